@@ -1,0 +1,61 @@
+#include "frame/Sortie.h"
+
+#include <iostream>
+
+#include "frame/ParaGlob.h"
+
+namespace {
+// Process-wide count of calls; never reset.
+int nombre_de_fois_ou_on_appel_sortie = 0;
+}
+
+int Nombre_appels_Sortie() { return nombre_de_fois_ou_on_appel_sortie; }
+
+void Sortie(int n)
+{
+  const bool fr = ParaGlob::Francais();
+  if (nombre_de_fois_ou_on_appel_sortie == 0)
+    std::cout << (fr ? "\n passage dans la methode Sortie \n " : "\n call to the method Sortie  \n ");
+  ++nombre_de_fois_ou_on_appel_sortie;
+
+  if (n > 0)
+  {
+    if (nombre_de_fois_ou_on_appel_sortie == 1)
+    {
+      std::cout.flush();
+      throw ErrSortie();
+    }
+    std::cout << "\n *************************************************************** "
+              << (fr ? "\n **                    arret apres une erreur                 ** "
+                     : "\n **                    stop after an error                    ** ")
+              << "\n ***************************************************************\n ";
+    std::cout.flush();
+    throw ErrSortieFinale();
+  }
+  std::cout << "\n *************************************************************** "
+            << (fr ? "\n **                    fin du programme demande               ** "
+                   : "\n **                    stop after a call to stop              ** ")
+            << "\n ***************************************************************\n\n ";
+  std::cout.flush();
+  throw ErrSortieFinale();
+}
+
+void RelanceSiSortie(bool laisser_ErrSortie)
+{
+  try
+  {
+    throw;
+  }
+  catch (ErrSortieFinale&)
+  {
+    throw;
+  }
+  catch (ErrSortie&)
+  {
+    if (laisser_ErrSortie)
+      throw;
+  }
+  catch (...)
+  {
+  }
+}

@@ -1,0 +1,26 @@
+#ifndef SORTIE_H
+#define SORTIE_H
+
+// The error exit of the program.
+//
+// Sortie(n) never returns: the first call of the run with n > 0 throws ErrSortie,
+// every later call, and every call with n <= 0, throws ErrSortieFinale.
+
+// Thrown by the first error exit of the run (recoverable by whoever catches it).
+class ErrSortie {};
+
+// Thrown by a requested stop and by every error exit after the first one.
+class ErrSortieFinale {};
+
+// Prints its notice on standard output and throws; never returns.
+[[noreturn]] void Sortie(int n);
+
+// Number of calls of Sortie so far in this process.
+int Nombre_appels_Sortie();
+
+// To be called inside a catch-all handler: rethrows the current exception when it is
+// ErrSortieFinale, and also when it is ErrSortie unless laisser_ErrSortie is false
+// (the handler then takes care of ErrSortie itself). Returns for any other exception.
+void RelanceSiSortie(bool laisser_ErrSortie = true);
+
+#endif

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "KvTestSupport.h"
+#include "frame/Sortie.h"
+
+namespace {
+
+const char* kPassage = "\n passage dans la methode Sortie \n ";
+const char* kBoxErreur = "\n *************************************************************** "
+                         "\n **                    arret apres une erreur                 ** "
+                         "\n ***************************************************************\n ";
+const char* kBoxDemande = "\n *************************************************************** "
+                          "\n **                    fin du programme demande               ** "
+                          "\n ***************************************************************\n\n ";
+
+// CTest runs each test in its own process, so the call counter starts at 0 here.
+TEST(Sortie, FirstErrorThrowsErrSortieAfterThePassageLineOnly)
+{
+  const auto r = kvtest::ExecuteJusquArret([] { Sortie(1); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_FALSE(r.finale);
+  EXPECT_EQ(r.sortie, kPassage);
+  EXPECT_EQ(Nombre_appels_Sortie(), 1);
+}
+
+TEST(Sortie, SecondErrorIsFinalAndPrintsTheErrorBox)
+{
+  kvtest::ExecuteJusquArret([] { Sortie(1); });
+  const auto r = kvtest::ExecuteJusquArret([] { Sortie(3); });
+  EXPECT_TRUE(r.finale);
+  EXPECT_EQ(r.sortie, kBoxErreur);
+}
+
+TEST(Sortie, RequestedStopIsFinalFromTheFirstCall)
+{
+  for (int n : {0, -1})
+  {
+    const auto r = kvtest::ExecuteJusquArret([n] { Sortie(n); });
+    EXPECT_TRUE(r.finale) << n;
+    // the passage line comes once per process
+    const std::string attendu = std::string(n == 0 ? kPassage : "") + kBoxDemande;
+    EXPECT_EQ(r.sortie, attendu) << n;
+  }
+  EXPECT_EQ(Nombre_appels_Sortie(), 2);
+}
+
+TEST(Sortie, CatchAllRoutingLetsTheErrorExitPass)
+{
+  // any other exception is swallowed
+  EXPECT_NO_THROW({
+    try { throw 3; } catch (...) { RelanceSiSortie(); }
+  });
+  EXPECT_THROW({
+    try { throw ErrSortieFinale(); } catch (...) { RelanceSiSortie(false); }
+  }, ErrSortieFinale);
+  EXPECT_THROW({
+    try { throw ErrSortie(); } catch (...) { RelanceSiSortie(); }
+  }, ErrSortie);
+  EXPECT_NO_THROW({
+    try { throw ErrSortie(); } catch (...) { RelanceSiSortie(false); }
+  });
+}
+
+TEST(Sortie, ExpectStopMacroSeesTheMessageBeforeTheStop)
+{
+  KV_EXPECT_STOP({ std::cout << "message du conteneur"; Sortie(1); }, "message du conteneur");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#ifndef KVTESTSUPPORT_H
+#define KVTESTSUPPORT_H
+
+// Test support: capture of standard output, and expectations on the error exit.
+
+#include <functional>
+#include <iosfwd>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+// Redirects std::cout into a buffer for the life of the object.
+class CoutCapture
+{
+ public:
+  CoutCapture();
+  ~CoutCapture();
+  CoutCapture(const CoutCapture&) = delete;
+  CoutCapture& operator=(const CoutCapture&) = delete;
+  // What was written to std::cout since construction.
+  std::string str() const { return tampon_.str(); }
+
+ private:
+  std::ostringstream tampon_;
+  std::streambuf* ancien_;  // std::cout's own buffer, restored on destruction
+};
+
+// Feeds std::cin from a string for the life of the object (scripted console answers).
+class CinScript
+{
+ public:
+  explicit CinScript(const std::string& reponses);
+  ~CinScript();
+  CinScript(const CinScript&) = delete;
+  CinScript& operator=(const CinScript&) = delete;
+
+ private:
+  std::istringstream source_;
+  std::streambuf* ancien_;  // std::cin's own buffer, restored on destruction
+};
+
+// Runs f with std::cout captured; returns what it printed.
+std::string CaptureCout(const std::function<void()>& f);
+
+// Outcome of a statement expected to stop the run through Sortie.
+struct ResultatArret
+{
+  bool arrete = false;       // ErrSortie or ErrSortieFinale was thrown
+  bool finale = false;       // it was ErrSortieFinale
+  std::string sortie;        // what was printed on std::cout meanwhile
+};
+
+// Runs f with std::cout captured and catches the error exit.
+ResultatArret ExecuteJusquArret(const std::function<void()>& f);
+
+}  // namespace kvtest
+
+// Expects `statement` to stop the run (ErrSortie or ErrSortieFinale) after printing a
+// text that contains `texte`.
+#define KV_EXPECT_STOP(statement, texte)                                              \
+  do {                                                                                \
+    const ::kvtest::ResultatArret kv_r_ = ::kvtest::ExecuteJusquArret([&] { statement; }); \
+    EXPECT_TRUE(kv_r_.arrete) << "did not stop the run: " #statement                  \
+                              << "\nprinted: " << kv_r_.sortie;                       \
+    EXPECT_NE(kv_r_.sortie.find(texte), std::string::npos)                            \
+        << "expected in the output: [" << (texte) << "]\nprinted: [" << kv_r_.sortie << "]"; \
+  } while (0)
+
+#endif
