@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "containers/Tableau.h"
 #include "frame/Sortie.h"
 
 int ChangeEntier(const std::string& s)
@@ -87,6 +88,14 @@ std::string Minuscules(const std::string& s)
   for (char& c : res)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return res;
+}
+
+bool ExisteString(const Tableau<std::string>& tab, const std::string& s)
+{
+  for (int i = 1; i <= tab.Taille(); ++i)
+    if (tab(i) == s)
+      return true;
+  return false;
 }
 
 char Picococar(std::istream& flot)

@@ -7,6 +7,9 @@
 #include <iosfwd>
 #include <string>
 
+template <class T>
+class Tableau;
+
 // Integer at the start of the text (leading white space skipped); 0 when there is none.
 int ChangeEntier(const std::string& s);
 int ChangeEntier(const char* s);
@@ -23,6 +26,8 @@ std::string ChangeReelSTring(double x);
 char ChangeEntierChar(int a);
 // Lower-case copy, one character at a time.
 std::string Minuscules(const std::string& s);
+// True when the string equals one element of the table.
+bool ExisteString(const Tableau<std::string>& tab, const std::string& s);
 // Next non-blank character of the stream, left in it; ' ' when there is none.
 char Picococar(std::istream& flot);
 
