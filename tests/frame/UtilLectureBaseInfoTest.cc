@@ -281,6 +281,23 @@ TEST(BaseInfo, IndexPathThatCannotBeWrittenKeepsTheRebuiltIndexInMemory)
   EXPECT_EQ(l->Liste_increment(), (std::list<int>{0, 1, 2}));
 }
 
+TEST(BaseInfo, IndexOfTheSameSizeAsTheOneInMemoryIsNotReadAgain)
+{
+  RepertoireTemporaire rep;
+  CalculInitial();
+  auto l = Lecteur("calc");
+  ASSERT_EQ(MotApres(*l, 2), "donnees_2");
+  l->Fermeture_base_info();
+  // same count, other offsets: the index kept in memory is used
+  RepertoireTemporaire::Ecrire("calc.PI", EnteteIndex(3) + LigneIndex(0, 900000) + LigneIndex(1, 900000) +
+                                              LigneIndex(2, 900000) + "\n");
+  l->Ouverture_base_info("lecture");
+  EXPECT_EQ(MotApres(*l, 1), "donnees_1");
+  // a new reader reads the file, and positioning past the end fails
+  auto l2 = Lecteur("calc");
+  EXPECT_EQ(MotApres(*l2, 1), "");
+}
+
 TEST(BaseInfo, OtherModesChangeNothingAndMissingRestartFileStops)
 {
   RepertoireTemporaire rep;

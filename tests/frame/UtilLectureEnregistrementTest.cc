@@ -300,3 +300,35 @@ TEST(EnregistrementsLimites, SearchAndReadErrorReport)
 }
 
 }  // namespace
+
+#include "frame/ScrutationLecture.h"
+#include "frame/Sortie.h"
+
+namespace {
+
+int nombre_scrutations = 0;
+void CompteScrutation() { ++nombre_scrutations; }
+void ArretScrutation() { Sortie(0); }
+
+TEST(EnregistrementsScrutation, PollingFunctionRunsBeforeEachRecordRequest)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("calc.info", "un\n< inclus\ntrois\n");
+  RepertoireTemporaire::Ecrire("inclus", "deux\n");
+  auto lec = Lecteur("calc");
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  DefinirScrutationLecture(&CompteScrutation);
+  for (const char* attendu : {"un", "deux", "trois"})
+  {
+    lec->NouvelleDonnee();
+    EXPECT_EQ(lec->ligne_filtree, attendu);
+  }
+  EXPECT_EQ(nombre_scrutations, 3);
+  // a stop asked at the polling point ends the reading there
+  DefinirScrutationLecture(&ArretScrutation);
+  KV_EXPECT_STOP(lec->NouvelleDonneeSansInf(), "fin du programme demande");
+  DefinirScrutationLecture(nullptr);
+  EXPECT_EQ(CodeProchain(*lec), 1);
+}
+
+}  // namespace
