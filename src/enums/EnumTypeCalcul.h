@@ -2,9 +2,13 @@
 #define ENUMTYPECALCUL_H
 
 #include <iosfwd>
+#include <list>
 #include <string>
 
+#include "enums/EnumSousTypeCalcul.h"
 #include "enums/Enum_evolution_temporelle.h"
+
+class UtilLecture;
 
 // Main types of calculation; the algorithm factory is keyed on them.
 enum EnumTypeCalcul : int
@@ -36,5 +40,20 @@ bool DynamiqueExplicite(const EnumTypeCalcul id_TypeCalcul);
 std::ostream& operator<<(std::ostream& sort, const EnumTypeCalcul& a);
 // Reads one word and converts it with Id_nom_TypeCalcul.
 std::istream& operator>>(std::istream& entree, EnumTypeCalcul& a);
+
+// Reads the current record of the command file (the one after TYPE_DE_CALCUL): the type,
+// the activation flag of the main calculation, and the sub-types with their activity flags,
+// appended to the two lists. A first word that names a type exactly gives that type; the
+// keywords are searched in the whole record otherwise. The record is left to be read again.
+void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
+                       bool& avec_typeDeCalcul, std::list<EnumSousTypeCalcul>& soustypeDeCalcul,
+                       std::list<bool>& avec_soustypeDeCalcul);
+// Console dialogue of the command-file builder: asks the type and the sub-types, fills the
+// four results as LectureTypeCalcul would and writes the section into the command file
+// being built. The end of input takes the defaults; "fin_prog" stops the run.
+void Info_commande_type_calcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
+                               bool& avec_typeDeCalcul,
+                               std::list<EnumSousTypeCalcul>& soustypeDeCalcul,
+                               std::list<bool>& avec_soustypeDeCalcul);
 
 #endif
