@@ -1,0 +1,24 @@
+#ifndef ENUMTYPEPILOTAGE_H
+#define ENUMTYPEPILOTAGE_H
+
+#include <iosfwd>
+#include <string>
+
+// Piloting of the time or load step by the global algorithm.
+enum EnumTypePilotage : int
+{
+  PILOTAGE_BASIQUE = 1,
+  PILOT_GRADIENT,
+  AUCUN_PILOTAGE
+};
+
+// Keyword of a value; stops the run for a value outside the enumeration.
+std::string Nom_TypePilotage(EnumTypePilotage id_TypePilotage);
+// Value of a keyword; stops the run for a word that is not a keyword.
+EnumTypePilotage Id_nom_TypePilotage(const char* nom_TypePilotage);
+// True when the word is a keyword; prints nothing.
+bool Existe_dans_TypePilotage(const char* nom);
+// Writes the keyword and one blank.
+std::ostream& operator<<(std::ostream& sort, const EnumTypePilotage& a);
+
+#endif
