@@ -15,7 +15,8 @@ enum EnuTypeCL : int
 // Keyword of a value (stored text, valid for the whole run); stops the run for a
 // value outside the enumeration.
 const char* NomTypeCL(EnuTypeCL id_TypeCL);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 EnuTypeCL Id_nomTypeCL(const char* nom_TypeCL);
 // Value of a keyword; stops the run for a word that is not a keyword.
 EnuTypeCL Id_nomTypeCL(const std::string& nom_TypeCL);

@@ -40,7 +40,8 @@ enum EnuTypeQuelParticulier : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string NomTypeQuelParticulier(EnuTypeQuelParticulier id_TypeQuelParticulier);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 EnuTypeQuelParticulier Id_nomTypeQuelParticulier(const char* nom_TypeQuelParticulier);
 // Value of a keyword; stops the run for a word that is not a keyword.
 EnuTypeQuelParticulier Id_nomTypeQuelParticulier(const std::string& nom_TypeQuelParticulier);

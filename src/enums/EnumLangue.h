@@ -13,7 +13,8 @@ enum EnumLangue : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_EnumLangue(EnumLangue id_langue);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 EnumLangue Id_nom_EnumLangue(const char* nom);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const EnumLangue& a);

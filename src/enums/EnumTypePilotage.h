@@ -14,9 +14,10 @@ enum EnumTypePilotage : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_TypePilotage(EnumTypePilotage id_TypePilotage);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 EnumTypePilotage Id_nom_TypePilotage(const char* nom_TypePilotage);
-// True when the word is a keyword; prints nothing.
+// True when the characters are a keyword (null: false); prints nothing.
 bool Existe_dans_TypePilotage(const char* nom);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const EnumTypePilotage& a);

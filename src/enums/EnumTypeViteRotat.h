@@ -14,7 +14,8 @@ enum EnumTypeViteRotat : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_TypeViteRotat(EnumTypeViteRotat id_TypeViteRotat);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 EnumTypeViteRotat Id_nom_TypeViteRotat(const char* nom_TypeViteRotat);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const EnumTypeViteRotat& a);

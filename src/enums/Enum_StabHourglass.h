@@ -14,7 +14,8 @@ enum Enum_StabHourglass : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_StabHourglass(Enum_StabHourglass id_StabHourglass);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_StabHourglass Id_Nom_StabHourglass(const char* nom);
 // True when the word is a keyword; prints nothing.
 bool Type_Enum_StabHourglass_existe(const std::string& nom);

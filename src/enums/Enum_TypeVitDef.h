@@ -15,7 +15,8 @@ enum Enum_TypeVitDef : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_TypeVitDef(Enum_TypeVitDef id_TypeVitDef);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_TypeVitDef Id_nom_TypeVitDef(const char* nom_TypeVitDef);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_TypeVitDef& a);

@@ -14,7 +14,8 @@ enum Enum_calcul_masse : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_calcul_masse(Enum_calcul_masse id_calcul_masse);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_calcul_masse Id_nom_calcul_masse(const char* nom_calcul_masse);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_calcul_masse& a);

@@ -16,7 +16,8 @@ enum Enum_categorie_loi_comp : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_categorie_loi_comp(Enum_categorie_loi_comp id_categorie);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_categorie_loi_comp Id_nom_categorie_loi_comp(const char* nom_categorie);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_categorie_loi_comp& a);

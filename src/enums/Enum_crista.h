@@ -14,7 +14,8 @@ enum Enum_crista : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_Enum_crista(Enum_crista id_crista);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_crista Id_nom_Enum_crista(const char* nom_crista);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_crista& a);

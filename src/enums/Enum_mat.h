@@ -14,7 +14,8 @@ enum Enum_mat : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_mat(Enum_mat id_mat);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_mat Id_nom_mat(const char* nom_mat);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_mat& a);

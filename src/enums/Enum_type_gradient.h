@@ -15,7 +15,8 @@ enum Enum_type_gradient : int
 // Keyword of a value (GRADVITESSE_V_TDT is written with a leading blank); stops the run
 // for a value outside the enumeration.
 std::string Nom_type_gradient(Enum_type_gradient id_type_gradient);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_type_gradient Id_nom_type_gradient(const char* nom_type_gradient);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_type_gradient& a);

@@ -13,7 +13,8 @@ enum Enum_type_stocke_deformation : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_type_stockage_def(Enum_type_stocke_deformation id_type_stockage);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_type_stocke_deformation Id_nom_type_stockage_def(const char* nom_type_stockage);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_type_stocke_deformation& a);

@@ -55,7 +55,8 @@ enum Enum_variable_metrique : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_Enum_variable_metrique(Enum_variable_metrique id_variable);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_variable_metrique Id_nom_Enum_variable_metrique(const char* nom_variable);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_variable_metrique& a);

@@ -38,7 +38,8 @@ enum Enum_variable_metsfe : int
 
 // Keyword of a value; stops the run for a value outside the enumeration.
 std::string Nom_Enum_variable_metsfe(Enum_variable_metsfe id_variable);
-// Value of a keyword; stops the run for a word that is not a keyword.
+// Value of a keyword given as characters (null: no word); stops the run for a word that is
+// not a keyword.
 Enum_variable_metsfe Id_nom_Enum_variable_metsfe(const char* nom_variable);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_variable_metsfe& a);

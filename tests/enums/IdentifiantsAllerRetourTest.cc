@@ -241,6 +241,7 @@ TEST_P(IdentifiantsAllerRetour, ChaqueValeurRevientParSonMotEtParLesFlux)
     ASSERT_FALSE(mot.empty()) << v;
     EXPECT_EQ(mot.find_first_of(" \t\n"), std::string::npos) << v;
     EXPECT_EQ(c.id_de(mot), v) << mot;
+    EXPECT_EQ(c.nom_de(c.id_de(mot)), ecrit);
     if (c.existe)
     {
       EXPECT_TRUE(c.existe(mot)) << mot;
