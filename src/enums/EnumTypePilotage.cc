@@ -5,6 +5,7 @@
 
 #include "enums/Enum_outils.h"
 #include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
 
 namespace {
 
@@ -52,3 +53,16 @@ std::ostream& operator<<(std::ostream& sort, const EnumTypePilotage& a)
   return sort;
 }
 
+std::istream& operator>>(std::istream& entree, EnumTypePilotage& a)
+{
+  std::string mot;
+  entree >> mot;
+  // the reader of the control parameters treats it as any read error
+  if (!Existe_dans_TypePilotage(mot.c_str()))
+  {
+    std::cout << "\n erreur en lecture d'un type de pilotage, chaine lue: " << mot;
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+  a = Id_nom_TypePilotage(mot.c_str());
+  return entree;
+}

@@ -21,5 +21,8 @@ EnumTypePilotage Id_nom_TypePilotage(const char* nom_TypePilotage);
 bool Existe_dans_TypePilotage(const char* nom);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const EnumTypePilotage& a);
+// Reads one word; a word that is not a keyword is reported and throws
+// UtilLecture::ErrNouvelleDonnee(-1), a read error, leaving the value unchanged.
+std::istream& operator>>(std::istream& entree, EnumTypePilotage& a);
 
 #endif

@@ -9,6 +9,8 @@
 #include "enums/EnumTypePilotage.h"
 #include "enums/Enum_calcul_masse.h"
 #include "enums/Enum_contrainte_mathematique.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
 
 namespace {
 
@@ -22,6 +24,50 @@ TEST(EnumTypePilotage, NomsEtExistence)
   std::ostringstream sort;
   sort << PILOT_GRADIENT;
   EXPECT_EQ(sort.str(), "PILOT_GRADIENT ");
+}
+
+TEST(EnumTypePilotage, UnMotInconnuLuEstUneErreurDeLectureSansArret)
+{
+  struct Cas { const char* texte; const char* mot; };
+  const Cas table[] = {{"pilotage_basique", "pilotage_basique"},
+                       {"   ", ""},
+                       {"PILOTAGE_BASIQUE_ PILOT_GRADIENT", "PILOTAGE_BASIQUE_"}};
+  for (const Cas& c : table)
+  {
+    std::istringstream ent(c.texte);
+    EnumTypePilotage a = PILOT_GRADIENT;
+    int code = 0;
+    bool arret = false;
+    const std::string sortie = kvtest::CaptureCout([&] {
+      try
+      {
+        ent >> a;
+      }
+      catch (UtilLecture::ErrNouvelleDonnee& e)
+      {
+        code = e.code;
+      }
+      catch (ErrSortie&)
+      {
+        arret = true;
+      }
+      catch (ErrSortieFinale&)
+      {
+        arret = true;
+      }
+    });
+    EXPECT_EQ(code, -1) << c.texte;
+    EXPECT_FALSE(arret) << c.texte;
+    EXPECT_EQ(a, PILOT_GRADIENT) << c.texte;
+    EXPECT_EQ(sortie, std::string("\n erreur en lecture d'un type de pilotage, chaine lue: ") + c.mot);
+  }
+  // the run was never stopped
+  EXPECT_EQ(Nombre_appels_Sortie(), 0);
+
+  std::istringstream ent("PILOTAGE_BASIQUE");
+  EnumTypePilotage a = AUCUN_PILOTAGE;
+  ent >> a;
+  EXPECT_EQ(a, PILOTAGE_BASIQUE);
 }
 
 TEST(Enum_calcul_masse, NomsDesMatricesDeMasse)

@@ -65,6 +65,8 @@ struct CasEnum
   const char* msg_valeur;                           // message of a value outside the enumeration
   const char* msg_mot;                              // message of a word that is not a keyword
   int avec_blanc = -1000;                           // value whose keyword has a leading blank
+  bool lecture_arrete = true;                       // an unknown word read stops the run (else: the
+                                                    // reader's exception, checked on its own)
 };
 
 std::ostream& operator<<(std::ostream& os, const CasEnum& c) { return os << c.nom; }
@@ -119,11 +121,11 @@ const CasEnum kCas[] = {
      KV_EXISTE(Type_Enum_StabMembraneBiel_existe(m)),
      "\nErreur : valeur incorrecte du type Enum_StabMembraneBiel !\n",
      "Id_nom_StabMembraneBiel (const string& nom) \n"},
-    // the input operator of EnumTypePilotage throws the reader's exception: checked on its own
     {"EnumTypePilotage", 1, 3, KV_NOM(Nom_TypePilotage, EnumTypePilotage),
-     KV_ID(Id_nom_TypePilotage(m.c_str())), KV_ECRIT(EnumTypePilotage), nullptr,
+     KV_ID(Id_nom_TypePilotage(m.c_str())), KV_FLUX(EnumTypePilotage),
      KV_EXISTE(Existe_dans_TypePilotage(m.c_str())),
-     "\nErreur : valeur incorrecte du type EnumTypePilotage !\n", "\nErreur : nom du type de pilotage: "},
+     "\nErreur : valeur incorrecte du type EnumTypePilotage !\n", "\nErreur : nom du type de pilotage: ",
+     -1000, false},
     {"Enum_calcul_masse", 1, 3, KV_NOM(Nom_calcul_masse, Enum_calcul_masse),
      KV_ID(Id_nom_calcul_masse(m.c_str())), KV_FLUX(Enum_calcul_masse), nullptr,
      "\nErreur : valeur incorrecte du type Enum_calcul_masse !\n", "\nErreur : nom de calcul_masse inconnu !\n"},
@@ -295,7 +297,7 @@ TEST_P(IdentifiantsAllerRetour, UnMotInconnuArreteLeRun)
   // a long word is just an unknown word
   const std::string long_mot(500, 'A');
   KV_EXPECT_STOP(c.id_de(long_mot), c.msg_mot);
-  if (c.lit)
+  if (c.lit && c.lecture_arrete)
   {
     std::istringstream ent(long_mot + " " + c.nom_de(c.premier));
     KV_EXPECT_STOP(c.lit(ent), c.msg_mot);
