@@ -3,11 +3,12 @@
 
 // Component blocks of the tensors and their process-wide pools.
 //
-// A block ReelsN is a record of N reals. The pool of size N, listdoubleN(), is a linked
-// list of the blocks of the living tensors of that size: a block never moves while other
-// blocks are added or removed, so a tensor's pointer to its components stays valid for
-// its whole life. Each pool is built on first use and never destroyed, so that it
-// outlives every tensor, static ones included. No lock: one thread.
+// A block ReelsN holds the N components of one tensor. Each block size has one pool,
+// listdoubleN(): a list holding exactly the blocks of the living tensors of that size.
+// A tensor pushes a zero block at the front of its pool when it is built, keeps the
+// block's position (an iterator) and erases it when it is destroyed; a block never
+// moves while it is in the list. The pools are built on first use and never destroyed,
+// so they outlive every tensor, static ones included. One thread only.
 
 #include <list>
 
@@ -21,18 +22,7 @@ struct Reels21 { double val[21]; };
 struct Reels36 { double val[36]; };
 struct Reels81 { double val[81]; };
 
-// Position of a block in its pool.
-typedef std::list<Reels1>::iterator listdouble1Iter;
-typedef std::list<Reels3>::iterator listdouble3Iter;
-typedef std::list<Reels4>::iterator listdouble4Iter;
-typedef std::list<Reels6>::iterator listdouble6Iter;
-typedef std::list<Reels9>::iterator listdouble9Iter;
-typedef std::list<Reels16>::iterator listdouble16Iter;
-typedef std::list<Reels21>::iterator listdouble21Iter;
-typedef std::list<Reels36>::iterator listdouble36Iter;
-typedef std::list<Reels81>::iterator listdouble81Iter;
-
-// The pools; the references stay valid until the end of the process.
+// The pool of each block size; the reference stays valid for the whole process.
 std::list<Reels1>& listdouble1();
 std::list<Reels3>& listdouble3();
 std::list<Reels4>& listdouble4();
@@ -42,5 +32,13 @@ std::list<Reels16>& listdouble16();
 std::list<Reels21>& listdouble21();
 std::list<Reels36>& listdouble36();
 std::list<Reels81>& listdouble81();
+
+// Pushes a zero block at the front of the pool and returns its position.
+template <class R>
+inline typename std::list<R>::iterator NouveauBloc(std::list<R>& pool)
+{
+  pool.push_front(R{});
+  return pool.begin();
+}
 
 #endif

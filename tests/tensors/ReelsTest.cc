@@ -1,36 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tensors/Reels.h"
 
 namespace {
 
-TEST(Reels, PoolsAreSingleAndBlocksNeverMove)
+TEST(Reels, BlocksArePushedZeroAtTheFrontAndNeverMove)
 {
-  EXPECT_EQ(&listdouble9(), &listdouble9());
-  const std::size_t avant = listdouble9().size();
-  listdouble9().push_front(Reels9{});
-  listdouble9Iter bloc = listdouble9().begin();
-  double* t = bloc->val;
-  t[4] = 2.5;
-  for (int k = 0; k < 1000; ++k) listdouble9().push_front(Reels9{});
-  for (int k = 0; k < 1000; ++k) listdouble9().pop_front();
-  EXPECT_EQ(bloc->val, t);  // the block stayed in place
-  EXPECT_EQ(t[4], 2.5);
-  listdouble9().erase(bloc);
-  EXPECT_EQ(listdouble9().size(), avant);
+  std::list<Reels9>& pool = listdouble9();
+  const size_t avant = pool.size();
+  std::list<Reels9>::iterator a = NouveauBloc(pool);
+  a->val[4] = 2.5;
+  double* adresse = a->val;
+  std::list<Reels9>::iterator b = NouveauBloc(pool);
+  EXPECT_EQ(pool.begin(), b);
+  for (double x : b->val) EXPECT_EQ(x, 0.);
+  for (int k = 0; k < 1000; ++k) pool.erase(NouveauBloc(pool));
+  EXPECT_EQ(a->val, adresse);
+  EXPECT_EQ(a->val[4], 2.5);
+  pool.erase(a);
+  EXPECT_EQ(b->val[0], 0.);
+  pool.erase(b);
+  EXPECT_EQ(pool.size(), avant);
 }
 
-TEST(Reels, EachSizeHasItsOwnPool)
+TEST(Reels, EveryPoolIsOneObjectForTheWholeProcess)
 {
-  listdouble1().push_front(Reels1{{1.}});
-  listdouble81().push_front(Reels81{});
-  EXPECT_EQ(listdouble1().front().val[0], 1.);
-  EXPECT_EQ(sizeof(listdouble81().front().val) / sizeof(double), 81u);
-  EXPECT_EQ(sizeof(Reels21) / sizeof(double), 21u);
-  listdouble1().pop_front();
-  listdouble81().pop_front();
-  EXPECT_TRUE(listdouble3().empty());
-  EXPECT_TRUE(listdouble36().empty());
+  EXPECT_EQ(&listdouble1(), &listdouble1());
+  EXPECT_EQ(&listdouble81(), &listdouble81());
+  std::vector<std::list<Reels81>::iterator> blocs;
+  for (int k = 0; k < 10; ++k) blocs.push_back(NouveauBloc(listdouble81()));
+  EXPECT_EQ(listdouble81().size(), 10u);
+  for (auto it : blocs) listdouble81().erase(it);
+  EXPECT_TRUE(listdouble81().empty());
+  // Each size has its own pool.
+  NouveauBloc(listdouble3());
+  EXPECT_EQ(listdouble3().size(), 1u);
+  EXPECT_TRUE(listdouble4().empty() && listdouble6().empty() && listdouble16().empty() &&
+              listdouble21().empty() && listdouble36().empty() && listdouble1().empty());
+  listdouble3().pop_front();
 }
 
 }  // namespace
