@@ -36,6 +36,15 @@ double Algo_edp::Relerr_min()
   return relerr_min;
 }
 
+bool Algo_edp::Fini(const Vecteur& v)
+{
+  const double* p = v.Pointeur_vect();
+  for (int i = 0; i < v.Taille(); ++i)
+    if (!std::isfinite(p[i]))
+      return false;
+  return true;
+}
+
 Vecteur& Algo_edp::Etage(int j)
 {
   switch (j)

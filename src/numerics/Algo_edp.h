@@ -155,6 +155,8 @@ class Algo_edp
   // j = 2 .. jmax, zero coefficients left out, added in this order.
   void Combine(const Vecteur& val_initiale, const Vecteur& der_initiale, double deltat,
                const double* coef, int jmax, Vecteur& val_finale);
+  // True when every component is finite.
+  static bool Fini(const Vecteur& v);
   // Stage vector j (2 .. 6).
   Vecteur& Etage(int j);
   // The failed step: val_finale = val_initiale, estime_erreur = tresgrand everywhere.
@@ -362,7 +364,9 @@ int Algo_edp::Pilotage_kutta(int cas_kutta, T& instance,
       }
       return 4;
     }
-    if (erreur_fonc != 0 || estime_erreur.Max_val_abs() > ConstMath::grand)
+    // a step whose result is not finite fails like one that could not be computed
+    if (erreur_fonc != 0 || estime_erreur.Max_val_abs() > ConstMath::grand ||
+        !Fini(estime_erreur) || !Fini(val_finale))
     {
       // failed step: retry the half from the same state
       deltat /= 2.;

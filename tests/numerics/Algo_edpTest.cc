@@ -22,6 +22,7 @@ struct Probleme
   int echec_appel = 0;       // Deriv fails at this call (1-based); 0 never
   bool echec_toujours = false;
   double echec_apres = HUGE_VAL;  // Deriv fails at times beyond this
+  double nan_apres = HUGE_VAL;  // f is NaN (without a failure flag) beyond this time
   bool refuse = false;       // Verif refuses every state
   std::vector<double> temps_deriv;
   std::vector<double> temps_verif;
@@ -41,6 +42,8 @@ struct Probleme
         case EXPONENTIELLE: dy(i) = y(i); break;
         case OSCILLATEUR: dy(i) = (i == 1) ? y(2) : -y(1); break;
       }
+    if (t > nan_apres)
+      dy(y.Taille()) = std::nan("");
     return dy;
   }
   void Verif(const double& t, const Vecteur&, int& err)
@@ -318,6 +321,18 @@ TEST(Algo_edp, DriverGivesUpOnARightHandSideThatAlwaysFails)
     EXPECT_NE(sortie.find("\n Erreur1 au niveau du pilotage de Runge Kutta, le nouvelle increment"),
               std::string::npos);
   }
+}
+
+TEST(Algo_edp, DriverNeverAcceptsANonFiniteStep)
+{
+  // a right-hand side that turns NaN in its last component without saying so
+  Pilotage p(2, 1.);
+  p.pb.type = Probleme::NUL;
+  p.pb.nan_apres = 0.5;
+  const int code = p.Lance(5, 0., 1.);
+  EXPECT_NE(code, 2);
+  EXPECT_TRUE(std::isfinite(p.y(1)) && std::isfinite(p.y(2)));
+  EXPECT_LE(p.dernierTemps, 0.5);
 }
 
 TEST(Algo_edp, DriverStopsAtTheEvaluationLimitWithTheUntestedCandidate)
