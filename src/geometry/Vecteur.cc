@@ -1,0 +1,491 @@
+#include "geometry/Vecteur.h"
+
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+
+#include "Resolin/sparse/MV_Vector.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "geometry/Sqr.h"
+
+namespace {
+
+[[noreturn]] void TaillesNonEgales(const char* ligne)
+{
+  std::cout << "\nErreur : tailles non egales !\n" << ligne;
+  Sortie(1);
+}
+
+[[noreturn]] void VueNonModifiable(const char* titre, const char* ligne)
+{
+  std::cout << titre << " il s'agit d'un vecteur particulier qui ne gere pas sa propre memoire "
+            << " on ne peut pas modifier la place memoire !! " << ligne;
+  Sortie(1);
+}
+
+}  // namespace
+
+void Vecteur::Alloue(int n)
+{
+  taille = n;
+  v = (n > 0) ? new double[n]() : nullptr;
+}
+
+Vecteur::Vecteur() = default;
+
+Vecteur::Vecteur(int n)
+{
+  if (n < 0)
+  {
+    std::cout << "\nErreur : taille invalide !\n" << "VECTEUR::VECTEUR (int ) \n";
+    Sortie(1);
+  }
+  Alloue(n);
+}
+
+Vecteur::Vecteur(int n, double val)
+{
+  if (n < 0)
+  {
+    std::cout << "\nErreur : taille invalide !\n" << "VECTEUR::VECTEUR (int ,double ) \n";
+    Sortie(1);
+  }
+  Alloue(n);
+  for (int i = 0; i < n; ++i) v[i] = val;
+}
+
+Vecteur::Vecteur(int n, const double* vec)
+{
+  if (n < 0)
+  {
+    std::cout << "\nErreur : taille invalide ! n= " << n << "\n" << "VECTEUR::VECTEUR (int ,double* ) \n";
+    Sortie(1);
+  }
+  Alloue(n);
+  for (int i = 0; i < n; ++i) v[i] = vec[i];
+}
+
+Vecteur::Vecteur(int n, double* vec, bool) : memoire(false)
+{
+  if (n < 0)
+  {
+    std::cout << "\nErreur : taille invalide ! n= " << n << "\n"
+              << "VECTEUR::VECTEUR (int n,double* vec,bool memoi) \n";
+    Sortie(1);
+  }
+  taille = n;
+  v = vec;
+}
+
+Vecteur::Vecteur(const MV_Vector<double>& mv)
+{
+  Alloue(mv.size());
+  for (int i = 0; i < taille; ++i) v[i] = mv(i);
+}
+
+Vecteur::Vecteur(const Vecteur& a) : memoire(a.memoire)
+{
+  if (!a.memoire)
+  {
+    taille = a.taille;
+    v = a.v;
+    return;
+  }
+  Alloue(a.taille);
+  for (int i = 0; i < taille; ++i) v[i] = a.v[i];
+}
+
+Vecteur::~Vecteur()
+{
+  if (!memoire) return;
+  if (taille == 0 && v != nullptr)
+  {
+    // never throw from a destructor: report and leave the block
+    std::cout << "\nErreur de liberation de la place memoire\n" << "VECTEUR::LIBERE () \n";
+    return;
+  }
+  delete[] v;
+}
+
+void Vecteur::Libere()
+{
+  if (!memoire)
+  {
+    std::cout << "\n*** Erreur de liberation de la place memoire\n";
+    VueNonModifiable("", "VECTEUR::LIBERE () \n");
+  }
+  if (taille == 0 && v != nullptr)
+  {
+    std::cout << "\nErreur de liberation de la place memoire\n" << "VECTEUR::LIBERE () \n";
+    Sortie(1);
+  }
+  delete[] v;
+  v = nullptr;
+  taille = 0;
+}
+
+void Vecteur::Change_taille(int n)
+{
+  if (n == taille) return;
+  if (!memoire)
+    VueNonModifiable("\n*** Erreur de changement de taille \n", "Vecteur::Change_taille (... \n");
+  if (n < 0)
+  {
+    std::cout << "\nErreur : taille invalide !\n" << "VECTEUR::CHANGE_TAILLE (int ) \n";
+    Sortie(1);
+  }
+  double* nouveau = (n > 0) ? new double[n]() : nullptr;
+  const int commun = (n < taille) ? n : taille;
+  for (int i = 0; i < commun; ++i) nouveau[i] = v[i];
+  delete[] v;
+  v = nouveau;
+  taille = n;
+}
+
+void Vecteur::Change_taille(int n, const double& val)
+{
+  if (n == taille)
+  {
+    for (int i = 0; i < taille; ++i) v[i] = val;
+    return;
+  }
+  if (!memoire)
+    VueNonModifiable("\n*** Erreur de changement de taille \n", "Vecteur::Change_taille (... \n");
+  if (n < 0)
+  {
+    std::cout << "\nErreur : taille demandee=" << n << " invalide !\n"
+              << "VECTEUR::CHANGE_TAILLE (int,const double& val_init ) \n";
+    Sortie(1);
+  }
+  const double x = val;  // val may be one of our own components
+  delete[] v;
+  Alloue(n);
+  for (int i = 0; i < n; ++i) v[i] = x;
+}
+
+Vecteur& Vecteur::operator=(const Vecteur& a)
+{
+  if (this == &a) return *this;
+  if (taille != a.taille)
+  {
+    // a view never changes its storage, even an empty view on no storage
+    if (!memoire)
+    {
+      std::cout << "\n*** Erreur de liberation de la place memoire\n";
+      VueNonModifiable("", "VECTEUR::LIBERE () \n");
+    }
+    if (v != nullptr) Libere();
+    Alloue(a.taille);
+  }
+  for (int i = 0; i < taille; ++i) v[i] = a.v[i];
+  return *this;
+}
+
+Vecteur& Vecteur::operator=(const MV_Vector<double>& mv)
+{
+  if (taille != mv.size())
+  {
+    if (!memoire)
+    {
+      std::cout << "\n*** Erreur de liberation de la place memoire\n";
+      VueNonModifiable("", "VECTEUR::LIBERE () \n");
+    }
+    if (v != nullptr) Libere();
+    Alloue(mv.size());
+  }
+  for (int i = 0; i < taille; ++i) v[i] = mv(i);
+  return *this;
+}
+
+double& Vecteur::operator()(int i)
+{
+  if (i < 1 || i > taille)
+  {
+    std::cout << "\nErreur : composante inexistante !\n" << "VECTEUR::OPERATOR() (int ) \n";
+    Sortie(1);
+  }
+  return v[i - 1];
+}
+
+double Vecteur::operator()(int i) const
+{
+  if (i < 1 || i > taille)
+  {
+    std::cout << "\nErreur : composante inexistante !\n" << "VECTEUR::OPERATOR() (int ) \n";
+    Sortie(1);
+  }
+  return v[i - 1];
+}
+
+Vecteur Vecteur::operator+(const Vecteur& a) const
+{
+  if (taille != a.taille) TaillesNonEgales("VECTEUR::OPERATOR+ (Vecteur ) \n");
+  Vecteur r(taille);
+  for (int i = 0; i < taille; ++i) r.v[i] = v[i] + a.v[i];
+  return r;
+}
+
+Vecteur Vecteur::operator-(const Vecteur& a) const
+{
+  if (taille != a.taille) TaillesNonEgales("VECTEUR::OPERATOR- (Vecteur ) \n");
+  Vecteur r(taille);
+  for (int i = 0; i < taille; ++i) r.v[i] = v[i] - a.v[i];
+  return r;
+}
+
+Vecteur Vecteur::operator-() const
+{
+  Vecteur r(taille);
+  for (int i = 0; i < taille; ++i) r.v[i] = -v[i];
+  return r;
+}
+
+void Vecteur::operator+=(const Vecteur& a)
+{
+  if (taille != a.taille) TaillesNonEgales("VECTEUR::OPERATOR+= (Vecteur ) \n");
+  for (int i = 0; i < taille; ++i) v[i] += a.v[i];
+}
+
+void Vecteur::operator-=(const Vecteur& a)
+{
+  if (taille != a.taille) TaillesNonEgales("VECTEUR::OPERATOR-= (Vecteur ) \n");
+  for (int i = 0; i < taille; ++i) v[i] -= a.v[i];
+}
+
+double Vecteur::Prod_scal(const Vecteur& a) const
+{
+  if (taille != a.taille) TaillesNonEgales("VECTEUR::PROD_SCAL (Vecteur ) \n");
+  double s = 0.;
+  for (int i = 0; i < taille; ++i) s += v[i] * a.v[i];
+  return s;
+}
+
+Vecteur Vecteur::operator*(double val) const
+{
+  if (taille == 0)
+  {
+    std::cout << "\nErreur : taille nulle !\n" << "VECTEUR::OPERATOR* (double ) \n";
+    Sortie(1);
+  }
+  Vecteur r(taille);
+  for (int i = 0; i < taille; ++i) r.v[i] = v[i] * val;
+  return r;
+}
+
+Vecteur operator*(double val, const Vecteur& a) { return a * val; }
+
+void Vecteur::operator*=(double val)
+{
+  for (int i = 0; i < taille; ++i) v[i] *= val;
+}
+
+Vecteur Vecteur::operator/(double val) const
+{
+  if (taille == 0 || val == 0.)
+  {
+    std::cout << "\nErreur : taille nulle ou division par zero !\n" << "VECTEUR::OPERATOR/ (double ) \n";
+    Sortie(1);
+  }
+  Vecteur r(taille);
+  for (int i = 0; i < taille; ++i) r.v[i] = v[i] / val;
+  return r;
+}
+
+void Vecteur::operator/=(double val)
+{
+  if (taille == 0 || val == 0.)
+  {
+    std::cout << "\nErreur : taille nulle ou division par zero !\n" << "VECTEUR::OPERATOR/ (double ) \n";
+    Sortie(1);
+  }
+  for (int i = 0; i < taille; ++i) v[i] /= val;
+}
+
+bool Vecteur::operator==(const Vecteur& a) const
+{
+  if (taille != a.taille) return false;
+  for (int i = 0; i < taille; ++i)
+    if (!(v[i] == a.v[i])) return false;
+  return true;
+}
+
+void Vecteur::Prod_ii(const Vecteur& A, Vecteur& P) const
+{
+  if (taille != A.taille)
+  {
+    std::cout << "\nErreur : la taille de this (" << taille << ") est differente"
+              << " de celle de A (" << A.taille << " la methode Prod_ii ne peut s'effectuer !\n"
+              << "Vecteur::Prod_ii(const Vecteur& A, Vecteur& P) \n";
+    Sortie(1);
+  }
+  if (P.taille != taille) P.Change_taille(taille);
+  for (int i = 0; i < taille; ++i) P.v[i] = v[i] * A.v[i];
+}
+
+double Vecteur::Norme() const
+{
+  double s = 0.;
+  for (int i = 0; i < taille; ++i) s += v[i] * v[i];
+  return std::sqrt(s);
+}
+
+Vecteur& Vecteur::Normer()
+{
+  *this /= Norme();
+  return *this;
+}
+
+double Vecteur::Max_val_abs() const
+{
+  int i;
+  return Max_val_abs(i);
+}
+
+double Vecteur::Max_val_abs(int& i) const
+{
+  i = 0;
+  double m = 0.;
+  for (int k = 0; k < taille; ++k)
+  {
+    const double d = Dabs(v[k]);
+    if (i == 0 || d > m)
+    {
+      m = d;
+      i = k + 1;
+    }
+  }
+  return m;
+}
+
+double Vecteur::Max_val_abs_signe() const
+{
+  int i;
+  return Max_val_abs_signe(i);
+}
+
+double Vecteur::Max_val_abs_signe(int& i) const
+{
+  Max_val_abs(i);
+  return (i == 0) ? 0. : v[i - 1];
+}
+
+double Vecteur::Somme() const
+{
+  double s = 0.;
+  for (int i = 0; i < taille; ++i) s += v[i];
+  return s;
+}
+
+double Vecteur::SommeAbs() const
+{
+  double s = 0.;
+  for (int i = 0; i < taille; ++i) s += Dabs(v[i]);
+  return s;
+}
+
+double Vecteur::Moyenne() const { return (taille == 0) ? 0. : Somme() / taille; }
+
+void Vecteur::Zero()
+{
+  for (int i = 0; i < taille; ++i) v[i] = 0.;
+}
+
+void Vecteur::Inita(double x)
+{
+  for (int i = 0; i < taille; ++i) v[i] = x;
+}
+
+void Vecteur::Egale_une_partie_de(const Vecteur& vec, int indice)
+{
+  if (indice < 1 || indice + taille - 1 > vec.taille)
+  {
+    std::cout << "\nErreur, affectation impossible: indice= " << indice << " vec.Taille()= " << vec.taille
+              << " (*this).Taille()= " << taille << " !\n"
+              << "Vecteur::Egale_une_partie_de(const Vecteur& vec,int indice)\n";
+    Sortie(1);
+  }
+  for (int i = 0; i < taille; ++i) v[i] = vec.v[indice - 1 + i];
+}
+
+void Vecteur::Une_partie_egale(int indice, const Vecteur& vec)
+{
+  if (indice < 1 || indice + vec.taille - 1 > taille)
+  {
+    std::cout << "\nErreur, affectation impossible: indice= " << indice << " vec.Taille()= " << vec.taille
+              << " (*this).Taille()= " << taille << " !\n"
+              << "Vecteur::Une_partie_egale(int indice, const Vecteur& vec)\n";
+    Sortie(1);
+  }
+  for (int i = 0; i < vec.taille; ++i) v[indice - 1 + i] = vec.v[i];
+}
+
+MV_Vector<double>* Vecteur::Nouveau_MV_Vector_double()
+{
+  return new MV_Vector<double>(v, taille, MV_Vector_::ref);
+}
+
+const MV_Vector<double>* Vecteur::Nouveau_MV_Vector_double_const() const
+{
+  return new MV_Vector<double>(v, taille, MV_Vector_::ref);
+}
+
+MV_Vector<double> Vecteur::MV_vecteur_double() { return MV_Vector<double>(v, taille, MV_Vector_::ref); }
+
+const MV_Vector<double> Vecteur::MV_vecteur_double() const
+{
+  return MV_Vector<double>(v, taille, MV_Vector_::ref);
+}
+
+void Vecteur::Ecrit(std::ostream& s) const
+{
+  s << "Vecteur  taille= " << taille << " ";
+  for (int i = 0; i < taille; ++i) s << std::setprecision(ParaGlob::NbdigdoCA()) << v[i] << " ";
+}
+
+void Vecteur::Lecture(std::istream& s)
+{
+  std::string mot;
+  s >> mot;
+  if (mot != "Vecteur") Sortie(1);
+  int n = 0;
+  s >> mot >> n;
+  if (!s || n < 0)
+  {
+    std::cout << "\n erreur en lecture d'un Vecteur, la taille lue n'est pas valide "
+              << "\n Vecteur::Lecture(istream & ent) \n";
+    Sortie(1);
+  }
+  if (n != taille) Change_taille(n);
+  for (int i = 0; i < taille; ++i) s >> v[i];
+}
+
+std::ostream& operator<<(std::ostream& s, const Vecteur& a)
+{
+  a.Ecrit(s);
+  return s;
+}
+
+std::istream& operator>>(std::istream& s, Vecteur& a)
+{
+  a.Lecture(s);
+  return s;
+}
+
+void Vecteur::Affiche() const
+{
+  std::cout << "\nTaille du vecteur : " << taille << " .\n" << "Composante(s) :\n\t{  ";
+  for (int i = 0; i < taille; ++i) std::cout << v[i] << "  ";
+  std::cout << "}\n" << std::endl;
+}
+
+void Vecteur::Affiche(int first, int last, int pas, int nd) const
+{
+  // a step below 1 would never reach the last component
+  if (pas < 1) pas = 1;
+  std::cout << "\nTaille du vecteur : " << taille << " .\n" << "Composante(s) :\n\t{  ";
+  for (int i = first; i <= last; i += pas)
+    std::cout << std::setw(nd) << std::setprecision(nd) << (*this)(i) << " ";
+  std::cout << "}\n" << std::endl;
+}
