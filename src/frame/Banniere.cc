@@ -3,6 +3,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "containers/Tableau.h"
+
 namespace {
 
 // Line written after the framed block.
@@ -10,10 +12,10 @@ const char* const ligne_de_fin = "\n# (version avec le plus de verifications pen
 
 }  // namespace
 
-const std::vector<std::string>& Banniere::la_banniere()
+const Tableau<std::string>& Banniere::la_banniere()
 {
   // The word count of this text is how restart files skip it: keep it stable.
-  static const std::vector<std::string> lignes = {
+  static const char* const texte[16] = {
       "\n#######################################################################",
       "\n#                                                                     #",
       "\n#     *   *   ***   ****   *   *  *****  *             *      *       #",
@@ -31,13 +33,20 @@ const std::vector<std::string>& Banniere::la_banniere()
       "\n#                                                                     #",
       "\n#######################################################################",
   };
+  static const Tableau<std::string> lignes = [] {
+    Tableau<std::string> t(16);
+    for (int i = 1; i <= 16; ++i)
+      t(i) = texte[i - 1];
+    return t;
+  }();
   return lignes;
 }
 
 void Banniere::Sortie_banniere(std::ostream& sort)
 {
-  for (const std::string& ligne : la_banniere())
-    sort << ligne;
+  const Tableau<std::string>& lignes = la_banniere();
+  for (int i = 1; i <= lignes.Taille(); ++i)
+    sort << lignes(i);
   sort << ligne_de_fin;
 }
 

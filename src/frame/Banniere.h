@@ -7,7 +7,9 @@
 
 #include <iosfwd>
 #include <string>
-#include <vector>
+
+template <class T>
+class Tableau;
 
 class Banniere
 {
@@ -27,7 +29,7 @@ class Banniere
  private:
   // The 16 lines, each a line break followed by 71 characters framed by '#'; built on
   // first use.
-  static const std::vector<std::string>& la_banniere();
+  static const Tableau<std::string>& la_banniere();
   // Number of words that Sortie_banniere writes.
   static int Nombre_de_mots();
 };
