@@ -1,6 +1,5 @@
 #include "frame/Handler_signal.h"
 
-#include <cctype>
 #include <csignal>
 #include <iostream>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Util_chaines.h"
 
 namespace {
 
@@ -19,25 +19,14 @@ volatile std::sig_atomic_t sigterm_recu = 0;
 // Largest choice of the menu.
 const int choix_maxi = 7;
 
-// One console line; the default "f" for an empty line or at the end of the input.
-std::string Lecture_reponse()
-{
-  std::string ligne;
-  if (!std::getline(std::cin, ligne) || ligne.empty())
-    return "f";
-  return ligne;
-}
-
+// The answer without its surrounding blanks, in lower case.
 std::string Minuscules_sans_blancs(const std::string& s)
 {
   const std::string::size_type deb = s.find_first_not_of(" \t\r");
   if (deb == std::string::npos)
     return std::string();
   const std::string::size_type fin = s.find_last_not_of(" \t\r");
-  std::string r = s.substr(deb, fin - deb + 1);
-  for (char& c : r)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
+  return Minuscules(s.substr(deb, fin - deb + 1));
 }
 
 // True when the whole text is an integer; its value in n.
@@ -105,7 +94,7 @@ void Menu_interruption()
     int n = -1;
     try
     {
-      reponse = Minuscules_sans_blancs(Lecture_reponse());
+      reponse = Minuscules_sans_blancs(lect_return_defaut(false, "f"));
       // A typing error must not end a calculation: only a number or the listed letters
       // are choices.
       if (reponse == "f")

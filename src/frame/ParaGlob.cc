@@ -6,6 +6,7 @@
 
 #include "control/ParaAlgoControle.h"
 #include "frame/Handler_signal.h"
+#include "frame/ScrutationLecture.h"
 #include "frame/Sortie.h"
 #include "frame/VariablesTemps.h"
 
@@ -103,6 +104,7 @@ ParaGlob::~ParaGlob()
     defaut.sa_flags = 0;
     sigaction(SIGINT, &defaut, nullptr);
     sigaction(SIGTERM, &defaut, nullptr);
+    DefinirScrutationLecture(nullptr);
   }
 }
 
@@ -116,6 +118,8 @@ void ParaGlob::Installe_handler()
   action_signal.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action_signal, nullptr);
   sigaction(SIGTERM, &action_signal, nullptr);
+  // the record reader takes a recorded signal before each record
+  DefinirScrutationLecture(Traite_signal_en_attente);
 }
 
 void ParaGlob::ChangeDimension(int d)

@@ -143,3 +143,37 @@ TEST(Handler_signal, PauseOfTheCommandFileOpensTheMenuAtOnce)
 }
 
 }  // namespace
+
+#include "RepertoireTemporaire.h"
+
+namespace {
+
+// The record reader is a polling point: a SIGTERM raised while reading is taken before
+// the next record.
+TEST(Handler_signal, RecordReaderTakesTheSignalBeforeTheNextRecord)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("calc.info", "premier\nsecond\ntroisieme\n");
+  std::unique_ptr<UtilLecture> lec = Lecteur("calc");
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  ParaGlob para(3);
+  lec->NouvelleDonnee();
+  EXPECT_EQ(lec->ligne_filtree, "premier");
+
+  std::raise(SIGTERM);
+  {
+    kvtest::CinScript console("c\n");
+    const std::string sortie = kvtest::CaptureCout([&] { lec->NouvelleDonnee(); });
+    EXPECT_EQ(sortie, std::string(kEntete) + kMenu);
+  }
+  EXPECT_EQ(lec->ligne_filtree, "second");
+
+  std::raise(SIGTERM);
+  kvtest::CinScript console("0\n");
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { lec->NouvelleDonnee(); });
+  EXPECT_TRUE(r.finale);
+  EXPECT_NE(r.sortie.find(kStop), std::string::npos);
+  EXPECT_EQ(lec->ligne_filtree, "second");
+}
+
+}  // namespace
