@@ -9,10 +9,12 @@
 // and blank-free: a block that cannot be read back is refused when written.
 
 #include <iosfwd>
+#include <list>
 #include <memory>
 #include <string>
 
 #include "containers/Tableau.h"
+#include "geometry/Coordonnee.h"
 
 class UtilLecture;
 
@@ -166,6 +168,167 @@ class BlocGen
  private:
   Tableau<double> ptval;    // the reals
   Tableau<std::string> pt;  // the names; the first is the reference
+};
+
+// A reference and a vector of the space dimension.
+class BlocVec
+{
+ public:
+  // A null vector of the current space dimension, empty reference.
+  BlocVec();
+
+  // The reference name.
+  const std::string& NomRef() const { return nomref; }
+  // The vector.
+  const Coordonnee& Coord() const { return coorpt; }
+
+  // Reads ‹reference› and as many reals as the space dimension.
+  void Lecture(UtilLecture& entreePrinc);
+  // Prints the block on standard output.
+  void Affiche() const;
+
+  bool operator==(const BlocVec& a) const { return nomref == a.nomref && coorpt == a.coorpt; }
+  bool operator!=(const BlocVec& a) const { return !(*this == a); }
+
+  friend std::ostream& operator<<(std::ostream& sort, const BlocVec& a);
+  friend std::istream& operator>>(std::istream& ent, BlocVec& a);
+
+ private:
+  Coordonnee coorpt;   // the vector
+  std::string nomref;  // the reference name
+};
+
+// A reference, a keyword and a vector of the space dimension.
+class BlocVecType
+{
+ public:
+  // A null vector of the current space dimension, empty reference and keyword.
+  BlocVecType();
+
+  // The reference name.
+  const std::string& NomRef() const { return nomref; }
+  // The keyword.
+  const std::string& Mot_clef() const { return motcle; }
+  // The vector.
+  const Coordonnee& Coord() const { return coorpt; }
+
+  // Reads ‹reference› ‹keyword› and as many reals as the space dimension.
+  void Lecture(UtilLecture& entreePrinc);
+  // Prints the block on standard output.
+  void Affiche() const;
+
+  bool operator==(const BlocVecType& a) const;
+  bool operator!=(const BlocVecType& a) const { return !(*this == a); }
+
+  friend std::ostream& operator<<(std::ostream& sort, const BlocVecType& a);
+  friend std::istream& operator>>(std::istream& ent, BlocVecType& a);
+
+ private:
+  Coordonnee coorpt;   // the vector
+  std::string nomref;  // the reference name
+  std::string motcle;  // the keyword
+};
+
+// A reference, a keyword, n vectors of the space dimension and m reals.
+class BlocVecMultType
+{
+ public:
+  // n null vectors of the current space dimension and m reals equal to 0.
+  BlocVecMultType(int n, int m);
+
+  // The reference name.
+  const std::string& NomRef() const { return nomref; }
+  // The keyword.
+  const std::string& Mot_clef() const { return motcle; }
+  // Number of vectors, number of reals.
+  int DimVect() const { return vect_coorpt.Taille(); }
+  int DimVal() const { return ptval.Taille(); }
+  // The i-th vector, the i-th real (1-based, checked).
+  const Coordonnee& Vect_de_coordonnee(int i) const { return vect_coorpt(i); }
+  double Val(int i) const { return ptval(i); }
+
+  // Reads ‹reference› ‹keyword›, the components of the n vectors, then the m reals.
+  void Lecture(UtilLecture& entreePrinc);
+  // Prints the block on standard output.
+  void Affiche() const;
+
+  bool operator==(const BlocVecMultType& a) const;
+  bool operator!=(const BlocVecMultType& a) const { return !(*this == a); }
+
+  friend std::ostream& operator<<(std::ostream& sort, const BlocVecMultType& a);
+  friend std::istream& operator>>(std::istream& ent, BlocVecMultType& a);
+
+ private:
+  Tableau<Coordonnee> vect_coorpt;  // the vectors
+  Tableau<double> ptval;            // the reals
+  std::string nomref;               // the reference name
+  std::string motcle;               // the keyword
+};
+
+// A reference, a keyword, n vectors and m reals of which each component may be named
+// (a multi-variable function or a variable that the owner resolves) instead of given;
+// "NULL" as a name means the number is given.
+class BlocGeneEtVecMultType
+{
+ public:
+  // n null vectors of the current space dimension with names "NULL", and m reals 0 named
+  // "NULL".
+  BlocGeneEtVecMultType(int n, int m);
+
+  // The reference name.
+  const std::string& NomRef() const { return nomref; }
+  // The keyword.
+  const std::string& Mot_clef() const { return motcle; }
+  // Number of vectors, number of reals.
+  int DimVect() const { return vect_coorpt.Taille(); }
+  int DimVal() const { return tab_val.Taille(); }
+  // The i-th vector; the name of its component j (1-based, checked).
+  const Coordonnee& Vect_de_coordonnee(int i) const { return vect_coorpt(i); }
+  const std::string& Nom_vect(int i, int j) const { return tab_nom_coor(i)(j); }
+  // The i-th real and its name.
+  double Val(int i) const { return tab_val(i); }
+  const std::string& Nom_val(int i) const { return tab_nom_val(i); }
+
+  // Assigns the i-th vector.
+  void Change_vect_de_coordonnee(int i, const Coordonnee& c) { vect_coorpt(i) = c; }
+  // Replaces the vectors; the component names follow the new count (kept in place,
+  // "NULL" for added vectors).
+  void Change_vect_coorpt(const Tableau<Coordonnee>& t);
+  void Change_vect_coorpt(const std::list<Coordonnee>& l);
+  // Replaces the component names; the vectors follow the new count (kept, or null).
+  void Change_ptnom_vect(const Tableau<Tableau<std::string> >& t);
+  // Replaces the reals; their names follow the new count ("NULL" for added ones).
+  void Change_tab_val(const std::list<double>& l);
+  // Replaces the names of the reals; the reals follow the new count (kept, or 0).
+  void Change_ptnom_val(const Tableau<std::string>& t);
+  void Change_ptnom_val(const std::list<std::string>& l);
+
+  // Reads ‹reference› ‹keyword›, then for each vector its components, then the reals,
+  // each item being a number or "nom_Xi_" / "nom_VAL_" followed by a name.
+  void Lecture(UtilLecture& entreePrinc);
+  // Reads ‹reference› ‹keyword› only.
+  void Lecture_entete(UtilLecture& entreePrinc);
+  // Prints the block on standard output.
+  void Affiche() const;
+
+  bool operator==(const BlocGeneEtVecMultType& a) const;
+  bool operator!=(const BlocGeneEtVecMultType& a) const { return !(*this == a); }
+  // Same reference and keyword, different reals, vectors or component names.
+  bool MemeCibleMaisDataDifferents(const BlocGeneEtVecMultType& a) const;
+
+  friend std::ostream& operator<<(std::ostream& sort, const BlocGeneEtVecMultType& a);
+  friend std::istream& operator>>(std::istream& ent, BlocGeneEtVecMultType& a);
+
+ private:
+  // Sizes the component names to the vectors, keeping existing entries.
+  void Ajuste_noms_vect();
+
+  Tableau<Coordonnee> vect_coorpt;                 // the vectors
+  Tableau<Tableau<std::string> > tab_nom_coor;     // names of their components
+  Tableau<double> tab_val;                         // the reals
+  Tableau<std::string> tab_nom_val;                // names of the reals
+  std::string nomref;                              // the reference name
+  std::string motcle;                              // the keyword
 };
 
 #endif
