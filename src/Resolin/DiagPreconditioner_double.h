@@ -21,7 +21,7 @@ class DiagPreconditioner_double : public Pre_cond_double
   MV_Vector<double> solve(const MV_Vector<double>& x) const override;
   MV_Vector<double> trans_solve(const MV_Vector<double>& x) const override;
 
-  // Inverse of diagonal entry i (0-based).
+  // Inverse of diagonal entry i (0-based); the reference lives as long as the object.
   const double& diag(int i) const { return diag_(i); }
   double& diag(int i) { return diag_(i); }
 

@@ -119,6 +119,10 @@ TEST(Mat_pleine, ResizeRebuildsTheViews)
   a(1, 2) = 4.;
   EXPECT_EQ(a.Ligne(1)(2), 4.);
   EXPECT_EQ(a.Type_matrice(), RECTANGLE);
+  a.Libere();
+  EXPECT_EQ(a.Nb_ligne(), 0);
+  EXPECT_EQ(a.Nb_colonne(), 0);
+  EXPECT_EQ(a.Place(), 0);
   KV_EXPECT_STOP(a.Initialise(-1, 2, 0.), "Erreur sur les dimensions de la matrice !\nMAT_PLEINE::MAT_PLEINE (int ,int ,double )\n");
 }
 

@@ -6,7 +6,17 @@
 
 #include "KvTestSupport.h"
 #include "MatCreuseEssai.h"
+#include "Resolin/DiagPreconditioner_double.h"
 #include "Resolin/Mat_pleine.h"
+#include "Resolin/iml/BiCG.h"
+#include "Resolin/iml/BiCGSTAB.h"
+#include "Resolin/iml/CG.h"
+#include "Resolin/iml/CGS.h"
+#include "Resolin/iml/CHEBY.h"
+#include "Resolin/iml/GMRES.h"
+#include "Resolin/iml/IR.h"
+#include "Resolin/iml/QMR.h"
+#include "Resolin/sparse/MV_ColMat.h"
 #include "frame/ParaGlob.h"
 
 namespace {
@@ -202,6 +212,68 @@ TEST(ResolutionIterative, GmresRefusesARestartLengthBelowOne)
   a.Change_Choix_resolution(GENE_MINI_RESIDUAL, DIAGONAL);
   for (int m : {0, -3})
     KV_EXPECT_STOP(a.Resol_syst(Solution(), 1e-8, 50, m), "la longueur de redemarrage de GMRES doit etre au moins 1");
+}
+
+TEST(ResolutionIterative, BreakdownsReturnTheirCodes)
+{
+  // A = diag(1, -1), b = (1, 1), x0 = 0 with the diagonal preconditioner: BiCG meets
+  // rho = r^T M^-1 r = 0 at once (code 2), QMR meets epsilon = 0 (code 6)
+  Mat_pleine a(2, 2, 0.);
+  a(1, 1) = 1.;
+  a(2, 2) = -1.;
+  const Vecteur b(2, 1.);
+  struct Cas
+  {
+    Enum_type_resolution_matri methode;
+    int code;
+  };
+  for (const Cas& c : {Cas{BI_CONJUG, 2}, Cas{QUASI_MINI_RESIDUAL, 6}})
+  {
+    a.Change_Choix_resolution(c.methode, DIAGONAL);
+    Vecteur x(2);
+    int code = -1;
+    const std::string s = kvtest::CaptureCout([&] { code = a.Resolution_syst(b, x, 1e-10, 50, 32); });
+    EXPECT_EQ(code, c.code) << Nom_resolution(c.methode);
+    EXPECT_EQ(a.Code_retour_resolution(), c.code);
+    EXPECT_NE(s.find(" flag = " + std::to_string(c.code) + "\n"), std::string::npos) << s;
+  }
+}
+
+TEST(ResolutionIterative, NoBudgetGivesTheResidualOfTheFirstGuess)
+{
+  const Mat_pleine a = Grille(0.3);
+  const DiagPreconditioner_double M(a);
+  MV_Vector<double> b(6);
+  for (int i = 0; i < 6; ++i) b(i) = 1. + i;
+  const double r0 = 1.;  // x0 = 0: the relative residual of the first guess is 1
+  for (int methode = 0; methode < 8; ++methode)
+  {
+    MV_Vector<double> x(6);
+    int max_iter = 0;
+    double tol = 1e-10;
+    int code = -1;
+    switch (methode)
+    {
+      case 0: code = CG(a, x, b, M, max_iter, tol); break;
+      case 1: code = BiCG(a, x, b, M, max_iter, tol); break;
+      case 2: code = BiCGSTAB(a, x, b, M, max_iter, tol); break;
+      case 3: code = CGS(a, x, b, M, max_iter, tol); break;
+      case 4: code = CHEBY(a, x, b, M, max_iter, tol, 0.01, 3.0); break;
+      case 5:
+      {
+        MV_ColMat<double> H(5, 4, 0.);
+        int m = 4;
+        code = GMRES(a, x, b, M, H, m, max_iter, tol);
+        break;
+      }
+      case 6: code = IR(a, x, b, M, max_iter, tol); break;
+      default: code = QMR(a, x, b, M, M, max_iter, tol);
+    }
+    EXPECT_EQ(code, 1) << methode;
+    EXPECT_EQ(max_iter, 0) << methode;
+    EXPECT_DOUBLE_EQ(tol, r0) << methode;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(x(i), 0.);
+  }
 }
 
 TEST(ResolutionIterative, ZeroRightHandSideReturnsAtOnce)

@@ -25,7 +25,8 @@ class CompCol_Mat_double
   // M x N with room for nz entries; values 0, row indices 0, pointers 0 (to be filled).
   CompCol_Mat_double& newsize(int M, int N, int nz);
 
-  // Stored value k, its row, the start of column j (j = N gives the end); unchecked.
+  // Stored value k, its row, the start of column j (j = N gives the end); unchecked;
+  // the references stay valid until the next newsize or assignment.
   double& val(int k) { return val_(k); }
   const double& val(int k) const { return val_(k); }
   int& row_ind(int k) { return rowind_(k); }

@@ -20,7 +20,8 @@ class CompRow_Mat_double
   // M x N with room for nz entries, all arrays 0 (to be filled).
   CompRow_Mat_double& newsize(int M, int N, int nz);
 
-  // Stored value k, its column, the start of row i (i = M gives the end); unchecked.
+  // Stored value k, its column, the start of row i (i = M gives the end); unchecked;
+  // the references stay valid until the next newsize or assignment.
   double& val(int k) { return val_(k); }
   const double& val(int k) const { return val_(k); }
   int& col_ind(int k) { return colind_(k); }
