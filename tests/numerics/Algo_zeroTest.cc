@@ -298,6 +298,45 @@ TEST(Algo_zero, IterationBudgetCountsSinceTheLastFailure)
   EXPECT_EQ(r.nb_iter, 3 * 5);
 }
 
+TEST(Algo_zero, StagnationAndDivergenceFailTheIncrement)
+{
+  // from x = 1 the first correction of x^2 - 2 is 0.5
+  struct Cas
+  {
+    const char* nom;
+    const char* bloc;  // parameters, as a restart block
+    const char* phase;
+  };
+  const Cas cas[] = {
+      {"correction below mini_delta_x",
+       "Algo_zero:_para: a= 0.001 b= 0.001 c= 20 d= 1e-12 e= 1 f= 1e12 g= 20 h= 2 i= 7",
+       "\n phase_convergence= -2 "},
+      {"correction below coef_mini_delta_x |x|",
+       "Algo_zero:_para: a= 0.001 b= 0.001 c= 20 d= 1 e= 1e-16 f= 1e12 g= 20 h= 2 i= 7",
+       "\n phase_convergence= -4 "},
+      {"correction above maxi_delta_x",
+       "Algo_zero:_para: a= 0.001 b= 0.001 c= 20 d= 1e-12 e= 1e-16 f= 0.1 g= 20 h= 2 i= 7",
+       "\n phase_convergence= -3 "},
+      {"iterations beyond iter_max",
+       "Algo_zero:_para: a= 0.001 b= 0.001 c= 0 d= 1e-12 e= 1e-16 f= 1e12 g= 20 h= 2 i= 7",
+       "\n phase_convergence= -1 "},
+  };
+  for (const Cas& k : cas)
+  {
+    Resolution r({1.});
+    std::istringstream bloc(k.bloc);
+    r.alg.Lecture_base_info(bloc, 1);
+    const std::string s = kvtest::CaptureCout([&] { r.Lance(); });
+    EXPECT_EQ(s.find("\n Algo_zero::Newton_raphson: non convergence pour alpha=  1 et delta_alpha= 1 ( incre= 1 iter= 1 ||residu||= 1) " +
+                     std::string(k.phase)),
+              0u)
+        << k.nom << "\n" << s.substr(0, 300);
+    // the next residual restarts from alpha = 0 with half the increment
+    ASSERT_GE(r.loi.alphas.size(), 2u) << k.nom;
+    EXPECT_EQ(r.loi.alphas[1], 0.5) << k.nom;
+  }
+}
+
 TEST(Algo_zero, NonFiniteResidualOrCorrectionThrows)
 {
   for (double special : {std::numeric_limits<double>::infinity(), std::nan("")})
