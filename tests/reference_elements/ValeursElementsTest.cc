@@ -543,3 +543,15 @@ TEST(Support, NaturalAndDualBases)
   EXPECT_FALSE(ok);
   EXPECT_NE(s4.find("l'extrapolation via un tetraedre lineaire"), std::string::npos);
 }
+
+// A second method exists only where the tables have one: 8 points, and 27 points of the
+// 27-node hexahedron.
+TEST(Extrapolation, SecondMethodOnlyWhereItIsBuilt)
+{
+  GeomHexalin h8(8);
+  EXPECT_EQ(h8.ExtrapolationNoeud(2).indir(1).Taille(), 4);
+  GeomHexaQuadComp c27(27);
+  EXPECT_EQ(c27.ExtrapolationNoeud(2).indir(1).Taille(), 4);
+  GeomHexaQuadComp c64(64);
+  KV_EXPECT_STOP(c64.ExtrapolationNoeud(2), "composante inexistante");
+}
