@@ -53,6 +53,12 @@ bool ElemGeomC0::Bases_naturel_duales(const Tableau<int>& points, Tableau<Coordo
                                       Tableau<Coordonnee>& dual, int cas) const
 {
   const int m = points.Taille();
+  // entries take the dimension of the points before they are assigned
+  const int dim_pt = (m > 0) ? ptInteg(points(1)).Dimension() : 0;
+  const auto a_la_dim = [dim_pt](Tableau<Coordonnee>& t) {
+    for (int k = 1; k <= t.Taille(); ++k)
+      t(k).Change_dim(dim_pt);
+  };
   const auto message_det = [] {
     std::cout << "\nAttention : le determinant du systeme est nulle !"
               << " il n'est pas possible de calculer la base duale "
@@ -61,6 +67,7 @@ bool ElemGeomC0::Bases_naturel_duales(const Tableau<int>& points, Tableau<Coordo
   if (m == 2)
   {
     natural.Change_taille(1);
+    a_la_dim(natural);
     natural(1) = (ptInteg(points(2)) - ptInteg(points(1))) * 0.5;
     const double d = natural(1) * natural(1);
     if (Dabs(d) <= ConstMath::trespetit)
@@ -69,12 +76,14 @@ bool ElemGeomC0::Bases_naturel_duales(const Tableau<int>& points, Tableau<Coordo
       return false;
     }
     dual.Change_taille(1);
+    a_la_dim(dual);
     dual(1) = natural(1) / d;
     return true;
   }
   if (m == 3)
   {
     natural.Change_taille(2);
+    a_la_dim(natural);
     natural(1) = ptInteg(points(2)) - ptInteg(points(1));
     natural(2) = ptInteg(points(3)) - ptInteg(points(1));
     const double g11 = natural(1) * natural(1);
@@ -87,6 +96,7 @@ bool ElemGeomC0::Bases_naturel_duales(const Tableau<int>& points, Tableau<Coordo
       return false;
     }
     dual.Change_taille(2);
+    a_la_dim(dual);
     dual(1) = natural(1) * (g22 / d) - natural(2) * (g12 / d);
     dual(2) = natural(2) * (g11 / d) - natural(1) * (g12 / d);
     return true;
@@ -94,6 +104,7 @@ bool ElemGeomC0::Bases_naturel_duales(const Tableau<int>& points, Tableau<Coordo
   if (m == 4 && cas == 1)
   {
     natural.Change_taille(3);
+    a_la_dim(natural);
     for (int k = 1; k <= 3; ++k)
       natural(k) = ptInteg(points(k + 1)) - ptInteg(points(1));
     Mat_pleine g(3, 3, 0.);
@@ -112,6 +123,7 @@ bool ElemGeomC0::Bases_naturel_duales(const Tableau<int>& points, Tableau<Coordo
       return false;
     }
     dual.Change_taille(3);
+    a_la_dim(dual);
     for (int i = 1; i <= 3; ++i)
       dual(i) = natural(1) * inv(i, 1) + natural(2) * inv(i, 2) + natural(3) * inv(i, 3);
     return true;

@@ -519,7 +519,10 @@ TEST(Support, NaturalAndDualBases)
   Tableau<int> trois(3);
   for (int i = 1; i <= 3; ++i)
     trois(i) = i;
-  ASSERT_TRUE(t1003.Bases_naturel_duales(trois, nat, duale, 1));
+  // the tables of the one-dimensional pair are reused for the plane: nothing is printed
+  bool ok3 = false;
+  EXPECT_EQ(kvtest::CaptureCout([&] { ok3 = t1003.Bases_naturel_duales(trois, nat, duale, 1); }), "");
+  ASSERT_TRUE(ok3);
   Vecteur phi;
   Coordonnee theta;
   ElemGeomC0::Coor_phi(t1003.CoorPtInteg(1), duale, Coordonnee(0.25, 0.5), phi, theta);
