@@ -558,3 +558,43 @@ TEST(Extrapolation, SecondMethodOnlyWhereItIsBuilt)
   GeomHexaQuadComp c64(64);
   KV_EXPECT_STOP(c64.ExtrapolationNoeud(2), "composante inexistante");
 }
+
+TEST(Regles, QuadraticSolidsAtTheirCentres)
+{
+  GeomHexaQuad h(1);
+  const Vecteur& phi = h.Phi_point(Coordonnee(0., 0., 0.));
+  for (int r = 1; r <= 8; ++r)
+    EXPECT_NEAR(phi(r), -0.25, 1e-16);
+  for (int r = 9; r <= 20; ++r)
+    EXPECT_NEAR(phi(r), 0.25, 1e-16);
+  const Mat_pleine& d = h.Dphi_point(Coordonnee(0., 0., 0.));
+  EXPECT_NEAR(d(1, 1), 0.125, 1e-16);
+  EXPECT_NEAR(d(1, 2), -0.125, 1e-16);
+  for (int r : {10, 14, 15, 18})
+    EXPECT_NEAR(d(1, r), 0.25, 1e-16);
+  for (int r : {9, 11, 17, 19})
+    EXPECT_EQ(d(1, r), 0.);
+
+  GeomPentaQ q(6);
+  const Vecteur& haut = q.Phi_point(Coordonnee(1. / 3., 1. / 3., 1.));
+  for (int r : {4, 5, 6})
+    EXPECT_NEAR(haut(r), -1. / 9., 1e-15);
+  for (int r : {13, 14, 15})
+    EXPECT_NEAR(haut(r), 4. / 9., 1e-15);
+  EXPECT_NEAR(q.Phi(1)(10), 4. / 9., 1e-15);
+  EXPECT_NEAR(q.Phi(1)(1), 0.10118706694699553, 1e-15);
+  EXPECT_NEAR(q.Phi(1)(7), 0.20237413389399095, 1e-15);
+
+  GeomPentaQComp c(6);
+  const Vecteur& centre = c.Phi_point(Coordonnee(1. / 3., 1. / 3., 0.));
+  for (int r : {10, 11, 12})
+    EXPECT_NEAR(centre(r), -1. / 9., 1e-15);
+  for (int r : {16, 17, 18})
+    EXPECT_NEAR(centre(r), 4. / 9., 1e-15);
+  EXPECT_NEAR(c.Phi(1)(16), 8. / 27., 1e-15);
+  EXPECT_NEAR(c.Phi(1)(17), 2. / 27., 1e-15);
+  const Mat_pleine& dc = c.Dphi_point(Coordonnee(0.5, 0., 0.));
+  EXPECT_NEAR(dc(2, 16), -2., 1e-15);
+  EXPECT_NEAR(dc(2, 17), 2., 1e-15);
+  EXPECT_NEAR(dc(1, 10), -1., 1e-15);
+}
