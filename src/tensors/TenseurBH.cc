@@ -1,0 +1,34 @@
+#include "tensors/TenseurBH.h"
+
+#include <iostream>
+
+#include "frame/Sortie.h"
+
+PtTenseurBH* LesMaillonsBH::maille = nullptr;
+int LesMaillonsBH::nbmailBH = 0;
+
+void TenseurBH::Message(int dim, std::string texte) const
+{
+  std::cout << " \n erreur de calcul sur les tenseurs BH ***** "
+            << " dimension de l'argument = " << dim << "\n"
+            << texte << std::endl;
+  Sortie(1);
+}
+
+void LesMaillonsBH::NouveauMaillon(const TenseurBH* p)
+{
+  maille = new PtTenseurBH(maille, p);
+  ++nbmailBH;
+}
+
+void LesMaillonsBH::Libere()
+{
+  while (maille != nullptr) {
+    PtTenseurBH* prec = maille->precedent;
+    delete maille;
+    maille = prec;
+  }
+  nbmailBH = 0;
+}
+
+TenseurBH& operator*(double x, const TenseurBH& A) { return A * x; }

@@ -1,0 +1,34 @@
+#include "tensors/TenseurHB.h"
+
+#include <iostream>
+
+#include "frame/Sortie.h"
+
+PtTenseurHB* LesMaillonsHB::maille = nullptr;
+int LesMaillonsHB::nbmailHB = 0;
+
+void TenseurHB::Message(int dim, std::string texte) const
+{
+  std::cout << " \n erreur de calcul sur les tenseurs HB ***** "
+            << " dimension de l'argument = " << dim << "\n"
+            << texte << std::endl;
+  Sortie(1);
+}
+
+void LesMaillonsHB::NouveauMaillon(const TenseurHB* p)
+{
+  maille = new PtTenseurHB(maille, p);
+  ++nbmailHB;
+}
+
+void LesMaillonsHB::Libere()
+{
+  while (maille != nullptr) {
+    PtTenseurHB* prec = maille->precedent;
+    delete maille;
+    maille = prec;
+  }
+  nbmailHB = 0;
+}
+
+TenseurHB& operator*(double x, const TenseurHB& A) { return A * x; }
