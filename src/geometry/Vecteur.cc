@@ -8,6 +8,9 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 
 namespace {
@@ -395,6 +398,65 @@ void Vecteur::Zero()
 void Vecteur::Inita(double x)
 {
   for (int i = 0; i < taille; ++i) v[i] = x;
+}
+
+Coordonnee Vecteur::MinMaxMoy(bool affiche) const
+{
+  if (taille == 0)
+  {
+    if (affiche)
+      std::cout << "\n vecteur a " << taille << " composante: min= " << 0 << ", max= " << 0
+                << ", moy des |(i)| " << 0 << std::flush;
+    return Coordonnee(0., 0., 0.);
+  }
+  double mini = ConstMath::tresgrand, maxi = -ConstMath::tresgrand, moy = 0.;
+  for (int i = 0; i < taille; ++i)
+  {
+    if (v[i] < mini) mini = v[i];
+    if (v[i] > maxi) maxi = v[i];
+    moy += Dabs(v[i]);
+  }
+  moy /= taille;
+  if (affiche)
+    std::cout << "\n vecteur a " << taille << " composantes: min= " << mini << ", max= " << maxi
+              << ", moy des |(i)| " << moy << std::flush;
+  return Coordonnee(mini, maxi, moy);
+}
+
+Coordonnee Vecteur::Coordo() const
+{
+  switch (taille)
+  {
+    case 0: return Coordonnee();
+    case 1: return Coordonnee(v[0]);
+    case 2: return Coordonnee(v[0], v[1]);
+    case 3: return Coordonnee(v[0], v[1], v[2]);
+    default: return Coordonnee(taille);  // refused by the point
+  }
+}
+
+CoordonneeH Vecteur::CoordoH() const
+{
+  switch (taille)
+  {
+    case 0: return CoordonneeH();
+    case 1: return CoordonneeH(v[0]);
+    case 2: return CoordonneeH(v[0], v[1]);
+    case 3: return CoordonneeH(v[0], v[1], v[2]);
+    default: return CoordonneeH(taille);  // refused by the point
+  }
+}
+
+CoordonneeB Vecteur::CoordoB() const
+{
+  switch (taille)
+  {
+    case 0: return CoordonneeB();
+    case 1: return CoordonneeB(v[0]);
+    case 2: return CoordonneeB(v[0], v[1]);
+    case 3: return CoordonneeB(v[0], v[1], v[2]);
+    default: return CoordonneeB(taille);  // refused by the point
+  }
 }
 
 void Vecteur::Egale_une_partie_de(const Vecteur& vec, int indice)

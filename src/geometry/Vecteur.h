@@ -104,11 +104,21 @@ class Vecteur
   void Zero();
   void Inita(double x);
 
+  // (minimum, maximum, mean of the absolute values) over all components; (0, 0, 0) for
+  // an empty vector. With affiche, the three are also printed.
+  Coordonnee MinMaxMoy(bool affiche) const;
+
   // Slices
   // this(i) = vec(indice - 1 + i), i = 1..Taille().
   void Egale_une_partie_de(const Vecteur& vec, int indice);
   // this(indice - 1 + i) = vec(i), i = 1..vec.Taille().
   void Une_partie_egale(int indice, const Vecteur& vec);
+
+  // Conversions to points of dimension Taille() (0 gives an empty point; beyond 3 the
+  // point's constructor stops).
+  Coordonnee Coordo() const;
+  CoordonneeH CoordoH() const;
+  CoordonneeB CoordoB() const;
 
   // Kit vectors
   // New heap kit vector viewing this block (owned by the caller, who deletes the kit

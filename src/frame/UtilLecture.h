@@ -1,0 +1,316 @@
+#ifndef UTILLECTURE_H
+#define UTILLECTURE_H
+
+// The command-file reader: records of the command file and of the files it includes,
+// choice of the main file at start-up, restart file and its index, output files of a
+// run, visualisation command file, keyword parameters on the current record.
+//
+// One reader exists per run; it owns every stream it opens. Not reentrant: each new
+// record replaces ligne_filtree and flot_donnee for every reader.
+
+#include <iosfwd>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+class UtilLecture
+{
+ public:
+  // ---- exceptions -----------------------------------------------------------------
+
+  // Low-level record failure: 1 end of the file being read, -1 read error.
+  class ErrNouvelEnreg
+  {
+   public:
+    explicit ErrNouvelEnreg(int c) : code(c) {}
+    int code;
+  };
+  // Record failure seen by the readers: 1 end of the main file (all data read), -1 read error.
+  class ErrNouvelleDonnee
+  {
+   public:
+    explicit ErrNouvelleDonnee(int c) : code(c) {}
+    int code;
+  };
+  // Low-level failure on the visualisation command file: 1 end of file, -1 read error.
+  class ErrNouvelEnregCVisu
+  {
+   public:
+    explicit ErrNouvelEnregCVisu(int c) : code(c) {}
+    int code;
+  };
+  // Failure on the visualisation command file: 1 end of file, -1 read error,
+  // 0 cannot be opened for reading, 10 can be neither opened nor created for writing.
+  class ErrNouvelleDonneeCVisu
+  {
+   public:
+    explicit ErrNouvelleDonneeCVisu(int c) : code(c) {}
+    int code;
+  };
+
+  // One entry of the stack of open command files.
+  class PointFich
+  {
+   public:
+    // Entry below (not owned), stream to return to (not owned), name of the file.
+    PointFich(PointFich* prec, std::ifstream* retour, const std::string& n);
+    PointFich* precedent;        // entry of the including file; null for the main file (not owned)
+    std::string nom;             // name of the file of this entry
+    std::ifstream* flot_retour;  // stream made current again when this file is left; for the
+                                 // main file its own stream (owned by the reader, not by the entry)
+    int numero_ligne;            // physical lines read so far from this file
+  };
+
+  // One entry of the index of the restart file; compared by increment number only.
+  class Position_BI
+  {
+   public:
+    Position_BI(std::streampos p, int n);
+    std::streampos posi;  // where the search for the increment's header starts
+    int incre;            // increment number
+    bool operator==(const Position_BI& a) const { return incre == a.incre; }
+    bool operator<(const Position_BI& a) const { return incre < a.incre; }
+    bool operator>(const Position_BI& a) const { return incre > a.incre; }
+  };
+
+  // ---- construction, start-up --------------------------------------------------------
+
+  // Chooses the mode and the root name from the command line or the console, writes
+  // "ancienNom" and prepares the record buffers.
+  UtilLecture(int argc, char const** argv);
+  // Closes every file still open.
+  ~UtilLecture();
+  UtilLecture(const UtilLecture&) = delete;
+  UtilLecture& operator=(const UtilLecture&) = delete;
+
+  // Mode chosen: 0 command file, 1 restart file, -11 building of a command file,
+  // -12 XML schema, -100 unusable command line.
+  int Lec_ent_info() const { return lec_ent_info; }
+  // Reads the command line; true when it settled the mode (a mode or -100).
+  bool EntreeParArgument(int argc, char const** argv);
+  // Console dialogue choosing the mode and the root name; ancien/existe: remembered name.
+  void EntreeInteractive(std::string& ancien, bool& existe);
+  // Opens the main file of the mode chosen; returns the mode.
+  int OuvrirFichier();
+  // The command file being built (mode -11), null otherwise; owned by the reader.
+  std::ofstream* Commande_pointInfo() { return sort_point_info.get(); }
+  // The XML schema being written (mode -12), null otherwise; owned by the reader.
+  std::ofstream* ShemaXML() { return sort_schema_xml.get(); }
+  // Closes the command file being built.
+  void fermeture_pointInfo();
+  // Closes the XML schema file.
+  void fermetureSchemaXML();
+  // Opens <root>.copie for writing.
+  void OuvrirCopie();
+  // Closes the copy file.
+  void FermerCopie();
+
+  // ---- records of the command file ---------------------------------------------------
+
+  // Next record, following include records; throws ErrNouvelleDonnee.
+  void NouvelleDonnee();
+  // Next record, '<' being an ordinary character; throws ErrNouvelleDonnee.
+  void NouvelleDonneeSansInf();
+  // Rebuilds flot_donnee over the current record, to read it again from its start.
+  void FlotDebutDonnee();
+  // Assembles the next record of the file being read into ligne_filtree; throws ErrNouvelEnreg.
+  void Nouvel_enreg();
+  // Opens the named file and makes it the file being read.
+  void NouveauFichier(const char* nom);
+  // Leaves the file being read; fin = 1 when it is the main file (then nothing is closed).
+  void FermetureFichier(int& fin);
+  // Closes and reopens the file being read at the same position, to see appended text.
+  void Raffraichir_pointInfo();
+  // Reads records until one contains the text.
+  void Cherche(const char* texte);
+  // Prints the reader's state after the message.
+  void MessageBuffer(const std::string& message);
+  // Prints a read-error report for the exception and the message.
+  void ErreurLecture(const ErrNouvelleDonnee& e, const std::string& message);
+  // Prints the current record and an end of line.
+  void AfficheEnreg() const;
+  // Root name of the main command file (without ".info"); valid while the reader lives.
+  const char* RacineNom() const;
+
+  // ---- restart file <racine>.BI and its index <racine>.PI ----------------------------------
+
+  // "lecture": opens the restart file for reading and loads or rebuilds the index;
+  // "ecriture": opens the restart file and the index for writing; anything else: nothing.
+  void Ouverture_base_info(const std::string& mode);
+  // Closes the restart file; after writing, writes the index file.
+  void Fermeture_base_info();
+  // The restart input (opened for reading first when needed); owned by the reader.
+  std::ifstream* Ent_BI();
+  // The restart output (opened for writing first when needed); owned by the reader.
+  std::ofstream* Sort_BI();
+  // Sort_BI(), then moves its write position to posi.
+  void Sort_BI_Positionnement_offset(const std::streampos& posi);
+  // Positions the input just after the header of increment n; false when it cannot.
+  bool Positionnement_base_info(int n);
+  // Positions the input after the header of the next increment; its number in n and its
+  // recorded offset in posi; false and n = -1 when there is none.
+  bool Increment_suivant_base_info(std::streampos& posi, int& n);
+  // Records the current write position of the output as the position of increment n.
+  void Enregistrement_position_increment_base_info(int n);
+  // Index position of increment n, or the position -1 when n is not in the index.
+  std::streampos OffsetPosition(int n) const;
+  // Numbers of the index entries, in index order.
+  std::list<int> Liste_increment() const;
+
+  // ---- output files of a run -----------------------------------------------------------
+
+  void Ouverture_fichier_temps_cpu();           // opens <R>_temps.cpu unless open
+  void Ouverture_fichier_principal_vrml();      // opens <R>_princ.wrl unless open
+  void Ouverture_fichier_legende_vrml();        // opens <R>_legende.wrl unless open
+  void Ouverture_fichier_principal_maple();     // opens <R>_princ.maple unless open
+  void Ouverture_fichier_principal_geomview();  // opens <R>_princ.oogl unless open
+  void Ouverture_fichier_legende_geomview();    // opens <R>_legende.oogl unless open
+  void Ouverture_fichier_initial_Gid();         // opens <R>_Gid.msh unless open
+  void Ouverture_fichier_resultat_Gid();        // opens <R>_Gid.res unless open
+  void Ouverture_fichier_initial_Gmsh();        // opens <R>_Gmsh.msh unless open
+  // Makes sure the directory <R>_Gmsh exists.
+  void CreationRepertoireResultat();
+  // Opens the Gmsh result file of each name that has none yet, in list order.
+  void Ouverture_fichier_resultat_Gmsh(const std::list<std::string>& noms);
+  // The same for one name.
+  void Ouverture_fichier_resultat_Gmsh(const std::string& nom);
+
+  void Fermeture_fichier_temps_cpu();           // closes the CPU-time file when open
+  void Fermeture_fichier_principal_vrml();      // closes the main VRML file when open
+  void Fermeture_fichier_legende_vrml();        // closes the VRML legend file when open
+  void Fermeture_fichier_principal_maple();     // closes the main maple file when open
+  void Fermeture_fichier_principal_geomview();  // closes the main geomview file when open
+  void Fermeture_fichier_legende_geomview();    // closes the geomview legend file when open
+  void Fermeture_fichier_initial_Gid();         // closes the GiD mesh file when open
+  void Fermeture_fichier_resultat_Gid();        // closes the GiD result file when open
+  void Fermeture_fichier_initial_Gmsh();        // closes the initial Gmsh file when open
+  // Closes the Gmsh result file of that name and forgets the name.
+  void Fermeture_fichier_resultat_Gmsh(const std::string& nom);
+  // Closes every Gmsh result file and forgets every name.
+  void Fermeture_TousLesFichiersResultats_Gmsh();
+
+  // Streams of the output files, null when not open; owned by the reader, valid until
+  // the matching closing.
+  std::ofstream* Sort_temps_cpu() { return sort_temps_cpu.get(); }
+  std::ofstream* Sort_princ_vrml() { return sort_princ_vrml.get(); }
+  std::ofstream* Sort_legende_vrml() { return sort_legende_vrml.get(); }
+  std::ofstream* Sort_princ_maple() { return sort_princ_maple.get(); }
+  std::ofstream* Sort_princ_geomview() { return sort_princ_geomview.get(); }
+  std::ofstream* Sort_legende_geomview() { return sort_legende_geomview.get(); }
+  std::ofstream* Sort_initial_Gid() { return sort_initial_Gid.get(); }
+  std::ofstream* Sort_resultat_Gid() { return sort_resultat_Gid.get(); }
+  std::ofstream* Sort_initial_Gmsh() { return sort_initial_Gmsh.get(); }
+  // True when the GiD result file is open.
+  bool Existe_resultat_Gid() const { return sort_resultat_Gid != nullptr; }
+  // Quantity names of the open Gmsh result files, in the order of opening.
+  const std::list<std::string>& Noms_base_fichiers_gmsh() const { return noms_base_fichiers_gmsh; }
+  // Stream of the Gmsh result file of that quantity; stops the run when there is none.
+  std::ofstream* Sort_resultat_Gmsh(const std::string& nom);
+
+  // ---- visualisation command file <racine_visu>.CVisu -----------------------------------------
+
+  // "lecture" or "ecriture"; anything else does nothing. Throws ErrNouvelleDonneeCVisu(0 or 10).
+  void Ouverture_CommandeVisu(const std::string& mode);
+  // Closes the input, then the output, whichever is open.
+  void Fermeture_CommandeVisu();
+  // Closes the file and changes the root of the visualisation files (asked when empty).
+  void Changement_NomCVisu(const std::string& nom);
+  // The input (opened for reading first when needed); owned by the reader.
+  std::ifstream* Ent_CommandeVisu();
+  // The output (opened for writing first when needed); owned by the reader.
+  std::ofstream* Sort_CommandeVisu();
+  // Reads the next record into ligne_filtree_CVisu; throws ErrNouvelEnregCVisu.
+  void Nouvel_enregCvisu();
+  // Next record and its stream; throws ErrNouvelleDonneeCVisu.
+  void NouvelleDonneeCVisu();
+  // Reads the file from its start up to the first record containing motcle; true when found.
+  bool PositionEtExisteCVisu(const std::string& motcle);
+  // Root of the visualisation files.
+  const std::string& Racine_visu() const { return racine_visu; }
+
+  // ---- keyword parameters on the current record ---------------------------------------------
+
+  // Optional "mot_cle value" (integer); false and param = val_defaut when absent.
+  bool Lecture_un_parametre_int(int val_defaut, const std::string& nom_appelant, int min, int max,
+                                std::string& mot_cle, int& param) const;
+  // Optional "mot_cle value" (real); false and param = val_defaut when absent.
+  bool Lecture_un_parametre_double(double val_defaut, const std::string& nom_appelant, double min,
+                                   double max, const std::string& mot_cle, double& param) const;
+  // Compulsory keyword, read from the record stream.
+  bool Lecture_et_verif_mot_cle(const std::string& nom_appelant, const std::string& mot_cle) const;
+  // Compulsory keyword followed by a word, returned in chaine.
+  bool Lecture_mot_cle_et_string(const std::string& nom_appelant, const std::string& mot_cle,
+                                 std::string& chaine) const;
+
+  // ---- data members -------------------------------------------------------------------
+
+  std::string ligne_filtree;  // current record handed to the readers (at most 2499 characters)
+  const int taille_ligne;     // line limit: 2500, terminating zero included
+  std::unique_ptr<std::istringstream> flot_donnee;  // stream over ligne_filtree (owned)
+
+ private:
+  std::unique_ptr<std::ofstream> sort_copie;  // the copy file <root>.copie (owned)
+
+ public:
+  std::string ligne_filtree_CVisu;  // current record of the visualisation command file
+  std::unique_ptr<std::istringstream> flot_donnee_CVisu;  // stream over ligne_filtree_CVisu (owned)
+  const std::streampos debut_BI;    // where a new calculation starts writing the restart file: 0
+
+ private:
+  std::string racine;                       // root name of the main file, without ".info"
+  std::ifstream* flot_fichier;              // file now being read; owned (with the stack's streams)
+  std::unique_ptr<std::ofstream> sort_point_info;  // command file being built (owned)
+  std::unique_ptr<std::ofstream> sort_schema_xml;  // XML schema being written (owned)
+  std::string ligne_non_filtree;            // last physical line read, as read
+  std::string ligne_jointe;                 // record being assembled from continued lines
+  std::string nom_fichier_courant;          // name of the file now being read
+  int lec_ent_info;                         // mode chosen, -10 before the choice
+
+  std::unique_ptr<std::ifstream> ent_BI;    // restart file open for reading (owned)
+  std::unique_ptr<std::ofstream> sort_BI;   // restart file open for writing (owned)
+  std::unique_ptr<std::ifstream> ent_PI;    // index file open for reading (owned)
+  std::unique_ptr<std::ofstream> sort_PI;   // index file open for writing (owned)
+
+  std::unique_ptr<std::ofstream> sort_temps_cpu;         // CPU-time file (owned)
+  std::unique_ptr<std::ofstream> sort_princ_vrml;        // main VRML file (owned)
+  std::unique_ptr<std::ofstream> sort_legende_vrml;      // VRML legend file (owned)
+  std::unique_ptr<std::ofstream> sort_princ_maple;       // main maple file (owned)
+  std::unique_ptr<std::ofstream> sort_princ_geomview;    // main geomview file (owned)
+  std::unique_ptr<std::ofstream> sort_legende_geomview;  // geomview legend file (owned)
+  std::unique_ptr<std::ofstream> sort_initial_Gid;       // GiD mesh file (owned)
+  std::unique_ptr<std::ofstream> sort_resultat_Gid;      // GiD result file (owned)
+  std::unique_ptr<std::ofstream> sort_initial_Gmsh;      // initial Gmsh mesh file (owned)
+  std::map<std::string, std::unique_ptr<std::ofstream>> sort_resultat_Gmsh;  // Gmsh results by quantity (owned)
+  std::list<std::string> noms_base_fichiers_gmsh;        // quantities of the open Gmsh results
+
+  std::unique_ptr<std::ifstream> ent_CVisu;   // visualisation command file open for reading (owned)
+  std::unique_ptr<std::ofstream> sort_CVisu;  // visualisation command file open for writing (owned)
+  std::string ligne_non_filtree_CVisu;        // last physical line read from it, as read
+  std::string racine_visu;                    // root of the visualisation files
+
+  int increment_courant;                 // increment at which the restart input stands
+  std::list<Position_BI> liste_posi_BI;  // index of the saved increments
+
+  PointFich* fichier_courant;  // top of the stack of open command files (owned)
+
+  // Reads and filters lines into ligne_filtree; sans_inf: '<' is ordinary text.
+  void LectureDonnee(bool sans_inf);
+  // Builds a new flot_donnee over ligne_filtree.
+  void ReconstruireFlotDonnee();
+  // Leaves every open command file and releases the streams of the stack.
+  void LibererPile();
+  // Writes the index in its file format on the stream.
+  void EcritureIndex(std::ostream& sort) const;
+  // Reads the index file already open in ent_PI; false when it is unusable.
+  bool LectureIndex(const std::string& nomPI);
+  // Opens one output file of the run (truncated) unless it is open.
+  void OuvertureSortie(std::unique_ptr<std::ofstream>& flot, const char* suffixe, const char* label);
+};
+
+// Writes "incre_posi_(nb_et_posi): " incre " " posi (no end of line).
+std::ostream& operator<<(std::ostream& sort, const UtilLecture::Position_BI& a);
+// Reads an entry; a wrong label stops the run.
+std::istream& operator>>(std::istream& ent, UtilLecture::Position_BI& a);
+
+#endif

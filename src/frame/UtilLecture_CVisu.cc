@@ -1,0 +1,167 @@
+// Visualisation command file <racine_visu>.CVisu.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/UtilLecture_interne.h"
+#include "frame/Util_chaines.h"
+
+void UtilLecture::Ouverture_CommandeVisu(const std::string& mode)
+{
+  const std::string nom = racine_visu + ".CVisu";
+  if (mode == "lecture")
+  {
+    if (sort_CVisu)
+      Fermeture_CommandeVisu();
+    const char* entete = "\n erreur en ouverture pour la lecture du fichier ";
+    if (ent_CVisu)
+    {
+      if (ent_CVisu->good())
+        return;
+      // a stream at its end or failed is reopened
+      Fermeture_CommandeVisu();
+      entete = "\n erreur2 en ouverture pour la lecture du fichier ";
+    }
+    // read-only: a replay never needs to write
+    ent_CVisu = std::make_unique<std::ifstream>(nom.c_str(), std::ios::in);
+    if (!ent_CVisu->is_open())
+    {
+      ent_CVisu.reset();
+      std::cout << entete << nom << "\n" << " UtilLecture::Ouverture_CommandeVisu() " << std::endl;
+      throw ErrNouvelleDonneeCVisu(0);
+    }
+  }
+  else if (mode == "ecriture")
+  {
+    if (ent_CVisu)
+      Fermeture_CommandeVisu();
+    if (sort_CVisu)
+      return;
+    // truncated: no tail of an older, longer content can be read back
+    sort_CVisu = std::make_unique<std::ofstream>(nom.c_str(), std::ios::out | std::ios::trunc);
+    if (!sort_CVisu->is_open())
+    {
+      sort_CVisu.reset();
+      std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << nom << "\n"
+                << " UtilLecture::Ouverture_CommandeVisu() " << std::endl;
+      throw ErrNouvelleDonneeCVisu(10);
+    }
+  }
+}
+
+void UtilLecture::Fermeture_CommandeVisu()
+{
+  ent_CVisu.reset();
+  sort_CVisu.reset();
+}
+
+void UtilLecture::Changement_NomCVisu(const std::string& nom)
+{
+  Fermeture_CommandeVisu();
+  if (!nom.empty())
+  {
+    racine_visu = nom;
+    return;
+  }
+  std::cout << "\n entrez le nouveau nom:  ";
+  std::string lu = lect_chaine();
+  std::cout << " nom_lue: " << lu;
+  const std::size_t p = lu.find(".CVisu");
+  if (p != std::string::npos)
+    lu.erase(p);
+  // an empty answer (or the end of input) keeps the current root
+  if (!lu.empty())
+    racine_visu = lu;
+}
+
+std::ifstream* UtilLecture::Ent_CommandeVisu()
+{
+  if (!ent_CVisu)
+    Ouverture_CommandeVisu("lecture");
+  return ent_CVisu.get();
+}
+
+std::ofstream* UtilLecture::Sort_CommandeVisu()
+{
+  if (!sort_CVisu)
+    Ouverture_CommandeVisu("ecriture");
+  return sort_CVisu.get();
+}
+
+void UtilLecture::Nouvel_enregCvisu()
+{
+  if (!ent_CVisu)
+    throw ErrNouvelEnregCVisu(-1);
+  const std::size_t max = static_cast<std::size_t>(taille_ligne - 1);
+  while (true)
+  {
+    const utillecture::EtatLigne etat = utillecture::LireLigneBornee(*ent_CVisu, ligne_non_filtree_CVisu, max);
+    if (etat != utillecture::LIGNE_OK || !ent_CVisu->good())
+      throw ErrNouvelEnregCVisu(ent_CVisu->eof() ? 1 : -1);
+    std::string texte = ligne_non_filtree_CVisu.substr(0, ligne_non_filtree_CVisu.find('#'));
+    const std::size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos)
+      continue;
+    texte.erase(texte.find_last_not_of(' ') + 1);
+    ligne_filtree_CVisu = texte.substr(debut);
+    return;
+  }
+}
+
+void UtilLecture::NouvelleDonneeCVisu()
+{
+  try
+  {
+    Nouvel_enregCvisu();
+  }
+  catch (ErrNouvelEnregCVisu& e)
+  {
+    throw ErrNouvelleDonneeCVisu(e.code == 1 ? 1 : -1);
+  }
+  flot_donnee_CVisu = std::make_unique<std::istringstream>(ligne_filtree_CVisu);
+}
+
+bool UtilLecture::PositionEtExisteCVisu(const std::string& motcle)
+{
+  try
+  {
+    Ouverture_CommandeVisu("lecture");
+    ent_CVisu->clear();
+    ent_CVisu->seekg(0);
+    // the record held before the call is not looked at: the search always starts at the
+    // file's first record, so the input stands just after the record found
+    while (true)
+    {
+      NouvelleDonneeCVisu();
+      if (ligne_filtree_CVisu.find(motcle) != std::string::npos)
+        return true;
+    }
+  }
+  catch (ErrNouvelleDonneeCVisu& e)
+  {
+    if (e.code != 1)
+    {
+      std::cout << "\n **** ERREUR en lecture du fichier de  commande de visualisation "
+                << "\n on continue quand meme, mais il y aura peut-etre un probleme de coherence pour la suite";
+      if (utillecture::NiveauImpression() > 3)
+        std::cout << "\n UtilLecture::PositionEtExisteCVisu(..";
+    }
+    return false;
+  }
+  catch (ErrSortieFinale&)
+  {
+    throw ErrSortieFinale();
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    std::cout << "\n **** ERREUR inconnuee en lecture du fichier de  commande de visualisation "
+              << "\n on continue quand meme, mais il y aura peut-etre un probleme de coherence pour la suite";
+    if (utillecture::NiveauImpression() > 3)
+      std::cout << "\n 2 UtilLecture::PositionEtExisteCVisu(..";
+    return false;
+  }
+}

@@ -1,0 +1,361 @@
+// Restart file <racine>.BI and its index of saved increments <racine>.PI.
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+
+namespace {
+
+const char* const kEnteteIndex = "liste_des_positions_et_de_pointeur_dans_base_info,_taille_: ";
+const char* const kLabelEntree = "incre_posi_(nb_et_posi):";
+const char* const kMotEntete = "INCREMENT_DE_CHARGE_:";
+
+// Number of the increment when the line is a header line.
+bool NumeroEntete(const std::string& ligne, int& numero)
+{
+  if (ligne.find(kMotEntete) == std::string::npos)
+    return false;
+  std::istringstream flot(ligne);
+  std::string mot;
+  return static_cast<bool>(flot >> mot >> numero);
+}
+
+void MessageEcriture(const std::string& nom)
+{
+  std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << nom << "\n"
+            << " UtilLecture::Ouverture_base_info() " << std::endl;
+}
+
+}  // namespace
+
+UtilLecture::Position_BI::Position_BI(std::streampos p, int n) : posi(p), incre(n) {}
+
+std::ostream& operator<<(std::ostream& sort, const UtilLecture::Position_BI& a)
+{
+  sort << kLabelEntree << " " << a.incre << " " << static_cast<long long>(std::streamoff(a.posi));
+  return sort;
+}
+
+std::istream& operator>>(std::istream& ent, UtilLecture::Position_BI& a)
+{
+  std::string mot;
+  ent >> mot;
+  if (mot != kLabelEntree)
+    Sortie(1);
+  long long p = 0;
+  ent >> a.incre >> p;
+  a.posi = std::streampos(static_cast<std::streamoff>(p));
+  return ent;
+}
+
+void UtilLecture::EcritureIndex(std::ostream& sort) const
+{
+  sort << kEnteteIndex << liste_posi_BI.size() << "\n";
+  for (const Position_BI& p : liste_posi_BI)
+    sort << p << "\n";
+  sort << "\n";
+}
+
+bool UtilLecture::LectureIndex(const std::string& nomPI)
+{
+  std::string mot;
+  long long nb = -1;
+  *ent_PI >> mot >> nb;
+  if (!ent_PI->good() && !(ent_PI->eof() && !ent_PI->fail()))
+    return false;
+  if (nb < 0)
+    return false;
+  if (static_cast<long long>(liste_posi_BI.size()) == nb)
+    return true;
+  std::list<Position_BI> lu;
+  for (long long i = 0; i < nb; ++i)
+  {
+    std::string label;
+    int incre = 0;
+    long long p = -1;
+    *ent_PI >> label >> incre >> p;
+    if (ent_PI->fail() || label != kLabelEntree || p < 0)
+    {
+      // cut short or mislabelled (an interrupted rewrite): rebuilt from the restart file
+      if (ParaGlob::Francais())
+        std::cout << "\n le fichier de pointeur " << nomPI << " est incomplet ou mal forme ";
+      else
+        std::cout << "\n the index file " << nomPI << " is truncated or malformed ";
+      return false;
+    }
+    lu.emplace_back(std::streampos(static_cast<std::streamoff>(p)), incre);
+  }
+  liste_posi_BI.swap(lu);
+  return true;
+}
+
+void UtilLecture::Ouverture_base_info(const std::string& mode)
+{
+  const std::string nomBI = racine + ".BI";
+  const std::string nomPI = racine + ".PI";
+  if (mode == "lecture")
+  {
+    if (sort_BI)
+      Fermeture_base_info();
+    if (!ent_BI)
+    {
+      // read-only, so that an archived restart set can be used
+      ent_BI = std::make_unique<std::ifstream>(nomBI.c_str(), std::ios::in);
+      if (!ent_BI->is_open())
+      {
+        ent_BI.reset();
+        std::cout << "\n erreur en ouverture pour la lecture du fichier " << nomBI << "\n"
+                  << " UtilLecture::Ouverture_base_info() " << std::endl;
+        Sortie(1);
+      }
+    }
+    ent_PI = std::make_unique<std::ifstream>(nomPI.c_str(), std::ios::in);
+    bool utilisable = false;
+    if (!ent_PI->is_open())
+    {
+      ent_PI.reset();
+      std::cout << "\n erreur en ouverture pour la lecture du fichier " << nomPI << "\n"
+                << " le fichier de pointeur ne peut etre lu, on essaie de faire uniquement avec le .BI "
+                << std::endl;
+    }
+    else
+      utilisable = LectureIndex(nomPI);
+    if (utilisable)
+      return;
+
+    std::cout << "\n attention, le fichier de pointeur .PI n'est pas exploitable "
+              << " \n on va donc essayer de retrouver les positions des increments "
+              << " dans .BI mais ce sera plus long !! " << std::endl;
+    ent_PI.reset();
+    liste_posi_BI.clear();
+    increment_courant = -1;
+    if (Positionnement_base_info(0))
+    {
+      std::streampos p;
+      int n = 0;
+      while (Increment_suivant_base_info(p, n))
+      {
+      }
+    }
+    ent_BI->clear();
+    ent_BI->seekg(0);
+    increment_courant = 0;
+    std::ofstream f(nomPI.c_str(), std::ios::out | std::ios::trunc);
+    if (f.is_open())
+      EcritureIndex(f);
+    if (!f.is_open() || !f)
+    {
+      // the rebuilt index stays in memory for this run
+      MessageEcriture(nomPI);
+      if (ParaGlob::Francais())
+        std::cout << " on continue avec les positions gardees en memoire " << std::endl;
+      else
+        std::cout << " we go on with the positions kept in memory " << std::endl;
+    }
+  }
+  else if (mode == "ecriture")
+  {
+    if (ent_BI)
+      Fermeture_base_info();  // the index read stays in memory
+    if (!sort_BI)
+    {
+      sort_BI = std::make_unique<std::ofstream>(nomBI.c_str(), std::ios::in | std::ios::out);
+      if (sort_BI->is_open())
+        sort_BI->seekp(0, std::ios::end);
+      else
+      {
+        sort_BI = std::make_unique<std::ofstream>(nomBI.c_str(), std::ios::out);
+        if (!sort_BI->is_open())
+        {
+          sort_BI.reset();
+          MessageEcriture(nomBI);
+          Sortie(1);
+        }
+      }
+    }
+    sort_PI = std::make_unique<std::ofstream>(nomPI.c_str(), std::ios::in | std::ios::out);
+    if (!sort_PI->is_open())
+    {
+      sort_PI = std::make_unique<std::ofstream>(nomPI.c_str(), std::ios::out);
+      if (!sort_PI->is_open())
+      {
+        sort_PI.reset();
+        MessageEcriture(nomPI);
+        Sortie(1);
+      }
+    }
+  }
+}
+
+void UtilLecture::Fermeture_base_info()
+{
+  if (ent_BI)
+  {
+    ent_BI.reset();
+    ent_PI.reset();
+  }
+  if (sort_BI)
+  {
+    sort_BI.reset();
+    if (sort_PI)
+    {
+      sort_PI.reset();
+      // rewritten from its start and truncated: no tail of a longer index survives
+      const std::string nomPI = racine + ".PI";
+      std::ofstream f(nomPI.c_str(), std::ios::out | std::ios::trunc);
+      if (f.is_open())
+        EcritureIndex(f);
+      if (!f.is_open() || !f)
+        std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << nomPI << "\n"
+                  << " UtilLecture::Fermeture_base_info() " << std::endl;
+      liste_posi_BI.clear();
+    }
+  }
+}
+
+std::ifstream* UtilLecture::Ent_BI()
+{
+  if (!ent_BI)
+    Ouverture_base_info("lecture");
+  return ent_BI.get();
+}
+
+std::ofstream* UtilLecture::Sort_BI()
+{
+  if (!sort_BI)
+    Ouverture_base_info("ecriture");
+  return sort_BI.get();
+}
+
+void UtilLecture::Sort_BI_Positionnement_offset(const std::streampos& posi)
+{
+  Sort_BI()->seekp(posi);
+}
+
+bool UtilLecture::Positionnement_base_info(int n)
+{
+  if (!ent_BI)
+    Ouverture_base_info("lecture");
+  if (liste_posi_BI.empty() && n == 0)
+  {
+    ent_BI->clear();
+    ent_BI->seekg(0);
+    increment_courant = -1;
+    std::streampos p;
+    int m = 0;
+    if (!Increment_suivant_base_info(p, m))
+    {
+      std::cout << "\n *** erreur, on n'a pas reussi a se positionner a l'increment 0 "
+                << " \n arret  " << "\n UtilLecture::Positionnement_base_info(0) " << std::endl;
+      Sortie(1);
+    }
+  }
+  const auto it = std::find(liste_posi_BI.begin(), liste_posi_BI.end(), Position_BI(0, n));
+  if (it == liste_posi_BI.end())
+    return false;
+  ent_BI->clear();
+  ent_BI->seekg(it->posi);
+  bool trouve = false;
+  std::string ligne;
+  while (!trouve)
+  {
+    if (!std::getline(*ent_BI, ligne))
+    {
+      if (ent_BI->eof() || ent_BI->bad())
+        break;
+      ent_BI->clear();
+      continue;
+    }
+    int k = 0;
+    trouve = NumeroEntete(ligne, k) && k == n;
+  }
+  if (!trouve)
+    return false;
+  std::string separateur;
+  *ent_BI >> separateur;
+  increment_courant = n;
+  return true;
+}
+
+bool UtilLecture::Increment_suivant_base_info(std::streampos& posi, int& n)
+{
+  if (!ent_BI)
+    Ouverture_base_info("lecture");
+  std::streampos depart = 0;
+  const auto it = std::find(liste_posi_BI.begin(), liste_posi_BI.end(), Position_BI(0, increment_courant));
+  if (it != liste_posi_BI.end())
+  {
+    const auto suivant = std::next(it);
+    depart = (suivant != liste_posi_BI.end()) ? suivant->posi : it->posi;
+  }
+  ent_BI->clear();
+  ent_BI->seekg(depart);
+  // posi ends as the start of the line before the header line
+  std::streampos debut_precedente = depart;
+  std::string ligne;
+  bool trouve = false;
+  int numero = -1;
+  while (!trouve)
+  {
+    posi = debut_precedente;
+    const std::streampos debut = ent_BI->tellg();
+    if (!std::getline(*ent_BI, ligne))
+    {
+      if (ent_BI->eof() || ent_BI->bad())
+        break;
+      ent_BI->clear();
+      continue;
+    }
+    int k = 0;
+    if (NumeroEntete(ligne, k) && k != increment_courant)
+    {
+      trouve = true;
+      numero = k;
+    }
+    debut_precedente = debut;
+  }
+  if (!trouve)
+  {
+    n = -1;
+    return false;
+  }
+  n = numero;
+  std::string separateur;
+  *ent_BI >> separateur;
+  if (std::find(liste_posi_BI.begin(), liste_posi_BI.end(), Position_BI(0, n)) == liste_posi_BI.end())
+  {
+    liste_posi_BI.sort();
+    liste_posi_BI.emplace_back(posi, n);
+  }
+  increment_courant = n;
+  return true;
+}
+
+void UtilLecture::Enregistrement_position_increment_base_info(int n)
+{
+  const std::streampos p = Sort_BI()->tellp();
+  const auto it = std::find(liste_posi_BI.begin(), liste_posi_BI.end(), Position_BI(0, n));
+  liste_posi_BI.erase(it, liste_posi_BI.end());
+  // what lies at or after the write position is being overwritten: forget it too
+  liste_posi_BI.remove_if([p](const Position_BI& e) { return std::streamoff(e.posi) >= std::streamoff(p); });
+  liste_posi_BI.emplace_back(p, n);
+}
+
+std::streampos UtilLecture::OffsetPosition(int n) const
+{
+  const auto it = std::find(liste_posi_BI.begin(), liste_posi_BI.end(), Position_BI(0, n));
+  return it == liste_posi_BI.end() ? std::streampos(-1) : it->posi;
+}
+
+std::list<int> UtilLecture::Liste_increment() const
+{
+  std::list<int> res;
+  for (const Position_BI& p : liste_posi_BI)
+    res.push_back(p.incre);
+  return res;
+}

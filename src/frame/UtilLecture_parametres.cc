@@ -1,0 +1,93 @@
+// Keyword parameters read from the current record.
+
+#include <iostream>
+#include <sstream>
+
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+
+namespace {
+
+// Message of a keyword found on the record but not next in the record stream.
+void MotInattendu(const std::string& mot_cle, const std::string& lu, const std::string& nom_appelant)
+{
+  std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n on attendait la chaine " << mot_cle
+            << " au lieu de: " << lu << "\n " << nom_appelant << "( ... " << std::endl;
+  Sortie(1);
+}
+
+}  // namespace
+
+bool UtilLecture::Lecture_un_parametre_int(int val_defaut, const std::string& nom_appelant, int min,
+                                           int max, std::string& mot_cle, int& param) const
+{
+  if (ligne_filtree.find(mot_cle) == std::string::npos)
+  {
+    param = val_defaut;
+    return false;
+  }
+  std::string mot;
+  *flot_donnee >> mot;
+  if (mot != mot_cle)
+    MotInattendu(mot_cle, mot, nom_appelant);
+  *flot_donnee >> param;
+  if (min < max && (param < min || param > max))
+  {
+    std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n pour l'instant seuls les types "
+              << min << " a " << max << " sont implantes, valeur lue:  " << param << "\n "
+              << nom_appelant << "( ... " << std::endl;
+    Sortie(1);
+  }
+  return true;
+}
+
+bool UtilLecture::Lecture_un_parametre_double(double val_defaut, const std::string& nom_appelant,
+                                              double min, double max, const std::string& mot_cle,
+                                              double& param) const
+{
+  if (ligne_filtree.find(mot_cle) == std::string::npos)
+  {
+    param = val_defaut;
+    return false;
+  }
+  std::string mot;
+  *flot_donnee >> mot;
+  if (mot != mot_cle)
+    MotInattendu(mot_cle, mot, nom_appelant);
+  *flot_donnee >> param;
+  if (max > min && (min > param || param > max))
+  {
+    std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n pour l'instant seuls les types "
+              << min << " a " << max << " sont implantes, valeur lue:  " << param << "\n "
+              << nom_appelant << "( ... " << std::endl;
+    Sortie(1);
+  }
+  return true;
+}
+
+bool UtilLecture::Lecture_et_verif_mot_cle(const std::string& nom_appelant, const std::string& mot_cle) const
+{
+  if (ligne_filtree.find(mot_cle) == std::string::npos)
+  {
+    std::cout << "\n erreur en lecture du mot cle " << mot_cle << "\n il n'existe pas sur la ligne  "
+              << ligne_filtree << nom_appelant << "( ... ";
+    Sortie(1);
+  }
+  std::string mot;
+  *flot_donnee >> mot;
+  if (mot != mot_cle)
+  {
+    std::cout << "\n erreur en lecture du mot cle " << mot_cle << "\n on a lue  " << mot << nom_appelant
+              << "( ... ";
+    Sortie(1);
+  }
+  return true;
+}
+
+bool UtilLecture::Lecture_mot_cle_et_string(const std::string& nom_appelant, const std::string& mot_cle,
+                                            std::string& chaine) const
+{
+  Lecture_et_verif_mot_cle(nom_appelant, mot_cle);
+  *flot_donnee >> chaine;
+  return true;
+}

@@ -1,0 +1,153 @@
+// Output files of a run, named from the root of the visualisation files.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/UtilLecture_interne.h"
+
+void UtilLecture::OuvertureSortie(std::unique_ptr<std::ofstream>& flot, const char* suffixe,
+                                  const char* label)
+{
+  if (flot)
+    return;
+  const std::string nom = racine_visu + suffixe;
+  flot = std::make_unique<std::ofstream>(nom.c_str(), std::ios::out | std::ios::trunc);
+  if (!flot->is_open())
+  {
+    flot.reset();
+    std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << nom << "\n" << label << std::endl;
+    Sortie(1);
+  }
+}
+
+void UtilLecture::Ouverture_fichier_temps_cpu()
+{
+  OuvertureSortie(sort_temps_cpu, "_temps.cpu", " UtilLecture::Ouverture_fichier_temps_cpu() ");
+}
+void UtilLecture::Ouverture_fichier_principal_vrml()
+{
+  OuvertureSortie(sort_princ_vrml, "_princ.wrl", " UtilLecture::Ouverture_fichier_principal_vrml() ");
+}
+void UtilLecture::Ouverture_fichier_legende_vrml()
+{
+  OuvertureSortie(sort_legende_vrml, "_legende.wrl", " UtilLecture::Ouverture_fichier_legende_vrml() ");
+}
+void UtilLecture::Ouverture_fichier_principal_maple()
+{
+  OuvertureSortie(sort_princ_maple, "_princ.maple", " UtilLecture::Ouverture_fichier_principal_maple() ");
+}
+void UtilLecture::Ouverture_fichier_principal_geomview()
+{
+  OuvertureSortie(sort_princ_geomview, "_princ.oogl",
+                  " UtilLecture::Ouverture_fichier_principal_geomview() ");
+}
+void UtilLecture::Ouverture_fichier_legende_geomview()
+{
+  OuvertureSortie(sort_legende_geomview, "_legende.oogl",
+                  " UtilLecture::Ouverture_fichier_legende_geomview() ");
+}
+void UtilLecture::Ouverture_fichier_initial_Gid()
+{
+  OuvertureSortie(sort_initial_Gid, "_Gid.msh", " UtilLecture::Ouverture_fichier_initial_Gid() ");
+}
+void UtilLecture::Ouverture_fichier_resultat_Gid()
+{
+  OuvertureSortie(sort_resultat_Gid, "_Gid.res", " UtilLecture::Ouverture_fichier_resultat_Gid() ");
+}
+void UtilLecture::Ouverture_fichier_initial_Gmsh()
+{
+  OuvertureSortie(sort_initial_Gmsh, "_Gmsh.msh", " UtilLecture::Ouverture_fichier_initial_Gmsh() ");
+}
+
+void UtilLecture::CreationRepertoireResultat()
+{
+  namespace fs = std::filesystem;
+  const std::string nom = racine_visu + "_Gmsh";
+  std::error_code ec;
+  if (fs::is_directory(nom, ec))
+    return;
+  // one level, created directly (never through a shell), default permissions
+  fs::create_directory(nom, ec);
+  if (!fs::is_directory(nom, ec))
+  {
+    std::cout << "\n erreur en creation du repertoire  " << nom << "\n"
+              << " UtilLecture::CreationRepertoireResultat(.. " << std::endl;
+    Sortie(1);
+  }
+}
+
+void UtilLecture::Ouverture_fichier_resultat_Gmsh(const std::list<std::string>& noms)
+{
+  for (const std::string& q : noms)
+  {
+    if (sort_resultat_Gmsh.count(q) != 0)
+      continue;
+    const std::string chemin = racine_visu + "_Gmsh/" + racine_visu + "_" + q + "_Gmsh.pos";
+    noms_base_fichiers_gmsh.push_back(q);
+    auto flot = std::make_unique<std::ofstream>(chemin.c_str(), std::ios::out | std::ios::trunc);
+    const bool ouvert = flot->is_open();
+    sort_resultat_Gmsh[q] = std::move(flot);
+    if (utillecture::NiveauImpression() > 7)
+      std::cout << "\n ouverture du fichier " << chemin << std::endl;
+    if (!ouvert)
+    {
+      sort_resultat_Gmsh.erase(q);
+      noms_base_fichiers_gmsh.pop_back();
+      std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << chemin << "\n"
+                << " UtilLecture::Ouverture_fichier_resultat_Gmsh(list <string>) " << std::endl;
+      Sortie(1);
+    }
+  }
+}
+
+void UtilLecture::Ouverture_fichier_resultat_Gmsh(const std::string& nom)
+{
+  Ouverture_fichier_resultat_Gmsh(std::list<std::string>(1, nom));
+}
+
+void UtilLecture::Fermeture_fichier_temps_cpu() { sort_temps_cpu.reset(); }
+void UtilLecture::Fermeture_fichier_principal_vrml() { sort_princ_vrml.reset(); }
+void UtilLecture::Fermeture_fichier_legende_vrml() { sort_legende_vrml.reset(); }
+void UtilLecture::Fermeture_fichier_principal_maple() { sort_princ_maple.reset(); }
+void UtilLecture::Fermeture_fichier_principal_geomview() { sort_princ_geomview.reset(); }
+void UtilLecture::Fermeture_fichier_legende_geomview() { sort_legende_geomview.reset(); }
+void UtilLecture::Fermeture_fichier_initial_Gid() { sort_initial_Gid.reset(); }
+void UtilLecture::Fermeture_fichier_resultat_Gid() { sort_resultat_Gid.reset(); }
+void UtilLecture::Fermeture_fichier_initial_Gmsh() { sort_initial_Gmsh.reset(); }
+
+void UtilLecture::Fermeture_fichier_resultat_Gmsh(const std::string& nom)
+{
+  const auto it = sort_resultat_Gmsh.find(nom);
+  if (it == sort_resultat_Gmsh.end())
+  {
+    std::cout << "\n erreur en fermeture du fichier relatif au nom " << nom
+              << " ce fichier n'existe pas ??? , on continue mais ...."
+              << "\n UtilLecture::Fermeture_fichier_resultat_Gmsh(string nom)";
+    return;
+  }
+  sort_resultat_Gmsh.erase(it);
+  noms_base_fichiers_gmsh.remove(nom);
+}
+
+void UtilLecture::Fermeture_TousLesFichiersResultats_Gmsh()
+{
+  sort_resultat_Gmsh.clear();
+  noms_base_fichiers_gmsh.clear();
+}
+
+std::ofstream* UtilLecture::Sort_resultat_Gmsh(const std::string& nom)
+{
+  const auto it = sort_resultat_Gmsh.find(nom);
+  if (it == sort_resultat_Gmsh.end())
+  {
+    std::cout << "\n erreur en recuperation du fichier relatif au nom " << nom
+              << " ce fichier n'existe pas ??? " << "\n UtilLecture::Sort_resultat_Gmsh(string nom)";
+    Sortie(1);
+  }
+  return it->second.get();
+}

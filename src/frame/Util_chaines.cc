@@ -1,0 +1,242 @@
+#include "frame/Util_chaines.h"
+
+#include <cctype>
+#include <iostream>
+#include <limits>
+#include <sstream>
+
+#include "containers/Tableau.h"
+#include "frame/Sortie.h"
+
+int ChangeEntier(const std::string& s)
+{
+  std::istringstream flot(s);
+  int n = 0;
+  if (!(flot >> n))
+    return 0;
+  return n;
+}
+
+int ChangeEntier(const char* s) { return ChangeEntier(std::string(s ? s : "")); }
+
+double ChangeReel(const std::string& s)
+{
+  std::istringstream flot(s);
+  double x = 0.;
+  if (!(flot >> x))
+    return 0.;
+  return x;
+}
+
+double ChangeReel(const char* s) { return ChangeReel(std::string(s ? s : "")); }
+
+bool isNumeric(const char* s, int base)
+{
+  if (s == nullptr)
+    return false;
+  std::istringstream flot(s);
+  bool lu = false;
+  if (base == 10)
+  {
+    double x;
+    lu = static_cast<bool>(flot >> x);
+  }
+  else if (base == 8 || base == 16)
+  {
+    int n;
+    flot.setf(base == 8 ? std::ios::oct : std::ios::hex, std::ios::basefield);
+    lu = static_cast<bool>(flot >> n);
+  }
+  else
+    return false;
+  // nothing at all may remain, not even a blank
+  return lu && flot.rdbuf()->sgetc() == std::char_traits<char>::eof();
+}
+
+char ChangeEntierChar(int a)
+{
+  if (a < 0 || a > 9)
+  {
+    std::cout << "\nErreur : l'entier n'est pas compris entre 0 et 9  !\n"
+              << "ChangeEntierChar(int a) \n";
+    Sortie(1);
+  }
+  return static_cast<char>('0' + a);
+}
+
+std::string ChangeEntierSTring(int n)
+{
+  std::string res;
+  do
+  {
+    res.insert(res.begin(), ChangeEntierChar(n % 10));
+    n /= 10;
+  } while (n != 0);
+  return res;
+}
+
+std::string ChangeReelSTring(double x)
+{
+  std::ostringstream flot;
+  flot << x;
+  return flot.str();
+}
+
+std::string Minuscules(const std::string& s)
+{
+  std::string res(s);
+  for (char& c : res)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return res;
+}
+
+bool ExisteString(const Tableau<std::string>& tab, const std::string& s)
+{
+  for (int i = 1; i <= tab.Taille(); ++i)
+    if (tab(i) == s)
+      return true;
+  return false;
+}
+
+char Picococar(std::istream& flot)
+{
+  char c = ' ';
+  flot >> c;
+  if (!flot.good())
+    return ' ';
+  while (c == ' ' && flot.good())
+    flot >> c;
+  if (!flot.good())
+    return ' ';
+  flot.putback(c);
+  return c;
+}
+
+namespace {
+
+const char* const kSaisieIncorrecte = "\n Saisie incorrecte, recommencez : ";
+
+enum ResultatLigne { LIGNE_LUE, LIGNE_VIDE, LIGNE_ECHEC };
+
+// One console line: a bare end of line (or the end of input), a failure, or a line.
+ResultatLigne LireLigneConsole(std::string& rep)
+{
+  const int c = std::cin.peek();
+  if (c == std::char_traits<char>::eof() || c == '\n')
+    return LIGNE_VIDE;
+  std::getline(std::cin, rep);
+  // a last line without its end of line is a line like any other
+  if (std::cin.fail())
+    return LIGNE_ECHEC;
+  return LIGNE_LUE;
+}
+
+// Clears the state of standard input and drops the rest of the line.
+void Purge()
+{
+  std::cin.clear();
+  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+// True once standard input has nothing more to give.
+bool FinEntree() { return std::cin.eof() || std::cin.bad(); }
+
+}  // namespace
+
+std::string lect_chaine()
+{
+  std::string rep;
+  while (true)
+  {
+    switch (LireLigneConsole(rep))
+    {
+      case LIGNE_VIDE:
+        std::cout << kSaisieIncorrecte;
+        Purge();
+        return std::string();
+      case LIGNE_ECHEC:
+        std::cout << kSaisieIncorrecte;
+        Purge();
+        if (FinEntree())
+          return std::string();
+        break;
+      case LIGNE_LUE:
+        return rep;
+    }
+  }
+}
+
+std::string lect_return_defaut(bool affiche, const std::string& defaut)
+{
+  std::string rep;
+  while (true)
+  {
+    switch (LireLigneConsole(rep))
+    {
+      case LIGNE_VIDE:
+        if (affiche)
+          std::cout << "--> valeur par defaut : " << defaut << std::flush;
+        Purge();
+        return defaut;
+      case LIGNE_ECHEC:
+        std::cout << kSaisieIncorrecte;
+        Purge();
+        if (FinEntree())
+          return defaut;
+        break;
+      case LIGNE_LUE:
+        return rep;
+    }
+  }
+}
+
+double lect_double() { return ChangeReel(lect_chaine()); }
+
+namespace {
+
+// Question with two accepted answers; a bare end of line ends it when fin_si_vide.
+std::string LectDeuxReponses(bool affiche, const char* a, const char* b, bool fin_si_vide)
+{
+  std::string rep;
+  bool dernier = false;
+  while (true)
+  {
+    std::string lu;
+    const ResultatLigne r = LireLigneConsole(lu);
+    if (r == LIGNE_ECHEC)
+    {
+      std::cout << "\n Saisie incorrecte2, recommencez : ";
+      Purge();
+      if (dernier || FinEntree())
+        return rep;
+      continue;
+    }
+    if (r == LIGNE_VIDE)
+    {
+      std::cout << "\n Saisie incorrecte1, recommencez : ";
+      Purge();
+      if (fin_si_vide)
+        dernier = true;
+      else if (FinEntree())
+        Sortie(0);  // nothing more will come: stop rather than ask forever
+    }
+    else
+      rep = Minuscules(lu);
+    if (rep == a || rep == b)
+    {
+      if (affiche)
+        std::cout << "--> valeur lue : " << rep << std::flush;
+      return rep;
+    }
+    std::cout << "\n Saisie incorrecte3, recommencez : ";
+    std::cin.clear();
+    if (dernier)
+      return rep;
+  }
+}
+
+}  // namespace
+
+std::string lect_o_n(bool affiche) { return LectDeuxReponses(affiche, "o", "n", true); }
+
+std::string lect_1_0(bool affiche) { return LectDeuxReponses(affiche, "1", "0", false); }

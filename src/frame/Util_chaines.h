@@ -1,0 +1,46 @@
+#ifndef UTIL_CHAINES_H
+#define UTIL_CHAINES_H
+
+// Conversions between text and numbers, and the console questions of the menus.
+// Console functions read whole lines of standard input; prompts are the callers'.
+
+#include <iosfwd>
+#include <string>
+
+template <class T>
+class Tableau;
+
+// Integer at the start of the text (leading white space skipped); 0 when there is none.
+int ChangeEntier(const std::string& s);
+int ChangeEntier(const char* s);
+// Real at the start of the text (leading white space skipped); 0 when there is none.
+double ChangeReel(const std::string& s);
+double ChangeReel(const char* s);
+// True when the whole text is one number: a real for base 10, an integer for base 8 or 16.
+bool isNumeric(const char* s, int base);
+// Decimal digits of a non-negative value; a negative value stops the run.
+std::string ChangeEntierSTring(int n);
+// The value as a default-formatted stream writes it (6 significant digits).
+std::string ChangeReelSTring(double x);
+// The character '0' to '9' of a digit; outside 0..9 stops the run.
+char ChangeEntierChar(int a);
+// Lower-case copy, one character at a time.
+std::string Minuscules(const std::string& s);
+// True when the string equals one element of the table.
+bool ExisteString(const Tableau<std::string>& tab, const std::string& s);
+// Next non-blank character of the stream, left in it; ' ' when there is none.
+char Picococar(std::istream& flot);
+
+// Next console line as typed; empty after a bare end of line or at the end of input.
+std::string lect_chaine();
+// Next console line, or defaut after a bare end of line or at the end of input.
+std::string lect_return_defaut(bool affiche, const std::string& defaut);
+// Number at the start of the next console line (0 when none).
+double lect_double();
+// "o" or "n" (either case); after a bare end of line or at the end of input, the last
+// refused answer, lower-cased (empty when none), which callers take as a refusal.
+std::string lect_o_n(bool affiche);
+// "1" or "0"; asks again on any other answer; at the end of input stops the run (Sortie(0)).
+std::string lect_1_0(bool affiche);
+
+#endif

@@ -1,0 +1,84 @@
+#ifndef COORDONNEE1_H
+#define COORDONNEE1_H
+
+// Point of dimension 1 whose components are embedded in the object: creating,
+// copying and destroying it never allocates. Its Coordonnee part views the embedded array
+// (memoire false) for the whole life of the object, so every change of dimension or of
+// storage (Libere, Change_dim, and through them the base's assignment from another
+// dimension) stops the run. The move constructor is deleted: a copy must re-point the
+// view at its own array; rvalues are assigned through the copy assignment.
+
+#include "geometry/Coordonnee.h"
+
+class Vecteur;
+
+class Coordonnee1 : public Coordonnee
+{
+ public:
+  // Components 0.
+  Coordonnee1();
+  // Components left uninitialised (for points about to be filled).
+  explicit Coordonnee1(bool);
+  // The given components.
+  explicit Coordonnee1(double x);
+  // Copies the 1 reals t[0] .. t[0].
+  explicit Coordonnee1(const double* t);
+  // Copies the 1 components.
+  Coordonnee1(const Coordonnee1& c);
+  // From any point of the base type, which must have dimension 1.
+  Coordonnee1(const Coordonnee& c);
+  // From a dense vector, which must have 1 components.
+  Coordonnee1(const Vecteur& v);
+  // Detaches the view; nothing to free.
+  ~Coordonnee1() override;
+  Coordonnee1(Coordonnee1&&) = delete;
+
+  int Dimension() const override { return 1; }
+  // Refused: the storage is embedded.
+  void Libere() override;
+  // Refused for every n, 1 included.
+  void Change_dim(int n) override;
+  // New dense vector of 1 components.
+  Vecteur Vect() const override;
+  void Zero() override;
+  // Square root of the sum of the squares, from the first component.
+  double Norme() const override;
+
+  // The base's operations on points of the variable-dimension type stay reachable.
+  using Coordonnee::operator=;
+  using Coordonnee::operator+;
+  using Coordonnee::operator-;
+  using Coordonnee::operator*;
+  using Coordonnee::operator+=;
+  using Coordonnee::operator-=;
+  using Coordonnee::operator==;
+
+  // Copies the 1 components.
+  Coordonnee1& operator=(const Coordonnee1& c);
+  Coordonnee1 operator-() const;
+  Coordonnee1 operator+(const Coordonnee1& c) const;
+  Coordonnee1 operator-(const Coordonnee1& c) const;
+  void operator+=(const Coordonnee1& c);
+  void operator-=(const Coordonnee1& c);
+  Coordonnee1 operator*(double r) const;
+  void operator*=(double r);
+  // Division; |r| <= ConstMath::trespetit stops.
+  Coordonnee1 operator/(double r) const;
+  void operator/=(double r);
+  // Every component exactly equal (a NaN never is).
+  bool operator==(const Coordonnee1& c) const;
+  // Divides by the norm; a norm <= ConstMath::trespetit stops.
+  Coordonnee1& Normer();
+  // Sum of the components.
+  double Somme() const;
+  // Scalar product.
+  double operator*(const Coordonnee1& c) const;
+
+ private:
+  double tab_coor[1];  // the components, viewed by the base part
+};
+
+// p times r.
+Coordonnee1 operator*(double r, const Coordonnee1& p);
+
+#endif

@@ -1,0 +1,484 @@
+#include "geometry/CoordonneeB.h"
+
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/CoordonneeH.h"
+#include "geometry/MathUtil.h"
+#include "geometry/Vecteur.h"
+
+namespace {
+
+[[noreturn]] void DimensionsNonEgales(const char* ligne)
+{
+  std::cout << "\nErreur : dimensions non egales !\n" << ligne;
+  Sortie(1);
+}
+
+[[noreturn]] void DivisionParZero(const char* ligne)
+{
+  std::cout << "\n erreur, division par zero " << ligne << std::endl;
+  Sortie(1);
+}
+
+[[noreturn]] void ErreurDimension()
+{
+  std::cout << "\nErreur de dimension !\n" << "CoordonneeB::CoordonneeB (int ) \n";
+  Sortie(1);
+}
+
+}  // namespace
+
+void CoordonneeB::Alloue(int n)
+{
+  dim = static_cast<short>(n);
+  coor = (n > 0) ? new double[n]() : nullptr;
+}
+
+CoordonneeB::CoordonneeB(int n)
+{
+  if (n < 1 || n > 3) ErreurDimension();
+  Alloue(n);
+}
+
+CoordonneeB::CoordonneeB(double x) : dim(1), coor(new double[1])
+{
+  coor[0] = x;
+}
+
+CoordonneeB::CoordonneeB(double x, double y) : dim(2), coor(new double[2])
+{
+  coor[0] = x;
+  coor[1] = y;
+}
+
+CoordonneeB::CoordonneeB(double x, double y, double z) : dim(3), coor(new double[3])
+{
+  coor[0] = x;
+  coor[1] = y;
+  coor[2] = z;
+}
+
+CoordonneeB::CoordonneeB(const CoordonneeB& c)
+{
+  const int n = c.Dimension();
+  if (n == 0) return;
+  Alloue(n);
+  for (int i = 0; i < n; ++i) coor[i] = c.coor[i];
+}
+
+CoordonneeB::~CoordonneeB()
+{
+  if (!memoire) return;
+  if (dim > 0)
+    delete[] coor;
+  else if (coor != nullptr)
+    // never throw from a destructor: report and leave the block
+    std::cout << "\nErreur de liberation de la place memoire\n" << "CoordonneeB::LIBERE () \n";
+}
+
+void CoordonneeB::Libere()
+{
+  if (dim <= 0 && coor != nullptr && memoire)
+  {
+    std::cout << "\nErreur de liberation de la place memoire\n" << "CoordonneeB::LIBERE () \n";
+    Sortie(1);
+  }
+  // a borrowed block is never freed
+  if (dim > 0 && memoire) delete[] coor;
+  coor = nullptr;
+  dim = 0;
+}
+
+double& CoordonneeB::operator()(int i)
+{
+  if (i < 1 || i > dim)
+  {
+    std::cout << "\nErreur de dimension !\n" << "CoordonneeB::OPERATOR() (int ) \n";
+    Sortie(1);
+  }
+  return coor[i - 1];
+}
+
+double CoordonneeB::operator()(int i) const
+{
+  if (i < 1 || i > dim)
+  {
+    std::cout << "\nErreur de dimension !\n" << "CoordonneeB::OPERATOR() (int ) \n";
+    Sortie(1);
+  }
+  return coor[i - 1];
+}
+
+void CoordonneeB::Affiche() const { Affiche(std::cout); }
+
+void CoordonneeB::Affiche(std::ostream& s) const
+{
+  s << "\t{  ";
+  for (int i = 1; i <= Dimension(); ++i) s << (*this)(i) << "  ";
+  s << "}\n";
+}
+
+void CoordonneeB::Affiche(std::ostream& s, int w) const
+{
+  for (int i = 0; i < dim; ++i) s << std::setw(w) << coor[i] << " ";
+}
+
+void CoordonneeB::Change_dim(int n)
+{
+  if (n < 1 || n > 3)
+  {
+    std::cout << "\n erreur, la nouvelle dimension doit etre comprise entre 1 et 3 ! "
+              << "\n dim voulue = " << n << "\nCoordonneeB::Change_dim(int dim) " << std::endl;
+    Sortie(1);
+  }
+  if (n == dim) return;
+  if (!memoire)
+  {
+    std::cout << "\n erreur, l'objet ne gere pas sa memoire, donc le changement de dim "
+              << " n'est pas possible !! " << "\n dim voulue = " << n << " ancienne dimension: " << dim
+              << "\nCoordonneeB::Change_dim(int dim) " << std::endl;
+    Sortie(1);
+  }
+  double* nouveau = new double[n]();
+  const int commun = (n < dim) ? n : dim;
+  for (int i = 0; i < commun; ++i) nouveau[i] = coor[i];
+  if (dim > 0) delete[] coor;
+  coor = nouveau;
+  dim = static_cast<short>(n);
+}
+
+Vecteur CoordonneeB::Vect() const { return Vecteur(dim, coor); }
+
+Coordonnee CoordonneeB::Coor() const
+{
+  switch (dim)
+  {
+    case 1: return Coordonnee(coor[0]);
+    case 2: return Coordonnee(coor[0], coor[1]);
+    case 3: return Coordonnee(coor[0], coor[1], coor[2]);
+    default:
+      std::cout << "\n erreur de dimension: dim= " << dim << " il n'est pas possible de transformer en Coordonnee !"
+                << "\n CoordonneeB::Coor()const";
+      Sortie(1);
+  }
+}
+
+Coordonnee CoordonneeB::Coor_const() const
+{
+  if (dim == 0) return Coordonnee();
+  return Coordonnee(static_cast<int>(dim), coor);
+}
+
+CoordonneeH CoordonneeB::Bas_haut() const
+{
+  switch (dim)
+  {
+    case 1: return CoordonneeH(coor[0]);
+    case 2: return CoordonneeH(coor[0], coor[1]);
+    case 3: return CoordonneeH(coor[0], coor[1], coor[2]);
+    default:
+      std::cout << "\n erreur de dimension: dim= " << dim
+                << " il n'est pas possible de transformer en CoordonneeH !"
+                << "\n CoordonneeB::Bas_haut()const";
+      Sortie(1);
+  }
+}
+
+void CoordonneeB::Zero()
+{
+  for (int i = 0; i < dim; ++i) coor[i] = 0.;
+}
+
+double CoordonneeB::Norme() const
+{
+  switch (dim)
+  {
+    case 1: return std::sqrt(coor[0] * coor[0]);
+    case 2: return std::sqrt(coor[0] * coor[0] + coor[1] * coor[1]);
+    case 3: return std::sqrt(coor[0] * coor[0] + coor[1] * coor[1] + coor[2] * coor[2]);
+    default: return 0.;
+  }
+}
+
+void CoordonneeB::ConstructionAPartirDe_H(const CoordonneeH& h)
+{
+  const int n = h.Dimension();
+  if (n != Dimension()) Change_dim(n);
+  for (int i = 1; i <= n; ++i) coor[i - 1] = h(i);
+}
+
+void CoordonneeB::Change_val(const Coordonnee& c)
+{
+  const int n = c.Dimension();
+  if (n != Dimension()) Change_dim(n);
+  for (int i = 1; i <= n; ++i) coor[i - 1] = c(i);
+}
+
+CoordonneeB& CoordonneeB::operator=(const CoordonneeB& c)
+{
+  if (this == &c) return *this;
+  const int n = c.dim;
+  if (n == dim)
+  {
+    for (int i = 0; i < n; ++i) coor[i] = c.coor[i];
+    return *this;
+  }
+  if (n == 0)
+  {
+    Libere();
+    return *this;
+  }
+  if (dim != 0) std::cout << "\n attention, on change la dimension du point !!!" << " de " << dim << " a " << n << std::endl;
+  Libere();
+  if (!memoire)
+  {
+    // a plain borrowed point: it cannot take a block of its own
+    std::cout << "\n erreur, l'objet ne gere pas sa memoire, donc le changement de dim "
+              << " n'est pas possible !! " << "\n dim voulue = " << n
+              << "\nCoordonneeB::operator= (const CoordonneeB& c) " << std::endl;
+    Sortie(1);
+  }
+  Alloue(n);
+  for (int i = 0; i < n; ++i) coor[i] = c.coor[i];
+  return *this;
+}
+
+void CoordonneeB::Ajout_meme_valeur(double r)
+{
+  for (int i = 0; i < dim; ++i) coor[i] += r;
+}
+
+CoordonneeB CoordonneeB::operator-() const
+{
+  CoordonneeB r(static_cast<int>(dim));
+  for (int i = 0; i < dim; ++i) r.coor[i] = -coor[i];
+  return r;
+}
+
+CoordonneeB CoordonneeB::operator+(const CoordonneeB& c) const
+{
+  if (dim != c.dim) DimensionsNonEgales("CoordonneeB::OPERATOR+ (CoordonneeB ) \n");
+  CoordonneeB r(static_cast<int>(dim));
+  switch (dim)
+  {
+    case 3: r.coor[2] = coor[2] + c.coor[2]; [[fallthrough]];
+    case 2: r.coor[1] = coor[1] + c.coor[1]; [[fallthrough]];
+    default: r.coor[0] = coor[0] + c.coor[0];
+  }
+  return r;
+}
+
+CoordonneeB CoordonneeB::operator-(const CoordonneeB& c) const
+{
+  if (dim != c.dim) DimensionsNonEgales("CoordonneeB::OPERATOR- (CoordonneeB ) \n");
+  CoordonneeB r(static_cast<int>(dim));
+  switch (dim)
+  {
+    case 3: r.coor[2] = coor[2] - c.coor[2]; [[fallthrough]];
+    case 2: r.coor[1] = coor[1] - c.coor[1]; [[fallthrough]];
+    default: r.coor[0] = coor[0] - c.coor[0];
+  }
+  return r;
+}
+
+void CoordonneeB::operator+=(const CoordonneeB& c)
+{
+  if (dim != c.dim) DimensionsNonEgales("CoordonneeB::OPERATOR+= (CoordonneeB ) \n");
+  switch (dim)
+  {
+    case 3: coor[2] += c.coor[2]; [[fallthrough]];
+    case 2: coor[1] += c.coor[1]; [[fallthrough]];
+    case 1: coor[0] += c.coor[0]; break;
+    default: break;
+  }
+}
+
+void CoordonneeB::operator-=(const CoordonneeB& c)
+{
+  if (dim != c.dim) DimensionsNonEgales("CoordonneeB::OPERATOR-= (CoordonneeB ) \n");
+  switch (dim)
+  {
+    case 3: coor[2] -= c.coor[2]; [[fallthrough]];
+    case 2: coor[1] -= c.coor[1]; [[fallthrough]];
+    case 1: coor[0] -= c.coor[0]; break;
+    default: break;
+  }
+}
+
+CoordonneeB CoordonneeB::operator*(double r) const
+{
+  CoordonneeB res(static_cast<int>(dim));
+  switch (dim)
+  {
+    case 3: res.coor[2] = coor[2] * r; [[fallthrough]];
+    case 2: res.coor[1] = coor[1] * r; [[fallthrough]];
+    default: res.coor[0] = coor[0] * r;
+  }
+  return res;
+}
+
+CoordonneeB operator*(double r, const CoordonneeB& p) { return p * r; }
+
+void CoordonneeB::operator*=(double r)
+{
+  switch (dim)
+  {
+    case 3: coor[2] *= r; [[fallthrough]];
+    case 2: coor[1] *= r; [[fallthrough]];
+    case 1: coor[0] *= r; break;
+    default: break;
+  }
+}
+
+CoordonneeB CoordonneeB::operator/(double r) const
+{
+  if (Dabs(r) <= ConstMath::trespetit) DivisionParZero("\nCoordonneeB::operator/ (double val) ");
+  CoordonneeB res(static_cast<int>(dim));
+  switch (dim)
+  {
+    case 3: res.coor[2] = coor[2] / r; [[fallthrough]];
+    case 2: res.coor[1] = coor[1] / r; [[fallthrough]];
+    default: res.coor[0] = coor[0] / r;
+  }
+  return res;
+}
+
+void CoordonneeB::operator/=(double r)
+{
+  if (Dabs(r) <= ConstMath::trespetit) DivisionParZero("\nCoordonneeB::operator/= (double val) ");
+  switch (dim)
+  {
+    case 3: coor[2] /= r; [[fallthrough]];
+    case 2: coor[1] /= r; [[fallthrough]];
+    case 1: coor[0] /= r; break;
+    default: break;
+  }
+}
+
+double CoordonneeB::operator*(const CoordonneeH& h) const
+{
+  if (h.Dimension() < dim) h(h.Dimension() + 1);  // stops with h's own message
+  switch (dim)
+  {
+    case 1: return coor[0] * h.coor[0];
+    case 2: return coor[0] * h.coor[0] + coor[1] * h.coor[1];
+    case 3: return coor[0] * h.coor[0] + coor[1] * h.coor[1] + coor[2] * h.coor[2];
+    default: return 0.;
+  }
+}
+
+double CoordonneeB::ScalBB(const CoordonneeB& c) const
+{
+  if (c.Dimension() < dim) c(c.Dimension() + 1);  // stops with c's own message
+  switch (dim)
+  {
+    case 1: return coor[0] * c.coor[0];
+    case 2: return coor[0] * c.coor[0] + coor[1] * c.coor[1];
+    case 3: return coor[0] * c.coor[0] + coor[1] * c.coor[1] + coor[2] * c.coor[2];
+    default: return 0.;
+  }
+}
+
+bool CoordonneeB::operator==(const CoordonneeB& c) const
+{
+  if (dim != c.dim) return false;
+  for (int i = 0; i < dim; ++i)
+    if (!(coor[i] == c.coor[i])) return false;
+  return true;
+}
+
+void CoordonneeB::Modif_en_max(const CoordonneeB& v)
+{
+  for (int i = 1; i <= dim; ++i)
+    if (v(i) > coor[i - 1]) coor[i - 1] = v(i);
+}
+
+void CoordonneeB::Modif_en_min(const CoordonneeB& v)
+{
+  for (int i = 1; i <= dim; ++i)
+    if (v(i) < coor[i - 1]) coor[i - 1] = v(i);
+}
+
+CoordonneeB& CoordonneeB::Normer()
+{
+  const double n = Norme();
+  if (Dabs(n) <= ConstMath::trespetit) DivisionParZero("\nCoordonneeB::Normer () ");
+  *this /= n;
+  return *this;
+}
+
+double CoordonneeB::Max_val_abs() const
+{
+  double m = 0.;
+  for (int i = dim - 1; i >= 0; --i) m = DabsMaX(m, coor[i]);
+  return m;
+}
+
+double CoordonneeB::Max_val_abs(int& i) const
+{
+  i = 0;
+  double m = 0.;
+  for (int k = dim; k >= 1; --k)
+    if (Dabs(coor[k - 1]) > m)
+    {
+      m = Dabs(coor[k - 1]);
+      i = k;
+    }
+  return m;
+}
+
+double CoordonneeB::Max_val_abs_signe() const
+{
+  int i;
+  return Max_val_abs_signe(i);
+}
+
+double CoordonneeB::Max_val_abs_signe(int& i) const
+{
+  Max_val_abs(i);
+  return (i == 0) ? 0. : coor[i - 1];
+}
+
+std::ostream& operator<<(std::ostream& s, const CoordonneeB& p)
+{
+  s << "CoordonneeB  dim= " << p.dim << " ";
+  for (int i = 0; i < p.dim; ++i) s << std::setprecision(ParaGlob::NbdigdoCA()) << p.coor[i] << " ";
+  return s;
+}
+
+std::istream& operator>>(std::istream& s, CoordonneeB& p)
+{
+  std::string mot;
+  s >> mot;
+  if (mot != "CoordonneeB") Sortie(1);
+  int n = -1;
+  s >> mot >> n;
+  if (!s || n < 0 || n > 3)
+  {
+    std::cout << "\n *** erreur en lecture: la dimension lue n'est pas comprise entre 0 et 3 "
+              << "\n operator >> ( istream & ent, CoordonneeB & coo)" << std::endl;
+    Sortie(1);
+  }
+  if (n != p.dim)
+  {
+    if (!p.memoire)
+    {
+      std::cout << "\n erreur en lecture la dimension du point conteneur " << p.dim
+                << " est differente de celle lue\t" << n
+                << " et memoire est faux, donc on ne peut pas changer la dimension "
+                << "\n operator >> ( istream & ent, CoordonneeB & coo) " << std::endl;
+      Sortie(2);
+    }
+    if (p.dim > 0) delete[] p.coor;
+    p.Alloue(n);
+  }
+  for (int i = 0; i < n; ++i) s >> p.coor[i];
+  return s;
+}

@@ -1,0 +1,339 @@
+// Restart file <racine>.BI and its index <racine>.PI.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "KvTestSupport.h"
+#include "RepertoireTemporaire.h"
+#include "frame/UtilLecture.h"
+
+namespace {
+
+// Block of increment n as the algorithms write it: header line, separator, data.
+std::string Bloc(int n, const std::string& donnees)
+{
+  return "\n  INCREMENT_DE_CHARGE_: " + std::to_string(n) + "  intensite_du_chargement: 1\n" +
+         "========================\n" + donnees + "\n";
+}
+
+// Records the position of increment n, then writes its block.
+void EcrireIncrement(UtilLecture& l, int n, const std::string& donnees)
+{
+  l.Enregistrement_position_increment_base_info(n);
+  *l.Sort_BI() << Bloc(n, donnees);
+}
+
+std::string LigneIndex(int n, long long p)
+{
+  return "incre_posi_(nb_et_posi): " + std::to_string(n) + " " + std::to_string(p) + "\n";
+}
+
+std::string EnteteIndex(int nb)
+{
+  return "liste_des_positions_et_de_pointeur_dans_base_info,_taille_: " + std::to_string(nb) + "\n";
+}
+
+// New calculation saving increments 0, 1, 2 from offset 0; returns their offsets.
+std::vector<long long> CalculInitial()
+{
+  auto l = Lecteur("calc");
+  l->Sort_BI_Positionnement_offset(l->debut_BI);
+  std::vector<long long> offsets;
+  long long p = 0;
+  for (int n = 0; n <= 2; ++n)
+  {
+    offsets.push_back(p);
+    const std::string d = "donnees_" + std::to_string(n) + " " + std::to_string(10 * n);
+    EcrireIncrement(*l, n, d);
+    p += static_cast<long long>(Bloc(n, d).size());
+  }
+  l->Fermeture_base_info();
+  return offsets;
+}
+
+// First word of the restart input after positioning at n ("" when positioning fails).
+std::string MotApres(UtilLecture& l, int n)
+{
+  if (!l.Positionnement_base_info(n))
+    return "";
+  std::string mot;
+  *l.Ent_BI() >> mot;
+  return mot;
+}
+
+TEST(BaseInfo, IndexFileOfThreeIncrementsAndPositioning)
+{
+  RepertoireTemporaire rep;
+  const std::vector<long long> o = CalculInitial();
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI"),
+            EnteteIndex(3) + LigneIndex(0, o[0]) + LigneIndex(1, o[1]) + LigneIndex(2, o[2]) + "\n");
+
+  auto l = Lecteur("calc");
+  std::string sortie = kvtest::CaptureCout([&] {
+    for (int n : {2, 0, 1})
+      EXPECT_EQ(MotApres(*l, n), "donnees_" + std::to_string(n)) << n;
+  });
+  EXPECT_EQ(sortie, "");  // the index was read, nothing rebuilt
+  EXPECT_EQ(l->Liste_increment(), (std::list<int>{0, 1, 2}));
+  EXPECT_EQ(std::streamoff(l->OffsetPosition(1)), o[1]);
+  EXPECT_EQ(std::streamoff(l->OffsetPosition(9)), -1);
+  EXPECT_FALSE(l->Positionnement_base_info(9));
+  // walking from increment 0 to the next ones
+  ASSERT_TRUE(l->Positionnement_base_info(0));
+  std::streampos p;
+  int n = 0;
+  ASSERT_TRUE(l->Increment_suivant_base_info(p, n));
+  EXPECT_EQ(n, 1);
+  ASSERT_TRUE(l->Increment_suivant_base_info(p, n));
+  EXPECT_EQ(n, 2);
+  std::string mot;
+  *l->Ent_BI() >> mot;
+  EXPECT_EQ(mot, "donnees_2");
+  EXPECT_FALSE(l->Increment_suivant_base_info(p, n));
+  EXPECT_EQ(n, -1);
+}
+
+TEST(BaseInfo, MissingIndexIsRebuiltFromTheRestartFile)
+{
+  RepertoireTemporaire rep;
+  CalculInitial();
+  std::remove("calc.PI");
+  auto l = Lecteur("calc");
+  std::string mot2;
+  const std::string sortie = kvtest::CaptureCout([&] { mot2 = MotApres(*l, 2); });
+  EXPECT_NE(sortie.find("\n erreur en ouverture pour la lecture du fichier calc.PI\n"
+                        " le fichier de pointeur ne peut etre lu, on essaie de faire uniquement avec le .BI \n"),
+            std::string::npos)
+      << sortie;
+  EXPECT_NE(sortie.find("\n attention, le fichier de pointeur .PI n'est pas exploitable "
+                        " \n on va donc essayer de retrouver les positions des increments "
+                        " dans .BI mais ce sera plus long !! \n"),
+            std::string::npos)
+      << sortie;
+  EXPECT_EQ(mot2, "donnees_2");
+  EXPECT_EQ(l->Liste_increment(), (std::list<int>{0, 1, 2}));
+  for (int n : {0, 1})
+    EXPECT_EQ(MotApres(*l, n), "donnees_" + std::to_string(n));
+  // the rebuilt index was written back and is read by the next run without a message
+  l.reset();
+  ASSERT_TRUE(RepertoireTemporaire::Existe("calc.PI"));
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI").rfind(EnteteIndex(3), 0), 0u);
+  auto l2 = Lecteur("calc");
+  std::string mot1;
+  EXPECT_EQ(kvtest::CaptureCout([&] { mot1 = MotApres(*l2, 1); }), "");
+  EXPECT_EQ(mot1, "donnees_1");
+}
+
+TEST(BaseInfo, UnusableIndexFilesAreRebuilt)
+{
+  struct Cas
+  {
+    const char* nom;
+    std::string contenu;
+    bool message_fichier;  // the message naming the index file
+  };
+  const std::vector<Cas> cas = {
+      {"vide", "", false},
+      {"sans taille", "liste_des_positions_et_de_pointeur_dans_base_info,_taille_: \n", false},
+      {"taille negative", EnteteIndex(-2) + "\n", false},
+      {"tronque", EnteteIndex(3) + LigneIndex(0, 0) + LigneIndex(1, 70), true},
+      {"mal etiquete", EnteteIndex(2) + LigneIndex(0, 0) + "incre_posi_(nb_et_pos): 1 70\n\n", true},
+  };
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    CalculInitial();
+    RepertoireTemporaire::Ecrire("calc.PI", c.contenu);
+    auto l = Lecteur("calc");
+    std::string mot;
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { mot = MotApres(*l, 2); });
+    EXPECT_FALSE(r.arrete) << c.nom;
+    EXPECT_NE(r.sortie.find("\n attention, le fichier de pointeur .PI n'est pas exploitable "), std::string::npos)
+        << c.nom << "\n" << r.sortie;
+    EXPECT_EQ(r.sortie.find("ne peut etre lu"), std::string::npos) << c.nom;
+    EXPECT_EQ(r.sortie.find("\n le fichier de pointeur calc.PI est incomplet ou mal forme ") != std::string::npos,
+              c.message_fichier)
+        << c.nom << "\n" << r.sortie;
+    EXPECT_EQ(mot, "donnees_2") << c.nom;
+    EXPECT_EQ(l->Liste_increment(), (std::list<int>{0, 1, 2})) << c.nom;
+  }
+}
+
+TEST(BaseInfo, RestartAtOneThenSaveTwo)
+{
+  RepertoireTemporaire rep;
+  const std::vector<long long> o = CalculInitial();
+  auto l = Lecteur("calc");
+  ASSERT_EQ(MotApres(*l, 1), "donnees_1");
+  int v = 0;
+  *l->Ent_BI() >> v;
+  ASSERT_EQ(v, 10);
+  const std::streampos reprise = l->Ent_BI()->tellg();
+  // writing goes on just after the increment read; the index read stays in memory
+  l->Sort_BI_Positionnement_offset(reprise);
+  EXPECT_EQ(l->Liste_increment(), (std::list<int>{0, 1, 2}));
+  EcrireIncrement(*l, 2, "nouveau_2 99");
+  EXPECT_EQ(l->Liste_increment(), (std::list<int>{0, 1, 2}));
+  EXPECT_EQ(l->OffsetPosition(2), reprise);
+  l->Fermeture_base_info();
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI"), EnteteIndex(3) + LigneIndex(0, o[0]) + LigneIndex(1, o[1]) +
+                                                      LigneIndex(2, std::streamoff(reprise)) + "\n");
+  l.reset();
+  auto l2 = Lecteur("calc");
+  EXPECT_EQ(MotApres(*l2, 2), "nouveau_2");
+  EXPECT_EQ(MotApres(*l2, 1), "donnees_1");
+}
+
+TEST(BaseInfo, SavingAfterARestartDropsEveryEntryItOverwrites)
+{
+  RepertoireTemporaire rep;
+  {
+    auto l = Lecteur("calc");
+    l->Sort_BI_Positionnement_offset(l->debut_BI);
+    for (int n : {0, 10, 20, 30})
+      EcrireIncrement(*l, n, "ancien_" + std::to_string(n));
+  }
+  auto l = Lecteur("calc");
+  ASSERT_EQ(MotApres(*l, 10), "ancien_10");
+  const std::streampos reprise = l->Ent_BI()->tellg();
+  l->Sort_BI_Positionnement_offset(reprise);
+  EcrireIncrement(*l, 15, "nouveau_15");
+  // 20 and 30 lay after the write position: their bytes are being overwritten
+  EXPECT_EQ(l->Liste_increment(), (std::list<int>{0, 10, 15}));
+  EcrireIncrement(*l, 25, "nouveau_25");
+  l.reset();
+  auto l2 = Lecteur("calc");
+  EXPECT_EQ(MotApres(*l2, 25), "nouveau_25");
+  EXPECT_EQ(MotApres(*l2, 15), "nouveau_15");
+  EXPECT_EQ(MotApres(*l2, 20), "");
+  EXPECT_EQ(l2->Liste_increment(), (std::list<int>{0, 10, 15, 25}));
+}
+
+TEST(BaseInfo, NewCalculationOverALongerRestartFileListsOnlyTheNewIncrements)
+{
+  RepertoireTemporaire rep;
+  CalculInitial();
+  {
+    auto l = Lecteur("calc");
+    l->Sort_BI_Positionnement_offset(l->debut_BI);
+    EcrireIncrement(*l, 0, "court_0");
+  }
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI"), EnteteIndex(1) + LigneIndex(0, 0) + "\n");
+  auto l = Lecteur("calc");
+  EXPECT_EQ(MotApres(*l, 0), "court_0");
+  EXPECT_EQ(MotApres(*l, 1), "");
+}
+
+TEST(BaseInfo, ReadOnlyRestartSetCanBeRead)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "file permissions do not bind the super-user";
+  RepertoireTemporaire rep;
+  CalculInitial();
+  chmod("calc.BI", 0444);
+  chmod("calc.PI", 0444);
+  auto l = Lecteur("calc");
+  EXPECT_EQ(MotApres(*l, 1), "donnees_1");
+}
+
+TEST(BaseInfo, RebuiltIndexThatCannotBeWrittenStaysInMemory)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "file permissions do not bind the super-user";
+  RepertoireTemporaire rep;
+  CalculInitial();
+  std::remove("calc.PI");
+  auto l = Lecteur("calc");
+  chmod(".", 0555);
+  std::string mot;
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { mot = MotApres(*l, 2); });
+  chmod(".", 0755);
+  EXPECT_FALSE(r.arrete);
+  EXPECT_NE(r.sortie.find("\n erreur en ouverture pour l'ecriture du fichier calc.PI\n"), std::string::npos)
+      << r.sortie;
+  EXPECT_EQ(mot, "donnees_2");
+  EXPECT_FALSE(RepertoireTemporaire::Existe("calc.PI"));
+}
+
+TEST(BaseInfo, IndexPathThatCannotBeWrittenKeepsTheRebuiltIndexInMemory)
+{
+  // a directory in place of the index file: unreadable and unwritable, even for the super-user
+  RepertoireTemporaire rep;
+  CalculInitial();
+  std::remove("calc.PI");
+  std::filesystem::create_directory("calc.PI");
+  auto l = Lecteur("calc");
+  std::string mot;
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { mot = MotApres(*l, 2); });
+  EXPECT_FALSE(r.arrete);
+  EXPECT_NE(r.sortie.find("\n attention, le fichier de pointeur .PI n'est pas exploitable "), std::string::npos)
+      << r.sortie;
+  EXPECT_NE(r.sortie.find("\n erreur en ouverture pour l'ecriture du fichier calc.PI\n"), std::string::npos)
+      << r.sortie;
+  EXPECT_EQ(mot, "donnees_2");
+  EXPECT_EQ(MotApres(*l, 1), "donnees_1");
+  EXPECT_EQ(l->Liste_increment(), (std::list<int>{0, 1, 2}));
+}
+
+TEST(BaseInfo, IndexOfTheSameSizeAsTheOneInMemoryIsNotReadAgain)
+{
+  RepertoireTemporaire rep;
+  CalculInitial();
+  auto l = Lecteur("calc");
+  ASSERT_EQ(MotApres(*l, 2), "donnees_2");
+  l->Fermeture_base_info();
+  // same count, other offsets: the index kept in memory is used
+  RepertoireTemporaire::Ecrire("calc.PI", EnteteIndex(3) + LigneIndex(0, 900000) + LigneIndex(1, 900000) +
+                                              LigneIndex(2, 900000) + "\n");
+  l->Ouverture_base_info("lecture");
+  EXPECT_EQ(MotApres(*l, 1), "donnees_1");
+  // a new reader reads the file, and positioning past the end fails
+  auto l2 = Lecteur("calc");
+  EXPECT_EQ(MotApres(*l2, 1), "");
+}
+
+TEST(BaseInfo, OtherModesChangeNothingAndMissingRestartFileStops)
+{
+  RepertoireTemporaire rep;
+  auto l = Lecteur("calc");
+  l->Ouverture_base_info("lire");
+  EXPECT_FALSE(RepertoireTemporaire::Existe("calc.BI"));
+  EXPECT_FALSE(RepertoireTemporaire::Existe("calc.PI"));
+  KV_EXPECT_STOP(l->Ouverture_base_info("lecture"),
+                 "\n erreur en ouverture pour la lecture du fichier calc.BI\n UtilLecture::Ouverture_base_info() \n");
+}
+
+TEST(BaseInfo, RestartFileWithoutAnyHeaderStops)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("calc.BI", "pas d'increment ici\n");
+  auto l = Lecteur("calc");
+  KV_EXPECT_STOP(l->Positionnement_base_info(0),
+                 "\n *** erreur, on n'a pas reussi a se positionner a l'increment 0  \n arret  "
+                 "\n UtilLecture::Positionnement_base_info(0) \n");
+}
+
+TEST(BaseInfo, IndexEntryStreamForm)
+{
+  std::ostringstream s;
+  s << UtilLecture::Position_BI(std::streampos(123456789012LL), 7);
+  EXPECT_EQ(s.str(), "incre_posi_(nb_et_posi): 7 123456789012");
+  std::istringstream e(s.str());
+  UtilLecture::Position_BI p(0, 0);
+  e >> p;
+  EXPECT_EQ(p.incre, 7);
+  EXPECT_EQ(std::streamoff(p.posi), 123456789012LL);
+  std::istringstream faux("incre_posi: 7 12");
+  KV_EXPECT_STOP(faux >> p, "");
+  // comparisons look at the increment number only
+  EXPECT_TRUE(UtilLecture::Position_BI(5, 3) == UtilLecture::Position_BI(99, 3));
+  EXPECT_TRUE(UtilLecture::Position_BI(99, 2) < UtilLecture::Position_BI(5, 3));
+}
+
+}  // namespace

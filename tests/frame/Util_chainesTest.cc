@@ -1,0 +1,147 @@
+// Conversions between text and numbers, and the console questions.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "KvTestSupport.h"
+#include "containers/Tableau.h"
+#include "frame/Util_chaines.h"
+
+namespace {
+
+TEST(Conversions, NumbersAtTheStartOfAText)
+{
+  EXPECT_EQ(ChangeEntier("  42abc"), 42);
+  EXPECT_EQ(ChangeEntier(std::string("abc")), 0);
+  EXPECT_EQ(ChangeEntier("-7"), -7);
+  EXPECT_DOUBLE_EQ(ChangeReel("1.5e3"), 1500.);
+  EXPECT_DOUBLE_EQ(ChangeReel(std::string(" 2.5x")), 2.5);
+  EXPECT_DOUBLE_EQ(ChangeReel("x2"), 0.);
+}
+
+TEST(Conversions, IsNumeric)
+{
+  struct Cas
+  {
+    const char* texte;
+    int base;
+    bool attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"12", 10, true},  {" 12", 10, true},  {"12 ", 10, false}, {"1.5e-3", 10, true},
+      {"1A", 16, true},  {"17", 8, true},    {"18", 8, false},   {"12", 2, false},
+      {"", 10, false},   {"abc", 10, false}, {"1,5", 10, false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(isNumeric(c.texte, c.base), c.attendu) << "[" << c.texte << "] base " << c.base;
+}
+
+TEST(Conversions, NumbersToText)
+{
+  EXPECT_EQ(ChangeEntierSTring(0), "0");
+  EXPECT_EQ(ChangeEntierSTring(1200), "1200");
+  KV_EXPECT_STOP(ChangeEntierSTring(-5), "\nErreur : l'entier n'est pas compris entre 0 et 9  !\nChangeEntierChar(int a) \n");
+  EXPECT_EQ(ChangeReelSTring(0.1), "0.1");
+  EXPECT_EQ(ChangeReelSTring(2.0), "2");
+  EXPECT_EQ(ChangeReelSTring(1234567.), "1.23457e+06");
+  EXPECT_EQ(ChangeReelSTring(1e-5), "1e-05");
+  EXPECT_EQ(ChangeEntierChar(7), '7');
+  EXPECT_EQ(Minuscules("ABC_d"), "abc_d");
+}
+
+TEST(Conversions, ExisteStringAndPicococar)
+{
+  Tableau<std::string> t(2);
+  t(1) = "un";
+  t(2) = "deux";
+  EXPECT_TRUE(ExisteString(t, "deux"));
+  EXPECT_FALSE(ExisteString(t, "deu"));
+  EXPECT_FALSE(ExisteString(Tableau<std::string>(), "un"));
+
+  std::istringstream flot("  x 3");
+  EXPECT_EQ(Picococar(flot), 'x');
+  char c = 0;
+  flot >> c;
+  EXPECT_EQ(c, 'x');
+  std::istringstream vide("   ");
+  EXPECT_EQ(Picococar(vide), ' ');
+}
+
+TEST(Console, LectChaineAndDefault)
+{
+  {
+    kvtest::CinScript cin("une ligne  avec blancs\n");
+    EXPECT_EQ(lect_chaine(), "une ligne  avec blancs");
+  }
+  {
+    kvtest::CinScript cin("\nsuite\n");
+    std::string r;
+    const std::string sortie = kvtest::CaptureCout([&] { r = lect_chaine(); });
+    EXPECT_EQ(r, "");
+    EXPECT_EQ(sortie, "\n Saisie incorrecte, recommencez : ");
+    EXPECT_EQ(lect_chaine(), "suite");
+  }
+  {
+    kvtest::CinScript cin("\n");
+    std::string r;
+    const std::string sortie = kvtest::CaptureCout([&] { r = lect_return_defaut(true, "3"); });
+    EXPECT_EQ(r, "3");
+    EXPECT_EQ(sortie, "--> valeur par defaut : 3");
+  }
+  {
+    kvtest::CinScript cin("");  // no console input at all
+    EXPECT_EQ(kvtest::CaptureCout([] { EXPECT_EQ(lect_return_defaut(false, "d"), "d"); }), "");
+    kvtest::CaptureCout([] { EXPECT_EQ(lect_chaine(), ""); });
+  }
+  {
+    kvtest::CinScript cin("2.5 et plus\nsans fin de ligne");
+    EXPECT_DOUBLE_EQ(lect_double(), 2.5);
+    EXPECT_EQ(lect_chaine(), "sans fin de ligne");
+  }
+}
+
+TEST(Console, YesNoAnswers)
+{
+  struct Cas
+  {
+    const char* script;
+    std::string attendu;
+    std::string sortie;
+  };
+  const std::vector<Cas> cas = {
+      {"O\n", "o", "--> valeur lue : o"},
+      {"n\n", "n", "--> valeur lue : n"},
+      {"yes\nn\n", "n", "\n Saisie incorrecte3, recommencez : --> valeur lue : n"},
+      {"\n", "", "\n Saisie incorrecte1, recommencez : \n Saisie incorrecte3, recommencez : "},
+      {"", "", "\n Saisie incorrecte1, recommencez : \n Saisie incorrecte3, recommencez : "},
+      {"Yes\n\n", "yes",
+       "\n Saisie incorrecte3, recommencez : \n Saisie incorrecte1, recommencez : \n Saisie incorrecte3, recommencez : "},
+  };
+  for (const Cas& c : cas)
+  {
+    kvtest::CinScript cin(c.script);
+    std::string r;
+    const std::string sortie = kvtest::CaptureCout([&] { r = lect_o_n(true); });
+    EXPECT_EQ(r, c.attendu) << c.script;
+    EXPECT_EQ(sortie, c.sortie) << c.script;
+  }
+}
+
+TEST(Console, OneZeroAsksAgainThenStopsAtTheEndOfInput)
+{
+  {
+    kvtest::CinScript cin("\n2\n1\n");
+    std::string r;
+    kvtest::CaptureCout([&] { r = lect_1_0(false); });
+    EXPECT_EQ(r, "1");
+  }
+  {
+    kvtest::CinScript cin("\nx\n");
+    KV_EXPECT_STOP(lect_1_0(false), "\n Saisie incorrecte1, recommencez : ");
+  }
+}
+
+}  // namespace
