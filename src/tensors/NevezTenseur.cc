@@ -4,6 +4,8 @@
 
 #include "containers/Tableau.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "tensors/Tenseur1BB.h"
 #include "tensors/Tenseur1BH.h"
 #include "tensors/Tenseur1HB.h"
@@ -114,6 +116,54 @@ TenseurHB* NevezTenseurHB(const TenseurHB& a)
     case 2: return new Tenseur2HB(static_cast<const Tenseur2HB&>(a));
     case 3: return new Tenseur3HB(static_cast<const Tenseur3HB&>(a));
     default: ErreurAllocation("HB");
+  }
+}
+
+namespace {
+[[noreturn]] void ErreurProduit(const char* variance)
+{
+  std::cout << " erreur de definition du Produit_tensoriel" << variance << " \n";
+  Sortie(1);
+}
+}  // namespace
+
+TenseurHH& Produit_tensorielHH(const CoordonneeH& a, const CoordonneeH& b)
+{
+  switch (a.Dimension()) {
+    case 1: return Tenseur1HH::Prod_tensoriel(a, b);
+    case 2: return Tenseur2HH::Prod_tensoriel(a, b);
+    case 3: return Tenseur3HH::Prod_tensoriel(a, b);
+    default: ErreurProduit("HH");
+  }
+}
+
+TenseurBB& Produit_tensorielBB(const CoordonneeB& a, const CoordonneeB& b)
+{
+  switch (a.Dimension()) {
+    case 1: return Tenseur1BB::Prod_tensoriel(a, b);
+    case 2: return Tenseur2BB::Prod_tensoriel(a, b);
+    case 3: return Tenseur3BB::Prod_tensoriel(a, b);
+    default: ErreurProduit("BB");
+  }
+}
+
+TenseurHB& Produit_tensorielHB(const CoordonneeH& a, const CoordonneeB& b)
+{
+  switch (a.Dimension()) {
+    case 1: return Tenseur1HB::Prod_tensoriel(a, b);
+    case 2: return Tenseur2HB::Prod_tensoriel(a, b);
+    case 3: return Tenseur3HB::Prod_tensoriel(a, b);
+    default: ErreurProduit("HB");
+  }
+}
+
+TenseurBH& Produit_tensorielBH(const CoordonneeB& a, const CoordonneeH& b)
+{
+  switch (a.Dimension()) {
+    case 1: return Tenseur1BH::Prod_tensoriel(a, b);
+    case 2: return Tenseur2BH::Prod_tensoriel(a, b);
+    case 3: return Tenseur3BH::Prod_tensoriel(a, b);
+    default: ErreurProduit("BH");
   }
 }
 

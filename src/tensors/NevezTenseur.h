@@ -11,6 +11,8 @@
 
 #include "tensors/Tenseur.h"
 
+class CoordonneeB;
+class CoordonneeH;
 class Tenseur1HH; class Tenseur1BB; class Tenseur1BH; class Tenseur1HB;
 class Tenseur2HH; class Tenseur2BB; class Tenseur2BH; class Tenseur2HB;
 class Tenseur3HH; class Tenseur3BB; class Tenseur3BH; class Tenseur3HB;
@@ -26,6 +28,13 @@ TenseurHH* NevezTenseurHH(const TenseurHH& a);
 TenseurBB* NevezTenseurBB(const TenseurBB& a);
 TenseurBH* NevezTenseurBH(const TenseurBH& a);
 TenseurHB* NevezTenseurHB(const TenseurHB& a);
+
+// Tensor product a (x) b, a temporary chosen by a's dimension (1, 2 or 3); another
+// dimension stops the run.
+TenseurHH& Produit_tensorielHH(const CoordonneeH& a, const CoordonneeH& b);
+TenseurBB& Produit_tensorielBB(const CoordonneeB& a, const CoordonneeB& b);
+TenseurHB& Produit_tensorielHB(const CoordonneeH& a, const CoordonneeB& b);
+TenseurBH& Produit_tensorielBH(const CoordonneeB& a, const CoordonneeH& b);
 
 // Identities and zeros.
 const Tenseur1HH& IdHH1();

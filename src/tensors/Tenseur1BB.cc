@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeB.h"
 #include "geometry/Sqr.h"
 #include "tensors/Tenseur1HH.h"
 #include "tensors/Tenseur1HB.h"
@@ -121,6 +123,21 @@ TenseurBB& Tenseur1BB::operator/(const double& x) const
 }
 
 void Tenseur1BB::operator/=(const double& x) { t[0] /= x; }
+
+CoordonneeB Tenseur1BB::operator*(const CoordonneeH& v) const
+{
+  if (v.Dimension() != 1) ErreurVecteur("Tenseur1BB");
+  CoordonneeB r(1);
+  r(1) = t[0] * v(1);
+  return r;
+}
+
+TenseurBB& Tenseur1BB::Prod_tensoriel(const CoordonneeB& a, const CoordonneeB& b)
+{
+  Tenseur1BB* res = new Tenseur1BB(a(1) * b(1));
+  LesMaillonsBB::NouveauMaillon(res);
+  return *res;
+}
 
 TenseurBB& Tenseur1BB::operator*(const TenseurHB& B) const
 {

@@ -38,6 +38,8 @@ class Tenseur1BB : public TenseurBB
   void operator*=(const double& x) override;
   TenseurBB& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 1.
+  CoordonneeB operator*(const CoordonneeH& v) const override;
   // A Tenseur1BB.
   TenseurBB& operator*(const TenseurHB& B) const override;
   // A Tenseur1BH.
@@ -59,6 +61,9 @@ class Tenseur1BB : public TenseurBB
   double operator()(int i, int j) const override;
   void Lecture(std::istream& entree) override;
   void Ecriture(std::ostream& sort) const override;
+
+  // Temporary of this class holding a(1) b(1).
+  static TenseurBB& Prod_tensoriel(const CoordonneeB& a, const CoordonneeB& b);
 
  private:
   std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()

@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 #include "tensors/Tenseur1BB.h"
 #include "tensors/Tenseur1HB.h"
@@ -127,6 +129,21 @@ TenseurBB& Tenseur1BH::operator*(const TenseurBB& B) const
   Tenseur1BB* res = new Tenseur1BB;
   LesMaillonsBB::NouveauMaillon(res);
   res->t[0] = t[0] * B.t[0];
+  return *res;
+}
+
+CoordonneeB Tenseur1BH::operator*(const CoordonneeB& v) const
+{
+  if (v.Dimension() != 1) ErreurVecteur("Tenseur1BH");
+  CoordonneeB r(1);
+  r(1) = t[0] * v(1);
+  return r;
+}
+
+TenseurBH& Tenseur1BH::Prod_tensoriel(const CoordonneeB& a, const CoordonneeH& b)
+{
+  Tenseur1BH* res = new Tenseur1BH(a(1) * b(1));
+  LesMaillonsBH::NouveauMaillon(res);
   return *res;
 }
 

@@ -38,6 +38,8 @@ class Tenseur1BH : public TenseurBH
   void operator*=(const double& x) override;
   TenseurBH& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A_i^j v_j; v must have dimension 1.
+  CoordonneeB operator*(const CoordonneeB& v) const override;
   // A Tenseur1BB.
   TenseurBB& operator*(const TenseurBB& B) const override;
   // A Tenseur1BH.
@@ -62,6 +64,9 @@ class Tenseur1BH : public TenseurBH
   double operator()(int i, int j) const override;
   void Lecture(std::istream& entree) override;
   void Ecriture(std::ostream& sort) const override;
+
+  // Temporary of this class holding a(1) b(1).
+  static TenseurBH& Prod_tensoriel(const CoordonneeB& a, const CoordonneeH& b);
 
  private:
   std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()

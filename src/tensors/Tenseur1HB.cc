@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeB.h"
 #include "geometry/Sqr.h"
 #include "tensors/Tenseur1HH.h"
 #include "tensors/Tenseur1BH.h"
@@ -127,6 +129,21 @@ TenseurHH& Tenseur1HB::operator*(const TenseurHH& B) const
   Tenseur1HH* res = new Tenseur1HH;
   LesMaillonsHH::NouveauMaillon(res);
   res->t[0] = t[0] * B.t[0];
+  return *res;
+}
+
+CoordonneeH Tenseur1HB::operator*(const CoordonneeH& v) const
+{
+  if (v.Dimension() != 1) ErreurVecteur("Tenseur1HB");
+  CoordonneeH r(1);
+  r(1) = t[0] * v(1);
+  return r;
+}
+
+TenseurHB& Tenseur1HB::Prod_tensoriel(const CoordonneeH& a, const CoordonneeB& b)
+{
+  Tenseur1HB* res = new Tenseur1HB(a(1) * b(1));
+  LesMaillonsHB::NouveauMaillon(res);
   return *res;
 }
 

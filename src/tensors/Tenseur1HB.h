@@ -38,6 +38,8 @@ class Tenseur1HB : public TenseurHB
   void operator*=(const double& x) override;
   TenseurHB& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A_i^j v_j; v must have dimension 1.
+  CoordonneeH operator*(const CoordonneeH& v) const override;
   // A Tenseur1HH.
   TenseurHH& operator*(const TenseurHH& B) const override;
   // A Tenseur1HB.
@@ -62,6 +64,9 @@ class Tenseur1HB : public TenseurHB
   double operator()(int i, int j) const override;
   void Lecture(std::istream& entree) override;
   void Ecriture(std::ostream& sort) const override;
+
+  // Temporary of this class holding a(1) b(1).
+  static TenseurHB& Prod_tensoriel(const CoordonneeH& a, const CoordonneeB& b);
 
  private:
   std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()

@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 #include "tensors/Tenseur1BB.h"
 #include "tensors/Tenseur1BH.h"
@@ -121,6 +123,21 @@ TenseurHH& Tenseur1HH::operator/(const double& x) const
 }
 
 void Tenseur1HH::operator/=(const double& x) { t[0] /= x; }
+
+CoordonneeH Tenseur1HH::operator*(const CoordonneeB& v) const
+{
+  if (v.Dimension() != 1) ErreurVecteur("Tenseur1HH");
+  CoordonneeH r(1);
+  r(1) = t[0] * v(1);
+  return r;
+}
+
+TenseurHH& Tenseur1HH::Prod_tensoriel(const CoordonneeH& a, const CoordonneeH& b)
+{
+  Tenseur1HH* res = new Tenseur1HH(a(1) * b(1));
+  LesMaillonsHH::NouveauMaillon(res);
+  return *res;
+}
 
 TenseurHH& Tenseur1HH::operator*(const TenseurBH& B) const
 {

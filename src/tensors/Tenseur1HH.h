@@ -38,6 +38,8 @@ class Tenseur1HH : public TenseurHH
   void operator*=(const double& x) override;
   TenseurHH& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 1.
+  CoordonneeH operator*(const CoordonneeB& v) const override;
   // A Tenseur1HH.
   TenseurHH& operator*(const TenseurBH& B) const override;
   // A Tenseur1HB.
@@ -59,6 +61,9 @@ class Tenseur1HH : public TenseurHH
   double operator()(int i, int j) const override;
   void Lecture(std::istream& entree) override;
   void Ecriture(std::ostream& sort) const override;
+
+  // Temporary of this class holding a(1) b(1).
+  static TenseurHH& Prod_tensoriel(const CoordonneeH& a, const CoordonneeH& b);
 
  private:
   std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()

@@ -50,6 +50,8 @@ class Tenseur2BB : public TenseurBB
   void operator*=(const double& x) override;
   TenseurBB& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 2.
+  CoordonneeB operator*(const CoordonneeH& v) const override;
   // Code 2: a Tenseur2BB, or a Tenseur_ns2BB when the product is not symmetric (the
   // Tenseur2BB then stays registered too).
   TenseurBB& operator*(const TenseurHB& B) const override;
@@ -80,6 +82,9 @@ class Tenseur2BB : public TenseurBB
   static int idx_j(int n);
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex();
+
+  // Temporary a (x) b: a Tenseur2BB when a == b, else a Tenseur_ns2BB; both of dimension 2.
+  static TenseurBB& Prod_tensoriel(const CoordonneeB& a, const CoordonneeB& b);
 
  private:
   std::list<Reels3>::iterator bloc;  // the tensor's block in listdouble3()

@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
 #include "tensors/Tenseur2HB.h"
@@ -143,6 +145,35 @@ TenseurBB& Tenseur2BH::operator*(const TenseurBB& B) const
   res->t[1] = A21 * B12 + A22 * B22;
   res->t[2] = A21 * B11 + A22 * B21;
   res->t[3] = A11 * B12 + A12 * B22;
+  return *res;
+}
+
+CoordonneeB Tenseur2BH::operator*(const CoordonneeB& v) const
+{
+  if (v.Dimension() != 2) ErreurVecteur("Tenseur2BH");
+  double a[4];
+  LireGen(2, t, a);
+  CoordonneeB r(2);
+  for (int i = 0; i < 2; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 2; ++j) s += a[i * 2 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
+}
+
+TenseurBH& Tenseur2BH::Prod_tensoriel(const CoordonneeB& a, const CoordonneeH& b)
+{
+  if (a.Dimension() != 2 || b.Dimension() != 2) {
+    std::cout << "\n erreur de dimension dans les coordonnées d'entrée, dim1 et dim2 =" << a.Dimension() << " " << b.Dimension() << "\n Tenseur2BH::Prod_tensoriel( etc.." << std::endl;
+    Sortie(1);
+  }
+  Tenseur2BH* res = new Tenseur2BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  double m[4];
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) m[i * 2 + j] = a(i + 1) * b(j + 1);
+  EcrireGen(2, m, res->t);
   return *res;
 }
 

@@ -44,6 +44,8 @@ class Tenseur2BH : public TenseurBH
   void operator*=(const double& x) override;
   TenseurBH& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A_i^j v_j; v must have dimension 2.
+  CoordonneeB operator*(const CoordonneeB& v) const override;
   // Codes 2 and -2: always a Tenseur_ns2BB.
   TenseurBB& operator*(const TenseurBB& B) const override;
   // A Tenseur2BH.
@@ -75,6 +77,9 @@ class Tenseur2BH : public TenseurBH
   static int idx_j(int n);
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex();
+
+  // Temporary a (x) b, A(i,j) = a(i) b(j); both of dimension 2.
+  static TenseurBH& Prod_tensoriel(const CoordonneeB& a, const CoordonneeH& b);
 
  private:
   std::list<Reels4>::iterator bloc;  // the tensor's block in listdouble4()

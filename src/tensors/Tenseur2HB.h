@@ -44,6 +44,8 @@ class Tenseur2HB : public TenseurHB
   void operator*=(const double& x) override;
   TenseurHB& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A_i^j v_j; v must have dimension 2.
+  CoordonneeH operator*(const CoordonneeH& v) const override;
   // Codes 2 and -2: always a Tenseur_ns2HH.
   TenseurHH& operator*(const TenseurHH& B) const override;
   // A Tenseur2HB.
@@ -75,6 +77,9 @@ class Tenseur2HB : public TenseurHB
   static int idx_j(int n);
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex();
+
+  // Temporary a (x) b, A(i,j) = a(i) b(j); both of dimension 2.
+  static TenseurHB& Prod_tensoriel(const CoordonneeH& a, const CoordonneeB& b);
 
  private:
   std::list<Reels4>::iterator bloc;  // the tensor's block in listdouble4()

@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
 #include "tensors/Tenseur2BB.h"
@@ -168,6 +170,44 @@ TenseurHH& Tenseur2HH::operator/(const double& x) const
 void Tenseur2HH::operator/=(const double& x)
 {
   for (int k = 0; k < 3; ++k) t[k] /= x;
+}
+
+CoordonneeH Tenseur2HH::operator*(const CoordonneeB& v) const
+{
+  if (v.Dimension() != 2) ErreurVecteur("Tenseur2HH");
+  double a[4];
+  LireSym(2, t, a);
+  CoordonneeH r(2);
+  for (int i = 0; i < 2; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 2; ++j) s += a[i * 2 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
+}
+
+TenseurHH& Tenseur2HH::Prod_tensoriel(const CoordonneeH& a, const CoordonneeH& b)
+{
+  if (a.Dimension() != 2 || b.Dimension() != 2) {
+    std::cout << "\n erreur de dimension dans les coordonnees d'entree, dim1 et dim2 =" << a.Dimension() << " " << b.Dimension() << "\n Tenseur2HH::Prod_tensoriel( etc.." << std::endl;
+    Sortie(1);
+  }
+  if (a == b) {
+    Tenseur2HH* res = new Tenseur2HH;
+    LesMaillonsHH::NouveauMaillon(res);
+    double m[4];
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j) m[i * 2 + j] = a(i + 1) * a(j + 1);
+    EcrireSym(2, m, res->t);
+    return *res;
+  }
+  Tenseur_ns2HH* res = new Tenseur_ns2HH;
+  LesMaillonsHH::NouveauMaillon(res);
+  double m[4];
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) m[i * 2 + j] = a(i + 1) * b(j + 1);
+  EcrireGen(2, m, res->t);
+  return *res;
 }
 
 TenseurHH& Tenseur2HH::operator*(const TenseurBH& B) const

@@ -50,6 +50,8 @@ class Tenseur2HH : public TenseurHH
   void operator*=(const double& x) override;
   TenseurHH& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 2.
+  CoordonneeH operator*(const CoordonneeB& v) const override;
   // Code 2: a Tenseur2HH, or a Tenseur_ns2HH when the product is not symmetric (the
   // Tenseur2HH then stays registered too).
   TenseurHH& operator*(const TenseurBH& B) const override;
@@ -80,6 +82,9 @@ class Tenseur2HH : public TenseurHH
   static int idx_j(int n);
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex();
+
+  // Temporary a (x) b: a Tenseur2HH when a == b, else a Tenseur_ns2HH; both of dimension 2.
+  static TenseurHH& Prod_tensoriel(const CoordonneeH& a, const CoordonneeH& b);
 
  private:
   std::list<Reels3>::iterator bloc;  // the tensor's block in listdouble3()

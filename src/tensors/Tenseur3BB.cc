@@ -6,6 +6,8 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/ConstMath.h"
+#include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeB.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
 #include "tensors/Tenseur2BB.h"
@@ -212,6 +214,44 @@ TenseurBB& Tenseur3BB::operator/(const double& x) const
 void Tenseur3BB::operator/=(const double& x)
 {
   for (int k = 0; k < 6; ++k) t[k] /= x;
+}
+
+CoordonneeB Tenseur3BB::operator*(const CoordonneeH& v) const
+{
+  if (v.Dimension() != 3) ErreurVecteur("Tenseur3BB");
+  double a[9];
+  LireSym(3, t, a);
+  CoordonneeB r(3);
+  for (int i = 0; i < 3; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 3; ++j) s += a[i * 3 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
+}
+
+TenseurBB& Tenseur3BB::Prod_tensoriel(const CoordonneeB& a, const CoordonneeB& b)
+{
+  if (a.Dimension() != 3 || b.Dimension() != 3) {
+    std::cout << "\n erreur de dimension dans les coordonnees d'entree, dim1 et dim2 =" << a.Dimension() << " " << b.Dimension() << std::endl;
+    Sortie(1);
+  }
+  if (a == b) {
+    Tenseur3BB* res = new Tenseur3BB;
+    LesMaillonsBB::NouveauMaillon(res);
+    double m[9];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) m[i * 3 + j] = a(i + 1) * a(j + 1);
+    EcrireSym(3, m, res->t);
+    return *res;
+  }
+  Tenseur_ns3BB* res = new Tenseur_ns3BB;
+  LesMaillonsBB::NouveauMaillon(res);
+  double m[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m[i * 3 + j] = a(i + 1) * b(j + 1);
+  EcrireGen(3, m, res->t);
+  return *res;
 }
 
 TenseurBB& Tenseur3BB::operator*(const TenseurHB& B) const

@@ -52,6 +52,8 @@ class Tenseur3BB : public TenseurBB
   void operator*=(const double& x) override;
   TenseurBB& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 3.
+  CoordonneeB operator*(const CoordonneeH& v) const override;
   // Code 3 only: a Tenseur_ns3BB.
   TenseurBB& operator*(const TenseurHB& B) const override;
   // Codes 3 and -3: a Tenseur3BH.
@@ -81,6 +83,9 @@ class Tenseur3BB : public TenseurBB
   static int idx_j(int n);
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex();
+
+  // Temporary a (x) b: a Tenseur3BB when a == b, else a Tenseur_ns3BB; both of dimension 3.
+  static TenseurBB& Prod_tensoriel(const CoordonneeB& a, const CoordonneeB& b);
 
  private:
   std::list<Reels6>::iterator bloc;  // the tensor's block in listdouble6()

@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
 #include "tensors/Tenseur2BH.h"
@@ -146,6 +148,35 @@ TenseurBB& Tenseur3BH::operator*(const TenseurBB& B) const
   double b[9];
   if (B.Dimension() == 3) LireSym(3, B.t, b); else LireGen(3, B.t, b);
   Produit(3, t, b, res->t);
+  return *res;
+}
+
+CoordonneeB Tenseur3BH::operator*(const CoordonneeB& v) const
+{
+  if (v.Dimension() != 3) ErreurVecteur("Tenseur3BH");
+  double a[9];
+  LireGen(3, t, a);
+  CoordonneeB r(3);
+  for (int i = 0; i < 3; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 3; ++j) s += a[i * 3 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
+}
+
+TenseurBH& Tenseur3BH::Prod_tensoriel(const CoordonneeB& a, const CoordonneeH& b)
+{
+  if (a.Dimension() != 3 || b.Dimension() != 3) {
+    std::cout << "\n erreur de dimension dans les coordonnées d'entrée, dim1 et dim2 =" << a.Dimension() << " " << b.Dimension() << "\n Tenseur3BH::Prod_tensoriel( etc.." << std::endl;
+    Sortie(1);
+  }
+  Tenseur3BH* res = new Tenseur3BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  double m[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m[i * 3 + j] = a(i + 1) * b(j + 1);
+  EcrireGen(3, m, res->t);
   return *res;
 }
 

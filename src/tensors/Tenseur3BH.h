@@ -45,6 +45,8 @@ class Tenseur3BH : public TenseurBH
   void operator*=(const double& x) override;
   TenseurBH& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A_i^j v_j; v must have dimension 3.
+  CoordonneeB operator*(const CoordonneeB& v) const override;
   // Codes 3 and -3: a Tenseur_ns3BB.
   TenseurBB& operator*(const TenseurBB& B) const override;
   // A Tenseur3BH.
@@ -78,6 +80,9 @@ class Tenseur3BH : public TenseurBH
   static int OdVect(int i, int j);
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex();
+
+  // Temporary a (x) b, A(i,j) = a(i) b(j); both of dimension 3.
+  static TenseurBH& Prod_tensoriel(const CoordonneeB& a, const CoordonneeH& b);
 
  private:
   std::list<Reels9>::iterator bloc;  // the tensor's block in listdouble9()

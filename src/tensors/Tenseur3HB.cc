@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeB.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
 #include "tensors/Tenseur2HB.h"
@@ -146,6 +148,35 @@ TenseurHH& Tenseur3HB::operator*(const TenseurHH& B) const
   double b[9];
   if (B.Dimension() == 3) LireSym(3, B.t, b); else LireGen(3, B.t, b);
   Produit(3, t, b, res->t);
+  return *res;
+}
+
+CoordonneeH Tenseur3HB::operator*(const CoordonneeH& v) const
+{
+  if (v.Dimension() != 3) ErreurVecteur("Tenseur3HB");
+  double a[9];
+  LireGen(3, t, a);
+  CoordonneeH r(3);
+  for (int i = 0; i < 3; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 3; ++j) s += a[i * 3 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
+}
+
+TenseurHB& Tenseur3HB::Prod_tensoriel(const CoordonneeH& a, const CoordonneeB& b)
+{
+  if (a.Dimension() != 3 || b.Dimension() != 3) {
+    std::cout << "\n erreur de dimension dans les coordonnées d'entrée, dim1 et dim2 =" << a.Dimension() << " " << b.Dimension() << std::endl;
+    Sortie(1);
+  }
+  Tenseur3HB* res = new Tenseur3HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  double m[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m[i * 3 + j] = a(i + 1) * b(j + 1);
+  EcrireGen(3, m, res->t);
   return *res;
 }
 

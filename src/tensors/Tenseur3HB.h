@@ -45,6 +45,8 @@ class Tenseur3HB : public TenseurHB
   void operator*=(const double& x) override;
   TenseurHB& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A_i^j v_j; v must have dimension 3.
+  CoordonneeH operator*(const CoordonneeH& v) const override;
   // Codes 3 and -3: a Tenseur_ns3HH.
   TenseurHH& operator*(const TenseurHH& B) const override;
   // A Tenseur3HB.
@@ -78,6 +80,9 @@ class Tenseur3HB : public TenseurHB
   static int OdVect(int i, int j);
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex();
+
+  // Temporary a (x) b, A(i,j) = a(i) b(j); both of dimension 3.
+  static TenseurHB& Prod_tensoriel(const CoordonneeH& a, const CoordonneeB& b);
 
  private:
   std::list<Reels9>::iterator bloc;  // the tensor's block in listdouble9()

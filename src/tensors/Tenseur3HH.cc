@@ -6,6 +6,8 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/ConstMath.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
 #include "tensors/Tenseur2HH.h"
@@ -212,6 +214,44 @@ TenseurHH& Tenseur3HH::operator/(const double& x) const
 void Tenseur3HH::operator/=(const double& x)
 {
   for (int k = 0; k < 6; ++k) t[k] /= x;
+}
+
+CoordonneeH Tenseur3HH::operator*(const CoordonneeB& v) const
+{
+  if (v.Dimension() != 3) ErreurVecteur("Tenseur3HH");
+  double a[9];
+  LireSym(3, t, a);
+  CoordonneeH r(3);
+  for (int i = 0; i < 3; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 3; ++j) s += a[i * 3 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
+}
+
+TenseurHH& Tenseur3HH::Prod_tensoriel(const CoordonneeH& a, const CoordonneeH& b)
+{
+  if (a.Dimension() != 3 || b.Dimension() != 3) {
+    std::cout << "\n erreur de dimension dans les coordonnees d'entree, dim1 et dim2 =" << a.Dimension() << " " << b.Dimension() << std::endl;
+    Sortie(1);
+  }
+  if (a == b) {
+    Tenseur3HH* res = new Tenseur3HH;
+    LesMaillonsHH::NouveauMaillon(res);
+    double m[9];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) m[i * 3 + j] = a(i + 1) * a(j + 1);
+    EcrireSym(3, m, res->t);
+    return *res;
+  }
+  Tenseur_ns3HH* res = new Tenseur_ns3HH;
+  LesMaillonsHH::NouveauMaillon(res);
+  double m[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m[i * 3 + j] = a(i + 1) * b(j + 1);
+  EcrireGen(3, m, res->t);
+  return *res;
 }
 
 TenseurHH& Tenseur3HH::operator*(const TenseurBH& B) const

@@ -52,6 +52,8 @@ class Tenseur3HH : public TenseurHH
   void operator*=(const double& x) override;
   TenseurHH& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 3.
+  CoordonneeH operator*(const CoordonneeB& v) const override;
   // Code 3 only: a Tenseur_ns3HH.
   TenseurHH& operator*(const TenseurBH& B) const override;
   // Codes 3 and -3: a Tenseur3HB.
@@ -81,6 +83,9 @@ class Tenseur3HH : public TenseurHH
   static int idx_j(int n);
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex();
+
+  // Temporary a (x) b: a Tenseur3HH when a == b, else a Tenseur_ns3HH; both of dimension 3.
+  static TenseurHH& Prod_tensoriel(const CoordonneeH& a, const CoordonneeH& b);
 
  private:
   std::list<Reels6>::iterator bloc;  // the tensor's block in listdouble6()

@@ -12,6 +12,8 @@
 #include <iosfwd>
 #include <string>
 
+class CoordonneeH;
+class CoordonneeB;
 class TenseurHH;
 class TenseurHB;
 class TenseurBH;
@@ -44,6 +46,8 @@ class TenseurBB
   virtual TenseurBB& operator/(const double& x) const = 0;
   // this /= x (x is not tested).
   virtual void operator/=(const double& x) = 0;
+  // A^ij v_j, by value; v must have the tensor's dimension.
+  virtual CoordonneeB operator*(const CoordonneeH& v) const = 0;
   // Temporary BB: A_ik B^k_j.
   virtual TenseurBB& operator*(const TenseurHB& B) const = 0;
   // Temporary BH: A_ik B^kj.

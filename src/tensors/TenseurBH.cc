@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeH.h"
+#include "tensors/TenseurHB.h"
 
 PtTenseurBH* LesMaillonsBH::maille = nullptr;
 int LesMaillonsBH::nbmailBH = 0;
@@ -32,3 +34,5 @@ void LesMaillonsBH::Libere()
 }
 
 TenseurBH& operator*(double x, const TenseurBH& A) { return A * x; }
+
+CoordonneeH operator*(const CoordonneeH& v, const TenseurBH& A) { return A.Transpose() * v; }

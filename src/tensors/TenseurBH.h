@@ -11,6 +11,8 @@
 #include <iosfwd>
 #include <string>
 
+class CoordonneeB;
+class CoordonneeH;
 class TenseurBB;
 class TenseurHH;
 class TenseurHB;
@@ -43,6 +45,8 @@ class TenseurBH
   virtual TenseurBH& operator/(const double& x) const = 0;
   // this /= x (x is not tested).
   virtual void operator/=(const double& x) = 0;
+  // A_i^j v_j, by value; v must have the tensor's dimension.
+  virtual CoordonneeB operator*(const CoordonneeB& v) const = 0;
   // Temporary BB: A_i^k B_kj.
   virtual TenseurBB& operator*(const TenseurBB& B) const = 0;
   // Temporary BH: A_i^k B_k^j.
@@ -125,5 +129,7 @@ class LesMaillonsBH
 
 // x times A: A's own operator*(x), a temporary BH.
 TenseurBH& operator*(double x, const TenseurBH& A);
+// v^i A_i^j: the transpose of A (a temporary HB) times v.
+CoordonneeH operator*(const CoordonneeH& v, const TenseurBH& A);
 
 #endif

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeB.h"
+#include "tensors/TenseurBH.h"
 
 PtTenseurHB* LesMaillonsHB::maille = nullptr;
 int LesMaillonsHB::nbmailHB = 0;
@@ -32,3 +34,5 @@ void LesMaillonsHB::Libere()
 }
 
 TenseurHB& operator*(double x, const TenseurHB& A) { return A * x; }
+
+CoordonneeB operator*(const CoordonneeB& v, const TenseurHB& A) { return A.Transpose() * v; }

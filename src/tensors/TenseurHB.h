@@ -11,6 +11,8 @@
 #include <iosfwd>
 #include <string>
 
+class CoordonneeH;
+class CoordonneeB;
 class TenseurHH;
 class TenseurBB;
 class TenseurBH;
@@ -43,6 +45,8 @@ class TenseurHB
   virtual TenseurHB& operator/(const double& x) const = 0;
   // this /= x (x is not tested).
   virtual void operator/=(const double& x) = 0;
+  // A_i^j v_j, by value; v must have the tensor's dimension.
+  virtual CoordonneeH operator*(const CoordonneeH& v) const = 0;
   // Temporary HH: A^i_k B^kj.
   virtual TenseurHH& operator*(const TenseurHH& B) const = 0;
   // Temporary HB: A^i_k B^k_j.
@@ -125,5 +129,7 @@ class LesMaillonsHB
 
 // x times A: A's own operator*(x), a temporary HB.
 TenseurHB& operator*(double x, const TenseurHB& A);
+// v^i A_i^j: the transpose of A (a temporary BH) times v.
+CoordonneeB operator*(const CoordonneeB& v, const TenseurHB& A);
 
 #endif

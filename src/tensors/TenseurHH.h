@@ -12,6 +12,8 @@
 #include <iosfwd>
 #include <string>
 
+class CoordonneeB;
+class CoordonneeH;
 class TenseurBB;
 class TenseurBH;
 class TenseurHB;
@@ -44,6 +46,8 @@ class TenseurHH
   virtual TenseurHH& operator/(const double& x) const = 0;
   // this /= x (x is not tested).
   virtual void operator/=(const double& x) = 0;
+  // A^ij v_j, by value; v must have the tensor's dimension.
+  virtual CoordonneeH operator*(const CoordonneeB& v) const = 0;
   // Temporary HH: A^ik B_k^j.
   virtual TenseurHH& operator*(const TenseurBH& B) const = 0;
   // Temporary HB: A^ik B_kj.

@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeB.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
 #include "tensors/Tenseur2HB.h"
@@ -141,6 +143,20 @@ TenseurBB& Tenseur_ns2BB::operator/(const double& x) const
 void Tenseur_ns2BB::operator/=(const double& x)
 {
   for (int k = 0; k < 4; ++k) t[k] /= x;
+}
+
+CoordonneeB Tenseur_ns2BB::operator*(const CoordonneeH& v) const
+{
+  if (v.Dimension() != 2) ErreurVecteur("Tenseur_ns2BB");
+  double a[4];
+  LireGen(2, t, a);
+  CoordonneeB r(2);
+  for (int i = 0; i < 2; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 2; ++j) s += a[i * 2 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
 }
 
 TenseurBB& Tenseur_ns2BB::operator*(const TenseurHB& B) const

@@ -45,6 +45,8 @@ class Tenseur_ns2BB : public TenseurBB
   void operator*=(const double& x) override;
   TenseurBB& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 2.
+  CoordonneeB operator*(const CoordonneeH& v) const override;
   // Code 2 only.
   TenseurBB& operator*(const TenseurHB& B) const override;
   // A Tenseur2BH.

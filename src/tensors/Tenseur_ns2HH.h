@@ -45,6 +45,8 @@ class Tenseur_ns2HH : public TenseurHH
   void operator*=(const double& x) override;
   TenseurHH& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 2.
+  CoordonneeH operator*(const CoordonneeB& v) const override;
   // Code 2 only.
   TenseurHH& operator*(const TenseurBH& B) const override;
   // A Tenseur2HB.

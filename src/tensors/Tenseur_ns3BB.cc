@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeB.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
 #include "tensors/Tenseur3HB.h"
@@ -152,6 +154,20 @@ TenseurBB& Tenseur_ns3BB::operator/(const double& x) const
 void Tenseur_ns3BB::operator/=(const double& x)
 {
   for (int k = 0; k < 9; ++k) t[k] /= x;
+}
+
+CoordonneeB Tenseur_ns3BB::operator*(const CoordonneeH& v) const
+{
+  if (v.Dimension() != 3) ErreurVecteur("Tenseur_ns3BB");
+  double a[9];
+  LireGen(3, t, a);
+  CoordonneeB r(3);
+  for (int i = 0; i < 3; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 3; ++j) s += a[i * 3 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
 }
 
 TenseurBB& Tenseur_ns3BB::operator*(const TenseurHB& B) const

@@ -45,6 +45,8 @@ class Tenseur_ns3BB : public TenseurBB
   void operator*=(const double& x) override;
   TenseurBB& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 3.
+  CoordonneeB operator*(const CoordonneeH& v) const override;
   // Code 3 only: a Tenseur_ns3BB.
   TenseurBB& operator*(const TenseurHB& B) const override;
   // A Tenseur3BH.

@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
 #include "tensors/Tenseur3BH.h"
@@ -153,6 +155,20 @@ TenseurHH& Tenseur_ns3HH::operator/(const double& x) const
 void Tenseur_ns3HH::operator/=(const double& x)
 {
   for (int k = 0; k < 9; ++k) t[k] /= x;
+}
+
+CoordonneeH Tenseur_ns3HH::operator*(const CoordonneeB& v) const
+{
+  if (v.Dimension() != 3) ErreurVecteur("Tenseur_ns3HH");
+  double a[9];
+  LireGen(3, t, a);
+  CoordonneeH r(3);
+  for (int i = 0; i < 3; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 3; ++j) s += a[i * 3 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
 }
 
 TenseurHH& Tenseur_ns3HH::operator*(const TenseurBH& B) const

@@ -45,6 +45,8 @@ class Tenseur_ns3HH : public TenseurHH
   void operator*=(const double& x) override;
   TenseurHH& operator/(const double& x) const override;
   void operator/=(const double& x) override;
+  // A^ij v_j; v must have dimension 3.
+  CoordonneeH operator*(const CoordonneeB& v) const override;
   // Code 3 only: a Tenseur_ns3HH.
   TenseurHH& operator*(const TenseurBH& B) const override;
   // A Tenseur3HB.
