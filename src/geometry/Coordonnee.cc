@@ -9,6 +9,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/MathUtil.h"
@@ -131,6 +132,11 @@ void Coordonnee::Affiche(std::ostream& s, int p) const
 void Coordonnee::Affiche_1(std::ostream& s) const
 {
   for (int i = 0; i < dim; ++i) s << coor[i] << " ";
+}
+
+void Coordonnee::Lecture(UtilLecture& entreePrinc)
+{
+  for (int i = 0; i < dim; ++i) *(entreePrinc.flot_donnee) >> coor[i];
 }
 
 void Coordonnee::Lecture()

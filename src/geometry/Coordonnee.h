@@ -16,6 +16,7 @@
 
 class CoordonneeB;
 class CoordonneeH;
+class UtilLecture;
 class Vecteur;
 
 class Coordonnee
@@ -53,6 +54,8 @@ class Coordonnee
   virtual void Affiche(std::ostream& s, int p) const;
   // Each component and " " with the stream's settings.
   virtual void Affiche_1(std::ostream& s) const;
+  // Reads Dimension() reals from the current record of the command-file reader.
+  virtual void Lecture(UtilLecture& entreePrinc);
   // Reads Dimension() reals from standard input, then drops the rest of the line.
   virtual void Lecture();
   // Changes the dimension (0 to 3), keeping the leading components, new ones 0; a

@@ -8,6 +8,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/MathUtil.h"
@@ -128,6 +129,11 @@ void CoordonneeB::Affiche(std::ostream& s) const
 void CoordonneeB::Affiche(std::ostream& s, int w) const
 {
   for (int i = 0; i < dim; ++i) s << std::setw(w) << coor[i] << " ";
+}
+
+void CoordonneeB::Lecture(UtilLecture& entreePrinc)
+{
+  for (int i = 1; i <= Dimension(); ++i) *(entreePrinc.flot_donnee) >> coor[i - 1];
 }
 
 void CoordonneeB::Change_dim(int n)

@@ -15,6 +15,7 @@
 
 class Coordonnee;
 class CoordonneeH;
+class UtilLecture;
 class Vecteur;
 
 class CoordonneeB
@@ -50,6 +51,8 @@ class CoordonneeB
   virtual void Affiche(std::ostream& s) const;
   // Each component in a field of width w and " "; no braces, no line end.
   virtual void Affiche(std::ostream& s, int w) const;
+  // Reads Dimension() reals from the current record of the command-file reader.
+  virtual void Lecture(UtilLecture& entreePrinc);
   // Changes the dimension (1 to 3), keeping the leading components, new ones 0.
   virtual void Change_dim(int n);
   // New dense vector holding a copy of the components.

@@ -8,6 +8,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Util_chaines.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
@@ -550,4 +551,59 @@ void Vecteur::Affiche(int first, int last, int pas, int nd) const
   for (int i = first; i <= last; i += pas)
     std::cout << std::setw(nd) << std::setprecision(nd) << (*this)(i) << " ";
   std::cout << "}\n" << std::endl;
+}
+
+void Vecteur::Affichage_ecran(const std::string& titre) const
+{
+  std::cout << "\n --- " << titre << " -----"
+            << "\n voulez-vous afficher le vecteur ? (o ou n(defaut)) ";
+  if (lect_return_defaut(false, "n") != "o") return;
+  std::cout << "\n parametre d'affichage par defaut (tout le vecteur) ? (o ou n(defaut))  ";
+  int premier = 1, dernier = taille, pas = 1, nd = 14;
+  if (lect_return_defaut(false, "n") != "o")
+  {
+    bool correct = true;
+    try
+    {
+      std::cout << "\n a partir de quel numero de composante ? (1) ";
+      premier = static_cast<int>(lect_double());
+      std::cout << " jusqu'a quel numero de composante ? (" << taille << ")  ";
+      dernier = static_cast<int>(lect_double());
+      std::cout << " par pas de ? (1) ";
+      pas = static_cast<int>(lect_double());
+      std::cout << "\n nombre de diggit ? (14) ";
+      nd = static_cast<int>(lect_double());
+      // bounds kept inside the vector; a step or a digit count out of range is refused
+      if (taille == 0)
+      {
+        premier = 1;
+        dernier = 0;
+      }
+      else
+      {
+        premier = (premier < 1) ? 1 : ((premier > taille) ? taille : premier);
+        dernier = (dernier < 1) ? 1 : ((dernier > taille) ? taille : dernier);
+      }
+      if (pas < 1 || nd < 1 || nd > 17) correct = false;
+    }
+    catch (...)
+    {
+      RelanceSiSortie(false);
+      correct = false;
+    }
+    if (!correct)
+    {
+      std::cout << "\n Erreur sur l'entree des donnee !!, on prend les valeurs par defaut ";
+      premier = 1;
+      dernier = taille;
+      pas = 1;
+      nd = 14;
+    }
+  }
+  Affiche(premier, dernier, pas, nd);
+  std::cout << "\n entrez une lettre pour continuer ? ";
+  // a non-empty line, or the end of the input
+  while (lect_chaine().empty() && std::cin.good())
+  {
+  }
 }

@@ -137,8 +137,13 @@ class Vecteur
   void Lecture(std::istream& s);
   // Prints every component on standard output.
   void Affiche() const;
-  // Prints components first, first+pas, ... up to last, width and precision nd.
+  // Prints components first, first+pas, ... up to last, width and precision nd (a step
+  // below 1 is taken as 1).
   void Affiche(int first, int last, int pas, int nd) const;
+  // Console dialogue under the title: whether to display, and which components. First
+  // and last are clamped to 1..Taille(); a step below 1 or digits outside 1..17 give the
+  // defaults (1, Taille(), 1, 14). Ends at the end of the console input.
+  void Affichage_ecran(const std::string& titre) const;
 
  private:
   int taille = 0;          // number of components

@@ -268,3 +268,54 @@ TEST(Vecteur, Displays)
 }
 
 }  // namespace
+
+namespace {
+
+// The five components with the default 14 digits (field width 14).
+const char* const kDefaut = "{               1              2              3              4              5 }";
+
+// Console display: each case gives the answers typed and the components expected.
+TEST(VecteurEcran, DialogueChoosesClampsOrFallsBack)
+{
+  Vecteur a(5);
+  for (int i = 1; i <= 5; ++i) a(i) = i;
+  struct Cas { const char* reponses; const char* composantes; bool message; };
+  const Cas cas[] = {
+      {"o\no\nx\n", kDefaut, false},
+      {"o\nn\n2\n4\n2\n3\nx\n", "{    2   4 }", false},
+      // bounds outside the vector are brought back inside it
+      {"o\nn\n-3\n99\n2\n1\nx\n", "{  1 3 5 }", false},
+      // a zero step would never end, and 40 digits are too many: defaults
+      {"o\nn\n1\n5\n0\n3\nx\n", kDefaut, true},
+      {"o\nn\n1\n5\n1\n40\nx\n", "{               1              2", true},
+  };
+  for (const Cas& c : cas)
+  {
+    kvtest::CinScript script(c.reponses);
+    const std::string sortie = kvtest::CaptureCout([&] { a.Affichage_ecran("residu"); });
+    EXPECT_NE(sortie.find("\n --- residu -----\n voulez-vous afficher le vecteur ? (o ou n(defaut)) "), std::string::npos);
+    EXPECT_NE(sortie.find(c.composantes), std::string::npos) << c.reponses << "\n" << sortie;
+    EXPECT_EQ(sortie.find("\n Erreur sur l'entree des donnee !!, on prend les valeurs par defaut ") != std::string::npos,
+              c.message)
+        << c.reponses;
+    EXPECT_NE(sortie.find("\n entrez une lettre pour continuer ? "), std::string::npos);
+  }
+}
+
+TEST(VecteurEcran, EndsAtTheEndOfInput)
+{
+  Vecteur a(3, 1.);
+  for (const char* reponses : {"", "o\n", "o\nn\n", "o\no\n"})
+  {
+    kvtest::CinScript script(reponses);
+    const std::string sortie = kvtest::CaptureCout([&] { a.Affichage_ecran("fin"); });
+    EXPECT_NE(sortie.find("\n --- fin -----"), std::string::npos) << reponses;
+  }
+  // an empty vector shows nothing and does not stop
+  Vecteur vide;
+  kvtest::CinScript script("o\nn\n1\n1\n1\n5\n\nx\n");
+  const std::string sortie = kvtest::CaptureCout([&] { vide.Affichage_ecran("vide"); });
+  EXPECT_NE(sortie.find("\nTaille du vecteur : 0 ."), std::string::npos);
+}
+
+}  // namespace

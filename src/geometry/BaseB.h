@@ -1,0 +1,97 @@
+#ifndef BASEB_H
+#define BASEB_H
+
+// Local base of 1 to 3 covariant vectors of a given dimension (the natural frame g_i of a
+// point of an element).
+//
+// The vectors are owned in `v`; `v_coor` holds one plain Coordonnee per vector, viewing
+// that vector's block, so that a vector can be handed out as a plain point without a copy.
+// Construction, copy, assignment, reading and Affectation_partielle end by re-pointing
+// every view (Meme_place_coordonnee); a caller that changes the dimension of a vector
+// through CoordoB must call Meme_place_coordonnee (or go through Coordo, which re-points
+// the view it returns) before using the views again. The move constructor is deleted: a
+// copy must view its own vectors. Every refusal prints its message on standard output and
+// stops the run through Sortie(1).
+
+#include <iosfwd>
+
+#include "containers/Tableau.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/CoordonneeB.h"
+
+class BaseH;
+class CoordonneeH;
+
+class BaseB
+{
+ public:
+  // Dimension 3, the three unit vectors.
+  BaseB();
+  // Dimension n, the n unit vectors (n from 1 to 3).
+  explicit BaseB(int n);
+  // n vectors of dimension dim; vector i is e_i (n <= dim).
+  BaseB(int dim, int n);
+  // n vectors of dimension dim, every component s.
+  BaseB(int dim, int n, double s);
+  // Copies of the vectors of t (1 to 3 of them, each keeping its dimension).
+  BaseB(int dim, const Tableau<CoordonneeB>& t);
+  // Copies of the first n vectors of t.
+  BaseB(int dim, int n, const Tableau<CoordonneeB>& t);
+  // Copies the vectors; the views of the copy view the copy's own vectors.
+  BaseB(const BaseB& b);
+  BaseB(BaseB&&) = delete;
+  // Copies dimension and vectors, then re-points the views.
+  BaseB& operator=(const BaseB& b);
+
+  // Dimension of the vectors.
+  int Dimension() const { return dim; }
+  // Number of vectors.
+  int NbVecteur() const { return nb_vecteur; }
+  // Vector i, read-only (1 <= i <= NbVecteur()); valid while the base lives.
+  const CoordonneeB& operator()(int i) const;
+  // Vector i, writable; valid while the base lives.
+  CoordonneeB& CoordoB(int i);
+  // Plain view of vector i, re-pointed first; valid until the vector changes storage.
+  const Coordonnee& Coordo(int i) const;
+  // Re-points view i to vector i for every i.
+  void Meme_place_coordonnee();
+
+  // res(i)(j) = this(i) . gH(j): the components of this base's vectors on the base dual
+  // to gH.
+  void Change_repere(const BaseH& gH, BaseB& res) const;
+  // Vector i takes the component values of vector i of aH (no metric).
+  void Affectation_trans_variance(const BaseH& aH);
+  // ap(i) = sum over j of gamma(j)(i) * this(j), i = 1 .. ap.NbVecteur().
+  void ChangeBase_theta_vers_Xi(BaseB& ap, const BaseH& gamma) const;
+  // A = sum over i of B(i) * this(i): absolute components of the vector whose components
+  // on this base are B. Returns A.
+  Coordonnee& BaseAbsolue(Coordonnee& A, const CoordonneeH& B) const;
+  // Vectors 1 to n become copies of b's (n from 1 to 3, else nothing); with zero, the
+  // vectors beyond n are set to 0.
+  void Affectation_partielle(int n, const BaseB& b, bool zero);
+
+  // "\n BaseB  dimension: " ... on standard output.
+  void Affiche() const;
+
+  friend std::ostream& operator<<(std::ostream& s, const BaseB& b);
+  friend std::istream& operator>>(std::istream& s, BaseB& b);
+
+ private:
+  int dim = 0;                    // dimension of the vectors
+  int nb_vecteur = 0;             // number of vectors, 1 to 3
+  Tableau<CoordonneeB> v;        // the vectors, owned
+  Tableau<Coordonnee> v_coor;     // one view per vector, on its block
+
+  // Stops when n is not 1 to 3, naming the constructor.
+  static void VerifieNombre(int n, const char* ligne);
+};
+
+// "BaseB  " dim " " nb " " then the vectors as "Tableau :taille= " n " " and each vector
+// in its text form followed by " ".
+std::ostream& operator<<(std::ostream& s, const BaseB& b);
+// Reads that form ("BaseB" else stop without a message); a dimension or a number of
+// vectors outside 1..3, or a table whose count differs from the number of vectors, is a
+// read error, detected before anything is sized.
+std::istream& operator>>(std::istream& s, BaseB& b);
+
+#endif
