@@ -13,6 +13,7 @@
 #include "tensors/Tenseur.h"
 
 class ChangementIndex;
+class Coordonnee;
 class Tenseur2BH;
 
 class Tenseur3BH : public TenseurBH
@@ -60,6 +61,11 @@ class Tenseur3BH : public TenseurBH
   double II() const override;
   double III() const override;
   double Det() const override;
+  // The three eigenvalues of the component matrix, in decreasing order (closed form of
+  // the characteristic cubic, solved on the components divided by the largest one).
+  // cas: 0 all equal (or spherical tensor), 1 distinct, 2 the first two equal, 3 the
+  // last two equal. Registers the product A A as a BH temporary unless spherical.
+  Coordonnee ValPropre(int& cas) const;
   // Codes 1, 2 (upper-left block) and 3 (assignment).
   void Affectation_trans_dimension(const TenseurBH& B, bool plusZero) override;
   // A Tenseur3HB.

@@ -12,6 +12,8 @@
 #include <iosfwd>
 #include <string>
 
+class BaseH;
+class BaseB;
 class CoordonneeH;
 class CoordonneeB;
 class TenseurHH;
@@ -86,6 +88,15 @@ class TenseurBB
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
   // run through Sortie(1), whatever the print level.
   [[noreturn]] void Message(int dim, std::string texte) const;
+
+  // Absolute components of this (local components on the vectors of gi) into res, which
+  // is returned; gi holds at least Dimension() vectors of res's dimension.
+  TenseurBB& BaseAbsolue(TenseurBB& res, const BaseH& gi) const;
+  TenseurHH& BaseAbsolue(TenseurHH& res, const BaseH& gi) const;
+  TenseurHB& BaseAbsolue(TenseurHB& res, const BaseH& gi) const;
+  TenseurBH& BaseAbsolue(TenseurBH& res, const BaseH& gi) const;
+  // Local components on the dual vectors gi of this (absolute components) into res.
+  TenseurBB& Baselocale(TenseurBB& res, const BaseB& gi) const;
 
  protected:
   int dimension;  // dimension code, set by the concrete constructor

@@ -3,7 +3,10 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
 #include "geometry/CoordonneeH.h"
+#include "tensors/TenseurProduitsBase.h"
 #include "tensors/TenseurHB.h"
 
 PtTenseurBH* LesMaillonsBH::maille = nullptr;
@@ -36,3 +39,18 @@ void LesMaillonsBH::Libere()
 TenseurBH& operator*(double x, const TenseurBH& A) { return A * x; }
 
 CoordonneeH operator*(const CoordonneeH& v, const TenseurBH& A) { return A.Transpose() * v; }
+
+TenseurBH& TenseurBH::BaseAbsolue(TenseurBH& res, const BaseB& gB, const BaseH& gH) const
+{
+  return produit3(res, *this, gB, gH);
+}
+
+TenseurHB& TenseurBH::BaseAbsolue(TenseurHB& res, const BaseB& gB, const BaseH& gH) const
+{
+  return produit3(res, *this, gB, gH);
+}
+
+TenseurBH& TenseurBH::Baselocale(TenseurBH& res, const BaseH& gH, const BaseB& gB) const
+{
+  return produit5(res, *this, gB, gH);
+}

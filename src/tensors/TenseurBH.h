@@ -11,6 +11,8 @@
 #include <iosfwd>
 #include <string>
 
+class BaseB;
+class BaseH;
 class CoordonneeB;
 class CoordonneeH;
 class TenseurBB;
@@ -89,6 +91,13 @@ class TenseurBH
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
   // run through Sortie(1).
   [[noreturn]] void Message(int dim, std::string texte) const;
+
+  // Absolute components of this (local components on the vectors gB and their
+  // duals gH) into res, which is returned.
+  TenseurBH& BaseAbsolue(TenseurBH& res, const BaseB& gB, const BaseH& gH) const;
+  TenseurHB& BaseAbsolue(TenseurHB& res, const BaseB& gB, const BaseH& gH) const;
+  // Local components on gB, gH of this (absolute components) into res.
+  TenseurBH& Baselocale(TenseurBH& res, const BaseH& gH, const BaseB& gB) const;
 
  protected:
   int dimension;  // dimension code, set by the concrete constructor

@@ -3,7 +3,10 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "geometry/BaseH.h"
+#include "geometry/BaseB.h"
 #include "geometry/CoordonneeB.h"
+#include "tensors/TenseurProduitsBase.h"
 #include "tensors/TenseurBH.h"
 
 PtTenseurHB* LesMaillonsHB::maille = nullptr;
@@ -36,3 +39,18 @@ void LesMaillonsHB::Libere()
 TenseurHB& operator*(double x, const TenseurHB& A) { return A * x; }
 
 CoordonneeB operator*(const CoordonneeB& v, const TenseurHB& A) { return A.Transpose() * v; }
+
+TenseurHB& TenseurHB::BaseAbsolue(TenseurHB& res, const BaseH& gH, const BaseB& gB) const
+{
+  return produit3(res, *this, gH, gB);
+}
+
+TenseurBH& TenseurHB::BaseAbsolue(TenseurBH& res, const BaseH& gH, const BaseB& gB) const
+{
+  return produit3(res, *this, gH, gB);
+}
+
+TenseurHB& TenseurHB::Baselocale(TenseurHB& res, const BaseB& gB, const BaseH& gH) const
+{
+  return produit5(res, *this, gH, gB);
+}

@@ -11,6 +11,8 @@
 #include <iosfwd>
 #include <string>
 
+class BaseH;
+class BaseB;
 class CoordonneeH;
 class CoordonneeB;
 class TenseurHH;
@@ -89,6 +91,13 @@ class TenseurHB
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
   // run through Sortie(1).
   [[noreturn]] void Message(int dim, std::string texte) const;
+
+  // Absolute components of this (local components on the vectors gH and their
+  // duals gB) into res, which is returned.
+  TenseurHB& BaseAbsolue(TenseurHB& res, const BaseH& gH, const BaseB& gB) const;
+  TenseurBH& BaseAbsolue(TenseurBH& res, const BaseH& gH, const BaseB& gB) const;
+  // Local components on gH, gB of this (absolute components) into res.
+  TenseurHB& Baselocale(TenseurHB& res, const BaseB& gB, const BaseH& gH) const;
 
  protected:
   int dimension;  // dimension code, set by the concrete constructor

@@ -3,6 +3,12 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
+#include "tensors/TenseurBB.h"
+#include "tensors/TenseurBH.h"
+#include "tensors/TenseurHB.h"
+#include "tensors/TenseurProduitsBase.h"
 
 PtTenseurHH* LesMaillonsHH::maille = nullptr;
 int LesMaillonsHH::nbmailHH = 0;
@@ -32,3 +38,26 @@ void LesMaillonsHH::Libere()
 }
 
 TenseurHH& operator*(double x, const TenseurHH& A) { return A * x; }
+
+TenseurHH& TenseurHH::BaseAbsolue(TenseurHH& res, const BaseB& gi) const
+{
+  // both symmetric: the lower triangle is enough
+  if (res.Dimension() > 0 && dimension > 0) return produit1(res, *this, gi);
+  return produit2(res, *this, gi);
+}
+
+TenseurBB& TenseurHH::BaseAbsolue(TenseurBB& res, const BaseB& gi) const
+{
+  if (res.Dimension() > 0 && dimension > 0) return produit1(res, *this, gi);
+  return produit2(res, *this, gi);
+}
+
+TenseurBH& TenseurHH::BaseAbsolue(TenseurBH& res, const BaseB& gi) const { return produit2(res, *this, gi); }
+
+TenseurHB& TenseurHH::BaseAbsolue(TenseurHB& res, const BaseB& gi) const { return produit2(res, *this, gi); }
+
+TenseurHH& TenseurHH::Baselocale(TenseurHH& res, const BaseH& gi) const
+{
+  if (res.Dimension() > 0 && dimension > 0) return produit4(res, *this, gi);
+  return produit6(res, *this, gi);
+}

@@ -12,6 +12,8 @@
 #include <iosfwd>
 #include <string>
 
+class BaseB;
+class BaseH;
 class CoordonneeB;
 class CoordonneeH;
 class TenseurBB;
@@ -86,6 +88,15 @@ class TenseurHH
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
   // run through Sortie(1), whatever the print level.
   [[noreturn]] void Message(int dim, std::string texte) const;
+
+  // Absolute components of this (local components on the vectors of gi) into res, which
+  // is returned; gi holds at least Dimension() vectors of res's dimension.
+  TenseurHH& BaseAbsolue(TenseurHH& res, const BaseB& gi) const;
+  TenseurBB& BaseAbsolue(TenseurBB& res, const BaseB& gi) const;
+  TenseurBH& BaseAbsolue(TenseurBH& res, const BaseB& gi) const;
+  TenseurHB& BaseAbsolue(TenseurHB& res, const BaseB& gi) const;
+  // Local components on the dual vectors gi of this (absolute components) into res.
+  TenseurHH& Baselocale(TenseurHH& res, const BaseH& gi) const;
 
  protected:
   int dimension;  // dimension code, set by the concrete constructor
