@@ -218,3 +218,43 @@ TEST(Temps_CPU_KVpp_3, RestartAndPrintedForms)
 }
 
 }  // namespace
+
+#include "KvTestSupport.h"
+
+namespace {
+
+TEST(Temps_CPU_KVpp, SchemaForTheGlobalTypesOnly)
+{
+  const std::string attendu_fin =
+      "\" >"
+      "\n    <xs:annotation>"
+      "\n      <xs:documentation> type simple pour definir un temps cpu  </xs:documentation>"
+      "\n    </xs:annotation>"
+      "\n    <xs:attribute  name=\"temps_user\" type=\"xs:long\" use=\"required\" />"
+      "\n    <xs:attribute  name=\"temps_reel\" type=\"xs:long\" use=\"required\" />"
+      "\n    <xs:attribute  name=\"temps_system\" type=\"xs:long\" use=\"required\" />"
+      "\n</xs:complexType>";
+  const std::string debut = "\n <!--  *******************************************************  -->"
+                            "\n<xs:complexType name=\"";
+  std::ostringstream os, os3;
+  const Temps_CPU_KVpp t;
+  const Temps_CPU_KVpp_3 t3;
+  EXPECT_EQ(kvtest::CaptureCout([&] { t.SchemaXML_Temps_CPU_KVpp(os, XML_TYPE_GLOBAUX); }), "");
+  EXPECT_EQ(os.str(), debut + "Temps_CPU_KVpp" + attendu_fin);
+  t3.SchemaXML_Temps_CPU_KVpp_3(os3, XML_TYPE_GLOBAUX);
+  EXPECT_EQ(os3.str(), debut + "Temps_CPU_KVpp_3" + attendu_fin);
+
+  for (Enum_IO_XML enu : {XML_IO_POINT_INFO, XML_STRUCTURE_DONNEE})
+  {
+    std::ostringstream rien;
+    const std::string message = kvtest::CaptureCout([&] { t.SchemaXML_Temps_CPU_KVpp(rien, enu); });
+    EXPECT_EQ(rien.str(), "");
+    EXPECT_EQ(message, "\n Temps_CPU_KVpp::SchemaXML_Temps_CPU_KVpp: le cas " + Nom_Enum_IO_XML(enu) +
+                           " n'est pas pris en compte actuellement ! \n");
+  }
+  std::ostringstream rien3;
+  EXPECT_EQ(kvtest::CaptureCout([&] { t3.SchemaXML_Temps_CPU_KVpp_3(rien3, XML_IO_POINT_BI); }),
+            "\n Temps_CPU_KVpp_3::SchemaXML_Temps_CPU_KVpp_3: le cas XML_IO_POINT_BI n'est pas pris en compte actuellement ! \n");
+}
+
+}  // namespace
