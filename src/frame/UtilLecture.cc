@@ -104,6 +104,16 @@ UtilLecture::UtilLecture(int argc, char const** argv)
         std::cout << "\n enter the name of the file  .base-info : (" << ancien << ").base-info \n"
                   << " or answer y or Y if you want the old name (last used)  \n";
       racine = lect_chaine();
+      if (racine.empty() && FinConsole())
+      {
+        // no answer will come: the remembered name, or a clean stop without one
+        if (!existe)
+        {
+          lec_ent_info = -100;
+          return;
+        }
+        racine = ancien;
+      }
       if (racine == "0" || racine == "o" || racine == "y" || racine == "Y")
         racine = ancien;
       nom_fichier_courant = racine;

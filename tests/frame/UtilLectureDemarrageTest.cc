@@ -118,6 +118,8 @@ TEST(Demarrage, DialogueWithAndWithoutARememberedName)
       {"calc", "1\no\n", 1, "calc"},
       {"calc", "1\nY\n", 1, "calc"},
       {"calc", "1\nreprise\n", 1, "reprise"},
+      {"calc", "1\n", 1, "calc"},  // end of input at the restart name: the remembered one
+      {nullptr, "1\n", -100, ""},
       // the console closed: a clean stop instead of asking forever
       {"calc", "", -100, ""},
       {nullptr, "\n\n", -100, ""},

@@ -332,3 +332,34 @@ TEST(EnregistrementsScrutation, PollingFunctionRunsBeforeEachRecordRequest)
 }
 
 }  // namespace
+
+namespace {
+
+// Every record of a main file, up to the end of the data.
+std::vector<std::string> TousLesRecords(const std::string& contenu)
+{
+  RepertoireTemporaire::Ecrire("calc.info", contenu);
+  auto lec = Lecteur("calc");
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  std::vector<std::string> r;
+  while (CodeProchain(*lec) == 0)
+    r.push_back(lec->ligne_filtree);
+  return r;
+}
+
+TEST(EnregistrementsLimites, CrLfLinesGiveTheSameRecordsAsLfLines)
+{
+  RepertoireTemporaire rep;
+  const std::vector<std::string> lignes = {"abc   ", "\tdef\t# c", "a \\", "b  ", "  x \\ # n", "y", "z\t"};
+  std::string lf, crlf;
+  for (const std::string& l : lignes)
+  {
+    lf += l + "\n";
+    crlf += l + "\r\n";
+  }
+  const std::vector<std::string> attendu = {"abc", "def", "a b", "x y", "z\t"};
+  EXPECT_EQ(TousLesRecords(lf), attendu);
+  EXPECT_EQ(TousLesRecords(crlf), attendu);
+}
+
+}  // namespace

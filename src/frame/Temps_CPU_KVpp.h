@@ -1,0 +1,105 @@
+#ifndef TEMPS_CPU_KVPP_H
+#define TEMPS_CPU_KVPP_H
+
+// CPU-time counters.
+//
+// Temps_CPU_KVpp accumulates the elapsed time of the intervals between a start and a
+// stop on a steady clock (one counter per activity: algorithm phases, laws, loads...).
+// Temps_CPU_KVpp_3 accumulates the user, system and real times of the process.
+// Both print their values as D/HH:MM:SS.CC through display().
+
+#include <iosfwd>
+
+#include <boost/chrono/duration.hpp>
+
+// Writes a duration as days/hours:minutes:seconds.hundredths, the hundredths rounded to
+// the nearest (a tie goes to the even hundredth); a negative duration gets a '-' first.
+// Instantiated for nanoseconds and microseconds.
+template <class Rep, class Period>
+std::ostream& display(std::ostream& os, boost::chrono::duration<Rep, Period> d);
+
+// Elapsed time of the intervals between starts and stops, on a steady clock.
+class Temps_CPU_KVpp
+{
+ public:
+  // Stopped, nothing accumulated.
+  Temps_CPU_KVpp();
+  // Copies the running state, the start time and the accumulated time.
+  Temps_CPU_KVpp(const Temps_CPU_KVpp&) = default;
+  // Copies the accumulated time only: the running state and start time stay.
+  Temps_CPU_KVpp& operator=(const Temps_CPU_KVpp& b);
+  // Adds, subtracts the accumulated time of b.
+  Temps_CPU_KVpp& operator+=(const Temps_CPU_KVpp& b);
+  Temps_CPU_KVpp& operator-=(const Temps_CPU_KVpp& b);
+
+  // Starts an interval; does nothing when already running.
+  void Mise_en_route_du_comptage();
+  // Ends the interval and adds it; does nothing when stopped.
+  void Arret_du_comptage();
+  // True between a start and the following stop.
+  bool Comptage_en_cours() const { return en_marche; }
+  // Accumulated time in microseconds, truncated.
+  long Temps_CPU_User() const;
+  // Accumulated time in milliseconds, truncated.
+  long Temps_CPU_User_milli() const;
+
+  // Short form (niveau <= 0) or detailed form of the counter.
+  std::ostream& Affiche(std::ostream& sort, int niveau = 0) const;
+  // The accumulated time as D/HH:MM:SS.CC.
+  std::ostream& Affiche_hh_mn_s_ml(std::ostream& sort) const;
+
+  // The value as an XML element, and its reading back.
+  std::ostream& EcritXML_Temps_CPU_KVpp(std::ostream& sort) const;
+  std::istream& LectXML_Temps_CPU_KVpp(std::istream& ent);
+
+  // Restart form: " U= " and the nanosecond count; reading keeps the running state.
+  friend std::ostream& operator<<(std::ostream& sort, const Temps_CPU_KVpp& t);
+  friend std::istream& operator>>(std::istream& ent, Temps_CPU_KVpp& t);
+
+ private:
+  bool en_marche;                          // true between a start and a stop
+  boost::chrono::nanoseconds temps_user;   // accumulated time of the completed intervals
+  boost::chrono::nanoseconds deb_t_user;   // steady-clock time at the last start
+};
+
+// User, system and real times of the process. No running state: a start restarts the
+// interval, and each stop adds the time since the last start.
+class Temps_CPU_KVpp_3
+{
+ public:
+  // Everything at 0.
+  Temps_CPU_KVpp_3();
+
+  // Takes the three process clocks as the start of an interval.
+  void Mise_en_route_du_comptage();
+  // Adds to each accumulated time the time since the last start.
+  void Arret_du_comptage();
+
+  // Accumulated times in milliseconds, truncated.
+  long Temps_user_milli() const;
+  long Temps_system_milli() const;
+  long Temps_reel_milli() const;
+
+  // Short form (niveau <= 0) or detailed form.
+  std::ostream& Affiche(std::ostream& sort, int niveau = 0) const;
+  // The three accumulated times as D/HH:MM:SS.CC.
+  std::ostream& Affiche_hh_mn_s_ml(std::ostream& sort) const;
+
+  // The values as an XML element, and their reading back.
+  std::ostream& EcritXML_Temps_CPU_KVpp_3(std::ostream& sort) const;
+  std::istream& LectXML_Temps_CPU_KVpp_3(std::istream& ent);
+
+  // Restart form: " U= ", " S= ", " R= " and the microsecond counts.
+  friend std::ostream& operator<<(std::ostream& sort, const Temps_CPU_KVpp_3& t);
+  friend std::istream& operator>>(std::istream& ent, Temps_CPU_KVpp_3& t);
+
+ private:
+  boost::chrono::microseconds temps_user;    // accumulated user CPU time
+  boost::chrono::microseconds temps_system;  // accumulated system CPU time
+  boost::chrono::microseconds temps_reel;    // accumulated real time
+  boost::chrono::microseconds deb_t_user;    // user CPU time at the last start
+  boost::chrono::microseconds deb_t_system;  // system CPU time at the last start
+  boost::chrono::microseconds deb_t_reel;    // real time at the last start
+};
+
+#endif

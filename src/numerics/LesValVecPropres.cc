@@ -1,0 +1,26 @@
+#include "numerics/LesValVecPropres.h"
+
+#include <ostream>
+
+#include "geometry/Vecteur.h"
+
+void LesValVecPropres::Affiche(std::ostream& sort) const
+{
+  sort << "\n        -> valeurs et vecteurs propres associés \n";
+  const int nb = tab.Taille();
+  for (int i = 1;; ++i)
+  {
+    sort << "               <---------------------->       \n";
+    if (i > nb)
+      break;
+    const VeurPropre& vp = tab(i);
+    sort << "\n valeur propre nb " << i << " = " << vp.Val() << "\n";
+    sort << " le vecteur propre : \n";
+    // the layout of Vecteur::Affiche, on this stream; an empty vector when absent
+    const int n = vp.Existe_vecteur() ? vp.Pv().Taille() : 0;
+    sort << "\nTaille du vecteur : " << n << " .\n" << "Composante(s) :\n\t{  ";
+    for (int j = 1; j <= n; ++j)
+      sort << vp.Pv()(j) << "  ";
+    sort << "}\n" << std::endl;
+  }
+}
