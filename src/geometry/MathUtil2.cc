@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
@@ -15,6 +16,64 @@ namespace {
 const char* const kFinPlain = "\n Def_vecteurs_plan(const Coordonnee& V1,...";
 const char* const kFinB = "\n Def_vecteurs_plan(const CoordonneeB& V1,...";
 const char* const kFinH = "\n Def_vecteurs_plan(const CoordonneeH& V1,...";
+
+// Checks of a plane basis (high print levels): order of the components, unit norms,
+// orthogonality; any failure prints its line, then the closing line, and stops.
+template <class C>
+void Verifie(const double u[3], int c, int d, int e, const C& V1, const C& V2, const C& V3, const char* fin)
+{
+  bool erreur = false;
+  if (Dabs(u[c]) < Dabs(u[d]) || Dabs(u[d]) < Dabs(u[e]))
+  {
+    std::cout << "\n *** erreur dans le tri des composantes de V: " << "un= " << c + 1 << "deux= " << d + 1
+              << " trois= " << e + 1 << " V= " << u[0] << " " << u[1] << " " << u[2];
+    erreur = true;
+  }
+  const double nu = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  if (Dabs(nu - 1.) > ConstMath::petit)
+  {
+    std::cout << "erreur le nouveau vecteur V a une norme " << nu << " diff de 1 ";
+    erreur = true;
+  }
+  if (Dabs(V2.Norme() - 1.) > ConstMath::petit)
+  {
+    std::cout << "erreur le nouveau vecteur V2 a une norme " << V2.Norme() << " diff de 1 ";
+    erreur = true;
+  }
+  if (Dabs(V3.Norme() - 1.) > ConstMath::petit)
+  {
+    std::cout << "erreur le nouveau vecteur V3 a une norme " << V3.Norme() << " diff de 1 ";
+    erreur = true;
+  }
+  double u_v2 = 0., u_v3 = 0., v2_v3 = 0.;
+  for (int i = 1; i <= 3; ++i)
+  {
+    u_v2 += u[i - 1] * V2(i);
+    u_v3 += u[i - 1] * V3(i);
+    v2_v3 += V2(i) * V3(i);
+  }
+  if (Dabs(u_v2) > ConstMath::petit)
+  {
+    std::cout << "erreur le nouveau vecteur V2 n'est pas normal a V1 " << "\n V1= " << V1 << " V2= " << V2;
+    erreur = true;
+  }
+  if (Dabs(u_v3) > ConstMath::petit)
+  {
+    std::cout << "erreur le nouveau vecteur V3 n'est pas normal a V1 " << "\n V1= " << u[0] << " " << u[1] << " "
+              << u[2] << " V3= " << V3;
+    erreur = true;
+  }
+  if (Dabs(v2_v3) > ConstMath::petit)
+  {
+    std::cout << "erreur le nouveau vecteur V3 n'est pas normal a V2 " << "\n V3= " << V3 << " V2= " << V2;
+    erreur = true;
+  }
+  if (erreur)
+  {
+    std::cout << fin << std::flush;
+    Sortie(1);
+  }
+}
 
 template <class C>
 void Plan3D(const C& V1, C& V2, C& V3, const char* fin)
@@ -71,6 +130,7 @@ void Plan3D(const C& V1, C& V2, C& V3, const char* fin)
     V2(i + 1) = w2[i];
     V3(i + 1) = w3[i];
   }
+  if (ParaGlob::NiveauImpression() > 8) Verifie(u, c, d, e, V1, V2, V3, fin);
 }
 
 template <class C>

@@ -74,3 +74,20 @@ TEST(MathUtil2, Refusals)
 }
 
 }  // namespace
+
+#include "frame/ParaGlob.h"
+
+namespace {
+
+TEST(MathUtil2, VerifiedQuietlyAtHighPrintLevels)
+{
+  ParaGlob para(3);
+  para.Change_niveau_impression(9);
+  CoordonneeB V2(3), V3(3);
+  const std::string sortie =
+      kvtest::CaptureCout([&] { MathUtil2::Def_vecteurs_plan(CoordonneeB(-1e-3, 7., 2.5), V2, V3); });
+  EXPECT_EQ(sortie, "");
+  EXPECT_NEAR(V2.ScalBB(V3), 0., 1e-15);
+}
+
+}  // namespace
