@@ -11,6 +11,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/VariablesTemps.h"
+#include "quantities/TypeQuelconque.h"
 
 ParaGlob* ParaGlob::param = nullptr;
 int ParaGlob::dimensionPb = 1;
@@ -70,7 +71,8 @@ int ParaGlob::NbComposantes(int d)
 }
 
 ParaGlob::ParaGlob()
-    : chdimensionPb(0), typeDeCalcul(aucun_TYPE_de_CALCUL), soustypeDeCalcul(), avec_typeDeCalcul(false),
+    : listegrandeurs(), listegrandeurs_par_string(), pt_temps_courant(nullptr), grandeurs_retirees(),
+      chdimensionPb(0), typeDeCalcul(aucun_TYPE_de_CALCUL), soustypeDeCalcul(), avec_typeDeCalcul(false),
       avec_soustypeDeCalcul(), paraAlgoControle(nullptr), etatDeLaLecturePointInfo(-1),
       demandeLectureSecondaire(0)
 {
@@ -81,10 +83,12 @@ ParaGlob::ParaGlob()
               << "\n ParaGlob::ParaGlob()";
   param = this;
   Installe_handler();
+  Enregistre_temps_courant();
 }
 
 ParaGlob::ParaGlob(int d)
-    : chdimensionPb(0), typeDeCalcul(aucun_TYPE_de_CALCUL), soustypeDeCalcul(), avec_typeDeCalcul(false),
+    : listegrandeurs(), listegrandeurs_par_string(), pt_temps_courant(nullptr), grandeurs_retirees(),
+      chdimensionPb(0), typeDeCalcul(aucun_TYPE_de_CALCUL), soustypeDeCalcul(), avec_typeDeCalcul(false),
       avec_soustypeDeCalcul(), paraAlgoControle(nullptr), etatDeLaLecturePointInfo(-1),
       demandeLectureSecondaire(0)
 {
@@ -95,10 +99,12 @@ ParaGlob::ParaGlob(int d)
               << "\n ParaGlob::ParaGlob(int dim)";
   param = this;
   Installe_handler();
+  Enregistre_temps_courant();
 }
 
 ParaGlob::~ParaGlob()
 {
+  Detruit_grandeurs();
   if (param == this)
   {
     param = nullptr;

@@ -9,14 +9,18 @@
 
 #include <iosfwd>
 #include <list>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "enums/EnumLangue.h"
 #include "enums/EnumSousTypeCalcul.h"
 #include "enums/EnumTypeCalcul.h"
+#include "enums/Enum_GrandeurGlobale.h"
 
 class ParaAlgoControle;
+class TypeQuelconque;
 class UtilLecture;
 class VariablesTemps;
 
@@ -117,6 +121,34 @@ class ParaGlob
   void Ecriture_base_info(std::ostream& sort, const int cas) const;
   void Lecture_base_info(std::istream& entr, const int cas);
 
+  // ------------------------------------------------- consultable global quantities
+  // Registers a copy of the TypeQuelconque q points to; a key already registered with
+  // the same kind of value is left as it is, with another kind the run stops.
+  void Ajout_grandeur_consultable(void* q, Enum_GrandeurGlobale g);
+  void Ajout_grandeur_consultable(void* q, const std::string& nom);
+  // The registered quantity, null when absent; a name beginning with "VR_" is a relay,
+  // refreshed here. Valid as long as the instance, also after a removal.
+  const TypeQuelconque* GrandeurGlobal(Enum_GrandeurGlobale g) const;
+  const TypeQuelconque* GrandeurGlobal(const std::string& nom);
+  // The relay of that name after refreshing its value, null when it cannot be refreshed.
+  const TypeQuelconque* GrandeurGlobal_relaie(const std::string& nom);
+  // The registered quantity for update in place; an absent key stops the run.
+  TypeQuelconque* Mise_a_jour_grandeur_consultable(Enum_GrandeurGlobale g);
+  TypeQuelconque* Mise_a_jour_grandeur_consultable(const std::string& nom);
+  // Sets the value of a registered scalar-double quantity; absent, or of another kind of
+  // value, stops the run.
+  void Mise_a_jour_grandeur_consultable_Scalaire_double(Enum_GrandeurGlobale g, const double& x);
+  void Mise_a_jour_grandeur_consultable_Scalaire_double(const std::string& nom, const double& x);
+  // Takes an entry out of its registry (pointers handed out stay valid); absent stops.
+  void Suppression_grandeur_consultable(Enum_GrandeurGlobale g);
+  void Suppression_grandeur_consultable(const std::string& nom);
+  // Lists the registered names.
+  std::ostream& Affiche_GrandeurGlobal(std::ostream& sort) const;
+  // Empties liste, then appends the identifier names and the string keys.
+  void Recup_list_GrandeurGlobal(std::list<std::string>& liste) const;
+  // Copies the current time of the time variables into temps_courant.
+  void Mise_a_jour_TEMPS_COURANT();
+
   // State of the reading of the command file: -1 until the main reading ends, then 0,
   // then one more per record of a secondary reading.
   int EtatDeLaLecturePointInfo() const { return etatDeLaLecturePointInfo; }
@@ -130,7 +162,12 @@ class ParaGlob
   void Installe_handler();
   // Tensor components for a dimension.
   static int NbComposantes(int d);
+  // Version read from the last input file, built on first use.
   static std::string& Version_sur_fichier();
+  // Registers temps_courant and keeps the address of its double.
+  void Enregistre_temps_courant();
+  // Frees the registered copies: identifiers first, then names, then removed ones.
+  void Detruit_grandeurs();
 
   static int dimensionPb;                 // 1 at start
   static int nbComposantesTenseur;        // 1 at start
@@ -142,6 +179,10 @@ class ParaGlob
   static VariablesTemps* tempo;           // time variables of ParaAlgoControle; not owned
   static bool geometrie_axisymetrique;    // false at start
 
+  std::map<Enum_GrandeurGlobale, std::unique_ptr<TypeQuelconque> > listegrandeurs;  // by identifier (owned copies)
+  std::map<std::string, std::unique_ptr<TypeQuelconque> > listegrandeurs_par_string;  // by name (owned copies)
+  double* pt_temps_courant;               // value of temps_courant inside its copy; not owned
+  std::list<std::unique_ptr<TypeQuelconque> > grandeurs_retirees;  // removed copies, kept alive (owned)
   int chdimensionPb;                      // 1 once the dimension has been changed
   EnumTypeCalcul typeDeCalcul;            // main calculation type
   std::list<EnumSousTypeCalcul> soustypeDeCalcul;  // sub-types, in order
