@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
 namespace {
@@ -107,6 +108,32 @@ EnumType2Niveau Id_nomType2Niveau(std::string nom_Type2Niveau)
     Sortie(1);
   }
   return it->second;
+}
+
+int NombreElementFoncDim(EnumTypeGrandeur id_TypeGrandeur)
+{
+  const int d = ParaGlob::Dimension();
+  switch (id_TypeGrandeur)
+  {
+    case RIEN_TYPEGRANDEUR:
+      return 0;
+    case SCALAIRE: case SCALAIRE_ENTIER: case SCALAIRE_DOUBLE: case CHAINE_CAR:
+      return 1;
+    case VECTEUR: case COORDONNEE: case COORDONNEEB: case COORDONNEEH:
+      return d;
+    case TENSEUR: case TENSEURBB: case TENSEURHH:
+      return d * (d + 1) / 2;  // independent components of a symmetric tensor
+    case TENSEUR_NON_SYM: case TENSEURBH: case TENSEURHB: case TENSEUR_NON_SYM_BB:
+    case TENSEUR_NON_SYM_HH:
+      return d * d;
+    case BASE__H: case BASE__B:
+      return d * d;  // d vectors of d components
+    case GRANDEUR_QUELCONQUE:
+      return -1;  // the size is not fixed by the kind
+  }
+  std::cout << "\nErreur : valeur incorrecte du type EnumTypeGrandeur !\n"
+            << "NomTypeGrandeur(EnumTypeGrandeur ) \n";
+  Sortie(1);
 }
 
 bool Type_grandeur_numerique(EnumTypeGrandeur id_TypeGrandeur)

@@ -66,6 +66,10 @@ class ClassPourEnumTypeGrandeur
   static const std::map<std::string, EnumType2Niveau>& map_EnumType2Niveau();
 };
 
+// Number of scalar components of a value of the kind in the dimension of the problem
+// (ParaGlob::Dimension()): 0 for RIEN_TYPEGRANDEUR, -1 for GRANDEUR_QUELCONQUE, whose size is
+// not fixed by its kind; stops the run for a value outside the enumeration.
+int NombreElementFoncDim(EnumTypeGrandeur id_TypeGrandeur);
 // True for the numeric kinds, SCALAIRE to BASE__B; stops the run for a value outside the
 // enumeration.
 bool Type_grandeur_numerique(EnumTypeGrandeur id_TypeGrandeur);

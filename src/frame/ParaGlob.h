@@ -8,12 +8,16 @@
 // installs the interrupt handler of the run (see frame/Handler_signal.h).
 
 #include <iosfwd>
+#include <list>
 #include <string>
 #include <vector>
 
 #include "enums/EnumLangue.h"
+#include "enums/EnumSousTypeCalcul.h"
+#include "enums/EnumTypeCalcul.h"
 
 class ParaAlgoControle;
+class UtilLecture;
 class VariablesTemps;
 
 class ParaGlob
@@ -47,6 +51,10 @@ class ParaGlob
   static void Sortie_Version(std::ostream& sort);
   // Reads a label and the version of an input file; returns that version.
   static std::string Lecture_Version(std::istream& ent);
+  // Reads a label and a language name ("FRANCAIS" or "ENGLISH"; another word stops the run).
+  static void Lecture_Langue(std::istream& ent);
+  // Writes "\n langue  " and the language name followed by a blank.
+  static void Sortie_Langue(std::ostream& sort);
   // Version read from the last input file (empty when none was read).
   static std::string NbVersionsurfichier() { return Version_sur_fichier(); }
   // True for an axisymmetric problem; the flag is raised once and never reset.
@@ -88,6 +96,27 @@ class ParaGlob
   // Stores the address of p and takes the time bounds of its own time variables.
   void Change_ParaAlgoControle(ParaAlgoControle& p);
 
+  // Reads the calculation-type section; without "TYPE_DE_CALCUL" on the current record,
+  // a message and nothing read.
+  void LecTypeCalcul(UtilLecture& lec);
+  // Calculation type through the builder dialogue, or def_schema_xml in the schema mode.
+  void Info_commande_TypeCalcul(UtilLecture& lec);
+  // Main calculation type, its activation flag, the sub-types and their flags.
+  EnumTypeCalcul TypeCalcul_maitre() const { return typeDeCalcul; }
+  bool Avec_typeDeCalcul() const { return avec_typeDeCalcul; }
+  const std::list<EnumSousTypeCalcul>& LesSousTypesDeCalcul() const { return soustypeDeCalcul; }
+  const std::list<bool>& Avec_soustypeDeCalcul() const { return avec_soustypeDeCalcul; }
+  // True when t is the main type and its flag or b is true.
+  bool TypeCalcul_principal(EnumTypeCalcul t, bool b) const;
+  // True when s is listed with a true flag.
+  bool SousTypeCalcul(EnumSousTypeCalcul s) const;
+  // Prints the type and the sub-types on standard output.
+  void AfficheTypeEtSousTypes() const;
+
+  // Restart record (cas 1 only; other cas write and read nothing).
+  void Ecriture_base_info(std::ostream& sort, const int cas) const;
+  void Lecture_base_info(std::istream& entr, const int cas);
+
   // State of the reading of the command file: -1 until the main reading ends, then 0,
   // then one more per record of a secondary reading.
   int EtatDeLaLecturePointInfo() const { return etatDeLaLecturePointInfo; }
@@ -114,6 +143,10 @@ class ParaGlob
   static bool geometrie_axisymetrique;    // false at start
 
   int chdimensionPb;                      // 1 once the dimension has been changed
+  EnumTypeCalcul typeDeCalcul;            // main calculation type
+  std::list<EnumSousTypeCalcul> soustypeDeCalcul;  // sub-types, in order
+  bool avec_typeDeCalcul;                 // activation of the main calculation
+  std::list<bool> avec_soustypeDeCalcul;  // activation of each sub-type
   ParaAlgoControle* paraAlgoControle;     // active control parameters; not owned
   int etatDeLaLecturePointInfo;           // -1 at construction
   int demandeLectureSecondaire;           // 0 at construction

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/UtilLecture_interne.h"
@@ -146,7 +147,7 @@ bool UtilLecture::PositionEtExisteCVisu(const std::string& motcle)
     {
       std::cout << "\n **** ERREUR en lecture du fichier de  commande de visualisation "
                 << "\n on continue quand meme, mais il y aura peut-etre un probleme de coherence pour la suite";
-      if (utillecture::NiveauImpression() > 3)
+      if (ParaGlob::NiveauImpression() > 3)
         std::cout << "\n UtilLecture::PositionEtExisteCVisu(..";
     }
     return false;
@@ -160,7 +161,7 @@ bool UtilLecture::PositionEtExisteCVisu(const std::string& motcle)
     RelanceSiSortie();
     std::cout << "\n **** ERREUR inconnuee en lecture du fichier de  commande de visualisation "
               << "\n on continue quand meme, mais il y aura peut-etre un probleme de coherence pour la suite";
-    if (utillecture::NiveauImpression() > 3)
+    if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n 2 UtilLecture::PositionEtExisteCVisu(..";
     return false;
   }

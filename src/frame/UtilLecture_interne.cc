@@ -31,7 +31,4 @@ EtatLigne LireLigneBornee(std::istream& flot, std::string& ligne, std::size_t ma
   }
 }
 
-// The global parameters do not expose their print level yet: the start-up level 2.
-int NiveauImpression() { return 2; }
-
 }  // namespace utillecture

@@ -21,9 +21,6 @@ enum EtatLigne
 // Reads up to the next '\n' (consumed, not stored), keeping at most max characters.
 EtatLigne LireLigneBornee(std::istream& flot, std::string& ligne, std::size_t max);
 
-// Global print level used to gate the reader's extra messages.
-int NiveauImpression();
-
 }  // namespace utillecture
 
 #endif

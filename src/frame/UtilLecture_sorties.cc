@@ -6,6 +6,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/UtilLecture_interne.h"
@@ -92,7 +93,7 @@ void UtilLecture::Ouverture_fichier_resultat_Gmsh(const std::list<std::string>& 
     auto flot = std::make_unique<std::ofstream>(chemin.c_str(), std::ios::out | std::ios::trunc);
     const bool ouvert = flot->is_open();
     sort_resultat_Gmsh[q] = std::move(flot);
-    if (utillecture::NiveauImpression() > 7)
+    if (ParaGlob::NiveauImpression() > 7)
       std::cout << "\n ouverture du fichier " << chemin << std::endl;
     if (!ouvert)
     {

@@ -7,6 +7,7 @@
 #include "KvTestSupport.h"
 #include "enums/EnuTypeQuelParticulier.h"
 #include "enums/EnumTypeGrandeur.h"
+#include "frame/ParaGlob.h"
 
 namespace {
 
@@ -38,6 +39,29 @@ TEST(EnumTypeGrandeur, UnSeulSouligneEtCartesSeparees)
   // the two maps of the kinds are separate
   KV_EXPECT_STOP(Id_nomTypeGrandeur("VECTOR_T"), "Id_nomTypeGrandeur(string ) \n");
   KV_EXPECT_STOP(Id_nomType2Niveau("VECTEUR"), "Id_nomType2Niveau(string ) \n");
+}
+
+TEST(EnumTypeGrandeur, ComposantesSelonLaDimension)
+{
+  struct Cas { EnumTypeGrandeur type; int n1, n2, n3; };
+  const Cas table[] = {
+      {RIEN_TYPEGRANDEUR, 0, 0, 0}, {SCALAIRE, 1, 1, 1}, {VECTEUR, 1, 2, 3}, {TENSEUR, 1, 3, 6},
+      {TENSEUR_NON_SYM, 1, 4, 9}, {SCALAIRE_ENTIER, 1, 1, 1}, {SCALAIRE_DOUBLE, 1, 1, 1},
+      {TENSEURBB, 1, 3, 6}, {TENSEURHH, 1, 3, 6}, {TENSEURBH, 1, 4, 9}, {TENSEURHB, 1, 4, 9},
+      {TENSEUR_NON_SYM_BB, 1, 4, 9}, {TENSEUR_NON_SYM_HH, 1, 4, 9}, {COORDONNEE, 1, 2, 3},
+      {COORDONNEEB, 1, 2, 3}, {COORDONNEEH, 1, 2, 3}, {BASE__H, 1, 4, 9}, {BASE__B, 1, 4, 9},
+      {CHAINE_CAR, 1, 1, 1}, {GRANDEUR_QUELCONQUE, -1, -1, -1}};
+  ASSERT_EQ(sizeof(table) / sizeof(table[0]), 20u);
+  for (int d = 1; d <= 3; ++d)
+  {
+    const ParaGlob para(d);
+    ASSERT_EQ(ParaGlob::Dimension(), d);
+    for (const Cas& c : table)
+      EXPECT_EQ(NombreElementFoncDim(c.type), d == 1 ? c.n1 : (d == 2 ? c.n2 : c.n3)) << c.type << " en " << d;
+  }
+  const ParaGlob para(3);
+  KV_EXPECT_STOP(NombreElementFoncDim(static_cast<EnumTypeGrandeur>(20)),
+                 "\nErreur : valeur incorrecte du type EnumTypeGrandeur !\nNomTypeGrandeur(EnumTypeGrandeur ) \n");
 }
 
 TEST(EnumTypeGrandeur, GrandeursNumeriques)
