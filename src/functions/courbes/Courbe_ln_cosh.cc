@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <string>
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -47,8 +48,12 @@ Courbe1D::ValDer2 Courbe_ln_cosh::Calcul(double x, bool& dedans) const
   }
   const double dn = n, Bn = std::pow(B, dn), Bn1 = std::pow(B, dn - 1.), Bn2 = std::pow(B, dn - 2.);
   const double ch = std::cosh(D), dee = de * ee;
-  return {al * Bn * L + ke * (ge + re * X + S1), ke * (re - S2) + al * (dn * ga * Bn1 * L + Bn * dee * T),
-          2. * ke * S3 + al * (dn * (dn - 1.) * ga * ga * Bn2 * L + 2. * dn * ga * dee * Bn1 * T + dee * dee * Bn / (ch * ch))};
+  // terms whose integer factor is 0 are left out: B^(n-1), B^(n-2) may be infinite at B = 0
+  const double t1 = (n != 0) ? dn * ga * Bn1 * L : 0.;
+  const double t2 = (n != 0 && n != 1) ? dn * (dn - 1.) * ga * ga * Bn2 * L : 0.;
+  const double t3 = (n != 0) ? 2. * dn * ga * dee * Bn1 * T : 0.;
+  return {al * Bn * L + ke * (ge + re * X + S1), ke * (re - S2) + al * (t1 + Bn * dee * T),
+          2. * ke * S3 + al * (t2 + t3 + dee * dee * Bn / (ch * ch))};
 }
 
 double Courbe_ln_cosh::Valeur(double x)
@@ -147,7 +152,13 @@ void Courbe_ln_cosh::Lecture_base_info(std::istream& ent, int cas)
     std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_ln_cosh::Lecture_base_info(... ";
     Sortie(1);
   }
-  ent >> mot >> a >> mot >> b >> mot >> al >> mot >> be >> mot >> ga >> mot >> n >> mot >> de >> mot >> he >> mot >> ee >> mot >> ke >> mot >> ge >> mot >> re >> mot >> se;
+  // the label "a=" is written against its value
+  ent >> mot;
+  if (mot.size() > 2)
+    a = std::stod(mot.substr(2));
+  else
+    ent >> a;
+  ent >> mot >> b >> mot >> al >> mot >> be >> mot >> ga >> mot >> n >> mot >> de >> mot >> he >> mot >> ee >> mot >> ke >> mot >> ge >> mot >> re >> mot >> se;
 }
 
 void Courbe_ln_cosh::Info_commande_Courbes1D(UtilLecture& entreePrinc)
