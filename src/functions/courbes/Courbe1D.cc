@@ -193,23 +193,23 @@ double Courbe1D::LitReel(UtilLecture* entreePrinc, const std::string& quoi, cons
 }
 
 void Courbe1D::PaireRequise(UtilLecture* entreePrinc, const std::string& mot, double& val,
-                            const std::string& message, const std::string& tag)
+                            const std::string& message, const std::string& tag, const char* lien)
 {
   std::string w;
   *(entreePrinc->flot_donnee) >> w;
   if (w != mot)
   {
-    std::cout << message << " et on a lue : " << w;
+    std::cout << message << lien << w;
     ErreurLecture(entreePrinc, tag);
   }
   val = LitReel(entreePrinc, mot, tag);
 }
 
 void Courbe1D::PaireOptionnelle(UtilLecture* entreePrinc, const std::string& mot, double& val,
-                                const std::string& message, const std::string& tag)
+                                const std::string& message, const std::string& tag, const char* lien)
 {
   if (entreePrinc->ligne_filtree.find(mot) != std::string::npos)
-    PaireRequise(entreePrinc, mot, val, message, tag);
+    PaireRequise(entreePrinc, mot, val, message, tag, lien);
 }
 
 void Courbe1D::BlocMotsCles(UtilLecture* entreePrinc, const std::string& fin,

@@ -118,12 +118,14 @@ class Courbe1D
   static bool EstUnReel(const std::string& mot, double& val);
   // Reads a real from the record; a word that is no number is a read error under the tag.
   static double LitReel(UtilLecture* entreePrinc, const std::string& quoi, const std::string& tag);
-  // Word mot then a real; another word prints message, " et on a lue : " and the word.
+  // Word mot then a real; another word prints message, lien and the word.
   static void PaireRequise(UtilLecture* entreePrinc, const std::string& mot, double& val,
-                           const std::string& message, const std::string& tag);
+                           const std::string& message, const std::string& tag,
+                           const char* lien = " et on a lue : ");
   // The same, only when the record contains mot.
   static void PaireOptionnelle(UtilLecture* entreePrinc, const std::string& mot, double& val,
-                               const std::string& message, const std::string& tag);
+                               const std::string& message, const std::string& tag,
+                               const char* lien = " et on a lue : ");
   // Keyword block closed by fin: lecteur(word, stream) reads the value of a known keyword
   // and returns false when the value cannot be read; other words are passed over.
   // messageE1/tagE1: a section keyword met first; tagE2: a failed read.

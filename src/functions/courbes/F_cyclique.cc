@@ -181,7 +181,7 @@ void F_cyclique::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
   entreePrinc->NouvelleDonnee();
   PaireRequise(entreePrinc, "longueur_cycle_=", longueur_cycle,
                "\n erreur en lecture de la longueur du cycle   on attendait la chaine: longueur_cycle_= et on a lue ",
-               tag);
+               tag, "");
   // a cycle length of 0 or less has no meaning: refused
   if (longueur_cycle <= 0.)
   {
@@ -194,13 +194,13 @@ void F_cyclique::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
               << " c'est une grandeur tres petite, ce qui peut entrainer des erreurs de calcul !! ";
   PaireOptionnelle(entreePrinc, "amplification_=", amplification,
                    "\n erreur en lecture du facteur d'amplification   on attendait la chaine: amplification_= et on a lue ",
-                   tag);
+                   tag, "");
   PaireOptionnelle(entreePrinc, "decalageX_=", decalageX,
                    "\n erreur en lecture du decalage initiale en x  on attendait la chaine: decalageX_= et on a lue ",
-                   tag);
+                   tag, "");
   PaireOptionnelle(entreePrinc, "decalageY_=", decalageY,
                    "\n erreur en lecture du decalage en y initiale   on attendait la chaine: decalageY_= et on a lue ",
-                   tag);
+                   tag, "");
 }
 
 void F_cyclique::Affiche() const

@@ -203,7 +203,7 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
   tab_bornes.assign(1, -ConstMath::tresgrand);
   if (entreePrinc->ligne_filtree.find("Xmin=") != std::string::npos)
     PaireRequise(entreePrinc, "Xmin=", tab_bornes[0],
-                 "\n erreur en lecture de la borne inferieure   on attendait la chaine: Xmin= et on a lue: ", TAG);
+                 "\n erreur en lecture de la borne inferieure   on attendait la chaine: Xmin= et on a lue: ", TAG, "");
   do
   {
     std::string mot, membre;
@@ -222,7 +222,7 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
     if (explicite)
       PaireRequise(entreePrinc, "Xmax=", xmax,
                    "\n erreur en lecture de la borne maxi de l'intervalle   on attendait la chaine: Xmax= et on a lue: ",
-                   TAG);
+                   TAG, "");
     tab_bornes.push_back(xmax);
     if (entreePrinc->ligne_filtree.find("fin_courbe_union") == std::string::npos)
       entreePrinc->NouvelleDonnee();

@@ -191,11 +191,11 @@ void Poly_Lagrange::LectDonnParticulieres_courbes(const std::string& nom, UtilLe
     if (ligne.find("decalageX_=") != std::string::npos)
       PaireRequise(entreePrinc, "decalageX_=", dx,
                    "\n erreur en lecture du decalage en x initiale   on attendait la chaine: decalageX_= et on a lue ",
-                   tag);
+                   tag, "");
     if (entreePrinc->ligne_filtree.find("decalageY_=") != std::string::npos)
       PaireRequise(entreePrinc, "decalageY_=", dy,
                    "\n erreur en lecture du decalage en y initiale   on attendait la chaine: decalageY_= et on a lue ",
-                   tag);
+                   tag, "");
     entreePrinc->NouvelleDonnee();
   }
   if (entreePrinc->ligne_filtree.find("Debut_des_coordonnees_des_points") == std::string::npos)
