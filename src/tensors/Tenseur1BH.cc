@@ -6,6 +6,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "Resolin/Mat_pleine.h"
+#include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
@@ -191,6 +193,32 @@ double Tenseur1BH::Trace() const { return t[0]; }
 double Tenseur1BH::II() const { return t[0] * t[0]; }
 double Tenseur1BH::III() const { return t[0] * t[0] * t[0]; }
 double Tenseur1BH::Det() const { return t[0]; }
+
+Coordonnee Tenseur1BH::ValPropre(int& cas) const
+{
+  Coordonnee ret(1);
+  ret(1) = t[0];
+  cas = 1;
+  return ret;
+}
+
+Coordonnee Tenseur1BH::ValPropre(int& cas, Mat_pleine& mat) const
+{
+  if (mat.Nb_ligne() != 1 || mat.Nb_colonne() != 1) {
+    std::cout << "\nErreur : la matrice en parametre doit etre de dimension " << 1 << " !\n"
+              << "Tenseur1BH::ValPropre( Mat_pleine& mat)  \n";
+    Sortie(1);
+  }
+  mat(1, 1) = 1.;
+  return ValPropre(cas);
+}
+
+void Tenseur1BH::VecteursPropres(const Coordonnee&, int& cas, Tableau<Coordonnee>& V) const
+{
+  V.Change_taille(1, Coordonnee(1));
+  V(1)(1) = 1.;
+  cas = 1;
+}
 
 void Tenseur1BH::Affectation_trans_dimension(const TenseurBH& B, bool) { t[0] = B.t[0]; }
 

@@ -8,8 +8,12 @@
 #include <iosfwd>
 #include <list>
 
+#include "containers/Tableau.h"
 #include "tensors/Reels.h"
 #include "tensors/Tenseur.h"
+
+class Mat_pleine;
+class Coordonnee;
 
 class Tenseur1BH : public TenseurBH
 {
@@ -53,6 +57,12 @@ class Tenseur1BH : public TenseurBH
   double II() const override;
   double III() const override;
   double Det() const override;
+  // The point (A11); cas = 1.
+  Coordonnee ValPropre(int& cas) const override;
+  // The same, and mat (which must be 1 x 1) holds the eigenvector 1.
+  Coordonnee ValPropre(int& cas, Mat_pleine& mat) const;
+  // V becomes one point (1); cas = 1; the eigenvalues are not read.
+  void VecteursPropres(const Coordonnee& valPropres, int& cas, Tableau<Coordonnee>& V) const;
   // A11 = B's component (1,1), whatever B's dimension.
   void Affectation_trans_dimension(const TenseurBH& B, bool plusZero) override;
   // A Tenseur1HB.

@@ -1,12 +1,16 @@
 #include "tensors/Tenseur2BH.h"
 
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "Resolin/Mat_pleine.h"
+#include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
+#include "numerics/Algo_zero.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 #include "tensors/ChangementIndex.h"
@@ -237,6 +241,176 @@ double Tenseur2BH::III() const
 }
 
 double Tenseur2BH::Det() const { return t[0] * t[1] - t[3] * t[2]; }
+
+bool Tenseur2BH::CalculValPropres(Coordonnee& l, int& nb, const char* fin) const
+{
+  l(1) = l(2) = 0.;
+  const double tr = t[0] + t[1];
+  const double dev = std::sqrt(Dabs(II() - tr * tr / 2.));
+  if (dev <= ConstMath::unpeupetit * Dabs(tr)) {
+    l(1) = l(2) = tr / 2.;
+    return true;
+  }
+  const double det = t[0] * t[1] - t[3] * t[2];
+  double l1 = 0., l2 = 0.;
+  alg_zero().SecondDegre(1., -tr, det, l1, l2, nb);
+  if (nb <= 0) {
+    // two repairs of complex roots; the case still counts as a failure
+    const double disc = tr * tr - 4. * det;
+    if (Dabs(tr) < ConstMath::petit && Dabs(det) < ConstMath::petit) {
+      l1 = l2 = 0.;
+    } else if (Dabs(disc) < ConstMath::petit && disc < 0.) {
+      l1 = l2 = tr / 2.;
+    }
+    std::cout << "\n warning **** recherche de valeurs propre du tenseur: pas de racine correcte ! "
+              << "\n tenseur= ";
+    Ecriture(std::cout);
+    std::cout << "\n on laisse le calcul se poursuivre cependant" << fin;
+  }
+  l(1) = l1;
+  l(2) = l2;
+  if (l(2) > l(1)) {
+    l(1) = l2;
+    l(2) = l1;
+  }
+  return false;
+}
+
+bool Tenseur2BH::VecteurPropre1(double l1, double& v1, double& v2, double& r) const
+{
+  const double A11 = t[0], A22 = t[1], A21 = t[2], A12 = t[3];
+  const double r1 = std::sqrt(A12 * A12 + (A11 - l1) * (A11 - l1));
+  const double r2 = std::sqrt(A21 * A21 + (A22 - l1) * (A22 - l1));
+  const bool ligne2 = r2 > r1;  // a tie keeps the first row
+  r = ligne2 ? r2 : r1;
+  if (r < ConstMath::pasmalpetit) return false;
+  if (ligne2) {
+    v1 = (A22 - l1) / r2;
+    v2 = -A21 / r2;
+  } else {
+    v1 = -A12 / r1;
+    v2 = (A11 - l1) / r1;
+  }
+  return true;
+}
+
+Coordonnee Tenseur2BH::ValPropre(int& cas) const
+{
+  Coordonnee l(2);
+  int nb = 1;
+  if (CalculValPropres(l, nb, "\n Coordonnee Tenseur2BH::ValPropre()")) {
+    cas = 0;
+    return l;
+  }
+  cas = difftrespetit(l(1), l(2)) ? 1 : 0;
+  if (nb <= 0) cas = -1;
+  return l;
+}
+
+Coordonnee Tenseur2BH::ValPropre(int& cas, Mat_pleine& mat) const
+{
+  if (mat.Nb_ligne() != 2 || mat.Nb_colonne() != 2) {
+    std::cout << "\nErreur : la matrice en parametre doit etre de dimension " << 2 << " !\n"
+              << "Tenseur2BH::ValPropre( Mat_pleine& mat)  \n";
+    Sortie(1);
+  }
+  Coordonnee l(2);
+  int nb = 1;
+  if (CalculValPropres(l, nb, "\n Coordonnee Tenseur2BH::ValPropre( Mat_pleine& mat)")) {
+    cas = 0;
+    mat.Initialise(0.);
+    mat(1, 1) = mat(2, 2) = 1.;
+    return l;
+  }
+  // the code follows the eigenvalues on every path, the default vectors included
+  cas = difftrespetit(l(1), l(2)) ? 1 : 0;
+  if (nb <= 0) cas = -1;
+  double v1 = 0., v2 = 0., r = 0.;
+  if (!VecteurPropre1(l(1), v1, v2, r)) {
+    const int niveau = NiveauImpression();
+    if (niveau >= 5)
+      std::cout << "\n attention, construction des vecteurs propres impossible  car valeurs propres nulles"
+                << "\n on annulle les vecteurs propres ";
+    else if (niveau == 4)
+      std::cout << "\n attention, construction des vecteurs propres impossible  car valeurs propres nulles"
+                << "\n on met des vecteurs par defaut ";
+    if (niveau >= 4) {
+      std::cout << "\n tenseur= ";
+      Ecriture(std::cout);
+      std::cout << "\n valeur propres= " << l << ", norme = " << r
+                << "\n Coordonnee Tenseur2BH::ValPropre( Mat_pleine& mat)";
+    }
+    mat.Zero();
+    mat(1, 1) = mat(2, 2) = 1.;
+    return l;
+  }
+  mat(1, 1) = v1;
+  mat(2, 1) = v2;
+  mat(1, 2) = -v2;
+  mat(2, 2) = v1;
+  if (NiveauImpression() > 2) {
+    // self-check: V1 must be an eigenvector of l1, V1 and V2 orthogonal
+    CoordonneeB U(v1, v2);
+    CoordonneeB P = *this * U;
+    CoordonneeB lU = U * l(1);
+    const double d = (P - lU).Norme(), p = P.Norme(), q = lU.Norme();
+    if (diffpourcent(p, q, (p > q ? p : q), ConstMath::unpeupetit)) {
+      std::cout << "\n erreur le vecteur propre 1 ";
+      U.Affiche();
+      std::cout << "\n n'est pas un vecteur propre pour la premiere valeur propre: " << l(1)
+                << " concernant la matrice: ";
+      Ecriture(std::cout);
+      std::cout << "\n A*V = " << P << "(\nVpropre * val1)= " << lU << "\n diff= " << d
+                << " W6.Norme()= " << p << " (Vpropre * ret(1)).Norme()= " << q << "\n cas= " << cas
+                << "\n les val propres: " << l(1) << " et " << l(2) << "\n Tenseur2HB::ValPropre(..." << std::endl;
+    }
+    const double ps = mat(1, 1) * mat(1, 2) + mat(2, 1) * mat(2, 2);
+    int ii = 0, jj = 0;
+    if (Dabs(ps) > ConstMath::unpeupetit * mat.MaxiValAbs(ii, jj))
+      std::cout << "\n erreur le produit scalaire des deux vecteurs propres n'est pas nul !! "
+                << "\n V1= " << mat(1, 1) << " " << mat(2, 1) << " V2= " << mat(1, 2) << " " << mat(2, 2)
+                << "\n Tenseur2HB::ValPropre(..." << std::endl;
+  }
+  return l;
+}
+
+void Tenseur2BH::VecteursPropres(const Coordonnee& valPropres, int& cas, Tableau<Coordonnee>& V) const
+{
+  V.Change_taille(2, Coordonnee(2));
+  const double tr = t[0] + t[1];
+  const double dev = std::sqrt(Dabs(II() - tr * tr / 2.));
+  if (dev <= ConstMath::unpeupetit * Dabs(tr)) {
+    if (cas != 0) {
+      std::cout << "\nErreur : les valeurs propres devraient etre identiques alors qu'en entree: cas= " << cas
+                << "\n Tenseur2BH::VecteursPropres(...  \n";
+      cas = -1;
+      return;
+    }
+    V(1)(1) = 1.;
+    V(2)(2) = 1.;
+    return;
+  }
+  double v1 = 0., v2 = 0., r = 0.;
+  if (!VecteurPropre1(valPropres(1), v1, v2, r)) {
+    const int niveau = NiveauImpression();
+    if (niveau >= 5)
+      std::cout << "\n attention, construction des vecteurs propres impossible car valeurs propres nulles"
+                << "\n on met des vecteurs par defaut ";
+    if (niveau >= 4) {
+      std::cout << "\n tenseur= ";
+      Ecriture(std::cout);
+      std::cout << "\n valeur propres= " << valPropres << ", norme = " << r << "\n Tenseur2BH::VecteursPropres(...";
+    }
+    V(1)(1) = 1.;
+    V(2)(2) = 1.;
+    cas = -1;
+    return;
+  }
+  V(1)(1) = v1;
+  V(1)(2) = v2;
+  V(2)(1) = -v2;
+  V(2)(2) = v1;
+}
 
 void Tenseur2BH::Affectation_trans_dimension(const TenseurBH& B, bool plusZero)
 {

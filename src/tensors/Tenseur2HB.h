@@ -9,10 +9,13 @@
 #include <iosfwd>
 #include <list>
 
+#include "containers/Tableau.h"
 #include "tensors/Reels.h"
 #include "tensors/Tenseur.h"
 
 class ChangementIndex;
+class Coordonnee;
+class Mat_pleine;
 class Tenseur3HB;
 
 class Tenseur2HB : public TenseurHB
@@ -59,6 +62,16 @@ class Tenseur2HB : public TenseurHB
   double II() const override;
   double III() const override;
   double Det() const override;
+  // The two eigenvalues of the component matrix, l1 >= l2; cas: 0 double (spherical
+  // tensor, or roots equal within difftrespetit), 1 distinct, -1 complex roots (a
+  // warning is written and the run goes on).
+  Coordonnee ValPropre(int& cas) const override;
+  // The same, and the columns of mat (2 x 2) receive V1, the unit eigenvector of l1,
+  // and V2 = V1 turned by a quarter turn. cas is always set.
+  Coordonnee ValPropre(int& cas, Mat_pleine& mat) const;
+  // Eigenvectors V1, V2 for the eigenvalues valPropres (only the first is read) and
+  // their code cas; cas becomes -1 when they cannot be built.
+  void VecteursPropres(const Coordonnee& valPropres, int& cas, Tableau<Coordonnee>& V) const;
   // Codes 1, 2 (assignment) and 3 (upper-left block).
   void Affectation_trans_dimension(const TenseurHB& B, bool plusZero) override;
   // A Tenseur2BH.
@@ -82,6 +95,14 @@ class Tenseur2HB : public TenseurHB
   static TenseurHB& Prod_tensoriel(const CoordonneeH& a, const CoordonneeB& b);
 
  private:
+  // Eigenvalues into l (sorted, l1 >= l2) and the root count nb of the characteristic
+  // equation; true for a spherical tensor (l1 = l2 = trace / 2, nb not set). fin names
+  // the caller in the warning of complex roots.
+  bool CalculValPropres(Coordonnee& l, int& nb, const char* fin) const;
+  // Unit vector that the larger row of M - l1 I annuls; false when that row's norm r
+  // is below 1e-12.
+  bool VecteurPropre1(double l1, double& v1, double& v2, double& r) const;
+
   std::list<Reels4>::iterator bloc;  // the tensor's block in listdouble4()
 };
 

@@ -65,7 +65,7 @@ class Tenseur3BH : public TenseurBH
   // the characteristic cubic, solved on the components divided by the largest one).
   // cas: 0 all equal (or spherical tensor), 1 distinct, 2 the first two equal, 3 the
   // last two equal. Registers the product A A as a BH temporary unless spherical.
-  Coordonnee ValPropre(int& cas) const;
+  Coordonnee ValPropre(int& cas) const override;
   // Codes 1, 2 (upper-left block) and 3 (assignment).
   void Affectation_trans_dimension(const TenseurBH& B, bool plusZero) override;
   // A Tenseur3HB.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "numerics/Algo_zero.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "geometry/CoordonneeH.h"
@@ -53,4 +54,10 @@ TenseurHB& TenseurBH::BaseAbsolue(TenseurHB& res, const BaseB& gB, const BaseH& 
 TenseurBH& TenseurBH::Baselocale(TenseurBH& res, const BaseH& gH, const BaseB& gB) const
 {
   return produit5(res, *this, gB, gH);
+}
+
+Algo_zero& TenseurBH::alg_zero()
+{
+  static Algo_zero* a = new Algo_zero;
+  return *a;
 }

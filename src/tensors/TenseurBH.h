@@ -11,7 +11,9 @@
 #include <iosfwd>
 #include <string>
 
+class Algo_zero;
 class BaseB;
+class Coordonnee;
 class BaseH;
 class CoordonneeB;
 class CoordonneeH;
@@ -69,6 +71,9 @@ class TenseurBH
   virtual double III() const = 0;
   // Determinant of the component matrix.
   virtual double Det() const = 0;
+  // Eigenvalues of the component matrix, in decreasing order; cas: 0 all equal, 1
+  // distinct, 2 the first two equal, 3 the last two equal, -1 no correct real root.
+  virtual Coordonnee ValPropre(int& cas) const = 0;
   // Takes the components common to both dimensions; plusZero zeroes the others first.
   virtual void Affectation_trans_dimension(const TenseurBH& B, bool plusZero) = 0;
   // Temporary HB: the transpose.
@@ -91,6 +96,9 @@ class TenseurBH
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
   // run through Sortie(1).
   [[noreturn]] void Message(int dim, std::string texte) const;
+  // The quadratic solver shared by the eigenvalues of the BH tensors (default settings,
+  // built on first use, never destroyed).
+  static Algo_zero& alg_zero();
 
   // Absolute components of this (local components on the vectors gB and their
   // duals gH) into res, which is returned.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "numerics/Algo_zero.h"
 #include "geometry/BaseH.h"
 #include "geometry/BaseB.h"
 #include "geometry/CoordonneeB.h"
@@ -53,4 +54,10 @@ TenseurBH& TenseurHB::BaseAbsolue(TenseurBH& res, const BaseH& gH, const BaseB& 
 TenseurHB& TenseurHB::Baselocale(TenseurHB& res, const BaseB& gB, const BaseH& gH) const
 {
   return produit5(res, *this, gH, gB);
+}
+
+Algo_zero& TenseurHB::alg_zero()
+{
+  static Algo_zero* a = new Algo_zero;
+  return *a;
 }

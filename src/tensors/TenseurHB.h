@@ -11,7 +11,9 @@
 #include <iosfwd>
 #include <string>
 
+class Algo_zero;
 class BaseH;
+class Coordonnee;
 class BaseB;
 class CoordonneeH;
 class CoordonneeB;
@@ -69,6 +71,9 @@ class TenseurHB
   virtual double III() const = 0;
   // Determinant of the component matrix.
   virtual double Det() const = 0;
+  // Eigenvalues of the component matrix, in decreasing order; cas: 0 all equal, 1
+  // distinct, 2 the first two equal, 3 the last two equal, -1 no correct real root.
+  virtual Coordonnee ValPropre(int& cas) const = 0;
   // Takes the components common to both dimensions; plusZero zeroes the others first.
   virtual void Affectation_trans_dimension(const TenseurHB& B, bool plusZero) = 0;
   // Temporary BH: the transpose.
@@ -91,6 +96,9 @@ class TenseurHB
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
   // run through Sortie(1).
   [[noreturn]] void Message(int dim, std::string texte) const;
+  // The quadratic solver shared by the eigenvalues of the HB tensors (default settings,
+  // built on first use, never destroyed).
+  static Algo_zero& alg_zero();
 
   // Absolute components of this (local components on the vectors gH and their
   // duals gB) into res, which is returned.

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
 namespace TenseurOutils {
@@ -34,9 +35,10 @@ void LitEntete(std::istream& entree, const char* nom)
   if (mot != nom) Sortie(1);
 }
 
-// The global print level and the control parameters of the running algorithm are not
-// part of the program frame yet: the default print level (2) and CRAMER hold until then.
-int NiveauImpression() { return 2; }
+int NiveauImpression() { return ParaGlob::NiveauImpression(); }
+
+// The control parameters of the running algorithm do not carry the inversion method yet:
+// CRAMER, their default, holds until they do.
 bool InversionLU() { return false; }
 
 }  // namespace TenseurOutils
