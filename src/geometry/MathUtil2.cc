@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "Resolin/Mat_pleine.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -162,3 +163,77 @@ void MathUtil2::Def_vecteurs_plan(const CoordonneeH& V1, CoordonneeH& V2, Coordo
 void MathUtil2::Def_vecteurs_plan(const Coordonnee& V1, Coordonnee& V2) { Plan2D(V1, V2); }
 void MathUtil2::Def_vecteurs_plan(const CoordonneeB& V1, CoordonneeB& V2) { Plan2D(V1, V2); }
 void MathUtil2::Def_vecteurs_plan(const CoordonneeH& V1, CoordonneeH& V2) { Plan2D(V1, V2); }
+
+int MathUtil2::CalculRangMatrice3x3Singuliere(Mat_pleine& B)
+{
+  if (B.Nb_ligne() != 3 || B.Nb_colonne() != 3)
+  {
+    std::cout << "erreur de dimension: Nb_colonne()= " << B.Nb_colonne() << ", Nb_ligne()= " << B.Nb_ligne()
+              << " alors que cette methode ne s'applique qu'aux matrices 3x3 ! " << "\n CalculRangMatrice(..."
+              << std::endl;
+    Sortie(1);
+  }
+  int i = 0, j = 0;
+  const double m = B.MaxiValAbs(i, j);
+  if (m <= ConstMath::pasmalpetit) return 0;
+  if (i != 1)
+  {
+    // the pivot row, scaled, becomes row 1
+    for (int k = 1; k <= 3; ++k)
+    {
+      const double ancien = B(1, k);
+      B(1, k) = B(i, k) / m;
+      B(i, k) = ancien;
+    }
+  }
+  for (int l = 2; l <= 3; ++l)
+  {
+    const double f = B(l, j) / B(1, j);
+    for (int k = 1; k <= 3; ++k) B(l, k) -= f * B(1, k);
+  }
+  const double m2 = DabsMaX(B(2, 1), B(2, 2), B(2, 3));
+  const double m3 = DabsMaX(B(3, 1), B(3, 2), B(3, 3));
+  const bool ligne3 = m3 > m2;
+  if ((ligne3 ? m3 : m2) <= ConstMath::pasmalpetit) return 1;
+  if (ligne3)
+    for (int k = 1; k <= 3; ++k)
+    {
+      const double ancien = B(2, k);
+      B(2, k) = B(3, k) / m3;
+      B(3, k) = ancien;
+    }
+  return 2;
+}
+
+namespace {
+
+template <class C>
+void Change(const C& A, const Mat_pleine& beta, C& Ap, const char* nom, const char* ligne)
+{
+  const int n = A.Dimension();
+  if (beta.Nb_ligne() != n || beta.Nb_colonne() != n)
+  {
+    std::cout << "\nErreur : matrice " << nom << " n'a pas les memes dimensions " << nom << ".Nb_ligne():  "
+              << beta.Nb_ligne() << " et " << nom << ".Nb_colonne(): " << beta.Nb_colonne()
+              << " que le vecteur de dim: " << n << " ! le changement de base n'est pas possible ! \n" << ligne;
+    Sortie(1);
+  }
+  for (int i = 1; i <= n; ++i)
+  {
+    double s = 0.;
+    for (int j = 1; j <= n; ++j) s += beta(i, j) * A(j);
+    Ap(i) = s;
+  }
+}
+
+}  // namespace
+
+void MathUtil2::ChBase(const CoordonneeB& A_B, const Mat_pleine& beta, CoordonneeB& Ap_B)
+{
+  Change(A_B, beta, Ap_B, "beta", "ChBase(const CoordonneeB& A_B,const Mat_pleine& beta,CoordonneeB& Ap_B)  \n");
+}
+
+void MathUtil2::ChBase(const CoordonneeH& A_H, const Mat_pleine& gamma, CoordonneeH& Ap_H)
+{
+  Change(A_H, gamma, Ap_H, "gamma", "ChBase(const CoordonneeH& A_H,const Mat_pleine& gamma,CoordonneeH& Ap_H)  \n");
+}
