@@ -13,6 +13,7 @@
 
 class Algo_zero;
 class BaseH;
+class Mat_pleine;
 class Coordonnee;
 class BaseB;
 class CoordonneeH;
@@ -99,6 +100,16 @@ class TenseurHB
   // The quadratic solver shared by the eigenvalues of the HB tensors (default settings,
   // built on first use, never destroyed).
   static Algo_zero& alg_zero();
+
+  // Components into mat, re-sized to n x n (zeros) when it is not; returns mat.
+  Mat_pleine& Matrice_composante(Mat_pleine& mat) const;
+  // Components from mat (n x n, else the run stops).
+  void Affectation(const Mat_pleine& mat);
+  // In place: A' = gamma A beta^T (gamma on the upper index, beta on the lower one).
+  void ChBase(const Mat_pleine& beta, const Mat_pleine& gamma);
+  // dA holds the variation of A in the old basis and receives that of A' in the new one.
+  void Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, TenseurHB& dA, const Mat_pleine& dbeta,
+                                      const Mat_pleine& gamma, const Mat_pleine& dgamma) const;
 
   // Absolute components of this (local components on the vectors gH and their
   // duals gB) into res, which is returned.

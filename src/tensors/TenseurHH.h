@@ -13,6 +13,7 @@
 #include <string>
 
 class BaseB;
+class Mat_pleine;
 class BaseH;
 class CoordonneeB;
 class CoordonneeH;
@@ -88,6 +89,16 @@ class TenseurHH
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
   // run through Sortie(1), whatever the print level.
   [[noreturn]] void Message(int dim, std::string texte) const;
+
+  // Components into mat, re-sized to n x n (zeros) when it is not; returns mat.
+  Mat_pleine& Matrice_composante(Mat_pleine& mat) const;
+  // Components from mat (n x n, else the run stops); a symmetric tensor takes the mean
+  // of each off-diagonal pair, with a warning when mat is not symmetric.
+  void Affectation(const Mat_pleine& mat);
+  // In place: A' = gamma A gamma^T, or with inverse set M^-1 A M^-T for M = gamma.
+  void ChBase(const Mat_pleine& gamma, bool inverse = false);
+  // dA holds the variation of A in the old basis and receives that of A' in the new one.
+  void Var_tenseur_dans_nouvelle_base(const Mat_pleine& gamma, TenseurHH& dA, const Mat_pleine& dgamma) const;
 
   // Absolute components of this (local components on the vectors of gi) into res, which
   // is returned; gi holds at least Dimension() vectors of res's dimension.

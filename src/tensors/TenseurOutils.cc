@@ -37,8 +37,5 @@ void LitEntete(std::istream& entree, const char* nom)
 
 int NiveauImpression() { return ParaGlob::NiveauImpression(); }
 
-// The control parameters of the running algorithm do not carry the inversion method yet:
-// CRAMER, their default, holds until they do.
-bool InversionLU() { return false; }
 
 }  // namespace TenseurOutils

@@ -156,8 +156,6 @@ void LitEntete(std::istream& entree, const char* nom);
 
 // Print level used by the reports of the tensors.
 int NiveauImpression();
-// True when tensors are to be inverted with LU_EQUILIBRE (otherwise CRAMER).
-bool InversionLU();
 
 }  // namespace TenseurOutils
 
