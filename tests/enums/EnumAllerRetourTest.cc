@@ -8,8 +8,10 @@
 
 #include "KvTestSupport.h"
 #include "enums/EnumSousTypeCalcul.h"
+#include "enums/EnumTypeQuelconque.h"
 #include "enums/EnumTypeCalcul.h"
 #include "enums/Enum_boolddl.h"
+#include "enums/Enum_ddl.h"
 #include "enums/Enum_evolution_temporelle.h"
 
 namespace {
@@ -25,6 +27,7 @@ struct Enumeration
   std::function<int(std::istream&)> lit;           // input operator
   const char* message_valeur;                      // start of the value-to-keyword stop
   const char* message_nom;                         // start of the keyword-to-value stop
+  int largeur = 0;                                 // field width of the output operator
 };
 
 template <class E>
@@ -66,6 +69,15 @@ std::vector<Enumeration> Enumerations()
       "\nErreur : valeur incorrecte du type Enum_evolution_temporelle !\n"
       "string Nom_evolution_temporelle (const Enum_evolution_temporelle id_evolution_temporelle)",
       "\nErreur : nom de type d'evolution temporelle inconnu !\n"));
+  t.push_back(Decrit<Enum_ddl>("Enum_ddl", 1, 57, Nom_ddl, Id_nom_ddl,
+                               "\nErreur : valeur incorrecte du type Enum_ddl !\n"
+                               "NOM_DDL(Enum_ddl ) \n",
+                               "\nErreur : nom du degre de liberte inconnu ! ("));
+  t.back().largeur = 13;
+  t.push_back(Decrit<EnumTypeQuelconque>(
+      "EnumTypeQuelconque", 1, 224, NomTypeQuelconque, Id_nomTypeQuelconque,
+      "\nErreur : valeur incorrecte du type EnumTypeQuelconque: id_TypeQuelconque=",
+      "\nErreur : nom du type de grandeur  '"));
   return t;
 }
 
@@ -82,7 +94,9 @@ TEST(EnumAllerRetour, NameToValueToNameAndStreamForEveryValue)
       EXPECT_EQ(e.vers_val(nom), v) << e.nom << " " << nom;
       std::ostringstream o;
       e.ecrit(o, v);
-      EXPECT_EQ(o.str(), nom + " ") << e.nom;
+      const std::string cadre =
+          std::string(nom.size() < size_t(e.largeur) ? e.largeur - nom.size() : 0, ' ') + nom;
+      EXPECT_EQ(o.str(), cadre + " ") << e.nom;
       std::istringstream i(o.str());
       EXPECT_EQ(e.lit(i), v) << e.nom << " " << nom;
       e.ecrit(tout, v);
