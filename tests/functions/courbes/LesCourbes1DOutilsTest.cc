@@ -82,6 +82,6 @@ TEST(LesCourbes1DOutils, IndiceDeCycleHorsDesEntiers)
   const std::string sortie = kvtest::CaptureCout([&] { reg.Lecture(*f.lecteur); });
   EXPECT_NE(sortie.find("c'est une grandeur tres petite"), std::string::npos);
   Courbe1D* c = reg.Trouve("c");
-  EXPECT_NEAR(c->Valeur(10. + 0.5e-12), 0.5e-12, 1e-24);
+  EXPECT_NEAR(c->Valeur(10. + 0.5e-12), 0.5e-12, 1e-15);  // 10 + 5e-13 carries round-off
   KV_EXPECT_STOP(c->Valeur(1e10), "n'est pas calculable");
 }
