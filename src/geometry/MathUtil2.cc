@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Resolin/Mat_pleine.h"
+#include "containers/Tableau.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -11,6 +12,8 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/MathUtil.h"
+#include "geometry/Util.h"
+#include "geometry/Vecteur.h"
 
 namespace {
 
@@ -236,4 +239,186 @@ void MathUtil2::ChBase(const CoordonneeB& A_B, const Mat_pleine& beta, Coordonne
 void MathUtil2::ChBase(const CoordonneeH& A_H, const Mat_pleine& gamma, CoordonneeH& Ap_H)
 {
   Change(A_H, gamma, Ap_H, "gamma", "ChBase(const CoordonneeH& A_H,const Mat_pleine& gamma,CoordonneeH& Ap_H)  \n");
+}
+
+namespace {
+
+const char* const kFinVP = "\n V_Propres3x3(...";
+
+// A - lambda I.
+Mat_pleine Decale(const Mat_pleine& A, double lambda)
+{
+  Mat_pleine B(A);
+  for (int i = 1; i <= 3; ++i) B(i, i) -= lambda;
+  return B;
+}
+
+Coordonnee Ligne(const Mat_pleine& B, int i) { return Coordonnee(B(i, 1), B(i, 2), B(i, 3)); }
+
+// Common tail of the diagnostics, shown above print level 7.
+void Detail(const Mat_pleine& A, const Mat_pleine& B, const Coordonnee& VP, int cas, int rB, const int* rB2)
+{
+  if (ParaGlob::NiveauImpression() <= 7) return;
+  VP.Affiche();
+  std::cout << "\n A: ";
+  A.Affiche();
+  std::cout << "\n B: ";
+  B.Affiche();
+  std::cout << "\n rangB: " << rB;
+  if (rB2 != nullptr) std::cout << ", rangB2= " << *rB2;
+  std::cout << "\n cas= " << cas << " VP= " << VP << "\n les val propres: " << VP;
+}
+
+}  // namespace
+
+Tableau<Coordonnee> MathUtil2::V_Propres3x3(const Mat_pleine& A, const Coordonnee& VP, int& cas)
+{
+  if (A.Nb_ligne() != 3 || A.Nb_colonne() != 3)
+  {
+    std::cout << "\n erreur de dimension: Nb_colonne()= " << A.Nb_colonne() << ", Nb_ligne()= " << A.Nb_ligne()
+              << " alors que cette methode ne s'applique qu'aux matrices 3x3 ! " << kFinVP << std::endl;
+    Sortie(1);
+  }
+  if (VP.Dimension() != 3)
+  {
+    std::cout << "\n erreur il n'y a pas 3 valeurs propres !  " << std::endl;
+    Sortie(1);
+  }
+  if (VP(2) > VP(1) || VP(3) > VP(2) || VP(3) > VP(1))
+  {
+    std::cout << "\n erreur les trois valeurs propres ne sont pas dans le bon ordre (VP(1) >= VP(2) >= VP(3)) "
+              << "\n VP(1)= " << VP(1) << ", VP(2)= " << VP(2) << ", VP(3)= " << VP(3) << kFinVP << std::endl;
+    Sortie(1);
+  }
+  Tableau<Coordonnee> V(3, Coordonnee(3));
+  Mat_pleine B = Decale(A, VP(1));
+  const int rB = CalculRangMatrice3x3Singuliere(B);
+  if (rB == 1)
+  {
+    Def_vecteurs_plan(Ligne(B, 1), V(1), V(2));
+    V(3) = Util::ProdVec_coor(V(1), V(2));
+    if (cas == 0 || cas == 1)
+    {
+      std::cout << "\n erreur au niveau du rang de matrice: rang_B == 1,"
+                << " on devrait donc avoir deux valeurs propres identiques alors que cas =  " << cas
+                << " (pour voir les matrices utiliser un niveau de commentaire > 7) " << "\n VP: ";
+      Detail(A, B, VP, cas, rB, nullptr);
+      std::cout << kFinVP << std::endl;
+      cas = -1;
+    }
+  }
+  else if (rB == 2)
+  {
+    V(1) = Util::ProdVec_coor(Ligne(B, 1), Ligne(B, 2));
+    V(1).Normer();
+    Mat_pleine B2 = Decale(A, VP(2));
+    const int rB2 = CalculRangMatrice3x3Singuliere(B2);
+    if (rB2 == 0)
+    {
+      std::cout << "\n erreur au niveau du rang de matrice: rang_B == 2," << " et on a trouve rang_B2= 0 !! "
+                << " (pour voir les matrices utiliser un niveau de commentaire > 7) " << "\n VP: ";
+      Detail(A, B, VP, cas, rB, &rB2);
+      std::cout << kFinVP << std::endl;
+      cas = -1;
+    }
+    else if (rB2 == 1)
+    {
+      Def_vecteurs_plan(V(1), V(2), V(3));
+      if (cas == 0 || cas == 1)
+      {
+        std::cout << "\n erreur au niveau du rang de matrice: rang_B1 == 2 et rang_B2 == 1,"
+                  << " on devrait donc avoir deux valeurs propres identiques alors que cas =  " << cas
+                  << " (pour voir les matrices utiliser un niveau de commentaire > 7) " << "\n VP: ";
+        Detail(A, B, VP, cas, rB, &rB2);
+        std::cout << kFinVP << std::endl;
+        cas = -1;
+      }
+    }
+    else
+    {
+      V(2) = Util::ProdVec_coor(Ligne(B2, 1), Ligne(B2, 2));
+      V(2).Normer();
+      V(3) = Util::ProdVec_coor(V(1), V(2));
+      if (cas == 0)
+      {
+        std::cout << "\n warning au niveau du rang de matrice: rang_B == 2 et rang_B2 == 2,"
+                  << " bizarre les trois valeurs propres sont identiques cas =  " << cas << kFinVP << std::endl;
+        if (ParaGlob::NiveauImpression() > 7)
+        {
+          std::cout << "\n matrice initiale: ";
+          A.Affiche();
+          std::cout << "\n B: ";
+          B.Affiche();
+          std::cout << "\n B2: ";
+          B2.Affiche();
+          std::cout << "\n rangB: " << rB << ", rangB2= " << rB2 << "\n cas= " << cas << " VP= " << VP
+                    << "\n les val propres: " << VP;
+        }
+      }
+    }
+  }
+  else if (rB == 0)
+  {
+    for (int i = 1; i <= 3; ++i)
+    {
+      V(i) = Coordonnee(3);
+      V(i)(i) = 1.;
+    }
+    Mat_pleine B2 = Decale(A, VP(2));
+    Mat_pleine B3 = Decale(A, VP(3));
+    const int rB2 = CalculRangMatrice3x3Singuliere(B2);
+    const int rB3 = CalculRangMatrice3x3Singuliere(B3);
+    if (rB2 != 0 || rB3 != 0)
+    {
+      std::cout << "\n ** erreur au niveau des rangs de matrice: rang_B == 0," << " mais rang_B2 =  " << rB2
+                << " et rang_B3= " << rB3 << kFinVP << std::endl;
+      cas = -1;
+    }
+    else if (cas != 0)
+    {
+      std::cout << "\n ** erreur au niveau des rangs de matrice: rang_B == 0,"
+                << " normalement on devrait avoir cas = 0, et en fait on a : cas=   " << cas
+                << " (pour voir les matrices utiliser un niveau de commentaire > 7) " << "\n VP: ";
+      Detail(A, B, VP, cas, rB, nullptr);
+      std::cout << kFinVP << std::endl;
+      cas = -1;
+    }
+  }
+  else
+  {
+    std::cout << "\n erreur au niveau du rang de matrice: rang_B doit etre compris entre 0 et 2 " << " ici =  "
+              << rB << kFinVP << std::endl;
+    Sortie(1);
+  }
+
+  // eigenvalue paired with each vector
+  Coordonnee lambda(3);
+  switch (cas)
+  {
+    case 0: lambda = Coordonnee(VP(1), VP(1), VP(1)); break;
+    case 1: lambda = Coordonnee(VP(1), VP(2), VP(3)); break;
+    case 2: lambda = Coordonnee(VP(1), VP(1), VP(3)); break;
+    case 3: lambda = Coordonnee(VP(1), VP(2), VP(2)); break;
+    default: break;
+  }
+  for (int i = 1; i <= 3; ++i)
+  {
+    Vecteur vi(3);
+    for (int k = 1; k <= 3; ++k) vi(k) = V(i)(k);
+    const Vecteur Av = A.Prod_mat_vec(vi);
+    Coordonnee AV(Av(1), Av(2), Av(3));
+    const Coordonnee LV = lambda(i) * V(i);
+    const double d = (AV - LV).Norme();
+    if (d > ConstMath::unpeupetit)
+    {
+      std::cout << "\n erreur le vecteur (i= " << i << ") propre ";
+      V(i).Affiche();
+      std::cout << "\n n'est pas un vecteur propre pour la valeur propre: " << lambda(i)
+                << " concernant la matrice: ";
+      A.Affiche();
+      std::cout << "\n A*V = " << AV << "(Vpropre(i) * Vp(i))= " << LV << " diff= " << d << "\n cas= " << cas
+                << " VP= " << VP << "\n les val propres: " << lambda << kFinVP << std::endl;
+    }
+  }
+  return V;
 }

@@ -11,6 +11,7 @@ class Coordonnee;
 class CoordonneeB;
 class CoordonneeH;
 class Mat_pleine;
+template <class T> class Tableau;
 
 class MathUtil2
 {
@@ -26,6 +27,11 @@ class MathUtil2
   static void Def_vecteurs_plan(const CoordonneeB& V1, CoordonneeB& V2);
   static void Def_vecteurs_plan(const CoordonneeH& V1, CoordonneeH& V2);
 
+  // Three eigenvectors of the 3x3 matrix A whose eigenvalues VP(1) >= VP(2) >= VP(3) are
+  // known, found through the rank of A - lambda I. cas gives the multiplicity (0 all equal,
+  // 1 distinct, 2 first two equal, 3 last two equal); an inconsistency between cas and the
+  // ranks is printed and sets cas to -1. Each vector is checked against its eigenvalue.
+  static Tableau<Coordonnee> V_Propres3x3(const Mat_pleine& A, const Coordonnee& VP, int& cas);
   // Rank (0, 1 or 2) of a 3x3 matrix expected singular, by elimination with an absolute
   // threshold of 1e-12; B is replaced by its reduced form (a regular matrix gives 2).
   static int CalculRangMatrice3x3Singuliere(Mat_pleine& B);
