@@ -198,10 +198,11 @@ void ParaAlgoControle::Lecture_paraAlgoControle(UtilLecture& entree)
       "\n ** relecture de certains(s) parametre(s) lies au contact **",
       "\n ** relecture de certains(s) parametre(s) lies aux energies **",
       "\n ** relecture de certains(s) parametre(s) lies aux calculs geometriques **"};
+  // -1 or 0: first reading of the command file; above 0: a secondary reading.
   const int etat = (ParaGlob::param != nullptr) ? ParaGlob::param->EtatDeLaLecturePointInfo() : 0;
   for (int i = 0; i < 8; ++i)
   {
-    if (niveau > 3 && etat == 0 && !lu[i])
+    if (niveau > 3 && etat <= 0 && !lu[i])
       std::cout << non_lus[i] << "\n **** ATTENTION utilisation de TOUS les parametres par defaut !! "
                 << std::flush;
     if (niveau > 0 && etat > 0 && lu[i])
