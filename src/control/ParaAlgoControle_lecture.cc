@@ -1,0 +1,807 @@
+// Reading of the eight control sections of the command file.
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "control/ParaAlgoControle.h"
+#include "frame/ConstMath.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
+
+namespace
+{
+// The section names, in the order in which a record is tested for them.
+const char* const kNomsSections[8] = {"controle",       "para_syteme_lineaire",
+                                      "para_pilotage_equi_global", "para_dedies_dynamique",
+                                      "para_affichage", "para_contact",
+                                      "para_energie",   "para_calculs_geometriques"};
+
+bool Contient(const UtilLecture& e, const char* texte)
+{
+  return e.ligne_filtree.find(texte) != std::string::npos;
+}
+
+// Next word of the current record; empty when the record is exhausted.
+std::string Mot(UtilLecture& e)
+{
+  std::string mot;
+  *e.flot_donnee >> mot;
+  return mot;
+}
+
+// A real of the record, or the value of a user constant ("C__" name). User constants live
+// in the registry of global quantities, which holds none yet: such a name is reported as
+// unknown. A word that is no number gives 0.
+double LireReel(UtilLecture& e, const std::string& contexte)
+{
+  const std::string mot = Mot(e);
+  if (mot.compare(0, 3, "C__") == 0)
+  {
+    std::cout << "\n *** erreur dans l'utilisation de la constante globale " << mot
+              << " la variable n'existe pas !! "
+              << "\n >>> lecture : " << contexte;
+    if (ParaGlob::NiveauImpression() > 3)
+      std::cout << "\n UtilLecture::Lect_avec_const_double_utilisateur(...";
+    std::cout << std::endl;
+    Sortie(1);
+  }
+  return ChangeReel(mot);
+}
+
+int LireEntier(UtilLecture& e, const std::string& contexte)
+{
+  return static_cast<int>(LireReel(e, contexte));
+}
+
+bool LireOuiNon(UtilLecture& e, const std::string& contexte)
+{
+  return LireReel(e, contexte) != 0.;
+}
+
+// Ends a section on a reading error: buffer state, display of the parameters, exception.
+[[noreturn]] void ErreurSection(UtilLecture& e, const ParaAlgoControle& p, const std::string& entete)
+{
+  e.MessageBuffer(entete);
+  p.Affiche();
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+// An interval counted in increments must be 0, negative or at least 1: between 0 and 1 the
+// count of increments would be 0.
+void VerifieIntervalleIncrements(UtilLecture& e, const ParaAlgoControle& p, double v,
+                                 const std::string& cle, const std::string& entete)
+{
+  if (v > 0. && v < 1.)
+  {
+    std::cout << "\n ** erreur en lecture de " << cle
+              << ": un intervalle en nombre d'increments doit etre au moins 1 (ou <= 0),"
+              << " valeur lue : " << v;
+    ErreurSection(e, p, entete);
+  }
+}
+
+// A secondary list: words up to the closing word, which must stand on the same record;
+// conv turns one word into an element and refuses it by returning false. The list is
+// replaced only when the whole record was read.
+template <class T, class Conv>
+void LireListe(UtilLecture& e, const ParaAlgoControle& p, std::list<T>& liste,
+               const std::string& cle, const std::string& fin, Conv conv)
+{
+  const std::string entete = "** lecture des parametres du systeme lineaire **";
+  std::list<T> lue;
+  for (;;)
+  {
+    std::string mot;
+    if (!(*e.flot_donnee >> mot))
+    {
+      std::cout << "\n ** erreur en lecture de la liste " << cle << " : le mot de fin " << fin
+                << " manque sur l'enregistrement ";
+      ErreurSection(e, p, entete);
+    }
+    if (mot == fin)
+      break;
+    T val;
+    if (!conv(mot, val))
+    {
+      std::cout << "\n ** erreur en lecture de la liste " << cle << " : valeur incorrecte " << mot;
+      ErreurSection(e, p, entete);
+    }
+    lue.push_back(val);
+  }
+  liste.swap(lue);
+}
+
+bool EstNombre(const std::string& mot) { return isNumeric(mot.c_str(), 10); }
+
+// True when the norm name holds one of the known names.
+bool NormeConnue(const std::string& nom)
+{
+  static const char* const noms[14] = {"Residu",
+                                       "Residu/Reaction",
+                                       "Residu/PVExterne",
+                                       "Residu/PVInterne",
+                                       "Residu/maxPVI",
+                                       "min(Res,Res/Reaction)",
+                                       "min(Res,Res/MaX(Reaction_et_PVExterne))",
+                                       "E_cinetique/E_statique_ET_ResSurReact",
+                                       "E_cinetique/E_statique_ET_Res/Reac_et_Fext",
+                                       "E_cin/E_stat_ET_min(Res,Res/Reac_et_Fext)",
+                                       "E_cinetique",
+                                       "Bilan_puissance/Max(puiss)",
+                                       "Residu/Reaction_et_Residu",
+                                       "fonction_nD:"};
+  for (const char* n : noms)
+    if (nom.find(n) != std::string::npos)
+      return true;
+  return false;
+}
+}  // namespace
+
+void ParaAlgoControle::Lecture_paraAlgoControle(UtilLecture& entree)
+{
+  const int niveau = ParaGlob::NiveauImpression();
+  if (niveau > 5)
+    std::cout << " debut de la lecture des parametres " << std::endl;
+  MotCle motCle(tab_Zero_string());
+  while (!motCle.SimotCle(entree.ligne_filtree))
+    entree.NouvelleDonnee();
+
+  bool lu[8] = {false, false, false, false, false, false, false, false};
+  bool max_essai_lu = false;
+  auto une_section = [&entree]() {
+    for (const char* nom : kNomsSections)
+      if (Contient(entree, nom))
+        return true;
+    return false;
+  };
+  while (une_section())
+  {
+    for (int i = 0; i < 8; ++i)
+    {
+      if (!Contient(entree, kNomsSections[i]))
+        continue;
+      lu[i] = true;
+      entree.NouvelleDonnee();
+      switch (i)
+      {
+        case 0: Lecture_controle(entree, max_essai_lu); break;
+        case 1: Lecture_systeme_lineaire(entree); break;
+        case 2: Lecture_pilotage(entree); break;
+        case 3: Lecture_dynamique(entree); break;
+        case 4: Lecture_affichage(entree); break;
+        case 5: Lecture_contact(entree); break;
+        case 6: Lecture_energie(entree); break;
+        default: Lecture_geometrique(entree); break;
+      }
+    }
+  }
+
+  static const char* const non_lus[8] = {
+      "\n lecture des parametres de controle  ",
+      "\n lecture des parametres pour le syteme lineaire  ",
+      "\n ** lecture des parametres du pilotage de l'equilibre global **",
+      "\n ** lecture des parametres parametres lies a la dynamique **",
+      "\n ** lecture des parametres parametres lies a l'affichage **",
+      "\n ** lecture des parametres parametres lies au contact **",
+      "\n ** lecture des parametres parametres lies aux energies **",
+      "\n ** lecture des parametres parametres lies aux calculs geometriques **"};
+  static const char* const relus[8] = {
+      "\n relecture de certains(s) parametre(s) de controle  ",
+      "\n relecture de certains(s) parametre(s) pour le syteme lineaire  ",
+      "\n ** relecture de certains(s) parametre(s) du pilotage de l'equilibre global **",
+      "\n ** relecture de certains(s) parametre(s) lies a la dynamique **",
+      "\n ** relecture de certains(s) parametre(s) lies a l'affichage **",
+      "\n ** relecture de certains(s) parametre(s) lies au contact **",
+      "\n ** relecture de certains(s) parametre(s) lies aux energies **",
+      "\n ** relecture de certains(s) parametre(s) lies aux calculs geometriques **"};
+  // -1 or 0: first reading of the command file; above 0: a secondary reading.
+  const int etat = (ParaGlob::param != nullptr) ? ParaGlob::param->EtatDeLaLecturePointInfo() : 0;
+  for (int i = 0; i < 8; ++i)
+  {
+    if (niveau > 3 && etat <= 0 && !lu[i])
+      std::cout << non_lus[i] << "\n **** ATTENTION utilisation de TOUS les parametres par defaut !! "
+                << std::flush;
+    if (niveau > 0 && etat > 0 && lu[i])
+      std::cout << relus[i] << std::flush;
+  }
+  if (niveau > 3)
+  {
+    const VariablesTemps& tempo = Variables_de_temps();
+    if (tempo.increment_maxi < tempo.increment_mini)
+    {
+      std::cout << "\n ***erreur en lecture des parametres de controle du temps: deltat maxi "
+                << tempo.increment_maxi << " est inferieur eu deltat mini " << tempo.increment_mini;
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+    if (tempo.increment_mini < 0.)
+    {
+      std::cout << "\n ***erreur en lecture des parametres de controle du temps: deltat mini est "
+                   "negatif:  "
+                << tempo.increment_mini;
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+  }
+  if (!max_essai_lu)
+    max_essai_incre = maxincre;
+  if (niveau > 3)
+    std::cout << " \n fin de la lecture des parametres " << std::endl;
+}
+
+void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
+{
+  const std::string entete = "** lecture des parametres de controle **";
+  MotCle motCle(tab_Zero_string());
+  while (!motCle.SimotCle(entree.ligne_filtree))
+  {
+    const std::string cle = Mot(entree);
+    const std::string ctx = cle + " ";
+    if (cle == "SAUVEGARDE")
+    {
+      const bool inter_temps = Contient(entree, "INTER_TEMPS");
+      const bool inter_incre = Contient(entree, "INTER_INCREMENT");
+      const bool dernier = Contient(entree, "DERNIER_CALCUL");
+      if (dernier && (inter_temps || inter_incre))
+      {
+        const std::string attendu = inter_temps ? "INTER_TEMPS" : "INTER_INCREMENT";
+        const std::string mot2 = Mot(entree);
+        double v = 0.;
+        *entree.flot_donnee >> v;
+        const std::string mot4 = Mot(entree);
+        if (mot2 != attendu || mot4 != "DERNIER_CALCUL")
+        {
+          std::cout << "\n *** erreur on a lu : " << mot4 << ", au lieu de DERNIER_CALCUL "
+                    << " ou alors on a lu : " << mot2 << ", au lieu de " << attendu << " !! "
+                    << std::endl;
+          Sortie(1);
+        }
+        if (inter_incre)
+          VerifieIntervalleIncrements(entree, *this, v, cle, entete);
+        cas_de_sauvegarde = inter_temps ? 5 : 4;
+        sauvegarde = v;
+      }
+      else if (dernier)
+      {
+        Mot(entree);
+        cas_de_sauvegarde = 3;
+      }
+      else if (inter_temps)
+      {
+        Mot(entree);
+        sauvegarde = LireReel(entree, ctx);
+        cas_de_sauvegarde = 2;
+      }
+      else
+      {
+        if (inter_incre)
+          Mot(entree);
+        const double v = LireReel(entree, ctx);
+        VerifieIntervalleIncrements(entree, *this, v, cle, entete);
+        sauvegarde = v;
+        cas_de_sauvegarde = 1;
+      }
+    }
+    else if (cle == "DELTAt" || cle == "DELTAtMAXI" || cle == "DELTAtMINI")
+    {
+      double* coef = &coef_pas_critique_deltat;
+      bool* dfc = &typeDFC_pas_critique_deltat;
+      if (cle == "DELTAtMAXI")
+      {
+        coef = &coef_pas_critique_deltatmaxi;
+        dfc = &typeDFC_pas_critique_deltatmaxi;
+      }
+      else if (cle == "DELTAtMINI")
+      {
+        coef = &coef_pas_critique_deltatmini;
+        dfc = &typeDFC_pas_critique_deltatmini;
+      }
+      if (Contient(entree, "COEF_PASCRITIQUE_DFC"))
+      {
+        *dfc = true;
+        Mot(entree);
+        *coef = LireReel(entree, cle + " COEF_PASCRITIQUE_DFC ");
+      }
+      else if (Contient(entree, "COEF_PASCRITIQUE"))
+      {
+        *dfc = false;
+        Mot(entree);
+        *coef = LireReel(entree, cle + " COEF_PASCRITIQUE ");
+      }
+      else if (cle == "DELTAt")
+        Change_deltat(LireReel(entree, ctx));
+      else if (cle == "DELTAtMAXI")
+        Change_deltatmaxi(LireReel(entree, ctx));
+      else
+        Change_deltatmini(LireReel(entree, "DELTAtMINI  "));
+      if (cle == "DELTAt")
+        force_deltat = Contient(entree, "FORCE_DELTAT_DU_.INFO");
+    }
+    else if (cle == "ITERATIONS")
+    {
+      const bool bonne = nb_iter_pour_bonne_convergence == 0.25 * iterations;
+      const bool mauvaise = nb_iter_pour_mauvaise_convergence == 0.5 * iterations;
+      iterations = LireEntier(entree, ctx);
+      if (bonne)
+        nb_iter_pour_bonne_convergence = static_cast<int>(0.25 * iterations);
+      if (mauvaise)
+        nb_iter_pour_mauvaise_convergence = static_cast<int>(0.5 * iterations);
+    }
+    else if (cle == "PRECISION")
+      precision = LireReel(entree, ctx);
+    else if (cle == "PRECTEMPS")
+    {
+      Variables_de_temps().precision_temps = LireReel(entree, ctx);
+      tempo_specifique_algo.precision_temps = Variables_de_temps().precision_temps;
+    }
+    else if (cle == "MAX_PUISSANCE")
+      max_puissance = LireReel(entree, ctx);
+    else if (cle == "NORME")
+    {
+      norme.nom1 = Mot(entree);
+      bool correct = NormeConnue(norme.nom1);
+      if (norme.nom1 == "fonction_nD:")
+      {
+        const std::string f = Mot(entree);
+        if (f.empty())
+          correct = false;  // the function name is compulsory
+        else
+          norme.nom2 = f;
+      }
+      if (!correct)
+      {
+        std::cout << "\n ** erreur en lecture du type de norme pour le controle"
+                  << " d'algorithme, nom lu : " << norme.nom1 << " " << norme.nom2 << " ";
+        ErreurSection(entree, *this, entete);
+      }
+    }
+    else if (cle == "CINEMATIQUE")
+      cinematique = LireOuiNon(entree, ctx);
+    else if (cle == "CONV_FORCEE")
+      conv_forcee = LireOuiNon(entree, ctx);
+    else if (cle == "MULTIPLICATEUR")
+      multiplicateur = LireReel(entree, ctx);
+    else if (cle == "TEMPSFIN")
+    {
+      Variables_de_temps().temps_fin = LireReel(entree, ctx);
+      tempo_specifique_algo.temps_fin = Variables_de_temps().temps_fin;
+    }
+    else if (cle == "MAXINCRE")
+      maxincre = LireEntier(entree, ctx);
+    else if (cle == "MAX_ESSAI_INCRE")
+    {
+      max_essai_incre = LireEntier(entree, ctx);
+      max_essai_lu = true;
+    }
+    else if (cle == "RESTART")
+      restart = LireEntier(entree, ctx);
+    else if (cle == "LINE_SEARCH")
+      line_search = true;
+    else if (cle == "VARIATION_CHARGE_EXTERNE_SUR_RAIDEUR")
+      var_charge_externe = LireOuiNon(entree, ctx);
+    else if (cle == "VARIATION_JACOBIEN_SUR_RAIDEUR")
+      var_jacobien = LireOuiNon(entree, ctx);
+    else if (cle == "VARIATION_VITESSE_DEFORMATION_SUR_RAIDEUR")
+      var_D = LireOuiNon(entree, ctx);
+    else
+    {
+      std::cout << "\n ** erreur en lecture de parametre de controle"
+                << " d'algorithme, nom lu : " << cle;
+      ErreurSection(entree, *this, entete);
+    }
+    entree.NouvelleDonnee();
+  }
+}
+
+void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
+{
+  MotCle motCle(tab_Zero_string());
+  const auto matrice = [](const std::string& m, Enum_matrice& v) {
+    v = Id_nom_matrice(m);
+    return true;
+  };
+  const auto resolution = [](const std::string& m, Enum_type_resolution_matri& v) {
+    v = Id_nom_resolution(m);
+    return true;
+  };
+  const auto precond = [](const std::string& m, Enum_preconditionnement& v) {
+    v = Id_nom_preconditionnement(m);
+    return true;
+  };
+  const auto entier = [](const std::string& m, int& v) {
+    v = ChangeEntier(m);
+    return EstNombre(m);
+  };
+  const auto reel = [](const std::string& m, double& v) {
+    v = ChangeReel(m);
+    return EstNombre(m);
+  };
+  while (!motCle.SimotCle(entree.ligne_filtree))
+  {
+    const std::string cle = Mot(entree);
+    const std::string ctx = cle + " ";
+    if (cle == "TYPE_MATRICE")
+      *entree.flot_donnee >> type_matrice;
+    else if (cle == "SYMETRIE_MATRICE")
+      symetrie_matrice = LireOuiNon(entree, ctx);
+    else if (cle == "TYPE_RESOLUTION")
+      *entree.flot_donnee >> type_resolution;
+    else if (cle == "TYPE_PRECONDITIONNEMENT")
+      *entree.flot_donnee >> type_preconditionnement;
+    else if (cle == "NB_ITER_NONDIRECTE")
+      nb_iter_nondirecte = LireEntier(entree, ctx);
+    else if (cle == "TOLERANCE")
+      tolerance = LireReel(entree, ctx);
+    else if (cle == "NB_VECT_RESTART")
+      nb_vect_restart = LireEntier(entree, ctx);
+    else if (cle == "MATRICE_S_SECONDAIRE_S_")
+      LireListe(entree, *this, type_matrice_secondaire, cle, "FIN_TYPE_MAT_SECONDAIRES_", matrice);
+    else if (cle == "TYPE_RESOLUTION_S_SECONDAIRE_S_")
+      LireListe(entree, *this, type_resolution_secondaire, cle, "FIN_TYPE_RESOLUTION_SECONDAIRES_",
+                resolution);
+    else if (cle == "TYPE_PRECONDITIONNEMENT_S_SECONDAIRE_S_")
+      LireListe(entree, *this, type_preconditionnement_secondaire, cle,
+                "FIN_TYPE_PRECONDITIONNEMENT_SECONDAIRES_", precond);
+    else if (cle == "NB_ITER_NONDIRECTE_S_SECONDAIRE_S_")
+      LireListe(entree, *this, nb_iter_nondirecte_secondaire, cle,
+                "FIN_NB_ITER_NONDIRECTE_SECONDAIRES_", entier);
+    else if (cle == "TOLERANCE_S_SECONDAIRE_S_")
+      LireListe(entree, *this, tolerance_secondaire, cle, "FIN_TOLERANCE_SECONDAIRES_", reel);
+    else if (cle == "NB_VECT_RESTART_S_SECONDAIRE_S_")
+      LireListe(entree, *this, nb_vect_restart_secondaire, cle, "FIN_NB_VECT_RESTART_SECONDAIRES_",
+                entier);
+    else if (cle == "OPTIMISATION_POINTEURS_ASSEMBLAGE")
+      optimisation_pointeur_assemblage = LireEntier(entree, ctx);
+    else
+    {
+      std::cout << "\n ** erreur en lecture de parametres"
+                << " pour le système linéaire, nom lu : " << cle;
+      ErreurSection(entree, *this, "** lecture des parametres du systeme lineaire **");
+    }
+    entree.NouvelleDonnee();
+  }
+}
+
+void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
+{
+  MotCle motCle(tab_Zero_string());
+  while (!motCle.SimotCle(entree.ligne_filtree))
+  {
+    const std::string cle = Mot(entree);
+    const std::string ctx = cle + " ";
+    if (cle == "FACTEUR_DIMINUTION")
+      facteur_diminution = LireReel(entree, ctx);
+    else if (cle == "FACTEUR_AUGMENTATION")
+      facteur_augmentation = LireReel(entree, ctx);
+    else if (cle == "NB_BONNE_CONVERGENCE")
+      nb_bonne_convergence = LireEntier(entree, ctx);
+    else if (cle == "FACT_DIM_EN_MAUVAISE_CONVERGENCE")
+      fact_dim_en_mauvaiseConv = LireReel(entree, ctx);
+    else if (cle == "NB_ITER_POUR_BONNE_CONVERGENCE")
+      nb_iter_pour_bonne_convergence = LireEntier(entree, ctx);
+    else if (cle == "NB_ITER_POUR_MAUVAISE_CONVERGENCE")
+      nb_iter_pour_mauvaise_convergence = LireEntier(entree, ctx);
+    else if (cle == "INIT_COMP_TANGENT_SIMPLE")
+      init_comp_tangent_simple = LireEntier(entree, ctx);
+    else if (cle == "SUR_SOUS_RELAXATION")
+      sur_sous_relaxation = LireReel(entree, ctx);
+    else if (cle == "NORME_MAXI_INCREMENT")
+      norme_incre_max = LireReel(entree, ctx);
+    else if (cle == "NORME_MAXI_X_INCREMENT")
+      norme_incre_X_max = LireReel(entree, ctx);
+    else if (cle == "NORME_MAXI_V_INCREMENT")
+      norme_incre_V_max = LireReel(entree, ctx);
+    else if (cle == "MAXI_VARIATION_DDL_POUR_CONVERGENCE")
+      varMaxiDdl = LireReel(entree, ctx);
+    else if (cle == "MINI_VARIATION_DDL_POUR_CONVERGENCE")
+      varMiniDdl = LireReel(entree, ctx);
+    else if (cle == "NB_CYCLE_CONTROLE_RESIDU")
+      nbCycleControleResidu = LireEntier(entree, ctx);
+    else if (cle == "PLAGE_CONTROLE_RESIDU")
+      plageControleResidu = LireEntier(entree, ctx);
+    else if (cle == "INIT_INCRE_AVEC_PAS_PREC")
+      initIncreAvecDeltaDdlPrec = LireReel(entree, ctx);
+    else if (cle == "CAS_JACOBIEN_NEGATIF")
+      jabobien_negatif = LireEntier(entree, ctx);
+    else if (cle == "VAR_MAXI_JACOBIEN")
+      var_maxi_jacobien = LireReel(entree, ctx);
+    else if (cle == "CAS_PB_FCTND_CHARGE")
+      cas_fctnD_charge = LireEntier(entree, ctx);
+    else if (cle == "TYPE_DE_PILOTAGE")
+      *entree.flot_donnee >> type_de_pilotage;
+    else
+    {
+      std::cout << "\n ** erreur en lecture de parametres"
+                << " pour le pilotage de l'equilibre global, nom lu : " << cle;
+      ErreurSection(entree, *this, "** lecture des parametres du pilotage de l'equilibre global **");
+    }
+    entree.NouvelleDonnee();
+  }
+}
+
+void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
+{
+  const std::string entete = "** lecture des donnees lie à la dynamique **";
+  MotCle motCle(tab_Zero_string());
+  while (!motCle.SimotCle(entree.ligne_filtree))
+  {
+    const std::string cle = Mot(entree);
+    const std::string ctx = cle + " ";
+    if (cle == "TYPE_CALCUL_MATRICE_MASSE")
+    {
+      const std::string nom = Mot(entree);
+      if (nom == "MASSE_DIAG_COEF_EGAUX")
+        type_calcul_masse = MASSE_DIAG_COEF_EGAUX;
+      else if (nom == "MASSE_DIAG_COEF_VAR")
+        type_calcul_masse = MASSE_DIAG_COEF_VAR;
+      else if (nom == "MASSE_CONSISTANTE")
+        type_calcul_masse = MASSE_CONSISTANTE;
+      else
+      {
+        std::cout << "\n ** erreur en lecture de parametres"
+                  << " pour le type de matrice de masse, type  lu : " << nom;
+        ErreurSection(entree, *this, entete);
+      }
+    }
+    else if (cle == "LIMITATION_TEMPS_MAXI_STABLE")
+      limitation_temps_maxi_stable = LireOuiNon(entree, ctx);
+    else if (cle == "AMORTISSEMENT_VISCOSITE_ARTIFICIELLE")
+      amort_visco_arti = LireEntier(entree, ctx);
+    else if (cle == "VISCOSITE_ARTIFICIELLE")
+      visco_arti = LireReel(entree, ctx);
+    else if (cle == "MAXI_C_EN_FONCTION_M")
+      maxi_C_en_fonction_M = LireReel(entree, ctx);
+    else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE")
+      coef_rayleigh_masse = LireReel(entree, ctx);
+    else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR")
+      coef_rayleigh_raideur = LireReel(entree, ctx);
+    else if (cle == "BULK_VISCOSITY")
+      bulk_viscosity = LireEntier(entree, ctx);
+    else if (cle == "COEFF_TRACE")
+      c_Tracebulk = LireReel(entree, ctx);
+    else if (cle == "COEFF_CARRE_TRACE")
+      c_Trace2bulk = LireReel(entree, ctx);
+    else
+    {
+      std::cout << "\n ** erreur en lecture de parametres"
+                << " pour les donnees lie à la dynamique, nom lu : " << cle;
+      ErreurSection(entree, *this, entete);
+    }
+    entree.NouvelleDonnee();
+  }
+}
+
+void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
+{
+  const std::string entete = "** lecture des parametres des parametres d'affichage **";
+  MotCle motCle(tab_Zero_string());
+  while (!motCle.SimotCle(entree.ligne_filtree))
+  {
+    const std::string cle = Mot(entree);
+    const std::string ctx = cle + " ";
+    if (cle == "FREQUENCE_AFFICHAGE_INCREMENT")
+      frequence_affichage_increment = LireEntier(entree, ctx);
+    else if (cle == "FREQUENCE_AFFICHAGE_ITERATION")
+      frequence_affichage_iteration = LireEntier(entree, ctx);
+    else if (cle == "FREQUENCE_SORTIE_FIL_DU_CALCUL")
+    {
+      if (Contient(entree, "INTER_TEMPS"))
+      {
+        Mot(entree);
+        sortie_fil_calcul = LireReel(entree, ctx);
+        cas_de_sortie_fil_calcul = 2;
+      }
+      else if (Contient(entree, "DERNIER_CALCUL"))
+      {
+        Mot(entree);
+        sortie_fil_calcul = 1000000.;
+        cas_de_sortie_fil_calcul = 3;
+      }
+      else
+      {
+        const double v = LireReel(entree, ctx);
+        VerifieIntervalleIncrements(entree, *this, v, cle, entete);
+        sortie_fil_calcul = (v > 0.) ? v : -1000000.;
+        cas_de_sortie_fil_calcul = 1;
+      }
+    }
+    else if (cle == "NB_CHIFFRE_POUR_DOUBLE_CALCUL")
+      nb_diggit_double_calcul = LireEntier(entree, ctx);
+    else if (cle == "NB_CHIFFRE_POUR_DOUBLE_GRAPHIQUE")
+      nb_diggit_double_graphique = LireEntier(entree, ctx);
+    else if (cle == "NB_CHIFFRE_POUR_DOUBLE_ECRAN")
+      nb_diggit_double_ecran = LireEntier(entree, ctx);
+    else
+    {
+      std::cout << "\n ** erreur en lecture des parametres d'affichage" << cle;
+      ErreurSection(entree, *this, entete);
+    }
+    entree.NouvelleDonnee();
+  }
+}
+
+void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
+{
+  const std::string entete = "** lecture des parametres des parametres de contact **";
+  MotCle motCle(tab_Zero_string());
+  // Name of a function: compulsory, since a record holds no empty word.
+  const auto nom_fonction = [&](const std::string& cle) {
+    const std::string nom = Mot(entree);
+    if (nom.empty())
+    {
+      std::cout << "\n ** erreur en lecture des parametres de contact: " << cle
+                << " : nom de fonction nD manquant ";
+      ErreurSection(entree, *this, entete);
+    }
+    return nom;
+  };
+  // A real given as a value or through a function (sentinel -tresgrand meanwhile).
+  const auto reel_ou_fonction = [&](const std::string& cle, const char* mot_fct, bool absolu,
+                                    double& val, std::string& fct) {
+    if (Contient(entree, mot_fct))
+    {
+      Mot(entree);
+      fct = nom_fonction(cle);
+      val = -ConstMath::tresgrand;
+    }
+    else
+    {
+      val = LireReel(entree, cle + " ");
+      if (absolu)
+        val = std::fabs(val);
+      fct = "_";
+    }
+  };
+  // A comment level given as a value or through a function (sentinel -1 meanwhile).
+  const auto niveau_ou_fonction = [&](const std::string& cle, const char* mot_fct, int& val,
+                                      std::string& fct) {
+    if (Contient(entree, mot_fct))
+    {
+      Mot(entree);
+      fct = nom_fonction(cle);
+      val = -1;
+    }
+    else
+    {
+      val = LireEntier(entree, cle + " ");
+      fct = "_";
+    }
+  };
+  while (!motCle.SimotCle(entree.ligne_filtree))
+  {
+    const std::string cle = Mot(entree);
+    const std::string ctx = cle + " ";
+    if (cle == "PRECISION_POINT_INTERNE_DEBUT")
+      prec_pt_int_deb = LireReel(entree, ctx);
+    else if (cle == "FACT_POUR_RAYON_ACCOSTAGE")
+      factPourRayonAccostage = LireReel(entree, ctx);
+    else if (cle == "DISTANCE_MAXI_AU_PT_PROJETE")
+      distanceMaxiAuPtProjete = LireReel(entree, ctx);
+    else if (cle == "PRECISION_BOITE_PRELOCALISATION")
+      extra_boite_prelocalisation = LireReel(entree, ctx);
+    else if (cle == "MINI_EXTRA_BOITE_PRELOCALISATION")
+      mini_extra_boite_prelocalisation = LireReel(entree, ctx);
+    else if (cle == "AJOUT_EXTRA_BOITE_PRELOCALISATION")
+      ajout_extra_boite_prelocalisation = LireReel(entree, ctx);
+    else if (cle == "CONTACT_TYPE")
+      contact_type = LireEntier(entree, ctx);
+    else if (cle == "FCT_ND_BASCUL_CONTACT_TYPE_4")
+      fct_nD_bascul_contact_type_4 = nom_fonction(cle);
+    else if (cle == "PENALISATION_PENETRATION")
+      reel_ou_fonction(cle, "FCT_ND_PENALISATION_PENETRATION", false, penalisationPenetration,
+                       fct_nD_penalisationPenetration);
+    else if (cle == "TYPE_PENALISATION_PENETRATION")
+      typePenalisationPenetration = LireEntier(entree, ctx);
+    else if (cle == "PENETRATION_CONTACT_MAXI")
+      reel_ou_fonction(cle, "FCT_ND_PENETRATION_CONTACT_MAXI", true, penetration_contact_maxi,
+                       fct_nD_penetration_contact_maxi);
+    else if (cle == "PENETRATION_BORNE_REGULARISATION")
+      reel_ou_fonction(cle, "FCT_ND_PENETRATION_BORNE_REGULARISATION", true,
+                       penetration_borne_regularisation, fct_nD_penetration_borne_regularisation);
+    else if (cle == "FORCE_CONTACT_NOEUD_MAXI")
+      reel_ou_fonction(cle, "FCT_ND_FORCE_CONTACT_NOEUD_MAXI", true, force_contact_noeud_maxi,
+                       fct_nD_force_contact_noeud_maxi);
+    else if (cle == "PENALISATION_TANGENTIELLE")
+      reel_ou_fonction(cle, "FCT_ND_PENALISATION_TANGENTIELLE", false, penalisationTangentielle,
+                       fct_nD_penalisationTangentielle);
+    else if (cle == "TYPE_PENALISATION_TANGENTIELLE")
+      typePenalisationTangentielle = LireEntier(entree, ctx);
+    else if (cle == "TANGENTIELLE_CONTACT_MAXI")
+      reel_ou_fonction(cle, "FCT_ND_TANGENTIELLE_CONTACT_MAXI", true, tangentielle_contact_maxi,
+                       fct_nD_tangentielle_contact_maxi);
+    else if (cle == "TANGENTIELLE_BORNE_REGULARISATION")
+      reel_ou_fonction(cle, "FCT_ND_TANGENTIELLE_BORNE_REGULARISATION", true,
+                       tangentielle_borne_regularisation, fct_nD_tangentielle_borne_regularisation);
+    else if (cle == "FORCE_TANGENTIELLE_NOEUD_MAXI")
+      reel_ou_fonction(cle, "FCT_ND_FORCE_TANGENTIELLE_NOEUD_MAXI", true,
+                       force_tangentielle_noeud_maxi, fct_nD_force_tangentielle_noeud_maxi);
+    else if (cle == "PRECISION_PT_SUR_FRONTIERE")
+      prec_pt_sur_frontiere = LireReel(entree, ctx);
+    else if (cle == "NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE")
+      nb_boucle_newton_position_frontiere = LireEntier(entree, ctx);
+    else if (cle == "NB_DECOLLEMENT_MAXI")
+      nbDecolAutorise = LireEntier(entree, ctx);
+    else if (cle == "TYPE_DE_DECOLLEMENT")
+      typeDeDecolement = LireEntier(entree, ctx);
+    else if (cle == "NB_MOY_GLISSANT")
+      nb_glissant = LireEntier(entree, ctx);
+    else if (cle == "NB_CHANGE_FRONTIERE_MAX")
+      nb_change_frontiere_max = LireEntier(entree, ctx);
+    else if (cle == "NIVEAU_COMMENTAIRE_LESCONTACTS")
+      niveau_ou_fonction(cle, "FCT_ND_NIVEAU_COMMENTAIRE_LESCONTACTS",
+                         niveau_commentaire_lescontacts, fct_niveau_commentaire_lescontacts);
+    else if (cle == "NIVEAU_COMMENTAIRE_CONTACT")
+      niveau_ou_fonction(cle, "FCT_ND_NIVEAU_COMMENTAIRE_CONTACT", niveau_commentaire_contact,
+                         fct_niveau_commentaire_contact);
+    else if (cle == "OPTIMISATION_NUMEROTATION")
+      optimisation_numerotation = LireEntier(entree, ctx);
+    else
+    {
+      std::cout << "\n ** erreur en lecture des parametres de contact: " << cle;
+      ErreurSection(entree, *this, entete);
+    }
+    entree.NouvelleDonnee();
+  }
+}
+
+void ParaAlgoControle::Lecture_energie(UtilLecture& entree)
+{
+  MotCle motCle(tab_Zero_string());
+  while (!motCle.SimotCle(entree.ligne_filtree))
+  {
+    const std::string cle = Mot(entree);
+    const std::string ctx = cle + " ";
+    if (cle == "CALCUL_ENERGIE")
+    {
+      double inutile = 0.;
+      *entree.flot_donnee >> inutile;
+      std::cout << "\n warning CALCUL_ENERGIE est un parametre obsolete, le calcul est maintenant "
+                   "systematique "
+                << std::endl;
+    }
+    else if (cle == "NB_INCR_CAL_ENERG")
+      nb_incr_cal_ener = LireEntier(entree, ctx);
+    else if (cle == "AFFICHE_INCR_ENERGIE")
+      affiche_incr_energie = LireOuiNon(entree, ctx);
+    else
+    {
+      std::cout << "\n ** erreur en lecture des parametres sur l'energie" << cle;
+      ErreurSection(entree, *this, "** lecture des parametres des parametres sur l'energie **");
+    }
+    entree.NouvelleDonnee();
+  }
+}
+
+void ParaAlgoControle::Lecture_geometrique(UtilLecture& entree)
+{
+  MotCle motCle(tab_Zero_string());
+  while (!motCle.SimotCle(entree.ligne_filtree))
+  {
+    const std::string cle = Mot(entree);
+    const std::string ctx = cle + " ";
+    if (cle == "POINT_INTERNE_DELTA_THETAI_MAXI")
+      point_interne_delta_thetai_maxi = LireReel(entree, ctx);
+    else if (cle == "POINT_INTERNE_PREC_THETAI_INTERNE")
+      point_interne_prec_thetai_interne = LireReel(entree, ctx);
+    else if (cle == "POINT_INTERNE_NB_BOUCLE_SUR_DELTA_THETAI")
+      point_interne_nb_boucle_sur_delta_thetai = LireEntier(entree, ctx);
+    else if (cle == "POINT_INTERNE_NB_EXTERNE")
+      point_interne_nb_externe = LireEntier(entree, ctx);
+    else if (cle == "CAL_VOL_TOTAL_ENTRE_SURFACE_ET_PLANS_REF")
+      cal_vol_total_entre_surface_et_plans_ref = LireOuiNon(entree, ctx);
+    else if (cle == "RATIO_MAXI_JACOMEMBRANE_JACOPTI")
+      ratio_maxi_jacoMembrane_jacoPti = LireReel(entree, ctx);
+    else if (cle == "TYPE_CALNUM_INVERSION_METRIQUE")
+      *entree.flot_donnee >> type_calnum_inversion_metrique;
+    else
+    {
+      std::cout << "\n ** erreur en lecture des parametres de calculs geometrique: mot cle "
+                   "inconnu : "
+                << cle;
+      ErreurSection(entree, *this, "** lecture des parametres des calculs geometriques **");
+    }
+    entree.NouvelleDonnee();
+  }
+}

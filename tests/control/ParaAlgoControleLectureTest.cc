@@ -1,0 +1,601 @@
+// Reading of the control sections: every keyword, defaults, errors.
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../frame/RepertoireTemporaire.h"
+#include "KvTestSupport.h"
+#include "control/ParaAlgoControle.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+
+namespace
+{
+class LectureControle : public ::testing::Test
+{
+ protected:
+  // Writes the sections into a command file closed by "resultats", positions the reader on
+  // its first record and reads; returns what was printed.
+  std::string Lire(ParaAlgoControle& p, const std::string& texte)
+  {
+    Preparer(texte);
+    return kvtest::CaptureCout([&] { p.Lecture_paraAlgoControle(*lec); });
+  }
+  void Preparer(const std::string& texte)
+  {
+    RepertoireTemporaire::Ecrire("calc.info", texte + "\nresultats\nfin_du_fichier\n");
+    lec = Lecteur("calc");
+    kvtest::CoutCapture capture;
+    lec->OuvrirFichier();
+    lec->NouvelleDonnee();
+  }
+  // Code of the reading exception thrown, 0 when none; out receives the print.
+  int CodeErreur(ParaAlgoControle& p, const std::string& texte, std::string& out)
+  {
+    Preparer(texte);
+    int code = 0;
+    out = kvtest::CaptureCout([&] {
+      try
+      {
+        p.Lecture_paraAlgoControle(*lec);
+      }
+      catch (UtilLecture::ErrNouvelleDonnee& e)
+      {
+        code = e.code;
+      }
+    });
+    return code;
+  }
+  RepertoireTemporaire rep;
+  std::unique_ptr<UtilLecture> lec;
+};
+
+TEST(ParaAlgoControleDefauts, FreshObjectHoldsTheDefaults)
+{
+  ParaAlgoControle p;
+  EXPECT_EQ(p.Iterations(), 100);
+  EXPECT_EQ(p.Nb_iter_pour_bonne_convergence(), 25);
+  EXPECT_EQ(p.Nb_iter_pour_mauvaise_convergence(), 50);
+  EXPECT_EQ(p.Maxincre(), 400);
+  EXPECT_EQ(p.Max_essai_incre(), 400);
+  EXPECT_EQ(p.Type_Matrice(), BANDE_SYMETRIQUE);
+  EXPECT_EQ(p.Type_resolution(), CHOLESKY);
+  EXPECT_EQ(p.Type_preconditionnement(), DIAGONAL);
+  EXPECT_EQ(p.Type_calnum_inversion_metrique(), CRAMER);
+  EXPECT_EQ(p.Norme(), Deux_String("Residu/Reaction", "_"));
+  EXPECT_DOUBLE_EQ(p.Precision(), 0.001);
+  EXPECT_EQ(p.Facteur_diminution(), std::sqrt(3.));
+  EXPECT_EQ(p.Facteur_augmentation(), std::sqrt(2.));
+  EXPECT_EQ(p.TypeDePilotage(), PILOTAGE_BASIQUE);
+  EXPECT_EQ(p.Type_calcul_masse(), MASSE_DIAG_COEF_EGAUX);
+  EXPECT_EQ(p.Coefficient_pas_critique_deltat(), ParaAlgoControle::coef_defaut_pa_critique);
+  EXPECT_EQ(p.Coefficient_pas_critique_deltatmini(), -3333256794.);
+  EXPECT_FALSE(p.DeltatOuDeltatmaxDependantTempsCritique());
+  EXPECT_TRUE(p.Sauvegarde());
+  EXPECT_FALSE(p.Sortie_fil_calcul());
+  EXPECT_EQ(p.Valeur_sortie_fil_calcul(), -1000000.);
+  EXPECT_EQ(p.DistanceMaxiAuPtProjete(), 1e10);
+  EXPECT_EQ(p.Rapport_Extra_boite_mini_prelocalisation(), 0.001);
+  EXPECT_EQ(p.NB_change_frontiere_max(), 4);
+  EXPECT_EQ(p.Fct_nD_penalisationPenetration(), "_");
+  EXPECT_EQ(p.CoefsBulk().un, 1.5);
+  EXPECT_EQ(p.CoefsBulk().deux, 0.06);
+  EXPECT_EQ(p.Deltat(), 1.);
+  EXPECT_EQ(p.Deltatmaxi(), 1.);
+  EXPECT_EQ(p.Deltatmini(), 0.);
+  EXPECT_EQ(p.Tempsfin(), 1.);
+  EXPECT_EQ(p.Prectemps(), 1e-12);
+  EXPECT_EQ(ParaGlob::Variables_de_temps(), &ParaAlgoControle::Variables_de_temps());
+}
+
+TEST(ParaAlgoControleDefauts, ConstructionResetsSharedBoundsButKeepsCurrentTime)
+{
+  ParaAlgoControle a;
+  a.Modif_temps(2.5, 0.3);
+  ParaAlgoControle b;
+  const VariablesTemps& t = ParaAlgoControle::Variables_de_temps();
+  EXPECT_EQ(t.TempsCourant(), 2.5);
+  EXPECT_EQ(t.IncreTempsCourant(), 1.);
+  EXPECT_EQ(b.Variables_de_temps_specifiques_algo().TempsCourant(), 0.);
+  // a copy has its own time variables
+  ParaAlgoControle c(a);
+  c.Modif_Temps(7.);
+  EXPECT_EQ(a.Variables_de_temps_specifiques_algo().TempsCourant(), 2.5);
+  EXPECT_EQ(c.Variables_de_temps_specifiques_algo().TempsCourant(), 7.);
+}
+
+TEST_F(LectureControle, EveryKeywordOfControle)
+{
+  ParaAlgoControle p;
+  Lire(p,
+       "controle\n"
+       "SAUVEGARDE INTER_TEMPS 0.1 DERNIER_CALCUL\n"
+       "DELTAt 0.01 FORCE_DELTAT_DU_.INFO\n"
+       "DELTAtMAXI 0.5\n"
+       "DELTAtMINI 0.001\n"
+       "ITERATIONS 40\n"
+       "PRECISION 1e-5\n"
+       "PRECTEMPS 1e-9\n"
+       "MAX_PUISSANCE 1e8\n"
+       "NORME fonction_nD: f1\n"
+       "CINEMATIQUE 1\n"
+       "CONV_FORCEE 2\n"
+       "MULTIPLICATEUR 3.5\n"
+       "TEMPSFIN 12\n"
+       "MAXINCRE 1000\n"
+       "RESTART 3\n"
+       "LINE_SEARCH\n"
+       "VARIATION_CHARGE_EXTERNE_SUR_RAIDEUR 0\n"
+       "VARIATION_JACOBIEN_SUR_RAIDEUR 1\n"
+       "VARIATION_VITESSE_DEFORMATION_SUR_RAIDEUR 1");
+  EXPECT_EQ(p.CasDeGestion_de_sauvegarde(), 5);
+  EXPECT_EQ(p.Intervalle_sauvegarde(), 0.1);
+  EXPECT_EQ(p.Deltat(), 0.01);
+  EXPECT_EQ(ParaAlgoControle::Variables_de_temps().IncreTempsCourant(), 0.01);
+  EXPECT_TRUE(p.Force_deltat_du_point_info());
+  EXPECT_EQ(p.Deltatmaxi(), 0.5);
+  EXPECT_EQ(p.Deltatmini(), 0.001);
+  EXPECT_EQ(p.Iterations(), 40);
+  EXPECT_EQ(p.Nb_iter_pour_bonne_convergence(), 10);
+  EXPECT_EQ(p.Nb_iter_pour_mauvaise_convergence(), 20);
+  EXPECT_EQ(p.Precision(), 1e-5);
+  EXPECT_EQ(p.Prectemps(), 1e-9);
+  EXPECT_EQ(p.Max_puissance(), 1e8);
+  EXPECT_EQ(p.Norme(), Deux_String("fonction_nD:", "f1"));
+  EXPECT_TRUE(p.Cinematique());
+  EXPECT_TRUE(p.Conv_forcee());
+  EXPECT_EQ(p.Multiplicateur(), 3.5);
+  EXPECT_EQ(p.Tempsfin(), 12.);
+  EXPECT_EQ(ParaAlgoControle::Variables_de_temps().Tempsfin(), 12.);
+  EXPECT_EQ(p.Maxincre(), 1000);
+  EXPECT_EQ(p.Max_essai_incre(), 1000);
+  EXPECT_EQ(p.Restart(), 3);
+  EXPECT_TRUE(p.Line_search());
+  EXPECT_FALSE(p.Var_charge_externe());
+  EXPECT_TRUE(p.Var_jacobien());
+  EXPECT_TRUE(p.Var_D());
+  EXPECT_EQ(lec->ligne_filtree, "resultats");
+}
+
+TEST_F(LectureControle, SaveRecordForms)
+{
+  struct Cas
+  {
+    const char* record;
+    int mode;
+    double intervalle;
+  };
+  const Cas cas[] = {
+      {"SAUVEGARDE 5", 1, 5.},
+      {"SAUVEGARDE INTER_INCREMENT 5", 1, 5.},
+      {"SAUVEGARDE DERNIER_CALCUL", 3, 1.},
+      {"SAUVEGARDE INTER_TEMPS 0.1", 2, 0.1},
+      {"SAUVEGARDE INTER_TEMPS 0.1 DERNIER_CALCUL", 5, 0.1},
+      {"SAUVEGARDE INTER_INCREMENT 3 DERNIER_CALCUL", 4, 3.},
+      {"SAUVEGARDE 0", 1, 0.},
+      {"SAUVEGARDE -2", 1, -2.},
+  };
+  for (const Cas& c : cas)
+  {
+    ParaAlgoControle p;
+    Lire(p, std::string("controle\n") + c.record);
+    EXPECT_EQ(p.CasDeGestion_de_sauvegarde(), c.mode) << c.record;
+    EXPECT_EQ(p.Intervalle_sauvegarde(), c.intervalle) << c.record;
+  }
+}
+
+TEST_F(LectureControle, StepRecordForms)
+{
+  ParaAlgoControle p;
+  Lire(p, "controle\nDELTAt COEF_PASCRITIQUE 0.5\nDELTAtMAXI COEF_PASCRITIQUE_DFC 2\n");
+  EXPECT_EQ(p.Coefficient_pas_critique_deltat(), 0.5);
+  EXPECT_FALSE(p.TypeDFC_pas_critique_deltat());
+  EXPECT_EQ(p.Deltat(), 1.);
+  EXPECT_EQ(p.Coefficient_pas_critique_deltatmaxi(), 2.);
+  EXPECT_TRUE(p.TypeDFC_pas_critique_deltatmaxi());
+  EXPECT_TRUE(p.DeltatOuDeltatmaxDependantTempsCritique());
+  EXPECT_FALSE(p.Force_deltat_du_point_info());
+
+  ParaAlgoControle q;
+  Lire(q, "controle\nDELTAt 0.01 FORCE_DELTAT_DU_.INFO\nDELTAt 0.02\n");
+  EXPECT_EQ(q.Deltat(), 0.02);
+  EXPECT_FALSE(q.Force_deltat_du_point_info());
+
+  ParaAlgoControle r;
+  Lire(r, "controle\nDELTAtMINI COEF_PASCRITIQUE 0.1\n");
+  EXPECT_EQ(r.Coefficient_pas_critique_deltatmini(), 0.1);
+  EXPECT_FALSE(r.DeltatOuDeltatmaxDependantTempsCritique());
+}
+
+TEST_F(LectureControle, IterationSharesFollowOnlyWhenStillAtTheirShare)
+{
+  ParaAlgoControle p;
+  Lire(p, "controle\nITERATIONS 10\nITERATIONS 20\n");
+  EXPECT_EQ(p.Nb_iter_pour_bonne_convergence(), 2);
+  EXPECT_EQ(p.Nb_iter_pour_mauvaise_convergence(), 10);
+
+  ParaAlgoControle q;
+  Lire(q, "para_pilotage_equi_global\nNB_ITER_POUR_BONNE_CONVERGENCE 7\ncontrole\nITERATIONS 40\n");
+  EXPECT_EQ(q.Nb_iter_pour_bonne_convergence(), 7);
+  EXPECT_EQ(q.Nb_iter_pour_mauvaise_convergence(), 20);
+}
+
+TEST_F(LectureControle, NormNamesAndLineSearchWithoutValue)
+{
+  ParaAlgoControle p;
+  Lire(p, "controle\nNORME fonction_nD: f\nNORME Residu/Reaction\nLINE_SEARCH 0\n");
+  EXPECT_EQ(p.Norme(), Deux_String("Residu/Reaction", "f"));
+  EXPECT_TRUE(p.Line_search());
+
+  ParaAlgoControle q;
+  Lire(q, "controle\nNORME E_cinetique_et_plus\n");
+  EXPECT_EQ(q.Norme().nom1, "E_cinetique_et_plus");
+}
+
+TEST_F(LectureControle, MaxEssaiIncreFollowsMaxincreUnlessGivenInTheSameCall)
+{
+  ParaAlgoControle p;
+  Lire(p, "controle\nMAX_ESSAI_INCRE 50\nMAXINCRE 1000\n");
+  EXPECT_EQ(p.Max_essai_incre(), 50);
+  Lire(p, "controle\nMAXINCRE 700\n");
+  EXPECT_EQ(p.Max_essai_incre(), 700);
+}
+
+TEST_F(LectureControle, ReadingErrors)
+{
+  struct Cas
+  {
+    const char* texte;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"controle\nINCONNU 3", " d'algorithme, nom lu : INCONNU"},
+      {"controle\nNORME Autre", "erreur en lecture du type de norme pour le controle"},
+      {"controle\nNORME fonction_nD:", "erreur en lecture du type de norme pour le controle"},
+      // an interval in increments between 0 and 1 would make every multiple test divide by 0
+      {"controle\nSAUVEGARDE 0.5", "intervalle en nombre d'increments"},
+      {"controle\nSAUVEGARDE INTER_INCREMENT 0.5 DERNIER_CALCUL", "intervalle en nombre d'increments"},
+      {"para_affichage\nFREQUENCE_SORTIE_FIL_DU_CALCUL 0.5", "intervalle en nombre d'increments"},
+      {"para_syteme_lineaire\nNB_ITER_POUR_BONNE 1", "pour le système linéaire, nom lu : NB_ITER_POUR_BONNE"},
+      // a secondary list must close on its own record
+      {"para_syteme_lineaire\nTOLERANCE_S_SECONDAIRE_S_ 1e-6 1e-8", "FIN_TOLERANCE_SECONDAIRES_ manque"},
+      {"para_syteme_lineaire\nNB_VECT_RESTART_S_SECONDAIRE_S_ 3 x FIN_NB_VECT_RESTART_SECONDAIRES_",
+       "valeur incorrecte x"},
+      {"para_pilotage_equi_global\nTYPE_DE_PILOTAGE GRADIENT", "erreur en lecture d'un type de pilotage"},
+      {"para_pilotage_equi_global\nFACTEUR 2", "pour le pilotage de l'equilibre global, nom lu : FACTEUR"},
+      {"para_dedies_dynamique\nTYPE_CALCUL_MATRICE_MASSE masse_consistante",
+       "pour le type de matrice de masse, type  lu : masse_consistante"},
+      {"para_dedies_dynamique\nMASSE 1", "pour les donnees lie à la dynamique, nom lu : MASSE"},
+      {"para_affichage\nFREQUENCE 1", "erreur en lecture des parametres d'affichageFREQUENCE"},
+      {"para_contact\nCONTACT 1", "erreur en lecture des parametres de contact: CONTACT"},
+      {"para_contact\nPENALISATION_TANGENTIELLE FCT_ND_PENALISATION_TANGENTIELLE",
+       "nom de fonction nD manquant"},
+      {"para_energie\nENERGIE 1", "erreur en lecture des parametres sur l'energieENERGIE"},
+      {"para_calculs_geometriques\nPOINT 1", "calculs geometrique: mot cle inconnu : POINT"},
+  };
+  for (const Cas& c : cas)
+  {
+    ParaAlgoControle p;
+    std::string out;
+    EXPECT_EQ(CodeErreur(p, c.texte, out), -1) << c.texte;
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.texte << "\nprinted: " << out;
+  }
+}
+
+TEST_F(LectureControle, UnknownKeywordShowsTheBufferAndTheParameters)
+{
+  ParaAlgoControle p;
+  std::string out;
+  ASSERT_EQ(CodeErreur(p, "controle\nINCONNU 3", out), -1);
+  EXPECT_NE(out.find("** lecture des parametres de controle **"), std::string::npos);
+  EXPECT_NE(out.find("maxi d'iteration pour converger  = 100"), std::string::npos);
+}
+
+TEST_F(LectureControle, WrongSaveWordsStopTheRun)
+{
+  ParaAlgoControle p;
+  Preparer("controle\nSAUVEGARDE DERNIER_CALCUL 0.1 INTER_TEMPS");
+  KV_EXPECT_STOP(p.Lecture_paraAlgoControle(*lec),
+                 "\n *** erreur on a lu : INTER_TEMPS, au lieu de DERNIER_CALCUL  ou alors on a lu "
+                 ": DERNIER_CALCUL, au lieu de INTER_TEMPS !! ");
+}
+
+TEST_F(LectureControle, LinearSystemSection)
+{
+  ParaAlgoControle p;
+  Lire(p,
+       "para_syteme_lineaire\n"
+       "TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n"
+       "SYMETRIE_MATRICE 0\n"
+       "TYPE_RESOLUTION BI_CONJUG_STAB\n"
+       "TYPE_PRECONDITIONNEMENT ILU\n"
+       "NB_ITER_NONDIRECTE 50\n"
+       "TOLERANCE 1e-9\n"
+       "NB_VECT_RESTART 16\n"
+       "MATRICE_S_SECONDAIRE_S_ CARREE BANDE_NON_SYMETRIQUE FIN_TYPE_MAT_SECONDAIRES_\n"
+       "TYPE_RESOLUTION_S_SECONDAIRE_S_ GAUSS FIN_TYPE_RESOLUTION_SECONDAIRES_\n"
+       "TYPE_PRECONDITIONNEMENT_S_SECONDAIRE_S_ ICP RIEN_PRECONDITIONNEMENT "
+       "FIN_TYPE_PRECONDITIONNEMENT_SECONDAIRES_\n"
+       "NB_ITER_NONDIRECTE_S_SECONDAIRE_S_ 10 20 FIN_NB_ITER_NONDIRECTE_SECONDAIRES_\n"
+       "TOLERANCE_S_SECONDAIRE_S_ 1e-6 1e-8 FIN_TOLERANCE_SECONDAIRES_\n"
+       "NB_VECT_RESTART_S_SECONDAIRE_S_ 8 FIN_NB_VECT_RESTART_SECONDAIRES_\n"
+       "OPTIMISATION_POINTEURS_ASSEMBLAGE 1");
+  EXPECT_EQ(p.Type_Matrice(), CREUSE_COMPRESSEE_COLONNE);
+  EXPECT_FALSE(p.Symetrie_matrice());
+  EXPECT_EQ(p.Type_resolution(), BI_CONJUG_STAB);
+  EXPECT_EQ(p.Type_preconditionnement(), ILU);
+  EXPECT_EQ(p.Nb_iter_nondirecte(), 50);
+  EXPECT_EQ(p.Tolerance(), 1e-9);
+  EXPECT_EQ(p.Nb_vect_restart(), 16);
+  EXPECT_EQ(p.Type_matrice_secondaire(), (std::list<Enum_matrice>{CARREE, BANDE_NON_SYMETRIQUE}));
+  EXPECT_EQ(p.Type_resolution_secondaire(), (std::list<Enum_type_resolution_matri>{GAUSS}));
+  EXPECT_EQ(p.Type_preconditionnement_secondaire(),
+            (std::list<Enum_preconditionnement>{ICP, RIEN_PRECONDITIONNEMENT}));
+  EXPECT_EQ(p.Nb_iter_nondirecte_secondaire(), (std::list<int>{10, 20}));
+  EXPECT_EQ(p.Tolerance_secondaire(), (std::list<double>{1e-6, 1e-8}));
+  EXPECT_EQ(p.Nb_vect_restart_secondaire(), (std::list<int>{8}));
+  EXPECT_EQ(p.Optimisation_pointeur_assemblage(), 1);
+
+  // a repeated list replaces the old one; an empty list is allowed
+  Lire(p,
+       "para_syteme_lineaire\nMATRICE_S_SECONDAIRE_S_ DIAGONALE FIN_TYPE_MAT_SECONDAIRES_\n"
+       "TOLERANCE_S_SECONDAIRE_S_ FIN_TOLERANCE_SECONDAIRES_");
+  EXPECT_EQ(p.Type_matrice_secondaire(), (std::list<Enum_matrice>{DIAGONALE}));
+  EXPECT_TRUE(p.Tolerance_secondaire().empty());
+  EXPECT_EQ(p.Nb_iter_nondirecte_secondaire(), (std::list<int>{10, 20}));
+}
+
+TEST_F(LectureControle, PilotingSection)
+{
+  ParaAlgoControle p;
+  Lire(p,
+       "para_pilotage_equi_global\n"
+       "FACTEUR_DIMINUTION 2\n"
+       "FACTEUR_AUGMENTATION 1.5\n"
+       "NB_BONNE_CONVERGENCE 4\n"
+       "FACT_DIM_EN_MAUVAISE_CONVERGENCE 1.1\n"
+       "NB_ITER_POUR_BONNE_CONVERGENCE 6\n"
+       "NB_ITER_POUR_MAUVAISE_CONVERGENCE 12\n"
+       "INIT_COMP_TANGENT_SIMPLE 2\n"
+       "SUR_SOUS_RELAXATION 0.8\n"
+       "NORME_MAXI_INCREMENT 5\n"
+       "NORME_MAXI_X_INCREMENT 6\n"
+       "NORME_MAXI_V_INCREMENT 7\n"
+       "MAXI_VARIATION_DDL_POUR_CONVERGENCE 8\n"
+       "MINI_VARIATION_DDL_POUR_CONVERGENCE 1e-9\n"
+       "NB_CYCLE_CONTROLE_RESIDU 5\n"
+       "PLAGE_CONTROLE_RESIDU 6\n"
+       "INIT_INCRE_AVEC_PAS_PREC 0.5\n"
+       "CAS_JACOBIEN_NEGATIF 3\n"
+       "VAR_MAXI_JACOBIEN 0.2\n"
+       "CAS_PB_FCTND_CHARGE 1\n"
+       "TYPE_DE_PILOTAGE PILOT_GRADIENT");
+  EXPECT_EQ(p.Facteur_diminution(), 2.);
+  EXPECT_EQ(p.Facteur_augmentation(), 1.5);
+  EXPECT_EQ(p.Nb_bonne_convergence(), 4);
+  EXPECT_EQ(p.Fact_dim_en_mauvaiseConv(), 1.1);
+  EXPECT_EQ(p.Nb_iter_pour_bonne_convergence(), 6);
+  EXPECT_EQ(p.Nb_iter_pour_mauvaise_convergence(), 12);
+  EXPECT_EQ(p.Init_comp_tangent_simple(), 2);
+  EXPECT_EQ(p.SurSousRelaxation(), 0.8);
+  EXPECT_EQ(p.NormeMax_increment(), 5.);
+  EXPECT_EQ(p.NormeMax_X_increment(), 6.);
+  EXPECT_EQ(p.NormeMax_V_increment(), 7.);
+  EXPECT_EQ(p.VarMaxiDdl(), 8.);
+  EXPECT_EQ(p.VarMiniDdl(), 1e-9);
+  EXPECT_EQ(p.NbCycleControleResidu(), 5);
+  EXPECT_EQ(p.PlageControleResidu(), 6);
+  EXPECT_EQ(p.IniIncreAvecDeltaDdlPrec(), 0.5);
+  EXPECT_EQ(p.JabobienNegatif(), 3);
+  EXPECT_EQ(p.MaxiVarJacobien(), 0.2);
+  EXPECT_EQ(p.Cas_fctnD_charge(), 1);
+  EXPECT_EQ(p.TypeDePilotage(), PILOT_GRADIENT);
+}
+
+TEST_F(LectureControle, DynamicsDisplayEnergyAndGeometrySections)
+{
+  ParaAlgoControle p;
+  const std::string out = Lire(p,
+       "para_dedies_dynamique\n"
+       "TYPE_CALCUL_MATRICE_MASSE MASSE_CONSISTANTE\n"
+       "LIMITATION_TEMPS_MAXI_STABLE 0\n"
+       "AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 2\n"
+       "VISCOSITE_ARTIFICIELLE 0.05\n"
+       "MAXI_C_EN_FONCTION_M 500\n"
+       "COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE 0.3\n"
+       "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR 0.4\n"
+       "BULK_VISCOSITY 1\n"
+       "COEFF_TRACE 1.2\n"
+       "COEFF_CARRE_TRACE 0.07\n"
+       "para_affichage\n"
+       "FREQUENCE_AFFICHAGE_INCREMENT 5\n"
+       "FREQUENCE_AFFICHAGE_ITERATION 2\n"
+       "FREQUENCE_SORTIE_FIL_DU_CALCUL INTER_TEMPS 0.25\n"
+       "NB_CHIFFRE_POUR_DOUBLE_CALCUL 15\n"
+       "NB_CHIFFRE_POUR_DOUBLE_GRAPHIQUE 10\n"
+       "NB_CHIFFRE_POUR_DOUBLE_ECRAN 6\n"
+       "para_energie\n"
+       "CALCUL_ENERGIE 1\n"
+       "NB_INCR_CAL_ENERG 3\n"
+       "AFFICHE_INCR_ENERGIE 1\n"
+       "para_calculs_geometriques\n"
+       "POINT_INTERNE_DELTA_THETAI_MAXI 2e-4\n"
+       "POINT_INTERNE_PREC_THETAI_INTERNE 2e-6\n"
+       "POINT_INTERNE_NB_BOUCLE_SUR_DELTA_THETAI 12\n"
+       "POINT_INTERNE_NB_EXTERNE 4\n"
+       "CAL_VOL_TOTAL_ENTRE_SURFACE_ET_PLANS_REF 1\n"
+       "RATIO_MAXI_JACOMEMBRANE_JACOPTI 150\n"
+       "TYPE_CALNUM_INVERSION_METRIQUE LU_EQUILIBRE");
+  EXPECT_EQ(p.Type_calcul_masse(), MASSE_CONSISTANTE);
+  EXPECT_FALSE(p.Limit_temps_stable());
+  EXPECT_EQ(p.Amort_visco_artificielle(), 2);
+  EXPECT_EQ(p.Visco_artificielle(), 0.05);
+  EXPECT_EQ(p.BorneMaxiSurCfonctionDeLaMasse(), 500.);
+  EXPECT_EQ(p.CoefRayleighMasse(), 0.3);
+  EXPECT_EQ(p.CoefRayleighRaideur(), 0.4);
+  EXPECT_EQ(p.BulkViscosity(), 1);
+  EXPECT_EQ(p.CoefsBulk().un, 1.2);
+  EXPECT_EQ(p.CoefsBulk().deux, 0.07);
+  EXPECT_EQ(p.Freq_affich_incre(), 5);
+  EXPECT_EQ(p.freq_affich_iter(), 2);
+  EXPECT_EQ(p.Cas_de_sortie_fil_calcul(), 2);
+  EXPECT_EQ(p.Valeur_sortie_fil_calcul(), 0.25);
+  EXPECT_EQ(p.Nb_diggit_double_calcul(), 15);
+  EXPECT_EQ(p.Nb_diggit_double_graphique(), 10);
+  EXPECT_EQ(p.Nb_diggit_double_ecran(), 6);
+  EXPECT_NE(out.find("\n warning CALCUL_ENERGIE est un parametre obsolete"), std::string::npos);
+  EXPECT_EQ(p.NbIncrCalEnergie(), 3);
+  EXPECT_TRUE(p.AfficheIncrEnergie());
+  EXPECT_EQ(p.PointInterneDeltaThetaiMaxi(), 2e-4);
+  EXPECT_EQ(p.PointInternePrecThetaiInterne(), 2e-6);
+  EXPECT_EQ(p.PointInterneNbBoucleSurDeltaThetai(), 12);
+  EXPECT_EQ(p.PointInterneNbExterne(), 4);
+  EXPECT_TRUE(p.CalVolTotalEntreSurfaceEtPlansRef());
+  EXPECT_EQ(p.Ratio_maxi_jacoMembrane_jacoPti(), 150.);
+  EXPECT_EQ(p.Type_calnum_inversion_metrique(), LU_EQUILIBRE);
+}
+
+TEST_F(LectureControle, OutputDuringCalculationForms)
+{
+  struct Cas
+  {
+    const char* record;
+    int mode;
+    double valeur;
+  };
+  const Cas cas[] = {
+      {"FREQUENCE_SORTIE_FIL_DU_CALCUL 5", 1, 5.},
+      {"FREQUENCE_SORTIE_FIL_DU_CALCUL 0", 1, -1000000.},
+      {"FREQUENCE_SORTIE_FIL_DU_CALCUL INTER_TEMPS 0.25", 2, 0.25},
+      {"FREQUENCE_SORTIE_FIL_DU_CALCUL INTER_TEMPS -1", 2, -1.},
+      {"FREQUENCE_SORTIE_FIL_DU_CALCUL DERNIER_CALCUL", 3, 1000000.},
+  };
+  for (const Cas& c : cas)
+  {
+    ParaAlgoControle p;
+    Lire(p, std::string("para_affichage\n") + c.record);
+    EXPECT_EQ(p.Cas_de_sortie_fil_calcul(), c.mode) << c.record;
+    EXPECT_EQ(p.Valeur_sortie_fil_calcul(), c.valeur) << c.record;
+  }
+}
+
+TEST_F(LectureControle, ContactSectionValuesAndFunctions)
+{
+  ParaAlgoControle p;
+  Lire(p,
+       "para_contact\n"
+       "PRECISION_POINT_INTERNE_DEBUT 1e-5\n"
+       "FACT_POUR_RAYON_ACCOSTAGE 2\n"
+       "DISTANCE_MAXI_AU_PT_PROJETE 3\n"
+       "PRECISION_BOITE_PRELOCALISATION 1.1\n"
+       "MINI_EXTRA_BOITE_PRELOCALISATION 0.002\n"
+       "AJOUT_EXTRA_BOITE_PRELOCALISATION 0.5\n"
+       "CONTACT_TYPE 4\n"
+       "FCT_ND_BASCUL_CONTACT_TYPE_4 bascule\n"
+       "PENALISATION_PENETRATION -0.2\n"
+       "TYPE_PENALISATION_PENETRATION 3\n"
+       "PENETRATION_CONTACT_MAXI -0.2\n"
+       "PENETRATION_BORNE_REGULARISATION FCT_ND_PENETRATION_BORNE_REGULARISATION f1\n"
+       "FORCE_CONTACT_NOEUD_MAXI -100\n"
+       "PENALISATION_TANGENTIELLE FCT_ND_PENALISATION_TANGENTIELLE f\n"
+       "TYPE_PENALISATION_TANGENTIELLE 4\n"
+       "TANGENTIELLE_CONTACT_MAXI FCT_ND_TANGENTIELLE_CONTACT_MAXI f2\n"
+       "TANGENTIELLE_BORNE_REGULARISATION -7\n"
+       "FORCE_TANGENTIELLE_NOEUD_MAXI FCT_ND_FORCE_TANGENTIELLE_NOEUD_MAXI f3\n"
+       "PRECISION_PT_SUR_FRONTIERE 1e-3\n"
+       "NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE 20\n"
+       "NB_DECOLLEMENT_MAXI 2\n"
+       "TYPE_DE_DECOLLEMENT 1\n"
+       "NB_MOY_GLISSANT 3\n"
+       "NB_CHANGE_FRONTIERE_MAX 6\n"
+       "NIVEAU_COMMENTAIRE_LESCONTACTS 2\n"
+       "NIVEAU_COMMENTAIRE_CONTACT FCT_ND_NIVEAU_COMMENTAIRE_CONTACT g\n"
+       "OPTIMISATION_NUMEROTATION 1");
+  EXPECT_EQ(p.Prec_pt_int_deb(), 1e-5);
+  EXPECT_EQ(p.FacPourRayonAccostage(), 2.);
+  EXPECT_EQ(p.DistanceMaxiAuPtProjete(), 3.);
+  EXPECT_EQ(p.Extra_boite_prelocalisation(), 1.1);
+  EXPECT_EQ(p.Rapport_Extra_boite_mini_prelocalisation(), 0.002);
+  EXPECT_EQ(p.Ajout_extra_boite_prelocalisation(), 0.5);
+  EXPECT_EQ(p.ContactType(), 4);
+  EXPECT_EQ(p.Fct_nD_bascul_contact_type_4(), "bascule");
+  EXPECT_EQ(p.PenalisationPenetrationContact(), -0.2);
+  EXPECT_EQ(p.Fct_nD_penalisationPenetration(), "_");
+  EXPECT_EQ(p.TypeCalculPenalisationPenetration(), 3);
+  EXPECT_EQ(p.Penetration_contact_maxi(), 0.2);
+  EXPECT_EQ(p.Penetration_borne_regularisation(), -1e16);
+  EXPECT_EQ(p.Fct_nD_penetration_borne_regularisation(), "f1");
+  EXPECT_EQ(p.Force_contact_noeud_maxi(), 100.);
+  EXPECT_EQ(p.PenalisationTangentielleContact(), -1e16);
+  EXPECT_EQ(p.Fct_nD_penalisationTangentielle(), "f");
+  EXPECT_EQ(p.TypeCalculPenalisationTangentielle(), 4);
+  EXPECT_EQ(p.Fct_nD_tangentielle_contact_maxi(), "f2");
+  EXPECT_EQ(p.Tangentielle_borne_regularisation(), 7.);
+  EXPECT_EQ(p.Fct_nD_force_tangentielle_noeud_maxi(), "f3");
+  EXPECT_EQ(p.Precision_pt_sur_front(), 1e-3);
+  EXPECT_EQ(p.Nb_boucle_newton_position_sur_frontiere(), 20);
+  EXPECT_EQ(p.NbDecolAutorise(), 2);
+  EXPECT_EQ(p.TypeDeDecolement(), 1);
+  EXPECT_EQ(p.Nb_moy_glissant(), 3);
+  EXPECT_EQ(p.NB_change_frontiere_max(), 6);
+  EXPECT_EQ(p.Niveau_commentaire_LesContact(), 2);
+  EXPECT_EQ(p.Fct_niveau_commentaire_LesContact(), "_");
+  EXPECT_EQ(p.Niveau_commentaire_contact(), -1);
+  EXPECT_EQ(p.Fct_niveau_commentaire_contact(), "g");
+  EXPECT_EQ(p.Optimisation_numerotation(), 1);
+
+  // a value given later takes the place of the function
+  Lire(p, "para_contact\nPENALISATION_TANGENTIELLE 1e5\n");
+  EXPECT_EQ(p.PenalisationTangentielleContact(), 1e5);
+  EXPECT_EQ(p.Fct_nD_penalisationTangentielle(), "_");
+}
+
+TEST_F(LectureControle, SectionsInAnyOrderAndRepeated)
+{
+  ParaAlgoControle p;
+  Lire(p,
+       "para_contact\nCONTACT_TYPE 1\nNB_MOY_GLISSANT 2\n"
+       "controle\nITERATIONS 30\n"
+       "para_contact\nCONTACT_TYPE 2");
+  EXPECT_EQ(p.ContactType(), 2);
+  EXPECT_EQ(p.Nb_moy_glissant(), 2);
+  EXPECT_EQ(p.Iterations(), 30);
+  EXPECT_EQ(lec->ligne_filtree, "resultats");
+}
+
+TEST_F(LectureControle, DefaultWarningsAndStepChecksAtPrintLevelFour)
+{
+  ParaGlob para(3);
+  para.Change_niveau_impression(4);
+  ParaAlgoControle p;
+  const std::string out = Lire(p, "controle\nITERATIONS 30");
+  const std::string attention = "\n **** ATTENTION utilisation de TOUS les parametres par defaut !! ";
+  int n = 0;
+  for (std::size_t pos = out.find(attention); pos != std::string::npos; pos = out.find(attention, pos + 1))
+    ++n;
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(out.find("\n lecture des parametres de controle  "), std::string::npos);
+  EXPECT_NE(out.find("\n ** lecture des parametres parametres lies au contact **" + attention),
+            std::string::npos);
+
+  ParaAlgoControle q;
+  std::string err;
+  EXPECT_EQ(CodeErreur(q, "controle\nDELTAtMAXI 0.1\nDELTAtMINI 0.2", err), -1);
+  EXPECT_NE(err.find("deltat maxi 0.1 est inferieur eu deltat mini 0.2"), std::string::npos);
+  ParaAlgoControle r;
+  EXPECT_EQ(CodeErreur(r, "controle\nDELTAtMINI -0.2", err), -1);
+  EXPECT_NE(err.find("deltat mini est negatif:  -0.2"), std::string::npos);
+}
+
+TEST_F(LectureControle, ControleContactOpensTheControleSection)
+{
+  ParaAlgoControle p;
+  std::string out;
+  // the first record of "controle_contact" is read as a controle parameter
+  EXPECT_EQ(CodeErreur(p, "controle_contact\nZONE 1", out), -1);
+  EXPECT_NE(out.find("nom lu : ZONE"), std::string::npos);
+}
+}  // namespace
