@@ -60,14 +60,26 @@ std::string Nom_TypeCalcul(const EnumTypeCalcul id_TypeCalcul)
   return types_calcul[id_TypeCalcul - 1].nom;
 }
 
-EnumTypeCalcul Id_nom_TypeCalcul(const std::string& nom_TypeCalcul)
+namespace {
+// Type accepted for the word; 0 when none is.
+int Cherche(const std::string& nom)
 {
   for (int i = 1; i <= nbmax_EnumTypeCalcul; ++i)
-    if (nom_TypeCalcul == types_calcul[i - 1].nom ||
-        nom_TypeCalcul == types_calcul[i - 1].nom_majuscule)
-      return static_cast<EnumTypeCalcul>(i);
-  if (nom_TypeCalcul == nom_long_informations)
+    if (nom == types_calcul[i - 1].nom || nom == types_calcul[i - 1].nom_majuscule)
+      return i;
+  if (nom == nom_long_informations)
     return informations;
+  return 0;
+}
+}  // namespace
+
+bool Existe_nom_TypeCalcul(const std::string& nom_TypeCalcul) { return Cherche(nom_TypeCalcul) != 0; }
+
+EnumTypeCalcul Id_nom_TypeCalcul(const std::string& nom_TypeCalcul)
+{
+  const int i = Cherche(nom_TypeCalcul);
+  if (i != 0)
+    return static_cast<EnumTypeCalcul>(i);
   std::cout << "\nErreur : nom de type de calcul inconnu !\n"
             << " nom_TypeCalcul = " << nom_TypeCalcul << "\n"
             << "Id_nom_TypeCalcul (string& nom_TypeCalcul) ";

@@ -29,6 +29,8 @@ std::string Nom_TypeCalcul(const EnumTypeCalcul id_TypeCalcul);
 // Type of a name, of an upper-case name, or of the long name of the information type;
 // stops the run for any other word.
 EnumTypeCalcul Id_nom_TypeCalcul(const std::string& nom_TypeCalcul);
+// True when Id_nom_TypeCalcul accepts the word; never prints.
+bool Existe_nom_TypeCalcul(const std::string& nom_TypeCalcul);
 // Kind of time evolution of a type.
 Enum_evolution_temporelle Evolution_temporelle_du_calcul(const EnumTypeCalcul id_TypeCalcul);
 // True for the implicit types (1, 7, 8, 9, 14).

@@ -24,30 +24,10 @@ bool Contient(const std::string& texte, const char* morceau)
 // false when the word names none.
 bool TypeExact(const std::string& mot, EnumTypeCalcul& type)
 {
-  for (int i = 1; i <= nbmax_EnumTypeCalcul; ++i)
-  {
-    const EnumTypeCalcul t = static_cast<EnumTypeCalcul>(i);
-    if (mot == Nom_TypeCalcul(t))
-    {
-      type = t;
-      return true;
-    }
-  }
-  // Id_nom_TypeCalcul also knows the upper-case names and the long name; ask it only for
-  // words it accepts, since it stops the run on the others
-  const char* const autres[] = {"DYNA_IMP", "DYNA_EXP", "DYNA_EXP_TCHAMWA", "DYNA_EXP_CHUNG_LEE",
-                                "DYNA_EXP_ZHAI", "DYNA_RUNGE_KUTTA", "NON_DYNA", "NON_DYNA_CONT",
-                                "FLAMB_LINEAIRE", "INFORMATIONS", "UTILITAIRES", "DEF_SCHEMA_XML",
-                                "RIEN_TYPECALCUL", "UMAT_ABAQUS", "DYNA_EXP_BONELLI", "RELAX_DYNA",
-                                "STAT_DYNA_EXP", "COMBINER",
-                                "calcul_d'information_relatives_aux_maillages_d'entrees"};
-  for (const char* a : autres)
-    if (mot == a)
-    {
-      type = Id_nom_TypeCalcul(mot);
-      return true;
-    }
-  return false;
+  if (!Existe_nom_TypeCalcul(mot))
+    return false;
+  type = Id_nom_TypeCalcul(mot);
+  return true;
 }
 
 // Type selected by keywords found anywhere in the record; false when none is.

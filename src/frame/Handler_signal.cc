@@ -68,6 +68,10 @@ void Execute_choix(int n)
       if (control != nullptr)
         control->ChangeSortieEtatActuelDansCVisu(true);
       break;
+    case 6:
+      if (para != nullptr)
+        para->Affiche_GrandeurGlobal(std::cout);
+      break;
     default:
       break;
   }

@@ -5,10 +5,13 @@
 #include <iostream>
 
 #include "control/ParaAlgoControle.h"
+#include "frame/Banniere.h"
 #include "frame/Handler_signal.h"
 #include "frame/ScrutationLecture.h"
 #include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
 #include "frame/VariablesTemps.h"
+#include "quantities/TypeQuelconque.h"
 
 ParaGlob* ParaGlob::param = nullptr;
 int ParaGlob::dimensionPb = 1;
@@ -68,7 +71,9 @@ int ParaGlob::NbComposantes(int d)
 }
 
 ParaGlob::ParaGlob()
-    : chdimensionPb(0), paraAlgoControle(nullptr), etatDeLaLecturePointInfo(-1),
+    : listegrandeurs(), listegrandeurs_par_string(), pt_temps_courant(nullptr), grandeurs_retirees(),
+      chdimensionPb(0), typeDeCalcul(aucun_TYPE_de_CALCUL), soustypeDeCalcul(), avec_typeDeCalcul(false),
+      avec_soustypeDeCalcul(), paraAlgoControle(nullptr), etatDeLaLecturePointInfo(-1),
       demandeLectureSecondaire(0)
 {
   dimensionPb = 1;
@@ -78,10 +83,13 @@ ParaGlob::ParaGlob()
               << "\n ParaGlob::ParaGlob()";
   param = this;
   Installe_handler();
+  Enregistre_temps_courant();
 }
 
 ParaGlob::ParaGlob(int d)
-    : chdimensionPb(0), paraAlgoControle(nullptr), etatDeLaLecturePointInfo(-1),
+    : listegrandeurs(), listegrandeurs_par_string(), pt_temps_courant(nullptr), grandeurs_retirees(),
+      chdimensionPb(0), typeDeCalcul(aucun_TYPE_de_CALCUL), soustypeDeCalcul(), avec_typeDeCalcul(false),
+      avec_soustypeDeCalcul(), paraAlgoControle(nullptr), etatDeLaLecturePointInfo(-1),
       demandeLectureSecondaire(0)
 {
   dimensionPb = d;
@@ -91,10 +99,12 @@ ParaGlob::ParaGlob(int d)
               << "\n ParaGlob::ParaGlob(int dim)";
   param = this;
   Installe_handler();
+  Enregistre_temps_courant();
 }
 
 ParaGlob::~ParaGlob()
 {
+  Detruit_grandeurs();
   if (param == this)
   {
     param = nullptr;
@@ -170,4 +180,130 @@ void ParaGlob::Change_ParaAlgoControle(ParaAlgoControle& p)
   paraAlgoControle = &p;
   if (tempo != nullptr)
     tempo->Mise_a_jour_bornes(p.Variables_de_temps_specifiques_algo());
+}
+
+// ------------------------------------------------------------ language
+
+void ParaGlob::Lecture_Langue(std::istream& ent)
+{
+  std::string label;
+  ent >> label >> langueKV;
+}
+
+void ParaGlob::Sortie_Langue(std::ostream& sort) { sort << "\n langue  " << langueKV; }
+
+// ------------------------------------------------------------ calculation type
+
+void ParaGlob::LecTypeCalcul(UtilLecture& lec)
+{
+  if (lec.ligne_filtree.find("TYPE_DE_CALCUL") == std::string::npos)
+  {
+    std::cout << " \n erreur de lecture du mot cle TYPE_DE_CALCUL, arret lecture \n"
+              << " ParaGlob::LecTypeCalcul(UtilLecture& lec) " << std::endl;
+    return;
+  }
+  lec.NouvelleDonnee();
+  LectureTypeCalcul(lec, typeDeCalcul, avec_typeDeCalcul, soustypeDeCalcul, avec_soustypeDeCalcul);
+}
+
+void ParaGlob::Info_commande_TypeCalcul(UtilLecture& lec)
+{
+  if (lec.Lec_ent_info() == -12)
+  {
+    typeDeCalcul = def_schema_xml;
+    avec_typeDeCalcul = true;
+    return;
+  }
+  Info_commande_type_calcul(lec, typeDeCalcul, avec_typeDeCalcul, soustypeDeCalcul, avec_soustypeDeCalcul);
+}
+
+bool ParaGlob::TypeCalcul_principal(EnumTypeCalcul t, bool b) const
+{
+  return t == typeDeCalcul && (avec_typeDeCalcul || b);
+}
+
+bool ParaGlob::SousTypeCalcul(EnumSousTypeCalcul s) const
+{
+  std::list<bool>::const_iterator ib = avec_soustypeDeCalcul.begin();
+  for (std::list<EnumSousTypeCalcul>::const_iterator is = soustypeDeCalcul.begin();
+       is != soustypeDeCalcul.end() && ib != avec_soustypeDeCalcul.end(); ++is, ++ib)
+    if (*is == s && *ib)
+      return true;
+  return false;
+}
+
+void ParaGlob::AfficheTypeEtSousTypes() const
+{
+  std::cout << "\n --> type de calcul  = " << Nom_TypeCalcul(typeDeCalcul) << '\n';
+  std::list<bool>::const_iterator ib = avec_soustypeDeCalcul.begin();
+  for (std::list<EnumSousTypeCalcul>::const_iterator is = soustypeDeCalcul.begin();
+       is != soustypeDeCalcul.end() && ib != avec_soustypeDeCalcul.end(); ++is, ++ib)
+    std::cout << "sous_type : " << Nom_SousTypeCalcul(*is) << " " << (*ib ? " actif \n" : " inactif \n");
+}
+
+// ------------------------------------------------------------ restart record
+
+void ParaGlob::Ecriture_base_info(std::ostream& sort, const int cas) const
+{
+  if (cas != 1)
+    return;
+  Banniere::Sortie_banniere(sort);
+  Sortie_Version(sort);
+  sort << "\n langue  " << Nom_EnumLangue(langueKV) << " ";
+  sort << "\n";
+  sort << " Dimension  " << dimensionPb << "\n";
+  sort << " niveau_impression  " << nivImpression << "\n";
+  sort << "\n PARAGLOB  " << Nom_TypeCalcul(typeDeCalcul) << " "
+       << "activation? " << (avec_typeDeCalcul ? 1 : 0);
+  sort << " ,NB__sous_type_de_calcul " << soustypeDeCalcul.size() << " \n";
+  std::list<bool>::const_iterator ib = avec_soustypeDeCalcul.begin();
+  for (std::list<EnumSousTypeCalcul>::const_iterator is = soustypeDeCalcul.begin();
+       is != soustypeDeCalcul.end(); ++is, ++ib)
+    sort << Nom_SousTypeCalcul(*is) << " " << (*ib ? 1 : 0) << " ";
+}
+
+void ParaGlob::Lecture_base_info(std::istream& entr, const int cas)
+{
+  if (cas != 1)
+    return;
+  Banniere::Passage_lecture_banniere(entr);
+  Lecture_Version(entr);
+  Lecture_Langue(entr);
+  if (Version_sur_fichier() != NbVersion())
+    std::cout << "\n **** attention le numero de version de votre fichier d'entree est "
+              << " plus ancien que la version actuelle d'KORVEL++, "
+              << " \n il peut eventuellement y avoir des disfonctionnements (cf doc)"
+              << "\n ************** \n";
+  std::string label;
+  int dimension = 0;
+  entr >> label >> dimension;
+  if (dimension < 1 || dimension > 3)
+  {
+    std::cout << "\n*** erreur de lecture de dimension du problème ***\n"
+              << " ParaGlob::Lecture_base_info(istream& entr,const int cas)";
+    Sortie(1);
+  }
+  dimensionPb = dimension;
+  entr >> label >> nivImpression;
+  nbComposantesTenseur = NbComposantes(dimensionPb);
+  std::string nom_type;
+  int activation = 0;
+  int nb_sous_types = -1;
+  entr >> label >> nom_type >> label >> activation >> label >> nb_sous_types;
+  typeDeCalcul = Id_nom_TypeCalcul(nom_type);
+  avec_typeDeCalcul = (activation != 0);
+  if (!entr || nb_sous_types < 0)
+  {
+    std::cout << "\n*** erreur de lecture du nombre de sous types de calcul ***\n"
+              << " ParaGlob::Lecture_base_info(istream& entr,const int cas)";
+    Sortie(1);
+  }
+  for (int i = 0; i < nb_sous_types; ++i)
+  {
+    std::string nom;
+    int drapeau = 0;
+    entr >> nom >> drapeau;
+    soustypeDeCalcul.push_back(Id_nom_SousTypeCalcul(nom));
+    avec_soustypeDeCalcul.push_back(drapeau != 0);
+  }
 }

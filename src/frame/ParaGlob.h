@@ -8,12 +8,20 @@
 // installs the interrupt handler of the run (see frame/Handler_signal.h).
 
 #include <iosfwd>
+#include <list>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "enums/EnumLangue.h"
+#include "enums/EnumSousTypeCalcul.h"
+#include "enums/EnumTypeCalcul.h"
+#include "enums/Enum_GrandeurGlobale.h"
 
 class ParaAlgoControle;
+class TypeQuelconque;
+class UtilLecture;
 class VariablesTemps;
 
 class ParaGlob
@@ -47,6 +55,10 @@ class ParaGlob
   static void Sortie_Version(std::ostream& sort);
   // Reads a label and the version of an input file; returns that version.
   static std::string Lecture_Version(std::istream& ent);
+  // Reads a label and a language name ("FRANCAIS" or "ENGLISH"; another word stops the run).
+  static void Lecture_Langue(std::istream& ent);
+  // Writes "\n langue  " and the language name followed by a blank.
+  static void Sortie_Langue(std::ostream& sort);
   // Version read from the last input file (empty when none was read).
   static std::string NbVersionsurfichier() { return Version_sur_fichier(); }
   // True for an axisymmetric problem; the flag is raised once and never reset.
@@ -88,6 +100,55 @@ class ParaGlob
   // Stores the address of p and takes the time bounds of its own time variables.
   void Change_ParaAlgoControle(ParaAlgoControle& p);
 
+  // Reads the calculation-type section; without "TYPE_DE_CALCUL" on the current record,
+  // a message and nothing read.
+  void LecTypeCalcul(UtilLecture& lec);
+  // Calculation type through the builder dialogue, or def_schema_xml in the schema mode.
+  void Info_commande_TypeCalcul(UtilLecture& lec);
+  // Main calculation type, its activation flag, the sub-types and their flags.
+  EnumTypeCalcul TypeCalcul_maitre() const { return typeDeCalcul; }
+  bool Avec_typeDeCalcul() const { return avec_typeDeCalcul; }
+  const std::list<EnumSousTypeCalcul>& LesSousTypesDeCalcul() const { return soustypeDeCalcul; }
+  const std::list<bool>& Avec_soustypeDeCalcul() const { return avec_soustypeDeCalcul; }
+  // True when t is the main type and its flag or b is true.
+  bool TypeCalcul_principal(EnumTypeCalcul t, bool b) const;
+  // True when s is listed with a true flag.
+  bool SousTypeCalcul(EnumSousTypeCalcul s) const;
+  // Prints the type and the sub-types on standard output.
+  void AfficheTypeEtSousTypes() const;
+
+  // Restart record (cas 1 only; other cas write and read nothing).
+  void Ecriture_base_info(std::ostream& sort, const int cas) const;
+  void Lecture_base_info(std::istream& entr, const int cas);
+
+  // ------------------------------------------------- consultable global quantities
+  // Registers a copy of the TypeQuelconque q points to; a key already registered with
+  // the same kind of value is left as it is, with another kind the run stops.
+  void Ajout_grandeur_consultable(void* q, Enum_GrandeurGlobale g);
+  void Ajout_grandeur_consultable(void* q, const std::string& nom);
+  // The registered quantity, null when absent; a name beginning with "VR_" is a relay,
+  // refreshed here. Valid as long as the instance, also after a removal.
+  const TypeQuelconque* GrandeurGlobal(Enum_GrandeurGlobale g) const;
+  const TypeQuelconque* GrandeurGlobal(const std::string& nom);
+  // The relay of that name after refreshing its value, null when it cannot be refreshed.
+  const TypeQuelconque* GrandeurGlobal_relaie(const std::string& nom);
+  // The registered quantity for update in place; an absent key stops the run.
+  TypeQuelconque* Mise_a_jour_grandeur_consultable(Enum_GrandeurGlobale g);
+  TypeQuelconque* Mise_a_jour_grandeur_consultable(const std::string& nom);
+  // Sets the value of a registered scalar-double quantity; absent, or of another kind of
+  // value, stops the run.
+  void Mise_a_jour_grandeur_consultable_Scalaire_double(Enum_GrandeurGlobale g, const double& x);
+  void Mise_a_jour_grandeur_consultable_Scalaire_double(const std::string& nom, const double& x);
+  // Takes an entry out of its registry (pointers handed out stay valid); absent stops.
+  void Suppression_grandeur_consultable(Enum_GrandeurGlobale g);
+  void Suppression_grandeur_consultable(const std::string& nom);
+  // Lists the registered names.
+  std::ostream& Affiche_GrandeurGlobal(std::ostream& sort) const;
+  // Empties liste, then appends the identifier names and the string keys.
+  void Recup_list_GrandeurGlobal(std::list<std::string>& liste) const;
+  // Copies the current time of the time variables into temps_courant.
+  void Mise_a_jour_TEMPS_COURANT();
+
   // State of the reading of the command file: -1 until the main reading ends, then 0,
   // then one more per record of a secondary reading.
   int EtatDeLaLecturePointInfo() const { return etatDeLaLecturePointInfo; }
@@ -101,7 +162,12 @@ class ParaGlob
   void Installe_handler();
   // Tensor components for a dimension.
   static int NbComposantes(int d);
+  // Version read from the last input file, built on first use.
   static std::string& Version_sur_fichier();
+  // Registers temps_courant and keeps the address of its double.
+  void Enregistre_temps_courant();
+  // Frees the registered copies: identifiers first, then names, then removed ones.
+  void Detruit_grandeurs();
 
   static int dimensionPb;                 // 1 at start
   static int nbComposantesTenseur;        // 1 at start
@@ -113,7 +179,15 @@ class ParaGlob
   static VariablesTemps* tempo;           // time variables of ParaAlgoControle; not owned
   static bool geometrie_axisymetrique;    // false at start
 
+  std::map<Enum_GrandeurGlobale, std::unique_ptr<TypeQuelconque> > listegrandeurs;  // by identifier (owned copies)
+  std::map<std::string, std::unique_ptr<TypeQuelconque> > listegrandeurs_par_string;  // by name (owned copies)
+  double* pt_temps_courant;               // value of temps_courant inside its copy; not owned
+  std::list<std::unique_ptr<TypeQuelconque> > grandeurs_retirees;  // removed copies, kept alive (owned)
   int chdimensionPb;                      // 1 once the dimension has been changed
+  EnumTypeCalcul typeDeCalcul;            // main calculation type
+  std::list<EnumSousTypeCalcul> soustypeDeCalcul;  // sub-types, in order
+  bool avec_typeDeCalcul;                 // activation of the main calculation
+  std::list<bool> avec_soustypeDeCalcul;  // activation of each sub-type
   ParaAlgoControle* paraAlgoControle;     // active control parameters; not owned
   int etatDeLaLecturePointInfo;           // -1 at construction
   int demandeLectureSecondaire;           // 0 at construction

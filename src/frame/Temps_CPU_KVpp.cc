@@ -22,6 +22,26 @@ void DeuxChiffres(std::ostream& os, long long v)
 
 typedef bc::duration<long long, boost::ratio<86400> > jours;
 
+// The schema type of a counter class; the two classes declare the same attributes.
+void Schema(std::ostream& sort, const Enum_IO_XML enu, const char* classe)
+{
+  if (enu != XML_TYPE_GLOBAUX)
+  {
+    std::cout << "\n " << classe << "::SchemaXML_" << classe << ": le cas " << Nom_Enum_IO_XML(enu)
+              << " n'est pas pris en compte actuellement ! " << std::endl;
+    return;
+  }
+  sort << "\n <!--  *******************************************************  -->"
+       << "\n<xs:complexType name=\"" << classe << "\" >"
+       << "\n    <xs:annotation>"
+       << "\n      <xs:documentation> type simple pour definir un temps cpu  </xs:documentation>"
+       << "\n    </xs:annotation>"
+       << "\n    <xs:attribute  name=\"temps_user\" type=\"xs:long\" use=\"required\" />"
+       << "\n    <xs:attribute  name=\"temps_reel\" type=\"xs:long\" use=\"required\" />"
+       << "\n    <xs:attribute  name=\"temps_system\" type=\"xs:long\" use=\"required\" />"
+       << "\n</xs:complexType>";
+}
+
 // Current value of the steady clock, as a count since its epoch.
 bc::nanoseconds Maintenant_steady()
 {
@@ -130,6 +150,11 @@ std::ostream& Temps_CPU_KVpp::Affiche_hh_mn_s_ml(std::ostream& sort) const
   return sort;
 }
 
+void Temps_CPU_KVpp::SchemaXML_Temps_CPU_KVpp(std::ostream& sort, const Enum_IO_XML enu) const
+{
+  Schema(sort, enu, "Temps_CPU_KVpp");
+}
+
 std::ostream& Temps_CPU_KVpp::EcritXML_Temps_CPU_KVpp(std::ostream& sort) const
 {
   sort << "<Temps_CPU_KVpp> temps_user= " << temps_user << "</Temps_CPU_KVpp>";
@@ -225,6 +250,11 @@ std::ostream& Temps_CPU_KVpp_3::Affiche_hh_mn_s_ml(std::ostream& sort) const
   display(sort, temps_reel);
   sort << '\n';
   return sort;
+}
+
+void Temps_CPU_KVpp_3::SchemaXML_Temps_CPU_KVpp_3(std::ostream& sort, const Enum_IO_XML enu) const
+{
+  Schema(sort, enu, "Temps_CPU_KVpp_3");
 }
 
 std::ostream& Temps_CPU_KVpp_3::EcritXML_Temps_CPU_KVpp_3(std::ostream& sort) const

@@ -12,6 +12,8 @@
 
 #include <boost/chrono/duration.hpp>
 
+#include "enums/Enum_IO_XML.h"
+
 // Writes a duration as days/hours:minutes:seconds.hundredths, the hundredths rounded to
 // the nearest (a tie goes to the even hundredth); a negative duration gets a '-' first.
 // Instantiated for nanoseconds and microseconds.
@@ -48,6 +50,9 @@ class Temps_CPU_KVpp
   // The accumulated time as D/HH:MM:SS.CC.
   std::ostream& Affiche_hh_mn_s_ml(std::ostream& sort) const;
 
+  // XML-schema type of the class, for the section XML_TYPE_GLOBAUX only (another
+  // section: a message on standard output and nothing written).
+  void SchemaXML_Temps_CPU_KVpp(std::ostream& sort, const Enum_IO_XML enu) const;
   // The value as an XML element, and its reading back.
   std::ostream& EcritXML_Temps_CPU_KVpp(std::ostream& sort) const;
   std::istream& LectXML_Temps_CPU_KVpp(std::istream& ent);
@@ -85,6 +90,8 @@ class Temps_CPU_KVpp_3
   // The three accumulated times as D/HH:MM:SS.CC.
   std::ostream& Affiche_hh_mn_s_ml(std::ostream& sort) const;
 
+  // XML-schema type of the class, for the section XML_TYPE_GLOBAUX only.
+  void SchemaXML_Temps_CPU_KVpp_3(std::ostream& sort, const Enum_IO_XML enu) const;
   // The values as an XML element, and their reading back.
   std::ostream& EcritXML_Temps_CPU_KVpp_3(std::ostream& sort) const;
   std::istream& LectXML_Temps_CPU_KVpp_3(std::istream& ent);

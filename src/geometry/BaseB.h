@@ -21,6 +21,7 @@
 
 class BaseH;
 class CoordonneeH;
+class Mat_pleine;
 
 class BaseB
 {
@@ -69,6 +70,13 @@ class BaseB
   // Vectors 1 to n become copies of b's (n from 1 to 3, else nothing); with zero, the
   // vectors beyond n are set to 0.
   void Affectation_partielle(int n, const BaseB& b, bool zero);
+
+  // Change to the curvilinear frame of a surface point (this base of dimension 3, its
+  // first two vectors used) with the 2 x 2 passage matrix gamma: betaB takes the columns
+  // of the inverse of gamma, gammaH the rows of gamma, res the new covariant vectors;
+  // in a 3D problem their third components and vectors are completed (res(3) = res(1) x
+  // res(2)). A singular gamma throws ErrResolve_system_lineaire (from its inverse).
+  void ChangeBase_curviligne(const Mat_pleine& gamma, BaseB& betaB, BaseH& gammaH, BaseB& res) const;
 
   // "\n BaseB  dimension: " ... on standard output.
   void Affiche() const;

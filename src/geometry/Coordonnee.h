@@ -17,6 +17,7 @@
 class CoordonneeB;
 class CoordonneeH;
 class UtilLecture;
+enum Enum_IO_XML : int;
 class Vecteur;
 
 class Coordonnee
@@ -101,6 +102,10 @@ class Coordonnee
   // Each component becomes the larger (smaller) of itself and c's.
   void Modif_en_max(const Coordonnee& c);
   void Modif_en_min(const Coordonnee& c);
+
+  // Writes the type of this point in the XML schema of the command file (for
+  // XML_TYPE_GLOBAUX; nothing for the other sections of input).
+  static void SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t);
 
   // Divides by the norm (virtual Norme); a norm <= ConstMath::trespetit stops.
   Coordonnee& Normer();

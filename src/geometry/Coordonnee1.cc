@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <iostream>
+#include <ostream>
 
 #include "frame/ConstMath.h"
+#include "enums/Enum_IO_XML.h"
 #include "frame/Sortie.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
@@ -146,3 +148,27 @@ Coordonnee1& Coordonnee1::Normer()
 double Coordonnee1::Somme() const { return tab_coor[0]; }
 
 double Coordonnee1::operator*(const Coordonnee1& c) const { return tab_coor[0] * c.tab_coor[0]; }
+
+void Coordonnee1::SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t)
+{
+  switch (t)
+  {
+    case XML_TYPE_GLOBAUX:
+      s << "\n <!--  *************************** Coordonnee dim 1 ***************************  -->"
+        << "\n<xs:complexType name=\"COORDONNEE_1\" >"
+        << "\n    <xs:annotation>"
+        << "\n      <xs:documentation> coordonnee de dimension  1: elements: "
+        << "\n          1 reel "
+        << "\n      </xs:documentation>"
+        << "\n    </xs:annotation>"
+        << "\n    <xs:sequence>"
+        << "\n       <xs:element name=\"coordonnees\" type=\"xs:double\" />"
+        << "\n    </xs:sequence>"
+        << "\n</xs:complexType>";
+      break;
+    case XML_IO_POINT_INFO:
+    case XML_IO_POINT_BI:
+    case XML_IO_ELEMENT_FINI: break;
+    default: s << "\n SchemaXML: cas non pris en compte "; break;
+  }
+}

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <iostream>
+#include <ostream>
 
 #include "frame/ConstMath.h"
+#include "enums/Enum_IO_XML.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee1H.h"
 #include "geometry/MathUtil.h"
@@ -149,3 +151,27 @@ double Coordonnee1B::Somme() const { return tab_coor[0]; }
 double Coordonnee1B::operator*(const Coordonnee1H& c) const { return tab_coor[0] * c.tab_coor[0]; }
 
 double Coordonnee1B::ScalBB(const Coordonnee1B& c) const { return tab_coor[0] * c.tab_coor[0]; }
+
+void Coordonnee1B::SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t)
+{
+  switch (t)
+  {
+    case XML_TYPE_GLOBAUX:
+      s << "\n <!--  *************************** CoordonneeB dim 1 ***************************  -->"
+        << "\n<xs:complexType name=\"COORDONNEE_1B\" >"
+        << "\n    <xs:annotation>"
+        << "\n      <xs:documentation> coordonnee de dimension  1: elements: "
+        << "\n          1 reel "
+        << "\n      </xs:documentation>"
+        << "\n    </xs:annotation>"
+        << "\n    <xs:sequence>"
+        << "\n       <xs:element name=\"coordonnees\" type=\"xs:double\" />"
+        << "\n    </xs:sequence>"
+        << "\n</xs:complexType>";
+      break;
+    case XML_IO_POINT_INFO:
+    case XML_IO_POINT_BI:
+    case XML_IO_ELEMENT_FINI: break;
+    default: s << "\n SchemaXML: cas non pris en compte "; break;
+  }
+}

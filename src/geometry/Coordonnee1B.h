@@ -72,6 +72,9 @@ class Coordonnee1B : public CoordonneeB
   Coordonnee1B& Normer();
   // Sum of the components.
   double Somme() const;
+  // Writes the type of this point in the XML schema of the command file (for
+  // XML_TYPE_GLOBAUX; nothing for the other sections of input).
+  static void SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t);
   // Pairing with a Coordonnee1H (no metric).
   double operator*(const Coordonnee1H& c) const;
   // Sum of the products of components of equal index.

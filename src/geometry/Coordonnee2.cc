@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <iostream>
+#include <ostream>
 
 #include "frame/ConstMath.h"
+#include "enums/Enum_IO_XML.h"
 #include "frame/Sortie.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
@@ -158,3 +160,37 @@ Coordonnee2& Coordonnee2::Normer()
 double Coordonnee2::Somme() const { return tab_coor[0] + tab_coor[1]; }
 
 double Coordonnee2::operator*(const Coordonnee2& c) const { return tab_coor[0] * c.tab_coor[0] + tab_coor[1] * c.tab_coor[1]; }
+
+void Coordonnee2::SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t)
+{
+  switch (t)
+  {
+    case XML_TYPE_GLOBAUX:
+      s << "\n <!--  *************************** Coordonnee dim 2 ***************************  -->"
+        << "\n<xs:complexType name=\"COORDONNEE_2\" >"
+        << "\n    <xs:annotation>"
+        << "\n      <xs:documentation> coordonnee de dimension  2: elements: "
+        << "\n          2 reels "
+        << "\n      </xs:documentation>"
+        << "\n    </xs:annotation>"
+        << "\n    <xs:sequence>"
+        << "\n        <xs:element name=\"coordonnees\" >"
+        << "\n            <xs:simpleType>"
+        << "\n          \t <xs:restriction base=\"liste_de_reels\">"
+        << "\n                <xs:minLength value=\"2\" />"
+        << "\n                <xs:maxLength value=\"2\" />"
+        << "\n              </xs:restriction>"
+        << "\n            </xs:simpleType>"
+        << "\n        </xs:element>"
+        << "\n    </xs:sequence>"
+        << "\n</xs:complexType>";
+      break;
+    case XML_IO_POINT_INFO:
+    case XML_IO_POINT_BI:
+    case XML_IO_ELEMENT_FINI: break;
+    default:
+      std::cout << "\n *** attention cas non pris en compte pour le moment " << " XML_TYPE_GLOBAUX= "
+                << XML_TYPE_GLOBAUX << " Coordonnee2::SchemaXML_Coordonnee(ostream& sort,const Enum_IO_XML enu) " << std::endl;
+      break;
+  }
+}

@@ -71,6 +71,9 @@ class Coordonnee2 : public Coordonnee
   Coordonnee2& Normer();
   // Sum of the components.
   double Somme() const;
+  // Writes the type of this point in the XML schema of the command file (for
+  // XML_TYPE_GLOBAUX; nothing for the other sections of input).
+  static void SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t);
   // Scalar product.
   double operator*(const Coordonnee2& c) const;
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <iostream>
+#include <ostream>
 
 #include "frame/ConstMath.h"
+#include "enums/Enum_IO_XML.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee2H.h"
 #include "geometry/MathUtil.h"
@@ -165,4 +167,38 @@ double Coordonnee2B::ScalBB(const Coordonnee2B& c) const { return tab_coor[0] * 
 double Coordonnee2B::Determinant2B(const Coordonnee2B& a, const Coordonnee2B& b)
 {
   return a.tab_coor[0] * b.tab_coor[1] - a.tab_coor[1] * b.tab_coor[0];
+}
+
+void Coordonnee2B::SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t)
+{
+  switch (t)
+  {
+    case XML_TYPE_GLOBAUX:
+      s << "\n <!--  *************************** CoordonneeB dim 2 ***************************  -->"
+        << "\n<xs:complexType name=\"COORDONNEE_2B\" >"
+        << "\n    <xs:annotation>"
+        << "\n      <xs:documentation> coordonnee de dimension  2: elements: "
+        << "\n          2 reels "
+        << "\n      </xs:documentation>"
+        << "\n    </xs:annotation>"
+        << "\n    <xs:sequence>"
+        << "\n        <xs:element name=\"coordonnees\" >"
+        << "\n            <xs:simpleType>"
+        << "\n          \t <xs:restriction base=\"liste_de_reels\">"
+        << "\n                <xs:minLength value=\"2\" />"
+        << "\n                <xs:maxLength value=\"2\" />"
+        << "\n              </xs:restriction>"
+        << "\n            </xs:simpleType>"
+        << "\n        </xs:element>"
+        << "\n    </xs:sequence>"
+        << "\n</xs:complexType>";
+      break;
+    case XML_IO_POINT_INFO:
+    case XML_IO_POINT_BI:
+    case XML_IO_ELEMENT_FINI: break;
+    default:
+      std::cout << "\n *** attention cas non pris en compte pour le moment " << " XML_TYPE_GLOBAUX= "
+                << XML_TYPE_GLOBAUX << " Coordonnee2B::SchemaXML_Coordonnee(ostream& sort,const Enum_IO_XML enu) " << std::endl;
+      break;
+  }
 }

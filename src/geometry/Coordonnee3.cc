@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <iostream>
+#include <ostream>
 
 #include "frame/ConstMath.h"
+#include "enums/Enum_IO_XML.h"
 #include "frame/Sortie.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
@@ -170,3 +172,37 @@ Coordonnee3& Coordonnee3::Normer()
 double Coordonnee3::Somme() const { return tab_coor[0] + tab_coor[1] + tab_coor[2]; }
 
 double Coordonnee3::operator*(const Coordonnee3& c) const { return tab_coor[0] * c.tab_coor[0] + tab_coor[1] * c.tab_coor[1] + tab_coor[2] * c.tab_coor[2]; }
+
+void Coordonnee3::SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t)
+{
+  switch (t)
+  {
+    case XML_TYPE_GLOBAUX:
+      s << "\n <!--  *************************** Coordonnee dim 3 ***************************  -->"
+        << "\n<xs:complexType name=\"COORDONNEE_3\" >"
+        << "\n    <xs:annotation>"
+        << "\n      <xs:documentation> coordonnee de dimension  3: elements: "
+        << "\n          3 reels "
+        << "\n      </xs:documentation>"
+        << "\n    </xs:annotation>"
+        << "\n    <xs:sequence>"
+        << "\n        <xs:element name=\"coordonnees\" >"
+        << "\n            <xs:simpleType>"
+        << "\n          \t <xs:restriction base=\"liste_de_reels\">"
+        << "\n                <xs:minLength value=\"3\" />"
+        << "\n                <xs:maxLength value=\"3\" />"
+        << "\n              </xs:restriction>"
+        << "\n            </xs:simpleType>"
+        << "\n        </xs:element>"
+        << "\n    </xs:sequence>"
+        << "\n</xs:complexType>";
+      break;
+    case XML_IO_POINT_INFO:
+    case XML_IO_POINT_BI:
+    case XML_IO_ELEMENT_FINI: break;
+    default:
+      std::cout << "\n *** attention cas non pris en compte pour le moment " << " XML_TYPE_GLOBAUX= "
+                << XML_TYPE_GLOBAUX << " Coordonnee3::SchemaXML_Coordonnee(ostream& sort,const Enum_IO_XML enu) " << std::endl;
+      break;
+  }
+}

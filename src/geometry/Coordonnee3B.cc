@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <iostream>
+#include <ostream>
 
 #include "frame/ConstMath.h"
+#include "enums/Enum_IO_XML.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee3H.h"
 #include "geometry/MathUtil.h"
@@ -187,4 +189,38 @@ Coordonnee3H Coordonnee3B::Vectoriel(const Coordonnee3B& a, const Coordonnee3B& 
   const double* x = a.tab_coor;
   const double* y = b.tab_coor;
   return Coordonnee3H(x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]);
+}
+
+void Coordonnee3B::SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t)
+{
+  switch (t)
+  {
+    case XML_TYPE_GLOBAUX:
+      s << "\n <!--  *************************** CoordonneeB dim 3 ***************************  -->"
+        << "\n<xs:complexType name=\"COORDONNEE_3B\" >"
+        << "\n    <xs:annotation>"
+        << "\n      <xs:documentation> coordonnee de dimension  3: elements: "
+        << "\n          3 reels "
+        << "\n      </xs:documentation>"
+        << "\n    </xs:annotation>"
+        << "\n    <xs:sequence>"
+        << "\n        <xs:element name=\"coordonnees\" >"
+        << "\n            <xs:simpleType>"
+        << "\n          \t <xs:restriction base=\"liste_de_reels\">"
+        << "\n                <xs:minLength value=\"3\" />"
+        << "\n                <xs:maxLength value=\"3\" />"
+        << "\n              </xs:restriction>"
+        << "\n            </xs:simpleType>"
+        << "\n        </xs:element>"
+        << "\n    </xs:sequence>"
+        << "\n</xs:complexType>";
+      break;
+    case XML_IO_POINT_INFO:
+    case XML_IO_POINT_BI:
+    case XML_IO_ELEMENT_FINI: break;
+    default:
+      std::cout << "\n *** attention cas non pris en compte pour le moment " << " XML_TYPE_GLOBAUX= "
+                << XML_TYPE_GLOBAUX << " Coordonnee3B::SchemaXML_Coordonnee(ostream& sort,const Enum_IO_XML enu) " << std::endl;
+      break;
+  }
 }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <iostream>
+#include <ostream>
 
 #include "frame/ConstMath.h"
+#include "enums/Enum_IO_XML.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee3B.h"
 #include "geometry/MathUtil.h"
@@ -173,3 +175,37 @@ double Coordonnee3H::Somme() const { return tab_coor[0] + tab_coor[1] + tab_coor
 double Coordonnee3H::operator*(const Coordonnee3B& c) const { return tab_coor[0] * c.tab_coor[0] + tab_coor[1] * c.tab_coor[1] + tab_coor[2] * c.tab_coor[2]; }
 
 double Coordonnee3H::ScalHH(const Coordonnee3H& c) const { return tab_coor[0] * c.tab_coor[0] + tab_coor[1] * c.tab_coor[1] + tab_coor[2] * c.tab_coor[2]; }
+
+void Coordonnee3H::SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t)
+{
+  switch (t)
+  {
+    case XML_TYPE_GLOBAUX:
+      s << "\n <!--  *************************** CoordonneeH dim 3 ***************************  -->"
+        << "\n<xs:complexType name=\"COORDONNEE_3H\" >"
+        << "\n    <xs:annotation>"
+        << "\n      <xs:documentation> coordonnee de dimension  3: elements: "
+        << "\n          3 reels "
+        << "\n      </xs:documentation>"
+        << "\n    </xs:annotation>"
+        << "\n    <xs:sequence>"
+        << "\n        <xs:element name=\"coordonnees\" >"
+        << "\n            <xs:simpleType>"
+        << "\n          \t <xs:restriction base=\"liste_de_reels\">"
+        << "\n                <xs:minLength value=\"3\" />"
+        << "\n                <xs:maxLength value=\"3\" />"
+        << "\n              </xs:restriction>"
+        << "\n            </xs:simpleType>"
+        << "\n        </xs:element>"
+        << "\n    </xs:sequence>"
+        << "\n</xs:complexType>";
+      break;
+    case XML_IO_POINT_INFO:
+    case XML_IO_POINT_BI:
+    case XML_IO_ELEMENT_FINI: break;
+    default:
+      std::cout << "\n *** attention cas non pris en compte pour le moment " << " XML_TYPE_GLOBAUX= "
+                << XML_TYPE_GLOBAUX << " Coordonnee3H::SchemaXML_Coordonnee(ostream& sort,const Enum_IO_XML enu) " << std::endl;
+      break;
+  }
+}

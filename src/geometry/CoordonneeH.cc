@@ -9,6 +9,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "enums/Enum_IO_XML.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/MathUtil.h"
@@ -487,4 +488,36 @@ std::istream& operator>>(std::istream& s, CoordonneeH& p)
   }
   for (int i = 0; i < n; ++i) s >> p.coor[i];
   return s;
+}
+
+void CoordonneeH::SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t)
+{
+  switch (t)
+  {
+    case XML_TYPE_GLOBAUX:
+      s << "\n <!--  *************************** CoordonneeH ***************************  -->"
+        << "\n<xs:complexType name=\"COORDONNEE_H\" >"
+        << "\n    <xs:annotation>"
+        << "\n      <xs:documentation> coordonnee de dimension 1 ou 2 ou 3: elements: "
+        << "\n          un entier (dim) donnant la dimension, et dim reels "
+        << "\n      </xs:documentation>"
+        << "\n    </xs:annotation>"
+        << "\n    <xs:sequence>"
+        << "\n        <xs:element name=\"dimension\" type=\"xs:double\" />"
+        << "\n        <xs:element name=\"coordonnees\" >"
+        << "\n            <xs:simpleType>"
+        << "\n          \t <xs:restriction base=\"liste_de_reels\">"
+        << "\n                <xs:minLength value=\"1\" />"
+        << "\n                <xs:maxLength value=\"3\" />"
+        << "\n              </xs:restriction>"
+        << "\n            </xs:simpleType>"
+        << "\n        </xs:element>"
+        << "\n    </xs:sequence>"
+        << "\n</xs:complexType>";
+      break;
+    case XML_IO_POINT_INFO:
+    case XML_IO_POINT_BI:
+    case XML_IO_ELEMENT_FINI: break;
+    default: break;
+  }
 }

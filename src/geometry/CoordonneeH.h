@@ -16,6 +16,7 @@
 class Coordonnee;
 class CoordonneeB;
 class UtilLecture;
+enum Enum_IO_XML : int;
 class Vecteur;
 
 class CoordonneeH
@@ -100,6 +101,10 @@ class CoordonneeH
   // Component i becomes v(i) when larger (smaller), i = 1 .. this dimension.
   void Modif_en_max(const CoordonneeH& v);
   void Modif_en_min(const CoordonneeH& v);
+
+  // Writes the type of this point in the XML schema of the command file (for
+  // XML_TYPE_GLOBAUX; nothing for the other sections of input).
+  static void SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t);
 
   // Divides by the norm (virtual Norme); a norm <= ConstMath::trespetit stops.
   CoordonneeH& Normer();

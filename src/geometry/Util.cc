@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/BaseB.h"
 #include "geometry/Coordonnee.h"
@@ -45,13 +46,16 @@ void VerifieBases(const C& V1, const C& V2, int dim_premier)
             << "\n m11= " << m[0][0] << " m12= " << m[0][1] << " m13= " << m[0][2]
             << "\n m21= " << m[1][0] << " m22= " << m[1][1] << " m23= " << m[1][2]
             << "\n m31= " << m[2][0] << " m32= " << m[2][1] << " m33= " << m[2][2];
+  if (ParaGlob::NiveauImpression() > 5) std::cout << "\n Util::Inverse_mat3x3(listdouble9Iter & i9Iter)";
   Sortie(1);
 }
 
-[[noreturn]] void Singuliere2x2(const double m[2][2])
+// ligne: the location printed above print level 5.
+[[noreturn]] void Singuliere2x2(const double m[2][2], const char* ligne)
 {
   std::cout << "\n erreur *** la matrice 2x2 est singuliere et ne peut pas etre inversee"
             << "\n m11= " << m[0][0] << " m12= " << m[0][1] << "\n m21= " << m[1][0] << " m22= " << m[1][1];
+  if (ParaGlob::NiveauImpression() > 5) std::cout << ligne;
   Sortie(1);
 }
 
@@ -120,11 +124,11 @@ void Inverse3x3(const double m[3][3], double inv[3][3])
   }
 }
 
-// Inverse of the 2x2 matrix m into inv.
-void Inverse2x2(const double m[2][2], double inv[2][2])
+// Inverse of the 2x2 matrix m into inv; ligne names the caller in the singular message.
+void Inverse2x2(const double m[2][2], double inv[2][2], const char* ligne)
 {
   const double r1 = DabsMaX(m[0][0], m[0][1]), r2 = DabsMaX(m[1][0], m[1][1]);
-  if (r1 < ConstMath::trespetit || r2 < ConstMath::trespetit) Singuliere2x2(m);
+  if (r1 < ConstMath::trespetit || r2 < ConstMath::trespetit) Singuliere2x2(m, ligne);
   double a[2][2] = {{m[0][0], m[0][1]}, {m[1][0], m[1][1]}};
   double s1 = 1. / r1, s2 = 1. / r2, e1 = r1, e2 = r2;
   bool echange = false;
@@ -136,10 +140,10 @@ void Inverse2x2(const double m[2][2], double inv[2][2])
     std::swap(e1, e2);
     echange = true;
   }
-  if (PivotNul(a[0][0], e1)) Singuliere2x2(m);
+  if (PivotNul(a[0][0], e1)) Singuliere2x2(m, ligne);
   const double l = a[1][0] / a[0][0];
   const double u22 = a[1][1] - a[0][1] * l;
-  if (PivotNul(u22, e2)) Singuliere2x2(m);
+  if (PivotNul(u22, e2)) Singuliere2x2(m, ligne);
   for (int k = 0; k < 2; ++k)
   {
     double b1 = (k == 0) ? 1. : 0., b2 = (k == 1) ? 1. : 0.;
@@ -458,7 +462,7 @@ void Util::Inverse_mat2x2(std::list<Reels4>::iterator& i4Iter)
   double* t = i4Iter->val;
   const double m[2][2] = {{t[0], t[3]}, {t[2], t[1]}};
   double inv[2][2];
-  Inverse2x2(m, inv);
+  Inverse2x2(m, inv, "\n Util::Inverse_mat2x2(listdouble4Iter & i4Iter)");
   t[0] = inv[0][0];
   t[1] = inv[1][1];
   t[2] = inv[1][0];
@@ -470,7 +474,7 @@ void Util::Inverse_mat2x2(std::list<Reels3>::iterator& i3Iter)
   double* t = i3Iter->val;
   const double m[2][2] = {{t[0], t[2]}, {t[2], t[1]}};
   double inv[2][2];
-  Inverse2x2(m, inv);
+  Inverse2x2(m, inv, "\n Util::Inverse_mat2x2(listdouble3Iter & i3Iter)");
   t[0] = inv[0][0];
   t[1] = inv[1][1];
   t[2] = inv[1][0];

@@ -23,6 +23,13 @@ TEST(EnumTypeCalcul, UpperCaseAndLongNamesAreRead)
   EXPECT_EQ(t, combiner);
   i >> t;
   EXPECT_EQ(t, dynamique_explicite_zhai);
+  const std::string sortie = kvtest::CaptureCout([] {
+    EXPECT_TRUE(Existe_nom_TypeCalcul("NON_DYNA"));
+    EXPECT_TRUE(Existe_nom_TypeCalcul("calcul_d'information_relatives_aux_maillages_d'entrees"));
+    EXPECT_FALSE(Existe_nom_TypeCalcul("non_dyna_contact"));  // a record keyword, not a name
+    EXPECT_FALSE(Existe_nom_TypeCalcul(""));
+  });
+  EXPECT_EQ(sortie, "");
   KV_EXPECT_STOP(Id_nom_TypeCalcul("Non_dynamique"),
                  "\nErreur : nom de type de calcul inconnu !\n nom_TypeCalcul = Non_dynamique\n"
                  "Id_nom_TypeCalcul (string& nom_TypeCalcul) ");

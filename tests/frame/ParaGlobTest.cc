@@ -183,3 +183,158 @@ TEST(ParaGlob, AxisymmetryIsRaisedOnce)
 }
 
 }  // namespace
+
+#include "RepertoireTemporaire.h"
+#include "frame/Banniere.h"
+
+namespace {
+
+TEST(ParaGlob, LanguageIsReadAndWritten)
+{
+  std::istringstream is("lang ENGLISH");
+  ParaGlob::Lecture_Langue(is);
+  EXPECT_TRUE(ParaGlob::Anglais());
+  std::ostringstream os;
+  ParaGlob::Sortie_Langue(os);
+  EXPECT_EQ(os.str(), "\n langue  ENGLISH ");
+  std::istringstream inconnu("lang KLINGON");
+  KV_EXPECT_STOP(ParaGlob::Lecture_Langue(inconnu), "KLINGON");
+}
+
+TEST(ParaGlob, CalculationTypeAndSubTypes)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("calc.info", "TYPE_DE_CALCUL\n"
+                                            "non_dynamique plus visualisation\n"
+                                            "autre_chose\n");
+  std::unique_ptr<UtilLecture> lec = Lecteur("calc");
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  ParaGlob para(3);
+  EXPECT_EQ(para.TypeCalcul_maitre(), aucun_TYPE_de_CALCUL);
+  EXPECT_FALSE(para.Avec_typeDeCalcul());
+  EXPECT_TRUE(para.LesSousTypesDeCalcul().empty());
+
+  lec->NouvelleDonnee();
+  para.LecTypeCalcul(*lec);
+  EXPECT_EQ(para.TypeCalcul_maitre(), non_dynamique);
+  EXPECT_FALSE(para.Avec_typeDeCalcul());
+  ASSERT_EQ(para.LesSousTypesDeCalcul().size(), 1u);
+  EXPECT_EQ(para.LesSousTypesDeCalcul().front(), visualisation);
+  EXPECT_TRUE(para.Avec_soustypeDeCalcul().front());
+  // the main type is there but inactive: only a forced request answers true
+  EXPECT_FALSE(para.TypeCalcul_principal(non_dynamique, false));
+  EXPECT_TRUE(para.TypeCalcul_principal(non_dynamique, true));
+  EXPECT_FALSE(para.TypeCalcul_principal(dynamique_implicite, true));
+  EXPECT_TRUE(para.SousTypeCalcul(visualisation));
+  EXPECT_FALSE(para.SousTypeCalcul(frontieres));
+  EXPECT_EQ(kvtest::CaptureCout([&] { para.AfficheTypeEtSousTypes(); }),
+            "\n --> type de calcul  = non_dynamique\nsous_type : visualisation  actif \n");
+
+  // a record without the keyword: a message, nothing read
+  lec->NouvelleDonnee();
+  const std::string sortie = kvtest::CaptureCout([&] { para.LecTypeCalcul(*lec); });
+  EXPECT_EQ(sortie, " \n erreur de lecture du mot cle TYPE_DE_CALCUL, arret lecture \n"
+                    " ParaGlob::LecTypeCalcul(UtilLecture& lec) \n");
+  EXPECT_EQ(lec->ligne_filtree, "autre_chose");
+  EXPECT_EQ(para.TypeCalcul_maitre(), non_dynamique);
+}
+
+// A restart record with a calculation type and two sub-types.
+std::string Record(const std::string& version, int dimension, const std::string& sous_types)
+{
+  std::ostringstream os;
+  Banniere::Sortie_banniere(os);
+  os << "\n version  " << version << "\n langue  FRANCAIS \n Dimension  " << dimension
+     << "\n niveau_impression  7\n\n PARAGLOB  non_dynamique activation? 1" << sous_types;
+  return os.str();
+}
+
+TEST(ParaGlob, RestartRecordIsWrittenAndReadBack)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("calc.info", "TYPE_DE_CALCUL\nnon_dynamique avec plus visualisation\n");
+  std::unique_ptr<UtilLecture> lec = Lecteur("calc");
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  std::string fichier;
+  {
+    ParaGlob para(2);
+    para.Change_niveau_impression(4);
+    lec->NouvelleDonnee();
+    para.LecTypeCalcul(*lec);
+    std::ostringstream os;
+    para.Ecriture_base_info(os, 1);
+    fichier = os.str();
+    std::ostringstream rien;
+    para.Ecriture_base_info(rien, 2);
+    EXPECT_EQ(rien.str(), "");
+  }
+  std::ostringstream banniere;
+  Banniere::Sortie_banniere(banniere);
+  EXPECT_EQ(fichier, banniere.str() + "\n version  7.036\n langue  FRANCAIS \n Dimension  2\n niveau_impression  4\n"
+                                      "\n PARAGLOB  non_dynamique activation? 1 ,NB__sous_type_de_calcul 1 \nvisualisation 1 ");
+
+  // a restart builds ParaGlob() in dimension 1, then reads the record
+  ParaGlob relu;
+  relu.Change_niveau_impression(2);
+  std::istringstream is(fichier + " suite");
+  const std::string sortie = kvtest::CaptureCout([&] { relu.Lecture_base_info(is, 1); });
+  EXPECT_EQ(sortie, "");  // same version: no warning
+  EXPECT_EQ(ParaGlob::Dimension(), 2);
+  EXPECT_EQ(ParaGlob::NbCompTens(), 3);
+  EXPECT_EQ(ParaGlob::NiveauImpression(), 4);
+  EXPECT_EQ(relu.TypeCalcul_maitre(), non_dynamique);
+  EXPECT_TRUE(relu.Avec_typeDeCalcul());
+  EXPECT_TRUE(relu.SousTypeCalcul(visualisation));
+  std::string mot;
+  is >> mot;
+  EXPECT_EQ(mot, "suite");
+  // reading another cas reads nothing
+  std::istringstream autre("x");
+  relu.Lecture_base_info(autre, 2);
+  autre >> mot;
+  EXPECT_EQ(mot, "x");
+}
+
+TEST(ParaGlob, RestartRecordOfAnotherVersionWarnsOnly)
+{
+  ParaGlob para;
+  std::istringstream is(Record("6.500", 3, " ,NB__sous_type_de_calcul 2 \nvisualisation 0 frontieres 1 "));
+  const std::string sortie = kvtest::CaptureCout([&] { para.Lecture_base_info(is, 1); });
+  EXPECT_EQ(sortie, "\n **** attention le numero de version de votre fichier d'entree est "
+                    " plus ancien que la version actuelle d'KORVEL++, "
+                    " \n il peut eventuellement y avoir des disfonctionnements (cf doc)"
+                    "\n ************** \n");
+  EXPECT_EQ(ParaGlob::NbVersionsurfichier(), "6.500");
+  EXPECT_EQ(ParaGlob::Dimension(), 3);
+  // the print level of the file is taken as it is
+  EXPECT_EQ(ParaGlob::NiveauImpression(), 7);
+  EXPECT_FALSE(para.SousTypeCalcul(visualisation));
+  EXPECT_TRUE(para.SousTypeCalcul(frontieres));
+  EXPECT_EQ(para.LesSousTypesDeCalcul().size(), 2u);
+}
+
+TEST(ParaGlob, RestartRecordWithAWrongDimensionOrCountStops)
+{
+  ParaGlob para;
+  std::istringstream dim0(Record("7.036", 0, " ,NB__sous_type_de_calcul 0 \n"));
+  KV_EXPECT_STOP(para.Lecture_base_info(dim0, 1), "\n*** erreur de lecture de dimension du problème ***\n");
+  std::istringstream negatif(Record("7.036", 3, " ,NB__sous_type_de_calcul -1 \n"));
+  KV_EXPECT_STOP(para.Lecture_base_info(negatif, 1), "sous types de calcul");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParaGlob, SchemaModeSetsItsOwnCalculationType)
+{
+  RepertoireTemporaire rep;
+  std::unique_ptr<UtilLecture> lec = LecteurArguments({"KVpp", "-x"});
+  ASSERT_EQ(lec->Lec_ent_info(), -12);
+  ParaGlob para(3);
+  para.Info_commande_TypeCalcul(*lec);
+  EXPECT_EQ(para.TypeCalcul_maitre(), def_schema_xml);
+  EXPECT_TRUE(para.Avec_typeDeCalcul());
+}
+
+}  // namespace

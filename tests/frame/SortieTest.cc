@@ -67,3 +67,44 @@ TEST(Sortie, ExpectStopMacroSeesTheMessageBeforeTheStop)
 }
 
 }  // namespace
+
+#include <sstream>
+
+#include "frame/ParaGlob.h"
+
+namespace {
+
+// The language is read from a "lang" record of the command file head.
+void PasseEnAnglais()
+{
+  std::istringstream is("lang ENGLISH");
+  ParaGlob::Lecture_Langue(is);
+  ASSERT_TRUE(ParaGlob::Anglais());
+}
+
+TEST(Sortie, MessagesInEnglish)
+{
+  PasseEnAnglais();
+  const auto premiere = kvtest::ExecuteJusquArret([] { Sortie(1); });
+  EXPECT_FALSE(premiere.finale);
+  EXPECT_EQ(premiere.sortie, "\n call to the method Sortie  \n ");
+  const auto seconde = kvtest::ExecuteJusquArret([] { Sortie(2); });
+  EXPECT_EQ(seconde.sortie, "\n *************************************************************** "
+                            "\n **                    stop after an error                    ** "
+                            "\n ***************************************************************\n ");
+  const auto demande = kvtest::ExecuteJusquArret([] { Sortie(0); });
+  EXPECT_TRUE(demande.finale);
+  EXPECT_EQ(demande.sortie, "\n *************************************************************** "
+                            "\n **                    stop after a call to stop              ** "
+                            "\n ***************************************************************\n\n ");
+}
+
+TEST(Sortie, RequestedStopInEnglishPrintsThePassageLineFirst)
+{
+  PasseEnAnglais();
+  const auto r = kvtest::ExecuteJusquArret([] { Sortie(0); });
+  EXPECT_EQ(r.sortie.rfind("\n call to the method Sortie  \n ", 0), 0u);
+  EXPECT_NE(r.sortie.find("stop after a call to stop"), std::string::npos);
+}
+
+}  // namespace

@@ -1,13 +1,8 @@
 // Points read from the current record of the command-file reader.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-
+#include "FichierCommande.h"
 #include "KvTestSupport.h"
 #include "frame/UtilLecture.h"
 #include "geometry/Coordonnee.h"
@@ -15,36 +10,6 @@
 #include "geometry/CoordonneeH.h"
 
 namespace {
-
-// A command file <racine>.info in a fresh working directory, and a reader on it.
-class FichierCommande : public ::testing::Test
-{
- protected:
-  void Ouvre(const std::string& contenu)
-  {
-    namespace fs = std::filesystem;
-    ancien_ = fs::current_path();
-    std::string modele = (fs::temp_directory_path() / "kvgeom_XXXXXX").string();
-    ASSERT_NE(mkdtemp(&modele[0]), nullptr);
-    rep_ = modele;
-    fs::current_path(rep_);
-    std::ofstream("essai.info") << contenu;
-    const char* argv[] = {"KVpp", "-f", "essai", nullptr};
-    kvtest::CoutCapture capture;
-    lec_ = std::make_unique<UtilLecture>(3, argv);
-    lec_->OuvrirFichier();
-    lec_->NouvelleDonnee();
-  }
-  void TearDown() override
-  {
-    lec_.reset();
-    std::error_code ec;
-    if (!ancien_.empty()) std::filesystem::current_path(ancien_, ec);
-    if (!rep_.empty()) std::filesystem::remove_all(rep_, ec);
-  }
-  std::unique_ptr<UtilLecture> lec_;
-  std::filesystem::path ancien_, rep_;
-};
 
 TEST_F(FichierCommande, PointsReadTheirDimensionFromTheRecord)
 {

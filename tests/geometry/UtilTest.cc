@@ -235,3 +235,21 @@ TEST(Util, SingularInversesStopAndLeaveTheBlockUnchanged)
 }
 
 }  // namespace
+
+#include "frame/ParaGlob.h"
+
+namespace {
+
+TEST(Util, SingularMessagesNameTheOperationAboveLevel5)
+{
+  ParaGlob para(3);
+  para.Change_niveau_impression(6);
+  listdouble3().push_front(Reels3{{0, 0, 0}});
+  auto i3 = listdouble3().begin();
+  KV_EXPECT_STOP(Util::Inverse_mat2x2(i3), "\n m21= 0 m22= 0\n Util::Inverse_mat2x2(listdouble3Iter & i3Iter)");
+  listdouble6().push_front(Reels6{{1, 1, 1, 1, 1, 1}});
+  auto i6 = listdouble6().begin();
+  KV_EXPECT_STOP(Util::Inverse_mat3x3(i6), "\n Util::Inverse_mat3x3(listdouble9Iter & i9Iter)");
+}
+
+}  // namespace

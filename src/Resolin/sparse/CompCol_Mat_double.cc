@@ -1,0 +1,112 @@
+#include "Resolin/sparse/CompCol_Mat_double.h"
+
+#include <iostream>
+
+#include "frame/Sortie.h"
+
+namespace {
+[[noreturn]] void Erreur(const char* message)
+{
+  std::cerr << message << std::endl;
+  Sortie(1);
+}
+}  // namespace
+
+CompCol_Mat_double::CompCol_Mat_double() : colptr_(1), nz_(0), dim_{0, 0} {}
+
+CompCol_Mat_double::CompCol_Mat_double(int M, int N, int nz, const double* val, const int* r, const int* c)
+    : nz_(0), dim_{0, 0}
+{
+  newsize(M, N, nz);
+  for (int k = 0; k < nz; ++k)
+  {
+    val_(k) = val[k];
+    rowind_(k) = r[k];
+  }
+  for (int j = 0; j <= N; ++j) colptr_(j) = c[j];
+}
+
+CompCol_Mat_double::CompCol_Mat_double(const CompCol_Mat_double& S)
+    : val_(S.val_), rowind_(S.rowind_), colptr_(S.colptr_), nz_(S.nz_), dim_{S.dim_[0], S.dim_[1]}
+{
+}
+
+CompCol_Mat_double::~CompCol_Mat_double() = default;
+
+CompCol_Mat_double& CompCol_Mat_double::operator=(const CompCol_Mat_double& S)
+{
+  if (this == &S) return *this;
+  val_ = S.val_;
+  rowind_ = S.rowind_;
+  colptr_ = S.colptr_;
+  nz_ = S.nz_;
+  dim_[0] = S.dim_[0];
+  dim_[1] = S.dim_[1];
+  return *this;
+}
+
+CompCol_Mat_double& CompCol_Mat_double::newsize(int M, int N, int nz)
+{
+  if (M < 0 || N < 0 || nz < 0) Erreur("CompCol_Mat_double::newsize  negative size.");
+  dim_[0] = M;
+  dim_[1] = N;
+  nz_ = nz;
+  val_.newsize(nz);
+  rowind_.newsize(nz);
+  colptr_.newsize(N + 1);
+  val_ = 0.;
+  rowind_ = 0;
+  colptr_ = 0;
+  return *this;
+}
+
+bool CompCol_Mat_double::Exista(int i, int j) const
+{
+  if (i < 0 || j < 0 || i >= dim_[0] || j >= dim_[1]) return false;
+  for (int k = colptr_(j); k < colptr_(j + 1); ++k)
+    if (rowind_(k) == i) return true;
+  return false;
+}
+
+double CompCol_Mat_double::operator()(int i, int j) const
+{
+  if (i < 0 || j < 0 || i >= dim_[0] || j >= dim_[1])
+    Erreur("Array accessing exception -- out of bounds.");
+  for (int k = colptr_(j); k < colptr_(j + 1); ++k)
+    if (rowind_(k) == i) return val_(k);
+  return 0.;
+}
+
+double& CompCol_Mat_double::set(int i, int j)
+{
+  if (i < 0 || j < 0 || i >= dim_[0] || j >= dim_[1])
+    Erreur("Array accessing exception -- out of bounds.");
+  for (int k = colptr_(j); k < colptr_(j + 1); ++k)
+    if (rowind_(k) == i) return val_(k);
+  Erreur("Array element (i,j) not in sparse structure -- cannot assign.");
+}
+
+MV_Vector<double> CompCol_Mat_double::operator*(const MV_Vector<double>& x) const
+{
+  if (x.size() != dim_[1]) Erreur("Error in CompCol Matvec -- incompatible dimensions.");
+  MV_Vector<double> r(dim_[0], 0.);
+  for (int j = 0; j < dim_[1]; ++j)
+  {
+    const double xj = x(j);
+    for (int k = colptr_(j); k < colptr_(j + 1); ++k) r(rowind_(k)) += val_(k) * xj;
+  }
+  return r;
+}
+
+MV_Vector<double> CompCol_Mat_double::trans_mult(const MV_Vector<double>& x) const
+{
+  if (x.size() != dim_[0]) Erreur("Error in CompCol TransMatvec -- incompatible dimensions.");
+  MV_Vector<double> r(dim_[1], 0.);
+  for (int j = 0; j < dim_[1]; ++j)
+  {
+    double s = 0.;
+    for (int k = colptr_(j); k < colptr_(j + 1); ++k) s += val_(k) * x(rowind_(k));
+    r(j) = s;
+  }
+  return r;
+}

@@ -1,0 +1,63 @@
+#ifndef COMPCOL_MAT_DOUBLE_H
+#define COMPCOL_MAT_DOUBLE_H
+
+// Sparse matrix of reals stored by compressed columns, numbered from 0.
+//
+// The entries of column j are val(k) at row row_ind(k), k in [col_ptr(j), col_ptr(j+1)).
+// The pattern is set by the owner (newsize, then the three arrays); access outside it
+// writes a message on standard error and stops the run through Sortie(1).
+
+#include "Resolin/sparse/MV_Vector.h"
+
+class CompCol_Mat_double
+{
+ public:
+  // Empty 0 x 0 matrix.
+  CompCol_Mat_double();
+  // M x N matrix of nz entries copied from the arrays val, r (rows) and c (N + 1 column
+  // pointers); base 0.
+  CompCol_Mat_double(int M, int N, int nz, const double* val, const int* r, const int* c);
+  // Deep copy.
+  CompCol_Mat_double(const CompCol_Mat_double& S);
+  virtual ~CompCol_Mat_double();
+  // Deep copy of pattern and values.
+  CompCol_Mat_double& operator=(const CompCol_Mat_double& S);
+  // M x N with room for nz entries; values 0, row indices 0, pointers 0 (to be filled).
+  CompCol_Mat_double& newsize(int M, int N, int nz);
+
+  // Stored value k, its row, the start of column j (j = N gives the end); unchecked;
+  // the references stay valid until the next newsize or assignment.
+  double& val(int k) { return val_(k); }
+  const double& val(int k) const { return val_(k); }
+  int& row_ind(int k) { return rowind_(k); }
+  const int& row_ind(int k) const { return rowind_(k); }
+  int& col_ptr(int j) { return colptr_(j); }
+  const int& col_ptr(int j) const { return colptr_(j); }
+  // d = 0: rows, d = 1: columns.
+  int dim(int d) const { return dim_[d]; }
+  // Number of stored entries.
+  int NumNonzeros() const { return nz_; }
+  // Index base (always 0).
+  int base() const { return 0; }
+
+  // Entry (i, j), 0 off the pattern; indices beyond the dimensions stop.
+  double operator()(int i, int j) const;
+  // Writable entry (i, j), which must be in the pattern, else stop; valid until the
+  // next newsize or assignment.
+  double& set(int i, int j);
+  // True when (i, j) is in the pattern.
+  bool Exista(int i, int j) const;
+
+  // A x (x of N components), A^T x (x of M components), as new vectors.
+  MV_Vector<double> operator*(const MV_Vector<double>& x) const;
+  MV_Vector<double> trans_mult(const MV_Vector<double>& x) const;
+
+ protected:
+  MV_Vector<double> val_;  // values (owned)
+  MV_Vector<int> rowind_;  // row of each value (owned)
+  MV_Vector<int> colptr_;  // N + 1 column starts (owned)
+  int nz_;                 // number of stored entries
+  int dim_[2];             // rows, columns
+};
+
+#endif

@@ -1,0 +1,274 @@
+#include "functions/courbes/Courbe1D.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "frame/MotCle.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "functions/courbes/CourbePolyHermite1D.h"
+#include "functions/courbes/CourbePolyLineaire1D.h"
+#include "functions/courbes/CourbePolynomiale.h"
+#include "functions/courbes/Courbe_cos.h"
+#include "functions/courbes/Courbe_expo2_n.h"
+#include "functions/courbes/Courbe_expo_n.h"
+#include "functions/courbes/Courbe_expoaff.h"
+#include "functions/courbes/Courbe_expression_litterale_1D.h"
+#include "functions/courbes/Courbe_expression_litterale_avec_derivees_1D.h"
+#include "functions/courbes/Courbe_ln_cosh.h"
+#include "functions/courbes/Courbe_relax_expo.h"
+#include "functions/courbes/Courbe_sin.h"
+#include "functions/courbes/Courbe_un_moins_cos.h"
+#include "functions/courbes/Cpl1D.h"
+#include "functions/courbes/F1_plus_F2.h"
+#include "functions/courbes/F1_rond_F2.h"
+#include "functions/courbes/F_cycle_add.h"
+#include "functions/courbes/F_cyclique.h"
+#include "functions/courbes/F_union_1D.h"
+#include "functions/courbes/Poly_Lagrange.h"
+#include "functions/courbes/SixpodeCos3phi.h"
+#include "functions/courbes/TangenteHyperbolique.h"
+#include "functions/courbes/TripodeCos3phi.h"
+
+Courbe1D::Courbe1D(std::string nom, EnumCourbe1D typ)
+    : typeCourbe(typ), nom_ref(std::move(nom)), permet_affichage(0)
+{
+}
+
+Courbe1D::Courbe1D(const Courbe1D& Co)
+    : typeCourbe(Co.typeCourbe), nom_ref(Co.nom_ref), permet_affichage(Co.permet_affichage)
+{
+}
+
+Courbe1D::~Courbe1D() = default;
+
+std::list<std::string>& Courbe1D::ListDependanceCourbes(std::list<std::string>& lico) const
+{
+  lico.clear();
+  return lico;
+}
+
+void Courbe1D::Lien_entre_courbe(std::list<Courbe1D*>&) {}
+
+bool Courbe1D::Complet_var() const
+{
+  return !(typeCourbe == AUCUNE_COURBE1D || nom_ref.empty());
+}
+
+namespace {
+
+// Creation by kind and copy by kind, one row per kind with a class.
+struct FabriqueCourbe
+{
+  EnumCourbe1D type;
+  Courbe1D* (*nouvelle)(const std::string&);
+  Courbe1D* (*copie)(const Courbe1D&);
+};
+
+template <class C>
+Courbe1D* Nouvelle(const std::string& nom)
+{
+  return new C(nom);
+}
+template <class C>
+Courbe1D* Copie(const Courbe1D& Co)
+{
+  return new C(Co);
+}
+
+#define KV_COURBE(T, C) {T, &Nouvelle<C>, &Copie<C>}
+
+const FabriqueCourbe* TrouveFabrique(EnumCourbe1D type)
+{
+  static const FabriqueCourbe table[] = {
+      KV_COURBE(COURBEPOLYLINEAIRE_1_D, CourbePolyLineaire1D),
+      KV_COURBE(COURBE_EXPOAFF, Courbe_expoaff),
+      KV_COURBE(COURBE_UN_MOINS_COS, Courbe_un_moins_cos),
+      KV_COURBE(CPL1D, Cpl1D),
+      KV_COURBE(COURBEPOLYNOMIALE, CourbePolynomiale),
+      KV_COURBE(F1_ROND_F2, F1_rond_F2),
+      KV_COURBE(F1_PLUS_F2, F1_plus_F2),
+      KV_COURBE(F_CYCLIQUE, F_cyclique),
+      KV_COURBE(F_CYCLE_ADD, F_cycle_add),
+      KV_COURBE(F_UNION_1D, F_union_1D),
+      KV_COURBE(COURBE_TRIPODECOS3PHI, TripodeCos3phi),
+      KV_COURBE(COURBE_SIXPODECOS3PHI, SixpodeCos3phi),
+      KV_COURBE(COURBE_POLY_LAGRANGE, Poly_Lagrange),
+      KV_COURBE(COURBE_EXPO_N, Courbe_expo_n),
+      KV_COURBE(COURBE_EXPO2_N, Courbe_expo2_n),
+      KV_COURBE(COURBE_RELAX_EXPO, Courbe_relax_expo),
+      KV_COURBE(COURBE_COS, Courbe_cos),
+      KV_COURBE(COURBE_SIN, Courbe_sin),
+      KV_COURBE(COURBE_TANH, TangenteHyperbolique),
+      KV_COURBE(COURBEPOLYHERMITE_1_D, CourbePolyHermite1D),
+      KV_COURBE(COURBE_LN_COSH, Courbe_ln_cosh),
+      KV_COURBE(COURBE_EXPRESSION_LITTERALE_1D, Courbe_expression_litterale_1D),
+      KV_COURBE(COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D, Courbe_expression_litterale_avec_derivees_1D),
+  };
+  for (const FabriqueCourbe& f : table)
+    if (f.type == type)
+      return &f;
+  return nullptr;
+}
+
+#undef KV_COURBE
+
+}  // namespace
+
+Courbe1D* Courbe1D::New_Courbe1D(const std::string& nom, EnumCourbe1D typeCourbe)
+{
+  const FabriqueCourbe* f = TrouveFabrique(typeCourbe);
+  if (f == nullptr)
+  {
+    std::cout << "\nErreur : valeur incorrecte du type de Courbe1D : " << typeCourbe << "\n";
+    std::cout << "\n New_Courbe1D(EnumCourbe1D typeCourbe) \n";
+    Sortie(1);
+  }
+  return f->nouvelle(nom);
+}
+
+Courbe1D* Courbe1D::New_Courbe1D(const Courbe1D& Co)
+{
+  const FabriqueCourbe* f = TrouveFabrique(Co.Type_courbe());
+  if (f == nullptr)
+  {
+    std::cout << "\nErreur : valeur incorrecte du type de Courbe1D : " << Co.Type_courbe() << "\n";
+    std::cout << "\n New_Courbe1D(const Courbe1D& Co) \n";
+    Sortie(1);
+  }
+  return f->copie(Co);
+}
+
+std::list<EnumCourbe1D> Courbe1D::Liste_courbe_disponible()
+{
+  return {COURBEPOLYLINEAIRE_1_D, COURBE_EXPOAFF, COURBE_UN_MOINS_COS, CPL1D, COURBEPOLYNOMIALE,
+          COURBEPOLYHERMITE_1_D, F1_ROND_F2, F1_PLUS_F2, F_CYCLIQUE, F_CYCLE_ADD, F_UNION_1D,
+          COURBE_TRIPODECOS3PHI, COURBE_SIXPODECOS3PHI, COURBE_POLY_LAGRANGE, COURBE_EXPO_N,
+          COURBE_EXPO2_N, COURBE_RELAX_EXPO, COURBE_COS, COURBE_SIN, COURBE_TANH, COURBE_LN_COSH,
+          COURBE_EXPRESSION_LITTERALE_1D, COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D};
+}
+
+// ------------------------------------------------------------------ shared helpers
+
+void Courbe1D::LectureNom(const std::string& nom, UtilLecture* entreePrinc)
+{
+  if (nom.empty())
+    *(entreePrinc->flot_donnee) >> nom_ref;
+  else
+    nom_ref = nom;
+}
+
+void Courbe1D::ErreurLecture(UtilLecture* entreePrinc, const std::string& tag)
+{
+  entreePrinc->MessageBuffer(tag);
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+bool Courbe1D::EstUnReel(const std::string& mot, double& val)
+{
+  if (mot.empty())
+    return false;
+  const char* debut = mot.c_str();
+  char* fin = nullptr;
+  const double v = std::strtod(debut, &fin);
+  if (fin == debut || *fin != '\0')
+    return false;
+  val = v;
+  return true;
+}
+
+double Courbe1D::LitReel(UtilLecture* entreePrinc, const std::string& quoi, const std::string& tag)
+{
+  std::string mot;
+  *(entreePrinc->flot_donnee) >> mot;
+  double v = 0.;
+  if (!EstUnReel(mot, v))
+  {
+    std::cout << "\n erreur en lecture de " << quoi << ", on attendait un nombre et on a lu: " << mot;
+    ErreurLecture(entreePrinc, tag);
+  }
+  return v;
+}
+
+void Courbe1D::PaireRequise(UtilLecture* entreePrinc, const std::string& mot, double& val,
+                            const std::string& message, const std::string& tag, const char* lien)
+{
+  std::string w;
+  *(entreePrinc->flot_donnee) >> w;
+  if (w != mot)
+  {
+    std::cout << message << lien << w;
+    ErreurLecture(entreePrinc, tag);
+  }
+  val = LitReel(entreePrinc, mot, tag);
+}
+
+void Courbe1D::PaireOptionnelle(UtilLecture* entreePrinc, const std::string& mot, double& val,
+                                const std::string& message, const std::string& tag, const char* lien)
+{
+  if (entreePrinc->ligne_filtree.find(mot) != std::string::npos)
+    PaireRequise(entreePrinc, mot, val, message, tag, lien);
+}
+
+void Courbe1D::BlocMotsCles(UtilLecture* entreePrinc, const std::string& fin,
+                            const std::function<bool(const std::string&, std::istream&)>& lecteur,
+                            const std::string& messageE1, const std::string& tagE1,
+                            const std::string& tagE2)
+{
+  MotCle motCle(tab_Zero_string());
+  while (entreePrinc->ligne_filtree.find(fin) == std::string::npos)
+  {
+    if (motCle.SimotCle(entreePrinc->ligne_filtree))
+    {
+      std::cout << messageE1;
+      ErreurLecture(entreePrinc, tagE1);
+    }
+    std::string w;
+    *(entreePrinc->flot_donnee) >> w;
+    if (!entreePrinc->flot_donnee->good())
+    {
+      if (!entreePrinc->flot_donnee->eof())
+      {
+        std::cout << "\n erreur de lecture inconnue  ";
+        ErreurLecture(entreePrinc, tagE2);
+      }
+      entreePrinc->NouvelleDonnee();
+      w.clear();
+      *(entreePrinc->flot_donnee) >> w;
+    }
+    if (!lecteur(w, *(entreePrinc->flot_donnee)))
+    {
+      std::cout << "\n erreur de lecture inconnue  ";
+      ErreurLecture(entreePrinc, tagE2);
+    }
+  }
+}
+
+void Courbe1D::VerifMotBI(std::istream& ent, const std::string& attendu, const std::string& message,
+                          const std::string& qui)
+{
+  std::string mot;
+  ent >> mot;
+  if (mot != attendu)
+  {
+    std::cout << message << " et on a lu " << mot << " " << qui;
+    Sortie(1);
+  }
+}
+
+std::ostream* Courbe1D::SortieInfo(UtilLecture& entreePrinc)
+{
+  return entreePrinc.Commande_pointInfo();
+}
+
+void Courbe1D::VerifType(const Courbe1D& Co, EnumCourbe1D typ, const std::string& message,
+                         const std::string& qui)
+{
+  if (Co.Type_courbe() != typ)
+  {
+    std::cout << message << " à partir d'une instance générale " << qui;
+    Sortie(1);
+  }
+}

@@ -1,0 +1,146 @@
+#include "functions/courbes/Courbe_expo2_n.h"
+
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "geometry/Sqr.h"
+
+Courbe_expo2_n::Courbe_expo2_n(std::string nom) : Courbe1D(std::move(nom), COURBE_EXPO2_N), alpha(-ConstMath::tresgrand), n(1.), gamma(0.) {}
+
+Courbe_expo2_n::Courbe_expo2_n(const Courbe1D& Co) : Courbe1D(Co), alpha(-ConstMath::tresgrand), n(1.), gamma(0.)
+{
+  VerifType(Co, COURBE_EXPO2_N, "\n erreur dans le constructeur de copie pour une courbe COURBE_EXPO2_N ", "\n Courbe_expo2_n::Courbe_expo2_n(const Courbe1D& Co) ");
+  const Courbe_expo2_n& C = static_cast<const Courbe_expo2_n&>(Co);
+  alpha = C.alpha;
+  n = C.n;
+  gamma = C.gamma;
+}
+
+Courbe_expo2_n::~Courbe_expo2_n() = default;
+
+Courbe1D::ValDer2 Courbe_expo2_n::Calcul(double x, bool& dedans) const
+{
+  dedans = true;
+  const double B = gamma + alpha * x * x, d = 2. * alpha * x;
+  return {std::pow(B, n), d * n * std::pow(B, n - 1.),
+          n * (n - 1.) * d * d * std::pow(B, n - 2.) + 2. * alpha * n * std::pow(B, n - 1.)};
+}
+
+double Courbe_expo2_n::Valeur(double x)
+{
+  bool d;
+  return Calcul(x, d).valeur;
+}
+
+Courbe1D::ValDer Courbe_expo2_n::Valeur_Et_derivee(double x)
+{
+  bool d;
+  const ValDer2 r = Calcul(x, d);
+  return {r.valeur, r.derivee};
+}
+
+double Courbe_expo2_n::Derivee(double x)
+{
+  bool d;
+  return Calcul(x, d).derivee;
+}
+
+Courbe1D::ValDer2 Courbe_expo2_n::Valeur_Et_der12(double x)
+{
+  bool d;
+  return Calcul(x, d);
+}
+
+double Courbe_expo2_n::Der_sec(double x)
+{
+  bool d;
+  return Calcul(x, d).der_sec;
+}
+
+Courbe1D::ValStricte Courbe_expo2_n::Valeur_stricte(double x)
+{
+  bool d;
+  const ValDer2 r = Calcul(x, d);
+  return {r.valeur, d};
+}
+
+Courbe1D::ValDerStricte Courbe_expo2_n::Valeur_Et_derivee_stricte(double x)
+{
+  bool d;
+  const ValDer2 r = Calcul(x, d);
+  return {r.valeur, r.derivee, d};
+}
+
+bool Courbe_expo2_n::Complet_courbe() const
+{
+  const bool ok = Complet_var() && !(alpha == -ConstMath::tresgrand);
+  if (!ok && ParaGlob::NiveauImpression() > 0)
+  {
+    std::cout << "\n ***** la courbe n'est pas complete ";
+    Affiche();
+  }
+  return ok;
+}
+
+void Courbe_expo2_n::Affiche() const
+{
+  std::cout << "\n Courbe_expo2_n: nom_ref= " << nom_ref << "\n alpha=" << alpha << " n= " << n << " gamma= " << gamma;
+}
+
+void Courbe_expo2_n::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
+{
+  LectureNom(nom, entreePrinc);
+  entreePrinc->NouvelleDonnee();
+  const std::string tag = "**Courbe_expo2_n::LectureDonneesParticulieres**";
+  PaireRequise(entreePrinc, "gamma=", gamma, "\n erreur en lecture du coefficient gamma , on attendait le mot cle: gamma=", tag);
+  PaireRequise(entreePrinc, "alpha=", alpha, "\n erreur en lecture du coefficient alpha , on attendait le mot cle: alpha=", tag);
+  PaireRequise(entreePrinc, "n=", n, "\n erreur en lecture de l'exposant n , on attendait le mot cle: n=", tag);
+}
+
+void Courbe_expo2_n::Ecriture_base_info(std::ostream& sort, int cas)
+{
+  if (cas != 1)
+    return;
+  sort << std::setprecision(ParaGlob::NbdigdoCA());
+  sort << " Courbe_expo2_n " << "  gamma= " << gamma << " alpha= " << alpha << " n= " << n;
+}
+
+void Courbe_expo2_n::Lecture_base_info(std::istream& ent, int cas)
+{
+  if (cas != 1)
+    return;
+  std::string mot;
+  ent >> mot;
+  if (mot != "Courbe_expo2_n")
+  {
+    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expo2_n::Lecture_base_info(... ";
+    Sortie(1);
+  }
+  ent >> mot >> gamma >> mot >> alpha >> mot >> n;
+}
+
+void Courbe_expo2_n::Info_commande_Courbes1D(UtilLecture& entreePrinc)
+{
+  std::ostream* s = SortieInfo(entreePrinc);
+  if (s == nullptr)
+    return;
+  *s << "\n#............................................"
+     << "\n# exemple de definition d'une courbe COURBE_EXPO2_N ( f(x) = (gamma + alpha * x*x)**n )|"
+     << "\n#"
+     << "\n courbe_monte   COURBE_EXPO2_N  # nom de la courbe puis le type de la courbe"
+     << "\n      # def des coeff de la courbe COURBE_EXPO2_N "
+     << "\n      gamma= 10. alpha= -2. n= 1.3"
+     << std::endl;
+}
+
+void Courbe_expo2_n::SchemaXML_Courbes1D(std::ostream& sort, Enum_IO_XML enu)
+{
+  (void)sort;
+  (void)enu;
+}

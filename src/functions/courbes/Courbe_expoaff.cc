@@ -1,0 +1,146 @@
+#include "functions/courbes/Courbe_expoaff.h"
+
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "geometry/Sqr.h"
+
+Courbe_expoaff::Courbe_expoaff(std::string nom) : Courbe1D(std::move(nom), COURBE_EXPOAFF), alpha(-ConstMath::tresgrand), n(1.), gamma(0.) {}
+
+Courbe_expoaff::Courbe_expoaff(const Courbe1D& Co) : Courbe1D(Co), alpha(-ConstMath::tresgrand), n(1.), gamma(0.)
+{
+  VerifType(Co, COURBE_EXPOAFF, "\n erreur dans le constructeur de copie pour une courbe EXPOAFF ", "\n Courbe_expoaff::Courbe_expoaff(const Courbe1D& Co) ");
+  const Courbe_expoaff& C = static_cast<const Courbe_expoaff&>(Co);
+  alpha = C.alpha;
+  n = C.n;
+  gamma = C.gamma;
+}
+
+Courbe_expoaff::~Courbe_expoaff() = default;
+
+Courbe1D::ValDer2 Courbe_expoaff::Calcul(double x, bool& dedans) const
+{
+  dedans = true;
+  const double ax = std::fabs(x);
+  return {gamma + alpha * std::pow(ax, n), Signe(x) * alpha * n * std::pow(ax, n - 1.),
+          alpha * n * (n - 1.) * std::pow(ax, n - 2.)};
+}
+
+double Courbe_expoaff::Valeur(double x)
+{
+  bool d;
+  return Calcul(x, d).valeur;
+}
+
+Courbe1D::ValDer Courbe_expoaff::Valeur_Et_derivee(double x)
+{
+  bool d;
+  const ValDer2 r = Calcul(x, d);
+  return {r.valeur, r.derivee};
+}
+
+double Courbe_expoaff::Derivee(double x)
+{
+  bool d;
+  return Calcul(x, d).derivee;
+}
+
+Courbe1D::ValDer2 Courbe_expoaff::Valeur_Et_der12(double x)
+{
+  bool d;
+  return Calcul(x, d);
+}
+
+double Courbe_expoaff::Der_sec(double x)
+{
+  bool d;
+  return Calcul(x, d).der_sec;
+}
+
+Courbe1D::ValStricte Courbe_expoaff::Valeur_stricte(double x)
+{
+  bool d;
+  const ValDer2 r = Calcul(x, d);
+  return {r.valeur, d};
+}
+
+Courbe1D::ValDerStricte Courbe_expoaff::Valeur_Et_derivee_stricte(double x)
+{
+  bool d;
+  const ValDer2 r = Calcul(x, d);
+  return {r.valeur, r.derivee, d};
+}
+
+bool Courbe_expoaff::Complet_courbe() const
+{
+  const bool ok = Complet_var() && !(alpha == -ConstMath::tresgrand);
+  if (!ok && ParaGlob::NiveauImpression() > 0)
+  {
+    std::cout << "\n ***** la courbe n'est pas complete ";
+    Affiche();
+  }
+  return ok;
+}
+
+void Courbe_expoaff::Affiche() const
+{
+  std::cout << "\n Courbe_expoaff: nom_ref= " << nom_ref << "\n alpha=" << alpha << " n= " << n << " gamma= " << gamma;
+}
+
+void Courbe_expoaff::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
+{
+  LectureNom(nom, entreePrinc);
+  entreePrinc->NouvelleDonnee();
+  const std::string tag = "**Courbe_expoaff::LectureDonneesParticulieres**";
+  PaireRequise(entreePrinc, "gamma=", gamma, "\n erreur en lecture du coefficient gamma , on attendait le mot cle: gamma=", tag);
+  PaireRequise(entreePrinc, "alpha=", alpha, "\n erreur en lecture du coefficient alpha , on attendait le mot cle: alpha=", tag);
+  PaireRequise(entreePrinc, "n=", n, "\n erreur en lecture de l'exposant n , on attendait le mot cle: n=", tag);
+}
+
+void Courbe_expoaff::Ecriture_base_info(std::ostream& sort, int cas)
+{
+  if (cas != 1)
+    return;
+  sort << std::setprecision(ParaGlob::NbdigdoCA());
+  sort << " Courbe_expoaff " << "  gamma= " << gamma << " alpha= " << alpha << " n= " << n;
+}
+
+void Courbe_expoaff::Lecture_base_info(std::istream& ent, int cas)
+{
+  if (cas != 1)
+    return;
+  std::string mot;
+  ent >> mot;
+  if (mot != "Courbe_expoaff")
+  {
+    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expoaff::Lecture_base_info(... ";
+    Sortie(1);
+  }
+  ent >> mot >> gamma >> mot >> alpha >> mot >> n;
+}
+
+void Courbe_expoaff::Info_commande_Courbes1D(UtilLecture& entreePrinc)
+{
+  std::ostream* s = SortieInfo(entreePrinc);
+  if (s == nullptr)
+    return;
+  *s << "\n#............................................"
+     << "\n# exemple de definition d'une courbe expoaff ( f(x) = gamma + alpha |x|**n )|"
+     << "\n#"
+     << "\n courbe_monte   COURBE_EXPOAFF  # nom de la courbe puis le type de la courbe"
+     << "\n      # def des coeff de la courbe expoaff "
+     << "\n      gamma= 10. alpha= -2. n= 1.3"
+     << std::endl;
+}
+
+void Courbe_expoaff::SchemaXML_Courbes1D(std::ostream& sort, Enum_IO_XML enu)
+{
+  (void)sort;
+  (void)enu;
+}

@@ -1,0 +1,417 @@
+#include "functions/courbes/Courbe_expression_litterale_avec_derivees_1D.h"
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include <muParser.h>
+
+#include "frame/ConstMath.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+
+using Courbe_elad = Courbe_expression_litterale_avec_derivees_1D;
+
+namespace {
+const char* const FIN = "fin_parametres_courbe_expression_litterale_";
+const char* const TAG = "**Courbe_expression_litterale_avec_derivees_1D::LectureDonneesParticulieres**";
+
+void Diagnostic(const mu::ParserError& e)
+{
+  std::cout << "\n Message:  " << e.GetMsg() << "\n"
+            << "Formula:  " << e.GetExpr() << "\n"
+            << "Token:    " << e.GetToken() << "\n"
+            << "Position: " << e.GetPos() << "\n"
+            << "Errc:     " << e.GetCode() << "\n"
+            << std::endl;
+}
+
+std::string SansBlancs(const std::string& s)
+{
+  const std::size_t d = s.find_first_not_of(" \t\r\n");
+  if (d == std::string::npos)
+    return std::string();
+  const std::size_t f = s.find_last_not_of(" \t\r\n");
+  return s.substr(d, f - d + 1);
+}
+
+const char* const T_VAL = "\n ** erreur dans l'appel de la fonction ";
+const char* const T_VALDER = "\n ** erreur dans l'appel de la fonction et derivee ";
+const char* const T_DER = "\n ** erreur dans l'appel de derivee de la fonction  ";
+const char* const T_VD12 = "\n ** erreur dans l'appel de la fonction et derivee et derivee seconde ";
+const char* const T_DS = "\n ** erreur dans l'appel de la derivee seconde de la fonction ";
+}  // namespace
+
+Courbe_elad::Courbe_expression_litterale_avec_derivees_1D(std::string nom)
+    : Courbe1D(std::move(nom), COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D), a(-ConstMath::tresgrand),
+      b(ConstMath::tresgrand), expression_f(), p_f(new mu::Parser()), x_f(0.), expression_fp(" "),
+      p_fp(new mu::Parser()), x_fp(0.), expression_fpp(" "), p_fpp(new mu::Parser()), x_fpp(0.)
+{
+}
+
+Courbe_elad::Courbe_expression_litterale_avec_derivees_1D(const Courbe_elad& Co)
+    : Courbe1D(Co), a(Co.a), b(Co.b), expression_f(Co.expression_f), x_f(Co.x_f), expression_fp(Co.expression_fp),
+      x_fp(Co.x_fp), expression_fpp(Co.expression_fpp), x_fpp(Co.x_fpp)
+{
+  MiseEnPlace(nullptr);
+}
+
+namespace {
+const Courbe_elad& VerifExprD(const Courbe1D& Co)
+{
+  if (Co.Type_courbe() != COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D)
+  {
+    std::cout << "\n erreur dans le constructeur de copie pour une courbe Courbe_expression_litterale_avec_derivees_1D "
+              << " à partir d'une instance générale "
+              << "\n Courbe_expression_litterale_avec_derivees_1D::Courbe_expression_litterale_avec_derivees_1D(const "
+                 "Courbe1D& Co) ";
+    Sortie(1);
+  }
+  return static_cast<const Courbe_elad&>(Co);
+}
+}  // namespace
+
+Courbe_elad::Courbe_expression_litterale_avec_derivees_1D(const Courbe1D& Co) : Courbe_elad(VerifExprD(Co)) {}
+
+Courbe_elad& Courbe_elad::operator=(const Courbe_elad& Co)
+{
+  if (this != &Co)
+  {
+    Courbe1D::operator=(Co);
+    a = Co.a;
+    b = Co.b;
+    expression_f = Co.expression_f;
+    expression_fp = Co.expression_fp;
+    expression_fpp = Co.expression_fpp;
+    x_f = Co.x_f;
+    x_fp = Co.x_fp;
+    x_fpp = Co.x_fpp;
+    MiseEnPlace(nullptr);
+  }
+  return *this;
+}
+
+Courbe_elad::~Courbe_expression_litterale_avec_derivees_1D() = default;
+
+void Courbe_elad::MiseEnPlace(UtilLecture* entreePrinc)
+{
+  p_f.reset(new mu::Parser());
+  p_fp.reset(new mu::Parser());
+  p_fpp.reset(new mu::Parser());
+  if (expression_f.empty())
+    return;  // nothing read yet
+  try
+  {
+    p_f->SetExpr(expression_f);
+    p_f->DefineVar("x", &x_f);
+    p_fp->SetExpr(expression_fp);
+    p_fp->DefineVar("x", &x_fp);
+    p_fpp->SetExpr(expression_fpp);
+    p_fpp->DefineVar("x", &x_fpp);
+  }
+  catch (mu::ParserError& e)
+  {
+    std::cout << "\n ** erreur dans la definition des expressions de la courbe " << nom_ref << " : "
+              << expression_f;
+    Diagnostic(e);
+    if (entreePrinc != nullptr)
+      ErreurLecture(entreePrinc, TAG);
+    Sortie(1);
+  }
+}
+
+void Courbe_elad::Trace(const char* entete, double x, const double* v, const double* d, const double* s,
+                        const bool* dedans) const
+{
+  std::cout << entete << nom_ref << " x= " << x;
+  if (v != nullptr)
+    std::cout << " valeur= " << *v;
+  if (d != nullptr)
+    std::cout << " derivee= " << *d;
+  if (s != nullptr)
+    std::cout << " der_sec= " << *s;
+  if (dedans != nullptr)
+    std::cout << " dedans domaine de def: " << (*dedans ? 1 : 0);
+  std::cout << std::flush;
+}
+
+double Courbe_elad::Valeur(double x)
+{
+  try
+  {
+    x_f = Borne(x);
+    const double v = p_f->Eval();
+    if (permet_affichage > 2)
+      Trace("\n retour courbe ", x, &v, nullptr, nullptr, nullptr);
+    return v;
+  }
+  catch (mu::ParserError& e)
+  {
+    std::cout << T_VAL << expression_f << " x= " << x;
+    Diagnostic(e);
+    Sortie(1);
+  }
+}
+
+Courbe1D::ValDer Courbe_elad::Valeur_Et_derivee(double x)
+{
+  try
+  {
+    x_fp = x_f = Borne(x);
+    const double v = p_f->Eval(), d = p_fp->Eval();
+    if (permet_affichage > 2)
+      Trace("\n retour courbe ", x, &v, &d, nullptr, nullptr);
+    return {v, d};
+  }
+  catch (mu::ParserError& e)
+  {
+    std::cout << T_VALDER << expression_f << " x= " << x;
+    Diagnostic(e);
+    Sortie(1);
+  }
+}
+
+double Courbe_elad::Derivee(double x)
+{
+  try
+  {
+    x_fp = Borne(x);
+    const double d = p_fp->Eval();
+    if (permet_affichage > 2)
+      Trace("\n retour courbe ", x, nullptr, &d, nullptr, nullptr);
+    return d;
+  }
+  catch (mu::ParserError& e)
+  {
+    std::cout << T_DER << expression_f << " x= " << x;
+    Diagnostic(e);
+    Sortie(1);
+  }
+}
+
+Courbe1D::ValDer2 Courbe_elad::Valeur_Et_der12(double x)
+{
+  try
+  {
+    x_fpp = x_fp = x_f = Borne(x);
+    const double v = p_f->Eval(), d = p_fp->Eval(), s = p_fpp->Eval();
+    if (permet_affichage > 2)
+      Trace("\n retour courbe ", x, &v, &d, &s, nullptr);
+    return {v, d, s};
+  }
+  catch (mu::ParserError& e)
+  {
+    std::cout << T_VD12 << expression_f << " x= " << x;
+    Diagnostic(e);
+    Sortie(1);
+  }
+}
+
+double Courbe_elad::Der_sec(double x)
+{
+  try
+  {
+    x_fpp = Borne(x);
+    const double s = p_fpp->Eval();
+    if (permet_affichage > 2)
+      Trace("\n retour courbe ", x, nullptr, nullptr, &s, nullptr);
+    return s;
+  }
+  catch (mu::ParserError& e)
+  {
+    std::cout << T_DS << expression_f << " x= " << x;
+    Diagnostic(e);
+    Sortie(1);
+  }
+}
+
+Courbe1D::ValStricte Courbe_elad::Valeur_stricte(double x)
+{
+  try
+  {
+    x_f = Borne(x);
+    const double v = p_f->Eval();
+    const bool dedans = a <= x && x <= b;
+    if (permet_affichage > 2)
+      Trace("\n retour courbe ", x, &v, nullptr, nullptr, &dedans);
+    return {v, dedans};
+  }
+  catch (mu::ParserError& e)
+  {
+    std::cout << T_VAL << expression_f << " x= " << x;
+    Diagnostic(e);
+    Sortie(1);
+  }
+}
+
+Courbe1D::ValDerStricte Courbe_elad::Valeur_Et_derivee_stricte(double x)
+{
+  try
+  {
+    x_fp = x_f = Borne(x);
+    const double v = p_f->Eval(), d = p_fp->Eval();
+    const bool dedans = a <= x && x <= b;
+    if (permet_affichage > 2)
+      Trace("\n retour courbe(domaine stricte) ", x, &v, &d, nullptr, nullptr);
+    return {v, d, dedans};
+  }
+  catch (mu::ParserError& e)
+  {
+    std::cout << T_VALDER << expression_f << " x= " << x;
+    Diagnostic(e);
+    Sortie(1);
+  }
+}
+
+bool Courbe_elad::Complet_courbe() const { return Complet_var(); }
+
+void Courbe_elad::Affiche() const
+{
+  std::cout << "\n Courbe_expression_litterale_avec_derivees_1D: nom_ref= " << nom_ref << " "
+            << "\n a=" << a << " b= " << b << " " << "\n f(x)= " << expression_f << "\n f'(x)= " << expression_fp
+            << "\n f\"(x)= " << expression_fpp << " ";
+}
+
+void Courbe_elad::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
+{
+  expression_f = expression_fp = expression_fpp = "aucune_expression";
+  LectureNom(nom, entreePrinc);
+  entreePrinc->NouvelleDonneeSansInf();
+  MotCle motCle(tab_Zero_string());
+  while (entreePrinc->ligne_filtree.find(FIN) == std::string::npos)
+  {
+    if (motCle.SimotCle(entreePrinc->ligne_filtree))
+    {
+      std::cout << "\n erreur de lecture des parametre de definition d'une courbe avec expression litterale : on "
+                   "n'a pas trouve le mot cle "
+                << " fin_parametres_courbe_expression_litterale_ et par contre la ligne courante contient un mot "
+                   "cle global  ";
+      ErreurLecture(entreePrinc, "** erreur des parametres d'une courbe expression litterale **");
+    }
+    std::string mot;
+    *(entreePrinc->flot_donnee) >> mot;
+    if (entreePrinc->flot_donnee->fail())
+    {
+      if (!entreePrinc->flot_donnee->eof())
+      {
+        std::cout << "\n erreur de lecture inconnue  ";
+        ErreurLecture(entreePrinc, "** erreur2 des parametres d'une courbe expression litterale**");
+      }
+      entreePrinc->NouvelleDonneeSansInf();
+      mot.clear();
+      *(entreePrinc->flot_donnee) >> mot;
+    }
+    std::string* cible = nullptr;
+    if (mot == "a=")
+      a = LitReel(entreePrinc, "a=", TAG);
+    else if (mot == "b=")
+      b = LitReel(entreePrinc, "b=", TAG);
+    else if (mot == "f(x)=")
+      cible = &expression_f;
+    else if (mot == "f'(x)=")
+      cible = &expression_fp;
+    else if (mot == "f\"(x)=")
+      cible = &expression_fpp;
+    else if (mot == "permet_affichage_")
+    {
+      *(entreePrinc->flot_donnee) >> permet_affichage;
+      if (entreePrinc->flot_donnee->fail())
+      {
+        std::cout << "\n erreur de lecture inconnue  ";
+        ErreurLecture(entreePrinc, "** erreur2 des parametres d'une courbe expression litterale**");
+      }
+    }
+    else if (mot == FIN)
+    {
+    }
+    else
+    {
+      std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
+      ErreurLecture(entreePrinc, TAG);
+    }
+    if (cible != nullptr)
+    {
+      std::getline(*(entreePrinc->flot_donnee), *cible);
+      // the end keyword on the same record closes the expression
+      const std::size_t fin = cible->find(FIN);
+      if (fin != std::string::npos)
+        cible->erase(fin);
+      *cible = SansBlancs(*cible);
+      if (cible->empty())
+        *cible = "aucune_expression";
+    }
+  }
+  const std::string manque[3] = {
+      "\n erreur en lecture de l'expression litterale de la fonction f(x) , l'expression est absente ",
+      "\n erreur en lecture de l'expression litterale de la derivee  f'(x) , l'expression est absente ",
+      "\n erreur en lecture de l'expression litterale de la derivee seconde f\"(x) , l'expression est absente "};
+  const std::string* textes[3] = {&expression_f, &expression_fp, &expression_fpp};
+  for (int k = 0; k < 3; ++k)
+    if (*textes[k] == "aucune_expression")
+    {
+      std::cout << manque[k] << " ou il y a une erreur de syntaxe ";
+      ErreurLecture(entreePrinc, TAG);
+    }
+  MiseEnPlace(entreePrinc);
+}
+
+void Courbe_elad::Ecriture_base_info(std::ostream& sort, int cas)
+{
+  if (cas != 1)
+    return;
+  // each text ends its line: the reader takes the rest of the line
+  sort << std::setprecision(ParaGlob::NbdigdoCA()) << " Courbe_expression_litterale_avec_derivees_1D "
+       << "  a= " << a << " b= " << b << "\n f(x)= " << expression_f << "\n f'(x)= " << expression_fp
+       << "\n f\"(x)= " << expression_fpp << " \n";
+}
+
+void Courbe_elad::Lecture_base_info(std::istream& ent, int cas)
+{
+  if (cas != 1)
+    return;
+  std::string mot;
+  ent >> mot;
+  if (mot != "Courbe_expression_litterale_avec_derivees_1D")
+  {
+    std::cout << "\n erreur dans la vérification du type de courbe lue "
+              << "\n Courbe_expression_litterale_avec_derivees_1D::Lecture_base_info(... ";
+    Sortie(1);
+  }
+  ent >> mot >> a >> mot >> b;
+  std::string* textes[3] = {&expression_f, &expression_fp, &expression_fpp};
+  for (std::string* t : textes)
+  {
+    ent >> mot;
+    std::getline(ent, *t);
+    *t = SansBlancs(*t);
+  }
+  MiseEnPlace(nullptr);
+}
+
+void Courbe_elad::Info_commande_Courbes1D(UtilLecture& entreePrinc)
+{
+  std::ostream* s = SortieInfo(entreePrinc);
+  if (s == nullptr)
+    return;
+  *s << "\n#............................................"
+     << "\n# exemple de definition d'une courbe Courbe_expression_litterale_avec_derivees_1D ( f(x) = une expression de x   |"
+     << "\n#    avec la definition explicite de la derivee premiere f'(x) et de la derivee seconde f\"(x)= :  "
+     << "\n#    les parametres (tous optionnels) de la courbe sont (ordre quelconque) :  "
+     << "\n#     . une limite inferieur pour x, ex: a= -1 , par defaut= -l'infini "
+     << "\n#     . une limite superieur pour x, ex: b= 4  , par defaut= +l'infini "
+     << "\n#      exemple complet "
+     << "\n courbe_monte   COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D  # nom de la courbe puis le type de la courbe "
+     << "\n      # def des coeff de la courbe= mini et maxi de x "
+     << "\n      # pour x < a => f=f(a), pour x>b => f=f(b)"
+     << "\n      # a et b sont facultatif, par defaut = -l'infini et + l'infini "
+     << "\n      a= 0. b= 1.   "
+     << "\n      f(x)= (x^2+3.)+cos(3.*x)  "
+     << "\n      f'(x)= 2.*x -3.*sin(x)  "
+     << "\n      f\"(x)= 2.-9.*cos(x)  "
+     << "\n   fin_parametres_courbe_expression_litterale_  " << std::endl;
+}
+
+void Courbe_elad::SchemaXML_Courbes1D(std::ostream&, Enum_IO_XML) {}

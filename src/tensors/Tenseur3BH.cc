@@ -1,0 +1,389 @@
+#include "tensors/Tenseur3BH.h"
+
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
+#include "geometry/Sqr.h"
+#include "tensors/ChangementIndex.h"
+#include "tensors/Tenseur2BH.h"
+#include "tensors/Tenseur3HB.h"
+#include "tensors/Tenseur_ns3BB.h"
+#include "tensors/TenseurOutils.h"
+
+using namespace TenseurOutils;
+
+Tenseur3BH::Tenseur3BH() : bloc(NouveauBloc(listdouble9()))
+{
+  dimension = 3;
+  t = bloc->val;
+}
+
+Tenseur3BH::Tenseur3BH(double x) : Tenseur3BH()
+{
+  for (int k = 0; k < 9; ++k) t[k] = x;
+}
+
+Tenseur3BH::Tenseur3BH(double x11, double x12, double x13, double x21, double x22, double x23,
+                       double x31, double x32, double x33)
+  : Tenseur3BH()
+{
+  t[0] = x11; t[1] = x12; t[2] = x13; t[3] = x21; t[4] = x22; t[5] = x23;
+  t[6] = x31; t[7] = x32; t[8] = x33;
+}
+
+Tenseur3BH::Tenseur3BH(const TenseurBH& B) : TenseurBH()
+{
+  dimension = 3;
+  // Checked before the block is taken, so that a stop leaves the pool as it was.
+  if (B.Dimension() != 3) {
+    std::cout << "\n erreur de dimension, elle devrait etre = 3 "
+              << "\n Tenseur3BH::Tenseur3BH ( TenseurBH &) " << std::endl;
+    Sortie(1);
+  }
+  bloc = NouveauBloc(listdouble9());
+  t = bloc->val;
+  for (int k = 0; k < 9; ++k) t[k] = B.t[k];
+}
+
+Tenseur3BH::Tenseur3BH(const Tenseur3BH& B) : Tenseur3BH()
+{
+  for (int k = 0; k < 9; ++k) t[k] = B.t[k];
+}
+
+Tenseur3BH::~Tenseur3BH() { listdouble9().erase(bloc); }
+
+Tenseur3BH& Tenseur3BH::operator=(const Tenseur3BH& B)
+{
+  operator=(static_cast<const TenseurBH&>(B));
+  return *this;
+}
+
+void Tenseur3BH::Inita(double x)
+{
+  for (int k = 0; k < 9; ++k) t[k] = x;
+}
+
+TenseurBH& Tenseur3BH::operator+(const TenseurBH& B) const
+{
+  if (B.Dimension() != 3) Message(3, "Tenseur3BH::operator + ( etc..");
+  Tenseur3BH* res = new Tenseur3BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  for (int k = 0; k < 9; ++k) res->t[k] = t[k] + B.t[k];
+  return *res;
+}
+
+void Tenseur3BH::operator+=(const TenseurBH& B)
+{
+  if (B.Dimension() != 3) Message(3, "Tenseur3BH::operator + ( etc..");
+  for (int k = 0; k < 9; ++k) t[k] += B.t[k];
+}
+
+TenseurBH& Tenseur3BH::operator-(const TenseurBH& B) const
+{
+  if (B.Dimension() != 3) Message(3, "Tenseur3BH::operator - ( etc..");
+  Tenseur3BH* res = new Tenseur3BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  for (int k = 0; k < 9; ++k) res->t[k] = t[k] - B.t[k];
+  return *res;
+}
+
+TenseurBH& Tenseur3BH::operator-() const
+{
+  Tenseur3BH* res = new Tenseur3BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  for (int k = 0; k < 9; ++k) res->t[k] = -t[k];
+  return *res;
+}
+
+void Tenseur3BH::operator-=(const TenseurBH& B)
+{
+  if (B.Dimension() != 3) Message(3, "Tenseur3BH::operator -= ( etc..");
+  for (int k = 0; k < 9; ++k) t[k] -= B.t[k];
+}
+
+TenseurBH& Tenseur3BH::operator=(const TenseurBH& B)
+{
+  if (B.Dimension() != 3) Message(3, "Tenseur3BH::operator = ( etc..");
+  for (int k = 0; k < 9; ++k) t[k] = B.t[k];
+  LesMaillonsBH::Libere();
+  return *this;
+}
+
+TenseurBH& Tenseur3BH::operator*(const double& x) const
+{
+  Tenseur3BH* res = new Tenseur3BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  for (int k = 0; k < 9; ++k) res->t[k] = t[k] * x;
+  return *res;
+}
+
+void Tenseur3BH::operator*=(const double& x)
+{
+  for (int k = 0; k < 9; ++k) t[k] *= x;
+}
+
+TenseurBH& Tenseur3BH::operator/(const double& x) const
+{
+  Tenseur3BH* res = new Tenseur3BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  for (int k = 0; k < 9; ++k) res->t[k] = t[k] / x;
+  return *res;
+}
+
+void Tenseur3BH::operator/=(const double& x)
+{
+  for (int k = 0; k < 9; ++k) t[k] /= x;
+}
+
+TenseurBB& Tenseur3BH::operator*(const TenseurBB& B) const
+{
+  if (B.Dimension() != 3 && B.Dimension() != -3) Message(3, "Tenseur3BH::operator * ( etc..");
+  Tenseur_ns3BB* res = new Tenseur_ns3BB;
+  LesMaillonsBB::NouveauMaillon(res);
+  double b[9];
+  if (B.Dimension() == 3) LireSym(3, B.t, b); else LireGen(3, B.t, b);
+  Produit(3, t, b, res->t);
+  return *res;
+}
+
+CoordonneeB Tenseur3BH::operator*(const CoordonneeB& v) const
+{
+  if (v.Dimension() != 3) ErreurVecteur("Tenseur3BH");
+  double a[9];
+  LireGen(3, t, a);
+  CoordonneeB r(3);
+  for (int i = 0; i < 3; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 3; ++j) s += a[i * 3 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
+}
+
+TenseurBH& Tenseur3BH::Prod_tensoriel(const CoordonneeB& a, const CoordonneeH& b)
+{
+  if (a.Dimension() != 3 || b.Dimension() != 3) {
+    std::cout << "\n erreur de dimension dans les coordonnées d'entrée, dim1 et dim2 =" << a.Dimension() << " " << b.Dimension() << "\n Tenseur3BH::Prod_tensoriel( etc.." << std::endl;
+    Sortie(1);
+  }
+  Tenseur3BH* res = new Tenseur3BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  double m[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m[i * 3 + j] = a(i + 1) * b(j + 1);
+  EcrireGen(3, m, res->t);
+  return *res;
+}
+
+TenseurBH& Tenseur3BH::operator*(const TenseurBH& B) const
+{
+  if (B.Dimension() != 3) Message(3, "Tenseur3BH::operator * ( etc..");
+  Tenseur3BH* res = new Tenseur3BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  Produit(3, t, B.t, res->t);
+  return *res;
+}
+
+double Tenseur3BH::operator&&(const TenseurBH& B) const
+{
+  if (B.Dimension() != 3) Message(3, "Tenseur3BH::operator && ( etc..");
+  return TraceProduit(3, t, B.t);
+}
+
+bool Tenseur3BH::operator==(const TenseurBH& B) const
+{
+  if (B.Dimension() != 3) Message(3, "Tenseur3BH::operator == ( etc..");
+  for (int k = 0; k < 9; ++k)
+    if (!(t[k] == B.t[k])) return false;
+  return true;
+}
+
+bool Tenseur3BH::operator!=(const TenseurBH& B) const
+{
+  if (B.Dimension() != 3) Message(3, "Tenseur3BH::operator != ( etc..");
+  return !(*this == B);
+}
+
+TenseurBH& Tenseur3BH::Inverse() const
+{
+  Tenseur3BH* res = new Tenseur3BH;
+  LesMaillonsBH::NouveauMaillon(res);
+  const double det = Det();
+  if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur3BH::Inverse() \n");
+  Adjointe(3, t, 1. / det, res->t);
+  return *res;
+}
+
+double Tenseur3BH::Trace() const { return (t[0] + t[4]) + t[8]; }
+
+double Tenseur3BH::II() const
+{
+  const double x = *this && *this;
+  return x < 0. ? 0. : x;
+}
+
+double Tenseur3BH::III() const
+{
+  // trace of the cube from the components: no temporary, no release of the chain
+  double a2[9];
+  Produit(3, t, t, a2);
+  return TraceProduit(3, a2, t);
+}
+
+double Tenseur3BH::Det() const { return Determinant(3, t); }
+
+Coordonnee Tenseur3BH::ValPropre(int& cas) const
+{
+  Coordonnee ret(3);
+  const double T = Trace();
+  const double g = std::sqrt(Dabs(II() - T * T / 3.));
+  if (g <= ConstMath::unpeupetit * Dabs(T)) {
+    cas = 0;
+    ret(1) = ret(2) = ret(3) = T / 3.;
+    return ret;
+  }
+  // invariants of lambda^3 - I1 lambda^2 + I2 lambda - I3
+  const double t2 = (*this * *this).Trace();
+  const double I1 = T;
+  const double I2 = ((-T) * (-T) - t2) * 0.5;
+  const double I3 = Det();
+  // solved on the components divided by the largest one
+  const double m = MaxiComposante();
+  const double s = 1. / m;
+  const double P = I1 * s, Q = I2 * s * s, R = I3 * s * s * s;
+  const double D = P * P - 3. * Q;
+  const double W = 2. * std::sqrt(D > 0. ? D : 0.);
+  const double tiers = 0.3333333333333333;
+  double mu[3];
+  if (Dabs(W) <= ConstMath::trespetit) {
+    mu[0] = mu[1] = mu[2] = P * tiers;
+  } else {
+    double x = (P + P) * P * P - 9. * P * Q;
+    x += 27. * R;
+    x /= W * D;
+    if (Dabs(x) > 1.) x = (x >= 0.) ? 1. : -1.;
+    const double theta = std::acos(x);
+    const double pi = ConstMath::Pi;
+    mu[0] = (std::cos((pi + pi + theta) * tiers) * W + P) * tiers;
+    mu[1] = (std::cos((4. * pi + theta) * tiers) * W + P) * tiers;
+    mu[2] = (std::cos((6. * pi + theta) * tiers) * W + P) * tiers;
+  }
+  // back to the tensor's scale: multiplied by the largest component, so that no
+  // division by a tiny 1/m can stop the run for large components
+  for (double& x : mu) x *= m;
+  // decreasing order: the largest first, then the larger of the two others
+  int premier;
+  if (mu[0] >= mu[1] && mu[0] >= mu[2]) premier = 0;
+  else if (mu[1] > mu[0] && mu[1] >= mu[2]) premier = 1;
+  else premier = 2;
+  const int a = (premier == 0) ? 1 : 0, b = (premier == 2) ? 1 : 2;
+  ret(1) = mu[premier];
+  if (mu[b] > mu[a]) { ret(2) = mu[b]; ret(3) = mu[a]; }
+  else { ret(2) = mu[a]; ret(3) = mu[b]; }
+  const bool egal12 = EgaleApeuPres(ret(1), ret(2)), egal23 = EgaleApeuPres(ret(2), ret(3));
+  if (!egal12 && !egal23) cas = 1;
+  else if (egal12 && egal23) cas = 0;
+  else if (egal12) cas = 2;
+  else cas = 3;
+  return ret;
+}
+
+void Tenseur3BH::Affectation_trans_dimension(const TenseurBH& B, bool plusZero)
+{
+  switch (B.Dimension()) {
+    case 1:
+      if (plusZero) Inita(0.);
+      t[0] = B.t[0];
+      break;
+    case 2: Affectation_2D_a_3D(static_cast<const Tenseur2BH&>(B), plusZero); break;
+    case 3: operator=(B); break;
+    default:
+      std::cout << "\n this= ";
+      Ecriture(std::cout);
+      std::cout << " B= ";
+      B.Ecriture(std::cout);
+      Message(3, "erreur d'affectation, Tenseur3BH::Affectation_trans_dimension( const TenseurBH & B, ..");
+  }
+}
+
+TenseurHB& Tenseur3BH::Transpose() const
+{
+  Tenseur3HB* res = new Tenseur3HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  Transposee(3, t, res->t);
+  return *res;
+}
+
+void Tenseur3BH::PermuteHautBas()
+{
+  double x = t[1]; t[1] = t[3]; t[3] = x;
+  x = t[2]; t[2] = t[6]; t[6] = x;
+  x = t[5]; t[5] = t[7]; t[7] = x;
+}
+
+double Tenseur3BH::MaxiComposante() const { return MaxiAbs(t, 9); }
+
+double& Tenseur3BH::Coor(int i, int j)
+{
+  if (i < 1 || i > 3 || j < 1 || j > 3) ErreurIndice(i, j, "Tenseur3BH::OPERATOR() (int,int ) \n");
+  return t[3 * (i - 1) + j - 1];
+}
+
+double Tenseur3BH::operator()(int i, int j) const
+{
+  if (i < 1 || i > 3 || j < 1 || j > 3) ErreurIndice(i, j, "Tenseur3BH::OPERATOR() (int,int ) \n");
+  return t[3 * (i - 1) + j - 1];
+}
+
+void Tenseur3BH::Lecture(std::istream& entree)
+{
+  LitEntete(entree, "Tenseur3BH");
+  for (int k = 0; k < 9; ++k) entree >> t[k];
+}
+
+void Tenseur3BH::Ecriture(std::ostream& sort) const
+{
+  sort << "Tenseur3BH ";
+  for (int k = 0; k < 9; ++k) sort << std::setprecision(ParaGlob::NbdigdoCA()) << t[k] << " ";
+}
+
+void Tenseur3BH::Affectation_2D_a_3D(const Tenseur2BH& B, bool plusZero)
+{
+  t[0] = B.t[0];  // 11
+  t[4] = B.t[1];  // 22
+  t[3] = B.t[2];  // 21
+  t[1] = B.t[3];  // 12
+  if (plusZero) t[2] = t[5] = t[6] = t[7] = t[8] = 0.;
+}
+
+const ChangementIndex& Tenseur3BH::cdex()
+{
+  static const int ii[9] = {1, 1, 1, 2, 2, 2, 3, 3, 3};
+  static const int jj[9] = {1, 2, 3, 1, 2, 3, 1, 2, 3};
+  static const ChangementIndex* c = new ChangementIndex(9, 3, ii, jj);
+  return *c;
+}
+
+int Tenseur3BH::idx_i(int n) { return cdex().idx_i(n); }
+int Tenseur3BH::idx_j(int n) { return cdex().idx_j(n); }
+int Tenseur3BH::OdVect(int i, int j) { return cdex().odVect(i, j); }
+
+std::ostream& operator<<(std::ostream& sort, const Tenseur3BH& A)
+{
+  A.Ecriture(sort);
+  return sort;
+}
+
+std::istream& operator>>(std::istream& entree, Tenseur3BH& A)
+{
+  if (A.Dimension() != 3) A.Message(3, "operator >> (istream & entree, Tenseur3BH & A)");
+  A.Lecture(entree);
+  return entree;
+}

@@ -1,0 +1,141 @@
+#ifndef TENSEURBB_H
+#define TENSEURBB_H
+
+// Second-order tensor with two lower (covariant) indices, A_ij.
+//
+// Concrete classes: Tenseur1BB (code 1), Tenseur2BB (2), Tenseur3BB (3), Tenseur_ns2BB
+// (-2), Tenseur_ns3BB (-3). Operators that return a tensor return a temporary: a tensor
+// allocated by the operation and registered in the chain of its variance. A reference
+// to a temporary is valid until the next LibereTenseur() or the next assignment into a
+// tensor of the same variance (or, for Tenseur3BB, its += and -=).
+
+#include <iosfwd>
+#include <string>
+
+class BaseH;
+class BaseB;
+class CoordonneeH;
+class CoordonneeB;
+class TenseurHH;
+class TenseurHB;
+class TenseurBH;
+
+class TenseurBB
+{
+ public:
+  TenseurBB() : dimension(0), t(nullptr) {}
+  virtual ~TenseurBB() {}
+
+  // Every stored component set to x.
+  virtual void Inita(double x) = 0;
+  // Temporary BB: this + B.
+  virtual TenseurBB& operator+(const TenseurBB& B) const = 0;
+  // this += B.
+  virtual void operator+=(const TenseurBB& B) = 0;
+  // Temporary BB: -this.
+  virtual TenseurBB& operator-() const = 0;
+  // Temporary BB: this - B.
+  virtual TenseurBB& operator-(const TenseurBB& B) const = 0;
+  // this -= B.
+  virtual void operator-=(const TenseurBB& B) = 0;
+  // Copies B, then frees every BB temporary (B included when it is one).
+  virtual TenseurBB& operator=(const TenseurBB& B) = 0;
+  // Temporary BB: this times x.
+  virtual TenseurBB& operator*(const double& x) const = 0;
+  // this *= x.
+  virtual void operator*=(const double& x) = 0;
+  // Temporary BB: this / x (x is not tested).
+  virtual TenseurBB& operator/(const double& x) const = 0;
+  // this /= x (x is not tested).
+  virtual void operator/=(const double& x) = 0;
+  // A^ij v_j, by value; v must have the tensor's dimension.
+  virtual CoordonneeB operator*(const CoordonneeH& v) const = 0;
+  // Temporary BB: A_ik B^k_j.
+  virtual TenseurBB& operator*(const TenseurHB& B) const = 0;
+  // Temporary BH: A_ik B^kj.
+  virtual TenseurBH& operator*(const TenseurHH& B) const = 0;
+  // Double contraction A_ij B^ji.
+  virtual double operator&&(const TenseurHH& B) const = 0;
+  // Exact equality of the components.
+  virtual bool operator==(const TenseurBB& B) const = 0;
+  // Negation of ==.
+  virtual bool operator!=(const TenseurBB& B) const = 0;
+  // Determinant of the component matrix.
+  virtual double Det() const = 0;
+  // Takes the components common to both dimensions; plusZero zeroes the others first.
+  virtual void Affectation_trans_dimension(const TenseurBB& B, bool plusZero) = 0;
+  // Temporary BB: the transpose.
+  virtual TenseurBB& Transpose() const = 0;
+  // Temporaries HH, HB, BH holding the same component values (no metric).
+  virtual TenseurHH& Monte2Indices() const = 0;
+  virtual TenseurHB& MontePremierIndice() const = 0;
+  virtual TenseurBH& MonteDernierIndice() const = 0;
+  // Largest absolute stored component.
+  virtual double MaxiComposante() const = 0;
+  // Temporary HH: the inverse.
+  virtual TenseurHH& Inverse() const = 0;
+  // Writable reference to the stored component (i,j); valid for the tensor's life.
+  virtual double& Coor(int i, int j) = 0;
+  // Value of component (i,j).
+  virtual double operator()(int i, int j) const = 0;
+  // Reads the text form (class name, then the stored components).
+  virtual void Lecture(std::istream& entree) = 0;
+  // Writes the text form at ParaGlob::NbdigdoCA() digits.
+  virtual void Ecriture(std::ostream& sort) const = 0;
+
+  // Dimension code: 1, 2, 3; -2, -3 for the non-symmetric classes.
+  int Dimension() const { return dimension; }
+  // Dimension-mismatch report: prints the report with dim and texte, then stops the
+  // run through Sortie(1), whatever the print level.
+  [[noreturn]] void Message(int dim, std::string texte) const;
+
+  // Absolute components of this (local components on the vectors of gi) into res, which
+  // is returned; gi holds at least Dimension() vectors of res's dimension.
+  TenseurBB& BaseAbsolue(TenseurBB& res, const BaseH& gi) const;
+  TenseurHH& BaseAbsolue(TenseurHH& res, const BaseH& gi) const;
+  TenseurHB& BaseAbsolue(TenseurHB& res, const BaseH& gi) const;
+  TenseurBH& BaseAbsolue(TenseurBH& res, const BaseH& gi) const;
+  // Local components on the dual vectors gi of this (absolute components) into res.
+  TenseurBB& Baselocale(TenseurBB& res, const BaseB& gi) const;
+
+ protected:
+  int dimension;  // dimension code, set by the concrete constructor
+
+ public:
+  // First stored component of the tensor's pool block (storage order of its class);
+  // any class may read or write it by position after testing Dimension(). Not owned.
+  double* t;
+};
+
+// One registered BB temporary; owns its tensor.
+class PtTenseurBB
+{
+ public:
+  PtTenseurBB(PtTenseurBB* prec, const TenseurBB* tens) : precedent(prec), tenseur(tens) {}
+  ~PtTenseurBB() { delete tenseur; }
+  PtTenseurBB(const PtTenseurBB&) = delete;
+  PtTenseurBB& operator=(const PtTenseurBB&) = delete;
+
+  PtTenseurBB* precedent;    // link registered just before, null for the oldest; not owned
+  const TenseurBB* tenseur;  // the temporary; owned
+};
+
+// The chain of BB temporaries (process-wide, one thread).
+class LesMaillonsBB
+{
+ public:
+  // Registers p (allocated with new) as a temporary; the chain now owns it.
+  static void NouveauMaillon(const TenseurBB* p);
+  // Deletes every registered BB temporary; does nothing on an empty chain.
+  static void Libere();
+  // Number of registered temporaries.
+  static int NbMaillon() { return nbmailBB; }
+
+  static PtTenseurBB* maille;  // most recent link, null when empty; owned
+  static int nbmailBB;         // number of links
+};
+
+// x times A: A's own operator*(x), a temporary BB.
+TenseurBB& operator*(double x, const TenseurBB& A);
+
+#endif

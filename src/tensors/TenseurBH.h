@@ -1,0 +1,152 @@
+#ifndef TENSEURBH_H
+#define TENSEURBH_H
+
+// Mixed second-order tensor, first index lower and second upper, A_i^j.
+//
+// Concrete classes: Tenseur1BH, Tenseur2BH, Tenseur3BH (codes 1, 2, 3), all storing
+// every component. Operators that return a tensor return a temporary registered in the
+// chain of its variance; a reference to it is valid until the next LibereTenseur() or
+// the next assignment into a tensor of the same variance.
+
+#include <iosfwd>
+#include <string>
+
+class Algo_zero;
+class BaseB;
+class Coordonnee;
+class BaseH;
+class CoordonneeB;
+class CoordonneeH;
+class TenseurBB;
+class TenseurHH;
+class TenseurHB;
+
+class TenseurBH
+{
+ public:
+  TenseurBH() : dimension(0), t(nullptr) {}
+  virtual ~TenseurBH() {}
+
+  // Every stored component set to x.
+  virtual void Inita(double x) = 0;
+  // Temporary BH: this + B.
+  virtual TenseurBH& operator+(const TenseurBH& B) const = 0;
+  // this += B.
+  virtual void operator+=(const TenseurBH& B) = 0;
+  // Temporary BH: this - B.
+  virtual TenseurBH& operator-(const TenseurBH& B) const = 0;
+  // Temporary BH: -this.
+  virtual TenseurBH& operator-() const = 0;
+  // this -= B.
+  virtual void operator-=(const TenseurBH& B) = 0;
+  // Copies B, then frees every BH temporary (B included when it is one).
+  virtual TenseurBH& operator=(const TenseurBH& B) = 0;
+  // Temporary BH: this times x.
+  virtual TenseurBH& operator*(const double& x) const = 0;
+  // this *= x.
+  virtual void operator*=(const double& x) = 0;
+  // Temporary BH: this / x (x is not tested).
+  virtual TenseurBH& operator/(const double& x) const = 0;
+  // this /= x (x is not tested).
+  virtual void operator/=(const double& x) = 0;
+  // A_i^j v_j, by value; v must have the tensor's dimension.
+  virtual CoordonneeB operator*(const CoordonneeB& v) const = 0;
+  // Temporary BB: A_i^k B_kj.
+  virtual TenseurBB& operator*(const TenseurBB& B) const = 0;
+  // Temporary BH: A_i^k B_k^j.
+  virtual TenseurBH& operator*(const TenseurBH& B) const = 0;
+  // Double contraction A_i^j B_j^i (trace of the matrix product).
+  virtual double operator&&(const TenseurBH& B) const = 0;
+  // Exact equality of the components.
+  virtual bool operator==(const TenseurBH& B) const = 0;
+  // Negation of ==.
+  virtual bool operator!=(const TenseurBH& B) const = 0;
+  // Temporary BH: the inverse.
+  virtual TenseurBH& Inverse() const = 0;
+  // Trace.
+  virtual double Trace() const = 0;
+  // Second invariant: this && this, 0 when negative.
+  virtual double II() const = 0;
+  // Third invariant: the trace of the cube; frees no temporary.
+  virtual double III() const = 0;
+  // Determinant of the component matrix.
+  virtual double Det() const = 0;
+  // Eigenvalues of the component matrix, in decreasing order; cas: 0 all equal, 1
+  // distinct, 2 the first two equal, 3 the last two equal, -1 no correct real root.
+  virtual Coordonnee ValPropre(int& cas) const = 0;
+  // Takes the components common to both dimensions; plusZero zeroes the others first.
+  virtual void Affectation_trans_dimension(const TenseurBH& B, bool plusZero) = 0;
+  // Temporary HB: the transpose.
+  virtual TenseurHB& Transpose() const = 0;
+  // Transposes the component matrix in place (the class stays).
+  virtual void PermuteHautBas() = 0;
+  // Largest absolute stored component.
+  virtual double MaxiComposante() const = 0;
+  // Writable reference to the stored component (i,j); valid for the tensor's life.
+  virtual double& Coor(int i, int j) = 0;
+  // Value of component (i,j).
+  virtual double operator()(int i, int j) const = 0;
+  // Reads the text form (class name, then the stored components).
+  virtual void Lecture(std::istream& entree) = 0;
+  // Writes the text form at ParaGlob::NbdigdoCA() digits.
+  virtual void Ecriture(std::ostream& sort) const = 0;
+
+  // Dimension code: 1, 2 or 3.
+  int Dimension() const { return dimension; }
+  // Dimension-mismatch report: prints the report with dim and texte, then stops the
+  // run through Sortie(1).
+  [[noreturn]] void Message(int dim, std::string texte) const;
+  // The quadratic solver shared by the eigenvalues of the BH tensors (default settings,
+  // built on first use, never destroyed).
+  static Algo_zero& alg_zero();
+
+  // Absolute components of this (local components on the vectors gB and their
+  // duals gH) into res, which is returned.
+  TenseurBH& BaseAbsolue(TenseurBH& res, const BaseB& gB, const BaseH& gH) const;
+  TenseurHB& BaseAbsolue(TenseurHB& res, const BaseB& gB, const BaseH& gH) const;
+  // Local components on gB, gH of this (absolute components) into res.
+  TenseurBH& Baselocale(TenseurBH& res, const BaseH& gH, const BaseB& gB) const;
+
+ protected:
+  int dimension;  // dimension code, set by the concrete constructor
+
+ public:
+  // First stored component of the tensor's pool block (storage order of its class);
+  // any class may read or write it by position after testing Dimension(). Not owned.
+  double* t;
+};
+
+// One registered BH temporary; owns its tensor.
+class PtTenseurBH
+{
+ public:
+  PtTenseurBH(PtTenseurBH* prec, const TenseurBH* tens) : precedent(prec), tenseur(tens) {}
+  ~PtTenseurBH() { delete tenseur; }
+  PtTenseurBH(const PtTenseurBH&) = delete;
+  PtTenseurBH& operator=(const PtTenseurBH&) = delete;
+
+  PtTenseurBH* precedent;    // link registered just before, null for the oldest; not owned
+  const TenseurBH* tenseur;  // the temporary; owned
+};
+
+// The chain of BH temporaries (process-wide, one thread).
+class LesMaillonsBH
+{
+ public:
+  // Registers p (allocated with new) as a temporary; the chain now owns it.
+  static void NouveauMaillon(const TenseurBH* p);
+  // Deletes every registered BH temporary; does nothing on an empty chain.
+  static void Libere();
+  // Number of registered temporaries.
+  static int NbMaillon() { return nbmailBH; }
+
+  static PtTenseurBH* maille;  // most recent link, null when empty; owned
+  static int nbmailBH;         // number of links
+};
+
+// x times A: A's own operator*(x), a temporary BH.
+TenseurBH& operator*(double x, const TenseurBH& A);
+// v^i A_i^j: the transpose of A (a temporary HB) times v.
+CoordonneeH operator*(const CoordonneeH& v, const TenseurBH& A);
+
+#endif

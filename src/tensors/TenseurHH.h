@@ -1,0 +1,141 @@
+#ifndef TENSEURHH_H
+#define TENSEURHH_H
+
+// Second-order tensor with two upper (contravariant) indices, A^ij.
+//
+// Concrete classes: Tenseur1HH (code 1), Tenseur2HH (2), Tenseur3HH (3), Tenseur_ns2HH
+// (-2), Tenseur_ns3HH (-3). Operators that return a tensor return a temporary: a tensor
+// allocated by the operation and registered in the chain of its variance. A reference
+// to a temporary is valid until the next LibereTenseur() or the next assignment into a
+// tensor of the same variance (or, for Tenseur3HH, its += and -=).
+
+#include <iosfwd>
+#include <string>
+
+class BaseB;
+class BaseH;
+class CoordonneeB;
+class CoordonneeH;
+class TenseurBB;
+class TenseurBH;
+class TenseurHB;
+
+class TenseurHH
+{
+ public:
+  TenseurHH() : dimension(0), t(nullptr) {}
+  virtual ~TenseurHH() {}
+
+  // Every stored component set to x.
+  virtual void Inita(double x) = 0;
+  // Temporary HH: this + B.
+  virtual TenseurHH& operator+(const TenseurHH& B) const = 0;
+  // this += B.
+  virtual void operator+=(const TenseurHH& B) = 0;
+  // Temporary HH: -this.
+  virtual TenseurHH& operator-() const = 0;
+  // Temporary HH: this - B.
+  virtual TenseurHH& operator-(const TenseurHH& B) const = 0;
+  // this -= B.
+  virtual void operator-=(const TenseurHH& B) = 0;
+  // Copies B, then frees every HH temporary (B included when it is one).
+  virtual TenseurHH& operator=(const TenseurHH& B) = 0;
+  // Temporary HH: this times x.
+  virtual TenseurHH& operator*(const double& x) const = 0;
+  // this *= x.
+  virtual void operator*=(const double& x) = 0;
+  // Temporary HH: this / x (x is not tested).
+  virtual TenseurHH& operator/(const double& x) const = 0;
+  // this /= x (x is not tested).
+  virtual void operator/=(const double& x) = 0;
+  // A^ij v_j, by value; v must have the tensor's dimension.
+  virtual CoordonneeH operator*(const CoordonneeB& v) const = 0;
+  // Temporary HH: A^ik B_k^j.
+  virtual TenseurHH& operator*(const TenseurBH& B) const = 0;
+  // Temporary HB: A^ik B_kj.
+  virtual TenseurHB& operator*(const TenseurBB& B) const = 0;
+  // Double contraction A^ij B_ji.
+  virtual double operator&&(const TenseurBB& B) const = 0;
+  // Exact equality of the components.
+  virtual bool operator==(const TenseurHH& B) const = 0;
+  // Negation of ==.
+  virtual bool operator!=(const TenseurHH& B) const = 0;
+  // Determinant of the component matrix.
+  virtual double Det() const = 0;
+  // Temporary BB: the inverse.
+  virtual TenseurBB& Inverse() const = 0;
+  // Takes the components common to both dimensions; plusZero zeroes the others first.
+  virtual void Affectation_trans_dimension(const TenseurHH& B, bool plusZero) = 0;
+  // Temporary HH: the transpose.
+  virtual TenseurHH& Transpose() const = 0;
+  // Largest absolute stored component.
+  virtual double MaxiComposante() const = 0;
+  // Temporaries BB, BH, HB holding the same component values (no metric).
+  virtual TenseurBB& Baisse2Indices() const = 0;
+  virtual TenseurBH& BaissePremierIndice() const = 0;
+  virtual TenseurHB& BaisseDernierIndice() const = 0;
+  // Writable reference to the stored component (i,j); valid for the tensor's life.
+  virtual double& Coor(int i, int j) = 0;
+  // Value of component (i,j).
+  virtual double operator()(int i, int j) const = 0;
+  // Reads the text form (class name, then the stored components).
+  virtual void Lecture(std::istream& entree) = 0;
+  // Writes the text form at ParaGlob::NbdigdoCA() digits.
+  virtual void Ecriture(std::ostream& sort) const = 0;
+
+  // Dimension code: 1, 2, 3; -2, -3 for the non-symmetric classes.
+  int Dimension() const { return dimension; }
+  // Dimension-mismatch report: prints the report with dim and texte, then stops the
+  // run through Sortie(1), whatever the print level.
+  [[noreturn]] void Message(int dim, std::string texte) const;
+
+  // Absolute components of this (local components on the vectors of gi) into res, which
+  // is returned; gi holds at least Dimension() vectors of res's dimension.
+  TenseurHH& BaseAbsolue(TenseurHH& res, const BaseB& gi) const;
+  TenseurBB& BaseAbsolue(TenseurBB& res, const BaseB& gi) const;
+  TenseurBH& BaseAbsolue(TenseurBH& res, const BaseB& gi) const;
+  TenseurHB& BaseAbsolue(TenseurHB& res, const BaseB& gi) const;
+  // Local components on the dual vectors gi of this (absolute components) into res.
+  TenseurHH& Baselocale(TenseurHH& res, const BaseH& gi) const;
+
+ protected:
+  int dimension;  // dimension code, set by the concrete constructor
+
+ public:
+  // First stored component of the tensor's pool block (storage order of its class);
+  // any class may read or write it by position after testing Dimension(). Not owned.
+  double* t;
+};
+
+// One registered HH temporary; owns its tensor.
+class PtTenseurHH
+{
+ public:
+  PtTenseurHH(PtTenseurHH* prec, const TenseurHH* tens) : precedent(prec), tenseur(tens) {}
+  ~PtTenseurHH() { delete tenseur; }
+  PtTenseurHH(const PtTenseurHH&) = delete;
+  PtTenseurHH& operator=(const PtTenseurHH&) = delete;
+
+  PtTenseurHH* precedent;    // link registered just before, null for the oldest; not owned
+  const TenseurHH* tenseur;  // the temporary; owned
+};
+
+// The chain of HH temporaries (process-wide, one thread).
+class LesMaillonsHH
+{
+ public:
+  // Registers p (allocated with new) as a temporary; the chain now owns it.
+  static void NouveauMaillon(const TenseurHH* p);
+  // Deletes every registered HH temporary; does nothing on an empty chain.
+  static void Libere();
+  // Number of registered temporaries.
+  static int NbMaillon() { return nbmailHH; }
+
+  static PtTenseurHH* maille;  // most recent link, null when empty; owned
+  static int nbmailHH;         // number of links
+};
+
+// x times A: A's own operator*(x), a temporary HH.
+TenseurHH& operator*(double x, const TenseurHH& A);
+
+#endif

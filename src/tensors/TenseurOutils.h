@@ -1,0 +1,164 @@
+#ifndef TENSEUROUTILS_H
+#define TENSEUROUTILS_H
+
+// Inline helpers shared by the concrete second-order tensor classes (included by their
+// .cc files only). Component matrices are n x n arrays, row-major: m[(i-1)*n + (j-1)]
+// holds component (i,j).
+//
+// Storage orders: symmetric 1D 11; 2D 11, 22, 12; 3D 11, 22, 33, 21, 32, 31.
+// Mixed and non-symmetric ("general") 2D 11, 22, 21, 12; 3D row by row.
+
+#include <iosfwd>
+#include <string>
+
+namespace TenseurOutils {
+
+// Matrix of a symmetric storage of dimension n.
+inline void LireSym(int n, const double* t, double* m)
+{
+  switch (n) {
+    case 1: m[0] = t[0]; break;
+    case 2: m[0] = t[0]; m[3] = t[1]; m[1] = m[2] = t[2]; break;
+    default:
+      m[0] = t[0]; m[4] = t[1]; m[8] = t[2];
+      m[1] = m[3] = t[3]; m[5] = m[7] = t[4]; m[2] = m[6] = t[5];
+  }
+}
+
+// Matrix of a general (mixed or non-symmetric) storage of dimension n.
+inline void LireGen(int n, const double* t, double* m)
+{
+  switch (n) {
+    case 1: m[0] = t[0]; break;
+    case 2: m[0] = t[0]; m[3] = t[1]; m[2] = t[2]; m[1] = t[3]; break;
+    default: for (int k = 0; k < 9; ++k) m[k] = t[k];
+  }
+}
+
+// Symmetric storage from a matrix; shared slots take the component (i,j) with i > j.
+inline void EcrireSym(int n, const double* m, double* t)
+{
+  switch (n) {
+    case 1: t[0] = m[0]; break;
+    case 2: t[0] = m[0]; t[1] = m[3]; t[2] = m[2]; break;
+    default: t[0] = m[0]; t[1] = m[4]; t[2] = m[8]; t[3] = m[3]; t[4] = m[7]; t[5] = m[6];
+  }
+}
+
+// General storage from a matrix.
+inline void EcrireGen(int n, const double* m, double* t)
+{
+  switch (n) {
+    case 1: t[0] = m[0]; break;
+    case 2: t[0] = m[0]; t[1] = m[3]; t[2] = m[2]; t[3] = m[1]; break;
+    default: for (int k = 0; k < 9; ++k) t[k] = m[k];
+  }
+}
+
+// c = a b (c must not alias a or b).
+inline void Produit(int n, const double* a, const double* b, double* c)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      double s = 0.;
+      for (int k = 0; k < n; ++k) s += a[i * n + k] * b[k * n + j];
+      c[i * n + j] = s;
+    }
+}
+
+// Trace of a b: sum over i and k of a(i,k) b(k,i).
+inline double TraceProduit(int n, const double* a, const double* b)
+{
+  double s = 0.;
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) s += a[i * n + k] * b[k * n + i];
+  return s;
+}
+
+// Determinant, expanded along the first column in 3D.
+inline double Determinant(int n, const double* m)
+{
+  switch (n) {
+    case 1: return m[0];
+    case 2: return m[0] * m[3] - m[1] * m[2];
+    default:
+      return m[0] * (m[8] * m[4] - m[5] * m[7]) - m[3] * (m[8] * m[1] - m[2] * m[7]) +
+             m[6] * (m[5] * m[1] - m[2] * m[4]);
+  }
+}
+
+// r = adjugate of m times q (q = 1/det): r(i,j) = cofactor(j,i) q.
+inline void Adjointe(int n, const double* m, double q, double* r)
+{
+  switch (n) {
+    case 1: r[0] = q; break;
+    case 2: r[0] = m[3] * q; r[3] = m[0] * q; r[1] = -m[1] * q; r[2] = -m[2] * q; break;
+    default:
+      r[0] = (m[8] * m[4] - m[7] * m[5]) * q;
+      r[3] = (m[6] * m[5] - m[8] * m[3]) * q;
+      r[6] = (m[7] * m[3] - m[6] * m[4]) * q;
+      r[1] = (m[7] * m[2] - m[8] * m[1]) * q;
+      r[4] = (m[8] * m[0] - m[6] * m[2]) * q;
+      r[7] = (m[6] * m[1] - m[7] * m[0]) * q;
+      r[2] = (m[5] * m[1] - m[4] * m[2]) * q;
+      r[5] = (m[3] * m[2] - m[5] * m[0]) * q;
+      r[8] = (m[4] * m[0] - m[3] * m[1]) * q;
+  }
+}
+
+// Transpose of m into r (r must not alias m).
+inline void Transposee(int n, const double* m, double* r)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) r[j * n + i] = m[i * n + j];
+}
+
+// Largest absolute value of t[0..nb-1].
+inline double MaxiAbs(const double* t, int nb)
+{
+  double x = t[0] < 0. ? -t[0] : t[0];
+  for (int k = 1; k < nb; ++k) {
+    const double y = t[k] < 0. ? -t[k] : t[k];
+    if (y > x) x = y;
+  }
+  return x;
+}
+
+// Symmetry test of a non-symmetric argument of dimension n (2 or 3), read through its
+// operator(): the pairs (2,1)/(1,2), (2,3)/(3,2), (3,1)/(1,3) are compared in this
+// order with diffpourcent at 1e-7 of the largest component; a tensor whose largest
+// component is below 1e-10 always passes.
+template <class T>
+bool PasseTestSymetrie(const T& B, int n)
+{
+  const double m = B.MaxiComposante();
+  if ((m < 0. ? -m : m) < 1e-10) return true;
+  const int paires[3][2] = {{2, 1}, {2, 3}, {3, 1}};
+  for (int p = 0; p < (n == 3 ? 3 : 1); ++p) {
+    const int i = paires[p][0], j = paires[p][1];
+    const double a = B(i, j), b = B(j, i);
+    const double ecart = a - b;
+    // differs when |a - b| > |m| 1e-7, or when a NaN is involved
+    if (!((ecart < 0. ? -ecart : ecart) <= (m < 0. ? -m : m) * 1e-7)) return false;
+  }
+  return true;
+}
+
+// Index error of Coor and operator(): "\nErreur : composante inexistante !\n",
+// " i = " i ", j = " j, a line end, then `fin`; stops the run.
+[[noreturn]] void ErreurIndice(int i, int j, const std::string& fin);
+// Vector of the wrong dimension: the standard two lines, then a stop.
+[[noreturn]] void ErreurVecteur(const std::string& classe);
+// Null determinant with CRAMER: the standard lines, then `fin`, then a stop.
+[[noreturn]] void ErreurDeterminant(const std::string& fin);
+// Reads one word of `entree`; stops the run without a message when it is not `nom`.
+void LitEntete(std::istream& entree, const char* nom);
+
+// Print level used by the reports of the tensors.
+int NiveauImpression();
+// True when tensors are to be inverted with LU_EQUILIBRE (otherwise CRAMER).
+bool InversionLU();
+
+}  // namespace TenseurOutils
+
+#endif

@@ -1,0 +1,240 @@
+// Refused data, linking faults, curves defined in place by a user, and the parser faults.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FichierCourbes.h"
+#include "KvTestSupport.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "functions/courbes/Courbe1D.h"
+#include "functions/courbes/CourbePolynomiale.h"
+#include "functions/courbes/LesCourbes1D.h"
+
+namespace {
+
+// Reads the registry from a section; returns the read error code (0 when read) and what
+// was printed.
+int LitSection(const std::string& section, LesCourbes1D& reg, std::string& sortie)
+{
+  FichierCourbes f(std::string("les_courbes_1D\n") + section + "les_fonctions_nD\n");
+  int code = 0;
+  sortie = kvtest::CaptureCout([&] {
+    try
+    {
+      reg.Lecture(*f.lecteur);
+    }
+    catch (UtilLecture::ErrNouvelleDonnee& e)
+    {
+      code = e.code;
+    }
+  });
+  return code;
+}
+
+}  // namespace
+
+TEST(CourbesErreurs, DonneesRefuseesALaLecture)
+{
+  struct Cas
+  {
+    const char* section;
+    const char* message;
+  };
+  const std::vector<Cas> cas = {
+      // cycle length of 0 or below
+      {"c F_CYCLE_ADD\n courbe1= p\n longueur_cycle_= 0.\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "elle doit etre strictement positive"},
+      {"c F_CYCLIQUE\n courbe1= p\n longueur_cycle_= -2.\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "elle doit etre strictement positive"},
+      // union bounds out of order
+      {"u F_UNION_1D\n Xmin= 5 courbe= p Xmax= 0\n courbe= p\n fin_courbe_union\n"
+       "p COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "les bornes doivent etre croissantes"},
+      {"u F_UNION_1D\n courbe= p Xmax= 10\n courbe= p Xmax= 3\n courbe= p\n fin_courbe_union\n"
+       "p COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "les bornes doivent etre croissantes"},
+      {"u F_UNION_1D\n courbe= p\n courbe= p Xmax= 3\n fin_courbe_union\n", "est obligatoire sauf pour la derniere"},
+      // a word that is no number
+      {"p COURBEPOLYNOMIALE\n debut_coef= 1. x3 2. fin_coef\n", " fin_coef et on lue x3"},
+      {"p COURBEPOLYNOMIALE\n debut_coef= 1. 2.\n", "a la suite du mot cle debut_coef="},
+      {"c CPL1D DdlP 0. 1. un 1. FdlP\n", "poly lineaire simplifie"},
+      {"c CPL1D DdlP 0. 1. 1. 1.\n", "poly lineaire simplifie"},
+      {"c COURBE_TANH\n a= 1. b= deux c= 0. d= 1.\n", "on attendait un nombre et on a lu: deux"},
+      // b <= a for the one-minus-cosine ramp
+      {"c COURBE_UN_MOINS_COS\n a= 1. b= 1. c= 1.\n", "il faut b > a"},
+      {"c COURBE_UN_MOINS_COS\n a= 2. b= 1. c= 1.\n", "il faut b > a"},
+      // the Parts' own refusals
+      {"c COURBE_TANH\n a= 1. b= 1. c= 0. d= 0.\n", "il est trop petit donc nul= 0"},
+      {"c COURBEPOLYLINEAIRE_1_D\n decalageY_= 3. decalageX_= 1.\n Debut_des_coordonnees_des_points\n"
+       " Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 1. 1.\n Fin_des_coordonnees_des_points\n",
+       "on attendait la chaine: decalageX_= et on a lue decalageY_="},
+      {"c COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
+       " Coordonnee dim= 2 0. 1.\n Fin_des_coordonnees_des_points\n",
+       "trop faible"},
+      {"c COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\nc COURBE_COS\n ampli= 2.\n",
+       "deux courbes ont le meme nom"},
+      {"c COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D\n f(x)= x\n f'(x)= 1.\n"
+       " fin_parametres_courbe_expression_litterale_\n",
+       "derivee seconde f\"(x) , l'expression est absente"},
+      {"c COURBE_EXPRESSION_LITTERALE_1D\n a= 0. fin_parametres_courbe_expression_litterale_\n",
+       "l'expression est absente"},
+      {"c COURBE_EXPRESSION_LITTERALE_1D\n delta_xSur_x= 0.\n f(x)= x\n"
+       " fin_parametres_courbe_expression_litterale_\n",
+       "on attendait une valeur positive"},
+  };
+  for (const Cas& c : cas)
+  {
+    LesCourbes1D reg;
+    std::string sortie;
+    EXPECT_EQ(LitSection(c.section, reg, sortie), -1) << c.section;
+    EXPECT_NE(sortie.find(c.message), std::string::npos) << c.section << "\nprinted: " << sortie;
+    EXPECT_NE(sortie.find("\n ** erreur en lecture d'une courbes 1D "), std::string::npos) << c.section;
+  }
+}
+
+TEST(CourbesErreurs, DependanceEnBoucleRefusee)
+{
+  const std::vector<std::string> cas = {
+      "a F1_PLUS_F2\n courbe1= b\n courbe2= p\nb F1_ROND_F2\n courbe1= p\n courbe2= a\n"
+      "p COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+      "s F_CYCLIQUE\n courbe1= s\n longueur_cycle_= 1.\n",
+      "u F_UNION_1D\n courbe= v Xmax= 1.\n courbe= p\n fin_courbe_union\n"
+      "v F1_PLUS_F2\n courbe1= p\n courbe2= COURBE_SIN\n ampli= 1.\n"
+      "w F1_ROND_F2\n courbe1= u\n courbe2= COURBE_COS\n ampli= 1.\n"
+      "p F_CYCLE_ADD\n courbe1= w\n longueur_cycle_= 1.\n",
+  };
+  for (const std::string& s : cas)
+  {
+    LesCourbes1D reg;
+    FichierCourbes f("les_courbes_1D\n" + s + "les_fonctions_nD\n");
+    KV_EXPECT_STOP(reg.Lecture(*f.lecteur), "dependent les unes des autres en boucle");
+  }
+}
+
+TEST(CourbesErreurs, MembreAbsentAuLien)
+{
+  LesCourbes1D reg;
+  FichierCourbes f("les_courbes_1D\na F1_PLUS_F2\n courbe1= absente\n courbe2= COURBE_COS\n ampli= 1.\nles_fonctions_nD\n");
+  KV_EXPECT_STOP(reg.Lecture(*f.lecteur), " \n pb la courbe1D de nom absente n'existe pas !! ");
+}
+
+TEST(CourbesErreurs, SectionVideOuAbsente)
+{
+  LesCourbes1D reg;
+  std::string sortie;
+  EXPECT_EQ(LitSection("", reg, sortie), 0);
+  EXPECT_TRUE(reg.Complet());
+  LesCourbes1D reg2;
+  FichierCourbes f("charges\n");
+  reg2.Lecture(*f.lecteur);
+  EXPECT_TRUE(reg2.Complet());
+  EXPECT_NE(f.lecteur->ligne_filtree.find("charges"), std::string::npos);
+}
+
+TEST(CourbesErreurs, CompositeDefiniEnPlaceParUnUtilisateur)
+{
+  // registry with p(x) = 1 + 2x; a user reads its own sum of p and an in-place sine
+  FichierCourbes f(
+      "les_courbes_1D\np COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\nles_fonctions_nD\n"
+      "F1_PLUS_F2\n courbe1= p  ponder_ 3.\n courbe2= COURBE_SIN\n ampli= 2.\nfin\n");
+  LesCourbes1D reg;
+  kvtest::CaptureCout([&] { reg.Lecture(*f.lecteur); });
+  f.lecteur->NouvelleDonnee();
+  Courbe1D* c = Courbe1D::New_Courbe1D("_", Id_Nom_Courbe1D("F1_PLUS_F2"));
+  c->LectDonnParticulieres_courbes("_", f.lecteur.get());
+  // not linked yet: evaluating stops instead of reading a null member
+  KV_EXPECT_STOP(c->Valeur(0.5), "n'est pas definie (courbe non liee)");
+  reg.Lien_courbe(c);
+  EXPECT_DOUBLE_EQ(c->Valeur(0.5), 3. * 2. + 2. * std::sin(0.5));
+  // restart of the user's reference: the in-place curve in full, linked again on reading
+  std::ostringstream sort;
+  LesCourbes1D::Ecriture_pour_base_info(sort, 1, c);
+  sort << " suite_de_l_utilisateur";
+  std::istringstream ent(sort.str());
+  Courbe1D* relue = reg.Lecture_pour_base_info(ent, 1, nullptr);
+  std::string mot;
+  ent >> mot;
+  EXPECT_EQ(mot, "suite_de_l_utilisateur");
+  EXPECT_EQ(relue->NomCourbe(), "_");
+  EXPECT_EQ(relue->Valeur(0.3), c->Valeur(0.3));
+  EXPECT_NE(relue, c);
+  delete relue;
+  delete c;
+}
+
+TEST(CourbesErreurs, ReferenceNommeeRelueSousUnAutreNom)
+{
+  FichierCourbes f(
+      "les_courbes_1D\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n"
+      "q COURBEPOLYNOMIALE\n debut_coef= 2. fin_coef\nles_fonctions_nD\n");
+  LesCourbes1D reg;
+  kvtest::CaptureCout([&] { reg.Lecture(*f.lecteur); });
+  std::ostringstream sort;
+  LesCourbes1D::Ecriture_pour_base_info(sort, 1, reg.Trouve("q"));
+  std::istringstream ent(sort.str());
+  // the user held p; the record names q: the user gets q
+  EXPECT_EQ(reg.Lecture_pour_base_info(ent, 1, reg.Trouve("p")), reg.Trouve("q"));
+  std::istringstream ent2(sort.str());
+  EXPECT_EQ(reg.Lecture_pour_base_info(ent2, 1, reg.Trouve("q")), reg.Trouve("q"));
+  std::istringstream ent3("absente COURBEPOLYNOMIALE ");
+  KV_EXPECT_STOP(reg.Lecture_pour_base_info(ent3, 1, nullptr), "\n erreur 1 en lecture de la courbe  de nom absente");
+}
+
+TEST(CourbesErreurs, ExpressionCoupeeAuMotDeFin)
+{
+  LesCourbes1D reg;
+  std::string sortie;
+  ASSERT_EQ(LitSection("e COURBE_EXPRESSION_LITTERALE_1D\n a= -10.\n f(x)= 2.*x+1. fin_parametres_courbe_expression_litterale_\n"
+                       "ed COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D\n f(x)= x^2\n f'(x)= 2.*x\n"
+                       " f\"(x)= 2. fin_parametres_courbe_expression_litterale_\n",
+                       reg, sortie),
+            0)
+      << sortie;
+  EXPECT_EQ(reg.Trouve("e")->Valeur(3.), 7.);
+  EXPECT_EQ(reg.Trouve("ed")->Der_sec(3.), 2.);
+}
+
+TEST(CourbesErreurs, ErreursDuParseur)
+{
+  LesCourbes1D reg;
+  std::string sortie;
+  ASSERT_EQ(LitSection("e COURBE_EXPRESSION_LITTERALE_1D\n f(x)= 2.*x+\n"
+                       " fin_parametres_courbe_expression_litterale_\n",
+                       reg, sortie),
+            0);
+  // a syntax error is found at the first evaluation: the diagnostic block, then the stop
+  KV_EXPECT_STOP(reg.Trouve("e")->Valeur(1.), "\n Message:  ");
+  KV_EXPECT_STOP(reg.Trouve("e")->Derivee(1.), "\n ** erreur dans l'appel de derivee de la fonction  2.*x+ x= 1");
+  // an expression refused when it is set up (too long for the parser) stops a restart reading
+  std::string longue = "x";
+  while (longue.size() < 30000)
+    longue += "+x";
+  std::istringstream ent(" Courbe_expression_litterale_1D   a= 0 b= 1 f(x)= " + longue + " delta_xSur_x= 0.001 ");
+  Courbe1D* c = Courbe1D::New_Courbe1D("c", COURBE_EXPRESSION_LITTERALE_1D);
+  KV_EXPECT_STOP(c->Lecture_base_info(ent, 1), "Formula:  ");
+  delete c;
+}
+
+TEST(CourbesErreurs, FabriqueEtCopieDeMauvaiseSorte)
+{
+  KV_EXPECT_STOP(Courbe1D::New_Courbe1D("x", AUCUNE_COURBE1D),
+                 "\nErreur : valeur incorrecte du type de Courbe1D : AUCUNE_COURBE1D \n\n New_Courbe1D(EnumCourbe1D "
+                 "typeCourbe) \n");
+  Courbe1D* p = Courbe1D::New_Courbe1D("p", COURBEPOLYNOMIALE);
+  Courbe1D* e = Courbe1D::New_Courbe1D("e", COURBE_EXPRESSION_LITTERALE_1D);
+  EXPECT_EQ(Courbe1D::Liste_courbe_disponible().size(), 23u);
+  EXPECT_EQ(*std::next(Courbe1D::Liste_courbe_disponible().begin(), 5), COURBEPOLYHERMITE_1_D);
+  std::unique_ptr<Courbe1D> sans_nom(Courbe1D::New_Courbe1D("", COURBE_COS));
+  EXPECT_FALSE(sans_nom->Complet_var());
+  KV_EXPECT_STOP(CourbePolynomiale c2(*e),
+                 "\n erreur dans le constructeur de copie pour une courbe COURBEPOLYNOMIALE  à partir d'une instance");
+  delete p;
+  delete e;
+}
