@@ -26,6 +26,7 @@ class BaseB;
 class Coordonnee;
 class Posi_ddl_noeud;
 class UtilLecture;
+class TenseurHB;
 class Vecteur;
 template <class T> class List_io;
 
@@ -166,6 +167,9 @@ class Noeud
   void ZeroVariablesDdl(bool cas);
   // Stresses held as DOFs into sig; false when SIG11 is not carried.
   bool Contrainte(Vecteur& sig) const;
+  // Same into a mixed tensor of the stress dimension (another dimension stops the run);
+  // left unchanged when SIG11 is not carried. Returns sig.
+  TenseurHB& Contrainte(TenseurHB& sig) const;
 
   // ------------------------------------------------------------ assembly and links
   void InitNouveauCasAssemb(int n);

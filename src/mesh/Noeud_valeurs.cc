@@ -9,6 +9,7 @@
 #include "mesh/Noeud.h"
 #include "mesh/Noeud_tables.h"
 #include "mesh/Posi_ddl_noeud.h"
+#include "tensors/TenseurHB.h"
 
 namespace {
 int NbDdl() { return NbEnum_ddl(); }
@@ -211,6 +212,39 @@ bool Noeud::Contrainte(Vecteur& sig) const
   if (sig.Taille() != n) sig.Change_taille(n);
   for (int k = 1; k <= n; ++k) sig(k) = tab_ddl(p + k - 1).Valeur();
   return true;
+}
+
+TenseurHB& Noeud::Contrainte(TenseurHB& sig) const
+{
+  const int p = Existe(SIG11);
+  if (p == 0) return sig;
+  int dim = 1;
+  if (Existe(SIG22) != 0) dim = Existe(SIG33) != 0 ? 3 : 2;
+  if (sig.Dimension() != dim)
+  {
+    std::cout << "\nErreur : dimensions du tenseur d'entrée incorrecte Sig = " << sig.Dimension()
+              << " !\n"
+              << " Noeud::Contrainte(TenseurHB& Sig)\n";
+    Sortie(1);
+  }
+  auto v = [this, p](int k) { return tab_ddl(p + k).Valeur(); };
+  sig.Coor(1, 1) = v(0);
+  if (dim >= 2)
+  {
+    sig.Coor(2, 2) = v(1);
+    const int k12 = dim == 2 ? 2 : 3;
+    sig.Coor(1, 2) = v(k12);
+    sig.Coor(2, 1) = v(k12);
+  }
+  if (dim == 3)
+  {
+    sig.Coor(3, 3) = v(2);
+    sig.Coor(2, 3) = v(4);
+    sig.Coor(3, 2) = v(4);
+    sig.Coor(1, 3) = v(5);
+    sig.Coor(3, 1) = v(5);
+  }
+  return sig;
 }
 
 // ------------------------------------------------------------------ assembly

@@ -11,6 +11,8 @@
 #include "geometry/Vecteur.h"
 #include "mesh/Noeud.h"
 #include "mesh/Posi_ddl_noeud.h"
+#include "tensors/Tenseur2HB.h"
+#include "tensors/Tenseur3HB.h"
 #include "KvTestSupport.h"
 
 namespace {
@@ -307,12 +309,6 @@ TEST(Noeud, ZeroVariablesEtComptes)
 TEST(Noeud, Contrainte)
 {
   ParaGlob para(2);
-  Noeud nd(1, 2, 1);
-  Ddl s(SIG11, 1., LIBRE);
-  nd.PlusDdl(s);
-  Ddl t(TEMP, 0., LIBRE);
-  nd.PlusDdl(t);
-  Tableau<Ddl> sig = Table({Ddl(SIG22, 2., LIBRE), Ddl(SIG12, 3., LIBRE)});
   Noeud n2(2, 2, 1);
   Tableau<Ddl> tout = Table({Ddl(SIG11, 1., LIBRE), Ddl(SIG22, 2., LIBRE), Ddl(SIG12, 3., LIBRE)});
   n2.PlusTabDdl(tout);
@@ -324,6 +320,14 @@ TEST(Noeud, Contrainte)
   EXPECT_EQ(v(3), 3.);
   Noeud sans(3, 2, 1);
   EXPECT_FALSE(sans.Contrainte(v));
+  Tenseur2HB th;
+  n2.Contrainte(th);
+  EXPECT_EQ(th(1, 1), 1.);
+  EXPECT_EQ(th(2, 2), 2.);
+  EXPECT_EQ(th(1, 2), 3.);
+  EXPECT_EQ(th(2, 1), 3.);
+  Tenseur3HB t3;
+  KV_EXPECT_STOP(n2.Contrainte(t3), "\nErreur : dimensions du tenseur d'entrée incorrecte Sig = 3");
 }
 
 TEST(Noeud, DdlEtendusEtIndice)
