@@ -1,0 +1,472 @@
+// Noeud: text, restart and result records.
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "geometry/BaseB.h"
+#include "geometry/Coordonnee.h"
+#include "mesh/Noeud.h"
+#include "mesh/Posi_ddl_noeud.h"
+
+namespace {
+// Refusal of a count read from a file.
+[[noreturn]] void CompteInvalide(const char* quoi, long n)
+{
+  std::cout << "\n *** erreur en lecture du noeud : " << quoi << " invalide : " << n
+            << "\n Noeud::Lecture_base_info(... " << std::endl;
+  Sortie(1);
+}
+
+// Writes the flag, the label and the base when it exists.
+void EcritBase(std::ostream& sort, const char* label, const BaseB* b)
+{
+  if (b != nullptr)
+    sort << "\n 1 " << label << " " << *b;
+  else
+    sort << "\n 0 " << label << " ";
+}
+
+// Reads the flag and the label; with 1 the base, created when absent.
+void LitBase(std::istream& ent, BaseB*& b)
+{
+  int existe = 0;
+  std::string label;
+  ent >> existe >> label;
+  if (existe == 1)
+  {
+    if (b == nullptr) b = new BaseB();
+    ent >> *b;
+  }
+}
+}  // namespace
+
+// ------------------------------------------------------------------ restart
+
+std::ostream& operator<<(std::ostream& sort, const Noeud& nd)
+{
+  sort << "Noeud " << nd.num_noeud << " " << nd.num_Mail;
+  sort << "\n tab_enu_liaison " << (nd.tab_enu_liaison != nullptr ? 1 : 0) << " ";
+  if (nd.tab_enu_liaison != nullptr)
+  {
+    const int n = nd.tab_enu_liaison->Taille();
+    sort << n << " ";
+    for (int i = 1; i <= n; ++i)
+      sort << " ass: " << i << Nom_liaison_noeud((*nd.tab_enu_liaison)(i)) << " ";
+  }
+  sort << "\n tab_ddl_lier " << (nd.tab_ddl_lier != nullptr ? 1 : 0) << " ";
+  if (nd.tab_ddl_lier != nullptr)
+  {
+    const int n = nd.tab_ddl_lier->Taille();
+    sort << n << " ";
+    for (int j = 1; j <= n; ++j) sort << "\n   ass: " << j << "  " << (*nd.tab_ddl_lier)(j);
+  }
+  sort << "\n ddl_primaires " << nd.tab_ddl;
+  sort << "\n coordo_0 ";
+  if (nd.coord0 != nullptr)
+    sort << *nd.coord0;
+  else
+    sort << Coordonnee();
+  sort << "\n ddl_a_0 " << nd.tab_0;
+  sort << "\n ddl_a_tdt " << nd.tab_tdt;
+  sort << (nd.coord2 != nullptr ? "\ncoord2Existe \n" : "\npascoord2 \n");
+  // Attached typed quantities are not carried by this build: none is written.
+  sort << " G_quel " << 0 << " ";
+  nd.Ecriture_Ddl_etendu(sort);
+  EcritBase(sort, "base_locale_0:", nd.base_locale_0);
+  EcritBase(sort, "base_locale_t:", nd.base_locale_t);
+  EcritBase(sort, "base_locale:", nd.base_locale);
+  return sort;
+}
+
+void Noeud::Ecriture_Ddl_etendu(std::ostream& sort) const
+{
+  sort << "\n G_ddletendu " << nb_ddletendu_update << " ";
+  sort << "\n update_ddletendu: " << update_ddletendu << " ";
+  for (int i = 1; i <= tab_ddletendu.Taille(); ++i)
+    if (update_ddletendu(i) != 0) sort << tab_ddletendu(i) << " ";
+}
+
+void Noeud::Lecture_Ddl_etendu(std::istream& ent)
+{
+  std::string label;
+  int nb = 0;
+  ent >> label >> nb;
+  if (!ent || nb < 0 || nb > Ddl_enum_etendu::NBmax_ddl_enum_etendue())
+    CompteInvalide("nombre de ddl etendus mis a jour", nb);
+  Tableau<int> compteurs;
+  ent >> label >> compteurs;
+  if (compteurs.Taille() > Ddl_enum_etendu::NBmax_ddl_enum_etendue())
+    CompteInvalide("nombre de ddl etendus", compteurs.Taille());
+  // Only updated entries are in the record. An entry that is not keeps the extended DOF
+  // the node already holds at that place; when the node has none there, the entry is
+  // dropped rather than left without identifier.
+  const Tableau<Ddl_etendu> anciens(tab_ddletendu);
+  tab_ddletendu.Change_taille(compteurs.Taille());
+  update_ddletendu.Change_taille(compteurs.Taille());
+  nb_ddletendu_update = 0;
+  int garde = 0;
+  for (int i = 1; i <= compteurs.Taille(); ++i)
+  {
+    if (compteurs(i) != 0)
+    {
+      ++garde;
+      ent >> tab_ddletendu(garde);
+      update_ddletendu(garde) = compteurs(i);
+      ++nb_ddletendu_update;
+    }
+    else if (i <= anciens.Taille())
+    {
+      ++garde;
+      tab_ddletendu(garde) = anciens(i);
+      update_ddletendu(garde) = 0;
+    }
+  }
+  tab_ddletendu.Change_taille(garde);
+  update_ddletendu.Change_taille(garde);
+  MiseAjourDdl_etendu();
+  if (nb_ddletendu_update != nb) CompteInvalide("nombre de ddl etendus mis a jour", nb);
+}
+
+std::istream& operator>>(std::istream& ent, Noeud& nd)
+{
+  std::string mot;
+  ent >> mot;
+  if (mot != "Noeud") Sortie(1);
+  ent >> nd.num_noeud >> nd.num_Mail;
+  int flag = 0, n = 0;
+  ent >> mot >> flag;
+  if (flag == 1)
+  {
+    ent >> n;
+    if (!ent || n < 0) CompteInvalide("nombre de cas de liaison", n);
+    if (nd.tab_enu_liaison == nullptr) nd.tab_enu_liaison = new Tableau<Enum_liaison_noeud>;
+    nd.tab_enu_liaison->Change_taille(n);
+    for (int i = 1; i <= n; ++i)
+    {
+      int num = 0;
+      ent >> mot >> num >> (*nd.tab_enu_liaison)(i);
+    }
+  }
+  else
+  {
+    delete nd.tab_enu_liaison;
+    nd.tab_enu_liaison = nullptr;
+  }
+  ent >> mot >> flag;
+  if (flag == 1)
+  {
+    ent >> n;
+    if (!ent || n < 0) CompteInvalide("nombre de cas de ddl lies", n);
+    if (nd.tab_ddl_lier == nullptr) nd.tab_ddl_lier = new Tableau<Tableau<Posi_ddl_noeud>>;
+    nd.tab_ddl_lier->Change_taille(n);
+    for (int j = 1; j <= n; ++j)
+    {
+      int num = 0;
+      ent >> mot >> num >> (*nd.tab_ddl_lier)(j);
+    }
+  }
+  else
+  {
+    delete nd.tab_ddl_lier;
+    nd.tab_ddl_lier = nullptr;
+  }
+  // The tables are replaced: the views are dropped first (their values come from the record).
+  nd.coord1.Change_taille(0);
+  delete nd.coord2;
+  nd.coord2 = nullptr;
+  if (nd.coord0 != nullptr)
+  {
+    Coordonnee* c = new Coordonnee(*nd.coord0);
+    delete nd.coord0;
+    nd.coord0 = c;
+  }
+  else
+    nd.coord0 = new Coordonnee();
+  ent >> mot >> nd.tab_ddl;
+  ent >> mot >> *nd.coord0;
+  ent >> mot >> nd.tab_0;
+  ent >> mot >> nd.tab_tdt;
+  const int nddl = nd.tab_ddl.Taille();
+  if (nd.tab_0.Taille() != nddl) CompteInvalide("taille de ddl_a_0", nd.tab_0.Taille());
+  if (nd.tab_tdt.Taille() != 0 && nd.tab_tdt.Taille() != nddl)
+    CompteInvalide("taille de ddl_a_tdt", nd.tab_tdt.Taille());
+  for (int i = 1; i <= nddl; ++i)
+    if (nd.tab_ddl(i).Id_nom() < X1 || nd.tab_ddl(i).Id_nom() > NU_DDL)
+      CompteInvalide("type de ddl", nd.tab_ddl(i).Id_nom());
+  nd.MiseAjourEnum();
+  nd.MiseAjour();
+  ent >> mot;
+  const int p = nd.Existe(X1);
+  if (mot == "coord2Existe" && p != 0 && nd.tab_tdt.Taille() != 0) nd.LiaiSeuletdt(p);
+  nd.MiseAjourActif();
+  int nb_quel = 0;
+  ent >> mot >> nb_quel;
+  if (!ent || nb_quel != 0)
+  {
+    std::cout << "\n *** erreur en lecture du noeud : grandeurs quelconques attachees ("
+              << nb_quel << ") non prises en charge "
+              << "\n Noeud::Lecture_base_info(... " << std::endl;
+    Sortie(1);
+  }
+  nd.Lecture_Ddl_etendu(ent);
+  nd.MiseAjourDdl_etendu();
+  LitBase(ent, nd.base_locale_0);
+  LitBase(ent, nd.base_locale_t);
+  LitBase(ent, nd.base_locale);
+  return ent;
+}
+
+void Noeud::Ecriture_base_info(std::ostream& sort, int cas) const
+{
+  switch (cas)
+  {
+    case 1:
+      sort << *this << "\n";
+      break;
+    case 2:
+      sort << "Noeud " << num_noeud << " " << tab_ddl;
+      if (base_locale != nullptr)
+        sort << " 1 baseLoc: " << *base_locale;
+      else
+        sort << " 0 baseLoc: ";
+      sort << "\n";
+      break;
+    default:
+      std::cout << "\nErreur : valeur incorrecte du type d'écriture !\n"
+                << "Noeud::Ecriture_base_info(ostream& sort,int cas)"
+                << " cas= " << cas << std::endl;
+      Sortie(1);
+  }
+}
+
+void Noeud::Lecture_base_info(std::istream& ent, int cas)
+{
+  switch (cas)
+  {
+    case 1:
+      ent >> *this;
+      break;
+    case 2:
+    {
+      std::string mot;
+      int num = 0;
+      ent >> mot >> num;
+      if (num != num_noeud)
+      {
+        std::cout << "\nErreur : numero de noeud lu  : " << num << " au lieu de " << num_noeud
+                  << " \n"
+                  << " Noeud::Lecture_base_info";
+        Sortie(1);
+      }
+      Tableau<Ddl> t;
+      ent >> t;
+      PlusTabDdl(t);
+      if (tab_tdt.Taille() != 0)
+        for (int i = 1; i <= tab_ddl.Taille(); ++i) tab_tdt(i) = tab_ddl(i).Valeur();
+      int existe = 0;
+      ent >> existe >> mot;
+      if (existe == 1)
+      {
+        if (base_locale == nullptr) base_locale = new BaseB();
+        ent >> *base_locale;
+        Change_base_locale_t(*base_locale);
+        if (base_locale_0 == nullptr) base_locale_0 = new BaseB(*base_locale);
+      }
+      break;
+    }
+    default:
+      std::cout << "\nErreur : valeur incorrecte du type d'écriture !\n"
+                << " cas= " << cas << std::endl;
+      Sortie(1);
+  }
+}
+
+// ------------------------------------------------------------------ command files
+
+void Noeud::Lecture(UtilLecture* entreePrinc)
+{
+  int num = 0;
+  *(entreePrinc->flot_donnee) >> num;
+  coord0->Lecture(*entreePrinc);
+  if (num != num_noeud)
+    std::cout << " ***ATTENTION dans la lecture du noeud "
+              << " le numero d identification du noeud attribue par "
+              << " le constructeur (" << num_noeud << ") est different de celui lu  !!! "
+              << " (" << num << ") "
+              << " Noeud::Lecture((UtilLecture *entreePrinc) " << std::endl;
+}
+
+void Noeud::Info_commande_Noeud(UtilLecture* entreePrinc, const Coordonnee& c, int num)
+{
+  std::ostream& sort = *entreePrinc->Commande_pointInfo();
+  sort << "\n" << std::setw(6) << num << " ";
+  sort << std::setprecision(ParaGlob::NbdigdoCA()) << std::scientific;
+  for (int i = 1; i <= 3; ++i)
+    sort << std::setw(18) << (i <= c.Dimension() ? c(i) : 0.) << " ";
+  Change_coord0(c);
+}
+
+void Noeud::LectureDeplacements(UtilLecture* entreePrinc)
+{
+  Coordonnee depl(Dimension());
+  depl.Lecture(*entreePrinc);
+  Coordonnee c(*coord0);
+  for (int i = 1; i <= c.Dimension(); ++i) c(i) += depl(i);
+  Insert_coord1(c);
+}
+
+// ------------------------------------------------------------------ display
+
+void Noeud::Affiche(int niveau) const
+{
+  std::cout << "\n --noeud -- \nNumero  : " << num_noeud << ", du maillage: " << num_Mail << "\n";
+  if (niveau > 0)
+  {
+    std::cout << "\n tab_enu_liaison " << (tab_enu_liaison != nullptr ? 1 : 0) << " ";
+    if (tab_enu_liaison != nullptr)
+      for (int i = 1; i <= tab_enu_liaison->Taille(); ++i)
+        std::cout << " ass: " << i << Nom_liaison_noeud((*tab_enu_liaison)(i)) << " ";
+    std::cout << "\n tab_ddl_lier " << (tab_ddl_lier != nullptr ? 1 : 0) << " ";
+    if (tab_ddl_lier != nullptr)
+      for (int j = 1; j <= tab_ddl_lier->Taille(); ++j)
+        std::cout << "\n   ass: " << j << "  " << (*tab_ddl_lier)(j);
+  }
+  std::cout << "Coordonnee(s) initiale(s) du noeud : \n";
+  if (coord0 != nullptr) coord0->Affiche();
+  if (ExisteCoord1())
+  {
+    std::cout << "Coordonnee(s) a l'instant t : \n";
+    Coord1().Affiche();
+  }
+  if (coord2 != nullptr)
+  {
+    std::cout << "Coordonnee(s) a l'instant t+dt : \n";
+    coord2->Affiche();
+  }
+  std::cout << "Degre(s) de liberte lie(s) au noeud : \n"
+            << "Taille du tableau : " << tab_ddl.Taille() << " , a 0, a t ( et t+dt ?)\n";
+  for (int i = 1; i <= tab_ddl.Taille(); ++i)
+  {
+    if (tab_0.Taille() != 0) std::cout << tab_0(i) << " ";
+    tab_ddl(i).Affiche();
+    if (tab_tdt.Taille() != 0) std::cout << tab_tdt(i) << " ";
+  }
+  if (niveau > 3) std::cout << "\n les num des ddl actifs: " << tab_var_actives;
+  if (tab_ddletendu.Taille() != 0)
+  {
+    std::cout << "\nddl_etendu: ";
+    for (int i = 1; i <= tab_ddletendu.Taille(); ++i)
+      std::cout << tab_ddletendu(i).Const_DdlEnumEtendu().Nom_plein() << " "
+                << tab_ddletendu(i).ConstValeur() << "  ";
+  }
+  if (base_locale_0 != nullptr) std::cout << "\n base_locale_0: " << *base_locale_0;
+  if (base_locale_t != nullptr) std::cout << "\n base_locale_t: " << *base_locale_t;
+  if (base_locale != nullptr) std::cout << "\n base_locale: " << *base_locale;
+  if (niveau > 0) std::cout << "\n le tableau d'adressage directe " << *pos_Enum << "\n";
+  std::cout << "-- fin noeud --\n";
+}
+
+void Noeud::Affiche(std::ostream& sort) const
+{
+  sort << " Numero  : [ " << num_noeud << " ]****/////, du maillage: < " << num_Mail << " > ";
+  if (tab_enu_liaison != nullptr)
+  {
+    sort << tab_enu_liaison->Taille() << " liaison(s) (ass,type): ";
+    for (int i = 1; i <= tab_enu_liaison->Taille(); ++i)
+      sort << i << " " << Nom_liaison_noeud((*tab_enu_liaison)(i)) << " ";
+  }
+  if (tab_ddl_lier != nullptr)
+  {
+    sort << tab_ddl_lier->Taille() << " , ddl_lie(s) (ass,maill,noe,enu): ";
+    for (int j = 1; j <= tab_ddl_lier->Taille(); ++j) sort << j << "  " << (*tab_ddl_lier)(j);
+  }
+  sort << " =======================\n"
+       << "Coord t=0   : ";
+  if (coord0 != nullptr) coord0->Affiche(sort, 16);
+  sort << ", ";
+  if (ExisteCoord1())
+  {
+    sort << "\nCoord a t   : ";
+    Coord1().Affiche(sort, 16);
+    sort << ", ";
+  }
+  if (coord2 != nullptr)
+  {
+    sort << "\nCoord a t+dt: ";
+    coord2->Affiche(sort, 16);
+    sort << ", ";
+  }
+  const bool a0 = tab_0.Taille() != 0, atdt = tab_tdt.Taille() != 0;
+  sort << "\n" << tab_ddl.Taille() << " Ddl a ";
+  if (a0) sort << "        <<0>> ";
+  sort << "            <<t>> ( et variation) ";
+  if (atdt) sort << "              <<tdt>> (et variation) : \n";
+  for (int i = 1; i <= tab_ddl.Taille(); ++i)
+  {
+    const double vt = tab_ddl(i).Valeur();
+    sort << tab_ddl(i).Nom() << " = ";
+    if (a0) sort << std::setw(16) << tab_0(i) << ", ";
+    sort << std::setw(16) << vt << " ";
+    if (a0) sort << "( " << std::setw(16) << vt - tab_0(i) << "), ";
+    if (atdt) sort << std::setw(16) << tab_tdt(i) << " ";
+    if (a0 && atdt) sort << "(" << std::setw(16) << tab_tdt(i) - tab_0(i) << " );";
+    sort << "\n";
+  }
+  if (base_locale_0 != nullptr) sort << "\n base_locale_0: " << *base_locale_0;
+  if (base_locale_t != nullptr) sort << "\n base_locale_t: " << *base_locale_t;
+  if (base_locale != nullptr) sort << "\n base_locale: " << *base_locale;
+  sort << "\n";
+}
+
+bool Noeud::TestComplet() const
+{
+  bool ok = true;
+  if (num_noeud == -3)
+  {
+    std::cout << "\n le numero du noeud n'est pas defini";
+    ok = false;
+  }
+  if (num_Mail == -3)
+  {
+    std::cout << "\n le numero de maillage n'est pas defini";
+    ok = false;
+  }
+  if (!ok && ParaGlob::NiveauImpression() > 5) Affiche(0);
+  if (tab_ddl.Taille() == 0)
+    std::cout << "\n ***** warning : il n'y a pas de ddl rattache au noeud " << num_noeud
+              << ", du maillage " << num_Mail;
+  for (int i = 1; i <= tab_ddl.Taille(); ++i)
+    if (!tab_ddl(i).TestComplet())
+    {
+      std::cout << "\n  probleme avec le ddl " << i << "du noeud " << num_noeud
+                << ", du maillage " << num_Mail;
+      ok = false;
+    }
+  return ok;
+}
+
+void Noeud::SchemaXML_Noeud(std::ostream& sort, Enum_IO_XML enu)
+{
+  if (enu != XML_TYPE_GLOBAUX) return;
+  sort << "\n <!--  *************************** un noeud de maillage ***************************  -->"
+       << "\n<xs:complexType name=\"Noeud\" >"
+       << "\n    <xs:annotation>"
+       << "\n      <xs:documentation> un numero et 3 coordonnees </xs:documentation>"
+       << "\n    </xs:annotation>"
+       << "\n    <xs:sequence>"
+       << "\n        <xs:element name=\"numero\" type=\"xs:integer\" />"
+       << "\n        <xs:element name=\"coordonnees\" >"
+       << "\n            <xs:simpleType>"
+       << "\n          \t <xs:restriction base=\"liste_de_reels\">"
+       << "\n                <xs:minLength value=\"3\" />"
+       << "\n                <xs:maxLength value=\"3\" />"
+       << "\n              </xs:restriction>"
+       << "\n            </xs:simpleType>"
+       << "\n        </xs:element>"
+       << "\n    </xs:sequence>"
+       << "\n</xs:complexType>";
+}

@@ -1,0 +1,146 @@
+#include "tensors/NevezTenseurQ.h"
+
+#include <iostream>
+
+#include "frame/Sortie.h"
+#include "tensors/NevezTenseur.h"
+#include "tensors/Tenseur3BB.h"
+#include "tensors/Tenseur3BBBB.h"
+#include "tensors/Tenseur3BBHH.h"
+#include "tensors/Tenseur3HH.h"
+#include "tensors/Tenseur3HHBB.h"
+#include "tensors/Tenseur3HHHH.h"
+#include "tensors/TenseurQ3geneBBBB.h"
+#include "tensors/TenseurQ3geneBBHH.h"
+#include "tensors/TenseurQ3geneHHBB.h"
+#include "tensors/TenseurQ3geneHHHH.h"
+
+namespace {
+[[noreturn]] void Refus(const char* variance)
+{
+  std::cout << " erreur d'allocation de nouveau tenseur" << variance << " \n";
+  Sortie(1);
+}
+
+int Abs(int n) { return n < 0 ? -n : n; }
+}  // namespace
+
+TenseurHHHH* NevezTenseurHHHH(int code, double val)
+{
+  switch (code) {
+    case 33: return new Tenseur3HHHH(val);
+    case 30: return new TenseurQ3geneHHHH(val);
+    default: Refus("HHHH");
+  }
+}
+
+TenseurBBBB* NevezTenseurBBBB(int code, double val)
+{
+  switch (code) {
+    case 33: return new Tenseur3BBBB(val);
+    case 30: return new TenseurQ3geneBBBB(val);
+    default: Refus("BBBB");
+  }
+}
+
+TenseurHHBB* NevezTenseurHHBB(int code, double val)
+{
+  switch (code) {
+    case 33: return new Tenseur3HHBB(val);
+    case 30: return new TenseurQ3geneHHBB(val);
+    default: Refus("HHBB");
+  }
+}
+
+TenseurBBHH* NevezTenseurBBHH(int code, double val)
+{
+  switch (code) {
+    case 33: return new Tenseur3BBHH(val);
+    case 30: return new TenseurQ3geneBBHH(val);
+    default: Refus("BBHH");
+  }
+}
+
+// The mixed variances have only their 1D general classes, not built yet.
+TenseurHBHB* NevezTenseurHBHB(int, double) { Refus("HBHB"); }
+TenseurBHBH* NevezTenseurBHBH(int, double) { Refus("BHBH"); }
+TenseurHBBH* NevezTenseurHBBH(int, double) { Refus("HBBH"); }
+TenseurBHHB* NevezTenseurBHHB(int, double) { Refus("BHHB"); }
+
+TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
+{
+  switch (Abs(a.Dimension())) {
+    case 33: return new Tenseur3HHHH(static_cast<const Tenseur3HHHH&>(a));
+    case 30: return new TenseurQ3geneHHHH(a);
+    default: Refus("HHHH");
+  }
+}
+
+TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a)
+{
+  switch (Abs(a.Dimension())) {
+    case 33: return new Tenseur3BBBB(static_cast<const Tenseur3BBBB&>(a));
+    case 30: return new TenseurQ3geneBBBB(a);
+    default: Refus("BBBB");
+  }
+}
+
+TenseurHHBB* NevezTenseurHHBB(const TenseurHHBB& a)
+{
+  switch (Abs(a.Dimension())) {
+    case 33: return new Tenseur3HHBB(static_cast<const Tenseur3HHBB&>(a));
+    case 30: return new TenseurQ3geneHHBB(a);
+    default: Refus("HHBB");
+  }
+}
+
+TenseurBBHH* NevezTenseurBBHH(const TenseurBBHH& a)
+{
+  switch (Abs(a.Dimension())) {
+    case 33: return new Tenseur3BBHH(static_cast<const Tenseur3BBHH&>(a));
+    case 30: return new TenseurQ3geneBBHH(a);
+    default: Refus("BBHH");
+  }
+}
+
+TenseurHBHB* NevezTenseurHBHB(const TenseurHBHB&) { Refus("HBHB"); }
+TenseurBHBH* NevezTenseurBHBH(const TenseurBHBH&) { Refus("BHBH"); }
+TenseurHBBH* NevezTenseurHBBH(const TenseurHBBH&) { Refus("HBBH"); }
+TenseurBHHB* NevezTenseurBHHB(const TenseurBHHB&) { Refus("BHHB"); }
+
+// Built once, after the second-order identities they read; never destroyed.
+const Tenseur3HHHH& IdHHHH3()
+{
+  static const Tenseur3HHHH* c = new Tenseur3HHHH(true, IdHH3(), IdHH3());
+  return *c;
+}
+
+const Tenseur3HHHH& PIdHHHH3()
+{
+  static const Tenseur3HHHH* c = new Tenseur3HHHH(false, IdHH3(), IdHH3());
+  return *c;
+}
+
+const Tenseur3BBBB& IdBBBB3()
+{
+  static const Tenseur3BBBB* c = new Tenseur3BBBB(true, IdBB3(), IdBB3());
+  return *c;
+}
+
+const Tenseur3BBBB& PIdBBBB3()
+{
+  static const Tenseur3BBBB* c = new Tenseur3BBBB(false, IdBB3(), IdBB3());
+  return *c;
+}
+
+const Tenseur3HHBB& IdHHBB3()
+{
+  static const Tenseur3HHBB* c = new Tenseur3HHBB(IdHH3(), IdBB3());
+  return *c;
+}
+
+const Tenseur3BBHH& IdBBHH3()
+{
+  static const Tenseur3BBHH* c = new Tenseur3BBHH(IdBB3(), IdHH3());
+  return *c;
+}

@@ -1,0 +1,131 @@
+#ifndef TENSEURQOUTILS_H
+#define TENSEURQOUTILS_H
+
+// Helpers shared by the concrete fourth-order tensor classes (included by their .cc
+// files only).
+//
+// 3D minor-symmetric storage: a 6x6 matrix over the index pairs 11, 22, 33, 21, 32, 31,
+// row by row; entry [I][J] (from 0) at 6 I + J. General 3D storage: (i,j,k,l) at
+// 27(i-1) + 9(j-1) + 3(k-1) + (l-1).
+
+#include <iosfwd>
+#include <string>
+
+namespace TenseurQOutils {
+
+// First and second index of pair number P (from 0).
+constexpr int ii6[6] = {1, 2, 3, 2, 3, 3};
+constexpr int jj6[6] = {1, 2, 3, 1, 2, 1};
+// Pair number (from 0) of (i, j), indices from 1.
+constexpr int paire3[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+inline int P3(int i, int j) { return paire3[i - 1][j - 1]; }
+// Position of (i,j,k,l) in the general 3D storage.
+inline int Pos81(int i, int j, int k, int l) { return 27 * (i - 1) + 9 * (j - 1) + 3 * (k - 1) + (l - 1); }
+
+// Kinds of tensor products of two second-order tensors a, b into the entry (i,j,k,l).
+enum class KindProduit { normal, croise, croise_croise, barre };
+template <class TA, class TB>
+inline double Produit(KindProduit kind, const TA& a, const TB& b, int i, int j, int k, int l)
+{
+  switch (kind) {
+    case KindProduit::normal: return a(i, j) * b(k, l);
+    case KindProduit::croise: return a(i, k) * b(j, l);
+    case KindProduit::croise_croise: return a(i, l) * b(j, k);
+    default: return 0.25 * (a(i, k) * b(j, l) + a(j, k) * b(i, l) + a(i, l) * b(j, k) + a(j, l) * b(i, k));
+  }
+}
+
+// The 36 entries of a 3D minor-symmetric product.
+template <class TA, class TB>
+inline void Produit36(KindProduit kind, const TA& a, const TB& b, double* t)
+{
+  for (int I = 0; I < 6; ++I)
+    for (int J = 0; J < 6; ++J) t[6 * I + J] = Produit(kind, a, b, ii6[I], jj6[I], ii6[J], jj6[J]);
+}
+
+// r(I) = sum over (k,l) of T[I][pair(k,l)] b(k,l) (verticale: b(l,k)), as 6 pair values.
+template <class TB>
+inline void Contraction36(const double* T, const TB& b, bool verticale, double* r)
+{
+  for (int I = 0; I < 6; ++I) {
+    double s = 0.;
+    for (int J = 0; J < 3; ++J) s += T[6 * I + J] * b(ii6[J], jj6[J]);
+    for (int J = 3; J < 6; ++J)
+      s += verticale ? T[6 * I + J] * (b(jj6[J], ii6[J]) + b(ii6[J], jj6[J]))
+                     : T[6 * I + J] * (b(ii6[J], jj6[J]) + b(jj6[J], ii6[J]));
+    r[I] = s;
+  }
+}
+
+// r(J) = sum over (i,j) of b(i,j) T[pair(i,j)][J].
+template <class TB>
+inline void ProdGauche36(const double* T, const TB& b, double* r)
+{
+  for (int J = 0; J < 6; ++J) {
+    double s = 0.;
+    for (int I = 0; I < 3; ++I) s += b(ii6[I], jj6[I]) * T[6 * I + J];
+    for (int I = 3; I < 6; ++I) s += (b(ii6[I], jj6[I]) + b(jj6[I], ii6[I])) * T[6 * I + J];
+    r[J] = s;
+  }
+}
+
+// R = A B over the nine (k,l): each off-diagonal pair counts twice.
+inline void Contraction4_36(const double* A, const double* B, double* R)
+{
+  static constexpr double poids[6] = {1., 1., 1., 2., 2., 2.};
+  for (int I = 0; I < 6; ++I)
+    for (int J = 0; J < 6; ++J) {
+      double s = 0.;
+      for (int P = 0; P < 6; ++P) s += A[6 * I + P] * poids[P] * B[6 * P + J];
+      R[6 * I + J] = s;
+    }
+}
+
+// Largest absolute value of t[0..n-1].
+inline double MaxiAbsQ(const double* t, int n)
+{
+  double x = 0.;
+  for (int k = 0; k < n; ++k) {
+    const double y = t[k] < 0. ? -t[k] : t[k];
+    if (y > x) x = y;
+  }
+  return x;
+}
+
+// 1 when the n values are all exactly equal (a NaN compares unequal), else 0.
+inline int Egaux(const double* a, const double* b, int n)
+{
+  int res = 1;
+  for (int k = 0; k < n; ++k)
+    if (!(a[k] == b[k])) res = 0;
+  return res;
+}
+
+// Divisor below ConstMath::trespetit: the report with `fin`, then Sortie(1).
+[[noreturn]] void DiviseurTropPetit(double r, const char* fin);
+// Product operand of a wrong dimension: "premier" or "second" text then `nom`, Sortie(2).
+[[noreturn]] void ProduitNonSymetrique(bool premier, const char* nom, bool accent = true);
+// Index outside 1..n: the index report naming `nom`, then Sortie(1).
+[[noreturn]] void ErreurIndiceQ(int i, int j, int k, int l, const char* nom);
+// " *** erreur, la dimension: " code "n'est pas prise en compte \n " nom
+// "::Affectation_trans_dimension(".
+std::string TexteTransDimension(int code, const char* nom);
+// Reads one word of `entree`; stops the run without a message when it is not `nom`.
+void LitEnteteQ(std::istream& entree, const char* nom);
+// Writes `nom`, one blank, then the n values at NbdigdoCA() digits, each followed by " ".
+void EcritQ(std::ostream& sort, const char* nom, const double* t, int n);
+// The n x n table of Affiche_bidim (widths 15 and 4, precision 7); the stream's format
+// is restored afterwards.
+void AfficheTable(std::ostream& sort, const double* t, int n);
+// Symmetry test of a conversion: true when B(i,j,k,l) = v differs from vji or vlk by more
+// than |m| unpeupetit while |m| is not below trespetit.
+bool NonSymetriqueQ(double v, double vji, double vlk, double m);
+// Warning of a conversion at component (i,j,k,l): the values above print level 5 (with
+// "\n tenseur<variance> (ijkl= "), then the warning line naming `ctor` above print level
+// `niveau_mini`.
+void AvertitNonSymetrique(const char* variance, int i, int j, int k, int l, double v,
+                          double vji, double vlk, const char* ctor, int niveau_mini);
+
+}  // namespace TenseurQOutils
+
+#endif
