@@ -308,13 +308,6 @@ std::istream& operator>>(std::istream& ent, BlocGen& a)
 
 namespace {
 
-// Reads as many reals as the vector has from the record stream.
-void Lit_composantes(std::istream& flot, Coordonnee& c)
-{
-  for (int j = 1; j <= c.Dimension(); ++j)
-    flot >> c(j);
-}
-
 // A table of n null vectors of the space dimension.
 Tableau<Coordonnee> Vecteurs_nuls(int n)
 {
@@ -328,7 +321,7 @@ BlocVec::BlocVec() : coorpt(ParaGlob::Dimension()), nomref() {}
 void BlocVec::Lecture(UtilLecture& entreePrinc)
 {
   *entreePrinc.flot_donnee >> nomref;
-  Lit_composantes(*entreePrinc.flot_donnee, coorpt);
+  coorpt.Lecture(entreePrinc);
 }
 
 void BlocVec::Affiche() const
@@ -355,7 +348,7 @@ BlocVecType::BlocVecType() : coorpt(ParaGlob::Dimension()), nomref(), motcle() {
 void BlocVecType::Lecture(UtilLecture& entreePrinc)
 {
   *entreePrinc.flot_donnee >> nomref >> motcle;
-  Lit_composantes(*entreePrinc.flot_donnee, coorpt);
+  coorpt.Lecture(entreePrinc);
 }
 
 void BlocVecType::Affiche() const
@@ -392,7 +385,7 @@ void BlocVecMultType::Lecture(UtilLecture& entreePrinc)
   std::istream& flot = *entreePrinc.flot_donnee;
   flot >> nomref >> motcle;
   for (int i = 1; i <= vect_coorpt.Taille(); ++i)
-    Lit_composantes(flot, vect_coorpt(i));
+    vect_coorpt(i).Lecture(entreePrinc);
   for (int i = 1; i <= ptval.Taille(); ++i)
     flot >> ptval(i);
 }

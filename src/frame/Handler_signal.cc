@@ -72,6 +72,10 @@ void Execute_choix(int n)
       if (para != nullptr)
         para->Affiche_GrandeurGlobal(std::cout);
       break;
+    case 7:
+      if (para != nullptr)
+        para->Modif_interactive_constante_utilisateur();
+      break;
     default:
       break;
   }

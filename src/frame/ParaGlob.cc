@@ -182,6 +182,8 @@ void ParaGlob::Change_ParaAlgoControle(ParaAlgoControle& p)
     tempo->Mise_a_jour_bornes(p.Variables_de_temps_specifiques_algo());
 }
 
+void ParaGlob::Modif_interactive_constante_utilisateur() { UtilLecture::Modif_interactive_constante_utilisateur(); }
+
 // ------------------------------------------------------------ language
 
 void ParaGlob::Lecture_Langue(std::istream& ent)

@@ -156,6 +156,8 @@ class ParaGlob
   // Request for a secondary reading (positive: requested), set by the interrupt menu.
   int EtatDemandeLectureSecondaireInPointInfo() const { return demandeLectureSecondaire; }
   void ChangeDemandeLectureSecondaireInPointInfo(int demande) { demandeLectureSecondaire = demande; }
+  // Console dialogue changing the value of a user constant (see UtilLecture).
+  void Modif_interactive_constante_utilisateur();
 
  private:
   // Installs Handler_signal for SIGINT and SIGTERM.

@@ -133,6 +133,15 @@ class UtilLecture
   // Root name of the main command file (without ".info"); valid while the reader lives.
   const char* RacineNom() const;
 
+  // ---- user constants ------------------------------------------------------------------
+
+  // Next word of the record stream as a real: a number, or the name of a user constant
+  // ("C__..."), whose value is taken; contexte locates the reading in the messages. An
+  // unknown constant, or one that is not a real, stops the run.
+  double lect_avec_const_double_utilisateur(const std::string& contexte) const;
+  // Console dialogue changing the value of a user constant; every refusal leaves it as it was.
+  static void Modif_interactive_constante_utilisateur();
+
   // ---- restart file <racine>.BI and its index <racine>.PI ----------------------------------
 
   // "lecture": opens the restart file for reading and loads or rebuilds the index;
