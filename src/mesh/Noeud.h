@@ -91,7 +91,7 @@ class Noeud
   // Same insertion; then coordinates at t = c.
   void Insert_coord1(const Coordonnee& c);
 
-  // Initial coordinates (owned by the node; valid until the node is destroyed).
+  // Initial coordinates (owned by the node; valid until the next growth of the node).
   Coordonnee& Coord0() const { return *coord0; }
   bool ExisteCoord0() const { return coord0 != nullptr; }
   // New point holding the coordinates at t.
