@@ -348,3 +348,13 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(
   LibereTenseur();
   return ex_impli;
 }
+
+void Met_abstraite::Recup_grandeur_0_t(const BaseB& giB0, const BaseH& giH0, const BaseB& giBt,
+                                       const BaseH& giHt, const TenseurBB& gijBB0,
+                                       const TenseurHH& gijHH0, const TenseurBB& gijBBt,
+                                       const TenseurHH& gijHHt, double jact, double jac0)
+{
+  giB_0 = giB0; giH_0 = giH0; giB_t = giBt; giH_t = giHt;
+  *gijBB_0 = gijBB0; *gijHH_0 = gijHH0; *gijBB_t = gijBBt; *gijHH_t = gijHHt;
+  jacobien_t = jact; jacobien_0 = jac0;
+}

@@ -114,6 +114,11 @@ class Met_abstraite
                             const Tableau<Coordonnee>& Xtdt, const Mat_pleine& dphi,
                             int nomb_noeud, const Vecteur& phi, bool premier_calcul, bool avec_D);
 
+  // Writes a point's saved quantities at 0 and t back into the containers.
+  void Recup_grandeur_0_t(const BaseB& giB0, const BaseH& giH0, const BaseB& giBt, const BaseH& giHt,
+                          const TenseurBB& gijBB0, const TenseurHH& gijHH0, const TenseurBB& gijBBt,
+                          const TenseurHH& gijHHt, double jact, double jac0);
+
   // Read access to the containers, valid as long as the metric.
   const Coordonnee& M_0() const { return M0; }                       // position at 0
   const Coordonnee& M_t() const { return Mt; }                       // position at t
