@@ -12,6 +12,8 @@
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomTetraL.h"
 #include "tensors/NevezTenseur.h"
+#include "tensors/Tenseur3BB.h"
+#include "tensors/Tenseur3HH.h"
 #include "tensors/TenseurBB.h"
 #include "tensors/TenseurHH.h"
 
@@ -248,6 +250,26 @@ TEST(Deformation, EmptyStmetAssignedToAFullOneEmptiesIt)
   Deformation::Stmet copie(Deformation::Stmet(2, 2));
   ASSERT_NE(copie.gradVBB, nullptr);
   EXPECT_EQ(copie.gradVBB->Dimension(), -2);  // velocity gradients are not symmetric
+}
+
+} // namespace
+
+namespace {
+
+TEST(Deformation, EquivalentStrainOfSimpleStates)
+{
+  const std::unique_ptr<TenseurHH> g(NevezTenseurHH(IdHH3()));
+  struct Cas { double a11, a22, a33, attendu; };
+  const double a = 0.37;
+  const Cas cas[] = {{a, 0., 0., 2. / 3. * a}, {-a, 0., 0., 2. / 3. * a},
+                     {0.1, 0.1, 0.1, 0.}, {1. / 3., 1. / 3., 1. / 3., 0.}, {0., 0., 0., 0.}};
+  for (const Cas& c : cas)
+  {
+    const Tenseur3BB A(c.a11, c.a22, c.a33, 0., 0., 0.);
+    const double v = Deformation::Equivalent(A, *g);
+    EXPECT_FALSE(std::isnan(v));
+    EXPECT_NEAR(v, c.attendu, 1e-15);
+  }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "containers/Tableau.h"
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomQuadrangle.h"
+#include "reference_elements/GeomSeg.h"
 #include "reference_elements/GeomTetraL.h"
 #include "tensors/TenseurBB.h"
 #include "tensors/TenseurHH.h"
@@ -178,6 +180,53 @@ TEST(Metrique, CopyOwnsItsContainers)
   met.reset();
   EXPECT_NEAR(copie.Jacobien_tdt_val(), 2., 1e-14);
   EXPECT_NEAR((*copie.D_gijBB_tdt_tab()(1))(1, 1), 2. * 2. * el.Dphi(1)(1, 1), 1e-14);
+}
+
+} // namespace
+
+namespace {
+
+// A warped quadrangle in 3D space: the Jacobian is |g1 x g2| and its variation the
+// derivative of that norm; in a 2D space the signed formula is used.
+TEST(MetriqueSurface, JacobianVariationOfASurfaceMatchesCentralDifferences)
+{
+  GeomQuadrangle el(4, 4, 0);
+  for (int dim : {3, 2})
+  {
+    Tableau<Coordonnee> X(4, Coordonnee(dim));
+    const double pos[4][3] = {{0., 0., 0.1}, {2.1, 0.2, 0.}, {1.9, 1.7, 0.3}, {-0.1, 1.2, 0.}};
+    for (int r = 1; r <= 4; r++)
+      for (int i = 1; i <= dim; i++) X(r)(i) = pos[r - 1][i - 1];
+    Met_abstraite met(dim, 2, 4), plus(dim, 2, 4), moins(dim, 2, 4);
+    met.Cal_implicit(X, X, X, el.Dphi(2), 4, el.Phi(2), true, true);
+    if (dim == 2) { EXPECT_GT(met.Jacobien_tdt_val(), 0.); }
+    const double h = 1e-6;
+    for (int e = 1; e <= 4 * dim; e++)
+    {
+      const int r = (e - 1) / dim + 1, i = (e - 1) % dim + 1;
+      const double x = X(r)(i);
+      X(r)(i) = x + h;
+      plus.Cal_implicit(X, X, X, el.Dphi(2), 4, el.Phi(2), true, false);
+      X(r)(i) = x - h;
+      moins.Cal_implicit(X, X, X, el.Dphi(2), 4, el.Phi(2), true, false);
+      X(r)(i) = x;
+      EXPECT_NEAR(met.D_jacobien_tdt()(e),
+                  (plus.Jacobien_tdt_val() - moins.Jacobien_tdt_val()) / (2 * h), 1e-7);
+    }
+  }
+}
+
+TEST(MetriqueSurface, OneVectorMetricHasNoJacobianVariation)
+{
+  GeomSeg el(1, 2, PTI_GAUSS);
+  Tableau<Coordonnee> X(2, Coordonnee(3));
+  X(2)(1) = 2.;
+  Met_abstraite met(3, 1, 2);
+  met.Cal_implicit(X, X, X, el.Dphi(1), 2, el.Phi(1), true, false);
+  EXPECT_NEAR(met.Jacobien_tdt_val(), 1., 1e-14);
+  EXPECT_NEAR(met.GijHH_tdt()(1, 1), 1., 1e-14);
+  KV_EXPECT_STOP(met.Cal_implicit(X, X, X, el.Dphi(1), 2, el.Phi(1), true, true),
+                 " dans le cas d'une métrique à un vecteur ");
 }
 
 } // namespace
