@@ -1,0 +1,265 @@
+#include "kinematics/Deformation.h"
+
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "Resolin/Mat_pleine.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/VariablesTemps.h"
+#include "geometry/Vecteur.h"
+#include "tensors/NevezTenseur.h"
+#include "tensors/Tenseur.h"
+#include "tensors/TenseurBB.h"
+#include "tensors/TenseurBH.h"
+#include "tensors/TenseurHH.h"
+
+// ---------------------------------------------------------------- Stmet
+
+Deformation::Stmet::Stmet(int dim, int nbvec)
+  : giB(new BaseB(dim, nbvec, 0.)), giH(new BaseH(dim, nbvec, 0.)),
+    gijBB(NevezTenseurBB(nbvec)), gijHH(NevezTenseurHH(nbvec)),
+    gradVmoyBB(NevezTenseurBB(-nbvec)), gradVBB(NevezTenseurBB(-nbvec)), jacobien(new double(0.))
+{
+}
+
+Deformation::Stmet::Stmet(const Stmet& a) { *this = a; }
+
+namespace {
+template <class T, class F>
+void Affecte(T*& cible, const T* source, F copie)
+{
+  if (source == nullptr) { delete cible; cible = nullptr; }
+  else if (cible == nullptr) cible = copie(*source);
+  else *cible = *source;
+}
+} // namespace
+
+Deformation::Stmet& Deformation::Stmet::operator=(const Stmet& a)
+{
+  if (this == &a) return *this;
+  Affecte(giB, a.giB, [](const BaseB& b) { return new BaseB(b); });
+  Affecte(giH, a.giH, [](const BaseH& b) { return new BaseH(b); });
+  Affecte(gijBB, a.gijBB, [](const TenseurBB& t) { return NevezTenseurBB(t); });
+  Affecte(gijHH, a.gijHH, [](const TenseurHH& t) { return NevezTenseurHH(t); });
+  Affecte(gradVmoyBB, a.gradVmoyBB, [](const TenseurBB& t) { return NevezTenseurBB(t); });
+  Affecte(gradVBB, a.gradVBB, [](const TenseurBB& t) { return NevezTenseurBB(t); });
+  Affecte(jacobien, a.jacobien, [](const double& x) { return new double(x); });
+  return *this;
+}
+
+Deformation::Stmet::~Stmet()
+{
+  delete giB; delete giH; delete gijBB; delete gijHH;
+  delete gradVmoyBB; delete gradVBB; delete jacobien;
+}
+
+std::ostream& operator<<(std::ostream& s, const Deformation::Stmet& m)
+{
+  s << " Stmet  " << " " << *m.giB << " " << *m.giH << " ";
+  m.gijBB->Ecriture(s);
+  m.gijHH->Ecriture(s);
+  m.gradVmoyBB->Ecriture(s);
+  m.gradVBB->Ecriture(s);
+  s << *m.jacobien << " ";
+  return s;
+}
+
+std::istream& operator>>(std::istream& s, Deformation::Stmet& m)
+{
+  std::string nom;
+  s >> nom;
+  if (nom != "Stmet")
+  {
+    std::cout << "\n erreur de lecture d'un Stmet, nom lu: " << nom
+              << "\n operator >> (istream& , Deformation::Stmet&)\n";
+    Sortie(1);
+  }
+  s >> *m.giB >> *m.giH;
+  m.gijBB->Lecture(s);
+  m.gijHH->Lecture(s);
+  m.gradVmoyBB->Lecture(s);
+  m.gradVBB->Lecture(s);
+  s >> *m.jacobien;
+  return s;
+}
+
+// ---------------------------------------------------------------- SaveDefResul
+
+Deformation::SaveDefResul::SaveDefResul(const Met_abstraite& met)
+  : meti_00(met.Dim_base(), met.Nbvec_base()), meti_t(met.Dim_base(), met.Nbvec_base()),
+    meti_tdt(met.Dim_base(), met.Nbvec_base()), d_BB_t(NevezTenseurBB(met.Nbvec_base())),
+    d_BB_tdt(NevezTenseurBB(met.Nbvec_base()))
+{
+}
+
+Deformation::SaveDefResul::SaveDefResul(const SaveDefResul& a)
+  : meti_00(a.meti_00), meti_t(a.meti_t), meti_tdt(a.meti_tdt),
+    d_BB_t(NevezTenseurBB(*a.d_BB_t)), d_BB_tdt(NevezTenseurBB(*a.d_BB_tdt))
+{
+}
+
+Deformation::SaveDefResul& Deformation::SaveDefResul::operator=(const SaveDefResul& a)
+{
+  meti_00 = a.meti_00; meti_t = a.meti_t; meti_tdt = a.meti_tdt;
+  *d_BB_t = *a.d_BB_t; *d_BB_tdt = *a.d_BB_tdt;
+  return *this;
+}
+
+Deformation::SaveDefResul::~SaveDefResul()
+{
+  delete d_BB_t;
+  delete d_BB_tdt;
+}
+
+void Deformation::SaveDefResul::Ecriture_base_info(std::ostream& sort, int cas) const
+{
+  switch (cas)
+  {
+    case 1:
+      sort << " SaveDefResul: " << " meti_00: " << meti_00 << " meti_t: " << meti_t << " "
+           << " D_BB_t= ";
+      d_BB_t->Ecriture(sort);
+      sort << " ";
+      break;
+    case 2: break;
+    default:
+      std::cout << "\n cas non considere !!: cas= " << cas
+                << "\n   Deformation::SaveDefResul::Ecriture_base_info(...";
+      Sortie(1);
+  }
+}
+
+void Deformation::SaveDefResul::Lecture_base_info(std::istream& ent, int cas)
+{
+  switch (cas)
+  {
+    case 1:
+    {
+      std::string nom;
+      ent >> nom;
+      if (nom != "SaveDefResul:")
+      {
+        std::cout << "\n erreur de lecture d'entete de SaveDefResul, nom lue: " << nom
+                  << "\n Deformation::SaveDefResul::Lecture_base_info (...";
+        Sortie(1);
+      }
+      ent >> nom >> meti_00 >> nom >> meti_t >> nom;
+      d_BB_t->Lecture(ent);
+      break;
+    }
+    case 2: break;
+    default:
+      std::cout << "\n cas non considere !!: cas= " << cas
+                << "\n   Deformation::SaveDefResul::Lecture_base_info (...";
+      Sortie(1);
+  }
+}
+
+void Deformation::SaveDefResul::TdtversT()
+{
+  meti_t = meti_tdt;
+  *d_BB_t = *d_BB_tdt;
+}
+
+void Deformation::SaveDefResul::TversTdt()
+{
+  meti_tdt = meti_t;
+  *d_BB_tdt = *d_BB_t;
+}
+
+void Deformation::SaveDefResul::MiseAJourGrandeurs_a_0(const Met_abstraite& met)
+{
+  *meti_00.giB = met.GiB_0(); *meti_00.giH = met.GiH_0();
+  *meti_00.gijBB = met.GijBB_0(); *meti_00.gijHH = met.GijHH_0();
+  *meti_00.jacobien = met.Jacobien_0_val();
+  *meti_t.giB = met.GiB_t(); *meti_t.giH = met.GiH_t();
+  *meti_t.gijBB = met.GijBB_t(); *meti_t.gijHH = met.GijHH_t();
+  *meti_t.jacobien = met.Jacobien_t_val();
+  d_BB_t->Inita(0.);
+}
+
+void Deformation::SaveDefResul::MiseAJourGrandeurs_a_tdt(const Met_abstraite& met,
+                                                         const TenseurBB& DepsBB)
+{
+  *meti_tdt.giB = met.GiB_tdt(); *meti_tdt.giH = met.GiH_tdt();
+  *meti_tdt.gijBB = met.GijBB_tdt(); *meti_tdt.gijHH = met.GijHH_tdt();
+  *meti_tdt.jacobien = met.Jacobien_tdt_val();
+  *d_BB_tdt = DepsBB;
+}
+
+// ---------------------------------------------------------------- Deformation
+
+Deformation::Deformation(Met_abstraite& met, const Tableau<Coordonnee>& X0,
+                         const Tableau<Coordonnee>& Xt, const Tableau<Coordonnee>& Xtdt,
+                         const Tableau<Vecteur>& tPhi, const Tableau<Mat_pleine>& tDphi)
+  : metrique(&met), tab_X0(&X0), tab_Xt(&Xt), tab_Xtdt(&Xtdt), tabPhi(&tPhi), tabDphi(&tDphi),
+    numInteg(1), saveDefResul(nullptr)
+{
+}
+
+void Deformation::ChangeNumInteg(int ni)
+{
+  if (ni < 1 || ni > tabPhi->Taille())
+  {
+    std::cout << "\n erreur, point d'integration " << ni << " hors de 1.." << tabPhi->Taille()
+              << "\n Deformation::ChangeNumInteg(..\n";
+    Sortie(1);
+  }
+  numInteg = ni;
+}
+
+double Deformation::Equivalent(const TenseurBB& A, const TenseurHH& gijHH)
+{
+  TenseurBH* Ag = NevezTenseurBH(A.Dimension());
+  *Ag = A * gijHH;
+  const double tr = Ag->Trace();
+  double q = (2. / 3.) * (((*Ag) && (*Ag)) - tr * tr / 3.);
+  delete Ag;
+  return (q > 0.) ? std::sqrt(q) : 0.;
+}
+
+const Met_abstraite::Impli& Deformation::Cal_implicit(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  if (saveDefResul == nullptr)
+  {
+    std::cout << "\n erreur, pas de donnees sauvegardees attachees au point " << numInteg
+              << "\n Deformation::Cal_implicit(... \n";
+    Sortie(1);
+  }
+  const int nbne = metrique->Nomb_noeud();
+  const Met_abstraite::Impli& ex = metrique->Cal_implicit(
+      *tab_X0, *tab_Xt, *tab_Xtdt, (*tabDphi)(numInteg), nbne, (*tabPhi)(numInteg),
+      premier_calcul, true);
+  if (!premier_calcul)
+  {
+    const Stmet& m0 = saveDefResul->Meti_00();
+    const Stmet& mt = saveDefResul->Meti_t();
+    metrique->Recup_grandeur_0_t(*m0.giB, *m0.giH, *mt.giB, *mt.giH, *m0.gijBB, *m0.gijHH,
+                                 *mt.gijBB, *mt.gijHH, *mt.jacobien, *m0.jacobien);
+  }
+  // Almansi strain, increment, rate and variations
+  epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
+  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
+  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
+  const double deltat = (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
+  if (std::fabs(deltat) >= ConstMath::trespetit)
+    DepsBB = delta_epsBB / deltat;
+  else
+    DepsBB = saveDefResul->D_BB_t();
+  for (int i = 1; i <= d_epsBB.Taille(); i++)
+    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_tdt)(i));
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
+  // equivalent strains; the largest is kept whatever the caller's table held
+  def_equi(4) = Equivalent(delta_epsBB, *ex.gijHH_tdt);
+  def_equi(1) = def_equi_t(1) + def_equi(4);
+  def_equi(2) = Equivalent(epsBB, *ex.gijHH_tdt);
+  def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
+  LibereTenseur();
+  return ex;
+}

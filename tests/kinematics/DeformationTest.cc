@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "KvTestSupport.h"
+#include "Resolin/Mat_pleine.h"
+#include "containers/Tableau.h"
+#include "kinematics/Deformation.h"
+#include "kinematics/Met_abstraite.h"
+#include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomTetraL.h"
+#include "tensors/NevezTenseur.h"
+#include "tensors/Tenseur3BB.h"
+#include "tensors/Tenseur3HH.h"
+#include "tensors/TenseurBB.h"
+#include "tensors/TenseurHH.h"
+
+namespace {
+
+template <class F>
+Tableau<Coordonnee> Coordonnees(const ElemGeomC0& el, F f)
+{
+  Tableau<Coordonnee> X(el.Nbne());
+  for (int r = 1; r <= el.Nbne(); r++) X(r) = f(el.PtelemRef()(r));
+  return X;
+}
+
+Coordonnee Identite(const Coordonnee& p) { return p; }
+
+// An element, its metric, its strain object and the results of one point.
+struct Fixture
+{
+  std::unique_ptr<ElemGeomC0> el;
+  Tableau<Coordonnee> X0, Xt, Xtdt;
+  std::unique_ptr<Met_abstraite> met;
+  std::unique_ptr<Deformation> def;
+  std::unique_ptr<Deformation::SaveDefResul> save;
+  std::unique_ptr<TenseurBB> eps, Deps, delta;
+  Tableau<TenseurBB*> d_eps;
+  Tableau<double> def_equi_t, def_equi;
+
+  template <class F>
+  Fixture(std::unique_ptr<ElemGeomC0> e, F mouvement)
+    : el(std::move(e)), X0(Coordonnees(*el, Identite)), Xt(X0),
+      Xtdt(Coordonnees(*el, mouvement)), met(std::make_unique<Met_abstraite>(3, 3, el->Nbne())),
+      def_equi_t(4, 0.), def_equi(4, 0.)
+  {
+    def = std::make_unique<Deformation>(*met, X0, Xt, Xtdt, el->TaPhi(), el->TaDphi());
+    save.reset(def->New_et_Initialise());
+    eps.reset(NevezTenseurBB(3));
+    Deps.reset(NevezTenseurBB(3));
+    delta.reset(NevezTenseurBB(3));
+    d_eps.Change_taille(met->Nbddl_x());
+    for (int i = 1; i <= d_eps.Taille(); i++) d_eps(i) = NevezTenseurBB(3);
+  }
+  ~Fixture()
+  {
+    for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
+  }
+  void Calcul(int p, bool premier)
+  {
+    def->ChangeNumInteg(p);
+    def->Mise_a_jour_data_specif(save.get());
+    def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier);
+  }
+};
+
+struct CasElement
+{
+  const char* nom;
+  bool tetra;
+};
+
+std::unique_ptr<ElemGeomC0> Element(const CasElement& c)
+{
+  if (c.tetra) return std::make_unique<GeomTetraL>(4);
+  return std::make_unique<GeomHexalin>(8);
+}
+
+class Almansi : public ::testing::TestWithParam<CasElement> {};
+
+TEST_P(Almansi, StretchGivesHalfOfSSquaredMinusOne)
+{
+  for (double s : {1.25, 0.8})
+  {
+    Fixture f(Element(GetParam()), [s](const Coordonnee& p) {
+      return Coordonnee(s * p(1), p(2), p(3));
+    });
+    for (int p = 1; p <= f.el->Nbi(); p++)
+    {
+      f.Calcul(p, true);
+      for (int a = 1; a <= 3; a++)
+        for (int b = 1; b <= 3; b++)
+        {
+          const double attendu = (a == 1 && b == 1) ? 0.5 * (s * s - 1.) : 0.;
+          EXPECT_NEAR((*f.eps)(a, b), attendu, 1e-14);
+          EXPECT_NEAR((*f.delta)(a, b), attendu, 1e-14);
+          // no time step: the rate is the saved one, zero on the first computation
+          EXPECT_EQ((*f.Deps)(a, b), 0.);
+        }
+      // mixed form diag(a, 0, 0) with a = eps11 / s^2: equivalent (2/3)|a|
+      const double am = 0.5 * (s * s - 1.) / (s * s);
+      EXPECT_NEAR(f.def_equi(2), 2. / 3. * std::fabs(am), 1e-14);
+      EXPECT_NEAR(f.def_equi(4), 2. / 3. * std::fabs(am), 1e-14);
+      EXPECT_NEAR(f.def_equi(3), f.def_equi(2), 1e-15);
+    }
+  }
+}
+
+TEST_P(Almansi, RigidRotationGivesZeroStrain)
+{
+  const double c = std::cos(0.7), s = std::sin(0.7);
+  Fixture f(Element(GetParam()), [c, s](const Coordonnee& p) {
+    return Coordonnee(c * p(1) - s * p(2) + 2., s * p(1) + c * p(2), p(3) - 1.);
+  });
+  f.def_equi_t(1) = 0.3;
+  for (int p = 1; p <= f.el->Nbi(); p++)
+  {
+    f.Calcul(p, true);
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        EXPECT_NEAR((*f.eps)(a, b), 0., 1e-14);
+        EXPECT_NEAR((*f.delta)(a, b), 0., 1e-14);
+      }
+    // a spherical round-off zero never gives a NaN
+    EXPECT_NEAR(f.def_equi(2), 0., 1e-14);
+    EXPECT_NEAR(f.def_equi(4), 0., 1e-14);
+    EXPECT_NEAR(f.def_equi(1), 0.3, 1e-14);
+    EXPECT_FALSE(std::isnan(f.def_equi(1)));
+    EXPECT_NEAR(f.met->Jacobien_tdt_val(), 1., 1e-14);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, Almansi,
+                         ::testing::Values(CasElement{"tetra4", true}, CasElement{"hexa8", false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+Coordonnee Distordu(const Coordonnee& p)
+{
+  return Coordonnee(1.1 * p(1) + 0.2 * p(2) * p(3), 0.9 * p(2) + 0.1 * p(1) * p(1),
+                    1.2 * p(3) - 0.15 * p(1) * p(2));
+}
+
+TEST(Deformation, StrainVariationsMatchCentralDifferences)
+{
+  Fixture f(std::make_unique<GeomHexalin>(8), Distordu);
+  Fixture g(std::make_unique<GeomHexalin>(8), Distordu);
+  const int p = 6;
+  f.Calcul(p, true);
+  const double h = 1e-6;
+  for (int r = 1; r <= 8; r++)
+    for (int i = 1; i <= 3; i++)
+    {
+      const double x = g.Xtdt(r)(i);
+      g.Xtdt(r)(i) = x + h;
+      g.Calcul(p, true);
+      const std::unique_ptr<TenseurBB> plus(NevezTenseurBB(*g.eps));
+      g.Xtdt(r)(i) = x - h;
+      g.Calcul(p, true);
+      g.Xtdt(r)(i) = x;
+      for (int a = 1; a <= 3; a++)
+        for (int b = 1; b <= 3; b++)
+          EXPECT_NEAR((*f.d_eps((r - 1) * 3 + i))(a, b),
+                      ((*plus)(a, b) - (*g.eps)(a, b)) / (2 * h), 1e-7);
+    }
+}
+
+TEST(Deformation, LargestEquivalentIsTheMaximumOfTheValueAtTAndTheCurrentOne)
+{
+  Fixture f(std::make_unique<GeomTetraL>(1), [](const Coordonnee& p) {
+    return Coordonnee(1.1 * p(1), p(2), p(3));
+  });
+  f.def_equi_t(3) = 0.5;
+  f.def_equi(3) = 7.;  // stale value of a previous iteration
+  f.Calcul(1, true);
+  EXPECT_EQ(f.def_equi(3), 0.5);
+  f.def_equi_t(3) = 0.;
+  f.Calcul(1, true);
+  EXPECT_EQ(f.def_equi(3), f.def_equi(2));
+}
+
+TEST(Deformation, LaterIterationsRestoreThePointsOwnMetricAtZeroAndT)
+{
+  GeomHexalin el(8);
+  Fixture f(std::make_unique<GeomHexalin>(8), [](const Coordonnee& p) {
+    return Coordonnee(1.2 * p(1), p(2), p(3));
+  });
+  f.Calcul(1, true);
+  Deformation::SaveDefResul save1(*f.save);
+  // another element's point leaves other values in the shared metric
+  const Tableau<Coordonnee> autre = Coordonnees(el, [](const Coordonnee& p) { return 2. * p; });
+  f.met->Cal_implicit(autre, autre, autre, el.Dphi(1), 8, el.Phi(1), true, false);
+  f.Calcul(1, false);
+  for (int a = 1; a <= 3; a++)
+    for (int b = 1; b <= 3; b++)
+    {
+      EXPECT_NEAR((*f.eps)(a, b), (a == 1 && b == 1) ? 0.5 * (1.44 - 1.) : 0., 1e-14);
+      EXPECT_NEAR(f.met->GijBB_0()(a, b), (*save1.Meti_00().gijBB)(a, b), 0.);
+    }
+  EXPECT_EQ(f.met->Jacobien_0_val(), *save1.Meti_00().jacobien);
+}
+
+TEST(Deformation, RestartRecordReadsBackIdentical)
+{
+  Fixture f(std::make_unique<GeomHexalin>(8), Distordu);
+  f.Calcul(3, true);
+  f.save->TdtversT();
+  std::ostringstream sort;
+  sort.precision(17);
+  f.save->Ecriture_base_info(sort, 1);
+  Deformation::SaveDefResul lu(*f.met);
+  std::istringstream ent(sort.str());
+  lu.Lecture_base_info(ent, 1);
+  const Deformation::Stmet* paires[2][2] = {{&f.save->Meti_00(), &lu.Meti_00()},
+                                             {&f.save->Meti_t(), &lu.Meti_t()}};
+  for (auto& pr : paires)
+  {
+    for (int a = 1; a <= 3; a++)
+    {
+      for (int b = 1; b <= 3; b++)
+      {
+        EXPECT_EQ((*pr[0]->gijBB)(a, b), (*pr[1]->gijBB)(a, b));
+        EXPECT_EQ((*pr[0]->gijHH)(a, b), (*pr[1]->gijHH)(a, b));
+        EXPECT_EQ((*pr[0]->giB)(a)(b), (*pr[1]->giB)(a)(b));
+        EXPECT_EQ((*pr[0]->giH)(a)(b), (*pr[1]->giH)(a)(b));
+      }
+    }
+    EXPECT_EQ(*pr[0]->jacobien, *pr[1]->jacobien);
+  }
+  EXPECT_NE(f.save->Meti_t().gijBB->operator()(1, 1), 1.);
+  std::ostringstream rien;
+  f.save->Ecriture_base_info(rien, 2);
+  EXPECT_TRUE(rien.str().empty());
+  std::istringstream faux(" Autre: 1 2 3");
+  KV_EXPECT_STOP(lu.Lecture_base_info(faux, 1),
+                 "\n erreur de lecture d'entete de SaveDefResul, nom lue: Autre:");
+}
+
+TEST(Deformation, EmptyStmetAssignedToAFullOneEmptiesIt)
+{
+  Deformation::Stmet plein(3, 3);
+  const Deformation::Stmet vide;
+  plein = vide;
+  EXPECT_EQ(plein.giB, nullptr);
+  EXPECT_EQ(plein.gijBB, nullptr);
+  EXPECT_EQ(plein.jacobien, nullptr);
+  Deformation::Stmet copie(Deformation::Stmet(2, 2));
+  ASSERT_NE(copie.gradVBB, nullptr);
+  EXPECT_EQ(copie.gradVBB->Dimension(), -2);  // velocity gradients are not symmetric
+}
+
+} // namespace
+
+namespace {
+
+TEST(Deformation, EquivalentStrainOfSimpleStates)
+{
+  const std::unique_ptr<TenseurHH> g(NevezTenseurHH(IdHH3()));
+  struct Cas { double a11, a22, a33, attendu; };
+  const double a = 0.37;
+  const Cas cas[] = {{a, 0., 0., 2. / 3. * a}, {-a, 0., 0., 2. / 3. * a},
+                     {0.1, 0.1, 0.1, 0.}, {1. / 3., 1. / 3., 1. / 3., 0.}, {0., 0., 0., 0.}};
+  for (const Cas& c : cas)
+  {
+    const Tenseur3BB A(c.a11, c.a22, c.a33, 0., 0., 0.);
+    const double v = Deformation::Equivalent(A, *g);
+    EXPECT_FALSE(std::isnan(v));
+    EXPECT_NEAR(v, c.attendu, 1e-15);
+  }
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "KvTestSupport.h"
+#include "Resolin/Mat_pleine.h"
+#include "containers/Tableau.h"
+#include "kinematics/Met_abstraite.h"
+#include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomQuadrangle.h"
+#include "reference_elements/GeomSeg.h"
+#include "reference_elements/GeomTetraL.h"
+#include "tensors/TenseurBB.h"
+#include "tensors/TenseurHH.h"
+
+namespace {
+
+// Node coordinates of a reference element, possibly moved by a map.
+template <class F>
+Tableau<Coordonnee> Coordonnees(const ElemGeomC0& el, F f)
+{
+  Tableau<Coordonnee> X(el.Nbne());
+  for (int r = 1; r <= el.Nbne(); r++) X(r) = f(el.PtelemRef()(r));
+  return X;
+}
+
+Coordonnee Identite(const Coordonnee& p) { return p; }
+
+// A distorted position of the 8-node hexahedron.
+Coordonnee Distordu(const Coordonnee& p)
+{
+  return Coordonnee(1.1 * p(1) + 0.2 * p(2) * p(3) + 0.05, 0.9 * p(2) + 0.1 * p(1) * p(1),
+                    1.2 * p(3) - 0.15 * p(1) * p(2));
+}
+
+struct CasElement
+{
+  const char* nom;
+  int nbi;
+  bool tetra;
+};
+
+std::unique_ptr<ElemGeomC0> Element(const CasElement& c)
+{
+  if (c.tetra) return std::make_unique<GeomTetraL>(c.nbi);
+  return std::make_unique<GeomHexalin>(c.nbi);
+}
+
+class MetriqueReference : public ::testing::TestWithParam<CasElement> {};
+
+TEST_P(MetriqueReference, IdentityMetricAndUnitJacobianAtEveryPoint)
+{
+  std::unique_ptr<ElemGeomC0> el = Element(GetParam());
+  const Tableau<Coordonnee> X = Coordonnees(*el, Identite);
+  Met_abstraite met(3, 3, el->Nbne());
+  for (int p = 1; p <= el->Nbi(); p++)
+  {
+    met.Cal_implicit(X, X, X, el->Dphi(p), el->Nbne(), el->Phi(p), true, true);
+    met.Calcul_Mtdt(X, el->Phi(p), el->Nbne());
+    for (int a = 1; a <= 3; a++)
+    {
+      for (int b = 1; b <= 3; b++)
+      {
+        const double delta = (a == b) ? 1. : 0.;
+        EXPECT_NEAR(met.GijBB_0()(a, b), delta, 1e-14);
+        EXPECT_NEAR(met.GijHH_tdt()(a, b), delta, 1e-14);
+        EXPECT_NEAR(met.GiB_tdt()(a)(b), delta, 1e-14);
+        EXPECT_NEAR(met.GiH_t()(a)(b), delta, 1e-14);
+      }
+      EXPECT_NEAR(met.M_tdt()(a), el->CoorPtInteg(p)(a), 1e-14);
+    }
+    EXPECT_NEAR(met.Jacobien_0_val(), 1., 1e-14);
+    EXPECT_NEAR(met.Jacobien_tdt_val(), 1., 1e-14);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, MetriqueReference,
+                         ::testing::Values(CasElement{"tetra4", 1, true},
+                                           CasElement{"tetra4_4pti", 4, true},
+                                           CasElement{"hexa8", 8, false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Metrique, StretchAlongX1)
+{
+  GeomHexalin el(8);
+  const double s = 1.3;
+  const Tableau<Coordonnee> X0 = Coordonnees(el, Identite);
+  const Tableau<Coordonnee> X = Coordonnees(el, [s](const Coordonnee& p) {
+    return Coordonnee(s * p(1), p(2), p(3));
+  });
+  Met_abstraite met(3, 3, 8);
+  const Met_abstraite::Impli& ex = met.Cal_implicit(X0, X0, X, el.Dphi(3), 8, el.Phi(3), true, false);
+  EXPECT_NEAR((*ex.gijBB_tdt)(1, 1), s * s, 1e-14);
+  EXPECT_NEAR((*ex.gijHH_tdt)(1, 1), 1. / (s * s), 1e-14);
+  EXPECT_NEAR((*ex.gijBB_tdt)(1, 2), 0., 1e-14);
+  EXPECT_NEAR(*ex.jacobien_tdt, s, 1e-14);
+  EXPECT_NEAR((*ex.giH_tdt)(1)(1), 1. / s, 1e-14);
+}
+
+TEST(Metrique, InvertedElementHasNegativeJacobian)
+{
+  GeomTetraL el(1);
+  const Tableau<Coordonnee> X = Coordonnees(el, [](const Coordonnee& p) {
+    return Coordonnee(-p(1), p(2), p(3));
+  });
+  Met_abstraite met(3, 3, 4);
+  met.Cal_implicit(X, X, X, el.Dphi(1), 4, el.Phi(1), true, false);
+  EXPECT_NEAR(met.Jacobien_tdt_val(), -1., 1e-14);
+}
+
+// Central differences of the computed metric at t+dt under a move of each degree of
+// freedom, against the variations the metric gives.
+TEST(Metrique, VariationsMatchCentralDifferencesOnDistortedHexahedron)
+{
+  GeomHexalin el(8);
+  const Tableau<Coordonnee> X0 = Coordonnees(el, Identite);
+  Tableau<Coordonnee> X = Coordonnees(el, Distordu);
+  const int p = 5;
+  Met_abstraite met(3, 3, 8);
+  Met_abstraite plus(3, 3, 8);
+  Met_abstraite moins(3, 3, 8);
+  met.Cal_implicit(X0, X0, X, el.Dphi(p), 8, el.Phi(p), true, true);
+  const double h = 1e-6;
+  for (int r = 1; r <= 8; r++)
+    for (int i = 1; i <= 3; i++)
+    {
+      const int e = (r - 1) * 3 + i;
+      const double x = X(r)(i);
+      X(r)(i) = x + h;
+      plus.Cal_implicit(X0, X0, X, el.Dphi(p), 8, el.Phi(p), true, false);
+      plus.Calcul_Mtdt(X, el.Phi(p), 8);
+      X(r)(i) = x - h;
+      moins.Cal_implicit(X0, X0, X, el.Dphi(p), 8, el.Phi(p), true, false);
+      moins.Calcul_Mtdt(X, el.Phi(p), 8);
+      X(r)(i) = x;
+      EXPECT_NEAR(met.D_jacobien_tdt()(e),
+                  (plus.Jacobien_tdt_val() - moins.Jacobien_tdt_val()) / (2 * h), 1e-7);
+      for (int a = 1; a <= 3; a++)
+      {
+        for (int b = 1; b <= 3; b++)
+        {
+          EXPECT_NEAR((*met.D_gijBB_tdt_tab()(e))(a, b),
+                      (plus.GijBB_tdt()(a, b) - moins.GijBB_tdt()(a, b)) / (2 * h), 1e-7);
+          EXPECT_NEAR((*met.D_gijHH_tdt_tab()(e))(a, b),
+                      (plus.GijHH_tdt()(a, b) - moins.GijHH_tdt()(a, b)) / (2 * h), 1e-7);
+          EXPECT_NEAR(met.D_giB_tdt_tab()(e)(a)(b),
+                      (plus.GiB_tdt()(a)(b) - moins.GiB_tdt()(a)(b)) / (2 * h), 1e-7);
+          EXPECT_NEAR(met.D_giH_tdt_tab()(e)(a)(b),
+                      (plus.GiH_tdt()(a)(b) - moins.GiH_tdt()(a)(b)) / (2 * h), 1e-7);
+        }
+      }
+    }
+}
+
+TEST(Metrique, RefusesTablesThatDoNotMatch)
+{
+  GeomTetraL el(1);
+  Tableau<Coordonnee> X = Coordonnees(el, Identite);
+  Met_abstraite met(3, 3, 4);
+  Tableau<Coordonnee> court(3, Coordonnee(3));
+  KV_EXPECT_STOP(met.Cal_implicit(court, court, court, el.Dphi(1), 4, el.Phi(1), true, false),
+                 "incompatible avec la table de 3 coordonnees");
+  X(2) = Coordonnee(1., 0.);
+  KV_EXPECT_STOP(met.Calcul_M0(X, el.Phi(1), 4), "la dimension des coordonnees du noeud 2");
+}
+
+TEST(Metrique, CopyOwnsItsContainers)
+{
+  GeomTetraL el(1);
+  const Tableau<Coordonnee> X0 = Coordonnees(el, Identite);
+  const Tableau<Coordonnee> X = Coordonnees(el, [](const Coordonnee& p) {
+    return Coordonnee(2. * p(1), p(2), p(3));
+  });
+  auto met = std::make_unique<Met_abstraite>(3, 3, 4);
+  met->Cal_implicit(X0, X0, X, el.Dphi(1), 4, el.Phi(1), true, true);
+  const Met_abstraite copie(*met);
+  met->Cal_implicit(X0, X0, X0, el.Dphi(1), 4, el.Phi(1), true, true);
+  EXPECT_NEAR(copie.GijBB_tdt()(1, 1), 4., 1e-14);
+  met.reset();
+  EXPECT_NEAR(copie.Jacobien_tdt_val(), 2., 1e-14);
+  EXPECT_NEAR((*copie.D_gijBB_tdt_tab()(1))(1, 1), 2. * 2. * el.Dphi(1)(1, 1), 1e-14);
+}
+
+} // namespace
+
+namespace {
+
+// A warped quadrangle in 3D space: the Jacobian is |g1 x g2| and its variation the
+// derivative of that norm; in a 2D space the signed formula is used.
+TEST(MetriqueSurface, JacobianVariationOfASurfaceMatchesCentralDifferences)
+{
+  GeomQuadrangle el(4, 4, 0);
+  for (int dim : {3, 2})
+  {
+    Tableau<Coordonnee> X(4, Coordonnee(dim));
+    const double pos[4][3] = {{0., 0., 0.1}, {2.1, 0.2, 0.}, {1.9, 1.7, 0.3}, {-0.1, 1.2, 0.}};
+    for (int r = 1; r <= 4; r++)
+      for (int i = 1; i <= dim; i++) X(r)(i) = pos[r - 1][i - 1];
+    Met_abstraite met(dim, 2, 4), plus(dim, 2, 4), moins(dim, 2, 4);
+    met.Cal_implicit(X, X, X, el.Dphi(2), 4, el.Phi(2), true, true);
+    if (dim == 2) { EXPECT_GT(met.Jacobien_tdt_val(), 0.); }
+    const double h = 1e-6;
+    for (int e = 1; e <= 4 * dim; e++)
+    {
+      const int r = (e - 1) / dim + 1, i = (e - 1) % dim + 1;
+      const double x = X(r)(i);
+      X(r)(i) = x + h;
+      plus.Cal_implicit(X, X, X, el.Dphi(2), 4, el.Phi(2), true, false);
+      X(r)(i) = x - h;
+      moins.Cal_implicit(X, X, X, el.Dphi(2), 4, el.Phi(2), true, false);
+      X(r)(i) = x;
+      EXPECT_NEAR(met.D_jacobien_tdt()(e),
+                  (plus.Jacobien_tdt_val() - moins.Jacobien_tdt_val()) / (2 * h), 1e-7);
+    }
+  }
+}
+
+TEST(MetriqueSurface, OneVectorMetricHasNoJacobianVariation)
+{
+  GeomSeg el(1, 2, PTI_GAUSS);
+  Tableau<Coordonnee> X(2, Coordonnee(3));
+  X(2)(1) = 2.;
+  Met_abstraite met(3, 1, 2);
+  met.Cal_implicit(X, X, X, el.Dphi(1), 2, el.Phi(1), true, false);
+  EXPECT_NEAR(met.Jacobien_tdt_val(), 1., 1e-14);
+  EXPECT_NEAR(met.GijHH_tdt()(1, 1), 1., 1e-14);
+  KV_EXPECT_STOP(met.Cal_implicit(X, X, X, el.Dphi(1), 2, el.Phi(1), true, true),
+                 " dans le cas d'une métrique à un vecteur ");
+}
+
+} // namespace
