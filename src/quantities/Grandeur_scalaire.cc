@@ -4,38 +4,9 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "quantities/Grandeur_outils.h"
 
-namespace {
-
-// a as an object of the class of moi; a value of another class stops the run with the
-// assignment message (affectation) or the operation message, then the line `ou`.
-template <class C>
-const C& MemeClasse(const TypeQuelconque::Grandeur& a, const C& moi, bool affectation, const char* ou)
-{
-  if (a.Type_grandeurAssocie() != moi.Type_grandeurAssocie() ||
-      a.Type_structure_grandeurAssocie() != moi.Type_structure_grandeurAssocie() ||
-      a.Type_enumGrandeurParticuliere() != moi.Type_enumGrandeurParticuliere())
-  {
-    std::cout << (affectation ? "\n erreur a l'affectation: type de l'objet: " : "\n erreur sur le : type de l'objet: ")
-              << ou;
-    Sortie(1);
-  }
-  return static_cast<const C&>(a);
-}
-
-// Reads the keyword of a creation or keyword text; another word stops the run.
-void MotCle(std::istream& ent, const char* attendu, const char* ou)
-{
-  std::string mot;
-  ent >> mot;
-  if (mot != attendu)
-  {
-    std::cout << "\n erreur en lecteur, on attendait le mot cle: " << attendu << " " << ou;
-    Sortie(1);
-  }
-}
-
-}  // namespace
+using namespace GrandeurOutils;
 
 // -------------------------------------------------------- Grandeur_scalaire_double
 
@@ -104,13 +75,16 @@ void Grandeur_scalaire_double::Grandeur_brut(std::ostream& sort, int nbcar) cons
 
 void Grandeur_scalaire_double::Lecture_grandeur(std::istream& ent) { ent >> val; }
 
-void Grandeur_scalaire_double::Ecriture_grandeur(std::ostream& sort) const { sort << " " << val << " "; }
+void Grandeur_scalaire_double::Ecriture_grandeur(std::ostream& sort) const
+{
+  Precision(sort) << " " << val << " ";
+}
 
 void Grandeur_scalaire_double::EcriturePourLectureAvecCreation(std::ostream& sort) const { sort << *this; }
 
 std::ostream& operator<<(std::ostream& sort, const Grandeur_scalaire_double& a)
 {
-  sort << " d= " << a.val << " ";
+  Precision(sort) << " d= " << a.val << " ";
   return sort;
 }
 
@@ -272,14 +246,14 @@ void Grandeur_Double_Nommer_indicer::Lecture_grandeur(std::istream& ent) { ent >
 
 void Grandeur_Double_Nommer_indicer::Ecriture_grandeur(std::ostream& sort) const
 {
-  sort << " " << nom_ref << " " << val << " " << indice_const;
+  Precision(sort) << " " << nom_ref << " " << val << " " << indice_const;
 }
 
 void Grandeur_Double_Nommer_indicer::EcriturePourLectureAvecCreation(std::ostream& sort) const { sort << *this; }
 
 std::ostream& operator<<(std::ostream& sort, const Grandeur_Double_Nommer_indicer& a)
 {
-  sort << " Grandeur_Double_Nommer_indicer= " << a.nom_ref << " " << a.val << " " << a.indice_const << " ";
+  Precision(sort) << " Grandeur_Double_Nommer_indicer= " << a.nom_ref << " " << a.val << " " << a.indice_const << " ";
   return sort;
 }
 
@@ -287,5 +261,86 @@ std::istream& operator>>(std::istream& ent, Grandeur_Double_Nommer_indicer& a)
 {
   MotCle(ent, "Grandeur_Double_Nommer_indicer=", "\n operator >> (istream & ent, Grandeur_Double_Nommer_indicer & a)");
   ent >> a.nom_ref >> a.val >> a.indice_const;
+  return ent;
+}
+
+// -------------------------------------------------------------- Grandeur_Ddl_etendu
+
+Grandeur_Ddl_etendu::Grandeur_Ddl_etendu(std::istream& ent) : ddl(), nom_ref()
+{
+  MotCle(ent, "Grandeur_Ddl_etendu=", "\n Grandeur_Ddl_etendu::Grandeur_Ddl_etendu(istream & ent)");
+  std::string label;
+  ent >> ddl >> label >> nom_ref;
+}
+
+Grandeur_Ddl_etendu& Grandeur_Ddl_etendu::operator=(const Grandeur_Ddl_etendu& a)
+{
+  ddl = a.ddl;
+  nom_ref = a.nom_ref;
+  return *this;
+}
+
+TypeQuelconque::Grandeur* Grandeur_Ddl_etendu::New_idem_grandeur() const { return new Grandeur_Ddl_etendu(*this); }
+
+TypeQuelconque::Grandeur& Grandeur_Ddl_etendu::operator=(const TypeQuelconque::Grandeur& a)
+{
+  *this = MemeClasse(a, *this, true, "\n Grandeur_Ddl_etendu::operator = (..");
+  return *this;
+}
+
+void Grandeur_Ddl_etendu::Affectation_numerique(const TypeQuelconque::Grandeur& a)
+{
+  ddl.Valeur() = MemeClasse(a, *this, false, "\n Grandeur_Ddl_etendu::Affectation_numerique(..").ddl.ConstValeur();
+}
+
+TypeQuelconque::Grandeur& Grandeur_Ddl_etendu::operator+=(const TypeQuelconque::Grandeur& a)
+{
+  ddl += MemeClasse(a, *this, false, "\n Grandeur_Ddl_etendu::operator+= (..").ddl;
+  return *this;
+}
+
+TypeQuelconque::Grandeur& Grandeur_Ddl_etendu::operator-=(const TypeQuelconque::Grandeur& a)
+{
+  ddl -= MemeClasse(a, *this, false, "\n Grandeur_Ddl_etendu::operator-= (..").ddl;
+  return *this;
+}
+
+TypeQuelconque::Grandeur& Grandeur_Ddl_etendu::operator*=(double x)
+{
+  ddl *= x;
+  return *this;
+}
+
+TypeQuelconque::Grandeur& Grandeur_Ddl_etendu::operator/=(double x)
+{
+  ddl /= x;
+  return *this;
+}
+
+void Grandeur_Ddl_etendu::Grandeur_brut(std::ostream& sort, int nbcar) const
+{
+  sort << " " << std::setprecision(nbcar) << ddl.ConstValeur() << " ";
+}
+
+void Grandeur_Ddl_etendu::Lecture_grandeur(std::istream& ent) { ent >> nom_ref >> ddl; }
+
+void Grandeur_Ddl_etendu::Ecriture_grandeur(std::ostream& sort) const
+{
+  sort << " " << nom_ref << " " << ddl << " ";
+}
+
+void Grandeur_Ddl_etendu::EcriturePourLectureAvecCreation(std::ostream& sort) const { sort << *this; }
+
+std::ostream& operator<<(std::ostream& sort, const Grandeur_Ddl_etendu& a)
+{
+  sort << " Grandeur_Ddl_etendu= " << a.ddl << " nom_ref: " << a.nom_ref << " ";
+  return sort;
+}
+
+std::istream& operator>>(std::istream& ent, Grandeur_Ddl_etendu& a)
+{
+  MotCle(ent, "Grandeur_Ddl_etendu=", "\n operator >> (istream & ent, Grandeur_Ddl_etendu & a)");
+  std::string label;
+  ent >> a.ddl >> label >> a.nom_ref;
   return ent;
 }

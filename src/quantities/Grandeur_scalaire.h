@@ -1,12 +1,15 @@
 #ifndef GRANDEUR_SCALAIRE_H
 #define GRANDEUR_SCALAIRE_H
 
-// Scalar values of typed quantities: a real, an integer, and a real with a name and an
-// index (the value of a relay of another named quantity).
+// Scalar values of typed quantities: a real, an integer, a real with a name and an
+// index (the value of a relay of another named quantity), and an extended degree of
+// freedom with its value and a reference name. Reals are written at
+// ParaGlob::NbdigdoCA() digits in the text forms (the precision stays set).
 
 #include <iosfwd>
 #include <string>
 
+#include "enums/Ddl_etendu.h"
 #include "quantities/TypeQuelconque.h"
 
 // One real.
@@ -161,6 +164,57 @@ class Grandeur_Double_Nommer_indicer : public TypeQuelconque::Grandeur
   std::string nom_ref;  // name of the designated quantity
   double val;           // the value
   int indice_const;     // index of the designated component
+};
+
+// An extended degree of freedom with its value, and a reference name.
+class Grandeur_Ddl_etendu : public TypeQuelconque::Grandeur
+{
+ public:
+  // Default Ddl_etendu, empty name.
+  Grandeur_Ddl_etendu() : ddl(), nom_ref() {}
+  Grandeur_Ddl_etendu(const Ddl_etendu& d, const std::string& nom) : ddl(d), nom_ref(nom) {}
+  Grandeur_Ddl_etendu(const Grandeur_Ddl_etendu& a) : TypeQuelconque::Grandeur(), ddl(a.ddl), nom_ref(a.nom_ref) {}
+  // Reads the creation text; a wrong keyword stops the run.
+  explicit Grandeur_Ddl_etendu(std::istream& ent);
+
+  Grandeur_Ddl_etendu& operator=(const Grandeur_Ddl_etendu& a);
+  // The degree of freedom, for update in place; valid as long as the object.
+  Ddl_etendu& ConteneurDdl_etendu() { return ddl; }
+
+  TypeQuelconque::Grandeur* New_idem_grandeur() const override;
+  // The whole Ddl_etendu and the reference name.
+  TypeQuelconque::Grandeur& operator=(const TypeQuelconque::Grandeur& a) override;
+  // The value only.
+  void Affectation_numerique(const TypeQuelconque::Grandeur& a) override;
+  // The identifiers must be equal (else the run stops in Ddl_etendu).
+  TypeQuelconque::Grandeur& operator+=(const TypeQuelconque::Grandeur& a) override;
+  TypeQuelconque::Grandeur& operator-=(const TypeQuelconque::Grandeur& a) override;
+  TypeQuelconque::Grandeur& operator*=(double x) override;
+  TypeQuelconque::Grandeur& operator/=(double x) override;
+  // The reference name.
+  const std::string* Nom_ref() const override { return &nom_ref; }
+  double GrandeurNumOrdre(int n) const override { return n == 1 ? ddl.ConstValeur() : 0.; }
+  void Change_GrandeurNumOrdre(int n, const double& x) override { ddl.Valeur() = (n == 1) ? x : 0.; }
+  int NbMaxiNumeroOrdre() const override { return 1; }
+  // No field width.
+  void Grandeur_brut(std::ostream& sort, int nbcar) const override;
+  EnumTypeGrandeur Type_grandeurAssocie() const override { return SCALAIRE_DOUBLE; }
+  EnumType2Niveau Type_structure_grandeurAssocie() const override { return TYPE_SIMPLE; }
+  EnuTypeQuelParticulier Type_enumGrandeurParticuliere() const override { return PARTICULIER_DDL_ETENDU; }
+  void Change_repere(const Mat_pleine&, const Mat_pleine&) override {}
+  // Value text: reference name, Ddl_etendu text.
+  void Lecture_grandeur(std::istream& ent) override;
+  void Ecriture_grandeur(std::ostream& sort) const override;
+  void InitParDefaut() override { ddl.Valeur() = 0.; }
+  // Creation text, the same as the keyword text.
+  void EcriturePourLectureAvecCreation(std::ostream& sort) const;
+
+  friend std::ostream& operator<<(std::ostream& sort, const Grandeur_Ddl_etendu& a);
+  friend std::istream& operator>>(std::istream& ent, Grandeur_Ddl_etendu& a);
+
+ private:
+  Ddl_etendu ddl;       // identifier and value
+  std::string nom_ref;  // reference name
 };
 
 #endif

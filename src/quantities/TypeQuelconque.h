@@ -5,9 +5,9 @@
 // any kind (TypeQuelconque::Grandeur and its family). Nodes, elements, laws, the global
 // quantities and the output writers exchange named results through them.
 //
-// This holds the container's construction, copy, accessors and the forwarding of the
-// numbering to its value; assignment between containers, the change of frame and the
-// text forms of the container are not part of the class yet.
+// The value's concrete class is chosen by whoever builds the container; the factory
+// NevezGrandeurParticuliereEnLecture (quantities/NevezGrandeur.h) builds one from its
+// creation text.
 
 #include <iosfwd>
 #include <string>
@@ -68,6 +68,8 @@ class TypeQuelconque
     Grandeur(const Grandeur&) {}
   };
 
+  // Identifier RIEN_TYPEQUELCONQUE, NU_DDL, a Grandeur_defaut as value; active.
+  TypeQuelconque();
   // Identifier id, degree of freedom d, a clone of g as value; the kind of g must be
   // that of the identifier, else the run stops.
   TypeQuelconque(const TypeQuelconque_enum_etendu& id, Enum_ddl d, const Grandeur& g);
@@ -75,9 +77,17 @@ class TypeQuelconque
   TypeQuelconque(EnumTypeQuelconque e, Enum_ddl d, const Grandeur& g);
   // Identifier only: NU_DDL, no value.
   explicit TypeQuelconque(const TypeQuelconque_enum_etendu& id);
+  // Plain identifier of e only: NU_DDL, no value.
+  explicit TypeQuelconque(EnumTypeQuelconque e);
   // Deep copy: the value is cloned.
   TypeQuelconque(const TypeQuelconque& a);
-  TypeQuelconque& operator=(const TypeQuelconque&) = delete;
+  // Copies identifier and degree of freedom; a default value (or no value) is replaced
+  // by a clone of a's; then the values, which must be of the same class (else the run
+  // stops), are assigned and the active flag copied. a must hold a value.
+  TypeQuelconque& operator=(const TypeQuelconque& a);
+  // Becomes a copy of a (which must hold a value): the value is replaced by a clone of
+  // a's when the identifiers differ, else assigned; the active flag stays.
+  void ChangeGrandeur(const TypeQuelconque& a);
   // Deletes the value.
   ~TypeQuelconque();
 
@@ -94,6 +104,23 @@ class TypeQuelconque
   bool Activite() const { return actif; }
   // Kind of the identifier.
   EnumTypeGrandeur EnuTypeGrandeur() const { return ident.TypeDeGrandeurTG(); }
+  // 0 for a quantity in the local frame of a point, nonzero for a global quantity.
+  int TypeExpressionGrandeur() const;
+  // Whether the kind of the identifier's plain code is numeric.
+  bool Type_numerique() const;
+
+  // Changes the frame of the value with the matrices of the quantity's time (beta for
+  // covariant, gamma for contravariant components); global quantities are left alone.
+  void Change_repere(const Mat_pleine& beta_0, const Mat_pleine& beta_t, const Mat_pleine& beta_tdt,
+                     const Mat_pleine& gamma_0, const Mat_pleine& gamma_t, const Mat_pleine& gamma_tdt);
+
+  // Reads the head written by << (identifier, degree of freedom, particular type), not
+  // the value; sets the flag active; returns the particular type read.
+  EnuTypeQuelParticulier Lecture_un(std::istream& ent);
+  // The same, creating the identifier's name when it is not known yet.
+  EnuTypeQuelParticulier Lecture_un_avec_creation_TypeQuelconque_enum_etendu(std::istream& ent);
+  // Header line of an output column group: identifier, structure, kind, component count.
+  void Ecriture_entete_grandeur(std::ostream& sort) const;
 
   // Forwarded to the value; a quantity without a value stops the run.
   double GrandeurNumOrdre(int n) const;
@@ -115,7 +142,20 @@ class TypeQuelconque
   Enum_ddl enu_ddl;                  // associated degree of freedom
   Grandeur* grandeur;                // the value, null when absent (owned)
   bool actif;                        // in use
+
+  // Reads degree of freedom and particular type after the identifier.
+  EnuTypeQuelParticulier Lecture_suite_entete(std::istream& ent);
+
+  friend std::ostream& operator<<(std::ostream& sort, const TypeQuelconque& a);
+  friend std::istream& operator>>(std::istream& ent, TypeQuelconque& a);
 };
+
+// Head (identifier, degree of freedom, particular type) then the value text; a quantity
+// without a value stops the run.
+std::ostream& operator<<(std::ostream& sort, const TypeQuelconque& a);
+// Reads the head, then the value text into the value already held (which must be of
+// the class written); a quantity without a value stops the run. Sets the flag active.
+std::istream& operator>>(std::istream& ent, TypeQuelconque& a);
 
 // Value text of a value.
 std::ostream& operator<<(std::ostream& sort, const TypeQuelconque::Grandeur& a);
