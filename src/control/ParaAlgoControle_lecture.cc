@@ -33,33 +33,14 @@ std::string Mot(UtilLecture& e)
   return mot;
 }
 
-// A real of the record, or the value of a user constant ("C__" name). User constants live
-// in the registry of global quantities, which holds none yet: such a name is reported as
-// unknown. A word that is no number gives 0.
-double LireReel(UtilLecture& e, const std::string& contexte)
-{
-  const std::string mot = Mot(e);
-  if (mot.compare(0, 3, "C__") == 0)
-  {
-    std::cout << "\n *** erreur dans l'utilisation de la constante globale " << mot
-              << " la variable n'existe pas !! "
-              << "\n >>> lecture : " << contexte;
-    if (ParaGlob::NiveauImpression() > 3)
-      std::cout << "\n UtilLecture::Lect_avec_const_double_utilisateur(...";
-    std::cout << std::endl;
-    Sortie(1);
-  }
-  return ChangeReel(mot);
-}
-
 int LireEntier(UtilLecture& e, const std::string& contexte)
 {
-  return static_cast<int>(LireReel(e, contexte));
+  return static_cast<int>(e.lect_avec_const_double_utilisateur(contexte));
 }
 
 bool LireOuiNon(UtilLecture& e, const std::string& contexte)
 {
-  return LireReel(e, contexte) != 0.;
+  return e.lect_avec_const_double_utilisateur(contexte) != 0.;
 }
 
 // Ends a section on a reading error: buffer state, display of the parameters, exception.
@@ -271,14 +252,14 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       else if (inter_temps)
       {
         Mot(entree);
-        sauvegarde = LireReel(entree, ctx);
+        sauvegarde = entree.lect_avec_const_double_utilisateur(ctx);
         cas_de_sauvegarde = 2;
       }
       else
       {
         if (inter_incre)
           Mot(entree);
-        const double v = LireReel(entree, ctx);
+        const double v = entree.lect_avec_const_double_utilisateur(ctx);
         VerifieIntervalleIncrements(entree, *this, v, cle, entete);
         sauvegarde = v;
         cas_de_sauvegarde = 1;
@@ -302,20 +283,20 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       {
         *dfc = true;
         Mot(entree);
-        *coef = LireReel(entree, cle + " COEF_PASCRITIQUE_DFC ");
+        *coef = entree.lect_avec_const_double_utilisateur(cle + " COEF_PASCRITIQUE_DFC ");
       }
       else if (Contient(entree, "COEF_PASCRITIQUE"))
       {
         *dfc = false;
         Mot(entree);
-        *coef = LireReel(entree, cle + " COEF_PASCRITIQUE ");
+        *coef = entree.lect_avec_const_double_utilisateur(cle + " COEF_PASCRITIQUE ");
       }
       else if (cle == "DELTAt")
-        Change_deltat(LireReel(entree, ctx));
+        Change_deltat(entree.lect_avec_const_double_utilisateur(ctx));
       else if (cle == "DELTAtMAXI")
-        Change_deltatmaxi(LireReel(entree, ctx));
+        Change_deltatmaxi(entree.lect_avec_const_double_utilisateur(ctx));
       else
-        Change_deltatmini(LireReel(entree, "DELTAtMINI  "));
+        Change_deltatmini(entree.lect_avec_const_double_utilisateur("DELTAtMINI  "));
       if (cle == "DELTAt")
         force_deltat = Contient(entree, "FORCE_DELTAT_DU_.INFO");
     }
@@ -330,14 +311,14 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
         nb_iter_pour_mauvaise_convergence = static_cast<int>(0.5 * iterations);
     }
     else if (cle == "PRECISION")
-      precision = LireReel(entree, ctx);
+      precision = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "PRECTEMPS")
     {
-      Variables_de_temps().precision_temps = LireReel(entree, ctx);
+      Variables_de_temps().precision_temps = entree.lect_avec_const_double_utilisateur(ctx);
       tempo_specifique_algo.precision_temps = Variables_de_temps().precision_temps;
     }
     else if (cle == "MAX_PUISSANCE")
-      max_puissance = LireReel(entree, ctx);
+      max_puissance = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "NORME")
     {
       norme.nom1 = Mot(entree);
@@ -362,10 +343,10 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
     else if (cle == "CONV_FORCEE")
       conv_forcee = LireOuiNon(entree, ctx);
     else if (cle == "MULTIPLICATEUR")
-      multiplicateur = LireReel(entree, ctx);
+      multiplicateur = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "TEMPSFIN")
     {
-      Variables_de_temps().temps_fin = LireReel(entree, ctx);
+      Variables_de_temps().temps_fin = entree.lect_avec_const_double_utilisateur(ctx);
       tempo_specifique_algo.temps_fin = Variables_de_temps().temps_fin;
     }
     else if (cle == "MAXINCRE")
@@ -433,7 +414,7 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
     else if (cle == "NB_ITER_NONDIRECTE")
       nb_iter_nondirecte = LireEntier(entree, ctx);
     else if (cle == "TOLERANCE")
-      tolerance = LireReel(entree, ctx);
+      tolerance = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "NB_VECT_RESTART")
       nb_vect_restart = LireEntier(entree, ctx);
     else if (cle == "MATRICE_S_SECONDAIRE_S_")
@@ -472,13 +453,13 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
     const std::string cle = Mot(entree);
     const std::string ctx = cle + " ";
     if (cle == "FACTEUR_DIMINUTION")
-      facteur_diminution = LireReel(entree, ctx);
+      facteur_diminution = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "FACTEUR_AUGMENTATION")
-      facteur_augmentation = LireReel(entree, ctx);
+      facteur_augmentation = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "NB_BONNE_CONVERGENCE")
       nb_bonne_convergence = LireEntier(entree, ctx);
     else if (cle == "FACT_DIM_EN_MAUVAISE_CONVERGENCE")
-      fact_dim_en_mauvaiseConv = LireReel(entree, ctx);
+      fact_dim_en_mauvaiseConv = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "NB_ITER_POUR_BONNE_CONVERGENCE")
       nb_iter_pour_bonne_convergence = LireEntier(entree, ctx);
     else if (cle == "NB_ITER_POUR_MAUVAISE_CONVERGENCE")
@@ -486,27 +467,27 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
     else if (cle == "INIT_COMP_TANGENT_SIMPLE")
       init_comp_tangent_simple = LireEntier(entree, ctx);
     else if (cle == "SUR_SOUS_RELAXATION")
-      sur_sous_relaxation = LireReel(entree, ctx);
+      sur_sous_relaxation = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "NORME_MAXI_INCREMENT")
-      norme_incre_max = LireReel(entree, ctx);
+      norme_incre_max = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "NORME_MAXI_X_INCREMENT")
-      norme_incre_X_max = LireReel(entree, ctx);
+      norme_incre_X_max = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "NORME_MAXI_V_INCREMENT")
-      norme_incre_V_max = LireReel(entree, ctx);
+      norme_incre_V_max = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "MAXI_VARIATION_DDL_POUR_CONVERGENCE")
-      varMaxiDdl = LireReel(entree, ctx);
+      varMaxiDdl = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "MINI_VARIATION_DDL_POUR_CONVERGENCE")
-      varMiniDdl = LireReel(entree, ctx);
+      varMiniDdl = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "NB_CYCLE_CONTROLE_RESIDU")
       nbCycleControleResidu = LireEntier(entree, ctx);
     else if (cle == "PLAGE_CONTROLE_RESIDU")
       plageControleResidu = LireEntier(entree, ctx);
     else if (cle == "INIT_INCRE_AVEC_PAS_PREC")
-      initIncreAvecDeltaDdlPrec = LireReel(entree, ctx);
+      initIncreAvecDeltaDdlPrec = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "CAS_JACOBIEN_NEGATIF")
       jabobien_negatif = LireEntier(entree, ctx);
     else if (cle == "VAR_MAXI_JACOBIEN")
-      var_maxi_jacobien = LireReel(entree, ctx);
+      var_maxi_jacobien = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "CAS_PB_FCTND_CHARGE")
       cas_fctnD_charge = LireEntier(entree, ctx);
     else if (cle == "TYPE_DE_PILOTAGE")
@@ -550,19 +531,19 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
     else if (cle == "AMORTISSEMENT_VISCOSITE_ARTIFICIELLE")
       amort_visco_arti = LireEntier(entree, ctx);
     else if (cle == "VISCOSITE_ARTIFICIELLE")
-      visco_arti = LireReel(entree, ctx);
+      visco_arti = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "MAXI_C_EN_FONCTION_M")
-      maxi_C_en_fonction_M = LireReel(entree, ctx);
+      maxi_C_en_fonction_M = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE")
-      coef_rayleigh_masse = LireReel(entree, ctx);
+      coef_rayleigh_masse = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR")
-      coef_rayleigh_raideur = LireReel(entree, ctx);
+      coef_rayleigh_raideur = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "BULK_VISCOSITY")
       bulk_viscosity = LireEntier(entree, ctx);
     else if (cle == "COEFF_TRACE")
-      c_Tracebulk = LireReel(entree, ctx);
+      c_Tracebulk = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "COEFF_CARRE_TRACE")
-      c_Trace2bulk = LireReel(entree, ctx);
+      c_Trace2bulk = entree.lect_avec_const_double_utilisateur(ctx);
     else
     {
       std::cout << "\n ** erreur en lecture de parametres"
@@ -590,7 +571,7 @@ void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
       if (Contient(entree, "INTER_TEMPS"))
       {
         Mot(entree);
-        sortie_fil_calcul = LireReel(entree, ctx);
+        sortie_fil_calcul = entree.lect_avec_const_double_utilisateur(ctx);
         cas_de_sortie_fil_calcul = 2;
       }
       else if (Contient(entree, "DERNIER_CALCUL"))
@@ -601,7 +582,7 @@ void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
       }
       else
       {
-        const double v = LireReel(entree, ctx);
+        const double v = entree.lect_avec_const_double_utilisateur(ctx);
         VerifieIntervalleIncrements(entree, *this, v, cle, entete);
         sortie_fil_calcul = (v > 0.) ? v : -1000000.;
         cas_de_sortie_fil_calcul = 1;
@@ -648,7 +629,7 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     }
     else
     {
-      val = LireReel(entree, cle + " ");
+      val = entree.lect_avec_const_double_utilisateur(cle + " ");
       if (absolu)
         val = std::fabs(val);
       fct = "_";
@@ -674,17 +655,17 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     const std::string cle = Mot(entree);
     const std::string ctx = cle + " ";
     if (cle == "PRECISION_POINT_INTERNE_DEBUT")
-      prec_pt_int_deb = LireReel(entree, ctx);
+      prec_pt_int_deb = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "FACT_POUR_RAYON_ACCOSTAGE")
-      factPourRayonAccostage = LireReel(entree, ctx);
+      factPourRayonAccostage = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "DISTANCE_MAXI_AU_PT_PROJETE")
-      distanceMaxiAuPtProjete = LireReel(entree, ctx);
+      distanceMaxiAuPtProjete = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "PRECISION_BOITE_PRELOCALISATION")
-      extra_boite_prelocalisation = LireReel(entree, ctx);
+      extra_boite_prelocalisation = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "MINI_EXTRA_BOITE_PRELOCALISATION")
-      mini_extra_boite_prelocalisation = LireReel(entree, ctx);
+      mini_extra_boite_prelocalisation = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "AJOUT_EXTRA_BOITE_PRELOCALISATION")
-      ajout_extra_boite_prelocalisation = LireReel(entree, ctx);
+      ajout_extra_boite_prelocalisation = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "CONTACT_TYPE")
       contact_type = LireEntier(entree, ctx);
     else if (cle == "FCT_ND_BASCUL_CONTACT_TYPE_4")
@@ -718,7 +699,7 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       reel_ou_fonction(cle, "FCT_ND_FORCE_TANGENTIELLE_NOEUD_MAXI", true,
                        force_tangentielle_noeud_maxi, fct_nD_force_tangentielle_noeud_maxi);
     else if (cle == "PRECISION_PT_SUR_FRONTIERE")
-      prec_pt_sur_frontiere = LireReel(entree, ctx);
+      prec_pt_sur_frontiere = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE")
       nb_boucle_newton_position_frontiere = LireEntier(entree, ctx);
     else if (cle == "NB_DECOLLEMENT_MAXI")
@@ -782,9 +763,9 @@ void ParaAlgoControle::Lecture_geometrique(UtilLecture& entree)
     const std::string cle = Mot(entree);
     const std::string ctx = cle + " ";
     if (cle == "POINT_INTERNE_DELTA_THETAI_MAXI")
-      point_interne_delta_thetai_maxi = LireReel(entree, ctx);
+      point_interne_delta_thetai_maxi = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "POINT_INTERNE_PREC_THETAI_INTERNE")
-      point_interne_prec_thetai_interne = LireReel(entree, ctx);
+      point_interne_prec_thetai_interne = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "POINT_INTERNE_NB_BOUCLE_SUR_DELTA_THETAI")
       point_interne_nb_boucle_sur_delta_thetai = LireEntier(entree, ctx);
     else if (cle == "POINT_INTERNE_NB_EXTERNE")
@@ -792,7 +773,7 @@ void ParaAlgoControle::Lecture_geometrique(UtilLecture& entree)
     else if (cle == "CAL_VOL_TOTAL_ENTRE_SURFACE_ET_PLANS_REF")
       cal_vol_total_entre_surface_et_plans_ref = LireOuiNon(entree, ctx);
     else if (cle == "RATIO_MAXI_JACOMEMBRANE_JACOPTI")
-      ratio_maxi_jacoMembrane_jacoPti = LireReel(entree, ctx);
+      ratio_maxi_jacoMembrane_jacoPti = entree.lect_avec_const_double_utilisateur(ctx);
     else if (cle == "TYPE_CALNUM_INVERSION_METRIQUE")
       *entree.flot_donnee >> type_calnum_inversion_metrique;
     else
