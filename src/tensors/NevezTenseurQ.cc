@@ -4,6 +4,12 @@
 
 #include "frame/Sortie.h"
 #include "tensors/NevezTenseur.h"
+#include "tensors/Tenseur2BB.h"
+#include "tensors/Tenseur2BBBB.h"
+#include "tensors/Tenseur2BBHH.h"
+#include "tensors/Tenseur2HH.h"
+#include "tensors/Tenseur2HHBB.h"
+#include "tensors/Tenseur2HHHH.h"
 #include "tensors/Tenseur3BB.h"
 #include "tensors/Tenseur3BBBB.h"
 #include "tensors/Tenseur3BBHH.h"
@@ -28,6 +34,7 @@ int Abs(int n) { return n < 0 ? -n : n; }
 TenseurHHHH* NevezTenseurHHHH(int code, double val)
 {
   switch (code) {
+    case 22: return new Tenseur2HHHH(val);
     case 33: return new Tenseur3HHHH(val);
     case 30: return new TenseurQ3geneHHHH(val);
     default: Refus("HHHH");
@@ -37,6 +44,7 @@ TenseurHHHH* NevezTenseurHHHH(int code, double val)
 TenseurBBBB* NevezTenseurBBBB(int code, double val)
 {
   switch (code) {
+    case 22: return new Tenseur2BBBB(val);
     case 33: return new Tenseur3BBBB(val);
     case 30: return new TenseurQ3geneBBBB(val);
     default: Refus("BBBB");
@@ -46,6 +54,7 @@ TenseurBBBB* NevezTenseurBBBB(int code, double val)
 TenseurHHBB* NevezTenseurHHBB(int code, double val)
 {
   switch (code) {
+    case 22: return new Tenseur2HHBB(val);
     case 33: return new Tenseur3HHBB(val);
     case 30: return new TenseurQ3geneHHBB(val);
     default: Refus("HHBB");
@@ -55,6 +64,7 @@ TenseurHHBB* NevezTenseurHHBB(int code, double val)
 TenseurBBHH* NevezTenseurBBHH(int code, double val)
 {
   switch (code) {
+    case 22: return new Tenseur2BBHH(val);
     case 33: return new Tenseur3BBHH(val);
     case 30: return new TenseurQ3geneBBHH(val);
     default: Refus("BBHH");
@@ -70,6 +80,7 @@ TenseurBHHB* NevezTenseurBHHB(int, double) { Refus("BHHB"); }
 TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
 {
   switch (Abs(a.Dimension())) {
+    case 22: return new Tenseur2HHHH(static_cast<const Tenseur2HHHH&>(a));
     case 33: return new Tenseur3HHHH(static_cast<const Tenseur3HHHH&>(a));
     case 30: return new TenseurQ3geneHHHH(a);
     default: Refus("HHHH");
@@ -79,6 +90,7 @@ TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
 TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a)
 {
   switch (Abs(a.Dimension())) {
+    case 22: return new Tenseur2BBBB(static_cast<const Tenseur2BBBB&>(a));
     case 33: return new Tenseur3BBBB(static_cast<const Tenseur3BBBB&>(a));
     case 30: return new TenseurQ3geneBBBB(a);
     default: Refus("BBBB");
@@ -88,6 +100,7 @@ TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a)
 TenseurHHBB* NevezTenseurHHBB(const TenseurHHBB& a)
 {
   switch (Abs(a.Dimension())) {
+    case 22: return new Tenseur2HHBB(static_cast<const Tenseur2HHBB&>(a));
     case 33: return new Tenseur3HHBB(static_cast<const Tenseur3HHBB&>(a));
     case 30: return new TenseurQ3geneHHBB(a);
     default: Refus("HHBB");
@@ -97,6 +110,7 @@ TenseurHHBB* NevezTenseurHHBB(const TenseurHHBB& a)
 TenseurBBHH* NevezTenseurBBHH(const TenseurBBHH& a)
 {
   switch (Abs(a.Dimension())) {
+    case 22: return new Tenseur2BBHH(static_cast<const Tenseur2BBHH&>(a));
     case 33: return new Tenseur3BBHH(static_cast<const Tenseur3BBHH&>(a));
     case 30: return new TenseurQ3geneBBHH(a);
     default: Refus("BBHH");
@@ -142,5 +156,41 @@ const Tenseur3HHBB& IdHHBB3()
 const Tenseur3BBHH& IdBBHH3()
 {
   static const Tenseur3BBHH* c = new Tenseur3BBHH(IdBB3(), IdHH3());
+  return *c;
+}
+
+const Tenseur2HHHH& IdHHHH2()
+{
+  static const Tenseur2HHHH* c = new Tenseur2HHHH(true, IdHH2(), IdHH2());
+  return *c;
+}
+
+const Tenseur2HHHH& PIdHHHH2()
+{
+  static const Tenseur2HHHH* c = new Tenseur2HHHH(false, IdHH2(), IdHH2());
+  return *c;
+}
+
+const Tenseur2BBBB& IdBBBB2()
+{
+  static const Tenseur2BBBB* c = new Tenseur2BBBB(true, IdBB2(), IdBB2());
+  return *c;
+}
+
+const Tenseur2BBBB& PIdBBBB2()
+{
+  static const Tenseur2BBBB* c = new Tenseur2BBBB(false, IdBB2(), IdBB2());
+  return *c;
+}
+
+const Tenseur2HHBB& IdHHBB2()
+{
+  static const Tenseur2HHBB* c = new Tenseur2HHBB(IdHH2(), IdBB2());
+  return *c;
+}
+
+const Tenseur2BBHH& IdBBHH2()
+{
+  static const Tenseur2BBHH* c = new Tenseur2BBHH(IdBB2(), IdHH2());
   return *c;
 }

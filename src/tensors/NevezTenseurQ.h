@@ -7,8 +7,8 @@
 // A factory returns a new tensor owned by the caller, who deletes it through its abstract
 // class; it is not a temporary and LibereTenseurQ() never frees it. A code the factory
 // does not build prints " erreur d'allocation de nouveau tenseur<variance> \n" and stops
-// the run, allocating nothing. Built so far: codes 33 (minor symmetries) and 30 (general)
-// of HHHH, BBBB, HHBB and BBHH.
+// the run, allocating nothing. Built so far: codes 22, 33 (minor symmetries) and 30
+// (general) of HHHH, BBBB, HHBB and BBHH.
 //
 // The constants are built on first use (after the second-order constants they are made
 // from), never destroyed and never modified; their references are valid for the whole
@@ -17,6 +17,7 @@
 #include "tensors/TenseurQ.h"
 
 class Tenseur3HHHH; class Tenseur3BBBB; class Tenseur3HHBB; class Tenseur3BBHH;
+class Tenseur2HHHH; class Tenseur2BBBB; class Tenseur2HHBB; class Tenseur2BBHH;
 
 // Every stored component val.
 TenseurHHHH* NevezTenseurHHHH(int code, double val = 0.);
@@ -45,5 +46,12 @@ const Tenseur3BBBB& PIdBBBB3();
 // IdHH3 (x) IdBB3 and IdBB3 (x) IdHH3.
 const Tenseur3HHBB& IdHHBB3();
 const Tenseur3BBHH& IdBBHH3();
+// The same in dimension 2, from IdHH2 and IdBB2.
+const Tenseur2HHHH& IdHHHH2();
+const Tenseur2HHHH& PIdHHHH2();
+const Tenseur2BBBB& IdBBBB2();
+const Tenseur2BBBB& PIdBBBB2();
+const Tenseur2HHBB& IdHHBB2();
+const Tenseur2BBHH& IdBBHH2();
 
 #endif
