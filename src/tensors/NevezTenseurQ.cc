@@ -4,6 +4,12 @@
 
 #include "frame/Sortie.h"
 #include "tensors/NevezTenseur.h"
+#include "tensors/Tenseur1BB.h"
+#include "tensors/Tenseur1BBBB.h"
+#include "tensors/Tenseur1BBHH.h"
+#include "tensors/Tenseur1HH.h"
+#include "tensors/Tenseur1HHBB.h"
+#include "tensors/Tenseur1HHHH.h"
 #include "tensors/Tenseur2BB.h"
 #include "tensors/Tenseur2BBBB.h"
 #include "tensors/Tenseur2BBHH.h"
@@ -34,6 +40,7 @@ int Abs(int n) { return n < 0 ? -n : n; }
 TenseurHHHH* NevezTenseurHHHH(int code, double val)
 {
   switch (code) {
+    case 11: return new Tenseur1HHHH(val);
     case 22: return new Tenseur2HHHH(val);
     case 33: return new Tenseur3HHHH(val);
     case 30: return new TenseurQ3geneHHHH(val);
@@ -44,6 +51,7 @@ TenseurHHHH* NevezTenseurHHHH(int code, double val)
 TenseurBBBB* NevezTenseurBBBB(int code, double val)
 {
   switch (code) {
+    case 11: return new Tenseur1BBBB(val);
     case 22: return new Tenseur2BBBB(val);
     case 33: return new Tenseur3BBBB(val);
     case 30: return new TenseurQ3geneBBBB(val);
@@ -54,6 +62,7 @@ TenseurBBBB* NevezTenseurBBBB(int code, double val)
 TenseurHHBB* NevezTenseurHHBB(int code, double val)
 {
   switch (code) {
+    case 11: return new Tenseur1HHBB(val);
     case 22: return new Tenseur2HHBB(val);
     case 33: return new Tenseur3HHBB(val);
     case 30: return new TenseurQ3geneHHBB(val);
@@ -64,6 +73,7 @@ TenseurHHBB* NevezTenseurHHBB(int code, double val)
 TenseurBBHH* NevezTenseurBBHH(int code, double val)
 {
   switch (code) {
+    case 11: return new Tenseur1BBHH(val);
     case 22: return new Tenseur2BBHH(val);
     case 33: return new Tenseur3BBHH(val);
     case 30: return new TenseurQ3geneBBHH(val);
@@ -80,6 +90,7 @@ TenseurBHHB* NevezTenseurBHHB(int, double) { Refus("BHHB"); }
 TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
 {
   switch (Abs(a.Dimension())) {
+    case 11: return new Tenseur1HHHH(static_cast<const Tenseur1HHHH&>(a));
     case 22: return new Tenseur2HHHH(static_cast<const Tenseur2HHHH&>(a));
     case 33: return new Tenseur3HHHH(static_cast<const Tenseur3HHHH&>(a));
     case 30: return new TenseurQ3geneHHHH(a);
@@ -90,6 +101,7 @@ TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
 TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a)
 {
   switch (Abs(a.Dimension())) {
+    case 11: return new Tenseur1BBBB(static_cast<const Tenseur1BBBB&>(a));
     case 22: return new Tenseur2BBBB(static_cast<const Tenseur2BBBB&>(a));
     case 33: return new Tenseur3BBBB(static_cast<const Tenseur3BBBB&>(a));
     case 30: return new TenseurQ3geneBBBB(a);
@@ -100,6 +112,7 @@ TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a)
 TenseurHHBB* NevezTenseurHHBB(const TenseurHHBB& a)
 {
   switch (Abs(a.Dimension())) {
+    case 11: return new Tenseur1HHBB(static_cast<const Tenseur1HHBB&>(a));
     case 22: return new Tenseur2HHBB(static_cast<const Tenseur2HHBB&>(a));
     case 33: return new Tenseur3HHBB(static_cast<const Tenseur3HHBB&>(a));
     case 30: return new TenseurQ3geneHHBB(a);
@@ -110,6 +123,7 @@ TenseurHHBB* NevezTenseurHHBB(const TenseurHHBB& a)
 TenseurBBHH* NevezTenseurBBHH(const TenseurBBHH& a)
 {
   switch (Abs(a.Dimension())) {
+    case 11: return new Tenseur1BBHH(static_cast<const Tenseur1BBHH&>(a));
     case 22: return new Tenseur2BBHH(static_cast<const Tenseur2BBHH&>(a));
     case 33: return new Tenseur3BBHH(static_cast<const Tenseur3BBHH&>(a));
     case 30: return new TenseurQ3geneBBHH(a);
@@ -192,5 +206,41 @@ const Tenseur2HHBB& IdHHBB2()
 const Tenseur2BBHH& IdBBHH2()
 {
   static const Tenseur2BBHH* c = new Tenseur2BBHH(IdBB2(), IdHH2());
+  return *c;
+}
+
+const Tenseur1HHHH& IdHHHH1()
+{
+  static const Tenseur1HHHH* c = new Tenseur1HHHH(true, IdHH1(), IdHH1());
+  return *c;
+}
+
+const Tenseur1HHHH& PIdHHHH1()
+{
+  static const Tenseur1HHHH* c = new Tenseur1HHHH(false, IdHH1(), IdHH1());
+  return *c;
+}
+
+const Tenseur1BBBB& IdBBBB1()
+{
+  static const Tenseur1BBBB* c = new Tenseur1BBBB(true, IdBB1(), IdBB1());
+  return *c;
+}
+
+const Tenseur1BBBB& PIdBBBB1()
+{
+  static const Tenseur1BBBB* c = new Tenseur1BBBB(false, IdBB1(), IdBB1());
+  return *c;
+}
+
+const Tenseur1HHBB& IdHHBB1()
+{
+  static const Tenseur1HHBB* c = new Tenseur1HHBB(IdHH1(), IdBB1());
+  return *c;
+}
+
+const Tenseur1BBHH& IdBBHH1()
+{
+  static const Tenseur1BBHH* c = new Tenseur1BBHH(IdBB1(), IdHH1());
   return *c;
 }
