@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "Resolin/Mat_pleine.h"
+#include "containers/Tableau2.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "frame/Util_chaines.h"
@@ -261,6 +263,15 @@ TenseurBBHH& Tenseur2BBHH::Prod_tensoriel(const TenseurBB& a, const TenseurHH& b
   if (!Dim2(a.Dimension())) TenseurQ2Outils::ProduitNonSymetrique(true, nom, true, 2);
   if (!Dim2(b.Dimension())) TenseurQ2Outils::ProduitNonSymetrique(false, nom, true, 2);
   Produit9(KindProduit::normal, a, b, res->t);
+  return *res;
+}
+
+TenseurBBHH& Tenseur2BBHH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, Tenseur2BBHH& A, const Tableau2<Tenseur2HH>& dbeta,
+                                                      const Tenseur2BB& G)
+{
+  Tenseur2BBHH* res = new Tenseur2BBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  VarNouvelleBase2(*res, beta, A, dbeta, G);
   return *res;
 }
 

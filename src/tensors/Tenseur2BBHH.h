@@ -15,6 +15,10 @@
 #include "tensors/TenseurQ.h"
 
 class ChangementIndex;
+class Mat_pleine;
+class Tenseur2BB;
+class Tenseur2HH;
+template <class T> class Tableau2;
 
 class Tenseur2BBHH : public TenseurBBHH
 {
@@ -66,6 +70,10 @@ class Tenseur2BBHH : public TenseurBBHH
 
   // Temporary Tenseur2BBHH: a_ij b^kl.
   static TenseurBBHH& Prod_tensoriel(const TenseurBB& a, const TenseurHH& b);
+  // Temporary Tenseur2BBHH: variation of the components of G in the basis of the change matrix
+  // beta, G varying as A and beta as dbeta (dbeta(i,m) holds the derivatives of beta(i,m)).
+  static TenseurBBHH& Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, Tenseur2BBHH& A, const Tableau2<Tenseur2HH>& dbeta,
+                                                  const Tenseur2BB& G);
   // The 3x3 table.
   void Affiche_bidim(std::ostream& sort) const;
   // The index map of the class (built on first use, never destroyed).

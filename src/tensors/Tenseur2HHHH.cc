@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "Resolin/Mat_pleine.h"
+#include "containers/Tableau2.h"
 #include "frame/ConstMath.h"
 #include "frame/Util_chaines.h"
 #include "geometry/BaseB.h"
@@ -325,6 +327,15 @@ TenseurHHHH& Tenseur2HHHH::Baselocale(TenseurHHHH& A, const BaseH& gi) const
 TenseurHHHH& Tenseur2HHHH::ChangeBase(TenseurHHHH& A, const BaseB& gi) const
 {
   return TenseurQChangeBase::produit55_2(A, *this, gi);
+}
+
+TenseurHHHH& Tenseur2HHHH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, Tenseur2HHHH& A, const Tableau2<Tenseur2HH>& dbeta,
+                                                      const Tenseur2HH& G)
+{
+  Tenseur2HHHH* res = new Tenseur2HHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
+  VarNouvelleBase2(*res, beta, A, dbeta, G);
+  return *res;
 }
 
 void Tenseur2HHHH::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3); }

@@ -17,6 +17,10 @@
 class BaseB;
 class BaseH;
 class ChangementIndex;
+class Mat_pleine;
+class Tenseur2BB;
+class Tenseur2HH;
+template <class T> class Tableau2;
 
 class Tenseur2HHHH : public TenseurHHHH
 {
@@ -80,6 +84,10 @@ class Tenseur2HHHH : public TenseurHHHH
   // Components in the frame of the vectors gi, into A of code 22 (vectors of dimension 2)
   // or 33 (vectors of dimension 3).
   TenseurHHHH& ChangeBase(TenseurHHHH& A, const BaseB& gi) const;
+  // Temporary Tenseur2HHHH: variation of the components of G in the basis of the change matrix
+  // beta, G varying as A and beta as dbeta (dbeta(i,m) holds the derivatives of beta(i,m)).
+  static TenseurHHHH& Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, Tenseur2HHHH& A, const Tableau2<Tenseur2HH>& dbeta,
+                                                  const Tenseur2HH& G);
   // The 3x3 table.
   void Affiche_bidim(std::ostream& sort) const;
   // The index map of the class (built on first use, never destroyed).

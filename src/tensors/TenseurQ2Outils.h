@@ -63,6 +63,37 @@ inline void Transpose(const double* T, double* R, int n)
     for (int J = 0; J < n; ++J) R[n * J + I] = T[n * I + J];
 }
 
+// Variation in a new basis of the components G'(i,j) = beta(i,m) G(m,n) beta(j,n), when G
+// varies as A (A(m,n,k,l): derivative of G(m,n) with respect to a quantity indexed kl) and
+// beta as dbeta (dbeta(i,m)(k,l)): for i, j, k, l from 1 to 2 (l fastest),
+// R(i,j,k,l) = sum over m, n of dbeta(i,m)(k,l) G(m,n) beta(j,n) + beta(i,m) A(m,n,k,l)
+// beta(j,n) + beta(i,m) G(m,n) dbeta(j,n)(k,l), stored with R.Change in that order (so
+// each shear pair keeps the value computed with (2,1)).
+template <class TR, class MB, class TA, class TD, class TG>
+inline void VarNouvelleBase2(TR& R, const MB& beta, const TA& A, const TD& dbeta, const TG& G)
+{
+  double b[2][2], g[2][2], d[2][2][2][2];
+  for (int i = 1; i <= 2; ++i)
+    for (int m = 1; m <= 2; ++m) {
+      b[i - 1][m - 1] = beta(i, m);
+      g[i - 1][m - 1] = G(i, m);
+      const auto dim = dbeta(i, m);  // one copy per entry of the table
+      for (int k = 1; k <= 2; ++k)
+        for (int l = 1; l <= 2; ++l) d[i - 1][m - 1][k - 1][l - 1] = dim(k, l);
+    }
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+      for (int k = 0; k < 2; ++k)
+        for (int l = 0; l < 2; ++l) {
+          double s = 0.;
+          for (int m = 0; m < 2; ++m)
+            for (int n = 0; n < 2; ++n)
+              s += d[i][m][k][l] * g[m][n] * b[j][n] + b[i][m] * A(m + 1, n + 1, k + 1, l + 1) * b[j][n] +
+                   b[i][m] * g[m][n] * d[j][n][k][l];
+          R.Change(i + 1, j + 1, k + 1, l + 1, s);
+        }
+}
+
 // Dimension code 2 or -2 (second order).
 inline bool Dim2(int code) { return code == 2 || code == -2; }
 // Dimension code 1 or -1 (second order).

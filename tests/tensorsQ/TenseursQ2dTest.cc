@@ -7,7 +7,9 @@
 #include <string>
 
 #include "KvTestSupport.h"
+#include "Resolin/Mat_pleine.h"
 #include "containers/Tableau.h"
+#include "containers/Tableau2.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "geometry/CoordonneeB.h"
@@ -277,6 +279,66 @@ TEST_F(Q2Produits, ChainsOfTemporaries)
   EXPECT_NE(dynamic_cast<Tenseur2HHHH*>(F.get()), nullptr);
   EXPECT_EQ(LesMaillonsHHHH::NbMaillon(), 0);
   EXPECT_EQ(LesMaillonsBBHH::NbMaillon(), 0);
+}
+
+// ------------------------------------------------------------------- variation in a new basis
+
+// G' = beta G beta^T with G(s) = G0 + s (A && D) and beta(s) = beta0 + s (dbeta && D): the
+// derivative of G' at s = 0 is R && D. Checked by central differences.
+template <class T4, class T2, class F>
+void VerifieVariation(F variation)
+{
+  Mat_pleine beta(2, 2);
+  beta(1, 1) = 0.8; beta(1, 2) = -0.3; beta(2, 1) = 0.4; beta(2, 2) = 1.1;
+  Tableau2<Tenseur2HH> dbeta(2, 2);
+  dbeta(1, 1) = Tenseur2HH(0.2, -0.1, 0.3);
+  dbeta(1, 2) = Tenseur2HH(-0.5, 0.7, 0.1);
+  dbeta(2, 1) = Tenseur2HH(0.05, 0.4, -0.2);
+  dbeta(2, 2) = Tenseur2HH(0.6, -0.3, 0.25);
+  T4 A;
+  for (int I = 1; I <= 2; ++I)
+    for (int J = 1; J <= I; ++J)
+      for (int K = 1; K <= 2; ++K)
+        for (int L = 1; L <= K; ++L) A.Change(I, J, K, L, 0.3 * I + 0.2 * J - 0.5 * K + 0.1 * L * I);
+  const T2 G0(1.5, -0.5, 0.75);
+  const Tenseur2BB D(0.3, -0.2, 0.45);
+  auto gprime = [&](double s, int i, int j) {
+    double b[2][2], g[2][2];
+    for (int p = 1; p <= 2; ++p)
+      for (int q = 1; q <= 2; ++q) {
+        double db = 0., dg = 0.;
+        for (int k = 1; k <= 2; ++k)
+          for (int l = 1; l <= 2; ++l) {
+            db += dbeta(p, q)(k, l) * D(k, l);
+            dg += A(p, q, k, l) * D(k, l);
+          }
+        b[p - 1][q - 1] = beta(p, q) + s * db;
+        g[p - 1][q - 1] = G0(p, q) + s * dg;
+      }
+    double r = 0.;
+    for (int m = 0; m < 2; ++m)
+      for (int n = 0; n < 2; ++n) r += b[i - 1][m] * g[m][n] * b[j - 1][n];
+    return r;
+  };
+  const T4& R = static_cast<const T4&>(variation(beta, A, dbeta, G0));
+  const T2 dR(R && D);
+  const double h = 1e-4;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j)
+      EXPECT_NEAR(dR(i, j), (gprime(h, i, j) - gprime(-h, i, j)) / (2. * h), 1e-8) << i << j;
+}
+
+TEST_F(Q2Produits, VariationInANewBasis)
+{
+  VerifieVariation<Tenseur2HHHH, Tenseur2HH>(Tenseur2HHHH::Var_tenseur_dans_nouvelle_base);
+  VerifieVariation<Tenseur2BBHH, Tenseur2BB>(Tenseur2BBHH::Var_tenseur_dans_nouvelle_base);
+  // with beta the identity and dbeta zero the result is A itself
+  Mat_pleine id(2, 2);
+  id(1, 1) = id(2, 2) = 1.;
+  const Tableau2<Tenseur2HH> zero(2, 2);
+  Tenseur2HHHH A;
+  A = Tenseur2HHHH::Prod_tensoriel_barre(Tenseur2HH(1., 2., 3.), Tenseur2HH(-1., 0.5, 2.));
+  EXPECT_EQ(Tenseur2HHHH::Var_tenseur_dans_nouvelle_base(id, A, zero, Tenseur2HH(4., 5., 6.)) == A, 1);
 }
 
 // ------------------------------------------------------------------- components
