@@ -70,7 +70,7 @@ Tenseur2BBHH::Tenseur2BBHH(const TenseurBBHH& B) : TenseurBBHH()
         for (int l = 1; l <= k; ++l) {
           const double v = B(i, j, k, l);
           const double vji = B(j, i, k, l), vlk = B(i, j, l, k);
-          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("BBHH", i, j, k, l, v, vji, vlk, NomConversion, 1);
+          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("BBHH", i, j, k, l, v, vji, vlk, NomConversion, -1000);
           Change(i, j, k, l, v);
         }
 }

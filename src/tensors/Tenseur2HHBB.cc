@@ -67,7 +67,7 @@ Tenseur2HHBB::Tenseur2HHBB(const TenseurHHBB& B) : TenseurHHBB()
         for (int l = 1; l <= k; ++l) {
           const double v = B(i, j, k, l);
           const double vji = B(j, i, k, l), vlk = B(i, j, l, k);
-          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("HHBB", i, j, k, l, v, vji, vlk, NomConversion, 1);
+          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("HHBB", i, j, k, l, v, vji, vlk, NomConversion, -1000);
           Change(i, j, k, l, v);
         }
 }

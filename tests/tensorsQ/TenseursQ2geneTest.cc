@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -72,7 +73,12 @@ class Mixte20 : public Base
   void Change(int, int, int, int, const double&) override {}
   void ChangePlus(int, int, int, int, const double&) override {}
   double operator()(int i, int j, int k, int l) const override { return val[Pos(i, j, k, l)]; }
-  double MaxiComposante() const override { return 0.; }
+  double MaxiComposante() const override
+  {
+    double m = 0.;
+    for (double x : val) m = std::max(m, std::fabs(x));
+    return m;
+  }
   std::istream& Lecture(std::istream& e) override { return e; }
   std::ostream& Ecriture(std::ostream& s) const override { return s; }
   ResG& Prod_gauche(const ArgG&) const override { ADD_FAILURE(); throw 0; }
@@ -203,6 +209,17 @@ TEST_F(Q2gene, DoubleContractionsPairCrosswise)
         }
   EXPECT_EQ(R.Dimension(), 20);
   KV_EXPECT_STOP((void)(A && Tenseur2BBHH()), "TenseurQ2geneHHHH::operator && ( const TenseurBBHH & F)");
+  // the minor-symmetric mixed classes read such a tensor at its pairs (2,1), with a warning
+  // for each stored entry that breaks a minor symmetry
+  const std::string sortie = kvtest::CaptureCout([&] {
+    const Tenseur2BBHH N(F);
+    EXPECT_EQ(N(1, 2, 1, 2), F2(2, 1, 2, 1));
+    EXPECT_EQ(N(1, 1, 2, 2), F2(1, 1, 2, 2));
+  });
+  size_t n = 0;
+  for (size_t p = sortie.find("WARNING"); p != std::string::npos; p = sortie.find("WARNING", p + 1)) ++n;
+  EXPECT_EQ(n, 5u);
+  EXPECT_NE(sortie.find("Tenseur2BBHH::Tenseur2BBHH(const TenseurBBHH & B)"), std::string::npos);
   KV_EXPECT_STOP((void)A.Prod_gauche(Tenseur2HHBB()), "TenseurQ2geneHHHH::Prod_gauche( const TenseurHHBB & F)");
 }
 
