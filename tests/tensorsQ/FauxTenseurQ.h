@@ -69,6 +69,9 @@ using FauxBBBB = FauxTenseurQ<TenseurBBBB, TenseurHH, TenseurBB, TenseurHH, Tens
 using FauxBBHH = FauxTenseurQ<TenseurBBHH, TenseurBB, TenseurBB, TenseurHH, TenseurHH, TenseurHHBB>;
 using FauxHHBB = FauxTenseurQ<TenseurHHBB, TenseurHH, TenseurHH, TenseurBB, TenseurBB, TenseurBBHH>;
 using FauxBHBH = FauxTenseurQ<TenseurBHBH, TenseurBH, TenseurBH, TenseurBH, TenseurBH, TenseurHBHB>;
+using FauxHBHB = FauxTenseurQ<TenseurHBHB, TenseurHB, TenseurHB, TenseurHB, TenseurHB, TenseurBHBH>;
+using FauxHBBH = FauxTenseurQ<TenseurHBBH, TenseurBH, TenseurHB, TenseurHB, TenseurBH, TenseurBHHB>;
+using FauxBHHB = FauxTenseurQ<TenseurBHHB, TenseurHB, TenseurBH, TenseurBH, TenseurHB, TenseurHBBH>;
 
 }  // namespace kvtest
 
