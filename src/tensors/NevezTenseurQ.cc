@@ -4,6 +4,18 @@
 
 #include "frame/Sortie.h"
 #include "tensors/NevezTenseur.h"
+#include "tensors/Tenseur1BB.h"
+#include "tensors/Tenseur1BBBB.h"
+#include "tensors/Tenseur1BBHH.h"
+#include "tensors/Tenseur1HH.h"
+#include "tensors/Tenseur1HHBB.h"
+#include "tensors/Tenseur1HHHH.h"
+#include "tensors/Tenseur2BB.h"
+#include "tensors/Tenseur2BBBB.h"
+#include "tensors/Tenseur2BBHH.h"
+#include "tensors/Tenseur2HH.h"
+#include "tensors/Tenseur2HHBB.h"
+#include "tensors/Tenseur2HHHH.h"
 #include "tensors/Tenseur3BB.h"
 #include "tensors/Tenseur3BBBB.h"
 #include "tensors/Tenseur3BBHH.h"
@@ -38,6 +50,8 @@ int Abs(int n) { return n < 0 ? -n : n; }
 TenseurHHHH* NevezTenseurHHHH(int code, double val)
 {
   switch (code) {
+    case 11: return new Tenseur1HHHH(val);
+    case 22: return new Tenseur2HHHH(val);
     case 33: return new Tenseur3HHHH(val);
     case 30: return new TenseurQ3geneHHHH(val);
     case 106: return new TenseurQ1_troisSym_HHHH(val);
@@ -50,6 +64,8 @@ TenseurHHHH* NevezTenseurHHHH(int code, double val)
 TenseurBBBB* NevezTenseurBBBB(int code, double val)
 {
   switch (code) {
+    case 11: return new Tenseur1BBBB(val);
+    case 22: return new Tenseur2BBBB(val);
     case 33: return new Tenseur3BBBB(val);
     case 30: return new TenseurQ3geneBBBB(val);
     case 106: return new TenseurQ1_troisSym_BBBB(val);
@@ -62,6 +78,8 @@ TenseurBBBB* NevezTenseurBBBB(int code, double val)
 TenseurHHBB* NevezTenseurHHBB(int code, double val)
 {
   switch (code) {
+    case 11: return new Tenseur1HHBB(val);
+    case 22: return new Tenseur2HHBB(val);
     case 33: return new Tenseur3HHBB(val);
     case 30: return new TenseurQ3geneHHBB(val);
     default: Refus("HHBB");
@@ -71,6 +89,8 @@ TenseurHHBB* NevezTenseurHHBB(int code, double val)
 TenseurBBHH* NevezTenseurBBHH(int code, double val)
 {
   switch (code) {
+    case 11: return new Tenseur1BBHH(val);
+    case 22: return new Tenseur2BBHH(val);
     case 33: return new Tenseur3BBHH(val);
     case 30: return new TenseurQ3geneBBHH(val);
     default: Refus("BBHH");
@@ -105,6 +125,8 @@ TenseurBHHB* NevezTenseurBHHB(int code, double val)
 TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
 {
   switch (Abs(a.Dimension())) {
+    case 11: return new Tenseur1HHHH(static_cast<const Tenseur1HHHH&>(a));
+    case 22: return new Tenseur2HHHH(static_cast<const Tenseur2HHHH&>(a));
     case 33: return new Tenseur3HHHH(static_cast<const Tenseur3HHHH&>(a));
     case 30: return new TenseurQ3geneHHHH(a);
     case 106: return new TenseurQ1_troisSym_HHHH(static_cast<const TenseurQ1_troisSym_HHHH&>(a));
@@ -117,6 +139,8 @@ TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
 TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a)
 {
   switch (Abs(a.Dimension())) {
+    case 11: return new Tenseur1BBBB(static_cast<const Tenseur1BBBB&>(a));
+    case 22: return new Tenseur2BBBB(static_cast<const Tenseur2BBBB&>(a));
     case 33: return new Tenseur3BBBB(static_cast<const Tenseur3BBBB&>(a));
     case 30: return new TenseurQ3geneBBBB(a);
     case 106: return new TenseurQ1_troisSym_BBBB(static_cast<const TenseurQ1_troisSym_BBBB&>(a));
@@ -129,6 +153,8 @@ TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a)
 TenseurHHBB* NevezTenseurHHBB(const TenseurHHBB& a)
 {
   switch (Abs(a.Dimension())) {
+    case 11: return new Tenseur1HHBB(static_cast<const Tenseur1HHBB&>(a));
+    case 22: return new Tenseur2HHBB(static_cast<const Tenseur2HHBB&>(a));
     case 33: return new Tenseur3HHBB(static_cast<const Tenseur3HHBB&>(a));
     case 30: return new TenseurQ3geneHHBB(a);
     default: Refus("HHBB");
@@ -138,6 +164,8 @@ TenseurHHBB* NevezTenseurHHBB(const TenseurHHBB& a)
 TenseurBBHH* NevezTenseurBBHH(const TenseurBBHH& a)
 {
   switch (Abs(a.Dimension())) {
+    case 11: return new Tenseur1BBHH(static_cast<const Tenseur1BBHH&>(a));
+    case 22: return new Tenseur2BBHH(static_cast<const Tenseur2BBHH&>(a));
     case 33: return new Tenseur3BBHH(static_cast<const Tenseur3BBHH&>(a));
     case 30: return new TenseurQ3geneBBHH(a);
     default: Refus("BBHH");
@@ -202,5 +230,77 @@ const Tenseur3HHBB& IdHHBB3()
 const Tenseur3BBHH& IdBBHH3()
 {
   static const Tenseur3BBHH* c = new Tenseur3BBHH(IdBB3(), IdHH3());
+  return *c;
+}
+
+const Tenseur2HHHH& IdHHHH2()
+{
+  static const Tenseur2HHHH* c = new Tenseur2HHHH(true, IdHH2(), IdHH2());
+  return *c;
+}
+
+const Tenseur2HHHH& PIdHHHH2()
+{
+  static const Tenseur2HHHH* c = new Tenseur2HHHH(false, IdHH2(), IdHH2());
+  return *c;
+}
+
+const Tenseur2BBBB& IdBBBB2()
+{
+  static const Tenseur2BBBB* c = new Tenseur2BBBB(true, IdBB2(), IdBB2());
+  return *c;
+}
+
+const Tenseur2BBBB& PIdBBBB2()
+{
+  static const Tenseur2BBBB* c = new Tenseur2BBBB(false, IdBB2(), IdBB2());
+  return *c;
+}
+
+const Tenseur2HHBB& IdHHBB2()
+{
+  static const Tenseur2HHBB* c = new Tenseur2HHBB(IdHH2(), IdBB2());
+  return *c;
+}
+
+const Tenseur2BBHH& IdBBHH2()
+{
+  static const Tenseur2BBHH* c = new Tenseur2BBHH(IdBB2(), IdHH2());
+  return *c;
+}
+
+const Tenseur1HHHH& IdHHHH1()
+{
+  static const Tenseur1HHHH* c = new Tenseur1HHHH(true, IdHH1(), IdHH1());
+  return *c;
+}
+
+const Tenseur1HHHH& PIdHHHH1()
+{
+  static const Tenseur1HHHH* c = new Tenseur1HHHH(false, IdHH1(), IdHH1());
+  return *c;
+}
+
+const Tenseur1BBBB& IdBBBB1()
+{
+  static const Tenseur1BBBB* c = new Tenseur1BBBB(true, IdBB1(), IdBB1());
+  return *c;
+}
+
+const Tenseur1BBBB& PIdBBBB1()
+{
+  static const Tenseur1BBBB* c = new Tenseur1BBBB(false, IdBB1(), IdBB1());
+  return *c;
+}
+
+const Tenseur1HHBB& IdHHBB1()
+{
+  static const Tenseur1HHBB* c = new Tenseur1HHBB(IdHH1(), IdBB1());
+  return *c;
+}
+
+const Tenseur1BBHH& IdBBHH1()
+{
+  static const Tenseur1BBHH* c = new Tenseur1BBHH(IdBB1(), IdHH1());
   return *c;
 }

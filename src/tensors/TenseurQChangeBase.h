@@ -10,6 +10,8 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "geometry/Sqr.h"
+#include "tensors/TenseurQ2Outils.h"
 #include "tensors/TenseurQOutils.h"
 
 namespace TenseurQChangeBase {
@@ -77,6 +79,114 @@ T1& produit55(T1& A, const T2& Nous, const Base& gi)
   double c[3][3];
   Composantes(gi, true, c);
   Produit3(Nous.t, c, A.t);
+  return A;
+}
+
+
+// 2D and 1D forms. produit44_2 needs A and Nous of code 22 and a basis of dimension 2
+// (Nous is read through its index map, which refuses an index 3). produit55_2 writes A
+// of code 22 (vectors of dimension 2) or 33 (vectors of dimension 3). produit44_1 needs
+// A and Nous of code 11; produit55_1 writes A of code 11, 22 or 33 from the one vector.
+
+inline void Dimension2(const char* nom)
+{
+  std::cout << "\n erreur la methode n'est valide que pour la dimension 2"
+            << "\n ici pour des tenseurs Tenseur2HHHH ou Tenseur2BBBB" << nom;
+  Sortie(1);
+}
+
+inline void Dimension1(const char* nom)
+{
+  std::cout << "\n erreur la methode n'est valide que pour la dimension 1"
+            << "\n ici pour des tenseurs Tenseur1HHHH ou Tenseur1BBBB" << nom;
+  Sortie(1);
+}
+
+inline void CasNonPrisEnCompte(int code, const char* nom)
+{
+  std::cout << "\n erreur*** cas non pris en compte: A.Dimension()= " << code << nom;
+  Sortie(1);
+}
+
+template <class T1, class T2, class Base>
+T1& produit44_2(T1& A, const T2& Nous, const Base& gi)
+{
+  if (A.Dimension() != 22 || Nous.Dimension() != 22)
+    Dimension2("\n T1&  produit44_2(T1& A,T2& Nous, const Base & gi)");
+  const int dim = gi.Dimension();
+  double a[9];
+  for (int I = 0; I < 3; ++I) {
+    const int i = TenseurQ2Outils::ii3[I], j = TenseurQ2Outils::jj3[I];
+    for (int J = 0; J < 3; ++J) {
+      const int k = TenseurQ2Outils::ii3[J], l = TenseurQ2Outils::jj3[J];
+      double s = 0.;
+      for (int m = 1; m <= dim; ++m)
+        for (int n = 1; n <= dim; ++n)
+          for (int p = 1; p <= dim; ++p)
+            for (int q = 1; q <= dim; ++q)
+              s += Nous(m, n, p, q) * gi(i)(m) * gi(j)(n) * gi(k)(p) * gi(l)(q);
+      a[3 * I + J] = s;
+    }
+  }
+  for (int K = 0; K < 9; ++K) A.t[K] = a[K];
+  return A;
+}
+
+template <class T1, class T2, class Base>
+T1& produit55_2(T1& A, const T2& Nous, const Base& gi)
+{
+  const char* nom = "\n T1&  produit55_2(T1& A,T2& Nous, const Base & gi) ";
+  const int code = A.Dimension();
+  if (code != 22 && code != 33) CasNonPrisEnCompte(code, nom);
+  const int dim_gi = gi(1).Dimension();
+  if ((code == 22 && dim_gi != 2) || (code == 33 && dim_gi != 3)) {
+    std::cout << "\n erreur*** de dimension:  A.Dimension()= " << code << ", dim_gi= " << dim_gi << nom;
+    Sortie(1);
+  }
+  // c[m][i]: component i of vector m.
+  double c[2][3] = {{0., 0., 0.}, {0., 0., 0.}};
+  for (int m = 1; m <= 2; ++m)
+    for (int i = 1; i <= dim_gi; ++i) c[m - 1][i - 1] = gi(m)(i);
+  for (int i = 1; i <= dim_gi; ++i)
+    for (int j = 1; j <= i; ++j)
+      for (int k = 1; k <= dim_gi; ++k)
+        for (int l = 1; l <= k; ++l) {
+          double s = 0.;
+          for (int m = 1; m <= 2; ++m)
+            for (int n = 1; n <= 2; ++n)
+              for (int p = 1; p <= 2; ++p)
+                for (int q = 1; q <= 2; ++q)
+                  s += Nous(m, n, p, q) * c[m - 1][i - 1] * c[n - 1][j - 1] * c[p - 1][k - 1] * c[q - 1][l - 1];
+          A.Change(i, j, k, l, s);
+        }
+  return A;
+}
+
+template <class T1, class T2, class Base>
+T1& produit44_1(T1& A, const T2& Nous, const Base& gi)
+{
+  if (A.Dimension() != 11 || Nous.Dimension() != 11)
+    Dimension1("\n T1&  produit44_1(T1& A,T2& Nous, const Base & gi)");
+  A.Change(1, 1, 1, 1, Nous(1, 1, 1, 1) * PUISSN(gi(1)(1), 4));
+  return A;
+}
+
+template <class T1, class T2, class Base>
+T1& produit55_1(T1& A, const T2& Nous, const Base& gi)
+{
+  const int code = A.Dimension();
+  const double v = Nous(1, 1, 1, 1);
+  if (code == 11) {
+    A.Change(1, 1, 1, 1, v * PUISSN(gi(1)(1), 4));
+  } else if (code == 22 || code == 33) {
+    const int dim_gi = gi(1).Dimension();
+    for (int i = 1; i <= dim_gi; ++i)
+      for (int j = 1; j <= i; ++j)
+        for (int k = 1; k <= dim_gi; ++k)
+          for (int l = 1; l <= k; ++l) A.Change(i, j, k, l, v * gi(1)(i) * gi(1)(j) * gi(1)(k) * gi(1)(l));
+  } else {
+    CasNonPrisEnCompte(code, "\n T1&  produit55_1(T1& A,T2& Nous, const Base & gi) ");
+  }
   return A;
 }
 
