@@ -26,6 +26,16 @@
 #include "tensors/TenseurQ3geneBBHH.h"
 #include "tensors/TenseurQ3geneHHBB.h"
 #include "tensors/TenseurQ3geneHHHH.h"
+#include "tensors/TenseurQ1_troisSym_BBBB.h"
+#include "tensors/TenseurQ1_troisSym_HHHH.h"
+#include "tensors/TenseurQ2_troisSym_BBBB.h"
+#include "tensors/TenseurQ2_troisSym_HHHH.h"
+#include "tensors/TenseurQ3_troisSym_BBBB.h"
+#include "tensors/TenseurQ3_troisSym_HHHH.h"
+#include "tensors/TenseurQ1geneBHBH.h"
+#include "tensors/TenseurQ1geneBHHB.h"
+#include "tensors/TenseurQ1geneHBBH.h"
+#include "tensors/TenseurQ1geneHBHB.h"
 
 namespace {
 [[noreturn]] void Refus(const char* variance)
@@ -44,6 +54,9 @@ TenseurHHHH* NevezTenseurHHHH(int code, double val)
     case 22: return new Tenseur2HHHH(val);
     case 33: return new Tenseur3HHHH(val);
     case 30: return new TenseurQ3geneHHHH(val);
+    case 106: return new TenseurQ1_troisSym_HHHH(val);
+    case 206: return new TenseurQ2_troisSym_HHHH(val);
+    case 306: return new TenseurQ3_troisSym_HHHH(val);
     default: Refus("HHHH");
   }
 }
@@ -55,6 +68,9 @@ TenseurBBBB* NevezTenseurBBBB(int code, double val)
     case 22: return new Tenseur2BBBB(val);
     case 33: return new Tenseur3BBBB(val);
     case 30: return new TenseurQ3geneBBBB(val);
+    case 106: return new TenseurQ1_troisSym_BBBB(val);
+    case 206: return new TenseurQ2_troisSym_BBBB(val);
+    case 306: return new TenseurQ3_troisSym_BBBB(val);
     default: Refus("BBBB");
   }
 }
@@ -81,11 +97,30 @@ TenseurBBHH* NevezTenseurBBHH(int code, double val)
   }
 }
 
-// The mixed variances have only their 1D general classes, not built yet.
-TenseurHBHB* NevezTenseurHBHB(int, double) { Refus("HBHB"); }
-TenseurBHBH* NevezTenseurBHBH(int, double) { Refus("BHBH"); }
-TenseurHBBH* NevezTenseurHBBH(int, double) { Refus("HBBH"); }
-TenseurBHHB* NevezTenseurBHHB(int, double) { Refus("BHHB"); }
+// The mixed variances have only their 1D general classes, of code 10, asked for by 106.
+TenseurHBHB* NevezTenseurHBHB(int code, double val)
+{
+  if (code != 106) Refus("HBHB");
+  return new TenseurQ1geneHBHB(val);
+}
+
+TenseurBHBH* NevezTenseurBHBH(int code, double val)
+{
+  if (code != 106) Refus("BHBH");
+  return new TenseurQ1geneBHBH(val);
+}
+
+TenseurHBBH* NevezTenseurHBBH(int code, double val)
+{
+  if (code != 106) Refus("HBBH");
+  return new TenseurQ1geneHBBH(val);
+}
+
+TenseurBHHB* NevezTenseurBHHB(int code, double val)
+{
+  if (code != 106) Refus("BHHB");
+  return new TenseurQ1geneBHHB(val);
+}
 
 TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
 {
@@ -94,6 +129,9 @@ TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
     case 22: return new Tenseur2HHHH(static_cast<const Tenseur2HHHH&>(a));
     case 33: return new Tenseur3HHHH(static_cast<const Tenseur3HHHH&>(a));
     case 30: return new TenseurQ3geneHHHH(a);
+    case 106: return new TenseurQ1_troisSym_HHHH(static_cast<const TenseurQ1_troisSym_HHHH&>(a));
+    case 206: return new TenseurQ2_troisSym_HHHH(static_cast<const TenseurQ2_troisSym_HHHH&>(a));
+    case 306: return new TenseurQ3_troisSym_HHHH(static_cast<const TenseurQ3_troisSym_HHHH&>(a));
     default: Refus("HHHH");
   }
 }
@@ -105,6 +143,9 @@ TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a)
     case 22: return new Tenseur2BBBB(static_cast<const Tenseur2BBBB&>(a));
     case 33: return new Tenseur3BBBB(static_cast<const Tenseur3BBBB&>(a));
     case 30: return new TenseurQ3geneBBBB(a);
+    case 106: return new TenseurQ1_troisSym_BBBB(static_cast<const TenseurQ1_troisSym_BBBB&>(a));
+    case 206: return new TenseurQ2_troisSym_BBBB(static_cast<const TenseurQ2_troisSym_BBBB&>(a));
+    case 306: return new TenseurQ3_troisSym_BBBB(static_cast<const TenseurQ3_troisSym_BBBB&>(a));
     default: Refus("BBBB");
   }
 }
@@ -131,10 +172,29 @@ TenseurBBHH* NevezTenseurBBHH(const TenseurBBHH& a)
   }
 }
 
-TenseurHBHB* NevezTenseurHBHB(const TenseurHBHB&) { Refus("HBHB"); }
-TenseurBHBH* NevezTenseurBHBH(const TenseurBHBH&) { Refus("BHBH"); }
-TenseurHBBH* NevezTenseurHBBH(const TenseurHBBH&) { Refus("HBBH"); }
-TenseurBHHB* NevezTenseurBHHB(const TenseurBHHB&) { Refus("BHHB"); }
+TenseurHBHB* NevezTenseurHBHB(const TenseurHBHB& a)
+{
+  if (a.Dimension() != 10) Refus("HBHB");
+  return new TenseurQ1geneHBHB(static_cast<const TenseurQ1geneHBHB&>(a));
+}
+
+TenseurBHBH* NevezTenseurBHBH(const TenseurBHBH& a)
+{
+  if (a.Dimension() != 10) Refus("BHBH");
+  return new TenseurQ1geneBHBH(static_cast<const TenseurQ1geneBHBH&>(a));
+}
+
+TenseurHBBH* NevezTenseurHBBH(const TenseurHBBH& a)
+{
+  if (a.Dimension() != 10) Refus("HBBH");
+  return new TenseurQ1geneHBBH(static_cast<const TenseurQ1geneHBBH&>(a));
+}
+
+TenseurBHHB* NevezTenseurBHHB(const TenseurBHHB& a)
+{
+  if (a.Dimension() != 10) Refus("BHHB");
+  return new TenseurQ1geneBHHB(static_cast<const TenseurQ1geneBHHB&>(a));
+}
 
 // Built once, after the second-order identities they read; never destroyed.
 const Tenseur3HHHH& IdHHHH3()

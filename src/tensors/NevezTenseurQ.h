@@ -8,7 +8,9 @@
 // class; it is not a temporary and LibereTenseurQ() never frees it. A code the factory
 // does not build prints " erreur d'allocation de nouveau tenseur<variance> \n" and stops
 // the run, allocating nothing. Built so far: codes 11, 22, 33 (minor symmetries) and 30
-// (general) of HHHH, BBBB, HHBB and BBHH.
+// (general) of HHHH, BBBB, HHBB and BBHH; 106, 206, 306 (full symmetries) of HHHH and
+// BBBB; 106 of the mixed variances, which builds their 1D general class (code 10, the
+// code their copies take).
 //
 // The constants are built on first use (after the second-order constants they are made
 // from), never destroyed and never modified; their references are valid for the whole
