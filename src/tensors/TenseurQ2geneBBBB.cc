@@ -6,6 +6,8 @@
 #include "frame/Sortie.h"
 #include "tensors/Tenseur2BB.h"
 #include "tensors/TenseurQ2Outils.h"
+#include "tensors/TenseurQ2geneBBHH.h"
+#include "tensors/TenseurQ2geneHHBB.h"
 
 using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
@@ -298,6 +300,24 @@ TenseurBBBB& TenseurQ2geneBBBB::Prod_gauche(const TenseurBBHH& F) const
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBBB::Prod_gauche( const TenseurBBHH & F)");
   TenseurQ2geneBBBB* res = new TenseurQ2geneBBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
+  Contraction16(F.t, t, res->t);
+  return *res;
+}
+
+TenseurBBHH& TenseurQ2geneBBBB::operator&&(const TenseurHHHH& F) const
+{
+  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBBB::operator && ( const TenseurHHHH & F)");
+  TenseurQ2geneBBHH* res = new TenseurQ2geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  Contraction16(t, F.t, res->t);
+  return *res;
+}
+
+TenseurHHBB& TenseurQ2geneBBBB::Prod_gauche(const TenseurHHHH& F) const
+{
+  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBBB::Prod_gauche( const TenseurHHHH & F)");
+  TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
+  LesMaillonsHHBB::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
   return *res;
 }

@@ -70,6 +70,10 @@ class TenseurQ2geneBBBB : public TenseurBBBB
   TenseurBBBB& operator&&(const TenseurHHBB& F) const;
   // A TenseurQ2geneBBBB: R_ijkl = sum over m, n of F_ij^mn A_nmkl; F of code 20.
   TenseurBBBB& Prod_gauche(const TenseurBBHH& F) const;
+  // A TenseurQ2geneBBHH: R_ij^kl = sum over m, n of A_ijmn F^nmkl; F of code 20.
+  TenseurBBHH& operator&&(const TenseurHHHH& F) const;
+  // A TenseurQ2geneHHBB: R^ij_kl = sum over m, n of F^ijmn A_nmkl; F of code 20.
+  TenseurHHBB& Prod_gauche(const TenseurHHHH& F) const;
   // Temporaries TenseurQ2geneBBBB: a(i,j) b(k,l); a(i,k) b(j,l); a(i,l) b(j,k).
   static TenseurBBBB& Prod_tensoriel(const TenseurBB& a, const TenseurBB& b);
   static TenseurBBBB& Prod_tensoriel_barre(const TenseurBB& a, const TenseurBB& b);

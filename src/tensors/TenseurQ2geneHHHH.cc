@@ -6,6 +6,8 @@
 #include "frame/Sortie.h"
 #include "tensors/Tenseur2HH.h"
 #include "tensors/TenseurQ2Outils.h"
+#include "tensors/TenseurQ2geneBBHH.h"
+#include "tensors/TenseurQ2geneHHBB.h"
 
 using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
@@ -298,6 +300,24 @@ TenseurHHHH& TenseurQ2geneHHHH::Prod_gauche(const TenseurHHBB& F) const
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHHH::Prod_gauche( const TenseurHHBB & F)");
   TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
+  Contraction16(F.t, t, res->t);
+  return *res;
+}
+
+TenseurHHBB& TenseurQ2geneHHHH::operator&&(const TenseurBBBB& F) const
+{
+  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHHH::operator && ( const TenseurBBBB & F)");
+  TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
+  LesMaillonsHHBB::NouveauMaillon(res);
+  Contraction16(t, F.t, res->t);
+  return *res;
+}
+
+TenseurBBHH& TenseurQ2geneHHHH::Prod_gauche(const TenseurBBBB& F) const
+{
+  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHHH::Prod_gauche( const TenseurBBBB & F)");
+  TenseurQ2geneBBHH* res = new TenseurQ2geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
   return *res;
 }

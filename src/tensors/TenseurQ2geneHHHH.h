@@ -70,6 +70,10 @@ class TenseurQ2geneHHHH : public TenseurHHHH
   TenseurHHHH& operator&&(const TenseurBBHH& F) const;
   // A TenseurQ2geneHHHH: R^ijkl = sum over m, n of F^ij_mn A^nmkl; F of code 20.
   TenseurHHHH& Prod_gauche(const TenseurHHBB& F) const;
+  // A TenseurQ2geneHHBB: R^ij_kl = sum over m, n of A^ijmn F_nmkl; F of code 20.
+  TenseurHHBB& operator&&(const TenseurBBBB& F) const;
+  // A TenseurQ2geneBBHH: R_ij^kl = sum over m, n of F_ijmn A^nmkl; F of code 20.
+  TenseurBBHH& Prod_gauche(const TenseurBBBB& F) const;
   // Temporaries TenseurQ2geneHHHH: a(i,j) b(k,l); a(i,k) b(j,l); a(i,l) b(j,k).
   static TenseurHHHH& Prod_tensoriel(const TenseurHH& a, const TenseurHH& b);
   static TenseurHHHH& Prod_tensoriel_barre(const TenseurHH& a, const TenseurHH& b);

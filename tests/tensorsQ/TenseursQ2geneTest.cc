@@ -22,6 +22,8 @@
 #include "tensors/Tenseur3HH.h"
 #include "tensors/Tenseur3HHHH.h"
 #include "tensors/TenseurQ2geneBBBB.h"
+#include "tensors/TenseurQ2geneBBHH.h"
+#include "tensors/TenseurQ2geneHHBB.h"
 #include "tensors/TenseurQ2geneHHHH.h"
 #include "tensors/Tenseur_ns2BB.h"
 #include "tensors/Tenseur_ns2HH.h"
@@ -40,62 +42,13 @@ using Q2gene = PropreGene;
 
 int Pos(int i, int j, int k, int l) { return 8 * (i - 1) + 4 * (j - 1) + 2 * (k - 1) + (l - 1); }
 
-// A mixed tensor of code 20 holding 16 values in the general 2D layout: the partner of the
-// double contractions, whose own classes live elsewhere.
-template <class Base, class Transpose, class ArgEt, class ResEt, class ArgG, class ResG>
-class Mixte20 : public Base
-{
- public:
-  explicit Mixte20(double (*f)(int, int, int, int))
-  {
-    this->dimension = 20;
-    this->t = val;
-    for (int i = 1; i <= 2; ++i)
-      for (int j = 1; j <= 2; ++j)
-        for (int k = 1; k <= 2; ++k)
-          for (int l = 1; l <= 2; ++l) val[Pos(i, j, k, l)] = f(i, j, k, l);
-  }
-  void Inita(double) override {}
-  Base& operator+(const Base&) const override { return Autre(); }
-  void operator+=(const Base&) override {}
-  Base& operator-() const override { return Autre(); }
-  Base& operator-(const Base&) const override { return Autre(); }
-  void operator-=(const Base&) override {}
-  Base& operator=(const Base&) override { return *this; }
-  Base& operator*(const double&) const override { return Autre(); }
-  void operator*=(const double&) override {}
-  Base& operator/(const double&) const override { return Autre(); }
-  void operator/=(const double&) override {}
-  ResEt& operator&&(const ArgEt&) const override { ADD_FAILURE(); throw 0; }
-  Transpose& Transpose1et2avec3et4() const override { ADD_FAILURE(); throw 0; }
-  void Affectation_trans_dimension(const Base&, bool) override {}
-  int operator==(const Base&) const override { return 0; }
-  void Change(int, int, int, int, const double&) override {}
-  void ChangePlus(int, int, int, int, const double&) override {}
-  double operator()(int i, int j, int k, int l) const override { return val[Pos(i, j, k, l)]; }
-  double MaxiComposante() const override
-  {
-    double m = 0.;
-    for (double x : val) m = std::max(m, std::fabs(x));
-    return m;
-  }
-  std::istream& Lecture(std::istream& e) override { return e; }
-  std::ostream& Ecriture(std::ostream& s) const override { return s; }
-  ResG& Prod_gauche(const ArgG&) const override { ADD_FAILURE(); throw 0; }
-
- private:
-  Base& Autre() const { ADD_FAILURE(); throw 0; }
-  double val[16] = {};
-};
-using BBHH20 = Mixte20<TenseurBBHH, TenseurHHBB, TenseurBB, TenseurBB, TenseurHH, TenseurHH>;
-using HHBB20 = Mixte20<TenseurHHBB, TenseurBBHH, TenseurHH, TenseurHH, TenseurBB, TenseurBB>;
-
 double F1(int i, int j, int k, int l) { return 1.5 * i - j + 0.25 * k * l + (i == l ? 2. : 0.); }
 double F2(int i, int j, int k, int l) { return std::sin(1000. * i + 100. * j + 10. * k + l); }
 
-TenseurQ2geneHHHH Rempli(double (*f)(int, int, int, int))
+template <class T = TenseurQ2geneHHHH>
+T Rempli(double (*f)(int, int, int, int))
 {
-  TenseurQ2geneHHHH A;
+  T A;
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
       for (int k = 1; k <= 2; ++k)
@@ -181,17 +134,24 @@ TEST_F(Q2gene, ContractionsWithSecondOrderTensors)
 TEST_F(Q2gene, DoubleContractionsPairCrosswise)
 {
   const TenseurQ2geneHHHH A(Rempli(F1));
-  const BBHH20 F(F2);
-  const HHBB20 H(F2);
+  const TenseurQ2geneBBHH F(Rempli<TenseurQ2geneBBHH>(F2));
+  const TenseurQ2geneHHBB H(Rempli<TenseurQ2geneHHBB>(F2));
   const TenseurHHHH& R = A && F;
   const TenseurHHHH& P = A.Prod_gauche(H);
-  TenseurQ2geneBBBB B;
-  for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j)
-      for (int k = 1; k <= 2; ++k)
-        for (int l = 1; l <= 2; ++l) B.Change(i, j, k, l, F1(i, j, k, l));
+  const TenseurQ2geneBBBB B(Rempli<TenseurQ2geneBBBB>(F1));
   const TenseurBBBB& RB = B && H;
   const TenseurBBBB& PB = B.Prod_gauche(F);
+  // the partners of the other pure variance give mixed general tensors
+  const TenseurQ2geneBBBB B2(Rempli<TenseurQ2geneBBBB>(F2));
+  const TenseurQ2geneHHHH A2(Rempli(F2));
+  const TenseurHHBB& RM = A && B2;
+  const TenseurBBHH& PM = A.Prod_gauche(B2);
+  const TenseurBBHH& RN = B && A2;
+  const TenseurHHBB& PN = B.Prod_gauche(A2);
+  EXPECT_EQ(LesMaillonsHHBB::NbMaillon(), 2);
+  EXPECT_EQ(LesMaillonsBBHH::NbMaillon(), 2);
+  EXPECT_NE(dynamic_cast<const TenseurQ2geneHHBB*>(&RM), nullptr);
+  EXPECT_NE(dynamic_cast<const TenseurQ2geneBBHH*>(&PM), nullptr);
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
       for (int k = 1; k <= 2; ++k)
@@ -206,6 +166,10 @@ TEST_F(Q2gene, DoubleContractionsPairCrosswise)
           EXPECT_NEAR(P(i, j, k, l), p, 1e-14);
           EXPECT_NEAR(RB(i, j, k, l), r, 1e-14);
           EXPECT_NEAR(PB(i, j, k, l), p, 1e-14);
+          EXPECT_NEAR(RM(i, j, k, l), r, 1e-14);
+          EXPECT_NEAR(PM(i, j, k, l), p, 1e-14);
+          EXPECT_NEAR(RN(i, j, k, l), r, 1e-14);
+          EXPECT_NEAR(PN(i, j, k, l), p, 1e-14);
         }
   EXPECT_EQ(R.Dimension(), 20);
   KV_EXPECT_STOP((void)(A && Tenseur2BBHH()), "TenseurQ2geneHHHH::operator && ( const TenseurBBHH & F)");
@@ -221,6 +185,8 @@ TEST_F(Q2gene, DoubleContractionsPairCrosswise)
   EXPECT_EQ(n, 5u);
   EXPECT_NE(sortie.find("Tenseur2BBHH::Tenseur2BBHH(const TenseurBBHH & B)"), std::string::npos);
   KV_EXPECT_STOP((void)A.Prod_gauche(Tenseur2HHBB()), "TenseurQ2geneHHHH::Prod_gauche( const TenseurHHBB & F)");
+  KV_EXPECT_STOP((void)(A && Tenseur2BBBB()), "TenseurQ2geneHHHH::operator && ( const TenseurBBBB & F)");
+  KV_EXPECT_STOP((void)B.Prod_gauche(Tenseur2HHHH()), "TenseurQ2geneBBBB::Prod_gauche( const TenseurHHHH & F)");
 }
 
 TEST_F(Q2gene, SymmetrisationTranspositionAndSums)
