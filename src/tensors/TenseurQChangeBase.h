@@ -1,11 +1,13 @@
 #ifndef TENSEURQCHANGEBASE_H
 #define TENSEURQCHANGEBASE_H
 
-// Change of basis of the 3D minor-symmetric fourth-order tensors (included by their .cc
-// files only). The result A is written in place (it is not a temporary) and returned.
+// Change of basis of the minor-symmetric fourth-order tensors of dimensions 1 to 3
+// (included by their .cc files only). The result A is written in place (it is not a
+// temporary) and returned; a refused A is left as it was.
 //   produit44: A(i,j,k,l) = Nous(m,n,p,q) gi(i)_m gi(j)_n gi(k)_p gi(l)_q
 //   produit55: A(i,j,k,l) = Nous(m,n,p,q) gi(m)_i gi(n)_j gi(p)_k gi(q)_l
-// Both need A and Nous of code 33; otherwise the report, then Sortie(1).
+// Both need A and Nous of code 33; otherwise the report, then Sortie(1). The 2D and 1D
+// forms follow the 3D ones below.
 
 #include <iostream>
 
