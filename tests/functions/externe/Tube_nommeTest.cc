@@ -47,7 +47,7 @@ TEST(Tube_nomme, NomsAdmissibles)
 
 TEST(Tube_nomme, CreeUnFifoPriveEtLeReutilise)
 {
-  RepertoireTubes rep;
+  RepertoireTemporaire rep;
   Tube_nomme tube("f_envoi_Kv.FIFO");
   EXPECT_EQ(tube.Preparer(), Tube_nomme::TUBE_CREE);
   mode_t droits = 0;
@@ -61,7 +61,7 @@ TEST(Tube_nomme, CreeUnFifoPriveEtLeReutilise)
 // Whatever stands in the pipe's place is refused and left as it was.
 TEST(Tube_nomme, RefuseCeQuiNEstPasUnFifoPrive)
 {
-  RepertoireTubes rep;
+  RepertoireTemporaire rep;
   ASSERT_EQ(mkfifo("autre.FIFO", 0600), 0);
   struct Cas { const char* nom; const char* raison; };
   std::vector<Cas> cas = {{"fichier", "ce n'est pas un tube nomme"},
@@ -92,13 +92,13 @@ TEST(Tube_nomme, RefuseCeQuiNEstPasUnFifoPrive)
   struct stat st;
   ASSERT_EQ(lstat("lien", &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_EQ(RepertoireTubes::Lire("fichier"), "donnees");
+  EXPECT_EQ(RepertoireTemporaire::Lire("fichier"), "donnees");
 }
 
 // One request and its reply through the outside program: bytes as laid down, values back.
 TEST(Tube_nomme, EchangeAvecLeProgrammeExterne)
 {
-  RepertoireTubes rep;
+  RepertoireTemporaire rep;
   Tube_nomme envoi("g_envoi_Kv.FIFO"), reception("g_reception_Kv.FIFO");
   ASSERT_EQ(envoi.Preparer(), Tube_nomme::TUBE_CREE);
   ASSERT_EQ(reception.Preparer(), Tube_nomme::TUBE_CREE);
@@ -120,7 +120,7 @@ TEST(Tube_nomme, EchangeAvecLeProgrammeExterne)
     for (int j = 1; j <= 3; ++j)
       EXPECT_EQ(reponse.Reel(j), j + 1.5 - 4.) << mode;
     EXPECT_EQ(pair.Attendre(), 0);
-    const std::string requetes = RepertoireTubes::Lire("g_requetes.bin");
+    const std::string requetes = RepertoireTemporaire::Lire("g_requetes.bin");
     ASSERT_EQ(requetes.size() % 24, 0u);
     EXPECT_EQ(requetes.substr(requetes.size() - 24), std::string(tampon.Octets(), 24)) << mode;
   }
@@ -134,7 +134,7 @@ TEST(Tube_nomme, ReponseIncompleteRefusee)
                      {"ferme", "fin de fichier apres 0 octets sur 32 attendus"}};
   for (const Cas& c : cas)
   {
-    RepertoireTubes rep;
+    RepertoireTemporaire rep;
     Tube_nomme envoi("h_envoi_Kv.FIFO"), reception("h_reception_Kv.FIFO");
     envoi.Preparer();
     reception.Preparer();
@@ -153,7 +153,7 @@ TEST(Tube_nomme, ReponseIncompleteRefusee)
 // A pipe replaced by a symbolic link after its preparation is refused at the exchange.
 TEST(Tube_nomme, LienSymboliqueMisALaPlaceDuTube)
 {
-  RepertoireTubes rep;
+  RepertoireTemporaire rep;
   Tube_nomme envoi("k_envoi_Kv.FIFO");
   ASSERT_EQ(envoi.Preparer(), Tube_nomme::TUBE_CREE);
   ASSERT_EQ(mkfifo("cible.FIFO", 0600), 0);
