@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "functions/fonctions_nD/Fonction_externe_nD.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 
 namespace {
@@ -30,6 +31,7 @@ Fonction_nD* Copie(const Fonction_nD& Co)
 const FabriqueFonction* TrouveFabrique(EnumFonction_nD type)
 {
   static const FabriqueFonction table[] = {
+      KV_FONCTION(FONCTION_EXTERNE_ND, Fonction_externe_nD),
       {AUCUNE_FONCTION_nD, nullptr, nullptr},
   };
   for (const FabriqueFonction& f : table)
