@@ -652,3 +652,85 @@ TEST(Fonction_externe_nD, Copies)
   EXPECT_EQ((*res)(1), Attendu(1, {1., 1., 2.5, 7.}));
   EXPECT_EQ(pair.Attendre(), 0);
 }
+
+// Messages on the pipes: none at print level 0 (an existing FIFO is reused silently);
+// with the function's own level, creation or reuse, then the exchange's traces.
+TEST(Fonction_externe_nD, TracesDesTubesEtDeLEchange)
+{
+  RepertoireTemporaire rep;
+  Globales g;
+  Resultat r = Execute([&] { Lit(def_f_ext); });
+  ASSERT_EQ(r.issue, Issue::normale);
+  EXPECT_EQ(r.sortie.find("pipe nomme"), std::string::npos) << r.sortie;
+  r = Execute([&] { Lit(def_f_ext); });
+  EXPECT_EQ(r.sortie.find("pipe nomme"), std::string::npos) << r.sortie;
+
+  std::string bavarde = def_f_ext;
+  bavarde.insert(bavarde.find("  nb_double_ret_"), "  permet_affichage_ 4\n");
+  std::unique_ptr<Fonction_externe_nD> f;
+  r = Execute([&] { f = Lit(bavarde, "g_ext"); });
+  ASSERT_EQ(r.issue, Issue::normale) << r.sortie;
+  EXPECT_NE(r.sortie.find("\n creation du pipe nomme: g_ext_envoi_Kv.FIFO pour la  fonction externe g_ext"),
+            std::string::npos)
+      << r.sortie;
+  EXPECT_NE(r.sortie.find("\n creation du pipe nomme: g_ext_reception_Kv.FIFO pour la  fonction externe g_ext"),
+            std::string::npos);
+  r = Execute([&] { Lit(bavarde, "g_ext"); });
+  EXPECT_NE(r.sortie.find("\n utilisation du pipe nomme: g_ext_envoi_Kv.FIFO pour la  fonction externe g_ext"),
+            std::string::npos)
+      << r.sortie;
+
+  ProgrammeExterne pair(rep.Chemin(), "g_ext", "entiers");
+  Tableau<double> xi(2);
+  xi(1) = 1.5;
+  xi(2) = -2.;
+  r = Execute([&] { f->Valeur_FnD_tab_scalaire(&xi); });
+  ASSERT_EQ(r.issue, Issue::normale) << r.sortie;
+  for (const char* t : {"\n ecriture de 4 reels ", "\n variable 1= 1.5", "\n variable 4= 7",
+                        "\n lecture de 10 reels ", "\n resultat 1= 34", "\n resultat 3= 36",
+                        "\n KVpp: fermeture du tube en lecture: g_ext_reception_Kv.FIFO"})
+    EXPECT_NE(r.sortie.find(t), std::string::npos) << t << "\n" << r.sortie;
+  EXPECT_EQ(r.sortie.find("ouverture du tube"), std::string::npos);
+}
+
+// The command template: the short example, and the documented one; both examples read back.
+TEST(Fonction_externe_nD, ModeleDeCommande)
+{
+  struct Cas
+  {
+    const char* reponse;
+    const char* texte;
+  };
+  const Cas cas[] = {{"o\n", "\n# exemple de definition d'une fonction Fonction_externe_nD qui renvoi une seule valeur (un reel) "
+                              "\n exemple_fonct_ext_nD  FONCTION_EXTERNE_ND "
+                              "\n   un_argument= i un_argument= j   \n   nb_double_ret_  1 "
+                              "\n   fin_parametres_fonction_externe_  \n"},
+                     {"", "\n exemple_fonct_ext_nD  FONCTION_EXTERNE_ND "},
+                     {"d\n", "<nom fonction>_reception_Kv.FIFO"}};
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    Globales g;
+    auto n = LecteurArguments({"KVpp", "-n", "neuf"});
+    kvtest::CaptureCout([&] { n->OuvrirFichier(); });
+    Fonction_externe_nD modele("_");
+    {
+      kvtest::CinScript cin(c.reponse);
+      const std::string question = kvtest::CaptureCout([&] { modele.Info_commande_Fonctions_nD(*n); });
+      EXPECT_NE(question.find(" \ndefinition standart (rep o) ou documentation exhaustive (rep n'importe quoi) ? "),
+                std::string::npos);
+    }
+    n->fermeture_pointInfo();
+    const std::string ecrit = RepertoireTemporaire::Lire("neuf.info");
+    EXPECT_NE(ecrit.find(c.texte), std::string::npos) << c.reponse << ecrit;
+    const std::size_t debut = ecrit.find("exemple_fonct_ext_nD");
+    ASSERT_NE(debut, std::string::npos);
+    std::unique_ptr<Fonction_externe_nD> f;
+    const Resultat r = Execute([&] { f = Lit(ecrit.substr(debut), "exemple_fonct_ext_nD"); });
+    ASSERT_EQ(r.issue, Issue::normale) << c.reponse << r.sortie;
+    ASSERT_EQ(f->NbVariable_locale(), 2);
+    EXPECT_EQ(f->Nom_variables()(1), "i");
+    EXPECT_EQ(f->Nom_variables()(2), "j");
+    EXPECT_EQ(f->NbComposante(), 1);
+  }
+}
