@@ -1,8 +1,8 @@
 #include "functions/fonctions_nD/Fonction_externe_nD.h"
 
 #include <algorithm>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../fonctions_nD/FonctionEssai.h"
 #include "KvTestSupport.h"
 #include "ProgrammeExterne.h"
 #include "algorithms/ErrCalculFct_nD.h"
@@ -625,11 +626,17 @@ TEST(Fonction_externe_nD, Affichage)
   EXPECT_NE(a1.find("\n type_de_fonction: FONCTION_EXTERNE_ND"), std::string::npos) << a1;
 }
 
-// Copies share the pipes and the number of values; another kind is refused.
-TEST(Fonction_externe_nD, Copies)
+// The factory builds the kind empty, under its name; copies share the pipes and the
+// number of values; a function of another kind is neither copied nor assigned.
+TEST(Fonction_externe_nD, FabriqueEtCopies)
 {
   RepertoireTemporaire rep;
   Globales g;
+  std::unique_ptr<Fonction_nD> neuve(Fonction_nD::New_Fonction_nD("neuve", FONCTION_EXTERNE_ND));
+  ASSERT_EQ(neuve->Type_Fonction(), FONCTION_EXTERNE_ND);
+  EXPECT_EQ(static_cast<Fonction_externe_nD&>(*neuve).Envoi(), "neuve_envoi_Kv.FIFO");
+  EXPECT_EQ(neuve->NbComposante(), 0);
+
   std::unique_ptr<Fonction_externe_nD> f;
   ASSERT_EQ(Execute([&] { f = Lit(def_f_ext); }).issue, Issue::normale);
   std::unique_ptr<Fonction_nD> copie(Fonction_nD::New_Fonction_nD(*f));
@@ -651,6 +658,13 @@ TEST(Fonction_externe_nD, Copies)
   ASSERT_EQ(r.issue, Issue::normale) << r.sortie;
   EXPECT_EQ((*res)(1), Attendu(1, {1., 1., 2.5, 7.}));
   EXPECT_EQ(pair.Attendre(), 0);
+
+  FonctionEssai essai("essai");
+  KV_EXPECT_STOP(Fonction_externe_nD c(essai),
+                 "\n erreur dans le constructeur de copie pour une  Fonction_externe_nD  à partir d'une instance générale ");
+  KV_EXPECT_STOP(affectee = static_cast<const Fonction_nD&>(essai),
+                 "\n *** erreur d'affectation entre fonction nD f_ext et essai\n Fonction_externe_nD::operator= (...");
+  EXPECT_EQ(affectee.NbComposante(), 3);
 }
 
 // Messages on the pipes: none at print level 0 (an existing FIFO is reused silently);
