@@ -4,6 +4,7 @@
 
 #include "frame/Sortie.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ Fonction_nD* Copie(const Fonction_nD& Co)
 const FabriqueFonction* TrouveFabrique(EnumFonction_nD type)
 {
   static const FabriqueFonction table[] = {
-      {AUCUNE_FONCTION_nD, nullptr, nullptr},
+      KV_FONCTION(FONCTION_EXPRESSION_LITTERALE_nD, Fonction_expression_litterale_nD),
   };
   for (const FabriqueFonction& f : table)
     if (f.type == type && f.nouvelle != nullptr)
