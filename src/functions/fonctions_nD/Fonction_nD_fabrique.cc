@@ -4,6 +4,7 @@
 
 #include "frame/Sortie.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/F_nD_courbe1D.h"
 #include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 
 namespace {
@@ -32,6 +33,7 @@ const FabriqueFonction* TrouveFabrique(EnumFonction_nD type)
 {
   static const FabriqueFonction table[] = {
       KV_FONCTION(FONCTION_EXPRESSION_LITTERALE_nD, Fonction_expression_litterale_nD),
+      KV_FONCTION(FONCTION_COURBE1D, F_nD_courbe1D),
   };
   for (const FabriqueFonction& f : table)
     if (f.type == type && f.nouvelle != nullptr)
@@ -79,5 +81,11 @@ Fonction_nD* Fonction_nD::New_Fonction_nD(const Fonction_nD& Co)
 
 std::list<EnumFonction_nD> Fonction_nD::Liste_Fonction_disponible()
 {
-  return {FONCTION_EXPRESSION_LITTERALE_nD, FONCTION_COURBE1D, FONC_SCAL_COMBINEES_ND, FONCTION_EXTERNE_ND};
+  // the kinds that have a class, in the order of their values
+  std::list<EnumFonction_nD> liste;
+  for (EnumFonction_nD t : {FONCTION_EXPRESSION_LITTERALE_nD, FONCTION_COURBE1D, FONC_SCAL_COMBINEES_ND,
+                            FONCTION_EXTERNE_ND})
+    if (TrouveFabrique(t) != nullptr)
+      liste.push_back(t);
+  return liste;
 }
