@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
-#include "functions/fonctions_nD/Fonction_externe_nD.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/F_nD_courbe1D.h"
+#include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
+#include "functions/fonctions_nD/Fonction_externe_nD.h"
 
 namespace {
 
@@ -31,8 +33,9 @@ Fonction_nD* Copie(const Fonction_nD& Co)
 const FabriqueFonction* TrouveFabrique(EnumFonction_nD type)
 {
   static const FabriqueFonction table[] = {
+      KV_FONCTION(FONCTION_EXPRESSION_LITTERALE_nD, Fonction_expression_litterale_nD),
+      KV_FONCTION(FONCTION_COURBE1D, F_nD_courbe1D),
       KV_FONCTION(FONCTION_EXTERNE_ND, Fonction_externe_nD),
-      {AUCUNE_FONCTION_nD, nullptr, nullptr},
   };
   for (const FabriqueFonction& f : table)
     if (f.type == type && f.nouvelle != nullptr)
@@ -80,5 +83,11 @@ Fonction_nD* Fonction_nD::New_Fonction_nD(const Fonction_nD& Co)
 
 std::list<EnumFonction_nD> Fonction_nD::Liste_Fonction_disponible()
 {
-  return {FONCTION_EXPRESSION_LITTERALE_nD, FONCTION_COURBE1D, FONC_SCAL_COMBINEES_ND, FONCTION_EXTERNE_ND};
+  // the kinds that have a class, in the order of their values
+  std::list<EnumFonction_nD> liste;
+  for (EnumFonction_nD t : {FONCTION_EXPRESSION_LITTERALE_nD, FONCTION_COURBE1D, FONC_SCAL_COMBINEES_ND,
+                            FONCTION_EXTERNE_ND})
+    if (TrouveFabrique(t) != nullptr)
+      liste.push_back(t);
+  return liste;
 }

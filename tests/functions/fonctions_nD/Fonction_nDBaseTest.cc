@@ -257,9 +257,19 @@ TEST(Fonction_nDIndex, FactoryRefusesTheNoFunctionKind)
 {
   KV_EXPECT_STOP(Fonction_nD::New_Fonction_nD("f", AUCUNE_FONCTION_nD),
                  "\nErreur : valeur incorrecte du type de Fonction_nD : AUCUNE_FONCTION_nD ");
-  EXPECT_EQ(Fonction_nD::Liste_Fonction_disponible(),
-            (std::list<EnumFonction_nD>{FONCTION_EXPRESSION_LITTERALE_nD, FONCTION_COURBE1D, FONC_SCAL_COMBINEES_ND,
-                                        FONCTION_EXTERNE_ND}));
+  // every kind offered can be built, in the order of the values
+  const std::list<EnumFonction_nD> liste = Fonction_nD::Liste_Fonction_disponible();
+  ASSERT_GE(liste.size(), 2u);
+  EXPECT_EQ(liste.front(), FONCTION_EXPRESSION_LITTERALE_nD);
+  EnumFonction_nD precedent = AUCUNE_FONCTION_nD;
+  for (EnumFonction_nD t : liste)
+  {
+    std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("f", t));
+    EXPECT_EQ(f->Type_Fonction(), t);
+    if (precedent != AUCUNE_FONCTION_nD)
+      EXPECT_LT(precedent, t);
+    precedent = t;
+  }
 }
 
 TEST(Fonction_nDIndex, CopyOwnsItsListsAndIterators)
