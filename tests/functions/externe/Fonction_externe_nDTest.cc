@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../fonctions_nD/FonctionEssai.h"
+#include "../fonctions_nD/SectionFonctions.h"
 #include "KvTestSupport.h"
 #include "ProgrammeExterne.h"
 #include "algorithms/ErrCalculFct_nD.h"
@@ -747,4 +748,39 @@ TEST(Fonction_externe_nD, ModeleDeCommande)
     EXPECT_EQ(f->Nom_variables()(2), "j");
     EXPECT_EQ(f->NbComposante(), 1);
   }
+}
+
+// In the registry: read from the section, evaluated through the pipes, and again after the
+// registry's restart record has been written and read back.
+TEST(Fonction_externe_nD, DansLeRegistre)
+{
+  Globales g;
+  SectionFonctions s("", def_f_ext);
+  Fonction_nD* f = s.fonctions_nD.Trouve("f_ext");
+  ASSERT_NE(f, nullptr) << s.sortie;
+  ASSERT_EQ(f->Type_Fonction(), FONCTION_EXTERNE_ND);
+  EXPECT_TRUE(s.fonctions_nD.Complet());
+  ProgrammeExterne pair(s.fichier.rep.Chemin(), "f_ext", "normal", 2);
+  Tableau<double> xi(2);
+  xi(1) = 1.;
+  xi(2) = 2.;
+  Tableau<double>* res = nullptr;
+  Resultat r = Execute([&] { res = f->Valeur_FnD_tab_scalaire(&xi); });
+  ASSERT_EQ(r.issue, Issue::normale) << r.sortie;
+  EXPECT_EQ((*res)(2), Attendu(2, {1., 2., 2.5, 7.}));
+
+  std::ostringstream sort;
+  s.fonctions_nD.Ecriture_base_info(sort, 1);
+  LesFonctions_nD relues;
+  std::istringstream ent(sort.str());
+  r = Execute([&] { relues.Lecture_base_info(ent, 1); });
+  ASSERT_EQ(r.issue, Issue::normale) << r.sortie << sort.str();
+  Fonction_nD* g_relue = relues.Trouve("f_ext");
+  ASSERT_NE(g_relue, nullptr);
+  EXPECT_EQ(static_cast<Fonction_externe_nD*>(g_relue)->Envoi(), "f_ext_envoi_Kv.FIFO");
+  xi(1) = 5.;
+  r = Execute([&] { res = g_relue->Valeur_FnD_tab_scalaire(&xi); });
+  ASSERT_EQ(r.issue, Issue::normale) << r.sortie;
+  EXPECT_EQ((*res)(3), Attendu(3, {5., 2., 2.5, 7.}));
+  EXPECT_EQ(pair.Attendre(), 0);
 }
