@@ -81,8 +81,10 @@ class Fonction_externe_nD : public Fonction_nD
   Tableau<double> valeurs_retour;   // values of the function (m of them)
   bool tubes_admissibles;           // the stem of the pipe names keeps to the allowed characters
 
-  // Checks the counts against the record, the stem of the pipe names against the
-  // allowed characters, fills and checks the reply; shared by the two entries.
+  // One exchange of tab_fVal, shared by the two entries (entree names the entry in the
+  // messages): checks the counts against the record and the stem of the pipe names,
+  // writes, reads, and takes the reply into valeurs_retour only when all its values are
+  // finite. Returns valeurs_retour; a failure throws ErrCalculFct_nD.
   Tableau<double>* Echange(const char* entree);
   // Sizes tab_fVal to the locals and globals.
   void Dimensionne_parametres();
