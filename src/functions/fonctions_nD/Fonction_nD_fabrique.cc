@@ -5,6 +5,7 @@
 #include "frame/Sortie.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/F_nD_courbe1D.h"
+#include "functions/fonctions_nD/Fonc_scal_combinees_nD.h"
 #include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 #include "functions/fonctions_nD/Fonction_externe_nD.h"
 
@@ -35,6 +36,7 @@ const FabriqueFonction* TrouveFabrique(EnumFonction_nD type)
   static const FabriqueFonction table[] = {
       KV_FONCTION(FONCTION_EXPRESSION_LITTERALE_nD, Fonction_expression_litterale_nD),
       KV_FONCTION(FONCTION_COURBE1D, F_nD_courbe1D),
+      KV_FONCTION(FONC_SCAL_COMBINEES_ND, Fonc_scal_combinees_nD),
       KV_FONCTION(FONCTION_EXTERNE_ND, Fonction_externe_nD),
   };
   for (const FabriqueFonction& f : table)

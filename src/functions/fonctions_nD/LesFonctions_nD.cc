@@ -205,7 +205,12 @@ void LesFonctions_nD::Liaisons()
         break;
       }
     if (complet)
+    {
+      // one more pass: a function linked to a member whose own members were linked
+      // later in the same pass takes the member's final arguments
+      Passe_de_liaison();
       return;
+    }
   }
   std::cout << "\n *** erreur en lectue des fonctions nD "
             << " on n'a pas reussi a associer les courbes dependantes les unes des autres"
