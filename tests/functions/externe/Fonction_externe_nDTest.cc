@@ -478,7 +478,8 @@ TEST(Fonction_externe_nD, DefinitionsRefusees)
 }
 
 // The entry for global arguments only: a function with a local argument is refused
-// before anything is sent; a function of globals only evaluates through the pipes.
+// before anything is sent, as is a call with a wrong number of arguments; a function of
+// globals only evaluates through the pipes.
 TEST(Fonction_externe_nD, EntreeDesVariablesGlobales)
 {
   RepertoireTemporaire rep;
@@ -492,6 +493,13 @@ TEST(Fonction_externe_nD, EntreeDesVariablesGlobales)
     EXPECT_NE(r.sortie.find("\n *** erreur d'appel de fonction nD, on ne devrait pas avoir de variables autre que globales !! "),
               std::string::npos)
         << r.sortie;
+    // as many values as arguments, or nothing is sent either
+    Tableau<double> trois(3, 1.);
+    const Resultat r3 = Execute([&] { f->Valeur_FnD_tab_scalaire(&trois); });
+    EXPECT_EQ(r3.issue, Issue::calcul);
+    EXPECT_NE(r3.sortie.find("\n *** pb de dimensions d'argument non coherentes !!  taille_xi 3, tab_fVal.Taille()= 4"),
+              std::string::npos)
+        << r3.sortie;
     usleep(100000);
     EXPECT_EQ(RepertoireTemporaire::Lire("f_ext_requetes.bin"), "");
   }
