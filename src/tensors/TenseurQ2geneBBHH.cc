@@ -6,6 +6,8 @@
 #include "frame/Sortie.h"
 #include "tensors/Tenseur2BB.h"
 #include "tensors/Tenseur2HH.h"
+#include "tensors/TenseurQ2geneBBBB.h"
+#include "tensors/TenseurQ2geneHHHH.h"
 #include "tensors/TenseurQ2geneHHBB.h"
 #include "tensors/TenseurQOutils.h"
 
@@ -297,6 +299,15 @@ TenseurHH& TenseurQ2geneBBHH::Prod_gauche(const TenseurHH& b) const
   return *res;
 }
 
+TenseurBBBB& TenseurQ2geneBBHH::operator&&(const TenseurBBBB& F) const
+{
+  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBHH::operator && ( const TenseurBBBB & F)");
+  TenseurQ2geneBBBB* res = new TenseurQ2geneBBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
+  Contracte(t, F.t, res->t);
+  return *res;
+}
+
 TenseurBBHH& TenseurQ2geneBBHH::operator&&(const TenseurBBHH& F) const
 {
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBHH::operator && ( const TenseurBBHH & F)");
@@ -311,6 +322,15 @@ TenseurBBHH& TenseurQ2geneBBHH::Prod_gauche(const TenseurBBHH& F) const
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBHH::Prod_gauche( const TenseurBBHH & F)");
   TenseurQ2geneBBHH* res = new TenseurQ2geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
+  ContracteGauche(F.t, t, res->t);
+  return *res;
+}
+
+TenseurHHHH& TenseurQ2geneBBHH::Prod_gauche(const TenseurHHHH& F) const
+{
+  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBHH::Prod_gauche( const TenseurHHHH & F)");
+  TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
   ContracteGauche(F.t, t, res->t);
   return *res;
 }

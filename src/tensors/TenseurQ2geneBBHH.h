@@ -67,10 +67,14 @@ class TenseurQ2geneBBHH : public TenseurBBHH
   // dimension 2 or -2.
   TenseurHH& Prod_gauche(const TenseurHH& b) const override;
 
+  // A TenseurQ2geneBBBB: R(i,j,k,l) = sum over m, n of A(i,j,m,n) F(m,n,k,l); F of code 20.
+  TenseurBBBB& operator&&(const TenseurBBBB& F) const;
   // A TenseurQ2geneBBHH: R(i,j,k,l) = sum over m, n of A(i,j,m,n) F(m,n,k,l); F of code 20.
   TenseurBBHH& operator&&(const TenseurBBHH& F) const;
   // A TenseurQ2geneBBHH: R(i,j,k,l) = sum over m, n of F(i,j,m,n) A(n,m,k,l); F of code 20.
   TenseurBBHH& Prod_gauche(const TenseurBBHH& F) const;
+  // A TenseurQ2geneHHHH: R(i,j,k,l) = sum over m, n of F(i,j,m,n) A(n,m,k,l); F of code 20.
+  TenseurHHHH& Prod_gauche(const TenseurHHHH& F) const;
   // Temporary TenseurQ2geneBBHH: a(i,j) b(k,l); a and b of dimension 2 or -2.
   static TenseurBBHH& Prod_tensoriel(const TenseurBB& a, const TenseurHH& b);
 

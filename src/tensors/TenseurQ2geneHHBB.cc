@@ -6,6 +6,8 @@
 #include "frame/Sortie.h"
 #include "tensors/Tenseur2HH.h"
 #include "tensors/Tenseur2BB.h"
+#include "tensors/TenseurQ2geneHHHH.h"
+#include "tensors/TenseurQ2geneBBBB.h"
 #include "tensors/TenseurQ2geneBBHH.h"
 #include "tensors/TenseurQOutils.h"
 
@@ -297,6 +299,15 @@ TenseurBB& TenseurQ2geneHHBB::Prod_gauche(const TenseurBB& b) const
   return *res;
 }
 
+TenseurHHHH& TenseurQ2geneHHBB::operator&&(const TenseurHHHH& F) const
+{
+  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::operator && ( const TenseurHHHH & F)");
+  TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
+  Contracte(t, F.t, res->t);
+  return *res;
+}
+
 TenseurHHBB& TenseurQ2geneHHBB::operator&&(const TenseurHHBB& F) const
 {
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::operator && ( const TenseurHHBB & F)");
@@ -311,6 +322,15 @@ TenseurHHBB& TenseurQ2geneHHBB::Prod_gauche(const TenseurHHBB& F) const
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::Prod_gauche( const TenseurHHBB & F)");
   TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
+  ContracteGauche(F.t, t, res->t);
+  return *res;
+}
+
+TenseurBBBB& TenseurQ2geneHHBB::Prod_gauche(const TenseurBBBB& F) const
+{
+  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::Prod_gauche( const TenseurBBBB & F)");
+  TenseurQ2geneBBBB* res = new TenseurQ2geneBBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
   ContracteGauche(F.t, t, res->t);
   return *res;
 }

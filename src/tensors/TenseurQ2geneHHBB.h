@@ -67,10 +67,14 @@ class TenseurQ2geneHHBB : public TenseurHHBB
   // dimension 2 or -2.
   TenseurBB& Prod_gauche(const TenseurBB& b) const override;
 
+  // A TenseurQ2geneHHHH: R(i,j,k,l) = sum over m, n of A(i,j,m,n) F(m,n,k,l); F of code 20.
+  TenseurHHHH& operator&&(const TenseurHHHH& F) const;
   // A TenseurQ2geneHHBB: R(i,j,k,l) = sum over m, n of A(i,j,m,n) F(m,n,k,l); F of code 20.
   TenseurHHBB& operator&&(const TenseurHHBB& F) const;
   // A TenseurQ2geneHHBB: R(i,j,k,l) = sum over m, n of F(i,j,m,n) A(n,m,k,l); F of code 20.
   TenseurHHBB& Prod_gauche(const TenseurHHBB& F) const;
+  // A TenseurQ2geneBBBB: R(i,j,k,l) = sum over m, n of F(i,j,m,n) A(n,m,k,l); F of code 20.
+  TenseurBBBB& Prod_gauche(const TenseurBBBB& F) const;
   // Temporary TenseurQ2geneHHBB: a(i,j) b(k,l); a and b of dimension 2 or -2.
   static TenseurHHBB& Prod_tensoriel(const TenseurHH& a, const TenseurBB& b);
 

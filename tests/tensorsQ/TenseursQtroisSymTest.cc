@@ -16,6 +16,10 @@
 #include "tensors/Reels.h"
 #include "tensors/Tenseur.h"
 #include "tensors/Tenseur1BB.h"
+#include "tensors/Tenseur1HHHH.h"
+#include "tensors/Tenseur2HHHH.h"
+#include "tensors/Tenseur3HHHH.h"
+#include "tensors/TenseurQ2geneHHHH.h"
 #include "tensors/Tenseur1HH.h"
 #include "tensors/Tenseur2BB.h"
 #include "tensors/Tenseur2HH.h"
@@ -534,6 +538,59 @@ TEST(TroisSymIndices, OtherDimensionsStopOnAnIndexOutsideTheRange)
   KV_EXPECT_STOP(B.Change(2, 1, 1, 1, 1.), "\n void TenseurQ1_troisSym_BBBB::Change (int i, int j, int k, int l, const double& val) ");
   KV_EXPECT_STOP(B.ChangePlus(1, 1, 0, 1, 1.),
                  "\n void TenseurQ1_troisSym_BBBB::ChangePlus (int i, int j, int k, int l, const double& val) ");
+}
+
+// ------------------------------------------------------------------ with the other families
+
+TEST(TroisSymFamilles, ConversionsFromTheOtherFamilies)
+{
+  // A slot keeps the value of its last visited quadruple.
+  Tenseur3HHHH M;
+  M.Change(1, 1, 2, 2, 1.);
+  M.Change(2, 2, 1, 1, 2.);
+  TenseurQ3_troisSym_HHHH A3(-1.);
+  A3.Affectation_trans_dimension(M, true);
+  EXPECT_EQ(A3(1, 1, 2, 2), 2.);
+  EXPECT_EQ(A3(2, 2, 1, 1), 2.);
+  EXPECT_EQ(A3(3, 3, 3, 3), 0.);
+  // Back to the minor-symmetric class: the same components.
+  const Tenseur3HHHH retour(A3);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= 3; ++l) EXPECT_EQ(retour(i, j, k, l), A3(i, j, k, l));
+
+  Tenseur2HHHH D(0.5);
+  TenseurQ3_troisSym_HHHH B3(-1.);
+  B3.Affectation_trans_dimension(D, false);
+  EXPECT_EQ(B3(2, 1, 2, 2), 0.5);
+  EXPECT_EQ(B3(3, 1, 2, 2), -1.);
+
+  // A 2D general source has the indices 1 and 2 only: the 2D class reads it, the 1D class
+  // takes its 1111; the 3D class refuses it before taking a block.
+  TenseurQ2geneHHHH G;
+  G.Change(1, 2, 1, 2, 4.);
+  G.Change(1, 1, 1, 1, 3.);
+  const TenseurQ2_troisSym_HHHH A2(G);
+  EXPECT_EQ(A2(2, 1, 1, 2), 4.);
+  EXPECT_EQ(TenseurQ1_troisSym_HHHH(G)(1, 1, 1, 1), 3.);
+  const size_t blocs = listdouble21().size();
+  KV_EXPECT_STOP(TenseurQ3_troisSym_HHHH X(G), "TenseurQ3_troisSym_HHHH::TenseurQ3_troisSym_HHHH(const TenseurHHHH & B)");
+  EXPECT_EQ(listdouble21().size(), blocs);
+  KV_EXPECT_STOP(B3.Affectation_trans_dimension(G, false),
+                 " *** erreur, la dimension: 20n'est pas prise en compte \n TenseurQ3_troisSym_HHHH::Affectation_trans_dimension(");
+  TenseurQ2_troisSym_HHHH B2;
+  KV_EXPECT_STOP(B2.Affectation_trans_dimension(G, false),
+                 " *** erreur, la dimension: 20n'est pas prise en compte \n TenseurQ2_troisSym_HHHH::Affectation_trans_dimension(");
+  // A 1D source has no index 2: the 2D class refuses it.
+  const Tenseur1HHHH U(6.);
+  KV_EXPECT_STOP(TenseurQ2_troisSym_HHHH X(U), "TenseurQ2_troisSym_HHHH::TenseurQ2_troisSym_HHHH(const TenseurHHHH & B)");
+  B2.Affectation_trans_dimension(U, false);
+  EXPECT_EQ(B2(1, 1, 1, 1), 6.);
+  TenseurQ1_troisSym_HHHH B1;
+  B1.Affectation_trans_dimension(D, false);
+  EXPECT_EQ(B1(1, 1, 1, 1), 0.5);
+  LibereTenseurQ();
 }
 
 // ------------------------------------------------------------------ factories
