@@ -296,3 +296,63 @@ KV_TAB_OPERATEURS(Tab_Grandeur_TenseurBH, Grandeur_TenseurBH)
 KV_TAB_OPERATEURS(Tab_Grandeur_TenseurHB, Grandeur_TenseurHB)
 KV_TAB_OPERATEURS(Tab_Grandeur_Coordonnee, Grandeur_coordonnee)
 KV_TAB_OPERATEURS(Tab_Grandeur_Vecteur, Grandeur_Vecteur)
+KV_TAB_OPERATEURS(Tab_Grandeur_Vecteur_Nommer, Grandeur_Vecteur_Nommer)
+KV_TAB_OPERATEURS(Tab_Grandeur_Ddl_etendu, Grandeur_Ddl_etendu)
+
+// ------------------------------------------------------- Tab_Grandeur_Vecteur_Nommer
+
+bool Tab_Grandeur_Vecteur_Nommer::Localise(int k, int& entree, int& composante) const
+{
+  if (k < 1)
+    return false;
+  int avant = 0;  // components of the entries before i
+  for (int i = 1; i <= tab.Taille(); ++i)
+  {
+    const int c = tab(i)->NbMaxiNumeroOrdre();
+    if (avant + c >= k)
+    {
+      entree = i;
+      composante = k - avant;
+      return true;
+    }
+    avant += c;
+  }
+  return false;
+}
+
+double Tab_Grandeur_Vecteur_Nommer::GrandeurNumOrdre(int k) const
+{
+  int i = 0, c = 0;
+  return Localise(k, i, c) ? tab(i)->GrandeurNumOrdre(c) : 0.;
+}
+
+void Tab_Grandeur_Vecteur_Nommer::Change_GrandeurNumOrdre(int k, const double& x)
+{
+  int i = 0, c = 0;
+  if (Localise(k, i, c))
+    tab(i)->Change_GrandeurNumOrdre(c, x);
+}
+
+int Tab_Grandeur_Vecteur_Nommer::NbMaxiNumeroOrdre() const
+{
+  int n = 0;
+  for (int i = 1; i <= tab.Taille(); ++i)
+    n += tab(i)->NbMaxiNumeroOrdre();
+  return n;
+}
+
+// ----------------------------------------------------------- Tab_Grandeur_Ddl_etendu
+
+double Tab_Grandeur_Ddl_etendu::GrandeurNumOrdre(int k) const
+{
+  if (tab.Taille() == 0 || k > tab.Taille())
+    return 0.;
+  return tab(k)->GrandeurNumOrdre(1);
+}
+
+void Tab_Grandeur_Ddl_etendu::Change_GrandeurNumOrdre(int k, const double& x)
+{
+  if (tab.Taille() == 0 || k > tab.Taille())
+    return;
+  tab(k)->Change_GrandeurNumOrdre(1, x);
+}
