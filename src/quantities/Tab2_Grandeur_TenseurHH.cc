@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <iostream>
+#include <vector>
 
 #include "frame/Sortie.h"
 #include "quantities/Grandeur_outils.h"
@@ -47,18 +48,26 @@ Tab2_Grandeur_TenseurHH::Tab2_Grandeur_TenseurHH(std::istream& ent) : tab()
   }
   if (p < 1 || q < 1)
     return;
-  tab.Change_taille(p, q, nullptr);
+  // entries read before the array is sized: a damaged size stops at the first missing entry
+  std::vector<Grandeur_TenseurHH*> lues;
   try
   {
-    for (int i = 1; i <= p; ++i)
-      for (int j = 1; j <= q; ++j)
-        tab(i, j) = new Grandeur_TenseurHH(ent);
+    for (long long k = 0; k < static_cast<long long>(p) * q; ++k)
+    {
+      lues.push_back(nullptr);
+      lues.back() = new Grandeur_TenseurHH(ent);
+    }
   }
   catch (...)
   {
-    Vide();
+    for (Grandeur_TenseurHH* e : lues)
+      delete e;
     throw;
   }
+  tab.Change_taille(p, q, nullptr);
+  for (int i = 1; i <= p; ++i)
+    for (int j = 1; j <= q; ++j)
+      tab(i, j) = lues[static_cast<size_t>(i - 1) * q + (j - 1)];
 }
 
 Tab2_Grandeur_TenseurHH::Tab2_Grandeur_TenseurHH(const Tab2_Grandeur_TenseurHH& a)

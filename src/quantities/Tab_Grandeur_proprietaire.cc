@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "frame/Sortie.h"
 #include "quantities/Grandeur_outils.h"
@@ -35,21 +36,28 @@ Tab_Grandeur_proprietaire<E, D>::Tab_Grandeur_proprietaire(std::istream& ent) : 
     std::cout << "\n erreur en lecture du nombre d'elements " << ou;
     Sortie(1);
   }
-  if (n > 0)
+  if (n <= 0)
+    return;
+  // The entries are read before the array is sized: a damaged count stops at the first
+  // missing entry instead of allocating for all of them.
+  std::vector<E*> lues;
+  try
   {
-    tab.Change_taille(n);
-    try
+    for (int i = 1; i <= n; ++i)
     {
-      for (int i = 1; i <= n; ++i)
-        tab(i) = new E(ent);
-    }
-    catch (...)
-    {
-      for (int i = 1; i <= n; ++i)
-        delete tab(i);
-      throw;
+      lues.push_back(nullptr);
+      lues.back() = new E(ent);
     }
   }
+  catch (...)
+  {
+    for (E* e : lues)
+      delete e;
+    throw;
+  }
+  tab.Change_taille(n);
+  for (int i = 1; i <= n; ++i)
+    tab(i) = lues[i - 1];
 }
 
 template <class E, class D>

@@ -178,4 +178,16 @@ TEST(Tab2_Grandeur_TenseurHH, TextForms)
                                                   "\n Tab2_Grandeur_TenseurHH::Tab2_Grandeur_TenseurHH(istream & ent)");
 }
 
+// A damaged size stops at the first missing entry instead of sizing the array for it.
+TEST(Tab2_Grandeur_TenseurHH, DamagedSizesStopWithoutAllocatingForThem)
+{
+  std::ostringstream un;
+  EcritureGrandeurPourLectureAvecCreation(un, Grandeur_TenseurHH(Tenseur2HH(1., 2., 3.)));
+  std::istringstream is(" Tableau2_de_tenseurHH_nb= 40000 40000 " + un.str());
+  KV_EXPECT_STOP(delete NevezGrandeurParticuliereEnLecture(PARTICULIER_TABLEAU2_TENSEURHH, is),
+                 "\n erreur en lecteur, on attendait le mot cle: Grandeur_TenseurHH= ");
+  std::istringstream trop(" Tableau2_de_tenseurHH_nb= 2000000000 2000000000 ");
+  KV_EXPECT_STOP(Tab2_Grandeur_TenseurHH t(trop), "\n erreur en lecture des tailles du tableau2 ");
+}
+
 }  // namespace

@@ -88,4 +88,14 @@ TEST(Tab_Grandeur_Ddl_etendu, TextForms)
                                                   "\n Tab_Grandeur_Ddl_etendu::Tab_Grandeur_Ddl_etendu(istream & ent)");
 }
 
+// A damaged count stops at the first missing entry instead of sizing the array for it.
+TEST(Tab_Grandeur_Ddl_etendu, DamagedCountStopsWithoutAllocatingForIt)
+{
+  std::ostringstream un;
+  EcritureGrandeurPourLectureAvecCreation(un, Grandeur_Ddl_etendu(Ddl_etendu(Ddl_enum_etendu(SIG11), 1.), "x"));
+  std::istringstream is(" Tableau_de_Ddl_etendu_nb= 2000000000 " + un.str());
+  KV_EXPECT_STOP(delete NevezGrandeurParticuliereEnLecture(PARTICULIER_TABLEAU_DDL_ETENDU, is),
+                 "\n erreur en lecteur, on attendait le mot cle: Grandeur_Ddl_etendu= ");
+}
+
 }  // namespace
