@@ -55,6 +55,11 @@ class ParaAlgoControle
   void Lecture_base_info_Para(std::istream& ent, const int cas);
   // Every parameter on standard output.
   void Affiche() const;
+  // Console dialogue of the command-file builder: for each group of parameters visited,
+  // writes its section header and one record per parameter answered into the command file
+  // being built (entree.Commande_pointInfo()), in the form the section readers accept; the
+  // answers are also stored here. Ends at "f", "0", an empty answer or the end of input.
+  void Info_commande_ParaAlgoControle(UtilLecture& entree);
 
   // ---- decisions at the end of an increment ----------------------------------------------
 
@@ -397,6 +402,12 @@ class ParaAlgoControle
   void Lecture_contact(UtilLecture& entree);
   void Lecture_energie(UtilLecture& entree);
   void Lecture_geometrique(UtilLecture& entree);
+  // Dialogues of the groups of the command-file builder; each writes its records on sort.
+  void Info_commande_controle(std::ostream& sort);
+  void Info_commande_systeme_lineaire(std::ostream& sort);
+  void Info_commande_affichage(std::ostream& sort);
+  void Info_commande_contact(std::ostream& sort);
+  void Info_commande_geometrique(std::ostream& sort);
   // Sets one of the time values, shared first, then own.
   void Change_deltat(double x);
   void Change_deltatmaxi(double x);

@@ -14,13 +14,13 @@
 
 namespace {
 int NbDdl() { return NbEnum_ddl(); }
-int NbEtendu() { return Ddl_enum_etendu::NBmax_ddl_enum_etendue(); }
 using NoeudTables::ChangerTable;
 using NoeudTables::ChoisirTable;
 using NoeudTables::PrendUsage;
 }  // namespace
 
 short Noeud::posi_ddletendu = 1;
+short Noeud::posi_type_quel = 1;
 
 void Noeud_ErreurCasNonEnregistre(int c)
 {
@@ -48,6 +48,12 @@ Noeud::ListeTables& Noeud::list_tab_ddletendu()
   return l;
 }
 
+Noeud::ListeTables& Noeud::list_tab_typeQuelconque()
+{
+  static ListeTables& l = *new List_io<Tableau<int>>;
+  return l;
+}
+
 // ------------------------------------------------------------------ construction
 
 void Noeud::Init(int num_n, int num_M)
@@ -60,8 +66,11 @@ void Noeud::Init(int num_n, int num_M)
   coord2 = nullptr;
   base_locale_0 = base_locale_t = base_locale = nullptr;
   nb_ddletendu_update = 0;
+  nb_type_quel_update = 0;
   pos_Enum = list_tab_enum().end();
   pos_ddletendu = list_tab_ddletendu().end();
+  pos_Quelconque = list_tab_typeQuelconque().end();
+  posi_type_quel = 1;
   coord1_sauve[0] = coord1_sauve[1] = coord1_sauve[2] = 0.;
 }
 
@@ -165,6 +174,9 @@ void Noeud::CopieValeurs(const Noeud& nd)
   tab_ddletendu = nd.tab_ddletendu;
   update_ddletendu = nd.update_ddletendu;
   nb_ddletendu_update = nd.nb_ddletendu_update;
+  CopieQuelconques(tab_type_quel, nd.tab_type_quel);
+  update_type_quel = nd.update_type_quel;
+  nb_type_quel_update = nd.nb_type_quel_update;
   BaseB* const* source[3] = {&nd.base_locale_0, &nd.base_locale_t, &nd.base_locale};
   BaseB** cible[3] = {&base_locale_0, &base_locale_t, &base_locale};
   for (int k = 0; k < 3; ++k)
@@ -201,30 +213,36 @@ Noeud::Noeud(const Noeud& nd)
 {
   Init(nd.num_noeud, nd.num_Mail);
   pos_Enum = nd.pos_Enum;
-  PrendUsage(list_tab_enum(), pos_Enum, NbDdl());
+  PrendUsage(list_tab_enum(), pos_Enum);
   pos_var_actives = nd.pos_var_actives;
   for (int c = 1; c <= pos_var_actives.Taille(); ++c)
-    PrendUsage(list_tab_posi_actif(), pos_var_actives(c), NbDdl());
+    PrendUsage(list_tab_posi_actif(), pos_var_actives(c));
   pos_ddletendu = nd.pos_ddletendu;
-  PrendUsage(list_tab_ddletendu(), pos_ddletendu, NbEtendu());
+  PrendUsage(list_tab_ddletendu(), pos_ddletendu);
+  pos_Quelconque = nd.pos_Quelconque;
+  PrendUsage(list_tab_typeQuelconque(), pos_Quelconque);
   CopieValeurs(nd);
+  // a copy starts with no quantity updated
+  for (int i = 1; i <= update_type_quel.Taille(); ++i) update_type_quel(i) = 0;
+  nb_type_quel_update = 0;
 }
 
 Noeud& Noeud::operator=(const Noeud& nd)
 {
   if (this == &nd) return *this;
-  ChangerTable(list_tab_enum(), pos_Enum, nd.pos_Enum, NbDdl());
+  ChangerTable(list_tab_enum(), pos_Enum, nd.pos_Enum);
   // Rank tables: uses of the source's are taken before the own ones are given up, so that
   // a table shared by both is never removed on the way.
   for (int c = 1; c <= nd.pos_var_actives.Taille(); ++c)
-    PrendUsage(list_tab_posi_actif(), nd.pos_var_actives(c), NbDdl());
+    PrendUsage(list_tab_posi_actif(), nd.pos_var_actives(c));
   for (int c = 1; c <= pos_var_actives.Taille(); ++c)
   {
     PosiTable aucun = list_tab_posi_actif().end();
-    ChangerTable(list_tab_posi_actif(), pos_var_actives(c), aucun, NbDdl());
+    ChangerTable(list_tab_posi_actif(), pos_var_actives(c), aucun);
   }
   pos_var_actives = nd.pos_var_actives;
-  ChangerTable(list_tab_ddletendu(), pos_ddletendu, nd.pos_ddletendu, NbEtendu());
+  ChangerTable(list_tab_ddletendu(), pos_ddletendu, nd.pos_ddletendu);
+  ChangerTable(list_tab_typeQuelconque(), pos_Quelconque, nd.pos_Quelconque);
   CopieValeurs(nd);
   return *this;
 }
@@ -232,14 +250,16 @@ Noeud& Noeud::operator=(const Noeud& nd)
 void Noeud::LibereTables()
 {
   const PosiTable fin_enum = list_tab_enum().end();
-  ChangerTable(list_tab_enum(), pos_Enum, fin_enum, NbDdl());
+  ChangerTable(list_tab_enum(), pos_Enum, fin_enum);
   for (int c = 1; c <= pos_var_actives.Taille(); ++c)
   {
     const PosiTable fin = list_tab_posi_actif().end();
-    ChangerTable(list_tab_posi_actif(), pos_var_actives(c), fin, NbDdl());
+    ChangerTable(list_tab_posi_actif(), pos_var_actives(c), fin);
   }
   const PosiTable fin_et = list_tab_ddletendu().end();
-  ChangerTable(list_tab_ddletendu(), pos_ddletendu, fin_et, NbEtendu());
+  ChangerTable(list_tab_ddletendu(), pos_ddletendu, fin_et);
+  const PosiTable fin_q = list_tab_typeQuelconque().end();
+  ChangerTable(list_tab_typeQuelconque(), pos_Quelconque, fin_q);
 }
 
 Noeud::~Noeud()
@@ -263,7 +283,7 @@ void Noeud::MiseAjourEnum()
   const Tableau<Ddl>& t = tab_ddl;
   PosiTable choisi = ChoisirTable(list_tab_enum(), NbDdl(), n,
                                   [&t](int i) { return static_cast<int>(t(i).Id_nom()); });
-  ChangerTable(list_tab_enum(), pos_Enum, choisi, NbDdl());
+  ChangerTable(list_tab_enum(), pos_Enum, choisi);
 }
 
 int Noeud::Dimension() const

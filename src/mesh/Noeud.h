@@ -2,8 +2,8 @@
 #define NOEUD_H
 
 // Mesh node: number, mesh number, initial coordinates, degrees of freedom with their
-// values at 0, t and t+dt, statuses, assembly positions, links, extended degrees of
-// freedom and local bases.
+// values at 0, t and t+dt, statuses, assembly positions, links, attached typed
+// quantities, extended degrees of freedom and local bases.
 //
 // Lookups by kind go through index tables shared by every node of the same layout and
 // kept, with use counts, in process-wide lists built on first use (never destroyed, so
@@ -21,6 +21,7 @@
 #include "enums/Enum_IO_XML.h"
 #include "enums/Enum_liaison_noeud.h"
 #include "mesh/Ddl.h"
+#include "quantities/TypeQuelconque.h"
 
 class BaseB;
 class Coordonnee;
@@ -190,6 +191,41 @@ class Noeud
   // Linked DOFs per case, null when none (owned by the node).
   const Tableau<Tableau<Posi_ddl_noeud>>* Tab_ddl_lier() const { return tab_ddl_lier; }
 
+  // ------------------------------------------------------------ attached quantities
+  // Appends, in order, each quantity whose identifier is not held yet (counter 0).
+  void AjoutTabTypeQuelconque(const Tableau<TypeQuelconque>& t);
+  void AjoutUnTypeQuelconque(const TypeQuelconque& q);
+  // Removes the held quantities of these identifiers; the others keep their order.
+  void SupprimeUnTypeQuelconque(const TypeQuelconque& q);
+  void SupprimeTabTypeQuelconque(const Tableau<TypeQuelconque>& t);
+  // Index of the quantity of identifier e, 0 when not held.
+  int Existe(const TypeQuelconque_enum_etendu& e) const;
+  bool Existe_ici(const TypeQuelconque_enum_etendu& e) const { return Existe(e) != 0; }
+  // The held quantity (not held: the index check stops the run); valid until the next
+  // change of the set of quantities.
+  const TypeQuelconque& Grandeur_quelconque(const TypeQuelconque_enum_etendu& e) const
+  { return tab_type_quel(Existe(e)); }
+  // Same, for modification: its counter goes up by one.
+  TypeQuelconque& ModifGrandeur_quelconque(const TypeQuelconque_enum_etendu& e);
+  // Its update counter.
+  int Grandeur_quelconque_update(const TypeQuelconque_enum_etendu& e) const
+  { return update_type_quel(Existe(e)); }
+  // Number of quantities whose counter is not 0.
+  int Nb_type_quel_update() const { return nb_type_quel_update; }
+  // Every counter to 0; the counter of e to 0.
+  void Mise_non_update_grandeurs_quelconques();
+  void Mise_non_update_grandeurs_quelconques(const TypeQuelconque_enum_etendu& e);
+  // Copies of the held quantities, in table order.
+  List_io<TypeQuelconque> Les_TypeQuelconque(bool absolue) const;
+  // Index found by searching the table from the shared hint, 0 when not held.
+  int Indice_grandeur_quelconque(const TypeQuelconque_enum_etendu& e) const;
+  // One value per entry of ddls (value at t+dt of a plain DOF, else of the extended DOF
+  // held), and each quantity of quels filled from the quantity held or, for a plain
+  // identifier, from the node (positions, displacement, velocity, acceleration, numbers).
+  // Anything the node cannot give stops the run after displaying the node.
+  Tableau<double> Valeur_multi_et_Tensorielle(const List_io<Ddl_enum_etendu>& ddls,
+                                             List_io<TypeQuelconque>& quels) const;
+
   // ------------------------------------------------------------ extended DOFs
   void AjoutTabDdl_etendu(const Tableau<Ddl_enum_etendu>& t);
   void AjoutUnDdl_etendu(const Ddl_enum_etendu& e);
@@ -235,16 +271,24 @@ class Noeud
   static void SchemaXML_Noeud(std::ostream& sort, Enum_IO_XML enu);
   void Ecriture_Ddl_etendu(std::ostream& sort) const;
   void Lecture_Ddl_etendu(std::istream& ent);
+  // The updated quantities of the full record: " G_quel ", their number, then each in its
+  // restart form (head and creation text), so that a fresh node re-creates them.
+  void Ecriture_grandeurs_quelconque(std::ostream& sort) const;
+  // Reads them: a quantity held takes the value read (same class required), another one
+  // is appended; each read gets the counter 1.
+  void Lecture_grandeurs_quelconque(std::istream& ent);
 
   // ------------------------------------------------------------ shared tables
   // Lists of shared index tables, built on first use and never destroyed.
   static ListeTables& list_tab_enum();
   static ListeTables& list_tab_posi_actif();
   static ListeTables& list_tab_ddletendu();
+  static ListeTables& list_tab_typeQuelconque();
   // The node's DOF index table (valid while the node keeps its layout).
   const Tableau<int>& Table_enum() const { return *pos_Enum; }
-  // Shared search hint of the extended DOFs.
+  // Shared search hints of the extended DOFs and of the quantities.
   static short posi_ddletendu;
+  static short posi_type_quel;
 
   friend std::ostream& operator<<(std::ostream& sort, const Noeud& nd);
   friend std::istream& operator>>(std::istream& ent, Noeud& nd);
@@ -266,12 +310,16 @@ class Noeud
   BaseB* base_locale_0;                             // owned, may be null
   BaseB* base_locale_t;                             // owned, may be null
   BaseB* base_locale;                               // owned, may be null
+  Tableau<TypeQuelconque> tab_type_quel;            // attached quantities
+  Tableau<int> update_type_quel;                    // update counter per quantity
+  int nb_type_quel_update;                          // number of non-zero counters
   Tableau<Ddl_etendu> tab_ddletendu;                // extended DOFs
   Tableau<int> update_ddletendu;                    // update counter per extended DOF
   int nb_ddletendu_update;                          // number of non-zero counters
   PosiTable pos_Enum;                               // DOF index table
   Tableau<PosiTable> pos_var_actives;               // rank table per case, end() when none
   PosiTable pos_ddletendu;                          // extended-DOF table, end() when none
+  PosiTable pos_Quelconque;                         // quantity table, end() when none
   double coord1_sauve[3];                           // holds the values at t while detached
 
   // Initialisation common to the constructors.
@@ -280,6 +328,13 @@ class Noeud
   void MiseAjourEnum();
   // Refreshes the extended-DOF index table.
   void MiseAjourDdl_etendu();
+  // Refreshes the quantity index table.
+  void MiseAjourTypeQuelconque();
+  // Replaces the quantities by copies of t (entries of other classes cannot be assigned
+  // over one another).
+  static void CopieQuelconques(Tableau<TypeQuelconque>& cible, const Tableau<TypeQuelconque>& t);
+  // Stops the run after the access message of Valeur_multi_et_Tensorielle.
+  [[noreturn]] void ErreurAcces(const char* quoi, const std::string& nom) const;
   // Detaches the coordinate views from the node's storage before a reallocation.
   void Detache();
   // Brings tab_0, tab_tdt and the coordinate links in line with tab_ddl.

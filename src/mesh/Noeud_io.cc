@@ -73,13 +73,52 @@ std::ostream& operator<<(std::ostream& sort, const Noeud& nd)
   sort << "\n ddl_a_0 " << nd.tab_0;
   sort << "\n ddl_a_tdt " << nd.tab_tdt;
   sort << (nd.coord2 != nullptr ? "\ncoord2Existe \n" : "\npascoord2 \n");
-  // Attached typed quantities are not carried by this build: none is written.
-  sort << " G_quel " << 0 << " ";
+  nd.Ecriture_grandeurs_quelconque(sort);
   nd.Ecriture_Ddl_etendu(sort);
   EcritBase(sort, "base_locale_0:", nd.base_locale_0);
   EcritBase(sort, "base_locale_t:", nd.base_locale_t);
   EcritBase(sort, "base_locale:", nd.base_locale);
   return sort;
+}
+
+void Noeud::Ecriture_grandeurs_quelconque(std::ostream& sort) const
+{
+  sort << " G_quel " << nb_type_quel_update << " ";
+  for (int i = 1; i <= tab_type_quel.Taille(); ++i)
+    if (update_type_quel(i) != 0)
+    {
+      tab_type_quel(i).Ecriture_avec_creation(sort);
+      sort << " ";
+    }
+}
+
+void Noeud::Lecture_grandeurs_quelconque(std::istream& ent)
+{
+  std::string label;
+  int nb = 0;
+  ent >> label >> nb;
+  if (!ent || nb < 0 || nb > TypeQuelconque_enum_etendu::NBmax_TypeQuelconque_enum_etendue())
+    CompteInvalide("nombre de grandeurs quelconques mises a jour", nb);
+  for (int k = 1; k <= nb; ++k)
+  {
+    TypeQuelconque lu;
+    lu.Lecture_avec_creation(ent);
+    int i = Indice_grandeur_quelconque(lu.EnuTypeQuelconque());
+    if (i != 0)
+      tab_type_quel(i) = lu;  // the value held takes the one read
+    else
+    {
+      i = tab_type_quel.Taille() + 1;
+      tab_type_quel.Change_taille(i);
+      tab_type_quel(i) = lu;
+      update_type_quel.Change_taille(i);
+      MiseAjourTypeQuelconque();
+    }
+    update_type_quel(i) = 1;
+  }
+  nb_type_quel_update = 0;
+  for (int i = 1; i <= update_type_quel.Taille(); ++i)
+    if (update_type_quel(i) != 0) ++nb_type_quel_update;
 }
 
 void Noeud::Ecriture_Ddl_etendu(std::ostream& sort) const
@@ -203,15 +242,7 @@ std::istream& operator>>(std::istream& ent, Noeud& nd)
   const int p = nd.Existe(X1);
   if (mot == "coord2Existe" && p != 0 && nd.tab_tdt.Taille() != 0) nd.LiaiSeuletdt(p);
   nd.MiseAjourActif();
-  int nb_quel = 0;
-  ent >> mot >> nb_quel;
-  if (!ent || nb_quel != 0)
-  {
-    std::cout << "\n *** erreur en lecture du noeud : grandeurs quelconques attachees ("
-              << nb_quel << ") non prises en charge "
-              << "\n Noeud::Lecture_base_info(... " << std::endl;
-    Sortie(1);
-  }
+  nd.Lecture_grandeurs_quelconque(ent);
   nd.Lecture_Ddl_etendu(ent);
   nd.MiseAjourDdl_etendu();
   LitBase(ent, nd.base_locale_0);
@@ -363,6 +394,13 @@ void Noeud::Affiche(int niveau) const
       std::cout << tab_ddletendu(i).Const_DdlEnumEtendu().Nom_plein() << " "
                 << tab_ddletendu(i).ConstValeur() << "  ";
   }
+  if (tab_type_quel.Taille() != 0)
+  {
+    std::cout << "\nddl_quelconque: ";
+    for (int i = 1; i <= tab_type_quel.Taille(); ++i)
+      std::cout << tab_type_quel(i).EnuTypeQuelconque().NomPlein() << " "
+                << *tab_type_quel(i).Const_Grandeur_pointee() << " \n";
+  }
   if (base_locale_0 != nullptr) std::cout << "\n base_locale_0: " << *base_locale_0;
   if (base_locale_t != nullptr) std::cout << "\n base_locale_t: " << *base_locale_t;
   if (base_locale != nullptr) std::cout << "\n base_locale: " << *base_locale;
@@ -416,6 +454,9 @@ void Noeud::Affiche(std::ostream& sort) const
     if (a0 && atdt) sort << "(" << std::setw(16) << tab_tdt(i) - tab_0(i) << " );";
     sort << "\n";
   }
+  for (int i = 1; i <= tab_type_quel.Taille(); ++i)
+    sort << tab_type_quel(i).EnuTypeQuelconque().NomPlein() << " " << *tab_type_quel(i).Const_Grandeur_pointee()
+         << " \n";
   if (base_locale_0 != nullptr) sort << "\n base_locale_0: " << *base_locale_0;
   if (base_locale_t != nullptr) sort << "\n base_locale_t: " << *base_locale_t;
   if (base_locale != nullptr) sort << "\n base_locale: " << *base_locale;

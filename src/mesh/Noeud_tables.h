@@ -2,11 +2,17 @@
 #define NOEUD_TABLES_H
 
 // Bookkeeping of the shared index tables of nodes (used by the Noeud sources only).
-// A table has N+2 entries: 1..N by key, N+1 use count, N+2 number of items.
+// A table has N+2 entries: 1..N by key, N+1 use count, N+2 number of items. N is the
+// number of keys when the table was built; the names added at run time make it grow, so
+// use count and number of items are found from the table's own size.
 
 #include "mesh/Noeud.h"
 
 namespace NoeudTables {
+
+// Use count and number of items of a table.
+inline int& Usage(Tableau<int>& t) { return t(t.Taille() - 1); }
+inline int NbItems(const Tableau<int>& t) { return t(t.Taille()); }
 
 // Table of a layout of n items whose item i has the key cle(i): the first table of the
 // list when it fits (no allocation), else an equal table of the list (entries 1..N), else
@@ -17,7 +23,7 @@ Noeud::PosiTable ChoisirTable(Noeud::ListeTables& liste, int N, int n, Cle cle)
   if (!liste.empty())
   {
     const Tableau<int>& t = liste.front();
-    if (t(N + 2) == n)
+    if (t.Taille() == N + 2 && t(N + 2) == n)
     {
       bool egal = true;
       for (int i = 1; i <= n && egal; ++i) egal = (t(cle(i)) == i);
@@ -29,6 +35,7 @@ Noeud::PosiTable ChoisirTable(Noeud::ListeTables& liste, int N, int n, Cle cle)
   t(N + 2) = n;
   for (auto it = liste.begin(); it != liste.end(); ++it)
   {
+    if (it->Taille() != N + 2) continue;
     bool egal = true;
     for (int k = 1; k <= N && egal; ++k) egal = ((*it)(k) == t(k));
     if (egal) return it;
@@ -40,24 +47,30 @@ Noeud::PosiTable ChoisirTable(Noeud::ListeTables& liste, int N, int n, Cle cle)
 // Gives up the use of `courant` (the table leaves the list at its last use), takes a use
 // of `choisi` (end(): none) and refers to it.
 inline void ChangerTable(Noeud::ListeTables& liste, Noeud::PosiTable& courant,
-                         Noeud::PosiTable choisi, int N)
+                         Noeud::PosiTable choisi)
 {
   if (courant == choisi) return;
   if (courant != liste.end())
   {
-    if ((*courant)(N + 1) <= 1)
+    if (Usage(*courant) <= 1)
       liste.erase(courant);
     else
-      (*courant)(N + 1)--;
+      Usage(*courant)--;
   }
-  if (choisi != liste.end()) (*choisi)(N + 1)++;
+  if (choisi != liste.end()) Usage(*choisi)++;
   courant = choisi;
 }
 
 // One more use of t (a copy referring to the same table).
-inline void PrendUsage(Noeud::ListeTables& liste, Noeud::PosiTable t, int N)
+inline void PrendUsage(Noeud::ListeTables& liste, Noeud::PosiTable t)
 {
-  if (t != liste.end()) (*t)(N + 1)++;
+  if (t != liste.end()) Usage(*t)++;
+}
+
+// Entry k of a table, 0 for a key beyond the keys it was built with.
+inline int Entree(const Tableau<int>& t, int k)
+{
+  return k <= t.Taille() - 2 ? t(k) : 0;
 }
 
 }  // namespace NoeudTables

@@ -269,7 +269,7 @@ void Noeud::Enreg_ordre_variable_ddl_actives(int c)
   PosiTable choisi = ChoisirTable(list_tab_posi_actif(), NbDdl(), n, [&t, &act](int j) {
     return static_cast<int>(t(act(j)).Id_nom());
   });
-  NoeudTables::ChangerTable(list_tab_posi_actif(), pos_var_actives(c), choisi, NbDdl());
+  NoeudTables::ChangerTable(list_tab_posi_actif(), pos_var_actives(c), choisi);
 }
 
 int Noeud::NB_ddl_actif_casAssemb(int c) const
@@ -330,13 +330,13 @@ void Noeud::MiseAjourDdl_etendu()
     choisi = ChoisirTable(list_tab_ddletendu(), NbEtendu(), n,
                      [&t](int i) { return t(i).Const_DdlEnumEtendu().Position(); });
   }
-  NoeudTables::ChangerTable(list_tab_ddletendu(), pos_ddletendu, choisi, NbEtendu());
+  NoeudTables::ChangerTable(list_tab_ddletendu(), pos_ddletendu, choisi);
 }
 
 int Noeud::Existe_ddlEtendu(const Ddl_enum_etendu& e) const
 {
   if (pos_ddletendu == list_tab_ddletendu().end()) return 0;
-  return (*pos_ddletendu)(e.Position());
+  return NoeudTables::Entree(*pos_ddletendu, e.Position());
 }
 
 void Noeud::AjoutUnDdl_etendu(const Ddl_enum_etendu& e)

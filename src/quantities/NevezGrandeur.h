@@ -13,4 +13,9 @@
 // built from a stream stops the run.
 TypeQuelconque::Grandeur* NevezGrandeurParticuliereEnLecture(EnuTypeQuelParticulier code, std::istream& ent);
 
+// Writes the creation text of g (nothing for a Grandeur_defaut), the text from which the
+// factory above re-creates an equal value. A class without a creation text (the table of
+// values of any kind) stops the run.
+void EcritureGrandeurPourLectureAvecCreation(std::ostream& sort, const TypeQuelconque::Grandeur& g);
+
 #endif

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "frame/Sortie.h"
 #include "quantities/Grandeur_outils.h"
@@ -35,21 +36,28 @@ Tab_Grandeur_proprietaire<E, D>::Tab_Grandeur_proprietaire(std::istream& ent) : 
     std::cout << "\n erreur en lecture du nombre d'elements " << ou;
     Sortie(1);
   }
-  if (n > 0)
+  if (n <= 0)
+    return;
+  // The entries are read before the array is sized: a damaged count stops at the first
+  // missing entry instead of allocating for all of them.
+  std::vector<E*> lues;
+  try
   {
-    tab.Change_taille(n);
-    try
+    for (int i = 1; i <= n; ++i)
     {
-      for (int i = 1; i <= n; ++i)
-        tab(i) = new E(ent);
-    }
-    catch (...)
-    {
-      for (int i = 1; i <= n; ++i)
-        delete tab(i);
-      throw;
+      lues.push_back(nullptr);
+      lues.back() = new E(ent);
     }
   }
+  catch (...)
+  {
+    for (E* e : lues)
+      delete e;
+    throw;
+  }
+  tab.Change_taille(n);
+  for (int i = 1; i <= n; ++i)
+    tab(i) = lues[i - 1];
 }
 
 template <class E, class D>
@@ -296,3 +304,63 @@ KV_TAB_OPERATEURS(Tab_Grandeur_TenseurBH, Grandeur_TenseurBH)
 KV_TAB_OPERATEURS(Tab_Grandeur_TenseurHB, Grandeur_TenseurHB)
 KV_TAB_OPERATEURS(Tab_Grandeur_Coordonnee, Grandeur_coordonnee)
 KV_TAB_OPERATEURS(Tab_Grandeur_Vecteur, Grandeur_Vecteur)
+KV_TAB_OPERATEURS(Tab_Grandeur_Vecteur_Nommer, Grandeur_Vecteur_Nommer)
+KV_TAB_OPERATEURS(Tab_Grandeur_Ddl_etendu, Grandeur_Ddl_etendu)
+
+// ------------------------------------------------------- Tab_Grandeur_Vecteur_Nommer
+
+bool Tab_Grandeur_Vecteur_Nommer::Localise(int k, int& entree, int& composante) const
+{
+  if (k < 1)
+    return false;
+  int avant = 0;  // components of the entries before i
+  for (int i = 1; i <= tab.Taille(); ++i)
+  {
+    const int c = tab(i)->NbMaxiNumeroOrdre();
+    if (avant + c >= k)
+    {
+      entree = i;
+      composante = k - avant;
+      return true;
+    }
+    avant += c;
+  }
+  return false;
+}
+
+double Tab_Grandeur_Vecteur_Nommer::GrandeurNumOrdre(int k) const
+{
+  int i = 0, c = 0;
+  return Localise(k, i, c) ? tab(i)->GrandeurNumOrdre(c) : 0.;
+}
+
+void Tab_Grandeur_Vecteur_Nommer::Change_GrandeurNumOrdre(int k, const double& x)
+{
+  int i = 0, c = 0;
+  if (Localise(k, i, c))
+    tab(i)->Change_GrandeurNumOrdre(c, x);
+}
+
+int Tab_Grandeur_Vecteur_Nommer::NbMaxiNumeroOrdre() const
+{
+  int n = 0;
+  for (int i = 1; i <= tab.Taille(); ++i)
+    n += tab(i)->NbMaxiNumeroOrdre();
+  return n;
+}
+
+// ----------------------------------------------------------- Tab_Grandeur_Ddl_etendu
+
+double Tab_Grandeur_Ddl_etendu::GrandeurNumOrdre(int k) const
+{
+  if (tab.Taille() == 0 || k > tab.Taille())
+    return 0.;
+  return tab(k)->GrandeurNumOrdre(1);
+}
+
+void Tab_Grandeur_Ddl_etendu::Change_GrandeurNumOrdre(int k, const double& x)
+{
+  if (tab.Taille() == 0 || k > tab.Taille())
+    return;
+  tab(k)->Change_GrandeurNumOrdre(1, x);
+}

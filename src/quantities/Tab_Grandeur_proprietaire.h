@@ -1,18 +1,21 @@
 #ifndef TAB_GRANDEUR_PROPRIETAIRE_H
 #define TAB_GRANDEUR_PROPRIETAIRE_H
 
-// Tables of owned values of one kind, numbered uniformly (the component count of entry
-// 1 for every entry): Tab_Grandeur_TenseurHH, Tab_Grandeur_TenseurBB,
+// Tables of owned values of one kind. Six are numbered uniformly (the component count of
+// entry 1 for every entry): Tab_Grandeur_TenseurHH, Tab_Grandeur_TenseurBB,
 // Tab_Grandeur_TenseurBH, Tab_Grandeur_TenseurHB, Tab_Grandeur_Coordonnee and
-// Tab_Grandeur_Vecteur. Each entry is created with new by the table and deleted by it;
-// after any constructor every entry is non-null. The six share their code through
-// Tab_Grandeur_proprietaire, instantiated for the six only.
+// Tab_Grandeur_Vecteur. Tab_Grandeur_Vecteur_Nommer numbers the components of its entries
+// one after the other (entries may differ in size) and Tab_Grandeur_Ddl_etendu gives one
+// number per entry; neither changes frame. Each entry is created with new by the table
+// and deleted by it; after any constructor every entry is non-null. The eight share their
+// code through Tab_Grandeur_proprietaire, instantiated for the eight only.
 
 #include <iosfwd>
 
 #include "containers/Tableau.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_geometrie.h"
+#include "quantities/Grandeur_scalaire.h"
 
 // E: the element class; D: the table class (keyword, class name, constants).
 template <class E, class D>
@@ -115,11 +118,79 @@ KV_TAB_GRANDEUR_PROPRIETAIRE(Tab_Grandeur_Vecteur, Grandeur_Vecteur, Vecteur, "T
 
 #undef KV_TAB_GRANDEUR_PROPRIETAIRE
 
+// Table of named vectors; the model of the sizing constructor is a named vector (its
+// function is shared by every entry).
+class Tab_Grandeur_Vecteur_Nommer : public Tab_Grandeur_proprietaire<Grandeur_Vecteur_Nommer, Tab_Grandeur_Vecteur_Nommer>
+{
+ public:
+  // Empty table, with a warning.
+  Tab_Grandeur_Vecteur_Nommer() {}
+  // n entries, copies of g.
+  Tab_Grandeur_Vecteur_Nommer(const Grandeur_Vecteur_Nommer& g, int n) : Tab_Grandeur_proprietaire(g, n) {}
+  Tab_Grandeur_Vecteur_Nommer(const Tab_Grandeur_Vecteur_Nommer& a) : Tab_Grandeur_proprietaire(a) {}
+  // Reads the creation text (the entries have no function).
+  explicit Tab_Grandeur_Vecteur_Nommer(std::istream& ent) : Tab_Grandeur_proprietaire(ent) {}
+  Tab_Grandeur_Vecteur_Nommer& operator=(const Tab_Grandeur_Vecteur_Nommer& a) { Affecte(a); return *this; }
+  using Tab_Grandeur_proprietaire::operator=;
+  // Entry i itself (1..n, else the array stops the run); valid until the entry is deleted.
+  Grandeur_Vecteur_Nommer& operator()(int i) const { return *tab(i); }
+
+  // Cumulative numbering: k runs over the components of entry 1, then of entry 2...;
+  // beyond the last entry (or k < 1, or an empty table) 0 is read and nothing is set.
+  double GrandeurNumOrdre(int k) const override;
+  void Change_GrandeurNumOrdre(int k, const double& x) override;
+  // Sum of the sizes of the entries.
+  int NbMaxiNumeroOrdre() const override;
+  // Nothing: named vectors have no frame.
+  void Change_repere(const Mat_pleine&, const Mat_pleine&) override {}
+  EnumTypeGrandeur Type_grandeurAssocie() const override { return VECTEUR; }
+  EnuTypeQuelParticulier Type_enumGrandeurParticuliere() const override { return PARTICULIER_TABLEAU_VECTEUR_NOMMER; }
+  static const char* Nom() { return "Tab_Grandeur_Vecteur_Nommer"; }
+  static const char* Cle() { return "Tableau_de_Vecteur_Nommer_nb="; }
+
+ private:
+  // Entry reached by k and the component of k in it; false when no entry reaches k.
+  bool Localise(int k, int& entree, int& composante) const;
+};
+std::ostream& operator<<(std::ostream& sort, const Tab_Grandeur_Vecteur_Nommer& a);
+std::istream& operator>>(std::istream& ent, Tab_Grandeur_Vecteur_Nommer& a);
+
+// Table of extended degrees of freedom; the model of the sizing constructor is one value.
+class Tab_Grandeur_Ddl_etendu : public Tab_Grandeur_proprietaire<Grandeur_Ddl_etendu, Tab_Grandeur_Ddl_etendu>
+{
+ public:
+  // Empty table, with a warning.
+  Tab_Grandeur_Ddl_etendu() {}
+  // n entries, copies of g.
+  Tab_Grandeur_Ddl_etendu(const Grandeur_Ddl_etendu& g, int n) : Tab_Grandeur_proprietaire(g, n) {}
+  Tab_Grandeur_Ddl_etendu(const Tab_Grandeur_Ddl_etendu& a) : Tab_Grandeur_proprietaire(a) {}
+  explicit Tab_Grandeur_Ddl_etendu(std::istream& ent) : Tab_Grandeur_proprietaire(ent) {}
+  Tab_Grandeur_Ddl_etendu& operator=(const Tab_Grandeur_Ddl_etendu& a) { Affecte(a); return *this; }
+  using Tab_Grandeur_proprietaire::operator=;
+
+  // Number k is the value of entry k; 0 (nothing) on an empty table or beyond the last
+  // entry; k < 1 stops the run with the array's index error.
+  double GrandeurNumOrdre(int k) const override;
+  void Change_GrandeurNumOrdre(int k, const double& x) override;
+  // One number per entry.
+  int NbMaxiNumeroOrdre() const override { return tab.Taille(); }
+  // Nothing: scalars have no frame.
+  void Change_repere(const Mat_pleine&, const Mat_pleine&) override {}
+  EnumTypeGrandeur Type_grandeurAssocie() const override { return SCALAIRE_DOUBLE; }
+  EnuTypeQuelParticulier Type_enumGrandeurParticuliere() const override { return PARTICULIER_TABLEAU_DDL_ETENDU; }
+  static const char* Nom() { return "Tab_Grandeur_Ddl_etendu"; }
+  static const char* Cle() { return "Tableau_de_Ddl_etendu_nb="; }
+};
+std::ostream& operator<<(std::ostream& sort, const Tab_Grandeur_Ddl_etendu& a);
+std::istream& operator>>(std::istream& ent, Tab_Grandeur_Ddl_etendu& a);
+
 extern template class Tab_Grandeur_proprietaire<Grandeur_TenseurHH, Tab_Grandeur_TenseurHH>;
 extern template class Tab_Grandeur_proprietaire<Grandeur_TenseurBB, Tab_Grandeur_TenseurBB>;
 extern template class Tab_Grandeur_proprietaire<Grandeur_TenseurBH, Tab_Grandeur_TenseurBH>;
 extern template class Tab_Grandeur_proprietaire<Grandeur_TenseurHB, Tab_Grandeur_TenseurHB>;
 extern template class Tab_Grandeur_proprietaire<Grandeur_coordonnee, Tab_Grandeur_Coordonnee>;
 extern template class Tab_Grandeur_proprietaire<Grandeur_Vecteur, Tab_Grandeur_Vecteur>;
+extern template class Tab_Grandeur_proprietaire<Grandeur_Vecteur_Nommer, Tab_Grandeur_Vecteur_Nommer>;
+extern template class Tab_Grandeur_proprietaire<Grandeur_Ddl_etendu, Tab_Grandeur_Ddl_etendu>;
 
 #endif

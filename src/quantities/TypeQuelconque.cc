@@ -1,10 +1,12 @@
 #include "quantities/TypeQuelconque.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "frame/Sortie.h"
 #include "quantities/Grandeur_defaut.h"
+#include "quantities/NevezGrandeur.h"
 
 TypeQuelconque::Grandeur& TypeQuelconque::Grandeur::operator=(const Grandeur&)
 {
@@ -200,6 +202,22 @@ EnuTypeQuelParticulier TypeQuelconque::Lecture_un_avec_creation_TypeQuelconque_e
 {
   ident = TypeQuelconque_enum_etendu::Lecture_avec_creation_eventuelle(ent);
   return Lecture_suite_entete(ent);
+}
+
+void TypeQuelconque::Ecriture_avec_creation(std::ostream& sort) const
+{
+  Gestion_erreur();
+  sort << ident << " " << Nom_ddl(enu_ddl) << " " << grandeur->Type_enumGrandeurParticuliere() << " ";
+  EcritureGrandeurPourLectureAvecCreation(sort, *grandeur);
+}
+
+void TypeQuelconque::Lecture_avec_creation(std::istream& ent)
+{
+  const EnuTypeQuelParticulier code = Lecture_un(ent);
+  std::unique_ptr<Grandeur> nouvelle(NevezGrandeurParticuliereEnLecture(code, ent));
+  if (code != RIEN_TYPE_QUELCONQUE_PARTICULIER) Verif_type(*nouvelle);
+  delete grandeur;
+  grandeur = nouvelle.release();
 }
 
 void TypeQuelconque::Ecriture_entete_grandeur(std::ostream& sort) const

@@ -119,6 +119,13 @@ class TypeQuelconque
   EnuTypeQuelParticulier Lecture_un(std::istream& ent);
   // The same, creating the identifier's name when it is not known yet.
   EnuTypeQuelParticulier Lecture_un_avec_creation_TypeQuelconque_enum_etendu(std::istream& ent);
+  // Restart form: the head written by <<, then the creation text of the value (from which
+  // Lecture_avec_creation re-creates an equal value whatever this quantity held). A
+  // quantity without a value, or whose value has no creation text, stops the run.
+  void Ecriture_avec_creation(std::ostream& sort) const;
+  // Reads the restart form: the head, then a new value of the class read, built from its
+  // creation text, replaces the value held. Sets the flag active.
+  void Lecture_avec_creation(std::istream& ent);
   // Header line of an output column group: identifier, structure, kind, component count.
   void Ecriture_entete_grandeur(std::ostream& sort) const;
 

@@ -1,5 +1,6 @@
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/NevezGrandeur.h"
+#include "quantities/Tab2_Grandeur_TenseurHH.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
+#include "quantities/Tableau_Grandeur_quelconque.h"
 #include "quantities/TypeQuelconque.h"
 #include "tensors/Tenseur2HH.h"
 #include "tensors/Tenseur3BH.h"
@@ -187,6 +192,64 @@ TEST(TypeQuelconque, TextReadBackThroughTheHeadAndTheFactory)
     EXPECT_EQ(nouveau.GrandeurNumOrdre(n), tq.GrandeurNumOrdre(n));
 }
 
+TEST(TypeQuelconque, RestartFormRecreatesAnEqualQuantity)
+{
+  // one quantity of each family: a scalar, a tensor, tables of one and two indices
+  Tab_Grandeur_TenseurHH tab(Tenseur2HH(1., 2., 3.), 2);
+  tab.Change_GrandeurNumOrdre(6, 0.1);
+  Tab_Grandeur_scalaire_double reels(Tableau<double>(3, 1. / 3.));
+  std::vector<TypeQuelconque> quantites;
+  quantites.emplace_back(CONTRAINTE_MISES, SIG11, Grandeur_scalaire_double(1. / 7.));
+  quantites.emplace_back(CONTRAINTE_COURANTE, NU_DDL, Grandeur_TenseurHH(Tenseur2HH(1.5, -2., 0.25)));
+  quantites.emplace_back(CONTRAINTE_COURANTE, NU_DDL, tab);
+  quantites.emplace_back(CONTRAINTE_COURANTE, NU_DDL, Tab2_Grandeur_TenseurHH(Tenseur2HH(4., 5., 6.), 2, 1));
+  quantites.emplace_back(CONTRAINTE_MISES, NU_DDL, reels);
+  quantites.emplace_back();  // a default value: the head alone
+  for (const TypeQuelconque& q : quantites)
+  {
+    std::ostringstream os;
+    q.Ecriture_avec_creation(os);
+    SCOPED_TRACE(os.str());
+    std::istringstream is(os.str() + " fin");
+    TypeQuelconque relu(NUM_NOEUD, NU_DDL, Grandeur_scalaire_entier(3.));  // any value is replaced
+    relu.Inactive();
+    relu.Lecture_avec_creation(is);
+    EXPECT_TRUE(relu == q);
+    EXPECT_TRUE(relu.Activite());
+    EXPECT_EQ(relu.Enum(), q.Enum());
+    const TypeQuelconque::Grandeur& a = *q.Const_Grandeur_pointee();
+    const TypeQuelconque::Grandeur& b = *relu.Const_Grandeur_pointee();
+    ASSERT_EQ(b.Type_enumGrandeurParticuliere(), a.Type_enumGrandeurParticuliere());
+    if (a.Type_enumGrandeurParticuliere() != RIEN_TYPE_QUELCONQUE_PARTICULIER)
+    {
+      ASSERT_EQ(b.NbMaxiNumeroOrdre(), a.NbMaxiNumeroOrdre());
+      for (int n = 1; n <= a.NbMaxiNumeroOrdre(); ++n)
+        EXPECT_EQ(b.GrandeurNumOrdre(n), a.GrandeurNumOrdre(n)) << n;
+    }
+    std::string mot;
+    is >> mot;
+    EXPECT_EQ(mot, "fin");
+  }
+}
+
+TEST(TypeQuelconque, RestartFormRefusesAValueWithoutCreationTextOrOfAnotherKind)
+{
+  const Tableau_Grandeur_quelconque mixte(Grandeur_scalaire_double(1.), 2);
+  std::ostringstream os;
+  KV_EXPECT_STOP(EcritureGrandeurPourLectureAvecCreation(os, mixte),
+                 "\nErreur : pas de texte de creation pour une grandeur de type PARTICULIER_TABLEAU_QUELCONQUE");
+  // a record whose value does not fit the identifier's kind: a scalar's head, a tensor
+  std::ostringstream tete;
+  TypeQuelconque(CONTRAINTE_MISES, NU_DDL, Grandeur_scalaire_double(1.)).Ecriture_avec_creation(tete);
+  std::string texte = tete.str();
+  texte = texte.substr(0, texte.find("PARTICULIER_SCALAIRE_DOUBLE")) + "PARTICULIER_TENSEURHH ";
+  std::ostringstream tenseur;
+  EcritureGrandeurPourLectureAvecCreation(tenseur, Grandeur_TenseurHH(Tenseur2HH(1., 2., 3.)));
+  std::istringstream faux(texte + tenseur.str());
+  TypeQuelconque q;
+  KV_EXPECT_STOP(q.Lecture_avec_creation(faux), " n'est pas identique au type quelconque transmis !! ");
+}
+
 TEST(TypeQuelconque, HeaderLineOfAColumnGroup)
 {
   const TypeQuelconque tq(CONTRAINTE_COURANTE, NU_DDL, Grandeur_TenseurHH(Tenseur2HH(1., 2., 3.)));
@@ -222,7 +285,7 @@ TEST(NevezGrandeur, CodeOneReadsNothingAndCodesWithoutReaderStop)
   EXPECT_EQ(mot, "reste");
   for (EnuTypeQuelParticulier code :
        {PARTICULIER_BASE_B, PARTICULIER_TABLEAU_BASE_B, PARTICULIER_TABLEAU_QUELCONQUE,
-        PARTICULIER_TABLEAU_VECTEUR_NOMMER, PARTICULIER_SCALAIRE_DOUBLE_NOMMER_INDICER})
+        PARTICULIER_SCALAIRE_DOUBLE_NOMMER_INDICER})
   {
     std::istringstream vide("");
     KV_EXPECT_STOP(delete NevezGrandeurParticuliereEnLecture(code, vide),

@@ -1,0 +1,232 @@
+// Command-file builder of the control sections: the template written from scripted console
+// answers reads back through the section reader.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../frame/RepertoireTemporaire.h"
+#include "KvTestSupport.h"
+#include "control/ParaAlgoControle.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
+
+namespace
+{
+class ModeleControle : public ::testing::Test
+{
+ protected:
+  // Runs the dialogue with the console answers on a reader building modele.info; returns
+  // the file written, console receives what was printed.
+  std::string Construire(ParaAlgoControle& p, const std::string& reponses, std::string* console = nullptr)
+  {
+    std::filesystem::remove("modele.info");  // else the builder asks before overwriting it
+    std::unique_ptr<UtilLecture> lec = LecteurArguments({"KVpp", "-n", "modele"});
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    {
+      kvtest::CinScript cin(reponses);
+      const std::string sortie = kvtest::CaptureCout([&] { p.Info_commande_ParaAlgoControle(*lec); });
+      if (console != nullptr)
+        *console = sortie;
+    }
+    lec->fermeture_pointInfo();
+    return RepertoireTemporaire::Lire("modele.info");
+  }
+  // Reads the template back through the section reader into q; false on a reading error.
+  bool Relire(ParaAlgoControle& q, const std::string& modele)
+  {
+    RepertoireTemporaire::Ecrire("calc.info", modele + "\nresultats\nfin_du_fichier\n");
+    std::unique_ptr<UtilLecture> lec = Lecteur("calc");
+    bool ok = true;
+    kvtest::CaptureCout([&] {
+      try
+      {
+        lec->OuvrirFichier();
+        lec->NouvelleDonnee();
+        q.Lecture_paraAlgoControle(*lec);
+      }
+      catch (UtilLecture::ErrNouvelleDonnee&)
+      {
+        ok = false;
+      }
+    });
+    return ok;
+  }
+  static bool Contient(const std::string& texte, const std::string& morceau)
+  {
+    return texte.find(morceau) != std::string::npos;
+  }
+  RepertoireTemporaire rep;
+};
+
+TEST_F(ModeleControle, GeneralControlsReadBackWithTheValuesAnswered)
+{
+  ParaAlgoControle p;
+  const std::string modele = Construire(p,
+                                        "1\n"
+                                        "15\n0.01\n"        // DELTAt
+                                        "3\n1\n"            // FORCE_DELTAT_DU_.INFO
+                                        "2\n4\n"            // save mode: increments + last
+                                        "1\n5\n"            // save interval
+                                        "8\n37\n"           // ITERATIONS
+                                        "9\n1.23456789e-5\n"  // PRECISION, every digit kept
+                                        "11\n3\n"           // NORME Residu/PVExterne
+                                        "23\n2\n"           // ... et_VarRes
+                                        "20\n1\n"           // LINE_SEARCH
+                                        "12\n0\n"           // CINEMATIQUE
+                                        "6\n0\n"            // DELTAtMAXI coefficient, not DFC
+                                        "16\n2.5\n"         // TEMPSFIN
+                                        "26\n12\n"          // MAX_ESSAI_INCRE
+                                        "f\nf\n");
+  EXPECT_TRUE(Contient(modele, "\n\n      controle #------------ \n#--------------------------- "
+                               "\n# PARAMETRE    |  VALEUR   | \n#--------------------------- "));
+  EXPECT_TRUE(Contient(modele, "\n SAUVEGARDE  INTER_INCREMENT 5 DERNIER_CALCUL ")) << modele;
+  EXPECT_TRUE(Contient(modele, "\n DELTAt      0.01 FORCE_DELTAT_DU_.INFO")) << modele;
+  EXPECT_TRUE(Contient(modele, "\n NORME       Residu/PVExterneet_VarRes _ ")) << modele;
+  EXPECT_TRUE(Contient(modele, "\n LINE_SEARCH 1")) << modele;
+  EXPECT_TRUE(Contient(modele, "\n DELTAtMAXI COEF_PASCRITIQUE 0")) << modele;
+  EXPECT_TRUE(Contient(modele, "\n PRECISION   1.23456789e-05")) << modele;
+  EXPECT_EQ(p.Iterations(), 37);
+
+  ParaAlgoControle q;
+  ASSERT_TRUE(Relire(q, modele)) << modele;
+  EXPECT_EQ(q.Deltat(), 0.01);
+  EXPECT_TRUE(q.Force_deltat_du_point_info());
+  EXPECT_EQ(q.CasDeGestion_de_sauvegarde(), 4);
+  EXPECT_EQ(q.Intervalle_sauvegarde(), 5.);
+  EXPECT_EQ(q.Iterations(), 37);
+  EXPECT_EQ(q.Precision(), 1.23456789e-5);
+  EXPECT_EQ(q.Norme().nom1, "Residu/PVExterneet_VarRes");
+  EXPECT_TRUE(q.Line_search());
+  EXPECT_FALSE(q.Cinematique());
+  EXPECT_EQ(q.Tempsfin(), 2.5);
+  EXPECT_EQ(q.Max_essai_incre(), 12);
+  EXPECT_EQ(q.Coefficient_pas_critique_deltatmaxi(), 0.);
+  EXPECT_FALSE(q.TypeDFC_pas_critique_deltatmaxi());
+}
+
+// FORCE_DELTAT_DU_.INFO and LINE_SEARCH are written only when they are on, since the
+// reader takes the word alone as "on".
+TEST_F(ModeleControle, FlagsThatAreOffAreNotWritten)
+{
+  struct Cas
+  {
+    const char* reponses;
+    bool force, line_search;
+    double deltat;
+  };
+  for (const Cas& c : {Cas{"1\n3\n0\n20\n0\n15\n2\nf\nf\n", false, false, 2.},
+                       Cas{"1\n3\n1\nf\nf\n", true, false, 1.},
+                       Cas{"1\n20\n1\n20\n0\nf\nf\n", false, false, 1.}})
+  {
+    SCOPED_TRACE(c.reponses);
+    ParaAlgoControle p;
+    const std::string modele = Construire(p, c.reponses);
+    EXPECT_EQ(Contient(modele, "FORCE_DELTAT_DU_.INFO"), c.force) << modele;
+    EXPECT_EQ(Contient(modele, "LINE_SEARCH"), c.line_search) << modele;
+    ParaAlgoControle q;
+    ASSERT_TRUE(Relire(q, modele)) << modele;
+    EXPECT_EQ(q.Force_deltat_du_point_info(), c.force);
+    EXPECT_EQ(q.Line_search(), c.line_search);
+    EXPECT_EQ(q.Deltat(), c.deltat);
+  }
+}
+
+TEST_F(ModeleControle, SaveModeAloneWritesNothingAndRefusedAnswersChangeNothing)
+{
+  ParaAlgoControle p;
+  std::string console;
+  const std::string modele = Construire(p, "1\n2\n3\n2\n9\n8\nabc\n11\nf\n27\nf\n12\nf\n", &console);
+  EXPECT_FALSE(Contient(modele, "SAUVEGARDE"));
+  EXPECT_FALSE(Contient(modele, "ITERATIONS"));
+  EXPECT_FALSE(Contient(modele, "NORME"));
+  EXPECT_TRUE(Contient(console, "\n valeur lue erronee, on concerve la valeur 3"));
+  EXPECT_TRUE(Contient(console, " valeur lue =abc *** erreur: valeur non numerique !! "));
+  EXPECT_TRUE(Contient(console, "\n Erreur on attendait un entier entre 0 et 26 !!, "));
+  EXPECT_TRUE(Contient(console, " Residu/Reaction_et_Residu                  (1)"));
+  EXPECT_EQ(p.Iterations(), 100);
+  EXPECT_EQ(p.CasDeGestion_de_sauvegarde(), 3);
+  // the main menu: a number outside the groups, a word, the groups without dialogue
+  const std::string autre = Construire(p, "9\nabc\n3\n6\n", &console);
+  EXPECT_TRUE(Contient(console, "\n le cas 9 n'est pas  traite !!, bizarre, il faut se plaindre !! "));
+  EXPECT_EQ(autre, "\n   ");
+}
+
+TEST_F(ModeleControle, OtherGroupsReadBack)
+{
+  ParaAlgoControle p;
+  std::string console;
+  const std::string modele = Construire(p,
+                                        "2\n1\nMATRICE_INCONNUE\n1\nCREUSE_COMPRESSEE_LIGNE\n"
+                                        "3\nGAUSS\n4\nILU\n6\n1e-9\n2\n0\nf\n"
+                                        "4\n4\n2\n3\n0.5\n7\n5\nf\n"
+                                        "5\n7\n0.25\n6\n4\n28\npenetration\n?\n99\n37\n3\nf\n"
+                                        "7\n5\n2\n5\n1\n7\nLU_EQUILIBRE\n3\n12\nf\n"
+                                        "f\n",
+                                        &console);
+  EXPECT_TRUE(Contient(console, " *** erreur: ce type de matrice n'est pas correcte !! "));
+  EXPECT_TRUE(Contient(console, " ** erreur il faut 1 ou 0 ! "));
+  EXPECT_TRUE(Contient(console, "\n Erreur on attendait un entier entre 0 et 38 !!, "));
+  EXPECT_TRUE(Contient(console, "\n cas non prevu, recommencer ! "));
+  // both records of the output during the calculation, the same
+  const std::string sortie_fil = "\n FREQUENCE_SORTIE_FIL_DU_CALCUL  INTER_TEMPS 0.5";
+  ASSERT_TRUE(Contient(modele, sortie_fil)) << modele;
+  EXPECT_TRUE(Contient(modele.substr(modele.find(sortie_fil) + 1), sortie_fil));
+  EXPECT_TRUE(Contient(modele, "\n PENETRATION_CONTACT_MAXI FCT_ND_PENETRATION_CONTACT_MAXI penetration"));
+
+  ParaAlgoControle q;
+  ASSERT_TRUE(Relire(q, modele)) << modele;
+  EXPECT_EQ(q.Type_Matrice(), CREUSE_COMPRESSEE_LIGNE);
+  EXPECT_EQ(q.Type_resolution(), GAUSS);
+  EXPECT_EQ(q.Type_preconditionnement(), ILU);
+  EXPECT_EQ(q.Tolerance(), 1e-9);
+  EXPECT_FALSE(q.Symetrie_matrice());
+  EXPECT_EQ(q.Cas_de_sortie_fil_calcul(), 2);
+  EXPECT_EQ(q.Valeur_sortie_fil_calcul(), 0.5);
+  EXPECT_EQ(q.Nb_diggit_double_ecran(), 5);
+  EXPECT_EQ(q.PenalisationPenetrationContact(), 0.25);
+  EXPECT_EQ(q.ContactType(), 4);
+  EXPECT_EQ(q.Fct_nD_penetration_contact_maxi(), "penetration");
+  EXPECT_EQ(q.NB_change_frontiere_max(), 3);
+  EXPECT_TRUE(q.CalVolTotalEntreSurfaceEtPlansRef());
+  EXPECT_EQ(q.Type_calnum_inversion_metrique(), LU_EQUILIBRE);
+  EXPECT_EQ(q.PointInterneNbBoucleSurDeltaThetai(), 12);
+  // the dialogue's object holds what the reader gives
+  EXPECT_EQ(p.Fct_nD_penetration_contact_maxi(), q.Fct_nD_penetration_contact_maxi());
+  EXPECT_EQ(p.Type_Matrice(), q.Type_Matrice());
+}
+
+// A control value named by a user constant C__... takes the constant's value; an unknown
+// constant stops the reading.
+TEST(ParaAlgoControleConstantes, UserConstantsInAControlSection)
+{
+  RepertoireTemporaire rep;
+  ParaGlob para(3);
+  TypeQuelconque pas(GENERIQUE_UNE_CONSTANTE_GLOB_DOUBLE_UTILISATEUR, NU_DDL, Grandeur_scalaire_double(0.125));
+  TypeQuelconque iter(GENERIQUE_UNE_CONSTANTE_GLOB_DOUBLE_UTILISATEUR, NU_DDL, Grandeur_scalaire_double(42.));
+  para.Ajout_grandeur_consultable(&pas, std::string("C__pas"));
+  para.Ajout_grandeur_consultable(&iter, std::string("C__iter"));
+  const auto lire = [](ParaAlgoControle& p, const std::string& texte) {
+    RepertoireTemporaire::Ecrire("calc.info", texte + "\nresultats\nfin_du_fichier\n");
+    std::unique_ptr<UtilLecture> lec = Lecteur("calc");
+    kvtest::CaptureCout([&] {
+      lec->OuvrirFichier();
+      lec->NouvelleDonnee();
+    });
+    p.Lecture_paraAlgoControle(*lec);
+  };
+  ParaAlgoControle p;
+  kvtest::CaptureCout([&] { lire(p, "controle\n DELTAt C__pas\n ITERATIONS C__iter\n TEMPSFIN 3."); });
+  EXPECT_EQ(p.Deltat(), 0.125);
+  EXPECT_EQ(p.Iterations(), 42);
+  EXPECT_EQ(p.Tempsfin(), 3.);
+  ParaAlgoControle q;
+  KV_EXPECT_STOP(lire(q, "controle\n PRECISION C__absente"),
+                 "\n *** erreur dans l'utilisation de la constante globale C__absente la variable n'existe pas !! ");
+}
+
+}  // namespace
