@@ -1,3 +1,4 @@
+#include "geometry/Util.h"
 #include "tensors/Tenseur3BH.h"
 
 #include <cmath>
@@ -215,9 +216,21 @@ TenseurBH& Tenseur3BH::Inverse() const
 {
   Tenseur3BH* res = new Tenseur3BH;
   LesMaillonsBH::NouveauMaillon(res);
-  const double det = Det();
-  if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur3BH::Inverse() \n");
-  Adjointe(3, t, 1. / det, res->t);
+  const Enum_type_resolution_matri methode = MethodeInversion();
+  if (methode == CRAMER) {
+    const double det = Det();
+    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur3BH::Inverse() \n");
+    Adjointe(3, t, 1. / det, res->t);
+  } else if (methode == LU_EQUILIBRE) {
+    for (int k = 0; k < 9; ++k) res->t[k] = t[k];
+    Util::Inverse_mat3x3(res->bloc);
+    // the pivot tests catch only a row of negligible entries
+    if (!ToutFini(res->t, 9)) {
+      ErreurDeterminant("Tenseur3BH::Inverse() \n");
+    }
+  } else {
+    ErreurMethodeInversion(methode, "Tenseur3BH::Inverse() \n");
+  }
   return *res;
 }
 

@@ -1,7 +1,9 @@
 #include "tensors/TenseurOutils.h"
 
+#include <cmath>
 #include <iostream>
 
+#include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
@@ -26,6 +28,27 @@ void ErreurDeterminant(const std::string& fin)
 {
   std::cout << "\nErreur : le determinant du tenseur est nul !\n" << fin;
   Sortie(1);
+}
+
+Enum_type_resolution_matri MethodeInversion()
+{
+  if (ParaGlob::param == nullptr) return CRAMER;
+  const ParaAlgoControle* p = ParaGlob::param->ParaAlgoControleActifs();
+  return p == nullptr ? CRAMER : p->Type_calnum_inversion_metrique();
+}
+
+void ErreurMethodeInversion(Enum_type_resolution_matri m, const std::string& fin)
+{
+  std::cout << "\nErreur **** : la methode de resolution de l'inversion de tenseur " << m
+            << " n'est pas implante \n" << fin;
+  Sortie(1);
+}
+
+bool ToutFini(const double* r, int n)
+{
+  for (int k = 0; k < n; ++k)
+    if (!std::isfinite(r[k])) return false;
+  return true;
 }
 
 void LitEntete(std::istream& entree, const char* nom)

@@ -11,6 +11,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "enums/Enum_type_resolution_matri.h"
+
 namespace TenseurOutils {
 
 // Matrix of a symmetric storage of dimension n.
@@ -151,6 +153,15 @@ bool PasseTestSymetrie(const T& B, int n)
 [[noreturn]] void ErreurVecteur(const std::string& classe);
 // Null determinant with CRAMER: the standard lines, then `fin`, then a stop.
 [[noreturn]] void ErreurDeterminant(const std::string& fin);
+// Inversion method of the running algorithm's controls; CRAMER while there is no
+// parameter object or no active controls yet.
+Enum_type_resolution_matri MethodeInversion();
+// Method neither CRAMER nor LU_EQUILIBRE: the standard text, the method's name, then
+// `fin`; stops the run.
+[[noreturn]] void ErreurMethodeInversion(Enum_type_resolution_matri m, const std::string& fin);
+// True when the n values of r are all finite (an LU inverse of a singular matrix that
+// the pivot tests let through is not).
+bool ToutFini(const double* r, int n);
 // Reads one word of `entree`; stops the run without a message when it is not `nom`.
 void LitEntete(std::istream& entree, const char* nom);
 
