@@ -3,7 +3,12 @@
 #include <cmath>
 #include <iostream>
 
+#include "Resolin/Mat_pleine.h"
+#include "containers/Tableau.h"
 #include "control/ParaAlgoControle.h"
+#include "frame/ConstMath.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/MathUtil2.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
@@ -49,6 +54,115 @@ bool ToutFini(const double* r, int n)
   for (int k = 0; k < n; ++k)
     if (!std::isfinite(r[k])) return false;
   return true;
+}
+
+bool Spherique3(double trace, double II)
+{
+  const double g = std::sqrt(std::fabs(II - trace * trace / 3.));
+  return g <= ConstMath::unpeupetit * std::fabs(trace);
+}
+
+namespace {
+
+// Scaled gap below which two roots of the closed form are one root: a double root comes
+// out split by about 1e-8 of the largest component.
+const double kGrappe = 1e-6;
+
+double Scal(const double* u, const double* v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; }
+
+void Vect(const double* u, const double* v, double* r)
+{
+  r[0] = u[1] * v[2] - u[2] * v[1];
+  r[1] = u[2] * v[0] - u[0] * v[2];
+  r[2] = u[0] * v[1] - u[1] * v[0];
+}
+
+bool Normer(double* u)
+{
+  const double n = std::sqrt(Scal(u, u));
+  if (!(n > ConstMath::pasmalpetit)) return false;
+  for (int k = 0; k < 3; ++k) u[k] /= n;
+  return true;
+}
+
+// u minus its part along the unit vector w, made unit; when little is left, any unit
+// vector orthogonal to w.
+void ComplementUnitaire(const double* w, double* u)
+{
+  const double p = Scal(u, w);
+  for (int k = 0; k < 3; ++k) u[k] -= p * w[k];
+  if (Scal(u, u) > 0.25 && Normer(u)) return;
+  // the axis least aligned with w, made orthogonal to it
+  int a = 0;
+  for (int k = 1; k < 3; ++k)
+    if (std::fabs(w[k]) < std::fabs(w[a])) a = k;
+  for (int k = 0; k < 3; ++k) u[k] = (k == a ? 1. : 0.) - w[a] * w[k];
+  Normer(u);
+}
+
+// Unit vector of the null space of m - lambda I (rank 2): the longest cross product of
+// two of its rows.
+void VecteurNul(const double m[3][3], double lambda, double* w)
+{
+  double r[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r[i][j] = m[i][j] - (i == j ? lambda : 0.);
+  double c[3];
+  double meilleur = -1.;
+  const int paires[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+  for (const auto& p : paires) {
+    Vect(r[p[0]], r[p[1]], c);
+    const double n = Scal(c, c);
+    if (n > meilleur) {
+      meilleur = n;
+      for (int k = 0; k < 3; ++k) w[k] = c[k];
+    }
+  }
+  Normer(w);
+}
+
+}  // namespace
+
+Tableau<Coordonnee> VecteursPropres3(const double* a, double maxi, const Coordonnee& VP, int& cas)
+{
+  const double s = 1. / maxi;
+  Mat_pleine M(3, 3, 0.);
+  double m[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) M(i + 1, j + 1) = m[i][j] = a[3 * i + j] * s;
+  Coordonnee lr(VP);
+  lr *= s;
+  Tableau<Coordonnee> V = MathUtil2::V_Propres3x3(M, lr, cas);
+  if (cas == -1 || lr.Dimension() != 3) return V;
+  const bool grappe12 = cas == 0 || cas == 2 || lr(1) - lr(2) <= kGrappe;
+  const bool grappe23 = cas == 0 || cas == 3 || lr(2) - lr(3) <= kGrappe;
+  if (!grappe12 && !grappe23) return V;
+  double v[3][3];
+  for (int k = 0; k < 3; ++k)
+    for (int l = 0; l < 3; ++l) v[k][l] = V(k + 1)(l + 1);
+  if (grappe12 && !grappe23) {
+    // the third vector is the isolated one: rebuilt from its own null space, the first two
+    // span its orthogonal complement
+    double w[3];
+    VecteurNul(m, lr(3), w);
+    if (Scal(w, v[2]) < 0.)
+      for (double& x : w) x = -x;
+    ComplementUnitaire(w, v[0]);
+    Vect(w, v[0], v[1]);
+    Vect(v[0], v[1], v[2]);
+  } else {
+    // the first vector is isolated (or all three are one cluster): kept, the others span
+    // its orthogonal complement
+    if (!Normer(v[0])) {
+      v[0][0] = 1.;
+      v[0][1] = v[0][2] = 0.;
+    }
+    ComplementUnitaire(v[0], v[1]);
+    Vect(v[0], v[1], v[2]);
+  }
+  for (int k = 0; k < 3; ++k)
+    for (int l = 0; l < 3; ++l) V(k + 1)(l + 1) = v[k][l];
+  return V;
 }
 
 void LitEntete(std::istream& entree, const char* nom)
