@@ -100,22 +100,23 @@ void ComplementUnitaire(const double* w, double* u)
   Normer(u);
 }
 
-// Unit vector of the null space of m - lambda I (rank 2): the longest cross product of
-// two of its rows.
-void VecteurNul(const double m[3][3], double lambda, double* w)
+// Unit vector w with w (m - lambda I) = 0 (rank 2): the longest cross product of two of
+// its columns. It is normal to the span of the eigenvectors of the other eigenvalues;
+// for a symmetric m it is the eigenvector of lambda itself.
+void VecteurNulGauche(const double m[3][3], double lambda, double* w)
 {
-  double r[3][3];
+  double c[3][3];  // columns
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) r[i][j] = m[i][j] - (i == j ? lambda : 0.);
-  double c[3];
+    for (int j = 0; j < 3; ++j) c[j][i] = m[i][j] - (i == j ? lambda : 0.);
+  double p[3];
   double meilleur = -1.;
   const int paires[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-  for (const auto& p : paires) {
-    Vect(r[p[0]], r[p[1]], c);
-    const double n = Scal(c, c);
+  for (const auto& q : paires) {
+    Vect(c[q[0]], c[q[1]], p);
+    const double n = Scal(p, p);
     if (n > meilleur) {
       meilleur = n;
-      for (int k = 0; k < 3; ++k) w[k] = c[k];
+      for (int k = 0; k < 3; ++k) w[k] = p[k];
     }
   }
   Normer(w);
@@ -141,10 +142,10 @@ Tableau<Coordonnee> VecteursPropres3(const double* a, double maxi, const Coordon
   for (int k = 0; k < 3; ++k)
     for (int l = 0; l < 3; ++l) v[k][l] = V(k + 1)(l + 1);
   if (grappe12 && !grappe23) {
-    // the third vector is the isolated one: rebuilt from its own null space, the first two
-    // span its orthogonal complement
+    // the first two span the plane normal to the left null vector of m - lambda3 I, which
+    // holds the eigenvectors of the pair; the third is their cross product
     double w[3];
-    VecteurNul(m, lr(3), w);
+    VecteurNulGauche(m, lr(3), w);
     if (Scal(w, v[2]) < 0.)
       for (double& x : w) x = -x;
     ComplementUnitaire(w, v[0]);

@@ -172,8 +172,9 @@ bool Spherique3(double trace, double II);
 // eigenvalues VP in decreasing order with their code cas; the ranks are decided on a/maxi
 // and VP/maxi, so that they do not depend on the units. Within a cluster of eigenvalues
 // that the closed form cannot tell apart (scaled gap at most 1e-6, or equal by cas) the
-// vectors are made orthonormal: the isolated vector is kept, the others are its
-// orthogonal complement. cas becomes -1 when the ranks contradict it.
+// vectors are made orthonormal, as for a double root: the pair's vectors span the plane
+// that holds its eigenvectors and the third is their cross product, or the first is kept
+// and the two others are orthogonal to it. cas becomes -1 when the ranks contradict it.
 Tableau<Coordonnee> VecteursPropres3(const double* a, double maxi, const Coordonnee& VP, int& cas);
 // Reads one word of `entree`; stops the run without a message when it is not `nom`.
 void LitEntete(std::istream& entree, const char* nom);

@@ -248,6 +248,51 @@ TEST(VecteursPropres3, NonTrivialMetricEigenvectorsOfDistinctRoots)
   }
 }
 
+// Inverse of a regular matrix by its adjugate.
+M3 Inverse(const M3& p)
+{
+  const auto& a = p.a;
+  M3 r{};
+  r.a[0][0] = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+  r.a[0][1] = a[0][2] * a[2][1] - a[0][1] * a[2][2];
+  r.a[0][2] = a[0][1] * a[1][2] - a[0][2] * a[1][1];
+  r.a[1][0] = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+  r.a[1][1] = a[0][0] * a[2][2] - a[0][2] * a[2][0];
+  r.a[1][2] = a[0][2] * a[1][0] - a[0][0] * a[1][2];
+  r.a[2][0] = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+  r.a[2][1] = a[0][1] * a[2][0] - a[0][0] * a[2][1];
+  r.a[2][2] = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+  const double det = a[0][0] * r.a[0][0] + a[0][1] * r.a[1][0] + a[0][2] * r.a[2][0];
+  for (auto& l : r.a)
+    for (double& x : l) x /= det;
+  return r;
+}
+
+TEST(VecteursPropres3, NonSymmetricDoubleLargerRootKeepsItsVectorsInItsPlane)
+{
+  // P diag(3,3,-1) P^-1: the first two vectors must stay eigenvectors of the double root
+  std::mt19937 gen(17);
+  std::uniform_real_distribution<double> u(-1., 1.);
+  for (int essai = 0; essai < 50; ++essai) {
+    M3 P = Rotation(gen);
+    for (auto& l : P.a)
+      for (double& x : l) x += 0.3 * u(gen);
+    const M3 m = Produit(Produit(P, Diag(3., 3., -1.)), Inverse(P));
+    Mat_pleine V(3, 3);
+    int cas = 99;
+    Coordonnee l;
+    kvtest::CaptureCout([&] { l = Tenseur<Tenseur3HB>(m).ValPropre(cas, V); });
+    ASSERT_NE(cas, -1) << essai;
+    EXPECT_NEAR(l(1), 3., 1e-6) << essai;
+    EXPECT_NEAR(l(3), -1., 1e-6) << essai;
+    double ps = 0.;
+    for (int i = 1; i <= 3; ++i) ps += V(i, 1) * V(i, 2);
+    EXPECT_NEAR(ps, 0., 1e-10) << essai;
+    for (int k = 1; k <= 2; ++k) EXPECT_LT(Residu(m, V, l, k), 1e-6 * Maxi(m)) << essai << " vector " << k;
+    LibereTenseur();
+  }
+}
+
 TEST(VecteursPropres3, ComplexPairKeepsTheTripleRootAndWarns)
 {
   // the closed form gives 1/3 three times; the ranks of A - I/3 say otherwise, which is
