@@ -205,10 +205,10 @@ TEST(VecteursPropres3, RotatedTensorsDistinctDoubleAndTripleRoots)
 
 TEST(VecteursPropres3, RankDecisionsDoNotDependOnTheUnits)
 {
-  // stresses in pascals and tiny strains: the ranks and the checks of the vectors work on
-  // the scaled matrix
+  // stresses in pascals, tiny strains and components beyond 1e16: the ranks and the
+  // checks of the vectors work on the scaled matrix
   std::mt19937 gen(7);
-  for (double unite : {1e9, 1e-11}) {
+  for (double unite : {1e9, 1e-11, 1e17}) {
     for (int essai = 0; essai < 20; ++essai) {
       const M3 Q = Rotation(gen);
       const std::string n = "unit " + std::to_string(unite) + " essai " + std::to_string(essai);
