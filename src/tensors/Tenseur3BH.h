@@ -9,12 +9,12 @@
 #include <iosfwd>
 #include <list>
 
-#include "containers/Tableau.h"
 #include "tensors/Reels.h"
 #include "tensors/Tenseur.h"
 
 class ChangementIndex;
 class Mat_pleine;
+template <class T> class Tableau;
 class Coordonnee;
 class Tenseur2BH;
 

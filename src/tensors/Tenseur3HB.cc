@@ -9,6 +9,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "Resolin/Mat_pleine.h"
+#include "containers/Tableau.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/CoordonneeB.h"
