@@ -1,3 +1,4 @@
+#include "geometry/Util.h"
 #include "tensors/Tenseur2BB.h"
 
 #include <iomanip>
@@ -266,15 +267,29 @@ TenseurHH& Tenseur2BB::Inverse() const
 {
   Tenseur2HH* res = new Tenseur2HH;
   LesMaillonsHH::NouveauMaillon(res);
-  const double det = t[0] * t[1] - t[2] * t[2];
-  if (Dabs(det) <= ConstMath::trespetit) {
-    std::cout << "\nErreur : le determinant du tenseur est nul !\n" << "Tenseur2BB::Inverse() \n";
-    Ecriture(std::cout);
-    Sortie(1);
+  const Enum_type_resolution_matri methode = MethodeInversion();
+  if (methode == CRAMER) {
+    const double det = t[0] * t[1] - t[2] * t[2];
+    if (Dabs(det) <= ConstMath::trespetit) {
+      std::cout << "\nErreur : le determinant du tenseur est nul !\n" << "Tenseur2BB::Inverse() \n";
+      Ecriture(std::cout);
+      Sortie(1);
+    }
+    res->t[0] = t[1] / det;
+    res->t[2] = -t[2] / det;
+    res->t[1] = t[0] / det;
+  } else if (methode == LU_EQUILIBRE) {
+    for (int k = 0; k < 3; ++k) res->t[k] = t[k];
+    Util::Inverse_mat2x2(res->bloc);
+    // the pivot tests catch only a row of negligible entries
+    if (!ToutFini(res->t, 3)) {
+      std::cout << "\nErreur : le determinant du tenseur est nul !\n" << "Tenseur2BB::Inverse() \n";
+      Ecriture(std::cout);
+      Sortie(1);
+    }
+  } else {
+    ErreurMethodeInversion(methode, "Tenseur2BB::Inverse() \n");
   }
-  res->t[0] = t[1] / det;
-  res->t[2] = -t[2] / det;
-  res->t[1] = t[0] / det;
   return *res;
 }
 

@@ -87,6 +87,7 @@ class Tenseur2BB : public TenseurBB
   static TenseurBB& Prod_tensoriel(const CoordonneeB& a, const CoordonneeB& b);
 
  private:
+  friend class Tenseur2HH;  // its Inverse works in this class's block
   std::list<Reels3>::iterator bloc;  // the tensor's block in listdouble3()
 };
 

@@ -1,3 +1,4 @@
+#include "geometry/Util.h"
 #include "tensors/Tenseur2HB.h"
 
 #include <cmath>
@@ -217,12 +218,24 @@ TenseurHB& Tenseur2HB::Inverse() const
 {
   Tenseur2HB* res = new Tenseur2HB;
   LesMaillonsHB::NouveauMaillon(res);
-  const double det = Det();
-  if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur2HB::Inverse() \n");
-  res->t[0] = t[1] / det;
-  res->t[1] = t[0] / det;
-  res->t[2] = -t[2] / det;
-  res->t[3] = -t[3] / det;
+  const Enum_type_resolution_matri methode = MethodeInversion();
+  if (methode == CRAMER) {
+    const double det = Det();
+    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur2HB::Inverse() \n");
+    res->t[0] = t[1] / det;
+    res->t[1] = t[0] / det;
+    res->t[2] = -t[2] / det;
+    res->t[3] = -t[3] / det;
+  } else if (methode == LU_EQUILIBRE) {
+    for (int k = 0; k < 4; ++k) res->t[k] = t[k];
+    Util::Inverse_mat2x2(res->bloc);
+    // the pivot tests catch only a row of negligible entries
+    if (!ToutFini(res->t, 4)) {
+      ErreurDeterminant("Tenseur2HB::Inverse() \n");
+    }
+  } else {
+    ErreurMethodeInversion(methode, "Tenseur2HB::Inverse() \n");
+  }
   return *res;
 }
 

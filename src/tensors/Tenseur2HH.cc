@@ -1,3 +1,4 @@
+#include "geometry/Util.h"
 #include "tensors/Tenseur2HH.h"
 
 #include <iomanip>
@@ -266,11 +267,23 @@ TenseurBB& Tenseur2HH::Inverse() const
 {
   Tenseur2BB* res = new Tenseur2BB;
   LesMaillonsBB::NouveauMaillon(res);
-  const double det = t[0] * t[1] - t[2] * t[2];
-  if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur2HH::Inverse() \n");
-  res->t[0] = t[1] / det;
-  res->t[2] = -t[2] / det;
-  res->t[1] = t[0] / det;
+  const Enum_type_resolution_matri methode = MethodeInversion();
+  if (methode == CRAMER) {
+    const double det = t[0] * t[1] - t[2] * t[2];
+    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur2HH::Inverse() \n");
+    res->t[0] = t[1] / det;
+    res->t[2] = -t[2] / det;
+    res->t[1] = t[0] / det;
+  } else if (methode == LU_EQUILIBRE) {
+    for (int k = 0; k < 3; ++k) res->t[k] = t[k];
+    Util::Inverse_mat2x2(res->bloc);
+    // the pivot tests catch only a row of negligible entries
+    if (!ToutFini(res->t, 3)) {
+      ErreurDeterminant("Tenseur2HH::Inverse() \n");
+    }
+  } else {
+    ErreurMethodeInversion(methode, "Tenseur2HH::Inverse() \n");
+  }
   return *res;
 }
 

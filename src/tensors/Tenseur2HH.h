@@ -87,6 +87,7 @@ class Tenseur2HH : public TenseurHH
   static TenseurHH& Prod_tensoriel(const CoordonneeH& a, const CoordonneeH& b);
 
  private:
+  friend class Tenseur2BB;  // its Inverse works in this class's block
   std::list<Reels3>::iterator bloc;  // the tensor's block in listdouble3()
 };
 

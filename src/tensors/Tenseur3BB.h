@@ -88,6 +88,7 @@ class Tenseur3BB : public TenseurBB
   static TenseurBB& Prod_tensoriel(const CoordonneeB& a, const CoordonneeB& b);
 
  private:
+  friend class Tenseur3HH;  // its Inverse works in this class's block
   std::list<Reels6>::iterator bloc;  // the tensor's block in listdouble6()
 };
 

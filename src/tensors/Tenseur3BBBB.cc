@@ -9,6 +9,7 @@
 #include "tensors/Tenseur3HHBB.h"
 #include "tensors/Tenseur3BB.h"
 #include "tensors/Tenseur3BBHH.h"
+#include "tensors/Tenseur3HHHH.h"
 #include "tensors/TenseurQChangeBase.h"
 #include "tensors/TenseurQOutils.h"
 
@@ -329,6 +330,14 @@ TenseurBBHH& Tenseur3BBBB::Monte2derniersIndices() const
 {
   Tenseur3BBHH* res = new Tenseur3BBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
+  for (int k = 0; k < 36; ++k) res->t[k] = t[k];
+  return *res;
+}
+
+TenseurHHHH& Tenseur3BBBB::Monte4Indices() const
+{
+  Tenseur3HHHH* res = new Tenseur3HHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 36; ++k) res->t[k] = t[k];
   return *res;
 }

@@ -78,6 +78,8 @@ class Tenseur3BBBB : public TenseurBBBB
   // A Tenseur3HHBB and a Tenseur3BBHH with the same 36 numbers (no metric).
   TenseurHHBB& Monte2premiersIndices() const;
   TenseurBBHH& Monte2derniersIndices() const;
+  // A Tenseur3HHHH with the same 36 numbers (no metric).
+  TenseurHHHH& Monte4Indices() const;
   // Components in the local basis of natural vectors gi, into A (code 33), which is returned.
   TenseurBBBB& Baselocale(TenseurBBBB& A, const BaseB& gi) const;
   // Components in the frame of the vectors gi of this tensor's basis, into A (code 33).

@@ -14,6 +14,10 @@
 #include "tensors/TenseurQ.h"
 
 class ChangementIndex;
+class Mat_pleine;
+template <class T> class Tableau2;
+class Tenseur3HH;
+class Tenseur3BB;
 
 class Tenseur3BBHH : public TenseurBBHH
 {
@@ -77,6 +81,13 @@ class Tenseur3BBHH : public TenseurBBHH
   void Affiche_bidim(std::ostream& sort) const;
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex3BBHH();
+
+  // Temporary Tenseur3BBHH: the variation of eps'(i,j) = sum over m, n of gamma(i,m) eps(m,n)
+  // gamma(j,n) when eps varies by dEps and gamma(i,m) by dGamma(i,m) (3 x 3 table;
+  // component (k,l) of each entry is the variation with respect to the (k,l) component of
+  // the same quantity as dEps's last pair). Each pair is taken with its larger index first.
+  static TenseurBBHH& Var_tenseur_dans_nouvelle_base(const Mat_pleine& gamma, const Tenseur3BBHH& dEps,
+                                                     const Tableau2<Tenseur3HH>& dGamma, const Tenseur3BB& eps);
 
  private:
   std::list<Reels36>::iterator bloc;  // the tensor's block in listdouble36()

@@ -1,3 +1,4 @@
+#include "geometry/Util.h"
 #include "tensors/Tenseur3HB.h"
 
 #include <cmath>
@@ -7,6 +8,8 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "Resolin/Mat_pleine.h"
+#include "containers/Tableau.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/CoordonneeB.h"
@@ -215,9 +218,21 @@ TenseurHB& Tenseur3HB::Inverse() const
 {
   Tenseur3HB* res = new Tenseur3HB;
   LesMaillonsHB::NouveauMaillon(res);
-  const double det = Det();
-  if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur3HB::Inverse() \n");
-  Adjointe(3, t, 1. / det, res->t);
+  const Enum_type_resolution_matri methode = MethodeInversion();
+  if (methode == CRAMER) {
+    const double det = Det();
+    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur3HB::Inverse() \n");
+    Adjointe(3, t, 1. / det, res->t);
+  } else if (methode == LU_EQUILIBRE) {
+    for (int k = 0; k < 9; ++k) res->t[k] = t[k];
+    Util::Inverse_mat3x3(res->bloc);
+    // the pivot tests catch only a row of negligible entries
+    if (!ToutFini(res->t, 9)) {
+      ErreurDeterminant("Tenseur3HB::Inverse() \n");
+    }
+  } else {
+    ErreurMethodeInversion(methode, "");
+  }
   return *res;
 }
 
@@ -243,8 +258,7 @@ Coordonnee Tenseur3HB::ValPropre(int& cas) const
 {
   Coordonnee ret(3);
   const double T = Trace();
-  const double g = std::sqrt(Dabs(II() - T * T / 3.));
-  if (g <= ConstMath::unpeupetit * Dabs(T)) {
+  if (Spherique3(T, II())) {
     cas = 0;
     ret(1) = ret(2) = ret(3) = T / 3.;
     return ret;
@@ -293,6 +307,51 @@ Coordonnee Tenseur3HB::ValPropre(int& cas) const
   else if (egal12) cas = 2;
   else cas = 3;
   return ret;
+}
+
+Coordonnee Tenseur3HB::ValPropre(int& cas, Mat_pleine& mat) const
+{
+  const double T = Trace();
+  if (Spherique3(T, II())) {
+    mat.Initialise(0.);
+    mat(1, 1) = mat(2, 2) = mat(3, 3) = 1.;
+    cas = 0;
+    Coordonnee l(3);
+    l(1) = l(2) = l(3) = T / 3.;
+    return l;
+  }
+  Coordonnee l = ValPropre(cas);
+  if (mat.Nb_ligne() != 3 || mat.Nb_colonne() != 3) {
+    std::cout << "\nErreur : la matrice en parametre doit etre de dimension 3x3 ";
+    Sortie(1);
+  }
+  const Tableau<Coordonnee> V = VecteursPropres3(t, MaxiComposante(), l, cas);
+  if (cas == -1) {
+    mat.Zero();
+    l.Zero();
+    return l;
+  }
+  for (int k = 1; k <= 3; ++k)
+    for (int i = 1; i <= 3; ++i) mat(i, k) = V(k)(i);
+  return l;
+}
+
+void Tenseur3HB::VecteursPropres(const Coordonnee& valPropres, int& cas, Tableau<Coordonnee>& V) const
+{
+  const Coordonnee zero(3);
+  V.Change_taille(3, zero);
+  for (int k = 1; k <= 3; ++k) V(k) = zero;
+  if (Spherique3(Trace(), II())) {
+    if (cas != 0) {
+      std::cout << "\nErreur : les valeurs propres devraient etre identiques alors qu'en entree: cas= " << cas
+                << "\n Tenseur3HB::VecteursPropres(...  \n";
+      cas = -1;
+      return;
+    }
+    for (int k = 1; k <= 3; ++k) V(k)(k) = 1.;
+    return;
+  }
+  V = VecteursPropres3(t, MaxiComposante(), valPropres, cas);
 }
 
 void Tenseur3HB::Affectation_trans_dimension(const TenseurHB& B, bool plusZero)

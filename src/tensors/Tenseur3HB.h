@@ -13,6 +13,8 @@
 #include "tensors/Tenseur.h"
 
 class ChangementIndex;
+class Mat_pleine;
+template <class T> class Tableau;
 class Coordonnee;
 class Tenseur2HB;
 
@@ -66,6 +68,16 @@ class Tenseur3HB : public TenseurHB
   // cas: 0 all equal (or spherical tensor), 1 distinct, 2 the first two equal, 3 the
   // last two equal. Registers the product A A as a HB temporary unless spherical.
   Coordonnee ValPropre(int& cas) const override;
+  // The same, and the columns of mat (3 x 3, else the run stops) receive the unit
+  // eigenvectors, column k for eigenvalue k; orthonormal for a symmetric component matrix.
+  // A spherical tensor gives the identity and cas 0. When the ranks of A - lambda I
+  // contradict cas, cas is -1 and mat and the returned eigenvalues are zero.
+  Coordonnee ValPropre(int& cas, Mat_pleine& mat) const;
+  // V(1..3): the eigenvectors of the eigenvalues valPropres (decreasing, else the run
+  // stops) whose code is cas, both as ValPropre(cas) gave them. A spherical tensor with cas
+  // other than 0 writes an error, sets cas to -1 and leaves three zero vectors; cas
+  // becomes -1 as well when the ranks contradict it.
+  void VecteursPropres(const Coordonnee& valPropres, int& cas, Tableau<Coordonnee>& V) const;
   // Codes 1, 2 (upper-left block) and 3 (assignment).
   void Affectation_trans_dimension(const TenseurHB& B, bool plusZero) override;
   // A Tenseur3BH.

@@ -1,3 +1,4 @@
+#include "geometry/Util.h"
 #include "tensors/Tenseur3HH.h"
 
 #include <iomanip>
@@ -316,16 +317,28 @@ TenseurBB& Tenseur3HH::Inverse() const
 {
   Tenseur3BB* res = new Tenseur3BB;
   LesMaillonsBB::NouveauMaillon(res);
-  const double det = Det();
-  if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur3HH::Inverse() \n");
-  const double q = 1. / det;
-  const double A11 = t[0], A22 = t[1], A33 = t[2], A21 = t[3], A32 = t[4], A31 = t[5];
-  res->t[0] = (A33 * A22 - A32 * A32) * q;
-  res->t[3] = (A32 * A31 - A33 * A21) * q;
-  res->t[5] = (A32 * A21 - A22 * A31) * q;
-  res->t[1] = (A33 * A11 - A31 * A31) * q;
-  res->t[4] = (A31 * A21 - A11 * A32) * q;
-  res->t[2] = (A22 * A11 - A21 * A21) * q;
+  const Enum_type_resolution_matri methode = MethodeInversion();
+  if (methode == CRAMER) {
+    const double det = Det();
+    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur3HH::Inverse() \n");
+    const double q = 1. / det;
+    const double A11 = t[0], A22 = t[1], A33 = t[2], A21 = t[3], A32 = t[4], A31 = t[5];
+    res->t[0] = (A33 * A22 - A32 * A32) * q;
+    res->t[3] = (A32 * A31 - A33 * A21) * q;
+    res->t[5] = (A32 * A21 - A22 * A31) * q;
+    res->t[1] = (A33 * A11 - A31 * A31) * q;
+    res->t[4] = (A31 * A21 - A11 * A32) * q;
+    res->t[2] = (A22 * A11 - A21 * A21) * q;
+  } else if (methode == LU_EQUILIBRE) {
+    for (int k = 0; k < 6; ++k) res->t[k] = t[k];
+    Util::Inverse_mat3x3(res->bloc);
+    // the pivot tests catch only a row of negligible entries
+    if (!ToutFini(res->t, 6)) {
+      ErreurDeterminant("Tenseur3HH::Inverse() \n");
+    }
+  } else {
+    ErreurMethodeInversion(methode, "Tenseur3HH::Inverse() \n");
+  }
   return *res;
 }
 

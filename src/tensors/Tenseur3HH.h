@@ -88,6 +88,7 @@ class Tenseur3HH : public TenseurHH
   static TenseurHH& Prod_tensoriel(const CoordonneeH& a, const CoordonneeH& b);
 
  private:
+  friend class Tenseur3BB;  // its Inverse works in this class's block
   std::list<Reels6>::iterator bloc;  // the tensor's block in listdouble6()
 };
 

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "Resolin/Mat_pleine.h"
+#include "containers/Tableau2.h"
 #include "frame/ConstMath.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
@@ -359,6 +361,24 @@ const ChangementIndex& Tenseur3HHHH::cdex3HHHH()
 {
   static const ChangementIndex* c = new ChangementIndex(6, 3, ii6, jj6);
   return *c;
+}
+
+TenseurHHHH& Tenseur3HHHH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& gamma, const Tenseur3HHHH& A,
+                                                         const Tableau2<Tenseur3HH>& dgamma, const Tenseur3HH& S)
+{
+  Tenseur3HHHH* res = new Tenseur3HHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
+  double g[3][3], dg[3][3][3][3], x[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int m = 0; m < 3; ++m) {
+      g[i][m] = gamma(i + 1, m + 1);
+      x[i][m] = S(i + 1, m + 1);
+      const Tenseur3HH d = dgamma(i + 1, m + 1);
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) dg[i][m][k][l] = d(k + 1, l + 1);
+    }
+  VarNouvelleBase36(g, dg, x, A.t, res->t);
+  return *res;
 }
 
 std::ostream& operator<<(std::ostream& sort, const Tenseur3HHHH& A) { return A.Ecriture(sort); }

@@ -17,6 +17,9 @@
 class BaseB;
 class BaseH;
 class ChangementIndex;
+class Mat_pleine;
+template <class T> class Tableau2;
+class Tenseur3HH;
 
 class Tenseur3HHHH : public TenseurHHHH
 {
@@ -89,6 +92,13 @@ class Tenseur3HHHH : public TenseurHHHH
   void Affiche_bidim(std::ostream& sort) const;
   // The index map of the class (built on first use, never destroyed).
   static const ChangementIndex& cdex3HHHH();
+
+  // Temporary Tenseur3HHHH: the variation of S'(i,j) = sum over m, n of gamma(i,m) S(m,n)
+  // gamma(j,n) when S varies by A and gamma(i,m) by dgamma(i,m) (3 x 3 table; component
+  // (k,l) of each entry is the variation with respect to the (k,l) component of the same
+  // quantity as A's last pair). Each pair is taken with its larger index first.
+  static TenseurHHHH& Var_tenseur_dans_nouvelle_base(const Mat_pleine& gamma, const Tenseur3HHHH& A,
+                                                     const Tableau2<Tenseur3HH>& dgamma, const Tenseur3HH& S);
 
  private:
   std::list<Reels36>::iterator bloc;  // the tensor's block in listdouble36()

@@ -11,6 +11,11 @@
 #include <iosfwd>
 #include <string>
 
+#include "enums/Enum_type_resolution_matri.h"
+
+class Coordonnee;
+template <class T> class Tableau;
+
 namespace TenseurOutils {
 
 // Matrix of a symmetric storage of dimension n.
@@ -151,6 +156,26 @@ bool PasseTestSymetrie(const T& B, int n)
 [[noreturn]] void ErreurVecteur(const std::string& classe);
 // Null determinant with CRAMER: the standard lines, then `fin`, then a stop.
 [[noreturn]] void ErreurDeterminant(const std::string& fin);
+// Inversion method of the running algorithm's controls; CRAMER while there is no
+// parameter object or no active controls yet.
+Enum_type_resolution_matri MethodeInversion();
+// Method neither CRAMER nor LU_EQUILIBRE: the standard text, the method's name, then
+// `fin`; stops the run.
+[[noreturn]] void ErreurMethodeInversion(Enum_type_resolution_matri m, const std::string& fin);
+// True when the n values of r are all finite (an LU inverse of a singular matrix that
+// the pivot tests let through is not).
+bool ToutFini(const double* r, int n);
+// Spherical test of the eigen operations of the 3D mixed tensors: sqrt(|II - T^2/3|) at
+// most 1e-7 |T| (a zero tensor is spherical).
+bool Spherique3(double trace, double II);
+// Eigenvectors of the 3x3 matrix a (row by row, largest absolute entry maxi > 0) for its
+// eigenvalues VP in decreasing order with their code cas; the ranks are decided on a/maxi
+// and VP/maxi, so that they do not depend on the units. Within a cluster of eigenvalues
+// that the closed form cannot tell apart (scaled gap at most 1e-6, or equal by cas) the
+// vectors are made orthonormal, as for a double root: the pair's vectors span the plane
+// that holds its eigenvectors and the third is their cross product, or the first is kept
+// and the two others are orthogonal to it. cas becomes -1 when the ranks contradict it.
+Tableau<Coordonnee> VecteursPropres3(const double* a, double maxi, const Coordonnee& VP, int& cas);
 // Reads one word of `entree`; stops the run without a message when it is not `nom`.
 void LitEntete(std::istream& entree, const char* nom);
 

@@ -69,6 +69,15 @@ class TenseurQ3geneBBBB : public TenseurBBBB
   // Temporary: 1/4 (A(i,j,k,l) + A(j,i,k,l) + A(i,j,l,k) + A(j,i,l,k)).
   TenseurBBBB& Symetrise1et2_3et4() const;
 
+  // Fourth-order contractions, F of type code 30 (else the run stops); temporaries of
+  // the chain of the result's kind. A && F: R(i,j,k,l) = sum over m, n of
+  // A(i,j,m,n) F(m,n,k,l). Prod_gauche(F): R(i,j,k,l) = sum over m, n of F(i,j,m,n) A(n,m,k,l),
+  // the pair of A crossed.
+  TenseurBBBB& operator&&(const TenseurHHBB& F) const;
+  TenseurBBHH& operator&&(const TenseurHHHH& F) const;
+  TenseurBBBB& Prod_gauche(const TenseurBBHH& F) const;
+  TenseurHHBB& Prod_gauche(const TenseurHHHH& F) const;
+
  private:
   std::list<Reels81>::iterator bloc;  // the tensor's block in listdouble81()
 };

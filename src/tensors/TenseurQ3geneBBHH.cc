@@ -7,6 +7,8 @@
 #include "tensors/Tenseur3HH.h"
 #include "tensors/Tenseur3BB.h"
 #include "tensors/TenseurQ3geneHHBB.h"
+#include "tensors/TenseurQ3geneBBBB.h"
+#include "tensors/TenseurQ3geneHHHH.h"
 #include "tensors/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
@@ -282,6 +284,42 @@ TenseurBBHH& TenseurQ3geneBBHH::Prod_tensoriel(const TenseurBB& a, const Tenseur
   if (!Dim3(a.Dimension())) ProduitNonSymetrique(true, nom);
   if (!Dim3(b.Dimension())) ProduitNonSymetrique(false, nom);
   ProduitGene(1, a, b, res->t);
+  return *res;
+}
+
+TenseurBBBB& TenseurQ3geneBBHH::operator&&(const TenseurBBBB& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBBBB & F)");
+  TenseurQ3geneBBBB* res = new TenseurQ3geneBBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
+  Contraction4_81(t, F.t, res->t, false);
+  return *res;
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::operator&&(const TenseurBBHH& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBBHH & F)");
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  Contraction4_81(t, F.t, res->t, false);
+  return *res;
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::Prod_gauche(const TenseurBBHH& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::Prod_gauche( const TenseurBBHH & F)");
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  Contraction4_81(F.t, t, res->t, true);
+  return *res;
+}
+
+TenseurHHHH& TenseurQ3geneBBHH::Prod_gauche(const TenseurHHHH& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::Prod_gauche( const TenseurHHHH & F)");
+  TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
+  Contraction4_81(F.t, t, res->t, true);
   return *res;
 }
 

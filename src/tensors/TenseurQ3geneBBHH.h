@@ -66,6 +66,15 @@ class TenseurQ3geneBBHH : public TenseurBBHH
   // Temporary: a^ij b_kl.
   static TenseurBBHH& Prod_tensoriel(const TenseurBB& a, const TenseurHH& b);
 
+  // Fourth-order contractions, F of type code 30 (else the run stops); temporaries of
+  // the chain of the result's kind. A && F: R(i,j,k,l) = sum over m, n of
+  // A(i,j,m,n) F(m,n,k,l). Prod_gauche(F): R(i,j,k,l) = sum over m, n of F(i,j,m,n) A(n,m,k,l),
+  // the pair of A crossed.
+  TenseurBBBB& operator&&(const TenseurBBBB& F) const;
+  TenseurBBHH& operator&&(const TenseurBBHH& F) const;
+  TenseurBBHH& Prod_gauche(const TenseurBBHH& F) const;
+  TenseurHHHH& Prod_gauche(const TenseurHHHH& F) const;
+
  private:
   std::list<Reels81>::iterator bloc;  // the tensor's block in listdouble81()
 };

@@ -7,6 +7,8 @@
 #include "tensors/Tenseur3BB.h"
 #include "tensors/Tenseur3HH.h"
 #include "tensors/TenseurQ3geneBBHH.h"
+#include "tensors/TenseurQ3geneBBBB.h"
+#include "tensors/TenseurQ3geneHHHH.h"
 #include "tensors/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
@@ -282,6 +284,42 @@ TenseurHHBB& TenseurQ3geneHHBB::Prod_tensoriel(const TenseurHH& a, const Tenseur
   if (!Dim3(a.Dimension())) ProduitNonSymetrique(true, nom);
   if (!Dim3(b.Dimension())) ProduitNonSymetrique(false, nom);
   ProduitGene(1, a, b, res->t);
+  return *res;
+}
+
+TenseurHHBB& TenseurQ3geneHHBB::operator&&(const TenseurHHBB& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHBB::operator && ( const TenseurHHBB & F)");
+  TenseurQ3geneHHBB* res = new TenseurQ3geneHHBB;
+  LesMaillonsHHBB::NouveauMaillon(res);
+  Contraction4_81(t, F.t, res->t, false);
+  return *res;
+}
+
+TenseurHHHH& TenseurQ3geneHHBB::operator&&(const TenseurHHHH& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHBB::operator && ( const TenseurHHHH & F)");
+  TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
+  Contraction4_81(t, F.t, res->t, false);
+  return *res;
+}
+
+TenseurBBBB& TenseurQ3geneHHBB::Prod_gauche(const TenseurBBBB& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHBB::Prod_gauche( const TenseurBBBB & F)");
+  TenseurQ3geneBBBB* res = new TenseurQ3geneBBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
+  Contraction4_81(F.t, t, res->t, true);
+  return *res;
+}
+
+TenseurHHBB& TenseurQ3geneHHBB::Prod_gauche(const TenseurHHBB& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHBB::Prod_gauche( const TenseurHHBB & F)");
+  TenseurQ3geneHHBB* res = new TenseurQ3geneHHBB;
+  LesMaillonsHHBB::NouveauMaillon(res);
+  Contraction4_81(F.t, t, res->t, true);
   return *res;
 }
 

@@ -66,6 +66,15 @@ class TenseurQ3geneHHBB : public TenseurHHBB
   // Temporary: a^ij b_kl.
   static TenseurHHBB& Prod_tensoriel(const TenseurHH& a, const TenseurBB& b);
 
+  // Fourth-order contractions, F of type code 30 (else the run stops); temporaries of
+  // the chain of the result's kind. A && F: R(i,j,k,l) = sum over m, n of
+  // A(i,j,m,n) F(m,n,k,l). Prod_gauche(F): R(i,j,k,l) = sum over m, n of F(i,j,m,n) A(n,m,k,l),
+  // the pair of A crossed.
+  TenseurHHBB& operator&&(const TenseurHHBB& F) const;
+  TenseurHHHH& operator&&(const TenseurHHHH& F) const;
+  TenseurBBBB& Prod_gauche(const TenseurBBBB& F) const;
+  TenseurHHBB& Prod_gauche(const TenseurHHBB& F) const;
+
  private:
   std::list<Reels81>::iterator bloc;  // the tensor's block in listdouble81()
 };

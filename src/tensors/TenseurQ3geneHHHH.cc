@@ -5,6 +5,8 @@
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "tensors/Tenseur3HH.h"
+#include "tensors/TenseurQ3geneBBHH.h"
+#include "tensors/TenseurQ3geneHHBB.h"
 #include "tensors/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
@@ -313,6 +315,42 @@ TenseurHHHH& TenseurQ3geneHHHH::Symetrise1et2_3et4() const
         for (int l = 1; l <= 3; ++l)
           res->t[Pos81(i, j, k, l)] = 0.25 * (t[Pos81(i, j, k, l)] + t[Pos81(j, i, k, l)] +
                                               t[Pos81(i, j, l, k)] + t[Pos81(j, i, l, k)]);
+  return *res;
+}
+
+TenseurHHBB& TenseurQ3geneHHHH::operator&&(const TenseurBBBB& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHHH::operator && ( const TenseurBBBB & F)");
+  TenseurQ3geneHHBB* res = new TenseurQ3geneHHBB;
+  LesMaillonsHHBB::NouveauMaillon(res);
+  Contraction4_81(t, F.t, res->t, false);
+  return *res;
+}
+
+TenseurHHHH& TenseurQ3geneHHHH::operator&&(const TenseurBBHH& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHHH::operator && ( const TenseurBBHH & F)");
+  TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
+  Contraction4_81(t, F.t, res->t, false);
+  return *res;
+}
+
+TenseurBBHH& TenseurQ3geneHHHH::Prod_gauche(const TenseurBBBB& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHHH::Prod_gauche( const TenseurBBBB & F)");
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  Contraction4_81(F.t, t, res->t, true);
+  return *res;
+}
+
+TenseurHHHH& TenseurQ3geneHHHH::Prod_gauche(const TenseurHHBB& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHHH::Prod_gauche( const TenseurHHBB & F)");
+  TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
+  Contraction4_81(F.t, t, res->t, true);
   return *res;
 }
 

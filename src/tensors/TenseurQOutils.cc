@@ -92,4 +92,21 @@ void AvertitNonSymetrique(const char* variance, int i, int j, int k, int l, doub
     std::cout << "WARNING ** erreur constructeur, tenseur non symetrique, " << ctor;
 }
 
+void VarNouvelleBase36(const double g[3][3], const double dg[3][3][3][3], const double X[3][3],
+                       const double* dX, double* R)
+{
+  for (int P = 0; P < 6; ++P) {
+    const int i = ii6[P] - 1, j = jj6[P] - 1;
+    for (int Q = 0; Q < 6; ++Q) {
+      const int k = ii6[Q] - 1, l = jj6[Q] - 1;
+      double r = 0.;
+      for (int m = 0; m < 3; ++m)
+        for (int n = 0; n < 3; ++n)
+          r += dg[i][m][k][l] * X[m][n] * g[j][n] + g[i][m] * dX[6 * paire3[m][n] + Q] * g[j][n] +
+               g[i][m] * X[m][n] * dg[j][n][k][l];
+      R[6 * P + Q] = r;
+    }
+  }
+}
+
 }  // namespace TenseurQOutils

@@ -81,6 +81,20 @@ inline void Contraction4_36(const double* A, const double* B, double* R)
     }
 }
 
+// General 3D storages: R(i,j,k,l) = sum over m, n of A(i,j,m,n) F(m,n,k,l) (A && F);
+// croise: R(i,j,k,l) = sum over m, n of A(i,j,m,n) F(n,m,k,l) (the pair of F crossed).
+// R must not alias A or F.
+inline void Contraction4_81(const double* A, const double* F, double* R, bool croise)
+{
+  for (int ij = 0; ij < 9; ++ij)
+    for (int kl = 0; kl < 9; ++kl) {
+      double s = 0.;
+      for (int m = 0; m < 3; ++m)
+        for (int n = 0; n < 3; ++n) s += A[9 * ij + 3 * m + n] * F[9 * (croise ? 3 * n + m : 3 * m + n) + kl];
+      R[9 * ij + kl] = s;
+    }
+}
+
 // Largest absolute value of t[0..n-1].
 inline double MaxiAbsQ(const double* t, int n)
 {
@@ -101,6 +115,13 @@ inline int Egaux(const double* a, const double* b, int n)
   return res;
 }
 
+// Variation of X'(i,j) = sum over m, n of g(i,m) X(m,n) g(j,n) for a pair-symmetric
+// fourth-order variation dX (6x6 storage, entry dX(m,n,k,l)) of X and dg[i][m][k][l] of
+// g(i,m): R(i,j,k,l) = sum over m, n of dg(i,m,k,l) X(m,n) g(j,n) + g(i,m) dX(m,n,k,l) g(j,n)
+// + g(i,m) X(m,n) dg(j,n,k,l), into the 6x6 storage R, each pair taken with its larger
+// index first (21, 32, 31).
+void VarNouvelleBase36(const double g[3][3], const double dg[3][3][3][3], const double X[3][3],
+                       const double* dX, double* R);
 // Divisor below ConstMath::trespetit: the report with `fin`, then Sortie(1).
 [[noreturn]] void DiviseurTropPetit(double r, const char* fin);
 // Product operand of a wrong dimension: "premier" or "second" text then `nom`, Sortie(2).

@@ -78,6 +78,7 @@ class Tenseur_ns2BB : public TenseurBB
   static const ChangementIndex& cdex();
 
  private:
+  friend class Tenseur_ns2HH;  // its Inverse works in this class's block
   // Registers r, or a Tenseur2BB copy of it when r is symmetric; returns the result.
   static TenseurBB& Resultat(Tenseur_ns2BB* r);
 

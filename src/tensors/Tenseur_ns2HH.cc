@@ -1,3 +1,4 @@
+#include "geometry/Util.h"
 #include "tensors/Tenseur_ns2HH.h"
 
 #include <iomanip>
@@ -206,12 +207,24 @@ TenseurBB& Tenseur_ns2HH::Inverse() const
 {
   Tenseur_ns2BB* res = new Tenseur_ns2BB;
   LesMaillonsBB::NouveauMaillon(res);
-  const double d = Det();
-  if (Dabs(d) <= ConstMath::trespetit) ErreurDeterminant("Tenseur_ns2HH::Inverse() \n");
-  res->t[0] = t[1] / d;
-  res->t[1] = t[0] / d;
-  res->t[2] = -t[2] / d;
-  res->t[3] = -t[3] / d;
+  const Enum_type_resolution_matri methode = MethodeInversion();
+  if (methode == CRAMER) {
+    const double d = Det();
+    if (Dabs(d) <= ConstMath::trespetit) ErreurDeterminant("Tenseur_ns2HH::Inverse() \n");
+    res->t[0] = t[1] / d;
+    res->t[1] = t[0] / d;
+    res->t[2] = -t[2] / d;
+    res->t[3] = -t[3] / d;
+  } else if (methode == LU_EQUILIBRE) {
+    for (int k = 0; k < 4; ++k) res->t[k] = t[k];
+    Util::Inverse_mat2x2(res->bloc);
+    // the pivot tests catch only a row of negligible entries
+    if (!ToutFini(res->t, 4)) {
+      ErreurDeterminant("Tenseur_ns2HH::Inverse() \n");
+    }
+  } else {
+    ErreurMethodeInversion(methode, "Tenseur_ns2HH::Inverse() \n");
+  }
   return *res;
 }
 

@@ -78,6 +78,7 @@ class Tenseur_ns2HH : public TenseurHH
   static const ChangementIndex& cdex();
 
  private:
+  friend class Tenseur_ns2BB;  // its Inverse works in this class's block
   // Registers r, or a Tenseur2HH copy of it when r is symmetric; returns the result.
   static TenseurHH& Resultat(Tenseur_ns2HH* r);
 

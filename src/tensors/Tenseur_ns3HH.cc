@@ -1,3 +1,4 @@
+#include "geometry/Util.h"
 #include "tensors/Tenseur_ns3HH.h"
 
 #include <iomanip>
@@ -220,9 +221,21 @@ TenseurBB& Tenseur_ns3HH::Inverse() const
 {
   Tenseur_ns3BB* res = new Tenseur_ns3BB;
   LesMaillonsBB::NouveauMaillon(res);
-  const double det = Det();
-  if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur_ns3HH::Inverse() \n");
-  Adjointe(3, t, 1. / det, res->t);
+  const Enum_type_resolution_matri methode = MethodeInversion();
+  if (methode == CRAMER) {
+    const double det = Det();
+    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur_ns3HH::Inverse() \n");
+    Adjointe(3, t, 1. / det, res->t);
+  } else if (methode == LU_EQUILIBRE) {
+    for (int k = 0; k < 9; ++k) res->t[k] = t[k];
+    Util::Inverse_mat3x3(res->bloc);
+    // the pivot tests catch only a row of negligible entries
+    if (!ToutFini(res->t, 9)) {
+      ErreurDeterminant("Tenseur_ns3HH::Inverse() \n");
+    }
+  } else {
+    ErreurMethodeInversion(methode, "Tenseur_ns3HH::Inverse() \n");
+  }
   return *res;
 }
 

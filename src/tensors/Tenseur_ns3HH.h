@@ -78,6 +78,7 @@ class Tenseur_ns3HH : public TenseurHH
   static const ChangementIndex& cdex();
 
  private:
+  friend class Tenseur_ns3BB;  // its Inverse works in this class's block
   std::list<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
 };
 
