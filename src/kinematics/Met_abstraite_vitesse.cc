@@ -175,7 +175,9 @@ void GradientMoyen(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n, co
   }
 }
 
-// Entry e of the mean-gradient variation: (dV_b . dg_a/dq_e + g_a(i) f) dphi(b,r).
+// Entry e of the mean-gradient variation: dV_b . dg_a/dq_e + g_a(i) f dphi(b,r), the
+// derivative of sum_r dphi(b,r) (Vmoy_r . g_a) (the first term already carries the
+// shape derivative through dg_a/dq_e).
 void VariationGradientMoyen(const Mat_pleine& dphi, int n, const BaseB& g, const BaseB& dV,
                             const Tableau<BaseB>& dg, double f, Tableau<TenseurBB*>& d)
 {
@@ -188,7 +190,7 @@ void VariationGradientMoyen(const Mat_pleine& dphi, int n, const BaseB& g, const
       TenseurBB& t = *d(e);
       for (int a = 1; a <= nbvec; a++)
         for (int b = 1; b <= nbvec; b++)
-          t.Coor(a, b) = (dV(b).ScalBB(dg(e)(a)) + g(a)(i) * f) * dphi(b, r);
+          t.Coor(a, b) = dV(b).ScalBB(dg(e)(a)) + g(a)(i) * f * dphi(b, r);
     }
 }
 
