@@ -6,6 +6,7 @@
 #include "MetOutilsTest.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ConstMath.h"
+#include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "kinematics/MetAxisymetrique2D.h"
 #include "kinematics/MetAxisymetrique3D.h"
@@ -261,6 +262,63 @@ TEST(MetAxi3D, PointLeavingTheAxisStopsAtTdt)
   met.BaseNat_t(nd.tab, dphi, phi);
   EXPECT_EQ(met.GiB_t()(3)(3), 1.);
   KV_EXPECT_STOP(met.BaseNat_tdt(nd.tab, dphi, phi), " le rayon initiale du point est nul (=0)");
+}
+
+// Mean velocity gradient at t+dt of the axisymmetric metrics: its variation with the
+// positions at t+dt (entry a + nb (j-1)) against central differences.
+template <class M>
+void VerifieGradientMoyen(M& met, Noeuds& nd, const Mat_pleine& dphi, const Vecteur& phi, int nbne, int nb)
+{
+  met.Cal_explicit_tdt(nd.tab, false, dphi, nbne, phi, true);
+  met.Calcul_gradVBB_moyen_tdt(nd.tab, dphi, nbne);
+  met.DgradVmoyBB_tdt(dphi);
+  M plus(met), moins(met);
+  const int nv = met.Nbvec_base();
+  const double h = 1e-6;
+  for (int j = 1; j <= nbne; j++)
+    for (int a = 1; a <= nb; a++)
+    {
+      nd.Bouge_tdt(j, a, h);
+      plus.Cal_explicit_tdt(nd.tab, false, dphi, nbne, phi, false);
+      plus.Calcul_gradVBB_moyen_tdt(nd.tab, dphi, nbne);
+      nd.Bouge_tdt(j, a, -2 * h);
+      moins.Cal_explicit_tdt(nd.tab, false, dphi, nbne, phi, false);
+      moins.Calcul_gradVBB_moyen_tdt(nd.tab, dphi, nbne);
+      nd.Bouge_tdt(j, a, h);
+      for (int k = 1; k <= nv; k++)
+        for (int l = 1; l <= nv; l++)
+          EXPECT_NEAR((*met.D_gradVmoyBB_tdt_tab()(a + nb * (j - 1)))(k, l),
+                      (plus.GradVmoyBB_tdt()(k, l) - moins.GradVmoyBB_tdt()(k, l)) / (2 * h), 1e-6)
+              << "node " << j << " dof " << a << " (" << k << "," << l << ")";
+    }
+}
+
+TEST(MetAxiGradientMoyen, VariationsMatchCentralDifferences)
+{
+  ParaGlob para(3);
+  ParaAlgoControle pa;
+  pa.Modif_temps(1., 0.2);
+  {
+    Tableau<Coordonnee> Xt = Points({Coordonnee(1.2, 0.1, 0.), Coordonnee(2.1, 1.5, 0.), Coordonnee(1.4, 0.9, 0.)});
+    Tableau<Coordonnee> X = Points({Coordonnee(1.25, 0.1, 0.), Coordonnee(2.0, 1.6, 0.), Coordonnee(1.5, 0.95, 0.)});
+    Noeuds nd(Xt, Xt, X);
+    MetAxisymetrique2D met(3, Positions_seules(3, 2), ListeComplete(), 3);
+    const double x = 0.35;
+    const Mat_pleine dphi = Derivees({{x - 0.5, x + 0.5, -2. * x}});
+    Vecteur phi(3);
+    phi(1) = 0.5 * x * (x - 1.); phi(2) = 0.5 * x * (x + 1.); phi(3) = 1. - x * x;
+    VerifieGradientMoyen(met, nd, dphi, phi, 3, 2);
+  }
+  {
+    Tableau<Coordonnee> Xt = Points({Coordonnee(1.1, 0.2, 0.), Coordonnee(2.3, -0.1, 0.), Coordonnee(1.4, 1.3, 0.)});
+    Tableau<Coordonnee> X = Points({Coordonnee(1.0, 0.25, 0.), Coordonnee(2.4, -0.1, 0.), Coordonnee(1.5, 1.2, 0.)});
+    Noeuds nd(Xt, Xt, X);
+    MetAxisymetrique3D met(Positions_seules(3, 2), ListeComplete(), 3);
+    const Mat_pleine dphi = Derivees({{-1., 1., 0.}, {-1., 0., 1.}});
+    Vecteur phi(3);
+    phi(1) = 0.2; phi(2) = 0.5; phi(3) = 0.3;
+    VerifieGradientMoyen(met, nd, dphi, phi, 3, 2);
+  }
 }
 
 }  // namespace
