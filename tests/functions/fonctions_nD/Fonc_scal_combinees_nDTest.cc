@@ -294,4 +294,23 @@ TEST(Fonc_scal_combinees_nD, DiagnosticPrintOfTheMembers)
   }
 }
 
+TEST(Fonc_scal_combinees_nD, LateGlobalsMoveOwnVariablesButNeverMemberIdentifiers)
+{
+  ParaGlob para(3);
+  SectionFonctions s("", std::string(MONTEE) +
+                             "c FONC_SCAL_COMBINEES_ND\n  fct_base= montee\n  fin_fcts_interne_fonction_combinee_\n"
+                             "  deb_list_var_ b u fin_list_var_\n  fct= montee + 10*b + 100*u\n"
+                             "  fin_parametres_fonction_combinee_\n");
+  Fonction_nD* f = s.fonctions_nD.Trouve("c");
+  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"x", "b", "u"}));
+  // b becomes a global quantity, and so does a name equal to the member's identifier
+  TypeQuelconque qb(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_double(7.));
+  TypeQuelconque qm(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_double(1000.));
+  para.Ajout_grandeur_consultable(&qb, "b");
+  para.Ajout_grandeur_consultable(&qm, "montee");
+  EXPECT_TRUE(s.fonctions_nD.Complet());
+  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"x", "u"}));
+  EXPECT_DOUBLE_EQ(Val(*f, {1., 2.}), 2. + 70. + 200.);
+}
+
 }  // namespace

@@ -292,4 +292,16 @@ TEST(Fonction_expression_litterale_nD, CommandTemplateDefaultIsTheExampleOnly)
   EXPECT_EQ(texte.find("Tenseur_base_ad_hoc_"), std::string::npos);
 }
 
+TEST(Fonction_expression_litterale_nD, NonFiniteResultOfAGlobalOnlyEvaluation)
+{
+  ParaGlob para(3);
+  auto f = Lire("  un_argument= temps_courant\n  fct= 1/temps_courant\nfin_parametres_fonction_expression_litterale_");
+  std::string s;
+  EXPECT_TRUE(EchecCalcul([&] { f->Valeur_pour_variables_globales(); }, &s));
+  EXPECT_NE(s.find("\n Fonction_expression_litterale_nD::Valeur_pour_variables_globales_interne(..."), std::string::npos)
+      << s;
+  para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 4.);
+  EXPECT_DOUBLE_EQ((*f->Valeur_pour_variables_globales())(1), 0.25);
+}
+
 }  // namespace
