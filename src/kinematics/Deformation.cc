@@ -192,12 +192,31 @@ void Deformation::SaveDefResul::MiseAJourGrandeurs_a_tdt(const Met_abstraite& me
 
 // ---------------------------------------------------------------- Deformation
 
+int Deformation::nombre_d_instance_deformation = 0;
+int Deformation::indic_VerifCal_implicit = 0;
+
+Deformation::UtilIndexDeformation::UtilIndexDeformation() : ii(6), jj(6)
+{
+  const int a[6] = {1, 2, 1, 3, 2, 3}, b[6] = {2, 1, 3, 1, 3, 2};
+  for (int k = 1; k <= 6; k++) { ii(k) = a[k - 1]; jj(k) = b[k - 1]; }
+}
+
+const Deformation::UtilIndexDeformation& Deformation::ccdex()
+{
+  static const UtilIndexDeformation c;
+  return c;
+}
+
 Deformation::Deformation(Met_abstraite& met, const Tableau<Coordonnee>& X0,
                          const Tableau<Coordonnee>& Xt, const Tableau<Coordonnee>& Xtdt,
-                         const Tableau<Vecteur>& tPhi, const Tableau<Mat_pleine>& tDphi)
+                         const Tableau<Vecteur>& tPhi, const Tableau<Mat_pleine>& tDphi,
+                         Enum_type_deformation type)
   : metrique(&met), tab_X0(&X0), tab_Xt(&Xt), tab_Xtdt(&Xtdt), tabPhi(&tPhi), tabDphi(&tDphi),
-    numInteg(1), saveDefResul(nullptr)
+    numInteg(1), numInteg_prec(0), type_deformation(type), saveDefResul(nullptr),
+    B_BH(nullptr), d_B_BH(nullptr), d_valPropre(nullptr), projection_BH(nullptr),
+    d_projection_BH(nullptr), etat_dim_log(0)
 {
+  nombre_d_instance_deformation++;
 }
 
 void Deformation::ChangeNumInteg(int ni)
@@ -208,7 +227,35 @@ void Deformation::ChangeNumInteg(int ni)
               << "\n Deformation::ChangeNumInteg(..\n";
     Sortie(1);
   }
+  numInteg_prec = numInteg;
   numInteg = ni;
+}
+
+namespace {
+bool MesureModifiable(Enum_type_deformation t)
+{
+  return t == DEFORMATION_STANDART || t == DEFORMATION_LOGARITHMIQUE || t == DEF_CUMUL_CORROTATIONNEL
+         || t == DEF_CUMUL_ROTATION_PROPRE || t == DEFORMATION_CUMU_LOGARITHMIQUE;
+}
+} // namespace
+
+void Deformation::Change_type_de_deformation(Enum_type_deformation type)
+{
+  if (!MesureModifiable(type))
+  {
+    std::cout << "\nErreur : valeur incorrecte du nouvrau type Enum_type_deformation !"
+              << "\n type actuelle: " << Nom_type_deformation(type_deformation)
+              << " type demande: " << Nom_type_deformation(type)
+              << "Deformation::Change_type_de_deformation(...) \n";
+    Sortie(1);
+  }
+  if (MesureModifiable(type_deformation)) type_deformation = type;
+}
+
+double Deformation::Deltat()
+{
+  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
+  return (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
 }
 
 double Deformation::Equivalent(const TenseurBB& A, const TenseurHH& gijHH)
@@ -219,6 +266,14 @@ double Deformation::Equivalent(const TenseurBB& A, const TenseurHH& gijHH)
   double q = (2. / 3.) * (((*Ag) && (*Ag)) - tr * tr / 3.);
   delete Ag;
   return (q > 0.) ? std::sqrt(q) : 0.;
+}
+
+void Deformation::Recup_0_t_sauvegarde()
+{
+  const Stmet& m0 = saveDefResul->Meti_00();
+  const Stmet& mt = saveDefResul->Meti_t();
+  metrique->Recup_grandeur_0_t(*m0.giB, *m0.giH, *mt.giB, *mt.giH, *m0.gijBB, *m0.gijHH,
+                               *mt.gijBB, *mt.gijHH, *mt.jacobien, *m0.jacobien);
 }
 
 const Met_abstraite::Impli& Deformation::Cal_implicit(
@@ -235,24 +290,24 @@ const Met_abstraite::Impli& Deformation::Cal_implicit(
   const Met_abstraite::Impli& ex = metrique->Cal_implicit(
       *tab_X0, *tab_Xt, *tab_Xtdt, (*tabDphi)(numInteg), nbne, (*tabPhi)(numInteg),
       premier_calcul, true);
-  if (!premier_calcul)
+  switch (type_deformation)
   {
-    const Stmet& m0 = saveDefResul->Meti_00();
-    const Stmet& mt = saveDefResul->Meti_t();
-    metrique->Recup_grandeur_0_t(*m0.giB, *m0.giH, *mt.giB, *mt.giH, *m0.gijBB, *m0.gijHH,
-                                 *mt.gijBB, *mt.gijHH, *mt.jacobien, *m0.jacobien);
+    case DEFORMATION_STANDART:
+      Cal_implicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEFORMATION_LOGARITHMIQUE:
+      Cal_implicit_Logarithmique(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEF_CUMUL_CORROTATIONNEL:
+    case DEF_CUMUL_ROTATION_PROPRE:
+    case DEFORMATION_CUMU_LOGARITHMIQUE:
+      Cal_implicit_def_cumule(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    default:
+      std::cout << "\nErreur : type de deformation ( " << Nom_type_deformation(type_deformation)
+                << " ) non traite !\n" << "Deformation::Cal_implicit(... \n";
+      Sortie(1);
   }
-  // Almansi strain, increment, rate and variations
-  epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
-  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
-  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
-  const double deltat = (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
-  if (std::fabs(deltat) >= ConstMath::trespetit)
-    DepsBB = delta_epsBB / deltat;
-  else
-    DepsBB = saveDefResul->D_BB_t();
-  for (int i = 1; i <= d_epsBB.Taille(); i++)
-    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_tdt)(i));
   if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
   saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
   // equivalent strains; the largest is kept whatever the caller's table held
@@ -262,4 +317,36 @@ const Met_abstraite::Impli& Deformation::Cal_implicit(
   def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
   LibereTenseur();
   return ex;
+}
+
+const Met_abstraite::Impli& Deformation::Cal_implicit_Almansi(
+    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Impli& ex)
+{
+  const double deltat = Deltat();
+  if (!premier_calcul) Recup_0_t_sauvegarde();
+  epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
+  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
+  if (std::fabs(deltat) >= ConstMath::trespetit)
+    DepsBB = delta_epsBB / deltat;
+  else
+    DepsBB = saveDefResul->D_BB_t();
+  for (int i = 1; i <= d_epsBB.Taille(); i++)
+    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_tdt)(i));
+  return ex;
+}
+
+const Met_abstraite::Impli& Deformation::Cal_implicit_def_cumule(
+    bool, TenseurBB&, Tableau<TenseurBB*>&, TenseurBB&, TenseurBB&, bool premier_calcul,
+    const Met_abstraite::Impli& ex)
+{
+  if (!premier_calcul) Recup_0_t_sauvegarde();
+  return ex;
+}
+
+void Deformation::Cal_def_cumule_auTemps(Enum_dure, TenseurBB&)
+{
+  std::cout << "\n methode pas encore implante (dommage!) "
+            << "\n Deformation::Cal_def_cumule_auTemps (..";
+  Sortie(1);
 }

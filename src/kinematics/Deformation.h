@@ -1,7 +1,9 @@
 #ifndef DEFORMATION_H
 #define DEFORMATION_H
 
-// Almansi strain of an element at its integration points, from a shared metric.
+// Strain of an element at its integration points, from a shared metric: Almansi,
+// logarithmic or cumulated measure, with the spectral tools, changes of base, thermal
+// split and objective spins that go with it.
 //
 // The element binds its coordinate tables (0, t, t+dt) and the shape tables of its kind,
 // selects a point (ChangeNumInteg) and attaches the point's saved data
@@ -12,12 +14,17 @@
 #include <iosfwd>
 
 #include "containers/Tableau.h"
+#include "enums/EnumTypeViteRotat.h"
+#include "enums/Enum_dure.h"
+#include "enums/Enum_type_deformation.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
+#include "geometry/Coordonnee.h"
 #include "kinematics/Met_abstraite.h"
 
 class Mat_pleine;
 class TenseurBB;
+class TenseurBH;
 class TenseurHH;
 class Vecteur;
 
@@ -70,25 +77,50 @@ class Deformation
     TenseurBB* d_BB_tdt;               // strain rate at t+dt (owned)
   };
 
+  // The six ordered pairs of distinct indices of dimension 3: (ii(k), jj(k)) is (1,2),
+  // (2,1), (1,3), (3,1), (2,3), (3,2) for k = 1..6.
+  struct UtilIndexDeformation
+  {
+    UtilIndexDeformation();
+    Tableau<int> ii, jj;
+  };
+  static const UtilIndexDeformation& ccdex();   // built on first use
+
   // Binds the metric (not owned, must outlive this object), the coordinate tables of the
   // nodes at 0, t and t+dt (not owned, read at each driver call) and the shape tables of
-  // the kind (not owned).
+  // the kind (not owned), with the strain measure.
   Deformation(Met_abstraite& met, const Tableau<Coordonnee>& X0, const Tableau<Coordonnee>& Xt,
               const Tableau<Coordonnee>& Xtdt, const Tableau<Vecteur>& tabPhi,
-              const Tableau<Mat_pleine>& tabDphi);
+              const Tableau<Mat_pleine>& tabDphi,
+              Enum_type_deformation type = DEFORMATION_STANDART);
   Deformation(const Deformation&) = delete;
   Deformation& operator=(const Deformation&) = delete;
-  virtual ~Deformation() = default;
+  // Releases the temporaries; the last strain object of the process empties the pools.
+  virtual ~Deformation();
 
+  // ---- strain measure
+  Enum_type_deformation Type_de_deformation() const { return type_deformation; }
+  // Among 1, 3, 4, 5, 6 only; from measure 2 nothing changes; another code stops.
+  virtual void Change_type_de_deformation(Enum_type_deformation type);
+
+  // ---- walk over the integration points
   void ChangeNumInteg(int ni);                           // selects the integration point
   int NumInteg() const { return numInteg; }              // current point
+  void PremierPtInteg() { numInteg_prec = numInteg; numInteg = 1; }
+  bool DernierPtInteg() { numInteg_prec = numInteg; return numInteg <= tabPhi->Taille(); }
+  void NevezPtInteg() { numInteg_prec = numInteg; numInteg++; }
+  void Retour_pti_precedant() { numInteg = numInteg_prec; }
+  int Phi1_Taille() const { return tabPhi->Taille(); }  // number of integration points
+
   void Mise_a_jour_data_specif(SaveDefResul* s) { saveDefResul = s; } // not owned
   // A new saved record for one point, owned by the caller.
   SaveDefResul* New_et_Initialise() const { return new SaveDefResul(*metrique); }
 
-  // Implicit driver, Almansi strain: see the class comment. def_equi_t and def_equi have
-  // 4 entries, d_epsBB one tensor per degree of freedom. The record returned points into
-  // the metric and is valid until its next computation.
+  // ---- drivers
+  // Implicit driver: strain of the measure, increment, rate, variations and the four
+  // equivalent strains. def_equi_t and def_equi have 4 entries, d_epsBB one tensor per
+  // degree of freedom. The record returned points into the metric and is valid until its
+  // next computation.
   const Met_abstraite::Impli& Cal_implicit(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
                                            Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
                                            TenseurBB& DepsBB, TenseurBB& delta_epsBB,
@@ -98,6 +130,103 @@ class Deformation
   // gives 0.
   static double Equivalent(const TenseurBB& A, const TenseurHH& gijHH);
 
+  // ---- cumulated measures (4, 5, 6): only the metric at 0 and t is restored, the strain
+  // tensors keep what the caller passed.
+  const Met_abstraite::Impli& Cal_implicit_def_cumule(bool gradV_instantane, TenseurBB& epsBB,
+                                                      Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                      TenseurBB& delta_epsBB, bool premier_calcul,
+                                                      const Met_abstraite::Impli& ex);
+  // Not available: stops.
+  void Cal_def_cumule_auTemps(Enum_dure temps, TenseurBB& epsBB);
+
+  // ---- logarithmic strain
+  // eps_ij = L_i^k g_kj with L = sum ln(sqrt(lambda_a)) P_a the logarithm of
+  // B = g_ij(tau) g^jk(0); with variation, d_epsBB(r) from d_gijBB(r). The size of
+  // d_epsBB is the number of degrees of freedom. A non-positive eigenvalue stops.
+  void Cal_Logarithmique(const TenseurHH& gijHH_0, const TenseurBB& gijBB,
+                         const Tableau<TenseurBB*>& d_gijBB, TenseurBB& epsBB,
+                         Tableau<TenseurBB*>& d_epsBB, bool variation);
+  // Logarithmic strain at t+dt with variations; increment and rate from the metric change.
+  const Met_abstraite::Impli& Cal_implicit_Logarithmique(bool gradV_instantane, TenseurBB& epsBB,
+                                                         Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                         TenseurBB& delta_epsBB, bool premier_calcul,
+                                                         const Met_abstraite::Impli& ex);
+
+  // ---- eigenvalues and eigen-projections of a mixed tensor
+  // Sizes the work data (B_BH, valPropre, projection_BH, and with variation the tables of
+  // variations for nbddl degrees of freedom); the first sizes stay.
+  void DimensionementVarLog(int dim, bool variation, int nbddl);
+  // Eigenvalues of A in decreasing order, the projections on the distinct ones and, with
+  // variation, their variations from dA. cas: 1 distinct (or dimension 1), 0 all equal,
+  // 2 the first two equal, 3 the last two equal (projection 1 of lambda_1, 2 of the other).
+  void Val_et_projection_prop_tenseur(const TenseurBH& A, const Tableau<TenseurBH*>& dA,
+                                      Coordonnee& valPropre, Tableau<TenseurBH*>& proj,
+                                      bool variation, Tableau<Coordonnee>& d_valPropre,
+                                      Tableau<Tableau<TenseurBH*> >& d_proj, int& cas);
+  // Pool look-ups: a table of the asked shape, courant when it fits, else the first fitting
+  // table of the pool that this object does not already hold in another role, else a new
+  // one added to the pool. The tables and their tensors belong to the pools.
+  Tableau<TenseurBH*>* ExisteTabTenseur_BH_tr(int n, Tableau<TenseurBH*>* courant, int dim) const;
+  Tableau<Tableau<TenseurBH*> >* ExisteTabTabTenseur_BH_tr(int dim, Tableau<Tableau<TenseurBH*> >* courant,
+                                                          int nbddl) const;
+  Tableau<Coordonnee>* ExisteTabCoor_tr(int n, Tableau<Coordonnee>* courant, int dim) const;
+  // Work data of the last spectral computation; scratch shared through the pools, valid
+  // until the next spectral computation of any strain object.
+  TenseurBH* B_BH_travail() const { return B_BH; }
+  Tableau<TenseurBH*>* D_B_BH_travail() const { return d_B_BH; }
+  const Coordonnee& ValPropre_travail() const { return valPropre; }
+  Tableau<Coordonnee>* D_valPropre_travail() const { return d_valPropre; }
+  Tableau<TenseurBH*>* Projection_travail() const { return projection_BH; }
+  Tableau<Tableau<TenseurBH*> >* D_projection_travail() const { return d_projection_BH; }
+  int Etat_dim_log() const { return etat_dim_log; }
+
+  // ---- rotation rates of objective derivatives
+  // Weight function of a kind of spin and its derivative; another kind stops.
+  static double F_pour_rotat_objectif(EnumTypeViteRotat type, const double& z);
+  static double Fprime_pour_rotat_objectif(EnumTypeViteRotat type, const double& z);
+  // Spin Omega (covariant) of the kind, and with variation its N variations (N the size of
+  // d_gradV). B = gijBB . X.
+  void Cal_vite_rota_objectif(EnumTypeViteRotat type, bool variation, const TenseurBB& gradV,
+                              const Tableau<TenseurBB*>& d_gradV, const TenseurBH& X,
+                              const TenseurBB& gijBB, Tableau<TenseurBB*>& d_gijBB,
+                              const TenseurHH& gijHH, Tableau<TenseurHH*>& d_gijHH,
+                              const TenseurBB& DepsBB, Tableau<TenseurBB*>& d_DepsBB,
+                              TenseurBB& Omega, Tableau<TenseurBB*>& d_Omega);
+
+  // ---- thermal strain
+  // Splits the strain, its increment and its rate into a thermal part a.g_ij (a =
+  // alpha (T - T0)) and, with cal_meca, a mechanical part. The metric g_ij is gijBB_tdt of
+  // ex_impli, else gijBB_tdt of ex_expli_tdt, else gijBB_t of ex_umat. With
+  // temps_t (avec_T_t) the increment and rate are over the step (b = alpha (T - Tt)).
+  virtual void DeformationThermoMecanique(const double& temperature_0, const double& alpha,
+                                          const TenseurBB& epsBB_totale, TenseurBB& epsBB_therm,
+                                          const double& temperature, TenseurBB& epsBB_meca,
+                                          const TenseurBB& delta_epsBB_totale,
+                                          TenseurBB& delta_epsBB_therm, TenseurBB& delta_epsBB_meca,
+                                          const double& temperature_t, TenseurBB& DepsBB_totale,
+                                          TenseurBB& DepsBB_therm, TenseurBB& DepsBB_meca,
+                                          const Met_abstraite::Impli* ex_impli,
+                                          const TenseurBB* gijBB_expli_tdt,
+                                          const TenseurBB* gijBB_umat_t, bool avec_T_t,
+                                          bool cal_meca);
+
+  // ---- changes of base between the natural frame and an orthonormal frame
+  // M(i, a) = g^i . e_a (completed beyond the number of vectors), e_a the global axes
+  // (absolue) or a local orthonormal frame of the configuration.
+  virtual void BasePassage(bool absolue, const BaseB& giB_0, const BaseH& giH_0, Mat_pleine& Aa0);
+  virtual void BasePassage(bool absolue, const BaseB& giB_0, const BaseB& giB_fin,
+                           const BaseH& giH_0, const BaseH& giH_fin, Mat_pleine& Aa0,
+                           Mat_pleine& Aafin);
+  virtual void BasePassage(bool absolue, const BaseB& giB_0, const BaseB& giB_t,
+                           const BaseB& giB_tdt, const BaseH& giH_0, const BaseH& giH_t,
+                           const BaseH& giH_tdt, Mat_pleine& Aa0, Mat_pleine& Aa_t,
+                           Mat_pleine& Aa_tdt);
+
+  // ---- numerical check of the metric variations at t+dt by forward differences of the
+  // coordinates at t+dt; stops on a disagreement. The bound tables are left unchanged.
+  void VerifCal_implicit(bool gradV_instantane, const Met_abstraite::Impli& ex, TenseurBB& epsBB);
+  static int indic_VerifCal_implicit;        // number of checks run
+
  protected:
   Met_abstraite* metrique;                  // shared metric (not owned)
   const Tableau<Coordonnee>* tab_X0;        // nodes at 0 (not owned)
@@ -106,7 +235,30 @@ class Deformation
   const Tableau<Vecteur>* tabPhi;           // shape values per point (not owned)
   const Tableau<Mat_pleine>* tabDphi;       // shape derivatives per point (not owned)
   int numInteg;                             // current point
+  int numInteg_prec;                        // point before the last walk operation
+  Enum_type_deformation type_deformation;   // strain measure
   SaveDefResul* saveDefResul;               // current point's data (not owned)
+  // Eigen work data: B_BH is owned; the tables belong to the pools and are shared with
+  // the other strain objects as scratch.
+  TenseurBH* B_BH;
+  Tableau<TenseurBH*>* d_B_BH;
+  Coordonnee valPropre;
+  Tableau<Coordonnee>* d_valPropre;
+  Tableau<TenseurBH*>* projection_BH;
+  Tableau<Tableau<TenseurBH*> >* d_projection_BH;
+  int etat_dim_log;                         // 0 not sized, 1 without, 2 with variations
+
+  static int nombre_d_instance_deformation; // live strain objects
+
+  // Almansi routine at t+dt, implicit record.
+  const Met_abstraite::Impli& Cal_implicit_Almansi(bool gradV_instantane, TenseurBB& epsBB,
+                                                   Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                   TenseurBB& delta_epsBB, bool premier_calcul,
+                                                   const Met_abstraite::Impli& ex);
+  // Writes the point's saved metric at 0 and t back into the shared metric.
+  void Recup_0_t_sauvegarde();
+  // Current time increment (0 without time variables).
+  static double Deltat();
 };
 
 std::ostream& operator<<(std::ostream& s, const Deformation::Stmet& m);

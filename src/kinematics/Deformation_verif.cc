@@ -1,0 +1,81 @@
+// Check of the analytic variations of the metric at t+dt by forward differences on the
+// coordinates of the nodes at t+dt.
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "Resolin/Mat_pleine.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "geometry/Sqr.h"
+#include "kinematics/Deformation.h"
+#include "tensors/TenseurBB.h"
+#include "tensors/TenseurHH.h"
+
+namespace {
+
+// True when the numeric value u and the analytic value a disagree: more than 5 % apart,
+// unless one is zero and the other negligible against the perturbation delta.
+bool Desaccord(double u, double a, double delta)
+{
+  const double mx = std::max(std::fabs(u), std::fabs(a)), mn = std::min(std::fabs(u), std::fabs(a));
+  if (!diffpourcent(u, a, mx, 0.05)) return false;
+  return !(mn <= ConstMath::pasmalpetit && mx <= 50. * delta);
+}
+
+} // namespace
+
+void Deformation::VerifCal_implicit(bool, const Met_abstraite::Impli& ex, TenseurBB&)
+{
+  if (indic_VerifCal_implicit == 0)
+    std::cout << "\n ****vérification du calcul de la déformation et des éléments de la métrique associé****"
+              << "\n Deformation::VerifCal_implicit \n";
+  indic_VerifCal_implicit++;
+  Met_abstraite copie(*metrique);
+  const int dim = ParaGlob::Dimension();
+  const double delta = ConstMath::unpeupetit;
+  const int nbne = metrique->Nomb_noeud();
+  // the perturbed coordinates are a copy: the bound table is never written
+  Tableau<Coordonnee> X(*tab_Xtdt);
+  int d = 1;
+  bool erreur = false;
+  bool premier = true;
+  for (int i = 1; i <= X.Taille(); i++)
+  {
+    const Coordonnee sauve(X(i));
+    for (int j = 1; j <= dim; j++)
+    {
+      X(i)(j) += delta;
+      const Met_abstraite::Impli& num = copie.Cal_implicit(*tab_X0, *tab_Xt, X, (*tabDphi)(numInteg), nbne,
+                                                           (*tabPhi)(numInteg), premier, false);
+      premier = false;
+      auto compare = [&](double perturbe, double analytique, double variation) {
+        if (Desaccord((perturbe - analytique) / delta, variation, delta)) erreur = true;
+      };
+      for (int k = 1; k <= dim; k++)
+        for (int l = 1; l <= dim; l++)
+        {
+          compare((*num.giB_tdt)(k)(l), (*ex.giB_tdt)(k)(l), (*ex.d_giB_tdt)(d)(k)(l));
+          compare((*num.giH_tdt)(k)(l), (*ex.giH_tdt)(k)(l), (*ex.d_giH_tdt)(d)(k)(l));
+        }
+      for (int n = 1; n <= dim; n++)
+        for (int m = 1; m <= dim; m++)
+        {
+          compare((*num.gijBB_tdt)(n, m), (*ex.gijBB_tdt)(n, m), (*(*ex.d_gijBB_tdt)(d))(n, m));
+          compare((*num.gijHH_tdt)(n, m), (*ex.gijHH_tdt)(n, m), (*(*ex.d_gijHH_tdt)(d))(n, m));
+        }
+      compare(*num.jacobien_tdt, *ex.jacobien_tdt, (*ex.d_jacobien_tdt)(d));
+      X(i) = sauve;
+      d++;
+    }
+  }
+  if (erreur)
+  {
+    std::cout << "\n erreur dans le calcul analytique des dérivees de la metrique"
+              << "\n Deformation::VerifCal_implicit(.." << " , numero d'increment = "
+              << indic_VerifCal_implicit;
+    Sortie(1);
+  }
+}
