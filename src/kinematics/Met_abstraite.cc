@@ -2,21 +2,153 @@
 
 #include <iostream>
 
-#include "Resolin/Mat_pleine.h"
-#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
-#include "geometry/Util.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
 #include "tensors/NevezTenseur.h"
-#include "tensors/Tenseur.h"
 #include "tensors/TenseurBB.h"
 #include "tensors/TenseurHH.h"
 
-Met_abstraite::Met_abstraite(int dim, int nbvec, int nbne)
-  : dim_base(dim), nbvec_base(nbvec), nomb_noeud(nbne), nbddl_x(nbne * dim),
-    gijBB_0(nullptr), gijBB_t(nullptr), gijBB_tdt(nullptr),
-    gijHH_0(nullptr), gijHH_t(nullptr), gijHH_tdt(nullptr),
-    jacobien_0(0.), jacobien_t(0.), jacobien_tdt(0.)
+namespace {
+
+// Code of the factory for a velocity gradient: the non-symmetric kind, or the ordinary
+// one-dimensional tensor.
+int CodeGradient(int nbvec) { return nbvec == 1 ? 1 : -nbvec; }
+
+template <class T> void Detruit(T*& p)
 {
+  delete p;
+  p = nullptr;
+}
+
+template <class T> void Vide(Tableau<T*>& t)
+{
+  for (int e = 1; e <= t.Taille(); e++) delete t(e);
+  t.Change_taille(0);
+}
+
+void Vide(Tableau2<TenseurBB*>& t)
+{
+  for (int e = 1; e <= t.Taille1(); e++)
+    for (int f = 1; f <= t.Taille2(); f++) delete t(e, f);
+  t.Change_taille(0, 0);
+}
+
+// Point copy that changes the dimension first (no warning on a change of dimension).
+void CopiePoint(Coordonnee& c, const Coordonnee& s)
+{
+  if (c.Dimension() != s.Dimension()) c.Change_dim(s.Dimension());
+  c = s;
+}
+
+void CopieTablePoints(Tableau<Coordonnee>& c, const Tableau<Coordonnee>& s)
+{
+  c.Change_taille(s.Taille());
+  for (int e = 1; e <= s.Taille(); e++) CopiePoint(c(e), s(e));
+}
+
+// Single owned containers: assigned in place when both exist, copied or released
+// otherwise.
+void CopieConteneur(Coordonnee*& c, const Coordonnee* s)
+{
+  if (s == nullptr) Detruit(c);
+  else if (c == nullptr) c = new Coordonnee(*s);
+  else CopiePoint(*c, *s);
+}
+
+void CopieConteneur(Tableau<Coordonnee>*& c, const Tableau<Coordonnee>* s)
+{
+  if (s == nullptr) Detruit(c);
+  else if (c == nullptr) c = new Tableau<Coordonnee>(*s);
+  else CopieTablePoints(*c, *s);
+}
+
+template <class B> void CopieConteneur(B*& c, const B* s)
+{
+  if (s == nullptr) Detruit(c);
+  else if (c == nullptr) c = new B(*s);
+  else *c = *s;
+}
+
+void CopieTenseur(TenseurBB*& c, const TenseurBB* s)
+{
+  if (s == nullptr) Detruit(c);
+  else if (c != nullptr && c->Dimension() == s->Dimension()) *c = *s;
+  else { delete c; c = NevezTenseurBB(*s); }
+}
+
+void CopieTenseur(TenseurHH*& c, const TenseurHH* s)
+{
+  if (s == nullptr) Detruit(c);
+  else if (c != nullptr && c->Dimension() == s->Dimension()) *c = *s;
+  else { delete c; c = NevezTenseurHH(*s); }
+}
+
+void CopieTableTenseurs(Tableau<TenseurBB*>& c, const Tableau<TenseurBB*>& s)
+{
+  Vide(c);
+  c.Change_taille(s.Taille());
+  for (int e = 1; e <= s.Taille(); e++) c(e) = NevezTenseurBB(*s(e));
+}
+
+void CopieTableTenseurs(Tableau<TenseurHH*>& c, const Tableau<TenseurHH*>& s)
+{
+  Vide(c);
+  c.Change_taille(s.Taille());
+  for (int e = 1; e <= s.Taille(); e++) c(e) = NevezTenseurHH(*s(e));
+}
+
+void CopieTableTenseurs(Tableau2<TenseurBB*>& c, const Tableau2<TenseurBB*>& s)
+{
+  Vide(c);
+  c.Change_taille(s.Taille1(), s.Taille2());
+  for (int e = 1; e <= s.Taille1(); e++)
+    for (int f = 1; f <= s.Taille2(); f++) c(e, f) = NevezTenseurBB(*s(e, f));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------- construction
+
+void Met_abstraite::Init_pointeurs()
+{
+  M0 = Mt = Mtdt = nullptr;
+  d_Mt = d_Mtdt = nullptr;
+  V0 = Vt = Vtdt = nullptr;
+  d_Vt = d_Vtdt = nullptr;
+  dVmoyB_t = dVmoyB_tdt = nullptr;
+  gamma0 = gammat = gammatdt = nullptr;
+  giB_0 = giB_t = giB_tdt = nullptr;
+  giH_0 = giH_t = giH_tdt = nullptr;
+  gijBB_0 = gijBB_t = gijBB_tdt = nullptr;
+  gijHH_0 = gijHH_t = gijHH_tdt = nullptr;
+  d_giB_t = d_giB_tdt = nullptr;
+  d_giH_t = d_giH_tdt = nullptr;
+  gradVmoyBB_t = gradVmoyBB_tdt = gradVBB_t = gradVBB_tdt = nullptr;
+}
+
+Met_abstraite::Met_abstraite()
+  : tab_ddl(), nbddl_sup_xi(0), dim_base(0), nbvec_base(0), nomb_noeud(0), tab_var(),
+    jacobien_0(0.), jacobien_t(0.), jacobien_tdt(0.), posi_tab(1)
+{
+  Init_pointeurs();
+  Init_conteneur_de_retour_methode();
+}
+
+Met_abstraite::Met_abstraite(int dim, int nbvec, const DdlElement& tab,
+                             const Tableau<Enum_variable_metrique>& tabv, int nbne, int sup_xi)
+  : tab_ddl(tab), nbddl_sup_xi(sup_xi), dim_base(dim), nbvec_base(nbvec), nomb_noeud(nbne),
+    tab_var(tabv), jacobien_0(0.), jacobien_t(0.), jacobien_tdt(0.), posi_tab(1)
+{
+  Allocation();
+  Init_conteneur_de_retour_methode();
+}
+
+Met_abstraite::Met_abstraite(int dim, int nbvec, int nbne)
+  : tab_ddl(), nbddl_sup_xi(0), dim_base(dim), nbvec_base(nbvec), nomb_noeud(nbne), tab_var(),
+    jacobien_0(0.), jacobien_t(0.), jacobien_tdt(0.), posi_tab(1)
+{
+  Init_pointeurs();
   if (dim < 1 || dim > 3 || nbvec < 1 || nbvec > dim || nbne < 1)
   {
     std::cout << "\n erreur de dimension de la metrique: dim_base= " << dim
@@ -24,337 +156,466 @@ Met_abstraite::Met_abstraite(int dim, int nbvec, int nbne)
               << "\n Met_abstraite::Met_abstraite(...\n";
     Sortie(1);
   }
+  tab_ddl = DdlElement(nbne, dim);
+  for (int r = 1; r <= nbne; r++)
+    for (int i = 1; i <= dim; i++) tab_ddl.Change_Enum(r, i, static_cast<Enum_ddl>(X1 + i - 1));
+  const Enum_variable_metrique liste[] = {
+      iM0, iMt, iMtdt, igiB_0, igiB_t, igiB_tdt, igiH_0, igiH_t, igiH_tdt,
+      igijBB_0, igijBB_t, igijBB_tdt, igijHH_0, igijHH_t, igijHH_tdt, idMtdt,
+      id_giB_tdt, id_giH_tdt, id_gijBB_tdt, id_gijHH_tdt, id_jacobien_tdt};
+  const int n = static_cast<int>(sizeof(liste) / sizeof(liste[0]));
+  tab_var.Change_taille(n);
+  for (int k = 0; k < n; k++) tab_var(k + 1) = liste[k];
   Allocation();
+  Init_conteneur_de_retour_methode();
 }
 
 Met_abstraite::Met_abstraite(const Met_abstraite& a)
-  : dim_base(a.dim_base), nbvec_base(a.nbvec_base), nomb_noeud(a.nomb_noeud),
-    nbddl_x(a.nbddl_x), gijBB_0(nullptr), gijBB_t(nullptr), gijBB_tdt(nullptr),
-    gijHH_0(nullptr), gijHH_t(nullptr), gijHH_tdt(nullptr),
-    jacobien_0(a.jacobien_0), jacobien_t(a.jacobien_t), jacobien_tdt(a.jacobien_tdt)
+  : tab_ddl(a.tab_ddl), nbddl_sup_xi(a.nbddl_sup_xi), dim_base(a.dim_base),
+    nbvec_base(a.nbvec_base), nomb_noeud(a.nomb_noeud), tab_var(a.tab_var),
+    jacobien_0(a.jacobien_0), jacobien_t(a.jacobien_t), jacobien_tdt(a.jacobien_tdt),
+    d_jacobien_t(a.d_jacobien_t), d_jacobien_tdt(a.d_jacobien_tdt), posi_tab(1)
 {
-  Allocation();
-  M0 = a.M0; Mt = a.Mt; Mtdt = a.Mtdt;
-  giB_0 = a.giB_0; giB_t = a.giB_t; giB_tdt = a.giB_tdt;
-  giH_0 = a.giH_0; giH_t = a.giH_t; giH_tdt = a.giH_tdt;
-  *gijBB_0 = *a.gijBB_0; *gijBB_t = *a.gijBB_t; *gijBB_tdt = *a.gijBB_tdt;
-  *gijHH_0 = *a.gijHH_0; *gijHH_t = *a.gijHH_t; *gijHH_tdt = *a.gijHH_tdt;
-  for (int e = 1; e <= nbddl_x; e++)
-  {
-    d_Mtdt(e) = a.d_Mtdt(e);
-    d_giB_tdt(e) = a.d_giB_tdt(e);
-    d_giH_tdt(e) = a.d_giH_tdt(e);
-    *d_gijBB_tdt(e) = *a.d_gijBB_tdt(e);
-    *d_gijHH_tdt(e) = *a.d_gijHH_tdt(e);
-  }
-  d_jacobien_tdt = a.d_jacobien_tdt;
+  Init_pointeurs();
+  CopieTablePoints(V_moy_noeud_t, a.V_moy_noeud_t);
+  CopieTablePoints(V_moy_noeud_tdt, a.V_moy_noeud_tdt);
+  Copie_met(a);
+  Init_conteneur_de_retour_methode();
 }
 
 Met_abstraite::~Met_abstraite() { Deallocation(); }
 
+Met_abstraite& Met_abstraite::operator=(const Met_abstraite& a)
+{
+  if (this == &a) return *this;
+  tab_ddl = a.tab_ddl;
+  nbddl_sup_xi = a.nbddl_sup_xi;
+  dim_base = a.dim_base;
+  nbvec_base = a.nbvec_base;
+  nomb_noeud = a.nomb_noeud;
+  tab_var = a.tab_var;
+  CopieTablePoints(V_moy_noeud_t, a.V_moy_noeud_t);
+  CopieTablePoints(V_moy_noeud_tdt, a.V_moy_noeud_tdt);
+  jacobien_0 = a.jacobien_0; jacobien_t = a.jacobien_t; jacobien_tdt = a.jacobien_tdt;
+  d_jacobien_t = a.d_jacobien_t;
+  d_jacobien_tdt = a.d_jacobien_tdt;
+  Copie_met(a);
+  posi_tab = 1;
+  Init_conteneur_de_retour_methode();
+  return *this;
+}
+
+// ---------------------------------------------------------------------------- storage
+
+int Met_abstraite::Nbddl_x() const { return tab_ddl.NbDdl_famille(X1) + nbddl_sup_xi; }
+int Met_abstraite::Nbddl_v() const { return tab_ddl.NbDdl_famille(V1) + nbddl_sup_xi; }
+
+void Met_abstraite::Creation(Enum_variable_metrique val)
+{
+  const int nx = Nbddl_x();
+  const Coordonnee zero(dim_base);
+  switch (val)
+  {
+    case iM0: M0 = new Coordonnee(zero); break;
+    case iMt: Mt = new Coordonnee(zero); break;
+    case idMt: d_Mt = new Tableau<Coordonnee>(nx, zero); break;
+    case iMtdt: Mtdt = new Coordonnee(zero); break;
+    case idMtdt: d_Mtdt = new Tableau<Coordonnee>(nx, zero); break;
+    case iV0: V0 = new Coordonnee(zero); break;
+    case iVt: Vt = new Coordonnee(zero); break;
+    case idVt: d_Vt = new Tableau<Coordonnee>(nx, zero); break;
+    case iVtdt: Vtdt = new Coordonnee(zero); break;
+    case idVtdt: d_Vtdt = new Tableau<Coordonnee>(nx, zero); break;
+    case igamma0: gamma0 = new Coordonnee(zero); break;
+    case igammat: gammat = new Coordonnee(zero); break;
+    case igammatdt: gammatdt = new Coordonnee(zero); break;
+    case igiB_0: giB_0 = new BaseB(dim_base, nbvec_base, 0.); break;
+    case igiB_t: giB_t = new BaseB(dim_base, nbvec_base, 0.); break;
+    case igiB_tdt: giB_tdt = new BaseB(dim_base, nbvec_base, 0.); break;
+    case igiH_0: giH_0 = new BaseH(dim_base, nbvec_base, 0.); break;
+    case igiH_t: giH_t = new BaseH(dim_base, nbvec_base, 0.); break;
+    case igiH_tdt: giH_tdt = new BaseH(dim_base, nbvec_base, 0.); break;
+    case igijBB_0: gijBB_0 = NevezTenseurBB(nbvec_base); break;
+    case igijBB_t: gijBB_t = NevezTenseurBB(nbvec_base); break;
+    case igijBB_tdt: gijBB_tdt = NevezTenseurBB(nbvec_base); break;
+    case igijHH_0: gijHH_0 = NevezTenseurHH(nbvec_base); break;
+    case igijHH_t: gijHH_t = NevezTenseurHH(nbvec_base); break;
+    case igijHH_tdt: gijHH_tdt = NevezTenseurHH(nbvec_base); break;
+    case id_giB_t: d_giB_t = new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.)); break;
+    case id_giB_tdt: d_giB_tdt = new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.)); break;
+    case id_giH_t: d_giH_t = new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.)); break;
+    case id_giH_tdt: d_giH_tdt = new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.)); break;
+    case id_gijBB_t: case id_gijBB_tdt:
+    {
+      Tableau<TenseurBB*>& t = (val == id_gijBB_t) ? d_gijBB_t : d_gijBB_tdt;
+      t.Change_taille(nx);
+      for (int e = 1; e <= nx; e++) t(e) = NevezTenseurBB(nbvec_base);
+      break;
+    }
+    case id_gijHH_t: case id_gijHH_tdt:
+    {
+      Tableau<TenseurHH*>& t = (val == id_gijHH_t) ? d_gijHH_t : d_gijHH_tdt;
+      t.Change_taille(nx);
+      for (int e = 1; e <= nx; e++) t(e) = NevezTenseurHH(nbvec_base);
+      break;
+    }
+    case id_jacobien_t: d_jacobien_t.Change_taille(nx); break;
+    case id_jacobien_tdt: d_jacobien_tdt.Change_taille(nx); break;
+    case id2_gijBB_tdt:
+      d2_gijBB_tdt.Change_taille(nx, nx);
+      for (int e = 1; e <= nx; e++)
+        for (int f = 1; f <= nx; f++) d2_gijBB_tdt(e, f) = NevezTenseurBB(nbvec_base);
+      break;
+    case igradVmoyBB_t: case igradVmoyBB_tdt:
+    {
+      const bool a_t = (val == igradVmoyBB_t);
+      (a_t ? gradVmoyBB_t : gradVmoyBB_tdt) = NevezTenseurBB(CodeGradient(nbvec_base));
+      Tableau<Coordonnee>& vm = a_t ? V_moy_noeud_t : V_moy_noeud_tdt;
+      vm.Change_taille(nomb_noeud);
+      for (int r = 1; r <= nomb_noeud; r++)
+        if (vm(r).Dimension() != dim_base) vm(r).Change_dim(dim_base);
+      BaseB*& dv = a_t ? dVmoyB_t : dVmoyB_tdt;
+      if (dv == nullptr) dv = new BaseB(dim_base, nbvec_base, 0.);
+      break;
+    }
+    case igradVBB_t: gradVBB_t = NevezTenseurBB(CodeGradient(nbvec_base)); break;
+    case igradVBB_tdt: gradVBB_tdt = NevezTenseurBB(CodeGradient(nbvec_base)); break;
+    case id_gradVmoyBB_t: case id_gradVmoyBB_tdt: case id_gradVBB_t: case id_gradVBB_tdt:
+    {
+      Tableau<TenseurBB*>& t = (val == id_gradVmoyBB_t) ? d_gradVmoyBB_t
+                               : (val == id_gradVmoyBB_tdt) ? d_gradVmoyBB_tdt
+                               : (val == id_gradVBB_t) ? d_gradVBB_t : d_gradVBB_tdt;
+      const int n = (val == id_gradVBB_t || val == id_gradVBB_tdt) ? Nbddl_v() : nx;
+      t.Change_taille(n);
+      for (int e = 1; e <= n; e++) t(e) = NevezTenseurBB(CodeGradient(nbvec_base));
+      break;
+    }
+  }
+}
+
+void Met_abstraite::Liberation(Enum_variable_metrique val)
+{
+  switch (val)
+  {
+    case iM0: Detruit(M0); break;
+    case iMt: Detruit(Mt); break;
+    case idMt: Detruit(d_Mt); break;
+    case iMtdt: Detruit(Mtdt); break;
+    case idMtdt: Detruit(d_Mtdt); break;
+    case iV0: Detruit(V0); break;
+    case iVt: Detruit(Vt); break;
+    case idVt: Detruit(d_Vt); break;
+    case iVtdt: Detruit(Vtdt); break;
+    case idVtdt: Detruit(d_Vtdt); break;
+    case igamma0: Detruit(gamma0); break;
+    case igammat: Detruit(gammat); break;
+    case igammatdt: Detruit(gammatdt); break;
+    case igiB_0: Detruit(giB_0); break;
+    case igiB_t: Detruit(giB_t); break;
+    case igiB_tdt: Detruit(giB_tdt); break;
+    case igiH_0: Detruit(giH_0); break;
+    case igiH_t: Detruit(giH_t); break;
+    case igiH_tdt: Detruit(giH_tdt); break;
+    case igijBB_0: Detruit(gijBB_0); break;
+    case igijBB_t: Detruit(gijBB_t); break;
+    case igijBB_tdt: Detruit(gijBB_tdt); break;
+    case igijHH_0: Detruit(gijHH_0); break;
+    case igijHH_t: Detruit(gijHH_t); break;
+    case igijHH_tdt: Detruit(gijHH_tdt); break;
+    case id_giB_t: Detruit(d_giB_t); break;
+    case id_giB_tdt: Detruit(d_giB_tdt); break;
+    case id_giH_t: Detruit(d_giH_t); break;
+    case id_giH_tdt: Detruit(d_giH_tdt); break;
+    case id_gijBB_t: Vide(d_gijBB_t); break;
+    case id_gijBB_tdt: Vide(d_gijBB_tdt); break;
+    case id_gijHH_t: Vide(d_gijHH_t); break;
+    case id_gijHH_tdt: Vide(d_gijHH_tdt); break;
+    case id_jacobien_t: d_jacobien_t.Change_taille(0); break;
+    case id_jacobien_tdt: d_jacobien_tdt.Change_taille(0); break;
+    case id2_gijBB_tdt: Vide(d2_gijBB_tdt); break;
+    case igradVmoyBB_t: Detruit(gradVmoyBB_t); Detruit(dVmoyB_t); break;
+    case igradVmoyBB_tdt: Detruit(gradVmoyBB_tdt); Detruit(dVmoyB_tdt); break;
+    case igradVBB_t: Detruit(gradVBB_t); break;
+    case igradVBB_tdt: Detruit(gradVBB_tdt); break;
+    case id_gradVmoyBB_t: Vide(d_gradVmoyBB_t); break;
+    case id_gradVmoyBB_tdt: Vide(d_gradVmoyBB_tdt); break;
+    case id_gradVBB_t: Vide(d_gradVBB_t); break;
+    case id_gradVBB_tdt: Vide(d_gradVBB_tdt); break;
+  }
+}
+
+bool Met_abstraite::Existe_conteneur(Enum_variable_metrique val) const
+{
+  switch (val)
+  {
+    case iM0: return M0 != nullptr;
+    case iMt: return Mt != nullptr;
+    case idMt: return d_Mt != nullptr;
+    case iMtdt: return Mtdt != nullptr;
+    case idMtdt: return d_Mtdt != nullptr;
+    case iV0: return V0 != nullptr;
+    case iVt: return Vt != nullptr;
+    case idVt: return d_Vt != nullptr;
+    case iVtdt: return Vtdt != nullptr;
+    case idVtdt: return d_Vtdt != nullptr;
+    case igamma0: return gamma0 != nullptr;
+    case igammat: return gammat != nullptr;
+    case igammatdt: return gammatdt != nullptr;
+    case igiB_0: return giB_0 != nullptr;
+    case igiB_t: return giB_t != nullptr;
+    case igiB_tdt: return giB_tdt != nullptr;
+    case igiH_0: return giH_0 != nullptr;
+    case igiH_t: return giH_t != nullptr;
+    case igiH_tdt: return giH_tdt != nullptr;
+    case igijBB_0: return gijBB_0 != nullptr;
+    case igijBB_t: return gijBB_t != nullptr;
+    case igijBB_tdt: return gijBB_tdt != nullptr;
+    case igijHH_0: return gijHH_0 != nullptr;
+    case igijHH_t: return gijHH_t != nullptr;
+    case igijHH_tdt: return gijHH_tdt != nullptr;
+    case id_giB_t: return d_giB_t != nullptr;
+    case id_giB_tdt: return d_giB_tdt != nullptr;
+    case id_giH_t: return d_giH_t != nullptr;
+    case id_giH_tdt: return d_giH_tdt != nullptr;
+    case id_gijBB_t: return d_gijBB_t.Taille() != 0;
+    case id_gijBB_tdt: return d_gijBB_tdt.Taille() != 0;
+    case id_gijHH_t: return d_gijHH_t.Taille() != 0;
+    case id_gijHH_tdt: return d_gijHH_tdt.Taille() != 0;
+    case id_jacobien_t: return d_jacobien_t.Taille() != 0;
+    case id_jacobien_tdt: return d_jacobien_tdt.Taille() != 0;
+    case id2_gijBB_tdt: return d2_gijBB_tdt.Taille1() != 0;
+    case igradVmoyBB_t: return gradVmoyBB_t != nullptr;
+    case igradVmoyBB_tdt: return gradVmoyBB_tdt != nullptr;
+    case igradVBB_t: return gradVBB_t != nullptr;
+    case igradVBB_tdt: return gradVBB_tdt != nullptr;
+    case id_gradVmoyBB_t: return d_gradVmoyBB_t.Taille() != 0;
+    case id_gradVmoyBB_tdt: return d_gradVmoyBB_tdt.Taille() != 0;
+    case id_gradVBB_t: return d_gradVBB_t.Taille() != 0;
+    case id_gradVBB_tdt: return d_gradVBB_tdt.Taille() != 0;
+  }
+  return false;
+}
+
 void Met_abstraite::Allocation()
 {
-  M0.Change_dim(dim_base); Mt.Change_dim(dim_base); Mtdt.Change_dim(dim_base);
-  const BaseB bB(dim_base, nbvec_base, 0.);
-  const BaseH bH(dim_base, nbvec_base, 0.);
-  giB_0 = bB; giB_t = bB; giB_tdt = bB;
-  giH_0 = bH; giH_t = bH; giH_tdt = bH;
-  gijBB_0 = NevezTenseurBB(nbvec_base); gijBB_t = NevezTenseurBB(nbvec_base);
-  gijBB_tdt = NevezTenseurBB(nbvec_base);
-  gijHH_0 = NevezTenseurHH(nbvec_base); gijHH_t = NevezTenseurHH(nbvec_base);
-  gijHH_tdt = NevezTenseurHH(nbvec_base);
-  d_Mtdt = Tableau<Coordonnee>(nbddl_x, Coordonnee(dim_base));
-  d_giB_tdt = Tableau<BaseB>(nbddl_x, bB);
-  d_giH_tdt = Tableau<BaseH>(nbddl_x, bH);
-  d_gijBB_tdt.Change_taille(nbddl_x);
-  d_gijHH_tdt.Change_taille(nbddl_x);
-  for (int e = 1; e <= nbddl_x; e++)
+  Init_pointeurs();
+  for (int v = iM0; v <= id_gradVBB_tdt; v++)
   {
-    d_gijBB_tdt(e) = NevezTenseurBB(nbvec_base);
-    d_gijHH_tdt(e) = NevezTenseurHH(nbvec_base);
+    const Enum_variable_metrique val = static_cast<Enum_variable_metrique>(v);
+    if (Existe(tab_var, val)) Creation(val);
   }
-  d_jacobien_tdt.Change_taille(nbddl_x);
+}
+
+void Met_abstraite::Deallocation(Tableau<Enum_variable_metrique>& tab)
+{
+  for (int k = 1; k <= tab.Taille(); k++) Liberation(tab(k));
+  posi_tab = 1;
+  // The records keep no pointer to a released container.
   Init_conteneur_de_retour_methode();
+  ex_impli = Impli();
 }
 
 void Met_abstraite::Deallocation()
 {
-  delete gijBB_0; delete gijBB_t; delete gijBB_tdt;
-  delete gijHH_0; delete gijHH_t; delete gijHH_tdt;
-  for (int e = 1; e <= d_gijBB_tdt.Taille(); e++) delete d_gijBB_tdt(e);
-  for (int e = 1; e <= d_gijHH_tdt.Taille(); e++) delete d_gijHH_tdt(e);
+  Deallocation(tab_var);
+  tab_ddl.TailleZero();
+  dim_base = 0;
+  nbvec_base = 0;
+  posi_tab = 1;
+}
+
+void Met_abstraite::Copie_met(const Met_abstraite& s)
+{
+  nbddl_sup_xi = s.nbddl_sup_xi;
+  nomb_noeud = s.nomb_noeud;
+  CopieConteneur(M0, s.M0); CopieConteneur(Mt, s.Mt); CopieConteneur(Mtdt, s.Mtdt);
+  CopieConteneur(d_Mt, s.d_Mt); CopieConteneur(d_Mtdt, s.d_Mtdt);
+  CopieConteneur(V0, s.V0); CopieConteneur(Vt, s.Vt); CopieConteneur(Vtdt, s.Vtdt);
+  CopieConteneur(d_Vt, s.d_Vt); CopieConteneur(d_Vtdt, s.d_Vtdt);
+  CopieConteneur(gamma0, s.gamma0); CopieConteneur(gammat, s.gammat);
+  CopieConteneur(gammatdt, s.gammatdt);
+  CopieConteneur(giB_0, s.giB_0); CopieConteneur(giB_t, s.giB_t); CopieConteneur(giB_tdt, s.giB_tdt);
+  CopieConteneur(giH_0, s.giH_0); CopieConteneur(giH_t, s.giH_t); CopieConteneur(giH_tdt, s.giH_tdt);
+  CopieConteneur(dVmoyB_t, s.dVmoyB_t); CopieConteneur(dVmoyB_tdt, s.dVmoyB_tdt);
+  CopieConteneur(d_giB_t, s.d_giB_t); CopieConteneur(d_giB_tdt, s.d_giB_tdt);
+  CopieConteneur(d_giH_t, s.d_giH_t); CopieConteneur(d_giH_tdt, s.d_giH_tdt);
+  CopieTenseur(gijBB_0, s.gijBB_0); CopieTenseur(gijBB_t, s.gijBB_t);
+  CopieTenseur(gijBB_tdt, s.gijBB_tdt);
+  CopieTenseur(gijHH_0, s.gijHH_0); CopieTenseur(gijHH_t, s.gijHH_t);
+  CopieTenseur(gijHH_tdt, s.gijHH_tdt);
+  CopieTenseur(gradVmoyBB_t, s.gradVmoyBB_t); CopieTenseur(gradVmoyBB_tdt, s.gradVmoyBB_tdt);
+  CopieTenseur(gradVBB_t, s.gradVBB_t); CopieTenseur(gradVBB_tdt, s.gradVBB_tdt);
+  CopieTableTenseurs(d_gijBB_t, s.d_gijBB_t);
+  CopieTableTenseurs(d_gijBB_tdt, s.d_gijBB_tdt);
+  CopieTableTenseurs(d2_gijBB_tdt, s.d2_gijBB_tdt);
+  CopieTableTenseurs(d_gijHH_t, s.d_gijHH_t);
+  CopieTableTenseurs(d_gijHH_tdt, s.d_gijHH_tdt);
+  CopieTableTenseurs(d_gradVmoyBB_t, s.d_gradVmoyBB_t);
+  CopieTableTenseurs(d_gradVmoyBB_tdt, s.d_gradVmoyBB_tdt);
+  CopieTableTenseurs(d_gradVBB_t, s.d_gradVBB_t);
+  CopieTableTenseurs(d_gradVBB_tdt, s.d_gradVBB_tdt);
 }
 
 void Met_abstraite::Init_conteneur_de_retour_methode()
 {
-  ex_impli = Impli();
-  ex_impli.giB_0 = &giB_0; ex_impli.giH_0 = &giH_0;
-  ex_impli.giB_t = &giB_t; ex_impli.giH_t = &giH_t;
-  ex_impli.giB_tdt = &giB_tdt; ex_impli.d_giB_tdt = &d_giB_tdt;
-  ex_impli.giH_tdt = &giH_tdt; ex_impli.d_giH_tdt = &d_giH_tdt;
-  ex_impli.gijBB_0 = gijBB_0; ex_impli.gijHH_0 = gijHH_0;
-  ex_impli.gijBB_t = gijBB_t; ex_impli.gijHH_t = gijHH_t;
-  ex_impli.gijBB_tdt = gijBB_tdt; ex_impli.gijHH_tdt = gijHH_tdt;
-  ex_impli.d_gijBB_tdt = &d_gijBB_tdt; ex_impli.d_gijHH_tdt = &d_gijHH_tdt;
-  ex_impli.jacobien_tdt = &jacobien_tdt; ex_impli.jacobien_t = &jacobien_t;
-  ex_impli.jacobien_0 = &jacobien_0; ex_impli.d_jacobien_tdt = &d_jacobien_tdt;
+  ex_impli.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, d_giB_tdt, giH_tdt, d_giH_tdt,
+                                gijBB_0, gijHH_0, gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt,
+                                gradVmoyBB_t, gradVmoyBB_tdt, gradVBB_tdt, &d_gijBB_tdt,
+                                &d2_gijBB_tdt, &d_gijHH_tdt, &jacobien_tdt, &jacobien_t,
+                                &jacobien_0, &d_jacobien_tdt, &d_gradVmoyBB_t,
+                                &d_gradVmoyBB_tdt, &d_gradVBB_t, &d_gradVBB_tdt);
+  ex_expli.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, gijBB_0, gijHH_0, gijBB_t, gijHH_t,
+                                gradVmoyBB_t, gradVBB_t, &d_gijBB_t, &jacobien_t, &jacobien_0);
+  ex_expli_tdt.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, giH_tdt, gijBB_0,
+                                    gijHH_0, gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt,
+                                    gradVmoyBB_t, gradVmoyBB_tdt, gradVBB_tdt, &d_gijBB_tdt,
+                                    &jacobien_tdt, &jacobien_t, &jacobien_0);
+  ex_gijHH_0_et_giH_0.Mise_a_jour_grandeur(giH_0, gijHH_0);
+  ex_Dynamiq.Mise_a_jour_grandeur(giB_0, giB_tdt, gijBB_0, gijBB_tdt, &jacobien_tdt, &jacobien_0);
+  ex_flambe_lin.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, d_giB_tdt, giH_tdt,
+                                     d_giH_tdt, gijBB_0, gijHH_0, gijBB_t, gijHH_t, gijBB_tdt,
+                                     gijHH_tdt, gradVmoyBB_t, gradVmoyBB_tdt, gradVBB_tdt,
+                                     &d_gijBB_tdt, &d2_gijBB_tdt, &d_gijHH_tdt, &jacobien_tdt,
+                                     &jacobien_t, &jacobien_0, &d_jacobien_tdt, &d_gradVmoyBB_t,
+                                     &d_gradVmoyBB_tdt, &d_gradVBB_t, &d_gradVBB_tdt);
+  umat_cont.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, giH_tdt, gijBB_0, gijHH_0,
+                                 gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt, gradVmoyBB_t,
+                                 gradVmoyBB_tdt, gradVBB_tdt, &jacobien_tdt, &jacobien_t,
+                                 &jacobien_0);
+  ex_InfoImp.Mise_a_jour_grandeur(M0, Mtdt, giB_0, giB_tdt, giH_0, giH_tdt, gijHH_tdt, gijBB_tdt,
+                                  gijBB_0, gijHH_0);
+  ex_InfoExp_t.Mise_a_jour_grandeur(M0, Mt, giB_0, giB_t, giH_0, giH_t, gijHH_t, gijBB_t,
+                                    gijBB_0, gijHH_0);
+  ex_InfoExp_tdt.Mise_a_jour_grandeur(M0, Mtdt, giB_0, giB_tdt, giH_0, giH_tdt, gijHH_tdt,
+                                      gijBB_tdt, gijBB_0, gijHH_0);
+  ex_Info0_t_tdt.Mise_a_jour_grandeur(M0, Mt, Mtdt, giB_0, giB_t, giB_tdt, giH_0, giH_t, giH_tdt);
 }
 
-void Met_abstraite::Verif_tables(const Tableau<Coordonnee>& X, int n, const char* op) const
+// ---------------------------------------------------------------------------- quantity lists
+
+bool Met_abstraite::Existe(Tableau<Enum_variable_metrique>& tab, const Enum_variable_metrique& val)
 {
-  if (n < 1 || n > X.Taille() || n > nomb_noeud)
+  const int n = tab.Taille();
+  if (posi_tab >= n) posi_tab = 1;
+  for (int k = posi_tab; k <= n; k++)
+    if (tab(k) == val) { posi_tab = k; return true; }
+  if (posi_tab > n)
   {
-    std::cout << "\n erreur, nombre de noeuds " << n << " incompatible avec la table de "
-              << X.Taille() << " coordonnees ou avec la metrique (" << nomb_noeud << ")"
-              << "\n Met_abstraite::" << op << "\n";
+    std::cout << "\n erreur dans posi_tab = " << posi_tab << " \n  bool Met_abstraite::Existe(...";
     Sortie(1);
   }
-  for (int r = 1; r <= n; r++)
-    if (X(r).Dimension() != dim_base)
-    {
-      std::cout << "\n erreur, la dimension des coordonnees du noeud " << r << " ("
-                << X(r).Dimension() << ") differe de dim_base= " << dim_base
-                << "\n Met_abstraite::" << op << "\n";
-      Sortie(1);
-    }
+  for (int k = 1; k < posi_tab; k++)
+    if (tab(k) == val) { posi_tab = k; return true; }
+  return false;
 }
 
-void Met_abstraite::Calcul_M(const Tableau<Coordonnee>& X, const Vecteur& phi, int n,
-                             Coordonnee& M, const char* op)
+int Met_abstraite::Existe_num(Tableau<Enum_variable_metrique>& tab, const Enum_variable_metrique& val)
 {
-  Verif_tables(X, n, op);
-  for (int i = 1; i <= dim_base; i++)
+  const int n = tab.Taille();
+  if (posi_tab >= n) posi_tab = 1;
+  if (n == 0)
   {
-    double s = 0.;
-    for (int r = 1; r <= n; r++) s += phi(r) * X(r)(i);
-    M(i) = s;
-  }
-}
-
-void Met_abstraite::Calcul_M0(const Tableau<Coordonnee>& X, const Vecteur& phi, int n)
-{ Calcul_M(X, phi, n, M0, "Calcul_M0"); }
-void Met_abstraite::Calcul_Mt(const Tableau<Coordonnee>& X, const Vecteur& phi, int n)
-{ Calcul_M(X, phi, n, Mt, "Calcul_Mt"); }
-void Met_abstraite::Calcul_Mtdt(const Tableau<Coordonnee>& X, const Vecteur& phi, int n)
-{ Calcul_M(X, phi, n, Mtdt, "Calcul_Mtdt"); }
-
-void Met_abstraite::Calcul_giB(const Tableau<Coordonnee>& X, const Mat_pleine& dphi, int n,
-                               BaseB& giB, const char* op)
-{
-  Verif_tables(X, n, op);
-  if (dphi.Nb_ligne() < nbvec_base || dphi.Nb_colonne() < n)
-  {
-    std::cout << "\n erreur, table des derivees des fonctions d'interpolation de "
-              << dphi.Nb_ligne() << " x " << dphi.Nb_colonne() << " trop petite"
-              << "\n Met_abstraite::" << op << "\n";
+    std::cout << "\n erreur dans posi_tab = " << posi_tab << " \n  int Met_abstraite::Existe(...";
     Sortie(1);
   }
-  for (int a = 1; a <= nbvec_base; a++)
+  for (int k = 1; k <= n; k++)
+    if (tab(k) == val) { posi_tab = k; return k; }
+  return 0;
+}
+
+void Met_abstraite::PlusInitVariables(Tableau<Enum_variable_metrique>& tab)
+{
+  const int n = tab.Taille();
+  Tableau<bool> marque(n, false);
+  for (int v = iM0; v <= id_gradVBB_tdt; v++)
   {
-    CoordonneeB& g = giB.CoordoB(a);
-    for (int i = 1; i <= dim_base; i++)
+    const Enum_variable_metrique val = static_cast<Enum_variable_metrique>(v);
+    if (Existe(tab, val) && !Existe_conteneur(val))
     {
-      double s = 0.;
-      for (int r = 1; r <= n; r++) s += dphi(a, r) * X(r)(i);
-      g(i) = s;
+      Creation(val);
+      marque(Existe_num(tab, val)) = true;
     }
   }
+  int nb = 0;
+  for (int k = 1; k <= n; k++)
+    if (marque(k)) nb++;
+  int ancien = tab_var.Taille();
+  tab_var.Change_taille(ancien + nb);
+  for (int k = 1; k <= n; k++)
+    if (marque(k)) tab_var(++ancien) = tab(k);
+  posi_tab = 1;
+  Init_conteneur_de_retour_methode();
 }
 
-void Met_abstraite::Calcul_giB_0(const Tableau<Coordonnee>& X, const Mat_pleine& dphi, int n, const Vecteur&)
-{ Calcul_giB(X, dphi, n, giB_0, "Calcul_giB_0"); }
-void Met_abstraite::Calcul_giB_t(const Tableau<Coordonnee>& X, const Mat_pleine& dphi, int n, const Vecteur&)
-{ Calcul_giB(X, dphi, n, giB_t, "Calcul_giB_t"); }
-void Met_abstraite::Calcul_giB_tdt(const Tableau<Coordonnee>& X, const Mat_pleine& dphi, int n, const Vecteur&)
-{ Calcul_giB(X, dphi, n, giB_tdt, "Calcul_giB_tdt"); }
-
-void Met_abstraite::Calcul_gijBB(const BaseB& giB, TenseurBB& gij)
+void Met_abstraite::Dim_NbVec(int dim, int nbvec, DdlElement& tab, int nbnoeud)
 {
-  const int nb = giB.NbVecteur();
-  for (int a = 1; a <= nb; a++)
-    for (int b = 1; b <= a; b++)
-      gij.Coor(a, b) = giB(a).ScalBB(giB(b));
+  if (dim_base == 0) dim_base = dim;
+  if (nbvec_base == 0) nbvec_base = nbvec;
+  if (tab_ddl.NbDdl() == 0) tab_ddl = tab;
+  nomb_noeud = nbnoeud;
 }
 
-void Met_abstraite::Calcul_gijBB_0() { Calcul_gijBB(giB_0, *gijBB_0); }
-void Met_abstraite::Calcul_gijBB_t() { Calcul_gijBB(giB_t, *gijBB_t); }
-void Met_abstraite::Calcul_gijBB_tdt() { Calcul_gijBB(giB_tdt, *gijBB_tdt); }
-void Met_abstraite::Calcul_gijHH_0() { *gijHH_0 = gijBB_0->Inverse(); }
-void Met_abstraite::Calcul_gijHH_t() { *gijHH_t = gijBB_t->Inverse(); }
-void Met_abstraite::Calcul_gijHH_tdt() { *gijHH_tdt = gijBB_tdt->Inverse(); }
-
-void Met_abstraite::Calcul_giH(const BaseB& giB, const TenseurHH& gijHH, BaseH& giH)
+bool Met_abstraite::Existe_conteneur_acceleration() const
 {
-  const int nb = giB.NbVecteur();
-  const int dim = giB.Dimension();
-  for (int a = 1; a <= nb; a++)
-  {
-    CoordonneeH& h = giH.CoordoH(a);
-    h.Zero();
-    for (int b = 1; b <= nb; b++)
-    {
-      const double gab = gijHH(a, b);
-      const CoordonneeB& gb = giB(b);
-      for (int i = 1; i <= dim; i++) h(i) += gab * gb(i);
-    }
-  }
+  return gamma0 != nullptr && gammat != nullptr && gammatdt != nullptr;
 }
 
-void Met_abstraite::Calcul_giH_0() { Calcul_giH(giB_0, *gijHH_0, giH_0); }
-void Met_abstraite::Calcul_giH_t() { Calcul_giH(giB_t, *gijHH_t, giH_t); }
-void Met_abstraite::Calcul_giH_tdt() { Calcul_giH(giB_tdt, *gijHH_tdt, giH_tdt); }
-void Met_abstraite::Jacobien_0() { jacobien_0 = Util::ProduitMixte(giB_0); }
-void Met_abstraite::Jacobien_t() { jacobien_t = Util::ProduitMixte(giB_t); }
-void Met_abstraite::Jacobien_tdt() { jacobien_tdt = Util::ProduitMixte(giB_tdt); }
+// ---------------------------------------------------------------------------- values written back
 
-void Met_abstraite::Calcul_d_Mtdt(const Vecteur& phi, int n)
+void Met_abstraite::Recup_grandeur_0(const BaseB& gB, const BaseH& gH, const TenseurBB& gBB,
+                                     const TenseurHH& gHH, double J)
 {
-  for (int r = 1; r <= n; r++)
-    for (int i = 1; i <= dim_base; i++)
-    {
-      Coordonnee& d = d_Mtdt((r - 1) * dim_base + i);
-      d.Zero();
-      d(i) = phi(r);
-    }
+  ex_expli.Recup_grandeur_0(gB, gH, gBB, gHH, J);
 }
 
-void Met_abstraite::D_giB_tdt(const Mat_pleine& dphi, int n, const Vecteur&)
+void Met_abstraite::Recup_grandeur_0_t(const BaseB& gB0, const BaseH& gH0, const BaseB& gBt,
+                                       const BaseH& gHt, const TenseurBB& gBB0,
+                                       const TenseurHH& gHH0, const TenseurBB& gBBt,
+                                       const TenseurHH& gHHt, const TenseurBB& gradVmoyt,
+                                       double Jt, double J0)
 {
-  for (int r = 1; r <= n; r++)
-    for (int i = 1; i <= dim_base; i++)
-    {
-      BaseB& d = d_giB_tdt((r - 1) * dim_base + i);
-      for (int a = 1; a <= nbvec_base; a++)
-      {
-        CoordonneeB& v = d.CoordoB(a);
-        v.Zero();
-        v(i) = dphi(a, r);
-      }
-    }
+  // The full record, whatever ex_impli holds after a partial release.
+  Impli ex;
+  ex.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, d_giB_tdt, giH_tdt, d_giH_tdt,
+                          gijBB_0, gijHH_0, gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt, gradVmoyBB_t,
+                          gradVmoyBB_tdt, gradVBB_tdt, &d_gijBB_tdt, &d2_gijBB_tdt, &d_gijHH_tdt,
+                          &jacobien_tdt, &jacobien_t, &jacobien_0, &d_jacobien_tdt,
+                          &d_gradVmoyBB_t, &d_gradVmoyBB_tdt, &d_gradVBB_t, &d_gradVBB_tdt);
+  ex.Recup_grandeur_0_t(gB0, gH0, gBt, gHt, gBB0, gHH0, gBBt, gHHt, gradVmoyt, Jt, J0);
 }
 
-void Met_abstraite::D_giH_tdt()
+void Met_abstraite::Recup_grandeur_0_t(const BaseB& gB0, const BaseH& gH0, const BaseB& gBt,
+                                       const BaseH& gHt, const TenseurBB& gBB0,
+                                       const TenseurHH& gHH0, const TenseurBB& gBBt,
+                                       const TenseurHH& gHHt, double Jt, double J0)
 {
-  for (int e = 1; e <= nbddl_x; e++)
-  {
-    const BaseB& dgB = d_giB_tdt(e);
-    BaseH& dgH = d_giH_tdt(e);
-    for (int a = 1; a <= nbvec_base; a++)
-    {
-      CoordonneeH& v = dgH.CoordoH(a);
-      v.Zero();
-      const CoordonneeH& ga = giH_tdt(a);
-      for (int b = 1; b <= nbvec_base; b++)
-      {
-        // dg_b . g^a, a plain sum of components
-        double s = 0.;
-        for (int i = 1; i <= dim_base; i++) s += dgB(b)(i) * ga(i);
-        const CoordonneeH& gb = giH_tdt(b);
-        for (int i = 1; i <= dim_base; i++) v(i) -= s * gb(i);
-      }
-    }
-  }
+  *giB_0 = gB0; *giH_0 = gH0; *giB_t = gBt; *giH_t = gHt;
+  *gijBB_0 = gBB0; *gijHH_0 = gHH0; *gijBB_t = gBBt; *gijHH_t = gHHt;
+  jacobien_t = Jt; jacobien_0 = J0;
 }
 
-void Met_abstraite::D_gijBB_tdt()
-{
-  for (int e = 1; e <= nbddl_x; e++)
-  {
-    const BaseB& dgB = d_giB_tdt(e);
-    TenseurBB& t = *d_gijBB_tdt(e);
-    for (int a = 1; a <= nbvec_base; a++)
-      for (int b = 1; b <= a; b++)
-        t.Coor(a, b) = dgB(a).ScalBB(giB_tdt(b)) + dgB(b).ScalBB(giB_tdt(a));
-  }
-}
+// ---------------------------------------------------------------------------- printed form
 
-void Met_abstraite::D_gijHH_tdt()
+void Met_abstraite::Affiche() const
 {
-  for (int e = 1; e <= nbddl_x; e++)
-  {
-    const BaseH& dgH = d_giH_tdt(e);
-    TenseurHH& t = *d_gijHH_tdt(e);
-    for (int a = 1; a <= nbvec_base; a++)
-      for (int b = 1; b <= a; b++)
-        t.Coor(a, b) = dgH(a).ScalHH(giH_tdt(b)) + dgH(b).ScalHH(giH_tdt(a));
-  }
-}
-
-void Met_abstraite::Djacobien_tdt()
-{
-  switch (nbvec_base)
-  {
-    case 3:
-      for (int e = 1; e <= nbddl_x; e++)
-      {
-        const BaseB& d = d_giB_tdt(e);
-        d_jacobien_tdt(e) = Util::DeterminantB(d(1), giB_tdt(2), giB_tdt(3))
-                            + Util::DeterminantB(giB_tdt(1), d(2), giB_tdt(3))
-                            + Util::DeterminantB(giB_tdt(1), giB_tdt(2), d(3));
-      }
-      break;
-    case 2:
-      if (dim_base == 2)
-      {
-        for (int e = 1; e <= nbddl_x; e++)
-        {
-          const BaseB& d = d_giB_tdt(e);
-          d_jacobien_tdt(e) = Util::DeterminantB(d(1), giB_tdt(2))
-                              + Util::DeterminantB(giB_tdt(1), d(2));
-        }
-      }
-      else
-      {
-        // derivative of |g1 x g2|
-        const Coordonnee v = Util::ProdVec_coorBN(giB_tdt(1), giB_tdt(2));
-        for (int e = 1; e <= nbddl_x; e++)
-        {
-          const BaseB& d = d_giB_tdt(e);
-          const Coordonnee w = Util::ProdVec_coorBN(d(1), giB_tdt(2))
-                               + Util::ProdVec_coorBN(giB_tdt(1), d(2));
-          d_jacobien_tdt(e) = (w * v) / jacobien_tdt;
-        }
-      }
-      break;
-    case 1:
-      std::cout << "\n **** erreur le calcul de la variation du jacobien n'est pas définit "
-                << " dans le cas d'une métrique à un vecteur "
-                << "\n Met_abstraite::Djacobien_tdt()";
-      Sortie(1);
-    default:
-      std::cout << "\n taille incorecte,Met_abstraite::Djacobien_tdt() \n";
-      Sortie(1);
-  }
-}
-
-const Met_abstraite::Impli& Met_abstraite::Cal_implicit(
-    const Tableau<Coordonnee>& X0, const Tableau<Coordonnee>& Xt, const Tableau<Coordonnee>& Xtdt,
-    const Mat_pleine& dphi, int n, const Vecteur& phi, bool premier_calcul, bool avec_D)
-{
-  if (premier_calcul)
-  {
-    Calcul_giB_0(X0, dphi, n, phi);
-    Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_giH_0(); Jacobien_0();
-    Calcul_giB_t(Xt, dphi, n, phi);
-    Calcul_gijBB_t(); Calcul_gijHH_t(); Calcul_giH_t(); Jacobien_t();
-  }
-  Calcul_giB_tdt(Xtdt, dphi, n, phi);
-  Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Jacobien_tdt(); Calcul_giH_tdt();
-  if (avec_D)
-  {
-    D_giB_tdt(dphi, n, phi);
-    D_gijBB_tdt(); D_giH_tdt(); D_gijHH_tdt(); Djacobien_tdt();
-  }
-  LibereTenseur();
-  return ex_impli;
-}
-
-void Met_abstraite::Recup_grandeur_0_t(const BaseB& giB0, const BaseH& giH0, const BaseB& giBt,
-                                       const BaseH& giHt, const TenseurBB& gijBB0,
-                                       const TenseurHH& gijHH0, const TenseurBB& gijBBt,
-                                       const TenseurHH& gijHHt, double jact, double jac0)
-{
-  giB_0 = giB0; giH_0 = giH0; giB_t = giBt; giH_t = giHt;
-  *gijBB_0 = gijBB0; *gijHH_0 = gijHH0; *gijBB_t = gijBBt; *gijHH_t = gijHHt;
-  jacobien_t = jact; jacobien_0 = jac0;
+  std::cout << "\n -- info elements de base de la metrique -- ";
+  const BaseB* bB[3] = {giB_0, giB_t, giB_tdt};
+  const char* nB[3] = {"\n giB_0: ", "\n giB_t: ", "\n giB_tdt: "};
+  for (int k = 0; k < 3; k++)
+    if (bB[k] != nullptr) { std::cout << nB[k]; bB[k]->Affiche(); }
+  const BaseH* bH[3] = {giH_0, giH_t, giH_tdt};
+  const char* nH[3] = {"\n giH_0: ", "\n giH_t: ", "\n giH_tdt: "};
+  for (int k = 0; k < 3; k++)
+    if (bH[k] != nullptr) { std::cout << nH[k]; bH[k]->Affiche(); }
+  const TenseurBB* tB[3] = {gijBB_0, gijBB_t, gijBB_tdt};
+  const char* ntB[3] = {"\n gijBB_0: ", "\n gijBB_t: ", "\n gijBB_tdt: "};
+  for (int k = 0; k < 3; k++)
+    if (tB[k] != nullptr) { std::cout << ntB[k]; tB[k]->Ecriture(std::cout); }
+  const TenseurHH* tH[3] = {gijHH_0, gijHH_t, gijHH_tdt};
+  const char* ntH[3] = {"\n gijHH_0: ", "\n gijHH_t: ", "\n gijHH_tdt: "};
+  for (int k = 0; k < 3; k++)
+    if (tH[k] != nullptr) { std::cout << ntH[k]; tH[k]->Ecriture(std::cout); }
+  std::cout << "\n jacobien_0= " << jacobien_0 << " jacobien_t= " << jacobien_t
+            << " jacobien_tdt= " << jacobien_tdt;
+  std::cout << "\n -- fin info elements de metrique --" << std::flush;
 }

@@ -1,0 +1,430 @@
+// Metric at a point: positions, natural and dual bases, metric tensors, Jacobians and the
+// interpolated nodal scalar.
+
+#include "kinematics/Met_abstraite.h"
+
+#include <iostream>
+
+#include "Resolin/Mat_pleine.h"
+#include "frame/Sortie.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/Util.h"
+#include "mesh/Noeud.h"
+#include "tensors/TenseurBB.h"
+#include "tensors/TenseurHH.h"
+
+namespace {
+
+// Stops with the two lines of a missing container.
+void Manque(const char* ligne1, const char* ligne2)
+{
+  std::cout << ligne1 << ligne2;
+  Sortie(1);
+}
+
+// M(i) = sum_r phi_r X_r(i), X(r) giving node r's coordinates.
+template <class G> void SommePoint(G X, const Vecteur& phi, int n, Coordonnee& M)
+{
+  const int dim = M.Dimension();
+  M.Zero();
+  for (int r = 1; r <= n; r++)
+  {
+    const Coordonnee& x = X(r);
+    const double p = phi(r);
+    for (int i = 1; i <= dim; i++) M(i) += p * x(i);
+  }
+}
+
+// g_a(i) = sum_r dphi(a,r) X_r(i), one read of each node's coordinates.
+template <class G> void SommeBase(G X, const Mat_pleine& dphi, int n, BaseB& giB)
+{
+  const int nbvec = giB.NbVecteur();
+  const int dim = giB.Dimension();
+  for (int a = 1; a <= nbvec; a++) giB.CoordoB(a).Zero();
+  for (int r = 1; r <= n; r++)
+  {
+    const Coordonnee& x = X(r);
+    for (int a = 1; a <= nbvec; a++)
+    {
+      CoordonneeB& g = giB.CoordoB(a);
+      const double d = dphi(a, r);
+      for (int i = 1; i <= dim; i++) g(i) += d * x(i);
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------- positions
+
+void Met_abstraite::Calcul_M0(const Tableau<Noeud*>& tab, const Vecteur& phi, int n)
+{
+  if (M0 == nullptr)
+    Manque("\nErreur : le point a t=0 n'est pas dimensionne !\n", "void Met_abstraite::Calcul_M0 \n");
+  SommePoint([&](int r) -> const Coordonnee& { return tab(r)->Coord0(); }, phi, n, *M0);
+}
+
+void Met_abstraite::Calcul_Mt(const Tableau<Noeud*>& tab, const Vecteur& phi, int n)
+{
+  if (Mt == nullptr)
+    Manque("\nErreur : le point a t n'est pas dimensionne !\n", "void Met_abstraite::Calcul_Mt \n");
+  SommePoint([&](int r) { return tab(r)->Coord1(); }, phi, n, *Mt);
+}
+
+void Met_abstraite::Calcul_Mtdt(const Tableau<Noeud*>& tab, const Vecteur& phi, int n)
+{
+  if (Mtdt == nullptr)
+    Manque("\nErreur : le point a t+dt n'est pas dimensionne !\n", "void Met_abstraite::Calcul_Mtdt \n");
+  SommePoint([&](int r) -> const Coordonnee& { return *tab(r)->Coord2(); }, phi, n, *Mtdt);
+}
+
+// ---------------------------------------------------------------------------- natural bases
+
+void Met_abstraite::Calcul_giB_0(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n, const Vecteur&)
+{
+  if (giB_0 == nullptr)
+    Manque("\nErreur : la base a t=0 n'est pas dimensionne !\n", "void Met_abstraite::Calcul_giB_0 \n");
+  SommeBase([&](int r) -> const Coordonnee& { return tab(r)->Coord0(); }, dphi, n, *giB_0);
+}
+
+void Met_abstraite::Calcul_giB_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n, const Vecteur&)
+{
+  if (giB_t == nullptr)
+    Manque("\nErreur : la base a t n'est pas dimensionne !\n", "void Met_abstraite::Calcul_giB_t \n");
+  SommeBase([&](int r) { return tab(r)->Coord1(); }, dphi, n, *giB_t);
+}
+
+void Met_abstraite::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n, const Vecteur&)
+{
+  if (giB_tdt == nullptr)
+    Manque("\nErreur : la base a t+dt n'est pas dimensionne !\n", "void Met_abstraite::Calcul_giB_tdt \n");
+  SommeBase([&](int r) -> const Coordonnee& { return *tab(r)->Coord2(); }, dphi, n, *giB_tdt);
+}
+
+// ---------------------------------------------------------------------------- metric tensors
+
+void Met_abstraite::Calcul_gijBB(const BaseB& giB, TenseurBB& gij)
+{
+  const int nb = giB.NbVecteur();
+  for (int a = 1; a <= nb; a++)
+    for (int b = 1; b <= a; b++) gij.Coor(a, b) = giB(a).ScalBB(giB(b));
+}
+
+void Met_abstraite::Calcul_gijBB_0()
+{
+  if (giB_0 == nullptr || gijBB_0 == nullptr)
+    Manque("\nErreur : la base et/ou metrique a t=0 n'est pas defini !\n", "Calcul_gijBB_0 \n");
+  Calcul_gijBB(*giB_0, *gijBB_0);
+}
+
+void Met_abstraite::Calcul_gijBB_t()
+{
+  if (giB_t == nullptr || gijBB_t == nullptr)
+    Manque("\nErreur : la base et/ou metrique a t n'est pas defini !\n", "Calcul_gijBB_t \n");
+  Calcul_gijBB(*giB_t, *gijBB_t);
+}
+
+void Met_abstraite::Calcul_gijBB_tdt()
+{
+  if (giB_tdt == nullptr || gijBB_tdt == nullptr)
+    Manque("\nErreur : la base et/ou metrique a t+dt n'est pas defini !\n", "Calcul_gijBB_tdt \n");
+  Calcul_gijBB(*giB_tdt, *gijBB_tdt);
+}
+
+void Met_abstraite::Calcul_gijHH_0()
+{
+  if (giB_0 == nullptr || gijBB_0 == nullptr || gijHH_0 == nullptr)
+    Manque("\nErreur : la base ou la metrique cov ou contra ne sont   definis !\n", "Calcul_gijHH_0 \n");
+  *gijHH_0 = gijBB_0->Inverse();
+}
+
+void Met_abstraite::Calcul_gijHH_t()
+{
+  if (giB_t == nullptr || gijBB_t == nullptr || gijHH_t == nullptr)
+    Manque("\nErreur : la base et la metrique n'est pas defini !\n", "Calcul_gijHH_t \n");
+  *gijHH_t = gijBB_t->Inverse();
+}
+
+void Met_abstraite::Calcul_gijHH_tdt()
+{
+  if (giB_tdt == nullptr || gijBB_tdt == nullptr || gijHH_tdt == nullptr)
+    Manque("\nErreur : la base et la metrique n'est pas defini !\n", "Calcul_gijHH_tdt \n");
+  *gijHH_tdt = gijBB_tdt->Inverse();
+}
+
+// ---------------------------------------------------------------------------- dual bases
+
+void Met_abstraite::Calcul_giH(const BaseB* giB, const TenseurHH* gijHH, BaseH* giH)
+{
+  if (giB == nullptr || gijHH == nullptr || giH == nullptr)
+  {
+    std::cout << "\nErreur : la base naturelle  n'existe pas !\n"
+              << "Erreur : la base metrique contravariante  n'existe pas !\n"
+              << "Calcul_giH \n";
+    Sortie(1);
+  }
+  const int nb = giB->NbVecteur();
+  const int dim = giB->Dimension();
+  for (int a = 1; a <= nb; a++)
+  {
+    CoordonneeH& h = giH->CoordoH(a);
+    h.Zero();
+    for (int b = 1; b <= nb; b++)
+    {
+      const double gab = (*gijHH)(a, b);
+      const CoordonneeB& gb = (*giB)(b);
+      for (int i = 1; i <= dim; i++) h(i) += gab * gb(i);
+    }
+  }
+}
+
+void Met_abstraite::Calcul_giH_0() { Calcul_giH(giB_0, gijHH_0, giH_0); }
+void Met_abstraite::Calcul_giH_t() { Calcul_giH(giB_t, gijHH_t, giH_t); }
+void Met_abstraite::Calcul_giH_tdt() { Calcul_giH(giB_tdt, gijHH_tdt, giH_tdt); }
+
+// ---------------------------------------------------------------------------- Jacobians
+
+void Met_abstraite::Jacobien_0()
+{
+  if (giB_0 == nullptr || gijBB_0 == nullptr)
+    Manque("\nErreur : la  metrique n'est pas defini a t=0 !\n", "Met_abstraite::Jacobien_0 \n");
+  jacobien_0 = Util::ProduitMixte(*giB_0);
+}
+
+void Met_abstraite::Jacobien_t()
+{
+  if (giB_t == nullptr || gijBB_t == nullptr)
+    Manque("\nErreur : la  metrique n'est pas defini a t !\n", "Met_abstraite::Jacobien_t \n");
+  jacobien_t = Util::ProduitMixte(*giB_t);
+}
+
+void Met_abstraite::Jacobien_tdt()
+{
+  if (giB_tdt == nullptr || gijBB_tdt == nullptr)
+    Manque("\nErreur : la  metrique n'est pas defini a tdt !\n", "Met_abstraite::Jacobien_tdt \n");
+  jacobien_tdt = Util::ProduitMixte(*giB_tdt);
+}
+
+// ---------------------------------------------------------------------------- interpolated scalar
+
+double Met_abstraite::DonneeInterpoleeScalaire(const Tableau<Noeud*>& tab, const Vecteur& phi, int n,
+                                               Enum_ddl enu, Enum_dure temps) const
+{
+  if (!tab(1)->Existe_ici(enu))
+  {
+    std::cout << "\n\n *** erreur, la grandeur " << Nom_ddl(enu)
+              << " n'existe pas aux noeuds  on ne peut pas l'interpoler ";
+    Sortie(1);
+  }
+  double val = 0.;
+  switch (temps)
+  {
+    case TEMPS_0: for (int r = 1; r <= n; r++) val += phi(r) * tab(r)->Valeur_0(enu); break;
+    case TEMPS_t: for (int r = 1; r <= n; r++) val += phi(r) * tab(r)->Valeur_t(enu); break;
+    case TEMPS_tdt: for (int r = 1; r <= n; r++) val += phi(r) * tab(r)->Valeur_tdt(enu); break;
+    default: break;
+  }
+  return val;
+}
+
+Tableau<double>& Met_abstraite::DerDonneeInterpoleeScalaire(Tableau<double>& t, const Tableau<Noeud*>&,
+                                                            const Vecteur& phi, int n, Enum_ddl) const
+{
+  t.Change_taille(n);
+  for (int r = 1; r <= n; r++) t(r) = phi(r);
+  return t;
+}
+
+CoordonneeB& Met_abstraite::GradDonneeInterpoleeScalaire(CoordonneeB& grad, const Tableau<Noeud*>& tab,
+                                                         const Mat_pleine& dphi, int n, Enum_ddl enu,
+                                                         Enum_dure temps) const
+{
+  grad.Zero();
+  if (temps != TEMPS_0 && temps != TEMPS_t && temps != TEMPS_tdt) return grad;
+  for (int a = 1; a <= nbvec_base; a++)
+  {
+    double s = 0.;
+    for (int r = 1; r <= n; r++)
+    {
+      const double v = (temps == TEMPS_0) ? tab(r)->Valeur_0(enu)
+                       : (temps == TEMPS_t) ? tab(r)->Valeur_t(enu) : tab(r)->Valeur_tdt(enu);
+      s += dphi(a, r) * v;
+    }
+    grad(a) = s;
+  }
+  return grad;
+}
+
+Tableau<CoordonneeB>& Met_abstraite::DerGradDonneeInterpoleeScalaire(
+    Tableau<CoordonneeB>& t, const Tableau<Noeud*>&, const Vecteur&, const Mat_pleine& dphi, int n,
+    Enum_ddl) const
+{
+  t.Change_taille(n);
+  for (int r = 1; r <= n; r++)
+    for (int a = 1; a <= nbvec_base; a++) t(r)(a) = dphi(a, r);
+  return t;
+}
+
+Tableau2<CoordonneeB>* Met_abstraite::Der2GradDonneeInterpoleeScalaire(
+    Tableau2<CoordonneeB>*, const Tableau<Noeud*>&, const Vecteur&, const Mat_pleine&, int,
+    Enum_ddl) const
+{
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------- point accessors
+
+const Coordonnee& Met_abstraite::PointM_0(const Tableau<Noeud*>& tab, const Vecteur& phi)
+{
+  Calcul_M0(tab, phi, nomb_noeud);
+  return *M0;
+}
+
+const Coordonnee& Met_abstraite::PointM_t(const Tableau<Noeud*>& tab, const Vecteur& phi)
+{
+  Calcul_Mt(tab, phi, nomb_noeud);
+  return *Mt;
+}
+
+const Coordonnee& Met_abstraite::PointM_tdt(const Tableau<Noeud*>& tab, const Vecteur& phi)
+{
+  Calcul_Mtdt(tab, phi, nomb_noeud);
+  return *Mtdt;
+}
+
+const BaseB& Met_abstraite::BaseNat_0(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi)
+{
+  Calcul_giB_0(tab, dphi, nomb_noeud, phi);
+  return *giB_0;
+}
+
+const BaseB& Met_abstraite::BaseNat_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi)
+{
+  Calcul_giB_t(tab, dphi, nomb_noeud, phi);
+  return *giB_t;
+}
+
+const BaseB& Met_abstraite::BaseNat_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi)
+{
+  Calcul_giB_tdt(tab, dphi, nomb_noeud, phi);
+  return *giB_tdt;
+}
+
+void Met_abstraite::BaseND_0(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi,
+                             BaseB& gB, BaseH& gH)
+{
+  Calcul_giB_0(tab, dphi, nomb_noeud, phi);
+  Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_giH_0();
+  gB = *giB_0; gH = *giH_0;
+}
+
+void Met_abstraite::BaseND_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi,
+                             BaseB& gB, BaseH& gH)
+{
+  Calcul_giB_t(tab, dphi, nomb_noeud, phi);
+  Calcul_gijBB_t(); Calcul_gijHH_t(); Calcul_giH_t();
+  gB = *giB_t; gH = *giH_t;
+}
+
+void Met_abstraite::BaseND_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi,
+                               BaseB& gB, BaseH& gH)
+{
+  Calcul_giB_tdt(tab, dphi, nomb_noeud, phi);
+  Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Calcul_giH_tdt();
+  gB = *giB_tdt; gH = *giH_tdt;
+}
+
+double Met_abstraite::JacobienInitial(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n,
+                                      const Vecteur& phi)
+{
+  Calcul_giB_0(tab, dphi, n, phi);
+  Jacobien_0();
+  return jacobien_0;
+}
+
+// ---------------------------------------------------------------------------- coordinate tables
+
+void Met_abstraite::Verif_tables(const Tableau<Coordonnee>& X, int n, const char* op) const
+{
+  if (n < 1 || n > X.Taille() || n > nomb_noeud)
+  {
+    std::cout << "\n erreur, nombre de noeuds " << n << " incompatible avec la table de "
+              << X.Taille() << " coordonnees ou avec la metrique (" << nomb_noeud << ")"
+              << "\n Met_abstraite::" << op << "\n";
+    Sortie(1);
+  }
+  for (int r = 1; r <= n; r++)
+    if (X(r).Dimension() != dim_base)
+    {
+      std::cout << "\n erreur, la dimension des coordonnees du noeud " << r << " ("
+                << X(r).Dimension() << ") differe de dim_base= " << dim_base
+                << "\n Met_abstraite::" << op << "\n";
+      Sortie(1);
+    }
+}
+
+void Met_abstraite::Calcul_M0(const Tableau<Coordonnee>& X, const Vecteur& phi, int n)
+{
+  if (M0 == nullptr)
+    Manque("\nErreur : le point a t=0 n'est pas dimensionne !\n", "void Met_abstraite::Calcul_M0 \n");
+  Verif_tables(X, n, "Calcul_M0");
+  SommePoint([&](int r) -> const Coordonnee& { return X(r); }, phi, n, *M0);
+}
+
+void Met_abstraite::Calcul_Mt(const Tableau<Coordonnee>& X, const Vecteur& phi, int n)
+{
+  if (Mt == nullptr)
+    Manque("\nErreur : le point a t n'est pas dimensionne !\n", "void Met_abstraite::Calcul_Mt \n");
+  Verif_tables(X, n, "Calcul_Mt");
+  SommePoint([&](int r) -> const Coordonnee& { return X(r); }, phi, n, *Mt);
+}
+
+void Met_abstraite::Calcul_Mtdt(const Tableau<Coordonnee>& X, const Vecteur& phi, int n)
+{
+  if (Mtdt == nullptr)
+    Manque("\nErreur : le point a t+dt n'est pas dimensionne !\n", "void Met_abstraite::Calcul_Mtdt \n");
+  Verif_tables(X, n, "Calcul_Mtdt");
+  SommePoint([&](int r) -> const Coordonnee& { return X(r); }, phi, n, *Mtdt);
+}
+
+namespace {
+void VerifDphi(const Mat_pleine& dphi, int nbvec, int n, const char* op)
+{
+  if (dphi.Nb_ligne() < nbvec || dphi.Nb_colonne() < n)
+  {
+    std::cout << "\n erreur, table des derivees des fonctions d'interpolation de "
+              << dphi.Nb_ligne() << " x " << dphi.Nb_colonne() << " trop petite"
+              << "\n Met_abstraite::" << op << "\n";
+    Sortie(1);
+  }
+}
+}  // namespace
+
+void Met_abstraite::Calcul_giB_0(const Tableau<Coordonnee>& X, const Mat_pleine& dphi, int n, const Vecteur&)
+{
+  if (giB_0 == nullptr)
+    Manque("\nErreur : la base a t=0 n'est pas dimensionne !\n", "void Met_abstraite::Calcul_giB_0 \n");
+  Verif_tables(X, n, "Calcul_giB_0");
+  VerifDphi(dphi, nbvec_base, n, "Calcul_giB_0");
+  SommeBase([&](int r) -> const Coordonnee& { return X(r); }, dphi, n, *giB_0);
+}
+
+void Met_abstraite::Calcul_giB_t(const Tableau<Coordonnee>& X, const Mat_pleine& dphi, int n, const Vecteur&)
+{
+  if (giB_t == nullptr)
+    Manque("\nErreur : la base a t n'est pas dimensionne !\n", "void Met_abstraite::Calcul_giB_t \n");
+  Verif_tables(X, n, "Calcul_giB_t");
+  VerifDphi(dphi, nbvec_base, n, "Calcul_giB_t");
+  SommeBase([&](int r) -> const Coordonnee& { return X(r); }, dphi, n, *giB_t);
+}
+
+void Met_abstraite::Calcul_giB_tdt(const Tableau<Coordonnee>& X, const Mat_pleine& dphi, int n, const Vecteur&)
+{
+  if (giB_tdt == nullptr)
+    Manque("\nErreur : la base a t+dt n'est pas dimensionne !\n", "void Met_abstraite::Calcul_giB_tdt \n");
+  Verif_tables(X, n, "Calcul_giB_tdt");
+  VerifDphi(dphi, nbvec_base, n, "Calcul_giB_tdt");
+  SommeBase([&](int r) -> const Coordonnee& { return X(r); }, dphi, n, *giB_tdt);
+}

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "KvTestSupport.h"
+#include "MetOutilsTest.h"
+#include "Resolin/Mat_pleine.h"
+#include "frame/ParaGlob.h"
+#include "kinematics/Met_abstraite.h"
+#include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomTetraL.h"
+#include "tensors/TenseurBB.h"
+#include "tensors/TenseurHH.h"
+
+using namespace mettest;
+
+namespace {
+
+struct CasElement
+{
+  const char* nom;
+  bool tetra;
+  int nbi;
+};
+
+std::unique_ptr<ElemGeomC0> Element(const CasElement& c)
+{
+  if (c.tetra) return std::make_unique<GeomTetraL>(c.nbi);
+  return std::make_unique<GeomHexalin>(c.nbi);
+}
+
+void ExpectIdentite(const TenseurBB& g)
+{
+  for (int a = 1; a <= 3; a++)
+    for (int b = 1; b <= 3; b++) EXPECT_NEAR(g(a, b), a == b ? 1. : 0., 1e-14) << a << b;
+}
+
+void ExpectIdentite(const TenseurHH& g)
+{
+  for (int a = 1; a <= 3; a++)
+    for (int b = 1; b <= 3; b++) EXPECT_NEAR(g(a, b), a == b ? 1. : 0., 1e-14) << a << b;
+}
+
+class MetDriversReference : public ::testing::TestWithParam<CasElement> {};
+
+// Nodes at the reference positions: every driver gives the identity metric and a unit
+// Jacobian at every point and time.
+TEST_P(MetDriversReference, IdentityMetricThroughTheNodes)
+{
+  ParaGlob para(3);
+  std::unique_ptr<ElemGeomC0> el = Element(GetParam());
+  const int nbne = el->Nbne();
+  const Tableau<Coordonnee> X = Positions(*el, Identite);
+  Noeuds nd(X, X, X);
+  Met_abstraite met(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
+  for (int p = 1; p <= el->Nbi(); p++)
+  {
+    const Met_abstraite::Expli& ext = met.Cal_explicit_t(nd.tab, false, el->Dphi(p), nbne, el->Phi(p), true);
+    ExpectIdentite(*ext.gijBB_0);
+    ExpectIdentite(*ext.gijBB_t);
+    ExpectIdentite(*ext.gijHH_t);
+    EXPECT_NEAR(*ext.jacobien_t, 1., 1e-14);
+    const Met_abstraite::Expli_t_tdt& extdt =
+        met.Cal_explicit_tdt(nd.tab, false, el->Dphi(p), nbne, el->Phi(p), true);
+    ExpectIdentite(*extdt.gijBB_tdt);
+    ExpectIdentite(*extdt.gijHH_tdt);
+    EXPECT_NEAR(*extdt.jacobien_tdt, 1., 1e-14);
+    const Met_abstraite::Impli& im = met.Cal_implicit(nd.tab, false, el->Dphi(p), nbne, el->Phi(p), true, true);
+    ExpectIdentite(*im.gijBB_tdt);
+    ExpectIdentite(*im.gijHH_0);
+    EXPECT_NEAR(*im.jacobien_0, 1., 1e-14);
+    EXPECT_NEAR(*im.jacobien_tdt, 1., 1e-14);
+    for (int a = 1; a <= 3; a++)
+      for (int i = 1; i <= 3; i++) EXPECT_NEAR((*im.giH_tdt)(a)(i), a == i ? 1. : 0., 1e-14);
+    const Coordonnee& M = met.PointM_tdt(nd.tab, el->Phi(p));
+    for (int i = 1; i <= 3; i++) EXPECT_NEAR(M(i), el->CoorPtInteg(p)(i), 1e-14);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, MetDriversReference,
+                         ::testing::Values(CasElement{"tetra4", true, 4}, CasElement{"hexa8", false, 8}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A distorted hexahedron at t: the variations of the explicit driver at t (base, metric,
+// and, computed after it, dual base, contravariant metric and Jacobian) against central
+// differences of the quantities the driver computes.
+TEST(MetDrivers, VariationsAtTMatchCentralDifferences)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const int p = 6;
+  const Tableau<Coordonnee> X0 = Positions(el, Identite);
+  const Tableau<Coordonnee> X = Positions(el, Distordu);
+  Noeuds nd(X0, X, X);
+  Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  met.Cal_explicit_t(nd.tab, false, el.Dphi(p), 8, el.Phi(p), true);
+  met.D_giH_t();
+  met.D_gijHH_t();
+  met.Djacobien_t();
+  Met_abstraite plus(met), moins(met);
+  const double h = 1e-6;
+  for (int r = 1; r <= 8; r++)
+    for (int i = 1; i <= 3; i++)
+    {
+      const int e = (r - 1) * 3 + i;
+      nd.Bouge_t(r, i, h);
+      plus.Cal_explicit_t(nd.tab, false, el.Dphi(p), 8, el.Phi(p), false);
+      nd.Bouge_t(r, i, -2 * h);
+      moins.Cal_explicit_t(nd.tab, false, el.Dphi(p), 8, el.Phi(p), false);
+      nd.Bouge_t(r, i, h);
+      EXPECT_NEAR(met.D_jacobien_t()(e), (plus.Jacobien_t_val() - moins.Jacobien_t_val()) / (2 * h), 1e-7);
+      for (int a = 1; a <= 3; a++)
+        for (int b = 1; b <= 3; b++)
+        {
+          EXPECT_NEAR((*met.D_gijBB_t_tab()(e))(a, b),
+                      (plus.GijBB_t()(a, b) - moins.GijBB_t()(a, b)) / (2 * h), 1e-7);
+          EXPECT_NEAR((*met.D_gijHH_t_tab()(e))(a, b),
+                      (plus.GijHH_t()(a, b) - moins.GijHH_t()(a, b)) / (2 * h), 1e-7);
+          EXPECT_NEAR(met.D_giH_t_tab()(e)(a)(b), (plus.GiH_t()(a)(b) - moins.GiH_t()(a)(b)) / (2 * h), 1e-7);
+        }
+    }
+}
+
+// Second variations of the covariant metric at t+dt against central differences of its
+// first variations, on a distorted element; symmetric in (e, f).
+TEST(MetDrivers, SecondVariationsMatchCentralDifferences)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const int p = 3;
+  const Tableau<Coordonnee> X0 = Positions(el, Identite);
+  const Tableau<Coordonnee> X = Positions(el, Distordu);
+  Noeuds nd(X0, X0, X);
+  Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  met.Cal_implicit(nd.tab, false, el.Dphi(p), 8, el.Phi(p), true, true);
+  const Tableau2<TenseurBB*>& d2 = met.CalVar2GijBBtdt(false, el.Dphi(p), 8, el.Phi(p));
+  Met_abstraite plus(met), moins(met);
+  const double h = 1e-6;
+  for (int r = 1; r <= 8; r++)
+    for (int i = 1; i <= 3; i++)
+    {
+      const int f = (r - 1) * 3 + i;
+      nd.Bouge_tdt(r, i, h);
+      plus.Cal_implicit(nd.tab, false, el.Dphi(p), 8, el.Phi(p), false, true);
+      nd.Bouge_tdt(r, i, -2 * h);
+      moins.Cal_implicit(nd.tab, false, el.Dphi(p), 8, el.Phi(p), false, true);
+      nd.Bouge_tdt(r, i, h);
+      for (int e = 1; e <= 24; e++)
+        for (int a = 1; a <= 3; a++)
+          for (int b = 1; b <= 3; b++)
+          {
+            const double fd = ((*plus.D_gijBB_tdt_tab()(e))(a, b) - (*moins.D_gijBB_tdt_tab()(e))(a, b)) / (2 * h);
+            EXPECT_NEAR((*d2(e, f))(a, b), fd, 1e-7);
+            EXPECT_EQ((*d2(e, f))(a, b), (*d2(f, e))(a, b));
+          }
+    }
+}
+
+// Without premier_calcul the quantities at 0 and t stay as they were; with avec_D false
+// the variations are not touched.
+TEST(MetDrivers, ImplicitWithoutFirstComputationKeepsZeroAndT)
+{
+  ParaGlob para(3);
+  GeomTetraL el(1);
+  const Tableau<Coordonnee> X0 = Positions(el, Identite);
+  const Tableau<Coordonnee> X = Positions(el, [](const Coordonnee& c) { return Coordonnee(2. * c(1), c(2), c(3)); });
+  Noeuds nd(X0, X0, X0);
+  Met_abstraite met(3, 3, Disposition(4, 3), ListeComplete(), 4);
+  met.Cal_implicit(nd.tab, false, el.Dphi(1), 4, el.Phi(1), true, true);
+  const double d1 = (*met.D_gijBB_tdt_tab()(1))(1, 1);
+  Noeuds moved(X, X, X);
+  const Met_abstraite::Impli& im = met.Cal_implicit(moved.tab, false, el.Dphi(1), 4, el.Phi(1), false, false);
+  EXPECT_NEAR(*im.jacobien_0, 1., 1e-14);
+  EXPECT_NEAR(*im.jacobien_t, 1., 1e-14);
+  EXPECT_NEAR((*im.gijBB_t)(1, 1), 1., 1e-14);
+  EXPECT_NEAR(*im.jacobien_tdt, 2., 1e-14);
+  EXPECT_NEAR((*im.gijBB_tdt)(1, 1), 4., 1e-14);
+  EXPECT_EQ((*met.D_gijBB_tdt_tab()(1))(1, 1), d1);
+  // Linear buckling always computes the variations.
+  met.Cal_flambe_lin(moved.tab, false, el.Dphi(1), 4, el.Phi(1), false);
+  EXPECT_NEAR((*met.D_gijBB_tdt_tab()(1))(1, 1), 2. * 2. * el.Dphi(1)(1, 1), 1e-14);
+}
+
+TEST(MetDrivers, VelocityGradientWithoutVelocityDofStops)
+{
+  ParaGlob para(3);
+  GeomTetraL el(1);
+  const Tableau<Coordonnee> X = Positions(el, Identite);
+  Noeuds nd(X, X, X);
+  Met_abstraite met(3, 3, Disposition(4, 3), ListeComplete(), 4);
+  KV_EXPECT_STOP(met.Cal_implicit(nd.tab, true, el.Dphi(1), 4, el.Phi(1), true, false),
+                 "\nErreur : pas de ddl de vitesse pour le calcul du gradient instantanne \n");
+  KV_EXPECT_STOP(met.Cal_explicit_t(nd.tab, true, el.Dphi(1), 4, el.Phi(1), true),
+                 "\n  Met_abstraite::Cal_explicit_t(...");
+  KV_EXPECT_STOP(met.Cal_explicit_tdt(nd.tab, true, el.Dphi(1), 4, el.Phi(1), true),
+                 "\n  Met_abstraite::Cal_explicit_tdt(...");
+}
+
+// A driver on a metric built without one of its quantities stops at that operation.
+TEST(MetDrivers, MissingContainerStopsWithItsName)
+{
+  ParaGlob para(3);
+  GeomTetraL el(1);
+  const Tableau<Coordonnee> X = Positions(el, Identite);
+  Noeuds nd(X, X, X);
+  Met_abstraite met(3, 3, Disposition(4, 3), Liste({igiB_0, igijBB_0, igijHH_0, igiH_0}), 4);
+  KV_EXPECT_STOP(met.Cal_explicit_t(nd.tab, false, el.Dphi(1), 4, el.Phi(1), true),
+                 "\nErreur : la base a t n'est pas dimensionne !\nvoid Met_abstraite::Calcul_giB_t \n");
+  KV_EXPECT_STOP(met.PointM_0(nd.tab, el.Phi(1)),
+                 "\nErreur : le point a t=0 n'est pas dimensionne !\nvoid Met_abstraite::Calcul_M0 \n");
+  // The mass matrix needs only what is there.
+  const Met_abstraite::Dynamiq& dy = met.Cal_pourMatMass(nd.tab, el.Dphi(1), 4, el.Phi(1));
+  EXPECT_NEAR(*dy.jacobien_0, 1., 1e-14);
+  EXPECT_EQ(dy.giB_tdt, nullptr);
+}
+
+TEST(MetDrivers, AlmansiRecordAtAChosenTime)
+{
+  ParaGlob para(3);
+  GeomTetraL el(1);
+  const Tableau<Coordonnee> X0 = Positions(el, Identite);
+  const Tableau<Coordonnee> Xt = Positions(el, [](const Coordonnee& c) { return Coordonnee(2. * c(1), c(2), c(3)); });
+  const Tableau<Coordonnee> Xtdt = Positions(el, [](const Coordonnee& c) { return Coordonnee(3. * c(1), c(2), c(3)); });
+  Noeuds nd(X0, Xt, Xtdt);
+  Met_abstraite met(3, 3, Disposition(4, 3), ListeComplete(), 4);
+  const Met_abstraite::Pour_def_Almansi a0 = met.Cal_pour_def_Almansi_au_temps(TEMPS_0, nd.tab, el.Dphi(1), 4, el.Phi(1));
+  EXPECT_EQ(a0.gijBB, nullptr);
+  EXPECT_EQ(a0.gijBB_0, &met.GijBB_0());
+  const Met_abstraite::Pour_def_Almansi at = met.Cal_pour_def_Almansi_au_temps(TEMPS_t, nd.tab, el.Dphi(1), 4, el.Phi(1));
+  EXPECT_NEAR((*at.gijBB)(1, 1), 4., 1e-14);
+  const Met_abstraite::Pour_def_Almansi atdt =
+      met.Cal_pour_def_Almansi_au_temps(TEMPS_tdt, nd.tab, el.Dphi(1), 4, el.Phi(1));
+  EXPECT_NEAR((*atdt.gijBB)(1, 1), 9., 1e-14);
+  EXPECT_NEAR((*atdt.gijBB_0)(1, 1), 1., 1e-14);
+  KV_EXPECT_STOP(met.Cal_pour_def_log_au_temps(TEMPS_t, nd.tab, el.Dphi(1), 4, el.Phi(1)),
+                 "\n erreur, calcul non fonctionnelle !! ");
+}
+
+// Information drivers: positions and bases at the times named.
+TEST(MetDrivers, InformationAtThreeTimes)
+{
+  ParaGlob para(3);
+  GeomTetraL el(1);
+  const Tableau<Coordonnee> X0 = Positions(el, Identite);
+  const Tableau<Coordonnee> Xt = Positions(el, [](const Coordonnee& c) { return c + Coordonnee(1., 0., 0.); });
+  const Tableau<Coordonnee> Xtdt = Positions(el, [](const Coordonnee& c) { return Coordonnee(c(1), 2. * c(2), c(3)); });
+  Noeuds nd(X0, Xt, Xtdt);
+  Met_abstraite met(3, 3, Disposition(4, 3), ListeComplete(), 4);
+  const Met_abstraite::Info0_t_tdt& inf = met.Cal_Info0_t_tdt(nd.tab, el.Dphi(1), el.Phi(1), 4);
+  const Coordonnee G = el.CoorPtInteg(1);
+  EXPECT_NEAR((*inf.Mt)(1), G(1) + 1., 1e-14);
+  EXPECT_NEAR((*inf.Mtdt)(2), 2. * G(2), 1e-14);
+  EXPECT_NEAR((*inf.giH_tdt)(2)(2), 0.5, 1e-14);
+  EXPECT_EQ(&met.Recup_Info0_t_tdt(), &inf);
+}
+
+// The UMAT form: an element record whose bases at t and t+dt equal those at 0 gives
+// identity metrics and unit Jacobians on the initial axes.
+TEST(MetDrivers, UmatConstructionFromUndeformedRecord)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const Tableau<Coordonnee> X = Positions(el, Distordu);
+  Noeuds nd(X, X, X);
+  Met_abstraite elem(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  const Met_abstraite::Impli& im = elem.Cal_implicit(nd.tab, false, el.Dphi(2), 8, el.Phi(2), true, false);
+  Met_abstraite loi(3, 3, Disposition(1, 3), ListeComplete(), 1);
+  const Met_abstraite::Umat_cont& u = loi.Construction_Umat(im);
+  ExpectIdentite(*u.gijBB_t);
+  ExpectIdentite(*u.gijBB_tdt);
+  ExpectIdentite(*u.gijHH_tdt);
+  ExpectIdentite(*u.gijBB_0);
+  EXPECT_NEAR(*u.jacobien_tdt, 1., 1e-13);
+  Met_abstraite plan(2, 2, Disposition(1, 2), ListeComplete(), 1);
+  KV_EXPECT_STOP(plan.Construction_Umat(im), " dim_base = 2");
+}
+
+}  // namespace
