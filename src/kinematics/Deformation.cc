@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
+#include "containers/Tableau2.h"
+#include "mesh/Noeud.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -207,16 +209,43 @@ const Deformation::UtilIndexDeformation& Deformation::ccdex()
   return c;
 }
 
-Deformation::Deformation(Met_abstraite& met, const Tableau<Coordonnee>& X0,
-                         const Tableau<Coordonnee>& Xt, const Tableau<Coordonnee>& Xtdt,
-                         const Tableau<Vecteur>& tPhi, const Tableau<Mat_pleine>& tDphi,
-                         Enum_type_deformation type)
-  : metrique(&met), tab_X0(&X0), tab_Xt(&Xt), tab_Xtdt(&Xtdt), tabPhi(&tPhi), tabDphi(&tDphi),
+Deformation::Deformation(Met_abstraite& met, Tableau<Noeud*>& tabn, const Tableau<Mat_pleine>& tDphi,
+                         const Tableau<Vecteur>& tPhi, Enum_type_deformation type)
+  : metrique(&met), tabnoeud(&tabn), tabDphi(&tDphi), tabPhi(&tPhi), nbNoeud(tPhi(1).Taille()),
     numInteg(1), numInteg_prec(0), type_deformation(type), saveDefResul(nullptr),
     B_BH(nullptr), d_B_BH(nullptr), d_valPropre(nullptr), projection_BH(nullptr),
     d_projection_BH(nullptr), etat_dim_log(0)
 {
   nombre_d_instance_deformation++;
+}
+
+void Deformation::PointeurTableauNoeud(Tableau<Noeud*>& tabn)
+{
+  if (tabn.Taille() != tabnoeud->Taille())
+  {
+    std::cout << "\n erreur de re-affectation de tableau de noeud dans la deformation ! "
+              << " ancien nombre de noeud: " << tabnoeud->Taille() << " nouveau nombre: " << tabn.Taille()
+              << "\n  Deformation::PointeurTableauNoeud(..";
+    Sortie(1);
+  }
+  tabnoeud = &tabn;
+}
+
+void Deformation::Affiche() const
+{
+  std::cout << "\n -- deformation: --- " << "\n nb noeud concerne = " << nbNoeud
+            << " numInteg= " << numInteg;
+  if (tabnoeud != nullptr)
+  {
+    std::cout << "\n -- information concernant les noeuds: \n";
+    for (int i = 1; i <= tabnoeud->Taille(); i++) (*tabnoeud)(i)->Affiche(0);
+  }
+  if (metrique != nullptr)
+  {
+    std::cout << "\n -- information concernant la metrique actuelle au pti --";
+    metrique->Affiche();
+  }
+  std::cout << std::flush;
 }
 
 void Deformation::ChangeNumInteg(int ni)
@@ -252,6 +281,18 @@ void Deformation::Change_type_de_deformation(Enum_type_deformation type)
   if (MesureModifiable(type_deformation)) type_deformation = type;
 }
 
+double Deformation::TempsCourant()
+{
+  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
+  return (temps != nullptr) ? temps->TempsCourant() : 0.;
+}
+
+void Deformation::Recup_0_sauvegarde()
+{
+  const Stmet& m0 = saveDefResul->Meti_00();
+  metrique->Recup_grandeur_0(*m0.giB, *m0.giH, *m0.gijBB, *m0.gijHH, *m0.jacobien);
+}
+
 double Deformation::Deltat()
 {
   const VariablesTemps* temps = ParaGlob::Variables_de_temps();
@@ -276,20 +317,41 @@ void Deformation::Recup_0_t_sauvegarde()
                                *mt.gijBB, *mt.gijHH, *mt.jacobien, *m0.jacobien);
 }
 
-const Met_abstraite::Impli& Deformation::Cal_implicit(
-    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
-    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+void Deformation::Verif_saveDefResul(const char* driver) const
 {
   if (saveDefResul == nullptr)
   {
     std::cout << "\n erreur, pas de donnees sauvegardees attachees au point " << numInteg
-              << "\n Deformation::Cal_implicit(... \n";
+              << "\n Deformation::" << driver << "(... \n";
     Sortie(1);
   }
-  const int nbne = metrique->Nomb_noeud();
+}
+
+void Deformation::Mesure_non_traitee(const char* driver) const
+{
+  std::cout << "\nErreur : type de deformation ( " << Nom_type_deformation(type_deformation)
+            << " ) non traite !\n" << "Deformation::" << driver << "(... \n";
+  Sortie(1);
+}
+
+void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB& epsBB,
+                              const TenseurBB& delta_epsBB, const TenseurHH& gijHH,
+                              Tableau<double>& def_equi)
+{
+  def_equi(4) = Equivalent(delta_epsBB, gijHH);
+  def_equi(1) = def_equi_t(1) + def_equi(4);
+  def_equi(2) = Equivalent(epsBB, gijHH);
+  // the largest is kept whatever the caller's table held
+  def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
+}
+
+const Met_abstraite::Impli& Deformation::Cal_implicit(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_implicit");
   const Met_abstraite::Impli& ex = metrique->Cal_implicit(
-      *tab_X0, *tab_Xt, *tab_Xtdt, (*tabDphi)(numInteg), nbne, (*tabPhi)(numInteg),
-      premier_calcul, true);
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul, true);
   switch (type_deformation)
   {
     case DEFORMATION_STANDART:
@@ -303,20 +365,157 @@ const Met_abstraite::Impli& Deformation::Cal_implicit(
     case DEFORMATION_CUMU_LOGARITHMIQUE:
       Cal_implicit_def_cumule(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
       break;
-    default:
-      std::cout << "\nErreur : type de deformation ( " << Nom_type_deformation(type_deformation)
-                << " ) non traite !\n" << "Deformation::Cal_implicit(... \n";
-      Sortie(1);
+    default: Mesure_non_traitee("Cal_implicit");
   }
   if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
   saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
-  // equivalent strains; the largest is kept whatever the caller's table held
-  def_equi(4) = Equivalent(delta_epsBB, *ex.gijHH_tdt);
-  def_equi(1) = def_equi_t(1) + def_equi(4);
-  def_equi(2) = Equivalent(epsBB, *ex.gijHH_tdt);
-  def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
   LibereTenseur();
   return ex;
+}
+
+const Met_abstraite::Impli& Deformation::Cal_flambe_lin(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_flambe_lin");
+  const Met_abstraite::Impli& ex = metrique->Cal_flambe_lin(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
+  switch (type_deformation)
+  {
+    case DEFORMATION_STANDART:
+      Cal_implicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEFORMATION_LOGARITHMIQUE:
+      Cal_implicit_Logarithmique(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    default: Mesure_non_traitee("Cal_flambe_lin");
+  }
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
+  LibereTenseur();
+  return ex;
+}
+
+const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_explicit_tdt");
+  const Met_abstraite::Expli_t_tdt& ex = metrique->Cal_explicit_tdt(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
+  switch (type_deformation)
+  {
+    case DEFORMATION_STANDART:
+      Cal_explicit_Almansi_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEFORMATION_LOGARITHMIQUE:
+      Cal_explicit_logarithmique_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    default: Mesure_non_traitee("Cal_explicit_tdt");
+  }
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
+  LibereTenseur();
+  return ex;
+}
+
+const Met_abstraite::Expli& Deformation::Cal_explicit_t(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_explicit");
+  const Met_abstraite::Expli& ex = metrique->Cal_explicit_t(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
+  switch (type_deformation)
+  {
+    case DEFORMATION_STANDART:
+      Cal_explicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEFORMATION_LOGARITHMIQUE:
+      Cal_explicit_Logarithmique(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    default: Mesure_non_traitee("Cal_explicit");
+  }
+  // only the metric at 0 and t exists here: the saved state at t+dt is not touched
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_t, def_equi);
+  LibereTenseur();
+  return ex;
+}
+
+const Met_abstraite::Expli& Deformation::Cal_explicit_t(bool premier_calcul)
+{
+  return metrique->Cal_explicit_t(*tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg),
+                                  premier_calcul);
+}
+
+const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(bool premier_calcul)
+{
+  return metrique->Cal_explicit_tdt(*tabnoeud, false, (*tabDphi)(numInteg), nbNoeud,
+                                    (*tabPhi)(numInteg), premier_calcul);
+}
+
+const Met_abstraite::Impli& Deformation::Cal_implicit(bool premier_calcul, bool avec_D)
+{
+  return metrique->Cal_implicit(*tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg),
+                                premier_calcul, avec_D);
+}
+
+const Met_abstraite::Dynamiq& Deformation::Cal_matMass()
+{
+  return metrique->Cal_pourMatMass(*tabnoeud, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg));
+}
+
+void Deformation::Cal_var_def_virtuelle(bool avec_var_giB, Tableau2<TenseurBB*>& d2_epsBB)
+{
+  const Tableau2<TenseurBB*>& d2g =
+      metrique->CalVar2GijBBtdt(avec_var_giB, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg));
+  for (int i = 1; i <= d2_epsBB.Taille1(); i++)
+    for (int j = 1; j <= i; j++)
+    {
+      *d2_epsBB(i, j) = 0.5 * (*d2g(i, j));
+      *d2_epsBB(j, i) = *d2_epsBB(i, j);
+    }
+}
+
+void Deformation::Cal_deformation(Enum_dure temps, TenseurBB& epsBB)
+{
+  switch (type_deformation)
+  {
+    case DEFORMATION_STANDART: Cal_Almansi_auTemps(temps, epsBB); break;
+    case DEFORMATION_LOGARITHMIQUE: Cal_logarithmique_auTemps(temps, epsBB); break;
+    case DEF_CUMUL_CORROTATIONNEL:
+    case DEF_CUMUL_ROTATION_PROPRE:
+    case DEFORMATION_CUMU_LOGARITHMIQUE: Cal_def_cumule_auTemps(temps, epsBB); break;
+    default: Mesure_non_traitee("Cal_deformation");
+  }
+}
+
+void Deformation::Cal_Almansi_auTemps(Enum_dure temps, TenseurBB& epsBB)
+{
+  switch (temps)
+  {
+    case TEMPS_t:
+    {
+      const Met_abstraite::InfoExp_t& ex = metrique->Recup_InfoExp_t();
+      epsBB = 0.5 * (*ex.gijBB_t - *ex.gijBB_0);
+      break;
+    }
+    case TEMPS_tdt:
+    {
+      const Met_abstraite::InfoExp_tdt& ex = metrique->Recup_InfoExp_tdt();
+      epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
+      break;
+    }
+    default:
+      std::cout << "\n erreur: on demande la def a t=0 , elle n'est pas calculee ! ";
+      if (ParaGlob::NiveauImpression() > 0) std::cout << "\n Deformation::Cal_Almansi_auTemps (.. ";
+      std::cout << std::endl;
+      Sortie(1);
+  }
 }
 
 const Met_abstraite::Impli& Deformation::Cal_implicit_Almansi(
@@ -333,6 +532,54 @@ const Met_abstraite::Impli& Deformation::Cal_implicit_Almansi(
     DepsBB = saveDefResul->D_BB_t();
   for (int i = 1; i <= d_epsBB.Taille(); i++)
     *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_tdt)(i));
+  return ex;
+}
+
+const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_Almansi_tdt(
+    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Expli_t_tdt& ex)
+{
+  const double deltat = Deltat();
+  if (!premier_calcul) Recup_0_t_sauvegarde();
+  epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
+  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
+  if (std::fabs(deltat) >= ConstMath::trespetit)
+    DepsBB = delta_epsBB / deltat;
+  else
+    DepsBB = saveDefResul->D_BB_t();
+  for (int i = 1; i <= d_epsBB.Taille(); i++)
+    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_tdt)(i));
+  return ex;
+}
+
+const Met_abstraite::Expli& Deformation::Cal_explicit_Almansi(
+    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Expli& ex)
+{
+  const double deltat = Deltat();
+  const double temps = TempsCourant();
+  if (!premier_calcul) Recup_0_sauvegarde();
+  epsBB = 0.5 * (*ex.gijBB_t - *ex.gijBB_0);
+  if (std::fabs(temps) > ConstMath::trespetit)
+  {
+    if (std::fabs(deltat) >= ConstMath::trespetit)
+    {
+      delta_epsBB = (deltat / temps) * epsBB;
+      DepsBB = delta_epsBB / deltat;
+    }
+    else
+    {
+      delta_epsBB = epsBB;
+      DepsBB = delta_epsBB / temps;
+    }
+  }
+  else
+  {
+    delta_epsBB.Inita(0.);
+    DepsBB = saveDefResul->D_BB_t();
+  }
+  for (int i = 1; i <= d_epsBB.Taille(); i++)
+    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_t)(i));
   return ex;
 }
 

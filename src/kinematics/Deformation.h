@@ -15,6 +15,7 @@
 
 #include "containers/Tableau.h"
 #include "enums/EnumTypeViteRotat.h"
+#include "enums/Enum_ddl.h"
 #include "enums/Enum_dure.h"
 #include "enums/Enum_type_deformation.h"
 #include "geometry/BaseB.h"
@@ -22,11 +23,14 @@
 #include "geometry/Coordonnee.h"
 #include "kinematics/Met_abstraite.h"
 
+class CoordonneeB;
 class Mat_pleine;
+class Noeud;
 class TenseurBB;
 class TenseurBH;
 class TenseurHH;
 class Vecteur;
+template <class T> class Tableau2;
 
 class Deformation
 {
@@ -86,17 +90,18 @@ class Deformation
   };
   static const UtilIndexDeformation& ccdex();   // built on first use
 
-  // Binds the metric (not owned, must outlive this object), the coordinate tables of the
-  // nodes at 0, t and t+dt (not owned, read at each driver call) and the shape tables of
-  // the kind (not owned), with the strain measure.
-  Deformation(Met_abstraite& met, const Tableau<Coordonnee>& X0, const Tableau<Coordonnee>& Xt,
-              const Tableau<Coordonnee>& Xtdt, const Tableau<Vecteur>& tabPhi,
-              const Tableau<Mat_pleine>& tabDphi,
-              Enum_type_deformation type = DEFORMATION_STANDART);
+  // Binds the metric (not owned, must outlive this object), the element's node table and
+  // the shape tables of its kind (not owned, read at each call), with the strain measure.
+  Deformation(Met_abstraite& met, Tableau<Noeud*>& tabnoeud, const Tableau<Mat_pleine>& tabDphi,
+              const Tableau<Vecteur>& tabPhi, Enum_type_deformation type);
   Deformation(const Deformation&) = delete;
   Deformation& operator=(const Deformation&) = delete;
   // Releases the temporaries; the last strain object of the process empties the pools.
   virtual ~Deformation();
+  // Rebinds a node table of the same size; another size stops.
+  void PointeurTableauNoeud(Tableau<Noeud*>& tabnoeud);
+  // Printed form: node count, current point, nodes and metric.
+  virtual void Affiche() const;
 
   // ---- strain measure
   Enum_type_deformation Type_de_deformation() const { return type_deformation; }
@@ -126,9 +131,97 @@ class Deformation
                                            TenseurBB& DepsBB, TenseurBB& delta_epsBB,
                                            bool premier_calcul);
 
+  // Explicit drivers at t and at t+dt, same arguments (no variations are written).
+  const Met_abstraite::Expli& Cal_explicit_t(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+                                             Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                             TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+                                             bool premier_calcul);
+  const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(const Tableau<double>& def_equi_t,
+                                                     TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+                                                     Tableau<double>& def_equi, TenseurBB& DepsBB,
+                                                     TenseurBB& delta_epsBB, bool premier_calcul);
+  // Linear buckling: as the implicit driver, the saved data updated after the equivalents.
+  const Met_abstraite::Impli& Cal_flambe_lin(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+                                             Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                             TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+                                             bool premier_calcul);
+  // Metric only, at the current point; no strain, no saved data.
+  const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul);
+  const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul);
+  const Met_abstraite::Impli& Cal_implicit(bool premier_calcul, bool avec_D);
+  const Met_abstraite::Dynamiq& Cal_matMass();
+  // Second variation of the strain with pairs of degrees of freedom (lower triangle
+  // computed, then mirrored).
+  void Cal_var_def_virtuelle(bool avec_var_giB, Tableau2<TenseurBB*>& d2_epsBB);
+  // Strain of the measure at t or t+dt from the metric's last information records.
+  void Cal_deformation(Enum_dure temps, TenseurBB& epsBB);
+  void Cal_Almansi_auTemps(Enum_dure temps, TenseurBB& epsBB);
+  void Cal_logarithmique_auTemps(Enum_dure temps, TenseurBB& epsBB);
+
   // Equivalent value sqrt((2/3)(A.g && A.g - tr(A.g)^2/3)); a negative q from round-off
   // gives 0.
   static double Equivalent(const TenseurBB& A, const TenseurHH& gijHH);
+
+  // ---- interpolated data, position and kinematics of the current point (metric results,
+  // valid until the metric's next computation)
+  double DonneeInterpoleeScalaire(Enum_ddl enu, Enum_dure temps) const;
+  Tableau<double>& DerDonneeInterpoleeScalaire(Tableau<double>& tab, Enum_ddl enu, Enum_dure temps) const;
+  CoordonneeB& GradDonneeInterpoleeScalaire(CoordonneeB& grad, Enum_ddl enu, Enum_dure temps) const;
+  Tableau<CoordonneeB>& DerGradDonneeInterpoleeScalaire(Tableau<CoordonneeB>& tab, Enum_ddl enu) const;
+  Tableau2<CoordonneeB>* Der2GradDonneeInterpoleeScalaire(Tableau2<CoordonneeB>* tab, Enum_ddl enu) const;
+  const Coordonnee& Position_0();
+  const Coordonnee& Position_t();
+  const Coordonnee& Position_tdt();
+  const Tableau<Coordonnee>& Der_Pos_t();
+  const Tableau<Coordonnee>& Der_Posi_tdt();
+  // Velocity and acceleration of the current point, of node i of the table, or of a node.
+  const Coordonnee& VitesseM_0();
+  const Coordonnee& VitesseM_0(int i);
+  const Coordonnee& VitesseM_0(const Noeud* noe);
+  const Coordonnee& VitesseM_t();
+  const Coordonnee& VitesseM_t(int i);
+  const Coordonnee& VitesseM_t(const Noeud* noe);
+  const Coordonnee& VitesseM_tdt();
+  const Coordonnee& VitesseM_tdt(int i);
+  const Coordonnee& VitesseM_tdt(const Noeud* noe);
+  // ddl_vitesse: set true when the nodal velocities were used, false for the mean velocity.
+  const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse);
+  const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse, int i);
+  const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse, const Noeud* noe);
+  const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse);
+  const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse, int i);
+  const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse, const Noeud* noe);
+  const Coordonnee& AccelerationM_0();
+  const Coordonnee& AccelerationM_0(int i);
+  const Coordonnee& AccelerationM_0(const Noeud* noe);
+  const Coordonnee& AccelerationM_t();
+  const Coordonnee& AccelerationM_t(int i);
+  const Coordonnee& AccelerationM_t(const Noeud* noe);
+  const Coordonnee& AccelerationM_tdt();
+  const Coordonnee& AccelerationM_tdt(int i);
+  const Coordonnee& AccelerationM_tdt(const Noeud* noe);
+  // Jacobian at 0 of the current point.
+  double JacobienInitial();
+
+  // ---- base records of the current point, copies of the metric's records; the forms with
+  // matrices fill them by BasePassage (absolue: global axes, else the local frame)
+  Met_abstraite::InfoImp RemontImp(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoImp RemontImp();
+  Met_abstraite::InfoExp_t RemontExp_t(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoExp_t RemontExp_t();
+  Met_abstraite::InfoExp_tdt RemontExp_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoExp_tdt RemontExp_tdt();
+  Met_abstraite::Info0_t_tdt Remont0_t_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aa_t, Mat_pleine& Aa_tdt);
+  Met_abstraite::Info0_t_tdt Remont0_t_tdt();
+  // The same from the metric's last results, nothing recomputed.
+  Met_abstraite::InfoImp RemontImpSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoExp_t RemontExp_tSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoExp_tdt RemontExp_tdtSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::Info0_t_tdt Remont0_t_tdtSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aa_t,
+                                                     Mat_pleine& Aa_tdt);
+  Met_abstraite::Umat_cont Remont_et_metrique_0_t_tdtSansCalMet(bool absolue, Mat_pleine& Aa0,
+                                                                Mat_pleine& Aa_t, Mat_pleine& Aa_tdt);
+  Met_abstraite::Umat_cont Remont_et_metrique_0_t_tdtSansCalMet();
 
   // ---- cumulated measures (4, 5, 6): only the metric at 0 and t is restored, the strain
   // tensors keep what the caller passed.
@@ -151,6 +244,14 @@ class Deformation
                                                          Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
                                                          TenseurBB& delta_epsBB, bool premier_calcul,
                                                          const Met_abstraite::Impli& ex);
+  // Logarithmic strain at t (updates the saved data) and at t+dt, without variations.
+  const Met_abstraite::Expli& Cal_explicit_Logarithmique(bool gradV_instantane, TenseurBB& epsBB,
+                                                         Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                         TenseurBB& delta_epsBB, bool premier_calcul,
+                                                         const Met_abstraite::Expli& ex);
+  const Met_abstraite::Expli_t_tdt& Cal_explicit_logarithmique_tdt(
+      bool gradV_instantane, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+      TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Expli_t_tdt& ex);
 
   // ---- eigenvalues and eigen-projections of a mixed tensor
   // Sizes the work data (B_BH, valPropre, projection_BH, and with variation the tables of
@@ -206,8 +307,8 @@ class Deformation
                                           const double& temperature_t, TenseurBB& DepsBB_totale,
                                           TenseurBB& DepsBB_therm, TenseurBB& DepsBB_meca,
                                           const Met_abstraite::Impli* ex_impli,
-                                          const TenseurBB* gijBB_expli_tdt,
-                                          const TenseurBB* gijBB_umat_t, bool avec_T_t,
+                                          const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                          const Met_abstraite::Umat_cont* ex_umat, bool avec_T_t,
                                           bool cal_meca);
 
   // ---- changes of base between the natural frame and an orthonormal frame
@@ -223,17 +324,16 @@ class Deformation
                            Mat_pleine& Aa_tdt);
 
   // ---- numerical check of the metric variations at t+dt by forward differences of the
-  // coordinates at t+dt; stops on a disagreement. The bound tables are left unchanged.
+  // node coordinates at t+dt; stops on a disagreement. The nodes are put back.
   void VerifCal_implicit(bool gradV_instantane, const Met_abstraite::Impli& ex, TenseurBB& epsBB);
   static int indic_VerifCal_implicit;        // number of checks run
 
  protected:
   Met_abstraite* metrique;                  // shared metric (not owned)
-  const Tableau<Coordonnee>* tab_X0;        // nodes at 0 (not owned)
-  const Tableau<Coordonnee>* tab_Xt;        // nodes at t (not owned)
-  const Tableau<Coordonnee>* tab_Xtdt;      // nodes at t+dt (not owned)
-  const Tableau<Vecteur>* tabPhi;           // shape values per point (not owned)
+  Tableau<Noeud*>* tabnoeud;                // element's nodes (not owned)
   const Tableau<Mat_pleine>* tabDphi;       // shape derivatives per point (not owned)
+  const Tableau<Vecteur>* tabPhi;           // shape values per point (not owned)
+  int nbNoeud;                              // nodes: size of the first shape-value vector
   int numInteg;                             // current point
   int numInteg_prec;                        // point before the last walk operation
   Enum_type_deformation type_deformation;   // strain measure
@@ -250,15 +350,33 @@ class Deformation
 
   static int nombre_d_instance_deformation; // live strain objects
 
-  // Almansi routine at t+dt, implicit record.
+  // Almansi routines at t+dt (implicit and explicit records) and at t.
   const Met_abstraite::Impli& Cal_implicit_Almansi(bool gradV_instantane, TenseurBB& epsBB,
                                                    Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
                                                    TenseurBB& delta_epsBB, bool premier_calcul,
                                                    const Met_abstraite::Impli& ex);
-  // Writes the point's saved metric at 0 and t back into the shared metric.
+  const Met_abstraite::Expli_t_tdt& Cal_explicit_Almansi_tdt(bool gradV_instantane, TenseurBB& epsBB,
+                                                             Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                             TenseurBB& delta_epsBB, bool premier_calcul,
+                                                             const Met_abstraite::Expli_t_tdt& ex);
+  const Met_abstraite::Expli& Cal_explicit_Almansi(bool gradV_instantane, TenseurBB& epsBB,
+                                                   Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                   TenseurBB& delta_epsBB, bool premier_calcul,
+                                                   const Met_abstraite::Expli& ex);
+  // Stops when no saved data is attached.
+  void Verif_saveDefResul(const char* driver) const;
+  // The four equivalent strains from the strain and its increment.
+  static void Equivalents(const Tableau<double>& def_equi_t, const TenseurBB& epsBB,
+                          const TenseurBB& delta_epsBB, const TenseurHH& gijHH,
+                          Tableau<double>& def_equi);
+  // Stops for a measure the driver does not handle.
+  void Mesure_non_traitee(const char* driver) const;
+  // Writes the point's saved metric at 0 and t (or at 0 only) back into the shared metric.
   void Recup_0_t_sauvegarde();
-  // Current time increment (0 without time variables).
+  void Recup_0_sauvegarde();
+  // Current time increment and current time (0 without time variables).
   static double Deltat();
+  static double TempsCourant();
 };
 
 std::ostream& operator<<(std::ostream& s, const Deformation::Stmet& m);

@@ -141,3 +141,71 @@ const Met_abstraite::Impli& Deformation::Cal_implicit_Logarithmique(
     DepsBB = saveDefResul->D_BB_t();
   return ex;
 }
+
+const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_logarithmique_tdt(
+    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Expli_t_tdt& ex)
+{
+  const double deltat = Deltat();
+  if (!premier_calcul) Recup_0_t_sauvegarde();
+  Cal_Logarithmique(*ex.gijHH_0, *ex.gijBB_tdt, *ex.d_gijBB_tdt, epsBB, d_epsBB, false);
+  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
+  if (std::fabs(deltat) >= ConstMath::trespetit)
+    DepsBB = delta_epsBB / deltat;
+  else
+    DepsBB = saveDefResul->D_BB_t();
+  return ex;
+}
+
+// At t only the metric at 0 and t exists: nothing is read from, or saved for, t+dt.
+const Met_abstraite::Expli& Deformation::Cal_explicit_Logarithmique(
+    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Expli& ex)
+{
+  const double deltat = Deltat();
+  const double temps = TempsCourant();
+  if (!premier_calcul) Recup_0_sauvegarde();
+  Tableau<TenseurBB*> vide;
+  Cal_Logarithmique(*ex.gijHH_0, *ex.gijBB_t, vide, epsBB, d_epsBB, false);
+  if (std::fabs(temps) <= ConstMath::trespetit)
+  {
+    delta_epsBB.Inita(0.);
+    DepsBB = saveDefResul->D_BB_t();
+  }
+  else if (std::fabs(deltat) < ConstMath::trespetit)
+  {
+    delta_epsBB = epsBB;
+    DepsBB = delta_epsBB / temps;
+  }
+  else
+  {
+    delta_epsBB = (deltat / temps) * epsBB;
+    DepsBB = delta_epsBB / deltat;
+  }
+  return ex;
+}
+
+void Deformation::Cal_logarithmique_auTemps(Enum_dure temps, TenseurBB& epsBB)
+{
+  Tableau<TenseurBB*> vide;
+  switch (temps)
+  {
+    case TEMPS_t:
+    {
+      const Met_abstraite::InfoExp_t& ex = metrique->Recup_InfoExp_t();
+      Cal_Logarithmique(*ex.gijHH_0, *ex.gijBB_t, vide, epsBB, vide, false);
+      break;
+    }
+    case TEMPS_tdt:
+    {
+      const Met_abstraite::InfoExp_tdt& ex = metrique->Recup_InfoExp_tdt();
+      Cal_Logarithmique(*ex.gijHH_0, *ex.gijBB_tdt, vide, epsBB, vide, false);
+      break;
+    }
+    default:
+      std::cout << "\n erreur: on demande la def a t=0 , elle n'est pas calculee ! ";
+      if (ParaGlob::NiveauImpression() > 0) std::cout << "\n Deformation::Cal_logarithmique_auTemps (.. ";
+      std::cout << std::endl;
+      Sortie(1);
+  }
+}

@@ -18,12 +18,13 @@ void Deformation::DeformationThermoMecanique(
     const TenseurBB& delta_epsBB_totale, TenseurBB& delta_epsBB_therm, TenseurBB& delta_epsBB_meca,
     const double& temperature_t, TenseurBB& DepsBB_totale, TenseurBB& DepsBB_therm,
     TenseurBB& DepsBB_meca, const Met_abstraite::Impli* ex_impli,
-    const TenseurBB* gijBB_expli_tdt, const TenseurBB* gijBB_umat_t, bool avec_T_t, bool cal_meca)
+    const Met_abstraite::Expli_t_tdt* ex_expli_tdt, const Met_abstraite::Umat_cont* ex_umat, bool avec_T_t,
+    bool cal_meca)
 {
   const TenseurBB* g = nullptr;
   if (ex_impli != nullptr) g = ex_impli->gijBB_tdt;
-  else if (gijBB_expli_tdt != nullptr) g = gijBB_expli_tdt;
-  else g = gijBB_umat_t;
+  else if (ex_expli_tdt != nullptr) g = ex_expli_tdt->gijBB_tdt;
+  else if (ex_umat != nullptr) g = ex_umat->gijBB_t;
   if (g == nullptr)
   {
     std::cout << "\n erreur, aucune metrique pour la deformation thermique "

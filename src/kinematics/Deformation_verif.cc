@@ -11,6 +11,7 @@
 #include "frame/Sortie.h"
 #include "geometry/Sqr.h"
 #include "kinematics/Deformation.h"
+#include "mesh/Noeud.h"
 #include "tensors/TenseurBB.h"
 #include "tensors/TenseurHH.h"
 
@@ -27,7 +28,7 @@ bool Desaccord(double u, double a, double delta)
 
 } // namespace
 
-void Deformation::VerifCal_implicit(bool, const Met_abstraite::Impli& ex, TenseurBB&)
+void Deformation::VerifCal_implicit(bool gradV_instantane, const Met_abstraite::Impli& ex, TenseurBB&)
 {
   if (indic_VerifCal_implicit == 0)
     std::cout << "\n ****vérification du calcul de la déformation et des éléments de la métrique associé****"
@@ -36,20 +37,20 @@ void Deformation::VerifCal_implicit(bool, const Met_abstraite::Impli& ex, Tenseu
   Met_abstraite copie(*metrique);
   const int dim = ParaGlob::Dimension();
   const double delta = ConstMath::unpeupetit;
-  const int nbne = metrique->Nomb_noeud();
-  // the perturbed coordinates are a copy: the bound table is never written
-  Tableau<Coordonnee> X(*tab_Xtdt);
   int d = 1;
   bool erreur = false;
   bool premier = true;
-  for (int i = 1; i <= X.Taille(); i++)
+  for (int i = 1; i <= tabnoeud->Taille(); i++)
   {
-    const Coordonnee sauve(X(i));
+    Noeud& noe = *(*tabnoeud)(i);
+    const Coordonnee sauve(*noe.Coord2());
     for (int j = 1; j <= dim; j++)
     {
-      X(i)(j) += delta;
-      const Met_abstraite::Impli& num = copie.Cal_implicit(*tab_X0, *tab_Xt, X, (*tabDphi)(numInteg), nbne,
-                                                           (*tabPhi)(numInteg), premier, false);
+      Coordonnee dx(sauve.Dimension());
+      dx(j) = delta;
+      noe.Ajout_coord2(dx);
+      const Met_abstraite::Expli_t_tdt& num = copie.Cal_explicit_tdt(
+          *tabnoeud, gradV_instantane, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier);
       premier = false;
       auto compare = [&](double perturbe, double analytique, double variation) {
         if (Desaccord((perturbe - analytique) / delta, variation, delta)) erreur = true;
@@ -67,7 +68,7 @@ void Deformation::VerifCal_implicit(bool, const Met_abstraite::Impli& ex, Tenseu
           compare((*num.gijHH_tdt)(n, m), (*ex.gijHH_tdt)(n, m), (*(*ex.d_gijHH_tdt)(d))(n, m));
         }
       compare(*num.jacobien_tdt, *ex.jacobien_tdt, (*ex.d_jacobien_tdt)(d));
-      X(i) = sauve;
+      noe.Change_coord2(sauve);
       d++;
     }
   }

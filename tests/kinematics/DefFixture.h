@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "containers/Tableau.h"
+#include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
+#include "MetOutilsTest.h"
 #include "reference_elements/ElemGeomC0.h"
 #include "tensors/NevezTenseur.h"
 #include "tensors/TenseurBB.h"
@@ -36,10 +38,19 @@ inline Coordonnee Distordu(const Coordonnee& p)
                     1.2 * p(3) - 0.15 * p(1) * p(2) + 0.05 * p(1));
 }
 
+// A 3D problem for the tests that did not set one.
+inline std::unique_ptr<ParaGlob> Dimension3()
+{
+  if (ParaGlob::Dimension() == 3) return nullptr;
+  return std::make_unique<ParaGlob>(3);
+}
+
 struct Fixture
 {
+  std::unique_ptr<ParaGlob> para;
   std::unique_ptr<ElemGeomC0> el;
-  Tableau<Coordonnee> X0, Xt, Xtdt;
+  Tableau<Coordonnee> X0, Xt, Xtdt;  // Xtdt is copied into the nodes before each computation
+  mettest::Noeuds noeuds;
   std::unique_ptr<Met_abstraite> met;
   std::unique_ptr<Deformation> def;
   std::unique_ptr<Deformation::SaveDefResul> save;
@@ -50,10 +61,11 @@ struct Fixture
   template <class F0, class F>
   Fixture(std::unique_ptr<ElemGeomC0> e, F0 initial, F mouvement,
           Enum_type_deformation type = DEFORMATION_LOGARITHMIQUE)
-    : el(std::move(e)), X0(Coordonnees(*el, initial)), Xt(X0), Xtdt(Coordonnees(*el, mouvement)),
-      met(std::make_unique<Met_abstraite>(3, 3, el->Nbne())), def_equi_t(4, 0.), def_equi(4, 0.)
+    : para(Dimension3()), el(std::move(e)), X0(Coordonnees(*el, initial)), Xt(X0), Xtdt(Coordonnees(*el, mouvement)),
+      noeuds(X0, Xt, Xtdt), met(std::make_unique<Met_abstraite>(3, 3, el->Nbne())),
+      def_equi_t(4, 0.), def_equi(4, 0.)
   {
-    def = std::make_unique<Deformation>(*met, X0, Xt, Xtdt, el->TaPhi(), el->TaDphi(), type);
+    def = std::make_unique<Deformation>(*met, noeuds.tab, el->TaDphi(), el->TaPhi(), type);
     save.reset(def->New_et_Initialise());
     eps.reset(NevezTenseurBB(3));
     Deps.reset(NevezTenseurBB(3));
@@ -65,8 +77,16 @@ struct Fixture
   {
     for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
   }
+  void Place()
+  {
+    for (int r = 1; r <= Xtdt.Taille(); r++)
+    {
+      noeuds.tab(r)->Change_coord2(Xtdt(r));
+    }
+  }
   const Met_abstraite::Impli& Calcul(int p, bool premier)
   {
+    Place();
     def->ChangeNumInteg(p);
     def->Mise_a_jour_data_specif(save.get());
     return def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier);
