@@ -41,7 +41,7 @@ inline Coordonnee Distordu(const Coordonnee& p)
 // A 3D problem for the tests that did not set one.
 inline std::unique_ptr<ParaGlob> Dimension3()
 {
-  if (ParaGlob::Dimension() == 3) return nullptr;
+  if (ParaGlob::param != nullptr) return nullptr;
   return std::make_unique<ParaGlob>(3);
 }
 
