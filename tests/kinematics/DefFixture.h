@@ -62,7 +62,9 @@ struct Fixture
   Fixture(std::unique_ptr<ElemGeomC0> e, F0 initial, F mouvement,
           Enum_type_deformation type = DEFORMATION_LOGARITHMIQUE)
     : para(Dimension3()), el(std::move(e)), X0(Coordonnees(*el, initial)), Xt(X0), Xtdt(Coordonnees(*el, mouvement)),
-      noeuds(X0, Xt, Xtdt), met(std::make_unique<Met_abstraite>(3, 3, el->Nbne())),
+      noeuds(X0, Xt, Xtdt),
+      met(std::make_unique<Met_abstraite>(3, 3, mettest::Disposition(el->Nbne(), 3), mettest::ListeComplete(),
+                                          el->Nbne())),
       def_equi_t(4, 0.), def_equi(4, 0.)
   {
     def = std::make_unique<Deformation>(*met, noeuds.tab, el->TaDphi(), el->TaPhi(), type);
@@ -77,10 +79,12 @@ struct Fixture
   {
     for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
   }
+  // Copies the coordinates at t and t+dt into the nodes.
   void Place()
   {
     for (int r = 1; r <= Xtdt.Taille(); r++)
     {
+      noeuds.tab(r)->Change_coord1(Xt(r));
       noeuds.tab(r)->Change_coord2(Xtdt(r));
     }
   }
