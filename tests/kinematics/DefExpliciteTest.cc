@@ -184,3 +184,24 @@ TEST(DefVerif, AWrongAnalyticVariationStops)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DefVerif, CheckOfTheLogarithmicStrainVariations)
+{
+  Fixture f(std::make_unique<GeomHexalin>(8), Identite, Distordu);
+  const Met_abstraite::Impli& ex = f.Calcul(3, true);
+  {
+    kvtest::CoutCapture sortie;
+    f.def->VerifCal_deflog(false, ex, *f.eps, f.d_eps);
+    EXPECT_EQ(sortie.str().find("erreur"), std::string::npos);
+  }
+  for (int r = 1; r <= 8; r++)
+    for (int i = 1; i <= 3; i++) EXPECT_EQ((*f.noeuds.tab(r)->Coord2())(i), f.Xtdt(r)(i));
+  f.Calcul(3, true);
+  f.d_eps(7)->Coor(2, 1) += 0.05;
+  KV_EXPECT_STOP(f.def->VerifCal_deflog(false, ex, *f.eps, f.d_eps),
+                 "\n erreur dans le calcul analytique des dérivees de la metrique");
+}
+
+} // namespace
