@@ -5,11 +5,15 @@
 // logarithmic or cumulated measure, with the spectral tools, changes of base, thermal
 // split and objective spins that go with it.
 //
-// The element binds its coordinate tables (0, t, t+dt) and the shape tables of its kind,
-// selects a point (ChangeNumInteg) and attaches the point's saved data
-// (Mise_a_jour_data_specif) before each driver call. The driver computes the metric at
-// the point, the strain, its increment, rate and variations, the four equivalent strains,
-// and keeps the point's saved metric up to date.
+// The element binds its node table and the shape tables of its kind, selects a point
+// (ChangeNumInteg) and attaches the point's saved data (Mise_a_jour_data_specif) before
+// each driver call. The driver computes the metric at the point, the strain, its
+// increment, rate and variations, the four equivalent strains, and keeps the point's
+// saved metric up to date.
+//
+// The spectral work data (eigenvalues, projections and their variations) live in tables
+// shared by all strain objects: they are scratch, valid until the next spectral
+// computation of any strain object.
 
 #include <iosfwd>
 

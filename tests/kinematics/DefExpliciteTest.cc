@@ -205,3 +205,30 @@ TEST(DefVerif, CheckOfTheLogarithmicStrainVariations)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DefFlambement, BucklingDriverGivesTheImplicitStrainAndSavesAfterTheEquivalents)
+{
+  for (Enum_type_deformation type : {DEFORMATION_STANDART, DEFORMATION_LOGARITHMIQUE})
+  {
+    SCOPED_TRACE(Nom_type_deformation(type));
+    Fixture f(std::make_unique<GeomHexalin>(8), Identite, Distordu, type);
+    Fixture g(std::make_unique<GeomHexalin>(8), Identite, Distordu, type);
+    f.Calcul(6, true);
+    g.Place();
+    g.def->ChangeNumInteg(6);
+    g.def->Mise_a_jour_data_specif(g.save.get());
+    g.def->Cal_flambe_lin(g.def_equi_t, *g.eps, g.d_eps, g.def_equi, *g.Deps, *g.delta, true);
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        EXPECT_EQ((*g.eps)(a, b), (*f.eps)(a, b));
+        EXPECT_EQ((*g.d_eps(17))(a, b), (*f.d_eps(17))(a, b));
+        EXPECT_EQ((*g.save->Meti_tdt().gijBB)(a, b), (*f.save->Meti_tdt().gijBB)(a, b));
+      }
+    EXPECT_EQ(g.def_equi(2), f.def_equi(2));
+  }
+}
+
+} // namespace
