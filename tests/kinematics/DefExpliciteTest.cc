@@ -8,6 +8,7 @@
 #include "KvTestSupport.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
+#include "containers/Tableau2.h"
 #include "geometry/Vecteur.h"
 #include "mesh/Noeud.h"
 #include "reference_elements/GeomHexalin.h"
@@ -229,6 +230,44 @@ TEST(DefFlambement, BucklingDriverGivesTheImplicitStrainAndSavesAfterTheEquivale
       }
     EXPECT_EQ(g.def_equi(2), f.def_equi(2));
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefFlambement, SecondVariationMatchesCentralDifferencesOfTheFirst)
+{
+  Fixture f(std::make_unique<GeomTetraL>(1), Identite, Distordu, DEFORMATION_STANDART);
+  Fixture g(std::make_unique<GeomTetraL>(1), Identite, Distordu, DEFORMATION_STANDART);
+  f.Calcul(1, true);
+  const int n = f.d_eps.Taille();
+  Tableau2<TenseurBB*> d2(n, n);
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++) d2(i, j) = NevezTenseurBB(3);
+  f.def->Cal_var_def_virtuelle(false, d2);
+  const double h = 1e-6;
+  for (int j = 1; j <= n; j++)
+  {
+    const int r = (j - 1) / 3 + 1, c = (j - 1) % 3 + 1;
+    const double x = g.Xtdt(r)(c);
+    g.Xtdt(r)(c) = x + h;
+    g.Calcul(1, true);
+    Tableau<TenseurBB*> plus(n);
+    for (int i = 1; i <= n; i++) plus(i) = NevezTenseurBB(*g.d_eps(i));
+    g.Xtdt(r)(c) = x - h;
+    g.Calcul(1, true);
+    g.Xtdt(r)(c) = x;
+    for (int i = 1; i <= n; i++)
+    {
+      for (int a = 1; a <= 3; a++)
+        for (int b = 1; b <= 3; b++)
+          EXPECT_NEAR((*d2(i, j))(a, b), ((*plus(i))(a, b) - (*g.d_eps(i))(a, b)) / (2 * h), 1e-8);
+      delete plus(i);
+    }
+  }
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++) delete d2(i, j);
 }
 
 } // namespace
