@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
+#include "containers/Tableau2.h"
+#include "mesh/Noeud.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -172,32 +174,125 @@ void Deformation::SaveDefResul::TversTdt()
 
 void Deformation::SaveDefResul::MiseAJourGrandeurs_a_0(const Met_abstraite& met)
 {
-  *meti_00.giB = met.GiB_0(); *meti_00.giH = met.GiH_0();
-  *meti_00.gijBB = met.GijBB_0(); *meti_00.gijHH = met.GijHH_0();
-  *meti_00.jacobien = met.Jacobien_0_val();
-  *meti_t.giB = met.GiB_t(); *meti_t.giH = met.GiH_t();
-  *meti_t.gijBB = met.GijBB_t(); *meti_t.gijHH = met.GijHH_t();
-  *meti_t.jacobien = met.Jacobien_t_val();
+  const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
+  *meti_00.giB = *ex.giB_0; *meti_00.giH = *ex.giH_0;
+  *meti_00.gijBB = *ex.gijBB_0; *meti_00.gijHH = *ex.gijHH_0;
+  *meti_00.jacobien = *ex.jacobien_0;
+  *meti_t.giB = *ex.giB_t; *meti_t.giH = *ex.giH_t;
+  *meti_t.gijBB = *ex.gijBB_t; *meti_t.gijHH = *ex.gijHH_t;
+  *meti_t.jacobien = *ex.jacobien_t;
   d_BB_t->Inita(0.);
 }
 
 void Deformation::SaveDefResul::MiseAJourGrandeurs_a_tdt(const Met_abstraite& met,
                                                          const TenseurBB& DepsBB)
 {
-  *meti_tdt.giB = met.GiB_tdt(); *meti_tdt.giH = met.GiH_tdt();
-  *meti_tdt.gijBB = met.GijBB_tdt(); *meti_tdt.gijHH = met.GijHH_tdt();
-  *meti_tdt.jacobien = met.Jacobien_tdt_val();
+  const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
+  *meti_tdt.giB = *ex.giB_tdt; *meti_tdt.giH = *ex.giH_tdt;
+  *meti_tdt.gijBB = *ex.gijBB_tdt; *meti_tdt.gijHH = *ex.gijHH_tdt;
+  if (ex.gradVmoyBB_tdt != nullptr) *meti_tdt.gradVmoyBB = *ex.gradVmoyBB_tdt;
+  if (ex.gradVBB_tdt != nullptr) *meti_tdt.gradVBB = *ex.gradVBB_tdt;
+  *meti_tdt.jacobien = *ex.jacobien_tdt;
   *d_BB_tdt = DepsBB;
+}
+
+void Deformation::SaveDefResul::Affiche() const
+{
+  std::cout << "\n meti_00: ";
+  meti_00.Affiche();
+  std::cout << " meti_t: ";
+  meti_t.Affiche();
+  std::cout << " meti_tdt ";
+  meti_tdt.Affiche();
+  std::cout << " " << " D_BB_t= ";
+  d_BB_t->Ecriture(std::cout);
+  std::cout << " D_BB_tdt= ";
+  d_BB_tdt->Ecriture(std::cout);
+  std::cout << " ";
+}
+
+void Deformation::SaveDefResul::Affiche(std::ostream& sort) const
+{
+  sort << "\n meti_00: " << meti_00 << " meti_t " << meti_t << " meti_tdt " << meti_tdt << " "
+       << " D_BB_t= ";
+  d_BB_t->Ecriture(sort);
+  sort << " D_BB_tdt= ";
+  d_BB_tdt->Ecriture(sort);
+  sort << " ";
+}
+
+void Deformation::Stmet::Affiche() const
+{
+  std::cout << "\n scockage_metrique: " << "giB: " << *giB << " giH: " << *giH << " gijBB: ";
+  gijBB->Ecriture(std::cout);
+  std::cout << " gijHH: ";
+  gijHH->Ecriture(std::cout);
+  std::cout << " gradVmoyBB: ";
+  gradVmoyBB->Ecriture(std::cout);
+  std::cout << " gradVBB: ";
+  gradVBB->Ecriture(std::cout);
+  std::cout << " jacobien: " << *jacobien;
+}
+
+void Deformation::AfficheDataSpecif(std::ostream& sort, const SaveDefResul* a) const
+{
+  a->Affiche(sort);
 }
 
 // ---------------------------------------------------------------- Deformation
 
-Deformation::Deformation(Met_abstraite& met, const Tableau<Coordonnee>& X0,
-                         const Tableau<Coordonnee>& Xt, const Tableau<Coordonnee>& Xtdt,
-                         const Tableau<Vecteur>& tPhi, const Tableau<Mat_pleine>& tDphi)
-  : metrique(&met), tab_X0(&X0), tab_Xt(&Xt), tab_Xtdt(&Xtdt), tabPhi(&tPhi), tabDphi(&tDphi),
-    numInteg(1), saveDefResul(nullptr)
+int Deformation::nombre_d_instance_deformation = 0;
+int Deformation::indic_VerifCal_implicit = 0;
+
+Deformation::UtilIndexDeformation::UtilIndexDeformation() : ii(6), jj(6)
 {
+  const int a[6] = {1, 2, 1, 3, 2, 3}, b[6] = {2, 1, 3, 1, 3, 2};
+  for (int k = 1; k <= 6; k++) { ii(k) = a[k - 1]; jj(k) = b[k - 1]; }
+}
+
+const Deformation::UtilIndexDeformation& Deformation::ccdex()
+{
+  static const UtilIndexDeformation c;
+  return c;
+}
+
+Deformation::Deformation(Met_abstraite& met, Tableau<Noeud*>& tabn, const Tableau<Mat_pleine>& tDphi,
+                         const Tableau<Vecteur>& tPhi, Enum_type_deformation type)
+  : metrique(&met), tabnoeud(&tabn), tabDphi(&tDphi), tabPhi(&tPhi), nbNoeud(tPhi(1).Taille()),
+    numInteg(1), numInteg_prec(0), type_deformation(type), saveDefResul(nullptr),
+    B_BH(nullptr), d_B_BH(nullptr), d_valPropre(nullptr), projection_BH(nullptr),
+    d_projection_BH(nullptr), etat_dim_log(0)
+{
+  nombre_d_instance_deformation++;
+}
+
+void Deformation::PointeurTableauNoeud(Tableau<Noeud*>& tabn)
+{
+  if (tabn.Taille() != tabnoeud->Taille())
+  {
+    std::cout << "\n erreur de re-affectation de tableau de noeud dans la deformation ! "
+              << " ancien nombre de noeud: " << tabnoeud->Taille() << " nouveau nombre: " << tabn.Taille()
+              << "\n  Deformation::PointeurTableauNoeud(..";
+    Sortie(1);
+  }
+  tabnoeud = &tabn;
+}
+
+void Deformation::Affiche() const
+{
+  std::cout << "\n -- deformation: --- " << "\n nb noeud concerne = " << nbNoeud
+            << " numInteg= " << numInteg;
+  if (tabnoeud != nullptr)
+  {
+    std::cout << "\n -- information concernant les noeuds: \n";
+    for (int i = 1; i <= tabnoeud->Taille(); i++) (*tabnoeud)(i)->Affiche(0);
+  }
+  if (metrique != nullptr)
+  {
+    std::cout << "\n -- information concernant la metrique actuelle au pti --";
+    metrique->Affiche();
+  }
+  std::cout << std::flush;
 }
 
 void Deformation::ChangeNumInteg(int ni)
@@ -208,58 +303,370 @@ void Deformation::ChangeNumInteg(int ni)
               << "\n Deformation::ChangeNumInteg(..\n";
     Sortie(1);
   }
+  numInteg_prec = numInteg;
   numInteg = ni;
 }
 
-double Deformation::Equivalent(const TenseurBB& A, const TenseurHH& gijHH)
+namespace {
+bool MesureModifiable(Enum_type_deformation t)
+{
+  return t == DEFORMATION_STANDART || t == DEFORMATION_LOGARITHMIQUE || t == DEF_CUMUL_CORROTATIONNEL
+         || t == DEF_CUMUL_ROTATION_PROPRE || t == DEFORMATION_CUMU_LOGARITHMIQUE;
+}
+} // namespace
+
+void Deformation::Change_type_de_deformation(Enum_type_deformation type)
+{
+  if (!MesureModifiable(type))
+  {
+    std::cout << "\nErreur : valeur incorrecte du nouvrau type Enum_type_deformation !"
+              << "\n type actuelle: " << Nom_type_deformation(type_deformation)
+              << " type demande: " << Nom_type_deformation(type)
+              << "Deformation::Change_type_de_deformation(...) \n";
+    Sortie(1);
+  }
+  if (MesureModifiable(type_deformation)) type_deformation = type;
+}
+
+double Deformation::TempsCourant()
+{
+  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
+  return (temps != nullptr) ? temps->TempsCourant() : 0.;
+}
+
+void Deformation::Recup_0_sauvegarde()
+{
+  const Stmet& m0 = saveDefResul->Meti_00();
+  metrique->Recup_grandeur_0(*m0.giB, *m0.giH, *m0.gijBB, *m0.gijHH, *m0.jacobien);
+}
+
+double Deformation::Deltat()
+{
+  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
+  return (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
+}
+
+namespace {
+
+// q = (2/3)(A.g && A.g - tr(A.g)^2/3), the square of the equivalent value.
+double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
 {
   TenseurBH* Ag = NevezTenseurBH(A.Dimension());
   *Ag = A * gijHH;
   const double tr = Ag->Trace();
-  double q = (2. / 3.) * (((*Ag) && (*Ag)) - tr * tr / 3.);
+  const double q = (2. / 3.) * (((*Ag) && (*Ag)) - tr * tr / 3.);
   delete Ag;
+  return q;
+}
+
+// Root of q; a negative q is taken as 0, with a message when it is not round-off.
+double Racine(double q, const char* debut)
+{
+  if (q >= 0.) return std::sqrt(q);
+  if (std::fabs(q) >= ConstMath::trespetit && ParaGlob::NiveauImpression() > 0)
+  {
+    std::cout << debut << q << ") la racine -> nan! " << " on met a 0, mais ce n'est pas normal !! ";
+    if (ParaGlob::NiveauImpression() > 5) std::cout << "\n Deformation::Cal_implicit(.." << std::endl;
+  }
+  return 0.;
+}
+
+} // namespace
+
+double Deformation::Equivalent(const TenseurBB& A, const TenseurHH& gijHH)
+{
+  const double q = QEquivalent(A, gijHH);
   return (q > 0.) ? std::sqrt(q) : 0.;
 }
+
+void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB& epsBB,
+                              const TenseurBB& delta_epsBB, const TenseurHH& gijHH,
+                              Tableau<double>& def_equi)
+{
+  def_equi(4) = Racine(QEquivalent(delta_epsBB, gijHH),
+                       "\n erreur calcul def equi: delta_def_equi2 est negatif (");
+  def_equi(1) = def_equi_t(1) + def_equi(4);
+  def_equi(2) = Racine(QEquivalent(epsBB, gijHH),
+                       "\n erreur calcul def equi: sqr(def_dual_mises est negatif) (");
+  // the largest is kept whatever the caller's table held
+  def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
+}
+
+void Deformation::Recup_0_t_sauvegarde()
+{
+  const Stmet& m0 = saveDefResul->Meti_00();
+  const Stmet& mt = saveDefResul->Meti_t();
+  metrique->Recup_grandeur_0_t(*m0.giB, *m0.giH, *mt.giB, *mt.giH, *m0.gijBB, *m0.gijHH,
+                               *mt.gijBB, *mt.gijHH, *mt.gradVmoyBB, *mt.jacobien, *m0.jacobien);
+}
+
+void Deformation::Verif_saveDefResul(const char* driver) const
+{
+  if (saveDefResul == nullptr)
+  {
+    std::cout << "\n erreur, pas de donnees sauvegardees attachees au point " << numInteg
+              << "\n Deformation::" << driver << "(... \n";
+    Sortie(1);
+  }
+}
+
+void Deformation::Mesure_non_traitee(const char* driver) const
+{
+  std::cout << "\nErreur : type de deformation ( " << Nom_type_deformation(type_deformation)
+            << " ) non traite !\n" << "Deformation::" << driver << "(... \n";
+  Sortie(1);
+}
+
 
 const Met_abstraite::Impli& Deformation::Cal_implicit(
     const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
     Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
 {
-  if (saveDefResul == nullptr)
-  {
-    std::cout << "\n erreur, pas de donnees sauvegardees attachees au point " << numInteg
-              << "\n Deformation::Cal_implicit(... \n";
-    Sortie(1);
-  }
-  const int nbne = metrique->Nomb_noeud();
+  Verif_saveDefResul("Cal_implicit");
   const Met_abstraite::Impli& ex = metrique->Cal_implicit(
-      *tab_X0, *tab_Xt, *tab_Xtdt, (*tabDphi)(numInteg), nbne, (*tabPhi)(numInteg),
-      premier_calcul, true);
-  if (!premier_calcul)
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul, true);
+  switch (type_deformation)
   {
-    const Stmet& m0 = saveDefResul->Meti_00();
-    const Stmet& mt = saveDefResul->Meti_t();
-    metrique->Recup_grandeur_0_t(*m0.giB, *m0.giH, *mt.giB, *mt.giH, *m0.gijBB, *m0.gijHH,
-                                 *mt.gijBB, *mt.gijHH, *mt.jacobien, *m0.jacobien);
+    case DEFORMATION_STANDART:
+      Cal_implicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEFORMATION_LOGARITHMIQUE:
+      Cal_implicit_Logarithmique(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEF_CUMUL_CORROTATIONNEL:
+    case DEF_CUMUL_ROTATION_PROPRE:
+    case DEFORMATION_CUMU_LOGARITHMIQUE:
+      Cal_implicit_def_cumule(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    default: Mesure_non_traitee("Cal_implicit");
   }
-  // Almansi strain, increment, rate and variations
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
+  LibereTenseur();
+  return ex;
+}
+
+const Met_abstraite::Impli& Deformation::Cal_flambe_lin(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_flambe_lin");
+  const Met_abstraite::Impli& ex = metrique->Cal_flambe_lin(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
+  switch (type_deformation)
+  {
+    case DEFORMATION_STANDART:
+      Cal_implicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEFORMATION_LOGARITHMIQUE:
+      Cal_implicit_Logarithmique(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    default: Mesure_non_traitee("Cal_flambe_lin");
+  }
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
+  LibereTenseur();
+  return ex;
+}
+
+const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_explicit_tdt");
+  const Met_abstraite::Expli_t_tdt& ex = metrique->Cal_explicit_tdt(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
+  switch (type_deformation)
+  {
+    case DEFORMATION_STANDART:
+      Cal_explicit_Almansi_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEFORMATION_LOGARITHMIQUE:
+      Cal_explicit_logarithmique_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    default: Mesure_non_traitee("Cal_explicit_tdt");
+  }
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
+  LibereTenseur();
+  return ex;
+}
+
+const Met_abstraite::Expli& Deformation::Cal_explicit_t(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_explicit");
+  const Met_abstraite::Expli& ex = metrique->Cal_explicit_t(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
+  switch (type_deformation)
+  {
+    case DEFORMATION_STANDART:
+      Cal_explicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    case DEFORMATION_LOGARITHMIQUE:
+      Cal_explicit_Logarithmique(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      break;
+    default: Mesure_non_traitee("Cal_explicit");
+  }
+  // only the metric at 0 and t exists here: the saved state at t+dt is not touched
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_t, def_equi);
+  LibereTenseur();
+  return ex;
+}
+
+const Met_abstraite::Expli& Deformation::Cal_explicit_t(bool premier_calcul)
+{
+  return metrique->Cal_explicit_t(*tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg),
+                                  premier_calcul);
+}
+
+const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(bool premier_calcul)
+{
+  return metrique->Cal_explicit_tdt(*tabnoeud, false, (*tabDphi)(numInteg), nbNoeud,
+                                    (*tabPhi)(numInteg), premier_calcul);
+}
+
+const Met_abstraite::Impli& Deformation::Cal_implicit(bool premier_calcul, bool avec_D)
+{
+  return metrique->Cal_implicit(*tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg),
+                                premier_calcul, avec_D);
+}
+
+const Met_abstraite::Dynamiq& Deformation::Cal_matMass()
+{
+  return metrique->Cal_pourMatMass(*tabnoeud, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg));
+}
+
+void Deformation::Cal_var_def_virtuelle(bool avec_var_giB, Tableau2<TenseurBB*>& d2_epsBB)
+{
+  const Tableau2<TenseurBB*>& d2g =
+      metrique->CalVar2GijBBtdt(avec_var_giB, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg));
+  for (int i = 1; i <= d2_epsBB.Taille1(); i++)
+    for (int j = 1; j <= i; j++)
+    {
+      *d2_epsBB(i, j) = 0.5 * (*d2g(i, j));
+      *d2_epsBB(j, i) = *d2_epsBB(i, j);
+    }
+}
+
+void Deformation::Cal_deformation(Enum_dure temps, TenseurBB& epsBB)
+{
+  switch (type_deformation)
+  {
+    case DEFORMATION_STANDART: Cal_Almansi_auTemps(temps, epsBB); break;
+    case DEFORMATION_LOGARITHMIQUE: Cal_logarithmique_auTemps(temps, epsBB); break;
+    case DEF_CUMUL_CORROTATIONNEL:
+    case DEF_CUMUL_ROTATION_PROPRE:
+    case DEFORMATION_CUMU_LOGARITHMIQUE: Cal_def_cumule_auTemps(temps, epsBB); break;
+    default: Mesure_non_traitee("Cal_deformation");
+  }
+}
+
+void Deformation::Cal_Almansi_auTemps(Enum_dure temps, TenseurBB& epsBB)
+{
+  switch (temps)
+  {
+    case TEMPS_t:
+    {
+      const Met_abstraite::InfoExp_t& ex = metrique->Recup_InfoExp_t();
+      epsBB = 0.5 * (*ex.gijBB_t - *ex.gijBB_0);
+      break;
+    }
+    case TEMPS_tdt:
+    {
+      const Met_abstraite::InfoExp_tdt& ex = metrique->Recup_InfoExp_tdt();
+      epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
+      break;
+    }
+    default:
+      std::cout << "\n erreur: on demande la def a t=0 , elle n'est pas calculee ! ";
+      if (ParaGlob::NiveauImpression() > 0) std::cout << "\n Deformation::Cal_Almansi_auTemps (.. ";
+      std::cout << std::endl;
+      Sortie(1);
+  }
+}
+
+const Met_abstraite::Impli& Deformation::Cal_implicit_Almansi(
+    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Impli& ex)
+{
+  const double deltat = Deltat();
+  if (!premier_calcul) Recup_0_t_sauvegarde();
   epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
   delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
-  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
-  const double deltat = (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
   if (std::fabs(deltat) >= ConstMath::trespetit)
     DepsBB = delta_epsBB / deltat;
   else
     DepsBB = saveDefResul->D_BB_t();
   for (int i = 1; i <= d_epsBB.Taille(); i++)
     *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_tdt)(i));
-  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
-  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
-  // equivalent strains; the largest is kept whatever the caller's table held
-  def_equi(4) = Equivalent(delta_epsBB, *ex.gijHH_tdt);
-  def_equi(1) = def_equi_t(1) + def_equi(4);
-  def_equi(2) = Equivalent(epsBB, *ex.gijHH_tdt);
-  def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
-  LibereTenseur();
   return ex;
+}
+
+const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_Almansi_tdt(
+    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Expli_t_tdt& ex)
+{
+  const double deltat = Deltat();
+  if (!premier_calcul) Recup_0_t_sauvegarde();
+  epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
+  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
+  if (std::fabs(deltat) >= ConstMath::trespetit)
+    DepsBB = delta_epsBB / deltat;
+  else
+    DepsBB = saveDefResul->D_BB_t();
+  for (int i = 1; i <= d_epsBB.Taille(); i++)
+    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_tdt)(i));
+  return ex;
+}
+
+const Met_abstraite::Expli& Deformation::Cal_explicit_Almansi(
+    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Expli& ex)
+{
+  const double deltat = Deltat();
+  const double temps = TempsCourant();
+  if (!premier_calcul) Recup_0_sauvegarde();
+  epsBB = 0.5 * (*ex.gijBB_t - *ex.gijBB_0);
+  if (std::fabs(temps) > ConstMath::trespetit)
+  {
+    if (std::fabs(deltat) >= ConstMath::trespetit)
+    {
+      delta_epsBB = (deltat / temps) * epsBB;
+      DepsBB = delta_epsBB / deltat;
+    }
+    else
+    {
+      delta_epsBB = epsBB;
+      DepsBB = delta_epsBB / temps;
+    }
+  }
+  else
+  {
+    delta_epsBB.Inita(0.);
+    DepsBB = saveDefResul->D_BB_t();
+  }
+  for (int i = 1; i <= d_epsBB.Taille(); i++)
+    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_t)(i));
+  return ex;
+}
+
+const Met_abstraite::Impli& Deformation::Cal_implicit_def_cumule(
+    bool, TenseurBB&, Tableau<TenseurBB*>&, TenseurBB&, TenseurBB&, bool premier_calcul,
+    const Met_abstraite::Impli& ex)
+{
+  if (!premier_calcul) Recup_0_t_sauvegarde();
+  return ex;
+}
+
+void Deformation::Cal_def_cumule_auTemps(Enum_dure, TenseurBB&)
+{
+  std::cout << "\n methode pas encore implante (dommage!) "
+            << "\n Deformation::Cal_def_cumule_auTemps (..";
+  Sortie(1);
 }

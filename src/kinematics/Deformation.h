@@ -1,25 +1,41 @@
 #ifndef DEFORMATION_H
 #define DEFORMATION_H
 
-// Almansi strain of an element at its integration points, from a shared metric.
+// Strain of an element at its integration points, from a shared metric: Almansi,
+// logarithmic or cumulated measure, with the spectral tools, changes of base, thermal
+// split and objective spins that go with it.
 //
-// The element binds its coordinate tables (0, t, t+dt) and the shape tables of its kind,
-// selects a point (ChangeNumInteg) and attaches the point's saved data
-// (Mise_a_jour_data_specif) before each driver call. The driver computes the metric at
-// the point, the strain, its increment, rate and variations, the four equivalent strains,
-// and keeps the point's saved metric up to date.
+// The element binds its node table and the shape tables of its kind, selects a point
+// (ChangeNumInteg) and attaches the point's saved data (Mise_a_jour_data_specif) before
+// each driver call. The driver computes the metric at the point, the strain, its
+// increment, rate and variations, the four equivalent strains, and keeps the point's
+// saved metric up to date.
+//
+// The spectral work data (eigenvalues, projections and their variations) live in tables
+// shared by all strain objects: they are scratch, valid until the next spectral
+// computation of any strain object.
 
 #include <iosfwd>
 
 #include "containers/Tableau.h"
+#include "enums/EnumTypeViteRotat.h"
+#include "enums/Enum_ddl.h"
+#include "enums/Enum_dure.h"
+#include "enums/Enum_type_deformation.h"
+#include "enums/Enum_type_stocke_deformation.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
+#include "geometry/Coordonnee.h"
 #include "kinematics/Met_abstraite.h"
 
+class CoordonneeB;
 class Mat_pleine;
+class Noeud;
 class TenseurBB;
+class TenseurBH;
 class TenseurHH;
 class Vecteur;
+template <class T> class Tableau2;
 
 class Deformation
 {
@@ -33,6 +49,7 @@ class Deformation
     Stmet(const Stmet& a);             // deep copy
     Stmet& operator=(const Stmet& a);  // member by member; a null source member deletes the target's
     ~Stmet();
+    void Affiche() const;              // on standard output
     BaseB* giB = nullptr;              // natural base (owned)
     BaseH* giH = nullptr;              // dual base (owned)
     TenseurBB* gijBB = nullptr;        // covariant metric (owned)
@@ -55,6 +72,9 @@ class Deformation
     const Stmet& Meti_tdt() const { return meti_tdt; } // metric at t+dt
     const TenseurBB& D_BB_t() const { return *d_BB_t; }     // strain rate at t
     const TenseurBB& D_BB_tdt() const { return *d_BB_tdt; } // strain rate at t+dt
+    Enum_type_stocke_deformation Type_stocke() const { return SAVEDEFRESUL_GENERAL; }
+    virtual void Affiche() const;                      // on standard output
+    virtual void Affiche(std::ostream& sort) const;    // stream forms of the metrics and rates
     // Restart record: cas 1 the state at 0 and t, cas 2 nothing, other cases stop.
     virtual void Ecriture_base_info(std::ostream& sort, int cas) const;
     virtual void Lecture_base_info(std::istream& ent, int cas);
@@ -70,43 +90,308 @@ class Deformation
     TenseurBB* d_BB_tdt;               // strain rate at t+dt (owned)
   };
 
-  // Binds the metric (not owned, must outlive this object), the coordinate tables of the
-  // nodes at 0, t and t+dt (not owned, read at each driver call) and the shape tables of
-  // the kind (not owned).
-  Deformation(Met_abstraite& met, const Tableau<Coordonnee>& X0, const Tableau<Coordonnee>& Xt,
-              const Tableau<Coordonnee>& Xtdt, const Tableau<Vecteur>& tabPhi,
-              const Tableau<Mat_pleine>& tabDphi);
+  // The six ordered pairs of distinct indices of dimension 3: (ii(k), jj(k)) is (1,2),
+  // (2,1), (1,3), (3,1), (2,3), (3,2) for k = 1..6.
+  struct UtilIndexDeformation
+  {
+    UtilIndexDeformation();
+    Tableau<int> ii, jj;
+  };
+  static const UtilIndexDeformation& ccdex();   // built on first use
+
+  // Binds the metric (not owned, must outlive this object), the element's node table and
+  // the shape tables of its kind (not owned, read at each call), with the strain measure.
+  Deformation(Met_abstraite& met, Tableau<Noeud*>& tabnoeud, const Tableau<Mat_pleine>& tabDphi,
+              const Tableau<Vecteur>& tabPhi, Enum_type_deformation type);
   Deformation(const Deformation&) = delete;
   Deformation& operator=(const Deformation&) = delete;
-  virtual ~Deformation() = default;
+  // Releases the temporaries; the last strain object of the process empties the pools.
+  virtual ~Deformation();
+  // Rebinds a node table of the same size; another size stops.
+  void PointeurTableauNoeud(Tableau<Noeud*>& tabnoeud);
+  // Printed form: node count, current point, nodes and metric.
+  virtual void Affiche() const;
 
+  // ---- strain measure
+  Enum_type_deformation Type_de_deformation() const { return type_deformation; }
+  // Among 1, 3, 4, 5, 6 only; from measure 2 nothing changes; another code stops.
+  virtual void Change_type_de_deformation(Enum_type_deformation type);
+
+  // ---- walk over the integration points
   void ChangeNumInteg(int ni);                           // selects the integration point
   int NumInteg() const { return numInteg; }              // current point
+  void PremierPtInteg() { numInteg_prec = numInteg; numInteg = 1; }
+  bool DernierPtInteg() { numInteg_prec = numInteg; return numInteg <= tabPhi->Taille(); }
+  void NevezPtInteg() { numInteg_prec = numInteg; numInteg++; }
+  void Retour_pti_precedant() { numInteg = numInteg_prec; }
+  int Phi1_Taille() const { return tabPhi->Taille(); }  // number of integration points
+
   void Mise_a_jour_data_specif(SaveDefResul* s) { saveDefResul = s; } // not owned
   // A new saved record for one point, owned by the caller.
   SaveDefResul* New_et_Initialise() const { return new SaveDefResul(*metrique); }
+  // Writes the given saved data on the stream.
+  void AfficheDataSpecif(std::ostream& sort, const SaveDefResul* a) const;
 
-  // Implicit driver, Almansi strain: see the class comment. def_equi_t and def_equi have
-  // 4 entries, d_epsBB one tensor per degree of freedom. The record returned points into
-  // the metric and is valid until its next computation.
+  // ---- drivers
+  // Implicit driver: strain of the measure, increment, rate, variations and the four
+  // equivalent strains. def_equi_t and def_equi have 4 entries, d_epsBB one tensor per
+  // degree of freedom. The record returned points into the metric and is valid until its
+  // next computation.
   const Met_abstraite::Impli& Cal_implicit(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
                                            Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
                                            TenseurBB& DepsBB, TenseurBB& delta_epsBB,
                                            bool premier_calcul);
 
+  // Explicit drivers at t and at t+dt, same arguments (no variations are written).
+  const Met_abstraite::Expli& Cal_explicit_t(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+                                             Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                             TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+                                             bool premier_calcul);
+  const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(const Tableau<double>& def_equi_t,
+                                                     TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+                                                     Tableau<double>& def_equi, TenseurBB& DepsBB,
+                                                     TenseurBB& delta_epsBB, bool premier_calcul);
+  // Linear buckling: as the implicit driver, the saved data updated after the equivalents.
+  const Met_abstraite::Impli& Cal_flambe_lin(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+                                             Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                             TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+                                             bool premier_calcul);
+  // Metric only, at the current point; no strain, no saved data.
+  const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul);
+  const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul);
+  const Met_abstraite::Impli& Cal_implicit(bool premier_calcul, bool avec_D);
+  const Met_abstraite::Dynamiq& Cal_matMass();
+  // Second variation of the strain with pairs of degrees of freedom (lower triangle
+  // computed, then mirrored).
+  void Cal_var_def_virtuelle(bool avec_var_giB, Tableau2<TenseurBB*>& d2_epsBB);
+  // Strain of the measure at t or t+dt from the metric's last information records.
+  void Cal_deformation(Enum_dure temps, TenseurBB& epsBB);
+  void Cal_Almansi_auTemps(Enum_dure temps, TenseurBB& epsBB);
+  void Cal_logarithmique_auTemps(Enum_dure temps, TenseurBB& epsBB);
+
   // Equivalent value sqrt((2/3)(A.g && A.g - tr(A.g)^2/3)); a negative q from round-off
   // gives 0.
   static double Equivalent(const TenseurBB& A, const TenseurHH& gijHH);
 
+  // ---- interpolated data, position and kinematics of the current point (metric results,
+  // valid until the metric's next computation)
+  double DonneeInterpoleeScalaire(Enum_ddl enu, Enum_dure temps) const;
+  Tableau<double>& DerDonneeInterpoleeScalaire(Tableau<double>& tab, Enum_ddl enu, Enum_dure temps) const;
+  CoordonneeB& GradDonneeInterpoleeScalaire(CoordonneeB& grad, Enum_ddl enu, Enum_dure temps) const;
+  Tableau<CoordonneeB>& DerGradDonneeInterpoleeScalaire(Tableau<CoordonneeB>& tab, Enum_ddl enu) const;
+  Tableau2<CoordonneeB>* Der2GradDonneeInterpoleeScalaire(Tableau2<CoordonneeB>* tab, Enum_ddl enu) const;
+  const Coordonnee& Position_0();
+  const Coordonnee& Position_t();
+  const Coordonnee& Position_tdt();
+  const Tableau<Coordonnee>& Der_Pos_t();
+  const Tableau<Coordonnee>& Der_Posi_tdt();
+  // Velocity and acceleration of the current point, of node i of the table, or of a node.
+  const Coordonnee& VitesseM_0();
+  const Coordonnee& VitesseM_0(int i);
+  const Coordonnee& VitesseM_0(const Noeud* noe);
+  const Coordonnee& VitesseM_t();
+  const Coordonnee& VitesseM_t(int i);
+  const Coordonnee& VitesseM_t(const Noeud* noe);
+  const Coordonnee& VitesseM_tdt();
+  const Coordonnee& VitesseM_tdt(int i);
+  const Coordonnee& VitesseM_tdt(const Noeud* noe);
+  // ddl_vitesse: set true when the nodal velocities were used, false for the mean velocity.
+  const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse);
+  const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse, int i);
+  const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse, const Noeud* noe);
+  const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse);
+  const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse, int i);
+  const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse, const Noeud* noe);
+  const Coordonnee& AccelerationM_0();
+  const Coordonnee& AccelerationM_0(int i);
+  const Coordonnee& AccelerationM_0(const Noeud* noe);
+  const Coordonnee& AccelerationM_t();
+  const Coordonnee& AccelerationM_t(int i);
+  const Coordonnee& AccelerationM_t(const Noeud* noe);
+  const Coordonnee& AccelerationM_tdt();
+  const Coordonnee& AccelerationM_tdt(int i);
+  const Coordonnee& AccelerationM_tdt(const Noeud* noe);
+  // Jacobian at 0 of the current point.
+  double JacobienInitial();
+
+  // ---- base records of the current point, copies of the metric's records; the forms with
+  // matrices fill them by BasePassage (absolue: global axes, else the local frame)
+  Met_abstraite::InfoImp RemontImp(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoImp RemontImp();
+  Met_abstraite::InfoExp_t RemontExp_t(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoExp_t RemontExp_t();
+  Met_abstraite::InfoExp_tdt RemontExp_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoExp_tdt RemontExp_tdt();
+  Met_abstraite::Info0_t_tdt Remont0_t_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aa_t, Mat_pleine& Aa_tdt);
+  Met_abstraite::Info0_t_tdt Remont0_t_tdt();
+  // The same from the metric's last results, nothing recomputed.
+  Met_abstraite::InfoImp RemontImpSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoExp_t RemontExp_tSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::InfoExp_tdt RemontExp_tdtSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  Met_abstraite::Info0_t_tdt Remont0_t_tdtSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aa_t,
+                                                     Mat_pleine& Aa_tdt);
+  Met_abstraite::Umat_cont Remont_et_metrique_0_t_tdtSansCalMet(bool absolue, Mat_pleine& Aa0,
+                                                                Mat_pleine& Aa_t, Mat_pleine& Aa_tdt);
+  Met_abstraite::Umat_cont Remont_et_metrique_0_t_tdtSansCalMet();
+
+  // ---- cumulated measures (4, 5, 6): only the metric at 0 and t is restored, the strain
+  // tensors keep what the caller passed.
+  const Met_abstraite::Impli& Cal_implicit_def_cumule(bool gradV_instantane, TenseurBB& epsBB,
+                                                      Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                      TenseurBB& delta_epsBB, bool premier_calcul,
+                                                      const Met_abstraite::Impli& ex);
+  // Not available: stops.
+  void Cal_def_cumule_auTemps(Enum_dure temps, TenseurBB& epsBB);
+
+  // ---- logarithmic strain
+  // eps_ij = L_i^k g_kj with L = sum ln(sqrt(lambda_a)) P_a the logarithm of
+  // B = g_ij(tau) g^jk(0); with variation, d_epsBB(r) from d_gijBB(r). The size of
+  // d_epsBB is the number of degrees of freedom. A non-positive eigenvalue stops.
+  void Cal_Logarithmique(const TenseurHH& gijHH_0, const TenseurBB& gijBB,
+                         const Tableau<TenseurBB*>& d_gijBB, TenseurBB& epsBB,
+                         Tableau<TenseurBB*>& d_epsBB, bool variation);
+  // Logarithmic strain at t+dt with variations; increment and rate from the metric change.
+  const Met_abstraite::Impli& Cal_implicit_Logarithmique(bool gradV_instantane, TenseurBB& epsBB,
+                                                         Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                         TenseurBB& delta_epsBB, bool premier_calcul,
+                                                         const Met_abstraite::Impli& ex);
+  // Logarithmic strain at t (updates the saved data) and at t+dt, without variations.
+  const Met_abstraite::Expli& Cal_explicit_Logarithmique(bool gradV_instantane, TenseurBB& epsBB,
+                                                         Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                         TenseurBB& delta_epsBB, bool premier_calcul,
+                                                         const Met_abstraite::Expli& ex);
+  const Met_abstraite::Expli_t_tdt& Cal_explicit_logarithmique_tdt(
+      bool gradV_instantane, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+      TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Expli_t_tdt& ex);
+
+  // ---- eigenvalues and eigen-projections of a mixed tensor
+  // Sizes the work data (B_BH, valPropre, projection_BH, and with variation the tables of
+  // variations for nbddl degrees of freedom); the first sizes stay.
+  void DimensionementVarLog(int dim, bool variation, int nbddl);
+  // Eigenvalues of A in decreasing order, the projections on the distinct ones and, with
+  // variation, their variations from dA. cas: 1 distinct (or dimension 1), 0 all equal,
+  // 2 the first two equal, 3 the last two equal (projection 1 of lambda_1, 2 of the other).
+  void Val_et_projection_prop_tenseur(const TenseurBH& A, const Tableau<TenseurBH*>& dA,
+                                      Coordonnee& valPropre, Tableau<TenseurBH*>& proj,
+                                      bool variation, Tableau<Coordonnee>& d_valPropre,
+                                      Tableau<Tableau<TenseurBH*> >& d_proj, int& cas);
+  // Pool look-ups: a table of the asked shape, courant when it fits, else the first fitting
+  // table of the pool that this object does not already hold in another role, else a new
+  // one added to the pool. The tables and their tensors belong to the pools.
+  Tableau<TenseurBH*>* ExisteTabTenseur_BH_tr(int n, Tableau<TenseurBH*>* courant, int dim) const;
+  Tableau<Tableau<TenseurBH*> >* ExisteTabTabTenseur_BH_tr(int dim, Tableau<Tableau<TenseurBH*> >* courant,
+                                                          int nbddl) const;
+  Tableau<Coordonnee>* ExisteTabCoor_tr(int n, Tableau<Coordonnee>* courant, int dim) const;
+  // Work data of the last spectral computation; scratch shared through the pools, valid
+  // until the next spectral computation of any strain object.
+  TenseurBH* B_BH_travail() const { return B_BH; }
+  Tableau<TenseurBH*>* D_B_BH_travail() const { return d_B_BH; }
+  const Coordonnee& ValPropre_travail() const { return valPropre; }
+  Tableau<Coordonnee>* D_valPropre_travail() const { return d_valPropre; }
+  Tableau<TenseurBH*>* Projection_travail() const { return projection_BH; }
+  Tableau<Tableau<TenseurBH*> >* D_projection_travail() const { return d_projection_BH; }
+  int Etat_dim_log() const { return etat_dim_log; }
+
+  // ---- rotation rates of objective derivatives
+  // Weight function of a kind of spin and its derivative; another kind stops.
+  static double F_pour_rotat_objectif(EnumTypeViteRotat type, const double& z);
+  static double Fprime_pour_rotat_objectif(EnumTypeViteRotat type, const double& z);
+  // Spin Omega (covariant) of the kind, and with variation its N variations (N the size of
+  // d_gradV). B = gijBB . X.
+  void Cal_vite_rota_objectif(EnumTypeViteRotat type, bool variation, const TenseurBB& gradV,
+                              const Tableau<TenseurBB*>& d_gradV, const TenseurBH& X,
+                              const TenseurBB& gijBB, Tableau<TenseurBB*>& d_gijBB,
+                              const TenseurHH& gijHH, Tableau<TenseurHH*>& d_gijHH,
+                              const TenseurBB& DepsBB, Tableau<TenseurBB*>& d_DepsBB,
+                              TenseurBB& Omega, Tableau<TenseurBB*>& d_Omega);
+
+  // ---- thermal strain
+  // Splits the strain, its increment and its rate into a thermal part a.g_ij (a =
+  // alpha (T - T0)) and, with cal_meca, a mechanical part. The metric g_ij is gijBB_tdt of
+  // ex_impli, else gijBB_tdt of ex_expli_tdt, else gijBB_t of ex_umat. With
+  // temps_t (avec_T_t) the increment and rate are over the step (b = alpha (T - Tt)).
+  virtual void DeformationThermoMecanique(const double& temperature_0, const double& alpha,
+                                          const TenseurBB& epsBB_totale, TenseurBB& epsBB_therm,
+                                          const double& temperature, TenseurBB& epsBB_meca,
+                                          const TenseurBB& delta_epsBB_totale,
+                                          TenseurBB& delta_epsBB_therm, TenseurBB& delta_epsBB_meca,
+                                          const double& temperature_t, TenseurBB& DepsBB_totale,
+                                          TenseurBB& DepsBB_therm, TenseurBB& DepsBB_meca,
+                                          const Met_abstraite::Impli* ex_impli,
+                                          const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                          const Met_abstraite::Umat_cont* ex_umat, bool avec_T_t,
+                                          bool cal_meca);
+
+  // ---- changes of base between the natural frame and an orthonormal frame
+  // M(i, a) = g^i . e_a (completed beyond the number of vectors), e_a the global axes
+  // (absolue) or a local orthonormal frame of the configuration.
+  virtual void BasePassage(bool absolue, const BaseB& giB_0, const BaseH& giH_0, Mat_pleine& Aa0);
+  virtual void BasePassage(bool absolue, const BaseB& giB_0, const BaseB& giB_fin,
+                           const BaseH& giH_0, const BaseH& giH_fin, Mat_pleine& Aa0,
+                           Mat_pleine& Aafin);
+  virtual void BasePassage(bool absolue, const BaseB& giB_0, const BaseB& giB_t,
+                           const BaseB& giB_tdt, const BaseH& giH_0, const BaseH& giH_t,
+                           const BaseH& giH_tdt, Mat_pleine& Aa0, Mat_pleine& Aa_t,
+                           Mat_pleine& Aa_tdt);
+
+  // ---- numerical check of the metric variations at t+dt by forward differences of the
+  // node coordinates at t+dt; stops on a disagreement. The nodes are put back.
+  void VerifCal_implicit(bool gradV_instantane, const Met_abstraite::Impli& ex, TenseurBB& epsBB);
+  // The same check for the variations of the logarithmic strain computed just before
+  // (epsBB, d_epsBB at the current point).
+  void VerifCal_deflog(bool gradV_instantane, const Met_abstraite::Impli& ex, TenseurBB& epsBB,
+                       Tableau<TenseurBB*>& d_epsBB);
+  static int indic_VerifCal_implicit;        // number of checks run (both checks)
+
  protected:
   Met_abstraite* metrique;                  // shared metric (not owned)
-  const Tableau<Coordonnee>* tab_X0;        // nodes at 0 (not owned)
-  const Tableau<Coordonnee>* tab_Xt;        // nodes at t (not owned)
-  const Tableau<Coordonnee>* tab_Xtdt;      // nodes at t+dt (not owned)
-  const Tableau<Vecteur>* tabPhi;           // shape values per point (not owned)
+  Tableau<Noeud*>* tabnoeud;                // element's nodes (not owned)
   const Tableau<Mat_pleine>* tabDphi;       // shape derivatives per point (not owned)
+  const Tableau<Vecteur>* tabPhi;           // shape values per point (not owned)
+  int nbNoeud;                              // nodes: size of the first shape-value vector
   int numInteg;                             // current point
+  int numInteg_prec;                        // point before the last walk operation
+  Enum_type_deformation type_deformation;   // strain measure
   SaveDefResul* saveDefResul;               // current point's data (not owned)
+  // Eigen work data: B_BH is owned; the tables belong to the pools and are shared with
+  // the other strain objects as scratch.
+  TenseurBH* B_BH;
+  Tableau<TenseurBH*>* d_B_BH;
+  Coordonnee valPropre;
+  Tableau<Coordonnee>* d_valPropre;
+  Tableau<TenseurBH*>* projection_BH;
+  Tableau<Tableau<TenseurBH*> >* d_projection_BH;
+  int etat_dim_log;                         // 0 not sized, 1 without, 2 with variations
+
+  static int nombre_d_instance_deformation; // live strain objects
+
+  // Almansi routines at t+dt (implicit and explicit records) and at t.
+  const Met_abstraite::Impli& Cal_implicit_Almansi(bool gradV_instantane, TenseurBB& epsBB,
+                                                   Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                   TenseurBB& delta_epsBB, bool premier_calcul,
+                                                   const Met_abstraite::Impli& ex);
+  const Met_abstraite::Expli_t_tdt& Cal_explicit_Almansi_tdt(bool gradV_instantane, TenseurBB& epsBB,
+                                                             Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                             TenseurBB& delta_epsBB, bool premier_calcul,
+                                                             const Met_abstraite::Expli_t_tdt& ex);
+  const Met_abstraite::Expli& Cal_explicit_Almansi(bool gradV_instantane, TenseurBB& epsBB,
+                                                   Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                                                   TenseurBB& delta_epsBB, bool premier_calcul,
+                                                   const Met_abstraite::Expli& ex);
+  // Stops when no saved data is attached.
+  void Verif_saveDefResul(const char* driver) const;
+  // The four equivalent strains from the strain and its increment.
+  static void Equivalents(const Tableau<double>& def_equi_t, const TenseurBB& epsBB,
+                          const TenseurBB& delta_epsBB, const TenseurHH& gijHH,
+                          Tableau<double>& def_equi);
+  // Stops for a measure the driver does not handle.
+  void Mesure_non_traitee(const char* driver) const;
+  // Writes the point's saved metric at 0 and t (or at 0 only) back into the shared metric.
+  void Recup_0_t_sauvegarde();
+  void Recup_0_sauvegarde();
+  // Current time increment and current time (0 without time variables).
+  static double Deltat();
+  static double TempsCourant();
 };
 
 std::ostream& operator<<(std::ostream& s, const Deformation::Stmet& m);

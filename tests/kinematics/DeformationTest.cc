@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "DefFixture.h"
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau.h"
@@ -19,51 +20,16 @@
 
 namespace {
 
-template <class F>
-Tableau<Coordonnee> Coordonnees(const ElemGeomC0& el, F f)
+using deftest::Coordonnees;
+using deftest::Identite;
+
+// The Almansi measure on an element whose initial position is its reference one.
+struct Fixture : deftest::Fixture
 {
-  Tableau<Coordonnee> X(el.Nbne());
-  for (int r = 1; r <= el.Nbne(); r++) X(r) = f(el.PtelemRef()(r));
-  return X;
-}
-
-Coordonnee Identite(const Coordonnee& p) { return p; }
-
-// An element, its metric, its strain object and the results of one point.
-struct Fixture
-{
-  std::unique_ptr<ElemGeomC0> el;
-  Tableau<Coordonnee> X0, Xt, Xtdt;
-  std::unique_ptr<Met_abstraite> met;
-  std::unique_ptr<Deformation> def;
-  std::unique_ptr<Deformation::SaveDefResul> save;
-  std::unique_ptr<TenseurBB> eps, Deps, delta;
-  Tableau<TenseurBB*> d_eps;
-  Tableau<double> def_equi_t, def_equi;
-
   template <class F>
   Fixture(std::unique_ptr<ElemGeomC0> e, F mouvement)
-    : el(std::move(e)), X0(Coordonnees(*el, Identite)), Xt(X0),
-      Xtdt(Coordonnees(*el, mouvement)), met(std::make_unique<Met_abstraite>(3, 3, el->Nbne())),
-      def_equi_t(4, 0.), def_equi(4, 0.)
+    : deftest::Fixture(std::move(e), Identite, mouvement, DEFORMATION_STANDART)
   {
-    def = std::make_unique<Deformation>(*met, X0, Xt, Xtdt, el->TaPhi(), el->TaDphi());
-    save.reset(def->New_et_Initialise());
-    eps.reset(NevezTenseurBB(3));
-    Deps.reset(NevezTenseurBB(3));
-    delta.reset(NevezTenseurBB(3));
-    d_eps.Change_taille(met->Nbddl_x());
-    for (int i = 1; i <= d_eps.Taille(); i++) d_eps(i) = NevezTenseurBB(3);
-  }
-  ~Fixture()
-  {
-    for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
-  }
-  void Calcul(int p, bool premier)
-  {
-    def->ChangeNumInteg(p);
-    def->Mise_a_jour_data_specif(save.get());
-    def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier);
   }
 };
 

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "DefFixture.h"
+#include "KvTestSupport.h"
+#include "control/ParaAlgoControle.h"
+#include "frame/ParaGlob.h"
+#include "containers/Tableau2.h"
+#include "geometry/Vecteur.h"
+#include "mesh/Noeud.h"
+#include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomTetraL.h"
+
+using namespace deftest;
+
+namespace {
+
+Coordonnee Etire(const Coordonnee& p, double s) { return Coordonnee(s * p(1), p(2), p(3)); }
+
+struct CasTemps
+{
+  const char* nom;
+  double t, dt;
+  double delta_sur_eps;  // delta_eps / eps
+  double D_sur_eps;      // D / eps, when the rate is not the saved one
+  bool taux_sauve;
+};
+
+TEST(DefExplicite, AlmansiAtTWithTheTimeCases)
+{
+  const CasTemps table[] = {
+      {"pas et temps", 2., 0.5, 0.25, 0.5, false},
+      {"pas nul", 2., 0., 1., 0.5, false},
+      {"temps nul", 0., 0.5, 0., 0., true},
+  };
+  for (const CasTemps& c : table)
+  {
+    SCOPED_TRACE(c.nom);
+    ParaGlob para(3);
+    ParaAlgoControle controle;
+    controle.Modif_temps(c.t, c.dt);
+    Fixture f(std::make_unique<GeomHexalin>(8), Identite, Identite, DEFORMATION_STANDART);
+    f.Xt = Coordonnees(*f.el, [](const Coordonnee& p) { return Etire(p, 1.2); });
+    f.Place();
+    f.def->ChangeNumInteg(2);
+    f.def->Mise_a_jour_data_specif(f.save.get());
+    f.def->Cal_explicit_t(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, true);
+    const double e = 0.5 * (1.44 - 1.);
+    EXPECT_NEAR((*f.eps)(1, 1), e, 1e-14);
+    EXPECT_NEAR((*f.delta)(1, 1), c.delta_sur_eps * e, 1e-14);
+    EXPECT_NEAR((*f.Deps)(1, 1), c.taux_sauve ? f.save->D_BB_t()(1, 1) : c.D_sur_eps * e, 1e-14);
+    EXPECT_NEAR(f.def_equi(2), 2. / 3. * e / 1.44, 1e-14);
+    // the saved metric at t is the computed one
+    EXPECT_NEAR((*f.save->Meti_t().gijBB)(1, 1), 1.44, 1e-14);
+  }
+}
+
+TEST(DefExplicite, AlmansiAndLogarithmicAtTdt)
+{
+  for (Enum_type_deformation type : {DEFORMATION_STANDART, DEFORMATION_LOGARITHMIQUE})
+  {
+    SCOPED_TRACE(Nom_type_deformation(type));
+    Fixture f(std::make_unique<GeomTetraL>(4), Identite, [](const Coordonnee& p) { return Etire(p, 0.8); }, type);
+    f.Place();
+    f.def->ChangeNumInteg(3);
+    f.def->Mise_a_jour_data_specif(f.save.get());
+    f.def->Cal_explicit_tdt(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, true);
+    const double attendu = (type == DEFORMATION_STANDART) ? 0.5 * (0.64 - 1.) : 0.64 * std::log(0.8);
+    EXPECT_NEAR((*f.eps)(1, 1), attendu, 1e-14);
+    EXPECT_NEAR((*f.eps)(2, 2), 0., 1e-14);
+    EXPECT_NEAR((*f.delta)(1, 1), 0.5 * (0.64 - 1.), 1e-14);
+    EXPECT_NEAR((*f.save->Meti_tdt().gijBB)(1, 1), 0.64, 1e-14);
+  }
+}
+
+TEST(DefExplicite, LogarithmicStrainAtTKeepsTheSavedStateAtTdt)
+{
+  Fixture f(std::make_unique<GeomHexalin>(8), Identite, [](const Coordonnee& p) { return Etire(p, 1.3); });
+  // a committed state at t+dt from an implicit computation
+  f.Calcul(1, true);
+  const double g_tdt = (*f.save->Meti_tdt().gijBB)(1, 1);
+  const double J_tdt = *f.save->Meti_tdt().jacobien;
+  // the explicit driver at t of a point whose node coordinates at t are stretched
+  f.Xt = Coordonnees(*f.el, [](const Coordonnee& p) { return Etire(p, 1.1); });
+  f.Place();
+  f.def->Cal_explicit_t(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, true);
+  EXPECT_NEAR((*f.eps)(1, 1), 1.21 * std::log(1.1), 1e-14);
+  EXPECT_EQ((*f.save->Meti_tdt().gijBB)(1, 1), g_tdt);
+  EXPECT_EQ(*f.save->Meti_tdt().jacobien, J_tdt);
+  EXPECT_NEAR((*f.save->Meti_t().gijBB)(1, 1), 1.21, 1e-14);
+}
+
+TEST(DefExplicite, UnsupportedMeasuresStop)
+{
+  Fixture f(std::make_unique<GeomTetraL>(1), Identite, Identite, DEF_CUMUL_CORROTATIONNEL);
+  f.Place();
+  f.def->Mise_a_jour_data_specif(f.save.get());
+  KV_EXPECT_STOP(f.def->Cal_explicit_tdt(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, true),
+                 "\nErreur : type de deformation ( DEF_CUMUL_CORROTATIONNEL ) non traite !\nDeformation::Cal_explicit_tdt(... \n");
+  KV_EXPECT_STOP(f.def->Cal_explicit_t(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, true),
+                 "Deformation::Cal_explicit(... \n");
+}
+
+TEST(DefExplicite, StrainAtATimeFromTheLastInformationRecords)
+{
+  for (Enum_type_deformation type : {DEFORMATION_STANDART, DEFORMATION_LOGARITHMIQUE})
+  {
+    SCOPED_TRACE(Nom_type_deformation(type));
+    Fixture f(std::make_unique<GeomHexalin>(8), Identite, [](const Coordonnee& p) { return Etire(p, 1.5); }, type);
+    f.Xt = Coordonnees(*f.el, [](const Coordonnee& p) { return Etire(p, 1.2); });
+    f.Place();
+    f.def->ChangeNumInteg(4);
+    f.def->RemontExp_tdt();
+    f.def->RemontExp_t();
+    const bool alm = (type == DEFORMATION_STANDART);
+    f.def->Cal_deformation(TEMPS_tdt, *f.eps);
+    EXPECT_NEAR((*f.eps)(1, 1), alm ? 0.5 * (2.25 - 1.) : 2.25 * std::log(1.5), 1e-14);
+    f.def->Cal_deformation(TEMPS_t, *f.eps);
+    EXPECT_NEAR((*f.eps)(1, 1), alm ? 0.5 * (1.44 - 1.) : 1.44 * std::log(1.2), 1e-14);
+    KV_EXPECT_STOP(f.def->Cal_deformation(TEMPS_0, *f.eps), "\n erreur: on demande la def a t=0 , elle n'est pas calculee ! ");
+  }
+}
+
+TEST(DefPoint, PositionAndBaseRecordsOfTheCurrentPoint)
+{
+  Fixture f(std::make_unique<GeomHexalin>(8), Identite, Distordu);
+  f.Place();
+  f.def->ChangeNumInteg(7);
+  const Coordonnee M = f.def->Position_tdt();
+  const Vecteur& phi = f.el->TaPhi()(7);
+  for (int i = 1; i <= 3; i++)
+  {
+    double s = 0.;
+    for (int r = 1; r <= 8; r++) s += phi(r) * f.Xtdt(r)(i);
+    EXPECT_NEAR(M(i), s, 1e-14);
+  }
+  Mat_pleine A0(3, 3), Afin(3, 3), B0(3, 3), Bfin(3, 3);
+  const Met_abstraite::InfoExp_tdt ex = f.def->RemontExp_tdt(true, A0, Afin);
+  // the dual base at t+dt, row by row, on the global axes
+  for (int a = 1; a <= 3; a++)
+    for (int i = 1; i <= 3; i++) EXPECT_EQ(Afin(a, i), (*ex.giH_tdt)(a)(i));
+  // another point computed, then the record of the last computation asked again
+  f.def->ChangeNumInteg(1);
+  f.def->RemontExp_tdt();
+  f.def->ChangeNumInteg(7);
+  f.def->RemontExp_tdt();
+  f.def->RemontExp_tdtSansCalMet(true, B0, Bfin);
+  for (int a = 1; a <= 3; a++)
+    for (int i = 1; i <= 3; i++) EXPECT_EQ(Bfin(a, i), Afin(a, i));
+  EXPECT_NEAR(f.def->JacobienInitial(), 1., 1e-14);
+}
+
+TEST(DefVerif, NumericalCheckOfTheMetricVariationsPassesOnADistortedElement)
+{
+  Fixture f(std::make_unique<GeomHexalin>(8), Distordu, [](const Coordonnee& p) { return 1.1 * Distordu(p) + Coordonnee(0.1 * p(2), 0., 0.); });
+  for (int p : {2, 5})
+  {
+    const Met_abstraite::Impli& ex = f.Calcul(p, true);
+    kvtest::CoutCapture sortie;
+    f.def->VerifCal_implicit(false, ex, *f.eps);
+    const std::string texte = sortie.str();
+    // only the first check of the process prints the banner
+    EXPECT_EQ(texte.find("vérification du calcul") != std::string::npos, Deformation::indic_VerifCal_implicit == 1);
+    EXPECT_EQ(texte.find("erreur"), std::string::npos);
+  }
+  EXPECT_EQ(Deformation::indic_VerifCal_implicit, 2);
+  // every node is put back
+  for (int r = 1; r <= 8; r++)
+    for (int i = 1; i <= 3; i++) EXPECT_EQ((*f.noeuds.tab(r)->Coord2())(i), f.Xtdt(r)(i));
+}
+
+TEST(DefVerif, AWrongAnalyticVariationStops)
+{
+  Fixture f(std::make_unique<GeomTetraL>(1), Identite, Distordu);
+  const Met_abstraite::Impli& ex = f.Calcul(1, true);
+  Met_abstraite::Impli faux = ex;
+  Vecteur dJ(*ex.d_jacobien_tdt);
+  dJ(5) = 1.1 * dJ(5) + 0.1;
+  faux.d_jacobien_tdt = &dJ;
+  KV_EXPECT_STOP(f.def->VerifCal_implicit(false, faux, *f.eps),
+                 "\n erreur dans le calcul analytique des dérivees de la metrique");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefVerif, CheckOfTheLogarithmicStrainVariations)
+{
+  Fixture f(std::make_unique<GeomHexalin>(8), Identite, Distordu);
+  const Met_abstraite::Impli& ex = f.Calcul(3, true);
+  {
+    kvtest::CoutCapture sortie;
+    f.def->VerifCal_deflog(false, ex, *f.eps, f.d_eps);
+    EXPECT_EQ(sortie.str().find("erreur"), std::string::npos);
+  }
+  for (int r = 1; r <= 8; r++)
+    for (int i = 1; i <= 3; i++) EXPECT_EQ((*f.noeuds.tab(r)->Coord2())(i), f.Xtdt(r)(i));
+  f.Calcul(3, true);
+  f.d_eps(7)->Coor(2, 1) += 0.05;
+  KV_EXPECT_STOP(f.def->VerifCal_deflog(false, ex, *f.eps, f.d_eps),
+                 "\n erreur dans le calcul analytique des dérivees de la metrique");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefFlambement, BucklingDriverGivesTheImplicitStrainAndSavesAfterTheEquivalents)
+{
+  for (Enum_type_deformation type : {DEFORMATION_STANDART, DEFORMATION_LOGARITHMIQUE})
+  {
+    SCOPED_TRACE(Nom_type_deformation(type));
+    Fixture f(std::make_unique<GeomHexalin>(8), Identite, Distordu, type);
+    Fixture g(std::make_unique<GeomHexalin>(8), Identite, Distordu, type);
+    f.Calcul(6, true);
+    g.Place();
+    g.def->ChangeNumInteg(6);
+    g.def->Mise_a_jour_data_specif(g.save.get());
+    g.def->Cal_flambe_lin(g.def_equi_t, *g.eps, g.d_eps, g.def_equi, *g.Deps, *g.delta, true);
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        EXPECT_EQ((*g.eps)(a, b), (*f.eps)(a, b));
+        EXPECT_EQ((*g.d_eps(17))(a, b), (*f.d_eps(17))(a, b));
+        EXPECT_EQ((*g.save->Meti_tdt().gijBB)(a, b), (*f.save->Meti_tdt().gijBB)(a, b));
+      }
+    EXPECT_EQ(g.def_equi(2), f.def_equi(2));
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefFlambement, SecondVariationMatchesCentralDifferencesOfTheFirst)
+{
+  Fixture f(std::make_unique<GeomTetraL>(1), Identite, Distordu, DEFORMATION_STANDART);
+  Fixture g(std::make_unique<GeomTetraL>(1), Identite, Distordu, DEFORMATION_STANDART);
+  f.Calcul(1, true);
+  const int n = f.d_eps.Taille();
+  Tableau2<TenseurBB*> d2(n, n);
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++) d2(i, j) = NevezTenseurBB(3);
+  f.def->Cal_var_def_virtuelle(false, d2);
+  const double h = 1e-6;
+  for (int j = 1; j <= n; j++)
+  {
+    const int r = (j - 1) / 3 + 1, c = (j - 1) % 3 + 1;
+    const double x = g.Xtdt(r)(c);
+    g.Xtdt(r)(c) = x + h;
+    g.Calcul(1, true);
+    Tableau<TenseurBB*> plus(n);
+    for (int i = 1; i <= n; i++) plus(i) = NevezTenseurBB(*g.d_eps(i));
+    g.Xtdt(r)(c) = x - h;
+    g.Calcul(1, true);
+    g.Xtdt(r)(c) = x;
+    for (int i = 1; i <= n; i++)
+    {
+      for (int a = 1; a <= 3; a++)
+        for (int b = 1; b <= 3; b++)
+          EXPECT_NEAR((*d2(i, j))(a, b), ((*plus(i))(a, b) - (*g.d_eps(i))(a, b)) / (2 * h), 1e-8);
+      delete plus(i);
+    }
+  }
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++) delete d2(i, j);
+}
+
+} // namespace
