@@ -289,8 +289,9 @@ TEST(Fonc_scal_combinees_nD, DiagnosticPrintOfTheMembers)
     const std::string sortie = kvtest::CaptureCout([&] { f->Valeur_FnD_tab_scalaire(&t); });
     for (const char* p : c.present)
       EXPECT_NE(sortie.find(p), std::string::npos) << c.niveau << " [" << p << "] in [" << sortie << "]";
-    if (c.present.empty())
+    if (c.present.empty()) {
       EXPECT_EQ(sortie, "") << c.niveau;
+    }
   }
 }
 

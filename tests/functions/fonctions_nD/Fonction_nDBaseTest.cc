@@ -266,8 +266,9 @@ TEST(Fonction_nDIndex, FactoryRefusesTheNoFunctionKind)
   {
     std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("f", t));
     EXPECT_EQ(f->Type_Fonction(), t);
-    if (precedent != AUCUNE_FONCTION_nD)
+    if (precedent != AUCUNE_FONCTION_nD) {
       EXPECT_LT(precedent, t);
+    }
     precedent = t;
   }
 }
