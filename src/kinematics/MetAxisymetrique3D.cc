@@ -1,0 +1,346 @@
+#include "kinematics/MetAxisymetrique3D.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "Resolin/Mat_pleine.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/VariablesTemps.h"
+#include "mesh/Noeud.h"
+#include "tensors/TenseurBB.h"
+
+namespace {
+
+void Manque(const char* ligne1, const char* ligne2)
+{
+  std::cout << ligne1 << ligne2;
+  Sortie(1);
+}
+
+double Temps(bool increment)
+{
+  const VariablesTemps* v = ParaGlob::Variables_de_temps();
+  if (v == nullptr) return 0.;
+  return increment ? v->IncreTempsCourant() : v->TempsCourant();
+}
+
+bool Nul(double r) { return std::fabs(r) <= ConstMath::pasmalpetit; }
+
+template <class G> double Rayon(G X, const Vecteur& phi, int n)
+{
+  double r = 0.;
+  for (int k = 1; k <= n; k++) r += phi(k) * X(k)(1);
+  return r;
+}
+
+void QuitteAxe(const char* temps, double r0, double r, const char* ligne)
+{
+  std::cout << "\n *** erreur: dans le calcul de la metrique axisymetrique en un point d'un element surface "
+            << " le rayon initiale du point est nul (=" << r0 << ") tandis qu'il est non nul a l'instant "
+            << temps << " (=" << r << ")" << " ce cas n'est pas pris en compte dans korvel actuellement !!";
+  if (ParaGlob::NiveauImpression() > 4) std::cout << ligne;
+  Sortie(1);
+}
+
+}  // namespace
+
+MetAxisymetrique3D::MetAxisymetrique3D(const DdlElement& tab, const Tableau<Enum_variable_metrique>& tabv, int nbne)
+  : Met_abstraite(3, 3, tab, tabv, nbne, 0)
+{
+}
+
+Met_abstraite& MetAxisymetrique3D::operator=(const Met_abstraite& met)
+{
+  return Met_abstraite::operator=(met);
+}
+
+// ---------------------------------------------------------------------------- bases
+
+template <class G>
+void MetAxisymetrique3D::Base(G X, const Mat_pleine& dphi, int n, const Vecteur& phi, BaseB& g) const
+{
+  for (int k = 1; k <= 3; k++) g.CoordoB(k).Zero();
+  double r = 0.;
+  for (int m = 1; m <= n; m++)
+  {
+    const Coordonnee& x = X(m);
+    r += phi(m) * x(1);
+    for (int k = 1; k <= 2; k++)
+      for (int i = 1; i <= 3; i++) g.CoordoB(k)(i) += dphi(k, m) * x(i);
+  }
+  g.CoordoB(3)(3) = Nul(r) ? 1. : 2. * ConstMath::Pi * r;
+}
+
+void MetAxisymetrique3D::Calcul_giB_0(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n, const Vecteur& phi)
+{
+  if (giB_0 == nullptr)
+    Manque("\nErreur : la base a t=0 n'est pas dimensionne !\n", "void MetAxisymetrique3D::Calcul_giB_0 \n");
+  Base([&](int k) -> const Coordonnee& { return tab(k)->Coord0(); }, dphi, n, phi, *giB_0);
+}
+
+void MetAxisymetrique3D::Calcul_giB_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n, const Vecteur& phi)
+{
+  if (giB_t == nullptr)
+    Manque("\nErreur : la base a t n'est pas dimensionne !\n", "void MetAxisymetrique3D::Calcul_giB_t \n");
+  const double r = Rayon([&](int k) { return tab(k)->Coord1(); }, phi, n);
+  const double r0 = Rayon([&](int k) -> const Coordonnee& { return tab(k)->Coord0(); }, phi, n);
+  if (Nul(r0) && !Nul(r)) QuitteAxe("t", r0, r, "\n MetAxisymetrique3D::Calcul_giB_t(...");
+  Base([&](int k) { return tab(k)->Coord1(); }, dphi, n, phi, *giB_t);
+}
+
+void MetAxisymetrique3D::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n,
+                                        const Vecteur& phi)
+{
+  if (giB_tdt == nullptr)
+    Manque("\nErreur : la base a tdt n'est pas dimensionne !\n", "void MetAxisymetrique3D::Calcul_giB_tdt \n");
+  const double r = Rayon([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, phi, n);
+  const double r0 = Rayon([&](int k) -> const Coordonnee& { return tab(k)->Coord0(); }, phi, n);
+  if (Nul(r0) && !Nul(r)) QuitteAxe("t+dt", r0, r, "\n MetAxisymetrique3D::Calcul_giB_tdt(...");
+  Base([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, dphi, n, phi, *giB_tdt);
+}
+
+void MetAxisymetrique3D::Variation_base(Tableau<BaseB>& d, const Mat_pleine& dphi, int n, const Vecteur& phi) const
+{
+  for (int j = 1; j <= n; j++)
+    for (int a = 1; a <= 2; a++)
+    {
+      BaseB& b = d(a + 2 * (j - 1));
+      for (int k = 1; k <= 3; k++) b.CoordoB(k).Zero();
+      for (int k = 1; k <= 2; k++) b.CoordoB(k)(a) = dphi(k, j);
+      if (a == 1) b.CoordoB(3)(3) = 2. * ConstMath::Pi * phi(j);
+    }
+}
+
+void MetAxisymetrique3D::D_giB_t(const Mat_pleine& dphi, int n, const Vecteur& phi)
+{
+  Variation_base(*d_giB_t, dphi, n, phi);
+}
+
+void MetAxisymetrique3D::D_giB_tdt(const Mat_pleine& dphi, int n, const Vecteur& phi)
+{
+  Variation_base(*d_giB_tdt, dphi, n, phi);
+}
+
+// ---------------------------------------------------------------------------- positions and velocities
+
+void MetAxisymetrique3D::Variation_point(Tableau<Coordonnee>& d, const Vecteur& phi, int n, double c) const
+{
+  for (int j = 1; j <= n; j++)
+    for (int a = 1; a <= 2; a++)
+    {
+      Coordonnee& v = d(a + 2 * (j - 1));
+      v.Zero();
+      v(a) = c * phi(j);
+    }
+}
+
+void MetAxisymetrique3D::Variation_noeud(Tableau<Coordonnee>& d, double c) const
+{
+  for (int a = 1; a <= 2; a++)
+  {
+    Coordonnee& v = d(a);
+    v.Zero();
+    v(a) = c;
+  }
+}
+
+void MetAxisymetrique3D::Calcul_d_Mt(const Tableau<Noeud*>&, const Vecteur& phi, int n)
+{
+  if (d_Mt == nullptr)
+    Manque("\nErreur : le de variation du point a t n'est pas dimensionne !\n", "void Met_abstraite::Calcul_d_Mt \n");
+  Variation_point(*d_Mt, phi, n, 1.);
+}
+
+void MetAxisymetrique3D::Calcul_d_Mtdt(const Tableau<Noeud*>&, const Vecteur& phi, int n)
+{
+  if (d_Mtdt == nullptr)
+    Manque("\nErreur : le de variation du point a t+dt n'est pas dimensionne !\n",
+           "void Met_abstraite::Calcul_d_Mtdt \n");
+  Variation_point(*d_Mtdt, phi, n, 1.);
+}
+
+void MetAxisymetrique3D::Calcul_d_Vt(const Tableau<Noeud*>&, const Vecteur& phi, int n)
+{
+  if (d_Vt == nullptr)
+    Manque("\nErreur : la variation de vitesse au  point a t n'est pas dimensionne !\n",
+           "void Met_abstraite::Calcul_d_Vt \n");
+  Variation_point(*d_Vt, phi, n, 1.);
+}
+
+void MetAxisymetrique3D::Calcul_d_Vt(const Noeud*)
+{
+  if (d_Vt == nullptr)
+    Manque("\nErreur : la variation de vitesse au  point a t n'est pas dimensionne !\n",
+           "void Met_abstraite::Calcul_d_Vt(const Noeud* \n");
+  Variation_noeud(*d_Vt, 1.);
+}
+
+void MetAxisymetrique3D::Calcul_d_Vtdt(const Tableau<Noeud*>&, const Vecteur& phi, int n)
+{
+  if (d_Vtdt == nullptr)
+    Manque("\nErreur : la variation de vitesse au  point a t+dt n'est pas dimensionne !\n",
+           "void Met_abstraite::Calcul_d_Vtdt \n");
+  Variation_point(*d_Vtdt, phi, n, 1.);
+}
+
+void MetAxisymetrique3D::Calcul_d_Vtdt(const Noeud*)
+{
+  if (d_Vtdt == nullptr)
+    Manque("\nErreur : la variation de vitesse au  point a tdt n'est pas dimensionne !\n",
+           "void Met_abstraite::Calcul_d_Vtdt(const Noeud* \n");
+  Variation_noeud(*d_Vtdt, 1.);
+}
+
+void MetAxisymetrique3D::Calcul_d_V_moyt(const Tableau<Noeud*>&, const Vecteur& phi, int n)
+{
+  if (d_Vt == nullptr)
+    Manque("\nErreur : la variation de vitesse moyenne au  point a t n'est pas dimensionne !\n",
+           "void Met_abstraite::Calcul_d_V_moyt \n");
+  Variation_point(*d_Vt, phi, n, Inverse_temps(Temps(false)));
+}
+
+void MetAxisymetrique3D::Calcul_d_V_moyt(const Noeud*)
+{
+  if (d_Vt == nullptr)
+    Manque("\nErreur : la variation de vitesse moyenne au  point a t n'est pas dimensionne !\n",
+           "void Met_abstraite::Calcul_d_V_moyt(const Noeud* \n");
+  Variation_noeud(*d_Vt, Inverse_temps(Temps(false)));
+}
+
+void MetAxisymetrique3D::Calcul_d_V_moytdt(const Tableau<Noeud*>&, const Vecteur& phi, int n)
+{
+  if (d_Vtdt == nullptr)
+    Manque("\nErreur : la variation de vitesse moyenne au  point a t+dt n'est pas dimensionne !\n",
+           "void Met_abstraite::Calcul_d_V_moytdt \n");
+  Variation_point(*d_Vtdt, phi, n, Inverse_temps(Temps(true)));
+}
+
+void MetAxisymetrique3D::Calcul_d_V_moytdt(const Noeud*)
+{
+  if (d_Vtdt == nullptr)
+    Manque("\nErreur : la variation de vitesse moyenne au  point a t+dt n'est pas dimensionne !\n",
+           "void Met_abstraite::Calcul_d_V_moytdt(const Noeud* \n");
+  Variation_noeud(*d_Vtdt, Inverse_temps(Temps(true)));
+}
+
+// ---------------------------------------------------------------------------- gradients
+
+void MetAxisymetrique3D::Gradient(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n, const BaseB& g,
+                                  bool a_tdt, TenseurBB& grad) const
+{
+  grad.Inita(0.);
+  for (int m = 1; m <= n; m++)
+  {
+    const Noeud& nd = *tab(m);
+    const double v1 = a_tdt ? nd.Valeur_tdt(V1) : nd.Valeur_t(V1);
+    const double v2 = a_tdt ? nd.Valeur_tdt(V2) : nd.Valeur_t(V2);
+    for (int k = 1; k <= 3; k++)
+    {
+      const double s = v2 * g(k)(2) + v1 * g(k)(1);
+      for (int l = 1; l <= 2; l++) grad.Coor(k, l) += dphi(l, m) * s;
+    }
+  }
+}
+
+void MetAxisymetrique3D::Calcul_gradVBB_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n)
+{
+  if (giB_t == nullptr || gradVBB_t == nullptr)
+    Manque("\nErreur : la base et/ou le gradient de vitesse a t n'est pas defini !\n",
+           "\nMetAxisymetrique3D::Calcul_gradVBB_t \n");
+  Gradient(tab, dphi, n, *giB_t, false, *gradVBB_t);
+}
+
+void MetAxisymetrique3D::Calcul_gradVBB_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n)
+{
+  if (giB_tdt == nullptr || gradVBB_tdt == nullptr)
+    Manque("\nErreur : la base et/ou le gradient de vitesse a t+dt n'est pas defini !\n",
+           "\nMetAxisymetrique3D::Calcul_gradVBB_tdt \n");
+  Gradient(tab, dphi, n, *giB_tdt, true, *gradVBB_tdt);
+}
+
+void MetAxisymetrique3D::Gradient_moyen(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n,
+                                        const BaseB& g, bool a_tdt, double c, Tableau<Coordonnee>& vm,
+                                        TenseurBB& grad, BaseB& dV) const
+{
+  grad.Inita(0.);
+  for (int k = 1; k <= 3; k++) dV.CoordoB(k).Zero();
+  for (int j = 1; j <= n; j++)
+  {
+    const Noeud& nd = *tab(j);
+    Coordonnee& v = vm(j);
+    if (a_tdt || nd.ExisteCoord2()) v = (*nd.Coord2() - nd.Coord1()) * c;
+    else v = (nd.Coord1() - nd.Coord0()) * c;
+    for (int k = 1; k <= 3; k++)
+    {
+      const double s = v(2) * g(k)(2) + v(1) * g(k)(1);
+      for (int l = 1; l <= 2; l++) grad.Coor(k, l) += dphi(l, j) * s;
+    }
+    for (int k = 1; k <= 2; k++)
+      for (int a = 2; a >= 1; a--) dV.CoordoB(k)(a) += dphi(k, j) * v(a);
+  }
+}
+
+void MetAxisymetrique3D::Calcul_gradVBB_moyen_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n)
+{
+  if (giB_t == nullptr || gradVmoyBB_t == nullptr)
+    Manque("\nErreur : la base et/ou le gradient de vitesse a t n'est pas defini !\n",
+           "\nMetAxisymetrique3D::Calcul_gradVBB_moyen_t \n");
+  Gradient_moyen(tab, dphi, n, *giB_t, false, Coef_moyen_t(tab), V_moy_noeud_t, *gradVmoyBB_t, *dVmoyB_t);
+}
+
+void MetAxisymetrique3D::Calcul_gradVBB_moyen_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n)
+{
+  if (giB_tdt == nullptr || gradVmoyBB_tdt == nullptr)
+    Manque("\nErreur : la base et/ou le gradient de vitesse a t+dt n'est pas defini !\n",
+           "\nMetAxisymetrique3D::Calcul_gradVBB_moyen_tdt \n");
+  Gradient_moyen(tab, dphi, n, *giB_tdt, true, Inverse_temps(Temps(true)), V_moy_noeud_tdt, *gradVmoyBB_tdt,
+                 *dVmoyB_tdt);
+}
+
+void MetAxisymetrique3D::Variation_gradient(const Mat_pleine& dphi, const BaseB& g, Tableau<TenseurBB*>& d) const
+{
+  for (int j = 1; j <= nomb_noeud; j++)
+    for (int a = 1; a <= 2; a++)
+    {
+      TenseurBB& t = *d(a + 2 * (j - 1));
+      for (int k = 1; k <= 3; k++)
+      {
+        for (int l = 1; l <= 2; l++) t.Coor(k, l) = dphi(l, j) * g(k)(a);
+        t.Coor(k, 3) = 0.;
+      }
+    }
+}
+
+void MetAxisymetrique3D::DgradVBB_t(const Mat_pleine& dphi) { Variation_gradient(dphi, *giB_t, d_gradVBB_t); }
+void MetAxisymetrique3D::DgradVBB_tdt(const Mat_pleine& dphi) { Variation_gradient(dphi, *giB_tdt, d_gradVBB_tdt); }
+
+// Derivative of gradVmoy(k,l) with the position dof a of node j:
+// dV_l . dg_k/dq_e + dphi(l,j) g_k(a) c.
+void MetAxisymetrique3D::Variation_gradient_moyen(const Mat_pleine& dphi, const BaseB& g, const BaseB& dV,
+                                                  const Tableau<BaseB>& dg, double c,
+                                                  Tableau<TenseurBB*>& d) const
+{
+  for (int j = 1; j <= nomb_noeud; j++)
+    for (int a = 1; a <= 2; a++)
+    {
+      const int e = a + 2 * (j - 1);
+      TenseurBB& t = *d(e);
+      for (int k = 1; k <= 3; k++)
+      {
+        for (int l = 1; l <= 2; l++) t.Coor(k, l) = dV(l).ScalBB(dg(e)(k)) + dphi(l, j) * g(k)(a) * c;
+        t.Coor(k, 3) = 0.;
+      }
+    }
+}
+
+void MetAxisymetrique3D::DgradVmoyBB_t(const Mat_pleine& dphi, const Tableau<Noeud*>& tab)
+{
+  Variation_gradient_moyen(dphi, *giB_t, *dVmoyB_t, *d_giB_t, Coef_moyen_t(tab), d_gradVmoyBB_t);
+}
+
+void MetAxisymetrique3D::DgradVmoyBB_tdt(const Mat_pleine& dphi)
+{
+  Variation_gradient_moyen(dphi, *giB_tdt, *dVmoyB_tdt, *d_giB_tdt, Inverse_temps(Temps(true)), d_gradVmoyBB_tdt);
+}
