@@ -275,4 +275,40 @@ TEST(MetDrivers, UmatConstructionFromUndeformedRecord)
   KV_EXPECT_STOP(plan.Construction_Umat(im), " dim_base = 2");
 }
 
+// A homogeneous deformation x = F X of a distorted element: on the initial axes the UMAT
+// metric at t+dt is the right Cauchy-Green tensor F^T F and the Jacobian det F.
+TEST(MetDrivers, UmatConstructionGivesCauchyGreenOnInitialAxes)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const double F[3][3] = {{1.2, 0.3, -0.1}, {0.05, 0.9, 0.2}, {-0.15, 0.1, 1.1}};
+  const Tableau<Coordonnee> X0 = Positions(el, Distordu);
+  Tableau<Coordonnee> X(X0);
+  for (int r = 1; r <= 8; r++)
+    for (int i = 0; i < 3; i++)
+    {
+      double s = 0.;
+      for (int j = 0; j < 3; j++) s += F[i][j] * X0(r)(j + 1);
+      X(r)(i + 1) = s;
+    }
+  Noeuds nd(X0, X0, X);
+  Met_abstraite elem(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  const Met_abstraite::Impli& im = elem.Cal_implicit(nd.tab, false, el.Dphi(7), 8, el.Phi(7), true, false);
+  Met_abstraite loi(3, 3, Disposition(1, 3), ListeComplete(), 1);
+  const Met_abstraite::Umat_cont& u = loi.Construction_Umat(im);
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++)
+    {
+      double c = 0.;
+      for (int k = 0; k < 3; k++) c += F[k][i] * F[k][j];
+      EXPECT_NEAR((*u.gijBB_tdt)(i + 1, j + 1), c, 1e-12);
+      EXPECT_NEAR((*u.giB_tdt)(j + 1)(i + 1), F[i][j], 1e-12);  // g_j = F e_j
+    }
+  const double detF = F[0][0] * (F[1][1] * F[2][2] - F[1][2] * F[2][1])
+                      - F[0][1] * (F[1][0] * F[2][2] - F[1][2] * F[2][0])
+                      + F[0][2] * (F[1][0] * F[2][1] - F[1][1] * F[2][0]);
+  EXPECT_NEAR(*u.jacobien_tdt, detF, 1e-12);
+  EXPECT_NEAR(*u.jacobien_t, 1., 1e-12);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "containers/Tableau.h"
+#include "control/ParaAlgoControle.h"
 #include "enums/Enum_variable_metrique.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/Ddl.h"
@@ -84,6 +85,20 @@ struct Noeuds
     c(i) += h;
     tab(r)->Change_coord1(c);
   }
+};
+
+// Current time and increment for the life of the object, back to 0 afterwards (the time
+// variables are process-wide).
+class Temps
+{
+ public:
+  Temps(double t, double dt) { pa.Modif_temps(t, dt); }
+  ~Temps() { pa.Modif_temps(0., 0.); }
+  Temps(const Temps&) = delete;
+  Temps& operator=(const Temps&) = delete;
+
+ private:
+  ParaAlgoControle pa;
 };
 
 // Node coordinates of a reference element moved by f.

@@ -6,7 +6,6 @@
 #include "MetOutilsTest.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ConstMath.h"
-#include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "kinematics/MetAxisymetrique2D.h"
 #include "kinematics/MetAxisymetrique3D.h"
@@ -296,8 +295,7 @@ void VerifieGradientMoyen(M& met, Noeuds& nd, const Mat_pleine& dphi, const Vect
 TEST(MetAxiGradientMoyen, VariationsMatchCentralDifferences)
 {
   ParaGlob para(3);
-  ParaAlgoControle pa;
-  pa.Modif_temps(1., 0.2);
+  const Temps temps(1., 0.2);
   {
     Tableau<Coordonnee> Xt = Points({Coordonnee(1.2, 0.1, 0.), Coordonnee(2.1, 1.5, 0.), Coordonnee(1.4, 0.9, 0.)});
     Tableau<Coordonnee> X = Points({Coordonnee(1.25, 0.1, 0.), Coordonnee(2.0, 1.6, 0.), Coordonnee(1.5, 0.95, 0.)});

@@ -3,7 +3,6 @@
 #include "KvTestSupport.h"
 #include "MetOutilsTest.h"
 #include "Resolin/Mat_pleine.h"
-#include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexalin.h"
@@ -92,8 +91,7 @@ TEST(MetVitesse, GradientOfAHomogeneousFieldIsTheFieldGradient)
 TEST(MetVitesse, NodalVelocityOrMeanVelocity)
 {
   ParaGlob para(3);
-  ParaAlgoControle pa;
-  pa.Modif_temps(2., 0.5);
+  const Temps temps(2., 0.5);
   GeomTetraL el(1);
   const Tableau<Coordonnee> X0 = Positions(el, Identite);
   const Tableau<Coordonnee> Xt = Positions(el, [](const Coordonnee& c) { return c + Coordonnee(1., 0., 0.); });
@@ -129,8 +127,7 @@ TEST(MetVitesse, NodalVelocityOrMeanVelocity)
 TEST(MetVitesse, MeanVelocityAtTimeZero)
 {
   ParaGlob para(3);
-  ParaAlgoControle pa;
-  pa.Modif_temps(0., 0.);
+  const Temps temps(0., 0.);
   GeomTetraL el(1);
   const Tableau<Coordonnee> X0 = Positions(el, Identite);
   const Tableau<Coordonnee> Xt = Positions(el, [](const Coordonnee& c) { return c * 2.; });
@@ -177,8 +174,7 @@ TEST(MetVitesse, AccelerationFromTheNodesOrStop)
 TEST(MetVitesse, MeanGradientAndItsVariation)
 {
   ParaGlob para(3);
-  ParaAlgoControle pa;
-  pa.Modif_temps(1., 0.1);
+  const Temps temps(1., 0.1);
   GeomHexalin el(8);
   const int p = 2;
   const Tableau<Coordonnee> X0 = Positions(el, Identite);
