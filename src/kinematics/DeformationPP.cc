@@ -64,6 +64,19 @@ DeformationPP::DeformationPP(const DeformationPP& a)
   saveDefResul = a.saveDefResul;
 }
 
+DeformationPP::~DeformationPP()
+{
+  Tableau<const Vecteur*>& tP = taPhi();
+  for (int k = 1; k <= tabZ.Taille(); k++)
+    if (tP(2) == &tabZ(k))
+    {
+      Tableau<const Mat_pleine*>& tD = taDphi();
+      tD(1) = tD(2) = nullptr;
+      tP(1) = tP(2) = nullptr;
+      break;
+    }
+}
+
 Deformation& DeformationPP::operator=(const Deformation&)
 {
   std::cout << "\n erreur , l operateur d affectation a utiliser  doit etre celui explicite "

@@ -27,7 +27,8 @@ class DeformationPP : public Deformation
                 const Tableau<Vecteur>& tabPhi);
   // Same binding, tables shared with a, same current point and saved data.
   DeformationPP(const DeformationPP& a);
-  ~DeformationPP() override = default;
+  // Clears the selector tables when they point into this object's thickness vectors.
+  ~DeformationPP() override;
 
   // Refused: stops.
   Deformation& operator=(const Deformation& def);

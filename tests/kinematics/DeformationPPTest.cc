@@ -236,7 +236,14 @@ TEST(DeformationPP, CopiesEtAffectations)
   d.def->ChangeNumIntegSH(2, 3);  // thickness coordinates came with the assignment
   EXPECT_EQ((*DeformationPP::taPhi()(2))(1), 0.05);
 
-  const Deformation& base = *copie;
+  // a strain object that goes away takes its selection with it
+  copie.reset();
+  EXPECT_NE(DeformationPP::taPhi()(2), nullptr);
+  d.def.reset();
+  EXPECT_EQ(DeformationPP::taPhi()(2), nullptr);
+  EXPECT_EQ(DeformationPP::taDphi()(1), nullptr);
+
+  const Deformation& base = *c.def;
   KV_EXPECT_STOP(static_cast<DeformationPP&>(*c.def) = base, " de la classe DeformationPP \n Deformation& DeformationPP::operator= (const Deformation& def) \n");
 
   Met_abstraite plein(3, 2, mettest::Disposition(9, 3), ListeCoque(), 9);
