@@ -250,3 +250,20 @@ TEST(DeformationPP, CopiesEtAffectations)
   KV_EXPECT_STOP(DeformationPP(plein, c.noeuds.tab, c.tabDphiH, c.tabPhiH, c.tabDphi, c.tabPhi),
                  "la metrique associee doit etre de type Met_PiPoCo");
 }
+
+TEST(DeformationPP, DeformationAT)
+{
+  // the explicit strain at t reads the coordinates at t
+  const double kappa = -0.4;
+  auto f = [&](const Coordonnee& p) { return Coordonnee(p(1), p(2), -0.5 * kappa * p(1) * p(1)); };
+  Coque c(mettest::Identite);
+  for (int r = 1; r <= 9; r++) c.noeuds.tab(r)->Change_coord1(f(Quad9::Noeud_ref(r)));
+  c.Epaisseur();
+  c.def->ChangeNumIntegSH(2, 1);
+  c.def->Mise_a_jour_data_specif(c.save.get());
+  const Met_abstraite::Expli& ex = c.def->Cal_explicit_t(c.def_equi_t, *c.eps, c.d_eps, c.def_equi, *c.Deps, *c.delta, true);
+  const double z = zs[0];
+  EXPECT_NEAR((*c.eps)(1, 1), 0.5 * ((1. + kappa * z) * (1. + kappa * z) - 1.), 1e-14);
+  EXPECT_NEAR((*c.eps)(2, 2), 0., 1e-14);
+  EXPECT_DOUBLE_EQ((*c.d_eps(7))(1, 2), 0.5 * (*(*ex.d_gijBB_t)(7))(1, 2));
+}

@@ -298,3 +298,32 @@ TEST(MetPiPoCo, ConteneursManquants)
   KV_EXPECT_STOP(met.Cal_explicit_t(n.tab, false, s.taDphi, 9, s.taPhi, true),
                  "de la surface mediane n'est pas dimensionne");
 }
+
+TEST(MetPiPoCo, EpaisseurNulleEtInformationsSansVariation)
+{
+  // at z = 0 the point, its base and the base variations are those of the mid-surface
+  Plaque p(Courbe, 0.3, -0.4, 0.);
+  p.met.Cal_implicit(p.noeuds.tab, false, p.s.taDphi, 9, p.s.taPhi, true);
+  const Tableau<BaseB> dg = p.met.D_giB_tdt_tab();
+  const Met_abstraite::InfoImp& ex = p.met.Cal_InfoImp(p.noeuds.tab, p.s.taDphi, p.s.taPhi, 9);
+  for (int i = 1; i <= 3; i++)
+  {
+    EXPECT_EQ((*ex.Mtdt)(i), (*p.met.AMtdt())(i));
+    for (int a = 1; a <= 2; a++)
+    {
+      EXPECT_EQ((*ex.giB_tdt)(a)(i), (*p.met.AiB_tdt())(a)(i));
+      for (int b = 1; b <= 27; b++) EXPECT_EQ(dg(b)(a)(i), (*p.met.D_aiB_tdt())(b)(a)(i));
+    }
+  }
+  // the information driver left the variations of the implicit computation in place
+  Plaque q(Courbe, 0.3, -0.4, 0.1);
+  q.met.Cal_implicit(q.noeuds.tab, false, q.s.taDphi, 9, q.s.taPhi, true);
+  const Tableau<BaseB> avant = q.met.D_giB_tdt_tab();
+  Quad9 autre(-0.5, 0.5);
+  Selecteurs s(autre.dphi, autre.phi, -0.1);
+  q.met.DeriveeSeconde(autre.d2phi);
+  q.met.Cal_InfoImp(q.noeuds.tab, s.taDphi, s.taPhi, 9);
+  for (int b = 1; b <= 27; b++)
+    for (int a = 1; a <= 2; a++)
+      for (int i = 1; i <= 3; i++) EXPECT_EQ(q.met.D_giB_tdt_tab()(b)(a)(i), avant(b)(a)(i));
+}
