@@ -174,22 +174,69 @@ void Deformation::SaveDefResul::TversTdt()
 
 void Deformation::SaveDefResul::MiseAJourGrandeurs_a_0(const Met_abstraite& met)
 {
-  *meti_00.giB = met.GiB_0(); *meti_00.giH = met.GiH_0();
-  *meti_00.gijBB = met.GijBB_0(); *meti_00.gijHH = met.GijHH_0();
-  *meti_00.jacobien = met.Jacobien_0_val();
-  *meti_t.giB = met.GiB_t(); *meti_t.giH = met.GiH_t();
-  *meti_t.gijBB = met.GijBB_t(); *meti_t.gijHH = met.GijHH_t();
-  *meti_t.jacobien = met.Jacobien_t_val();
+  const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
+  *meti_00.giB = *ex.giB_0; *meti_00.giH = *ex.giH_0;
+  *meti_00.gijBB = *ex.gijBB_0; *meti_00.gijHH = *ex.gijHH_0;
+  *meti_00.jacobien = *ex.jacobien_0;
+  *meti_t.giB = *ex.giB_t; *meti_t.giH = *ex.giH_t;
+  *meti_t.gijBB = *ex.gijBB_t; *meti_t.gijHH = *ex.gijHH_t;
+  *meti_t.jacobien = *ex.jacobien_t;
   d_BB_t->Inita(0.);
 }
 
 void Deformation::SaveDefResul::MiseAJourGrandeurs_a_tdt(const Met_abstraite& met,
                                                          const TenseurBB& DepsBB)
 {
-  *meti_tdt.giB = met.GiB_tdt(); *meti_tdt.giH = met.GiH_tdt();
-  *meti_tdt.gijBB = met.GijBB_tdt(); *meti_tdt.gijHH = met.GijHH_tdt();
-  *meti_tdt.jacobien = met.Jacobien_tdt_val();
+  const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
+  *meti_tdt.giB = *ex.giB_tdt; *meti_tdt.giH = *ex.giH_tdt;
+  *meti_tdt.gijBB = *ex.gijBB_tdt; *meti_tdt.gijHH = *ex.gijHH_tdt;
+  if (ex.gradVmoyBB_tdt != nullptr) *meti_tdt.gradVmoyBB = *ex.gradVmoyBB_tdt;
+  if (ex.gradVBB_tdt != nullptr) *meti_tdt.gradVBB = *ex.gradVBB_tdt;
+  *meti_tdt.jacobien = *ex.jacobien_tdt;
   *d_BB_tdt = DepsBB;
+}
+
+void Deformation::SaveDefResul::Affiche() const
+{
+  std::cout << "\n meti_00: ";
+  meti_00.Affiche();
+  std::cout << " meti_t: ";
+  meti_t.Affiche();
+  std::cout << " meti_tdt ";
+  meti_tdt.Affiche();
+  std::cout << " " << " D_BB_t= ";
+  d_BB_t->Ecriture(std::cout);
+  std::cout << " D_BB_tdt= ";
+  d_BB_tdt->Ecriture(std::cout);
+  std::cout << " ";
+}
+
+void Deformation::SaveDefResul::Affiche(std::ostream& sort) const
+{
+  sort << "\n meti_00: " << meti_00 << " meti_t " << meti_t << " meti_tdt " << meti_tdt << " "
+       << " D_BB_t= ";
+  d_BB_t->Ecriture(sort);
+  sort << " D_BB_tdt= ";
+  d_BB_tdt->Ecriture(sort);
+  sort << " ";
+}
+
+void Deformation::Stmet::Affiche() const
+{
+  std::cout << "\n scockage_metrique: " << "giB: " << *giB << " giH: " << *giH << " gijBB: ";
+  gijBB->Ecriture(std::cout);
+  std::cout << " gijHH: ";
+  gijHH->Ecriture(std::cout);
+  std::cout << " gradVmoyBB: ";
+  gradVmoyBB->Ecriture(std::cout);
+  std::cout << " gradVBB: ";
+  gradVBB->Ecriture(std::cout);
+  std::cout << " jacobien: " << *jacobien;
+}
+
+void Deformation::AfficheDataSpecif(std::ostream& sort, const SaveDefResul* a) const
+{
+  a->Affiche(sort);
 }
 
 // ---------------------------------------------------------------- Deformation
@@ -299,14 +346,50 @@ double Deformation::Deltat()
   return (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
 }
 
-double Deformation::Equivalent(const TenseurBB& A, const TenseurHH& gijHH)
+namespace {
+
+// q = (2/3)(A.g && A.g - tr(A.g)^2/3), the square of the equivalent value.
+double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
 {
   TenseurBH* Ag = NevezTenseurBH(A.Dimension());
   *Ag = A * gijHH;
   const double tr = Ag->Trace();
-  double q = (2. / 3.) * (((*Ag) && (*Ag)) - tr * tr / 3.);
+  const double q = (2. / 3.) * (((*Ag) && (*Ag)) - tr * tr / 3.);
   delete Ag;
+  return q;
+}
+
+// Root of q; a negative q is taken as 0, with a message when it is not round-off.
+double Racine(double q, const char* debut)
+{
+  if (q >= 0.) return std::sqrt(q);
+  if (std::fabs(q) >= ConstMath::trespetit && ParaGlob::NiveauImpression() > 0)
+  {
+    std::cout << debut << q << ") la racine -> nan! " << " on met a 0, mais ce n'est pas normal !! ";
+    if (ParaGlob::NiveauImpression() > 5) std::cout << "\n Deformation::Cal_implicit(.." << std::endl;
+  }
+  return 0.;
+}
+
+} // namespace
+
+double Deformation::Equivalent(const TenseurBB& A, const TenseurHH& gijHH)
+{
+  const double q = QEquivalent(A, gijHH);
   return (q > 0.) ? std::sqrt(q) : 0.;
+}
+
+void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB& epsBB,
+                              const TenseurBB& delta_epsBB, const TenseurHH& gijHH,
+                              Tableau<double>& def_equi)
+{
+  def_equi(4) = Racine(QEquivalent(delta_epsBB, gijHH),
+                       "\n erreur calcul def equi: delta_def_equi2 est negatif (");
+  def_equi(1) = def_equi_t(1) + def_equi(4);
+  def_equi(2) = Racine(QEquivalent(epsBB, gijHH),
+                       "\n erreur calcul def equi: sqr(def_dual_mises est negatif) (");
+  // the largest is kept whatever the caller's table held
+  def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
 }
 
 void Deformation::Recup_0_t_sauvegarde()
@@ -314,7 +397,7 @@ void Deformation::Recup_0_t_sauvegarde()
   const Stmet& m0 = saveDefResul->Meti_00();
   const Stmet& mt = saveDefResul->Meti_t();
   metrique->Recup_grandeur_0_t(*m0.giB, *m0.giH, *mt.giB, *mt.giH, *m0.gijBB, *m0.gijHH,
-                               *mt.gijBB, *mt.gijHH, *mt.jacobien, *m0.jacobien);
+                               *mt.gijBB, *mt.gijHH, *mt.gradVmoyBB, *mt.jacobien, *m0.jacobien);
 }
 
 void Deformation::Verif_saveDefResul(const char* driver) const
@@ -334,16 +417,6 @@ void Deformation::Mesure_non_traitee(const char* driver) const
   Sortie(1);
 }
 
-void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB& epsBB,
-                              const TenseurBB& delta_epsBB, const TenseurHH& gijHH,
-                              Tableau<double>& def_equi)
-{
-  def_equi(4) = Equivalent(delta_epsBB, gijHH);
-  def_equi(1) = def_equi_t(1) + def_equi(4);
-  def_equi(2) = Equivalent(epsBB, gijHH);
-  // the largest is kept whatever the caller's table held
-  def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
-}
 
 const Met_abstraite::Impli& Deformation::Cal_implicit(
     const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,

@@ -5,11 +5,15 @@
 // logarithmic or cumulated measure, with the spectral tools, changes of base, thermal
 // split and objective spins that go with it.
 //
-// The element binds its coordinate tables (0, t, t+dt) and the shape tables of its kind,
-// selects a point (ChangeNumInteg) and attaches the point's saved data
-// (Mise_a_jour_data_specif) before each driver call. The driver computes the metric at
-// the point, the strain, its increment, rate and variations, the four equivalent strains,
-// and keeps the point's saved metric up to date.
+// The element binds its node table and the shape tables of its kind, selects a point
+// (ChangeNumInteg) and attaches the point's saved data (Mise_a_jour_data_specif) before
+// each driver call. The driver computes the metric at the point, the strain, its
+// increment, rate and variations, the four equivalent strains, and keeps the point's
+// saved metric up to date.
+//
+// The spectral work data (eigenvalues, projections and their variations) live in tables
+// shared by all strain objects: they are scratch, valid until the next spectral
+// computation of any strain object.
 
 #include <iosfwd>
 
@@ -18,6 +22,7 @@
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_dure.h"
 #include "enums/Enum_type_deformation.h"
+#include "enums/Enum_type_stocke_deformation.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "geometry/Coordonnee.h"
@@ -44,6 +49,7 @@ class Deformation
     Stmet(const Stmet& a);             // deep copy
     Stmet& operator=(const Stmet& a);  // member by member; a null source member deletes the target's
     ~Stmet();
+    void Affiche() const;              // on standard output
     BaseB* giB = nullptr;              // natural base (owned)
     BaseH* giH = nullptr;              // dual base (owned)
     TenseurBB* gijBB = nullptr;        // covariant metric (owned)
@@ -66,6 +72,9 @@ class Deformation
     const Stmet& Meti_tdt() const { return meti_tdt; } // metric at t+dt
     const TenseurBB& D_BB_t() const { return *d_BB_t; }     // strain rate at t
     const TenseurBB& D_BB_tdt() const { return *d_BB_tdt; } // strain rate at t+dt
+    Enum_type_stocke_deformation Type_stocke() const { return SAVEDEFRESUL_GENERAL; }
+    virtual void Affiche() const;                      // on standard output
+    virtual void Affiche(std::ostream& sort) const;    // stream forms of the metrics and rates
     // Restart record: cas 1 the state at 0 and t, cas 2 nothing, other cases stop.
     virtual void Ecriture_base_info(std::ostream& sort, int cas) const;
     virtual void Lecture_base_info(std::istream& ent, int cas);
@@ -120,6 +129,8 @@ class Deformation
   void Mise_a_jour_data_specif(SaveDefResul* s) { saveDefResul = s; } // not owned
   // A new saved record for one point, owned by the caller.
   SaveDefResul* New_et_Initialise() const { return new SaveDefResul(*metrique); }
+  // Writes the given saved data on the stream.
+  void AfficheDataSpecif(std::ostream& sort, const SaveDefResul* a) const;
 
   // ---- drivers
   // Implicit driver: strain of the measure, increment, rate, variations and the four
@@ -326,7 +337,11 @@ class Deformation
   // ---- numerical check of the metric variations at t+dt by forward differences of the
   // node coordinates at t+dt; stops on a disagreement. The nodes are put back.
   void VerifCal_implicit(bool gradV_instantane, const Met_abstraite::Impli& ex, TenseurBB& epsBB);
-  static int indic_VerifCal_implicit;        // number of checks run
+  // The same check for the variations of the logarithmic strain computed just before
+  // (epsBB, d_epsBB at the current point).
+  void VerifCal_deflog(bool gradV_instantane, const Met_abstraite::Impli& ex, TenseurBB& epsBB,
+                       Tableau<TenseurBB*>& d_epsBB);
+  static int indic_VerifCal_implicit;        // number of checks run (both checks)
 
  protected:
   Met_abstraite* metrique;                  // shared metric (not owned)

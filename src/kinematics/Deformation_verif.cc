@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <memory>
 
 #include "Resolin/Mat_pleine.h"
 #include "frame/ConstMath.h"
@@ -12,6 +13,8 @@
 #include "geometry/Sqr.h"
 #include "kinematics/Deformation.h"
 #include "mesh/Noeud.h"
+#include "tensors/NevezTenseur.h"
+#include "tensors/Tenseur.h"
 #include "tensors/TenseurBB.h"
 #include "tensors/TenseurHH.h"
 
@@ -72,6 +75,56 @@ void Deformation::VerifCal_implicit(bool gradV_instantane, const Met_abstraite::
       d++;
     }
   }
+  if (erreur)
+  {
+    std::cout << "\n erreur dans le calcul analytique des dérivees de la metrique"
+              << "\n Deformation::VerifCal_implicit(.." << " , numero d'increment = "
+              << indic_VerifCal_implicit;
+    Sortie(1);
+  }
+}
+
+void Deformation::VerifCal_deflog(bool gradV_instantane, const Met_abstraite::Impli&, TenseurBB& epsBB,
+                                  Tableau<TenseurBB*>& d_epsBB)
+{
+  if (indic_VerifCal_implicit == 0)
+    std::cout << "\n ****vérification du calcul de la déformation et des éléments de la métrique associé****"
+              << "\n Deformation::VerifCal_implicit \n";
+  indic_VerifCal_implicit++;
+  Met_abstraite copie(*metrique);
+  const int dim = ParaGlob::Dimension();
+  const double delta = ConstMath::unpeupetit;
+  std::unique_ptr<TenseurBB> eps_perturbe(NevezTenseurBB(epsBB.Dimension()));
+  Tableau<TenseurBB*> vide;
+  int r = 1;
+  bool erreur = false;
+  for (int k = 1; k <= tabnoeud->Taille(); k++)
+  {
+    Noeud& noe = *(*tabnoeud)(k);
+    const Coordonnee sauve(*noe.Coord2());
+    for (int d = 1; d <= dim; d++)
+    {
+      Coordonnee dx(sauve.Dimension());
+      dx(d) = delta;
+      noe.Ajout_coord2(dx);
+      const Met_abstraite::Expli_t_tdt& num = copie.Cal_explicit_tdt(
+          *tabnoeud, gradV_instantane, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), true);
+      const Met_abstraite::gijHH_0_et_giH_0& ex0 = copie.Cal_gijHH_0_et_giH_0_apres_im_expli();
+      Cal_Logarithmique(*ex0.gijHH_0, *num.gijBB_tdt, vide, *eps_perturbe, vide, false);
+      const int n = std::abs(epsBB.Dimension());
+      for (int i = 1; i <= n; i++)
+        for (int j = 1; j <= n; j++)
+        {
+          const double a = (*d_epsBB(r))(i, j);
+          const double b = ((*eps_perturbe)(i, j) - epsBB(i, j)) / delta;
+          const double mx = std::max(std::fabs(a), std::fabs(b)), mn = std::min(std::fabs(a), std::fabs(b));
+          if (diffpourcent(b, a, mx, 0.05) && (mn > ConstMath::pasmalpetit || mx > 50. * delta)) erreur = true;
+        }
+      noe.Change_coord2(sauve);
+      r++;
+    }
+  }
+  LibereTenseur();
   if (erreur)
   {
     std::cout << "\n erreur dans le calcul analytique des dérivees de la metrique"

@@ -8,6 +8,7 @@
 #include "KvTestSupport.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
+#include "containers/Tableau2.h"
 #include "geometry/Vecteur.h"
 #include "mesh/Noeud.h"
 #include "reference_elements/GeomHexalin.h"
@@ -181,6 +182,92 @@ TEST(DefVerif, AWrongAnalyticVariationStops)
   faux.d_jacobien_tdt = &dJ;
   KV_EXPECT_STOP(f.def->VerifCal_implicit(false, faux, *f.eps),
                  "\n erreur dans le calcul analytique des dérivees de la metrique");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefVerif, CheckOfTheLogarithmicStrainVariations)
+{
+  Fixture f(std::make_unique<GeomHexalin>(8), Identite, Distordu);
+  const Met_abstraite::Impli& ex = f.Calcul(3, true);
+  {
+    kvtest::CoutCapture sortie;
+    f.def->VerifCal_deflog(false, ex, *f.eps, f.d_eps);
+    EXPECT_EQ(sortie.str().find("erreur"), std::string::npos);
+  }
+  for (int r = 1; r <= 8; r++)
+    for (int i = 1; i <= 3; i++) EXPECT_EQ((*f.noeuds.tab(r)->Coord2())(i), f.Xtdt(r)(i));
+  f.Calcul(3, true);
+  f.d_eps(7)->Coor(2, 1) += 0.05;
+  KV_EXPECT_STOP(f.def->VerifCal_deflog(false, ex, *f.eps, f.d_eps),
+                 "\n erreur dans le calcul analytique des dérivees de la metrique");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefFlambement, BucklingDriverGivesTheImplicitStrainAndSavesAfterTheEquivalents)
+{
+  for (Enum_type_deformation type : {DEFORMATION_STANDART, DEFORMATION_LOGARITHMIQUE})
+  {
+    SCOPED_TRACE(Nom_type_deformation(type));
+    Fixture f(std::make_unique<GeomHexalin>(8), Identite, Distordu, type);
+    Fixture g(std::make_unique<GeomHexalin>(8), Identite, Distordu, type);
+    f.Calcul(6, true);
+    g.Place();
+    g.def->ChangeNumInteg(6);
+    g.def->Mise_a_jour_data_specif(g.save.get());
+    g.def->Cal_flambe_lin(g.def_equi_t, *g.eps, g.d_eps, g.def_equi, *g.Deps, *g.delta, true);
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        EXPECT_EQ((*g.eps)(a, b), (*f.eps)(a, b));
+        EXPECT_EQ((*g.d_eps(17))(a, b), (*f.d_eps(17))(a, b));
+        EXPECT_EQ((*g.save->Meti_tdt().gijBB)(a, b), (*f.save->Meti_tdt().gijBB)(a, b));
+      }
+    EXPECT_EQ(g.def_equi(2), f.def_equi(2));
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefFlambement, SecondVariationMatchesCentralDifferencesOfTheFirst)
+{
+  Fixture f(std::make_unique<GeomTetraL>(1), Identite, Distordu, DEFORMATION_STANDART);
+  Fixture g(std::make_unique<GeomTetraL>(1), Identite, Distordu, DEFORMATION_STANDART);
+  f.Calcul(1, true);
+  const int n = f.d_eps.Taille();
+  Tableau2<TenseurBB*> d2(n, n);
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++) d2(i, j) = NevezTenseurBB(3);
+  f.def->Cal_var_def_virtuelle(false, d2);
+  const double h = 1e-6;
+  for (int j = 1; j <= n; j++)
+  {
+    const int r = (j - 1) / 3 + 1, c = (j - 1) % 3 + 1;
+    const double x = g.Xtdt(r)(c);
+    g.Xtdt(r)(c) = x + h;
+    g.Calcul(1, true);
+    Tableau<TenseurBB*> plus(n);
+    for (int i = 1; i <= n; i++) plus(i) = NevezTenseurBB(*g.d_eps(i));
+    g.Xtdt(r)(c) = x - h;
+    g.Calcul(1, true);
+    g.Xtdt(r)(c) = x;
+    for (int i = 1; i <= n; i++)
+    {
+      for (int a = 1; a <= 3; a++)
+        for (int b = 1; b <= 3; b++)
+          EXPECT_NEAR((*d2(i, j))(a, b), ((*plus(i))(a, b) - (*g.d_eps(i))(a, b)) / (2 * h), 1e-8);
+      delete plus(i);
+    }
+  }
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++) delete d2(i, j);
 }
 
 } // namespace
