@@ -72,7 +72,7 @@ struct Poutre
 
 TEST(DeformationP2D, FlexionPure)
 {
-  // nodes on the parabola y = h (1 - xi^2) at t+dt: a1 = (1, -2 h xi), kappa = -2h / |a1|^3 |a1|^2
+  // nodes on the parabola y = h (1 - xi^2) at t+dt: a1 = (1, -2 h xi), S = (0, -2h)
   const double h = 0.2;
   Poutre p(Trois(Coordonnee(0., 0.), Coordonnee(1., h), Coordonnee(2., 0.)));
   p.Epaisseur();
@@ -89,7 +89,9 @@ TEST(DeformationP2D, FlexionPure)
     const double f = 1. - z * kappa / a2;
     EXPECT_NEAR((*p.eps)(1, 1), 0.5 * (a2 * f * f - 1.), 1e-14) << "xi " << xi << " z " << z;
     if (xi == 0.)  // the mid-line keeps its length: the bending strain alone
+    {
       EXPECT_NEAR((*p.eps)(1, 1), 0.5 * ((1. + 2. * h * z) * (1. + 2. * h * z) - 1.), 1e-14);
+    }
   }
   EXPECT_EQ(vus, 4);
 }
