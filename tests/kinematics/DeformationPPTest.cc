@@ -9,6 +9,8 @@
 #include "KvTestSupport.h"
 #include "PiPoCoOutilsTest.h"
 #include "kinematics/DeformationPP.h"
+#include "reference_elements/GeomQuadrangle.h"
+#include "reference_elements/GeomSeg.h"
 #include "tensors/NevezTenseur.h"
 #include "tensors/Tenseur.h"
 #include "tensors/Tenseur2BB.h"
@@ -266,4 +268,44 @@ TEST(DeformationPP, DeformationAT)
   EXPECT_NEAR((*c.eps)(1, 1), 0.5 * ((1. + kappa * z) * (1. + kappa * z) - 1.), 1e-14);
   EXPECT_NEAR((*c.eps)(2, 2), 0., 1e-14);
   EXPECT_DOUBLE_EQ((*c.d_eps(7))(1, 2), 0.5 * (*(*ex.d_gijBB_t)(7))(1, 2));
+}
+
+TEST(DeformationPP, CoqueQuadrangle4NoeudsAuRepos)
+{
+  // a flat 4-node shell of thickness 0.2 on the reference elements: 4 surface points, 2
+  // thickness points whose coordinates come from the thickness interpolation
+  auto para = Dimension(3);
+  GeomQuadrangle surf(4, 4, 0);
+  GeomSeg ep(2, 2, PTI_GAUSS);
+  const double h = 0.2;
+  Tableau<Coordonnee> X(4);
+  for (int r = 1; r <= 4; r++) X(r) = Coordonnee(surf.PtelemRef()(r)(1), surf.PtelemRef()(r)(2), 0.);
+  mettest::Noeuds noeuds(X, X, X);
+  Tableau<Mat_pleine> d2(4, Mat_pleine(3, 4));
+  for (int p = 1; p <= 4; p++)
+    for (int r = 1; r <= 4; r++) d2(p)(2, r) = 0.25 * surf.PtelemRef()(r)(1) * surf.PtelemRef()(r)(2);
+  MetCoque met(mettest::Disposition(4, 3), ListeCoque(), 4);
+  DefCoque def(met, noeuds.tab, ep.TaDphi(), ep.TaPhi(), surf.TaDphi(), surf.TaPhi(), d2);
+  Tableau<double> z(2, 0.);
+  for (int k = 1; k <= 2; k++)
+    for (int r = 1; r <= 2; r++) z(k) += 0.5 * h * ep.TaPhi()(k)(r) * ep.PtelemRef()(r)(1);
+  EXPECT_NEAR(std::fabs(z(1)), 0.1 / std::sqrt(3.), 1e-15);
+  def.Coordonnees_epaisseur(z);
+  int vus = 0;
+  for (def.PremierPtInteg(); def.DernierPtInteg(); def.NevezPtInteg(), vus++)
+  {
+    const Met_abstraite::InfoImp ex = def.RemontImp();
+    for (int a = 1; a <= 2; a++)
+      for (int b = 1; b <= 2; b++)
+      {
+        EXPECT_NEAR((*ex.gijBB_0)(a, b), a == b ? 1. : 0., 1e-14);
+        EXPECT_NEAR((*ex.gijHH_tdt)(a, b), a == b ? 1. : 0., 1e-14);
+      }
+    EXPECT_NEAR(met.N0()(1), 0., 1e-15);
+    EXPECT_NEAR(met.N0()(3), 1., 1e-15);
+    const double zp = z(DeformationPP::numInteg_ep);
+    EXPECT_NEAR((*ex.M0)(3), zp, 1e-15);
+    EXPECT_NEAR((*ex.M0)(1), (*met.AM0())(1), 1e-15);
+  }
+  EXPECT_EQ(vus, 8);
 }
