@@ -327,3 +327,26 @@ TEST(MetPiPoCo, EpaisseurNulleEtInformationsSansVariation)
     for (int a = 1; a <= 2; a++)
       for (int i = 1; i <= 3; i++) EXPECT_EQ(q.met.D_giB_tdt_tab()(b)(a)(i), avant(b)(a)(i));
 }
+
+TEST(MetPiPoCo, FormesSimplesImpliciteEtAT)
+{
+  Plaque p(Courbe, -0.1, 0.6, -0.04);
+  for (int r = 1; r <= 9; r++) p.noeuds.tab(r)->Change_coord1(Courbe(Quad9::Noeud_ref(r)));
+  // implicit: the full form, then the simple one on the same surface point
+  const Met_abstraite::Impli& ex = p.met.Cal_implicit(p.noeuds.tab, false, p.s.taDphi, 9, p.s.taPhi, true);
+  const double g12 = (*ex.gijBB_tdt)(1, 2), J = *ex.jacobien_tdt, dJ = (*ex.d_jacobien_tdt)(20);
+  const double dgH = (*(*ex.d_gijHH_tdt)(11))(1, 2);
+  p.met.Cal_implicit_simple(p.noeuds.tab, false, p.s.taDphi, 9, p.s.taPhi, true);
+  EXPECT_DOUBLE_EQ((*ex.gijBB_tdt)(1, 2), g12);
+  EXPECT_DOUBLE_EQ(*ex.jacobien_tdt, J);
+  EXPECT_DOUBLE_EQ((*ex.d_jacobien_tdt)(20), dJ);
+  EXPECT_DOUBLE_EQ((*(*ex.d_gijHH_tdt)(11))(1, 2), dgH);
+  // at t
+  const Met_abstraite::Expli& et = p.met.Cal_explicit_t(p.noeuds.tab, false, p.s.taDphi, 9, p.s.taPhi, true);
+  const BaseB g = *et.giB_t;
+  const double dg = (*(*et.d_gijBB_t)(26))(2, 2);
+  p.met.Cal_explicit_simple_t(p.noeuds.tab, false, p.s.taDphi, 9, p.s.taPhi, true);
+  EXPECT_DOUBLE_EQ((*(*et.d_gijBB_t)(26))(2, 2), dg);
+  for (int a = 1; a <= 2; a++)
+    for (int k = 1; k <= 3; k++) EXPECT_DOUBLE_EQ((*et.giB_t)(a)(k), g(a)(k));
+}
