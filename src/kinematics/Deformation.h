@@ -120,9 +120,9 @@ class Deformation
   // ---- walk over the integration points
   void ChangeNumInteg(int ni);                           // selects the integration point
   int NumInteg() const { return numInteg; }              // current point
-  void PremierPtInteg() { numInteg_prec = numInteg; numInteg = 1; }
-  bool DernierPtInteg() { numInteg_prec = numInteg; return numInteg <= tabPhi->Taille(); }
-  void NevezPtInteg() { numInteg_prec = numInteg; numInteg++; }
+  virtual void PremierPtInteg() { numInteg_prec = numInteg; numInteg = 1; }
+  virtual bool DernierPtInteg() { numInteg_prec = numInteg; return numInteg <= tabPhi->Taille(); }
+  virtual void NevezPtInteg() { numInteg_prec = numInteg; numInteg++; }
   void Retour_pti_precedant() { numInteg = numInteg_prec; }
   int Phi1_Taille() const { return tabPhi->Taille(); }  // number of integration points
 
@@ -143,11 +143,11 @@ class Deformation
                                            bool premier_calcul);
 
   // Explicit drivers at t and at t+dt, same arguments (no variations are written).
-  const Met_abstraite::Expli& Cal_explicit_t(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+  virtual const Met_abstraite::Expli& Cal_explicit_t(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
                                              Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
                                              TenseurBB& DepsBB, TenseurBB& delta_epsBB,
                                              bool premier_calcul);
-  const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(const Tableau<double>& def_equi_t,
+  virtual const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(const Tableau<double>& def_equi_t,
                                                      TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
                                                      Tableau<double>& def_equi, TenseurBB& DepsBB,
                                                      TenseurBB& delta_epsBB, bool premier_calcul);
@@ -157,8 +157,8 @@ class Deformation
                                              TenseurBB& DepsBB, TenseurBB& delta_epsBB,
                                              bool premier_calcul);
   // Metric only, at the current point; no strain, no saved data.
-  const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul);
-  const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul);
+  virtual const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul);
+  virtual const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul);
   const Met_abstraite::Impli& Cal_implicit(bool premier_calcul, bool avec_D);
   const Met_abstraite::Dynamiq& Cal_matMass();
   // Second variation of the strain with pairs of degrees of freedom (lower triangle
@@ -216,12 +216,12 @@ class Deformation
 
   // ---- base records of the current point, copies of the metric's records; the forms with
   // matrices fill them by BasePassage (absolue: global axes, else the local frame)
-  Met_abstraite::InfoImp RemontImp(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
-  Met_abstraite::InfoImp RemontImp();
-  Met_abstraite::InfoExp_t RemontExp_t(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
-  Met_abstraite::InfoExp_t RemontExp_t();
-  Met_abstraite::InfoExp_tdt RemontExp_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
-  Met_abstraite::InfoExp_tdt RemontExp_tdt();
+  virtual Met_abstraite::InfoImp RemontImp(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  virtual Met_abstraite::InfoImp RemontImp();
+  virtual Met_abstraite::InfoExp_t RemontExp_t(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  virtual Met_abstraite::InfoExp_t RemontExp_t();
+  virtual Met_abstraite::InfoExp_tdt RemontExp_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  virtual Met_abstraite::InfoExp_tdt RemontExp_tdt();
   Met_abstraite::Info0_t_tdt Remont0_t_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aa_t, Mat_pleine& Aa_tdt);
   Met_abstraite::Info0_t_tdt Remont0_t_tdt();
   // The same from the metric's last results, nothing recomputed.
