@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 
@@ -205,6 +206,22 @@ TEST(DefConstruction, CopiedSavedDataIsOfTheGeneralKind)
   EXPECT_EQ(f.save->Type_stocke(), SAVEDEFRESUL_GENERAL);
   const Deformation::SaveDefResul copie(*f.save);
   EXPECT_EQ(copie.Type_stocke(), SAVEDEFRESUL_GENERAL);
+}
+
+TEST(DefAffichage, PrintedFormsOfTheStrainObjectAndOfThePointsData)
+{
+  Fixture f(std::make_unique<GeomTetraL>(1), Identite, Allonge);
+  f.def->ChangeNumInteg(1);
+  const std::string texte = kvtest::CaptureCout([&] { f.def->Affiche(); });
+  EXPECT_EQ(texte.rfind("\n -- deformation: --- \n nb noeud concerne = 4 numInteg= 1", 0), 0u) << texte;
+  EXPECT_NE(texte.find("\n -- information concernant les noeuds: \n"), std::string::npos);
+  EXPECT_NE(texte.find("\n -- information concernant la metrique actuelle au pti --"), std::string::npos);
+
+  f.Calcul(1, true);
+  std::ostringstream sort;
+  f.def->AfficheDataSpecif(sort, f.save.get());
+  EXPECT_EQ(sort.str().rfind("\n meti_00:  Stmet  ", 0), 0u) << sort.str();
+  EXPECT_NE(sort.str().find(" D_BB_tdt= "), std::string::npos);
 }
 
 TEST(DefGrandeurs, StrainObjectOffersNoParticularQuantityAndLeavesTheListAlone)
