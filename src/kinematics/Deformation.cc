@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
@@ -89,6 +90,13 @@ std::istream& operator>>(std::istream& s, Deformation::Stmet& m)
 }
 
 // ---------------------------------------------------------------- SaveDefResul
+
+Deformation::SaveDefResul::SaveDefResul() : d_BB_t(nullptr), d_BB_tdt(nullptr)
+{
+  std::cout << "\n **** erreur d'utilisation de constructeur "
+            << "\n Deformation::SaveDefResul::SaveDefResul()";
+  Sortie(1);
+}
 
 Deformation::SaveDefResul::SaveDefResul(const Met_abstraite& met)
   : meti_00(met.Dim_base(), met.Nbvec_base()), meti_t(met.Dim_base(), met.Nbvec_base()),
@@ -265,6 +273,64 @@ Deformation::Deformation(Met_abstraite& met, Tableau<Noeud*>& tabn, const Tablea
 {
   nombre_d_instance_deformation++;
 }
+
+Deformation::Deformation()
+  : metrique(nullptr), tabnoeud(nullptr), tabDphi(nullptr), tabPhi(nullptr), nbNoeud(0), numInteg(1),
+    numInteg_prec(0), type_deformation(DEFORMATION_STANDART), saveDefResul(nullptr), B_BH(nullptr),
+    d_B_BH(nullptr), d_valPropre(nullptr), projection_BH(nullptr), d_projection_BH(nullptr),
+    etat_dim_log(0)
+{
+  std::cout << "\nErreur : le constructeur par defaut ne doit pa etre utilise !\n"
+            << "Deformation::Deformation () \n";
+  Sortie(1);
+}
+
+Deformation::Deformation(const Deformation& a)
+  : metrique(a.metrique), tabnoeud(a.tabnoeud), tabDphi(a.tabDphi), tabPhi(a.tabPhi), nbNoeud(a.nbNoeud),
+    numInteg(a.numInteg), numInteg_prec(a.numInteg_prec), type_deformation(a.type_deformation),
+    saveDefResul(nullptr), B_BH(a.B_BH != nullptr ? NevezTenseurBH(*a.B_BH) : nullptr),
+    d_B_BH(a.d_B_BH), valPropre(a.valPropre), d_valPropre(a.d_valPropre),
+    projection_BH(a.projection_BH), d_projection_BH(a.d_projection_BH), etat_dim_log(a.etat_dim_log)
+{
+  nombre_d_instance_deformation++;
+}
+
+Deformation& Deformation::operator=(const Deformation& a)
+{
+  if (this == &a) return *this;
+  metrique = a.metrique;
+  tabnoeud = a.tabnoeud;
+  tabDphi = a.tabDphi;
+  tabPhi = a.tabPhi;
+  nbNoeud = a.nbNoeud;
+  type_deformation = a.type_deformation;
+  numInteg = a.numInteg;
+  saveDefResul = a.saveDefResul;
+  // each object owns its mixed work tensor; the sizing state goes with the work data, so
+  // that a sized object never keeps a state that no longer matches its tables
+  TenseurBH* B = (a.B_BH != nullptr) ? NevezTenseurBH(*a.B_BH) : nullptr;
+  delete B_BH;
+  B_BH = B;
+  d_B_BH = a.d_B_BH;
+  valPropre.Change_dim(a.valPropre.Dimension());
+  valPropre = a.valPropre;
+  d_valPropre = a.d_valPropre;
+  projection_BH = a.projection_BH;
+  d_projection_BH = a.d_projection_BH;
+  etat_dim_log = a.etat_dim_log;
+  return *this;
+}
+
+Deformation* Deformation::Nevez_deformation(Tableau<Noeud*>& tab) const
+{
+  std::unique_ptr<Deformation> nouveau(new Deformation(*this));
+  nouveau->PointeurTableauNoeud(tab);
+  return nouveau.release();
+}
+
+void Deformation::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>&) const {}
+
+void Deformation::Grandeur_particuliere(bool, List_io<TypeQuelconque>&) const {}
 
 void Deformation::PointeurTableauNoeud(Tableau<Noeud*>& tabn)
 {

@@ -34,7 +34,9 @@ class Noeud;
 class TenseurBB;
 class TenseurBH;
 class TenseurHH;
+class TypeQuelconque;
 class Vecteur;
+template <class T> class List_io;
 template <class T> class Tableau2;
 
 class Deformation
@@ -63,16 +65,18 @@ class Deformation
   class SaveDefResul
   {
    public:
+    SaveDefResul();                                    // must not be used: stops
     explicit SaveDefResul(const Met_abstraite& met);  // sized from the metric
-    SaveDefResul(const SaveDefResul& a);               // deep copy
-    SaveDefResul& operator=(const SaveDefResul& a);    // values of the metrics and rates
+    SaveDefResul(const SaveDefResul& a);               // deep copy, of the general kind
+    // Values of the metrics and rates; the kind of record is not copied.
+    virtual SaveDefResul& operator=(const SaveDefResul& a);
     virtual ~SaveDefResul();
     const Stmet& Meti_00() const { return meti_00; }   // metric at 0
     const Stmet& Meti_t() const { return meti_t; }     // metric at t (committed)
     const Stmet& Meti_tdt() const { return meti_tdt; } // metric at t+dt
     const TenseurBB& D_BB_t() const { return *d_BB_t; }     // strain rate at t
     const TenseurBB& D_BB_tdt() const { return *d_BB_tdt; } // strain rate at t+dt
-    Enum_type_stocke_deformation Type_stocke() const { return SAVEDEFRESUL_GENERAL; }
+    Enum_type_stocke_deformation Type_stocke() const { return type_stocke; }  // kind of record
     virtual void Affiche() const;                      // on standard output
     virtual void Affiche(std::ostream& sort) const;    // stream forms of the metrics and rates
     // Restart record: cas 1 the state at 0 and t, cas 2 nothing, other cases stop.
@@ -88,6 +92,9 @@ class Deformation
     Stmet meti_00, meti_t, meti_tdt;   // stored metrics
     TenseurBB* d_BB_t;                 // strain rate at t (owned)
     TenseurBB* d_BB_tdt;               // strain rate at t+dt (owned)
+   protected:
+    // SAVEDEFRESUL_GENERAL here; a derived record of another kind sets its own.
+    Enum_type_stocke_deformation type_stocke = SAVEDEFRESUL_GENERAL;
   };
 
   // The six ordered pairs of distinct indices of dimension 3: (ii(k), jj(k)) is (1,2),
@@ -103,10 +110,22 @@ class Deformation
   // the shape tables of its kind (not owned, read at each call), with the strain measure.
   Deformation(Met_abstraite& met, Tableau<Noeud*>& tabnoeud, const Tableau<Mat_pleine>& tabDphi,
               const Tableau<Vecteur>& tabPhi, Enum_type_deformation type);
-  Deformation(const Deformation&) = delete;
-  Deformation& operator=(const Deformation&) = delete;
+  // Must not be used: stops.
+  Deformation();
+  // Same metric, node table and shape tables as a (shared, not owned), same measure,
+  // point and eigen work data: the pool tables are shared, the mixed work tensor B_BH is
+  // a copy of a's owned by the new object. No saved data is attached.
+  Deformation(const Deformation& a);
+  Deformation(Deformation&&) = delete;
+  // Takes a's bindings, measure, point, attached saved data and eigen work data (B_BH
+  // copied, pool tables shared, with their sizing state); the previous point is kept.
+  virtual Deformation& operator=(const Deformation& a);
+  Deformation& operator=(Deformation&&) = delete;
   // Releases the temporaries; the last strain object of the process empties the pools.
   virtual ~Deformation();
+  // A new copy of this object, of the same class, rebound to tab (which must have the
+  // same size and outlive it); the caller owns it. Another size stops.
+  virtual Deformation* Nevez_deformation(Tableau<Noeud*>& tab) const;
   // Rebinds a node table of the same size; another size stops.
   void PointeurTableauNoeud(Tableau<Noeud*>& tabnoeud);
   // Printed form: node count, current point, nodes and metric.
@@ -118,26 +137,31 @@ class Deformation
   virtual void Change_type_de_deformation(Enum_type_deformation type);
 
   // ---- walk over the integration points
-  void ChangeNumInteg(int ni);                           // selects the integration point
+  virtual void ChangeNumInteg(int ni);                   // selects the integration point
   int NumInteg() const { return numInteg; }              // current point
   virtual void PremierPtInteg() { numInteg_prec = numInteg; numInteg = 1; }
   virtual bool DernierPtInteg() { numInteg_prec = numInteg; return numInteg <= tabPhi->Taille(); }
   virtual void NevezPtInteg() { numInteg_prec = numInteg; numInteg++; }
-  void Retour_pti_precedant() { numInteg = numInteg_prec; }
+  virtual void Retour_pti_precedant() { numInteg = numInteg_prec; }
   int Phi1_Taille() const { return tabPhi->Taille(); }  // number of integration points
 
   void Mise_a_jour_data_specif(SaveDefResul* s) { saveDefResul = s; } // not owned
   // A new saved record for one point, owned by the caller.
-  SaveDefResul* New_et_Initialise() const { return new SaveDefResul(*metrique); }
+  virtual SaveDefResul* New_et_Initialise() const { return new SaveDefResul(*metrique); }
   // Writes the given saved data on the stream.
-  void AfficheDataSpecif(std::ostream& sort, const SaveDefResul* a) const;
+  virtual void AfficheDataSpecif(std::ostream& sort, const SaveDefResul* a) const;
+
+  // ---- particular quantities offered for output: this class offers none, both leave
+  // the list as it is (derived classes may add and fill their own).
+  virtual void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const;
+  virtual void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ) const;
 
   // ---- drivers
   // Implicit driver: strain of the measure, increment, rate, variations and the four
   // equivalent strains. def_equi_t and def_equi have 4 entries, d_epsBB one tensor per
   // degree of freedom. The record returned points into the metric and is valid until its
   // next computation.
-  const Met_abstraite::Impli& Cal_implicit(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+  virtual const Met_abstraite::Impli& Cal_implicit(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
                                            Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
                                            TenseurBB& DepsBB, TenseurBB& delta_epsBB,
                                            bool premier_calcul);
@@ -152,20 +176,20 @@ class Deformation
                                                      Tableau<double>& def_equi, TenseurBB& DepsBB,
                                                      TenseurBB& delta_epsBB, bool premier_calcul);
   // Linear buckling: as the implicit driver, the saved data updated after the equivalents.
-  const Met_abstraite::Impli& Cal_flambe_lin(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+  virtual const Met_abstraite::Impli& Cal_flambe_lin(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
                                              Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
                                              TenseurBB& DepsBB, TenseurBB& delta_epsBB,
                                              bool premier_calcul);
   // Metric only, at the current point; no strain, no saved data.
   virtual const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul);
   virtual const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul);
-  const Met_abstraite::Impli& Cal_implicit(bool premier_calcul, bool avec_D);
-  const Met_abstraite::Dynamiq& Cal_matMass();
+  virtual const Met_abstraite::Impli& Cal_implicit(bool premier_calcul, bool avec_D);
+  virtual const Met_abstraite::Dynamiq& Cal_matMass();
   // Second variation of the strain with pairs of degrees of freedom (lower triangle
   // computed, then mirrored).
   void Cal_var_def_virtuelle(bool avec_var_giB, Tableau2<TenseurBB*>& d2_epsBB);
   // Strain of the measure at t or t+dt from the metric's last information records.
-  void Cal_deformation(Enum_dure temps, TenseurBB& epsBB);
+  virtual void Cal_deformation(Enum_dure temps, TenseurBB& epsBB);
   void Cal_Almansi_auTemps(Enum_dure temps, TenseurBB& epsBB);
   void Cal_logarithmique_auTemps(Enum_dure temps, TenseurBB& epsBB);
 
@@ -175,42 +199,42 @@ class Deformation
 
   // ---- interpolated data, position and kinematics of the current point (metric results,
   // valid until the metric's next computation)
-  double DonneeInterpoleeScalaire(Enum_ddl enu, Enum_dure temps) const;
-  Tableau<double>& DerDonneeInterpoleeScalaire(Tableau<double>& tab, Enum_ddl enu, Enum_dure temps) const;
-  CoordonneeB& GradDonneeInterpoleeScalaire(CoordonneeB& grad, Enum_ddl enu, Enum_dure temps) const;
-  Tableau<CoordonneeB>& DerGradDonneeInterpoleeScalaire(Tableau<CoordonneeB>& tab, Enum_ddl enu) const;
-  Tableau2<CoordonneeB>* Der2GradDonneeInterpoleeScalaire(Tableau2<CoordonneeB>* tab, Enum_ddl enu) const;
-  const Coordonnee& Position_0();
-  const Coordonnee& Position_t();
-  const Coordonnee& Position_tdt();
-  const Tableau<Coordonnee>& Der_Pos_t();
-  const Tableau<Coordonnee>& Der_Posi_tdt();
+  virtual double DonneeInterpoleeScalaire(Enum_ddl enu, Enum_dure temps) const;
+  virtual Tableau<double>& DerDonneeInterpoleeScalaire(Tableau<double>& tab, Enum_ddl enu, Enum_dure temps) const;
+  virtual CoordonneeB& GradDonneeInterpoleeScalaire(CoordonneeB& grad, Enum_ddl enu, Enum_dure temps) const;
+  virtual Tableau<CoordonneeB>& DerGradDonneeInterpoleeScalaire(Tableau<CoordonneeB>& tab, Enum_ddl enu) const;
+  virtual Tableau2<CoordonneeB>* Der2GradDonneeInterpoleeScalaire(Tableau2<CoordonneeB>* tab, Enum_ddl enu) const;
+  virtual const Coordonnee& Position_0();
+  virtual const Coordonnee& Position_t();
+  virtual const Coordonnee& Position_tdt();
+  virtual const Tableau<Coordonnee>& Der_Pos_t();
+  virtual const Tableau<Coordonnee>& Der_Posi_tdt();
   // Velocity and acceleration of the current point, of node i of the table, or of a node.
-  const Coordonnee& VitesseM_0();
-  const Coordonnee& VitesseM_0(int i);
-  const Coordonnee& VitesseM_0(const Noeud* noe);
-  const Coordonnee& VitesseM_t();
-  const Coordonnee& VitesseM_t(int i);
-  const Coordonnee& VitesseM_t(const Noeud* noe);
-  const Coordonnee& VitesseM_tdt();
-  const Coordonnee& VitesseM_tdt(int i);
-  const Coordonnee& VitesseM_tdt(const Noeud* noe);
+  virtual const Coordonnee& VitesseM_0();
+  virtual const Coordonnee& VitesseM_0(int i);
+  virtual const Coordonnee& VitesseM_0(const Noeud* noe);
+  virtual const Coordonnee& VitesseM_t();
+  virtual const Coordonnee& VitesseM_t(int i);
+  virtual const Coordonnee& VitesseM_t(const Noeud* noe);
+  virtual const Coordonnee& VitesseM_tdt();
+  virtual const Coordonnee& VitesseM_tdt(int i);
+  virtual const Coordonnee& VitesseM_tdt(const Noeud* noe);
   // ddl_vitesse: set true when the nodal velocities were used, false for the mean velocity.
-  const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse);
-  const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse, int i);
-  const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse, const Noeud* noe);
-  const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse);
-  const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse, int i);
-  const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse, const Noeud* noe);
-  const Coordonnee& AccelerationM_0();
-  const Coordonnee& AccelerationM_0(int i);
-  const Coordonnee& AccelerationM_0(const Noeud* noe);
-  const Coordonnee& AccelerationM_t();
-  const Coordonnee& AccelerationM_t(int i);
-  const Coordonnee& AccelerationM_t(const Noeud* noe);
-  const Coordonnee& AccelerationM_tdt();
-  const Coordonnee& AccelerationM_tdt(int i);
-  const Coordonnee& AccelerationM_tdt(const Noeud* noe);
+  virtual const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse);
+  virtual const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse, int i);
+  virtual const Tableau<Coordonnee>& Der_VitesseM_t(bool& ddl_vitesse, const Noeud* noe);
+  virtual const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse);
+  virtual const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse, int i);
+  virtual const Tableau<Coordonnee>& Der_VitesseM_tdt(bool& ddl_vitesse, const Noeud* noe);
+  virtual const Coordonnee& AccelerationM_0();
+  virtual const Coordonnee& AccelerationM_0(int i);
+  virtual const Coordonnee& AccelerationM_0(const Noeud* noe);
+  virtual const Coordonnee& AccelerationM_t();
+  virtual const Coordonnee& AccelerationM_t(int i);
+  virtual const Coordonnee& AccelerationM_t(const Noeud* noe);
+  virtual const Coordonnee& AccelerationM_tdt();
+  virtual const Coordonnee& AccelerationM_tdt(int i);
+  virtual const Coordonnee& AccelerationM_tdt(const Noeud* noe);
   // Jacobian at 0 of the current point.
   double JacobienInitial();
 
@@ -222,17 +246,17 @@ class Deformation
   virtual Met_abstraite::InfoExp_t RemontExp_t();
   virtual Met_abstraite::InfoExp_tdt RemontExp_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
   virtual Met_abstraite::InfoExp_tdt RemontExp_tdt();
-  Met_abstraite::Info0_t_tdt Remont0_t_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aa_t, Mat_pleine& Aa_tdt);
-  Met_abstraite::Info0_t_tdt Remont0_t_tdt();
+  virtual Met_abstraite::Info0_t_tdt Remont0_t_tdt(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aa_t, Mat_pleine& Aa_tdt);
+  virtual Met_abstraite::Info0_t_tdt Remont0_t_tdt();
   // The same from the metric's last results, nothing recomputed.
-  Met_abstraite::InfoImp RemontImpSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
-  Met_abstraite::InfoExp_t RemontExp_tSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
-  Met_abstraite::InfoExp_tdt RemontExp_tdtSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
-  Met_abstraite::Info0_t_tdt Remont0_t_tdtSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aa_t,
-                                                     Mat_pleine& Aa_tdt);
-  Met_abstraite::Umat_cont Remont_et_metrique_0_t_tdtSansCalMet(bool absolue, Mat_pleine& Aa0,
-                                                                Mat_pleine& Aa_t, Mat_pleine& Aa_tdt);
-  Met_abstraite::Umat_cont Remont_et_metrique_0_t_tdtSansCalMet();
+  virtual Met_abstraite::InfoImp RemontImpSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  virtual Met_abstraite::InfoExp_t RemontExp_tSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  virtual Met_abstraite::InfoExp_tdt RemontExp_tdtSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin);
+  virtual Met_abstraite::Info0_t_tdt Remont0_t_tdtSansCalMet(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aa_t,
+                                                             Mat_pleine& Aa_tdt);
+  virtual Met_abstraite::Umat_cont Remont_et_metrique_0_t_tdtSansCalMet(bool absolue, Mat_pleine& Aa0,
+                                                                        Mat_pleine& Aa_t, Mat_pleine& Aa_tdt);
+  virtual Met_abstraite::Umat_cont Remont_et_metrique_0_t_tdtSansCalMet();
 
   // ---- cumulated measures (4, 5, 6): only the metric at 0 and t is restored, the strain
   // tensors keep what the caller passed.

@@ -18,17 +18,17 @@
 namespace {
 
 // The pools: allocated once, never destroyed, so that they outlive every strain object.
-std::list<Tableau<TenseurBH*> >& List_var_tens_BH()
+std::list<Tableau<TenseurBH*> >& list_var_tens_BH()
 {
   static auto* l = new std::list<Tableau<TenseurBH*> >;
   return *l;
 }
-std::list<Tableau<Tableau<TenseurBH*> > >& List_var_var_tens_BH()
+std::list<Tableau<Tableau<TenseurBH*> > >& list_var_var_tens_BH()
 {
   static auto* l = new std::list<Tableau<Tableau<TenseurBH*> > >;
   return *l;
 }
-std::list<Tableau<Coordonnee> >& List_tab_coor()
+std::list<Tableau<Coordonnee> >& list_tab_coor()
 {
   static auto* l = new std::list<Tableau<Coordonnee> >;
   return *l;
@@ -80,14 +80,14 @@ Deformation::~Deformation()
   nombre_d_instance_deformation--;
   if (nombre_d_instance_deformation == 0)
   {
-    for (auto& t : List_var_tens_BH())
+    for (auto& t : list_var_tens_BH())
       for (int i = 1; i <= t.Taille(); i++) delete t(i);
-    for (auto& tt : List_var_var_tens_BH())
+    for (auto& tt : list_var_var_tens_BH())
       for (int r = 1; r <= tt.Taille(); r++)
         for (int i = 1; i <= tt(r).Taille(); i++) delete tt(r)(i);
-    List_var_tens_BH().clear();
-    List_var_var_tens_BH().clear();
-    List_tab_coor().clear();
+    list_var_tens_BH().clear();
+    list_var_var_tens_BH().clear();
+    list_tab_coor().clear();
   }
 }
 
@@ -96,7 +96,7 @@ Tableau<TenseurBH*>* Deformation::ExisteTabTenseur_BH_tr(int n, Tableau<TenseurB
 {
   if (courant != nullptr && Forme(*courant, n, dim)) return courant;
   // a table this object already holds in its other role is never handed out twice
-  for (auto& t : List_var_tens_BH())
+  for (auto& t : list_var_tens_BH())
   {
     if (!Forme(t, n, dim)) continue;
     if (MemesTenseurs(t, projection_BH) || MemesTenseurs(t, d_B_BH)) continue;
@@ -104,15 +104,15 @@ Tableau<TenseurBH*>* Deformation::ExisteTabTenseur_BH_tr(int n, Tableau<TenseurB
   }
   Tableau<TenseurBH*> nouveau(n);
   for (int i = 1; i <= n; i++) nouveau(i) = NevezTenseurBH(dim);
-  List_var_tens_BH().push_back(nouveau);
-  return &List_var_tens_BH().back();
+  list_var_tens_BH().push_back(nouveau);
+  return &list_var_tens_BH().back();
 }
 
 Tableau<Tableau<TenseurBH*> >* Deformation::ExisteTabTabTenseur_BH_tr(
     int dim, Tableau<Tableau<TenseurBH*> >* courant, int nbddl) const
 {
   if (courant != nullptr && Forme(*courant, nbddl, dim)) return courant;
-  for (auto& t : List_var_var_tens_BH())
+  for (auto& t : list_var_var_tens_BH())
     if (Forme(t, nbddl, dim)) return &t;
   Tableau<Tableau<TenseurBH*> > nouveau(nbddl);
   for (int r = 1; r <= nbddl; r++)
@@ -120,20 +120,20 @@ Tableau<Tableau<TenseurBH*> >* Deformation::ExisteTabTabTenseur_BH_tr(
     nouveau(r).Change_taille(dim);
     for (int i = 1; i <= dim; i++) nouveau(r)(i) = NevezTenseurBH(dim);
   }
-  List_var_var_tens_BH().push_back(nouveau);
-  return &List_var_var_tens_BH().back();
+  list_var_var_tens_BH().push_back(nouveau);
+  return &list_var_var_tens_BH().back();
 }
 
 Tableau<Coordonnee>* Deformation::ExisteTabCoor_tr(int n, Tableau<Coordonnee>* courant,
                                                    int dim) const
 {
   if (courant != nullptr && Forme(*courant, n, dim)) return courant;
-  for (auto& t : List_tab_coor())
+  for (auto& t : list_tab_coor())
     if (Forme(t, n, dim)) return &t;
   Tableau<Coordonnee> nouveau(n);
   for (int i = 1; i <= n; i++) nouveau(i).Change_dim(dim);
-  List_tab_coor().push_back(nouveau);
-  return &List_tab_coor().back();
+  list_tab_coor().push_back(nouveau);
+  return &list_tab_coor().back();
 }
 
 void Deformation::DimensionementVarLog(int dim, bool variation, int nbddl)

@@ -170,7 +170,10 @@ TEST(DefBasePassage, SeveralConfigurationsGiveEachTheOneConfigurationMatrix)
         for (int j = 1; j <= 3; j++)
         {
           EXPECT_NEAR((*res[c])(i, j), seul(i, j), 1e-15);
-          if (c == 2) { EXPECT_NEAR(Afin(i, j), seul(i, j), 1e-15); }
+          if (c == 2)
+          {
+            EXPECT_NEAR(Afin(i, j), seul(i, j), 1e-15);
+          }
         }
     }
   }
