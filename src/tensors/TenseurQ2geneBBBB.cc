@@ -71,7 +71,8 @@ TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const TenseurBB& a, const TenseurB
   ProduitGene(cas, a, b, t);
 }
 
-TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const Tenseur2BB& a, const Tenseur2BB& b) : TenseurBBBB()
+template <class T2, class>
+TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const T2& a, const T2& b) : TenseurBBBB()
 {
   dimension = 20;
   if (cas < 1 || cas > 3)
@@ -80,6 +81,9 @@ TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const Tenseur2BB& a, const Tenseur
   t = bloc->val;
   ProduitGene(cas, a, b, t);
 }
+
+// The one type the template accepts.
+template TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const Tenseur2BB& a, const Tenseur2BB& b);
 
 TenseurQ2geneBBBB::TenseurQ2geneBBBB(const TenseurBBBB& B) : TenseurBBBB()
 {

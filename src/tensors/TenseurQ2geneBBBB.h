@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 #include <list>
+#include <type_traits>
 
 #include "tensors/Reels.h"
 #include "tensors/TenseurQ.h"
@@ -25,8 +26,11 @@ class TenseurQ2geneBBBB : public TenseurBBBB
   // Product of a and b (dimension 2 or -2) of kind cas: 1 a(i,j) b(k,l), 2 a(i,k) b(j,l),
   // 3 a(i,l) b(j,k); another cas stops the run.
   TenseurQ2geneBBBB(int cas, const TenseurBB& a, const TenseurBB& b);
-  // The same from two 2D symmetric tensors.
-  TenseurQ2geneBBBB(int cas, const Tenseur2BB& a, const Tenseur2BB& b);
+  // The same from two 2D symmetric tensors, without the dimension test. Only a pair of
+  // Tenseur2BB selects it: a call mixing a Tenseur2BB with another TenseurBB takes the
+  // form above (the conversion Tenseur2BB(const TenseurBB&) would make it ambiguous).
+  template <class T2, class = std::enable_if_t<std::is_same<T2, Tenseur2BB>::value>>
+  TenseurQ2geneBBBB(int cas, const T2& a, const T2& b);
   // Copy of a tensor of code 20; another code stops the run.
   explicit TenseurQ2geneBBBB(const TenseurBBBB& B);
   // Copy, with a block of its own.

@@ -89,10 +89,14 @@ TenseurQ2geneBBHH::TenseurQ2geneBBHH(const TenseurBB& a, const TenseurHH& b) : T
   Produit(a, b, t);
 }
 
-TenseurQ2geneBBHH::TenseurQ2geneBBHH(const Tenseur2BB& a, const Tenseur2HH& b) : TenseurQ2geneBBHH()
+template <class TB, class TH, class>
+TenseurQ2geneBBHH::TenseurQ2geneBBHH(const TB& a, const TH& b) : TenseurQ2geneBBHH()
 {
   Produit(a, b, t);
 }
+
+// The one type the template accepts.
+template TenseurQ2geneBBHH::TenseurQ2geneBBHH(const Tenseur2BB& a, const Tenseur2HH& b);
 
 TenseurQ2geneBBHH::TenseurQ2geneBBHH(const TenseurBBHH& B) : TenseurBBHH()
 {

@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 #include <list>
+#include <type_traits>
 
 #include "tensors/Reels.h"
 #include "tensors/TenseurQ.h"
@@ -25,8 +26,13 @@ class TenseurQ2geneBBHH : public TenseurBBHH
   explicit TenseurQ2geneBBHH(double v);
   // Tensor product a(i,j) b(k,l); a and b of dimension 2 or -2, else the run stops.
   TenseurQ2geneBBHH(const TenseurBB& a, const TenseurHH& b);
-  // The same from two 2D symmetric tensors.
-  TenseurQ2geneBBHH(const Tenseur2BB& a, const Tenseur2HH& b);
+  // The same from two 2D symmetric tensors, without the dimension test. Only exactly a
+  // Tenseur2BB and a Tenseur2HH select it: a call mixing one of them with another
+  // second-order tensor takes the form above (the conversions Tenseur2BB(const TenseurBB&)
+  // and Tenseur2HH(const TenseurHH&) would make it ambiguous).
+  template <class TB, class TH,
+            class = std::enable_if_t<std::is_same<TB, Tenseur2BB>::value && std::is_same<TH, Tenseur2HH>::value>>
+  TenseurQ2geneBBHH(const TB& a, const TH& b);
   // Copy of a tensor of code 20; another code stops the run.
   explicit TenseurQ2geneBBHH(const TenseurBBHH& B);
   // Copy, with a block of its own.

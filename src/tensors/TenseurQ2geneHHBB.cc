@@ -89,10 +89,14 @@ TenseurQ2geneHHBB::TenseurQ2geneHHBB(const TenseurHH& a, const TenseurBB& b) : T
   Produit(a, b, t);
 }
 
-TenseurQ2geneHHBB::TenseurQ2geneHHBB(const Tenseur2HH& a, const Tenseur2BB& b) : TenseurQ2geneHHBB()
+template <class TH, class TB, class>
+TenseurQ2geneHHBB::TenseurQ2geneHHBB(const TH& a, const TB& b) : TenseurQ2geneHHBB()
 {
   Produit(a, b, t);
 }
+
+// The one type the template accepts.
+template TenseurQ2geneHHBB::TenseurQ2geneHHBB(const Tenseur2HH& a, const Tenseur2BB& b);
 
 TenseurQ2geneHHBB::TenseurQ2geneHHBB(const TenseurHHBB& B) : TenseurHHBB()
 {

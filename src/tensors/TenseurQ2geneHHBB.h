@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 #include <list>
+#include <type_traits>
 
 #include "tensors/Reels.h"
 #include "tensors/TenseurQ.h"
@@ -25,8 +26,13 @@ class TenseurQ2geneHHBB : public TenseurHHBB
   explicit TenseurQ2geneHHBB(double v);
   // Tensor product a(i,j) b(k,l); a and b of dimension 2 or -2, else the run stops.
   TenseurQ2geneHHBB(const TenseurHH& a, const TenseurBB& b);
-  // The same from two 2D symmetric tensors.
-  TenseurQ2geneHHBB(const Tenseur2HH& a, const Tenseur2BB& b);
+  // The same from two 2D symmetric tensors, without the dimension test. Only exactly a
+  // Tenseur2HH and a Tenseur2BB select it: a call mixing one of them with another
+  // second-order tensor takes the form above (the conversions Tenseur2HH(const TenseurHH&)
+  // and Tenseur2BB(const TenseurBB&) would make it ambiguous).
+  template <class TH, class TB,
+            class = std::enable_if_t<std::is_same<TH, Tenseur2HH>::value && std::is_same<TB, Tenseur2BB>::value>>
+  TenseurQ2geneHHBB(const TH& a, const TB& b);
   // Copy of a tensor of code 20; another code stops the run.
   explicit TenseurQ2geneHHBB(const TenseurHHBB& B);
   // Copy, with a block of its own.

@@ -71,7 +71,8 @@ TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const TenseurHH& a, const TenseurH
   ProduitGene(cas, a, b, t);
 }
 
-TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const Tenseur2HH& a, const Tenseur2HH& b) : TenseurHHHH()
+template <class T2, class>
+TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const T2& a, const T2& b) : TenseurHHHH()
 {
   dimension = 20;
   if (cas < 1 || cas > 3)
@@ -80,6 +81,9 @@ TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const Tenseur2HH& a, const Tenseur
   t = bloc->val;
   ProduitGene(cas, a, b, t);
 }
+
+// The one type the template accepts.
+template TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const Tenseur2HH& a, const Tenseur2HH& b);
 
 TenseurQ2geneHHHH::TenseurQ2geneHHHH(const TenseurHHHH& B) : TenseurHHHH()
 {

@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 #include <list>
+#include <type_traits>
 
 #include "tensors/Reels.h"
 #include "tensors/TenseurQ.h"
@@ -25,8 +26,11 @@ class TenseurQ2geneHHHH : public TenseurHHHH
   // Product of a and b (dimension 2 or -2) of kind cas: 1 a(i,j) b(k,l), 2 a(i,k) b(j,l),
   // 3 a(i,l) b(j,k); another cas stops the run.
   TenseurQ2geneHHHH(int cas, const TenseurHH& a, const TenseurHH& b);
-  // The same from two 2D symmetric tensors.
-  TenseurQ2geneHHHH(int cas, const Tenseur2HH& a, const Tenseur2HH& b);
+  // The same from two 2D symmetric tensors, without the dimension test. Only a pair of
+  // Tenseur2HH selects it: a call mixing a Tenseur2HH with another TenseurHH takes the
+  // form above (the conversion Tenseur2HH(const TenseurHH&) would make it ambiguous).
+  template <class T2, class = std::enable_if_t<std::is_same<T2, Tenseur2HH>::value>>
+  TenseurQ2geneHHHH(int cas, const T2& a, const T2& b);
   // Copy of a tensor of code 20; another code stops the run.
   explicit TenseurQ2geneHHHH(const TenseurHHHH& B);
   // Copy, with a block of its own.

@@ -6,11 +6,13 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "KvTestSupport.h"
 #include "tensors/NevezTenseur.h"
 #include "tensors/NevezTenseurQ.h"
 #include "tensors/Reels.h"
+#include "tensors/Tenseur1HHBB.h"
 #include "tensors/Tenseur1HHHH.h"
 #include "tensors/Tenseur2BB.h"
 #include "tensors/Tenseur2BBBB.h"
@@ -19,12 +21,17 @@
 #include "tensors/Tenseur2HH.h"
 #include "tensors/Tenseur2HHHH.h"
 #include "tensors/Tenseur3BB.h"
+#include "tensors/Tenseur3BBHH.h"
 #include "tensors/Tenseur3HH.h"
 #include "tensors/Tenseur3HHHH.h"
 #include "tensors/TenseurQ2geneBBBB.h"
 #include "tensors/TenseurQ2geneBBHH.h"
 #include "tensors/TenseurQ2geneHHBB.h"
 #include "tensors/TenseurQ2geneHHHH.h"
+#include "tensors/TenseurQ3geneBBBB.h"
+#include "tensors/TenseurQ3geneBBHH.h"
+#include "tensors/TenseurQ3geneHHBB.h"
+#include "tensors/TenseurQ3geneHHHH.h"
 #include "tensors/Tenseur_ns2BB.h"
 #include "tensors/Tenseur_ns2HH.h"
 
@@ -314,6 +321,151 @@ TEST_F(Q2gene, IndicesDivisionEqualityAndText)
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { A2.Lecture(mauvais); });
   EXPECT_TRUE(r.arrete);
   EXPECT_EQ(A2 == A, 1);
+}
+
+// A product's result read through its operator(), whether it is of the expected class and
+// whether it was registered in the chain of that class.
+struct Resultat
+{
+  std::function<double(int, int, int, int)> lit;
+  bool classe;
+  bool chaine;
+};
+
+template <class Classe, class Maillons, class Produit>
+Resultat Evalue(Produit produit)
+{
+  const int avant = Maillons::NbMaillon();
+  const auto& r = produit();
+  return {[&r](int i, int j, int k, int l) { return r(i, j, k, l); }, dynamic_cast<const Classe*>(&r) != nullptr,
+          Maillons::NbMaillon() == avant + 1};
+}
+
+TEST_F(Q2gene, FourthOrderProductsOfTheFamily)
+{
+  // left factors filled by F1, partners by F2
+  const TenseurQ2geneHHHH A(Rempli(F1)), A2(Rempli(F2));
+  const TenseurQ2geneBBBB B(Rempli<TenseurQ2geneBBBB>(F1)), B2(Rempli<TenseurQ2geneBBBB>(F2));
+  const TenseurQ2geneBBHH M(Rempli<TenseurQ2geneBBHH>(F2));
+  const TenseurQ2geneHHBB N(Rempli<TenseurQ2geneHHBB>(F2));
+  struct Cas { const char* nom; bool gauche; std::function<Resultat()> calcule; };
+  const Cas cas[] = {
+    {"HHHH && BBBB", false,
+     [&] { return Evalue<TenseurQ2geneHHBB, LesMaillonsHHBB>([&]() -> const TenseurHHBB& { return A && B2; }); }},
+    {"HHHH && BBHH", false,
+     [&] { return Evalue<TenseurQ2geneHHHH, LesMaillonsHHHH>([&]() -> const TenseurHHHH& { return A && M; }); }},
+    {"HHHH Prod_gauche BBBB", true,
+     [&] { return Evalue<TenseurQ2geneBBHH, LesMaillonsBBHH>([&]() -> const TenseurBBHH& { return A.Prod_gauche(B2); }); }},
+    {"HHHH Prod_gauche HHBB", true,
+     [&] { return Evalue<TenseurQ2geneHHHH, LesMaillonsHHHH>([&]() -> const TenseurHHHH& { return A.Prod_gauche(N); }); }},
+    {"BBBB && HHHH", false,
+     [&] { return Evalue<TenseurQ2geneBBHH, LesMaillonsBBHH>([&]() -> const TenseurBBHH& { return B && A2; }); }},
+    {"BBBB && HHBB", false,
+     [&] { return Evalue<TenseurQ2geneBBBB, LesMaillonsBBBB>([&]() -> const TenseurBBBB& { return B && N; }); }},
+    {"BBBB Prod_gauche HHHH", true,
+     [&] { return Evalue<TenseurQ2geneHHBB, LesMaillonsHHBB>([&]() -> const TenseurHHBB& { return B.Prod_gauche(A2); }); }},
+    {"BBBB Prod_gauche BBHH", true,
+     [&] { return Evalue<TenseurQ2geneBBBB, LesMaillonsBBBB>([&]() -> const TenseurBBBB& { return B.Prod_gauche(M); }); }},
+  };
+  for (const Cas& c : cas) {
+    const Resultat r = c.calcule();
+    EXPECT_TRUE(r.classe) << c.nom;
+    EXPECT_TRUE(r.chaine) << c.nom;
+    // crosswise pairing: the third index of the left factor meets the second of the right one
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j)
+        for (int k = 1; k <= 2; ++k)
+          for (int l = 1; l <= 2; ++l) {
+            double s = 0.;
+            for (int m = 1; m <= 2; ++m)
+              for (int n = 1; n <= 2; ++n) s += c.gauche ? F2(i, j, m, n) * F1(n, m, k, l) : F1(i, j, m, n) * F2(n, m, k, l);
+            EXPECT_DOUBLE_EQ(r.lit(i, j, k, l), s) << c.nom << " " << i << j << k << l;
+          }
+  }
+}
+
+TEST_F(Q2gene, FourthOrderOperandOfAnotherCodeStops)
+{
+  const TenseurQ2geneHHHH A(1.);
+  const TenseurQ2geneBBBB B(1.);
+  const TenseurQ2geneBBHH M(1.);
+  const TenseurQ2geneHHBB N(1.);
+  // the 3D general tensors (code 30) have 81 components in another layout
+  const TenseurQ3geneHHHH G3HHHH;
+  const TenseurQ3geneBBBB G3BBBB;
+  const TenseurQ3geneBBHH G3BBHH;
+  const TenseurQ3geneHHBB G3HHBB;
+  struct Cas { std::function<void()> f; const char* texte; };
+  const Cas cas[] = {
+    {[&] { (void)(A && G3BBBB); }, "TenseurQ2geneHHHH::operator && ( const TenseurBBBB & F)"},
+    {[&] { (void)(A && Tenseur3BBHH()); }, "TenseurQ2geneHHHH::operator && ( const TenseurBBHH & F)"},
+    {[&] { (void)A.Prod_gauche(G3BBBB); }, "TenseurQ2geneHHHH::Prod_gauche( const TenseurBBBB & F)"},
+    {[&] { (void)A.Prod_gauche(Tenseur1HHBB()); }, "TenseurQ2geneHHHH::Prod_gauche( const TenseurHHBB & F)"},
+    {[&] { (void)(B && G3HHHH); }, "TenseurQ2geneBBBB::operator && ( const TenseurHHHH & F)"},
+    {[&] { (void)(B && Tenseur2HHBB()); }, "TenseurQ2geneBBBB::operator && ( const TenseurHHBB & F)"},
+    {[&] { (void)B.Prod_gauche(G3HHHH); }, "TenseurQ2geneBBBB::Prod_gauche( const TenseurHHHH & F)"},
+    {[&] { (void)B.Prod_gauche(G3BBHH); }, "TenseurQ2geneBBBB::Prod_gauche( const TenseurBBHH & F)"},
+    {[&] { (void)(M && G3BBBB); }, "TenseurQ2geneBBHH::operator && ( const TenseurBBBB & F)"},
+    {[&] { (void)M.Prod_gauche(G3HHHH); }, "TenseurQ2geneBBHH::Prod_gauche( const TenseurHHHH & F)"},
+    {[&] { (void)(N && G3HHBB); }, "TenseurQ2geneHHBB::operator && ( const TenseurHHBB & F)"},
+    {[&] { (void)N.Prod_gauche(G3BBBB); }, "TenseurQ2geneHHBB::Prod_gauche( const TenseurBBBB & F)"},
+  };
+  for (const Cas& c : cas) KV_EXPECT_STOP(c.f(), c.texte);
+}
+
+// A concrete 2D operand next to an abstract one selects one constructor without ambiguity.
+template <class Q, class... Args>
+constexpr bool Constructible = std::is_constructible<Q, Args...>::value;
+static_assert(Constructible<TenseurQ2geneHHHH, int, const Tenseur2HH&, const TenseurHH&>, "");
+static_assert(Constructible<TenseurQ2geneHHHH, int, const TenseurHH&, const Tenseur2HH&>, "");
+static_assert(Constructible<TenseurQ2geneBBBB, int, const Tenseur2BB&, const TenseurBB&>, "");
+static_assert(Constructible<TenseurQ2geneBBBB, int, const TenseurBB&, const Tenseur2BB&>, "");
+static_assert(Constructible<TenseurQ2geneBBHH, const Tenseur2BB&, const TenseurHH&>, "");
+static_assert(Constructible<TenseurQ2geneBBHH, const TenseurBB&, const Tenseur2HH&>, "");
+static_assert(Constructible<TenseurQ2geneHHBB, const Tenseur2HH&, const TenseurBB&>, "");
+static_assert(Constructible<TenseurQ2geneHHBB, const TenseurHH&, const Tenseur2BB&>, "");
+
+TEST_F(Q2gene, ProductConstructorsMixingConcreteAndAbstractOperands)
+{
+  // a symmetric 2D operand next to a non-symmetric one seen through its abstract class
+  const Tenseur2HH sh(1., 3., 2.);
+  const Tenseur_ns2HH nsh(-2., 7., 0.5, 4.);
+  const TenseurHH& nh = nsh;
+  const Tenseur2BB sb(-1., 0.5, 6.);
+  const Tenseur_ns2BB nsb(3., -4., 1.5, 2.);
+  const TenseurBB& nb = nsb;
+  const auto produit = [](int cas, auto& a, auto& b, int i, int j, int k, int l) {
+    return cas == 1 ? a(i, j) * b(k, l) : (cas == 2 ? a(i, k) * b(j, l) : a(i, l) * b(j, k));
+  };
+  for (int cas = 1; cas <= 3; ++cas) {
+    const TenseurQ2geneHHHH A1(cas, sh, nh), A2(cas, nh, sh);
+    const TenseurQ2geneBBBB B1(cas, sb, nb), B2(cas, nb, sb);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j)
+        for (int k = 1; k <= 2; ++k)
+          for (int l = 1; l <= 2; ++l) {
+            EXPECT_EQ(A1(i, j, k, l), produit(cas, sh, nh, i, j, k, l)) << cas << i << j << k << l;
+            EXPECT_EQ(A2(i, j, k, l), produit(cas, nh, sh, i, j, k, l)) << cas << i << j << k << l;
+            EXPECT_EQ(B1(i, j, k, l), produit(cas, sb, nb, i, j, k, l)) << cas << i << j << k << l;
+            EXPECT_EQ(B2(i, j, k, l), produit(cas, nb, sb, i, j, k, l)) << cas << i << j << k << l;
+          }
+  }
+  const TenseurQ2geneBBHH M1(sb, nh), M2(nb, sh);
+  const TenseurQ2geneHHBB N1(sh, nb), N2(nh, sb);
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j)
+      for (int k = 1; k <= 2; ++k)
+        for (int l = 1; l <= 2; ++l) {
+          EXPECT_EQ(M1(i, j, k, l), sb(i, j) * nh(k, l));
+          EXPECT_EQ(M2(i, j, k, l), nb(i, j) * sh(k, l));
+          EXPECT_EQ(N1(i, j, k, l), sh(i, j) * nb(k, l));
+          EXPECT_EQ(N2(i, j, k, l), nh(i, j) * sb(k, l));
+        }
+  // such calls take the abstract form, whose dimension test stops a 3D operand
+  KV_EXPECT_STOP((TenseurQ2geneHHHH{1, sh, IdHH3()}),
+                 "produit tensoriel a partir d'un second tenseur non symétriques \nTenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const TenseurHH & aHH");
+  KV_EXPECT_STOP((TenseurQ2geneBBHH{IdBB3(), sh}),
+                 "produit tensoriel a partir d'un premier tenseur non symétriques \nTenseurQ2geneBBHH::TenseurQ2geneBBHH(bool normal, const");
 }
 
 }  // namespace
