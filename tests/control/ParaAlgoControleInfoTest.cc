@@ -200,6 +200,42 @@ TEST_F(ModeleControle, OtherGroupsReadBack)
   EXPECT_EQ(p.Type_Matrice(), q.Type_Matrice());
 }
 
+// A contact parameter answered both as a value and through a function: the last answer is
+// the one held, and the template carries that answer only, so reading it back gives the same.
+TEST_F(ModeleControle, ContactValueOrFunctionLastAnswerWins)
+{
+  struct Cas
+  {
+    const char* reponses;
+    double valeur;
+    const char* fct;
+    int niveau;
+    const char* fct_niveau;
+  };
+  const double sentinelle = -1e16;
+  for (const Cas& c : {Cas{"5\n27\nfp\n7\n0.25\n36\nfn\n18\n2\nf\nf\n", 0.25, "_", 2, "_"},
+                       Cas{"5\n7\n0.25\n27\nfp\n18\n2\n36\nfn\nf\nf\n", sentinelle, "fp", -1, "fn"}})
+  {
+    SCOPED_TRACE(c.reponses);
+    ParaAlgoControle p;
+    const std::string modele = Construire(p, c.reponses);
+    EXPECT_EQ(p.PenalisationPenetrationContact(), c.valeur);
+    EXPECT_EQ(p.Fct_nD_penalisationPenetration(), c.fct);
+    EXPECT_EQ(p.Niveau_commentaire_LesContact(), c.niveau);
+    EXPECT_EQ(p.Fct_niveau_commentaire_LesContact(), c.fct_niveau);
+    // neither a function named "_" nor the sentinel of a value given by a function
+    EXPECT_FALSE(Contient(modele, " _")) << modele;
+    EXPECT_FALSE(Contient(modele, "e+16")) << modele;
+    EXPECT_FALSE(Contient(modele, "LESCONTACTS -1")) << modele;
+    ParaAlgoControle q;
+    ASSERT_TRUE(Relire(q, modele)) << modele;
+    EXPECT_EQ(q.PenalisationPenetrationContact(), c.valeur);
+    EXPECT_EQ(q.Fct_nD_penalisationPenetration(), c.fct);
+    EXPECT_EQ(q.Niveau_commentaire_LesContact(), c.niveau);
+    EXPECT_EQ(q.Fct_niveau_commentaire_LesContact(), c.fct_niveau);
+  }
+}
+
 // A control value named by a user constant C__... takes the constant's value; an unknown
 // constant stops the reading.
 TEST(ParaAlgoControleConstantes, UserConstantsInAControlSection)
