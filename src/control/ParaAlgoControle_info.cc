@@ -767,8 +767,15 @@ void ParaAlgoControle::Info_commande_contact(std::ostream& sort)
     return true;
   };
   const std::vector<bool> m = SousDialogue(38, menu, demande, true, autre);
+  // A parameter answered both as a value and through a function holds the last answer:
+  // only the record of that answer is written.
+  const auto tenu = [](const Item& it) {
+    if (it.fct == nullptr || (it.reel == nullptr && it.entier == nullptr))
+      return true;
+    return (it.genre == FONCTION) == (*it.fct != "_");
+  };
   for (int i = 1; i <= 37; ++i)
-    if (m[i])
+    if (m[i] && tenu(items[i - 1]))
       sort << "\n " << items[i - 1].cle << " " << valeur(items[i - 1]);
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -198,6 +199,89 @@ TEST_F(ModeleControle, OtherGroupsReadBack)
   // the dialogue's object holds what the reader gives
   EXPECT_EQ(p.Fct_nD_penetration_contact_maxi(), q.Fct_nD_penetration_contact_maxi());
   EXPECT_EQ(p.Type_Matrice(), q.Type_Matrice());
+}
+
+// A contact parameter answered both as a value and through a function: the last answer is
+// the one held, and the template carries that answer only, so reading it back gives the same.
+TEST_F(ModeleControle, ContactValueOrFunctionLastAnswerWins)
+{
+  struct Cas
+  {
+    const char* reponses;
+    double valeur;
+    const char* fct;
+    int niveau;
+    const char* fct_niveau;
+  };
+  const double sentinelle = -1e16;
+  for (const Cas& c : {Cas{"5\n27\nfp\n7\n0.25\n36\nfn\n18\n2\nf\nf\n", 0.25, "_", 2, "_"},
+                       Cas{"5\n7\n0.25\n27\nfp\n18\n2\n36\nfn\nf\nf\n", sentinelle, "fp", -1, "fn"}})
+  {
+    SCOPED_TRACE(c.reponses);
+    ParaAlgoControle p;
+    const std::string modele = Construire(p, c.reponses);
+    EXPECT_EQ(p.PenalisationPenetrationContact(), c.valeur);
+    EXPECT_EQ(p.Fct_nD_penalisationPenetration(), c.fct);
+    EXPECT_EQ(p.Niveau_commentaire_LesContact(), c.niveau);
+    EXPECT_EQ(p.Fct_niveau_commentaire_LesContact(), c.fct_niveau);
+    // neither a function named "_" nor the sentinel of a value given by a function
+    EXPECT_FALSE(Contient(modele, " _")) << modele;
+    EXPECT_FALSE(Contient(modele, "e+16")) << modele;
+    EXPECT_FALSE(Contient(modele, "LESCONTACTS -1")) << modele;
+    ParaAlgoControle q;
+    ASSERT_TRUE(Relire(q, modele)) << modele;
+    EXPECT_EQ(q.PenalisationPenetrationContact(), c.valeur);
+    EXPECT_EQ(q.Fct_nD_penalisationPenetration(), c.fct);
+    EXPECT_EQ(q.Niveau_commentaire_LesContact(), c.niveau);
+    EXPECT_EQ(q.Fct_niveau_commentaire_LesContact(), c.fct_niveau);
+  }
+}
+
+// Every item of every group answered with a value other than its default: the template read
+// back gives an object whose restart record is that of the object the dialogue filled.
+TEST_F(ModeleControle, EveryItemReadsBackToTheSameParameters)
+{
+  const std::string controle =
+      "1\n2\n5\n1\n0.2\n3\n1\n4\n0.7\n5\n0.3\n6\n0\n7\n0\n8\n30\n9\n2e-4\n10\n1e-10\n11\n4\n23\n3\n"
+      "12\n1\n13\n1\n14\n2.5\n15\n0.05\n16\n3\n17\n250\n18\n3\n19\n1e8\n20\n1\n21\n0\n22\n1\n"
+      "24\n0.5\n25\n1e-4\n26\n300\nf\n";
+  const std::string systeme =
+      "2\n1\nCREUSE_COMPRESSEE_LIGNE\n2\n0\n3\nGAUSS\n4\nILU\n5\n50\n6\n1e-9\n7\n20\n8\n1\nf\n";
+  const std::string affichage = "4\n1\n3\n2\n2\n3\n0.5\n4\n2\n5\n15\n6\n10\n7\n6\nf\n";
+  const std::string geometrie = "7\n1\n1e-3\n2\n1e-7\n3\n20\n4\n5\n5\n1\n6\n150\n7\nLU_EQUILIBRE\nf\n";
+  std::string valeurs = "5\n";
+  const char* const reels[] = {"2e-6", "1.5", "10", "1.1", "0.002", "2", "0.2", "1", "0.3", "5", "7", "2e6", "2e-4",
+                               "12", "3", "1", "4", "2", "3", "1", "0.4", "6", "8", "0.01", "1"};
+  for (int i = 1; i <= 25; ++i)
+    valeurs += std::to_string(i) + "\n" + reels[i - 1] + "\n";
+  valeurs += "26\nbascule\n37\n9\nf\n";
+  std::string fonctions = "5\n";
+  for (int i = 27; i <= 36; ++i)
+    fonctions += std::to_string(i) + "\nf" + std::to_string(i) + "\n";
+  fonctions += "f\n";
+  for (const std::string& contact : {valeurs, fonctions})
+  {
+    SCOPED_TRACE(contact);
+    ParaAlgoControle p;
+    const std::string modele = Construire(p, controle + systeme + affichage + contact + geometrie + "f\n");
+    ParaAlgoControle q;
+    ASSERT_TRUE(Relire(q, modele)) << modele;
+    // the dialogue stores ITERATIONS alone; the reader also derives the two shares from it
+    EXPECT_EQ(q.Iterations(), 30);
+    EXPECT_EQ(q.Nb_iter_pour_bonne_convergence(), 7);
+    EXPECT_EQ(q.Nb_iter_pour_mauvaise_convergence(), 15);
+    const auto record = [](const ParaAlgoControle& o) {
+      std::ostringstream sort;
+      o.Ecriture_base_info_Para(sort, 1);
+      std::istringstream lignes(sort.str());
+      std::string texte, ligne;
+      while (std::getline(lignes, ligne))
+        if (ligne.rfind("nb_iter_pour_", 0) != 0)
+          texte += ligne + "\n";
+      return texte;
+    };
+    EXPECT_EQ(record(q), record(p)) << modele;
+  }
 }
 
 // A control value named by a user constant C__... takes the constant's value; an unknown

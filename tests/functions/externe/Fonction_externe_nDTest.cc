@@ -390,6 +390,41 @@ TEST(Fonction_externe_nD, LienSymboliqueALaPlaceDUnTube)
   EXPECT_EQ(Nombre_appels_Sortie(), sorties_avant);
 }
 
+// A symbolic link put in place of the reception pipe after a sound exchange: the request
+// goes out, the reply is refused with ErrCalculFct_nD, and the function keeps the values
+// of the sound exchange.
+TEST(Fonction_externe_nD, LienSymboliqueALaPlaceDuTubeDeReception)
+{
+  RepertoireTemporaire rep;
+  Globales g;
+  std::unique_ptr<Fonction_externe_nD> f;
+  ASSERT_EQ(Execute([&] { f = Lit(def_f_ext); }).issue, Issue::normale);
+  Tableau<double> xi(2, 1.);
+  Tableau<double> precedentes(3);
+  {
+    ProgrammeExterne pair(rep.Chemin(), "f_ext", "normal");
+    Tableau<double>* res = nullptr;
+    ASSERT_EQ(Execute([&] { res = f->Valeur_FnD_tab_scalaire(&xi); }).issue, Issue::normale);
+    precedentes = *res;
+  }
+  ASSERT_EQ(mkfifo("cible.FIFO", 0600), 0);
+  ASSERT_EQ(unlink("f_ext_reception_Kv.FIFO"), 0);
+  ASSERT_EQ(symlink("cible.FIFO", "f_ext_reception_Kv.FIFO"), 0);
+  ProgrammeExterne pair(rep.Chemin(), "f_ext", "normal");
+  xi(1) = 50.;
+  Tableau<double>* res = nullptr;
+  const Resultat r = Execute([&] { res = f->Valeur_FnD_tab_scalaire(&xi); });
+  EXPECT_EQ(r.issue, Issue::calcul) << r.sortie;
+  EXPECT_EQ(res, nullptr);
+  EXPECT_NE(r.sortie.find("\n *** erreur en lecture des resultats de la fonction externe f_ext"), std::string::npos)
+      << r.sortie;
+  EXPECT_NE(r.sortie.find("lien symbolique"), std::string::npos) << r.sortie;
+  std::ostringstream texte;
+  texte << "\n dernieres valeurs de retour de la fonction: " << precedentes;
+  const std::string affiche = kvtest::CaptureCout([&] { f->Affiche(1); });
+  EXPECT_NE(affiche.find(texte.str()), std::string::npos) << affiche;
+}
+
 // Names that would make pipe paths outside [A-Za-z0-9_.-], or starting with "..", are
 // refused before any file is made.
 TEST(Fonction_externe_nD, NomsDeTubesRefuses)

@@ -18,6 +18,7 @@
 #include "functions/fonctions_nD/Fonc_scal_combinees_nD.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 
 namespace {
@@ -129,6 +130,53 @@ TEST(LesFonctions_nD, EveryKindFromOneSectionAgainstClosedForms)
   g.para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 1.5);
   g.para.Mise_a_jour_grandeur_consultable_Scalaire_double("C_cst", -1.);
   EXPECT_DOUBLE_EQ(Val(total, Args({-1., 0.5, 2., 1., 3.})), Total(-1., 0.5, 2., 1., 3., 1.5, -1., 4.));
+}
+
+// The typed entries on functions read from a section: a position function and a combined
+// function of it and of a temperature, given a coordinate and a scalar; the combined function
+// keeps working after a restart.
+TEST(LesFonctions_nD, TypedEntriesOnFunctionsOfTheSection)
+{
+  Globales g;
+  SectionFonctions s("", R"(pos FONCTION_EXPRESSION_LITTERALE_nD
+  deb_list_var_ X2 X1 fin_list_var_
+  fct= X1 - 10*X2
+fin_parametres_fonction_expression_litterale_
+mixte FONC_SCAL_COMBINEES_ND
+  fct_base= pos
+  fin_fcts_interne_fonction_combinee_
+  un_argument= TEMP
+  fct= pos*TEMP
+fin_parametres_fonction_combinee_
+)");
+  ASSERT_TRUE(s.fonctions_nD.Complet()) << s.sortie;
+  Coordonnee M(3);
+  M(1) = 2.;
+  M(2) = 0.5;
+  M(3) = 9.;
+  Tableau<Coordonnee> coor(1, M);
+  Fonction_nD& pos = *s.fonctions_nD.Trouve("pos");
+  EXPECT_EQ(pos.Depend_M(), -1);
+  EXPECT_DOUBLE_EQ((*pos.Val_FnD_Evoluee(nullptr, &coor, nullptr))(1), 2. - 5.);
+
+  LesFonctions_nD relu;
+  std::ostringstream os;
+  s.fonctions_nD.Ecriture_base_info(os, 1);
+  std::istringstream is(os.str());
+  kvtest::CaptureCout([&] { relu.Lecture_base_info(is, 1); });
+  for (LesFonctions_nD* lf : {&s.fonctions_nD, &relu})
+  {
+    Fonction_nD& mixte = *lf->Trouve("mixte");
+    EXPECT_EQ(Vecteur(mixte.Nom_variables()), (std::vector<std::string>{"X2", "X1", "TEMP"}));
+    EXPECT_GT(mixte.Depend_M(), 0);
+    Tableau<double> temp(1, 20.);
+    EXPECT_DOUBLE_EQ((*mixte.Val_FnD_Evoluee(&temp, &coor, nullptr))(1), (2. - 5.) * 20.);
+    for (TypeQuelconque& q : mixte.Li_equi_Quel_evolue())
+      static_cast<Grandeur_coordonnee*>(q.Grandeur_pointee())->ConteneurCoordonnee() = M;
+    EXPECT_DOUBLE_EQ(
+        (*mixte.Valeur_FnD_Evoluee(&temp, &mixte.Li_enu_etendu_scalaire(), &mixte.Li_equi_Quel_evolue()))(1),
+        (2. - 5.) * 20.);
+  }
 }
 
 TEST(LesFonctions_nD, RestartGivesTheSameValuesToTheLastDigit)
