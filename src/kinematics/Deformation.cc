@@ -629,7 +629,7 @@ void Deformation::Cal_deformation(Enum_dure temps, TenseurBB& epsBB)
     case DEF_CUMUL_CORROTATIONNEL:
     case DEF_CUMUL_ROTATION_PROPRE:
     case DEFORMATION_CUMU_LOGARITHMIQUE: Cal_def_cumule_auTemps(temps, epsBB); break;
-    default: Mesure_non_traitee("Cal_deformation");
+    default: Mesure_non_traitee("Cal_deformation ");
   }
 }
 

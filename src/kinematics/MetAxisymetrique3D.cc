@@ -7,7 +7,6 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
-#include "frame/VariablesTemps.h"
 #include "mesh/Noeud.h"
 #include "tensors/TenseurBB.h"
 
@@ -17,13 +16,6 @@ void Manque(const char* ligne1, const char* ligne2)
 {
   std::cout << ligne1 << ligne2;
   Sortie(1);
-}
-
-double Temps(bool increment)
-{
-  const VariablesTemps* v = ParaGlob::Variables_de_temps();
-  if (v == nullptr) return 0.;
-  return increment ? v->IncreTempsCourant() : v->TempsCourant();
 }
 
 bool Nul(double r) { return std::fabs(r) <= ConstMath::pasmalpetit; }
@@ -198,7 +190,7 @@ void MetAxisymetrique3D::Calcul_d_V_moyt(const Tableau<Noeud*>&, const Vecteur& 
   if (d_Vt == nullptr)
     Manque("\nErreur : la variation de vitesse moyenne au  point a t n'est pas dimensionne !\n",
            "void Met_abstraite::Calcul_d_V_moyt \n");
-  Variation_point(*d_Vt, phi, n, Inverse_temps(Temps(false)));
+  Variation_point(*d_Vt, phi, n, Inverse_temps(TempsCourant()));
 }
 
 void MetAxisymetrique3D::Calcul_d_V_moyt(const Noeud*)
@@ -206,7 +198,7 @@ void MetAxisymetrique3D::Calcul_d_V_moyt(const Noeud*)
   if (d_Vt == nullptr)
     Manque("\nErreur : la variation de vitesse moyenne au  point a t n'est pas dimensionne !\n",
            "void Met_abstraite::Calcul_d_V_moyt(const Noeud* \n");
-  Variation_noeud(*d_Vt, Inverse_temps(Temps(false)));
+  Variation_noeud(*d_Vt, Inverse_temps(TempsCourant()));
 }
 
 void MetAxisymetrique3D::Calcul_d_V_moytdt(const Tableau<Noeud*>&, const Vecteur& phi, int n)
@@ -214,7 +206,7 @@ void MetAxisymetrique3D::Calcul_d_V_moytdt(const Tableau<Noeud*>&, const Vecteur
   if (d_Vtdt == nullptr)
     Manque("\nErreur : la variation de vitesse moyenne au  point a t+dt n'est pas dimensionne !\n",
            "void Met_abstraite::Calcul_d_V_moytdt \n");
-  Variation_point(*d_Vtdt, phi, n, Inverse_temps(Temps(true)));
+  Variation_point(*d_Vtdt, phi, n, Inverse_temps(IncrementCourant()));
 }
 
 void MetAxisymetrique3D::Calcul_d_V_moytdt(const Noeud*)
@@ -222,7 +214,7 @@ void MetAxisymetrique3D::Calcul_d_V_moytdt(const Noeud*)
   if (d_Vtdt == nullptr)
     Manque("\nErreur : la variation de vitesse moyenne au  point a t+dt n'est pas dimensionne !\n",
            "void Met_abstraite::Calcul_d_V_moytdt(const Noeud* \n");
-  Variation_noeud(*d_Vtdt, Inverse_temps(Temps(true)));
+  Variation_noeud(*d_Vtdt, Inverse_temps(IncrementCourant()));
 }
 
 // ---------------------------------------------------------------------------- gradients
@@ -295,7 +287,7 @@ void MetAxisymetrique3D::Calcul_gradVBB_moyen_tdt(const Tableau<Noeud*>& tab, co
   if (giB_tdt == nullptr || gradVmoyBB_tdt == nullptr)
     Manque("\nErreur : la base et/ou le gradient de vitesse a t+dt n'est pas defini !\n",
            "\nMetAxisymetrique3D::Calcul_gradVBB_moyen_tdt \n");
-  Gradient_moyen(tab, dphi, n, *giB_tdt, true, Inverse_temps(Temps(true)), V_moy_noeud_tdt, *gradVmoyBB_tdt,
+  Gradient_moyen(tab, dphi, n, *giB_tdt, true, Inverse_temps(IncrementCourant()), V_moy_noeud_tdt, *gradVmoyBB_tdt,
                  *dVmoyB_tdt);
 }
 
@@ -342,5 +334,5 @@ void MetAxisymetrique3D::DgradVmoyBB_t(const Mat_pleine& dphi, const Tableau<Noe
 
 void MetAxisymetrique3D::DgradVmoyBB_tdt(const Mat_pleine& dphi)
 {
-  Variation_gradient_moyen(dphi, *giB_tdt, *dVmoyB_tdt, *d_giB_tdt, Inverse_temps(Temps(true)), d_gradVmoyBB_tdt);
+  Variation_gradient_moyen(dphi, *giB_tdt, *dVmoyB_tdt, *d_giB_tdt, Inverse_temps(IncrementCourant()), d_gradVmoyBB_tdt);
 }

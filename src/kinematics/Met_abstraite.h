@@ -734,6 +734,9 @@ class Met_abstraite
   void Verif_tables(const Tableau<Coordonnee>& X, int n, const char* operation) const;
   // Stops unless the first node carries V1 (velocity gradient asked by a driver).
   void Verif_ddl_vitesse(const Tableau<Noeud*>& tabnoeud, const char* ligne) const;
+  // Current time and current increment of the run (0 before the time data exist).
+  static double TempsCourant();
+  static double IncrementCourant();
   // Factor 1/t (a) when above trespetit, else 0.
   static double Inverse_temps(double t);
   // Factor of the mean velocity at t, chosen on the first node.

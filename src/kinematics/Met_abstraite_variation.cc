@@ -44,7 +44,9 @@ void VariationBase(Tableau<BaseB>& d, const Mat_pleine& dphi, int n, int dim, in
     }
 }
 
-// dg^a = - sum_b (dg_b . g^a) g^b.
+// dg^a = - sum_b (dg_b . g^a) g^b. With fewer vectors than the space has dimensions this is
+// the variation within the surface (or line): the part along the normal is left out, and the
+// contravariant metric's variation, which that part does not reach, stays exact.
 void VariationDuale(const Tableau<BaseB>& dgB, const BaseH& gH, Tableau<BaseH>& dgH)
 {
   const int nbvec = gH.NbVecteur();

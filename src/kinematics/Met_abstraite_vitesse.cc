@@ -23,18 +23,6 @@ void Manque(const char* ligne1, const char* ligne2)
   Sortie(1);
 }
 
-double TempsCourant()
-{
-  const VariablesTemps* v = ParaGlob::Variables_de_temps();
-  return v == nullptr ? 0. : v->TempsCourant();
-}
-
-double IncrementCourant()
-{
-  const VariablesTemps* v = ParaGlob::Variables_de_temps();
-  return v == nullptr ? 0. : v->IncreTempsCourant();
-}
-
 Enum_ddl Composante(Enum_ddl premier, int i) { return static_cast<Enum_ddl>(premier + i - 1); }
 
 // V = sum_r phi_r v_r with v_r the nodal values of the family at one time (0, t, t+dt).
@@ -195,6 +183,18 @@ void VariationGradientMoyen(const Mat_pleine& dphi, int n, const BaseB& g, const
 }
 
 }  // namespace
+
+double Met_abstraite::TempsCourant()
+{
+  const VariablesTemps* v = ParaGlob::Variables_de_temps();
+  return v == nullptr ? 0. : v->TempsCourant();
+}
+
+double Met_abstraite::IncrementCourant()
+{
+  const VariablesTemps* v = ParaGlob::Variables_de_temps();
+  return v == nullptr ? 0. : v->IncreTempsCourant();
+}
 
 double Met_abstraite::Inverse_temps(double t)
 {

@@ -172,6 +172,42 @@ TEST(DefVerif, NumericalCheckOfTheMetricVariationsPassesOnADistortedElement)
     for (int i = 1; i <= 3; i++) EXPECT_EQ((*f.noeuds.tab(r)->Coord2())(i), f.Xtdt(r)(i));
 }
 
+// Thresholds of the check on an undeformed tetrahedron, whose Jacobian varies by exactly 0
+// or 1 with each coordinate: a zero against a value below 50 times the perturbation passes,
+// and two values pass when within 5 % of the larger.
+TEST(DefVerif, ToleranceOfTheComparison)
+{
+  Fixture f(std::make_unique<GeomTetraL>(1), Identite, Identite);
+  const Met_abstraite::Impli& ex = f.Calcul(1, true);
+  int zero = 0, un = 0;
+  for (int e = 1; e <= ex.d_jacobien_tdt->Taille(); e++)
+  {
+    if ((*ex.d_jacobien_tdt)(e) == 0. && zero == 0) zero = e;
+    if ((*ex.d_jacobien_tdt)(e) == 1. && un == 0) un = e;
+  }
+  ASSERT_GT(zero, 0);
+  ASSERT_GT(un, 0);
+  struct Cas { bool sur_zero; double valeur; bool arret; };
+  for (const Cas& c : {Cas{true, 3e-6, false}, Cas{true, 1e-5, true}, Cas{false, 1.04, false},
+                       Cas{false, 1.06, true}})
+  {
+    SCOPED_TRACE(c.valeur);
+    Met_abstraite::Impli faux = ex;
+    Vecteur dJ(*ex.d_jacobien_tdt);
+    dJ(c.sur_zero ? zero : un) = c.valeur;
+    faux.d_jacobien_tdt = &dJ;
+    if (c.arret)
+      KV_EXPECT_STOP(f.def->VerifCal_implicit(false, faux, *f.eps),
+                     "\n erreur dans le calcul analytique des dérivees de la metrique");
+    else
+    {
+      kvtest::CoutCapture sortie;
+      f.def->VerifCal_implicit(false, faux, *f.eps);
+      EXPECT_EQ(sortie.str().find("erreur"), std::string::npos);
+    }
+  }
+}
+
 TEST(DefVerif, AWrongAnalyticVariationStops)
 {
   Fixture f(std::make_unique<GeomTetraL>(1), Identite, Distordu);

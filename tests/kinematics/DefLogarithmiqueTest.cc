@@ -332,6 +332,22 @@ TEST(DefMesure, ChangesOfMeasure)
   KV_EXPECT_STOP(g.Calcul(1, true), "\nErreur : type de deformation ( DEFORMATION_POUTRE_PLAQUE_STANDART ) non traite !\n");
 }
 
+TEST(DefMesure, UnsupportedMeasureStopsWithTheTailOfEachDriver)
+{
+  Fixture g(Element(true), Identite, Identite, DEFORMATION_POUTRE_PLAQUE_STANDART);
+  g.Place();
+  g.def->ChangeNumInteg(1);
+  g.def->Mise_a_jour_data_specif(g.save.get());
+  const std::string debut = "\nErreur : type de deformation ( DEFORMATION_POUTRE_PLAQUE_STANDART ) non traite !\n";
+  KV_EXPECT_STOP(g.def->Cal_implicit(g.def_equi_t, *g.eps, g.d_eps, g.def_equi, *g.Deps, *g.delta, true),
+                 debut + "Deformation::Cal_implicit(... \n");
+  KV_EXPECT_STOP(g.def->Cal_flambe_lin(g.def_equi_t, *g.eps, g.d_eps, g.def_equi, *g.Deps, *g.delta, true),
+                 debut + "Deformation::Cal_flambe_lin(... \n");
+  KV_EXPECT_STOP(g.def->Cal_explicit_t(g.def_equi_t, *g.eps, g.d_eps, g.def_equi, *g.Deps, *g.delta, true),
+                 debut + "Deformation::Cal_explicit(... \n");
+  KV_EXPECT_STOP(g.def->Cal_deformation(TEMPS_tdt, *g.eps), debut + "Deformation::Cal_deformation (... \n");
+}
+
 TEST(DefMesure, WalkOverTheIntegrationPoints)
 {
   Fixture f(Element(false), Identite, Identite);

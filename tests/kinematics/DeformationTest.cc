@@ -205,6 +205,55 @@ TEST(Deformation, RestartRecordReadsBackIdentical)
                  "\n erreur de lecture d'entete de SaveDefResul, nom lue: Autre:");
 }
 
+// The record is written at full precision whatever the stream was set to, with the
+// strain rate and the non-symmetric velocity gradients.
+TEST(Deformation, RestartRecordKeepsEveryDigitOnAStreamOfDefaultPrecision)
+{
+  Fixture f(std::make_unique<GeomHexalin>(8), Distordu);
+  f.Calcul(3, true);
+  const Met_abstraite::Expli_t_tdt& ex = f.met->Conteneur_Expli_tdt();
+  ASSERT_NE(ex.gradVBB_tdt, nullptr);
+  ASSERT_NE(ex.gradVmoyBB_tdt, nullptr);
+  std::unique_ptr<TenseurBB> D(NevezTenseurBB(3));
+  for (int a = 1; a <= 3; a++)
+    for (int b = 1; b <= a; b++) D->Coor(a, b) = 1. / (3. * a + b);
+  for (int a = 1; a <= 3; a++)
+    for (int b = 1; b <= 3; b++)
+    {
+      ex.gradVBB_tdt->Coor(a, b) = std::sqrt(2. * a + 5. * b);
+      ex.gradVmoyBB_tdt->Coor(a, b) = 1. / 7. * a - std::sqrt(3.) * b;
+    }
+  f.save->MiseAJourGrandeurs_a_tdt(*f.met, *D);
+  f.save->TdtversT();
+  std::ostringstream sort;  // default precision
+  f.save->Ecriture_base_info(sort, 1);
+  Deformation::SaveDefResul lu(*f.met);
+  std::istringstream ent(sort.str());
+  lu.Lecture_base_info(ent, 1);
+  const Deformation::Stmet* paires[2][2] = {{&f.save->Meti_00(), &lu.Meti_00()},
+                                             {&f.save->Meti_t(), &lu.Meti_t()}};
+  for (auto& pr : paires)
+  {
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        EXPECT_EQ((*pr[0]->gijBB)(a, b), (*pr[1]->gijBB)(a, b));
+        EXPECT_EQ((*pr[0]->gijHH)(a, b), (*pr[1]->gijHH)(a, b));
+        EXPECT_EQ((*pr[0]->giB)(a)(b), (*pr[1]->giB)(a)(b));
+        EXPECT_EQ((*pr[0]->giH)(a)(b), (*pr[1]->giH)(a)(b));
+        EXPECT_EQ((*pr[0]->gradVBB)(a, b), (*pr[1]->gradVBB)(a, b));
+        EXPECT_EQ((*pr[0]->gradVmoyBB)(a, b), (*pr[1]->gradVmoyBB)(a, b));
+      }
+    EXPECT_EQ(*pr[0]->jacobien, *pr[1]->jacobien);
+  }
+  EXPECT_NE((*lu.Meti_t().gradVBB)(1, 2), (*lu.Meti_t().gradVBB)(2, 1));
+  // the rate at t is in the record; re-written, the reread one gives the same text
+  std::ostringstream relu;
+  lu.Ecriture_base_info(relu, 1);
+  EXPECT_EQ(relu.str(), sort.str());
+  EXPECT_NE(sort.str().find(" D_BB_t= "), std::string::npos);
+}
+
 TEST(Deformation, EmptyStmetAssignedToAFullOneEmptiesIt)
 {
   Deformation::Stmet plein(3, 3);

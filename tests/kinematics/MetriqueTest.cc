@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -214,6 +215,56 @@ TEST(MetriqueSurface, JacobianVariationOfASurfaceMatchesCentralDifferences)
                   (plus.Jacobien_tdt_val() - moins.Jacobien_tdt_val()) / (2 * h), 1e-7);
     }
   }
+}
+
+// For a surface in space the dual-base variation is the variation within the surface:
+// the central difference of g^a stripped of its part along the normal. The variation of
+// the contravariant metric, which that part does not reach, is the full derivative.
+TEST(MetriqueSurface, DualBaseVariationIsTheTangentialPartOfTheDerivative)
+{
+  GeomQuadrangle el(4, 4, 0);
+  Tableau<Coordonnee> X(4, Coordonnee(3));
+  const double pos[4][3] = {{0., 0., 0.1}, {2.1, 0.2, 0.}, {1.9, 1.7, 0.3}, {-0.1, 1.2, 0.}};
+  for (int r = 1; r <= 4; r++)
+    for (int i = 1; i <= 3; i++) X(r)(i) = pos[r - 1][i - 1];
+  Met_abstraite met(3, 2, 4), plus(3, 2, 4), moins(3, 2, 4);
+  const Met_abstraite::Impli& ex = met.Cal_implicit(X, X, X, el.Dphi(2), 4, el.Phi(2), true, true);
+  const BaseB& g = *ex.giB_tdt;
+  double n[3] = {g(1)(2) * g(2)(3) - g(1)(3) * g(2)(2), g(1)(3) * g(2)(1) - g(1)(1) * g(2)(3),
+                 g(1)(1) * g(2)(2) - g(1)(2) * g(2)(1)};
+  const double nn = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  for (double& c : n) c /= nn;
+  const double h = 1e-6;
+  double plus_grande_normale = 0.;
+  for (int e = 1; e <= 12; e++)
+  {
+    const int r = (e - 1) / 3 + 1, i = (e - 1) % 3 + 1;
+    const double x = X(r)(i);
+    X(r)(i) = x + h;
+    const Met_abstraite::Impli& ep = plus.Cal_implicit(X, X, X, el.Dphi(2), 4, el.Phi(2), true, false);
+    X(r)(i) = x - h;
+    const Met_abstraite::Impli& em = moins.Cal_implicit(X, X, X, el.Dphi(2), 4, el.Phi(2), true, false);
+    X(r)(i) = x;
+    const BaseH& d = (*ex.d_giH_tdt)(e);
+    for (int a = 1; a <= 2; a++)
+    {
+      double fd[3], normale = 0., ortho = 0.;
+      for (int k = 1; k <= 3; k++)
+      {
+        fd[k - 1] = ((*ep.giH_tdt)(a)(k) - (*em.giH_tdt)(a)(k)) / (2 * h);
+        normale += fd[k - 1] * n[k - 1];
+        ortho += d(a)(k) * n[k - 1];
+      }
+      plus_grande_normale = std::max(plus_grande_normale, std::fabs(normale));
+      EXPECT_NEAR(ortho, 0., 1e-12);
+      for (int k = 1; k <= 3; k++) EXPECT_NEAR(d(a)(k), fd[k - 1] - normale * n[k - 1], 1e-7) << e << " " << a;
+      for (int b = 1; b <= 2; b++)
+        EXPECT_NEAR((*(*ex.d_gijHH_tdt)(e))(a, b), ((*ep.gijHH_tdt)(a, b) - (*em.gijHH_tdt)(a, b)) / (2 * h),
+                    1e-7);
+    }
+  }
+  // the surface is not flat: the part left out is really there
+  EXPECT_GT(plus_grande_normale, 1e-2);
 }
 
 TEST(MetriqueSurface, OneVectorMetricHasNoJacobianVariation)
