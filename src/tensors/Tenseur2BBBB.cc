@@ -335,7 +335,7 @@ TenseurBBBB& Tenseur2BBBB::ChangeBase(TenseurBBBB& A, const BaseH& gi) const
   return TenseurQChangeBase::produit55_2(A, *this, gi);
 }
 
-void Tenseur2BBBB::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3); }
+void Tenseur2BBBB::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3, false); }
 
 const ChangementIndex& Tenseur2BBBB::cdex2BBBB()
 {

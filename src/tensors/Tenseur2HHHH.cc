@@ -337,7 +337,7 @@ TenseurHHHH& Tenseur2HHHH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta
   return *res;
 }
 
-void Tenseur2HHHH::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3); }
+void Tenseur2HHHH::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3, false); }
 
 const ChangementIndex& Tenseur2HHHH::cdex2HHHH()
 {
