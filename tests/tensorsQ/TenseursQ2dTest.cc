@@ -581,6 +581,25 @@ TEST_F(Q2ChangeBase, AgainstADirectComputation)
   EXPECT_EQ(C == B, 1);
 }
 
+// The tensor may receive its own change of basis: the result is the one written elsewhere.
+TEST_F(Q2ChangeBase, IntoTheTensorItself)
+{
+  const Repere2 r;
+  Tenseur2HHHH A;
+  A = Tenseur2HHHH::Prod_tensoriel_barre(Tenseur2HH(2., 1., -1.), Tenseur2HH(0.5, 3., 1.)) +
+      Tenseur2HHHH::Prod_tensoriel(Tenseur2HH(1., -2., 0.5), Tenseur2HH(1., 4., 2.));
+  Tenseur2HHHH ailleurs, local;
+  A.ChangeBase(ailleurs, r.NaturelleB(2));
+  A.Baselocale(local, r.DualeH());
+  Tenseur2HHHH B(A), C(A);
+  B.ChangeBase(B, r.NaturelleB(2));
+  C.Baselocale(C, r.DualeH());
+  for (int p = 0; p < 9; ++p) {
+    EXPECT_EQ(B.t[p], ailleurs.t[p]) << p;
+    EXPECT_EQ(C.t[p], local.t[p]) << p;
+  }
+}
+
 TEST_F(Q2ChangeBase, RefusedResultsAndBases)
 {
   const Tenseur2HHHH A(1.);
