@@ -53,15 +53,14 @@ Tenseur2BBBB::Tenseur2BBBB(const TenseurBBBB& B) : TenseurBBBB()
   // Every tensor of the system answers the indices 1..2 except the 1D ones.
   const bool unidim = code == 11 || code == 106;
   const bool lisible = code == 20 || code == 22 || code == 30 || code == 33 || code == 206 || code == 306;
+  // A 1D source has no index 2: reading its second component (1,1,2,1) stops the run in
+  // its own accessor, before a block is taken.
+  if (unidim) static_cast<void>(B(1, 1, 2, 1));
   if (!unidim && !lisible) Message(2, NomConversion);
   bloc = NouveauBloc(listdouble9());
   t = bloc->val;
   if (code == 22) {
     for (int k = 0; k < 9; ++k) t[k] = B.t[k];
-    return;
-  }
-  if (unidim) {
-    t[0] = B(1, 1, 1, 1);
     return;
   }
   const double m = B.MaxiComposante();
@@ -336,7 +335,7 @@ TenseurBBBB& Tenseur2BBBB::ChangeBase(TenseurBBBB& A, const BaseH& gi) const
   return TenseurQChangeBase::produit55_2(A, *this, gi);
 }
 
-void Tenseur2BBBB::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3); }
+void Tenseur2BBBB::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3, false); }
 
 const ChangementIndex& Tenseur2BBBB::cdex2BBBB()
 {

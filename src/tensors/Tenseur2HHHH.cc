@@ -54,15 +54,14 @@ Tenseur2HHHH::Tenseur2HHHH(const TenseurHHHH& B) : TenseurHHHH()
   // Every tensor of the system answers the indices 1..2 except the 1D ones.
   const bool unidim = code == 11 || code == 106;
   const bool lisible = code == 20 || code == 22 || code == 30 || code == 33 || code == 206 || code == 306;
+  // A 1D source has no index 2: reading its second component (1,1,2,1) stops the run in
+  // its own accessor, before a block is taken.
+  if (unidim) static_cast<void>(B(1, 1, 2, 1));
   if (!unidim && !lisible) Message(2, NomConversion);
   bloc = NouveauBloc(listdouble9());
   t = bloc->val;
   if (code == 22) {
     for (int k = 0; k < 9; ++k) t[k] = B.t[k];
-    return;
-  }
-  if (unidim) {
-    t[0] = B(1, 1, 1, 1);
     return;
   }
   const double m = B.MaxiComposante();
@@ -338,7 +337,7 @@ TenseurHHHH& Tenseur2HHHH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta
   return *res;
 }
 
-void Tenseur2HHHH::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3); }
+void Tenseur2HHHH::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3, false); }
 
 const ChangementIndex& Tenseur2HHHH::cdex2HHHH()
 {

@@ -62,7 +62,9 @@ TenseurQ2_troisSym_BBBB::TenseurQ2_troisSym_BBBB(const TenseurBBBB& B) : Tenseur
 {
   dimension = 206;
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
-  // Only a source of dimension 2 or 3 answers the index 2.
+  // A 1D source has no index 2: reading its second component (2,2,2,2) stops the run in its
+  // own accessor, before a block is taken. Only a source of dimension 2 or 3 answers it.
+  if (code == 11 || code == 106) static_cast<void>(B(2, 2, 2, 2));
   if (code != 20 && code != 22 && code != 30 && code != 33 && code != 206 && code != 306)
     Message(2, "TenseurQ2_troisSym_BBBB::TenseurQ2_troisSym_BBBB(const TenseurBBBB & B)");
   bloc = NouveauBloc(listdouble6());

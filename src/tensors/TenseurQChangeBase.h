@@ -145,10 +145,15 @@ T1& produit55_2(T1& A, const T2& Nous, const Base& gi)
     std::cout << "\n erreur*** de dimension:  A.Dimension()= " << code << ", dim_gi= " << dim_gi << nom;
     Sortie(1);
   }
-  // c[m][i]: component i of vector m.
+  // c[m][i]: component i of vector m. Nous is read once before A is written: A may be Nous.
   double c[2][3] = {{0., 0., 0.}, {0., 0., 0.}};
   for (int m = 1; m <= 2; ++m)
     for (int i = 1; i <= dim_gi; ++i) c[m - 1][i - 1] = gi(m)(i);
+  double nous[2][2][2][2];
+  for (int m = 1; m <= 2; ++m)
+    for (int n = 1; n <= 2; ++n)
+      for (int p = 1; p <= 2; ++p)
+        for (int q = 1; q <= 2; ++q) nous[m - 1][n - 1][p - 1][q - 1] = Nous(m, n, p, q);
   for (int i = 1; i <= dim_gi; ++i)
     for (int j = 1; j <= i; ++j)
       for (int k = 1; k <= dim_gi; ++k)
@@ -158,7 +163,8 @@ T1& produit55_2(T1& A, const T2& Nous, const Base& gi)
             for (int n = 1; n <= 2; ++n)
               for (int p = 1; p <= 2; ++p)
                 for (int q = 1; q <= 2; ++q)
-                  s += Nous(m, n, p, q) * c[m - 1][i - 1] * c[n - 1][j - 1] * c[p - 1][k - 1] * c[q - 1][l - 1];
+                  s += nous[m - 1][n - 1][p - 1][q - 1] * c[m - 1][i - 1] * c[n - 1][j - 1] * c[p - 1][k - 1] *
+                       c[q - 1][l - 1];
           A.Change(i, j, k, l, s);
         }
   return A;

@@ -58,7 +58,7 @@ void EcritQ(std::ostream& sort, const char* nom, const double* t, int n)
   for (int k = 0; k < n; ++k) sort << std::setprecision(ParaGlob::NbdigdoCA()) << t[k] << " ";
 }
 
-void AfficheTable(std::ostream& sort, const double* t, int n)
+void AfficheTable(std::ostream& sort, const double* t, int n, bool lignesVides)
 {
   const std::ios_base::fmtflags drapeaux = sort.flags();
   const std::streamsize precision = sort.precision();
@@ -67,8 +67,9 @@ void AfficheTable(std::ostream& sort, const double* t, int n)
   for (int I = 1; I <= n; ++I) {
     sort << '\n' << std::setw(4) << I;
     for (int J = 1; J <= n; ++J) sort << std::setw(15) << std::setprecision(7) << t[n * (I - 1) + (J - 1)];
-    sort << '\n';
+    if (lignesVides) sort << '\n';
   }
+  if (!lignesVides) sort << '\n';
   sort << std::endl;
   sort.flags(drapeaux);
   sort.precision(precision);

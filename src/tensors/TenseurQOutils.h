@@ -136,8 +136,9 @@ void LitEnteteQ(std::istream& entree, const char* nom);
 // Writes `nom`, one blank, then the n values at NbdigdoCA() digits, each followed by " ".
 void EcritQ(std::ostream& sort, const char* nom, const double* t, int n);
 // The n x n table of Affiche_bidim (widths 15 and 4, precision 7); the stream's format
-// is restored afterwards.
-void AfficheTable(std::ostream& sort, const double* t, int n);
+// is restored afterwards. lignesVides: a blank line after each row; otherwise the rows
+// follow one another and one line break ends the last.
+void AfficheTable(std::ostream& sort, const double* t, int n, bool lignesVides = true);
 // Symmetry test of a conversion: true when B(i,j,k,l) = v differs from vji or vlk by more
 // than |m| unpeupetit while |m| is not below trespetit.
 bool NonSymetriqueQ(double v, double vji, double vlk, double m);

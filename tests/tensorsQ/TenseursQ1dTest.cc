@@ -142,15 +142,6 @@ TEST_F(Q1Valeurs, AcrossDimensionsAndFamilies)
   Tenseur1HHBB M;
   M.Affectation_trans_dimension(Tenseur3HHBB(5.), true);
   EXPECT_EQ(M(1, 1, 1, 1), 5.);
-  // a 2D tensor built from a 1D one takes its only component and leaves the others at 0
-  const Tenseur2HHHH B2(Tenseur1HHHH(4.));
-  EXPECT_EQ(B2(1, 1, 1, 1), 4.);
-  EXPECT_EQ(B2.MaxiComposante(), 4.);
-  const Tenseur2HHBB M2(Tenseur1HHBB(6.));
-  EXPECT_EQ(M2(1, 1, 1, 1), 6.);
-  EXPECT_EQ(M2(1, 2, 1, 2), 0.);
-  const Tenseur2BBBB N2(*std::unique_ptr<TenseurBBBB>(NevezTenseurBBBB(11, 2.)));
-  EXPECT_EQ(N2(1, 1, 1, 1), 2.);
 }
 
 // ------------------------------------------------------------------- errors

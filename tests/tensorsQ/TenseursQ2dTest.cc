@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -23,11 +24,17 @@
 #include "tensors/Tenseur2HH.h"
 #include "tensors/Tenseur2HHBB.h"
 #include "tensors/Tenseur2HHHH.h"
+#include "tensors/Tenseur1BBBB.h"
+#include "tensors/Tenseur1BBHH.h"
+#include "tensors/Tenseur1HHBB.h"
+#include "tensors/Tenseur1HHHH.h"
 #include "tensors/Tenseur3BB.h"
 #include "tensors/Tenseur3BBHH.h"
 #include "tensors/Tenseur3HH.h"
 #include "tensors/Tenseur3HHBB.h"
 #include "tensors/Tenseur3HHHH.h"
+#include "tensors/TenseurQ1_troisSym_HHHH.h"
+#include "tensors/TenseurQ2_troisSym_HHHH.h"
 #include "tensors/TenseurQ3geneHHHH.h"
 #include "tensors/Tenseur_ns2BB.h"
 #include "tensors/Tenseur_ns2HH.h"
@@ -419,13 +426,6 @@ TEST_F(Q2Conversions, FromEveryFamily)
   for (size_t p = sortie.find("WARNING"); p != std::string::npos; p = sortie.find("WARNING", p + 1)) ++n;
   EXPECT_EQ(n, 5u);  // every stored entry with a shear pair
   EXPECT_NE(sortie.find("Tenseur2HHHH::Tenseur2HHHH(const TenseurHHHH & B)"), std::string::npos);
-  // a 1D source gives its only component, never an index 2
-  const SourceHHHH un(11, 1, Code);
-  const Tenseur2HHHH A1(un);
-  EXPECT_EQ(A1(1, 1, 1, 1), 1111.);
-  EXPECT_EQ(A1.MaxiComposante(), 1111.);
-  const SourceHHHH troisSym(106, 1, Code);
-  EXPECT_EQ(Tenseur2HHHH(troisSym)(1, 1, 1, 1), 1111.);
   // a code the system does not have is refused before a block is taken
   const size_t n9 = listdouble9().size();
   const SourceHHHH inconnu(44, 2, Code);
@@ -439,6 +439,34 @@ TEST_F(Q2Conversions, FromEveryFamily)
   M2.Affectation_trans_dimension(M3, false);
   EXPECT_EQ(Tenseur2HHBB(M3) == M2, 1);
   EXPECT_EQ(M2(1, 2, 2, 1), 4.);
+}
+
+// A 1D source has no index 2: the conversion reads its second component (1,1,2,1) and the
+// source's own accessor stops the run, before the 2D tensor takes a block.
+TEST_F(Q2Conversions, OneDimensionalSourceStopsInItsOwnAccessor)
+{
+  const Tenseur1HHHH h(3.);
+  const Tenseur1BBBB b(3.);
+  const Tenseur1HHBB hb(3.);
+  const Tenseur1BBHH bh(3.);
+  const TenseurQ1_troisSym_HHHH s(3.);
+  struct Cas { std::function<void()> conversion; const char* texte; };
+  const Cas cas[] = {
+    {[&] { Tenseur2HHHH x(h); }, "\nErreur : composante 1,1,2,1  inexistante !\nTenseur1HHHH::OPERATOR() (int i,int j,int k,int l) \n"},
+    {[&] { Tenseur2HHHH x(s); }, "\n erreur d'adressage de composante d'un tenseur 1D, demande de (1,1,2,1)"},
+    {[&] { Tenseur2BBBB x(b); }, "\nErreur : composante 1,1,2,1  inexistante !\nTenseur1BBBB::OPERATOR() (int i,int j,int k,int l) \n"},
+    {[&] { Tenseur2HHBB x(hb); }, "\nErreur : composante 1,1,2,1  inexistante !\nTenseur1HHBB::OPERATOR() (int i,int j,int k,int l) \n"},
+    {[&] { Tenseur2BBHH x(bh); }, "\nErreur : composante 1,1,2,1  inexistante !\nTenseur1BBHH::OPERATOR() (int i,int j,int k,int l) \n"},
+  };
+  const size_t n9 = listdouble9().size();
+  for (const Cas& c : cas) {
+    KV_EXPECT_STOP(c.conversion(), c.texte);
+    EXPECT_EQ(listdouble9().size(), n9) << c.texte;
+  }
+  // the fully symmetric 2D class reads (2,2,2,2) second and stops in the same way
+  const size_t n6 = listdouble6().size();
+  KV_EXPECT_STOP(TenseurQ2_troisSym_HHHH{h}, "\nErreur : composante 2,2,2,2  inexistante !\nTenseur1HHHH::OPERATOR()");
+  EXPECT_EQ(listdouble6().size(), n6);
 }
 
 TEST_F(Q2Conversions, AssignmentAndTransferAcrossDimensions)
@@ -551,6 +579,25 @@ TEST_F(Q2ChangeBase, AgainstADirectComputation)
   EXPECT_EQ(C == B, 1);
   B.ChangeBase(C, BaseH(2));
   EXPECT_EQ(C == B, 1);
+}
+
+// The tensor may receive its own change of basis: the result is the one written elsewhere.
+TEST_F(Q2ChangeBase, IntoTheTensorItself)
+{
+  const Repere2 r;
+  Tenseur2HHHH A;
+  A = Tenseur2HHHH::Prod_tensoriel_barre(Tenseur2HH(2., 1., -1.), Tenseur2HH(0.5, 3., 1.)) +
+      Tenseur2HHHH::Prod_tensoriel(Tenseur2HH(1., -2., 0.5), Tenseur2HH(1., 4., 2.));
+  Tenseur2HHHH ailleurs, local;
+  A.ChangeBase(ailleurs, r.NaturelleB(2));
+  A.Baselocale(local, r.DualeH());
+  Tenseur2HHHH B(A), C(A);
+  B.ChangeBase(B, r.NaturelleB(2));
+  C.Baselocale(C, r.DualeH());
+  for (int p = 0; p < 9; ++p) {
+    EXPECT_EQ(B.t[p], ailleurs.t[p]) << p;
+    EXPECT_EQ(C.t[p], local.t[p]) << p;
+  }
 }
 
 TEST_F(Q2ChangeBase, RefusedResultsAndBases)
@@ -671,6 +718,26 @@ TEST_F(Q2Texte, TableOfTheMatrix)
                               "\n   3      0.1234568              0              0\n\n";
   EXPECT_EQ(s.str(), attendu);
   EXPECT_EQ(s.precision(), 3);
+}
+
+// The HHHH and BBBB tables put no blank line between their rows, one line break after the last.
+TEST_F(Q2Texte, TableOfTheHHHHAndBBBBMatrices)
+{
+  Tenseur2HHHH A;
+  A.Change(1, 2, 1, 1, 0.123456789);
+  Tenseur2BBBB B;
+  B.Change(1, 2, 1, 1, 0.123456789);
+  const std::string attendu = std::string("\n") + "              1              2              3" +
+                              "\n   1              0              0              0" +
+                              "\n   2              0              0              0" +
+                              "\n   3      0.1234568              0              0\n\n";
+  std::ostringstream sA, sB;
+  sA.precision(3);
+  A.Affiche_bidim(sA);
+  B.Affiche_bidim(sB);
+  EXPECT_EQ(sA.str(), attendu);
+  EXPECT_EQ(sB.str(), attendu);
+  EXPECT_EQ(sA.precision(), 3);
 }
 
 // ------------------------------------------------------------------- elasticity

@@ -129,7 +129,7 @@ template <> struct Info<TenseurQ2_troisSym_HHHH>
   static const char* TexteEt() { return "TenseurQ2_troisSym_HHHH::operator && ( const TenseurBB & aBB)"; }
   static const std::vector<Quadruple>& Slots() { return slots2; }
   static std::vector<int> ConstruitDe() { return {20, 22, 30, 33, 206, 306}; }
-  static std::vector<int> RefuseDe() { return {10, 11, 106, 40}; }
+  static std::vector<int> RefuseDe() { return {10, 40}; }
   static std::vector<int> AffecteDe() { return {10, 11, 106, 22, 30, 33, 206, 306}; }
   static int Chaine() { return LesMaillonsHHHH::NbMaillon(); }
   static int Chaine2() { return LesMaillonsHH::NbMaillon(); }
@@ -143,7 +143,7 @@ template <> struct Info<TenseurQ2_troisSym_BBBB>
   static const char* TexteEt() { return "TenseurQ2_troisSym_BBBB::operator && ( const TenseurBB & aHH)"; }
   static const std::vector<Quadruple>& Slots() { return slots2; }
   static std::vector<int> ConstruitDe() { return {20, 22, 30, 33, 206, 306}; }
-  static std::vector<int> RefuseDe() { return {10, 11, 106, 40}; }
+  static std::vector<int> RefuseDe() { return {10, 40}; }
   static std::vector<int> AffecteDe() { return {10, 11, 106, 22, 30, 33, 206, 306}; }
   static int Chaine() { return LesMaillonsBBBB::NbMaillon(); }
   static int Chaine2() { return LesMaillonsBB::NbMaillon(); }
@@ -582,9 +582,9 @@ TEST(TroisSymFamilles, ConversionsFromTheOtherFamilies)
   TenseurQ2_troisSym_HHHH B2;
   KV_EXPECT_STOP(B2.Affectation_trans_dimension(G, false),
                  " *** erreur, la dimension: 20n'est pas prise en compte \n TenseurQ2_troisSym_HHHH::Affectation_trans_dimension(");
-  // A 1D source has no index 2: the 2D class refuses it.
+  // A 1D source has no index 2: its own accessor stops the conversion.
   const Tenseur1HHHH U(6.);
-  KV_EXPECT_STOP(TenseurQ2_troisSym_HHHH X(U), "TenseurQ2_troisSym_HHHH::TenseurQ2_troisSym_HHHH(const TenseurHHHH & B)");
+  KV_EXPECT_STOP(TenseurQ2_troisSym_HHHH X(U), "composante 2,2,2,2  inexistante");
   B2.Affectation_trans_dimension(U, false);
   EXPECT_EQ(B2(1, 1, 1, 1), 6.);
   TenseurQ1_troisSym_HHHH B1;
