@@ -99,6 +99,8 @@ void Noeud::Lecture_grandeurs_quelconque(std::istream& ent)
   ent >> label >> nb;
   if (!ent || nb < 0 || nb > TypeQuelconque_enum_etendu::NBmax_TypeQuelconque_enum_etendue())
     CompteInvalide("nombre de grandeurs quelconques mises a jour", nb);
+  // The record lists every updated quantity: those held but not listed were not updated.
+  Mise_non_update_grandeurs_quelconques();
   for (int k = 1; k <= nb; ++k)
   {
     TypeQuelconque lu;

@@ -235,6 +235,28 @@ TEST(Noeud_quelconque, FullRecordRecreatesTheQuantitiesInAFreshNode)
                  "\n erreur d'affectation entre deux types quelconque qui sont de type different !! ");
 }
 
+// A used node whose quantities were updated reads a record in which they were not: they
+// come out not updated, as they were in the node written.
+TEST(Noeud_quelconque, FullRecordResetsTheCountersOfAUsedNode)
+{
+  ParaGlob para(3);
+  const auto nd = NoeudAvecGrandeurs();
+  const std::string texte = Texte(*nd);
+  Noeud use(12, 3, 3);
+  use.AjoutUnTypeQuelconque(TypeQuelconque(NUM_NOEUD, NU_DDL, Grandeur_scalaire_entier(4.)));
+  use.AjoutUnTypeQuelconque(Tresca());
+  use.ModifGrandeur_quelconque(NUM_NOEUD);
+  use.ModifGrandeur_quelconque(NUM_NOEUD);
+  use.ModifGrandeur_quelconque(CONTRAINTE_TRESCA);
+  std::istringstream ent(texte);
+  use.Lecture_base_info(ent, 1);
+  EXPECT_EQ(use.Nb_type_quel_update(), 5);
+  EXPECT_EQ(use.Grandeur_quelconque_update(NUM_NOEUD), 0);
+  EXPECT_EQ(use.Grandeur_quelconque_update(CONTRAINTE_TRESCA), 0);
+  EXPECT_EQ(use.Grandeur_quelconque_update(CONTRAINTE_MISES), 1);
+  EXPECT_EQ(Texte(use), texte);
+}
+
 TEST(Noeud_quelconque, RecordWithAnAbsurdCountStops)
 {
   ParaGlob para(3);
