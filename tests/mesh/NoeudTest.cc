@@ -461,6 +461,36 @@ TEST(Noeud, DdlEtendusNonMisAJour)
   EXPECT_EQ(pareil.DdlEtendue_update(d1), 0);
 }
 
+// A used node holding the same extended DOFs in another order keeps one entry per
+// identifier: the one read, with its value and counter.
+TEST(Noeud, DdlEtendusRelusDansUnAutreOrdre)
+{
+  ParaGlob para(3);
+  Noeud nd(1, 3, 1);
+  const Ddl_enum_etendu mises("contrainte_mises"), d1("Def_principaleI");
+  nd.AjoutUnDdl_etendu(d1);
+  nd.AjoutUnDdl_etendu(mises);
+  nd.ModifDdl_etendu(mises).Valeur() = 2.;
+  std::ostringstream s;
+  nd.Ecriture_Ddl_etendu(s);
+  Noeud use(1, 3, 1);
+  use.AjoutUnDdl_etendu(mises);
+  use.AjoutUnDdl_etendu(d1);
+  use.ModifDdl_etendu(d1).Valeur() = 5.;
+  std::istringstream ent(s.str());
+  use.Lecture_Ddl_etendu(ent);
+  const List_io<Ddl_enum_etendu> l = use.Les_type_de_ddl_etendu(true);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l.front(), d1);
+  EXPECT_EQ(l.back(), mises);
+  EXPECT_EQ(use.Existe_ddlEtendu(d1), 1);
+  EXPECT_EQ(use.Existe_ddlEtendu(mises), 2);
+  EXPECT_EQ(use.DdlEtendue(mises).ConstValeur(), 2.);
+  EXPECT_EQ(use.DdlEtendue_update(mises), 1);
+  EXPECT_EQ(use.DdlEtendue_update(d1), 0);
+  EXPECT_EQ(use.Nb_ddletendu_update(), 1);
+}
+
 TEST(Noeud, EnregistrementSimpleRelu)
 {
   ParaGlob para(2);
