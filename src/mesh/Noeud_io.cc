@@ -30,7 +30,8 @@ void EcritBase(std::ostream& sort, const char* label, const BaseB* b)
     sort << "\n 0 " << label << " ";
 }
 
-// Reads the flag and the label; with 1 the base, created when absent.
+// Reads the flag and the label; with 1 the base, created when absent; with 0 a base the
+// node held is removed, as the node written had none.
 void LitBase(std::istream& ent, BaseB*& b)
 {
   int existe = 0;
@@ -40,6 +41,11 @@ void LitBase(std::istream& ent, BaseB*& b)
   {
     if (b == nullptr) b = new BaseB();
     ent >> *b;
+  }
+  else
+  {
+    delete b;
+    b = nullptr;
   }
 }
 }  // namespace

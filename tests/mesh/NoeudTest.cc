@@ -436,6 +436,23 @@ TEST(Noeud, EnregistrementCompletRelu)
   ExpectCoord(ancien.Coord1(), 1.25, 2., 3.);
 }
 
+// A used node with bases and extended DOFs reads the record of a node that has none:
+// it comes out as that node.
+TEST(Noeud, EnregistrementSansBasesRelu)
+{
+  ParaGlob para(3);
+  Noeud nd(12, Coordonnee(1., 2., 3.), 3);
+  const std::string texte = Texte(nd);
+  const auto ancien = NoeudComplet();
+  ancien->Change_base_locale_t(BaseB(3));
+  std::istringstream ent(texte);
+  ancien->Lecture_base_info(ent, 1);
+  EXPECT_EQ(ancien->Base_locale_0(), nullptr);
+  EXPECT_EQ(ancien->Base_locale_t(), nullptr);
+  EXPECT_EQ(ancien->Base_locale(), nullptr);
+  EXPECT_EQ(Texte(*ancien), texte);
+}
+
 // Extended DOFs not updated are not in the record: a fresh node does not invent them.
 TEST(Noeud, DdlEtendusNonMisAJour)
 {
