@@ -54,6 +54,13 @@ TEST(Noeud_quelconque, AddFindUpdateRemove)
   EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_COURANTE).Enum(), SIG11);
   EXPECT_EQ(nd.Indice_grandeur_quelconque(CONTRAINTE_TRESCA), 3);
   EXPECT_EQ(nd.Indice_grandeur_quelconque(NUM_NOEUD), 0);
+  // the shared hint (3) lies beyond a shorter table: the search restarts at 1
+  Noeud seul(2, 3, 1);
+  seul.AjoutUnTypeQuelconque(Tresca());
+  EXPECT_EQ(nd.Indice_grandeur_quelconque(CONTRAINTE_TRESCA), 3);
+  EXPECT_EQ(seul.Indice_grandeur_quelconque(CONTRAINTE_MISES), 0);
+  EXPECT_EQ(seul.Indice_grandeur_quelconque(CONTRAINTE_TRESCA), 1);
+  EXPECT_EQ(nd.Indice_grandeur_quelconque(CONTRAINTE_COURANTE), 1);
 
   // counters: three accesses count three, one quantity updated
   for (int k = 0; k < 3; ++k) nd.ModifGrandeur_quelconque(CONTRAINTE_MISES).Grandeur_pointee()->Change_GrandeurNumOrdre(1, 2.);
