@@ -30,7 +30,8 @@ void EcritBase(std::ostream& sort, const char* label, const BaseB* b)
     sort << "\n 0 " << label << " ";
 }
 
-// Reads the flag and the label; with 1 the base, created when absent.
+// Reads the flag and the label; with 1 the base, created when absent; with 0 a base the
+// node held is removed, as the node written had none.
 void LitBase(std::istream& ent, BaseB*& b)
 {
   int existe = 0;
@@ -40,6 +41,11 @@ void LitBase(std::istream& ent, BaseB*& b)
   {
     if (b == nullptr) b = new BaseB();
     ent >> *b;
+  }
+  else
+  {
+    delete b;
+    b = nullptr;
   }
 }
 }  // namespace
@@ -99,6 +105,8 @@ void Noeud::Lecture_grandeurs_quelconque(std::istream& ent)
   ent >> label >> nb;
   if (!ent || nb < 0 || nb > TypeQuelconque_enum_etendu::NBmax_TypeQuelconque_enum_etendue())
     CompteInvalide("nombre de grandeurs quelconques mises a jour", nb);
+  // The record lists every updated quantity: those held but not listed were not updated.
+  Mise_non_update_grandeurs_quelconques();
   for (int k = 1; k <= nb; ++k)
   {
     TypeQuelconque lu;
@@ -140,28 +148,40 @@ void Noeud::Lecture_Ddl_etendu(std::istream& ent)
   ent >> label >> compteurs;
   if (compteurs.Taille() > Ddl_enum_etendu::NBmax_ddl_enum_etendue())
     CompteInvalide("nombre de ddl etendus", compteurs.Taille());
-  // Only updated entries are in the record. An entry that is not keeps the extended DOF
-  // the node already holds at that place; when the node has none there, the entry is
-  // dropped rather than left without identifier.
+  // Only updated entries are in the record. A place that is not updated takes the next
+  // extended DOF the node already holds and the record does not carry, so that each
+  // identifier stays once; when none is left the place is dropped rather than left
+  // without identifier.
+  const int n = compteurs.Taille();
+  Tableau<Ddl_etendu> lus(n);
+  for (int i = 1; i <= n; ++i)
+    if (compteurs(i) != 0) ent >> lus(i);
   const Tableau<Ddl_etendu> anciens(tab_ddletendu);
-  tab_ddletendu.Change_taille(compteurs.Taille());
-  update_ddletendu.Change_taille(compteurs.Taille());
+  tab_ddletendu.Change_taille(n);
+  update_ddletendu.Change_taille(n);
   nb_ddletendu_update = 0;
-  int garde = 0;
-  for (int i = 1; i <= compteurs.Taille(); ++i)
+  int garde = 0, a = 0;
+  for (int i = 1; i <= n; ++i)
   {
     if (compteurs(i) != 0)
     {
       ++garde;
-      ent >> tab_ddletendu(garde);
+      tab_ddletendu(garde) = lus(i);
       update_ddletendu(garde) = compteurs(i);
       ++nb_ddletendu_update;
+      continue;
     }
-    else if (i <= anciens.Taille())
+    while (++a <= anciens.Taille())
     {
+      const Ddl_enum_etendu& e = anciens(a).Const_DdlEnumEtendu();
+      bool relu = false;
+      for (int j = 1; j <= n && !relu; ++j)
+        relu = compteurs(j) != 0 && lus(j).Const_DdlEnumEtendu() == e;
+      if (relu) continue;
       ++garde;
-      tab_ddletendu(garde) = anciens(i);
+      tab_ddletendu(garde) = anciens(a);
       update_ddletendu(garde) = 0;
+      break;
     }
   }
   tab_ddletendu.Change_taille(garde);

@@ -124,24 +124,8 @@ List_io<TypeQuelconque> Noeud::Les_TypeQuelconque(bool) const
 
 int Noeud::Indice_grandeur_quelconque(const TypeQuelconque_enum_etendu& e) const
 {
-  const int n = tab_type_quel.Taille();
-  if (n == 0) return 0;
-  // The hint is shared by every node: one left by a longer table restarts at 1.
-  int h = posi_type_quel;
-  if (h < 1 || h > n) h = 1;
-  for (int i = h; i <= n; ++i)
-    if (tab_type_quel(i).EnuTypeQuelconque() == e)
-    {
-      posi_type_quel = static_cast<short>(i);
-      return i;
-    }
-  for (int i = 1; i < h; ++i)
-    if (tab_type_quel(i).EnuTypeQuelconque() == e)
-    {
-      posi_type_quel = static_cast<short>(i);
-      return i;
-    }
-  return 0;
+  return NoeudTables::ChercheDepuisIndice(tab_type_quel, posi_type_quel,
+                                         [&e](const TypeQuelconque& q) { return q.EnuTypeQuelconque() == e; });
 }
 
 // ------------------------------------------------------------------ combined read

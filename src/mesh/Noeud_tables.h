@@ -73,6 +73,31 @@ inline int Entree(const Tableau<int>& t, int k)
   return k <= t.Taille() - 2 ? t(k) : 0;
 }
 
+// Index of the first item of tab for which est(item) holds, searched from the hint to the
+// end then from 1 to the item before the hint; the index found becomes the hint. The hint
+// is shared by every node: one left beyond this table's size restarts at 1. 0 when none.
+template <class T, class Est>
+int ChercheDepuisIndice(const Tableau<T>& tab, short& posi, Est est)
+{
+  const int n = tab.Taille();
+  if (n == 0) return 0;
+  int h = posi;
+  if (h < 1 || h > n) h = 1;
+  for (int i = h; i <= n; ++i)
+    if (est(tab(i)))
+    {
+      posi = static_cast<short>(i);
+      return i;
+    }
+  for (int i = 1; i < h; ++i)
+    if (est(tab(i)))
+    {
+      posi = static_cast<short>(i);
+      return i;
+    }
+  return 0;
+}
+
 }  // namespace NoeudTables
 
 #endif

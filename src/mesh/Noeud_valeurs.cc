@@ -421,24 +421,8 @@ List_io<Ddl_enum_etendu> Noeud::Les_type_de_ddl_etendu(bool) const
 
 int Noeud::Indice_Ddl_etendu(const Ddl_enum_etendu& e) const
 {
-  const int n = tab_ddletendu.Taille();
-  if (n == 0) return 0;
-  // The hint is shared by every node: one left by a longer table restarts at 1.
-  int h = posi_ddletendu;
-  if (h < 1 || h > n) h = 1;
-  for (int i = h; i <= n; ++i)
-    if (tab_ddletendu(i).Const_DdlEnumEtendu() == e)
-    {
-      posi_ddletendu = static_cast<short>(i);
-      return i;
-    }
-  for (int i = 1; i < h; ++i)
-    if (tab_ddletendu(i).Const_DdlEnumEtendu() == e)
-    {
-      posi_ddletendu = static_cast<short>(i);
-      return i;
-    }
-  return 0;
+  return NoeudTables::ChercheDepuisIndice(tab_ddletendu, posi_ddletendu,
+                                         [&e](const Ddl_etendu& d) { return d.Const_DdlEnumEtendu() == e; });
 }
 
 // ------------------------------------------------------------------ local bases

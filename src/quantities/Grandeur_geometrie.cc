@@ -297,7 +297,11 @@ void Grandeur_Vecteur_Nommer::Lecture_grandeur(std::istream& ent) { ent >> nom_r
 
 void Grandeur_Vecteur_Nommer::Ecriture_grandeur(std::ostream& sort) const { sort << " " << nom_ref << " " << ve; }
 
-void Grandeur_Vecteur_Nommer::EcriturePourLectureAvecCreation(std::ostream& sort) const { sort << *this; }
+void Grandeur_Vecteur_Nommer::EcriturePourLectureAvecCreation(std::ostream& sort) const
+{
+  VerifieMot(nom_ref, "\n Grandeur_Vecteur_Nommer::EcriturePourLectureAvecCreation(..");
+  sort << *this;
+}
 
 std::ostream& operator<<(std::ostream& sort, const Grandeur_Vecteur_Nommer& a)
 {

@@ -40,6 +40,17 @@ inline void MotCle(std::istream& ent, const char* attendu, const char* ou)
   }
 }
 
+// A name written as one word of a creation text: an empty name or one holding a blank
+// would be read back as another field, so it stops the run with `ou` (class::writer).
+inline void VerifieMot(const std::string& nom, const char* ou)
+{
+  if (nom.empty() || nom.find_first_of(" \t\n\r\f\v") != std::string::npos)
+  {
+    std::cout << "\n erreur en ecriture, le nom de reference doit etre un seul mot: '" << nom << "'" << ou;
+    Sortie(1);
+  }
+}
+
 // Sets the computation precision on the stream (left set) and returns it.
 inline std::ostream& Precision(std::ostream& sort)
 {

@@ -249,7 +249,11 @@ void Grandeur_Double_Nommer_indicer::Ecriture_grandeur(std::ostream& sort) const
   Precision(sort) << " " << nom_ref << " " << val << " " << indice_const;
 }
 
-void Grandeur_Double_Nommer_indicer::EcriturePourLectureAvecCreation(std::ostream& sort) const { sort << *this; }
+void Grandeur_Double_Nommer_indicer::EcriturePourLectureAvecCreation(std::ostream& sort) const
+{
+  VerifieMot(nom_ref, "\n Grandeur_Double_Nommer_indicer::EcriturePourLectureAvecCreation(..");
+  sort << *this;
+}
 
 std::ostream& operator<<(std::ostream& sort, const Grandeur_Double_Nommer_indicer& a)
 {
@@ -329,7 +333,11 @@ void Grandeur_Ddl_etendu::Ecriture_grandeur(std::ostream& sort) const
   sort << " " << nom_ref << " " << ddl << " ";
 }
 
-void Grandeur_Ddl_etendu::EcriturePourLectureAvecCreation(std::ostream& sort) const { sort << *this; }
+void Grandeur_Ddl_etendu::EcriturePourLectureAvecCreation(std::ostream& sort) const
+{
+  VerifieMot(nom_ref, "\n Grandeur_Ddl_etendu::EcriturePourLectureAvecCreation(..");
+  sort << *this;
+}
 
 std::ostream& operator<<(std::ostream& sort, const Grandeur_Ddl_etendu& a)
 {

@@ -6,6 +6,7 @@
 
 #include "frame/Sortie.h"
 #include "quantities/Grandeur_defaut.h"
+#include "quantities/Grandeur_scalaire.h"
 #include "quantities/NevezGrandeur.h"
 
 TypeQuelconque::Grandeur& TypeQuelconque::Grandeur::operator=(const Grandeur&)
@@ -214,7 +215,10 @@ void TypeQuelconque::Ecriture_avec_creation(std::ostream& sort) const
 void TypeQuelconque::Lecture_avec_creation(std::istream& ent)
 {
   const EnuTypeQuelParticulier code = Lecture_un(ent);
-  std::unique_ptr<Grandeur> nouvelle(NevezGrandeurParticuliereEnLecture(code, ent));
+  // The factory builds no named indexed real, whose restart form is written all the same.
+  std::unique_ptr<Grandeur> nouvelle(code == PARTICULIER_SCALAIRE_DOUBLE_NOMMER_INDICER
+                                         ? new Grandeur_Double_Nommer_indicer(ent)
+                                         : NevezGrandeurParticuliereEnLecture(code, ent));
   if (code != RIEN_TYPE_QUELCONQUE_PARTICULIER) Verif_type(*nouvelle);
   delete grandeur;
   grandeur = nouvelle.release();

@@ -436,6 +436,23 @@ TEST(Noeud, EnregistrementCompletRelu)
   ExpectCoord(ancien.Coord1(), 1.25, 2., 3.);
 }
 
+// A used node with bases and extended DOFs reads the record of a node that has none:
+// it comes out as that node.
+TEST(Noeud, EnregistrementSansBasesRelu)
+{
+  ParaGlob para(3);
+  Noeud nd(12, Coordonnee(1., 2., 3.), 3);
+  const std::string texte = Texte(nd);
+  const auto ancien = NoeudComplet();
+  ancien->Change_base_locale_t(BaseB(3));
+  std::istringstream ent(texte);
+  ancien->Lecture_base_info(ent, 1);
+  EXPECT_EQ(ancien->Base_locale_0(), nullptr);
+  EXPECT_EQ(ancien->Base_locale_t(), nullptr);
+  EXPECT_EQ(ancien->Base_locale(), nullptr);
+  EXPECT_EQ(Texte(*ancien), texte);
+}
+
 // Extended DOFs not updated are not in the record: a fresh node does not invent them.
 TEST(Noeud, DdlEtendusNonMisAJour)
 {
@@ -459,6 +476,36 @@ TEST(Noeud, DdlEtendusNonMisAJour)
   EXPECT_EQ(pareil.Les_type_de_ddl_etendu(true).size(), 2u);
   EXPECT_EQ(pareil.DdlEtendue(mises).ConstValeur(), 2.);
   EXPECT_EQ(pareil.DdlEtendue_update(d1), 0);
+}
+
+// A used node holding the same extended DOFs in another order keeps one entry per
+// identifier: the one read, with its value and counter.
+TEST(Noeud, DdlEtendusRelusDansUnAutreOrdre)
+{
+  ParaGlob para(3);
+  Noeud nd(1, 3, 1);
+  const Ddl_enum_etendu mises("contrainte_mises"), d1("Def_principaleI");
+  nd.AjoutUnDdl_etendu(d1);
+  nd.AjoutUnDdl_etendu(mises);
+  nd.ModifDdl_etendu(mises).Valeur() = 2.;
+  std::ostringstream s;
+  nd.Ecriture_Ddl_etendu(s);
+  Noeud use(1, 3, 1);
+  use.AjoutUnDdl_etendu(mises);
+  use.AjoutUnDdl_etendu(d1);
+  use.ModifDdl_etendu(d1).Valeur() = 5.;
+  std::istringstream ent(s.str());
+  use.Lecture_Ddl_etendu(ent);
+  const List_io<Ddl_enum_etendu> l = use.Les_type_de_ddl_etendu(true);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l.front(), d1);
+  EXPECT_EQ(l.back(), mises);
+  EXPECT_EQ(use.Existe_ddlEtendu(d1), 1);
+  EXPECT_EQ(use.Existe_ddlEtendu(mises), 2);
+  EXPECT_EQ(use.DdlEtendue(mises).ConstValeur(), 2.);
+  EXPECT_EQ(use.DdlEtendue_update(mises), 1);
+  EXPECT_EQ(use.DdlEtendue_update(d1), 0);
+  EXPECT_EQ(use.Nb_ddletendu_update(), 1);
 }
 
 TEST(Noeud, EnregistrementSimpleRelu)

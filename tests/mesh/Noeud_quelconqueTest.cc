@@ -54,6 +54,13 @@ TEST(Noeud_quelconque, AddFindUpdateRemove)
   EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_COURANTE).Enum(), SIG11);
   EXPECT_EQ(nd.Indice_grandeur_quelconque(CONTRAINTE_TRESCA), 3);
   EXPECT_EQ(nd.Indice_grandeur_quelconque(NUM_NOEUD), 0);
+  // the shared hint (3) lies beyond a shorter table: the search restarts at 1
+  Noeud seul(2, 3, 1);
+  seul.AjoutUnTypeQuelconque(Tresca());
+  EXPECT_EQ(nd.Indice_grandeur_quelconque(CONTRAINTE_TRESCA), 3);
+  EXPECT_EQ(seul.Indice_grandeur_quelconque(CONTRAINTE_MISES), 0);
+  EXPECT_EQ(seul.Indice_grandeur_quelconque(CONTRAINTE_TRESCA), 1);
+  EXPECT_EQ(nd.Indice_grandeur_quelconque(CONTRAINTE_COURANTE), 1);
 
   // counters: three accesses count three, one quantity updated
   for (int k = 0; k < 3; ++k) nd.ModifGrandeur_quelconque(CONTRAINTE_MISES).Grandeur_pointee()->Change_GrandeurNumOrdre(1, 2.);
@@ -233,6 +240,28 @@ TEST(Noeud_quelconque, FullRecordRecreatesTheQuantitiesInAFreshNode)
   std::istringstream ent3(texte);
   KV_EXPECT_STOP(autre_classe.Lecture_base_info(ent3, 1),
                  "\n erreur d'affectation entre deux types quelconque qui sont de type different !! ");
+}
+
+// A used node whose quantities were updated reads a record in which they were not: they
+// come out not updated, as they were in the node written.
+TEST(Noeud_quelconque, FullRecordResetsTheCountersOfAUsedNode)
+{
+  ParaGlob para(3);
+  const auto nd = NoeudAvecGrandeurs();
+  const std::string texte = Texte(*nd);
+  Noeud use(12, 3, 3);
+  use.AjoutUnTypeQuelconque(TypeQuelconque(NUM_NOEUD, NU_DDL, Grandeur_scalaire_entier(4.)));
+  use.AjoutUnTypeQuelconque(Tresca());
+  use.ModifGrandeur_quelconque(NUM_NOEUD);
+  use.ModifGrandeur_quelconque(NUM_NOEUD);
+  use.ModifGrandeur_quelconque(CONTRAINTE_TRESCA);
+  std::istringstream ent(texte);
+  use.Lecture_base_info(ent, 1);
+  EXPECT_EQ(use.Nb_type_quel_update(), 5);
+  EXPECT_EQ(use.Grandeur_quelconque_update(NUM_NOEUD), 0);
+  EXPECT_EQ(use.Grandeur_quelconque_update(CONTRAINTE_TRESCA), 0);
+  EXPECT_EQ(use.Grandeur_quelconque_update(CONTRAINTE_MISES), 1);
+  EXPECT_EQ(Texte(use), texte);
 }
 
 TEST(Noeud_quelconque, RecordWithAnAbsurdCountStops)

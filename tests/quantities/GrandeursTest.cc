@@ -298,4 +298,38 @@ TEST(Grandeur_BaseH, ChangeOfFrameUsesGammaOnly)
   EXPECT_EQ(petite.GrandeurNumOrdre(1), 2.);
 }
 
+// A name is one word of the creation text: an empty one or one with a blank would be read
+// back as another field, so writing it is refused.
+TEST(Grandeurs, CreationTextRefusesANameThatIsNotOneWord)
+{
+  struct Cas
+  {
+    const char* classe;
+    std::function<void(std::ostream&, const std::string&)> ecrire;
+  };
+  const std::vector<Cas> cas = {
+      {"Grandeur_Double_Nommer_indicer",
+       [](std::ostream& s, const std::string& n) { Grandeur_Double_Nommer_indicer(n, 1., 2).EcriturePourLectureAvecCreation(s); }},
+      {"Grandeur_Ddl_etendu",
+       [](std::ostream& s, const std::string& n) {
+         Grandeur_Ddl_etendu(Ddl_etendu(Ddl_enum_etendu(SIG11), 1.), n).EcriturePourLectureAvecCreation(s);
+       }},
+      {"Grandeur_Vecteur_Nommer",
+       [](std::ostream& s, const std::string& n) { Grandeur_Vecteur_Nommer(n, 2, nullptr).EcriturePourLectureAvecCreation(s); }},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.classe);
+    for (const char* nom : {"", "deux mots"})
+    {
+      std::ostringstream os;
+      KV_EXPECT_STOP(c.ecrire(os, nom), std::string("\n erreur en ecriture, le nom de reference doit etre un seul mot: '") +
+                                            nom + "'\n " + c.classe + "::EcriturePourLectureAvecCreation(..");
+    }
+    std::ostringstream bon;  // one word: written and read back by the factory
+    c.ecrire(bon, "nom_1");
+    EXPECT_NE(bon.str().find(" nom_1 "), std::string::npos) << bon.str();
+  }
+}
+
 }  // namespace

@@ -204,6 +204,8 @@ TEST(TypeQuelconque, RestartFormRecreatesAnEqualQuantity)
   quantites.emplace_back(CONTRAINTE_COURANTE, NU_DDL, tab);
   quantites.emplace_back(CONTRAINTE_COURANTE, NU_DDL, Tab2_Grandeur_TenseurHH(Tenseur2HH(4., 5., 6.), 2, 1));
   quantites.emplace_back(CONTRAINTE_MISES, NU_DDL, reels);
+  // a value the factory does not build is still read back from its own restart form
+  quantites.emplace_back(CONTRAINTE_MISES, NU_DDL, Grandeur_Double_Nommer_indicer("sig_eq", 2.5, 3));
   quantites.emplace_back();  // a default value: the head alone
   for (const TypeQuelconque& q : quantites)
   {
@@ -229,6 +231,9 @@ TEST(TypeQuelconque, RestartFormRecreatesAnEqualQuantity)
     std::string mot;
     is >> mot;
     EXPECT_EQ(mot, "fin");
+    std::ostringstream encore;  // names, indices and sizes come back too
+    relu.Ecriture_avec_creation(encore);
+    EXPECT_EQ(encore.str(), os.str());
   }
 }
 
