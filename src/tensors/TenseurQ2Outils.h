@@ -94,6 +94,13 @@ inline void VarNouvelleBase2(TR& R, const MB& beta, const TA& A, const TD& dbeta
         }
 }
 
+// Contractions of two general 2D fourth-order component blocks (16 values each), summed
+// m outer, n inner:
+//   Contraction16:        R(i,j,k,l) = sum A(i,j,m,n) B(n,m,k,l)  (crosswise pairing)
+//   Contraction16EnOrdre: R(i,j,k,l) = sum A(i,j,m,n) B(m,n,k,l)
+void Contraction16(const double* A, const double* B, double* R);
+void Contraction16EnOrdre(const double* A, const double* B, double* R);
+
 // Dimension code 2 or -2 (second order).
 inline bool Dim2(int code) { return code == 2 || code == -2; }
 // Dimension code 1 or -1 (second order).

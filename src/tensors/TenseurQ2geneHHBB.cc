@@ -9,15 +9,15 @@
 #include "tensors/TenseurQ2geneHHHH.h"
 #include "tensors/TenseurQ2geneBBBB.h"
 #include "tensors/TenseurQ2geneBBHH.h"
+#include "tensors/TenseurQ2Outils.h"
 #include "tensors/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
+using namespace TenseurQ2Outils;
 
 namespace {
 const char* const nom = "TenseurQ2geneHHBB";
-bool Dim2(int code) { return code == 2 || code == -2; }
 bool Code20(int code) { return code == 20 || code == -20; }
-inline int Pos16(int i, int j, int k, int l) { return 8 * (i - 1) + 4 * (j - 1) + 2 * (k - 1) + (l - 1); }
 
 // Stops the run when an index is outside 1..2: the position would leave the block.
 inline void Indices(int i, int j, int k, int l, const char* operation)
@@ -35,33 +35,7 @@ void Produit(const TA& a, const TB& b, double* t)
         for (int l = 1; l <= 2; ++l) t[Pos16(i, j, k, l)] = a(i, j) * b(k, l);
 }
 
-// R(i,j,k,l) = sum over m, n of A(i,j,m,n) F(m,n,k,l).
-void Contracte(const double* A, const double* F, double* R)
-{
-  for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j)
-      for (int k = 1; k <= 2; ++k)
-        for (int l = 1; l <= 2; ++l) {
-          double s = 0.;
-          for (int m = 1; m <= 2; ++m)
-            for (int n = 1; n <= 2; ++n) s += A[Pos16(i, j, m, n)] * F[Pos16(m, n, k, l)];
-          R[Pos16(i, j, k, l)] = s;
-        }
-}
 
-// R(i,j,k,l) = sum over m, n of F(i,j,m,n) A(n,m,k,l).
-void ContracteGauche(const double* F, const double* A, double* R)
-{
-  for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j)
-      for (int k = 1; k <= 2; ++k)
-        for (int l = 1; l <= 2; ++l) {
-          double s = 0.;
-          for (int m = 1; m <= 2; ++m)
-            for (int n = 1; n <= 2; ++n) s += F[Pos16(i, j, m, n)] * A[Pos16(n, m, k, l)];
-          R[Pos16(i, j, k, l)] = s;
-        }
-}
 }  // namespace
 
 TenseurQ2geneHHBB::TenseurQ2geneHHBB() : bloc(NouveauBloc(listdouble16()))
@@ -308,7 +282,7 @@ TenseurHHHH& TenseurQ2geneHHBB::operator&&(const TenseurHHHH& F) const
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::operator && ( const TenseurHHHH & F)");
   TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
-  Contracte(t, F.t, res->t);
+  Contraction16EnOrdre(t, F.t, res->t);
   return *res;
 }
 
@@ -317,7 +291,7 @@ TenseurHHBB& TenseurQ2geneHHBB::operator&&(const TenseurHHBB& F) const
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::operator && ( const TenseurHHBB & F)");
   TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
-  Contracte(t, F.t, res->t);
+  Contraction16EnOrdre(t, F.t, res->t);
   return *res;
 }
 
@@ -326,7 +300,7 @@ TenseurHHBB& TenseurQ2geneHHBB::Prod_gauche(const TenseurHHBB& F) const
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::Prod_gauche( const TenseurHHBB & F)");
   TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
-  ContracteGauche(F.t, t, res->t);
+  Contraction16(F.t, t, res->t);
   return *res;
 }
 
@@ -335,7 +309,7 @@ TenseurBBBB& TenseurQ2geneHHBB::Prod_gauche(const TenseurBBBB& F) const
   if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::Prod_gauche( const TenseurBBBB & F)");
   TenseurQ2geneBBBB* res = new TenseurQ2geneBBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
-  ContracteGauche(F.t, t, res->t);
+  Contraction16(F.t, t, res->t);
   return *res;
 }
 

@@ -26,19 +26,6 @@ void ProduitGene(int cas, const TA& a, const TB& b, double* t)
         for (int l = 1; l <= 2; ++l) t[Pos16(i, j, k, l)] = Produit(kind, a, b, i, j, k, l);
 }
 
-// R(i,j,k,l) = sum over m, n of G(i,j,m,n) D(n,m,k,l), m outer, n inner.
-void Contraction16(const double* G, const double* D, double* R)
-{
-  for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j)
-      for (int k = 1; k <= 2; ++k)
-        for (int l = 1; l <= 2; ++l) {
-          double s = 0.;
-          for (int m = 1; m <= 2; ++m)
-            for (int n = 1; n <= 2; ++n) s += G[Pos16(i, j, m, n)] * D[Pos16(n, m, k, l)];
-          R[Pos16(i, j, k, l)] = s;
-        }
-}
 
 bool HorsIndices(int i, int j, int k, int l)
 {
