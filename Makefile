@@ -1,5 +1,6 @@
 # Korvel++ top-level commands.
-#   make test   install what is missing, build with sanitizers, run every test
+#   make test   install what is missing, check the layers of src/, build with sanitizers,
+#               run every test
 #   make build  optimised build without sanitizers
 JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
@@ -15,6 +16,7 @@ build: deps
 	cmake --build build-release -j $(JOBS)
 
 test: deps
+	./scripts/check-layers
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
 	cmake --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS) < /dev/null
