@@ -57,22 +57,16 @@ void GeomPentaQ::Calcul_extrapol(int nbi)
 
 namespace {
 
-// Functions of the 6-node triangle at (x1, x2) and their derivatives.
-void Triangle6(double x1, double x2, double* T, double* D1, double* D2)
-{
-  const double L = 1. - x1 - x2;
-  T[0] = L * (2. * L - 1.);  D1[0] = 1. - 4. * L;   D2[0] = 1. - 4. * L;
-  T[1] = x1 * (2. * x1 - 1.); D1[1] = 4. * x1 - 1.; D2[1] = 0.;
-  T[2] = x2 * (2. * x2 - 1.); D1[2] = 0.;           D2[2] = 4. * x2 - 1.;
-  T[3] = 4. * x1 * L;         D1[3] = 4. * (L - x1); D2[3] = -4. * x1;
-  T[4] = 4. * x1 * x2;        D1[4] = 4. * x2;       D2[4] = 4. * x1;
-  T[5] = 4. * x2 * L;         D1[5] = -4. * x2;      D2[5] = 4. * (L - x2);
-}
-
-// Node k: triangle function (0-based) and function of x3 (0: A, 1: B), or, for the
-// mid-height nodes 10 to 12, a linear triangle function (-1) times C.
-const int tri_de[15] = {0, 1, 2, 0, 1, 2, 3, 4, 5, -1, -1, -1, 3, 4, 5};
-const int axe_de[15] = {0, 0, 0, 1, 1, 1, 0, 0, 0, 2, 2, 2, 1, 1, 1};
+// The 15-node wedge in triangle coordinates L (L0 = 1 - x1 - x2, L1 = x1, L2 = x2) and x3:
+// corner above L_i at x3 = z_i:  L_i ((2 L_i - 1)(1 + x3 z_i) - (1 - x3^2)) / 2,
+// middle of the edge (i, j) at z: 2 L_i L_j (1 + x3 z),
+// middle of the vertical edge of L_i: L_i (1 - x3^2).
+// These hold every polynomial of degree 2 in (x1, x2, x3).
+const int triangle_i[15] = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+const int triangle_j[15] = {-1, -1, -1, -1, -1, -1, 1, 2, 0, -1, -1, -1, 1, 2, 0};
+const double cote[15] = {-1, -1, -1, 1, 1, 1, -1, -1, -1, 0, 0, 0, 1, 1, 1};
+const double dL1[3] = {-1., 1., 0.};
+const double dL2[3] = {-1., 0., 1.};
 
 }  // namespace
 
@@ -84,14 +78,20 @@ const Vecteur& GeomPentaQ::Phi_point(const Coordonnee& M)
               << "\nGeomPentaQ::Phi(Coordonnee& M)";
     Sortie(1);
   }
-  const double x1 = M(1), x2 = M(2), x3 = M(3);
-  double T[6], D1[6], D2[6];
-  Triangle6(x1, x2, T, D1, D2);
-  const double Z[3] = {-(1. - x3) * x3 / 2., (1. + x3) * x3 / 2., 1. - x3 * x3};
-  const double lin[3] = {1. - x1 - x2, x1, x2};
+  const double x3 = M(3);
+  const double L[3] = {1. - M(1) - M(2), M(1), M(2)};
+  const double q = 1. - x3 * x3;
   phi_M.Change_taille(15);
   for (int k = 0; k < 15; ++k)
-    phi_M(k + 1) = (tri_de[k] >= 0) ? T[tri_de[k]] * Z[axe_de[k]] : lin[k - 9] * Z[2];
+  {
+    const double Li = L[triangle_i[k]], s = 1. + x3 * cote[k];
+    if (triangle_j[k] >= 0)
+      phi_M(k + 1) = 2. * Li * L[triangle_j[k]] * s;
+    else if (cote[k] == 0.)
+      phi_M(k + 1) = Li * q;
+    else
+      phi_M(k + 1) = 0.5 * Li * ((2. * Li - 1.) * s - q);
+  }
   return phi_M;
 }
 
@@ -103,30 +103,34 @@ const Mat_pleine& GeomPentaQ::Dphi_point(const Coordonnee& M)
               << "\nGeomPentaQ::Dphi(Coordonnee& M)";
     Sortie(1);
   }
-  const double x1 = M(1), x2 = M(2), x3 = M(3);
-  double T[6], D1[6], D2[6];
-  Triangle6(x1, x2, T, D1, D2);
-  const double Z[3] = {-(1. - x3) * x3 / 2., (1. + x3) * x3 / 2., 1. - x3 * x3};
-  const double dZ[3] = {(2. * x3 - 1.) / 2., (2. * x3 + 1.) / 2., -2. * x3};
-  const double lin[3] = {1. - x1 - x2, x1, x2};
-  const double dlin1[3] = {-1., 1., 0.};
-  const double dlin2[3] = {-1., 0., 1.};
+  const double x3 = M(3);
+  const double L[3] = {1. - M(1) - M(2), M(1), M(2)};
+  const double q = 1. - x3 * x3;
   if (dphi_M.Nb_ligne() != 3 || dphi_M.Nb_colonne() != 15)
     dphi_M.Initialise(3, 15, 0.);
   for (int k = 0; k < 15; ++k)
   {
-    const int t = tri_de[k], z = axe_de[k];
-    if (t >= 0)
+    const int i = triangle_i[k], j = triangle_j[k];
+    const double Li = L[i], z = cote[k], s = 1. + x3 * z;
+    if (j >= 0)
     {
-      dphi_M(1, k + 1) = D1[t] * Z[z];
-      dphi_M(2, k + 1) = D2[t] * Z[z];
-      dphi_M(3, k + 1) = T[t] * dZ[z];
+      const double Lj = L[j];
+      dphi_M(1, k + 1) = 2. * s * (dL1[i] * Lj + Li * dL1[j]);
+      dphi_M(2, k + 1) = 2. * s * (dL2[i] * Lj + Li * dL2[j]);
+      dphi_M(3, k + 1) = 2. * Li * Lj * z;
+    }
+    else if (z == 0.)
+    {
+      dphi_M(1, k + 1) = dL1[i] * q;
+      dphi_M(2, k + 1) = dL2[i] * q;
+      dphi_M(3, k + 1) = -2. * x3 * Li;
     }
     else
     {
-      dphi_M(1, k + 1) = dlin1[k - 9] * Z[2];
-      dphi_M(2, k + 1) = dlin2[k - 9] * Z[2];
-      dphi_M(3, k + 1) = lin[k - 9] * dZ[2];
+      const double dL = 0.5 * ((4. * Li - 1.) * s - q);
+      dphi_M(1, k + 1) = dL * dL1[i];
+      dphi_M(2, k + 1) = dL * dL2[i];
+      dphi_M(3, k + 1) = 0.5 * Li * ((2. * Li - 1.) * z + 2. * x3);
     }
   }
   return dphi_M;

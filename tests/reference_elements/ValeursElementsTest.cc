@@ -582,8 +582,10 @@ TEST(Regles, QuadraticSolidsAtTheirCentres)
   for (int r : {13, 14, 15})
     EXPECT_NEAR(haut(r), 4. / 9., 1e-15);
   EXPECT_NEAR(q.Phi(1)(10), 4. / 9., 1e-15);
-  EXPECT_NEAR(q.Phi(1)(1), 0.10118706694699553, 1e-15);
-  EXPECT_NEAR(q.Phi(1)(7), 0.20237413389399095, 1e-15);
+  // first point: L = (2/3, 1/6, 1/6), x3 = -1/sqrt(3)
+  const double r3 = 1. / std::sqrt(3.);
+  EXPECT_NEAR(q.Phi(1)(1), (r3 - 1.) / 9., 1e-15);
+  EXPECT_NEAR(q.Phi(1)(7), 2. * (1. + r3) / 9., 1e-15);
 
   GeomPentaQComp c(6);
   const Vecteur& centre = c.Phi_point(Coordonnee(1. / 3., 1. / 3., 0.));
