@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,8 @@ struct CasRacines
   double d[3];   // principal logarithmic strains per unit of size
   int groupes;   // number of distinct principal stretches
 };
+
+void PrintTo(const CasRacines& c, std::ostream* os) { *os << c.nom; }
 
 const CasRacines racines[] = {
     {"distinctes", {1., 0.35, -0.8}, 3},
