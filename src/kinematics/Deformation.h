@@ -271,7 +271,17 @@ class Deformation
   // eps_ij = L_i^k g_kj with L = sum ln(sqrt(lambda_a)) P_a the logarithm of
   // B = g_ij(tau) g^jk(0); with variation, d_epsBB(r) from d_gijBB(r). The size of
   // d_epsBB is the number of degrees of freedom. A non-positive eigenvalue stops.
+  // The work data receive B, its eigenvalues and projections (grouped as by
+  // Val_et_projection_prop_tenseur) and, with variation, their variations.
+  // Here the change B - I is formed as g_ij g^jk(0) - delta in twice the working precision:
+  // exact for the metrics given, at any size of strain.
   void Cal_Logarithmique(const TenseurHH& gijHH_0, const TenseurBB& gijBB,
+                         const Tableau<TenseurBB*>& d_gijBB, TenseurBB& epsBB,
+                         Tableau<TenseurBB*>& d_epsBB, bool variation);
+  // The same from the covariant metric at 0 as well: B - I = (g_ij - g_ij(0)) g^jk(0), the
+  // form of the Almansi strain, exact whatever the round-off of the inverse metric. The
+  // drivers use this one.
+  void Cal_Logarithmique(const TenseurBB& gijBB_0, const TenseurHH& gijHH_0, const TenseurBB& gijBB,
                          const Tableau<TenseurBB*>& d_gijBB, TenseurBB& epsBB,
                          Tableau<TenseurBB*>& d_epsBB, bool variation);
   // Logarithmic strain at t+dt with variations; increment and rate from the metric change.
@@ -402,6 +412,10 @@ class Deformation
                                                    Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
                                                    TenseurBB& delta_epsBB, bool premier_calcul,
                                                    const Met_abstraite::Expli& ex);
+  // Common body of the two logarithmic strain computations (gijBB_0 may be null).
+  void Log_spectral(const TenseurBB* gijBB_0, const TenseurHH& gijHH_0, const TenseurBB& gijBB,
+                    const Tableau<TenseurBB*>& d_gijBB, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+                    bool variation);
   // Stops when no saved data is attached.
   void Verif_saveDefResul(const char* driver) const;
   // The four equivalent strains from the strain and its increment.

@@ -1,10 +1,10 @@
 // Logarithmic strain: the logarithm of the metric change through its spectral
 // decomposition, in the natural frame of the current configuration.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
-#include "Resolin/Mat_pleine.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -32,32 +32,122 @@ void FinRefus()
   Sortie(1);
 }
 
+// g G^-1 - I with each product and each sum carried with its rounding error (twice the
+// working precision), so that a small change of metric keeps its relative accuracy.
+MatSpectre ChangementMetrique(const MatSpectre& g, const MatSpectre& GH)
+{
+  const int n = g.Dim();
+  MatSpectre X(n);
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++)
+    {
+      double s = (i == j) ? -1. : 0., c = 0.;
+      for (int k = 1; k <= n; k++)
+      {
+        const double a = g(i, k), b = GH(k, j);
+        const double p = a * b;
+        const double ep = std::fma(a, b, -p);
+        const double t = s + p;
+        const double z = t - s;
+        c += ((s - (t - z)) + (p - z)) + ep;
+        s = t;
+      }
+      X(i, j) = s + c;
+    }
+  return X;
+}
+
+// (ln(1 + a) - ln(1 + b)) / (a - b), with its limit when a and b meet: written with
+// ln((1 + a)/(1 + b)) = log1p((a - b)/(1 + b)), it keeps full accuracy however close they are.
+double DiffLog1p(double a, double b)
+{
+  const double d = a - b;
+  const double t = d / (1. + b);
+  if (t == 0.) return 1. / (1. + 0.5 * (a + b));
+  return std::log1p(t) / d;
+}
+
+// Eigenvalues closer than this, relative to the largest change of metric, are reported as
+// one (case code and projections). The strain itself never merges them.
+const double ecart_valeurs_egales = 1e-9;
+
 } // namespace
 
 void Deformation::Cal_Logarithmique(const TenseurHH& gijHH_0, const TenseurBB& gijBB,
                                     const Tableau<TenseurBB*>& d_gijBB, TenseurBB& epsBB,
                                     Tableau<TenseurBB*>& d_epsBB, bool variation)
 {
+  Log_spectral(nullptr, gijHH_0, gijBB, d_gijBB, epsBB, d_epsBB, variation);
+}
+
+void Deformation::Cal_Logarithmique(const TenseurBB& gijBB_0, const TenseurHH& gijHH_0,
+                                    const TenseurBB& gijBB, const Tableau<TenseurBB*>& d_gijBB,
+                                    TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, bool variation)
+{
+  Log_spectral(&gijBB_0, gijHH_0, gijBB, d_gijBB, epsBB, d_epsBB, variation);
+}
+
+// B = g G^-1 is self-adjoint for the initial metric: with G^-1 = K K^T (Cholesky), the
+// change of metric X = B - I is similar to the symmetric Xs = K^T X K^-T = K^T (g - G) K,
+// whose Jacobi rotations Q give eigenvalues mu accurate relative to |X| and orthonormal
+// eigenvectors however close the eigenvalues are. With S = K^-T Q and R = K Q (S R^T = I):
+// B - I = S diag(mu) R^T, L = 1/2 log(B) = S diag(1/2 log1p(mu)) R^T, and the variation of L
+// for dB = dg G^-1 is S (F o R^T dg R) R^T, F_ab the divided differences of 1/2 log1p.
+// Nothing divides by a difference of eigenvalues, so distinct, close and multiple ones
+// are all exact, at any size of strain.
+void Deformation::Log_spectral(const TenseurBB* gijBB_0, const TenseurHH& gijHH_0,
+                               const TenseurBB& gijBB, const Tableau<TenseurBB*>& d_gijBB,
+                               TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, bool variation)
+{
   const int n = d_epsBB.Taille();
   const int dim = std::abs(gijBB.Dimension());
   DimensionementVarLog(dim, variation, n);
-  const MatSpectre G0(gijHH_0), g(gijBB);
-  (g * G0).Vers(*B_BH);
+  const MatSpectre GH(gijHH_0), g(gijBB);
+  (g * GH).Vers(*B_BH);
   if (variation)
-    for (int r = 1; r <= n; r++) (MatSpectre(*d_gijBB(r)) * G0).Vers(*(*d_B_BH)(r));
+    for (int r = 1; r <= n; r++) (MatSpectre(*d_gijBB(r)) * GH).Vers(*(*d_B_BH)(r));
 
-  int cas = 0;
-  Tableau<TenseurBH*> vide_dB;
-  Tableau<Coordonnee> vide_dl;
-  Tableau<Tableau<TenseurBH*> > vide_dP;
-  Val_et_projection_prop_tenseur(*B_BH, variation ? *d_B_BH : vide_dB, valPropre, *projection_BH,
-                                 variation, variation ? *d_valPropre : vide_dl,
-                                 variation ? *d_projection_BH : vide_dP, cas);
+  MatSpectre K(dim);
+  if (!GH.Cholesky(K))
+  {
+    std::cout << "\n erreur : la metrique initiale n'est pas definie positive, on ne peut pas"
+              << " calculer le tenseur log correspondant "
+              << "\n Deformation::Cal_Logarithmique(...";
+    Sortie(1);
+  }
+  const MatSpectre Kt = K.Transpose(), Kit = K.InverseTriangulaireInf().Transpose();
+  MatSpectre Xs(dim);
+  if (gijBB_0 != nullptr)
+    Xs = (Kt * (g - MatSpectre(*gijBB_0)) * K).Sym();
+  else
+    Xs = (Kt * ChangementMetrique(g, GH) * Kit).Sym();
+  double mu[3] = {0., 0., 0.};
+  MatSpectre Q(dim);
+  Xs.SpectreSymetrique(mu, Q);
+  const MatSpectre S = Kit * Q, R = K * Q;
+
+  // groups of equal eigenvalues, for the case code, the work data and the checks
+  const double echelle = std::max(std::fabs(mu[0]), std::fabs(mu[dim - 1]));
+  const double tol = ecart_valeurs_egales * echelle;
+  int groupe[3] = {0, 0, 0}, ng = 1;
+  for (int k = 1; k < dim; k++)
+  {
+    if (mu[k - 1] - mu[k] > tol) ng++;
+    groupe[k] = ng - 1;
+  }
+  double mug[3] = {0., 0., 0.};
+  int nb[3] = {0, 0, 0};
+  for (int k = 0; k < dim; k++) { mug[groupe[k]] += mu[k]; nb[groupe[k]]++; }
+  for (int a = 0; a < ng; a++) mug[a] /= nb[a];
+  if (valPropre.Dimension() != dim) valPropre.Change_dim(dim);
+  for (int k = 0; k < dim; k++) valPropre(k + 1) = 1. + mug[groupe[k]];
+  int cas = 1;
+  if (dim > 1 && ng == 1) cas = 0;
+  else if (dim == 3 && ng == 2) cas = (groupe[1] == 0) ? 2 : 3;
 
   // eigenvalues of the case, each with its projection
   const double seuil = ConstMath::trespetit;
-  double lam[3] = {valPropre(1), 0., 0.};
-  int nbval = 1;
+  const double lam[3] = {1. + mug[0], 1. + mug[1], 1. + mug[2]};
   if (dim == 1)
   {
     if (lam[0] <= seuil) { RefusValeurPropre(8); std::cout << valPropre; FinRefus(); }
@@ -66,64 +156,74 @@ void Deformation::Cal_Logarithmique(const TenseurHH& gijHH_0, const TenseurBB& g
   {
     if (lam[0] <= seuil) { RefusValeurPropre(dim == 2 ? 6 : 2); std::cout << lam[0]; FinRefus(); }
   }
-  else if (dim == 2 || cas == 1)
+  else if (cas == 1)
   {
-    nbval = dim;
-    for (int a = 1; a < dim; a++) lam[a] = valPropre(a + 1);
     for (int a = 0; a < dim; a++)
       if (lam[a] <= seuil) { RefusValeurPropre(dim == 2 ? 5 : 1); std::cout << valPropre; FinRefus(); }
   }
-  else
+  else if (lam[0] <= seuil || lam[1] <= seuil)
   {
-    nbval = 2;
-    lam[1] = (cas == 2) ? valPropre(3) : valPropre(2);
-    if (lam[0] <= seuil || lam[1] <= seuil)
-    {
-      RefusValeurPropre(3);
-      std::cout << lam[0] << " " << lam[1];
-      FinRefus();
-    }
+    RefusValeurPropre(3);
+    std::cout << lam[0] << " " << lam[1];
+    FinRefus();
   }
-  MatSpectre P[3], L(dim);
-  double lnr[3];
-  if (cas == 0 && dim > 1) P[0] = MatSpectre::Id(dim);
-  else
-    for (int a = 0; a < nbval; a++) P[a] = MatSpectre(*(*projection_BH)(a + 1));
-  for (int a = 0; a < nbval; a++)
+  // projections, the identity exactly for a single group
+  for (int a = 0; a < ng; a++)
   {
-    lnr[a] = 0.5 * std::log(lam[a]);
-    L += P[a] * lnr[a];
+    MatSpectre P(dim);
+    if (ng == 1) P = MatSpectre::Id(dim);
+    else
+      for (int i = 1; i <= dim; i++)
+        for (int j = 1; j <= dim; j++)
+          for (int k = 0; k < dim; k++)
+            if (groupe[k] == a) P(i, j) += S(i, k + 1) * R(j, k + 1);
+    P.Vers(*(*projection_BH)(a + 1));
   }
+
+  // the strain, from every eigenvalue: never merged
+  double lnr[3] = {0., 0., 0.};
+  for (int k = 0; k < dim; k++) lnr[k] = 0.5 * std::log1p(mu[k]);
+  MatSpectre Sl(dim);
+  for (int i = 1; i <= dim; i++)
+    for (int k = 1; k <= dim; k++) Sl(i, k) = S(i, k) * lnr[k - 1];
+  const MatSpectre L = Sl * R.Transpose();
   (L * g).Vers(epsBB);
   if (!variation) return;
 
-  const bool distinctes = (dim == 1) || (cas == 1);
+  double F[3][3];
+  for (int k = 0; k < dim; k++)
+    for (int l = 0; l < dim; l++) F[k][l] = 0.5 * DiffLog1p(mu[k], mu[l]);
+  const MatSpectre Rt = R.Transpose();
   for (int r = 1; r <= n; r++)
   {
     const MatSpectre dg(*d_gijBB(r));
-    MatSpectre dL(dim);
-    if (distinctes)
-    {
-      const Coordonnee& dl = (*d_valPropre)(r);
-      const Tableau<TenseurBH*>& dP = (*d_projection_BH)(r);
-      for (int a = 0; a < nbval; a++)
-        dL += P[a] * (0.5 * dl(a + 1) / lam[a]) + MatSpectre(*dP(a + 1)) * lnr[a];
-    }
-    else
-    {
-      // a multiple eigenvalue: the derivative of the isotropic function ln(sqrt(.)) in
-      // the direction dB, whose part within an eigenspace need not be spherical
-      const MatSpectre dB(*(*d_B_BH)(r));
-      if (cas == 0)
-        dL = dB * (0.5 / lam[0]);
-      else
-      {
-        const double fab = (lnr[0] - lnr[1]) / (lam[0] - lam[1]);
-        dL = P[0] * dB * P[0] * (0.5 / lam[0]) + P[1] * dB * P[1] * (0.5 / lam[1])
-             + (P[0] * dB * P[1] + P[1] * dB * P[0]) * fab;
-      }
-    }
+    const MatSpectre Y = Rt * dg * R;  // variation of Xs in its eigenbasis
+    MatSpectre FY(dim);
+    for (int k = 1; k <= dim; k++)
+      for (int l = 1; l <= dim; l++) FY(k, l) = F[k - 1][l - 1] * Y(k, l);
+    const MatSpectre dL = S * FY * Rt;
     (dL * g + L * dg).Vers(*d_epsBB(r));
+
+    // variations of the grouped eigenvalues and of their projections
+    Coordonnee& dl = (*d_valPropre)(r);
+    Tableau<TenseurBH*>& dP = (*d_projection_BH)(r);
+    for (int a = 0; a < ng; a++)
+    {
+      double m = 0.;
+      for (int k = 0; k < dim; k++)
+        if (groupe[k] == a) m += Y(k + 1, k + 1);
+      dl(a + 1) = m / nb[a];
+      MatSpectre Z(dim);
+      for (int k = 0; k < dim; k++)
+        for (int l = 0; l < dim; l++)
+          if (groupe[k] == a && groupe[l] != a)
+          {
+            const double v = Y(k + 1, l + 1) / (mug[a] - mug[groupe[l]]);
+            Z(k + 1, l + 1) = v;
+            Z(l + 1, k + 1) = v;
+          }
+      (S * Z * Rt).Vers(*dP(a + 1));
+    }
   }
 }
 
@@ -133,7 +233,7 @@ const Met_abstraite::Impli& Deformation::Cal_implicit_Logarithmique(
 {
   const double deltat = Deltat();
   if (!premier_calcul) Recup_0_t_sauvegarde();
-  Cal_Logarithmique(*ex.gijHH_0, *ex.gijBB_tdt, *ex.d_gijBB_tdt, epsBB, d_epsBB, true);
+  Log_spectral(ex.gijBB_0, *ex.gijHH_0, *ex.gijBB_tdt, *ex.d_gijBB_tdt, epsBB, d_epsBB, true);
   delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
   if (std::fabs(deltat) >= ConstMath::trespetit)
     DepsBB = delta_epsBB / deltat;
@@ -148,7 +248,7 @@ const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_logarithmique_tdt(
 {
   const double deltat = Deltat();
   if (!premier_calcul) Recup_0_t_sauvegarde();
-  Cal_Logarithmique(*ex.gijHH_0, *ex.gijBB_tdt, *ex.d_gijBB_tdt, epsBB, d_epsBB, false);
+  Log_spectral(ex.gijBB_0, *ex.gijHH_0, *ex.gijBB_tdt, *ex.d_gijBB_tdt, epsBB, d_epsBB, false);
   delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
   if (std::fabs(deltat) >= ConstMath::trespetit)
     DepsBB = delta_epsBB / deltat;
@@ -166,7 +266,7 @@ const Met_abstraite::Expli& Deformation::Cal_explicit_Logarithmique(
   const double temps = TempsCourant();
   if (!premier_calcul) Recup_0_sauvegarde();
   Tableau<TenseurBB*> vide;
-  Cal_Logarithmique(*ex.gijHH_0, *ex.gijBB_t, vide, epsBB, d_epsBB, false);
+  Log_spectral(ex.gijBB_0, *ex.gijHH_0, *ex.gijBB_t, vide, epsBB, d_epsBB, false);
   if (std::fabs(temps) <= ConstMath::trespetit)
   {
     delta_epsBB.Inita(0.);
@@ -193,13 +293,13 @@ void Deformation::Cal_logarithmique_auTemps(Enum_dure temps, TenseurBB& epsBB)
     case TEMPS_t:
     {
       const Met_abstraite::InfoExp_t& ex = metrique->Recup_InfoExp_t();
-      Cal_Logarithmique(*ex.gijHH_0, *ex.gijBB_t, vide, epsBB, vide, false);
+      Log_spectral(ex.gijBB_0, *ex.gijHH_0, *ex.gijBB_t, vide, epsBB, vide, false);
       break;
     }
     case TEMPS_tdt:
     {
       const Met_abstraite::InfoExp_tdt& ex = metrique->Recup_InfoExp_tdt();
-      Cal_Logarithmique(*ex.gijHH_0, *ex.gijBB_tdt, vide, epsBB, vide, false);
+      Log_spectral(ex.gijBB_0, *ex.gijHH_0, *ex.gijBB_tdt, vide, epsBB, vide, false);
       break;
     }
     default:

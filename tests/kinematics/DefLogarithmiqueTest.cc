@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "CourbesOutilsTest.h"
 #include "DefFixture.h"
 #include "KvTestSupport.h"
 #include "control/ParaAlgoControle.h"
@@ -148,6 +149,37 @@ M3 LogReference(const TenseurBB& g0BB, const TenseurBB& gBB)
   for (int i = 0; i < 3; i++) D.a[i][i] = 0.5 * m.a[i][i] * std::log(m.a[i][i]);
   return Mul(Mul(Mul(K, Q), Mul(D, Tr(Q))), Tr(K));
 }
+
+class LogCourbe : public ::testing::TestWithParam<courbetest::CasCourbe> {};
+
+// A homogeneous motion F of a curved element: the logarithmic strain is, on the initial
+// natural base, G_i.(1/2 ln(C) C).G_j with C = F^T F (the components of ln V on the current
+// base), here with 1/2 ln(C) C from the reference above on the Cartesian C.
+TEST_P(LogCourbe, HomogeneousMotionOfACurvedElementGivesTheClosedFormStrain)
+{
+  using namespace courbetest;
+  const Carte q = CarteDe(GetParam());
+  Fixture f(
+      Element(GetParam()), [q](const Coordonnee& p) { return Initiale(p, q); },
+      [q](const Coordonnee& p) { return Homogene(Initiale(p, q)); });
+  double C[3][3], E[3][3];
+  CauchyGreen(C, E);
+  const Tenseur3BB I(1., 1., 1., 0., 0., 0.), Cb(C[0][0], C[1][1], C[2][2], C[1][0], C[2][1], C[2][0]);
+  const M3 lnCC = LogReference(I, Cb);
+  for (int p = 1; p <= f.el->Nbi(); p++)
+  {
+    SCOPED_TRACE(p);
+    f.Calcul(p, true);
+    double G[3][3];
+    BaseInitiale(f.el->CoorPtInteg(p), q, G);
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++) EXPECT_NEAR((*f.eps)(a, b), Forme2(G[a - 1], lnCC.a, G[b - 1]), 1e-13);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, LogCourbe,
+                         ::testing::ValuesIn(courbetest::Cas(), courbetest::Cas() + courbetest::nb_cas),
+                         [](const auto& info) { return courbetest::Nom(info.param); });
 
 // Central differences of the reference strain with the coordinates at t+dt, against the
 // variations of the strain object; the strain itself is compared too.

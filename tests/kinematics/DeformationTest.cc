@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "CourbesOutilsTest.h"
 #include "DefFixture.h"
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
@@ -103,6 +104,57 @@ TEST_P(Almansi, RigidRotationGivesZeroStrain)
 INSTANTIATE_TEST_SUITE_P(Elements, Almansi,
                          ::testing::Values(CasElement{"tetra4", true}, CasElement{"hexa8", false}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+class AlmansiCourbe : public ::testing::TestWithParam<courbetest::CasCourbe> {};
+
+// A homogeneous motion F of a curved element. Green-Lagrange in the initial frame is
+// E = (F^T F - I)/2 and its components on the initial natural base, G_i.E.G_j, are the
+// covariant components of the Almansi strain on the current one; eps_ij g^i g^j is the
+// Almansi tensor (I - F^-T F^-1)/2.
+TEST_P(AlmansiCourbe, HomogeneousMotionOfACurvedElementGivesTheClosedFormStrain)
+{
+  using namespace courbetest;
+  const Carte q = CarteDe(GetParam());
+  deftest::Fixture f(
+      Element(GetParam()), [q](const Coordonnee& p) { return Initiale(p, q); },
+      [q](const Coordonnee& p) { return Homogene(Initiale(p, q)); }, DEFORMATION_STANDART);
+  double C[3][3], E[3][3], Fi[3][3], A[3][3];
+  CauchyGreen(C, E);
+  Inverse(F, Fi);
+  for (int k = 0; k < 3; k++)
+    for (int l = 0; l < 3; l++)
+    {
+      A[k][l] = (k == l) ? 0.5 : 0.;
+      for (int m = 0; m < 3; m++) A[k][l] -= 0.5 * Fi[m][k] * Fi[m][l];
+    }
+  for (int p = 1; p <= f.el->Nbi(); p++)
+  {
+    SCOPED_TRACE(p);
+    const Met_abstraite::Impli& ex = f.Calcul(p, true);
+    double G[3][3];
+    BaseInitiale(f.el->CoorPtInteg(p), q, G);
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        const double attendu = Forme2(G[a - 1], E, G[b - 1]);
+        EXPECT_NEAR((*f.eps)(a, b), attendu, 1e-13);
+        EXPECT_NEAR((*f.delta)(a, b), attendu, 1e-13);  // from the initial shape at t
+      }
+    const BaseH& gH = *ex.giH_tdt;
+    for (int k = 1; k <= 3; k++)
+      for (int l = 1; l <= 3; l++)
+      {
+        double e = 0.;
+        for (int a = 1; a <= 3; a++)
+          for (int b = 1; b <= 3; b++) e += (*f.eps)(a, b) * gH(a)(k) * gH(b)(l);
+        EXPECT_NEAR(e, A[k - 1][l - 1], 1e-13);
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, AlmansiCourbe,
+                         ::testing::ValuesIn(courbetest::Cas(), courbetest::Cas() + courbetest::nb_cas),
+                         [](const auto& info) { return courbetest::Nom(info.param); });
 
 Coordonnee Distordu(const Coordonnee& p)
 {

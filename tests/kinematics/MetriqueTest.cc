@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "CourbesOutilsTest.h"
 #include "KvTestSupport.h"
+#include "MetOutilsTest.h"
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau.h"
 #include "kinematics/Met_abstraite.h"
@@ -81,6 +83,66 @@ INSTANTIATE_TEST_SUITE_P(Elements, MetriqueReference,
                                            CasElement{"tetra4_4pti", 4, true},
                                            CasElement{"hexa8", 8, false}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+class MetriqueCourbe : public ::testing::TestWithParam<courbetest::CasCourbe> {};
+
+// A homogeneous motion of a curved element: at every point, the bases, metrics and
+// Jacobians against the closed forms G_i = gradient of the initial map, g_i = F G_i.
+TEST_P(MetriqueCourbe, HomogeneousMotionOfACurvedElementGivesTheClosedFormBasesAndMetrics)
+{
+  using namespace courbetest;
+  const Carte q = CarteDe(GetParam());
+  std::unique_ptr<ElemGeomC0> el = Element(GetParam());
+  const int nbne = el->Nbne();
+  const Tableau<Coordonnee> X0 = Coordonnees(*el, [q](const Coordonnee& p) { return Initiale(p, q); });
+  const Tableau<Coordonnee> X = Coordonnees(*el, [q](const Coordonnee& p) { return Homogene(Initiale(p, q)); });
+  Met_abstraite met(3, 3, mettest::Disposition(nbne, 3), mettest::ListeComplete(), nbne);
+  for (int p = 1; p <= el->Nbi(); p++)
+  {
+    SCOPED_TRACE(p);
+    met.Cal_implicit(X0, X0, X, el->Dphi(p), nbne, el->Phi(p), true, false);
+    met.Calcul_Mtdt(X, el->Phi(p), nbne);
+    double G[3][3], g[3][3], G0[3][3], gt[3][3], G0i[3][3], gti[3][3];
+    BaseInitiale(el->CoorPtInteg(p), q, G);
+    for (int i = 0; i < 3; i++)
+      for (int k = 0; k < 3; k++)
+      {
+        g[i][k] = 0.;
+        for (int m = 0; m < 3; m++) g[i][k] += F[k][m] * G[i][m];
+      }
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++)
+      {
+        G0[i][j] = gt[i][j] = 0.;
+        for (int k = 0; k < 3; k++) { G0[i][j] += G[i][k] * G[j][k]; gt[i][j] += g[i][k] * g[j][k]; }
+      }
+    Inverse(G0, G0i);
+    Inverse(gt, gti);
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        EXPECT_NEAR(met.GiB_0()(a)(b), G[a - 1][b - 1], 1e-13);
+        EXPECT_NEAR(met.GiB_tdt()(a)(b), g[a - 1][b - 1], 1e-13);
+        EXPECT_NEAR(met.GijBB_0()(a, b), G0[a - 1][b - 1], 1e-13);
+        EXPECT_NEAR(met.GijBB_tdt()(a, b), gt[a - 1][b - 1], 1e-13);
+        EXPECT_NEAR(met.GijHH_0()(a, b), G0i[a - 1][b - 1], 1e-13);
+        EXPECT_NEAR(met.GijHH_tdt()(a, b), gti[a - 1][b - 1], 1e-13);
+        // dual bases: G^a = G^ab G_b
+        double Ga = 0., ga = 0.;
+        for (int c = 0; c < 3; c++) { Ga += G0i[a - 1][c] * G[c][b - 1]; ga += gti[a - 1][c] * g[c][b - 1]; }
+        EXPECT_NEAR(met.GiH_0()(a)(b), Ga, 1e-13);
+        EXPECT_NEAR(met.GiH_tdt()(a)(b), ga, 1e-13);
+      }
+    EXPECT_NEAR(met.Jacobien_0_val(), Det(G), 1e-13);
+    EXPECT_NEAR(met.Jacobien_tdt_val(), Det(F) * Det(G), 1e-13);
+    const Coordonnee M = Homogene(Initiale(el->CoorPtInteg(p), q));
+    for (int a = 1; a <= 3; a++) EXPECT_NEAR(met.M_tdt()(a), M(a), 1e-13);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, MetriqueCourbe,
+                         ::testing::ValuesIn(courbetest::Cas(), courbetest::Cas() + courbetest::nb_cas),
+                         [](const auto& info) { return courbetest::Nom(info.param); });
 
 TEST(Metrique, StretchAlongX1)
 {
