@@ -6,9 +6,7 @@
 // natural base at a point is the gradient of the map; the motion x = F X + c then gives
 // g_i = F G_i, hence g_ij = G_i.C.G_j with C = F^T F, whatever the shape of the element.
 // The maps: trilinear for the 8-node hexahedron, quadratic for the 20- and 27-node
-// hexahedra and the 10-node tetrahedron. The 15-node pentahedron holds every quadratic in
-// x3 but, its mid-height nodes being linear in (x1, x2), the squares and product of x1 and
-// x2 only with x3 or x3^2 as factor: its map is taken in that space.
+// hexahedra, the 10-node tetrahedron and the 15-node pentahedron.
 
 #include <memory>
 #include <ostream>
@@ -61,22 +59,17 @@ inline const CasCourbe* Cas()
 }
 const int nb_cas = 5;
 
-enum class Carte { trilineaire, quadratique, prisme };
+enum class Carte { trilineaire, quadratique };
 
 inline Carte CarteDe(const CasCourbe& c)
 {
-  if (c.forme == Forme::hexa8) return Carte::trilineaire;
-  if (c.forme == Forme::penta15) return Carte::prisme;
-  return Carte::quadratique;
+  return c.forme == Forme::hexa8 ? Carte::trilineaire : Carte::quadratique;
 }
 
 // Initial position of the reference point p.
 inline Coordonnee Initiale(const Coordonnee& p, Carte carte)
 {
   const double x = p(1), y = p(2), z = p(3);
-  if (carte == Carte::prisme)
-    return Coordonnee(1.1 * x + 0.1 * y + 0.2 * y * z + 0.08 * z * z + 0.1 * x * x * z + 0.05,
-                      0.9 * y - 0.06 * x * z + 0.1 * x * y * z, 1.2 * z - 0.15 * x * z * z + 0.05 * x + 0.07 * y * y * z * z);
   if (carte == Carte::quadratique)
     return Coordonnee(1.1 * x + 0.2 * y * z + 0.1 * y + 0.08 * z * z + 0.05, 0.9 * y + 0.1 * x * x - 0.06 * x * z,
                       1.2 * z - 0.15 * x * y + 0.05 * x + 0.07 * y * y);
@@ -88,16 +81,6 @@ inline Coordonnee Initiale(const Coordonnee& p, Carte carte)
 inline void BaseInitiale(const Coordonnee& p, Carte carte, double G[3][3])
 {
   const double x = p(1), y = p(2), z = p(3);
-  if (carte == Carte::prisme)
-  {
-    const double g[3][3] = {{1.1 + 0.2 * x * z, -0.06 * z + 0.1 * y * z, -0.15 * z * z + 0.05},
-                            {0.1 + 0.2 * z, 0.9 + 0.1 * x * z, 0.14 * y * z * z},
-                            {0.2 * y + 0.16 * z + 0.1 * x * x, -0.06 * x + 0.1 * x * y,
-                             1.2 - 0.3 * x * z + 0.14 * y * y * z}};
-    for (int i = 0; i < 3; i++)
-      for (int k = 0; k < 3; k++) G[i][k] = g[i][k];
-    return;
-  }
   if (carte == Carte::quadratique)
   {
     const double g[3][3] = {{1.1, 0.2 * x - 0.06 * z, -0.15 * y + 0.05},
