@@ -168,10 +168,15 @@ bool ToutFini(const double* r, int n);
 // Spherical test of the eigen operations of the 3D mixed tensors: sqrt(|II - T^2/3|) at
 // most 1e-7 |T| (a zero tensor is spherical).
 bool Spherique3(double trace, double II);
+// Eigenvalues of the 3x3 matrix a (row by row, trace `trace`, not spherical) in
+// decreasing order, to round-off of the matrix's scale, with their code cas (0 all equal,
+// 1 distinct, 2 the first two equal, 3 the last two equal; equality judged relative to
+// the largest absolute entry). Allocates nothing but the result.
+Coordonnee ValeursPropres3(const double* a, double trace, int& cas);
 // Eigenvectors of the 3x3 matrix a (row by row, largest absolute entry maxi > 0) for its
 // eigenvalues VP in decreasing order with their code cas; the ranks are decided on a/maxi
 // and VP/maxi, so that they do not depend on the units. Within a cluster of eigenvalues
-// that the closed form cannot tell apart (scaled gap at most 1e-6, or equal by cas) the
+// whose vectors the ranks cannot resolve (scaled gap at most 1e-6, or equal by cas) the
 // vectors are made orthonormal, as for a double root: the pair's vectors span the plane
 // that holds its eigenvectors and the third is their cross product, or the first is kept
 // and the two others are orthogonal to it. cas becomes -1 when the ranks contradict it.
