@@ -8,10 +8,12 @@
 // Storage orders: symmetric 1D 11; 2D 11, 22, 12; 3D 11, 22, 33, 21, 32, 31.
 // Mixed and non-symmetric ("general") 2D 11, 22, 21, 12; 3D row by row.
 
+#include <cmath>
 #include <iosfwd>
 #include <string>
 
 #include "enums/Enum_type_resolution_matri.h"
+#include "frame/ConstMath.h"
 
 class Coordonnee;
 template <class T> class Tableau;
@@ -127,6 +129,17 @@ inline double MaxiAbs(const double* t, int nb)
     if (y > x) x = y;
   }
   return x;
+}
+
+// True when det, the determinant of a tensor of dimension n whose largest absolute
+// component is maxi, marks the tensor as singular: |det| at most 1e-16 maxi^n, so that
+// the verdict does not depend on the units, or det not finite (a NaN or an overflow).
+inline bool DeterminantNul(double det, double maxi, int n)
+{
+  double echelle = maxi;
+  for (int k = 1; k < n; ++k) echelle *= maxi;
+  const double a = det < 0. ? -det : det;
+  return !(a > ConstMath::trespetit * echelle) || !std::isfinite(a);
 }
 
 // Symmetry test of a non-symmetric argument of dimension n (2 or 3), read through its
