@@ -181,7 +181,7 @@ TenseurHH& Tenseur1BB::Inverse() const
 {
   Tenseur1HH* res = new Tenseur1HH;
   LesMaillonsHH::NouveauMaillon(res);
-  if (Dabs(t[0]) <= ConstMath::trespetit) {
+  if (DeterminantNul(t[0], Dabs(t[0]), 1)) {
     std::cout << "\nErreur : la coordonnee du tenseur est nulle !\n"
               << "Tenseur1BB::Inverse() \n";
     Sortie(1);

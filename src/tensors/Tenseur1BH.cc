@@ -180,7 +180,7 @@ TenseurBH& Tenseur1BH::Inverse() const
 {
   Tenseur1BH* res = new Tenseur1BH;
   LesMaillonsBH::NouveauMaillon(res);
-  if (Dabs(t[0]) <= ConstMath::trespetit) {
+  if (DeterminantNul(t[0], Dabs(t[0]), 1)) {
     std::cout << "\nErreur : la coordonnee du tenseur est nulle !\n"
               << "Tenseur1BH::Inverse() \n";
     Sortie(1);

@@ -180,7 +180,7 @@ TenseurHB& Tenseur1HB::Inverse() const
 {
   Tenseur1HB* res = new Tenseur1HB;
   LesMaillonsHB::NouveauMaillon(res);
-  if (Dabs(t[0]) <= ConstMath::trespetit) {
+  if (DeterminantNul(t[0], Dabs(t[0]), 1)) {
     std::cout << "\nErreur : la coordonnee du tenseur est nulle !\n"
               << "Tenseur1HB::Inverse() \n";
     Sortie(1);

@@ -181,7 +181,7 @@ TenseurBB& Tenseur1HH::Inverse() const
 {
   Tenseur1BB* res = new Tenseur1BB;
   LesMaillonsBB::NouveauMaillon(res);
-  if (Dabs(t[0]) <= ConstMath::trespetit) {
+  if (DeterminantNul(t[0], Dabs(t[0]), 1)) {
     std::cout << "\nErreur : la coordonnee du tenseur est nulle !\n"
               << "Tenseur1HH::Inverse() \n";
     Sortie(1);

@@ -270,7 +270,7 @@ TenseurHH& Tenseur2BB::Inverse() const
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
     const double det = t[0] * t[1] - t[2] * t[2];
-    if (Dabs(det) <= ConstMath::trespetit) {
+    if (DeterminantNul(det, MaxiAbs(t, 3), 2)) {
       std::cout << "\nErreur : le determinant du tenseur est nul !\n" << "Tenseur2BB::Inverse() \n";
       Ecriture(std::cout);
       Sortie(1);
@@ -281,8 +281,8 @@ TenseurHH& Tenseur2BB::Inverse() const
   } else if (methode == LU_EQUILIBRE) {
     for (int k = 0; k < 3; ++k) res->t[k] = t[k];
     Util::Inverse_mat2x2(res->bloc);
-    // the pivot tests catch only a row of negligible entries
-    if (!ToutFini(res->t, 3)) {
+    // the pivots are judged against their own rows: a nearly singular tensor can pass
+    if (!ToutFini(res->t, 3) || DeterminantNul(Det(), MaxiAbs(t, 3), 2)) {
       std::cout << "\nErreur : le determinant du tenseur est nul !\n" << "Tenseur2BB::Inverse() \n";
       Ecriture(std::cout);
       Sortie(1);

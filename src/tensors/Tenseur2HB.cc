@@ -221,7 +221,7 @@ TenseurHB& Tenseur2HB::Inverse() const
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
     const double det = Det();
-    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur2HB::Inverse() \n");
+    if (DeterminantNul(det, MaxiAbs(t, 4), 2)) ErreurDeterminant("Tenseur2HB::Inverse() \n");
     res->t[0] = t[1] / det;
     res->t[1] = t[0] / det;
     res->t[2] = -t[2] / det;
@@ -229,8 +229,8 @@ TenseurHB& Tenseur2HB::Inverse() const
   } else if (methode == LU_EQUILIBRE) {
     for (int k = 0; k < 4; ++k) res->t[k] = t[k];
     Util::Inverse_mat2x2(res->bloc);
-    // the pivot tests catch only a row of negligible entries
-    if (!ToutFini(res->t, 4)) {
+    // the pivots are judged against their own rows: a nearly singular tensor can pass
+    if (!ToutFini(res->t, 4) || DeterminantNul(Det(), MaxiAbs(t, 4), 2)) {
       ErreurDeterminant("Tenseur2HB::Inverse() \n");
     }
   } else {

@@ -270,15 +270,15 @@ TenseurBB& Tenseur2HH::Inverse() const
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
     const double det = t[0] * t[1] - t[2] * t[2];
-    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur2HH::Inverse() \n");
+    if (DeterminantNul(det, MaxiAbs(t, 3), 2)) ErreurDeterminant("Tenseur2HH::Inverse() \n");
     res->t[0] = t[1] / det;
     res->t[2] = -t[2] / det;
     res->t[1] = t[0] / det;
   } else if (methode == LU_EQUILIBRE) {
     for (int k = 0; k < 3; ++k) res->t[k] = t[k];
     Util::Inverse_mat2x2(res->bloc);
-    // the pivot tests catch only a row of negligible entries
-    if (!ToutFini(res->t, 3)) {
+    // the pivots are judged against their own rows: a nearly singular tensor can pass
+    if (!ToutFini(res->t, 3) || DeterminantNul(Det(), MaxiAbs(t, 3), 2)) {
       ErreurDeterminant("Tenseur2HH::Inverse() \n");
     }
   } else {

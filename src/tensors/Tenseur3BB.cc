@@ -320,7 +320,7 @@ TenseurHH& Tenseur3BB::Inverse() const
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
     const double det = Det();
-    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur3BB::Inverse() \n");
+    if (DeterminantNul(det, MaxiAbs(t, 6), 3)) ErreurDeterminant("Tenseur3BB::Inverse() \n");
     const double q = 1. / det;
     const double A11 = t[0], A22 = t[1], A33 = t[2], A21 = t[3], A32 = t[4], A31 = t[5];
     res->t[0] = (A33 * A22 - A32 * A32) * q;
@@ -332,8 +332,8 @@ TenseurHH& Tenseur3BB::Inverse() const
   } else if (methode == LU_EQUILIBRE) {
     for (int k = 0; k < 6; ++k) res->t[k] = t[k];
     Util::Inverse_mat3x3(res->bloc);
-    // the pivot tests catch only a row of negligible entries
-    if (!ToutFini(res->t, 6)) {
+    // the pivots are judged against their own rows: a nearly singular tensor can pass
+    if (!ToutFini(res->t, 6) || DeterminantNul(Det(), MaxiAbs(t, 6), 3)) {
       ErreurDeterminant("Tenseur3BB::Inverse() \n");
     }
   } else {

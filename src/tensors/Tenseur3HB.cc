@@ -221,13 +221,13 @@ TenseurHB& Tenseur3HB::Inverse() const
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
     const double det = Det();
-    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur3HB::Inverse() \n");
+    if (DeterminantNul(det, MaxiAbs(t, 9), 3)) ErreurDeterminant("Tenseur3HB::Inverse() \n");
     Adjointe(3, t, 1. / det, res->t);
   } else if (methode == LU_EQUILIBRE) {
     for (int k = 0; k < 9; ++k) res->t[k] = t[k];
     Util::Inverse_mat3x3(res->bloc);
-    // the pivot tests catch only a row of negligible entries
-    if (!ToutFini(res->t, 9)) {
+    // the pivots are judged against their own rows: a nearly singular tensor can pass
+    if (!ToutFini(res->t, 9) || DeterminantNul(Det(), MaxiAbs(t, 9), 3)) {
       ErreurDeterminant("Tenseur3HB::Inverse() \n");
     }
   } else {
@@ -256,57 +256,14 @@ double Tenseur3HB::Det() const { return Determinant(3, t); }
 
 Coordonnee Tenseur3HB::ValPropre(int& cas) const
 {
-  Coordonnee ret(3);
   const double T = Trace();
   if (Spherique3(T, II())) {
     cas = 0;
+    Coordonnee ret(3);
     ret(1) = ret(2) = ret(3) = T / 3.;
     return ret;
   }
-  // invariants of lambda^3 - I1 lambda^2 + I2 lambda - I3
-  const double t2 = (*this * *this).Trace();
-  const double I1 = T;
-  const double I2 = ((-T) * (-T) - t2) * 0.5;
-  const double I3 = Det();
-  // solved on the components divided by the largest one
-  const double m = MaxiComposante();
-  const double s = 1. / m;
-  const double P = I1 * s, Q = I2 * s * s, R = I3 * s * s * s;
-  const double D = P * P - 3. * Q;
-  const double W = 2. * std::sqrt(D > 0. ? D : 0.);
-  const double tiers = 0.3333333333333333;
-  double mu[3];
-  if (Dabs(W) <= ConstMath::trespetit) {
-    mu[0] = mu[1] = mu[2] = P * tiers;
-  } else {
-    double x = (P + P) * P * P - 9. * P * Q;
-    x += 27. * R;
-    x /= W * D;
-    if (Dabs(x) > 1.) x = (x >= 0.) ? 1. : -1.;
-    const double theta = std::acos(x);
-    const double pi = ConstMath::Pi;
-    mu[0] = (std::cos((pi + pi + theta) * tiers) * W + P) * tiers;
-    mu[1] = (std::cos((4. * pi + theta) * tiers) * W + P) * tiers;
-    mu[2] = (std::cos((6. * pi + theta) * tiers) * W + P) * tiers;
-  }
-  // back to the tensor's scale: multiplied by the largest component, so that no
-  // division by a tiny 1/m can stop the run for large components
-  for (double& x : mu) x *= m;
-  // decreasing order: the largest first, then the larger of the two others
-  int premier;
-  if (mu[0] >= mu[1] && mu[0] >= mu[2]) premier = 0;
-  else if (mu[1] > mu[0] && mu[1] >= mu[2]) premier = 1;
-  else premier = 2;
-  const int a = (premier == 0) ? 1 : 0, b = (premier == 2) ? 1 : 2;
-  ret(1) = mu[premier];
-  if (mu[b] > mu[a]) { ret(2) = mu[b]; ret(3) = mu[a]; }
-  else { ret(2) = mu[a]; ret(3) = mu[b]; }
-  const bool egal12 = EgaleApeuPres(ret(1), ret(2)), egal23 = EgaleApeuPres(ret(2), ret(3));
-  if (!egal12 && !egal23) cas = 1;
-  else if (egal12 && egal23) cas = 0;
-  else if (egal12) cas = 2;
-  else cas = 3;
-  return ret;
+  return ValeursPropres3(t, T, cas);
 }
 
 Coordonnee Tenseur3HB::ValPropre(int& cas, Mat_pleine& mat) const

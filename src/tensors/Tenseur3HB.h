@@ -63,10 +63,11 @@ class Tenseur3HB : public TenseurHB
   double II() const override;
   double III() const override;
   double Det() const override;
-  // The three eigenvalues of the component matrix, in decreasing order (closed form of
-  // the characteristic cubic, solved on the components divided by the largest one).
-  // cas: 0 all equal (or spherical tensor), 1 distinct, 2 the first two equal, 3 the
-  // last two equal. Registers the product A A as a HB temporary unless spherical.
+  // The three eigenvalues of the component matrix, in decreasing order, to round-off of
+  // the tensor's scale, multiple roots included (cubic of the scaled deviator, its most
+  // isolated root polished, the two others from the 2x2 block left by it). cas: 0 all
+  // equal (or spherical tensor), 1 distinct, 2 the first two equal, 3 the last two
+  // equal, equality being judged relative to the largest component. Registers nothing.
   Coordonnee ValPropre(int& cas) const override;
   // The same, and the columns of mat (3 x 3, else the run stops) receive the unit
   // eigenvectors, column k for eigenvalue k; orthonormal for a symmetric component matrix.

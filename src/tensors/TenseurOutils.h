@@ -8,10 +8,12 @@
 // Storage orders: symmetric 1D 11; 2D 11, 22, 12; 3D 11, 22, 33, 21, 32, 31.
 // Mixed and non-symmetric ("general") 2D 11, 22, 21, 12; 3D row by row.
 
+#include <cmath>
 #include <iosfwd>
 #include <string>
 
 #include "enums/Enum_type_resolution_matri.h"
+#include "frame/ConstMath.h"
 
 class Coordonnee;
 template <class T> class Tableau;
@@ -129,6 +131,17 @@ inline double MaxiAbs(const double* t, int nb)
   return x;
 }
 
+// True when det, the determinant of a tensor of dimension n whose largest absolute
+// component is maxi, marks the tensor as singular: |det| at most 1e-16 maxi^n, so that
+// the verdict does not depend on the units, or det not finite (a NaN or an overflow).
+inline bool DeterminantNul(double det, double maxi, int n)
+{
+  double echelle = maxi;
+  for (int k = 1; k < n; ++k) echelle *= maxi;
+  const double a = det < 0. ? -det : det;
+  return !(a > ConstMath::trespetit * echelle) || !std::isfinite(a);
+}
+
 // Symmetry test of a non-symmetric argument of dimension n (2 or 3), read through its
 // operator(): the pairs (2,1)/(1,2), (2,3)/(3,2), (3,1)/(1,3) are compared in this
 // order with diffpourcent at 1e-7 of the largest component; a tensor whose largest
@@ -168,10 +181,15 @@ bool ToutFini(const double* r, int n);
 // Spherical test of the eigen operations of the 3D mixed tensors: sqrt(|II - T^2/3|) at
 // most 1e-7 |T| (a zero tensor is spherical).
 bool Spherique3(double trace, double II);
+// Eigenvalues of the 3x3 matrix a (row by row, trace `trace`, not spherical) in
+// decreasing order, to round-off of the matrix's scale, with their code cas (0 all equal,
+// 1 distinct, 2 the first two equal, 3 the last two equal; equality judged relative to
+// the largest absolute entry). Allocates nothing but the result.
+Coordonnee ValeursPropres3(const double* a, double trace, int& cas);
 // Eigenvectors of the 3x3 matrix a (row by row, largest absolute entry maxi > 0) for its
 // eigenvalues VP in decreasing order with their code cas; the ranks are decided on a/maxi
 // and VP/maxi, so that they do not depend on the units. Within a cluster of eigenvalues
-// that the closed form cannot tell apart (scaled gap at most 1e-6, or equal by cas) the
+// whose vectors the ranks cannot resolve (scaled gap at most 1e-6, or equal by cas) the
 // vectors are made orthonormal, as for a double root: the pair's vectors span the plane
 // that holds its eigenvectors and the third is their cross product, or the first is kept
 // and the two others are orthogonal to it. cas becomes -1 when the ranks contradict it.

@@ -210,7 +210,7 @@ TenseurHH& Tenseur_ns2BB::Inverse() const
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
     const double d = Det();
-    if (Dabs(d) <= ConstMath::trespetit) ErreurDeterminant("Tenseur_ns2BB::Inverse() \n");
+    if (DeterminantNul(d, MaxiAbs(t, 4), 2)) ErreurDeterminant("Tenseur_ns2BB::Inverse() \n");
     res->t[0] = t[1] / d;
     res->t[1] = t[0] / d;
     res->t[2] = -t[2] / d;
@@ -218,8 +218,8 @@ TenseurHH& Tenseur_ns2BB::Inverse() const
   } else if (methode == LU_EQUILIBRE) {
     for (int k = 0; k < 4; ++k) res->t[k] = t[k];
     Util::Inverse_mat2x2(res->bloc);
-    // the pivot tests catch only a row of negligible entries
-    if (!ToutFini(res->t, 4)) {
+    // the pivots are judged against their own rows: a nearly singular tensor can pass
+    if (!ToutFini(res->t, 4) || DeterminantNul(Det(), MaxiAbs(t, 4), 2)) {
       ErreurDeterminant("Tenseur_ns2BB::Inverse() \n");
     }
   } else {

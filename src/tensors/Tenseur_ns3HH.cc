@@ -224,13 +224,13 @@ TenseurBB& Tenseur_ns3HH::Inverse() const
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
     const double det = Det();
-    if (Dabs(det) <= ConstMath::trespetit) ErreurDeterminant("Tenseur_ns3HH::Inverse() \n");
+    if (DeterminantNul(det, MaxiAbs(t, 9), 3)) ErreurDeterminant("Tenseur_ns3HH::Inverse() \n");
     Adjointe(3, t, 1. / det, res->t);
   } else if (methode == LU_EQUILIBRE) {
     for (int k = 0; k < 9; ++k) res->t[k] = t[k];
     Util::Inverse_mat3x3(res->bloc);
-    // the pivot tests catch only a row of negligible entries
-    if (!ToutFini(res->t, 9)) {
+    // the pivots are judged against their own rows: a nearly singular tensor can pass
+    if (!ToutFini(res->t, 9) || DeterminantNul(Det(), MaxiAbs(t, 9), 3)) {
       ErreurDeterminant("Tenseur_ns3HH::Inverse() \n");
     }
   } else {

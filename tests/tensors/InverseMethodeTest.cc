@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "KvTestSupport.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
+#include "tensors/Tenseur1BB.h"
+#include "tensors/Tenseur1BH.h"
+#include "tensors/Tenseur1HB.h"
+#include "tensors/Tenseur1HH.h"
 #include "tensors/Tenseur2BB.h"
 #include "tensors/Tenseur2BH.h"
 #include "tensors/Tenseur2HB.h"
@@ -179,17 +184,141 @@ TEST_F(Methode, LuOnASingularMatrixStopsInsideTheMatrixRoutine)
   KV_EXPECT_STOP(Tenseur2BB(1., 1., 1.).Inverse(), deux);
 }
 
-TEST_F(Methode, CramerFromTheControlsKeepsItsDeterminantTest)
+TEST_F(Methode, BothMethodsJudgeTheDeterminantAgainstTheScale)
 {
+  // a regular tensor of small components: its determinant 1e-17 is no reason to stop
+  for (const char* m : {"CRAMER", "LU_EQUILIBRE"}) {
+    Activer(m);
+    const TenseurBH& inv = Tenseur3BH(1e-6, 0., 0., 0., 1e-6, 0., 0., 0., 1e-5).Inverse();
+    EXPECT_NEAR(inv(1, 1), 1e6, 1e-6) << m;
+    EXPECT_NEAR(inv(3, 3), 1e5, 1e-7) << m;
+    LibereTenseur();
+  }
+  // a tensor of large components whose determinant 10 is 1e-17 of its scale stops
   Activer("CRAMER");
-  KV_EXPECT_STOP(Tenseur3BH(1e-6, 0., 0., 0., 1e-6, 0., 0., 0., 1e-5).Inverse(),
+  KV_EXPECT_STOP(Tenseur3BH(1e6, 0., 0., 0., 1e6, 0., 0., 0., 1e-11).Inverse(),
                  "\nErreur : le determinant du tenseur est nul !\nTenseur3BH::Inverse() \n");
-  // by LU the same tensor is regular: the absolute determinant test is CRAMER's alone
   LibereTenseur();
   Activer("LU_EQUILIBRE");
-  const TenseurBH& inv = Tenseur3BH(1e-6, 0., 0., 0., 1e-6, 0., 0., 0., 1e-5).Inverse();
-  EXPECT_NEAR(inv(1, 1), 1e6, 1e-6);
-  EXPECT_NEAR(inv(3, 3), 1e5, 1e-7);
+  KV_EXPECT_STOP(Tenseur3BH(1e6, 0., 0., 0., 1e6, 0., 0., 0., 1e-11).Inverse(),
+                 "\nErreur : le determinant du tenseur est nul !\nTenseur3BH::Inverse() \n");
+}
+
+// n x n components, row by row.
+using Matrice = std::vector<double>;
+
+// The inverse, by the active method, of the tensor of class T whose components are m.
+template <class T>
+Matrice InverseDe(const Matrice& m, int n)
+{
+  T a;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) a.Coor(i + 1, j + 1) = m[i * n + j];
+  const auto& inv = a.Inverse();
+  Matrice r(n * n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) r[i * n + j] = inv(i + 1, j + 1);
+  return r;
+}
+
+Matrice Fois(const Matrice& m, double s)
+{
+  Matrice r(m);
+  for (double& x : r) x *= s;
+  return r;
+}
+
+struct Classe
+{
+  const char* nom;
+  int n;
+  bool symetrique;
+  Matrice (*inverse)(const Matrice&, int);
+};
+
+const Classe kClasses[] = {
+    {"Tenseur1HH", 1, true, &InverseDe<Tenseur1HH>},       {"Tenseur1BB", 1, true, &InverseDe<Tenseur1BB>},
+    {"Tenseur1BH", 1, true, &InverseDe<Tenseur1BH>},       {"Tenseur1HB", 1, true, &InverseDe<Tenseur1HB>},
+    {"Tenseur2HH", 2, true, &InverseDe<Tenseur2HH>},       {"Tenseur2BB", 2, true, &InverseDe<Tenseur2BB>},
+    {"Tenseur2BH", 2, false, &InverseDe<Tenseur2BH>},      {"Tenseur2HB", 2, false, &InverseDe<Tenseur2HB>},
+    {"Tenseur_ns2HH", 2, false, &InverseDe<Tenseur_ns2HH>}, {"Tenseur_ns2BB", 2, false, &InverseDe<Tenseur_ns2BB>},
+    {"Tenseur3HH", 3, true, &InverseDe<Tenseur3HH>},       {"Tenseur3BB", 3, true, &InverseDe<Tenseur3BB>},
+    {"Tenseur3BH", 3, false, &InverseDe<Tenseur3BH>},      {"Tenseur3HB", 3, false, &InverseDe<Tenseur3HB>},
+    {"Tenseur_ns3HH", 3, false, &InverseDe<Tenseur_ns3HH>}, {"Tenseur_ns3BB", 3, false, &InverseDe<Tenseur_ns3BB>},
+};
+
+// Regular data of each dimension (the general classes get a non-symmetric one).
+Matrice Reguliere(int n, bool symetrique)
+{
+  switch (n) {
+    case 1: return {3.};
+    case 2: return symetrique ? Matrice{4., 1., 1., 3.} : Matrice{1., 4., 3., 2.};
+    default:
+      return symetrique ? Matrice{4., 1., 0.5, 1., 5., 2., 0.5, 2., 6.} : Matrice{0., 2., 1., 1., 0., 3., 2., 1., 0.};
+  }
+}
+
+// Tensors that must be refused, symmetric so that every class can hold them.
+std::vector<std::pair<const char*, Matrice>> Singulieres(int n)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  switch (n) {
+    case 1: return {{"zero", {0.}}, {"NaN", {nan}}};
+    case 2:
+      return {{"rank 1", {1., 2., 2., 4.}},
+              {"determinant 1e-17 of the scale", {1., 0., 0., 1e-17}},
+              {"rows dependent up to round-off", {0.1, 0.3, 0.3, 0.9}},
+              {"NaN", {4., 1., 1., nan}}};
+    default:
+      return {{"rank 2", {1., 1., 0., 1., 1., 0., 0., 0., 1.}},
+              {"determinant 1e-17 of the scale", {1., 0., 0., 0., 1., 0., 0., 0., 1e-17}},
+              {"rows dependent up to round-off", {0.1, 0.2, 0.3, 0.2, 0.5, 0.7, 0.3, 0.7, 1.}},
+              {"NaN", {4., 1., 0.5, 1., nan, 2., 0.5, 2., 6.}}};
+  }
+}
+
+// Every class, by both methods, from components of 1e-12 to 1e12: a regular tensor is
+// inverted (A A^-1 = I) and a singular, nearly singular or NaN one stops the run.
+TEST_F(Methode, SingularityDoesNotDependOnTheScale)
+{
+  for (const char* methode : {"CRAMER", "LU_EQUILIBRE"}) {
+    Activer(methode);
+    const bool cramer = std::string(methode) == "CRAMER";
+    for (const Classe& c : kClasses) {
+      const int n = c.n;
+      for (double echelle : {1e-12, 1e-6, 1., 1e6, 1e12}) {
+        std::ostringstream nomFlux;
+        nomFlux << methode << " " << c.nom << " scale " << echelle;
+        const std::string nom = nomFlux.str();
+        const Matrice a = Fois(Reguliere(n, c.symetrique), echelle);
+        Matrice inv;
+        const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { inv = c.inverse(a, n); });
+        ASSERT_FALSE(r.arrete) << nom << "\n" << r.sortie;
+        for (int i = 0; i < n; ++i)
+          for (int j = 0; j < n; ++j) {
+            double p = 0.;
+            for (int k = 0; k < n; ++k) p += a[i * n + k] * inv[k * n + j];
+            EXPECT_NEAR(p, i == j ? 1. : 0., 1e-14) << nom << " " << i << j;
+          }
+        LibereTenseur();
+        for (const auto& sing : Singulieres(n)) {
+          const std::string cas = nom + " " + sing.first;
+          const kvtest::ResultatArret s = kvtest::ExecuteJusquArret([&] { c.inverse(Fois(sing.second, echelle), n); });
+          EXPECT_TRUE(s.arrete) << cas;
+          const bool determinant = s.sortie.find(n == 1 ? "\nErreur : la coordonnee du tenseur est nulle !\n"
+                                                        : "\nErreur : le determinant du tenseur est nul !\n") !=
+                                   std::string::npos;
+          // LU stops inside the matrix routine where its pivots catch the fault
+          const bool pivot = s.sortie.find("est singuliere et ne peut pas etre inversee") != std::string::npos;
+          EXPECT_TRUE(determinant || (!cramer && pivot)) << cas << "\n" << s.sortie;
+          if (cramer || determinant) {
+            EXPECT_NE(s.sortie.find(std::string(c.nom) + "::Inverse() \n"), std::string::npos) << cas << "\n" << s.sortie;
+          }
+          LibereTenseur();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Methode, AnyOtherMethodStopsNamingIt)
@@ -204,11 +333,13 @@ TEST_F(Methode, AnyOtherMethodStopsNamingIt)
 TEST(MethodeSansControles, CramerWithoutParametersOrWithoutActiveControls)
 {
   ASSERT_EQ(ParaGlob::param, nullptr);
-  // no ParaGlob: CRAMER, whose determinant test stops
-  KV_EXPECT_STOP(Tenseur3BH(1e-6, 0., 0., 0., 1e-6, 0., 0., 0., 1e-5).Inverse(), "Tenseur3BH::Inverse() \n");
+  // no ParaGlob: CRAMER, whose determinant test stops a singular tensor (LU would stop
+  // inside the matrix routine, with its own message)
+  const char* cramer = "\nErreur : le determinant du tenseur est nul !\n";
+  KV_EXPECT_STOP(Tenseur3BH(1., 2., 3., 1., 2., 3., 0., 1., 1.).Inverse(), std::string(cramer) + "Tenseur3BH::Inverse() \n");
   ParaGlob para;
   para.ChangeParaAlgoControleActifs(nullptr);
-  KV_EXPECT_STOP(Tenseur3HH(1e-6, 1e-6, 1e-5, 0., 0., 0.).Inverse(), "Tenseur3HH::Inverse() \n");
+  KV_EXPECT_STOP(Tenseur3HH(1., 1., 1., 1., 1., 1.).Inverse(), std::string(cramer) + "Tenseur3HH::Inverse() \n");
   const TenseurBB& inv = Tenseur3HH(2., 4., 8., 0., 0., 0.).Inverse();
   EXPECT_EQ(inv(1, 1), 0.5);
   EXPECT_EQ(inv(3, 3), 0.125);

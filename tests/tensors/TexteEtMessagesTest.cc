@@ -149,7 +149,9 @@ TEST(Messages, IndexErrorsNameThePair)
 TEST(Messages, OneDimensionalInverseOfAZeroComponent)
 {
   EXPECT_EQ(Tenseur1HH(4.).Inverse()(1, 1), 0.25);
-  KV_EXPECT_STOP(Tenseur1HH(1e-17).Inverse(), "\nErreur : la coordonnee du tenseur est nulle !\nTenseur1HH::Inverse() \n");
+  KV_EXPECT_STOP(Tenseur1HH(0.).Inverse(), "\nErreur : la coordonnee du tenseur est nulle !\nTenseur1HH::Inverse() \n");
+  // a small component is not a null one: one dimension has no scale to compare with
+  EXPECT_DOUBLE_EQ(Tenseur1HH(0.25e-17).Inverse()(1, 1), 4e17);
   LibereTenseur();
 }
 

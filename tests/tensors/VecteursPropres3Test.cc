@@ -126,12 +126,12 @@ void VerifieSymetrique(const M3& m, double e1, double e2, double e3, int casAtte
     EXPECT_EQ(cas, casAttendu) << nom;
   }
   EXPECT_NE(cas, -1) << nom;
-  // a double root comes out of the closed form to about eight digits
-  EXPECT_NEAR(l(1), e1, 1e-7 * echelle) << nom;
-  EXPECT_NEAR(l(2), e2, 1e-7 * echelle) << nom;
-  EXPECT_NEAR(l(3), e3, 1e-7 * echelle) << nom;
+  // single and double roots alike to round-off of the tensor's scale
+  EXPECT_NEAR(l(1), e1, 1e-13 * echelle) << nom;
+  EXPECT_NEAR(l(2), e2, 1e-13 * echelle) << nom;
+  EXPECT_NEAR(l(3), e3, 1e-13 * echelle) << nom;
   EXPECT_LT(EcartOrthonorme(V), 1e-10) << nom;
-  for (int k = 1; k <= 3; ++k) EXPECT_LT(Residu(m, V, l, k), 2e-7 * echelle) << nom << " vector " << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_LT(Residu(m, V, l, k), 1e-12 * echelle) << nom << " vector " << k;
   LibereTenseur();
 }
 
@@ -144,8 +144,8 @@ TEST(VecteursPropres3, DiagonalTableCodesAndAxes)
       {"diag(2,2,5)", Diag(2., 2., 5.), 5., 2., 2., 3, 3, 0, 0},
       {"diag(1,1,0)", Diag(1., 1., 0.), 1., 1., 0., 2, 0, 0, 3},
       {"diag(1,-1,0)", Diag(1., -1., 0.), 1., 0., -1., 1, 1, 3, 2},
-      // the double root splits by about 1e-7: still cas 1, but the plane's vectors orthonormal
-      {"diag(5,5,2)", Diag(5., 5., 2.), 5., 5., 2., 1, 0, 0, 3},
+      // a double root that the closed form alone splits by about 1e-7
+      {"diag(5,5,2)", Diag(5., 5., 2.), 5., 5., 2., 2, 0, 0, 3},
   };
   for (const Cas& c : cas) {
     VerifieSymetrique<Tenseur3BH>(c.m, c.l1, c.l2, c.l3, c.cas, c.nom);
@@ -200,6 +200,21 @@ TEST(VecteursPropres3, RotatedTensorsDistinctDoubleAndTripleRoots)
     EXPECT_EQ(cas, 0) << n;
     EXPECT_NEAR(l(1), b, 1e-14 * std::fabs(b) + 1e-15) << n;
     EXPECT_EQ(EcartOrthonorme(V), 0.) << n;
+  }
+}
+
+TEST(VecteursPropres3, NearDoubleRootsKeepOrthonormalVectors)
+{
+  // two roots apart by far less than the ranks can resolve: the pair's vectors, taken
+  // from nearly dependent rows, are made orthonormal in their plane
+  std::mt19937 gen(23);
+  for (double ecart : {1e-7, 1e-9, 1e-11}) {
+    for (int essai = 0; essai < 20; ++essai) {
+      const M3 Q = Rotation(gen);
+      const std::string n = "gap " + std::to_string(ecart) + " essai " + std::to_string(essai);
+      VerifieSymetrique<Tenseur3BH>(Tourne(Q, 3., 2. + ecart, 2.), 3., 2. + ecart, 2., 1, n + " smaller pair");
+      VerifieSymetrique<Tenseur3HB>(Tourne(Q, 2. + ecart, 2., -1.), 2. + ecart, 2., -1., 1, n + " larger pair");
+    }
   }
 }
 
