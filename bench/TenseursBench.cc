@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tensors/Tenseur3BB.h"
-#include "tensors/Tenseur3BH.h"
-#include "tensors/Tenseur3HH.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre2/Tenseur3BH.h"
+#include "tensors/ordre2/Tenseur3HH.h"
 
 namespace {
 

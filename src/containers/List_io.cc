@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
 namespace List_ioErreur {
@@ -12,5 +13,7 @@ void Lecture()
             << "\n  friend istream & operator >> (... ";
   Sortie(1);
 }
+
+int Precision() { return ParaGlob::NbdigdoCA(); }
 
 }  // namespace List_ioErreur

@@ -8,11 +8,11 @@
 #include <list>
 #include <ostream>
 
-#include "frame/ParaGlob.h"
-
 namespace List_ioErreur {
 // Prints the refusal of the generic reader and stops the run.
 [[noreturn]] void Lecture();
+// Digits of the reals of a computation file.
+int Precision();
 }
 
 template <class T>
@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& sort, const List_io<T>& l)
   sort << "\n debut_List_IO= " << "(taille= " << static_cast<unsigned long>(l.size()) << " ) ";
   for (const T& x : l)
   {
-    sort.precision(ParaGlob::NbdigdoCA());
+    sort.precision(List_ioErreur::Precision());
     sort << x << " ";
   }
   sort << "\n";

@@ -14,7 +14,6 @@
 #include "geometry/CoordonneeH.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Ddl.h"
 
 namespace {
 
@@ -481,18 +480,4 @@ void Util::Inverse_mat2x2(std::list<Reels3>::iterator& i3Iter)
   t[1] = inv[1][1];
   t[2] = inv[1][0];
   t[2] = inv[0][1];
-}
-
-int Util::posiddl = 0;
-
-int Util::Existe(const Tableau<Ddl>& tab, Enum_ddl e)
-{
-  const int taille = tab.Taille();
-  for (int i = posiddl + 1; i <= taille; ++i)
-    if (tab(i).Id_nom() == e) return posiddl = i;
-  // the hint may come from a longer table: never read past this one
-  const int fin = std::min(posiddl, taille);
-  for (int i = 1; i <= fin; ++i)
-    if (tab(i).Id_nom() == e) return posiddl = i;
-  return 0;
 }

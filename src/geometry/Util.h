@@ -8,11 +8,9 @@
 // standard output and stops the run through Sortie(1).
 
 #include "containers/Tableau.h"
-#include "tensors/Reels.h"
+#include "geometry/Reels.h"
 
 class BaseB;
-class Ddl;
-enum Enum_ddl : int;
 class Coordonnee;
 class CoordonneeB;
 class CoordonneeH;
@@ -87,13 +85,6 @@ class Util
   static void Inverse_mat2x2(std::list<Reels4>::iterator& i4Iter);  // m11, m22, m21, m12
   static void Inverse_mat3x3(std::list<Reels6>::iterator& i6Iter);  // symmetric: m11, m22, m33, m21, m32, m31
   static void Inverse_mat3x3(std::list<Reels9>::iterator& i9Iter);  // row by row
-
-  // 1-based position in tab of an entry of kind e, 0 when none; the search starts after the last
-  // hit (posiddl) and wraps round, so searches of neighbouring kinds are cheap.
-  static int Existe(const Tableau<Ddl>& tab, Enum_ddl e);
-
- private:
-  static int posiddl;  // position of the last hit of Existe, kept from call to call (one thread)
 };
 
 #endif

@@ -13,11 +13,11 @@
 #include "frame/Sortie.h"
 #include "frame/VariablesTemps.h"
 #include "geometry/Vecteur.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/Tenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurBH.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 // ---------------------------------------------------------------- Stmet
 

@@ -9,8 +9,8 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "kinematics/Met_PiPoCo.h"
-#include "tensors/Tenseur.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 int DeformationPP::numInteg_ep = 0;
 int DeformationPP::nbtotalep = 0;

@@ -7,10 +7,10 @@
 #include "frame/Sortie.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/MatSpectre.h"
-#include "tensors/Tenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurBH.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 double Deformation::F_pour_rotat_objectif(EnumTypeViteRotat type, const double& z)
 {

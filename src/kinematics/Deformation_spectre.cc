@@ -11,9 +11,9 @@
 #include "frame/Sortie.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/MatSpectre.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/Tenseur.h"
-#include "tensors/TenseurBH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurBH.h"
 
 namespace {
 

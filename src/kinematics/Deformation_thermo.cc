@@ -9,8 +9,8 @@
 #include "frame/Sortie.h"
 #include "frame/VariablesTemps.h"
 #include "kinematics/Deformation.h"
-#include "tensors/Tenseur.h"
-#include "tensors/TenseurBB.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
 
 void Deformation::DeformationThermoMecanique(
     const double& temperature_0, const double& alpha, const TenseurBB& epsBB_totale,

@@ -13,10 +13,10 @@
 #include "geometry/Sqr.h"
 #include "kinematics/Deformation.h"
 #include "mesh/Noeud.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/Tenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

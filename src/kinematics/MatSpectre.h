@@ -8,9 +8,9 @@
 #include <cmath>
 #include <utility>
 
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurBH.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 class MatSpectre
 {

@@ -8,7 +8,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "mesh/Noeud.h"
-#include "tensors/TenseurBB.h"
+#include "tensors/ordre2/TenseurBB.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

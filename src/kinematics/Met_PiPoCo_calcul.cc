@@ -11,9 +11,9 @@
 #include "frame/Sortie.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
-#include "tensors/Tenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

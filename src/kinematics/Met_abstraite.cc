@@ -5,9 +5,9 @@
 #include "frame/Sortie.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/Util.h"
 #include "mesh/Noeud.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

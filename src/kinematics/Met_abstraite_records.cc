@@ -5,8 +5,8 @@
 
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 // ---------------------------------------------------------------------------- Expli
 

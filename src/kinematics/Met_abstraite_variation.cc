@@ -11,8 +11,8 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/Util.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/CoordonneeB.h"
 #include "mesh/Noeud.h"
-#include "tensors/TenseurBB.h"
+#include "tensors/ordre2/TenseurBB.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "mesh/Ddl.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <iostream>
 
+#include "containers/Tableau.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
@@ -231,4 +233,20 @@ std::istream& operator>>(std::istream& ent, Ddl& a)
   if (mot != "Ddl") Sortie(1);
   ent >> a.id_nom >> a.fixe >> a.val;
   return ent;
+}
+
+namespace {
+int posiddl = 0;  // position of the last hit of Existe
+}
+
+int Existe(const Tableau<Ddl>& tab, Enum_ddl e)
+{
+  const int taille = tab.Taille();
+  for (int i = posiddl + 1; i <= taille; ++i)
+    if (tab(i).Id_nom() == e) return posiddl = i;
+  // the hint may come from a longer table: never read past this one
+  const int fin = std::min(posiddl, taille);
+  for (int i = 1; i <= fin; ++i)
+    if (tab(i).Id_nom() == e) return posiddl = i;
+  return 0;
 }

@@ -11,6 +11,9 @@
 #include "enums/Enum_boolddl.h"
 #include "enums/Enum_ddl.h"
 
+template <class T>
+class Tableau;
+
 class Ddl
 {
  public:
@@ -82,5 +85,10 @@ class Ddl
 std::ostream& operator<<(std::ostream& sort, const Ddl& a);
 // Reads the form above; a first word other than "Ddl" stops the run.
 std::istream& operator>>(std::istream& ent, Ddl& a);
+
+// 1-based position in tab of an entry of kind e, 0 when none; the search starts after the last
+// hit (remembered from call to call, one thread) and wraps round, so searches of neighbouring
+// kinds are cheap.
+int Existe(const Tableau<Ddl>& tab, Enum_ddl e);
 
 #endif

@@ -9,7 +9,7 @@
 #include "mesh/Noeud.h"
 #include "mesh/Noeud_tables.h"
 #include "mesh/Posi_ddl_noeud.h"
-#include "tensors/TenseurHB.h"
+#include "tensors/ordre2/TenseurHB.h"
 
 namespace {
 int NbDdl() { return NbEnum_ddl(); }

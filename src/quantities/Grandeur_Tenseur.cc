@@ -9,11 +9,11 @@
 #include "containers/Tableau.h"
 #include "frame/Sortie.h"
 #include "quantities/Grandeur_outils.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurBH.h"
-#include "tensors/TenseurHB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
+#include "tensors/ordre2/TenseurHB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 using namespace GrandeurOutils;
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../frame/RepertoireTemporaire.h"
+#include "RepertoireTemporaire.h"
 #include "KvTestSupport.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/UtilLecture.h"

@@ -14,10 +14,10 @@
 #include "kinematics/Met_abstraite.h"
 #include "MetOutilsTest.h"
 #include "reference_elements/ElemGeomC0.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurBH.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace deftest {
 

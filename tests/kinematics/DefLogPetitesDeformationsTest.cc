@@ -9,11 +9,11 @@
 
 #include "DefFixture.h"
 #include "reference_elements/GeomHexalin.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/Tenseur1BB.h"
-#include "tensors/Tenseur1HH.h"
-#include "tensors/Tenseur2BB.h"
-#include "tensors/Tenseur2HH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur1BB.h"
+#include "tensors/ordre2/Tenseur1HH.h"
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre2/Tenseur2HH.h"
 
 using namespace deftest;
 

@@ -11,12 +11,12 @@
 #include "frame/ParaGlob.h"
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomTetraL.h"
-#include "tensors/Tenseur1BB.h"
-#include "tensors/Tenseur1HH.h"
-#include "tensors/Tenseur2BB.h"
-#include "tensors/Tenseur2HH.h"
-#include "tensors/Tenseur3BB.h"
-#include "tensors/Tenseur3HH.h"
+#include "tensors/ordre2/Tenseur1BB.h"
+#include "tensors/ordre2/Tenseur1HH.h"
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre2/Tenseur2HH.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre2/Tenseur3HH.h"
 
 using namespace deftest;
 

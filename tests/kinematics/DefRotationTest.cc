@@ -7,11 +7,11 @@
 #include "KvTestSupport.h"
 #include "kinematics/MatSpectre.h"
 #include "reference_elements/GeomTetraL.h"
-#include "tensors/Tenseur2BB.h"
-#include "tensors/Tenseur3BB.h"
-#include "tensors/Tenseur3BH.h"
-#include "tensors/Tenseur3HH.h"
-#include "tensors/Tenseur_ns3BB.h"
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre2/Tenseur3BH.h"
+#include "tensors/ordre2/Tenseur3HH.h"
+#include "tensors/ordre2/Tenseur_ns3BB.h"
 
 using namespace deftest;
 

@@ -7,7 +7,7 @@
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "reference_elements/GeomTetraL.h"
-#include "tensors/Tenseur3BB.h"
+#include "tensors/ordre2/Tenseur3BB.h"
 
 using namespace deftest;
 

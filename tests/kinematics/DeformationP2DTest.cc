@@ -9,8 +9,8 @@
 #include "PiPoCoOutilsTest.h"
 #include "kinematics/DeformationP2D.h"
 #include "kinematics/Met_Pout2D.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/TenseurBB.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
 
 using namespace pipocotest;
 

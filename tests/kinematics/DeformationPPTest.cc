@@ -11,12 +11,12 @@
 #include "kinematics/DeformationPP.h"
 #include "reference_elements/GeomQuadrangle.h"
 #include "reference_elements/GeomSeg.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/Tenseur.h"
-#include "tensors/Tenseur2BB.h"
-#include "tensors/Tenseur2HH.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre2/Tenseur2HH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 using namespace pipocotest;
 

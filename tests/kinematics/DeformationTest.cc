@@ -13,11 +13,11 @@
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomTetraL.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/Tenseur3BB.h"
-#include "tensors/Tenseur3HH.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre2/Tenseur3HH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomQuadrangle.h"
 #include "reference_elements/GeomTetraL.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomTetraL.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 using namespace mettest;
 

@@ -9,8 +9,8 @@
 #include "frame/ParaGlob.h"
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomQuadrangle.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 using namespace mettest;
 

@@ -8,8 +8,8 @@
 #include "KvTestSupport.h"
 #include "PiPoCoOutilsTest.h"
 #include "kinematics/Met_Pout2D.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 using namespace pipocotest;
 

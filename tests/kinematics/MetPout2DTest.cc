@@ -9,7 +9,7 @@
 #include "PiPoCoOutilsTest.h"
 #include "geometry/CoordonneeH.h"
 #include "kinematics/Met_Pout2D.h"
-#include "tensors/TenseurBB.h"
+#include "tensors/ordre2/TenseurBB.h"
 
 using namespace pipocotest;
 

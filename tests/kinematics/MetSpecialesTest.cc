@@ -10,7 +10,7 @@
 #include "kinematics/MetAxisymetrique2D.h"
 #include "kinematics/MetAxisymetrique3D.h"
 #include "kinematics/Met_biellette.h"
-#include "tensors/TenseurBB.h"
+#include "tensors/ordre2/TenseurBB.h"
 
 using namespace mettest;
 

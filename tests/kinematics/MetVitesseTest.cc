@@ -7,7 +7,7 @@
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomTetraL.h"
-#include "tensors/TenseurBB.h"
+#include "tensors/ordre2/TenseurBB.h"
 
 using namespace mettest;
 

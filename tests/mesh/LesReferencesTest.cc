@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../frame/RepertoireTemporaire.h"
+#include "RepertoireTemporaire.h"
 #include "KvTestSupport.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesReferences.h"

@@ -11,8 +11,8 @@
 #include "geometry/Vecteur.h"
 #include "mesh/Noeud.h"
 #include "mesh/Posi_ddl_noeud.h"
-#include "tensors/Tenseur2HB.h"
-#include "tensors/Tenseur3HB.h"
+#include "tensors/ordre2/Tenseur2HB.h"
+#include "tensors/ordre2/Tenseur3HB.h"
 #include "KvTestSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "quantities/NevezGrandeur.h"
 #include "quantities/Tab2_Grandeur_TenseurHH.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
-#include "tensors/Tenseur2HH.h"
-#include "tensors/Tenseur3HH.h"
+#include "tensors/ordre2/Tenseur2HH.h"
+#include "tensors/ordre2/Tenseur3HH.h"
 
 namespace {
 

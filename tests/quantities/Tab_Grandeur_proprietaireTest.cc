@@ -7,7 +7,7 @@
 #include "KvTestSupport.h"
 #include "quantities/NevezGrandeur.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
-#include "tensors/Tenseur3HH.h"
+#include "tensors/ordre2/Tenseur3HH.h"
 
 namespace {
 

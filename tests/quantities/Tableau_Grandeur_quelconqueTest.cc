@@ -7,7 +7,7 @@
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tableau_Grandeur_quelconque.h"
-#include "tensors/Tenseur2HH.h"
+#include "tensors/ordre2/Tenseur2HH.h"
 
 namespace {
 

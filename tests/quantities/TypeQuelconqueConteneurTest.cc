@@ -16,8 +16,8 @@
 #include "quantities/Tab_Grandeur_scalaire.h"
 #include "quantities/Tableau_Grandeur_quelconque.h"
 #include "quantities/TypeQuelconque.h"
-#include "tensors/Tenseur2HH.h"
-#include "tensors/Tenseur3BH.h"
+#include "tensors/ordre2/Tenseur2HH.h"
+#include "tensors/ordre2/Tenseur3BH.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "algorithms/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "enums/EnumCourbe1D.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "algorithms/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"

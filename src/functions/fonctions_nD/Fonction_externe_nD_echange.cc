@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "algorithms/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "functions/fonctions_nD/Fonction_externe_nD.h"

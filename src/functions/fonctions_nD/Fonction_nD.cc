@@ -14,11 +14,11 @@
 #include "geometry/Coordonnee.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_geometrie.h"
-#include "tensors/NevezTenseur.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurBH.h"
-#include "tensors/TenseurHB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
+#include "tensors/ordre2/TenseurHB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 // ------------------------------------------------------------------ construction
 

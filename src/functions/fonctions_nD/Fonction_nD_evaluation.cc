@@ -7,7 +7,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "algorithms/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "enums/Ddl_etendu.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -16,10 +16,10 @@
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "Resolin/Mat_abstraite.h"
-#include "tensors/TenseurBB.h"
-#include "tensors/TenseurBH.h"
-#include "tensors/TenseurHB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
+#include "tensors/ordre2/TenseurHB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "../../frame/RepertoireTemporaire.h"
+#include "RepertoireTemporaire.h"
 #include "KvTestSupport.h"
 #include "frame/UtilLecture.h"
 

@@ -18,7 +18,7 @@
 #include "../fonctions_nD/SectionFonctions.h"
 #include "KvTestSupport.h"
 #include "ProgrammeExterne.h"
-#include "algorithms/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"

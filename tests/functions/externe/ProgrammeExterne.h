@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "../../frame/RepertoireTemporaire.h"
+#include "RepertoireTemporaire.h"
 
 // The outside program serving `nb_echanges` exchanges of function `nom` in `repertoire`,
 // in the given mode (see pair/PairExterne.cc).

@@ -11,7 +11,7 @@
 #include "../courbes/FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "SectionFonctions.h"
-#include "algorithms/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/fonctions_nD/F_nD_courbe1D.h"

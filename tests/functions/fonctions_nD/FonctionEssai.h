@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "algorithms/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/UtilLecture.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 

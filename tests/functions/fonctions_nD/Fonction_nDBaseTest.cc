@@ -12,7 +12,7 @@
 #include "../courbes/FichierCourbes.h"
 #include "FonctionEssai.h"
 #include "KvTestSupport.h"
-#include "algorithms/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "enums/Ddl_etendu.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -20,8 +20,8 @@
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_scalaire.h"
-#include "tensors/Tenseur2BB.h"
-#include "tensors/TenseurHH.h"
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 

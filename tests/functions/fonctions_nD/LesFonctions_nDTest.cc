@@ -12,7 +12,7 @@
 #include "../courbes/FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "SectionFonctions.h"
-#include "algorithms/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonc_scal_combinees_nD.h"

@@ -1,9 +1,0 @@
-#include "tensors/Tenseur.h"
-
-void LibereTenseur()
-{
-  LesMaillonsHH::Libere();
-  LesMaillonsBB::Libere();
-  LesMaillonsHB::Libere();
-  LesMaillonsBH::Libere();
-}

@@ -1,0 +1,513 @@
+#include "geometry/Util.h"
+#include "tensors/ordre2/Tenseur2HB.h"
+
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "Resolin/Mat_pleine.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/CoordonneeH.h"
+#include "numerics/Algo_zero.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/Sqr.h"
+#include "tensors/ordre2/ChangementIndex.h"
+#include "tensors/ordre2/Tenseur2BH.h"
+#include "tensors/ordre2/Tenseur3HB.h"
+#include "tensors/ordre2/Tenseur_ns2HH.h"
+#include "tensors/ordre2/TenseurOutils.h"
+
+using namespace TenseurOutils;
+
+Tenseur2HB::Tenseur2HB() : bloc(NouveauBloc(listdouble4()))
+{
+  dimension = 2;
+  t = bloc->val;
+}
+
+Tenseur2HB::Tenseur2HB(double x) : Tenseur2HB()
+{
+  for (int k = 0; k < 4; ++k) t[k] = x;
+}
+
+Tenseur2HB::Tenseur2HB(double x11, double x22, double x21, double x12) : Tenseur2HB()
+{
+  t[0] = x11; t[1] = x22; t[2] = x21; t[3] = x12;
+}
+
+Tenseur2HB::Tenseur2HB(const TenseurHB& B) : TenseurHB()
+{
+  dimension = 2;
+  // Checked before the block is taken, so that a stop leaves the pool as it was.
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::Tenseur2HB( etc..");
+  bloc = NouveauBloc(listdouble4());
+  t = bloc->val;
+  for (int k = 0; k < 4; ++k) t[k] = B.t[k];
+}
+
+Tenseur2HB::Tenseur2HB(const Tenseur2HB& B) : Tenseur2HB()
+{
+  for (int k = 0; k < 4; ++k) t[k] = B.t[k];
+}
+
+Tenseur2HB::~Tenseur2HB() { listdouble4().erase(bloc); }
+
+Tenseur2HB& Tenseur2HB::operator=(const Tenseur2HB& B)
+{
+  operator=(static_cast<const TenseurHB&>(B));
+  return *this;
+}
+
+void Tenseur2HB::Inita(double x)
+{
+  for (int k = 0; k < 4; ++k) t[k] = x;
+}
+
+TenseurHB& Tenseur2HB::operator+(const TenseurHB& B) const
+{
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::operator + ( etc..");
+  Tenseur2HB* res = new Tenseur2HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  for (int k = 0; k < 4; ++k) res->t[k] = t[k] + B.t[k];
+  return *res;
+}
+
+void Tenseur2HB::operator+=(const TenseurHB& B)
+{
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::operator += ( etc..");
+  for (int k = 0; k < 4; ++k) t[k] += B.t[k];
+}
+
+TenseurHB& Tenseur2HB::operator-(const TenseurHB& B) const
+{
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::operator - ( etc..");
+  Tenseur2HB* res = new Tenseur2HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  for (int k = 0; k < 4; ++k) res->t[k] = t[k] - B.t[k];
+  return *res;
+}
+
+TenseurHB& Tenseur2HB::operator-() const
+{
+  Tenseur2HB* res = new Tenseur2HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  for (int k = 0; k < 4; ++k) res->t[k] = -t[k];
+  return *res;
+}
+
+void Tenseur2HB::operator-=(const TenseurHB& B)
+{
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::operator -= ( etc..");
+  for (int k = 0; k < 4; ++k) t[k] -= B.t[k];
+}
+
+TenseurHB& Tenseur2HB::operator=(const TenseurHB& B)
+{
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::operator = ( etc..");
+  for (int k = 0; k < 4; ++k) t[k] = B.t[k];
+  LesMaillonsHB::Libere();
+  return *this;
+}
+
+TenseurHB& Tenseur2HB::operator*(const double& x) const
+{
+  Tenseur2HB* res = new Tenseur2HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  for (int k = 0; k < 4; ++k) res->t[k] = t[k] * x;
+  return *res;
+}
+
+void Tenseur2HB::operator*=(const double& x)
+{
+  for (int k = 0; k < 4; ++k) t[k] *= x;
+}
+
+TenseurHB& Tenseur2HB::operator/(const double& x) const
+{
+  Tenseur2HB* res = new Tenseur2HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  for (int k = 0; k < 4; ++k) res->t[k] = t[k] / x;
+  return *res;
+}
+
+void Tenseur2HB::operator/=(const double& x)
+{
+  for (int k = 0; k < 4; ++k) t[k] /= x;
+}
+
+TenseurHH& Tenseur2HB::operator*(const TenseurHH& B) const
+{
+  if (B.Dimension() != 2 && B.Dimension() != -2) Message(2, "Tenseur2HB::operator * ( etc..");
+  Tenseur_ns2HH* res = new Tenseur_ns2HH;
+  LesMaillonsHH::NouveauMaillon(res);
+  const double A11 = t[0], A22 = t[1], A21 = t[2], A12 = t[3];
+  const double B11 = B.t[0], B22 = B.t[1], B21 = B.t[2];
+  const double B12 = (B.Dimension() == 2) ? B.t[2] : B.t[3];
+  res->t[0] = A11 * B11 + A12 * B21;
+  res->t[1] = A21 * B12 + A22 * B22;
+  res->t[2] = A21 * B11 + A22 * B21;
+  res->t[3] = A11 * B12 + A12 * B22;
+  return *res;
+}
+
+CoordonneeH Tenseur2HB::operator*(const CoordonneeH& v) const
+{
+  if (v.Dimension() != 2) ErreurVecteur("Tenseur2HB");
+  double a[4];
+  LireGen(2, t, a);
+  CoordonneeH r(2);
+  for (int i = 0; i < 2; ++i) {
+    double s = 0.;
+    for (int j = 0; j < 2; ++j) s += a[i * 2 + j] * v(j + 1);
+    r(i + 1) = s;
+  }
+  return r;
+}
+
+TenseurHB& Tenseur2HB::Prod_tensoriel(const CoordonneeH& a, const CoordonneeB& b)
+{
+  if (a.Dimension() != 2 || b.Dimension() != 2) {
+    std::cout << "\n erreur de dimension dans les coordonnées d'entrée, dim1 et dim2 =" << a.Dimension() << " " << b.Dimension() << "\n Tenseur2HB::Prod_tensoriel( etc.." << std::endl;
+    Sortie(1);
+  }
+  Tenseur2HB* res = new Tenseur2HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  double m[4];
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) m[i * 2 + j] = a(i + 1) * b(j + 1);
+  EcrireGen(2, m, res->t);
+  return *res;
+}
+
+TenseurHB& Tenseur2HB::operator*(const TenseurHB& B) const
+{
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::operator * ( etc..");
+  Tenseur2HB* res = new Tenseur2HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  const double A11 = t[0], A22 = t[1], A21 = t[2], A12 = t[3];
+  const double B11 = B.t[0], B22 = B.t[1], B21 = B.t[2], B12 = B.t[3];
+  res->t[0] = A11 * B11 + A12 * B21;
+  res->t[1] = A21 * B12 + A22 * B22;
+  res->t[2] = A21 * B11 + A22 * B21;
+  res->t[3] = A11 * B12 + A12 * B22;
+  return *res;
+}
+
+double Tenseur2HB::operator&&(const TenseurHB& B) const
+{
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::operator && ( etc..");
+  return t[0] * B.t[0] + t[3] * B.t[2] + t[2] * B.t[3] + t[1] * B.t[1];
+}
+
+bool Tenseur2HB::operator==(const TenseurHB& B) const
+{
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::operator == ( etc..");
+  return t[0] == B.t[0] && t[1] == B.t[1] && t[2] == B.t[2] && t[3] == B.t[3];
+}
+
+bool Tenseur2HB::operator!=(const TenseurHB& B) const
+{
+  if (B.Dimension() != 2) Message(2, "Tenseur2HB::operator != ( etc..");
+  return !(*this == B);
+}
+
+TenseurHB& Tenseur2HB::Inverse() const
+{
+  Tenseur2HB* res = new Tenseur2HB;
+  LesMaillonsHB::NouveauMaillon(res);
+  const Enum_type_resolution_matri methode = MethodeInversion();
+  if (methode == CRAMER) {
+    const double det = Det();
+    if (DeterminantNul(det, MaxiAbs(t, 4), 2)) ErreurDeterminant("Tenseur2HB::Inverse() \n");
+    res->t[0] = t[1] / det;
+    res->t[1] = t[0] / det;
+    res->t[2] = -t[2] / det;
+    res->t[3] = -t[3] / det;
+  } else if (methode == LU_EQUILIBRE) {
+    for (int k = 0; k < 4; ++k) res->t[k] = t[k];
+    Util::Inverse_mat2x2(res->bloc);
+    // the pivots are judged against their own rows: a nearly singular tensor can pass
+    if (!ToutFini(res->t, 4) || DeterminantNul(Det(), MaxiAbs(t, 4), 2)) {
+      ErreurDeterminant("Tenseur2HB::Inverse() \n");
+    }
+  } else {
+    ErreurMethodeInversion(methode, "Tenseur2HB::Inverse() \n");
+  }
+  return *res;
+}
+
+double Tenseur2HB::Trace() const { return t[0] + t[1]; }
+
+double Tenseur2HB::II() const
+{
+  const double x = *this && *this;
+  return x < 0. ? 0. : x;
+}
+
+double Tenseur2HB::III() const
+{
+  const double A11 = t[0], A22 = t[1], A21 = t[2], A12 = t[3];
+  return A11 * A11 * A11 + A22 * A22 * A22 + 3. * A12 * A21 * (A11 + A22);
+}
+
+double Tenseur2HB::Det() const { return t[0] * t[1] - t[3] * t[2]; }
+
+bool Tenseur2HB::CalculValPropres(Coordonnee& l, int& nb, const char* fin) const
+{
+  l(1) = l(2) = 0.;
+  const double tr = t[0] + t[1];
+  const double dev = std::sqrt(Dabs(II() - tr * tr / 2.));
+  if (dev <= ConstMath::unpeupetit * Dabs(tr)) {
+    l(1) = l(2) = tr / 2.;
+    return true;
+  }
+  const double det = t[0] * t[1] - t[3] * t[2];
+  double l1 = 0., l2 = 0.;
+  alg_zero().SecondDegre(1., -tr, det, l1, l2, nb);
+  if (nb <= 0) {
+    // two repairs of complex roots; the case still counts as a failure
+    const double disc = tr * tr - 4. * det;
+    if (Dabs(tr) < ConstMath::petit && Dabs(det) < ConstMath::petit) {
+      l1 = l2 = 0.;
+    } else if (Dabs(disc) < ConstMath::petit && disc < 0.) {
+      l1 = l2 = tr / 2.;
+    }
+    std::cout << "\n warning **** recherche de valeurs propre du tenseur: pas de racine correcte ! "
+              << "\n tenseur= ";
+    Ecriture(std::cout);
+    std::cout << "\n on laisse le calcul se poursuivre cependant" << fin;
+  }
+  l(1) = l1;
+  l(2) = l2;
+  if (l(2) > l(1)) {
+    l(1) = l2;
+    l(2) = l1;
+  }
+  return false;
+}
+
+bool Tenseur2HB::VecteurPropre1(double l1, double& v1, double& v2, double& r) const
+{
+  const double A11 = t[0], A22 = t[1], A21 = t[2], A12 = t[3];
+  const double r1 = std::sqrt(A12 * A12 + (A11 - l1) * (A11 - l1));
+  const double r2 = std::sqrt(A21 * A21 + (A22 - l1) * (A22 - l1));
+  const bool ligne2 = r2 > r1;  // a tie keeps the first row
+  r = ligne2 ? r2 : r1;
+  if (r < ConstMath::pasmalpetit) return false;
+  if (ligne2) {
+    v1 = (A22 - l1) / r2;
+    v2 = -A21 / r2;
+  } else {
+    v1 = -A12 / r1;
+    v2 = (A11 - l1) / r1;
+  }
+  return true;
+}
+
+Coordonnee Tenseur2HB::ValPropre(int& cas) const
+{
+  Coordonnee l(2);
+  int nb = 1;
+  if (CalculValPropres(l, nb, "\n Coordonnee Tenseur2HB::ValPropre()")) {
+    cas = 0;
+    return l;
+  }
+  cas = difftrespetit(l(1), l(2)) ? 1 : 0;
+  if (nb <= 0) cas = -1;
+  return l;
+}
+
+Coordonnee Tenseur2HB::ValPropre(int& cas, Mat_pleine& mat) const
+{
+  if (mat.Nb_ligne() != 2 || mat.Nb_colonne() != 2) {
+    std::cout << "\nErreur : la matrice en parametre doit etre de dimension " << 2 << " !\n"
+              << "Tenseur2HB::ValPropre( Mat_pleine& mat)  \n";
+    Sortie(1);
+  }
+  Coordonnee l(2);
+  int nb = 1;
+  if (CalculValPropres(l, nb, "\n Coordonnee Tenseur2HB::ValPropre( Mat_pleine& mat)")) {
+    cas = 0;
+    mat.Initialise(0.);
+    mat(1, 1) = mat(2, 2) = 1.;
+    return l;
+  }
+  // the code follows the eigenvalues on every path, the default vectors included
+  cas = difftrespetit(l(1), l(2)) ? 1 : 0;
+  if (nb <= 0) cas = -1;
+  double v1 = 0., v2 = 0., r = 0.;
+  if (!VecteurPropre1(l(1), v1, v2, r)) {
+    const int niveau = NiveauImpression();
+    if (niveau >= 5)
+      std::cout << "\n attention, construction des vecteurs propres impossible car valeurs propres nulles"
+                << "\n on met des vecteurs par defaut ";
+    if (niveau >= 4) {
+      std::cout << "\n tenseur= ";
+      Ecriture(std::cout);
+      std::cout << "\n valeur propres= " << l << ", norme = " << r
+                << "\n Coordonnee Tenseur2HB::ValPropre( Mat_pleine& mat)";
+    }
+    mat.Zero();
+    mat(1, 1) = mat(2, 2) = 1.;
+    return l;
+  }
+  mat(1, 1) = v1;
+  mat(2, 1) = v2;
+  mat(1, 2) = -v2;
+  mat(2, 2) = v1;
+  if (NiveauImpression() > 2) {
+    // self-check: V1 must be an eigenvector of l1, V1 and V2 orthogonal
+    CoordonneeH U(v1, v2);
+    CoordonneeH P = *this * U;
+    CoordonneeH lU = U * l(1);
+    const double d = (P - lU).Norme(), p = P.Norme(), q = lU.Norme();
+    if (diffpourcent(p, q, (p > q ? p : q), ConstMath::unpeupetit)) {
+      std::cout << "\n erreur le vecteur propre 1 ";
+      U.Affiche();
+      std::cout << "\n n'est pas un vecteur propre pour la premiere valeur propre: " << l(1)
+                << " concernant la matrice: ";
+      Ecriture(std::cout);
+      std::cout << "\n A*V = " << P << "\n(Vpropre * val1)= " << lU << "\n diff= " << d
+                << " W6.Norme()= " << p << " (Vpropre * ret(1)).Norme()= " << q << "\n cas= " << cas
+                << "\n les val propres: " << l(1) << " et " << l(2) << "\n Tenseur2BH::ValPropre(..." << std::endl;
+    }
+    const double ps = mat(1, 1) * mat(1, 2) + mat(2, 1) * mat(2, 2);
+    int ii = 0, jj = 0;
+    if (Dabs(ps) > ConstMath::unpeupetit * mat.MaxiValAbs(ii, jj))
+      std::cout << "\n erreur le produit scalaire des deux vecteurs propres n'est pas nul !! "
+                << "\n V1= " << mat(1, 1) << " " << mat(2, 1) << " V2= " << mat(1, 2) << " " << mat(2, 2)
+                << "\n Tenseur2BH::ValPropre(..." << std::endl;
+  }
+  return l;
+}
+
+void Tenseur2HB::VecteursPropres(const Coordonnee& valPropres, int& cas, Tableau<Coordonnee>& V) const
+{
+  V.Change_taille(2, Coordonnee(2));
+  const double tr = t[0] + t[1];
+  const double dev = std::sqrt(Dabs(II() - tr * tr / 2.));
+  if (dev <= ConstMath::unpeupetit * Dabs(tr)) {
+    if (cas != 0) {
+      std::cout << "\nErreur : les valeurs propres devraient etre identiques alors qu'en entree: cas= " << cas
+                << "\n Tenseur2HB::VecteursPropres(...  \n";
+      cas = -1;
+      return;
+    }
+    V(1)(1) = 1.;
+    V(2)(2) = 1.;
+    return;
+  }
+  double v1 = 0., v2 = 0., r = 0.;
+  if (!VecteurPropre1(valPropres(1), v1, v2, r)) {
+    const int niveau = NiveauImpression();
+    if (niveau >= 5)
+      std::cout << "\n attention, construction des vecteurs propres impossible car valeurs propres nulles"
+                << "\n on met des vecteurs par defaut ";
+    if (niveau >= 4) {
+      std::cout << "\n tenseur= ";
+      Ecriture(std::cout);
+      std::cout << "\n valeur propres= " << valPropres << ", norme = " << r << "\n Tenseur2HB::VecteursPropres(...";
+    }
+    V(1)(1) = 1.;
+    V(2)(2) = 1.;
+    cas = -1;
+    return;
+  }
+  V(1)(1) = v1;
+  V(1)(2) = v2;
+  V(2)(1) = -v2;
+  V(2)(2) = v1;
+}
+
+void Tenseur2HB::Affectation_trans_dimension(const TenseurHB& B, bool plusZero)
+{
+  switch (B.Dimension()) {
+    case 2: operator=(B); break;
+    case 3: Affectation_3D_a_2D(static_cast<const Tenseur3HB&>(B)); break;
+    case 1:
+      if (plusZero) Inita(0.);
+      t[0] = B.t[0];
+      break;
+    default:
+      std::cout << "\n this= ";
+      Ecriture(std::cout);
+      std::cout << " B= ";
+      B.Ecriture(std::cout);
+      Message(3, "erreur d'affectation, Tenseur2HB::Affectation_trans_dimension( const TenseurHB & B, ..");
+  }
+}
+
+TenseurBH& Tenseur2HB::Transpose() const
+{
+  Tenseur2BH* res = new Tenseur2BH(t[0], t[1], t[3], t[2]);
+  LesMaillonsBH::NouveauMaillon(res);
+  return *res;
+}
+
+void Tenseur2HB::PermuteHautBas()
+{
+  const double x = t[2];
+  t[2] = t[3];
+  t[3] = x;
+}
+
+double Tenseur2HB::MaxiComposante() const { return MaxiAbs(t, 4); }
+
+double& Tenseur2HB::Coor(int i, int j)
+{
+  if (i < 1 || i > 2 || j < 1 || j > 2) ErreurIndice(i, j, "TenseurHH::Coor(int,int ) \n");
+  return t[(i == j) ? i - 1 : ((i == 2) ? 2 : 3)];
+}
+
+double Tenseur2HB::operator()(int i, int j) const
+{
+  if (i < 1 || i > 2 || j < 1 || j > 2) ErreurIndice(i, j, "TenseurHH::OPERATOR() (int,int ) \n");
+  return t[(i == j) ? i - 1 : ((i == 2) ? 2 : 3)];
+}
+
+void Tenseur2HB::Lecture(std::istream& entree)
+{
+  LitEntete(entree, "Tenseur2HB");
+  for (int k = 0; k < 4; ++k) entree >> t[k];
+}
+
+void Tenseur2HB::Ecriture(std::ostream& sort) const
+{
+  sort << "Tenseur2HB ";
+  for (int k = 0; k < 4; ++k) sort << std::setprecision(ParaGlob::NbdigdoCA()) << t[k] << " ";
+}
+
+void Tenseur2HB::Affectation_3D_a_2D(const Tenseur3HB& B)
+{
+  t[0] = B.t[0];  // 11
+  t[1] = B.t[4];  // 22
+  t[2] = B.t[3];  // 21
+  t[3] = B.t[1];  // 12
+}
+
+const ChangementIndex& Tenseur2HB::cdex()
+{
+  static const int ii[4] = {1, 2, 2, 1};
+  static const int jj[4] = {1, 2, 1, 2};
+  static const ChangementIndex* c = new ChangementIndex(4, 2, ii, jj);
+  return *c;
+}
+
+int Tenseur2HB::idx_i(int n) { return cdex().idx_i(n); }
+int Tenseur2HB::idx_j(int n) { return cdex().idx_j(n); }
+
+std::ostream& operator<<(std::ostream& sort, const Tenseur2HB& A)
+{
+  A.Ecriture(sort);
+  return sort;
+}
+
+std::istream& operator>>(std::istream& entree, Tenseur2HB& A)
+{
+  if (A.Dimension() != 2) A.Message(2, "operator >> (istream & entree, Tenseur2HB & A)");
+  A.Lecture(entree);
+  return entree;
+}

@@ -1,0 +1,284 @@
+#include "tensors/ordre4/TenseurQ3_troisSym_BBBB.h"
+
+#include <iostream>
+
+#include "containers/Tableau4.h"
+#include "frame/ConstMath.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre4/TenseurQOutils.h"
+
+using namespace TenseurQOutils;
+
+class TenseurQ3_troisSym_BBBB::ChangementIndex
+{
+ public:
+  ChangementIndex() : odVect(3)
+  {
+    // Slot (from 0) of two index pairs numbered 11, 22, 33, 12, 13, 23.
+    static constexpr int slots[6][6] = {{0, 3, 4, 6, 9, 12},   {3, 1, 5, 7, 10, 13},
+                                        {4, 5, 2, 8, 11, 14},  {6, 7, 8, 15, 18, 19},
+                                        {9, 10, 11, 18, 16, 20}, {12, 13, 14, 19, 20, 17}};
+    static constexpr int paire[3][3] = {{0, 3, 4}, {3, 1, 5}, {4, 5, 2}};
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        for (int k = 1; k <= 3; ++k)
+          for (int l = 1; l <= 3; ++l)
+            odVect(i, j, k, l) = slots[paire[i - 1][j - 1]][paire[k - 1][l - 1]] + 1;
+  }
+
+  Tableau4<int> odVect;  // slot from 1 of (i,j,k,l); tests its indices
+};
+
+namespace {
+const char* const nom = "TenseurQ3_troisSym_BBBB";
+bool Dim3(int code) { return code == 3 || code == -3; }
+bool Code306(int code) { return code == 306 || code == -306; }
+
+// The quadruple that names each slot, in slot order.
+constexpr int quadruples[21][4] = {
+    {1, 1, 1, 1}, {2, 2, 2, 2}, {3, 3, 3, 3}, {1, 1, 2, 2}, {1, 1, 3, 3}, {2, 2, 3, 3},
+    {1, 2, 1, 1}, {1, 2, 2, 2}, {1, 2, 3, 3}, {1, 3, 1, 1}, {1, 3, 2, 2}, {1, 3, 3, 3},
+    {2, 3, 1, 1}, {2, 3, 2, 2}, {2, 3, 3, 3}, {1, 2, 1, 2}, {1, 3, 1, 3}, {2, 3, 2, 3},
+    {1, 2, 1, 3}, {1, 2, 2, 3}, {1, 3, 2, 3}};
+
+inline int Slot(int i, int j, int k, int l)
+{
+  return TenseurQ3_troisSym_BBBB::cdex().odVect(i, j, k, l) - 1;
+}
+}  // namespace
+
+TenseurQ3_troisSym_BBBB::TenseurQ3_troisSym_BBBB() : bloc(NouveauBloc(listdouble21()))
+{
+  dimension = 306;
+  t = bloc->val;
+}
+
+TenseurQ3_troisSym_BBBB::TenseurQ3_troisSym_BBBB(const double& x) : TenseurQ3_troisSym_BBBB()
+{
+  for (int k = 0; k < 21; ++k) t[k] = x;
+}
+
+TenseurQ3_troisSym_BBBB::TenseurQ3_troisSym_BBBB(
+    const double& x1111, const double& x2222, const double& x3333, const double& x1122,
+    const double& x1133, const double& x2233, const double& x1211, const double& x1222,
+    const double& x1233, const double& x1311, const double& x1322, const double& x1333,
+    const double& x2311, const double& x2322, const double& x2333, const double& x1212,
+    const double& x1313, const double& x2323, const double& x1213, const double& x1223,
+    const double& x1323)
+    : TenseurQ3_troisSym_BBBB()
+{
+  const double x[21] = {x1111, x2222, x3333, x1122, x1133, x2233, x1211, x1222, x1233, x1311, x1322,
+                        x1333, x2311, x2322, x2333, x1212, x1313, x2323, x1213, x1223, x1323};
+  for (int k = 0; k < 21; ++k) t[k] = x[k];
+}
+
+TenseurQ3_troisSym_BBBB::TenseurQ3_troisSym_BBBB(const TenseurBBBB& B) : TenseurBBBB()
+{
+  dimension = 306;
+  const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
+  // Only a three-dimensional source answers every index.
+  if (code != 30 && code != 33 && code != 306)
+    Message(3, "TenseurQ3_troisSym_BBBB::TenseurQ3_troisSym_BBBB(const TenseurBBBB & B)");
+  bloc = NouveauBloc(listdouble21());
+  t = bloc->val;
+  for (int s = 0; s < 21; ++s) {
+    const int* q = quadruples[s];
+    t[s] = B(q[0], q[1], q[2], q[3]);
+  }
+}
+
+TenseurQ3_troisSym_BBBB::TenseurQ3_troisSym_BBBB(const TenseurQ3_troisSym_BBBB& B)
+    : TenseurBBBB(), bloc(NouveauBloc(listdouble21()))
+{
+  dimension = B.dimension;
+  t = bloc->val;
+  for (int k = 0; k < 21; ++k) t[k] = B.t[k];
+}
+
+TenseurQ3_troisSym_BBBB::~TenseurQ3_troisSym_BBBB() { listdouble21().erase(bloc); }
+
+TenseurQ3_troisSym_BBBB& TenseurQ3_troisSym_BBBB::operator=(const TenseurQ3_troisSym_BBBB& B)
+{
+  this->operator=(static_cast<const TenseurBBBB&>(B));
+  return *this;
+}
+
+void TenseurQ3_troisSym_BBBB::Inita(double x)
+{
+  for (int k = 0; k < 21; ++k) t[k] = x;
+}
+
+TenseurBBBB& TenseurQ3_troisSym_BBBB::operator+(const TenseurBBBB& B) const
+{
+  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_BBBB::operator + ( etc..");
+  TenseurQ3_troisSym_BBBB* res = new TenseurQ3_troisSym_BBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
+  for (int k = 0; k < 21; ++k) res->t[k] = t[k] + B.t[k];
+  return *res;
+}
+
+void TenseurQ3_troisSym_BBBB::operator+=(const TenseurBBBB& B)
+{
+  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_BBBB::operator += ( etc..");
+  for (int k = 0; k < 21; ++k) t[k] += B.t[k];
+  LesMaillonsBBBB::Libere();
+}
+
+TenseurBBBB& TenseurQ3_troisSym_BBBB::operator-() const
+{
+  TenseurQ3_troisSym_BBBB* res = new TenseurQ3_troisSym_BBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
+  for (int k = 0; k < 21; ++k) res->t[k] = -t[k];
+  return *res;
+}
+
+TenseurBBBB& TenseurQ3_troisSym_BBBB::operator-(const TenseurBBBB& B) const
+{
+  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_BBBB::operator - ( etc..");
+  TenseurQ3_troisSym_BBBB* res = new TenseurQ3_troisSym_BBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
+  for (int k = 0; k < 21; ++k) res->t[k] = t[k] - B.t[k];
+  return *res;
+}
+
+void TenseurQ3_troisSym_BBBB::operator-=(const TenseurBBBB& B)
+{
+  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_BBBB::operator -= ( etc..");
+  for (int k = 0; k < 21; ++k) t[k] -= B.t[k];
+  LesMaillonsBBBB::Libere();
+}
+
+TenseurBBBB& TenseurQ3_troisSym_BBBB::operator=(const TenseurBBBB& B)
+{
+  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_BBBB::operator = ( etc..");
+  if (&B != this)
+    for (int k = 0; k < 21; ++k) t[k] = B.t[k];
+  LesMaillonsBBBB::Libere();
+  return *this;
+}
+
+TenseurBBBB& TenseurQ3_troisSym_BBBB::operator*(const double& s) const
+{
+  TenseurQ3_troisSym_BBBB* res = new TenseurQ3_troisSym_BBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
+  for (int k = 0; k < 21; ++k) res->t[k] = t[k] * s;
+  return *res;
+}
+
+void TenseurQ3_troisSym_BBBB::operator*=(const double& s)
+{
+  for (int k = 0; k < 21; ++k) t[k] *= s;
+}
+
+TenseurBBBB& TenseurQ3_troisSym_BBBB::operator/(const double& s) const
+{
+  TenseurQ3_troisSym_BBBB* res = new TenseurQ3_troisSym_BBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
+  if ((s < 0. ? -s : s) < ConstMath::trespetit)
+    DiviseurTropPetit(s, "\n TenseurQ3_troisSym_BBBB::operator / ( const double & b) ");
+  for (int k = 0; k < 21; ++k) res->t[k] = t[k] / s;
+  return *res;
+}
+
+void TenseurQ3_troisSym_BBBB::operator/=(const double& s)
+{
+  if ((s < 0. ? -s : s) < ConstMath::trespetit)
+    DiviseurTropPetit(s, "\n TenseurQ3_troisSym_BBBB::operator /= ( const double & b) ");
+  for (int k = 0; k < 21; ++k) t[k] /= s;
+}
+
+TenseurBB& TenseurQ3_troisSym_BBBB::operator&&(const TenseurHH& b) const
+{
+  if (!Dim3(b.Dimension())) Message(3, "TenseurQ3_troisSym_BBBB::operator && ( const TenseurBB & aHH)");
+  Tenseur3BB* res = new Tenseur3BB;
+  LesMaillonsBB::NouveauMaillon(res);
+  const ChangementIndex& c = cdex();
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j) {
+      double s = 0.;
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= 3; ++l) s += t[c.odVect(i, j, k, l) - 1] * b(k, l);
+      res->Coor(i, j) = s;
+    }
+  return *res;
+}
+
+TenseurBBBB& TenseurQ3_troisSym_BBBB::Transpose1et2avec3et4() const
+{
+  TenseurQ3_troisSym_BBBB* res = new TenseurQ3_troisSym_BBBB(*this);
+  LesMaillonsBBBB::NouveauMaillon(res);
+  return *res;
+}
+
+void TenseurQ3_troisSym_BBBB::Affectation_trans_dimension(const TenseurBBBB& B, bool plusZero)
+{
+  const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
+  int n = 0;
+  switch (code) {
+    case 10: case 11: case 106: n = 1; break;
+    case 22: case 206: n = 2; break;
+    case 30: case 33: case 306: n = 3; plusZero = false; break;
+    default: Message(3, TexteTransDimension(code, nom));
+  }
+  if (plusZero) Inita(0.);
+  const ChangementIndex& c = cdex();
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      for (int k = 1; k <= n; ++k)
+        for (int l = 1; l <= n; ++l) t[c.odVect(i, j, k, l) - 1] = B(i, j, k, l);
+}
+
+int TenseurQ3_troisSym_BBBB::operator==(const TenseurBBBB& B) const
+{
+  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_BBBB::operator == ( etc..");
+  return Egaux(t, B.t, 21);
+}
+
+void TenseurQ3_troisSym_BBBB::Change(int i, int j, int k, int l, const double& val)
+{
+  t[Slot(i, j, k, l)] = val;
+}
+
+void TenseurQ3_troisSym_BBBB::ChangePlus(int i, int j, int k, int l, const double& val)
+{
+  t[Slot(i, j, k, l)] += val;
+}
+
+double TenseurQ3_troisSym_BBBB::operator()(int i, int j, int k, int l) const
+{
+  return t[Slot(i, j, k, l)];
+}
+
+double TenseurQ3_troisSym_BBBB::MaxiComposante() const { return MaxiAbsQ(t, 21); }
+
+std::istream& TenseurQ3_troisSym_BBBB::Lecture(std::istream& entree)
+{
+  LitEnteteQ(entree, nom);
+  for (int k = 0; k < 21; ++k) entree >> t[k];
+  return entree;
+}
+
+std::ostream& TenseurQ3_troisSym_BBBB::Ecriture(std::ostream& sort) const
+{
+  EcritQ(sort, nom, t, 21);
+  return sort;
+}
+
+TenseurBB& TenseurQ3_troisSym_BBBB::Prod_gauche(const TenseurHH& b) const
+{
+  return this->operator&&(b);
+}
+
+const TenseurQ3_troisSym_BBBB::ChangementIndex& TenseurQ3_troisSym_BBBB::cdex()
+{
+  static const ChangementIndex* c = new ChangementIndex;
+  return *c;
+}
+
+std::ostream& operator<<(std::ostream& sort, const TenseurQ3_troisSym_BBBB& A) { return A.Ecriture(sort); }
+
+std::istream& operator>>(std::istream& entree, TenseurQ3_troisSym_BBBB& A)
+{
+  if (!Code306(A.Dimension())) A.Message(3, "operator >> (istream & entree, TenseurQ3_troisSym_BBBB & A)");
+  return A.Lecture(entree);
+}

@@ -1,0 +1,332 @@
+#include "tensors/ordre4/TenseurQ3geneBBHH.h"
+
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/Sortie.h"
+#include "tensors/ordre2/Tenseur3HH.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre4/TenseurQ3geneHHBB.h"
+#include "tensors/ordre4/TenseurQ3geneBBBB.h"
+#include "tensors/ordre4/TenseurQ3geneHHHH.h"
+#include "tensors/ordre4/TenseurQOutils.h"
+
+using namespace TenseurQOutils;
+
+namespace {
+bool Dim3(int code) { return code == 3 || code == -3; }
+bool Code30(int code) { return code == 30 || code == -30; }
+
+// Components of the product of kind cas (1, 2 or 3).
+template <class TA, class TB>
+void ProduitGene(int cas, const TA& a, const TB& b, double* t)
+{
+  const KindProduit kind = cas == 1 ? KindProduit::normal : (cas == 2 ? KindProduit::croise : KindProduit::croise_croise);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= 3; ++l) t[Pos81(i, j, k, l)] = Produit(kind, a, b, i, j, k, l);
+}
+
+void Indices(int i, int j, int k, int l)
+{
+  if (i < 1 || i > 3 || j < 1 || j > 3 || k < 1 || k > 3 || l < 1 || l > 3)
+    ErreurIndiceQ(i, j, k, l, "TenseurQ3geneBBHH::Change(int i, int j, int k, int l, .. ) ou operator() ");
+}
+}  // namespace
+
+TenseurQ3geneBBHH::TenseurQ3geneBBHH() : bloc(NouveauBloc(listdouble81()))
+{
+  dimension = 30;
+  t = bloc->val;
+}
+
+TenseurQ3geneBBHH::TenseurQ3geneBBHH(double val) : TenseurQ3geneBBHH()
+{
+  for (int k = 0; k < 81; ++k) t[k] = val;
+}
+
+TenseurQ3geneBBHH::TenseurQ3geneBBHH(const TenseurBB& a, const TenseurHH& b) : TenseurBBHH()
+{
+  dimension = 30;
+  const char* fin = "TenseurQ3geneBBHH::TenseurQ3geneBBHH(bool normal, const TenseurBB & aBB, const TenseurHH & bHH);";
+  if (!Dim3(a.Dimension()))
+    Message(3, std::string("produit tensoriel a partir d'un premier tenseur non symétriques \n") + fin);
+  if (!Dim3(b.Dimension()))
+    Message(3, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + fin);
+  bloc = NouveauBloc(listdouble81());
+  t = bloc->val;
+  ProduitGene(1, a, b, t);
+}
+
+TenseurQ3geneBBHH::TenseurQ3geneBBHH(const Tenseur3BB& a, const Tenseur3HH& b) : TenseurBBHH()
+{
+  dimension = 30;
+  bloc = NouveauBloc(listdouble81());
+  t = bloc->val;
+  ProduitGene(1, a, b, t);
+}
+
+TenseurQ3geneBBHH::TenseurQ3geneBBHH(const TenseurBBHH& B) : TenseurBBHH()
+{
+  dimension = B.Dimension();
+  if (!Code30(B.Dimension())) {
+    std::cout << "\n erreur de dimension, elle devrait etre = 30 "
+              << "\n TenseurQ3geneBBHH::TenseurQ3geneBBHH ( TenseurBBHH &) " << std::endl;
+    Sortie(1);
+  }
+  bloc = NouveauBloc(listdouble81());
+  t = bloc->val;
+  for (int k = 0; k < 81; ++k) t[k] = B.t[k];
+}
+
+TenseurQ3geneBBHH::TenseurQ3geneBBHH(const TenseurQ3geneBBHH& B) : TenseurBBHH(), bloc(NouveauBloc(listdouble81()))
+{
+  dimension = B.dimension;
+  t = bloc->val;
+  for (int k = 0; k < 81; ++k) t[k] = B.t[k];
+}
+
+TenseurQ3geneBBHH::~TenseurQ3geneBBHH() { listdouble81().erase(bloc); }
+
+TenseurQ3geneBBHH& TenseurQ3geneBBHH::operator=(const TenseurQ3geneBBHH& B)
+{
+  this->operator=(static_cast<const TenseurBBHH&>(B));
+  return *this;
+}
+
+void TenseurQ3geneBBHH::Inita(double val)
+{
+  for (int k = 0; k < 81; ++k) t[k] = val;
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::operator+(const TenseurBBHH& B) const
+{
+  if (B.Dimension() != 30) Message(3, "TenseurQ3geneBBHH::operator + ( etc..");
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  for (int k = 0; k < 81; ++k) res->t[k] = t[k] + B.t[k];
+  return *res;
+}
+
+void TenseurQ3geneBBHH::operator+=(const TenseurBBHH& B)
+{
+  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator += ( etc..");
+  for (int k = 0; k < 81; ++k) t[k] += B.t[k];
+  LesMaillonsBBHH::Libere();
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::operator-() const
+{
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  for (int k = 0; k < 81; ++k) res->t[k] = -t[k];
+  return *res;
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::operator-(const TenseurBBHH& B) const
+{
+  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator - ( etc..");
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  for (int k = 0; k < 81; ++k) res->t[k] = t[k] - B.t[k];
+  return *res;
+}
+
+void TenseurQ3geneBBHH::operator-=(const TenseurBBHH& B)
+{
+  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator -= ( etc..");
+  for (int k = 0; k < 81; ++k) t[k] -= B.t[k];
+  LesMaillonsBBHH::Libere();
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::operator=(const TenseurBBHH& B)
+{
+  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator = ( etc..");
+  if (&B != this)
+    for (int k = 0; k < 81; ++k) t[k] = B.t[k];
+  LesMaillonsBBHH::Libere();
+  return *this;
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::operator*(const double& r) const
+{
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  for (int k = 0; k < 81; ++k) res->t[k] = t[k] * r;
+  return *res;
+}
+
+void TenseurQ3geneBBHH::operator*=(const double& r)
+{
+  for (int k = 0; k < 81; ++k) t[k] *= r;
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::operator/(const double& r) const
+{
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  if ((r < 0. ? -r : r) < ConstMath::trespetit)
+    DiviseurTropPetit(r, "\n TenseurQ3geneBBHH::operator / ( const double & b) ");
+  for (int k = 0; k < 81; ++k) res->t[k] = t[k] / r;
+  return *res;
+}
+
+void TenseurQ3geneBBHH::operator/=(const double& r)
+{
+  if ((r < 0. ? -r : r) < ConstMath::trespetit)
+    DiviseurTropPetit(r, "\n TenseurQ3geneBBHH::operator /= ( const double & b) ");
+  for (int k = 0; k < 81; ++k) t[k] /= r;
+}
+
+TenseurBB& TenseurQ3geneBBHH::operator&&(const TenseurBB& a) const
+{
+  if (!Dim3(a.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBB & aBB)");
+  Tenseur3BB* res = new Tenseur3BB;
+  LesMaillonsBB::NouveauMaillon(res);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j) {
+      double s = 0.;
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= 3; ++l) s += t[Pos81(i, j, k, l)] * a(k, l);
+      res->Coor(i, j) += s;
+    }
+  return *res;
+}
+
+TenseurHHBB& TenseurQ3geneBBHH::Transpose1et2avec3et4() const
+{
+  TenseurQ3geneHHBB* res = new TenseurQ3geneHHBB;
+  LesMaillonsHHBB::NouveauMaillon(res);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= 3; ++l) res->t[Pos81(k, l, i, j)] = t[Pos81(i, j, k, l)];
+  return *res;
+}
+
+void TenseurQ3geneBBHH::Affectation_trans_dimension(const TenseurBBHH& B, bool plusZero)
+{
+  const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
+  int n = 0;
+  switch (code) {
+    case 10: case 11: case 106: n = 1; break;
+    case 22: case 206: n = 2; break;
+    case 30: case 33: case 306: n = 3; plusZero = false; break;
+    default: Message(3, TexteTransDimension(code, "TenseurQ3geneBBHH"));
+  }
+  if (plusZero) Inita(0.);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      for (int k = 1; k <= n; ++k)
+        for (int l = 1; l <= n; ++l) t[Pos81(i, j, k, l)] = B(i, j, k, l);
+}
+
+int TenseurQ3geneBBHH::operator==(const TenseurBBHH& B) const
+{
+  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator == ( etc..");
+  return Egaux(t, B.t, 81);
+}
+
+void TenseurQ3geneBBHH::Change(int i, int j, int k, int l, const double& val)
+{
+  Indices(i, j, k, l);
+  t[Pos81(i, j, k, l)] = val;
+}
+
+void TenseurQ3geneBBHH::ChangePlus(int i, int j, int k, int l, const double& val)
+{
+  Indices(i, j, k, l);
+  t[Pos81(i, j, k, l)] += val;
+}
+
+double TenseurQ3geneBBHH::operator()(int i, int j, int k, int l) const
+{
+  Indices(i, j, k, l);
+  return t[Pos81(i, j, k, l)];
+}
+
+double TenseurQ3geneBBHH::MaxiComposante() const { return MaxiAbsQ(t, 81); }
+
+std::istream& TenseurQ3geneBBHH::Lecture(std::istream& entree)
+{
+  LitEnteteQ(entree, "TenseurQ3geneBBHH");
+  for (int k = 0; k < 81; ++k) entree >> t[k];
+  return entree;
+}
+
+std::ostream& TenseurQ3geneBBHH::Ecriture(std::ostream& sort) const
+{
+  EcritQ(sort, "TenseurQ3geneBBHH", t, 81);
+  return sort;
+}
+
+TenseurHH& TenseurQ3geneBBHH::Prod_gauche(const TenseurHH& a) const
+{
+  if (!Dim3(a.Dimension())) Message(3, "TenseurQ3geneBBHH::Prod_gauche( const TenseurHH & F)");
+  Tenseur3HH* res = new Tenseur3HH;
+  LesMaillonsHH::NouveauMaillon(res);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j) {
+      double s = 0.;
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= 3; ++l) s += a(k, l) * t[Pos81(k, l, i, j)];
+      res->Coor(i, j) += s;
+    }
+  return *res;
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::Prod_tensoriel(const TenseurBB& a, const TenseurHH& b)
+{
+  const char* nom = "TenseurQ3geneBBHH::Prod_tensoriel(const TenseurBB & aBB, const TenseurHH & bHH)";
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  if (!Dim3(a.Dimension())) ProduitNonSymetrique(true, nom);
+  if (!Dim3(b.Dimension())) ProduitNonSymetrique(false, nom);
+  ProduitGene(1, a, b, res->t);
+  return *res;
+}
+
+TenseurBBBB& TenseurQ3geneBBHH::operator&&(const TenseurBBBB& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBBBB & F)");
+  TenseurQ3geneBBBB* res = new TenseurQ3geneBBBB;
+  LesMaillonsBBBB::NouveauMaillon(res);
+  Contraction4_81(t, F.t, res->t, false);
+  return *res;
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::operator&&(const TenseurBBHH& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBBHH & F)");
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  Contraction4_81(t, F.t, res->t, false);
+  return *res;
+}
+
+TenseurBBHH& TenseurQ3geneBBHH::Prod_gauche(const TenseurBBHH& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::Prod_gauche( const TenseurBBHH & F)");
+  TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
+  LesMaillonsBBHH::NouveauMaillon(res);
+  Contraction4_81(F.t, t, res->t, true);
+  return *res;
+}
+
+TenseurHHHH& TenseurQ3geneBBHH::Prod_gauche(const TenseurHHHH& F) const
+{
+  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::Prod_gauche( const TenseurHHHH & F)");
+  TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
+  LesMaillonsHHHH::NouveauMaillon(res);
+  Contraction4_81(F.t, t, res->t, true);
+  return *res;
+}
+
+std::ostream& operator<<(std::ostream& sort, const TenseurQ3geneBBHH& A) { return A.Ecriture(sort); }
+
+std::istream& operator>>(std::istream& entree, TenseurQ3geneBBHH& A)
+{
+  if (A.Dimension() != 30) A.Message(3, "operator >> (istream & entree, TenseurQ3geneBBHH & A)");
+  return A.Lecture(entree);
+}
