@@ -1,0 +1,56 @@
+#ifndef LECTURETABLEAU_H
+#define LECTURETABLEAU_H
+
+// Reading of the counted text form of a table ("Tableau :taille= n" then the n entries)
+// in the restart readers of nodes and references, with every check made here, whatever
+// the shared reader of Tableau does: the count is refused before anything is sized when
+// it is negative or above what the record may hold, and the entries are read one by one
+// before the table is sized, so that a damaged count costs no more than the entries the
+// record really holds. The callers print their own message when a reading fails.
+
+#include <istream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "containers/Tableau.h"
+
+namespace LectureTableau {
+
+// Bound of a count that the format does not limit.
+constexpr int sans_borne = std::numeric_limits<int>::max();
+
+// Reads the head; its count in n. False when the first word is not "Tableau", when the
+// count cannot be read, or when it lies outside 0..max.
+inline bool Entete(std::istream& ent, int max, int& n)
+{
+  std::string mot;
+  ent >> mot;
+  if (mot != "Tableau") return false;
+  ent >> mot;  // the label, not checked
+  n = -1;
+  ent >> n;
+  return bool(ent) && n >= 0 && n <= max;
+}
+
+// Reads n entries with the entry's own reader, then sizes tab to n and fills it. False
+// at the first entry that cannot be read; tab is then left as it was.
+template <class T>
+bool Entrees(std::istream& ent, int n, Tableau<T>& tab)
+{
+  std::vector<T> lus;
+  for (int k = 0; k < n; ++k)
+  {
+    T x{};
+    ent >> x;
+    if (!ent) return false;
+    lus.push_back(x);
+  }
+  tab.Change_taille(n);
+  for (int k = 0; k < n; ++k) tab(k + 1) = lus[k];
+  return true;
+}
+
+}  // namespace LectureTableau
+
+#endif
