@@ -34,13 +34,16 @@ inline bool Entete(std::istream& ent, int max, int& n)
 }
 
 // Reads n entries with the entry's own reader, then sizes tab to n and fills it. False
-// at the first entry that cannot be read; tab is then left as it was.
+// when the input ends before an entry or an entry cannot be read; tab is then left as it
+// was. (An entry reader that meets a wrong word stops the run itself.)
 template <class T>
 bool Entrees(std::istream& ent, int n, Tableau<T>& tab)
 {
   std::vector<T> lus;
   for (int k = 0; k < n; ++k)
   {
+    ent >> std::ws;
+    if (ent.eof()) return false;
     T x{};
     ent >> x;
     if (!ent) return false;

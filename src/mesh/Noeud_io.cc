@@ -319,7 +319,8 @@ std::istream& operator>>(std::istream& ent, Noeud& nd)
   if (t0.Taille() != nddl) CompteInvalide("taille de ddl_a_0", t0.Taille());
   ent >> mot;
   LitTableau(ent, nddl, ttdt, "ddl_a_tdt");
-  if (ttdt.Taille() != 0 && ttdt.Taille() != nddl) CompteInvalide("taille de ddl_a_tdt", ttdt.Taille());
+  if (ttdt.Taille() != 0 && ttdt.Taille() != nddl)
+    CompteInvalide("taille de ddl_a_tdt", ttdt.Taille());
 
   nd.num_noeud = num;
   nd.num_Mail = num_mail;

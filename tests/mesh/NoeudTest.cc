@@ -603,8 +603,9 @@ TEST(Noeud, EnregistrementEndommageRefuse)
       {"tab_enu_liaison 1", "tab_enu_liaison 2", false, "indicateur tab_enu_liaison invalide : 2"},
       {"tab_ddl_lier 1 2", "tab_ddl_lier 1 2000000000", true, "cas de ddl lies illisible"},
       // The number of linked DOFs of a case has no bound: its entries are read first.
-      {"  Tableau :taille= 2", "  Tableau :taille= 2000000000", true,
-       "on attendait le mot cle Posi_ddl_noeud et on a lu"},
+      {"  Tableau :taille= 2", "  Tableau :taille= 2000000000", true, "ddl lies illisible"},
+      {"  Tableau :taille= 2", "  Tableau :taille= 3", false,
+       "on attendait le mot cle Posi_ddl_noeud et on a lu ddl_primaires"},
       {"  Tableau :taille= 2", "  Tableau :taille= -2", false, "taille de ddl lies invalide : -2"},
   };
   for (const Cas& c : cas)
