@@ -20,15 +20,20 @@ namespace LectureTableau {
 // Bound of a count that the format does not limit.
 constexpr int sans_borne = std::numeric_limits<int>::max();
 
-// Reads the head; its count in n. False when the first word is not "Tableau", when the
-// count cannot be read, or when it lies outside 0..max.
+// Reads the head; its count in n. False when the first word is not "Tableau" or the
+// count cannot be read (the stream is then failed), or when the count lies outside 0..max
+// (the stream stays good).
 inline bool Entete(std::istream& ent, int max, int& n)
 {
+  n = -1;
   std::string mot;
   ent >> mot;
-  if (mot != "Tableau") return false;
+  if (mot != "Tableau")
+  {
+    ent.setstate(std::ios::failbit);
+    return false;
+  }
   ent >> mot;  // the label, not checked
-  n = -1;
   ent >> n;
   return bool(ent) && n >= 0 && n <= max;
 }

@@ -44,7 +44,10 @@ void LitTableau(std::istream& ent, int max, Tableau<T>& tab, const char* quoi)
 {
   int n = -1;
   if (!LectureTableau::Entete(ent, max, n))
+  {
+    VerifieLu(ent, quoi);
     CompteInvalide((std::string("taille de ") + quoi).c_str(), n);
+  }
   if (!LectureTableau::Entrees(ent, n, tab)) ErreurLecture(std::string(quoi) + " illisible");
 }
 

@@ -324,7 +324,8 @@ void Reference::LitNumeros(std::istream& ent, Tableau<int>& tab)
 {
   int n = -1;
   if (!LectureTableau::Entete(ent, LectureTableau::sans_borne, n))
-    ErreurLectureBaseInfo("nombre de numeros invalide " + std::to_string(n));
+    ErreurLectureBaseInfo(ent ? "nombre de numeros invalide " + std::to_string(n)
+                              : std::string("numeros illisibles"));
   Tableau<int> lus;
   if (!LectureTableau::Entrees(ent, n, lus)) ErreurLectureBaseInfo("numeros illisibles");
   for (int i = 1; i <= n; ++i)
