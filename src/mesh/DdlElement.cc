@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/Sortie.h"
+#include "mesh/LectureTableau.h"
 
 namespace {
 [[noreturn]] void ErreurMddl(int n, int taille, const char* label)
@@ -116,7 +117,15 @@ std::istream& operator>>(std::istream& ent, DdlElement& a)
   std::string mot;
   ent >> mot;
   if (mot != "DdlElement") Sortie(1);
-  ent >> a.tab_ddl_noeuds;
+  // The number of nodes has no bound: the entries are read before the table is sized.
+  int n = -1;
+  if (!LectureTableau::Entete(ent, LectureTableau::sans_borne, n) ||
+      !LectureTableau::Entrees(ent, n, a.tab_ddl_noeuds))
+  {
+    std::cout << "\n *** erreur en lecture d'un DdlElement : tableau des noeuds illisible, taille lue "
+              << n << "\n operator >> (istream & ent, DdlElement& a)" << std::endl;
+    Sortie(1);
+  }
   a.Calcul_NbDdl();
   a.Calcul_NbDdl_typer();
   return ent;

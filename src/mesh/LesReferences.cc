@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
@@ -616,45 +618,55 @@ void LesReferences::Lecture_base_info(std::istream& ent, int cas)
   if (ParaGlob::NiveauImpression() > 5)
     std::cout << (fr ? " == lecture des references \n" : " == reading of the references \n");
   Vide();
-  maps_par_maillage.Change_taille(nb);
-  for (int k = 1; k <= nb; ++k)
+  // The number of meshes has no bound: the table grows with the meshes actually read,
+  // and whatever was read stays in the registry, which owns it, when a reading fails.
+  std::vector<Carte> lues;
+  const auto installe = [&]() {
+    maps_par_maillage.Change_taille(static_cast<int>(lues.size()));
+    for (std::size_t k = 0; k < lues.size(); ++k)
+      maps_par_maillage(static_cast<int>(k) + 1).swap(lues[k]);
+  };
+  try
   {
-    int nb_ref = -1;
-    ent >> mot >> nb_ref;
-    if (!ent || nb_ref < 0)
+    for (int k = 1; k <= nb; ++k)
     {
-      std::cout << "\n *** erreur en lecture des references : nombre de references invalide "
-                << nb_ref << "\n LesReferences::Lecture_base_info(..." << std::endl;
-      Sortie(1);
-    }
-    for (int r = 1; r <= nb_ref; ++r)
-    {
-      int indic = 0;
-      ent >> mot >> indic;
-      Reference* ref = NouvelleReference(indic, -10);
-      if (ref == nullptr)
+      lues.emplace_back();
+      Carte& carte = lues.back();
+      int nb_ref = -1;
+      ent >> mot >> nb_ref;
+      if (!ent || nb_ref < 0)
       {
-        std::cout << (fr ? "\nErreur : valeur incorrecte du type de reference indic =  "
-                         : "\nError : incorrect value of the type of reference indic =  ")
-                  << indic << "\n"
-                  << "LesReferences::Lecture_base_info(...";
+        std::cout << "\n *** erreur en lecture des references : nombre de references invalide "
+                  << nb_ref << "\n LesReferences::Lecture_base_info(..." << std::endl;
         Sortie(1);
       }
-      try
+      for (int r = 1; r <= nb_ref; ++r)
       {
+        int indic = 0;
+        ent >> mot >> indic;
+        std::unique_ptr<Reference> ref(NouvelleReference(indic, -10));
+        if (ref == nullptr)
+        {
+          std::cout << (fr ? "\nErreur : valeur incorrecte du type de reference indic =  "
+                           : "\nError : incorrect value of the type of reference indic =  ")
+                    << indic << "\n"
+                    << "LesReferences::Lecture_base_info(...";
+          Sortie(1);
+        }
         ref->Lecture_base_info(ent, 1);
+        Reference*& place = carte[ref->Nom()];
+        delete place;
+        place = ref.release();
       }
-      catch (...)
-      {
-        delete ref;
-        RelanceSiSortie();
-        throw;
-      }
-      Reference*& place = maps_par_maillage(k)[ref->Nom()];
-      delete place;
-      place = ref;
     }
   }
+  catch (...)
+  {
+    installe();
+    RelanceSiSortie();
+    throw;
+  }
+  installe();
 }
 
 void LesReferences::Affiche(int flag) const

@@ -2,23 +2,87 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "geometry/BaseB.h"
 #include "geometry/Coordonnee.h"
+#include "mesh/LectureTableau.h"
 #include "mesh/Noeud.h"
 #include "mesh/Posi_ddl_noeud.h"
 
 namespace {
+// Refusal of a record: message, then the error exit.
+[[noreturn]] void ErreurLecture(const std::string& texte)
+{
+  std::cout << "\n *** erreur en lecture du noeud : " << texte
+            << "\n Noeud::Lecture_base_info(... " << std::endl;
+  Sortie(1);
+}
+
 // Refusal of a count read from a file.
 [[noreturn]] void CompteInvalide(const char* quoi, long n)
 {
-  std::cout << "\n *** erreur en lecture du noeud : " << quoi << " invalide : " << n
-            << "\n Noeud::Lecture_base_info(... " << std::endl;
-  Sortie(1);
+  ErreurLecture(std::string(quoi) + " invalide : " + std::to_string(n));
+}
+
+// Refusal of a part of the record that could not be read.
+void VerifieLu(const std::istream& ent, const char* quoi)
+{
+  if (!ent) ErreurLecture(std::string(quoi) + " illisible");
+}
+
+// Reads a counted table of at most max entries; quoi names it in the messages. The count
+// is checked before anything is sized.
+template <class T>
+void LitTableau(std::istream& ent, int max, Tableau<T>& tab, const char* quoi)
+{
+  int n = -1;
+  if (!LectureTableau::Entete(ent, max, n))
+  {
+    VerifieLu(ent, quoi);
+    CompteInvalide((std::string("taille de ") + quoi).c_str(), n);
+  }
+  if (!LectureTableau::Entrees(ent, n, tab)) ErreurLecture(std::string(quoi) + " illisible");
+}
+
+// Refuses a table of DOFs where a kind is outside the list or repeats.
+void VerifieTypesDdl(const Tableau<Ddl>& t)
+{
+  std::vector<bool> vu(NbEnum_ddl() + 1, false);
+  for (int i = 1; i <= t.Taille(); ++i)
+  {
+    const int e = t(i).Id_nom();
+    if (e < X1 || e > NU_DDL) CompteInvalide("type de ddl", e);
+    if (vu[e]) ErreurLecture("ddl en double : " + Nom_ddl(t(i).Id_nom()));
+    vu[e] = true;
+  }
+}
+
+// Refuses coordinates other than X1..Xdim side by side, dim being the dimension of the
+// initial coordinates of the record: the node would be linked to the wrong values.
+void VerifieCoordonnees(const Tableau<Ddl>& t, int dim)
+{
+  int p = 0, nb_x = 0;
+  for (int i = 1; i <= t.Taille(); ++i)
+    if (t(i).Id_nom() >= X1 && t(i).Id_nom() <= X3)
+    {
+      ++nb_x;
+      if (t(i).Id_nom() == X1) p = i;
+    }
+  if (nb_x == 0) return;
+  bool ok = p != 0 && nb_x == dim;
+  for (int k = 0; ok && k < dim; ++k)
+    ok = p + k <= t.Taille() && t(p + k).Id_nom() == static_cast<Enum_ddl>(X1 + k);
+  if (!ok)
+    ErreurLecture("ddl de coordonnees incoherents : on attend X1 a X" + std::to_string(dim) +
+                  " cote a cote et dans l'ordre, pour des coordonnees initiales de dimension " +
+                  std::to_string(dim));
 }
 
 // Writes the flag, the label and the base when it exists.
@@ -145,9 +209,8 @@ void Noeud::Lecture_Ddl_etendu(std::istream& ent)
   if (!ent || nb < 0 || nb > Ddl_enum_etendu::NBmax_ddl_enum_etendue())
     CompteInvalide("nombre de ddl etendus mis a jour", nb);
   Tableau<int> compteurs;
-  ent >> label >> compteurs;
-  if (compteurs.Taille() > Ddl_enum_etendu::NBmax_ddl_enum_etendue())
-    CompteInvalide("nombre de ddl etendus", compteurs.Taille());
+  ent >> label;
+  LitTableau(ent, Ddl_enum_etendu::NBmax_ddl_enum_etendue(), compteurs, "update_ddletendu");
   // Only updated entries are in the record. A place that is not updated takes the next
   // extended DOF the node already holds and the record does not carry, so that each
   // identifier stays once; when none is left the place is dropped rather than left
@@ -195,67 +258,88 @@ std::istream& operator>>(std::istream& ent, Noeud& nd)
   std::string mot;
   ent >> mot;
   if (mot != "Noeud") Sortie(1);
-  ent >> nd.num_noeud >> nd.num_Mail;
-  int flag = 0, n = 0;
+  int num = 0, num_mail = 0;
+  ent >> num >> num_mail;
+  VerifieLu(ent, "numero du noeud ou du maillage");
+  // Everything up to the values at t+dt is read and checked before the node changes, so a
+  // refused record leaves the node as it was. The numbers of assembly cases and of linked
+  // DOFs have no bound: their entries are read before anything is sized.
+  int flag = 0;
   ent >> mot >> flag;
+  if (!ent || (flag != 0 && flag != 1)) CompteInvalide("indicateur tab_enu_liaison", flag);
+  std::unique_ptr<Tableau<Enum_liaison_noeud>> liaisons;
   if (flag == 1)
   {
+    int n = -1;
     ent >> n;
     if (!ent || n < 0) CompteInvalide("nombre de cas de liaison", n);
-    if (nd.tab_enu_liaison == nullptr) nd.tab_enu_liaison = new Tableau<Enum_liaison_noeud>;
-    nd.tab_enu_liaison->Change_taille(n);
+    std::vector<Enum_liaison_noeud> lues;
     for (int i = 1; i <= n; ++i)
     {
-      int num = 0;
-      ent >> mot >> num >> (*nd.tab_enu_liaison)(i);
+      int cas = 0;
+      ent >> mot >> cas;
+      VerifieLu(ent, "cas de liaison");
+      Enum_liaison_noeud e{};
+      ent >> e;
+      lues.push_back(e);
     }
-  }
-  else
-  {
-    delete nd.tab_enu_liaison;
-    nd.tab_enu_liaison = nullptr;
+    liaisons = std::make_unique<Tableau<Enum_liaison_noeud>>(n);
+    for (int i = 1; i <= n; ++i) (*liaisons)(i) = lues[i - 1];
   }
   ent >> mot >> flag;
+  if (!ent || (flag != 0 && flag != 1)) CompteInvalide("indicateur tab_ddl_lier", flag);
+  std::unique_ptr<Tableau<Tableau<Posi_ddl_noeud>>> lies;
   if (flag == 1)
   {
+    int n = -1;
     ent >> n;
     if (!ent || n < 0) CompteInvalide("nombre de cas de ddl lies", n);
-    if (nd.tab_ddl_lier == nullptr) nd.tab_ddl_lier = new Tableau<Tableau<Posi_ddl_noeud>>;
-    nd.tab_ddl_lier->Change_taille(n);
+    std::vector<Tableau<Posi_ddl_noeud>> lus;
     for (int j = 1; j <= n; ++j)
     {
-      int num = 0;
-      ent >> mot >> num >> (*nd.tab_ddl_lier)(j);
+      int cas = 0;
+      ent >> mot >> cas;
+      VerifieLu(ent, "cas de ddl lies");
+      lus.emplace_back();
+      LitTableau(ent, LectureTableau::sans_borne, lus.back(), "ddl lies");
     }
+    lies = std::make_unique<Tableau<Tableau<Posi_ddl_noeud>>>(n);
+    for (int j = 1; j <= n; ++j) (*lies)(j) = lus[j - 1];
   }
-  else
-  {
-    delete nd.tab_ddl_lier;
-    nd.tab_ddl_lier = nullptr;
-  }
+  // No kind repeats, so a table holds at most one DOF of each kind.
+  Tableau<Ddl> ddl;
+  ent >> mot;
+  LitTableau(ent, NbEnum_ddl(), ddl, "ddl_primaires");
+  VerifieTypesDdl(ddl);
+  Coordonnee c0;
+  ent >> mot >> c0;
+  VerifieLu(ent, "coordo_0");
+  VerifieCoordonnees(ddl, c0.Dimension());
+  const int nddl = ddl.Taille();
+  Tableau<double> t0, ttdt;
+  ent >> mot;
+  LitTableau(ent, nddl, t0, "ddl_a_0");
+  if (t0.Taille() != nddl) CompteInvalide("taille de ddl_a_0", t0.Taille());
+  ent >> mot;
+  LitTableau(ent, nddl, ttdt, "ddl_a_tdt");
+  if (ttdt.Taille() != 0 && ttdt.Taille() != nddl)
+    CompteInvalide("taille de ddl_a_tdt", ttdt.Taille());
+
+  nd.num_noeud = num;
+  nd.num_Mail = num_mail;
+  delete nd.tab_enu_liaison;
+  nd.tab_enu_liaison = liaisons.release();
+  delete nd.tab_ddl_lier;
+  nd.tab_ddl_lier = lies.release();
   // The tables are replaced: the views are dropped first (their values come from the record).
   nd.coord1.Change_taille(0);
   delete nd.coord2;
   nd.coord2 = nullptr;
-  if (nd.coord0 != nullptr)
-  {
-    Coordonnee* c = new Coordonnee(*nd.coord0);
-    delete nd.coord0;
-    nd.coord0 = c;
-  }
-  else
-    nd.coord0 = new Coordonnee();
-  ent >> mot >> nd.tab_ddl;
-  ent >> mot >> *nd.coord0;
-  ent >> mot >> nd.tab_0;
-  ent >> mot >> nd.tab_tdt;
-  const int nddl = nd.tab_ddl.Taille();
-  if (nd.tab_0.Taille() != nddl) CompteInvalide("taille de ddl_a_0", nd.tab_0.Taille());
-  if (nd.tab_tdt.Taille() != 0 && nd.tab_tdt.Taille() != nddl)
-    CompteInvalide("taille de ddl_a_tdt", nd.tab_tdt.Taille());
-  for (int i = 1; i <= nddl; ++i)
-    if (nd.tab_ddl(i).Id_nom() < X1 || nd.tab_ddl(i).Id_nom() > NU_DDL)
-      CompteInvalide("type de ddl", nd.tab_ddl(i).Id_nom());
+  delete nd.coord0;
+  nd.coord0 = new Coordonnee(c0);
+  nd.tab_ddl = ddl;
+  nd.tab_0 = t0;
+  nd.tab_tdt = ttdt;
   nd.MiseAjourEnum();
   nd.MiseAjour();
   ent >> mot;
@@ -314,7 +398,8 @@ void Noeud::Lecture_base_info(std::istream& ent, int cas)
         Sortie(1);
       }
       Tableau<Ddl> t;
-      ent >> t;
+      LitTableau(ent, NbEnum_ddl(), t, "ddl");
+      VerifieTypesDdl(t);
       PlusTabDdl(t);
       if (tab_tdt.Taille() != 0)
         for (int i = 1; i <= tab_ddl.Taille(); ++i) tab_tdt(i) = tab_ddl(i).Valeur();

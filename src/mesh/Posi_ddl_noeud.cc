@@ -18,7 +18,12 @@ std::istream& operator>>(std::istream& ent, Posi_ddl_noeud& a)
 {
   std::string mot;
   ent >> mot;
-  if (mot != "Posi_ddl_noeud") Sortie(1);
+  if (mot != "Posi_ddl_noeud")
+  {
+    std::cout << "\n *** erreur en lecture: on attendait le mot cle Posi_ddl_noeud et on a lu " << mot
+              << "\n operator >> ( istream & ent, Posi_ddl_noeud & a)" << std::endl;
+    Sortie(1);
+  }
   ent >> a.nb_maillage >> a.nb_noeud >> a.enu;
   return ent;
 }

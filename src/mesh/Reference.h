@@ -50,6 +50,7 @@ class Reference
 
   // Name, blank, mesh number, blank.
   void Ecrit_int_base_info(std::ostream& sort) const;
+  // Reads them back; a failed read stops the run.
   void Lect_int_base_info(std::istream& ent);
 
   // Section keywords that end a list of references (built on first use, never destroyed).
@@ -62,9 +63,15 @@ class Reference
 
   // Reads the name and the items of `par_item` numbers that follow it, over as many
   // records as needed, into `valeurs` (truncated toward zero). False when a section
-  // keyword was met before any item. `message` labels a reading error.
+  // keyword was met before any item. A last item left incomplete, a word that is not a
+  // number among the numbers, or a number that cannot be (below 1, beyond an int) is a
+  // reading error naming the reference. `message` labels a reading error.
   bool LectureItems(UtilLecture& entreePrinc, int par_item, std::vector<int>& valeurs,
                     const char* message_fr, const char* message_en);
+  // Reading error of the list of numbers: the reference, the reason and the record, then
+  // the reader's state after `message`, and ErrNouvelleDonnee(-1).
+  [[noreturn]] void ErreurLectureItems(UtilLecture& entreePrinc, const std::string& raison,
+                                       const char* message) const;
   // Stops the run after the message of an assignment from a reference of another class.
   [[noreturn]] static void ErreurAffectation(const char* ligne1, const char* ligne2);
   // Message of an empty reference that the .lis writer skips.
@@ -77,8 +84,13 @@ class Reference
   // Restart record of the items: label, count, then each part followed by two blanks.
   void EcritItems(std::ostream& sort, const char* label, const Tableau<int>* const* tabs,
                   int nb) const;
-  // Reads that record back; a negative count stops the run.
+  // Reads that record back; the items are read before the tables are sized, and a count
+  // or a number that cannot be (below 1), or a failed read, stops the run.
   void LitItems(std::istream& ent, Tableau<int>* const* tabs, int nb);
+  // Reads a table of numbers in the counted text form, with the same checks.
+  void LitNumeros(std::istream& ent, Tableau<int>& tab);
+  // Stops the run after the message of a restart record that cannot be read.
+  [[noreturn]] void ErreurLectureBaseInfo(const std::string& raison) const;
 };
 
 #endif

@@ -110,7 +110,7 @@ void ReferenceNE::Lecture_base_info(std::istream& ent, int cas)
 {
   if (cas != 1) return;
   Lect_int_base_info(ent);
-  ent >> numeros_ref;
+  LitNumeros(ent, numeros_ref);
 }
 
 void ReferenceNE::Ecriture_base_info(std::ostream& sort, int cas) const

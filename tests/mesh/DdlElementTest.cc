@@ -84,6 +84,13 @@ TEST(DdlElement, EcritureLecture)
   std::istringstream faux2("DdlNoeud Tableau :taille= 0");
   DdlNoeudElement n;
   KV_EXPECT_STOP(faux2 >> n, "");
+  // Counts sized before reading asked for gigabytes; the entries come first now.
+  std::istringstream enorme("DdlElement Tableau :taille= 2000000000 DdlNoeudElement Tableau :taille= 1 X1 ");
+  KV_EXPECT_STOP(enorme >> lu, "erreur en lecture d'un DdlElement : tableau des noeuds illisible");
+  std::istringstream enorme2("DdlNoeudElement Tableau :taille= 2000000000 X1 X2");
+  KV_EXPECT_STOP(enorme2 >> n, "erreur en lecture d'un DdlNoeudElement : tableau des ddl illisible");
+  std::istringstream negatif("DdlNoeudElement Tableau :taille= -3 ");
+  KV_EXPECT_STOP(negatif >> n, "taille lue -3");
 }
 
 }  // namespace

@@ -145,6 +145,79 @@ TEST_F(LectureRefs, NomEnDouble)
   EXPECT_NE(capture.str().find("deux refs ont le meme nom"), std::string::npos);
 }
 
+// Lists that would swallow what follows, or numbers that no node, element or local
+// entity can have: a reading error (-1) that names the reference.
+TEST_F(LectureRefs, ListeIncompleteOuNumeroImpossible)
+{
+  struct Cas
+  {
+    const char* contenu;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"A_f 1 2 3\nA_g 4 5\nTYPE_DE_CALCUL\n",
+       "reference A_f : le dernier element de la liste est incomplet, 1 nombre(s) lu(s) sur 2"},
+      {"L_a 7 2 1 7 2\nE_b 1\nTYPE_DE_CALCUL\n",
+       "reference L_a : le dernier element de la liste est incomplet, 2 nombre(s) lu(s) sur 3"},
+      {"G_a 1 2\n3 x\nTYPE_DE_CALCUL\n", "reference G_a : ce mot n'est pas un numero : x"},
+      {"F_a 1 2 3\nTYPE_DE_CALCUL\n",
+       "reference F_a : le dernier element de la liste est incomplet, 1 nombre(s) lu(s) sur 2"},
+      {"F_a 1 2 3\n",
+       "reference F_a : le dernier element de la liste est incomplet, 1 nombre(s) lu(s) sur 2"},
+      {"N_a 1 -3\nTYPE_DE_CALCUL\n", "reference N_a : numero impossible : -3"},
+      {"N_a 0 2\nTYPE_DE_CALCUL\n", "reference N_a : numero impossible : 0"},
+      {"N_a 0.5\nTYPE_DE_CALCUL\n", "reference N_a : numero impossible : 0.5"},
+      {"E_a 1e300\nTYPE_DE_CALCUL\n", "reference E_a : numero impossible : 1e300"},
+      {"E_a 2147483648\nTYPE_DE_CALCUL\n", "reference E_a : numero impossible : 2147483648"},
+      {"N_a 1\n2 -4\nTYPE_DE_CALCUL\n", "reference N_a : numero impossible : -4"},
+      {"P_a 1 -2\nTYPE_DE_CALCUL\n", "reference P_a : numero impossible : -2"},
+      {"N_a 1 nan 3\nTYPE_DE_CALCUL\n", "reference N_a : ce mot n'est pas un numero : nan"},
+      {"N_a 1 inf\nTYPE_DE_CALCUL\n", "reference N_a : ce mot n'est pas un numero : inf"},
+      {"N_a 1,5 2\nTYPE_DE_CALCUL\n", "reference N_a : ce mot n'est pas un numero : 1,5"},
+      {"N_a 3 N_b 4\nTYPE_DE_CALCUL\n", "reference N_a : ce mot n'est pas un numero : N_b"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.contenu);
+    RepertoireTemporaire::Ecrire("calc.info", c.contenu);
+    auto lecteur = Lecteur("calc");
+    {
+      kvtest::CoutCapture capture;
+      lecteur->OuvrirFichier();
+    }
+    lecteur->NouvelleDonnee();
+    LesReferences lues;
+    lues.NbMaille(1);
+    lues.Indic("rien_actuellement");
+    int code = 0;
+    const std::string texte = kvtest::CaptureCout([&] {
+      try
+      {
+        lues.Lecture(*lecteur);
+      }
+      catch (const UtilLecture::ErrNouvelleDonnee& e)
+      {
+        code = e.code;
+      }
+    });
+    EXPECT_EQ(code, -1);
+    EXPECT_NE(texte.find(std::string("Erreur de lecture de la ") + c.message), std::string::npos) << texte;
+  }
+}
+
+// The largest numbers an int holds are read, reals are truncated, items may run over
+// several records.
+TEST_F(LectureRefs, NumerosLimites)
+{
+  Lit("N_max 2147483647 1.9\nL_b 3\n1\n2 4 1\n1\nTYPE_DE_CALCUL\n");
+  EXPECT_EQ(V(static_cast<const ReferenceNE&>(refs.Trouve("N_max", 1)).Tab_num()),
+            (std::vector<int>{2147483647, 1}));
+  const auto& l = static_cast<const ReferencePtiAF&>(refs.Trouve("L_b", 1));
+  EXPECT_EQ(V(l.Tab_Elem()), (std::vector<int>{3, 4}));
+  EXPECT_EQ(V(l.Tab_FA()), (std::vector<int>{1, 1}));
+  EXPECT_EQ(V(l.Tab_Pti()), (std::vector<int>{2, 1}));
+}
+
 // A .lis file written and read back gives the same references.
 TEST_F(LectureRefs, FichierLisRelu)
 {
@@ -281,6 +354,50 @@ TEST(LesReferences, EnregistrementDeRedemarrage)
   KV_EXPECT_STOP(relu.Lecture_base_info(faux, 1), "valeur incorrecte du type de reference indic =  9");
 }
 
+// A damaged restart record is refused with the reader's message before anything is
+// sized from its counts; the references read before it stay in the registry.
+TEST(LesReferences, EnregistrementEndommageRefuse)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    const char* texte;
+    const char* message;
+  };
+  const char* const tete = " ****taille_tableau_references= 1 ****x_nombre= 1 type_de_reference= ";
+  const Cas cas[] = {
+      {"N_a 1 Tableau :taille= 2000000000 ", "reference N_a : numeros illisibles"},
+      {"N_a 1 Tableau :taille= -2 ", "reference N_a : nombre de numeros invalide -2"},
+      {"N_a 1 Tableau :taille= 2 1 0 ", "reference N_a : numero impossible 0"},
+      {"N_a ", "reference N_a : nom ou numero de maillage illisible"},
+      {"F_a 1 tailleAF 2000000000 ", "reference F_a : element 1 illisible"},
+      {"F_a 1 tailleAF -1 ", "reference F_a : nombre d'elements invalide -1"},
+      {"A_a 1 tailleAF 1 -1 2 ", "reference A_a : numero impossible -1"},
+      {"L_a 1 taillePtiAF 1 1 2 ", "reference L_a : element 1 illisible"},
+  };
+  const int indic[] = {1, 1, 1, 1, 3, 3, 4, 8};
+  for (std::size_t k = 0; k < sizeof(cas) / sizeof(cas[0]); ++k)
+  {
+    SCOPED_TRACE(cas[k].texte);
+    LesReferences relu;
+    std::istringstream ent(tete + std::to_string(indic[k]) + " " + cas[k].texte);
+    KV_EXPECT_STOP(relu.Lecture_base_info(ent, 1), cas[k].message);
+  }
+  // A mesh count of 2,000,000,000 asks for nothing: the meshes are read one by one.
+  LesReferences relu;
+  std::istringstream enorme(" ****taille_tableau_references= 2000000000 ");
+  KV_EXPECT_STOP(relu.Lecture_base_info(enorme, 1), "nombre de references invalide -1");
+  EXPECT_EQ(relu.NbMaillages(), 1);
+  // Mesh 2 is damaged: mesh 1 was read and stays.
+  std::istringstream deux(" ****taille_tableau_references= 2000000000 ****x_nombre= 1 "
+                          "type_de_reference= 1 N_a 1 Tableau :taille= 1 4 "
+                          "****x_nombre= 1 type_de_reference= 2 E_b 2 Tableau :taille= 3 1 ");
+  KV_EXPECT_STOP(relu.Lecture_base_info(deux, 1), "reference E_b : numeros illisibles");
+  EXPECT_EQ(relu.NbMaillages(), 2);
+  EXPECT_TRUE(relu.Existe("N_a", 1));
+  EXPECT_FALSE(relu.Existe("E_b", 2));
+}
+
 TEST(References, AffectationEntreClasses)
 {
   ParaGlob para(3);
@@ -318,6 +435,144 @@ TEST(References, DoublonsEtChangements)
                  "les tailles des trois tableaux sont differentes");
   pti.Change_tab_num(Tableau<int>(4, 1), Tableau<int>(4, 2), Tableau<int>(4, 3));
   EXPECT_EQ(pti.Taille(), 4);
+}
+
+// The definition of duplicate removal, written plainly: an item is dropped when an equal
+// item occurs later; what remains keeps its order.
+std::vector<std::vector<int>> SansDoublonsParDefinition(const std::vector<std::vector<int>>& items)
+{
+  std::vector<std::vector<int>> garde;
+  for (std::size_t i = 0; i < items.size(); ++i)
+  {
+    bool plus_loin = false;
+    for (std::size_t j = i + 1; j < items.size() && !plus_loin; ++j) plus_loin = items[j] == items[i];
+    if (!plus_loin) garde.push_back(items[i]);
+  }
+  return garde;
+}
+
+// Items of a reference of 1, 2 or 3 parts, built from items and cleaned of duplicates.
+std::vector<std::vector<int>> SansDoublons(const std::vector<std::vector<int>>& items, int nb)
+{
+  const int n = static_cast<int>(items.size());
+  Tableau<int> t[3] = {Tableau<int>(n), Tableau<int>(n), Tableau<int>(n)};
+  for (int i = 1; i <= n; ++i)
+    for (int k = 0; k < nb; ++k) t[k](i) = items[i - 1][k];
+  std::vector<Tableau<int>> r;
+  if (nb == 1)
+  {
+    ReferenceNE ref(t[0], 1, 1, "N_a");
+    ref.Supprime_doublons_internes();
+    r = {ref.Tab_num()};
+  }
+  else if (nb == 2)
+  {
+    ReferenceAF ref(t[0], t[1], 1, 3, "F_a");
+    ref.Supprime_doublons_internes();
+    r = {ref.Tab_Elem(), ref.Tab_FA()};
+  }
+  else
+  {
+    ReferencePtiAF ref(t[0], t[1], t[2], 1, 8, "L_a");
+    ref.Supprime_doublons_internes();
+    r = {ref.Tab_Elem(), ref.Tab_FA(), ref.Tab_Pti()};
+  }
+  std::vector<std::vector<int>> v(r[0].Taille(), std::vector<int>(nb));
+  for (int i = 1; i <= r[0].Taille(); ++i)
+    for (int k = 0; k < nb; ++k)
+    {
+      EXPECT_EQ(r[k].Taille(), r[0].Taille());
+      v[i - 1][k] = r[k](i);
+    }
+  return v;
+}
+
+// The last occurrence of each item is kept, in order of position, for numbers, pairs and
+// triples; items that differ in one part only are distinct.
+TEST(References, DoublonsGardeLaDerniereOccurrence)
+{
+  ParaGlob para(3);
+  using Items = std::vector<std::vector<int>>;
+  struct Cas
+  {
+    int nb;
+    Items items;
+    Items attendu;
+  };
+  const Cas cas[] = {
+      {1, {}, {}},
+      {1, {{4}}, {{4}}},
+      {1, {{1}, {2}, {3}}, {{1}, {2}, {3}}},
+      {1, {{5}, {3}, {5}, {3}, {7}}, {{5}, {3}, {7}}},
+      {1, {{9}, {9}, {9}}, {{9}}},
+      {1, {{3}, {1}, {2}, {1}, {3}}, {{2}, {1}, {3}}},
+      {1, {{2147483647}, {1}, {2147483647}}, {{1}, {2147483647}}},
+      {2, {{1, 3}, {2, 3}, {1, 3}, {1, 4}}, {{2, 3}, {1, 3}, {1, 4}}},
+      {2, {{1, 2}, {2, 1}, {1, 2}, {2, 1}}, {{1, 2}, {2, 1}}},
+      {2, {{7, 1}, {7, 1}}, {{7, 1}}},
+      {3, {{7, 2, 1}, {7, 2, 2}, {7, 2, 1}}, {{7, 2, 2}, {7, 2, 1}}},
+      {3, {{1, 1, 2}, {1, 2, 1}, {2, 1, 1}, {1, 1, 2}, {2, 1, 1}}, {{1, 2, 1}, {1, 1, 2}, {2, 1, 1}}},
+  };
+  for (const Cas& c : cas)
+  {
+    EXPECT_EQ(SansDoublons(c.items, c.nb), c.attendu);
+    EXPECT_EQ(SansDoublonsParDefinition(c.items), c.attendu);
+  }
+  // Random tables with many repeats, against the plain definition.
+  unsigned graine = 12345;
+  const auto tirage = [&graine](int m) {
+    graine = graine * 1103515245u + 12345u;
+    return 1 + static_cast<int>((graine >> 16) % static_cast<unsigned>(m));
+  };
+  for (int essai = 0; essai < 60; ++essai)
+  {
+    const int nb = 1 + essai % 3, n = tirage(200);
+    Items items(n, std::vector<int>(nb));
+    for (auto& it : items)
+      for (int& x : it) x = tirage(1 + n / 4);
+    EXPECT_EQ(SansDoublons(items, nb), SansDoublonsParDefinition(items)) << "essai " << essai;
+  }
+}
+
+// At print level 4 each dropped item is named, in order of position.
+TEST(References, DoublonsSignalesDansLOrdre)
+{
+  ParaGlob para(3);
+  const int niveau = ParaGlob::NiveauImpression();
+  para.Change_niveau_impression(4);
+  Tableau<int> e(5), f(5);
+  e(1) = 2; e(2) = 1; e(3) = 2; e(4) = 1; e(5) = 2;
+  f(1) = 1; f(2) = 3; f(3) = 1; f(4) = 3; f(5) = 1;
+  ReferenceAF af(e, f, 4, 3, "F_x");
+  const std::string sortie = kvtest::CaptureCout([&] { af.Supprime_doublons_internes(); });
+  EXPECT_EQ(sortie,
+            "\n *** attention suppression doublon: ref F_x maillage:4 element 2 face/arrete.. 1\n"
+            "\n *** attention suppression doublon: ref F_x maillage:4 element 1 face/arrete.. 3\n"
+            "\n *** attention suppression doublon: ref F_x maillage:4 element 2 face/arrete.. 1\n");
+  EXPECT_EQ(V(af.Tab_Elem()), (std::vector<int>{1, 2}));
+  EXPECT_EQ(V(af.Tab_FA()), (std::vector<int>{3, 1}));
+  para.Change_niveau_impression(niveau);
+}
+
+// A million-node reference read from a command file, 20 numbers to a record, holding
+// 250,000 distinct numbers: each is kept at its last occurrence, so the reference is the
+// last 250,000 numbers in order. (Removing duplicates by comparing every pair would take
+// far longer than the test's time limit.)
+TEST_F(LectureRefs, GrandeReferenceLue)
+{
+  const int n = 1000000, distincts = 250000;
+  std::vector<int> numeros(n);
+  std::string texte = "N_grand";
+  texte.reserve(8 * n);
+  for (int i = 1; i <= n; ++i)
+  {
+    numeros[i - 1] = static_cast<int>((static_cast<long>(i) * 7919) % distincts) + 1;
+    texte += (i % 20 == 1 ? "\n" : " ") + std::to_string(numeros[i - 1]);
+  }
+  Lit(texte + "\nTYPE_DE_CALCUL\n");
+  const auto& ref = static_cast<const ReferenceNE&>(refs.Trouve("N_grand", 1));
+  ASSERT_EQ(ref.Taille(), distincts);
+  for (int i = 1; i <= distincts; ++i) ASSERT_EQ(ref.Numero(i), numeros[n - distincts + i - 1]);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -568,6 +570,210 @@ TEST(Noeud, TestCompletEtSchema)
   EXPECT_TRUE(xml.str().empty());
   Noeud::SchemaXML_Noeud(xml, XML_TYPE_GLOBAUX);
   EXPECT_NE(xml.str().find("<xs:complexType name=\"Noeud\" >"), std::string::npos);
+}
+
+// A damaged full record is refused with the reader's message before anything is sized
+// from its counts, and a used node that reads it is left as it was.
+TEST(Noeud, EnregistrementEndommageRefuse)
+{
+  ParaGlob para(3);
+  const std::string texte = Texte(*NoeudComplet());
+  struct Cas
+  {
+    const char* avant;
+    const char* apres;
+    bool coupe;  // the record ends just after the change
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"ddl_primaires Tableau :taille= 5", "ddl_primaires Tableau :taille= 2000000000", true,
+       "taille de ddl_primaires invalide : 2000000000"},
+      // No kind repeats: a table holds at most one DOF of each of the 57 kinds.
+      {"ddl_primaires Tableau :taille= 5", "ddl_primaires Tableau :taille= 58", false,
+       "taille de ddl_primaires invalide : 58"},
+      {"ddl_primaires Tableau :taille= 5", "ddl_primaires Tableau :taille= -1", false,
+       "taille de ddl_primaires invalide : -1"},
+      {"ddl_primaires Tableau :taille= 5", "ddl_primaires Tablo :taille= 5", false,
+       "ddl_primaires illisible"},
+      {"ddl_primaires Tableau :taille= 5", "ddl_primaires Tableau :taille= x", false,
+       "ddl_primaires illisible"},
+      {"ddl_a_0 Tableau :taille= 5", "ddl_a_0 Tableau :taille= 2000000000", true,
+       "taille de ddl_a_0 invalide : 2000000000"},
+      {"ddl_a_0 Tableau :taille= 5", "ddl_a_0 Tableau :taille= 4", false,
+       "taille de ddl_a_0 invalide : 4"},
+      {"ddl_a_tdt Tableau :taille= 5", "ddl_a_tdt Tableau :taille= 3", false,
+       "taille de ddl_a_tdt invalide : 3"},
+      {"tab_enu_liaison 1 2", "tab_enu_liaison 1 2000000000", true, "cas de liaison illisible"},
+      {"tab_enu_liaison 1", "tab_enu_liaison 2", false, "indicateur tab_enu_liaison invalide : 2"},
+      {"tab_ddl_lier 1 2", "tab_ddl_lier 1 2000000000", true, "cas de ddl lies illisible"},
+      // The number of linked DOFs of a case has no bound: its entries are read first.
+      {"  Tableau :taille= 2", "  Tableau :taille= 2000000000", true, "ddl lies illisible"},
+      {"  Tableau :taille= 2", "  Tableau :taille= 3", false,
+       "on attendait le mot cle Posi_ddl_noeud et on a lu ddl_primaires"},
+      {"  Tableau :taille= 2", "  Tableau :taille= -2", false, "taille de ddl lies invalide : -2"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.apres);
+    std::string faux = texte;
+    const std::size_t p = faux.find(c.avant);
+    ASSERT_NE(p, std::string::npos);
+    faux.replace(p, std::string(c.avant).size(), c.apres);
+    if (c.coupe) faux.erase(p + std::string(c.apres).size());
+    Noeud frais(12, 3, 3);
+    std::istringstream ent(faux);
+    KV_EXPECT_STOP(frais.Lecture_base_info(ent, 1), c.message);
+    const auto use = NoeudComplet();
+    Ddl v(EPAIS, 9., LIBRE);
+    use->PlusDdl(v);
+    const std::string avant = Texte(*use);
+    std::istringstream ent2(faux);
+    KV_EXPECT_STOP(use->Lecture_base_info(ent2, 1), c.message);
+    EXPECT_EQ(Texte(*use), avant);
+  }
+}
+
+// The record with the kinds of ddl_primaires replaced, in order, by those given.
+std::string AvecTypes(const std::string& texte, const std::vector<Enum_ddl>& types)
+{
+  const std::size_t debut = texte.find("ddl_primaires"), fin = texte.find("coordo_0");
+  std::istringstream mots(texte.substr(debut, fin - debut));
+  std::ostringstream s;
+  std::string mot;
+  std::size_t k = 0;
+  bool type_suit = false;
+  while (mots >> mot)
+  {
+    if (type_suit) mot = Nom_ddl(types.at(k++));
+    type_suit = mot == "Ddl";
+    s << mot << " ";
+  }
+  EXPECT_EQ(k, types.size());
+  return texte.substr(0, debut) + s.str() + texte.substr(fin);
+}
+
+// A table of DOFs where a kind repeats, or whose coordinates are not X1..Xdim side by
+// side, is refused: read as it stands, X1 X1 X3 would make a 1D node.
+TEST(Noeud, TableDeDdlIncoherenteRefusee)
+{
+  struct Cas
+  {
+    int dim;
+    std::vector<Enum_ddl> types;
+    const char* message;  // empty: the record is read
+  };
+  const char* const incoherents = "ddl de coordonnees incoherents : on attend X1 a X";
+  const Cas cas[] = {
+      {3, {X1, X2, X3, EPAIS, TEMP}, ""},
+      {3, {EPAIS, X1, X2, X3, TEMP}, ""},
+      {3, {EPAIS, TEMP, UX, UY, UZ}, ""},
+      {3, {X1, X1, X3, EPAIS, TEMP}, "ddl en double : X1"},
+      {3, {X1, X2, X3, TEMP, TEMP}, "ddl en double : TEMP"},
+      {3, {X1, X3, X2, EPAIS, TEMP}, incoherents},
+      {3, {X1, X2, EPAIS, X3, TEMP}, incoherents},
+      {3, {X1, X2, EPAIS, TEMP, UX}, incoherents},
+      {3, {X2, X3, EPAIS, TEMP, UX}, incoherents},
+      {2, {X1, X2, TEMP}, ""},
+      {2, {X1, X3, TEMP}, incoherents},
+      {2, {X1, X1, TEMP}, "ddl en double : X1"},
+      {1, {X1, TEMP}, ""},
+      {1, {X2, TEMP}, incoherents},
+  };
+  for (const Cas& c : cas)
+  {
+    std::string trace = "dimension " + std::to_string(c.dim) + " :";
+    for (Enum_ddl e : c.types) trace += " " + Nom_ddl(e);
+    SCOPED_TRACE(trace);
+    ParaGlob para(c.dim);
+    Coordonnee x(c.dim);
+    Tableau<Ddl> t(static_cast<int>(c.types.size()));
+    for (int i = 1; i <= c.dim; ++i)
+    {
+      x(i) = i;
+      t(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1), i, LIBRE);
+    }
+    t(c.dim + 1) = Ddl(TEMP, 20., LIBRE);
+    if (c.dim == 3) t(5) = Ddl(EPAIS, 0.1, LIBRE);
+    if (c.dim == 2) t(3) = Ddl(TEMP, 20., LIBRE);
+    const std::string texte = AvecTypes(Texte(Noeud(12, x, t, 3)), c.types);
+    Noeud lu(12, c.dim, 3);
+    std::istringstream ent(texte);
+    if (*c.message != '\0')
+    {
+      KV_EXPECT_STOP(lu.Lecture_base_info(ent, 1), c.message);
+      continue;
+    }
+    lu.Lecture_base_info(ent, 1);
+    ASSERT_TRUE(ent.good());
+    EXPECT_EQ(lu.Nombre_ddl(), static_cast<int>(c.types.size()));
+    EXPECT_EQ(lu.Coord0().Dimension(), c.dim);
+    if (lu.Existe(X1) != 0)
+    {
+      EXPECT_EQ(lu.Coord1().Dimension(), c.dim);
+      EXPECT_EQ(lu.Coord0()(c.dim), c.dim);  // the coordinates are those written
+    }
+  }
+}
+
+// The variable part and the extended DOFs are bounded the same way.
+TEST(Noeud, PartieVariableEtDdlEtendusEndommages)
+{
+  ParaGlob para(3);
+  const auto nd = NoeudComplet();
+  struct Cas
+  {
+    const char* texte;
+    const char* message;
+  };
+  const Cas partie_variable[] = {
+      {"Noeud 12 Tableau :taille= 2000000000 ", "taille de ddl invalide : 2000000000"},
+      {"Noeud 12 Tableau :taille= 2 Ddl TEMP LIBRE 1 Ddl TEMP FIXE 2 0 baseLoc: ",
+       "ddl en double : TEMP"},
+  };
+  for (const Cas& c : partie_variable)
+  {
+    std::istringstream ent(c.texte);
+    KV_EXPECT_STOP(nd->Lecture_base_info(ent, 2), c.message);
+  }
+  std::istringstream etendus(" G_ddletendu 0 \n update_ddletendu: Tableau :taille= 2000000000 ");
+  KV_EXPECT_STOP(nd->Lecture_Ddl_etendu(etendus), "taille de update_ddletendu invalide : 2000000000");
+  EXPECT_EQ(nd->Valeur_t(TEMP), 0.1 + 0.2);
+}
+
+// Inputs that asked for an absurd amount of memory: each ends with the reader's message,
+// on a fresh node and on a used one. The first byte gives the dimension (bits 0-1) and
+// whether the node is used (bit 2); the record follows.
+TEST(Noeud, CasDeFuzzing)
+{
+  struct Cas
+  {
+    const char* fichier;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"bi_noeud_tableau_ddl", "taille de ddl_primaires invalide : 2000000000"},
+      {"bi_noeud_nombre_liaisons", "cas de liaison illisible"},
+      {"bi_noeud_nombre_ddl_lies", "cas de ddl lies illisible"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.fichier);
+    std::ifstream f(std::string(KV_TEST_DATA_DIR) + "/fuzz/" + c.fichier, std::ios::binary);
+    ASSERT_TRUE(f.is_open());
+    const std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(contenu.empty());
+    const int dim = contenu[0] & 3;
+    ASSERT_EQ(dim, 3);
+    for (const bool utilise : {(contenu[0] & 4) != 0, (contenu[0] & 4) == 0})
+    {
+      ParaGlob para(dim);
+      const std::unique_ptr<Noeud> nd = utilise ? NoeudComplet() : std::make_unique<Noeud>(1, dim, 1);
+      const std::string avant = Texte(*nd);
+      std::istringstream ent(contenu.substr(1));
+      KV_EXPECT_STOP(nd->Lecture_base_info(ent, 1), c.message);
+      EXPECT_EQ(Texte(*nd), avant);
+    }
+  }
 }
 
 }  // namespace
