@@ -1,7 +1,10 @@
 #include "Resolin/Mat_abstraite.h"
 
+#include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <limits>
+#include <stdexcept>
 
 #include "Resolin/MV_Vecteur.h"
 #include "Resolin/sparse/MV_Vector.h"
@@ -35,6 +38,16 @@ void Mat_abstraite::Change_Choix_resolution(Enum_type_resolution_matri type_reso
 
 // A step of 0 or less would never end the loops of the printers: it is taken as 1.
 static inline int Pas(int d) { return (d > 0) ? d : 1; }
+
+// Integer part of a number typed on the console; one beyond the range of int is an
+// input error.
+static int Lit_entier()
+{
+  const double x = std::trunc(lect_double());
+  if (!(x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max()))
+    throw std::out_of_range("entier hors bornes");
+  return static_cast<int>(x);
+}
 
 std::ostream& Mat_abstraite::Affiche1(int i1, int i2, int di, int j1, int j2, int dj) const
 {
@@ -145,19 +158,19 @@ void Mat_abstraite::Affichage_ecran(const std::string& titre) const
     try
     {
       std::cout << "\n a partir de quel numero de ligne ? (1) ";
-      const int a1 = static_cast<int>(lect_double());
+      const int a1 = Lit_entier();
       std::cout << " jusqu'a quel numero de ligne ? (" << Nb_ligne() << ")  ";
-      const int a2 = static_cast<int>(lect_double());
+      const int a2 = Lit_entier();
       std::cout << " par pas de ? (1) ";
-      const int a3 = static_cast<int>(lect_double());
+      const int a3 = Lit_entier();
       std::cout << "\n a partir de quel numero de colonne ? (1) ";
-      const int a4 = static_cast<int>(lect_double());
+      const int a4 = Lit_entier();
       std::cout << " jusqu'a quel numero de colonne ? (" << Nb_ligne() << ")   ";
-      const int a5 = static_cast<int>(lect_double());
+      const int a5 = Lit_entier();
       std::cout << " par pas de ? (1) ";
-      const int a6 = static_cast<int>(lect_double());
+      const int a6 = Lit_entier();
       std::cout << "\n nombre de diggit ? (14) ";
-      const int a7 = static_cast<int>(lect_double());
+      const int a7 = Lit_entier();
       i1 = a1; i2 = a2; di = a3; j1 = a4; j2 = a5; dj = a6; nd = a7;
     }
     catch (ErrSortieFinale&)

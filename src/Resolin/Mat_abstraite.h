@@ -166,13 +166,16 @@ class Mat_abstraite
   // Iterative solution of A x = b with the solver and preconditioner kinds of the
   // matrix: x holds the first guess on entry and the last iterate on return. Returns
   // the method's code (0 converged, 1 budget spent, 2..7 breakdown), also kept for
-  // Code_retour_resolution. A kind the driver does not handle stops the run.
+  // Code_retour_resolution. A kind the driver does not handle stops the run. Each
+  // iteration polls the recorded interrupts (a recorded SIGINT stops the run there). A
+  // GMRES restart length beyond the size of the system counts as that size.
   int Resolution_syst(const Vecteur& b, Vecteur& x, const double& tol, int maxit, int restart) const;
   // Eigenpairs of smallest magnitude of K phi = lambda KG phi (K this matrix) by inverse
   // iteration with KG-deflation, as many as tab holds, entry k receiving the k-th (phi
   // normed by phi^T KG phi = 1). K and KG are unchanged (the solves use copies of K).
   // A pair not converged in 500 iterations is reported and ends the computation, the
-  // later entries keeping what they held. Returns tab.
+  // later entries keeping what they held. Each iteration polls the recorded interrupts.
+  // Returns tab.
   Tableau<VeurPropre>& V_Propres(Mat_abstraite& KG, Tableau<VeurPropre>& tab);
   // The same for each b(k) into x(k) (x at least as long as b), with one preconditioner;
   // returns the first non-zero code met, else 0.

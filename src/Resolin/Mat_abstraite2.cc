@@ -1,5 +1,6 @@
 // Iterative solution driver of Mat_abstraite.
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -99,8 +100,10 @@ int Methode(const Mat_abstraite& A, MV_Vector<double>& x, const MV_Vector<double
                   << restart << "\n Mat_abstraite::Resolution_syst (... ) \n";
         Sortie(1);
       }
-      MV_ColMat<double> H(restart + 1, restart, 0.);
-      int m = restart;
+      // a Krylov space of dimension n holds no more than n steps: a longer restart length
+      // would only size H beyond need (up to an overflow of restart + 1)
+      int m = std::min(restart, std::max(1, b.size()));
+      MV_ColMat<double> H(m + 1, m, 0.);
       code = GMRES(A, x, b, M, H, m, maxit, tol);
       label = "GMRES flag = ";
       toujours = multiple;

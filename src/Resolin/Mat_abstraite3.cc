@@ -7,6 +7,7 @@
 #include "Resolin/Mat_abstraite.h"
 #include "containers/Tableau.h"
 #include "frame/ConstMath.h"
+#include "frame/Handler_signal.h"
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
 #include "numerics/VeurPropre.h"
@@ -51,6 +52,7 @@ Tableau<VeurPropre>& Mat_abstraite::V_Propres(Mat_abstraite& KG, Tableau<VeurPro
     while (std::fabs(lambda - lambda_prec) >
            ConstMath::petit * ((std::fabs(lambda_prec) > std::fabs(lambda)) ? std::fabs(lambda_prec) : std::fabs(lambda)))
     {
+      Traite_signal_en_attente();
       ++compteur;
       if (compteur > 500)
       {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -119,11 +120,14 @@ bool ParaAlgoControle::DeltatOuDeltatmaxDependantTempsCritique() const
 namespace
 {
 // Integer part of an interval in increments; an interval below 1 counts as every increment,
-// so that the multiple test never divides by zero.
+// so that the multiple test never divides by zero, and one beyond the largest int as that
+// int (only increment 0 is then a multiple).
 int PasEnIncrements(double intervalle)
 {
-  const int n = static_cast<int>(intervalle);
-  return (n < 1) ? 1 : n;
+  if (!(intervalle < 1.))
+    return (intervalle < std::numeric_limits<int>::max()) ? static_cast<int>(intervalle)
+                                                           : std::numeric_limits<int>::max();
+  return 1;
 }
 }  // namespace
 

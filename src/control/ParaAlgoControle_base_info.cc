@@ -1,7 +1,12 @@
 // Restart record of the control parameters.
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <type_traits>
 
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
@@ -22,25 +27,111 @@ void EcritListe(std::ostream& sort, const char* label, const std::list<T>& liste
   sort << "\n";
 }
 
-// Count then that many words, converted by conv; replaces the list.
-template <class T, class Conv>
-void LitListe(std::istream& ent, std::list<T>& liste, Conv conv)
+const char* const kOu = "\n ParaAlgoControle::Lecture_base_info_Para(.. ";
+
+// The whole word as a T, finite for a real.
+template <class T>
+bool Nombre(const std::string& mot, T& val)
 {
+  std::istringstream flot(mot);
+  flot.imbue(std::locale::classic());
+  if (!(flot >> val) || flot.peek() != std::char_traits<char>::eof())
+    return false;
+  return std::isfinite(static_cast<double>(val));
+}
+
+// Stops the run on an item of the record that could not be read.
+[[noreturn]] void ErreurItem(const std::string& label)
+{
+  std::cout << "\n erreur en lecture des parametres de controle: lecture impossible de " << label
+            << ", enregistrement incomplet ou valeur incorrecte " << kOu << std::endl;
+  Sortie(1);
+}
+
+// The items of the record, each one tested as soon as it is read: a failed read stops the
+// run naming the label of the item, instead of leaving every later parameter as it was.
+class Items
+{
+ public:
+  explicit Items(std::istream& ent) : ent_(ent) {}
+  // A word that is not compared (section header, opening text).
+  void Mot(const char* nom)
+  {
+    std::string mot;
+    ent_ >> mot;
+    Verifie(nom);
+  }
+  // A label, then its value: a number must fill its whole word.
+  template <class T>
+  void Val(const char* label, T& val)
+  {
+    std::string mot;
+    ent_ >> mot;
+    if constexpr (std::is_arithmetic_v<T>)
+    {
+      std::string valeur;
+      ent_ >> valeur;
+      if (!ent_ || !Nombre(valeur, val))
+        ErreurItem(label);
+    }
+    else
+      ent_ >> val;
+    Verifie(label);
+  }
+  // A label, then the name of an enumeration, converted by the stream input of its type.
+  template <class E>
+  void Enum(const char* label, E& val)
+  {
+    std::string mot, nom;
+    ent_ >> mot >> nom;
+    Verifie(label);
+    std::istringstream flot(nom);
+    flot >> val;
+  }
+  // A label and its value, then the label of the function and its name.
+  void AvecFonction(const char* label, double& val, const char* label_fct, std::string& fct)
+  {
+    Val(label, val);
+    Val(label_fct, fct);
+  }
+  void Verifie(const char* nom) const
+  {
+    if (!ent_)
+      ErreurItem(nom);
+  }
+
+ private:
+  std::istream& ent_;
+};
+
+// A list comes from a single record of the command file (at most 2499 characters), which
+// never holds more than 1250 words.
+const int kTailleMaxiListe = 1250;
+
+// Count then that many words, converted by conv (false: refused); replaces the list.
+template <class T, class Conv>
+void LitListe(std::istream& ent, const std::string& label, std::list<T>& liste, Conv conv)
+{
+  std::string taille;
+  ent >> taille;
   int n = 0;
-  ent >> n;
-  if (!ent || n < 0)
+  if (!ent || !Nombre(taille, n) || n < 0 || n > kTailleMaxiListe)
   {
     std::cout << "\n erreur en lecture des listes pour matrices secondaires: taille incorrecte "
-              << n << "\n ParaAlgoControle::Lecture_base_info_Para(.. " << std::endl;
+              << taille << " pour " << label << kOu << std::endl;
     Sortie(1);
   }
-  liste.clear();
-  for (int i = 0; i < n && ent; ++i)
+  std::list<T> lue;
+  for (int i = 1; i <= n; ++i)
   {
     std::string mot;
     ent >> mot;
-    liste.push_back(conv(mot));
+    T val;
+    if (!ent || !conv(mot, val))
+      ErreurItem(label + " (element " + std::to_string(i) + ": \"" + mot + "\")");
+    lue.push_back(val);
   }
+  liste.swap(lue);
 }
 }  // namespace
 
@@ -204,10 +295,12 @@ void ParaAlgoControle::Ecriture_base_info_Para(std::ostream& sort, const int cas
 
 void ParaAlgoControle::Lecture_base_info_Para(std::istream& ent, const int cas)
 {
+  Items it(ent);
   if (cas == 2)
   {
     const double pas_avant = tempo_specifique_algo.increment_temps;
     tempo_specifique_algo.Lecture_base_info_temps(ent, 2);
+    it.Verifie("temps_courant");
     if (force_deltat && restart != 0)
     {
       tempo_specifique_algo.increment_temps = pas_avant;
@@ -218,105 +311,170 @@ void ParaAlgoControle::Lecture_base_info_Para(std::istream& ent, const int cas)
   }
   if (cas != 1)
     return;
-  std::string mot;
-  ent >> mot;  // section header
-  ent >> mot >> sauvegarde >> mot >> cas_de_sauvegarde >> mot >> force_deltat >> mot >>
-      coef_pas_critique_deltatmaxi >> mot >> coef_pas_critique_deltatmini >> mot >>
-      typeDFC_pas_critique_deltatmaxi >> mot >> typeDFC_pas_critique_deltatmini >> mot >>
-      iterations >> mot >> precision >> mot >> norme >> mot >> cinematique >> mot >> conv_forcee >>
-      mot >> multiplicateur >> mot >> coef_pas_critique_deltat >> mot >>
-      typeDFC_pas_critique_deltat >> mot >> maxincre >> mot >> max_essai_incre >> mot >> restart >>
-      mot >> max_puissance >> mot >> line_search >> mot >> var_charge_externe >> mot >>
-      var_jacobien >> mot >> var_D;
+  it.Mot("PARAMETRES_DU_CALCUL_:");
+  it.Val("frequence_de_sauvegarde", sauvegarde);
+  it.Val("casDeGestion_de_sauvegarde", cas_de_sauvegarde);
+  it.Val("force_deltat_du_point_info", force_deltat);
+  it.Val("coef_pas_critique_deltatmaxi", coef_pas_critique_deltatmaxi);
+  it.Val("coef_pas_critique_deltatmini", coef_pas_critique_deltatmini);
+  it.Val("typeDFC_pas_critique_deltatmaxi", typeDFC_pas_critique_deltatmaxi);
+  it.Val("typeDFC_pas_critique_deltatmini", typeDFC_pas_critique_deltatmini);
+  it.Val("maxi_d'iteration_pour_converger", iterations);
+  it.Val("precision_de_la_convergence", precision);
+  it.Val("type_de_norme_de_convergence", norme);
+  it.Val("cinematique_sur_l'increment", cinematique);
+  it.Val("convergence_forcee", conv_forcee);
+  it.Val("multiplicateur_de_la_charge", multiplicateur);
+  it.Val("coef_pas_critique_deltat", coef_pas_critique_deltat);
+  it.Val("typeDFC_pas_critique_deltat", typeDFC_pas_critique_deltat);
+  it.Val("maximum_d'increment_de_temps", maxincre);
+  it.Val("maximum_d'essai_d'increment_de_temps", max_essai_incre);
+  it.Val("increment_de_redemarage_de_calcul", restart);
+  it.Val("maximum_de_puissance", max_puissance);
+  it.Val("utilisation_du_line_search", line_search);
+  it.Val("var_charge_externe", var_charge_externe);
+  it.Val("var_jacobien", var_jacobien);
+  it.Val("var_D", var_D);
   tempo_specifique_algo.Lecture_base_info_temps(ent, 1);
+  it.Verifie("****info_temps");
 
-  ent >> mot;
-  ent >> mot >> type_matrice >> mot >> symetrie_matrice >> mot >> type_resolution >> mot >>
-      type_preconditionnement >> mot >> nb_iter_nondirecte >> mot >> tolerance >> mot >>
-      nb_vect_restart;
-  ent >> mot;  // opening of the secondary lists
+  it.Mot("PARAMETRES_SYSTEM_LINEAIRE_:");
+  it.Enum("type_de_matrice", type_matrice);
+  it.Val("symetrie_matrice", symetrie_matrice);
+  it.Enum("type_de_resolution", type_resolution);
+  it.Enum("type_de_preconditionnement", type_preconditionnement);
+  it.Val("nombre_iteration_non_directe", nb_iter_nondirecte);
+  it.Val("tolerance_resol_non_directe", tolerance);
+  it.Val("nb_vecteur_restart", nb_vect_restart);
+  it.Mot("liste_pour_matrice_secondaire_");
+  const auto nom = [](auto id) {
+    return [id](const std::string& m, auto& v) {
+      v = id(m);
+      return true;
+    };
+  };
+  std::string mot;
   for (ent >> mot; ent && mot != "fin_liste_pour_matrice_secondaire_"; ent >> mot)
   {
     if (mot == "type_matrice_secondaire(s)_taille:")
-      LitListe(ent, type_matrice_secondaire, [](const std::string& m) { return Id_nom_matrice(m); });
+      LitListe(ent, mot, type_matrice_secondaire, nom(Id_nom_matrice));
     else if (mot == "type_resolution_secondaire(s)_taille:")
-      LitListe(ent, type_resolution_secondaire,
-               [](const std::string& m) { return Id_nom_resolution(m); });
+      LitListe(ent, mot, type_resolution_secondaire, nom(Id_nom_resolution));
     else if (mot == "type_preconditionnement_secondaire(s)_taille:")
-      LitListe(ent, type_preconditionnement_secondaire,
-               [](const std::string& m) { return Id_nom_preconditionnement(m); });
+      LitListe(ent, mot, type_preconditionnement_secondaire, nom(Id_nom_preconditionnement));
     else if (mot == "nb_iter_nondirecte_secondaire(s)_taille:")
-      LitListe(ent, nb_iter_nondirecte_secondaire, [](const std::string& m) { return ChangeEntier(m); });
+      LitListe(ent, mot, nb_iter_nondirecte_secondaire, Nombre<int>);
     else if (mot == "tolerance_secondaire(s)_taille:")
-      LitListe(ent, tolerance_secondaire, [](const std::string& m) { return ChangeReel(m); });
+      LitListe(ent, mot, tolerance_secondaire, Nombre<double>);
     else if (mot == "nb_vect_restart_secondaire(s)_taille:")
-      LitListe(ent, nb_vect_restart_secondaire, [](const std::string& m) { return ChangeEntier(m); });
+      LitListe(ent, mot, nb_vect_restart_secondaire, Nombre<int>);
     else
     {
       std::cout << "\n erreur en lecture des listes pour matrices secondaires: "
-                << " on a lu: " << mot << " et on ne sait pas quoi en faire !! "
-                << "\n ParaAlgoControle::Lecture_base_info_Para(.. " << std::endl;
+                << " on a lu: " << mot << " et on ne sait pas quoi en faire !! " << kOu << std::endl;
       Sortie(1);
     }
   }
   if (!ent)
   {
     std::cout << "\n erreur en lecture des listes pour matrices secondaires: "
-              << " fin de fichier avant fin_liste_pour_matrice_secondaire_ "
-              << "\n ParaAlgoControle::Lecture_base_info_Para(.. " << std::endl;
+              << " fin de fichier avant fin_liste_pour_matrice_secondaire_ " << kOu << std::endl;
     Sortie(1);
   }
-  ent >> mot >> optimisation_pointeur_assemblage;
+  it.Val("OPTIMISATION_POINTEURS_ASSEMBLAGE", optimisation_pointeur_assemblage);
 
-  ent >> mot;
-  ent >> mot >> type_de_pilotage >> mot >> facteur_diminution >> mot >> facteur_augmentation >>
-      mot >> nb_bonne_convergence >> mot >> fact_dim_en_mauvaiseConv >> mot >>
-      nb_iter_pour_bonne_convergence >> mot >> nb_iter_pour_mauvaise_convergence >> mot >>
-      init_comp_tangent_simple >> mot >> sur_sous_relaxation >> mot >> norme_incre_max >> mot >>
-      norme_incre_X_max >> mot >> norme_incre_V_max >> mot >> varMaxiDdl >> mot >> varMiniDdl >>
-      mot >> nbCycleControleResidu >> mot >> plageControleResidu >> mot >>
-      initIncreAvecDeltaDdlPrec >> mot >> jabobien_negatif >> mot >> var_maxi_jacobien >> mot >>
-      cas_fctnD_charge;
+  it.Mot("PARAMETRES_PILOTAGE_EQUILIBRE_GLOBAL:");
+  it.Enum("typ_de_pilotage", type_de_pilotage);
+  it.Val("facteur_diminution", facteur_diminution);
+  it.Val("facteur_augmentation", facteur_augmentation);
+  it.Val("nb_bonne_convergence", nb_bonne_convergence);
+  it.Val("fact_dim_en_mauvaiseConv", fact_dim_en_mauvaiseConv);
+  it.Val("nb_iter_pour_bonne_convergence", nb_iter_pour_bonne_convergence);
+  it.Val("nb_iter_pour_mauvaise_convergence", nb_iter_pour_mauvaise_convergence);
+  it.Val("init_comp_tangent_simple", init_comp_tangent_simple);
+  it.Val("sur_sous_relaxation", sur_sous_relaxation);
+  it.Val("norme_maxi_increment", norme_incre_max);
+  it.Val("norme_maxi_X_increment", norme_incre_X_max);
+  it.Val("norme_maxi_V_increment", norme_incre_V_max);
+  it.Val("maxi_variation_ddl_pour_convergence", varMaxiDdl);
+  it.Val("mini_variation_ddl_pour_convergence", varMiniDdl);
+  it.Val("nb_cycle_controle_residu", nbCycleControleResidu);
+  it.Val("plage_controle_residu", plageControleResidu);
+  it.Val("init_incre_avec_pas_prec", initIncreAvecDeltaDdlPrec);
+  it.Val("jabobien_negatif", jabobien_negatif);
+  it.Val("var_maxi_jacobien", var_maxi_jacobien);
+  it.Val("cas_fctnD_charge", cas_fctnD_charge);
 
-  ent >> mot;
-  ent >> mot >> type_calcul_masse >> mot >> limitation_temps_maxi_stable >> mot >>
-      amort_visco_arti >> mot >> visco_arti >> mot >> maxi_C_en_fonction_M >> mot >>
-      coef_rayleigh_masse >> mot >> coef_rayleigh_raideur >> mot >> bulk_viscosity >> mot >>
-      c_Tracebulk >> mot >> c_Trace2bulk;
+  it.Mot("PARAMETRES_DEDIES_DYNAMIQUE:");
+  it.Enum("type_calcul_masse", type_calcul_masse);
+  it.Val("limitation_temps_maxi_stable", limitation_temps_maxi_stable);
+  it.Val("amorti_visco_artificielle", amort_visco_arti);
+  it.Val("coeff_visco_artificielle", visco_arti);
+  it.Val("maxi_C_en_fonction_M", maxi_C_en_fonction_M);
+  it.Val("coeff_rayleigh_masse", coef_rayleigh_masse);
+  it.Val("coeff_rayleigh_raideur", coef_rayleigh_raideur);
+  it.Val("bulk_viscosity", bulk_viscosity);
+  it.Val("c_Tracebulk", c_Tracebulk);
+  it.Val("c_Trace2bulk", c_Trace2bulk);
 
-  ent >> mot;
-  ent >> mot >> frequence_affichage_increment >> mot >> frequence_affichage_iteration >> mot >>
-      sortie_fil_calcul >> mot >> cas_de_sortie_fil_calcul >> mot >> nb_diggit_double_calcul >>
-      mot >> nb_diggit_double_graphique >> mot >> nb_diggit_double_ecran;
+  it.Mot("PARAMETRES_AFFICHAGE:");
+  it.Val("FREQUENCE_AFFICHAGE_INCREMENT", frequence_affichage_increment);
+  it.Val("FREQUENCE_AFFICHAGE_ITERATION", frequence_affichage_iteration);
+  it.Val("FREQUENCE_SORTIE_FIL_DU_CALCUL", sortie_fil_calcul);
+  it.Val("CAS_DE_FREQUENCE_SORTIE_FIL_CALCUL", cas_de_sortie_fil_calcul);
+  it.Val("NB_CHIFFRE_POUR_DOUBLE_CALCUL", nb_diggit_double_calcul);
+  it.Val("NB_CHIFFRE_POUR_DOUBLE_GRAPHIQUE", nb_diggit_double_graphique);
+  it.Val("NB_CHIFFRE_POUR_DOUBLE_ECRAN", nb_diggit_double_ecran);
 
-  ent >> mot;
-  ent >> mot >> prec_pt_int_deb >> mot >> factPourRayonAccostage >> mot >>
-      distanceMaxiAuPtProjete >> mot >> extra_boite_prelocalisation >> mot >>
-      mini_extra_boite_prelocalisation >> mot >> ajout_extra_boite_prelocalisation >> mot >>
-      contact_type >> mot >> fct_nD_bascul_contact_type_4;
-  ent >> mot >> penalisationPenetration >> mot >> fct_nD_penalisationPenetration;
-  ent >> mot >> typePenalisationPenetration;
-  ent >> mot >> penetration_contact_maxi >> mot >> fct_nD_penetration_contact_maxi;
-  ent >> mot >> penetration_borne_regularisation >> mot >> fct_nD_penetration_borne_regularisation;
-  ent >> mot >> force_contact_noeud_maxi >> mot >> fct_nD_force_contact_noeud_maxi;
-  ent >> mot >> penalisationTangentielle >> mot >> fct_nD_penalisationTangentielle;
-  ent >> mot >> typePenalisationTangentielle;
-  ent >> mot >> tangentielle_contact_maxi >> mot >> fct_nD_tangentielle_contact_maxi;
-  ent >> mot >> tangentielle_borne_regularisation >> mot >> fct_nD_tangentielle_borne_regularisation;
-  ent >> mot >> force_tangentielle_noeud_maxi >> mot >> fct_nD_force_tangentielle_noeud_maxi;
-  ent >> mot >> prec_pt_sur_frontiere >> mot >> nb_boucle_newton_position_frontiere >> mot >>
-      nbDecolAutorise >> mot >> typeDeDecolement >> mot >> nb_glissant >> mot >>
-      nb_change_frontiere_max;
-  ent >> mot >> niveau_commentaire_lescontacts >> mot >> fct_niveau_commentaire_lescontacts;
-  ent >> mot >> niveau_commentaire_contact >> mot >> fct_niveau_commentaire_contact;
-  ent >> mot >> optimisation_numerotation;
+  it.Mot("PARAMETRES_CONTACT:");
+  it.Val("PRECISION_POINT_INTERNE_DEBUT", prec_pt_int_deb);
+  it.Val("FACT_POUR_RAYON_ACCOSTAGE", factPourRayonAccostage);
+  it.Val("DISTANCE_MAXI_AU_PT_PROJETE", distanceMaxiAuPtProjete);
+  it.Val("PRECISION_BOITE_PRELOCALISATION", extra_boite_prelocalisation);
+  it.Val("MINI_EXTRA_BOITE_PRELOCALISATION", mini_extra_boite_prelocalisation);
+  it.Val("AJOUT_EXTRA_BOITE_PRELOCALISATION", ajout_extra_boite_prelocalisation);
+  it.Val("CONTACT_TYPE", contact_type);
+  it.Val("FCT_ND_BASCUL_CONTACT_TYPE_4", fct_nD_bascul_contact_type_4);
+  it.AvecFonction("PENALISATION_PENETRATION", penalisationPenetration,
+                  "FCT_ND_PENALISATION_PENETRATION", fct_nD_penalisationPenetration);
+  it.Val("TYPE_PENALISATION_PENETRATION", typePenalisationPenetration);
+  it.AvecFonction("PENETRATION_CONTACT_MAXI", penetration_contact_maxi,
+                  "FCT_ND_PENETRATION_CONTACT_MAXI", fct_nD_penetration_contact_maxi);
+  it.AvecFonction("PENETRATION_BORNE_REGULARISATION", penetration_borne_regularisation,
+                  "FCT_ND_PENETRATION_BORNE_REGULARISATION", fct_nD_penetration_borne_regularisation);
+  it.AvecFonction("FORCE_CONTACT_NOEUD_MAXI", force_contact_noeud_maxi,
+                  "FCT_ND_FORCE_CONTACT_NOEUD_MAXI", fct_nD_force_contact_noeud_maxi);
+  it.AvecFonction("PENALISATION_TANGENTIELLE", penalisationTangentielle,
+                  "FCT_ND_PENALISATION_TANGENTIELLE", fct_nD_penalisationTangentielle);
+  it.Val("TYPE_PENALISATION_TANGENTIELLE", typePenalisationTangentielle);
+  it.AvecFonction("TANGENTIELLE_CONTACT_MAXI", tangentielle_contact_maxi,
+                  "FCT_ND_TANGENTIELLE_CONTACT_MAXI", fct_nD_tangentielle_contact_maxi);
+  it.AvecFonction("TANGENTIELLE_BORNE_REGULARISATION", tangentielle_borne_regularisation,
+                  "FCT_ND_TANGENTIELLE_BORNE_REGULARISATION", fct_nD_tangentielle_borne_regularisation);
+  it.AvecFonction("FORCE_TANGENTIELLE_NOEUD_MAXI", force_tangentielle_noeud_maxi,
+                  "FCT_ND_FORCE_TANGENTIELLE_NOEUD_MAXI", fct_nD_force_tangentielle_noeud_maxi);
+  it.Val("PRECISION_PT_SUR_FRONTIERE", prec_pt_sur_frontiere);
+  it.Val("NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE", nb_boucle_newton_position_frontiere);
+  it.Val("NB_DECOLLEMENT_MAXI", nbDecolAutorise);
+  it.Val("TYPE_DE_DECOLLEMENT", typeDeDecolement);
+  it.Val("NB_MOY_GLISSANT", nb_glissant);
+  it.Val("NB_CHANGE_FRONTIERE_MAX", nb_change_frontiere_max);
+  it.Val("NIVEAU_COMMENTAIRE_LESCONTACTS", niveau_commentaire_lescontacts);
+  it.Val("FCT_ND_NIVEAU_COMMENTAIRE_LESCONTACT", fct_niveau_commentaire_lescontacts);
+  it.Val("NIVEAU_COMMENTAIRE_CONTACT", niveau_commentaire_contact);
+  it.Val("FCT_ND_NIVEAU_COMMENTAIRE_CONTACT", fct_niveau_commentaire_contact);
+  it.Val("OPTIMISATION_NUMEROTATION", optimisation_numerotation);
 
-  ent >> mot;
-  ent >> mot >> nb_incr_cal_ener >> mot >> affiche_incr_energie;
+  it.Mot("PARAMETRES_ENERGIES:");
+  it.Val("NB_INCR_CAL_ENERG", nb_incr_cal_ener);
+  it.Val("AFFICHE_INCR_ENERGIE", affiche_incr_energie);
 
-  ent >> mot;
-  ent >> mot >> point_interne_delta_thetai_maxi >> mot >> point_interne_prec_thetai_interne >>
-      mot >> point_interne_nb_boucle_sur_delta_thetai >> mot >> point_interne_nb_externe >> mot >>
-      cal_vol_total_entre_surface_et_plans_ref >> mot >> ratio_maxi_jacoMembrane_jacoPti >> mot >>
-      type_calnum_inversion_metrique;
+  it.Mot("PARAMETRES_CALCULS_GEOMETRIQUES:");
+  it.Val("POINT_INTERNE_DELTA_THETAI_MAXI", point_interne_delta_thetai_maxi);
+  it.Val("POINT_INTERNE_PREC_THETAI_INTERNE", point_interne_prec_thetai_interne);
+  it.Val("POINT_INTERNE_NB_BOUCLE_SUR_DELTA_THETAI", point_interne_nb_boucle_sur_delta_thetai);
+  it.Val("POINT_INTERNE_NB_EXTERNE", point_interne_nb_externe);
+  it.Val("CAL_VOL_TOTAL_ENTRE_SURFACE_ET_PLANS_REF", cal_vol_total_entre_surface_et_plans_ref);
+  it.Val("RATIO_MAXI_JACOMEMBRANE_JACOPTI", ratio_maxi_jacoMembrane_jacoPti);
+  it.Enum("TYPE_CALNUM_INVERSION_METRIQUE", type_calnum_inversion_metrique);
 }

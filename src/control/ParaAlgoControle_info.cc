@@ -1,9 +1,11 @@
 // Console dialogue of the command-file builder for the control sections.
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,13 +48,20 @@ bool LitReel(double& x, const char* invite = kInviteReel, const char* refus = kN
   return true;
 }
 
-// An integer typed on the console (a number, its integer part kept).
+// An integer typed on the console (a number, its integer part kept); a number beyond the
+// range of int is refused.
 bool LitEntier(int& n, const char* invite = kInviteEntier, const char* refus = kNonNumerique)
 {
   double x = 0.;
   if (!LitReel(x, invite, refus))
     return false;
-  n = static_cast<int>(x);
+  const double t = std::trunc(x);
+  if (!(t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max()))
+  {
+    std::cout << " *** erreur: valeur hors des bornes d'un entier !! ";
+    return false;
+  }
+  n = static_cast<int>(t);
   return true;
 }
 

@@ -1,8 +1,13 @@
 // Reading of the eight control sections of the command file.
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
+#include <limits>
+#include <locale>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "control/ParaAlgoControle.h"
 #include "frame/ConstMath.h"
@@ -33,14 +38,12 @@ std::string Mot(UtilLecture& e)
   return mot;
 }
 
-int LireEntier(UtilLecture& e, const std::string& contexte)
+// True when the whole word is a number; its value in v.
+bool NombreComplet(const std::string& mot, double& v)
 {
-  return static_cast<int>(e.lect_avec_const_double_utilisateur(contexte));
-}
-
-bool LireOuiNon(UtilLecture& e, const std::string& contexte)
-{
-  return e.lect_avec_const_double_utilisateur(contexte) != 0.;
+  std::istringstream flot(mot);
+  flot.imbue(std::locale::classic());
+  return static_cast<bool>(flot >> v) && flot.peek() == std::char_traits<char>::eof();
 }
 
 // Ends a section on a reading error: buffer state, display of the parameters, exception.
@@ -51,19 +54,127 @@ bool LireOuiNon(UtilLecture& e, const std::string& contexte)
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
-// An interval counted in increments must be 0, negative or at least 1: between 0 and 1 the
-// count of increments would be 0.
-void VerifieIntervalleIncrements(UtilLecture& e, const ParaAlgoControle& p, double v,
-                                 const std::string& cle, const std::string& entete)
+// Shortest text that reads back as v.
+std::string Texte(double v)
 {
-  if (v > 0. && v < 1.)
-  {
-    std::cout << "\n ** erreur en lecture de " << cle
-              << ": un intervalle en nombre d'increments doit etre au moins 1 (ou <= 0),"
-              << " valeur lue : " << v;
-    ErreurSection(e, p, entete);
-  }
+  char tampon[64];
+  const std::to_chars_result r = std::to_chars(tampon, tampon + sizeof(tampon), v);
+  return std::string(tampon, r.ptr);
 }
+
+const double kEntierMaxi = std::numeric_limits<int>::max();
+const double kEntierMini = std::numeric_limits<int>::min();
+
+// What a value above the largest int means for an integer parameter.
+enum class AuDela
+{
+  erreur,  // nothing: out of range is a reading error
+  jamais   // a limit or an interval never reached: the largest int stands for it
+};
+
+// The numbers of one section. Each one must be a whole number or a user constant, with a
+// finite value; an integer must fit in an int. A bad value ends the section as a reading
+// error naming the parameter: buffer state, display of the parameters, exception.
+class Valeurs
+{
+ public:
+  Valeurs(UtilLecture& e, const ParaAlgoControle& p, std::string entete)
+      : e_(e), p_(p), entete_(std::move(entete))
+  {
+  }
+  // A real or a user constant; contexte goes to the reader of constants for its messages.
+  double Reel(const std::string& cle, const std::string& contexte)
+  {
+    std::istringstream& flot = *e_.flot_donnee;
+    const std::streampos debut = flot.tellg();
+    std::string mot;
+    flot >> mot;
+    if (mot.compare(0, 3, "C__") != 0)
+      return ReelDirect(cle, mot);
+    // a user constant: read again by the reader that knows them
+    flot.clear();
+    flot.seekg(debut);
+    const double v = e_.lect_avec_const_double_utilisateur(contexte);
+    Fini(cle, v);
+    return v;
+  }
+  double Reel(const std::string& cle) { return Reel(cle, cle + " "); }
+  // The word mot, a real written as a number (no user constant).
+  double ReelDirect(const std::string& cle, const std::string& mot)
+  {
+    double v = 0.;
+    if (!NombreComplet(mot, v))
+    {
+      std::cout << "\n ** erreur en lecture de " << cle << " : on attendait un nombre, mot lu : \""
+                << mot << "\" ";
+      Erreur();
+    }
+    Fini(cle, v);
+    return v;
+  }
+  // Integer part of a real or of a user constant.
+  int Entier(const std::string& cle, AuDela au_dela = AuDela::erreur)
+  {
+    return EnEntier(cle, Reel(cle), au_dela);
+  }
+  // Integer part of v, a finite value read for cle.
+  int EnEntier(const std::string& cle, double v, AuDela au_dela)
+  {
+    const double t = std::trunc(v);
+    if (t > kEntierMaxi && au_dela == AuDela::jamais)
+    {
+      Annonce(cle, v);
+      return std::numeric_limits<int>::max();
+    }
+    if (t > kEntierMaxi || t < kEntierMini)
+    {
+      std::cout << "\n ** erreur en lecture de " << cle << " : la valeur " << Texte(v)
+                << " est hors des bornes d'un entier (" << std::numeric_limits<int>::min() << " a "
+                << std::numeric_limits<int>::max() << ") ";
+      Erreur();
+    }
+    return static_cast<int>(t);
+  }
+  bool OuiNon(const std::string& cle) { return Reel(cle) != 0.; }
+  // An interval counted in increments, kept as a real: 0, negative or at least 1 (between 0
+  // and 1 the count of increments would be 0); beyond the largest int it is never reached
+  // and takes that value, the largest count the save and output decisions can use.
+  double IntervalleIncrements(const std::string& cle, double v)
+  {
+    if (v > 0. && v < 1.)
+    {
+      std::cout << "\n ** erreur en lecture de " << cle
+                << ": un intervalle en nombre d'increments doit etre au moins 1 (ou <= 0),"
+                << " valeur lue : " << Texte(v);
+      Erreur();
+    }
+    if (v > kEntierMaxi)
+    {
+      Annonce(cle, v);
+      return kEntierMaxi;
+    }
+    return v;
+  }
+  [[noreturn]] void Erreur() { ErreurSection(e_, p_, entete_); }
+
+ private:
+  void Fini(const std::string& cle, double v)
+  {
+    if (!std::isfinite(v))
+    {
+      std::cout << "\n ** erreur en lecture de " << cle << " : valeur non finie : " << Texte(v) << " ";
+      Erreur();
+    }
+  }
+  static void Annonce(const std::string& cle, double v)
+  {
+    std::cout << "\n attention: " << cle << " " << Texte(v) << " depasse le plus grand entier, on retient "
+              << std::numeric_limits<int>::max() << " (limite jamais atteinte) " << std::endl;
+  }
+  UtilLecture& e_;
+  const ParaAlgoControle& p_;
+  const std::string entete_;  // heading of the buffer state printed on an error
+};
 
 // A secondary list: words up to the closing word, which must stand on the same record;
 // conv turns one word into an element and refuses it by returning false. The list is
@@ -95,8 +206,6 @@ void LireListe(UtilLecture& e, const ParaAlgoControle& p, std::list<T>& liste,
   }
   liste.swap(lue);
 }
-
-bool EstNombre(const std::string& mot) { return isNumeric(mot.c_str(), 10); }
 
 // True when the norm name holds one of the known names.
 bool NormeConnue(const std::string& nom)
@@ -214,12 +323,11 @@ void ParaAlgoControle::Lecture_paraAlgoControle(UtilLecture& entree)
 
 void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
 {
-  const std::string entete = "** lecture des parametres de controle **";
+  Valeurs val(entree, *this, "** lecture des parametres de controle **");
   MotCle motCle(tab_Zero_string());
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    const std::string ctx = cle + " ";
     if (cle == "SAUVEGARDE")
     {
       const bool inter_temps = Contient(entree, "INTER_TEMPS");
@@ -229,8 +337,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       {
         const std::string attendu = inter_temps ? "INTER_TEMPS" : "INTER_INCREMENT";
         const std::string mot2 = Mot(entree);
-        double v = 0.;
-        *entree.flot_donnee >> v;
+        const std::string mot3 = Mot(entree);
         const std::string mot4 = Mot(entree);
         if (mot2 != attendu || mot4 != "DERNIER_CALCUL")
         {
@@ -239,8 +346,9 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
                     << std::endl;
           Sortie(1);
         }
+        double v = val.ReelDirect(cle, mot3);
         if (inter_incre)
-          VerifieIntervalleIncrements(entree, *this, v, cle, entete);
+          v = val.IntervalleIncrements(cle, v);
         cas_de_sauvegarde = inter_temps ? 5 : 4;
         sauvegarde = v;
       }
@@ -252,16 +360,14 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       else if (inter_temps)
       {
         Mot(entree);
-        sauvegarde = entree.lect_avec_const_double_utilisateur(ctx);
+        sauvegarde = val.Reel(cle);
         cas_de_sauvegarde = 2;
       }
       else
       {
         if (inter_incre)
           Mot(entree);
-        const double v = entree.lect_avec_const_double_utilisateur(ctx);
-        VerifieIntervalleIncrements(entree, *this, v, cle, entete);
-        sauvegarde = v;
+        sauvegarde = val.IntervalleIncrements(cle, val.Reel(cle));
         cas_de_sauvegarde = 1;
       }
     }
@@ -283,20 +389,20 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       {
         *dfc = true;
         Mot(entree);
-        *coef = entree.lect_avec_const_double_utilisateur(cle + " COEF_PASCRITIQUE_DFC ");
+        *coef = val.Reel(cle, cle + " COEF_PASCRITIQUE_DFC ");
       }
       else if (Contient(entree, "COEF_PASCRITIQUE"))
       {
         *dfc = false;
         Mot(entree);
-        *coef = entree.lect_avec_const_double_utilisateur(cle + " COEF_PASCRITIQUE ");
+        *coef = val.Reel(cle, cle + " COEF_PASCRITIQUE ");
       }
       else if (cle == "DELTAt")
-        Change_deltat(entree.lect_avec_const_double_utilisateur(ctx));
+        Change_deltat(val.Reel(cle));
       else if (cle == "DELTAtMAXI")
-        Change_deltatmaxi(entree.lect_avec_const_double_utilisateur(ctx));
+        Change_deltatmaxi(val.Reel(cle));
       else
-        Change_deltatmini(entree.lect_avec_const_double_utilisateur("DELTAtMINI  "));
+        Change_deltatmini(val.Reel(cle, "DELTAtMINI  "));
       if (cle == "DELTAt")
         force_deltat = Contient(entree, "FORCE_DELTAT_DU_.INFO");
     }
@@ -304,21 +410,21 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
     {
       const bool bonne = nb_iter_pour_bonne_convergence == 0.25 * iterations;
       const bool mauvaise = nb_iter_pour_mauvaise_convergence == 0.5 * iterations;
-      iterations = LireEntier(entree, ctx);
+      iterations = val.Entier(cle, AuDela::jamais);
       if (bonne)
         nb_iter_pour_bonne_convergence = static_cast<int>(0.25 * iterations);
       if (mauvaise)
         nb_iter_pour_mauvaise_convergence = static_cast<int>(0.5 * iterations);
     }
     else if (cle == "PRECISION")
-      precision = entree.lect_avec_const_double_utilisateur(ctx);
+      precision = val.Reel(cle);
     else if (cle == "PRECTEMPS")
     {
-      Variables_de_temps().precision_temps = entree.lect_avec_const_double_utilisateur(ctx);
+      Variables_de_temps().precision_temps = val.Reel(cle);
       tempo_specifique_algo.precision_temps = Variables_de_temps().precision_temps;
     }
     else if (cle == "MAX_PUISSANCE")
-      max_puissance = entree.lect_avec_const_double_utilisateur(ctx);
+      max_puissance = val.Reel(cle);
     else if (cle == "NORME")
     {
       norme.nom1 = Mot(entree);
@@ -335,42 +441,42 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       {
         std::cout << "\n ** erreur en lecture du type de norme pour le controle"
                   << " d'algorithme, nom lu : " << norme.nom1 << " " << norme.nom2 << " ";
-        ErreurSection(entree, *this, entete);
+        val.Erreur();
       }
     }
     else if (cle == "CINEMATIQUE")
-      cinematique = LireOuiNon(entree, ctx);
+      cinematique = val.OuiNon(cle);
     else if (cle == "CONV_FORCEE")
-      conv_forcee = LireOuiNon(entree, ctx);
+      conv_forcee = val.OuiNon(cle);
     else if (cle == "MULTIPLICATEUR")
-      multiplicateur = entree.lect_avec_const_double_utilisateur(ctx);
+      multiplicateur = val.Reel(cle);
     else if (cle == "TEMPSFIN")
     {
-      Variables_de_temps().temps_fin = entree.lect_avec_const_double_utilisateur(ctx);
+      Variables_de_temps().temps_fin = val.Reel(cle);
       tempo_specifique_algo.temps_fin = Variables_de_temps().temps_fin;
     }
     else if (cle == "MAXINCRE")
-      maxincre = LireEntier(entree, ctx);
+      maxincre = val.Entier(cle, AuDela::jamais);
     else if (cle == "MAX_ESSAI_INCRE")
     {
-      max_essai_incre = LireEntier(entree, ctx);
+      max_essai_incre = val.Entier(cle, AuDela::jamais);
       max_essai_lu = true;
     }
     else if (cle == "RESTART")
-      restart = LireEntier(entree, ctx);
+      restart = val.Entier(cle);
     else if (cle == "LINE_SEARCH")
       line_search = true;
     else if (cle == "VARIATION_CHARGE_EXTERNE_SUR_RAIDEUR")
-      var_charge_externe = LireOuiNon(entree, ctx);
+      var_charge_externe = val.OuiNon(cle);
     else if (cle == "VARIATION_JACOBIEN_SUR_RAIDEUR")
-      var_jacobien = LireOuiNon(entree, ctx);
+      var_jacobien = val.OuiNon(cle);
     else if (cle == "VARIATION_VITESSE_DEFORMATION_SUR_RAIDEUR")
-      var_D = LireOuiNon(entree, ctx);
+      var_D = val.OuiNon(cle);
     else
     {
       std::cout << "\n ** erreur en lecture de parametre de controle"
                 << " d'algorithme, nom lu : " << cle;
-      ErreurSection(entree, *this, entete);
+      val.Erreur();
     }
     entree.NouvelleDonnee();
   }
@@ -378,6 +484,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
 
 void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
 {
+  Valeurs val(entree, *this, "** lecture des parametres du systeme lineaire **");
   MotCle motCle(tab_Zero_string());
   const auto matrice = [](const std::string& m, Enum_matrice& v) {
     v = Id_nom_matrice(m);
@@ -391,32 +498,34 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
     v = Id_nom_preconditionnement(m);
     return true;
   };
-  const auto entier = [](const std::string& m, int& v) {
-    v = ChangeEntier(m);
-    return EstNombre(m);
+  // integers of a list are read as the other integers: integer part of a real
+  const auto entier = [&val](const std::string& cle, AuDela au_dela) {
+    return [&val, cle, au_dela](const std::string& m, int& v) {
+      double x = 0.;
+      if (!NombreComplet(m, x) || !std::isfinite(x))
+        return false;
+      v = val.EnEntier(cle, x, au_dela);
+      return true;
+    };
   };
-  const auto reel = [](const std::string& m, double& v) {
-    v = ChangeReel(m);
-    return EstNombre(m);
-  };
+  const auto reel = [](const std::string& m, double& v) { return NombreComplet(m, v) && std::isfinite(v); };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    const std::string ctx = cle + " ";
     if (cle == "TYPE_MATRICE")
       *entree.flot_donnee >> type_matrice;
     else if (cle == "SYMETRIE_MATRICE")
-      symetrie_matrice = LireOuiNon(entree, ctx);
+      symetrie_matrice = val.OuiNon(cle);
     else if (cle == "TYPE_RESOLUTION")
       *entree.flot_donnee >> type_resolution;
     else if (cle == "TYPE_PRECONDITIONNEMENT")
       *entree.flot_donnee >> type_preconditionnement;
     else if (cle == "NB_ITER_NONDIRECTE")
-      nb_iter_nondirecte = LireEntier(entree, ctx);
+      nb_iter_nondirecte = val.Entier(cle, AuDela::jamais);
     else if (cle == "TOLERANCE")
-      tolerance = entree.lect_avec_const_double_utilisateur(ctx);
+      tolerance = val.Reel(cle);
     else if (cle == "NB_VECT_RESTART")
-      nb_vect_restart = LireEntier(entree, ctx);
+      nb_vect_restart = val.Entier(cle);
     else if (cle == "MATRICE_S_SECONDAIRE_S_")
       LireListe(entree, *this, type_matrice_secondaire, cle, "FIN_TYPE_MAT_SECONDAIRES_", matrice);
     else if (cle == "TYPE_RESOLUTION_S_SECONDAIRE_S_")
@@ -427,19 +536,19 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
                 "FIN_TYPE_PRECONDITIONNEMENT_SECONDAIRES_", precond);
     else if (cle == "NB_ITER_NONDIRECTE_S_SECONDAIRE_S_")
       LireListe(entree, *this, nb_iter_nondirecte_secondaire, cle,
-                "FIN_NB_ITER_NONDIRECTE_SECONDAIRES_", entier);
+                "FIN_NB_ITER_NONDIRECTE_SECONDAIRES_", entier(cle, AuDela::jamais));
     else if (cle == "TOLERANCE_S_SECONDAIRE_S_")
       LireListe(entree, *this, tolerance_secondaire, cle, "FIN_TOLERANCE_SECONDAIRES_", reel);
     else if (cle == "NB_VECT_RESTART_S_SECONDAIRE_S_")
       LireListe(entree, *this, nb_vect_restart_secondaire, cle, "FIN_NB_VECT_RESTART_SECONDAIRES_",
-                entier);
+                entier(cle, AuDela::erreur));
     else if (cle == "OPTIMISATION_POINTEURS_ASSEMBLAGE")
-      optimisation_pointeur_assemblage = LireEntier(entree, ctx);
+      optimisation_pointeur_assemblage = val.Entier(cle);
     else
     {
       std::cout << "\n ** erreur en lecture de parametres"
                 << " pour le système linéaire, nom lu : " << cle;
-      ErreurSection(entree, *this, "** lecture des parametres du systeme lineaire **");
+      val.Erreur();
     }
     entree.NouvelleDonnee();
   }
@@ -447,56 +556,56 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
 
 void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
 {
+  Valeurs val(entree, *this, "** lecture des parametres du pilotage de l'equilibre global **");
   MotCle motCle(tab_Zero_string());
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    const std::string ctx = cle + " ";
     if (cle == "FACTEUR_DIMINUTION")
-      facteur_diminution = entree.lect_avec_const_double_utilisateur(ctx);
+      facteur_diminution = val.Reel(cle);
     else if (cle == "FACTEUR_AUGMENTATION")
-      facteur_augmentation = entree.lect_avec_const_double_utilisateur(ctx);
+      facteur_augmentation = val.Reel(cle);
     else if (cle == "NB_BONNE_CONVERGENCE")
-      nb_bonne_convergence = LireEntier(entree, ctx);
+      nb_bonne_convergence = val.Entier(cle, AuDela::jamais);
     else if (cle == "FACT_DIM_EN_MAUVAISE_CONVERGENCE")
-      fact_dim_en_mauvaiseConv = entree.lect_avec_const_double_utilisateur(ctx);
+      fact_dim_en_mauvaiseConv = val.Reel(cle);
     else if (cle == "NB_ITER_POUR_BONNE_CONVERGENCE")
-      nb_iter_pour_bonne_convergence = LireEntier(entree, ctx);
+      nb_iter_pour_bonne_convergence = val.Entier(cle);
     else if (cle == "NB_ITER_POUR_MAUVAISE_CONVERGENCE")
-      nb_iter_pour_mauvaise_convergence = LireEntier(entree, ctx);
+      nb_iter_pour_mauvaise_convergence = val.Entier(cle);
     else if (cle == "INIT_COMP_TANGENT_SIMPLE")
-      init_comp_tangent_simple = LireEntier(entree, ctx);
+      init_comp_tangent_simple = val.Entier(cle);
     else if (cle == "SUR_SOUS_RELAXATION")
-      sur_sous_relaxation = entree.lect_avec_const_double_utilisateur(ctx);
+      sur_sous_relaxation = val.Reel(cle);
     else if (cle == "NORME_MAXI_INCREMENT")
-      norme_incre_max = entree.lect_avec_const_double_utilisateur(ctx);
+      norme_incre_max = val.Reel(cle);
     else if (cle == "NORME_MAXI_X_INCREMENT")
-      norme_incre_X_max = entree.lect_avec_const_double_utilisateur(ctx);
+      norme_incre_X_max = val.Reel(cle);
     else if (cle == "NORME_MAXI_V_INCREMENT")
-      norme_incre_V_max = entree.lect_avec_const_double_utilisateur(ctx);
+      norme_incre_V_max = val.Reel(cle);
     else if (cle == "MAXI_VARIATION_DDL_POUR_CONVERGENCE")
-      varMaxiDdl = entree.lect_avec_const_double_utilisateur(ctx);
+      varMaxiDdl = val.Reel(cle);
     else if (cle == "MINI_VARIATION_DDL_POUR_CONVERGENCE")
-      varMiniDdl = entree.lect_avec_const_double_utilisateur(ctx);
+      varMiniDdl = val.Reel(cle);
     else if (cle == "NB_CYCLE_CONTROLE_RESIDU")
-      nbCycleControleResidu = LireEntier(entree, ctx);
+      nbCycleControleResidu = val.Entier(cle);
     else if (cle == "PLAGE_CONTROLE_RESIDU")
-      plageControleResidu = LireEntier(entree, ctx);
+      plageControleResidu = val.Entier(cle);
     else if (cle == "INIT_INCRE_AVEC_PAS_PREC")
-      initIncreAvecDeltaDdlPrec = entree.lect_avec_const_double_utilisateur(ctx);
+      initIncreAvecDeltaDdlPrec = val.Reel(cle);
     else if (cle == "CAS_JACOBIEN_NEGATIF")
-      jabobien_negatif = LireEntier(entree, ctx);
+      jabobien_negatif = val.Entier(cle);
     else if (cle == "VAR_MAXI_JACOBIEN")
-      var_maxi_jacobien = entree.lect_avec_const_double_utilisateur(ctx);
+      var_maxi_jacobien = val.Reel(cle);
     else if (cle == "CAS_PB_FCTND_CHARGE")
-      cas_fctnD_charge = LireEntier(entree, ctx);
+      cas_fctnD_charge = val.Entier(cle);
     else if (cle == "TYPE_DE_PILOTAGE")
       *entree.flot_donnee >> type_de_pilotage;
     else
     {
       std::cout << "\n ** erreur en lecture de parametres"
                 << " pour le pilotage de l'equilibre global, nom lu : " << cle;
-      ErreurSection(entree, *this, "** lecture des parametres du pilotage de l'equilibre global **");
+      val.Erreur();
     }
     entree.NouvelleDonnee();
   }
@@ -504,12 +613,11 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
 
 void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
 {
-  const std::string entete = "** lecture des donnees lie à la dynamique **";
+  Valeurs val(entree, *this, "** lecture des donnees lie à la dynamique **");
   MotCle motCle(tab_Zero_string());
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    const std::string ctx = cle + " ";
     if (cle == "TYPE_CALCUL_MATRICE_MASSE")
     {
       const std::string nom = Mot(entree);
@@ -523,32 +631,32 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
       {
         std::cout << "\n ** erreur en lecture de parametres"
                   << " pour le type de matrice de masse, type  lu : " << nom;
-        ErreurSection(entree, *this, entete);
+        val.Erreur();
       }
     }
     else if (cle == "LIMITATION_TEMPS_MAXI_STABLE")
-      limitation_temps_maxi_stable = LireOuiNon(entree, ctx);
+      limitation_temps_maxi_stable = val.OuiNon(cle);
     else if (cle == "AMORTISSEMENT_VISCOSITE_ARTIFICIELLE")
-      amort_visco_arti = LireEntier(entree, ctx);
+      amort_visco_arti = val.Entier(cle);
     else if (cle == "VISCOSITE_ARTIFICIELLE")
-      visco_arti = entree.lect_avec_const_double_utilisateur(ctx);
+      visco_arti = val.Reel(cle);
     else if (cle == "MAXI_C_EN_FONCTION_M")
-      maxi_C_en_fonction_M = entree.lect_avec_const_double_utilisateur(ctx);
+      maxi_C_en_fonction_M = val.Reel(cle);
     else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE")
-      coef_rayleigh_masse = entree.lect_avec_const_double_utilisateur(ctx);
+      coef_rayleigh_masse = val.Reel(cle);
     else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR")
-      coef_rayleigh_raideur = entree.lect_avec_const_double_utilisateur(ctx);
+      coef_rayleigh_raideur = val.Reel(cle);
     else if (cle == "BULK_VISCOSITY")
-      bulk_viscosity = LireEntier(entree, ctx);
+      bulk_viscosity = val.Entier(cle);
     else if (cle == "COEFF_TRACE")
-      c_Tracebulk = entree.lect_avec_const_double_utilisateur(ctx);
+      c_Tracebulk = val.Reel(cle);
     else if (cle == "COEFF_CARRE_TRACE")
-      c_Trace2bulk = entree.lect_avec_const_double_utilisateur(ctx);
+      c_Trace2bulk = val.Reel(cle);
     else
     {
       std::cout << "\n ** erreur en lecture de parametres"
                 << " pour les donnees lie à la dynamique, nom lu : " << cle;
-      ErreurSection(entree, *this, entete);
+      val.Erreur();
     }
     entree.NouvelleDonnee();
   }
@@ -556,22 +664,21 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
 
 void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
 {
-  const std::string entete = "** lecture des parametres des parametres d'affichage **";
+  Valeurs val(entree, *this, "** lecture des parametres des parametres d'affichage **");
   MotCle motCle(tab_Zero_string());
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    const std::string ctx = cle + " ";
     if (cle == "FREQUENCE_AFFICHAGE_INCREMENT")
-      frequence_affichage_increment = LireEntier(entree, ctx);
+      frequence_affichage_increment = val.Entier(cle, AuDela::jamais);
     else if (cle == "FREQUENCE_AFFICHAGE_ITERATION")
-      frequence_affichage_iteration = LireEntier(entree, ctx);
+      frequence_affichage_iteration = val.Entier(cle, AuDela::jamais);
     else if (cle == "FREQUENCE_SORTIE_FIL_DU_CALCUL")
     {
       if (Contient(entree, "INTER_TEMPS"))
       {
         Mot(entree);
-        sortie_fil_calcul = entree.lect_avec_const_double_utilisateur(ctx);
+        sortie_fil_calcul = val.Reel(cle);
         cas_de_sortie_fil_calcul = 2;
       }
       else if (Contient(entree, "DERNIER_CALCUL"))
@@ -582,22 +689,21 @@ void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
       }
       else
       {
-        const double v = entree.lect_avec_const_double_utilisateur(ctx);
-        VerifieIntervalleIncrements(entree, *this, v, cle, entete);
+        const double v = val.IntervalleIncrements(cle, val.Reel(cle));
         sortie_fil_calcul = (v > 0.) ? v : -1000000.;
         cas_de_sortie_fil_calcul = 1;
       }
     }
     else if (cle == "NB_CHIFFRE_POUR_DOUBLE_CALCUL")
-      nb_diggit_double_calcul = LireEntier(entree, ctx);
+      nb_diggit_double_calcul = val.Entier(cle);
     else if (cle == "NB_CHIFFRE_POUR_DOUBLE_GRAPHIQUE")
-      nb_diggit_double_graphique = LireEntier(entree, ctx);
+      nb_diggit_double_graphique = val.Entier(cle);
     else if (cle == "NB_CHIFFRE_POUR_DOUBLE_ECRAN")
-      nb_diggit_double_ecran = LireEntier(entree, ctx);
+      nb_diggit_double_ecran = val.Entier(cle);
     else
     {
       std::cout << "\n ** erreur en lecture des parametres d'affichage" << cle;
-      ErreurSection(entree, *this, entete);
+      val.Erreur();
     }
     entree.NouvelleDonnee();
   }
@@ -605,7 +711,7 @@ void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
 
 void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
 {
-  const std::string entete = "** lecture des parametres des parametres de contact **";
+  Valeurs val(entree, *this, "** lecture des parametres des parametres de contact **");
   MotCle motCle(tab_Zero_string());
   // Name of a function: compulsory, since a record holds no empty word.
   const auto nom_fonction = [&](const std::string& cle) {
@@ -614,67 +720,66 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     {
       std::cout << "\n ** erreur en lecture des parametres de contact: " << cle
                 << " : nom de fonction nD manquant ";
-      ErreurSection(entree, *this, entete);
+      val.Erreur();
     }
     return nom;
   };
   // A real given as a value or through a function (sentinel -tresgrand meanwhile).
   const auto reel_ou_fonction = [&](const std::string& cle, const char* mot_fct, bool absolu,
-                                    double& val, std::string& fct) {
+                                    double& v, std::string& fct) {
     if (Contient(entree, mot_fct))
     {
       Mot(entree);
       fct = nom_fonction(cle);
-      val = -ConstMath::tresgrand;
+      v = -ConstMath::tresgrand;
     }
     else
     {
-      val = entree.lect_avec_const_double_utilisateur(cle + " ");
+      v = val.Reel(cle);
       if (absolu)
-        val = std::fabs(val);
+        v = std::fabs(v);
       fct = "_";
     }
   };
   // A comment level given as a value or through a function (sentinel -1 meanwhile).
-  const auto niveau_ou_fonction = [&](const std::string& cle, const char* mot_fct, int& val,
+  const auto niveau_ou_fonction = [&](const std::string& cle, const char* mot_fct, int& v,
                                       std::string& fct) {
     if (Contient(entree, mot_fct))
     {
       Mot(entree);
       fct = nom_fonction(cle);
-      val = -1;
+      v = -1;
     }
     else
     {
-      val = LireEntier(entree, cle + " ");
+      v = val.Entier(cle);
       fct = "_";
     }
   };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    const std::string ctx = cle + " ";
     if (cle == "PRECISION_POINT_INTERNE_DEBUT")
-      prec_pt_int_deb = entree.lect_avec_const_double_utilisateur(ctx);
+      prec_pt_int_deb = val.Reel(cle);
     else if (cle == "FACT_POUR_RAYON_ACCOSTAGE")
-      factPourRayonAccostage = entree.lect_avec_const_double_utilisateur(ctx);
+      factPourRayonAccostage = val.Reel(cle);
     else if (cle == "DISTANCE_MAXI_AU_PT_PROJETE")
-      distanceMaxiAuPtProjete = entree.lect_avec_const_double_utilisateur(ctx);
+      distanceMaxiAuPtProjete = val.Reel(cle);
     else if (cle == "PRECISION_BOITE_PRELOCALISATION")
-      extra_boite_prelocalisation = entree.lect_avec_const_double_utilisateur(ctx);
+      extra_boite_prelocalisation = val.Reel(cle);
     else if (cle == "MINI_EXTRA_BOITE_PRELOCALISATION")
-      mini_extra_boite_prelocalisation = entree.lect_avec_const_double_utilisateur(ctx);
+      mini_extra_boite_prelocalisation = val.Reel(cle);
     else if (cle == "AJOUT_EXTRA_BOITE_PRELOCALISATION")
-      ajout_extra_boite_prelocalisation = entree.lect_avec_const_double_utilisateur(ctx);
+      ajout_extra_boite_prelocalisation = val.Reel(cle);
     else if (cle == "CONTACT_TYPE")
-      contact_type = LireEntier(entree, ctx);
+      contact_type = val.Entier(cle);
     else if (cle == "FCT_ND_BASCUL_CONTACT_TYPE_4")
       fct_nD_bascul_contact_type_4 = nom_fonction(cle);
     else if (cle == "PENALISATION_PENETRATION")
       reel_ou_fonction(cle, "FCT_ND_PENALISATION_PENETRATION", false, penalisationPenetration,
                        fct_nD_penalisationPenetration);
     else if (cle == "TYPE_PENALISATION_PENETRATION")
-      typePenalisationPenetration = LireEntier(entree, ctx);
+      typePenalisationPenetration = val.Entier(cle);
     else if (cle == "PENETRATION_CONTACT_MAXI")
       reel_ou_fonction(cle, "FCT_ND_PENETRATION_CONTACT_MAXI", true, penetration_contact_maxi,
                        fct_nD_penetration_contact_maxi);
@@ -688,7 +793,7 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       reel_ou_fonction(cle, "FCT_ND_PENALISATION_TANGENTIELLE", false, penalisationTangentielle,
                        fct_nD_penalisationTangentielle);
     else if (cle == "TYPE_PENALISATION_TANGENTIELLE")
-      typePenalisationTangentielle = LireEntier(entree, ctx);
+      typePenalisationTangentielle = val.Entier(cle);
     else if (cle == "TANGENTIELLE_CONTACT_MAXI")
       reel_ou_fonction(cle, "FCT_ND_TANGENTIELLE_CONTACT_MAXI", true, tangentielle_contact_maxi,
                        fct_nD_tangentielle_contact_maxi);
@@ -699,17 +804,17 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       reel_ou_fonction(cle, "FCT_ND_FORCE_TANGENTIELLE_NOEUD_MAXI", true,
                        force_tangentielle_noeud_maxi, fct_nD_force_tangentielle_noeud_maxi);
     else if (cle == "PRECISION_PT_SUR_FRONTIERE")
-      prec_pt_sur_frontiere = entree.lect_avec_const_double_utilisateur(ctx);
+      prec_pt_sur_frontiere = val.Reel(cle);
     else if (cle == "NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE")
-      nb_boucle_newton_position_frontiere = LireEntier(entree, ctx);
+      nb_boucle_newton_position_frontiere = val.Entier(cle, AuDela::jamais);
     else if (cle == "NB_DECOLLEMENT_MAXI")
-      nbDecolAutorise = LireEntier(entree, ctx);
+      nbDecolAutorise = val.Entier(cle, AuDela::jamais);
     else if (cle == "TYPE_DE_DECOLLEMENT")
-      typeDeDecolement = LireEntier(entree, ctx);
+      typeDeDecolement = val.Entier(cle);
     else if (cle == "NB_MOY_GLISSANT")
-      nb_glissant = LireEntier(entree, ctx);
+      nb_glissant = val.Entier(cle);
     else if (cle == "NB_CHANGE_FRONTIERE_MAX")
-      nb_change_frontiere_max = LireEntier(entree, ctx);
+      nb_change_frontiere_max = val.Entier(cle, AuDela::jamais);
     else if (cle == "NIVEAU_COMMENTAIRE_LESCONTACTS")
       niveau_ou_fonction(cle, "FCT_ND_NIVEAU_COMMENTAIRE_LESCONTACTS",
                          niveau_commentaire_lescontacts, fct_niveau_commentaire_lescontacts);
@@ -717,11 +822,11 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       niveau_ou_fonction(cle, "FCT_ND_NIVEAU_COMMENTAIRE_CONTACT", niveau_commentaire_contact,
                          fct_niveau_commentaire_contact);
     else if (cle == "OPTIMISATION_NUMEROTATION")
-      optimisation_numerotation = LireEntier(entree, ctx);
+      optimisation_numerotation = val.Entier(cle);
     else
     {
       std::cout << "\n ** erreur en lecture des parametres de contact: " << cle;
-      ErreurSection(entree, *this, entete);
+      val.Erreur();
     }
     entree.NouvelleDonnee();
   }
@@ -729,11 +834,11 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
 
 void ParaAlgoControle::Lecture_energie(UtilLecture& entree)
 {
+  Valeurs val(entree, *this, "** lecture des parametres des parametres sur l'energie **");
   MotCle motCle(tab_Zero_string());
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    const std::string ctx = cle + " ";
     if (cle == "CALCUL_ENERGIE")
     {
       double inutile = 0.;
@@ -743,13 +848,13 @@ void ParaAlgoControle::Lecture_energie(UtilLecture& entree)
                 << std::endl;
     }
     else if (cle == "NB_INCR_CAL_ENERG")
-      nb_incr_cal_ener = LireEntier(entree, ctx);
+      nb_incr_cal_ener = val.Entier(cle, AuDela::jamais);
     else if (cle == "AFFICHE_INCR_ENERGIE")
-      affiche_incr_energie = LireOuiNon(entree, ctx);
+      affiche_incr_energie = val.OuiNon(cle);
     else
     {
       std::cout << "\n ** erreur en lecture des parametres sur l'energie" << cle;
-      ErreurSection(entree, *this, "** lecture des parametres des parametres sur l'energie **");
+      val.Erreur();
     }
     entree.NouvelleDonnee();
   }
@@ -757,23 +862,23 @@ void ParaAlgoControle::Lecture_energie(UtilLecture& entree)
 
 void ParaAlgoControle::Lecture_geometrique(UtilLecture& entree)
 {
+  Valeurs val(entree, *this, "** lecture des parametres des calculs geometriques **");
   MotCle motCle(tab_Zero_string());
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    const std::string ctx = cle + " ";
     if (cle == "POINT_INTERNE_DELTA_THETAI_MAXI")
-      point_interne_delta_thetai_maxi = entree.lect_avec_const_double_utilisateur(ctx);
+      point_interne_delta_thetai_maxi = val.Reel(cle);
     else if (cle == "POINT_INTERNE_PREC_THETAI_INTERNE")
-      point_interne_prec_thetai_interne = entree.lect_avec_const_double_utilisateur(ctx);
+      point_interne_prec_thetai_interne = val.Reel(cle);
     else if (cle == "POINT_INTERNE_NB_BOUCLE_SUR_DELTA_THETAI")
-      point_interne_nb_boucle_sur_delta_thetai = LireEntier(entree, ctx);
+      point_interne_nb_boucle_sur_delta_thetai = val.Entier(cle, AuDela::jamais);
     else if (cle == "POINT_INTERNE_NB_EXTERNE")
-      point_interne_nb_externe = LireEntier(entree, ctx);
+      point_interne_nb_externe = val.Entier(cle, AuDela::jamais);
     else if (cle == "CAL_VOL_TOTAL_ENTRE_SURFACE_ET_PLANS_REF")
-      cal_vol_total_entre_surface_et_plans_ref = LireOuiNon(entree, ctx);
+      cal_vol_total_entre_surface_et_plans_ref = val.OuiNon(cle);
     else if (cle == "RATIO_MAXI_JACOMEMBRANE_JACOPTI")
-      ratio_maxi_jacoMembrane_jacoPti = entree.lect_avec_const_double_utilisateur(ctx);
+      ratio_maxi_jacoMembrane_jacoPti = val.Reel(cle);
     else if (cle == "TYPE_CALNUM_INVERSION_METRIQUE")
       *entree.flot_donnee >> type_calnum_inversion_metrique;
     else
@@ -781,7 +886,7 @@ void ParaAlgoControle::Lecture_geometrique(UtilLecture& entree)
       std::cout << "\n ** erreur en lecture des parametres de calculs geometrique: mot cle "
                    "inconnu : "
                 << cle;
-      ErreurSection(entree, *this, "** lecture des parametres des calculs geometriques **");
+      val.Erreur();
     }
     entree.NouvelleDonnee();
   }

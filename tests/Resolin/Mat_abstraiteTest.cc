@@ -87,6 +87,15 @@ TEST(Mat_abstraite, ConsoleDumpOnlyOnAPlainYes)
     EXPECT_NE(s.find("li   2*         1\n"), std::string::npos) << s;
     EXPECT_EQ(s.find("li   1*"), std::string::npos) << s;
   }
+  {
+    // a number beyond the range of int is an input error: the whole matrix is shown
+    kvtest::CinScript cin("o\nn\n2\n1e12\n1\n1\n1\n1\n9\n");
+    const std::string s = kvtest::CaptureCout([&] { a.Affichage_ecran("K"); });
+    EXPECT_NE(s.find("\n Erreur sur l'entree des donnee !!, on prend les valeurs par defaut "), std::string::npos)
+        << s;
+    EXPECT_NE(s.find("li   1*"), std::string::npos) << s;
+    EXPECT_NE(s.find("li   2*"), std::string::npos) << s;
+  }
 }
 
 }  // namespace

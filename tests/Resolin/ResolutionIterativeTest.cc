@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -17,7 +19,9 @@
 #include "Resolin/iml/IR.h"
 #include "Resolin/iml/QMR.h"
 #include "Resolin/sparse/MV_ColMat.h"
+#include "frame/Handler_signal.h"
 #include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
 
 namespace {
 
@@ -317,6 +321,56 @@ TEST(ResolutionIterative, SeveralRightHandSidesWithOnePreconditioner)
   EXPECT_NE(s.find("GMRES flag = 0\n"), s.rfind("GMRES flag = 0\n")) << s;
   a.Resol_systID(b, 1e-12, 100, 32);
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(b(1)(i), Solution()(i), 1e-9);
+}
+
+// A recorded SIGINT stops every method at its first iteration, through the requested
+// stop of the run, the first guess untouched; the signal is then taken, and the same
+// solve runs to its end. Without a signal the results are those of the table above.
+TEST(ResolutionIterative, ARecordedInterruptStopsTheSolveAtItsFirstIteration)
+{
+  const Enum_type_resolution_matri methodes[] = {BI_CONJUG,  BI_CONJUG_STAB,     CONJUG_GRAD,         CONJUG_GRAD_SQUARE,
+                                                  CHEBYSHEV, GENE_MINI_RESIDUAL, ITERATION_RICHARSON, QUASI_MINI_RESIDUAL};
+  for (Enum_type_resolution_matri m : methodes)
+  {
+    SCOPED_TRACE(Nom_resolution(m));
+    Mat_pleine a = Grille(m == CONJUG_GRAD ? 0. : 0.3);
+    a.Change_Choix_resolution(m, DIAGONAL);
+    const Vecteur b = a.Prod_mat_vec(Solution());
+    Vecteur x(6);
+    Handler_signal(SIGINT);
+    bool arrete = false;
+    const std::string s = kvtest::CaptureCout([&] {
+      try
+      {
+        a.Resolution_syst(b, x, 1e-10, 200, 4);
+      }
+      catch (ErrSortieFinale&)
+      {
+        arrete = true;
+      }
+    });
+    EXPECT_TRUE(arrete) << s;
+    EXPECT_NE(s.find("fin du programme demande"), std::string::npos) << s;
+    EXPECT_FALSE(Signal_en_attente());
+    EXPECT_EQ(x, Vecteur(6));
+    kvtest::CaptureCout([&] { EXPECT_EQ(a.Resolution_syst(b, x, 1e-10, 200, 4), 0); });
+    for (int i = 1; i <= 6; ++i) EXPECT_NEAR(x(i), Solution()(i), 1e-8);
+  }
+}
+
+// A restart length beyond the size of the system is that size: no Hessenberg matrix
+// sized from a huge length (2^31 - 1 + 1 would overflow).
+TEST(ResolutionIterative, GmresRestartLengthBeyondTheSystemSize)
+{
+  Mat_pleine a = Grille(0.3);
+  a.Change_Choix_resolution(GENE_MINI_RESIDUAL, DIAGONAL);
+  const Vecteur b = a.Prod_mat_vec(Solution());
+  Vecteur x6(6), xg(6);
+  kvtest::CaptureCout([&] {
+    EXPECT_EQ(a.Resolution_syst(b, x6, 1e-12, 300, 6), 0);
+    EXPECT_EQ(a.Resolution_syst(b, xg, 1e-12, 300, std::numeric_limits<int>::max()), 0);
+  });
+  EXPECT_EQ(xg, x6);
 }
 
 TEST(ResolutionIterative, KitProductsLeaveTheirArgumentAndOwnTheResult)

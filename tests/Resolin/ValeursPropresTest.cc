@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
+#include "frame/Handler_signal.h"
+#include "frame/Sortie.h"
 #include "numerics/VeurPropre.h"
 
 namespace {
@@ -67,6 +70,31 @@ TEST(ValeursPropres, APairThatDoesNotSettleIsReported)
             std::string::npos)
       << s;
   EXPECT_EQ(tab(2).Val(), 7.);
+}
+
+// The inverse iteration polls the recorded interrupts: a SIGINT stops it at once through
+// the requested stop, the table as it was.
+TEST(ValeursPropres, ARecordedInterruptStopsTheIteration)
+{
+  Mat_pleine K = Diagonale({4, 2, 1});
+  Mat_pleine KG = Diagonale({1, 1, 1});
+  Tableau<VeurPropre> tab(2);
+  tab(1) = VeurPropre(7., Vecteur(3, 3.));
+  Handler_signal(SIGINT);
+  bool arrete = false;
+  kvtest::CaptureCout([&] {
+    try
+    {
+      K.V_Propres(KG, tab);
+    }
+    catch (ErrSortieFinale&)
+    {
+      arrete = true;
+    }
+  });
+  EXPECT_TRUE(arrete);
+  EXPECT_FALSE(Signal_en_attente());
+  EXPECT_EQ(tab(1).Val(), 7.);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,108 @@ TEST(ParaAlgoControleBaseInfo, UnknownWordInTheListBlockStopsTheRun)
   std::istringstream ent(record);
   KV_EXPECT_STOP(p.Lecture_base_info_Para(ent, 1),
                  " on a lu: intrus et on ne sait pas quoi en faire !! ");
+}
+
+// A record that breaks off anywhere stops the run instead of leaving the rest of the
+// parameters as they were.
+TEST(ParaAlgoControleBaseInfo, ARecordThatBreaksOffStopsTheRun)
+{
+  ParaAlgoControle p;
+  LireSections(p, kToutesSections);
+  std::istringstream flot(Record(p, 1));
+  std::vector<std::string> mots;
+  for (std::string mot; flot >> mot;)
+    mots.push_back(mot);
+  ASSERT_GT(mots.size(), 200u);
+  std::string debut;
+  for (size_t k = 0; k < mots.size(); ++k)
+  {
+    ParaAlgoControle q;
+    std::istringstream ent(debut);
+    KV_EXPECT_STOP(q.Lecture_base_info_Para(ent, 1), "\n ParaAlgoControle::Lecture_base_info_Para(.. ");
+    debut += mots[k] + " ";
+  }
+  // cut before a value: the message names its label
+  const std::string record = Record(p, 1);
+  for (const std::string label : {"maxi_d'iteration_pour_converger", "****info_temps", "type_de_matrice",
+                                   "typ_de_pilotage", "FCT_ND_PENALISATION_PENETRATION",
+                                   "TYPE_CALNUM_INVERSION_METRIQUE"})
+  {
+    std::istringstream ent(record.substr(0, record.find(label) + label.size()));
+    ParaAlgoControle q;
+    KV_EXPECT_STOP(q.Lecture_base_info_Para(ent, 1),
+                   std::string("erreur en lecture des parametres de controle: lecture impossible de ") + label);
+  }
+  ParaAlgoControle vide;
+  std::istringstream rien("\n");
+  KV_EXPECT_STOP(vide.Lecture_base_info_Para(rien, 1), "lecture impossible de PARAMETRES_DU_CALCUL_:");
+  // the short record too
+  ParaAlgoControle q;
+  std::istringstream court("\n temps_courant ");
+  KV_EXPECT_STOP(q.Lecture_base_info_Para(court, 2), "lecture impossible de temps_courant");
+}
+
+// A value that is not what its label holds, or a list count beyond what a list can hold,
+// stops the run naming the label.
+TEST(ParaAlgoControleBaseInfo, AnUnreadableValueStopsNamingItsLabel)
+{
+  ParaAlgoControle p;
+  LireSections(p, kToutesSections);
+  const std::string record = Record(p, 1);
+  struct Cas
+  {
+    const char* ancien;
+    const char* nouveau;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"maxi_d'iteration_pour_converger 41\n", "maxi_d'iteration_pour_converger 1e12\n",
+       "lecture impossible de maxi_d'iteration_pour_converger,"},
+      {"maxi_d'iteration_pour_converger 41\n", "maxi_d'iteration_pour_converger 4000000000\n",
+       "lecture impossible de maxi_d'iteration_pour_converger,"},
+      {"precision_de_la_convergence 0.10000000000000001\n", "precision_de_la_convergence nan\n",
+       "lecture impossible de precision_de_la_convergence,"},
+      {"precision_de_la_convergence 0.10000000000000001\n", "precision_de_la_convergence 0,1\n",
+       "lecture impossible de precision_de_la_convergence,"},
+      {"utilisation_du_line_search  1\n", "utilisation_du_line_search  2\n",
+       "lecture impossible de utilisation_du_line_search,"},
+      {"nb_vecteur_restart 9\n", "nb_vecteur_restart x\n", "lecture impossible de nb_vecteur_restart,"},
+      {"NB_MOY_GLISSANT 3\n", "NB_MOY_GLISSANT 3.5\n", "lecture impossible de NB_MOY_GLISSANT,"},
+      {"tolerance_secondaire(s)_taille: 2 \n", "tolerance_secondaire(s)_taille: 2000000000 \n",
+       "taille incorrecte 2000000000 pour tolerance_secondaire(s)_taille:"},
+      {"tolerance_secondaire(s)_taille: 2 \n", "tolerance_secondaire(s)_taille: -1 \n",
+       "taille incorrecte -1 pour tolerance_secondaire(s)_taille:"},
+      {"tolerance_secondaire(s)_taille: 2 \n", "tolerance_secondaire(s)_taille: 3 \n",
+       "lecture impossible de tolerance_secondaire(s)_taille: (element 3: \"fin_liste_pour_matrice_secondaire_\")"},
+      {" 9.9999999999999995e-07 ", " 1e-6x ", "lecture impossible de tolerance_secondaire(s)_taille: (element 1: \"1e-6x\")"},
+  };
+  for (const Cas& c : cas)
+  {
+    std::string abime = record;
+    const size_t pos = abime.find(c.ancien);
+    ASSERT_NE(pos, std::string::npos) << c.ancien << "\n" << record;
+    abime.replace(pos, std::string(c.ancien).size(), c.nouveau);
+    ParaAlgoControle q;
+    std::istringstream ent(abime);
+    KV_EXPECT_STOP(q.Lecture_base_info_Para(ent, 1), c.message);
+  }
+}
+
+// The list block bounds its counts by what a single command-file record can hold: the
+// longest list such a record gives reads back.
+TEST(ParaAlgoControleBaseInfo, TheLongestListOfARecordReadsBack)
+{
+  std::string liste;
+  for (int i = 0; i < 1214; ++i)
+    liste += " 1";
+  ParaAlgoControle p;
+  LireSections(p, "para_syteme_lineaire\nNB_ITER_NONDIRECTE_S_SECONDAIRE_S_" + liste +
+                      " FIN_NB_ITER_NONDIRECTE_SECONDAIRES_");
+  ASSERT_EQ(p.Nb_iter_nondirecte_secondaire().size(), 1214u);
+  ParaAlgoControle q;
+  std::istringstream ent(Record(p, 1));
+  kvtest::CaptureCout([&] { q.Lecture_base_info_Para(ent, 1); });
+  EXPECT_EQ(q.Nb_iter_nondirecte_secondaire(), p.Nb_iter_nondirecte_secondaire());
 }
 
 TEST(ParaAlgoControleBaseInfo, ShortRecordAndOtherCases)
@@ -289,6 +392,20 @@ TEST(ParaAlgoControleDecisions, IntervalBelowOneRestoredFromARecordSavesEveryInc
   std::istringstream ent(record);
   kvtest::CaptureCout([&] { p.Lecture_base_info_Para(ent, 1); });
   EXPECT_TRUE(p.SauvegardeAutorisee(7, 0., false));
+}
+
+TEST(ParaAlgoControleDecisions, HugeIntervalRestoredFromARecordIsNeverReached)
+{
+  // beyond the largest int, the count of increments is that int: no save but at increment 0
+  ParaAlgoControle p;
+  std::string record = Record(p, 1);
+  const std::string label = "frequence_de_sauvegarde 1\n";
+  record.replace(record.find(label), label.size(), "frequence_de_sauvegarde 1e10\n");
+  std::istringstream ent(record);
+  kvtest::CaptureCout([&] { p.Lecture_base_info_Para(ent, 1); });
+  EXPECT_TRUE(p.SauvegardeAutorisee(0, 0., false));
+  for (int incre : {1, 7, 1000000})
+    EXPECT_FALSE(p.SauvegardeAutorisee(incre, 0., false)) << incre;
 }
 
 TEST(ParaAlgoControleTemps, StepWithinBounds)

@@ -2,6 +2,7 @@
 // answers reads back through the section reader.
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -155,6 +156,27 @@ TEST_F(ModeleControle, SaveModeAloneWritesNothingAndRefusedAnswersChangeNothing)
   const std::string autre = Construire(p, "9\nabc\n3\n6\n", &console);
   EXPECT_TRUE(Contient(console, "\n le cas 9 n'est pas  traite !!, bizarre, il faut se plaindre !! "));
   EXPECT_EQ(autre, "\n   ");
+}
+
+// An integer answer beyond the range of int is refused like a word, and changes nothing.
+TEST_F(ModeleControle, AnIntegerBeyondTheRangeOfIntIsRefused)
+{
+  for (const char* valeur : {"1e12", "-3e9"})
+  {
+    SCOPED_TRACE(valeur);
+    ParaAlgoControle p;
+    std::string console;
+    const std::string modele = Construire(p, std::string("1\n8\n") + valeur + "\nf\nf\n", &console);
+    EXPECT_TRUE(Contient(console, " *** erreur: valeur hors des bornes d'un entier !! ")) << console;
+    EXPECT_FALSE(Contient(modele, "ITERATIONS")) << modele;
+    EXPECT_EQ(p.Iterations(), 100);
+  }
+  ParaAlgoControle p;
+  const std::string modele = Construire(p, "1\n8\n2147483647\nf\nf\n");
+  EXPECT_EQ(p.Iterations(), 2147483647);
+  ParaAlgoControle q;
+  ASSERT_TRUE(Relire(q, modele)) << modele;
+  EXPECT_EQ(q.Iterations(), 2147483647);
 }
 
 TEST_F(ModeleControle, OtherGroupsReadBack)
@@ -311,6 +333,39 @@ TEST(ParaAlgoControleConstantes, UserConstantsInAControlSection)
   ParaAlgoControle q;
   KV_EXPECT_STOP(lire(q, "controle\n PRECISION C__absente"),
                  "\n *** erreur dans l'utilisation de la constante globale C__absente la variable n'existe pas !! ");
+
+  // a constant is checked as a number written in the record
+  TypeQuelconque grand(GENERIQUE_UNE_CONSTANTE_GLOB_DOUBLE_UTILISATEUR, NU_DDL, Grandeur_scalaire_double(1e12));
+  TypeQuelconque infini(GENERIQUE_UNE_CONSTANTE_GLOB_DOUBLE_UTILISATEUR, NU_DDL,
+                        Grandeur_scalaire_double(std::numeric_limits<double>::infinity()));
+  para.Ajout_grandeur_consultable(&grand, std::string("C__grand"));
+  para.Ajout_grandeur_consultable(&infini, std::string("C__infini"));
+  ParaAlgoControle r;
+  const std::string sortie = kvtest::CaptureCout([&] { lire(r, "controle\n ITERATIONS C__grand"); });
+  EXPECT_EQ(r.Iterations(), std::numeric_limits<int>::max());
+  EXPECT_NE(sortie.find("attention: ITERATIONS 1e+12 depasse le plus grand entier"), std::string::npos) << sortie;
+  const auto code = [&](const std::string& texte, std::string& out) {
+    ParaAlgoControle s;
+    int c = 0;
+    out = kvtest::CaptureCout([&] {
+      try
+      {
+        lire(s, texte);
+      }
+      catch (UtilLecture::ErrNouvelleDonnee& e)
+      {
+        c = e.code;
+      }
+    });
+    return c;
+  };
+  std::string out;
+  EXPECT_EQ(code("controle\n RESTART C__grand", out), -1);
+  EXPECT_NE(out.find("erreur en lecture de RESTART : la valeur 1e+12 est hors des bornes d'un entier"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(code("controle\n PRECISION C__infini", out), -1);
+  EXPECT_NE(out.find("erreur en lecture de PRECISION : valeur non finie : inf"), std::string::npos) << out;
 }
 
 }  // namespace

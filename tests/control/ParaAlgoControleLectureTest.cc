@@ -1,7 +1,11 @@
 // Reading of the control sections: every keyword, defaults, errors.
 
 #include <cmath>
+#include <fstream>
+#include <limits>
+#include <list>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -283,6 +287,212 @@ TEST_F(LectureControle, ReadingErrors)
     EXPECT_EQ(CodeErreur(p, c.texte, out), -1) << c.texte;
     EXPECT_NE(out.find(c.message), std::string::npos) << c.texte << "\nprinted: " << out;
   }
+}
+
+// Every number of a section fills its whole word and is finite; a bad one is a reading
+// error naming its parameter, where it used to be taken as 0 or as its leading digits.
+TEST_F(LectureControle, EveryNumberIsCheckedWhenRead)
+{
+  struct Cas
+  {
+    const char* texte;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"controle\nITERATIONS abc", "erreur en lecture de ITERATIONS : on attendait un nombre, mot lu : \"abc\""},
+      {"controle\nPRECISION 1,5", "erreur en lecture de PRECISION : on attendait un nombre, mot lu : \"1,5\""},
+      {"controle\nMULTIPLICATEUR", "erreur en lecture de MULTIPLICATEUR : on attendait un nombre, mot lu : \"\""},
+      {"controle\nDELTAt nan", "erreur en lecture de DELTAt : on attendait un nombre, mot lu : \"nan\""},
+      {"controle\nTEMPSFIN 1e400", "erreur en lecture de TEMPSFIN : on attendait un nombre, mot lu : \"1e400\""},
+      {"controle\nDELTAtMAXI COEF_PASCRITIQUE inf", "erreur en lecture de DELTAtMAXI : on attendait un nombre"},
+      {"controle\nDELTAtMINI 0.1x", "erreur en lecture de DELTAtMINI : on attendait un nombre, mot lu : \"0.1x\""},
+      {"controle\nCINEMATIQUE oui", "erreur en lecture de CINEMATIQUE : on attendait un nombre"},
+      {"controle\nSAUVEGARDE INTER_TEMPS x DERNIER_CALCUL",
+       "erreur en lecture de SAUVEGARDE : on attendait un nombre, mot lu : \"x\""},
+      {"controle\nSAUVEGARDE INTER_INCREMENT 1O DERNIER_CALCUL", "erreur en lecture de SAUVEGARDE : on attendait"},
+      {"para_syteme_lineaire\nTOLERANCE 1e-7.5", "erreur en lecture de TOLERANCE : on attendait un nombre"},
+      {"para_syteme_lineaire\nTOLERANCE_S_SECONDAIRE_S_ 1e-6 nan FIN_TOLERANCE_SECONDAIRES_",
+       "TOLERANCE_S_SECONDAIRE_S_ : valeur incorrecte nan"},
+      {"para_syteme_lineaire\nNB_ITER_NONDIRECTE_S_SECONDAIRE_S_ 10x FIN_NB_ITER_NONDIRECTE_SECONDAIRES_",
+       "NB_ITER_NONDIRECTE_S_SECONDAIRE_S_ : valeur incorrecte 10x"},
+      {"para_pilotage_equi_global\nFACTEUR_DIMINUTION deux", "erreur en lecture de FACTEUR_DIMINUTION"},
+      {"para_dedies_dynamique\nVISCOSITE_ARTIFICIELLE -", "erreur en lecture de VISCOSITE_ARTIFICIELLE"},
+      {"para_affichage\nFREQUENCE_SORTIE_FIL_DU_CALCUL INTER_TEMPS ?", "erreur en lecture de FREQUENCE_SORTIE_FIL_DU_CALCUL"},
+      {"para_contact\nPENALISATION_PENETRATION 1e999", "erreur en lecture de PENALISATION_PENETRATION"},
+      {"para_contact\nNIVEAU_COMMENTAIRE_CONTACT haut", "erreur en lecture de NIVEAU_COMMENTAIRE_CONTACT"},
+      {"para_energie\nAFFICHE_INCR_ENERGIE vrai", "erreur en lecture de AFFICHE_INCR_ENERGIE"},
+      {"para_calculs_geometriques\nRATIO_MAXI_JACOMEMBRANE_JACOPTI 2OO", "erreur en lecture de RATIO_MAXI_JACOMEMBRANE_JACOPTI"},
+  };
+  for (const Cas& c : cas)
+  {
+    ParaAlgoControle p;
+    std::string out;
+    EXPECT_EQ(CodeErreur(p, c.texte, out), -1) << c.texte;
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.texte << "\nprinted: " << out;
+  }
+  // integers of a list are read as reals, as every other integer: 1e3 is 1000, not 1
+  ParaAlgoControle p;
+  Lire(p, "para_syteme_lineaire\nNB_ITER_NONDIRECTE_S_SECONDAIRE_S_ 1e3 2.7 FIN_NB_ITER_NONDIRECTE_SECONDAIRES_");
+  EXPECT_EQ(p.Nb_iter_nondirecte_secondaire(), (std::list<int>{1000, 2}));
+}
+
+// An integer parameter beyond the range of int: a limit or an interval then never reached
+// takes the largest int and says so; any other is a reading error naming it.
+TEST_F(LectureControle, IntegersBeyondTheRangeOfInt)
+{
+  const int maxi = std::numeric_limits<int>::max();
+  struct Jamais
+  {
+    const char* texte;
+    const char* cle;
+    int (ParaAlgoControle::*lu)() const;
+  };
+  const Jamais jamais[] = {
+      {"controle\nITERATIONS 1e12", "ITERATIONS", &ParaAlgoControle::Iterations},
+      {"controle\nMAXINCRE 1e12", "MAXINCRE", &ParaAlgoControle::Maxincre},
+      {"controle\nMAX_ESSAI_INCRE 1e12", "MAX_ESSAI_INCRE", &ParaAlgoControle::Max_essai_incre},
+      {"para_syteme_lineaire\nNB_ITER_NONDIRECTE 1e12", "NB_ITER_NONDIRECTE", &ParaAlgoControle::Nb_iter_nondirecte},
+      {"para_pilotage_equi_global\nNB_BONNE_CONVERGENCE 1e12", "NB_BONNE_CONVERGENCE",
+       &ParaAlgoControle::Nb_bonne_convergence},
+      {"para_affichage\nFREQUENCE_AFFICHAGE_INCREMENT 1e12", "FREQUENCE_AFFICHAGE_INCREMENT",
+       &ParaAlgoControle::Freq_affich_incre},
+      {"para_affichage\nFREQUENCE_AFFICHAGE_ITERATION 1e12", "FREQUENCE_AFFICHAGE_ITERATION",
+       &ParaAlgoControle::freq_affich_iter},
+      {"para_contact\nNB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE 1e12", "NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE",
+       &ParaAlgoControle::Nb_boucle_newton_position_sur_frontiere},
+      {"para_contact\nNB_DECOLLEMENT_MAXI 1e12", "NB_DECOLLEMENT_MAXI", &ParaAlgoControle::NbDecolAutorise},
+      {"para_contact\nNB_CHANGE_FRONTIERE_MAX 1e12", "NB_CHANGE_FRONTIERE_MAX", &ParaAlgoControle::NB_change_frontiere_max},
+      {"para_energie\nNB_INCR_CAL_ENERG 1e12", "NB_INCR_CAL_ENERG", &ParaAlgoControle::NbIncrCalEnergie},
+      {"para_calculs_geometriques\nPOINT_INTERNE_NB_BOUCLE_SUR_DELTA_THETAI 1e12",
+       "POINT_INTERNE_NB_BOUCLE_SUR_DELTA_THETAI", &ParaAlgoControle::PointInterneNbBoucleSurDeltaThetai},
+      {"para_calculs_geometriques\nPOINT_INTERNE_NB_EXTERNE 1e12", "POINT_INTERNE_NB_EXTERNE",
+       &ParaAlgoControle::PointInterneNbExterne},
+  };
+  for (const Jamais& c : jamais)
+  {
+    ParaAlgoControle p;
+    const std::string out = Lire(p, c.texte);
+    EXPECT_EQ((p.*c.lu)(), maxi) << c.texte;
+    EXPECT_NE(out.find(std::string("\n attention: ") + c.cle +
+                       " 1e+12 depasse le plus grand entier, on retient 2147483647"),
+              std::string::npos)
+        << c.texte << "\nprinted: " << out;
+  }
+  // the shares of a huge ITERATIONS follow it
+  ParaAlgoControle p;
+  Lire(p, "controle\nITERATIONS 1e12");
+  EXPECT_EQ(p.Nb_iter_pour_bonne_convergence(), maxi / 4);
+  EXPECT_EQ(p.Nb_iter_pour_mauvaise_convergence(), maxi / 2);
+  // the bounds themselves are integers like any other, read without a word
+  ParaAlgoControle q;
+  const std::string out = Lire(q, "controle\nITERATIONS 2147483647.9\nRESTART -2147483648");
+  EXPECT_EQ(q.Iterations(), maxi);
+  EXPECT_EQ(q.Restart(), std::numeric_limits<int>::min());
+  EXPECT_EQ(out.find("attention"), std::string::npos) << out;
+
+  const char* const erreurs[] = {
+      "controle\nRESTART 1e12",
+      "controle\nITERATIONS -1e12",
+      "controle\nMAXINCRE -2147483649",
+      "para_syteme_lineaire\nNB_VECT_RESTART 1e10",
+      "para_syteme_lineaire\nOPTIMISATION_POINTEURS_ASSEMBLAGE 3e9",
+      "para_pilotage_equi_global\nNB_ITER_POUR_BONNE_CONVERGENCE 3e9",
+      "para_pilotage_equi_global\nCAS_JACOBIEN_NEGATIF -3e9",
+      "para_dedies_dynamique\nBULK_VISCOSITY 1e20",
+      "para_affichage\nNB_CHIFFRE_POUR_DOUBLE_CALCUL 1e20",
+      "para_affichage\nFREQUENCE_AFFICHAGE_INCREMENT -1e20",
+      "para_contact\nNB_MOY_GLISSANT 1e20",
+      "para_contact\nNIVEAU_COMMENTAIRE_LESCONTACTS 1e20",
+  };
+  for (const char* texte : erreurs)
+  {
+    const std::string record = std::string(texte).substr(std::string(texte).find('\n') + 1);
+    const std::string cle = record.substr(0, record.find(' '));
+    ParaAlgoControle r;
+    std::string sortie;
+    EXPECT_EQ(CodeErreur(r, texte, sortie), -1) << texte;
+    EXPECT_NE(sortie.find("erreur en lecture de " + cle + " : la valeur "), std::string::npos)
+        << texte << "\nprinted: " << sortie;
+    EXPECT_NE(sortie.find(" est hors des bornes d'un entier (-2147483648 a 2147483647) "), std::string::npos)
+        << texte << "\nprinted: " << sortie;
+  }
+  // in a list, the element takes the rule of its parameter
+  ParaAlgoControle s;
+  Lire(s, "para_syteme_lineaire\nNB_ITER_NONDIRECTE_S_SECONDAIRE_S_ 5 1e12 FIN_NB_ITER_NONDIRECTE_SECONDAIRES_");
+  EXPECT_EQ(s.Nb_iter_nondirecte_secondaire(), (std::list<int>{5, maxi}));
+  ParaAlgoControle t;
+  std::string sortie;
+  EXPECT_EQ(CodeErreur(t, "para_syteme_lineaire\nNB_VECT_RESTART_S_SECONDAIRE_S_ 5 1e12 FIN_NB_VECT_RESTART_SECONDAIRES_",
+                       sortie),
+            -1);
+  EXPECT_NE(sortie.find("erreur en lecture de NB_VECT_RESTART_S_SECONDAIRE_S_ : la valeur 1e+12 est hors des bornes"),
+            std::string::npos)
+      << sortie;
+}
+
+// An interval in increments beyond the largest int is never reached: only increment 0,
+// a multiple of every count, and the last increment where the mode asks for it.
+TEST_F(LectureControle, HugeIntervalsInIncrementsAreNeverReached)
+{
+  struct Cas
+  {
+    const char* record;
+    int mode;
+  };
+  for (const Cas& c : {Cas{"SAUVEGARDE 1e10", 1}, Cas{"SAUVEGARDE INTER_INCREMENT 1e10", 1},
+                       Cas{"SAUVEGARDE INTER_INCREMENT 1e10 DERNIER_CALCUL", 4}})
+  {
+    ParaAlgoControle p;
+    const std::string out = Lire(p, std::string("controle\n") + c.record);
+    EXPECT_EQ(p.CasDeGestion_de_sauvegarde(), c.mode) << c.record;
+    EXPECT_EQ(p.Intervalle_sauvegarde(), 2147483647.) << c.record;
+    EXPECT_NE(out.find("\n attention: SAUVEGARDE 1e+10 depasse le plus grand entier"), std::string::npos) << out;
+    EXPECT_TRUE(p.SauvegardeAutorisee(0, 0., false)) << c.record;
+    for (int incre : {1, 2, 7, 1000000})
+      EXPECT_FALSE(p.SauvegardeAutorisee(incre, 0., false)) << c.record << " " << incre;
+    EXPECT_EQ(p.SauvegardeAutorisee(5, 0., true), c.mode == 4) << c.record;
+  }
+  // a span of time is no count: kept as read
+  ParaAlgoControle t;
+  Lire(t, "controle\nSAUVEGARDE INTER_TEMPS 1e10");
+  EXPECT_EQ(t.Intervalle_sauvegarde(), 1e10);
+
+  ParaAlgoControle f;
+  Lire(f, "para_affichage\nFREQUENCE_SORTIE_FIL_DU_CALCUL 1e10");
+  EXPECT_EQ(f.Valeur_sortie_fil_calcul(), 2147483647.);
+  EXPECT_FALSE(f.SauvegardeFilCalculAutorisee(3, 0., false));
+  EXPECT_TRUE(f.SauvegardeFilCalculAutorisee(3, 0., true));
+}
+
+// The minimised input that once gave an out-of-range conversion: the count is read as
+// "no limit", and the reader then meets the end of the file as usual.
+TEST_F(LectureControle, FuzzCaseIntegerBeyondTheRange)
+{
+  std::ifstream source(std::string(KV_TEST_DATA_DIR) + "/controle_entier_hors_bornes");
+  ASSERT_TRUE(source.good());
+  std::ostringstream texte;
+  texte << source.rdbuf();
+  RepertoireTemporaire::Ecrire("calc.info", texte.str());
+  lec = Lecteur("calc");
+  ParaAlgoControle p;
+  int code = 0;
+  const std::string out = kvtest::CaptureCout([&] {
+    lec->OuvrirFichier();
+    lec->NouvelleDonnee();
+    try
+    {
+      p.Lecture_paraAlgoControle(*lec);
+    }
+    catch (UtilLecture::ErrNouvelleDonnee& e)
+    {
+      code = e.code;
+    }
+  });
+  EXPECT_EQ(code, 1) << out;  // end of the command file
+  EXPECT_EQ(p.Iterations(), std::numeric_limits<int>::max());
+  EXPECT_NE(out.find("\n attention: ITERATIONS 1e+27 depasse le plus grand entier, on retient 2147483647"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(LectureControle, UnknownKeywordShowsTheBufferAndTheParameters)

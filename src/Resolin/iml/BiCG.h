@@ -5,6 +5,8 @@
 // Arguments as for CG. Returns 0 converged (resid < tol), 1 budget spent, 2 breakdown
 // (rho = 0; tol: residual of the current iterate, max_iter: the step).
 
+#include "frame/Handler_signal.h"
+
 template <class Matrix, class Vector, class Preconditioner, class Real>
 int BiCG(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol)
 {
@@ -22,6 +24,7 @@ int BiCG(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, i
   }
   for (int i = 1; i <= max_iter; i++)
   {
+    Traite_signal_en_attente();
     z = M.solve(r);
     ztilde = M.trans_solve(rtilde);
     rho_1 = dot(z, rtilde);

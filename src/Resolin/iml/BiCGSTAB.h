@@ -6,6 +6,8 @@
 // 1 budget spent, 2 breakdown rho = 0, 3 breakdown omega = 0 (on a breakdown tol is the
 // residual of the current iterate and max_iter is left as given).
 
+#include "frame/Handler_signal.h"
+
 template <class Matrix, class Vector, class Preconditioner, class Real>
 int BiCGSTAB(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol)
 {
@@ -23,6 +25,7 @@ int BiCGSTAB(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& 
   }
   for (int i = 1; i <= max_iter; i++)
   {
+    Traite_signal_en_attente();
     rho_1 = dot(rtilde, r);
     if (rho_1 == 0)
     {

@@ -6,6 +6,10 @@
 // x: first guess in, last iterate out. max_iter: budget in, iterations done out (0 when
 // the guess already meets tol). tol: relative residual wanted in, reached out.
 // Returns 0 converged (resid <= tol), 1 budget spent.
+// Like every method of this folder, each iteration starts at the polling point of the
+// interrupts: a recorded SIGINT stops the run there.
+
+#include "frame/Handler_signal.h"
 
 template <class Matrix, class Vector, class Preconditioner, class Real>
 int CG(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol)
@@ -23,6 +27,7 @@ int CG(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int
   }
   for (int i = 1; i <= max_iter; i++)
   {
+    Traite_signal_en_attente();
     z = M.solve(r);
     rho = dot(r, z);
     if (i == 1)

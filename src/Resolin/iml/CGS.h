@@ -5,6 +5,8 @@
 // Arguments as for CG. Returns 0 converged (resid < tol), 1 budget spent, 2 breakdown
 // rho = 0 (tol: residual of the current iterate, max_iter left as given).
 
+#include "frame/Handler_signal.h"
+
 template <class Matrix, class Vector, class Preconditioner, class Real>
 int CGS(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol)
 {
@@ -22,6 +24,7 @@ int CGS(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, in
   }
   for (int i = 1; i <= max_iter; i++)
   {
+    Traite_signal_en_attente();
     rho_1 = dot(rtilde, r);
     if (rho_1 == 0)
     {

@@ -4,6 +4,8 @@
 // Preconditioned Chebyshev iteration; eigmin and eigmax bound the spectrum of M^-1 A.
 // Arguments otherwise as for CG. Returns 0 converged (resid <= tol), 1 budget spent.
 
+#include "frame/Handler_signal.h"
+
 template <class Matrix, class Vector, class Preconditioner, class Real, class Type>
 int CHEBY(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol,
           Type eigmin, Type eigmax)
@@ -24,6 +26,7 @@ int CHEBY(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, 
   d = (eigmax + eigmin) / 2.0;
   for (int i = 1; i <= max_iter; i++)
   {
+    Traite_signal_en_attente();
     z = M.solve(r);
     if (i == 1)
     {

@@ -6,10 +6,12 @@
 // H: Hessenberg matrix of at least (m + 1) x m entries, given by the caller. m >= 1 (the
 // caller refuses less). max_iter bounds the steps over all cycles; on success it holds
 // the global step counter. The residual is measured on M^-1 (b - A x). Returns 0
-// converged (resid < tol), 1 budget spent.
+// converged (resid < tol), 1 budget spent. Each step polls the recorded interrupts.
 
 #include <cmath>
 #include <vector>
+
+#include "frame/Handler_signal.h"
 
 // Rotation (cs, sn) that zeroes dy against dx.
 template <class Real>
@@ -81,6 +83,7 @@ int GMRES(const Operator& A, Vector& x, const Vector& b, const Preconditioner& M
     s(0) = beta;
     for (i = 0; i < m && j <= max_iter; i++, j++)
     {
+      Traite_signal_en_attente();
       w = M.solve(A * v[i]);
       for (k = 0; k <= i; k++)
       {

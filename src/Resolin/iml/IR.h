@@ -4,6 +4,8 @@
 // Preconditioned Richardson iteration: x += M^-1 r, r recomputed from scratch.
 // Arguments as for CG. Returns 0 converged (resid <= tol), 1 budget spent.
 
+#include "frame/Handler_signal.h"
+
 template <class Matrix, class Vector, class Preconditioner, class Real>
 int IR(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol)
 {
@@ -20,6 +22,7 @@ int IR(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int
   }
   for (int i = 1; i <= max_iter; i++)
   {
+    Traite_signal_en_attente();
     z = M.solve(r);
     x += z;
     r = b - A * x;

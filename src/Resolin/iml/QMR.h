@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "frame/Handler_signal.h"
+
 template <class Matrix, class Vector, class Preconditioner1, class Preconditioner2, class Real>
 int QMR(const Matrix& A, Vector& x, const Vector& b, const Preconditioner1& M1, const Preconditioner2& M2,
         int& max_iter, Real& tol)
@@ -37,6 +39,7 @@ int QMR(const Matrix& A, Vector& x, const Vector& b, const Preconditioner1& M1, 
   theta = 0.0;
   for (int i = 1; i <= max_iter; i++)
   {
+    Traite_signal_en_attente();
     if (rho == 0.0) return 2;
     if (xi == 0.0) return 7;
     v = (1. / rho) * v_tld;
