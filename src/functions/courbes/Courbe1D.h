@@ -68,6 +68,8 @@ class Courbe1D
   virtual void Lien_entre_courbe(std::list<Courbe1D*>& liptco);
   // Writes a commented example of the kind into the command file being built.
   virtual void Info_commande_Courbes1D(UtilLecture& entreePrinc) = 0;
+  // Evaluations: a failure at x (no interval holds it, a parser error, a cycle index out
+  // of reach) prints its message and throws ErrCalculCourbe1D, never through Sortie.
   // f(x).
   virtual double Valeur(double x) = 0;
   // f(x), f'(x).

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 CourbePolyHermite1D::CourbePolyHermite1D(std::string nom) : CourbePolyHermite1D(std::move(nom), COURBEPOLYHERMITE_1_D) {}
 
@@ -86,7 +87,7 @@ int CourbePolyHermite1D::Intervalle(double x, const char* ligne)
   }
   std::cout << "\n erreur : on ne trouve pas la valeur demandee a l'aide de la courbe CourbePolyHermite1D "
             << "\n x demandee: " << x << ligne << "\n" << typeCourbe << " : nom_ref= " << nom_ref;
-  Sortie(1);
+  throw ErrCalculCourbe1D();
 }
 
 Courbe1D::ValDer2 CourbePolyHermite1D::Hermite(int i, double x) const

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 CourbePolyLineaire1D::CourbePolyLineaire1D(std::string nom)
     : CourbePolyLineaire1D(std::move(nom), COURBEPOLYLINEAIRE_1_D)
@@ -94,7 +95,7 @@ int CourbePolyLineaire1D::Intervalle(double x, const char* ligne)
       return dernier_intervalle = i;
   std::cout << "\n erreur : on ne trouve pas la valeur demandee a l'aide de la courbe polylineaire "
             << "\n x demandee: " << x << ligne << "\n" << typeCourbe << " : nom_ref= " << nom_ref;
-  Sortie(1);
+  throw ErrCalculCourbe1D();
 }
 
 namespace {

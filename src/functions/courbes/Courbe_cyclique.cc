@@ -11,6 +11,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 Courbe_cyclique::Courbe_cyclique(std::string nom, EnumCourbe1D type, const char* nom_classe_, const char* mot_cle_,
                                  const char* texte_facteur_)
@@ -33,7 +34,7 @@ int Courbe_cyclique::Cycle(double x, double& xi) const
   {
     std::cout << "\n erreur : le numero de cycle de la courbe " << nom_ref << " n'est pas calculable pour x= " << x
               << " (longueur de cycle " << longueur_cycle << ")\n " << nom_classe << "::Cycle(... " << std::endl;
-    Sortie(1);
+    throw ErrCalculCourbe1D();
   }
   const int n = static_cast<int>(q);
   xi = x - n * longueur_cycle - decalageX;

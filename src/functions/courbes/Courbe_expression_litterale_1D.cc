@@ -14,6 +14,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 namespace {
 const char* const FIN = "fin_parametres_courbe_expression_litterale_";
@@ -129,7 +130,7 @@ namespace {
 {
   std::cout << titre << expression << " x= " << x;
   Diagnostic(e);
-  Sortie(1);
+  throw ErrCalculCourbe1D();
 }
 const char* const T_VAL = "\n ** erreur dans l'appel de la fonction ";
 const char* const T_VALDER = "\n ** erreur dans l'appel de la fonction et derivee ";

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 F_union_1D::F_union_1D(std::string nom) : Courbe1D(std::move(nom), F_UNION_1D), index_courant(1) {}
 
@@ -90,7 +91,7 @@ Courbe1D* F_union_1D::Choix(double x, bool& dedans, const char* ligne)
     {
       std::cout << "\n erreur : on ne trouve pas la valeur demandee a l'aide de la courbe F_union_1D "
                 << "\n x demandee: " << x << ligne << "\n" << typeCourbe << " : nom_ref= " << nom_ref;
-      Sortie(1);
+      throw ErrCalculCourbe1D();
     }
     index_courant = i;
     dedans = true;

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 Poly_Lagrange::Poly_Lagrange(std::string nom)
     : Courbe1D(std::move(nom), COURBE_POLY_LAGRANGE), tabPoints(), derivee_initiale(0.), derivee_finale(0.),
@@ -92,7 +93,7 @@ int Poly_Lagrange::Intervalle(double x, const char* ligne)
       return dernier_intervalle = i;
   std::cout << "\n erreur : on ne trouve pas la valeur demandee a l'aide de la courbe COURBE_POLY_LAGRANGE "
             << "\n x demandee: " << x << ligne << "\n" << typeCourbe << " : nom_ref= " << nom_ref;
-  Sortie(1);
+  throw ErrCalculCourbe1D();
 }
 
 namespace {
