@@ -305,7 +305,15 @@ void Fonction_expression_litterale_nD::LectDonnParticulieres_Fonction_nD(const s
     if (mot == "fct=")
       std::getline(*(entreePrinc->flot_donnee), expression_fonction);
     else if (Est_relatif_a_lecture_variable(mot))
+    {
       Lecture_variables(mot, entreePrinc);
+      // the declarations ended on another end keyword than this kind's own (a typo)
+      if (mot != FIN && mot.find("fin_parametres_fonction_") != std::string::npos)
+      {
+        std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
+        ErreurLecture(entreePrinc, TAG);
+      }
+    }
     else if (mot == "permet_affichage_")
       *(entreePrinc->flot_donnee) >> permet_affichage;
     else if (mot == "Tenseur_base_ad_hoc_")

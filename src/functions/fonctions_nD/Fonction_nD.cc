@@ -192,12 +192,13 @@ void Fonction_nD::Lecture_variables(std::string& nom_lu, UtilLecture* entreePrin
         std::cout << "\n erreur de lecture inconnue  ";
         ErreurLectureVariables(entreePrinc, "** erreur2 des parametres d'une fonction nD **");
       }
-      if (!Contient(nom_lu, "fin_parametres_fonction_"))
-      {
-        entreePrinc->NouvelleDonneeSansInf();
-        nom_lu.clear();
-        *(entreePrinc->flot_donnee) >> nom_lu;
-      }
+      // a record ending with a function's end keyword ends the declarations there: the
+      // kind's reader takes that record up (the loop's test alone would read it for ever)
+      if (Contient(nom_lu, "fin_parametres_fonction_"))
+        break;
+      entreePrinc->NouvelleDonneeSansInf();
+      nom_lu.clear();
+      *(entreePrinc->flot_donnee) >> nom_lu;
     }
     if (nom_lu == "un_argument=")
     {

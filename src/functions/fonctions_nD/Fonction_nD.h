@@ -195,7 +195,8 @@ class Fonction_nD
   // True for "un_argument=" and "deb_list_var_".
   static bool Est_relatif_a_lecture_variable(const std::string& mot);
   // Reads argument declarations from the current record on; nom_lu is the declaration
-  // keyword just read, and on return the last word read.
+  // keyword just read, and on return the last word read. A record whose last word holds
+  // "fin_parametres_fonction_" ends the declarations, that record still current.
   void Lecture_variables(std::string& nom_lu, UtilLecture* entreePrinc);
   // Rebuilds every derived table from nom_variables (val_glob sized to the globals).
   void Construction_index_conteneurs_evoluees();
