@@ -226,6 +226,7 @@ void CourbePolyHermite1D::LectDonnParticulieres_courbes(const std::string& nom, 
     *(entreePrinc->flot_donnee) >> p;
     p(1) += dx;
     p(2) += dy;
+    VerifPointLu(entreePrinc, p, tag);
     lu.push_back(p);
     entreePrinc->NouvelleDonnee();
   }
@@ -260,6 +261,7 @@ void CourbePolyHermite1D::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> tabPoints >> mot;
+  VerifLectureBI(ent, "\n CourbePolyHermite1D::Lecture_base_info(... ");
 }
 
 void CourbePolyHermite1D::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -214,6 +214,7 @@ void CourbePolyLineaire1D::LectDonnParticulieres_courbes(const std::string& nom,
     *(entreePrinc->flot_donnee) >> p;
     p(1) += dx;
     p(2) += dy;
+    VerifPointLu(entreePrinc, p, tag);
     lu.push_back(p);
     entreePrinc->NouvelleDonnee();
   }
@@ -253,6 +254,7 @@ void CourbePolyLineaire1D::Lecture_base_info(std::istream& ent, int cas)
   }
   ent >> mot >> mot >> derivee_initiale >> mot >> mot >> mot >> derivee_finale >> mot >> mot;
   ent >> tabPoints >> mot;
+  VerifLectureBI(ent, "\n CourbePolyLineaire1D::Lecture_base_info(... ");
 }
 
 void CourbePolyLineaire1D::Info_commande_Courbes1D(UtilLecture& entreePrinc)

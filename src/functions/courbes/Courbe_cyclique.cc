@@ -204,12 +204,16 @@ void Courbe_cyclique::Lecture_base_info(std::istream& ent, int cas)
                   "\n erreur dans la verification du type, on attendait le mot cle courbe1= ", qui);
   VerifMotBI(ent, "amplification_=", "\n erreur dans la lecture du facteur d'amplification on attendait amplification_= ", qui);
   ent >> amplification;
+  VerifLectureBI(ent, qui);
   VerifMotBI(ent, "longueur_cycle_=", "\n erreur dans la lecture de la longueur du cycle on attendait longueur_cycle_= ", qui);
   ent >> longueur_cycle;
+  VerifLectureBI(ent, qui);
   VerifMotBI(ent, "decalageX_=", "\n erreur dans la lecture du decalage en x on attendait decalageX_= ", qui);
   ent >> decalageX;
+  VerifLectureBI(ent, qui);
   VerifMotBI(ent, "decalageY_=", "\n erreur dans la lecture du decalage en y on attendait decalageY_= ", qui);
   ent >> decalageY;
+  VerifLectureBI(ent, qui);
   if (!(longueur_cycle > 0.))
   {
     std::cout << "\n erreur, la longueur de cycle lue doit etre strictement positive: " << longueur_cycle << qui;

@@ -335,6 +335,8 @@ void Courbe_expression_litterale_1D::Lecture_base_info(std::istream& ent, int ca
     Sortie(1);
   }
   ent >> mot >> a >> mot >> b >> mot;
+  const std::string qui = "\n Courbe_expression_litterale_1D::Lecture_base_info(... ";
+  VerifLectureBI(ent, qui);
   // the expression runs up to the label of the step, on the same line
   const std::string label = "delta_xSur_x=";
   std::string texte;
@@ -353,6 +355,7 @@ void Courbe_expression_litterale_1D::Lecture_base_info(std::istream& ent, int ca
   }
   expression = SansBlancs(texte.substr(0, texte.size() - label.size()));
   ent >> delta_xSur_x;
+  VerifLectureBI(ent, qui);
   p.reset(new mu::Parser());
   MiseEnPlace(nullptr);
 }

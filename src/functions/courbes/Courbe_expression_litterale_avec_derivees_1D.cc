@@ -318,8 +318,7 @@ void Courbe_elad::LectDonnParticulieres_courbes(const std::string& nom, UtilLect
       cible = &expression_fpp;
     else if (mot == "permet_affichage_")
     {
-      *(entreePrinc->flot_donnee) >> permet_affichage;
-      if (entreePrinc->flot_donnee->fail())
+      if (!LitEntierMot(*(entreePrinc->flot_donnee), permet_affichage))
       {
         std::cout << "\n erreur de lecture inconnue  ";
         ErreurLecture(entreePrinc, "** erreur2 des parametres d'une courbe expression litterale**");
@@ -382,6 +381,7 @@ void Courbe_elad::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> a >> mot >> b;
+  VerifLectureBI(ent, "\n Courbe_expression_litterale_avec_derivees_1D::Lecture_base_info(... ");
   std::string* textes[3] = {&expression_f, &expression_fp, &expression_fpp};
   for (std::string* t : textes)
   {

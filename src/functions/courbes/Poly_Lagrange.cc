@@ -216,6 +216,7 @@ void Poly_Lagrange::LectDonnParticulieres_courbes(const std::string& nom, UtilLe
     *(entreePrinc->flot_donnee) >> p;
     p(1) += dx;
     p(2) += dy;
+    VerifPointLu(entreePrinc, p, tag);
     lu.push_back(p);
     entreePrinc->NouvelleDonnee();
   }
@@ -255,6 +256,7 @@ void Poly_Lagrange::Lecture_base_info(std::istream& ent, int cas)
   }
   ent >> mot >> mot >> derivee_initiale >> mot >> mot >> mot >> derivee_finale >> mot >> mot;
   ent >> tabPoints >> mot;
+  VerifLectureBI(ent, "\n Poly_Lagrange::Lecture_base_info(... ");
 }
 
 void Poly_Lagrange::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -70,6 +70,30 @@ TEST(CourbesErreurs, DonneesRefuseesALaLecture)
       {"c CPL1D DdlP 0. 1. un 1. FdlP\n", "poly lineaire simplifie"},
       {"c CPL1D DdlP 0. 1. 1. 1.\n", "poly lineaire simplifie"},
       {"c COURBE_TANH\n a= 1. b= deux c= 0. d= 1.\n", "on attendait un nombre et on a lu: deux"},
+      // a number that is not finite, or only begins the word
+      {"p COURBEPOLYNOMIALE\n debut_coef= 1. nan fin_coef\n", " fin_coef et on lue nan"},
+      {"p COURBEPOLYNOMIALE\n debut_coef= 1e999 fin_coef\n", " fin_coef et on lue 1e999"},
+      {"c F_CYCLIQUE\n courbe1= p\n longueur_cycle_= nan\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "on attendait un nombre et on a lu: nan"},
+      {"c F_CYCLE_ADD\n courbe1= p\n longueur_cycle_= inf\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "on attendait un nombre et on a lu: inf"},
+      {"c COURBE_COS\n ampli= -inf\n", "on attendait un nombre et on a lu: -inf"},
+      {"c CPL1D DdlP 0. 1. nan 1. FdlP\n", "poly lineaire simplifie"},
+      {"c COURBE_LN_COSH\n al= 2. n= 2.5\n fin_coefficients_courbe_ln_cosh_\n", "\n erreur de lecture inconnue  "},
+      {"c COURBE_LN_COSH\n al= NaN\n fin_coefficients_courbe_ln_cosh_\n", "\n erreur de lecture inconnue  "},
+      {"c COURBE_RELAX_EXPO\n xa= 2. xb= -1. xc= 1.3  avec_bornesMinMax_\n xmin= 1.5.2\n fin_bornesMinMax_\n",
+       "\n erreur de lecture inconnue  "},
+      {"c COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D\n permet_affichage_ 2.5\n f(x)= x\n f'(x)= 1.\n f\"(x)= 0.\n"
+       " fin_parametres_courbe_expression_litterale_\n",
+       "\n erreur de lecture inconnue  "},
+      {"s F1_PLUS_F2\n courbe1= p  ponder_ abc\n courbe2= p\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "erreur en lecture de la ponderation ponder_ de la courbe 1"},
+      {"u F_UNION_1D\n courbe= p\n permet_affichage_ x\n fin_courbe_union\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "permet_affichage_, on attendait un entier"},
+      // an offset that carries a point beyond the reals
+      {"c COURBEPOLYLINEAIRE_1_D\n decalageY_= 1e308\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 1e308\n"
+       " Coordonnee dim= 2 1. 0.\n Fin_des_coordonnees_des_points\n",
+       "une coordonnee est illisible ou n'est pas un nombre fini"},
       // b <= a for the one-minus-cosine ramp
       {"c COURBE_UN_MOINS_COS\n a= 1. b= 1. c= 1.\n", "il faut b > a"},
       {"c COURBE_UN_MOINS_COS\n a= 2. b= 1. c= 1.\n", "il faut b > a"},
@@ -99,6 +123,32 @@ TEST(CourbesErreurs, DonneesRefuseesALaLecture)
     EXPECT_EQ(LitSection(c.section, reg, sortie), -1) << c.section;
     EXPECT_NE(sortie.find(c.message), std::string::npos) << c.section << "\nprinted: " << sortie;
     EXPECT_NE(sortie.find("\n ** erreur en lecture d'une courbes 1D "), std::string::npos) << c.section;
+  }
+}
+
+// A point whose coordinate is no number is refused, by the point reader (error exit) or
+// by the curve (reading error): never taken as 0.
+TEST(CourbesErreurs, PointIllisibleRefuse)
+{
+  const std::vector<std::string> cas = {
+      "c COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
+      " Coordonnee dim= 2 1. abc\n Fin_des_coordonnees_des_points\n",
+      "c COURBEPOLYHERMITE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 3 1. 2. 0.5\n"
+      " Coordonnee dim= 3 3. 5.\n Fin_des_coordonnees_des_points\n",
+      "c COURBE_POLY_LAGRANGE\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 1.\n"
+      " Coordonnee dim= 2 1. nan\n Fin_des_coordonnees_des_points\n",
+  };
+  for (const std::string& section : cas)
+  {
+    LesCourbes1D reg;
+    int code = 0;
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
+      std::string sortie;
+      code = LitSection(section, reg, sortie);
+      std::cout << sortie;
+    });
+    EXPECT_TRUE(r.arrete || code == -1) << section << "\nprinted: " << r.sortie;
+    EXPECT_FALSE(reg.Existe("c")) << section;
   }
 }
 

@@ -133,6 +133,39 @@ TEST(F_nD_courbe1D, ReadingRules)
   EXPECT_NE(sortie.find("\n erreur en lecture l'argument  est deja defini !! c'est x "), std::string::npos) << sortie;
 }
 
+TEST(F_nD_courbe1D, ReadingErrors)
+{
+  struct Cas
+  {
+    const char* donnees;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"  courbe= cf1 permet_affichage_ 1.5\n  un_argument= x\n fin_fonction_courbe1D_\n",
+       "\n erreur en lecture de la valeur de permet_affichage_, on attendait un entier et on a lu: 1.5"},
+      // a declaration without its name
+      {"  courbe= cf1\n  un_argument=\n fin_fonction_courbe1D_\n", "\n erreur de lecture inconnue fonction:  fc"},
+  };
+  for (const Cas& c : cas)
+  {
+    FichierCourbes fc(std::string("fc FONCTION_COURBE1D\n") + c.donnees);
+    F_nD_courbe1D g("fc");
+    int code = 0;
+    const std::string sortie = kvtest::CaptureCout([&] {
+      try
+      {
+        g.LectDonnParticulieres_Fonction_nD("fc", fc.lecteur.get());
+      }
+      catch (UtilLecture::ErrNouvelleDonnee& e)
+      {
+        code = e.code;
+      }
+    });
+    EXPECT_EQ(code, -1) << c.donnees;
+    EXPECT_NE(sortie.find(c.message), std::string::npos) << c.donnees << "\n" << sortie;
+  }
+}
+
 TEST(F_nD_courbe1D, WithoutArgumentOrCurveEveryEvaluationFails)
 {
   SectionFonctions s(COURBES, "fc FONCTION_COURBE1D\n  courbe= cf1\n fin_fonction_courbe1D_\n");
