@@ -226,19 +226,6 @@ double Courbe1D::LitReel(UtilLecture* entreePrinc, const std::string& quoi, cons
   return v;
 }
 
-int Courbe1D::LitEntier(UtilLecture* entreePrinc, const std::string& quoi, const std::string& tag)
-{
-  std::string mot;
-  *(entreePrinc->flot_donnee) >> mot;
-  int v = 0;
-  if (!EstUnEntier(mot, v))
-  {
-    std::cout << "\n erreur en lecture de " << quoi << ", on attendait un entier et on a lu: " << mot;
-    ErreurLecture(entreePrinc, tag);
-  }
-  return v;
-}
-
 void Courbe1D::VerifPointLu(UtilLecture* entreePrinc, const Coordonnee& p, const std::string& tag) const
 {
   bool fini = true;

@@ -129,8 +129,6 @@ class Courbe1D
   // Reads a real from the record; a word that is no finite real is a read error under
   // the tag.
   static double LitReel(UtilLecture* entreePrinc, const std::string& quoi, const std::string& tag);
-  // The same for an integer.
-  static int LitEntier(UtilLecture* entreePrinc, const std::string& quoi, const std::string& tag);
   // Word mot then a real; another word prints message, lien and the word.
   static void PaireRequise(UtilLecture* entreePrinc, const std::string& mot, double& val,
                            const std::string& message, const std::string& tag,
