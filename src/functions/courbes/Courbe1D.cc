@@ -1,13 +1,17 @@
 #include "functions/courbes/Courbe1D.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "frame/MotCle.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "geometry/Coordonnee.h"
 #include "functions/courbes/CourbePolyHermite1D.h"
 #include "functions/courbes/CourbePolyLineaire1D.h"
 #include "functions/courbes/CourbePolynomiale.h"
@@ -173,10 +177,40 @@ bool Courbe1D::EstUnReel(const std::string& mot, double& val)
   const char* debut = mot.c_str();
   char* fin = nullptr;
   const double v = std::strtod(debut, &fin);
-  if (fin == debut || *fin != '\0')
+  // strtod also takes nan and inf, and gives inf for a real beyond the double range
+  if (fin == debut || *fin != '\0' || !std::isfinite(v))
     return false;
   val = v;
   return true;
+}
+
+bool Courbe1D::EstUnEntier(const std::string& mot, int& val)
+{
+  if (mot.empty())
+    return false;
+  const char* debut = mot.c_str();
+  char* fin = nullptr;
+  errno = 0;
+  const long v = std::strtol(debut, &fin, 10);
+  if (fin == debut || *fin != '\0' || errno == ERANGE || v < std::numeric_limits<int>::min()
+      || v > std::numeric_limits<int>::max())
+    return false;
+  val = static_cast<int>(v);
+  return true;
+}
+
+bool Courbe1D::LitReelMot(std::istream& flot, double& val)
+{
+  std::string mot;
+  flot >> mot;
+  return EstUnReel(mot, val);
+}
+
+bool Courbe1D::LitEntierMot(std::istream& flot, int& val)
+{
+  std::string mot;
+  flot >> mot;
+  return EstUnEntier(mot, val);
 }
 
 double Courbe1D::LitReel(UtilLecture* entreePrinc, const std::string& quoi, const std::string& tag)
@@ -190,6 +224,20 @@ double Courbe1D::LitReel(UtilLecture* entreePrinc, const std::string& quoi, cons
     ErreurLecture(entreePrinc, tag);
   }
   return v;
+}
+
+void Courbe1D::VerifPointLu(UtilLecture* entreePrinc, const Coordonnee& p, const std::string& tag) const
+{
+  bool fini = true;
+  for (int i = 1; i <= p.Dimension(); ++i)
+    fini = fini && std::isfinite(p(i));
+  if (entreePrinc->flot_donnee->fail() || !fini)
+  {
+    std::cout << "\n erreur en lecture d'un point de la courbe " << nom_ref
+              << " : une coordonnee est illisible ou n'est pas un nombre fini, enregistrement lu : "
+              << entreePrinc->ligne_filtree;
+    ErreurLecture(entreePrinc, tag);
+  }
 }
 
 void Courbe1D::PaireRequise(UtilLecture* entreePrinc, const std::string& mot, double& val,
@@ -254,6 +302,17 @@ void Courbe1D::VerifMotBI(std::istream& ent, const std::string& attendu, const s
   if (mot != attendu)
   {
     std::cout << message << " et on a lu " << mot << " " << qui;
+    Sortie(1);
+  }
+}
+
+void Courbe1D::VerifLectureBI(const std::istream& ent, const std::string& qui) const
+{
+  if (ent.fail())
+  {
+    std::cout << "\n erreur en lecture de la courbe " << nom_ref
+              << " dans le fichier de reprise: une valeur est illisible, hors des limites ou absente " << qui
+              << std::endl;
     Sortie(1);
   }
 }

@@ -15,6 +15,7 @@
 #include "enums/EnumCourbe1D.h"
 #include "enums/Enum_IO_XML.h"
 
+class Coordonnee;
 class UtilLecture;
 
 class Courbe1D
@@ -68,6 +69,8 @@ class Courbe1D
   virtual void Lien_entre_courbe(std::list<Courbe1D*>& liptco);
   // Writes a commented example of the kind into the command file being built.
   virtual void Info_commande_Courbes1D(UtilLecture& entreePrinc) = 0;
+  // Evaluations: a failure at x (no interval holds it, a parser error, a cycle index out
+  // of reach) prints its message and throws ErrCalculCourbe1D, never through Sortie.
   // f(x).
   virtual double Valeur(double x) = 0;
   // f(x), f'(x).
@@ -114,9 +117,17 @@ class Courbe1D
   void LectureNom(const std::string& nom, UtilLecture* entreePrinc);
   // Prints the reader's state under the tag and throws ErrNouvelleDonnee(-1).
   [[noreturn]] static void ErreurLecture(UtilLecture* entreePrinc, const std::string& tag);
-  // True and the value when the whole word is a real.
+  // True and the value when the whole word is a finite real (nan, inf and reals out of
+  // the double range are refused).
   static bool EstUnReel(const std::string& mot, double& val);
-  // Reads a real from the record; a word that is no number is a read error under the tag.
+  // True and the value when the whole word is an integer of the int range.
+  static bool EstUnEntier(const std::string& mot, int& val);
+  // Reads one word of flot and converts it as EstUnReel (EstUnEntier) does; false when
+  // the word is missing or is no such number.
+  static bool LitReelMot(std::istream& flot, double& val);
+  static bool LitEntierMot(std::istream& flot, int& val);
+  // Reads a real from the record; a word that is no finite real is a read error under
+  // the tag.
   static double LitReel(UtilLecture* entreePrinc, const std::string& quoi, const std::string& tag);
   // Word mot then a real; another word prints message, lien and the word.
   static void PaireRequise(UtilLecture* entreePrinc, const std::string& mot, double& val,
@@ -126,6 +137,9 @@ class Courbe1D
   static void PaireOptionnelle(UtilLecture* entreePrinc, const std::string& mot, double& val,
                                const std::string& message, const std::string& tag,
                                const char* lien = " et on a lue : ");
+  // After a point read from a record of the command file: a read that failed or a
+  // component that is not finite prints the record's message and is a read error.
+  void VerifPointLu(UtilLecture* entreePrinc, const Coordonnee& p, const std::string& tag) const;
   // Keyword block closed by fin: lecteur(word, stream) reads the value of a known keyword
   // and returns false when the value cannot be read; other words are passed over.
   // messageE1/tagE1: a section keyword met first; tagE2: a failed read.
@@ -136,6 +150,10 @@ class Courbe1D
   // Reads one word and checks it; a wrong word prints the messages and stops (restart).
   static void VerifMotBI(std::istream& ent, const std::string& attendu, const std::string& message,
                          const std::string& qui);
+  // After the values of a restart record: a read that failed (a word that is no number,
+  // a value out of range, the end of the file) prints a message naming the curve and qui,
+  // and stops.
+  void VerifLectureBI(const std::istream& ent, const std::string& qui) const;
   // Stream of the command file being built, or null.
   static std::ostream* SortieInfo(UtilLecture& entreePrinc);
   // Kind's copy-from-general-curve check: prints and stops when Co is not of kind typ.

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 CourbePolyHermite1D::CourbePolyHermite1D(std::string nom) : CourbePolyHermite1D(std::move(nom), COURBEPOLYHERMITE_1_D) {}
 
@@ -86,7 +87,7 @@ int CourbePolyHermite1D::Intervalle(double x, const char* ligne)
   }
   std::cout << "\n erreur : on ne trouve pas la valeur demandee a l'aide de la courbe CourbePolyHermite1D "
             << "\n x demandee: " << x << ligne << "\n" << typeCourbe << " : nom_ref= " << nom_ref;
-  Sortie(1);
+  throw ErrCalculCourbe1D();
 }
 
 Courbe1D::ValDer2 CourbePolyHermite1D::Hermite(int i, double x) const
@@ -225,6 +226,7 @@ void CourbePolyHermite1D::LectDonnParticulieres_courbes(const std::string& nom, 
     *(entreePrinc->flot_donnee) >> p;
     p(1) += dx;
     p(2) += dy;
+    VerifPointLu(entreePrinc, p, tag);
     lu.push_back(p);
     entreePrinc->NouvelleDonnee();
   }
@@ -259,6 +261,7 @@ void CourbePolyHermite1D::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> tabPoints >> mot;
+  VerifLectureBI(ent, "\n CourbePolyHermite1D::Lecture_base_info(... ");
 }
 
 void CourbePolyHermite1D::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -46,7 +46,7 @@ class CourbePolyHermite1D : public Courbe1D
 
   // Refuses consecutive abscissae closer than 1e-12 (ErrNouvelleDonnee(-1)).
   void VerifEspacement(const char* entete, const char* lieu) const;
-  // Interval of an inside abscissa.
+  // Interval of an inside abscissa; none found (x is NaN) throws ErrCalculCourbe1D.
   int Intervalle(double x, const char* ligne);
   // H, H', H'' on interval i.
   ValDer2 Hermite(int i, double x) const;

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 CourbePolyLineaire1D::CourbePolyLineaire1D(std::string nom)
     : CourbePolyLineaire1D(std::move(nom), COURBEPOLYLINEAIRE_1_D)
@@ -94,7 +95,7 @@ int CourbePolyLineaire1D::Intervalle(double x, const char* ligne)
       return dernier_intervalle = i;
   std::cout << "\n erreur : on ne trouve pas la valeur demandee a l'aide de la courbe polylineaire "
             << "\n x demandee: " << x << ligne << "\n" << typeCourbe << " : nom_ref= " << nom_ref;
-  Sortie(1);
+  throw ErrCalculCourbe1D();
 }
 
 namespace {
@@ -213,6 +214,7 @@ void CourbePolyLineaire1D::LectDonnParticulieres_courbes(const std::string& nom,
     *(entreePrinc->flot_donnee) >> p;
     p(1) += dx;
     p(2) += dy;
+    VerifPointLu(entreePrinc, p, tag);
     lu.push_back(p);
     entreePrinc->NouvelleDonnee();
   }
@@ -252,6 +254,7 @@ void CourbePolyLineaire1D::Lecture_base_info(std::istream& ent, int cas)
   }
   ent >> mot >> mot >> derivee_initiale >> mot >> mot >> mot >> derivee_finale >> mot >> mot;
   ent >> tabPoints >> mot;
+  VerifLectureBI(ent, "\n CourbePolyLineaire1D::Lecture_base_info(... ");
 }
 
 void CourbePolyLineaire1D::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -135,6 +135,7 @@ void CourbePolynomiale::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> coef;
+  VerifLectureBI(ent, "\n CourbePolynomiale::Lecture_base_info(... ");
 }
 
 void CourbePolynomiale::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -11,6 +11,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 Courbe_cyclique::Courbe_cyclique(std::string nom, EnumCourbe1D type, const char* nom_classe_, const char* mot_cle_,
                                  const char* texte_facteur_)
@@ -33,7 +34,7 @@ int Courbe_cyclique::Cycle(double x, double& xi) const
   {
     std::cout << "\n erreur : le numero de cycle de la courbe " << nom_ref << " n'est pas calculable pour x= " << x
               << " (longueur de cycle " << longueur_cycle << ")\n " << nom_classe << "::Cycle(... " << std::endl;
-    Sortie(1);
+    throw ErrCalculCourbe1D();
   }
   const int n = static_cast<int>(q);
   xi = x - n * longueur_cycle - decalageX;
@@ -203,12 +204,16 @@ void Courbe_cyclique::Lecture_base_info(std::istream& ent, int cas)
                   "\n erreur dans la verification du type, on attendait le mot cle courbe1= ", qui);
   VerifMotBI(ent, "amplification_=", "\n erreur dans la lecture du facteur d'amplification on attendait amplification_= ", qui);
   ent >> amplification;
+  VerifLectureBI(ent, qui);
   VerifMotBI(ent, "longueur_cycle_=", "\n erreur dans la lecture de la longueur du cycle on attendait longueur_cycle_= ", qui);
   ent >> longueur_cycle;
+  VerifLectureBI(ent, qui);
   VerifMotBI(ent, "decalageX_=", "\n erreur dans la lecture du decalage en x on attendait decalageX_= ", qui);
   ent >> decalageX;
+  VerifLectureBI(ent, qui);
   VerifMotBI(ent, "decalageY_=", "\n erreur dans la lecture du decalage en y on attendait decalageY_= ", qui);
   ent >> decalageY;
+  VerifLectureBI(ent, qui);
   if (!(longueur_cycle > 0.))
   {
     std::cout << "\n erreur, la longueur de cycle lue doit etre strictement positive: " << longueur_cycle << qui;

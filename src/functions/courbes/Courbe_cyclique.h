@@ -48,7 +48,8 @@ class Courbe_cyclique : public Courbe1D
   double decalageX;        // shift subtracted from x
   double decalageY;        // shift added to the result
 
-  // Cycle index n and abscissa in the cycle; stops when the base is absent or n overflows.
+  // Cycle index n and abscissa in the cycle; stops when the base is absent, throws
+  // ErrCalculCourbe1D when n does not hold in an int (x or the quotient not finite).
   int Cycle(double x, double& xi) const;
   const char* nom_classe;     // class name used in messages
   const char* mot_cle;        // keyword of the kind

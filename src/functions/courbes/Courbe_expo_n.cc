@@ -122,6 +122,7 @@ void Courbe_expo_n::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> gamma >> mot >> alpha >> mot >> n;
+  VerifLectureBI(ent, "\n Courbe_expo_n::Lecture_base_info(... ");
 }
 
 void Courbe_expo_n::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -123,6 +123,7 @@ void Courbe_expoaff::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> gamma >> mot >> alpha >> mot >> n;
+  VerifLectureBI(ent, "\n Courbe_expoaff::Lecture_base_info(... ");
 }
 
 void Courbe_expoaff::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -14,6 +14,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 namespace {
 const char* const FIN = "fin_parametres_courbe_expression_litterale_";
@@ -129,7 +130,7 @@ namespace {
 {
   std::cout << titre << expression << " x= " << x;
   Diagnostic(e);
-  Sortie(1);
+  throw ErrCalculCourbe1D();
 }
 const char* const T_VAL = "\n ** erreur dans l'appel de la fonction ";
 const char* const T_VALDER = "\n ** erreur dans l'appel de la fonction et derivee ";
@@ -334,6 +335,8 @@ void Courbe_expression_litterale_1D::Lecture_base_info(std::istream& ent, int ca
     Sortie(1);
   }
   ent >> mot >> a >> mot >> b >> mot;
+  const std::string qui = "\n Courbe_expression_litterale_1D::Lecture_base_info(... ";
+  VerifLectureBI(ent, qui);
   // the expression runs up to the label of the step, on the same line
   const std::string label = "delta_xSur_x=";
   std::string texte;
@@ -352,6 +355,7 @@ void Courbe_expression_litterale_1D::Lecture_base_info(std::istream& ent, int ca
   }
   expression = SansBlancs(texte.substr(0, texte.size() - label.size()));
   ent >> delta_xSur_x;
+  VerifLectureBI(ent, qui);
   p.reset(new mu::Parser());
   MiseEnPlace(nullptr);
 }

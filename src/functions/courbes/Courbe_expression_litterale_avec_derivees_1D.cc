@@ -12,6 +12,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 using Courbe_elad = Courbe_expression_litterale_avec_derivees_1D;
 
@@ -152,7 +153,7 @@ double Courbe_elad::Valeur(double x)
   {
     std::cout << T_VAL << expression_f << " x= " << x;
     Diagnostic(e);
-    Sortie(1);
+    throw ErrCalculCourbe1D();
   }
 }
 
@@ -170,7 +171,7 @@ Courbe1D::ValDer Courbe_elad::Valeur_Et_derivee(double x)
   {
     std::cout << T_VALDER << expression_f << " x= " << x;
     Diagnostic(e);
-    Sortie(1);
+    throw ErrCalculCourbe1D();
   }
 }
 
@@ -188,7 +189,7 @@ double Courbe_elad::Derivee(double x)
   {
     std::cout << T_DER << expression_f << " x= " << x;
     Diagnostic(e);
-    Sortie(1);
+    throw ErrCalculCourbe1D();
   }
 }
 
@@ -206,7 +207,7 @@ Courbe1D::ValDer2 Courbe_elad::Valeur_Et_der12(double x)
   {
     std::cout << T_VD12 << expression_f << " x= " << x;
     Diagnostic(e);
-    Sortie(1);
+    throw ErrCalculCourbe1D();
   }
 }
 
@@ -224,7 +225,7 @@ double Courbe_elad::Der_sec(double x)
   {
     std::cout << T_DS << expression_f << " x= " << x;
     Diagnostic(e);
-    Sortie(1);
+    throw ErrCalculCourbe1D();
   }
 }
 
@@ -243,7 +244,7 @@ Courbe1D::ValStricte Courbe_elad::Valeur_stricte(double x)
   {
     std::cout << T_VAL << expression_f << " x= " << x;
     Diagnostic(e);
-    Sortie(1);
+    throw ErrCalculCourbe1D();
   }
 }
 
@@ -262,7 +263,7 @@ Courbe1D::ValDerStricte Courbe_elad::Valeur_Et_derivee_stricte(double x)
   {
     std::cout << T_VALDER << expression_f << " x= " << x;
     Diagnostic(e);
-    Sortie(1);
+    throw ErrCalculCourbe1D();
   }
 }
 
@@ -317,8 +318,7 @@ void Courbe_elad::LectDonnParticulieres_courbes(const std::string& nom, UtilLect
       cible = &expression_fpp;
     else if (mot == "permet_affichage_")
     {
-      *(entreePrinc->flot_donnee) >> permet_affichage;
-      if (entreePrinc->flot_donnee->fail())
+      if (!LitEntierMot(*(entreePrinc->flot_donnee), permet_affichage))
       {
         std::cout << "\n erreur de lecture inconnue  ";
         ErreurLecture(entreePrinc, "** erreur2 des parametres d'une courbe expression litterale**");
@@ -381,6 +381,7 @@ void Courbe_elad::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> a >> mot >> b;
+  VerifLectureBI(ent, "\n Courbe_expression_litterale_avec_derivees_1D::Lecture_base_info(... ");
   std::string* textes[3] = {&expression_f, &expression_fp, &expression_fpp};
   for (std::string* t : textes)
   {

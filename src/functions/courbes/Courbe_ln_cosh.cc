@@ -122,9 +122,9 @@ void Courbe_ln_cosh::LectDonnParticulieres_courbes(const std::string& nom, UtilL
         const char* mots[] = {"al=", "be=", "ga=", "de=", "he=", "ee=", "ke=", "ge=", "re=", "se=", "a=", "b="};
         for (int i = 0; i < 12; ++i)
           if (w == mots[i])
-            return static_cast<bool>(flot >> *cibles[i]);
+            return LitReelMot(flot, *cibles[i]);
         if (w == "n=")
-          return static_cast<bool>(flot >> n);
+          return LitEntierMot(flot, n);
         return true;
       },
       "\n erreur de lecture des parametre de la fonction courbe_ln_cosh : on n'a pas trouve de mot cle "
@@ -152,13 +152,22 @@ void Courbe_ln_cosh::Lecture_base_info(std::istream& ent, int cas)
     std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_ln_cosh::Lecture_base_info(... ";
     Sortie(1);
   }
+  const std::string qui = "\n Courbe_ln_cosh::Lecture_base_info(... ";
   // the label "a=" is written against its value
   ent >> mot;
   if (mot.size() > 2)
-    a = std::stod(mot.substr(2));
+  {
+    if (!EstUnReel(mot.substr(2), a))
+    {
+      std::cout << "\n erreur en lecture de la borne a de la courbe " << nom_ref << " on a lu: " << mot << qui
+                << std::endl;
+      Sortie(1);
+    }
+  }
   else
     ent >> a;
   ent >> mot >> b >> mot >> al >> mot >> be >> mot >> ga >> mot >> n >> mot >> de >> mot >> he >> mot >> ee >> mot >> ke >> mot >> ge >> mot >> re >> mot >> se;
+  VerifLectureBI(ent, qui);
 }
 
 void Courbe_ln_cosh::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -112,9 +112,9 @@ void Courbe_relax_expo::LectDonnParticulieres_courbes(const std::string& nom, Ut
         entreePrinc, "fin_bornesMinMax_",
         [this](const std::string& w, std::istream& flot) {
           if (w == "xmin=")
-            return static_cast<bool>(flot >> xmin);
+            return LitReelMot(flot, xmin);
           if (w == "xmax=")
-            return static_cast<bool>(flot >> xmax);
+            return LitReelMot(flot, xmax);
           return true;
         },
         "\n erreur de lecture des bornes min max d'une courbe Courbe_relax_expo: on n'a pas trouve le mot cle "
@@ -144,6 +144,7 @@ void Courbe_relax_expo::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> xa >> mot >> xb >> mot >> xc >> mot >> xmin >> mot >> xmax;
+  VerifLectureBI(ent, "\n Courbe_relax_expo::Lecture_base_info(... ");
 }
 
 void Courbe_relax_expo::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -138,6 +138,7 @@ void Courbe_sin::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> a >> mot >> b >> mot >> en_degre >> mot >> ampli >> mot >> alph >> mot >> bet;
+  VerifLectureBI(ent, "\n Courbe_sin::Lecture_base_info(... ");
 }
 
 void Courbe_sin::Info_commande_Courbes1D(UtilLecture& entreePrinc)

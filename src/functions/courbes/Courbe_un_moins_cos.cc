@@ -159,6 +159,7 @@ void Courbe_un_moins_cos::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> a >> mot >> b >> mot >> c;
+  VerifLectureBI(ent, "\n Courbe_un_moins_cos::Lecture_base_info(... ");
 }
 
 void Courbe_un_moins_cos::Info_commande_Courbes1D(UtilLecture& entreePrinc)

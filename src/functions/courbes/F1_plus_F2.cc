@@ -142,8 +142,16 @@ void F1_plus_F2::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
     *(entreePrinc->flot_donnee) >> mot >> membre;
     m[k]->LectureMot(membre, entreePrinc);
     if (entreePrinc->ligne_filtree.find("ponder_") != std::string::npos)
+    {
       entreePrinc->Lecture_un_parametre_double(1.0, "F1_plus_F2::LectDonnParticulieres_courbes", 0.0, -1.0,
                                                "ponder_", *p[k]);
+      if (entreePrinc->flot_donnee->fail())
+      {
+        std::cout << "\n erreur en lecture de la ponderation ponder_ de la courbe " << k + 1
+                  << ", on attendait un nombre ";
+        ErreurLecture(entreePrinc, "**erreur1 F1_plus_F2::LectureDonneesParticulieres**");
+      }
+    }
   }
 }
 
@@ -179,6 +187,7 @@ void F1_plus_F2::Lecture_base_info(std::istream& ent, int cas)
                   "\n erreur dans la verification du type, on attendait le mot cle courbe2= ", qui);
   std::string mot;
   ent >> mot >> ponder1 >> ponder2;
+  VerifLectureBI(ent, "\n F1_plus_F2::Lecture_base_info(... ");
 }
 
 void F1_plus_F2::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 F_union_1D::F_union_1D(std::string nom) : Courbe1D(std::move(nom), F_UNION_1D), index_courant(1) {}
 
@@ -90,7 +91,7 @@ Courbe1D* F_union_1D::Choix(double x, bool& dedans, const char* ligne)
     {
       std::cout << "\n erreur : on ne trouve pas la valeur demandee a l'aide de la courbe F_union_1D "
                 << "\n x demandee: " << x << ligne << "\n" << typeCourbe << " : nom_ref= " << nom_ref;
-      Sortie(1);
+      throw ErrCalculCourbe1D();
     }
     index_courant = i;
     dedans = true;
@@ -231,6 +232,11 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
       std::string cle = "permet_affichage_";
       entreePrinc->Lecture_un_parametre_int(0, "F_union_1D::LectureDonneesParticulieres", 10, 0, cle,
                                             permet_affichage);
+      if (entreePrinc->flot_donnee->fail())
+      {
+        std::cout << "\n erreur en lecture du niveau d'affichage permet_affichage_, on attendait un entier ";
+        ErreurLecture(entreePrinc, TAG);
+      }
       entreePrinc->NouvelleDonnee();
     }
     if (!explicite && entreePrinc->ligne_filtree.find("fin_courbe_union") == std::string::npos)
@@ -295,13 +301,16 @@ void F_union_1D::Lecture_base_info(std::istream& ent, int cas)
   tab_courbes.resize(static_cast<std::size_t>(n));
   tab_bornes.resize(static_cast<std::size_t>(n) + 1);
   ent >> mot >> tab_bornes[0];
+  VerifLectureBI(ent, qui);
   for (int i = 0; i < n; ++i)
   {
     tab_courbes[i].Lecture(ent, "courbe=", "COURBE_INTERNE", cas,
                            "\n erreur dans la verification du type, on attendait le mot cle courbe= ", qui);
     ent >> mot >> tab_bornes[i + 1];
+    VerifLectureBI(ent, qui);
   }
   ent >> mot >> permet_affichage >> mot;
+  VerifLectureBI(ent, qui);
   index_courant = 1;
   VerifBornes(nullptr);
 }

@@ -51,6 +51,7 @@ class F_union_1D : public Courbe1D
   int index_courant;                       // interval found last (1-based), a search hint
 
   // Member for x (0-based); dedans: x within [X1, Xn+1]; ligne names the operation.
+  // No member found (x is NaN) prints and throws ErrCalculCourbe1D.
   Courbe1D* Choix(double x, bool& dedans, const char* ligne);
   // Refuses bounds out of order: read error when lecture, else stop.
   void VerifBornes(UtilLecture* entreePrinc) const;

@@ -144,8 +144,9 @@ void MembreCourbe1D::Lecture(std::istream& ent, const char* etiquette, const cha
   {
     Libere();
     courbe = Courbe1D::New_Courbe1D("_", Id_Nom_Courbe1D(type));
-    courbe->Lecture_base_info(ent, cas);
+    // owned before it reads: a record that fails leaves it to the member's release
     nom = INTERNE;
+    courbe->Lecture_base_info(ent, cas);
   }
   else
   {

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 
 Poly_Lagrange::Poly_Lagrange(std::string nom)
     : Courbe1D(std::move(nom), COURBE_POLY_LAGRANGE), tabPoints(), derivee_initiale(0.), derivee_finale(0.),
@@ -92,7 +93,7 @@ int Poly_Lagrange::Intervalle(double x, const char* ligne)
       return dernier_intervalle = i;
   std::cout << "\n erreur : on ne trouve pas la valeur demandee a l'aide de la courbe COURBE_POLY_LAGRANGE "
             << "\n x demandee: " << x << ligne << "\n" << typeCourbe << " : nom_ref= " << nom_ref;
-  Sortie(1);
+  throw ErrCalculCourbe1D();
 }
 
 namespace {
@@ -215,6 +216,7 @@ void Poly_Lagrange::LectDonnParticulieres_courbes(const std::string& nom, UtilLe
     *(entreePrinc->flot_donnee) >> p;
     p(1) += dx;
     p(2) += dy;
+    VerifPointLu(entreePrinc, p, tag);
     lu.push_back(p);
     entreePrinc->NouvelleDonnee();
   }
@@ -254,6 +256,7 @@ void Poly_Lagrange::Lecture_base_info(std::istream& ent, int cas)
   }
   ent >> mot >> mot >> derivee_initiale >> mot >> mot >> mot >> derivee_finale >> mot >> mot;
   ent >> tabPoints >> mot;
+  VerifLectureBI(ent, "\n Poly_Lagrange::Lecture_base_info(... ");
 }
 
 void Poly_Lagrange::Info_commande_Courbes1D(UtilLecture& entreePrinc)

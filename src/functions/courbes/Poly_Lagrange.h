@@ -48,7 +48,8 @@ class Poly_Lagrange : public Courbe1D
   void VerifEspacement(const char* entete, const char* lieu) const;
   // End slopes from the points.
   void CalculDerivees();
-  // Interval of an abscissa inside the range; ligne names the calling operation.
+  // Interval of an abscissa inside the range; ligne names the calling operation. None
+  // found (x is NaN) prints and throws ErrCalculCourbe1D.
   int Intervalle(double x, const char* ligne);
   // Value and slope of the plain operations (extrapolated outside), and the range flag.
   ValDerStricte Evalue(double x, const char* ligne);

@@ -135,6 +135,7 @@ void SixpodeCos3phi::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> gamma >> mot >> n;
+  VerifLectureBI(ent, "\n SixpodeCos3phi::Lecture_base_info(... ");
 }
 
 void SixpodeCos3phi::Info_commande_Courbes1D(UtilLecture& entreePrinc)

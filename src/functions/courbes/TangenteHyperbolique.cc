@@ -170,6 +170,7 @@ void TangenteHyperbolique::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> a >> mot >> b >> mot >> c >> mot >> d;
+  VerifLectureBI(ent, "\n TangenteHyperbolique::Lecture_base_info(... ");
 }
 
 void TangenteHyperbolique::Info_commande_Courbes1D(UtilLecture& entreePrinc)

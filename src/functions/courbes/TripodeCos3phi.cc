@@ -141,6 +141,7 @@ void TripodeCos3phi::Lecture_base_info(std::istream& ent, int cas)
     Sortie(1);
   }
   ent >> mot >> gamma >> mot >> n >> mot >> abs;
+  VerifLectureBI(ent, "\n TripodeCos3phi::Lecture_base_info(... ");
 }
 
 void TripodeCos3phi::Info_commande_Courbes1D(UtilLecture& entreePrinc)

@@ -182,6 +182,12 @@ void F_nD_courbe1D::LectDonnParticulieres_Fonction_nD(const std::string& nom, Ut
       }
       std::string n;
       *(entreePrinc->flot_donnee) >> n;
+      // a declaration without its name would give an empty argument
+      if (entreePrinc->flot_donnee->fail())
+      {
+        std::cout << "\n erreur de lecture inconnue fonction:  " << nom_ref;
+        ErreurLecture(entreePrinc, "** erreur2 des parametres d'une F_nD_courbe1D **");
+      }
       if (EstUneGrandeurGlobale(n))
         enu_variables_globale = Tableau<Enum_GrandeurGlobale>(1, Id_nom_GrandeurGlobale(n));
       else if (ParaGlob::param != nullptr && ParaGlob::param->GrandeurGlobal(n) != nullptr)
@@ -190,7 +196,7 @@ void F_nD_courbe1D::LectDonnParticulieres_Fonction_nD(const std::string& nom, Ut
         nom_variables = Tableau<std::string>(1, n);
     }
     else if (mot == "permet_affichage_")
-      *(entreePrinc->flot_donnee) >> permet_affichage;
+      permet_affichage = Lit_entier(entreePrinc, mot, "**erreur1 F_nD_courbe1D::LectureDonneesParticulieres**");
     // any other word is passed over
   }
   Definition_depend_M();

@@ -242,9 +242,9 @@ void Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD(const std::string
       }
     }
     else if (mot == "permet_affichage_")
-      *(entreePrinc->flot_donnee) >> permet_affichage;
+      permet_affichage = Lit_entier(entreePrinc, mot, TAG);
     else if (mot == "Tenseur_base_ad_hoc_")
-      *(entreePrinc->flot_donnee) >> absolue;
+      absolue = Lit_entier(entreePrinc, mot, TAG);
     else if (mot != FIN)
     {
       std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;

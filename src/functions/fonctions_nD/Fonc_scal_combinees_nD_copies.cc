@@ -275,6 +275,13 @@ void Fonc_scal_combinees_nD::Lecture_base_info(std::istream& ent, int cas)
   expression_fct = (d == std::string::npos) ? std::string() : expression_fct.substr(d, f - d + 1);
   ent >> mot >> nom_variables_int;
   ent >> mot;
+  if (ent.fail())
+  {
+    std::cout << "\n erreur en lecture de la fonction " << nom_ref
+              << " dans le fichier de reprise: une valeur est illisible ou absente "
+              << "\n Fonc_scal_combinees_nD::Lecture_base_info(... " << std::endl;
+    Sortie(1);
+  }
   if (nom_variables_int.Taille() < n)
   {
     std::cout << "\n erreur en lecture des variables internes: " << nom_variables_int.Taille()

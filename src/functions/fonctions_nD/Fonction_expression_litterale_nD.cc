@@ -305,11 +305,19 @@ void Fonction_expression_litterale_nD::LectDonnParticulieres_Fonction_nD(const s
     if (mot == "fct=")
       std::getline(*(entreePrinc->flot_donnee), expression_fonction);
     else if (Est_relatif_a_lecture_variable(mot))
+    {
       Lecture_variables(mot, entreePrinc);
+      // the declarations ended on another end keyword than this kind's own (a typo)
+      if (mot != FIN && mot.find("fin_parametres_fonction_") != std::string::npos)
+      {
+        std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
+        ErreurLecture(entreePrinc, TAG);
+      }
+    }
     else if (mot == "permet_affichage_")
-      *(entreePrinc->flot_donnee) >> permet_affichage;
+      permet_affichage = Lit_entier(entreePrinc, mot, TAG);
     else if (mot == "Tenseur_base_ad_hoc_")
-      *(entreePrinc->flot_donnee) >> absolue;
+      absolue = Lit_entier(entreePrinc, mot, TAG);
     else if (mot != FIN)
     {
       std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
@@ -391,6 +399,13 @@ void Fonction_expression_litterale_nD::Lecture_base_info(std::istream& ent, int 
   if (!expression_fonction.empty() && expression_fonction.back() == ' ')
     expression_fonction.pop_back();
   ent >> mot;
+  if (ent.fail())
+  {
+    std::cout << "\n erreur en lecture de la fonction " << nom_ref
+              << " dans le fichier de reprise: une valeur est illisible ou absente "
+              << "\n Fonction_expression_litterale_nD::Lecture_base_info(... " << std::endl;
+    Sortie(1);
+  }
   tab_fVal.Change_taille(NbVariable());
   Init_fonction_analytique();
   Definition_depend_M();

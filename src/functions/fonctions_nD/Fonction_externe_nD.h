@@ -8,9 +8,11 @@
 // <name>_envoi_Kv.FIFO, then reads the values from one binary reply on the pipe
 // <name>_reception_Kv.FIFO; both pipes are relative to the working directory and their
 // names are formed once, from the name given to the constructor. The process waits in
-// the exchange until the outside program has answered. At most 115 call parameters and
-// 115 values. A failed exchange (refused pipe, peer gone, reply cut short, values not
-// finite) prints its messages and throws ErrCalculFct_nD; the previous values are kept.
+// the exchange until the outside program has answered, or until an interrupt (SIGINT,
+// SIGTERM) is recorded for the next polling point. At most 115 call parameters and 115
+// values. A failed exchange (refused pipe, peer gone, reply cut short, values not
+// finite, wait interrupted) prints its messages and throws ErrCalculFct_nD; the previous
+// values are kept.
 // Copies share the pipes of their source.
 
 #include <iosfwd>

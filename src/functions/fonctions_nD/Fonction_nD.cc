@@ -1,7 +1,10 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -149,6 +152,23 @@ TypeQuelconque TenseurNul(EnumTypeQuelconque id, Enum_ddl enu, int dim)
 
 }  // namespace
 
+int Fonction_nD::Lit_entier(UtilLecture* entreePrinc, const std::string& mot_cle, const std::string& label)
+{
+  std::string mot;
+  *(entreePrinc->flot_donnee) >> mot;
+  const char* debut = mot.c_str();
+  char* fin = nullptr;
+  errno = 0;
+  const long v = std::strtol(debut, &fin, 10);
+  if (mot.empty() || fin == debut || *fin != '\0' || errno == ERANGE || v < std::numeric_limits<int>::min()
+      || v > std::numeric_limits<int>::max())
+  {
+    std::cout << "\n erreur en lecture de la valeur de " << mot_cle << ", on attendait un entier et on a lu: " << mot;
+    ErreurLectureVariables(entreePrinc, label);
+  }
+  return static_cast<int>(v);
+}
+
 void Fonction_nD::Lecture_variables(std::string& nom_lu, UtilLecture* entreePrinc)
 {
   std::vector<Enum_GrandeurGlobale> li_enu;
@@ -192,12 +212,13 @@ void Fonction_nD::Lecture_variables(std::string& nom_lu, UtilLecture* entreePrin
         std::cout << "\n erreur de lecture inconnue  ";
         ErreurLectureVariables(entreePrinc, "** erreur2 des parametres d'une fonction nD **");
       }
-      if (!Contient(nom_lu, "fin_parametres_fonction_"))
-      {
-        entreePrinc->NouvelleDonneeSansInf();
-        nom_lu.clear();
-        *(entreePrinc->flot_donnee) >> nom_lu;
-      }
+      // a record ending with a function's end keyword ends the declarations there: the
+      // kind's reader takes that record up (the loop's test alone would read it for ever)
+      if (Contient(nom_lu, "fin_parametres_fonction_"))
+        break;
+      entreePrinc->NouvelleDonneeSansInf();
+      nom_lu.clear();
+      *(entreePrinc->flot_donnee) >> nom_lu;
     }
     if (nom_lu == "un_argument=")
     {

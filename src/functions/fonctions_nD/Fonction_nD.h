@@ -194,8 +194,13 @@ class Fonction_nD
   // ------------------------------------------------------------ services of the kinds
   // True for "un_argument=" and "deb_list_var_".
   static bool Est_relatif_a_lecture_variable(const std::string& mot);
+  // Reads the integer that follows the keyword mot_cle on the current record; a missing
+  // word or one that is not an integer of the int range prints its message, then
+  // MessageBuffer(label), and throws ErrNouvelleDonnee(-1).
+  static int Lit_entier(UtilLecture* entreePrinc, const std::string& mot_cle, const std::string& label);
   // Reads argument declarations from the current record on; nom_lu is the declaration
-  // keyword just read, and on return the last word read.
+  // keyword just read, and on return the last word read. A record whose last word holds
+  // "fin_parametres_fonction_" ends the declarations, that record still current.
   void Lecture_variables(std::string& nom_lu, UtilLecture* entreePrinc);
   // Rebuilds every derived table from nom_variables (val_glob sized to the globals).
   void Construction_index_conteneurs_evoluees();

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "frame/Handler_signal.h"
+
 namespace {
 
 // Empty when the file described by st may serve as the pipe, else the reason.
@@ -25,6 +27,13 @@ std::string Defaut_tube(const struct stat& st)
 }
 
 std::string Texte_errno(int err) { return std::strerror(err); }
+
+// A call that EINTR interrupted is taken up again, unless the interrupt is one the run
+// must answer (SIGINT, SIGTERM recorded for the next polling point): a silent peer would
+// otherwise hold the run for good.
+bool Abandon_sur_signal(int err) { return err == EINTR && Signal_en_attente(); }
+
+const char* const INTERROMPU = "interrompu par un signal (arret ou menu demande)";
 
 // Not retried on EINTR: Linux releases the descriptor in every case.
 void Ferme(int fd) { ::close(fd); }
@@ -91,12 +100,13 @@ int Tube_nomme::Ouvrir(int drapeaux)
   int fd;
   do
     fd = ::open(chemin.c_str(), drapeaux | O_NOFOLLOW | O_CLOEXEC);
-  while (fd < 0 && errno == EINTR);
+  while (fd < 0 && errno == EINTR && !Signal_en_attente());
   if (fd < 0)
   {
     const int err = errno;
     erreur = "ouverture impossible du tube " + chemin + " : " +
-             (err == ELOOP ? std::string("c'est un lien symbolique") : Texte_errno(err));
+             (err == ELOOP ? std::string("c'est un lien symbolique")
+                           : (Abandon_sur_signal(err) ? std::string(INTERROMPU) : Texte_errno(err)));
     return -1;
   }
   if (::fstat(fd, &st) != 0)
@@ -152,6 +162,11 @@ bool Tube_nomme::Ecrire_tout(int fd, const char* octets, std::size_t n, std::str
     const ssize_t r = ::write(fd, octets + fait, n - fait);
     if (r < 0)
     {
+      if (Abandon_sur_signal(errno))
+      {
+        raison = std::string(INTERROMPU) + " apres " + std::to_string(fait) + " octets sur " + std::to_string(n);
+        return false;
+      }
       if (errno == EINTR)
         continue;
       if (errno == EPIPE)
@@ -174,6 +189,12 @@ bool Tube_nomme::Lire_tout(int fd, char* octets, std::size_t n, std::string& rai
     const ssize_t r = ::read(fd, octets + fait, n - fait);
     if (r < 0)
     {
+      if (Abandon_sur_signal(errno))
+      {
+        raison = std::string(INTERROMPU) + " apres " + std::to_string(fait) + " octets sur " + std::to_string(n) +
+                 " attendus";
+        return false;
+      }
       if (errno == EINTR)
         continue;
       raison = Texte_errno(errno);

@@ -10,7 +10,9 @@
 // writes are retried on EINTR and looped until every byte has passed; end of file
 // before the end of the record, EPIPE or any other error fails the transfer. SIGPIPE is
 // ignored from the first transfer on, so that a peer that has gone away gives EPIPE.
-// Opening blocks until the peer opens the other end: there is no time-out.
+// Opening blocks until the peer opens the other end: there is no time-out, but a call
+// interrupted (EINTR) while a signal waits for the next polling point (Signal_en_attente)
+// is not taken up again: the transfer fails, so that a silent peer cannot hold the run.
 
 #include <cstddef>
 #include <string>
@@ -47,17 +49,20 @@ class Tube_nomme
   const std::string& Erreur() const { return erreur; }
 
   // Writes the n bytes on descriptor fd, retrying on EINTR and after partial writes.
-  // false on failure (EPIPE included), with the reason in `raison`.
+  // false on failure (EPIPE included, and EINTR with a signal waiting), with the reason
+  // in `raison`.
   static bool Ecrire_tout(int fd, const char* octets, std::size_t n, std::string& raison);
   // Reads exactly n bytes from fd, retrying on EINTR and after partial reads.
-  // false on failure or end of file before n bytes, with the reason in `raison`.
+  // false on failure (EINTR with a signal waiting included) or end of file before n
+  // bytes, with the reason in `raison`.
   static bool Lire_tout(int fd, char* octets, std::size_t n, std::string& raison);
   // Sets SIGPIPE to be ignored unless a handler of its own is already installed.
   static void Ignore_SIGPIPE();
 
  private:
-  // Opens with the flags (plus O_NOFOLLOW, O_CLOEXEC), retrying on EINTR, and checks the
-  // file opened; returns the descriptor, or -1 with the reason in erreur.
+  // Opens with the flags (plus O_NOFOLLOW, O_CLOEXEC), retrying on EINTR unless a signal
+  // waits, and checks the file opened; returns the descriptor, or -1 with the reason in
+  // erreur.
   int Ouvrir(int drapeaux);
 
   std::string chemin;  // path of the pipe

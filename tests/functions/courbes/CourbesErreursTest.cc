@@ -1,14 +1,17 @@
-// Refused data, linking faults, curves defined in place by a user, and the parser faults.
+// Refused data, linking faults, curves defined in place by a user, the parser faults and
+// the failed evaluations.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "EchecCourbe.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "frame/Sortie.h"
@@ -67,6 +70,30 @@ TEST(CourbesErreurs, DonneesRefuseesALaLecture)
       {"c CPL1D DdlP 0. 1. un 1. FdlP\n", "poly lineaire simplifie"},
       {"c CPL1D DdlP 0. 1. 1. 1.\n", "poly lineaire simplifie"},
       {"c COURBE_TANH\n a= 1. b= deux c= 0. d= 1.\n", "on attendait un nombre et on a lu: deux"},
+      // a number that is not finite, or only begins the word
+      {"p COURBEPOLYNOMIALE\n debut_coef= 1. nan fin_coef\n", " fin_coef et on lue nan"},
+      {"p COURBEPOLYNOMIALE\n debut_coef= 1e999 fin_coef\n", " fin_coef et on lue 1e999"},
+      {"c F_CYCLIQUE\n courbe1= p\n longueur_cycle_= nan\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "on attendait un nombre et on a lu: nan"},
+      {"c F_CYCLE_ADD\n courbe1= p\n longueur_cycle_= inf\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "on attendait un nombre et on a lu: inf"},
+      {"c COURBE_COS\n ampli= -inf\n", "on attendait un nombre et on a lu: -inf"},
+      {"c CPL1D DdlP 0. 1. nan 1. FdlP\n", "poly lineaire simplifie"},
+      {"c COURBE_LN_COSH\n al= 2. n= 2.5\n fin_coefficients_courbe_ln_cosh_\n", "\n erreur de lecture inconnue  "},
+      {"c COURBE_LN_COSH\n al= NaN\n fin_coefficients_courbe_ln_cosh_\n", "\n erreur de lecture inconnue  "},
+      {"c COURBE_RELAX_EXPO\n xa= 2. xb= -1. xc= 1.3  avec_bornesMinMax_\n xmin= 1.5.2\n fin_bornesMinMax_\n",
+       "\n erreur de lecture inconnue  "},
+      {"c COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D\n permet_affichage_ 2.5\n f(x)= x\n f'(x)= 1.\n f\"(x)= 0.\n"
+       " fin_parametres_courbe_expression_litterale_\n",
+       "\n erreur de lecture inconnue  "},
+      {"s F1_PLUS_F2\n courbe1= p  ponder_ abc\n courbe2= p\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "erreur en lecture de la ponderation ponder_ de la courbe 1"},
+      {"u F_UNION_1D\n courbe= p\n permet_affichage_ x\n fin_courbe_union\np COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n",
+       "permet_affichage_, on attendait un entier"},
+      // an offset that carries a point beyond the reals
+      {"c COURBEPOLYLINEAIRE_1_D\n decalageY_= 1e308\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 1e308\n"
+       " Coordonnee dim= 2 1. 0.\n Fin_des_coordonnees_des_points\n",
+       "une coordonnee est illisible ou n'est pas un nombre fini"},
       // b <= a for the one-minus-cosine ramp
       {"c COURBE_UN_MOINS_COS\n a= 1. b= 1. c= 1.\n", "il faut b > a"},
       {"c COURBE_UN_MOINS_COS\n a= 2. b= 1. c= 1.\n", "il faut b > a"},
@@ -96,6 +123,32 @@ TEST(CourbesErreurs, DonneesRefuseesALaLecture)
     EXPECT_EQ(LitSection(c.section, reg, sortie), -1) << c.section;
     EXPECT_NE(sortie.find(c.message), std::string::npos) << c.section << "\nprinted: " << sortie;
     EXPECT_NE(sortie.find("\n ** erreur en lecture d'une courbes 1D "), std::string::npos) << c.section;
+  }
+}
+
+// A point whose coordinate is no number is refused, by the point reader (error exit) or
+// by the curve (reading error): never taken as 0.
+TEST(CourbesErreurs, PointIllisibleRefuse)
+{
+  const std::vector<std::string> cas = {
+      "c COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
+      " Coordonnee dim= 2 1. abc\n Fin_des_coordonnees_des_points\n",
+      "c COURBEPOLYHERMITE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 3 1. 2. 0.5\n"
+      " Coordonnee dim= 3 3. 5.\n Fin_des_coordonnees_des_points\n",
+      "c COURBE_POLY_LAGRANGE\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 1.\n"
+      " Coordonnee dim= 2 1. nan\n Fin_des_coordonnees_des_points\n",
+  };
+  for (const std::string& section : cas)
+  {
+    LesCourbes1D reg;
+    int code = 0;
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
+      std::string sortie;
+      code = LitSection(section, reg, sortie);
+      std::cout << sortie;
+    });
+    EXPECT_TRUE(r.arrete || code == -1) << section << "\nprinted: " << r.sortie;
+    EXPECT_FALSE(reg.Existe("c")) << section;
   }
 }
 
@@ -209,9 +262,10 @@ TEST(CourbesErreurs, ErreursDuParseur)
                        " fin_parametres_courbe_expression_litterale_\n",
                        reg, sortie),
             0);
-  // a syntax error is found at the first evaluation: the diagnostic block, then the stop
-  KV_EXPECT_STOP(reg.Trouve("e")->Valeur(1.), "\n Message:  ");
-  KV_EXPECT_STOP(reg.Trouve("e")->Derivee(1.), "\n ** erreur dans l'appel de derivee de la fonction  2.*x+ x= 1");
+  // a syntax error is found at the first evaluation: the diagnostic block, then the
+  // evaluation's own failure
+  KV_EXPECT_ECHEC_COURBE(reg.Trouve("e")->Valeur(1.), "\n Message:  ");
+  KV_EXPECT_ECHEC_COURBE(reg.Trouve("e")->Derivee(1.), "\n ** erreur dans l'appel de derivee de la fonction  2.*x+ x= 1");
   // an expression refused when it is set up (too long for the parser) stops a restart reading
   std::string longue = "x";
   while (longue.size() < 30000)
@@ -237,4 +291,71 @@ TEST(CourbesErreurs, FabriqueEtCopieDeMauvaiseSorte)
                  "\n erreur dans le constructeur de copie pour une courbe COURBEPOLYNOMIALE  à partir d'une instance");
   delete p;
   delete e;
+}
+
+TEST(CourbesErreurs, EchecsDEvaluationRecuperables)
+{
+  // CTest runs each test in its own process: the error exit is still unspent here
+  ASSERT_EQ(Nombre_appels_Sortie(), 0);
+  LesCourbes1D reg;
+  std::string sortie;
+  ASSERT_EQ(LitSection("pl COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
+                       " Coordonnee dim= 2 1. 2.\n Fin_des_coordonnees_des_points\n"
+                       "cpl CPL1D DdlP 0. 1. 1. 1. FdlP\n"
+                       "herm COURBEPOLYHERMITE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 3 1. 2. 0.5\n"
+                       " Coordonnee dim= 3 3. 5. -1.\n Fin_des_coordonnees_des_points\n"
+                       "lag COURBE_POLY_LAGRANGE\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 1.\n"
+                       " Coordonnee dim= 2 1. 1.\n Fin_des_coordonnees_des_points\n"
+                       "p COURBEPOLYNOMIALE\n debut_coef= 0. 1. fin_coef\n"
+                       "u F_UNION_1D\n courbe= p Xmax= 1.\n courbe= p\n fin_courbe_union\n"
+                       "cyc F_CYCLIQUE\n courbe1= p\n longueur_cycle_= 1e-12\n"
+                       "add F_CYCLE_ADD\n courbe1= p\n longueur_cycle_= 2.\n"
+                       "somme F1_PLUS_F2\n courbe1= p\n courbe2= pl\n"
+                       "e COURBE_EXPRESSION_LITTERALE_1D\n f(x)= 2.*x+\n fin_parametres_courbe_expression_litterale_\n"
+                       "ed COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D\n f(x)= x+\n f'(x)= 1.+\n f\"(x)= *\n"
+                       " fin_parametres_courbe_expression_litterale_\n",
+                       reg, sortie),
+            0)
+      << sortie;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Cas
+  {
+    const char* nom;
+    double x;
+    const char* message;
+    bool der12;  // the value with both derivatives is defined for the kind
+  };
+  const std::vector<Cas> cas = {
+      {"pl", nan, "on ne trouve pas la valeur demandee a l'aide de la courbe polylineaire ", true},
+      {"cpl", nan, "on ne trouve pas la valeur demandee a l'aide de la courbe polylineaire ", true},
+      {"herm", nan, "on ne trouve pas la valeur demandee a l'aide de la courbe CourbePolyHermite1D ", true},
+      {"lag", nan, "on ne trouve pas la valeur demandee a l'aide de la courbe COURBE_POLY_LAGRANGE ", false},
+      {"u", nan, "on ne trouve pas la valeur demandee a l'aide de la courbe F_union_1D ", true},
+      {"cyc", 1e10, "n'est pas calculable pour x= 1e+10", true},
+      {"add", nan, "n'est pas calculable pour x= nan", true},
+      {"somme", nan, "a l'aide de la courbe polylineaire ", true},
+      {"e", 1., "\n Message:  ", true},
+      {"ed", 1., "\n Message:  ", true},
+  };
+  for (int passe = 0; passe < 2; ++passe)
+    for (const Cas& c : cas)
+    {
+      SCOPED_TRACE(c.nom);
+      Courbe1D* k = reg.Trouve(c.nom);
+      KV_EXPECT_ECHEC_COURBE(k->Valeur(c.x), c.message);
+      KV_EXPECT_ECHEC_COURBE(k->Valeur_Et_derivee(c.x), c.message);
+      KV_EXPECT_ECHEC_COURBE(k->Derivee(c.x), c.message);
+      KV_EXPECT_ECHEC_COURBE(k->Valeur_stricte(c.x), c.message);
+      KV_EXPECT_ECHEC_COURBE(k->Valeur_Et_derivee_stricte(c.x), c.message);
+      if (c.der12)
+        KV_EXPECT_ECHEC_COURBE(k->Valeur_Et_der12(c.x), c.message);
+    }
+  // the curves still answer where they are defined
+  EXPECT_DOUBLE_EQ(reg.Trouve("pl")->Valeur(0.5), 1.);
+  EXPECT_DOUBLE_EQ(reg.Trouve("u")->Valeur(3.), 3.);
+  EXPECT_DOUBLE_EQ(reg.Trouve("add")->Valeur(3.), 4.);
+  // and the next real error is still the run's first
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Sortie(1); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_FALSE(r.finale);
 }

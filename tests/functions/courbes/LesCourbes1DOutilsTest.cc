@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "EchecCourbe.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "functions/courbes/Courbe1D.h"
@@ -83,5 +84,5 @@ TEST(LesCourbes1DOutils, IndiceDeCycleHorsDesEntiers)
   EXPECT_NE(sortie.find("c'est une grandeur tres petite"), std::string::npos);
   Courbe1D* c = reg.Trouve("c");
   EXPECT_NEAR(c->Valeur(10. + 0.5e-12), 0.5e-12, 1e-15);  // 10 + 5e-13 carries round-off
-  KV_EXPECT_STOP(c->Valeur(1e10), "n'est pas calculable");
+  KV_EXPECT_ECHEC_COURBE(c->Valeur(1e10), "n'est pas calculable");
 }

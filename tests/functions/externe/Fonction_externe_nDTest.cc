@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "../fonctions_nD/FonctionEssai.h"
 #include "../fonctions_nD/SectionFonctions.h"
 #include "KvTestSupport.h"
+#include "InterruptionDifferee.h"
 #include "ProgrammeExterne.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
@@ -826,4 +828,57 @@ TEST(Fonction_externe_nD, DansLeRegistre)
   ASSERT_EQ(r.issue, Issue::normale) << r.sortie;
   EXPECT_EQ((*res)(3), Attendu(3, {5., 2., 2.5, 7.}));
   EXPECT_EQ(pair.Attendre(), 0);
+}
+
+// A peer that never answers does not hold the run: a stop asked for meanwhile ends the
+// evaluation with ErrCalculFct_nD, the stop itself being left to the next polling point;
+// the error exit stays unspent. Peer absent (the request cannot go out), peer that never
+// opens its reply pipe, peer that opens it and writes nothing.
+TEST(Fonction_externe_nD, PairMuetEtArretDemande)
+{
+  struct Cas
+  {
+    const char* mode;  // empty: no peer at all
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"", "\n *** erreur en ecriture des parametre de la fonction externe f_ext\n ouverture impossible du tube "
+           "f_ext_envoi_Kv.FIFO : interrompu par un signal"},
+      {"muet", "\n *** erreur en lecture des resultats de la fonction externe f_ext\n ouverture impossible du tube "
+               "f_ext_reception_Kv.FIFO : interrompu par un signal"},
+      {"muet_ouvert", "\n *** erreur en lecture des resultats de la fonction externe f_ext\n lecture sur le tube "
+                      "f_ext_reception_Kv.FIFO : interrompu par un signal (arret ou menu demande) apres 0 octets sur "
+                      "32 attendus"},
+  };
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    Globales g;
+    std::unique_ptr<Fonction_externe_nD> f;
+    Execute([&] { f = Lit(def_f_ext); });
+    ASSERT_TRUE(f);
+    Tableau<double> xi(2, 1.);
+    const int sorties_avant = Nombre_appels_Sortie();
+    std::unique_ptr<ProgrammeExterne> pair;
+    if (*c.mode != '\0')
+      pair = std::make_unique<ProgrammeExterne>(rep.Chemin(), "f_ext", c.mode);
+    const auto debut = std::chrono::steady_clock::now();
+    Resultat r;
+    int sorties_apres;
+    bool attente;
+    {
+      // the stop comes once the peer has fallen silent
+      InterruptionDifferee interruption(100, *c.mode != '\0' ? "f_ext_muet" : nullptr);
+      r = Execute([&] { f->Valeur_FnD_tab_scalaire(&xi); });
+      sorties_apres = Nombre_appels_Sortie();
+      attente = interruption.Arrete();
+    }
+    const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    EXPECT_EQ(r.issue, Issue::calcul) << c.mode << r.sortie;
+    EXPECT_NE(r.sortie.find(c.message), std::string::npos) << c.mode << r.sortie;
+    EXPECT_NE(r.sortie.find("\n ** erreur \n Valeur_FnD_tab_scalaire(..."), std::string::npos) << c.mode;
+    EXPECT_TRUE(attente) << c.mode;
+    EXPECT_LT(duree, 20.) << c.mode;
+    EXPECT_EQ(sorties_apres, sorties_avant) << c.mode;
+  }
 }

@@ -8,13 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "InterruptionDifferee.h"
 #include "ProgrammeExterne.h"
 #include "functions/fonctions_nD/Tab_car_double_int.h"
 #include "functions/fonctions_nD/Tube_nomme.h"
@@ -287,4 +290,63 @@ TEST(Tube_nomme, ReprisApresEINTR)
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
   }
+}
+
+// A call blocked by a peer that never moves gives up once a stop is recorded: reading an
+// empty pipe whose writer stays, writing into a full pipe nobody drains, and opening a
+// FIFO that nobody opens from the other end.
+TEST(Tube_nomme, AbandonQuandUnArretEstDemande)
+{
+  RepertoireTemporaire rep;
+  struct Cas
+  {
+    const char* quoi;
+    std::function<bool(std::string&)> transfert;
+    const char* raison;
+  };
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::vector<char> donnees(300000, 'k');
+  Tube_nomme tube("muet.FIFO");
+  ASSERT_EQ(tube.Preparer(), Tube_nomme::TUBE_CREE);
+  const std::vector<Cas> cas = {
+      {"lecture", [&](std::string& r) { return Tube_nomme::Lire_tout(fds[0], donnees.data(), 16, r); },
+       "interrompu par un signal (arret ou menu demande) apres 0 octets sur 16 attendus"},
+      {"ecriture", [&](std::string& r) { return Tube_nomme::Ecrire_tout(fds[1], donnees.data(), donnees.size(), r); },
+       "interrompu par un signal (arret ou menu demande) apres "},
+      {"ouverture en lecture",
+       [&](std::string& r) {
+         const bool ok = tube.Lire(donnees.data(), 16);
+         r = tube.Erreur();
+         return ok;
+       },
+       "ouverture impossible du tube muet.FIFO : interrompu par un signal"},
+      {"ouverture en ecriture",
+       [&](std::string& r) {
+         const bool ok = tube.Ecrire(donnees.data(), 16);
+         r = tube.Erreur();
+         return ok;
+       },
+       "ouverture impossible du tube muet.FIFO : interrompu par un signal"},
+  };
+  for (const Cas& c : cas)
+  {
+    const auto debut = std::chrono::steady_clock::now();
+    std::string raison;
+    bool ok;
+    bool attente;
+    {
+      InterruptionDifferee interruption(100);
+      ok = c.transfert(raison);
+      attente = interruption.Arrete();
+    }
+    const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    EXPECT_FALSE(ok) << c.quoi;
+    EXPECT_NE(raison.find(c.raison), std::string::npos) << c.quoi << ": " << raison;
+    EXPECT_TRUE(attente) << c.quoi;  // the stop itself is left to the polling point
+    EXPECT_FALSE(Signal_en_attente()) << c.quoi;
+    EXPECT_LT(duree, 10.) << c.quoi;
+  }
+  close(fds[0]);
+  close(fds[1]);
 }

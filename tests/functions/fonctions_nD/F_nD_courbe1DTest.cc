@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "SectionFonctions.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/fonctions_nD/F_nD_courbe1D.h"
 #include "quantities/Grandeur_geometrie.h"
@@ -131,6 +133,39 @@ TEST(F_nD_courbe1D, ReadingRules)
   EXPECT_NE(sortie.find("\n erreur en lecture l'argument  est deja defini !! c'est x "), std::string::npos) << sortie;
 }
 
+TEST(F_nD_courbe1D, ReadingErrors)
+{
+  struct Cas
+  {
+    const char* donnees;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"  courbe= cf1 permet_affichage_ 1.5\n  un_argument= x\n fin_fonction_courbe1D_\n",
+       "\n erreur en lecture de la valeur de permet_affichage_, on attendait un entier et on a lu: 1.5"},
+      // a declaration without its name
+      {"  courbe= cf1\n  un_argument=\n fin_fonction_courbe1D_\n", "\n erreur de lecture inconnue fonction:  fc"},
+  };
+  for (const Cas& c : cas)
+  {
+    FichierCourbes fc(std::string("fc FONCTION_COURBE1D\n") + c.donnees);
+    F_nD_courbe1D g("fc");
+    int code = 0;
+    const std::string sortie = kvtest::CaptureCout([&] {
+      try
+      {
+        g.LectDonnParticulieres_Fonction_nD("fc", fc.lecteur.get());
+      }
+      catch (UtilLecture::ErrNouvelleDonnee& e)
+      {
+        code = e.code;
+      }
+    });
+    EXPECT_EQ(code, -1) << c.donnees;
+    EXPECT_NE(sortie.find(c.message), std::string::npos) << c.donnees << "\n" << sortie;
+  }
+}
+
 TEST(F_nD_courbe1D, WithoutArgumentOrCurveEveryEvaluationFails)
 {
   SectionFonctions s(COURBES, "fc FONCTION_COURBE1D\n  courbe= cf1\n fin_fonction_courbe1D_\n");
@@ -148,6 +183,56 @@ TEST(F_nD_courbe1D, WithoutArgumentOrCurveEveryEvaluationFails)
   const std::string sortie = kvtest::CaptureCout([&] { EXPECT_FALSE(g.Complet_Fonction(true)); });
   EXPECT_NE(sortie.find("\n ***** la fonction n'est pas complete (aucune courbe de base n'existe) "), std::string::npos);
   EXPECT_EQ(g.NbComposante(), 1);
+}
+
+TEST(F_nD_courbe1D, CurveFailuresStayRecoverableAnyNumberOfTimes)
+{
+  // CTest runs each test in its own process: the error exit is still unspent here
+  ASSERT_EQ(Nombre_appels_Sortie(), 0);
+  ParaGlob para(3);
+  SectionFonctions s("lin COURBEPOLYLINEAIRE_1_D\n  Debut_des_coordonnees_des_points\n    Coordonnee dim= 2 0. 0.\n"
+                     "    Coordonnee dim= 2 1. 2.\n  Fin_des_coordonnees_des_points\n",
+                     "fc FONCTION_COURBE1D\n  courbe= lin\n  un_argument= x\n fin_fonction_courbe1D_\n"
+                     "fe FONCTION_COURBE1D\n  un_argument= x\n  courbe= COURBE_EXPRESSION_LITTERALE_1D\n"
+                     "     f(x)= 2.*x+\n  fin_parametres_courbe_expression_litterale_\n fin_fonction_courbe1D_\n"
+                     "ft FONCTION_COURBE1D\n  courbe= lin un_argument= temps_courant\n fin_fonction_courbe1D_\n"
+                     "comb FONC_SCAL_COMBINEES_ND\n  fct_base= fc\n  fin_fcts_interne_fonction_combinee_\n"
+                     "  fct= 3*fc\n  fin_parametres_fonction_combinee_\n");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  Fonction_nD* fc = s.fonctions_nD.Trouve("fc");
+  Fonction_nD* fe = s.fonctions_nD.Trouve("fe");
+  Fonction_nD* ft = s.fonctions_nD.Trouve("ft");
+  Fonction_nD* comb = s.fonctions_nD.Trouve("comb");
+  std::string sortie;
+  // the reproducer: NaN, NaN, then a sound argument
+  for (int k = 0; k < 2; ++k)
+  {
+    EXPECT_TRUE(EchecCalcul([&] { Val(*fc, nan); }, &sortie)) << k;
+    EXPECT_NE(sortie.find("on ne trouve pas la valeur demandee a l'aide de la courbe polylineaire "), std::string::npos)
+        << sortie;
+    EXPECT_NE(sortie.find("\n ** erreur \n Valeur_FnD_tab_scalaire(..."), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.find("passage dans la methode Sortie"), std::string::npos) << sortie;
+  }
+  EXPECT_DOUBLE_EQ(Val(*fc, 0.5), 1.);
+  // the same through a parser error, a global argument and a combined function
+  para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, nan);
+  for (int k = 0; k < 3; ++k)
+  {
+    EXPECT_TRUE(EchecCalcul([&] { Val(*fe, 1.); }, &sortie)) << k;
+    EXPECT_NE(sortie.find("\n Message:  "), std::string::npos) << sortie;
+    EXPECT_TRUE(EchecCalcul([&] { ft->Valeur_pour_variables_globales(); }, &sortie)) << k;
+    EXPECT_NE(sortie.find("a l'aide de la courbe polylineaire "), std::string::npos) << sortie;
+    EXPECT_TRUE(EchecCalcul([&] { Val(*comb, nan); }, &sortie)) << k;
+    EXPECT_NE(sortie.find("a l'aide de la courbe polylineaire "), std::string::npos) << sortie;
+  }
+  para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 0.25);
+  EXPECT_DOUBLE_EQ((*ft->Valeur_pour_variables_globales())(1), 0.5);
+  EXPECT_DOUBLE_EQ(Val(*comb, 0.5), 3.);
+  EXPECT_EQ(Nombre_appels_Sortie(), 0);
+  // the next real error is still the run's first
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Sortie(1); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_FALSE(r.finale);
 }
 
 TEST(F_nD_courbe1D, RestartRoundTrip)

@@ -196,6 +196,12 @@ TEST(Fonc_scal_combinees_nD, ReadingErrors)
       {"  fct_base= montee\n  fin_fcts_interne_fonction_combinee_\n  deb_list_var_ a b\n  fct= a\n"
        "  fin_parametres_fonction_combinee_\n",
        "\n erreur de lecture au niveau d'une liste de variable  "},
+      {"  fct_base= montee\n  fin_fcts_interne_fonction_combinee_\n  fct= montee\n  permet_affichage_ deux\n"
+       "  fin_parametres_fonction_combinee_\n",
+       "\n erreur en lecture de la valeur de permet_affichage_, on attendait un entier et on a lu: deux"},
+      {"  fct_base= montee\n  fin_fcts_interne_fonction_combinee_\n  fct= montee\n  Tenseur_base_ad_hoc_\n"
+       "  fin_parametres_fonction_combinee_\n",
+       "\n erreur en lecture de la valeur de Tenseur_base_ad_hoc_, on attendait un entier et on a lu: "},
   };
   for (const Cas& c : cas)
   {

@@ -99,6 +99,8 @@ TEST(Fonction_expression_litterale_nD, SeveralVariablesAgainstClosedForms)
        {3., 1500.}, {-10.}},
       {"  un_argument= a\n  fct= sin(a) + \\\n    cos(a)\nfin_parametres_fonction_expression_litterale_", {0.5},
        {std::sin(0.5) + std::cos(0.5)}},
+      // the end keyword on the last declaration record
+      {"  fct= x*y\n  un_argument= x un_argument= y fin_parametres_fonction_expression_litterale_", {2., 3.}, {6.}},
   };
   for (const Cas& c : cas)
   {
@@ -179,6 +181,16 @@ TEST(Fonction_expression_litterale_nD, ReadingErrors)
       {"  un_argument= x\n  fctt= x\nfin_parametres_fonction_expression_litterale_",
        "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : fctt="},
       {"  fct= x\n  un_argument= x\nnoeuds\n", "la ligne courante contient un mot cle global"},
+      // an integer parameter that is missing or not an integer
+      {"  un_argument= x\n  permet_affichage_ 2.5\n  fct= x\nfin_parametres_fonction_expression_litterale_",
+       "\n erreur en lecture de la valeur de permet_affichage_, on attendait un entier et on a lu: 2.5"},
+      {"  un_argument= x\n  fct= x\n  Tenseur_base_ad_hoc_\nfin_parametres_fonction_expression_litterale_",
+       "\n erreur en lecture de la valeur de Tenseur_base_ad_hoc_, on attendait un entier et on a lu: "},
+      // another kind's end keyword, or a misspelt one, ending a declaration record
+      {"  un_argument= x fin_parametres_fonction_combinee_\n  fct= x\nfin_parametres_fonction_expression_litterale_",
+       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : fin_parametres_fonction_combinee_"},
+      {"  fct= x\n  un_argument= x fin_parametres_fonction_expression_literale_\nnoeuds\n",
+       " on a lu : fin_parametres_fonction_expression_literale_"},
   };
   for (const Cas& c : cas)
   {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -295,6 +296,21 @@ TEST(LesFonctions_nD, ReadingErrors)
   ErreurSection("les_fonctions_nD\na FONCTION_INCONNUE\nresultats\n");
   ErreurSection("les_fonctions_nD\na FONCTION_EXPRESSION_LITTERALE_nD\n  fctt= 1\n"
                 "fin_parametres_fonction_expression_litterale_\nresultats\n");
+}
+
+// A declaration record ending with a misspelt end keyword: the reading of the arguments
+// looped for ever on it. It now ends with the kind's message for an unknown keyword.
+TEST(LesFonctions_nD, MisspeltEndKeywordOnADeclarationRecordIsAReadingError)
+{
+  std::ifstream fixture(KV_TEST_DATA_DIR "/fonctions_boucle_lecture_variables");
+  ASSERT_TRUE(fixture.good());
+  std::stringstream contenu;
+  contenu << fixture.rdbuf();
+  const std::string s = ErreurSection(contenu.str());
+  EXPECT_NE(s.find("\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : "
+                   "fin_parametres_fonction_expression_literale_"),
+            std::string::npos)
+      << s;
 }
 
 TEST(LesFonctions_nD, UnknownMemberStopsWithTheLookUpMessage)

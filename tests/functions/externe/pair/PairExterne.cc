@@ -12,6 +12,9 @@
 //   court        the reply lacks its last 4 bytes
 //   ferme        the reception pipe is opened and closed with nothing written
 //   ferme_envoi  the send pipe is opened and closed unread, then as "ferme"
+//   muet         reads the request, then stays silent without opening the reception pipe
+//   muet_ouvert  reads the request, opens the reception pipe and stays silent
+// The two silent modes create the file <name>_muet once they have fallen silent.
 // Exit code 0 after the exchanges; 2 bad arguments, 3 bad request, 4 system error.
 // The program kills itself after 60 s, or when the process that started it dies.
 
@@ -122,6 +125,15 @@ int main(int argc, char** argv)
       if (n > 0)
         std::fwrite(x.data(), 8, static_cast<std::size_t>(n), f);
       std::fclose(f);
+    }
+
+    if (mode == "muet" || mode == "muet_ouvert")
+    {
+      if (mode == "muet_ouvert")
+        Ouvre(reception, O_WRONLY);
+      close(open((nom + "_muet").c_str(), O_WRONLY | O_CREAT, 0600));
+      for (;;)
+        pause();
     }
 
     // the reply
