@@ -20,6 +20,15 @@ bool HandlerInstalle(int sig)
   return actuelle.sa_handler == Handler_signal;
 }
 
+// Without SA_RESTART a blocking read (the console, a pipe) returns on the signal, so that
+// the signal can be polled there.
+bool InterromptLesLectures(int sig)
+{
+  struct sigaction actuelle;
+  sigaction(sig, nullptr, &actuelle);
+  return (actuelle.sa_flags & SA_RESTART) == 0;
+}
+
 bool DispositionParDefaut(int sig)
 {
   struct sigaction actuelle;
@@ -59,6 +68,8 @@ TEST(ParaGlob, FreshInstance)
     EXPECT_EQ(para.ParaAlgoContActifs(), nullptr);
     EXPECT_TRUE(HandlerInstalle(SIGINT));
     EXPECT_TRUE(HandlerInstalle(SIGTERM));
+    EXPECT_TRUE(InterromptLesLectures(SIGINT));
+    EXPECT_TRUE(InterromptLesLectures(SIGTERM));
   }
   // the instance gone, nothing points at it and the signals have their default effect
   EXPECT_EQ(ParaGlob::param, nullptr);
