@@ -159,6 +159,19 @@ TEST(Handler_signal, SignalTakenAtThePollingPointMakesTheNextOneAFirstOneAgain)
   EXPECT_FALSE(Signal_en_attente());
 }
 
+TEST(Handler_signal, ConsoleOutputCutShortByTheSignalWorksAgainAtThePollingPoint)
+{
+  ParaGlob para(3);
+  kvtest::CinScript console("c\n");
+  std::raise(SIGTERM);
+  const std::string sortie = kvtest::CaptureCout([] {
+    std::cout.setstate(std::ios::badbit);  // as a write interrupted by the signal leaves it
+    Traite_signal_en_attente();
+  });
+  EXPECT_EQ(sortie, std::string(kEntete) + kMenu);
+  EXPECT_TRUE(std::cout.good());
+}
+
 TEST(Handler_signal, PauseOfTheCommandFileOpensTheMenuAtOnce)
 {
   ParaGlob para(3);
