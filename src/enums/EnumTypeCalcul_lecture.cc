@@ -57,12 +57,12 @@ bool TypeParMotsCles(const std::string& t, EnumTypeCalcul& type)
 }
 
 // Next console answer; a bare end of line or the end of input gives the default, with
-// its message.
+// its message. A signal recorded meanwhile is taken (SIGINT stops the run).
 std::string ReponseOuDefaut(const std::string& defaut, bool& par_defaut)
 {
   par_defaut = false;
   std::string rep;
-  const int c = std::cin.peek();
+  const int c = Regard_console();
   if (c == std::char_traits<char>::eof() || c == '\n')
   {
     if (c == '\n')

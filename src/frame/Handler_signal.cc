@@ -1,6 +1,9 @@
 #include "frame/Handler_signal.h"
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -16,8 +19,40 @@ namespace {
 volatile std::sig_atomic_t sigint_recu = 0;
 volatile std::sig_atomic_t sigterm_recu = 0;
 
+// True while the menu is on the screen: a SIGTERM then only brings back what is shown.
+bool menu_ouvert = false;
+
 // Largest choice of the menu.
 const int choix_maxi = 7;
+
+// Marks the menu open for the life of the object.
+class MenuOuvert
+{
+ public:
+  MenuOuvert() : ancien_(menu_ouvert) { menu_ouvert = true; }
+  ~MenuOuvert() { menu_ouvert = ancien_; }
+  MenuOuvert(const MenuOuvert&) = delete;
+  MenuOuvert& operator=(const MenuOuvert&) = delete;
+
+ private:
+  bool ancien_;
+};
+
+// A console write cut short by a signal leaves the stream failed: every later message
+// would be lost.
+void Remise_en_etat_sorties()
+{
+  if (!std::cout.good())
+  {
+    std::clearerr(stdout);
+    std::cout.clear();
+  }
+  if (!std::cerr.good())
+  {
+    std::clearerr(stderr);
+    std::cerr.clear();
+  }
+}
 
 // The answer without its surrounding blanks, in lower case.
 std::string Minuscules_sans_blancs(const std::string& s)
@@ -84,6 +119,7 @@ void Execute_choix(int n)
 // The console menu: returns to go on, or stops the run through Sortie(0).
 void Menu_interruption()
 {
+  const MenuOuvert ouvert;
   std::cout << "\n   --- definition des parametres de controle ------       ";
   while (true)
   {
@@ -143,10 +179,17 @@ void Menu_interruption()
 
 void Handler_signal(int sig)
 {
-  if (sig == SIGINT)
-    sigint_recu = 1;
-  else if (sig == SIGTERM)
-    sigterm_recu = 1;
+  if (sig == SIGINT || sig == SIGTERM)
+  {
+    // the first one was not taken: the program does not poll, end it here (only
+    // async-signal-safe calls)
+    if (sigint_recu != 0 || sigterm_recu != 0)
+      _exit(128 + sig);
+    if (sig == SIGINT)
+      sigint_recu = 1;
+    else
+      sigterm_recu = 1;
+  }
   else
     Menu_interruption();
 }
@@ -155,15 +198,16 @@ bool Signal_en_attente() { return sigint_recu != 0 || sigterm_recu != 0; }
 
 void Traite_signal_en_attente()
 {
+  if (sigint_recu == 0 && sigterm_recu == 0)
+    return;
+  Remise_en_etat_sorties();
   if (sigint_recu != 0)
   {
     sigint_recu = 0;
     sigterm_recu = 0;
     Sortie(0);
   }
-  if (sigterm_recu != 0)
-  {
-    sigterm_recu = 0;
+  sigterm_recu = 0;
+  if (!menu_ouvert)
     Menu_interruption();
-  }
 }

@@ -123,9 +123,9 @@ void ParaGlob::Installe_handler()
   struct sigaction action_signal;
   action_signal.sa_handler = Handler_signal;
   sigemptyset(&action_signal.sa_mask);
-  // The handler only records the signal; interrupted system calls are resumed so that a
-  // console or file read is not cut short by it.
-  action_signal.sa_flags = SA_RESTART;
+  // The handler only records the signal. No SA_RESTART: a console question or a pipe
+  // waiting for its peer returns on the signal, polls it and stops or goes on.
+  action_signal.sa_flags = 0;
   sigaction(SIGINT, &action_signal, nullptr);
   sigaction(SIGTERM, &action_signal, nullptr);
   // the record reader takes a recorded signal before each record

@@ -57,6 +57,8 @@ class UtilLecture
     PointFich(PointFich* prec, std::ifstream* retour, const std::string& n);
     PointFich* precedent;        // entry of the including file; null for the main file (not owned)
     std::string nom;             // name of the file of this entry
+    std::string chemin;          // canonical path of the file, to refuse an include cycle
+                                 // (empty when it cannot be resolved)
     std::ifstream* flot_retour;  // stream made current again when this file is left; for the
                                  // main file its own stream (owned by the reader, not by the entry)
     int numero_ligne;            // physical lines read so far from this file
@@ -305,6 +307,12 @@ class UtilLecture
 
   // Reads and filters lines into ligne_filtree; sans_inf: '<' is ordinary text.
   void LectureDonnee(bool sans_inf);
+  // Why a record cannot be read.
+  enum CauseErreurLecture { LIGNE_TROP_LONGUE, ENREG_TROP_LONG, FICHIER_ILLISIBLE };
+  // Prints the read error naming the file being read and its line.
+  void MessageErreurLecture(CauseErreurLecture cause) const;
+  // Stops the run when the named file is already open in the chain of includes.
+  void RefuseInclusionCyclique(const std::string& nom, const std::string& chemin) const;
   // Builds a new flot_donnee over ligne_filtree.
   void ReconstruireFlotDonnee();
   // Leaves every open command file and releases the streams of the stack.

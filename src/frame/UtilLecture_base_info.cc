@@ -15,6 +15,29 @@ const char* const kEnteteIndex = "liste_des_positions_et_de_pointeur_dans_base_i
 const char* const kLabelEntree = "incre_posi_(nb_et_posi):";
 const char* const kMotEntete = "INCREMENT_DE_CHARGE_:";
 
+// Lines of the restart file are scanned in pieces of at most this many characters, so
+// that a scan over a long data line keeps to a small fixed buffer.
+const int taille_piece = 249;
+
+// Next piece of a line: at most taille_piece characters, up to and without the '\n'; the
+// rest of a longer line comes as the next pieces. False at the end of the file or when the
+// stream is bad.
+bool LirePiece(std::istream& ent, std::string& piece)
+{
+  char tampon[taille_piece + 1];
+  ent.getline(tampon, sizeof tampon);
+  if (ent.bad())
+    return false;
+  if (ent.fail())
+  {
+    if (ent.eof())
+      return false;  // nothing left
+    ent.clear();     // a full piece of a longer line
+  }
+  piece.assign(tampon);
+  return true;
+}
+
 // Number of the increment when the line is a header line.
 bool NumeroEntete(const std::string& ligne, int& numero)
 {
@@ -262,15 +285,8 @@ bool UtilLecture::Positionnement_base_info(int n)
   ent_BI->seekg(it->posi);
   bool trouve = false;
   std::string ligne;
-  while (!trouve)
+  while (!trouve && LirePiece(*ent_BI, ligne))
   {
-    if (!std::getline(*ent_BI, ligne))
-    {
-      if (ent_BI->eof() || ent_BI->bad())
-        break;
-      ent_BI->clear();
-      continue;
-    }
     int k = 0;
     trouve = NumeroEntete(ligne, k) && k == n;
   }
@@ -295,7 +311,7 @@ bool UtilLecture::Increment_suivant_base_info(std::streampos& posi, int& n)
   }
   ent_BI->clear();
   ent_BI->seekg(depart);
-  // posi ends as the start of the line before the header line
+  // posi ends as the start of the piece before the header line
   std::streampos debut_precedente = depart;
   std::string ligne;
   bool trouve = false;
@@ -304,13 +320,8 @@ bool UtilLecture::Increment_suivant_base_info(std::streampos& posi, int& n)
   {
     posi = debut_precedente;
     const std::streampos debut = ent_BI->tellg();
-    if (!std::getline(*ent_BI, ligne))
-    {
-      if (ent_BI->eof() || ent_BI->bad())
-        break;
-      ent_BI->clear();
-      continue;
-    }
+    if (!LirePiece(*ent_BI, ligne))
+      break;
     int k = 0;
     if (NumeroEntete(ligne, k) && k != increment_courant)
     {

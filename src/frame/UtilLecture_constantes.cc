@@ -51,12 +51,27 @@ void RienNeChange()
   std::cout.flush();
 }
 
+// Next item typed on the console; false when none can be read. A signal recorded
+// meanwhile is taken (SIGINT stops the run) and the item is asked again.
+template <class T>
+bool LectureConsole(T& x)
+{
+  while (true)
+  {
+    Signal_pendant_saisie();
+    if (std::cin >> x)
+      return true;
+    if (!Signal_pendant_saisie())
+      return false;
+  }
+}
+
 // The dialogue; each refusal is reported and leaves the constant as it was.
 void DialogueConstante()
 {
   std::cout << "\n nom de la constante utilisateur a modifier ? ";
   std::string nom;
-  std::cin >> nom;  // at the end of input the name stays empty and is refused below
+  LectureConsole(nom);  // at the end of input the name stays empty and is refused below
   std::cout << " (nom lu: " << nom << ") ";
 
   if (!NomDeConstante(nom))
@@ -102,7 +117,7 @@ void DialogueConstante()
   const double ancienne = tq->GrandeurNumOrdre(1);
   std::cout << "\n valeur actuelle  " << ancienne << " nouvelle valeur ? ";
   double nouvelle = 0.;
-  if (!(std::cin >> nouvelle))
+  if (!LectureConsole(nouvelle))
   {
     // no number (or no more input): the constant keeps its value
     std::cout << "\n *** erreur en lecture de la nouvelle valeur de la constante utilisateur " << nom

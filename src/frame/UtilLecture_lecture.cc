@@ -1,5 +1,6 @@
 // Records of the command file: lines, comments, continuation, included files.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -57,11 +58,42 @@ TexteLigne FiltrerLigne(const std::string& lue, bool premiere)
   return r;
 }
 
+// Canonical path of an existing file; empty when it cannot be resolved.
+std::string CheminCanonique(const std::string& nom)
+{
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::canonical(nom, ec);
+  return ec ? std::string() : p.string();
+}
+
 }  // namespace
 
 UtilLecture::PointFich::PointFich(PointFich* prec, std::ifstream* retour, const std::string& n)
-    : precedent(prec), nom(n), flot_retour(retour), numero_ligne(0)
+    : precedent(prec), nom(n), chemin(CheminCanonique(n)), flot_retour(retour), numero_ligne(0)
 {
+}
+
+void UtilLecture::MessageErreurLecture(CauseErreurLecture cause) const
+{
+  const bool fr = ParaGlob::Francais();
+  std::cout << (fr ? "\n erreur de lecture du fichier " : "\n read error in the file ") << nom_fichier_courant;
+  if (fichier_courant != nullptr)
+    std::cout << (fr ? " , ligne " : " , line ") << fichier_courant->numero_ligne;
+  switch (cause)
+  {
+    case LIGNE_TROP_LONGUE:
+      std::cout << (fr ? " : ligne de plus de " : " : line of more than ") << taille_ligne - 1
+                << (fr ? " caracteres " : " characters ");
+      break;
+    case ENREG_TROP_LONG:
+      std::cout << (fr ? " : enregistrement de plus de " : " : record of more than ") << taille_ligne - 1
+                << (fr ? " caracteres " : " characters ");
+      break;
+    case FICHIER_ILLISIBLE:
+      std::cout << (fr ? " : le fichier ne peut pas etre lu " : " : the file cannot be read ");
+      break;
+  }
+  std::cout << std::endl;
 }
 
 void UtilLecture::Nouvel_enreg()
@@ -80,7 +112,10 @@ void UtilLecture::Nouvel_enreg()
     if (etat == utillecture::LIGNE_FIN)
       throw ErrNouvelEnreg(1);
     if (etat != utillecture::LIGNE_OK)
+    {
+      MessageErreurLecture(etat == utillecture::LIGNE_TROP_LONGUE ? LIGNE_TROP_LONGUE : FICHIER_ILLISIBLE);
       throw ErrNouvelEnreg(-1);
+    }
     const TexteLigne t = FiltrerLigne(ligne_non_filtree, !commence);
     if (!commence)
     {
@@ -91,7 +126,10 @@ void UtilLecture::Nouvel_enreg()
     ligne_jointe += t.texte;
     // the joined record keeps to the line limit too
     if (ligne_jointe.size() > max)
+    {
+      MessageErreurLecture(ENREG_TROP_LONG);
       throw ErrNouvelEnreg(-1);
+    }
     if (!t.suite)
       break;
   }
@@ -149,6 +187,7 @@ void UtilLecture::NouveauFichier(const char* nom)
 {
   std::string n(nom ? nom : "");
   n.erase(0, n.find_first_not_of(' '));
+  RefuseInclusionCyclique(n, CheminCanonique(n));
   auto flot = std::make_unique<std::ifstream>(n.c_str());
   nom_fichier_courant = n;
   if (!flot->is_open())
@@ -163,6 +202,30 @@ void UtilLecture::NouveauFichier(const char* nom)
   }
   fichier_courant = new PointFich(fichier_courant, flot_fichier, n);
   flot_fichier = flot.release();
+}
+
+void UtilLecture::RefuseInclusionCyclique(const std::string& nom, const std::string& chemin) const
+{
+  if (chemin.empty())
+    return;
+  bool ouvert = false;
+  for (const PointFich* p = fichier_courant; p != nullptr && !ouvert; p = p->precedent)
+    ouvert = (p->chemin == chemin);
+  if (!ouvert)
+    return;
+  // the chain from the main file down to the refused include
+  std::string chaine = nom;
+  for (const PointFich* p = fichier_courant; p != nullptr; p = p->precedent)
+    chaine = p->nom + " -> " + chaine;
+  if (ParaGlob::Francais())
+    std::cout << " cas d'un fichier decrit par la commande < " << '\n'
+              << " inclusion cyclique : le fichier " << nom << " est deja en cours de lecture " << '\n'
+              << " chaine des inclusions : " << chaine << std::endl;
+  else
+    std::cout << " case of an include file, introduced by the command  < " << '\n'
+              << " cyclic include: the file " << nom << " is already being read " << '\n'
+              << " chain of includes: " << chaine << std::endl;
+  Sortie(1);
 }
 
 void UtilLecture::FermetureFichier(int& fin)

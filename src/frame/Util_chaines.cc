@@ -1,11 +1,13 @@
 #include "frame/Util_chaines.h"
 
 #include <cctype>
+#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <sstream>
 
 #include "containers/Tableau.h"
+#include "frame/Handler_signal.h"
 #include "frame/Sortie.h"
 
 int ChangeEntier(const std::string& s)
@@ -112,6 +114,27 @@ char Picococar(std::istream& flot)
   return c;
 }
 
+bool Signal_pendant_saisie()
+{
+  if (!Signal_en_attente())
+    return false;
+  std::clearerr(stdin);
+  std::cin.clear();
+  Traite_signal_en_attente();
+  return true;
+}
+
+int Regard_console()
+{
+  int c = std::char_traits<char>::eof();
+  do
+  {
+    Signal_pendant_saisie();  // one recorded before the question would not cut the wait
+    c = std::cin.peek();
+  } while (Signal_pendant_saisie());
+  return c;
+}
+
 namespace {
 
 const char* const kSaisieIncorrecte = "\n Saisie incorrecte, recommencez : ";
@@ -121,12 +144,22 @@ enum ResultatLigne { LIGNE_LUE, LIGNE_VIDE, LIGNE_ECHEC };
 // One console line: a bare end of line (or the end of input), a failure, or a line.
 ResultatLigne LireLigneConsole(std::string& rep)
 {
-  const int c = std::cin.peek();
+  rep.clear();
+  const int c = Regard_console();
   if (c == std::char_traits<char>::eof() || c == '\n')
     return LIGNE_VIDE;
-  std::getline(std::cin, rep);
+  std::string morceau;
+  while (true)
+  {
+    std::getline(std::cin, morceau);
+    rep += morceau;
+    // a line cut short by a signal goes on once the menu has returned
+    const bool coupee = std::cin.eof();
+    if (!Signal_pendant_saisie() || !coupee)
+      break;
+  }
   // a last line without its end of line is a line like any other
-  if (std::cin.fail())
+  if (rep.empty() && std::cin.fail())
     return LIGNE_ECHEC;
   return LIGNE_LUE;
 }

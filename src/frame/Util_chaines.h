@@ -31,6 +31,15 @@ bool ExisteString(const Tableau<std::string>& tab, const std::string& s);
 // Next non-blank character of the stream, left in it; ' ' when there is none.
 char Picococar(std::istream& flot);
 
+// Polling point of the console questions: when a signal has been recorded, standard input
+// is cleared (a read cut short by the signal leaves it looking ended) and the signal is
+// taken: SIGINT stops the run (Sortie(0)), SIGTERM opens the menu. True when a signal was
+// taken and the menu returned: the read is then to be made again.
+bool Signal_pendant_saisie();
+// Next character of standard input, left in it (EOF at the end of input); a signal
+// recorded before or during the wait is taken first (see Signal_pendant_saisie).
+int Regard_console();
+
 // Next console line as typed; empty after a bare end of line or at the end of input.
 std::string lect_chaine();
 // Next console line, or defaut after a bare end of line or at the end of input.

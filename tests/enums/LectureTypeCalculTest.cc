@@ -2,6 +2,7 @@
 // dialogue read back.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include "KvTestSupport.h"
 #include "enums/EnumSousTypeCalcul.h"
 #include "enums/EnumTypeCalcul.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 
 namespace {
@@ -252,6 +255,32 @@ TEST_F(TypeDeCalculLu, DialogueDefaultsAtTheEndOfInputAndRepeatedAnswers)
                         "plus visualisation\n"),
             std::string::npos)
       << ecrit2;
+}
+
+TEST_F(TypeDeCalculLu, InterruptAtEitherQuestionOfTheDialogueStopsTheRun)
+{
+  ParaGlob para(3);
+  // Ctrl-C at a question leaves the console looking ended: the stop must come, not the
+  // default answer
+  for (const char* avant : {"", "7\n"})
+  {
+    const char* argv[] = {"KVpp", "-n", "gabarit", nullptr};
+    std::unique_ptr<UtilLecture> l;
+    {
+      kvtest::CoutCapture capture;
+      l = std::make_unique<UtilLecture>(3, argv);
+      l->OuvrirFichier();
+    }
+    Lu r;
+    kvtest::CinInterrompu console(avant, SIGINT, "7\n5\nf\n");
+    const kvtest::ResultatArret arret = kvtest::ExecuteJusquArret(
+        [&] { Info_commande_type_calcul(*l, r.type, r.avec, r.sous_types, r.actifs); });
+    EXPECT_TRUE(arret.finale) << avant;
+    EXPECT_NE(arret.sortie.find("fin du programme demande"), std::string::npos) << arret.sortie;
+    EXPECT_FALSE(Signal_en_attente());
+    l->fermeture_pointInfo();
+    fs::remove("gabarit.info");
+  }
 }
 
 TEST_F(TypeDeCalculLu, FinProgStopsTheDialogue)

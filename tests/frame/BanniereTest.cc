@@ -58,6 +58,20 @@ TEST(Banniere, ReadingBackStopsOnTheWordAfterTheBanner)
   EXPECT_EQ(mot, "7.036");
 }
 
+TEST(Banniere, WordCountThatRestartFilesSkipStaysFixed)
+{
+  // a restart file skips the banner by counting its words: a banner of another count
+  // would make every restart file written before unreadable
+  std::ostringstream os;
+  Banniere::Sortie_banniere(os);
+  std::istringstream mots(os.str());
+  std::string mot;
+  int n = 0;
+  while (mots >> mot)
+    ++n;
+  EXPECT_EQ(n, 145);
+}
+
 TEST(Banniere, NoticeIsOneLine)
 {
   const std::string notice = Banniere::CopiPirate();

@@ -122,15 +122,54 @@ TEST(Handler_signal, SigintGivesTheOrderlyStop)
   EXPECT_FALSE(Signal_en_attente());
 }
 
-TEST(Handler_signal, SigintWinsOverAWaitingSigterm)
+TEST(Handler_signal, SecondSignalWhileTheFirstWaitsEndsTheProcessAtOnce)
+{
+  // nothing polls between the two signals: the second one ends the process, whatever
+  // the first was, with 128 + its own number
+  struct Cas
+  {
+    int premier, second, code;
+  };
+  const Cas cas[] = {{SIGINT, SIGINT, 130}, {SIGTERM, SIGTERM, 143}, {SIGTERM, SIGINT, 130}, {SIGINT, SIGTERM, 143}};
+  for (const Cas& c : cas)
+  {
+    EXPECT_EXIT(
+        {
+          ParaGlob para(3);
+          std::raise(c.premier);
+          std::raise(c.second);
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(c.code), "")
+        << c.premier << " then " << c.second;
+  }
+}
+
+TEST(Handler_signal, SignalTakenAtThePollingPointMakesTheNextOneAFirstOneAgain)
 {
   ParaGlob para(3);
-  std::raise(SIGTERM);
+  bool arrete = true;
+  TermPuisReponses("c\n", arrete);
+  EXPECT_FALSE(arrete);
+  // the menu has been shown: a new SIGINT waits for the polling point
   std::raise(SIGINT);
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Traite_signal_en_attente(); });
   EXPECT_TRUE(r.finale);
   EXPECT_EQ(r.sortie.find(kEntete), std::string::npos);
   EXPECT_FALSE(Signal_en_attente());
+}
+
+TEST(Handler_signal, ConsoleOutputCutShortByTheSignalWorksAgainAtThePollingPoint)
+{
+  ParaGlob para(3);
+  kvtest::CinScript console("c\n");
+  std::raise(SIGTERM);
+  const std::string sortie = kvtest::CaptureCout([] {
+    std::cout.setstate(std::ios::badbit);  // as a write interrupted by the signal leaves it
+    Traite_signal_en_attente();
+  });
+  EXPECT_EQ(sortie, std::string(kEntete) + kMenu);
+  EXPECT_TRUE(std::cout.good());
 }
 
 TEST(Handler_signal, PauseOfTheCommandFileOpensTheMenuAtOnce)
@@ -174,6 +213,102 @@ TEST(Handler_signal, RecordReaderTakesTheSignalBeforeTheNextRecord)
   EXPECT_TRUE(r.finale);
   EXPECT_NE(r.sortie.find(kStop), std::string::npos);
   EXPECT_EQ(lec->ligne_filtree, "second");
+}
+
+}  // namespace
+
+#include "ProcessusFils.h"
+#include "frame/Sortie.h"
+#include "frame/Util_chaines.h"
+
+namespace {
+
+// Child process: a console question blocked in its read. Exit code 0 when it returned
+// (the answer printed), 10 after a requested stop.
+int QuestionBloquee()
+{
+  ParaGlob para(3);
+  try
+  {
+    std::cout << "question ? " << std::flush;
+    const std::string rep = lect_chaine();
+    std::cout << "\nreponse lue : [" << rep << "]" << std::flush;
+    return 0;
+  }
+  catch (ErrSortieFinale&)
+  {
+    return 10;
+  }
+  catch (ErrSortie&)
+  {
+    return 11;
+  }
+}
+
+// Exit code of a child that ended normally, -1 otherwise.
+int Code(int statut) { return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1; }
+
+TEST(Handler_signal, SigintAtAConsoleQuestionWaitingForInputStopsTheRun)
+{
+  ProcessusFils fils(QuestionBloquee);
+  ASSERT_TRUE(fils.Attendre("question ? ")) << fils.Sortie();
+  fils.Signal(SIGINT);
+  EXPECT_EQ(Code(fils.Fin()), 10) << fils.Sortie();
+  EXPECT_NE(fils.Sortie().find(kStop), std::string::npos) << fils.Sortie();
+}
+
+TEST(Handler_signal, SigtermAtAConsoleQuestionShowsTheMenuThenTheQuestionGoesOn)
+{
+  ProcessusFils fils(QuestionBloquee);
+  ASSERT_TRUE(fils.Attendre("question ? ")) << fils.Sortie();
+  fils.Signal(SIGTERM);
+  ASSERT_TRUE(fils.Attendre(kMenu)) << fils.Sortie();
+  fils.Ecrire("c\n");
+  fils.Ecrire("oui\n");
+  EXPECT_EQ(Code(fils.Fin()), 0) << fils.Sortie();
+  EXPECT_EQ(fils.Sortie(), std::string("question ? ") + kEntete + kMenu + "\nreponse lue : [oui]");
+}
+
+TEST(Handler_signal, SigtermWhileTheMenuIsOpenDoesNotOpenItAgain)
+{
+  ProcessusFils fils([] {
+    ParaGlob para(3);
+    try
+    {
+      Handler_signal(0);
+      std::cout << "\nsuite" << std::flush;
+      return 0;
+    }
+    catch (ErrSortieFinale&)
+    {
+      return 10;
+    }
+  });
+  ASSERT_TRUE(fils.Attendre(kMenu)) << fils.Sortie();
+  fils.Signal(SIGTERM);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  fils.Ecrire("c\n");
+  fils.FermerEntree();
+  EXPECT_EQ(Code(fils.Fin()), 0) << fils.Sortie();
+  EXPECT_EQ(fils.Sortie(), std::string(kEntete) + kMenu + "\nsuite");
+}
+
+TEST(Handler_signal, LoopThatNeverPollsEndsOnTheSecondSignal)
+{
+  ProcessusFils fils([] {
+    ParaGlob para(3);
+    std::cout << "boucle" << std::flush;
+    volatile bool tourne = true;
+    while (tourne)
+    {
+    }
+    return 0;
+  });
+  ASSERT_TRUE(fils.Attendre("boucle"));
+  fils.Signal(SIGTERM);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  fils.Signal(SIGTERM);
+  EXPECT_EQ(Code(fils.Fin()), 143);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <signal.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -18,6 +19,15 @@ bool HandlerInstalle(int sig)
   struct sigaction actuelle;
   sigaction(sig, nullptr, &actuelle);
   return actuelle.sa_handler == Handler_signal;
+}
+
+// Without SA_RESTART a blocking read (the console, a pipe) returns on the signal, so that
+// the signal can be polled there.
+bool InterromptLesLectures(int sig)
+{
+  struct sigaction actuelle;
+  sigaction(sig, nullptr, &actuelle);
+  return (actuelle.sa_flags & SA_RESTART) == 0;
 }
 
 bool DispositionParDefaut(int sig)
@@ -59,6 +69,8 @@ TEST(ParaGlob, FreshInstance)
     EXPECT_EQ(para.ParaAlgoContActifs(), nullptr);
     EXPECT_TRUE(HandlerInstalle(SIGINT));
     EXPECT_TRUE(HandlerInstalle(SIGTERM));
+    EXPECT_TRUE(InterromptLesLectures(SIGINT));
+    EXPECT_TRUE(InterromptLesLectures(SIGTERM));
   }
   // the instance gone, nothing points at it and the signals have their default effect
   EXPECT_EQ(ParaGlob::param, nullptr);
@@ -247,6 +259,24 @@ std::string Record(const std::string& version, int dimension, const std::string&
   os << "\n version  " << version << "\n langue  FRANCAIS \n Dimension  " << dimension
      << "\n niveau_impression  7\n\n PARAGLOB  non_dynamique activation? 1" << sous_types;
   return os.str();
+}
+
+TEST(ParaGlob, StoredRestartRecordStaysReadable)
+{
+  // the record as this version writes it, banner included, kept in a file: a later
+  // change of the banner or of the labels must still read it
+  std::ifstream f(std::string(KV_TEST_DATA_DIR) + "/donnees/paraglob_BI");
+  ASSERT_TRUE(f.is_open());
+  ParaGlob relu;
+  const std::string sortie = kvtest::CaptureCout([&] { relu.Lecture_base_info(f, 1); });
+  EXPECT_EQ(sortie, "");
+  EXPECT_EQ(ParaGlob::Dimension(), 2);
+  EXPECT_EQ(ParaGlob::NiveauImpression(), 4);
+  EXPECT_EQ(relu.TypeCalcul_maitre(), non_dynamique);
+  EXPECT_TRUE(relu.SousTypeCalcul(visualisation));
+  std::string mot;
+  f >> mot;
+  EXPECT_EQ(mot, "suite");
 }
 
 TEST(ParaGlob, RestartRecordIsWrittenAndReadBack)

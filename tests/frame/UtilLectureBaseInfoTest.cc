@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <list>
 #include <string>
 #include <vector>
@@ -230,35 +233,59 @@ TEST(BaseInfo, NewCalculationOverALongerRestartFileListsOnlyTheNewIncrements)
   EXPECT_EQ(MotApres(*l, 1), "");
 }
 
+// In a child process: gives up the super-user's rights (when the test runs as root), so
+// that file permissions bind the rest of the child as they bind a user.
+void SansDroitsDeSuperUtilisateur()
+{
+  if (geteuid() != 0)
+    return;
+  const gid_t personne = 65534;
+  if (setgroups(0, nullptr) != 0 || setgid(personne) != 0 || setuid(personne) != 0 || geteuid() == 0)
+  {
+    std::cerr << "les droits du super-utilisateur n'ont pas pu etre quittes";
+    std::_Exit(3);
+  }
+}
+
 TEST(BaseInfo, ReadOnlyRestartSetCanBeRead)
 {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "file permissions do not bind the super-user";
   RepertoireTemporaire rep;
   CalculInitial();
+  chmod(".", 0755);
   chmod("calc.BI", 0444);
   chmod("calc.PI", 0444);
   auto l = Lecteur("calc");
-  EXPECT_EQ(MotApres(*l, 1), "donnees_1");
+  // reading only: an archived set that no one may write is restarted all the same
+  EXPECT_EXIT(
+      {
+        SansDroitsDeSuperUtilisateur();
+        std::string mot;
+        const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { mot = MotApres(*l, 1); });
+        std::cerr << "lu=" << mot << (r.arrete ? " arret" : "") << "\n" << r.sortie;
+        std::_Exit(mot == "donnees_1" && !r.arrete ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "lu=donnees_1");
 }
 
 TEST(BaseInfo, RebuiltIndexThatCannotBeWrittenStaysInMemory)
 {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "file permissions do not bind the super-user";
   RepertoireTemporaire rep;
   CalculInitial();
   std::remove("calc.PI");
   auto l = Lecteur("calc");
   chmod(".", 0555);
-  std::string mot;
-  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { mot = MotApres(*l, 2); });
+  EXPECT_EXIT(
+      {
+        SansDroitsDeSuperUtilisateur();
+        std::string mot;
+        const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { mot = MotApres(*l, 2); });
+        const bool message =
+            r.sortie.find("\n erreur en ouverture pour l'ecriture du fichier calc.PI\n") != std::string::npos;
+        std::cerr << "lu=" << mot << (r.arrete ? " arret" : "") << (message ? " message" : "") << "\n" << r.sortie;
+        std::_Exit(mot == "donnees_2" && !r.arrete && message && !RepertoireTemporaire::Existe("calc.PI") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "lu=donnees_2 message");
   chmod(".", 0755);
-  EXPECT_FALSE(r.arrete);
-  EXPECT_NE(r.sortie.find("\n erreur en ouverture pour l'ecriture du fichier calc.PI\n"), std::string::npos)
-      << r.sortie;
-  EXPECT_EQ(mot, "donnees_2");
-  EXPECT_FALSE(RepertoireTemporaire::Existe("calc.PI"));
 }
 
 TEST(BaseInfo, IndexPathThatCannotBeWrittenKeepsTheRebuiltIndexInMemory)
@@ -317,6 +344,92 @@ TEST(BaseInfo, RestartFileWithoutAnyHeaderStops)
   KV_EXPECT_STOP(l->Positionnement_base_info(0),
                  "\n *** erreur, on n'a pas reussi a se positionner a l'increment 0  \n arret  "
                  "\n UtilLecture::Positionnement_base_info(0) \n");
+}
+
+// Restart file of increments 0 and 1 with a data line of the given length before the
+// header of 1; the offset of that line.
+long long DeuxIncrementsAutourDUneLigne(std::size_t longueur)
+{
+  const std::string tete0 = "  INCREMENT_DE_CHARGE_: 0  intensite_du_chargement: 1\n========================\n"
+                            "donnees_0\n";
+  RepertoireTemporaire::Ecrire("calc.BI", tete0 + std::string(longueur, 'd') +
+                                              "\n  INCREMENT_DE_CHARGE_: 1  intensite_du_chargement: 1\n"
+                                              "========================\ndonnees_1\n");
+  return static_cast<long long>(tete0.size());
+}
+
+TEST(BaseInfo, LinesAreScannedInPiecesOf249Characters)
+{
+  // rebuilt from the restart file, the index keeps for increment 1 the start of the piece
+  // read just before its header: the last piece of the long line
+  struct Cas
+  {
+    std::size_t longueur;
+    long long decalage;  // of that piece in the line
+  };
+  const Cas cas[] = {{1, 0}, {249, 0}, {250, 249}, {498, 249}, {499, 498}, {600, 498}};
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    const long long debut = DeuxIncrementsAutourDUneLigne(c.longueur);
+    auto l = Lecteur("calc");
+    std::string mot;
+    kvtest::CaptureCout([&] { mot = MotApres(*l, 1); });
+    EXPECT_EQ(mot, "donnees_1") << c.longueur;
+    EXPECT_EQ(static_cast<long long>(std::streamoff(l->OffsetPosition(1))), debut + c.decalage) << c.longueur;
+    EXPECT_EQ(MotApres(*l, 0), "donnees_0") << c.longueur;
+  }
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_ASAN 1
+#endif
+#endif
+
+#ifdef KV_ASAN
+// From the sanitizer's allocator interface (its header is not shipped with every compiler).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
+
+namespace {
+
+#ifdef KV_ASAN
+// Largest block allocated while `mesure` is set.
+volatile bool mesure = false;
+volatile std::size_t plus_grand_bloc = 0;
+void ObserveAllocation(const volatile void*, std::size_t n)
+{
+  if (mesure && n > plus_grand_bloc)
+    plus_grand_bloc = n;
+}
+void ObserveLiberation(const volatile void*) {}
+#endif
+
+TEST(BaseInfo, ScanOverAHugeLineAllocatesNothingOfItsSize)
+{
+#ifdef KV_ASAN
+  ASSERT_NE(__sanitizer_install_malloc_and_free_hooks(ObserveAllocation, ObserveLiberation), 0);
+  RepertoireTemporaire rep;
+  const std::size_t longueur = 8u << 20;
+  DeuxIncrementsAutourDUneLigne(longueur);
+  auto l = Lecteur("calc");
+  std::string mot;
+  plus_grand_bloc = 0;
+  mesure = true;
+  // the rebuild of the index scans the whole file, then positioning reads the line again
+  kvtest::CaptureCout([&] { mot = MotApres(*l, 1); });
+  mesure = false;
+  EXPECT_EQ(mot, "donnees_1");
+  EXPECT_LT(plus_grand_bloc, std::size_t(1) << 16);
+#else
+  GTEST_SKIP() << "the sizes of allocated blocks are observed through the address sanitizer";
+#endif
 }
 
 TEST(BaseInfo, IndexEntryStreamForm)

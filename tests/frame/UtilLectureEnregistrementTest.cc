@@ -363,3 +363,129 @@ TEST(EnregistrementsLimites, CrLfLinesGiveTheSameRecordsAsLfLines)
 }
 
 }  // namespace
+
+#include <filesystem>
+
+namespace {
+
+// Content of a stored input that once broke the reader.
+std::string CasStocke(const std::string& nom)
+{
+  return RepertoireTemporaire::Lire(std::string(KV_TEST_DATA_DIR) + "/donnees/" + nom);
+}
+
+// Code of the next request and what the reader printed meanwhile.
+int CodeEtMessage(UtilLecture& l, std::string& sortie)
+{
+  int code = 0;
+  sortie = kvtest::CaptureCout([&] { code = CodeProchain(l); });
+  return code;
+}
+
+TEST(EnregistrementsErreurs, FileThatCannotBeReadIsAReadErrorNamingIt)
+{
+  struct Cas
+  {
+    std::string description;
+    std::string contenu;  // of calc.info; empty: calc.info is a directory
+    std::string fichier;  // named by the message
+  };
+  const std::vector<Cas> cas = {
+      {"include of a directory", CasStocke("utillecture_inclusion_repertoire"), "."},
+      {"include of a directory on the last line", CasStocke("lis_inclusion_repertoire"), "."},
+      {"include of a directory after a record", "premier\n<  ./\n", "./"},
+      {"main file that is a directory", "", "calc.info"},
+  };
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    if (c.contenu.empty())
+      std::filesystem::create_directory("calc.info");
+    else
+      RepertoireTemporaire::Ecrire("calc.info", c.contenu);
+    auto lec = Lecteur("calc");
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    std::string sortie;
+    int code = CodeEtMessage(*lec, sortie);
+    if (code == 0 && lec->ligne_filtree == "premier")
+      code = CodeEtMessage(*lec, sortie);
+    EXPECT_EQ(code, -1) << c.description;
+    EXPECT_NE(sortie.find("\n erreur de lecture du fichier " + c.fichier + " , ligne 1 : le fichier ne peut pas etre lu"),
+              std::string::npos)
+        << c.description << "\n" << sortie;
+    // asked again, the reader gives the same error rather than failing otherwise
+    EXPECT_EQ(CodeEtMessage(*lec, sortie), -1) << c.description;
+  }
+}
+
+TEST(EnregistrementsErreurs, OverLongLineAndRecordNameTheFileAndTheLine)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("calc.info", "< inclus\n");
+  const std::string moitie(1300, 'z');
+  RepertoireTemporaire::Ecrire("inclus", "un\n" + moitie + "\\\n" + moitie + "\n" + std::string(2500, 'y') + "\n");
+  auto lec = Lecteur("calc");
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  std::string sortie;
+  ASSERT_EQ(CodeEtMessage(*lec, sortie), 0);
+  EXPECT_EQ(CodeEtMessage(*lec, sortie), -1);
+  EXPECT_EQ(sortie, "\n erreur de lecture du fichier inclus , ligne 3 : enregistrement de plus de 2499 caracteres \n");
+  EXPECT_EQ(CodeEtMessage(*lec, sortie), -1);
+  EXPECT_EQ(sortie, "\n erreur de lecture du fichier inclus , ligne 4 : ligne de plus de 2499 caracteres \n");
+}
+
+TEST(EnregistrementsErreurs, IncludeCycleStopsNamingTheChain)
+{
+  struct Cas
+  {
+    std::string description;
+    std::string principal;  // calc.info
+    std::string inclus;     // the file "inclus", when not empty
+    std::string chaine;     // expected in the message
+  };
+  const std::vector<Cas> cas = {
+      {"file including itself", CasStocke("utillecture_inclusion_cyclique"), "",
+       " chaine des inclusions : calc.info -> calc.info\n"},
+      {"same file under another spelling", "un\n< sous/../calc.info\n", "",
+       " chaine des inclusions : calc.info -> sous/../calc.info\n"},
+      {"cycle through a second file", "un\n< inclus\n", "deux\n< ./calc.info\n",
+       " chaine des inclusions : calc.info -> inclus -> ./calc.info\n"},
+      {"included file including itself", "< inclus\n", "< inclus\n",
+       " chaine des inclusions : calc.info -> inclus -> inclus\n"},
+  };
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    std::filesystem::create_directory("sous");
+    RepertoireTemporaire::Ecrire("calc.info", c.principal);
+    if (!c.inclus.empty())
+      RepertoireTemporaire::Ecrire("inclus", c.inclus);
+    auto lec = Lecteur("calc");
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    int records = 0;
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
+      while (records < 10)
+      {
+        lec->NouvelleDonnee();
+        ++records;
+      }
+    });
+    EXPECT_TRUE(r.arrete) << c.description;
+    EXPECT_NE(r.sortie.find(" cas d'un fichier decrit par la commande < \n inclusion cyclique : le fichier "),
+              std::string::npos)
+        << c.description << "\n" << r.sortie;
+    EXPECT_NE(r.sortie.find(c.chaine), std::string::npos) << c.description << "\n" << r.sortie;
+    // the records before the cycle were read once each
+    EXPECT_LE(records, 2) << c.description;
+  }
+}
+
+TEST(EnregistrementsErreurs, SameFileIncludedTwiceInTurnIsNoCycle)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("inclus", "dedans\n");
+  EXPECT_EQ(TousLesRecords("< inclus\nentre\n< ./inclus\nfin\n"),
+            (std::vector<std::string>{"dedans", "entre", "dedans", "fin"}));
+}
+
+}  // namespace

@@ -70,6 +70,17 @@ TEST(CommandeVisu, OverLongLineIsAReadError)
   EXPECT_EQ(code, -1);
 }
 
+TEST(CommandeVisu, DirectoryInPlaceOfTheFileIsAReadError)
+{
+  RepertoireTemporaire rep;
+  std::filesystem::create_directory("calc.CVisu");
+  auto l = Lecteur("calc");
+  l->Ouverture_CommandeVisu("lecture");
+  int code = 0;
+  EXPECT_TRUE(Records(*l, code).empty());
+  EXPECT_EQ(code, -1);
+}
+
 TEST(CommandeVisu, SearchAlwaysStartsFromTheFirstRecord)
 {
   RepertoireTemporaire rep;

@@ -145,3 +145,103 @@ TEST(Console, OneZeroAsksAgainThenStopsAtTheEndOfInput)
 }
 
 }  // namespace
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include "RepertoireTemporaire.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+
+namespace {
+
+const char* const kFinDemandee = "\n **                    fin du programme demande               ** ";
+
+// Every console question of the frame, answered "1".
+struct Question
+{
+  const char* nom;
+  std::function<void()> poser;
+};
+
+std::vector<Question> Questions()
+{
+  return {
+      {"lect_chaine", [] { lect_chaine(); }},
+      {"lect_return_defaut", [] { lect_return_defaut(false, "d"); }},
+      {"lect_double", [] { lect_double(); }},
+      {"lect_o_n", [] { lect_o_n(false); }},
+      {"lect_1_0", [] { lect_1_0(false); }},
+      {"change of a user constant", [] { UtilLecture::Modif_interactive_constante_utilisateur(); }},
+      {"start-up dialogue", [] {
+         const char* argv[] = {"KVpp", nullptr};
+         UtilLecture lecteur(1, argv);
+       }},
+  };
+}
+
+TEST(Console, SigintStopsTheRunAtEveryQuestion)
+{
+  RepertoireTemporaire rep;
+  ParaGlob para(3);
+  for (const Question& q : Questions())
+  {
+    // recorded before the question, or cutting its read short (the console then looks
+    // ended, which must not be taken for the end of input)
+    for (const bool avant : {true, false})
+    {
+      std::unique_ptr<kvtest::CinScript> script;
+      std::unique_ptr<kvtest::CinInterrompu> coupe;
+      if (avant)
+      {
+        script = std::make_unique<kvtest::CinScript>("1\n1\n");
+        std::raise(SIGINT);
+      }
+      else
+        coupe = std::make_unique<kvtest::CinInterrompu>("", SIGINT, "1\n1\n");
+      const kvtest::ResultatArret r = kvtest::ExecuteJusquArret(q.poser);
+      EXPECT_TRUE(r.finale) << q.nom << (avant ? " before" : " during");
+      EXPECT_NE(r.sortie.find(kFinDemandee), std::string::npos) << q.nom << "\n" << r.sortie;
+      EXPECT_FALSE(Signal_en_attente()) << q.nom;
+    }
+  }
+}
+
+TEST(Console, SigtermShowsTheMenuThenTheQuestionIsAnswered)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    const char* nom;
+    std::function<std::string()> poser;
+  };
+  const Cas cas[] = {
+      {"lect_chaine", [] { return lect_chaine(); }},
+      {"lect_return_defaut", [] { return lect_return_defaut(false, "d"); }},
+      {"lect_1_0", [] { return lect_1_0(false); }},
+  };
+  for (const Cas& c : cas)
+  {
+    for (const bool avant : {true, false})
+    {
+      std::unique_ptr<kvtest::CinScript> script;
+      std::unique_ptr<kvtest::CinInterrompu> coupe;
+      if (avant)
+      {
+        script = std::make_unique<kvtest::CinScript>("c\n1\n");
+        std::raise(SIGTERM);
+      }
+      else
+        coupe = std::make_unique<kvtest::CinInterrompu>("", SIGTERM, "c\n1\n");
+      std::string rep;
+      const std::string sortie = kvtest::CaptureCout([&] { rep = c.poser(); });
+      EXPECT_EQ(rep, "1") << c.nom << (avant ? " before" : " during");
+      EXPECT_NE(sortie.find("\n (1 ou c)  continue l'execution "), std::string::npos) << c.nom << "\n" << sortie;
+      EXPECT_FALSE(Signal_en_attente()) << c.nom;
+    }
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "KvTestSupport.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "frame/Sortie.h"
@@ -17,6 +18,44 @@ CinScript::CinScript(const std::string& reponses)
 }
 
 CinScript::~CinScript()
+{
+  std::cin.rdbuf(ancien_);
+  std::cin.clear();
+}
+
+CinInterrompu::Tampon::Tampon(const std::string& avant, int sig, const std::string& apres)
+    : avant_(avant), apres_(apres), sig_(sig), etape_(0)
+{
+  setg(&avant_[0], &avant_[0], &avant_[0] + avant_.size());
+}
+
+CinInterrompu::Tampon::int_type CinInterrompu::Tampon::underflow()
+{
+  if (gptr() < egptr())
+    return traits_type::to_int_type(*gptr());
+  if (etape_ == 0)
+  {
+    etape_ = 1;
+    std::raise(sig_);
+    return traits_type::eof();
+  }
+  if (etape_ == 1)
+  {
+    etape_ = 2;
+    setg(&apres_[0], &apres_[0], &apres_[0] + apres_.size());
+    if (gptr() < egptr())
+      return traits_type::to_int_type(*gptr());
+  }
+  return traits_type::eof();
+}
+
+CinInterrompu::CinInterrompu(const std::string& avant, int sig, const std::string& apres)
+    : tampon_(avant, sig, apres), ancien_(std::cin.rdbuf(&tampon_))
+{
+  std::cin.clear();
+}
+
+CinInterrompu::~CinInterrompu()
 {
   std::cin.rdbuf(ancien_);
   std::cin.clear();

@@ -42,6 +42,35 @@ class CinScript
   std::streambuf* ancien_;  // std::cin's own buffer, restored on destruction
 };
 
+// Feeds std::cin with `avant`, then raises `sig` at the next read and makes that read end
+// as a console read cut short by a signal does (the input looks ended); once the stream
+// is cleared, `apres` follows. For the life of the object.
+class CinInterrompu
+{
+ public:
+  CinInterrompu(const std::string& avant, int sig, const std::string& apres);
+  ~CinInterrompu();
+  CinInterrompu(const CinInterrompu&) = delete;
+  CinInterrompu& operator=(const CinInterrompu&) = delete;
+
+ private:
+  class Tampon : public std::streambuf
+  {
+   public:
+    Tampon(const std::string& avant, int sig, const std::string& apres);
+
+   protected:
+    int_type underflow() override;
+
+   private:
+    std::string avant_, apres_;
+    int sig_;
+    int etape_;  // 0 serving avant_, 1 signal raised, 2 serving apres_
+  };
+  Tampon tampon_;
+  std::streambuf* ancien_;  // std::cin's own buffer, restored on destruction
+};
+
 // Runs f with std::cout captured; returns what it printed.
 std::string CaptureCout(const std::function<void()>& f);
 
