@@ -85,6 +85,27 @@ struct ResultatArret
 // Runs f with std::cout captured and catches the error exit.
 ResultatArret ExecuteJusquArret(const std::function<void()>& f);
 
+// Runs f with std::cout captured; true when it threw an E (any other exception passes
+// through). What was printed goes to *sortie when given.
+template <class E>
+bool Leve(const std::function<void()>& f, std::string* sortie = nullptr)
+{
+  bool leve = false;
+  const std::string s = CaptureCout([&] {
+    try
+    {
+      f();
+    }
+    catch (E&)
+    {
+      leve = true;
+    }
+  });
+  if (sortie)
+    *sortie = s;
+  return leve;
+}
+
 }  // namespace kvtest
 
 // Expects `statement` to stop the run (ErrSortie or ErrSortieFinale) after printing a
@@ -96,6 +117,16 @@ ResultatArret ExecuteJusquArret(const std::function<void()>& f);
                               << "\nprinted: " << kv_r_.sortie;                       \
     EXPECT_NE(kv_r_.sortie.find(texte), std::string::npos)                            \
         << "expected in the output: [" << (texte) << "]\nprinted: [" << kv_r_.sortie << "]"; \
+  } while (0)
+
+// Expects `statement` to throw the exception E after printing a text that contains `texte`.
+#define KV_EXPECT_EXCEPTION(statement, E, texte)                                      \
+  do {                                                                                \
+    std::string kv_s_;                                                                \
+    EXPECT_TRUE(::kvtest::Leve<E>([&] { statement; }, &kv_s_))                        \
+        << "did not throw " #E ": " #statement "\nprinted: " << kv_s_;               \
+    EXPECT_NE(kv_s_.find(texte), std::string::npos)                                   \
+        << "expected in the output: [" << (texte) << "]\nprinted: [" << kv_s_ << "]"; \
   } while (0)
 
 #endif

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "../courbes/FichierCourbes.h"
+#include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "SectionFonctions.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
@@ -36,22 +36,10 @@ double Val(Fonction_nD& f, double x)
   return (*f.Valeur_FnD_tab_scalaire(&t))(1);
 }
 
+// True when f fails its evaluation (ErrCalculFct_nD); what it printed goes to *sortie.
 bool EchecCalcul(const std::function<void()>& f, std::string* sortie = nullptr)
 {
-  bool leve = false;
-  const std::string s = kvtest::CaptureCout([&] {
-    try
-    {
-      f();
-    }
-    catch (ErrCalculFct_nD&)
-    {
-      leve = true;
-    }
-  });
-  if (sortie)
-    *sortie = s;
-  return leve;
+  return kvtest::Leve<ErrCalculFct_nD>(f, sortie);
 }
 
 TEST(F_nD_courbe1D, RegistryCurveLinkedAfterTheSection)

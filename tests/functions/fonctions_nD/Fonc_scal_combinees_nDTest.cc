@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../courbes/FichierCourbes.h"
+#include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "SectionFonctions.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
@@ -61,22 +61,10 @@ double Val(Fonction_nD& f, std::initializer_list<double> l)
   return (*f.Valeur_FnD_tab_scalaire(&t))(1);
 }
 
+// True when f fails its evaluation (ErrCalculFct_nD); what it printed goes to *sortie.
 bool EchecCalcul(const std::function<void()>& f, std::string* sortie = nullptr)
 {
-  bool leve = false;
-  const std::string s = kvtest::CaptureCout([&] {
-    try
-    {
-      f();
-    }
-    catch (ErrCalculFct_nD&)
-    {
-      leve = true;
-    }
-  });
-  if (sortie)
-    *sortie = s;
-  return leve;
+  return kvtest::Leve<ErrCalculFct_nD>(f, sortie);
 }
 
 // Energie cinetique registered with value ec.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../courbes/FichierCourbes.h"
+#include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
@@ -65,22 +65,10 @@ std::string ErreurLecture(const std::string& donnees)
   return s;
 }
 
+// True when f fails its evaluation (ErrCalculFct_nD); what it printed goes to *sortie.
 bool EchecCalcul(const std::function<void()>& f, std::string* sortie = nullptr)
 {
-  bool leve = false;
-  const std::string s = kvtest::CaptureCout([&] {
-    try
-    {
-      f();
-    }
-    catch (ErrCalculFct_nD&)
-    {
-      leve = true;
-    }
-  });
-  if (sortie)
-    *sortie = s;
-  return leve;
+  return kvtest::Leve<ErrCalculFct_nD>(f, sortie);
 }
 
 TEST(Fonction_expression_litterale_nD, SeveralVariablesAgainstClosedForms)

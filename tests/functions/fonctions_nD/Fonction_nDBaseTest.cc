@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../courbes/FichierCourbes.h"
+#include "FichierCourbes.h"
 #include "FonctionEssai.h"
 #include "KvTestSupport.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
@@ -63,18 +63,7 @@ std::vector<double> Valeurs(const Tableau<double>& t)
 std::string EchecCalcul(const std::function<void()>& f, const std::string& texte)
 {
   std::string sortie;
-  bool leve = false;
-  sortie = kvtest::CaptureCout([&] {
-    try
-    {
-      f();
-    }
-    catch (ErrCalculFct_nD&)
-    {
-      leve = true;
-    }
-  });
-  EXPECT_TRUE(leve) << sortie;
+  EXPECT_TRUE(kvtest::Leve<ErrCalculFct_nD>(f, &sortie)) << sortie;
   EXPECT_NE(sortie.find(texte), std::string::npos) << "expected [" << texte << "] in [" << sortie << "]";
   return sortie;
 }

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "../courbes/FichierCourbes.h"
+#include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "SectionFonctions.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "../courbes/FichierCourbes.h"
+#include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"

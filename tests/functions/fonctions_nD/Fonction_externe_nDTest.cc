@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../fonctions_nD/FonctionEssai.h"
-#include "../fonctions_nD/SectionFonctions.h"
+#include "FonctionEssai.h"
+#include "SectionFonctions.h"
 #include "KvTestSupport.h"
 #include "InterruptionDifferee.h"
 #include "ProgrammeExterne.h"
