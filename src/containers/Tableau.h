@@ -133,11 +133,11 @@ std::istream& operator>>(std::istream& ent, Tableau<T>& tab)
 // ------------------------------------------------------------------ implementation
 
 namespace TableauDetail {
-// Before writing: strings must read back as one word each; other types need no check.
 // Beyond this many elements a block being read grows with the elements actually read,
 // so that a damaged count cannot size a block that the stream does not fill.
 constexpr int kBlocLecture = 4096;
 
+// Before writing: strings must read back as one word each; other types need no check.
 template <class T>
 inline void VerifieElements(const T*, int) {}
 inline void VerifieElements(const std::string* t, int n)

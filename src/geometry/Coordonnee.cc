@@ -11,8 +11,8 @@
 #include "frame/UtilLecture.h"
 #include "enums/Enum_IO_XML.h"
 #include "geometry/CoordonneeB.h"
-#include "geometry/CoordonneeLecture.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeLecture.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
 
