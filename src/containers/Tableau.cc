@@ -80,6 +80,15 @@ void TailleLue(bool avec_message)
   Sortie(1);
 }
 
+void ElementLu(int k, int n, bool avec_message)
+{
+  std::cout << "\n *** erreur en lecture d'un tableau de taille " << n << ", l'element " << k
+            << " manque ou est illisible "
+            << (avec_message ? "\n TABLEAU_T::ENTREE(... " : "\n operator >> (istream & ent, Tableau<T> & tab) ")
+            << std::endl;
+  Sortie(1);
+}
+
 void VerifieMot(const std::string& mot, const char* label)
 {
   bool correct = !mot.empty();

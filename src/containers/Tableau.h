@@ -23,6 +23,8 @@ namespace TableauErreur {
 [[noreturn]] void TrancheFin(int j, int taille);
 [[noreturn]] void Entete(const std::string& lu, bool avec_message);
 [[noreturn]] void TailleLue(bool avec_message);
+// Element k of the n announced is missing or cannot be read.
+[[noreturn]] void ElementLu(int k, int n, bool avec_message);
 // Prints the message of an inconsistent release without stopping (for destructors).
 void LiberationSignalee();
 // Refuses (message, then stop) a string that would not read back as one word: empty,
@@ -85,7 +87,8 @@ class Tableau
   std::ostream& Sortir(std::ostream& sort) const;
   // Same text form without the final newline.
   std::ostream& Sortir_sansRet(std::ostream& sort) const;
-  // Reads the text form; a bad header prints a message and stops the run.
+  // Reads the text form; a bad header prints a message and stops the run. Every element
+  // is tested as it is read: a missing or unreadable one stops the run with its message.
   std::istream& Entree(std::istream& ent);
 
   // Digits used by operator<< for each element (17 for every element type).
@@ -119,7 +122,8 @@ std::ostream& operator<<(std::ostream& sort, const Tableau<T>& tab)
   return tab.Ecrit(sort, true);
 }
 
-// Reads the text form; a bad header or count stops the run without a message of its own.
+// Reads the text form; a bad header or count stops the run without a message of its own,
+// a missing or unreadable element with its message.
 template <class T>
 std::istream& operator>>(std::istream& ent, Tableau<T>& tab)
 {
@@ -129,6 +133,10 @@ std::istream& operator>>(std::istream& ent, Tableau<T>& tab)
 // ------------------------------------------------------------------ implementation
 
 namespace TableauDetail {
+// Beyond this many elements a block being read grows with the elements actually read,
+// so that a damaged count cannot size a block that the stream does not fill.
+constexpr int kBlocLecture = 4096;
+
 // Before writing: strings must read back as one word each; other types need no check.
 template <class T>
 inline void VerifieElements(const T*, int) {}
@@ -456,10 +464,20 @@ std::istream& Tableau<T>::Lit(std::istream& ent, bool avec_message)
   ent >> n;
   if (!ent || n < 0)
     TableauErreur::TailleLue(avec_message);
-  if (n != nb_composantes)
-    Change_taille(n);
+  // Leading elements are kept and read in place, as with one Change_taille(n); a large
+  // count is sized step by step, doubling once the elements read fill the block.
+  int place = n;
+  if (n > nb_composantes && n > TableauDetail::kBlocLecture)
+    place = nb_composantes > TableauDetail::kBlocLecture ? nb_composantes : TableauDetail::kBlocLecture;
+  Change_taille(place);
   for (int k = 0; k < n; ++k)
+  {
+    if (k == nb_composantes)
+      Change_taille(n - k <= k ? n : 2 * k);
     ent >> composantes[k];
+    if (!ent)
+      TableauErreur::ElementLu(k + 1, n, avec_message);
+  }
   return ent;
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
-#include <limits>
 #include <string>
 
 #include "frame/ConstMath.h"
@@ -13,6 +12,7 @@
 #include "enums/Enum_IO_XML.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeLecture.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
 
@@ -137,14 +137,10 @@ void Coordonnee::Affiche_1(std::ostream& s) const
 
 void Coordonnee::Lecture(UtilLecture& entreePrinc)
 {
-  for (int i = 0; i < dim; ++i) *(entreePrinc.flot_donnee) >> coor[i];
+  CoordonneeLecture::LitEnregistrement(entreePrinc, coor, dim, "Coordonnee::Lecture(UtilLecture& entreePrinc)");
 }
 
-void Coordonnee::Lecture()
-{
-  for (int i = 0; i < dim; ++i) std::cin >> coor[i];
-  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-}
+void Coordonnee::Lecture() { CoordonneeLecture::LitConsole(coor, dim); }
 
 void Coordonnee::Change_dim(int n)
 {
@@ -534,7 +530,7 @@ std::istream& operator>>(std::istream& s, Coordonnee& p)
     if (p.dim > 0) delete[] p.coor;
     p.Alloue(n);
   }
-  for (int i = 0; i < n; ++i) s >> p.coor[i];
+  CoordonneeLecture::LitFlot(s, p.coor, n, "\n operator >> ( istream & ent, Coordonnee & coo)");
   return s;
 }
 

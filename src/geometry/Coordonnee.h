@@ -55,9 +55,13 @@ class Coordonnee
   virtual void Affiche(std::ostream& s, int p) const;
   // Each component and " " with the stream's settings.
   virtual void Affiche_1(std::ostream& s) const;
-  // Reads Dimension() reals from the current record of the command-file reader.
+  // Reads Dimension() reals from the current record of the command-file reader, all or
+  // none; a missing word, or one that is not wholly a finite real, is a read error
+  // (UtilLecture::ErrNouvelleDonnee(-1), after the reader's state).
   virtual void Lecture(UtilLecture& entreePrinc);
-  // Reads Dimension() reals from standard input, then drops the rest of the line.
+  // Reads Dimension() reals from standard input, then drops the rest of the line; a word
+  // that is not a finite real asks for the whole point again; at the end of the input
+  // the point keeps its values.
   virtual void Lecture();
   // Changes the dimension (0 to 3), keeping the leading components, new ones 0; a
   // borrowed point only accepts 0.
@@ -136,7 +140,8 @@ Coordonnee operator*(double r, const Coordonnee& p);
 // "Coordonnee  dim= " n " " then each component with NbdigdoCA() digits and " ".
 std::ostream& operator<<(std::ostream& s, const Coordonnee& p);
 // Reads that form; a dimension outside 0..3 is a read error; a borrowed point given
-// another dimension stops (code 2).
+// another dimension stops (code 2); a missing component, or one that is not wholly a
+// finite real, stops the run.
 std::istream& operator>>(std::istream& s, Coordonnee& p);
 
 #endif

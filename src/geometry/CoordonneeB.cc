@@ -12,6 +12,7 @@
 #include "enums/Enum_IO_XML.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeLecture.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
 
@@ -134,7 +135,7 @@ void CoordonneeB::Affiche(std::ostream& s, int w) const
 
 void CoordonneeB::Lecture(UtilLecture& entreePrinc)
 {
-  for (int i = 1; i <= Dimension(); ++i) *(entreePrinc.flot_donnee) >> coor[i - 1];
+  CoordonneeLecture::LitEnregistrement(entreePrinc, coor, Dimension(), "CoordonneeB::Lecture(UtilLecture& entreePrinc)");
 }
 
 void CoordonneeB::Change_dim(int n)
@@ -486,7 +487,7 @@ std::istream& operator>>(std::istream& s, CoordonneeB& p)
     if (p.dim > 0) delete[] p.coor;
     p.Alloue(n);
   }
-  for (int i = 0; i < n; ++i) s >> p.coor[i];
+  CoordonneeLecture::LitFlot(s, p.coor, n, "\n operator >> ( istream & ent, CoordonneeB & coo)");
   return s;
 }
 

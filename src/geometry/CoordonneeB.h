@@ -52,7 +52,9 @@ class CoordonneeB
   virtual void Affiche(std::ostream& s) const;
   // Each component in a field of width w and " "; no braces, no line end.
   virtual void Affiche(std::ostream& s, int w) const;
-  // Reads Dimension() reals from the current record of the command-file reader.
+  // Reads Dimension() reals from the current record of the command-file reader, all or
+  // none; a missing word, or one that is not wholly a finite real, is a read error
+  // (UtilLecture::ErrNouvelleDonnee(-1), after the reader's state).
   virtual void Lecture(UtilLecture& entreePrinc);
   // Changes the dimension (1 to 3), keeping the leading components, new ones 0.
   virtual void Change_dim(int n);
@@ -135,7 +137,7 @@ CoordonneeB operator*(double r, const CoordonneeB& p);
 std::ostream& operator<<(std::ostream& s, const CoordonneeB& p);
 // Reads that form: a first word other than "CoordonneeB" stops without a message; a
 // dimension outside 0..3 is a read error; a borrowed point given another dimension stops
-// (code 2).
+// (code 2); a missing component, or one that is not wholly a finite real, stops the run.
 std::istream& operator>>(std::istream& s, CoordonneeB& p);
 
 #endif

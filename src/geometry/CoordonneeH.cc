@@ -12,6 +12,7 @@
 #include "enums/Enum_IO_XML.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeLecture.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
 
@@ -134,7 +135,7 @@ void CoordonneeH::Affiche(std::ostream& s, int w) const
 
 void CoordonneeH::Lecture(UtilLecture& entreePrinc)
 {
-  for (int i = 1; i <= Dimension(); ++i) *(entreePrinc.flot_donnee) >> coor[i - 1];
+  CoordonneeLecture::LitEnregistrement(entreePrinc, coor, Dimension(), "CoordonneeH::Lecture(UtilLecture& entreePrinc)");
 }
 
 void CoordonneeH::Change_dim(int n)
@@ -486,7 +487,7 @@ std::istream& operator>>(std::istream& s, CoordonneeH& p)
     if (p.dim > 0) delete[] p.coor;
     p.Alloue(n);
   }
-  for (int i = 0; i < n; ++i) s >> p.coor[i];
+  CoordonneeLecture::LitFlot(s, p.coor, n, "\n operator >> ( istream & ent, CoordonneeH & coo)");
   return s;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "Resolin/sparse/MV_Vector.h"
 #include "frame/ConstMath.h"
@@ -12,6 +14,7 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeLecture.h"
 #include "geometry/Sqr.h"
 
 namespace {
@@ -520,8 +523,27 @@ void Vecteur::Lecture(std::istream& s)
               << "\n Vecteur::Lecture(istream & ent) \n";
     Sortie(1);
   }
+  // a view of another size refuses here, before anything is read
+  if (!memoire && n != taille) Change_taille(n);
+  // The components are read before the vector is sized: a damaged size stops at the
+  // first missing component instead of sizing a block the stream does not fill.
+  std::vector<double> lus;
+  lus.reserve(n < 4096 ? n : 4096);
+  std::string lu;
+  for (int i = 1; i <= n; ++i)
+  {
+    double x = 0.;
+    if (!CoordonneeLecture::LitReel(s, lu, x))
+    {
+      std::cout << "\n erreur en lecture d'un Vecteur de taille " << n << ", la composante " << i
+                << (lu.empty() ? std::string(" manque ") : " n'est pas un reel fini: " + lu + " ")
+                << "\n Vecteur::Lecture(istream & ent) \n";
+      Sortie(1);
+    }
+    lus.push_back(x);
+  }
   if (n != taille) Change_taille(n);
-  for (int i = 0; i < taille; ++i) s >> v[i];
+  for (int i = 0; i < n; ++i) v[i] = lus[static_cast<size_t>(i)];
 }
 
 std::ostream& operator<<(std::ostream& s, const Vecteur& a)

@@ -133,7 +133,8 @@ class Vecteur
   // "Vecteur  taille= " n " " then each component with NbdigdoCA() digits and " ".
   void Ecrit(std::ostream& s) const;
   // Reads that form ("Vecteur" else stop); resizes when the size read differs; a size
-  // that cannot be read or is negative is a read error.
+  // that cannot be read or is negative, a missing component or one that is not wholly a
+  // finite real is a read error. The components are read before the vector is sized.
   void Lecture(std::istream& s);
   // Prints every component on standard output.
   void Affiche() const;

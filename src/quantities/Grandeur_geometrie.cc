@@ -134,8 +134,15 @@ Grandeur_Vecteur::Grandeur_Vecteur(std::istream& ent) : ve()
               << "\n Grandeur_Vecteur::Grandeur_Vecteur(istream & ent)";
     Sortie(1);
   }
-  ve.Change_taille(taille);
+  // The vector text carries its own size and is read before anything is sized; the size
+  // given in front must agree with it.
   ent >> ve;
+  if (ve.Taille() != taille)
+  {
+    std::cout << "\n erreur en lecture, la taille lue " << taille << " est differente de celle du vecteur "
+              << ve.Taille() << "\n Grandeur_Vecteur::Grandeur_Vecteur(istream & ent)";
+    Sortie(1);
+  }
 }
 
 Grandeur_Vecteur& Grandeur_Vecteur::operator=(const Grandeur_Vecteur& a)

@@ -74,7 +74,8 @@ class Grandeur_Vecteur : public TypeQuelconque::Grandeur
   explicit Grandeur_Vecteur(int n) : ve(n) {}
   explicit Grandeur_Vecteur(const Vecteur& v) : ve(v) {}
   Grandeur_Vecteur(const Grandeur_Vecteur& a) : TypeQuelconque::Grandeur(), ve(a.ve) {}
-  // Reads the creation text (keyword, size, vector); a wrong keyword stops the run.
+  // Reads the creation text (keyword, size, vector); a wrong keyword, or a size that the
+  // vector text does not have, stops the run.
   explicit Grandeur_Vecteur(std::istream& ent);
 
   Grandeur_Vecteur& operator=(const Grandeur_Vecteur& a);

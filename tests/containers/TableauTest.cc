@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 #include <list>
 #include <sstream>
 #include <string>
@@ -321,6 +322,71 @@ TEST(Tableau, BadHeaderOrCountStopsTheReaders)
     EXPECT_TRUE(s.arrete) << texte;
   }
   EXPECT_EQ(Contenu(t), (std::vector<int>{1, 2}));
+}
+
+TEST(Tableau, MissingOrUnreadableElementsStopTheReaders)
+{
+  struct Cas { const char* texte; const char* attendu; };
+  const Cas cas[] = {
+      {"Tableau :taille= 3 1 2", "de taille 3, l'element 3 manque ou est illisible"},
+      {"Tableau :taille= 3 1 x 3", "de taille 3, l'element 2 manque ou est illisible"},
+      {"Tableau :taille= 2 1.5 2", "de taille 2, l'element 2 manque ou est illisible"},  // ".5" is no int
+      {"Tableau :taille= 1 ", "de taille 1, l'element 1 manque ou est illisible"},
+  };
+  for (const Cas& c : cas)
+  {
+    Tableau<int> t = Entiers({7, 8, 9});
+    std::istringstream e1(c.texte), e2(c.texte);
+    KV_EXPECT_STOP(t.Entree(e1), std::string(c.attendu) + " \n TABLEAU_T::ENTREE(... ");
+    KV_EXPECT_STOP(e2 >> t, std::string(c.attendu) + " \n operator >> (istream & ent, Tableau<T> & tab) ");
+  }
+  // an element of a nested array: the inner reader stops first
+  Tableau<Tableau<double>> a;
+  std::istringstream e("Tableau :taille= 2 Tableau :taille= 1 4  Tableau :taille= 3 1 nan 3 ");
+  KV_EXPECT_STOP(e >> a, "de taille 3, l'element 2 manque ou est illisible");
+}
+
+// Restart fuzz input: a count of two thousand million doubles and no element. The first
+// byte selects the element type (0: double); the rest is the record.
+TEST(Tableau, HugeCountWithoutElementsStopsOnTheFirstMissingOne)
+{
+  std::ifstream f(std::string(KV_TEST_DATA_DIR) + "/bi_tableau_taille", std::ios::binary);
+  ASSERT_TRUE(f.is_open());
+  ASSERT_EQ(f.get(), 0);
+  Tableau<double> t;
+  KV_EXPECT_STOP(f >> t, "\n *** erreur en lecture d'un tableau de taille 2000000000, l'element 1 manque ou est illisible");
+}
+
+TEST(Tableau, LargeArraysReadBackWholeWhateverTheSizeBefore)
+{
+  // beyond the block read at once, the array grows with what is read
+  const int n = 3 * 4096 + 5;
+  Tableau<int> a(n);
+  for (int i = 1; i <= n; ++i)
+    a(i) = 3 * i - 1;
+  std::ostringstream sort;
+  sort << a;
+  for (int avant : {0, 5, 4096, 9000, n, n + 7})
+  {
+    Tableau<int> b(avant, -1);
+    std::istringstream ent(sort.str() + " suite");
+    ent >> b;
+    EXPECT_EQ(b == a, 1) << avant;
+    std::string reste;
+    ent >> reste;
+    EXPECT_EQ(reste, "suite") << "the reader takes exactly the array's text";
+  }
+  // leading elements are kept and read in place, new ones start from their default
+  Tableau<Tableau<int>> c(2);
+  c(1) = Entiers({1, 2});
+  std::ostringstream sc;
+  Tableau<Tableau<int>> d(5000);
+  d(4999) = Entiers({5});
+  sc << d;
+  std::istringstream ec(sc.str());
+  ec >> c;
+  ASSERT_EQ(c.Taille(), 5000);
+  EXPECT_EQ(c == d, 1);
 }
 
 TEST(Tableau, StringsThatWouldNotReadBackAreRefusedOnWriting)

@@ -9,6 +9,7 @@
 #include "KvTestSupport.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "geometry/Vecteur.h"
 
 namespace {
@@ -213,6 +214,59 @@ TEST(Coordonnee, ConsoleReadingTakesTheComponentsAndDropsTheLine)
   double suivant = 0.;
   std::cin >> suivant;
   EXPECT_EQ(suivant, 7.);
+}
+
+TEST(Coordonnee, ConsoleReadingAsksAgainForABadWordAndEndsAtTheEndOfInput)
+{
+  struct Cas { const char* script; Coordonnee attendu; bool redemande; };
+  const Cas cas[] = {
+      {"1,5 2\n1.5 -2 reste\n", Coordonnee(1.5, -2.), true},
+      {"nan 1\n3 4\n", Coordonnee(3., 4.), true},
+      {"1 abc 2\n5 6\n", Coordonnee(5., 6.), true},
+      {"1\n\n2\n", Coordonnee(1., 2.), false},  // the reals may come over several lines
+      // end of input: nothing more will come, the point keeps its values
+      {"", Coordonnee(8., 9.), false},
+      {"1.5", Coordonnee(8., 9.), false},
+      {"abc\n", Coordonnee(8., 9.), true},
+  };
+  for (const Cas& c : cas)
+  {
+    kvtest::CinScript script(c.script);
+    Coordonnee p(8., 9.);
+    const std::string console = kvtest::CaptureCout([&] { p.Lecture(); });
+    EXPECT_EQ(p, c.attendu) << c.script;
+    EXPECT_EQ(console.find("\n Saisie incorrecte, ") != std::string::npos, c.redemande) << c.script << console;
+  }
+}
+
+// Restart texts of the three kinds of points with a component missing or not wholly a
+// finite real: each stops, naming the component and the reader.
+template <class P>
+void VerifieComposantesRefusees(const std::string& mot_cle)
+{
+  struct Cas { const char* suite; const char* attendu; };
+  const Cas cas[] = {
+      {"  dim= 3 1 2", "la composante 3 sur 3 manque "},
+      {"  dim= 2 1,5 2", "la composante 1 sur 2 n'est pas un reel fini: 1,5 "},
+      {"  dim= 2 1 abc", "la composante 2 sur 2 n'est pas un reel fini: abc "},
+      {"  dim= 2 nan 1", "la composante 1 sur 2 n'est pas un reel fini: nan "},
+      {"  dim= 1 1e400", "la composante 1 sur 1 n'est pas un reel fini: 1e400 "},
+      {"  dim= 1 -inf", "la composante 1 sur 1 n'est pas un reel fini: -inf "},
+  };
+  for (const Cas& c : cas)
+  {
+    P p;
+    std::istringstream s(mot_cle + c.suite);
+    KV_EXPECT_STOP(s >> p, "\n *** erreur en lecture: " + std::string(c.attendu) + "\n operator >> ( istream & ent, " +
+                               mot_cle + " & coo)");
+  }
+}
+
+TEST(Coordonnee, RestartReadersRefuseMissingOrBadComponents)
+{
+  VerifieComposantesRefusees<Coordonnee>("Coordonnee");
+  VerifieComposantesRefusees<CoordonneeB>("CoordonneeB");
+  VerifieComposantesRefusees<CoordonneeH>("CoordonneeH");
 }
 
 TEST(Coordonnee, TextForms)

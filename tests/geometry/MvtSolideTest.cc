@@ -201,6 +201,7 @@ TEST(MvtSolide, BuilderWritesRecordsAtFullPrecision)
       {"3\n1 2 3\n5\n2 2 2\n\n", "\n      centre_=  1 2 3 \n      homothetie_=  2 2 2 "},
       {"4\n12\ntrap\n4\n7\n_\n", "\n      centre_noeud_=   nom_mail= trap  12 \n      centre_noeud_=  7 "},
       {"abc\n9\n?\n", "    mouvement_solide_        \n    fin_mouvement_solide_    "},
+      {"1\n0.5", "    mouvement_solide_        "},  // the input ends inside a point: the builder ends
   };
   for (const Cas& c : cas)
   {

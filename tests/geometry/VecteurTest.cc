@@ -255,6 +255,37 @@ TEST(Vecteur, ReaderRefusesAnUnreadableSize)
   KV_EXPECT_STOP(in >> a, "taille lue n'est pas valide");
 }
 
+TEST(Vecteur, ReaderRefusesMissingOrBadComponentsBeforeSizing)
+{
+  struct Cas { const char* texte; const char* attendu; };
+  const Cas cas[] = {
+      {"Vecteur  taille= 3 1 2", "de taille 3, la composante 3 manque "},
+      {"Vecteur  taille= 2 1,5 2", "de taille 2, la composante 1 n'est pas un reel fini: 1,5 "},
+      {"Vecteur  taille= 2 1 nan", "de taille 2, la composante 2 n'est pas un reel fini: nan "},
+      {"Vecteur  taille= 2 1 1e999", "de taille 2, la composante 2 n'est pas un reel fini: 1e999 "},
+      {"Vecteur  taille= 2000000000 1", "de taille 2000000000, la composante 2 manque "},
+  };
+  for (const Cas& c : cas)
+  {
+    Vecteur a = Fait({4., 5.});
+    std::istringstream in(c.texte);
+    KV_EXPECT_STOP(in >> a, "\n erreur en lecture d'un Vecteur " + std::string(c.attendu) + "\n Vecteur::Lecture(istream & ent) \n");
+    EXPECT_EQ(a, Fait({4., 5.})) << "nothing sized or changed before the whole vector is read";
+  }
+}
+
+TEST(Vecteur, ReadingIntoAViewFillsTheViewedStorage)
+{
+  double bloc[2] = {0., 0.};
+  Vecteur vue(2, bloc, false);
+  std::istringstream in("Vecteur  taille= 2 1.5 -3 ");
+  in >> vue;
+  EXPECT_EQ(bloc[0], 1.5);
+  EXPECT_EQ(bloc[1], -3.);
+  std::istringstream autre("Vecteur  taille= 3 1 2 3");
+  KV_EXPECT_STOP(autre >> vue, "ne gere pas sa propre memoire");
+}
+
 TEST(Vecteur, Displays)
 {
   const Vecteur a = Fait({1., 2., 3., 4.});

@@ -235,7 +235,7 @@ TEST(Grandeur_Ddl_etendu, KeywordTextAndArithmetic)
   a.Grandeur_brut(brut, 3);
   EXPECT_EQ(brut.str(), " 1.5 ");
   const Grandeur_Ddl_etendu autre(Ddl_etendu(Ddl_enum_etendu(SIG22), 1.), "x");
-  KV_EXPECT_STOP(b += autre, "");
+  KV_EXPECT_STOP(b += autre, "\n *** erreur d'affectation void operator+= (const Ddl_enum_etendu& c)\n this: ");
 }
 
 TEST(Grandeur_coordonnee, NumberingOutsideTheDimension)
@@ -267,7 +267,7 @@ TEST(Grandeur_Vecteur_Nommer, TheFunctionIsSharedAndKeptOnAssignment)
   EXPECT_EQ(b.NbMaxiNumeroOrdre(), 2);
   const Grandeur_Vecteur v(2);
   KV_EXPECT_STOP(static_cast<TypeQuelconque::Grandeur&>(b) += v, "\n erreur sur le : type de l'objet: ");
-  KV_EXPECT_STOP(b.Change_GrandeurNumOrdre(3, 1.), "");
+  KV_EXPECT_STOP(b.Change_GrandeurNumOrdre(3, 1.), "\nErreur : composante inexistante !\nVECTEUR::OPERATOR() (int ) \n");
 }
 
 TEST(Grandeur_BaseH, NumberingVectorAfterVector)

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -253,6 +254,37 @@ TEST(TypeQuelconque, RestartFormRefusesAValueWithoutCreationTextOrOfAnotherKind)
   std::istringstream faux(texte + tenseur.str());
   TypeQuelconque q;
   KV_EXPECT_STOP(q.Lecture_avec_creation(faux), " n'est pas identique au type quelconque transmis !! ");
+}
+
+// Restart fuzz input: a scalar table announcing 666,666,662 entries and holding none. The
+// table is sized as its entries are read: the first missing one stops the reading.
+TEST(TypeQuelconque, HugeScalarTableCountStopsOnTheFirstMissingEntry)
+{
+  std::ifstream f(std::string(KV_TEST_DATA_DIR) + "/bi_typequelconque_tableau_scalaires");
+  ASSERT_TRUE(f.is_open());
+  TypeQuelconque q(NUM_NOEUD, NU_DDL, Grandeur_scalaire_entier(3.));
+  KV_EXPECT_STOP(q.Lecture_avec_creation(f),
+                 "\n erreur en lecteur, on attendait le mot cle: d= \n operator >> (istream & ent, Grandeur_scalaire_double & a)");
+  // the value held before is kept (and the half-read one released: no leak)
+  EXPECT_EQ(q.Const_Grandeur_pointee()->Type_enumGrandeurParticuliere(), PARTICULIER_SCALAIRE_ENTIER);
+  EXPECT_EQ(q.GrandeurNumOrdre(1), 3.);
+}
+
+// Vector texts with a damaged size: refused before anything is sized from it.
+TEST(Grandeur_Vecteur, CreationTextWithADamagedSizeIsRefused)
+{
+  struct Cas { const char* texte; const char* attendu; };
+  const Cas cas[] = {
+      {" Grandeur_Vecteur= 2000000000 Vecteur  taille= 2000000000 1 ",
+       "\n erreur en lecture d'un Vecteur de taille 2000000000, la composante 2 manque "},
+      {" Grandeur_Vecteur= 3 Vecteur  taille= 2 1 2 ",
+       "\n erreur en lecture, la taille lue 3 est differente de celle du vecteur 2\n Grandeur_Vecteur::Grandeur_Vecteur(istream & ent)"},
+  };
+  for (const Cas& c : cas)
+  {
+    std::istringstream is(c.texte);
+    KV_EXPECT_STOP(NevezGrandeurParticuliereEnLecture(PARTICULIER_VECTEUR, is), c.attendu);
+  }
 }
 
 TEST(TypeQuelconque, HeaderLineOfAColumnGroup)
