@@ -11,9 +11,9 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 
-Courbe_cos::Courbe_cos(std::string nom) : Courbe1D(std::move(nom), COURBE_COS), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.) {}
+Courbe_cos::Courbe_cos(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_COS), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.) {}
 
-Courbe_cos::Courbe_cos(const Courbe1D& Co) : Courbe1D(Co), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.)
+Courbe_cos::Courbe_cos(const Courbe1D& Co) : CourbeAnalytique1D(Co), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.)
 {
   VerifType(Co, COURBE_COS, "\n erreur dans le constructeur de copie pour une courbe Courbe_cos ", "\n Courbe_cos::Courbe_cos(const Courbe1D& Co) ");
   const Courbe_cos& C = static_cast<const Courbe_cos&>(Co);
@@ -33,51 +33,6 @@ Courbe1D::ValDer2 Courbe_cos::Calcul(double x, bool& dedans) const
   const double X = (x < a) ? a : ((x > b) ? b : x);
   const double c = std::cos(alph * X + bet), s = std::sin(alph * X + bet);
   return {ampli * c, -ampli * alph * s, -alph * alph * ampli * c};
-}
-
-double Courbe_cos::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer Courbe_cos::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double Courbe_cos::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 Courbe_cos::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double Courbe_cos::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte Courbe_cos::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte Courbe_cos::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool Courbe_cos::Complet_courbe() const

@@ -11,9 +11,9 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 
-Courbe_sin::Courbe_sin(std::string nom) : Courbe1D(std::move(nom), COURBE_SIN), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.) {}
+Courbe_sin::Courbe_sin(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_SIN), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.) {}
 
-Courbe_sin::Courbe_sin(const Courbe1D& Co) : Courbe1D(Co), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.)
+Courbe_sin::Courbe_sin(const Courbe1D& Co) : CourbeAnalytique1D(Co), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.)
 {
   VerifType(Co, COURBE_SIN, "\n erreur dans le constructeur de copie pour une courbe Courbe_sin ", "\n Courbe_sin::Courbe_sin(const Courbe1D& Co) ");
   const Courbe_sin& C = static_cast<const Courbe_sin&>(Co);
@@ -33,51 +33,6 @@ Courbe1D::ValDer2 Courbe_sin::Calcul(double x, bool& dedans) const
   const double X = (x < a) ? a : ((x > b) ? b : x);
   const double c = std::cos(alph * X + bet), s = std::sin(alph * X + bet);
   return {ampli * s, ampli * alph * c, -alph * alph * ampli * s};
-}
-
-double Courbe_sin::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer Courbe_sin::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double Courbe_sin::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 Courbe_sin::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double Courbe_sin::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte Courbe_sin::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte Courbe_sin::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool Courbe_sin::Complet_courbe() const

@@ -11,9 +11,9 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 
-TangenteHyperbolique::TangenteHyperbolique(std::string nom) : Courbe1D(std::move(nom), COURBE_TANH), a(0.), b(1.), c(0.), d(1.) {}
+TangenteHyperbolique::TangenteHyperbolique(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_TANH), a(0.), b(1.), c(0.), d(1.) {}
 
-TangenteHyperbolique::TangenteHyperbolique(const Courbe1D& Co) : Courbe1D(Co), a(0.), b(1.), c(0.), d(1.)
+TangenteHyperbolique::TangenteHyperbolique(const Courbe1D& Co) : CourbeAnalytique1D(Co), a(0.), b(1.), c(0.), d(1.)
 {
   VerifType(Co, COURBE_TANH, "\n erreur dans le constructeur de copie pour une courbe COURBE_TANH ", "\n TangenteHyperbolique::TangenteHyperbolique(const Courbe1D& Co) ");
   const TangenteHyperbolique& C = static_cast<const TangenteHyperbolique&>(Co);
@@ -31,51 +31,6 @@ Courbe1D::ValDer2 TangenteHyperbolique::Calcul(double x, bool& dedans) const
   const double u = (x - c) / d, t = std::tanh(u), ch = std::cosh(u);
   const double fp = b / (d * ch * ch);
   return {a + b * t, fp, -(2. / d) * t * fp};
-}
-
-double TangenteHyperbolique::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer TangenteHyperbolique::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double TangenteHyperbolique::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 TangenteHyperbolique::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double TangenteHyperbolique::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte TangenteHyperbolique::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte TangenteHyperbolique::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool TangenteHyperbolique::Complet_courbe() const
