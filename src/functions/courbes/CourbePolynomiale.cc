@@ -7,8 +7,8 @@
 #include <list>
 
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 CourbePolynomiale::CourbePolynomiale(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBEPOLYNOMIALE) {}
 
@@ -106,12 +106,8 @@ void CourbePolynomiale::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "COURBEPOLYNOMIALE")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue "
-              << "\n CourbePolynomiale::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "COURBEPOLYNOMIALE",
+           "\n erreur dans la vérification du type de courbe lue " << "\n CourbePolynomiale::Lecture_base_info(... ");
   ent >> coef;
   VerifLectureBI(ent, "\n CourbePolynomiale::Lecture_base_info(... ");
 }

@@ -8,8 +8,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 Courbe_cos::Courbe_cos(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_COS), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.) {}
 
@@ -87,11 +87,7 @@ void Courbe_cos::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_cos")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_cos::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_cos", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_cos::Lecture_base_info(... ");
   ent >> mot >> a >> mot >> b >> mot >> en_degre >> mot >> ampli >> mot >> alph >> mot >> bet;
   VerifLectureBI(ent, "\n Courbe_cos::Lecture_base_info(... ");
 }

@@ -7,8 +7,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "geometry/Sqr.h"
 
 Courbe_expo2_n::Courbe_expo2_n(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_EXPO2_N), alpha(-ConstMath::tresgrand), n(1.), gamma(0.) {}
@@ -72,11 +72,7 @@ void Courbe_expo2_n::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_expo2_n")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expo2_n::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_expo2_n", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expo2_n::Lecture_base_info(... ");
   ent >> mot >> gamma >> mot >> alpha >> mot >> n;
   VerifLectureBI(ent, "\n Courbe_expo2_n::Lecture_base_info(... ");
 }

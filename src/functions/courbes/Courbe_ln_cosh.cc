@@ -8,8 +8,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 Courbe_ln_cosh::Courbe_ln_cosh(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_LN_COSH), al(1.), be(0.), ga(1.), de(1.), he(0.), ee(1.), ke(1.), ge(0.), re(1.), se(0.), n(1), a(-ConstMath::tresgrand), b(ConstMath::tresgrand) {}
 
@@ -102,23 +102,13 @@ void Courbe_ln_cosh::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_ln_cosh")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_ln_cosh::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_ln_cosh", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_ln_cosh::Lecture_base_info(... ");
   const std::string qui = "\n Courbe_ln_cosh::Lecture_base_info(... ";
   // the label "a=" is written against its value
   ent >> mot;
   if (mot.size() > 2)
-  {
-    if (!EstUnReel(mot.substr(2), a))
-    {
-      std::cout << "\n erreur en lecture de la borne a de la courbe " << nom_ref << " on a lu: " << mot << qui
-                << std::endl;
-      Sortie(1);
-    }
-  }
+    KV_VERIF(EstUnReel(mot.substr(2), a),
+             "\n erreur en lecture de la borne a de la courbe " << nom_ref << " on a lu: " << mot << qui << std::endl);
   else
     ent >> a;
   ent >> mot >> b >> mot >> al >> mot >> be >> mot >> ga >> mot >> n >> mot >> de >> mot >> he >> mot >> ee >> mot >> ke >> mot >> ge >> mot >> re >> mot >> se;

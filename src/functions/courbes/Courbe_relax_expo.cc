@@ -7,8 +7,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 Courbe_relax_expo::Courbe_relax_expo(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_RELAX_EXPO), xa(-ConstMath::tresgrand), xb(1.), xc(0.), xmin(-ConstMath::tresgrand), xmax(ConstMath::tresgrand) {}
 
@@ -93,11 +93,7 @@ void Courbe_relax_expo::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_relax_expo")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_relax_expo::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_relax_expo", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_relax_expo::Lecture_base_info(... ");
   ent >> mot >> xa >> mot >> xb >> mot >> xc >> mot >> xmin >> mot >> xmax;
   VerifLectureBI(ent, "\n Courbe_relax_expo::Lecture_base_info(... ");
 }

@@ -8,8 +8,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 Courbe_sin::Courbe_sin(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_SIN), a(-ConstMath::tresgrand), b(ConstMath::tresgrand), en_degre(false), ampli(1.), alph(1.), bet(0.) {}
 
@@ -87,11 +87,7 @@ void Courbe_sin::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_sin")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_sin::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_sin", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_sin::Lecture_base_info(... ");
   ent >> mot >> a >> mot >> b >> mot >> en_degre >> mot >> ampli >> mot >> alph >> mot >> bet;
   VerifLectureBI(ent, "\n Courbe_sin::Lecture_base_info(... ");
 }

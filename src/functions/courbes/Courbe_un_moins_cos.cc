@@ -8,8 +8,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 Courbe_un_moins_cos::Courbe_un_moins_cos(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_UN_MOINS_COS), a(ConstMath::tresgrand), b(ConstMath::tresgrand), c(ConstMath::tresgrand) {}
 
@@ -108,11 +108,7 @@ void Courbe_un_moins_cos::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_un_moins_cos")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_un_moins_cos::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_un_moins_cos", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_un_moins_cos::Lecture_base_info(... ");
   ent >> mot >> a >> mot >> b >> mot >> c;
   VerifLectureBI(ent, "\n Courbe_un_moins_cos::Lecture_base_info(... ");
 }

@@ -8,8 +8,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "geometry/Sqr.h"
 
 SixpodeCos3phi::SixpodeCos3phi(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_SIXPODECOS3PHI), n(1.), gamma(0.) {}
@@ -84,11 +84,7 @@ void SixpodeCos3phi::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "SixpodeCos3phi")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n SixpodeCos3phi::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "SixpodeCos3phi", "\n erreur dans la vérification du type de courbe lue " << "\n SixpodeCos3phi::Lecture_base_info(... ");
   ent >> mot >> gamma >> mot >> n;
   VerifLectureBI(ent, "\n SixpodeCos3phi::Lecture_base_info(... ");
 }

@@ -8,8 +8,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 TangenteHyperbolique::TangenteHyperbolique(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_TANH), a(0.), b(1.), c(0.), d(1.) {}
 
@@ -119,11 +119,7 @@ void TangenteHyperbolique::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "TangenteHyperbolique")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n TangenteHyperbolique::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "TangenteHyperbolique", "\n erreur dans la vérification du type de courbe lue " << "\n TangenteHyperbolique::Lecture_base_info(... ");
   ent >> mot >> a >> mot >> b >> mot >> c >> mot >> d;
   VerifLectureBI(ent, "\n TangenteHyperbolique::Lecture_base_info(... ");
 }

@@ -8,8 +8,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "geometry/Sqr.h"
 
 TripodeCos3phi::TripodeCos3phi(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_TRIPODECOS3PHI), n(1.), gamma(0.), abs(false) {}
@@ -90,11 +90,7 @@ void TripodeCos3phi::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "TripodeCos3phi")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n TripodeCos3phi::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "TripodeCos3phi", "\n erreur dans la vérification du type de courbe lue " << "\n TripodeCos3phi::Lecture_base_info(... ");
   ent >> mot >> gamma >> mot >> n >> mot >> abs;
   VerifLectureBI(ent, "\n TripodeCos3phi::Lecture_base_info(... ");
 }
