@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "frame/MotCle.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "functions/courbes/CourbePolyHermite1D.h"
 #include "functions/courbes/CourbePolyLineaire1D.h"
@@ -124,24 +124,16 @@ const FabriqueCourbe* TrouveFabrique(EnumCourbe1D type)
 Courbe1D* Courbe1D::New_Courbe1D(const std::string& nom, EnumCourbe1D typeCourbe)
 {
   const FabriqueCourbe* f = TrouveFabrique(typeCourbe);
-  if (f == nullptr)
-  {
-    std::cout << "\nErreur : valeur incorrecte du type de Courbe1D : " << typeCourbe << "\n";
-    std::cout << "\n New_Courbe1D(EnumCourbe1D typeCourbe) \n";
-    Sortie(1);
-  }
+  KV_VERIF(f != nullptr, "\nErreur : valeur incorrecte du type de Courbe1D : " << typeCourbe << "\n"
+                                                                             << "\n New_Courbe1D(EnumCourbe1D typeCourbe) \n");
   return f->nouvelle(nom);
 }
 
 Courbe1D* Courbe1D::New_Courbe1D(const Courbe1D& Co)
 {
   const FabriqueCourbe* f = TrouveFabrique(Co.Type_courbe());
-  if (f == nullptr)
-  {
-    std::cout << "\nErreur : valeur incorrecte du type de Courbe1D : " << Co.Type_courbe() << "\n";
-    std::cout << "\n New_Courbe1D(const Courbe1D& Co) \n";
-    Sortie(1);
-  }
+  KV_VERIF(f != nullptr, "\nErreur : valeur incorrecte du type de Courbe1D : " << Co.Type_courbe() << "\n"
+                                                                             << "\n New_Courbe1D(const Courbe1D& Co) \n");
   return f->copie(Co);
 }
 
@@ -299,22 +291,14 @@ void Courbe1D::VerifMotBI(std::istream& ent, const std::string& attendu, const s
 {
   std::string mot;
   ent >> mot;
-  if (mot != attendu)
-  {
-    std::cout << message << " et on a lu " << mot << " " << qui;
-    Sortie(1);
-  }
+  KV_VERIF(mot == attendu, message << " et on a lu " << mot << " " << qui);
 }
 
 void Courbe1D::VerifLectureBI(const std::istream& ent, const std::string& qui) const
 {
-  if (ent.fail())
-  {
-    std::cout << "\n erreur en lecture de la courbe " << nom_ref
-              << " dans le fichier de reprise: une valeur est illisible, hors des limites ou absente " << qui
-              << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(!ent.fail(), "\n erreur en lecture de la courbe "
+                            << nom_ref << " dans le fichier de reprise: une valeur est illisible, hors des limites ou absente "
+                            << qui << std::endl);
 }
 
 std::ostream* Courbe1D::SortieInfo(UtilLecture& entreePrinc)
@@ -325,9 +309,5 @@ std::ostream* Courbe1D::SortieInfo(UtilLecture& entreePrinc)
 void Courbe1D::VerifType(const Courbe1D& Co, EnumCourbe1D typ, const std::string& message,
                          const std::string& qui)
 {
-  if (Co.Type_courbe() != typ)
-  {
-    std::cout << message << " à partir d'une instance générale " << qui;
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == typ, message << " à partir d'une instance générale " << qui);
 }

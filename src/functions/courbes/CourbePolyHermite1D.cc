@@ -1,21 +1,16 @@
 #include "functions/courbes/CourbePolyHermite1D.h"
 
-#include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <sstream>
-#include <list>
 
-#include "frame/ConstMath.h"
-#include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "functions/courbes/ErrCalculCourbe1D.h"
 
 CourbePolyHermite1D::CourbePolyHermite1D(std::string nom) : CourbePolyHermite1D(std::move(nom), COURBEPOLYHERMITE_1_D) {}
 
 CourbePolyHermite1D::CourbePolyHermite1D(std::string nom, EnumCourbe1D typ)
-    : Courbe1D(std::move(nom), typ), tabPoints(), dernier_intervalle(1)
+    : CourbeTablePoints1D<Coordonnee3>(std::move(nom), typ)
 {
 }
 
@@ -28,19 +23,16 @@ CourbePolyHermite1D::CourbePolyHermite1D(const Tableau<Coordonnee3>& pt, std::st
 }
 
 CourbePolyHermite1D::CourbePolyHermite1D(const CourbePolyHermite1D& Co)
-    : Courbe1D(Co), tabPoints(Co.tabPoints), dernier_intervalle(Co.dernier_intervalle)
+    : CourbeTablePoints1D<Coordonnee3>(Co)
 {
 }
 
-CourbePolyHermite1D::CourbePolyHermite1D(const Courbe1D& Co) : Courbe1D(Co), tabPoints(), dernier_intervalle(1)
+CourbePolyHermite1D::CourbePolyHermite1D(const Courbe1D& Co) : CourbeTablePoints1D<Coordonnee3>(Co)
 {
-  if (Co.Type_courbe() != COURBEPOLYHERMITE_1_D)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une courbe polyHermite1D "
-              << " a partir d'une instance generale "
-              << "\n CourbePolyHermite1D::CourbePolyHermite1D(const Courbe1D& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == COURBEPOLYHERMITE_1_D,
+           "\n erreur dans le constructeur de copie pour une courbe polyHermite1D "
+               << " a partir d'une instance generale "
+               << "\n CourbePolyHermite1D::CourbePolyHermite1D(const Courbe1D& Co) ");
   tabPoints = static_cast<const CourbePolyHermite1D&>(Co).tabPoints;
 }
 
@@ -52,19 +44,6 @@ void CourbePolyHermite1D::Change_tabPoints(const Tableau<Coordonnee3>& pt)
   dernier_intervalle = 1;
   VerifEspacement("\n erreur en definition des pointss pour une courbe poly PolyHermite1D ",
                   "\n CourbePolyHermite1D::CourbePolyHermite1D(Tableau<Coordonnee3> pt,string nom) ");
-}
-
-void CourbePolyHermite1D::VerifEspacement(const char* entete, const char* lieu) const
-{
-  const int n = tabPoints.Taille();
-  for (int i = 1; i < n; ++i)
-    if (tabPoints(i + 1)(1) - tabPoints(i)(1) < ConstMath::pasmalpetit)
-    {
-      std::cout << entete << " la distance entre les abscisses de deux points consecutifs est"
-                << " trop faible " << " \n points 1 : " << tabPoints(i + 1) << ", point 2 : " << tabPoints(i)
-                << lieu << std::endl;
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
 }
 
 int CourbePolyHermite1D::Intervalle(double x, const char* ligne)
@@ -172,71 +151,12 @@ Courbe1D::ValDerStricte CourbePolyHermite1D::Valeur_Et_derivee_stricte(double x)
   return {x <= tabPoints(1)(1) ? tabPoints(1)(2) : tabPoints(tabPoints.Taille())(2), r.derivee, false};
 }
 
-bool CourbePolyHermite1D::Complet_courbe() const
-{
-  const bool ok = Complet_var() && tabPoints.Taille() > 0;
-  if (!ok && ParaGlob::NiveauImpression() >= 1)
-  {
-    std::cout << "\n ***** la courbe n'est pas complete ";
-    Affiche();
-  }
-  return ok;
-}
-
-void CourbePolyHermite1D::Affiche() const
-{
-  std::cout << "\n" << typeCourbe << " : nom_ref= " << nom_ref << "\n Debut_des_coordonnees_des_points (x,y,y')";
-  for (int i = 1; i <= tabPoints.Taille(); ++i)
-    std::cout << tabPoints(i);
-  std::cout << "\nFin_des_coordonnees_des_points ";
-}
+void CourbePolyHermite1D::Affiche() const { AffichePoints(" (x,y,y')"); }
 
 void CourbePolyHermite1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
-  LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
-  double dx = 0., dy = 0.;
-  const std::string tag = "**erreur1 CourbePolyHermite1D::LectureDonneesParticulieres**";
-  const std::string& ligne = entreePrinc->ligne_filtree;
-  if (ligne.find("decalageX_=") != std::string::npos || ligne.find("decalageY_=") != std::string::npos)
-  {
-    if (ligne.find("decalageX_=") != std::string::npos)
-      PaireRequise(entreePrinc, "decalageX_=", dx,
-                   "\n erreur en lecture du decalage en x initiale   on attendait la chaine: decalageX_= et on a lue ",
-                   tag, "");
-    if (entreePrinc->ligne_filtree.find("decalageY_=") != std::string::npos)
-      PaireRequise(entreePrinc, "decalageY_=", dy,
-                   "\n erreur en lecture du decalage en y initiale   on attendait la chaine: decalageY_= et on a lue ",
-                   tag, "");
-    entreePrinc->NouvelleDonnee();
-  }
-  if (entreePrinc->ligne_filtree.find("Debut_des_coordonnees_des_points") == std::string::npos)
-  {
-    std::cout << " la chaine : Debut_des_coordonnees_des_points n'est pas presente ";
-    entreePrinc->MessageBuffer(" ");
-    std::cout << "\n CourbePolyHermite1D::LectureDonneesParticulieres " << "(UtilLecture * entreePrinc) "
-              << std::endl;
-    throw UtilLecture::ErrNouvelleDonnee(-1);
-  }
-  entreePrinc->NouvelleDonnee();
-  std::list<Coordonnee3> lu;
-  while (entreePrinc->ligne_filtree.find("Fin_des_coordonnees_des_points") == std::string::npos)
-  {
-    Coordonnee3 p;
-    *(entreePrinc->flot_donnee) >> p;
-    p(1) += dx;
-    p(2) += dy;
-    VerifPointLu(entreePrinc, p, tag);
-    lu.push_back(p);
-    entreePrinc->NouvelleDonnee();
-  }
-  tabPoints.Change_taille(static_cast<int>(lu.size()));
-  int i = 1;
-  for (const Coordonnee3& p : lu)
-    tabPoints(i++) = p;
-  dernier_intervalle = 1;
-  VerifEspacement("\n erreur en definition des points pour une courbe PolyHermite1D ",
-                  "\n CourbePolyHermite1D::LectureDonneesParticulieres (UtilLecture * entreePrinc) ");
+  LecturePoints(nom, entreePrinc, "**erreur1 CourbePolyHermite1D::LectureDonneesParticulieres**", "",
+                "CourbePolyHermite1D", "\n erreur en definition des points pour une courbe PolyHermite1D ");
 }
 
 void CourbePolyHermite1D::Ecriture_base_info(std::ostream& sort, int cas)
@@ -251,15 +171,8 @@ void CourbePolyHermite1D::Lecture_base_info(std::istream& ent, int cas)
 {
   if (cas != 1)
     return;
+  VerifBaliseBI(ent, "COURBEPOLYHERMITE_1_D", "CourbePolyHermite1D");
   std::string mot;
-  ent >> mot;
-  if (mot != "<COURBEPOLYHERMITE_1_D>")
-  {
-    std::cout << "\n erreur dans la verification du type de courbe lue "
-              << "\n courbe en lecture: <COURBEPOLYHERMITE_1_D>"
-              << "\n CourbePolyHermite1D::Lecture_base_info(... ";
-    Sortie(1);
-  }
   ent >> mot >> tabPoints >> mot;
   VerifLectureBI(ent, "\n CourbePolyHermite1D::Lecture_base_info(... ");
 }

@@ -4,11 +4,10 @@
 // Piecewise cubic Hermite curve through points (x, y, y'), prolonged along the end
 // points' tangents.
 
-#include "containers/Tableau.h"
-#include "functions/courbes/Courbe1D.h"
+#include "functions/courbes/CourbeTablePoints1D.h"
 #include "geometry/Coordonnee3.h"
 
-class CourbePolyHermite1D : public Courbe1D
+class CourbePolyHermite1D : public CourbeTablePoints1D<Coordonnee3>
 {
  public:
   // No point.
@@ -23,7 +22,6 @@ class CourbePolyHermite1D : public Courbe1D
   ~CourbePolyHermite1D() override;
 
   void Affiche() const override;
-  bool Complet_courbe() const override;
   void LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc) override;
   void Info_commande_Courbes1D(UtilLecture& entreePrinc) override;
   double Valeur(double x) override;
@@ -41,11 +39,8 @@ class CourbePolyHermite1D : public Courbe1D
   void Change_tabPoints(const Tableau<Coordonnee3>& pt);
 
  private:
-  Tableau<Coordonnee3> tabPoints;  // points (x, y, y'), 1-based
-  int dernier_intervalle;          // interval found by the last search; N after x >= xN
+  // tabPoints holds (x, y, y'); dernier_intervalle is N after x >= xN.
 
-  // Refuses consecutive abscissae closer than 1e-12 (ErrNouvelleDonnee(-1)).
-  void VerifEspacement(const char* entete, const char* lieu) const;
   // Interval of an inside abscissa; none found (x is NaN) throws ErrCalculCourbe1D.
   int Intervalle(double x, const char* ligne);
   // H, H', H'' on interval i.

@@ -7,14 +7,14 @@
 #include <list>
 
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
-CourbePolynomiale::CourbePolynomiale(std::string nom) : Courbe1D(std::move(nom), COURBEPOLYNOMIALE) {}
+CourbePolynomiale::CourbePolynomiale(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBEPOLYNOMIALE) {}
 
-CourbePolynomiale::CourbePolynomiale(const CourbePolynomiale& Co) : Courbe1D(Co), coef(Co.coef) {}
+CourbePolynomiale::CourbePolynomiale(const CourbePolynomiale& Co) : CourbeAnalytique1D(Co), coef(Co.coef) {}
 
-CourbePolynomiale::CourbePolynomiale(const Courbe1D& Co) : Courbe1D(Co)
+CourbePolynomiale::CourbePolynomiale(const Courbe1D& Co) : CourbeAnalytique1D(Co)
 {
   VerifType(Co, COURBEPOLYNOMIALE, "\n erreur dans le constructeur de copie pour une courbe COURBEPOLYNOMIALE ",
             "\n CourbePolynomiale::CourbePolynomiale(const Courbe1D& Co) ");
@@ -23,42 +23,20 @@ CourbePolynomiale::CourbePolynomiale(const Courbe1D& Co) : Courbe1D(Co)
 
 CourbePolynomiale::~CourbePolynomiale() = default;
 
-double CourbePolynomiale::Valeur(double x)
+Courbe1D::ValDer2 CourbePolynomiale::Calcul(double x, bool& dedans) const
 {
+  dedans = true;
   const int m = coef.Taille();
   double a = coef(m);
   for (int i = m - 1; i >= 1; --i)
     a = coef(i) + a * x;
-  return a;
-}
-
-double CourbePolynomiale::Derivee(double x)
-{
-  const int m = coef.Taille();
   double d = (m - 1) * coef(m);
   for (int i = m - 1; i >= 2; --i)
     d = (i - 1) * coef(i) + d * x;
-  return d;
-}
-
-double CourbePolynomiale::Der_sec(double x)
-{
-  const int m = coef.Taille();
   double s = (m - 2) * coef(m) * (m - 1);
   for (int i = m - 1; i >= 3; --i)
     s = (i - 2) * coef(i) * (i - 1) + s * x;
-  return s;
-}
-
-Courbe1D::ValDer CourbePolynomiale::Valeur_Et_derivee(double x) { return {Valeur(x), Derivee(x)}; }
-
-Courbe1D::ValDer2 CourbePolynomiale::Valeur_Et_der12(double x) { return {Valeur(x), Derivee(x), Der_sec(x)}; }
-
-Courbe1D::ValStricte CourbePolynomiale::Valeur_stricte(double x) { return {Valeur(x), true}; }
-
-Courbe1D::ValDerStricte CourbePolynomiale::Valeur_Et_derivee_stricte(double x)
-{
-  return {Valeur(x), Derivee(x), true};
+  return {a, d, s};
 }
 
 bool CourbePolynomiale::Complet_courbe() const
@@ -128,12 +106,8 @@ void CourbePolynomiale::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "COURBEPOLYNOMIALE")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue "
-              << "\n CourbePolynomiale::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "COURBEPOLYNOMIALE",
+           "\n erreur dans la vérification du type de courbe lue " << "\n CourbePolynomiale::Lecture_base_info(... ");
   ent >> coef;
   VerifLectureBI(ent, "\n CourbePolynomiale::Lecture_base_info(... ");
 }

@@ -7,13 +7,13 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "geometry/Sqr.h"
 
-Courbe_expo2_n::Courbe_expo2_n(std::string nom) : Courbe1D(std::move(nom), COURBE_EXPO2_N), alpha(-ConstMath::tresgrand), n(1.), gamma(0.) {}
+Courbe_expo2_n::Courbe_expo2_n(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_EXPO2_N), alpha(-ConstMath::tresgrand), n(1.), gamma(0.) {}
 
-Courbe_expo2_n::Courbe_expo2_n(const Courbe1D& Co) : Courbe1D(Co), alpha(-ConstMath::tresgrand), n(1.), gamma(0.)
+Courbe_expo2_n::Courbe_expo2_n(const Courbe1D& Co) : CourbeAnalytique1D(Co), alpha(-ConstMath::tresgrand), n(1.), gamma(0.)
 {
   VerifType(Co, COURBE_EXPO2_N, "\n erreur dans le constructeur de copie pour une courbe COURBE_EXPO2_N ", "\n Courbe_expo2_n::Courbe_expo2_n(const Courbe1D& Co) ");
   const Courbe_expo2_n& C = static_cast<const Courbe_expo2_n&>(Co);
@@ -30,51 +30,6 @@ Courbe1D::ValDer2 Courbe_expo2_n::Calcul(double x, bool& dedans) const
   const double B = gamma + alpha * x * x, d = 2. * alpha * x;
   return {std::pow(B, n), d * n * std::pow(B, n - 1.),
           n * (n - 1.) * d * d * std::pow(B, n - 2.) + 2. * alpha * n * std::pow(B, n - 1.)};
-}
-
-double Courbe_expo2_n::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer Courbe_expo2_n::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double Courbe_expo2_n::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 Courbe_expo2_n::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double Courbe_expo2_n::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte Courbe_expo2_n::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte Courbe_expo2_n::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool Courbe_expo2_n::Complet_courbe() const
@@ -117,11 +72,7 @@ void Courbe_expo2_n::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_expo2_n")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expo2_n::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_expo2_n", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expo2_n::Lecture_base_info(... ");
   ent >> mot >> gamma >> mot >> alpha >> mot >> n;
   VerifLectureBI(ent, "\n Courbe_expo2_n::Lecture_base_info(... ");
 }

@@ -7,13 +7,13 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "geometry/Sqr.h"
 
-Courbe_expo_n::Courbe_expo_n(std::string nom) : Courbe1D(std::move(nom), COURBE_EXPO_N), alpha(-ConstMath::tresgrand), n(1.), gamma(0.) {}
+Courbe_expo_n::Courbe_expo_n(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_EXPO_N), alpha(-ConstMath::tresgrand), n(1.), gamma(0.) {}
 
-Courbe_expo_n::Courbe_expo_n(const Courbe1D& Co) : Courbe1D(Co), alpha(-ConstMath::tresgrand), n(1.), gamma(0.)
+Courbe_expo_n::Courbe_expo_n(const Courbe1D& Co) : CourbeAnalytique1D(Co), alpha(-ConstMath::tresgrand), n(1.), gamma(0.)
 {
   VerifType(Co, COURBE_EXPO_N, "\n erreur dans le constructeur de copie pour une courbe COURBE_EXPO_N ", "\n Courbe_expo_n::Courbe_expo_n(const Courbe1D& Co) ");
   const Courbe_expo_n& C = static_cast<const Courbe_expo_n&>(Co);
@@ -29,51 +29,6 @@ Courbe1D::ValDer2 Courbe_expo_n::Calcul(double x, bool& dedans) const
   dedans = true;
   const double B = gamma + alpha * x;
   return {std::pow(B, n), alpha * n * std::pow(B, n - 1.), n * (n - 1.) * alpha * alpha * std::pow(B, n - 2.)};
-}
-
-double Courbe_expo_n::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer Courbe_expo_n::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double Courbe_expo_n::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 Courbe_expo_n::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double Courbe_expo_n::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte Courbe_expo_n::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte Courbe_expo_n::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool Courbe_expo_n::Complet_courbe() const
@@ -116,11 +71,7 @@ void Courbe_expo_n::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_expo_n")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expo_n::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_expo_n", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expo_n::Lecture_base_info(... ");
   ent >> mot >> gamma >> mot >> alpha >> mot >> n;
   VerifLectureBI(ent, "\n Courbe_expo_n::Lecture_base_info(... ");
 }

@@ -7,13 +7,13 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "geometry/Sqr.h"
 
-Courbe_expoaff::Courbe_expoaff(std::string nom) : Courbe1D(std::move(nom), COURBE_EXPOAFF), alpha(-ConstMath::tresgrand), n(1.), gamma(0.) {}
+Courbe_expoaff::Courbe_expoaff(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_EXPOAFF), alpha(-ConstMath::tresgrand), n(1.), gamma(0.) {}
 
-Courbe_expoaff::Courbe_expoaff(const Courbe1D& Co) : Courbe1D(Co), alpha(-ConstMath::tresgrand), n(1.), gamma(0.)
+Courbe_expoaff::Courbe_expoaff(const Courbe1D& Co) : CourbeAnalytique1D(Co), alpha(-ConstMath::tresgrand), n(1.), gamma(0.)
 {
   VerifType(Co, COURBE_EXPOAFF, "\n erreur dans le constructeur de copie pour une courbe EXPOAFF ", "\n Courbe_expoaff::Courbe_expoaff(const Courbe1D& Co) ");
   const Courbe_expoaff& C = static_cast<const Courbe_expoaff&>(Co);
@@ -30,51 +30,6 @@ Courbe1D::ValDer2 Courbe_expoaff::Calcul(double x, bool& dedans) const
   const double ax = std::fabs(x);
   return {gamma + alpha * std::pow(ax, n), Signe(x) * alpha * n * std::pow(ax, n - 1.),
           alpha * n * (n - 1.) * std::pow(ax, n - 2.)};
-}
-
-double Courbe_expoaff::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer Courbe_expoaff::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double Courbe_expoaff::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 Courbe_expoaff::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double Courbe_expoaff::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte Courbe_expoaff::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte Courbe_expoaff::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool Courbe_expoaff::Complet_courbe() const
@@ -117,11 +72,7 @@ void Courbe_expoaff::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_expoaff")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expoaff::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_expoaff", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_expoaff::Lecture_base_info(... ");
   ent >> mot >> gamma >> mot >> alpha >> mot >> n;
   VerifLectureBI(ent, "\n Courbe_expoaff::Lecture_base_info(... ");
 }

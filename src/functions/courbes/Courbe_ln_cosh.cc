@@ -8,12 +8,12 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
-Courbe_ln_cosh::Courbe_ln_cosh(std::string nom) : Courbe1D(std::move(nom), COURBE_LN_COSH), al(1.), be(0.), ga(1.), de(1.), he(0.), ee(1.), ke(1.), ge(0.), re(1.), se(0.), n(1), a(-ConstMath::tresgrand), b(ConstMath::tresgrand) {}
+Courbe_ln_cosh::Courbe_ln_cosh(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_LN_COSH), al(1.), be(0.), ga(1.), de(1.), he(0.), ee(1.), ke(1.), ge(0.), re(1.), se(0.), n(1), a(-ConstMath::tresgrand), b(ConstMath::tresgrand) {}
 
-Courbe_ln_cosh::Courbe_ln_cosh(const Courbe1D& Co) : Courbe1D(Co), al(1.), be(0.), ga(1.), de(1.), he(0.), ee(1.), ke(1.), ge(0.), re(1.), se(0.), n(1), a(-ConstMath::tresgrand), b(ConstMath::tresgrand)
+Courbe_ln_cosh::Courbe_ln_cosh(const Courbe1D& Co) : CourbeAnalytique1D(Co), al(1.), be(0.), ga(1.), de(1.), he(0.), ee(1.), ke(1.), ge(0.), re(1.), se(0.), n(1), a(-ConstMath::tresgrand), b(ConstMath::tresgrand)
 {
   VerifType(Co, COURBE_LN_COSH, "\n erreur dans le constructeur de copie pour une courbe Courbe_ln_cosh ", "\n Courbe_ln_cosh::Courbe_ln_cosh(const Courbe1D& Co) ");
   const Courbe_ln_cosh& C = static_cast<const Courbe_ln_cosh&>(Co);
@@ -54,51 +54,6 @@ Courbe1D::ValDer2 Courbe_ln_cosh::Calcul(double x, bool& dedans) const
   const double t3 = (n != 0) ? 2. * dn * ga * dee * Bn1 * T : 0.;
   return {al * Bn * L + ke * (ge + re * X + S1), ke * (re - S2) + al * (t1 + Bn * dee * T),
           2. * ke * S3 + al * (t2 + t3 + dee * dee * Bn / (ch * ch))};
-}
-
-double Courbe_ln_cosh::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer Courbe_ln_cosh::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double Courbe_ln_cosh::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 Courbe_ln_cosh::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double Courbe_ln_cosh::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte Courbe_ln_cosh::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte Courbe_ln_cosh::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool Courbe_ln_cosh::Complet_courbe() const
@@ -147,23 +102,13 @@ void Courbe_ln_cosh::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_ln_cosh")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_ln_cosh::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_ln_cosh", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_ln_cosh::Lecture_base_info(... ");
   const std::string qui = "\n Courbe_ln_cosh::Lecture_base_info(... ";
   // the label "a=" is written against its value
   ent >> mot;
   if (mot.size() > 2)
-  {
-    if (!EstUnReel(mot.substr(2), a))
-    {
-      std::cout << "\n erreur en lecture de la borne a de la courbe " << nom_ref << " on a lu: " << mot << qui
-                << std::endl;
-      Sortie(1);
-    }
-  }
+    KV_VERIF(EstUnReel(mot.substr(2), a),
+             "\n erreur en lecture de la borne a de la courbe " << nom_ref << " on a lu: " << mot << qui << std::endl);
   else
     ent >> a;
   ent >> mot >> b >> mot >> al >> mot >> be >> mot >> ga >> mot >> n >> mot >> de >> mot >> he >> mot >> ee >> mot >> ke >> mot >> ge >> mot >> re >> mot >> se;

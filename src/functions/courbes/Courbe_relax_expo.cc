@@ -7,12 +7,12 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
-Courbe_relax_expo::Courbe_relax_expo(std::string nom) : Courbe1D(std::move(nom), COURBE_RELAX_EXPO), xa(-ConstMath::tresgrand), xb(1.), xc(0.), xmin(-ConstMath::tresgrand), xmax(ConstMath::tresgrand) {}
+Courbe_relax_expo::Courbe_relax_expo(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_RELAX_EXPO), xa(-ConstMath::tresgrand), xb(1.), xc(0.), xmin(-ConstMath::tresgrand), xmax(ConstMath::tresgrand) {}
 
-Courbe_relax_expo::Courbe_relax_expo(const Courbe1D& Co) : Courbe1D(Co), xa(-ConstMath::tresgrand), xb(1.), xc(0.), xmin(-ConstMath::tresgrand), xmax(ConstMath::tresgrand)
+Courbe_relax_expo::Courbe_relax_expo(const Courbe1D& Co) : CourbeAnalytique1D(Co), xa(-ConstMath::tresgrand), xb(1.), xc(0.), xmin(-ConstMath::tresgrand), xmax(ConstMath::tresgrand)
 {
   VerifType(Co, COURBE_RELAX_EXPO, "\n erreur dans le constructeur de copie pour une courbe COURBE_RELAX_EXPO ", "\n Courbe_relax_expo::Courbe_relax_expo(const Courbe1D& Co) ");
   const Courbe_relax_expo& C = static_cast<const Courbe_relax_expo&>(Co);
@@ -34,51 +34,6 @@ Courbe1D::ValDer2 Courbe_relax_expo::Calcul(double x, bool& dedans) const
   if (!dedans)
     return {(xa - xb) * E + xb, 0., 0.};
   return {(xa - xb) * E + xb, -xc * (xa - xb) * E, xc * xc * (xa - xb) * E};
-}
-
-double Courbe_relax_expo::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer Courbe_relax_expo::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double Courbe_relax_expo::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 Courbe_relax_expo::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double Courbe_relax_expo::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte Courbe_relax_expo::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte Courbe_relax_expo::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool Courbe_relax_expo::Complet_courbe() const
@@ -138,11 +93,7 @@ void Courbe_relax_expo::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_relax_expo")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_relax_expo::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_relax_expo", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_relax_expo::Lecture_base_info(... ");
   ent >> mot >> xa >> mot >> xb >> mot >> xc >> mot >> xmin >> mot >> xmax;
   VerifLectureBI(ent, "\n Courbe_relax_expo::Lecture_base_info(... ");
 }

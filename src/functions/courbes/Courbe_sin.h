@@ -3,9 +3,9 @@
 
 // A sin(alpha x + beta), x held in [a, b].
 
-#include "functions/courbes/Courbe1D.h"
+#include "functions/courbes/CourbeTrigo1D.h"
 
-class Courbe_sin : public Courbe1D
+class Courbe_sin : public CourbeTrigo1D
 {
  public:
   // Every parameter at its default.
@@ -15,31 +15,9 @@ class Courbe_sin : public Courbe1D
   explicit Courbe_sin(const Courbe1D& Co);
   ~Courbe_sin() override;
 
-  void Affiche() const override;
-  bool Complet_courbe() const override;
-  void LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc) override;
-  void Info_commande_Courbes1D(UtilLecture& entreePrinc) override;
-  double Valeur(double x) override;
-  ValDer Valeur_Et_derivee(double x) override;
-  double Derivee(double x) override;
-  ValDer2 Valeur_Et_der12(double x) override;
-  double Der_sec(double x) override;
-  ValStricte Valeur_stricte(double x) override;
-  ValDerStricte Valeur_Et_derivee_stricte(double x) override;
-  void Lecture_base_info(std::istream& ent, int cas) override;
-  void Ecriture_base_info(std::ostream& sort, int cas) override;
-  void SchemaXML_Courbes1D(std::ostream& sort, Enum_IO_XML enu) override;
-
  private:
-  double a;             // lower bound of x
-  double b;             // upper bound of x
-  bool en_degre;        // the input gave the angles in degrees
-  double ampli;         // amplitude A
-  double alph;          // alpha, radians per unit of x
-  double bet;           // beta, radians
-
   // f, f', f'' at x and whether x lies in the domain.
-  ValDer2 Calcul(double x, bool& dedans) const;
+  ValDer2 Calcul(double x, bool& dedans) const override;
 };
 
 #endif

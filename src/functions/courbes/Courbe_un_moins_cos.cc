@@ -8,12 +8,12 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
-Courbe_un_moins_cos::Courbe_un_moins_cos(std::string nom) : Courbe1D(std::move(nom), COURBE_UN_MOINS_COS), a(ConstMath::tresgrand), b(ConstMath::tresgrand), c(ConstMath::tresgrand) {}
+Courbe_un_moins_cos::Courbe_un_moins_cos(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_UN_MOINS_COS), a(ConstMath::tresgrand), b(ConstMath::tresgrand), c(ConstMath::tresgrand) {}
 
-Courbe_un_moins_cos::Courbe_un_moins_cos(const Courbe1D& Co) : Courbe1D(Co), a(ConstMath::tresgrand), b(ConstMath::tresgrand), c(ConstMath::tresgrand)
+Courbe_un_moins_cos::Courbe_un_moins_cos(const Courbe1D& Co) : CourbeAnalytique1D(Co), a(ConstMath::tresgrand), b(ConstMath::tresgrand), c(ConstMath::tresgrand)
 {
   VerifType(Co, COURBE_UN_MOINS_COS, "\n erreur dans le constructeur de copie pour une courbe COURBE_UN_MOINS_COS ", "\n Courbe_un_moins_cos::Courbe_un_moins_cos(const Courbe1D& Co) ");
   const Courbe_un_moins_cos& C = static_cast<const Courbe_un_moins_cos&>(Co);
@@ -39,51 +39,6 @@ Courbe1D::ValDer2 Courbe_un_moins_cos::Calcul(double x, bool& dedans) const
   dedans = true;
   const double k = ConstMath::Pi / (b - a), u = k * (x - a);
   return {0.5 * c * (1. - std::cos(u)), 0.5 * c * k * std::sin(u), 0.5 * c * k * k * std::cos(u)};
-}
-
-double Courbe_un_moins_cos::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer Courbe_un_moins_cos::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double Courbe_un_moins_cos::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 Courbe_un_moins_cos::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double Courbe_un_moins_cos::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte Courbe_un_moins_cos::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte Courbe_un_moins_cos::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool Courbe_un_moins_cos::Complet_courbe() const
@@ -153,11 +108,7 @@ void Courbe_un_moins_cos::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_un_moins_cos")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_un_moins_cos::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_un_moins_cos", "\n erreur dans la vérification du type de courbe lue " << "\n Courbe_un_moins_cos::Lecture_base_info(... ");
   ent >> mot >> a >> mot >> b >> mot >> c;
   VerifLectureBI(ent, "\n Courbe_un_moins_cos::Lecture_base_info(... ");
 }

@@ -3,9 +3,9 @@
 
 // Ramp (c/2)(1 - cos(pi (x - a)/(b - a))): 0 before a, c after b; a < b.
 
-#include "functions/courbes/Courbe1D.h"
+#include "functions/courbes/CourbeAnalytique1D.h"
 
-class Courbe_un_moins_cos : public Courbe1D
+class Courbe_un_moins_cos : public CourbeAnalytique1D
 {
  public:
   // Every parameter at its default.
@@ -19,13 +19,6 @@ class Courbe_un_moins_cos : public Courbe1D
   bool Complet_courbe() const override;
   void LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc) override;
   void Info_commande_Courbes1D(UtilLecture& entreePrinc) override;
-  double Valeur(double x) override;
-  ValDer Valeur_Et_derivee(double x) override;
-  double Derivee(double x) override;
-  ValDer2 Valeur_Et_der12(double x) override;
-  double Der_sec(double x) override;
-  ValStricte Valeur_stricte(double x) override;
-  ValDerStricte Valeur_Et_derivee_stricte(double x) override;
   void Lecture_base_info(std::istream& ent, int cas) override;
   void Ecriture_base_info(std::ostream& sort, int cas) override;
   void SchemaXML_Courbes1D(std::ostream& sort, Enum_IO_XML enu) override;
@@ -36,7 +29,7 @@ class Courbe_un_moins_cos : public Courbe1D
   double c;             // value reached at b
 
   // f, f', f'' at x and whether x lies in the domain.
-  ValDer2 Calcul(double x, bool& dedans) const;
+  ValDer2 Calcul(double x, bool& dedans) const override;
 };
 
 #endif

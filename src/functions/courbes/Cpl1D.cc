@@ -4,20 +4,17 @@
 #include <list>
 #include <sstream>
 
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 Cpl1D::Cpl1D(std::string nom) : CourbePolyLineaire1D(std::move(nom), CPL1D) {}
 
 namespace {
 const Courbe1D& VerifCpl(const Courbe1D& Co)
 {
-  if (Co.Type_courbe() != CPL1D && Co.Type_courbe() != COURBEPOLYLINEAIRE_1_D)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une courbe poly linéaire "
-              << " à partir d'une instance générale " << "\n Cpl1D::Cpl1D(const Courbe1D& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == CPL1D || Co.Type_courbe() == COURBEPOLYLINEAIRE_1_D,
+           "\n erreur dans le constructeur de copie pour une courbe poly linéaire "
+               << " à partir d'une instance générale " << "\n Cpl1D::Cpl1D(const Courbe1D& Co) ");
   return Co;
 }
 }  // namespace

@@ -8,13 +8,13 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "geometry/Sqr.h"
 
-SixpodeCos3phi::SixpodeCos3phi(std::string nom) : Courbe1D(std::move(nom), COURBE_SIXPODECOS3PHI), n(1.), gamma(0.) {}
+SixpodeCos3phi::SixpodeCos3phi(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_SIXPODECOS3PHI), n(1.), gamma(0.) {}
 
-SixpodeCos3phi::SixpodeCos3phi(const Courbe1D& Co) : Courbe1D(Co), n(1.), gamma(0.)
+SixpodeCos3phi::SixpodeCos3phi(const Courbe1D& Co) : CourbeAnalytique1D(Co), n(1.), gamma(0.)
 {
   VerifType(Co, COURBE_SIXPODECOS3PHI, "\n erreur dans le constructeur de copie pour une courbe COURBE_SIXPODECOS3PHI ", "\n SixpodeCos3phi::SixpodeCos3phi(const Courbe1D& Co) ");
   const SixpodeCos3phi& C = static_cast<const SixpodeCos3phi&>(Co);
@@ -30,51 +30,6 @@ Courbe1D::ValDer2 SixpodeCos3phi::Calcul(double x, bool& dedans) const
   const double c3 = std::cos(3. * x), s6 = std::sin(6. * x), c6 = std::cos(6. * x);
   const double Q = 1. + gamma * c3 * c3, f = std::pow(Q, -n);
   return {f, 3. * n * gamma * s6 * f / Q, 18. * n * gamma * c6 * f / Q + 9. * n * (n + 1.) * gamma * gamma * s6 * s6 * f / (Q * Q)};
-}
-
-double SixpodeCos3phi::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer SixpodeCos3phi::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double SixpodeCos3phi::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 SixpodeCos3phi::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double SixpodeCos3phi::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte SixpodeCos3phi::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte SixpodeCos3phi::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool SixpodeCos3phi::Complet_courbe() const
@@ -129,11 +84,7 @@ void SixpodeCos3phi::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "SixpodeCos3phi")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n SixpodeCos3phi::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "SixpodeCos3phi", "\n erreur dans la vérification du type de courbe lue " << "\n SixpodeCos3phi::Lecture_base_info(... ");
   ent >> mot >> gamma >> mot >> n;
   VerifLectureBI(ent, "\n SixpodeCos3phi::Lecture_base_info(... ");
 }

@@ -8,12 +8,12 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
-TangenteHyperbolique::TangenteHyperbolique(std::string nom) : Courbe1D(std::move(nom), COURBE_TANH), a(0.), b(1.), c(0.), d(1.) {}
+TangenteHyperbolique::TangenteHyperbolique(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_TANH), a(0.), b(1.), c(0.), d(1.) {}
 
-TangenteHyperbolique::TangenteHyperbolique(const Courbe1D& Co) : Courbe1D(Co), a(0.), b(1.), c(0.), d(1.)
+TangenteHyperbolique::TangenteHyperbolique(const Courbe1D& Co) : CourbeAnalytique1D(Co), a(0.), b(1.), c(0.), d(1.)
 {
   VerifType(Co, COURBE_TANH, "\n erreur dans le constructeur de copie pour une courbe COURBE_TANH ", "\n TangenteHyperbolique::TangenteHyperbolique(const Courbe1D& Co) ");
   const TangenteHyperbolique& C = static_cast<const TangenteHyperbolique&>(Co);
@@ -31,51 +31,6 @@ Courbe1D::ValDer2 TangenteHyperbolique::Calcul(double x, bool& dedans) const
   const double u = (x - c) / d, t = std::tanh(u), ch = std::cosh(u);
   const double fp = b / (d * ch * ch);
   return {a + b * t, fp, -(2. / d) * t * fp};
-}
-
-double TangenteHyperbolique::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer TangenteHyperbolique::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double TangenteHyperbolique::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 TangenteHyperbolique::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double TangenteHyperbolique::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte TangenteHyperbolique::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte TangenteHyperbolique::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool TangenteHyperbolique::Complet_courbe() const
@@ -164,11 +119,7 @@ void TangenteHyperbolique::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "TangenteHyperbolique")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n TangenteHyperbolique::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "TangenteHyperbolique", "\n erreur dans la vérification du type de courbe lue " << "\n TangenteHyperbolique::Lecture_base_info(... ");
   ent >> mot >> a >> mot >> b >> mot >> c >> mot >> d;
   VerifLectureBI(ent, "\n TangenteHyperbolique::Lecture_base_info(... ");
 }

@@ -8,13 +8,13 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "geometry/Sqr.h"
 
-TripodeCos3phi::TripodeCos3phi(std::string nom) : Courbe1D(std::move(nom), COURBE_TRIPODECOS3PHI), n(1.), gamma(0.), abs(false) {}
+TripodeCos3phi::TripodeCos3phi(std::string nom) : CourbeAnalytique1D(std::move(nom), COURBE_TRIPODECOS3PHI), n(1.), gamma(0.), abs(false) {}
 
-TripodeCos3phi::TripodeCos3phi(const Courbe1D& Co) : Courbe1D(Co), n(1.), gamma(0.), abs(false)
+TripodeCos3phi::TripodeCos3phi(const Courbe1D& Co) : CourbeAnalytique1D(Co), n(1.), gamma(0.), abs(false)
 {
   VerifType(Co, COURBE_TRIPODECOS3PHI, "\n erreur dans le constructeur de copie pour une courbe COURBE_TRIPODECOS3PHI ", "\n TripodeCos3phi::TripodeCos3phi(const Courbe1D& Co) ");
   const TripodeCos3phi& C = static_cast<const TripodeCos3phi&>(Co);
@@ -34,51 +34,6 @@ Courbe1D::ValDer2 TripodeCos3phi::Calcul(double x, bool& dedans) const
   const double P = 1. + gamma * C, f = std::pow(P, -n);
   return {f, 3. * n * gamma * s * s3 * f / P,
           9. * n * f * ((n + 1.) * gamma * gamma * s3 * s3 / (P * P) + gamma * s * c3 / P)};
-}
-
-double TripodeCos3phi::Valeur(double x)
-{
-  bool d;
-  return Calcul(x, d).valeur;
-}
-
-Courbe1D::ValDer TripodeCos3phi::Valeur_Et_derivee(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee};
-}
-
-double TripodeCos3phi::Derivee(double x)
-{
-  bool d;
-  return Calcul(x, d).derivee;
-}
-
-Courbe1D::ValDer2 TripodeCos3phi::Valeur_Et_der12(double x)
-{
-  bool d;
-  return Calcul(x, d);
-}
-
-double TripodeCos3phi::Der_sec(double x)
-{
-  bool d;
-  return Calcul(x, d).der_sec;
-}
-
-Courbe1D::ValStricte TripodeCos3phi::Valeur_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, d};
-}
-
-Courbe1D::ValDerStricte TripodeCos3phi::Valeur_Et_derivee_stricte(double x)
-{
-  bool d;
-  const ValDer2 r = Calcul(x, d);
-  return {r.valeur, r.derivee, d};
 }
 
 bool TripodeCos3phi::Complet_courbe() const
@@ -135,11 +90,7 @@ void TripodeCos3phi::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "TripodeCos3phi")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue " << "\n TripodeCos3phi::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "TripodeCos3phi", "\n erreur dans la vérification du type de courbe lue " << "\n TripodeCos3phi::Lecture_base_info(... ");
   ent >> mot >> gamma >> mot >> n >> mot >> abs;
   VerifLectureBI(ent, "\n TripodeCos3phi::Lecture_base_info(... ");
 }

@@ -359,3 +359,89 @@ TEST(CourbesErreurs, EchecsDEvaluationRecuperables)
   EXPECT_TRUE(r.arrete);
   EXPECT_FALSE(r.finale);
 }
+
+// The curves on a table of points share their reader, restart record and interval search:
+// each kind's texts still name its own class, tag and operation.
+TEST(CourbesErreurs, TextesDesCourbesAPoints)
+{
+  const std::string nan_texte = "\n x demandee: nan";
+  struct Cas
+  {
+    const char* nom;
+    const char* section;       // a sound definition
+    const char* sans_debut;    // the same without the opening keyword
+    const char* sans_debut_message;
+    const char* espacement;    // two points at the same abscissa
+    const char* espacement_message;
+    const char* balise;        // restart: the tag and the class named on a wrong tag
+    const char* classe_bi;
+    const char* classe_eval;   // class named by a failed interval search (empty: checked elsewhere)
+  };
+  const Cas cas[] = {
+      {"pl", "pl COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
+             " Coordonnee dim= 2 1. 2.\n Fin_des_coordonnees_des_points\n",
+       "pl COURBEPOLYLINEAIRE_1_D\n Coordonnee dim= 2 0. 0.\n",
+       "\n erreur en lecture des points pour une courbe poly lineaire  la chaine : Debut_des_coordonnees_des_points"
+       " n'est pas presente ",
+       "pl COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
+       " Coordonnee dim= 2 0. 2.\n Fin_des_coordonnees_des_points\n",
+       "\n erreur en definition des points pour une courbe poly lineaire  la distance entre les abscisses",
+       "COURBEPOLYLINEAIRE_1_D", "CourbePolyLineaire1D", "CourbePolyLineaire1D"},
+      {"cpl", "cpl CPL1D DdlP 0. 1. 1. 1. FdlP\n", nullptr, nullptr, nullptr, nullptr, "COURBEPOLYLINEAIRE_1_D",
+       "CourbePolyLineaire1D", "CourbePolyLineaire1D"},
+      {"lag", "lag COURBE_POLY_LAGRANGE\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 1.\n"
+              " Coordonnee dim= 2 1. 1.\n Fin_des_coordonnees_des_points\n",
+       "lag COURBE_POLY_LAGRANGE\n decalageX_= 1.\n Coordonnee dim= 2 0. 0.\n",
+       "\n erreur en lecture des points pour une courbe poly lineaire  la chaine : Debut_des_coordonnees_des_points"
+       " n'est pas presente ",
+       "lag COURBE_POLY_LAGRANGE\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 1.\n"
+       " Coordonnee dim= 2 0. 1.\n Fin_des_coordonnees_des_points\n",
+       "\n erreur en definition des points pour une courbe COURBE_POLY_LAGRANGE  la distance entre les abscisses",
+       "COURBE_POLY_LAGRANGE", "Poly_Lagrange", "Poly_Lagrange"},
+      {"herm", "herm COURBEPOLYHERMITE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 3 1. 2. 0.5\n"
+               " Coordonnee dim= 3 3. 5. -1.\n Fin_des_coordonnees_des_points\n",
+       "herm COURBEPOLYHERMITE_1_D\n Coordonnee dim= 3 0. 0. 0.\n",
+       " la chaine : Debut_des_coordonnees_des_points n'est pas presente ",
+       "herm COURBEPOLYHERMITE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 3 1. 2. 0.5\n"
+       " Coordonnee dim= 3 1. 5. -1.\n Fin_des_coordonnees_des_points\n",
+       "\n erreur en definition des points pour une courbe PolyHermite1D  la distance entre les abscisses",
+       "COURBEPOLYHERMITE_1_D", "CourbePolyHermite1D", ""},
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    std::string sortie;
+    if (c.sans_debut != nullptr)
+    {
+      const std::string lieu = std::string("\n ") + c.classe_bi + "::LectureDonneesParticulieres (UtilLecture * entreePrinc) ";
+      LesCourbes1D r1;
+      EXPECT_EQ(LitSection(c.sans_debut, r1, sortie), -1);
+      EXPECT_NE(sortie.find(c.sans_debut_message), std::string::npos) << sortie;
+      EXPECT_NE(sortie.find(lieu), std::string::npos) << sortie;
+      LesCourbes1D r2;
+      EXPECT_EQ(LitSection(c.espacement, r2, sortie), -1);
+      EXPECT_NE(sortie.find(c.espacement_message), std::string::npos) << sortie;
+      EXPECT_NE(sortie.find(lieu), std::string::npos) << sortie;
+    }
+    LesCourbes1D reg;
+    ASSERT_EQ(LitSection(c.section, reg, sortie), 0) << sortie;
+    Courbe1D* k = reg.Trouve(c.nom);
+    // the restart record names the kind's tag, and a wrong tag the class that reads it
+    std::ostringstream bi;
+    k->Ecriture_base_info(bi, 1);
+    EXPECT_EQ(bi.str().find(std::string("\n <") + c.balise + ">  "), 0u) << bi.str();
+    std::istringstream faux(" <AUTRE> 1 2");
+    KV_EXPECT_STOP(k->Lecture_base_info(faux, 1),
+                   std::string("\n erreur dans la verification du type de courbe lue \n courbe en lecture: <") +
+                       c.balise + ">\n " + c.classe_bi + "::Lecture_base_info(... ");
+    if (*c.classe_eval == '\0')
+      continue;
+    const std::string d = nan_texte + "\n  double " + c.classe_eval + "::";
+    KV_EXPECT_ECHEC_COURBE(k->Valeur(nan), d + "Valeur(double x) \n");
+    KV_EXPECT_ECHEC_COURBE(k->Valeur_Et_derivee(nan), d + "Valeur_Et_derivee(... \n");
+    KV_EXPECT_ECHEC_COURBE(k->Derivee(nan), d + "Derivee(double x)  \n");
+    KV_EXPECT_ECHEC_COURBE(k->Valeur_stricte(nan), d + "Valeur_stricte(double x)  \n");
+    KV_EXPECT_ECHEC_COURBE(k->Valeur_Et_derivee_stricte(nan), d + "Valeur_Et_derivee_stricte(double x)  \n");
+  }
+}
