@@ -1,8 +1,8 @@
 #include "containers/Registre.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <vector>
 
@@ -24,38 +24,44 @@ void RegistreNoms::MessageDoublon(const std::string& nom, const char* lieu) cons
 
 void RegistreNoms::VerifCycles(const std::map<std::string, std::list<std::string>>& graphe) const
 {
-  // iterative depth-first search: a name met again while still on the path closes a cycle
-  std::set<std::string> faits;
+  // iterative depth-first search (no recursion depth limit): a name met again while it is
+  // still on the path closes a cycle
+  enum Etat { SUR_LE_CHEMIN = 1, FAIT = 2 };
+  std::map<std::string, int> etat;
   std::vector<std::string> chemin;  // names on the path, from the root
   std::vector<std::pair<std::list<std::string>::const_iterator, std::list<std::string>::const_iterator>> suivants;
   for (const auto& racine : graphe)
   {
-    if (faits.count(racine.first))
+    if (etat.count(racine.first))
       continue;
     chemin.assign(1, racine.first);
     suivants.assign(1, {racine.second.begin(), racine.second.end()});
+    etat[racine.first] = SUR_LE_CHEMIN;
     while (!chemin.empty())
     {
       auto& s = suivants.back();
       if (s.first == s.second)
       {
-        faits.insert(chemin.back());
+        etat[chemin.back()] = FAIT;
         chemin.pop_back();
         suivants.pop_back();
         continue;
       }
       const std::string& n = *s.first++;
       auto il = graphe.find(n);
-      if (il == graphe.end() || faits.count(n))
+      if (il == graphe.end())
         continue;
-      for (std::size_t i = 0; i < chemin.size(); ++i)
-        if (chemin[i] == n)
-        {
-          std::string boucle;
-          for (std::size_t j = i; j < chemin.size(); ++j)
-            boucle += chemin[j] + " -> ";
-          KV_ARRET(textes_.cycle << boucle << n << textes_.cycle_fin << std::endl);
-        }
+      auto e = etat.find(n);
+      if (e != etat.end() && e->second == FAIT)
+        continue;
+      if (e != etat.end())
+      {
+        std::string boucle;
+        for (auto c = std::find(chemin.begin(), chemin.end(), n); c != chemin.end(); ++c)
+          boucle += *c + " -> ";
+        KV_ARRET(textes_.cycle << boucle << n << textes_.cycle_fin << std::endl);
+      }
+      etat[n] = SUR_LE_CHEMIN;
       chemin.push_back(n);
       suivants.push_back({il->second.begin(), il->second.end()});
     }
