@@ -135,10 +135,11 @@ class Registre : public RegistreNoms
   bool Existe(const std::string& nom) const { return objets_.count(nom) != 0; }
   // The registered object (valid for the registry's life); an absent name stops.
   T* Trouve(const std::string& nom) const;
-  // Registers objet under nom (the name must be free); returns it.
+  // Registers objet under nom and returns it; an object already there is replaced.
   T* Place(const std::string& nom, std::unique_ptr<T> objet);
   // Whether nom is taken; prints the duplicate message with lieu when it is.
   bool Doublon(const std::string& nom, const char* lieu) const;
+  // Number of registered objects.
   std::size_t Nombre() const { return objets_.size(); }
   // The objects by name.
   typename Table::iterator begin() { return objets_.begin(); }

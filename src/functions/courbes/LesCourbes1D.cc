@@ -4,8 +4,6 @@
 #include <list>
 
 #include "enums/EnumCourbe1D.h"
-#include "frame/ParaGlob.h"
-#include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 
 struct LesCourbes1D::Politique
