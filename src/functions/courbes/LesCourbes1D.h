@@ -6,10 +6,9 @@
 // records of the set and of the curve references of its users.
 
 #include <iosfwd>
-#include <list>
-#include <map>
 #include <string>
 
+#include "containers/Registre.h"
 #include "enums/Enum_IO_XML.h"
 
 class Courbe1D;
@@ -53,12 +52,11 @@ class LesCourbes1D
   void SchemaXML_lesCourbes1D(std::ostream& sort, Enum_IO_XML enu);
 
  private:
-  std::map<std::string, Courbe1D*> lesCourbes;  // curves by name (owned)
+  struct Politique;  // what the registry template needs of the curves
+  Registre<Courbe1D, Politique> lesCourbes;  // curves by name (owned)
 
   // Links every registered curve built on others, after refusing dependency cycles.
   void LienEntreCourbes();
-  // Stops the run when the named curves depend on each other in a cycle.
-  void VerifCycles() const;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/MembreCourbe1D.h"
@@ -42,12 +43,9 @@ F_nD_courbe1D::F_nD_courbe1D(const F_nD_courbe1D& Co)
 namespace {
 const F_nD_courbe1D& VerifType(const Fonction_nD& Co)
 {
-  if (Co.Type_Fonction() != FONCTION_COURBE1D)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une  F_nD_courbe1D "
-              << " a partir d'une instance generale " << "\n F_nD_courbe1D::F_nD_courbe1D(const Fonction_nD& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_Fonction() == FONCTION_COURBE1D,
+           "\n erreur dans le constructeur de copie pour une  F_nD_courbe1D "
+               << " a partir d'une instance generale " << "\n F_nD_courbe1D::F_nD_courbe1D(const Fonction_nD& Co) ");
   return static_cast<const F_nD_courbe1D&>(Co);
 }
 }  // namespace
@@ -58,12 +56,9 @@ F_nD_courbe1D::~F_nD_courbe1D() = default;
 
 Fonction_nD& F_nD_courbe1D::operator=(const Fonction_nD& elt)
 {
-  if (elt.Type_Fonction() != typeFonction)
-  {
-    std::cout << "\n *** erreur d'affectation entre fonction nD " << nom_ref << " et " << elt.NomFonction()
-              << "\n F_nD_courbe1D::operator= (..." << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(elt.Type_Fonction() == typeFonction,
+           "\n *** erreur d'affectation entre fonction nD " << nom_ref << " et " << elt.NomFonction()
+               << "\n F_nD_courbe1D::operator= (..." << std::endl);
   if (this == &elt)
     return *this;
   const auto& Co = static_cast<const F_nD_courbe1D&>(elt);
@@ -255,12 +250,9 @@ Tableau<double>* F_nD_courbe1D::Valeur_FnD_interne(Tableau<double>* xi)
           throw ErrCalculFct_nD();
         }
       }
-      catch (ErrSortieFinale&)
-      {
-        throw ErrSortieFinale();
-      }
       catch (...)
       {
+        RelanceSiSortie(false);
         std::cout << "\n ** erreur dans l'appel de la fonction " << nom_ref
                   << " verifier la presence de la grandeur globale voulue ";
         Affiche(0);
@@ -290,12 +282,9 @@ Tableau<double>* F_nD_courbe1D::Valeur_FnD_interne(Tableau<double>* xi)
     }
     return &tab_ret;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur dans l'appel de la fonction " << nom_ref;
     Affiche(0);
     std::cout << LIEU;
@@ -316,12 +305,9 @@ Tableau<double>* F_nD_courbe1D::Valeur_pour_variables_globales_interne()
     tab_ret(1) = courbe1->courbe->Valeur(val_glob(1));
     return &tab_ret;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n *** erreur non determinee dans dans l'appel de dans F_nD_courbe1D " << nom_ref << " !! "
               << "\n F_nD_courbe1D::Valeur_pour_variables_globales(..." << std::endl;
     Affiche(0);
@@ -380,12 +366,9 @@ void F_nD_courbe1D::Lecture_base_info(std::istream& ent, int cas)
   std::string mot;
   ent >> mot;
   const std::string attendu = "<" + Nom_Fonction_nD(FONCTION_COURBE1D) + ">";
-  if (mot != attendu)
-  {
-    std::cout << "\n erreur dans la verification du type de courbe lue " << "\n courbe en lecture: " << attendu
-              << "\n F_nD_courbe1D::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == attendu,
+           "\n erreur dans la verification du type de courbe lue " << "\n courbe en lecture: " << attendu
+               << "\n F_nD_courbe1D::Lecture_base_info(... ");
   courbe1->Lecture(ent, "courbe1=", "COURBE_1D_INTERNE1", cas,
                    "\n erreur dans la verification du type, on attendait le mot cle courbe1= ",
                    "\n F_nD_courbe1D::Lecture_base_info(... ");

@@ -15,6 +15,7 @@
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "frame/UtilLecture.h"
 
 namespace {
@@ -347,13 +348,10 @@ void Fonc_scal_combinees_nD::Lien_entre_fonc_courbe(std::list<Fonction_nD*>& lip
     if (tab_fct(i) != nullptr)
     {
       for (Fonction_nD* f : liptfonc)
-        if (f != nullptr && f->NomFonction() == nom_fct(i) && f != tab_fct(i))
-        {
-          std::cout << "\n *** erreur : la liaison entre la fonction externe " << nom_ref << " d'expression: "
-                    << nom_fct(i) << " change de valeur "
-                    << "\n Fonc_scal_combinees_nD::Lien_entre_fonc_courbe(... " << std::endl;
-          Sortie(1);
-        }
+        KV_VERIF(!(f != nullptr && f->NomFonction() == nom_fct(i) && f != tab_fct(i)),
+                 "\n *** erreur : la liaison entre la fonction externe " << nom_ref << " d'expression: "
+                     << nom_fct(i) << " change de valeur "
+                     << "\n Fonc_scal_combinees_nD::Lien_entre_fonc_courbe(... " << std::endl);
     }
     else
       for (Fonction_nD* f : liptfonc)
@@ -664,12 +662,9 @@ Tableau<double>* Fonc_scal_combinees_nD::Valeur_FnD_interne(Tableau<double>* arg
     Affiche(5);
     throw ErrCalculFct_nD();
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur dans l'appel de la fonction " << nom_ref << " d'expression: " << expression_fct
               << " \n xi= ";
     if (arguments != nullptr)
@@ -709,12 +704,9 @@ Tableau<double>* Fonc_scal_combinees_nD::Valeur_pour_variables_globales_interne(
     if (!Membres_definis())
       throw ErrCalculFct_nD();
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur dans l'appel de la fonction " << nom_ref << " d'expression: " << expression_fct
               << " verifier la presence des grandeurs globales voulues " << LIEU_GLOB;
     Affiche(5);
@@ -764,12 +756,9 @@ Tableau<double>* Fonc_scal_combinees_nD::Valeur_pour_variables_globales_interne(
     Affiche(5);
     throw ErrCalculFct_nD();
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur dans l'appel de la fonction " << nom_ref << " d'expression: " << expression_fct
               << LIEU_GLOB;
     Affiche(5);

@@ -12,6 +12,7 @@
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 
@@ -69,13 +70,10 @@ Fonction_expression_litterale_nD::Fonction_expression_litterale_nD(const Fonctio
 namespace {
 const Fonction_expression_litterale_nD& VerifType(const Fonction_nD& Co)
 {
-  if (Co.Type_Fonction() != FONCTION_EXPRESSION_LITTERALE_nD)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une  Fonction_expression_litterale_nD "
-              << " à partir d'une instance générale "
-              << "\n Fonction_expression_litterale_nD::Fonction_expression_litterale_nD(const Fonction_nD& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_Fonction() == FONCTION_EXPRESSION_LITTERALE_nD,
+           "\n erreur dans le constructeur de copie pour une  Fonction_expression_litterale_nD "
+               << " à partir d'une instance générale "
+               << "\n Fonction_expression_litterale_nD::Fonction_expression_litterale_nD(const Fonction_nD& Co) ");
   return static_cast<const Fonction_expression_litterale_nD&>(Co);
 }
 }  // namespace
@@ -89,12 +87,9 @@ Fonction_expression_litterale_nD::~Fonction_expression_litterale_nD() = default;
 
 Fonction_nD& Fonction_expression_litterale_nD::operator=(const Fonction_nD& elt)
 {
-  if (elt.Type_Fonction() != typeFonction)
-  {
-    std::cout << "\n *** erreur d'affectation entre fonction nD " << nom_ref << " et " << elt.NomFonction()
-              << "\n Fonction_expression_litterale_nD::operator= (..." << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(elt.Type_Fonction() == typeFonction,
+           "\n *** erreur d'affectation entre fonction nD " << nom_ref << " et " << elt.NomFonction()
+               << "\n Fonction_expression_litterale_nD::operator= (..." << std::endl);
   if (this == &elt)
     return *this;
   const auto& Co = static_cast<const Fonction_expression_litterale_nD&>(elt);
@@ -208,12 +203,9 @@ Tableau<double>* Fonction_expression_litterale_nD::Valeur_FnD_interne(Tableau<do
     Affiche(0);
     throw ErrCalculFct_nD();
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur dans l'appel de la fonction " << nom_ref << " d'expression " << expression_fonction
               << " \n xi= ";
     if (xi != nullptr)
@@ -383,12 +375,9 @@ void Fonction_expression_litterale_nD::Lecture_base_info(std::istream& ent, int 
     return;
   std::string mot;
   ent >> mot >> mot;
-  if (mot != "Fonction_expression_litterale_nD")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue "
-              << "\n Fonction_expression_litterale_nD::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Fonction_expression_litterale_nD",
+           "\n erreur dans la vérification du type de courbe lue "
+               << "\n Fonction_expression_litterale_nD::Lecture_base_info(... ");
   Lect_base_info(ent, cas);
   int n = 0;
   ent >> mot >> mot >> mot >> mot >> n >> mot;
@@ -399,13 +388,10 @@ void Fonction_expression_litterale_nD::Lecture_base_info(std::istream& ent, int 
   if (!expression_fonction.empty() && expression_fonction.back() == ' ')
     expression_fonction.pop_back();
   ent >> mot;
-  if (ent.fail())
-  {
-    std::cout << "\n erreur en lecture de la fonction " << nom_ref
-              << " dans le fichier de reprise: une valeur est illisible ou absente "
-              << "\n Fonction_expression_litterale_nD::Lecture_base_info(... " << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(!ent.fail(),
+           "\n erreur en lecture de la fonction " << nom_ref
+               << " dans le fichier de reprise: une valeur est illisible ou absente "
+               << "\n Fonction_expression_litterale_nD::Lecture_base_info(... " << std::endl);
   tab_fVal.Change_taille(NbVariable());
   Init_fonction_analytique();
   Definition_depend_M();

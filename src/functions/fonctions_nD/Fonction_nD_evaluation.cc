@@ -11,6 +11,7 @@
 #include "enums/Ddl_etendu.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "geometry/Coordonnee.h"
 #include "quantities/Grandeur_Tenseur.h"
@@ -64,12 +65,9 @@ Tableau<double>* Fonction_nD::Valeur_FnD_tab_scalaire(Tableau<double>* t)
     Affiche_interne_valeurs_et_arguments(decal, t, *res, permet_affichage);
     return res;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur \n Valeur_FnD_tab_scalaire(..." << std::endl;
     Affiche(0);
     throw ErrCalculFct_nD();
@@ -94,12 +92,9 @@ Tableau<double>* Fonction_nD::Val_FnD_Evoluee(Tableau<double>* val_ddl_enum, Tab
     Affiche_interne_valeurs_et_arguments(decal, &tab_di, *res, permet_affichage);
     return res;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur \n Valeur_FnD_Evoluee(..." << std::endl;
     throw ErrCalculFct_nD();
   }
@@ -123,12 +118,9 @@ Tableau<double>* Fonction_nD::Valeur_FnD_Evoluee(Tableau<double>* val_ddl_enum, 
     Affiche_interne_valeurs_et_arguments(decal, &tab_di, *res, permet_affichage);
     return res;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur \n Valeur_FnD_Evoluee(..." << std::endl;
     Affiche(0);
     throw ErrCalculFct_nD();
@@ -152,12 +144,9 @@ Tableau<double>* Fonction_nD::Valeur_pour_variables_globales()
     Affiche_interne_valeurs_et_arguments(decal, nullptr, *res, permet_affichage);
     return res;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur  Valeur_pour_variables_globales(..." << std::endl;
     throw ErrCalculFct_nD();
   }
@@ -165,25 +154,19 @@ Tableau<double>* Fonction_nD::Valeur_pour_variables_globales()
 
 Tableau<double>* Fonction_nD::Valeur_FnD(Tableau<Ddl_etendu>* t_ddl, Tableau<const TypeQuelconque*>* t_qi, Tableau<int>*)
 {
-  if (!que_var_evoluees)
-  {
-    std::cout << "\n *** pb dans les parametres de passage pour l'appel de la fonction nD  "
-              << "  les variables de passage ne sont pas tous des ddl etendue ou des grandeurs "
-              << "  quelconque scalaire " << FIN_TRANSFERT << "\n Fonction_nD::Valeur(Tableau <Ddl_etendu>..." << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(que_var_evoluees,
+           "\n *** pb dans les parametres de passage pour l'appel de la fonction nD  "
+               << "  les variables de passage ne sont pas tous des ddl etendue ou des grandeurs "
+               << "  quelconque scalaire " << FIN_TRANSFERT << "\n Fonction_nD::Valeur(Tableau <Ddl_etendu>..." << std::endl);
   try
   {
     const int nb_ddl = tab_enu_etendu.Taille();
     if (t_ddl != nullptr)
     {
-      if (t_ddl->Taille() < nb_ddl)
-      {
-        std::cout << "\n *** pb dans le nombre de parametre de passage pour l'appel de la fonction nD  "
-                  << "  taille t_ddl= " << t_ddl->Taille() << " alors qu'il est prevu " << nb_ddl << FIN_TRANSFERT
-                  << "\n Fonction_nD::Valeur(Tableau <Ddl_etendu>..." << std::endl;
-        Sortie(1);
-      }
+      KV_VERIF(!(t_ddl->Taille() < nb_ddl),
+               "\n *** pb dans le nombre de parametre de passage pour l'appel de la fonction nD  "
+                   << "  taille t_ddl= " << t_ddl->Taille() << " alors qu'il est prevu " << nb_ddl << FIN_TRANSFERT
+                   << "\n Fonction_nD::Valeur(Tableau <Ddl_etendu>..." << std::endl);
       for (int i = 1; i <= nb_ddl; ++i)
         tab_para(num_var_ddl(i)) = (*t_ddl)(i).ConstValeur();
     }
@@ -193,14 +176,11 @@ Tableau<double>* Fonction_nD::Valeur_FnD(Tableau<Ddl_etendu>* t_ddl, Tableau<con
       for (int j = 1; j <= nb_q && j <= t_qi->Taille(); ++j)
       {
         const TypeQuelconque& q = *(*t_qi)(j);
-        if (q.NbMaxiNumeroOrdre() > 1)
-        {
-          std::cout << "\n *** pb dans le nombre de parametre de passage pour l'appel de la fonction nD  "
-                    << "  au niveau des parametres d'appel " << "  la grandeur quelconque " << j << "correspondante a "
-                    << q.EnuTypeQuelconque().NomPlein() << " n'est pas une grandeur scalaire " << FIN_TRANSFERT
-                    << "\n Fonction_nD::Valeur(Tableau <Ddl_etendu>..." << std::endl;
-          Sortie(1);
-        }
+        KV_VERIF(q.NbMaxiNumeroOrdre() <= 1,
+                 "\n *** pb dans le nombre de parametre de passage pour l'appel de la fonction nD  "
+                     << "  au niveau des parametres d'appel " << "  la grandeur quelconque " << j << "correspondante a "
+                     << q.EnuTypeQuelconque().NomPlein() << " n'est pas une grandeur scalaire " << FIN_TRANSFERT
+                     << "\n Fonction_nD::Valeur(Tableau <Ddl_etendu>..." << std::endl);
         tab_para(num_var_quelconque(j)) = q.GrandeurNumOrdre(1);
       }
     }
@@ -219,12 +199,9 @@ Tableau<double>* Fonction_nD::Valeur_FnD(Tableau<Ddl_etendu>* t_ddl, Tableau<con
     }
     return res;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);
     std::cout << "\n ** erreur \n Valeur_FnD(..." << std::endl;
     Affiche(0);
     Sortie(1);
@@ -538,12 +515,9 @@ void Fonction_nD::Recup_Grandeurs_globales()
     {
       verif();
     }
-    catch (ErrSortieFinale&)
-    {
-      throw ErrSortieFinale();
-    }
     catch (...)
     {
+      RelanceSiSortie(false);
       std::cout << "\n ** erreur dans l'appel de la fonction " << nom_ref
                 << " verifier la presence des grandeurs globales voulues " << LIEU << std::endl;
       Affiche(0);

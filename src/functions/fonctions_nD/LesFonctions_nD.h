@@ -9,10 +9,9 @@
 // Every traversal goes by increasing byte-wise order of the names.
 
 #include <iosfwd>
-#include <list>
-#include <map>
 #include <string>
 
+#include "containers/Registre.h"
 #include "enums/Enum_IO_XML.h"
 
 class Fonction_nD;
@@ -59,15 +58,14 @@ class LesFonctions_nD
   void SchemaXML_lesFonctions_nD(std::ostream& sort, Enum_IO_XML enu);
 
  private:
-  std::map<std::string, Fonction_nD*> liste_de_fonctions;  // functions by name (owned)
-  const LesCourbes1D* pt_lesCourbes1D;                     // curve registry (not owned)
+  struct Politique;  // what the registry template needs of the functions
+  Registre<Fonction_nD, Politique> liste_de_fonctions;  // functions by name (owned)
+  const LesCourbes1D* pt_lesCourbes1D;                  // curve registry (not owned)
 
   // Passes of linking and completeness, at most 99.
   void Liaisons();
   // One linking pass over every function that depends on others.
   void Passe_de_liaison();
-  // Stops the run when registered functions are members of each other in a cycle.
-  void VerifCycles() const;
 };
 
 #endif

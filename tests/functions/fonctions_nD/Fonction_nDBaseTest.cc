@@ -403,6 +403,42 @@ TEST(Fonction_nDEvaluation, KindFailureBecomesErrCalculFct_nD)
   EchecCalcul([&] { f.Valeur_FnD_tab_scalaire(&t); }, "\n ** erreur \n Valeur_FnD_tab_scalaire(...");
 }
 
+// A kind whose computation leaves by one of the two error exits.
+struct FonctionQuiSort : FonctionEssai
+{
+  bool finale = false;  // ErrSortieFinale, else ErrSortie
+  using FonctionEssai::FonctionEssai;
+  Tableau<double>* Valeur_FnD_interne(Tableau<double>*) override
+  {
+    if (finale)
+      throw ErrSortieFinale();
+    throw ErrSortie();
+  }
+};
+
+TEST(Fonction_nDEvaluation, ErrorExitsInsideTheKind)
+{
+  // a first error exit becomes a recoverable failure of the evaluation; a final stop passes
+  FonctionQuiSort f(Noms({"a"}));
+  FonctionQuiSort g;
+  Tableau<double> t(1, 1.);
+  const std::vector<std::pair<const char*, std::function<void(FonctionQuiSort&)>>> entrees = {
+      {"Valeur_FnD_tab_scalaire", [&t](FonctionQuiSort& h) { h.Valeur_FnD_tab_scalaire(&t); }},
+      {"Valeur_pour_variables_globales", [](FonctionQuiSort& h) { h.Valeur_pour_variables_globales(); }},
+  };
+  for (const auto& e : entrees)
+  {
+    SCOPED_TRACE(e.first);
+    FonctionQuiSort& h = std::string(e.first) == "Valeur_FnD_tab_scalaire" ? f : g;
+    h.finale = false;
+    EchecCalcul([&] { e.second(h); }, std::string(" ** erreur "));
+    h.finale = true;
+    std::string sortie;
+    EXPECT_TRUE(kvtest::Leve<ErrSortieFinale>([&] { e.second(h); }, &sortie)) << sortie;
+    EXPECT_EQ(sortie, "");
+  }
+}
+
 TEST(Fonction_nDEvaluation, DiagnosticPrintByLevel)
 {
   ParaGlob para(3);
