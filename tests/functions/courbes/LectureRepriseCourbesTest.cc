@@ -58,8 +58,8 @@ TEST(LectureRepriseCourbes, ValeurIllisibleRefusee)
       {"c COURBE_LN_COSH\n al= 7.25\n fin_coefficients_courbe_ln_cosh_\n", "\n Courbe_ln_cosh::Lecture_base_info(... "},
       {"c COURBE_LN_COSH\n a= 7.25\n fin_coefficients_courbe_ln_cosh_\n",
        "\n erreur en lecture de la borne a de la courbe c on a lu: a="},
-      {"c COURBEPOLYNOMIALE\n debut_coef= 1. 7.25 fin_coef\n", "\n CourbePolynomiale::Lecture_base_info(... "},
-      // points: the table's own reader may be the one to refuse
+      // coefficients and points: the table's own reader refuses
+      {"c COURBEPOLYNOMIALE\n debut_coef= 1. 7.25 fin_coef\n", "erreur en lecture"},
       {"c COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
        " Coordonnee dim= 2 1. 0.5\n Coordonnee dim= 2 2. 7.25\n Fin_des_coordonnees_des_points\n",
        "erreur en lecture"},
