@@ -7,7 +7,12 @@
 #include "geometry/BaseH.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
 #include "tensors/ordre2/TenseurHH.h"
+
+TenseurBB* NevezCopie(const TenseurBB& s) { return NevezTenseurBB(s); }
+TenseurHH* NevezCopie(const TenseurHH& s) { return NevezTenseurHH(s); }
+TenseurBH* NevezCopie(const TenseurBH& s) { return NevezTenseurBH(s); }
 
 namespace {
 

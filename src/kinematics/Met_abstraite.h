@@ -19,6 +19,7 @@
 
 #include <iosfwd>
 
+#include "containers/PtrCopie.h"
 #include "containers/Tableau.h"
 #include "containers/Tableau2.h"
 #include "enums/Enum_dure.h"
@@ -34,7 +35,29 @@ class CoordonneeB;
 class Mat_pleine;
 class Noeud;
 class TenseurBB;
+class TenseurBH;
 class TenseurHH;
+
+// New copies of a tensor, of its own class, owned by the caller.
+TenseurBB* NevezCopie(const TenseurBB& s);
+TenseurHH* NevezCopie(const TenseurHH& s);
+TenseurBH* NevezCopie(const TenseurBH& s);
+
+// Copy policy of PtrCopie for an owned tensor (T: TenseurBB, TenseurHH or TenseurBH):
+// copies come from the factory; assignment is in place, except that with Redimensionne a
+// tensor of another dimension is re-created (without it the tensor's own assignment stops
+// the run on a mismatch).
+template <class T, bool Redimensionne>
+struct CopieTenseurNevez
+{
+  static T* Nouveau(const T& s) { return NevezCopie(s); }
+  static bool Dans(T& c, const T& s)
+  {
+    if (Redimensionne && c.Dimension() != s.Dimension()) return false;
+    c = s;
+    return true;
+  }
+};
 
 class Met_abstraite
 {
