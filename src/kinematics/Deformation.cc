@@ -28,36 +28,10 @@ Deformation::Stmet::Stmet(int dim, int nbvec)
 {
 }
 
-Deformation::Stmet::Stmet(const Stmet& a) { *this = a; }
-
-namespace {
-template <class T, class F>
-void Affecte(T*& cible, const T* source, F copie)
-{
-  if (source == nullptr) { delete cible; cible = nullptr; }
-  else if (cible == nullptr) cible = copie(*source);
-  else *cible = *source;
-}
-} // namespace
-
-Deformation::Stmet& Deformation::Stmet::operator=(const Stmet& a)
-{
-  if (this == &a) return *this;
-  Affecte(giB, a.giB, [](const BaseB& b) { return new BaseB(b); });
-  Affecte(giH, a.giH, [](const BaseH& b) { return new BaseH(b); });
-  Affecte(gijBB, a.gijBB, [](const TenseurBB& t) { return NevezTenseurBB(t); });
-  Affecte(gijHH, a.gijHH, [](const TenseurHH& t) { return NevezTenseurHH(t); });
-  Affecte(gradVmoyBB, a.gradVmoyBB, [](const TenseurBB& t) { return NevezTenseurBB(t); });
-  Affecte(gradVBB, a.gradVBB, [](const TenseurBB& t) { return NevezTenseurBB(t); });
-  Affecte(jacobien, a.jacobien, [](const double& x) { return new double(x); });
-  return *this;
-}
-
-Deformation::Stmet::~Stmet()
-{
-  delete giB; delete giH; delete gijBB; delete gijHH;
-  delete gradVmoyBB; delete gradVBB; delete jacobien;
-}
+// Defined here, where the tensor classes are complete.
+Deformation::Stmet::Stmet(const Stmet&) = default;
+Deformation::Stmet& Deformation::Stmet::operator=(const Stmet&) = default;
+Deformation::Stmet::~Stmet() = default;
 
 std::ostream& operator<<(std::ostream& s, const Deformation::Stmet& m)
 {
@@ -91,7 +65,7 @@ std::istream& operator>>(std::istream& s, Deformation::Stmet& m)
 
 // ---------------------------------------------------------------- SaveDefResul
 
-Deformation::SaveDefResul::SaveDefResul() : d_BB_t(nullptr), d_BB_tdt(nullptr)
+Deformation::SaveDefResul::SaveDefResul()
 {
   std::cout << "\n **** erreur d'utilisation de constructeur "
             << "\n Deformation::SaveDefResul::SaveDefResul()";
@@ -107,22 +81,18 @@ Deformation::SaveDefResul::SaveDefResul(const Met_abstraite& met)
 
 Deformation::SaveDefResul::SaveDefResul(const SaveDefResul& a)
   : meti_00(a.meti_00), meti_t(a.meti_t), meti_tdt(a.meti_tdt),
-    d_BB_t(NevezTenseurBB(*a.d_BB_t)), d_BB_tdt(NevezTenseurBB(*a.d_BB_tdt))
+    d_BB_t(a.d_BB_t), d_BB_tdt(a.d_BB_tdt)
 {
 }
 
 Deformation::SaveDefResul& Deformation::SaveDefResul::operator=(const SaveDefResul& a)
 {
   meti_00 = a.meti_00; meti_t = a.meti_t; meti_tdt = a.meti_tdt;
-  *d_BB_t = *a.d_BB_t; *d_BB_tdt = *a.d_BB_tdt;
+  d_BB_t = a.d_BB_t; d_BB_tdt = a.d_BB_tdt;
   return *this;
 }
 
-Deformation::SaveDefResul::~SaveDefResul()
-{
-  delete d_BB_t;
-  delete d_BB_tdt;
-}
+Deformation::SaveDefResul::~SaveDefResul() = default;
 
 void Deformation::SaveDefResul::Ecriture_base_info(std::ostream& sort, int cas) const
 {
@@ -268,7 +238,7 @@ Deformation::Deformation(Met_abstraite& met, Tableau<Noeud*>& tabn, const Tablea
                          const Tableau<Vecteur>& tPhi, Enum_type_deformation type)
   : metrique(&met), tabnoeud(&tabn), tabDphi(&tDphi), tabPhi(&tPhi), nbNoeud(tPhi(1).Taille()),
     numInteg(1), numInteg_prec(0), type_deformation(type), saveDefResul(nullptr),
-    B_BH(nullptr), d_B_BH(nullptr), d_valPropre(nullptr), projection_BH(nullptr),
+    d_B_BH(nullptr), d_valPropre(nullptr), projection_BH(nullptr),
     d_projection_BH(nullptr), etat_dim_log(0)
 {
   nombre_d_instance_deformation++;
@@ -276,7 +246,7 @@ Deformation::Deformation(Met_abstraite& met, Tableau<Noeud*>& tabn, const Tablea
 
 Deformation::Deformation()
   : metrique(nullptr), tabnoeud(nullptr), tabDphi(nullptr), tabPhi(nullptr), nbNoeud(0), numInteg(1),
-    numInteg_prec(0), type_deformation(DEFORMATION_STANDART), saveDefResul(nullptr), B_BH(nullptr),
+    numInteg_prec(0), type_deformation(DEFORMATION_STANDART), saveDefResul(nullptr),
     d_B_BH(nullptr), d_valPropre(nullptr), projection_BH(nullptr), d_projection_BH(nullptr),
     etat_dim_log(0)
 {
@@ -288,7 +258,7 @@ Deformation::Deformation()
 Deformation::Deformation(const Deformation& a)
   : metrique(a.metrique), tabnoeud(a.tabnoeud), tabDphi(a.tabDphi), tabPhi(a.tabPhi), nbNoeud(a.nbNoeud),
     numInteg(a.numInteg), numInteg_prec(a.numInteg_prec), type_deformation(a.type_deformation),
-    saveDefResul(nullptr), B_BH(a.B_BH != nullptr ? NevezTenseurBH(*a.B_BH) : nullptr),
+    saveDefResul(nullptr), B_BH(a.B_BH),
     d_B_BH(a.d_B_BH), valPropre(a.valPropre), d_valPropre(a.d_valPropre),
     projection_BH(a.projection_BH), d_projection_BH(a.d_projection_BH), etat_dim_log(a.etat_dim_log)
 {
@@ -308,9 +278,7 @@ Deformation& Deformation::operator=(const Deformation& a)
   saveDefResul = a.saveDefResul;
   // each object owns its mixed work tensor; the sizing state goes with the work data, so
   // that a sized object never keeps a state that no longer matches its tables
-  TenseurBH* B = (a.B_BH != nullptr) ? NevezTenseurBH(*a.B_BH) : nullptr;
-  delete B_BH;
-  B_BH = B;
+  B_BH = a.B_BH;
   d_B_BH = a.d_B_BH;
   valPropre.Change_dim(a.valPropre.Dimension());
   valPropre = a.valPropre;

@@ -42,6 +42,10 @@ template <class T> class Tableau2;
 class Deformation
 {
  public:
+  // Owned tensor of a stored record: assigned in place (same dimension required).
+  using PtrTenseurBB = PtrCopie<TenseurBB, CopieTenseurNevez<TenseurBB, false>>;
+  using PtrTenseurHH = PtrCopie<TenseurHH, CopieTenseurNevez<TenseurHH, false>>;
+
   // One stored metric; every member is owned, null in an empty record.
   class Stmet
   {
@@ -52,13 +56,13 @@ class Deformation
     Stmet& operator=(const Stmet& a);  // member by member; a null source member deletes the target's
     ~Stmet();
     void Affiche() const;              // on standard output
-    BaseB* giB = nullptr;              // natural base (owned)
-    BaseH* giH = nullptr;              // dual base (owned)
-    TenseurBB* gijBB = nullptr;        // covariant metric (owned)
-    TenseurHH* gijHH = nullptr;        // contravariant metric (owned)
-    TenseurBB* gradVmoyBB = nullptr;   // mean velocity gradient, non-symmetric (owned)
-    TenseurBB* gradVBB = nullptr;      // velocity gradient, non-symmetric (owned)
-    double* jacobien = nullptr;        // Jacobian (owned)
+    PtrCopie<BaseB> giB;               // natural base (owned)
+    PtrCopie<BaseH> giH;               // dual base (owned)
+    PtrTenseurBB gijBB;                // covariant metric (owned)
+    PtrTenseurHH gijHH;                // contravariant metric (owned)
+    PtrTenseurBB gradVmoyBB;           // mean velocity gradient, non-symmetric (owned)
+    PtrTenseurBB gradVBB;              // velocity gradient, non-symmetric (owned)
+    PtrCopie<double> jacobien;         // Jacobian (owned)
   };
 
   // Saved strain data of one integration point, owned by the element.
@@ -90,8 +94,8 @@ class Deformation
     virtual void MiseAJourGrandeurs_a_tdt(const Met_abstraite& met, const TenseurBB& DepsBB);
    private:
     Stmet meti_00, meti_t, meti_tdt;   // stored metrics
-    TenseurBB* d_BB_t;                 // strain rate at t (owned)
-    TenseurBB* d_BB_tdt;               // strain rate at t+dt (owned)
+    PtrTenseurBB d_BB_t;               // strain rate at t (owned)
+    PtrTenseurBB d_BB_tdt;             // strain rate at t+dt (owned)
    protected:
     // SAVEDEFRESUL_GENERAL here; a derived record of another kind sets its own.
     Enum_type_stocke_deformation type_stocke = SAVEDEFRESUL_GENERAL;
@@ -318,7 +322,7 @@ class Deformation
   Tableau<Coordonnee>* ExisteTabCoor_tr(int n, Tableau<Coordonnee>* courant, int dim) const;
   // Work data of the last spectral computation; scratch shared through the pools, valid
   // until the next spectral computation of any strain object.
-  TenseurBH* B_BH_travail() const { return B_BH; }
+  TenseurBH* B_BH_travail() const { return B_BH.get(); }
   Tableau<TenseurBH*>* D_B_BH_travail() const { return d_B_BH; }
   const Coordonnee& ValPropre_travail() const { return valPropre; }
   Tableau<Coordonnee>* D_valPropre_travail() const { return d_valPropre; }
@@ -389,7 +393,7 @@ class Deformation
   SaveDefResul* saveDefResul;               // current point's data (not owned)
   // Eigen work data: B_BH is owned; the tables belong to the pools and are shared with
   // the other strain objects as scratch.
-  TenseurBH* B_BH;
+  PtrCopie<TenseurBH, CopieTenseurNevez<TenseurBH, true>> B_BH;
   Tableau<TenseurBH*>* d_B_BH;
   Coordonnee valPropre;
   Tableau<Coordonnee>* d_valPropre;

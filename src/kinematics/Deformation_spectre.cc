@@ -76,7 +76,6 @@ void ErreurCas()
 Deformation::~Deformation()
 {
   LibereTenseur();
-  delete B_BH;
   nombre_d_instance_deformation--;
   if (nombre_d_instance_deformation == 0)
   {
@@ -140,7 +139,7 @@ void Deformation::DimensionementVarLog(int dim, bool variation, int nbddl)
 {
   if (etat_dim_log == 0)
   {
-    B_BH = NevezTenseurBH(dim);
+    B_BH.Reset(NevezTenseurBH(dim));
     valPropre.Change_dim(dim);
     projection_BH = ExisteTabTenseur_BH_tr(dim, projection_BH, dim);
     etat_dim_log = 1;

@@ -295,7 +295,7 @@ void Met_PiPoCo::D_giB_t(const Mat_pleine&, int, const Vecteur& phi)
   Verif(d_aiB_t, "la variation de la base naturelle a t", op);
   Verif(d_aiH_t, "la variation de la base duale a t", op);
   Verif(aiH_t, "la base duale a t", op);
-  Verif(d_giB_t, "(point) la variation de la base a t", op);
+  Verif(d_giB_t.get(), "(point) la variation de la base a t", op);
   Var_base_epaisseur(*d_aiB_t, *aiH_t, *d_aiH_t, curb_t, dcurb_t, phi(1), *d_giB_t);
 }
 
@@ -305,7 +305,7 @@ void Met_PiPoCo::D_giB_tdt(const Mat_pleine&, int, const Vecteur& phi)
   Verif(d_aiB_tdt, "la variation de la base naturelle a t+dt", op);
   Verif(d_aiH_tdt, "la variation de la base duale a t+dt", op);
   Verif(aiH_tdt, "la base duale a t+dt", op);
-  Verif(d_giB_tdt, "(point) la variation de la base a t+dt", op);
+  Verif(d_giB_tdt.get(), "(point) la variation de la base a t+dt", op);
   Var_base_epaisseur(*d_aiB_tdt, *aiH_tdt, *d_aiH_tdt, curb_tdt, dcurb_tdt, phi(1), *d_giB_tdt);
 }
 
@@ -318,7 +318,7 @@ const Met_abstraite::Expli& Met_PiPoCo::Cal_explicit_t(const Tableau<Noeud*>& ta
   const Mat_pleine& D = *taDphi(1);
   const Vecteur& phi = *taPhi(1);
   const Vecteur& ep = *taPhi(2);
-  Zero_variations(d_giB_t, d_giH_t);
+  Zero_variations(d_giB_t.get(), d_giH_t.get());
   Surface_0(tab, D, n, phi);
   curb_0 = courbure_0(tab);
   Calcul_giB_0(tab, D, n, ep);
@@ -341,7 +341,7 @@ const Met_abstraite::Expli_t_tdt& Met_PiPoCo::Cal_explicit_tdt(const Tableau<Noe
   const Mat_pleine& D = *taDphi(1);
   const Vecteur& phi = *taPhi(1);
   const Vecteur& ep = *taPhi(2);
-  Zero_variations(d_giB_tdt, d_giH_tdt);
+  Zero_variations(d_giB_tdt.get(), d_giH_tdt.get());
   Surface_0(tab, D, n, phi);
   curb_0 = courbure_0(tab);
   Calcul_giB_0(tab, D, n, ep);
@@ -368,7 +368,7 @@ const Met_abstraite::Impli& Met_PiPoCo::Cal_implicit(const Tableau<Noeud*>& tab,
   const Mat_pleine& D = *taDphi(1);
   const Vecteur& phi = *taPhi(1);
   const Vecteur& ep = *taPhi(2);
-  Zero_variations(d_giB_tdt, d_giH_tdt);
+  Zero_variations(d_giB_tdt.get(), d_giH_tdt.get());
   Surface_0(tab, D, n, phi);
   curb_0 = courbure_0(tab);
   Calcul_giB_0(tab, D, n, ep);
@@ -400,7 +400,7 @@ const Met_abstraite::Expli& Met_PiPoCo::Cal_explicit_simple_t(const Tableau<Noeu
   const Mat_pleine& D = *taDphi(1);
   const Vecteur& phi = *taPhi(1);
   const Vecteur& ep = *taPhi(2);
-  Zero_variations(d_giB_t, nullptr);
+  Zero_variations(d_giB_t.get(), nullptr);
   Calcul_giB_0(tab, D, n, ep);
   Calcul_giB_t(tab, D, n, ep);
   Calcul_gijBB_0(); Calcul_gijHH_0(); Jacobien_0(); Calcul_giH_0();
@@ -421,7 +421,7 @@ const Met_abstraite::Expli_t_tdt& Met_PiPoCo::Cal_explicit_simple_tdt(const Tabl
   const Mat_pleine& D = *taDphi(1);
   const Vecteur& phi = *taPhi(1);
   const Vecteur& ep = *taPhi(2);
-  Zero_variations(d_giB_tdt, nullptr);
+  Zero_variations(d_giB_tdt.get(), nullptr);
   Calcul_giB_0(tab, D, n, ep);
   Calcul_giB_t(tab, D, n, ep);
   Calcul_giB_tdt(tab, D, n, ep);
@@ -442,7 +442,7 @@ const Met_abstraite::Impli& Met_PiPoCo::Cal_implicit_simple(const Tableau<Noeud*
 {
   const Mat_pleine& D = *taDphi(1);
   const Vecteur& ep = *taPhi(2);
-  Zero_variations(d_giB_tdt, d_giH_tdt);
+  Zero_variations(d_giB_tdt.get(), d_giH_tdt.get());
   Calcul_giB_0(tab, D, n, ep);
   Calcul_giB_t(tab, D, n, ep);
   Calcul_giB_tdt(tab, D, n, ep);

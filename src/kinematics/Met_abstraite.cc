@@ -7,19 +7,18 @@
 #include "geometry/BaseH.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
 #include "tensors/ordre2/TenseurHH.h"
+
+TenseurBB* NevezCopie(const TenseurBB& s) { return NevezTenseurBB(s); }
+TenseurHH* NevezCopie(const TenseurHH& s) { return NevezTenseurHH(s); }
+TenseurBH* NevezCopie(const TenseurBH& s) { return NevezTenseurBH(s); }
 
 namespace {
 
 // Code of the factory for a velocity gradient: the non-symmetric kind, or the ordinary
 // one-dimensional tensor.
 int CodeGradient(int nbvec) { return nbvec == 1 ? 1 : -nbvec; }
-
-template <class T> void Detruit(T*& p)
-{
-  delete p;
-  p = nullptr;
-}
 
 template <class T> void Vide(Tableau<T*>& t)
 {
@@ -47,43 +46,6 @@ void CopieTablePoints(Tableau<Coordonnee>& c, const Tableau<Coordonnee>& s)
   for (int e = 1; e <= s.Taille(); e++) CopiePoint(c(e), s(e));
 }
 
-// Single owned containers: assigned in place when both exist, copied or released
-// otherwise.
-void CopieConteneur(Coordonnee*& c, const Coordonnee* s)
-{
-  if (s == nullptr) Detruit(c);
-  else if (c == nullptr) c = new Coordonnee(*s);
-  else CopiePoint(*c, *s);
-}
-
-void CopieConteneur(Tableau<Coordonnee>*& c, const Tableau<Coordonnee>* s)
-{
-  if (s == nullptr) Detruit(c);
-  else if (c == nullptr) c = new Tableau<Coordonnee>(*s);
-  else CopieTablePoints(*c, *s);
-}
-
-template <class B> void CopieConteneur(B*& c, const B* s)
-{
-  if (s == nullptr) Detruit(c);
-  else if (c == nullptr) c = new B(*s);
-  else *c = *s;
-}
-
-void CopieTenseur(TenseurBB*& c, const TenseurBB* s)
-{
-  if (s == nullptr) Detruit(c);
-  else if (c != nullptr && c->Dimension() == s->Dimension()) *c = *s;
-  else { delete c; c = NevezTenseurBB(*s); }
-}
-
-void CopieTenseur(TenseurHH*& c, const TenseurHH* s)
-{
-  if (s == nullptr) Detruit(c);
-  else if (c != nullptr && c->Dimension() == s->Dimension()) *c = *s;
-  else { delete c; c = NevezTenseurHH(*s); }
-}
-
 void CopieTableTenseurs(Tableau<TenseurBB*>& c, const Tableau<TenseurBB*>& s)
 {
   Vide(c);
@@ -108,30 +70,25 @@ void CopieTableTenseurs(Tableau2<TenseurBB*>& c, const Tableau2<TenseurBB*>& s)
 
 }  // namespace
 
-// ---------------------------------------------------------------------------- construction
-
-void Met_abstraite::Init_pointeurs()
+bool Met_abstraite::CopieCoordonnee::Dans(Coordonnee& c, const Coordonnee& s)
 {
-  M0 = Mt = Mtdt = nullptr;
-  d_Mt = d_Mtdt = nullptr;
-  V0 = Vt = Vtdt = nullptr;
-  d_Vt = d_Vtdt = nullptr;
-  dVmoyB_t = dVmoyB_tdt = nullptr;
-  gamma0 = gammat = gammatdt = nullptr;
-  giB_0 = giB_t = giB_tdt = nullptr;
-  giH_0 = giH_t = giH_tdt = nullptr;
-  gijBB_0 = gijBB_t = gijBB_tdt = nullptr;
-  gijHH_0 = gijHH_t = gijHH_tdt = nullptr;
-  d_giB_t = d_giB_tdt = nullptr;
-  d_giH_t = d_giH_tdt = nullptr;
-  gradVmoyBB_t = gradVmoyBB_tdt = gradVBB_t = gradVBB_tdt = nullptr;
+  CopiePoint(c, s);
+  return true;
 }
+
+bool Met_abstraite::CopieTableCoordonnees::Dans(Tableau<Coordonnee>& c,
+                                                const Tableau<Coordonnee>& s)
+{
+  CopieTablePoints(c, s);
+  return true;
+}
+
+// ---------------------------------------------------------------------------- construction
 
 Met_abstraite::Met_abstraite()
   : tab_ddl(), nbddl_sup_xi(0), dim_base(0), nbvec_base(0), nomb_noeud(0), tab_var(),
     jacobien_0(0.), jacobien_t(0.), jacobien_tdt(0.), posi_tab(1)
 {
-  Init_pointeurs();
   Init_conteneur_de_retour_methode();
 }
 
@@ -148,7 +105,6 @@ Met_abstraite::Met_abstraite(int dim, int nbvec, int nbne)
   : tab_ddl(), nbddl_sup_xi(0), dim_base(dim), nbvec_base(nbvec), nomb_noeud(nbne), tab_var(),
     jacobien_0(0.), jacobien_t(0.), jacobien_tdt(0.), posi_tab(1)
 {
-  Init_pointeurs();
   if (dim < 1 || dim > 3 || nbvec < 1 || nbvec > dim || nbne < 1)
   {
     std::cout << "\n erreur de dimension de la metrique: dim_base= " << dim
@@ -176,7 +132,6 @@ Met_abstraite::Met_abstraite(const Met_abstraite& a)
     jacobien_0(a.jacobien_0), jacobien_t(a.jacobien_t), jacobien_tdt(a.jacobien_tdt),
     d_jacobien_t(a.d_jacobien_t), d_jacobien_tdt(a.d_jacobien_tdt), posi_tab(1)
 {
-  Init_pointeurs();
   CopieTablePoints(V_moy_noeud_t, a.V_moy_noeud_t);
   CopieTablePoints(V_moy_noeud_tdt, a.V_moy_noeud_tdt);
   Copie_met(a);
@@ -216,35 +171,35 @@ void Met_abstraite::Creation(Enum_variable_metrique val)
   const Coordonnee zero(dim_base);
   switch (val)
   {
-    case iM0: M0 = new Coordonnee(zero); break;
-    case iMt: Mt = new Coordonnee(zero); break;
-    case idMt: d_Mt = new Tableau<Coordonnee>(nx, zero); break;
-    case iMtdt: Mtdt = new Coordonnee(zero); break;
-    case idMtdt: d_Mtdt = new Tableau<Coordonnee>(nx, zero); break;
-    case iV0: V0 = new Coordonnee(zero); break;
-    case iVt: Vt = new Coordonnee(zero); break;
-    case idVt: d_Vt = new Tableau<Coordonnee>(nx, zero); break;
-    case iVtdt: Vtdt = new Coordonnee(zero); break;
-    case idVtdt: d_Vtdt = new Tableau<Coordonnee>(nx, zero); break;
-    case igamma0: gamma0 = new Coordonnee(zero); break;
-    case igammat: gammat = new Coordonnee(zero); break;
-    case igammatdt: gammatdt = new Coordonnee(zero); break;
-    case igiB_0: giB_0 = new BaseB(dim_base, nbvec_base, 0.); break;
-    case igiB_t: giB_t = new BaseB(dim_base, nbvec_base, 0.); break;
-    case igiB_tdt: giB_tdt = new BaseB(dim_base, nbvec_base, 0.); break;
-    case igiH_0: giH_0 = new BaseH(dim_base, nbvec_base, 0.); break;
-    case igiH_t: giH_t = new BaseH(dim_base, nbvec_base, 0.); break;
-    case igiH_tdt: giH_tdt = new BaseH(dim_base, nbvec_base, 0.); break;
-    case igijBB_0: gijBB_0 = NevezTenseurBB(nbvec_base); break;
-    case igijBB_t: gijBB_t = NevezTenseurBB(nbvec_base); break;
-    case igijBB_tdt: gijBB_tdt = NevezTenseurBB(nbvec_base); break;
-    case igijHH_0: gijHH_0 = NevezTenseurHH(nbvec_base); break;
-    case igijHH_t: gijHH_t = NevezTenseurHH(nbvec_base); break;
-    case igijHH_tdt: gijHH_tdt = NevezTenseurHH(nbvec_base); break;
-    case id_giB_t: d_giB_t = new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.)); break;
-    case id_giB_tdt: d_giB_tdt = new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.)); break;
-    case id_giH_t: d_giH_t = new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.)); break;
-    case id_giH_tdt: d_giH_tdt = new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.)); break;
+    case iM0: M0.Cree(zero); break;
+    case iMt: Mt.Cree(zero); break;
+    case idMt: d_Mt.Cree(nx, zero); break;
+    case iMtdt: Mtdt.Cree(zero); break;
+    case idMtdt: d_Mtdt.Cree(nx, zero); break;
+    case iV0: V0.Cree(zero); break;
+    case iVt: Vt.Cree(zero); break;
+    case idVt: d_Vt.Cree(nx, zero); break;
+    case iVtdt: Vtdt.Cree(zero); break;
+    case idVtdt: d_Vtdt.Cree(nx, zero); break;
+    case igamma0: gamma0.Cree(zero); break;
+    case igammat: gammat.Cree(zero); break;
+    case igammatdt: gammatdt.Cree(zero); break;
+    case igiB_0: giB_0.Cree(dim_base, nbvec_base, 0.); break;
+    case igiB_t: giB_t.Cree(dim_base, nbvec_base, 0.); break;
+    case igiB_tdt: giB_tdt.Cree(dim_base, nbvec_base, 0.); break;
+    case igiH_0: giH_0.Cree(dim_base, nbvec_base, 0.); break;
+    case igiH_t: giH_t.Cree(dim_base, nbvec_base, 0.); break;
+    case igiH_tdt: giH_tdt.Cree(dim_base, nbvec_base, 0.); break;
+    case igijBB_0: gijBB_0.Reset(NevezTenseurBB(nbvec_base)); break;
+    case igijBB_t: gijBB_t.Reset(NevezTenseurBB(nbvec_base)); break;
+    case igijBB_tdt: gijBB_tdt.Reset(NevezTenseurBB(nbvec_base)); break;
+    case igijHH_0: gijHH_0.Reset(NevezTenseurHH(nbvec_base)); break;
+    case igijHH_t: gijHH_t.Reset(NevezTenseurHH(nbvec_base)); break;
+    case igijHH_tdt: gijHH_tdt.Reset(NevezTenseurHH(nbvec_base)); break;
+    case id_giB_t: d_giB_t.Reset(new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.))); break;
+    case id_giB_tdt: d_giB_tdt.Reset(new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.))); break;
+    case id_giH_t: d_giH_t.Reset(new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.))); break;
+    case id_giH_tdt: d_giH_tdt.Reset(new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.))); break;
     case id_gijBB_t: case id_gijBB_tdt:
     {
       Tableau<TenseurBB*>& t = (val == id_gijBB_t) ? d_gijBB_t : d_gijBB_tdt;
@@ -269,17 +224,16 @@ void Met_abstraite::Creation(Enum_variable_metrique val)
     case igradVmoyBB_t: case igradVmoyBB_tdt:
     {
       const bool a_t = (val == igradVmoyBB_t);
-      (a_t ? gradVmoyBB_t : gradVmoyBB_tdt) = NevezTenseurBB(CodeGradient(nbvec_base));
+      (a_t ? gradVmoyBB_t : gradVmoyBB_tdt).Reset(NevezTenseurBB(CodeGradient(nbvec_base)));
       Tableau<Coordonnee>& vm = a_t ? V_moy_noeud_t : V_moy_noeud_tdt;
       vm.Change_taille(nomb_noeud);
       for (int r = 1; r <= nomb_noeud; r++)
         if (vm(r).Dimension() != dim_base) vm(r).Change_dim(dim_base);
-      BaseB*& dv = a_t ? dVmoyB_t : dVmoyB_tdt;
-      if (dv == nullptr) dv = new BaseB(dim_base, nbvec_base, 0.);
+      (a_t ? dVmoyB_t : dVmoyB_tdt).Cree(dim_base, nbvec_base, 0.);
       break;
     }
-    case igradVBB_t: gradVBB_t = NevezTenseurBB(CodeGradient(nbvec_base)); break;
-    case igradVBB_tdt: gradVBB_tdt = NevezTenseurBB(CodeGradient(nbvec_base)); break;
+    case igradVBB_t: gradVBB_t.Reset(NevezTenseurBB(CodeGradient(nbvec_base))); break;
+    case igradVBB_tdt: gradVBB_tdt.Reset(NevezTenseurBB(CodeGradient(nbvec_base))); break;
     case id_gradVmoyBB_t: case id_gradVmoyBB_tdt: case id_gradVBB_t: case id_gradVBB_tdt:
     {
       Tableau<TenseurBB*>& t = (val == id_gradVmoyBB_t) ? d_gradVmoyBB_t
@@ -297,35 +251,35 @@ void Met_abstraite::Liberation(Enum_variable_metrique val)
 {
   switch (val)
   {
-    case iM0: Detruit(M0); break;
-    case iMt: Detruit(Mt); break;
-    case idMt: Detruit(d_Mt); break;
-    case iMtdt: Detruit(Mtdt); break;
-    case idMtdt: Detruit(d_Mtdt); break;
-    case iV0: Detruit(V0); break;
-    case iVt: Detruit(Vt); break;
-    case idVt: Detruit(d_Vt); break;
-    case iVtdt: Detruit(Vtdt); break;
-    case idVtdt: Detruit(d_Vtdt); break;
-    case igamma0: Detruit(gamma0); break;
-    case igammat: Detruit(gammat); break;
-    case igammatdt: Detruit(gammatdt); break;
-    case igiB_0: Detruit(giB_0); break;
-    case igiB_t: Detruit(giB_t); break;
-    case igiB_tdt: Detruit(giB_tdt); break;
-    case igiH_0: Detruit(giH_0); break;
-    case igiH_t: Detruit(giH_t); break;
-    case igiH_tdt: Detruit(giH_tdt); break;
-    case igijBB_0: Detruit(gijBB_0); break;
-    case igijBB_t: Detruit(gijBB_t); break;
-    case igijBB_tdt: Detruit(gijBB_tdt); break;
-    case igijHH_0: Detruit(gijHH_0); break;
-    case igijHH_t: Detruit(gijHH_t); break;
-    case igijHH_tdt: Detruit(gijHH_tdt); break;
-    case id_giB_t: Detruit(d_giB_t); break;
-    case id_giB_tdt: Detruit(d_giB_tdt); break;
-    case id_giH_t: Detruit(d_giH_t); break;
-    case id_giH_tdt: Detruit(d_giH_tdt); break;
+    case iM0: M0.Libere(); break;
+    case iMt: Mt.Libere(); break;
+    case idMt: d_Mt.Libere(); break;
+    case iMtdt: Mtdt.Libere(); break;
+    case idMtdt: d_Mtdt.Libere(); break;
+    case iV0: V0.Libere(); break;
+    case iVt: Vt.Libere(); break;
+    case idVt: d_Vt.Libere(); break;
+    case iVtdt: Vtdt.Libere(); break;
+    case idVtdt: d_Vtdt.Libere(); break;
+    case igamma0: gamma0.Libere(); break;
+    case igammat: gammat.Libere(); break;
+    case igammatdt: gammatdt.Libere(); break;
+    case igiB_0: giB_0.Libere(); break;
+    case igiB_t: giB_t.Libere(); break;
+    case igiB_tdt: giB_tdt.Libere(); break;
+    case igiH_0: giH_0.Libere(); break;
+    case igiH_t: giH_t.Libere(); break;
+    case igiH_tdt: giH_tdt.Libere(); break;
+    case igijBB_0: gijBB_0.Libere(); break;
+    case igijBB_t: gijBB_t.Libere(); break;
+    case igijBB_tdt: gijBB_tdt.Libere(); break;
+    case igijHH_0: gijHH_0.Libere(); break;
+    case igijHH_t: gijHH_t.Libere(); break;
+    case igijHH_tdt: gijHH_tdt.Libere(); break;
+    case id_giB_t: d_giB_t.Libere(); break;
+    case id_giB_tdt: d_giB_tdt.Libere(); break;
+    case id_giH_t: d_giH_t.Libere(); break;
+    case id_giH_tdt: d_giH_tdt.Libere(); break;
     case id_gijBB_t: Vide(d_gijBB_t); break;
     case id_gijBB_tdt: Vide(d_gijBB_tdt); break;
     case id_gijHH_t: Vide(d_gijHH_t); break;
@@ -333,10 +287,10 @@ void Met_abstraite::Liberation(Enum_variable_metrique val)
     case id_jacobien_t: d_jacobien_t.Change_taille(0); break;
     case id_jacobien_tdt: d_jacobien_tdt.Change_taille(0); break;
     case id2_gijBB_tdt: Vide(d2_gijBB_tdt); break;
-    case igradVmoyBB_t: Detruit(gradVmoyBB_t); Detruit(dVmoyB_t); break;
-    case igradVmoyBB_tdt: Detruit(gradVmoyBB_tdt); Detruit(dVmoyB_tdt); break;
-    case igradVBB_t: Detruit(gradVBB_t); break;
-    case igradVBB_tdt: Detruit(gradVBB_tdt); break;
+    case igradVmoyBB_t: gradVmoyBB_t.Libere(); dVmoyB_t.Libere(); break;
+    case igradVmoyBB_tdt: gradVmoyBB_tdt.Libere(); dVmoyB_tdt.Libere(); break;
+    case igradVBB_t: gradVBB_t.Libere(); break;
+    case igradVBB_tdt: gradVBB_tdt.Libere(); break;
     case id_gradVmoyBB_t: Vide(d_gradVmoyBB_t); break;
     case id_gradVmoyBB_tdt: Vide(d_gradVmoyBB_tdt); break;
     case id_gradVBB_t: Vide(d_gradVBB_t); break;
@@ -398,7 +352,6 @@ bool Met_abstraite::Existe_conteneur(Enum_variable_metrique val) const
 
 void Met_abstraite::Allocation()
 {
-  Init_pointeurs();
   for (int v = iM0; v <= id_gradVBB_tdt; v++)
   {
     const Enum_variable_metrique val = static_cast<Enum_variable_metrique>(v);
@@ -428,23 +381,18 @@ void Met_abstraite::Copie_met(const Met_abstraite& s)
 {
   nbddl_sup_xi = s.nbddl_sup_xi;
   nomb_noeud = s.nomb_noeud;
-  CopieConteneur(M0, s.M0); CopieConteneur(Mt, s.Mt); CopieConteneur(Mtdt, s.Mtdt);
-  CopieConteneur(d_Mt, s.d_Mt); CopieConteneur(d_Mtdt, s.d_Mtdt);
-  CopieConteneur(V0, s.V0); CopieConteneur(Vt, s.Vt); CopieConteneur(Vtdt, s.Vtdt);
-  CopieConteneur(d_Vt, s.d_Vt); CopieConteneur(d_Vtdt, s.d_Vtdt);
-  CopieConteneur(gamma0, s.gamma0); CopieConteneur(gammat, s.gammat);
-  CopieConteneur(gammatdt, s.gammatdt);
-  CopieConteneur(giB_0, s.giB_0); CopieConteneur(giB_t, s.giB_t); CopieConteneur(giB_tdt, s.giB_tdt);
-  CopieConteneur(giH_0, s.giH_0); CopieConteneur(giH_t, s.giH_t); CopieConteneur(giH_tdt, s.giH_tdt);
-  CopieConteneur(dVmoyB_t, s.dVmoyB_t); CopieConteneur(dVmoyB_tdt, s.dVmoyB_tdt);
-  CopieConteneur(d_giB_t, s.d_giB_t); CopieConteneur(d_giB_tdt, s.d_giB_tdt);
-  CopieConteneur(d_giH_t, s.d_giH_t); CopieConteneur(d_giH_tdt, s.d_giH_tdt);
-  CopieTenseur(gijBB_0, s.gijBB_0); CopieTenseur(gijBB_t, s.gijBB_t);
-  CopieTenseur(gijBB_tdt, s.gijBB_tdt);
-  CopieTenseur(gijHH_0, s.gijHH_0); CopieTenseur(gijHH_t, s.gijHH_t);
-  CopieTenseur(gijHH_tdt, s.gijHH_tdt);
-  CopieTenseur(gradVmoyBB_t, s.gradVmoyBB_t); CopieTenseur(gradVmoyBB_tdt, s.gradVmoyBB_tdt);
-  CopieTenseur(gradVBB_t, s.gradVBB_t); CopieTenseur(gradVBB_tdt, s.gradVBB_tdt);
+  M0 = s.M0; Mt = s.Mt; Mtdt = s.Mtdt; d_Mt = s.d_Mt; d_Mtdt = s.d_Mtdt;
+  V0 = s.V0; Vt = s.Vt; Vtdt = s.Vtdt; d_Vt = s.d_Vt; d_Vtdt = s.d_Vtdt;
+  gamma0 = s.gamma0; gammat = s.gammat; gammatdt = s.gammatdt;
+  giB_0 = s.giB_0; giB_t = s.giB_t; giB_tdt = s.giB_tdt;
+  giH_0 = s.giH_0; giH_t = s.giH_t; giH_tdt = s.giH_tdt;
+  dVmoyB_t = s.dVmoyB_t; dVmoyB_tdt = s.dVmoyB_tdt;
+  d_giB_t = s.d_giB_t; d_giB_tdt = s.d_giB_tdt; d_giH_t = s.d_giH_t; d_giH_tdt = s.d_giH_tdt;
+  gijBB_0 = s.gijBB_0; gijBB_t = s.gijBB_t; gijBB_tdt = s.gijBB_tdt;
+  gijHH_0 = s.gijHH_0; gijHH_t = s.gijHH_t; gijHH_tdt = s.gijHH_tdt;
+  gradVmoyBB_t = s.gradVmoyBB_t; gradVmoyBB_tdt = s.gradVmoyBB_tdt;
+  gradVBB_t = s.gradVBB_t; gradVBB_tdt = s.gradVBB_tdt;
+  // Tables of owned tensors: re-created entry by entry.
   CopieTableTenseurs(d_gijBB_t, s.d_gijBB_t);
   CopieTableTenseurs(d_gijBB_tdt, s.d_gijBB_tdt);
   CopieTableTenseurs(d2_gijBB_tdt, s.d2_gijBB_tdt);
@@ -458,37 +406,37 @@ void Met_abstraite::Copie_met(const Met_abstraite& s)
 
 void Met_abstraite::Init_conteneur_de_retour_methode()
 {
-  ex_impli.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, d_giB_tdt, giH_tdt, d_giH_tdt,
-                                gijBB_0, gijHH_0, gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt,
-                                gradVmoyBB_t, gradVmoyBB_tdt, gradVBB_tdt, &d_gijBB_tdt,
+  ex_impli.Mise_a_jour_grandeur(giB_0.get(), giH_0.get(), giB_t.get(), giH_t.get(), giB_tdt.get(), d_giB_tdt.get(), giH_tdt.get(), d_giH_tdt.get(),
+                                gijBB_0.get(), gijHH_0.get(), gijBB_t.get(), gijHH_t.get(), gijBB_tdt.get(), gijHH_tdt.get(),
+                                gradVmoyBB_t.get(), gradVmoyBB_tdt.get(), gradVBB_tdt.get(), &d_gijBB_tdt,
                                 &d2_gijBB_tdt, &d_gijHH_tdt, &jacobien_tdt, &jacobien_t,
                                 &jacobien_0, &d_jacobien_tdt, &d_gradVmoyBB_t,
                                 &d_gradVmoyBB_tdt, &d_gradVBB_t, &d_gradVBB_tdt);
-  ex_expli.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, gijBB_0, gijHH_0, gijBB_t, gijHH_t,
-                                gradVmoyBB_t, gradVBB_t, &d_gijBB_t, &jacobien_t, &jacobien_0);
-  ex_expli_tdt.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, giH_tdt, gijBB_0,
-                                    gijHH_0, gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt,
-                                    gradVmoyBB_t, gradVmoyBB_tdt, gradVBB_tdt, &d_gijBB_tdt,
+  ex_expli.Mise_a_jour_grandeur(giB_0.get(), giH_0.get(), giB_t.get(), giH_t.get(), gijBB_0.get(), gijHH_0.get(), gijBB_t.get(), gijHH_t.get(),
+                                gradVmoyBB_t.get(), gradVBB_t.get(), &d_gijBB_t, &jacobien_t, &jacobien_0);
+  ex_expli_tdt.Mise_a_jour_grandeur(giB_0.get(), giH_0.get(), giB_t.get(), giH_t.get(), giB_tdt.get(), giH_tdt.get(), gijBB_0.get(),
+                                    gijHH_0.get(), gijBB_t.get(), gijHH_t.get(), gijBB_tdt.get(), gijHH_tdt.get(),
+                                    gradVmoyBB_t.get(), gradVmoyBB_tdt.get(), gradVBB_tdt.get(), &d_gijBB_tdt,
                                     &jacobien_tdt, &jacobien_t, &jacobien_0);
-  ex_gijHH_0_et_giH_0.Mise_a_jour_grandeur(giH_0, gijHH_0);
-  ex_Dynamiq.Mise_a_jour_grandeur(giB_0, giB_tdt, gijBB_0, gijBB_tdt, &jacobien_tdt, &jacobien_0);
-  ex_flambe_lin.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, d_giB_tdt, giH_tdt,
-                                     d_giH_tdt, gijBB_0, gijHH_0, gijBB_t, gijHH_t, gijBB_tdt,
-                                     gijHH_tdt, gradVmoyBB_t, gradVmoyBB_tdt, gradVBB_tdt,
+  ex_gijHH_0_et_giH_0.Mise_a_jour_grandeur(giH_0.get(), gijHH_0.get());
+  ex_Dynamiq.Mise_a_jour_grandeur(giB_0.get(), giB_tdt.get(), gijBB_0.get(), gijBB_tdt.get(), &jacobien_tdt, &jacobien_0);
+  ex_flambe_lin.Mise_a_jour_grandeur(giB_0.get(), giH_0.get(), giB_t.get(), giH_t.get(), giB_tdt.get(), d_giB_tdt.get(), giH_tdt.get(),
+                                     d_giH_tdt.get(), gijBB_0.get(), gijHH_0.get(), gijBB_t.get(), gijHH_t.get(), gijBB_tdt.get(),
+                                     gijHH_tdt.get(), gradVmoyBB_t.get(), gradVmoyBB_tdt.get(), gradVBB_tdt.get(),
                                      &d_gijBB_tdt, &d2_gijBB_tdt, &d_gijHH_tdt, &jacobien_tdt,
                                      &jacobien_t, &jacobien_0, &d_jacobien_tdt, &d_gradVmoyBB_t,
                                      &d_gradVmoyBB_tdt, &d_gradVBB_t, &d_gradVBB_tdt);
-  umat_cont.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, giH_tdt, gijBB_0, gijHH_0,
-                                 gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt, gradVmoyBB_t,
-                                 gradVmoyBB_tdt, gradVBB_tdt, &jacobien_tdt, &jacobien_t,
+  umat_cont.Mise_a_jour_grandeur(giB_0.get(), giH_0.get(), giB_t.get(), giH_t.get(), giB_tdt.get(), giH_tdt.get(), gijBB_0.get(), gijHH_0.get(),
+                                 gijBB_t.get(), gijHH_t.get(), gijBB_tdt.get(), gijHH_tdt.get(), gradVmoyBB_t.get(),
+                                 gradVmoyBB_tdt.get(), gradVBB_tdt.get(), &jacobien_tdt, &jacobien_t,
                                  &jacobien_0);
-  ex_InfoImp.Mise_a_jour_grandeur(M0, Mtdt, giB_0, giB_tdt, giH_0, giH_tdt, gijHH_tdt, gijBB_tdt,
-                                  gijBB_0, gijHH_0);
-  ex_InfoExp_t.Mise_a_jour_grandeur(M0, Mt, giB_0, giB_t, giH_0, giH_t, gijHH_t, gijBB_t,
-                                    gijBB_0, gijHH_0);
-  ex_InfoExp_tdt.Mise_a_jour_grandeur(M0, Mtdt, giB_0, giB_tdt, giH_0, giH_tdt, gijHH_tdt,
-                                      gijBB_tdt, gijBB_0, gijHH_0);
-  ex_Info0_t_tdt.Mise_a_jour_grandeur(M0, Mt, Mtdt, giB_0, giB_t, giB_tdt, giH_0, giH_t, giH_tdt);
+  ex_InfoImp.Mise_a_jour_grandeur(M0.get(), Mtdt.get(), giB_0.get(), giB_tdt.get(), giH_0.get(), giH_tdt.get(), gijHH_tdt.get(), gijBB_tdt.get(),
+                                  gijBB_0.get(), gijHH_0.get());
+  ex_InfoExp_t.Mise_a_jour_grandeur(M0.get(), Mt.get(), giB_0.get(), giB_t.get(), giH_0.get(), giH_t.get(), gijHH_t.get(), gijBB_t.get(),
+                                    gijBB_0.get(), gijHH_0.get());
+  ex_InfoExp_tdt.Mise_a_jour_grandeur(M0.get(), Mtdt.get(), giB_0.get(), giB_tdt.get(), giH_0.get(), giH_tdt.get(), gijHH_tdt.get(),
+                                      gijBB_tdt.get(), gijBB_0.get(), gijHH_0.get());
+  ex_Info0_t_tdt.Mise_a_jour_grandeur(M0.get(), Mt.get(), Mtdt.get(), giB_0.get(), giB_t.get(), giB_tdt.get(), giH_0.get(), giH_t.get(), giH_tdt.get());
 }
 
 // ---------------------------------------------------------------------------- quantity lists
@@ -576,9 +524,9 @@ void Met_abstraite::Recup_grandeur_0_t(const BaseB& gB0, const BaseH& gH0, const
 {
   // The full record, whatever ex_impli holds after a partial release.
   Impli ex;
-  ex.Mise_a_jour_grandeur(giB_0, giH_0, giB_t, giH_t, giB_tdt, d_giB_tdt, giH_tdt, d_giH_tdt,
-                          gijBB_0, gijHH_0, gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt, gradVmoyBB_t,
-                          gradVmoyBB_tdt, gradVBB_tdt, &d_gijBB_tdt, &d2_gijBB_tdt, &d_gijHH_tdt,
+  ex.Mise_a_jour_grandeur(giB_0.get(), giH_0.get(), giB_t.get(), giH_t.get(), giB_tdt.get(), d_giB_tdt.get(), giH_tdt.get(), d_giH_tdt.get(),
+                          gijBB_0.get(), gijHH_0.get(), gijBB_t.get(), gijHH_t.get(), gijBB_tdt.get(), gijHH_tdt.get(), gradVmoyBB_t.get(),
+                          gradVmoyBB_tdt.get(), gradVBB_tdt.get(), &d_gijBB_tdt, &d2_gijBB_tdt, &d_gijHH_tdt,
                           &jacobien_tdt, &jacobien_t, &jacobien_0, &d_jacobien_tdt,
                           &d_gradVmoyBB_t, &d_gradVmoyBB_tdt, &d_gradVBB_t, &d_gradVBB_tdt);
   ex.Recup_grandeur_0_t(gB0, gH0, gBt, gHt, gBB0, gHH0, gBBt, gHHt, gradVmoyt, Jt, J0);
@@ -599,19 +547,19 @@ void Met_abstraite::Recup_grandeur_0_t(const BaseB& gB0, const BaseH& gH0, const
 void Met_abstraite::Affiche() const
 {
   std::cout << "\n -- info elements de base de la metrique -- ";
-  const BaseB* bB[3] = {giB_0, giB_t, giB_tdt};
+  const BaseB* bB[3] = {giB_0.get(), giB_t.get(), giB_tdt.get()};
   const char* nB[3] = {"\n giB_0: ", "\n giB_t: ", "\n giB_tdt: "};
   for (int k = 0; k < 3; k++)
     if (bB[k] != nullptr) { std::cout << nB[k]; bB[k]->Affiche(); }
-  const BaseH* bH[3] = {giH_0, giH_t, giH_tdt};
+  const BaseH* bH[3] = {giH_0.get(), giH_t.get(), giH_tdt.get()};
   const char* nH[3] = {"\n giH_0: ", "\n giH_t: ", "\n giH_tdt: "};
   for (int k = 0; k < 3; k++)
     if (bH[k] != nullptr) { std::cout << nH[k]; bH[k]->Affiche(); }
-  const TenseurBB* tB[3] = {gijBB_0, gijBB_t, gijBB_tdt};
+  const TenseurBB* tB[3] = {gijBB_0.get(), gijBB_t.get(), gijBB_tdt.get()};
   const char* ntB[3] = {"\n gijBB_0: ", "\n gijBB_t: ", "\n gijBB_tdt: "};
   for (int k = 0; k < 3; k++)
     if (tB[k] != nullptr) { std::cout << ntB[k]; tB[k]->Ecriture(std::cout); }
-  const TenseurHH* tH[3] = {gijHH_0, gijHH_t, gijHH_tdt};
+  const TenseurHH* tH[3] = {gijHH_0.get(), gijHH_t.get(), gijHH_tdt.get()};
   const char* ntH[3] = {"\n gijHH_0: ", "\n gijHH_t: ", "\n gijHH_tdt: "};
   for (int k = 0; k < 3; k++)
     if (tH[k] != nullptr) { std::cout << ntH[k]; tH[k]->Ecriture(std::cout); }

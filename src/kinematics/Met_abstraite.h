@@ -19,6 +19,7 @@
 
 #include <iosfwd>
 
+#include "containers/PtrCopie.h"
 #include "containers/Tableau.h"
 #include "containers/Tableau2.h"
 #include "enums/Enum_dure.h"
@@ -34,7 +35,29 @@ class CoordonneeB;
 class Mat_pleine;
 class Noeud;
 class TenseurBB;
+class TenseurBH;
 class TenseurHH;
+
+// New copies of a tensor, of its own class, owned by the caller.
+TenseurBB* NevezCopie(const TenseurBB& s);
+TenseurHH* NevezCopie(const TenseurHH& s);
+TenseurBH* NevezCopie(const TenseurBH& s);
+
+// Copy policy of PtrCopie for an owned tensor (T: TenseurBB, TenseurHH or TenseurBH):
+// copies come from the factory; assignment is in place, except that with Redimensionne a
+// tensor of another dimension is re-created (without it the tensor's own assignment stops
+// the run on a mismatch).
+template <class T, bool Redimensionne>
+struct CopieTenseurNevez
+{
+  static T* Nouveau(const T& s) { return NevezCopie(s); }
+  static bool Dans(T& c, const T& s)
+  {
+    if (Redimensionne && c.Dimension() != s.Dimension()) return false;
+    c = s;
+    return true;
+  }
+};
 
 class Met_abstraite
 {
@@ -679,29 +702,47 @@ class Met_abstraite
   int nomb_noeud;                      // nodes of the element
   Tableau<Enum_variable_metrique> tab_var; // quantities created, in order of request
 
-  // Every pointer below is owned, null when the quantity is absent.
-  Coordonnee* M0; Coordonnee* Mt; Coordonnee* Mtdt;         // positions
-  Tableau<Coordonnee>* d_Mt; Tableau<Coordonnee>* d_Mtdt;  // their variations
-  Coordonnee* V0; Coordonnee* Vt; Coordonnee* Vtdt;         // velocities
-  Tableau<Coordonnee>* d_Vt; Tableau<Coordonnee>* d_Vtdt;  // their variations
+  // Copy policies of the owned points and tables of points: they take the source's size
+  // before they are assigned (no warning on a change of dimension).
+  struct CopieCoordonnee
+  {
+    static Coordonnee* Nouveau(const Coordonnee& s) { return new Coordonnee(s); }
+    static bool Dans(Coordonnee& c, const Coordonnee& s);
+  };
+  struct CopieTableCoordonnees
+  {
+    static Tableau<Coordonnee>* Nouveau(const Tableau<Coordonnee>& s) { return new Tableau<Coordonnee>(s); }
+    static bool Dans(Tableau<Coordonnee>& c, const Tableau<Coordonnee>& s);
+  };
+  // Owned containers, null when the quantity is absent; copied in place where they can be,
+  // so the records stay pointed at them (tensors of another dimension are re-created).
+  using PtrPoint = PtrCopie<Coordonnee, CopieCoordonnee>;
+  using PtrPoints = PtrCopie<Tableau<Coordonnee>, CopieTableCoordonnees>;
+  using PtrTenseurBB = PtrCopie<TenseurBB, CopieTenseurNevez<TenseurBB, true>>;
+  using PtrTenseurHH = PtrCopie<TenseurHH, CopieTenseurNevez<TenseurHH, true>>;
+
+  PtrPoint M0, Mt, Mtdt;                    // positions
+  PtrPoints d_Mt, d_Mtdt;                   // their variations
+  PtrPoint V0, Vt, Vtdt;                    // velocities
+  PtrPoints d_Vt, d_Vtdt;                   // their variations
   Tableau<Coordonnee> V_moy_noeud_t;   // nodal mean velocities at t (work)
   Tableau<Coordonnee> V_moy_noeud_tdt; // at t+dt (work)
-  BaseB* dVmoyB_t; BaseB* dVmoyB_tdt;  // d(mean velocity)/dtheta^a
-  Coordonnee* gamma0; Coordonnee* gammat; Coordonnee* gammatdt; // accelerations
-  BaseB* giB_0; BaseB* giB_t; BaseB* giB_tdt;               // natural bases
-  BaseH* giH_0; BaseH* giH_t; BaseH* giH_tdt;               // dual bases
-  TenseurBB* gijBB_0; TenseurBB* gijBB_t; TenseurBB* gijBB_tdt; // covariant metrics
-  TenseurHH* gijHH_0; TenseurHH* gijHH_t; TenseurHH* gijHH_tdt; // contravariant metrics
+  PtrCopie<BaseB> dVmoyB_t, dVmoyB_tdt;     // d(mean velocity)/dtheta^a
+  PtrPoint gamma0, gammat, gammatdt;        // accelerations
+  PtrCopie<BaseB> giB_0, giB_t, giB_tdt;    // natural bases
+  PtrCopie<BaseH> giH_0, giH_t, giH_tdt;    // dual bases
+  PtrTenseurBB gijBB_0, gijBB_t, gijBB_tdt; // covariant metrics
+  PtrTenseurHH gijHH_0, gijHH_t, gijHH_tdt; // contravariant metrics
   double jacobien_0, jacobien_t, jacobien_tdt;              // Jacobians (always present)
-  Tableau<BaseB>* d_giB_t; Tableau<BaseB>* d_giB_tdt;       // base variations
-  Tableau<BaseH>* d_giH_t; Tableau<BaseH>* d_giH_tdt;       // dual-base variations
+  PtrCopie<Tableau<BaseB>> d_giB_t, d_giB_tdt;             // base variations
+  PtrCopie<Tableau<BaseH>> d_giH_t, d_giH_tdt;             // dual-base variations
   // Tables of owned tensors, empty when absent.
   Tableau<TenseurBB*> d_gijBB_t, d_gijBB_tdt;
   Tableau2<TenseurBB*> d2_gijBB_tdt;
   Tableau<TenseurHH*> d_gijHH_t, d_gijHH_tdt;
   Vecteur d_jacobien_t, d_jacobien_tdt;                     // size 0 when absent
-  TenseurBB* gradVmoyBB_t; TenseurBB* gradVmoyBB_tdt;       // non-symmetric
-  TenseurBB* gradVBB_t; TenseurBB* gradVBB_tdt;             // non-symmetric
+  PtrTenseurBB gradVmoyBB_t, gradVmoyBB_tdt;               // non-symmetric
+  PtrTenseurBB gradVBB_t, gradVBB_tdt;                     // non-symmetric
   Tableau<TenseurBB*> d_gradVmoyBB_t, d_gradVmoyBB_tdt;    // owned entries
   Tableau<TenseurBB*> d_gradVBB_t, d_gradVBB_tdt;          // owned entries
 
@@ -741,9 +782,6 @@ class Met_abstraite
   static double Inverse_temps(double t);
   // Factor of the mean velocity at t, chosen on the first node.
   static double Coef_moyen_t(const Tableau<Noeud*>& tabnoeud);
-
- private:
-  void Init_pointeurs();               // every pointer container null
 };
 
 #endif

@@ -180,9 +180,9 @@ void Met_abstraite::Calcul_giH(const BaseB* giB, const TenseurHH* gijHH, BaseH* 
   }
 }
 
-void Met_abstraite::Calcul_giH_0() { Calcul_giH(giB_0, gijHH_0, giH_0); }
-void Met_abstraite::Calcul_giH_t() { Calcul_giH(giB_t, gijHH_t, giH_t); }
-void Met_abstraite::Calcul_giH_tdt() { Calcul_giH(giB_tdt, gijHH_tdt, giH_tdt); }
+void Met_abstraite::Calcul_giH_0() { Calcul_giH(giB_0.get(), gijHH_0.get(), giH_0.get()); }
+void Met_abstraite::Calcul_giH_t() { Calcul_giH(giB_t.get(), gijHH_t.get(), giH_t.get()); }
+void Met_abstraite::Calcul_giH_tdt() { Calcul_giH(giB_tdt.get(), gijHH_tdt.get(), giH_tdt.get()); }
 
 // ---------------------------------------------------------------------------- Jacobians
 

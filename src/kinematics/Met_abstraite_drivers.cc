@@ -206,18 +206,18 @@ Met_abstraite::Pour_def_Almansi Met_abstraite::Cal_pour_def_Almansi_au_temps(
   Pour_def_Almansi r;
   Calcul_giB_0(tab, dphi, n, phi);
   Calcul_gijBB_0();
-  r.gijBB_0 = gijBB_0;
+  r.gijBB_0 = gijBB_0.get();
   if (temps == TEMPS_t)
   {
     Calcul_giB_t(tab, dphi, n, phi);
     Calcul_gijBB_t();
-    r.gijBB = gijBB_t;
+    r.gijBB = gijBB_t.get();
   }
   else if (temps == TEMPS_tdt)
   {
     Calcul_giB_tdt(tab, dphi, n, phi);
     Calcul_gijBB_tdt();
-    r.gijBB = gijBB_tdt;
+    r.gijBB = gijBB_tdt.get();
   }
   return r;
 }

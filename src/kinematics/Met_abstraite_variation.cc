@@ -203,13 +203,13 @@ const Tableau<Coordonnee>& Met_abstraite::D_PointM_tdt(const Tableau<Noeud*>& ta
 
 void Met_abstraite::D_giB_t(const Mat_pleine& dphi, int n, const Vecteur&)
 {
-  ExisteVar(d_giB_t, "la variation de la base a t", "Met_abstraite::D_giB_t");
+  ExisteVar(d_giB_t.get(), "la variation de la base a t", "Met_abstraite::D_giB_t");
   VariationBase(*d_giB_t, dphi, n, dim_base, nbvec_base);
 }
 
 void Met_abstraite::D_giB_tdt(const Mat_pleine& dphi, int n, const Vecteur&)
 {
-  ExisteVar(d_giB_tdt, "la variation de la base a t+dt", "Met_abstraite::D_giB_tdt");
+  ExisteVar(d_giB_tdt.get(), "la variation de la base a t+dt", "Met_abstraite::D_giB_tdt");
   VariationBase(*d_giB_tdt, dphi, n, dim_base, nbvec_base);
 }
 
@@ -222,14 +222,14 @@ const Tableau<BaseB>& Met_abstraite::d_BaseNat_tdt(const Tableau<Noeud*>& tab, c
 
 void Met_abstraite::D_giH_t()
 {
-  ExisteVar(d_giH_t, "la variation de la base duale a t", "Met_abstraite::D_giH_t");
-  ExisteVar(giH_t, "la base duale a t", "Met_abstraite::D_giH_t");
+  ExisteVar(d_giH_t.get(), "la variation de la base duale a t", "Met_abstraite::D_giH_t");
+  ExisteVar(giH_t.get(), "la base duale a t", "Met_abstraite::D_giH_t");
   VariationDuale(*d_giB_t, *giH_t, *d_giH_t);
 }
 void Met_abstraite::D_giH_tdt()
 {
-  ExisteVar(d_giH_tdt, "la variation de la base duale a t+dt", "Met_abstraite::D_giH_tdt");
-  ExisteVar(giH_tdt, "la base duale a t+dt", "Met_abstraite::D_giH_tdt");
+  ExisteVar(d_giH_tdt.get(), "la variation de la base duale a t+dt", "Met_abstraite::D_giH_tdt");
+  ExisteVar(giH_tdt.get(), "la base duale a t+dt", "Met_abstraite::D_giH_tdt");
   VariationDuale(*d_giB_tdt, *giH_tdt, *d_giH_tdt);
 }
 void Met_abstraite::D_gijBB_t() { VariationGijBB(*d_giB_t, *giB_t, d_gijBB_t); }

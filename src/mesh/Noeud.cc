@@ -60,11 +60,6 @@ void Noeud::Init(int num_n, int num_M)
 {
   num_noeud = num_n;
   num_Mail = num_M;
-  coord0 = nullptr;
-  tab_enu_liaison = nullptr;
-  tab_ddl_lier = nullptr;
-  coord2 = nullptr;
-  base_locale_0 = base_locale_t = base_locale = nullptr;
   nb_ddletendu_update = 0;
   nb_type_quel_update = 0;
   pos_Enum = list_tab_enum().end();
@@ -84,7 +79,7 @@ Noeud::Noeud(int num_n, int num_M)
 Noeud::Noeud(int num_n, int dimension, int num_M)
 {
   Init(num_n, num_M);
-  coord0 = new Coordonnee(dimension);
+  coord0.Reset(new Coordonnee(dimension));
   MiseAjourEnum();
   MiseAjourDdl_etendu();
 }
@@ -92,7 +87,7 @@ Noeud::Noeud(int num_n, int dimension, int num_M)
 Noeud::Noeud(int num_n, const Coordonnee& c0, int num_M)
 {
   Init(num_n, num_M);
-  coord0 = new Coordonnee(c0);
+  coord0.Reset(new Coordonnee(c0));
   MiseAjourEnum();
   MiseAjourDdl_etendu();
 }
@@ -143,7 +138,7 @@ void Noeud::Construit(const Coordonnee& c0, const Coordonnee* c1, const Coordonn
   for (int i = 1; i <= tab_ddl.Taille(); ++i) tab_0(i) = tab_ddl(i).Valeur();
   if (c2 != nullptr) tab_tdt.Change_taille(tab_ddl.Taille());
   MiseAjourEnum();
-  coord0 = new Coordonnee(c0);
+  coord0.Reset(new Coordonnee(c0));
   const int p = Existe(X1);
   if (p != 0)
   {
@@ -177,25 +172,12 @@ void Noeud::CopieValeurs(const Noeud& nd)
   CopieQuelconques(tab_type_quel, nd.tab_type_quel);
   update_type_quel = nd.update_type_quel;
   nb_type_quel_update = nd.nb_type_quel_update;
-  BaseB* const* source[3] = {&nd.base_locale_0, &nd.base_locale_t, &nd.base_locale};
-  BaseB** cible[3] = {&base_locale_0, &base_locale_t, &base_locale};
-  for (int k = 0; k < 3; ++k)
-  {
-    if (*source[k] == nullptr)
-    {
-      delete *cible[k];
-      *cible[k] = nullptr;
-    }
-    else if (*cible[k] == nullptr)
-      *cible[k] = new BaseB(**source[k]);
-    else
-      **cible[k] = **source[k];
-  }
+  base_locale_0 = nd.base_locale_0;
+  base_locale_t = nd.base_locale_t;
+  base_locale = nd.base_locale;
   // Coordinates: views on the own X entries, else a copy of the source's.
-  delete coord0;
-  coord0 = nullptr;
-  delete coord2;
-  coord2 = nullptr;
+  coord0.Libere();
+  coord2.Libere();
   coord1.Change_taille(0);
   const int p = Existe(X1);
   if (p != 0)
@@ -206,7 +188,7 @@ void Noeud::CopieValeurs(const Noeud& nd)
       Liaison_t(p);
   }
   else if (nd.coord0 != nullptr)
-    coord0 = new Coordonnee(*nd.coord0);
+    coord0.Reset(new Coordonnee(*nd.coord0));
 }
 
 Noeud::Noeud(const Noeud& nd)
@@ -266,13 +248,6 @@ Noeud::~Noeud()
 {
   // Only use counts change here: nothing can stop the run.
   LibereTables();
-  delete coord0;
-  delete coord2;
-  delete tab_enu_liaison;
-  delete tab_ddl_lier;
-  delete base_locale_0;
-  delete base_locale_t;
-  delete base_locale;
 }
 
 // ------------------------------------------------------------------ lookup

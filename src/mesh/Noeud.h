@@ -16,6 +16,7 @@
 #include <list>
 #include <string>
 
+#include "containers/PtrCopie.h"
 #include "containers/Tableau.h"
 #include "enums/Ddl_etendu.h"
 #include "enums/Enum_IO_XML.h"
@@ -100,7 +101,7 @@ class Noeud
   bool ExisteCoord1() const { return coord1.Taille() != 0; }
   // Coordinates at t+dt, null when absent (owned by the node; valid until the next
   // growth of the node or Travail_t).
-  Coordonnee* Coord2() const { return coord2; }
+  Coordonnee* Coord2() const { return coord2.get(); }
   bool ExisteCoord2() const { return coord2 != nullptr; }
   void Change_coord0(const Coordonnee& c);
   void Change_coord1(const Coordonnee& c);
@@ -187,9 +188,9 @@ class Noeud
                          const Tableau<Posi_ddl_noeud>& tab_N_lier);
   void Suppression_tous_liaisons_noeuds();
   // Link kinds, null when none (owned by the node).
-  const Tableau<Enum_liaison_noeud>* Tab_enu_liaison() const { return tab_enu_liaison; }
+  const Tableau<Enum_liaison_noeud>* Tab_enu_liaison() const { return tab_enu_liaison.get(); }
   // Linked DOFs per case, null when none (owned by the node).
-  const Tableau<Tableau<Posi_ddl_noeud>>* Tab_ddl_lier() const { return tab_ddl_lier; }
+  const Tableau<Tableau<Posi_ddl_noeud>>* Tab_ddl_lier() const { return tab_ddl_lier.get(); }
 
   // ------------------------------------------------------------ attached quantities
   // Appends, in order, each quantity whose identifier is not held yet (counter 0).
@@ -250,9 +251,9 @@ class Noeud
 
   // ------------------------------------------------------------ local bases
   // Local bases at 0, t and t+dt, null when absent (owned by the node).
-  BaseB* Base_locale_0() const { return base_locale_0; }
-  BaseB* Base_locale_t() const { return base_locale_t; }
-  BaseB* Base_locale() const { return base_locale; }
+  BaseB* Base_locale_0() const { return base_locale_0.get(); }
+  BaseB* Base_locale_t() const { return base_locale_t.get(); }
+  BaseB* Base_locale() const { return base_locale.get(); }
   // Sets the base at 0 (t, t+dt) to a copy of b, creating it when absent.
   void Change_base_locale_0(const BaseB& b);
   void Change_base_locale_t(const BaseB& b);
@@ -297,19 +298,21 @@ class Noeud
   int num_noeud;                                    // number in its mesh
   int num_Mail;                                     // number of its mesh
   Tableau<Ddl> tab_ddl;                             // DOFs, values at t
-  Coordonnee* coord0;                               // owned; view on tab_0 once X1 exists
-  Tableau<Enum_liaison_noeud>* tab_enu_liaison;     // owned, may be null
-  Tableau<Tableau<Posi_ddl_noeud>>* tab_ddl_lier;   // owned, may be null
+  // The coordinate points are owned but are views on the node's own tables once X1
+  // exists: copy and assignment of the node re-link them by hand, never copy them.
+  PtrCopie<Coordonnee> coord0;                      // owned; view on tab_0 once X1 exists
+  PtrCopie<Tableau<Enum_liaison_noeud>> tab_enu_liaison;    // owned, may be null
+  PtrCopie<Tableau<Tableau<Posi_ddl_noeud>>> tab_ddl_lier;  // owned, may be null
   Tableau<double> tab_0;                            // values at 0
   Tableau<double> tab_tdt;                          // values at t+dt, empty when working at t
   Tableau<double*> coord1;                          // not owned: X values of tab_ddl
-  Coordonnee* coord2;                               // owned, may be null; view on tab_tdt
+  PtrCopie<Coordonnee> coord2;                      // owned, may be null; view on tab_tdt
   Tableau<short> tab_var_actives;                   // positions of the active DOFs
   Tableau<short> tab_actif;                         // positions of the DOFs in service
   Tableau<int> posiAssemb;                          // start per assembly case
-  BaseB* base_locale_0;                             // owned, may be null
-  BaseB* base_locale_t;                             // owned, may be null
-  BaseB* base_locale;                               // owned, may be null
+  PtrCopie<BaseB> base_locale_0;                    // owned, may be null
+  PtrCopie<BaseB> base_locale_t;                    // owned, may be null
+  PtrCopie<BaseB> base_locale;                      // owned, may be null
   Tableau<TypeQuelconque> tab_type_quel;            // attached quantities
   Tableau<int> update_type_quel;                    // update counter per quantity
   int nb_type_quel_update;                          // number of non-zero counters

@@ -259,8 +259,7 @@ double Noeud::Max_var_coor_t_a_tdt() const
 void Noeud::Travail_tdt()
 {
   if (tab_tdt.Taille() == 0) tab_tdt.Change_taille(tab_ddl.Taille());
-  delete coord2;
-  coord2 = nullptr;
+  coord2.Libere();
   MiseAjour();
 }
 
@@ -268,8 +267,7 @@ void Noeud::Travail_t()
 {
   if (tab_tdt.Taille() != 0)
   {
-    delete coord2;
-    coord2 = nullptr;
+    coord2.Libere();
     tab_tdt.Change_taille(0);
   }
   MiseAjour();
@@ -288,18 +286,8 @@ int Noeud::NbXDepuis(int p) const
 
 void Noeud::Detache()
 {
-  if (coord0 != nullptr)
-  {
-    Coordonnee* c = new Coordonnee(*coord0);
-    delete coord0;
-    coord0 = c;
-  }
-  if (coord2 != nullptr)
-  {
-    Coordonnee* c = new Coordonnee(*coord2);
-    delete coord2;
-    coord2 = c;
-  }
+  if (coord0 != nullptr) coord0.Reset(new Coordonnee(*coord0));
+  if (coord2 != nullptr) coord2.Reset(new Coordonnee(*coord2));
   if (coord1.Taille() != 0 && coord1(1) != nullptr)
     for (int i = 1; i <= coord1.Taille() && i <= 3; ++i)
     {
@@ -314,24 +302,14 @@ void Noeud::MiseAjour()
   const int p = Existe(X1);
   if (tab_0.Taille() != n)
   {
-    if (p != 0 && coord0 != nullptr)
-    {
-      Coordonnee* c = new Coordonnee(*coord0);
-      delete coord0;
-      coord0 = c;
-    }
+    if (p != 0 && coord0 != nullptr) coord0.Reset(new Coordonnee(*coord0));
     const int ancien = tab_0.Taille();
     tab_0.Change_taille(n);
     for (int i = ancien + 1; i <= n; ++i) tab_0(i) = tab_ddl(i).Valeur();
   }
   if (tab_tdt.Taille() != 0 && tab_tdt.Taille() != n)
   {
-    if (coord2 != nullptr)
-    {
-      Coordonnee* c = new Coordonnee(*coord2);
-      delete coord2;
-      coord2 = c;
-    }
+    if (coord2 != nullptr) coord2.Reset(new Coordonnee(*coord2));
     tab_tdt.Change_taille(n);
   }
   if (p == 0) return;
@@ -343,19 +321,23 @@ void Noeud::MiseAjour()
     LiaiSeuletdt(p);
 }
 
+namespace {
+// Makes c a view of d values from debut, which take the first values c held.
+void LieVue(PtrCopie<Coordonnee>& c, int d, double* debut)
+{
+  Coordonnee* nouveau = new Coordonnee(d, debut);
+  double v[3];
+  const int k = c != nullptr ? std::min(d, c->Dimension()) : 0;
+  for (int i = 1; i <= k; ++i) v[i - 1] = (*c)(i);
+  c.Reset(nouveau);
+  for (int i = 1; i <= k; ++i) (*c)(i) = v[i - 1];
+}
+}  // namespace
+
 void Noeud::Liaison_t(int p)
 {
   const int d = NbXDepuis(p);
-  Coordonnee* nouveau = new Coordonnee(d, &tab_0(p));
-  if (coord0 != nullptr)
-  {
-    double v[3];
-    const int k = std::min(d, coord0->Dimension());
-    for (int i = 1; i <= k; ++i) v[i - 1] = (*coord0)(i);
-    delete coord0;
-    for (int i = 1; i <= k; ++i) (*nouveau)(i) = v[i - 1];
-  }
-  coord0 = nouveau;
+  LieVue(coord0, d, &tab_0(p));
   double v1[3];
   int k1 = 0;
   if (coord1.Taille() != 0 && coord1(1) != nullptr)
@@ -370,15 +352,5 @@ void Noeud::Liaison_t(int p)
 
 void Noeud::LiaiSeuletdt(int p)
 {
-  const int d = NbXDepuis(p);
-  Coordonnee* nouveau = new Coordonnee(d, &tab_tdt(p));
-  if (coord2 != nullptr)
-  {
-    double v[3];
-    const int k = std::min(d, coord2->Dimension());
-    for (int i = 1; i <= k; ++i) v[i - 1] = (*coord2)(i);
-    delete coord2;
-    for (int i = 1; i <= k; ++i) (*nouveau)(i) = v[i - 1];
-  }
-  coord2 = nouveau;
+  LieVue(coord2, NbXDepuis(p), &tab_tdt(p));
 }

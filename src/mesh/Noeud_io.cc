@@ -96,21 +96,15 @@ void EcritBase(std::ostream& sort, const char* label, const BaseB* b)
 
 // Reads the flag and the label; with 1 the base, created when absent; with 0 a base the
 // node held is removed, as the node written had none.
-void LitBase(std::istream& ent, BaseB*& b)
+void LitBase(std::istream& ent, PtrCopie<BaseB>& b)
 {
   int existe = 0;
   std::string label;
   ent >> existe >> label;
   if (existe == 1)
-  {
-    if (b == nullptr) b = new BaseB();
-    ent >> *b;
-  }
+    ent >> b.Cree();
   else
-  {
-    delete b;
-    b = nullptr;
-  }
+    b.Libere();
 }
 }  // namespace
 
@@ -145,9 +139,9 @@ std::ostream& operator<<(std::ostream& sort, const Noeud& nd)
   sort << (nd.coord2 != nullptr ? "\ncoord2Existe \n" : "\npascoord2 \n");
   nd.Ecriture_grandeurs_quelconque(sort);
   nd.Ecriture_Ddl_etendu(sort);
-  EcritBase(sort, "base_locale_0:", nd.base_locale_0);
-  EcritBase(sort, "base_locale_t:", nd.base_locale_t);
-  EcritBase(sort, "base_locale:", nd.base_locale);
+  EcritBase(sort, "base_locale_0:", nd.base_locale_0.get());
+  EcritBase(sort, "base_locale_t:", nd.base_locale_t.get());
+  EcritBase(sort, "base_locale:", nd.base_locale.get());
   return sort;
 }
 
@@ -327,16 +321,12 @@ std::istream& operator>>(std::istream& ent, Noeud& nd)
 
   nd.num_noeud = num;
   nd.num_Mail = num_mail;
-  delete nd.tab_enu_liaison;
-  nd.tab_enu_liaison = liaisons.release();
-  delete nd.tab_ddl_lier;
-  nd.tab_ddl_lier = lies.release();
+  nd.tab_enu_liaison.Reset(liaisons.release());
+  nd.tab_ddl_lier.Reset(lies.release());
   // The tables are replaced: the views are dropped first (their values come from the record).
   nd.coord1.Change_taille(0);
-  delete nd.coord2;
-  nd.coord2 = nullptr;
-  delete nd.coord0;
-  nd.coord0 = new Coordonnee(c0);
+  nd.coord2.Libere();
+  nd.coord0.Reset(new Coordonnee(c0));
   nd.tab_ddl = ddl;
   nd.tab_0 = t0;
   nd.tab_tdt = ttdt;
@@ -407,10 +397,9 @@ void Noeud::Lecture_base_info(std::istream& ent, int cas)
       ent >> existe >> mot;
       if (existe == 1)
       {
-        if (base_locale == nullptr) base_locale = new BaseB();
-        ent >> *base_locale;
+        ent >> base_locale.Cree();
         Change_base_locale_t(*base_locale);
-        if (base_locale_0 == nullptr) base_locale_0 = new BaseB(*base_locale);
+        if (base_locale_0 == nullptr) base_locale_0.Affecte(*base_locale);
       }
       break;
     }

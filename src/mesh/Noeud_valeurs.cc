@@ -159,13 +159,7 @@ void Noeud::TdtversT()
     const int i = tab_actif(k);
     tab_ddl(i).Valeur() = tab_tdt(i);
   }
-  if (base_locale != nullptr)
-  {
-    if (base_locale_t == nullptr)
-      base_locale_t = new BaseB(*base_locale);
-    else
-      *base_locale_t = *base_locale;
-  }
+  if (base_locale != nullptr) base_locale_t.Affecte(*base_locale);
 }
 
 void Noeud::TversTdt()
@@ -298,8 +292,8 @@ void Noeud::Change_Enu_liason(int nb_assemb, Enum_liaison_noeud enu,
   }
   if (tab_enu_liaison == nullptr)
   {
-    tab_enu_liaison = new Tableau<Enum_liaison_noeud>;
-    tab_ddl_lier = new Tableau<Tableau<Posi_ddl_noeud>>;
+    tab_enu_liaison.Cree();
+    tab_ddl_lier.Cree();
   }
   if (tab_enu_liaison->Taille() < nb_assemb)
   {
@@ -312,10 +306,8 @@ void Noeud::Change_Enu_liason(int nb_assemb, Enum_liaison_noeud enu,
 
 void Noeud::Suppression_tous_liaisons_noeuds()
 {
-  delete tab_enu_liaison;
-  tab_enu_liaison = nullptr;
-  delete tab_ddl_lier;
-  tab_ddl_lier = nullptr;
+  tab_enu_liaison.Libere();
+  tab_ddl_lier.Libere();
 }
 
 // ------------------------------------------------------------------ extended DOFs
@@ -429,15 +421,15 @@ int Noeud::Indice_Ddl_etendu(const Ddl_enum_etendu& e) const
 
 void Noeud::Change_base_locale_0(const BaseB& b)
 {
-  if (base_locale_0 == nullptr) base_locale_0 = new BaseB(b); else *base_locale_0 = b;
+  base_locale_0.Affecte(b);
 }
 
 void Noeud::Change_base_locale_t(const BaseB& b)
 {
-  if (base_locale_t == nullptr) base_locale_t = new BaseB(b); else *base_locale_t = b;
+  base_locale_t.Affecte(b);
 }
 
 void Noeud::Change_base_locale(const BaseB& b)
 {
-  if (base_locale == nullptr) base_locale = new BaseB(b); else *base_locale = b;
+  base_locale.Affecte(b);
 }

@@ -81,4 +81,84 @@ TEST(PtrCopie, ResetCreeAndMove)
   EXPECT_EQ(Compte::vivants, 0);
 }
 
+// Abstract kind copied by a factory; an object of another size is re-created, not assigned.
+struct Forme
+{
+  static int vivants;
+  Forme() { ++vivants; }
+  Forme(const Forme&) { ++vivants; }
+  virtual ~Forme() { --vivants; }
+  virtual int Taille() const = 0;
+  virtual Forme* Copie() const = 0;
+  virtual void Prend(const Forme& f) = 0;
+};
+int Forme::vivants = 0;
+
+struct Segment : Forme
+{
+  int n;
+  double x = 0.;
+  explicit Segment(int n_) : n(n_) {}
+  int Taille() const override { return n; }
+  Forme* Copie() const override { return new Segment(*this); }
+  void Prend(const Forme& f) override { x = static_cast<const Segment&>(f).x; }
+};
+
+struct CopieForme
+{
+  static Forme* Nouveau(const Forme& s) { return s.Copie(); }
+  static bool Dans(Forme& c, const Forme& s)
+  {
+    if (c.Taille() != s.Taille()) return false;
+    c.Prend(s);
+    return true;
+  }
+};
+
+TEST(PtrCopie, PolicyCopiesAbstractKindsAndReCreatesWhatCannotBeAssigned)
+{
+  Forme::vivants = 0;
+  {
+    using P = PtrCopie<Forme, CopieForme>;
+    P a(new Segment(2)), b(new Segment(2)), c(new Segment(3));
+    static_cast<Segment&>(*a).x = 4.5;
+    P copie(a);
+    ASSERT_TRUE(copie);
+    EXPECT_NE(copie.get(), a.get());
+    EXPECT_EQ(static_cast<Segment&>(*copie).x, 4.5);
+    Forme* tenu = b.get();
+    b = a;  // same size: copied into
+    EXPECT_EQ(b.get(), tenu);
+    EXPECT_EQ(static_cast<Segment&>(*b).x, 4.5);
+    c = a;  // other size: re-created with a's size
+    EXPECT_EQ(c->Taille(), 2);
+    EXPECT_EQ(static_cast<Segment&>(*c).x, 4.5);
+    P vide;
+    EXPECT_TRUE(vide == nullptr);
+    Forme& cree = vide.Affecte(*a);  // absent: created
+    EXPECT_EQ(&cree, vide.get());
+    EXPECT_TRUE(vide != nullptr);
+    EXPECT_EQ(vide->Taille(), 2);
+    EXPECT_EQ(Forme::vivants, 5);
+  }
+  EXPECT_EQ(Forme::vivants, 0);
+}
+
+TEST(PtrCopie, AffecteCopiesIntoTheHeldObject)
+{
+  Compte::vivants = 0;
+  {
+    PtrCopie<Compte> p;
+    const Compte trois(3);
+    p.Affecte(trois);
+    ASSERT_TRUE(p);
+    Compte* tenu = p.get();
+    p.Affecte(Compte(5));
+    EXPECT_EQ(p.get(), tenu);
+    EXPECT_EQ(p->v.size(), 5u);
+    EXPECT_EQ(Compte::vivants, 2);
+  }
+  EXPECT_EQ(Compte::vivants, 0);
+}
+
 }  // namespace

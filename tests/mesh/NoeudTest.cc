@@ -236,6 +236,52 @@ TEST(Noeud, CopieEtAffectation)
   EXPECT_EQ(copie.Valeur_0(X1), 1.);
 }
 
+// Local bases go with a copy and an assignment (the base a target holds is kept and
+// written into, a missing one in the source removes the target's); links never do: a copy
+// starts without any, an assignment keeps the target's.
+TEST(Noeud, CopieEtAffectationDesBasesEtDesLiaisons)
+{
+  ParaGlob para(3);
+  Tableau<Posi_ddl_noeud> lies(1);
+  lies(1) = Posi_ddl_noeud(1, UX, 7);
+  Noeud src(1, Coordonnee(1., 2., 3.), 1);
+  src.Change_base_locale(BaseB(3, 2, 0.5));
+  src.Change_base_locale_0(BaseB(3));
+  src.Change_Enu_liason(1, LIER_COMPLET, lies);
+
+  const Noeud copie(src);
+  ASSERT_NE(copie.Base_locale(), nullptr);
+  EXPECT_NE(copie.Base_locale(), src.Base_locale());
+  EXPECT_EQ(copie.Base_locale()->NbVecteur(), 2);
+  EXPECT_EQ(copie.Base_locale()->Coordo(1)(3), 0.5);
+  ASSERT_NE(copie.Base_locale_0(), nullptr);
+  EXPECT_EQ(copie.Base_locale_0()->NbVecteur(), 3);
+  EXPECT_EQ(copie.Base_locale_t(), nullptr);
+  EXPECT_EQ(copie.Tab_enu_liaison(), nullptr);
+  EXPECT_EQ(copie.Tab_ddl_lier(), nullptr);
+
+  Noeud cible(2, Coordonnee(0., 0., 0.), 1);
+  cible.Change_base_locale(BaseB(3));
+  cible.Change_base_locale_t(BaseB(3));
+  cible.Change_Enu_liason(2, LIER_COMPLET, lies);
+  const BaseB* tenue = cible.Base_locale();
+  cible = src;
+  EXPECT_EQ(cible.Base_locale(), tenue);
+  EXPECT_EQ(cible.Base_locale()->NbVecteur(), 2);
+  EXPECT_EQ(cible.Base_locale()->Coordo(2)(1), 0.5);
+  ASSERT_NE(cible.Base_locale_0(), nullptr);
+  EXPECT_NE(cible.Base_locale_0(), src.Base_locale_0());
+  EXPECT_EQ(cible.Base_locale_t(), nullptr);
+  ASSERT_NE(cible.Tab_enu_liaison(), nullptr);
+  EXPECT_EQ(cible.Tab_enu_liaison()->Taille(), 2);
+
+  const Noeud sans_base(3, Coordonnee(0., 0., 0.), 1);
+  cible = sans_base;
+  EXPECT_EQ(cible.Base_locale(), nullptr);
+  EXPECT_EQ(cible.Base_locale_0(), nullptr);
+  EXPECT_NE(cible.Tab_enu_liaison(), nullptr);
+}
+
 TEST(Noeud, ErreurDeTailleDuConstructeur)
 {
   ParaGlob para(3);
