@@ -3,9 +3,7 @@
 
 #include "kinematics/Met_PiPoCo.h"
 
-#include <iostream>
-
-#include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -19,58 +17,10 @@ const Enum_variable_metrique quantites_PiPoCo[] = {
     id_giH_t, id_giH_tdt, id_gijBB_t, id_gijBB_tdt, id_gijHH_t, id_gijHH_tdt, id_jacobien_t,
     id_jacobien_tdt};
 
-template <class T> void Detruit(T*& p)
-{
-  delete p;
-  p = nullptr;
-}
-
 template <class T> void DetruitTable(Tableau<T*>& t)
 {
   for (int i = 1; i <= t.Taille(); i++) delete t(i);
   t.Change_taille(0);
-}
-
-void CopiePoint(Coordonnee& c, const Coordonnee& s)
-{
-  if (c.Dimension() != s.Dimension()) c.Change_dim(s.Dimension());
-  c = s;
-}
-
-void CopieConteneur(Coordonnee*& c, const Coordonnee* s)
-{
-  if (s == nullptr) Detruit(c);
-  else if (c == nullptr) c = new Coordonnee(*s);
-  else CopiePoint(*c, *s);
-}
-
-void CopieConteneur(Tableau<Coordonnee>*& c, const Tableau<Coordonnee>* s)
-{
-  if (s == nullptr) { Detruit(c); return; }
-  if (c == nullptr) { c = new Tableau<Coordonnee>(*s); return; }
-  c->Change_taille(s->Taille());
-  for (int i = 1; i <= s->Taille(); i++) CopiePoint((*c)(i), (*s)(i));
-}
-
-template <class B> void CopieConteneur(B*& c, const B* s)
-{
-  if (s == nullptr) Detruit(c);
-  else if (c == nullptr) c = new B(*s);
-  else *c = *s;
-}
-
-void CopieTenseur(TenseurBB*& c, const TenseurBB* s)
-{
-  if (s == nullptr) Detruit(c);
-  else if (c == nullptr) c = NevezTenseurBB(*s);
-  else *c = *s;
-}
-
-void CopieTenseur(TenseurHH*& c, const TenseurHH* s)
-{
-  if (s == nullptr) Detruit(c);
-  else if (c == nullptr) c = NevezTenseurHH(*s);
-  else *c = *s;
 }
 
 // Table of new tensors of dimension nbvec assigned from s when listed, emptied otherwise.
@@ -89,22 +39,9 @@ void CopieTableTenseurs(Tableau<T*>& c, const Tableau<T*>& s, bool liste, F neve
 
 }  // namespace
 
-void Met_PiPoCo::Init_pointeurs_PiPoCo()
-{
-  aM0 = aMt = aMtdt = nullptr;
-  d_aMt = d_aMtdt = nullptr;
-  aiB_0 = aiB_t = aiB_tdt = nullptr;
-  aiH_0 = aiH_t = aiH_tdt = nullptr;
-  aijBB_0 = aijBB_t = aijBB_tdt = nullptr;
-  aijHH_0 = aijHH_t = aijHH_tdt = nullptr;
-  d_aiB_t = d_aiB_tdt = nullptr;
-  d_aiH_t = d_aiH_tdt = nullptr;
-}
-
 Met_PiPoCo::Met_PiPoCo()
   : Met_abstraite(), ajacobien_0(0.), ajacobien_t(0.), ajacobien_tdt(0.)
 {
-  Init_pointeurs_PiPoCo();
 }
 
 Met_PiPoCo::Met_PiPoCo(int dim, int nbvec, const DdlElement& tab, const Tableau<Enum_variable_metrique>& tabv,
@@ -112,7 +49,6 @@ Met_PiPoCo::Met_PiPoCo(int dim, int nbvec, const DdlElement& tab, const Tableau<
   : Met_abstraite(dim, nbvec, tab, tabv, nbne, 0), N_0(dim), N_t(dim), N_tdt(dim),
     ajacobien_0(0.), ajacobien_t(0.), ajacobien_tdt(0.)
 {
-  Init_pointeurs_PiPoCo();
   const int ncurb = (dim == 2) ? 1 : 3;
   // each entry holds every curvature component, so a derived class can write into it
   dcurb_t = TabOper<Vecteur>(Nbddl_X(), Vecteur(ncurb));
@@ -120,12 +56,8 @@ Met_PiPoCo::Met_PiPoCo(int dim, int nbvec, const DdlElement& tab, const Tableau<
   curb_0.Change_taille(ncurb);
   curb_t.Change_taille(ncurb);
   curb_tdt.Change_taille(ncurb);
-  if (dim == 1)
-  {
-    std::cout << "\nErreur : avec cette m'etrique la dimension doit etre de 2 ou 3 \n"
-              << "Met_PiPoCo::Met_PiPoCo (int...)\n";
-    Sortie(1);
-  }
+  KV_VERIF(dim != 1, "\nErreur : avec cette m'etrique la dimension doit etre de 2 ou 3 \n"
+                        << "Met_PiPoCo::Met_PiPoCo (int...)\n");
   AllocPiPoCo();
 }
 
@@ -135,21 +67,20 @@ Met_PiPoCo::Met_PiPoCo(const Met_PiPoCo& a)
     ajacobien_0(a.ajacobien_0), ajacobien_t(a.ajacobien_t), ajacobien_tdt(a.ajacobien_tdt),
     d_ajacobien_t(a.d_ajacobien_t), d_ajacobien_tdt(a.d_ajacobien_tdt)
 {
-  Init_pointeurs_PiPoCo();
   Copie_metPiPoCo(a);
 }
 
 Met_PiPoCo::~Met_PiPoCo()
 {
-  DeAllocPiPoCo();
+  DetruitTable(d_aijBB_t); DetruitTable(d_aijBB_tdt);
+  DetruitTable(d_aijHH_t); DetruitTable(d_aijHH_tdt);
 }
 
 Met_abstraite& Met_PiPoCo::operator=(const Met_abstraite&)
 {
-  std::cout << "\n erreur , l operateur d affectation a utiliser  doit etre celui explicite "
-            << " de la classe Met_PiPoCo \n"
-            << " Met_abstraite& Met_PiPoCo::operator= (const Met_abstraite& met) \n";
-  Sortie(1);
+  KV_ARRET("\n erreur , l operateur d affectation a utiliser  doit etre celui explicite "
+           << " de la classe Met_PiPoCo \n"
+           << " Met_abstraite& Met_PiPoCo::operator= (const Met_abstraite& met) \n");
   return *this;
 }
 
@@ -160,7 +91,7 @@ Met_PiPoCo& Met_PiPoCo::operator=(const Met_PiPoCo& a)
   Copie_metPiPoCo(a);
   curb_0 = a.curb_0; curb_t = a.curb_t; curb_tdt = a.curb_tdt;
   dcurb_t = a.dcurb_t; dcurb_tdt = a.dcurb_tdt;
-  CopiePoint(N_0, a.N_0); CopiePoint(N_t, a.N_t); CopiePoint(N_tdt, a.N_tdt);
+  CopieCoordonnee::Dans(N_0, a.N_0); CopieCoordonnee::Dans(N_t, a.N_t); CopieCoordonnee::Dans(N_tdt, a.N_tdt);
   ajacobien_0 = a.ajacobien_0; ajacobien_t = a.ajacobien_t; ajacobien_tdt = a.ajacobien_tdt;
   d_ajacobien_t = a.d_ajacobien_t;
   d_ajacobien_tdt = a.d_ajacobien_tdt;
@@ -220,27 +151,27 @@ void Met_PiPoCo::Creation_PiPoCo(Enum_variable_metrique val)
   const Coordonnee zero(dim_base);
   switch (val)
   {
-    case iM0: aM0 = new Coordonnee(zero); break;
-    case iMt: aMt = new Coordonnee(zero); break;
-    case iMtdt: aMtdt = new Coordonnee(zero); break;
-    case idMt: d_aMt = new Tableau<Coordonnee>(nx, zero); break;
-    case idMtdt: d_aMtdt = new Tableau<Coordonnee>(nx, zero); break;
-    case igiB_0: aiB_0 = new BaseB(dim_base, nbvec_base, 0.); break;
-    case igiB_t: aiB_t = new BaseB(dim_base, nbvec_base, 0.); break;
-    case igiB_tdt: aiB_tdt = new BaseB(dim_base, nbvec_base, 0.); break;
-    case igiH_0: aiH_0 = new BaseH(dim_base, nbvec_base, 0.); break;
-    case igiH_t: aiH_t = new BaseH(dim_base, nbvec_base, 0.); break;
-    case igiH_tdt: aiH_tdt = new BaseH(dim_base, nbvec_base, 0.); break;
-    case igijBB_0: aijBB_0 = NevezTenseurBB(nbvec_base); break;
-    case igijBB_t: aijBB_t = NevezTenseurBB(nbvec_base); break;
-    case igijBB_tdt: aijBB_tdt = NevezTenseurBB(nbvec_base); break;
-    case igijHH_0: aijHH_0 = NevezTenseurHH(nbvec_base); break;
-    case igijHH_t: aijHH_t = NevezTenseurHH(nbvec_base); break;
-    case igijHH_tdt: aijHH_tdt = NevezTenseurHH(nbvec_base); break;
-    case id_giB_t: d_aiB_t = new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.)); break;
-    case id_giB_tdt: d_aiB_tdt = new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.)); break;
-    case id_giH_t: d_aiH_t = new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.)); break;
-    case id_giH_tdt: d_aiH_tdt = new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.)); break;
+    case iM0: aM0.Cree(zero); break;
+    case iMt: aMt.Cree(zero); break;
+    case iMtdt: aMtdt.Cree(zero); break;
+    case idMt: d_aMt.Cree(nx, zero); break;
+    case idMtdt: d_aMtdt.Cree(nx, zero); break;
+    case igiB_0: aiB_0.Cree(dim_base, nbvec_base, 0.); break;
+    case igiB_t: aiB_t.Cree(dim_base, nbvec_base, 0.); break;
+    case igiB_tdt: aiB_tdt.Cree(dim_base, nbvec_base, 0.); break;
+    case igiH_0: aiH_0.Cree(dim_base, nbvec_base, 0.); break;
+    case igiH_t: aiH_t.Cree(dim_base, nbvec_base, 0.); break;
+    case igiH_tdt: aiH_tdt.Cree(dim_base, nbvec_base, 0.); break;
+    case igijBB_0: aijBB_0.Reset(NevezTenseurBB(nbvec_base)); break;
+    case igijBB_t: aijBB_t.Reset(NevezTenseurBB(nbvec_base)); break;
+    case igijBB_tdt: aijBB_tdt.Reset(NevezTenseurBB(nbvec_base)); break;
+    case igijHH_0: aijHH_0.Reset(NevezTenseurHH(nbvec_base)); break;
+    case igijHH_t: aijHH_t.Reset(NevezTenseurHH(nbvec_base)); break;
+    case igijHH_tdt: aijHH_tdt.Reset(NevezTenseurHH(nbvec_base)); break;
+    case id_giB_t: d_aiB_t.Reset(new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.))); break;
+    case id_giB_tdt: d_aiB_tdt.Reset(new Tableau<BaseB>(nx, BaseB(dim_base, nbvec_base, 0.))); break;
+    case id_giH_t: d_aiH_t.Reset(new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.))); break;
+    case id_giH_tdt: d_aiH_tdt.Reset(new Tableau<BaseH>(nx, BaseH(dim_base, nbvec_base, 0.))); break;
     case id_gijBB_t: case id_gijBB_tdt:
     {
       Tableau<TenseurBB*>& t = (val == id_gijBB_t) ? d_aijBB_t : d_aijBB_tdt;
@@ -265,27 +196,27 @@ void Met_PiPoCo::Liberation_PiPoCo(Enum_variable_metrique val)
 {
   switch (val)
   {
-    case iM0: Detruit(aM0); break;
-    case iMt: Detruit(aMt); break;
-    case iMtdt: Detruit(aMtdt); break;
-    case idMt: Detruit(d_aMt); break;
-    case idMtdt: Detruit(d_aMtdt); break;
-    case igiB_0: Detruit(aiB_0); break;
-    case igiB_t: Detruit(aiB_t); break;
-    case igiB_tdt: Detruit(aiB_tdt); break;
-    case igiH_0: Detruit(aiH_0); break;
-    case igiH_t: Detruit(aiH_t); break;
-    case igiH_tdt: Detruit(aiH_tdt); break;
-    case igijBB_0: Detruit(aijBB_0); break;
-    case igijBB_t: Detruit(aijBB_t); break;
-    case igijBB_tdt: Detruit(aijBB_tdt); break;
-    case igijHH_0: Detruit(aijHH_0); break;
-    case igijHH_t: Detruit(aijHH_t); break;
-    case igijHH_tdt: Detruit(aijHH_tdt); break;
-    case id_giB_t: Detruit(d_aiB_t); break;
-    case id_giB_tdt: Detruit(d_aiB_tdt); break;
-    case id_giH_t: Detruit(d_aiH_t); break;
-    case id_giH_tdt: Detruit(d_aiH_tdt); break;
+    case iM0: aM0.Libere(); break;
+    case iMt: aMt.Libere(); break;
+    case iMtdt: aMtdt.Libere(); break;
+    case idMt: d_aMt.Libere(); break;
+    case idMtdt: d_aMtdt.Libere(); break;
+    case igiB_0: aiB_0.Libere(); break;
+    case igiB_t: aiB_t.Libere(); break;
+    case igiB_tdt: aiB_tdt.Libere(); break;
+    case igiH_0: aiH_0.Libere(); break;
+    case igiH_t: aiH_t.Libere(); break;
+    case igiH_tdt: aiH_tdt.Libere(); break;
+    case igijBB_0: aijBB_0.Libere(); break;
+    case igijBB_t: aijBB_t.Libere(); break;
+    case igijBB_tdt: aijBB_tdt.Libere(); break;
+    case igijHH_0: aijHH_0.Libere(); break;
+    case igijHH_t: aijHH_t.Libere(); break;
+    case igijHH_tdt: aijHH_tdt.Libere(); break;
+    case id_giB_t: d_aiB_t.Libere(); break;
+    case id_giB_tdt: d_aiB_tdt.Libere(); break;
+    case id_giH_t: d_aiH_t.Libere(); break;
+    case id_giH_tdt: d_aiH_tdt.Libere(); break;
     case id_gijBB_t: DetruitTable(d_aijBB_t); break;
     case id_gijBB_tdt: DetruitTable(d_aijBB_tdt); break;
     case id_gijHH_t: DetruitTable(d_aijHH_t); break;
@@ -298,7 +229,6 @@ void Met_PiPoCo::Liberation_PiPoCo(Enum_variable_metrique val)
 
 void Met_PiPoCo::AllocPiPoCo()
 {
-  Init_pointeurs_PiPoCo();
   for (Enum_variable_metrique q : quantites_PiPoCo)
     if (Existe(tab_var, q)) Creation_PiPoCo(q);
 }
@@ -308,11 +238,6 @@ void Met_PiPoCo::DeAllocPiPoCo(Tableau<Enum_variable_metrique>& tab)
   if (tab.Taille() == 0) return;
   for (Enum_variable_metrique q : quantites_PiPoCo)
     if (Existe(tab, q)) Liberation_PiPoCo(q);
-}
-
-void Met_PiPoCo::DeAllocPiPoCo()
-{
-  DeAllocPiPoCo(tab_var);
 }
 
 void Met_PiPoCo::PlusInitVariables(Tableau<Enum_variable_metrique>& tab)
@@ -337,14 +262,13 @@ void Met_PiPoCo::PlusInitVariables(Tableau<Enum_variable_metrique>& tab)
 
 void Met_PiPoCo::Copie_metPiPoCo(const Met_PiPoCo& a)
 {
-  CopieConteneur(aM0, a.aM0); CopieConteneur(aMt, a.aMt); CopieConteneur(aMtdt, a.aMtdt);
-  CopieConteneur(d_aMt, a.d_aMt); CopieConteneur(d_aMtdt, a.d_aMtdt);
-  CopieConteneur(aiB_0, a.aiB_0); CopieConteneur(aiB_t, a.aiB_t); CopieConteneur(aiB_tdt, a.aiB_tdt);
-  CopieConteneur(aiH_0, a.aiH_0); CopieConteneur(aiH_t, a.aiH_t); CopieConteneur(aiH_tdt, a.aiH_tdt);
-  CopieTenseur(aijBB_0, a.aijBB_0); CopieTenseur(aijBB_t, a.aijBB_t); CopieTenseur(aijBB_tdt, a.aijBB_tdt);
-  CopieTenseur(aijHH_0, a.aijHH_0); CopieTenseur(aijHH_t, a.aijHH_t); CopieTenseur(aijHH_tdt, a.aijHH_tdt);
-  CopieConteneur(d_aiB_t, a.d_aiB_t); CopieConteneur(d_aiB_tdt, a.d_aiB_tdt);
-  CopieConteneur(d_aiH_t, a.d_aiH_t); CopieConteneur(d_aiH_tdt, a.d_aiH_tdt);
+  aM0 = a.aM0; aMt = a.aMt; aMtdt = a.aMtdt; d_aMt = a.d_aMt; d_aMtdt = a.d_aMtdt;
+  aiB_0 = a.aiB_0; aiB_t = a.aiB_t; aiB_tdt = a.aiB_tdt;
+  aiH_0 = a.aiH_0; aiH_t = a.aiH_t; aiH_tdt = a.aiH_tdt;
+  aijBB_0 = a.aijBB_0; aijBB_t = a.aijBB_t; aijBB_tdt = a.aijBB_tdt;
+  aijHH_0 = a.aijHH_0; aijHH_t = a.aijHH_t; aijHH_tdt = a.aijHH_tdt;
+  d_aiB_t = a.d_aiB_t; d_aiB_tdt = a.d_aiB_tdt; d_aiH_t = a.d_aiH_t; d_aiH_tdt = a.d_aiH_tdt;
+  // Tables of owned tensors: re-created at this metric's base size when listed.
   const int nbvec = nbvec_base;
   auto nevezBB = [nbvec]() { return NevezTenseurBB(nbvec); };
   auto nevezHH = [nbvec]() { return NevezTenseurHH(nbvec); };

@@ -124,26 +124,26 @@ class Met_PiPoCo : public Met_abstraite
   const Coordonnee& Nt() const { return N_t; }
   const Coordonnee& Ntdt() const { return N_tdt; }
   // Mid-surface containers (null when not requested).
-  const Coordonnee* AM0() const { return aM0; }
-  const Coordonnee* AMt() const { return aMt; }
-  const Coordonnee* AMtdt() const { return aMtdt; }
-  const BaseB* AiB_0() const { return aiB_0; }
-  const BaseB* AiB_t() const { return aiB_t; }
-  const BaseB* AiB_tdt() const { return aiB_tdt; }
-  const BaseH* AiH_0() const { return aiH_0; }
-  const BaseH* AiH_t() const { return aiH_t; }
-  const BaseH* AiH_tdt() const { return aiH_tdt; }
-  const TenseurBB* AijBB_0() const { return aijBB_0; }
-  const TenseurBB* AijBB_t() const { return aijBB_t; }
-  const TenseurBB* AijBB_tdt() const { return aijBB_tdt; }
-  const TenseurHH* AijHH_0() const { return aijHH_0; }
-  const TenseurHH* AijHH_t() const { return aijHH_t; }
-  const TenseurHH* AijHH_tdt() const { return aijHH_tdt; }
-  const Tableau<BaseB>* D_aiB_t() const { return d_aiB_t; }
-  const Tableau<BaseB>* D_aiB_tdt() const { return d_aiB_tdt; }
-  const Tableau<BaseH>* D_aiH_t() const { return d_aiH_t; }
-  const Tableau<BaseH>* D_aiH_tdt() const { return d_aiH_tdt; }
-  const Tableau<Coordonnee>* D_aMt() const { return d_aMt; }
+  const Coordonnee* AM0() const { return aM0.get(); }
+  const Coordonnee* AMt() const { return aMt.get(); }
+  const Coordonnee* AMtdt() const { return aMtdt.get(); }
+  const BaseB* AiB_0() const { return aiB_0.get(); }
+  const BaseB* AiB_t() const { return aiB_t.get(); }
+  const BaseB* AiB_tdt() const { return aiB_tdt.get(); }
+  const BaseH* AiH_0() const { return aiH_0.get(); }
+  const BaseH* AiH_t() const { return aiH_t.get(); }
+  const BaseH* AiH_tdt() const { return aiH_tdt.get(); }
+  const TenseurBB* AijBB_0() const { return aijBB_0.get(); }
+  const TenseurBB* AijBB_t() const { return aijBB_t.get(); }
+  const TenseurBB* AijBB_tdt() const { return aijBB_tdt.get(); }
+  const TenseurHH* AijHH_0() const { return aijHH_0.get(); }
+  const TenseurHH* AijHH_t() const { return aijHH_t.get(); }
+  const TenseurHH* AijHH_tdt() const { return aijHH_tdt.get(); }
+  const Tableau<BaseB>* D_aiB_t() const { return d_aiB_t.get(); }
+  const Tableau<BaseB>* D_aiB_tdt() const { return d_aiB_tdt.get(); }
+  const Tableau<BaseH>* D_aiH_t() const { return d_aiH_t.get(); }
+  const Tableau<BaseH>* D_aiH_tdt() const { return d_aiH_tdt.get(); }
+  const Tableau<Coordonnee>* D_aMt() const { return d_aMt.get(); }
   const Tableau<TenseurBB*>& D_aijBB_t() const { return d_aijBB_t; }
   const Tableau<TenseurHH*>& D_aijHH_tdt() const { return d_aijHH_tdt; }
   const Vecteur& D_ajacobien_t() const { return d_ajacobien_t; }
@@ -153,25 +153,28 @@ class Met_PiPoCo : public Met_abstraite
   TabOper<Vecteur> dcurb_t, dcurb_tdt;     // its variations, one entry per position dof
   Coordonnee N_0, N_t, N_tdt;              // unit normal to the mid-surface
 
-  // Mid-surface set; every pointer and tensor is owned, null (empty) when not requested.
-  Coordonnee* aM0; Coordonnee* aMt; Coordonnee* aMtdt;
-  Tableau<Coordonnee>* d_aMt; Tableau<Coordonnee>* d_aMtdt;
-  BaseB* aiB_0; BaseB* aiB_t; BaseB* aiB_tdt;
-  BaseH* aiH_0; BaseH* aiH_t; BaseH* aiH_tdt;
-  TenseurBB* aijBB_0; TenseurBB* aijBB_t; TenseurBB* aijBB_tdt;
-  TenseurHH* aijHH_0; TenseurHH* aijHH_t; TenseurHH* aijHH_tdt;
+  // Mid-surface set; owned containers, null when not requested, copied in place where
+  // they can be (tensors are assigned without a change of dimension).
+  using PtrTenseurBBa = PtrCopie<TenseurBB, CopieTenseurNevez<TenseurBB, false>>;
+  using PtrTenseurHHa = PtrCopie<TenseurHH, CopieTenseurNevez<TenseurHH, false>>;
+  PtrPoint aM0, aMt, aMtdt;
+  PtrPoints d_aMt, d_aMtdt;
+  PtrCopie<BaseB> aiB_0, aiB_t, aiB_tdt;
+  PtrCopie<BaseH> aiH_0, aiH_t, aiH_tdt;
+  PtrTenseurBBa aijBB_0, aijBB_t, aijBB_tdt;
+  PtrTenseurHHa aijHH_0, aijHH_t, aijHH_tdt;
   double ajacobien_0, ajacobien_t, ajacobien_tdt;
-  Tableau<BaseB>* d_aiB_t; Tableau<BaseB>* d_aiB_tdt;
-  Tableau<BaseH>* d_aiH_t; Tableau<BaseH>* d_aiH_tdt;
+  PtrCopie<Tableau<BaseB>> d_aiB_t, d_aiB_tdt;
+  PtrCopie<Tableau<BaseH>> d_aiH_t, d_aiH_tdt;
+  // Tables of owned tensors, empty when absent.
   Tableau<TenseurBB*> d_aijBB_t, d_aijBB_tdt;
   Tableau<TenseurHH*> d_aijHH_t, d_aijHH_tdt;
   Vecteur d_ajacobien_t, d_ajacobien_tdt;
 
   // Storage of the mid-surface set.
   void AllocPiPoCo();                                    // containers of tab_var
-  void DeAllocPiPoCo();                                  // releases by tab_var
   void DeAllocPiPoCo(Tableau<Enum_variable_metrique>& tab); // releases the listed ones
-  void Copie_metPiPoCo(const Met_PiPoCo& a);             // pointer containers and tensor tables
+  void Copie_metPiPoCo(const Met_PiPoCo& a);             // containers and tensor tables
 
   // Number of position degrees of freedom of the layout.
   int Nbddl_X() const;
@@ -205,9 +208,6 @@ class Met_PiPoCo : public Met_abstraite
   static void Normale(const BaseB& aB, Coordonnee& N);
   // Point at distance z along N from aM.
   static void Point_epaisseur(const Coordonnee& aM, const Coordonnee& N, double z, Coordonnee& M);
-
- private:
-  void Init_pointeurs_PiPoCo();
 };
 
 #endif

@@ -4,11 +4,10 @@
 #include "kinematics/Met_PiPoCo.h"
 
 #include <cmath>
-#include <iostream>
 
 #include "Resolin/Mat_pleine.h"
 #include "frame/ConstMath.h"
-#include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -19,19 +18,14 @@ namespace {
 
 void Manque(const char* ligne1, const char* ligne2)
 {
-  std::cout << ligne1 << ligne2;
-  Sortie(1);
+  KV_ARRET(ligne1 << ligne2);
 }
 
 // A container of the mid-surface set that a driver needs and that was not requested.
-template <class T> void Verif(const T* p, const char* quantite, const char* operation)
+template <class P> void Verif(const P& p, const char* quantite, const char* operation)
 {
-  if (p == nullptr)
-  {
-    std::cout << "\nErreur : " << quantite << " de la surface mediane n'est pas dimensionne !\n"
-              << operation << "\n";
-    Sortie(1);
-  }
+  KV_VERIF(p != nullptr, "\nErreur : " << quantite << " de la surface mediane n'est pas dimensionne !\n"
+                                      << operation << "\n");
 }
 
 }  // namespace
@@ -49,12 +43,9 @@ void Met_PiPoCo::Normale(const BaseB& aB, Coordonnee& N)
 {
   const CoordonneeB& a1 = aB(1);
   const CoordonneeB& a2 = aB(2);
-  if (a1.Dimension() != 3 || a2.Dimension() != 3)
-  {
-    std::cout << "\nErreur : la taille des deux CoordonneesB est differente de trois  !\n"
-              << "Met_PiPoCo::Normale(..\n";
-    Sortie(1);
-  }
+  KV_VERIF(a1.Dimension() == 3 && a2.Dimension() == 3,
+           "\nErreur : la taille des deux CoordonneesB est differente de trois  !\n"
+           << "Met_PiPoCo::Normale(..\n");
   N(1) = a1(2) * a2(3) - a1(3) * a2(2);
   N(2) = a1(3) * a2(1) - a1(1) * a2(3);
   N(3) = a1(1) * a2(2) - a1(2) * a2(1);
