@@ -9,8 +9,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "functions/courbes/ErrCalculCourbe1D.h"
 
 Courbe_cyclique::Courbe_cyclique(std::string nom, EnumCourbe1D type, const char* nom_classe_, const char* mot_cle_,
@@ -214,11 +214,8 @@ void Courbe_cyclique::Lecture_base_info(std::istream& ent, int cas)
   VerifMotBI(ent, "decalageY_=", "\n erreur dans la lecture du decalage en y on attendait decalageY_= ", qui);
   ent >> decalageY;
   VerifLectureBI(ent, qui);
-  if (!(longueur_cycle > 0.))
-  {
-    std::cout << "\n erreur, la longueur de cycle lue doit etre strictement positive: " << longueur_cycle << qui;
-    Sortie(1);
-  }
+  KV_VERIF(longueur_cycle > 0.,
+           "\n erreur, la longueur de cycle lue doit etre strictement positive: " << longueur_cycle << qui);
 }
 
 void Courbe_cyclique::Info_commande_Courbes1D(UtilLecture& entreePrinc)

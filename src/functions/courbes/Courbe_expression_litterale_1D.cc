@@ -14,6 +14,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "functions/courbes/ErrCalculCourbe1D.h"
 
 namespace {
@@ -59,13 +60,10 @@ Courbe_expression_litterale_1D::Courbe_expression_litterale_1D(const Courbe_expr
 namespace {
 const Courbe_expression_litterale_1D& VerifExpr(const Courbe1D& Co)
 {
-  if (Co.Type_courbe() != COURBE_EXPRESSION_LITTERALE_1D)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une courbe Courbe_expression_litterale_1D "
-              << " à partir d'une instance générale "
-              << "\n Courbe_expression_litterale_1D::Courbe_expression_litterale_1D(const Courbe1D& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == COURBE_EXPRESSION_LITTERALE_1D,
+           "\n erreur dans le constructeur de copie pour une courbe Courbe_expression_litterale_1D "
+           << " à partir d'une instance générale "
+           << "\n Courbe_expression_litterale_1D::Courbe_expression_litterale_1D(const Courbe1D& Co) ");
   return static_cast<const Courbe_expression_litterale_1D&>(Co);
 }
 }  // namespace
@@ -328,12 +326,9 @@ void Courbe_expression_litterale_1D::Lecture_base_info(std::istream& ent, int ca
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_expression_litterale_1D")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue "
-              << "\n Courbe_expression_litterale_1D::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_expression_litterale_1D",
+           "\n erreur dans la vérification du type de courbe lue "
+           << "\n Courbe_expression_litterale_1D::Lecture_base_info(... ");
   ent >> mot >> a >> mot >> b >> mot;
   const std::string qui = "\n Courbe_expression_litterale_1D::Lecture_base_info(... ";
   VerifLectureBI(ent, qui);
@@ -347,12 +342,9 @@ void Courbe_expression_litterale_1D::Lecture_base_info(std::istream& ent, int ca
     if (texte.size() >= label.size() && texte.compare(texte.size() - label.size(), label.size(), label) == 0)
       break;
   }
-  if (texte.size() < label.size() || texte.compare(texte.size() - label.size(), label.size(), label) != 0)
-  {
-    std::cout << "\n erreur en lecture de l'expression de la courbe, l'etiquette delta_xSur_x= est absente "
-              << "\n Courbe_expression_litterale_1D::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(texte.size() >= label.size() && texte.compare(texte.size() - label.size(), label.size(), label) == 0,
+           "\n erreur en lecture de l'expression de la courbe, l'etiquette delta_xSur_x= est absente "
+           << "\n Courbe_expression_litterale_1D::Lecture_base_info(... ");
   expression = SansBlancs(texte.substr(0, texte.size() - label.size()));
   ent >> delta_xSur_x;
   VerifLectureBI(ent, qui);

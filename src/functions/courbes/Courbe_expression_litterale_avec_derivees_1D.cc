@@ -12,6 +12,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "functions/courbes/ErrCalculCourbe1D.h"
 
 using Courbe_elad = Courbe_expression_litterale_avec_derivees_1D;
@@ -63,14 +64,11 @@ Courbe_elad::Courbe_expression_litterale_avec_derivees_1D(const Courbe_elad& Co)
 namespace {
 const Courbe_elad& VerifExprD(const Courbe1D& Co)
 {
-  if (Co.Type_courbe() != COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une courbe Courbe_expression_litterale_avec_derivees_1D "
-              << " à partir d'une instance générale "
-              << "\n Courbe_expression_litterale_avec_derivees_1D::Courbe_expression_litterale_avec_derivees_1D(const "
-                 "Courbe1D& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D,
+           "\n erreur dans le constructeur de copie pour une courbe Courbe_expression_litterale_avec_derivees_1D "
+           << " à partir d'une instance générale "
+           << "\n Courbe_expression_litterale_avec_derivees_1D::Courbe_expression_litterale_avec_derivees_1D(const "
+              "Courbe1D& Co) ");
   return static_cast<const Courbe_elad&>(Co);
 }
 }  // namespace
@@ -374,12 +372,9 @@ void Courbe_elad::Lecture_base_info(std::istream& ent, int cas)
     return;
   std::string mot;
   ent >> mot;
-  if (mot != "Courbe_expression_litterale_avec_derivees_1D")
-  {
-    std::cout << "\n erreur dans la vérification du type de courbe lue "
-              << "\n Courbe_expression_litterale_avec_derivees_1D::Lecture_base_info(... ";
-    Sortie(1);
-  }
+  KV_VERIF(mot == "Courbe_expression_litterale_avec_derivees_1D",
+           "\n erreur dans la vérification du type de courbe lue "
+           << "\n Courbe_expression_litterale_avec_derivees_1D::Lecture_base_info(... ");
   ent >> mot >> a >> mot >> b;
   VerifLectureBI(ent, "\n Courbe_expression_litterale_avec_derivees_1D::Lecture_base_info(... ");
   std::string* textes[3] = {&expression_f, &expression_fp, &expression_fpp};

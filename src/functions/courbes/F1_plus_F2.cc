@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 F1_plus_F2::F1_plus_F2(std::string nom) : Courbe1D(std::move(nom), F1_PLUS_F2), ponder1(1.), ponder2(1.) {}
 
@@ -24,12 +24,9 @@ F1_plus_F2::F1_plus_F2(const F1_plus_F2& Co)
 namespace {
 const F1_plus_F2& VerifSomme(const Courbe1D& Co)
 {
-  if (Co.Type_courbe() != F1_PLUS_F2)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une courbe F1_PLUS_F2 "
-              << " à partir d'une instance générale " << "\n F1_plus_F2::F1_plus_F2(const Courbe1D& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == F1_PLUS_F2,
+           "\n erreur dans le constructeur de copie pour une courbe F1_PLUS_F2 "
+           << " à partir d'une instance générale " << "\n F1_plus_F2::F1_plus_F2(const Courbe1D& Co) ");
   return static_cast<const F1_plus_F2&>(Co);
 }
 }  // namespace

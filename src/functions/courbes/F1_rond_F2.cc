@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 
 F1_rond_F2::F1_rond_F2(std::string nom) : Courbe1D(std::move(nom), F1_ROND_F2) {}
 
@@ -21,12 +21,9 @@ F1_rond_F2::F1_rond_F2(const F1_rond_F2& Co) : Courbe1D(Co), courbe1(Co.courbe1)
 namespace {
 const F1_rond_F2& VerifCompo(const Courbe1D& Co)
 {
-  if (Co.Type_courbe() != F1_ROND_F2)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une courbe F1_ROND_F2 "
-              << " à partir d'une instance générale " << "\n F1_rond_F2::F1_rond_F2(const Courbe1D& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == F1_ROND_F2,
+           "\n erreur dans le constructeur de copie pour une courbe F1_ROND_F2 "
+           << " à partir d'une instance générale " << "\n F1_rond_F2::F1_rond_F2(const Courbe1D& Co) ");
   return static_cast<const F1_rond_F2&>(Co);
 }
 }  // namespace
@@ -109,12 +106,9 @@ std::list<std::string>& F1_rond_F2::ListDependanceCourbes(std::list<std::string>
   lico.clear();
   const MembreCourbe1D* m[2] = {&courbe1, &courbe2};
   for (int k = 0; k < 2; ++k)
-    if (m[k]->courbe == nullptr && m[k]->nom == "i_interne_i")
-    {
-      std::cout << "\n *** erreur, la courbe " << k + 1 << " est declaree interne, mais n'est pas definie "
-                << " ce n'est pas normale, la suite est impossible *** " << std::endl;
-      Sortie(1);
-    }
+    KV_VERIF(!(m[k]->courbe == nullptr && m[k]->nom == "i_interne_i"),
+             "\n *** erreur, la courbe " << k + 1 << " est declaree interne, mais n'est pas definie "
+             << " ce n'est pas normale, la suite est impossible *** " << std::endl);
   courbe1.ListeDependance(lico);
   courbe2.ListeDependance(lico);
   return lico;

@@ -1,8 +1,6 @@
 #include "functions/courbes/F_cycle_add.h"
 
-#include <iostream>
-
-#include "frame/Sortie.h"
+#include "frame/Verif.h"
 
 F_cycle_add::F_cycle_add(std::string nom) : Courbe_cyclique(std::move(nom), F_CYCLE_ADD, "F_cycle_add", "F_CYCLE_ADD", "fois n") {}
 
@@ -13,12 +11,9 @@ F_cycle_add::F_cycle_add(const F_cycle_add& Co) : Courbe_cyclique(Co) {}
 namespace {
 const F_cycle_add& VerifCycle(const Courbe1D& Co)
 {
-  if (Co.Type_courbe() != F_CYCLE_ADD)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une courbe F_CYCLE_ADD "
-              << " à partir d'une instance générale " << "\n F_cycle_add::F_cycle_add(const Courbe1D& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == F_CYCLE_ADD,
+           "\n erreur dans le constructeur de copie pour une courbe F_CYCLE_ADD "
+           << " à partir d'une instance générale " << "\n F_cycle_add::F_cycle_add(const Courbe1D& Co) ");
   return static_cast<const F_cycle_add&>(Co);
 }
 }  // namespace

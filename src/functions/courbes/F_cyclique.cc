@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "frame/ConstMath.h"
+#include "frame/Verif.h"
 #include "geometry/Sqr.h"
-#include <iostream>
-
-#include "frame/Sortie.h"
 
 F_cyclique::F_cyclique(std::string nom) : Courbe_cyclique(std::move(nom), F_CYCLIQUE, "F_cyclique", "F_CYCLIQUE", "puissance n") {}
 
@@ -17,12 +15,9 @@ F_cyclique::F_cyclique(const F_cyclique& Co) : Courbe_cyclique(Co) {}
 namespace {
 const F_cyclique& VerifCycle(const Courbe1D& Co)
 {
-  if (Co.Type_courbe() != F_CYCLIQUE)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une courbe F_CYCLIQUE "
-              << " à partir d'une instance générale " << "\n F_cyclique::F_cyclique(const Courbe1D& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == F_CYCLIQUE,
+           "\n erreur dans le constructeur de copie pour une courbe F_CYCLIQUE "
+           << " à partir d'une instance générale " << "\n F_cyclique::F_cyclique(const Courbe1D& Co) ");
   return static_cast<const F_cyclique&>(Co);
 }
 }  // namespace

@@ -8,8 +8,8 @@
 #include "containers/Tableau.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "functions/courbes/ErrCalculCourbe1D.h"
 
 F_union_1D::F_union_1D(std::string nom) : Courbe1D(std::move(nom), F_UNION_1D), index_courant(1) {}
@@ -22,12 +22,9 @@ F_union_1D::F_union_1D(const F_union_1D& Co)
 namespace {
 const F_union_1D& VerifUnion(const Courbe1D& Co)
 {
-  if (Co.Type_courbe() != F_UNION_1D)
-  {
-    std::cout << "\n erreur dans le constructeur de copie pour une courbe F_UNION_1D "
-              << " a partir d'une instance générale " << "\n F_union_1D::F_union_1D(const Courbe1D& Co) ";
-    Sortie(1);
-  }
+  KV_VERIF(Co.Type_courbe() == F_UNION_1D,
+           "\n erreur dans le constructeur de copie pour une courbe F_UNION_1D "
+           << " a partir d'une instance générale " << "\n F_union_1D::F_union_1D(const Courbe1D& Co) ");
   return static_cast<const F_union_1D&>(Co);
 }
 const char* const L_VAL = "\n  double F_union_1D::Valeur(double x)  ";
@@ -191,8 +188,7 @@ void F_union_1D::VerifBornes(UtilLecture* entreePrinc) const
                 << " et la borne " << i + 1 << " vaut " << tab_bornes[i];
       if (entreePrinc != nullptr)
         ErreurLecture(entreePrinc, TAG);
-      std::cout << "\n F_union_1D::Lecture_base_info(... " << std::endl;
-      Sortie(1);
+      KV_ARRET("\n F_union_1D::Lecture_base_info(... " << std::endl);
     }
 }
 
@@ -284,19 +280,12 @@ void F_union_1D::Lecture_base_info(std::istream& ent, int cas)
   const std::string qui = "\n F_union_1D::Lecture_base_info(... ";
   std::string mot;
   ent >> mot;
-  if (mot != "<F_UNION_1D>")
-  {
-    std::cout << "\n erreur dans la verification du type de courbe lue "
-              << "\n courbe en lecture: <F_UNION_1D>" << qui;
-    Sortie(1);
-  }
+  KV_VERIF(mot == "<F_UNION_1D>",
+           "\n erreur dans la verification du type de courbe lue "
+           << "\n courbe en lecture: <F_UNION_1D>" << qui);
   int n = -1;
   ent >> mot >> n;
-  if (!ent || n < 0 || n > 1000000)
-  {
-    std::cout << "\n erreur en lecture du nombre de courbes de la courbe F_union_1D: " << n << qui;
-    Sortie(1);
-  }
+  KV_VERIF(ent && n >= 0 && n <= 1000000, "\n erreur en lecture du nombre de courbes de la courbe F_union_1D: " << n << qui);
   // the members already there are kept when their slot survives
   tab_courbes.resize(static_cast<std::size_t>(n));
   tab_bornes.resize(static_cast<std::size_t>(n) + 1);

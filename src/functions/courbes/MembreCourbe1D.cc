@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "enums/EnumCourbe1D.h"
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 
 namespace {
@@ -135,11 +135,7 @@ void MembreCourbe1D::Lecture(std::istream& ent, const char* etiquette, const cha
 {
   std::string mot, membre, type;
   ent >> mot >> membre >> type;
-  if (mot != etiquette)
-  {
-    std::cout << message << " et on a lu " << mot << " " << qui;
-    Sortie(1);
-  }
+  KV_VERIF(mot == etiquette, message << " et on a lu " << mot << " " << qui);
   if (membre == marqueur)
   {
     Libere();
@@ -159,7 +155,6 @@ void MembreCourbe1D::Lecture(std::istream& ent, const char* etiquette, const cha
 
 void MembreCourbe1D::Absente(const std::string& nom_composite, const std::string& nom_membre)
 {
-  std::cout << "\n *** erreur, la courbe " << nom_membre << " utilisee par la courbe " << nom_composite
-            << " n'est pas definie (courbe non liee) " << std::endl;
-  Sortie(1);
+  KV_ARRET("\n *** erreur, la courbe " << nom_membre << " utilisee par la courbe " << nom_composite
+           << " n'est pas definie (courbe non liee) " << std::endl);
 }
