@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -129,50 +130,45 @@ void Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD(const std::string
   // members, one record each, up to the record holding the end of the list
   for (int i = 1; i <= tab_fct.Taille(); ++i)
     Libere_membre(i);
-  std::vector<Fonction_nD*> membres;
+  // internal members owned here until the list is read; null for a registered one
+  std::vector<std::unique_ptr<Fonction_nD>> membres;
   std::vector<std::string> noms, idents;
-  try
+  do
   {
-    do
+    std::string mot, second;
+    *(entreePrinc->flot_donnee) >> mot >> second;
+    if (mot != "fct_base=")
     {
-      std::string mot, second;
-      *(entreePrinc->flot_donnee) >> mot >> second;
-      if (mot != "fct_base=")
-      {
-        std::cout << "\n erreur en lecture du nom de la fonction  " << " on attendait la chaine: fct_base= et on a lue: "
-                  << mot;
-        ErreurLecture(entreePrinc, "**erreur Fonc_scal_combinees_nD::LectureDonneesParticulieres**");
-      }
-      if (Type_EnumFonction_nD_existe(second))
-      {
-        std::string ident;
-        entreePrinc->Lecture_mot_cle_et_string("Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD",
-                                               "ident_interne_", ident);
-        membres.push_back(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(second)));
-        noms.push_back(INTERNE);
-        idents.push_back(ident);
-        membres.back()->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
-      }
-      else
-      {
-        membres.push_back(nullptr);
-        noms.push_back(second);
-        idents.push_back(second);
-      }
-      if (entreePrinc->ligne_filtree.find(FIN_MEMBRES) == std::string::npos)
-        entreePrinc->NouvelleDonnee();
-    } while (entreePrinc->ligne_filtree.find(FIN_MEMBRES) == std::string::npos);
-  }
-  catch (...)
-  {
-    for (std::size_t i = 0; i < membres.size(); ++i)
-      if (noms[i] == INTERNE)
-        delete membres[i];
-    throw;
-  }
-  VersTableau(membres, tab_fct);
+      std::cout << "\n erreur en lecture du nom de la fonction  " << " on attendait la chaine: fct_base= et on a lue: "
+                << mot;
+      ErreurLecture(entreePrinc, "**erreur Fonc_scal_combinees_nD::LectureDonneesParticulieres**");
+    }
+    if (Type_EnumFonction_nD_existe(second))
+    {
+      std::string ident;
+      entreePrinc->Lecture_mot_cle_et_string("Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD",
+                                             "ident_interne_", ident);
+      std::unique_ptr<Fonction_nD> membre(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(second)));
+      membres.push_back(std::move(membre));
+      noms.push_back(INTERNE);
+      idents.push_back(ident);
+      membres.back()->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
+    }
+    else
+    {
+      membres.emplace_back();
+      noms.push_back(second);
+      idents.push_back(second);
+    }
+    if (entreePrinc->ligne_filtree.find(FIN_MEMBRES) == std::string::npos)
+      entreePrinc->NouvelleDonnee();
+  } while (entreePrinc->ligne_filtree.find(FIN_MEMBRES) == std::string::npos);
   VersTableau(noms, nom_fct);
   VersTableau(idents, ident_fct);
+  // the table takes over the internal members
+  tab_fct.Change_taille(static_cast<int>(membres.size()));
+  for (std::size_t i = 0; i < membres.size(); ++i)
+    tab_fct(static_cast<int>(i) + 1) = membres[i].release();
   const int nb_membres = tab_fct.Taille();
 
   // parameters, word after word, up to the end keyword

@@ -175,6 +175,11 @@ TEST(Fonc_scal_combinees_nD, ReadingErrors)
   const Cas cas[] = {
       {"  fct_bas= montee\n  fin_fcts_interne_fonction_combinee_\n  fct= montee\n  fin_parametres_fonction_combinee_\n",
        " on attendait la chaine: fct_base= et on a lue: fct_bas="},
+      // an internal member already read is freed with the refused list
+      {"  fct_base= FONCTION_EXPRESSION_LITTERALE_nD ident_interne_ F1\n     un_argument= z\n     fct= 3*z\n"
+       "  fin_parametres_fonction_expression_litterale_\n  fct_bas= montee\n  fin_fcts_interne_fonction_combinee_\n"
+       "  fct= montee\n  fin_parametres_fonction_combinee_\n",
+       " on attendait la chaine: fct_base= et on a lue: fct_bas="},
       {"  fct_base= montee\n  fin_fcts_interne_fonction_combinee_\n  fct= montee\n  ident= 3\n"
        "  fin_parametres_fonction_combinee_\n",
        "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : ident="},
