@@ -126,9 +126,19 @@ MV_Vector<double> ICPreconditioner_double::solve(const MV_Vector<double>& x) con
 
 MV_Vector<double> ICPreconditioner_double::trans_solve(const MV_Vector<double>& x) const
 {
-  MV_Vector<double> y(x);
+  return solve(x);
+}
+
+MV_Vector<double>& ICPreconditioner_double::solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  y = x;  // no copy when y is x
   ICSolve(pntr_, indx_, val_, y);
   return y;
+}
+
+MV_Vector<double>& ICPreconditioner_double::trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  return solve(x, y);
 }
 
 void ICFactor(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, MV_Vector<double>& val)
