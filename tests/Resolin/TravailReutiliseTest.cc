@@ -145,4 +145,61 @@ TEST(TravailReutilise, SolvesGiveTheIterationsAndSolutionsOfBefore)
   }
 }
 
+TEST(TravailReutilise, IntoResultProductsEqualTheByValueOnes)
+{
+  const Mat_pleine dense = Laplacien(0.4);
+  const MatCreuseEssai creuse(dense);
+  const int n = dense.Nb_ligne();
+  const MV_Vector<double> x = SecondMembre(n);
+  for (const Mat_abstraite* a : {static_cast<const Mat_abstraite*>(&dense), static_cast<const Mat_abstraite*>(&creuse)})
+  {
+    MV_Vector<double> r, rt;  // empty: sized by the call
+    EXPECT_EQ(&a->mult(x, r), &r);
+    EXPECT_EQ(r, *a * x);
+    a->mult_trans(x, rt);
+    EXPECT_EQ(rt, a->trans_mult(x));
+    EXPECT_NE(r, rt);  // the matrix is not symmetric: the two products differ
+    // into a reference on storage of the right size, as the driver's vectors are
+    Vecteur stockage(n);
+    MV_Vector<double> vue = stockage.MV_vecteur_double();
+    a->mult(x, vue);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(stockage(i + 1), r(i));
+  }
+  MV_Vector<double> mauvais(n + 1);  // an owning result of another size takes the right one
+  dense.mult(x, mauvais);
+  EXPECT_EQ(mauvais, dense * x);
+}
+
+TEST(TravailReutilise, IntoResultPreconditionerSolvesEqualTheByValueOnes)
+{
+  const MatCreuseEssai spd(Laplacien(0.)), nonsym(Laplacien(0.4));
+  const int n = spd.Nb_ligne();
+  const MV_Vector<double> x = SecondMembre(n);
+  struct Cas
+  {
+    const char* nom;
+    std::unique_ptr<Pre_cond_double> M;
+  };
+  Cas cas[] = {{"diagonal", Preconditionneur(DIAGONAL, nonsym)},
+               {"IC", Preconditionneur(ICP, spd)},
+               {"ILU", Preconditionneur(ILU, nonsym)},
+               {"ILU par colonnes", std::make_unique<CompCol_ILUPreconditioner_double>(
+                                        static_cast<const CompCol_Mat_double&>(nonsym))}};
+  for (const Cas& c : cas)
+  {
+    const MV_Vector<double> y_val = c.M->solve(x), yt_val = c.M->trans_solve(x);
+    MV_Vector<double> y, yt;
+    EXPECT_EQ(&c.M->solve(x, y), &y);
+    EXPECT_EQ(y, y_val) << c.nom;
+    c.M->trans_solve(x, yt);
+    EXPECT_EQ(yt, yt_val) << c.nom;
+    MV_Vector<double> z = x;  // in place: y may be x
+    c.M->solve(z, z);
+    EXPECT_EQ(z, y_val) << c.nom;
+    z = x;
+    c.M->trans_solve(z, z);
+    EXPECT_EQ(z, yt_val) << c.nom;
+  }
+}
+
 }  // namespace
