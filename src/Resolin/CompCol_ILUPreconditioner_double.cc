@@ -127,6 +127,20 @@ void CompCol_ILUPreconditioner_double::Init_CompCol_Mat_double(const CompCol_Mat
 MV_Vector<double> CompCol_ILUPreconditioner_double::solve(const MV_Vector<double>& x) const
 {
   MV_Vector<double> y(x);
+  solve(y, y);
+  return y;
+}
+
+MV_Vector<double> CompCol_ILUPreconditioner_double::trans_solve(const MV_Vector<double>& x) const
+{
+  MV_Vector<double> y(x);
+  trans_solve(y, y);
+  return y;
+}
+
+MV_Vector<double>& CompCol_ILUPreconditioner_double::solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  y = x;  // no copy when y is x
   const int n = dim_[1];
   if (n == 0) return y;
   dcscsm_(true, false, true, n, Adr(l_val_), Adr(l_rowind_), &l_colptr_(0), y.Pointeur_vect());
@@ -134,9 +148,9 @@ MV_Vector<double> CompCol_ILUPreconditioner_double::solve(const MV_Vector<double
   return y;
 }
 
-MV_Vector<double> CompCol_ILUPreconditioner_double::trans_solve(const MV_Vector<double>& x) const
+MV_Vector<double>& CompCol_ILUPreconditioner_double::trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
 {
-  MV_Vector<double> y(x);
+  y = x;
   const int n = dim_[1];
   if (n == 0) return y;
   dcscsm_(false, true, false, n, Adr(u_val_), Adr(u_rowind_), &u_colptr_(0), y.Pointeur_vect());

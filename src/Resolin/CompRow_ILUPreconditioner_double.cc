@@ -119,6 +119,20 @@ void CompRow_ILUPreconditioner_double::Init_CompRow_Mat_double(const CompRow_Mat
 MV_Vector<double> CompRow_ILUPreconditioner_double::solve(const MV_Vector<double>& x) const
 {
   MV_Vector<double> y(x);
+  solve(y, y);
+  return y;
+}
+
+MV_Vector<double> CompRow_ILUPreconditioner_double::trans_solve(const MV_Vector<double>& x) const
+{
+  MV_Vector<double> y(x);
+  trans_solve(y, y);
+  return y;
+}
+
+MV_Vector<double>& CompRow_ILUPreconditioner_double::solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  y = x;  // no copy when y is x
   const int n = dim_[0];
   if (n == 0) return y;
   dcsrsm_(true, false, true, n, Adr(l_val_), Adr(l_colind_), &l_rowptr_(0), y.Pointeur_vect());
@@ -126,9 +140,9 @@ MV_Vector<double> CompRow_ILUPreconditioner_double::solve(const MV_Vector<double
   return y;
 }
 
-MV_Vector<double> CompRow_ILUPreconditioner_double::trans_solve(const MV_Vector<double>& x) const
+MV_Vector<double>& CompRow_ILUPreconditioner_double::trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
 {
-  MV_Vector<double> y(x);
+  y = x;
   const int n = dim_[0];
   if (n == 0) return y;
   dcsrsm_(false, true, false, n, Adr(u_val_), Adr(u_colind_), &u_rowptr_(0), y.Pointeur_vect());

@@ -22,6 +22,9 @@ class CompRow_ILUPreconditioner_double : public Pre_cond_double
   // U^-1 L^-1 x; L^-T U^-T x (new vectors).
   MV_Vector<double> solve(const MV_Vector<double>& x) const override;
   MV_Vector<double> trans_solve(const MV_Vector<double>& x) const override;
+  // The same into y (y may be x).
+  MV_Vector<double>& solve(const MV_Vector<double>& x, MV_Vector<double>& y) const override;
+  MV_Vector<double>& trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const override;
 
  private:
   MV_Vector<double> l_val_;     // values of L (owned)

@@ -118,11 +118,22 @@ bool DiagPreconditioner_double::CopyInvDiagonals(const Mat_abstraite& A, int& co
 MV_Vector<double> DiagPreconditioner_double::solve(const MV_Vector<double>& x) const
 {
   MV_Vector<double> y(x.size());
-  for (int i = 0; i < x.size(); ++i) y(i) = diag_(i) * x(i);
-  return y;
+  return solve(x, y);
 }
 
 MV_Vector<double> DiagPreconditioner_double::trans_solve(const MV_Vector<double>& x) const
 {
   return solve(x);
+}
+
+MV_Vector<double>& DiagPreconditioner_double::solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  if (y.size() != x.size()) y.newsize(x.size());
+  for (int i = 0; i < x.size(); ++i) y(i) = diag_(i) * x(i);
+  return y;
+}
+
+MV_Vector<double>& DiagPreconditioner_double::trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  return solve(x, y);
 }

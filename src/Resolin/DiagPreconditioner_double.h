@@ -20,6 +20,9 @@ class DiagPreconditioner_double : public Pre_cond_double
   // y(i) = x(i) / A(i,i), for solve and trans_solve alike.
   MV_Vector<double> solve(const MV_Vector<double>& x) const override;
   MV_Vector<double> trans_solve(const MV_Vector<double>& x) const override;
+  // The same into y (y may be x).
+  MV_Vector<double>& solve(const MV_Vector<double>& x, MV_Vector<double>& y) const override;
+  MV_Vector<double>& trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const override;
 
   // Inverse of diagonal entry i (0-based); the reference lives as long as the object.
   const double& diag(int i) const { return diag_(i); }

@@ -7,7 +7,6 @@
 #include "Resolin/sparse/CompCol_Mat_double.h"
 #include "Resolin/sparse/CompRow_Mat_double.h"
 #include "Resolin/sparse/QSort.h"
-#include "Resolin/sparse/SpTriang.h"
 #include "frame/Sortie.h"
 
 ICPreconditioner_double::ICPreconditioner_double(const CompCol_Mat_double& A)
@@ -126,9 +125,19 @@ MV_Vector<double> ICPreconditioner_double::solve(const MV_Vector<double>& x) con
 
 MV_Vector<double> ICPreconditioner_double::trans_solve(const MV_Vector<double>& x) const
 {
-  MV_Vector<double> y(x);
+  return solve(x);
+}
+
+MV_Vector<double>& ICPreconditioner_double::solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  y = x;  // no copy when y is x
   ICSolve(pntr_, indx_, val_, y);
   return y;
+}
+
+MV_Vector<double>& ICPreconditioner_double::trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  return solve(x, y);
 }
 
 void ICFactor(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, MV_Vector<double>& val)
@@ -161,10 +170,24 @@ void ICFactor(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, MV_Vector<
 void ICSolve(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, const MV_Vector<double>& val,
              MV_Vector<double>& dest)
 {
+  // The columns are sorted with the diagonal first (checked at construction): the two
+  // substitutions of the kit's triangular solve, without its search of the diagonal and
+  // its test of each index; the same operations in the same order.
   const int n = pntr.size() - 1;
   if (n <= 0) return;
   const double* v = (val.size() > 0) ? &val(0) : nullptr;
   const int* ix = (indx.size() > 0) ? &indx(0) : nullptr;
-  dcscsm_(true, false, false, n, v, ix, &pntr(0), dest.Pointeur_vect());
-  dcscsm_(true, true, false, n, v, ix, &pntr(0), dest.Pointeur_vect());
+  const int* pt = &pntr(0);
+  double* x = dest.Pointeur_vect();
+  for (int j = 0; j < n; ++j)  // L y = x, by columns
+  {
+    const double xj = (x[j] /= v[pt[j]]);
+    for (int k = pt[j] + 1; k < pt[j + 1]; ++k) x[ix[k]] -= v[k] * xj;
+  }
+  for (int j = n - 1; j >= 0; --j)  // L^T z = y, by the rows of L^T
+  {
+    double s = x[j];
+    for (int k = pt[j] + 1; k < pt[j + 1]; ++k) s -= v[k] * x[ix[k]];
+    x[j] = s / v[pt[j]];
+  }
 }

@@ -23,6 +23,9 @@ class ICPreconditioner_double : public Pre_cond_double
   // (L L^T)^-1 x as a new vector; trans_solve is the same (M is symmetric).
   MV_Vector<double> solve(const MV_Vector<double>& x) const override;
   MV_Vector<double> trans_solve(const MV_Vector<double>& x) const override;
+  // The same into y (y may be x).
+  MV_Vector<double>& solve(const MV_Vector<double>& x, MV_Vector<double>& y) const override;
+  MV_Vector<double>& trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const override;
 
  private:
   MV_Vector<double> val_;   // values of L (owned)

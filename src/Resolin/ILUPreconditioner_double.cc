@@ -38,3 +38,13 @@ MV_Vector<double> ILUPreconditioner_double::trans_solve(const MV_Vector<double>&
 {
   return pre_cond->trans_solve(x);
 }
+
+MV_Vector<double>& ILUPreconditioner_double::solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  return pre_cond->solve(x, y);
+}
+
+MV_Vector<double>& ILUPreconditioner_double::trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const
+{
+  return pre_cond->trans_solve(x, y);
+}

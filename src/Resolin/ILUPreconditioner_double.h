@@ -18,6 +18,8 @@ class ILUPreconditioner_double : public Pre_cond_double
   // Forwarded to the inner preconditioner.
   MV_Vector<double> solve(const MV_Vector<double>& x) const override;
   MV_Vector<double> trans_solve(const MV_Vector<double>& x) const override;
+  MV_Vector<double>& solve(const MV_Vector<double>& x, MV_Vector<double>& y) const override;
+  MV_Vector<double>& trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const override;
 
  private:
   Pre_cond_double* pre_cond = nullptr;  // the working preconditioner (owned)

@@ -97,6 +97,7 @@ std::ostream& Mat_abstraite::Affiche2(int i1, int i2, int di, int j1, int j2, in
 
 MV_Vector<double> Mat_abstraite::trans_mult(const MV_Vector<double>& x) const
 {
+  // one component per column, A square or not (the iterative methods use mult_trans)
   MV_Vecteur X(x);
   const Vecteur r = Prod_vec_mat(X.Vect());
   MV_Vector<double> res(r.Taille());
@@ -106,10 +107,36 @@ MV_Vector<double> Mat_abstraite::trans_mult(const MV_Vector<double>& x) const
 
 MV_Vector<double> Mat_abstraite::operator*(const MV_Vector<double>& x) const
 {
-  MV_Vecteur X(x);
-  MV_Vecteur Y(x);
-  Prod_mat_vec(X.Vect(), Y.Vect());
-  return Y.MV_vecteur();
+  MV_Vector<double> res(Nb_ligne());
+  mult(x, res);
+  return res;
+}
+
+namespace {
+// Vecteur view on the values of a kit vector; nothing is copied.
+inline Vecteur Vue(const MV_Vector<double>& x)
+{
+  return Vecteur(x.size(), const_cast<double*>(x.Pointeur_vect()), false);
+}
+}  // namespace
+
+MV_Vector<double>& Mat_abstraite::mult(const MV_Vector<double>& x, MV_Vector<double>& r) const
+{
+  if (r.size() != Nb_ligne()) r.newsize(Nb_ligne());
+  const Vecteur vx = Vue(x);
+  Vecteur vr = Vue(r);
+  Prod_mat_vec(vx, vr);
+  return r;
+}
+
+MV_Vector<double>& Mat_abstraite::mult_trans(const MV_Vector<double>& x, MV_Vector<double>& r) const
+{
+  // A square: x^T A has x's size (the band storage answers its band width for Nb_colonne)
+  if (r.size() != x.size()) r.newsize(x.size());
+  const Vecteur vx = Vue(x);
+  Vecteur vr = Vue(r);
+  Prod_vec_mat(vx, vr);
+  return r;
 }
 
 bool Mat_abstraite::Limitation_min_diag(double seuil, double val)

@@ -155,6 +155,12 @@ class Mat_abstraite
   bool operator!=(const Mat_abstraite& b) const { return !(*this == b); }
   // A x as a new kit vector owning its values (A square; x unchanged).
   MV_Vector<double> operator*(const MV_Vector<double>& x) const;
+  // A x, x^T A (A square) into r: r takes Nb_ligne(), respectively x's size, when its
+  // size differs (a reference of another size stops). Through Prod_mat_vec and
+  // Prod_vec_mat over views of x and r: nothing is allocated once r has its size, when
+  // the storage's products into a result allocate nothing. Return r.
+  MV_Vector<double>& mult(const MV_Vector<double>& x, MV_Vector<double>& r) const;
+  MV_Vector<double>& mult_trans(const MV_Vector<double>& x, MV_Vector<double>& r) const;
   // Every diagonal entry strictly below seuil becomes val; true when one was replaced.
   bool Limitation_min_diag(double seuil, double val);
   // (smallest A(i,i), largest A(i,i), mean of |A(i,i)|); printed when affiche.

@@ -15,6 +15,11 @@ class Pre_cond_double
   virtual MV_Vector<double> solve(const MV_Vector<double>& x) const = 0;
   // M^-T x as a new vector.
   virtual MV_Vector<double> trans_solve(const MV_Vector<double>& x) const = 0;
+  // M^-1 x, M^-T x into y, resized to x's size when it differs (y may be x); returns y.
+  // The preconditioners of this folder allocate nothing once y has its size; this base
+  // body goes through the forms above.
+  virtual MV_Vector<double>& solve(const MV_Vector<double>& x, MV_Vector<double>& y) const;
+  virtual MV_Vector<double>& trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const;
 };
 
 // The compressed columns of a matrix of kind CREUSE_COMPRESSEE_COLONNE (its kit base);

@@ -4,6 +4,9 @@
 // Preconditioned biconjugate gradient (uses A^T and M^-T).
 // Arguments as for CG. Returns 0 converged (resid < tol), 1 budget spent, 2 breakdown
 // (rho = 0; tol: residual of the current iterate, max_iter: the step).
+// Work vectors: sized once per solve; the products and the preconditioner write into
+// them (A.mult, A.mult_trans, M.solve(x, y), M.trans_solve(x, y)), so an iteration
+// allocates nothing. Every update computes the values of the published vector formula.
 
 #include "frame/Handler_signal.h"
 
@@ -11,9 +14,11 @@ template <class Matrix, class Vector, class Preconditioner, class Real>
 int BiCG(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol)
 {
   Real resid, rho_1, rho_2 = 0, alpha, beta;
-  Vector z, ztilde, p, ptilde, q, qtilde;
+  const int n = b.size();
+  Vector z(n), ztilde(n), p(n), ptilde(n), q(n), qtilde(n), r(n);
   Real normb = norm(b);
-  Vector r = b - A * x;
+  A.mult(x, r);
+  for (int k = 0; k < n; ++k) r(k) = b(k) - r(k);
   Vector rtilde = r;
   if (normb == 0.0) normb = 1;
   if ((resid = norm(r) / normb) <= tol)
@@ -25,8 +30,8 @@ int BiCG(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, i
   for (int i = 1; i <= max_iter; i++)
   {
     Traite_signal_en_attente();
-    z = M.solve(r);
-    ztilde = M.trans_solve(rtilde);
+    M.solve(r, z);
+    M.trans_solve(rtilde, ztilde);
     rho_1 = dot(z, rtilde);
     if (rho_1 == 0)
     {
@@ -42,15 +47,18 @@ int BiCG(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, i
     else
     {
       beta = rho_1 / rho_2;
-      p = z + beta * p;
-      ptilde = ztilde + beta * ptilde;
+      for (int k = 0; k < n; ++k)
+      {
+        p(k) = z(k) + beta * p(k);
+        ptilde(k) = ztilde(k) + beta * ptilde(k);
+      }
     }
-    q = A * p;
-    qtilde = A.trans_mult(ptilde);
+    A.mult(p, q);
+    A.mult_trans(ptilde, qtilde);
     alpha = rho_1 / dot(ptilde, q);
-    x += alpha * p;
-    r -= alpha * q;
-    rtilde -= alpha * qtilde;
+    Ajoute(x, alpha, p);
+    Retranche(r, alpha, q);
+    Retranche(rtilde, alpha, qtilde);
     rho_2 = rho_1;
     if ((resid = norm(r) / normb) < tol)
     {

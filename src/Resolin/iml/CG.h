@@ -8,6 +8,9 @@
 // Returns 0 converged (resid <= tol), 1 budget spent.
 // Like every method of this folder, each iteration starts at the polling point of the
 // interrupts: a recorded SIGINT stops the run there.
+// Work vectors: sized once per solve; the products and the preconditioner write into
+// them (A.mult, A.mult_trans, M.solve(x, y), M.trans_solve(x, y)), so an iteration
+// allocates nothing. Every update computes the values of the published vector formula.
 
 #include "frame/Handler_signal.h"
 
@@ -15,9 +18,11 @@ template <class Matrix, class Vector, class Preconditioner, class Real>
 int CG(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol)
 {
   Real resid, alpha, beta, rho, rho_1 = 0;
-  Vector p, z, q;
+  const int n = b.size();
+  Vector p(n), z(n), q(n), r(n);
   Real normb = norm(b);
-  Vector r = b - A * x;
+  A.mult(x, r);
+  for (int k = 0; k < n; ++k) r(k) = b(k) - r(k);  // r = b - A x
   if (normb == 0.0) normb = 1;
   if ((resid = norm(r) / normb) <= tol)
   {
@@ -28,19 +33,19 @@ int CG(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int
   for (int i = 1; i <= max_iter; i++)
   {
     Traite_signal_en_attente();
-    z = M.solve(r);
+    M.solve(r, z);
     rho = dot(r, z);
     if (i == 1)
       p = z;
     else
     {
       beta = rho / rho_1;
-      p = z + beta * p;
+      for (int k = 0; k < n; ++k) p(k) = z(k) + beta * p(k);
     }
-    q = A * p;
+    A.mult(p, q);
     alpha = rho / dot(p, q);
-    x += alpha * p;
-    r -= alpha * q;
+    Ajoute(x, alpha, p);
+    Retranche(r, alpha, q);
     if ((resid = norm(r) / normb) <= tol)
     {
       tol = resid;

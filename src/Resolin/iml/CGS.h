@@ -4,6 +4,9 @@
 // Preconditioned conjugate gradient squared.
 // Arguments as for CG. Returns 0 converged (resid < tol), 1 budget spent, 2 breakdown
 // rho = 0 (tol: residual of the current iterate, max_iter left as given).
+// Work vectors: sized once per solve; the products and the preconditioner write into
+// them (A.mult, A.mult_trans, M.solve(x, y), M.trans_solve(x, y)), so an iteration
+// allocates nothing. Every update computes the values of the published vector formula.
 
 #include "frame/Handler_signal.h"
 
@@ -11,9 +14,11 @@ template <class Matrix, class Vector, class Preconditioner, class Real>
 int CGS(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol)
 {
   Real resid, rho_1, rho_2 = 0, alpha, beta;
-  Vector p, phat, q, qhat, vhat, u, uhat;
+  const int n = b.size();
+  Vector p(n), phat(n), q(n), qhat(n), vhat(n), u(n), uhat(n), r(n);
   Real normb = norm(b);
-  Vector r = b - A * x;
+  A.mult(x, r);
+  for (int k = 0; k < n; ++k) r(k) = b(k) - r(k);
   Vector rtilde = r;
   if (normb == 0.0) normb = 1;
   if ((resid = norm(r) / normb) <= tol)
@@ -39,17 +44,24 @@ int CGS(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, in
     else
     {
       beta = rho_1 / rho_2;
-      u = r + beta * q;
-      p = u + beta * (q + beta * p);
+      for (int k = 0; k < n; ++k)
+      {
+        u(k) = r(k) + beta * q(k);
+        p(k) = u(k) + beta * (q(k) + beta * p(k));
+      }
     }
-    phat = M.solve(p);
-    vhat = A * phat;
+    M.solve(p, phat);
+    A.mult(phat, vhat);
     alpha = rho_1 / dot(rtilde, vhat);
-    q = u - alpha * vhat;
-    uhat = M.solve(u + q);
-    x += alpha * uhat;
-    qhat = A * uhat;
-    r -= alpha * qhat;
+    for (int k = 0; k < n; ++k)
+    {
+      q(k) = u(k) - alpha * vhat(k);
+      qhat(k) = u(k) + q(k);  // qhat holds u + q until its own product below
+    }
+    M.solve(qhat, uhat);
+    Ajoute(x, alpha, uhat);
+    A.mult(uhat, qhat);
+    Retranche(r, alpha, qhat);
     rho_2 = rho_1;
     if ((resid = norm(r) / normb) < tol)
     {

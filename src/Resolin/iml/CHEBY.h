@@ -3,6 +3,9 @@
 
 // Preconditioned Chebyshev iteration; eigmin and eigmax bound the spectrum of M^-1 A.
 // Arguments otherwise as for CG. Returns 0 converged (resid <= tol), 1 budget spent.
+// Work vectors: sized once per solve; the products and the preconditioner write into
+// them (A.mult, A.mult_trans, M.solve(x, y), M.trans_solve(x, y)), so an iteration
+// allocates nothing. Every update computes the values of the published vector formula.
 
 #include "frame/Handler_signal.h"
 
@@ -12,9 +15,11 @@ int CHEBY(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, 
 {
   Real resid;
   Type alpha = 0, beta, c, d;
-  Vector p, q, z;
+  const int n = b.size();
+  Vector p(n), q(n), z(n), r(n);
   Real normb = norm(b);
-  Vector r = b - A * x;
+  A.mult(x, r);
+  for (int k = 0; k < n; ++k) r(k) = b(k) - r(k);
   if (normb == 0.0) normb = 1;
   if ((resid = norm(r) / normb) <= tol)
   {
@@ -27,7 +32,7 @@ int CHEBY(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, 
   for (int i = 1; i <= max_iter; i++)
   {
     Traite_signal_en_attente();
-    z = M.solve(r);
+    M.solve(r, z);
     if (i == 1)
     {
       p = z;
@@ -38,11 +43,11 @@ int CHEBY(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, 
       beta = c * alpha / 2.0;
       beta = beta * beta;
       alpha = 1.0 / (d - beta);
-      p = z + beta * p;
+      for (int k = 0; k < n; ++k) p(k) = z(k) + beta * p(k);
     }
-    q = A * p;
-    x += alpha * p;
-    r -= alpha * q;
+    A.mult(p, q);
+    Ajoute(x, alpha, p);
+    Retranche(r, alpha, q);
     if ((resid = norm(r) / normb) <= tol)
     {
       tol = resid;

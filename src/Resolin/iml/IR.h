@@ -3,6 +3,9 @@
 
 // Preconditioned Richardson iteration: x += M^-1 r, r recomputed from scratch.
 // Arguments as for CG. Returns 0 converged (resid <= tol), 1 budget spent.
+// Work vectors: sized once per solve; the products and the preconditioner write into
+// them (A.mult, A.mult_trans, M.solve(x, y), M.trans_solve(x, y)), so an iteration
+// allocates nothing. Every update computes the values of the published vector formula.
 
 #include "frame/Handler_signal.h"
 
@@ -10,9 +13,11 @@ template <class Matrix, class Vector, class Preconditioner, class Real>
 int IR(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int& max_iter, Real& tol)
 {
   Real resid;
-  Vector z;
+  const int n = b.size();
+  Vector z(n), r(n);
   Real normb = norm(b);
-  Vector r = b - A * x;
+  A.mult(x, r);
+  for (int k = 0; k < n; ++k) r(k) = b(k) - r(k);
   if (normb == 0.0) normb = 1;
   if ((resid = norm(r) / normb) <= tol)
   {
@@ -23,9 +28,10 @@ int IR(const Matrix& A, Vector& x, const Vector& b, const Preconditioner& M, int
   for (int i = 1; i <= max_iter; i++)
   {
     Traite_signal_en_attente();
-    z = M.solve(r);
+    M.solve(r, z);
     x += z;
-    r = b - A * x;
+    A.mult(x, r);
+    for (int k = 0; k < n; ++k) r(k) = b(k) - r(k);
     if ((resid = norm(r) / normb) <= tol)
     {
       tol = resid;

@@ -189,6 +189,23 @@ MV_Vector<T>& operator-=(MV_Vector<T>& a, const MV_Vector<T>& b)
   return a;
 }
 
+// In place y += a x and y -= a x (sizes must match); the same values as y += a * x and
+// y -= a * x, without the temporary.
+template <class T>
+MV_Vector<T>& Ajoute(MV_Vector<T>& y, const T& a, const MV_Vector<T>& x)
+{
+  MV_Vector_::Tailles(y, x, "+=");
+  for (int i = 0; i < y.size(); ++i) y(i) += a * x(i);
+  return y;
+}
+template <class T>
+MV_Vector<T>& Retranche(MV_Vector<T>& y, const T& a, const MV_Vector<T>& x)
+{
+  MV_Vector_::Tailles(y, x, "-=");
+  for (int i = 0; i < y.size(); ++i) y(i) -= a * x(i);
+  return y;
+}
+
 // In place a times s.
 inline MV_Vector<double>& operator*=(MV_Vector<double>& a, const double& s)
 {
