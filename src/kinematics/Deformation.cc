@@ -13,6 +13,7 @@
 #include "frame/Sortie.h"
 #include "frame/VariablesTemps.h"
 #include "geometry/Vecteur.h"
+#include "kinematics/MatSpectre.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -382,15 +383,35 @@ double Deformation::Deltat()
 
 namespace {
 
-// q = (2/3)(A.g && A.g - tr(A.g)^2/3), the square of the equivalent value.
+// q = (2/3)(A.g && A.g - tr(A.g)^2/3), the square of the equivalent value, from the
+// components in place; the tensor operators for mixed dimensions.
 double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
 {
-  TenseurBH* Ag = NevezTenseurBH(A.Dimension());
-  *Ag = A * gijHH;
-  const double tr = Ag->Trace();
-  const double q = (2. / 3.) * (((*Ag) && (*Ag)) - tr * tr / 3.);
-  delete Ag;
-  return q;
+  const int n = std::abs(A.Dimension());
+  if (n != std::abs(gijHH.Dimension()))
+  {
+    TenseurBH* Ag = NevezTenseurBH(A.Dimension());
+    *Ag = A * gijHH;
+    const double tr = Ag->Trace();
+    const double q = (2. / 3.) * (((*Ag) && (*Ag)) - tr * tr / 3.);
+    delete Ag;
+    return q;
+  }
+  double a[3][3] = {}, g[3][3] = {}, ag[3][3] = {};
+  StockageTenseur::Lire(A.Dimension(), A.t, a);
+  StockageTenseur::Lire(gijHH.Dimension(), gijHH.t, g);
+  for (int i = 0; i < n; i++)
+    for (int j = 0; j < n; j++)
+    {
+      double s = 0.;
+      for (int k = 0; k < n; k++) s += a[i][k] * g[k][j];
+      ag[i][j] = s;
+    }
+  double tr = ag[0][0], dd = 0.;
+  for (int i = 1; i < n; i++) tr += ag[i][i];
+  for (int i = 0; i < n; i++)
+    for (int k = 0; k < n; k++) dd += ag[i][k] * ag[k][i];
+  return (2. / 3.) * (dd - tr * tr / 3.);
 }
 
 // Root of q; a negative q is taken as 0, with a message when it is not round-off.
@@ -583,7 +604,7 @@ void Deformation::Cal_var_def_virtuelle(bool avec_var_giB, Tableau2<TenseurBB*>&
   for (int i = 1; i <= d2_epsBB.Taille1(); i++)
     for (int j = 1; j <= i; j++)
     {
-      *d2_epsBB(i, j) = 0.5 * (*d2g(i, j));
+      StockageTenseur::Fois(*d2_epsBB(i, j), 0.5, *d2g(i, j));
       *d2_epsBB(j, i) = *d2_epsBB(i, j);
     }
 }
@@ -608,13 +629,13 @@ void Deformation::Cal_Almansi_auTemps(Enum_dure temps, TenseurBB& epsBB)
     case TEMPS_t:
     {
       const Met_abstraite::InfoExp_t& ex = metrique->Recup_InfoExp_t();
-      epsBB = 0.5 * (*ex.gijBB_t - *ex.gijBB_0);
+      StockageTenseur::EcartFois(epsBB, 0.5, *ex.gijBB_t, *ex.gijBB_0);
       break;
     }
     case TEMPS_tdt:
     {
       const Met_abstraite::InfoExp_tdt& ex = metrique->Recup_InfoExp_tdt();
-      epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
+      StockageTenseur::EcartFois(epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_0);
       break;
     }
     default:
@@ -631,14 +652,14 @@ const Met_abstraite::Impli& Deformation::Cal_implicit_Almansi(
 {
   const double deltat = Deltat();
   if (!premier_calcul) Recup_0_t_sauvegarde();
-  epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
-  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
+  StockageTenseur::EcartFois(epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_0);
+  StockageTenseur::EcartFois(delta_epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_t);
   if (std::fabs(deltat) >= ConstMath::trespetit)
-    DepsBB = delta_epsBB / deltat;
+    StockageTenseur::Divise(DepsBB, delta_epsBB, deltat);
   else
     DepsBB = saveDefResul->D_BB_t();
-  for (int i = 1; i <= d_epsBB.Taille(); i++)
-    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_tdt)(i));
+  const Tableau<TenseurBB*>& d_gij = *ex.d_gijBB_tdt;
+  for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *d_gij(i));
   return ex;
 }
 
@@ -648,14 +669,14 @@ const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_Almansi_tdt(
 {
   const double deltat = Deltat();
   if (!premier_calcul) Recup_0_t_sauvegarde();
-  epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_0);
-  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
+  StockageTenseur::EcartFois(epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_0);
+  StockageTenseur::EcartFois(delta_epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_t);
   if (std::fabs(deltat) >= ConstMath::trespetit)
-    DepsBB = delta_epsBB / deltat;
+    StockageTenseur::Divise(DepsBB, delta_epsBB, deltat);
   else
     DepsBB = saveDefResul->D_BB_t();
-  for (int i = 1; i <= d_epsBB.Taille(); i++)
-    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_tdt)(i));
+  const Tableau<TenseurBB*>& d_gij = *ex.d_gijBB_tdt;
+  for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *d_gij(i));
   return ex;
 }
 
@@ -666,18 +687,18 @@ const Met_abstraite::Expli& Deformation::Cal_explicit_Almansi(
   const double deltat = Deltat();
   const double temps = TempsCourant();
   if (!premier_calcul) Recup_0_sauvegarde();
-  epsBB = 0.5 * (*ex.gijBB_t - *ex.gijBB_0);
+  StockageTenseur::EcartFois(epsBB, 0.5, *ex.gijBB_t, *ex.gijBB_0);
   if (std::fabs(temps) > ConstMath::trespetit)
   {
     if (std::fabs(deltat) >= ConstMath::trespetit)
     {
-      delta_epsBB = (deltat / temps) * epsBB;
-      DepsBB = delta_epsBB / deltat;
+      StockageTenseur::Fois(delta_epsBB, deltat / temps, epsBB);
+      StockageTenseur::Divise(DepsBB, delta_epsBB, deltat);
     }
     else
     {
       delta_epsBB = epsBB;
-      DepsBB = delta_epsBB / temps;
+      StockageTenseur::Divise(DepsBB, delta_epsBB, temps);
     }
   }
   else
@@ -685,8 +706,8 @@ const Met_abstraite::Expli& Deformation::Cal_explicit_Almansi(
     delta_epsBB.Inita(0.);
     DepsBB = saveDefResul->D_BB_t();
   }
-  for (int i = 1; i <= d_epsBB.Taille(); i++)
-    *d_epsBB(i) = 0.5 * (*(*ex.d_gijBB_t)(i));
+  const Tableau<TenseurBB*>& d_gij = *ex.d_gijBB_t;
+  for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *d_gij(i));
   return ex;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "frame/ConstMath.h"
@@ -71,6 +72,108 @@ double DiffLog1p(double a, double b)
 // one (case code and projections). The strain itself never merges them.
 const double ecart_valeurs_egales = 1e-9;
 
+// Products of the leading N x N blocks of 3 x 3 arrays, unrolled by the compiler: the
+// loop over the degrees of freedom runs on them without temporaries or virtual calls.
+template <int N>
+inline void Produit(const double a[3][3], const double b[3][3], double c[3][3])
+{
+  for (int i = 0; i < N; i++)
+    for (int j = 0; j < N; j++)
+    {
+      double s = 0.;
+      for (int k = 0; k < N; k++) s += a[i][k] * b[k][j];
+      c[i][j] = s;
+    }
+}
+
+// Components into a mixed tensor of dimension N (any other through its Coor).
+template <int N>
+inline void VersMixte(const double m[3][3], TenseurBH& A)
+{
+  if (A.Dimension() == N) StockageTenseur::EcrireGen(N, m, A.t);
+  else
+    for (int i = 0; i < N; i++)
+      for (int j = 0; j < N; j++) A.Coor(i + 1, j + 1) = m[i][j];
+}
+
+// Components into a covariant tensor of dimension N: a symmetric one takes the mean of each
+// off-diagonal pair.
+template <int N>
+inline void VersCovariant(const double m[3][3], TenseurBB& A)
+{
+  const int code = A.Dimension();
+  if (code == N || code == -N) { StockageTenseur::Ecrire(code, m, A.t); return; }
+  const bool sym = code > 0;
+  for (int i = 0; i < N; i++)
+    for (int j = 0; j < N; j++)
+      if (!sym || j <= i) A.Coor(i + 1, j + 1) = sym ? 0.5 * (m[i][j] + m[j][i]) : m[i][j];
+}
+
+// Variations of the logarithmic strain and of the spectral work data for each degree of
+// freedom, from the quantities of the point (see Log_spectral).
+struct VariationLog
+{
+  double GH[3][3] = {}, g[3][3] = {}, L[3][3] = {};     // g^ij(0), g_ij, L
+  double S[3][3] = {}, R[3][3] = {}, Rt[3][3] = {};     // S, R and R^T
+  double F[3][3] = {};                                  // divided differences of 1/2 log1p
+  int ng = 1, groupe[3] = {0, 0, 0}, nb[3] = {0, 0, 0}; // groups of equal eigenvalues
+  double mug[3] = {0., 0., 0.};                         // eigenvalue of each group, minus 1
+
+  template <int N>
+  void Calcule(const Tableau<TenseurBB*>& d_gijBB, Tableau<TenseurBH*>& d_B,
+               Tableau<TenseurBB*>& d_eps, Tableau<Coordonnee>& d_val,
+               Tableau<Tableau<TenseurBH*> >& d_proj) const
+  {
+    const int n = d_eps.Taille();
+    for (int r = 1; r <= n; r++)
+    {
+      const TenseurBB& dgr = *d_gijBB(r);
+      double dg[3][3] = {}, a[3][3], b[3][3], Y[3][3];
+      if (std::abs(dgr.Dimension()) == N) StockageTenseur::Lire(dgr.Dimension(), dgr.t, dg);
+      else
+        for (int i = 0; i < N; i++)
+          for (int j = 0; j < N; j++) dg[i][j] = dgr(i + 1, j + 1);
+      Produit<N>(dg, GH, a);
+      VersMixte<N>(a, *d_B(r));
+      // variation of Xs in its eigenbasis
+      Produit<N>(Rt, dg, a);
+      Produit<N>(a, R, Y);
+      for (int k = 0; k < N; k++)
+        for (int l = 0; l < N; l++) b[k][l] = F[k][l] * Y[k][l];
+      Produit<N>(S, b, a);
+      Produit<N>(a, Rt, b);  // dL
+      Produit<N>(b, g, a);
+      Produit<N>(L, dg, b);
+      for (int i = 0; i < N; i++)
+        for (int j = 0; j < N; j++) a[i][j] = a[i][j] + b[i][j];
+      VersCovariant<N>(a, *d_eps(r));
+
+      // variations of the grouped eigenvalues and of their projections
+      Coordonnee& dl = d_val(r);
+      Tableau<TenseurBH*>& dP = d_proj(r);
+      for (int gr = 0; gr < ng; gr++)
+      {
+        double m = 0.;
+        for (int k = 0; k < N; k++)
+          if (groupe[k] == gr) m += Y[k][k];
+        dl(gr + 1) = m / nb[gr];
+        double Z[3][3] = {};
+        for (int k = 0; k < N; k++)
+          for (int l = 0; l < N; l++)
+            if (groupe[k] == gr && groupe[l] != gr)
+            {
+              const double x = Y[k][l] / (mug[gr] - mug[groupe[l]]);
+              Z[k][l] = x;
+              Z[l][k] = x;
+            }
+        Produit<N>(S, Z, a);
+        Produit<N>(a, Rt, b);
+        VersMixte<N>(b, *dP(gr + 1));
+      }
+    }
+  }
+};
+
 } // namespace
 
 void Deformation::Cal_Logarithmique(const TenseurHH& gijHH_0, const TenseurBB& gijBB,
@@ -104,8 +207,6 @@ void Deformation::Log_spectral(const TenseurBB* gijBB_0, const TenseurHH& gijHH_
   DimensionementVarLog(dim, variation, n);
   const MatSpectre GH(gijHH_0), g(gijBB);
   (g * GH).Vers(*B_BH);
-  if (variation)
-    for (int r = 1; r <= n; r++) (MatSpectre(*d_gijBB(r)) * GH).Vers(*(*d_B_BH)(r));
 
   MatSpectre K(dim);
   if (!GH.Cholesky(K))
@@ -190,40 +291,21 @@ void Deformation::Log_spectral(const TenseurBB* gijBB_0, const TenseurHH& gijHH_
   (L * g).Vers(epsBB);
   if (!variation) return;
 
-  double F[3][3];
-  for (int k = 0; k < dim; k++)
-    for (int l = 0; l < dim; l++) F[k][l] = 0.5 * DiffLog1p(mu[k], mu[l]);
-  const MatSpectre Rt = R.Transpose();
-  for (int r = 1; r <= n; r++)
-  {
-    const MatSpectre dg(*d_gijBB(r));
-    const MatSpectre Y = Rt * dg * R;  // variation of Xs in its eigenbasis
-    MatSpectre FY(dim);
-    for (int k = 1; k <= dim; k++)
-      for (int l = 1; l <= dim; l++) FY(k, l) = F[k - 1][l - 1] * Y(k, l);
-    const MatSpectre dL = S * FY * Rt;
-    (dL * g + L * dg).Vers(*d_epsBB(r));
-
-    // variations of the grouped eigenvalues and of their projections
-    Coordonnee& dl = (*d_valPropre)(r);
-    Tableau<TenseurBH*>& dP = (*d_projection_BH)(r);
-    for (int a = 0; a < ng; a++)
+  VariationLog v;
+  for (int i = 0; i < dim; i++)
+    for (int j = 0; j < dim; j++)
     {
-      double m = 0.;
-      for (int k = 0; k < dim; k++)
-        if (groupe[k] == a) m += Y(k + 1, k + 1);
-      dl(a + 1) = m / nb[a];
-      MatSpectre Z(dim);
-      for (int k = 0; k < dim; k++)
-        for (int l = 0; l < dim; l++)
-          if (groupe[k] == a && groupe[l] != a)
-          {
-            const double v = Y(k + 1, l + 1) / (mug[a] - mug[groupe[l]]);
-            Z(k + 1, l + 1) = v;
-            Z(l + 1, k + 1) = v;
-          }
-      (S * Z * Rt).Vers(*dP(a + 1));
+      v.GH[i][j] = GH(i + 1, j + 1); v.g[i][j] = g(i + 1, j + 1); v.L[i][j] = L(i + 1, j + 1);
+      v.S[i][j] = S(i + 1, j + 1); v.R[i][j] = R(i + 1, j + 1); v.Rt[i][j] = R(j + 1, i + 1);
+      v.F[i][j] = 0.5 * DiffLog1p(mu[i], mu[j]);
     }
+  v.ng = ng;
+  for (int k = 0; k < 3; k++) { v.groupe[k] = groupe[k]; v.nb[k] = nb[k]; v.mug[k] = mug[k]; }
+  switch (dim)
+  {
+    case 1: v.Calcule<1>(d_gijBB, *d_B_BH, d_epsBB, *d_valPropre, *d_projection_BH); break;
+    case 2: v.Calcule<2>(d_gijBB, *d_B_BH, d_epsBB, *d_valPropre, *d_projection_BH); break;
+    default: v.Calcule<3>(d_gijBB, *d_B_BH, d_epsBB, *d_valPropre, *d_projection_BH);
   }
 }
 
@@ -234,9 +316,9 @@ const Met_abstraite::Impli& Deformation::Cal_implicit_Logarithmique(
   const double deltat = Deltat();
   if (!premier_calcul) Recup_0_t_sauvegarde();
   Log_spectral(ex.gijBB_0, *ex.gijHH_0, *ex.gijBB_tdt, *ex.d_gijBB_tdt, epsBB, d_epsBB, true);
-  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
+  StockageTenseur::EcartFois(delta_epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_t);
   if (std::fabs(deltat) >= ConstMath::trespetit)
-    DepsBB = delta_epsBB / deltat;
+    StockageTenseur::Divise(DepsBB, delta_epsBB, deltat);
   else
     DepsBB = saveDefResul->D_BB_t();
   return ex;
@@ -249,9 +331,9 @@ const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_logarithmique_tdt(
   const double deltat = Deltat();
   if (!premier_calcul) Recup_0_t_sauvegarde();
   Log_spectral(ex.gijBB_0, *ex.gijHH_0, *ex.gijBB_tdt, *ex.d_gijBB_tdt, epsBB, d_epsBB, false);
-  delta_epsBB = 0.5 * (*ex.gijBB_tdt - *ex.gijBB_t);
+  StockageTenseur::EcartFois(delta_epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_t);
   if (std::fabs(deltat) >= ConstMath::trespetit)
-    DepsBB = delta_epsBB / deltat;
+    StockageTenseur::Divise(DepsBB, delta_epsBB, deltat);
   else
     DepsBB = saveDefResul->D_BB_t();
   return ex;
@@ -275,12 +357,12 @@ const Met_abstraite::Expli& Deformation::Cal_explicit_Logarithmique(
   else if (std::fabs(deltat) < ConstMath::trespetit)
   {
     delta_epsBB = epsBB;
-    DepsBB = delta_epsBB / temps;
+    StockageTenseur::Divise(DepsBB, delta_epsBB, temps);
   }
   else
   {
-    delta_epsBB = (deltat / temps) * epsBB;
-    DepsBB = delta_epsBB / deltat;
+    StockageTenseur::Fois(delta_epsBB, deltat / temps, epsBB);
+    StockageTenseur::Divise(DepsBB, delta_epsBB, deltat);
   }
   return ex;
 }

@@ -3,7 +3,8 @@
 
 // Small square matrix (order 1 to 3) on the stack, for the spectral formulas of the strain
 // object: components of mixed tensors A_i^j with the single contraction as product. No
-// allocation, so that the loops over the degrees of freedom create no temporaries.
+// allocation, so that the loops over the degrees of freedom create no temporaries. Beside
+// it, the in-place component helpers of the strain drivers (StockageTenseur).
 
 #include <cmath>
 #include <utility>
@@ -12,18 +13,132 @@
 #include "tensors/ordre2/TenseurBH.h"
 #include "tensors/ordre2/TenseurHH.h"
 
+// Components of the concrete second-order tensors read and written by position in their
+// storage block (the tensor's t), without a virtual call per component. Storage orders:
+// symmetric (BB and HH of positive code) 1D 11; 2D 11, 22, 12; 3D 11, 22, 33, 21, 32, 31;
+// mixed (any code) and non-symmetric (negative code) 2D 11, 22, 21, 12; 3D row by row.
+namespace StockageTenseur {
+
+// Number of stored components for a dimension code of a BB or HH tensor.
+inline int NbStocke(int code)
+{
+  switch (code)
+  {
+    case 1: case -1: return 1;
+    case 2: return 3;
+    case -2: return 4;
+    case 3: return 6;
+    default: return 9;
+  }
+}
+// Number of stored components of a mixed tensor of dimension n.
+inline int NbStockeMixte(int n) { return n * n; }
+
+inline void LireGen(int n, const double* t, double m[3][3])
+{
+  switch (n)
+  {
+    case 1: m[0][0] = t[0]; break;
+    case 2: m[0][0] = t[0]; m[1][1] = t[1]; m[1][0] = t[2]; m[0][1] = t[3]; break;
+    default: for (int i = 0; i < 3; i++) for (int j = 0; j < 3; j++) m[i][j] = t[3 * i + j];
+  }
+}
+inline void LireSym(int n, const double* t, double m[3][3])
+{
+  switch (n)
+  {
+    case 1: m[0][0] = t[0]; break;
+    case 2: m[0][0] = t[0]; m[1][1] = t[1]; m[0][1] = m[1][0] = t[2]; break;
+    default:
+      m[0][0] = t[0]; m[1][1] = t[1]; m[2][2] = t[2];
+      m[1][0] = m[0][1] = t[3]; m[2][1] = m[1][2] = t[4]; m[2][0] = m[0][2] = t[5];
+  }
+}
+// A covariant or contravariant tensor of dimension code `code`.
+inline void Lire(int code, const double* t, double m[3][3])
+{
+  if (code > 0) LireSym(code, t, m); else LireGen(-code, t, m);
+}
+inline void EcrireGen(int n, const double m[3][3], double* t)
+{
+  switch (n)
+  {
+    case 1: t[0] = m[0][0]; break;
+    case 2: t[0] = m[0][0]; t[1] = m[1][1]; t[2] = m[1][0]; t[3] = m[0][1]; break;
+    default: for (int i = 0; i < 3; i++) for (int j = 0; j < 3; j++) t[3 * i + j] = m[i][j];
+  }
+}
+// A symmetric storage takes the mean of each off-diagonal pair.
+inline void Ecrire(int code, const double m[3][3], double* t)
+{
+  switch (code)
+  {
+    case 1: case -1: t[0] = m[0][0]; break;
+    case 2: t[0] = m[0][0]; t[1] = m[1][1]; t[2] = 0.5 * (m[1][0] + m[0][1]); break;
+    case 3:
+      t[0] = m[0][0]; t[1] = m[1][1]; t[2] = m[2][2];
+      t[3] = 0.5 * (m[1][0] + m[0][1]); t[4] = 0.5 * (m[2][1] + m[1][2]);
+      t[5] = 0.5 * (m[2][0] + m[0][2]);
+      break;
+    default: EcrireGen(-code, m, t);
+  }
+}
+
+// res = x (a - b), component by component when the three share their storage; through
+// the operators otherwise.
+inline void EcartFois(TenseurBB& res, double x, const TenseurBB& a, const TenseurBB& b)
+{
+  const int code = res.Dimension();
+  if (a.Dimension() != code || b.Dimension() != code)
+  {
+    res = x * (a - b);
+    return;
+  }
+  const int nb = StockageTenseur::NbStocke(code);
+  for (int k = 0; k < nb; k++) res.t[k] = (a.t[k] - b.t[k]) * x;
+}
+
+// res = x a.
+inline void Fois(TenseurBB& res, double x, const TenseurBB& a)
+{
+  const int code = res.Dimension();
+  if (a.Dimension() != code)
+  {
+    res = x * a;
+    return;
+  }
+  const int nb = StockageTenseur::NbStocke(code);
+  for (int k = 0; k < nb; k++) res.t[k] = a.t[k] * x;
+}
+
+// res = a / x.
+inline void Divise(TenseurBB& res, const TenseurBB& a, double x)
+{
+  const int code = res.Dimension();
+  if (a.Dimension() != code)
+  {
+    res = a / x;
+    return;
+  }
+  const int nb = StockageTenseur::NbStocke(code);
+  for (int k = 0; k < nb; k++) res.t[k] = a.t[k] / x;
+}
+
+}  // namespace StockageTenseur
+
 class MatSpectre
 {
  public:
   MatSpectre() : n(3) { Zero(); }
   explicit MatSpectre(int dim) : n(dim) { Zero(); }
-  // Components of a mixed, covariant or contravariant tensor (any symmetry).
+  // Components of a mixed, covariant or contravariant tensor (any symmetry), read from its
+  // storage.
   explicit MatSpectre(const TenseurBH& A) : n(A.Dimension() < 0 ? -A.Dimension() : A.Dimension())
-  { Zero(); for (int i = 0; i < n; i++) for (int j = 0; j < n; j++) m[i][j] = A(i + 1, j + 1); }
+  { Zero(); StockageTenseur::LireGen(n, A.t, m); }
   explicit MatSpectre(const TenseurBB& A) : n(A.Dimension() < 0 ? -A.Dimension() : A.Dimension())
-  { Zero(); for (int i = 0; i < n; i++) for (int j = 0; j < n; j++) m[i][j] = A(i + 1, j + 1); }
+  { Zero(); StockageTenseur::Lire(A.Dimension(), A.t, m); }
   explicit MatSpectre(const TenseurHH& A) : n(A.Dimension() < 0 ? -A.Dimension() : A.Dimension())
-  { Zero(); for (int i = 0; i < n; i++) for (int j = 0; j < n; j++) m[i][j] = A(i + 1, j + 1); }
+  { Zero(); StockageTenseur::Lire(A.Dimension(), A.t, m); }
   static MatSpectre Id(int dim)
   { MatSpectre r(dim); for (int i = 0; i < dim; i++) r.m[i][i] = 1.; return r; }
 
@@ -70,12 +185,18 @@ class MatSpectre
   void SpectreSymetrique(double val[3], MatSpectre& Q) const;
 
   // Writes the components into a tensor of the same dimension (a symmetric covariant one
-  // receives the lower triangle).
+  // receives the mean of each off-diagonal pair).
   void Vers(TenseurBH& A) const
-  { for (int i = 0; i < n; i++) for (int j = 0; j < n; j++) A.Coor(i + 1, j + 1) = m[i][j]; }
+  {
+    if (A.Dimension() == n) StockageTenseur::EcrireGen(n, m, A.t);
+    else
+      for (int i = 0; i < n; i++) for (int j = 0; j < n; j++) A.Coor(i + 1, j + 1) = m[i][j];
+  }
   void Vers(TenseurBB& A) const
   {
-    const bool sym = A.Dimension() > 0;
+    const int code = A.Dimension();
+    if (code == n || code == -n) { StockageTenseur::Ecrire(code, m, A.t); return; }
+    const bool sym = code > 0;
     for (int i = 0; i < n; i++)
       for (int j = 0; j < n; j++)
         if (!sym || j <= i) A.Coor(i + 1, j + 1) = sym ? 0.5 * (m[i][j] + m[j][i]) : m[i][j];
