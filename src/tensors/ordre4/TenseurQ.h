@@ -77,7 +77,7 @@ class TenseurHHHH : public ObjetRecycle
 
   // Into-result form of && for the hot paths: res = this && b, without any temporary,
   // allocation or freeing of temporaries. For the 3D codes 33 and 30, b and res of
-  // dimension 3 or -3 (else Message); res may be b. Other codes go through the operator
+  // dimension 3 or -3 (else Message). Other codes go through the operator
   // form, whose temporary stays registered until the next release.
   void Contracte(TenseurHH& res, const TenseurBB& b) const;
   // Into-result tensor product res(i,j,k,l) = a(i,j) b(k,l) for res of code 33 or 30,
@@ -181,7 +181,7 @@ class TenseurBBBB : public ObjetRecycle
 
   // Into-result form of && for the hot paths: res = this && b, without any temporary,
   // allocation or freeing of temporaries. For the 3D codes 33 and 30, b and res of
-  // dimension 3 or -3 (else Message); res may be b. Other codes go through the operator
+  // dimension 3 or -3 (else Message). Other codes go through the operator
   // form, whose temporary stays registered until the next release.
   void Contracte(TenseurBB& res, const TenseurHH& b) const;
   // Into-result tensor product res(i,j,k,l) = a(i,j) b(k,l) for res of code 33 or 30,
