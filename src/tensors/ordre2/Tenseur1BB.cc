@@ -48,7 +48,7 @@ Tenseur1BB::Tenseur1BB(const TenseurBB& B) : TenseurBB()
 
 Tenseur1BB::Tenseur1BB(const Tenseur1BB& B) : Tenseur1BB() { t[0] = B.t[0]; }
 
-Tenseur1BB::~Tenseur1BB() { listdouble1().erase(bloc); }
+Tenseur1BB::~Tenseur1BB() { RendBloc(listdouble1(), bloc); }
 
 Tenseur1BB& Tenseur1BB::operator=(const Tenseur1BB& B)
 {

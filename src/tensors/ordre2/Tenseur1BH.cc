@@ -49,7 +49,7 @@ Tenseur1BH::Tenseur1BH(const TenseurBH& B) : TenseurBH()
 
 Tenseur1BH::Tenseur1BH(const Tenseur1BH& B) : Tenseur1BH() { t[0] = B.t[0]; }
 
-Tenseur1BH::~Tenseur1BH() { listdouble1().erase(bloc); }
+Tenseur1BH::~Tenseur1BH() { RendBloc(listdouble1(), bloc); }
 
 Tenseur1BH& Tenseur1BH::operator=(const Tenseur1BH& B)
 {

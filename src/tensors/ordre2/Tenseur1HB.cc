@@ -49,7 +49,7 @@ Tenseur1HB::Tenseur1HB(const TenseurHB& B) : TenseurHB()
 
 Tenseur1HB::Tenseur1HB(const Tenseur1HB& B) : Tenseur1HB() { t[0] = B.t[0]; }
 
-Tenseur1HB::~Tenseur1HB() { listdouble1().erase(bloc); }
+Tenseur1HB::~Tenseur1HB() { RendBloc(listdouble1(), bloc); }
 
 Tenseur1HB& Tenseur1HB::operator=(const Tenseur1HB& B)
 {

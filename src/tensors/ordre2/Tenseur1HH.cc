@@ -48,7 +48,7 @@ Tenseur1HH::Tenseur1HH(const TenseurHH& B) : TenseurHH()
 
 Tenseur1HH::Tenseur1HH(const Tenseur1HH& B) : Tenseur1HH() { t[0] = B.t[0]; }
 
-Tenseur1HH::~Tenseur1HH() { listdouble1().erase(bloc); }
+Tenseur1HH::~Tenseur1HH() { RendBloc(listdouble1(), bloc); }
 
 Tenseur1HH& Tenseur1HH::operator=(const Tenseur1HH& B)
 {

@@ -70,7 +70,7 @@ Tenseur2BB::Tenseur2BB(const Tenseur2BB& B) : Tenseur2BB()
   t[0] = B.t[0]; t[1] = B.t[1]; t[2] = B.t[2];
 }
 
-Tenseur2BB::~Tenseur2BB() { listdouble3().erase(bloc); }
+Tenseur2BB::~Tenseur2BB() { RendBloc(listdouble3(), bloc); }
 
 Tenseur2BB& Tenseur2BB::operator=(const Tenseur2BB& B)
 {

@@ -53,7 +53,7 @@ Tenseur2BH::Tenseur2BH(const Tenseur2BH& B) : Tenseur2BH()
   for (int k = 0; k < 4; ++k) t[k] = B.t[k];
 }
 
-Tenseur2BH::~Tenseur2BH() { listdouble4().erase(bloc); }
+Tenseur2BH::~Tenseur2BH() { RendBloc(listdouble4(), bloc); }
 
 Tenseur2BH& Tenseur2BH::operator=(const Tenseur2BH& B)
 {

@@ -53,7 +53,7 @@ Tenseur2HB::Tenseur2HB(const Tenseur2HB& B) : Tenseur2HB()
   for (int k = 0; k < 4; ++k) t[k] = B.t[k];
 }
 
-Tenseur2HB::~Tenseur2HB() { listdouble4().erase(bloc); }
+Tenseur2HB::~Tenseur2HB() { RendBloc(listdouble4(), bloc); }
 
 Tenseur2HB& Tenseur2HB::operator=(const Tenseur2HB& B)
 {

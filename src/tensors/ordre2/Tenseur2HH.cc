@@ -70,7 +70,7 @@ Tenseur2HH::Tenseur2HH(const Tenseur2HH& B) : Tenseur2HH()
   t[0] = B.t[0]; t[1] = B.t[1]; t[2] = B.t[2];
 }
 
-Tenseur2HH::~Tenseur2HH() { listdouble3().erase(bloc); }
+Tenseur2HH::~Tenseur2HH() { RendBloc(listdouble3(), bloc); }
 
 Tenseur2HH& Tenseur2HH::operator=(const Tenseur2HH& B)
 {

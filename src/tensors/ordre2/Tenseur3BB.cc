@@ -85,7 +85,7 @@ Tenseur3BB::Tenseur3BB(const Tenseur3BB& B) : Tenseur3BB()
   for (int k = 0; k < 6; ++k) t[k] = B.t[k];
 }
 
-Tenseur3BB::~Tenseur3BB() { listdouble6().erase(bloc); }
+Tenseur3BB::~Tenseur3BB() { RendBloc(listdouble6(), bloc); }
 
 Tenseur3BB& Tenseur3BB::operator=(const Tenseur3BB& B)
 {

@@ -60,7 +60,7 @@ Tenseur3BH::Tenseur3BH(const Tenseur3BH& B) : Tenseur3BH()
   for (int k = 0; k < 9; ++k) t[k] = B.t[k];
 }
 
-Tenseur3BH::~Tenseur3BH() { listdouble9().erase(bloc); }
+Tenseur3BH::~Tenseur3BH() { RendBloc(listdouble9(), bloc); }
 
 Tenseur3BH& Tenseur3BH::operator=(const Tenseur3BH& B)
 {

@@ -60,7 +60,7 @@ Tenseur3HB::Tenseur3HB(const Tenseur3HB& B) : Tenseur3HB()
   for (int k = 0; k < 9; ++k) t[k] = B.t[k];
 }
 
-Tenseur3HB::~Tenseur3HB() { listdouble9().erase(bloc); }
+Tenseur3HB::~Tenseur3HB() { RendBloc(listdouble9(), bloc); }
 
 Tenseur3HB& Tenseur3HB::operator=(const Tenseur3HB& B)
 {

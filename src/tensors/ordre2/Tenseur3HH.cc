@@ -85,7 +85,7 @@ Tenseur3HH::Tenseur3HH(const Tenseur3HH& B) : Tenseur3HH()
   for (int k = 0; k < 6; ++k) t[k] = B.t[k];
 }
 
-Tenseur3HH::~Tenseur3HH() { listdouble6().erase(bloc); }
+Tenseur3HH::~Tenseur3HH() { RendBloc(listdouble6(), bloc); }
 
 Tenseur3HH& Tenseur3HH::operator=(const Tenseur3HH& B)
 {

@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurDans.h"
+#include "geometry/CoordonneeB.h"
 #include "Resolin/Mat_pleine.h"
 #include "geometry/BaseH.h"
 #include "geometry/BaseB.h"
@@ -132,4 +135,29 @@ void TenseurBB::Var_tenseur_dans_nouvelle_base(const Mat_pleine& gamma, TenseurB
   R += gamma * C * gT;
   for (int k = 1; k <= n; ++k)
     for (int l = 1; l <= n; ++l) dA.Coor(k, l) = R(k, l);
+}
+
+void TenseurBB::Somme(TenseurBB& res, const TenseurBB& B) const
+{
+  TenseurDans::Somme(*this, res, B, 1., dimension > 0, B.Dimension() > 0, res.Dimension() > 0, "TenseurBB::Somme(res, B)");
+}
+
+void TenseurBB::Difference(TenseurBB& res, const TenseurBB& B) const
+{
+  TenseurDans::Somme(*this, res, B, -1., dimension > 0, B.Dimension() > 0, res.Dimension() > 0, "TenseurBB::Difference(res, B)");
+}
+
+void TenseurBB::Multiplie(TenseurBB& res, const TenseurHB& B) const
+{
+  TenseurDans::Produit(*this, res, B, dimension > 0, false, res.Dimension() > 0, "TenseurBB::Multiplie(res, B)");
+}
+
+void TenseurBB::Multiplie(TenseurBH& res, const TenseurHH& B) const
+{
+  TenseurDans::Produit(*this, res, B, dimension > 0, B.Dimension() > 0, false, "TenseurBB::Multiplie(res, B)");
+}
+
+void TenseurBB::Prod_tensoriel(TenseurBB& res, const CoordonneeB& a, const CoordonneeB& b)
+{
+  TenseurDans::ProduitTensoriel(res, a, b, res.Dimension() > 0, "TenseurBB::Prod_tensoriel(res, a, b)");
 }

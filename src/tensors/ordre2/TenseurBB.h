@@ -12,6 +12,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "tensors/ordre2/ObjetRecycle.h"
+
 class BaseH;
 class Mat_pleine;
 class BaseB;
@@ -21,7 +23,7 @@ class TenseurHH;
 class TenseurHB;
 class TenseurBH;
 
-class TenseurBB
+class TenseurBB : public ObjetRecycle
 {
  public:
   TenseurBB() : dimension(0), t(nullptr) {}
@@ -84,6 +86,22 @@ class TenseurBB
   // Writes the text form at ParaGlob::NbdigdoCA() digits.
   virtual void Ecriture(std::ostream& sort) const = 0;
 
+  // Into-result forms of the common operations, for the hot paths: res receives what the
+  // operator form would return, without any temporary, allocation or freeing of
+  // temporaries; res may be an operand. The dimensions must agree (else Message). A
+  // symmetric res (positive HH or BB code) receives the symmetric part of the result,
+  // as an assignment of the operator's result would store.
+  // res = this + B.
+  void Somme(TenseurBB& res, const TenseurBB& B) const;
+  // res = this - B.
+  void Difference(TenseurBB& res, const TenseurBB& B) const;
+  // res = this * B: A_ik B^k_j.
+  void Multiplie(TenseurBB& res, const TenseurHB& B) const;
+  // res = this * B: A_ik B^kj.
+  void Multiplie(TenseurBH& res, const TenseurHH& B) const;
+  // res = a (x) b, res(i,j) = a(i) b(j); a and b have res's dimension.
+  static void Prod_tensoriel(TenseurBB& res, const CoordonneeB& a, const CoordonneeB& b);
+
   // Dimension code: 1, 2, 3; -2, -3 for the non-symmetric classes.
   int Dimension() const { return dimension; }
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
@@ -119,7 +137,7 @@ class TenseurBB
 };
 
 // One registered BB temporary; owns its tensor.
-class PtTenseurBB
+class PtTenseurBB : public ObjetRecycle
 {
  public:
   PtTenseurBB(PtTenseurBB* prec, const TenseurBB* tens) : precedent(prec), tenseur(tens) {}

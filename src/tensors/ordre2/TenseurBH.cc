@@ -3,6 +3,10 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurDans.h"
+#include "geometry/CoordonneeH.h"
+#include "geometry/CoordonneeB.h"
 #include "numerics/Algo_zero.h"
 #include "Resolin/Mat_pleine.h"
 #include "geometry/BaseB.h"
@@ -127,4 +131,29 @@ void TenseurBH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, TenseurBH
   R += beta * C * gT;
   for (int k = 1; k <= n; ++k)
     for (int l = 1; l <= n; ++l) dA.Coor(k, l) = R(k, l);
+}
+
+void TenseurBH::Somme(TenseurBH& res, const TenseurBH& B) const
+{
+  TenseurDans::Somme(*this, res, B, 1., false, false, false, "TenseurBH::Somme(res, B)");
+}
+
+void TenseurBH::Difference(TenseurBH& res, const TenseurBH& B) const
+{
+  TenseurDans::Somme(*this, res, B, -1., false, false, false, "TenseurBH::Difference(res, B)");
+}
+
+void TenseurBH::Multiplie(TenseurBB& res, const TenseurBB& B) const
+{
+  TenseurDans::Produit(*this, res, B, false, B.Dimension() > 0, res.Dimension() > 0, "TenseurBH::Multiplie(res, B)");
+}
+
+void TenseurBH::Multiplie(TenseurBH& res, const TenseurBH& B) const
+{
+  TenseurDans::Produit(*this, res, B, false, false, false, "TenseurBH::Multiplie(res, B)");
+}
+
+void TenseurBH::Prod_tensoriel(TenseurBH& res, const CoordonneeB& a, const CoordonneeH& b)
+{
+  TenseurDans::ProduitTensoriel(res, a, b, false, "TenseurBH::Prod_tensoriel(res, a, b)");
 }

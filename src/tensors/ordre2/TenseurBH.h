@@ -11,6 +11,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "tensors/ordre2/ObjetRecycle.h"
+
 class Algo_zero;
 class BaseB;
 class Mat_pleine;
@@ -22,7 +24,7 @@ class TenseurBB;
 class TenseurHH;
 class TenseurHB;
 
-class TenseurBH
+class TenseurBH : public ObjetRecycle
 {
  public:
   TenseurBH() : dimension(0), t(nullptr) {}
@@ -92,6 +94,22 @@ class TenseurBH
   // Writes the text form at ParaGlob::NbdigdoCA() digits.
   virtual void Ecriture(std::ostream& sort) const = 0;
 
+  // Into-result forms of the common operations, for the hot paths: res receives what the
+  // operator form would return, without any temporary, allocation or freeing of
+  // temporaries; res may be an operand. The dimensions must agree (else Message). A
+  // symmetric res (positive HH or BB code) receives the symmetric part of the result,
+  // as an assignment of the operator's result would store.
+  // res = this + B.
+  void Somme(TenseurBH& res, const TenseurBH& B) const;
+  // res = this - B.
+  void Difference(TenseurBH& res, const TenseurBH& B) const;
+  // res = this * B: A_i^k B_kj.
+  void Multiplie(TenseurBB& res, const TenseurBB& B) const;
+  // res = this * B: A_i^k B_k^j.
+  void Multiplie(TenseurBH& res, const TenseurBH& B) const;
+  // res = a (x) b, res(i,j) = a(i) b(j); a and b have res's dimension.
+  static void Prod_tensoriel(TenseurBH& res, const CoordonneeB& a, const CoordonneeH& b);
+
   // Dimension code: 1, 2 or 3.
   int Dimension() const { return dimension; }
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
@@ -128,7 +146,7 @@ class TenseurBH
 };
 
 // One registered BH temporary; owns its tensor.
-class PtTenseurBH
+class PtTenseurBH : public ObjetRecycle
 {
  public:
   PtTenseurBH(PtTenseurBH* prec, const TenseurBH* tens) : precedent(prec), tenseur(tens) {}

@@ -3,6 +3,10 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurDans.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "numerics/Algo_zero.h"
 #include "Resolin/Mat_pleine.h"
 #include "geometry/BaseH.h"
@@ -122,4 +126,29 @@ void TenseurHB::Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, TenseurHB
   R += gamma * C * bT;
   for (int k = 1; k <= n; ++k)
     for (int l = 1; l <= n; ++l) dA.Coor(k, l) = R(k, l);
+}
+
+void TenseurHB::Somme(TenseurHB& res, const TenseurHB& B) const
+{
+  TenseurDans::Somme(*this, res, B, 1., false, false, false, "TenseurHB::Somme(res, B)");
+}
+
+void TenseurHB::Difference(TenseurHB& res, const TenseurHB& B) const
+{
+  TenseurDans::Somme(*this, res, B, -1., false, false, false, "TenseurHB::Difference(res, B)");
+}
+
+void TenseurHB::Multiplie(TenseurHH& res, const TenseurHH& B) const
+{
+  TenseurDans::Produit(*this, res, B, false, B.Dimension() > 0, res.Dimension() > 0, "TenseurHB::Multiplie(res, B)");
+}
+
+void TenseurHB::Multiplie(TenseurHB& res, const TenseurHB& B) const
+{
+  TenseurDans::Produit(*this, res, B, false, false, false, "TenseurHB::Multiplie(res, B)");
+}
+
+void TenseurHB::Prod_tensoriel(TenseurHB& res, const CoordonneeH& a, const CoordonneeB& b)
+{
+  TenseurDans::ProduitTensoriel(res, a, b, false, "TenseurHB::Prod_tensoriel(res, a, b)");
 }

@@ -11,6 +11,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "tensors/ordre2/ObjetRecycle.h"
+
 class Algo_zero;
 class BaseH;
 class Mat_pleine;
@@ -22,7 +24,7 @@ class TenseurHH;
 class TenseurBB;
 class TenseurBH;
 
-class TenseurHB
+class TenseurHB : public ObjetRecycle
 {
  public:
   TenseurHB() : dimension(0), t(nullptr) {}
@@ -92,6 +94,22 @@ class TenseurHB
   // Writes the text form at ParaGlob::NbdigdoCA() digits.
   virtual void Ecriture(std::ostream& sort) const = 0;
 
+  // Into-result forms of the common operations, for the hot paths: res receives what the
+  // operator form would return, without any temporary, allocation or freeing of
+  // temporaries; res may be an operand. The dimensions must agree (else Message). A
+  // symmetric res (positive HH or BB code) receives the symmetric part of the result,
+  // as an assignment of the operator's result would store.
+  // res = this + B.
+  void Somme(TenseurHB& res, const TenseurHB& B) const;
+  // res = this - B.
+  void Difference(TenseurHB& res, const TenseurHB& B) const;
+  // res = this * B: A^i_k B^kj.
+  void Multiplie(TenseurHH& res, const TenseurHH& B) const;
+  // res = this * B: A^i_k B^k_j.
+  void Multiplie(TenseurHB& res, const TenseurHB& B) const;
+  // res = a (x) b, res(i,j) = a(i) b(j); a and b have res's dimension.
+  static void Prod_tensoriel(TenseurHB& res, const CoordonneeH& a, const CoordonneeB& b);
+
   // Dimension code: 1, 2 or 3.
   int Dimension() const { return dimension; }
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
@@ -128,7 +146,7 @@ class TenseurHB
 };
 
 // One registered HB temporary; owns its tensor.
-class PtTenseurHB
+class PtTenseurHB : public ObjetRecycle
 {
  public:
   PtTenseurHB(PtTenseurHB* prec, const TenseurHB* tens) : precedent(prec), tenseur(tens) {}

@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurDans.h"
+#include "geometry/CoordonneeH.h"
 #include "Resolin/Mat_pleine.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
@@ -133,4 +136,29 @@ void TenseurHH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& gamma, TenseurH
   R += gamma * C * gT;
   for (int k = 1; k <= n; ++k)
     for (int l = 1; l <= n; ++l) dA.Coor(k, l) = R(k, l);
+}
+
+void TenseurHH::Somme(TenseurHH& res, const TenseurHH& B) const
+{
+  TenseurDans::Somme(*this, res, B, 1., dimension > 0, B.Dimension() > 0, res.Dimension() > 0, "TenseurHH::Somme(res, B)");
+}
+
+void TenseurHH::Difference(TenseurHH& res, const TenseurHH& B) const
+{
+  TenseurDans::Somme(*this, res, B, -1., dimension > 0, B.Dimension() > 0, res.Dimension() > 0, "TenseurHH::Difference(res, B)");
+}
+
+void TenseurHH::Multiplie(TenseurHH& res, const TenseurBH& B) const
+{
+  TenseurDans::Produit(*this, res, B, dimension > 0, false, res.Dimension() > 0, "TenseurHH::Multiplie(res, B)");
+}
+
+void TenseurHH::Multiplie(TenseurHB& res, const TenseurBB& B) const
+{
+  TenseurDans::Produit(*this, res, B, dimension > 0, B.Dimension() > 0, false, "TenseurHH::Multiplie(res, B)");
+}
+
+void TenseurHH::Prod_tensoriel(TenseurHH& res, const CoordonneeH& a, const CoordonneeH& b)
+{
+  TenseurDans::ProduitTensoriel(res, a, b, res.Dimension() > 0, "TenseurHH::Prod_tensoriel(res, a, b)");
 }

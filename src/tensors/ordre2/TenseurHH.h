@@ -12,6 +12,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "tensors/ordre2/ObjetRecycle.h"
+
 class BaseB;
 class Mat_pleine;
 class BaseH;
@@ -21,7 +23,7 @@ class TenseurBB;
 class TenseurBH;
 class TenseurHB;
 
-class TenseurHH
+class TenseurHH : public ObjetRecycle
 {
  public:
   TenseurHH() : dimension(0), t(nullptr) {}
@@ -84,6 +86,22 @@ class TenseurHH
   // Writes the text form at ParaGlob::NbdigdoCA() digits.
   virtual void Ecriture(std::ostream& sort) const = 0;
 
+  // Into-result forms of the common operations, for the hot paths: res receives what the
+  // operator form would return, without any temporary, allocation or freeing of
+  // temporaries; res may be an operand. The dimensions must agree (else Message). A
+  // symmetric res (positive HH or BB code) receives the symmetric part of the result,
+  // as an assignment of the operator's result would store.
+  // res = this + B.
+  void Somme(TenseurHH& res, const TenseurHH& B) const;
+  // res = this - B.
+  void Difference(TenseurHH& res, const TenseurHH& B) const;
+  // res = this * B: A^ik B_k^j.
+  void Multiplie(TenseurHH& res, const TenseurBH& B) const;
+  // res = this * B: A^ik B_kj.
+  void Multiplie(TenseurHB& res, const TenseurBB& B) const;
+  // res = a (x) b, res(i,j) = a(i) b(j); a and b have res's dimension.
+  static void Prod_tensoriel(TenseurHH& res, const CoordonneeH& a, const CoordonneeH& b);
+
   // Dimension code: 1, 2, 3; -2, -3 for the non-symmetric classes.
   int Dimension() const { return dimension; }
   // Dimension-mismatch report: prints the report with dim and texte, then stops the
@@ -119,7 +137,7 @@ class TenseurHH
 };
 
 // One registered HH temporary; owns its tensor.
-class PtTenseurHH
+class PtTenseurHH : public ObjetRecycle
 {
  public:
   PtTenseurHH(PtTenseurHH* prec, const TenseurHH* tens) : precedent(prec), tenseur(tens) {}

@@ -60,7 +60,7 @@ Tenseur_ns2BB::Tenseur_ns2BB(const Tenseur_ns2BB& B) : Tenseur_ns2BB()
   for (int k = 0; k < 4; ++k) t[k] = B.t[k];
 }
 
-Tenseur_ns2BB::~Tenseur_ns2BB() { listdouble4().erase(bloc); }
+Tenseur_ns2BB::~Tenseur_ns2BB() { RendBloc(listdouble4(), bloc); }
 
 Tenseur_ns2BB& Tenseur_ns2BB::operator=(const Tenseur_ns2BB& B)
 {

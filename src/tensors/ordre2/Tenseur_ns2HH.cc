@@ -60,7 +60,7 @@ Tenseur_ns2HH::Tenseur_ns2HH(const Tenseur_ns2HH& B) : Tenseur_ns2HH()
   for (int k = 0; k < 4; ++k) t[k] = B.t[k];
 }
 
-Tenseur_ns2HH::~Tenseur_ns2HH() { listdouble4().erase(bloc); }
+Tenseur_ns2HH::~Tenseur_ns2HH() { RendBloc(listdouble4(), bloc); }
 
 Tenseur_ns2HH& Tenseur_ns2HH::operator=(const Tenseur_ns2HH& B)
 {

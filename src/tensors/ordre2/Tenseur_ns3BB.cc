@@ -64,7 +64,7 @@ Tenseur_ns3BB::Tenseur_ns3BB(const Tenseur_ns3BB& B) : Tenseur_ns3BB()
   for (int k = 0; k < 9; ++k) t[k] = B.t[k];
 }
 
-Tenseur_ns3BB::~Tenseur_ns3BB() { listdouble9().erase(bloc); }
+Tenseur_ns3BB::~Tenseur_ns3BB() { RendBloc(listdouble9(), bloc); }
 
 Tenseur_ns3BB& Tenseur_ns3BB::operator=(const Tenseur_ns3BB& B)
 {

@@ -65,7 +65,7 @@ Tenseur_ns3HH::Tenseur_ns3HH(const Tenseur_ns3HH& B) : Tenseur_ns3HH()
   for (int k = 0; k < 9; ++k) t[k] = B.t[k];
 }
 
-Tenseur_ns3HH::~Tenseur_ns3HH() { listdouble9().erase(bloc); }
+Tenseur_ns3HH::~Tenseur_ns3HH() { RendBloc(listdouble9(), bloc); }
 
 Tenseur_ns3HH& Tenseur_ns3HH::operator=(const Tenseur_ns3HH& B)
 {

@@ -61,7 +61,7 @@ Tenseur1BBBB::Tenseur1BBBB(const Tenseur1BBBB& B) : TenseurBBBB(), bloc(NouveauB
   t[0] = B.t[0];
 }
 
-Tenseur1BBBB::~Tenseur1BBBB() { listdouble1().erase(bloc); }
+Tenseur1BBBB::~Tenseur1BBBB() { RendBloc(listdouble1(), bloc); }
 
 Tenseur1BBBB& Tenseur1BBBB::operator=(const Tenseur1BBBB& B)
 {

@@ -57,7 +57,7 @@ Tenseur1BBHH::Tenseur1BBHH(const Tenseur1BBHH& B) : TenseurBBHH(), bloc(NouveauB
   t[0] = B.t[0];
 }
 
-Tenseur1BBHH::~Tenseur1BBHH() { listdouble1().erase(bloc); }
+Tenseur1BBHH::~Tenseur1BBHH() { RendBloc(listdouble1(), bloc); }
 
 Tenseur1BBHH& Tenseur1BBHH::operator=(const Tenseur1BBHH& B)
 {

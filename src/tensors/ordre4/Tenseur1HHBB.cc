@@ -57,7 +57,7 @@ Tenseur1HHBB::Tenseur1HHBB(const Tenseur1HHBB& B) : TenseurHHBB(), bloc(NouveauB
   t[0] = B.t[0];
 }
 
-Tenseur1HHBB::~Tenseur1HHBB() { listdouble1().erase(bloc); }
+Tenseur1HHBB::~Tenseur1HHBB() { RendBloc(listdouble1(), bloc); }
 
 Tenseur1HHBB& Tenseur1HHBB::operator=(const Tenseur1HHBB& B)
 {

@@ -60,7 +60,7 @@ Tenseur1HHHH::Tenseur1HHHH(const Tenseur1HHHH& B) : TenseurHHHH(), bloc(NouveauB
   t[0] = B.t[0];
 }
 
-Tenseur1HHHH::~Tenseur1HHHH() { listdouble1().erase(bloc); }
+Tenseur1HHHH::~Tenseur1HHHH() { RendBloc(listdouble1(), bloc); }
 
 Tenseur1HHHH& Tenseur1HHHH::operator=(const Tenseur1HHHH& B)
 {

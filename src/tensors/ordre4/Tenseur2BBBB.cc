@@ -82,7 +82,7 @@ Tenseur2BBBB::Tenseur2BBBB(const Tenseur2BBBB& B) : TenseurBBBB(), bloc(NouveauB
   for (int k = 0; k < 9; ++k) t[k] = B.t[k];
 }
 
-Tenseur2BBBB::~Tenseur2BBBB() { listdouble9().erase(bloc); }
+Tenseur2BBBB::~Tenseur2BBBB() { RendBloc(listdouble9(), bloc); }
 
 Tenseur2BBBB& Tenseur2BBBB::operator=(const Tenseur2BBBB& B)
 {

@@ -81,7 +81,7 @@ Tenseur2BBHH::Tenseur2BBHH(const Tenseur2BBHH& B) : TenseurBBHH(), bloc(NouveauB
   for (int k = 0; k < 9; ++k) t[k] = B.t[k];
 }
 
-Tenseur2BBHH::~Tenseur2BBHH() { listdouble9().erase(bloc); }
+Tenseur2BBHH::~Tenseur2BBHH() { RendBloc(listdouble9(), bloc); }
 
 Tenseur2BBHH& Tenseur2BBHH::operator=(const Tenseur2BBHH& B)
 {

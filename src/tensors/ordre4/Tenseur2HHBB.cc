@@ -78,7 +78,7 @@ Tenseur2HHBB::Tenseur2HHBB(const Tenseur2HHBB& B) : TenseurHHBB(), bloc(NouveauB
   for (int k = 0; k < 9; ++k) t[k] = B.t[k];
 }
 
-Tenseur2HHBB::~Tenseur2HHBB() { listdouble9().erase(bloc); }
+Tenseur2HHBB::~Tenseur2HHBB() { RendBloc(listdouble9(), bloc); }
 
 Tenseur2HHBB& Tenseur2HHBB::operator=(const Tenseur2HHBB& B)
 {

@@ -83,7 +83,7 @@ Tenseur2HHHH::Tenseur2HHHH(const Tenseur2HHHH& B) : TenseurHHHH(), bloc(NouveauB
   for (int k = 0; k < 9; ++k) t[k] = B.t[k];
 }
 
-Tenseur2HHHH::~Tenseur2HHHH() { listdouble9().erase(bloc); }
+Tenseur2HHHH::~Tenseur2HHHH() { RendBloc(listdouble9(), bloc); }
 
 Tenseur2HHHH& Tenseur2HHHH::operator=(const Tenseur2HHHH& B)
 {

@@ -78,7 +78,7 @@ Tenseur3BBBB::Tenseur3BBBB(const Tenseur3BBBB& B) : TenseurBBBB(), bloc(NouveauB
   for (int k = 0; k < 36; ++k) t[k] = B.t[k];
 }
 
-Tenseur3BBBB::~Tenseur3BBBB() { listdouble36().erase(bloc); }
+Tenseur3BBBB::~Tenseur3BBBB() { RendBloc(listdouble36(), bloc); }
 
 Tenseur3BBBB& Tenseur3BBBB::operator=(const Tenseur3BBBB& B)
 {

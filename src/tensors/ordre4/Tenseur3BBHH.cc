@@ -81,7 +81,7 @@ Tenseur3BBHH::Tenseur3BBHH(const Tenseur3BBHH& B) : TenseurBBHH(), bloc(NouveauB
   for (int k = 0; k < 36; ++k) t[k] = B.t[k];
 }
 
-Tenseur3BBHH::~Tenseur3BBHH() { listdouble36().erase(bloc); }
+Tenseur3BBHH::~Tenseur3BBHH() { RendBloc(listdouble36(), bloc); }
 
 Tenseur3BBHH& Tenseur3BBHH::operator=(const Tenseur3BBHH& B)
 {

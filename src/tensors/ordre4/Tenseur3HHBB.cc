@@ -79,7 +79,7 @@ Tenseur3HHBB::Tenseur3HHBB(const Tenseur3HHBB& B) : TenseurHHBB(), bloc(NouveauB
   for (int k = 0; k < 36; ++k) t[k] = B.t[k];
 }
 
-Tenseur3HHBB::~Tenseur3HHBB() { listdouble36().erase(bloc); }
+Tenseur3HHBB::~Tenseur3HHBB() { RendBloc(listdouble36(), bloc); }
 
 Tenseur3HHBB& Tenseur3HHBB::operator=(const Tenseur3HHBB& B)
 {

@@ -79,7 +79,7 @@ Tenseur3HHHH::Tenseur3HHHH(const Tenseur3HHHH& B) : TenseurHHHH(), bloc(NouveauB
   for (int k = 0; k < 36; ++k) t[k] = B.t[k];
 }
 
-Tenseur3HHHH::~Tenseur3HHHH() { listdouble36().erase(bloc); }
+Tenseur3HHHH::~Tenseur3HHHH() { RendBloc(listdouble36(), bloc); }
 
 Tenseur3HHHH& Tenseur3HHHH::operator=(const Tenseur3HHHH& B)
 {

@@ -16,13 +16,15 @@
 #include <iosfwd>
 #include <string>
 
+#include "tensors/ordre2/ObjetRecycle.h"
+
 #include "tensors/ordre2/Tenseur.h"
 
 class TenseurHHHH; class TenseurBBBB; class TenseurHHBB; class TenseurBBHH;
 class TenseurHBHB; class TenseurBHBH; class TenseurHBBH; class TenseurBHHB;
 
 // Fourth-order tensor of variance HHHH.
-class TenseurHHHH
+class TenseurHHHH : public ObjetRecycle
 {
  public:
   TenseurHHHH() : dimension(0), t(nullptr) {}
@@ -73,6 +75,16 @@ class TenseurHHHH
   // Second-order temporary HH: R(k,l) = sum over i, j of b(i,j) A(i,j,k,l).
   virtual TenseurHH& Prod_gauche(const TenseurBB& b) const = 0;
 
+  // Into-result form of && for the hot paths: res = this && b, without any temporary,
+  // allocation or freeing of temporaries. For the 3D codes 33 and 30, b and res of
+  // dimension 3 or -3 (else Message). Other codes go through the operator
+  // form, whose temporary stays registered until the next release.
+  void Contracte(TenseurHH& res, const TenseurBB& b) const;
+  // Into-result tensor product res(i,j,k,l) = a(i,j) b(k,l) for res of code 33 or 30,
+  // a and b of dimension 3 or -3 (else Message); what the Prod_tensoriel of res's class
+  // returns, without temporary or allocation.
+  static void Prod_tensoriel(TenseurHHHH& res, const TenseurHH& a, const TenseurHH& b);
+
   // Type code.
   int Dimension() const { return dimension; }
   // Error report: prints the header, n and texte, then stops the run (Sortie(1)).
@@ -88,7 +100,7 @@ class TenseurHHHH
 };
 
 // One registered HHHH temporary; owns its tensor.
-class PtTenseurHHHH
+class PtTenseurHHHH : public ObjetRecycle
 {
  public:
   PtTenseurHHHH(PtTenseurHHHH* prec, const TenseurHHHH* tens) : precedent(prec), tenseur(tens) {}
@@ -116,7 +128,7 @@ class LesMaillonsHHHH
 };
 
 // Fourth-order tensor of variance BBBB.
-class TenseurBBBB
+class TenseurBBBB : public ObjetRecycle
 {
  public:
   TenseurBBBB() : dimension(0), t(nullptr) {}
@@ -167,6 +179,16 @@ class TenseurBBBB
   // Second-order temporary BB: R(k,l) = sum over i, j of b(i,j) A(i,j,k,l).
   virtual TenseurBB& Prod_gauche(const TenseurHH& b) const = 0;
 
+  // Into-result form of && for the hot paths: res = this && b, without any temporary,
+  // allocation or freeing of temporaries. For the 3D codes 33 and 30, b and res of
+  // dimension 3 or -3 (else Message). Other codes go through the operator
+  // form, whose temporary stays registered until the next release.
+  void Contracte(TenseurBB& res, const TenseurHH& b) const;
+  // Into-result tensor product res(i,j,k,l) = a(i,j) b(k,l) for res of code 33 or 30,
+  // a and b of dimension 3 or -3 (else Message); what the Prod_tensoriel of res's class
+  // returns, without temporary or allocation.
+  static void Prod_tensoriel(TenseurBBBB& res, const TenseurBB& a, const TenseurBB& b);
+
   // Type code.
   int Dimension() const { return dimension; }
   // Error report: prints the header, n and texte, then stops the run (Sortie(1)).
@@ -182,7 +204,7 @@ class TenseurBBBB
 };
 
 // One registered BBBB temporary; owns its tensor.
-class PtTenseurBBBB
+class PtTenseurBBBB : public ObjetRecycle
 {
  public:
   PtTenseurBBBB(PtTenseurBBBB* prec, const TenseurBBBB* tens) : precedent(prec), tenseur(tens) {}
@@ -210,7 +232,7 @@ class LesMaillonsBBBB
 };
 
 // Fourth-order tensor of variance HHBB.
-class TenseurHHBB
+class TenseurHHBB : public ObjetRecycle
 {
  public:
   TenseurHHBB() : dimension(0), t(nullptr) {}
@@ -276,7 +298,7 @@ class TenseurHHBB
 };
 
 // One registered HHBB temporary; owns its tensor.
-class PtTenseurHHBB
+class PtTenseurHHBB : public ObjetRecycle
 {
  public:
   PtTenseurHHBB(PtTenseurHHBB* prec, const TenseurHHBB* tens) : precedent(prec), tenseur(tens) {}
@@ -304,7 +326,7 @@ class LesMaillonsHHBB
 };
 
 // Fourth-order tensor of variance BBHH.
-class TenseurBBHH
+class TenseurBBHH : public ObjetRecycle
 {
  public:
   TenseurBBHH() : dimension(0), t(nullptr) {}
@@ -370,7 +392,7 @@ class TenseurBBHH
 };
 
 // One registered BBHH temporary; owns its tensor.
-class PtTenseurBBHH
+class PtTenseurBBHH : public ObjetRecycle
 {
  public:
   PtTenseurBBHH(PtTenseurBBHH* prec, const TenseurBBHH* tens) : precedent(prec), tenseur(tens) {}
@@ -398,7 +420,7 @@ class LesMaillonsBBHH
 };
 
 // Fourth-order tensor of variance HBHB.
-class TenseurHBHB
+class TenseurHBHB : public ObjetRecycle
 {
  public:
   TenseurHBHB() : dimension(0), t(nullptr) {}
@@ -464,7 +486,7 @@ class TenseurHBHB
 };
 
 // One registered HBHB temporary; owns its tensor.
-class PtTenseurHBHB
+class PtTenseurHBHB : public ObjetRecycle
 {
  public:
   PtTenseurHBHB(PtTenseurHBHB* prec, const TenseurHBHB* tens) : precedent(prec), tenseur(tens) {}
@@ -492,7 +514,7 @@ class LesMaillonsHBHB
 };
 
 // Fourth-order tensor of variance BHBH.
-class TenseurBHBH
+class TenseurBHBH : public ObjetRecycle
 {
  public:
   TenseurBHBH() : dimension(0), t(nullptr) {}
@@ -558,7 +580,7 @@ class TenseurBHBH
 };
 
 // One registered BHBH temporary; owns its tensor.
-class PtTenseurBHBH
+class PtTenseurBHBH : public ObjetRecycle
 {
  public:
   PtTenseurBHBH(PtTenseurBHBH* prec, const TenseurBHBH* tens) : precedent(prec), tenseur(tens) {}
@@ -586,7 +608,7 @@ class LesMaillonsBHBH
 };
 
 // Fourth-order tensor of variance HBBH.
-class TenseurHBBH
+class TenseurHBBH : public ObjetRecycle
 {
  public:
   TenseurHBBH() : dimension(0), t(nullptr) {}
@@ -652,7 +674,7 @@ class TenseurHBBH
 };
 
 // One registered HBBH temporary; owns its tensor.
-class PtTenseurHBBH
+class PtTenseurHBBH : public ObjetRecycle
 {
  public:
   PtTenseurHBBH(PtTenseurHBBH* prec, const TenseurHBBH* tens) : precedent(prec), tenseur(tens) {}
@@ -680,7 +702,7 @@ class LesMaillonsHBBH
 };
 
 // Fourth-order tensor of variance BHHB.
-class TenseurBHHB
+class TenseurBHHB : public ObjetRecycle
 {
  public:
   TenseurBHHB() : dimension(0), t(nullptr) {}
@@ -746,7 +768,7 @@ class TenseurBHHB
 };
 
 // One registered BHHB temporary; owns its tensor.
-class PtTenseurBHHB
+class PtTenseurBHHB : public ObjetRecycle
 {
  public:
   PtTenseurBHHB(PtTenseurBHHB* prec, const TenseurBHHB* tens) : precedent(prec), tenseur(tens) {}

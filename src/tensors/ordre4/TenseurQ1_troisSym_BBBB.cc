@@ -56,7 +56,7 @@ TenseurQ1_troisSym_BBBB::TenseurQ1_troisSym_BBBB(const TenseurQ1_troisSym_BBBB& 
   t[0] = B.t[0];
 }
 
-TenseurQ1_troisSym_BBBB::~TenseurQ1_troisSym_BBBB() { listdouble1().erase(bloc); }
+TenseurQ1_troisSym_BBBB::~TenseurQ1_troisSym_BBBB() { RendBloc(listdouble1(), bloc); }
 
 TenseurQ1_troisSym_BBBB& TenseurQ1_troisSym_BBBB::operator=(const TenseurQ1_troisSym_BBBB& B)
 {

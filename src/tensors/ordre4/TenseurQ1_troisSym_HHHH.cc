@@ -56,7 +56,7 @@ TenseurQ1_troisSym_HHHH::TenseurQ1_troisSym_HHHH(const TenseurQ1_troisSym_HHHH& 
   t[0] = B.t[0];
 }
 
-TenseurQ1_troisSym_HHHH::~TenseurQ1_troisSym_HHHH() { listdouble1().erase(bloc); }
+TenseurQ1_troisSym_HHHH::~TenseurQ1_troisSym_HHHH() { RendBloc(listdouble1(), bloc); }
 
 TenseurQ1_troisSym_HHHH& TenseurQ1_troisSym_HHHH::operator=(const TenseurQ1_troisSym_HHHH& B)
 {

@@ -43,7 +43,7 @@ TenseurQ1geneBHBH::TenseurQ1geneBHBH(const TenseurQ1geneBHBH& B)
   t[0] = B.t[0];
 }
 
-TenseurQ1geneBHBH::~TenseurQ1geneBHBH() { listdouble1().erase(bloc); }
+TenseurQ1geneBHBH::~TenseurQ1geneBHBH() { RendBloc(listdouble1(), bloc); }
 
 TenseurQ1geneBHBH& TenseurQ1geneBHBH::operator=(const TenseurQ1geneBHBH& B)
 {

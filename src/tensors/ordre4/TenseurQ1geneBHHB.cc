@@ -44,7 +44,7 @@ TenseurQ1geneBHHB::TenseurQ1geneBHHB(const TenseurQ1geneBHHB& B)
   t[0] = B.t[0];
 }
 
-TenseurQ1geneBHHB::~TenseurQ1geneBHHB() { listdouble1().erase(bloc); }
+TenseurQ1geneBHHB::~TenseurQ1geneBHHB() { RendBloc(listdouble1(), bloc); }
 
 TenseurQ1geneBHHB& TenseurQ1geneBHHB::operator=(const TenseurQ1geneBHHB& B)
 {

@@ -44,7 +44,7 @@ TenseurQ1geneHBBH::TenseurQ1geneHBBH(const TenseurQ1geneHBBH& B)
   t[0] = B.t[0];
 }
 
-TenseurQ1geneHBBH::~TenseurQ1geneHBBH() { listdouble1().erase(bloc); }
+TenseurQ1geneHBBH::~TenseurQ1geneHBBH() { RendBloc(listdouble1(), bloc); }
 
 TenseurQ1geneHBBH& TenseurQ1geneHBBH::operator=(const TenseurQ1geneHBBH& B)
 {

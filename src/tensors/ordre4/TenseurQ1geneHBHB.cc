@@ -43,7 +43,7 @@ TenseurQ1geneHBHB::TenseurQ1geneHBHB(const TenseurQ1geneHBHB& B)
   t[0] = B.t[0];
 }
 
-TenseurQ1geneHBHB::~TenseurQ1geneHBHB() { listdouble1().erase(bloc); }
+TenseurQ1geneHBHB::~TenseurQ1geneHBHB() { RendBloc(listdouble1(), bloc); }
 
 TenseurQ1geneHBHB& TenseurQ1geneHBHB::operator=(const TenseurQ1geneHBHB& B)
 {

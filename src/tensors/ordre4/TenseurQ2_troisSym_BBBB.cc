@@ -81,7 +81,7 @@ TenseurQ2_troisSym_BBBB::TenseurQ2_troisSym_BBBB(const TenseurQ2_troisSym_BBBB& 
   for (int k = 0; k < 6; ++k) t[k] = B.t[k];
 }
 
-TenseurQ2_troisSym_BBBB::~TenseurQ2_troisSym_BBBB() { listdouble6().erase(bloc); }
+TenseurQ2_troisSym_BBBB::~TenseurQ2_troisSym_BBBB() { RendBloc(listdouble6(), bloc); }
 
 TenseurQ2_troisSym_BBBB& TenseurQ2_troisSym_BBBB::operator=(const TenseurQ2_troisSym_BBBB& B)
 {

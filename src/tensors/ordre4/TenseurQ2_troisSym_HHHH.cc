@@ -81,7 +81,7 @@ TenseurQ2_troisSym_HHHH::TenseurQ2_troisSym_HHHH(const TenseurQ2_troisSym_HHHH& 
   for (int k = 0; k < 6; ++k) t[k] = B.t[k];
 }
 
-TenseurQ2_troisSym_HHHH::~TenseurQ2_troisSym_HHHH() { listdouble6().erase(bloc); }
+TenseurQ2_troisSym_HHHH::~TenseurQ2_troisSym_HHHH() { RendBloc(listdouble6(), bloc); }
 
 TenseurQ2_troisSym_HHHH& TenseurQ2_troisSym_HHHH::operator=(const TenseurQ2_troisSym_HHHH& B)
 {

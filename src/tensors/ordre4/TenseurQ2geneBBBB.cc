@@ -92,7 +92,7 @@ TenseurQ2geneBBBB::TenseurQ2geneBBBB(const TenseurQ2geneBBBB& B) : TenseurBBBB()
   for (int k = 0; k < 16; ++k) t[k] = B.t[k];
 }
 
-TenseurQ2geneBBBB::~TenseurQ2geneBBBB() { listdouble16().erase(bloc); }
+TenseurQ2geneBBBB::~TenseurQ2geneBBBB() { RendBloc(listdouble16(), bloc); }
 
 TenseurQ2geneBBBB& TenseurQ2geneBBBB::operator=(const TenseurQ2geneBBBB& B)
 {

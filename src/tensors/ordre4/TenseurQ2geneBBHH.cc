@@ -92,7 +92,7 @@ TenseurQ2geneBBHH::TenseurQ2geneBBHH(const TenseurQ2geneBBHH& B) : TenseurBBHH()
   for (int k = 0; k < 16; ++k) t[k] = B.t[k];
 }
 
-TenseurQ2geneBBHH::~TenseurQ2geneBBHH() { listdouble16().erase(bloc); }
+TenseurQ2geneBBHH::~TenseurQ2geneBBHH() { RendBloc(listdouble16(), bloc); }
 
 TenseurQ2geneBBHH& TenseurQ2geneBBHH::operator=(const TenseurQ2geneBBHH& B)
 {

@@ -92,7 +92,7 @@ TenseurQ2geneHHBB::TenseurQ2geneHHBB(const TenseurQ2geneHHBB& B) : TenseurHHBB()
   for (int k = 0; k < 16; ++k) t[k] = B.t[k];
 }
 
-TenseurQ2geneHHBB::~TenseurQ2geneHHBB() { listdouble16().erase(bloc); }
+TenseurQ2geneHHBB::~TenseurQ2geneHHBB() { RendBloc(listdouble16(), bloc); }
 
 TenseurQ2geneHHBB& TenseurQ2geneHHBB::operator=(const TenseurQ2geneHHBB& B)
 {

@@ -92,7 +92,7 @@ TenseurQ2geneHHHH::TenseurQ2geneHHHH(const TenseurQ2geneHHHH& B) : TenseurHHHH()
   for (int k = 0; k < 16; ++k) t[k] = B.t[k];
 }
 
-TenseurQ2geneHHHH::~TenseurQ2geneHHHH() { listdouble16().erase(bloc); }
+TenseurQ2geneHHHH::~TenseurQ2geneHHHH() { RendBloc(listdouble16(), bloc); }
 
 TenseurQ2geneHHHH& TenseurQ2geneHHHH::operator=(const TenseurQ2geneHHHH& B)
 {

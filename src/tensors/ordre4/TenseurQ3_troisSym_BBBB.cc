@@ -95,7 +95,7 @@ TenseurQ3_troisSym_BBBB::TenseurQ3_troisSym_BBBB(const TenseurQ3_troisSym_BBBB& 
   for (int k = 0; k < 21; ++k) t[k] = B.t[k];
 }
 
-TenseurQ3_troisSym_BBBB::~TenseurQ3_troisSym_BBBB() { listdouble21().erase(bloc); }
+TenseurQ3_troisSym_BBBB::~TenseurQ3_troisSym_BBBB() { RendBloc(listdouble21(), bloc); }
 
 TenseurQ3_troisSym_BBBB& TenseurQ3_troisSym_BBBB::operator=(const TenseurQ3_troisSym_BBBB& B)
 {

@@ -95,7 +95,7 @@ TenseurQ3_troisSym_HHHH::TenseurQ3_troisSym_HHHH(const TenseurQ3_troisSym_HHHH& 
   for (int k = 0; k < 21; ++k) t[k] = B.t[k];
 }
 
-TenseurQ3_troisSym_HHHH::~TenseurQ3_troisSym_HHHH() { listdouble21().erase(bloc); }
+TenseurQ3_troisSym_HHHH::~TenseurQ3_troisSym_HHHH() { RendBloc(listdouble21(), bloc); }
 
 TenseurQ3_troisSym_HHHH& TenseurQ3_troisSym_HHHH::operator=(const TenseurQ3_troisSym_HHHH& B)
 {

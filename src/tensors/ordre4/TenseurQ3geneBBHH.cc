@@ -22,10 +22,13 @@ template <class TA, class TB>
 void ProduitGene(int cas, const TA& a, const TB& b, double* t)
 {
   const KindProduit kind = cas == 1 ? KindProduit::normal : (cas == 2 ? KindProduit::croise : KindProduit::croise_croise);
+  double ma[9], mb[9];
+  Matrice3(a, ma);
+  Matrice3(b, mb);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       for (int k = 1; k <= 3; ++k)
-        for (int l = 1; l <= 3; ++l) t[Pos81(i, j, k, l)] = Produit(kind, a, b, i, j, k, l);
+        for (int l = 1; l <= 3; ++l) t[Pos81(i, j, k, l)] = ProduitM(kind, ma, mb, i, j, k, l);
 }
 
 void Indices(int i, int j, int k, int l)
@@ -87,7 +90,7 @@ TenseurQ3geneBBHH::TenseurQ3geneBBHH(const TenseurQ3geneBBHH& B) : TenseurBBHH()
   for (int k = 0; k < 81; ++k) t[k] = B.t[k];
 }
 
-TenseurQ3geneBBHH::~TenseurQ3geneBBHH() { listdouble81().erase(bloc); }
+TenseurQ3geneBBHH::~TenseurQ3geneBBHH() { RendBloc(listdouble81(), bloc); }
 
 TenseurQ3geneBBHH& TenseurQ3geneBBHH::operator=(const TenseurQ3geneBBHH& B)
 {
@@ -184,13 +187,9 @@ TenseurBB& TenseurQ3geneBBHH::operator&&(const TenseurBB& a) const
   if (!Dim3(a.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBB & aBB)");
   Tenseur3BB* res = new Tenseur3BB;
   LesMaillonsBB::NouveauMaillon(res);
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= i; ++j) {
-      double s = 0.;
-      for (int k = 1; k <= 3; ++k)
-        for (int l = 1; l <= 3; ++l) s += t[Pos81(i, j, k, l)] * a(k, l);
-      res->Coor(i, j) += s;
-    }
+  double m[9];
+  Matrice3(a, m);
+  Contraction81(t, m, res->t);
   return *res;
 }
 

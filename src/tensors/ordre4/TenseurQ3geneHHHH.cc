@@ -20,10 +20,13 @@ template <class TA, class TB>
 void ProduitGene(int cas, const TA& a, const TB& b, double* t)
 {
   const KindProduit kind = cas == 1 ? KindProduit::normal : (cas == 2 ? KindProduit::croise : KindProduit::croise_croise);
+  double ma[9], mb[9];
+  Matrice3(a, ma);
+  Matrice3(b, mb);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       for (int k = 1; k <= 3; ++k)
-        for (int l = 1; l <= 3; ++l) t[Pos81(i, j, k, l)] = Produit(kind, a, b, i, j, k, l);
+        for (int l = 1; l <= 3; ++l) t[Pos81(i, j, k, l)] = ProduitM(kind, ma, mb, i, j, k, l);
 }
 
 void Indices(int i, int j, int k, int l)
@@ -89,7 +92,7 @@ TenseurQ3geneHHHH::TenseurQ3geneHHHH(const TenseurQ3geneHHHH& B) : TenseurHHHH()
   for (int k = 0; k < 81; ++k) t[k] = B.t[k];
 }
 
-TenseurQ3geneHHHH::~TenseurQ3geneHHHH() { listdouble81().erase(bloc); }
+TenseurQ3geneHHHH::~TenseurQ3geneHHHH() { RendBloc(listdouble81(), bloc); }
 
 TenseurQ3geneHHHH& TenseurQ3geneHHHH::operator=(const TenseurQ3geneHHHH& B)
 {
@@ -186,13 +189,9 @@ TenseurHH& TenseurQ3geneHHHH::operator&&(const TenseurBB& a) const
   if (!Dim3(a.Dimension())) Message(3, "TenseurQ3geneHHHH::operator && ( const TenseurBB & aBB)");
   Tenseur3HH* res = new Tenseur3HH;
   LesMaillonsHH::NouveauMaillon(res);
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= i; ++j) {
-      double s = 0.;
-      for (int k = 1; k <= 3; ++k)
-        for (int l = 1; l <= 3; ++l) s += t[Pos81(i, j, k, l)] * a(k, l);
-      res->Coor(i, j) += s;
-    }
+  double m[9];
+  Matrice3(a, m);
+  Contraction81(t, m, res->t);
   return *res;
 }
 

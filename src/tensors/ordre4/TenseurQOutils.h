@@ -10,6 +10,10 @@
 
 #include <iosfwd>
 #include <string>
+#include <type_traits>
+
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurOutils.h"
 
 namespace TenseurQOutils {
 
@@ -22,8 +26,35 @@ inline int P3(int i, int j) { return paire3[i - 1][j - 1]; }
 // Position of (i,j,k,l) in the general 3D storage.
 inline int Pos81(int i, int j, int k, int l) { return 27 * (i - 1) + 9 * (j - 1) + 3 * (k - 1) + (l - 1); }
 
-// Kinds of tensor products of two second-order tensors a, b into the entry (i,j,k,l).
+// Component matrix (3x3, row-major, m[3(i-1) + (j-1)] = (i,j)) of a second-order HH or
+// BB tensor of code 3 or -3, read by stored position: no virtual call per component.
+template <class T>
+inline void Matrice3(const T& a, double* m)
+{
+  static_assert(std::is_base_of<TenseurHH, T>::value || std::is_base_of<TenseurBB, T>::value,
+                "symmetric or non-symmetric HH or BB storage only");
+  if (a.Dimension() == 3)
+    TenseurOutils::LireSym(3, a.t, m);
+  else
+    TenseurOutils::LireGen(3, a.t, m);
+}
+
+// Kinds of tensor products of two second-order tensors a, b (their 3x3 matrices) into
+// the entry (i,j,k,l).
 enum class KindProduit { normal, croise, croise_croise, barre };
+inline double ProduitM(KindProduit kind, const double* a, const double* b, int i, int j, int k, int l)
+{
+  auto A = [a](int p, int q) { return a[3 * (p - 1) + (q - 1)]; };
+  auto B = [b](int p, int q) { return b[3 * (p - 1) + (q - 1)]; };
+  switch (kind) {
+    case KindProduit::normal: return A(i, j) * B(k, l);
+    case KindProduit::croise: return A(i, k) * B(j, l);
+    case KindProduit::croise_croise: return A(i, l) * B(j, k);
+    default: return 0.25 * (A(i, k) * B(j, l) + A(j, k) * B(i, l) + A(i, l) * B(j, k) + A(j, l) * B(i, k));
+  }
+}
+
+// The same read through the operands' operator() (any dimension).
 template <class TA, class TB>
 inline double Produit(KindProduit kind, const TA& a, const TB& b, int i, int j, int k, int l)
 {
@@ -35,38 +66,75 @@ inline double Produit(KindProduit kind, const TA& a, const TB& b, int i, int j, 
   }
 }
 
-// The 36 entries of a 3D minor-symmetric product.
+// The 36 entries of a 3D minor-symmetric product (a, b of code 3 or -3).
 template <class TA, class TB>
 inline void Produit36(KindProduit kind, const TA& a, const TB& b, double* t)
 {
+  double ma[9], mb[9];
+  Matrice3(a, ma);
+  Matrice3(b, mb);
+  if (kind == KindProduit::normal) {
+    for (int I = 0; I < 6; ++I)
+      for (int J = 0; J < 6; ++J)
+        t[6 * I + J] = ma[3 * (ii6[I] - 1) + jj6[I] - 1] * mb[3 * (ii6[J] - 1) + jj6[J] - 1];
+    return;
+  }
   for (int I = 0; I < 6; ++I)
-    for (int J = 0; J < 6; ++J) t[6 * I + J] = Produit(kind, a, b, ii6[I], jj6[I], ii6[J], jj6[J]);
+    for (int J = 0; J < 6; ++J) t[6 * I + J] = ProduitM(kind, ma, mb, ii6[I], jj6[I], ii6[J], jj6[J]);
 }
 
-// r(I) = sum over (k,l) of T[I][pair(k,l)] b(k,l) (verticale: b(l,k)), as 6 pair values.
+// r(I) = sum over (k,l) of T[I][pair(k,l)] b(k,l) (verticale: b(l,k)), as 6 pair values;
+// b is the 3x3 matrix of the operand.
+inline void Contraction36M(const double* T, const double* b, bool verticale, double* r)
+{
+  // the sum of each off-diagonal pair, in the order of the operand's reading
+  double paire[6];
+  for (int J = 0; J < 3; ++J) paire[J] = b[4 * J];
+  for (int J = 3; J < 6; ++J) {
+    const double bij = b[3 * (ii6[J] - 1) + jj6[J] - 1], bji = b[3 * (jj6[J] - 1) + ii6[J] - 1];
+    paire[J] = verticale ? bji + bij : bij + bji;
+  }
+  for (int I = 0; I < 6; ++I) {
+    double s = 0.;
+    for (int J = 0; J < 6; ++J) s += T[6 * I + J] * paire[J];
+    r[I] = s;
+  }
+}
 template <class TB>
 inline void Contraction36(const double* T, const TB& b, bool verticale, double* r)
 {
-  for (int I = 0; I < 6; ++I) {
-    double s = 0.;
-    for (int J = 0; J < 3; ++J) s += T[6 * I + J] * b(ii6[J], jj6[J]);
-    for (int J = 3; J < 6; ++J)
-      s += verticale ? T[6 * I + J] * (b(jj6[J], ii6[J]) + b(ii6[J], jj6[J]))
-                     : T[6 * I + J] * (b(ii6[J], jj6[J]) + b(jj6[J], ii6[J]));
-    r[I] = s;
-  }
+  double mb[9];
+  Matrice3(b, mb);
+  Contraction36M(T, mb, verticale, r);
 }
 
 // r(J) = sum over (i,j) of b(i,j) T[pair(i,j)][J].
 template <class TB>
 inline void ProdGauche36(const double* T, const TB& b, double* r)
 {
+  double m[9];
+  Matrice3(b, m);
+  double paire[6];
+  for (int I = 0; I < 3; ++I) paire[I] = m[4 * I];
+  for (int I = 3; I < 6; ++I) paire[I] = m[3 * (ii6[I] - 1) + jj6[I] - 1] + m[3 * (jj6[I] - 1) + ii6[I] - 1];
   for (int J = 0; J < 6; ++J) {
     double s = 0.;
-    for (int I = 0; I < 3; ++I) s += b(ii6[I], jj6[I]) * T[6 * I + J];
-    for (int I = 3; I < 6; ++I) s += (b(ii6[I], jj6[I]) + b(jj6[I], ii6[I])) * T[6 * I + J];
+    for (int I = 0; I < 6; ++I) s += paire[I] * T[6 * I + J];
     r[J] = s;
   }
+}
+
+// General 3D storage T contracted on its last two indices with the 3x3 matrix m:
+// r[pair(i,j)] = sum over k, l of T(i,j,k,l) m(k,l) for i >= j (a symmetric storage).
+inline void Contraction81(const double* T, const double* m, double* r)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j <= i; ++j) {
+      const double* Tij = T + 27 * i + 9 * j;
+      double s = 0.;
+      for (int kl = 0; kl < 9; ++kl) s += Tij[kl] * m[kl];
+      r[paire3[i][j]] = s;
+    }
 }
 
 // R = A B over the nine (k,l): each off-diagonal pair counts twice.
