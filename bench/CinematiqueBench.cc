@@ -468,6 +468,7 @@ struct Cas
   std::unique_ptr<Element> elem;
   Plain plain;
   double allocations_par_point = 0.;
+  double allocations_metrique = 0.;  // of the metric driver alone
 };
 
 std::map<std::string, Cas*> les_cas;
@@ -555,6 +556,10 @@ Cas& Prepare(int nbne, bool log)
   const unsigned long avant = nb_allocations;
   for (int p = 1; p <= K.npt; p++) E.Calcul(p, false);
   c.allocations_par_point = double(nb_allocations - avant) / K.npt;
+  const unsigned long avant_met = nb_allocations;
+  for (int p = 1; p <= K.npt; p++)
+    E.met->Cal_implicit(E.tab, false, E.el->TaDphi()(p), K.nn, E.el->TaPhi()(p), false, true);
+  c.allocations_metrique = double(nb_allocations - avant_met) / K.npt;
   const double ecart = Verifie(c);
   std::printf("%-22s plain kernel vs driver: largest relative gap %.2e %s\n", nom.c_str(), ecart,
               ecart < 1e-9 ? "(agree)" : "(DISAGREE)");
@@ -625,13 +630,14 @@ int main(int argc, char** argv)
   benchmark::Initialize(&argc, argv);
   Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
-  std::printf("\n%-22s %14s %14s %8s %14s\n", "per point", "driver ns", "plain ns", "ratio", "allocations");
+  std::printf("\n%-22s %12s %12s %8s %12s %12s\n", "per point", "driver ns", "plain ns", "ratio", "allocations",
+              "(metric)");
   for (auto& [nom, c] : les_cas)
   {
     auto d = rapport.ns.find("Cal_implicit/" + nom), k = rapport.ns.find("Plain/" + nom);
     if (d == rapport.ns.end() || k == rapport.ns.end()) continue;
-    std::printf("%-22s %14.0f %14.0f %8.1f %14.1f\n", nom.c_str(), d->second, k->second, d->second / k->second,
-                c->allocations_par_point);
+    std::printf("%-22s %12.0f %12.0f %8.1f %12.1f %12.1f\n", nom.c_str(), d->second, k->second,
+                d->second / k->second, c->allocations_par_point, c->allocations_metrique);
   }
   les_cas.clear();
   benchmark::Shutdown();
