@@ -314,7 +314,7 @@ struct Plain
       for (int i = 0; i < 3; i++) d[a][i] = h[a][0] * b[0][i] + h[a][1] * b[1][i] + h[a][2] * b[2][i];
   }
 
-  void Calcul(int p)
+  void Calcul(int p, bool deformation = true)
   {
     const double* dp = &dphi[(p - 1) * 3 * nn];
     // at 0 and t+dt
@@ -359,6 +359,7 @@ struct Plain
                          w[3 * b] * gH[a][0] + w[3 * b + 1] * gH[a][1] + w[3 * b + 2] * gH[a][2];
       dJ[e] = Det(v, g[1], g[2]) + Det(g[0], v + 3, g[2]) + Det(g[0], g[1], v + 6);
     }
+    if (!deformation) return;
     // strain
     const double* mt = &gt[9 * (p - 1)];
     for (int a = 0; a < 3; a++)
@@ -597,6 +598,37 @@ void Plan(benchmark::State& etat, int nbne, bool log)
       double(K.npt) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The metric driver alone (what Cal_implicit asks of it), and the metric part of the plain
+// kernel.
+void Metrique(benchmark::State& etat, int nbne)
+{
+  Cas& c = Prepare(nbne, false);
+  Element& E = *c.elem;
+  const int npt = E.el->Nbi();
+  for (auto _ : etat)
+    for (int p = 1; p <= npt; p++)
+      benchmark::DoNotOptimize(
+          &E.met->Cal_implicit(E.tab, false, E.el->TaDphi()(p), c.plain.nn, E.el->TaPhi()(p), false, true));
+  etat.counters["ns_par_point"] = benchmark::Counter(
+      double(npt) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  etat.counters["allocations_par_point"] = c.allocations_metrique;
+}
+
+void PlanMetrique(benchmark::State& etat, int nbne)
+{
+  Cas& c = Prepare(nbne, false);
+  Plain& K = c.plain;
+  for (auto _ : etat)
+    for (int p = 1; p <= K.npt; p++)
+    {
+      K.Calcul(p, false);
+      benchmark::DoNotOptimize(K.dJ.data());
+      benchmark::ClobberMemory();
+    }
+  etat.counters["ns_par_point"] = benchmark::Counter(
+      double(K.npt) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Keeps the time per point of each run for the summary.
 class Rapport : public benchmark::ConsoleReporter
 {
@@ -627,6 +659,12 @@ int main(int argc, char** argv)
       benchmark::RegisterBenchmark(("Cal_implicit/" + suffixe).c_str(), Driver, nbne, log);
       benchmark::RegisterBenchmark(("Plain/" + suffixe).c_str(), Plan, nbne, log);
     }
+  for (int nbne : {8, 20})
+  {
+    const std::string suffixe = nbne == 8 ? "Hexa8" : "Hexa20";
+    benchmark::RegisterBenchmark(("Metrique/" + suffixe).c_str(), Metrique, nbne);
+    benchmark::RegisterBenchmark(("PlainMetrique/" + suffixe).c_str(), PlanMetrique, nbne);
+  }
   benchmark::Initialize(&argc, argv);
   Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
@@ -638,6 +676,13 @@ int main(int argc, char** argv)
     if (d == rapport.ns.end() || k == rapport.ns.end()) continue;
     std::printf("%-22s %12.0f %12.0f %8.1f %12.1f %12.1f\n", nom.c_str(), d->second, k->second,
                 d->second / k->second, c->allocations_par_point, c->allocations_metrique);
+  }
+  for (const char* nom : {"Hexa8", "Hexa20"})
+  {
+    auto d = rapport.ns.find(std::string("Metrique/") + nom), k = rapport.ns.find(std::string("PlainMetrique/") + nom);
+    if (d == rapport.ns.end() || k == rapport.ns.end()) continue;
+    std::printf("%-22s %12.0f %12.0f %8.1f %12.1f\n", (std::string(nom) + " metric only").c_str(), d->second,
+                k->second, d->second / k->second, les_cas[std::string(nom) + "/Almansi"]->allocations_metrique);
   }
   les_cas.clear();
   benchmark::Shutdown();
