@@ -80,11 +80,7 @@ template <class Base>
 bool Composantes(const Base& b, int nb, int dim, const double* p[3])
 {
   for (int a = 0; a < nb; a++)
-  {
-    const auto& v = b(a + 1);
-    if (v.Dimension() != dim) return false;
-    p[a] = v.Pointeur_coor();
-  }
+    if ((p[a] = b.Composantes(a + 1, dim)) == nullptr) return false;
   return true;
 }
 
@@ -99,15 +95,15 @@ void VariationBase(Tableau<BaseB>& d, const Mat_pleine& dphi, int n, int dim, in
       BaseB& b = d((r - 1) * dim + i);
       for (int a = 1; a <= nbvec; a++)
       {
-        CoordonneeB& v = b.CoordoB(a);
-        if (rapide && v.Dimension() == dim)
+        double* p = rapide ? b.Composantes(a, dim) : nullptr;
+        if (p != nullptr)
         {
-          double* p = v.Pointeur_coor();
           for (int k = 0; k < dim; k++) p[k] = 0.;
           p[i - 1] = l[a - 1][r - 1];
         }
         else
         {
+          CoordonneeB& v = b.CoordoB(a);
           v.Zero();
           v(i) = dphi(a, r);
         }
@@ -122,6 +118,25 @@ inline void Duale(const double* const pd[3], const double* const g[3], double* c
 {
   const int nbvec = NB ? NB : nb_;
   const int dim = DIM ? DIM : dim_;
+  if (NB && DIM)
+  {
+    // local copies: the stores into the result cannot alias the reads
+    double d[3][3], h[3][3];
+    for (int a = 0; a < NB; a++)
+      for (int i = 0; i < DIM; i++) { d[a][i] = pd[a][i]; h[a][i] = g[a][i]; }
+    for (int a = 0; a < NB; a++)
+    {
+      double v[3] = {0., 0., 0.};
+      for (int b = 0; b < NB; b++)
+      {
+        double s = 0.;
+        for (int i = 0; i < DIM; i++) s += d[b][i] * h[a][i];
+        for (int i = 0; i < DIM; i++) v[i] -= s * h[b][i];
+      }
+      for (int i = 0; i < DIM; i++) pv[a][i] = v[i];
+    }
+    return;
+  }
   for (int a = 0; a < nbvec; a++)
   {
     double* v = pv[a];
@@ -154,12 +169,7 @@ void VariationDuale(const Tableau<BaseB>& dgB, const BaseH& gH, Tableau<BaseH>& 
     const double* pd[3] = {nullptr, nullptr, nullptr};
     bool ok = rapide && Composantes(d, nbvec, dim, pd);
     double* pv[3] = {nullptr, nullptr, nullptr};
-    for (int a = 0; ok && a < nbvec; a++)
-    {
-      CoordonneeH& v = res.CoordoH(a + 1);
-      ok = v.Dimension() == dim;
-      pv[a] = v.Pointeur_coor();
-    }
+    for (int a = 0; ok && a < nbvec; a++) ok = (pv[a] = res.Composantes(a + 1, dim)) != nullptr;
     if (ok)
     {
       if (nbvec == 3 && dim == 3) Duale<3, 3>(pd, g, pv, 3, 3);
@@ -198,10 +208,19 @@ void VariationMetrique(const Tableau<Base>& dx, const Base& y, Tableau<Tenseur*>
     const double* pd[3] = {nullptr, nullptr, nullptr};
     if (rapide && t.Dimension() == 3 && Composantes(d, nbvec, dim, pd))
     {
-      for (int a = 0; a < 3; a++)
-        for (int b = 0; b <= a; b++)
-          t.t[pos_sym3[a][b]] = (dim == 3) ? Scal(pd[a], py[b], 3) + Scal(pd[b], py[a], 3)
-                                           : Scal(pd[a], py[b], dim) + Scal(pd[b], py[a], dim);
+      if (dim == 3)
+      {
+        // local copies: the stores into the tensor cannot alias the reads
+        double x[3][3], y3[3][3], r[6];
+        for (int a = 0; a < 3; a++)
+          for (int i = 0; i < 3; i++) { x[a][i] = pd[a][i]; y3[a][i] = py[a][i]; }
+        for (int a = 0; a < 3; a++)
+          for (int b = 0; b <= a; b++) r[pos_sym3[a][b]] = Scal(x[a], y3[b], 3) + Scal(x[b], y3[a], 3);
+        for (int k = 0; k < 6; k++) t.t[k] = r[k];
+      }
+      else
+        for (int a = 0; a < 3; a++)
+          for (int b = 0; b <= a; b++) t.t[pos_sym3[a][b]] = Scal(pd[a], py[b], dim) + Scal(pd[b], py[a], dim);
       continue;
     }
     for (int a = 1; a <= nbvec; a++)
@@ -394,11 +413,27 @@ void Met_abstraite::D2_gijBB_tdt()
 {
   const Tableau<BaseB>& d = *d_giB_tdt;
   const int n = d.Taille();
+  const int dim = dim_base;
   for (int e = 1; e <= n; e++)
     for (int f = 1; f <= e; f++)
     {
       TenseurBB& tef = *d2_gijBB_tdt(e, f);
       TenseurBB& tfe = *d2_gijBB_tdt(f, e);
+      const double* pe[3] = {nullptr, nullptr, nullptr};
+      const double* pf[3] = {nullptr, nullptr, nullptr};
+      if (nbvec_base == 3 && tef.Dimension() == 3 && tfe.Dimension() == 3 && Composantes(d(e), 3, dim, pe) &&
+          Composantes(d(f), 3, dim, pf))
+      {
+        // symmetric tensors: (a, b) and (b, a) are one stored component
+        for (int a = 0; a < 3; a++)
+          for (int b = 0; b <= a; b++)
+          {
+            const double v = Scal(pe[a], pf[b], dim) + Scal(pe[b], pf[a], dim);
+            tef.t[pos_sym3[a][b]] = v;
+            tfe.t[pos_sym3[a][b]] = v;
+          }
+        continue;
+      }
       for (int a = 1; a <= nbvec_base; a++)
         for (int b = 1; b <= a; b++)
         {
