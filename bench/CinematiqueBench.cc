@@ -314,7 +314,7 @@ struct Plain
       for (int i = 0; i < 3; i++) d[a][i] = h[a][0] * b[0][i] + h[a][1] * b[1][i] + h[a][2] * b[2][i];
   }
 
-  void Calcul(int p)
+  void Calcul(int p, bool deformation = true)
   {
     const double* dp = &dphi[(p - 1) * 3 * nn];
     // at 0 and t+dt
@@ -359,6 +359,7 @@ struct Plain
                          w[3 * b] * gH[a][0] + w[3 * b + 1] * gH[a][1] + w[3 * b + 2] * gH[a][2];
       dJ[e] = Det(v, g[1], g[2]) + Det(g[0], v + 3, g[2]) + Det(g[0], g[1], v + 6);
     }
+    if (!deformation) return;
     // strain
     const double* mt = &gt[9 * (p - 1)];
     for (int a = 0; a < 3; a++)
@@ -468,6 +469,7 @@ struct Cas
   std::unique_ptr<Element> elem;
   Plain plain;
   double allocations_par_point = 0.;
+  double allocations_metrique = 0.;  // of the metric driver alone
 };
 
 std::map<std::string, Cas*> les_cas;
@@ -555,6 +557,10 @@ Cas& Prepare(int nbne, bool log)
   const unsigned long avant = nb_allocations;
   for (int p = 1; p <= K.npt; p++) E.Calcul(p, false);
   c.allocations_par_point = double(nb_allocations - avant) / K.npt;
+  const unsigned long avant_met = nb_allocations;
+  for (int p = 1; p <= K.npt; p++)
+    E.met->Cal_implicit(E.tab, false, E.el->TaDphi()(p), K.nn, E.el->TaPhi()(p), false, true);
+  c.allocations_metrique = double(nb_allocations - avant_met) / K.npt;
   const double ecart = Verifie(c);
   std::printf("%-22s plain kernel vs driver: largest relative gap %.2e %s\n", nom.c_str(), ecart,
               ecart < 1e-9 ? "(agree)" : "(DISAGREE)");
@@ -592,6 +598,37 @@ void Plan(benchmark::State& etat, int nbne, bool log)
       double(K.npt) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The metric driver alone (what Cal_implicit asks of it), and the metric part of the plain
+// kernel.
+void Metrique(benchmark::State& etat, int nbne)
+{
+  Cas& c = Prepare(nbne, false);
+  Element& E = *c.elem;
+  const int npt = E.el->Nbi();
+  for (auto _ : etat)
+    for (int p = 1; p <= npt; p++)
+      benchmark::DoNotOptimize(
+          &E.met->Cal_implicit(E.tab, false, E.el->TaDphi()(p), c.plain.nn, E.el->TaPhi()(p), false, true));
+  etat.counters["ns_par_point"] = benchmark::Counter(
+      double(npt) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  etat.counters["allocations_par_point"] = c.allocations_metrique;
+}
+
+void PlanMetrique(benchmark::State& etat, int nbne)
+{
+  Cas& c = Prepare(nbne, false);
+  Plain& K = c.plain;
+  for (auto _ : etat)
+    for (int p = 1; p <= K.npt; p++)
+    {
+      K.Calcul(p, false);
+      benchmark::DoNotOptimize(K.dJ.data());
+      benchmark::ClobberMemory();
+    }
+  etat.counters["ns_par_point"] = benchmark::Counter(
+      double(K.npt) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Keeps the time per point of each run for the summary.
 class Rapport : public benchmark::ConsoleReporter
 {
@@ -622,16 +659,30 @@ int main(int argc, char** argv)
       benchmark::RegisterBenchmark(("Cal_implicit/" + suffixe).c_str(), Driver, nbne, log);
       benchmark::RegisterBenchmark(("Plain/" + suffixe).c_str(), Plan, nbne, log);
     }
+  for (int nbne : {8, 20})
+  {
+    const std::string suffixe = nbne == 8 ? "Hexa8" : "Hexa20";
+    benchmark::RegisterBenchmark(("Metrique/" + suffixe).c_str(), Metrique, nbne);
+    benchmark::RegisterBenchmark(("PlainMetrique/" + suffixe).c_str(), PlanMetrique, nbne);
+  }
   benchmark::Initialize(&argc, argv);
   Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
-  std::printf("\n%-22s %14s %14s %8s %14s\n", "per point", "driver ns", "plain ns", "ratio", "allocations");
+  std::printf("\n%-22s %12s %12s %8s %12s %12s\n", "per point", "driver ns", "plain ns", "ratio", "allocations",
+              "(metric)");
   for (auto& [nom, c] : les_cas)
   {
     auto d = rapport.ns.find("Cal_implicit/" + nom), k = rapport.ns.find("Plain/" + nom);
     if (d == rapport.ns.end() || k == rapport.ns.end()) continue;
-    std::printf("%-22s %14.0f %14.0f %8.1f %14.1f\n", nom.c_str(), d->second, k->second, d->second / k->second,
-                c->allocations_par_point);
+    std::printf("%-22s %12.0f %12.0f %8.1f %12.1f %12.1f\n", nom.c_str(), d->second, k->second,
+                d->second / k->second, c->allocations_par_point, c->allocations_metrique);
+  }
+  for (const char* nom : {"Hexa8", "Hexa20"})
+  {
+    auto d = rapport.ns.find(std::string("Metrique/") + nom), k = rapport.ns.find(std::string("PlainMetrique/") + nom);
+    if (d == rapport.ns.end() || k == rapport.ns.end()) continue;
+    std::printf("%-22s %12.0f %12.0f %8.1f %12.1f\n", (std::string(nom) + " metric only").c_str(), d->second,
+                k->second, d->second / k->second, les_cas[std::string(nom) + "/Almansi"]->allocations_metrique);
   }
   les_cas.clear();
   benchmark::Shutdown();

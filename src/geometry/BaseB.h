@@ -54,6 +54,21 @@ class BaseB
   CoordonneeB& CoordoB(int i);
   // Plain view of vector i, re-pointed first; valid until the vector changes storage.
   const Coordonnee& Coordo(int i) const;
+  // Raw components of vector i when i is a vector of this base and the vector has
+  // dimension d, else null (inline, for the loops of the metric); valid while the vector
+  // keeps its block.
+  const double* Composantes(int i, int d) const
+  {
+    if (i < 1 || i > nb_vecteur) return nullptr;
+    const CoordonneeB& c = v(i);
+    return (c.CoordonneeB::Dimension() == d) ? c.Pointeur_coor() : nullptr;
+  }
+  double* Composantes(int i, int d)
+  {
+    if (i < 1 || i > nb_vecteur) return nullptr;
+    CoordonneeB& c = v(i);
+    return (c.CoordonneeB::Dimension() == d) ? c.Pointeur_coor() : nullptr;
+  }
   // Re-points view i to vector i for every i.
   void Meme_place_coordonnee();
 

@@ -43,6 +43,10 @@ class Coordonnee
 
   // Dimension.
   virtual int Dimension() const { return dim; }
+  // First component of the block, for loops on the raw components after one test of
+  // Dimension(); valid while the point keeps its block.
+  double* Pointeur_coor() { return coor; }
+  const double* Pointeur_coor() const { return coor; }
   // Frees an owned block; the point becomes empty (memoire unchanged).
   virtual void Libere();
   // Component i, 1 <= i <= Dimension(), else stop.

@@ -37,15 +37,42 @@ template <class G> void SommePoint(G X, const Vecteur& phi, int n, Coordonnee& M
   }
 }
 
-// g_a(i) = sum_r dphi(a,r) X_r(i), one read of each node's coordinates.
+// g_a(i) = sum_r dphi(a,r) X_r(i), one read of each node's coordinates. The sums run on the
+// raw components when the sizes agree; a node or a table of the wrong size goes through the
+// checked accessors, which stop with their messages. Same order of the sums either way.
 template <class G> void SommeBase(G X, const Mat_pleine& dphi, int n, BaseB& giB)
 {
   const int nbvec = giB.NbVecteur();
   const int dim = giB.Dimension();
-  for (int a = 1; a <= nbvec; a++) giB.CoordoB(a).Zero();
+  double* pg[3] = {nullptr, nullptr, nullptr};
+  const double* l[3] = {nullptr, nullptr, nullptr};
+  bool rapide = nbvec >= 1 && nbvec <= 3 && dphi.Nb_ligne() >= nbvec && dphi.Nb_colonne() >= n;
+  for (int a = 1; a <= nbvec; a++)
+  {
+    CoordonneeB& g = giB.CoordoB(a);
+    g.Zero();
+    if (rapide && g.Dimension() == dim) pg[a - 1] = g.Pointeur_coor();
+    else rapide = false;
+  }
+  if (rapide)
+  {
+    Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
+    for (int a = 0; a < nbvec; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
+  }
   for (int r = 1; r <= n; r++)
   {
     const Coordonnee& x = X(r);
+    if (rapide && x.Dimension() >= dim)
+    {
+      const double* px = x.Pointeur_coor();
+      for (int a = 0; a < nbvec; a++)
+      {
+        double* g = pg[a];
+        const double d = l[a][r - 1];
+        for (int i = 0; i < dim; i++) g[i] += d * px[i];
+      }
+      continue;
+    }
     for (int a = 1; a <= nbvec; a++)
     {
       CoordonneeB& g = giB.CoordoB(a);
@@ -53,6 +80,21 @@ template <class G> void SommeBase(G X, const Mat_pleine& dphi, int n, BaseB& giB
       for (int i = 1; i <= dim; i++) g(i) += d * x(i);
     }
   }
+}
+
+// Mixed product of the base, as Util::ProduitMixte, without a temporary vector for three
+// vectors of dimension 3 (the usual solid).
+double ProduitMixte(const BaseB& b)
+{
+  if (b.NbVecteur() == 3 && b(1).Dimension() == 3 && b(2).Dimension() == 3 && b(3).Dimension() == 3)
+  {
+    const double* x = b(1).Pointeur_coor();
+    const double* y = b(2).Pointeur_coor();
+    const double* z = b(3).Pointeur_coor();
+    return (x[1] * y[2] - x[2] * y[1]) * z[0] + (x[2] * y[0] - x[0] * y[2]) * z[1] +
+           (x[0] * y[1] - x[1] * y[0]) * z[2];
+  }
+  return Util::ProduitMixte(b);
 }
 
 }  // namespace
@@ -167,6 +209,32 @@ void Met_abstraite::Calcul_giH(const BaseB* giB, const TenseurHH* gijHH, BaseH* 
   }
   const int nb = giB->NbVecteur();
   const int dim = giB->Dimension();
+  // raw components for a metric of dimension 3 and vectors of the base's dimension
+  bool rapide = nb == 3 && gijHH->Dimension() == 3;
+  const double* pb[3] = {nullptr, nullptr, nullptr};
+  for (int b = 1; rapide && b <= nb; b++)
+  {
+    const CoordonneeB& gb = (*giB)(b);
+    rapide = gb.Dimension() == dim && giH->CoordoH(b).Dimension() == dim;
+    pb[b - 1] = gb.Pointeur_coor();
+  }
+  if (rapide)
+  {
+    static const int pos[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+    const double* gHH = gijHH->t;
+    for (int a = 0; a < 3; a++)
+    {
+      double* h = giH->CoordoH(a + 1).Pointeur_coor();
+      for (int i = 0; i < dim; i++) h[i] = 0.;
+      for (int b = 0; b < 3; b++)
+      {
+        const double gab = gHH[pos[a][b]];
+        const double* gb = pb[b];
+        for (int i = 0; i < dim; i++) h[i] += gab * gb[i];
+      }
+    }
+    return;
+  }
   for (int a = 1; a <= nb; a++)
   {
     CoordonneeH& h = giH->CoordoH(a);
@@ -190,21 +258,21 @@ void Met_abstraite::Jacobien_0()
 {
   if (giB_0 == nullptr || gijBB_0 == nullptr)
     Manque("\nErreur : la  metrique n'est pas defini a t=0 !\n", "Met_abstraite::Jacobien_0 \n");
-  jacobien_0 = Util::ProduitMixte(*giB_0);
+  jacobien_0 = ProduitMixte(*giB_0);
 }
 
 void Met_abstraite::Jacobien_t()
 {
   if (giB_t == nullptr || gijBB_t == nullptr)
     Manque("\nErreur : la  metrique n'est pas defini a t !\n", "Met_abstraite::Jacobien_t \n");
-  jacobien_t = Util::ProduitMixte(*giB_t);
+  jacobien_t = ProduitMixte(*giB_t);
 }
 
 void Met_abstraite::Jacobien_tdt()
 {
   if (giB_tdt == nullptr || gijBB_tdt == nullptr)
     Manque("\nErreur : la  metrique n'est pas defini a tdt !\n", "Met_abstraite::Jacobien_tdt \n");
-  jacobien_tdt = Util::ProduitMixte(*giB_tdt);
+  jacobien_tdt = ProduitMixte(*giB_tdt);
 }
 
 // ---------------------------------------------------------------------------- interpolated scalar

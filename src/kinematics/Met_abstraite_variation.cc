@@ -28,20 +28,129 @@ void VariationPoint(Tableau<Coordonnee>& d, const Vecteur& phi, int n, int dim)
     }
 }
 
+// The loops below run on the raw components once the dimensions are checked; an entry
+// whose vectors do not have the expected dimension goes through the checked accessors,
+// which stop with their own messages. The sums are made in the same order either way.
+
+// Rows of dphi as plain arrays, when it has at least nbvec rows and n columns (read only).
+bool LignesDphi(const Mat_pleine& dphi, int nbvec, int n, const double* l[3])
+{
+  if (nbvec < 1 || nbvec > 3 || dphi.Nb_ligne() < nbvec || dphi.Nb_colonne() < n) return false;
+  Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
+  for (int a = 0; a < nbvec; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
+  return true;
+}
+
+// The checked dot products of the points.
+inline double Scal2(const CoordonneeB& x, const CoordonneeB& y) { return x.ScalBB(y); }
+inline double Scal2(const CoordonneeH& x, const CoordonneeH& y) { return x.ScalHH(y); }
+
+// Position of (a, b), from 0, in the storage of a symmetric tensor of dimension 3.
+const int pos_sym3[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+
+// x . y over dim components, as the dot products of the points.
+inline double Scal(const double* x, const double* y, int dim)
+{
+  switch (dim)
+  {
+    case 1: return x[0] * y[0];
+    case 2: return x[0] * y[0] + x[1] * y[1];
+    case 3: return x[0] * y[0] + x[1] * y[1] + x[2] * y[2];
+    default: return 0.;
+  }
+}
+
+// (x ^ y) . z, as Util::DeterminantB with three vectors.
+inline double Det3(const double* x, const double* y, const double* z)
+{
+  return (x[1] * y[2] - x[2] * y[1]) * z[0] + (x[2] * y[0] - x[0] * y[2]) * z[1] +
+         (x[0] * y[1] - x[1] * y[0]) * z[2];
+}
+
+// x ^ y into c.
+inline void Vect3(const double* x, const double* y, double* c)
+{
+  c[0] = x[1] * y[2] - x[2] * y[1];
+  c[1] = x[2] * y[0] - x[0] * y[2];
+  c[2] = x[0] * y[1] - x[1] * y[0];
+}
+
+// Raw components of the nb vectors of a base when each has dimension dim.
+template <class Base>
+bool Composantes(const Base& b, int nb, int dim, const double* p[3])
+{
+  for (int a = 0; a < nb; a++)
+    if ((p[a] = b.Composantes(a + 1, dim)) == nullptr) return false;
+  return true;
+}
+
 // dg_a/dx^i_r = dphi(a,r) e_i.
 void VariationBase(Tableau<BaseB>& d, const Mat_pleine& dphi, int n, int dim, int nbvec)
 {
+  const double* l[3] = {nullptr, nullptr, nullptr};
+  const bool rapide = LignesDphi(dphi, nbvec, n, l);
   for (int r = 1; r <= n; r++)
     for (int i = 1; i <= dim; i++)
     {
       BaseB& b = d((r - 1) * dim + i);
       for (int a = 1; a <= nbvec; a++)
       {
-        CoordonneeB& v = b.CoordoB(a);
-        v.Zero();
-        v(i) = dphi(a, r);
+        double* p = rapide ? b.Composantes(a, dim) : nullptr;
+        if (p != nullptr)
+        {
+          for (int k = 0; k < dim; k++) p[k] = 0.;
+          p[i - 1] = l[a - 1][r - 1];
+        }
+        else
+        {
+          CoordonneeB& v = b.CoordoB(a);
+          v.Zero();
+          v(i) = dphi(a, r);
+        }
       }
     }
+}
+
+// One entry of the dual-base variation on raw components; sizes fixed at compile time
+// when NB and DIM are not 0.
+template <int NB, int DIM>
+inline void Duale(const double* const pd[3], const double* const g[3], double* const pv[3], int nb_, int dim_)
+{
+  const int nbvec = NB ? NB : nb_;
+  const int dim = DIM ? DIM : dim_;
+  if (NB && DIM)
+  {
+    // local copies: the stores into the result cannot alias the reads
+    double d[3][3], h[3][3];
+    for (int a = 0; a < NB; a++)
+      for (int i = 0; i < DIM; i++) { d[a][i] = pd[a][i]; h[a][i] = g[a][i]; }
+    for (int a = 0; a < NB; a++)
+    {
+      double v[3] = {0., 0., 0.};
+      for (int b = 0; b < NB; b++)
+      {
+        double s = 0.;
+        for (int i = 0; i < DIM; i++) s += d[b][i] * h[a][i];
+        for (int i = 0; i < DIM; i++) v[i] -= s * h[b][i];
+      }
+      for (int i = 0; i < DIM; i++) pv[a][i] = v[i];
+    }
+    return;
+  }
+  for (int a = 0; a < nbvec; a++)
+  {
+    double* v = pv[a];
+    for (int i = 0; i < dim; i++) v[i] = 0.;
+    const double* ga = g[a];
+    for (int b = 0; b < nbvec; b++)
+    {
+      double s = 0.;
+      const double* db = pd[b];
+      for (int i = 0; i < dim; i++) s += db[i] * ga[i];
+      const double* gb = g[b];
+      for (int i = 0; i < dim; i++) v[i] -= s * gb[i];
+    }
+  }
 }
 
 // dg^a = - sum_b (dg_b . g^a) g^b. With fewer vectors than the space has dimensions this is
@@ -51,10 +160,22 @@ void VariationDuale(const Tableau<BaseB>& dgB, const BaseH& gH, Tableau<BaseH>& 
 {
   const int nbvec = gH.NbVecteur();
   const int dim = gH.Dimension();
+  const double* g[3] = {nullptr, nullptr, nullptr};
+  const bool rapide = nbvec <= 3 && Composantes(gH, nbvec, dim, g);
   for (int e = 1; e <= dgB.Taille(); e++)
   {
     const BaseB& d = dgB(e);
     BaseH& res = dgH(e);
+    const double* pd[3] = {nullptr, nullptr, nullptr};
+    bool ok = rapide && Composantes(d, nbvec, dim, pd);
+    double* pv[3] = {nullptr, nullptr, nullptr};
+    for (int a = 0; ok && a < nbvec; a++) ok = (pv[a] = res.Composantes(a + 1, dim)) != nullptr;
+    if (ok)
+    {
+      if (nbvec == 3 && dim == 3) Duale<3, 3>(pd, g, pv, 3, 3);
+      else Duale<0, 0>(pd, g, pv, nbvec, dim);
+      continue;
+    }
     for (int a = 1; a <= nbvec; a++)
     {
       CoordonneeH& v = res.CoordoH(a);
@@ -71,30 +192,52 @@ void VariationDuale(const Tableau<BaseB>& dgB, const BaseH& gH, Tableau<BaseH>& 
   }
 }
 
+// dG_ab = dx_a . y_b + dx_b . y_a for every entry (both metric variations): raw components
+// for symmetric tensors of dimension 3 and vectors of the base's dimension.
+template <class Base, class Tenseur>
+void VariationMetrique(const Tableau<Base>& dx, const Base& y, Tableau<Tenseur*>& dG)
+{
+  const int nbvec = y.NbVecteur();
+  const int dim = y.Dimension();
+  const double* py[3] = {nullptr, nullptr, nullptr};
+  const bool rapide = nbvec == 3 && Composantes(y, nbvec, dim, py);
+  for (int e = 1; e <= dx.Taille(); e++)
+  {
+    const Base& d = dx(e);
+    Tenseur& t = *dG(e);
+    const double* pd[3] = {nullptr, nullptr, nullptr};
+    if (rapide && t.Dimension() == 3 && Composantes(d, nbvec, dim, pd))
+    {
+      if (dim == 3)
+      {
+        // local copies: the stores into the tensor cannot alias the reads
+        double x[3][3], y3[3][3], r[6];
+        for (int a = 0; a < 3; a++)
+          for (int i = 0; i < 3; i++) { x[a][i] = pd[a][i]; y3[a][i] = py[a][i]; }
+        for (int a = 0; a < 3; a++)
+          for (int b = 0; b <= a; b++) r[pos_sym3[a][b]] = Scal(x[a], y3[b], 3) + Scal(x[b], y3[a], 3);
+        for (int k = 0; k < 6; k++) t.t[k] = r[k];
+      }
+      else
+        for (int a = 0; a < 3; a++)
+          for (int b = 0; b <= a; b++) t.t[pos_sym3[a][b]] = Scal(pd[a], py[b], dim) + Scal(pd[b], py[a], dim);
+      continue;
+    }
+    for (int a = 1; a <= nbvec; a++)
+      for (int b = 1; b <= a; b++) t.Coor(a, b) = Scal2(d(a), y(b)) + Scal2(d(b), y(a));
+  }
+}
+
 // dg_ab = dg_a . g_b + dg_b . g_a.
 void VariationGijBB(const Tableau<BaseB>& dgB, const BaseB& gB, Tableau<TenseurBB*>& dg)
 {
-  const int nbvec = gB.NbVecteur();
-  for (int e = 1; e <= dgB.Taille(); e++)
-  {
-    const BaseB& d = dgB(e);
-    TenseurBB& t = *dg(e);
-    for (int a = 1; a <= nbvec; a++)
-      for (int b = 1; b <= a; b++) t.Coor(a, b) = d(a).ScalBB(gB(b)) + d(b).ScalBB(gB(a));
-  }
+  VariationMetrique(dgB, gB, dg);
 }
 
 // dg^ab = dg^a . g^b + dg^b . g^a.
 void VariationGijHH(const Tableau<BaseH>& dgH, const BaseH& gH, Tableau<TenseurHH*>& dg)
 {
-  const int nbvec = gH.NbVecteur();
-  for (int e = 1; e <= dgH.Taille(); e++)
-  {
-    const BaseH& d = dgH(e);
-    TenseurHH& t = *dg(e);
-    for (int a = 1; a <= nbvec; a++)
-      for (int b = 1; b <= a; b++) t.Coor(a, b) = d(a).ScalHH(gH(b)) + d(b).ScalHH(gH(a));
-  }
+  VariationMetrique(dgH, gH, dg);
 }
 
 // Derivative of the mixed product of the base; J is the Jacobian of the same time.
@@ -102,16 +245,24 @@ void VariationJacobien(const Tableau<BaseB>& dgB, const BaseB& gB, double J, Vec
                        const char* ligne_un_vecteur, const char* ligne_taille)
 {
   const int n = dgB.Taille();
+  const double* g[3] = {nullptr, nullptr, nullptr};
+  const double* d[3] = {nullptr, nullptr, nullptr};
   switch (gB.NbVecteur())
   {
     case 3:
+    {
+      const bool rapide = Composantes(gB, 3, 3, g);
       for (int e = 1; e <= n; e++)
       {
-        const BaseB& d = dgB(e);
-        dJ(e) = Util::DeterminantB(d(1), gB(2), gB(3)) + Util::DeterminantB(gB(1), d(2), gB(3))
-                + Util::DeterminantB(gB(1), gB(2), d(3));
+        const BaseB& de = dgB(e);
+        if (rapide && Composantes(de, 3, 3, d))
+          dJ(e) = Det3(d[0], g[1], g[2]) + Det3(g[0], d[1], g[2]) + Det3(g[0], g[1], d[2]);
+        else
+          dJ(e) = Util::DeterminantB(de(1), gB(2), gB(3)) + Util::DeterminantB(gB(1), de(2), gB(3)) +
+                  Util::DeterminantB(gB(1), gB(2), de(3));
       }
       break;
+    }
     case 2:
       // The formula follows the Jacobian's own: signed in a plane, the norm of g1 x g2
       // for a surface in space.
@@ -119,18 +270,39 @@ void VariationJacobien(const Tableau<BaseB>& dgB, const BaseB& gB, double J, Vec
       {
         for (int e = 1; e <= n; e++)
         {
-          const BaseB& d = dgB(e);
-          dJ(e) = Util::DeterminantB(d(1), gB(2)) + Util::DeterminantB(gB(1), d(2));
+          const BaseB& de = dgB(e);
+          dJ(e) = Util::DeterminantB(de(1), gB(2)) + Util::DeterminantB(gB(1), de(2));
         }
       }
       else
       {
-        const Coordonnee v = Util::ProdVec_coorBN(gB(1), gB(2));
+        if (!Composantes(gB, 2, 3, g))
+        {
+          const Coordonnee v = Util::ProdVec_coorBN(gB(1), gB(2));
+          for (int e = 1; e <= n; e++)
+          {
+            const BaseB& de = dgB(e);
+            const Coordonnee w = Util::ProdVec_coorBN(de(1), gB(2)) + Util::ProdVec_coorBN(gB(1), de(2));
+            dJ(e) = ((w * v) + (v * w)) * 0.5 / J;
+          }
+          break;
+        }
+        double v[3];
+        Vect3(g[0], g[1], v);
         for (int e = 1; e <= n; e++)
         {
-          const BaseB& d = dgB(e);
-          const Coordonnee w = Util::ProdVec_coorBN(d(1), gB(2)) + Util::ProdVec_coorBN(gB(1), d(2));
-          dJ(e) = ((w * v) + (v * w)) * 0.5 / J;
+          const BaseB& de = dgB(e);
+          if (!Composantes(de, 2, 3, d))
+          {
+            // stops on the dimension, with the message of the cross product
+            Util::ProdVec_coorBN(de(1), gB(2));
+            Util::ProdVec_coorBN(gB(1), de(2));
+          }
+          double p[3], q[3], w[3];
+          Vect3(d[0], g[1], p);
+          Vect3(g[0], d[1], q);
+          for (int k = 0; k < 3; k++) w[k] = p[k] + q[k];
+          dJ(e) = (Scal(w, v, 3) + Scal(v, w, 3)) * 0.5 / J;
         }
       }
       break;
@@ -241,11 +413,27 @@ void Met_abstraite::D2_gijBB_tdt()
 {
   const Tableau<BaseB>& d = *d_giB_tdt;
   const int n = d.Taille();
+  const int dim = dim_base;
   for (int e = 1; e <= n; e++)
     for (int f = 1; f <= e; f++)
     {
       TenseurBB& tef = *d2_gijBB_tdt(e, f);
       TenseurBB& tfe = *d2_gijBB_tdt(f, e);
+      const double* pe[3] = {nullptr, nullptr, nullptr};
+      const double* pf[3] = {nullptr, nullptr, nullptr};
+      if (nbvec_base == 3 && tef.Dimension() == 3 && tfe.Dimension() == 3 && Composantes(d(e), 3, dim, pe) &&
+          Composantes(d(f), 3, dim, pf))
+      {
+        // symmetric tensors: (a, b) and (b, a) are one stored component
+        for (int a = 0; a < 3; a++)
+          for (int b = 0; b <= a; b++)
+          {
+            const double v = Scal(pe[a], pf[b], dim) + Scal(pe[b], pf[a], dim);
+            tef.t[pos_sym3[a][b]] = v;
+            tfe.t[pos_sym3[a][b]] = v;
+          }
+        continue;
+      }
       for (int a = 1; a <= nbvec_base; a++)
         for (int b = 1; b <= a; b++)
         {
