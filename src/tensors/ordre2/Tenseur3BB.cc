@@ -278,7 +278,7 @@ TenseurBH& Tenseur3BB::operator*(const TenseurHH& B) const
   return *res;
 }
 
-double Tenseur3BB::operator&&(const TenseurHH& B) const
+double Tenseur3BB::Contraction_generale(const TenseurHH& B) const
 {
   if (B.Dimension() != 3 && B.Dimension() != -3) Message(3, "Tenseur3BB::operator && ( etc..");
   double a[9], b[9];

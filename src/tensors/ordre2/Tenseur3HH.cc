@@ -278,7 +278,7 @@ TenseurHB& Tenseur3HH::operator*(const TenseurBB& B) const
   return *res;
 }
 
-double Tenseur3HH::operator&&(const TenseurBB& B) const
+double Tenseur3HH::Contraction_generale(const TenseurBB& B) const
 {
   if (B.Dimension() != 3 && B.Dimension() != -3) Message(3, "Tenseur3HH::operator && ( etc..");
   double a[9], b[9];

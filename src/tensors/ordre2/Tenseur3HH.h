@@ -58,7 +58,25 @@ class Tenseur3HH : public TenseurHH
   TenseurHH& operator*(const TenseurBH& B) const override;
   // Codes 3 and -3: a Tenseur3HB.
   TenseurHB& operator*(const TenseurBB& B) const override;
-  double operator&&(const TenseurBB& B) const override;
+  // Both symmetric: inline, summed in the order of the general path (row by row of this
+  // times column of B).
+  double operator&&(const TenseurBB& B) const override
+  {
+    if (B.Dimension() != 3) return Contraction_generale(B);
+    const double* a = t;
+    const double* b = B.t;
+    double s = 0.;
+    s += a[0] * b[0];
+    s += a[3] * b[3];
+    s += a[5] * b[5];
+    s += a[3] * b[3];
+    s += a[1] * b[1];
+    s += a[4] * b[4];
+    s += a[5] * b[5];
+    s += a[4] * b[4];
+    s += a[2] * b[2];
+    return s;
+  }
   bool operator==(const TenseurHH& B) const override;
   bool operator!=(const TenseurHH& B) const override;
   double Det() const override;
@@ -88,6 +106,8 @@ class Tenseur3HH : public TenseurHH
   static TenseurHH& Prod_tensoriel(const CoordonneeH& a, const CoordonneeH& b);
 
  private:
+  // && for every other operand (code -3, or a wrong dimension: Message).
+  double Contraction_generale(const TenseurBB& B) const;
   friend class Tenseur3BB;  // its Inverse works in this class's block
   std::list<Reels6>::iterator bloc;  // the tensor's block in listdouble6()
 };

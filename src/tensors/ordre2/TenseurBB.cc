@@ -137,14 +137,10 @@ void TenseurBB::Var_tenseur_dans_nouvelle_base(const Mat_pleine& gamma, TenseurB
     for (int l = 1; l <= n; ++l) dA.Coor(k, l) = R(k, l);
 }
 
-void TenseurBB::Somme(TenseurBB& res, const TenseurBB& B) const
+void TenseurBB::Somme_generale(TenseurBB& res, const TenseurBB& B, double signe) const
 {
-  TenseurDans::Somme(*this, res, B, 1., dimension > 0, B.Dimension() > 0, res.Dimension() > 0, "TenseurBB::Somme(res, B)");
-}
-
-void TenseurBB::Difference(TenseurBB& res, const TenseurBB& B) const
-{
-  TenseurDans::Somme(*this, res, B, -1., dimension > 0, B.Dimension() > 0, res.Dimension() > 0, "TenseurBB::Difference(res, B)");
+  TenseurDans::Somme(*this, res, B, signe, dimension > 0, B.Dimension() > 0, res.Dimension() > 0,
+                     signe > 0. ? "TenseurBB::Somme(res, B)" : "TenseurBB::Difference(res, B)");
 }
 
 void TenseurBB::Multiplie(TenseurBB& res, const TenseurHB& B) const
@@ -157,7 +153,7 @@ void TenseurBB::Multiplie(TenseurBH& res, const TenseurHH& B) const
   TenseurDans::Produit(*this, res, B, dimension > 0, B.Dimension() > 0, false, "TenseurBB::Multiplie(res, B)");
 }
 
-void TenseurBB::Prod_tensoriel(TenseurBB& res, const CoordonneeB& a, const CoordonneeB& b)
+void TenseurBB::Prod_tensoriel_general(TenseurBB& res, const CoordonneeB& a, const CoordonneeB& b)
 {
   TenseurDans::ProduitTensoriel(res, a, b, res.Dimension() > 0, "TenseurBB::Prod_tensoriel(res, a, b)");
 }

@@ -133,14 +133,10 @@ void TenseurBH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, TenseurBH
     for (int l = 1; l <= n; ++l) dA.Coor(k, l) = R(k, l);
 }
 
-void TenseurBH::Somme(TenseurBH& res, const TenseurBH& B) const
+void TenseurBH::Somme_generale(TenseurBH& res, const TenseurBH& B, double signe) const
 {
-  TenseurDans::Somme(*this, res, B, 1., false, false, false, "TenseurBH::Somme(res, B)");
-}
-
-void TenseurBH::Difference(TenseurBH& res, const TenseurBH& B) const
-{
-  TenseurDans::Somme(*this, res, B, -1., false, false, false, "TenseurBH::Difference(res, B)");
+  TenseurDans::Somme(*this, res, B, signe, false, false, false,
+                     signe > 0. ? "TenseurBH::Somme(res, B)" : "TenseurBH::Difference(res, B)");
 }
 
 void TenseurBH::Multiplie(TenseurBB& res, const TenseurBB& B) const
@@ -148,12 +144,12 @@ void TenseurBH::Multiplie(TenseurBB& res, const TenseurBB& B) const
   TenseurDans::Produit(*this, res, B, false, B.Dimension() > 0, res.Dimension() > 0, "TenseurBH::Multiplie(res, B)");
 }
 
-void TenseurBH::Multiplie(TenseurBH& res, const TenseurBH& B) const
+void TenseurBH::Multiplie_general(TenseurBH& res, const TenseurBH& B) const
 {
   TenseurDans::Produit(*this, res, B, false, false, false, "TenseurBH::Multiplie(res, B)");
 }
 
-void TenseurBH::Prod_tensoriel(TenseurBH& res, const CoordonneeB& a, const CoordonneeH& b)
+void TenseurBH::Prod_tensoriel_general(TenseurBH& res, const CoordonneeB& a, const CoordonneeH& b)
 {
   TenseurDans::ProduitTensoriel(res, a, b, false, "TenseurBH::Prod_tensoriel(res, a, b)");
 }

@@ -128,14 +128,10 @@ void TenseurHB::Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, TenseurHB
     for (int l = 1; l <= n; ++l) dA.Coor(k, l) = R(k, l);
 }
 
-void TenseurHB::Somme(TenseurHB& res, const TenseurHB& B) const
+void TenseurHB::Somme_generale(TenseurHB& res, const TenseurHB& B, double signe) const
 {
-  TenseurDans::Somme(*this, res, B, 1., false, false, false, "TenseurHB::Somme(res, B)");
-}
-
-void TenseurHB::Difference(TenseurHB& res, const TenseurHB& B) const
-{
-  TenseurDans::Somme(*this, res, B, -1., false, false, false, "TenseurHB::Difference(res, B)");
+  TenseurDans::Somme(*this, res, B, signe, false, false, false,
+                     signe > 0. ? "TenseurHB::Somme(res, B)" : "TenseurHB::Difference(res, B)");
 }
 
 void TenseurHB::Multiplie(TenseurHH& res, const TenseurHH& B) const
@@ -143,12 +139,12 @@ void TenseurHB::Multiplie(TenseurHH& res, const TenseurHH& B) const
   TenseurDans::Produit(*this, res, B, false, B.Dimension() > 0, res.Dimension() > 0, "TenseurHB::Multiplie(res, B)");
 }
 
-void TenseurHB::Multiplie(TenseurHB& res, const TenseurHB& B) const
+void TenseurHB::Multiplie_general(TenseurHB& res, const TenseurHB& B) const
 {
   TenseurDans::Produit(*this, res, B, false, false, false, "TenseurHB::Multiplie(res, B)");
 }
 
-void TenseurHB::Prod_tensoriel(TenseurHB& res, const CoordonneeH& a, const CoordonneeB& b)
+void TenseurHB::Prod_tensoriel_general(TenseurHB& res, const CoordonneeH& a, const CoordonneeB& b)
 {
   TenseurDans::ProduitTensoriel(res, a, b, false, "TenseurHB::Prod_tensoriel(res, a, b)");
 }

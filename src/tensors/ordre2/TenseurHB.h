@@ -11,6 +11,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "tensors/ordre2/ObjetRecycle.h"
 
 class Algo_zero;
@@ -18,8 +20,6 @@ class BaseH;
 class Mat_pleine;
 class Coordonnee;
 class BaseB;
-class CoordonneeH;
-class CoordonneeB;
 class TenseurHH;
 class TenseurBB;
 class TenseurBH;
@@ -100,15 +100,65 @@ class TenseurHB : public ObjetRecycle
   // symmetric res (positive HH or BB code) receives the symmetric part of the result,
   // as an assignment of the operator's result would store.
   // res = this + B.
-  void Somme(TenseurHB& res, const TenseurHB& B) const;
+  void Somme(TenseurHB& res, const TenseurHB& B) const
+  {
+    if (dimension == 3 && B.dimension == 3 && res.dimension == 3) {
+      const double* a = t;
+      const double* b = B.t;
+      double c[9];  // read before written: res may be an operand
+      for (int k = 0; k < 9; ++k) c[k] = a[k] + b[k];
+      for (int k = 0; k < 9; ++k) res.t[k] = c[k];
+      return;
+    }
+    Somme_generale(res, B, 1.);
+  }
   // res = this - B.
-  void Difference(TenseurHB& res, const TenseurHB& B) const;
+  void Difference(TenseurHB& res, const TenseurHB& B) const
+  {
+    if (dimension == 3 && B.dimension == 3 && res.dimension == 3) {
+      const double* a = t;
+      const double* b = B.t;
+      double c[9];  // read before written: res may be an operand
+      for (int k = 0; k < 9; ++k) c[k] = a[k] - b[k];
+      for (int k = 0; k < 9; ++k) res.t[k] = c[k];
+      return;
+    }
+    Somme_generale(res, B, -1.);
+  }
   // res = this * B: A^i_k B^kj.
   void Multiplie(TenseurHH& res, const TenseurHH& B) const;
   // res = this * B: A^i_k B^k_j.
-  void Multiplie(TenseurHB& res, const TenseurHB& B) const;
+  void Multiplie(TenseurHB& res, const TenseurHB& B) const
+  {
+    if (dimension == 3 && B.dimension == 3 && res.dimension == 3) {
+      // row by row; through c, as res may be an operand
+      const double* a = t;
+      const double* b = B.t;
+      double c[9];
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          double s = 0.;
+          for (int k = 0; k < 3; ++k) s += a[3 * i + k] * b[3 * k + j];
+          c[3 * i + j] = s;
+        }
+      for (int k = 0; k < 9; ++k) res.t[k] = c[k];
+      return;
+    }
+    Multiplie_general(res, B);
+  }
   // res = a (x) b, res(i,j) = a(i) b(j); a and b have res's dimension.
-  static void Prod_tensoriel(TenseurHB& res, const CoordonneeH& a, const CoordonneeB& b);
+  static void Prod_tensoriel(TenseurHB& res, const CoordonneeH& a, const CoordonneeB& b)
+  {
+    if (res.dimension == 3 && a.Dimension() == 3 && b.Dimension() == 3) {
+      const double* ca = a.Pointeur_coor();
+      const double* cb = b.Pointeur_coor();
+      const double pa[3] = {ca[0], ca[1], ca[2]}, pb[3] = {cb[0], cb[1], cb[2]};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) res.t[3 * i + j] = pa[i] * pb[j];
+      return;
+    }
+    Prod_tensoriel_general(res, a, b);
+  }
 
   // Dimension code: 1, 2 or 3.
   int Dimension() const { return dimension; }
@@ -143,6 +193,13 @@ class TenseurHB : public ObjetRecycle
   // First stored component of the tensor's pool block (storage order of its class);
   // any class may read or write it by position after testing Dimension(). Not owned.
   double* t;
+
+ private:
+  // General paths of the into-result forms (every dimension and storage, with the
+  // dimension checks); signe is 1 for Somme, -1 for Difference.
+  void Somme_generale(TenseurHB& res, const TenseurHB& B, double signe) const;
+  void Multiplie_general(TenseurHB& res, const TenseurHB& B) const;
+  static void Prod_tensoriel_general(TenseurHB& res, const CoordonneeH& a, const CoordonneeB& b);
 };
 
 // One registered HB temporary; owns its tensor.

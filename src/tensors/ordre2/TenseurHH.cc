@@ -138,14 +138,10 @@ void TenseurHH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& gamma, TenseurH
     for (int l = 1; l <= n; ++l) dA.Coor(k, l) = R(k, l);
 }
 
-void TenseurHH::Somme(TenseurHH& res, const TenseurHH& B) const
+void TenseurHH::Somme_generale(TenseurHH& res, const TenseurHH& B, double signe) const
 {
-  TenseurDans::Somme(*this, res, B, 1., dimension > 0, B.Dimension() > 0, res.Dimension() > 0, "TenseurHH::Somme(res, B)");
-}
-
-void TenseurHH::Difference(TenseurHH& res, const TenseurHH& B) const
-{
-  TenseurDans::Somme(*this, res, B, -1., dimension > 0, B.Dimension() > 0, res.Dimension() > 0, "TenseurHH::Difference(res, B)");
+  TenseurDans::Somme(*this, res, B, signe, dimension > 0, B.Dimension() > 0, res.Dimension() > 0,
+                     signe > 0. ? "TenseurHH::Somme(res, B)" : "TenseurHH::Difference(res, B)");
 }
 
 void TenseurHH::Multiplie(TenseurHH& res, const TenseurBH& B) const
@@ -158,7 +154,7 @@ void TenseurHH::Multiplie(TenseurHB& res, const TenseurBB& B) const
   TenseurDans::Produit(*this, res, B, dimension > 0, B.Dimension() > 0, false, "TenseurHH::Multiplie(res, B)");
 }
 
-void TenseurHH::Prod_tensoriel(TenseurHH& res, const CoordonneeH& a, const CoordonneeH& b)
+void TenseurHH::Prod_tensoriel_general(TenseurHH& res, const CoordonneeH& a, const CoordonneeH& b)
 {
   TenseurDans::ProduitTensoriel(res, a, b, res.Dimension() > 0, "TenseurHH::Prod_tensoriel(res, a, b)");
 }

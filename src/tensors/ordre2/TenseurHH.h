@@ -12,13 +12,13 @@
 #include <iosfwd>
 #include <string>
 
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "tensors/ordre2/ObjetRecycle.h"
 
 class BaseB;
 class Mat_pleine;
 class BaseH;
-class CoordonneeB;
-class CoordonneeH;
 class TenseurBB;
 class TenseurBH;
 class TenseurHB;
@@ -92,15 +92,60 @@ class TenseurHH : public ObjetRecycle
   // symmetric res (positive HH or BB code) receives the symmetric part of the result,
   // as an assignment of the operator's result would store.
   // res = this + B.
-  void Somme(TenseurHH& res, const TenseurHH& B) const;
+  void Somme(TenseurHH& res, const TenseurHH& B) const
+  {
+    if (dimension == 3 && B.dimension == 3 && res.dimension == 3) {
+      const double* a = t;
+      const double* b = B.t;
+      double c[6];  // read before written: res may be an operand
+      for (int k = 0; k < 6; ++k) c[k] = a[k] + b[k];
+      for (int k = 0; k < 6; ++k) res.t[k] = c[k];
+      return;
+    }
+    Somme_generale(res, B, 1.);
+  }
   // res = this - B.
-  void Difference(TenseurHH& res, const TenseurHH& B) const;
+  void Difference(TenseurHH& res, const TenseurHH& B) const
+  {
+    if (dimension == 3 && B.dimension == 3 && res.dimension == 3) {
+      const double* a = t;
+      const double* b = B.t;
+      double c[6];  // read before written: res may be an operand
+      for (int k = 0; k < 6; ++k) c[k] = a[k] - b[k];
+      for (int k = 0; k < 6; ++k) res.t[k] = c[k];
+      return;
+    }
+    Somme_generale(res, B, -1.);
+  }
   // res = this * B: A^ik B_k^j.
   void Multiplie(TenseurHH& res, const TenseurBH& B) const;
   // res = this * B: A^ik B_kj.
   void Multiplie(TenseurHB& res, const TenseurBB& B) const;
   // res = a (x) b, res(i,j) = a(i) b(j); a and b have res's dimension.
-  static void Prod_tensoriel(TenseurHH& res, const CoordonneeH& a, const CoordonneeH& b);
+  static void Prod_tensoriel(TenseurHH& res, const CoordonneeH& a, const CoordonneeH& b)
+  {
+    if ((res.dimension == 3 || res.dimension == -3) && a.Dimension() == 3 && b.Dimension() == 3) {
+      const double* ca = a.Pointeur_coor();
+      const double* cb = b.Pointeur_coor();
+      const double pa[3] = {ca[0], ca[1], ca[2]}, pb[3] = {cb[0], cb[1], cb[2]};
+      double* r = res.t;
+      // row by row (the general storage), or the symmetric part (the mean of each
+      // off-diagonal pair) in the symmetric storage
+      if (res.dimension == -3) {
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) r[3 * i + j] = pa[i] * pb[j];
+        return;
+      }
+      r[0] = pa[0] * pb[0];
+      r[1] = pa[1] * pb[1];
+      r[2] = pa[2] * pb[2];
+      r[3] = (pa[1] * pb[0] + pa[0] * pb[1]) * 0.5;
+      r[4] = (pa[2] * pb[1] + pa[1] * pb[2]) * 0.5;
+      r[5] = (pa[2] * pb[0] + pa[0] * pb[2]) * 0.5;
+      return;
+    }
+    Prod_tensoriel_general(res, a, b);
+  }
 
   // Dimension code: 1, 2, 3; -2, -3 for the non-symmetric classes.
   int Dimension() const { return dimension; }
@@ -134,6 +179,12 @@ class TenseurHH : public ObjetRecycle
   // First stored component of the tensor's pool block (storage order of its class);
   // any class may read or write it by position after testing Dimension(). Not owned.
   double* t;
+
+ private:
+  // General paths of the into-result forms (every dimension and storage, with the
+  // dimension checks); signe is 1 for Somme, -1 for Difference.
+  void Somme_generale(TenseurHH& res, const TenseurHH& B, double signe) const;
+  static void Prod_tensoriel_general(TenseurHH& res, const CoordonneeH& a, const CoordonneeH& b);
 };
 
 // One registered HH temporary; owns its tensor.

@@ -307,22 +307,22 @@ void ProduitDans(TQ& res, const T& a, const T& b, const char* nom)
 }
 }  // namespace
 
-void TenseurHHHH::Contracte(TenseurHH& res, const TenseurBB& b) const
+void TenseurHHHH::Contracte_general(TenseurHH& res, const TenseurBB& b) const
 {
   ContracteDans(*this, res, b, "TenseurHHHH::Contracte(res, b)");
 }
 
-void TenseurBBBB::Contracte(TenseurBB& res, const TenseurHH& b) const
+void TenseurBBBB::Contracte_general(TenseurBB& res, const TenseurHH& b) const
 {
   ContracteDans(*this, res, b, "TenseurBBBB::Contracte(res, b)");
 }
 
-void TenseurHHHH::Prod_tensoriel(TenseurHHHH& res, const TenseurHH& a, const TenseurHH& b)
+void TenseurHHHH::Prod_tensoriel_general(TenseurHHHH& res, const TenseurHH& a, const TenseurHH& b)
 {
   ProduitDans(res, a, b, "TenseurHHHH::Prod_tensoriel(res, a, b)");
 }
 
-void TenseurBBBB::Prod_tensoriel(TenseurBBBB& res, const TenseurBB& a, const TenseurBB& b)
+void TenseurBBBB::Prod_tensoriel_general(TenseurBBBB& res, const TenseurBB& a, const TenseurBB& b)
 {
   ProduitDans(res, a, b, "TenseurBBBB::Prod_tensoriel(res, a, b)");
 }

@@ -79,11 +79,53 @@ class TenseurHHHH : public ObjetRecycle
   // allocation or freeing of temporaries. For the 3D codes 33 and 30, b and res of
   // dimension 3 or -3 (else Message). Other codes go through the operator
   // form, whose temporary stays registered until the next release.
-  void Contracte(TenseurHH& res, const TenseurBB& b) const;
+  void Contracte(TenseurHH& res, const TenseurBB& b) const
+  {
+    // codes 33 and 30 with symmetric b and res: inline, summed as the general path does
+    if (b.Dimension() == 3 && res.Dimension() == 3) {
+      const double* e = b.t;
+      if (dimension == 33) {
+        // over the 6x6 storage, each off-diagonal pair of b counted twice
+        const double paire[6] = {e[0], e[1], e[2], e[3] + e[3], e[4] + e[4], e[5] + e[5]};
+        for (int I = 0; I < 6; ++I) {
+          double s = 0.;
+          for (int J = 0; J < 6; ++J) s += t[6 * I + J] * paire[J];
+          res.t[I] = s;
+        }
+        return;
+      }
+      if (dimension == 30) {
+        // over the nine (k,l) for the pairs 11, 22, 33, 21, 32, 31, at 9 (3 i + j)
+        const double m[9] = {e[0], e[3], e[5], e[3], e[1], e[4], e[5], e[4], e[2]};
+        static constexpr int ij[6] = {0, 4, 8, 3, 7, 6};
+        for (int I = 0; I < 6; ++I) {
+          const double* T = t + 9 * ij[I];
+          double s = 0.;
+          for (int kl = 0; kl < 9; ++kl) s += T[kl] * m[kl];
+          res.t[I] = s;
+        }
+        return;
+      }
+    }
+    Contracte_general(res, b);
+  }
   // Into-result tensor product res(i,j,k,l) = a(i,j) b(k,l) for res of code 33 or 30,
   // a and b of dimension 3 or -3 (else Message); what the Prod_tensoriel of res's class
   // returns, without temporary or allocation.
-  static void Prod_tensoriel(TenseurHHHH& res, const TenseurHH& a, const TenseurHH& b);
+  static void Prod_tensoriel(TenseurHHHH& res, const TenseurHH& a, const TenseurHH& b)
+  {
+    if (res.dimension == 33 && a.Dimension() == 3 && b.Dimension() == 3) {
+      double u[6], v[6];  // in registers: the stores into res cannot change them
+      for (int I = 0; I < 6; ++I) {
+        u[I] = a.t[I];
+        v[I] = b.t[I];
+      }
+      for (int I = 0; I < 6; ++I)
+        for (int J = 0; J < 6; ++J) res.t[6 * I + J] = u[I] * v[J];
+      return;
+    }
+    Prod_tensoriel_general(res, a, b);
+  }
 
   // Type code.
   int Dimension() const { return dimension; }
@@ -97,6 +139,11 @@ class TenseurHHHH : public ObjetRecycle
   // First stored component (storage order of the concrete class); any class may read
   // it by position after testing Dimension(). Points into the tensor's pool block.
   double* t;
+
+ private:
+  // General paths of Contracte and Prod_tensoriel (every code, with the checks).
+  void Contracte_general(TenseurHH& res, const TenseurBB& b) const;
+  static void Prod_tensoriel_general(TenseurHHHH& res, const TenseurHH& a, const TenseurHH& b);
 };
 
 // One registered HHHH temporary; owns its tensor.
@@ -183,11 +230,53 @@ class TenseurBBBB : public ObjetRecycle
   // allocation or freeing of temporaries. For the 3D codes 33 and 30, b and res of
   // dimension 3 or -3 (else Message). Other codes go through the operator
   // form, whose temporary stays registered until the next release.
-  void Contracte(TenseurBB& res, const TenseurHH& b) const;
+  void Contracte(TenseurBB& res, const TenseurHH& b) const
+  {
+    // codes 33 and 30 with symmetric b and res: inline, summed as the general path does
+    if (b.Dimension() == 3 && res.Dimension() == 3) {
+      const double* e = b.t;
+      if (dimension == 33) {
+        // over the 6x6 storage, each off-diagonal pair of b counted twice
+        const double paire[6] = {e[0], e[1], e[2], e[3] + e[3], e[4] + e[4], e[5] + e[5]};
+        for (int I = 0; I < 6; ++I) {
+          double s = 0.;
+          for (int J = 0; J < 6; ++J) s += t[6 * I + J] * paire[J];
+          res.t[I] = s;
+        }
+        return;
+      }
+      if (dimension == 30) {
+        // over the nine (k,l) for the pairs 11, 22, 33, 21, 32, 31, at 9 (3 i + j)
+        const double m[9] = {e[0], e[3], e[5], e[3], e[1], e[4], e[5], e[4], e[2]};
+        static constexpr int ij[6] = {0, 4, 8, 3, 7, 6};
+        for (int I = 0; I < 6; ++I) {
+          const double* T = t + 9 * ij[I];
+          double s = 0.;
+          for (int kl = 0; kl < 9; ++kl) s += T[kl] * m[kl];
+          res.t[I] = s;
+        }
+        return;
+      }
+    }
+    Contracte_general(res, b);
+  }
   // Into-result tensor product res(i,j,k,l) = a(i,j) b(k,l) for res of code 33 or 30,
   // a and b of dimension 3 or -3 (else Message); what the Prod_tensoriel of res's class
   // returns, without temporary or allocation.
-  static void Prod_tensoriel(TenseurBBBB& res, const TenseurBB& a, const TenseurBB& b);
+  static void Prod_tensoriel(TenseurBBBB& res, const TenseurBB& a, const TenseurBB& b)
+  {
+    if (res.dimension == 33 && a.Dimension() == 3 && b.Dimension() == 3) {
+      double u[6], v[6];  // in registers: the stores into res cannot change them
+      for (int I = 0; I < 6; ++I) {
+        u[I] = a.t[I];
+        v[I] = b.t[I];
+      }
+      for (int I = 0; I < 6; ++I)
+        for (int J = 0; J < 6; ++J) res.t[6 * I + J] = u[I] * v[J];
+      return;
+    }
+    Prod_tensoriel_general(res, a, b);
+  }
 
   // Type code.
   int Dimension() const { return dimension; }
@@ -201,6 +290,11 @@ class TenseurBBBB : public ObjetRecycle
   // First stored component (storage order of the concrete class); any class may read
   // it by position after testing Dimension(). Points into the tensor's pool block.
   double* t;
+
+ private:
+  // General paths of Contracte and Prod_tensoriel (every code, with the checks).
+  void Contracte_general(TenseurBB& res, const TenseurHH& b) const;
+  static void Prod_tensoriel_general(TenseurBBBB& res, const TenseurBB& a, const TenseurBB& b);
 };
 
 // One registered BBBB temporary; owns its tensor.
