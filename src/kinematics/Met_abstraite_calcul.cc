@@ -97,6 +97,37 @@ double ProduitMixte(const BaseB& b)
   return Util::ProduitMixte(b);
 }
 
+// Coordinates at t of the nodes of tab as points of dimension dim (at most 3), without a
+// new point per node: a node holds them as separate values, read here into the reader's
+// own storage. A node without coordinates at t is read through Coord1(), whose empty
+// point stops the sums with its message as before.
+class CoordonneesT
+{
+ public:
+  CoordonneesT(const Tableau<Noeud*>& tab, int dim) : tab(tab), dim(dim), vue(dim <= 3 ? dim : 0, x) {}
+  CoordonneesT(const CoordonneesT&) = delete;
+  CoordonneesT& operator=(const CoordonneesT&) = delete;
+  // Node r's coordinates at t; valid until the next call.
+  const Coordonnee& operator()(int r)
+  {
+    const Noeud& nd = *tab(r);
+    if (!nd.ExisteCoord1() || dim > 3)
+    {
+      copie = nd.Coord1();
+      return copie;
+    }
+    for (int i = 1; i <= dim; i++) x[i - 1] = nd.Coord1(i);
+    return vue;
+  }
+
+ private:
+  const Tableau<Noeud*>& tab;
+  const int dim;
+  double x[3] = {0., 0., 0.};
+  Coordonnee vue;    // over x
+  Coordonnee copie;  // the point of a node without coordinates at t
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------- positions
@@ -112,7 +143,8 @@ void Met_abstraite::Calcul_Mt(const Tableau<Noeud*>& tab, const Vecteur& phi, in
 {
   if (Mt == nullptr)
     Manque("\nErreur : le point a t n'est pas dimensionne !\n", "void Met_abstraite::Calcul_Mt \n");
-  SommePoint([&](int r) { return tab(r)->Coord1(); }, phi, n, *Mt);
+  CoordonneesT X(tab, Mt->Dimension());
+  SommePoint([&](int r) -> const Coordonnee& { return X(r); }, phi, n, *Mt);
 }
 
 void Met_abstraite::Calcul_Mtdt(const Tableau<Noeud*>& tab, const Vecteur& phi, int n)
@@ -135,7 +167,8 @@ void Met_abstraite::Calcul_giB_t(const Tableau<Noeud*>& tab, const Mat_pleine& d
 {
   if (giB_t == nullptr)
     Manque("\nErreur : la base a t n'est pas dimensionne !\n", "void Met_abstraite::Calcul_giB_t \n");
-  SommeBase([&](int r) { return tab(r)->Coord1(); }, dphi, n, *giB_t);
+  CoordonneesT X(tab, giB_t->Dimension());
+  SommeBase([&](int r) -> const Coordonnee& { return X(r); }, dphi, n, *giB_t);
 }
 
 void Met_abstraite::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n, const Vecteur&)

@@ -98,6 +98,9 @@ class Noeud
   bool ExisteCoord0() const { return coord0 != nullptr; }
   // New point holding the coordinates at t.
   Coordonnee Coord1() const;
+  // Component i of the coordinates at t, read in place (no new point); i beyond them
+  // stops on the table's index check.
+  double Coord1(int i) const { return *coord1(i); }
   bool ExisteCoord1() const { return coord1.Taille() != 0; }
   // Coordinates at t+dt, null when absent (owned by the node; valid until the next
   // growth of the node or Travail_t).

@@ -1,0 +1,264 @@
+// The metric and strain drivers allocate nothing per integration point once warm, on
+// distorted 8-node and 20-node hexahedra, Almansi and logarithmic. Global operator new
+// is replaced in this program (a test executable of its own) to count the allocations.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Resolin/Mat_pleine.h"
+#include "containers/Tableau.h"
+#include "control/ParaAlgoControle.h"
+#include "enums/Enum_type_deformation.h"
+#include "enums/Enum_variable_metrique.h"
+#include "frame/ParaGlob.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/Deformation.h"
+#include "kinematics/Met_abstraite.h"
+#include "mesh/Ddl.h"
+#include "mesh/DdlElement.h"
+#include "mesh/Noeud.h"
+#include "reference_elements/ElemGeomC0.h"
+#include "reference_elements/GeomHexaQuad.h"
+#include "reference_elements/GeomHexalin.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+
+namespace {
+long nb_allocations = 0;
+}  // namespace
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n)
+{
+  ++nb_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+  ++nb_allocations;
+  return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
+{
+  ++nb_allocations;
+  return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+Tableau<Enum_variable_metrique> ListeComplete()
+{
+  Tableau<Enum_variable_metrique> t(id_gradVBB_tdt);
+  for (int v = iM0; v <= id_gradVBB_tdt; v++) t(v) = static_cast<Enum_variable_metrique>(v);
+  return t;
+}
+
+DdlElement Disposition(int nbne)
+{
+  DdlElement d(nbne, 3);
+  for (int r = 1; r <= nbne; r++)
+    for (int i = 1; i <= 3; i++) d.Change_Enum(r, i, static_cast<Enum_ddl>(X1 + i - 1));
+  return d;
+}
+
+// Distorted initial shape; stretch, shear and a little rotation from it, s = 0.5 at t and
+// 1 at t+dt, so that the three states differ.
+Coordonnee Initiale(const Coordonnee& p)
+{
+  return Coordonnee(1.1 * p(1) + 0.2 * p(2) * p(3) + 0.1 * p(2), 0.9 * p(2) + 0.1 * p(1) * p(1),
+                    1.2 * p(3) - 0.15 * p(1) * p(2) + 0.05 * p(1));
+}
+Coordonnee Mouvement(const Coordonnee& p, double s)
+{
+  const Coordonnee X = Initiale(p);
+  return Coordonnee(X(1) + s * (0.25 * X(1) + 0.1 * X(2) - 0.05 * X(3) * X(3)),
+                    X(2) + s * (-0.08 * X(1) + 0.12 * X(2) + 0.04 * X(1) * X(3)),
+                    X(3) + s * (0.06 * X(1) - 0.1 * X(3) + 0.03 * X(2)));
+}
+
+enum Pilote { IMPLICITE, EXPLICITE_TDT, EXPLICITE_T };
+
+// An element with its nodes at 0, t and t+dt, its metric, its strain object, one saved
+// record per point and the result tensors of one point.
+struct Element
+{
+  std::unique_ptr<ParaGlob> para;
+  ParaAlgoControle pa;
+  std::unique_ptr<ElemGeomC0> el;
+  std::vector<std::unique_ptr<Noeud>> noeuds;
+  Tableau<Noeud*> tab;
+  std::unique_ptr<Met_abstraite> met;
+  std::unique_ptr<Deformation> def;
+  std::vector<std::unique_ptr<Deformation::SaveDefResul>> save;
+  std::unique_ptr<TenseurBB> eps, Deps, delta;
+  Tableau<TenseurBB*> d_eps;
+  Tableau<double> def_equi_t, def_equi;
+
+  Element(std::unique_ptr<ElemGeomC0> e, Enum_type_deformation type)
+    : para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr), el(std::move(e)),
+      tab(el->Nbne()), def_equi_t(4, 0.), def_equi(4, 0.)
+  {
+    pa.Modif_temps(1., 0.1);
+    const int nbne = el->Nbne();
+    for (int r = 1; r <= nbne; r++)
+    {
+      const Coordonnee& p = el->PtelemRef()(r);
+      const Coordonnee X0 = Initiale(p);
+      Tableau<Ddl> ddl(3);
+      for (int i = 1; i <= 3; i++) ddl(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1), X0(i), LIBRE);
+      noeuds.push_back(std::make_unique<Noeud>(r, X0, Mouvement(p, 0.5), Mouvement(p, 1.), ddl, 1));
+      tab(r) = noeuds.back().get();
+    }
+    met = std::make_unique<Met_abstraite>(3, 3, Disposition(nbne), ListeComplete(), nbne);
+    def = std::make_unique<Deformation>(*met, tab, el->TaDphi(), el->TaPhi(), type);
+    for (int p = 1; p <= el->Nbi(); p++) save.emplace_back(def->New_et_Initialise());
+    eps.reset(NevezTenseurBB(3));
+    Deps.reset(NevezTenseurBB(3));
+    delta.reset(NevezTenseurBB(3));
+    d_eps.Change_taille(met->Nbddl_x());
+    for (int i = 1; i <= d_eps.Taille(); i++) d_eps(i) = NevezTenseurBB(3);
+  }
+  ~Element()
+  {
+    pa.Modif_temps(0., 0.);
+    for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
+  }
+  Element(const Element&) = delete;
+  Element& operator=(const Element&) = delete;
+
+  // One computation at every point, as an element's loop over its points does.
+  void Passe(Pilote pilote, bool premier)
+  {
+    for (int p = 1; p <= el->Nbi(); p++)
+    {
+      def->ChangeNumInteg(p);
+      def->Mise_a_jour_data_specif(save[p - 1].get());
+      switch (pilote)
+      {
+        case IMPLICITE: def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EXPLICITE_TDT: def->Cal_explicit_tdt(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EXPLICITE_T: def->Cal_explicit_t(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+      }
+    }
+  }
+  // Allocations of one pass once warm: the first computation of the element, then one
+  // pass of the same kind.
+  long AllocationsAChaud(Pilote pilote, bool premier)
+  {
+    Passe(IMPLICITE, true);
+    Passe(pilote, premier);
+    const long avant = nb_allocations;
+    Passe(pilote, premier);
+    return nb_allocations - avant;
+  }
+};
+
+struct Cas
+{
+  int nbne;
+  Enum_type_deformation type;
+};
+const Cas les_cas[] = {{8, DEFORMATION_STANDART}, {8, DEFORMATION_LOGARITHMIQUE},
+                       {20, DEFORMATION_STANDART}, {20, DEFORMATION_LOGARITHMIQUE}};
+
+std::unique_ptr<Element> Construit(const Cas& c)
+{
+  std::unique_ptr<ElemGeomC0> el;
+  if (c.nbne == 8) el = std::make_unique<GeomHexalin>(8);
+  else el = std::make_unique<GeomHexaQuad>(27);
+  EXPECT_EQ(el->Nbne(), c.nbne);
+  return std::make_unique<Element>(std::move(el), c.type);
+}
+
+std::string Nom(const Cas& c) { return std::to_string(c.nbne) + " noeuds, " + Nom_type_deformation(c.type); }
+
+TEST(AllocationsParPoint, TheCountSeesTheFirstComputation)
+{
+  // the replaced operator new is the one in use: a cold element allocates its storage
+  for (const Cas& c : les_cas)
+  {
+    std::unique_ptr<Element> e = Construit(c);
+    const long avant = nb_allocations;
+    e->Passe(IMPLICITE, true);
+    EXPECT_GT(nb_allocations, avant) << Nom(c);
+  }
+}
+
+TEST(AllocationsParPoint, NoneOnceWarm)
+{
+  struct Mode
+  {
+    Pilote pilote;
+    bool premier;
+    const char* nom;
+  };
+  const Mode modes[] = {{IMPLICITE, false, "Cal_implicit"},
+                        {IMPLICITE, true, "Cal_implicit premier calcul"},
+                        {EXPLICITE_TDT, false, "Cal_explicit_tdt"},
+                        {EXPLICITE_TDT, true, "Cal_explicit_tdt premier calcul"},
+                        {EXPLICITE_T, false, "Cal_explicit_t"},
+                        {EXPLICITE_T, true, "Cal_explicit_t premier calcul"}};
+  for (const Cas& c : les_cas)
+  {
+    std::unique_ptr<Element> e = Construit(c);
+    for (const Mode& m : modes) EXPECT_EQ(e->AllocationsAChaud(m.pilote, m.premier), 0) << Nom(c) << ", " << m.nom;
+  }
+}
+
+TEST(AllocationsParPoint, TheMetricDriversAlone)
+{
+  std::unique_ptr<Element> e = Construit(les_cas[3]);
+  Element& E = *e;
+  const int nbne = E.el->Nbne();
+  auto passe = [&](bool premier) {
+    for (int p = 1; p <= E.el->Nbi(); p++)
+    {
+      const Mat_pleine& dphi = E.el->TaDphi()(p);
+      const Vecteur& phi = E.el->TaPhi()(p);
+      E.met->Cal_implicit(E.tab, false, dphi, nbne, phi, premier, true);
+      E.met->Cal_explicit_tdt(E.tab, false, dphi, nbne, phi, premier);
+      E.met->Cal_explicit_t(E.tab, false, dphi, nbne, phi, premier);
+    }
+  };
+  passe(true);
+  for (bool premier : {false, true})
+  {
+    const long avant = nb_allocations;
+    passe(premier);
+    EXPECT_EQ(nb_allocations - avant, 0) << premier;
+  }
+}
+
+TEST(AllocationsParPoint, TheNodeReadsItsCoordinatesAtTInPlace)
+{
+  const std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
+  Tableau<Ddl> ddl(3);
+  for (int i = 1; i <= 3; i++) ddl(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1), 0., LIBRE);
+  Noeud n(1, Coordonnee(1., 2., 3.), Coordonnee(4., 5., 6.), Coordonnee(7., 8., 9.), ddl, 1);
+  const Coordonnee c1 = n.Coord1();
+  const long avant = nb_allocations;
+  double x[4];
+  for (int i = 1; i <= 3; i++) x[i - 1] = n.Coord1(i);
+  n.Change_val_t(X2, -5.);  // read through the link to the value at t
+  x[3] = n.Coord1(2);
+  EXPECT_EQ(nb_allocations, avant);
+  for (int i = 1; i <= 3; i++) EXPECT_EQ(x[i - 1], c1(i));
+  EXPECT_EQ(x[3], -5.);
+  EXPECT_EQ(n.Coord1()(2), -5.);
+}
+
+}  // namespace
