@@ -43,34 +43,9 @@
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 
-// ---------------------------------------------------------------- allocation counter
-namespace {
-unsigned long nb_allocations = 0;
-}
+#include "CompteurAllocations.h"
 
-void* operator new(std::size_t n)
-{
-  ++nb_allocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept
-{
-  ++nb_allocations;
-  return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
-{
-  ++nb_allocations;
-  return std::malloc(n == 0 ? 1 : n);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+using kvtest::nb_allocations;
 
 namespace {
 

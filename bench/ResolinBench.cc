@@ -24,27 +24,11 @@
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
 
+#include "CompteurAllocations.h"
+
 // ---------------------------------------------------------------- allocation count
 
-namespace {
-long nb_allocations = 0;
-}  // namespace
-
-// The replacements pair malloc with free; the compiler, seeing them inlined next to the
-// library's own new, would warn of a mismatch that is not one.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n)
-{
-  ++nb_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+using kvtest::nb_allocations;
 
 namespace {
 

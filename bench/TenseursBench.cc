@@ -26,23 +26,10 @@
 #include "tensors/ordre4/Tenseur3HHHH.h"
 #include "tensors/ordre4/TenseurQ3geneHHHH.h"
 
-// ------------------------------------------------------------------ allocation count
-namespace {
-std::size_t nb_allocations = 0;
-}
+#include "CompteurAllocations.h"
 
-void* operator new(std::size_t n)
-{
-  ++nb_allocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-namespace {
-// Out of line, so that the compiler does not pair an inlined new with this free.
-[[gnu::noinline]] void RendMemoire(void* p) noexcept { std::free(p); }
-}  // namespace
-void operator delete(void* p) noexcept { RendMemoire(p); }
-void operator delete(void* p, std::size_t) noexcept { RendMemoire(p); }
+// ------------------------------------------------------------------ allocation count
+using kvtest::nb_allocations;
 
 namespace {
 
