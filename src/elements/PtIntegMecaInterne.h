@@ -1,0 +1,283 @@
+#ifndef PTINTEGMECAINTERNE_H
+#define PTINTEGMECAINTERNE_H
+
+// Mechanical state of one integration point of an element: strains, strain rate and
+// increment, stress at t and t+dt, equivalent strains and stresses, optional invariants,
+// equivalent moduli, the volume attached to the point, its positions at 0, t and t+dt,
+// its identity (mesh, element, point numbers) and two CPU-time counters.
+//
+// The five tensors share one tensor dimension (1, 2 or 3), fixed at construction and
+// independent of the space dimension of the positions; a default-built point has no
+// tensors and is only a placeholder until it is assigned. Either all five tensors are
+// present or none is. The point owns its tensors and invariant vectors; a copy duplicates
+// them. Accessors return references into the point, valid until the point is assigned
+// from a point without tensors (or, for an invariant vector, until its status is lowered)
+// or destroyed; they allocate nothing.
+
+#include <iosfwd>
+
+#include "containers/PtrCopie.h"
+#include "containers/Tableau.h"
+#include "frame/Temps_CPU_KVpp.h"
+#include "geometry/Coordonnee.h"
+
+class TenseurBB;
+class TenseurHH;
+class Vecteur;
+class LesPtIntegMecaInterne;
+
+// Copy policies of the owned tensors: a duplicate of the source's own class, and a copy
+// into the held tensor only when it is of the same class code (else it is re-created).
+struct CopieTenseurBB
+{
+  static TenseurBB* Nouveau(const TenseurBB& s);
+  static bool Dans(TenseurBB& c, const TenseurBB& s);
+};
+struct CopieTenseurHH
+{
+  static TenseurHH* Nouveau(const TenseurHH& s);
+  static bool Dans(TenseurHH& c, const TenseurHH& s);
+};
+
+class PtIntegMecaInterne
+{
+ public:
+  // Placeholder point: no tensors, moduli and volume -1, zero equivalents, zero positions
+  // of the space dimension, numbers 0, no invariants.
+  PtIntegMecaInterne();
+  // The same with the five tensors, zero, of dimension dimtens (1, 2 or 3, else stop).
+  explicit PtIntegMecaInterne(int dimtens);
+  // Copies every field; tensors and invariant vectors are duplicated.
+  PtIntegMecaInterne(const PtIntegMecaInterne& pt);
+  // Copies every field: a tensor or vector present on both sides is copied into (the
+  // target's object stays, so pointers to it stay valid) unless their kinds differ,
+  // then it is duplicated; one absent from the source is deleted.
+  PtIntegMecaInterne& operator=(const PtIntegMecaInterne& pt);
+  ~PtIntegMecaInterne();
+
+  // ---------------------------------------------------------------- tensors
+  // Each needs the tensors (a point built without a dimension stops the run).
+  // Strain at t+dt, covariant.
+  TenseurBB& EpsBB();
+  const TenseurBB& EpsBB_const() const;
+  // Strain rate, covariant.
+  TenseurBB& DepsBB();
+  const TenseurBB& DepsBB_const() const;
+  // Strain increment between t and t+dt, covariant.
+  TenseurBB& DeltaEpsBB();
+  const TenseurBB& DeltaEpsBB_const() const;
+  // Cauchy stress at t+dt, contravariant.
+  TenseurHH& SigHH();
+  const TenseurHH& SigHH_const() const;
+  // Stress at t (last committed state).
+  TenseurHH& SigHH_t();
+  const TenseurHH& SigHH_t_const() const;
+
+  // ---------------------------------------------------------------- scalars
+  // Equivalent bulk modulus of the law at this point (-1: not computed).
+  double& ModuleCompressibilite() { return module_compressibilite; }
+  const double& ModuleCompressibilite_const() const { return module_compressibilite; }
+  // Equivalent shear modulus (-1: not computed).
+  double& ModuleCisaillement() { return module_cisaillement; }
+  const double& ModuleCisaillement() const { return module_cisaillement; }
+  // Volume attached to the point: weight times Jacobian at t+dt (-1: not computed).
+  double& Volume_pti() { return volume_pti; }
+  const double& Volume_pti_const() const { return volume_pti; }
+  // Equivalent strains at t and t+dt: (1) equivalent strain, (2) dual Mises strain,
+  // (3) largest dual Mises strain reached, (4) increment of the equivalent strain.
+  Tableau<double>& Deformation_equi_t() { return def_equi_t; }
+  const Tableau<double>& Deformation_equi_t_const() const { return def_equi_t; }
+  Tableau<double>& Deformation_equi() { return def_equi; }
+  const Tableau<double>& Deformation_equi_const() const { return def_equi; }
+  // Equivalent stresses at t and t+dt: (1) Mises, (2) Tresca.
+  const Tableau<double>& Sig_equi_t_const() const { return sig_equi_t; }
+  Tableau<double>& Sig_equi() { return sig_equi; }
+  const Tableau<double>& Sig_equi_const() const { return sig_equi; }
+
+  // ---------------------------------------------------------------- positions, identity
+  // Positions of the point at 0, t and t+dt (space dimension).
+  Coordonnee& M_0() { return m_0; }
+  const Coordonnee& M_0() const { return m_0; }
+  Coordonnee& M_t() { return m_t; }
+  const Coordonnee& M_t() const { return m_t; }
+  Coordonnee& M_tdt() { return m_tdt; }
+  const Coordonnee& M_tdt() const { return m_tdt; }
+  // Mesh, element and point numbers (the point from 1).
+  int Nb_mail() const { return nb_mail; }
+  void Change_Nb_mail(int n) { nb_mail = n; }
+  int Nb_ele() const { return nb_ele; }
+  void Change_Nb_ele(int n) { nb_ele = n; }
+  int Nb_pti() const { return nb_pti; }
+  void Change_Nb_pti(int n) { nb_pti = n; }
+
+  // ---------------------------------------------------------------- invariants
+  // Invariants of the strain, the strain rate and the stress (trace, II, determinant of
+  // the mixed form, as far as the dimension goes). A vector exists only while it is asked
+  // for: its presence is the switch; each accessor needs its vector (else stop).
+  Vecteur& EpsInvar();
+  const Vecteur& EpsInvar_const() const;
+  Vecteur& DepsInvar();
+  Vecteur& SigInvar();
+  const Vecteur& SigInvar_const() const;
+  // true: creates the vector, zero, of size |dimension of the strain tensor|, unless it
+  // exists (then unchanged); false: deletes it when present. Needs the strain tensor.
+  void Change_statut_Invariants_deformation(bool actif);
+  void Change_statut_Invariants_vitesseDeformation(bool actif);
+  void Change_statut_Invariants_contrainte(bool actif);
+  // Whether the vector exists.
+  bool Statut_Invariants_deformation() const { return static_cast<bool>(epsInvar); }
+  bool Statut_Invariants_vitesseDeformation() const { return static_cast<bool>(depsInvar); }
+  bool Statut_Invariants_contrainte() const { return static_cast<bool>(sigInvar); }
+
+  // ---------------------------------------------------------------- timers
+  // CPU time spent in the metric computations and in the law at this point.
+  Temps_CPU_KVpp& TpsMetrique() { return tpsMetrique; }
+  const Temps_CPU_KVpp& TpsMetrique_const() const { return tpsMetrique; }
+  Temps_CPU_KVpp& Tps_cpu_loi_comp() { return tps_cpu_loi_comp; }
+  const Temps_CPU_KVpp& Tps_cpu_loi_comp_const() const { return tps_cpu_loi_comp; }
+
+  // ---------------------------------------------------------------- t <-> t+dt
+  // Commit: stress, equivalent strains and stresses and position at t take the values
+  // at t+dt. A point without tensors commits its arrays and position only. The stress is
+  // copied by tensor assignment, which frees the HH temporaries.
+  void TdtversT();
+  // Roll back: the same four copies from t to t+dt.
+  void TversTdt();
+
+  // ---------------------------------------------------------------- other dimensions
+  // Sets this point (tensor dimension 3, 2, 3, 1) from pt (dimension 2, 3, 1, 3): the
+  // common tensor components and invariants, every other field as is. plusZero zeroes the
+  // components of this point that pt does not have. Mismatched dimensions stop the run.
+  void Affectation_2D_a_3D(const PtIntegMecaInterne& pt, bool plusZero);
+  void Affectation_3D_a_2D(const PtIntegMecaInterne& pt);
+  void Affectation_1D_a_3D(const PtIntegMecaInterne& pt, bool plusZero);
+  void Affectation_3D_a_1D(const PtIntegMecaInterne& pt);
+
+  // ---------------------------------------------------------------- text forms
+  // Restart record (the case is ignored: both cases are the same record). The point must
+  // hold its tensors, read in place; the stress, arrays and position read at t+dt are also
+  // the values at t; M_0 is not part of the record. An invariant vector whose size is not
+  // |dimension of the strain tensor| stops the run.
+  void Lecture_base_info(std::istream& ent, int cas);
+  void Ecriture_base_info(std::ostream& sort, int cas) const;
+  // Prints " mail: " m ", ele= " e ", pti=" p " " on standard output.
+  void Signature() const;
+
+  // Full text form; the reader needs a point that holds its tensors.
+  friend std::ostream& operator<<(std::ostream& sort, const PtIntegMecaInterne& pt);
+  friend std::istream& operator>>(std::istream& ent, PtIntegMecaInterne& pt);
+
+ private:
+  friend class LesPtIntegMecaInterne;  // links its pointer tables to the stresses
+
+  PtrCopie<TenseurBB, CopieTenseurBB> epsBB;       // strain at t+dt; owned
+  PtrCopie<TenseurBB, CopieTenseurBB> depsBB;      // strain rate; owned
+  PtrCopie<TenseurBB, CopieTenseurBB> deltaEpsBB;  // strain increment; owned
+  PtrCopie<TenseurHH, CopieTenseurHH> sigHH;       // stress at t+dt; owned
+  PtrCopie<TenseurHH, CopieTenseurHH> sigHH_t;     // stress at t; owned
+  double module_compressibilite;                   // equivalent bulk modulus
+  double module_cisaillement;                      // equivalent shear modulus
+  double volume_pti;                               // volume attached to the point
+  Tableau<double> def_equi_t;                      // equivalent strains at t (4)
+  Tableau<double> def_equi;                        // equivalent strains at t+dt (4)
+  Tableau<double> sig_equi_t;                      // equivalent stresses at t (2)
+  Tableau<double> sig_equi;                        // equivalent stresses at t+dt (2)
+  Coordonnee m_0, m_t, m_tdt;                      // positions at 0, t, t+dt
+  int nb_mail, nb_ele, nb_pti;                     // identity of the point
+  PtrCopie<Vecteur> epsInvar;                      // strain invariants; owned, optional
+  PtrCopie<Vecteur> depsInvar;                     // strain-rate invariants; owned, optional
+  PtrCopie<Vecteur> sigInvar;                      // stress invariants; owned, optional
+  Temps_CPU_KVpp tpsMetrique;                      // CPU time of the metric
+  Temps_CPU_KVpp tps_cpu_loi_comp;                 // CPU time of the law
+
+  // Cold paths: a missing tensor or invariant vector stops the run.
+  [[noreturn]] static void TenseurAbsent(const char* acces);
+  [[noreturn]] static void InvariantAbsent(const char* acces);
+  // The checks shared by the four transfers (dimensions of this and of pt).
+  void VerifTransfert(const PtIntegMecaInterne& pt, int dim_this, int dim_pt, const char* fonction) const;
+  // Tensors, arrays, moduli, volume, positions, numbers and timers from pt, the tensors
+  // by their transfer between dimensions.
+  void TransfertCommun(const PtIntegMecaInterne& pt, bool plusZero);
+  // Size of an invariant vector: |dimension of the strain tensor|.
+  int TailleInvariants(const char* fonction) const;
+};
+
+// ------------------------------------------------------------------ inline bodies
+
+inline TenseurBB& PtIntegMecaInterne::EpsBB()
+{
+  if (!epsBB) TenseurAbsent("EpsBB");
+  return *epsBB;
+}
+inline const TenseurBB& PtIntegMecaInterne::EpsBB_const() const
+{
+  if (!epsBB) TenseurAbsent("EpsBB_const");
+  return *epsBB;
+}
+inline TenseurBB& PtIntegMecaInterne::DepsBB()
+{
+  if (!depsBB) TenseurAbsent("DepsBB");
+  return *depsBB;
+}
+inline const TenseurBB& PtIntegMecaInterne::DepsBB_const() const
+{
+  if (!depsBB) TenseurAbsent("DepsBB_const");
+  return *depsBB;
+}
+inline TenseurBB& PtIntegMecaInterne::DeltaEpsBB()
+{
+  if (!deltaEpsBB) TenseurAbsent("DeltaEpsBB");
+  return *deltaEpsBB;
+}
+inline const TenseurBB& PtIntegMecaInterne::DeltaEpsBB_const() const
+{
+  if (!deltaEpsBB) TenseurAbsent("DeltaEpsBB_const");
+  return *deltaEpsBB;
+}
+inline TenseurHH& PtIntegMecaInterne::SigHH()
+{
+  if (!sigHH) TenseurAbsent("SigHH");
+  return *sigHH;
+}
+inline const TenseurHH& PtIntegMecaInterne::SigHH_const() const
+{
+  if (!sigHH) TenseurAbsent("SigHH_const");
+  return *sigHH;
+}
+inline TenseurHH& PtIntegMecaInterne::SigHH_t()
+{
+  if (!sigHH_t) TenseurAbsent("SigHH_t");
+  return *sigHH_t;
+}
+inline const TenseurHH& PtIntegMecaInterne::SigHH_t_const() const
+{
+  if (!sigHH_t) TenseurAbsent("SigHH_t_const");
+  return *sigHH_t;
+}
+inline Vecteur& PtIntegMecaInterne::EpsInvar()
+{
+  if (!epsInvar) InvariantAbsent("EpsInvar");
+  return *epsInvar;
+}
+inline const Vecteur& PtIntegMecaInterne::EpsInvar_const() const
+{
+  if (!epsInvar) InvariantAbsent("EpsInvar_const");
+  return *epsInvar;
+}
+inline Vecteur& PtIntegMecaInterne::DepsInvar()
+{
+  if (!depsInvar) InvariantAbsent("DepsInvar");
+  return *depsInvar;
+}
+inline Vecteur& PtIntegMecaInterne::SigInvar()
+{
+  if (!sigInvar) InvariantAbsent("SigInvar");
+  return *sigInvar;
+}
+inline const Vecteur& PtIntegMecaInterne::SigInvar_const() const
+{
+  if (!sigInvar) InvariantAbsent("SigInvar_const");
+  return *sigInvar;
+}
+
+#endif
