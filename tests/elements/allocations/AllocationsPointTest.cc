@@ -15,22 +15,9 @@
 #include "geometry/Vecteur.h"
 #include "tensors/ordre2/Tenseur.h"
 
-namespace {
-long nb_allocations = 0;
-}  // namespace
+#include "CompteurAllocations.h"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n)
-{
-  ++nb_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using kvtest::nb_allocations;
 
 namespace {
 
