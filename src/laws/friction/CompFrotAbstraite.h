@@ -11,7 +11,11 @@
 #include "containers/List_io.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 
+class Coordonnee;
+class EnergieMeca;
 class TypeQuelconque;
+template <class T>
+class Tableau;
 
 class CompFrotAbstraite : public LoiAbstraiteGeneral
 {
@@ -43,6 +47,19 @@ class CompFrotAbstraite : public LoiAbstraiteGeneral
   virtual SaveResul* New_et_Initialise() { return nullptr; }
   // Prints the law's part of a point's state; nothing.
   virtual void AfficheDataSpecif(std::ostream&, SaveResul*) const {}
+  // Friction force of a contact point from its tangential speed vit_T, the normal of
+  // contact, the normal force and the trial tangential force; true when the point slides.
+  // energie takes what the law sets of the point's energies (densities); the state is not
+  // used. Forwards to Calcul_Frottement.
+  virtual bool Cal_explicit_contact_tdt(const Coordonnee& vit_T, const Coordonnee& normale,
+                                        const Coordonnee& force_normale, const Coordonnee& force_tangente,
+                                        EnergieMeca& energie, double delta_t, Coordonnee& force_frot,
+                                        SaveResul* saveDon);
+  // The same with the variations of the force with the components of vit_T in
+  // d_force_frot. Forwards to Calcul_DFrottement_tdt.
+  virtual bool Cal_implicit(const Coordonnee& vit_T, const Coordonnee& normale, const Coordonnee& force_normale,
+                            const Coordonnee& force_tangente, EnergieMeca& energie, double delta_t,
+                            Coordonnee& force_frot, Tableau<Coordonnee>& d_force_frot, SaveResul* saveDon);
   // Prepares the law's data before a calculation; nothing.
   virtual void Activation_donnees() {}
   // Particular quantities of a point; the friction laws have none.
@@ -51,6 +68,17 @@ class CompFrotAbstraite : public LoiAbstraiteGeneral
   virtual void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ);
   // A copy of the law, owned by the caller.
   virtual CompFrotAbstraite* Nouvelle_loi_identique() const = 0;
+
+  // The law's own computations behind the two entry points: same arguments, same answer.
+  // Calcul_Frottement leaves the energies the law does not set unchanged; Calcul_DFrottement_tdt
+  // starts them from zero.
+  virtual bool Calcul_Frottement(const Coordonnee& vit_T, const Coordonnee& normale, const Coordonnee& force_normale,
+                                 const Coordonnee& force_tangente, EnergieMeca& energie, double delta_t,
+                                 Coordonnee& force_frot) = 0;
+  virtual bool Calcul_DFrottement_tdt(const Coordonnee& vit_T, const Coordonnee& normale,
+                                      const Coordonnee& force_normale, const Coordonnee& force_tangente,
+                                      EnergieMeca& energie, double delta_t, Coordonnee& force_frot,
+                                      Tableau<Coordonnee>& d_force_frot) = 0;
 
  protected:
   SaveResul* saveResul_en_cours;  // state of the point being computed (not owned); never set yet

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "containers/Tableau.h"
+#include "elements/EnergieMeca.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
@@ -333,6 +334,33 @@ bool CompFrotCoulomb::Force_frottement_et_variations(const Coordonnee& vit_T, co
                                                      BilanEnergie& bilan)
 {
   return Calcul(vit_T, force_normale, force_tangente, delta_t, force_frot, &d_force_frot, bilan);
+}
+
+bool CompFrotCoulomb::Calcul_Frottement(const Coordonnee& vit_T, const Coordonnee&, const Coordonnee& force_normale,
+                                        const Coordonnee& force_tangente, EnergieMeca& energie, double delta_t,
+                                        Coordonnee& force_frot)
+{
+  BilanEnergie bilan;
+  const bool glisse = Force_frottement(vit_T, force_normale, force_tangente, delta_t, force_frot, bilan);
+  if (bilan.dissipation_posee)
+    energie.ChangeDissipationPlastique(bilan.dissipation_plastique);
+  return glisse;
+}
+
+bool CompFrotCoulomb::Calcul_DFrottement_tdt(const Coordonnee& vit_T, const Coordonnee&,
+                                             const Coordonnee& force_normale, const Coordonnee& force_tangente,
+                                             EnergieMeca& energie, double delta_t, Coordonnee& force_frot,
+                                             Tableau<Coordonnee>& d_force_frot)
+{
+  energie.Inita(0.);
+  BilanEnergie bilan;
+  const bool glisse =
+      Force_frottement_et_variations(vit_T, force_normale, force_tangente, delta_t, force_frot, d_force_frot, bilan);
+  if (bilan.dissipation_posee)
+    energie.ChangeDissipationPlastique(bilan.dissipation_plastique);
+  if (bilan.elastique_posee)
+    energie.ChangeEnergieElastique(bilan.energie_elastique);
+  return glisse;
 }
 
 bool CompFrotCoulomb::Calcul(const Coordonnee& vit_T, const Coordonnee& force_normale,

@@ -20,6 +20,7 @@
 #include "laws/friction/CompFrotAbstraite.h"
 
 class Coordonnee;
+class EnergieMeca;
 template <class T>
 class Tableau;
 
@@ -63,6 +64,17 @@ class CompFrotCoulomb : public CompFrotAbstraite
   bool Force_frottement_et_variations(const Coordonnee& vit_T, const Coordonnee& force_normale,
                                       const Coordonnee& force_tangente, double delta_t, Coordonnee& force_frot,
                                       Tableau<Coordonnee>& d_force_frot, BilanEnergie& bilan);
+
+  // Force_frottement; the plastic dissipation of energie is set when the point slides, the
+  // rest of energie is left as it was.
+  bool Calcul_Frottement(const Coordonnee& vit_T, const Coordonnee& normale, const Coordonnee& force_normale,
+                         const Coordonnee& force_tangente, EnergieMeca& energie, double delta_t,
+                         Coordonnee& force_frot) override;
+  // Force_frottement_et_variations; energie starts from zero and takes the plastic
+  // dissipation when the point slides and the elastic energy of regularised sliding.
+  bool Calcul_DFrottement_tdt(const Coordonnee& vit_T, const Coordonnee& normale, const Coordonnee& force_normale,
+                              const Coordonnee& force_tangente, EnergieMeca& energie, double delta_t,
+                              Coordonnee& force_frot, Tableau<Coordonnee>& d_force_frot) override;
 
  private:
   // Common body of the two computations; d_force_frot null for the force alone.

@@ -1,5 +1,6 @@
 // Coulomb friction: reading of the block, completeness, stick and slide, regularisations,
-// variations against finite differences, restart and copy.
+// variations against finite differences, restart and copy, the entry points of a contact
+// point with their energies.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "containers/Tableau.h"
+#include "elements/EnergieMeca.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
@@ -375,5 +377,73 @@ TEST(CompFrotCoulomb, ModeleDuFichierDeCommande)
     d.Lit(relue);
     EXPECT_EQ(Complet(relue), 1);
     EXPECT_EQ(Reprise(relue).find(" LOI_COULOMB \n  mu_statique= 0.29999999999999999 "), 0u);
+  }
+}
+
+TEST(CompFrotCoulomb, PointsDEntreeDuContactEtEnergies)
+{
+  // v = |vit_T| = 0.5, Fn = 2, delta_t = 0.25
+  const struct { const char* bloc; Coordonnee ft; bool glisse; bool elastique; } cas[] = {
+      // mu Fn = 1 > |Ft| = 0.9: sticks
+      {" mu_statique= 0.5 fin_loi_frottement_coulomb_\nsuite\n", Coordonnee(-0.9, 0., 0.), false, false},
+      // |Ft| = 1.3 > mu Fn: slides against the speed
+      {" mu_statique= 0.5 fin_loi_frottement_coulomb_\nsuite\n", Coordonnee(-1.2, 0.5, 0.), true, false},
+      // regularised: always slides, with an elastic energy
+      {" mu_statique= 0.5 regularisation= 2 epsil= 0.3 fin_loi_frottement_coulomb_\nsuite\n",
+       Coordonnee(-0.1, 0., 0.), true, true},
+  };
+  const Coordonnee vit_T(0.3, -0.4, 0.), normale(0., 0., 1.), fn(0., 0., -2.);
+  const double delta_t = 0.25;
+  const EnergieMeca avant(7., 8., 9.);
+  for (const auto& c : cas)
+  {
+    Donnees d(c.bloc);
+    CompFrotCoulomb loi;
+    d.Lit(loi);
+    CompFrotAbstraite& base = loi;
+    // the direct computations
+    Coordonnee fr_direct(3), fr_direct_var(3);
+    Tableau<Coordonnee> dfr_direct;
+    CompFrotCoulomb::BilanEnergie bilan, bilan_var;
+    ASSERT_EQ(loi.Force_frottement(vit_T, fn, c.ft, delta_t, fr_direct, bilan), c.glisse) << c.bloc;
+    ASSERT_EQ(loi.Force_frottement_et_variations(vit_T, fn, c.ft, delta_t, fr_direct_var, dfr_direct, bilan_var),
+              c.glisse);
+
+    // explicit: the same force; only the plastic dissipation is set, and only when sliding
+    Coordonnee fr(3);
+    EnergieMeca energie(avant);
+    EXPECT_EQ(base.Cal_explicit_contact_tdt(vit_T, normale, fn, c.ft, energie, delta_t, fr, nullptr), c.glisse);
+    EXPECT_EQ(fr, fr_direct) << c.bloc;
+    const double dissipation = (fr * vit_T) * delta_t;
+    EXPECT_DOUBLE_EQ(energie.EnergieElastique(), 7.);
+    EXPECT_DOUBLE_EQ(energie.DissipationPlastique(), c.glisse ? dissipation : 8.) << c.bloc;
+    EXPECT_DOUBLE_EQ(energie.DissipationVisqueuse(), 9.);
+    if (c.glisse)
+    {
+      EXPECT_LT(dissipation, 0.);  // the force opposes the speed
+    }
+    else
+    {
+      EXPECT_EQ(fr, c.ft);
+    }
+
+    // implicit: the same force and variations; the energies start from zero
+    Coordonnee fr_i(3);
+    Tableau<Coordonnee> dfr;
+    energie = avant;
+    EXPECT_EQ(base.Cal_implicit(vit_T, normale, fn, c.ft, energie, delta_t, fr_i, dfr, nullptr), c.glisse);
+    EXPECT_EQ(fr_i, fr_direct_var);
+    EXPECT_EQ(fr_i, fr);
+    ASSERT_EQ(dfr.Taille(), 3);
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_EQ(dfr(k), dfr_direct(k)) << c.bloc << " k " << k;
+    EXPECT_DOUBLE_EQ(energie.DissipationPlastique(), c.glisse ? (fr_i * vit_T) * delta_t : 0.) << c.bloc;
+    EXPECT_DOUBLE_EQ(energie.EnergieElastique(), c.elastique ? 0.5 * fr_i.Norme() * vit_T.Norme() * delta_t : 0.)
+        << c.bloc;
+    EXPECT_DOUBLE_EQ(energie.DissipationVisqueuse(), 0.);
+    if (c.elastique)
+    {
+      EXPECT_GT(energie.EnergieElastique(), 0.);
+    }
   }
 }
