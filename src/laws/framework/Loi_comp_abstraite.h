@@ -1,0 +1,264 @@
+#ifndef LOI_COMP_ABSTRAITE_H
+#define LOI_COMP_ABSTRAITE_H
+
+// Base of every mechanical constitutive law: the strain measure the law works in, the
+// particular quantities it can expose at its points, its display level (a number or a
+// function), its temperatures, the point being computed, its CPU counter and the work
+// tensors of the thermal strain split. It fixes the interface through which elements,
+// composite laws and output reach a law, and defines SaveResul, the base of the record
+// (the law's history) that each integration point owns.
+
+#include <iosfwd>
+#include <list>
+#include <map>
+#include <string>
+
+#include "containers/List_io.h"
+#include "containers/Tableau.h"
+#include "enums/Enum_dure.h"
+#include "enums/Enum_type_deformation.h"
+#include "enums/EnumTypeQuelconque.h"
+#include "frame/Temps_CPU_KVpp.h"
+#include "kinematics/Met_abstraite.h"
+#include "laws/framework/LoiAbstraiteGeneral.h"
+#include "quantities/TypeQuelconque.h"
+
+class BaseB;
+class BaseH;
+class BlocGen;
+class Coordonnee;
+class DdlElement;
+class Ddl_etendu;
+class Deformation;
+class EnergieMeca;
+class Fonction_nD;
+class LesPtIntegMecaInterne;
+class Mat_pleine;
+class Noeud;
+class PtIntegMecaInterne;
+class TenseurBB;
+class TenseurHH;
+class TenseurHHHH;
+class ThermoDonnee;
+class Vecteur;
+
+// A law failed to compute at a point (recoverable: the algorithm reduces its step).
+class ErrNonConvergence_loiDeComportement
+{
+ public:
+  ErrNonConvergence_loiDeComportement() = default;
+  explicit ErrNonConvergence_loiDeComportement(int c) : cas(c) {}
+  int cas = 0;  // kind of failure, 0 when unspecified
+};
+
+class Loi_comp_abstraite : public LoiAbstraiteGeneral
+{
+ public:
+  // The record one integration point owns for its law (its history). Made by the law's
+  // New_et_Initialise, deleted by its owner (the element's point storage, or the composite
+  // law holding it).
+  class SaveResul
+  {
+   public:
+    SaveResul() = default;
+    SaveResul(const SaveResul&) = default;
+    virtual ~SaveResul() = default;
+
+    // A new copy of the record, owned by the caller.
+    virtual SaveResul* Nevez_SaveResul() const = 0;
+    virtual SaveResul& operator=(const SaveResul& a) = 0;
+    // The record's part of the restart file.
+    virtual void Lecture_base_info(std::istream& ent, int cas) = 0;
+    virtual void Ecriture_base_info(std::ostream& sort, int cas) = 0;
+    // Commit: the values at t+dt become those at t; base: nothing.
+    virtual void TdtversT() {}
+    // Roll back: the values at t+dt are reset from those at t; base: nothing.
+    virtual void TversTdt() {}
+    virtual void Affiche() const = 0;
+    // Expresses the stored tensors in a new local basis.
+    virtual void ChBase_des_grandeurs(const Mat_pleine& beta, const Mat_pleine& gamma) = 0;
+    // Completes the record with element data given by reference (a material frame...).
+    virtual void Complete_SaveResul(const BlocGen& bloc, const Tableau<Coordonnee>& tab_coor,
+                                    const Loi_comp_abstraite* loi) = 0;
+    // 1 when the record is complete; base: 1.
+    virtual int TestComplet() { return 1; }
+    // The cumulated plastic strain of the point; base: not available, stops the run.
+    virtual double Deformation_plastique();
+    // The stored particular quantities by identifier, or null; base: null.
+    virtual std::map<EnumTypeQuelconque, TypeQuelconque>* Map_type_quelconque() { return nullptr; }
+  };
+
+  // No identity yet (RIEN_COMP, dimension 0, RIEN_CATEGORIE_LOI_COMP, NU_DDL).
+  Loi_comp_abstraite();
+  // A mechanical law of that identity and dimension (degrees of freedom SIG11).
+  Loi_comp_abstraite(Enum_comp id_compor, Enum_categorie_loi_comp id_categorie, int dimension_loi);
+  // The same from the law keyword (a word that is no law keyword stops the run).
+  Loi_comp_abstraite(const std::string& nom, Enum_categorie_loi_comp id_categorie, int dimension_loi);
+  // Copies the law's data; the per-call state (point, temperatures, work tensors,
+  // simplified tangent) starts afresh. An inline display function is cloned, a named one
+  // shared.
+  Loi_comp_abstraite(const Loi_comp_abstraite& a);
+  Loi_comp_abstraite& operator=(const Loi_comp_abstraite&) = delete;
+  // Deletes the work tensors and an inline display function.
+  ~Loi_comp_abstraite() override;
+
+  // ------------------------------------------------------------ virtual operations
+  void Modif_comp_tangent_simplifie(bool etat) override { comp_tangent_simplifie = etat; }
+  bool Test_loi_simplife() override { return comp_tangent_simplifie; }
+
+  // The law's record for one integration point, owned by the caller; base: null (no history).
+  virtual SaveResul* New_et_Initialise() { return nullptr; }
+  // Prints the law's specific data of a point; base: nothing.
+  virtual void AfficheDataSpecif(std::ostream&, SaveResul*) const {}
+  // Adds the quantities the law needs from elsewhere; base: none.
+  virtual void Besoin_de_grandeurs_particuliere(std::list<EnumTypeQuelconque>&) const {}
+  // Asks the law to store the listed quantities at its points; base: nothing.
+  virtual void Activation_stockage_grandeurs_quelconques(std::list<EnumTypeQuelconque>&) {}
+  // Inserts the storage of the requested quantities into a point's record; base: nothing.
+  virtual void Insertion_conteneur_dans_save_result(SaveResul*) {}
+  // Equivalent moduli asked by the elements; base: not defined, stops the run.
+  virtual double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul);
+  virtual double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul);
+  // Transverse strains of the plane-stress and uniaxial laws; base: stops the run.
+  virtual double Eps33BH(SaveResul* saveResul) const;
+  virtual double Eps22BH(SaveResul* saveResul) const;
+  // Thickness and width ratios and their variations; base: all but HsurH0 stop the run.
+  virtual double HsurH0(SaveResul* saveResul) const = 0;
+  virtual const Vecteur* d_HsurH0(SaveResul* saveResul, Vecteur& d_h) const;
+  virtual double BsurB0(SaveResul* saveResul) const;
+  virtual const Vecteur* d_BsurB0(SaveResul* saveResul, Vecteur& d_b) const;
+  // The plane-stress wrapper of a 3D law, or null; base: null.
+  virtual Loi_comp_abstraite* Contraintes_planes_de_3D() { return nullptr; }
+  // Values and names of the law's particular quantities for output; base: none.
+  virtual void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
+                                     std::list<int>& decompte) const;
+  virtual void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const;
+  // A new law equal to this one, owned by the caller.
+  virtual Loi_comp_abstraite* Nouvelle_loi_identique() const = 0;
+  // Stress at the end of an explicit step.
+  virtual void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,
+                              TenseurHH& gijHH_t, BaseB& giB, BaseH& giH, TenseurBB& epsBB, TenseurBB& delta_epsBB,
+                              TenseurBB& gijBB, TenseurHH& gijHH, Tableau<TenseurBB*>& d_gijBB, double& jacobien_0,
+                              double& jacobien, TenseurHH& sigHH, EnergieMeca& energ, const EnergieMeca& energ_t,
+                              double& module_compressibilite, double& module_cisaillement,
+                              const Met_abstraite::Expli_t_tdt& ex) = 0;
+  // Stress at t+dt and its variations with respect to the degrees of freedom.
+  virtual void Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB& giB_t,
+                                   TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB& giB_tdt,
+                                   Tableau<BaseB>& d_giB_tdt, BaseH& giH_tdt, Tableau<BaseH>& d_giH_tdt,
+                                   TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB,
+                                   TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt,
+                                   Tableau<TenseurHH*>& d_gijHH_tdt, double& jacobien_0, double& jacobien,
+                                   Vecteur& d_jacobien_tdt, TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH,
+                                   EnergieMeca& energ, const EnergieMeca& energ_t, double& module_compressibilite,
+                                   double& module_cisaillement, const Met_abstraite::Impli& ex) = 0;
+  // Stress and tangent with respect to the strain (UMAT mode, wrapper and composite
+  // laws); base: not implemented, stops the run.
+  virtual void Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB,
+                                  TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien,
+                                  TenseurHH& sigHH_tdt, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
+                                  const EnergieMeca& energ_t, double& module_compressibilite,
+                                  double& module_cisaillement, const Met_abstraite::Umat_cont& ex);
+  // Working quantities the law needs before its stress, from the point, the strains, the
+  // thermal data and whichever metric record is given (the others null).
+  virtual void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
+                                     const ThermoDonnee& dTP, const Met_abstraite::Impli* ex_impli,
+                                     const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                     const Met_abstraite::Umat_cont* ex_umat,
+                                     const List_io<Ddl_etendu>* exclure_dd_etend,
+                                     const List_io<const TypeQuelconque*>* exclure_Q) = 0;
+  // The point being computed (not owned); composite laws forward it to their internal laws.
+  virtual void IndiquePtIntegMecaInterne(const PtIntegMecaInterne* ptintmeca) { ptintmeca_en_cours = ptintmeca; }
+  // The temperature of that time changed; base: nothing.
+  virtual void RepercuteChangeTemperature(Enum_dure) {}
+
+  // ------------------------------------------------------------ the point being computed
+  // The record, the element's strain and the point a composite law hands to an internal
+  // law before calling its stress operations (none owned).
+  void IndiqueSaveResult(SaveResul* s) { saveResul_en_cours = s; }
+  void IndiqueDef_en_cours(Deformation* d) { def_en_cours = d; }
+  const PtIntegMecaInterne* Ptintmeca_en_cours() const { return ptintmeca_en_cours; }
+  // " mail: m ele: e npti: p" of the point being computed; nothing when there is none.
+  void Signature_pti_encours(std::ostream& sort) const;
+  // Gives the element's strain the law's strain measure.
+  void Def_type_deformation(Deformation& def) const;
+
+  // ------------------------------------------------------------ accessors
+  bool ThermoDependante() const { return thermo_dependant; }
+  const Temps_CPU_KVpp& Temp_CPU_loi() const { return temps_cpu_loi; }
+  Enum_type_deformation Type_de_deformation() const { return type_de_deformation; }
+  const std::list<EnumTypeQuelconque>& ListdeTouslesQuelc_dispo_localement() const
+  {
+    return listdeTouslesQuelc_dispo_localement;
+  }
+  const std::list<EnumTypeQuelconque>& ListQuelc_mis_en_acces_localement() const
+  {
+    return listQuelc_mis_en_acces_localement;
+  }
+  // Whether the law can provide that quantity at its points.
+  bool Existe_stockage_grandeurs_quelconques(EnumTypeQuelconque enu) const;
+  // The display level in force: the display function's value when one is set (computed
+  // at each call), else the law's own level when non-zero, else the global print level.
+  int Permet_affichage();
+  // The display function (null when none): owned when named "_", else the registry's.
+  const Fonction_nD* Fonction_nD_affichage() const { return fonction_nD_affichage; }
+
+  // ------------------------------------------------------------ reading, printing, restart
+  // The common tail of a law's block: optional records "type_de_deformation <name>" and
+  // "permet_affichage_ ...", in either order, each at most once; the record after them is
+  // left current.
+  void Lecture_type_deformation_et_niveau_commentaire(UtilLecture& entreePrinc, LesFonctions_nD& lesFonctionsnD,
+                                                       bool lire_nouvelle_ligne);
+  // The rest of the current record after "permet_affichage_": a level, or
+  // "affichage_fonction_nD:" and a function name or kind.
+  void Lecture_permet_affichage(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
+  // Prints the common data on standard output.
+  void Affiche_don_classe_abstraite() const;
+  // Prints the display level on standard output.
+  void Affiche_niveau_affichage() const;
+  // Restart form of the display level, and its reading.
+  void Affiche_niveau_affichage(std::ostream& sort, int cas) const;
+  void Lecture_permet_affichage(std::istream& ent, int cas, LesFonctions_nD& lesFonctionsnD);
+  // Restart of the common data, after the law's own data.
+  void Ecriture_don_base_info(std::ostream& sort, int cas);
+  void Lecture_don_base_info(std::istream& ent, int cas, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
+                             LesFonctions_nD& lesFonctionsnD);
+  // Interactive template of the common data.
+  void Info_commande_don_LoisDeComp(UtilLecture& entreePrinc) const;
+
+ protected:
+  // Evaluates the display function at the point being computed, stores and returns its
+  // value.
+  int Cal_permet_affichage();
+  // Deletes the display function when it is inline, and forgets it.
+  void Libere_fonction_affichage();
+  // Points tab_quelc_affichage at the elements of list_quelc_affichage.
+  void Relie_quelc_affichage();
+
+  SaveResul* saveResul_en_cours = nullptr;  // record of the point being computed (not owned)
+  bool comp_tangent_simplifie = false;      // simplified tangent switch
+  Enum_type_deformation type_de_deformation = DEFORMATION_STANDART;  // strain measure
+  std::list<EnumTypeQuelconque> listQuelc_mis_en_acces_localement;    // quantities asked to be stored
+  std::list<EnumTypeQuelconque> listdeTouslesQuelc_dispo_localement;  // quantities the law can provide
+  const PtIntegMecaInterne* ptintmeca_en_cours = nullptr;  // point being computed (not owned)
+  int permet_affichage = 0;                    // own display level; 0: the global level applies
+  Fonction_nD* fonction_nD_affichage = nullptr;  // display function: owned when named "_"
+  List_io<TypeQuelconque> list_quelc_affichage;  // typed arguments of the display function
+  Tableau<TypeQuelconque*> tab_quelc_affichage;  // pointers into list_quelc_affichage, in order
+  bool thermo_dependant = false;               // a parameter depends on the temperature
+  double temperature_0 = -1., temperature_t = -1., temperature_tdt = -1.;  // of the current point
+  double* temperature = nullptr;               // the one in force (one of the three), or null
+  bool dilatation = false;                     // thermal dilatation wanted by the element
+  Deformation* def_en_cours = nullptr;         // element's strain in use (not owned)
+  Temps_CPU_KVpp temps_cpu_loi;                // CPU time spent in the law
+  // Work tensors of the thermal strain split, owned, null until first needed.
+  TenseurBB* epsBB_totale = nullptr;
+  TenseurBB* epsBB_therm = nullptr;
+  TenseurBB* delta_epsBB_totale = nullptr;
+  TenseurBB* delta_epsBB_therm = nullptr;
+  TenseurBB* DepsBB_totale = nullptr;
+  TenseurBB* DepsBB_therm = nullptr;
+  TenseurBB* DepsBB_umat = nullptr;
+};
+
+#endif
