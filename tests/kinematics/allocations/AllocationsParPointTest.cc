@@ -29,37 +29,19 @@
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 
+#include "../DefFixture.h"
+#include "../MetOutilsTest.h"
 #include "CompteurAllocations.h"
 
 using kvtest::nb_allocations;
 
 namespace {
 
-Tableau<Enum_variable_metrique> ListeComplete()
-{
-  Tableau<Enum_variable_metrique> t(id_gradVBB_tdt);
-  for (int v = iM0; v <= id_gradVBB_tdt; v++) t(v) = static_cast<Enum_variable_metrique>(v);
-  return t;
-}
-
-DdlElement Disposition(int nbne)
-{
-  DdlElement d(nbne, 3);
-  for (int r = 1; r <= nbne; r++)
-    for (int i = 1; i <= 3; i++) d.Change_Enum(r, i, static_cast<Enum_ddl>(X1 + i - 1));
-  return d;
-}
-
-// Distorted initial shape; stretch, shear and a little rotation from it, s = 0.5 at t and
+// Stretch, shear and a little rotation from the distorted initial shape, s = 0.5 at t and
 // 1 at t+dt, so that the three states differ.
-Coordonnee Initiale(const Coordonnee& p)
-{
-  return Coordonnee(1.1 * p(1) + 0.2 * p(2) * p(3) + 0.1 * p(2), 0.9 * p(2) + 0.1 * p(1) * p(1),
-                    1.2 * p(3) - 0.15 * p(1) * p(2) + 0.05 * p(1));
-}
 Coordonnee Mouvement(const Coordonnee& p, double s)
 {
-  const Coordonnee X = Initiale(p);
+  const Coordonnee X = deftest::Distordu(p);
   return Coordonnee(X(1) + s * (0.25 * X(1) + 0.1 * X(2) - 0.05 * X(3) * X(3)),
                     X(2) + s * (-0.08 * X(1) + 0.12 * X(2) + 0.04 * X(1) * X(3)),
                     X(3) + s * (0.06 * X(1) - 0.1 * X(3) + 0.03 * X(2)));
@@ -92,13 +74,13 @@ struct Element
     for (int r = 1; r <= nbne; r++)
     {
       const Coordonnee& p = el->PtelemRef()(r);
-      const Coordonnee X0 = Initiale(p);
+      const Coordonnee X0 = deftest::Distordu(p);
       Tableau<Ddl> ddl(3);
       for (int i = 1; i <= 3; i++) ddl(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1), X0(i), LIBRE);
       noeuds.push_back(std::make_unique<Noeud>(r, X0, Mouvement(p, 0.5), Mouvement(p, 1.), ddl, 1));
       tab(r) = noeuds.back().get();
     }
-    met = std::make_unique<Met_abstraite>(3, 3, Disposition(nbne), ListeComplete(), nbne);
+    met = std::make_unique<Met_abstraite>(3, 3, mettest::Disposition(nbne, 3), mettest::ListeComplete(), nbne);
     def = std::make_unique<Deformation>(*met, tab, el->TaDphi(), el->TaPhi(), type);
     for (int p = 1; p <= el->Nbi(); p++) save.emplace_back(def->New_et_Initialise());
     eps.reset(NevezTenseurBB(3));
