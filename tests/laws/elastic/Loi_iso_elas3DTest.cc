@@ -16,6 +16,8 @@
 #include "elements/EnergieMeca.h"
 #include "frame/ConstMath.h"
 #include "functions/courbes/Courbe1D.h"
+#include "Resolin/Mat_pleine.h"
+#include "kinematics/Deformation.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
@@ -74,7 +76,7 @@ struct Donnees
           "les_fonctions_nD\n"
           "f_T FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 0.2+TEMP/1000\n"
           "fin_parametres_fonction_expression_litterale_\n"
-          "deux FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= x\n  fct= x, 2*x\n"
+          "deux FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= TEMP, 2*TEMP\n"
           "fin_parametres_fonction_expression_litterale_\n"
           "materiaux\nacier ISOELAS\n" +
           bloc + "suite\n")
@@ -676,4 +678,68 @@ TEST(Loi_iso_elas3D, ModeleDeCommande)
   EXPECT_EQ(loi.E_young(), 210000.);
   EXPECT_EQ(loi.Nu(), 0.3);
   EXPECT_EQ(loi.TestComplet(), 1);
+}
+
+namespace {
+
+// A strain object that only gives the temperature of the point, by time.
+class DefTemperature : public Deformation
+{
+ public:
+  DefTemperature() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
+  double DonneeInterpoleeScalaire(Enum_ddl enu, Enum_dure temps) const override
+  {
+    EXPECT_EQ(enu, TEMP);
+    return temps == TEMPS_0 ? 0. : (temps == TEMPS_t ? 10. : 20.);
+  }
+
+ private:
+  static inline Met_abstraite met_;
+  static inline Tableau<Noeud*> noeuds_;
+  static inline Tableau<Mat_pleine> dphi_;
+  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
+};
+
+}  // namespace
+
+// Equivalent moduli: the record's values once computed, else the curve at the point's
+// temperature of that time, the function at zero arguments, or the constant.
+TEST(Loi_iso_elas3D, ModulesEquivalents)
+{
+  DefTemperature def;
+  {
+    Donnees d(" thermo_dependant_ c 0.25\n");
+    auto loi = LoiLue(d);
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+    // never computed: the curve E = 1000 + 10 T
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_0, def, rec.get()), 1000.);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_t, def, rec.get()), 1100.);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr), 1200.);
+    loi->IndiqueSaveResult(rec.get());
+    loi->Temperature(50.);
+    PointMetriqueEssai p(G_INIT, G_DEF);
+    Tenseur3HH sig;
+    Sigma(*loi, p, sig);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_tdt, def, rec.get()), 1500.);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_t, def, rec.get()), 1100.);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_0, def, rec.get()), 1000.);
+    EXPECT_DOUBLE_EQ(loi->Module_compressibilite_equivalent(TEMPS_tdt, def, rec.get()), 1500. / 1.5);
+  }
+  {
+    Donnees d(" E= E_fonction_nD: f_T nu= nu_fonction_nD: f_T\n");
+    auto loi = LoiLue(d);
+    // at zero arguments: 0.2 for both
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr), 0.2);
+    EXPECT_DOUBLE_EQ(loi->Module_compressibilite_equivalent(TEMPS_t, def, nullptr), 0.2 / (3. * 0.6));
+  }
+  {
+    Donnees d(" E= E_fonction_nD: deux 0.3\n");
+    auto loi = LoiLue(d);
+    KV_EXPECT_STOP(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr),
+                   "\nErreur : la fonction nD relative au module d'Young "
+                   " doit calculer un scalaire or le tableau de retour est de taille 2 ce n'est pas normal !\n");
+  }
+  Loi constante(900., 0.35);
+  EXPECT_DOUBLE_EQ(constante.Module_young_equivalent(TEMPS_tdt, def, nullptr), 900.);
+  EXPECT_DOUBLE_EQ(constante.Module_compressibilite_equivalent(TEMPS_tdt, def, nullptr), 900. / (3. * 0.3));
 }
