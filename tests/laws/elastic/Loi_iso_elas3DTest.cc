@@ -25,6 +25,7 @@
 #include "mesh/LesReferences.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
+#include "tensors/ordre2/Tenseur2BB.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 
 using kvtest::Mat3;
@@ -530,6 +531,27 @@ TEST(Loi_iso_elas3D, ParametresAuPoint)
   Tenseur3HHHH D;
   loi->Temperature(-1300.);
   KV_EXPECT_EXCEPTION(DSigmaDeps(*loi, p, true, sig2, D), ErrNonConvergence_loiDeComportement, "nu= -1.1");
+  // a function that does not give one value, one that asks for a value the law cannot
+  // give at a point
+  {
+    Donnees d2(" E= E_fonction_nD: deux 0.3\n");
+    auto l2 = LoiLue(d2);
+    l2->Temperature(20.);
+    KV_EXPECT_STOP(Sigma(*l2, p, sig2), "\nErreur : la fonction nD relative  deux doit calculer 1 or le tableau "
+                                        "de retour est de taille 2 ce n'est pas normal !\n");
+  }
+  {
+    Donnees d5(" E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n  fct= 1000*X1\n"
+               " fin_parametres_fonction_expression_litterale_ 0.3\n");
+    auto l5 = LoiLue(d5);
+    KV_EXPECT_STOP(Sigma(*l5, p, sig2), "\n erreur : la fonction nD _ demande des coordonnees ou des tenseurs");
+  }
+  {
+    // without a temperature at the point, a curve of temperature cannot be used
+    Donnees d4(" thermo_dependant_ c 0.3\n");
+    auto l4 = LoiLue(d4);
+    KV_EXPECT_STOP(Sigma(*l4, p, sig2), "la temperature du point n'est pas definie pour la loi ISOELAS");
+  }
 }
 
 // Restart of the law for each form of E and nu and each case; the record reads back
@@ -742,4 +764,32 @@ TEST(Loi_iso_elas3D, ModulesEquivalents)
   Loi constante(900., 0.35);
   EXPECT_DOUBLE_EQ(constante.Module_young_equivalent(TEMPS_tdt, def, nullptr), 900.);
   EXPECT_DOUBLE_EQ(constante.Module_compressibilite_equivalent(TEMPS_tdt, def, nullptr), 900. / (3. * 0.3));
+}
+
+// Display level above 5: the trace lines of the three computations.
+TEST(Loi_iso_elas3D, TracesDeCalcul)
+{
+  Donnees d(" 200000. 0.3\n permet_affichage_ 6\n");
+  auto loi = LoiLue(d);
+  PointMetriqueEssai p(G_INIT, G_DEF);
+  p.ex_umat.giB_tdt = &p.giB;
+  Tenseur3HH sig;
+  Tenseur3HHHH D;
+  const std::string s1 = kvtest::CaptureCout([&] { Sigma(*loi, p, sig); });
+  EXPECT_NE(s1.find("\n  --- loi de comportement iso elas 3D  Calcul_SigmaHH  --- "), std::string::npos) << s1;
+  EXPECT_NE(s1.find(" module_compressibilite= "), std::string::npos) << s1;
+  EXPECT_NE(s1.find("\n Ieps = "), std::string::npos) << s1;
+  const std::string s2 = kvtest::CaptureCout([&] { DSigma(*loi, p); });
+  EXPECT_NE(s2.find("\n  --- loi de comportement iso elas 3D  Calcul_DsigmaHH_tdt  --- "), std::string::npos);
+  const std::string s3 = kvtest::CaptureCout([&] { DSigmaDeps(*loi, p, false, sig, D); });
+  EXPECT_NE(s3.find("\n ---- Loi_iso_elas3D::Calcul_dsigma_deps ---- "), std::string::npos);
+  EXPECT_NE(s3.find("\n dans le repere locale d_sigma_depsHHHH=  \n(1,1,1,1)= "), std::string::npos) << s3;
+  EXPECT_NE(s3.find("\n dans le repere orthonormee d_sigma_depsHHHH=  \n"), std::string::npos);
+  EXPECT_NE(s3.find(" trace eps: Ieps= "), std::string::npos);
+  // a strain of another dimension stops the run
+  EnergieMeca energ;
+  Tenseur2BB eps2;
+  KV_EXPECT_STOP(loi->Calcul_dsigma_deps(true, p.sigHH_t, p.DepsBB, eps2, p.delta_epsBB, p.jacobien_0, p.jacobien,
+                                         sig, D, energ, EnergieMeca(), p.jacobien, p.jacobien, p.ex_umat),
+                 "\nErreur : la dimension devrait etre 3 !\n Loi_iso_elas3D::Calcul_dsigma_deps\n");
 }
