@@ -793,3 +793,29 @@ TEST(Loi_iso_elas3D, TracesDeCalcul)
                                          sig, D, energ, EnergieMeca(), p.jacobien, p.jacobien, p.ex_umat),
                  "\nErreur : la dimension devrait etre 3 !\n Loi_iso_elas3D::Calcul_dsigma_deps\n");
 }
+
+// A function of nu reading the E_YOUNG last committed at the point from the record.
+TEST(Loi_iso_elas3D, FonctionDesGrandeursDuPoint)
+{
+  Donnees d(" thermo_dependant_ c nu= nu_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= E_YOUNG\n"
+            "  fct= 0.1+E_YOUNG/10000\n fin_parametres_fonction_expression_litterale_\n");
+  auto loi = LoiLue(d);
+  std::list<EnumTypeQuelconque> demande{E_YOUNG};
+  loi->Activation_stockage_grandeurs_quelconques(demande);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+  loi->IndiqueSaveResult(rec.get());
+  PointMetriqueEssai p(G_INIT, G_DEF);
+  Tenseur3HH sig;
+  loi->Temperature(100.);  // E = 2000
+  Sigma(*loi, p, sig);
+  EXPECT_DOUBLE_EQ(loi->Nu(), 0.1);  // nothing committed yet: E_YOUNG is 0
+  rec->TdtversT();
+  Sigma(*loi, p, sig);
+  EXPECT_DOUBLE_EQ(loi->Nu(), 0.3);
+  // a record without the quantity in access
+  Loi autre(*loi);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> vide(new Loi_iso_elas3D::SaveResulLoi_iso_elas3D());
+  autre.IndiqueSaveResult(vide.get());
+  autre.Temperature(100.);
+  KV_EXPECT_STOP(Sigma(autre, p, sig), "\n erreur fatale dans l'utilisation de grandeurs quelconque, E_YOUNG");
+}
