@@ -62,6 +62,23 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
     double temperature = 0.;
   };
 
+  // Texts of a parameter that is a value or a curve of temperature: keywords of the
+  // command file and of the restart file, messages and tags of its read errors.
+  struct TextesParametre
+  {
+    const char* mot_cle;          // "lambda="
+    const char* mot_thermo;       // "lambda_thermo_dependant_"
+    const char* erreur_mot;       // message when the keyword is not there
+    const char* tag_mot;          // its tag
+    const char* erreur_thermo;    // message when the thermo-dependence keyword is misspelled
+    const char* tag_thermo;       // its tag
+    const char* label_reprise;    // "\n  lambda= "
+    const char* mot_fonction;     // " fonction_lambda_temperature "
+    const char* affiche_courbe1;  // " conductivite thermo dependante "
+    const char* affiche_courbe2;  // " courbe lambda=f(T): "
+    const char* affiche_valeur;   // " conductivite lambda= "
+  };
+
   // No identity yet.
   CompThermoPhysiqueAbstraite();
   // A thermo-physical law of that identity and dimension (degrees of freedom SIG11).
@@ -123,22 +140,6 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
   // puts TEMP in service at the nodes (nothing when the law does not depend on it).
   void Activ_donnees(Tableau<Noeud*>& noeuds);
 
-  // Texts of a parameter that is a value or a curve of temperature: keywords of the
-  // command file and of the restart file, messages and tags of its read errors.
-  struct TextesParametre
-  {
-    const char* mot_cle;          // "lambda="
-    const char* mot_thermo;       // "lambda_thermo_dependant_"
-    const char* erreur_mot;       // message when the keyword is not there
-    const char* tag_mot;          // its tag
-    const char* erreur_thermo;    // message when the thermo-dependence keyword is misspelled
-    const char* tag_thermo;       // its tag
-    const char* label_reprise;    // "\n  lambda= "
-    const char* mot_fonction;     // " fonction_lambda_temperature "
-    const char* affiche_courbe1;  // " conductivite thermo dependante "
-    const char* affiche_courbe2;  // " courbe lambda=f(T): "
-    const char* affiche_valeur;   // " conductivite lambda= "
-  };
   // Reads "keyword value", or "keyword thermo-keyword curve" (the curve ends its record:
   // the reader then moves to the next one and the law becomes thermo-dependent). Read
   // errors print their message and tag and throw UtilLecture::ErrNouvelleDonnee(-1).
