@@ -87,7 +87,7 @@ void CompThermoPhysiqueAbstraite::Activ_donnees(Tableau<Noeud*>& noeuds)
 
 // ------------------------------------------------------------------ parameters
 
-void CompThermoPhysiqueAbstraite::Lecture_parametre(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
+bool CompThermoPhysiqueAbstraite::Lecture_parametre(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
                                                     const TextesParametre& t, double& val, CourbeLoi& fct)
 {
   auto erreur = [entreePrinc](const char* tag) {
@@ -112,7 +112,7 @@ void CompThermoPhysiqueAbstraite::Lecture_parametre(UtilLecture* entreePrinc, Le
     }
     fct.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
     entreePrinc->NouvelleDonnee();
-    return;
+    return true;
   }
   double v = 0.;
   *(entreePrinc->flot_donnee) >> v;
@@ -124,6 +124,7 @@ void CompThermoPhysiqueAbstraite::Lecture_parametre(UtilLecture* entreePrinc, Le
   }
   val = v;
   fct.Change(nullptr);
+  return false;
 }
 
 void CompThermoPhysiqueAbstraite::Ecrit_parametre(std::ostream& sort, int cas, const TextesParametre& t, double val,

@@ -143,7 +143,8 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
   // Reads "keyword value", or "keyword thermo-keyword curve" (the curve ends its record:
   // the reader then moves to the next one and the law becomes thermo-dependent). Read
   // errors print their message and tag and throw UtilLecture::ErrNouvelleDonnee(-1).
-  void Lecture_parametre(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, const TextesParametre& t,
+  // Returns whether the parameter is a curve (the reader then stands on a new record).
+  bool Lecture_parametre(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, const TextesParametre& t,
                          double& val, CourbeLoi& fct);
   // Restart form of a parameter: label, then 1, the word and the curve reference, or 0 and
   // the value; and its reading (a curve held is dropped when the record gives a value).

@@ -432,15 +432,17 @@ void Loi_iso_thermo::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   const char* fin = "fin_thermique_isotrope";
   Lecture_parametre(entreePrinc, lesCourbes1D, T_alphaT(), alphaT, fct_alphaT);
   Lecture_parametre(entreePrinc, lesCourbes1D, T_lambda(), lambda, fct_lambda);
-  Lecture_parametre(entreePrinc, lesCourbes1D, T_cp(), cp, fct_cp);
+  // after a curve the reader already stands on a new record, which is not passed over
+  bool sur_nouvel_enreg = Lecture_parametre(entreePrinc, lesCourbes1D, T_cp(), cp, fct_cp);
   if (Contient(entreePrinc, "compressibilite="))
-    Lecture_parametre(entreePrinc, lesCourbes1D, T_compressibilite(), compressibilite, fct_compressibilite);
+    sur_nouvel_enreg =
+        Lecture_parametre(entreePrinc, lesCourbes1D, T_compressibilite(), compressibilite, fct_compressibilite);
   else
   {
     compressibilite = ConstMath::trespetit;
     fct_compressibilite.Change(nullptr);
   }
-  if (!Contient(entreePrinc, fin))
+  if (!sur_nouvel_enreg && !Contient(entreePrinc, fin))
     entreePrinc->NouvelleDonnee();
   if (Contient(entreePrinc, "prepa_sortie_post="))
   {
