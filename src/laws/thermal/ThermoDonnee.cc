@@ -7,45 +7,6 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
-ThermoDonnee::ThermoDonnee(const ThermoDonnee& a)
-  : coef_dila(a.coef_dila),
-    active_dila(a.active_dila),
-    lambda(a.lambda),
-    cp(a.cp),
-    compressibilite(a.compressibilite),
-    taux_crista(a.taux_crista != nullptr ? new double(*a.taux_crista) : nullptr)
-{
-}
-
-ThermoDonnee& ThermoDonnee::operator=(const ThermoDonnee& a)
-{
-  if (this == &a)
-    return *this;
-  coef_dila = a.coef_dila;
-  active_dila = a.active_dila;
-  lambda = a.lambda;
-  cp = a.cp;
-  compressibilite = a.compressibilite;
-  if (a.taux_crista != nullptr)
-    ChangeTauxCrista(*a.taux_crista);
-  else
-  {
-    delete taux_crista;
-    taux_crista = nullptr;
-  }
-  return *this;
-}
-
-ThermoDonnee::~ThermoDonnee() { delete taux_crista; }
-
-void ThermoDonnee::ChangeTauxCrista(double x)
-{
-  if (taux_crista == nullptr)
-    taux_crista = new double(x);
-  else
-    *taux_crista = x;
-}
-
 std::ostream& operator<<(std::ostream& sort, const ThermoDonnee& a)
 {
   const std::streamsize prec = sort.precision(ParaGlob::NbdigdoCA());
@@ -54,8 +15,8 @@ std::ostream& operator<<(std::ostream& sort, const ThermoDonnee& a)
        << " lambda " << a.lambda << " "
        << " cp " << a.cp << " "
        << " compressibilite " << a.compressibilite << " ";
-  if (a.taux_crista != nullptr)
-    sort << 1 << " taux_crista " << *a.taux_crista << " ";
+  if (a.avec_taux_crista)
+    sort << 1 << " taux_crista " << a.taux_crista << " ";
   else
     sort << 0 << " ";
   sort.precision(prec);

@@ -12,9 +12,6 @@ class ThermoDonnee
  public:
   // Every value 0, no crystallinity rate.
   ThermoDonnee() = default;
-  ThermoDonnee(const ThermoDonnee& a);
-  ThermoDonnee& operator=(const ThermoDonnee& a);
-  ~ThermoDonnee();
 
   // Sets the linear dilatation coefficient, the conductivity and the heat capacity.
   void ChangeAlphaTLambdaCp(double alphaT, double lambda_, double cp_)
@@ -24,8 +21,12 @@ class ThermoDonnee
     cp = cp_;
   }
   void ChangeCompressibilite(double c) { compressibilite = c; }
-  // Stores the crystallinity rate (allocated at the first call).
-  void ChangeTauxCrista(double x);
+  // Stores the crystallinity rate.
+  void ChangeTauxCrista(double x)
+  {
+    taux_crista = x;
+    avec_taux_crista = true;
+  }
 
   double Dilatation() const { return coef_dila; }
   double Conductivite() const { return lambda; }
@@ -34,7 +35,7 @@ class ThermoDonnee
   bool Active_dila() const { return active_dila; }
   // The crystallinity rate, or null when none was computed; valid while this object lives
   // and holds it.
-  const double* TauxCrista() const { return taux_crista; }
+  const double* TauxCrista() const { return avec_taux_crista ? &taux_crista : nullptr; }
 
   // Stream form: " ThermoDonnee  coef_dila " ... (reals at ParaGlob::NbdigdoCA() digits).
   // The reader stops the run when the first word is not "ThermoDonnee"; a record without
@@ -48,7 +49,9 @@ class ThermoDonnee
   double lambda = 0.;            // conductivity
   double cp = 0.;                // heat capacity
   double compressibilite = 0.;   // compressibility coefficient
-  double* taux_crista = nullptr; // crystallinity rate (owned), null when none
+  // The crystallinity rate, held in place (filled at each point: no allocation).
+  double taux_crista = 0.;
+  bool avec_taux_crista = false;  // a rate was computed
 };
 
 #endif
