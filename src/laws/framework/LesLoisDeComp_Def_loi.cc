@@ -1,0 +1,87 @@
+// The law factory: one entry per law keyword.
+
+#include <array>
+#include <iostream>
+
+#include "frame/ParaGlob.h"
+#include "frame/Verif.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/LoiAbstraiteGeneral.h"
+#include "laws/friction/CompFrotCoulomb.h"
+
+namespace {
+
+using Createur = LoiAbstraiteGeneral* (*)();
+
+template <class L>
+LoiAbstraiteGeneral* Cree()
+{
+  return new L;
+}
+
+// What the factory does with a keyword.
+enum class Genre
+{
+  sans_classe,     // a keyword of the enumeration that names no law class
+  non_disponible,  // a law class this version does not have yet
+  disponible       // created by its creator
+};
+
+struct Entree
+{
+  Genre genre = Genre::non_disponible;
+  Createur cree = nullptr;
+};
+
+// Entries by identifier (index 0 unused); built on first use.
+const std::array<Entree, RIEN_COMP + 1>& Table()
+{
+  static const std::array<Entree, RIEN_COMP + 1> table = [] {
+    std::array<Entree, RIEN_COMP + 1> t;
+    t.fill(Entree{Genre::non_disponible, nullptr});
+    for (Enum_comp id : {ORTHOELA2D_D, HYPO_ORTHO2D_D, HYPO_ORTHO2D_C, VISCOELA, ISOHYPER, ISOHYPER1, ISOHYPER10,
+                         ISOHYSTE, ISOHYPER3DFAVIER1, ISOHYPER3DFAVIER2, ISOHYPER3DFAVIER4, PRANDTL_REUSS2D_C,
+                         NEWTON2D_C, HYPO_ELAS2D_D, RIEN_COMP})
+      t[id].genre = Genre::sans_classe;
+    auto disponible = [&t](Enum_comp id, Createur c) { t[id] = Entree{Genre::disponible, c}; };
+    disponible(LOI_COULOMB, &Cree<CompFrotCoulomb>);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+bool LesLoisDeComp::Loi_disponible(Enum_comp id, int dimension)
+{
+  if (id < ISOELAS || id > RIEN_COMP)
+    return false;
+  if ((id == LOI_VIA_UMAT || id == LOI_VIA_UMAT_CP) && dimension != 3)
+    return false;
+  return Table()[id].genre == Genre::disponible;
+}
+
+LoiAbstraiteGeneral* LesLoisDeComp::Def_loi(const std::string& nom)
+{
+  const Enum_comp id = Id_nom_comp(nom);
+  if (id == LOI_VIA_UMAT || id == LOI_VIA_UMAT_CP)
+    KV_VERIF(ParaGlob::Dimension() == 3, "\n erreur dans la definition de la loi de comportement = "
+                                             << nom << "\n"
+                                             << (id == LOI_VIA_UMAT
+                                                     ? " les loi via umat ne sont disponibles qu'en 3D "
+                                                     : " les loi via umat cp ne sont disponibles qu'en 3D "));
+  const Entree& e = Table()[id];
+  switch (e.genre)
+  {
+    case Genre::disponible:
+      return e.cree();
+    case Genre::non_disponible:
+      KV_ARRET("\n erreur dans la definition de la loi de comportement = "
+               << nom << "\n la loi " << nom << " n'est pas disponible dans cette version "
+               << "\n LesLoisDeComp::Def_loi(string & nom) ");
+    case Genre::sans_classe:
+      break;
+  }
+  KV_ARRET("\n erreur dans la definition de la loi de comportement = " << nom << "\n"
+                                                                          << " LesLoisDeComp::Def_loi(string & nom) ");
+}
