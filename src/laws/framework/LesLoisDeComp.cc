@@ -13,6 +13,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/framework/Loi_comp_abstraite.h"
@@ -513,4 +514,159 @@ void LesLoisDeComp::Sortie_temps_cpu(UtilLecture& entreePrinc) const
   sort << "\n";
   sort.flags(drapeaux);
   sort.precision(precision);
+}
+
+// ------------------------------------------------------------------------ builder
+
+namespace {
+
+// The number typed, -1 when the answer is not a whole number.
+int Numero(const std::string& rep)
+{
+  std::istringstream flot(rep);
+  int n = -1;
+  flot >> n;
+  std::string reste;
+  if (flot.fail() || (flot >> reste))
+    return -1;
+  return n;
+}
+
+// A name typed at the console, refused (empty) when it is not a valid name.
+std::string NomLu(const char* question)
+{
+  std::cout << question;
+  const std::string nom = lect_chaine();
+  return NomValide(nom) ? nom : std::string();
+}
+
+}  // namespace
+
+void LesLoisDeComp::Info_commande_lesLoisDeComp(UtilLecture& entreePrinc, LesReferences&)
+{
+  std::ostream* sort = entreePrinc.Commande_pointInfo();
+  if (sort == nullptr)
+    return;
+  std::cout << "\n cas d'un seul maillage (par defaut) : rep o "
+            << "\n cas de plusieurs maillages          : rep n ";
+  const bool plusieurs_maillages = lect_return_defaut(false, "o") == "n";
+
+  std::vector<RefLoi> lignes;
+  for (;;)
+  {
+    std::cout << "\n -- definition des ref d'elements associes a des noms de lois -- "
+              << "\n (0 ou f)  (fin)               "
+              << "\n (1)  def d'une ref d'elements associe a un nom de loi "
+              << "\n (2 ou ? ) exemple - informations  ! "
+              << "\n (3) grandeurs types disponibles pour les fct nD utilisees dans les lois "
+              << "\n  ";
+    const std::string rep = lect_return_defaut(false, "f");
+    if (rep == "f" || rep == "0")
+      break;
+    const int num = (rep == "?") ? 2 : Numero(rep);
+    if (num == 1)
+    {
+      std::string nom_mail;
+      if (plusieurs_maillages)
+      {
+        nom_mail = NomLu("\n nom du maillage ? ");
+        if (nom_mail.empty())
+          continue;
+      }
+      const std::string nom_ref = NomLu("\n nom de la reference d'elements ? ");
+      if (nom_ref.empty() || nom_ref[0] != 'E')
+      {
+        std::cout << "\n Erreur on attendait un identificateur avec une premiere lettre = E !!, ";
+        continue;
+      }
+      const std::string nom_materiau = NomLu("\n nom du materiau ? ");
+      if (nom_materiau.empty())
+        continue;
+      RefLoi ligne(nom_ref, nom_materiau);
+      if (!nom_mail.empty())
+        ligne.Change_nom_maillage(nom_mail);
+      lignes.push_back(ligne);
+    }
+    else if (num == 2)
+      std::cout << "\n la definition des lois de comportement s'effectue en deux etapes: "
+                << "\n 1) on associe a une reference d'elements un nom de materiau (section choix_materiaux) "
+                << "\n 2) on associe a chaque nom de materiau une loi de comportement et ses donnees "
+                << "(section materiaux) "
+                << "\n un element ne peut avoir qu'une seule loi d'un type donne (mecanique, thermique, "
+                << "frottement) et tout element doit avoir une loi de comportement ";
+    else if (num == 3)
+      std::cout << "\n la liste des grandeurs disponibles pour les fonctions nD des lois n'est pas disponible "
+                << "dans cette version ";
+    else
+      std::cout << "\n Erreur on attendait un entier entre 0 et 3 !!, ";
+  }
+  // by material name, each line once
+  std::stable_sort(lignes.begin(), lignes.end(),
+                   [](const RefLoi& a, const RefLoi& b) { return a.Nom_materiau() < b.Nom_materiau(); });
+  std::vector<RefLoi> uniques;
+  for (const RefLoi& l : lignes)
+    if (std::find(uniques.begin(), uniques.end(), l) == uniques.end())
+      uniques.push_back(l);
+
+  *sort << "\n#-------------------------------------------------------------------"
+        << "\n#| association des references d'elements et des noms de materiaux |"
+        << "\n#-------------------------------------------------------------------"
+        << "\n\n        choix_materiaux #----------\n";
+  for (const RefLoi& l : uniques)
+  {
+    *sort << "\n";
+    if (l.Nom_maillage())
+      *sort << "nom_mail= " << *l.Nom_maillage() << " ";
+    *sort << l.Nom_ref() << " " << l.Nom_materiau() << " ";
+  }
+  tabRefLoi.Init_from_list(std::list<RefLoi>(uniques.begin(), uniques.end()));
+
+  // the laws offered: those of the problem's dimension or below, and those of any dimension
+  const int dim = ParaGlob::Dimension();
+  std::vector<LoiAbstraiteGeneral*> offertes;
+  for (const auto& l : List_de_loi())
+    if ((l->Dimension_loi() <= dim || l->Dimension_loi() == 4) && Loi_disponible(l->Id_comport(), dim))
+      offertes.push_back(l.get());
+  const int nb = static_cast<int>(offertes.size());
+
+  *sort << "\n\n        materiaux #----------\n";
+  std::vector<std::string> materiaux;
+  for (const RefLoi& l : uniques)
+    if (std::find(materiaux.begin(), materiaux.end(), l.Nom_materiau()) == materiaux.end())
+      materiaux.push_back(l.Nom_materiau());
+  for (const std::string& materiau : materiaux)
+  {
+    for (;;)
+    {
+      std::cout << "\n loi de comportement du materiau " << materiau << " ? \n (0) (fin) ";
+      for (int k = 0; k < nb; ++k)
+      {
+        if (k % 2 == 0)
+          std::cout << "\n";
+        std::cout << " (" << k + 1 << ") " << std::setw(29) << std::left << offertes[k]->Nom_comport()
+                  << std::right;
+      }
+      std::cout << "\n  ";
+      const std::string rep = lect_return_defaut(false, "0");
+      if (rep == "fin_prog")
+        Sortie(1);
+      const int num = Numero(rep);
+      if (num == 0)
+        break;
+      if (num < 1 || num > nb)
+      {
+        std::cout << "\n Erreur on attendait un entier entre 0 et " << nb << " !!, ";
+        continue;
+      }
+      LoiAbstraiteGeneral* loi = offertes[num - 1];
+      *sort << "\n#-------------------------------------------------------------------"
+            << "\n#| materiau " << materiau << " : loi " << loi->Nom_comport()
+            << "\n#-------------------------------------------------------------------"
+            << "\n  " << materiau << "         " << loi->Nom_comport();
+      loi->Info_commande_LoisDeComp(entreePrinc);
+      break;
+    }
+  }
+  *sort << "\n#--------------------------------------- fin def des lois de comportement ------------------------"
+        << std::endl;
 }

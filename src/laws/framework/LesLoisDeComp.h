@@ -111,6 +111,10 @@ class LesLoisDeComp
   void Affiche() const;
   // Appends the CPU time of the laws to the CPU-time file of the run.
   void Sortie_temps_cpu(UtilLecture& entreePrinc) const;
+  // Console builder of the two sections in the command file being built: the lines
+  // (kept as the registry's lines), then a law template for each of their materials. At
+  // the end of input every question takes its default and the builder ends.
+  void Info_commande_lesLoisDeComp(UtilLecture& entreePrinc, LesReferences& lesRef);
 
   // A new law of that keyword, with its constructor's defaults (owned by the caller). A
   // word that is no law keyword, a keyword with no law class and a law not available in
@@ -118,6 +122,9 @@ class LesLoisDeComp
   static LoiAbstraiteGeneral* Def_loi(const std::string& nom);
   // Whether Def_loi creates a law for that identifier in a problem of that dimension.
   static bool Loi_disponible(Enum_comp id, int dimension);
+  // One prototype of each law class the factory creates, in the builder's order; built
+  // once, owned by the program and kept to its end.
+  static const std::vector<std::unique_ptr<LoiAbstraiteGeneral>>& List_de_loi();
 
  private:
   void LecRef(UtilLecture& entreePrinc, LesReferences& lesRef);

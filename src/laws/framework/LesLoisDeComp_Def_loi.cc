@@ -1,6 +1,8 @@
 // The law factory: one entry per law keyword.
 
 #include <array>
+#include <memory>
+#include <vector>
 #include <iostream>
 
 #include "frame/ParaGlob.h"
@@ -51,6 +53,28 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
 }
 
 }  // namespace
+
+const std::vector<std::unique_ptr<LoiAbstraiteGeneral>>& LesLoisDeComp::List_de_loi()
+{
+  static const std::vector<std::unique_ptr<LoiAbstraiteGeneral>> liste = [] {
+    static const Enum_comp ordre[] = {
+        ISOELAS, ISOELAS1D, ISOELAS2D_D, ISOELAS2D_C, ISO_ELAS_ESPO1D, ISO_ELAS_ESPO3D, ISO_ELAS_SE1D,
+        ISOHYPER3DFAVIER3, ISOHYPER3DORGEAS1, ISOHYPER3DORGEAS2, ISOHYPERBULK3, ISOHYPERBULK_GENE, PRANDTL_REUSS,
+        PRANDTL_REUSS2D_D, PRANDTL_REUSS1D, TRELOAR, NEWTON1D, NEWTON2D_D, NEWTON3D, MAXWELL1D, MAXWELL2D_D,
+        MAXWELL2D_C, MAXWELL3D, LOI_ADDITIVE_EN_SIGMA, LOI_CRITERE, LOI_DES_MELANGES_EN_SIGMA,
+        LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES, HYSTERESIS_1D,
+        HYSTERESIS_3D, HYSTERESIS_BULK, LOI_ISO_THERMO, LOI_DE_TAIT, MOONEY_RIVLIN_1D, MOONEY_RIVLIN_3D,
+        HART_SMITH3D, POLY_HYPER3D, MAHEO_HYPER, HYPER_EXTERNE_W, HYPO_ELAS3D, HYPO_ELAS2D_C, HYPO_ELAS1D,
+        LOI_VIA_UMAT, LOI_VIA_UMAT_CP, LOI_COULOMB, LOI_RIEN1D, LOI_RIEN2D_C, LOI_RIEN2D_D, LOI_RIEN3D,
+        ORTHOELA3D, ORTHOELA2D_C, PROJECTION_ANISOTROPE_3D, HYPO_ORTHO3D};
+    std::vector<std::unique_ptr<LoiAbstraiteGeneral>> l;
+    for (Enum_comp id : ordre)
+      if (Table()[id].genre == Genre::disponible)
+        l.emplace_back(Table()[id].cree());
+    return l;
+  }();
+  return liste;
+}
 
 bool LesLoisDeComp::Loi_disponible(Enum_comp id, int dimension)
 {

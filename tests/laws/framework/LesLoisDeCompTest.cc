@@ -10,6 +10,7 @@
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "RepertoireTemporaire.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -454,4 +455,76 @@ TEST(LesLoisDeComp_RefLoi, NomDeMaillageEtFormes)
   EXPECT_EQ(l.PtLoi(), nullptr);
   std::istringstream faux("LesLoisDeComp::Loi acier");
   KV_EXPECT_STOP(faux >> r, "LesLoisDeComp::RefLoi");
+}
+
+// ------------------------------------------------------------------------ builder
+
+TEST(LesLoisDeComp, ConstructionInteractiveRelue)
+{
+  ParaGlob para(3);
+  int num_coulomb = 0;
+  int k = 0;
+  for (const auto& l : LesLoisDeComp::List_de_loi())
+  {
+    ++k;
+    if (l->Id_comport() == LOI_COULOMB)
+      num_coulomb = k;
+  }
+  ASSERT_GT(num_coulomb, 0);
+  std::string texte, console;
+  {
+    RepertoireTemporaire rep;
+    std::unique_ptr<UtilLecture> lec = LecteurArguments({"KVpp", "-n", "modele"});
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    LesReferences refs;
+    LesLoisDeComp lois;
+    {
+      // two lines of one material given twice, refusals, the help entries, then the law
+      // (out of range first) and the law's own question
+      kvtest::CinScript cin("o\n1\nE_tout\nacier\n1\nE_bas\nacier\n1\nE_tout\nacier\n1\nA_x\n7\n?\n3\nf\n" "999\n" +
+                            std::to_string(num_coulomb) + "\no\n");
+      console = kvtest::CaptureCout([&] { lois.Info_commande_lesLoisDeComp(*lec, refs); });
+    }
+    lec->fermeture_pointInfo();
+    texte = RepertoireTemporaire::Lire("modele.info");
+    EXPECT_EQ(lois.TabRefLoi().Taille(), 2);
+  }
+  EXPECT_NE(console.find("\n Erreur on attendait un identificateur avec une premiere lettre = E !!, "),
+            std::string::npos);
+  EXPECT_NE(console.find("\n Erreur on attendait un entier entre 0 et 3 !!, "), std::string::npos);
+  EXPECT_NE(console.find("\n la definition des lois de comportement s'effectue en deux etapes: "), std::string::npos);
+  EXPECT_NE(console.find("\n Erreur on attendait un entier entre 0 et "), std::string::npos);
+  EXPECT_NE(texte.find("\nE_tout acier \nE_bas acier "), std::string::npos) << texte;
+  EXPECT_NE(texte.find("\n  acier         LOI_COULOMB"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("\n#--------------------------------------- fin def des lois de comportement"),
+            std::string::npos);
+  // what was written reads back
+  Donnees d(texte + "masse_volumique\n");
+  d.Lit();
+  ASSERT_EQ(d.lois.TabRefLoi().Taille(), 2);
+  EXPECT_EQ(d.lois.TabRefLoi()(2).Nom_ref(), "E_bas");
+  ASSERT_EQ(d.lois.TabLoi().Taille(), 1);
+  EXPECT_EQ(d.lois.TabLoi()(1).PtLoi()->Id_comport(), LOI_COULOMB);
+}
+
+TEST(LesLoisDeComp, ConstructionInteractiveSansEntree)
+{
+  // at the end of input every question takes its default: no line, no law
+  ParaGlob para(3);
+  RepertoireTemporaire rep;
+  std::unique_ptr<UtilLecture> lec = LecteurArguments({"KVpp", "-n", "modele"});
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  LesReferences refs;
+  LesLoisDeComp lois;
+  {
+    kvtest::CinScript cin("n\n1\ncube\nE_tout\nacier\n");
+    kvtest::CaptureCout([&] { lois.Info_commande_lesLoisDeComp(*lec, refs); });
+  }
+  lec->fermeture_pointInfo();
+  const std::string texte = RepertoireTemporaire::Lire("modele.info");
+  ASSERT_EQ(lois.TabRefLoi().Taille(), 1);
+  ASSERT_NE(lois.TabRefLoi()(1).Nom_maillage(), nullptr);
+  EXPECT_EQ(*lois.TabRefLoi()(1).Nom_maillage(), "cube");
+  EXPECT_NE(texte.find("\nnom_mail= cube E_tout acier "), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("LOI_COULOMB"), std::string::npos);
 }
