@@ -9,6 +9,7 @@
 #include "frame/Verif.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
+#include "laws/elastic/Loi_iso_elas3D.h"
 #include "laws/friction/CompFrotCoulomb.h"
 
 namespace {
@@ -46,6 +47,7 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
                          NEWTON2D_C, HYPO_ELAS2D_D, RIEN_COMP})
       t[id].genre = Genre::sans_classe;
     auto disponible = [&t](Enum_comp id, Createur c) { t[id] = Entree{Genre::disponible, c}; };
+    disponible(ISOELAS, &Cree<Loi_iso_elas3D>);
     disponible(LOI_COULOMB, &Cree<CompFrotCoulomb>);
     return t;
   }();

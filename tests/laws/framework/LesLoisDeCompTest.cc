@@ -58,9 +58,10 @@ const char* const deux_materiaux =
     "nom_mail= cube E_tout acier\n"
     "nom_mail= plaque E_tout glisse\n"
     "E_bas acier\n"
+    "nom_mail= cube E_tout glisse\n"  // a friction law beside the mechanical one
     "materiaux\n"
-    "acier LOI_COULOMB\n"
-    "  mu_statique= 0.3 fin_loi_frottement_coulomb_\n"
+    "acier ISOELAS\n"
+    "  210000. 0.3\n"
     "glisse LOI_COULOMB\n"
     "  mu_statique= 0.1 regularisation= 2 epsil= 0.01 fin_loi_frottement_coulomb_\n"
     "masse_volumique\n";
@@ -109,6 +110,7 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
     const char* message;                   // when refused
   };
   const Cas cas[] = {
+      {"ISOELAS", 3, true, 3, CAT_MECANIQUE, ""},
       {"LOI_COULOMB", 3, true, 4, CAT_FROTTEMENT, ""},
       {"LOI_COULOMB", 2, true, 4, CAT_FROTTEMENT, ""},
       // keywords of the enumeration that name no law class
@@ -153,7 +155,7 @@ TEST(LesLoisDeComp, LectureAvecNomsDeMaillage)
   Donnees d(deux_materiaux);
   d.Lit();
   const Tableau<LesLoisDeComp::RefLoi>& lignes = d.lois.TabRefLoi();
-  ASSERT_EQ(lignes.Taille(), 3);
+  ASSERT_EQ(lignes.Taille(), 4);
   ASSERT_NE(lignes(1).Nom_maillage(), nullptr);
   EXPECT_EQ(*lignes(1).Nom_maillage(), "cube");
   EXPECT_EQ(lignes(1).Nom_ref(), "E_tout");
@@ -163,10 +165,13 @@ TEST(LesLoisDeComp, LectureAvecNomsDeMaillage)
   EXPECT_EQ(lignes(2).Nom_materiau(), "glisse");
   EXPECT_EQ(lignes(3).Nom_maillage(), nullptr);
   EXPECT_EQ(lignes(3).Nom_ref(), "E_bas");
+  EXPECT_EQ(*lignes(4).Nom_maillage(), "cube");
   // the materials in input order, each law having read its own block
   ASSERT_EQ(d.lois.TabLoi().Taille(), 2);
   EXPECT_EQ(d.lois.TabLoi()(1).Nom_materiau(), "acier");
   EXPECT_EQ(d.lois.TabLoi()(2).Nom_materiau(), "glisse");
+  EXPECT_EQ(d.lois.TabLoi()(1).PtLoi()->Id_comport(), ISOELAS);
+  EXPECT_EQ(d.lois.TabLoi()(2).PtLoi()->Id_comport(), LOI_COULOMB);
   EXPECT_NE(d.f.lecteur->ligne_filtree.find("masse_volumique"), std::string::npos);  // left for the caller
   EXPECT_NE(d.Reprise().find("mu_statique= 0.1"), std::string::npos);
 }
@@ -237,9 +242,9 @@ TEST(LesLoisDeComp, Messages)
                         " lecture des  materiaux ", " fin de la lecture des lois de comportement "})
     EXPECT_NE(sortie.find(m), std::string::npos) << m;
   const std::string affiche = kvtest::CaptureCout([&] { d.lois.Affiche(); });
-  EXPECT_EQ(affiche.rfind("\n *** loi de comportement ******** \n3 references de loi de comp lu \n"
+  EXPECT_EQ(affiche.rfind("\n *** loi de comportement ******** \n4 references de loi de comp lu \n"
                           " reference elements :      nom du materiau : \nE_tout  acier\nE_tout  glisse\n"
-                          "E_bas  acier\n2 loi(s) de comp lu \n nom de la loi = acier",
+                          "E_bas  acier\nE_tout  glisse\n2 loi(s) de comp lu \n nom de la loi = acier",
                           0),
             0u)
       << affiche;
@@ -265,6 +270,8 @@ TEST(LesLoisDeComp, ErreursDeLecture)
   const std::string aucun_materiau = "choix_materiaux\nE_tout acier\nmateriaux\nmasse_volumique\n";
   const std::string meme_groupe = "choix_materiaux\nE_tout acier\nE_tout frein\nmateriaux\nacier LOI_COULOMB\n" +
                                   coulomb + "frein LOI_COULOMB\n" + coulomb + "masse_volumique\n";
+  const std::string deux_mecaniques = "choix_materiaux\nE_bas acier\nE_bas fonte\nmateriaux\nacier ISOELAS\n"
+                                      " 210000. 0.3\nfonte ISOELAS\n 100000. 0.25\nmasse_volumique\n";
   const std::string meme_groupe_meme_maillage =
       "choix_materiaux\nnom_mail= plaque E_tout acier\nnom_mail= plaque E_tout frein\nmateriaux\n"
       "acier LOI_COULOMB\n" + coulomb + "frein LOI_COULOMB\n" + coulomb + "masse_volumique\n";
@@ -284,6 +291,7 @@ TEST(LesLoisDeComp, ErreursDeLecture)
       {meme_groupe.c_str(),
        "\n erreur , un meme nom de reference est utilisee pour deux lois de materiaux de categories differentes \n"
        "  nom de la ref = E_tout, nom des deux lois de materiaux =acier, frein"},
+      {deux_mecaniques.c_str(), "  nom de la ref = E_bas, nom des deux lois de materiaux =acier, fonte"},
       {meme_groupe_meme_maillage.c_str(), "nom du maillage plaque  nom de la ref = E_tout"},
   };
   for (const Cas& c : cas)
@@ -347,15 +355,16 @@ TEST(LesLoisDeComp, RepriseAllerRetour)
             std::string::npos)
       << record;
   EXPECT_NE(record.find("\n ref: 3 \n nom_de_la_reference E_bas nom_de_loi acier"), std::string::npos);
-  EXPECT_EQ(record.rfind("\n ****lesLoisDeComp_: \n 1)--nombre_de_ref_de_loi 3", 0), 0u);
-  EXPECT_NE(record.find("\n 2)--nombre_de_loi 2\n loi_numero: 1 \n nom_de_la_reference_de_la_loi acier LOI_COULOMB "),
+  EXPECT_EQ(record.rfind("\n ****lesLoisDeComp_: \n 1)--nombre_de_ref_de_loi 4", 0), 0u);
+  EXPECT_NE(record.find("\n 2)--nombre_de_loi 2\n loi_numero: 1 \n nom_de_la_reference_de_la_loi acier ISOELAS "),
             std::string::npos);
 
   LesLoisDeComp relue;
   EXPECT_EQ(Relue(d, record, relue), record);
-  ASSERT_EQ(relue.TabRefLoi().Taille(), 3);
+  ASSERT_EQ(relue.TabRefLoi().Taille(), 4);
   EXPECT_EQ(relue.TabRefLoi()(2), d.lois.TabRefLoi()(2));
   EXPECT_EQ(relue.TabRefLoi()(3), d.lois.TabRefLoi()(3));
+  EXPECT_EQ(relue.PtLoi_abstraite("acier")->Id_comport(), ISOELAS);
   ASSERT_NE(relue.PtLoi_abstraite("glisse"), nullptr);
   EXPECT_EQ(relue.PtLoi_abstraite("glisse")->Id_comport(), LOI_COULOMB);
 
@@ -373,7 +382,7 @@ TEST(LesLoisDeComp, RepriseSansNomDeMaillageEtTampon)
   d.Lit();
   std::string record = d.Reprise();
   // a record of the form without mesh names, behind the optional buffer lines
-  for (const std::string m : {"nom_mail= cube ", "nom_mail= plaque "})
+  for (const std::string m : {"nom_mail= cube ", "nom_mail= plaque ", "nom_mail= cube "})
     record.erase(record.find(m), m.size());
   const std::string ancien = "buf0_LesLoisDeComp reste de ligne\n ligne 2\n ligne 3\n" + record;
   LesLoisDeComp relue;
@@ -400,15 +409,15 @@ TEST(LesLoisDeComp, RepriseEndommagee)
     const char* message;
   };
   const Cas cas[] = {
-      {remplace("nombre_de_ref_de_loi 3", "nombre_de_ref_de_loi -1"), "nombre de references de loi illisible"},
-      {remplace("nombre_de_ref_de_loi 3", "nombre_de_ref_de_loi 99999999999"), "nombre de references de loi"},
+      {remplace("nombre_de_ref_de_loi 4", "nombre_de_ref_de_loi -1"), "nombre de references de loi illisible"},
+      {remplace("nombre_de_ref_de_loi 4", "nombre_de_ref_de_loi 99999999999"), "nombre de references de loi"},
       {remplace("nombre_de_loi 2", "nombre_de_loi 3"), "on attendait loi_numero: et on a lu: "},
       {remplace("nombre_de_loi 2", "nombre_de_loi x"), "nombre de lois illisible"},
       {remplace("ref: 2", "ref: 5"), "numero de reference de loi illisible ou hors de [2,2]"},
       {remplace("nom_de_loi glisse", "nom_loi glisse"), "on attendait nom_de_loi et on a lu: nom_loi"},
       {remplace("reference_de_la_loi glisse", "reference_de_la_loi acier"), "le materiau acier est defini deux fois"},
       {remplace("****lesLoisDeComp_:", "****lesLois:"), "on attendait ****lesLoisDeComp_:"},
-      {remplace("acier LOI_COULOMB", "acier VISCOELA"), " LesLoisDeComp::Def_loi(string & nom) "},
+      {remplace("acier ISOELAS", "acier VISCOELA"), " LesLoisDeComp::Def_loi(string & nom) "},
   };
   for (const Cas& c : cas)
   {
