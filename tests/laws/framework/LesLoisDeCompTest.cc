@@ -537,3 +537,20 @@ TEST(LesLoisDeComp, ConstructionInteractiveSansEntree)
   EXPECT_NE(texte.find("\nnom_mail= cube E_tout acier "), std::string::npos) << texte;
   EXPECT_EQ(texte.find("LOI_COULOMB"), std::string::npos);
 }
+
+// ------------------------------------------------------------------------ CPU summary
+
+TEST(LesLoisDeComp, SortieTempsCpu)
+{
+  ParaGlob para(3);
+  Donnees d(deux_materiaux);
+  d.Lit();
+  d.lois.Sortie_temps_cpu(*d.f.lecteur);
+  d.f.lecteur->Fermeture_fichier_temps_cpu();
+  // no time spent yet: the total is the smallest positive value, every share 0
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc_temps.cpu"),
+            "\n \n ---------------  partie specifique aux lois de comportement ---------"
+            "\n ---> tps_total_loi (  0.00 )   "
+            "\n tps_loi: ISOELAS (  0.00 % )   0"
+            "\n tps_loi: LOI_COULOMB (  0.00 % )   0\n");
+}
