@@ -198,7 +198,7 @@ TEST(Loi_comp_abstraite_drivers, StressJacobianAndPositionsOfThePoint)
     // the temperature is neither read nor changed for a law that does not depend on it
     EXPECT_EQ(loi.Temperature_0(), -1.);
     EXPECT_EQ(loi.temperature_en_vigueur, -1.);
-    EXPECT_TRUE(loi.repercute.empty());
+    EXPECT_EQ(loi.nb_repercute, 0);
     EXPECT_EQ(loi.temps_travail, p == Pilote::explicite_t ? TEMPS_t : TEMPS_tdt) << Nom(p);
     EXPECT_EQ(loi.impli_donne, p == Pilote::implicite || p == Pilote::flambage) << Nom(p);
     EXPECT_EQ(loi.expli_donne, p == Pilote::explicite_t || p == Pilote::explicite_tdt) << Nom(p);
@@ -268,8 +268,8 @@ TEST(Loi_comp_abstraite_drivers, ThermalSplitGivesTheLawTheMechanicalStrain)
     EXPECT_EQ(loi.alpha_recu, LoiThermiqueEssai::alpha);
     EXPECT_TRUE(loi.dilatation_vue);
     EXPECT_NEAR(loi.temperature_en_vigueur, c.T_fin, 1e-12) << Nom(c.pilote);
-    ASSERT_EQ(loi.repercute.size(), 1u);
-    EXPECT_EQ(loi.repercute[0], c.temps);
+    EXPECT_EQ(loi.nb_repercute, 1);
+    EXPECT_EQ(loi.dernier_repercute, c.temps);
     // strain = total - alpha (T - T0) g; increment = total - alpha (T - Tdebut) g
     const double a = LoiThermiqueEssai::alpha;
     for (int i = 1; i <= 3; i++)
@@ -372,8 +372,8 @@ TEST(Loi_comp_abstraite_drivers, TemperatureOfAThermoDependentLaw)
   EXPECT_NEAR(loi.Temperature_t(), Tt, 1e-12);
   loi.Mise_a_jour_temperature(TEMPS_0, *h.def);
   EXPECT_NEAR(loi.Temperature_0(), T0, 1e-12);
-  ASSERT_EQ(loi.repercute.size(), 2u);
-  EXPECT_EQ(loi.repercute[1], TEMPS_0);
+  EXPECT_EQ(loi.nb_repercute, 2);
+  EXPECT_EQ(loi.dernier_repercute, TEMPS_0);
   // without dilatation the drivers read the temperatures of a thermo-dependent law
   Appel(Pilote::implicite, loi, h, true);
   EXPECT_NEAR(loi.temperature_en_vigueur, Ttdt, 1e-12);
@@ -383,7 +383,7 @@ TEST(Loi_comp_abstraite_drivers, TemperatureOfAThermoDependentLaw)
   LoiEssai independante(DEFORMATION_STANDART);
   independante.Mise_a_jour_temperature(TEMPS_tdt, *h.def);
   EXPECT_EQ(independante.Temperature_tdt(), -1.);
-  EXPECT_TRUE(independante.repercute.empty());
+  EXPECT_EQ(independante.nb_repercute, 0);
 }
 
 TEST(Loi_comp_abstraite_drivers, ActivationNeedsTheTemperatureAtTheNodes)

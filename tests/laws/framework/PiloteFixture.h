@@ -186,7 +186,11 @@ class LoiEssai : public Loi_comp_abstraite
     dilatation_vue = dilatation;
     temperature_en_vigueur = temperature == nullptr ? -1. : *temperature;
   }
-  void RepercuteChangeTemperature(Enum_dure temps) override { repercute.push_back(temps); }
+  void RepercuteChangeTemperature(Enum_dure temps) override
+  {
+    ++nb_repercute;
+    dernier_repercute = temps;
+  }
 
   // sigma^ij = 2 g^ik eps_kl g^lj
   static void Contrainte(const TenseurBB& epsBB, const TenseurHH& gijHH, TenseurHH& sigHH)
@@ -215,7 +219,8 @@ class LoiEssai : public Loi_comp_abstraite
   Enum_dure temps_travail = TEMPS_0;
   bool impli_donne = false, expli_donne = false, dilatation_vue = false;
   double alpha_recu = -1., temperature_en_vigueur = -1.;
-  std::vector<Enum_dure> repercute;
+  int nb_repercute = 0;  // calls of RepercuteChangeTemperature, and the last time given
+  Enum_dure dernier_repercute = TEMPS_0;
 };
 
 }  // namespace pilotetest
