@@ -205,6 +205,29 @@ TEST(Loi_comp_abstraite_drivers, StressJacobianAndPositionsOfThePoint)
   }
 }
 
+TEST(Loi_comp_abstraite_drivers, ReportsOfTheImplicitDriver)
+{
+  Hexa h(DEFORMATION_STANDART);
+  h.pt.Change_Nb_ele(12);
+  LoiEssai loi(DEFORMATION_STANDART);
+  loi.contrainte_nan = true;
+  // below level 3 a non-finite stress goes unreported
+  loi.Niveau(2);
+  EXPECT_EQ(kvtest::CaptureCout([&] { Appel(Pilote::implicite, loi, h, true); }), "");
+  loi.Niveau(3);
+  const std::string s = kvtest::CaptureCout([&] { Appel(Pilote::implicite, loi, h, true); });
+  EXPECT_NE(s.find("\n *** pb sur le calcul de la contrainte: le resultat est  soit infini soit un nan "),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find(" ele: 12"), std::string::npos) << s;
+  EXPECT_NE(s.find("\n Loi_comp_abstraite::Cal_implicit: sigHH_tdt  "), std::string::npos) << s;
+  // the buckling driver makes no check
+  EXPECT_EQ(kvtest::CaptureCout([&] { Appel(Pilote::flambage, loi, h, true); }), "");
+  // a finite stress at level 3: nothing printed
+  loi.contrainte_nan = false;
+  EXPECT_EQ(kvtest::CaptureCout([&] { Appel(Pilote::implicite, loi, h, true); }), "");
+}
+
 // A thermal law of constant dilatation coefficient that records the pressures it is given.
 class LoiThermiqueEssai : public CompThermoPhysiqueAbstraite
 {

@@ -6,6 +6,7 @@
 // an element's loop hands a driver for one integration point; and a small law that
 // records its calls and throws on demand.
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -169,6 +170,7 @@ class LoiEssai : public Loi_comp_abstraite
     ++nb_contrainte;
     Lance(dans_contrainte);
     Contrainte(epsBB, gijHH, sigHH);
+    if (contrainte_nan) sigHH.Coor(1, 1) = std::nan("");
     d_epsBB(1)->Coor(1, 1) = marque;
     K = 3.;
     G = 1.;
@@ -206,6 +208,7 @@ class LoiEssai : public Loi_comp_abstraite
   }
 
   // access to the protected state for the tests
+  void Niveau(int n) { permet_affichage = n; }
   double Temperature_0() const { return temperature_0; }
   double Temperature_t() const { return temperature_t; }
   double Temperature_tdt() const { return temperature_tdt; }
@@ -215,6 +218,7 @@ class LoiEssai : public Loi_comp_abstraite
   static constexpr double marque = 123.;
   Lancer dans_contrainte = Lancer::rien;
   Lancer dans_travail = Lancer::rien;
+  bool contrainte_nan = false;  // the implicit stress comes out not a number
   int nb_contrainte = 0;
   Enum_dure temps_travail = TEMPS_0;
   bool impli_donne = false, expli_donne = false, dilatation_vue = false;
