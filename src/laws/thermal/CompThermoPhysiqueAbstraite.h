@@ -20,6 +20,8 @@
 #include "quantities/TypeQuelconque.h"
 
 class CoordonneeB;
+class CourbeLoi;
+class CristaliniteAbstraite;
 class Deformation;
 class Mat_pleine;
 class Noeud;
@@ -58,6 +60,23 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
     StockParaInt(double p, double t) : pression(p), temperature(t) {}
     double pression = 0.;
     double temperature = 0.;
+  };
+
+  // Texts of a parameter that is a value or a curve of temperature: keywords of the
+  // command file and of the restart file, messages and tags of its read errors.
+  struct TextesParametre
+  {
+    const char* mot_cle;          // "lambda="
+    const char* mot_thermo;       // "lambda_thermo_dependant_"
+    const char* erreur_mot;       // message when the keyword is not there
+    const char* tag_mot;          // its tag
+    const char* erreur_thermo;    // message when the thermo-dependence keyword is misspelled
+    const char* tag_thermo;       // its tag
+    const char* label_reprise;    // "\n  lambda= "
+    const char* mot_fonction;     // " fonction_lambda_temperature "
+    const char* affiche_courbe1;  // " conductivite thermo dependante "
+    const char* affiche_courbe2;  // " courbe lambda=f(T): "
+    const char* affiche_valeur;   // " conductivite lambda= "
   };
 
   // No identity yet.
@@ -120,6 +139,32 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
   // Stops the run when the law depends on temperature and a node has no TEMP; otherwise
   // puts TEMP in service at the nodes (nothing when the law does not depend on it).
   void Activ_donnees(Tableau<Noeud*>& noeuds);
+
+  // Reads "keyword value", or "keyword thermo-keyword curve" (the curve ends its record:
+  // the reader then moves to the next one and the law becomes thermo-dependent). Read
+  // errors print their message and tag and throw UtilLecture::ErrNouvelleDonnee(-1).
+  // Returns whether the parameter is a curve (the reader then stands on a new record).
+  bool Lecture_parametre(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, const TextesParametre& t,
+                         double& val, CourbeLoi& fct);
+  // Restart form of a parameter: label, then 1, the word and the curve reference, or 0 and
+  // the value; and its reading (a curve held is dropped when the record gives a value).
+  static void Ecrit_parametre(std::ostream& sort, int cas, const TextesParametre& t, double val, const CourbeLoi& fct);
+  // Lit_parametre returns whether the parameter is a curve.
+  static bool Lit_parametre(std::istream& ent, int cas, LesCourbes1D& lesCourbes1D, double& val, CourbeLoi& fct);
+  // Prints the curve name or the value of a parameter on standard output.
+  static void Affiche_parametre(const TextesParametre& t, double val, const CourbeLoi& fct);
+
+  // From a record holding "type_de_calcul_=": reads the integer and, when it is not 0, the
+  // label and the crystallinity kind, makes the law and lets it read its block from the next
+  // record; for 0, moves record by record up to the one holding the word fin.
+  static void Lecture_crista(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD,
+                             const char* fin, int& type_de_calcul, CristaliniteAbstraite*& loi_crista);
+  // Restart form of "prepa_sortie_post= ", "type_de_calcul= " and the crystallinity law,
+  // and its reading (a law held of the same kind is kept, else replaced).
+  static void Ecrit_crista(std::ostream& sort, int cas, bool prepa_sortie_post, int type_de_calcul,
+                           const CristaliniteAbstraite* loi_crista);
+  static void Lit_crista(std::istream& ent, int cas, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD,
+                         bool& prepa_sortie_post, int& type_de_calcul, CristaliniteAbstraite*& loi_crista);
 
   SaveResul* saveResul_en_cours = nullptr;  // record of the point being computed (not owned,
                                             // except the copy taken by the copy constructor)
