@@ -17,6 +17,7 @@
 #include "frame/Verif.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 #include "mesh/LesReferences.h"
 
 namespace {
@@ -486,14 +487,21 @@ void LesLoisDeComp::Sortie_temps_cpu(UtilLecture& entreePrinc) const
 {
   entreePrinc.Ouverture_fichier_temps_cpu();
   std::ostream& sort = *entreePrinc.Sort_temps_cpu();
-  // only the mechanical laws keep a counter the registry reads; the others count 0
-  auto temps = [](const LoiAbstraiteGeneral* loi) -> long {
-    const auto* meca = dynamic_cast<const Loi_comp_abstraite*>(loi);
-    return meca ? meca->Temp_CPU_loi().Temps_CPU_User() : 0L;
+  // the mechanical and the thermal laws keep a counter; a friction law counts 0
+  auto compteur = [](const LoiAbstraiteGeneral* loi) -> const Temps_CPU_KVpp* {
+    if (const auto* meca = dynamic_cast<const Loi_comp_abstraite*>(loi))
+      return &meca->Temp_CPU_loi();
+    if (const auto* thermo = dynamic_cast<const CompThermoPhysiqueAbstraite*>(loi))
+      return &thermo->Temp_CPU_loi();
+    return nullptr;
   };
-  auto temps_milli = [](const LoiAbstraiteGeneral* loi) -> long {
-    const auto* meca = dynamic_cast<const Loi_comp_abstraite*>(loi);
-    return meca ? meca->Temp_CPU_loi().Temps_CPU_User_milli() : 0L;
+  auto temps = [&compteur](const LoiAbstraiteGeneral* loi) -> long {
+    const Temps_CPU_KVpp* c = compteur(loi);
+    return c ? c->Temps_CPU_User() : 0L;
+  };
+  auto temps_milli = [&compteur](const LoiAbstraiteGeneral* loi) -> long {
+    const Temps_CPU_KVpp* c = compteur(loi);
+    return c ? c->Temps_CPU_User_milli() : 0L;
   };
   double total = 0.;
   for (int i = 1; i <= tabLoi.Taille(); ++i)

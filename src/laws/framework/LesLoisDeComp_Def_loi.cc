@@ -10,7 +10,13 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
+#include "laws/framework/Loi_rien1D.h"
+#include "laws/framework/Loi_rien2D_C.h"
+#include "laws/framework/Loi_rien2D_D.h"
+#include "laws/framework/Loi_rien3D.h"
 #include "laws/friction/CompFrotCoulomb.h"
+#include "laws/thermal/Loi_de_Tait.h"
+#include "laws/thermal/Loi_iso_thermo.h"
 
 namespace {
 
@@ -48,7 +54,13 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
       t[id].genre = Genre::sans_classe;
     auto disponible = [&t](Enum_comp id, Createur c) { t[id] = Entree{Genre::disponible, c}; };
     disponible(ISOELAS, &Cree<Loi_iso_elas3D>);
+    disponible(LOI_ISO_THERMO, &Cree<Loi_iso_thermo>);
+    disponible(LOI_DE_TAIT, &Cree<Loi_de_Tait>);
     disponible(LOI_COULOMB, &Cree<CompFrotCoulomb>);
+    disponible(LOI_RIEN1D, &Cree<Loi_rien1D>);
+    disponible(LOI_RIEN2D_D, &Cree<Loi_rien2D_D>);
+    disponible(LOI_RIEN2D_C, &Cree<Loi_rien2D_C>);
+    disponible(LOI_RIEN3D, &Cree<Loi_rien3D>);
     return t;
   }();
   return table;

@@ -113,6 +113,11 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"ISOELAS", 3, true, 3, CAT_MECANIQUE, ""},
       {"LOI_COULOMB", 3, true, 4, CAT_FROTTEMENT, ""},
       {"LOI_COULOMB", 2, true, 4, CAT_FROTTEMENT, ""},
+      {"LOI_RIEN3D", 3, true, 3, CAT_THERMO_MECANIQUE, ""},
+      {"LOI_RIEN2D_C", 3, true, 2, CAT_THERMO_MECANIQUE, ""},
+      {"LOI_RIEN1D", 1, true, 1, CAT_THERMO_MECANIQUE, ""},
+      {"LOI_ISO_THERMO", 3, true, 4, CAT_THERMO_PHYSIQUE, ""},
+      {"LOI_DE_TAIT", 2, true, 4, CAT_THERMO_PHYSIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -272,6 +277,8 @@ TEST(LesLoisDeComp, ErreursDeLecture)
                                   coulomb + "frein LOI_COULOMB\n" + coulomb + "masse_volumique\n";
   const std::string deux_mecaniques = "choix_materiaux\nE_bas acier\nE_bas fonte\nmateriaux\nacier ISOELAS\n"
                                       " 210000. 0.3\nfonte ISOELAS\n 100000. 0.25\nmasse_volumique\n";
+  const std::string meca_et_rien = "choix_materiaux\nE_bas acier\nE_bas vide\nmateriaux\nacier ISOELAS\n"
+                                   " 210000. 0.3\nvide LOI_RIEN3D\nmasse_volumique\n";
   const std::string meme_groupe_meme_maillage =
       "choix_materiaux\nnom_mail= plaque E_tout acier\nnom_mail= plaque E_tout frein\nmateriaux\n"
       "acier LOI_COULOMB\n" + coulomb + "frein LOI_COULOMB\n" + coulomb + "masse_volumique\n";
@@ -292,6 +299,7 @@ TEST(LesLoisDeComp, ErreursDeLecture)
        "\n erreur , un meme nom de reference est utilisee pour deux lois de materiaux de categories differentes \n"
        "  nom de la ref = E_tout, nom des deux lois de materiaux =acier, frein"},
       {deux_mecaniques.c_str(), "  nom de la ref = E_bas, nom des deux lois de materiaux =acier, fonte"},
+      {meca_et_rien.c_str(), "  nom de la ref = E_bas, nom des deux lois de materiaux =acier, vide"},
       {meme_groupe_meme_maillage.c_str(), "nom du maillage plaque  nom de la ref = E_tout"},
   };
   for (const Cas& c : cas)
@@ -307,6 +315,18 @@ TEST(LesLoisDeComp, ErreursDeLecture)
   Donnees d(doublon);
   KV_EXPECT_EXCEPTION(d.lois.LecturelesLoisDeComp(*d.f.lecteur, d.refs, d.courbes, d.fonctions),
                       UtilLecture::ErrNouvelleDonnee, "\n **** erreur dans la lecture des materiaux ****");
+}
+
+TEST(LesLoisDeComp, UneLoiParGroupeSurUneReference)
+{
+  ParaGlob para(3);
+  Donnees d("choix_materiaux\nE_bas acier\nE_bas chaleur\nE_bas glisse\nmateriaux\n"
+            "acier ISOELAS\n 210000. 0.3\n"
+            "chaleur LOI_ISO_THERMO\n alphaT= 1.e-5 lambda= 0.2 cp= 1000\nfin_thermique_isotrope\n"
+            "glisse LOI_COULOMB\n mu_statique= 0.3 fin_loi_frottement_coulomb_\nmasse_volumique\n");
+  d.Lit();
+  ASSERT_EQ(d.lois.TabLoi().Taille(), 3);
+  EXPECT_EQ(d.lois.PtLoi_abstraite("chaleur")->Id_categorie(), CAT_THERMO_PHYSIQUE);
 }
 
 TEST(LesLoisDeComp, MemeReferenceDansDeuxMaillages)
@@ -373,6 +393,42 @@ TEST(LesLoisDeComp, RepriseAllerRetour)
   std::istringstream ent2(d.Reprise(2));
   relue.Lecture_base_info(ent2, 2, d.refs, d.courbes, d.fonctions);
   EXPECT_FALSE(ent2.fail());
+}
+
+// Every law the factory creates restarts through the registry's record: read from its
+// block, written, read back, written again to the same text.
+TEST(LesLoisDeComp, RepriseDeChaqueLoi)
+{
+  const std::map<Enum_comp, std::string> blocs = {
+      {ISOELAS, " 210000. 0.3\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      {LOI_COULOMB, " mu_statique= 0.3 regularisation= 3 epsil= 0.02 fin_loi_frottement_coulomb_\n"},
+      {LOI_ISO_THERMO, " alphaT= 1.e-5 lambda= 0.2 cp= 1000\nfin_thermique_isotrope\n"},
+      {LOI_DE_TAIT, "coefficients_bi\n b1s= 1.e-3 b2s= 2.e-7 b3s= 3.e8 b4s= 4.e-3\n b1m= 1.1e-3 b2m= 6.e-7 b3m= 2.e8"
+                    " b4m= 5.e-3\n b5= 150. b6= 1.e-7 b7= 5.e-5 b8= 0.1 b9= 1.e-8\n lambda= 0.2 cp= 1500\n"
+                    "fin_loi_tait\n"},
+      {LOI_RIEN1D, ""},
+      {LOI_RIEN2D_D, ""},
+      {LOI_RIEN2D_C, ""},
+      {LOI_RIEN3D, " permet_affichage_ 3\n"},
+  };
+  ParaGlob para(3);
+  for (int i = ISOELAS; i <= RIEN_COMP; ++i)
+  {
+    const Enum_comp id = static_cast<Enum_comp>(i);
+    if (!LesLoisDeComp::Loi_disponible(id, 3))
+      continue;
+    SCOPED_TRACE(Nom_comp(id));
+    ASSERT_EQ(blocs.count(id), 1u) << "no block for a law the factory creates";
+    Donnees d("choix_materiaux\nE_bas mat\nmateriaux\nmat " + Nom_comp(id) + "\n" + blocs.at(id) +
+              "masse_volumique\n");
+    d.Lit();
+    ASSERT_EQ(d.lois.TabLoi().Taille(), 1);
+    const std::string record = d.Reprise();
+    EXPECT_NE(record.find("\n nom_de_la_reference_de_la_loi mat " + Nom_comp(id) + " "), std::string::npos);
+    LesLoisDeComp relue;
+    EXPECT_EQ(Relue(d, record, relue), record);
+    EXPECT_EQ(relue.PtLoi_abstraite("mat")->Id_comport(), id);
+  }
 }
 
 TEST(LesLoisDeComp, RepriseSansNomDeMaillageEtTampon)
@@ -519,16 +575,22 @@ TEST(LesLoisDeComp, ConstructionInteractiveRelue)
 TEST(LesLoisDeComp, ConstructionInteractiveSansEntree)
 {
   // at the end of input every question takes its default: no line, no law
-  ParaGlob para(3);
+  ParaGlob para(2);
   RepertoireTemporaire rep;
   std::unique_ptr<UtilLecture> lec = LecteurArguments({"KVpp", "-n", "modele"});
   kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
   LesReferences refs;
   LesLoisDeComp lois;
+  std::string console;
   {
     kvtest::CinScript cin("n\n1\ncube\nE_tout\nacier\n");
-    kvtest::CaptureCout([&] { lois.Info_commande_lesLoisDeComp(*lec, refs); });
+    console = kvtest::CaptureCout([&] { lois.Info_commande_lesLoisDeComp(*lec, refs); });
   }
+  // in 2D the laws of dimension 3 are not offered, those of any dimension are
+  EXPECT_NE(console.find(") LOI_RIEN2D_C "), std::string::npos) << console;
+  EXPECT_NE(console.find(") LOI_COULOMB "), std::string::npos);
+  EXPECT_EQ(console.find("LOI_RIEN3D"), std::string::npos);
+  EXPECT_EQ(console.find("ISOELAS"), std::string::npos);
   lec->fermeture_pointInfo();
   const std::string texte = RepertoireTemporaire::Lire("modele.info");
   ASSERT_EQ(lois.TabRefLoi().Taille(), 1);
