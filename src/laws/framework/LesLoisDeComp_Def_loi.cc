@@ -1,0 +1,125 @@
+// The law factory: one entry per law keyword.
+
+#include <array>
+#include <memory>
+#include <vector>
+#include <iostream>
+
+#include "frame/ParaGlob.h"
+#include "frame/Verif.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/LoiAbstraiteGeneral.h"
+#include "laws/elastic/Loi_iso_elas3D.h"
+#include "laws/framework/Loi_rien1D.h"
+#include "laws/framework/Loi_rien2D_C.h"
+#include "laws/framework/Loi_rien2D_D.h"
+#include "laws/framework/Loi_rien3D.h"
+#include "laws/friction/CompFrotCoulomb.h"
+#include "laws/thermal/Loi_de_Tait.h"
+#include "laws/thermal/Loi_iso_thermo.h"
+
+namespace {
+
+using Createur = LoiAbstraiteGeneral* (*)();
+
+template <class L>
+LoiAbstraiteGeneral* Cree()
+{
+  return new L;
+}
+
+// What the factory does with a keyword.
+enum class Genre
+{
+  sans_classe,     // a keyword of the enumeration that names no law class
+  non_disponible,  // a law class this version does not have yet
+  disponible       // created by its creator
+};
+
+struct Entree
+{
+  Genre genre = Genre::non_disponible;
+  Createur cree = nullptr;
+};
+
+// Entries by identifier (index 0 unused); built on first use.
+const std::array<Entree, RIEN_COMP + 1>& Table()
+{
+  static const std::array<Entree, RIEN_COMP + 1> table = [] {
+    std::array<Entree, RIEN_COMP + 1> t;
+    t.fill(Entree{Genre::non_disponible, nullptr});
+    for (Enum_comp id : {ORTHOELA2D_D, HYPO_ORTHO2D_D, HYPO_ORTHO2D_C, VISCOELA, ISOHYPER, ISOHYPER1, ISOHYPER10,
+                         ISOHYSTE, ISOHYPER3DFAVIER1, ISOHYPER3DFAVIER2, ISOHYPER3DFAVIER4, PRANDTL_REUSS2D_C,
+                         NEWTON2D_C, HYPO_ELAS2D_D, RIEN_COMP})
+      t[id].genre = Genre::sans_classe;
+    auto disponible = [&t](Enum_comp id, Createur c) { t[id] = Entree{Genre::disponible, c}; };
+    disponible(ISOELAS, &Cree<Loi_iso_elas3D>);
+    disponible(LOI_ISO_THERMO, &Cree<Loi_iso_thermo>);
+    disponible(LOI_DE_TAIT, &Cree<Loi_de_Tait>);
+    disponible(LOI_COULOMB, &Cree<CompFrotCoulomb>);
+    disponible(LOI_RIEN1D, &Cree<Loi_rien1D>);
+    disponible(LOI_RIEN2D_D, &Cree<Loi_rien2D_D>);
+    disponible(LOI_RIEN2D_C, &Cree<Loi_rien2D_C>);
+    disponible(LOI_RIEN3D, &Cree<Loi_rien3D>);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+const std::vector<std::unique_ptr<LoiAbstraiteGeneral>>& LesLoisDeComp::List_de_loi()
+{
+  static const std::vector<std::unique_ptr<LoiAbstraiteGeneral>> liste = [] {
+    static const Enum_comp ordre[] = {
+        ISOELAS, ISOELAS1D, ISOELAS2D_D, ISOELAS2D_C, ISO_ELAS_ESPO1D, ISO_ELAS_ESPO3D, ISO_ELAS_SE1D,
+        ISOHYPER3DFAVIER3, ISOHYPER3DORGEAS1, ISOHYPER3DORGEAS2, ISOHYPERBULK3, ISOHYPERBULK_GENE, PRANDTL_REUSS,
+        PRANDTL_REUSS2D_D, PRANDTL_REUSS1D, TRELOAR, NEWTON1D, NEWTON2D_D, NEWTON3D, MAXWELL1D, MAXWELL2D_D,
+        MAXWELL2D_C, MAXWELL3D, LOI_ADDITIVE_EN_SIGMA, LOI_CRITERE, LOI_DES_MELANGES_EN_SIGMA,
+        LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES, HYSTERESIS_1D,
+        HYSTERESIS_3D, HYSTERESIS_BULK, LOI_ISO_THERMO, LOI_DE_TAIT, MOONEY_RIVLIN_1D, MOONEY_RIVLIN_3D,
+        HART_SMITH3D, POLY_HYPER3D, MAHEO_HYPER, HYPER_EXTERNE_W, HYPO_ELAS3D, HYPO_ELAS2D_C, HYPO_ELAS1D,
+        LOI_VIA_UMAT, LOI_VIA_UMAT_CP, LOI_COULOMB, LOI_RIEN1D, LOI_RIEN2D_C, LOI_RIEN2D_D, LOI_RIEN3D,
+        ORTHOELA3D, ORTHOELA2D_C, PROJECTION_ANISOTROPE_3D, HYPO_ORTHO3D};
+    std::vector<std::unique_ptr<LoiAbstraiteGeneral>> l;
+    for (Enum_comp id : ordre)
+      if (Table()[id].genre == Genre::disponible)
+        l.emplace_back(Table()[id].cree());
+    return l;
+  }();
+  return liste;
+}
+
+bool LesLoisDeComp::Loi_disponible(Enum_comp id, int dimension)
+{
+  if (id < ISOELAS || id > RIEN_COMP)
+    return false;
+  if ((id == LOI_VIA_UMAT || id == LOI_VIA_UMAT_CP) && dimension != 3)
+    return false;
+  return Table()[id].genre == Genre::disponible;
+}
+
+LoiAbstraiteGeneral* LesLoisDeComp::Def_loi(const std::string& nom)
+{
+  const Enum_comp id = Id_nom_comp(nom);
+  if (id == LOI_VIA_UMAT || id == LOI_VIA_UMAT_CP)
+    KV_VERIF(ParaGlob::Dimension() == 3, "\n erreur dans la definition de la loi de comportement = "
+                                             << nom << "\n"
+                                             << (id == LOI_VIA_UMAT
+                                                     ? " les loi via umat ne sont disponibles qu'en 3D "
+                                                     : " les loi via umat cp ne sont disponibles qu'en 3D "));
+  const Entree& e = Table()[id];
+  switch (e.genre)
+  {
+    case Genre::disponible:
+      return e.cree();
+    case Genre::non_disponible:
+      KV_ARRET("\n erreur dans la definition de la loi de comportement = "
+               << nom << "\n la loi " << nom << " n'est pas disponible dans cette version "
+               << "\n LesLoisDeComp::Def_loi(string & nom) ");
+    case Genre::sans_classe:
+      break;
+  }
+  KV_ARRET("\n erreur dans la definition de la loi de comportement = " << nom << "\n"
+                                                                          << " LesLoisDeComp::Def_loi(string & nom) ");
+}

@@ -1,0 +1,618 @@
+// The material registry and the law factory: keys of the factory, reading of the two
+// sections with mesh names, look-ups, the restart record and its round trip, refusals.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "FichierCourbes.h"
+#include "KvTestSupport.h"
+#include "RepertoireTemporaire.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/LoiAbstraiteGeneral.h"
+#include "mesh/LesReferences.h"
+#include "mesh/ReferenceNE.h"
+
+namespace {
+
+// Two meshes, "cube" (element references E_tout and E_bas) and "plaque" (E_tout), and a
+// reader standing on the first record of the command file given.
+struct Donnees
+{
+  explicit Donnees(const std::string& contenu) : f(contenu)
+  {
+    refs.MiseAJourMap(noms_maillages);
+    refs.Ajout_reference(new ReferenceNE("E_tout", 1, 2));
+    refs.Ajout_reference(new ReferenceNE("E_bas", 1, 2));
+    refs.Ajout_reference(new ReferenceNE("E_tout", 2, 2));
+  }
+  // Reads the two sections into lois; returns what was printed.
+  std::string Lit()
+  {
+    return kvtest::CaptureCout([&] { lois.LecturelesLoisDeComp(*f.lecteur, refs, courbes, fonctions); });
+  }
+  std::string Reprise(int cas = 1) const
+  {
+    std::ostringstream sort;
+    lois.Ecriture_base_info(sort, cas);
+    return sort.str();
+  }
+  FichierCourbes f;
+  std::map<std::string, int> noms_maillages{{"cube", 1}, {"plaque", 2}};
+  LesReferences refs;
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions{&courbes};
+  LesLoisDeComp lois;
+};
+
+const char* const deux_materiaux =
+    "choix_materiaux\n"
+    "nom_mail= cube E_tout acier\n"
+    "nom_mail= plaque E_tout glisse\n"
+    "E_bas acier\n"
+    "nom_mail= cube E_tout glisse\n"  // a friction law beside the mechanical one
+    "materiaux\n"
+    "acier ISOELAS\n"
+    "  210000. 0.3\n"
+    "glisse LOI_COULOMB\n"
+    "  mu_statique= 0.1 regularisation= 2 epsil= 0.01 fin_loi_frottement_coulomb_\n"
+    "masse_volumique\n";
+
+// Reads a restart record into a fresh registry and returns the registry's record again.
+std::string Relue(Donnees& d, const std::string& record, LesLoisDeComp& relue)
+{
+  std::istringstream ent(record);
+  kvtest::CaptureCout([&] { relue.Lecture_base_info(ent, 1, d.refs, d.courbes, d.fonctions); });
+  std::ostringstream sort;
+  relue.Ecriture_base_info(sort, 1);
+  return sort.str();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------ factory
+
+TEST(LesLoisDeComp_Def_loi, CreeLesLoisDisponiblesEtRefuseLesAutres)
+{
+  ParaGlob para(3);
+  for (int i = ISOELAS; i <= RIEN_COMP; ++i)
+  {
+    const Enum_comp id = static_cast<Enum_comp>(i);
+    if (LesLoisDeComp::Loi_disponible(id, 3))
+    {
+      std::unique_ptr<LoiAbstraiteGeneral> loi(LesLoisDeComp::Def_loi(Nom_comp(id)));
+      ASSERT_NE(loi, nullptr);
+      EXPECT_EQ(loi->Id_comport(), id) << Nom_comp(id);
+    }
+    else
+      KV_EXPECT_STOP(LesLoisDeComp::Def_loi(Nom_comp(id)),
+                     "\n erreur dans la definition de la loi de comportement = " + Nom_comp(id) + "\n");
+  }
+}
+
+TEST(LesLoisDeComp_Def_loi, TableDesCles)
+{
+  struct Cas
+  {
+    const char* mot_cle;
+    int dimension_pb;
+    bool cree;
+    int dimension_loi;                     // when created
+    Enum_categorie_loi_comp categorie;     // when created
+    const char* message;                   // when refused
+  };
+  const Cas cas[] = {
+      {"ISOELAS", 3, true, 3, CAT_MECANIQUE, ""},
+      {"LOI_COULOMB", 3, true, 4, CAT_FROTTEMENT, ""},
+      {"LOI_COULOMB", 2, true, 4, CAT_FROTTEMENT, ""},
+      {"LOI_RIEN3D", 3, true, 3, CAT_THERMO_MECANIQUE, ""},
+      {"LOI_RIEN2D_C", 3, true, 2, CAT_THERMO_MECANIQUE, ""},
+      {"LOI_RIEN1D", 1, true, 1, CAT_THERMO_MECANIQUE, ""},
+      {"LOI_ISO_THERMO", 3, true, 4, CAT_THERMO_PHYSIQUE, ""},
+      {"LOI_DE_TAIT", 2, true, 4, CAT_THERMO_PHYSIQUE, ""},
+      // keywords of the enumeration that name no law class
+      {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
+      {"HYPO_ELAS2D_D", 3, false, 0, RIEN_CATEGORIE_LOI_COMP, " LesLoisDeComp::Def_loi(string & nom) "},
+      {"RIEN_COMP", 3, false, 0, RIEN_CATEGORIE_LOI_COMP, " LesLoisDeComp::Def_loi(string & nom) "},
+      // the UMAT laws only in 3D
+      {"LOI_VIA_UMAT", 2, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "= LOI_VIA_UMAT\n les loi via umat ne sont disponibles qu'en 3D "},
+      {"LOI_VIA_UMAT_CP", 1, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "= LOI_VIA_UMAT_CP\n les loi via umat cp ne sont disponibles qu'en 3D "},
+      // law classes of this version still to come
+      {"LOI_VIA_UMAT", 3, false, 0, RIEN_CATEGORIE_LOI_COMP, "la loi LOI_VIA_UMAT n'est pas disponible"},
+      {"PRANDTL_REUSS", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "= PRANDTL_REUSS\n la loi PRANDTL_REUSS n'est pas disponible dans cette version "},
+      // no keyword at all
+      {"ISOELASTIQUE", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "\nErreur : nom de loi de comportement inconnu !: ISOELASTIQUE \n"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(std::string(c.mot_cle) + " en dimension " + std::to_string(c.dimension_pb));
+    ParaGlob para(c.dimension_pb);
+    if (c.cree)
+    {
+      std::unique_ptr<LoiAbstraiteGeneral> loi(LesLoisDeComp::Def_loi(c.mot_cle));
+      EXPECT_EQ(loi->Nom_comport(), c.mot_cle);
+      EXPECT_EQ(loi->Dimension_loi(), c.dimension_loi);
+      EXPECT_EQ(loi->Id_categorie(), c.categorie);
+    }
+    else
+      KV_EXPECT_STOP(LesLoisDeComp::Def_loi(c.mot_cle), c.message);
+  }
+}
+
+// ------------------------------------------------------------------------ reading
+
+TEST(LesLoisDeComp, LectureAvecNomsDeMaillage)
+{
+  ParaGlob para(3);
+  Donnees d(deux_materiaux);
+  d.Lit();
+  const Tableau<LesLoisDeComp::RefLoi>& lignes = d.lois.TabRefLoi();
+  ASSERT_EQ(lignes.Taille(), 4);
+  ASSERT_NE(lignes(1).Nom_maillage(), nullptr);
+  EXPECT_EQ(*lignes(1).Nom_maillage(), "cube");
+  EXPECT_EQ(lignes(1).Nom_ref(), "E_tout");
+  EXPECT_EQ(lignes(1).Nom_materiau(), "acier");
+  ASSERT_NE(lignes(2).Nom_maillage(), nullptr);
+  EXPECT_EQ(*lignes(2).Nom_maillage(), "plaque");
+  EXPECT_EQ(lignes(2).Nom_materiau(), "glisse");
+  EXPECT_EQ(lignes(3).Nom_maillage(), nullptr);
+  EXPECT_EQ(lignes(3).Nom_ref(), "E_bas");
+  EXPECT_EQ(*lignes(4).Nom_maillage(), "cube");
+  // the materials in input order, each law having read its own block
+  ASSERT_EQ(d.lois.TabLoi().Taille(), 2);
+  EXPECT_EQ(d.lois.TabLoi()(1).Nom_materiau(), "acier");
+  EXPECT_EQ(d.lois.TabLoi()(2).Nom_materiau(), "glisse");
+  EXPECT_EQ(d.lois.TabLoi()(1).PtLoi()->Id_comport(), ISOELAS);
+  EXPECT_EQ(d.lois.TabLoi()(2).PtLoi()->Id_comport(), LOI_COULOMB);
+  EXPECT_NE(d.f.lecteur->ligne_filtree.find("masse_volumique"), std::string::npos);  // left for the caller
+  EXPECT_NE(d.Reprise().find("mu_statique= 0.1"), std::string::npos);
+}
+
+TEST(LesLoisDeComp, RechercheDesLois)
+{
+  ParaGlob para(3);
+  para.Change_niveau_impression(2);
+  Donnees d(deux_materiaux);
+  d.Lit();
+  LoiAbstraiteGeneral* acier = d.lois.TabLoi()(1).PtLoi();
+  EXPECT_EQ(d.lois.PtLoi_abstraite("acier"), acier);
+  // an element-reference name: the law of its first line's material, with the warning
+  std::string sortie;
+  LoiAbstraiteGeneral* trouvee = nullptr;
+  sortie = kvtest::CaptureCout([&] { trouvee = d.lois.PtLoi_abstraite("E_tout"); });
+  EXPECT_EQ(trouvee, acier);
+  EXPECT_NE(sortie.find("la loi voulue (et celle qui sera retenue) est $$ acier $$ au lieu du nom: E_tout !! "),
+            std::string::npos)
+      << sortie;
+  sortie = kvtest::CaptureCout([&] { trouvee = d.lois.PtLoi_abstraite("bronze"); });
+  EXPECT_EQ(trouvee, nullptr);
+  EXPECT_NE(sortie.find("\n *** Warning : on n'a pas trouve de loi de comportement du nom: bronze"), std::string::npos);
+  // no warning at print level 0
+  para.Change_niveau_impression(0);
+  sortie = kvtest::CaptureCout([&] { trouvee = d.lois.PtLoi_abstraite("bronze"); });
+  EXPECT_EQ(sortie, "");
+}
+
+TEST(LesLoisDeComp, TangenteSimplifiee)
+{
+  ParaGlob para(3);
+  LesLoisDeComp vide;
+  EXPECT_TRUE(vide.Test_loi_simplife());
+  Donnees d(deux_materiaux);
+  d.Lit();
+  EXPECT_FALSE(d.lois.Test_loi_simplife());
+  d.lois.Loi_simplifie(true);
+  EXPECT_TRUE(d.lois.Test_loi_simplife());
+  EXPECT_TRUE(d.lois.TabLoi()(2).PtLoi()->Test_loi_simplife());
+  d.lois.Loi_simplifie(false);
+  EXPECT_FALSE(d.lois.TabLoi()(1).PtLoi()->Test_loi_simplife());
+}
+
+TEST(LesLoisDeComp, MateriauSansReference)
+{
+  ParaGlob para(3);
+  para.Change_niveau_impression(2);
+  Donnees d("choix_materiaux\nE_bas acier\nmateriaux\n"
+            "acier LOI_COULOMB\n mu_statique= 0.3 fin_loi_frottement_coulomb_\n"
+            "orphelin LOI_COULOMB\n mu_statique= 0.2 fin_loi_frottement_coulomb_\n"
+            "masse_volumique\n");
+  const std::string sortie = d.Lit();
+  EXPECT_NE(sortie.find("\n Warning, le nom de  materiau = orphelin ,  ne correspond pas a une reference de la liste"
+                        " des ref de materiau!! "),
+            std::string::npos)
+      << sortie;
+  EXPECT_EQ(d.lois.TabLoi().Taille(), 2);  // kept
+}
+
+TEST(LesLoisDeComp, Messages)
+{
+  ParaGlob para(3);
+  para.Change_niveau_impression(6);
+  Donnees d(deux_materiaux);
+  const std::string sortie = d.Lit();
+  for (const char* m : {" debut de la lecture des lois de comportement ", " lecture des references de materiaux ",
+                        " lecture des  materiaux ", " fin de la lecture des lois de comportement "})
+    EXPECT_NE(sortie.find(m), std::string::npos) << m;
+  const std::string affiche = kvtest::CaptureCout([&] { d.lois.Affiche(); });
+  EXPECT_EQ(affiche.rfind("\n *** loi de comportement ******** \n4 references de loi de comp lu \n"
+                          " reference elements :      nom du materiau : \nE_tout  acier\nE_tout  glisse\n"
+                          "E_bas  acier\nE_tout  glisse\n2 loi(s) de comp lu \n nom de la loi = acier",
+                          0),
+            0u)
+      << affiche;
+  EXPECT_NE(affiche.find(" nom de la loi = glisse"), std::string::npos);
+}
+
+// Refusals of the reading: the message, then the read error of the sections.
+TEST(LesLoisDeComp, ErreursDeLecture)
+{
+  struct Cas
+  {
+    const char* contenu;
+    const char* message;
+  };
+  const std::string coulomb = " mu_statique= 0.3 fin_loi_frottement_coulomb_\n";
+  const std::string c1 = "choix_materiaux\nE_tout acier\nmateriaux\nacier LOI_COULOMB\n" + coulomb;
+  const std::string pas_de_choix = "materiaux\nacier LOI_COULOMB\n" + coulomb + "masse_volumique\n";
+  const std::string ref_absente = "choix_materiaux\nE_haut acier\nmateriaux\nacier LOI_COULOMB\n" + coulomb;
+  const std::string aucune_ref = "choix_materiaux\nmateriaux\nacier LOI_COULOMB\n" + coulomb;
+  const std::string nom_mail_mal_place = "choix_materiaux\nE_tout nom_mail= cube acier\nmateriaux\n";
+  const std::string doublon = c1 + "acier LOI_COULOMB\n" + coulomb + "masse_volumique\n";
+  const std::string pas_de_materiaux = "choix_materiaux\nE_tout acier\nmasse_volumique\n";
+  const std::string aucun_materiau = "choix_materiaux\nE_tout acier\nmateriaux\nmasse_volumique\n";
+  const std::string meme_groupe = "choix_materiaux\nE_tout acier\nE_tout frein\nmateriaux\nacier LOI_COULOMB\n" +
+                                  coulomb + "frein LOI_COULOMB\n" + coulomb + "masse_volumique\n";
+  const std::string deux_mecaniques = "choix_materiaux\nE_bas acier\nE_bas fonte\nmateriaux\nacier ISOELAS\n"
+                                      " 210000. 0.3\nfonte ISOELAS\n 100000. 0.25\nmasse_volumique\n";
+  const std::string meca_et_rien = "choix_materiaux\nE_bas acier\nE_bas vide\nmateriaux\nacier ISOELAS\n"
+                                   " 210000. 0.3\nvide LOI_RIEN3D\nmasse_volumique\n";
+  const std::string meme_groupe_meme_maillage =
+      "choix_materiaux\nnom_mail= plaque E_tout acier\nnom_mail= plaque E_tout frein\nmateriaux\n"
+      "acier LOI_COULOMB\n" + coulomb + "frein LOI_COULOMB\n" + coulomb + "masse_volumique\n";
+  const std::string nom_trop_long = "choix_materiaux\nE_tout " + std::string(300, 'a') + "\nmateriaux\n";
+  const Cas cas[] = {
+      {pas_de_choix.c_str(), "\n erreur, le mot cle choix_materiaux n'existe pas !! \n"},
+      {ref_absente.c_str(),
+       "\n erreur, la ref de materiau = E_haut , ne correspond a aucun element de la liste de reference lue !! \n"},
+      {aucune_ref.c_str(), "\n erreur, aucune reference de loi de comportement n est defini !! \n"},
+      {nom_mail_mal_place.c_str(), "\n erreur, on attendait [nom_mail= <maillage>]"},
+      {nom_trop_long.c_str(), "\n erreur, on attendait [nom_mail= <maillage>]"},
+      {doublon.c_str(),
+       "\n erreur , une meme reference est utilisee deux fois  nom de la ref = acier pour une meme categorie de "
+       "loi: CAT_FROTTEMENT"},
+      {pas_de_materiaux.c_str(), "\n erreur, le mot cle materiaux n'existe pas !! \n"},
+      {aucun_materiau.c_str(), "\n erreur, aucune  loi de comportement n est defini !! \n"},
+      {meme_groupe.c_str(),
+       "\n erreur , un meme nom de reference est utilisee pour deux lois de materiaux de categories differentes \n"
+       "  nom de la ref = E_tout, nom des deux lois de materiaux =acier, frein"},
+      {deux_mecaniques.c_str(), "  nom de la ref = E_bas, nom des deux lois de materiaux =acier, fonte"},
+      {meca_et_rien.c_str(), "  nom de la ref = E_bas, nom des deux lois de materiaux =acier, vide"},
+      {meme_groupe_meme_maillage.c_str(), "nom du maillage plaque  nom de la ref = E_tout"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.contenu);
+    ParaGlob para(3);
+    Donnees d(c.contenu);
+    KV_EXPECT_EXCEPTION(d.lois.LecturelesLoisDeComp(*d.f.lecteur, d.refs, d.courbes, d.fonctions),
+                        UtilLecture::ErrNouvelleDonnee, c.message);
+  }
+  // the section errors of the materials also carry the section's own line
+  ParaGlob para(3);
+  Donnees d(doublon);
+  KV_EXPECT_EXCEPTION(d.lois.LecturelesLoisDeComp(*d.f.lecteur, d.refs, d.courbes, d.fonctions),
+                      UtilLecture::ErrNouvelleDonnee, "\n **** erreur dans la lecture des materiaux ****");
+}
+
+TEST(LesLoisDeComp, UneLoiParGroupeSurUneReference)
+{
+  ParaGlob para(3);
+  Donnees d("choix_materiaux\nE_bas acier\nE_bas chaleur\nE_bas glisse\nmateriaux\n"
+            "acier ISOELAS\n 210000. 0.3\n"
+            "chaleur LOI_ISO_THERMO\n alphaT= 1.e-5 lambda= 0.2 cp= 1000\nfin_thermique_isotrope\n"
+            "glisse LOI_COULOMB\n mu_statique= 0.3 fin_loi_frottement_coulomb_\nmasse_volumique\n");
+  d.Lit();
+  ASSERT_EQ(d.lois.TabLoi().Taille(), 3);
+  EXPECT_EQ(d.lois.PtLoi_abstraite("chaleur")->Id_categorie(), CAT_THERMO_PHYSIQUE);
+}
+
+TEST(LesLoisDeComp, MemeReferenceDansDeuxMaillages)
+{
+  ParaGlob para(3);
+  // the same reference name in two meshes with two friction laws: two sets of elements
+  Donnees d("choix_materiaux\nnom_mail= cube E_tout acier\nnom_mail= plaque E_tout frein\nmateriaux\n"
+            "acier LOI_COULOMB\n mu_statique= 0.3 fin_loi_frottement_coulomb_\n"
+            "frein LOI_COULOMB\n mu_statique= 0.5 fin_loi_frottement_coulomb_\nmasse_volumique\n");
+  d.Lit();
+  EXPECT_EQ(d.lois.TabRefLoi().Taille(), 2);
+}
+
+// A keyword without a law in the materials: the factory's stop becomes the read error of
+// the section, as long as it is the run's first error exit.
+TEST(LesLoisDeComp, LoiSansClasseDansLesMateriaux)
+{
+  ParaGlob para(3);
+  Donnees d("choix_materiaux\nE_tout acier\nmateriaux\nacier VISCOELA\n 1 2\nmasse_volumique\n");
+  if (Nombre_appels_Sortie() == 0)
+  {
+    std::string sortie;
+    EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>(
+        [&] { d.lois.LecturelesLoisDeComp(*d.f.lecteur, d.refs, d.courbes, d.fonctions); }, &sortie));
+    EXPECT_NE(sortie.find("= VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("\n **** erreur dans la lecture des materiaux ****"), std::string::npos) << sortie;
+  }
+  else
+  {
+    // a later error exit is final and passes through
+    EXPECT_TRUE(kvtest::Leve<ErrSortieFinale>(
+        [&] { d.lois.LecturelesLoisDeComp(*d.f.lecteur, d.refs, d.courbes, d.fonctions); }));
+  }
+}
+
+// ------------------------------------------------------------------------ restart
+
+TEST(LesLoisDeComp, RepriseAllerRetour)
+{
+  ParaGlob para(3);
+  Donnees d(deux_materiaux);
+  d.Lit();
+  const std::string record = d.Reprise();
+  // the mesh names are kept, first on their line
+  EXPECT_NE(record.find("\n ref: 1 \n nom_mail= cube nom_de_la_reference E_tout nom_de_loi acier"),
+            std::string::npos)
+      << record;
+  EXPECT_NE(record.find("\n ref: 3 \n nom_de_la_reference E_bas nom_de_loi acier"), std::string::npos);
+  EXPECT_EQ(record.rfind("\n ****lesLoisDeComp_: \n 1)--nombre_de_ref_de_loi 4", 0), 0u);
+  EXPECT_NE(record.find("\n 2)--nombre_de_loi 2\n loi_numero: 1 \n nom_de_la_reference_de_la_loi acier ISOELAS "),
+            std::string::npos);
+
+  LesLoisDeComp relue;
+  EXPECT_EQ(Relue(d, record, relue), record);
+  ASSERT_EQ(relue.TabRefLoi().Taille(), 4);
+  EXPECT_EQ(relue.TabRefLoi()(2), d.lois.TabRefLoi()(2));
+  EXPECT_EQ(relue.TabRefLoi()(3), d.lois.TabRefLoi()(3));
+  EXPECT_EQ(relue.PtLoi_abstraite("acier")->Id_comport(), ISOELAS);
+  ASSERT_NE(relue.PtLoi_abstraite("glisse"), nullptr);
+  EXPECT_EQ(relue.PtLoi_abstraite("glisse")->Id_comport(), LOI_COULOMB);
+
+  // the incremental record: the material numbers only
+  EXPECT_EQ(d.Reprise(2), "\n ****lesLoisDeComp_: \n loi_numero: 1 \n loi_numero: 2 \n");
+  std::istringstream ent2(d.Reprise(2));
+  relue.Lecture_base_info(ent2, 2, d.refs, d.courbes, d.fonctions);
+  EXPECT_FALSE(ent2.fail());
+}
+
+// Every law the factory creates restarts through the registry's record: read from its
+// block, written, read back, written again to the same text.
+TEST(LesLoisDeComp, RepriseDeChaqueLoi)
+{
+  const std::map<Enum_comp, std::string> blocs = {
+      {ISOELAS, " 210000. 0.3\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      {LOI_COULOMB, " mu_statique= 0.3 regularisation= 3 epsil= 0.02 fin_loi_frottement_coulomb_\n"},
+      {LOI_ISO_THERMO, " alphaT= 1.e-5 lambda= 0.2 cp= 1000\nfin_thermique_isotrope\n"},
+      {LOI_DE_TAIT, "coefficients_bi\n b1s= 1.e-3 b2s= 2.e-7 b3s= 3.e8 b4s= 4.e-3\n b1m= 1.1e-3 b2m= 6.e-7 b3m= 2.e8"
+                    " b4m= 5.e-3\n b5= 150. b6= 1.e-7 b7= 5.e-5 b8= 0.1 b9= 1.e-8\n lambda= 0.2 cp= 1500\n"
+                    "fin_loi_tait\n"},
+      {LOI_RIEN1D, ""},
+      {LOI_RIEN2D_D, ""},
+      {LOI_RIEN2D_C, ""},
+      {LOI_RIEN3D, " permet_affichage_ 3\n"},
+  };
+  ParaGlob para(3);
+  for (int i = ISOELAS; i <= RIEN_COMP; ++i)
+  {
+    const Enum_comp id = static_cast<Enum_comp>(i);
+    if (!LesLoisDeComp::Loi_disponible(id, 3))
+      continue;
+    SCOPED_TRACE(Nom_comp(id));
+    ASSERT_EQ(blocs.count(id), 1u) << "no block for a law the factory creates";
+    Donnees d("choix_materiaux\nE_bas mat\nmateriaux\nmat " + Nom_comp(id) + "\n" + blocs.at(id) +
+              "masse_volumique\n");
+    d.Lit();
+    ASSERT_EQ(d.lois.TabLoi().Taille(), 1);
+    const std::string record = d.Reprise();
+    EXPECT_NE(record.find("\n nom_de_la_reference_de_la_loi mat " + Nom_comp(id) + " "), std::string::npos);
+    LesLoisDeComp relue;
+    EXPECT_EQ(Relue(d, record, relue), record);
+    EXPECT_EQ(relue.PtLoi_abstraite("mat")->Id_comport(), id);
+  }
+}
+
+TEST(LesLoisDeComp, RepriseSansNomDeMaillageEtTampon)
+{
+  ParaGlob para(3);
+  Donnees d(deux_materiaux);
+  d.Lit();
+  std::string record = d.Reprise();
+  // a record of the form without mesh names, behind the optional buffer lines
+  for (const std::string m : {"nom_mail= cube ", "nom_mail= plaque ", "nom_mail= cube "})
+    record.erase(record.find(m), m.size());
+  const std::string ancien = "buf0_LesLoisDeComp reste de ligne\n ligne 2\n ligne 3\n" + record;
+  LesLoisDeComp relue;
+  EXPECT_EQ(Relue(d, ancien, relue), record);
+  EXPECT_EQ(relue.TabRefLoi()(1).Nom_maillage(), nullptr);
+  EXPECT_EQ(relue.TabRefLoi()(1).Nom_ref(), "E_tout");
+  EXPECT_EQ(relue.TabLoi().Taille(), 2);
+}
+
+TEST(LesLoisDeComp, RepriseEndommagee)
+{
+  ParaGlob para(3);
+  Donnees d(deux_materiaux);
+  d.Lit();
+  const std::string record = d.Reprise();
+  auto remplace = [&record](const std::string& de, const std::string& par) {
+    std::string r = record;
+    r.replace(r.find(de), de.size(), par);
+    return r;
+  };
+  struct Cas
+  {
+    std::string record;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {remplace("nombre_de_ref_de_loi 4", "nombre_de_ref_de_loi -1"), "nombre de references de loi illisible"},
+      {remplace("nombre_de_ref_de_loi 4", "nombre_de_ref_de_loi 99999999999"), "nombre de references de loi"},
+      {remplace("nombre_de_loi 2", "nombre_de_loi 3"), "on attendait loi_numero: et on a lu: "},
+      {remplace("nombre_de_loi 2", "nombre_de_loi x"), "nombre de lois illisible"},
+      {remplace("ref: 2", "ref: 5"), "numero de reference de loi illisible ou hors de [2,2]"},
+      {remplace("nom_de_loi glisse", "nom_loi glisse"), "on attendait nom_de_loi et on a lu: nom_loi"},
+      {remplace("reference_de_la_loi glisse", "reference_de_la_loi acier"), "le materiau acier est defini deux fois"},
+      {remplace("****lesLoisDeComp_:", "****lesLois:"), "on attendait ****lesLoisDeComp_:"},
+      {remplace("acier ISOELAS", "acier VISCOELA"), " LesLoisDeComp::Def_loi(string & nom) "},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.message);
+    LesLoisDeComp relue;
+    std::istringstream ent(c.record);
+    KV_EXPECT_STOP(relue.Lecture_base_info(ent, 1, d.refs, d.courbes, d.fonctions), c.message);
+  }
+  LesLoisDeComp relue;
+  std::istringstream ent(record);
+  KV_EXPECT_STOP(relue.Lecture_base_info(ent, 3, d.refs, d.courbes, d.fonctions),
+                 "\nErreur : valeur incorrecte du type de sauvegarde !\n"
+                 "LesLoisDeComp::Lecture_base_info(istream& ent,const int cas) cas= 3");
+  std::ostringstream sort;
+  KV_EXPECT_STOP(d.lois.Ecriture_base_info(sort, 0),
+                 "LesLoisDeComp::Ecriture_base_info(ostream& sort,int cas) cas= 0");
+}
+
+// ------------------------------------------------------------------------ lines and records
+
+TEST(LesLoisDeComp_RefLoi, NomDeMaillageEtFormes)
+{
+  LesLoisDeComp::RefLoi a("E_tout", "acier");
+  EXPECT_EQ(a.Nom_maillage(), nullptr);
+  a.Change_nom_maillage("cube");
+  LesLoisDeComp::RefLoi b = a;  // the copy has its own name
+  a.Change_nom_maillage("plaque");
+  EXPECT_EQ(*b.Nom_maillage(), "cube");
+  b = LesLoisDeComp::RefLoi("E_bas", "fonte");  // assigned from a line without one: lost
+  EXPECT_EQ(b.Nom_maillage(), nullptr);
+  KV_EXPECT_STOP(a.Change_nom_maillage(""),
+                 "\nErreur : reference de nom de maillage non valide  car de longueur nulle !  nom_mail= \n"
+                 "LesLoisDeComp::RefLoi::Change_nom_maillage(....) \n");
+
+  std::ostringstream sort;
+  sort << a << LesLoisDeComp::Loi("acier", nullptr);
+  EXPECT_EQ(sort.str(), "LesLoisDeComp::RefLoi E_tout acier\nLesLoisDeComp::Loi acier\n");
+  std::istringstream ent(sort.str());
+  LesLoisDeComp::RefLoi r;
+  LesLoisDeComp::Loi l;
+  ent >> r >> l;
+  EXPECT_EQ(r, LesLoisDeComp::RefLoi("E_tout", "acier"));
+  EXPECT_EQ(l.Nom_materiau(), "acier");
+  EXPECT_EQ(l.PtLoi(), nullptr);
+  std::istringstream faux("LesLoisDeComp::Loi acier");
+  KV_EXPECT_STOP(faux >> r, "LesLoisDeComp::RefLoi");
+}
+
+// ------------------------------------------------------------------------ builder
+
+TEST(LesLoisDeComp, ConstructionInteractiveRelue)
+{
+  ParaGlob para(3);
+  int num_coulomb = 0;
+  int k = 0;
+  for (const auto& l : LesLoisDeComp::List_de_loi())
+  {
+    ++k;
+    if (l->Id_comport() == LOI_COULOMB)
+      num_coulomb = k;
+  }
+  ASSERT_GT(num_coulomb, 0);
+  std::string texte, console;
+  {
+    RepertoireTemporaire rep;
+    std::unique_ptr<UtilLecture> lec = LecteurArguments({"KVpp", "-n", "modele"});
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    LesReferences refs;
+    LesLoisDeComp lois;
+    {
+      // two lines of one material given twice, refusals, the help entries, then the law
+      // (out of range first) and the law's own question
+      kvtest::CinScript cin("o\n1\nE_tout\nacier\n1\nE_bas\nacier\n1\nE_tout\nacier\n1\nA_x\n7\n?\n3\nf\n" "999\n" +
+                            std::to_string(num_coulomb) + "\no\n");
+      console = kvtest::CaptureCout([&] { lois.Info_commande_lesLoisDeComp(*lec, refs); });
+    }
+    lec->fermeture_pointInfo();
+    texte = RepertoireTemporaire::Lire("modele.info");
+    EXPECT_EQ(lois.TabRefLoi().Taille(), 2);
+  }
+  EXPECT_NE(console.find("\n Erreur on attendait un identificateur avec une premiere lettre = E !!, "),
+            std::string::npos);
+  EXPECT_NE(console.find("\n Erreur on attendait un entier entre 0 et 3 !!, "), std::string::npos);
+  EXPECT_NE(console.find("\n la definition des lois de comportement s'effectue en deux etapes: "), std::string::npos);
+  EXPECT_NE(console.find("\n Erreur on attendait un entier entre 0 et "), std::string::npos);
+  EXPECT_NE(texte.find("\nE_tout acier \nE_bas acier "), std::string::npos) << texte;
+  EXPECT_NE(texte.find("\n  acier         LOI_COULOMB"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("\n#--------------------------------------- fin def des lois de comportement"),
+            std::string::npos);
+  // what was written reads back
+  Donnees d(texte + "masse_volumique\n");
+  d.Lit();
+  ASSERT_EQ(d.lois.TabRefLoi().Taille(), 2);
+  EXPECT_EQ(d.lois.TabRefLoi()(2).Nom_ref(), "E_bas");
+  ASSERT_EQ(d.lois.TabLoi().Taille(), 1);
+  EXPECT_EQ(d.lois.TabLoi()(1).PtLoi()->Id_comport(), LOI_COULOMB);
+}
+
+TEST(LesLoisDeComp, ConstructionInteractiveSansEntree)
+{
+  // at the end of input every question takes its default: no line, no law
+  ParaGlob para(2);
+  RepertoireTemporaire rep;
+  std::unique_ptr<UtilLecture> lec = LecteurArguments({"KVpp", "-n", "modele"});
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  LesReferences refs;
+  LesLoisDeComp lois;
+  std::string console;
+  {
+    kvtest::CinScript cin("n\n1\ncube\nE_tout\nacier\n");
+    console = kvtest::CaptureCout([&] { lois.Info_commande_lesLoisDeComp(*lec, refs); });
+  }
+  // in 2D the laws of dimension 3 are not offered, those of any dimension are
+  EXPECT_NE(console.find(") LOI_RIEN2D_C "), std::string::npos) << console;
+  EXPECT_NE(console.find(") LOI_COULOMB "), std::string::npos);
+  EXPECT_EQ(console.find("LOI_RIEN3D"), std::string::npos);
+  EXPECT_EQ(console.find("ISOELAS"), std::string::npos);
+  lec->fermeture_pointInfo();
+  const std::string texte = RepertoireTemporaire::Lire("modele.info");
+  ASSERT_EQ(lois.TabRefLoi().Taille(), 1);
+  ASSERT_NE(lois.TabRefLoi()(1).Nom_maillage(), nullptr);
+  EXPECT_EQ(*lois.TabRefLoi()(1).Nom_maillage(), "cube");
+  EXPECT_NE(texte.find("\nnom_mail= cube E_tout acier "), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("LOI_COULOMB"), std::string::npos);
+}
+
+// ------------------------------------------------------------------------ CPU summary
+
+TEST(LesLoisDeComp, SortieTempsCpu)
+{
+  ParaGlob para(3);
+  Donnees d(deux_materiaux);
+  d.Lit();
+  d.lois.Sortie_temps_cpu(*d.f.lecteur);
+  d.f.lecteur->Fermeture_fichier_temps_cpu();
+  // no time spent yet: the total is the smallest positive value, every share 0
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc_temps.cpu"),
+            "\n \n ---------------  partie specifique aux lois de comportement ---------"
+            "\n ---> tps_total_loi (  0.00 )   "
+            "\n tps_loi: ISOELAS (  0.00 % )   0"
+            "\n tps_loi: LOI_COULOMB (  0.00 % )   0\n");
+}
