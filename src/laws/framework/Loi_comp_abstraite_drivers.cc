@@ -10,28 +10,17 @@
 #include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/framework/Loi_comp_abstraite_point.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 
 namespace {
-
-// Runs a CPU counter for the life of the object, so that it stops on every exit path.
-class Comptage
-{
- public:
-  explicit Comptage(Temps_CPU_KVpp& c) : compteur(c) { compteur.Mise_en_route_du_comptage(); }
-  ~Comptage() { compteur.Arret_du_comptage(); }
-  Comptage(const Comptage&) = delete;
-  Comptage& operator=(const Comptage&) = delete;
-
- private:
-  Temps_CPU_KVpp& compteur;
-};
 
 // Whether a largest component is anomalous: too large, infinite or not a number.
 bool Anormal(double maxi) { return !std::isfinite(maxi) || maxi > ConstMath::pasmalgrand; }
@@ -94,30 +83,6 @@ void Appel_loi_protege(F&& appel)
 }  // namespace
 
 // ------------------------------------------------------------------ pieces shared by the drivers
-
-// Sets the point being computed, and clears it on every exit path.
-class Loi_comp_abstraite::PointEnCours
-{
- public:
-  PointEnCours(Loi_comp_abstraite& l, SaveResul* saveDon, Deformation& def, PtIntegMecaInterne& pt, bool dila)
-      : loi(l)
-  {
-    loi.saveResul_en_cours = saveDon;
-    loi.def_en_cours = &def;
-    loi.dilatation = dila;
-    loi.ptintmeca_en_cours = &pt;
-  }
-  ~PointEnCours()
-  {
-    loi.def_en_cours = nullptr;
-    loi.ptintmeca_en_cours = nullptr;
-  }
-  PointEnCours(const PointEnCours&) = delete;
-  PointEnCours& operator=(const PointEnCours&) = delete;
-
- private:
-  Loi_comp_abstraite& loi;
-};
 
 void Loi_comp_abstraite::Temperatures_du_point(Deformation& def, bool a_tdt)
 {
@@ -184,8 +149,8 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP, bool dilat,
     EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul)
 {
-  Comptage cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  Comptage cpu_loi(temps_cpu_loi);
+  Comptage_cpu cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  Comptage_cpu cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
   // the display level is evaluated once (a display function costs an evaluation)
@@ -195,7 +160,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   const Met_abstraite::Impli* pex = nullptr;
   bool anomalie = false;
   {
-    Comptage cpu_metrique(pt.TpsMetrique());
+    Comptage_cpu cpu_metrique(pt.TpsMetrique());
     pex = flambage ? &def.Cal_flambe_lin(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
                                          pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul)
                    : &def.Cal_implicit(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
@@ -227,6 +192,8 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   {
     const double P_tdt = Pression(pt.SigHH(), *ex.gijBB_tdt);
     const double P_t = Pression(pt.SigHH_t(), *ex.gijBB_t);
+    KV_VERIF(loiTP != nullptr, "\n erreur : dilatation thermique demandee sans loi thermo-physique "
+                                   << "\n Loi_comp_abstraite::Cal_implicit(...");
     loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_tdt, TEMPS_tdt, dTP);
     Totaux_thermiques(pt);
     // in buckling the temperature at t is that of t+dt: no thermal increment nor rate
@@ -290,14 +257,14 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  Comptage cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  Comptage cpu_loi(temps_cpu_loi);
+  Comptage_cpu cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  Comptage_cpu cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 
   const Met_abstraite::Expli_t_tdt* pex = nullptr;
   {
-    Comptage cpu_metrique(pt.TpsMetrique());
+    Comptage_cpu cpu_metrique(pt.TpsMetrique());
     pex = &def.Cal_explicit_tdt(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
                                 pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)
@@ -315,6 +282,8 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
   {
     // the stress at t+dt is not known yet: both pressures are that of t
     const double P_t = Pression(pt.SigHH_t(), *ex.gijBB_t);
+    KV_VERIF(loiTP != nullptr, "\n erreur : dilatation thermique demandee sans loi thermo-physique "
+                                   << "\n Loi_comp_abstraite::Cal_explicit_tdt(...");
     loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_t, TEMPS_tdt, dTP);
     Totaux_thermiques(pt);
     def.DeformationThermoMecanique(temperature_0, dTP.Dilatation(), *epsBB_totale, *epsBB_therm, temperature_tdt,
@@ -345,14 +314,14 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  Comptage cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  Comptage cpu_loi(temps_cpu_loi);
+  Comptage_cpu cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  Comptage_cpu cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 
   const Met_abstraite::Expli* pex = nullptr;
   {
-    Comptage cpu_metrique(pt.TpsMetrique());
+    Comptage_cpu cpu_metrique(pt.TpsMetrique());
     pex = &def.Cal_explicit_t(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
                               pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)
@@ -379,6 +348,8 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
   if (dilatation)
   {
     const double P_t = Pression(pt.SigHH_t(), *ex.gijBB_t);
+    KV_VERIF(loiTP != nullptr, "\n erreur : dilatation thermique demandee sans loi thermo-physique "
+                                   << "\n Loi_comp_abstraite::Cal_explicit_t(...");
     loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_t, TEMPS_t, dTP);
     Totaux_thermiques(pt);
     // increment and rate taken from time 0
