@@ -94,10 +94,10 @@ class ElementFactice : public Element
   // One volume integral of value v, with its four tables.
   void Ajoute_integrale(double v)
   {
-    integ_vol_typeQuel.Reset(new Tableau<TypeQuelconque>(1, TypeQuelconque(INTEG_SUR_VOLUME, X1, Grandeur_scalaire_double(v))));
+    integ_vol_typeQuel.Reset(new Tableau<TypeQuelconque>(1, TypeQuelconque(CONTRAINTE_MISES, X1, Grandeur_scalaire_double(v))));
     integ_vol_typeQuel_t = integ_vol_typeQuel;
     index_Integ_vol_typeQuel.Reset(new Tableau<int>(1, 1));
-    enu_integ_vol_TQ.Reset(new Tableau<TypeQuelconque_enum_etendu>(1, TypeQuelconque_enum_etendu(INTEG_SUR_VOLUME)));
+    enu_integ_vol_TQ.Reset(new Tableau<TypeQuelconque_enum_etendu>(1, TypeQuelconque_enum_etendu(CONTRAINTE_MISES)));
   }
   bool A_integrales_vol() const
   {
