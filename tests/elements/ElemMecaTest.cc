@@ -4,6 +4,7 @@
 // finite differences, bulk viscosity) and the point queries.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <functional>
@@ -501,6 +502,23 @@ TEST(ElemMecaBoucles, ViscositeDeVolume)
     }
     EXPECT_GT(dR, 0.);
   }
+}
+
+// At a print level above 9 the loops offer to print the element's matrices, but only
+// from a terminal: a batch run neither prompts nor waits.
+TEST(ElemMecaBoucles, PasDeQuestionHorsTerminal)
+{
+  if (isatty(STDIN_FILENO)) GTEST_SKIP() << "standard input is a terminal";
+  Essai e(Cube, Homogene);
+  ParaAlgoControle pa;
+  ParaGlob::param->Change_niveau_impression(10);
+  const std::string s = kvtest::CaptureCout([&] {
+    e.el->Calcul_implicit(pa);
+    e.el->CalculResidu_tdt(pa);
+  });
+  ParaGlob::param->Change_niveau_impression(2);
+  EXPECT_EQ(s.find("? (o/n)"), std::string::npos);
+  EXPECT_GT(e.el->Volume(), 0.);
 }
 
 // ---------------------------------------------------------------- point queries
