@@ -18,6 +18,7 @@
 #include "frame/ConstMath.h"
 #include "frame/UtilLecture.h"
 #include "geometry/BaseB.h"
+#include "laws/framework/Loi_rien3D.h"
 #include "mesh/Noeud.h"
 
 using elemtest::Echec;
@@ -237,6 +238,22 @@ TEST(ElemMecaBoucles, LoiNulleResiduEtRaideurNulsVolumeIntegre)
   for (int p = 1; p <= 8; p++) attendu += e.el->Energ()(p).EnergieElastique() * e.el->Points()(p).Volume_pti_const();
   EXPECT_GT(attendu, 0.);
   EXPECT_NEAR(e.el->EnergieTotaleElement().EnergieElastique(), attendu, 1e-14);
+}
+
+// The same with the null law of the program.
+TEST(ElemMecaBoucles, LoiRien3D)
+{
+  Essai e(Cube, Homogene);
+  Loi_rien3D rien;
+  HexaEssai el(e.noeuds.tab, &rien);
+  ParaAlgoControle pa;
+  const Element::ResRaid r = el.Calcul_implicit(pa);
+  int i, j;
+  EXPECT_EQ(MaxAbs(*r.res), 0.);
+  EXPECT_EQ(r.raid->MaxiValAbs(i, j), 0.);
+  EXPECT_NEAR(el.Volume(), detF, 1e-12);
+  EXPECT_EQ(MaxAbs(*el.CalculResidu_t(pa)), 0.);
+  EXPECT_NEAR(el.Volume(), 1., 1e-12);
 }
 
 // The explicit residual at t+dt is the implicit one; the element's energy is the sum of
