@@ -10,6 +10,7 @@
 #include "enums/EnumElemTypeProblem.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "geometry/Coordonnee.h"
@@ -234,6 +235,9 @@ int ElemMeca::Interne(Enum_dure temps, const Coordonnee& M, Coordonnee* theta)
     Affiche(4);
     Sortie(1);
   }
+  KV_VERIF(ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr,
+           "\n *** erreur, pas de parametres de controle actifs pour la recherche d'un point interne "
+               << "\nElemMeca::Interne(Coordonnee& M) \n");
   const ParaAlgoControle& pa = *ParaGlob::param->ParaAlgoControleActifs();
   const double tol = pa.PointInterneDeltaThetaiMaxi();
   const int nmax = pa.PointInterneNbBoucleSurDeltaThetai();

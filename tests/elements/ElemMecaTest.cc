@@ -417,6 +417,38 @@ TEST(ElemMecaBoucles, RoutageDesEchecsDeLaLoi)
   }
 }
 
+// A failure inside the driver's stress computation: the error exit reaches the caller
+// and the point's counters are not left running.
+TEST(ElemMecaBoucles, EchecDansLaContrainteCompteursArretes)
+{
+  for (Echec echec : {Echec::sortie, Echec::non_convergence, Echec::inconnue})
+  {
+    Essai e(Cube, Homogene);
+    ParaAlgoControle pa;
+    e.loi.echec_dans_contrainte = true;
+    e.loi.echec = echec;
+    e.loi.pti_echec = 4;
+    bool leve = false;
+    kvtest::CaptureCout([&] {
+      try
+      {
+        e.el->Calcul_implicit(pa);
+      }
+      catch (ErrSortie&)
+      {
+        leve = (echec == Echec::sortie);
+      }
+      catch (ErrNonConvergence_loiDeComportement&)
+      {
+        leve = (echec != Echec::sortie);
+      }
+    });
+    EXPECT_TRUE(leve);
+    EXPECT_FALSE(e.el->Points()(4).Tps_cpu_loi_comp().Comptage_en_cours());
+    EXPECT_FALSE(e.el->Points()(4).TpsMetrique().Comptage_en_cours());
+  }
+}
+
 // Tangent against central differences of the residual, on a distorted hexahedron, after
 // a first implicit evaluation that failed at its third point: the second strain variation
 // of every point must still be computed by the next evaluation.
