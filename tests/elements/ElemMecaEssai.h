@@ -320,6 +320,9 @@ class HexaEssai : public ElemMeca
   const Tableau<EnergieMeca>& Energ() const { return tab_energ; }
   Tableau<EnergieMeca>& Energ_t() { return tab_energ_t; }
   bool D2_complet() const { return d2_complet; }
+  bool Premier_calcul_loi() const { return premier_calcul_loi; }
+  double E_bulk_t() const { return E_el_bulk_t; }
+  const EnergieMeca& Energie_totale_t() const { return energie_totale_t; }
   Loi_comp_abstraite::SaveResul* Save_loi(int i) const { return tab_save_loi(i); }
   Deformation::SaveDefResul* Save_def(int i) const { return tab_save_def(i); }
   int Interne_pour_essai(Enum_dure t, const Coordonnee& M, Coordonnee* theta)

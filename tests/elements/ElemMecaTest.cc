@@ -570,6 +570,34 @@ TEST(ElemMecaBoucles, PasDeQuestionHorsTerminal)
   EXPECT_GT(e.el->Volume(), 0.);
 }
 
+// Commit: the energies and the bulk energy at t+dt become those at t, and the law is no
+// longer at its first computation; a roll back right after changes nothing but that flag.
+TEST(ElemMecaBoucles, ValidationEtRetourArriere)
+{
+  ParaAlgoControle pa;
+  mettest::Temps temps(1., 0.1);
+  Bulk bulk(2, 1.5, 0.06);
+  Essai e(Cube, Dilate(0.97));
+  e.el->Calcul_implicit(pa);
+  const double Eb = e.el->Energie_Bulk();
+  const double E = e.el->EnergieTotaleElement().EnergieElastique();
+  const double e3 = e.el->Energ()(3).EnergieElastique();
+  ASSERT_GT(Eb, 0.);
+  ASSERT_GT(E, 0.);
+  EXPECT_TRUE(e.el->Premier_calcul_loi());
+  EXPECT_EQ(e.el->Energ_t()(3).EnergieElastique(), 0.);
+  e.el->TdtversT_();
+  EXPECT_FALSE(e.el->Premier_calcul_loi());
+  EXPECT_EQ(e.el->E_bulk_t(), Eb);
+  EXPECT_EQ(e.el->Energie_totale_t().EnergieElastique(), E);
+  EXPECT_EQ(e.el->Energ_t()(3).EnergieElastique(), e3);
+  e.el->TversTdt_();
+  EXPECT_TRUE(e.el->Premier_calcul_loi());
+  EXPECT_EQ(e.el->Energie_Bulk(), Eb);
+  EXPECT_EQ(e.el->EnergieTotaleElement().EnergieElastique(), E);
+  EXPECT_EQ(e.el->Energ()(3).EnergieElastique(), e3);
+}
+
 // ---------------------------------------------------------------- point queries
 
 TEST(ElemMecaRequetes, PositionsDesPoints)
