@@ -23,6 +23,7 @@
 #include "mesh/DdlElement.h"
 #include "mesh/Noeud.h"
 #include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomQuadrangle.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -542,6 +543,144 @@ TEST(ResultatsValeurs, VarianteInterpolee)
       << s;
   KV_EXPECT_STOP(R::Valeur_multi_interpoler_ou_calculer(h.etat, true, TEMPS_tdt, li, *h.def, nullptr, nullptr, nullptr),
                  "\n *** cas non prevu : aucune metrique transmise ");
+}
+
+}  // namespace
+
+namespace {
+
+// ====================================================================== a membrane in 3D
+
+// A flat square [-1, 1]^2 of the plane z = 0 carried by x = F X into a tilted plane: tensor
+// dimension 2 in a space of dimension 3.
+struct Membrane
+{
+  std::unique_ptr<ParaGlob> para;
+  M3 F = Mul(Mul(Rot(2, 30.), Rot(0, 20.)), Diag(1.2, 0.9, 1.));
+  GeomQuadrangle el{4, 4, 0};
+  std::vector<std::unique_ptr<Noeud>> n;
+  Tableau<Noeud*> tab{4};
+  std::unique_ptr<Met_abstraite> met;
+  std::unique_ptr<Deformation> def;
+  LesPtIntegMecaInterne pti{4, 2};
+  R::Etat etat;
+  // natural components (2 x 2) of the stress, the strain and the strain rate
+  double S[2][2] = {{1.0, 0.3}, {0.3, -0.5}};
+  double E[2][2], K[2][2] = {{0.2, -0.1}, {-0.1, 0.05}};
+  double g[2][3];  // covariant base at t+dt
+  double gH[2][3]; // its dual
+
+  Membrane()
+  {
+    if (ParaGlob::param == nullptr) para = std::make_unique<ParaGlob>(3);
+    for (int r = 1; r <= 4; ++r)
+    {
+      const Coordonnee X(el.PtelemRef()(r)(1), el.PtelemRef()(r)(2), 0.);
+      Coordonnee x(3);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) x(i + 1) += F[i][j] * X(j + 1);
+      Tableau<Ddl> ddl(3);
+      for (int i = 1; i <= 3; i++) ddl(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1), X(i), LIBRE);
+      n.push_back(std::make_unique<Noeud>(r, X, X, x, ddl, 1));
+      tab(r) = n.back().get();
+    }
+    met = std::make_unique<Met_abstraite>(3, 2, Disposition(4), Toutes(), 4);
+    def = std::make_unique<Deformation>(*met, tab, el.TaDphi(), el.TaPhi(), DEFORMATION_STANDART);
+    double c[2][2], ci[2][2];
+    for (int a = 0; a < 2; ++a)
+      for (int i = 0; i < 3; ++i) g[a][i] = F[i][a];
+    for (int a = 0; a < 2; ++a)
+      for (int b = 0; b < 2; ++b)
+      {
+        c[a][b] = 0.;
+        for (int i = 0; i < 3; ++i) c[a][b] += g[a][i] * g[b][i];
+        E[a][b] = 0.5 * (c[a][b] - (a == b ? 1. : 0.));
+      }
+    const double det = c[0][0] * c[1][1] - c[0][1] * c[1][0];
+    ci[0][0] = c[1][1] / det; ci[1][1] = c[0][0] / det; ci[0][1] = ci[1][0] = -c[0][1] / det;
+    for (int a = 0; a < 2; ++a)
+      for (int i = 0; i < 3; ++i) gH[a][i] = ci[a][0] * g[0][i] + ci[a][1] * g[1][i];
+    PtIntegMecaInterne& p = pti(1);
+    for (int a = 1; a <= 2; ++a)
+      for (int b = 1; b <= a; ++b)
+      {
+        p.SigHH().Coor(a, b) = S[a - 1][b - 1];
+        p.EpsBB().Coor(a, b) = E[a - 1][b - 1];
+        p.DepsBB().Coor(a, b) = K[a - 1][b - 1];
+      }
+    etat.lesPtIntegMeca = &pti;
+    etat.deformation = def.get();
+    etat.metrique = met.get();
+  }
+  // Cartesian component (i, j) of sum T(a, b) v_a v_b for a base v.
+  double Cart(const double T[2][2], const double v[2][3], int i, int j) const
+  {
+    double s = 0.;
+    for (int a = 0; a < 2; ++a)
+      for (int b = 0; b < 2; ++b) s += T[a][b] * v[a][i] * v[b][j];
+    return s;
+  }
+  Tableau<double> Valeurs(std::initializer_list<const char*> noms, bool absolue)
+  {
+    List_io<Ddl_enum_etendu> li;
+    for (const char* s : noms) li.push_back(Ddl_enum_etendu::RecupDdl_enum_etendu(s));
+    return R::Valeur_multi(etat, absolue, TEMPS_tdt, li, 1, 1);
+  }
+};
+
+TEST(ResultatsMembrane, ComposantesCartesiennesEtLocales)
+{
+  Membrane m;
+  // global frame: the Cartesian components of the space, zz included
+  const Tableau<double> a = m.Valeurs({"SIG11", "SIG33", "SIG23", "EPS13", "EPS22", "DEPS33", "DEPS12"}, true);
+  EXPECT_NEAR(a(1), m.Cart(m.S, m.g, 0, 0), 1e-13);
+  EXPECT_NEAR(a(2), m.Cart(m.S, m.g, 2, 2), 1e-13);
+  EXPECT_NEAR(a(3), m.Cart(m.S, m.g, 1, 2), 1e-13);
+  EXPECT_NEAR(a(4), m.Cart(m.E, m.gH, 0, 2), 1e-13);
+  EXPECT_NEAR(a(5), m.Cart(m.E, m.gH, 1, 1), 1e-13);
+  EXPECT_NEAR(a(6), m.Cart(m.K, m.gH, 2, 2), 1e-13);
+  EXPECT_NEAR(a(7), m.Cart(m.K, m.gH, 0, 1), 1e-13);
+  // local frame: in-plane orthonormal components, whose invariants are the principal values
+  const Tableau<double> l = m.Valeurs({"SIG11", "SIG22", "SIG12", "Sigma_principaleI", "Sigma_principaleII",
+                                       "Sigma_principaleIII", "contrainte_mises", "contrainte_tresca", "EPS11",
+                                       "EPS22", "EPS12", "Def_principaleI", "Def_principaleII", "Green-Lagrange11",
+                                       "Green-Lagrange22", "Green-Lagrange12"},
+                                      false);
+  EXPECT_NEAR(l(1) + l(2), l(4) + l(5), 1e-13);
+  EXPECT_NEAR(l(1) * l(2) - l(3) * l(3), l(4) * l(5), 1e-13);
+  EXPECT_EQ(l(6), 0.);
+  EXPECT_NEAR(l(7), std::sqrt(((l(4) - l(5)) * (l(4) - l(5)) + l(4) * l(4) + l(5) * l(5)) / 2.), 1e-13);
+  EXPECT_NEAR(l(8), (l(4) - l(5)) / 2., 1e-13);
+  EXPECT_NEAR(l(9) + l(10), l(12) + l(13), 1e-13);
+  EXPECT_NEAR(l(9) * l(10) - l(11) * l(11), l(12) * l(13), 1e-13);
+  // Green-Lagrange in the local frame at 0, here the plane z = 0: the natural components
+  // up to a rotation of the plane
+  EXPECT_NEAR(l(14) + l(15), m.E[0][0] + m.E[1][1], 1e-13);
+  EXPECT_NEAR(l(14) * l(15) - l(16) * l(16), m.E[0][0] * m.E[1][1] - m.E[0][1] * m.E[0][1], 1e-13);
+  // Cauchy_local gives the stored components whatever the frame
+  for (bool absolue : {true, false})
+  {
+    const Tableau<double> c = m.Valeurs({"Cauchy_local11", "Cauchy_local12", "Almansi_local22"}, absolue);
+    EXPECT_EQ(c(1), m.S[0][0]);
+    EXPECT_EQ(c(2), m.S[0][1]);
+    EXPECT_EQ(c(3), m.E[1][1]);
+  }
+  // a component beyond the local dimension stops through the tensor's bounds check
+  const kvtest::ResultatArret arret = kvtest::ExecuteJusquArret([&] { m.Valeurs({"SIG33"}, false); });
+  EXPECT_TRUE(arret.arrete);
+}
+
+TEST(ResultatsMembrane, Normales)
+{
+  Membrane m;
+  const Tableau<double> v = m.Valeurs({"N_surf_1", "N_surf_2", "N_surf_3", "N_surf_1_t0", "N_surf_2_t0", "N_surf_3_t0"}, true);
+  double N[3] = {m.g[0][1] * m.g[1][2] - m.g[0][2] * m.g[1][1], m.g[0][2] * m.g[1][0] - m.g[0][0] * m.g[1][2],
+                 m.g[0][0] * m.g[1][1] - m.g[0][1] * m.g[1][0]};
+  const double no = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(v(i + 1), N[i] / no, 1e-14);
+  EXPECT_NEAR(v(4), 0., 1e-15);
+  EXPECT_NEAR(v(5), 0., 1e-15);
+  EXPECT_NEAR(v(6), 1., 1e-15);
 }
 
 }  // namespace
