@@ -421,9 +421,17 @@ Tableau<double> ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum
       L_tot.reset(NevezTenseurBB(d_out));
     }
     UBB nat(NevezTenseurBB(d));  // natural components of a recomputed measure
-    // strain of the current measure at temps, carried to the output frame
+    // strain of the current measure at temps; the initial configuration has none (the
+    // strain computer does not compute it)
+    auto cal_deformation = [&]() {
+      if (temps == TEMPS_0)
+        nat->Inita(0.);
+      else
+        def.Cal_deformation(temps, *nat);
+    };
+    // the same carried to the output frame
     auto recalcule = [&](TenseurBB& res, bool a_zero) {
-      def.Cal_deformation(temps, *nat);
+      cal_deformation();
       porte_BB(*nat, res, a_zero ? giH_0 : giH_tdt, a_zero ? Aa0T : AafinT);
     };
     const Enum_type_deformation mesure = def.Type_de_deformation();
@@ -456,7 +464,7 @@ Tableau<double> ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum
           def.Change_type_de_deformation(DEFORMATION_STANDART);
           if (besoin_GL || besoin_A)
           {
-            def.Cal_deformation(temps, *nat);
+            cal_deformation();
             porte_BB(*nat, *A, giH_tdt, AafinT);
             porte_BB(*nat, *GL, giH_0, Aa0T);
           }

@@ -452,6 +452,13 @@ TEST(ResultatsValeurs, MesureLogarithmique)
     Compare(h, "Green-Lagrange", h.k.E, absolue, 1e-12);
   }
   EXPECT_EQ(h.def->Type_de_deformation(), DEFORMATION_LOGARITHMIQUE);
+  // the initial configuration has no strain: 0, the run goes on
+  const Tableau<double> v = h.Valeurs({"Almansi11", "Green-Lagrange12", "EPS11"}, true, 1, TEMPS_0);
+  EXPECT_EQ(v(1), 0.);
+  EXPECT_EQ(v(2), 0.);
+  EXPECT_NEAR(v(3), h.k.Log[0][0], 1e-12);
+  Hexa s;
+  EXPECT_EQ(s.Valeurs({"logarithmique13"}, true, 1, TEMPS_0)(1), 0.);
 }
 
 TEST(ResultatsValeurs, NomsSansValeurAuPoint)
