@@ -83,7 +83,7 @@ bool ElemMeca::Verif_jacobien(int i, double J, double J0, const BaseB* giB_0, co
   }
   if (!fini || J <= 0.)
   {
-    if (fini && ParaGlob::NiveauImpression() > 0)
+    if (ParaGlob::NiveauImpression() > 0)
       std::cout << "\n **********  attention on a trouve un jacobien  negatif!! (" << J << ")********* "
                 << std::endl;
     if (cas == 1)

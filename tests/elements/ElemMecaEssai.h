@@ -49,6 +49,7 @@ class LoiElasEssai : public Loi_comp_abstraite
   Echec echec = Echec::aucun;         // failure asked at point pti_echec, once
   int pti_echec = 0;
   int code_echec = 0;                 // code carried by a non-convergence
+  bool echec_dans_contrainte = false; // fail inside the stress computation (inside the driver)
   std::map<int, double> facteur_jacobien;  // Jacobian returned times this, by point
   std::map<int, double> module_pti;        // equivalent modulus by point (else E_defaut)
   double E_defaut = 4.;
@@ -79,7 +80,7 @@ class LoiElasEssai : public Loi_comp_abstraite
                                            CompThermoPhysiqueAbstraite* loiTP, bool dilatation, EnergieMeca& energ,
                                            const EnergieMeca& energ_t, bool premier_calcul) override
   {
-    Echoue(def.NumInteg());
+    if (!echec_dans_contrainte) Echoue(def.NumInteg());
     const Met_abstraite::Impli& ex =
         Loi_comp_abstraite::Cal_implicit(saveDon, def, tab_ddl, pt, d_epsBB, jacobien, d_jacobien_tdt, d_sigHH, pa,
                                          saveTP, loiTP, dilatation, energ, energ_t, premier_calcul);
@@ -108,6 +109,7 @@ class LoiElasEssai : public Loi_comp_abstraite
                            Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca&, double& K,
                            double& G, const Met_abstraite::Impli&) override
   {
+    if (echec_dans_contrainte && Ptintmeca_en_cours() != nullptr) Echoue(Ptintmeca_en_cours()->Nb_pti());
     double g[3][3], e[3][3], s[3][3];
     Lire(gijHH, g);
     Lire(epsBB, e);
@@ -318,6 +320,9 @@ class HexaEssai : public ElemMeca
   const Tableau<EnergieMeca>& Energ() const { return tab_energ; }
   Tableau<EnergieMeca>& Energ_t() { return tab_energ_t; }
   bool D2_complet() const { return d2_complet; }
+  bool Premier_calcul_loi() const { return premier_calcul_loi; }
+  double E_bulk_t() const { return E_el_bulk_t; }
+  const EnergieMeca& Energie_totale_t() const { return energie_totale_t; }
   Loi_comp_abstraite::SaveResul* Save_loi(int i) const { return tab_save_loi(i); }
   Deformation::SaveDefResul* Save_def(int i) const { return tab_save_def(i); }
   int Interne_pour_essai(Enum_dure t, const Coordonnee& M, Coordonnee* theta)

@@ -18,6 +18,7 @@
 #include "frame/ConstMath.h"
 #include "frame/UtilLecture.h"
 #include "geometry/BaseB.h"
+#include "laws/framework/Loi_rien3D.h"
 #include "mesh/Noeud.h"
 
 using elemtest::Echec;
@@ -239,6 +240,22 @@ TEST(ElemMecaBoucles, LoiNulleResiduEtRaideurNulsVolumeIntegre)
   EXPECT_NEAR(e.el->EnergieTotaleElement().EnergieElastique(), attendu, 1e-14);
 }
 
+// The same with the null law of the program.
+TEST(ElemMecaBoucles, LoiRien3D)
+{
+  Essai e(Cube, Homogene);
+  Loi_rien3D rien;
+  HexaEssai el(e.noeuds.tab, &rien);
+  ParaAlgoControle pa;
+  const Element::ResRaid r = el.Calcul_implicit(pa);
+  int i, j;
+  EXPECT_EQ(MaxAbs(*r.res), 0.);
+  EXPECT_EQ(r.raid->MaxiValAbs(i, j), 0.);
+  EXPECT_NEAR(el.Volume(), detF, 1e-12);
+  EXPECT_EQ(MaxAbs(*el.CalculResidu_t(pa)), 0.);
+  EXPECT_NEAR(el.Volume(), 1., 1e-12);
+}
+
 // The explicit residual at t+dt is the implicit one; the element's energy is the sum of
 // the point densities times the point volumes.
 TEST(ElemMecaBoucles, ExpliciteEgalImpliciteEtEnergies)
@@ -400,6 +417,38 @@ TEST(ElemMecaBoucles, RoutageDesEchecsDeLaLoi)
   }
 }
 
+// A failure inside the driver's stress computation: the error exit reaches the caller
+// and the point's counters are not left running.
+TEST(ElemMecaBoucles, EchecDansLaContrainteCompteursArretes)
+{
+  for (Echec echec : {Echec::sortie, Echec::non_convergence, Echec::inconnue})
+  {
+    Essai e(Cube, Homogene);
+    ParaAlgoControle pa;
+    e.loi.echec_dans_contrainte = true;
+    e.loi.echec = echec;
+    e.loi.pti_echec = 4;
+    bool leve = false;
+    kvtest::CaptureCout([&] {
+      try
+      {
+        e.el->Calcul_implicit(pa);
+      }
+      catch (ErrSortie&)
+      {
+        leve = (echec == Echec::sortie);
+      }
+      catch (ErrNonConvergence_loiDeComportement&)
+      {
+        leve = (echec != Echec::sortie);
+      }
+    });
+    EXPECT_TRUE(leve);
+    EXPECT_FALSE(e.el->Points()(4).Tps_cpu_loi_comp().Comptage_en_cours());
+    EXPECT_FALSE(e.el->Points()(4).TpsMetrique().Comptage_en_cours());
+  }
+}
+
 // Tangent against central differences of the residual, on a distorted hexahedron, after
 // a first implicit evaluation that failed at its third point: the second strain variation
 // of every point must still be computed by the next evaluation.
@@ -519,6 +568,34 @@ TEST(ElemMecaBoucles, PasDeQuestionHorsTerminal)
   ParaGlob::param->Change_niveau_impression(2);
   EXPECT_EQ(s.find("? (o/n)"), std::string::npos);
   EXPECT_GT(e.el->Volume(), 0.);
+}
+
+// Commit: the energies and the bulk energy at t+dt become those at t, and the law is no
+// longer at its first computation; a roll back right after changes nothing but that flag.
+TEST(ElemMecaBoucles, ValidationEtRetourArriere)
+{
+  ParaAlgoControle pa;
+  mettest::Temps temps(1., 0.1);
+  Bulk bulk(2, 1.5, 0.06);
+  Essai e(Cube, Dilate(0.97));
+  e.el->Calcul_implicit(pa);
+  const double Eb = e.el->Energie_Bulk();
+  const double E = e.el->EnergieTotaleElement().EnergieElastique();
+  const double e3 = e.el->Energ()(3).EnergieElastique();
+  ASSERT_GT(Eb, 0.);
+  ASSERT_GT(E, 0.);
+  EXPECT_TRUE(e.el->Premier_calcul_loi());
+  EXPECT_EQ(e.el->Energ_t()(3).EnergieElastique(), 0.);
+  e.el->TdtversT_();
+  EXPECT_FALSE(e.el->Premier_calcul_loi());
+  EXPECT_EQ(e.el->E_bulk_t(), Eb);
+  EXPECT_EQ(e.el->Energie_totale_t().EnergieElastique(), E);
+  EXPECT_EQ(e.el->Energ_t()(3).EnergieElastique(), e3);
+  e.el->TversTdt_();
+  EXPECT_TRUE(e.el->Premier_calcul_loi());
+  EXPECT_EQ(e.el->Energie_Bulk(), Eb);
+  EXPECT_EQ(e.el->EnergieTotaleElement().EnergieElastique(), E);
+  EXPECT_EQ(e.el->Energ()(3).EnergieElastique(), e3);
 }
 
 // ---------------------------------------------------------------- point queries
