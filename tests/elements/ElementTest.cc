@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
+#include "conditions/Bloc.h"
+#include "control/ParaAlgoControle.h"
+#include "enums/Enum_PiPoCo.h"
+#include "enums/Enum_dure.h"
 #include "frame/ParaGlob.h"
 #include "reference_elements/GeomQuadrangle.h"
 #include "reference_elements/GeomTriangle.h"
@@ -424,4 +429,133 @@ TEST(MemesNoeudsParTranches, TableDeTranches)
                  "\n *** erreur, une tranche de nb de noeud est nulle  tableau ind: Tableau :taille= 2 3 0 \n lieu \n");
   Tableau<Noeud*> plus(4, t(1));
   EXPECT_FALSE(MemesNoeudsParTranches(t, plus, ind, "\n lieu "));
+}
+
+// Base bodies: integration-point counts from the reference element, and the operations a
+// kind does not support, each stopping with its own text.
+TEST_F(ElementBase, OperationsDeBase)
+{
+  GeomQuadrangle quad(4, 4, 1);
+  ElementFactice e(1, 2, LINEAIRE, QUADRANGLE, MECA_SOLIDE_DEFORMABLE, "", &quad);
+  EXPECT_EQ(e.NbPtInteg(SIG11), 4);
+  struct CasPti
+  {
+    int iteg;
+    bool existe;
+  };
+  for (const CasPti& c : {CasPti{0, false}, CasPti{1, true}, CasPti{4, true}, CasPti{5, false}})
+    EXPECT_EQ(e.Existe_pt_integ(c.iteg, X1), c.existe) << c.iteg;
+  EXPECT_EQ(e.NbPtIntegSurface(X1), 0);
+  EXPECT_EQ(e.NbPtIntegEpaiss(X1), 0);
+  EXPECT_EQ(e.ElementGeometrieSurface(X1), nullptr);
+  EXPECT_EQ(e.ElementGeometrieEpaiss(X1), nullptr);
+  EXPECT_EQ(e.PoutrePlaqueCoque(), NON_PoutrePlaqueCoque);
+  EXPECT_EQ(kvtest::CaptureCout([&] {
+              e.Libere();
+              e.Inactive_ddl_primaire();
+              e.Active_ddl_primaire();
+            }),
+            "");
+
+  const Coordonnee F(1., 0., 0.);
+  ParaAlgoControle pa;
+  Noeud noe(1, 3, 1);
+  Coordonnee N;
+  List_io<TypeQuelconque> liQ;
+  List_io<Ddl_enum_etendu> liD;
+  Tableau<std::string> tabs;
+  std::ostringstream sort;
+  std::istringstream ent;
+  const std::string charge = "\n Erreur , fonction non défini pour l'élément \n\n méthode : ";
+  const std::string hydro = "\n Erreur , fonction non defini pour l'element \n\n methode : ";
+  const std::string nondispo = "\n *** operation non disponible: Element::";
+  struct Cas
+  {
+    std::function<void()> appel;
+    std::string texte;
+  };
+  const Cas cas[] = {
+      {[&] { e.SM_charge_surfacique_E_t(F, nullptr, 1, pa); },
+       charge + "SM_charge_surfacique_E_t(const Coordonnee& force,int numFace)  \n"},
+      {[&] { e.SM_charge_surfacique_E_tdt(F, nullptr, 1, pa); },
+       charge + "SM_charge_surfacique_E_tdt(const Coordonnee& force,int numFace)  \n"},
+      {[&] { e.SMR_charge_surfacique_I(F, nullptr, 1, pa); },
+       charge + "SMR_charge_surfacique_I( Coordonnee& force,int numFace)  \n"},
+      {[&] { e.SM_charge_pression_E_t(1., nullptr, 1, pa); },
+       charge + "SM_charge_pression_E_t( double pression,int numFace)  \n"},
+      {[&] { e.SM_charge_pression_E_tdt(1., nullptr, 1, pa); },
+       charge + "SM_charge_pression_E_tdt( double pression,int numFace)  \n"},
+      {[&] { e.SMR_charge_pression_I(1., nullptr, 1, pa); },
+       charge + "SMR_charge_pression_I( double pression,int numFace)  \n"},
+      {[&] { e.SM_charge_presUniDir_E_t(F, nullptr, 1, pa); },
+       charge + "SM_charge_presUniDir_E_t( const Coordonnee& presUniDir,int numFace)  \n"},
+      {[&] { e.SM_charge_presUniDir_E_tdt(F, nullptr, 1, pa); },
+       charge + "SM_charge_presUniDir_E_tdt( const Coordonnee& presUniDir,int numFace)  \n"},
+      {[&] { e.SMR_charge_presUniDir_I(F, nullptr, 1, pa); },
+       charge + "SMR_charge_presUniDir_I( const Coordonnee& presUniDir,int numFace)  \n"},
+      {[&] { e.SM_charge_lineique_E_t(F, nullptr, 1, pa); },
+       charge + "SM_charge_lineique_E_t(const Coordonnee& force,int numFace)  \n"},
+      {[&] { e.SM_charge_lineique_E_tdt(F, nullptr, 1, pa); },
+       charge + "SM_charge_lineique_E_tdt(const Coordonnee& force,int numFace)  \n"},
+      {[&] { e.SMR_charge_lineique_I(F, nullptr, 1, pa); },
+       charge + "SMR_charge_lineique__I(bool Coordonnee& force,int numFace)  \n"},
+      {[&] { e.SM_charge_lineique_Suiv_E_t(F, nullptr, 1, pa); },
+       charge + "SM_charge_lineique_Suiv_E_t(const Coordonnee& force,int numFace)  \n"},
+      {[&] { e.SM_charge_lineique_Suiv_E_tdt(F, nullptr, 1, pa); },
+       charge + "SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force,int numFace)  \n"},
+      {[&] { e.SMR_charge_lineique_Suiv_I(F, nullptr, 1, pa); },
+       charge + "SMR_charge_lineique_Suiv_I(bool Coordonnee& force,int numFace)  \n"},
+      {[&] { e.SM_charge_volumique_E_t(F, nullptr, pa, true); },
+       charge + "SM_charge_volumique_E_t(const Coordonnee& force)  \n"},
+      {[&] { e.SM_charge_volumique_E_tdt(F, nullptr, pa, true); },
+       charge + "SM_charge_volumique_E_tdt(const Coordonnee& force)  \n"},
+      {[&] { e.SMR_charge_volumique_I(F, nullptr, pa, false); },
+       charge + "SMR_charge_volumique_I(bool Coordonnee& force)  \n"},
+      {[&] { e.SM_charge_hydrostatique_E_t(F, 1., 1, F, pa, false); }, hydro + "SM_charge_hydrostatique_E_t(... \n"},
+      {[&] { e.SM_charge_hydrostatique_E_tdt(F, 1., 1, F, pa, false); },
+       hydro + "SM_charge_hydrostatique_E_tdt(... \n"},
+      {[&] { e.SMR_charge_hydrostatique_I(F, 1., 1, F, pa, false); }, hydro + "SMR_charge_hydrostatique_I(... \n"},
+      {[&] { e.SM_charge_hydrodynamique_E_t(nullptr, 1., nullptr, 1, 1., nullptr, pa); },
+       hydro + "SM_charge_hydrodynamique_E_t(... \n"},
+      {[&] { e.SM_charge_hydrodynamique_E_tdt(nullptr, 1., nullptr, 1, 1., nullptr, pa); },
+       hydro + "SM_charge_hydrodynamique_E_tdt(... \n"},
+      {[&] { e.SMR_charge_hydrodynamique_I(nullptr, 1., nullptr, 1, 1., nullptr, pa); },
+       hydro + "SMR_charge_hydrodynamique_I(... \n"},
+      {[&] { e.ContrainteAuNoeud_ResRaid(); },
+       "\n Erreur , fonction non défini pour l'élément \n\n méthode : ContrainteAuNoeud_ResRaid() \n"},
+      {[&] { e.ErreurAuNoeud_ResRaid(); },
+       "\n Erreur , fonction non défini pour l'élément \n\n méthode : ErreurAuNoeud_ResRaid() \n"},
+      {[&] {
+         BlocGen bloc(5, 0);
+         e.Mise_a_jour_repere_anisotropie(bloc, nullptr);
+       },
+       "\n Erreur , methode actuellement non defini pour l'element \n\n Element::Mise_a_jour_repere_anisotropie(.. \n"},
+      {[&] { e.Modif_orient_elem(1); }, nondispo + "Modif_orient_elem(...)\n"},
+      {[&] { e.CalculNormale_noeud(TEMPS_0, noe, N); }, nondispo + "CalculNormale_noeud(...)\n"},
+      {[&] { e.Les_type_evolues_internes(true); }, nondispo + "Les_type_evolues_internes(...)\n"},
+      {[&] { e.Les_types_particuliers_internes(true); }, nondispo + "Les_types_particuliers_internes(...)\n"},
+      {[&] { e.Les_type_quelconque_de_face(true); }, nondispo + "Les_type_quelconque_de_face(...)\n"},
+      {[&] { e.Les_type_quelconque_de_arete(true); }, nondispo + "Les_type_quelconque_de_arete(...)\n"},
+      {[&] { e.AfficheVarDual(sort, tabs); }, nondispo + "AfficheVarDual(...)\n"},
+      {[&] { e.ValTensorielle_a_diff_temps(true, TEMPS_t, liQ, 1); }, nondispo + "ValTensorielle_a_diff_temps(...)\n"},
+      {[&] { e.Grandeur_particuliere(true, liQ, 1); }, nondispo + "Grandeur_particuliere(...)\n"},
+      {[&] { e.Grandeur_particuliere_face(true, liQ, 1, 1); }, nondispo + "Grandeur_particuliere_face(...)\n"},
+      {[&] { e.Grandeur_particuliere_arete(true, liQ, 1, 1); }, nondispo + "Grandeur_particuliere_arete(...)\n"},
+      {[&] { e.TransfertAjoutAuNoeuds(liD, Tableau<Tableau<double> >(), 1); }, nondispo + "TransfertAjoutAuNoeuds(...)\n"},
+      {[&] { e.TransfertAjoutAuNoeuds(Tableau<List_io<TypeQuelconque> >(), liQ, 1); },
+       nondispo + "TransfertAjoutAuNoeuds(...)\n"},
+      {[&] { e.Accumul_aux_noeuds(liD, liQ, 1); }, nondispo + "Accumul_aux_noeuds(...)\n"},
+      {[&] { e.Frontiere(false); }, nondispo + "Frontiere(...)\n"},
+      {[&] { e.Frontiere_points(1, false); }, nondispo + "Frontiere_points(...)\n"},
+      {[&] { e.Frontiere_lineique(1, false); }, nondispo + "Frontiere_lineique(...)\n"},
+      {[&] { e.Frontiere_surfacique(1, false); }, nondispo + "Frontiere_surfacique(...)\n"},
+      {[&] { e.Lecture_base_info(ent, nullptr, 1); }, nondispo + "Lecture_base_info(...)\n"},
+      {[&] { e.Ecriture_base_info(sort, 1); }, nondispo + "Ecriture_base_info(...)\n"},
+  };
+  for (const Cas& c : cas)
+  {
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret(c.appel);
+    EXPECT_TRUE(r.arrete) << c.texte;
+    EXPECT_EQ(r.sortie.substr(0, c.texte.size()), c.texte);
+  }
 }
