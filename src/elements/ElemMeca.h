@@ -219,6 +219,30 @@ class ElemMeca : public Element
   void ActivCalculInvariantsDeformation();
   void ActivCalculInvariantsVitesseDeformation();
 
+  // ============================================================ scalar results
+  // (bodies in ElemMeca_resultats.cc)
+  // Scalar names the element offers at its points; a new list at each call, the same
+  // whatever the flag. A null law counts as a keyword without "PRANDTL_REUSS".
+  List_io<Ddl_enum_etendu> Les_type_de_ddl_internes(bool absolue) const override;
+  // Values of enu at point iteg, from the point's state, the strain computer, the
+  // energies and the law records: absolue chooses the global frame (else the local one),
+  // temps the time of the recomputed strains and energies, cas the metric recovery (1, 11
+  // implicit; 2, 12 explicit; -1, -2 as held). A name the element cannot give is 0, with a
+  // message; a point out of range or another cas stops. The strain computer is back on
+  // its previous point on return.
+  Tableau<double> Valeur_multi(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, int iteg,
+                               int cas);
+  // Values at the point def is positioned on (a face or edge point), with the metric
+  // record the caller just computed (one of the three, the others null): nodal stresses,
+  // strains and rates interpolated; positions, displacements, normals and temperature
+  // computed; every other name 0 with a message.
+  Tableau<double> Valeur_multi_interpoler_ou_calculer(bool absolue, Enum_dure temps,
+                                                      const List_io<Ddl_enum_etendu>& enu, Deformation& def,
+                                                      const Met_abstraite::Impli* impli,
+                                                      const Met_abstraite::Expli_t_tdt* expli_tdt,
+                                                      const Met_abstraite::Expli* expli);
+  // ============================================================ end of scalar results
+
  protected:
   // ------------------------------------------------------------ integration loops
   // Implicit residual and tangent at t+dt, added into *residu and *raideur (zeroed by
