@@ -63,12 +63,11 @@ class Cercle
   double rayon = 0.;              // r
   PtrCopie<Coordonnee> normale;   // unit normal N, owned; only in a 3D problem, may be null
 
-  // Stops unless the problem's dimension allows a circle (not 1).
-  static void Verif_dimension_pb(const char* ou);
   // Stops when the normal is absent in a 3D problem, or in a problem of dimension 1.
   void Verif_normale(const char* ou) const;
-  // Sets the normal to No / |No| (creating it when absent); too small stops.
-  void Affecte_normale(const Coordonnee& No, const char* ou);
+  // Sets the normal to No / |No| (creating it when absent); a dimension other than 3
+  // or a too small norm stops, with the location ou_dim or ou_norme.
+  void Affecte_normale(const Coordonnee& No, const char* ou_dim, const char* ou_norme);
 
   friend std::ostream& operator<<(std::ostream& sort, const Cercle& cer);
   friend std::istream& operator>>(std::istream& entree, Cercle& cer);

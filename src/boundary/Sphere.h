@@ -54,6 +54,12 @@ class Sphere
   friend std::istream& operator>>(std::istream& entree, Sphere& sph);
 };
 
+// Points where the line D meets the sphere (a circle in 2D) of centre C and radius r, in
+// any dimension, in M1 and M2: 1 when it meets it (a tangent line gives M1 = M2), 0 when
+// it passes farther than r from C (M1 and M2 untouched).
+int Intersection_droite_sphere(const Coordonnee& C, double r, const Droite& D, Coordonnee& M1,
+                               Coordonnee& M2);
+
 // " _sphere_ " "\n C= " C " r= " r " ".
 std::ostream& operator<<(std::ostream& sort, const Sphere& sph);
 std::istream& operator>>(std::istream& entree, Sphere& sph);
