@@ -127,6 +127,7 @@ TEST(Cercle, NormaleEtDimensions)
   {
     ParaGlob para(2);
     const Coordonnee N = P(0, 0, 1);
+    KV_EXPECT_STOP(Cercle(1), "\nErreur : la dimension est 1 et on veut utiliser un cercle ???  ");
     Cercle c(P(0, 0), 1., &N);  // ignored outside 3D
     EXPECT_EQ(c.NormaleCercle(), nullptr);
     const std::string s = kvtest::CaptureCout([&] { c.Change_Normale(N); });
@@ -373,6 +374,7 @@ TEST(Sphere, RefusEtFormeTexte)
   }
   ParaGlob para(3);
   KV_EXPECT_STOP(Sphere(2), "\nErreur : la dimension demandee n'est pas 3 et on veut utiliser une sphere ???  ");
+  KV_EXPECT_STOP(Sphere(P(0, 0), 1.), "\nErreur : la dimension demandee n'est pas 3 et on veut utiliser une sphere ???  ");
   KV_EXPECT_STOP(Sphere(P(0, 0, 0), -1.), "\n erreur dans la construction d'une sphere, le rayon -1 est negatif !! ");
 
   Sphere s;
