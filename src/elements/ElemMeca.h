@@ -1,0 +1,337 @@
+#ifndef ELEMMECA_H
+#define ELEMMECA_H
+
+// The abstract mechanical element: what every mechanical element kind shares (solids,
+// plane and axisymmetric elements, membranes, shells, bars, beams, point elements). It
+// holds the constitutive law with its per-point records, the thermo-physical and
+// friction laws, the strain computers, the integration-point states, the energies, the
+// density, the thermal-dilatation switch, the bulk viscosity, the stress-error estimate,
+// the hourglass and transverse-stabilisation data and the external-load record, and it
+// runs the integration loops over the stiffness points (residual, tangent, buckling).
+//
+// A concrete kind supplies the reference geometry, the degree-of-freedom table, the
+// integration rules and the per-kind work storage (residual, stiffness, mass borrowed by
+// Element), sizes the per-point tables, then calls the loops. Element evaluations are not
+// reentrant: the kind's storage and the class-wide work tensors are shared.
+
+#include <string>
+
+#include "containers/Basiques.h"
+#include "containers/Tableau.h"
+#include "containers/Tableau2.h"
+#include "elements/Element.h"
+#include "elements/EnergieMeca.h"
+#include "enums/Enum_ddl.h"
+#include "enums/Enum_dure.h"
+#include "enums/Enum_StabHourglass.h"
+#include "enums/Enum_calcul_masse.h"
+#include "frame/Temps_CPU_KVpp.h"
+#include "kinematics/Deformation.h"
+#include "kinematics/Met_abstraite.h"
+#include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/thermal/CompThermoPhysiqueAbstraite.h"
+
+class BaseB;
+class BaseH;
+class Coordonnee;
+class DdlElement;
+class ElemGeomC0;
+class ElFrontiere;
+class LesChargeExtSurElement;
+class LesPtIntegMecaInterne;
+class LoiAbstraiteGeneral;
+class Mat_pleine;
+class Noeud;
+class ParaAlgoControle;
+class TenseurBB;
+class TenseurHH;
+class UtilLecture;
+class Vecteur;
+
+// The Jacobian of a point is not positive (or not finite) and the control parameters ask
+// to stop the element's evaluation (recoverable: the algorithm reduces its step).
+class ErrJacobienNegatif_ElemMeca {};
+// The Jacobian of a point changed beyond the allowed ratio from its initial value.
+class ErrVarJacobienMini_ElemMeca {};
+// The law of a point failed with an exception that is neither its non-convergence nor
+// an error exit.
+class Err_inconnue_ElemMeca {};
+
+class ElemMeca : public Element
+{
+ public:
+  // Record of the transverse stabilisation of membranes and bars (defined with that
+  // feature).
+  class StabMembBiel;
+
+  // Geometric stiffness (first) and initial stiffness (second) of linear buckling; the
+  // matrices belong to the kind's storage.
+  struct MatGeomInit
+  {
+    MatGeomInit(Mat_pleine* geom, Mat_pleine* init) : matGeom(geom), matInit(init) {}
+    Mat_pleine* matGeom;
+    Mat_pleine* matInit;
+  };
+
+  // ------------------------------------------------------------ construction
+  // Mesh 0, element number -3.
+  ElemMeca();
+  ElemMeca(int num_maillage, int num_elt);
+  ElemMeca(int num_maillage, int num_elt, const Tableau<Noeud*>& tab);
+  // The kind is completed with the problem MECA_SOLIDE_DEFORMABLE.
+  ElemMeca(int num_maillage, int num_elt, Enum_interpol id_interp, Enum_geom id_geom,
+           std::string infos_annexes = "");
+  ElemMeca(int num_maillage, int num_elt, const Tableau<Noeud*>& tab, Enum_interpol id_interp,
+           Enum_geom id_geom, std::string infos_annexes = "");
+  // The same kind given by names.
+  ElemMeca(int num_maillage, int num_elt, const std::string& nom_interpol, const std::string& nom_geom,
+           std::string infos_annexes = "");
+  ElemMeca(int num_maillage, int num_elt, const Tableau<Noeud*>& tab, const std::string& nom_interpol,
+           const std::string& nom_geom, std::string infos_annexes = "");
+  // Copy: strain computers rebuilt on the copy's nodes, per-point records new and
+  // assigned from the source's, face and edge strain computers null (the copy has no
+  // frontier yet), laws, metric and work storage shared; lesPtIntegMeca is null until
+  // the kind relinks it, lesChargesExt null.
+  ElemMeca(const ElemMeca& e);
+  ElemMeca& operator=(const ElemMeca&) = delete;
+  // Deletes what the element owns (records, strain computers, error values, internal
+  // hourglass elements and their matrix, stabilisation and load records).
+  ~ElemMeca() override;
+
+  // ------------------------------------------------------------ checks
+  // 1 when the element is complete, else 0 after one line per missing item.
+  int TestComplet() override;
+  // The element is complete and every node has its positions at 0 and at t.
+  bool ContrainteAbsoluePossible();
+
+  // ------------------------------------------------------------ point inversion
+  // 0: M is outside the element, 1 inside, 2 on its frontier; theta (when given)
+  // receives the local coordinates found. The three forms use the geometry at 0, t, t+dt.
+  int Interne_0(const Coordonnee& M, Coordonnee* theta) override;
+  int Interne_t(const Coordonnee& M, Coordonnee* theta) override;
+  int Interne_tdt(const Coordonnee& M, Coordonnee* theta) override;
+  // The same with the metric operations PointM and BaseND already chosen.
+  int Interne(Enum_dure temps, const Coordonnee& M, Coordonnee* theta);
+
+  // ------------------------------------------------------------ virtual operations of the mechanical kinds
+  // Geometric and initial stiffness of linear buckling; default: not available, stops.
+  virtual MatGeomInit MatricesGeometrique_Et_Initiale(const ParaAlgoControle& pa);
+  // Stress degrees of freedom at the nodes.
+  virtual void Plus_ddl_Sigma() = 0;
+  virtual void Inactive_ddl_Sigma() = 0;
+  virtual void Active_ddl_Sigma() = 0;
+  virtual void Active_premier_ddl_Sigma() = 0;
+  virtual const DdlElement& Tableau_de_Sig1() const = 0;
+  // One ERREUR per node.
+  virtual DdlElement Tableau_de_ERREUR() const;
+  // Error of the element; default: not available, stops.
+  virtual void ErreurElement(int type, double& errElemRelative, double& numerateur, double& denominateur);
+  // Error degrees of freedom at the nodes: added free with value 0, out of / back in service.
+  virtual void Plus_ddl_Erreur();
+  virtual void Inactive_ddl_Erreur();
+  virtual void Active_ddl_Erreur();
+  // Prescribed stresses read from the input; stresses in absolute axes.
+  virtual void LectureContraintes(UtilLecture* entreePrinc) = 0;
+  virtual void ContraintesAbsolues(Tableau<Vecteur>& tabSig) = 0;
+  // Smallest edge over wave speed (explicit time step).
+  virtual double Long_arrete_mini_sur_c(Enum_dure temps) = 0;
+  // Thickness and section of the element (0 for kinds without them).
+  virtual double Epaisseurs(Enum_dure, const Coordonnee&) { return 0.; }
+  virtual double EpaisseurMoyenne(Enum_dure) { return 0.; }
+  virtual double Section(Enum_dure, const Coordonnee&) { return 0.; }
+  virtual double SectionMoyenne(Enum_dure) { return 0.; }
+  // A new frontier element for edge or face n, with its nodes and ddl layout (owned by
+  // the caller).
+  virtual ElFrontiere* new_frontiere_lin(int num, Tableau<Noeud*>& tab, DdlElement& ddelem) = 0;
+  virtual ElFrontiere* new_frontiere_surf(int num, Tableau<Noeud*>& tab, DdlElement& ddelem) = 0;
+  // Dimension of the stress and strain tensors of the kind.
+  virtual int Dim_sig_eps() const = 0;
+
+  // ------------------------------------------------------------ error estimate
+  // The absolute stress error; 0 before any estimate.
+  double Erreur() override;
+  double Erreur_sigma() const { return erreur_sig ? *erreur_sig : 0.; }
+  bool ErreurDejaCalculee() const { return erreur_sig != nullptr; }
+  // Sets the relative error (created when absent).
+  void Change_erreur_relative(double& x);
+
+  // ------------------------------------------------------------ loads
+  // Zeroes the external-load record when there is one.
+  void Initialisation_avant_chargement() override;
+
+  // ------------------------------------------------------------ accessors
+  Loi_comp_abstraite* LoiDeComportement() const { return loiComp; }
+  LoiAbstraiteGeneral* LoiDeFrottement() const { return loiFrot; }
+  const EnergieMeca& EnergieTotaleElement() const { return energie_totale; }
+  double Energie_Hourglass() const { return E_Hourglass; }
+  double Energie_Bulk() const { return E_el_bulk; }
+  double Puissance_Bulk() const { return P_el_bulk; }
+  // Energy of the transverse stabilisation; 0 without a record.
+  double Energie_stab_membBiel() const;
+  // Mean equivalent bulk modulus of the points.
+  double CompressibiliteMoyenne() const;
+  // CPU time of the laws, of the metric, summed over the points.
+  Temps_CPU_KVpp Temps_lois_comportement() const;
+  Temps_CPU_KVpp Temps_metrique_K_SM() const;
+  double Masse_volumique() const { return masse_volumique; }
+  int Dilatation() const { return dilatation; }
+
+  // ------------------------------------------------------------ bulk viscosity (class-wide)
+  static bool Bulk_visco_actif() { return bulk_viscosity != 0; }
+  static void ActiveBulkViscosity(int mode) { bulk_viscosity = mode; }
+  static void ChangeCoefsBulkViscosity(const DeuxDoubles& c)
+  {
+    c_traceBulk = c.un;
+    c_carreBulk = c.deux;
+  }
+
+  // ------------------------------------------------------------ integration-point geometry
+  // Position at temps of point nbptint of the reference element of the family of enu;
+  // a number out of range sets erreur and returns an empty coordinate.
+  Coordonnee CoordPtInt(Enum_dure temps, Enum_ddl enu, int nbptint, bool& erreur);
+  // Position of point nbptint of the strain computer of face (edge) num; the zero vector
+  // and erreur set when that face (edge) has none.
+  Coordonnee CoordPtIntFace(int numface, Enum_dure temps, int nbptint, bool& erreur) override;
+  Coordonnee CoordPtIntArete(int numarete, Enum_dure temps, int nbptint, bool& erreur) override;
+  // Number of the point of the family of enu nearest to M at temps (ties: the lowest).
+  int PtLePlusPres(Enum_dure temps, Enum_ddl enu, const Coordonnee& M);
+  // Reference element of the family of enu; a family without one stops.
+  ElemGeomC0& ElementGeometrie(Enum_ddl enu) const override;
+  // Number of generalised components of a family (1, 3 or 6 by generic geometry).
+  int NbGrandeurGene(Enum_ddl enu) const override;
+  // Natural base at temps at node noe of the element; valid until the metric's next
+  // base computation.
+  const BaseB& Gib_elemeca(Enum_dure temps, const Noeud* noe);
+  // Largest (at least 0) and smallest equivalent Young modulus over the points.
+  double Calcul_maxi_E_qui(Enum_dure temps);
+  double Calcul_mini_E_qui(Enum_dure temps);
+  // Smallest distance between two of the first nb nodes (all when nb is 0) over the wave
+  // speed sqrt(E_max / density).
+  double Interne_Long_arrete_mini_sur_c(Enum_dure temps, int nb);
+  // From now on the law computes these invariants at every point.
+  void ActivCalculInvariantsContraintes();
+  void ActivCalculInvariantsDeformation();
+  void ActivCalculInvariantsVitesseDeformation();
+
+ protected:
+  // ------------------------------------------------------------ integration loops
+  // Implicit residual and tangent at t+dt, added into *residu and *raideur (zeroed by
+  // the kind). d_epsBB, d_sigHH: one tensor per ddl; d2_epsBB: one nddl x nddl table per
+  // point, recomputed at every point when cald_Dvirtuelle is true. Returns true when
+  // cald_Dvirtuelle was true and every point's second variation was computed (the loop
+  // completed): the kind may then stop asking for it.
+  bool Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
+                    Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
+                    const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle);
+  // Explicit residual at t+dt (atdt) or at t, added into *residu.
+  void Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, int nbint, const Vecteur& poids,
+                    const ParaAlgoControle& pa, bool atdt);
+  // Buckling: adds the geometric and the initial stiffness into the two matrices.
+  void Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlElement& tab_ddl,
+                        Tableau<TenseurBB*>& d_epsBB, Tableau<Tableau2<TenseurBB*> >& d2_epsBB,
+                        Tableau<TenseurHH*>& d_sigHH, int nbint, const Vecteur& poids,
+                        const ParaAlgoControle& pa, bool cald_Dvirtuelle);
+  // Adds the viscous bulk stress to sigHH (written also into sig_bulk); returns the
+  // energy density increment and the power density.
+  DeuxDoubles ModifContrainteBulk(Enum_dure temps, const TenseurHH& gijHH, TenseurHH& sigHH,
+                                  const TenseurBB& DepsBB, TenseurHH& sig_bulk);
+
+  // ------------------------------------------------------------ hooks of the loops
+  // Volume and volume-time integrals: nothing without integral tables.
+  void Init_Integ_vol_et_temps();
+  void Calcul_Integ_vol_et_temps(int cas, const double& poids, int iteg);
+  // Transverse stabilisation: nothing without a record.
+  void Mise_a_jour_A_calculer_force_stab();
+  void Cal_implicit_StabMembBiel(int iteg, const Met_abstraite::Impli& ex, const int& nbint,
+                                 const double& poid_volume, Tableau<double>* noeud_a_prendre_en_compte);
+  void Cal_explicit_StabMembBiel(int iteg, const Met_abstraite::Expli_t_tdt& ex, const int& nbint,
+                                 const double& poid_volume, Tableau<double>* noeud_a_prendre_en_compte);
+  // Hourglass control: nothing for kind 0.
+  void Cal_implicit_hourglass();
+  void Cal_explicit_hourglass(bool atdt);
+  // Mass matrix of the kind's storage from the mass rule.
+  void Cal_Mat_masse(DdlElement& tab_ddl, Enum_calcul_masse type, int nbint, const Tableau<Vecteur>& taphi,
+                     int nbne, const Vecteur& poids);
+
+  // ------------------------------------------------------------ fields
+  double E_el_bulk_t = 0.;   // bulk-viscosity energy at t
+  double E_el_bulk = 0.;     // bulk-viscosity energy at t+dt
+  double P_el_bulk = 0.;     // bulk-viscosity power
+  StabMembBiel* pt_StabMembBiel = nullptr;  // transverse stabilisation record; owned
+  double maxi_F_t = 0.;      // largest stabilisation force at t of the evaluation
+  Mat_pleine* raid_stab = nullptr;  // stabilisation stiffness; kind storage (not owned)
+  Vecteur* residu_stab = nullptr;   // stabilisation residual; kind storage (not owned)
+  // Point states; a member of the concrete kind, which sets it (not owned).
+  LesPtIntegMecaInterne* lesPtIntegMeca = nullptr;
+  LesChargeExtSurElement* lesChargesExt = nullptr;  // external-load record; owned
+  Loi_comp_abstraite* loiComp = nullptr;             // constitutive law; shared (registry)
+  CompThermoPhysiqueAbstraite* loiTP = nullptr;      // thermo-physical law or null; shared
+  LoiAbstraiteGeneral* loiFrot = nullptr;            // friction law or null; shared
+  int dilatation = 0;                                // thermal dilatation: 0 off, 1 on
+  Met_abstraite* metrique = nullptr;                 // metric of the kind; shared
+  Deformation* deformation = nullptr;                // strain over the stiffness points; owned
+  Deformation* deformation_erreur = nullptr;         // strain over the error points; owned
+  Tableau<Deformation*> defSurf;                     // strain of face n, or null; owned
+  Tableau<Deformation*> defArete;                    // strain of edge n, or null; owned
+  Deformation* deformation_masse = nullptr;          // strain over the mass points; owned
+  double* erreur_sig = nullptr;                      // absolute stress error or null; owned
+  double* erreur_sig_relative = nullptr;             // relative stress error or null; owned
+  Tableau<Loi_comp_abstraite::SaveResul*> tab_save_loi;              // per point; owned
+  Tableau<CompThermoPhysiqueAbstraite::SaveResul*> tab_save_loi_TP;  // per point or null; owned
+  Tableau<Deformation::SaveDefResul*> tab_save_def;                  // per point; owned
+  Tableau<EnergieMeca> tab_energ;    // point energy densities at t+dt
+  Tableau<EnergieMeca> tab_energ_t;  // point energy densities at t
+  EnergieMeca energie_totale_t;      // element energies at t
+  EnergieMeca energie_totale;        // element energies at t+dt
+  bool premier_calcul_loi = true;    // handed to the law at each point
+  double masse_volumique = Element::masse_volumique_defaut;  // density (default: not given)
+  Enum_StabHourglass type_stabHourglass = STABHOURGLASS_NON_DEFINIE;  // hourglass kind
+  double E_Hourglass = 0.;                  // hourglass energy
+  Tableau<ElemMeca*> tab_elHourglass;       // internal hourglass elements; owned
+  double coefStabHourglass = 0.;            // hourglass coefficient
+  Mat_pleine* raid_hourglass_transitoire = nullptr;  // stored hourglass stiffness; owned
+
+  // ------------------------------------------------------------ class-wide data
+  static int bulk_viscosity;     // 0 off, 1 in compression only, 2 always
+  static double c_traceBulk;     // linear coefficient
+  static double c_carreBulk;     // quadratic coefficient
+  // Viscous bulk stress of the current point; created by the first loop that needs it,
+  // recreated when the stress dimension changes; never freed.
+  static TenseurHH* sig_bulkHH;
+  // Position and bases operations of the metric used by the point inversion.
+  typedef const Coordonnee& (Met_abstraite::*Operation_PointM)(const Tableau<Noeud*>&, const Vecteur&);
+  typedef void (Met_abstraite::*Operation_BaseND)(const Tableau<Noeud*>&, const Mat_pleine&, const Vecteur&,
+                                                  BaseB&, BaseH&);
+  static Operation_PointM PointM;
+  static Operation_BaseND BaseND;
+
+ private:
+  // Frees the owned members (destructor).
+  void Libere_possessions() noexcept;
+  // Copies and frees of the records of later features (absent in this build: nothing to
+  // do when null).
+  static StabMembBiel* Copie_StabMembBiel(const StabMembBiel* s);
+  static void Supprime_StabMembBiel(StabMembBiel* s) noexcept;
+  static void Supprime_LesChargeExt(LesChargeExtSurElement* c) noexcept;
+  static void Zero_LesChargeExt(LesChargeExtSurElement* c);
+  static double EE_total_StabMembBiel(const StabMembBiel* s);
+  // The stabilisation record's "to compute" switch (a record exists).
+  bool Stab_Aa_calculer() const;
+  // Tells an external-program law which element and point it computes.
+  void Indique_pti_Umat(int i);
+  // The law's call for point i, guarded: the non-convergence of the law is reported and
+  // thrown again, error exits pass unchanged, anything else is reported and becomes
+  // Err_inconnue_ElemMeca.
+  void Signale_erreur_loi(int i, bool inconnue) const;
+  // Jacobian checks of point i; false when the point is to be dropped.
+  bool Verif_jacobien(int i, double jacobien, double jacobien_0, const BaseB* giB_0, const BaseB* giB_tdt,
+                      const ParaAlgoControle& pa) const;
+  // Prepares sig_bulkHH from point 1's stress at t.
+  void Prepare_sig_bulk();
+  // Debug prompt: true when the user asks for the printout (only from a terminal).
+  static bool Demande_affichage(const char* question);
+  // The element's number, mesh, stiffness and residual on standard output.
+  void Affiche_raideur_residu(const char* entete, bool avec_raideur) const;
+};
+
+#endif

@@ -1,0 +1,115 @@
+// Hooks of the integration loops whose features this build does not have yet: volume
+// integrals, transverse stabilisation, hourglass control, external-program laws, mass
+// matrices, external-load records. Each does nothing when its data are absent (no
+// integral table, no stabilisation record, hourglass kind 0), which is the only state
+// the element can reach here, and stops with a clear message if ever asked for real work.
+
+#include <iostream>
+
+#include "elements/ElemMeca.h"
+#include "enums/Enum_comp.h"
+#include "frame/Verif.h"
+
+namespace {
+
+[[noreturn]] void Non_disponible(const char* quoi, const char* fonction)
+{
+  KV_ARRET("\n *** " << quoi << " : non disponible dans cette version " << "\n " << fonction << "\n");
+}
+
+}  // namespace
+
+void ElemMeca::Init_Integ_vol_et_temps()
+{
+  if (integ_vol_typeQuel.get() != nullptr || integ_vol_t_typeQuel.get() != nullptr)
+    Non_disponible("integrales sur le volume", "ElemMeca::Init_Integ_vol_et_temps()");
+}
+
+void ElemMeca::Calcul_Integ_vol_et_temps(int, const double&, int)
+{
+  if (integ_vol_typeQuel.get() != nullptr || integ_vol_t_typeQuel.get() != nullptr)
+    Non_disponible("integrales sur le volume", "ElemMeca::Calcul_Integ_vol_et_temps(...");
+}
+
+void ElemMeca::Mise_a_jour_A_calculer_force_stab()
+{
+  if (pt_StabMembBiel != nullptr)
+    Non_disponible("stabilisation transversale", "ElemMeca::Mise_a_jour_A_calculer_force_stab()");
+}
+
+void ElemMeca::Cal_implicit_StabMembBiel(int, const Met_abstraite::Impli&, const int&, const double&,
+                                         Tableau<double>*)
+{
+  if (pt_StabMembBiel != nullptr)
+    Non_disponible("stabilisation transversale", "ElemMeca::Cal_implicit_StabMembBiel(...");
+}
+
+void ElemMeca::Cal_explicit_StabMembBiel(int, const Met_abstraite::Expli_t_tdt&, const int&, const double&,
+                                         Tableau<double>*)
+{
+  if (pt_StabMembBiel != nullptr)
+    Non_disponible("stabilisation transversale", "ElemMeca::Cal_explicit_StabMembBiel(...");
+}
+
+bool ElemMeca::Stab_Aa_calculer() const
+{
+  if (pt_StabMembBiel != nullptr)
+    Non_disponible("stabilisation transversale", "ElemMeca::StabMembBiel::Aa_calculer()");
+  return false;
+}
+
+void ElemMeca::Cal_implicit_hourglass()
+{
+  if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE)
+    Non_disponible("controle d'hourglass", "ElemMeca::Cal_implicit_hourglass()");
+}
+
+void ElemMeca::Cal_explicit_hourglass(bool)
+{
+  if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE)
+    Non_disponible("controle d'hourglass", "ElemMeca::Cal_explicit_hourglass(bool)");
+}
+
+void ElemMeca::Indique_pti_Umat(int)
+{
+  const Enum_comp id = loiComp->Id_comport();
+  if (id == LOI_VIA_UMAT || id == LOI_VIA_UMAT_CP)
+    Non_disponible("loi via Umat", "ElemMeca::Indique_pti_Umat(int)");
+}
+
+void ElemMeca::Cal_Mat_masse(DdlElement&, Enum_calcul_masse, int, const Tableau<Vecteur>&, int, const Vecteur&)
+{
+  Non_disponible("matrice masse", "ElemMeca::Cal_Mat_masse(...");
+}
+
+ElemMeca::StabMembBiel* ElemMeca::Copie_StabMembBiel(const StabMembBiel* s)
+{
+  if (s != nullptr) Non_disponible("stabilisation transversale", "ElemMeca::ElemMeca(const ElemMeca&)");
+  return nullptr;
+}
+
+double ElemMeca::EE_total_StabMembBiel(const StabMembBiel* s)
+{
+  if (s != nullptr) Non_disponible("stabilisation transversale", "ElemMeca::Energie_stab_membBiel()");
+  return 0.;
+}
+
+// Nothing can create these records in this build; a destructor never throws.
+void ElemMeca::Supprime_StabMembBiel(StabMembBiel* s) noexcept
+{
+  if (s != nullptr)
+    std::cout << "\n *** stabilisation transversale non disponible: enregistrement non libere"
+              << "\n ElemMeca::~ElemMeca()" << std::endl;
+}
+
+void ElemMeca::Supprime_LesChargeExt(LesChargeExtSurElement* c) noexcept
+{
+  if (c != nullptr)
+    std::cout << "\n *** chargements externes non disponibles: enregistrement non libere"
+              << "\n ElemMeca::~ElemMeca()" << std::endl;
+}
+
+void ElemMeca::Zero_LesChargeExt(LesChargeExtSurElement* c)
+{
+  if (c != nullptr) Non_disponible("chargements externes", "ElemMeca::Initialisation_avant_chargement()");
+}
