@@ -21,6 +21,7 @@
 #include "frame/Temps_CPU_KVpp.h"
 #include "kinematics/Met_abstraite.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
+#include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 #include "quantities/TypeQuelconque.h"
 
 class BaseB;
@@ -35,6 +36,7 @@ class Fonction_nD;
 class LesPtIntegMecaInterne;
 class Mat_pleine;
 class Noeud;
+class ParaAlgoControle;
 class PtIntegMecaInterne;
 class TenseurBB;
 class TenseurHH;
@@ -172,6 +174,72 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // The temperature of that time changed; base: nothing.
   virtual void RepercuteChangeTemperature(Enum_dure) {}
 
+  // ------------------------------------------------------------ drivers at a point
+  // What a mechanical element calls once per integration point, after it has set the
+  // point on its Deformation (ChangeNumInteg, Mise_a_jour_data_specif). Each driver computes
+  // strain and metric, positions and temperatures of the point, the thermal split when
+  // `dilatation` (through the thermal law loiTP and its record saveTP, both null when the
+  // element has none), the kinematic invariants, the law's working quantities, the law's
+  // stress, the stress invariants, and for a strain measure other than Almansi sets each
+  // d_epsBB(i) to half the metric variation. Only the stress call is guarded: a failure
+  // inside it becomes ErrNonConvergence_loiDeComportement (ErrSortie, ErrSortieFinale and
+  // ErrNonConvergence_loiDeComportement pass unchanged). The record returned points into
+  // the Deformation's metric and stays valid until its next computation.
+  // Stress at the end of an explicit step, kinematics at t.
+  virtual const Met_abstraite::Expli& Cal_explicit_t(SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl,
+                                                     PtIntegMecaInterne& ptIntegMeca, Tableau<TenseurBB*>& d_epsBB,
+                                                     double& jacobien, CompThermoPhysiqueAbstraite::SaveResul* saveTP,
+                                                     CompThermoPhysiqueAbstraite* loiTP, bool dilatation,
+                                                     EnergieMeca& energ, const EnergieMeca& energ_t,
+                                                     bool premier_calcul);
+  // The same with kinematics at t+dt.
+  virtual const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(SaveResul* saveDon, Deformation& def,
+                                                             DdlElement& tab_ddl, PtIntegMecaInterne& ptIntegMeca,
+                                                             Tableau<TenseurBB*>& d_epsBB, double& jacobien,
+                                                             CompThermoPhysiqueAbstraite::SaveResul* saveTP,
+                                                             CompThermoPhysiqueAbstraite* loiTP, bool dilatation,
+                                                             EnergieMeca& energ, const EnergieMeca& energ_t,
+                                                             bool premier_calcul);
+  // Stress at t+dt and its variations with respect to the degrees of freedom (Newton).
+  // Out: jacobien and d_jacobien_tdt (at t+dt), d_sigHH, the strain variations d_epsBB.
+  virtual const Met_abstraite::Impli& Cal_implicit(SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl,
+                                                   PtIntegMecaInterne& ptIntegMeca, Tableau<TenseurBB*>& d_epsBB,
+                                                   double& jacobien, Vecteur& d_jacobien_tdt,
+                                                   Tableau<TenseurHH*>& d_sigHH, const ParaAlgoControle& pa,
+                                                   CompThermoPhysiqueAbstraite::SaveResul* saveTP,
+                                                   CompThermoPhysiqueAbstraite* loiTP, bool dilatation,
+                                                   EnergieMeca& energ, const EnergieMeca& energ_t,
+                                                   bool premier_calcul);
+  // As Cal_implicit for linear buckling (no display checks, zero thermal increment).
+  virtual void Cal_flamb_lin(SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl,
+                             PtIntegMecaInterne& ptIntegMeca, Tableau<TenseurBB*>& d_epsBB, double& jacobien,
+                             Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH, const ParaAlgoControle& pa,
+                             CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP,
+                             bool dilatation, EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul);
+  // Prepares the element's nodes and the law's storage when an element receives the law:
+  // calls Activ_donnees.
+  virtual void Activation_donnees(Tableau<Noeud*>& tabnoeud, bool dilatation, LesPtIntegMecaInterne& lesPtMeca)
+  {
+    Activ_donnees(tabnoeud, dilatation, lesPtMeca);
+  }
+
+  // ------------------------------------------------------------ invariants, temperature
+  // Equivalent stresses of the point (Mises, largest shear) from the eigenvalues of the
+  // mixed stress SigHH.gijBB, and its invariants (trace, II, determinant) when the point
+  // asks for them.
+  void CalculInvariants_contraintes(PtIntegMecaInterne& ptIntegMeca, const TenseurBB& gijBB, const TenseurHH& gijHH);
+  // Invariants of the strain and of the strain rate (mixed with gijHH) when the point
+  // asks for them.
+  void CalculInvariants_cinematique(PtIntegMecaInterne& ptIntegMeca, const TenseurBB& gijBB,
+                                    const TenseurHH& gijHH);
+  // For a thermo-dependent law: interpolates the point's temperature of that time, makes
+  // it the one in force and tells the law; nothing otherwise.
+  void Mise_a_jour_temperature(Enum_dure temps, Deformation& def);
+  // Puts the temperature in service at every node when the law is thermo-dependent or
+  // dilatation is asked (a node without it stops the run), and sizes the storage of the
+  // display function's typed arguments.
+  void Activ_donnees(Tableau<Noeud*>& tabnoeud, bool dilatation, LesPtIntegMecaInterne& lesPtMeca);
+
   // ------------------------------------------------------------ the point being computed
   // The record, the element's strain and the point a composite law hands to an internal
   // law before calling its stress operations (none owned).
@@ -234,6 +302,26 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   void Libere_fonction_affichage();
   // Points tab_quelc_affichage at the elements of list_quelc_affichage.
   void Relie_quelc_affichage();
+  // Interpolates the point's temperatures at 0 and t, and at t+dt when a_tdt; the one
+  // in force is the last.
+  void Temperatures_du_point(Deformation& def, bool a_tdt);
+  // Makes sure the six thermal work tensors exist with dimension dim (re-created when of
+  // another dimension).
+  void Tenseurs_thermiques(int dim);
+  // The thermal work tensors at the point's dimension, with the total strain, increment
+  // and rate of the point copied into the three totals.
+  void Totaux_thermiques(PtIntegMecaInterne& pt);
+  // The common body of Cal_implicit and (flambage) Cal_flamb_lin.
+  const Met_abstraite::Impli& Cal_implicit_ou_flambage(bool flambage, SaveResul* saveDon, Deformation& def,
+                                                       DdlElement& tab_ddl, PtIntegMecaInterne& ptIntegMeca,
+                                                       Tableau<TenseurBB*>& d_epsBB, double& jacobien,
+                                                       Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH,
+                                                       CompThermoPhysiqueAbstraite::SaveResul* saveTP,
+                                                       CompThermoPhysiqueAbstraite* loiTP, bool dilatation,
+                                                       EnergieMeca& energ, const EnergieMeca& energ_t,
+                                                       bool premier_calcul);
+  // Sets the point being computed for the life of a driver call, cleared on every exit.
+  class PointEnCours;
 
   SaveResul* saveResul_en_cours = nullptr;  // record of the point being computed (not owned)
   bool comp_tangent_simplifie = false;      // simplified tangent switch

@@ -189,7 +189,7 @@ bool Deflation(const double* d, double x, double& haut, double& bas)
 
 }  // namespace
 
-Coordonnee ValeursPropres3(const double* a, double trace, int& cas)
+void ValeursPropres3(const double* a, double trace, int& cas, double* l)
 {
   // The cubic is solved for the deviator divided by its largest component: the three
   // roots are then spread over order one whatever the mean, so a large pressure with a
@@ -244,25 +244,30 @@ Coordonnee ValeursPropres3(const double* a, double trace, int& cas)
   else if (mu[1] > mu[0] && mu[1] >= mu[2]) premier = 1;
   else premier = 2;
   const int i = (premier == 0) ? 1 : 0, j = (premier == 2) ? 1 : 2;
-  Coordonnee ret(3);
-  ret(1) = mu[premier];
+  l[0] = mu[premier];
   if (mu[j] > mu[i]) {
-    ret(2) = mu[j];
-    ret(3) = mu[i];
+    l[1] = mu[j];
+    l[2] = mu[i];
   } else {
-    ret(2) = mu[i];
-    ret(3) = mu[j];
+    l[1] = mu[i];
+    l[2] = mu[j];
   }
   // equality judged on the values divided by the largest component, so that the code does
   // not depend on the units (a double root carries round-off of the tensor's scale)
   const double maxi = MaxiAbs(a, 9);
   const double sm = maxi > 0. ? 1. / maxi : 1.;
-  const bool egal12 = EgaleApeuPres(ret(1) * sm, ret(2) * sm);
-  const bool egal23 = EgaleApeuPres(ret(2) * sm, ret(3) * sm);
+  const bool egal12 = EgaleApeuPres(l[0] * sm, l[1] * sm);
+  const bool egal23 = EgaleApeuPres(l[1] * sm, l[2] * sm);
   if (!egal12 && !egal23) cas = 1;
   else if (egal12 && egal23) cas = 0;
   else if (egal12) cas = 2;
   else cas = 3;
+}
+
+Coordonnee ValeursPropres3(const double* a, double trace, int& cas)
+{
+  Coordonnee ret(3);
+  ValeursPropres3(a, trace, cas, ret.Pointeur_coor());
   return ret;
 }
 

@@ -186,6 +186,8 @@ bool Spherique3(double trace, double II);
 // 1 distinct, 2 the first two equal, 3 the last two equal; equality judged relative to
 // the largest absolute entry). Allocates nothing but the result.
 Coordonnee ValeursPropres3(const double* a, double trace, int& cas);
+// The same into l[0..2]; allocates nothing (for the per-point invariants).
+void ValeursPropres3(const double* a, double trace, int& cas, double* l);
 // Eigenvectors of the 3x3 matrix a (row by row, largest absolute entry maxi > 0) for its
 // eigenvalues VP in decreasing order with their code cas; the ranks are decided on a/maxi
 // and VP/maxi, so that they do not depend on the units. Within a cluster of eigenvalues

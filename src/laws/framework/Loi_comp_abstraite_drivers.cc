@@ -1,0 +1,396 @@
+// The four drivers through which a mechanical element computes its law at one
+// integration point.
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include "elements/EnergieMeca.h"
+#include "elements/PtIntegMecaInterne.h"
+#include "enums/Enum_ddl.h"
+#include "frame/ConstMath.h"
+#include "frame/Sortie.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/Deformation.h"
+#include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/thermal/ThermoDonnee.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
+
+namespace {
+
+// Runs a CPU counter for the life of the object, so that it stops on every exit path.
+class Comptage
+{
+ public:
+  explicit Comptage(Temps_CPU_KVpp& c) : compteur(c) { compteur.Mise_en_route_du_comptage(); }
+  ~Comptage() { compteur.Arret_du_comptage(); }
+  Comptage(const Comptage&) = delete;
+  Comptage& operator=(const Comptage&) = delete;
+
+ private:
+  Temps_CPU_KVpp& compteur;
+};
+
+// Whether a largest component is anomalous: too large, infinite or not a number.
+bool Anormal(double maxi) { return !std::isfinite(maxi) || maxi > ConstMath::pasmalgrand; }
+
+// Whether the ratio of two largest components leaves [0.001, 1000].
+bool Rapport_anormal(double a, double b)
+{
+  if (b == 0.) return a != 0.;
+  const double r = a / b;
+  return !(r >= 0.001 && r <= 1000.);
+}
+
+// Pressure -tr(sigma.g)/d of a stress with the metric of the same time.
+double Pression(const TenseurHH& sigHH, const TenseurBB& gijBB)
+{
+  return -(gijBB && sigHH) / std::abs(sigHH.Dimension());
+}
+
+// An empty table of variations, for a record that carries none.
+Tableau<TenseurBB*>& Tableau_vide()
+{
+  static Tableau<TenseurBB*> vide;
+  return vide;
+}
+
+// Almansi variations of the strain, 0.5 d_gij, whatever measure the law used, so that the
+// element integrates its virtual work with them.
+void Variations_Almansi(Tableau<TenseurBB*>& d_epsBB, const Tableau<TenseurBB*>* d_gijBB)
+{
+  if (d_gijBB == nullptr) return;
+  const int n = std::min(d_epsBB.Taille(), d_gijBB->Taille());
+  for (int i = 1; i <= n; ++i)
+  {
+    *d_epsBB(i) = *(*d_gijBB)(i);
+    *d_epsBB(i) *= 0.5;
+  }
+}
+
+// Calls the law's stress operation, the one guarded call of a driver: ErrSortie,
+// ErrSortieFinale and the law's own non-convergence (with its code) pass unchanged, any
+// other failure becomes a non-convergence of the law.
+template <class F>
+void Appel_loi_protege(F&& appel)
+{
+  try
+  {
+    appel();
+  }
+  catch (ErrNonConvergence_loiDeComportement&)
+  {
+    throw;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    throw ErrNonConvergence_loiDeComportement();
+  }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ pieces shared by the drivers
+
+// Sets the point being computed, and clears it on every exit path.
+class Loi_comp_abstraite::PointEnCours
+{
+ public:
+  PointEnCours(Loi_comp_abstraite& l, SaveResul* saveDon, Deformation& def, PtIntegMecaInterne& pt, bool dila)
+      : loi(l)
+  {
+    loi.saveResul_en_cours = saveDon;
+    loi.def_en_cours = &def;
+    loi.dilatation = dila;
+    loi.ptintmeca_en_cours = &pt;
+  }
+  ~PointEnCours()
+  {
+    loi.def_en_cours = nullptr;
+    loi.ptintmeca_en_cours = nullptr;
+  }
+  PointEnCours(const PointEnCours&) = delete;
+  PointEnCours& operator=(const PointEnCours&) = delete;
+
+ private:
+  Loi_comp_abstraite& loi;
+};
+
+void Loi_comp_abstraite::Temperatures_du_point(Deformation& def, bool a_tdt)
+{
+  temperature_0 = def.DonneeInterpoleeScalaire(TEMP, TEMPS_0);
+  temperature_t = def.DonneeInterpoleeScalaire(TEMP, TEMPS_t);
+  if (a_tdt)
+  {
+    temperature_tdt = def.DonneeInterpoleeScalaire(TEMP, TEMPS_tdt);
+    temperature = &temperature_tdt;
+  }
+  else
+    temperature = &temperature_t;
+}
+
+void Loi_comp_abstraite::Tenseurs_thermiques(int dim)
+{
+  TenseurBB** tab[6] = {&epsBB_totale, &epsBB_therm, &delta_epsBB_totale, &delta_epsBB_therm, &DepsBB_totale,
+                        &DepsBB_therm};
+  for (TenseurBB** p : tab)
+  {
+    if (*p != nullptr && (*p)->Dimension() != dim)
+    {
+      delete *p;
+      *p = nullptr;
+    }
+    if (*p == nullptr) *p = NevezTenseurBB(dim, 0.);
+  }
+}
+
+void Loi_comp_abstraite::Totaux_thermiques(PtIntegMecaInterne& pt)
+{
+  Tenseurs_thermiques(pt.EpsBB().Dimension());
+  *epsBB_totale = pt.EpsBB();
+  *delta_epsBB_totale = pt.DeltaEpsBB();
+  *DepsBB_totale = pt.DepsBB();
+}
+
+// ------------------------------------------------------------------ implicit
+
+const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit(
+    SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl, PtIntegMecaInterne& ptIntegMeca,
+    Tableau<TenseurBB*>& d_epsBB, double& jacobien, Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH,
+    const ParaAlgoControle&, CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP,
+    bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul)
+{
+  return Cal_implicit_ou_flambage(false, saveDon, def, tab_ddl, ptIntegMeca, d_epsBB, jacobien, d_jacobien_tdt,
+                                  d_sigHH, saveTP, loiTP, dilat, energ, energ_t, premier_calcul);
+}
+
+void Loi_comp_abstraite::Cal_flamb_lin(SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl,
+                                       PtIntegMecaInterne& ptIntegMeca, Tableau<TenseurBB*>& d_epsBB,
+                                       double& jacobien, Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH,
+                                       const ParaAlgoControle&, CompThermoPhysiqueAbstraite::SaveResul* saveTP,
+                                       CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ,
+                                       const EnergieMeca& energ_t, bool premier_calcul)
+{
+  Cal_implicit_ou_flambage(true, saveDon, def, tab_ddl, ptIntegMeca, d_epsBB, jacobien, d_jacobien_tdt, d_sigHH,
+                           saveTP, loiTP, dilat, energ, energ_t, premier_calcul);
+}
+
+const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
+    bool flambage, SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl, PtIntegMecaInterne& ptIntegMeca,
+    Tableau<TenseurBB*>& d_epsBB, double& jacobien, Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH,
+    CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP, bool dilat,
+    EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul)
+{
+  Comptage cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  Comptage cpu_loi(temps_cpu_loi);
+  PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
+  PtIntegMecaInterne& pt = ptIntegMeca;
+  // the display level is evaluated once (a display function costs an evaluation)
+  const int niveau = flambage ? 0 : Permet_affichage();
+
+  // strain and metric
+  const Met_abstraite::Impli* pex = nullptr;
+  bool anomalie = false;
+  {
+    Comptage cpu_metrique(pt.TpsMetrique());
+    pex = flambage ? &def.Cal_flambe_lin(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
+                                         pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul)
+                   : &def.Cal_implicit(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
+                                       pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul);
+    const Met_abstraite::Impli& ex = *pex;
+    if (niveau > 2)
+    {
+      const double m_g = ex.gijBB_tdt->MaxiComposante(), m_eps = pt.EpsBB().MaxiComposante(),
+                   m_gHH = ex.gijHH_tdt->MaxiComposante();
+      anomalie = Anormal(m_g) || Anormal(m_eps) || Anormal(m_gHH);
+      if (!anomalie)
+        anomalie = Rapport_anormal(m_g, ex.gijBB_0->MaxiComposante()) ||
+                   Rapport_anormal(m_gHH, ex.gijHH_0->MaxiComposante());
+      if (anomalie || niveau > 8) def.Affiche();
+    }
+    if (premier_calcul)
+    {
+      pt.M_0() = def.Position_0();
+      pt.M_t() = def.Position_t();
+    }
+    pt.M_tdt() = def.Position_tdt();
+  }
+  const Met_abstraite::Impli& ex = *pex;
+
+  // temperatures and thermal split
+  if (thermo_dependant || dilatation) Temperatures_du_point(def, true);
+  ThermoDonnee dTP;
+  if (dilatation)
+  {
+    const double P_tdt = Pression(pt.SigHH(), *ex.gijBB_tdt);
+    const double P_t = Pression(pt.SigHH_t(), *ex.gijBB_t);
+    loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_tdt, TEMPS_tdt, dTP);
+    Totaux_thermiques(pt);
+    // in buckling the temperature at t is that of t+dt: no thermal increment nor rate
+    const double& T_debut = flambage ? temperature_tdt : temperature_t;
+    def.DeformationThermoMecanique(temperature_0, dTP.Dilatation(), *epsBB_totale, *epsBB_therm, temperature_tdt,
+                                   pt.EpsBB(), *delta_epsBB_totale, *delta_epsBB_therm, pt.DeltaEpsBB(), T_debut,
+                                   *DepsBB_totale, *DepsBB_therm, pt.DepsBB(), &ex, nullptr, nullptr, true, true);
+  }
+  if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
+  CalculInvariants_cinematique(pt, *ex.gijBB_t, *ex.gijHH_t);
+  CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, &ex, nullptr, nullptr, nullptr, nullptr);
+
+  // the law
+  Appel_loi_protege([&]() {
+    Calcul_DsigmaHH_tdt(pt.SigHH_t(), pt.DepsBB(), tab_ddl, *ex.giB_t, *ex.gijBB_t, *ex.gijHH_t, *ex.giB_tdt,
+                        *ex.d_giB_tdt, *ex.giH_tdt, *ex.d_giH_tdt, pt.EpsBB(), d_epsBB, pt.DeltaEpsBB(),
+                        *ex.gijBB_tdt, *ex.gijHH_tdt, *ex.d_gijBB_tdt, *ex.d_gijHH_tdt, *ex.jacobien_0,
+                        *ex.jacobien_tdt, *ex.d_jacobien_tdt, pt.SigHH(), d_sigHH, energ, energ_t,
+                        pt.ModuleCompressibilite(), pt.ModuleCisaillement(), ex);
+  });
+  jacobien = *ex.jacobien_tdt;
+  d_jacobien_tdt = *ex.d_jacobien_tdt;
+  CalculInvariants_contraintes(pt, *ex.gijBB_tdt, *ex.gijHH_tdt);
+  if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_tdt);
+
+  // reports
+  if (niveau > 2 && !anomalie && Anormal(pt.SigHH().MaxiComposante()))
+  {
+    std::cout << "\n *** pb sur le calcul de la contrainte: le resultat est "
+              << " soit infini soit un nan ";
+    Signature_pti_encours(std::cout);
+    std::cout << "\n Loi_comp_abstraite::Cal_implicit: sigHH_tdt  ";
+    pt.SigHH().Ecriture(std::cout);
+    def.Affiche();
+  }
+  if (niveau > 5)
+  {
+    std::cout << "\n Loi_comp_abstraite::Cal_implicit: sigHH_tdt  ";
+    pt.SigHH().Ecriture(std::cout);
+    std::cout << "\n jacobien= " << jacobien << ", d_jacobien_tdt:";
+    d_jacobien_tdt.Affiche();
+    for (int j = 1; j <= d_sigHH.Taille(); ++j)
+    {
+      std::cout << "\n d_sigHH(" << j << ") ";
+      d_sigHH(j)->Ecriture(std::cout);
+      if (j <= d_epsBB.Taille())
+      {
+        std::cout << "\n d_epsBB_tdt(" << j << ") ";
+        d_epsBB(j)->Ecriture(std::cout);
+      }
+    }
+  }
+  return ex;
+}
+
+// ------------------------------------------------------------------ explicit
+
+const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
+    SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl, PtIntegMecaInterne& ptIntegMeca,
+    Tableau<TenseurBB*>& d_epsBB, double& jacobien, CompThermoPhysiqueAbstraite::SaveResul* saveTP,
+    CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
+    bool premier_calcul)
+{
+  Comptage cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  Comptage cpu_loi(temps_cpu_loi);
+  PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
+  PtIntegMecaInterne& pt = ptIntegMeca;
+
+  const Met_abstraite::Expli_t_tdt* pex = nullptr;
+  {
+    Comptage cpu_metrique(pt.TpsMetrique());
+    pex = &def.Cal_explicit_tdt(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
+                                pt.DeltaEpsBB(), premier_calcul);
+    if (premier_calcul)
+    {
+      pt.M_0() = def.Position_0();
+      pt.M_t() = def.Position_t();
+    }
+    pt.M_tdt() = def.Position_tdt();
+  }
+  const Met_abstraite::Expli_t_tdt& ex = *pex;
+
+  if (thermo_dependant || dilatation) Temperatures_du_point(def, true);
+  ThermoDonnee dTP;
+  if (dilatation)
+  {
+    // the stress at t+dt is not known yet: both pressures are that of t
+    const double P_t = Pression(pt.SigHH_t(), *ex.gijBB_t);
+    loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_t, TEMPS_tdt, dTP);
+    Totaux_thermiques(pt);
+    def.DeformationThermoMecanique(temperature_0, dTP.Dilatation(), *epsBB_totale, *epsBB_therm, temperature_tdt,
+                                   pt.EpsBB(), *delta_epsBB_totale, *delta_epsBB_therm, pt.DeltaEpsBB(),
+                                   temperature_t, *DepsBB_totale, *DepsBB_therm, pt.DepsBB(), nullptr, &ex, nullptr,
+                                   true, true);
+  }
+  if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
+  CalculInvariants_cinematique(pt, *ex.gijBB_t, *ex.gijHH_t);
+  CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, nullptr, &ex, nullptr, nullptr, nullptr);
+
+  Tableau<TenseurBB*>& d_gijBB = ex.d_gijBB_tdt != nullptr ? *ex.d_gijBB_tdt : Tableau_vide();
+  Appel_loi_protege([&]() {
+    Calcul_SigmaHH(pt.SigHH_t(), pt.DepsBB(), tab_ddl, *ex.gijBB_t, *ex.gijHH_t, *ex.giB_tdt, *ex.giH_tdt,
+                   pt.EpsBB(), pt.DeltaEpsBB(), *ex.gijBB_tdt, *ex.gijHH_tdt, d_gijBB, *ex.jacobien_0,
+                   *ex.jacobien_tdt, pt.SigHH(), energ, energ_t, pt.ModuleCompressibilite(),
+                   pt.ModuleCisaillement(), ex);
+  });
+  jacobien = *ex.jacobien_tdt;
+  CalculInvariants_contraintes(pt, *ex.gijBB_tdt, *ex.gijHH_tdt);
+  if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_tdt);
+  return ex;
+}
+
+const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
+    SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl, PtIntegMecaInterne& ptIntegMeca,
+    Tableau<TenseurBB*>& d_epsBB, double& jacobien, CompThermoPhysiqueAbstraite::SaveResul* saveTP,
+    CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
+    bool premier_calcul)
+{
+  Comptage cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  Comptage cpu_loi(temps_cpu_loi);
+  PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
+  PtIntegMecaInterne& pt = ptIntegMeca;
+
+  const Met_abstraite::Expli* pex = nullptr;
+  {
+    Comptage cpu_metrique(pt.TpsMetrique());
+    pex = &def.Cal_explicit_t(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
+                              pt.DeltaEpsBB(), premier_calcul);
+    if (premier_calcul)
+    {
+      pt.M_0() = def.Position_0();
+      pt.M_t() = def.Position_t();
+    }
+    pt.M_tdt() = def.Position_tdt();
+  }
+  const Met_abstraite::Expli& ex = *pex;
+  // the quantities of t seen as those of the end of the step
+  const Met_abstraite::Expli_t_tdt ex_tdt = ex.T_dans_tdt();
+
+  if (thermo_dependant || dilatation) Temperatures_du_point(def, false);
+  ThermoDonnee dTP;
+  if (dilatation)
+  {
+    const double P_t = Pression(pt.SigHH_t(), *ex.gijBB_t);
+    loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_t, TEMPS_t, dTP);
+    Totaux_thermiques(pt);
+    // increment and rate taken from time 0
+    def.DeformationThermoMecanique(temperature_0, dTP.Dilatation(), *epsBB_totale, *epsBB_therm, temperature_t,
+                                   pt.EpsBB(), *delta_epsBB_totale, *delta_epsBB_therm, pt.DeltaEpsBB(),
+                                   temperature_t, *DepsBB_totale, *DepsBB_therm, pt.DepsBB(), nullptr, &ex_tdt,
+                                   nullptr, false, true);
+  }
+  if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_t);
+  CalculInvariants_cinematique(pt, *ex.gijBB_t, *ex.gijHH_t);
+  CalculGrandeurTravail(pt, def, TEMPS_t, dTP, nullptr, &ex_tdt, nullptr, nullptr, nullptr);
+
+  Tableau<TenseurBB*>& d_gijBB = ex.d_gijBB_t != nullptr ? *ex.d_gijBB_t : Tableau_vide();
+  Appel_loi_protege([&]() {
+    Calcul_SigmaHH(pt.SigHH_t(), pt.DepsBB(), tab_ddl, *ex.gijBB_t, *ex.gijHH_t, *ex.giB_t, *ex.giH_t, pt.EpsBB(),
+                   pt.DeltaEpsBB(), *ex.gijBB_t, *ex.gijHH_t, d_gijBB, *ex.jacobien_0, *ex.jacobien_t, pt.SigHH(),
+                   energ, energ_t, pt.ModuleCompressibilite(), pt.ModuleCisaillement(), ex_tdt);
+  });
+  jacobien = *ex.jacobien_t;
+  CalculInvariants_contraintes(pt, *ex.gijBB_t, *ex.gijHH_t);
+  if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_t);
+  return ex;
+}

@@ -1,0 +1,216 @@
+// Invariants and equivalent stresses of a point, temperature update and activation of a
+// mechanical law.
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "containers/Tableau.h"
+#include "elements/LesPtIntegMecaInterne.h"
+#include "elements/PtIntegMecaInterne.h"
+#include "enums/Enum_ddl.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/Deformation.h"
+#include "laws/framework/Loi_comp_abstraite.h"
+#include "mesh/Noeud.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHB.h"
+#include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre2/TenseurOutils.h"
+
+namespace {
+
+// Trace, II and determinant of a mixed tensor into inv (sized to d), as far as d allows.
+void Invariants(const TenseurHB& a, int d, Vecteur& inv)
+{
+  if (inv.Taille() != d) inv.Change_taille(d);
+  inv(1) = a.Trace();
+  if (d > 1) inv(2) = a.II();
+  if (d > 2) inv(3) = a.Det();
+}
+
+// Eigenvalues of a mixed tensor of dimension d into l, in decreasing order; their count
+// is returned, cas receives -1 when they could not be computed correctly. Allocates
+// nothing.
+int Valeurs_propres(const TenseurHB& a, int d, double l[3], int& cas)
+{
+  cas = 1;
+  l[0] = l[1] = l[2] = 0.;
+  switch (d)
+  {
+    case 1:
+      l[0] = a(1, 1);
+      return 1;
+    case 2:
+    {
+      const double demi_trace = 0.5 * (a(1, 1) + a(2, 2));
+      const double demi_ecart = 0.5 * (a(1, 1) - a(2, 2));
+      double disc = demi_ecart * demi_ecart + a(1, 2) * a(2, 1);
+      if (disc < 0.)
+      {
+        cas = -1;  // no real root: the mean is kept for both
+        disc = 0.;
+      }
+      const double r = std::sqrt(disc);
+      l[0] = demi_trace + r;
+      l[1] = demi_trace - r;
+      return 2;
+    }
+    case 3:
+    {
+      const double T = a.Trace();
+      if (TenseurOutils::Spherique3(T, a.II()))
+      {
+        cas = 0;
+        l[0] = l[1] = l[2] = T / 3.;
+      }
+      else
+        TenseurOutils::ValeursPropres3(a.t, T, cas, l);
+      return 3;
+    }
+    default:
+      return d;
+  }
+}
+
+}  // namespace
+
+void Loi_comp_abstraite::CalculInvariants_contraintes(PtIntegMecaInterne& ptIntegMeca, const TenseurBB& gijBB,
+                                                      const TenseurHH&)
+{
+  PtIntegMecaInterne& pt = ptIntegMeca;
+  const int d = std::abs(pt.EpsBB().Dimension());
+  // mixed stress sigma^i_j (a recycled tensor: no allocation once warm)
+  std::unique_ptr<TenseurHB> sigHB(NevezTenseurHB(d));
+  pt.SigHH().Multiplie(*sigHB, gijBB);
+  double l[3];
+  int cas = 0;
+  const int nb = Valeurs_propres(*sigHB, d, l, cas);
+  if (cas == -1)
+    std::cout << "\n *** erreur dans le calcul des valeurs propres de sigma "
+              << " pb eventuel si on doit ensuite les utiliser (dans une fonction nD par exemple) "
+              << " on continue neanmoins ..."
+              << "\n Loi_comp_abstraite::CalculInvariants_contraintes(...";
+  Tableau<double>& sig_equi = pt.Sig_equi();
+  switch (nb)
+  {
+    case 3:
+      sig_equi(1) =
+          std::sqrt(((l[0] - l[1]) * (l[0] - l[1]) + (l[0] - l[2]) * (l[0] - l[2]) + (l[2] - l[1]) * (l[2] - l[1])) / 2.);
+      sig_equi(2) = (l[0] - l[2]) / 2.;
+      break;
+    case 2:
+      sig_equi(1) = std::sqrt((l[0] * l[0] + l[1] * l[1] + (l[0] - l[1]) * (l[0] - l[1])) / 2.);
+      sig_equi(2) = (l[0] - l[1]) / 2.;
+      break;
+    case 1:
+      sig_equi(1) = std::fabs(l[0]);
+      sig_equi(2) = l[0] / 2.;
+      break;
+    default:
+      KV_ARRET("\n erreur de dimension, ne doit pas arriver ?? "
+               << "\n Loi_comp_abstraite::CalculInvariants_contraintes(...");
+  }
+  if (pt.Statut_Invariants_contrainte()) Invariants(*sigHB, d, pt.SigInvar());
+}
+
+void Loi_comp_abstraite::CalculInvariants_cinematique(PtIntegMecaInterne& ptIntegMeca, const TenseurBB&,
+                                                      const TenseurHH& gijHH)
+{
+  PtIntegMecaInterne& pt = ptIntegMeca;
+  const bool deformation = pt.Statut_Invariants_deformation();
+  const bool vitesse = pt.Statut_Invariants_vitesseDeformation();
+  if (!deformation && !vitesse) return;
+  const int d = std::abs(pt.EpsBB().Dimension());
+  std::unique_ptr<TenseurHB> mixte(NevezTenseurHB(d));
+  if (deformation)
+  {
+    gijHH.Multiplie(*mixte, pt.EpsBB());
+    Invariants(*mixte, d, pt.EpsInvar());
+  }
+  if (vitesse)
+  {
+    gijHH.Multiplie(*mixte, pt.DepsBB());
+    Invariants(*mixte, d, pt.DepsInvar());
+  }
+}
+
+void Loi_comp_abstraite::Mise_a_jour_temperature(Enum_dure temps, Deformation& def)
+{
+  if (!thermo_dependant) return;
+  switch (temps)
+  {
+    case TEMPS_0:
+      temperature_0 = def.DonneeInterpoleeScalaire(TEMP, TEMPS_0);
+      temperature = &temperature_0;
+      break;
+    case TEMPS_t:
+      temperature_t = def.DonneeInterpoleeScalaire(TEMP, TEMPS_t);
+      temperature = &temperature_t;
+      break;
+    case TEMPS_tdt:
+      temperature_tdt = def.DonneeInterpoleeScalaire(TEMP, TEMPS_tdt);
+      temperature = &temperature_tdt;
+      break;
+    default:
+      KV_ARRET("\n cas du temps non implante temps= " << Nom_dure(temps)
+                                                      << "\n Loi_comp_abstraite::Mise_a_jour_temperature(Enum_dure temps...");
+  }
+  RepercuteChangeTemperature(temps);
+}
+
+void Loi_comp_abstraite::Activ_donnees(Tableau<Noeud*>& tabnoeud, bool dilat, LesPtIntegMecaInterne&)
+{
+  if (thermo_dependant || dilat)
+  {
+    for (int i = 1; i <= tabnoeud.Taille(); ++i)
+      KV_VERIF(tabnoeud(i)->Existe_ici(TEMP), "\n erreur: la variable temperature n'existe pas "
+                                                  << " il n'est pas possible d'utiliser une loi thermodependante "
+                                                  << " il manque sans doute des donnees !!! "
+                                                  << "\n Loi_comp_abstraite::Activ_donnees(...");
+    for (int i = 1; i <= tabnoeud.Taille(); ++i) tabnoeud(i)->Met_en_service(TEMP);
+  }
+  if (fonction_nD_affichage == nullptr) return;
+  const Tableau<EnumTypeQuelconque>& args = fonction_nD_affichage->Tab_enu_quelconque();
+  if (args.Taille() == static_cast<int>(list_quelc_affichage.size())) return;
+  list_quelc_affichage.clear();
+  const int dim = ParaGlob::Dimension();
+  for (int i = 1; i <= args.Taille(); ++i)
+  {
+    const EnumTypeQuelconque e = args(i);
+    switch (e)
+    {
+      case CONTRAINTE_MISES:
+      case CONTRAINTE_MISES_T:
+      case CONTRAINTE_TRESCA:
+      case CONTRAINTE_TRESCA_T:
+        list_quelc_affichage.push_back(TypeQuelconque(e, SIG11, Grandeur_scalaire_double(0.)));
+        break;
+      case REPERE_LOCAL_ORTHO:
+      case REPERE_LOCAL_H:
+      case REPERE_LOCAL_B:
+        list_quelc_affichage.push_back(TypeQuelconque(e, SIG11, Tab_Grandeur_Coordonnee(Coordonnee(dim), 3)));
+        break;
+      case NUM_ELEMENT:
+      case NUM_MAIL_ELEM:
+      case NUM_PTI:
+        list_quelc_affichage.push_back(TypeQuelconque(e, NU_DDL, Grandeur_scalaire_entier(0.)));
+        break;
+      default:
+        KV_ARRET("\n erreur dans la definition du stockage inter pour la fonction nD "
+                 << " d'affichage : " << fonction_nD_affichage->NomFonction()
+                 << " cas non traite: " << NomTypeQuelconque(e) << "!\n"
+                 << "\n   Loi_comp_abstraite::Activ_donnees(....");
+    }
+  }
+  Relie_quelc_affichage();
+}
