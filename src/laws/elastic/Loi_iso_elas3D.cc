@@ -1,0 +1,509 @@
+#include "laws/elastic/Loi_iso_elas3D.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "elements/EnergieMeca.h"
+#include "frame/ConstMath.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
+#include "frame/Verif.h"
+#include "geometry/Vecteur.h"
+#include "mesh/DdlElement.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+
+namespace {
+
+// Gives back the tensor temporaries on every exit of a computation (a function nD may
+// throw half-way).
+class LiberationTenseurs
+{
+ public:
+  explicit LiberationTenseurs(bool quatre) : quatre_(quatre) {}
+  ~LiberationTenseurs()
+  {
+    LibereTenseur();
+    if (quatre_)
+      LibereTenseurQ();
+  }
+  LiberationTenseurs(const LiberationTenseurs&) = delete;
+  LiberationTenseurs& operator=(const LiberationTenseurs&) = delete;
+
+ private:
+  bool quatre_;
+};
+
+// res = a Id + b A, in mixed components.
+void Combine(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
+{
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      res.Coor(i, j) = b * A(i, j) + (i == j ? a : 0.);
+}
+
+// res = the symmetrised product (a(i,k) b(j,l) + a(j,l) b(i,k) + a(i,l) b(j,k) + a(j,k) b(i,l)) / 4.
+void Prod_barre(Tenseur3HHHH& res, const TenseurHH& a, const TenseurHH& b)
+{
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j)
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= k; ++l)
+          res.Change(i, j, k, l,
+                     0.25 * (a(i, k) * b(j, l) + a(j, l) * b(i, k) + a(i, l) * b(j, k) + a(j, k) * b(i, l)));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ construction
+
+Loi_iso_elas3D::Loi_iso_elas3D() : Loi_iso_elas_commun(ISOELAS, CAT_MECANIQUE, 3) {}
+
+Loi_iso_elas3D::Loi_iso_elas3D(const double& E_, const double& nu_)
+    : Loi_iso_elas_commun(ISOELAS, CAT_THERMO_MECANIQUE, 3)
+{
+  E = E_;
+  nu = nu_;
+}
+
+Loi_iso_elas3D::Loi_iso_elas3D(const Loi_iso_elas3D& a) : Loi_iso_elas_commun(a), cas_calcul(a.cas_calcul) {}
+
+// ------------------------------------------------------------------ reading, printing
+
+void Loi_iso_elas3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
+                                                 LesFonctions_nD& lesFonctionsnD)
+{
+  Lecture_E_nu(entreePrinc, lesCourbes1D, lesFonctionsnD);
+  // both keywords together give the complete law
+  const std::string& ligne = entreePrinc->ligne_filtree;
+  cas_calcul = 0;
+  if (ligne.find("seule_deviatorique") != std::string::npos)
+    cas_calcul = 1;
+  if (ligne.find("seule_spherique") != std::string::npos)
+    cas_calcul = (cas_calcul == 0) ? 2 : 0;
+  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
+}
+
+void Loi_iso_elas3D::Affiche() const
+{
+  Affiche_E_nu(" 3D");
+  if (cas_calcul == 1)
+    std::cout << " calcul uniquement deviatorique ";
+  else if (cas_calcul == 2)
+    std::cout << " calcul uniquement spherique ";
+  else if (cas_calcul != 0)
+    std::cout << " cas de calcul mal defini !! ";
+  std::cout << std::endl;
+  Affiche_don_classe_abstraite();
+}
+
+void Loi_iso_elas3D::Info_commande_LoisDeComp(UtilLecture& entreePrinc)
+{
+  std::cout << "\n definition standart (rep o) ou exemples exhaustifs (rep n'importe quoi) ? ";
+  const std::string rep = lect_return_defaut(false, "o");
+  if (E == E_non_defini)
+    E = 210000.;
+  if (nu == nu_non_defini)
+    nu = 0.3;
+  std::ofstream* p = entreePrinc.Commande_pointInfo();
+  if (p != nullptr)
+  {
+    std::ostream& sort = *p;
+    const std::streamsize ancienne = sort.precision(6);
+    sort << "\n# .......  loi de comportement isoelastique 3D ........"
+         << "\n#    module d'young :   coefficient de poisson "
+         << "\n " << E << "  " << nu << std::endl;
+    if (rep != "o" && rep != "O" && rep != "0")
+    {
+      sort << "\n# 1)................... loi de comportement isoelastique 3D themodependante........................."
+           << "\n#:   definition de la courbe donnant l'evolution du module d'young en fonction de la temperature :"
+           << "\n#:   suivi de la definition du coefficient de poisson (independant de la temperature)            :"
+           << "\n#:...............................................................................................:"
+           << "\n#      thermo_dependant_            courbe1   "
+           << "  " << nu << "\n"
+           << "\n#   NB: courbe1 est le nom d'une courbe deja defini, on peut egalement definir directement une"
+           << "\n#   nouvelle courbe apres le mot cle thermo_dependant_ puis la courbe sans nom de reference.   "
+           << "\n#  2) .................. dependance a une fonction nD ......................"
+           << "\n#  Le module d'Young et le coefficient de Poisson peuvent au choix dependre d'une fonction nD.  "
+           << "\n#  Dans ce cas E ne doit pas avoir ete declare thermodependant, mais on peut inclure une"
+           << "\n#  thermo-dependance dans la fonction nD, idem pour nu "
+           << "\n#  Exemple pour E : "
+           << "\n#  E= E_fonction_nD: fonction_1 "
+           << "\n#  "
+           << "\n#  Exemple pour nu : "
+           << "\n#  nu= nu_fonction_nD: fonction_2 "
+           << "\n#  "
+           << "\n#  La declaration des fonctions suit la meme logique que pour les courbes 1D "
+           << "\n#  "
+           << "\n#  3) .................. partitionnement du tenseur des contraintes ......................"
+           << "\n#   Il est possible  d'indiquer que l'on souhaite calculer seulement la partie spherique de la loi"
+           << "\n#   pour cela on met le mot cle: seule_spherique a la fin des donnees sur la meme ligne   "
+           << "\n#   D'une maniere identique il est possible d'indiquer que l'on souhaite calculer seulement la partie"
+           << "\n#   la partie deviatorique de la loi, pour cela on met le mot cle: seule_deviatorique   "
+           << "\n#  "
+           << "\n#  " << std::endl;
+    }
+    sort.precision(ancienne);
+  }
+  Info_commande_don_LoisDeComp(entreePrinc);
+}
+
+int Loi_iso_elas3D::TestComplet()
+{
+  int ret = LoiAbstraiteGeneral::TestComplet();
+  if (TestComplet_E_nu() == 0)
+    ret = 0;
+  if (cas_calcul < 0 || cas_calcul > 2)
+  {
+    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
+              << "\n ceci pour la Loi_iso_elas3D";
+    Affiche();
+    ret = 0;
+  }
+  return ret;
+}
+
+double Loi_iso_elas3D::HsurH0(SaveResul*) const { return ConstMath::tresgrand; }
+
+// ------------------------------------------------------------------ restart
+
+void Loi_iso_elas3D::Ecriture_base_info_loi(std::ostream& sort, int cas)
+{
+  if (cas == 1)
+  {
+    sort << " ISOELAS3D,thermodependance= " << thermo_dependant << " ";
+    Ecriture_E_nu(sort);
+    if (cas_calcul == 1)
+      sort << "\n seul_deviatorique ";
+    else if (cas_calcul == 2)
+      sort << "\n seul_spherique ";
+    else if (cas_calcul != 0)
+      sort << "\n cas_de_calcul_mal_defini ";
+  }
+  Ecriture_don_base_info(sort, cas);
+}
+
+void Loi_iso_elas3D::Lecture_base_info_loi(std::istream& ent, int cas, LesReferences& lesRef,
+                                           LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD)
+{
+  if (cas == 1)
+  {
+    std::string mot;
+    ent >> mot >> thermo_dependant;
+    Lecture_E_nu(ent, cas, lesCourbes1D, lesFonctionsnD);
+    // the case word is optional; the base's part that follows begins with
+    // "type_de_loi_de_comportement:", which is left to it
+    cas_calcul = 0;
+    ent >> std::ws;
+    if (ent.peek() == 's')
+    {
+      ent >> mot;
+      if (mot == "seul_deviatorique")
+        cas_calcul = 1;
+      else if (mot == "seul_spherique")
+        cas_calcul = 2;
+      else
+        KV_ARRET("\n erreur en lecture du cas de calcul, on a lue " << mot
+                                                                     << "\n Loi_iso_elas3D::Lecture_base_info_loi(...");
+    }
+  }
+  Lecture_don_base_info(ent, cas, lesRef, lesCourbes1D, lesFonctionsnD);
+}
+
+// ------------------------------------------------------------------ computations
+
+Loi_iso_elas3D::Coefs Loi_iso_elas3D::Coefficients() const
+{
+  Coefs c;
+  c.lambda = E * nu / ((1. + nu) * (1. - 2. * nu));
+  c.deux_mu = E / (1. + nu);
+  c.K = E / (3. * (1. - 2. * nu));
+  return c;
+}
+
+void Loi_iso_elas3D::Contrainte_mixte(const Coefs& c, const char* ou)
+{
+  const double Ieps = epsBH.Trace();
+  switch (cas_calcul)
+  {
+    case 0: Combine(sigBH, c.lambda * Ieps, c.deux_mu, epsBH); break;
+    case 1: Combine(sigBH, -c.deux_mu * Ieps / 3., c.deux_mu, epsBH); break;
+    case 2: Combine(sigBH, c.K * Ieps, 0., epsBH); break;
+    default:
+      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! " << ou);
+  }
+}
+
+void Loi_iso_elas3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&, BaseB&,
+                                    BaseH&, TenseurBB& epsBB_tdt, TenseurBB&, TenseurBB&, TenseurHH& gijHH_tdt,
+                                    Tableau<TenseurBB*>& d_gijBB, double&, double&, TenseurHH& sigHH_tdt,
+                                    EnergieMeca& energ, const EnergieMeca&, double& module_compressibilite,
+                                    double& module_cisaillement, const Met_abstraite::Expli_t_tdt& ex)
+{
+  LiberationTenseurs liberation(false);
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+  {
+    std::cout << "\n  --- loi de comportement iso elas 3D  Calcul_SigmaHH  --- ";
+    Signature_pti_encours(std::cout);
+  }
+  if (epsBB_tdt.Dimension() != 3)
+    KV_ARRET("\nErreur : la dimension devrait etre 3 !\n"
+             << " Loi_iso_elas3D::Calcul_SigmaHH\n");
+  if (tab_ddl.NbDdl() != d_gijBB.Taille())
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n"
+             << " Loi_iso_elas3D::Calcul_SigmaHH\n");
+
+  epsBB_tdt.Multiplie(epsBH, gijHH_tdt);
+  Mise_a_jour_E_nu(nullptr, &ex, nullptr);
+  const Coefs c = Coefficients();
+  Contrainte_mixte(c, "\n Loi_iso_elas3D::Calcul_SigmaHH (.... ");
+  gijHH_tdt.Multiplie(sigHH_tdt, sigBH);
+
+  energ.Inita(0.);
+  energ.ChangeEnergieElastique(0.5 * (sigHH_tdt && epsBB_tdt));
+  module_compressibilite = c.K;
+  module_cisaillement = 0.5 * c.deux_mu;
+
+  if (niveau > 3)
+  {
+    Signature_pti_encours(std::cout);
+    std::cout << "\n";
+    if (E_temperature != nullptr)
+      std::cout << " E temperature= " << E;
+    else if (E_nD != nullptr)
+      std::cout << " E fctnD= " << E;
+    if (nu_nD != nullptr)
+      std::cout << " nu fctnD= " << nu;
+    std::cout << " module_compressibilite= " << module_compressibilite
+              << " module cisaillement= " << module_cisaillement
+              << " ener_elas= " << energ.EnergieElastique() << std::flush;
+    if (niveau > 4)
+      std::cout << "\n Ieps = " << epsBH.Trace() << " Isig= " << sigBH.Trace();
+  }
+}
+
+void Loi_iso_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&,
+                                         BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&, TenseurBB& epsBB_tdt,
+                                         Tableau<TenseurBB*>& d_epsBB, TenseurBB&, TenseurBB&, TenseurHH& gijHH_tdt,
+                                         Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
+                                         double&, double&, Vecteur&, TenseurHH& sigHH_tdt,
+                                         Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca&,
+                                         double& module_compressibilite, double& module_cisaillement,
+                                         const Met_abstraite::Impli& ex)
+{
+  LiberationTenseurs liberation(false);
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+  {
+    std::cout << "\n  --- loi de comportement iso elas 3D  Calcul_DsigmaHH_tdt  --- ";
+    Signature_pti_encours(std::cout);
+  }
+  if (epsBB_tdt.Dimension() != 3)
+    KV_ARRET("\nErreur : la dimension devrait etre 3 !\n"
+             << " Loi_iso_elas3D::Calcul_DsigmaHH_tdt\n");
+  const int nbddl = d_gijBB_tdt.Taille();
+  if (tab_ddl.NbDdl() != nbddl)
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
+             << " Loi_iso_elas3D::Calcul_DsigmaHH_tdt\n");
+  // the variations are read and written for every degree of freedom
+  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
+           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl " << nbddl
+                                                                                          << "\n Loi_iso_elas3D::Calcul_DsigmaHH_tdt\n");
+
+  epsBB_tdt.Multiplie(epsBH, gijHH_tdt);
+  Mise_a_jour_E_nu(&ex, nullptr, nullptr);
+  const Coefs c = Coefficients();
+  Contrainte_mixte(c, "\n Loi_iso_elas3D::Calcul_DsigmaHH_tdt (.... ");
+  gijHH_tdt.Multiplie(sigHH_tdt, sigBH);
+
+  energ.Inita(0.);
+  energ.ChangeEnergieElastique(0.5 * (sigHH_tdt && epsBB_tdt));
+  module_compressibilite = c.K;
+  module_cisaillement = 0.5 * c.deux_mu;
+
+  for (int i = 1; i <= nbddl; ++i)
+  {
+    // variation of the mixed strain, then of the mixed stress (E and nu held constant)
+    epsBB_tdt.Multiplie(travBH, *d_gijHH_tdt(i));
+    d_epsBB(i)->Multiplie(depsBH, gijHH_tdt);
+    depsBH += travBH;
+    const double dIeps = depsBH.Trace();
+    switch (cas_calcul)
+    {
+      case 0: Combine(dsigBH, c.lambda * dIeps, c.deux_mu, depsBH); break;
+      case 1: Combine(dsigBH, -c.deux_mu * dIeps / 3., c.deux_mu, depsBH); break;
+      default: Combine(dsigBH, c.K * dIeps, 0., depsBH); break;  // 2, the only other case left
+    }
+    TenseurHH& dsig = *d_sigHH(i);
+    d_gijHH_tdt(i)->Multiplie(dsig, sigBH);
+    gijHH_tdt.Multiplie(travHH, dsigBH);
+    dsig += travHH;
+  }
+
+  if (niveau > 3)
+  {
+    Signature_pti_encours(std::cout);
+    std::cout << "\n";
+    if (E_temperature != nullptr)
+      std::cout << " E temperature= " << E;
+    else if (E_nD != nullptr)
+      std::cout << " E fctnD= " << E;
+    if (nu_nD != nullptr)
+      std::cout << " nu fctnD= " << nu;
+    std::cout << " module_compressibilite= " << module_compressibilite
+              << " module cisaillement= " << module_cisaillement
+              << " ener_elas= " << energ.EnergieElastique() << std::flush;
+    if (niveau > 4)
+      std::cout << "\n Ieps = " << epsBH.Trace() << " Isig= " << sigBH.Trace();
+  }
+}
+
+void Loi_iso_elas3D::Affiche_composantes(std::ostream& sort, const TenseurHHHH& A)
+{
+  int compteur = 0;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= 3; ++l)
+        {
+          sort << "(" << i << "," << j << "," << k << "," << l << ")= " << A(i, j, k, l) << " ; ";
+          ++compteur;
+          if (compteur == 7 || (compteur > 7 && (compteur - 7) % 6 == 0))
+            sort << "\n";
+        }
+}
+
+void Loi_iso_elas3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&, TenseurBB& epsBB_tdt,
+                                        TenseurBB&, double&, double&, TenseurHH& sigHH_tdt,
+                                        TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca&,
+                                        double& module_compressibilite, double& module_cisaillement,
+                                        const Met_abstraite::Umat_cont& ex)
+{
+  LiberationTenseurs liberation(true);
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+  {
+    std::cout << "\n ---- Loi_iso_elas3D::Calcul_dsigma_deps ---- ";
+    Signature_pti_encours(std::cout);
+  }
+  if (epsBB_tdt.Dimension() != 3)
+    KV_ARRET("\nErreur : la dimension devrait etre 3 !\n"
+             << " Loi_iso_elas3D::Calcul_dsigma_deps\n");
+  if (niveau > 5)
+    std::cout << "\n en_base_orthonormee= " << en_base_orthonormee;
+  KV_VERIF(en_base_orthonormee || ex.gijHH_tdt != nullptr,
+           "\nErreur : la metrique a t+dt manque pour un calcul en base naturelle !\n"
+               << " Loi_iso_elas3D::Calcul_dsigma_deps\n");
+
+  Mise_a_jour_E_nu(nullptr, nullptr, &ex);
+  // mixed strain: in an orthonormal frame raising an index changes no component
+  if (en_base_orthonormee)
+  {
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        epsBH.Coor(i, j) = epsBB_tdt(i, j);
+  }
+  else
+  {
+    epsBB_tdt.Multiplie(epsBH, *ex.gijHH_tdt);
+  }
+  const Coefs c = Coefficients();
+  const double Ieps = epsBH.Trace();
+  Contrainte_mixte(c, "\n Loi_iso_elas3D::Calcul_dsigma_deps (.... ");
+
+  if (en_base_orthonormee)
+  {
+    IdHH3().Multiplie(sigHH_tdt, sigBH);
+    double a = 0., b = 0.;  // d_sigma_deps = a delta (x) delta + b (delta (x)bar delta)
+    switch (cas_calcul)
+    {
+      case 0: a = c.lambda; b = c.deux_mu; break;
+      case 1: a = -c.deux_mu / 3.; b = c.deux_mu; break;
+      default: a = c.K; b = 0.; break;
+    }
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        for (int k = 1; k <= 3; ++k)
+          for (int l = 1; l <= 3; ++l)
+          {
+            const double dd = (i == j && k == l) ? 1. : 0.;
+            const double p = 0.5 * (((i == k && j == l) ? 1. : 0.) + ((i == l && j == k) ? 1. : 0.));
+            d_sigma_deps.Change(i, j, k, l, a * dd + b * p);
+          }
+  }
+  else
+  {
+    const TenseurHH& g = *ex.gijHH_tdt;
+    g.Multiplie(sigHH_tdt, sigBH);
+    g.Multiplie(epsHH, epsBH);
+    TenseurHHHH::Prod_tensoriel(I_x_I_HHHH, g, g);
+    TenseurHHHH::Prod_tensoriel(I_x_eps_HHHH, g, epsHH);
+    Prod_barre(I_xbarre_I_HHHH, g, g);
+    Prod_barre(I_xbarre_eps_HHHH, g, epsHH);
+    // the metric varies with the strain: d g^ij / d eps_kl = -2 (g (x)bar g)^ijkl
+    double a, b, cbarre, d;  // d_sigma_deps = a IxI + b Ixeps + cbarre IbarreI + d Ibarreeps
+    if (cas_calcul == 2)
+    {
+      a = c.K;
+      b = -2. * c.K;
+      cbarre = -2. * c.K * Ieps;
+      d = 0.;
+    }
+    else
+    {
+      const double h = (cas_calcul == 0) ? c.lambda : -c.deux_mu / 3.;
+      a = h;
+      b = -2. * h;
+      cbarre = c.deux_mu - 2. * h * Ieps;
+      d = -4. * c.deux_mu;
+    }
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        for (int k = 1; k <= 3; ++k)
+          for (int l = 1; l <= 3; ++l)
+            d_sigma_deps.Change(i, j, k, l,
+                                a * I_x_I_HHHH(i, j, k, l) + b * I_x_eps_HHHH(i, j, k, l) +
+                                    cbarre * I_xbarre_I_HHHH(i, j, k, l) + d * I_xbarre_eps_HHHH(i, j, k, l));
+  }
+
+  if (niveau > 5)
+  {
+    std::cout << "\n contrainte sigHH en base locale " << sigHH_tdt;
+    if (ex.giB_tdt != nullptr)
+    {
+      Tenseur3HH sig_abs;
+      sigHH_tdt.BaseAbsolue(sig_abs, *ex.giB_tdt);
+      std::cout << "\n sigma en absolu : " << sig_abs;
+    }
+    std::cout << "\n dans le repere locale d_sigma_depsHHHH=  \n";
+    Affiche_composantes(std::cout, d_sigma_deps);
+    if (ex.giB_tdt != nullptr && d_sigma_deps.Dimension() == 33)
+    {
+      Tenseur3HHHH ortho;
+      static_cast<const Tenseur3HHHH&>(d_sigma_deps).ChangeBase(ortho, *ex.giB_tdt);
+      std::cout << "\n dans le repere orthonormee d_sigma_depsHHHH=  \n";
+      Affiche_composantes(std::cout, ortho);
+    }
+  }
+
+  energ.Inita(0.);
+  energ.ChangeEnergieElastique(0.5 * (sigHH_tdt && epsBB_tdt));
+  module_compressibilite = c.K;
+  module_cisaillement = 0.5 * c.deux_mu;
+
+  if (niveau > 3)
+  {
+    std::cout << "\n module_compressibilite= " << module_compressibilite
+              << " module_cisaillement= " << module_cisaillement << " E= " << E << " nu= " << nu
+              << " ener_elas= " << energ.EnergieElastique() << std::flush;
+    if (niveau > 5)
+    {
+      std::cout << "\n jacobien_tdt= " << (ex.jacobien_tdt != nullptr ? *ex.jacobien_tdt : 0.)
+                << " jacobien_0= " << (ex.jacobien_0 != nullptr ? *ex.jacobien_0 : 0.)
+                << " sigBH.Trace()= " << sigBH.Trace() << " trace eps: Ieps= " << Ieps << std::flush;
+    }
+  }
+}
