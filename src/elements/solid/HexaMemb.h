@@ -78,9 +78,18 @@ class HexaMemb : public ElemMeca
   Tableau<double> Valeur_a_diff_temps(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu,
                                       int iteg) override;
   double Long_arrete_mini_sur_c(Enum_dure temps) override;
-  // Restart: the ElemMeca block then the block of the points (cas 1 or 2).
-  void Lecture_base_info(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas) override;
-  void Ecriture_base_info(std::ostream& sort, int cas) override;
+  // Scalar results offered: none yet (the list is empty).
+  List_io<Ddl_enum_etendu> Les_type_de_ddl_internes(bool absolue) const override;
+  // Stress degrees of freedom SIG11..SIG13 at the nodes: added free with value 0, out of
+  // service, back in service; SIG11 alone back in service.
+  void Plus_ddl_Sigma() override;
+  void Inactive_ddl_Sigma() override;
+  void Active_ddl_Sigma() override;
+  void Active_premier_ddl_Sigma() override;
+  const DdlElement& Tableau_de_Sig1() const override { return doCoMemb().tab_Err1Sig11; }
+  // Prescribed stresses: not available yet (stop with a message).
+  void LectureContraintes(UtilLecture* entreePrinc) override;
+  void ContraintesAbsolues(Tableau<Vecteur>& tabSig) override;
 
   // ---- the kind's records
   // The kind's shared data; the element must hold it (not the bare first object).
@@ -108,6 +117,8 @@ class HexaMemb : public ElemMeca
 
  private:
   Vecteur* CalculResidu(bool en_tdt, const ParaAlgoControle& pa);
+  // Commit (vers_t) or roll back of the element's energies.
+  void Commit_energies(bool vers_t);
   // Points the ElemMeca storage pointers at the kind's shared data.
   void Relie_stockage();
 };

@@ -68,7 +68,6 @@ class HexaType : public HexaMemb
   Element* Nevez_copie() const override { return new C(static_cast<const C&>(*this)); }
   ElFrontiere* new_frontiere_lin(int num, Tableau<Noeud*>& tab, DdlElement& ddelem) override;
   ElFrontiere* new_frontiere_surf(int num, Tableau<Noeud*>& tab, DdlElement& ddelem) override;
-  void AfficheVarDual(std::ostream& sort, Tableau<std::string>& tab) override;
 
  private:
   // Common end of the three constructors (steps after the first-instance guard).

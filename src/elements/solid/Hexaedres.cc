@@ -147,18 +147,6 @@ ElFrontiere* HexaType<C, K>::new_frontiere_surf(int, Tableau<Noeud*>&, DdlElemen
                                                          << std::endl);
 }
 
-template <class C, const ConstantesHexa& K>
-void HexaType<C, K>::AfficheVarDual(std::ostream& sort, Tableau<std::string>& tab)
-{
-  const std::string etoiles(66, '*');
-  sort << "\n" << etoiles << "\n Element " << K.nom << " " << K.texte_dual << nombre_V.nbi << K.texte_dual_fin << "\n"
-       << etoiles;
-  if (unefois == nullptr) return;
-  const int cas = Cas_sortie();
-  if (cas == 0) return;
-  VarDualSort(sort, tab, nombre_V.nbi, cas);
-}
-
 // ---------------------------------------------------------------------------------------
 // Conversions
 // ---------------------------------------------------------------------------------------
