@@ -94,6 +94,8 @@ class HexaMemb : public ElemMeca
   // ---- the kind's records
   // The kind's shared data; the element must hold it (not the bare first object).
   DonnComHexa& doCoMemb() const { return *unefois->doCoMemb; }
+  // The element's point states (read access for outputs and checks).
+  const LesPtIntegMecaInterne& Pt_integ_meca() const { return lesPtIntegMecaInterne; }
   // The kind's counts (null in a bare object).
   const NombresConstruire* Nombres() const { return nombre; }
 
