@@ -1,0 +1,450 @@
+#include "elements/Element.h"
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+#include "Resolin/Mat_pleine.h"
+#include "boundary/ElFrontiere.h"
+#include "enums/Enum_PiPoCo.h"
+#include "enums/TypeQuelconque_enum_etendu.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "geometry/Vecteur.h"
+#include "mesh/Noeud.h"
+#include "quantities/TypeQuelconque.h"
+#include "reference_elements/ElemGeomC0.h"
+
+// ------------------------------------------------------------------ kinds and factory
+
+bool Element::Signature::operator==(const Signature& a) const
+{
+  return id_interpol == a.id_interpol && id_geom == a.id_geom && id_problem == a.id_problem &&
+         infos_annexes == a.infos_annexes;
+}
+
+std::ostream& operator<<(std::ostream& sort, const Element::Signature& a)
+{
+  sort << "element_finis_de_signature: " << NomElemTypeProblem(a.id_problem) << " " << Nom_geom(a.id_geom) << " "
+       << Nom_interpol(a.id_interpol) << " " << a.infos_annexes;
+  return sort;
+}
+
+bool Element::NouvelleTypeElement::operator==(const NouvelleTypeElement& a) const
+{
+  return MemeTypeElement(a) && el == a.el;
+}
+
+bool Element::NouvelleTypeElement::MemeTypeElement(const NouvelleTypeElement& a) const
+{
+  return id_geom == a.id_geom && id_interpol == a.id_interpol && id_problem == a.id_problem &&
+         infos_annexes == a.infos_annexes;
+}
+
+std::list<Element::NouvelleTypeElement>& Element::listTypeElement()
+{
+  // Built on first use: kinds register during static initialisation, in any order of
+  // the translation units.
+  static std::list<NouvelleTypeElement> liste;
+  return liste;
+}
+
+void Element::Enregistre_type(const NouvelleTypeElement& nouv, const std::string& nom_classe)
+{
+  if (ParaGlob::NiveauImpression() > 3)
+  {
+    // Registration may run before any other static object: make sure the standard
+    // streams exist.
+    static const std::ios_base::Init init_flux;
+    std::cout << "\n initialisation " << nom_classe << std::endl;
+  }
+  listTypeElement().push_back(nouv);
+}
+
+Element* Element::Choix_element(int num_maillage, int num_elt, Enum_geom geom, Enum_interpol interpol,
+                                EnumElemTypeProblem pb, const std::string& infos)
+{
+  for (const NouvelleTypeElement& t : listTypeElement())
+    if (t.id_interpol == interpol && t.id_geom == geom && t.id_problem == pb && t.infos_annexes == infos)
+      return t.el->NouvelElement(num_maillage, num_elt);
+  return nullptr;
+}
+
+Element* Element::Choix_element(int num_maillage, int num_elt, const Signature& sig)
+{
+  return Choix_element(num_maillage, num_elt, sig.id_geom, sig.id_interpol, sig.id_problem, sig.infos_annexes);
+}
+
+Tableau<Element*> Element::Info_commande_Element(UtilLecture*)
+{
+  std::list<Element*> prototypes;
+  int k = 0;
+  for (const NouvelleTypeElement& t : listTypeElement())
+    if (t.el->Element_possible())
+      prototypes.push_back(t.el->NouvelElement(0, ++k));
+  Tableau<Element*> tab;
+  tab.Init_from_list(prototypes);
+  return tab;
+}
+
+bool Element::Info_com_El(int nbne, UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud)
+{
+  if (nom != "commande")
+    return false;
+  KV_VERIF(entreePrinc != nullptr && entreePrinc->Commande_pointInfo() != nullptr && tabMaillageNoeud != nullptr,
+           "\n *** pas de fichier de commande en cours d'ecriture \n Element::Info_com_El(...\n");
+  tab_noeud.Change_taille(nbne);
+  for (int i = 1; i <= nbne; i++)
+    tab_noeud(i) = (*tabMaillageNoeud)(i);
+  ConstTabDdl();
+  std::ostream& sort = *entreePrinc->Commande_pointInfo();
+  sort << "\n " << std::setw(6) << num_elt << "   " << Geometrie() << "   " << Interpolation() << "  ";
+  int compteur = 6;
+  for (int i = 1; i <= nbne; i++)
+  {
+    if (compteur > 10)
+    {
+      sort << "\n";
+      compteur = 0;
+    }
+    sort << std::setw(6) << tab_noeud(i)->Num_noeud() << " ";
+    compteur++;
+  }
+  return true;
+}
+
+// ------------------------------------------------------------------ construction
+
+Element::Element(int num_maill, int num_id)
+    : num_elt(num_id), num_maillage(num_maill), id_interpol(RIEN_INTERPOL), id_geom(RIEN_GEOM),
+      id_problem(RIEN_PROBLEM)
+{
+  Init_commun();
+}
+
+Element::Element(int num_maill, int num_id, const Tableau<Noeud*>& tab)
+    : num_elt(num_id), num_maillage(num_maill), tab_noeud(tab), id_interpol(RIEN_INTERPOL), id_geom(RIEN_GEOM),
+      id_problem(RIEN_PROBLEM)
+{
+  Init_commun();
+}
+
+Element::Element(int num_maill, int num_id, Enum_interpol id_interp, Enum_geom id_geo, EnumElemTypeProblem id_prob,
+                 std::string info)
+    : num_elt(num_id), num_maillage(num_maill), id_interpol(id_interp), id_geom(id_geo), id_problem(id_prob),
+      infos_annexes(std::move(info))
+{
+  Init_commun();
+}
+
+Element::Element(int num_maill, int num_id, const std::string& nom_interpol, const std::string& nom_geom,
+                 const std::string& nom_prob, std::string info)
+    : num_elt(num_id), num_maillage(num_maill), id_interpol(Id_nom_interpol(nom_interpol)),
+      id_geom(Id_nom_geom(nom_geom)), id_problem(Id_nom_ElemTypeProblem(nom_prob)), infos_annexes(std::move(info))
+{
+  Init_commun();
+}
+
+Element::Element(int num_maill, int num_id, const Tableau<Noeud*>& tab, Enum_interpol id_interp, Enum_geom id_geo,
+                 EnumElemTypeProblem id_prob, std::string info)
+    : num_elt(num_id), num_maillage(num_maill), tab_noeud(tab), id_interpol(id_interp), id_geom(id_geo),
+      id_problem(id_prob), infos_annexes(std::move(info))
+{
+  Init_commun();
+}
+
+Element::Element(int num_maill, int num_id, const Tableau<Noeud*>& tab, const std::string& nom_interpol,
+                 const std::string& nom_geom, const std::string& nom_prob, std::string info)
+    : num_elt(num_id), num_maillage(num_maill), tab_noeud(tab), id_interpol(Id_nom_interpol(nom_interpol)),
+      id_geom(Id_nom_geom(nom_geom)), id_problem(Id_nom_ElemTypeProblem(nom_prob)), infos_annexes(std::move(info))
+{
+  Init_commun();
+}
+
+void Element::Init_commun()
+{
+  residu = nullptr;
+  raideur = nullptr;
+  res_extA = nullptr;
+  raid_extA = nullptr;
+  res_extS = nullptr;
+  raid_extS = nullptr;
+  res_extN = nullptr;
+  raid_extN = nullptr;
+  mat_masse = nullptr;
+  volume = 0.;
+  volumePlan.Change_dim(ParaGlob::Dimension());
+  ind_front_lin = ind_front_surf = ind_front_point = 0;
+  posi_tab_front_lin = posi_tab_front_point = 0;
+  drapeau_calcul_precis = 0;
+}
+
+Element::Element(const Element& a)
+    : num_elt(a.num_elt), num_maillage(a.num_maillage), tab_noeud(a.tab_noeud), id_interpol(a.id_interpol),
+      id_geom(a.id_geom), id_problem(a.id_problem), infos_annexes(a.infos_annexes),
+      integ_vol_typeQuel(a.integ_vol_typeQuel), integ_vol_typeQuel_t(a.integ_vol_typeQuel_t),
+      index_Integ_vol_typeQuel(a.index_Integ_vol_typeQuel), enu_integ_vol_TQ(a.enu_integ_vol_TQ),
+      integ_vol_t_typeQuel(a.integ_vol_t_typeQuel), integ_vol_t_typeQuel_t(a.integ_vol_t_typeQuel_t),
+      index_Integ_vol_t_typeQuel(a.index_Integ_vol_t_typeQuel), enu_integ_vol_t_TQ(a.enu_integ_vol_t_TQ),
+      boite_encombre(a.boite_encombre)
+{
+  Init_commun();
+  volume = a.volume;
+  volumePlan = a.volumePlan;
+  drapeau_calcul_precis = a.drapeau_calcul_precis;
+}
+
+Element::~Element() { Efface_frontieres(); }
+
+Element& Element::operator=(const Element& a)
+{
+  // Self-assignment would delete the frontiers it is about to clone.
+  if (this == &a)
+    return *this;
+  num_elt = a.num_elt;
+  tab_noeud = a.tab_noeud;
+  id_interpol = a.id_interpol;
+  id_geom = a.id_geom;
+  id_problem = a.id_problem;
+  infos_annexes = a.infos_annexes;
+  volume = a.volume;
+  volumePlan = a.volumePlan;
+  // An owned table is overwritten, created or deleted to follow the source.
+  integ_vol_typeQuel = a.integ_vol_typeQuel;
+  integ_vol_typeQuel_t = a.integ_vol_typeQuel_t;
+  index_Integ_vol_typeQuel = a.index_Integ_vol_typeQuel;
+  enu_integ_vol_TQ = a.enu_integ_vol_TQ;
+  integ_vol_t_typeQuel = a.integ_vol_t_typeQuel;
+  integ_vol_t_typeQuel_t = a.integ_vol_t_typeQuel_t;
+  index_Integ_vol_t_typeQuel = a.index_Integ_vol_t_typeQuel;
+  enu_integ_vol_t_TQ = a.enu_integ_vol_t_TQ;
+
+  SupprimeFront();
+  const int nbf = a.tabb.Taille();
+  tabb.Change_taille(nbf, nullptr);
+  for (int i = 1; i <= nbf; i++)
+    if (a.tabb(i) != nullptr)
+      tabb(i) = a.tabb(i)->NevezElemFront();
+  ind_front_lin = a.ind_front_lin;
+  ind_front_surf = a.ind_front_surf;
+  ind_front_point = a.ind_front_point;
+  posi_tab_front_lin = a.posi_tab_front_lin;
+  posi_tab_front_point = a.posi_tab_front_point;
+  boite_encombre = a.boite_encombre;
+  drapeau_calcul_precis = a.drapeau_calcul_precis;
+  return *this;
+}
+
+// ------------------------------------------------------------------ accessors
+
+int Element::Num_noeud(int i) const
+{
+  KV_VERIF(i >= 1 && i <= tab_noeud.Taille(), "\nErreur : composante inexistante !\n"
+                                                   << "ELEMENT::NUM_NOEUD (int ) \n");
+  return tab_noeud(i)->Num_noeud();
+}
+
+Noeud* Element::Noeud_elt(int i)
+{
+  KV_VERIF(i >= 1 && i <= tab_noeud.Taille(), "\nErreur : composante inexistante !\n"
+                                                   << "ELEMENT::NOEUD_ELT (int ) \n");
+  return tab_noeud(i);
+}
+
+bool Element::Reaffectation_pointeur_noeud(Noeud* ancien, Noeud* nouveau)
+{
+  const int i = tab_noeud.Contient(ancien);
+  if (i == 0)
+    return false;
+  tab_noeud(i) = nouveau;
+  return true;
+}
+
+std::string Element::Geometrie() const { return Nom_geom(id_geom); }
+std::string Element::Interpolation() const { return Nom_interpol(id_interpol); }
+std::string Element::TypeProblem() const { return NomElemTypeProblem(id_problem); }
+Enum_PiPoCo Element::PoutrePlaqueCoque() const { return TypePiPoCo(id_interpol, id_geom); }
+
+// ------------------------------------------------------------------ checks and printout
+
+int Element::TestComplet()
+{
+  int ret = 1;
+  if (tab_noeud.Taille() == 0)
+    std::cout << " \n *** Warning le tableau de noeud est vide dans l element " << num_elt << std::endl;
+  if (num_elt == -3)
+  {
+    std::cout << " \n  l'element  n a pas de numero d'identification \n ";
+    ret = 0;
+  }
+  if (id_geom == RIEN_GEOM)
+  {
+    std::cout << " \n la geometrie de l'element  n est pas defini\n ";
+    ret = 0;
+  }
+  if (id_interpol == RIEN_INTERPOL)
+  {
+    std::cout << " \n l interpolation sur l'element  n est pas defini\n ";
+    ret = 0;
+  }
+  if (id_problem == RIEN_PROBLEM)
+  {
+    std::cout << " \n le type de probleme de l'element  n est pas defini\n ";
+    ret = 0;
+  }
+  return ret;
+}
+
+namespace {
+// The block of one matrix at level 4 of Element::Affiche.
+void AfficheMatrice(const Mat_pleine* m, const char* titre, const char* absent)
+{
+  if (m == nullptr)
+  {
+    std::cout << absent;
+    return;
+  }
+  std::cout << titre << "nombre de ligne  : " << m->Nb_ligne() << " .\n"
+            << "nombre de colonne  : " << m->Nb_colonne() << " .\n"
+            << "Composante(s) :\n ";
+  for (int i = 1; i <= m->Nb_ligne(); i++)
+  {
+    std::cout << "\t[  ";
+    for (int j = 1; j <= m->Nb_colonne(); j++)
+      std::cout << (*m)(i, j) << "  ";
+    std::cout << "]\n\n";
+  }
+}
+}  // namespace
+
+void Element::Affiche(int n) const
+{
+  if (n < 1 || n > 4)
+  {
+    std::cout << "\n il faut un chiffre entre 1 et 4 ! \n"
+              << " Element::Affiche (int n), n = " << n << std::endl;
+    return;
+  }
+  if (n >= 4)
+  {
+    AfficheMatrice(raideur, "\t raideur : \n", "\n ** pas encore de raideur \n");
+    AfficheMatrice(mat_masse, "\t matrice_masse : \n", "\n ** pas de matrice masse \n");
+  }
+  if (n >= 3)
+  {
+    if (residu == nullptr)
+      std::cout << "\n ** pas encore de residu \n";
+    else
+    {
+      std::cout << "\t residu : \n"
+                << "Taille du residu : " << residu->Taille() << " .\n"
+                << "Composante(s) :\n\t[  ";
+      for (int i = 1; i <= residu->Taille(); i++)
+        std::cout << (*residu)(i) << "  ";
+      std::cout << "]\n\n";
+    }
+  }
+  if (n >= 2)
+  {
+    std::cout << "\tNoeuds de l'element : \n"
+              << "Taille du tableau : " << tab_noeud.Taille() << " .\n"
+              << "Composante(s) :\n\t[  ";
+    for (int i = 1; i <= tab_noeud.Taille(); i++)
+      std::cout << tab_noeud(i)->Num_noeud() << "  ";
+    std::cout << "]\n\n";
+  }
+  std::cout << "\tNumero d'identification de l'element : ";
+  if (num_elt <= num_elt_interne_mini)
+    std::cout << num_elt << "\n";
+  else
+    std::cout << " interne Hourglass \n";
+  std::cout << "\tType de geometrie : " << Nom_geom(id_geom) << "\n"
+            << "\tType d'interpolation : " << Nom_interpol(id_interpol) << "\n"
+            << "\tType de problem : " << NomElemTypeProblem(id_problem) << "\n";
+  if (!infos_annexes.empty())
+    std::cout << "particularité: " << infos_annexes;
+}
+
+bool Element::Meme_signature_et_geometrie(const Element& a) const
+{
+  if (Signature_element() != a.Signature_element() || num_maillage != a.num_maillage)
+    return false;
+  if (tab_noeud.Taille() != a.tab_noeud.Taille())
+    return false;
+  static const std::string lieu = "\n Element::Meme_signature_et_geometrie(... ";
+  if (tab_noeud.Taille() <= 2)
+    return MemesNoeudsParTranches(tab_noeud, a.tab_noeud, Tableau<int>(), lieu);
+  return MemesNoeudsParTranches(tab_noeud, a.tab_noeud, ElementGeometrique().Ind(), lieu);
+}
+
+// ------------------------------------------------------------------ frontiers
+
+void Element::Efface_frontieres()
+{
+  for (int i = 1; i <= tabb.Taille(); i++)
+  {
+    delete tabb(i);
+    tabb(i) = nullptr;
+  }
+}
+
+void Element::SupprimeFront()
+{
+  Prise_en_compte_des_consequences_suppression_tous_frontieres();
+  Efface_frontieres();
+  ind_front_lin = ind_front_surf = ind_front_point = 0;
+}
+
+void Element::SupprimeFront(ElFrontiere* elemFront)
+{
+  Prise_en_compte_des_consequences_suppression_une_frontiere(elemFront);
+  const int i = tabb.Contient(elemFront);
+  if (i == 0 || elemFront == nullptr)
+    return;
+  delete tabb(i);
+  tabb(i) = nullptr;
+  if (ind_front_point != 0 && i > posi_tab_front_point)
+    ind_front_point = 2;
+  else if (ind_front_lin != 0 && i > posi_tab_front_lin)
+    ind_front_lin = 2;
+  else if (ind_front_surf != 0)
+    ind_front_surf = 2;
+  else
+    KV_ARRET("\n erreur l'élément frontière n'est pas correcte "
+             << "\n Element::SupprimeFront(ElFrontiere* elemFront)");
+}
+
+int Element::Num_frontiere(const ElFrontiere& front, Enum_type_geom& type)
+{
+  for (int i = 1; i <= tabb.Taille(); i++)
+  {
+    if (tabb(i) == nullptr || !(*tabb(i) == front))
+      continue;
+    if (i > posi_tab_front_point && ind_front_point != 0)
+    {
+      type = POINT_G;
+      return i - posi_tab_front_point;
+    }
+    if (i > posi_tab_front_lin && ind_front_lin != 0)
+    {
+      type = LIGNE;
+      return i - posi_tab_front_lin;
+    }
+    type = SURFACE;
+    return i;
+  }
+  type = RIEN_TYPE_GEOM;
+  return 0;
+}
+
+int Element::Num_de_frontiere_dans_le_type(int i) const
+{
+  if (i < 1 || i > tabb.Taille())
+    return 0;
+  if (i <= posi_tab_front_lin)
+    return i;
+  if (i > posi_tab_front_point)
+    return i - posi_tab_front_point;
+  return i - posi_tab_front_lin;
+}
