@@ -10,6 +10,7 @@
 #include "enums/EnumElemTypeProblem.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "geometry/Coordonnee.h"
@@ -17,6 +18,7 @@
 #include "mesh/Ddl.h"
 #include "mesh/DdlElement.h"
 #include "mesh/Noeud.h"
+#include "quantities/TypeQuelconque.h"
 #include "reference_elements/ElemGeomC0.h"
 #include "control/ParaAlgoControle.h"
 
@@ -234,6 +236,9 @@ int ElemMeca::Interne(Enum_dure temps, const Coordonnee& M, Coordonnee* theta)
     Affiche(4);
     Sortie(1);
   }
+  KV_VERIF(ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr,
+           "\n *** erreur, pas de parametres de controle actifs pour la recherche d'un point interne "
+               << "\nElemMeca::Interne(Coordonnee& M) \n");
   const ParaAlgoControle& pa = *ParaGlob::param->ParaAlgoControleActifs();
   const double tol = pa.PointInterneDeltaThetaiMaxi();
   const int nmax = pa.PointInterneNbBoucleSurDeltaThetai();
@@ -399,6 +404,35 @@ void ElemMeca::Change_erreur_relative(double& x)
     erreur_sig_relative = new double(x);
   else
     *erreur_sig_relative = x;
+}
+
+// ---------------------------------------------------------------- commit and roll back
+
+void ElemMeca::TdtversT_()
+{
+  if (tab_save_def.Taille() != 0 && tab_save_def(1) != nullptr) premier_calcul_loi = false;
+  for (int i = 1; i <= tab_energ_t.Taille() && i <= tab_energ.Taille(); i++) tab_energ_t(i) = tab_energ(i);
+  E_el_bulk_t = E_el_bulk;
+  energie_totale_t = energie_totale;
+  if (integ_vol_typeQuel && integ_vol_typeQuel_t)
+    for (int i = 1; i <= integ_vol_typeQuel->Taille(); i++) (*integ_vol_typeQuel_t)(i) = (*integ_vol_typeQuel)(i);
+  if (integ_vol_t_typeQuel && integ_vol_t_typeQuel_t)
+    for (int i = 1; i <= integ_vol_t_typeQuel->Taille(); i++)
+      (*integ_vol_t_typeQuel_t)(i) = (*integ_vol_t_typeQuel)(i);
+  if (pt_StabMembBiel) TdtversT_StabMembBiel(pt_StabMembBiel);
+}
+
+void ElemMeca::TversTdt_()
+{
+  if (tab_save_def.Taille() != 0 && tab_save_def(1) != nullptr) premier_calcul_loi = true;
+  for (int i = 1; i <= tab_energ_t.Taille() && i <= tab_energ.Taille(); i++) tab_energ(i) = tab_energ_t(i);
+  E_el_bulk = E_el_bulk_t;
+  energie_totale = energie_totale_t;
+  // the volume integrals are not restored, only the volume-and-time ones
+  if (integ_vol_t_typeQuel && integ_vol_t_typeQuel_t)
+    for (int i = 1; i <= integ_vol_t_typeQuel->Taille(); i++)
+      (*integ_vol_t_typeQuel)(i) = (*integ_vol_t_typeQuel_t)(i);
+  if (pt_StabMembBiel) TversTdt_StabMembBiel(pt_StabMembBiel);
 }
 
 // ---------------------------------------------------------------- loads and accessors

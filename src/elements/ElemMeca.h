@@ -155,6 +155,12 @@ class ElemMeca : public Element
   // Sets the relative error (created when absent).
   void Change_erreur_relative(double& x);
 
+  // ------------------------------------------------------------ commit and roll back
+  // Element-level quantities (energies, bulk viscosity, integrals, stabilisation); the
+  // kind commits its points and their records itself, then calls these.
+  void TdtversT_();
+  void TversTdt_();
+
   // ------------------------------------------------------------ loads
   // Zeroes the external-load record when there is one.
   void Initialisation_avant_chargement() override;
@@ -315,6 +321,8 @@ class ElemMeca : public Element
   static void Supprime_LesChargeExt(LesChargeExtSurElement* c) noexcept;
   static void Zero_LesChargeExt(LesChargeExtSurElement* c);
   static double EE_total_StabMembBiel(const StabMembBiel* s);
+  static void TdtversT_StabMembBiel(StabMembBiel* s);
+  static void TversTdt_StabMembBiel(StabMembBiel* s);
   // The stabilisation record's "to compute" switch (a record exists).
   bool Stab_Aa_calculer() const;
   // Tells an external-program law which element and point it computes.

@@ -94,6 +94,16 @@ double ElemMeca::EE_total_StabMembBiel(const StabMembBiel* s)
   return 0.;
 }
 
+void ElemMeca::TdtversT_StabMembBiel(StabMembBiel* s)
+{
+  if (s != nullptr) Non_disponible("stabilisation transversale", "ElemMeca::TdtversT_()");
+}
+
+void ElemMeca::TversTdt_StabMembBiel(StabMembBiel* s)
+{
+  if (s != nullptr) Non_disponible("stabilisation transversale", "ElemMeca::TversTdt_()");
+}
+
 // Nothing can create these records in this build; a destructor never throws.
 void ElemMeca::Supprime_StabMembBiel(StabMembBiel* s) noexcept
 {

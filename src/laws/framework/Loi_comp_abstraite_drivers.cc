@@ -363,8 +363,16 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
     pt.M_tdt() = def.Position_tdt();
   }
   const Met_abstraite::Expli& ex = *pex;
-  // the quantities of t seen as those of the end of the step
-  const Met_abstraite::Expli_t_tdt ex_tdt = ex.T_dans_tdt();
+  // the quantities of t seen as those of the end of the step: the converted record leaves
+  // its t+dt slots empty, so they are pointed at those of t (the thermal split and the law
+  // read the metric of the current time there)
+  Met_abstraite::Expli_t_tdt ex_tdt = ex.T_dans_tdt();
+  ex_tdt.giB_tdt = ex.giB_t;
+  ex_tdt.giH_tdt = ex.giH_t;
+  ex_tdt.gijBB_tdt = ex.gijBB_t;
+  ex_tdt.gijHH_tdt = ex.gijHH_t;
+  ex_tdt.d_gijBB_tdt = ex.d_gijBB_t;
+  ex_tdt.jacobien_tdt = ex.jacobien_t;
 
   if (thermo_dependant || dilatation) Temperatures_du_point(def, false);
   ThermoDonnee dTP;

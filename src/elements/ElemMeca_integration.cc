@@ -1,0 +1,424 @@
+// Integration loops of the mechanical element: implicit residual and tangent, explicit
+// residual, buckling matrices, bulk viscosity.
+//
+// Once warm, a loop allocates nothing per integration point: the law writes into the
+// point's tensors, the work vectors and tensors are kept from one call to the next, and
+// the tensor temporaries are released once per element evaluation, on every exit path.
+
+#include <unistd.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "control/ParaAlgoControle.h"
+#include "elements/ElemMeca.h"
+#include "elements/LesPtIntegMecaInterne.h"
+#include "enums/Enum_comp.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Util_chaines.h"
+#include "frame/VariablesTemps.h"
+#include "geometry/BaseB.h"
+#include "geometry/Vecteur.h"
+#include "mesh/DdlElement.h"
+#include "mesh/Noeud.h"
+#include "Resolin/Mat_pleine.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
+#include "tensors/ordre2/TenseurHH.h"
+
+namespace {
+
+// Releases the tensor temporaries when the evaluation ends, whichever way it ends.
+struct LiberationTenseurs
+{
+  LiberationTenseurs() = default;
+  LiberationTenseurs(const LiberationTenseurs&) = delete;
+  LiberationTenseurs& operator=(const LiberationTenseurs&) = delete;
+  ~LiberationTenseurs() { LibereTenseur(); }
+};
+
+// Work vector of the Jacobian variations, kept between calls (one evaluation at a time).
+Vecteur& D_jacobien_travail(int nddl)
+{
+  static Vecteur d_jacobien;
+  if (d_jacobien.Taille() != nddl) d_jacobien.Change_taille(nddl);
+  return d_jacobien;
+}
+
+// Mixed work tensor of dimension n (1 to 3), created on first use, never freed.
+TenseurBH& Mixte_travail(int n)
+{
+  static TenseurBH* travail[4] = {nullptr, nullptr, nullptr, nullptr};
+  if (travail[n] == nullptr) travail[n] = NevezTenseurBH(n);
+  return *travail[n];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- shared pieces
+
+void ElemMeca::Signale_erreur_loi(int i, bool inconnue) const
+{
+  if (inconnue)
+    std::cout << "\n erreur inconnue de loi de comportement, element= " << num_elt << " point d'integration= " << i
+              << std::endl;
+  else
+    std::cout << "\n erreur de loi de comportement element= " << num_elt << " point d'integration= " << i
+              << std::endl;
+}
+
+bool ElemMeca::Verif_jacobien(int i, double J, double J0, const BaseB* giB_0, const BaseB* giB_tdt,
+                              const ParaAlgoControle& pa) const
+{
+  const int cas = pa.JabobienNegatif();
+  const bool fini = std::isfinite(J);
+  if (!fini)
+  {
+    std::cout << "\n **********  attention on a trouve un jacobien infini ou nan !! = (" << J << ")********* "
+              << std::endl;
+    if (cas == 2) throw ErrJacobienNegatif_ElemMeca();
+  }
+  if (!fini || J <= 0.)
+  {
+    if (ParaGlob::NiveauImpression() > 0)
+      std::cout << "\n **********  attention on a trouve un jacobien  negatif!! (" << J << ")********* "
+                << std::endl;
+    if (cas == 1)
+    {
+      std::cout << "\n on annulle sa contribution. Element nb: " << num_elt << " nb d'integ : " << i;
+      return false;
+    }
+    if (cas == 2) throw ErrJacobienNegatif_ElemMeca();
+  }
+  const double maxi = pa.MaxiVarJacobien();
+  if (maxi > 1.0 && fini)
+  {
+    const double aJ = std::fabs(J);
+    const double rapport = (aJ > J0) ? aJ / J0 : J0 / aJ;
+    if (rapport > maxi)
+    {
+      if (ParaGlob::NiveauImpression() > 5)
+      {
+        for (int n = 1; n <= tab_noeud.Taille(); n++) tab_noeud(n)->Affiche(0);
+        std::cout << "\n gi_0: ";
+        if (giB_0) giB_0->Affiche();
+        std::cout << "\n gi_tdt: ";
+        if (giB_tdt) giB_tdt->Affiche();
+      }
+      if (ParaGlob::NiveauImpression() > 2)
+        std::cout << "\n ***  attention la variation maximal du jacobien est atteinte  !! *** "
+                  << "\n ele= " << num_elt << " nbi=  " << i << " jacobien= " << J << " jacobien_0= " << J0
+                  << std::endl;
+      throw ErrVarJacobienMini_ElemMeca();
+    }
+  }
+  return true;
+}
+
+void ElemMeca::Prepare_sig_bulk()
+{
+  const TenseurHH& sig_t = (*lesPtIntegMeca)(1).SigHH_t_const();
+  if (sig_bulkHH != nullptr && sig_bulkHH->Dimension() != sig_t.Dimension())
+  {
+    delete sig_bulkHH;
+    sig_bulkHH = nullptr;
+  }
+  if (sig_bulkHH == nullptr) sig_bulkHH = NevezTenseurHH(sig_t);
+}
+
+// Prompts at a print level above 9, and only when standard input is a terminal (a batch
+// run never waits); the end of input answers "n".
+bool ElemMeca::Demande_affichage(const char* question)
+{
+  if (ParaGlob::NiveauImpression() <= 9) return false;
+  if (!isatty(STDIN_FILENO)) return false;
+  std::cout << question << std::flush;
+  const std::string rep = lect_return_defaut(false, "n");
+  return rep == "0" || rep == "o";
+}
+
+void ElemMeca::Affiche_raideur_residu(const char* entete, bool avec_raideur) const
+{
+  std::cout << entete << num_elt << ", maillage= " << num_maillage;
+  if (avec_raideur)
+  {
+    std::cout << "\n raideur: ";
+    raideur->Affiche();
+  }
+  std::cout << "\n second membre: ";
+  residu->Affiche();
+}
+
+// ---------------------------------------------------------------- implicit loop
+
+bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
+                            Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
+                            const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle)
+{
+  LiberationTenseurs liberation;
+  const int nddl = tab_ddl.NbDdl();
+  Vecteur& R = *residu;
+  Mat_pleine& K = *raideur;
+  volume = 0.;
+  energie_totale.Initialisation_differenciee(energie_totale_t);
+  E_el_bulk = E_el_bulk_t;
+  P_el_bulk = 0.;
+  if (bulk_viscosity != 0) Prepare_sig_bulk();
+  Init_Integ_vol_et_temps();
+  Mise_a_jour_A_calculer_force_stab();
+  const bool loi_nulle = Loi_rien(loiComp->Id_comport());
+  Vecteur& d_jacobien = D_jacobien_travail(nddl);
+  const Met_abstraite::Impli* ex_dernier = nullptr;
+
+  for (int i = 1; i <= nbint; i++)
+  {
+    deformation->ChangeNumInteg(i);
+    deformation->Mise_a_jour_data_specif(tab_save_def(i));
+    PtIntegMecaInterne& ptInteg = (*lesPtIntegMeca)(i);
+    TenseurHH& sigHH = ptInteg.SigHH();
+    const TenseurBB& DepsBB = ptInteg.DepsBB_const();
+    EnergieMeca& energ = tab_energ(i);
+    const EnergieMeca& energ_t = tab_energ_t(i);
+    CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(i) : nullptr;
+    Indique_pti_Umat(i);
+    double jacobien = 0.;
+    const Met_abstraite::Impli* ex = nullptr;
+    try
+    {
+      ex = &loiComp->Cal_implicit(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, d_jacobien,
+                                  d_sigHH, pa, saveTP, loiTP, dilatation != 0, energ, energ_t, premier_calcul_loi);
+    }
+    catch (ErrNonConvergence_loiDeComportement& erreur)
+    {
+      Signale_erreur_loi(i, false);
+      throw ErrNonConvergence_loiDeComportement(erreur.cas);
+    }
+    catch (...)
+    {
+      RelanceSiSortie();
+      Signale_erreur_loi(i, true);
+      throw Err_inconnue_ElemMeca();
+    }
+    ex_dernier = ex;
+    if (cald_Dvirtuelle) deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
+
+    DeuxDoubles q;
+    if (bulk_viscosity != 0) q = ModifContrainteBulk(TEMPS_tdt, *ex->gijHH_tdt, sigHH, DepsBB, *sig_bulkHH);
+
+    const double J0 = *ex->jacobien_0;
+    if (Verif_jacobien(i, jacobien, J0, ex->giB_0, ex->giB_tdt, pa))
+    {
+      const double w = poids(i);
+      const double p = jacobien * w;
+      Calcul_Integ_vol_et_temps(1, p, i);
+      volume += p;
+      ptInteg.Volume_pti() = p;
+      if (!loi_nulle)
+      {
+        energie_totale.Ajout_differenciee(energ, energ_t, p);
+        E_el_bulk += p * q.un;
+        P_el_bulk += p * q.deux;
+        const Tableau2<TenseurBB*>& d2 = d2_epsBB(i);
+        const double wJ = w * jacobien;
+        for (int k = 1; k <= nddl; k++)
+        {
+          const TenseurBB& dk = *d_epsBB(k);
+          const double sig_dk = sigHH && dk;
+          R(k) -= sig_dk * p;
+          for (int l = 1; l <= nddl; l++)
+            K(k, l) += wJ * ((*d_sigHH(l) && dk) + (sigHH && *d2(k, l))) + w * d_jacobien(l) * sig_dk;
+        }
+        if (pt_StabMembBiel != nullptr && !Stab_Aa_calculer()) Cal_implicit_StabMembBiel(i, *ex, nbint, w, nullptr);
+      }
+    }
+    // the stored stress stays the law's
+    if (bulk_viscosity != 0) sigHH -= *sig_bulkHH;
+  }
+
+  if (Demande_affichage("\n Raideur et second membre locaux: ? (o/n) "))
+    Affiche_raideur_residu("\n Raideur et second membre locaux: elem= ", true);
+  if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE) Cal_implicit_hourglass();
+  if (pt_StabMembBiel != nullptr && ex_dernier != nullptr)
+    Cal_implicit_StabMembBiel(Stab_Aa_calculer() ? 0 : -1, *ex_dernier, nbint, volume, nullptr);
+  if ((type_stabHourglass != STABHOURGLASS_NON_DEFINIE || pt_StabMembBiel != nullptr) &&
+      Demande_affichage("\n apres stabilisation: Raideur et second membre locaux: ? (o/n) "))
+    Affiche_raideur_residu("\n Raideur et second membre locaux: elem= ", true);
+  return cald_Dvirtuelle;
+}
+
+// ---------------------------------------------------------------- explicit loop
+
+void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, int nbint, const Vecteur& poids,
+                            const ParaAlgoControle& pa, bool atdt)
+{
+  LiberationTenseurs liberation;
+  const int nddl = tab_ddl.NbDdl();
+  Vecteur& R = *residu;
+  volume = 0.;
+  energie_totale.Initialisation_differenciee(energie_totale_t);
+  E_el_bulk = E_el_bulk_t;
+  P_el_bulk = 0.;
+  if (bulk_viscosity != 0) Prepare_sig_bulk();
+  Init_Integ_vol_et_temps();
+  Mise_a_jour_A_calculer_force_stab();
+  const bool loi_nulle = Loi_rien(loiComp->Id_comport());
+  Met_abstraite::Expli_t_tdt ex;
+  bool ex_existe = false;
+
+  for (int i = 1; i <= nbint; i++)
+  {
+    deformation->ChangeNumInteg(i);
+    deformation->Mise_a_jour_data_specif(tab_save_def(i));
+    PtIntegMecaInterne& ptInteg = (*lesPtIntegMeca)(i);
+    TenseurHH& sigHH = ptInteg.SigHH();
+    const TenseurBB& DepsBB = ptInteg.DepsBB_const();
+    EnergieMeca& energ = tab_energ(i);
+    const EnergieMeca& energ_t = tab_energ_t(i);
+    CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(i) : nullptr;
+    Indique_pti_Umat(i);
+    double jacobien = 0.;
+    DeuxDoubles q;
+    try
+    {
+      if (atdt)
+        ex = loiComp->Cal_explicit_tdt(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
+                                       loiTP, dilatation != 0, energ, energ_t, premier_calcul_loi);
+      else
+        ex = loiComp->Cal_explicit_t(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
+                                     loiTP, dilatation != 0, energ, energ_t, premier_calcul_loi)
+                 .T_dans_tdt();
+      ex_existe = true;
+      if (bulk_viscosity != 0)
+      {
+        if (atdt)
+          q = ModifContrainteBulk(TEMPS_tdt, *ex.gijHH_tdt, sigHH, DepsBB, *sig_bulkHH);
+        else
+          q = ModifContrainteBulk(TEMPS_t, *ex.gijHH_t, sigHH, DepsBB, *sig_bulkHH);
+      }
+    }
+    catch (ErrNonConvergence_loiDeComportement& erreur)
+    {
+      Signale_erreur_loi(i, false);
+      throw ErrNonConvergence_loiDeComportement(erreur.cas);
+    }
+    catch (...)
+    {
+      RelanceSiSortie();
+      Signale_erreur_loi(i, true);
+      throw Err_inconnue_ElemMeca();
+    }
+
+    const double J0 = *ex.jacobien_0;
+    const BaseB* giB_fin = atdt ? ex.giB_tdt : ex.giB_t;
+    if (Verif_jacobien(i, jacobien, J0, ex.giB_0, giB_fin, pa))
+    {
+      const double w = poids(i);
+      const double p = jacobien * w;
+      Calcul_Integ_vol_et_temps(2, p, i);
+      energie_totale.Ajout_differenciee(energ, energ_t, p);
+      volume += p;
+      ptInteg.Volume_pti() = p;
+      if (!loi_nulle)
+      {
+        E_el_bulk += p * q.un;
+        P_el_bulk += p * q.deux;
+        for (int k = 1; k <= nddl; k++) R(k) -= (sigHH && *d_epsBB(k)) * p;
+        if (pt_StabMembBiel != nullptr && !Stab_Aa_calculer()) Cal_explicit_StabMembBiel(i, ex, nbint, w, nullptr);
+      }
+    }
+    if (bulk_viscosity != 0) sigHH -= *sig_bulkHH;
+  }
+
+  if (Demande_affichage("\n Second membre local: ? (o/n) "))
+    Affiche_raideur_residu("\n Second membre local: elem= ", false);
+  if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE) Cal_explicit_hourglass(atdt);
+  if (pt_StabMembBiel != nullptr && ex_existe) Cal_explicit_StabMembBiel(-1, ex, nbint, volume, nullptr);
+  if ((type_stabHourglass != STABHOURGLASS_NON_DEFINIE || pt_StabMembBiel != nullptr) &&
+      Demande_affichage("\n apres stabilisation: Second membre local: ? (o/n) "))
+    Affiche_raideur_residu("\n Second membre local: elem= ", false);
+}
+
+// ---------------------------------------------------------------- buckling
+
+void ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlElement& tab_ddl,
+                                Tableau<TenseurBB*>& d_epsBB, Tableau<Tableau2<TenseurBB*> >& d2_epsBB,
+                                Tableau<TenseurHH*>& d_sigHH, int nbint, const Vecteur& poids,
+                                const ParaAlgoControle& pa, bool cald_Dvirtuelle)
+{
+  LiberationTenseurs liberation;
+  const int nddl = tab_ddl.NbDdl();
+  volume = 0.;
+  Vecteur& d_jacobien = D_jacobien_travail(nddl);
+  for (int i = 1; i <= nbint; i++)
+  {
+    deformation->ChangeNumInteg(i);
+    deformation->Mise_a_jour_data_specif(tab_save_def(i));
+    PtIntegMecaInterne& ptInteg = (*lesPtIntegMeca)(i);
+    const TenseurHH& sigHH = ptInteg.SigHH_const();
+    CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(i) : nullptr;
+    Indique_pti_Umat(i);
+    double jacobien = 0.;
+    try
+    {
+      loiComp->Cal_flamb_lin(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, d_jacobien,
+                             d_sigHH, pa, saveTP, loiTP, dilatation != 0, tab_energ(i), tab_energ_t(i),
+                             premier_calcul_loi);
+    }
+    catch (ErrNonConvergence_loiDeComportement& erreur)
+    {
+      Signale_erreur_loi(i, false);
+      throw ErrNonConvergence_loiDeComportement(erreur.cas);
+    }
+    catch (...)
+    {
+      RelanceSiSortie();
+      Signale_erreur_loi(i, true);
+      throw Err_inconnue_ElemMeca();
+    }
+    if (cald_Dvirtuelle) deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
+    const double p = jacobien * poids(i);
+    volume += p;
+    ptInteg.Volume_pti() = p;
+    const Tableau2<TenseurBB*>& d2 = d2_epsBB(i);
+    for (int k = 1; k <= nddl; k++)
+    {
+      const TenseurBB& dk = *d_epsBB(k);
+      for (int l = 1; l <= nddl; l++)
+      {
+        matInit(k, l) += (*d_sigHH(l) && dk) * p;
+        matGeom(k, l) += (sigHH && *d2(k, l)) * p;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- bulk viscosity
+
+DeuxDoubles ElemMeca::ModifContrainteBulk(Enum_dure temps, const TenseurHH& gijHH, TenseurHH& sigHH,
+                                          const TenseurBB& DepsBB, TenseurHH& sig_bulk)
+{
+  const int dim = DepsBB.Dimension() < 0 ? -DepsBB.Dimension() : DepsBB.Dimension();
+  TenseurBH& D_BH = Mixte_travail(dim);
+  DepsBB.Multiplie(D_BH, gijHH);
+  const double trD = D_BH.Trace();
+  DeuxDoubles res;
+  if (bulk_viscosity == 2 || trD < 0.)
+  {
+    const double l = LongueurGeometrique_mini(1);
+    const double c = std::sqrt(Calcul_maxi_E_qui(temps) / masse_volumique);
+    const double q = (c_carreBulk * l * trD * trD - c_traceBulk * c * trD) * masse_volumique * l;
+    // sig_bulk = -q g^ij
+    sig_bulk.Inita(0.);
+    sig_bulk.Somme(sig_bulk, gijHH);
+    sig_bulk *= -q;
+    sigHH += sig_bulk;
+    const double dt = ParaGlob::Variables_de_temps()->IncreTempsCourant();
+    res = DeuxDoubles(-q * trD * dt, -q * trD);
+  }
+  else
+    sig_bulk.Inita(0.);
+  return res;
+}
