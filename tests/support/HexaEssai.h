@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Resolin/Mat_pleine.h"
@@ -84,15 +85,23 @@ inline M3 Contrainte_Hooke(const M3& F, double E, double nu)
   return s;
 }
 
-// Initial positions from the reference coordinates: the unit cube, and a distorted body
-// whose faces xi1 = +-1 stay the planes X1 = 1, X1 = 0 (parallelograms of area 0.972).
+// Initial positions from the reference coordinates: the unit cube; a distorted body (no
+// face plane, no edge straight for the quadratic kinds); a prism along X1 of
+// parallelogram section (area 0.972) whose faces xi1 = +-1 are the planes X1 = 0, 1 and
+// whose sides contain the direction X1, curved inside along X1.
 inline Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
 inline Coordonnee Distordu(const Coordonnee& p)
 {
-  return Coordonnee(0.5 * (p(1) + 1.) + 0.06 * (1. - p(1) * p(1)) * p(2) * p(3),
-                    0.5 * (p(2) + 1.) + 0.1 * p(3) + 0.05 * p(1), 0.5 * (p(3) + 1.) + 0.07 * p(1) * p(2));
+  return Coordonnee(0.5 * (p(1) + 1.) + 0.06 * (1. - p(1) * p(1)) * p(2) * p(3) + 0.03 * p(2) * p(3),
+                    0.5 * (p(2) + 1.) + 0.1 * p(3) + 0.05 * p(1) + 0.02 * p(1) * p(3),
+                    0.5 * (p(3) + 1.) + 0.07 * p(1) * p(2));
 }
-constexpr double aire_face_distordue = 4. * (0.25 - 0.1 * 0.07);
+inline Coordonnee Prisme(const Coordonnee& p)
+{
+  return Coordonnee(0.5 * (p(1) + 1.) + 0.06 * (1. - p(1) * p(1)) * p(2) * p(3), 0.5 * (p(2) + 1.) + 0.1 * p(3),
+                    0.5 * (p(3) + 1.) + 0.07 * p(2));
+}
+constexpr double aire_section_prisme = 4. * (0.25 - 0.1 * 0.07);
 
 // The twelve kinds, in registration order.
 struct Genre
@@ -119,6 +128,19 @@ inline const std::vector<Genre>& Genres()
       {"HexaQComp_cm27pti", QUADRACOMPL, "_cm27pti", 27, 27},
       {"HexaQComp_cm64pti", QUADRACOMPL, "_cm64pti", 27, 64},
   };
+  return g;
+}
+
+// The kinds that can be built: the 20-node reference element has no extrapolation for
+// 64 points, so HexaQ_cm64pti stops at its first full construction.
+inline const std::vector<Genre>& Genres_constructibles()
+{
+  static const std::vector<Genre> g = [] {
+    std::vector<Genre> v;
+    for (const Genre& x : Genres())
+      if (std::string(x.nom) != "HexaQ_cm64pti") v.push_back(x);
+    return v;
+  }();
   return g;
 }
 

@@ -121,10 +121,21 @@ void HexaMemb::Destruction()
 
 void HexaMemb::ConstTabDdl()
 {
+  // Only the positions a node lacks are added: adding one it has would overwrite its value,
+  // that is its coordinate at t, with 0.
   const int dim = ParaGlob::Dimension();
-  Tableau<Ddl> ta(dim);
-  for (int i = 1; i <= dim; i++) ta(i) = Ddl(Enum_ddl(X1 + i - 1), 0.0, LIBRE);
-  for (int j = 1; j <= tab_noeud.Taille(); j++) tab_noeud(j)->PlusTabDdl(ta);
+  for (int j = 1; j <= tab_noeud.Taille(); j++) {
+    Noeud& noe = *tab_noeud(j);
+    int manque = 0;
+    for (int i = 1; i <= dim; i++)
+      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1))) manque++;
+    if (manque == 0) continue;
+    Tableau<Ddl> ta(manque);
+    int k = 0;
+    for (int i = 1; i <= dim; i++)
+      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1))) ta(++k) = Ddl(Enum_ddl(X1 + i - 1), 0.0, LIBRE);
+    noe.PlusTabDdl(ta);
+  }
 }
 
 void HexaMemb::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud)
@@ -316,7 +327,7 @@ void HexaMemb::TdtversT()
     if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TdtversT();
     if (tab_save_def(i) != nullptr) tab_save_def(i)->TdtversT();
   }
-  Commit_energies(true);
+  ElemMeca::TdtversT_();
 }
 
 void HexaMemb::TversTdt()
@@ -327,22 +338,7 @@ void HexaMemb::TversTdt()
     if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TversTdt();
     if (tab_save_def(i) != nullptr) tab_save_def(i)->TversTdt();
   }
-  Commit_energies(false);
-}
-
-// The element's energies: the values at t+dt become those at t (commit), or the reverse.
-void HexaMemb::Commit_energies(bool vers_t)
-{
-  if (vers_t) {
-    energie_totale_t = energie_totale;
-    tab_energ_t = tab_energ;
-    E_el_bulk_t = E_el_bulk;
-  }
-  else {
-    energie_totale = energie_totale_t;
-    tab_energ = tab_energ_t;
-    E_el_bulk = E_el_bulk_t;
-  }
+  ElemMeca::TversTdt_();
 }
 
 void HexaMemb::Inactive_ddl_primaire()

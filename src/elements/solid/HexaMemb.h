@@ -54,7 +54,7 @@ class HexaMemb : public ElemMeca
   void Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud) override;
   bool SurfExiste(int num) const override { return num >= 1 && num <= 6; }
   bool AreteExiste(int num) const override { return num >= 1 && num <= 12; }
-  // Gives every node X1..X3 (merged with what the node has).
+  // Gives every node the X1..X3 it lacks (those it has keep their values).
   void ConstTabDdl() override;
   int Dim_sig_eps() const override { return 3; }
 
@@ -119,8 +119,6 @@ class HexaMemb : public ElemMeca
 
  private:
   Vecteur* CalculResidu(bool en_tdt, const ParaAlgoControle& pa);
-  // Commit (vers_t) or roll back of the element's energies.
-  void Commit_energies(bool vers_t);
   // Points the ElemMeca storage pointers at the kind's shared data.
   void Relie_stockage();
 };

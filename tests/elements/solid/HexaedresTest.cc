@@ -41,7 +41,7 @@ class ParGenre : public ::testing::TestWithParam<Genre>
 
 std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
 
-INSTANTIATE_TEST_SUITE_P(Hexaedres, ParGenre, ::testing::ValuesIn(Genres()), NomGenre);
+INSTANTIATE_TEST_SUITE_P(Hexaedres, ParGenre, ::testing::ValuesIn(Genres_constructibles()), NomGenre);
 
 // ------------------------------------------------------------------------ factory
 
@@ -78,6 +78,18 @@ TEST(FabriqueHexaedres, ClesSansGenre)
         << "[" << c.variante << "]";
   std::unique_ptr<Element> e(Element::Choix_element(1, 1, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, "_cm27pti"));
   EXPECT_EQ(std::type_index(typeid(*e)), std::type_index(typeid(Hexa_cm27pti)));
+}
+
+// The 20-node reference element has no extrapolation for 64 points: the kind is
+// registered, its prototype is built without data, its first full element stops.
+TEST(FabriqueHexaedres, HexaQ_cm64ptiNePeutEtreConstruit)
+{
+  Prototypes();
+  Element* e = nullptr;
+  KV_EXPECT_STOP(e = Element::Choix_element(1, 1, HEXAEDRE, QUADRATIQUE, MECA_SOLIDE_DEFORMABLE, "_cm64pti"),
+                 "\n *** methode en developpement !! ");
+  EXPECT_EQ(e, nullptr);
+  EXPECT_EQ(HexaQ_cm64pti::doCoHexa, nullptr);
 }
 
 TEST(FabriqueHexaedres, OrdreDEnregistrement)
@@ -118,7 +130,7 @@ struct Forme
   Coordonnee (*initial)(const Coordonnee&);
   double aire_face;  // initial area of the face X1 = 1
 };
-const Forme formes[] = {{"cube", Cube, 1.}, {"distordu", Distordu, aire_face_distordue}};
+const Forme formes[] = {{"cube", Cube, 1.}, {"distordu", Distordu, 0.}, {"prisme", Prisme, aire_section_prisme}};
 
 // Stress of every point against the closed form; internal forces summing to zero.
 TEST_P(ParGenre, ContrainteHomogeneEtEquilibre)
@@ -150,13 +162,15 @@ TEST_P(ParGenre, ContrainteHomogeneEtEquilibre)
 }
 
 // Uniaxial stretch along X1: the forces of the nodes of the face X1 = 1 sum to the stress
-// times the face's current area (the residual holds minus the internal forces).
+// times the face's current area (the residual holds minus the internal forces); on the
+// prism the sides contain the stretch direction, so they carry no force along it.
 TEST_P(ParGenre, ForceSurUneFaceEnTractionUniaxiale)
 {
   const double l1 = 1.1;
   const M3 F = {{{l1, 0., 0.}, {0., 1., 0.}, {0., 0., 1.}}};
   const double s11 = Contrainte_Hooke(F, E_essai, nu_essai)[0][0];
   for (const Forme& f : formes) {
+    if (f.aire_face == 0.) continue;  // the faces normal to X1 are not planes
     SCOPED_TRACE(f.nom);
     Element1 e(GetParam(), f.initial);
     ASSERT_TRUE(e.el);
