@@ -5,8 +5,6 @@
 // Hooke law, moved at t+dt by a homogeneous deformation or node by node; and the closed
 // forms that go with it (Cauchy stress of the Hooke law from the Almansi strain).
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -152,12 +150,13 @@ inline void Dimension3()
 }
 
 // One prototype of every kind, built first as the program does (the first object of a
-// guarded kind holds no data); kept until the end of the test program.
-inline void Prototypes()
+// guarded kind holds no data), in the order of Genres(); kept until the end of the test
+// program.
+inline std::vector<std::unique_ptr<Element>>& Prototypes()
 {
   Dimension3();
   static std::vector<std::unique_ptr<Element>> protos;
-  if (!protos.empty()) return;
+  if (!protos.empty()) return protos;
   protos.emplace_back(new Hexa);
   protos.emplace_back(new Hexa_cm1pti);
   protos.emplace_back(new Hexa_cm27pti);
@@ -170,6 +169,7 @@ inline void Prototypes()
   protos.emplace_back(new HexaQComp_cm1pti);
   protos.emplace_back(new HexaQComp_cm27pti);
   protos.emplace_back(new HexaQComp_cm64pti);
+  return protos;
 }
 
 // Hooke law of a given strain measure, which may fail once at a chosen call of its stress
@@ -219,9 +219,8 @@ struct Element1
     Prototypes();
     Element* e = Element::Choix_element(1, num_elt, HEXAEDRE, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante);
     el.reset(dynamic_cast<HexaMemb*>(e));
-    if (el == nullptr) {
+    if (el == nullptr) {  // the caller checks el
       delete e;
-      ADD_FAILURE() << "no hexahedron for " << g.nom;
       return;
     }
     const Tableau<Coordonnee>& ref = el->ElementGeometrique_const().PtelemRef();

@@ -49,7 +49,8 @@ class HexaMemb : public ElemMeca
   const DdlElement& TableauDdl() const override { return doCoMemb().tab_ddl; }
   // Attaches a mechanical, thermo-physical or friction law (by its category).
   void DefLoi(LoiAbstraiteGeneral* loi) override;
-  // Hourglass set-up: on in the kinds that have a hourglass reference element only.
+  // Hourglass set-up: off in the kinds without a hourglass reference element; in the
+  // others not available yet (stops with a message).
   Element* Complet_Hourglass(LoiAbstraiteGeneral* loi, const BlocGen& bloc) override;
   void Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud) override;
   bool SurfExiste(int num) const override { return num >= 1 && num <= 6; }
