@@ -157,7 +157,8 @@ void HexaMemb::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<Noe
       std::cout << "\n erreur de lecture inconnue  ";
       entreePrinc->MessageBuffer("** lecture des données particulières **");
       std::cout << "HexaMemb::LecDonPart";
-      Affiche(4);
+      // the nodes not read yet are null: only the element's identity can be printed
+      Affiche(1);
       Sortie(1);
     }
   }
