@@ -579,7 +579,7 @@ double Loi_iso_elas_commun::Valeur_parametre_nD(Fonction_nD& f)
     {
       auto il = map != nullptr ? map->find(quelc(k)) : std::map<EnumTypeQuelconque, TypeQuelconque>::iterator();
       KV_VERIF(map != nullptr && il != map->end(),
-               "\n erreur fatale dans l'utilisation de grandeurs quelconque," << NomTypeQuelconque(quelc(k))
+               "\n erreur fatale dans l'utilisation de grandeurs quelconque, " << NomTypeQuelconque(quelc(k))
                                                                              << " necessaire pour le calcul de la fonction nD "
                                                                              << f.NomFonction()
                                                                              << " n'est pas disponible au point "

@@ -1,0 +1,821 @@
+// 3D isotropic Hooke law: stress against the Cartesian closed form (Cauchy from Almansi)
+// for the three cases, tangents against central differences, the fourth-order tangent
+// against its closed form, reading of the block and its refusals, completeness, restart
+// of the law and of its point record, particular quantities and equivalent moduli.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "FichierCourbes.h"
+#include "KvTestSupport.h"
+#include "PointMetriqueEssai.h"
+#include "elements/EnergieMeca.h"
+#include "frame/ConstMath.h"
+#include "functions/courbes/Courbe1D.h"
+#include "Resolin/Mat_pleine.h"
+#include "kinematics/Deformation.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/elastic/Loi_iso_elas3D.h"
+#include "mesh/LesReferences.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre4/Tenseur3HHHH.h"
+
+using kvtest::Mat3;
+using kvtest::PointMetriqueEssai;
+
+namespace {
+
+// Access to the temperature of the point being computed.
+class Loi : public Loi_iso_elas3D
+{
+ public:
+  using Loi_iso_elas3D::Loi_iso_elas3D;
+  void Temperature(double T)
+  {
+    temperature_tdt = T;
+    temperature = &temperature_tdt;
+  }
+};
+
+const double E0 = 200000., NU0 = 0.3;
+const double LAMBDA = E0 * NU0 / ((1 + NU0) * (1 - 2 * NU0)), DEUX_MU = E0 / (1 + NU0),
+             K0 = E0 / (3 * (1 - 2 * NU0));
+
+// Weights (of tr(e) I, of e) of the closed form by case.
+std::pair<double, double> Poids(int cas)
+{
+  if (cas == 0) return {LAMBDA, DEUX_MU};
+  if (cas == 1) return {-DEUX_MU / 3., DEUX_MU};
+  return {K0, 0.};
+}
+
+// A skew initial base and a finite, non-homogeneous deformation of it.
+const Mat3 G_INIT = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
+const Mat3 G_DEF = {{{1.05, 0.12, 0.03}, {0.17, 0.93, 0.08}, {0.02, -0.14, 1.02}}};
+
+// A law of case cas with E0, NU0, read from a block.
+std::string Bloc(int cas)
+{
+  const char* mot[] = {"", " seule_deviatorique", " seule_spherique"};
+  return std::string(" 200000. 0.3") + mot[cas] + "\n";
+}
+
+// A command file with the curves "c" (E = 1000 + 10 T) and the functions "f_T"
+// (0.2 + TEMP/1000), "deux" (two components), then the block.
+struct Donnees
+{
+  explicit Donnees(const std::string& bloc)
+      : f("les_courbes_1D\nc COURBEPOLYNOMIALE\n debut_coef= 1000. 10. fin_coef\n"
+          "les_fonctions_nD\n"
+          "f_T FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 0.2+TEMP/1000\n"
+          "fin_parametres_fonction_expression_litterale_\n"
+          "deux FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= TEMP, 2*TEMP\n"
+          "fin_parametres_fonction_expression_litterale_\n"
+          "materiaux\nacier ISOELAS\n" +
+          bloc + "suite\n")
+  {
+    kvtest::CaptureCout([&] {
+      courbes.Lecture(*f.lecteur);
+      fonctions.Lecture(*f.lecteur);
+    });
+    while (f.lecteur->ligne_filtree.find("ISOELAS") == std::string::npos)
+      f.lecteur->NouvelleDonnee();
+    f.lecteur->NouvelleDonnee();
+  }
+  void Lit(Loi_iso_elas3D& loi) { loi.LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); }
+  FichierCourbes f;
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions{&courbes};
+  LesReferences refs;
+};
+
+std::unique_ptr<Loi> LoiLue(Donnees& d)
+{
+  auto loi = std::make_unique<Loi>();
+  kvtest::CaptureCout([&] { d.Lit(*loi); });
+  return loi;
+}
+
+std::unique_ptr<Loi> LoiCas(int cas)
+{
+  Donnees d(Bloc(cas));
+  return LoiLue(d);
+}
+
+struct Resultats
+{
+  double K = 0., G = 0.;
+  EnergieMeca energ;
+};
+
+Resultats Sigma(Loi_iso_elas3D& loi, PointMetriqueEssai& p, Tenseur3HH& sig)
+{
+  Resultats r;
+  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB,
+                     p.gijBB, p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K,
+                     r.G, p.ex_expli);
+  return r;
+}
+
+Resultats DSigma(Loi_iso_elas3D& loi, PointMetriqueEssai& p)
+{
+  Resultats r;
+  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
+                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
+                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
+  return r;
+}
+
+Resultats DSigmaDeps(Loi_iso_elas3D& loi, PointMetriqueEssai& p, bool ortho, Tenseur3HH& sig, Tenseur3HHHH& D)
+{
+  Resultats r;
+  loi.Calcul_dsigma_deps(ortho, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
+                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
+  return r;
+}
+
+void ExpectProche(const Mat3& a, const Mat3& b, double tol, const std::string& quoi)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(a[i][j], b[i][j], tol) << quoi << " (" << i + 1 << "," << j + 1 << ")";
+}
+
+double Contraction(const TenseurHH& s, const TenseurBB& e)
+{
+  double c = 0.;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      c += s(i, j) * e(i, j);
+  return c;
+}
+
+}  // namespace
+
+// The three computations give the Cartesian closed form of the case, the moduli whatever
+// the case, and the energy 0.5 sigma : eps.
+TEST(Loi_iso_elas3D, ContrainteFormeFermee)
+{
+  Tenseur3HH somme;
+  for (int cas = 0; cas <= 2; ++cas)
+  {
+    auto loi = LoiCas(cas);
+    ASSERT_EQ(loi->Cas_calcul(), cas);
+    PointMetriqueEssai p(G_INIT, G_DEF);
+    Tenseur3HH sig, sig_umat;
+    Tenseur3HHHH D;
+    const Resultats r = Sigma(*loi, p, sig);
+    const Resultats ri = DSigma(*loi, p);
+    const Resultats ru = DSigmaDeps(*loi, p, false, sig_umat, D);
+    const auto poids = Poids(cas);
+    const Mat3 attendu = p.Cauchy(poids.first, poids.second);
+    const std::string quoi = "cas " + std::to_string(cas);
+    ExpectProche(p.Cartesien(sig), attendu, 1e-7 * E0, quoi);
+    ExpectProche(p.Cartesien(p.sigHH), attendu, 1e-7 * E0, quoi + " implicite");
+    ExpectProche(p.Cartesien(sig_umat), attendu, 1e-7 * E0, quoi + " umat");
+    for (const Resultats* x : {&r, &ri, &ru})
+    {
+      EXPECT_DOUBLE_EQ(x->K, E0 / (3 * (1 - 2 * NU0))) << quoi;
+      EXPECT_DOUBLE_EQ(x->G, E0 / (2 * (1 + NU0))) << quoi;
+      EXPECT_NEAR(x->energ.EnergieElastique(), 0.5 * Contraction(sig, p.epsBB), 1e-9 * E0) << quoi;
+    }
+    EXPECT_EQ(r.energ.DissipationPlastique(), 0.);
+    double trace = 0.;  // sigma^ij g_ij
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        trace += sig(i, j) * p.gijBB(i, j);
+    if (cas == 1)
+    {
+      EXPECT_NEAR(trace, 0., 1e-9 * E0);
+    }
+    if (cas != 0)
+      somme += sig;
+    else
+      somme -= sig;
+  }
+  // deviatoric + spherical = complete
+  EXPECT_LT(somme.MaxiComposante(), 1e-9 * E0);
+}
+
+// d_sigHH against central differences of the stress over the nine degrees of freedom.
+TEST(Loi_iso_elas3D, TangenteDifferencesFinies)
+{
+  for (int cas = 0; cas <= 2; ++cas)
+  {
+    auto loi = LoiCas(cas);
+    PointMetriqueEssai p(G_INIT, G_DEF);
+    DSigma(*loi, p);
+    const double h = 1e-6;
+    for (int r = 1; r <= 9; ++r)
+    {
+      PointMetriqueEssai plus(G_INIT, G_DEF), moins(G_INIT, G_DEF);
+      plus.Bouge(r, h);
+      moins.Bouge(r, -h);
+      Tenseur3HH sp, sm;
+      Sigma(*loi, plus, sp);
+      Sigma(*loi, moins, sm);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+          EXPECT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-5 * E0)
+              << "cas " << cas << " ddl " << r << " (" << i << "," << j << ")";
+    }
+  }
+  // a table of variations shorter than the element's degrees of freedom stops the run
+  auto loi = LoiCas(0);
+  PointMetriqueEssai p(G_INIT, G_DEF);
+  p.d_gijBB.Change_taille(8);
+  KV_EXPECT_STOP(DSigma(*loi, p), "\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
+                                  " Loi_iso_elas3D::Calcul_DsigmaHH_tdt\n");
+  Tenseur3HH sig;
+  KV_EXPECT_STOP(Sigma(*loi, p, sig), "\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n"
+                                      " Loi_iso_elas3D::Calcul_SigmaHH\n");
+}
+
+// d sigma / d eps: closed form in an orthonormal frame, lambda g(x)g + 2mu g(x)bar g at
+// zero strain in the natural frame, and central differences at a finite strain (the
+// metric moving with the strain, g_ij = G_ij + 2 eps_ij).
+TEST(Loi_iso_elas3D, TangenteQuatriemeOrdre)
+{
+  auto delta = [](int i, int j) { return i == j ? 1. : 0.; };
+  for (int cas = 0; cas <= 2; ++cas)
+  {
+    auto loi = LoiCas(cas);
+    const auto poids = Poids(cas);
+    // orthonormal frame: a delta(x)delta + b (delta(x)bar delta)
+    {
+      const Mat3 I = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+      PointMetriqueEssai p(I, G_DEF);
+      Tenseur3HH sig;
+      Tenseur3HHHH D;
+      DSigmaDeps(*loi, p, true, sig, D);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+        {
+          double tr = p.epsBB(1, 1) + p.epsBB(2, 2) + p.epsBB(3, 3);
+          EXPECT_NEAR(sig(i, j), poids.first * tr * delta(i, j) + poids.second * p.epsBB(i, j), 1e-9 * E0);
+          for (int k = 1; k <= 3; ++k)
+            for (int l = 1; l <= 3; ++l)
+              EXPECT_NEAR(D(i, j, k, l),
+                          poids.first * delta(i, j) * delta(k, l) +
+                              poids.second * 0.5 * (delta(i, k) * delta(j, l) + delta(i, l) * delta(j, k)),
+                          1e-9 * E0)
+                  << cas << ": " << i << j << k << l;
+        }
+    }
+    // natural frame, zero strain
+    {
+      PointMetriqueEssai p(G_DEF, G_DEF);
+      Tenseur3HH sig;
+      Tenseur3HHHH D;
+      DSigmaDeps(*loi, p, false, sig, D);
+      const TenseurHH& g = p.gijHH;
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+          for (int k = 1; k <= 3; ++k)
+            for (int l = 1; l <= 3; ++l)
+              EXPECT_NEAR(D(i, j, k, l),
+                          poids.first * g(i, j) * g(k, l) +
+                              poids.second * 0.5 * (g(i, k) * g(j, l) + g(i, l) * g(j, k)),
+                          1e-9 * E0)
+                  << cas << ": " << i << j << k << l;
+    }
+    // natural frame, finite strain: central differences
+    {
+      PointMetriqueEssai p(G_INIT, G_DEF);
+      Tenseur3HH sig;
+      Tenseur3HHHH D;
+      DSigmaDeps(*loi, p, false, sig, D);
+      const Mat3 GB = kvtest::Gram(G_INIT);
+      const double h = 1e-7;
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= k; ++l)
+        {
+          Tenseur3HH s[2];
+          for (int sgn = 0; sgn < 2; ++sgn)
+          {
+            PointMetriqueEssai q(G_INIT, G_DEF);
+            q.epsBB.Coor(k, l) += sgn == 0 ? h : -h;
+            Mat3 gB;
+            for (int a = 0; a < 3; ++a)
+              for (int b = 0; b < 3; ++b)
+                gB[a][b] = GB[a][b] + 2. * q.epsBB(a + 1, b + 1);
+            const Mat3 gH = kvtest::Inverse3(gB);
+            for (int a = 1; a <= 3; ++a)
+              for (int b = 1; b <= a; ++b)
+                q.gijHH.Coor(a, b) = gH[a - 1][b - 1];
+            Tenseur3HHHH Dq;
+            DSigmaDeps(*loi, q, false, s[sgn], Dq);
+          }
+          // eps_kl and eps_lk move together: twice the component off the diagonal
+          const double facteur = (k == l) ? 1. : 2.;
+          for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j)
+              EXPECT_NEAR(facteur * D(i, j, k, l), (s[0](i, j) - s[1](i, j)) / (2 * h), 1e-5 * E0)
+                  << cas << ": " << i << j << k << l;
+        }
+    }
+  }
+}
+
+// Blocks: constant with the case keywords, a named or inline curve of temperature, named
+// and inline functions, where the record is left.
+TEST(Loi_iso_elas3D, LectureDuBloc)
+{
+  const struct
+  {
+    const char* bloc;
+    int cas;
+  } cas[] = {
+      {" 200000. 0.3\n", 0},
+      {" 200000. 0.3 seule_deviatorique\n", 1},
+      {" 200000. 0.3 seule_spherique\n", 2},
+      {" 200000. 0.3 seule_spherique seule_deviatorique\n", 0},
+  };
+  for (const auto& c : cas)
+  {
+    Donnees d(c.bloc);
+    auto loi = LoiLue(d);
+    EXPECT_EQ(loi->E_young(), 200000.) << c.bloc;
+    EXPECT_EQ(loi->Nu(), 0.3) << c.bloc;
+    EXPECT_EQ(loi->Cas_calcul(), c.cas) << c.bloc;
+    EXPECT_FALSE(loi->ThermoDependante());
+    EXPECT_EQ(loi->TestComplet(), 1);
+    EXPECT_NE(d.f.lecteur->ligne_filtree.find("suite"), std::string::npos);
+  }
+  {
+    Donnees d(" thermo_dependant_ c 0.25\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
+    auto loi = LoiLue(d);
+    EXPECT_TRUE(loi->ThermoDependante());
+    EXPECT_EQ(loi->E_fonction_temperature(), d.courbes.Trouve("c"));
+    EXPECT_EQ(loi->Nu(), 0.25);
+    EXPECT_EQ(loi->Type_de_deformation(), DEFORMATION_LOGARITHMIQUE);
+    EXPECT_EQ(loi->TestComplet(), 1);
+    const std::string aff = kvtest::CaptureCout([&] { loi->Affiche(); });
+    EXPECT_NE(aff.find("\n loi de comportement isoelastique 3D thermodependante courbe E=f(T): c  nu= 0.25"),
+              std::string::npos)
+        << aff;
+    // a copy shares the named curve
+    Loi copie(*loi);
+    EXPECT_EQ(copie.E_fonction_temperature(), loi->E_fonction_temperature());
+  }
+  {
+    // an inline curve belongs to the law; a copy owns a clone
+    Donnees d(" thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n");
+    auto loi = LoiLue(d);
+    ASSERT_NE(loi->E_fonction_temperature(), nullptr);
+    EXPECT_EQ(loi->E_fonction_temperature()->NomCourbe(), "_");
+    EXPECT_EQ(loi->Nu(), 0.2);
+    auto copie = std::make_unique<Loi>(*loi);
+    EXPECT_NE(copie->E_fonction_temperature(), loi->E_fonction_temperature());
+    loi.reset();
+    copie->Temperature(10.);
+    PointMetriqueEssai p(G_INIT, G_DEF);
+    Tenseur3HH sig;
+    Sigma(*copie, p, sig);
+    EXPECT_DOUBLE_EQ(copie->E_young(), 70.);
+  }
+  {
+    Donnees d(" E= E_fonction_nD: f_T nu= nu_fonction_nD: f_T seule_deviatorique\n");
+    auto loi = LoiLue(d);
+    EXPECT_EQ(loi->E_fonction_nD(), d.fonctions.Trouve("f_T"));
+    EXPECT_EQ(loi->Nu_fonction_nD(), d.fonctions.Trouve("f_T"));
+    EXPECT_TRUE(loi->ThermoDependante());
+    EXPECT_EQ(loi->Cas_calcul(), 1);
+    EXPECT_EQ(loi->TestComplet(), 1);
+    const std::string aff = kvtest::CaptureCout([&] { loi->Affiche(); });
+    EXPECT_NE(aff.find("\n loi de comportement isoelastique avec E fonction nD:  E_fonction_nD: f_T, "
+                       "nu_fonction_nD: f_T calcul uniquement deviatorique "),
+              std::string::npos)
+        << aff;
+  }
+  {
+    Donnees d(" 1000. nu= nu_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n"
+              "  fct= TEMP/100\n fin_parametres_fonction_expression_litterale_\n");
+    auto loi = LoiLue(d);
+    ASSERT_NE(loi->Nu_fonction_nD(), nullptr);
+    EXPECT_EQ(loi->Nu_fonction_nD()->NomFonction(), "_");
+    EXPECT_TRUE(loi->ThermoDependante());
+    auto copie = std::make_unique<Loi>(*loi);
+    EXPECT_NE(copie->Nu_fonction_nD(), loi->Nu_fonction_nD());
+  }
+  // a record with both forms of E: the curve is taken, then "E=" is no Poisson's ratio
+  {
+    Donnees d(" thermo_dependant_ c E= E_fonction_nD: f_T 0.3\n");
+    Loi loi;
+    KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, "erreur en lecture du coefficient de poisson");
+    EXPECT_EQ(loi.E_fonction_temperature(), d.courbes.Trouve("c"));
+    EXPECT_EQ(loi.E_fonction_nD(), nullptr);
+  }
+}
+
+TEST(Loi_iso_elas3D, RefusDuBloc)
+{
+  {
+    Donnees d(" 200000. thermo_dependant_ c 0.3\n");
+    Loi loi;
+    KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee,
+                        "\n erreur en lecture de la thermodependance, on aurait du lire le mot cle thermo_dependant_"
+                        " suivi du nom d'une courbe de charge ou de la courbe elle meme ");
+    Donnees d2(" 200000. thermo_dependant_ c 0.3\n");
+    KV_EXPECT_EXCEPTION(d2.Lit(loi), UtilLecture::ErrNouvelleDonnee, "**erreur 01**");
+  }
+  const std::string vect = " FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= x\n  fct= x, 2*x\n"
+                           " fin_parametres_fonction_expression_litterale_\n";
+  {
+    Donnees d(" E= E_fonction_nD:" + vect);
+    Loi loi;
+    KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee,
+                        "\n erreur en lecture, la fonction FONCTION_EXPRESSION_LITTERALE_nD est une fonction "
+                        "vectorielle a   2 composante alors qu'elle devrait etre scalaire !  elle n'est donc pas "
+                        "utilisable !! ");
+  }
+  {
+    Donnees d(" E= E_fonction_nD:" + vect);
+    Loi loi;
+    KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee,
+                        "\n**erreur03** \nLoi_iso_elas3D::LectureDonneesParticulieres(...");
+  }
+  {
+    Donnees d(" 1000. nu= nu_fonction_nD:" + vect);
+    Loi loi;
+    KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, "\n**erreur05** \n");
+  }
+  {
+    // a registered vector function is accepted at reading
+    Donnees d(" E= E_fonction_nD: deux 0.3\n");
+    auto loi = LoiLue(d);
+    EXPECT_EQ(loi->E_fonction_nD(), d.fonctions.Trouve("deux"));
+  }
+  {
+    // "E=" must come first
+    Donnees d(" E_fonction_nD: f_T E= 0.3\n");
+    Loi loi;
+    KV_EXPECT_STOP(d.Lit(loi), "\n erreur en lecture du mot cle E=");
+  }
+  {
+    Donnees d(" deux_cent_mille 0.3\n");
+    Loi loi;
+    KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, "erreur en lecture du module d'young");
+  }
+}
+
+// Completeness: missing parameters, the range of a constant nu, an explicit E = 0.
+TEST(Loi_iso_elas3D, TestComplet)
+{
+  Loi neuve;
+  std::string sortie;
+  int verdict = -1;
+  sortie = kvtest::CaptureCout([&] { verdict = neuve.TestComplet(); });
+  EXPECT_EQ(verdict, 0);
+  EXPECT_NE(sortie.find(" \n le module d'young n'est pas defini pour  la loi ISOELAS\n"), std::string::npos);
+  EXPECT_NE(sortie.find(" \n le coefficient de poisson n'est pas défini pour  la loi ISOELAS\n"), std::string::npos);
+
+  const struct
+  {
+    double E, nu;
+    int verdict;
+  } cas[] = {{0., 0.3, 1}, {1., 0.49, 1}, {1., -0.99, 1}, {1., 0.5, 0}, {1., -1., 0}, {1., 0.7, 0}, {1., -3., 0}};
+  for (const auto& c : cas)
+  {
+    Loi loi(c.E, c.nu);
+    sortie = kvtest::CaptureCout([&] { verdict = loi.TestComplet(); });
+    EXPECT_EQ(verdict, c.verdict) << c.nu << sortie;
+    EXPECT_EQ(sortie.find("module d'young"), std::string::npos) << sortie;
+    if (c.verdict == 0)
+    {
+      EXPECT_NE(sortie.find("est hors de l'intervalle ]-1, 0.5[ admissible pour  la loi ISOELAS"), std::string::npos)
+          << sortie;
+    }
+  }
+  Loi deux(1., 0.3);
+  EXPECT_EQ(deux.Id_categorie(), CAT_THERMO_MECANIQUE);
+  EXPECT_EQ(neuve.Id_categorie(), CAT_MECANIQUE);
+  EXPECT_EQ(neuve.Dimension_loi(), 3);
+  EXPECT_EQ(neuve.HsurH0(nullptr), ConstMath::tresgrand);
+  EXPECT_EQ(neuve.ListdeTouslesQuelc_dispo_localement(), (std::list<EnumTypeQuelconque>{E_YOUNG, NU_YOUNG}));
+}
+
+// E from a curve of temperature: two points at different temperatures; nu from a
+// function leaving ]-1, 0.5[ at a point refuses the step.
+TEST(Loi_iso_elas3D, ParametresAuPoint)
+{
+  Donnees d(" thermo_dependant_ c nu= nu_fonction_nD: f_T\n");
+  auto loi = LoiLue(d);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+  loi->IndiqueSaveResult(rec.get());
+  PointMetriqueEssai p(G_INIT, G_DEF);
+  Tenseur3HH sig1, sig2;
+  loi->Temperature(20.);
+  Sigma(*loi, p, sig1);
+  EXPECT_DOUBLE_EQ(loi->E_young(), 1200.);
+  EXPECT_DOUBLE_EQ(loi->Nu(), 0.22);
+  auto& s = static_cast<Loi_iso_elas3D::SaveResulLoi_iso_elas3D&>(*rec);
+  EXPECT_DOUBLE_EQ(s.E, 1200.);
+  EXPECT_DOUBLE_EQ(s.nu, 0.22);
+  loi->Temperature(100.);
+  DSigma(*loi, p);
+  EXPECT_DOUBLE_EQ(loi->E_young(), 2000.);
+  EXPECT_DOUBLE_EQ(s.nu, 0.3);
+  // nu = 0.2 + T/1000 reaches 0.5 at T = 300
+  loi->Temperature(300.);
+  KV_EXPECT_EXCEPTION(Sigma(*loi, p, sig2), ErrNonConvergence_loiDeComportement,
+                      "est hors de l'intervalle ]-1, 0.5[ pour la loi ISOELAS");
+  Tenseur3HHHH D;
+  loi->Temperature(-1300.);
+  KV_EXPECT_EXCEPTION(DSigmaDeps(*loi, p, true, sig2, D), ErrNonConvergence_loiDeComportement, "nu= -1.1");
+  // a function that does not give one value, one that asks for a value the law cannot
+  // give at a point
+  {
+    Donnees d2(" E= E_fonction_nD: deux 0.3\n");
+    auto l2 = LoiLue(d2);
+    l2->Temperature(20.);
+    KV_EXPECT_STOP(Sigma(*l2, p, sig2), "\nErreur : la fonction nD relative  deux doit calculer 1 or le tableau "
+                                        "de retour est de taille 2 ce n'est pas normal !\n");
+  }
+  {
+    Donnees d5(" E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n  fct= 1000*X1\n"
+               " fin_parametres_fonction_expression_litterale_ 0.3\n");
+    auto l5 = LoiLue(d5);
+    KV_EXPECT_STOP(Sigma(*l5, p, sig2), "\n erreur : la fonction nD _ demande des coordonnees ou des tenseurs");
+  }
+  {
+    // without a temperature at the point, a curve of temperature cannot be used
+    Donnees d4(" thermo_dependant_ c 0.3\n");
+    auto l4 = LoiLue(d4);
+    KV_EXPECT_STOP(Sigma(*l4, p, sig2), "la temperature du point n'est pas definie pour la loi ISOELAS");
+  }
+}
+
+// Restart of the law for each form of E and nu and each case; the record reads back
+// identically.
+TEST(Loi_iso_elas3D, RepriseDeLaLoi)
+{
+  const char* blocs[] = {
+      " 200000. 0.3\n",
+      " 210000.123456789 0.2999999 seule_deviatorique\n",
+      " 200000. 0.3 seule_spherique\n",
+      " thermo_dependant_ c 0.25\n",
+      " thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n",
+      " E= E_fonction_nD: f_T nu= nu_fonction_nD: f_T\n",
+      " E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 3*TEMP\n"
+      " fin_parametres_fonction_expression_litterale_ 0.1 seule_spherique\n",
+  };
+  for (const char* bloc : blocs)
+  {
+    Donnees d(bloc);
+    auto loi = LoiLue(d);
+    std::ostringstream sort;
+    loi->Ecriture_base_info_loi(sort, 1);
+    const std::string ecrit = sort.str();
+    EXPECT_EQ(ecrit.rfind(" ISOELAS3D,thermodependance= ", 0), 0u) << ecrit;
+    Loi relue;
+    std::istringstream ent(ecrit);
+    kvtest::CaptureCout([&] { relue.Lecture_base_info_loi(ent, 1, d.refs, d.courbes, d.fonctions); });
+    std::ostringstream sort2;
+    relue.Ecriture_base_info_loi(sort2, 1);
+    EXPECT_EQ(sort2.str(), ecrit) << bloc;
+    EXPECT_EQ(relue.Cas_calcul(), loi->Cas_calcul()) << bloc;
+    EXPECT_EQ(relue.ThermoDependante(), loi->ThermoDependante()) << bloc;
+    EXPECT_EQ(relue.E_young(), loi->E_young()) << bloc;
+    EXPECT_EQ(relue.Nu(), loi->Nu()) << bloc;
+    EXPECT_EQ(relue.E_fonction_temperature() != nullptr, loi->E_fonction_temperature() != nullptr) << bloc;
+    EXPECT_EQ(relue.E_fonction_nD() != nullptr, loi->E_fonction_nD() != nullptr) << bloc;
+    EXPECT_EQ(relue.Nu_fonction_nD() != nullptr, loi->Nu_fonction_nD() != nullptr) << bloc;
+    // cas 2: only the base's counter
+    std::ostringstream sort3;
+    loi->Ecriture_base_info_loi(sort3, 2);
+    EXPECT_EQ(sort3.str().find("ISOELAS3D"), std::string::npos);
+  }
+  Loi loi;
+  std::istringstream code(" ISOELAS3D,thermodependance= 0  module Young:  4 12.");
+  Donnees d(" 1. 0.2\n");
+  KV_EXPECT_STOP(loi.Lecture_base_info_loi(code, 1, d.refs, d.courbes, d.fonctions),
+                 "\n erreur type 4 non prevu, pour l'instant, les types ");
+}
+
+// The point record: restart, commit, roll back, the map of quantities in access.
+TEST(Loi_iso_elas3D, EnregistrementDuPoint)
+{
+  Loi loi(1000., 0.25);
+  std::list<EnumTypeQuelconque> demande{NU_YOUNG, ALMANSI, E_YOUNG};
+  loi.Activation_stockage_grandeurs_quelconques(demande);
+  EXPECT_EQ(loi.ListQuelc_mis_en_acces_localement(), (std::list<EnumTypeQuelconque>{E_YOUNG, NU_YOUNG}));
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> r(loi.New_et_Initialise());
+  auto& s = static_cast<Loi_iso_elas3D::SaveResulLoi_iso_elas3D&>(*r);
+  EXPECT_EQ(s.E, -ConstMath::trespetit);
+  EXPECT_EQ(s.nu, -2 * ConstMath::trespetit);
+  ASSERT_EQ(s.Map_type_quelconque()->size(), 2u);
+
+  loi.IndiqueSaveResult(r.get());
+  PointMetriqueEssai p(G_INIT, G_DEF);
+  Tenseur3HH sig;
+  Sigma(loi, p, sig);
+  EXPECT_EQ(s.E, 1000.);
+  EXPECT_EQ(s.nu_t, -2 * ConstMath::trespetit);
+  s.TdtversT();
+  EXPECT_EQ(s.E_t, 1000.);
+  EXPECT_EQ(s.nu_t, 0.25);
+  auto valeur = [&](EnumTypeQuelconque e) {
+    return s.Map_type_quelconque()->at(e).Const_Grandeur_pointee()->GrandeurNumOrdre(1);
+  };
+  EXPECT_EQ(valeur(E_YOUNG), 1000.);
+  EXPECT_EQ(valeur(NU_YOUNG), 0.25);
+  s.E = 7.;
+  s.nu = 0.1;
+  s.TversTdt();
+  EXPECT_EQ(s.E, 1000.);
+  EXPECT_EQ(s.nu, 0.25);
+
+  s.E = 1.0 / 3.0;
+  std::ostringstream sort;
+  s.Ecriture_base_info(sort, 1);
+  EXPECT_EQ(sort.str().rfind("\n E= 0.33333333333333331 nu= 0.25 ", 0), 0u) << sort.str();
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> lu(loi.New_et_Initialise());
+  std::istringstream ent(sort.str());
+  lu->Lecture_base_info(ent, 1);
+  auto& l = static_cast<Loi_iso_elas3D::SaveResulLoi_iso_elas3D&>(*lu);
+  EXPECT_EQ(l.E, s.E);
+  EXPECT_EQ(l.E_t, s.E);
+  EXPECT_EQ(l.nu_t, 0.25);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> copie(s.Nevez_SaveResul());
+  EXPECT_EQ(static_cast<Loi_iso_elas3D::SaveResulLoi_iso_elas3D&>(*copie).E, s.E);
+  *lu = s;
+  EXPECT_EQ(l.E_t, 1000.);
+  EXPECT_EQ(kvtest::CaptureCout([&] { s.Affiche(); }), "\n E= 0.333333 nu= 0.25 ");
+
+  // a quantity the law cannot store stops the run when inserted
+  std::list<EnumTypeQuelconque> rien;
+  Loi autre(1., 0.2);
+  autre.Activation_stockage_grandeurs_quelconques(rien);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> r2(autre.New_et_Initialise());
+  EXPECT_TRUE(r2->Map_type_quelconque()->empty());
+}
+
+// Two laws at one point: tables of two slots, filled in turn through the offsets.
+TEST(Loi_iso_elas3D, GrandeursParticulieres)
+{
+  Loi a(1000., 0.25), b(3000., 0.0);
+  List_io<TypeQuelconque> liste;
+  a.ListeGrandeurs_particulieres(true, liste);
+  b.ListeGrandeurs_particulieres(true, liste);
+  ASSERT_EQ(liste.size(), 4u);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> ra(a.New_et_Initialise()), rb(b.New_et_Initialise());
+  PointMetriqueEssai p(G_INIT, G_DEF);
+  Tenseur3HH sig;
+  a.IndiqueSaveResult(ra.get());
+  Sigma(a, p, sig);
+  b.IndiqueSaveResult(rb.get());
+  Sigma(b, p, sig);
+  std::list<int> decal(liste.size(), 0);
+  a.Grandeur_particuliere(true, liste, ra.get(), decal);
+  b.Grandeur_particuliere(true, liste, rb.get(), decal);
+  const double attendu[4][2] = {{1000., 3000.}, {0.25, 0.}, {1000. / 1.5, 1000.}, {400., 1500.}};
+  int k = 0;
+  for (TypeQuelconque& q : liste)
+  {
+    auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee());
+    ASSERT_EQ(tab.Taille(), 2);
+    EXPECT_DOUBLE_EQ(tab(1), attendu[k][0]) << k;
+    EXPECT_DOUBLE_EQ(tab(2), attendu[k][1]) << k;
+    ++k;
+  }
+  EXPECT_EQ(decal, (std::list<int>{2, 2, 2, 2}));
+}
+
+// The command template on a fresh law leaves E = 210000 and nu = 0.3 in it.
+TEST(Loi_iso_elas3D, ModeleDeCommande)
+{
+  Loi loi;
+  kvtest::CinScript reponses("\n\n");
+  FichierCourbes f("rien\n");
+  kvtest::CaptureCout([&] { loi.Info_commande_LoisDeComp(*f.lecteur); });
+  EXPECT_EQ(loi.E_young(), 210000.);
+  EXPECT_EQ(loi.Nu(), 0.3);
+  EXPECT_EQ(loi.TestComplet(), 1);
+}
+
+namespace {
+
+// A strain object that only gives the temperature of the point, by time.
+class DefTemperature : public Deformation
+{
+ public:
+  DefTemperature() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
+  double DonneeInterpoleeScalaire(Enum_ddl enu, Enum_dure temps) const override
+  {
+    EXPECT_EQ(enu, TEMP);
+    return temps == TEMPS_0 ? 0. : (temps == TEMPS_t ? 10. : 20.);
+  }
+
+ private:
+  static inline Met_abstraite met_;
+  static inline Tableau<Noeud*> noeuds_;
+  static inline Tableau<Mat_pleine> dphi_;
+  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
+};
+
+}  // namespace
+
+// Equivalent moduli: the record's values once computed, else the curve at the point's
+// temperature of that time, the function at zero arguments, or the constant.
+TEST(Loi_iso_elas3D, ModulesEquivalents)
+{
+  DefTemperature def;
+  {
+    Donnees d(" thermo_dependant_ c 0.25\n");
+    auto loi = LoiLue(d);
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+    // never computed: the curve E = 1000 + 10 T
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_0, def, rec.get()), 1000.);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_t, def, rec.get()), 1100.);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr), 1200.);
+    loi->IndiqueSaveResult(rec.get());
+    loi->Temperature(50.);
+    PointMetriqueEssai p(G_INIT, G_DEF);
+    Tenseur3HH sig;
+    Sigma(*loi, p, sig);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_tdt, def, rec.get()), 1500.);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_t, def, rec.get()), 1100.);
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_0, def, rec.get()), 1000.);
+    EXPECT_DOUBLE_EQ(loi->Module_compressibilite_equivalent(TEMPS_tdt, def, rec.get()), 1500. / 1.5);
+  }
+  {
+    Donnees d(" E= E_fonction_nD: f_T nu= nu_fonction_nD: f_T\n");
+    auto loi = LoiLue(d);
+    // at zero arguments: 0.2 for both
+    EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr), 0.2);
+    EXPECT_DOUBLE_EQ(loi->Module_compressibilite_equivalent(TEMPS_t, def, nullptr), 0.2 / (3. * 0.6));
+  }
+  {
+    Donnees d(" E= E_fonction_nD: deux 0.3\n");
+    auto loi = LoiLue(d);
+    KV_EXPECT_STOP(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr),
+                   "\nErreur : la fonction nD relative au module d'Young "
+                   " doit calculer un scalaire or le tableau de retour est de taille 2 ce n'est pas normal !\n");
+  }
+  Loi constante(900., 0.35);
+  EXPECT_DOUBLE_EQ(constante.Module_young_equivalent(TEMPS_tdt, def, nullptr), 900.);
+  EXPECT_DOUBLE_EQ(constante.Module_compressibilite_equivalent(TEMPS_tdt, def, nullptr), 900. / (3. * 0.3));
+}
+
+// Display level above 5: the trace lines of the three computations.
+TEST(Loi_iso_elas3D, TracesDeCalcul)
+{
+  Donnees d(" 200000. 0.3\n permet_affichage_ 6\n");
+  auto loi = LoiLue(d);
+  PointMetriqueEssai p(G_INIT, G_DEF);
+  p.ex_umat.giB_tdt = &p.giB;
+  Tenseur3HH sig;
+  Tenseur3HHHH D;
+  const std::string s1 = kvtest::CaptureCout([&] { Sigma(*loi, p, sig); });
+  EXPECT_NE(s1.find("\n  --- loi de comportement iso elas 3D  Calcul_SigmaHH  --- "), std::string::npos) << s1;
+  EXPECT_NE(s1.find(" module_compressibilite= "), std::string::npos) << s1;
+  EXPECT_NE(s1.find("\n Ieps = "), std::string::npos) << s1;
+  const std::string s2 = kvtest::CaptureCout([&] { DSigma(*loi, p); });
+  EXPECT_NE(s2.find("\n  --- loi de comportement iso elas 3D  Calcul_DsigmaHH_tdt  --- "), std::string::npos);
+  const std::string s3 = kvtest::CaptureCout([&] { DSigmaDeps(*loi, p, false, sig, D); });
+  EXPECT_NE(s3.find("\n ---- Loi_iso_elas3D::Calcul_dsigma_deps ---- "), std::string::npos);
+  EXPECT_NE(s3.find("\n dans le repere locale d_sigma_depsHHHH=  \n(1,1,1,1)= "), std::string::npos) << s3;
+  EXPECT_NE(s3.find("\n dans le repere orthonormee d_sigma_depsHHHH=  \n"), std::string::npos);
+  EXPECT_NE(s3.find(" trace eps: Ieps= "), std::string::npos);
+  // a strain of another dimension stops the run
+  EnergieMeca energ;
+  Tenseur2BB eps2;
+  KV_EXPECT_STOP(loi->Calcul_dsigma_deps(true, p.sigHH_t, p.DepsBB, eps2, p.delta_epsBB, p.jacobien_0, p.jacobien,
+                                         sig, D, energ, EnergieMeca(), p.jacobien, p.jacobien, p.ex_umat),
+                 "\nErreur : la dimension devrait etre 3 !\n Loi_iso_elas3D::Calcul_dsigma_deps\n");
+}
+
+// A function of nu reading the E_YOUNG last committed at the point from the record.
+TEST(Loi_iso_elas3D, FonctionDesGrandeursDuPoint)
+{
+  Donnees d(" thermo_dependant_ c nu= nu_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= E_YOUNG\n"
+            "  fct= 0.1+E_YOUNG/10000\n fin_parametres_fonction_expression_litterale_\n");
+  auto loi = LoiLue(d);
+  std::list<EnumTypeQuelconque> demande{E_YOUNG};
+  loi->Activation_stockage_grandeurs_quelconques(demande);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+  loi->IndiqueSaveResult(rec.get());
+  PointMetriqueEssai p(G_INIT, G_DEF);
+  Tenseur3HH sig;
+  loi->Temperature(100.);  // E = 2000
+  Sigma(*loi, p, sig);
+  EXPECT_DOUBLE_EQ(loi->Nu(), 0.1);  // nothing committed yet: E_YOUNG is 0
+  rec->TdtversT();
+  Sigma(*loi, p, sig);
+  EXPECT_DOUBLE_EQ(loi->Nu(), 0.3);
+  // a record without the quantity in access
+  Loi autre(*loi);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> vide(new Loi_iso_elas3D::SaveResulLoi_iso_elas3D());
+  autre.IndiqueSaveResult(vide.get());
+  autre.Temperature(100.);
+  KV_EXPECT_STOP(Sigma(autre, p, sig), "\n erreur fatale dans l'utilisation de grandeurs quelconque, E_YOUNG");
+}
