@@ -42,6 +42,7 @@ class TenseurBB;
 class TenseurHH;
 class TenseurHHHH;
 class ThermoDonnee;
+class UmatAbaqus;
 class Vecteur;
 
 // A law failed to compute at a point (recoverable: the algorithm reduces its step).
@@ -216,6 +217,17 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
                              Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH, const ParaAlgoControle& pa,
                              CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP,
                              bool dilatation, EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul);
+  // The driver used when the program answers the UMAT calls of an outside code: def is
+  // the point's Def_Umat, the strain, increment, times and temperature come from the
+  // record umat, the law computes its stress and tangent with respect to the strain in an
+  // orthonormal frame (Calcul_dsigma_deps), and the results go back into the record. The
+  // record's sizes, times and temperatures are checked first (a bad record stops the
+  // run). The law's call is guarded as in the other drivers. It sets the algorithm's time
+  // and increment from the record.
+  virtual void ComportementUmat(SaveResul* saveDon, Deformation& def, PtIntegMecaInterne& ptIntegMeca,
+                                ParaAlgoControle& pa, CompThermoPhysiqueAbstraite::SaveResul* saveTP,
+                                CompThermoPhysiqueAbstraite* loiTP, bool dilatation, UmatAbaqus& umat,
+                                bool premier_calcul);
   // Prepares the element's nodes and the law's storage when an element receives the law:
   // calls Activ_donnees.
   virtual void Activation_donnees(Tableau<Noeud*>& tabnoeud, bool dilatation, LesPtIntegMecaInterne& lesPtMeca)

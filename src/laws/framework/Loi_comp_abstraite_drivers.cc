@@ -13,25 +13,13 @@
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/framework/Loi_comp_abstraite_point.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 
 namespace {
-
-// Runs a CPU counter for the life of the object, so that it stops on every exit path.
-class Comptage
-{
- public:
-  explicit Comptage(Temps_CPU_KVpp& c) : compteur(c) { compteur.Mise_en_route_du_comptage(); }
-  ~Comptage() { compteur.Arret_du_comptage(); }
-  Comptage(const Comptage&) = delete;
-  Comptage& operator=(const Comptage&) = delete;
-
- private:
-  Temps_CPU_KVpp& compteur;
-};
 
 // Whether a largest component is anomalous: too large, infinite or not a number.
 bool Anormal(double maxi) { return !std::isfinite(maxi) || maxi > ConstMath::pasmalgrand; }
@@ -94,30 +82,6 @@ void Appel_loi_protege(F&& appel)
 }  // namespace
 
 // ------------------------------------------------------------------ pieces shared by the drivers
-
-// Sets the point being computed, and clears it on every exit path.
-class Loi_comp_abstraite::PointEnCours
-{
- public:
-  PointEnCours(Loi_comp_abstraite& l, SaveResul* saveDon, Deformation& def, PtIntegMecaInterne& pt, bool dila)
-      : loi(l)
-  {
-    loi.saveResul_en_cours = saveDon;
-    loi.def_en_cours = &def;
-    loi.dilatation = dila;
-    loi.ptintmeca_en_cours = &pt;
-  }
-  ~PointEnCours()
-  {
-    loi.def_en_cours = nullptr;
-    loi.ptintmeca_en_cours = nullptr;
-  }
-  PointEnCours(const PointEnCours&) = delete;
-  PointEnCours& operator=(const PointEnCours&) = delete;
-
- private:
-  Loi_comp_abstraite& loi;
-};
 
 void Loi_comp_abstraite::Temperatures_du_point(Deformation& def, bool a_tdt)
 {
@@ -184,8 +148,8 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP, bool dilat,
     EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul)
 {
-  Comptage cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  Comptage cpu_loi(temps_cpu_loi);
+  Comptage_cpu cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  Comptage_cpu cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
   // the display level is evaluated once (a display function costs an evaluation)
@@ -195,7 +159,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   const Met_abstraite::Impli* pex = nullptr;
   bool anomalie = false;
   {
-    Comptage cpu_metrique(pt.TpsMetrique());
+    Comptage_cpu cpu_metrique(pt.TpsMetrique());
     pex = flambage ? &def.Cal_flambe_lin(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
                                          pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul)
                    : &def.Cal_implicit(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
@@ -290,14 +254,14 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  Comptage cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  Comptage cpu_loi(temps_cpu_loi);
+  Comptage_cpu cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  Comptage_cpu cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 
   const Met_abstraite::Expli_t_tdt* pex = nullptr;
   {
-    Comptage cpu_metrique(pt.TpsMetrique());
+    Comptage_cpu cpu_metrique(pt.TpsMetrique());
     pex = &def.Cal_explicit_tdt(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
                                 pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)
@@ -345,14 +309,14 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  Comptage cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  Comptage cpu_loi(temps_cpu_loi);
+  Comptage_cpu cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  Comptage_cpu cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 
   const Met_abstraite::Expli* pex = nullptr;
   {
-    Comptage cpu_metrique(pt.TpsMetrique());
+    Comptage_cpu cpu_metrique(pt.TpsMetrique());
     pex = &def.Cal_explicit_t(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
                               pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)

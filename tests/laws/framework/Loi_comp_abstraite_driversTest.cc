@@ -198,11 +198,34 @@ TEST(Loi_comp_abstraite_drivers, StressJacobianAndPositionsOfThePoint)
     // the temperature is neither read nor changed for a law that does not depend on it
     EXPECT_EQ(loi.Temperature_0(), -1.);
     EXPECT_EQ(loi.temperature_en_vigueur, -1.);
-    EXPECT_TRUE(loi.repercute.empty());
+    EXPECT_EQ(loi.nb_repercute, 0);
     EXPECT_EQ(loi.temps_travail, p == Pilote::explicite_t ? TEMPS_t : TEMPS_tdt) << Nom(p);
     EXPECT_EQ(loi.impli_donne, p == Pilote::implicite || p == Pilote::flambage) << Nom(p);
     EXPECT_EQ(loi.expli_donne, p == Pilote::explicite_t || p == Pilote::explicite_tdt) << Nom(p);
   }
+}
+
+TEST(Loi_comp_abstraite_drivers, ReportsOfTheImplicitDriver)
+{
+  Hexa h(DEFORMATION_STANDART);
+  h.pt.Change_Nb_ele(12);
+  LoiEssai loi(DEFORMATION_STANDART);
+  loi.contrainte_nan = true;
+  // below level 3 a non-finite stress goes unreported
+  loi.Niveau(2);
+  EXPECT_EQ(kvtest::CaptureCout([&] { Appel(Pilote::implicite, loi, h, true); }), "");
+  loi.Niveau(3);
+  const std::string s = kvtest::CaptureCout([&] { Appel(Pilote::implicite, loi, h, true); });
+  EXPECT_NE(s.find("\n *** pb sur le calcul de la contrainte: le resultat est  soit infini soit un nan "),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find(" ele: 12"), std::string::npos) << s;
+  EXPECT_NE(s.find("\n Loi_comp_abstraite::Cal_implicit: sigHH_tdt  "), std::string::npos) << s;
+  // the buckling driver makes no check
+  EXPECT_EQ(kvtest::CaptureCout([&] { Appel(Pilote::flambage, loi, h, true); }), "");
+  // a finite stress at level 3: nothing printed
+  loi.contrainte_nan = false;
+  EXPECT_EQ(kvtest::CaptureCout([&] { Appel(Pilote::implicite, loi, h, true); }), "");
 }
 
 // A thermal law of constant dilatation coefficient that records the pressures it is given.
@@ -268,8 +291,8 @@ TEST(Loi_comp_abstraite_drivers, ThermalSplitGivesTheLawTheMechanicalStrain)
     EXPECT_EQ(loi.alpha_recu, LoiThermiqueEssai::alpha);
     EXPECT_TRUE(loi.dilatation_vue);
     EXPECT_NEAR(loi.temperature_en_vigueur, c.T_fin, 1e-12) << Nom(c.pilote);
-    ASSERT_EQ(loi.repercute.size(), 1u);
-    EXPECT_EQ(loi.repercute[0], c.temps);
+    EXPECT_EQ(loi.nb_repercute, 1);
+    EXPECT_EQ(loi.dernier_repercute, c.temps);
     // strain = total - alpha (T - T0) g; increment = total - alpha (T - Tdebut) g
     const double a = LoiThermiqueEssai::alpha;
     for (int i = 1; i <= 3; i++)
@@ -372,8 +395,8 @@ TEST(Loi_comp_abstraite_drivers, TemperatureOfAThermoDependentLaw)
   EXPECT_NEAR(loi.Temperature_t(), Tt, 1e-12);
   loi.Mise_a_jour_temperature(TEMPS_0, *h.def);
   EXPECT_NEAR(loi.Temperature_0(), T0, 1e-12);
-  ASSERT_EQ(loi.repercute.size(), 2u);
-  EXPECT_EQ(loi.repercute[1], TEMPS_0);
+  EXPECT_EQ(loi.nb_repercute, 2);
+  EXPECT_EQ(loi.dernier_repercute, TEMPS_0);
   // without dilatation the drivers read the temperatures of a thermo-dependent law
   Appel(Pilote::implicite, loi, h, true);
   EXPECT_NEAR(loi.temperature_en_vigueur, Ttdt, 1e-12);
@@ -383,7 +406,7 @@ TEST(Loi_comp_abstraite_drivers, TemperatureOfAThermoDependentLaw)
   LoiEssai independante(DEFORMATION_STANDART);
   independante.Mise_a_jour_temperature(TEMPS_tdt, *h.def);
   EXPECT_EQ(independante.Temperature_tdt(), -1.);
-  EXPECT_TRUE(independante.repercute.empty());
+  EXPECT_EQ(independante.nb_repercute, 0);
 }
 
 TEST(Loi_comp_abstraite_drivers, ActivationNeedsTheTemperatureAtTheNodes)

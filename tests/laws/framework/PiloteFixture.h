@@ -6,6 +6,7 @@
 // an element's loop hands a driver for one integration point; and a small law that
 // records its calls and throws on demand.
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -138,7 +139,8 @@ inline void Lance(Lancer l)
 class LoiEssai : public Loi_comp_abstraite
 {
  public:
-  explicit LoiEssai(Enum_type_deformation type) : Loi_comp_abstraite(ISOELAS, CAT_MECANIQUE, 3)
+  explicit LoiEssai(Enum_type_deformation type, Enum_comp id = ISOELAS, int dim = 3)
+      : Loi_comp_abstraite(id, CAT_MECANIQUE, dim)
   {
     type_de_deformation = type;
   }
@@ -147,7 +149,7 @@ class LoiEssai : public Loi_comp_abstraite
   void Lecture_base_info_loi(std::istream&, int, LesReferences&, LesCourbes1D&, LesFonctions_nD&) override {}
   void Ecriture_base_info_loi(std::ostream&, int) override {}
   void Info_commande_LoisDeComp(UtilLecture&) override {}
-  double HsurH0(SaveResul*) const override { return 1.; }
+  double HsurH0(SaveResul*) const override { return 0.75; }
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new LoiEssai(*this); }
   void Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement&, TenseurBB&, TenseurHH&, BaseB&, BaseH&, TenseurBB& epsBB,
                       TenseurBB&, TenseurBB&, TenseurHH& gijHH, Tableau<TenseurBB*>&, double&, double&,
@@ -169,7 +171,24 @@ class LoiEssai : public Loi_comp_abstraite
     ++nb_contrainte;
     Lance(dans_contrainte);
     Contrainte(epsBB, gijHH, sigHH);
+    if (contrainte_nan) sigHH.Coor(1, 1) = std::nan("");
     d_epsBB(1)->Coor(1, 1) = marque;
+    K = 3.;
+    G = 1.;
+  }
+  // UMAT mode: sigma = 2 eps in the orthonormal frame, elastic energy 5, plastic
+  // dissipation that of t plus 1
+  void Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB& DepsBB, TenseurBB& epsBB, TenseurBB&, double&, double&,
+                          TenseurHH& sigHH, TenseurHHHH&, EnergieMeca& energ, const EnergieMeca& energ_t, double& K,
+                          double& G, const Met_abstraite::Umat_cont&) override
+  {
+    ++nb_contrainte;
+    Lance(dans_contrainte);
+    const int d = epsBB.Dimension();
+    for (int i = 1; i <= d; i++)
+      for (int j = 1; j <= i; j++) sigHH.Coor(i, j) = 2. * epsBB(i, j);
+    deps_recu = DepsBB(1, 1);
+    energ = EnergieMeca(5., energ_t.DissipationPlastique() + 1., 0.);
     K = 3.;
     G = 1.;
   }
@@ -186,7 +205,11 @@ class LoiEssai : public Loi_comp_abstraite
     dilatation_vue = dilatation;
     temperature_en_vigueur = temperature == nullptr ? -1. : *temperature;
   }
-  void RepercuteChangeTemperature(Enum_dure temps) override { repercute.push_back(temps); }
+  void RepercuteChangeTemperature(Enum_dure temps) override
+  {
+    ++nb_repercute;
+    dernier_repercute = temps;
+  }
 
   // sigma^ij = 2 g^ik eps_kl g^lj
   static void Contrainte(const TenseurBB& epsBB, const TenseurHH& gijHH, TenseurHH& sigHH)
@@ -202,6 +225,7 @@ class LoiEssai : public Loi_comp_abstraite
   }
 
   // access to the protected state for the tests
+  void Niveau(int n) { permet_affichage = n; }
   double Temperature_0() const { return temperature_0; }
   double Temperature_t() const { return temperature_t; }
   double Temperature_tdt() const { return temperature_tdt; }
@@ -211,11 +235,13 @@ class LoiEssai : public Loi_comp_abstraite
   static constexpr double marque = 123.;
   Lancer dans_contrainte = Lancer::rien;
   Lancer dans_travail = Lancer::rien;
+  bool contrainte_nan = false;  // the implicit stress comes out not a number
   int nb_contrainte = 0;
   Enum_dure temps_travail = TEMPS_0;
   bool impli_donne = false, expli_donne = false, dilatation_vue = false;
-  double alpha_recu = -1., temperature_en_vigueur = -1.;
-  std::vector<Enum_dure> repercute;
+  double alpha_recu = -1., temperature_en_vigueur = -1., deps_recu = -1.;
+  int nb_repercute = 0;  // calls of RepercuteChangeTemperature, and the last time given
+  Enum_dure dernier_repercute = TEMPS_0;
 };
 
 }  // namespace pilotetest
