@@ -91,6 +91,25 @@ TEST(HexaMemb, CompletudeDesNoeuds)
             std::string::npos);
 }
 
+// Adding the element's degrees of freedom to nodes that already carry them leaves their
+// values, the coordinates at t, as they were; a node lacking X3 gets it.
+TEST(HexaMemb, LesDdlAjoutesGardentLesPositions)
+{
+  Element1 e(Genres()[0], Cube);
+  ASSERT_TRUE(e.el);
+  Tableau<Ddl> ddl(2);
+  ddl(1) = Ddl(X1, 5., LIBRE);
+  ddl(2) = Ddl(X2, 6., LIBRE);
+  Noeud partiel(9, Coordonnee(5., 6., 7.), ddl, 1);
+  Noeud* ancien = e.el->Tab_noeud()(8);
+  e.el->Tab_noeud()(8) = &partiel;
+  e.el->ConstTabDdl();
+  e.el->Tab_noeud()(8) = ancien;
+  for (int r = 1; r <= 7; r++) EXPECT_EQ(e.el->Tab_noeud()(r)->Coord1()(2), e.X0(r)(2)) << r;
+  EXPECT_TRUE(partiel.Existe_ici(X3));
+  EXPECT_EQ(partiel.Coord1()(1), 5.);
+}
+
 TEST(HexaMemb, PointsPhysiques)
 {
   Element1 e(Genres()[0], Cube);
