@@ -110,6 +110,26 @@ TEST(HexaMemb, LesDdlAjoutesGardentLesPositions)
   EXPECT_EQ(partiel.Coord1()(1), 5.);
 }
 
+TEST(HexaMemb, ConstructionSurUnTableauDeNoeuds)
+{
+  Prototypes();
+  std::vector<std::unique_ptr<Noeud>> noeuds;
+  Tableau<Noeud*> huit(8), sept(7);
+  for (int r = 1; r <= 8; r++) {
+    noeuds.push_back(std::make_unique<Noeud>(r, Coordonnee(double(r), 0., 0.), 1));
+    huit(r) = noeuds.back().get();
+    if (r <= 7) sept(r) = huit(r);
+  }
+  {
+    Hexa_cm27pti e(1, 4, huit);
+    EXPECT_EQ(e.Tab_noeud()(8), huit(8));
+    for (int r = 1; r <= 8; r++) EXPECT_TRUE(huit(r)->Existe_ici(X3));
+    EXPECT_EQ(e.Pt_integ_meca().NbPti(), 27);
+  }
+  KV_EXPECT_STOP(Hexa_cm27pti e(1, 4, sept), "\n erreur de dimensionnement du tableau de noeud \n"
+                                             " Hexa_cm27pti::Hexa_cm27pti (int num_mail,int num_id,const Tableau<Noeud *>& tab)\n");
+}
+
 TEST(HexaMemb, PointsPhysiques)
 {
   Element1 e(Genres()[0], Cube);
