@@ -225,7 +225,10 @@ class ElemMeca : public Element
   // the kind). d_epsBB, d_sigHH: one tensor per ddl; d2_epsBB: one nddl x nddl table per
   // point, recomputed at every point when cald_Dvirtuelle is true. Returns true when
   // cald_Dvirtuelle was true and every point's second variation was computed (the loop
-  // completed): the kind may then stop asking for it.
+  // completed): the kind may then stop asking for it. A law's non-convergence is
+  // rethrown with its code, an error exit passes unchanged, any other failure of the law
+  // becomes Err_inconnue_ElemMeca; the Jacobian controls throw ErrJacobienNegatif_ElemMeca
+  // and ErrVarJacobienMini_ElemMeca. After an exception the accumulators are partly filled.
   bool Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
                     Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
                     const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle);
