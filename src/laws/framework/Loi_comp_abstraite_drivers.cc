@@ -10,6 +10,7 @@
 #include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
@@ -191,6 +192,8 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   {
     const double P_tdt = Pression(pt.SigHH(), *ex.gijBB_tdt);
     const double P_t = Pression(pt.SigHH_t(), *ex.gijBB_t);
+    KV_VERIF(loiTP != nullptr, "\n erreur : dilatation thermique demandee sans loi thermo-physique "
+                                   << "\n Loi_comp_abstraite::Cal_implicit(...");
     loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_tdt, TEMPS_tdt, dTP);
     Totaux_thermiques(pt);
     // in buckling the temperature at t is that of t+dt: no thermal increment nor rate
@@ -279,6 +282,8 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
   {
     // the stress at t+dt is not known yet: both pressures are that of t
     const double P_t = Pression(pt.SigHH_t(), *ex.gijBB_t);
+    KV_VERIF(loiTP != nullptr, "\n erreur : dilatation thermique demandee sans loi thermo-physique "
+                                   << "\n Loi_comp_abstraite::Cal_explicit_tdt(...");
     loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_t, TEMPS_tdt, dTP);
     Totaux_thermiques(pt);
     def.DeformationThermoMecanique(temperature_0, dTP.Dilatation(), *epsBB_totale, *epsBB_therm, temperature_tdt,
@@ -343,6 +348,8 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
   if (dilatation)
   {
     const double P_t = Pression(pt.SigHH_t(), *ex.gijBB_t);
+    KV_VERIF(loiTP != nullptr, "\n erreur : dilatation thermique demandee sans loi thermo-physique "
+                                   << "\n Loi_comp_abstraite::Cal_explicit_t(...");
     loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_t, TEMPS_t, dTP);
     Totaux_thermiques(pt);
     // increment and rate taken from time 0

@@ -115,6 +115,8 @@ void Loi_comp_abstraite::ComportementUmat(SaveResul* saveDon, Deformation& def, 
     double trace = 0.;
     for (int i = 1; i <= umat.dim_tens; ++i) trace += (*umat.sigma)(i, i);
     const double P = -trace / umat.dim_tens;
+    KV_VERIF(loiTP != nullptr, "\n erreur : dilatation thermique demandee sans loi thermo-physique "
+                                   << "\n Loi_comp_abstraite::ComportementUmat(...");
     loiTP->Cal_donnees_thermiques(P, saveTP, def, P, TEMPS_tdt, dTP);
     // the record's strains are left as they are: only the thermal parts are computed, at
     // the record's tensor dimension

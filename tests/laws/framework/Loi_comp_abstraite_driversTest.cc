@@ -305,6 +305,14 @@ TEST(Loi_comp_abstraite_drivers, ThermalSplitGivesTheLawTheMechanicalStrain)
   }
 }
 
+TEST(Loi_comp_abstraite_drivers, DilatationWithoutThermalLawStops)
+{
+  Hexa h(DEFORMATION_STANDART);
+  LoiEssai loi(DEFORMATION_STANDART);
+  for (Pilote p : tous_les_pilotes)
+    KV_EXPECT_STOP(Appel(p, loi, h, true, nullptr, true), "dilatation thermique demandee sans loi thermo-physique");
+}
+
 // Mixed stress invariants with the metric g: sigma^ij given, gijBB given.
 struct Invariant
 {
