@@ -42,12 +42,23 @@ bool Element::NouvelleTypeElement::MemeTypeElement(const NouvelleTypeElement& a)
          infos_annexes == a.infos_annexes;
 }
 
+namespace {
+// The entries themselves; kinds may register during static initialisation, in any order of
+// the translation units.
+std::list<Element::NouvelleTypeElement>& Liste_des_types()
+{
+  static std::list<Element::NouvelleTypeElement> liste;
+  return liste;
+}
+}  // namespace
+
 std::list<Element::NouvelleTypeElement>& Element::listTypeElement()
 {
-  // Built on first use: kinds register during static initialisation, in any order of
-  // the translation units.
-  static std::list<NouvelleTypeElement> liste;
-  return liste;
+  // The program's own kinds are registered, in a fixed order, at the first look at the
+  // registry; the call also links their object files into every program using the factory.
+  static const bool types_du_programme = (Enregistre_types_du_programme(), true);
+  (void)types_du_programme;
+  return Liste_des_types();
 }
 
 void Element::Enregistre_type(const NouvelleTypeElement& nouv, const std::string& nom_classe)
@@ -59,7 +70,7 @@ void Element::Enregistre_type(const NouvelleTypeElement& nouv, const std::string
     static const std::ios_base::Init init_flux;
     std::cout << "\n initialisation " << nom_classe << std::endl;
   }
-  listTypeElement().push_back(nouv);
+  Liste_des_types().push_back(nouv);
 }
 
 Element* Element::Choix_element(int num_maillage, int num_elt, Enum_geom geom, Enum_interpol interpol,

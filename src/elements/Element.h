@@ -110,6 +110,9 @@ class Element
   // Registration of a kind, called by the constructor of its builder: at a print level
   // above 3 writes "\n initialisation " and the class name, then appends the entry.
   static void Enregistre_type(const NouvelleTypeElement& nouv, const std::string& nom_classe);
+  // Registers every element kind of the program, family by family; called once, at the
+  // first look at the registry.
+  static void Enregistre_types_du_programme();
 
   // A new element of the kind with these keys (the first registered wins), built with the
   // given mesh and element numbers; null when no kind matches. Owned by the caller.

@@ -261,11 +261,8 @@ template class HexaType<HexaQComp_cm1pti, hexa::K_HexaQComp_cm1pti>;
 template class HexaType<HexaQComp_cm27pti, hexa::K_HexaQComp_cm27pti>;
 template class HexaType<HexaQComp_cm64pti, hexa::K_HexaQComp_cm64pti>;
 
-namespace {
-
-// The kinds' records and builders are constant-initialised; the registration itself
-// happens here, once, in this order, before main runs.
-[[maybe_unused]] const bool hexaedres_enregistres = [] {
+void Enregistre_hexaedres()
+{
   Hexa::cons.Enregistre();
   Hexa_cm1pti::cons.Enregistre();
   Hexa_cm27pti::cons.Enregistre();
@@ -278,7 +275,4 @@ namespace {
   HexaQComp_cm1pti::cons.Enregistre();
   HexaQComp_cm27pti::cons.Enregistre();
   HexaQComp_cm64pti::cons.Enregistre();
-  return true;
-}();
-
-}  // namespace
+}

@@ -97,4 +97,8 @@ class HexaQComp final : public HexaType<HexaQComp, hexa::K_HexaQComp>
 };
 extern template class HexaType<HexaQComp, hexa::K_HexaQComp>;
 
+// Registers the twelve hexahedron kinds in the element factory, in a fixed order (called
+// once by the registry).
+void Enregistre_hexaedres();
+
 #endif

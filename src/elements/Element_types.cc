@@ -1,0 +1,6 @@
+// The element kinds of the program, registered family by family in a fixed order.
+
+#include "elements/Element.h"
+#include "elements/solid/Hexaedres.h"
+
+void Element::Enregistre_types_du_programme() { Enregistre_hexaedres(); }
