@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "boundary/Droite.h"
+#include "boundary/Plan.h"
 #include "control/ParaAlgoControle.h"
 #include "enums/Enum_geom.h"
 #include "frame/ParaGlob.h"
@@ -323,5 +325,37 @@ bool MemesNoeudsParTranches(const Tableau<Noeud*>& a, const Tableau<Noeud*>& b, 
     }
     s = e + 1;
   }
+  return true;
+}
+
+bool ElFrontiere::Projection_normale(const Coordonnee& M, Coordonnee& P)
+{
+  if (TypeFrontiere() == "FrontPointF")
+  {
+    P = Position_la_plus_recente(*tabNoeud(1));
+    return true;
+  }
+  const int dim = M.Dimension();
+  Plan pl(dim);
+  Droite dr(dim);
+  int indic = 0;
+  TangentRef(dr, pl, indic);
+  Coordonnee M1(dim);
+  Coordonnee M2;
+  const ParaAlgoControle& para = Controles();
+  const int nbmax = para.Nb_boucle_newton_position_sur_frontiere();
+  const double prec = para.Precision_pt_sur_front();
+  int compteur = 0;
+  double diff = 0.;
+  do
+  {
+    M1 = indic == 1 ? dr.Projete(M) : pl.Projete(M);
+    Tangent(M1, M2, dr, pl, indic);
+    diff = (M2 - M1).Norme();
+    compteur++;
+  } while (compteur <= nbmax && diff >= prec);
+  if (!InSurf(para.PointInternePrecThetaiInterne()))
+    return false;
+  P = M2;
   return true;
 }

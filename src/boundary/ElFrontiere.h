@@ -119,6 +119,11 @@ class ElFrontiere
   // Recomputes the bounding box from the nodes (at t, else initial) and the margins of
   // the active control parameters; the corners start from what they hold.
   void AjourBoiteEncombrement();
+  // Projection of M on the boundary along its normal, in P: steps from the reference
+  // tangent until the step is below the control parameters' precision or their count is
+  // reached; true when the point found lies in the element (P set), false otherwise (P
+  // untouched). The point kind gives its node's position.
+  bool Projection_normale(const Coordonnee& M, Coordonnee& P);
   // Whether M lies in the box, bounds included; a point of another dimension stops.
   bool In_boite_emcombrement(const Coordonnee& M) const;
   // Box corners (lower, upper).

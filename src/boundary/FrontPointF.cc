@@ -122,11 +122,7 @@ void FrontPointF::Ecriture_base_info_ElFrontiere_pour_projection(std::ostream& s
 {
   sort << " FrontPointF ";
   if (pt_stocke != nullptr)
-  {
-    const std::streamsize p = sort.precision(ParaGlob::NbdigdoCA());
     sort << " 1 " << *pt_stocke;
-    sort.precision(p);
-  }
   else
     sort << " 0 ";
 }

@@ -8,10 +8,13 @@
 
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
+#include "boundary/Droite.h"
 #include "boundary/FrontPointF.h"
+#include "boundary/Plan.h"
 #include "frame/ParaGlob.h"
 #include "mesh/Ddl.h"
 #include "mesh/Noeud.h"
+#include "NoeudsEssai.h"
 
 namespace {
 
@@ -37,8 +40,8 @@ class PointFrontiere : public ::testing::Test
   PointFrontiere() : para(3) {}
   ParaGlob para;
   Noeud n0{5, C3(1., 2., 3.), 1};
-  Noeud n1{6, C3(1., 2., 3.), C3(4., 5., 6.), Tableau<Ddl>(), 1};
-  Noeud n2{7, C3(1., 2., 3.), C3(4., 5., 6.), C3(7., 8., 9.), Tableau<Ddl>(), 1};
+  Noeud n1{6, C3(1., 2., 3.), C3(4., 5., 6.), Ddl_X(), 1};
+  Noeud n2{7, C3(1., 2., 3.), C3(4., 5., 6.), C3(7., 8., 9.), Ddl_X(), 1};
 };
 
 }  // namespace
@@ -57,9 +60,14 @@ TEST_F(PointFrontiere, PositionLaPlusRecenteDuNoeud)
     EXPECT_EQ(p.Ref(), c.attendu) << "node " << c.noe->Num_noeud();
     Coordonnee P;
     int indic = -1;
-    p.Tangent(C3(0., 0., 0.), P, *static_cast<Droite*>(nullptr), *static_cast<Plan*>(nullptr), indic);
+    Droite dr(3);
+    Plan pl(3);
+    p.Tangent(C3(0., 0., 0.), P, dr, pl, indic);
     EXPECT_EQ(P, c.attendu);
     EXPECT_EQ(indic, 0);
+    Coordonnee Q;
+    EXPECT_TRUE(p.Projection_normale(C3(-3., 0., 1.), Q));
+    EXPECT_EQ(Q, c.attendu);
   }
 }
 
@@ -74,8 +82,16 @@ TEST_F(PointFrontiere, SansTangentNiCote)
   EXPECT_FALSE(p.BonCote_t(C3(100., 0., 0.), dist));
   EXPECT_FALSE(p.BonCote_tdt(C3(-100., 0., 0.), dist));
   EXPECT_EQ(dist, 12.);
+  Droite dr(3);
+  Plan pl(3);
   int indic = -1;
-  EXPECT_EQ(p.DernierTangent(*static_cast<Droite*>(nullptr), *static_cast<Plan*>(nullptr), indic, true), nullptr);
+  EXPECT_EQ(p.DernierTangent(dr, pl, indic, true), nullptr);
+  EXPECT_EQ(indic, 0);
+  indic = -1;
+  p.TangentRef(dr, pl, indic);
+  EXPECT_EQ(indic, 0);
+  indic = -1;
+  p.AutreTangent(dr, pl, indic);
   EXPECT_EQ(indic, 0);
   ASSERT_EQ(p.Phi().Taille(), 1);
   EXPECT_EQ(p.Phi()(1), 1.);
@@ -103,7 +119,7 @@ TEST_F(PointFrontiere, UneSeuleSousFrontiere)
   EXPECT_NE(q.Frontiere()(1), premier);
   EXPECT_TRUE(*q.Frontiere()(1) == *premier);
   p.EffaceFrontiere();
-  EXPECT_EQ(p.Frontiere()(1) == nullptr, false);
+  EXPECT_EQ(p.Frontiere().Taille(), 1);  // built again
 }
 
 TEST_F(PointFrontiere, AffectationEntreGenres)
@@ -133,7 +149,7 @@ TEST_F(PointFrontiere, EnregistrementDeReprise)
   p.Ecriture_base_info_ElFrontiere_pour_projection(sort);
   EXPECT_EQ(sort.str(), " FrontPointF  0 ");
 
-  std::istringstream avec(" FrontPointF 1 3 0.5 -1 2 ");
+  std::istringstream avec(" FrontPointF 1 Coordonnee dim= 3 0.5 -1 2 ");
   p.Lecture_base_info_ElFrontiere_pour_projection(avec);
   ASSERT_NE(p.Point_stocke(), nullptr);
   EXPECT_EQ(*p.Point_stocke(), C3(0.5, -1., 2.));
