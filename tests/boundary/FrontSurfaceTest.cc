@@ -157,21 +157,22 @@ TYPED_TEST(SurfaceEssai, DomaineAvecTolerance)
   }
 }
 
-TYPED_TEST(SurfaceEssai, PasQuiSortDuQuadrangle)
+TYPED_TEST(SurfaceEssai, PasQuiSortDeLElement)
 {
-  if (this->Triangle())
-    GTEST_SKIP() << "quadrangles only";
   auto& f = *this->face;
   Droite dr(3);
   Plan pl(3);
   int indic = 0;
   Coordonnee P;
   f.TangentRef(dr, pl, indic);
-  // The first increment takes theta to (1.5, 0): the base point lands on the side
-  // theta1 = 1 and theta receives the increment a second time.
-  f.Tangent(Coordonnee(1.5, 0., 0.), P, dr, pl, indic);
-  EXPECT_NEAR((f.Theta() - Coordonnee(3., 0.)).Norme(), 0., 1e-12) << f.Theta();
-  EXPECT_NEAR((P - Coordonnee(3., 0., 0.)).Norme(), 0., 1e-12) << P;
+  // From (0,0), the first increment takes theta out of the element (beyond the side
+  // theta1 = 1 of the quadrangle, the side theta1 = 0 of the triangle): the base point
+  // goes back to the boundary and theta receives the increment a second time; on this
+  // flat face the point found is the plane's point at theta.
+  const Coordonnee inc = this->Triangle() ? Coordonnee(-0.5, 0.25) : Coordonnee(1.5, 0.);
+  f.Tangent(Coordonnee(inc(1), inc(2), 0.), P, dr, pl, indic);
+  EXPECT_NEAR((f.Theta() - 2. * inc).Norme(), 0., 1e-12) << f.Theta();
+  EXPECT_NEAR((P - Coordonnee(2. * inc(1), 2. * inc(2), 0.)).Norme(), 0., 1e-12) << P;
   EXPECT_FALSE(f.InSurf(0.5));
 }
 
