@@ -1,10 +1,30 @@
 #include "boundary/ElFrontiere.h"
 
+#include <cstdlib>
 #include <iostream>
 
+#include "boundary/Droite.h"
+#include "boundary/Plan.h"
+#include "control/ParaAlgoControle.h"
+#include "enums/Enum_geom.h"
+#include "frame/ParaGlob.h"
 #include "frame/Verif.h"
+#include "geometry/BaseB.h"
+#include "geometry/MathUtil2.h"
+#include "geometry/Util.h"
+#include "kinematics/Met_abstraite.h"
 #include "mesh/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
+
+int ElFrontiere::nrand = 0;
+
+const ParaAlgoControle& ElFrontiere::Controles()
+{
+  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
+    return *ParaGlob::param->ParaAlgoControleActifs();
+  static const ParaAlgoControle defaut;
+  return defaut;
+}
 
 ElFrontiere::ElFrontiere(const Tableau<Noeud*>& tab, const DdlElement& ddl, int nbnoeud)
 {
@@ -15,13 +35,210 @@ ElFrontiere::ElFrontiere(const Tableau<Noeud*>& tab, const DdlElement& ddl, int 
                << " tab,DdlElement& TddlElem,int nbnoeud ) " << std::endl);
   tabNoeud = tab;
   ddlElem = ddl;
+  ptmin.Change_dim(ParaGlob::Dimension());
+  ptmax.Change_dim(ParaGlob::Dimension());
+  AjourBoiteEncombrement();
+}
+
+ElFrontiere::ElFrontiere(const ElFrontiere& a)
+  : tabNoeud(a.tabNoeud), ddlElem(a.ddlElem), tabfront(), ptmin(a.ptmin), ptmax(a.ptmax)
+{
+  CopieFrontiere(a);
+}
+
+ElFrontiere::~ElFrontiere()
+{
+  for (int i = 1; i <= tabfront.Taille(); i++)
+    delete tabfront(i);
 }
 
 ElFrontiere& ElFrontiere::operator=(const ElFrontiere& a)
 {
+  if (this == &a)
+    return *this;
   tabNoeud = a.tabNoeud;
   ddlElem = a.ddlElem;
+  ptmin = a.ptmin;
+  ptmax = a.ptmax;
+  CopieFrontiere(a);
   return *this;
+}
+
+void ElFrontiere::CopieFrontiere(const ElFrontiere& a)
+{
+  EffaceFrontiere();
+  const int n = a.tabfront.Taille();
+  tabfront.Change_taille(n);
+  for (int i = 1; i <= n; i++)
+    tabfront(i) = a.tabfront(i) == nullptr ? nullptr : a.tabfront(i)->NevezElemFront();
+}
+
+void ElFrontiere::EffaceFrontiere()
+{
+  for (int i = 1; i <= tabfront.Taille(); i++)
+  {
+    delete tabfront(i);
+    tabfront(i) = nullptr;
+  }
+  tabfront.Change_taille(0);
+}
+
+ElFrontiere* ElFrontiere::Oppose() const
+{
+  const int n = tabNoeud.Taille();
+  const Tableau<int>& inv = ElementGeometrique().InvConnec();
+  Tableau<Noeud*> tab(n);
+  Tableau<int> nbddl(n);
+  for (int i = 1; i <= n; i++)
+  {
+    tab(i) = tabNoeud(inv(i));
+    nbddl(i) = ddlElem.NbDdl(inv(i));
+  }
+  DdlElement ddl(n, nbddl);
+  for (int i = 1; i <= n; i++)
+    ddl.Change_un_ddlNoeudElement(i, ddlElem(inv(i)));
+  return NevezElemFront(tab, ddl);
+}
+
+double ElFrontiere::Alea()
+{
+  nrand++;
+  std::srand(static_cast<unsigned>(nrand));
+  return 2. * std::rand() / 2147483647. - 1.;
+}
+
+Coordonnee ElFrontiere::Position_la_plus_recente(const Noeud& noe)
+{
+  if (noe.ExisteCoord2())
+    return *noe.Coord2();
+  if (noe.ExisteCoord1())
+    return noe.Coord1();
+  return noe.Coord0();
+}
+
+int ElFrontiere::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee& N)
+{
+  const Enum_type_geom type = Type_geom_front();
+  const int dim = ParaGlob::Dimension();
+  const bool axi = ParaGlob::AxiSymetrie();
+  if ((dim == 3 && !axi && (type == LIGNE || type == POINT_G)) || (dim == 3 && axi && type == POINT_G) ||
+      (dim == 2 && type == POINT_G))
+    return 2;
+  const int nbn = tabNoeud.Taille();
+  int i = 0;
+  for (int j = 1; j <= nbn; j++)
+    if (tabNoeud(j)->Num_noeud() == noe.Num_noeud() && tabNoeud(j)->Num_Mail() == noe.Num_Mail())
+    {
+      i = j;
+      break;
+    }
+  if (i == 0)
+  {
+    std::cout << "\n *** erreur le noeud demande num= " << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
+              << " ne fait pas parti de l'element de frontiere " << Nom_type_geom(type)
+              << " contenant les noeuds: \n";
+    for (int j = 1; j <= nbn; j++)
+      std::cout << " num " << tabNoeud(j)->Num_noeud() << " mail " << tabNoeud(j)->Num_Mail() << ", ";
+    KV_ARRET(" on ne peut pas calculer la normale au noeud !!"
+             << "\n ElFrontiere::CalculNormale_noeud(...");
+  }
+  ElemGeomC0& elem = ElementGeometrique();
+  const Coordonnee& xi = elem.PtelemRef()(i);
+  const Vecteur phi = elem.Phi_point(xi);  // copy: the next evaluation overwrites the buffer
+  const Mat_pleine& dphi = elem.Dphi_point(xi);
+  Met_abstraite* met = Metrique();
+  N.Change_dim(dim);
+  const BaseB* g = nullptr;
+  switch (temps)
+  {
+    case TEMPS_0: g = &met->BaseNat_0(tabNoeud, dphi, phi); break;
+    case TEMPS_t: g = &met->BaseNat_t(tabNoeud, dphi, phi); break;
+    case TEMPS_tdt: g = &met->BaseNat_tdt(tabNoeud, dphi, phi); break;
+    default:
+      KV_ARRET("\n ***Erreur : temps non prevu " << "\n ElFrontiere::CalculNormale_noeud(Enum_dure temps... \n");
+  }
+  if ((dim == 3 && !axi && type == SURFACE) || (dim == 3 && axi && type == LIGNE))
+  {
+    N = Util::ProdVec_coor(g->Coordo(1), g->Coordo(2));
+    N.Normer();
+    return 1;
+  }
+  if (dim == 2 && !axi && type == LIGNE)
+  {
+    const Coordonnee& g1 = g->Coordo(1);
+    N(1) = -g1(2);
+    N(2) = g1(1);
+    N.Normer();
+    return 1;
+  }
+  KV_ARRET("\n ***Erreur : valeur incorrecte du  type de frontiere  = " << Nom_type_geom(type) << " !\n"
+           << "\n ElFrontiere::CalculNormale_noeud(Enum_dure temps... \n");
+}
+
+double ElFrontiere::SurfaceApprox()
+{
+  ElemGeomC0& elem = ElementGeometrique();
+  if (ParaGlob::Dimension() == 1 || elem.Dimension() == 1 || elem.Trian_lin().Taille() == 0)
+    return 0.;
+  const Tableau<Tableau<int> >& tri = elem.Trian_lin()(1);
+  double s = 0.;
+  for (int k = 1; k <= tri.Taille(); k++)
+  {
+    const Coordonnee A = Position_la_plus_recente(*tabNoeud(tri(k)(1)));
+    const Coordonnee B = Position_la_plus_recente(*tabNoeud(tri(k)(2)));
+    const Coordonnee C = Position_la_plus_recente(*tabNoeud(tri(k)(3)));
+    s += 0.5 * std::abs(Util::Determinant(B - A, C - A));
+  }
+  return s;
+}
+
+double ElFrontiere::MaxDiagonale_tdt() const
+{
+  double d = 0.;
+  const int n = tabNoeud.Taille();
+  for (int i = 1; i <= n; i++)
+    for (int j = i + 1; j <= n; j++)
+    {
+      const double dij = (Position_la_plus_recente(*tabNoeud(i)) - Position_la_plus_recente(*tabNoeud(j))).Norme();
+      if (dij > d)
+        d = dij;
+    }
+  return d;
+}
+
+void ElFrontiere::AjourBoiteEncombrement()
+{
+  for (int i = 1; i <= tabNoeud.Taille(); i++)
+  {
+    const Noeud& noe = *tabNoeud(i);
+    if (noe.ExisteCoord1())
+    {
+      const Coordonnee X = noe.Coord1();
+      ptmin.Modif_en_min(X);
+      ptmax.Modif_en_max(X);
+    }
+    else if (noe.ExisteCoord0())
+    {
+      ptmin.Modif_en_min(noe.Coord0());
+      ptmax.Modif_en_max(noe.Coord0());
+    }
+  }
+  const ParaAlgoControle& para = Controles();
+  Coordonnee d = (ptmax - ptmin) * (para.Extra_boite_prelocalisation() - 1.);
+  d.Ajout_meme_valeur(d.Max_val_abs() * para.Rapport_Extra_boite_mini_prelocalisation());
+  ptmin -= d;
+  ptmax += d;
+}
+
+bool ElFrontiere::In_boite_emcombrement(const Coordonnee& M) const
+{
+  const int dim = ParaGlob::Dimension();
+  KV_VERIF(M.Dimension() == dim && ptmin.Dimension() == dim,
+           "\n *** pb de dimensions non coherente !! " << "\n ElFrontiere::In_boite_emcombrement(...");
+  for (int i = dim; i >= 1; i--)
+    if (M(i) < ptmin(i) || M(i) > ptmax(i))
+      return false;
+  return true;
 }
 
 bool ElFrontiere::operator==(const ElFrontiere& a) const
@@ -108,5 +325,37 @@ bool MemesNoeudsParTranches(const Tableau<Noeud*>& a, const Tableau<Noeud*>& b, 
     }
     s = e + 1;
   }
+  return true;
+}
+
+bool ElFrontiere::Projection_normale(const Coordonnee& M, Coordonnee& P)
+{
+  if (TypeFrontiere() == "FrontPointF")
+  {
+    P = Position_la_plus_recente(*tabNoeud(1));
+    return true;
+  }
+  const int dim = M.Dimension();
+  Plan pl(dim);
+  Droite dr(dim);
+  int indic = 0;
+  TangentRef(dr, pl, indic);
+  Coordonnee M1(dim);
+  Coordonnee M2;
+  const ParaAlgoControle& para = Controles();
+  const int nbmax = para.Nb_boucle_newton_position_sur_frontiere();
+  const double prec = para.Precision_pt_sur_front();
+  int compteur = 0;
+  double diff = 0.;
+  do
+  {
+    M1 = indic == 1 ? dr.Projete(M) : pl.Projete(M);
+    Tangent(M1, M2, dr, pl, indic);
+    diff = (M2 - M1).Norme();
+    compteur++;
+  } while (compteur <= nbmax && diff >= prec);
+  if (!InSurf(para.PointInternePrecThetaiInterne()))
+    return false;
+  P = M2;
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
+#include "NoeudsEssai.h"
 #include "frame/ParaGlob.h"
 
 namespace {
@@ -95,4 +96,42 @@ TEST_F(ElFrontiereBase, CopieEtAffectation)
     EXPECT_EQ(FrontFactice::vivants, vivants + 3);
   }
   EXPECT_EQ(FrontFactice::vivants, vivants);
+}
+
+TEST_F(ElFrontiereBase, BoiteEtDiagonale)
+{
+  NoeudsEssai loin;
+  loin.Ajoute(Coordonnee(10., 20., 30.));
+  loin.Ajoute(Coordonnee(13., 24., 30.));
+  FrontFactice f(loin.Tab({1, 2}), DdlElement(2));
+  // The box starts at the origin, so it takes it in.
+  EXPECT_TRUE(f.In_boite_emcombrement(Coordonnee(0., 0., 0.)));
+  EXPECT_TRUE(f.In_boite_emcombrement(Coordonnee(13., 24., 30.)));
+  EXPECT_FALSE(f.In_boite_emcombrement(Coordonnee(14., 24., 30.)));
+  EXPECT_FALSE(f.In_boite_emcombrement(Coordonnee(5., 5., -2.)));
+  KV_EXPECT_STOP(f.In_boite_emcombrement(Coordonnee(1., 1.)),
+                 "\n *** pb de dimensions non coherente !! \n ElFrontiere::In_boite_emcombrement(...");
+  EXPECT_DOUBLE_EQ(f.MaxDiagonale_tdt(), 5.);
+  // A line has no area and no normal in 3D.
+  EXPECT_EQ(f.SurfaceApprox(), 0.);
+  Coordonnee N(7., 7., 7.);
+  EXPECT_EQ(f.CalculNormale_noeud(TEMPS_0, *loin(1), N), 2);
+  EXPECT_EQ(N, Coordonnee(7., 7., 7.));
+}
+
+TEST_F(ElFrontiereBase, OpposeSuitLesNoeudsEtLeursDdl)
+{
+  Tableau<int> nb(2);
+  nb(1) = 1;
+  nb(2) = 3;
+  DdlElement ddl(2, nb);
+  const FrontFactice f(Tab(N(1), N(2)), ddl);
+  std::unique_ptr<ElFrontiere> o(f.Oppose());
+  const Tableau<int>& inv = f.ElementGeometrique().InvConnec();
+  for (int i = 1; i <= 2; i++)
+  {
+    EXPECT_EQ(o->TabNoeud_const()(i), f.TabNoeud_const()(inv(i)));
+    EXPECT_EQ(o->DdlElem_const().NbDdl(i), ddl.NbDdl(inv(i)));
+  }
+  EXPECT_TRUE(*o == f);
 }

@@ -39,6 +39,25 @@ class FrontFactice : public ElFrontiere
   {
     return new FrontFactice(tab, ddl);
   }
+  // No geometry of its own: the projection and tangent operations do nothing.
+  Coordonnee Ref() override { return Coordonnee(); }
+  void TangentRef(Droite&, Plan&, int& indic) override { indic = 0; }
+  void Tangent(const Coordonnee&, Coordonnee&, Droite&, Plan&, int& indic) override { indic = 0; }
+  void AutreTangent(Droite&, Plan&, int& indic) override { indic = 0; }
+  bool InSurf(const double&) const override { return true; }
+  Tableau<Coordonnee>* DernierTangent(Droite&, Plan&, int& indic, bool) override
+  {
+    indic = 0;
+    return nullptr;
+  }
+  void Affiche(Enum_dure) const override {}
+  bool BonCote_t(const Coordonnee&, double&) const override { return false; }
+  bool BonCote_tdt(const Coordonnee&, double&) const override { return false; }
+  const Vecteur& Phi() override { return ElementGeometrique().Phi(1); }
+  Tableau<ElFrontiere*>& Frontiere() override { return tabfront; }
+  Met_abstraite* Metrique() override { return nullptr; }
+  void Lecture_base_info_ElFrontiere_pour_projection(std::istream&) override {}
+  void Ecriture_base_info_ElFrontiere_pour_projection(std::ostream&) override {}
   static inline int vivants = 0;  // live instances
 };
 

@@ -1,0 +1,335 @@
+#include "boundary/FrontSurface.h"
+
+#include <cmath>
+#include <iostream>
+#include <type_traits>
+
+#include "frame/ParaGlob.h"
+#include "frame/Verif.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
+#include "geometry/Util.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/Met_abstraite.h"
+#include "mesh/Noeud.h"
+#include "reference_elements/GeomQuadrangle.h"
+#include "reference_elements/GeomTriangle.h"
+
+namespace {
+
+// The reference element of a kind.
+template <class G>
+struct Reference
+{
+  using type = std::conditional_t<G::triangle, GeomTriangle, GeomQuadrangle>;
+  static type* Nouveau()
+  {
+    if constexpr (G::triangle)
+      return new GeomTriangle(G::nbi, G::N);
+    else
+      return new GeomQuadrangle(G::nbi, G::N, 0);
+  }
+};
+
+}  // namespace
+
+template <class G>
+struct FrontSurface<G>::Travail
+{
+  typename Reference<G>::type* elem = Reference<G>::Nouveau();  // never destroyed
+  Vecteur phi{G::N};
+  BaseB giB;
+  BaseH giH;
+};
+
+template <class G>
+typename FrontSurface<G>::Travail& FrontSurface<G>::W()
+{
+  static Travail* t = new Travail;  // kept for the run, never destroyed
+  return *t;
+}
+
+template <class G>
+FrontSurface<G>::FrontSurface() : ElFrontiere()
+{
+  KV_ARRET("\n erreur, ce constructeur ne doit pas etre utilise "
+           << "\n" << G::Nom() << "::" << G::Nom() << " ()" << std::endl);
+}
+
+template <class G>
+FrontSurface<G>::FrontSurface(const Tableau<Noeud*>& tab, const DdlElement& ddl)
+  : ElFrontiere(tab, ddl, G::N), ref(tab(1)->Dimension()), pl(tab(1)->Dimension()), theta(2), theta_base(2)
+{
+  if (met == nullptr)
+    DefMetrique();
+  const int n = tab(1)->Coord0().Dimension() * G::N;
+  d_N.Change_taille(n);
+  d_NN.Change_taille(n);
+}
+
+template <class G>
+FrontSurface<G>::FrontSurface(const FrontSurface& a)
+  : ElFrontiere(a), ref(a.ref), pl(a.pl), d_N(a.d_N), d_NN(), theta(a.theta), theta_base(a.theta_base)
+{
+}
+
+template <class G>
+ElFrontiere& FrontSurface<G>::operator=(const ElFrontiere& a)
+{
+  KV_VERIF(a.TypeFrontiere() == TypeFrontiere(),
+           "\n erreur d'affectation, le deux membres non pas le meme type "
+               << "\n " << G::Nom() << "& ElFrontiere::operator = (ElFrontiere& a) " << std::endl);
+  if (this == &a)
+    return *this;
+  const FrontSurface& b = static_cast<const FrontSurface&>(a);
+  ElFrontiere::operator=(a);
+  ref = Ref();
+  pl = b.pl;
+  theta = b.theta;
+  theta_base = b.theta_base;
+  d_N = b.d_N;
+  return *this;
+}
+
+template <class G>
+FrontSurface<G>& FrontSurface<G>::operator=(const FrontSurface& a)
+{
+  operator=(static_cast<const ElFrontiere&>(a));
+  return *this;
+}
+
+template <class G>
+ElemGeomC0& FrontSurface<G>::ElementGeometrique() const
+{
+  return *W().elem;
+}
+
+template <class G>
+void FrontSurface<G>::DefMetrique()
+{
+  const int dim = tabNoeud(1)->Coord0().Dimension();
+  const Enum_variable_metrique liste[] = {iM0,      iMt,       iMtdt,      igiB_0,   igiB_t,       igiB_tdt,
+                                          igiH_0,   igiH_t,    igiH_tdt,   igijBB_0, igijBB_t,     igijBB_tdt,
+                                          igijHH_0, igijHH_t,  igijHH_tdt, igradVBB_tdt, id_giB_tdt};
+  Tableau<Enum_variable_metrique> tab(17);
+  for (int k = 0; k < 17; k++)
+    tab(k + 1) = liste[k];
+  met = new Met_abstraite(dim, 2, ddlElem, tab, G::N, 0);
+}
+
+template <class G>
+Coordonnee FrontSurface<G>::Ref()
+{
+  Travail& w = W();
+  w.phi = w.elem->Phi_point(Coordonnee(0., 0.));
+  const Noeud& n1 = *tabNoeud(1);
+  if (n1.ExisteCoord2())
+    ref = met->PointM_tdt(tabNoeud, w.phi);
+  else if (n1.ExisteCoord1())
+    ref = met->PointM_t(tabNoeud, w.phi);
+  else
+    ref = met->PointM_0(tabNoeud, w.phi);
+  return ref;
+}
+
+template <class G>
+void FrontSurface<G>::Evaluation() const
+{
+  Travail& w = W();
+  w.phi = w.elem->Phi_point(theta_base);
+  const Mat_pleine& dphi = w.elem->Dphi_point(theta_base);
+  met->BaseND_tdt(tabNoeud, dphi, w.phi, w.giB, w.giH);
+}
+
+template <class G>
+void FrontSurface<G>::Place_base()
+{
+  if (W().elem->Interieur(theta))
+    theta_base = theta;
+  else
+    theta_base = W().elem->Maxi_Coor_dans_directionGM(theta);
+  Evaluation();
+}
+
+template <class G>
+void FrontSurface<G>::Point_et_plan(Plan& p, int& indic)
+{
+  Travail& w = W();
+  Coordonnee P = met->PointM_tdt(tabNoeud, w.phi);
+  for (int i = 1; i <= 2; i++)
+    P += (theta(i) - theta_base(i)) * w.giB.Coordo(i);
+  pl.Change_ptref(P);
+  pl.Change_normal(Util::ProdVec_coorBN(w.giB(1), w.giB(2)));
+  p = pl;
+  indic = 2;
+}
+
+template <class G>
+void FrontSurface<G>::TangentRef(Droite&, Plan& p, int& indic)
+{
+  indic = 2;
+  theta.Zero();
+  theta_base = theta;
+  Evaluation();
+  Travail& w = W();
+  const Coordonnee N = Util::ProdVec_coorBN(w.giB(1), w.giB(2));
+  pl.Change_ptref(Ref());
+  pl.Change_normal(N);
+  p = pl;
+}
+
+template <class G>
+void FrontSurface<G>::Tangent(const Coordonnee& M, Coordonnee& P, Droite&, Plan& p, int& indic)
+{
+  Travail& w = W();
+  Evaluation();
+  const Coordonnee AM = M - pl.PointPlan();
+  for (int i = 1; i <= 2; i++)
+    theta(i) += AM * w.giH.Coordo(i);
+  if (w.elem->Interieur(theta))
+  {
+    theta_base = theta;
+    Evaluation();
+  }
+  else
+  {
+    theta_base = w.elem->Maxi_Coor_dans_directionGM(theta);
+    Evaluation();
+    for (int i = 1; i <= 2; i++)
+      theta(i) += AM * w.giH.Coordo(i);
+  }
+  Point_et_plan(p, indic);
+  P = pl.PointPlan();
+}
+
+template <class G>
+void FrontSurface<G>::AutreTangent(Droite&, Plan& p, int& indic)
+{
+  theta(1) = Alea();
+  theta(2) = Alea();
+  Place_base();
+  Point_et_plan(p, indic);
+}
+
+template <class G>
+bool FrontSurface<G>::InSurf(const double& prec) const
+{
+  for (int i = 1; i <= 2; i++)
+  {
+    if (G::triangle && (theta(i) < -prec || theta(i) > 1. + prec))
+      return false;
+    if (!G::triangle && std::abs(theta(i)) > 1. + prec)
+      return false;
+  }
+  return true;
+}
+
+template <class G>
+Tableau<Coordonnee>* FrontSurface<G>::DernierTangent(Droite&, Plan& p, int& indic, bool avec_var)
+{
+  Place_base();
+  Point_et_plan(p, indic);
+  if (!avec_var)
+    return nullptr;
+  Travail& w = W();
+  const Mat_pleine& dphi = w.elem->Dphi_point(theta_base);
+  const Tableau<BaseB>& dB = met->d_BaseNat_tdt(tabNoeud, dphi, w.phi);
+  Util::VarProdVect_coorBN(w.giB(1), w.giB(2), dB, d_NN);
+  const Coordonnee V = Util::ProdVec_coorBN(w.giB(1), w.giB(2));
+  Util::VarUnVect_coor(V, d_NN, V.Norme(), d_N);
+  return &d_N;
+}
+
+template <class G>
+void FrontSurface<G>::Affiche(Enum_dure temps) const
+{
+  std::cout << "\n element frontiere de type " << G::Nom() << " , de noeuds sommets : " << G::FinEntete();
+  for (int i = 1; i <= G::N; i++)
+  {
+    const Noeud& n = *tabNoeud(i);
+    std::cout << " noe: " << n.Num_noeud() << " ";
+    if (temps == TEMPS_0)
+      std::cout << n.Coord0();
+    else if (temps == TEMPS_t)
+      std::cout << n.Coord1();
+    else
+      std::cout << *n.Coord2();
+    std::cout << ", ";
+  }
+}
+
+template <class G>
+bool FrontSurface<G>::BonCote_t(const Coordonnee& M, double& dist) const
+{
+  if (ref.Dimension() != 3)
+    return true;
+  Evaluation();
+  Travail& w = W();
+  Coordonnee P = met->PointM_t(tabNoeud, w.phi);
+  for (int i = 1; i <= 2; i++)
+    P += (theta(i) - theta_base(i)) * w.giB.Coordo(i);
+  const Coordonnee V = Util::ProdVec_coorBN(w.giB(1), w.giB(2));
+  dist = (P - M) * V;
+  return dist < 0.;
+}
+
+template <class G>
+bool FrontSurface<G>::BonCote_tdt(const Coordonnee& M, double& dist) const
+{
+  if (ref.Dimension() != 3)
+    return true;
+  dist = (pl.PointPlan() - M) * pl.Vecplan();
+  return dist < 0.;
+}
+
+template <class G>
+const Vecteur& FrontSurface<G>::Phi()
+{
+  return W().elem->Phi_point(theta);
+}
+
+template <class G>
+Tableau<ElFrontiere*>& FrontSurface<G>::Frontiere()
+{
+  if (tabfront.Taille() != 0)
+    return tabfront;
+  const Tableau<Tableau<int> >& aretes = W().elem->NonS();
+  tabfront.Change_taille(aretes.Taille());
+  for (int a = 1; a <= aretes.Taille(); a++)
+  {
+    const Tableau<int>& nums = aretes(a);
+    const int n = nums.Taille();
+    Tableau<Noeud*> tab(n);
+    Tableau<int> nb(n);
+    for (int j = 1; j <= n; j++)
+    {
+      tab(j) = tabNoeud(nums(j));
+      nb(j) = ddlElem.NbDdl(nums(j));
+    }
+    DdlElement ddl(n, nb);
+    for (int j = 1; j <= n; j++)
+      ddl.Change_un_ddlNoeudElement(j, ddlElem(nums(j)));
+    tabfront(a) = new typename G::Arete(tab, ddl);
+  }
+  return tabfront;
+}
+
+template <class G>
+void FrontSurface<G>::Lecture_base_info_ElFrontiere_pour_projection(std::istream& ent)
+{
+  std::string mot;
+  ent >> mot >> mot >> pl >> mot >> theta;
+}
+
+template <class G>
+void FrontSurface<G>::Ecriture_base_info_ElFrontiere_pour_projection(std::ostream& sort)
+{
+  sort << G::Etiquette() << " pl_tg " << pl << " theta " << theta;
+}
+
+template class FrontSurface<GenreTriaLine>;
+template class FrontSurface<GenreTriaQuad>;
+template class FrontSurface<GenreQuadLine>;
+template class FrontSurface<GenreQuadQuad>;
+template class FrontSurface<GenreQuadQC>;
+template class FrontSurface<GenreQuadCC>;
