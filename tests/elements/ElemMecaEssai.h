@@ -339,7 +339,6 @@ class HexaEssai : public ElemMeca
   ElemGeomC0& ElementGeometrique() const override { return geom; }
   const ElemGeomC0& ElementGeometrique_const() const override { return geom; }
   const DdlElement& TableauDdl() const override { return tab_ddl; }
-  List_io<Ddl_enum_etendu> Les_type_de_ddl_internes(bool) const override { return List_io<Ddl_enum_etendu>(); }
   void DefLoi(LoiAbstraiteGeneral*) override {}
   Element* Complet_Hourglass(LoiAbstraiteGeneral*, const BlocGen&) override { return this; }
   void Point_physique(const Coordonnee&, Coordonnee&, Enum_dure) override {}

@@ -473,4 +473,3 @@ void HexaMemb::ContraintesAbsolues(Tableau<Vecteur>&)
   KV_ARRET("\n les contraintes en absolu ne sont pas disponibles pour les elements hexaedriques " << std::endl);
 }
 
-List_io<Ddl_enum_etendu> HexaMemb::Les_type_de_ddl_internes(bool) const { return List_io<Ddl_enum_etendu>(); }

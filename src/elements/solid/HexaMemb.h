@@ -79,8 +79,6 @@ class HexaMemb : public ElemMeca
   Tableau<double> Valeur_a_diff_temps(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu,
                                       int iteg) override;
   double Long_arrete_mini_sur_c(Enum_dure temps) override;
-  // Scalar results offered: none yet (the list is empty).
-  List_io<Ddl_enum_etendu> Les_type_de_ddl_internes(bool absolue) const override;
   // Stress degrees of freedom SIG11..SIG13 at the nodes: added free with value 0, out of
   // service, back in service; SIG11 alone back in service.
   void Plus_ddl_Sigma() override;

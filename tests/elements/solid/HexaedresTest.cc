@@ -14,6 +14,8 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "containers/List_io.h"
+#include "enums/Ddl_enum_etendu.h"
 
 namespace {
 
@@ -120,6 +122,24 @@ TEST_P(ParGenre, DeuxElementsPartagentLesDonneesDuGenre)
   EXPECT_FALSE(a.el->SurfExiste(7));
   EXPECT_TRUE(a.el->AreteExiste(12));
   EXPECT_FALSE(a.el->AreteExiste(13));
+}
+
+// The scalar results a hexahedron offers are those of a 3D volume element with an
+// isotropic law: stresses, strains, the Mises stress, no cumulated plastic strain.
+TEST_P(ParGenre, OffreLesResultatsDUnElementVolumique)
+{
+  Element1 e(GetParam(), Cube);
+  ASSERT_TRUE(e.el);
+  const List_io<Ddl_enum_etendu> li = e.el->Les_type_de_ddl_internes(true);
+  auto offre = [&li](const Ddl_enum_etendu& d) {
+    for (const Ddl_enum_etendu& x : li)
+      if (x == d) return true;
+    return false;
+  };
+  EXPECT_TRUE(offre(Ddl_enum_etendu(SIG33)));
+  EXPECT_TRUE(offre(Ddl_enum_etendu(EPS13)));
+  EXPECT_TRUE(offre(Ddl_enum_etendu("contrainte_mises")));
+  EXPECT_FALSE(offre(Ddl_enum_etendu("def_plastique_cumulee")));
 }
 
 // ------------------------------------------------------------------------ homogeneous deformation
