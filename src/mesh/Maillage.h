@@ -98,6 +98,13 @@ class Maillage
   // write <name>.lis.
   void Affiche_dans_kor_lis(LesReferences& lesRef, Enum_dure temps);
 
+  // ---- restart record
+  // Writes the record of case cas: 1 the whole mesh, 2 the values of one increment.
+  void Ecriture_base_info(std::ostream& sort, int cas);
+  // Reads the record of case cas: case 1 into a mesh as built by the first constructor
+  // (empty), case 2 into the mesh that case 1 built.
+  void Lecture_base_info(std::istream& ent, int cas);
+
   // True when a mesh name may become a file name in the run folder: not empty, printable
   // ASCII only, no '/', no '\\', no "..", no leading '-'.
   static bool Nom_maillage_sur(const std::string& nom);
@@ -118,6 +125,9 @@ class Maillage
   void Nomme_et_enregistre(const std::string& nom);
   // Stops the run with a message when nom may not become a file name.
   static void Verifie_nom(const std::string& nom, const char* methode);
+  // Stops the run when the element j of kind geom disagrees with the axisymmetry of the
+  // calculation; the first element of mesh 1 decides it.
+  void Controle_axisymetrie(int j, Enum_geom geom) const;
   // Adds the problem type of the element to the mesh's types when new.
   void Ajoute_type_probleme(const Element& element);
 };

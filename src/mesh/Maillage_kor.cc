@@ -63,6 +63,26 @@ void Maillage::Lecture_info_1element(UtilLecture* entreePrinc, int& num, Enum_ge
     flot >> info;
 }
 
+void Maillage::Controle_axisymetrie(int j, Enum_geom geom) const
+{
+  const bool axi = TestEnum_geom_axisymetrique(geom);
+  if (j == 1 && idmail == 1)
+  {
+    if (axi) ParaGlob::Change_en_AxiSymetrie();
+    return;
+  }
+  if (axi == ParaGlob::AxiSymetrie())
+    return;
+  KV_ARRET("**** erreur en definition de l'element "
+           << j << " du maillage " << idmail << " nom= " << nomDuMaillage << "\n"
+           << (ParaGlob::AxiSymetrie()
+                   ? "incoherence : l'espace de travail est axisymetrique (definit par les precedents elements)"
+                     " et l'element lu n'est pas axisymetrique !! "
+                   : "incoherence : l'espace de travail n'est pas axisymetrique (definit par les precedents elements)"
+                     " et l'element lu est axisymetrique !! ")
+           << "\n");
+}
+
 void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
 {
   const int niv = ParaGlob::NiveauImpression();
@@ -165,21 +185,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
                       "** lecture d'un element **");
       lus.emplace_back(el);
       el->LectureDonneesParticulieres(entreePrinc, &tab_noeud);
-      // The first element of the first mesh decides whether the calculation is axisymmetric.
-      const bool axi = TestEnum_geom_axisymetrique(geom);
-      if (j == 1 && idmail == 1)
-      {
-        if (axi) ParaGlob::Change_en_AxiSymetrie();
-      }
-      else if (axi != ParaGlob::AxiSymetrie())
-        KV_ARRET("**** erreur en definition de l'element " << j << " du maillage " << idmail << " nom= "
-                                                          << nomDuMaillage << "\n"
-                                                          << (ParaGlob::AxiSymetrie()
-                                                                  ? "incoherence : l'espace de travail est axisymetrique (definit par les precedents elements)"
-                                                                    " et l'element lu n'est pas axisymetrique !! "
-                                                                  : "incoherence : l'espace de travail n'est pas axisymetrique (definit par les precedents elements)"
-                                                                    " et l'element lu est axisymetrique !! ")
-                                                          << "\n");
+      Controle_axisymetrie(j, geom);
     }
     Change_nb_element(nbe);
     for (auto& e : lus)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <iostream>
 
 #include "ElementFactice.h"
@@ -48,6 +49,37 @@ class ElemLu : public ElementFactice
     }
   }
   Element* Nevez_copie() const override { return new ElemLu(*this); }
+  // Restart record: the node numbers (case 1) and the volume (both cases).
+  void Ecriture_base_info(std::ostream& sort, int cas) override
+  {
+    if (cas == 1)
+    {
+      sort << "noeuds: " << tab_noeud.Taille();
+      for (int i = 1; i <= tab_noeud.Taille(); ++i)
+        sort << " " << tab_noeud(i)->Num_noeud();
+    }
+    sort << " volume= " << std::setprecision(17) << Volume() << " ";
+  }
+  void Lecture_base_info(std::istream& ent, const Tableau<Noeud*>* tab, int cas) override
+  {
+    std::string mot;
+    if (cas == 1)
+    {
+      int n = 0;
+      ent >> mot >> n;
+      KV_VERIF(n == nb_noeuds, "\n nombre de noeuds de l'element faux ");
+      tab_noeud.Change_taille(n);
+      for (int i = 1; i <= n; ++i)
+      {
+        int k = 0;
+        ent >> k;
+        tab_noeud(i) = (*tab)(k);
+      }
+    }
+    double v = 0.;
+    ent >> mot >> v;
+    Change_volume(v);
+  }
   int nb_noeuds;
 };
 
@@ -352,6 +384,157 @@ TEST_F(MaillageLecture, NombreAuDelaDuFichierNeDimensionneRien)
     EXPECT_EQ(c.mail->Nombre_noeud(), cas.nb_noeuds) << cas.info;
     EXPECT_EQ(c.mail->Nombre_element(), 0) << cas.info;
   }
+}
+
+// ------------------------------------------------------------------ restart record
+
+class MaillageRedemarrage : public MaillageLecture
+{
+ protected:
+  void SetUp() override
+  {
+    RepertoireTemporaire::Ecrire("source.kor", kor_plaque);
+    Lit(a, "< source.kor\nTYPE_DE_CALCUL\n");
+    for (int e = 1; e <= a.mail->Nombre_element(); ++e)
+      static_cast<ElemLu&>(a.mail->Element_mail(e)).Change_volume(0.1 * e + 1. / 3.);
+    std::ostringstream s1, s2;
+    kvtest::CaptureCout([&] {
+      a.mail->Ecriture_base_info(s1, 1);
+      a.mail->Ecriture_base_info(s2, 2);
+    });
+    record1 = s1.str();
+    record2 = s2.str();
+  }
+  // A mesh as the collection builds it before reading a case 1 record.
+  std::unique_ptr<Maillage> Vide(int nmail)
+  {
+    return std::make_unique<Maillage>(noms, nmail, ParaGlob::Dimension(), ".");
+  }
+  void Compare(const Maillage& mb) const
+  {
+    const Maillage& ma = *a.mail;
+    EXPECT_EQ(mb.NomDuMaillage(), ma.NomDuMaillage());
+    EXPECT_EQ(mb.Types_de_problemes(), ma.Types_de_problemes());
+    EXPECT_EQ(mb.Ddl_representatifs_des_physiques(), ma.Ddl_representatifs_des_physiques());
+    ASSERT_EQ(mb.Nombre_noeud(), ma.Nombre_noeud());
+    for (int i = 1; i <= ma.Nombre_noeud(); ++i)
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(mb.Noeud_mail(i).Coord0()(k), ma.Noeud_mail(i).Coord0()(k));
+    ASSERT_EQ(mb.Nombre_element(), ma.Nombre_element());
+    for (int e = 1; e <= ma.Nombre_element(); ++e)
+    {
+      EXPECT_TRUE(mb.Element_mail(e).Signature_element() == ma.Element_mail(e).Signature_element());
+      EXPECT_EQ(mb.Element_mail(e).Volume(), ma.Element_mail(e).Volume());
+      const Tableau<Noeud*>& tb = mb.Element_mail(e).Tab_noeud_const();
+      for (int j = 1; j <= tb.Taille(); ++j)
+      {
+        EXPECT_EQ(tb(j)->Num_noeud(), ma.Element_mail(e).Tab_noeud_const()(j)->Num_noeud());
+        EXPECT_EQ(tb(j), &mb.Noeud_mail(tb(j)->Num_noeud()));
+      }
+    }
+  }
+  Calcul a;
+  std::string record1, record2;
+  std::map<std::string, int> noms;
+};
+
+TEST_F(MaillageRedemarrage, Cas1PuisCas2ALIdentique)
+{
+  for (const std::string& tete : {std::string(), std::string("buf0_Maillages reste\nligne 1\nligne 2\n")})
+  {
+    noms.clear();
+    auto b = Vide(3);  // the record's number wins
+    std::istringstream ent(tete + record1);
+    kvtest::CaptureCout([&] { b->Lecture_base_info(ent, 1); });
+    Compare(*b);
+    EXPECT_EQ(b->Num_maillage(), 1);
+    EXPECT_EQ(noms.size(), 1u);
+    EXPECT_EQ(noms.at("plaque"), 1);
+    EXPECT_EQ(b->Element_mail(3).Signature_element().infos_annexes, "_cm4pti");
+    EXPECT_EQ(b->Element_mail(2).Id_TypeProblem(), THERMIQUE);
+
+    // Case 2 brings back the values of an increment.
+    for (int e = 1; e <= b->Nombre_element(); ++e)
+      static_cast<ElemLu&>(b->Element_mail(e)).Change_volume(0.);
+    std::istringstream ent2(tete + record2);
+    kvtest::CaptureCout([&] { b->Lecture_base_info(ent2, 2); });
+    Compare(*b);
+  }
+}
+
+TEST_F(MaillageRedemarrage, SansElement)
+{
+  Maillage vide(noms, 2, 3, "nu");
+  std::ostringstream s;
+  vide.Ecriture_base_info(s, 1);
+  EXPECT_NE(s.str().find("nombre_total_element 0"), std::string::npos);
+  std::map<std::string, int> autres;
+  Maillage b(autres, 2, 3, ".");
+  std::istringstream ent(s.str());
+  kvtest::CaptureCout([&] { b.Lecture_base_info(ent, 1); });
+  EXPECT_EQ(b.NomDuMaillage(), "nu");
+  EXPECT_EQ(b.Nombre_element(), 0);
+  EXPECT_EQ(autres.count("pas_de_nom"), 0u);
+}
+
+struct CasRedemarrage
+{
+  const char* nom;
+  int cas;
+  const char* remplace;  // text of the case 1 or case 2 record replaced ...
+  const char* par;       // ... by this one
+  const char* message;
+};
+
+class MaillageRedemarrageErreurs : public MaillageRedemarrage, public ::testing::WithParamInterface<CasRedemarrage>
+{
+};
+
+TEST_P(MaillageRedemarrageErreurs, ArreteAvecSonMessage)
+{
+  const CasRedemarrage& c = GetParam();
+  std::string rec = c.cas == 1 ? record1 : record2;
+  const std::size_t p = rec.find(c.remplace);
+  ASSERT_NE(p, std::string::npos) << c.remplace << " not in\n" << rec;
+  rec.replace(p, std::string(c.remplace).size(), c.par);
+  std::unique_ptr<Maillage> b;
+  if (c.cas == 1)
+    b = Vide(1);
+  else
+  {
+    b = Vide(1);
+    std::istringstream ent1(record1);
+    kvtest::CaptureCout([&] { b->Lecture_base_info(ent1, 1); });
+  }
+  std::istringstream ent(rec);
+  KV_EXPECT_STOP(b->Lecture_base_info(ent, c.cas), c.message);
+  if (c.cas == 1 && std::string(c.remplace) != "---fin_maillage---")
+    EXPECT_EQ(b->Nombre_element(), 0);  // nothing sized before every element was read
+}
+
+const CasRedemarrage cas_redemarrage[] = {
+    {"Dimension", 1, "dim= 3", "dim= 2", "Erreur : valeur de la dimension non coherente avec  l'espace de travail!"},
+    {"NomRemonte", 1, "num= 1  plaque", "num= 1  ../plaque", "nom de maillage refuse : \"../plaque\""},
+    {"SorteInconnue", 1, "element: 4 SEGMENT  LINEAIRE", "element: 4 PENTAEDRE CUBIQUE",
+     "Erreur dans le choix d'element ****** \nl'element : CUBIQUE PENTAEDRE n'est pas present dans le programme ! "},
+    {"NombreNegatif", 1, "\n9 noeuds", "\n-9 noeuds", "nombre de noeuds illisible ou negatif"},
+    {"NombreAuDelaDuFichier", 1, "nombre_total_element 4", "nombre_total_element 2000000000",
+     "Erreur : nom de geometrie"},  // the end mark read as the fifth element's head
+    {"FinManquante1", 1, "---fin_maillage---", "num=", "Erreur : on a lue: num=, alors que l'on attendait ---fin_maillage--- !"},
+    {"AutreNom", 2, "nomDuMail= plaque", "nomDuMail= autre",
+     "Erreur : le nom du maillage lu (autre) n'est pas identique avec celui en cours (plaque) !! "},
+    {"FinManquante2", 2, "---fin_maillage---", "nomDuMail=", "alors que l'on attendait ---fin_maillage--- !"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tous, MaillageRedemarrageErreurs, ::testing::ValuesIn(cas_redemarrage),
+                         [](const ::testing::TestParamInfo<CasRedemarrage>& i) { return std::string(i.param.nom); });
+
+TEST_F(MaillageRedemarrage, CasInconnus)
+{
+  std::ostringstream s;
+  KV_EXPECT_STOP(a.mail->Ecriture_base_info(s, 3), "Erreur : valeur incorrecte du type de sauvegarde !");
+  std::istringstream e(record1);
+  KV_EXPECT_STOP(a.mail->Lecture_base_info(e, 0), "Erreur : valeur incorrecte du type de lecture !");
 }
 
 TEST(MaillageNom, NomsSurs)
