@@ -314,3 +314,30 @@ bool Maillage::Complet()
     }
   return ok;
 }
+
+void Maillage::Affiche() const
+{
+  std::cout << "\n\t\t*** DONNEES DU MAILLAGE ***\n\n";
+  std::cout << "nom du maillage : " << nomDuMaillage << " , " << "Dimension : " << dimension;
+  std::cout << "\n types_de_problemes: " << types_de_problemes.Taille();
+  for (int i = 1; i <= types_de_problemes.Taille(); ++i)
+    std::cout << " " << NomElemTypeProblem(types_de_problemes(i));
+  std::cout << "\n type_de_ddl_associes: " << ddl_representatifs_des_physiques.Taille();
+  for (int i = 1; i <= ddl_representatifs_des_physiques.Taille(); ++i)
+    std::cout << " " << Nom_ddl(ddl_representatifs_des_physiques(i));
+  std::cout << "Nombre de noeuds : " << tab_noeud.Taille() << "\n";
+  std::cout << "Nombre d'elements : " << tab_element.Taille() << "\n\n";
+  for (int k = 1; k <= tab_noeud.Taille(); ++k)
+  {
+    std::cout << "Noeud " << k << " :\n";
+    tab_noeud(k)->Affiche(0);
+  }
+  for (int l = 1; l <= tab_element.Taille(); ++l)
+  {
+    std::cout << "Element " << l << " :\n";
+    tab_element(l)->Affiche(ParaGlob::NiveauImpression());
+  }
+  // The boundary elements and boundary nodes are not built by this class yet.
+  std::cout << "nombre d'element frontiere : " << 0 << "liste : ";
+  std::cout << " \nliste des numeros de noeud de la frontiere" << "\n";
+}

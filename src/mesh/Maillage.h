@@ -83,6 +83,9 @@ class Maillage
   // Releases the index (the next Indice() rebuilds it).
   void Libere_indice() { indice.Libere(); }
 
+  // Prints the mesh on standard output: name, dimension, problem types, nodes, elements,
+  // then the boundary (empty until it is built).
+  void Affiche() const;
   // True when every node and element passes its own completeness test; prints each failure.
   bool Complet();
 

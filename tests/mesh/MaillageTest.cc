@@ -229,6 +229,14 @@ TEST_F(MaillageLecture, LitLesNoeudsLesElementsEtLesReferences)
   EXPECT_EQ(c.refs.Trouve("L_ar", 1).Indic(), 8);
   EXPECT_EQ(static_cast<const ReferenceNE&>(c.refs.Trouve("E_tout", 1)).Taille(), 4);
   EXPECT_EQ(static_cast<const ReferenceNE&>(c.refs.Trouve("N_tout", 1)).Taille(), 9);
+  // The printed form.
+  const std::string texte = kvtest::CaptureCout([&] { m.Affiche(); });
+  EXPECT_NE(texte.find("\n\t\t*** DONNEES DU MAILLAGE ***\n\nnom du maillage : plaque , Dimension : 3"
+                       "\n types_de_problemes: 2 MECA_SOLIDE_DEFORMABLE THERMIQUE"
+                       "\n type_de_ddl_associes: 2 X1 TEMPNombre de noeuds : 9\nNombre d'elements : 4\n\nNoeud 1 :\n"),
+            std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find("Element 4 :\n"), std::string::npos);
   // Index node -> elements: node 5 is in the triangle and the quadrangle, once each.
   Maillage& mm = *c.mail;
   const auto& ind = mm.Indice();
