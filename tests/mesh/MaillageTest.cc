@@ -505,19 +505,18 @@ TEST_P(MaillageRedemarrageErreurs, ArreteAvecSonMessage)
   const std::size_t p = rec.find(c.remplace);
   ASSERT_NE(p, std::string::npos) << c.remplace << " not in\n" << rec;
   rec.replace(p, std::string(c.remplace).size(), c.par);
-  std::unique_ptr<Maillage> b;
-  if (c.cas == 1)
-    b = Vide(1);
-  else
+  std::unique_ptr<Maillage> b = Vide(1);
+  if (c.cas == 2)
   {
-    b = Vide(1);
     std::istringstream ent1(record1);
     kvtest::CaptureCout([&] { b->Lecture_base_info(ent1, 1); });
   }
   std::istringstream ent(rec);
   KV_EXPECT_STOP(b->Lecture_base_info(ent, c.cas), c.message);
   if (c.cas == 1 && std::string(c.remplace) != "---fin_maillage---")
+  {
     EXPECT_EQ(b->Nombre_element(), 0);  // nothing sized before every element was read
+  }
 }
 
 const CasRedemarrage cas_redemarrage[] = {
