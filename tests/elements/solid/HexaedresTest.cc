@@ -1,0 +1,223 @@
+// The twelve hexahedron kinds through one table: the factory's keys, the shared data of a
+// kind, and, with a 3D Hooke law on a unit cube and on a distorted body under a
+// homogeneous deformation, the stress of every integration point against the closed
+// form, the balance of the internal forces and the force on a face under a uniaxial
+// stretch; the tangent against central differences of the residual.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+
+#include "HexaEssai.h"
+#include "KvTestSupport.h"
+
+namespace {
+
+using namespace hexatest;
+
+std::type_index Classe(const std::string& nom)
+{
+  if (nom == "Hexa") return typeid(Hexa);
+  if (nom == "Hexa_cm1pti") return typeid(Hexa_cm1pti);
+  if (nom == "Hexa_cm27pti") return typeid(Hexa_cm27pti);
+  if (nom == "Hexa_cm64pti") return typeid(Hexa_cm64pti);
+  if (nom == "HexaQ") return typeid(HexaQ);
+  if (nom == "HexaQ_cm1pti") return typeid(HexaQ_cm1pti);
+  if (nom == "HexaQ_cm27pti") return typeid(HexaQ_cm27pti);
+  if (nom == "HexaQ_cm64pti") return typeid(HexaQ_cm64pti);
+  if (nom == "HexaQComp") return typeid(HexaQComp);
+  if (nom == "HexaQComp_cm1pti") return typeid(HexaQComp_cm1pti);
+  if (nom == "HexaQComp_cm27pti") return typeid(HexaQComp_cm27pti);
+  return typeid(HexaQComp_cm64pti);
+}
+
+class ParGenre : public ::testing::TestWithParam<Genre>
+{
+};
+
+std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
+
+INSTANTIATE_TEST_SUITE_P(Hexaedres, ParGenre, ::testing::ValuesIn(Genres_constructibles()), NomGenre);
+
+// ------------------------------------------------------------------------ factory
+
+TEST_P(ParGenre, LaFabriqueDonneLaClasseDuGenre)
+{
+  const Genre& g = GetParam();
+  Prototypes();
+  std::unique_ptr<Element> e(Element::Choix_element(2, 17, HEXAEDRE, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(std::type_index(typeid(*e)), Classe(g.nom));
+  EXPECT_EQ(e->Infos_annexe(), g.variante);
+  EXPECT_EQ(e->Nombre_noeud(), g.nbne);
+  const HexaMemb& h = dynamic_cast<const HexaMemb&>(*e);
+  ASSERT_EQ(h.Pt_integ_meca().NbPti(), g.nbi);
+  for (int i = 1; i <= g.nbi; i++) {
+    EXPECT_EQ(h.Pt_integ_meca()(i).Nb_mail(), 2);
+    EXPECT_EQ(h.Pt_integ_meca()(i).Nb_ele(), 17);
+    EXPECT_EQ(h.Pt_integ_meca()(i).Nb_pti(), i);
+  }
+}
+
+TEST(FabriqueHexaedres, ClesSansGenre)
+{
+  Prototypes();
+  struct Cle
+  {
+    Enum_interpol interpol;
+    const char* variante;
+  };
+  const Cle cles[] = {{LINEAIRE, "_cm8pti"},  {LINEAIRE, "_CM27PTI"}, {LINEAIRE, "_cm27pti "},
+                      {QUADRATIQUE, "_CM1PTI"}, {QUADRATIQUE, "_cm1pti "}, {QUADRACOMPL, " "}};
+  for (const Cle& c : cles)
+    EXPECT_EQ(Element::Choix_element(1, 1, HEXAEDRE, c.interpol, MECA_SOLIDE_DEFORMABLE, c.variante), nullptr)
+        << "[" << c.variante << "]";
+  std::unique_ptr<Element> e(Element::Choix_element(1, 1, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, "_cm27pti"));
+  EXPECT_EQ(std::type_index(typeid(*e)), std::type_index(typeid(Hexa_cm27pti)));
+}
+
+// The 20-node reference element has no extrapolation for 64 points: the kind is
+// registered, its prototype is built without data, its first full element stops.
+TEST(FabriqueHexaedres, HexaQ_cm64ptiNePeutEtreConstruit)
+{
+  Prototypes();
+  Element* e = nullptr;
+  KV_EXPECT_STOP(e = Element::Choix_element(1, 1, HEXAEDRE, QUADRATIQUE, MECA_SOLIDE_DEFORMABLE, "_cm64pti"),
+                 "\n *** methode en developpement !! ");
+  EXPECT_EQ(e, nullptr);
+  EXPECT_EQ(HexaQ_cm64pti::doCoHexa, nullptr);
+}
+
+TEST(FabriqueHexaedres, OrdreDEnregistrement)
+{
+  std::vector<std::pair<Enum_interpol, std::string> > vus;
+  for (const Element::NouvelleTypeElement& t : Element::listTypeElement())
+    if (t.id_geom == HEXAEDRE && t.id_problem == MECA_SOLIDE_DEFORMABLE) vus.emplace_back(t.id_interpol, t.infos_annexes);
+  ASSERT_EQ(vus.size(), Genres().size());
+  for (size_t i = 0; i < vus.size(); i++) {
+    EXPECT_EQ(vus[i].first, Genres()[i].interpol);
+    EXPECT_EQ(vus[i].second, Genres()[i].variante);
+  }
+}
+
+// ------------------------------------------------------------------------ shared data
+
+TEST_P(ParGenre, DeuxElementsPartagentLesDonneesDuGenre)
+{
+  Element1 a(GetParam(), Cube, DEFORMATION_STANDART, 1), b(GetParam(), Cube, DEFORMATION_STANDART, 2);
+  ASSERT_TRUE(a.el && b.el);
+  EXPECT_EQ(&a.el->doCoMemb(), &b.el->doCoMemb());
+  EXPECT_EQ(&a.el->ElementGeometrique_const(), &b.el->ElementGeometrique_const());
+  EXPECT_EQ(a.el->ElementGeometrique_const().Nbi(), GetParam().nbi);
+  std::unique_ptr<Element> c(a.el->Nevez_copie());
+  EXPECT_EQ(&dynamic_cast<HexaMemb&>(*c).doCoMemb(), &a.el->doCoMemb());
+  EXPECT_FALSE(a.el->SurfExiste(0));
+  EXPECT_TRUE(a.el->SurfExiste(6));
+  EXPECT_FALSE(a.el->SurfExiste(7));
+  EXPECT_TRUE(a.el->AreteExiste(12));
+  EXPECT_FALSE(a.el->AreteExiste(13));
+}
+
+// ------------------------------------------------------------------------ homogeneous deformation
+
+struct Forme
+{
+  const char* nom;
+  Coordonnee (*initial)(const Coordonnee&);
+  double aire_face;  // initial area of the face X1 = 1
+};
+const Forme formes[] = {{"cube", Cube, 1.}, {"distordu", Distordu, 0.}, {"prisme", Prisme, aire_section_prisme}};
+
+// Stress of every point against the closed form; internal forces summing to zero.
+TEST_P(ParGenre, ContrainteHomogeneEtEquilibre)
+{
+  const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  const M3 attendu = Contrainte_Hooke(F, E_essai, nu_essai);
+  for (const Forme& f : formes) {
+    SCOPED_TRACE(f.nom);
+    Element1 e(GetParam(), f.initial);
+    ASSERT_TRUE(e.el);
+    e.Deforme(F);
+    const Element::ResRaid rr = e.el->Calcul_implicit(e.pa);
+    for (int p = 1; p <= GetParam().nbi; p++) {
+      const M3 s = e.Contrainte(p);
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) EXPECT_NEAR(s[i][j], attendu[i][j], 1e-9 * E_essai) << "point " << p;
+    }
+    const Vecteur& R = *rr.res;
+    for (int k = 1; k <= 3; k++) {
+      double somme = 0., norme = 0.;
+      for (int r = 1; r <= GetParam().nbne; r++) {
+        somme += R(3 * (r - 1) + k);
+        norme += std::fabs(R(3 * (r - 1) + k));
+      }
+      EXPECT_GT(norme, 1.);
+      EXPECT_NEAR(somme, 0., 1e-11 * norme) << "direction " << k;
+    }
+  }
+}
+
+// Uniaxial stretch along X1: the forces of the nodes of the face X1 = 1 sum to the stress
+// times the face's current area (the residual holds minus the internal forces); on the
+// prism the sides contain the stretch direction, so they carry no force along it.
+TEST_P(ParGenre, ForceSurUneFaceEnTractionUniaxiale)
+{
+  const double l1 = 1.1;
+  const M3 F = {{{l1, 0., 0.}, {0., 1., 0.}, {0., 0., 1.}}};
+  const double s11 = Contrainte_Hooke(F, E_essai, nu_essai)[0][0];
+  for (const Forme& f : formes) {
+    if (f.aire_face == 0.) continue;  // the faces normal to X1 are not planes
+    SCOPED_TRACE(f.nom);
+    Element1 e(GetParam(), f.initial);
+    ASSERT_TRUE(e.el);
+    e.Deforme(F);
+    const Vecteur& R = *e.el->Calcul_implicit(e.pa).res;
+    const Tableau<Coordonnee>& ref = e.el->ElementGeometrique_const().PtelemRef();
+    double force[3] = {0., 0., 0.};
+    int noeuds_face = 0;
+    for (int r = 1; r <= GetParam().nbne; r++)
+      if (ref(r)(1) == 1.) {
+        noeuds_face++;
+        for (int k = 0; k < 3; k++) force[k] += R(3 * (r - 1) + k + 1);
+      }
+    EXPECT_EQ(noeuds_face, GetParam().nbne == 8 ? 4 : (GetParam().nbne == 20 ? 8 : 9));
+    EXPECT_NEAR(-force[0], s11 * f.aire_face, 1e-10 * s11);
+    EXPECT_NEAR(force[1], 0., 1e-10 * s11);
+    EXPECT_NEAR(force[2], 0., 1e-10 * s11);
+  }
+}
+
+// ------------------------------------------------------------------------ tangent
+
+struct CasTangente
+{
+  int genre;  // index in Genres()
+  Enum_type_deformation type;
+};
+
+class Tangente : public ::testing::TestWithParam<CasTangente>
+{
+};
+
+TEST_P(Tangente, EgaleAuxDifferencesCentrees)
+{
+  const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  Element1 e(Genres()[GetParam().genre], Distordu, GetParam().type);
+  ASSERT_TRUE(e.el);
+  EXPECT_LT(EcartTangente(e, F), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hexaedres, Tangente,
+                         ::testing::Values(CasTangente{0, DEFORMATION_STANDART}, CasTangente{0, DEFORMATION_LOGARITHMIQUE},
+                                           CasTangente{4, DEFORMATION_STANDART},
+                                           CasTangente{4, DEFORMATION_LOGARITHMIQUE}),
+                         [](const ::testing::TestParamInfo<CasTangente>& i) {
+                           return std::string(Genres()[i.param.genre].nom) +
+                                  (i.param.type == DEFORMATION_STANDART ? "_standart" : "_logarithmique");
+                         });
+
+}  // namespace
