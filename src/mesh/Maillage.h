@@ -1,0 +1,138 @@
+#ifndef MAILLAGE_H
+#define MAILLAGE_H
+
+// One mesh of a calculation: its name and number, its nodes and elements (owned), the
+// problem types of its elements, and the node-to-element index. Reads itself from the
+// .kor format and writes itself back as a .kor file and a .lis file.
+//
+// Node number = slot in the node table, element number = slot in the element table: every
+// operation that fills the tables keeps this, renumbering an object (with a warning)
+// rather than breaking it.
+
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "containers/List_io.h"
+#include "containers/Tableau.h"
+#include "enums/EnumElemTypeProblem.h"
+#include "enums/Enum_ddl.h"
+#include "enums/Enum_dure.h"
+#include "enums/Enum_geom.h"
+#include "enums/Enum_interpol.h"
+
+class Element;
+class LesReferences;
+class Noeud;
+class UtilLecture;
+
+class Maillage
+{
+ public:
+  // An empty mesh of number nmail and dimension dim (no test); nom "." asks for a generated
+  // name. listeNomMail is the name-to-number map of every mesh: borrowed, it must outlive
+  // the mesh.
+  Maillage(std::map<std::string, int>& listeNomMail, int nmail, int dim, const std::string& nom);
+  // A mesh with nbNoeud empty node slots and nbElement empty element slots.
+  Maillage(std::map<std::string, int>& listeNomMail, int dim, int nbNoeud, int nbElement, int nmail,
+           const std::string& nom);
+  // A mesh made of the given nodes and elements, which it then owns. A number or a name
+  // already used by another mesh is refused.
+  Maillage(std::map<std::string, int>& listeNomMail, int dim, std::list<Noeud*>& noeuds,
+           std::list<Element*> elements, int nmail, const std::string& nom);
+  // A copy of autre (new nodes, new elements) under a new number and a new, unused name.
+  Maillage(std::map<std::string, int>& listeNomMail, int nmail, const std::string& nom, const Maillage& autre);
+  // Never used: two meshes would own the same nodes and elements.
+  Maillage(const Maillage&) = delete;
+  Maillage& operator=(const Maillage&) = delete;
+  // Deletes the nodes and elements unless ownership was given up.
+  ~Maillage();
+
+  // ---- accessors (1-based; an index out of the table stops the run)
+  int Num_maillage() const { return idmail; }
+  const std::string& NomDuMaillage() const { return nomDuMaillage; }
+  int Dimension() const { return dimension; }
+  int Nombre_noeud() const { return tab_noeud.Taille(); }
+  Noeud& Noeud_mail(int i) const { return *tab_noeud(i); }
+  int Nombre_element() const { return tab_element.Taille(); }
+  Element& Element_mail(int i) const { return *tab_element(i); }
+  // The node table; valid until the next change of the table.
+  const Tableau<Noeud*>& Tab_noeud() const { return tab_noeud; }
+  const Tableau<EnumElemTypeProblem>& Types_de_problemes() const { return types_de_problemes; }
+  const Tableau<Enum_ddl>& Ddl_representatifs_des_physiques() const { return ddl_representatifs_des_physiques; }
+  // After this the destructor leaves the nodes and elements alive (another owner has them).
+  void Preparation_destruction_avec_conservation_noeuds_elements() { detruire_les_noeuds_et_elements = false; }
+
+  // ---- tables
+  // Resize to n slots, keeping the first entries; new slots are empty; objects of removed
+  // slots are not deleted.
+  void Change_nb_noeud(int n);
+  void Change_nb_element(int n);
+  // Places the node (element) at the slot of its number, or, when the slot is taken, at a
+  // new last slot with its number changed (warning). Takes ownership.
+  void Affectation_noeud(Noeud& noeud);
+  void Affectation_element(Element& element);
+  // New name (unused) and number of the mesh in the map; nodes and elements keep theirs.
+  void ChangeNomNumeroMaillage(const std::string& nom, int num);
+
+  // ---- node-to-element index
+  // Builds, for each node number, the elements holding it, each once.
+  void Calcul_indice();
+  // The index, built first when it has no slot; valid until the next change of the tables.
+  const Tableau<List_io<Element*> >& Indice();
+  // Releases the index (the next Indice() rebuilds it).
+  void Libere_indice() { indice.Libere(); }
+
+  // Prints the mesh on standard output: name, dimension, problem types, nodes, elements,
+  // then the boundary (empty until it is built).
+  void Affiche() const;
+  // True when every node and element passes its own completeness test; prints each failure.
+  bool Complet();
+
+  // ---- .kor format
+  // Reads one mesh from the current record on (the mesh must be empty, as built by the
+  // first constructor); on return the current record is the first record after the mesh.
+  void LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Reads the head of an element record: number, geometry, interpolation, then the
+  // optional problem type (default MECA_SOLIDE_DEFORMABLE) and variant word (default "").
+  static void Lecture_info_1element(UtilLecture* entreePrinc, int& num, Enum_geom& geom, Enum_interpol& interpol,
+                                    EnumElemTypeProblem& typePb, std::string& info);
+  // Writes <name>.kor (coordinates at time temps) in the working directory, then has lesRef
+  // write <name>.lis.
+  void Affiche_dans_kor_lis(LesReferences& lesRef, Enum_dure temps);
+
+  // ---- restart record
+  // Writes the record of case cas: 1 the whole mesh, 2 the values of one increment.
+  void Ecriture_base_info(std::ostream& sort, int cas);
+  // Reads the record of case cas: case 1 into a mesh as built by the first constructor
+  // (empty), case 2 into the mesh that case 1 built.
+  void Lecture_base_info(std::istream& ent, int cas);
+
+  // True when a mesh name may become a file name in the run folder: not empty, printable
+  // ASCII only, no '/', no '\\', no "..", no leading '-'.
+  static bool Nom_maillage_sur(const std::string& nom);
+
+ private:
+  int idmail;                                   // mesh number, >= 1 once in use
+  std::string nomDuMaillage;                    // unique among the meshes
+  std::map<std::string, int>* listeNomMail;     // name -> number of every mesh; not owned
+  int dimension;                                // space dimension, 1 to 3
+  Tableau<Noeud*> tab_noeud;                    // slot i: node number i; owned
+  Tableau<Element*> tab_element;                // slot i: element number i; owned
+  Tableau<List_io<Element*> > indice;           // node i -> elements holding it; empty when released
+  Tableau<Enum_ddl> ddl_representatifs_des_physiques;  // parallel to types_de_problemes
+  Tableau<EnumElemTypeProblem> types_de_problemes;     // in order of first appearance
+  bool detruire_les_noeuds_et_elements;         // the destructor deletes nodes and elements
+
+  // Applies the name rules ("." -> generated name) and registers the mesh in the map.
+  void Nomme_et_enregistre(const std::string& nom);
+  // Stops the run with a message when nom may not become a file name.
+  static void Verifie_nom(const std::string& nom, const char* methode);
+  // Stops the run when the element j of kind geom disagrees with the axisymmetry of the
+  // calculation; the first element of mesh 1 decides it.
+  void Controle_axisymetrie(int j, Enum_geom geom) const;
+  // Adds the problem type of the element to the mesh's types when new.
+  void Ajoute_type_probleme(const Element& element);
+};
+
+#endif

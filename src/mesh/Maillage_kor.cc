@@ -1,0 +1,287 @@
+// The .kor format: reading a mesh from the command-file reader, writing it back.
+
+#include <cctype>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "elements/Element.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
+#include "frame/Verif.h"
+#include "mesh/LesReferences.h"
+#include "mesh/Maillage.h"
+#include "mesh/Noeud.h"
+#include "mesh/ReferenceNE.h"
+
+namespace {
+
+bool Contient(const std::string& s, const char* mot) { return s.find(mot) != std::string::npos; }
+
+// A read error: the message, the reader's report, then the reader's exception.
+[[noreturn]] void ErreurLecture(UtilLecture* entree, const std::string& message, const std::string& rapport)
+{
+  std::cout << message << std::endl;
+  entree->MessageBuffer(rapport);
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+// Reads a count first on the current record; a count that is not a number or is negative
+// is a read error. The tables are sized only once the records it announces have been read.
+int LitNombre(UtilLecture* entree, const char* quoi, const char* rapport)
+{
+  long long n = -1;
+  *(entree->flot_donnee) >> n;
+  if (entree->flot_donnee->fail() || n < 0 || n > 0x7fffffff)
+    ErreurLecture(entree, std::string("\n *** erreur dans la lecture du nombre ") + quoi +
+                              " : un entier positif ou nul est attendu \n LectureMaillage(...  ",
+                  rapport);
+  return static_cast<int>(n);
+}
+
+}  // namespace
+
+void Maillage::Lecture_info_1element(UtilLecture* entreePrinc, int& num, Enum_geom& geom, Enum_interpol& interpol,
+                                     EnumElemTypeProblem& typePb, std::string& info)
+{
+  std::istream& flot = *entreePrinc->flot_donnee;
+  flot >> num >> geom >> interpol;
+  typePb = MECA_SOLIDE_DEFORMABLE;
+  info.clear();
+  char c = Picococar(flot);
+  if (std::isalpha(static_cast<unsigned char>(c)))
+  {
+    flot >> typePb;
+    c = Picococar(flot);
+  }
+  if (c == '_')
+    flot >> info;
+}
+
+void Maillage::Controle_axisymetrie(int j, Enum_geom geom) const
+{
+  const bool axi = TestEnum_geom_axisymetrique(geom);
+  if (j == 1 && idmail == 1)
+  {
+    if (axi) ParaGlob::Change_en_AxiSymetrie();
+    return;
+  }
+  if (axi == ParaGlob::AxiSymetrie())
+    return;
+  KV_ARRET("**** erreur en definition de l'element "
+           << j << " du maillage " << idmail << " nom= " << nomDuMaillage << "\n"
+           << (ParaGlob::AxiSymetrie()
+                   ? "incoherence : l'espace de travail est axisymetrique (definit par les precedents elements)"
+                     " et l'element lu n'est pas axisymetrique !! "
+                   : "incoherence : l'espace de travail n'est pas axisymetrique (definit par les precedents elements)"
+                     " et l'element lu est axisymetrique !! ")
+           << "\n");
+}
+
+void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
+{
+  const int niv = ParaGlob::NiveauImpression();
+  if (niv > 4) std::cout << " debut de lecture de maillage " << std::endl;
+  if (niv > 5) std::cout << " lecture du nom de maillage " << std::endl;
+
+  // ---- name
+  if (Contient(entreePrinc->ligne_filtree, "nom_maillage"))
+  {
+    auto it = listeNomMail->find(nomDuMaillage);
+    if (nomDuMaillage.compare(0, 10, "pas_de_nom") == 0 && it != listeNomMail->end() && it->second == idmail)
+      listeNomMail->erase(it);
+    std::string mot, nom;
+    *(entreePrinc->flot_donnee) >> mot >> nom;
+    Verifie_nom(nom, "Maillage::LectureMaillage(...");
+    KV_VERIF(listeNomMail->count(nom) == 0, "erreur *** plusieurs maillages ont le meme nom : "
+                                                << nom << "\n revoir les noms de maillage !! \n");
+    nomDuMaillage = nom;
+    (*listeNomMail)[nom] = idmail;
+    entreePrinc->NouvelleDonnee();
+    if (!Contient(entreePrinc->ligne_filtree, "noeuds"))
+      ErreurLecture(entreePrinc, " *** erreur dans la lecture des noeuds \n LectureMaillage(...  ",
+                    "** lecture de l'entete des noeuds **");
+  }
+  else
+  {
+    if (idmail != 1)
+      ErreurLecture(entreePrinc,
+                    "Erreur dans la lecture du maillage " + std::to_string(idmail) +
+                        " ****** \nil n'y a pas de nom de maillage alors que c'est obligatoire !! "
+                        "\n LectureMaillage(...  ",
+                    "** lecture de l'entete des noeuds **");
+    listeNomMail->erase(nomDuMaillage);
+    nomDuMaillage = "premier_maillage";
+    (*listeNomMail)[nomDuMaillage] = idmail;
+  }
+
+  // ---- nodes
+  if (niv > 5) std::cout << " lecture des noeuds " << std::endl;
+  entreePrinc->NouvelleDonnee();
+  if (niv > 7) std::cout << " lecture du nombre de noeud " << std::endl;
+  const int nbn = LitNombre(entreePrinc, "de noeuds", "** lecture du nombre de noeuds **");
+  if (niv > 7) std::cout << nbn << std::endl;
+  {
+    // The nodes are gathered first, so that a count that the file does not hold sizes
+    // nothing: the reading stops at the end of the file.
+    std::vector<std::unique_ptr<Noeud>> lus;
+    for (int i = 1; i <= nbn; ++i)
+    {
+      entreePrinc->NouvelleDonnee();
+      if (niv == 10) std::cout << "n:" << i << " " << std::flush;
+      lus.emplace_back(new Noeud(i, dimension, idmail));
+      lus.back()->Lecture(entreePrinc);
+    }
+    Change_nb_noeud(nbn);
+    for (auto& n : lus)
+      Affectation_noeud(*n.release());
+  }
+
+  // ---- node references
+  entreePrinc->NouvelleDonnee();
+  if (!Contient(entreePrinc->ligne_filtree, "elements"))
+  {
+    if (niv > 5) std::cout << " lecture des references de noeuds " << std::endl;
+    lesRef.Indic("noeud");
+    lesRef.NbMaille(idmail);
+    lesRef.Lecture(*entreePrinc);
+  }
+
+  // ---- elements
+  int nbe = 0;
+  const bool avec_elements = Contient(entreePrinc->ligne_filtree, "elements");
+  if (avec_elements)
+  {
+    if (niv > 5) std::cout << " lecture des elements du maillage " << std::endl;
+    entreePrinc->NouvelleDonnee();
+    if (niv > 7) std::cout << " lecture du nombre d'element " << std::endl;
+    nbe = LitNombre(entreePrinc, "d'elements", "** lecture du nombre d'elements **");
+    if (niv > 7) std::cout << nbe << std::endl;
+    std::vector<std::unique_ptr<Element>> lus;
+    for (int j = 1; j <= nbe; ++j)
+    {
+      entreePrinc->NouvelleDonnee();
+      if (niv == 10) std::cout << "e:" << j << " " << std::flush;
+      int num = 0;
+      Enum_geom geom = RIEN_GEOM;
+      Enum_interpol interpol = RIEN_INTERPOL;
+      EnumElemTypeProblem typePb = MECA_SOLIDE_DEFORMABLE;
+      std::string info;
+      Lecture_info_1element(entreePrinc, num, geom, interpol, typePb, info);
+      if (num != j && niv > 0)
+        std::cout << "warning : le numero de l'element lue  " << num << " est different du numero "
+                  << " d'ordre attribue automatiquement par korvel " << j
+                  << "\nseul ce dernier sera utilise pour les resultats ! " << std::endl;
+      Element* el = Element::Choix_element(idmail, j, geom, interpol, typePb, info);
+      if (el == nullptr)
+        ErreurLecture(entreePrinc,
+                      "Erreur dans le choix d'element ****** \nl'element : " + Nom_interpol(interpol) + " " +
+                          Nom_geom(geom) + " n'est pas present dans le programme ! ",
+                      "** lecture d'un element **");
+      lus.emplace_back(el);
+      el->LectureDonneesParticulieres(entreePrinc, &tab_noeud);
+      Controle_axisymetrie(j, geom);
+    }
+    Change_nb_element(nbe);
+    for (auto& e : lus)
+      Affectation_element(*e.release());
+  }
+  else if (niv > 5)
+    std::cout << " cas de la lecture d'un maillage SANS elements " << std::endl;
+
+  // ---- references after the elements
+  if (niv > 5) std::cout << " lecture des references apres les elements " << std::endl;
+  if (avec_elements)
+    entreePrinc->NouvelleDonnee();
+  lesRef.NbMaille(idmail);
+  lesRef.Indic("rien_actuellement");
+  lesRef.Lecture(*entreePrinc);
+
+  // ---- whole-mesh references
+  if (!lesRef.Existe("E_tout", idmail) && nbe > 0)
+  {
+    Tableau<int> t(nbe);
+    for (int i = 1; i <= nbe; ++i) t(i) = i;
+    lesRef.Ajout_reference(new ReferenceNE(t, idmail, 2, "E_tout"));
+  }
+  if (!lesRef.Existe("N_tout", idmail))
+  {
+    Tableau<int> t(nbn);
+    for (int i = 1; i <= nbn; ++i) t(i) = i;
+    lesRef.Ajout_reference(new ReferenceNE(t, idmail, 1, "N_tout"));
+  }
+  if (niv > 4) std::cout << " fin lecture de maillage " << std::endl;
+}
+
+void Maillage::Affiche_dans_kor_lis(LesReferences& lesRef, Enum_dure temps)
+{
+  Verifie_nom(nomDuMaillage, "Maillage::Affiche_dans_kor_lis(.... ");
+  const std::string nom_fichier = nomDuMaillage + ".kor";
+  std::ofstream sort(nom_fichier.c_str(), std::ios::out | std::ios::trunc);
+  KV_VERIF(sort.is_open(), "\n erreur en ouverture pour l'ecriture du fichier  " << nom_fichier << "\n"
+                                                                                 << " Maillage::Affiche_dans_kor_lis(.... "
+                                                                                 << std::endl);
+  sort << "\n ###########################################################################"
+       << "\n # ecriture automatique d'un maillage au format .kor, par Korvel++         #"
+       << "\n ###########################################################################"
+       << "\n # version: " << ParaGlob::NbVersion() << "\n \n \n "
+       << "\n nom_maillage " << nomDuMaillage << "    #  nom du maillage" << "\n"
+       << "\n           noeuds ------------ # definition des noeuds"
+       << "\n            " << tab_noeud.Taille() << "  NOEUDS         # definition du nombre de noeuds"
+       << "\n \n"
+       << "\n#---------------------------------------------------------------"
+       << "\n#|NO DU|        X         |        Y         |          Z      |"
+       << "\n#|NOEUD|                  |                  |                 |"
+       << "\n#---------------------------------------------------------------"
+       << "\n";
+  const int dim = ParaGlob::Dimension();
+  const std::ios::fmtflags flags = sort.flags();
+  for (int i = 1; i <= tab_noeud.Taille(); ++i)
+  {
+    const Noeud& noe = *tab_noeud(i);
+    Coordonnee c;
+    switch (temps)
+    {
+      case TEMPS_0: c = noe.Coord0(); break;
+      case TEMPS_t: c = noe.ExisteCoord1() ? noe.Coord1() : noe.Coord0(); break;
+      case TEMPS_tdt: c = noe.ExisteCoord2() ? *noe.Coord2() : noe.Coord0(); break;
+      default:
+        KV_ARRET("\nErreur : valeur incorrecte du type Enum_dure !\n" << "Maillage::Affiche_dans_kor_lis(.. \n");
+    }
+    sort.flags(flags);
+    sort << "\n" << std::setw(6) << i << " ";
+    sort << std::scientific << std::setprecision(ParaGlob::NbdigdoCA());
+    for (int k = 1; k <= 3; ++k)
+      sort << std::setw(18) << (k <= dim && k <= c.Dimension() ? c(k) : 0.) << " ";
+  }
+  sort.flags(flags);
+  sort << "\n \n"
+       << "\n       elements ---------- \n"
+       << "\n    " << tab_element.Taille() << "  ELEMENTS     # definition du nombre d'elements"
+       << "\n #----------------------------------------------------------------------"
+       << "\n #| NO  |                           |                                  |"
+       << "\n #|ELTS |     type element          |       Noeuds                     |"
+       << "\n #----------------------------------------------------------------------"
+       << "\n";
+  for (int k = 1; k <= tab_element.Taille(); ++k)
+  {
+    const Element& el = *tab_element(k);
+    const Element::Signature sig = el.Signature_element();
+    sort << "\n" << std::setw(6) << k << " " << Nom_geom(sig.id_geom) << " " << Nom_interpol(sig.id_interpol) << " ";
+    // The problem type is written when it is not the default one, so that it reads back.
+    if (sig.id_problem != MECA_SOLIDE_DEFORMABLE)
+      sort << NomElemTypeProblem(sig.id_problem) << " ";
+    sort << sig.infos_annexes << "  ";
+    const Tableau<Noeud*>& tn = el.Tab_noeud_const();
+    for (int j = 1; j <= tn.Taille(); ++j)
+      sort << tn(j)->Num_noeud() << " ";
+  }
+  sort << "\n \n \n";
+  sort.close();
+  lesRef.Affiche_dans_lis(nomDuMaillage, idmail);
+}
