@@ -30,6 +30,14 @@
 #include "tensors/ordre2/TenseurHH.h"
 
 namespace {
+// a^ij b_ij of two symmetric 3D tensors from their stored components (11, 22, 33, 12, 23, 13).
+inline double Contraction_sym3(const double* a, const double* b)
+{
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + 2. * (a[3] * b[3] + a[4] * b[4] + a[5] * b[5]);
+}
+}  // namespace
+
+namespace {
 
 // Releases the tensor temporaries when the evaluation ends, whichever way it ends.
 struct LiberationTenseurs
@@ -223,13 +231,25 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
         P_el_bulk += p * q.deux;
         const Tableau2<TenseurBB*>& d2 = d2_epsBB(i);
         const double wJ = w * jacobien;
+        // 3D symmetric tensors are contracted on their six stored components, without the
+        // virtual calls; any other storage takes the general contraction.
+        const double* s3 = sigHH.Dimension() == 3 ? sigHH.t : nullptr;
         for (int k = 1; k <= nddl; k++)
         {
           const TenseurBB& dk = *d_epsBB(k);
           const double sig_dk = sigHH && dk;
           R(k) -= sig_dk * p;
+          const double wsig_dk = w * sig_dk;
+          const double* dk3 = (s3 != nullptr && dk.Dimension() == 3) ? dk.t : nullptr;
           for (int l = 1; l <= nddl; l++)
-            K(k, l) += wJ * ((*d_sigHH(l) && dk) + (sigHH && *d2(k, l))) + w * d_jacobien(l) * sig_dk;
+          {
+            const TenseurHH& dsl = *d_sigHH(l);
+            const TenseurBB& d2kl = *d2(k, l);
+            const double c = (dk3 != nullptr && dsl.Dimension() == 3 && d2kl.Dimension() == 3)
+                                 ? Contraction_sym3(dsl.t, dk3) + Contraction_sym3(s3, d2kl.t)
+                                 : (dsl && dk) + (sigHH && d2kl);
+            K(k, l) += wJ * c + d_jacobien(l) * wsig_dk;
+          }
         }
         if (pt_StabMembBiel != nullptr && !Stab_Aa_calculer()) Cal_implicit_StabMembBiel(i, *ex, nbint, w, nullptr);
       }

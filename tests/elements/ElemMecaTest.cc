@@ -478,9 +478,10 @@ TEST(ElemMecaBoucles, TangenteEgaleDifferencesFiniesApresUnEchec)
     for (int k = 1; k <= 24; k++) ecart = std::max(ecart, std::fabs(K(k, l) + (Rp(k) - Rm(k)) / (2. * h)));
   }
   EXPECT_LT(ecart, 1e-6 * Kmax);
-  // the tangent of the later evaluations (second variation kept) is the same
+  // the tangent of the later evaluations (second variation kept) is the same, to round-off
+  // (the nodes moved back by +h, -2h, +h)
   const Mat_pleine K2 = *e.el->Calcul_implicit(pa).raid;
-  EXPECT_EQ(K2.MaxiValAbs(a, b), Kmax);
+  EXPECT_NEAR(K2.MaxiValAbs(a, b), Kmax, 1e-12 * Kmax);
 }
 
 // Buckling: the initial stiffness is the tangent's stress-variation term: without stress
