@@ -140,6 +140,12 @@ void HexaMemb::ConstTabDdl()
 
 void HexaMemb::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud)
 {
+  // The first object of a guarded kind is the program's prototype: it has no data and
+  // cannot be given nodes.
+  KV_VERIF(nombre != nullptr, "\n **** erreur: l'element " << num_elt << " (" << Geometrie() << " "
+                                  << Interpolation() << infos_annexes
+                                  << ") est le prototype de son genre, sans donnees: il ne peut lire ses noeuds"
+                                  << "\n HexaMemb::LectureDonneesParticulieres(..." << std::endl);
   const int nbne = nombre->nbne;
   tab_noeud.Change_taille(nbne);
   for (int i = 1; i <= nbne;) {

@@ -69,6 +69,9 @@ TEST(PremiereInstance, LePrototypeDUnGenreGardeEstVide)
   EXPECT_EQ(dynamic_cast<HexaMemb&>(proto).Nombres(), nullptr);
   EXPECT_NE(HexaQ::doCoHexa, nullptr);
   EXPECT_NE(HexaQComp::doCoHexa, nullptr);
+  // it cannot read nodes
+  KV_EXPECT_STOP(proto.LectureDonneesParticulieres(nullptr, nullptr),
+                 "est le prototype de son genre, sans donnees: il ne peut lire ses noeuds");
   // copying the kind's only object is refused
   KV_EXPECT_STOP(Hexa_cm1pti copie(static_cast<Hexa_cm1pti&>(proto)),
                  "\n **** erreur pour l'element Hexa_cm1pti, le constructeur de copie ne doit pas etre utilise");
