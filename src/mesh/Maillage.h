@@ -10,6 +10,7 @@
 // rather than breaking it.
 
 #include <iosfwd>
+#include <list>
 #include <map>
 #include <string>
 
@@ -111,6 +112,50 @@ class Maillage
   // True when a mesh name may become a file name in the run folder: not empty, printable
   // ASCII only, no '/', no '\\', no "..", no leading '-'.
   static bool Nom_maillage_sur(const std::string& nom);
+
+  // ---- band-width reduction by Cuthill-McKee renumbering
+  // Neighbour lists are sorted by (mesh number, node number), so a numbering never depends
+  // on where the nodes sit in memory. A linear condition enters only through its nodes: the
+  // tables `liaisons` hold the nodes of each condition (every node of a table is a neighbour
+  // of every other one); an empty table when there is none.
+  // A node with its degree; orders by degree only.
+  struct Noeud_degre
+  {
+    Noeud* noe = nullptr;
+    int degre = 0;
+    bool operator<(const Noeud_degre& b) const { return degre < b.degre; }
+  };
+  // When the record holds "renumerotation_des_noeuds_": moves to the next record and
+  // renumbers the mesh; prints a warning when the numbering is unchanged.
+  void LectureEtRenumerotation(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Renumbers the nodes (table, numbers and node references of this mesh) when that lowers
+  // the half band width; true when a new numbering was adopted. Without elements, or when
+  // a node cannot be reached from the start node, nothing changes and the result is false.
+  bool Renumerotation(LesReferences& lesRef, const Tableau<Tableau<Noeud*> >& liaisons = Tableau<Tableau<Noeud*> >());
+  // Nodes of the element faces (edges for surface elements, ends for lines) that belong to
+  // one element only, by increasing number: the start-node candidates of this mesh.
+  Tableau<Noeud*> Noeuds_de_frontiere() const;
+  // The building blocks work on any nodes numbered 1..n, n = noeuds.Taille().
+  // Pseudo-peripheral start node (Gibbs) among the nodes of the tables of `frontieres`;
+  // fills the neighbour table and the start's level structure. ok is false (and the node
+  // may be null) when no start could be found or some node is unreachable.
+  static Noeud* Point_de_depart(const Tableau<Element*>& elements, const Tableau<Noeud*>& noeuds,
+                                const Tableau<const Tableau<Noeud*>*>& frontieres, Tableau<List_io<Noeud*> >& voisins,
+                                std::list<std::list<Noeud_degre> >& descendance,
+                                const Tableau<Tableau<Noeud*> >& liaisons, bool& ok);
+  // Neighbour table: node i -> every node sharing an element or a condition with it, itself
+  // included, each once, sorted. ok false only at print level > 3 when a node has none.
+  static void Voisins(const Tableau<Element*>& elements, const Tableau<Noeud*>& noeuds,
+                      Tableau<List_io<Noeud*> >& voisins, const Tableau<Tableau<Noeud*> >& liaisons, bool& ok);
+  // Level structure of racine: the farthest level first, level 1 last, racine not in it.
+  // ok is false when some of the n nodes is not reached.
+  static void Descendance(int n, Noeud* racine, const Tableau<List_io<Noeud*> >& voisins,
+                          std::list<std::list<Noeud_degre> >& descendance, bool& ok);
+  // New order: position i holds the node that is to get number i.
+  static Tableau<Noeud*> Cuthill_Mac_Kee(int n, Noeud* depart, const Tableau<List_io<Noeud*> >& voisins,
+                                         std::list<std::list<Noeud_degre> >& descendance);
+  // Largest difference of the numbers of two nodes of one element; 0 without elements.
+  static int LargeurBandeEnNoeuds(const Tableau<Element*>& elements);
 
  private:
   int idmail;                                   // mesh number, >= 1 once in use

@@ -1,0 +1,319 @@
+// Band-width reduction of a mesh: neighbour lists, Gibbs start-node search, Cuthill-McKee
+// numbering, and the renumbering of the mesh's nodes with its node references.
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "elements/Element.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "mesh/LesReferences.h"
+#include "mesh/Maillage.h"
+#include "mesh/Noeud.h"
+#include "reference_elements/ElemGeomC0.h"
+
+namespace {
+
+// Order of the neighbour lists: mesh number, then node number (never memory addresses, so
+// that the numbering is the same on every run).
+bool Avant(const Noeud* a, const Noeud* b)
+{
+  if (a->Num_Mail() != b->Num_Mail()) return a->Num_Mail() < b->Num_Mail();
+  return a->Num_noeud() < b->Num_noeud();
+}
+
+// Merges the sorted copy of the group into the list of each of its nodes.
+void Fusionne_groupe(const Tableau<Noeud*>& groupe, Tableau<List_io<Noeud*> >& voisins)
+{
+  List_io<Noeud*> trie;
+  for (int i = 1; i <= groupe.Taille(); ++i) trie.push_back(groupe(i));
+  trie.sort(Avant);
+  for (int i = 1; i <= groupe.Taille(); ++i)
+  {
+    List_io<Noeud*> copie(trie);
+    voisins(groupe(i)->Num_noeud()).merge(copie, Avant);
+  }
+}
+
+using Structure = std::list<std::list<Maillage::Noeud_degre> >;
+
+}  // namespace
+
+void Maillage::Voisins(const Tableau<Element*>& elements, const Tableau<Noeud*>& noeuds,
+                       Tableau<List_io<Noeud*> >& voisins, const Tableau<Tableau<Noeud*> >& liaisons, bool& ok)
+{
+  const int n = noeuds.Taille();
+  voisins.Change_taille(n);
+  for (int i = 1; i <= n; ++i) voisins(i).clear();
+  for (int e = 1; e <= elements.Taille(); ++e) Fusionne_groupe(elements(e)->Tab_noeud_const(), voisins);
+  for (int c = 1; c <= liaisons.Taille(); ++c) Fusionne_groupe(liaisons(c), voisins);
+  for (int i = 1; i <= n; ++i) voisins(i).unique();
+  ok = true;
+  if (ParaGlob::NiveauImpression() > 3)
+    for (int i = 1; i <= n; ++i)
+      if (voisins(i).empty())
+      {
+        std::cout << "\n erreur dans Voisins(.., le noeud " << i << " n'a pas de voisins ! ";
+        ok = false;
+      }
+}
+
+void Maillage::Descendance(int n, Noeud* racine, const Tableau<List_io<Noeud*> >& voisins, Structure& descendance,
+                           bool& ok)
+{
+  std::vector<char> marque(n + 1, 0);
+  marque[racine->Num_noeud()] = 1;
+  int restant = n - 1;
+  descendance.clear();
+  std::list<Noeud_degre> courant;
+  courant.push_back(Noeud_degre{racine, static_cast<int>(voisins(racine->Num_noeud()).size())});
+  while (restant > 0 && !courant.empty())
+  {
+    std::list<Noeud_degre> niveau;
+    for (const Noeud_degre& nd : courant)
+      for (Noeud* v : voisins(nd.noe->Num_noeud()))
+      {
+        const int num = v->Num_noeud();
+        if (marque[num]) continue;
+        marque[num] = 1;
+        --restant;
+        niveau.push_back(Noeud_degre{v, static_cast<int>(voisins(num).size())});
+      }
+    if (niveau.empty()) break;
+    descendance.push_front(niveau);
+    courant = std::move(niveau);
+  }
+  ok = (restant == 0);
+  if (!ok && ParaGlob::NiveauImpression() > 3)
+  {
+    std::cout << "\n problem dans le calcul de la descendance (algorithme de gibbs) !!! il y a " << restant
+              << " noeuds, qui ne sont pas "
+              << " references par les elements, l'algorithme de renumeration ne fonctionne pas "
+              << " dans ce cas !! ";
+    for (int i = 1; i <= n; ++i)
+      if (!marque[i]) std::cout << "\n c'est le numero : " << i;
+  }
+}
+
+Noeud* Maillage::Point_de_depart(const Tableau<Element*>& elements, const Tableau<Noeud*>& noeuds,
+                                 const Tableau<const Tableau<Noeud*>*>& frontieres, Tableau<List_io<Noeud*> >& voisins,
+                                 Structure& descendance, const Tableau<Tableau<Noeud*> >& liaisons, bool& ok)
+{
+  ok = false;
+  bool voisins_ok = false;
+  Voisins(elements, noeuds, voisins, liaisons, voisins_ok);
+  if (!voisins_ok) return nullptr;
+  const int n = noeuds.Taille();
+  std::vector<int> degre(n + 1, 1000000);
+  for (int i = 1; i <= n; ++i) degre[i] = static_cast<int>(voisins(i).size());
+
+  // First candidate: the boundary node of smallest degree, the first of equal ones.
+  Noeud* premier = nullptr;
+  for (int t = 1; t <= frontieres.Taille(); ++t)
+  {
+    if (frontieres(t) == nullptr) continue;
+    const Tableau<Noeud*>& tf = *frontieres(t);
+    for (int i = 1; i <= tf.Taille(); ++i)
+      if (premier == nullptr || degre[tf(i)->Num_noeud()] < degre[premier->Num_noeud()]) premier = tf(i);
+  }
+  if (premier == nullptr) return nullptr;  // no boundary node: nothing to start from
+
+  bool reussi = false;
+  Descendance(n, premier, voisins, descendance, reussi);
+  if (!reussi) return premier;
+  Noeud* depart = premier;
+  size_t profondeur = descendance.size();
+  Structure essai;
+
+  // Each pass tries the nodes of the farthest level, by increasing degree; the first one
+  // whose structure is deeper becomes the start.
+  int passage = 1;
+  bool plus_profond = true;
+  while (plus_profond && passage < 1000 && !descendance.empty())
+  {
+    plus_profond = false;
+    descendance.front().sort();
+    const std::list<Noeud_degre> dernier = descendance.front();
+    for (const Noeud_degre& nd : dernier)
+    {
+      Descendance(n, nd.noe, voisins, essai, reussi);
+      if (!reussi) return depart;
+      if (essai.size() > profondeur)
+      {
+        depart = nd.noe;
+        profondeur = essai.size();
+        descendance.swap(essai);
+        plus_profond = true;
+        break;
+      }
+    }
+    ++passage;
+  }
+  if (passage >= 1000)
+  {
+    std::cout << "\n Maillage::Renumerotation: on a fait 1000 passage on retiens le premier !! ";
+    Descendance(n, premier, voisins, descendance, reussi);
+    depart = premier;
+    profondeur = descendance.size();
+    descendance.front().sort();
+    const std::list<Noeud_degre> dernier = descendance.front();
+    Structure meilleure = descendance;
+    for (const Noeud_degre& nd : dernier)
+    {
+      Descendance(n, nd.noe, voisins, essai, reussi);
+      if (!reussi) return depart;
+      if (essai.size() > profondeur)
+      {
+        depart = nd.noe;
+        profondeur = essai.size();
+        meilleure = essai;
+      }
+    }
+    descendance.swap(meilleure);
+  }
+  ok = true;
+  return depart;
+}
+
+Tableau<Noeud*> Maillage::Cuthill_Mac_Kee(int n, Noeud* depart, const Tableau<List_io<Noeud*> >& voisins,
+                                          Structure& descendance)
+{
+  Tableau<Noeud*> ordre(n);
+  int pos = 1;
+  ordre(pos) = depart;
+  // Only the start is marked: the new degree counts every neighbour but the start.
+  for (auto niv = descendance.rbegin(); niv != descendance.rend(); ++niv)
+  {
+    for (Noeud_degre& nd : *niv)
+    {
+      int d = 0;
+      for (const Noeud* v : voisins(nd.noe->Num_noeud()))
+        if (v != depart) ++d;
+      nd.degre = d;
+    }
+    niv->sort();  // stable
+    for (auto it = niv->rbegin(); it != niv->rend() && pos < n; ++it) ordre(++pos) = it->noe;
+  }
+  return ordre;
+}
+
+int Maillage::LargeurBandeEnNoeuds(const Tableau<Element*>& elements)
+{
+  int largeur = 0;
+  for (int e = 1; e <= elements.Taille(); ++e)
+  {
+    const Tableau<Noeud*>& tn = elements(e)->Tab_noeud_const();
+    if (tn.Taille() == 0) continue;
+    int mini = tn(1)->Num_noeud(), maxi = mini;
+    for (int i = 2; i <= tn.Taille(); ++i)
+    {
+      mini = std::min(mini, tn(i)->Num_noeud());
+      maxi = std::max(maxi, tn(i)->Num_noeud());
+    }
+    largeur = std::max(largeur, maxi - mini);
+  }
+  return largeur;
+}
+
+Tableau<Noeud*> Maillage::Noeuds_de_frontiere() const
+{
+  // A face (edge for surface elements, node for lines) is keyed by its sorted node numbers;
+  // the faces met once are on the boundary.
+  std::map<std::vector<int>, int> faces;
+  auto compte = [&faces](std::vector<int> cle) {
+    std::sort(cle.begin(), cle.end());
+    ++faces[cle];
+  };
+  for (int e = 1; e <= tab_element.Taille(); ++e)
+  {
+    const Element& el = *tab_element(e);
+    const Tableau<Noeud*>& tn = el.Tab_noeud_const();
+    const ElemGeomC0& geom = el.ElementGeometrique_const();
+    const Tableau<Tableau<int> >* locales = nullptr;
+    if (geom.Dimension() == 3) locales = &geom.Nonf();
+    else if (geom.Dimension() == 2) locales = &geom.NonS();
+    if (locales == nullptr)
+    {
+      for (int i = 1; i <= tn.Taille(); ++i) compte({tn(i)->Num_noeud()});
+      continue;
+    }
+    for (int f = 1; f <= locales->Taille(); ++f)
+    {
+      std::vector<int> cle;
+      for (int i = 1; i <= (*locales)(f).Taille(); ++i) cle.push_back(tn((*locales)(f)(i))->Num_noeud());
+      compte(cle);
+    }
+  }
+  std::vector<char> au_bord(tab_noeud.Taille() + 1, 0);
+  for (const auto& f : faces)
+    if (f.second == 1)
+      for (int num : f.first) au_bord[num] = 1;
+  std::vector<Noeud*> liste;
+  for (int i = 1; i <= tab_noeud.Taille(); ++i)
+    if (au_bord[i]) liste.push_back(tab_noeud(i));
+  Tableau<Noeud*> resu(static_cast<int>(liste.size()));
+  for (int i = 1; i <= resu.Taille(); ++i) resu(i) = liste[i - 1];
+  return resu;
+}
+
+bool Maillage::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<Noeud*> >& liaisons)
+{
+  const int n = tab_noeud.Taille();
+  if (n == 0 || tab_element.Taille() == 0) return false;
+  const Tableau<Noeud*> frontiere = Noeuds_de_frontiere();
+  Tableau<const Tableau<Noeud*>*> frontieres(1);
+  frontieres(1) = &frontiere;
+  Tableau<List_io<Noeud*> > voisins;
+  Structure descendance;
+  bool ok = false;
+  Noeud* depart = Point_de_depart(tab_element, tab_noeud, frontieres, voisins, descendance, liaisons, ok);
+  if (!ok || depart == nullptr) return false;
+  const Tableau<Noeud*> ordre = Cuthill_Mac_Kee(n, depart, voisins, descendance);
+
+  const int b0 = LargeurBandeEnNoeuds(tab_element);
+  for (int i = 1; i <= n; ++i) ordre(i)->Change_num_noeud(i);
+  const int bd = LargeurBandeEnNoeuds(tab_element);
+  for (int i = 1; i <= n; ++i) ordre(i)->Change_num_noeud(n - i + 1);
+  const int bi = LargeurBandeEnNoeuds(tab_element);
+  const bool bavard = ParaGlob::NiveauImpression() > 2;
+  if (bavard)
+    std::cout << "\n 1/2 largeur de bande en noeud, initiale " << b0 << " apres l'algo de Cuthill Mac Kee " << bd
+              << " idem en inverse " << bi;
+  if (bd >= b0 && bi >= b0)
+  {
+    for (int i = 1; i <= n; ++i) tab_noeud(i)->Change_num_noeud(i);
+    if (bavard) std::cout << "\n pas d'amelioration, on garde la numerotation initiale ";
+    return false;
+  }
+  if (bd < bi)
+  {
+    for (int i = 1; i <= n; ++i) ordre(i)->Change_num_noeud(i);
+    if (bavard) std::cout << "\n on utilise la numerotation obtenue avec l'algo Cuthill direct ";
+  }
+  else if (bavard)
+    std::cout << "\n on utilise la numerotation obtenue avec l'algo Cuthill inverse ";
+  Tableau<int> nv_num(n);
+  Tableau<Noeud*> nouveau(n);
+  for (int m = 1; m <= n; ++m)
+  {
+    nv_num(m) = tab_noeud(m)->Num_noeud();
+    nouveau(nv_num(m)) = tab_noeud(m);
+  }
+  lesRef.Mise_a_jour_ref_noeud(nv_num, idmail);
+  tab_noeud = nouveau;
+  indice.Libere();  // indexed by the old numbers
+  return true;
+}
+
+void Maillage::LectureEtRenumerotation(UtilLecture* entreePrinc, LesReferences& lesRef)
+{
+  if (entreePrinc->ligne_filtree.find("renumerotation_des_noeuds_") == std::string::npos) return;
+  const bool bavard = ParaGlob::NiveauImpression() > 2;
+  if (bavard) std::cout << "\n  beginning of the new numbering of nodes " << std::endl;
+  entreePrinc->NouvelleDonnee();
+  if (!Renumerotation(lesRef)) std::cout << "\n ** warning: no new numbering of nodes !! ";
+  if (bavard) std::cout << "\n end of the new numbering of nodes \n" << std::endl;
+}
