@@ -2,6 +2,7 @@
 // elements. Meshes of linear hexahedra read from .kor and .lis files.
 
 #include <algorithm>
+#include <list>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ElementFactice.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
 #include "elements/Element.h"
@@ -299,6 +301,45 @@ TEST(MaillageFusionNoeuds, MotCleMalPlaceArrete)
   });
   KV_EXPECT_STOP(c.mail->LectureEtCollapse_noeuds_proches(t.get(), c.refs),
                  "\n error : we expected the keyword: fusion_noeuds_proches_ but we read \"avant\" ");
+}
+
+// A merge replaces nodes of elements: their boundary tables, built on the former nodes,
+// are released (a boundary would otherwise keep a deleted node).
+TEST(MaillageFusionNoeuds, FrontieresDesElementsChangesLiberees)
+{
+  ParaGlob para(3);
+  std::map<std::string, int> noms;
+  LesReferences refs;
+  std::list<Noeud*> noeuds = {new Noeud(1, Coordonnee(0, 0, 0), 1), new Noeud(2, Coordonnee(1, 0, 0), 1),
+                              new Noeud(3, Coordonnee(1.01, 0, 0), 1), new Noeud(4, Coordonnee(2, 0, 0), 1)};
+  std::vector<Noeud*> n(noeuds.begin(), noeuds.end());
+  auto* e1 = new ElementFactice(1, 1, Tableau<Noeud*>(2), "LINEAIRE", "SEGMENT",
+                                "MECA_SOLIDE_DEFORMABLE", "");
+  e1->Change_noeud(1, n[0]);
+  e1->Change_noeud(2, n[1]);
+  auto* e2 = new ElementFactice(*e1);
+  e2->Change_num_elt(2);
+  e2->Change_noeud(1, n[2]);
+  e2->Change_noeud(2, n[3]);
+  Tableau<Noeud*> bord(2);
+  bord(1) = n[2];
+  bord(2) = n[3];
+  e2->Tabb().Change_taille(1);
+  e2->Tabb()(1) = new FrontFactice(bord, DdlElement(2));
+  e1->Tabb().Change_taille(1);
+  e1->Tabb()(1) = new FrontFactice(e1->Tab_noeud(), DdlElement(2));
+  Maillage mail(noms, 3, noeuds, {e1, e2}, 1, "seg");
+  Tableau<int> tout(4);
+  for (int i = 1; i <= 4; ++i)
+    tout(i) = i;
+  refs.Ajout_reference(new ReferenceNE(tout, 1, 1, "N_tout"));
+  const int vivants = FrontFactice::vivants;
+  kvtest::CaptureCout([&] { mail.Collapse_noeuds_proches(0.1, refs); });
+  ASSERT_EQ(mail.Nombre_noeud(), 3);
+  EXPECT_EQ(mail.Element_mail(2).Tab_noeud_const()(1), &mail.Noeud_mail(2));
+  EXPECT_EQ(e2->Tabb()(1), nullptr);
+  EXPECT_NE(e1->Tabb()(1), nullptr);  // element 1 kept its nodes
+  EXPECT_EQ(FrontFactice::vivants, vivants - 1);
 }
 
 // ---------------------------------------------------------------- superposed elements
