@@ -17,6 +17,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
+#include "mesh/Ddl.h"
 #include "mesh/LesReferences.h"
 #include "mesh/Maillage.h"
 #include "mesh/Noeud.h"
@@ -73,6 +74,25 @@ int Nb_boites(double L, double distance, int m)
   if (k <= 0)
     k = 1;
   return std::min(k, m);
+}
+
+// The survivor p gains the degrees of freedom of q whose kinds it lacks; those it has keep
+// their values (adding the whole table of q would overwrite them with q's).
+void Survivant_prend_ddl(Noeud& p, const Noeud& q)
+{
+  std::vector<Ddl> manquants;
+  for (int e = X1; e < NU_DDL; ++e)
+  {
+    const Enum_ddl k = static_cast<Enum_ddl>(e);
+    if (q.Existe_ici(k) && !p.Existe_ici(k))
+      manquants.push_back(q.Ddl_noeud_t(k));
+  }
+  if (manquants.empty())
+    return;
+  Tableau<Ddl> t(static_cast<int>(manquants.size()));
+  for (int i = 1; i <= t.Taille(); ++i)
+    t(i) = manquants[i - 1];
+  p.PlusTabDdl(t);
 }
 
 }  // namespace
@@ -201,7 +221,7 @@ void Maillage::Collapse_noeuds_proches(double distance, LesReferences& lesRef)
           el->Change_noeud(j, tab_noeud(p));
       changes.insert(el);
     }
-    tab_noeud(p)->PlusTabDdl(*noeq);
+    Survivant_prend_ddl(*tab_noeud(p), *noeq);
     delete noeq;
     tab_noeud(q) = nullptr;
     ++nb_supp;

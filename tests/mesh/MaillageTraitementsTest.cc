@@ -17,6 +17,7 @@
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "mesh/Ddl.h"
 #include "mesh/LesReferences.h"
 #include "mesh/Maillage.h"
 #include "mesh/Noeud.h"
@@ -333,6 +334,13 @@ TEST(MaillageFusionNoeuds, FrontieresDesElementsChangesLiberees)
   for (int i = 1; i <= 4; ++i)
     tout(i) = i;
   refs.Ajout_reference(new ReferenceNE(tout, 1, 1, "N_tout"));
+  // The survivor gains the kinds it lacks and keeps the values of those it has.
+  Tableau<Ddl> d2(1), d3(2);
+  d2(1) = Ddl(TEMP, 1.);
+  d3(1) = Ddl(TEMP, 5.);
+  d3(2) = Ddl(EPAIS, 7.);
+  n[1]->PlusTabDdl(d2);
+  n[2]->PlusTabDdl(d3);
   const int vivants = FrontFactice::vivants;
   kvtest::CaptureCout([&] { mail.Collapse_noeuds_proches(0.1, refs); });
   ASSERT_EQ(mail.Nombre_noeud(), 3);
@@ -340,6 +348,9 @@ TEST(MaillageFusionNoeuds, FrontieresDesElementsChangesLiberees)
   EXPECT_EQ(e2->Tabb()(1), nullptr);
   EXPECT_NE(e1->Tabb()(1), nullptr);  // element 1 kept its nodes
   EXPECT_EQ(FrontFactice::vivants, vivants - 1);
+  EXPECT_EQ(mail.Noeud_mail(2).Valeur_t(TEMP), 1.);
+  ASSERT_TRUE(mail.Noeud_mail(2).Existe_ici(EPAIS));
+  EXPECT_EQ(mail.Noeud_mail(2).Valeur_t(EPAIS), 7.);
 }
 
 // ---------------------------------------------------------------- superposed elements
