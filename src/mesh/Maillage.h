@@ -84,6 +84,34 @@ class Maillage
   // Releases the index (the next Indice() rebuilds it).
   void Libere_indice() { indice.Libere(); }
 
+  // ---- unreferenced nodes, merging of close nodes and superposed elements
+  // Each removal renumbers what remains (slot i holds number i), updates the mesh's
+  // references, rebuilds "N_tout" / "E_tout", releases the node-to-element index and clears
+  // the boundary tables of the elements whose nodes changed.
+  // When the current record holds "suppression_noeud_non_references_": next record, then
+  // SuppressionNoeudNonReferencer.
+  void LectureEtSuppressionNoeudNonReferencer(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Deletes the nodes no element uses; the others keep their relative order.
+  void SuppressionNoeudNonReferencer(LesReferences& lesRef);
+  // When the current record holds "creation_ref_noeud_non_references_": next record, then
+  // CreationRefNoeudNonReferencer.
+  void LectureEtCreationRefNoeudNonReferencer(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Gathers the nodes no element uses in the node reference "N_noeud_libre" (none: no reference).
+  void CreationRefNoeudNonReferencer(LesReferences& lesRef);
+  // Prints a warning for each node no element uses.
+  void AffichageNoeudNonReferencer() const;
+  // Readers of "fusion_noeuds_proches_ <distance>" and "fusion_elements_superposes_": when
+  // the current record holds the keyword, read it, move to the next record, then treat.
+  void LectureEtCollapse_noeuds_proches(UtilLecture* entreePrinc, LesReferences& lesRef);
+  void LectureEtCollapse_element_superpose(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Merges every node into the first node met closer than distance (initial coordinates),
+  // unless one element holds both; the survivor keeps its coordinates and gains the other's
+  // degrees of freedom.
+  void Collapse_noeuds_proches(double distance, LesReferences& lesRef);
+  // Removes every element superposed on a lower-numbered one (same kind, same nodes);
+  // references name the survivor instead.
+  void Collapse_element_superpose(LesReferences& lesRef);
+
   // Prints the mesh on standard output: name, dimension, problem types, nodes, elements,
   // then the boundary (empty until it is built).
   void Affiche() const;
@@ -178,6 +206,12 @@ class Maillage
   void Controle_axisymetrie(int j, Enum_geom geom) const;
   // Adds the problem type of the element to the mesh's types when new.
   void Ajoute_type_probleme(const Element& element);
+  // Free flag of each node: true when no element uses it.
+  Tableau<bool> Noeuds_libres() const;
+  // Releases the derived data after a removal or renumbering of nodes or elements.
+  void Efface_donnees_derivees();
+  // Adds the reference nom (kind indic: 1 nodes, 2 elements) of mesh idmail listing 1 to n.
+  static void Ajoute_ref_tout(LesReferences& lesRef, const char* nom, int n, int idmail, int indic);
 };
 
 #endif
