@@ -22,10 +22,13 @@
 #include "enums/Enum_geom.h"
 #include "enums/Enum_interpol.h"
 
+class Coordonnee;
+class Ddl_enum_etendu;
 class Element;
 class LesReferences;
 class Noeud;
 class UtilLecture;
+class Vecteur;
 
 class Maillage
 {
@@ -184,6 +187,43 @@ class Maillage
                                          std::list<std::list<Noeud_degre> >& descendance);
   // Largest difference of the numbers of two nodes of one element; 0 without elements.
   static int LargeurBandeEnNoeuds(const Tableau<Element*>& elements);
+
+  // ---- geometric queries
+  // An element number and the number of one of its integration points.
+  struct NBelemEtptInteg
+  {
+    int nbElem;
+    int nbPtInteg;
+    bool operator==(const NBelemEtptInteg& a) const { return nbElem == a.nbElem && nbPtInteg == a.nbPtInteg; }
+    bool operator<(const NBelemEtptInteg& a) const
+    {
+      return nbElem < a.nbElem || (nbElem == a.nbElem && nbPtInteg < a.nbPtInteg);
+    }
+    bool operator>(const NBelemEtptInteg& a) const { return a < *this; }
+  };
+  // Number of the node nearest to M with its initial coordinates (at t, at t+dt); on equal
+  // distances the larger number wins; 0 without nodes. A node lacking the coordinates of
+  // the time stops the run.
+  int Noeud_le_plus_proche_0(const Coordonnee& M) const;
+  int Noeud_le_plus_proche_t(const Coordonnee& M) const;
+  int Noeud_le_plus_proche_tdt(const Coordonnee& M) const;
+  // The first element (table order) containing M at temps, with its integration point
+  // nearest to M for the kind of the first entry of lis; the point is -1 when an entry of
+  // lis has no point of that number (the quantities do not share one scheme). (0, 0) when
+  // no element contains M, for an empty lis or a time other than the three.
+  NBelemEtptInteg Element_le_plus_proche(Enum_dure temps, const List_io<Ddl_enum_etendu>& lis, const Coordonnee& M);
+  // The element whose centroid (mean of its nodes at temps) is nearest to M, the first one
+  // on equal distances; null without elements.
+  Element* Centre_de_Gravite_Element_le_plus_proche(Enum_dure temps, const Coordonnee& M);
+  // Largest change of a node coordinate between t and t+dt (0 for a node lacking either).
+  double Max_var_dep_t_a_tdt() const;
+  // Smallest spacing of two nodes of one element at temps, the spacing being the largest
+  // absolute component of their difference; 1e16 without elements.
+  double Min_dist2Noeud_des_elements(Enum_dure temps) const;
+  // Lower and upper corner (mesh dimension) of the box holding the origin and every node
+  // at 0, t and t+dt (the times it has), computed anew at each call; two empty vectors
+  // without nodes.
+  Tableau<Vecteur> Taille_boiteMail() const;
 
  private:
   int idmail;                                   // mesh number, >= 1 once in use
