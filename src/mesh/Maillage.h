@@ -311,6 +311,23 @@ class Maillage
   // without nodes.
   Tableau<Vecteur> Taille_boiteMail() const;
 
+  // ---- nodal normals
+  // Each node holds four coordinate quantities of the problem's dimension (associated kind
+  // EPS11): NN_SURF_t0 and NN_SURF_t, unit mean normal of the surface elements holding the
+  // node (3D only), and N_FRONT_t0 and N_FRONT_t, unit mean normal of the exterior Fronts
+  // holding it (the boundary must have been built, CreeElemFront). A zero vector means no
+  // normal at the node; a normal whose contributions cancel stays zero. Boundary nodes
+  // left without a normal get a warning. An element or Front that cannot give its normal
+  // stops the run.
+  // Attaches the four quantities to the nodes lacking them, computes NN_SURF_t0 and
+  // N_FRONT_t0 on the initial configuration and copies N_FRONT_t0 into N_FRONT_t on the
+  // boundary nodes.
+  void InitNormaleAuxNoeuds();
+  // NN_SURF_t and N_FRONT_t from the configuration at t+dt (for the next increment).
+  void MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+  // NN_SURF_t and N_FRONT_t from the configuration at t.
+  void MiseAjourNormaleAuxNoeuds();
+
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes

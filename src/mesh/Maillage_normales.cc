@@ -1,0 +1,252 @@
+// Nodal normals of a mesh: the mean normal of the surface elements and the mean normal of
+// the exterior boundary at each node, stored in the nodes as coordinate quantities.
+
+#include <cmath>
+#include <iostream>
+#include <list>
+
+#include "boundary/ElFrontiere.h"
+#include "boundary/Front.h"
+#include "elements/Element.h"
+#include "enums/EnumTypeQuelconque.h"
+#include "enums/Enum_type_geom.h"
+#include "enums/TypeQuelconque_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Verif.h"
+#include "geometry/Coordonnee.h"
+#include "mesh/Maillage.h"
+#include "mesh/Noeud.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+
+namespace {
+
+const char* const lieu_surf = "\n Maillage::MiseAjourNormaleAuxNoeuds() \n";
+const char* const lieu_surf_tdt = "\n Maillage::MiseAjourNormaleAuxNoeuds_de_tdt_vers_T() \n";
+const char* const lieu_front = "\n Maillage::InitNormaleAuxNoeuds() \n";
+
+// How the contributions of the Fronts are combined.
+enum class Regle
+{
+  alignee,   // added when aligned with the sum so far, subtracted otherwise (the first added)
+  initiale   // added, unless it would cancel the sum exactly (then subtracted)
+};
+
+// Attaches a zero coordinate quantity e of dimension dim to the nodes lacking it; the
+// others keep theirs.
+void Attache(const Tableau<Noeud*>& noeuds, EnumTypeQuelconque e, int dim)
+{
+  const TypeQuelconque proto(e, EPS11, Grandeur_coordonnee(Coordonnee(dim)));
+  for (int i = 1; i <= noeuds.Taille(); ++i)
+    noeuds(i)->AjoutUnTypeQuelconque(proto);
+}
+
+// The value of quantity id of noe, for modification; the node must hold it.
+Coordonnee& Valeur(Noeud& noe, const TypeQuelconque_enum_etendu& id, const char* lieu)
+{
+  KV_VERIF(noe.Existe_ici(id), "\n *** erreur, le noeud " << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
+                                   << " n'a pas de normale " << id.NomPlein()
+                                   << " : les normales aux noeuds n'ont pas ete initialisees (InitNormaleAuxNoeuds)"
+                                   << lieu);
+  return static_cast<Grandeur_coordonnee*>(noe.ModifGrandeur_quelconque(id).Grandeur_pointee())->ConteneurCoordonnee();
+}
+
+const Coordonnee& Valeur_const(const Noeud& noe, const TypeQuelconque_enum_etendu& id)
+{
+  return static_cast<const Grandeur_coordonnee*>(noe.Grandeur_quelconque(id).Const_Grandeur_pointee())
+      ->ConteneurCoordonnee_const();
+}
+
+void Combine_alignee(Coordonnee& N, const Coordonnee& n, int nb)
+{
+  if (nb == 0 || N * n > 0.)
+    N += n;
+  else
+    N -= n;
+}
+
+void Combine_initiale(Coordonnee& N, const Coordonnee& n)
+{
+  double somme2 = 0.;
+  for (int i = 1; i <= N.Dimension(); ++i)
+    somme2 += (N(i) + n(i)) * (N(i) + n(i));
+  if (N.Norme() > 1e-7 && std::sqrt(somme2) < 1e-10)
+    N -= n;
+  else
+    N += n;
+}
+
+// Mean of nb unit contributions summed in N, normalised. A mean of unit vectors shorter
+// than round-off means that they cancel: no normal (zero) rather than a direction made
+// of noise.
+void Moyenne(Coordonnee& N, int nb)
+{
+  if (nb == 0)
+    return;
+  N /= nb;
+  const double norme = N.Norme();
+  if (norme > ConstMath::pasmalpetit)
+    N /= norme;
+  else
+    N.Zero();
+}
+
+// Mean normal at noe of the surface elements of `elements` (3D only) at temps, into N; n
+// is a work point of the problem's dimension.
+void Normale_surface(const List_io<Element*>& elements, const Noeud& noe, Enum_dure temps, const char* lieu,
+                     Coordonnee& N, Coordonnee& n)
+{
+  N.Zero();
+  int nb = 0;
+  if (ParaGlob::Dimension() == 3)
+    for (Element* el : elements)
+    {
+      if (Type_geom_generique(el->Id_geometrie()) != SURFACE)
+        continue;
+      const int r = el->CalculNormale_noeud(temps, noe, n);
+      KV_VERIF(r != 0, "\n*** erreur, le calcul de la normale n'est pas possible "
+                           << "\n pour le noeud " << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
+                           << "\n par rapport  a l'element " << el->Num_elt_const() << " du maillage "
+                           << el->Num_maillage() << lieu);
+      if (r == 2)
+        continue;
+      Combine_alignee(N, n, nb);
+      ++nb;
+    }
+  Moyenne(N, nb);
+}
+
+// Mean normal at noe of the Fronts of `fronts` at temps, into N; (1) in dimension 1.
+void Normale_frontiere(const List_io<Front*>& fronts, const Noeud& noe, Enum_dure temps, Regle regle,
+                       Coordonnee& N, Coordonnee& n)
+{
+  N.Zero();
+  if (ParaGlob::Dimension() == 1)
+  {
+    N(1) = 1.;
+    return;
+  }
+  int nb = 0;
+  for (Front* fr : fronts)
+  {
+    const int r = fr->Eleme()->CalculNormale_noeud(temps, noe, n);
+    if (r == 0)
+    {
+      std::cout << "\n*** erreur, le calcul de la normale n'est pas possible "
+                << "\n pour le noeud " << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
+                << "\n par rapport  a l'element de frontiere ";
+      fr->Affiche(1);
+      KV_ARRET(lieu_front);
+    }
+    if (r == 2)
+      continue;
+    if (regle == Regle::initiale)
+      Combine_initiale(N, n);
+    else
+      Combine_alignee(N, n, nb);
+    ++nb;
+  }
+  Moyenne(N, nb);
+}
+
+// The warning for each node of each Front whose quantity id is zero (a node on several
+// Fronts is reported once per Front).
+void Avertit_sans_normale(std::list<Front>& fronts, const TypeQuelconque_enum_etendu& id, const char* quand)
+{
+  for (Front& fr : fronts)
+  {
+    const Tableau<Noeud*>& tn = fr.Eleme()->TabNoeud_const();
+    for (int j = 1; j <= tn.Taille(); ++j)
+      if (Valeur_const(*tn(j), id).Norme() == 0.)
+        std::cout << "\n*** attention le noeud " << tn(j)->Num_noeud() << " du maillage " << tn(j)->Num_Mail()
+                  << quand;
+  }
+  std::cout << std::flush;
+}
+
+// The Fronts holding node number i (none beyond the index).
+const List_io<Front*>& Fronts_du_noeud(const Tableau<List_io<Front*> >& indice_NFr, int i)
+{
+  static const List_io<Front*> aucun;
+  return i <= indice_NFr.Taille() ? indice_NFr(i) : aucun;
+}
+
+}  // namespace
+
+void Maillage::InitNormaleAuxNoeuds()
+{
+  const int dim = ParaGlob::Dimension();
+  const TypeQuelconque_enum_etendu surf_0(NN_SURF_t0), surf_t(NN_SURF_t);
+  const TypeQuelconque_enum_etendu front_0(N_FRONT_t0), front_t(N_FRONT_t);
+  Coordonnee N(dim), n(dim);
+
+  Attache(tab_noeud, NN_SURF_t0, dim);
+  Attache(tab_noeud, NN_SURF_t, dim);
+  const Tableau<List_io<Element*> >& ind = Indice();
+  for (int i = 1; i <= tab_noeud.Taille(); ++i)
+  {
+    Noeud& noe = *tab_noeud(i);
+    Normale_surface(ind(i), noe, TEMPS_0, lieu_surf, N, n);
+    Valeur(noe, surf_0, lieu_surf) = N;
+  }
+
+  const Tableau<List_io<Front*> >& ind_NFr = Indice_NFr();
+  Attache(tab_noeud, N_FRONT_t0, dim);
+  Attache(tab_noeud, N_FRONT_t, dim);
+  for (int i = 1; i <= tab_noeud.Taille(); ++i)
+  {
+    Noeud& noe = *tab_noeud(i);
+    Normale_frontiere(Fronts_du_noeud(ind_NFr, i), noe, TEMPS_0, Regle::initiale, N, n);
+    Valeur(noe, front_0, lieu_front) = N;
+  }
+  Avertit_sans_normale(listFrontiere, front_0, " n'a pas de normale moyenne definie a t0");
+  for (Front& fr : listFrontiere)
+  {
+    const Tableau<Noeud*>& tn = fr.Eleme()->TabNoeud_const();
+    for (int j = 1; j <= tn.Taille(); ++j)
+      Valeur(*tn(j), front_t, lieu_front) = Valeur_const(*tn(j), front_0);
+  }
+}
+
+namespace {
+
+// The common body of the two updates.
+void Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& ind, const Tableau<List_io<Front*> >& ind_NFr,
+                 Enum_dure temps, const char* lieu_s, const char* quand)
+{
+  const int dim = ParaGlob::Dimension();
+  const TypeQuelconque_enum_etendu surf_t(NN_SURF_t), front_t(N_FRONT_t);
+  Coordonnee N(dim), n(dim);
+  const Tableau<Noeud*>& noeuds = mail.Tab_noeud();
+  for (int i = 1; i <= noeuds.Taille(); ++i)
+  {
+    Noeud& noe = *noeuds(i);
+    Normale_surface(ind(i), noe, temps, lieu_s, N, n);
+    // At t, a problem of dimension 1 takes (1) as surface normal too.
+    if (dim == 1 && temps == TEMPS_t)
+      N(1) = 1.;
+    Valeur(noe, surf_t, lieu_s) = N;
+  }
+  for (int i = 1; i <= noeuds.Taille(); ++i)
+  {
+    Noeud& noe = *noeuds(i);
+    Normale_frontiere(Fronts_du_noeud(ind_NFr, i), noe, temps, Regle::alignee, N, n);
+    Valeur(noe, front_t, lieu_front) = N;
+  }
+  Avertit_sans_normale(mail.ListFront(), front_t, quand);
+}
+
+}  // namespace
+
+void Maillage::MiseAjourNormaleAuxNoeuds_de_tdt_vers_T()
+{
+  const Tableau<List_io<Element*> >& ind = Indice();
+  Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_tdt, lieu_surf_tdt, " n'a pas de normale moyenne definie a t");
+}
+
+void Maillage::MiseAjourNormaleAuxNoeuds()
+{
+  const Tableau<List_io<Element*> >& ind = Indice();
+  Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_t, lieu_surf, " n'a pas de normale moyenne definie a t ");
+}
