@@ -41,7 +41,8 @@ int ElemMeca::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee&
     case TEMPS_t: giB = &metrique->BaseNat_t(tab_noeud, dphi, phi); break;
     case TEMPS_tdt: giB = &metrique->BaseNat_tdt(tab_noeud, dphi, phi); break;
     default:
-      KV_ARRET("\nErreur : valeur incorrecte du  temps demande = " << Nom_dure(temps) << " !\n"
+      // Nom_dure knows only the three times: the value is printed as a number.
+      KV_ARRET("\nErreur : valeur incorrecte du  temps demande = " << static_cast<int>(temps) << " !\n"
                                                                    << "\n ElemMeca::CalculNormale_noeud(Enum_dure temps... \n");
   }
   N = Util::ProdVec_coorBN((*giB)(1), (*giB)(2));
