@@ -25,6 +25,10 @@ namespace {
 const char* const lieu_surf = "\n Maillage::MiseAjourNormaleAuxNoeuds() \n";
 const char* const lieu_surf_tdt = "\n Maillage::MiseAjourNormaleAuxNoeuds_de_tdt_vers_T() \n";
 const char* const lieu_front = "\n Maillage::InitNormaleAuxNoeuds() \n";
+// Ends of the warning of a node without mean normal.
+const char* const a_t0 = " n'a pas de normale moyenne definie a t0";
+const char* const a_t = " n'a pas de normale moyenne definie a t ";
+const char* const a_t_depuis_tdt = " n'a pas de normale moyenne definie a t";
 
 // How the contributions of the Fronts are combined.
 enum class Regle
@@ -58,9 +62,12 @@ const Coordonnee& Valeur_const(const Noeud& noe, const TypeQuelconque_enum_etend
       ->ConteneurCoordonnee_const();
 }
 
+// Aligned rule for a unit contribution n. One perpendicular to the sum (the faces at an
+// edge or a corner of a solid) is added: only one pointing measurably against the sum is
+// subtracted, so that rounding never decides between the two.
 void Combine_alignee(Coordonnee& N, const Coordonnee& n, int nb)
 {
-  if (nb == 0 || N * n > 0.)
+  if (nb == 0 || N * n >= -ConstMath::pasmalpetit * N.Norme())
     N += n;
   else
     N -= n;
@@ -78,24 +85,33 @@ void Combine_initiale(Coordonnee& N, const Coordonnee& n)
 }
 
 // Mean of nb unit contributions summed in N, normalised. A mean of unit vectors shorter
-// than round-off means that they cancel: no normal (zero) rather than a direction made
-// of noise.
-void Moyenne(Coordonnee& N, int nb)
+// than round-off means that they cancel: no normal (zero, and false) rather than a
+// direction made of noise.
+bool Moyenne(Coordonnee& N, int nb)
 {
   if (nb == 0)
-    return;
+    return true;
   N /= nb;
   const double norme = N.Norme();
   if (norme > ConstMath::pasmalpetit)
+  {
     N /= norme;
-  else
-    N.Zero();
+    return true;
+  }
+  N.Zero();
+  return false;
+}
+
+// The warning of a node left without a mean normal; quand: the time.
+void Avertit(const Noeud& noe, const char* quand)
+{
+  std::cout << "\n*** attention le noeud " << noe.Num_noeud() << " du maillage " << noe.Num_Mail() << quand;
 }
 
 // Mean normal at noe of the surface elements of `elements` (3D only) at temps, into N; n
-// is a work point of the problem's dimension.
+// is a work point of the problem's dimension. Contributions that cancel get the warning.
 void Normale_surface(const List_io<Element*>& elements, const Noeud& noe, Enum_dure temps, const char* lieu,
-                     Coordonnee& N, Coordonnee& n)
+                     const char* quand, Coordonnee& N, Coordonnee& n)
 {
   N.Zero();
   int nb = 0;
@@ -114,7 +130,8 @@ void Normale_surface(const List_io<Element*>& elements, const Noeud& noe, Enum_d
       Combine_alignee(N, n, nb);
       ++nb;
     }
-  Moyenne(N, nb);
+  if (!Moyenne(N, nb))
+    Avertit(noe, quand);
 }
 
 // Mean normal at noe of the Fronts of `fronts` at temps, into N; (1) in dimension 1.
@@ -159,8 +176,7 @@ void Avertit_sans_normale(std::list<Front>& fronts, const TypeQuelconque_enum_et
     const Tableau<Noeud*>& tn = fr.Eleme()->TabNoeud_const();
     for (int j = 1; j <= tn.Taille(); ++j)
       if (Valeur_const(*tn(j), id).Norme() == 0.)
-        std::cout << "\n*** attention le noeud " << tn(j)->Num_noeud() << " du maillage " << tn(j)->Num_Mail()
-                  << quand;
+        Avertit(*tn(j), quand);
   }
   std::cout << std::flush;
 }
@@ -187,7 +203,7 @@ void Maillage::InitNormaleAuxNoeuds()
   for (int i = 1; i <= tab_noeud.Taille(); ++i)
   {
     Noeud& noe = *tab_noeud(i);
-    Normale_surface(ind(i), noe, TEMPS_0, lieu_surf, N, n);
+    Normale_surface(ind(i), noe, TEMPS_0, lieu_surf, a_t0, N, n);
     Valeur(noe, surf_0, lieu_surf) = N;
   }
 
@@ -200,7 +216,7 @@ void Maillage::InitNormaleAuxNoeuds()
     Normale_frontiere(Fronts_du_noeud(ind_NFr, i), noe, TEMPS_0, Regle::initiale, N, n);
     Valeur(noe, front_0, lieu_front) = N;
   }
-  Avertit_sans_normale(listFrontiere, front_0, " n'a pas de normale moyenne definie a t0");
+  Avertit_sans_normale(listFrontiere, front_0, a_t0);
   for (Front& fr : listFrontiere)
   {
     const Tableau<Noeud*>& tn = fr.Eleme()->TabNoeud_const();
@@ -222,7 +238,7 @@ void Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& ind, const T
   for (int i = 1; i <= noeuds.Taille(); ++i)
   {
     Noeud& noe = *noeuds(i);
-    Normale_surface(ind(i), noe, temps, lieu_s, N, n);
+    Normale_surface(ind(i), noe, temps, lieu_s, quand, N, n);
     // At t, a problem of dimension 1 takes (1) as surface normal too.
     if (dim == 1 && temps == TEMPS_t)
       N(1) = 1.;
@@ -242,11 +258,11 @@ void Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& ind, const T
 void Maillage::MiseAjourNormaleAuxNoeuds_de_tdt_vers_T()
 {
   const Tableau<List_io<Element*> >& ind = Indice();
-  Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_tdt, lieu_surf_tdt, " n'a pas de normale moyenne definie a t");
+  Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_tdt, lieu_surf_tdt, a_t_depuis_tdt);
 }
 
 void Maillage::MiseAjourNormaleAuxNoeuds()
 {
   const Tableau<List_io<Element*> >& ind = Indice();
-  Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_t, lieu_surf, " n'a pas de normale moyenne definie a t ");
+  Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_t, lieu_surf, a_t);
 }

@@ -1,0 +1,379 @@
+// Nodal normals of a mesh: the mean outward normal of the exterior boundary (a cube of
+// hexahedra, rigidly rotated at t and t+dt) and the mean normal of surface elements
+// (test elements giving fixed normals), with their edge cases.
+
+#include <cmath>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ElementFactice.h"
+#include "KvTestSupport.h"
+#include "MaillageLu.h"
+#include "boundary/FrontPointF.h"
+#include "boundary/FrontSurface.h"
+#include "enums/TypeQuelconque_enum_etendu.h"
+#include "frame/ParaGlob.h"
+#include "geometry/Coordonnee.h"
+#include "mesh/DdlElement.h"
+#include "mesh/Maillage.h"
+#include "mesh/Noeud.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+#include "reference_elements/GeomSeg.h"
+#include "reference_elements/GeomTriangle.h"
+
+namespace {
+
+// The value of the coordinate quantity e of a node.
+Coordonnee Normale(const Noeud& noe, EnumTypeQuelconque e)
+{
+  const TypeQuelconque& q = noe.Grandeur_quelconque(TypeQuelconque_enum_etendu(e));
+  return static_cast<const Grandeur_coordonnee*>(q.Const_Grandeur_pointee())->ConteneurCoordonnee_const();
+}
+
+void ExpectProche(const Coordonnee& a, const Coordonnee& b, const std::string& quoi)
+{
+  ASSERT_EQ(a.Dimension(), b.Dimension()) << quoi;
+  for (int i = 1; i <= a.Dimension(); ++i)
+    EXPECT_NEAR(a(i), b(i), 1e-12) << quoi << ", component " << i;
+}
+
+// ------------------------------------------------------------------ cube of hexahedra
+
+// Rotation by angle a about the axis (1, 1, 1)/sqrt(3): no face stays parallel to a plane
+// of the frame, so no scalar product of two face normals is an exact zero.
+Coordonnee Tourne(const Coordonnee& x, double a)
+{
+  const double k = 1. / std::sqrt(3.);
+  const Coordonnee u(k, k, k);
+  const double c = std::cos(a), s = std::sin(a);
+  const Coordonnee uxx(u(2) * x(3) - u(3) * x(2), u(3) * x(1) - u(1) * x(3), u(1) * x(2) - u(2) * x(1));
+  return x * c + uxx * s + u * ((u * x) * (1. - c));
+}
+
+// Normalised sum of the outward normals of the cube faces [0, cote]^3 on which x lies;
+// zero inside.
+Coordonnee Normale_attendue(const Coordonnee& x, double cote)
+{
+  Coordonnee n(3);
+  for (int i = 1; i <= 3; ++i)
+  {
+    if (x(i) == 0.)
+      n(i) = -1.;
+    else if (x(i) == cote)
+      n(i) = 1.;
+  }
+  if (n.Norme() > 0.)
+    n.Normer();
+  return n;
+}
+
+struct Cube
+{
+  MaillageLu l;
+  Maillage& m;
+  static constexpr int n = 2;
+  static constexpr double cote = n;
+
+  Cube() : l(Kor_cube_hexa(n)), m(*l.mail) { kvtest::CaptureCout([&] { m.CreeElemFront(); }); }
+  // Coordinates at t (rotation a1) and t+dt (rotation a2) for every node.
+  void Tourne_t_tdt(double a1, double a2)
+  {
+    for (int i = 1; i <= m.Nombre_noeud(); ++i)
+    {
+      Noeud& noe = m.Noeud_mail(i);
+      const Coordonnee x0 = noe.Coord0();
+      noe.Insert_coord1(Tourne(x0, a1));
+      noe.Travail_tdt();
+      noe.Change_coord2(Tourne(x0, a2));
+    }
+  }
+};
+
+TEST(MaillageNormales, CubeFacesAretesCoinsEtInterieur)
+{
+  Cube c;
+  const std::string sortie = kvtest::CaptureCout([&] { c.m.InitNormaleAuxNoeuds(); });
+  EXPECT_EQ(sortie.find("attention"), std::string::npos) << sortie;
+  int nb_face = 0, nb_arete = 0, nb_coin = 0, nb_interieur = 0;
+  for (int i = 1; i <= c.m.Nombre_noeud(); ++i)
+  {
+    const Noeud& noe = c.m.Noeud_mail(i);
+    const Coordonnee attendue = Normale_attendue(noe.Coord0(), Cube::cote);
+    int nb_plans = 0;
+    for (int k = 1; k <= 3; ++k) nb_plans += attendue(k) != 0.;
+    (nb_plans == 0 ? nb_interieur : nb_plans == 1 ? nb_face : nb_plans == 2 ? nb_arete : nb_coin)++;
+    const std::string quoi = "node " + std::to_string(i);
+    ExpectProche(Normale(noe, N_FRONT_t0), attendue, quoi + " N_FRONT_t0");
+    ExpectProche(Normale(noe, N_FRONT_t), attendue, quoi + " N_FRONT_t");
+    // No surface element in a volume mesh.
+    ExpectProche(Normale(noe, NN_SURF_t0), Coordonnee(3), quoi + " NN_SURF_t0");
+    ExpectProche(Normale(noe, NN_SURF_t), Coordonnee(3), quoi + " NN_SURF_t");
+  }
+  EXPECT_EQ(nb_interieur, 1);
+  EXPECT_EQ(nb_face, 6);
+  EXPECT_EQ(nb_arete, 12);
+  EXPECT_EQ(nb_coin, 8);
+}
+
+TEST(MaillageNormales, CubeTourneMisesAJourAtEtAtdt)
+{
+  // The updates combine the contributions by alignment: perpendicular faces of the cube
+  // must still add up (edge and corner nodes), whatever the rounding of their scalar
+  // product.
+  Cube c;
+  const double a1 = 0.3, a2 = -1.1;
+  c.Tourne_t_tdt(a1, a2);
+  kvtest::CaptureCout([&] { c.m.InitNormaleAuxNoeuds(); });
+  std::string sortie = kvtest::CaptureCout([&] { c.m.MiseAjourNormaleAuxNoeuds(); });
+  EXPECT_EQ(sortie.find("attention"), std::string::npos) << sortie;
+  for (int i = 1; i <= c.m.Nombre_noeud(); ++i)
+  {
+    const Noeud& noe = c.m.Noeud_mail(i);
+    const Coordonnee attendue = Normale_attendue(noe.Coord0(), Cube::cote);
+    ExpectProche(Normale(noe, N_FRONT_t), Tourne(attendue, a1), "t, node " + std::to_string(i));
+    ExpectProche(Normale(noe, N_FRONT_t0), attendue, "t0, node " + std::to_string(i));
+  }
+  sortie = kvtest::CaptureCout([&] { c.m.MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); });
+  EXPECT_EQ(sortie.find("attention"), std::string::npos) << sortie;
+  for (int i = 1; i <= c.m.Nombre_noeud(); ++i)
+  {
+    const Noeud& noe = c.m.Noeud_mail(i);
+    const Coordonnee attendue = Normale_attendue(noe.Coord0(), Cube::cote);
+    ExpectProche(Normale(noe, N_FRONT_t), Tourne(attendue, a2), "tdt, node " + std::to_string(i));
+  }
+}
+
+TEST(MaillageNormales, InitDeuxFoisNAttachePasDeuxFois)
+{
+  Cube c;
+  kvtest::CaptureCout([&] { c.m.InitNormaleAuxNoeuds(); });
+  kvtest::CaptureCout([&] { c.m.InitNormaleAuxNoeuds(); });
+  for (int i = 1; i <= c.m.Nombre_noeud(); ++i)
+  {
+    const Noeud& noe = c.m.Noeud_mail(i);
+    EXPECT_EQ(noe.Les_TypeQuelconque(true).size(), 4u) << "node " << i;
+    ExpectProche(Normale(noe, N_FRONT_t0), Normale_attendue(noe.Coord0(), Cube::cote), "node " + std::to_string(i));
+  }
+}
+
+TEST(MaillageNormales, MiseAJourAvantInitArrete)
+{
+  Cube c;
+  KV_EXPECT_STOP(c.m.MiseAjourNormaleAuxNoeuds(),
+                 "\n *** erreur, le noeud 1 du maillage 1 n'a pas de normale NN_SURF_t : les normales aux noeuds n'ont pas "
+                 "ete initialisees (InitNormaleAuxNoeuds)\n Maillage::MiseAjourNormaleAuxNoeuds() ");
+}
+
+// ------------------------------------------------------------------ test elements
+
+// A surface element (triangle) giving the fixed normal `normale` at each of its nodes, or
+// the answer `reponse` (2: no normal for the kind, 0: cannot be computed). Its boundary,
+// when `surface_frontiere`, is its own surface as one linear triangle; otherwise, for a
+// bar, its two end points.
+class ElemNormale : public ElementFactice
+{
+ public:
+  ElemNormale(int num, const std::vector<Noeud*>& noeuds, const Coordonnee& n, int rep = 1)
+      : ElementFactice(1, num, LINEAIRE, noeuds.size() == 2 ? SEGMENT : TRIANGLE, MECA_SOLIDE_DEFORMABLE, ""),
+        normale(n),
+        reponse(rep)
+  {
+    Tableau<Noeud*> t(static_cast<int>(noeuds.size()));
+    for (int i = 1; i <= t.Taille(); ++i) t(i) = noeuds[i - 1];
+    Tab_noeud() = t;
+    static GeomSeg seg(1, 2, PTI_GAUSS);
+    static GeomTriangle tri(1, 3);
+    geom_ref = noeuds.size() == 2 ? static_cast<ElemGeomC0*>(&seg) : &tri;
+  }
+  Coordonnee normale;
+  int reponse;
+
+  int CalculNormale_noeud(Enum_dure, const Noeud&, Coordonnee& N) override
+  {
+    if (reponse == 1) N = normale;
+    return reponse;
+  }
+  const Tableau<ElFrontiere*>& Frontiere(bool force) override
+  {
+    if (force) SupprimeFront();
+    if (Ind_front_surf() != 0 || Ind_front_point() != 0) return tabb;
+    const Tableau<Noeud*>& tn = Tab_noeud_const();
+    if (tn.Taille() == 2)
+    {
+      tabb.Change_taille(2);
+      for (int i = 1; i <= 2; ++i) tabb(i) = new FrontPointF(Tableau<Noeud*>(1, tn(i)), DdlElement(1));
+      Etats(0, 0, 1, 0, 0);
+      return tabb;
+    }
+    DdlElement ddl(3, 3);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j) ddl.Change_Enum(i, j, static_cast<Enum_ddl>(X1 + j - 1));
+    tabb.Change_taille(1);
+    tabb(1) = new FrontTriaLine(tn, ddl);
+    Etats(1, 0, 0, 1, 1);
+    return tabb;
+  }
+};
+
+// A problem of dimension dim and a mesh of the given nodes (node i at xyz[i-1]) and
+// test elements.
+struct Morceaux
+{
+  std::unique_ptr<ParaGlob> para;
+  std::map<std::string, int> noms;
+  std::vector<Noeud*> nds;
+  std::unique_ptr<Maillage> mail;
+
+  Morceaux(int dim, const std::vector<Coordonnee>& xyz) : para(std::make_unique<ParaGlob>(dim))
+  {
+    for (size_t i = 0; i < xyz.size(); ++i) nds.push_back(new Noeud(static_cast<int>(i + 1), xyz[i], 1));
+  }
+  std::vector<Noeud*> N(const std::vector<int>& nums) const
+  {
+    std::vector<Noeud*> v;
+    for (int k : nums) v.push_back(nds[k - 1]);
+    return v;
+  }
+  void Construit(const std::list<Element*>& elements)
+  {
+    std::list<Noeud*> ln(nds.begin(), nds.end());
+    mail = std::make_unique<Maillage>(noms, para->Dimension(), ln, elements, 1, "m");
+  }
+};
+
+const Coordonnee ez(0., 0., 1.);
+
+TEST(MaillageNormales, MembranePlaneOrientationsCoherentesOuNon)
+{
+  // Two triangles (1 2 3) and (2 4 3) of a plane membrane.
+  for (const bool inverse : {false, true})
+  {
+    Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(1., 1., 0.)});
+    p.Construit({new ElemNormale(1, p.N({1, 2, 3}), ez), new ElemNormale(2, p.N({2, 4, 3}), inverse ? -ez : ez)});
+    kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
+    for (int i = 1; i <= 3; ++i)
+      ExpectProche(Normale(p.mail->Noeud_mail(i), NN_SURF_t0), ez, "node " + std::to_string(i));
+    // Node 4 has only the second element.
+    ExpectProche(Normale(p.mail->Noeud_mail(4), NN_SURF_t0), inverse ? -ez : ez, "node 4");
+    // Without boundary, no boundary normal.
+    ExpectProche(Normale(p.mail->Noeud_mail(1), N_FRONT_t0), Coordonnee(3), "front");
+  }
+}
+
+TEST(MaillageNormales, NormalesDeSurfaceMoyenneEtReponses)
+{
+  // Node 1 is shared by a triangle of normal ez, one of normal ey and one that has no
+  // normal (answer 2): the mean of the first two.
+  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(0., 0., 1.)});
+  p.Construit({new ElemNormale(1, p.N({1, 2, 3}), ez), new ElemNormale(2, p.N({1, 4, 2}), Coordonnee(0., 1., 0.)),
+               new ElemNormale(3, p.N({1, 3, 4}), Coordonnee(), 2)});
+  kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
+  const double k = 1. / std::sqrt(2.);
+  ExpectProche(Normale(p.mail->Noeud_mail(1), NN_SURF_t0), Coordonnee(0., k, k), "node 1");
+  ExpectProche(Normale(p.mail->Noeud_mail(4), NN_SURF_t0), Coordonnee(0., 1., 0.), "node 4");
+  // At t and t+dt the same fixed normals.
+  kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); });
+  ExpectProche(Normale(p.mail->Noeud_mail(1), NN_SURF_t), Coordonnee(0., k, k), "node 1 at t");
+}
+
+TEST(MaillageNormales, ContributionsQuiSAnnulentNormaleNulleEtAvertissement)
+{
+  // An element whose normal is zero: no direction can be made of it, the node is left
+  // without normal and reported, and the run goes on.
+  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.)});
+  p.Construit({new ElemNormale(1, p.N({1, 2, 3}), Coordonnee(3))});
+  const std::string sortie = kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
+  EXPECT_NE(sortie.find("\n*** attention le noeud 3 du maillage 1 n'a pas de normale moyenne definie a t0"),
+            std::string::npos)
+      << sortie;
+  ExpectProche(Normale(p.mail->Noeud_mail(3), NN_SURF_t0), Coordonnee(3), "node 3");
+}
+
+TEST(MaillageNormales, NormaleDeSurfaceImpossibleArrete)
+{
+  Morceaux q(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.)});
+  q.Construit({new ElemNormale(1, q.N({1, 2, 3}), Coordonnee(), 0)});
+  KV_EXPECT_STOP(q.mail->InitNormaleAuxNoeuds(),
+                 "\n*** erreur, le calcul de la normale n'est pas possible \n pour le noeud 1 du maillage 1"
+                 "\n par rapport  a l'element 1 du maillage 1\n Maillage::MiseAjourNormaleAuxNoeuds() ");
+  KV_EXPECT_STOP(q.mail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(),
+                 "\n Maillage::MiseAjourNormaleAuxNoeuds_de_tdt_vers_T() ");
+}
+
+TEST(MaillageNormales, En2DPasDeNormaleDeSurface)
+{
+  Morceaux p(2, {Coordonnee(0., 0.), Coordonnee(1., 0.), Coordonnee(0., 1.)});
+  p.Construit({new ElemNormale(1, p.N({1, 2, 3}), Coordonnee(0., 1.))});
+  kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
+  for (int i = 1; i <= 3; ++i)
+    ExpectProche(Normale(p.mail->Noeud_mail(i), NN_SURF_t0), Coordonnee(2), "node " + std::to_string(i));
+}
+
+TEST(MaillageNormales, Dimension1)
+{
+  Morceaux p(1, {Coordonnee(0.), Coordonnee(1.)});
+  p.Construit({new ElemNormale(1, p.N({1, 2}), Coordonnee(1.))});
+  kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
+  for (int i = 1; i <= 2; ++i)
+  {
+    ExpectProche(Normale(p.mail->Noeud_mail(i), N_FRONT_t0), Coordonnee(1.), "front t0");
+    ExpectProche(Normale(p.mail->Noeud_mail(i), NN_SURF_t0), Coordonnee(0.), "surf t0");
+  }
+  kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds(); });
+  ExpectProche(Normale(p.mail->Noeud_mail(1), NN_SURF_t), Coordonnee(1.), "surf at t");
+  ExpectProche(Normale(p.mail->Noeud_mail(1), N_FRONT_t), Coordonnee(1.), "front at t");
+  kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); });
+  ExpectProche(Normale(p.mail->Noeud_mail(1), NN_SURF_t), Coordonnee(0.), "surf from t+dt");
+}
+
+TEST(MaillageNormales, FrontSansNormaleAvertissement)
+{
+  // A bar in 3D: its boundary is its two end points, which have no normal.
+  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.)});
+  p.Construit({new ElemNormale(1, p.N({1, 2}), Coordonnee())});
+  p.mail->CreeElemFront();
+  ASSERT_EQ(p.mail->ListFront().size(), 2u);
+  const std::string sortie = kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
+  EXPECT_NE(sortie.find("\n*** attention le noeud 1 du maillage 1 n'a pas de normale moyenne definie a t0"),
+            std::string::npos)
+      << sortie;
+  EXPECT_NE(sortie.find("\n*** attention le noeud 2 du maillage 1 n'a pas de normale moyenne definie a t0"),
+            std::string::npos);
+  ExpectProche(Normale(p.mail->Noeud_mail(1), N_FRONT_t0), Coordonnee(3), "node 1");
+  EXPECT_NE(kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds(); })
+                .find("*** attention le noeud 2 du maillage 1 n'a pas de normale moyenne definie a t "),
+            std::string::npos);
+  const std::string tdt = kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); });
+  EXPECT_NE(tdt.find("*** attention le noeud 2 du maillage 1 n'a pas de normale moyenne definie a t"), std::string::npos);
+  EXPECT_EQ(tdt.find("definie a t "), std::string::npos);
+}
+
+TEST(MaillageNormales, PliDEpaisseurNulle)
+{
+  // Two membrane triangles folded flat onto each other along the edge 1-2: their
+  // surfaces are exterior boundaries of exactly opposite normals at nodes 1 and 2.
+  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(0.5, 1., 0.)});
+  p.Construit({new ElemNormale(1, p.N({1, 2, 3}), ez), new ElemNormale(2, p.N({2, 1, 4}), -ez)});
+  p.mail->CreeElemFront();
+  ASSERT_EQ(p.mail->ListFront().size(), 2u);
+  const std::string sortie = kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
+  EXPECT_EQ(sortie.find("attention"), std::string::npos) << sortie;
+  // The second contribution is subtracted instead of cancelling the first: a unit normal
+  // to the plane, of the orientation of whichever Front came first.
+  for (int i = 1; i <= 2; ++i)
+  {
+    const Coordonnee n = Normale(p.mail->Noeud_mail(i), N_FRONT_t0);
+    EXPECT_NEAR(std::fabs(n(3)), 1., 1e-12) << "node " << i;
+    EXPECT_NEAR(std::hypot(n(1), n(2)), 0., 1e-12) << "node " << i;
+  }
+  ExpectProche(Normale(p.mail->Noeud_mail(3), N_FRONT_t0), ez, "node 3");
+  ExpectProche(Normale(p.mail->Noeud_mail(4), N_FRONT_t0), -ez, "node 4");
+}
+
+}  // namespace
