@@ -87,7 +87,7 @@ void Maillage::CreeElemFront()
   {
     Element* E = tab_element(e);
     // The table keeps its place: entries are only set to null.
-    const Tableau<ElFrontiere*>& tE = E->Frontiere(false);
+    const Tableau<ElFrontiere*>& tE = E->Tab_frontiere();
     for (int k = 1; k <= tE.Taille(); ++k)
     {
       ElFrontiere* B = tE(k);
@@ -99,7 +99,7 @@ void Maillage::CreeElemFront()
       {
         if (F == E)
           continue;
-        const Tableau<ElFrontiere*>& tF = F->Frontiere(false);
+        const Tableau<ElFrontiere*>& tF = F->Tab_frontiere();
         for (int l = 1; l <= tF.Taille(); ++l)
         {
           ElFrontiere* C = tF(l);

@@ -94,6 +94,7 @@ struct Plan2D
   LesReferences refs;
   std::unique_ptr<Maillage> mail;
 
+  ~Plan2D() { ParaGlob::param->Change_niveau_impression(2); }
   Plan2D(const std::vector<std::pair<double, double> >& xy, const std::vector<std::vector<int> >& elements)
   {
     refs.MiseAJourMap(noms);
