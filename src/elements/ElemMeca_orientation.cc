@@ -96,7 +96,14 @@ bool ElemMeca::Modif_orient_elem(int cas)
           deformation->Mise_a_jour_data_specif(tab_save_def(courant));
         }
         std::cout << "\n les coordonnees de l'element \n";
-        for (int i = 1; i <= tab_noeud.Taille(); i++) std::cout << "\n " << i << " " << tab_noeud(i)->Coord0();
+        // Components one by one: the restart form of a point would leave the console at
+        // 17 digits.
+        for (int i = 1; i <= tab_noeud.Taille(); i++)
+        {
+          const Coordonnee& X = tab_noeud(i)->Coord0();
+          std::cout << "\n " << i << " ";
+          for (int j = 1; j <= X.Dimension(); j++) std::cout << X(j) << " ";
+        }
       }
       return false;
     }
@@ -113,5 +120,8 @@ bool ElemMeca::Modif_orient_elem(int cas)
   const Tableau<int>& inv = ElementGeometrique().InvConnec();
   const Tableau<Noeud*> ancien(tab_noeud);
   for (int i = 1; i <= tab_noeud.Taille(); i++) tab_noeud(i) = ancien(inv(i));
+  // Frontiers built on the old order would name other faces and edges under the same
+  // numbers: they go (with their strain computers) and are built again on demand.
+  if (ind_front_surf != 0 || ind_front_lin != 0 || ind_front_point != 0) SupprimeFront();
   return true;
 }

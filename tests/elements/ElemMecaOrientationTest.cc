@@ -250,5 +250,7 @@ TEST(Orientation, SignesMelesSignalesSansChangement)
   EXPECT_NE(s.find("\n les jacobiens initiaux \n pti= 1, J= "), std::string::npos) << s;
   EXPECT_NE(s.find(" pti= 8, J= "), std::string::npos) << s;
   EXPECT_NE(s.find("\n les coordonnees de l'element \n\n 1 "), std::string::npos) << s;
-  EXPECT_NE(s.find("\n 8 "), std::string::npos) << s;
+  EXPECT_NE(s.find("\n 7 -0.6 -0.6 -0.6 "), std::string::npos) << s;
+  EXPECT_NE(s.find("\n 8 0 1 1 "), std::string::npos) << s;
+  EXPECT_EQ(std::cout.precision(), 6);  // the console keeps its format
 }

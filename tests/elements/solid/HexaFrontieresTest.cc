@@ -176,3 +176,21 @@ TEST_P(FrontieresParGenre, HexaedreRetourneFacesSortantes)
   EXPECT_EQ(e.el->CalculNormale_noeud(TEMPS_0, *e.el->Tab_noeud()(1), N), 2);
   EXPECT_EQ(N.Dimension(), 0);
 }
+
+// Reversing the node order drops the faces built on the old order; the next request
+// builds them on the new one.
+TEST_P(FrontieresParGenre, RetournementRefaitLesFaces)
+{
+  Element1 e(GetParam(), Cube);
+  ASSERT_TRUE(e.el);
+  e.el->Frontiere(false);
+  ASSERT_TRUE(e.el->Modif_orient_elem(0));
+  EXPECT_EQ(e.el->Ind_front_surf(), 0);
+  for (int i = 1; i <= e.el->Tab_frontiere().Taille(); i++) EXPECT_EQ(e.el->Tab_frontiere()(i), nullptr);
+  const Tableau<ElFrontiere*>& tabb = e.el->Frontiere(false);
+  ASSERT_EQ(tabb.Taille(), 6);
+  const Tableau<Tableau<int> >& nonf = e.el->ElementGeometrique_const().Nonf();
+  for (int f = 1; f <= 6; f++)
+    for (int k = 1; k <= nonf(f).Taille(); k++)
+      EXPECT_EQ(tabb(f)->TabNoeud_const()(k), e.el->Tab_noeud()(nonf(f)(k))) << "face " << f << " node " << k;
+}
