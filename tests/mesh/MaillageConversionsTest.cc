@@ -15,6 +15,7 @@
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
 #include "MaillageKor.h"
+#include "boundary/Front.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesReferences.h"
@@ -134,6 +135,31 @@ TEST(MaillageConversion, LineaireVersQuadratiqueSansDoublonEtReferencesSuivies)
   EXPECT_EQ(c.RefAF("F_face"), (std::vector<std::pair<int, int> >{{1, 1}}));
   // The node-to-element index is rebuilt on the new numbering.
   EXPECT_EQ(m.Indice().Taille(), 81);
+}
+
+// The boundary built on the linear elements is cleared by the conversion and built again
+// on the new elements: 6 n^2 faces, every surface node once.
+TEST(MaillageConversion, FrontiereEffaceePuisRefaite)
+{
+  const kvtest::Grille g = kvtest::GrilleHexa(2, 2, 2);
+  MaillagesLus c({{kvtest::Kor("g", g.x, g.e), ""}});
+  Maillage& m = c.M();
+  kvtest::CaptureCout([&] { m.CreeElemFront(); });
+  ASSERT_EQ(m.ListFront().size(), 24u);
+  ASSERT_EQ(m.Tab_noeud_front().Taille(), 26);
+  kvtest::CaptureCout([&] { m.Transfo_lin_quadraIncomp(c.refs); });
+  EXPECT_TRUE(m.ListFront().empty());
+  EXPECT_EQ(m.Tab_noeud_front().Taille(), 0);
+  kvtest::CaptureCout([&] { m.CreeElemFront(); });
+  EXPECT_EQ(m.ListFront().size(), 24u);
+  // 81 nodes but the centre and the middles of the 6 edges that reach it.
+  ASSERT_EQ(m.Tab_noeud_front().Taille(), 74);
+  for (int i = 1; i <= 74; ++i)
+  {
+    const Coordonnee& x = m.Tab_noeud_front()(i)->Coord0();
+    EXPECT_TRUE(x(1) == 0. || x(1) == 2. || x(2) == 0. || x(2) == 2. || x(3) == 0. || x(3) == 2.);
+    EXPECT_EQ(m.Tab_noeud_front()(i), &m.Noeud_mail(m.Tab_noeud_front()(i)->Num_noeud()));
+  }
 }
 
 TEST(MaillageConversion, QuadratiqueVersCompletFusionneLesCentresDeFace)

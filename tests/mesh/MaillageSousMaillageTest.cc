@@ -13,6 +13,7 @@
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
 #include "MaillageKor.h"
+#include "boundary/Front.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesReferences.h"
@@ -85,6 +86,22 @@ TEST(MaillageSousMaillage, RestrictionGardeLesElementsDeLaReferenceEtRenumerote)
   ASSERT_EQ(m.Indice().Taille(), 16);
   EXPECT_EQ(m.Indice()(4).size(), 1u);
   EXPECT_EQ(m.Indice()(4).front(), e7);
+}
+
+// The boundary of the whole row is cleared; the sub-mesh builds its own: two separate
+// cubes, 12 faces.
+TEST(MaillageSousMaillage, FrontiereEffaceeEtRefaite)
+{
+  MaillagesLus c({{KorRangee(), lis_rangee}});
+  Maillage& m = c.M();
+  kvtest::CaptureCout([&] { m.CreeElemFront(); });
+  ASSERT_EQ(m.ListFront().size(), 42u);
+  kvtest::CaptureCout([&] { m.Restreint_sous_maillage(&c.refs, "E_sel"); });
+  EXPECT_TRUE(m.ListFront().empty());
+  EXPECT_EQ(m.Tab_noeud_front().Taille(), 0);
+  kvtest::CaptureCout([&] { m.CreeElemFront(); });
+  EXPECT_EQ(m.ListFront().size(), 12u);
+  EXPECT_EQ(m.Tab_noeud_front().Taille(), 16);
 }
 
 TEST(MaillageSousMaillage, RestrictionAUneReferenceQuiNEstPasDElementsArrete)
