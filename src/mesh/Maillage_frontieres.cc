@@ -78,7 +78,8 @@ const Tableau<List_io<Front*> >& Maillage::Indice_NFr()
 void Maillage::CreeElemFront()
 {
   listFrontiere.clear();
-  indice_NFr.Libere();  // pointed into the old list
+  for (int i = 1; i <= indice_NFr.Taille(); ++i)
+    indice_NFr(i).clear();  // pointed into the old list
   const int ne = tab_element.Taille();
   for (int e = 1; e <= ne; ++e)
     tab_element(e)->Frontiere(true);
@@ -182,15 +183,16 @@ void Maillage::CreeListFrontiere_ligne_3D()
     CreeElemFront();
   listFrontiere_ligne_3D.clear();
   // Each element gives its edges once, however many exterior faces it owns.
-  std::vector<Element*> faits;
+  std::vector<char> fait(tab_element.Taille() + 1, 0);
   for (Front& f : listFrontiere)
   {
     Element* owner = f.PtEI();
     if (Type_geom_generique(owner->Id_geometrie()) != VOLUME)
       continue;
-    if (std::find(faits.begin(), faits.end(), owner) != faits.end())
+    char& deja = fait[owner->Num_elt_const()];
+    if (deja)
       continue;
-    faits.push_back(owner);
+    deja = 1;
     const int nbse = owner->ElementGeometrique().NbSe();
     for (int i = 1; i <= nbse; ++i)
     {
