@@ -28,6 +28,7 @@ class Ddl_enum_etendu;
 class Element;
 class LesReferences;
 class Noeud;
+class Reference;
 class UtilLecture;
 class Vecteur;
 
@@ -328,6 +329,54 @@ class Maillage
   // NN_SURF_t and N_FRONT_t from the configuration at t.
   void MiseAjourNormaleAuxNoeuds();
 
+  // ---- interpolation conversions, sub-meshes, additions
+  // A node created by a conversion and the new element that created it and holds it;
+  // neither is owned. Comparisons read the nodes' initial coordinates.
+  struct PosiEtNoeud
+  {
+    Noeud* noeud = nullptr;
+    Element* elem = nullptr;
+    PosiEtNoeud(Noeud* n, Element* e) : noeud(n), elem(e) {}
+    // Distance at most ConstMath::unpeupetit.
+    bool operator==(const PosiEtNoeud& a) const;
+    // Some component differs (exactly).
+    bool operator!=(const PosiEtNoeud& a) const;
+    // Lexicographic order of the positions, in the dimension of the left one (1 to 3, else
+    // the run stops); <= has its last level non-strict.
+    bool operator<(const PosiEtNoeud& a) const;
+    bool operator<=(const PosiEtNoeud& a) const;
+    bool operator>(const PosiEtNoeud& a) const { return !(*this <= a); }
+    bool operator>=(const PosiEtNoeud& a) const { return !(*this < a); }
+  };
+  // True when some element has the interpolation LINEAIRE (QUADRATIQUE).
+  bool Contient_lineaire() const;
+  bool Contient_quadratique_incomplet() const;
+  // Replaces every LINEAIRE element by its QUADRATIQUE kind (every QUADRATIQUE one by its
+  // QUADRACOMPL kind) under the same number. The new middle nodes are merged where they
+  // coincide (1e-7) and each is numbered right after the old node whose number is the
+  // mean of the old nodes it is built from; node references of this mesh follow the old
+  // nodes, "N_tout" is rebuilt on every node. A missing kind stops the run before anything
+  // has changed.
+  void Transfo_lin_quadraIncomp(LesReferences& lesRef);
+  void Transfo_quadraIncomp_quadraComp(LesReferences& lesRef);
+  // Moves the middle node of every quadratic edge to the mid-chord point of the parabola
+  // through the edge's three nodes (initial coordinates only); to the mid-chord when the
+  // nodes are aligned or the middle node projects outside the chord.
+  void RelocPtMilieuMailleQuadra();
+  // Keeps only the elements of the element reference nom_ref of this mesh and their nodes,
+  // renumbered in their old order; the references of the mesh follow.
+  void Restreint_sous_maillage(LesReferences* lesRef, std::string nom_ref);
+  // Appends the nodes of taN: a node of another mesh as a copy, the others themselves
+  // (then owned by the mesh); a node already in the table is not added again. With lref,
+  // its node references are carried over into lesRef (renamed "_1", "_2"... on a clash).
+  void Ajout_de_Noeuds(const std::list<Noeud*>& taN, std::list<const Reference*>* lref, LesReferences* lesRef);
+  // Appends the nodes of taN and the elements of taE (an element of another mesh as a
+  // copy), reconnecting the elements to the nodes that stand for taN here; carries the
+  // references of lref over (nodes, elements, faces, edges, element nodes, integration
+  // points) and, with lesRef, rebuilds "E_tout" and "N_tout".
+  void Ajout_elements_et_noeuds(const std::list<Noeud*>& taN, const std::list<Element*>& taE,
+                                std::list<const Reference*>* lref, LesReferences* lesRef);
+
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes
@@ -362,6 +411,18 @@ class Maillage
   Tableau<List_io<Front*> > indice_NFr;                   // node i -> Fronts of listFrontiere holding it
   Tableau<Tableau<Front> > mitoyen_de_chaque_element;     // element i -> its boundaries with their neighbours
   std::list<Front> listFrontiere_ligne_3D;                // 3D: edges of the volume elements owning a face
+
+  // ---- interpolation conversions, sub-meshes, additions
+  // Body of the two conversions: from LINEAIRE to QUADRATIQUE, or from QUADRATIQUE to
+  // QUADRACOMPL.
+  void Transfo_interpolation(LesReferences& lesRef, bool depuis_lineaire);
+  // Steps shared by the two additions: appends the nodes of taN; carte(k) is the new
+  // number of the node numbered k before the addition (0: none), representant(i) the node
+  // standing here for the i-th node of taN.
+  void Ajoute_noeuds(const std::list<Noeud*>& taN, Tableau<int>& carte, Tableau<Noeud*>& representant);
+  // Name under which a reference named nom joins this mesh: nom, or nom_1, nom_2, ... the
+  // first unused one (reported at print level > 0).
+  std::string Nom_reference_libre(const LesReferences& lesRef, const std::string& nom) const;
 };
 
 #endif
