@@ -169,8 +169,11 @@ Noeud* Maillage::Point_de_depart(const Tableau<Element*>& elements, const Tablea
   size_t profondeur = descendance.size();
   Structure essai;
 
-  // Each pass tries the nodes of the farthest level, by increasing degree; the first one
-  // whose structure is deeper becomes the start.
+  // Each pass tries the nodes of the farthest level, by increasing degree, one node of
+  // each degree (the first of equal ones): every try is a whole level structure, and the
+  // farthest level of a volume mesh holds whole faces (7,800 nodes for a cube of 51 nodes
+  // a side, where trying them all would take hours); the first one whose structure is
+  // deeper becomes the start.
   int passage = 1;
   bool plus_profond = true;
   while (plus_profond && passage < 1000 && !descendance.empty())
@@ -178,8 +181,11 @@ Noeud* Maillage::Point_de_depart(const Tableau<Element*>& elements, const Tablea
     plus_profond = false;
     descendance.front().sort();
     const std::list<Noeud_degre> dernier = descendance.front();
+    int degre_essaye = -1;
     for (const Noeud_degre& nd : dernier)
     {
+      if (nd.degre == degre_essaye) continue;
+      degre_essaye = nd.degre;
       Descendance(n, nd.noe, voisins, essai, reussi);
       if (!reussi) return depart;
       if (essai.size() > profondeur)
@@ -202,8 +208,11 @@ Noeud* Maillage::Point_de_depart(const Tableau<Element*>& elements, const Tablea
     descendance.front().sort();
     const std::list<Noeud_degre> dernier = descendance.front();
     Structure meilleure = descendance;
+    int degre_essaye = -1;
     for (const Noeud_degre& nd : dernier)
     {
+      if (nd.degre == degre_essaye) continue;  // one node of each degree, as above
+      degre_essaye = nd.degre;
       Descendance(n, nd.noe, voisins, essai, reussi);
       if (!reussi) return depart;
       if (essai.size() > profondeur)

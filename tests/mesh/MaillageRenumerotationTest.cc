@@ -180,6 +180,24 @@ TEST(Renumerotation, DepartPseudoPeripheriqueEtChaineConsecutive)
   EXPECT_EQ(Maillage::LargeurBandeEnNoeuds(Tableau<Element*>()), 0);
 }
 
+TEST(Renumerotation, UnEssaiParDegreDansLeNiveauLePlusLointain)
+{
+  ParaGlob para(3);
+  // From 2 (smallest degree) the farthest level is {6, 7, 4, 5}, by degree 6, 7, 5 (3) then
+  // 4 (4). Only 6 and 4 are tried, neither deeper: 2 stays the start, although 5 would have
+  // given a deeper structure.
+  Graphe g(7, {{1, 2}, {1, 6}, {1, 7}, {2, 3}, {3, 4}, {3, 5}, {3, 7}, {4, 5}, {4, 6}});
+  Tableau<const Tableau<Noeud*>*> frontieres(1);
+  frontieres(1) = &g.noeuds;
+  Tableau<List_io<Noeud*> > voisins;
+  Structure s;
+  bool ok = false;
+  Noeud* depart = Maillage::Point_de_depart(g.elements, g.noeuds, frontieres, voisins, s, sans_liaison, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(depart->Num_noeud(), 2);
+  EXPECT_EQ(s.size(), 2u);
+}
+
 TEST(Renumerotation, NiveauTrieParDegreDecroissant)
 {
   ParaGlob para(3);
