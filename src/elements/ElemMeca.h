@@ -176,7 +176,8 @@ class ElemMeca : public Element
   int CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee& N) override;
   // cas 0: reverses the node order and returns true. cas 1 (or -1): with all initial
   // Jacobians negative, reverses (or reports) the element; mixed signs are reported and
-  // nothing changes. True when reversed. Only the node table changes.
+  // nothing changes. True when reversed. The frontiers held, built on the old order, are
+  // deleted with their strain computers (SupprimeFront()).
   bool Modif_orient_elem(int cas) override;
 
   // ------------------------------------------------------------ error estimate

@@ -41,7 +41,8 @@ int ElemMeca::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee&
     case TEMPS_t: giB = &metrique->BaseNat_t(tab_noeud, dphi, phi); break;
     case TEMPS_tdt: giB = &metrique->BaseNat_tdt(tab_noeud, dphi, phi); break;
     default:
-      KV_ARRET("\nErreur : valeur incorrecte du  temps demande = " << Nom_dure(temps) << " !\n"
+      // Nom_dure knows only the three times: the value is printed as a number.
+      KV_ARRET("\nErreur : valeur incorrecte du  temps demande = " << static_cast<int>(temps) << " !\n"
                                                                    << "\n ElemMeca::CalculNormale_noeud(Enum_dure temps... \n");
   }
   N = Util::ProdVec_coorBN((*giB)(1), (*giB)(2));
@@ -95,7 +96,14 @@ bool ElemMeca::Modif_orient_elem(int cas)
           deformation->Mise_a_jour_data_specif(tab_save_def(courant));
         }
         std::cout << "\n les coordonnees de l'element \n";
-        for (int i = 1; i <= tab_noeud.Taille(); i++) std::cout << "\n " << i << " " << tab_noeud(i)->Coord0();
+        // Components one by one: the restart form of a point would leave the console at
+        // 17 digits.
+        for (int i = 1; i <= tab_noeud.Taille(); i++)
+        {
+          const Coordonnee& X = tab_noeud(i)->Coord0();
+          std::cout << "\n " << i << " ";
+          for (int j = 1; j <= X.Dimension(); j++) std::cout << X(j) << " ";
+        }
       }
       return false;
     }
@@ -112,5 +120,8 @@ bool ElemMeca::Modif_orient_elem(int cas)
   const Tableau<int>& inv = ElementGeometrique().InvConnec();
   const Tableau<Noeud*> ancien(tab_noeud);
   for (int i = 1; i <= tab_noeud.Taille(); i++) tab_noeud(i) = ancien(inv(i));
+  // Frontiers built on the old order would name other faces and edges under the same
+  // numbers: they go (with their strain computers) and are built again on demand.
+  if (ind_front_surf != 0 || ind_front_lin != 0 || ind_front_point != 0) SupprimeFront();
   return true;
 }

@@ -78,7 +78,8 @@ const Tableau<List_io<Front*> >& Maillage::Indice_NFr()
 void Maillage::CreeElemFront()
 {
   listFrontiere.clear();
-  indice_NFr.Libere();  // pointed into the old list
+  for (int i = 1; i <= indice_NFr.Taille(); ++i)
+    indice_NFr(i).clear();  // pointed into the old list
   const int ne = tab_element.Taille();
   for (int e = 1; e <= ne; ++e)
     tab_element(e)->Frontiere(true);
@@ -87,7 +88,7 @@ void Maillage::CreeElemFront()
   {
     Element* E = tab_element(e);
     // The table keeps its place: entries are only set to null.
-    const Tableau<ElFrontiere*>& tE = E->Frontiere(false);
+    const Tableau<ElFrontiere*>& tE = E->Tab_frontiere();
     for (int k = 1; k <= tE.Taille(); ++k)
     {
       ElFrontiere* B = tE(k);
@@ -99,7 +100,7 @@ void Maillage::CreeElemFront()
       {
         if (F == E)
           continue;
-        const Tableau<ElFrontiere*>& tF = F->Frontiere(false);
+        const Tableau<ElFrontiere*>& tF = F->Tab_frontiere();
         for (int l = 1; l <= tF.Taille(); ++l)
         {
           ElFrontiere* C = tF(l);
@@ -182,15 +183,16 @@ void Maillage::CreeListFrontiere_ligne_3D()
     CreeElemFront();
   listFrontiere_ligne_3D.clear();
   // Each element gives its edges once, however many exterior faces it owns.
-  std::vector<Element*> faits;
+  std::vector<char> fait(tab_element.Taille() + 1, 0);
   for (Front& f : listFrontiere)
   {
     Element* owner = f.PtEI();
     if (Type_geom_generique(owner->Id_geometrie()) != VOLUME)
       continue;
-    if (std::find(faits.begin(), faits.end(), owner) != faits.end())
+    char& deja = fait[owner->Num_elt_const()];
+    if (deja)
       continue;
-    faits.push_back(owner);
+    deja = 1;
     const int nbse = owner->ElementGeometrique().NbSe();
     for (int i = 1; i <= nbse; ++i)
     {

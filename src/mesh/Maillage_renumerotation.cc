@@ -313,9 +313,10 @@ bool Maillage::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<Noeud
 {
   const int n = tab_noeud.Taille();
   if (n == 0 || tab_element.Taille() == 0) return false;
-  const Tableau<Noeud*> frontiere = Noeuds_de_frontiere();
+  if (listFrontiere.empty())
+    CreeElemFront();
   Tableau<const Tableau<Noeud*>*> frontieres(1);
-  frontieres(1) = &frontiere;
+  frontieres(1) = &tab_noeud_front;
   Tableau<List_io<Noeud*> > voisins;
   Structure descendance;
   bool ok = false;
@@ -369,7 +370,7 @@ bool Maillage::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<Noeud
   }
   lesRef.Mise_a_jour_ref_noeud(nv_num, idmail);
   tab_noeud = nouveau;
-  indice.Libere();  // indexed by the old numbers
+  Efface_donnees_derivees();  // indexed by the old numbers
   return true;
 }
 

@@ -3,7 +3,8 @@
 
 // A small mechanical element kind and a small elastic law for the tests of the element
 // core: one 8-node hexahedron (GeomHexalin) with its metric and strain computer, its
-// point states and records, its residual and stiffness storage and its work tables.
+// point states and records, its residual and stiffness storage and its work tables; its
+// faces and edges are 4-node quadrangles and 2-node segments.
 //
 // The law gives sig^ij = lambda tr(eps) g^ij + 2 mu eps^ij (eps the element's strain,
 // indices raised with g^ij at t+dt) with its exact variations, so that the element's
@@ -17,6 +18,8 @@
 #include <string>
 
 #include "MetOutilsTest.h"
+#include "boundary/FrontSegment.h"
+#include "boundary/FrontSurface.h"
 #include "containers/Tableau.h"
 #include "containers/Tableau2.h"
 #include "control/ParaAlgoControle.h"
@@ -314,6 +317,7 @@ class HexaEssai : public ElemMeca
   LesPtIntegMecaInterne& Points() { return points; }
   Deformation* Def() { return deformation; }
   Tableau<Deformation*>& DefSurf() { return defSurf; }
+  Tableau<Deformation*>& DefArete() { return defArete; }
   void Change_dilatation(int d) { dilatation = d; }
   void Change_masse_volumique(double r) { masse_volumique = r; }
   void Change_E_el_bulk_t(double e) { E_el_bulk_t = e; }
@@ -368,8 +372,14 @@ class HexaEssai : public ElemMeca
   void LectureContraintes(UtilLecture*) override {}
   void ContraintesAbsolues(Tableau<Vecteur>&) override {}
   double Long_arrete_mini_sur_c(Enum_dure temps) override { return Interne_Long_arrete_mini_sur_c(temps, 0); }
-  ElFrontiere* new_frontiere_lin(int, Tableau<Noeud*>&, DdlElement&) override { return nullptr; }
-  ElFrontiere* new_frontiere_surf(int, Tableau<Noeud*>&, DdlElement&) override { return nullptr; }
+  ElFrontiere* new_frontiere_lin(int, Tableau<Noeud*>& tab, DdlElement& ddl) override
+  {
+    return new FrontSegLine(tab, ddl);
+  }
+  ElFrontiere* new_frontiere_surf(int, Tableau<Noeud*>& tab, DdlElement& ddl) override
+  {
+    return new FrontQuadLine(tab, ddl);
+  }
   int Dim_sig_eps() const override { return 3; }
 
  private:

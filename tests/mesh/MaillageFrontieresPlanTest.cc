@@ -94,6 +94,11 @@ struct Plan2D
   LesReferences refs;
   std::unique_ptr<Maillage> mail;
 
+  ~Plan2D()
+  {
+    if (ParaGlob::param != nullptr)
+      ParaGlob::param->Change_niveau_impression(2);
+  }
   Plan2D(const std::vector<std::pair<double, double> >& xy, const std::vector<std::vector<int> >& elements)
   {
     refs.MiseAJourMap(noms);
@@ -319,4 +324,29 @@ TEST(FrontieresPlan, SuppressionAfficheLesElementsSupprimes)
   ParaGlob::param->Change_niveau_impression(3);
   const std::string s = kvtest::CaptureCout([&] { p.mail->Sup_Elem_noeudsConfondu(0.01, p.refs); });
   EXPECT_NE(s.find("\n delete element 1 <-- "), std::string::npos) << s;
+}
+
+TEST(FrontieresPlan, ReferencesAutomatiquesDesAretes)
+{
+  // Edges are the boundary in the plane: "A_front" in the order of the Fronts, their nodes
+  // in "N_A_front", and no "F_front".
+  {
+    Plan2D p({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}}, {{1, 3, 4}, {5, 3, 2}, {1, 2, 3}});
+    kvtest::CaptureCout([&] { p.mail->CreationRefFrontiere(p.refs); });
+    EXPECT_FALSE(p.refs.Existe("F_front", 1));
+    const ReferenceAF& a = static_cast<const ReferenceAF&>(p.refs.Trouve("A_front", 1));
+    std::vector<std::pair<int, int> > paires;
+    for (int i = 1; i <= a.Taille(); ++i)
+      paires.emplace_back(a.NumeroElem(i), a.NumeroFA(i));
+    EXPECT_EQ(paires, (std::vector<std::pair<int, int> >{{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}}));
+    const ReferenceNE& n = static_cast<const ReferenceNE&>(p.refs.Trouve("N_A_front", 1));
+    EXPECT_EQ(std::vector<int>(&n.Tab_num()(1), &n.Tab_num()(1) + n.Taille()), (std::vector<int>{1, 2, 3, 4, 5}));
+    const ReferenceNE& e = static_cast<const ReferenceNE&>(p.refs.Trouve("E_front", 1));
+    EXPECT_EQ(e.Taille(), 3);
+  }
+  // An existing "A_front" keeps "N_A_front" from being built.
+  Plan2D q(carre, {{1, 2, 3}, {1, 3, 4}});
+  q.refs.Ajout_reference(new ReferenceAF(std::list<int>{1}, std::list<int>{1}, 1, 4, "A_front"));
+  kvtest::CaptureCout([&] { q.mail->CreationRefFrontiere(q.refs); });
+  EXPECT_FALSE(q.refs.Existe("N_A_front", 1));
 }

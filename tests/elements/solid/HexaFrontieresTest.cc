@@ -1,6 +1,7 @@
 // Frontiers of the hexahedron kinds: the six faces built by Frontiere, their kind, nodes
-// and layout, the section states and positions, rebuilding with force, and the outward
-// normals of the faces on a cube and on a distorted body.
+// and layout, the section states and positions, rebuilding with force, the outward
+// normals of the faces on a cube and on a distorted body, and on a hexahedron whose node
+// order was turned over (reoriented first). A volume element has no nodal normal.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,9 @@ Bords BordsDe(Enum_interpol interpol)
   if (interpol == QUADRATIQUE) return {"FrontQuadQuad", 8, "FrontSegQuad", 3};
   return {"FrontQuadQC", 9, "FrontSegQuad", 3};
 }
+
+// The unit cube seen in a mirror: every Jacobian negative.
+Coordonnee Miroir(const Coordonnee& p) { return Coordonnee(-0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
 
 Coordonnee Centre(const Tableau<Noeud*>& tab)
 {
@@ -141,4 +145,52 @@ TEST_P(FrontieresParGenre, NormalesSortantes)
       }
     }
   }
+}
+
+// An inverted hexahedron is turned over by the orientation check (new node i = old node
+// InvConnec(i)); its faces then point outwards, and a second check finds nothing to do.
+TEST_P(FrontieresParGenre, HexaedreRetourneFacesSortantes)
+{
+  Element1 e(GetParam(), Miroir);
+  ASSERT_TRUE(e.el);
+  const Tableau<Noeud*> avant = e.el->Tab_noeud();
+  ASSERT_TRUE(e.el->Modif_orient_elem(1));
+  const Tableau<int>& inv = e.el->ElementGeometrique_const().InvConnec();
+  for (int i = 1; i <= avant.Taille(); i++) EXPECT_EQ(e.el->Tab_noeud()(i), avant(inv(i))) << "node " << i;
+  EXPECT_FALSE(e.el->Modif_orient_elem(1));
+  const Tableau<ElFrontiere*>& tabb = e.el->Frontiere(true);
+  const Coordonnee c = Centre(e.el->Tab_noeud());
+  for (int f = 1; f <= 6; f++)
+  {
+    const Tableau<Noeud*>& tn = tabb(f)->TabNoeud_const();
+    Coordonnee attendu = Centre(tn) - c;
+    attendu /= attendu.Norme();
+    for (int k = 1; k <= tn.Taille(); k++)
+    {
+      Coordonnee N;
+      ASSERT_EQ(tabb(f)->CalculNormale_noeud(TEMPS_0, *tn(k), N), 1);
+      for (int i = 1; i <= 3; i++) EXPECT_NEAR(N(i), attendu(i), 1e-13) << "face " << f << " node " << k;
+    }
+  }
+  Coordonnee N(1., 1., 1.);
+  EXPECT_EQ(e.el->CalculNormale_noeud(TEMPS_0, *e.el->Tab_noeud()(1), N), 2);
+  EXPECT_EQ(N.Dimension(), 0);
+}
+
+// Reversing the node order drops the faces built on the old order; the next request
+// builds them on the new one.
+TEST_P(FrontieresParGenre, RetournementRefaitLesFaces)
+{
+  Element1 e(GetParam(), Cube);
+  ASSERT_TRUE(e.el);
+  e.el->Frontiere(false);
+  ASSERT_TRUE(e.el->Modif_orient_elem(0));
+  EXPECT_EQ(e.el->Ind_front_surf(), 0);
+  for (int i = 1; i <= e.el->Tab_frontiere().Taille(); i++) EXPECT_EQ(e.el->Tab_frontiere()(i), nullptr);
+  const Tableau<ElFrontiere*>& tabb = e.el->Frontiere(false);
+  ASSERT_EQ(tabb.Taille(), 6);
+  const Tableau<Tableau<int> >& nonf = e.el->ElementGeometrique_const().Nonf();
+  for (int f = 1; f <= 6; f++)
+    for (int k = 1; k <= nonf(f).Taille(); k++)
+      EXPECT_EQ(tabb(f)->TabNoeud_const()(k), e.el->Tab_noeud()(nonf(f)(k))) << "face " << f << " node " << k;
 }
