@@ -29,6 +29,7 @@ class Element;
 class LesReferences;
 class Noeud;
 class Reference;
+class TypeQuelconque;
 class UtilLecture;
 class Vecteur;
 
@@ -189,6 +190,55 @@ class Maillage
                                          std::list<std::list<Noeud_degre> >& descendance);
   // Largest difference of the numbers of two nodes of one element; 0 without elements.
   static int LargeurBandeEnNoeuds(const Tableau<Element*>& elements);
+
+  // ---- node containers, forced degrees of freedom, initial rigid motions, treatment loop
+  // Containers at the nodes for quantities brought from the elements: each node counts the
+  // contributions it receives through its modifying accesses, so that the end of a
+  // transfer divides each sum by its number of contributions. In the tables of typed
+  // quantity lists, a null entry stands for an empty list.
+  // Adds the extended degrees of freedom and copies of the typed quantities of lists 1 and
+  // 2 of tabQ to every node, then sets all the node's counters to 0.
+  void AjoutConteneurAuNoeud(const List_io<Ddl_enum_etendu>& lienu, const Tableau<List_io<TypeQuelconque>*>& tabQ);
+  // Adds one typed quantity to every node, then sets its typed-quantity counters to 0.
+  void AjoutConteneurAuNoeud(TypeQuelconque& q);
+  // Adds the extended degrees of freedom to every node, each listed counter set to 0.
+  void AjoutConteneurAuNoeud(const List_io<Ddl_enum_etendu>& lienu);
+  // Before a transfer: at every node the listed extended degrees of freedom and every typed
+  // quantity of the non-null lists of tabQ get the value 0 and the counter 0 (cas unused).
+  void InitUpdateAuNoeud(const List_io<Ddl_enum_etendu>& lienu, const Tableau<List_io<TypeQuelconque>*>& tabQ,
+                         int cas);
+  // The listed extended degrees of freedom to 0 at every node, then all its extended
+  // counters to 0.
+  void InitUpdateAuNoeud(const List_io<Ddl_enum_etendu>& lienu);
+  void InitUpdateAuNoeud(const Ddl_enum_etendu& e);
+  // End of a transfer (only cas 1 exists, any other stops): each listed value at every
+  // node is divided by its number of contributions (1 when it received none).
+  void FinTransfertPtIntegAuNoeud(const List_io<Ddl_enum_etendu>& lienu,
+                                  const Tableau<List_io<TypeQuelconque>*>& tabQ, int cas);
+  // The same for one extended degree of freedom.
+  void MoyenneCompteurAuNoeud(const Ddl_enum_etendu& e);
+  // Sets enu to val at time temps (TEMPS_0, TEMPS_t or TEMPS_tdt; any other does nothing)
+  // at every node that has it; with tout_dim, a kind whose components follow the dimension
+  // brings the next kinds of its family along (enu+1 in 2D, enu+1 and enu+2 in 3D).
+  void Force_Ddl_aux_noeuds_a_une_valeur(Enum_ddl enu, const double& val, Enum_dure temps, bool tout_dim);
+  // Each entry of tab to 0, through the modifying access, at every node that has it.
+  void Force_Ddl_etendu_aux_noeuds_a_zero(const Tableau<Ddl_enum_etendu>& tab);
+  // Coordinates at t and t+dt of every node become copies of the initial ones.
+  void Init_Xi_t_et_tdt_de_0();
+  // Nothing to update: kept for the mesh reader, which calls it at the end of a mesh.
+  void Mise_a_jour_type_pb_type_associe_ddl() {}
+  // When the record holds "def_mouvement_solide_initiaux_", moves to the next record; then
+  // reads a rigid-motion block when one starts there and applies it to the initial
+  // coordinates of every node (those at t and t+dt unchanged); the reader is left on the
+  // record after the block. A centre node outside the mesh stops the run; one of another
+  // mesh is ignored with a message.
+  void Lecture_des_mouvements_solides(UtilLecture* entreePrinc);
+  // Treatments that follow a mesh in the command file, applied in the order of their
+  // records while the current record holds one of their keywords; then the mesh's
+  // references are verified. On return the current record is the first that holds none.
+  void LectureEtApplicationAffinage(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Reader of "suppression_elements_2noeuds_tres_proches_ <distance>".
+  void LectureEtSup_Elem_noeudsConfondu(UtilLecture* entreePrinc, LesReferences& lesRef);
 
   // ---- boundaries and neighbours, automatic boundary references, reference check
   // Element number with one of its faces, edges or integration points; lists of them are

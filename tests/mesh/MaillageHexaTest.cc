@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include "mesh/LesReferences.h"
 #include "mesh/Maillage.h"
 #include "mesh/Noeud.h"
+#include "reference_elements/GeomHexaQuad.h"
+#include "reference_elements/GeomHexaQuadComp.h"
+#include "reference_elements/GeomHexalin.h"
 
 namespace {
 
@@ -45,11 +49,13 @@ struct Lecture
   std::unique_ptr<Maillage> mail;
 };
 
-void Lit(Lecture& l, const std::string& racine)
+// Reads racine.kor and racine.lis; what the reading prints is dropped unless muet is false.
+void Lit(Lecture& l, const std::string& racine, bool muet = true)
 {
   RepertoireTemporaire::Ecrire("calc.info", "< " + racine + ".kor\n< " + racine + ".lis\nTYPE_DE_CALCUL\n");
   l.lec = Lecteur("calc");
-  kvtest::CoutCapture capture;
+  std::unique_ptr<kvtest::CoutCapture> capture;
+  if (muet) capture = std::make_unique<kvtest::CoutCapture>();
   l.lec->OuvrirFichier();
   l.lec->NouvelleDonnee();
   l.refs.MiseAJourMap(l.noms);
@@ -102,6 +108,141 @@ TEST(MaillageHexa, LuEcritRelu)
                 ma.Element_mail(e).Tab_noeud_const()(j)->Num_noeud());
   }
   EXPECT_EQ(RecordRefs(b.refs), RecordRefs(a.refs));
+}
+
+
+// ---- every hexahedron kind and every reference kind of a .lis file
+
+struct SorteHexa
+{
+  Enum_interpol interpol;
+  const char* variante;  // "" or "_cm<n>pti"
+  int nbne;              // nodes
+};
+
+// The twelve kinds but HexaQ_cm64pti: the 20-node reference element has no extrapolation
+// for 64 points, so no element of that kind can be built (checked below).
+const SorteHexa sortes_hexa[] = {
+    {LINEAIRE, "", 8},     {LINEAIRE, "_cm1pti", 8},     {LINEAIRE, "_cm27pti", 8},     {LINEAIRE, "_cm64pti", 8},
+    {QUADRATIQUE, "", 20}, {QUADRATIQUE, "_cm1pti", 20}, {QUADRATIQUE, "_cm27pti", 20},
+    {QUADRACOMPL, "", 27}, {QUADRACOMPL, "_cm1pti", 27}, {QUADRACOMPL, "_cm27pti", 27}, {QUADRACOMPL, "_cm64pti", 27},
+};
+const int nb_sortes = static_cast<int>(sizeof(sortes_hexa) / sizeof(sortes_hexa[0]));
+
+// One element of each kind, side by side along x, each on its own nodes placed at the
+// nodes of its reference element.
+std::string Kor_toutes_sortes()
+{
+  std::ostringstream noeuds, elements;
+  int nb_noeuds = 0, e = 0;
+  for (const SorteHexa& s : sortes_hexa)
+  {
+    std::unique_ptr<ElemGeomC0> ref;
+    if (s.interpol == LINEAIRE) ref = std::make_unique<GeomHexalin>(8);
+    else if (s.interpol == QUADRATIQUE) ref = std::make_unique<GeomHexaQuad>(8);
+    else ref = std::make_unique<GeomHexaQuadComp>(8);
+    const Tableau<Coordonnee>& pts = ref->PtelemRef();
+    EXPECT_EQ(pts.Taille(), s.nbne);
+    elements << ++e << " HEXAEDRE " << Nom_interpol(s.interpol) << " " << s.variante;
+    for (int i = 1; i <= pts.Taille(); ++i)
+    {
+      noeuds << ++nb_noeuds << " " << pts(i)(1) + 3. * e << " " << pts(i)(2) << " " << pts(i)(3) << "\n";
+      elements << " " << nb_noeuds;
+    }
+    elements << "\n";
+  }
+  return "nom_maillage sortes\nnoeuds\n" + std::to_string(nb_noeuds) + " NOEUDS\n" + noeuds.str() + "elements\n" +
+         std::to_string(e) + " ELEMENTS\n" + elements.str();
+}
+
+// Nodes, elements (kind, node numbers) and references of two meshes are the same.
+void Compare(const Lecture& a, const Lecture& b)
+{
+  const Maillage& ma = *a.mail;
+  const Maillage& mb = *b.mail;
+  ASSERT_EQ(mb.Nombre_noeud(), ma.Nombre_noeud());
+  for (int i = 1; i <= ma.Nombre_noeud(); ++i)
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(mb.Noeud_mail(i).Coord0()(k), ma.Noeud_mail(i).Coord0()(k)) << i;
+  ASSERT_EQ(mb.Nombre_element(), ma.Nombre_element());
+  for (int e = 1; e <= ma.Nombre_element(); ++e)
+  {
+    EXPECT_TRUE(mb.Element_mail(e).Signature_element() == ma.Element_mail(e).Signature_element()) << e;
+    const Tableau<Noeud*>& ta = ma.Element_mail(e).Tab_noeud_const();
+    const Tableau<Noeud*>& tb = mb.Element_mail(e).Tab_noeud_const();
+    ASSERT_EQ(tb.Taille(), ta.Taille());
+    for (int j = 1; j <= ta.Taille(); ++j) EXPECT_EQ(tb(j)->Num_noeud(), ta(j)->Num_noeud());
+  }
+  EXPECT_EQ(RecordRefs(b.refs), RecordRefs(a.refs));
+}
+
+TEST(MaillageHexa, ToutesLesSortesEtToutesLesReferencesLuesEcritesRelues)
+{
+  ParaGlob para(3);
+  // The program builds a prototype of every kind before any mesh.
+  std::vector<std::unique_ptr<Element> > prototypes;
+  for (const SorteHexa& s : sortes_hexa)
+  {
+    prototypes.emplace_back(Element::Choix_element(0, 0, HEXAEDRE, s.interpol, MECA_SOLIDE_DEFORMABLE, s.variante));
+    ASSERT_NE(prototypes.back(), nullptr) << Nom_interpol(s.interpol) << s.variante;
+  }
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("source.kor", Kor_toutes_sortes());
+  // Every kind a .lis file holds: nodes, elements, faces, edges, element nodes,
+  // integration points, integration points of edges.
+  RepertoireTemporaire::Ecrire("source.lis",
+                               "N_bout 1 2 3\n"
+                               "E_quadra 5 6 7\n"
+                               "F_faces 1 1 11 6\n"
+                               "A_aretes 2 12 9 1\n"
+                               "P_sommets 3 8 10 27\n"
+                               "G_points 4 64 2 1\n"
+                               "L_points 5 2 1 11 3 2\n");
+  Lecture a;
+  Lit(a, "source");
+  ASSERT_EQ(a.mail->Nombre_element(), nb_sortes);
+  for (int e = 1; e <= nb_sortes; ++e)
+  {
+    const Element::Signature sig = a.mail->Element_mail(e).Signature_element();
+    EXPECT_EQ(sig.id_interpol, sortes_hexa[e - 1].interpol) << e;
+    EXPECT_EQ(sig.infos_annexes, sortes_hexa[e - 1].variante) << e;
+    EXPECT_EQ(a.mail->Element_mail(e).Tab_noeud_const().Taille(), sortes_hexa[e - 1].nbne) << e;
+  }
+  for (const char* nom : {"N_bout", "E_quadra", "F_faces", "A_aretes", "P_sommets", "G_points", "L_points"})
+    EXPECT_TRUE(a.refs.Existe(nom, 1)) << nom;
+
+  // Written by the writer, read again: the same mesh, and the same files when written again.
+  kvtest::CaptureCout([&] { a.mail->Affiche_dans_kor_lis(a.refs, TEMPS_0); });
+  const std::string kor = RepertoireTemporaire::Lire("sortes.kor");
+  const std::string lis = RepertoireTemporaire::Lire("sortes.lis");
+  Lecture b;
+  Lit(b, "sortes");
+  Compare(a, b);
+  kvtest::CaptureCout([&] { b.mail->Affiche_dans_kor_lis(b.refs, TEMPS_0); });
+  EXPECT_EQ(RepertoireTemporaire::Lire("sortes.kor"), kor);
+  EXPECT_EQ(RepertoireTemporaire::Lire("sortes.lis"), lis);
+
+  // The restart record of the references, read back into a new registry, writes the same.
+  std::istringstream ent(RecordRefs(a.refs));
+  LesReferences relues;
+  kvtest::CaptureCout([&] { relues.Lecture_base_info(ent, 1); });
+  EXPECT_EQ(RecordRefs(relues), RecordRefs(a.refs));
+}
+
+TEST(MaillageHexa, HexaQ_cm64ptiArreteALaLecture)
+{
+  ParaGlob para(3);
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("q64.kor",
+                               "nom_maillage q64\nnoeuds\n20 NOEUDS\n1 0 0 0\n2 1 0 0\n3 2 0 0\n4 3 0 0\n5 4 0 0\n"
+                               "6 5 0 0\n7 6 0 0\n8 7 0 0\n9 8 0 0\n10 9 0 0\n11 0 1 0\n12 1 1 0\n13 2 1 0\n"
+                               "14 3 1 0\n15 4 1 0\n16 5 1 0\n17 6 1 0\n18 7 1 0\n19 8 1 0\n20 9 1 0\n"
+                               "elements\n1 ELEMENTS\n1 HEXAEDRE QUADRATIQUE _cm64pti 1 2 3 4 5 6 7 8 9 10 11 12 13 14 "
+                               "15 16 17 18 19 20\n");
+  RepertoireTemporaire::Ecrire("q64.lis", "");
+  // The prototype is built without data; the first element of the kind stops.
+  std::unique_ptr<Element> prototype(Element::Choix_element(0, 0, HEXAEDRE, QUADRATIQUE, MECA_SOLIDE_DEFORMABLE, "_cm64pti"));
+  Lecture a;
+  KV_EXPECT_STOP(Lit(a, "q64", false), "\n *** methode en developpement !! \n void GeomHexaQuad::Calcul_extrapol(int nbi)");
 }
 
 }  // namespace
