@@ -5,6 +5,7 @@
 
 #include "elements/ElemMeca.h"
 #include "elements/Element.h"
+#include "enums/EnumTypeGrandeur.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesMaillages_boucles.h"
 #include "mesh/Maillage.h"
@@ -56,7 +57,9 @@ void LesMaillages::Inactive_un_ddl_particulier(Enum_ddl e)
 void LesMaillages::Service_type_ddl(Enum_ddl e, bool en_service)
 {
   const Enum_ddl f = PremierDdlFamille(e);
-  if (FoncDim(f))
+  // One member per space direction: the vector families. FoncDim alone also holds for
+  // the tensor families, whose members are not laid out by direction.
+  if (FoncDim(f) && TypeGrandeur(f) == COORDONNEE)
   {
     const int taille = ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
     Tableau<Enum_ddl> famille(taille);

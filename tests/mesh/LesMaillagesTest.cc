@@ -19,11 +19,14 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages.h"
 #include "mesh/LesReferences.h"
 #include "mesh/Noeud.h"
 #include "mesh/ReferenceNE.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/Grandeur_scalaire.h"
 
 namespace {
 
@@ -507,6 +510,133 @@ TEST_F(LesMaillagesNumerotation, CommitEtRetourRestituentExactementLesValeursEnT
   EXPECT_FALSE(N(2, 1).Tdt());
   EXPECT_TRUE(N(1, 1).Tdt());
   EXPECT_EQ(M().NoeudIndice(26, nn, nm, nb).Valeur(), essai(26));
+}
+
+TEST_F(LesMaillagesNumerotation, LEpaisseurSuitLaFamilleDesPositions)
+{
+  // The cube's nodes carry a thickness as an unknown (2D shells in a real calculation).
+  for (int j = 1; j <= 8; ++j)
+  {
+    Ddl e(EPAIS, 0.5, LIBRE);
+    N(1, j).PlusDdl(e);
+  }
+  M().Inactive_un_type_ddl_particulier(X3);
+  EXPECT_FALSE(N(1, 1).En_service(EPAIS));
+  EXPECT_EQ(M().NbTotalDdlActifs(), 0);
+  M().Active_un_type_ddl_particulier(X2);
+  EXPECT_TRUE(N(1, 1).En_service(EPAIS));
+  EXPECT_EQ(M().NbTotalDdlActifs(), 8 * 4 + 12 * 3);
+  const Nb_assemb nb = M().InitNouveauCasAssemblage(1);
+  M().MiseAJourPointeurAssemblage(nb);
+  EXPECT_EQ(N(1, 2).Pointeur_assemblage(EPAIS, 1), 8);
+  const Vecteur u = Essai(68, 2.);
+  M().Vect_glob_vers_local(TEMPS_t, X1, u, X1, nb);
+  EXPECT_EQ(N(1, 2).Valeur_t(EPAIS), u(8));
+  EXPECT_EQ(N(1, 2).Valeur_t(X3), u(7));
+  EXPECT_EQ(N(2, 1).Valeur_t(X1), u(33));
+  Vecteur lu(68);
+  M().Vect_loc_vers_glob(TEMPS_t, X1, lu, X1, nb);
+  for (int p = 1; p <= 68; ++p)
+    EXPECT_EQ(lu(p), u(p)) << p;
+  // A family other than the positions leaves the thickness alone; a node whose X1 is out
+  // of service is skipped even though it carries the velocities.
+  for (int j = 1; j <= 8; ++j)
+  {
+    Ddl vit(V1, 0., HSLIBRE);
+    N(1, j).PlusDdl(vit);
+  }
+  N(1, 1).Met_hors_service(X1);
+  const Vecteur vitesses = Essai(68, 9.);
+  M().Vect_glob_vers_local(TEMPS_t, X1, vitesses, V1, nb);
+  EXPECT_EQ(N(1, 1).Valeur_t(V1), 0.);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(N(1, 2).Valeur_t(static_cast<Enum_ddl>(V1 + k - 1)), vitesses(4 + k)) << k;
+  EXPECT_EQ(N(1, 2).Valeur_t(EPAIS), u(8));
+}
+
+TEST_F(LesMaillagesNumerotation, ScalairesEtendusEtGrandeursTypeesAuxNoeuds)
+{
+  const Nb_assemb nb = M().InitNouveauCasAssemblage(1);
+  M().MiseAJourPointeurAssemblage(nb);
+  const Vecteur u = Essai(60, 5.);
+
+  // An extended degree of freedom carried by the bar's nodes only.
+  const Ddl_enum_etendu def_eq("def_equivalente");
+  for (int j = 1; j <= 12; ++j)
+    N(2, j).AjoutUnDdl_etendu(def_eq);
+  Vecteur v(u);
+  M().Scalaire_glob_vers_local(X1, v, def_eq, nb);
+  EXPECT_EQ(N(2, 3).DdlEtendue(def_eq).ConstValeur(), u(31));
+  EXPECT_EQ(N(2, 3).DdlEtendue_update(def_eq), 1);
+  Vecteur lu(60);
+  M().Scalaire_loc_vers_glob(X1, lu, def_eq, nb);
+  for (int p = 1; p <= 60; ++p)
+    EXPECT_EQ(lu(p), (p > 24 && p % 3 == 1) ? u(p) : 0.) << p;
+  M().Force_Ddl_etendu_aux_noeuds_a_zero(Tableau<Ddl_enum_etendu>(1, def_eq));
+  EXPECT_EQ(N(2, 3).DdlEtendue(def_eq).ConstValeur(), 0.);
+
+  // A point-valued typed quantity at every node, component k at position k of the node.
+  const TypeQuelconque flux(FLUXD, X1, Grandeur_coordonnee(Coordonnee(3)));
+  for (int m = 1; m <= 2; ++m)
+    for (int j = 1; j <= M().Nombre_noeud(m); ++j)
+      N(m, j).AjoutUnTypeQuelconque(flux);
+  M().Quelconque_glob_vers_local(X1, v, flux, nb);
+  const TypeQuelconque& q = N(2, 2).Grandeur_quelconque(flux.EnuTypeQuelconque());
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(q.GrandeurNumOrdre(k), u(27 + k)) << k;
+  Vecteur retour(60);
+  M().Quelconque_loc_vers_glob(X1, retour, flux, nb);
+  for (int p = 1; p <= 60; ++p)
+    EXPECT_EQ(retour(p), u(p)) << p;
+
+  // Only point values are handled.
+  const TypeQuelconque mises(CONTRAINTE_MISES, X1, Grandeur_scalaire_double(0.));
+  N(1, 4).AjoutUnTypeQuelconque(mises);
+  KV_EXPECT_STOP(M().Quelconque_glob_vers_local(X1, v, mises, nb),
+                 "\n ** erreur, pour l'instant le transfert vers les noeuds de " +
+                     mises.EnuTypeQuelconque().NomPlein() + " n'est pas implante ... le demander !! " +
+                     "\n LesMaillages::Quelconque_glob_vers_local(...\n");
+}
+
+TEST_F(LesMaillagesNumerotation, ContraintesEtErreurAuxNoeudsParLesElements)
+{
+  M().Plus_ddl_Sigma();
+  M().Plus_ddl_Erreur();
+  EXPECT_TRUE(N(2, 12).Existe_ici(SIG11));
+  EXPECT_TRUE(N(1, 1).Existe_ici(ERREUR));
+  M().Inactive_ddl_Sigma();
+  M().Inactive_ddl_Erreur();
+  EXPECT_EQ(M().NbTotalDdlActifs(), 60);
+  M().Inactive_ddl_primaire();
+  EXPECT_EQ(M().NbTotalDdlActifs(), 0);
+  M().Active_premier_ddl_Sigma();
+  EXPECT_EQ(M().NbTotalDdlActifs(), 20);
+  M().Active_ddl_Sigma();
+  EXPECT_EQ(M().NbTotalDdlActifs(), 20 * 6);
+  M().Active_ddl_Erreur();
+  M().Active_ddl_primaire();
+  EXPECT_EQ(M().NbTotalDdlActifs(), 20 * (6 + 1 + 3));
+  // A case of the stresses alone, as the smoothing to the nodes numbers them.
+  M().Inactive_ddl();
+  M().Active_un_type_ddl_particulier(SIG22);  // the stresses act through SIG11 only
+  EXPECT_EQ(M().NbTotalDdlActifs(), 20);
+}
+
+TEST_F(LesMaillagesNumerotation, RemiseAZeroEtValeursEnTPlusDt)
+{
+  M().Travail_tdt();
+  const Nb_assemb nb = M().InitNouveauCasAssemblage(1);
+  M().MiseAJourPointeurAssemblage(nb);
+  Vecteur v = Essai(60, 1.);
+  M().ChangeDdla_tdt(v, nb);
+  M().TdtversT();
+  M().Travail_t();
+  EXPECT_FALSE(N(1, 1).Tdt());
+  // Back to the initial coordinates, values at t+dt prepared again.
+  M().ZeroDdl(true, true);
+  EXPECT_TRUE(N(2, 2).Tdt());
+  EXPECT_EQ(N(2, 2).Valeur_t(X1), 6.);
+  EXPECT_EQ(N(2, 2).Valeur_tdt(X1), 6.);
 }
 
 TEST_F(LesMaillagesNumerotation, ErreursDesTransferts)
