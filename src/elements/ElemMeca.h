@@ -147,6 +147,38 @@ class ElemMeca : public Element
   // Dimension of the stress and strain tensors of the kind.
   virtual int Dim_sig_eps() const = 0;
 
+  // ------------------------------------------------------------ frontiers
+  // (bodies in ElemMeca_frontieres.cc)
+  // Builds whole sections of frontiers into tabb and returns it. cas: 0 faces, edges and
+  // points; 1 faces; 2 edges; 3 points; 4 faces and edges; 5 faces and points; 6 edges
+  // and points; another value none. force: every frontier (and the face and edge strain
+  // computers) is deleted first. Without force, nothing is built while any section
+  // exists. The reference is valid until the frontiers change.
+  Tableau<ElFrontiere*>& Frontiere_elemeca(int cas, bool force);
+  // The frontier of node, edge, face num, built when its section is absent (the section
+  // is then inserted in its place, null entries but num) or, with force, when its entry
+  // is null; without force a null entry of a present section stays null. Null when num is
+  // outside the section's count. Owned by the element.
+  ElFrontiere* Frontiere_points(int num, bool force) override;
+  ElFrontiere* Frontiere_lineique(int num, bool force) override;
+  ElFrontiere* Frontiere_surfacique(int num, bool force) override;
+  // Deleting all frontiers deletes every face and edge strain computer; deleting one face
+  // or edge deletes that one's.
+  void Prise_en_compte_des_consequences_suppression_tous_frontieres() override;
+  void Prise_en_compte_des_consequences_suppression_une_frontiere(ElFrontiere* elemFront) override;
+
+  // ------------------------------------------------------------ normals and orientation
+  // (bodies in ElemMeca_orientation.cc)
+  // Unit normal g1 x g2 / |g1 x g2| at node noe at temps (TEMPS_0, TEMPS_t, TEMPS_tdt),
+  // in N: 1 when computed; 2 and N empty when the element is not a surface in a space of
+  // dimension 3 (no normal for this kind); 0 and N empty when g1 x g2 vanishes. A node
+  // not of the element, or another time, stops the run.
+  int CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee& N) override;
+  // cas 0: reverses the node order and returns true. cas 1 (or -1): with all initial
+  // Jacobians negative, reverses (or reports) the element; mixed signs are reported and
+  // nothing changes. True when reversed. Only the node table changes.
+  bool Modif_orient_elem(int cas) override;
+
   // ------------------------------------------------------------ error estimate
   // The absolute stress error; 0 before any estimate.
   double Erreur() override;
@@ -339,6 +371,12 @@ class ElemMeca : public Element
   static Operation_BaseND BaseND;
 
  private:
+  // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
+  ElFrontiere* Frontiere_une(int section, int num, bool force);
+  // A new frontier num of a section, from the kind's builder (faces, edges) or a point.
+  ElFrontiere* Nouvelle_frontiere(int section, int num);
+  // Nodes and layout of the frontier on local nodes loc, or on node k when loc is null.
+  void Noeuds_et_ddl_frontiere(const Tableau<int>* loc, int k, Tableau<Noeud*>& tab, DdlElement& ddl) const;
   // Frees the owned members (destructor).
   void Libere_possessions() noexcept;
   // Copies and frees of the records of later features (absent in this build: nothing to

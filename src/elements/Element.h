@@ -265,6 +265,15 @@ class Element
   int Num_frontiere(const ElFrontiere& front, Enum_type_geom& type);
   // Number within its kind of the frontier at position i of tabb; 0 outside the table.
   int Num_de_frontiere_dans_le_type(int i) const;
+  // The frontier table (entries may be null), valid until the frontiers change; the
+  // state of the face, edge, point sections (0 absent, 1 complete, 2 with null
+  // entries); the positions before the edges and before the points.
+  const Tableau<ElFrontiere*>& Tab_frontiere() const { return tabb; }
+  int Ind_front_surf() const { return ind_front_surf; }
+  int Ind_front_lin() const { return ind_front_lin; }
+  int Ind_front_point() const { return ind_front_point; }
+  int Posi_tab_front_lin() const { return posi_tab_front_lin; }
+  int Posi_tab_front_point() const { return posi_tab_front_point; }
 
   // ---------------------------------------------------------------------------------
   // Virtual operations. Pure ones are implemented by every kind; the others have a base
@@ -299,8 +308,9 @@ class Element
   // Reverses the node order (cas 0) or when the initial Jacobians are negative (cas 1);
   // true when reversed. The base stops (not available).
   virtual bool Modif_orient_elem(int cas);
-  // Unit normal at a node of a surface element; the base stops (not available).
-  virtual bool CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee& N);
+  // Unit normal at a node of a surface element: 1 computed, 2 no normal for this kind in
+  // this dimension, 0 cannot be computed. The base stops (not available).
+  virtual int CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee& N);
   // Nodal stress and error recovery; the base stops.
   virtual Er_ResRaid ContrainteAuNoeud_ResRaid();
   virtual Er_ResRaid ErreurAuNoeud_ResRaid();

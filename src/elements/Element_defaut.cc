@@ -73,7 +73,7 @@ std::list<Noeud*> Element::Construct_from_lineaire(const Element&, std::list<Deu
 
 bool Element::Modif_orient_elem(int) { KV_ARRET(kNonDisponible << "Modif_orient_elem(...)\n"); }
 
-bool Element::CalculNormale_noeud(Enum_dure, const Noeud&, Coordonnee&)
+int Element::CalculNormale_noeud(Enum_dure, const Noeud&, Coordonnee&)
 {
   KV_ARRET(kNonDisponible << "CalculNormale_noeud(...)\n");
 }

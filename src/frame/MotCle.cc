@@ -23,7 +23,10 @@ const char* const kMotsCles[] = {
     "renumerotation_des_noeuds_", "hourglass_gestion_", "stabilisation_transvers_membrane_biel_",
     "suppression_noeud_non_references_", "fusion_avec_le_maillage_precedent_", "def_auto_ref_frontiere_",
     "_suite_point_info_", "_fin_point_info_", "_pause_point_info_", "repere_anisotropie_",
-    "Constantes_utilisateurs_", "Mise_A_jour_Constantes_utilisateurs_"};
+    "Constantes_utilisateurs_", "Mise_A_jour_Constantes_utilisateurs_",
+    // the mesh treatments, so that a list of references ends before any of them
+    "creation_ref_noeud_non_references_", "fusion_noeuds_proches_", "fusion_elements_superposes_",
+    "suppression_elements_2noeuds_tres_proches_"};
 
 }  // namespace
 

@@ -27,7 +27,7 @@ class MotCle
   std::list<std::string> liste_mots;  // built-in keywords, in their fixed order
   Tableau<std::string> mots_ajoutes;  // extra words given by the creator
   int nb_mots_ajoutes;                // number of extra words
-  int nb_mots;                        // number of built-in keywords: 80
+  int nb_mots;                        // number of built-in keywords: 84
   std::list<std::string>::const_iterator debut, fin;  // ends of liste_mots
   std::list<std::string>::const_iterator courant;     // position of the search in progress
 };

@@ -5,11 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "boundary/ElFrontiere.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "mesh/Noeud.h"
+#include "reference_elements/ElemGeomC0.h"
 
 // ------------------------------------------------------------------ names
 
@@ -170,6 +172,8 @@ Maillage::Maillage(std::map<std::string, int>& lisNomMail, int nmail, const std:
       tn(j) = tab_noeud(tn(j)->Num_noeud());
     el->Change_num_maillage(nmail);
   }
+  if (autre.mitoyen_de_chaque_element.Taille() != 0)
+    Calcul_tous_les_front_et_leurs_mitoyens();
 }
 
 Maillage::~Maillage()
@@ -337,7 +341,19 @@ void Maillage::Affiche() const
     std::cout << "Element " << l << " :\n";
     tab_element(l)->Affiche(ParaGlob::NiveauImpression());
   }
-  // The boundary elements and boundary nodes are not built by this class yet.
-  std::cout << "nombre d'element frontiere : " << 0 << "liste : ";
-  std::cout << " \nliste des numeros de noeud de la frontiere" << "\n";
+  std::cout << "nombre d'element frontiere : " << listFrontiere.size() << "liste : ";
+  int pos = 0;
+  for (const Front& f : listFrontiere)
+  {
+    const ElFrontiere& el = *f.Eleme_const();
+    std::cout << "\n" << ++pos << "  " << Nom_geom(el.ElementGeometrique().TypeGeometrie()) << "  "
+              << Nom_interpol(el.ElementGeometrique().TypeInterpolation()) << "  ";
+    const Tableau<Noeud*>& tn = el.TabNoeud_const();
+    for (int j = 1; j <= tn.Taille(); ++j)
+      std::cout << tn(j)->Num_noeud() << " ";
+  }
+  std::cout << " \nliste des numeros de noeud de la frontiere\n";
+  for (int i = 1; i <= tab_noeud_front.Taille(); ++i)
+    std::cout << tab_noeud_front(i)->Num_noeud() << " ";
+  std::cout << "\n";
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "boundary/Front.h"
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "enums/EnumElemTypeProblem.h"
@@ -22,9 +23,11 @@
 #include "enums/Enum_geom.h"
 #include "enums/Enum_interpol.h"
 
+class Ddl_enum_etendu;
 class Element;
 class LesReferences;
 class Noeud;
+class TypeQuelconque;
 class UtilLecture;
 
 class Maillage
@@ -185,6 +188,152 @@ class Maillage
   // Largest difference of the numbers of two nodes of one element; 0 without elements.
   static int LargeurBandeEnNoeuds(const Tableau<Element*>& elements);
 
+  // ---- node containers, forced degrees of freedom, initial rigid motions, treatment loop
+  // Containers at the nodes for quantities brought from the elements: each node counts the
+  // contributions it receives through its modifying accesses, so that the end of a
+  // transfer divides each sum by its number of contributions. In the tables of typed
+  // quantity lists, a null entry stands for an empty list.
+  // Adds the extended degrees of freedom and copies of the typed quantities of lists 1 and
+  // 2 of tabQ to every node, then sets all the node's counters to 0.
+  void AjoutConteneurAuNoeud(const List_io<Ddl_enum_etendu>& lienu, const Tableau<List_io<TypeQuelconque>*>& tabQ);
+  // Adds one typed quantity to every node, then sets its typed-quantity counters to 0.
+  void AjoutConteneurAuNoeud(TypeQuelconque& q);
+  // Adds the extended degrees of freedom to every node, each listed counter set to 0.
+  void AjoutConteneurAuNoeud(const List_io<Ddl_enum_etendu>& lienu);
+  // Before a transfer: at every node the listed extended degrees of freedom and every typed
+  // quantity of the non-null lists of tabQ get the value 0 and the counter 0 (cas unused).
+  void InitUpdateAuNoeud(const List_io<Ddl_enum_etendu>& lienu, const Tableau<List_io<TypeQuelconque>*>& tabQ,
+                         int cas);
+  // The listed extended degrees of freedom to 0 at every node, then all its extended
+  // counters to 0.
+  void InitUpdateAuNoeud(const List_io<Ddl_enum_etendu>& lienu);
+  void InitUpdateAuNoeud(const Ddl_enum_etendu& e);
+  // End of a transfer (only cas 1 exists, any other stops): each listed value at every
+  // node is divided by its number of contributions (1 when it received none).
+  void FinTransfertPtIntegAuNoeud(const List_io<Ddl_enum_etendu>& lienu,
+                                  const Tableau<List_io<TypeQuelconque>*>& tabQ, int cas);
+  // The same for one extended degree of freedom.
+  void MoyenneCompteurAuNoeud(const Ddl_enum_etendu& e);
+  // Sets enu to val at time temps (TEMPS_0, TEMPS_t or TEMPS_tdt; any other does nothing)
+  // at every node that has it; with tout_dim, a kind whose components follow the dimension
+  // brings the next kinds of its family along (enu+1 in 2D, enu+1 and enu+2 in 3D).
+  void Force_Ddl_aux_noeuds_a_une_valeur(Enum_ddl enu, const double& val, Enum_dure temps, bool tout_dim);
+  // Each entry of tab to 0, through the modifying access, at every node that has it.
+  void Force_Ddl_etendu_aux_noeuds_a_zero(const Tableau<Ddl_enum_etendu>& tab);
+  // Coordinates at t and t+dt of every node become copies of the initial ones.
+  void Init_Xi_t_et_tdt_de_0();
+  // Nothing to update: kept for the mesh reader, which calls it at the end of a mesh.
+  void Mise_a_jour_type_pb_type_associe_ddl() {}
+  // When the record holds "def_mouvement_solide_initiaux_", moves to the next record; then
+  // reads a rigid-motion block when one starts there and applies it to the initial
+  // coordinates of every node (those at t and t+dt unchanged); the reader is left on the
+  // record after the block. A centre node outside the mesh stops the run; one of another
+  // mesh is ignored with a message.
+  void Lecture_des_mouvements_solides(UtilLecture* entreePrinc);
+  // Treatments that follow a mesh in the command file, applied in the order of their
+  // records while the current record holds one of their keywords; then the mesh's
+  // references are verified. On return the current record is the first that holds none.
+  void LectureEtApplicationAffinage(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Reader of "suppression_elements_2noeuds_tres_proches_ <distance>".
+  void LectureEtSup_Elem_noeudsConfondu(UtilLecture* entreePrinc, LesReferences& lesRef);
+
+  // ---- boundaries and neighbours, automatic boundary references, reference check
+  // Element number with one of its faces, edges or integration points; lists of them are
+  // sorted with < and made unique with ==.
+  struct NBelemEtFace
+  {
+    int nbElem = 0;  // element number
+    int nbFace = 0;  // face number within the element
+    bool operator==(const NBelemEtFace& b) const { return nbElem == b.nbElem && nbFace == b.nbFace; }
+    bool operator<(const NBelemEtFace& b) const { return nbElem != b.nbElem ? nbElem < b.nbElem : nbFace < b.nbFace; }
+    bool operator>(const NBelemEtFace& b) const { return b < *this; }
+  };
+  struct NBelemEtArete
+  {
+    int nbElem = 0;   // element number
+    int nbArete = 0;  // edge number within the element
+    bool operator==(const NBelemEtArete& b) const { return nbElem == b.nbElem && nbArete == b.nbArete; }
+    bool operator<(const NBelemEtArete& b) const
+    {
+      return nbElem != b.nbElem ? nbElem < b.nbElem : nbArete < b.nbArete;
+    }
+    bool operator>(const NBelemEtArete& b) const { return b < *this; }
+  };
+  struct NBelemEtptInteg
+  {
+    int nbElem = 0;     // element number
+    int nbPtInteg = 0;  // integration point number
+    bool operator==(const NBelemEtptInteg& b) const { return nbElem == b.nbElem && nbPtInteg == b.nbPtInteg; }
+    bool operator<(const NBelemEtptInteg& b) const
+    {
+      return nbElem != b.nbElem ? nbElem < b.nbElem : nbPtInteg < b.nbPtInteg;
+    }
+    bool operator>(const NBelemEtptInteg& b) const { return b < *this; }
+  };
+  // No equality: only ordered.
+  struct NBelemFAEtptInteg
+  {
+    int nbElem = 0;     // element number
+    int nbFA = 0;       // face or edge number
+    int nbPtInteg = 0;  // integration point number
+    bool operator<(const NBelemFAEtptInteg& b) const
+    {
+      if (nbElem != b.nbElem) return nbElem < b.nbElem;
+      if (nbFA != b.nbFA) return nbFA < b.nbFA;
+      return nbPtInteg < b.nbPtInteg;
+    }
+    bool operator>(const NBelemFAEtptInteg& b) const { return b < *this; }
+  };
+
+  // The exterior boundary: every boundary element (face, edge or point, as the element
+  // kinds give them) that belongs to one element only becomes a Front of ListFront(), with
+  // its neighbours (the exterior Fronts sharing one of its own edges or ends); the nodes on
+  // it fill Tab_noeud_front(). The elements' own boundary tables keep only their exterior
+  // entries. The results are snapshots: any change of nodes or elements clears them.
+  void CreeElemFront();
+  // Neighbours of every Front of ListFront() (called by CreeElemFront).
+  void MitoyenFront();
+  // In a 3D problem that is not axisymmetric: every edge of every volume element owning an
+  // exterior face, once per element (the boundary is built first when empty). Otherwise
+  // nothing is done.
+  void CreeListFrontiere_ligne_3D();
+  // For each element, one Front per entry of its (rebuilt, complete) boundary table, whose
+  // neighbours are the same boundary seen from the other elements; none on the exterior.
+  void Calcul_tous_les_front_et_leurs_mitoyens();
+  // Kept for the callers; does nothing.
+  void OrdonancementDesLigne() {}
+  // The results; valid until the next builder call or change of the mesh (the Fronts point
+  // to each other and to the elements).
+  std::list<Front>& ListFront() { return listFrontiere; }
+  const std::list<Front>& ListFront() const { return listFrontiere; }
+  Tableau<Noeud*>& Tab_noeud_front() { return tab_noeud_front; }
+  const Tableau<Noeud*>& Tab_noeud_front() const { return tab_noeud_front; }
+  std::list<Front>& ListFront_ligne_3D() { return listFrontiere_ligne_3D; }
+  const std::list<Front>& ListFront_ligne_3D() const { return listFrontiere_ligne_3D; }
+  const Tableau<Tableau<Front> >& Mitoyen_de_chaque_element() const { return mitoyen_de_chaque_element; }
+  // Node-to-Front index: for node i, the Fronts of ListFront() holding it, each once.
+  void Calcul_indice_NFr();
+  // The index, built first when it has no slot; valid until the next change of ListFront().
+  const Tableau<List_io<Front*> >& Indice_NFr();
+
+  // When the current record holds "def_auto_ref_frontiere_": next record, then
+  // CreationRefFrontiere(lesRef).
+  void CreationRefFrontiere(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Creates those of the references "N_tout_front" (boundary nodes), "E_front" (elements
+  // owning a boundary), "F_front" (exterior faces), "A_front" and "N_A_front" (exterior
+  // edges and their nodes) that do not exist yet; builds the boundary when it is empty.
+  void CreationRefFrontiere(LesReferences& lesRef);
+  // Checks that every node, element, face and edge reference of this mesh names existing
+  // entities; stops the run with a message at the first fault.
+  void VerifReference(LesReferences& lesRef);
+  // New number of the mesh, of its nodes and elements and of its entry in the name map;
+  // references are not touched.
+  void Change_numero_maillage(int nouveau);
+  // Deletes the elements having two nodes closer than distance (initial coordinates):
+  // two-node elements, and triangles with a short edge together with the triangles across
+  // it; references follow, "E_tout" is rebuilt; nodes are kept.
+  void Sup_Elem_noeudsConfondu(double distance, LesReferences& lesRef);
+
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes
@@ -212,6 +361,13 @@ class Maillage
   void Efface_donnees_derivees();
   // Adds the reference nom (kind indic: 1 nodes, 2 elements) of mesh idmail listing 1 to n.
   static void Ajoute_ref_tout(LesReferences& lesRef, const char* nom, int n, int idmail, int indic);
+
+  // ---- boundaries and neighbours (derived data, cleared by every removal or renumbering)
+  std::list<Front> listFrontiere;                         // exterior boundary elements
+  Tableau<Noeud*> tab_noeud_front;                        // nodes on it, by increasing number; not owned
+  Tableau<List_io<Front*> > indice_NFr;                   // node i -> Fronts of listFrontiere holding it
+  Tableau<Tableau<Front> > mitoyen_de_chaque_element;     // element i -> its boundaries with their neighbours
+  std::list<Front> listFrontiere_ligne_3D;                // 3D: edges of the volume elements owning a face
 };
 
 #endif

@@ -27,6 +27,12 @@ Tableau<bool> Maillage::Noeuds_libres() const
 void Maillage::Efface_donnees_derivees()
 {
   indice.Libere();
+  // The boundary lists hold pointers to nodes and elements and are indexed by their numbers.
+  indice_NFr.Libere();
+  listFrontiere.clear();
+  tab_noeud_front.Libere();
+  mitoyen_de_chaque_element.Libere();
+  listFrontiere_ligne_3D.clear();
 }
 
 void Maillage::LectureEtSuppressionNoeudNonReferencer(UtilLecture* entreePrinc, LesReferences& lesRef)

@@ -40,6 +40,47 @@ void Fusionne_groupe(const Tableau<Noeud*>& groupe, Tableau<List_io<Noeud*> >& v
 
 using Structure = std::list<std::list<Maillage::Noeud_degre> >;
 
+// The usual Cuthill-McKee order from the same start: nodes are numbered in the order they
+// are reached, the unnumbered neighbours of each numbered node appended by increasing
+// degree (equal degrees in neighbour-list order). On the node-sharing graphs of volume
+// meshes it gives a clearly narrower band than the level-by-level order above, which
+// places each whole level by decreasing degree. Position i holds the node to get number i;
+// the table is left short (size n still, null tail) only when some node is unreachable,
+// which the start search has already excluded.
+Tableau<Noeud*> Cuthill_Mac_Kee_standard(int n, Noeud* depart, const Tableau<List_io<Noeud*> >& voisins)
+{
+  Tableau<Noeud*> ordre(n);
+  std::vector<char> marque(n + 1, 0);
+  std::vector<std::pair<int, Noeud*> > enfants;
+  int pos = 0, tete = 0;
+  ordre(++pos) = depart;
+  marque[depart->Num_noeud()] = 1;
+  while (tete < pos)
+  {
+    Noeud* courant = ordre(++tete);
+    enfants.clear();
+    for (Noeud* v : voisins(courant->Num_noeud()))
+      if (!marque[v->Num_noeud()])
+      {
+        marque[v->Num_noeud()] = 1;
+        enfants.emplace_back(static_cast<int>(voisins(v->Num_noeud()).size()), v);
+      }
+    std::stable_sort(enfants.begin(), enfants.end(),
+                     [](const std::pair<int, Noeud*>& a, const std::pair<int, Noeud*>& b) { return a.first < b.first; });
+    for (const auto& e : enfants) ordre(++pos) = e.second;
+  }
+  return ordre;
+}
+
+// Gives node ordre(i) the number i (direct) or n - i + 1 (reversed) and returns the half
+// band width of the elements.
+int Largeur_avec(const Tableau<Noeud*>& ordre, bool inverse, const Tableau<Element*>& elements)
+{
+  const int n = ordre.Taille();
+  for (int i = 1; i <= n; ++i) ordre(i)->Change_num_noeud(inverse ? n - i + 1 : i);
+  return Maillage::LargeurBandeEnNoeuds(elements);
+}
+
 }  // namespace
 
 void Maillage::Voisins(const Tableau<Element*>& elements, const Tableau<Noeud*>& noeuds,
@@ -272,29 +313,44 @@ bool Maillage::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<Noeud
   Noeud* depart = Point_de_depart(tab_element, tab_noeud, frontieres, voisins, descendance, liaisons, ok);
   if (!ok || depart == nullptr) return false;
   const Tableau<Noeud*> ordre = Cuthill_Mac_Kee(n, depart, voisins, descendance);
+  const Tableau<Noeud*> ordre_std = Cuthill_Mac_Kee_standard(n, depart, voisins);
 
+  // Candidates in this order, a tie keeping the earlier one, except that between a
+  // numbering and its reverse (which always have the same width) the reverse is kept, as
+  // it gives the smaller profile: initial, level-by-level direct or reversed, usual
+  // Cuthill-McKee direct or reversed.
   const int b0 = LargeurBandeEnNoeuds(tab_element);
-  for (int i = 1; i <= n; ++i) ordre(i)->Change_num_noeud(i);
-  const int bd = LargeurBandeEnNoeuds(tab_element);
-  for (int i = 1; i <= n; ++i) ordre(i)->Change_num_noeud(n - i + 1);
-  const int bi = LargeurBandeEnNoeuds(tab_element);
+  const int bd = Largeur_avec(ordre, false, tab_element);
+  const int bi = Largeur_avec(ordre, true, tab_element);
+  const int bsd = Largeur_avec(ordre_std, false, tab_element);
+  const int bsi = Largeur_avec(ordre_std, true, tab_element);
   const bool bavard = ParaGlob::NiveauImpression() > 2;
   if (bavard)
     std::cout << "\n 1/2 largeur de bande en noeud, initiale " << b0 << " apres l'algo de Cuthill Mac Kee " << bd
-              << " idem en inverse " << bi;
-  if (bd >= b0 && bi >= b0)
+              << " idem en inverse " << bi << " avec l'ordre de Cuthill Mac Kee usuel " << bsd << " idem en inverse "
+              << bsi;
+  const int b_niveaux = std::min(bd, bi);
+  const int b_usuel = std::min(bsd, bsi);
+  if (std::min(b_niveaux, b_usuel) >= b0)
   {
     for (int i = 1; i <= n; ++i) tab_noeud(i)->Change_num_noeud(i);
     if (bavard) std::cout << "\n pas d'amelioration, on garde la numerotation initiale ";
     return false;
   }
-  if (bd < bi)
+  if (b_niveaux <= b_usuel)
   {
-    for (int i = 1; i <= n; ++i) ordre(i)->Change_num_noeud(i);
-    if (bavard) std::cout << "\n on utilise la numerotation obtenue avec l'algo Cuthill direct ";
+    Largeur_avec(ordre, bd >= bi, tab_element);
+    if (bavard)
+      std::cout << (bd < bi ? "\n on utilise la numerotation obtenue avec l'algo Cuthill direct "
+                            : "\n on utilise la numerotation obtenue avec l'algo Cuthill inverse ");
   }
-  else if (bavard)
-    std::cout << "\n on utilise la numerotation obtenue avec l'algo Cuthill inverse ";
+  else
+  {
+    Largeur_avec(ordre_std, bsi <= bsd, tab_element);
+    if (bavard)
+      std::cout << (bsi <= bsd ? "\n on utilise la numerotation obtenue avec l'algo Cuthill usuel inverse "
+                               : "\n on utilise la numerotation obtenue avec l'algo Cuthill usuel direct ");
+  }
   Tableau<int> nv_num(n);
   Tableau<Noeud*> nouveau(n);
   for (int m = 1; m <= n; ++m)

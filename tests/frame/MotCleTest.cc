@@ -29,6 +29,15 @@ TEST(MotCle, SubstringSearchOfTheSectionKeywords)
       {"N_tout 1 2 3", 0},
       {"dynamique_explicite_zhai", 1},
       {"==PARA_SPECIFIQUE_SOUS_ALGO==", 1},
+      // every mesh treatment ends a list of references
+      {"def_mouvement_solide_initiaux_", 1},
+      {"suppression_noeud_non_references_", 1},
+      {"creation_ref_noeud_non_references_", 1},
+      {"fusion_noeuds_proches_ 0.001", 1},
+      {"fusion_elements_superposes_", 1},
+      {"suppression_elements_2noeuds_tres_proches_ 1e-6", 1},
+      {"def_auto_ref_frontiere_", 1},
+      {"N_noeud_libre 1 2", 0},
   };
   for (const Cas& c : cas)
   {

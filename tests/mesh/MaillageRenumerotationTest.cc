@@ -411,6 +411,42 @@ TEST(Renumerotation, CubeHexaAleatoireReferencesSuivent)
             << largeur[0] << std::endl;
 }
 
+// A randomly numbered hexahedral cube renumbered: the usual Cuthill-McKee order, tried
+// beside the level-by-level one, keeps the band within 2.5 times the lexicographic
+// numbering's at these sizes (2.0 and 2.44 measured), far below the random numbering's.
+// A level structure from one node of a cube grows shells around a corner, about 3 p^2
+// nodes wide against p^2 for the lexicographic planes (p nodes a side): no order built
+// on it comes near the lexicographic band, and the ratio tends to 3 as the cube grows.
+TEST(Renumerotation, CubeHexaAleatoireProcheDuLexicographique)
+{
+  ParaGlob para(3);
+  auto prototype = Prototype_hexa();
+  RepertoireTemporaire rep;
+  for (int m : {4, 9})
+  {
+    const int n = (m + 1) * (m + 1) * (m + 1);
+    std::vector<int> lexico(n), perm(n);
+    std::iota(lexico.begin(), lexico.end(), 1);
+    perm = lexico;
+    std::mt19937 gen(2024 + m);
+    std::shuffle(perm.begin(), perm.end(), gen);
+    int b_lexico = 0;
+    {
+      Cube c(m, lexico);
+      b_lexico = Maillage::LargeurBandeEnNoeuds(c.Elements());
+    }
+    Cube c(m, perm);
+    const int b_alea = Maillage::LargeurBandeEnNoeuds(c.Elements());
+    ASSERT_TRUE(c.mail->Renumerotation(c.refs));
+    const int b = Maillage::LargeurBandeEnNoeuds(c.Elements());
+    std::cout << "\n cube " << m << "^3 hexaedres: aleatoire " << b_alea << " lexicographique " << b_lexico
+              << " apres renumerotation " << b << std::endl;
+    EXPECT_LE(b, 2.5 * b_lexico) << m;
+    EXPECT_LT((m > 4 ? 3 : 1.5) * b, b_alea) << m;
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(c.mail->Noeud_mail(i).Num_noeud(), i);
+  }
+}
+
 TEST(Renumerotation, MaillageSansElementInchange)
 {
   ParaGlob para(3);

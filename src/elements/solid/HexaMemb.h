@@ -53,6 +53,8 @@ class HexaMemb : public ElemMeca
   // others not available yet (stops with a message).
   Element* Complet_Hourglass(LoiAbstraiteGeneral* loi, const BlocGen& bloc) override;
   void Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud) override;
+  // The six faces as frontiers (faces only; force: deleted and built again first).
+  const Tableau<ElFrontiere*>& Frontiere(bool force) override { return Frontiere_elemeca(1, force); }
   bool SurfExiste(int num) const override { return num >= 1 && num <= 6; }
   bool AreteExiste(int num) const override { return num >= 1 && num <= 12; }
   // Gives every node the X1..X3 it lacks (those it has keep their values).

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "boundary/ElFrontiere.h"
+#include "boundary/FrontSegment.h"
+#include "boundary/FrontSurface.h"
 #include "containers/Basiques.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
@@ -132,19 +134,24 @@ HexaType<C, K>::~HexaType()
   doCoHexa = uneFois.doCoMemb;
 }
 
+// The face and edge kinds follow the interpolation: 4-node quadrangle and 2-node segment
+// (linear), 8-node quadrangle and 3-node segment (quadratic), 9-node quadrangle and 3-node
+// segment (complete quadratic). The number of the face or edge plays no part.
 template <class C, const ConstantesHexa& K>
-ElFrontiere* HexaType<C, K>::new_frontiere_lin(int, Tableau<Noeud*>&, DdlElement&)
+ElFrontiere* HexaType<C, K>::new_frontiere_lin(int, Tableau<Noeud*>& tab, DdlElement& ddelem)
 {
-  KV_ARRET("\n les elements frontieres lineiques de " << K.nom << " (" << (K.interpol == LINEAIRE ? "FrontSegLine" : "FrontSegQuad")
-                                                       << ") ne sont pas disponibles " << std::endl);
+  if (K.interpol == LINEAIRE) return new FrontSegLine(tab, ddelem);
+  return new FrontSegQuad(tab, ddelem);
 }
 
 template <class C, const ConstantesHexa& K>
-ElFrontiere* HexaType<C, K>::new_frontiere_surf(int, Tableau<Noeud*>&, DdlElement&)
+ElFrontiere* HexaType<C, K>::new_frontiere_surf(int, Tableau<Noeud*>& tab, DdlElement& ddelem)
 {
-  const char* nom = K.interpol == LINEAIRE ? "FrontQuadLine" : (K.interpol == QUADRATIQUE ? "FrontQuadQuad" : "FrontQuadQC");
-  KV_ARRET("\n les elements frontieres surfaciques de " << K.nom << " (" << nom << ") ne sont pas disponibles "
-                                                         << std::endl);
+  switch (K.interpol) {
+    case LINEAIRE: return new FrontQuadLine(tab, ddelem);
+    case QUADRATIQUE: return new FrontQuadQuad(tab, ddelem);
+    default: return new FrontQuadQC(tab, ddelem);
+  }
 }
 
 // ---------------------------------------------------------------------------------------

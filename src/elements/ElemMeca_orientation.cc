@@ -1,0 +1,116 @@
+// Nodal normal of a surface element and orientation of the element (reversal of its node
+// order).
+
+#include <cmath>
+#include <iostream>
+
+#include "elements/ElemMeca.h"
+#include "frame/ParaGlob.h"
+#include "frame/Verif.h"
+#include "geometry/BaseB.h"
+#include "geometry/Util.h"
+#include "mesh/Noeud.h"
+#include "reference_elements/ElemGeomC0.h"
+
+int ElemMeca::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee& N)
+{
+  if (Type_geom_generique(id_geom) != SURFACE || ParaGlob::Dimension() != 3)
+  {
+    N.Libere();
+    return 2;
+  }
+  int k = 0;
+  for (int i = 1; i <= tab_noeud.Taille(); i++)
+    if (tab_noeud(i)->Num_noeud() == noe.Num_noeud() && tab_noeud(i)->Num_Mail() == noe.Num_Mail())
+    {
+      k = i;
+      break;
+    }
+  KV_VERIF(k > 0, "\n *** erreur le noeud demande num= " << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
+                      << " ne fait pas parti de l'element " << num_elt << " du maillage " << num_maillage
+                      << " on ne peut pas calculer la normale au noeud !!"
+                      << "\n ElemMeca::CalculNormale_noeud(...");
+  ElemGeomC0& geom = ElementGeometrique();
+  const Coordonnee theta = geom.PtelemRef()(k);
+  const Mat_pleine& dphi = geom.Dphi_point(theta);
+  const Vecteur& phi = geom.Phi_point(theta);
+  const BaseB* giB = nullptr;
+  switch (temps)
+  {
+    case TEMPS_0: giB = &metrique->BaseNat_0(tab_noeud, dphi, phi); break;
+    case TEMPS_t: giB = &metrique->BaseNat_t(tab_noeud, dphi, phi); break;
+    case TEMPS_tdt: giB = &metrique->BaseNat_tdt(tab_noeud, dphi, phi); break;
+    default:
+      KV_ARRET("\nErreur : valeur incorrecte du  temps demande = " << Nom_dure(temps) << " !\n"
+                                                                   << "\n ElemMeca::CalculNormale_noeud(Enum_dure temps... \n");
+  }
+  N = Util::ProdVec_coorBN((*giB)(1), (*giB)(2));
+  const double norme = N.Norme();
+  // A degenerate base (two nodes at one place) gives no direction.
+  if (!(norme > 0.) || !std::isfinite(norme))
+  {
+    N.Libere();
+    return 0;
+  }
+  N /= norme;
+  return 1;
+}
+
+bool ElemMeca::Modif_orient_elem(int cas)
+{
+  if (cas != 0)
+  {
+    bool positif = false, negatif = false;
+    const int courant = deformation->NumInteg();
+    deformation->PremierPtInteg();
+    while (deformation->DernierPtInteg() && !(positif && negatif))
+    {
+      if (deformation->JacobienInitial() < 0.)
+        negatif = true;
+      else
+        positif = true;
+      deformation->NevezPtInteg();
+    }
+    if (courant >= 1 && courant <= tab_save_def.Taille())
+    {
+      deformation->ChangeNumInteg(courant);
+      deformation->Mise_a_jour_data_specif(tab_save_def(courant));
+    }
+    if (positif && negatif)
+    {
+      std::cout << "\n **** Attention **** element nb= " << num_elt << " peut-etre trop distordu ?"
+                << " pt d'integ meca positif et  negatif !! ";
+      if (ParaGlob::NiveauImpression() > 7)
+      {
+        std::cout << "\n les jacobiens initiaux \n";
+        deformation->PremierPtInteg();
+        for (int p = 1; deformation->DernierPtInteg(); p++)
+        {
+          std::cout << " pti= " << p << ", J= " << deformation->JacobienInitial();
+          deformation->NevezPtInteg();
+        }
+        if (courant >= 1 && courant <= tab_save_def.Taille())
+        {
+          deformation->ChangeNumInteg(courant);
+          deformation->Mise_a_jour_data_specif(tab_save_def(courant));
+        }
+        std::cout << "\n les coordonnees de l'element \n";
+        for (int i = 1; i <= tab_noeud.Taille(); i++) std::cout << "\n " << i << " " << tab_noeud(i)->Coord0();
+      }
+      return false;
+    }
+    if (!negatif) return false;
+    if (cas == -1)
+    {
+      std::cout << "\n element nb= " << num_elt << "jacobien negatif ";
+      return false;
+    }
+    KV_VERIF(cas == 1, "\n erreur le cas : " << cas << " n'est pas actuellement pris en compte"
+                                             << "\n ElemMeca::Modif_orient_elem(...");
+  }
+  // New node i is old node InvConnec(i).
+  const Tableau<int>& inv = ElementGeometrique().InvConnec();
+  const Tableau<Noeud*> ancien(tab_noeud);
+  for (int i = 1; i <= tab_noeud.Taille(); i++) tab_noeud(i) = ancien(inv(i));
+  return true;
+}
