@@ -96,10 +96,7 @@ void LesMaillages::Lecture_un_maillage(int n)
   if (n > 1 && ParaGlob::NiveauImpression() > 4)
     std::cout << " lecture du maillage nb: " << n << std::endl;
   tabMaillage(n)->LectureMaillage(entreePrinc, *lesRef);
-  // The treatments that may follow a mesh (merging of close nodes, unreferenced nodes,
-  // automatic boundary references, renumbering, ...) are read and applied here by the
-  // mesh's treatment loop, once it exists; until then the record after the mesh is left
-  // to the next step of the reading.
+  tabMaillage(n)->LectureEtApplicationAffinage(entreePrinc, *lesRef);
 }
 
 void LesMaillages::LectureLesMaillages()
@@ -153,20 +150,25 @@ void LesMaillages::LectureLesMaillages()
     entreePrinc->NouvelleDonnee();
   }
 
-  // Every reference must name entities its mesh has. The numbers are compared with the
-  // counts here rather than left to the tables' own check, so that the report does not
-  // depend on whether an earlier error exit was already taken.
+  // Every reference must name entities its mesh has (each mesh checked its own after its
+  // treatments; this covers what changed since). The numbers are compared with the counts
+  // rather than left to the tables' own check, so that the report does not depend on
+  // whether an earlier error exit was already taken.
   for (const Reference* ref = lesRef->Init_et_Premiere(); ref != nullptr; ref = lesRef->Reference_suivante())
   {
     const int indic = ref->Indic();
     if (indic < 1 || indic > 4)
       continue;
     const int m = ref->Nbmaille();
+    if (m < 1 || m > nbMaillageTotal)
+      continue;
     const Tableau<int>* nums = nullptr;
-    if (indic <= 2)
-      nums = &dynamic_cast<const ReferenceNE&>(*ref).Tab_num();
+    if (const auto* ne = dynamic_cast<const ReferenceNE*>(ref))
+      nums = &ne->Tab_num();
+    else if (const auto* af = dynamic_cast<const ReferenceAF*>(ref))
+      nums = &af->Tab_Elem();
     else
-      nums = &dynamic_cast<const ReferenceAF&>(*ref).Tab_Elem();
+      continue;
     const int nmax = (indic == 1) ? Nombre_noeud(m) : Nombre_element(m);
     for (int k = 1; k <= nums->Taille(); ++k)
     {

@@ -224,7 +224,8 @@ class LesMaillages
   Tableau<Tableau<Posi_ddl_noeud> > t_i_n;               // per case: global position -> ddl
   int nb_cas_assemblage;                                 // cases created so far
 
-  // Creates mesh n in slot n (growing the table when needed), lets it read itself.
+  // Creates mesh n in slot n (growing the table when needed), lets it read itself and
+  // the treatments that follow it.
   void Lecture_un_maillage(int n);
   // Stops the run when an entry of t_i_n(n) names a node beyond its mesh.
   void Verif_t_i_n(int n, const char* entete, const char* indice) const;

@@ -20,11 +20,11 @@ namespace {
 
 // The global quantity published under the name carried by the value of q, for update.
 // A missing name or quantity stops the run with the lead-in and operation names given.
-TypeQuelconque& Publiee(const TypeQuelconque& q, const char* entete, const char* op_nom, const char* op_absente)
+TypeQuelconque& Publiee(ParaGlob& para, const TypeQuelconque& q, const char* entete, const char* op_nom,
+                        const char* op_absente)
 {
   const std::string* nom = q.Const_Grandeur_pointee() ? q.Const_Grandeur_pointee()->Nom_ref() : nullptr;
   KV_VERIF(nom != nullptr, entete << " nom_de_ref est nul, on ne peut pas continuer  " << op_nom << "\n");
-  ParaGlob& para = *ParaGlob::param;
   KV_VERIF(para.GrandeurGlobal(*nom) != nullptr, entete << " la variable globale  " << *nom
                                                         << ", n'est pas disponible, on ne peut pas continuer  "
                                                         << op_absente << "\n");
@@ -57,7 +57,7 @@ void LesMaillages::Publie_groupes(bool commit)
       if (commit)
       {
         t(i).Grandeur_pointee()->Affectation_numerique(*c(i).Const_Grandeur_pointee());
-        TypeQuelconque& pub = Publiee(t(i), entetes_commit[g], "\n LesMaillages::TdtversT()",
+        TypeQuelconque& pub = Publiee(*paraGlob, t(i), entetes_commit[g], "\n LesMaillages::TdtversT()",
                                       "\n LesMaillages::TdtversT()");
         pub.Grandeur_pointee()->Affectation_numerique(*t(i).Const_Grandeur_pointee());
       }
@@ -66,7 +66,7 @@ void LesMaillages::Publie_groupes(bool commit)
         // A value cumulated in time keeps what the failed step computed.
         if (g == 0 || g == 2)
           c(i).Grandeur_pointee()->Affectation_numerique(*t(i).Const_Grandeur_pointee());
-        TypeQuelconque& pub = Publiee(c(i), entetes_retour[g], "\n LesMaillages::TversTdt()",
+        TypeQuelconque& pub = Publiee(*paraGlob, c(i), entetes_retour[g], "\n LesMaillages::TversTdt()",
                                       "\n LesMaillages::TversTdT()");
         pub.Grandeur_pointee()->Affectation_numerique(*t(i).Const_Grandeur_pointee());
       }

@@ -103,6 +103,7 @@ TEST_F(LesMaillagesLecture, DeuxMaillagesEtLeursReferencesParNomDeMaillage)
   EcritDeux();
   ParaGlob::param->Change_niveau_impression(5);
   const std::string sortie = c.Lit(info_deux);
+  ParaGlob::param->Change_niveau_impression(2);
   for (const char* texte : {" debut de la lecture des maillages ", " lecture du premier maillage ",
                             " lecture du maillage nb: 2", " fin de la lecture des maillages "})
     EXPECT_NE(sortie.find(texte), std::string::npos) << texte;
@@ -155,6 +156,19 @@ TEST_F(LesMaillagesLecture, SixMaillagesAgrandissentLaTableEtSontTousDetruits)
   // The sanitizer checks that the destructor releases the six meshes.
 }
 
+TEST_F(LesMaillagesLecture, LesTraitementsQuiSuiventUnMaillageSontAppliques)
+{
+  std::string b = Barre("b", 1, 3.);
+  b.replace(b.find("8 NOEUDS\n"), 9, "9 NOEUDS\n");
+  b.replace(b.find("elements\n"), 9, "9 10 10 10\nelements\n");
+  RepertoireTemporaire::Ecrire("a.kor", Barre("a", 1, 0.));
+  RepertoireTemporaire::Ecrire("b.kor", b);
+  c.Lit("< a.kor\n< b.kor\nsuppression_noeud_non_references_\ndomaine_esclave\n1\nTYPE_DE_CALCUL\n");
+  ASSERT_EQ(c.mails->NbMaillage(), 2);
+  EXPECT_EQ(c.mails->Nombre_noeud(2), 8);  // the free node is gone
+  EXPECT_EQ(c.mails->NbEsclave(), 1);
+}
+
 TEST_F(LesMaillagesLecture, DomainesEsclaves)
 {
   RepertoireTemporaire::Ecrire("a.kor", Barre("a", 1, 0.));
@@ -189,28 +203,32 @@ TEST(LesMaillagesErreurs, PasDePremierMaillage)
   EXPECT_EQ(c.mails->NbMaillage(), 0);
 }
 
-TEST(LesMaillagesErreurs, ReferenceAUnNoeudAbsent)
+// A reference naming an entity its mesh lacks ends the reading, whichever mesh it is in
+// (each mesh verifies its references after its treatments, the collection all of them
+// at the end).
+TEST(LesMaillagesErreurs, ReferenceAUneEntiteAbsente)
 {
-  Calcul c;
-  RepertoireTemporaire::Ecrire("a.kor", Barre("a", 1, 0.));
-  RepertoireTemporaire::Ecrire("a.lis", "N_trop 2 12\n");
-  c.Prepare("< a.kor\n< a.lis\nTYPE_DE_CALCUL\n");
-  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { c.mails->LectureLesMaillages(); });
-  EXPECT_TRUE(r.arrete);
-  EXPECT_TRUE(r.finale);  // an orderly end of the run
-  EXPECT_NE(r.sortie.find("\n erreur dans la verification de la liste : "), std::string::npos);
-  EXPECT_NE(r.sortie.find("N_trop"), std::string::npos);
-  EXPECT_NE(r.sortie.find("\n peut-etre que le noeud nb : 12 du maillage : 1 n'existe pas ? "), std::string::npos);
-}
-
-TEST(LesMaillagesErreurs, ReferenceAUnElementAbsent)
-{
-  Calcul c;
-  RepertoireTemporaire::Ecrire("a.kor", Barre("a", 1, 0.));
-  RepertoireTemporaire::Ecrire("b.kor", Barre("b", 2, 3.));
-  RepertoireTemporaire::Ecrire("b.lis", "F_faces 2 1 3 1\n");
-  c.Prepare("< a.kor\n< b.kor\n< b.lis\nTYPE_DE_CALCUL\n");
-  KV_EXPECT_STOP(c.mails->LectureLesMaillages(), "\n peut-etre que l'element nb : 3 du maillage : 2 n'existe pas ? ");
+  struct Cas
+  {
+    const char* lis_a;
+    const char* lis_b;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"N_trop 2 12\n", "", "N_trop"},
+      {"", "F_faces 2 1 3 1\n", "F_faces"},
+      {"", "E_loin 1 2 5\n", "E_loin"},
+  };
+  for (const Cas& k : cas)
+  {
+    Calcul c;
+    RepertoireTemporaire::Ecrire("a.kor", Barre("a", 1, 0.));
+    RepertoireTemporaire::Ecrire("b.kor", Barre("b", 2, 3.));
+    RepertoireTemporaire::Ecrire("a.lis", std::string(k.lis_a) + "N_bon 1 8\n");
+    RepertoireTemporaire::Ecrire("b.lis", std::string(k.lis_b) + "N_bon 1 12\n");
+    c.Prepare("< a.kor\n< a.lis\n< b.kor\n< b.lis\nTYPE_DE_CALCUL\n");
+    KV_EXPECT_STOP(c.mails->LectureLesMaillages(), k.attendu);
+  }
 }
 
 TEST(LesMaillagesErreurs, FusionEtRenumerotationGlobaleRefuseesSansEtreIgnorees)
@@ -233,6 +251,10 @@ TEST(LesMaillagesErreurs, FusionEtRenumerotationGlobaleRefuseesSansEtreIgnorees)
 TEST(LesMaillagesErreurs, ConstructeursInterdits)
 {
   KV_EXPECT_STOP(LesMaillages m, "\n erreur: ce constructeur ne doit pas etre utilise !!\n LesMaillages::LesMaillages()");
+  Calcul c;
+  c.Prepare("TYPE_DE_CALCUL\n");
+  KV_EXPECT_STOP(LesMaillages copie(*c.mails), "\n erreur: pour l'instant ce constructeur ne doit pas etre utilise !!"
+                                               "\n LesMaillages::LesMaillages(const LesMaillages& a)");
 }
 
 TEST_F(LesMaillagesLecture, AfficheSansIntegraleNiStatistique)
