@@ -122,6 +122,11 @@ class LesMaillages
   void ZeroDdl(bool travail_tdt, bool coord);
   // Each listed extended degree of freedom becomes 0 at every node carrying it.
   void Force_Ddl_etendu_aux_noeuds_a_zero(const Tableau<Ddl_enum_etendu>& t);
+  // Each mesh in turn: at every node carrying e, its value at temps becomes val (with
+  // famille, the next members of a family that follows the dimension too).
+  void Force_Ddl_aux_noeuds_a_une_valeur(Enum_ddl e, const double& val, Enum_dure temps, bool famille);
+  // Each mesh: coordinates at t and t+dt back to the initial ones.
+  void Init_Xi_t_et_tdt_de_0();
 
   // ------------------------------------------------------------ global numbering
   // Creates nb_cas new cases (every node gets their slots); returns the first of them.

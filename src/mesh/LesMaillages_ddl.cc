@@ -219,3 +219,15 @@ void LesMaillages::Force_Ddl_etendu_aux_noeuds_a_zero(const Tableau<Ddl_enum_ete
     });
   }
 }
+
+void LesMaillages::Force_Ddl_aux_noeuds_a_une_valeur(Enum_ddl e, const double& val, Enum_dure temps, bool famille)
+{
+  for (int i = 1; i <= nbMaillageTotal; ++i)
+    tabMaillage(i)->Force_Ddl_aux_noeuds_a_une_valeur(e, val, temps, famille);
+}
+
+void LesMaillages::Init_Xi_t_et_tdt_de_0()
+{
+  for (int i = 1; i <= nbMaillageTotal; ++i)
+    tabMaillage(i)->Init_Xi_t_et_tdt_de_0();
+}

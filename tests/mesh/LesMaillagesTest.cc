@@ -659,6 +659,21 @@ TEST_F(LesMaillagesNumerotation, RemiseAZeroEtValeursEnTPlusDt)
   EXPECT_TRUE(N(2, 2).Tdt());
   EXPECT_EQ(N(2, 2).Valeur_t(X1), 6.);
   EXPECT_EQ(N(2, 2).Valeur_tdt(X1), 6.);
+
+  // Forced values over every mesh: one kind, or its family.
+  M().Force_Ddl_aux_noeuds_a_une_valeur(X1, 0.25, TEMPS_tdt, false);
+  EXPECT_EQ(N(1, 8).Valeur_tdt(X1), 0.25);
+  EXPECT_EQ(N(2, 12).Valeur_tdt(X1), 0.25);
+  EXPECT_EQ(N(2, 12).Valeur_tdt(X2), 1.);
+  M().Force_Ddl_aux_noeuds_a_une_valeur(X1, -2., TEMPS_t, true);
+  EXPECT_EQ(N(2, 12).Valeur_t(X3), -2.);
+  EXPECT_EQ(N(2, 12).Valeur_tdt(X1), 0.25);
+  M().Init_Xi_t_et_tdt_de_0();
+  for (int k = 1; k <= 3; ++k)
+  {
+    EXPECT_EQ(N(2, 12).Valeur_t(static_cast<Enum_ddl>(k)), N(2, 12).Coord0()(k)) << k;
+    EXPECT_EQ(N(2, 12).Valeur_tdt(static_cast<Enum_ddl>(k)), N(2, 12).Coord0()(k)) << k;
+  }
 }
 
 TEST_F(LesMaillagesNumerotation, ErreursDesTransferts)
