@@ -166,9 +166,12 @@ class Maillage
   // the half band width; true when a new numbering was adopted. Without elements, or when
   // a node cannot be reached from the start node, nothing changes and the result is false.
   bool Renumerotation(LesReferences& lesRef, const Tableau<Tableau<Noeud*> >& liaisons = Tableau<Tableau<Noeud*> >());
-  // Nodes of the element faces (edges for surface elements, ends for lines) that belong to
-  // one element only, by increasing number: the start-node candidates of this mesh.
+  // Nodes of the element faces (edges for surface elements, every node for lines) that
+  // belong to one element only, by increasing number: for a mesh of volume elements, the
+  // nodes of its exterior boundary, found from the connectivity alone.
   Tableau<Noeud*> Noeuds_de_frontiere() const;
+  // True when the mesh has elements and all of them are volume elements.
+  bool Que_des_volumes() const;
   // The building blocks work on any nodes numbered 1..n, n = noeuds.Taille().
   // Pseudo-peripheral start node (Gibbs) among the nodes of the tables of `frontieres`;
   // fills the neighbour table and the start's level structure. ok is false (and the node

@@ -268,6 +268,13 @@ int Maillage::LargeurBandeEnNoeuds(const Tableau<Element*>& elements)
   return largeur;
 }
 
+bool Maillage::Que_des_volumes() const
+{
+  for (int e = 1; e <= tab_element.Taille(); ++e)
+    if (tab_element(e)->ElementGeometrique_const().Dimension() != 3) return false;
+  return tab_element.Taille() > 0;
+}
+
 Tableau<Noeud*> Maillage::Noeuds_de_frontiere() const
 {
   // A face (edge for surface elements, node for lines) is keyed by its sorted node numbers;
@@ -313,10 +320,21 @@ bool Maillage::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<Noeud
 {
   const int n = tab_noeud.Taille();
   if (n == 0 || tab_element.Taille() == 0) return false;
-  if (listFrontiere.empty())
-    CreeElemFront();
+  // Start candidates: the boundary nodes. For a mesh of volume elements only, they are the
+  // nodes of the faces held by one element, found from the connectivity alone; building the
+  // boundary elements for that would cost far more time and memory.
+  Tableau<Noeud*> noeuds_bord;
   Tableau<const Tableau<Noeud*>*> frontieres(1);
-  frontieres(1) = &tab_noeud_front;
+  if (listFrontiere.empty() && Que_des_volumes())
+  {
+    noeuds_bord = Noeuds_de_frontiere();
+    frontieres(1) = &noeuds_bord;
+  }
+  else
+  {
+    if (listFrontiere.empty()) CreeElemFront();
+    frontieres(1) = &tab_noeud_front;
+  }
   Tableau<List_io<Noeud*> > voisins;
   Structure descendance;
   bool ok = false;

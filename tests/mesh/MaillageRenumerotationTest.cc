@@ -465,6 +465,37 @@ TEST(Renumerotation, CubeHexaAleatoireProcheDuLexicographique)
   }
 }
 
+TEST(Renumerotation, MemeNumerotationAvecOuSansFrontiereConstruite)
+{
+  // A mesh of hexahedra takes its start candidates from the connectivity; a mesh whose
+  // boundary is built takes them from it: both give the same nodes, so the same numbering.
+  ParaGlob para(3);
+  auto prototype = Prototype_hexa();
+  RepertoireTemporaire rep;
+  const int m = 3, n = (m + 1) * (m + 1) * (m + 1);
+  std::vector<int> perm(n);
+  std::iota(perm.begin(), perm.end(), 1);
+  std::mt19937 gen(31);
+  std::shuffle(perm.begin(), perm.end(), gen);
+  std::vector<Coordonnee> ordre[2];
+  for (int construite = 0; construite < 2; ++construite)
+  {
+    Cube c(m, perm);
+    ASSERT_TRUE(c.mail->Que_des_volumes());
+    if (construite)
+    {
+      c.mail->CreeElemFront();
+      const Tableau<Noeud*> bord = c.mail->Noeuds_de_frontiere();
+      const Tableau<Noeud*>& front = c.mail->Tab_noeud_front();
+      ASSERT_EQ(bord.Taille(), front.Taille());
+      for (int i = 1; i <= bord.Taille(); ++i) EXPECT_EQ(bord(i), front(i)) << i;
+    }
+    ASSERT_TRUE(c.mail->Renumerotation(c.refs));
+    for (int i = 1; i <= n; ++i) ordre[construite].push_back(c.mail->Noeud_mail(i).Coord0());
+  }
+  for (int i = 0; i < n; ++i) EXPECT_EQ(ordre[0][i], ordre[1][i]) << i + 1;
+}
+
 TEST(Renumerotation, MaillageSansElementInchange)
 {
   ParaGlob para(3);
