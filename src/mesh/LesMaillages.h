@@ -143,6 +143,8 @@ class LesMaillages
   // For every element (running index over all meshes), the global positions of its
   // degrees of freedom in case nb; 0 where a degree of freedom has none.
   void Table_connexion(Tableau<Tableau<int> >& tab, const Nb_assemb& nb) const;
+  // Half band width and band width of the matrix of case nb: the largest over the meshes.
+  void Largeur_Bande(int& demi, int& total, const Nb_assemb& nb) const;
   // The degree of freedom at global position indice of case nb (value at t+dt when the
   // node works at t+dt, else at t), with its node and mesh numbers (and value at 0).
   Ddl NoeudIndice(int indice, int& nbNoeud, int& nbMaillage, const Nb_assemb& nb) const;

@@ -2,6 +2,7 @@
 
 #include "mesh/LesMaillages.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "elements/Element.h"
@@ -155,4 +156,17 @@ Ddl LesMaillages::NoeudIndice(int indice, int& nbNoeud, int& nbMaillage, double&
   const Ddl d = NoeudIndice(indice, nbNoeud, nbMaillage, nb);
   val0 = Noeud_de(t_i_n(nb.n)(indice)).Valeur_0(d.Id_nom());
   return d;
+}
+
+void LesMaillages::Largeur_Bande(int& demi, int& total, const Nb_assemb& nb) const
+{
+  demi = 0;
+  total = 0;
+  for (int i = 1; i <= nbMaillageTotal; ++i)
+  {
+    int d = 0, t = 0;
+    tabMaillage(i)->Largeur_Bande(d, t, nb);
+    demi = std::max(demi, d);
+    total = std::max(total, t);
+  }
 }

@@ -1,6 +1,7 @@
 #include "mesh/Maillage.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "frame/Verif.h"
 #include "mesh/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
+#include "Resolin/Nb_assemb.h"
 
 // ------------------------------------------------------------------ names
 
@@ -356,4 +358,40 @@ void Maillage::Affiche() const
   for (int i = 1; i <= tab_noeud_front.Taille(); ++i)
     std::cout << tab_noeud_front(i)->Num_noeud() << " ";
   std::cout << "\n";
+}
+
+void Maillage::Largeur_Bande(int& demi, int& total, const Nb_assemb& casAss) const
+{
+  const int a = casAss.n;
+  demi = 0;
+  for (int e = 1; e <= tab_element.Taille(); ++e)
+  {
+    const Tableau<Noeud*>& tn = tab_element(e)->Tab_noeud_const();
+    const int nbn = tn.Taille();
+    for (int j = 1; j <= nbn; ++j)
+    {
+      const int pj = tn(j)->PosiAssemb(a);
+      for (int k = j; k <= nbn; ++k)
+      {
+        const int pk = tn(k)->PosiAssemb(a);
+        const Noeud& haut = (pj < pk) ? *tn(k) : *tn(j);
+        const int candidat = std::abs(pk - pj) + haut.NB_ddl_actif_casAssemb(a);
+        demi = std::max(demi, candidat);
+      }
+    }
+  }
+  total = 2 * demi - 1;
+}
+
+bool Maillage::Tous_Xi_fixes(const Nb_assemb&) const
+{
+  const int dim = ParaGlob::Dimension();
+  const Enum_ddl xi[3] = {X1, X2, X3};
+  for (int i = 1; i <= tab_noeud.Taille(); ++i)
+  {
+    const Noeud& noe = *tab_noeud(i);
+    for (int c = 0; c < dim && c < 3; ++c)
+      if (!noe.Existe_ici(xi[c]) || !noe.Ddl_fixe(xi[c])) return false;
+  }
+  return true;
 }

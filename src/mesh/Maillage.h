@@ -27,6 +27,7 @@ class Coordonnee;
 class Ddl_enum_etendu;
 class Element;
 class LesReferences;
+class Nb_assemb;
 class Noeud;
 class Reference;
 class TypeQuelconque;
@@ -89,6 +90,15 @@ class Maillage
   const Tableau<List_io<Element*> >& Indice();
   // Releases the index (the next Indice() rebuilds it).
   void Libere_indice() { indice.Libere(); }
+
+  // ---- band width and fixed coordinates
+  // Half band width (demi) and band width (total = 2 demi - 1) of the matrix assembled for
+  // the case casAss: over each pair of nodes of one element, the distance of their first
+  // positions plus the active count of the later node. Without elements: 0 and -1.
+  void Largeur_Bande(int& demi, int& total, const Nb_assemb& casAss) const;
+  // True when every node holds all its coordinates (as many as the problem dimension) and
+  // all are fixed; false at the first node lacking one or with a free one.
+  bool Tous_Xi_fixes(const Nb_assemb& casAss) const;
 
   // ---- unreferenced nodes, merging of close nodes and superposed elements
   // Each removal renumbers what remains (slot i holds number i), updates the mesh's

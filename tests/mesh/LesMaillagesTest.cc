@@ -347,6 +347,18 @@ TEST_F(LesMaillagesNumerotation, ChaqueInconnueActiveUnePositionLesAutresAucune)
   EXPECT_EQ(N(2, 1).Pointeur_assemblage(X2, 1), 24);
 }
 
+TEST_F(LesMaillagesNumerotation, LargeurDeBandeLaPlusGrandeDesMaillages)
+{
+  const Nb_assemb nb = M().InitNouveauCasAssemblage(1);
+  M().MiseAJourPointeurAssemblage(nb);
+  // cube: one hexahedron, nodes 1 and 8 seven nodes apart: 7 * 3 + 3 = 24.
+  // barre: nodes 1 and 11 of the first hexahedron ten nodes apart: 10 * 3 + 3 = 33.
+  int demi = 0, total = 0;
+  M().Largeur_Bande(demi, total, nb);
+  EXPECT_EQ(demi, 33);
+  EXPECT_EQ(total, 65);
+}
+
 TEST_F(LesMaillagesNumerotation, CasDAssemblageSuccessifs)
 {
   EXPECT_EQ(M().InitNouveauCasAssemblage(1).n, 1);

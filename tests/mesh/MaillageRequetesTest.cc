@@ -19,6 +19,7 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "mesh/Ddl.h"
+#include "Resolin/Nb_assemb.h"
 #include "mesh/Maillage.h"
 #include "mesh/Noeud.h"
 
@@ -258,3 +259,16 @@ TEST(MaillageRequetes, BoiteContientLOrigineEtLesTroisTemps)
 }
 
 }  // namespace
+
+TEST(MaillageRequetes, TousXiFixesSeulementQuandChaqueCoordonneeEstFixee)
+{
+  MaillageLu m(Kor_cube_hexa(1));
+  Maillage& mail = *m.mail;
+  const Nb_assemb cas(1);
+  EXPECT_FALSE(mail.Tous_Xi_fixes(cas));
+  for (int n = 1; n <= mail.Nombre_noeud(); ++n)
+    for (Enum_ddl e : {X1, X2, X3}) mail.Noeud_mail(n).Change_fixe(e, true);
+  EXPECT_TRUE(mail.Tous_Xi_fixes(cas));
+  mail.Noeud_mail(8).Change_fixe(X3, false);
+  EXPECT_FALSE(mail.Tous_Xi_fixes(cas));
+}
