@@ -41,6 +41,22 @@ void LesPtIntegMecaInterne::Relie()
   }
 }
 
+Tableau<TenseurHH*>& LesPtIntegMecaInterne::TabSigHH_t()
+{
+  // the stresses designated must exist
+  const int n = tabPtInt.Taille();
+  bool cree = false;
+  for (int i = 1; i <= n; ++i) {
+    const PtIntegMecaInterne& pt = tabPtInt(i);
+    if (!pt.sigHH_t && pt.dimtens > 0) {
+      pt.Tenseurs();
+      cree = true;
+    }
+  }
+  if (cree) Relie();
+  return tabSigHH_t;
+}
+
 void LesPtIntegMecaInterne::Change_taille_PtIntegMeca(int n, int dimtens)
 {
   const PtIntegMecaInterne prototype(dimtens);
@@ -58,7 +74,7 @@ int LesPtIntegMecaInterne::DimTens() const
 {
   if (tabPtInt.Taille() == 0) return 0;
   const PtIntegMecaInterne& pt = tabPtInt(1);
-  return pt.epsBB ? pt.epsBB->Dimension() : 0;
+  return pt.epsBB ? pt.epsBB->Dimension() : pt.dimtens;
 }
 
 void LesPtIntegMecaInterne::TdtversT()

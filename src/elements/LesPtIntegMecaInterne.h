@@ -6,7 +6,8 @@
 //
 // After every operation of this class that builds, copies, resizes or reads the table,
 // both pointer tables have one entry per point and entry i designates the corresponding
-// stress of point i (null for a point without tensors). The entries point into the
+// stress of point i (null for a placeholder point; a point whose zero tensors are not
+// created yet gets them when the table is asked for). The entries point into the
 // points and are not owned; they stay valid until the table is resized, assigned or read
 // again (an assignment of a single point through operator() may re-create its tensors
 // when their kind changes).
@@ -40,8 +41,9 @@ class LesPtIntegMecaInterne
   const PtIntegMecaInterne& operator()(int i) const { return tabPtInt(i); }
   // Number of points.
   int NbPti() const { return tabPtInt.Taille(); }
-  // Pointers to the stresses at t of the points (entries not owned).
-  Tableau<TenseurHH*>& TabSigHH_t() { return tabSigHH_t; }
+  // Pointers to the stresses at t of the points (entries not owned); the points' tensors
+  // are created first where still due.
+  Tableau<TenseurHH*>& TabSigHH_t();
   // Dimension of the strain tensor of point 1; 0 without a point or without tensors.
   int DimTens() const;
 

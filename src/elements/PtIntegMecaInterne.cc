@@ -125,10 +125,16 @@ PtIntegMecaInterne::PtIntegMecaInterne()
 {
 }
 
-PtIntegMecaInterne::PtIntegMecaInterne(int dimtens) : PtIntegMecaInterne()
+PtIntegMecaInterne::PtIntegMecaInterne(int dim) : PtIntegMecaInterne()
 {
-  KV_VERIF(dimtens >= 1 && dimtens <= 3, "\n *** erreur: cas non prevu: dimtens= "
-                                             << dimtens << "\n PtIntegMecaInterne::PtIntegMecaInterne(int dimtens)");
+  KV_VERIF(dim >= 1 && dim <= 3, "\n *** erreur: cas non prevu: dimtens= "
+                                     << dim << "\n PtIntegMecaInterne::PtIntegMecaInterne(int dimtens)");
+  dimtens = dim;  // the zero tensors are created when first needed
+}
+
+void PtIntegMecaInterne::CreeTenseurs(const char* acces) const
+{
+  if (dimtens <= 0) TenseurAbsent(acces);
   epsBB.Reset(NevezTenseurBB(dimtens, 0.));
   depsBB.Reset(NevezTenseurBB(dimtens, 0.));
   deltaEpsBB.Reset(NevezTenseurBB(dimtens, 0.));
@@ -141,12 +147,24 @@ PtIntegMecaInterne::PtIntegMecaInterne(const PtIntegMecaInterne& pt) = default;
 PtIntegMecaInterne& PtIntegMecaInterne::operator=(const PtIntegMecaInterne& pt)
 {
   if (this == &pt) return *this;
-  // PtrCopie copies into the held object, duplicates, or deletes, as the source says.
-  epsBB = pt.epsBB;
-  depsBB = pt.depsBB;
-  deltaEpsBB = pt.deltaEpsBB;
-  sigHH = pt.sigHH;
-  sigHH_t = pt.sigHH_t;
+  if (!pt.epsBB && pt.dimtens > 0 && epsBB && epsBB->Dimension() == pt.dimtens) {
+    // The source's tensors are zero and not created yet: this point's tensors, of the
+    // same kind, are zeroed in place (pointers to them stay valid).
+    epsBB->Inita(0.);
+    depsBB->Inita(0.);
+    deltaEpsBB->Inita(0.);
+    sigHH->Inita(0.);
+    sigHH_t->Inita(0.);
+  } else {
+    // PtrCopie copies into the held object, duplicates, or deletes, as the source says
+    // (a source whose tensors are still to be created leaves this point in that state).
+    epsBB = pt.epsBB;
+    depsBB = pt.depsBB;
+    deltaEpsBB = pt.deltaEpsBB;
+    sigHH = pt.sigHH;
+    sigHH_t = pt.sigHH_t;
+  }
+  dimtens = pt.dimtens;
   def_equi_t = pt.def_equi_t;
   def_equi = pt.def_equi;
   sig_equi_t = pt.sig_equi_t;
@@ -186,6 +204,7 @@ void PtIntegMecaInterne::InvariantAbsent(const char* acces)
 
 int PtIntegMecaInterne::TailleInvariants(const char* fonction) const
 {
+  Tenseurs();
   KV_VERIF(epsBB, "\n *** erreur: pas de tenseur de deformation, les invariants ne peuvent etre dimensionnes"
                       << "\n PtIntegMecaInterne::" << fonction << "(..");
   const int d = epsBB->Dimension();
@@ -239,6 +258,8 @@ void PtIntegMecaInterne::TversTdt()
 void PtIntegMecaInterne::VerifTransfert(const PtIntegMecaInterne& pt, int dim_this, int dim_pt,
                                         const char* fonction) const
 {
+  pt.Tenseurs();
+  Tenseurs();
   KV_VERIF(pt.epsBB, "\n *** erreur les tenseurs de l'argument ne sont pas affecte: par exemple ptintmec.epsBB == NULL "
                          << fonction);
   KV_VERIF(epsBB, "\n *** erreur les tenseurs de this ne sont pas affecte: par exemple epsBB == NULL " << fonction);
@@ -347,6 +368,7 @@ void PtIntegMecaInterne::Affectation_3D_a_1D(const PtIntegMecaInterne& pt)
 
 void PtIntegMecaInterne::Ecriture_base_info(std::ostream& sort, int) const
 {
+  Tenseurs();
   PrecisionLocale precision(sort, ParaGlob::NbdigdoCA());
   sort << "\n epsBB= ";
   EcritTenseur(sort, epsBB);
@@ -375,6 +397,7 @@ void PtIntegMecaInterne::Ecriture_base_info(std::ostream& sort, int) const
 
 void PtIntegMecaInterne::Lecture_base_info(std::istream& ent, int)
 {
+  Tenseurs();
   KV_VERIF(epsBB, "\n *** erreur en lecture: le point d'integration n'a pas de tenseurs dans lesquels lire"
                       << "\n PtIntegMecaInterne::Lecture_base_info(..");
   LitTenseur(ent, epsBB);
@@ -418,6 +441,7 @@ void PtIntegMecaInterne::Signature() const
 
 std::ostream& operator<<(std::ostream& sort, const PtIntegMecaInterne& pt)
 {
+  pt.Tenseurs();
   PrecisionLocale precision(sort, ParaGlob::NbdigdoCA());
   sort << "PtIntegMecaInterne ";
   sort << "\n epsBB= ";
@@ -460,6 +484,7 @@ std::istream& operator>>(std::istream& ent, PtIntegMecaInterne& pt)
   KV_VERIF(mot == "PtIntegMecaInterne", "\nErreur, en lecture d'une instance  PtIntegMecaInterne "
                                             << " on attendait PtIntegMecaInterne et on a lue: " << mot
                                             << "istream & operator >> (istream & entree, PtIntegMecaInterne & pti)\n");
+  pt.Tenseurs();
   KV_VERIF(pt.epsBB, "\n *** erreur en lecture: le point d'integration n'a pas de tenseurs dans lesquels lire"
                          << "\n istream & operator >> (istream & entree, PtIntegMecaInterne & pti)\n");
   LitTenseur(ent, pt.epsBB);

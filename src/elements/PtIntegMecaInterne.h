@@ -9,10 +9,13 @@
 // The five tensors share one tensor dimension (1, 2 or 3), fixed at construction and
 // independent of the space dimension of the positions; a default-built point has no
 // tensors and is only a placeholder until it is assigned. Either all five tensors are
-// present or none is. The point owns its tensors and invariant vectors; a copy duplicates
-// them. Accessors return references into the point, valid until the point is assigned
-// from a point without tensors (or, for an invariant vector, until its status is lowered)
-// or destroyed; they allocate nothing.
+// present or none is. A point built with a dimension holds zero tensors: they are only
+// allocated at the first access that needs them (every access goes through this class),
+// so that a mesh of elements never computed costs no tensor memory. The point owns its
+// tensors and invariant vectors; a copy duplicates them. Accessors return references
+// into the point, valid until the point is assigned from a placeholder (or, for an
+// invariant vector, until its status is lowered) or destroyed; once the tensors exist
+// they allocate nothing.
 
 #include <iosfwd>
 
@@ -170,11 +173,13 @@ class PtIntegMecaInterne
  private:
   friend class LesPtIntegMecaInterne;  // links its pointer tables to the stresses
 
-  PtrCopie<TenseurBB, CopieTenseurBB> epsBB;       // strain at t+dt; owned
-  PtrCopie<TenseurBB, CopieTenseurBB> depsBB;      // strain rate; owned
-  PtrCopie<TenseurBB, CopieTenseurBB> deltaEpsBB;  // strain increment; owned
-  PtrCopie<TenseurHH, CopieTenseurHH> sigHH;       // stress at t+dt; owned
-  PtrCopie<TenseurHH, CopieTenseurHH> sigHH_t;     // stress at t; owned
+  // The tensors, owned; absent (all five) while not yet needed or on a placeholder.
+  mutable PtrCopie<TenseurBB, CopieTenseurBB> epsBB;       // strain at t+dt
+  mutable PtrCopie<TenseurBB, CopieTenseurBB> depsBB;      // strain rate
+  mutable PtrCopie<TenseurBB, CopieTenseurBB> deltaEpsBB;  // strain increment
+  mutable PtrCopie<TenseurHH, CopieTenseurHH> sigHH;       // stress at t+dt
+  mutable PtrCopie<TenseurHH, CopieTenseurHH> sigHH_t;     // stress at t
+  int dimtens = 0;                                         // their dimension; 0: placeholder
   double module_compressibilite;                   // equivalent bulk modulus
   double module_cisaillement;                      // equivalent shear modulus
   double volume_pti;                               // volume attached to the point
@@ -193,6 +198,14 @@ class PtIntegMecaInterne
   // Cold paths: a missing tensor or invariant vector stops the run.
   [[noreturn]] static void TenseurAbsent(const char* acces);
   [[noreturn]] static void InvariantAbsent(const char* acces);
+  // Creates the five zero tensors of dimension dimtens (a placeholder stops the run,
+  // naming the accessor).
+  void CreeTenseurs(const char* acces) const;
+  // The tensors when they are due and not created yet; nothing on a placeholder.
+  void Tenseurs() const
+  {
+    if (!epsBB && dimtens > 0) CreeTenseurs("Tenseurs");
+  }
   // The checks shared by the four transfers (dimensions of this and of pt).
   void VerifTransfert(const PtIntegMecaInterne& pt, int dim_this, int dim_pt, const char* fonction) const;
   // Tensors, arrays, moduli, volume, positions, numbers and timers from pt, the tensors
@@ -206,52 +219,52 @@ class PtIntegMecaInterne
 
 inline TenseurBB& PtIntegMecaInterne::EpsBB()
 {
-  if (!epsBB) TenseurAbsent("EpsBB");
+  if (!epsBB) CreeTenseurs("EpsBB");
   return *epsBB;
 }
 inline const TenseurBB& PtIntegMecaInterne::EpsBB_const() const
 {
-  if (!epsBB) TenseurAbsent("EpsBB_const");
+  if (!epsBB) CreeTenseurs("EpsBB_const");
   return *epsBB;
 }
 inline TenseurBB& PtIntegMecaInterne::DepsBB()
 {
-  if (!depsBB) TenseurAbsent("DepsBB");
+  if (!depsBB) CreeTenseurs("DepsBB");
   return *depsBB;
 }
 inline const TenseurBB& PtIntegMecaInterne::DepsBB_const() const
 {
-  if (!depsBB) TenseurAbsent("DepsBB_const");
+  if (!depsBB) CreeTenseurs("DepsBB_const");
   return *depsBB;
 }
 inline TenseurBB& PtIntegMecaInterne::DeltaEpsBB()
 {
-  if (!deltaEpsBB) TenseurAbsent("DeltaEpsBB");
+  if (!deltaEpsBB) CreeTenseurs("DeltaEpsBB");
   return *deltaEpsBB;
 }
 inline const TenseurBB& PtIntegMecaInterne::DeltaEpsBB_const() const
 {
-  if (!deltaEpsBB) TenseurAbsent("DeltaEpsBB_const");
+  if (!deltaEpsBB) CreeTenseurs("DeltaEpsBB_const");
   return *deltaEpsBB;
 }
 inline TenseurHH& PtIntegMecaInterne::SigHH()
 {
-  if (!sigHH) TenseurAbsent("SigHH");
+  if (!sigHH) CreeTenseurs("SigHH");
   return *sigHH;
 }
 inline const TenseurHH& PtIntegMecaInterne::SigHH_const() const
 {
-  if (!sigHH) TenseurAbsent("SigHH_const");
+  if (!sigHH) CreeTenseurs("SigHH_const");
   return *sigHH;
 }
 inline TenseurHH& PtIntegMecaInterne::SigHH_t()
 {
-  if (!sigHH_t) TenseurAbsent("SigHH_t");
+  if (!sigHH_t) CreeTenseurs("SigHH_t");
   return *sigHH_t;
 }
 inline const TenseurHH& PtIntegMecaInterne::SigHH_t_const() const
 {
-  if (!sigHH_t) TenseurAbsent("SigHH_t_const");
+  if (!sigHH_t) CreeTenseurs("SigHH_t_const");
   return *sigHH_t;
 }
 inline Vecteur& PtIntegMecaInterne::EpsInvar()

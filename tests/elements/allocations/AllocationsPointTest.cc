@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "elements/EnergieMeca.h"
 #include "elements/LesPtIntegMecaInterne.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
+#include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 
 #include "CompteurAllocations.h"
@@ -75,6 +77,54 @@ TEST(AllocationsPoint, BoucleDesPointsSansAllocation)
   EXPECT_EQ(copie(8).SigHH_t()(1, 1), 3.);
   EXPECT_EQ(copie.TabSigHH_t()(8), &copie(8).SigHH_t());
   EXPECT_DOUBLE_EQ(total.EnergieElastique(), 0.125 * 0.5 * 36.);
+}
+
+}  // namespace
+
+namespace {
+
+// A point built with a dimension costs no tensor until one is needed: a mesh read but not
+// computed holds no tensors. The first access creates all five, zero, of that dimension;
+// a fresh point assigned onto a computed one zeroes its tensors in place.
+TEST(AllocationsPoint, TenseursCreesAuPremierAcces)
+{
+  std::unique_ptr<ParaGlob> para;
+  if (ParaGlob::param == nullptr) para = std::make_unique<ParaGlob>(3);
+  // Tensors released earlier wait in reserves and come back without an allocation: they
+  // are taken out first, so that creating a tensor shows in the count.
+  std::vector<std::unique_ptr<TenseurBB> > pris_bb;
+  std::vector<std::unique_ptr<TenseurHH> > pris_hh;
+  for (int i = 0; i < 2000; ++i) {
+    pris_bb.emplace_back(NevezTenseurBB(3, 0.));
+    pris_hh.emplace_back(NevezTenseurHH(3, 0.));
+  }
+  long avant = nb_allocations;
+  { PtIntegMecaInterne vide; }
+  const long sans_tenseurs = nb_allocations - avant;
+  avant = nb_allocations;
+  PtIntegMecaInterne p(3);
+  EXPECT_EQ(nb_allocations - avant, sans_tenseurs);
+
+  const PtIntegMecaInterne& cp = p;
+  avant = nb_allocations;
+  EXPECT_EQ(cp.SigHH_t_const().Dimension(), 3);
+  EXPECT_GT(nb_allocations, avant);
+  avant = nb_allocations;
+  EXPECT_EQ(p.EpsBB().Dimension(), 3);
+  EXPECT_EQ(p.DeltaEpsBB_const()(1, 2), 0.);
+  EXPECT_EQ(nb_allocations, avant);
+
+  p.SigHH().Coor(1, 1) = 4.;
+  p.SigHH_t().Coor(2, 2) = 5.;
+  TenseurHH* const adresse = &p.SigHH();
+  p = PtIntegMecaInterne(3);
+  EXPECT_EQ(&p.SigHH(), adresse);
+  EXPECT_EQ(p.SigHH_const()(1, 1), 0.);
+  EXPECT_EQ(p.SigHH_t_const()(2, 2), 0.);
+
+  LesPtIntegMecaInterne tab(2, 3);
+  EXPECT_EQ(tab.DimTens(), 3);
+  EXPECT_EQ(tab.TabSigHH_t()(2), &tab(2).SigHH_t());
 }
 
 }  // namespace
