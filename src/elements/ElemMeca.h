@@ -194,6 +194,16 @@ class ElemMeca : public Element
   void TdtversT_();
   void TversTdt_();
 
+  // ------------------------------------------------------------ restart record
+  // (bodies in ElemMeca_base_info.cc)
+  // The element's mechanical section, case 1 (complete record, first save) or 2 (variable
+  // part); it begins with the part common to all elements. The kind writes its point
+  // states after it. Another case stops the run.
+  void Ecriture_bas_inf(std::ostream& sort, int cas);
+  // Reads it back (tabMaillageNoeud: the mesh's nodes by number). The energies are read
+  // into the state at t; the energies at t+dt and the relative error are left as they are.
+  void Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas);
+
   // ------------------------------------------------------------ loads
   // Zeroes the external-load record when there is one.
   void Initialisation_avant_chargement() override;

@@ -451,9 +451,17 @@ class Element
                                               Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
                                               Courbe1D* coef_aero_t, const ParaAlgoControle& pa);
 
-  // Restart record of the element; the base stops (not available).
+  // Restart record of the element, case 1 (first save) or 2 (each saved increment); the
+  // base writes and reads the common part alone (bodies in Element_base_info.cc).
   virtual void Lecture_base_info(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas);
   virtual void Ecriture_base_info(std::ostream& sort, int cas);
+  // The part common to all elements, which every kind's record begins with: the
+  // connectivity; in case 2 also the volume and the values at t of the volume integrals.
+  // Reading case 1 re-links the nodes from tabMaillageNoeud (the mesh's nodes by number);
+  // case 2 checks the connectivity. Another case, a wrong connectivity or keyword, or an
+  // integral the element does not hold stops the run.
+  void Ecri_bas_inf_element(std::ostream& sort, int cas);
+  void Lect_bas_inf_element(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas);
   // Completion of a new element from the incomplete quadratic, the linear element it
   // replaces; returns the nodes created (numbered from num_noeud_max + 1). The base
   // stops for a QUADRACOMPL, a QUADRATIQUE element, and returns an empty list otherwise.

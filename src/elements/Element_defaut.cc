@@ -149,13 +149,6 @@ ElFrontiere* Element::Frontiere_surfacique(int, bool)
   KV_ARRET(kNonDisponible << "Frontiere_surfacique(...)\n");
 }
 
-void Element::Lecture_base_info(std::istream&, const Tableau<Noeud*>*, int)
-{
-  KV_ARRET(kNonDisponible << "Lecture_base_info(...)\n");
-}
-
-void Element::Ecriture_base_info(std::ostream&, int) { KV_ARRET(kNonDisponible << "Ecriture_base_info(...)\n"); }
-
 // ------------------------------------------------------------------ loads
 
 Vecteur Element::SM_charge_surfacique_E_t(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)

@@ -321,6 +321,18 @@ class HexaEssai : public ElemMeca
   void Change_dilatation(int d) { dilatation = d; }
   void Change_masse_volumique(double r) { masse_volumique = r; }
   void Change_E_el_bulk_t(double e) { E_el_bulk_t = e; }
+  void Change_erreur(double e)
+  {
+    if (erreur_sig == nullptr) erreur_sig = new double(e);
+    *erreur_sig = e;
+  }
+  void Change_hourglass(Enum_StabHourglass t) { type_stabHourglass = t; }
+  // Deletes the strain record of point i (the entry becomes null).
+  void Retire_save_def(int i)
+  {
+    delete tab_save_def(i);
+    tab_save_def(i) = nullptr;
+  }
   const Tableau<EnergieMeca>& Energ() const { return tab_energ; }
   Tableau<EnergieMeca>& Energ_t() { return tab_energ_t; }
   bool D2_complet() const { return d2_complet; }

@@ -465,7 +465,6 @@ TEST_F(ElementBase, OperationsDeBase)
   List_io<Ddl_enum_etendu> liD;
   Tableau<std::string> tabs;
   std::ostringstream sort;
-  std::istringstream ent;
   const std::string charge = "\n Erreur , fonction non défini pour l'élément \n\n méthode : ";
   const std::string hydro = "\n Erreur , fonction non defini pour l'element \n\n methode : ";
   const std::string nondispo = "\n *** operation non disponible: Element::";
@@ -549,8 +548,6 @@ TEST_F(ElementBase, OperationsDeBase)
       {[&] { e.Frontiere_points(1, false); }, nondispo + "Frontiere_points(...)\n"},
       {[&] { e.Frontiere_lineique(1, false); }, nondispo + "Frontiere_lineique(...)\n"},
       {[&] { e.Frontiere_surfacique(1, false); }, nondispo + "Frontiere_surfacique(...)\n"},
-      {[&] { e.Lecture_base_info(ent, nullptr, 1); }, nondispo + "Lecture_base_info(...)\n"},
-      {[&] { e.Ecriture_base_info(sort, 1); }, nondispo + "Ecriture_base_info(...)\n"},
   };
   for (const Cas& c : cas)
   {

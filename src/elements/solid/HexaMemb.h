@@ -68,6 +68,10 @@ class HexaMemb : public ElemMeca
   Mat_pleine* CalculMatriceMasse(Enum_calcul_masse type_calcul_masse) override;
   void TdtversT() override;
   void TversTdt() override;
+  // Restart record: the mechanical section, then the point states (case 1 also rebuilds
+  // the nodes' X1..X3 after re-linking them). Bodies in HexaMemb_base_info.cc.
+  void Lecture_base_info(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas) override;
+  void Ecriture_base_info(std::ostream& sort, int cas) override;
   void Inactive_ddl_primaire() override;
   void Active_ddl_primaire() override;
   // Physical point of local coordinates theta at one time (TEMPS_0, TEMPS_t, TEMPS_tdt;

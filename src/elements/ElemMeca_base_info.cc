@@ -1,0 +1,145 @@
+// The mechanical element's section of the restart record. The transverse stabilisation
+// and external-load records do not exist in this build: an element has none, and a
+// record that announces one stops with a clear message.
+
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+#include "elements/ElemMeca.h"
+#include "frame/ParaGlob.h"
+#include "frame/Verif.h"
+
+namespace {
+
+[[noreturn]] void Non_disponible(const char* quoi, const char* fonction)
+{
+  KV_ARRET("\n *** " << quoi << " : non disponible dans cette version " << "\n " << fonction << "\n");
+}
+
+// Header, then each present record of a per-point table; nothing when entry 1 is absent.
+template <class R>
+void Ecrit_table(std::ostream& sort, int cas, const Tableau<R*>& tab, const char* entete)
+{
+  if (tab.Taille() == 0 || tab(1) == nullptr) return;
+  sort << entete;
+  for (int i = 1; i <= tab.Taille(); ++i)
+    if (tab(i) != nullptr)
+    {
+      sort << "\n...pt_int= " << i << " ";
+      tab(i)->Ecriture_base_info(sort, cas);
+    }
+}
+
+template <class R>
+void Lit_table(std::istream& ent, int cas, const Tableau<R*>& tab)
+{
+  if (tab.Taille() == 0 || tab(1) == nullptr) return;
+  std::string mot;
+  ent >> mot;
+  for (int i = 1; i <= tab.Taille(); ++i)
+    if (tab(i) != nullptr)
+    {
+      int num = 0;
+      ent >> mot >> num;
+      tab(i)->Lecture_base_info(ent, cas);
+    }
+}
+
+}  // namespace
+
+void ElemMeca::Ecriture_bas_inf(std::ostream& sort, int cas)
+{
+  Ecri_bas_inf_element(sort, cas);
+  sort << std::setprecision(ParaGlob::NbdigdoCA());
+  switch (cas)
+  {
+    case 1:
+      sort << "masse_volumique " << masse_volumique << " " << "\n";
+      sort << "dilatation_thermique " << dilatation << " ";
+      sort << "\n hourglass: " << Nom_StabHourglass(type_stabHourglass) << " ";
+      if (pt_StabMembBiel != nullptr)
+        Non_disponible("stabilisation transversale", "ElemMeca::Ecriture_bas_inf(ostream& sort,const int cas)");
+      sort << "\n pas_de_stabilisation_transversale ";
+      break;
+    case 2:
+      break;
+    default:
+      KV_ARRET("\nErreur : valeur incorrecte du type d'écriture !\n"
+               << "ElemMeca::Ecriture_bas_inf(ostream& sort,const int cas)" << " cas= " << cas << "\n");
+  }
+  if (erreur_sig != nullptr)
+    sort << "erreur_de_contrainte " << *erreur_sig << " " << "\n";
+  else
+    sort << "pas_d'erreur_contrainte \n";
+  Ecrit_table(sort, cas, tab_save_loi, "\n\n +-+-+-data_spec_loi_comp_meca-+-+-+ ");
+  Ecrit_table(sort, cas, tab_save_loi_TP, "\n\n +-+-+-data_spec_loi_comp_TP-+-+-+ ");
+  Ecrit_table(sort, cas, tab_save_def, "\n\n +-+-+-data_spec_def-+-+-+ ");
+  sort << "\n\n E_elem_totale: " << energie_totale << "  ";
+  sort << "\n   par_pti: ";
+  for (int i = 1; i <= tab_energ_t.Taille(); ++i)
+    sort << tab_energ_t(i) << " ";
+  sort << "\n E_el_bulk= " << E_el_bulk_t << " P_el_bulk= " << P_el_bulk;
+  if (pt_StabMembBiel != nullptr)
+    Non_disponible("stabilisation transversale", "ElemMeca::Ecriture_bas_inf(ostream& sort,const int cas)");
+  sort << "\n StabTrans 0 ";
+  if (lesChargesExt != nullptr)
+    Non_disponible("chargements externes", "ElemMeca::Ecriture_bas_inf(ostream& sort,const int cas)");
+  sort << "\n lesChargesExt 0 ";
+}
+
+void ElemMeca::Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas)
+{
+  Lect_bas_inf_element(ent, tabMaillageNoeud, cas);
+  std::string mot;
+  switch (cas)
+  {
+    case 1:
+    {
+      ent >> mot >> masse_volumique >> mot >> dilatation >> mot >> mot;
+      type_stabHourglass = Id_Nom_StabHourglass(mot.c_str());
+      ent >> mot;
+      if (mot == "stabilisation_transversale:")
+        Non_disponible("stabilisation transversale", "ElemMeca::Lecture_bas_inf (istream& ent,const int cas)");
+      if (pt_StabMembBiel != nullptr)
+      {
+        Supprime_StabMembBiel(pt_StabMembBiel);
+        pt_StabMembBiel = nullptr;
+      }
+      break;
+    }
+    case 2:
+      break;
+    default:
+      KV_ARRET("\nErreur : valeur incorrecte du type de lecture !\n"
+               << "ElemMeca::Lecture_bas_inf (istream& ent,const int cas)" << " cas= " << cas << "\n");
+  }
+  ent >> mot;
+  if (mot == "erreur_de_contrainte")
+  {
+    if (erreur_sig == nullptr) erreur_sig = new double(0.);
+    ent >> *erreur_sig;
+  }
+  Lit_table(ent, cas, tab_save_loi);
+  Lit_table(ent, cas, tab_save_loi_TP);
+  Lit_table(ent, cas, tab_save_def);
+  ent >> mot >> energie_totale_t;
+  ent >> mot;
+  for (int i = 1; i <= tab_energ_t.Taille(); ++i)
+    ent >> tab_energ_t(i);
+  ent >> mot >> E_el_bulk_t >> mot >> P_el_bulk;
+  E_el_bulk = E_el_bulk_t;
+  int drapeau = 0;
+  ent >> mot >> drapeau;
+  if (drapeau == 1)
+    Non_disponible("stabilisation transversale", "ElemMeca::Lecture_bas_inf (istream& ent,const int cas)");
+  drapeau = 0;
+  ent >> mot >> drapeau;
+  if (drapeau == 1)
+    Non_disponible("chargements externes", "ElemMeca::Lecture_bas_inf (istream& ent,const int cas)");
+  if (lesChargesExt != nullptr)
+  {
+    Supprime_LesChargeExt(lesChargesExt);
+    lesChargesExt = nullptr;
+  }
+}
