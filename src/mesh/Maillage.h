@@ -463,6 +463,22 @@ class Maillage
   void Ajoute_type_probleme(const Element& element);
   // Free flag of each node: true when no element uses it.
   Tableau<bool> Noeuds_libres() const;
+  // Drops the empty slots of tab, the others keeping their order; returns the table old
+  // slot -> new slot (0 for an empty slot).
+  template <class T>
+  static Tableau<int> Resserre(Tableau<T*>& tab)
+  {
+    const int n = tab.Taille();
+    Tableau<int> nv_num(n, 0);
+    int k = 0;
+    for (int i = 1; i <= n; ++i)
+      if (tab(i) != nullptr) nv_num(i) = ++k;
+    Tableau<T*> nouveau(k);
+    for (int i = 1; i <= n; ++i)
+      if (nv_num(i) != 0) nouveau(nv_num(i)) = tab(i);
+    tab = nouveau;
+    return nv_num;
+  }
   // Releases the derived data after a removal or renumbering of nodes or elements.
   void Efface_donnees_derivees();
   // Adds the reference nom (kind indic: 1 nodes, 2 elements) of mesh idmail listing 1 to n.

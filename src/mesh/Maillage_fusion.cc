@@ -229,15 +229,8 @@ void Maillage::Collapse_noeuds_proches(double distance, LesReferences& lesRef)
       std::cout << "\n collapse node " << q << " --> " << p;
   }
   std::cout << "\n ";
-  Tableau<Noeud*> nouveau(N - nb_supp);
-  Tableau<int> nv_num(N, 0);
-  int k = 0;
-  for (int i = 1; i <= N; ++i)
-    if (tab_noeud(i) != nullptr)
-    {
-      nouveau(++k) = tab_noeud(i);
-      nv_num(i) = k;
-    }
+  Tableau<int> nv_num = Resserre(tab_noeud);
+  const int k = tab_noeud.Taille();
   for (int q = 1; q <= N; ++q)
     if (cible(q) != 0)
       nv_num(q) = nv_num(cible(q));
@@ -246,7 +239,6 @@ void Maillage::Collapse_noeuds_proches(double distance, LesReferences& lesRef)
   lesRef.SupprimeReference("N_tout", idmail);
   Tableau<bool> supp(N, false);
   lesRef.Mise_a_jour_ref_noeud(nv_num, idmail, supp);
-  tab_noeud = nouveau;
   for (int i = 1; i <= k; ++i)
     tab_noeud(i)->Change_num_noeud(i);
   Ajoute_ref_tout(lesRef, "N_tout", k, idmail, 1);
@@ -285,15 +277,8 @@ void Maillage::Collapse_element_superpose(LesReferences& lesRef)
         std::cout << "\n collapse element " << j << " --> " << cible(j);
     }
   std::cout << "\n ";
-  Tableau<Element*> nouveau(n - nb_supp);
-  Tableau<int> nv_num(n, 0);
-  int k = 0;
-  for (int i = 1; i <= n; ++i)
-    if (tab_element(i) != nullptr)
-    {
-      nouveau(++k) = tab_element(i);
-      nv_num(i) = k;
-    }
+  Tableau<int> nv_num = Resserre(tab_element);
+  const int k = tab_element.Taille();
   for (int j = 1; j <= n; ++j)
     if (cible(j) != 0)
       nv_num(j) = nv_num(cible(j));
@@ -302,7 +287,6 @@ void Maillage::Collapse_element_superpose(LesReferences& lesRef)
   lesRef.SupprimeReference("E_tout", idmail);
   Tableau<bool> supp(n, false);
   lesRef.Mise_a_jour_ref_element(nv_num, idmail, supp);
-  tab_element = nouveau;
   for (int i = 1; i <= k; ++i)
     tab_element(i)->Change_num_elt(i);
   Ajoute_ref_tout(lesRef, "E_tout", k, idmail, 2);

@@ -81,20 +81,12 @@ void Maillage::Sup_Elem_noeudsConfondu(double distance, LesReferences& lesRef)
         std::cout << "\n delete element " << i << " <-- ";
     }
   std::cout << "\n ";
-  Tableau<Element*> nouveau(n - nb_supp);
-  Tableau<int> nv_num(n, 0);
-  int k = 0;
-  for (int i = 1; i <= n; ++i)
-    if (tab_element(i) != nullptr)
-    {
-      nouveau(++k) = tab_element(i);
-      nv_num(i) = k;
-    }
+  Tableau<int> nv_num = Resserre(tab_element);
+  const int k = tab_element.Taille();
   if (niveau >= 0)
     std::cout << "\n delete of " << nb_supp << " element(s) " << std::endl;
   lesRef.SupprimeReference("E_tout", idmail);
   lesRef.Mise_a_jour_ref_element(nv_num, idmail, supp);
-  tab_element = nouveau;
   for (int i = 1; i <= k; ++i)
     tab_element(i)->Change_num_elt(i);
   Ajoute_ref_tout(lesRef, "E_tout", k, idmail, 2);
