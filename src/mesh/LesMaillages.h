@@ -197,6 +197,16 @@ class LesMaillages
   // Every node without coordinates at t gets them from its initial coordinates.
   void Insert_coord1();
 
+  // ---- queries and normals over all meshes (each mesh's own operation)
+  // Largest change of a node coordinate between t and t+dt over the meshes; 0 without mesh.
+  double Max_var_dep_t_a_tdt() const;
+  // Smallest spacing of two nodes of one element at temps over the meshes; 1e16 without
+  // element.
+  double Min_dist2Noeud_des_elements(Enum_dure temps) const;
+  // Each mesh computes its nodal normals at time 0, or takes those of t+dt as those of t.
+  void InitNormaleAuxNoeuds();
+  void MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal
   std::map<std::string, int> mapNomMail;   // mesh name -> number; shared with meshes and references

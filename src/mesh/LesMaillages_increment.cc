@@ -3,10 +3,12 @@
 
 #include "mesh/LesMaillages.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
 #include "elements/Element.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "mesh/LesMaillages_boucles.h"
@@ -111,4 +113,29 @@ void LesMaillages::Insert_coord1()
     if (!n.ExisteCoord1())
       n.Insert_coord1();
   });
+}
+
+double LesMaillages::Max_var_dep_t_a_tdt() const
+{
+  double maxi = 0.;
+  for (int i = 1; i <= nbMaillageTotal; ++i) maxi = std::max(maxi, tabMaillage(i)->Max_var_dep_t_a_tdt());
+  return maxi;
+}
+
+double LesMaillages::Min_dist2Noeud_des_elements(Enum_dure temps) const
+{
+  double mini = ConstMath::tresgrand;
+  for (int i = 1; i <= nbMaillageTotal; ++i)
+    mini = std::min(mini, tabMaillage(i)->Min_dist2Noeud_des_elements(temps));
+  return mini;
+}
+
+void LesMaillages::InitNormaleAuxNoeuds()
+{
+  for (int i = 1; i <= nbMaillageTotal; ++i) tabMaillage(i)->InitNormaleAuxNoeuds();
+}
+
+void LesMaillages::MiseAjourNormaleAuxNoeuds_de_tdt_vers_T()
+{
+  for (int i = 1; i <= nbMaillageTotal; ++i) tabMaillage(i)->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
 }

@@ -359,6 +359,14 @@ TEST_F(LesMaillagesNumerotation, LargeurDeBandeLaPlusGrandeDesMaillages)
   EXPECT_EQ(total, 65);
 }
 
+TEST_F(LesMaillagesNumerotation, EcartsDesNoeudsSurTousLesMaillages)
+{
+  // Unit hexahedra: two nodes of one element are at least 1 apart in some component.
+  EXPECT_DOUBLE_EQ(M().Min_dist2Noeud_des_elements(TEMPS_0), 1.);
+  // Nodes without coordinates at t+dt have moved by nothing.
+  EXPECT_EQ(M().Max_var_dep_t_a_tdt(), 0.);
+}
+
 TEST_F(LesMaillagesNumerotation, CasDAssemblageSuccessifs)
 {
   EXPECT_EQ(M().InitNouveauCasAssemblage(1).n, 1);
