@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "MaillageLu.h"
 #include "RepertoireTemporaire.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
@@ -36,33 +37,11 @@ const char* const kor =
     "1 HEXAEDRE LINEAIRE 1 2 5 4 7 8 11 10\n"
     "2 HEXAEDRE LINEAIRE 2 3 6 5 8 9 12 11\n";
 
-struct Affinage
+struct Affinage : MaillageLu
 {
-  ParaGlob para{3};
-  std::unique_ptr<Element> prototype;
-  RepertoireTemporaire rep;
-  std::map<std::string, int> noms;
-  LesReferences refs;
-  std::unique_ptr<UtilLecture> lec;
-  std::unique_ptr<Maillage> mail;
-
   // Reads the mesh, its references lis, and leaves the reader on the first record after
   // them: the records apres.
-  Affinage(const std::string& lis, const std::string& apres)
-  {
-    // The program builds a prototype of the kind before any mesh.
-    prototype.reset(Element::Choix_element(0, 0, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
-    RepertoireTemporaire::Ecrire("m.kor", kor);
-    RepertoireTemporaire::Ecrire("m.lis", lis);
-    RepertoireTemporaire::Ecrire("calc.info", "< m.kor\n< m.lis\n" + apres + "TYPE_DE_CALCUL\n");
-    lec = Lecteur("calc");
-    kvtest::CoutCapture capture;
-    lec->OuvrirFichier();
-    lec->NouvelleDonnee();
-    refs.MiseAJourMap(noms);
-    mail = std::make_unique<Maillage>(noms, 1, 3, ".");
-    mail->LectureMaillage(lec.get(), refs);
-  }
+  Affinage(const std::string& lis, const std::string& apres) : MaillageLu(kor, lis, apres) {}
   // Applies the treatments; returns what they printed.
   std::string Traite() { return kvtest::CaptureCout([&] { mail->LectureEtApplicationAffinage(lec.get(), refs); }); }
   std::vector<int> Ref(const std::string& nom) const
@@ -131,7 +110,7 @@ TEST(MaillageAffinage, DeuxPassagesDansLOrdreDesEnregistrements)
 {
   // Renumbering first (refused: free nodes), then the merge, over two passes.
   Affinage a(lis, "renumerotation_des_noeuds_\nfusion_noeuds_proches_ 0.001\nsuite\n");
-  a.para.Change_niveau_impression(3);
+  a.para->Change_niveau_impression(3);
   const std::string sortie = a.Traite();
   const auto renum = sortie.find("beginning of the new numbering of nodes");
   const auto fusion = sortie.find("beginning of the process to collapse nodes");

@@ -13,6 +13,7 @@
 
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
+#include "MaillageLu.h"
 #include "RepertoireTemporaire.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
@@ -26,33 +27,10 @@
 
 namespace {
 
-struct Cas
+struct Cas : MaillageLu
 {
-  std::unique_ptr<ParaGlob> para;
-  std::unique_ptr<Element> prototype;
-  RepertoireTemporaire rep;
-  std::map<std::string, int> noms;
-  LesReferences refs;
-  std::unique_ptr<UtilLecture> lec;
-  std::unique_ptr<Maillage> mail;
+  using MaillageLu::MaillageLu;
 
-  // Reads the mesh kor + lis; apres: records of the command file after the mesh.
-  Cas(const std::string& kor, const std::string& lis, const std::string& apres = "")
-  {
-    para = std::make_unique<ParaGlob>(3);
-    // The program builds a prototype of the kind before any mesh.
-    prototype.reset(Element::Choix_element(0, 0, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
-    RepertoireTemporaire::Ecrire("m.kor", kor);
-    RepertoireTemporaire::Ecrire("m.lis", lis);
-    RepertoireTemporaire::Ecrire("calc.info", "< m.kor\n< m.lis\n" + apres + "TYPE_DE_CALCUL\n");
-    lec = Lecteur("calc");
-    kvtest::CoutCapture capture;
-    lec->OuvrirFichier();
-    lec->NouvelleDonnee();
-    refs.MiseAJourMap(noms);
-    mail = std::make_unique<Maillage>(noms, 1, 3, ".");
-    mail->LectureMaillage(lec.get(), refs);
-  }
   std::vector<int> Ref(const std::string& nom) const
   {
     const Tableau<int>& t = static_cast<const ReferenceNE&>(refs.Trouve(nom, 1)).Tab_num();

@@ -52,14 +52,16 @@ struct MaillageLu
   std::unique_ptr<UtilLecture> lec;
   std::unique_ptr<Maillage> mail;
 
-  explicit MaillageLu(const std::string& kor, const std::string& lis = "")
+  // apres: records of the command file after the mesh's references; the reader is left on
+  // the first of them.
+  explicit MaillageLu(const std::string& kor, const std::string& lis = "", const std::string& apres = "")
   {
     para = std::make_unique<ParaGlob>(3);
     // The program builds a prototype of the kind before any mesh.
     prototype.reset(Element::Choix_element(0, 0, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
     RepertoireTemporaire::Ecrire("m.kor", kor);
     RepertoireTemporaire::Ecrire("m.lis", lis);
-    RepertoireTemporaire::Ecrire("calc.info", "< m.kor\n< m.lis\nTYPE_DE_CALCUL\n");
+    RepertoireTemporaire::Ecrire("calc.info", "< m.kor\n< m.lis\n" + apres + "TYPE_DE_CALCUL\n");
     lec = Lecteur("calc");
     kvtest::CoutCapture capture;
     lec->OuvrirFichier();
