@@ -170,6 +170,31 @@ class BlocGen
   Tableau<std::string> pt;  // the names; the first is the reference
 };
 
+// Generic blocks of fixed counts (names, reals) for the element data read by reference:
+// hourglass control (3, 1), integrals and statistics (3, 0), transverse stabilisation
+// (4, 0), anisotropy frame (6, 0). A record read in the long form (words up to
+// "fin_bloc_gene_") takes as many names as it holds and no real.
+class BlocGen_3_1 : public BlocGen
+{
+ public:
+  BlocGen_3_1() : BlocGen(3, 1) {}
+};
+class BlocGen_3_0 : public BlocGen
+{
+ public:
+  BlocGen_3_0() : BlocGen(3, 0) {}
+};
+class BlocGen_4_0 : public BlocGen
+{
+ public:
+  BlocGen_4_0() : BlocGen(4, 0) {}
+};
+class BlocGen_6_0 : public BlocGen
+{
+ public:
+  BlocGen_6_0() : BlocGen(6, 0) {}
+};
+
 // A reference and a vector of the space dimension.
 class BlocVec
 {

@@ -28,8 +28,14 @@
 #include "quantities/TypeQuelconque.h"
 #include "Resolin/Nb_assemb.h"
 
+template <class T>
+class BlocDdlLim;
+class BlocGen_3_0;
+class DiversStockage;
 class Element;
 class Front;
+class LesFonctions_nD;
+class LesLoisDeComp;
 class LesReferences;
 class Maillage;
 class Noeud;
@@ -206,6 +212,26 @@ class LesMaillages
   // Each mesh computes its nodal normals at time 0, or takes those of t+dt as those of t.
   void InitNormaleAuxNoeuds();
   void MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+
+  // ---- element data, volume integrals and statistics
+  // Hands every element datum stored by reference to each element of its reference, family
+  // after family in a fixed order (laws included), and declares the volume integrals and
+  // the statistics over node references. Any inconsistency stops the run.
+  void Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, LesFonctions_nD* lesFonctionsnD);
+  // Sends the anisotropy frames to the elements of their references again.
+  void Mise_a_jour_repere_anisotropie(DiversStockage* divStock, LesFonctions_nD* lesFonctionsnD);
+  // Declares the volume integrals (et_temps: cumulated in time) of the requests, in order,
+  // and tells each element of their references.
+  void Declare_integrales(const Tableau<BlocDdlLim<BlocGen_3_0> >& requetes, bool et_temps,
+                          LesFonctions_nD* lesFonctionsnD);
+  // Declares the statistics (et_temps: cumulated in time) over the node references of the
+  // requests, in order.
+  void Declare_statistiques(const Tableau<BlocDdlLim<BlocGen_3_0> >& requetes, bool et_temps,
+                            LesFonctions_nD* lesFonctionsnD);
+  // Sums the element contributions of every declared integral; publishes the results.
+  void Integration();
+  // Recomputes every declared statistic; publishes the results.
+  void CalStatistique();
 
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal
