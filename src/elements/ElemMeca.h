@@ -286,6 +286,22 @@ class ElemMeca : public Element
                                                       const Met_abstraite::Expli* expli);
   // ============================================================ end of scalar results
 
+  // ---- transfer of point values to the nodes (bodies in ElemMeca_transferts.cc)
+  // Adds to each node's container of each name of lietendu the extrapolation (rule cas of
+  // the reference element of the first name) of the point values: tab_val(p)(k) is the
+  // k-th name at point p. One counted access per node and name; an empty list does nothing.
+  void TransfertAjoutAuNoeuds(const List_io<Ddl_enum_etendu>& lietendu, const Tableau<Tableau<double> >& tab_val,
+                              int cas) override;
+  // The same for typed quantities: one list per integration point (all of the same
+  // quantities, same order), liQ_travail a work list of items of those quantities. An
+  // empty table does nothing; a table of another size than the point count stops. Not
+  // reentrant (a table of iterators is shared by all calls).
+  void TransfertAjoutAuNoeuds(const Tableau<List_io<TypeQuelconque> >& tab_liQ, List_io<TypeQuelconque>& liQ_travail,
+                              int cas) override;
+  // Recorded external loads carried to the nodes. This build records none: the element
+  // adds nothing; a quantity that is not a load gets a message and is skipped.
+  void Accumul_aux_noeuds(const List_io<Ddl_enum_etendu>& lietendu, List_io<TypeQuelconque>& liQ, int cas) override;
+
  protected:
   // ------------------------------------------------------------ integration loops
   // Implicit residual and tangent at t+dt, added into *residu and *raideur (zeroed by

@@ -24,6 +24,7 @@
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_dure.h"
 #include "mesh/Ddl.h"
+#include "mesh/Maillage.h"
 #include "mesh/Posi_ddl_noeud.h"
 #include "quantities/TypeQuelconque.h"
 #include "Resolin/Nb_assemb.h"
@@ -32,6 +33,7 @@ template <class T>
 class BlocDdlLim;
 class BlocGen_3_0;
 class DiversStockage;
+class Coordonnee;
 class Element;
 class Front;
 class LesFonctions_nD;
@@ -233,6 +235,66 @@ class LesMaillages
   // Recomputes every declared statistic; publishes the results.
   void CalStatistique();
 
+  // ---- quantities at nodes and elements for output
+  // Quantities the meshes can give: entry i for mesh i, each sorted, without repeats;
+  // absolue is handed to the node or element that lists them. At the nodes: every kind
+  // a node carries (VECT_REAC_N is always listed for a mesh having a node).
+  Tableau<List_io<Ddl_enum_etendu> > Les_type_de_ddl_par_noeud(bool absolue) const;
+  Tableau<List_io<Ddl_enum_etendu> > Les_type_de_ddl_etendu_par_noeud(bool absolue) const;
+  Tableau<List_io<TypeQuelconque> > Les_type_de_TypeQuelconque_par_noeud(bool absolue) const;
+  // In the elements: only the first element of each kind (signature) of a mesh is asked.
+  Tableau<List_io<Ddl_enum_etendu> > Les_type_de_ddl_par_element(bool absolue) const;
+  Tableau<List_io<TypeQuelconque> > Les_type_de_donnees_evolues_internes_par_element(bool absolue) const;
+  Tableau<List_io<TypeQuelconque> > Les_type_de_donnees_particulieres_par_element(bool absolue) const;
+  Tableau<List_io<TypeQuelconque> > Les_type_de_donnees_evolues_internes_par_face_element(bool absolue) const;
+  Tableau<List_io<TypeQuelconque> > Les_type_de_donnees_evolues_internes_par_arete_element(bool absolue) const;
+  // Containers at the nodes of every mesh (of mesh i), new kinds only, their update
+  // counters set to 0: a typed quantity; extended degrees of freedom; those and the typed
+  // quantities of entries 1 and 2 of tab (a null entry is skipped).
+  void AjoutConteneurAuNoeud(TypeQuelconque& tq);
+  void AjoutConteneurAuNoeud(const List_io<Ddl_enum_etendu>& li);
+  void AjoutConteneurAuNoeud(const List_io<Ddl_enum_etendu>& li, const Tableau<List_io<TypeQuelconque>*>& tab);
+  void AjoutConteneurAuNoeud(int i, const List_io<Ddl_enum_etendu>& li, const Tableau<List_io<TypeQuelconque>*>& tab);
+  // When li holds VECT_REAC_N: every node lacking it gets a zero reaction vector of the
+  // space dimension (associated X1). The table form uses list i for mesh i.
+  void Intro_Conteneurs_internes_noeud_relier_auto_autres_grandeur(const List_io<TypeQuelconque>& li);
+  void Intro_Conteneurs_internes_noeud_relier_auto_autres_grandeur(const Tableau<List_io<TypeQuelconque> >& tab);
+  // At every node carrying VECT_REAC_N and R_X1: VECT_REAC_N = (R_X1, R_X2, R_X3) at
+  // t+dt, as many components as the space dimension (one less in axisymmetry).
+  void PassageInterneDansNoeud_composantes_vers_vectorielles();
+  // Transfer of element values to the nodes: zero the containers, let the elements add,
+  // divide by the number of contributions. The forms with i act on mesh i only.
+  void InitUpdateAuNoeud(const List_io<Ddl_enum_etendu>& li, const Tableau<List_io<TypeQuelconque>*>& tab, int cas);
+  void InitUpdateAuNoeud(int i, const List_io<Ddl_enum_etendu>& li, const Tableau<List_io<TypeQuelconque>*>& tab,
+                         int cas);
+  // Element e of mesh i adds its integration-point values (val(p)(c): quantity c at
+  // point p) extrapolated with rule cas; the typed form takes one list per point.
+  void TransfertPtIntegAuNoeud(int i, Element& e, const List_io<Ddl_enum_etendu>& li,
+                               const Tableau<Tableau<double> >& val, int cas);
+  void TransfertPtIntegAuNoeud(int i, Element& e, const Tableau<List_io<TypeQuelconque> >& val,
+                               List_io<TypeQuelconque>& li, int cas);
+  // Every element of mesh i adds its element-level values of li and ltq to its nodes.
+  void Accumul_aux_noeuds(int i, const List_io<Ddl_enum_etendu>& li, List_io<TypeQuelconque>& ltq, int cas);
+  // Each container divided by its number of contributions (at least 1); only cas 1.
+  void FinTransfertPtIntegAuNoeud(const List_io<Ddl_enum_etendu>& li, const Tableau<List_io<TypeQuelconque>*>& tab,
+                                  int cas);
+  void FinTransfertPtIntegAuNoeud(int i, const List_io<Ddl_enum_etendu>& li,
+                                  const Tableau<List_io<TypeQuelconque>*>& tab, int cas);
+  // One extended degree of freedom (nodal masses): zeroed with its counters, then, after
+  // the contributions, divided by their number (at least 1).
+  void InitUpdateAuNoeud(const Ddl_enum_etendu& d);
+  void MoyenneCompteurAuNoeud(const Ddl_enum_etendu& d);
+  // Number of the node of mesh i nearest to M with its coordinates at 0 (t, t+dt); the
+  // later node on equal distances; 0 for a mesh without nodes.
+  int Noeud_le_plus_proche_0(const Coordonnee& M, int i) const;
+  int Noeud_le_plus_proche_t(const Coordonnee& M, int i) const;
+  int Noeud_le_plus_proche_tdt(const Coordonnee& M, int i) const;
+  // The first element of mesh i containing M at temps with its integration point nearest
+  // to M for the first entry of li (-1 when some entry of li has no such point); (0, 0)
+  // when no element contains M.
+  Maillage::NBelemEtptInteg Element_le_plus_proche(Enum_dure temps, const List_io<Ddl_enum_etendu>& li,
+                                                   const Coordonnee& M, int i);
+
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal
   std::map<std::string, int> mapNomMail;   // mesh name -> number; shared with meshes and references
@@ -278,6 +340,10 @@ class LesMaillages
   void Service_type_ddl(Enum_ddl e, bool en_service);
   // Commit or roll-back of the four groups of integrals and statistics.
   void Publie_groupes(bool commit);
+
+  // ---- quantities at nodes and elements for output
+  // Mesh i; a number outside 1..nbMaillageTotal stops the run.
+  Maillage& Maillage_num(int i, const char* methode) const;
 };
 
 #endif

@@ -440,6 +440,20 @@ class Maillage
   void Ajout_elements_et_noeuds(const std::list<Noeud*>& taN, const std::list<Element*>& taE,
                                 std::list<const Reference*>* lref, LesReferences* lesRef);
 
+  // ---- transfers of element values to the nodes
+  // Element e (of this mesh) adds the extrapolation of its integration-point values to the
+  // containers of its nodes: val(p)(c) is quantity c of lienu at point p; one counted
+  // contribution per node and quantity. cas is the extrapolation rule.
+  void TransfertPtIntegAuNoeud(Element& e, const List_io<Ddl_enum_etendu>& lienu,
+                               const Tableau<Tableau<double> >& val, int cas);
+  // The same for typed quantities: one list per integration point, all of the same
+  // quantities in the same order; liQ is a work list of items of those quantities.
+  void TransfertPtIntegAuNoeud(Element& e, const Tableau<List_io<TypeQuelconque> >& val,
+                               List_io<TypeQuelconque>& liQ, int cas);
+  // Every element, in table order, adds its element-level values of lienu and liQ to the
+  // containers of its nodes.
+  void Accumul_aux_noeuds(const List_io<Ddl_enum_etendu>& lienu, List_io<TypeQuelconque>& liQ, int cas);
+
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes
