@@ -226,10 +226,16 @@ TEST(LesMaillagesSorties, ListesAuxNoeuds)
     EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
   }
 
-  // Degrees of freedom: the coordinates the nodes carry, as extended identifiers.
+  // Degrees of freedom: the union over the nodes of each mesh (one node of mesh 2 carries
+  // reactions), as extended identifiers.
+  Tableau<Ddl> reactions(3);
+  reactions(1) = Ddl(R_X1);
+  reactions(2) = Ddl(R_X2);
+  reactions(3) = Ddl(R_X3);
+  m.Noeud_LesMaille(2, 5).PlusTabDdl(reactions);
   const Tableau<List_io<Ddl_enum_etendu> > ddl = m.Les_type_de_ddl_par_noeud(true);
-  for (int i = 1; i <= 2; ++i)
-    EXPECT_EQ(Enums(ddl(i)), (std::vector<Enum_ddl>{X1, X2, X3})) << i;
+  EXPECT_EQ(Enums(ddl(1)), (std::vector<Enum_ddl>{X1, X2, X3}));
+  EXPECT_EQ(Enums(ddl(2)), (std::vector<Enum_ddl>{X1, X2, X3, R_X1, R_X2, R_X3}));
 
   // Extended degrees of freedom added to mesh 2 only.
   const List_io<Ddl_enum_etendu> li = {Ddl_enum_etendu("contrainte_mises"), Ddl_enum_etendu("def_equivalente")};
