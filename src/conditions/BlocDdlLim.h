@@ -18,6 +18,8 @@ class BlocDdlLim : public T
  public:
   // Default block, no mesh name.
   BlocDdlLim() : T(), nom_maillage() {}
+  // A copy of the block, no mesh name.
+  explicit BlocDdlLim(const T& bloc) : T(bloc), nom_maillage() {}
   // A copy of the block, and a copy of the mesh name when nom_mail is not null.
   BlocDdlLim(const std::string* nom_mail, const T& bloc)
       : T(bloc), nom_maillage(nom_mail != nullptr ? new std::string(*nom_mail) : nullptr)

@@ -301,6 +301,19 @@ class ElemMeca : public Element
   // Recorded external loads carried to the nodes. This build records none: the element
   // adds nothing; a quantity that is not a load gets a message and is skipped.
   void Accumul_aux_noeuds(const List_io<Ddl_enum_etendu>& lietendu, List_io<TypeQuelconque>& liQ, int cas) override;
+  // ---- element complements and volume integrals
+  // Applies one element complement common to the mechanical kinds, the block's first name
+  // being the keyword: "masse_volumique", "dilatation_thermique", "integrale_sur_volume_",
+  // "integrale_sur_vol_et_temps_", "repere_anisotropie_" (handed to the law record of every
+  // point that has one: give the law first). Returns the element, or null for any other
+  // keyword (the caller reports it). "stabilisation_transvers_membrane_biel_" stops: the
+  // transverse stabilisation is not available in this build. lesFonctionsnD may be null
+  // when no block names a function.
+  ElemMeca* Complete_ElemMeca(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD);
+  // Valeur_multi into valeurs (resized to the names' count): the form of the volume
+  // integrals, which allocates nothing of its own once valeurs has its size.
+  void Valeur_multi(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, int iteg, int cas,
+                    Tableau<double>& valeurs);
 
  protected:
   // ------------------------------------------------------------ integration loops
@@ -329,7 +342,11 @@ class ElemMeca : public Element
                                   const TenseurBB& DepsBB, TenseurHH& sig_bulk);
 
   // ------------------------------------------------------------ hooks of the loops
-  // Volume and volume-time integrals: nothing without integral tables.
+  // Volume and volume-time integrals (bodies in ElemMeca_integ_vol.cc): before the point
+  // loop, the active volume integrals are zeroed and the active time integrals restart
+  // from their values at t; each integrated point then adds its value at t+dt times poids
+  // (its volume), times the time increment for the time integrals. cas: 1 implicit, 2
+  // explicit loop. Nothing without integral tables.
   void Init_Integ_vol_et_temps();
   void Calcul_Integ_vol_et_temps(int cas, const double& poids, int iteg);
   // Transverse stabilisation: nothing without a record.

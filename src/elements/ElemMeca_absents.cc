@@ -1,8 +1,7 @@
-// Hooks of the integration loops whose features this build does not have yet: volume
-// integrals, transverse stabilisation, hourglass control, external-program laws, mass
-// matrices, external-load records. Each does nothing when its data are absent (no
-// integral table, no stabilisation record, hourglass kind 0), which is the only state
-// the element can reach here, and stops with a clear message if ever asked for real work.
+// Hooks of the integration loops whose features this build does not have yet: transverse
+// stabilisation, hourglass control, external-program laws, mass matrices, external-load
+// records. Each does nothing when its data are absent (no stabilisation record, hourglass
+// kind 0), which is the only state the element can reach here, and stops with a clear message if ever asked for real work.
 
 #include <iostream>
 
@@ -18,18 +17,6 @@ namespace {
 }
 
 }  // namespace
-
-void ElemMeca::Init_Integ_vol_et_temps()
-{
-  if (integ_vol_typeQuel.get() != nullptr || integ_vol_t_typeQuel.get() != nullptr)
-    Non_disponible("integrales sur le volume", "ElemMeca::Init_Integ_vol_et_temps()");
-}
-
-void ElemMeca::Calcul_Integ_vol_et_temps(int, const double&, int)
-{
-  if (integ_vol_typeQuel.get() != nullptr || integ_vol_t_typeQuel.get() != nullptr)
-    Non_disponible("integrales sur le volume", "ElemMeca::Calcul_Integ_vol_et_temps(...");
-}
 
 void ElemMeca::Mise_a_jour_A_calculer_force_stab()
 {

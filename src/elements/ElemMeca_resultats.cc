@@ -18,6 +18,14 @@ List_io<Ddl_enum_etendu> ElemMeca::Les_type_de_ddl_internes(bool) const
 Tableau<double> ElemMeca::Valeur_multi(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, int iteg,
                                        int cas)
 {
+  Tableau<double> valeurs;
+  Valeur_multi(absolue, temps, enu, iteg, cas, valeurs);
+  return valeurs;
+}
+
+void ElemMeca::Valeur_multi(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, int iteg, int cas,
+                            Tableau<double>& valeurs)
+{
   ResultatsPtiMeca::Etat e;
   e.lesPtIntegMeca = lesPtIntegMeca;
   e.deformation = deformation;
@@ -31,7 +39,7 @@ Tableau<double> ElemMeca::Valeur_multi(bool absolue, Enum_dure temps, const List
   e.dilatation = dilatation != 0;
   e.num_elt = Num_elt_const();
   e.premier_noeud = (tab_noeud.Taille() > 0) ? tab_noeud(1) : nullptr;
-  return ResultatsPtiMeca::Valeur_multi(e, absolue, temps, enu, iteg, cas);
+  ResultatsPtiMeca::Valeur_multi(e, absolue, temps, enu, iteg, cas, valeurs);
 }
 
 Tableau<double> ElemMeca::Valeur_multi_interpoler_ou_calculer(bool absolue, Enum_dure temps,

@@ -254,9 +254,19 @@ double ResultatsPtiMeca::Cos3phi(double Q, double III)
 Tableau<double> ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps,
                                                const List_io<Ddl_enum_etendu>& enu, int iteg, int cas)
 {
+  Tableau<double> tab_ret;
+  Valeur_multi(e, absolue, temps, enu, iteg, cas, tab_ret);
+  return tab_ret;
+}
+
+void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps,
+                                    const List_io<Ddl_enum_etendu>& enu, int iteg, int cas, Tableau<double>& tab_ret)
+{
   const Positions& P = Pos();
   const char* const lieu = "\n ElemMeca::Valeur_multi(....";
-  Tableau<double> tab_ret(static_cast<int>(enu.size()), 0.);
+  const int nb_noms = static_cast<int>(enu.size());
+  if (tab_ret.Taille() != nb_noms) tab_ret.Change_taille(nb_noms);
+  for (int k = 1; k <= nb_noms; ++k) tab_ret(k) = 0.;
   LesPtIntegMecaInterne& lesPti = *e.lesPtIntegMeca;
   Deformation& def = *e.deformation;
 
@@ -647,7 +657,6 @@ Tableau<double> ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum
   }
   // 13. the work tensors go with their owners; the guard frees the temporaries and puts
   // the strain computer back
-  return tab_ret;
 }
 
 // ==================================================================== values at any point

@@ -61,6 +61,9 @@ class ResultatsPtiMeca
   // computer is back on its previous point and measure on return.
   static Tableau<double> Valeur_multi(const Etat& e, bool absolue, Enum_dure temps,
                                       const List_io<Ddl_enum_etendu>& enu, int iteg, int cas);
+  // The same into tab_ret, resized to the names' count.
+  static void Valeur_multi(const Etat& e, bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu,
+                           int iteg, int cas, Tableau<double>& tab_ret);
 
   // Values of enu at the point def is positioned on, with the metric record the caller
   // just computed (the first non-null of impli, expli_tdt, expli; all null stops): nodal

@@ -230,10 +230,10 @@ void HexaMemb::Libere()
   LibereTenseur();
 }
 
-Element* HexaMemb::Complete(BlocGen&, LesFonctions_nD*)
+// The hexahedra have no complement of their own (no thickness, section or width).
+Element* HexaMemb::Complete(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
 {
-  // no element complement is handled yet: the caller reports the block as unsuitable
-  return nullptr;
+  return Complete_ElemMeca(bloc, lesFonctionsnD);
 }
 
 Element* HexaMemb::Complet_Hourglass(LoiAbstraiteGeneral*, const BlocGen&)

@@ -1,0 +1,274 @@
+// Element data on the meshes: every datum stored by reference (laws, sections, thicknesses,
+// densities, hourglass control, stabilisation, anisotropy frames...) is handed to each
+// element of its reference as a generic block whose first name tells the element what it
+// receives; the volume integrals and the statistics are declared at their place in the
+// order.
+
+#include "mesh/LesMaillages.h"
+
+#include <iostream>
+#include <string>
+
+#include "conditions/DiversStockage.h"
+#include "elements/Element.h"
+#include "enums/Enum_StabHourglass.h"
+#include "frame/ParaGlob.h"
+#include "frame/Verif.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesReferences.h"
+#include "mesh/Reference.h"
+#include "mesh/ReferenceNE.h"
+
+namespace {
+
+// The words of one family of data: the keyword sent, the messages.
+struct Famille
+{
+  const char* mot_cle;     // first name of the block sent to the elements
+  const char* definition;  // a value-or-function block with neither
+  const char* refus;       // an element refuses the block
+  const char* cas;         // case line of the reference message; null: none
+  bool accents;            // the reference message is written with accents
+};
+
+const Famille kDilatation{"dilatation_thermique",
+                          "\n *** erreur de definition de la dilatation les infos lues ne sont pas correctes: ",
+                          "\n erreur la dilatation thermique n'est pas adapte a l'element ", nullptr, false};
+const Famille kSections{"sections",
+                        "\n *** erreur de definition de la section les infos lues ne sont pas correctes: ",
+                        "\n erreur la section n'est pas adapte a l'element ",
+                        " \n cas des donnees relatives aux sections ", false};
+const Famille kVariationSection{"variation_section", "",
+                                "\n erreur la variation de section n'est pas adapte a l'element ",
+                                " \n cas des donnees relatives aux variations de sections ", false};
+const Famille kEpaisseurs{"epaisseurs",
+                          "\n *** erreur de definition de l'epaisseur les infos lues ne sont pas correctes: ",
+                          "\n erreur l'epaisseur n'est pas adapte a l'element ",
+                          " \n cas des données relatives aux épaisseurs d'éléments ", true};
+const Famille kLargeurs{"largeurs",
+                        "\n *** erreur de definition de la largeur les infos lues ne sont pas correctes: ",
+                        "\n erreur la largeur n'est pas adapte a l'element ",
+                        " \n cas des données relatives aux largeurs d'éléments ", true};
+const Famille kMasseVolumique{
+    "masse_volumique", "\n *** erreur de definition de la masse volumique les infos lues ne sont pas correctes: ",
+    "\n erreur la masse volumique n'est pas adapte a l'element ",
+    " \n cas des données relatives aux masses volumiques ", true};
+
+const char* const kCasLois = " \n cas des donnees relatives aux lois de comportement ";
+const char* const kCasHourglass = " \n cas des données relatives aux gestions des modes d'hourglass ";
+const char* const kCasStabilisation =
+    " \n cas des données relatives a la stabilisation transversale de membrane ou de biel ";
+const char* const kCasRepere = " \n cas des donnees relatives a la definition de repere d'anisotropie ";
+
+// The element reference nom (of the mesh nom_mail, or of the first mesh when null). An
+// unknown reference or mesh stops the run in the registry; a reference that does not hold
+// elements stops it here, with the case line when there is one.
+const ReferenceNE& Reference_elements(const LesReferences& lesRef, const std::string& nom,
+                                      const std::string* nom_mail, bool accents, const char* cas)
+{
+  const Reference& ref = lesRef.Trouve(nom, nom_mail);
+  const ReferenceNE* ne = ref.Indic() == 2 ? dynamic_cast<const ReferenceNE*>(&ref) : nullptr;
+  KV_VERIF(ne != nullptr, (accents ? "\n erreur la référence " : "\n erreur la reference ")
+                              << ref.Nom()
+                              << (accents ? " ne concerne pas des éléments " : " ne concerne pas des elements ")
+                              << (cas != nullptr ? cas : "") << "\n LesMaillages::Completer( .... ");
+  return *ne;
+}
+
+// Stops the run after the refusal line and the element's geometry and interpolation.
+[[noreturn]] void Refus(const char* ligne, const Element& e)
+{
+  KV_ARRET(ligne << "\n element " << e.Geometrie() << e.Interpolation() << "\n LesMaillages::Completer( etc ... "
+                 << std::endl);
+}
+
+// Calls f for each element of the reference, in the order of its numbers.
+template <class F>
+void Pour_chaque_element(LesMaillages& m, const ReferenceNE& ref, F f)
+{
+  const int nb = ref.Taille();
+  for (int k = 1; k <= nb; ++k)
+    f(m.Element_LesMaille(ref.Nbmaille(), ref.Numero(k)));
+}
+
+// A family whose blocks give a value or an nD function: each element receives
+// (keyword, function name or "_"; value or 0).
+void Famille_valeur_ou_fonction(LesMaillages& m, const LesReferences& lesRef,
+                                const Tableau<BlocDdlLim<BlocScal_ou_fctnD> >& tab, const Famille& f,
+                                LesFonctions_nD* lesFonctionsnD)
+{
+  for (int i = 1; i <= tab.Taille(); ++i)
+  {
+    const BlocDdlLim<BlocScal_ou_fctnD>& bloc = tab(i);
+    const std::string nom_ref = bloc.NomRef();
+    double valeur = 0.;
+    std::string nom_fonction = "_";
+    if (bloc.Val() != nullptr)
+      valeur = *bloc.Val();
+    else if (bloc.Fct_nD() != nullptr)
+      nom_fonction = *bloc.Fct_nD();
+    else
+    {
+      std::cout << f.definition;
+      bloc.Affiche();
+      KV_ARRET("");
+    }
+    const ReferenceNE& ref = Reference_elements(lesRef, nom_ref, bloc.NomMaillage(), f.accents, f.cas);
+    Pour_chaque_element(m, ref, [&](Element& e) {
+      BlocGen envoi(2, 1);
+      envoi.Change_nom(1, f.mot_cle);
+      envoi.Change_nom(2, nom_fonction);
+      envoi.Change_val(1, valeur);
+      if (e.Complete(envoi, lesFonctionsnD) == nullptr)
+        Refus(f.refus, e);
+    });
+  }
+}
+
+// The law of a material; a name without a law stops the run.
+LoiAbstraiteGeneral* Loi(const LesLoisDeComp& lesLois, const std::string& nom)
+{
+  LoiAbstraiteGeneral* loi = lesLois.PtLoi_abstraite(nom);
+  KV_VERIF(loi != nullptr, "\n *** erreur en lecture: la loi de nom : "
+                               << nom << " n'existe pas !! revoyez vos donnees "
+                               << (ParaGlob::NiveauImpression() > 5 ? "\n LesMaillages::Completer( ... " : ""));
+  return loi;
+}
+
+// The anisotropy block sent to the elements: the keyword, then the stored names 2, 3, 4
+// and 6 (the fifth stays with the store).
+BlocGen Bloc_repere(const BlocDdlLim<BlocGen_6_0>& stocke)
+{
+  BlocGen envoi(5, 0);
+  envoi.Change_nom(1, "repere_anisotropie_");
+  envoi.Change_nom(2, stocke.Nom(2));
+  envoi.Change_nom(3, stocke.Nom(3));
+  envoi.Change_nom(4, stocke.Nom(4));
+  envoi.Change_nom(5, stocke.Nom(6));
+  return envoi;
+}
+
+}  // namespace
+
+void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, LesFonctions_nD* lesFonctionsnD)
+{
+  LesMaillages& m = *this;
+  const LesReferences& refs = *lesRef;
+
+  // 1. thermal dilatation
+  Famille_valeur_ou_fonction(m, refs, divStock->TabCoefDila(), kDilatation, lesFonctionsnD);
+
+  // 2. constitutive laws: every element of a material reference shares the registry's law
+  const Tableau<LesLoisDeComp::RefLoi>& refLois = lesLois->TabRefLoi();
+  for (int i = 1; i <= refLois.Taille(); ++i)
+  {
+    const LesLoisDeComp::RefLoi& r = refLois(i);
+    const ReferenceNE& ref = Reference_elements(refs, r.Nom_ref(), r.Nom_maillage(), false, kCasLois);
+    // looked up at the first element: an empty reference needs no law
+    LoiAbstraiteGeneral* loi = nullptr;
+    Pour_chaque_element(m, ref, [&](Element& e) {
+      if (loi == nullptr)
+        loi = Loi(*lesLois, r.Nom_materiau());
+      e.DefLoi(loi);
+    });
+  }
+
+  // 3. sections
+  Famille_valeur_ou_fonction(m, refs, divStock->TabSect(), kSections, lesFonctionsnD);
+
+  // 4. section variation: (keyword; value)
+  const Tableau<BlocDdlLim<BlocScal> >& varSect = divStock->TabVarSect();
+  for (int i = 1; i <= varSect.Taille(); ++i)
+  {
+    const BlocDdlLim<BlocScal>& bloc = varSect(i);
+    const ReferenceNE& ref = Reference_elements(refs, bloc.NomRef(), bloc.NomMaillage(), kVariationSection.accents,
+                                                kVariationSection.cas);
+    Pour_chaque_element(m, ref, [&](Element& e) {
+      BlocGen envoi(1, 1);
+      envoi.Change_nom(1, kVariationSection.mot_cle);
+      envoi.Change_val(1, bloc.Val());
+      KV_VERIF(e.Complete(envoi, lesFonctionsnD) != nullptr,
+               kVariationSection.refus << "\n element " << e.Geometrie() << " " << e.Interpolation() << " "
+                                       << e.TypeProblem() << "\n LesMaillages::Completer( etc ... " << std::endl);
+    });
+  }
+
+  // 5. to 7. thicknesses, widths, densities
+  Famille_valeur_ou_fonction(m, refs, divStock->TabEpaiss(), kEpaisseurs, lesFonctionsnD);
+  Famille_valeur_ou_fonction(m, refs, divStock->TabLargeurs(), kLargeurs, lesFonctionsnD);
+  Famille_valeur_ou_fonction(m, refs, divStock->TabMasseVolu(), kMasseVolumique, lesFonctionsnD);
+
+  // 8. hourglass control: (kind; coefficient, 0) with the law of the stabilisation
+  const Tableau<BlocDdlLim<BlocGen_3_1> >& hourglass = divStock->TabGesHourglass();
+  for (int i = 1; i <= hourglass.Taille(); ++i)
+  {
+    const BlocDdlLim<BlocGen_3_1>& bloc = hourglass(i);
+    const ReferenceNE& ref = Reference_elements(refs, bloc.NomRef(), bloc.NomMaillage(), true, kCasHourglass);
+    bool loi_cherchee = false;
+    LoiAbstraiteGeneral* loi = nullptr;
+    Pour_chaque_element(m, ref, [&](Element& e) {
+      BlocGen envoi(1, 2);
+      envoi.Change_nom(1, bloc.Nom(2));
+      envoi.Change_val(1, bloc.Val(1));
+      if (!loi_cherchee)
+      {
+        // an unknown kind stops the run in the conversion
+        const Enum_StabHourglass genre = Id_Nom_StabHourglass(bloc.Nom(2).c_str());
+        if (genre == STABHOURGLASS_PAR_COMPORTEMENT || genre == STABHOURGLASS_PAR_COMPORTEMENT_REDUIT)
+          loi = lesLois->PtLoi_abstraite(bloc.Nom(3));
+        loi_cherchee = true;
+      }
+      KV_VERIF(e.Complet_Hourglass(loi, envoi) != nullptr,
+               "\n erreur la gestion d'hourglass: " << bloc << "  n'est pas adapte a l'element "
+                                                    << "\n element " << e.Geometrie() << e.Interpolation()
+                                                    << "\n LesMaillages::Completer( etc ... " << std::endl);
+    });
+  }
+
+  // 9. and 10. volume integrals, plain and over time
+  Declare_integrales(divStock->TabIntegVol(), false, lesFonctionsnD);
+  Declare_integrales(divStock->TtabIntegVol_et_temps(), true, lesFonctionsnD);
+
+  // 11. transverse stabilisation: the keyword and the stored names 2.. in their places,
+  // one block shared by the elements of the reference (an element that cannot take it
+  // stops with its own message)
+  const Tableau<BlocDdlLim<BlocGen_4_0> >& stab = divStock->TabStabMembBiel();
+  for (int i = 1; i <= stab.Taille(); ++i)
+  {
+    const BlocDdlLim<BlocGen_4_0>& bloc = stab(i);
+    const ReferenceNE& ref = Reference_elements(refs, bloc.NomRef(), bloc.NomMaillage(), true, kCasStabilisation);
+    BlocGen envoi(bloc.DimNom(), 0);
+    envoi.Change_nom(1, "stabilisation_transvers_membrane_biel_");
+    for (int j = 2; j <= bloc.DimNom(); ++j)
+      envoi.Change_nom(j, bloc.Nom(j));
+    Pour_chaque_element(m, ref, [&](Element& e) { e.Complete(envoi, lesFonctionsnD); });
+  }
+
+  // 12. anisotropy frames
+  const Tableau<BlocDdlLim<BlocGen_6_0> >& reperes = divStock->TabRepAnisotrope();
+  for (int i = 1; i <= reperes.Taille(); ++i)
+  {
+    const BlocDdlLim<BlocGen_6_0>& bloc = reperes(i);
+    const ReferenceNE& ref = Reference_elements(refs, bloc.NomRef(), bloc.NomMaillage(), false, kCasRepere);
+    BlocGen envoi = Bloc_repere(bloc);
+    Pour_chaque_element(m, ref, [&](Element& e) { e.Complete(envoi, lesFonctionsnD); });
+  }
+
+  // 13. and 14. statistics over node references, plain and over time
+  Declare_statistiques(divStock->TabStatistique(), false, lesFonctionsnD);
+  Declare_statistiques(divStock->TabStatistique_et_temps(), true, lesFonctionsnD);
+}
+
+void LesMaillages::Mise_a_jour_repere_anisotropie(DiversStockage* divStock, LesFonctions_nD* lesFonctionsnD)
+{
+  LesMaillages& m = *this;
+  const Tableau<BlocDdlLim<BlocGen_6_0> >& reperes = divStock->TabRepAnisotrope();
+  for (int i = 1; i <= reperes.Taille(); ++i)
+  {
+    const BlocDdlLim<BlocGen_6_0>& bloc = reperes(i);
+    // checked as when the frames were first sent: node numbers are no element numbers
+    const ReferenceNE& ref = Reference_elements(*lesRef, bloc.NomRef(), bloc.NomMaillage(), false, kCasRepere);
+    BlocGen envoi = Bloc_repere(bloc);
+    Pour_chaque_element(m, ref, [&](Element& e) { e.Mise_a_jour_repere_anisotropie(envoi, lesFonctionsnD); });
+  }
+}
