@@ -233,6 +233,44 @@ class LesMaillages
   // Recomputes every declared statistic; publishes the results.
   void CalStatistique();
 
+  // ---- creating, merging, deleting and deriving meshes
+  // A derived mesh is a new mesh beside its source, named after it with "_nevez" (appended
+  // again while the name is taken), carrying copies of the source's references.
+  // A mesh made of the given nodes and elements (then owned by it, renumbered in list
+  // order) under the name nom, numbered count + 1; returns its number.
+  int Creation_nouveau_maillage(std::list<Noeud*>& noeuds, std::list<Element*>& elements, const std::string& nom);
+  // Deletes the mesh of that name (none: nothing happens), with its nodes and elements when
+  // avec_noeuds_elements, else leaving them alive. Its references go; the following meshes
+  // move down one number with their references, boundary lists and node indexes; assembly
+  // cases that numbered its unknowns are numbered again over the nodes that remain, in
+  // their former order; integrals and statistics over its references are dropped.
+  void Suppression_maillage(const std::string& nom, bool avec_noeuds_elements);
+  // Copies the nodes, elements and references of the listed meshes into the mesh nom_cible
+  // (created, numbered count + 1, when no mesh has that name). In an existing target the
+  // whole-mesh references keep its former sets under new names (E_tout_1, ...) and the
+  // clashing references of the sources are renamed with "_" and a counter. The sources
+  // stay. A listed name that no mesh has stops the run before anything changes.
+  void Fusion_maillages(List_io<std::string>& noms, const std::string& nom_cible, LesReferences* lesRef);
+  // A copy of mesh i restricted to the elements of its element reference nom_ref, named
+  // nom (extended with "_nevez" while taken), numbered count + 1.
+  void Cree_sous_maillage(int i, LesReferences* lesRef, std::string nom_ref, const std::string& nom);
+  // Each mesh holding linear (incomplete quadratic) elements gets a quadratic (complete
+  // quadratic) copy, numbered after the current count in the order of the sources.
+  void CreeMaillagesQuadratiques_a_partir_des_lineaires(LesReferences* lesRef);
+  void CreeMaillagesQuadratiquesComplets_a_partir_des_incomplets(LesReferences* lesRef);
+  // The copy of each mesh i (number i + n, n the count on entry) without its superposed
+  // elements, with its close nodes merged.
+  void Collapse_element_supperpose(LesReferences* lesRef);
+  void Collapse_noeuds_proches(double distance, LesReferences* lesRef);
+  // Mesh imail (every mesh for -1) writes its .kor and .lis files with the coordinates of
+  // temps; any other number stops the run.
+  void Affiche_maillage_dans_kor_lis(Enum_dure temps, LesReferences& lesRef, int imail);
+  // Each mesh in turn: middle nodes of quadratic edges moved back; unused nodes deleted.
+  void RelocPtMilieuMailleQuadra();
+  void SuppressionNoeudNonReferencer(LesReferences& lesRef);
+  // Mesh i appends the nodes (a node of another mesh as a copy), numbered after its own.
+  void Ajout_de_Noeuds(const std::list<Noeud*>& noeuds, int i);
+
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal
   std::map<std::string, int> mapNomMail;   // mesh name -> number; shared with meshes and references
@@ -278,6 +316,27 @@ class LesMaillages
   void Service_type_ddl(Enum_ddl e, bool en_service);
   // Commit or roll-back of the four groups of integrals and statistics.
   void Publie_groupes(bool commit);
+
+  // ---- creating, merging, deleting and deriving meshes
+  // Grows tabMaillage by the growth step until it holds n meshes.
+  void Agrandit_table(int n);
+  // base + "_nevez", appended again while a mesh has the name.
+  std::string Nom_derive(const std::string& base) const;
+  // Copies every reference of mesh source to mesh cible.
+  static void Copie_references(int source, int cible, LesReferences& refs);
+  // Stores a copy of mesh i as mesh count + 1 under the name nom, with copies of its
+  // references; returns it.
+  Maillage& Stocke_copie(int i, const std::string& nom, LesReferences& refs);
+  // Derived copy of each mesh that qualifies, converted by transfo.
+  void Derive_par_genre(LesReferences* refs, bool (Maillage::*qualifie)() const,
+                        void (Maillage::*transfo)(LesReferences&));
+  // Before mesh a goes: the entries of the integrals and statistics over its references
+  // are dropped (null reference, skipped as restart entries are).
+  void Oublie_maillage(int a);
+  // On "fusion_avec_le_maillage_precedent_" after mesh n (the last): mesh n-1 receives
+  // copies of its nodes, elements and references, mesh n is deleted, then the treatments
+  // that follow apply to the merged mesh.
+  void Fusion_avec_le_precedent();
 };
 
 #endif

@@ -440,6 +440,10 @@ class Maillage
   void Ajout_elements_et_noeuds(const std::list<Noeud*>& taN, const std::list<Element*>& taE,
                                 std::list<const Reference*>* lref, LesReferences* lesRef);
 
+  // ---- tables for the mesh collection's merges
+  // The element table; valid until the next change of the table.
+  const Tableau<Element*>& Tab_element() const { return tab_element; }
+
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes
