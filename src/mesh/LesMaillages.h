@@ -273,9 +273,10 @@ class LesMaillages
   int Creation_nouveau_maillage(std::list<Noeud*>& noeuds, std::list<Element*>& elements, const std::string& nom);
   // Deletes the mesh of that name (none: nothing happens), with its nodes and elements when
   // avec_noeuds_elements, else leaving them alive. Its references go; the following meshes
-  // move down one number with their references, boundary lists and node indexes; assembly
-  // cases that numbered its unknowns are numbered again over the nodes that remain, in
-  // their former order; integrals and statistics over its references are dropped.
+  // move down one number with their references, boundary lists, node indexes and external
+  // data flags; assembly cases that numbered its unknowns are numbered again over the
+  // nodes that remain, in their former order; integrals and statistics over its
+  // references are dropped.
   void Suppression_maillage(const std::string& nom, bool avec_noeuds_elements);
   // Copies the nodes, elements and references of the listed meshes into the mesh nom_cible
   // (created, numbered count + 1, when no mesh has that name). In an existing target the

@@ -155,11 +155,13 @@ void LesMaillages::Suppression_maillage(const std::string& nom_a_supprimer, bool
   }
   tabMaillage(nbMaillageTotal + 1) = nullptr;
 
-  // The per-mesh pointers follow their meshes (the meshes do not move in memory).
+  // The per-mesh pointers and flags follow their meshes (the meshes do not move in
+  // memory).
   Retire_case(listFrontiere, a, nbMaillageTotal);
   Retire_case(tt_noeud_front, a, nbMaillageTotal);
   Retire_case(listFront_ligne_3D, a, nbMaillageTotal);
   Retire_case(tt_indice, a, nbMaillageTotal);
+  Retire_case(indicTravail_t, a, nbMaillageTotal);
 
   // Entries of the following meshes name them by their new numbers.
   for (int n = 1; n <= t_i_n.Taille(); ++n)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "boundary/Front.h"
 #include "MaillageKor.h"
 #include "RepertoireTemporaire.h"
 #include "containers/List_io.h"
@@ -185,6 +186,13 @@ TEST(LesMaillagesSuppression, LesMaillagesSuivantsEtLeursReferencesEtNumerotatio
   m.MiseAJourPointeurAssemblage_interne(de_c, noeuds_c, false);
   Noeud* premier_de_c = &m.Noeud_LesMaille(3, 1);
   const int pos_c = premier_de_c->Pointeur_assemblage(X1, de_c.n);
+  kvtest::CaptureCout([&] {
+    m.CreeElemFront();
+    m.CreeListFrontiere_ligne_3D();
+  });
+  const std::list<Front>* front_a = m.ListFrontiere()(1);
+  const std::list<Front>* front_c = m.ListFrontiere()(3);
+  const std::list<Front>* lignes_c = m.ListFront_ligne_3D()(3);
 
   m.Suppression_maillage("b", true);
   ASSERT_EQ(m.NbMaillage(), 2);
@@ -198,6 +206,15 @@ TEST(LesMaillagesSuppression, LesMaillagesSuivantsEtLeursReferencesEtNumerotatio
   EXPECT_EQ(c.Ref("N_x0", 2), (std::vector<int>{1, 3, 5, 7}));
   EXPECT_FALSE(c.refs.Existe("E_droite", 2));
   EXPECT_EQ(c.refs.NbMaillages(), 2);
+  // Boundary lists follow their meshes.
+  ASSERT_EQ(m.ListFrontiere().Taille(), 2);
+  EXPECT_EQ(m.ListFrontiere()(1), front_a);
+  EXPECT_EQ(m.ListFrontiere()(2), front_c);
+  EXPECT_EQ(front_c->front().PtEI()->Num_maillage(), 2);
+  ASSERT_EQ(m.ListFront_ligne_3D().Taille(), 2);
+  EXPECT_EQ(m.ListFront_ligne_3D()(2), lignes_c);
+  EXPECT_EQ(m.Tab_noeud_frontiere_esclave().Taille(), 1);
+  EXPECT_FALSE(m.CreeElemFront());
 
   // The case that numbered b's unknowns is numbered again over a then c, densely.
   const int nb_ddl = 3 * (8 + 8);
