@@ -8,7 +8,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
@@ -18,6 +17,21 @@
 #include "mesh/Reference.h"
 
 // ---------------------------------------------------------------- helpers
+
+namespace {
+
+// A mesh name becomes a file name when the mesh is written: one that could leave the run
+// folder is refused.
+void Verifie_nom_nouveau(const std::string& nom, const char* methode)
+{
+  KV_VERIF(Maillage::Nom_maillage_sur(nom), "\n erreur *** nom de maillage refuse : \"" << nom << "\""
+                                                << "\n un nom de maillage devient un nom de fichier : il ne doit"
+                                                << " contenir ni '/', ni '\\', ni '..', ni caractere non"
+                                                << " imprimable, et ne doit pas commencer par '-' "
+                                                << "\n " << methode << std::endl);
+}
+
+}  // namespace
 
 void LesMaillages::Agrandit_table(int n)
 {
@@ -64,6 +78,7 @@ Maillage& LesMaillages::Stocke_copie(int i, const std::string& nom, LesReference
 int LesMaillages::Creation_nouveau_maillage(std::list<Noeud*>& noeuds, std::list<Element*>& elements,
                                             const std::string& nom)
 {
+  Verifie_nom_nouveau(nom, "LesMaillages::Creation_nouveau_maillage(...");
   if (ParaGlob::NiveauImpression() > 3)
     std::cout << " debut de l'ajout d'un nouveau maillage ";
   const int num = nbMaillageTotal + 1;
@@ -191,6 +206,8 @@ void LesMaillages::Fusion_maillages(List_io<std::string>& noms, const std::strin
              "\n erreur, le maillage de nom " << nom << " a fusionner avec le maillage " << nom_cible
                                               << " n'existe pas, la fusion est impossible "
                                               << "\n LesMaillages::Fusion_maillages(... " << std::endl);
+  if (NumMaillage(nom_cible) == 0)
+    Verifie_nom_nouveau(nom_cible, "LesMaillages::Fusion_maillages(...");
   if (niveau > 3)
     std::cout << "   debut d'une operation de fusion de maillage  ";
 
@@ -271,6 +288,7 @@ void LesMaillages::Cree_sous_maillage(int i, LesReferences* refs, std::string no
                                                                            << nbMaillageTotal << " maillages) "
                                                                            << "\n LesMaillages::Cree_sous_maillage(... "
                                                                            << std::endl);
+  Verifie_nom_nouveau(nom, "LesMaillages::Cree_sous_maillage(...");
   if (ParaGlob::NiveauImpression() > 3)
     std::cout << "   debut d'une operation de creation de sous-maillage  ";
   std::string nom_sous = nom;

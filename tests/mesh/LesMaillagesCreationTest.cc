@@ -364,6 +364,20 @@ TEST(LesMaillagesCreation, SousMaillageNumeroteApresLesAutres)
   EXPECT_EQ(m.NumMaillage("a_nevez"), 5);
 }
 
+// Names of new meshes become file names: one that would leave the run folder is refused
+// before anything changes.
+TEST(LesMaillagesCreation, NomDeFichierDangereuxRefuse)
+{
+  Collection c;
+  c.Lit({Trois()[0], Trois()[1]});
+  LesMaillages& m = c.M();
+  List_io<std::string> noms{"a"};
+  KV_EXPECT_STOP(m.Fusion_maillages(noms, "../ailleurs", &c.refs), "nom de maillage refuse : \"../ailleurs\"");
+  KV_EXPECT_STOP(m.Cree_sous_maillage(2, &c.refs, "E_droite", "/tmp/x"), "nom de maillage refuse : \"/tmp/x\"");
+  EXPECT_EQ(m.NbMaillage(), 2);
+  EXPECT_EQ(m.NumMaillage("../ailleurs"), 0);
+}
+
 // ---------------------------------------------------------------- derivations
 
 TEST(LesMaillagesDerivation, QuadratiquesPuisCompletsNommesEtNumerotesApresLesAutres)
