@@ -99,6 +99,22 @@ void LesMaillages::Lecture_un_maillage(int n)
   tabMaillage(n)->LectureEtApplicationAffinage(entreePrinc, *lesRef);
 }
 
+void LesMaillages::Fusion_avec_le_precedent()
+{
+  const int n = nbMaillageTotal;
+  // The name dies with the mesh: kept by value.
+  const std::string nom = NomMaillage(n);
+  List_io<std::string> noms;
+  noms.push_back(nom);
+  Fusion_maillages(noms, NomMaillage(n - 1), lesRef);
+  KV_VERIF(nbMaillageTotal == n, "\n erreur, il y a eu un nouveau maillage cree, ce n'est pas normal, la suite est impossible "
+                                     << "\n LesMaillages::LectureLesMaillages() " << std::endl);
+  // Mesh n-1 holds copies of the nodes and elements of mesh n.
+  Suppression_maillage(nom, true);
+  entreePrinc->NouvelleDonnee();
+  tabMaillage(nbMaillageTotal)->LectureEtApplicationAffinage(entreePrinc, *lesRef);
+}
+
 void LesMaillages::LectureLesMaillages()
 {
   const int niveau = ParaGlob::NiveauImpression();
@@ -117,12 +133,8 @@ void LesMaillages::LectureLesMaillages()
   {
     ++nbMaillageTotal;
     Lecture_un_maillage(nbMaillageTotal);
-    // Merging a mesh into the previous one comes with the creation and deletion of
-    // meshes; meanwhile such a file is refused rather than misread.
-    KV_VERIF(!Contient(entreePrinc, "fusion_avec_le_maillage_precedent_"),
-             "\n erreur, la fusion d'un maillage avec le maillage precedent "
-                 << "(fusion_avec_le_maillage_precedent_) n'est pas disponible dans cette version "
-                 << "\n LesMaillages::LectureLesMaillages() " << std::endl);
+    if (Contient(entreePrinc, "fusion_avec_le_maillage_precedent_"))
+      Fusion_avec_le_precedent();
   }
 
   // Likewise for the renumbering of all meshes together.

@@ -294,6 +294,76 @@ class LesMaillages
   // when no element contains M.
   Maillage::NBelemEtptInteg Element_le_plus_proche(Enum_dure temps, const List_io<Ddl_enum_etendu>& li,
                                                    const Coordonnee& M, int i);
+  // ---- boundaries of all meshes, error per element and external data
+  // Builds the boundary elements and boundary nodes of every mesh and points to them; done
+  // once: false (nothing changes) when both tables are already filled. Meshes added later
+  // get no boundaries here.
+  bool CreeElemFront();
+  // Per mesh, its list of boundary elements (owned by the mesh); empty before CreeElemFront.
+  Tableau<std::list<Front>*>& ListFrontiere() { return listFrontiere; }
+  // Entry i (i = 1..NbEsclave()): the boundary nodes of slave mesh i (owned by the mesh).
+  // CreeElemFront must have been called; an absent entry stops the run on the table's check.
+  Tableau<Tableau<Noeud*>*> Tab_noeud_frontiere_esclave();
+  // Every node of the slave meshes, mesh 1 first, in node order; empty without slaves.
+  Tableau<Noeud*> Esclave();
+  // When no mesh has its edge boundaries yet, each mesh builds them (3D) and the table
+  // points to them: true; otherwise nothing is done: false.
+  bool CreeListFrontiere_ligne_3D();
+  // Per mesh, its list of edge boundaries in 3D (owned by the mesh).
+  Tableau<std::list<Front>*>& ListFront_ligne_3D() { return listFront_ligne_3D; }
+  // Each mesh prints the nodes none of its elements uses.
+  void AffichageNoeudNonReferencer();
+  // Error indicators of the given type of every mechanical element; row i (mesh i) holds:
+  // sum of the errors, sum of the reference values, largest |error|, largest |reference|,
+  // largest |relative error|. Each element stores its relative error: its error over
+  // value 4 of its mesh, or the error itself when value 4 is below 1e-7.
+  Tableau<Tableau<double> > ErreurSurChaqueElement(int type);
+  // Reads external data for the mesh of that name from the reader's current file: cas 1
+  // stresses at the elements, cas 2 displacements at the nodes (coordinates at t); other
+  // cases do nothing. The first data read for a mesh makes its nodes work at t only and
+  // zeroes its unknowns (coordinates back to the initial ones); other meshes are left
+  // alone. An unknown name or a count differing from the mesh's throws
+  // UtilLecture::ErrNouvelleDonnee(-1) before the mesh is touched.
+  void LectureDonneesExternes(int cas, const std::string& nom_maillage);
+
+  // ---- creating, merging, deleting and deriving meshes
+  // A derived mesh is a new mesh beside its source, named after it with "_nevez" (appended
+  // again while the name is taken), carrying copies of the source's references.
+  // A mesh made of the given nodes and elements (then owned by it, renumbered in list
+  // order) under the name nom, numbered count + 1; returns its number.
+  int Creation_nouveau_maillage(std::list<Noeud*>& noeuds, std::list<Element*>& elements, const std::string& nom);
+  // Deletes the mesh of that name (none: nothing happens), with its nodes and elements when
+  // avec_noeuds_elements, else leaving them alive. Its references go; the following meshes
+  // move down one number with their references, boundary lists, node indexes and external
+  // data flags; assembly cases that numbered its unknowns are numbered again over the
+  // nodes that remain, in their former order; integrals and statistics over its
+  // references are dropped.
+  void Suppression_maillage(const std::string& nom, bool avec_noeuds_elements);
+  // Copies the nodes, elements and references of the listed meshes into the mesh nom_cible
+  // (created, numbered count + 1, when no mesh has that name). In an existing target the
+  // whole-mesh references keep its former sets under new names (E_tout_1, ...) and the
+  // clashing references of the sources are renamed with "_" and a counter. The sources
+  // stay. A listed name that no mesh has stops the run before anything changes.
+  void Fusion_maillages(List_io<std::string>& noms, const std::string& nom_cible, LesReferences* lesRef);
+  // A copy of mesh i restricted to the elements of its element reference nom_ref, named
+  // nom (extended with "_nevez" while taken), numbered count + 1.
+  void Cree_sous_maillage(int i, LesReferences* lesRef, std::string nom_ref, const std::string& nom);
+  // Each mesh holding linear (incomplete quadratic) elements gets a quadratic (complete
+  // quadratic) copy, numbered after the current count in the order of the sources.
+  void CreeMaillagesQuadratiques_a_partir_des_lineaires(LesReferences* lesRef);
+  void CreeMaillagesQuadratiquesComplets_a_partir_des_incomplets(LesReferences* lesRef);
+  // The copy of each mesh i (number i + n, n the count on entry) without its superposed
+  // elements, with its close nodes merged.
+  void Collapse_element_supperpose(LesReferences* lesRef);
+  void Collapse_noeuds_proches(double distance, LesReferences* lesRef);
+  // Mesh imail (every mesh for -1) writes its .kor and .lis files with the coordinates of
+  // temps; any other number stops the run.
+  void Affiche_maillage_dans_kor_lis(Enum_dure temps, LesReferences& lesRef, int imail);
+  // Each mesh in turn: middle nodes of quadratic edges moved back; unused nodes deleted.
+  void RelocPtMilieuMailleQuadra();
+  void SuppressionNoeudNonReferencer(LesReferences& lesRef);
+  // Mesh i appends the nodes (a node of another mesh as a copy), numbered after its own.
+  void Ajout_de_Noeuds(const std::list<Noeud*>& noeuds, int i);
 
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal
@@ -344,6 +414,36 @@ class LesMaillages
   // ---- quantities at nodes and elements for output
   // Mesh i; a number outside 1..nbMaillageTotal stops the run.
   Maillage& Maillage_num(int i, const char* methode) const;
+  // ---- boundaries of all meshes, error per element and external data
+  // Per mesh: true once it has received external data (its unknowns were zeroed then).
+  // Grown with false entries for meshes created after the first external data.
+  Tableau<bool> indicTravail_t;
+  // Number of the mesh of that name, tried in mesh order; an unknown name prints the
+  // reader's diagnostics and throws UtilLecture::ErrNouvelleDonnee(-1).
+  int Maillage_donnees_externes(const std::string& nom_maillage) const;
+  // First external data for mesh i: its nodes work at t only, its unknowns are zeroed.
+  void Prepare_donnees_externes(int i);
+
+  // ---- creating, merging, deleting and deriving meshes
+  // Grows tabMaillage by the growth step until it holds n meshes.
+  void Agrandit_table(int n);
+  // base + "_nevez", appended again while a mesh has the name.
+  std::string Nom_derive(const std::string& base) const;
+  // Copies every reference of mesh source to mesh cible.
+  static void Copie_references(int source, int cible, LesReferences& refs);
+  // Stores a copy of mesh i as mesh count + 1 under the name nom, with copies of its
+  // references; returns it.
+  Maillage& Stocke_copie(int i, const std::string& nom, LesReferences& refs);
+  // Derived copy of each mesh that qualifies, converted by transfo.
+  void Derive_par_genre(LesReferences* refs, bool (Maillage::*qualifie)() const,
+                        void (Maillage::*transfo)(LesReferences&));
+  // Before mesh a goes: the entries of the integrals and statistics over its references
+  // are dropped (null reference, skipped as restart entries are).
+  void Oublie_maillage(int a);
+  // On "fusion_avec_le_maillage_precedent_" after mesh n (the last): mesh n-1 receives
+  // copies of its nodes, elements and references, mesh n is deleted, then the treatments
+  // that follow apply to the merged mesh.
+  void Fusion_avec_le_precedent();
 };
 
 #endif

@@ -453,6 +453,9 @@ class Maillage
   // Every element, in table order, adds its element-level values of lienu and liQ to the
   // containers of its nodes.
   void Accumul_aux_noeuds(const List_io<Ddl_enum_etendu>& lienu, List_io<TypeQuelconque>& liQ, int cas);
+  // ---- tables for the mesh collection's merges
+  // The element table; valid until the next change of the table.
+  const Tableau<Element*>& Tab_element() const { return tab_element; }
 
  private:
   int idmail;                                   // mesh number, >= 1 once in use
