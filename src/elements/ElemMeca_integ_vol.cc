@@ -41,7 +41,6 @@ Tableau<double>& Valeurs_pti(int n)
   return *par_taille[n];
 }
 
-
 // Adds f times the value at point iteg of each active integral of one family.
 void Ajoute_integrales(ElemMeca& el, Tableau<TypeQuelconque>& integrales, const Tableau<int>& index, double f,
                        int cas, int iteg)
