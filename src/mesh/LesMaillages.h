@@ -31,6 +31,7 @@
 template <class T>
 class BlocDdlLim;
 class BlocGen_3_0;
+class Condilineaire;
 class DiversStockage;
 class Element;
 class Front;
@@ -41,6 +42,7 @@ class Maillage;
 class Noeud;
 class ParaGlob;
 class Reference;
+class TroisEntiers;
 class UtilLecture;
 class Vecteur;
 
@@ -232,6 +234,24 @@ class LesMaillages
   void Integration();
   // Recomputes every declared statistic; publishes the results.
   void CalStatistique();
+
+  // ---- global renumbering
+  // One numbering of the nodes of all meshes together (Cuthill-McKee from a Gibbs start,
+  // the nodes of each linear condition counted as neighbours), adopted only when it does
+  // not widen the half band width in nodes; true when a new order was adopted. With an
+  // assembly case cas (else null), the positions of cas follow the new order and res gets
+  // the total band width (un), the half band width (deux), both over meshes and
+  // conditions, and the half band width of the meshes alone (trois), in degrees of
+  // freedom. garder_numeros: the node numbers stay, only the positions of cas follow;
+  // otherwise each mesh is numbered 1..n in the global order, its node table and node
+  // references following (its boundaries and node index are then cleared). Without a
+  // case, garder_numeros leaves every number as it was: only the result tells whether a
+  // better order exists. Without a new order nothing changes and res is not written.
+  bool Renumerotation(LesReferences& lesRef, const Tableau<Tableau<Condilineaire> >& condCLL, TroisEntiers& res,
+                      const Nb_assemb* cas, bool garder_numeros);
+  // Renumbers each mesh on its own, without linear conditions; true when at least one
+  // mesh was renumbered.
+  bool Renumerotation(LesReferences& lesRef);
 
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal

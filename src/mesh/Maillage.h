@@ -440,6 +440,13 @@ class Maillage
   void Ajout_elements_et_noeuds(const std::list<Noeud*>& taN, const std::list<Element*>& taE,
                                 std::list<const Reference*>* lref, LesReferences* lesRef);
 
+  // ---- node order after a renumbering made outside the mesh
+  // Once the node numbers were changed from outside (the numbers 1..n, each once): each
+  // node moves to the slot of its number, and the data indexed by node numbers or built
+  // on them (node-to-element index, boundaries) is released. Numbers that are not 1..n
+  // stop the run, the table unchanged.
+  void Ordonne_noeuds_selon_numeros();
+
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes
