@@ -237,8 +237,9 @@ class LesMaillages
 
   // ---- global renumbering
   // One numbering of the nodes of all meshes together (Cuthill-McKee from a Gibbs start,
-  // the nodes of each linear condition counted as neighbours), adopted only when it does
-  // not widen the half band width in nodes; true when a new order was adopted. With an
+  // the nodes of each linear condition counted as neighbours; connected part after
+  // connected part when meshes are not tied), adopted only when it does not widen the half
+  // band width in nodes (elements and conditions); true when a new order was adopted. With an
   // assembly case cas (else null), the positions of cas follow the new order and res gets
   // the total band width (un), the half band width (deux), both over meshes and
   // conditions, and the half band width of the meshes alone (trois), in degrees of

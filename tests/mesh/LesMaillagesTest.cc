@@ -240,12 +240,6 @@ TEST(LesMaillagesErreurs, FusionEtRenumerotationGlobaleRefuseesSansEtreIgnorees)
     c.Prepare("< a.kor\n< b.kor\nfusion_avec_le_maillage_precedent_\nTYPE_DE_CALCUL\n");
     KV_EXPECT_STOP(c.mails->LectureLesMaillages(), "fusion_avec_le_maillage_precedent_");
   }
-  {
-    Calcul c;
-    RepertoireTemporaire::Ecrire("a.kor", Barre("a", 1, 0.));
-    c.Prepare("< a.kor\nrenumerotation_tous_maillages_\nTYPE_DE_CALCUL\n");
-    KV_EXPECT_STOP(c.mails->LectureLesMaillages(), "renumerotation_tous_maillages_");
-  }
 }
 
 TEST(LesMaillagesErreurs, ConstructeursInterdits)
