@@ -235,6 +235,38 @@ class LesMaillages
   // Recomputes every declared statistic; publishes the results.
   void CalStatistique();
 
+  // ---- boundaries of all meshes, error per element and external data
+  // Builds the boundary elements and boundary nodes of every mesh and points to them; done
+  // once: false (nothing changes) when both tables are already filled. Meshes added later
+  // get no boundaries here.
+  bool CreeElemFront();
+  // Per mesh, its list of boundary elements (owned by the mesh); empty before CreeElemFront.
+  Tableau<std::list<Front>*>& ListFrontiere() { return listFrontiere; }
+  // Entry i (i = 1..NbEsclave()): the boundary nodes of slave mesh i (owned by the mesh).
+  // CreeElemFront must have been called; an absent entry stops the run on the table's check.
+  Tableau<Tableau<Noeud*>*> Tab_noeud_frontiere_esclave();
+  // Every node of the slave meshes, mesh 1 first, in node order; empty without slaves.
+  Tableau<Noeud*> Esclave();
+  // When no mesh has its edge boundaries yet, each mesh builds them (3D) and the table
+  // points to them: true; otherwise nothing is done: false.
+  bool CreeListFrontiere_ligne_3D();
+  // Per mesh, its list of edge boundaries in 3D (owned by the mesh).
+  Tableau<std::list<Front>*>& ListFront_ligne_3D() { return listFront_ligne_3D; }
+  // Each mesh prints the nodes none of its elements uses.
+  void AffichageNoeudNonReferencer();
+  // Error indicators of the given type of every mechanical element; row i (mesh i) holds:
+  // sum of the errors, sum of the reference values, largest |error|, largest |reference|,
+  // largest |relative error|. Each element stores its relative error: its error over
+  // value 4 of its mesh, or the error itself when value 4 is below 1e-7.
+  Tableau<Tableau<double> > ErreurSurChaqueElement(int type);
+  // Reads external data for the mesh of that name from the reader's current file: cas 1
+  // stresses at the elements, cas 2 displacements at the nodes (coordinates at t); other
+  // cases do nothing. The first data read for a mesh makes its nodes work at t only and
+  // zeroes its unknowns (coordinates back to the initial ones); other meshes are left
+  // alone. An unknown name or a count differing from the mesh's throws
+  // UtilLecture::ErrNouvelleDonnee(-1) before the mesh is touched.
+  void LectureDonneesExternes(int cas, const std::string& nom_maillage);
+
   // ---- global renumbering
   // One numbering of the nodes of all meshes together (Cuthill-McKee from a Gibbs start,
   // the nodes of each linear condition counted as neighbours; connected part after
@@ -299,6 +331,21 @@ class LesMaillages
   void Service_type_ddl(Enum_ddl e, bool en_service);
   // Commit or roll-back of the four groups of integrals and statistics.
   void Publie_groupes(bool commit);
+
+  // ---- boundaries of all meshes, error per element and external data
+  // Per mesh: true once it has received external data (its unknowns were zeroed then).
+  // Grown with false entries for meshes created after the first external data.
+  Tableau<bool> indicTravail_t;
+  // Number of the mesh of that name, tried in mesh order; an unknown name prints the
+  // reader's diagnostics and throws UtilLecture::ErrNouvelleDonnee(-1).
+  int Maillage_donnees_externes(const std::string& nom_maillage) const;
+  // First external data for mesh i: its nodes work at t only, its unknowns are zeroed.
+  void Prepare_donnees_externes(int i);
+
+  // ---- global renumbering
+  // After a renumbering of the nodes of some mesh: drops the collection's tables pointing
+  // into the meshes' boundaries and node indexes, which the meshes released.
+  void Oublie_donnees_derivees();
 };
 
 #endif

@@ -165,7 +165,12 @@ bool LesMaillages::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<C
   const int niveau = ParaGlob::NiveauImpression();
   const bool sans_cas_bavard = (cas == nullptr && niveau > 0);
 
-  // Counts, and the start candidates of every mesh (found with the numbers on entry).
+  // Counts, and the start candidates of every mesh (found with the numbers on entry): the
+  // boundary nodes of the collection; when the numbers are kept and the collection has no
+  // boundaries yet, they are built and stay. When the numbers change, boundaries built
+  // now would be cleared at once: each mesh then gives its candidates the cheapest way.
+  if (garder_numeros && (listFrontiere.Taille() == 0 || tt_noeud_front.Taille() == 0))
+    CreeElemFront();
   int nb_noeud = 0, nb_element = 0;
   Tableau<Tableau<Noeud*> > propres(nbMaillageTotal);
   Tableau<const Tableau<Noeud*>*> frontieres(nbMaillageTotal);
@@ -174,7 +179,10 @@ bool LesMaillages::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<C
     Maillage& m = *tabMaillage(i);
     nb_noeud += m.Nombre_noeud();
     nb_element += m.Nombre_element();
-    frontieres(i) = Noeuds_de_depart(m, propres(i));
+    if (i <= tt_noeud_front.Taille() && tt_noeud_front(i) != nullptr && tt_noeud_front(i)->Taille() > 0)
+      frontieres(i) = tt_noeud_front(i);
+    else
+      frontieres(i) = Noeuds_de_depart(m, propres(i));
   }
   if (nb_noeud == 0)
     return false;
@@ -319,6 +327,7 @@ bool LesMaillages::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<C
       noe.Change_num_noeud(++compteur(noe.Num_Mail()));
     }
     int g = 0;
+    bool un_change = false;
     for (int i = 1; i <= nbMaillageTotal; ++i)
     {
       Maillage& m = *tabMaillage(i);
@@ -334,7 +343,10 @@ bool LesMaillages::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<C
         continue;
       lesRef.Mise_a_jour_ref_noeud(nv_num, i);
       m.Ordonne_noeuds_selon_numeros();
+      un_change = true;
     }
+    if (un_change)
+      Oublie_donnees_derivees();
   }
 
   if (cas != nullptr)
@@ -360,5 +372,16 @@ bool LesMaillages::Renumerotation(LesReferences& lesRef)
     if (tabMaillage(i)->Renumerotation(lesRef))
       renumerote = true;
   }
+  if (renumerote)
+    Oublie_donnees_derivees();
   return renumerote;
+}
+
+void LesMaillages::Oublie_donnees_derivees()
+{
+  // The meshes cleared what these point to; the next builders start again.
+  listFrontiere.Libere();
+  tt_noeud_front.Libere();
+  listFront_ligne_3D.Libere();
+  tt_indice.Libere();
 }

@@ -218,6 +218,10 @@ TEST(LesMaillagesRenumerotation, AvecUnCasEtLesNumerosGardesSeulesLesPositionsSu
   bool adopte = false;
   kvtest::CaptureCout([&] { adopte = c.M().Renumerotation(c.refs, cond, res, &nb, true); });
   ASSERT_TRUE(adopte);
+  // The boundaries were built for the start search and stay.
+  ASSERT_EQ(c.M().ListFrontiere().Taille(), 2);
+  EXPECT_FALSE(c.M().ListFrontiere()(2)->empty());
+  EXPECT_FALSE(c.M().CreeElemFront());
   // Numbers, tables and references unchanged.
   EXPECT_EQ(c.Table(1), t1);
   EXPECT_EQ(c.Table(2), t2);
@@ -260,10 +264,15 @@ TEST(LesMaillagesRenumerotation, AvecUnCasEtDeNouveauxNumerosLaConditionResteCoh
   c.M().MiseAJourPointeurAssemblage(nb);
   const std::vector<Noeud*> t1 = c.Table(1);
   const std::set<Noeud*> tous1(t1.begin(), t1.end());
+  ASSERT_TRUE(c.M().CreeElemFront());  // the start search takes its candidates there
   TroisEntiers res;
   bool adopte = false;
   kvtest::CaptureCout([&] { adopte = c.M().Renumerotation(c.refs, cond, res, &nb, false); });
   ASSERT_TRUE(adopte);
+  // The boundaries, built on the former numbers, are dropped; they can be built again.
+  EXPECT_EQ(c.M().ListFrontiere().Taille(), 0);
+  ASSERT_TRUE(c.M().CreeElemFront());
+  EXPECT_FALSE(c.M().ListFrontiere()(1)->empty());
   // Each mesh numbered 1..n with no gap, its table in number order, same node objects.
   c.VerifieNumerosLocaux();
   const std::vector<Noeud*> t1_apres = c.Table(1);
@@ -415,6 +424,7 @@ TEST(LesMaillagesRenumerotation, ChaqueMaillageSepare)
   const Nb_assemb nb = c.M().InitNouveauCasAssemblage(1);
   c.M().MiseAJourPointeurAssemblage(nb);
   const int demi_avant = c.Demi(nb);
+  ASSERT_TRUE(c.M().CreeElemFront());
   c.para.Change_niveau_impression(3);
   bool renumerote = false;
   const std::string sortie = kvtest::CaptureCout([&] { renumerote = c.M().Renumerotation(c.refs); });
@@ -422,6 +432,7 @@ TEST(LesMaillagesRenumerotation, ChaqueMaillageSepare)
   EXPECT_TRUE(renumerote);
   EXPECT_NE(sortie.find("\n ===>> traitement du maillage: a"), std::string::npos);
   EXPECT_NE(sortie.find("\n ===>> traitement du maillage: b"), std::string::npos);
+  EXPECT_EQ(c.M().ListFrontiere().Taille(), 0);  // built on the former numbers: dropped
   c.VerifieNumerosLocaux();
   c.M().MiseAJourPointeurAssemblage(nb);
   EXPECT_LT(c.Demi(nb), demi_avant);
