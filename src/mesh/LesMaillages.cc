@@ -3,6 +3,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "conditions/Condilineaire.h"
+#include "containers/Basiques.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -137,11 +139,17 @@ void LesMaillages::LectureLesMaillages()
       Fusion_avec_le_precedent();
   }
 
-  // Likewise for the renumbering of all meshes together.
-  KV_VERIF(!Contient(entreePrinc, "renumerotation_tous_maillages_"),
-           "\n erreur, la renumerotation globale de tous les maillages "
-               << "(renumerotation_tous_maillages_) n'est pas disponible dans cette version "
-               << "\n LesMaillages::LectureLesMaillages() " << std::endl);
+  // Renumbering of the nodes of all meshes together: no assembly case, no linear
+  // condition, the numbers change.
+  if (Contient(entreePrinc, "renumerotation_tous_maillages_"))
+  {
+    if (niveau > 4)
+      std::cout << " renumerotation globale de tous les noeuds de tous les maillages ";
+    const Tableau<Tableau<Condilineaire> > sans_condition;
+    TroisEntiers resultat;
+    Renumerotation(*lesRef, sans_condition, resultat, nullptr, false);
+    entreePrinc->NouvelleDonnee();
+  }
 
   if (Contient(entreePrinc, "domaine_esclave"))
   {

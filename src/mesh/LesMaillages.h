@@ -32,6 +32,7 @@
 template <class T>
 class BlocDdlLim;
 class BlocGen_3_0;
+class Condilineaire;
 class DiversStockage;
 class Coordonnee;
 class Element;
@@ -43,6 +44,7 @@ class Maillage;
 class Noeud;
 class ParaGlob;
 class Reference;
+class TroisEntiers;
 class UtilLecture;
 class Vecteur;
 
@@ -364,6 +366,24 @@ class LesMaillages
   void SuppressionNoeudNonReferencer(LesReferences& lesRef);
   // Mesh i appends the nodes (a node of another mesh as a copy), numbered after its own.
   void Ajout_de_Noeuds(const std::list<Noeud*>& noeuds, int i);
+  // ---- global renumbering
+  // One numbering of the nodes of all meshes together (Cuthill-McKee from a Gibbs start,
+  // the nodes of each linear condition counted as neighbours; connected part after
+  // connected part when meshes are not tied), adopted only when it does not widen the half
+  // band width in nodes (elements and conditions); true when a new order was adopted. With an
+  // assembly case cas (else null), the positions of cas follow the new order and res gets
+  // the total band width (un), the half band width (deux), both over meshes and
+  // conditions, and the half band width of the meshes alone (trois), in degrees of
+  // freedom. garder_numeros: the node numbers stay, only the positions of cas follow;
+  // otherwise each mesh is numbered 1..n in the global order, its node table and node
+  // references following (its boundaries and node index are then cleared). Without a
+  // case, garder_numeros leaves every number as it was: only the result tells whether a
+  // better order exists. Without a new order nothing changes and res is not written.
+  bool Renumerotation(LesReferences& lesRef, const Tableau<Tableau<Condilineaire> >& condCLL, TroisEntiers& res,
+                      const Nb_assemb* cas, bool garder_numeros);
+  // Renumbers each mesh on its own, without linear conditions; true when at least one
+  // mesh was renumbered.
+  bool Renumerotation(LesReferences& lesRef);
 
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal
@@ -444,6 +464,10 @@ class LesMaillages
   // copies of its nodes, elements and references, mesh n is deleted, then the treatments
   // that follow apply to the merged mesh.
   void Fusion_avec_le_precedent();
+  // ---- global renumbering
+  // After a renumbering of the nodes of some mesh: drops the collection's tables pointing
+  // into the meshes' boundaries and node indexes, which the meshes released.
+  void Oublie_donnees_derivees();
 };
 
 #endif

@@ -456,6 +456,12 @@ class Maillage
   // ---- tables for the mesh collection's merges
   // The element table; valid until the next change of the table.
   const Tableau<Element*>& Tab_element() const { return tab_element; }
+  // ---- node order after a renumbering made outside the mesh
+  // Once the node numbers were changed from outside (the numbers 1..n, each once): each
+  // node moves to the slot of its number, and the data indexed by node numbers or built
+  // on them (node-to-element index, boundaries) is released. Numbers that are not 1..n
+  // stop the run, the table unchanged.
+  void Ordonne_noeuds_selon_numeros();
 
  private:
   int idmail;                                   // mesh number, >= 1 once in use

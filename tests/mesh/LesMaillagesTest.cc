@@ -181,16 +181,6 @@ TEST(LesMaillagesErreurs, ReferenceAUneEntiteAbsente)
   }
 }
 
-TEST(LesMaillagesErreurs, FusionEtRenumerotationGlobaleRefuseesSansEtreIgnorees)
-{
-  {
-    Calcul c;
-    RepertoireTemporaire::Ecrire("a.kor", Barre("a", 1, 0.));
-    c.Prepare("< a.kor\nrenumerotation_tous_maillages_\nTYPE_DE_CALCUL\n");
-    KV_EXPECT_STOP(c.mails->LectureLesMaillages(), "renumerotation_tous_maillages_");
-  }
-}
-
 TEST(LesMaillagesErreurs, ConstructeursInterdits)
 {
   KV_EXPECT_STOP(LesMaillages m, "\n erreur: ce constructeur ne doit pas etre utilise !!\n LesMaillages::LesMaillages()");
