@@ -414,6 +414,14 @@ class ElemMeca : public Element
   static Operation_PointM PointM;
   static Operation_BaseND BaseND;
 
+  // ---- prescribed stresses read from external data
+  // Reads, for each integration point in order, ParaGlob::NbCompTens() absolute components
+  // (OrdreContrainte order) from the reader's current record, and sets *tabSigHH(p) to that
+  // stress in the point's local frame at t. premier: first call for the kind, which then
+  // declares the metric quantities it needs. A record with too few values prints the
+  // reader's diagnostics and throws UtilLecture::ErrNouvelleDonnee(-1).
+  void LectureDesContraintes(bool premier, UtilLecture* entreePrinc, Tableau<TenseurHH*>& tabSigHH);
+
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
   ElFrontiere* Frontiere_une(int section, int num, bool force);

@@ -16,6 +16,9 @@
 #include "RepertoireTemporaire.h"
 #include "elements/ElemMeca.h"
 #include "elements/Element.h"
+#include "elements/LesPtIntegMecaInterne.h"
+#include "elements/PtIntegMecaInterne.h"
+#include "elements/solid/HexaMemb.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "geometry/Coordonnee.h"
@@ -26,6 +29,7 @@
 #include "mesh/LesReferences.h"
 #include "mesh/Noeud.h"
 #include "reference_elements/GeomHexalin.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 
@@ -399,6 +403,32 @@ TEST(LesMaillagesExternes, ContraintesLuesParChaqueElement)
   EXPECT_EQ(HexaEssaiMeca::nb_lectures, 2);
   EXPECT_EQ(c.Meca(2, 1).contraintes, (std::vector<double>{11., -11.}));
   EXPECT_EQ(c.Meca(2, 2).contraintes, (std::vector<double>{12., -12.}));
+}
+
+TEST(LesMaillagesExternes, ContraintesAbsoluesDUnHexaedreDansSonRepereLocal)
+{
+  // The unit cube [0, 1]^3: g_i = e_i / 2 at every point, so the local contravariant
+  // components are 4 times the absolute ones.
+  Calcul c({{"a", Barre("a", 1, 0.)}});
+  std::string f = "0 1\nentete\n1";
+  for (int p = 1; p <= 8; ++p)
+    f += " 1 2 3 4 5 6";
+  c.LitExterne(1, "a", f + "\n");
+  const HexaMemb& h = dynamic_cast<const HexaMemb&>(c.M().Element_LesMaille(1, 1));
+  ASSERT_EQ(h.Pt_integ_meca().NbPti(), 8);
+  const int ij[6][2] = {{1, 1}, {2, 2}, {3, 3}, {1, 2}, {2, 3}, {1, 3}};
+  for (int p = 1; p <= 8; ++p)
+  {
+    const TenseurHH& sig = h.Pt_integ_meca()(p).SigHH_t_const();
+    for (int k = 0; k < 6; ++k)
+    {
+      EXPECT_NEAR(sig(ij[k][0], ij[k][1]), 4. * (k + 1), 1e-12) << "point " << p << " composante " << k + 1;
+      EXPECT_NEAR(sig(ij[k][1], ij[k][0]), 4. * (k + 1), 1e-12) << "point " << p << " composante " << k + 1;
+    }
+  }
+  // A record holding too few values is a reading error.
+  KV_EXPECT_EXCEPTION(c.LitExterne(1, "a", "0 1\nentete\n1 1 2 3 4 5 6\n"), UtilLecture::ErrNouvelleDonnee,
+                      "\n erreur de lecture des contraintes du point 2 de l'element 1 du maillage 1");
 }
 
 TEST(LesMaillagesExternes, NombreDElementsDifferentRefuseAvantToutElement)

@@ -468,10 +468,12 @@ void HexaMemb::Active_premier_ddl_Sigma()
   for (int j = 1; j <= tab_noeud.Taille(); j++) tab_noeud(j)->Met_en_service(SIG11);
 }
 
-void HexaMemb::LectureContraintes(UtilLecture*)
+void HexaMemb::LectureContraintes(UtilLecture* entreePrinc)
 {
-  KV_ARRET("\n la lecture de contraintes imposees n'est pas disponible pour les elements hexaedriques "
-           << std::endl);
+  // The list declared here lacks quantities of the residual at t, so the residual's flag
+  // is only read: the residual still declares its own list on its first call (declaring
+  // twice is harmless).
+  LectureDesContraintes(unefois->CalResPrem_t == 0, entreePrinc, lesPtIntegMecaInterne.TabSigHH_t());
 }
 
 void HexaMemb::ContraintesAbsolues(Tableau<Vecteur>&)

@@ -1,0 +1,54 @@
+// Prescribed stresses of the integration points, read from external data.
+
+#include "elements/ElemMeca.h"
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "containers/Tableau2.h"
+#include "enums/Enum_ddl.h"
+#include "enums/Enum_variable_metrique.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "kinematics/Deformation.h"
+#include "kinematics/Met_abstraite.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurHH.h"
+
+void ElemMeca::LectureDesContraintes(bool premier, UtilLecture* entreePrinc, Tableau<TenseurHH*>& tabSigHH)
+{
+  if (premier)
+  {
+    Tableau<Enum_variable_metrique> tab(7);
+    tab(1) = igiB_0;
+    tab(2) = igiB_t;
+    tab(3) = igijBB_0;
+    tab(4) = igijBB_t;
+    tab(5) = igijHH_t;
+    tab(6) = id_giB_t;
+    tab(7) = id_gijBB_t;
+    metrique->PlusInitVariables(tab);
+  }
+  const int nbcomp = ParaGlob::NbCompTens();
+  const Tableau2<int>& ordre = OrdreContrainteR(nbcomp);
+  std::unique_ptr<TenseurHH> sigHH(NevezTenseurHH(ParaGlob::Dimension(), 0.));
+  std::istream& flot = *entreePrinc->flot_donnee;
+  deformation->PremierPtInteg();
+  for (int p = 1; deformation->DernierPtInteg(); ++p)
+  {
+    deformation->ChangeNumInteg(p);
+    const Met_abstraite::Expli& ex = deformation->Cal_explicit_t(true);
+    for (int k = 1; k <= nbcomp; ++k)
+      flot >> sigHH->Coor(ordre(k, 1), ordre(k, 2));
+    if (flot.fail())
+    {
+      std::cout << "\n erreur de lecture des contraintes du point " << p << " de l'element " << num_elt
+                << " du maillage " << num_maillage << ", il faut " << nbcomp << " valeurs par point ";
+      entreePrinc->MessageBuffer("  ElemMeca::LectureDesContraintes(...");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+    sigHH->Baselocale(*tabSigHH(p), *ex.giH_t);
+    deformation->NevezPtInteg();
+  }
+}
