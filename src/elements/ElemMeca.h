@@ -381,6 +381,11 @@ class ElemMeca : public Element
   static Operation_PointM PointM;
   static Operation_BaseND BaseND;
 
+ public:
+  // ---- accelerations for dynamics
+  // Makes the kind's metric hold the accelerations at 0, t and t+dt when it does not yet.
+  void Active_conteneurs_metrique_acceleration();
+
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
   ElFrontiere* Frontiere_une(int section, int num, bool force);

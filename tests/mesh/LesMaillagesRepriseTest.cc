@@ -90,7 +90,7 @@ class LesMaillagesReprise : public ::testing::Test
   Calcul c;
 };
 
-TEST_F(LesMaillagesReprise, RecordsReadIntoAFreshCollectionAreWrittenAgainIdentically)
+TEST_F(LesMaillagesReprise, EnregistrementsRelusDansUneCollectionNeuveReecritsALIdentique)
 {
   const std::string cas1 = Ecrit(*c.mails, 1);
   const std::string cas2 = Ecrit(*c.mails, 2);
@@ -147,7 +147,7 @@ TEST_F(LesMaillagesReprise, RecordsReadIntoAFreshCollectionAreWrittenAgainIdenti
   EXPECT_DOUBLE_EQ(Publiee("int_vol_E_tout_essai_t_", 1), 1.5);
 }
 
-TEST_F(LesMaillagesReprise, AnUnknownNameIsCreatedFromTheRecordThenPublished)
+TEST_F(LesMaillagesReprise, UnNomInconnuEstCreeDepuisLEnregistrementPuisPublie)
 {
   ASSERT_FALSE(TypeQuelconque_enum_etendu::VerifExistence("int_vol_nouveau"));
   const std::string paire =
@@ -161,7 +161,7 @@ TEST_F(LesMaillagesReprise, AnUnknownNameIsCreatedFromTheRecordThenPublished)
   EXPECT_NE(Ecrit(*c.mails, 2).find("\n\n int_vol_mail 1 \n int_vol_nouveau"), std::string::npos);
 }
 
-TEST_F(LesMaillagesReprise, LeadingMarkerSkipsThreeLinesAndTheHeadWord)
+TEST_F(LesMaillagesReprise, LaMarqueDeTeteSauteTroisLignesEtLeMotDEntete)
 {
   const std::string cas2 = Ecrit(*c.mails, 2);
   const std::string tete = "\n ****les_maillages:_nombre= ";
@@ -174,7 +174,7 @@ TEST_F(LesMaillagesReprise, LeadingMarkerSkipsThreeLinesAndTheHeadWord)
   EXPECT_EQ(Ecrit(frais, 2), cas2);
 }
 
-TEST(LesMaillagesRepriseTable, AWholeRecordOfSixMeshesGrowsTheTable)
+TEST(LesMaillagesRepriseTable, UnEnregistrementCompletDeSixMaillagesAgranditLaTable)
 {
   Calcul c;
   std::string info;
@@ -194,7 +194,7 @@ TEST(LesMaillagesRepriseTable, AWholeRecordOfSixMeshesGrowsTheTable)
   EXPECT_EQ(Ecrit(frais, 1), cas1);
 }
 
-TEST_F(LesMaillagesReprise, DamagedRecordsAreRefused)
+TEST_F(LesMaillagesReprise, EnregistrementsAbimesRefuses)
 {
   const std::string m2 = Maillages2();
   const std::string vides = Blocs("", 0, "", 0, "", 0, "", 0);
