@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
-#include "LesMaillagesCalcul.h"
+#include "LesMaillagesDeux.h"
 #include "containers/Basiques.h"
 #include "elements/ElemMeca.h"
 #include "elements/Element.h"
@@ -159,6 +159,34 @@ TEST_F(LesMaillagesDynamique, ViscositeDeVolumeLeMode0NeChangeRien)
   EXPECT_FALSE(ElemMeca::Bulk_visco_actif());
   c.mails->Init_bulk_viscosity(2, DeuxDoubles(1., 2.));
   EXPECT_TRUE(ElemMeca::Bulk_visco_actif());
+}
+
+TEST(LesMaillagesDynamique2D, DeuxMembresMemeEnAxisymetrieEtRienSansPositions)
+{
+  Calcul c(2);
+  RepertoireTemporaire::Ecrire("plan.kor", "nom_maillage plan\nnoeuds\n3 NOEUDS\n1 0 0\n2 1 0.5\n3 2 0\n"
+                                           "elements\n0 ELEMENTS\n");
+  c.Lit("< plan.kor\nTYPE_DE_CALCUL\n");
+  ASSERT_EQ(c.mails->Nombre_noeud(1), 3);
+  // Nodes 1 and 2 carry the positions, node 3 carries nothing.
+  for (int n = 1; n <= 2; ++n)
+  {
+    Tableau<Ddl> x(2);
+    x(1) = Ddl(X1, 0., LIBRE);
+    x(2) = Ddl(X2, 0., LIBRE);
+    c.mails->Noeud_LesMaille(1, n).PlusTabDdl(x);
+  }
+  // A 2D axisymmetric problem has no third velocity to put out of service.
+  ParaGlob::Change_en_AxiSymetrie();
+  c.mails->Plus_Les_ddl_Vitesse(FIXE);
+  for (int n = 1; n <= 2; ++n)
+  {
+    const Noeud& noe = c.mails->Noeud_LesMaille(1, n);
+    EXPECT_EQ(noe.Ddl_noeud_t(V1).Retour_Fixe(), FIXE);
+    EXPECT_EQ(noe.Ddl_noeud_t(V2).Retour_Fixe(), FIXE);
+    EXPECT_FALSE(noe.Existe_ici(V3));
+  }
+  EXPECT_EQ(c.mails->Noeud_LesMaille(1, 3).Nombre_ddl(), 0);
 }
 
 TEST(LesMaillagesDynamiqueVide, SansMaillageNiElementMecanique)

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
-#include "LesMaillagesCalcul.h"
+#include "LesMaillagesDeux.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesMaillages.h"

@@ -1,8 +1,8 @@
-#ifndef LESMAILLAGESCALCUL_H
-#define LESMAILLAGESCALCUL_H
+#ifndef LESMAILLAGESLU_H
+#define LESMAILLAGESLU_H
 
-// A mesh collection read from a command file in a temporary directory, and two small
-// meshes of linear hexahedra for it.
+// A mesh collection read from a command file in a temporary directory, and the .kor text
+// of a bar of hexahedra.
 
 #include <memory>
 #include <sstream>
@@ -35,13 +35,19 @@ inline std::string Barre(const std::string& nom, int n, double x0)
   return s.str();
 }
 
-// The collection of a command file, with what it needs around it.
+// The collection of a command file, with what it needs around it, in a problem of
+// dimension dim (3 by default).
 struct Calcul
 {
-  ParaGlob para{3};
-  // The program builds a prototype of the kind before any mesh.
-  std::unique_ptr<Element> prototype{
-      Element::Choix_element(0, 0, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, "")};
+  explicit Calcul(int dim = 3) : para(dim)
+  {
+    // The program builds a prototype of the kind before any mesh.
+    if (dim == 3)
+      prototype.reset(Element::Choix_element(0, 0, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
+  }
+
+  ParaGlob para;
+  std::unique_ptr<Element> prototype;  // a hexahedron in 3D, else none
   RepertoireTemporaire rep;
   LesReferences refs;
   std::unique_ptr<UtilLecture> lec;
@@ -66,16 +72,5 @@ struct Calcul
     return kvtest::CaptureCout([&] { mails->LectureLesMaillages(); });
   }
 };
-
-// Two meshes, "cube" (one hexahedron) and "barre" (two), each with its reference file.
-inline const char* const info_deux = "< cube.kor\n< cube.lis\n< barre.kor\n< barre.lis\nTYPE_DE_CALCUL\n";
-
-inline void EcritDeux()
-{
-  RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
-  RepertoireTemporaire::Ecrire("cube.lis", "N_x0 1 3 5 7\n");
-  RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", 2, 5.));
-  RepertoireTemporaire::Ecrire("barre.lis", "N_x0 1 4 7 10\nE_droite 2\n");
-}
 
 #endif
