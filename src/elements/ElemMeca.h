@@ -421,6 +421,10 @@ class ElemMeca : public Element
   // declares the metric quantities it needs. A record with too few values prints the
   // reader's diagnostics and throws UtilLecture::ErrNouvelleDonnee(-1).
   void LectureDesContraintes(bool premier, UtilLecture* entreePrinc, Tableau<TenseurHH*>& tabSigHH);
+ public:
+  // ---- accelerations for dynamics
+  // Makes the kind's metric hold the accelerations at 0, t and t+dt when it does not yet.
+  void Active_conteneurs_metrique_acceleration();
 
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.

@@ -33,6 +33,7 @@ template <class T>
 class BlocDdlLim;
 class BlocGen_3_0;
 class Condilineaire;
+class DeuxDoubles;
 class DiversStockage;
 class Coordonnee;
 class Element;
@@ -384,6 +385,44 @@ class LesMaillages
   // Renumbers each mesh on its own, without linear conditions; true when at least one
   // mesh was renumbered.
   bool Renumerotation(LesReferences& lesRef);
+  // ---- restart record; dynamics, contact and degree-of-freedom status over all meshes
+  // Restart record of the collection. cas 1: the number of meshes and every mesh whole;
+  // cas 2: the variable state of every mesh, then the four groups of volume integrals and
+  // statistics (each entry: value at t, current value). Another cas is left to the meshes.
+  void Ecriture_base_info(std::ostream& sort, int cas);
+  // Reads it back. cas 1 into a collection without mesh: the meshes are rebuilt in the
+  // order of the record; cas 2 onto the meshes in place, as many as the record holds. An
+  // integral or statistic the collection does not hold is appended without reference,
+  // published and never recomputed; every entry read is published. Any inconsistency, or
+  // another cas, stops the run.
+  void Lecture_base_info(std::istream& ent, int cas);
+  // Every node carrying X1 gets V1.. (GAMMA1..) up to the dimension, value 0 and status
+  // s; in an axisymmetric 3D problem the third is out of service whatever s. Accelerations
+  // also make the mechanical elements' metrics hold accelerations.
+  void Plus_Les_ddl_Vitesse(Enum_boolddl s);
+  void Plus_Les_ddl_Acceleration(Enum_boolddl s);
+  // Smallest edge over wave speed at temps over the mechanical elements; 1e16 without one.
+  double Longueur_arrete_mini_sur_c(Enum_dure temps);
+  // Mode (0: nothing changes) and coefficients of the bulk viscosity of mechanical elements.
+  void Init_bulk_viscosity(int mode, const DeuxDoubles& coef);
+  // Every node takes the statuses of t, each widened to its family in the dimension.
+  void ChangeToutesLesConditions(const Tableau<Ddl>& t);
+  // Every node: the members of combination cas take the status of e, or the status s.
+  void ChangeStatut(int cas, Enum_ddl e);
+  void ChangeStatut(int cas, Enum_boolddl s);
+  // Every node: the families of the kinds that represent the physics take status s.
+  void Libere_Ddl_representatifs_des_physiques(Enum_boolddl s);
+  // Smallest and largest coordinates of mesh nbmail (a wrong number stops), of all meshes
+  // (two empty vectors without a node).
+  Tableau<Vecteur> Taille_boite(int nbmail);
+  Tableau<Vecteur> Taille_boite();
+  // Boxes at temps of the elements that have boundaries, then of every boundary element.
+  void Mise_a_jour_boite_encombrement_elem_front(Enum_dure temps);
+  // Per mesh, its node -> elements index (built once by the mesh); valid until the
+  // meshes change.
+  const Tableau<const Tableau<List_io<Element*> >*>& Indice();
+  // Every element gets the level of accurate computation.
+  void Drapeau_preparation_calcul_precis(int niveau);
 
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal
