@@ -92,10 +92,15 @@ void Ajoute_integrale(const BlocGen& bloc, LesFonctions_nD* lesFonctionsnD, Enum
       return;
     }
   const int n = ids.Taille() + 1;
-  courant.get()->Change_taille(n, tq);
-  a_t.get()->Change_taille(n, tq);
-  index.get()->Change_taille(n, numero);
-  ids.Change_taille(n, id);
+  // Keeping resizes: the integrals already held stay as they are.
+  courant.get()->Change_taille(n);
+  (*courant.get())(n) = tq;
+  a_t.get()->Change_taille(n);
+  (*a_t.get())(n) = tq;
+  index.get()->Change_taille(n);
+  (*index.get())(n) = numero;
+  ids.Change_taille(n);
+  ids(n) = id;
 }
 
 }  // namespace
