@@ -92,7 +92,6 @@ void Ajoute_integrale(const BlocGen& bloc, LesFonctions_nD* lesFonctionsnD, Enum
       return;
     }
   const int n = ids.Taille() + 1;
-  // Keeping resizes: the integrals already held stay as they are.
   courant.get()->Change_taille(n);
   (*courant.get())(n) = tq;
   a_t.get()->Change_taille(n);

@@ -4,6 +4,8 @@
 // calls so that a warm evaluation allocates nothing of its own.
 
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
@@ -29,19 +31,20 @@ List_io<Ddl_enum_etendu>& Liste_un_ddl()
   return li;
 }
 
-// The values of one evaluation at a point.
-Tableau<double>& Valeurs_pti()
+// A table of n values for one evaluation at a point: one table per size, so that
+// integrands of different sizes in turn do not rebuild it.
+Tableau<double>& Valeurs_pti(int n)
 {
-  static Tableau<double> val;
-  return val;
+  static std::vector<std::unique_ptr<Tableau<double> > > par_taille;
+  if (static_cast<int>(par_taille.size()) <= n) par_taille.resize(n + 1);
+  if (!par_taille[n]) par_taille[n].reset(new Tableau<double>(n));
+  return *par_taille[n];
 }
-
 
 // Adds f times the value at point iteg of each active integral of one family.
 void Ajoute_integrales(ElemMeca& el, Tableau<TypeQuelconque>& integrales, const Tableau<int>& index, double f,
                        int cas, int iteg)
 {
-  Tableau<double>& val = Valeurs_pti();
   for (int i = 1; i <= integrales.Taille(); ++i)
   {
     if (index(i) == 0) continue;
@@ -53,6 +56,7 @@ void Ajoute_integrales(ElemMeca& el, Tableau<TypeQuelconque>& integrales, const 
         Ddl_etendu& ddl = static_cast<Grandeur_Ddl_etendu*>(g)->ConteneurDdl_etendu();
         List_io<Ddl_enum_etendu>& li = Liste_un_ddl();
         if (!(li.front() == ddl.DdlEnumEtendu())) li.front() = ddl.DdlEnumEtendu();
+        Tableau<double>& val = Valeurs_pti(1);
         el.Valeur_multi(true, TEMPS_tdt, li, iteg, -cas, val);
         ddl.Valeur() += val(1) * f;
         break;
@@ -68,10 +72,8 @@ void Ajoute_integrales(ElemMeca& el, Tableau<TypeQuelconque>& integrales, const 
                                                                        << " : arguments de type coordonnee ou tenseur "
                                                                        << "non disponibles dans cette version "
                                                                        << "\n ElemMeca::Calcul_Integ_vol_et_temps(...\n");
-        if (li_scal.empty())
-          val.Change_taille(0);
-        else
-          el.Valeur_multi(true, TEMPS_tdt, li_scal, iteg, -cas, val);
+        Tableau<double>& val = Valeurs_pti(static_cast<int>(li_scal.size()));
+        if (!li_scal.empty()) el.Valeur_multi(true, TEMPS_tdt, li_scal, iteg, -cas, val);
         const Tableau<double>& res = *fn.Valeur_FnD_Evoluee(&val, &li_scal, &li_quel);
         Vecteur& v = gv.ConteneurVecteur();
         for (int j = 1; j <= v.Taille(); ++j) v(j) += res(j) * f;

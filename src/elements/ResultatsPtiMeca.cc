@@ -147,6 +147,30 @@ using UBB = std::unique_ptr<TenseurBB>;
 using UHH = std::unique_ptr<TenseurHH>;
 using UHB = std::unique_ptr<TenseurHB>;
 
+// Work matrices and points of Valeur_multi, kept from one call to the next so that a warm
+// call that needs no principal values allocates nothing (one evaluation at a time).
+struct Travail
+{
+  Mat_pleine Aa0, Aafin, Aa_t, Aafin_inv, AafinT, Aa0T;
+  Coordonnee M, M0, Mt, N, N_t, N_0;
+};
+Travail& Trav()
+{
+  static Travail t;
+  return t;
+}
+// m becomes an n x n matrix (kept when it is one already).
+void Dimensionne(Mat_pleine& m, int n)
+{
+  if (m.Nb_ligne() != n || m.Nb_colonne() != n) m.Initialise(n, n, 0.);
+}
+// c becomes a zero point of dimension n.
+void Zero(Coordonnee& c, int n)
+{
+  if (c.Dimension() != n) c.Change_dim(n);
+  c.Zero();
+}
+
 // Eigenvalues of a mixed tensor with the warning of a failure.
 Coordonnee Valeurs_propres(const TenseurHB& A, const char* quoi, bool ajoute_lieu)
 {
@@ -340,7 +364,16 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     plus(1) = iM0; plus(2) = iMt; plus(3) = iMtdt; plus(4) = igiH_0; plus(5) = igijHH_0;
     e.metrique->PlusInitVariables(plus);
   }
-  Mat_pleine Aa0(d_out, d_out), Aafin(d_out, d_out), Aa_t(d_out, d_out);
+  Travail& tr = Trav();
+  Mat_pleine& Aa0 = tr.Aa0;
+  Mat_pleine& Aafin = tr.Aafin;
+  Mat_pleine& Aa_t = tr.Aa_t;
+  if (besoin_repere)
+  {
+    Dimensionne(Aa0, d_out);
+    Dimensionne(Aafin, d_out);
+    Dimensionne(Aa_t, d_out);
+  }
   const BaseB* giB_0 = nullptr;
   const BaseB* giB_t = nullptr;
   const BaseB* giB_tdt = nullptr;
@@ -376,10 +409,13 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   }
   // changes of base to the local frame: contravariant with the inverse of Aafin, covariant
   // with the transposes
-  Mat_pleine Aafin_inv, AafinT, Aa0T;
+  Mat_pleine& Aafin_inv = tr.Aafin_inv;
+  Mat_pleine& AafinT = tr.AafinT;
+  Mat_pleine& Aa0T = tr.Aa0T;
   if (besoin_repere && !absolue)
   {
-    Aafin_inv = Aafin.Inverse();
+    Dimensionne(Aafin_inv, d_out);
+    Aafin.Inverse(Aafin_inv);
     AafinT = Aafin.Transpose();
     Aa0T = Aa0.Transpose();
   }
@@ -510,7 +546,9 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   if (besoin_lD && DHB) lD = Valeurs_propres(*DHB, "vitesse de deformation", false);
 
   // 8. positions
-  Coordonnee M, M0, Mt;
+  Coordonnee& M = tr.M;
+  Coordonnee& M0 = tr.M0;
+  Coordonnee& Mt = tr.Mt;
   if (besoin_M) M = def.Position_tdt();
   if (besoin_Mt) Mt = def.Position_tdt();
   if (besoin_M0) M0 = def.Position_0();
@@ -521,7 +559,12 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   if (besoin_dD && DHB) { dev_D.reset(NevezTenseurHB(d)); Deviateur(*DHB, *dev_D, n); }
 
   // 11. normals (the base at t is known only to the metric as held)
-  Coordonnee N(n), N_t(n), N_0(n);
+  Coordonnee& N = tr.N;
+  Coordonnee& N_t = tr.N_t;
+  Coordonnee& N_0 = tr.N_0;
+  Zero(N, n);
+  Zero(N_t, n);
+  Zero(N_0, n);
   const int niveau = ParaGlob::NiveauImpression();
   if (besoin_N && !Normale(*giB_tdt, N) && niveau > 0)
   {

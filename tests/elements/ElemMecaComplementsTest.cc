@@ -185,6 +185,10 @@ TEST_F(ComplementsElemMeca, TablesDesIntegrales)
     ASSERT_EQ(val->Taille(), 2);
     EXPECT_EQ((*(el.get()->*f.index)())(2), 3);
     EXPECT_EQ((*val)(2).EnuTypeQuelconque().NomPlein(), std::string(f.base) + "_mises_");
+    // the entry already held is kept as it was
+    EXPECT_EQ((*val)(1).EnuTypeQuelconque().NomPlein(), std::string(f.base) + "_vx_");
+    EXPECT_EQ((*(el.get()->*f.index)())(1), 5);
+    EXPECT_EQ(*(*val)(1).Const_Grandeur_pointee()->Nom_ref(), "vx");
   }
   // the two families stay apart
   EXPECT_EQ(el->Integ_vol_typeQuel()->Taille(), 2);
