@@ -77,36 +77,49 @@ TypeQuelconque QuantiteStatistique(EnumTypeQuelconque base, const std::string& n
   return TypeQuelconque(id, X1, Grandeur_Vecteur_Nommer(nom, taille, f));
 }
 
-// Value at the node of the extended degree of freedom d; false (and 0) when the node
-// lacks it. Coordinates at t and at 0 are read from the node's positions.
-bool ValeurAuNoeud(const Noeud& noe, const Ddl_enum_etendu& d, double& x)
+// For the names of a coordinate at t ("X1_t".."X3_t"): its number; of an initial
+// coordinate ("X1_t0".."X3_t0"): minus its number; 0 for any other quantity.
+int Coordonnee_de(const Ddl_enum_etendu& d)
+{
+  if (d.Nom_vide())
+    return 0;
+  const std::string nom = d.Nom();
+  for (int k = 1; k <= 3; ++k)
+  {
+    const std::string xk = "X" + std::to_string(k);
+    if (nom == xk + "_t")
+      return k;
+    if (nom == xk + "_t0")
+      return -k;
+  }
+  return 0;
+}
+
+// Value at the node of the extended degree of freedom d (coord: Coordonnee_de(d)); false
+// (and 0) when the node lacks it.
+bool ValeurAuNoeud(const Noeud& noe, const Ddl_enum_etendu& d, int coord, double& x)
 {
   x = 0.;
+  if (coord > 0)
+  {
+    if (!noe.ExisteCoord1() || coord > noe.Dimension())
+      return false;
+    x = noe.Coord1(coord);
+    return true;
+  }
+  if (coord < 0)
+  {
+    if (!noe.ExisteCoord0() || -coord > noe.Dimension())
+      return false;
+    x = noe.Coord0()(-coord);
+    return true;
+  }
   if (d.Nom_vide())
   {
     if (!noe.Existe_ici(d.Enum()))
       return false;
     x = noe.Ddl_noeud_tdt(d.Enum()).Valeur();
     return true;
-  }
-  const std::string nom = d.Nom();
-  for (int k = 1; k <= 3; ++k)
-  {
-    const std::string xk = "X" + std::to_string(k);
-    if (nom == xk + "_t")
-    {
-      if (!noe.ExisteCoord1() || k > noe.Dimension())
-        return false;
-      x = noe.Coord1(k);
-      return true;
-    }
-    if (nom == xk + "_t0")
-    {
-      if (!noe.ExisteCoord0() || k > noe.Dimension())
-        return false;
-      x = noe.Coord0()(k);
-      return true;
-    }
   }
   if (!noe.Existe_ici_ddlEtendu(d))
     return false;
@@ -199,11 +212,12 @@ void LesMaillages::CalStatistique()
       {
         v(4) = v(6) = ConstMath::tresgrand;
         const Ddl_enum_etendu& d = ddls(i);
+        const int coord = Coordonnee_de(d);
         for (int k = 1; k <= ref.Taille(); ++k)
         {
           const Noeud& noe = Noeud_LesMaille(ref.Nbmaille(), ref.Numero(k));
           double x = 0.;
-          if (!ValeurAuNoeud(noe, d, x) && ParaGlob::NiveauImpression() > 3)
+          if (!ValeurAuNoeud(noe, d, coord, x) && ParaGlob::NiveauImpression() > 3)
           {
             if (ParaGlob::Francais())
               std::cout << "\n attention la grandeur " << d.Nom_plein() << genre.absente;
