@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "Resolin/Mat_abstraite.h"
 
 void CondLim::Val_imposee_Mat(Mat_abstraite& mat, Vecteur& sm, int i, double val, Vecteur* vec2)
@@ -67,8 +67,5 @@ double CondLim::ValReact(int& ili) const
 {
   for (const ImpSM& s : sauveSM)
     if (s.iligne == ili) return s.valeur;
-  std::cout << "\n erreur  la ligne demandee ne correspond pas a un ddl bloque "
-            << "\n CondLim::ValReact(int & ili) ";
-  Sortie(1);
-  return 0.;
+  KV_ARRET("\n erreur  la ligne demandee ne correspond pas a un ddl bloque " << "\n CondLim::ValReact(int & ili) ");
 }
