@@ -14,6 +14,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
+#include "mesh/Noeud.h"
 
 namespace {
 
@@ -701,4 +702,248 @@ std::istream& operator>>(std::istream& ent, I_O_Condilineaire& c)
   if (!ent) ArretRelecture();
   c.nbddlfamille = TableauTypeDdlmobileAvecAxi(c.enu).Taille();
   return ent;
+}
+
+// ------------------------------------------------------------------ building of the relations
+
+namespace {
+Enum_ddl Position(int m) { return static_cast<Enum_ddl>(X1 + m - 1); }
+}  // namespace
+
+Condilineaire& I_O_Condilineaire::ConstructionCondition(Tableau<Noeud*>& noeuds, Condilineaire& condition)
+{
+  if (stricte_egalite) return condition;
+  const Vecteur& c = Val();
+  const double e = echelle;
+  const bool courbes = tab_fctch.Taille() != 0 && !def_auto_par_rotation;
+  const int d = DimEffective();
+  const int nb_noeud = 1 + refs_associe.Taille();
+  KV_VERIF(noeuds.Taille() == nb_noeud,
+           "\n erreur dans une condition limite lineaire , le nombre de noeuds du groupe " << noeuds.Taille()
+               << " est different de 1 + le nombre de ref secondaire = " << nb_noeud
+               << "\nCondilineaire& I_O_Condilineaire::ConstructionCondition(.." << std::endl);
+  if (courbes)
+    KV_VERIF(val_fctch.Taille() == tab_fctch.Taille(),
+             "\n erreur dans une condition limite lineaire , les valeurs des fonctions de charge ne sont pas "
+                 << "disponibles (" << val_fctch.Taille() << " valeurs pour " << tab_fctch.Taille()
+                 << " fonctions)\nCondilineaire& I_O_Condilineaire::ConstructionCondition(.." << std::endl);
+  const Vecteur& F = val_fctch;
+  Noeud& N = *noeuds(1);
+  condition.ChangeTabNoeud(noeuds);
+  condition.Change_taille(c.Taille());
+  condition.BetaChange() = courbes ? e * Beta() * F(1) : e * Beta();
+  Vecteur& cv = condition.Valchange();
+  Tableau<Enum_ddl> kinds(c.Taille());
+  const bool relatif = condition_relative != 0;
+  // The preset divides by the coefficient stored for the eliminated entry, so that the
+  // relation actually built (scale and curves included) holds for the preset value.
+  double r = 0.;
+  double s = 0.;
+
+  if (Meme_famille(enu, X1) || Meme_famille(enu, UX))
+  {
+    const bool deplacement = Meme_famille(enu, UX);
+    // what each entry contributes, read on node n
+    auto D = [&](const Noeud& n, Enum_ddl x) {
+      if (relatif) return n.Valeur_tdt(x) - n.Valeur_t(x);
+      if (deplacement) return n.Valeur_tdt(x) - n.Valeur_0(x);
+      return n.Valeur_tdt(x);
+    };
+    // the coefficients of the relation: as read, or the normal of the line or plane
+    Vecteur V(c);
+    if (def_auto_par_rotation)
+    {
+      if (d == 2)
+      {
+        const Coordonnee& U = droite_projection.VecDroite();
+        V(1) = -U(2);
+        V(2) = U(1);
+      }
+      else
+        for (int i = 1; i <= d; ++i) V(i) = plan_projection.Vecplan()(i);
+    }
+    double best = ConstMath::petit;
+    int j = 0;
+    for (int i = 1; i <= d; ++i)
+      if (!N.Ddl_fixe(Position(i)))
+      {
+        const double w = courbes ? std::fabs(V(i) * F(i + 1)) : std::fabs(V(i));
+        if (w > best)
+        {
+          best = w;
+          j = i;
+        }
+      }
+    if (j == 0)
+    {
+      std::cout << "\n erreur dans une condition limite lineaire , on ne peut pas imposer de condition lineaire"
+                << " car soit les  ddl de deplacement du noeud principal de la condition sont deja tous bloque, "
+                << " soit le vecteur condition (les coeffs) est nul \n";
+      N.Affiche();
+      std::cout << "\n les coeff : ";
+      V.Affiche();
+      std::cout << "Condilineaire& I_O_Condilineaire::ConstructionCondition(.." << std::endl;
+      Sortie(1);
+    }
+    N.Change_fixe(Position(j), true);
+    condition.ChangeIddl() = j;
+    for (int k = 1; k <= d; ++k)
+    {
+      const int m = (j - 1 + k - 1) % d + 1;
+      const double a = def_auto_par_rotation ? V(m) : (courbes ? c(m) * F(m + 1) : c(m));
+      kinds(k) = Position(m);
+      cv(k) = e * a;
+      if (k == 1)
+      {
+        r = 1. / cv(1);
+        s = condition.Beta() * r;
+      }
+      else
+        s -= e * a * r * D(N, Position(m));
+    }
+    int k = d;
+    for (int l = 2; l <= nb_noeud; ++l)
+    {
+      if (def_auto_par_rotation)
+      {
+        std::cout << "\nErreur : on ne doit pas avoir de ref secondaire avec la def auto " << "\n"
+                  << "Condilineaire& I_O_Condilineaire::ConstructionCondition(.. 3\n";
+        Sortie(1);
+      }
+      for (int m = 1; m <= d; ++m)
+      {
+        ++k;
+        const double a = courbes ? V(k) * F(k + 1) : V(k);
+        kinds(k) = Position(m);
+        cv(k) = e * a;
+        s -= e * a * r * D(*noeuds(l), Position(m));
+      }
+    }
+    condition.Change_tab_enum(kinds);
+    if (relatif)
+      s += N.Valeur_t(Position(j));
+    else if (deplacement)
+      s += N.Valeur_0(Position(j));
+    condition.ChangeUk_impose(def_auto_par_rotation ? ConstMath::tresgrand : s);
+    return condition;
+  }
+
+  // other families
+  const Tableau<Enum_ddl> K = TableauTypeDdlmobileAvecAxi(enu);
+  const int q = K.Taille();
+  auto D = [&](const Noeud& n, Enum_ddl x) { return relatif ? n.Valeur_tdt(x) - n.Valeur_t(x) : n.Valeur_tdt(x); };
+  double best = ConstMath::petit;
+  int j = 0;
+  for (int n = 1; n <= q; ++n)
+    if (!N.Ddl_noeud_tdt(K(n)).Fixe() && std::fabs(c(n)) > best)
+    {
+      best = std::fabs(c(n));
+      j = n;
+    }
+  if (j == 0)
+  {
+    std::cout << "\n erreur dans une condition limite lineaire , " << " soit les ddl de la famille " << Nom_ddl(enu)
+              << " du noeud principal  sont deja tous bloque, "
+              << " soit le vecteur condition (les coeffs) est entierement nul \n";
+    N.Affiche();
+    std::cout << "\n les coeff : ";
+    condition.Val().Affiche();
+    std::cout << "Condilineaire& I_O_Condilineaire::ConstructionCondition(.." << std::endl;
+    Sortie(1);
+  }
+  N.Change_fixe(K(j), true);
+  condition.ChangeIddl() = j;
+  for (int k = 1; k <= q; ++k)
+  {
+    const int m = (j - 1 + k - 1) % q + 1;
+    const double a = courbes ? c(m) * F(m + 1) : c(m);
+    kinds(k) = K(m);
+    cv(k) = e * a;
+    if (k == 1)
+    {
+      r = 1. / cv(1);
+      s = condition.Beta() * r;
+    }
+    else
+      s -= e * a * r * D(N, K(m));
+  }
+  int k = q;
+  for (int l = 2; l <= nb_noeud; ++l)
+    for (int m = 1; m <= q; ++m)
+    {
+      ++k;
+      const double a = courbes ? c(k) * F(k + 1) : c(k);
+      kinds(k) = K(m);
+      cv(k) = e * a;
+      s -= e * a * r * D(*noeuds(l), K(m));
+    }
+  condition.Change_tab_enum(kinds);
+  if (relatif) s += N.Valeur_t(K(j));
+  condition.ChangeUk_impose(s);
+  return condition;
+}
+
+void I_O_Condilineaire::ChangeCentreNoeudRotation(Noeud* noe)
+{
+  noe_centre = noe;
+  if (noe == nullptr || (type_centre != 2 && type_centre != 3)) return;
+  const int d = DimEffective();
+  if (d != 2 && d != 3) return;
+  KV_VERIF(type_centre == 2 || noe->ExisteCoord2(),
+           "\n erreur dans une condition limite lineaire , le noeud centre " << noe->Num_noeud()
+               << " n'a pas de position a t+dt \nI_O_Condilineaire::ChangeCentreNoeudRotation(.." << std::endl);
+  Coordonnee point = (type_centre == 2) ? noe->Coord0() : *noe->Coord2();
+  point.Change_dim(d);
+  if (d == 2)
+    droite_projection.Change_ptref(point);
+  else
+    plan_projection.Change_ptref(point);
+}
+
+void I_O_Condilineaire::ActualiseDirectionPlanDroite()
+{
+  const int d = DimEffective();
+  if (d != 2 && d != 3) return;
+  Coordonnee v(d);
+  for (int i = 1; i <= d; ++i) v(i) = Val()(i);
+  if (tab_fctch.Taille() != 0)
+    for (int i = 1; i <= d; ++i) v(i) *= val_fctch(i + 1);
+  if (d == 2)
+    droite_projection.Change_vect(v);
+  else
+    plan_projection.Change_normal(v);
+}
+
+bool I_O_Condilineaire::Coherence_condi_PlanDroite(int i) const
+{
+  const int d = DimEffective();
+  if (d == 2)
+  {
+    // the relation's normal (-U2, U1), not the direction
+    const Coordonnee& U = droite_projection.VecDroite();
+    const double n = (i == 1) ? -U(2) : U(1);
+    return std::fabs(n) < ConstMath::pasmalpetit;
+  }
+  if (d == 3) return std::fabs(plan_projection.Vecplan()(i)) < ConstMath::pasmalpetit;
+  return false;
+}
+
+Coordonnee& I_O_Condilineaire::ProjectionSurPlanDroite_et_calValCondiLin(Coordonnee& M)
+{
+  const int d = DimEffective();
+  if (d == 2)
+  {
+    M = droite_projection.Projete(M);
+    const Coordonnee& U = droite_projection.VecDroite();
+    BetaChange() = -U(2) * M(1) + U(1) * M(2);
+  }
+  else if (d == 3)
+  {
+    M = plan_projection.Projete(M);
+    const Coordonnee& N = plan_projection.Vecplan();
+    double b = 0.;
+    for (int i = 1; i <= 3; ++i) b += N(i) * M(i);
+    BetaChange() = b;
+  }
+  return M;
 }

@@ -78,8 +78,29 @@ class I_O_Condilineaire : public Condilineaire
   void Initialisation_condil();
 
   // ---- building of the relations
+  // Fills `condition` with the relation of one group of nodes: noeuds(1) on the main
+  // reference, noeuds(k+1) the node of the same rank of the k-th associated reference.
+  // Chooses the eliminated degree of freedom of noeuds(1) (the free one with the largest
+  // coefficient, marked fixed) and presets its value at t+dt so that the relation holds
+  // (none for a projection, whose nodes are projected beforehand). A strict equality
+  // leaves `condition` unchanged. No free degree of freedom with a coefficient above
+  // 1e-10 stops the run.
+  Condilineaire& ConstructionCondition(Tableau<Noeud*>& noeuds, Condilineaire& condition);
   // Values at t+dt of the load curves (same indexing as the names).
   void Valeur_fonctionChargeCoef(const Vecteur& valeurs) { val_fctch = valeurs; }
+
+  // ---- projection on a plane or a line
+  // Centre node of this step (not owned); with a centre node, the point of the line or
+  // plane becomes its initial (type 2) or t+dt (type 3) position.
+  void ChangeCentreNoeudRotation(Noeud* noe);
+  // Direction of the line or normal of the plane from the coefficients as read, times
+  // the load curves when there are some; normalised.
+  void ActualiseDirectionPlanDroite();
+  // True when component i of the relation's normal is below 1e-12 in absolute value: the
+  // plane's normal, or for a line the normal (-U2, U1) of its direction U.
+  bool Coherence_condi_PlanDroite(int i) const;
+  // Replaces M by its projection on the line or plane and sets the value of the relation.
+  Coordonnee& ProjectionSurPlanDroite_et_calValCondiLin(Coordonnee& M);
 
   // ---- other
   // Equality of every read field (reals compared exactly).

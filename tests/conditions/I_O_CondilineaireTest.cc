@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,12 +11,15 @@
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
 #include "conditions/I_O_Condilineaire.h"
+#include "geometry/Coordonnee.h"
+#include "mesh/Ddl.h"
+#include "mesh/Noeud.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 
 namespace {
 
-class CondLinLue : public ::testing::Test
+class CondLinBase : public ::testing::Test
 {
  protected:
   // Reads one condition from a command file made of `contenu`.
@@ -52,9 +56,14 @@ class CondLinLue : public ::testing::Test
     EXPECT_TRUE(relu == c) << texte;
   }
 
-  ParaGlob para{3};
   RepertoireTemporaire rep;
   std::unique_ptr<UtilLecture> lec;
+};
+
+class CondLinLue : public CondLinBase
+{
+ protected:
+  ParaGlob para{3};
 };
 
 TEST_F(CondLinLue, GeneralConditionWithAssociatedReferencesWindowScaleAndCurves)
@@ -301,6 +310,208 @@ TEST_F(CondLinLue, AssignmentOfARecordWithoutMeshName)
   EXPECT_EQ(avec.NomMaillage(), nullptr);
   EXPECT_EQ(avec.NomMaillageAssociees().Taille(), 0);
   EXPECT_TRUE(avec == sans);
+}
+
+}  // namespace
+
+namespace {
+
+// A node of free positions: initial c0, at t c1, at t+dt c2.
+std::unique_ptr<Noeud> NoeudPositions(int num, const Coordonnee& c0, const Coordonnee& c1, const Coordonnee& c2)
+{
+  const int d = c0.Dimension();
+  Tableau<Ddl> t(d);
+  for (int i = 1; i <= d; ++i) t(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1), c0(i), LIBRE);
+  return std::make_unique<Noeud>(num, c0, c1, c2, t, 1);
+}
+
+Tableau<Noeud*> Groupe(std::initializer_list<Noeud*> l)
+{
+  Tableau<Noeud*> t(static_cast<int>(l.size()));
+  int i = 0;
+  for (Noeud* n : l) t(++i) = n;
+  return t;
+}
+
+// Sum of coefficient times value at t+dt over the entries of a relation.
+double Somme(const Condilineaire& c)
+{
+  const int par_noeud = c.Tab_Enum().Taille() / c.TabNoeud().Taille();
+  double s = 0.;
+  for (int k = 1; k <= c.Val().Taille(); ++k)
+    s += c.Val()(k) * c.TabNoeud()((k - 1) / par_noeud + 1)->Valeur_tdt(c.Tab_Enum()(k));
+  return s;
+}
+
+class CondLinRelations : public CondLinLue
+{
+ protected:
+  std::unique_ptr<Noeud> A = NoeudPositions(1, Coordonnee(1., 2., 3.), Coordonnee(1.1, 2., 3.), Coordonnee(1.2, 0.5, 7.));
+  std::unique_ptr<Noeud> B = NoeudPositions(2, Coordonnee(4., 5., 6.), Coordonnee(4., 5., 6.), Coordonnee(4.3, 5., 6.));
+};
+
+TEST_F(CondLinRelations, EliminatedDegreeOfFreedomAndOrderOfTheEntries)
+{
+  I_O_Condilineaire c = Lit("N_1 enu= X1\nval_condi_lineaire= 0 coefficients= 1 -1 0.5 fin_list_coefficients_\n");
+  Tableau<Noeud*> g = Groupe({A.get()});
+  Condilineaire r;
+  c.ConstructionCondition(g, r);
+  EXPECT_EQ(r.Iddl(), 1);
+  EXPECT_EQ(r.Tab_Enum()(1), X1);
+  EXPECT_EQ(r.Tab_Enum()(2), X2);
+  EXPECT_EQ(r.Tab_Enum()(3), X3);
+  EXPECT_TRUE(A->Ddl_fixe(X1));
+  EXPECT_EQ(r.TabNoeud()(1), A.get());
+
+  // X1 now fixed: X2 is eliminated, entries start from it; the scale multiplies them
+  I_O_Condilineaire e =
+      Lit("N_1 enu= X1\nECHELLE: 2 val_condi_lineaire= 0 coefficients= 1 -1 0.5 fin_list_coefficients_\n");
+  Condilineaire r2;
+  e.ConstructionCondition(g, r2);
+  EXPECT_EQ(r2.Iddl(), 2);
+  EXPECT_EQ(r2.Tab_Enum()(1), X2);
+  EXPECT_EQ(r2.Tab_Enum()(2), X3);
+  EXPECT_EQ(r2.Tab_Enum()(3), X1);
+  EXPECT_EQ(r2.Val()(1), -2.);
+  EXPECT_EQ(r2.Val()(2), 1.);
+  EXPECT_EQ(r2.Val()(3), 2.);
+}
+
+TEST_F(CondLinRelations, PresetValueSatisfiesTheRelationWithScaleAndCurves)
+{
+  struct Cas
+  {
+    const char* contenu;
+    double uk;
+    double beta;
+  } const cas[] = {
+      {"N_1 enu= X1\nval_condi_lineaire= 2 coefficients= 1 1 0 fin_list_coefficients_\n", 1.5, 2.},
+      {"N_1 enu= X1\nECHELLE: 2 val_condi_lineaire= 2 coefficients= 1 1 0 fin_list_coefficients_\n", 1.5, 4.},
+      // curves 0.5 on the value, 2 on the first coefficient: 2 X1 + X2 = 1
+      {"N_1 enu= X1\nval_condi_lineaire= 2 coefficients= 1 1 0 fin_list_coefficients_ AvecFonctionsDeCharges_\n"
+       "deb_fonction_de_charge= f0 f1 f2 f3 fin_list_fonctions_de_charges_\n",
+       0.25, 1.},
+  };
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(k.contenu);
+    A->Change_fixe(X1, false);
+    I_O_Condilineaire c = Lit(k.contenu);
+    Vecteur f(4);
+    f(1) = 0.5;
+    f(2) = 2.;
+    f(3) = 1.;
+    f(4) = 1.;
+    c.Valeur_fonctionChargeCoef(f);
+    Tableau<Noeud*> g = Groupe({A.get()});
+    Condilineaire r;
+    c.ConstructionCondition(g, r);
+    EXPECT_EQ(r.Iddl(), 1);
+    EXPECT_DOUBLE_EQ(r.Val_Uk_impose(), k.uk);
+    EXPECT_DOUBLE_EQ(r.Beta(), k.beta);
+    A->Change_val_tdt(X1, r.Val_Uk_impose());
+    EXPECT_NEAR(Somme(r), r.Beta(), 1e-14);
+  }
+}
+
+TEST_F(CondLinRelations, DisplacementAndRelativeConditionsOnTwoNodes)
+{
+  // u_A - u_B = 0.1 along x: X1_A = X1_A(0) + 0.1 + (X1_B(t+dt) - X1_B(0))
+  I_O_Condilineaire u = Lit(
+      "N_1 enu= UX\nrefs_associe= N_2 fin_list_refs_associe_\n"
+      "val_condi_lineaire= 0.1 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n");
+  Tableau<Noeud*> g = Groupe({A.get(), B.get()});
+  Condilineaire r;
+  u.ConstructionCondition(g, r);
+  ASSERT_EQ(r.Tab_Enum().Taille(), 6);
+  EXPECT_EQ(r.Tab_Enum()(4), X1);
+  EXPECT_EQ(r.Val()(4), -1.);
+  EXPECT_DOUBLE_EQ(r.Val_Uk_impose(), 1. + 0.1 + 0.3);
+
+  // on the increments of the step: X1_A = X1_A(t) + 0.1 + (X1_B(t+dt) - X1_B(t))
+  A->Change_fixe(X1, false);
+  I_O_Condilineaire rel = Lit(
+      "N_1 enu= X1\nrefs_associe= N_2 fin_list_refs_associe_ CONDITION_RELATIVE= 1\n"
+      "val_condi_lineaire= 0.1 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_ AvecFonctionsDeCharges_\n"
+      "deb_fonction_de_charge= f0 f1 f2 f3 f4 f5 f6 fin_list_fonctions_de_charges_\n");
+  Vecteur f(7, 1.);
+  rel.Valeur_fonctionChargeCoef(f);
+  Condilineaire r2;
+  rel.ConstructionCondition(g, r2);
+  EXPECT_DOUBLE_EQ(r2.Val_Uk_impose(), 1.1 + 0.1 + 0.3);
+}
+
+TEST_F(CondLinRelations, NothingToEliminateStopsTheRun)
+{
+  I_O_Condilineaire nul =
+      Lit("N_1 enu= X1\nval_condi_lineaire= 2 coefficients= 1e-11 0 -1e-11 fin_list_coefficients_\n");
+  Tableau<Noeud*> g = Groupe({A.get()});
+  Condilineaire r;
+  KV_EXPECT_STOP(nul.ConstructionCondition(g, r), " soit le vecteur condition (les coeffs) est nul \n");
+
+  I_O_Condilineaire c = Lit("N_1 enu= X1\nval_condi_lineaire= 2 coefficients= 1 1 0 fin_list_coefficients_\n");
+  A->Change_fixe(X1, true);
+  A->Change_fixe(X2, true);
+  KV_EXPECT_STOP(c.ConstructionCondition(g, r), "sont deja tous bloque");
+}
+
+TEST_F(CondLinRelations, ProjectionOnAPlane)
+{
+  I_O_Condilineaire c = Lit(
+      "N_1 enu= X1\ndef_auto_coef_planOuDroite_ centre_fixe_ 0 0 1 coefficients= 0 0 2 fin_list_coefficients_\n");
+  Coordonnee M(3., 4., 5.);
+  c.ProjectionSurPlanDroite_et_calValCondiLin(M);
+  EXPECT_EQ(M, Coordonnee(3., 4., 1.));
+  EXPECT_EQ(c.Beta(), 1.);
+  EXPECT_TRUE(c.Coherence_condi_PlanDroite(1));
+  EXPECT_FALSE(c.Coherence_condi_PlanDroite(3));
+  Tableau<Noeud*> g = Groupe({A.get()});
+  Condilineaire r;
+  c.ConstructionCondition(g, r);
+  EXPECT_EQ(r.Iddl(), 3);
+  EXPECT_EQ(r.Tab_Enum()(1), X3);
+  EXPECT_EQ(r.Val()(1), 1.);
+  EXPECT_EQ(r.Val()(2), 0.);
+  EXPECT_EQ(r.Beta(), 1.);
+  EXPECT_EQ(r.Val_Uk_impose(), 1e16);
+
+  // a centre node at t+dt moves the plane
+  I_O_Condilineaire n = Lit(
+      "N_1 enu= X1\ndef_auto_coef_planOuDroite_ centre_noeud_a_t_ 2 coefficients= 0 0 2 fin_list_coefficients_\n");
+  n.ChangeCentreNoeudRotation(B.get());
+  Coordonnee P(0., 0., 0.);
+  n.ProjectionSurPlanDroite_et_calValCondiLin(P);
+  EXPECT_EQ(P, Coordonnee(0., 0., 6.));
+}
+
+class CondLinLue2D : public CondLinBase
+{
+ protected:
+  ParaGlob para{2};
+};
+
+TEST_F(CondLinLue2D, ProjectionOnALineTestsTheRelationsNormal)
+{
+  I_O_Condilineaire c = Lit(
+      "N_1 enu= X1\ndef_auto_coef_planOuDroite_ centre_fixe_ 0 1 coefficients= 3 0 fin_list_coefficients_\n");
+  EXPECT_EQ(c.DroiteProjection().VecDroite(), Coordonnee(1., 0.));
+  AllerRetour(c);
+  // the relation ties X2 only: its normal is (0, 1)
+  EXPECT_TRUE(c.Coherence_condi_PlanDroite(1));
+  EXPECT_FALSE(c.Coherence_condi_PlanDroite(2));
+  Coordonnee M(3., 5.);
+  c.ProjectionSurPlanDroite_et_calValCondiLin(M);
+  EXPECT_EQ(M, Coordonnee(3., 1.));
+  EXPECT_EQ(c.Beta(), 1.);
+  auto N = NoeudPositions(1, Coordonnee(3., 5.), Coordonnee(3., 5.), Coordonnee(3., 1.));
+  Tableau<Noeud*> g = Groupe({N.get()});
+  Condilineaire r;
+  c.ConstructionCondition(g, r);
+  EXPECT_EQ(r.Iddl(), 2);
+  EXPECT_EQ(r.Tab_Enum()(1), X2);
+  EXPECT_EQ(r.Tab_Enum()(2), X1);
+  EXPECT_EQ(r.Val()(1), 1.);
+  EXPECT_NEAR(Somme(r), r.Beta(), 1e-15);
 }
 
 }  // namespace
