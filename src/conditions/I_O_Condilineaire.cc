@@ -536,6 +536,7 @@ void EcritCentre(std::ostream& s, int type_centre, const Coordonnee& point, cons
 void I_O_Condilineaire::Affiche() const
 {
   std::ostream& s = std::cout;
+  const std::streamsize precision = s.precision();  // the vector and table writers change it
   if (nom_maillage)
     s << "\n nom_mail= " << *nom_maillage;
   else
@@ -567,6 +568,7 @@ void I_O_Condilineaire::Affiche() const
   s << " temps_mini= " << t_min << " temps_maxi= " << t_max << " echelle= " << echelle
     << " activite_actuelle: " << precedent << "  condition_relative= " << condition_relative << " "
     << " courbe_charge= " << tab_fctch << std::endl;
+  s.precision(precision);
 }
 
 // ------------------------------------------------------------------ restart form

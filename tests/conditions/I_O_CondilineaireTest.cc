@@ -11,6 +11,7 @@
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
 #include "conditions/I_O_Condilineaire.h"
+#include "conditions/LectBloc.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/Ddl.h"
 #include "mesh/Noeud.h"
@@ -97,6 +98,19 @@ TEST_F(CondLinLue, GeneralConditionWithAssociatedReferencesWindowScaleAndCurves)
   EXPECT_FALSE(c.PlanDroite());
   EXPECT_FALSE(c.StricteEgalite());
   AllerRetour(c);
+
+  const std::string vu = kvtest::CaptureCout([&] { c.Affiche(); });
+  EXPECT_NE(vu.find("\n nom_mail= m1 ref_princ= N_princ ref_associe= m1 N_a m2 N_b \n type_ddl= UX "
+                    "def_auto_par_rotation= 0 stricte_egalite= 0 val_condi= 3.5 coefficients= "),
+            std::string::npos)
+      << vu;
+  EXPECT_NE(vu.find(" temps_mini= 0.1"), std::string::npos) << vu;
+  EXPECT_NE(vu.find(" temps_maxi= 5 echelle= 2 activite_actuelle: 0  condition_relative= 1  courbe_charge= "
+                    "Tableau :taille= 10 f0 "),
+            std::string::npos)
+      << vu;
+  // the section reader takes this record
+  [[maybe_unused]] const auto lecture = &LectBloc<I_O_Condilineaire>::Lecture;
 }
 
 TEST_F(CondLinLue, ScaleAloneKeepsTheValuePartOnItsRecord)
