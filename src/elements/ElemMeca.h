@@ -426,6 +426,10 @@ class ElemMeca : public Element
   // Makes the kind's metric hold the accelerations at 0, t and t+dt when it does not yet.
   void Active_conteneurs_metrique_acceleration();
 
+  // ---- loads applied to the element, following loads
+  // The element's record of applied loads, created empty on first use.
+  LesChargeExtSurElement& Charges_ext_stockees();
+
  protected:
   // ---- external loads: densities on a face, an edge or the volume, pressure, hydrostatic
   // (bodies in ElemMeca_charges.cc). The kind zeroes the load residual (and stiffness) of
@@ -509,6 +513,10 @@ class ElemMeca : public Element
   static bool Demande_affichage(const char* question);
   // The element's number, mesh, stiffness and residual on standard output.
   void Affiche_raideur_residu(const char* entete, bool avec_raideur) const;
+  // ---- loads applied to the element
+  // The record in the element's restart block (flag 1 and the record, or flag 0).
+  void Ecrit_LesChargeExt(std::ostream& sort, int cas) const;
+  void Lit_LesChargeExt(std::istream& ent, int cas);
 };
 
 #endif
