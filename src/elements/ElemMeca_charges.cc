@@ -11,6 +11,7 @@
 #include "Resolin/Mat_pleine.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/ElemMeca.h"
+#include "elements/LesChargeExtSurElement.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -21,6 +22,7 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "mesh/DdlElement.h"
+#include "reference_elements/ElemGeomC0.h"
 #include "tensors/ordre2/Tenseur.h"
 
 namespace {
@@ -202,6 +204,28 @@ void Applique_fct(ElemMeca& el, Fonction_nD* f, Deformation& D, const Met_abstra
   Sortie(1);
 }
 
+// Number of entries of a per-face table: faces of the reference geometry, or its edges in
+// an axisymmetric problem (an edge generates the loaded surface).
+int Nb_faces(const ElemGeomC0& geo) { return ParaGlob::AxiSymetrie() ? geo.NbSe() : geo.NbFe(); }
+// The same for a per-edge table: edges, or nodes in an axisymmetric problem.
+int Nb_aretes(const ElemGeomC0& geo) { return ParaGlob::AxiSymetrie() ? geo.Nbne() : geo.NbSe(); }
+
+// The record list of one face (edge) for n points: of another size, it becomes n zero
+// vectors of the space dimension.
+Tableau<Coordonnee>& Liste_forces(Tableau<Tableau<Coordonnee> >& tab, int num, int n)
+{
+  Tableau<Coordonnee>& l = tab(num);
+  if (l.Taille() != n) l.Change_taille(n, Coordonnee(ParaGlob::Dimension()));
+  return l;
+}
+// The same for pressures: the first records kept, new ones default.
+Tableau<Pression_appliquee>& Liste_pressions(Tableau<Tableau<Pression_appliquee> >& tab, int num, int n)
+{
+  Tableau<Pression_appliquee>& l = tab(num);
+  if (l.Taille() != n) l.Change_taille(n);
+  return l;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- densities on a face or an edge
@@ -218,6 +242,9 @@ Vecteur& ElemMeca::SM_charge_surf_E(DdlElement&, int num, const Tableau<Vecteur>
 {
   Deformation& D = *defSurf(num);
   Vecteur& R = *(*res_extS)(num);
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesEffortsDirFixe_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesEffortsDirFixe(), num, D.Phi1_Taille());
   const int m = Nb_composantes(force);
   Coordonnee F(force.Dimension());
   LiberationTenseurs lib;
@@ -238,6 +265,7 @@ Vecteur& ElemMeca::SM_charge_surf_E(DdlElement&, int num, const Tableau<Vecteur>
       J = *ex.jacobien_t;
       Applique_fct(*this, pt_fonct, D, nullptr, nullptr, &ex, m, F, texte_surf);
     }
+    enreg(p) = F;
     Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
   }
   return R;
@@ -251,6 +279,9 @@ Element::ResRaid ElemMeca::SMR_charge_surf_I(DdlElement& ddl, int num, const Tab
   Deformation& D = *defSurf(num);
   Vecteur& R = *(*res_extS)(num);
   Mat_pleine& K = *(*raid_extS)(num);
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesEffortsDirFixe_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesEffortsDirFixe(), num, D.Phi1_Taille());
   const int nd = ddl.NbDdl();
   const int m = Nb_composantes(force);
   Coordonnee F(force.Dimension());
@@ -261,6 +292,7 @@ Element::ResRaid ElemMeca::SMR_charge_surf_I(DdlElement& ddl, int num, const Tab
     const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
     F = force;
     Applique_fct(*this, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte_surf);
+    enreg(p) = F;
     Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
     if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
   }
@@ -276,6 +308,9 @@ Vecteur& ElemMeca::SM_charge_line_E(DdlElement&, int num, const Tableau<Vecteur>
 {
   Deformation& D = *defArete(num);
   Vecteur& R = *(*res_extA)(num);
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesLineique_Change_taille(Nb_aretes(ElementGeometrique()));
+  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesLineique(), num, D.Phi1_Taille());
   const int m = Nb_composantes(force);
   Coordonnee F(force.Dimension());
   LiberationTenseurs lib;
@@ -297,6 +332,7 @@ Vecteur& ElemMeca::SM_charge_line_E(DdlElement&, int num, const Tableau<Vecteur>
       if (ParaGlob::param->ParaAlgoControleActifs()->Cas_fctnD_charge() == 0) throw ErrCalculFct_nD();
       F.Zero();
     }
+    enreg(p) = F;
     Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
   }
   return R;
@@ -310,6 +346,9 @@ Element::ResRaid ElemMeca::SMR_charge_line_I(DdlElement& ddl, int num, const Tab
   Deformation& D = *defArete(num);
   Vecteur& R = *(*res_extA)(num);
   Mat_pleine& K = *(*raid_extA)(num);
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesLineique_Change_taille(Nb_aretes(ElementGeometrique()));
+  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesLineique(), num, D.Phi1_Taille());
   const int nd = ddl.NbDdl();
   const int m = Nb_composantes(force);
   Coordonnee F(force.Dimension());
@@ -320,6 +359,7 @@ Element::ResRaid ElemMeca::SMR_charge_line_I(DdlElement& ddl, int num, const Tab
     const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
     F = force;
     Applique_fct(*this, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte_line);
+    enreg(p) = F;
     Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
     if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
   }
@@ -356,6 +396,9 @@ Vecteur& ElemMeca::SM_charge_vol_E(DdlElement&, const Tableau<Vecteur>& taphi, i
   }
   Deformation& D = *deformation;
   Vecteur& R = *residu;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.Force_volume_Change_taille(D.Phi1_Taille());
+  Tableau<Coordonnee>& enreg = *charges.Force_volume();
   const int m = force.Dimension();
   Coordonnee F(m);
   LiberationTenseurs lib;
@@ -375,6 +418,7 @@ Vecteur& ElemMeca::SM_charge_vol_E(DdlElement&, const Tableau<Vecteur>& taphi, i
     }
     F = force;
     Applique_fct_volume(*this, pt_fonct, p, m, F);
+    enreg(p) += F;
     Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
   }
   return R;
@@ -394,6 +438,9 @@ void ElemMeca::SMR_charge_vol_I(DdlElement& ddl, const Tableau<Vecteur>& taphi, 
   const bool avec_raid = pa.Var_charge_externe() && volume_finale;
   Deformation& D = *deformation;
   Vecteur& R = *residu;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.Force_volume_Change_taille(D.Phi1_Taille());
+  Tableau<Coordonnee>& enreg = *charges.Force_volume();
   Mat_pleine& K = *raideur;
   const int nd = ddl.NbDdl();
   const int m = force.Dimension();
@@ -406,6 +453,7 @@ void ElemMeca::SMR_charge_vol_I(DdlElement& ddl, const Tableau<Vecteur>& taphi, 
     const double J = volume_finale ? *ex.jacobien_tdt : *ex.jacobien_0;
     F = force;
     Applique_fct_volume(*this, pt_fonct, p, m, F);
+    enreg(p) += F;
     Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
     if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
   }
@@ -421,6 +469,9 @@ Vecteur& ElemMeca::SM_charge_pres_E(DdlElement&, int num, const Tableau<Vecteur>
   Deformation& D = axi ? *defArete(num) : *defSurf(num);
   Vecteur& R = axi ? *(*res_extA)(num) : *(*res_extS)(num);
   const int m = axi ? 2 : 3;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
   Coordonnee F(3);
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
@@ -433,7 +484,9 @@ Vecteur& ElemMeca::SM_charge_pres_E(DdlElement&, int num, const Tableau<Vecteur>
     double pr = pression;
     if (pt_fonct != nullptr) pr *= Valeurs_fct(*this, *pt_fonct, D, nullptr, nullptr, &ex)(1);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
+    enreg(p).P += F;
     Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_t * poids(p));
+    enreg(p).press += pr;
   }
   return R;
 }
@@ -447,6 +500,9 @@ Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tab
   Vecteur& R = axi ? *(*res_extA)(num) : *(*res_extS)(num);
   Mat_pleine& K = axi ? *(*raid_extA)(num) : *(*raid_extS)(num);
   const int m = axi ? 2 : 3;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
   const int nd = ddl.NbDdl();
   const bool avec_raid = pa.Var_charge_externe();
   std::vector<double>& dn = Travail_dn();
@@ -465,6 +521,8 @@ Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tab
     double pr = pression;
     if (pt_fonct != nullptr) pr *= Valeurs_fct(*this, *pt_fonct, D, &ex, nullptr, nullptr)(1);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
+    enreg(p).P += F;
+    enreg(p).press += pr;
     if (avec_raid)
       for (int j = 0; j < 3 * nd; j++) dF[j] = -pr * dn[j];
     Ajoute_pression(R, avec_raid ? &K : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt, ex.d_jacobien_tdt,
@@ -487,6 +545,9 @@ Vecteur& ElemMeca::SM_charge_hydro_E(DdlElement&, int num, const Tableau<Vecteur
   Vecteur& R = axi ? *(*res_extA)(num) : *(*res_extS)(num);
   if (std::fabs(poidvol) < ConstMath::trespetit) return R;
   const int m = axi ? 2 : 3;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
   Coordonnee F(3);
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
@@ -497,11 +558,13 @@ Vecteur& ElemMeca::SM_charge_hydro_E(DdlElement&, int num, const Tableau<Vecteur
     for (int i = 1; i <= N0.Dimension(); i++) d += N0(i) * (A(i) - M(i));
     if (!(d > 0. || sans_limitation)) continue;
     const double pr = d * poidvol;  // compression below the free surface
+    enreg(p).press += pr;
     Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
     Verif_base_surface(*ex.giB_t, " ElemMeca::SM_charge_hydro_E (DdlElement & ...nbvec=  ", false);
     double N[3], n[3];
     Normale(*ex.giB_t, N, n);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
+    enreg(p).P += F;
     Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_t * poids(p));
   }
   return R;
@@ -518,6 +581,9 @@ Element::ResRaid ElemMeca::SMR_charge_hydro_I(DdlElement& ddl, int num, const Ta
   el.raid = axi ? (*raid_extA)(num) : (*raid_extS)(num);
   if (std::fabs(poidvol) < ConstMath::trespetit) return el;
   const int m = axi ? 2 : 3;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
   const int nd = ddl.NbDdl();
   const bool avec_raid = pa.Var_charge_externe();
   std::vector<double>& dn = Travail_dn();
@@ -533,11 +599,13 @@ Element::ResRaid ElemMeca::SMR_charge_hydro_I(DdlElement& ddl, int num, const Ta
     for (int i = 1; i <= N0.Dimension(); i++) d += N0(i) * (A(i) - M(i));
     if (!(d > 0. || sans_limitation)) continue;
     const double pr = d * poidvol;  // compression below the free surface
+    enreg(p).press += pr;
     const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
     Verif_base_surface(*ex.giB_tdt, " ElemMeca::SMR_charge_hydro_I  (....  ", false);
     double N[3], n[3];
     const double nN = Normale(*ex.giB_tdt, N, n);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
+    enreg(p).P += F;
     if (avec_raid)
     {
       Var_normale(*ex.giB_tdt, *ex.d_giB_tdt, N, nN, nd, dn);

@@ -15,6 +15,7 @@
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 #include "boundary/ElFrontiere.h"
+#include "elements/LesChargeExtSurElement.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 
@@ -345,4 +346,43 @@ TEST(HexaCharges, Hydrostatique)
                  Coordonnee(0., 0., -g0), 1e-8, "above, no limit");
   Expect_proches(Somme(e.el->SM_charge_hydrostatique_E_tdt(N0, 1e-17, bas, Coordonnee(0., 0., 2.), e.pa, false)),
                  Coordonnee(0., 0., 0.), 0., "no weight");
+}
+
+// The applied loads are recorded per face and point: a surface density by assignment (the
+// last one stays), pressures and volume densities by addition; the zeroing before a load
+// evaluation starts the sums again.
+TEST(HexaCharges, EnregistrementDesChargesAppliquees)
+{
+  Element1 e(Genres()[0], Cube);
+  ASSERT_TRUE(e.el);
+  const int nbiS = e.el->Nombres()->nbiS;
+  const Coordonnee F1(1., 2., 3.), F2(-4., 0.5, 2.);
+  e.el->SM_charge_surfacique_E_t(F1, nullptr, 2, e.pa);
+  e.el->SMR_charge_surfacique_I(F2, nullptr, 2, e.pa);
+  e.el->SM_charge_pression_E_t(1.5, nullptr, 3, e.pa);
+  e.el->SMR_charge_pression_I(2., nullptr, 3, e.pa);
+  e.el->SM_charge_volumique_E_t(F1, nullptr, e.pa, true);
+  e.el->SMR_charge_volumique_I(F2, nullptr, e.pa, false);
+  LesChargeExtSurElement& ch = e.el->Charges_ext_stockees();
+  ASSERT_NE(ch.LesEffortsDirFixe(), nullptr);
+  ASSERT_EQ(ch.LesEffortsDirFixe()->Taille(), 6);
+  const Tableau<Coordonnee>& surf = (*ch.LesEffortsDirFixe())(2);
+  ASSERT_EQ(surf.Taille(), nbiS);
+  for (int p = 1; p <= nbiS; p++) Expect_proches(surf(p), F2, 0., "surface density");
+  EXPECT_EQ((*ch.LesEffortsDirFixe())(1).Taille(), 0);
+  ASSERT_NE(ch.LesPressionsExternes(), nullptr);
+  const Tableau<Pression_appliquee>& pres = (*ch.LesPressionsExternes())(3);
+  ASSERT_EQ(pres.Taille(), nbiS);
+  const Coordonnee n = Normale_cube(e, 3);
+  for (int p = 1; p <= nbiS; p++)
+  {
+    EXPECT_DOUBLE_EQ(pres(p).press, 3.5);
+    Expect_proches(pres(p).P, -3.5 * n, 1e-14, "pressure force");
+  }
+  ASSERT_NE(ch.Force_volume(), nullptr);
+  ASSERT_EQ(ch.Force_volume()->Taille(), e.el->Nombres()->nbi);
+  for (int p = 1; p <= e.el->Nombres()->nbi; p++) Expect_proches((*ch.Force_volume())(p), F1 + F2, 1e-15, "volume");
+  e.el->Initialisation_avant_chargement();
+  e.el->SM_charge_pression_E_tdt(1., nullptr, 3, e.pa);
+  EXPECT_DOUBLE_EQ((*ch.LesPressionsExternes())(3)(1).press, 1.);
 }
