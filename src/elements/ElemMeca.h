@@ -426,6 +426,58 @@ class ElemMeca : public Element
   // Makes the kind's metric hold the accelerations at 0, t and t+dt when it does not yet.
   void Active_conteneurs_metrique_acceleration();
 
+  // ---- loads applied to the element, following loads
+  // The element's record of applied loads, created empty on first use.
+  LesChargeExtSurElement& Charges_ext_stockees();
+
+ protected:
+  // ---- external loads: densities on a face, an edge or the volume, pressure, hydrostatic
+  // (bodies in ElemMeca_charges.cc). The kind zeroes the load residual (and stiffness) of
+  // face or edge num, or its residual and stiffness for a volume load, creates the strain
+  // computer defSurf(num) or defArete(num) on the frontier's metric, then calls. ddl: the
+  // face's (edge's, element's) layout; taphi, nbne, poids: shape values, node count and
+  // weights of its reference element; atdt: geometry at t+dt (else at t). The load
+  // residual holds the external forces; the load stiffness is minus their derivative, built
+  // only when pa.Var_charge_externe(). A function scales the load at each point (one value:
+  // every component; m values: component by component; pressures use the first value).
+  Vecteur& SM_charge_surf_E(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                            const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
+                            const ParaAlgoControle& pa, bool atdt);
+  ResRaid SMR_charge_surf_I(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                            const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
+                            const ParaAlgoControle& pa);
+  Vecteur& SM_charge_line_E(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                            const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
+                            const ParaAlgoControle& pa, bool atdt);
+  ResRaid SMR_charge_line_I(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                            const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
+                            const ParaAlgoControle& pa);
+  // volume_finale: the density is per unit current volume (else per unit initial volume,
+  // which gives no stiffness). Refused in an axisymmetric problem.
+  Vecteur& SM_charge_vol_E(DdlElement& ddl, const Tableau<Vecteur>& taphi, int nbne, const Vecteur& poids,
+                           const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                           bool volume_finale, bool atdt);
+  void SMR_charge_vol_I(DdlElement& ddl, const Tableau<Vecteur>& taphi, int nbne, const Vecteur& poids,
+                        const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                        bool volume_finale);
+  // Pressure pr along the current unit normal n = g1 x g2 / |g1 x g2|: force -pr n per
+  // unit current area (face num; edge num in an axisymmetric problem).
+  Vecteur& SM_charge_pres_E(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                            const Vecteur& poids, double pression, Fonction_nD* pt_fonct,
+                            const ParaAlgoControle& pa, bool atdt);
+  ResRaid SMR_charge_pres_I(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                            const Vecteur& poids, double pression, Fonction_nD* pt_fonct,
+                            const ParaAlgoControle& pa);
+  // Liquid of weight poidvol per unit volume, free surface through A, N0 its normal out of
+  // the liquid: pressure d poidvol (compression), d = N0.(A - M) the depth of the point M;
+  // points with d <= 0 are loaded only when sans_limitation.
+  Vecteur& SM_charge_hydro_E(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                             const Vecteur& poids, const Coordonnee& N0, double poidvol, const Coordonnee& A,
+                             bool sans_limitation, const ParaAlgoControle& pa, bool atdt);
+  ResRaid SMR_charge_hydro_I(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                             const Vecteur& poids, const Coordonnee& N0, double poidvol, const Coordonnee& A,
+                             bool sans_limitation, const ParaAlgoControle& pa);
+
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
   ElFrontiere* Frontiere_une(int section, int num, bool force);
@@ -461,6 +513,10 @@ class ElemMeca : public Element
   static bool Demande_affichage(const char* question);
   // The element's number, mesh, stiffness and residual on standard output.
   void Affiche_raideur_residu(const char* entete, bool avec_raideur) const;
+  // ---- loads applied to the element
+  // The record in the element's restart block (flag 1 and the record, or flag 0).
+  void Ecrit_LesChargeExt(std::ostream& sort, int cas) const;
+  void Lit_LesChargeExt(std::istream& ent, int cas);
 };
 
 #endif

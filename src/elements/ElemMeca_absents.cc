@@ -1,7 +1,7 @@
 // Hooks of the integration loops whose features this build does not have yet: transverse
-// stabilisation, hourglass control, external-program laws, mass matrices, external-load
-// records. Each does nothing when its data are absent (no stabilisation record, hourglass
-// kind 0), which is the only state the element can reach here, and stops with a clear message if ever asked for real work.
+// stabilisation, hourglass control, external-program laws, mass matrices. Each does nothing
+// when its data are absent (no stabilisation record, hourglass kind 0), which is the only
+// state the element can reach here, and stops with a clear message if ever asked for real work.
 
 #include <iostream>
 
@@ -97,16 +97,4 @@ void ElemMeca::Supprime_StabMembBiel(StabMembBiel* s) noexcept
   if (s != nullptr)
     std::cout << "\n *** stabilisation transversale non disponible: enregistrement non libere"
               << "\n ElemMeca::~ElemMeca()" << std::endl;
-}
-
-void ElemMeca::Supprime_LesChargeExt(LesChargeExtSurElement* c) noexcept
-{
-  if (c != nullptr)
-    std::cout << "\n *** chargements externes non disponibles: enregistrement non libere"
-              << "\n ElemMeca::~ElemMeca()" << std::endl;
-}
-
-void ElemMeca::Zero_LesChargeExt(LesChargeExtSurElement* c)
-{
-  if (c != nullptr) Non_disponible("chargements externes", "ElemMeca::Initialisation_avant_chargement()");
 }

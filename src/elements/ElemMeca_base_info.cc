@@ -83,9 +83,7 @@ void ElemMeca::Ecriture_bas_inf(std::ostream& sort, int cas)
   if (pt_StabMembBiel != nullptr)
     Non_disponible("stabilisation transversale", "ElemMeca::Ecriture_bas_inf(ostream& sort,const int cas)");
   sort << "\n StabTrans 0 ";
-  if (lesChargesExt != nullptr)
-    Non_disponible("chargements externes", "ElemMeca::Ecriture_bas_inf(ostream& sort,const int cas)");
-  sort << "\n lesChargesExt 0 ";
+  Ecrit_LesChargeExt(sort, cas);
 }
 
 void ElemMeca::Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas)
@@ -133,13 +131,5 @@ void ElemMeca::Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMail
   ent >> mot >> drapeau;
   if (drapeau == 1)
     Non_disponible("stabilisation transversale", "ElemMeca::Lecture_bas_inf (istream& ent,const int cas)");
-  drapeau = 0;
-  ent >> mot >> drapeau;
-  if (drapeau == 1)
-    Non_disponible("chargements externes", "ElemMeca::Lecture_bas_inf (istream& ent,const int cas)");
-  if (lesChargesExt != nullptr)
-  {
-    Supprime_LesChargeExt(lesChargesExt);
-    lesChargesExt = nullptr;
-  }
+  Lit_LesChargeExt(ent, cas);
 }

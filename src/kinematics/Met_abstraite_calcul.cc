@@ -3,6 +3,7 @@
 
 #include "kinematics/Met_abstraite.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "Resolin/Mat_pleine.h"
@@ -93,6 +94,16 @@ double ProduitMixte(const BaseB& b)
     const double* z = b(3).Pointeur_coor();
     return (x[1] * y[2] - x[2] * y[1]) * z[0] + (x[2] * y[0] - x[0] * y[2]) * z[1] +
            (x[0] * y[1] - x[1] * y[0]) * z[2];
+  }
+  // a surface in space: |g1 x g2|, without the cross product's new point
+  if (b.NbVecteur() == 2 && b(1).Dimension() == 3 && b(2).Dimension() == 3)
+  {
+    const double* x = b(1).Pointeur_coor();
+    const double* y = b(2).Pointeur_coor();
+    const double n1 = x[1] * y[2] - x[2] * y[1];
+    const double n2 = x[2] * y[0] - x[0] * y[2];
+    const double n3 = x[0] * y[1] - x[1] * y[0];
+    return std::sqrt(n1 * n1 + n2 * n2 + n3 * n3);
   }
   return Util::ProduitMixte(b);
 }

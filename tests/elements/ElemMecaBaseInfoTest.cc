@@ -161,7 +161,7 @@ TEST(ElemMecaRedemarrage, EnregistrementsRefuses)
   const std::vector<Cas> table = {
       {"pas_de_stabilisation_transversale", "stabilisation_transversale:", "stabilisation transversale : non disponible"},
       {"StabTrans 0", "StabTrans 1", "stabilisation transversale : non disponible"},
-      {"lesChargesExt 0", "lesChargesExt 1", "chargements externes : non disponible"},
+      {"lesChargesExt 0", "lesChargesExt 1", " on attendait LesChargeExtSurElement et on a lue: "},
       {"STABHOURGLASS_NON_DEFINIE", "STABHOURGLASS_INCONNU", "STABHOURGLASS_INCONNU"},
   };
   for (const Cas& c : table)

@@ -96,6 +96,40 @@ class HexaMemb : public ElemMeca
   void LectureContraintes(UtilLecture* entreePrinc) override;
   void ContraintesAbsolues(Tableau<Vecteur>& tabSig) override;
 
+  // ---- loads on a face, an edge, the volume (bodies in HexaMemb_charges.cc): each zeroes
+  // the kind's load storage of the entity, prepares the entity's strain computer and hands
+  // over to the ElemMeca integrator; the result lives in the kind's shared storage.
+  Vecteur SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                   const ParaAlgoControle& pa) override;
+  Vecteur SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                     const ParaAlgoControle& pa) override;
+  ResRaid SMR_charge_surfacique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                  const ParaAlgoControle& pa) override;
+  Vecteur SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                 const ParaAlgoControle& pa) override;
+  Vecteur SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                   const ParaAlgoControle& pa) override;
+  ResRaid SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
+                                const ParaAlgoControle& pa) override;
+  Vecteur SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                 const ParaAlgoControle& pa) override;
+  Vecteur SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                   const ParaAlgoControle& pa) override;
+  ResRaid SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                const ParaAlgoControle& pa) override;
+  Vecteur SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                  bool volume_finale) override;
+  Vecteur SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                    bool volume_finale) override;
+  ResRaid SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                 bool volume_finale) override;
+  Vecteur SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                      const ParaAlgoControle& pa, bool sans_limitation) override;
+  Vecteur SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                        const ParaAlgoControle& pa, bool sans_limitation) override;
+  ResRaid SMR_charge_hydrostatique_I(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                     const ParaAlgoControle& pa, bool sans_limitation) override;
+
   // ---- the kind's records
   // The kind's shared data; the element must hold it (not the bare first object).
   DonnComHexa& doCoMemb() const { return *unefois->doCoMemb; }
@@ -124,6 +158,12 @@ class HexaMemb : public ElemMeca
 
  private:
   Vecteur* CalculResidu(bool en_tdt, const ParaAlgoControle& pa);
+  // Face (face true) or edge num made ready for a load of use 0 (explicit at t), 1
+  // (explicit at t+dt) or 2 (implicit): its load storage zeroed, its frontier and strain
+  // computer built when absent, its metric told once per kind and use what to compute.
+  ElFrontiere* Prepare_charge(bool face, int num, int usage);
+  // The element's residual (and stiffness) zeroed, the metric told what a volume load uses.
+  void Prepare_charge_volume(int usage);
   // Points the ElemMeca storage pointers at the kind's shared data.
   void Relie_stockage();
 };

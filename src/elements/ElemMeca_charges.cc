@@ -1,0 +1,626 @@
+// External loads of the mechanical element: force densities on a face, an edge or the
+// volume, pressure and hydrostatic pressure on a face. Each integrator loops over the
+// points of the loaded entity's strain computer and adds into the kind's load storage;
+// the implicit forms also build minus the derivative of the load with respect to the
+// degrees of freedom (the part that comes from the change of the geometry).
+
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+#include "Resolin/Mat_pleine.h"
+#include "control/ParaAlgoControle.h"
+#include "elements/ElemMeca.h"
+#include "elements/LesChargeExtSurElement.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "geometry/BaseB.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/Vecteur.h"
+#include "mesh/DdlElement.h"
+#include "reference_elements/ElemGeomC0.h"
+#include "tensors/ordre2/Tenseur.h"
+
+namespace {
+
+// Releases the temporary tensors of the metric computations once per call.
+struct LiberationTenseurs
+{
+  ~LiberationTenseurs() { LibereTenseur(); }
+};
+
+// Force components per node: the space dimension, one less in an axisymmetric problem.
+int Nb_composantes(const Coordonnee& force) { return force.Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0); }
+
+// R(r) += coef F(i) phi_a, r = (a - 1) m + i.
+void Ajoute_residu(Vecteur& R, const Vecteur& phi, int nbne, int m, const Coordonnee& F, double coef)
+{
+  for (int a = 1; a <= nbne; a++)
+    for (int i = 1; i <= m; i++) R((a - 1) * m + i) += coef * F(i) * phi(a);
+}
+
+// K(r, k) -= w dJ(k) F(i) phi_a for the nd degrees of freedom.
+void Ajoute_raideur_dJ(Mat_pleine& K, const Vecteur& phi, int nbne, int m, const Coordonnee& F, const Vecteur& dJ,
+                       double w, int nd)
+{
+  for (int a = 1; a <= nbne; a++)
+    for (int i = 1; i <= m; i++)
+    {
+      const int r = (a - 1) * m + i;
+      const double c = w * F(i) * phi(a);
+      for (int k = 1; k <= nd; k++) K(r, k) -= dJ(k) * c;
+    }
+}
+
+// Values of the load function f at the current point of D (a face or edge point), with
+// the metric record just computed (one of the three given).
+const Tableau<double>& Valeurs_fct(ElemMeca& el, Fonction_nD& f, Deformation& D, const Met_abstraite::Impli* im,
+                                   const Met_abstraite::Expli_t_tdt* et, const Met_abstraite::Expli* ex)
+{
+  List_io<Ddl_enum_etendu>& li = f.Li_enu_etendu_scalaire();
+  List_io<TypeQuelconque>& lq = f.Li_equi_Quel_evolue();
+  KV_VERIF(lq.empty(), "\n *** chargement avec la fonction nD " << f.NomFonction()
+                                                                 << " : arguments de type coordonnee ou tenseur "
+                                                                 << "non disponibles dans cette version \n");
+  static Tableau<double> val;  // shared work table (evaluations are not reentrant)
+  if (li.empty())
+    val.Change_taille(0);
+  else
+    val = el.Valeur_multi_interpoler_ou_calculer(true, TEMPS_tdt, li, D, im, et, ex);
+  return *f.Valeur_FnD_Evoluee(&val, &li, &lq);
+}
+
+// The same at point p of the element's own strain computer.
+const Tableau<double>& Valeurs_fct_volume(ElemMeca& el, Fonction_nD& f, int p)
+{
+  List_io<Ddl_enum_etendu>& li = f.Li_enu_etendu_scalaire();
+  List_io<TypeQuelconque>& lq = f.Li_equi_Quel_evolue();
+  KV_VERIF(lq.empty(), "\n *** chargement avec la fonction nD " << f.NomFonction()
+                                                                 << " : arguments de type coordonnee ou tenseur "
+                                                                 << "non disponibles dans cette version \n");
+  static Tableau<double> val;
+  val.Change_taille(static_cast<int>(li.size()));
+  if (!li.empty()) el.Valeur_multi(true, TEMPS_tdt, li, p, -1, val);
+  return *f.Valeur_FnD_Evoluee(&val, &li, &lq);
+}
+
+// Scales F by v (one value: every component; m values: component by component); false
+// for any other size.
+bool Echelle(const Tableau<double>& v, int m, Coordonnee& F)
+{
+  if (v.Taille() == 1)
+  {
+    for (int i = 1; i <= F.Dimension(); i++) F(i) *= v(1);
+    return true;
+  }
+  if (v.Taille() != m) return false;
+  for (int i = 1; i <= m; i++) F(i) *= v(i);
+  return true;
+}
+
+void Message_dim_fct(const char* quoi, int taille, int m)
+{
+  std::cout << "\n *** erreur dans l'utilisation d'une fct nD pour un chargement" << quoi << taille
+            << " devrait etre soit 1, soit " << m << std::endl;
+}
+
+// Stops unless the base has two vectors in a space of dimension 3.
+void Verif_base_surface(const BaseB& g, const char* texte, bool explicite_pres)
+{
+  const int nbvec = g.NbVecteur();
+  const int dim = ParaGlob::Dimension();
+  if (nbvec == 2 && dim == 3) return;
+  std::cout << "\n erreur, il doit y avoir deux vecteurs pour la surface  de dimension 3";
+  if (explicite_pres)
+  {
+    std::cout << "\n ici on a nbvec= " << nbvec << " vecteur(s) et on est en dimension " << " dim = " << dim;
+    if (ParaGlob::NiveauImpression() > 2) std::cout << "\n ElemMeca::SM_charge_pres (DdlElement & ...nbvec=  ";
+  }
+  else
+    std::cout << texte << nbvec << " dim = " << dim;
+  std::cout << std::endl;
+  Sortie(1);
+}
+
+// Unit normal n of the base (g1 x g2 normalised) into n; returns |g1 x g2|, N into N.
+double Normale(const BaseB& g, double N[3], double n[3])
+{
+  const CoordonneeB& g1 = g(1);
+  const CoordonneeB& g2 = g(2);
+  N[0] = g1(2) * g2(3) - g1(3) * g2(2);
+  N[1] = g1(3) * g2(1) - g1(1) * g2(3);
+  N[2] = g1(1) * g2(2) - g1(2) * g2(1);
+  const double nN = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
+  KV_VERIF(nN > ConstMath::trespetit, "\n erreur, face degeneree: norme de la normale " << nN
+                                                                                          << " \n ElemMeca::Normale(...");
+  for (int i = 0; i < 3; i++) n[i] = N[i] / nN;
+  return nN;
+}
+
+// Variations dn_k (3 per degree of freedom, into dn) of the unit normal, from the
+// variations of the base.
+void Var_normale(const BaseB& g, const Tableau<BaseB>& dg, const double N[3], double nN, int nd,
+                 std::vector<double>& dn)
+{
+  const CoordonneeB& g1 = g(1);
+  const CoordonneeB& g2 = g(2);
+  if (static_cast<int>(dn.size()) < 3 * nd) dn.resize(3 * nd);
+  const double nN3 = nN * nN * nN;
+  for (int k = 1; k <= nd; k++)
+  {
+    const CoordonneeB& d1 = dg(k)(1);
+    const CoordonneeB& d2 = dg(k)(2);
+    double dN[3];
+    dN[0] = d1(2) * g2(3) - d1(3) * g2(2) + g1(2) * d2(3) - g1(3) * d2(2);
+    dN[1] = d1(3) * g2(1) - d1(1) * g2(3) + g1(3) * d2(1) - g1(1) * d2(3);
+    dN[2] = d1(1) * g2(2) - d1(2) * g2(1) + g1(1) * d2(2) - g1(2) * d2(1);
+    const double NdN = N[0] * dN[0] + N[1] * dN[1] + N[2] * dN[2];
+    for (int i = 0; i < 3; i++) dn[3 * (k - 1) + i] = dN[i] / nN - N[i] * NdN / nN3;
+  }
+}
+
+// Residual and stiffness of a force F = coefn n per unit current area whose variation is
+// dF (3 per degree of freedom): R += J w F phi, K -= J w dF phi + dJ w F phi.
+void Ajoute_pression(Vecteur& R, Mat_pleine* K, const Vecteur& phi, int nbne, int m, const Coordonnee& F,
+                     const std::vector<double>& dF, double J, const Vecteur* dJ, double w, int nd)
+{
+  Ajoute_residu(R, phi, nbne, m, F, J * w);
+  if (K == nullptr) return;
+  for (int a = 1; a <= nbne; a++)
+    for (int i = 1; i <= m; i++)
+    {
+      const int r = (a - 1) * m + i;
+      for (int k = 1; k <= nd; k++)
+        (*K)(r, k) -= (J * dF[3 * (k - 1) + i - 1] + (*dJ)(k) * F(i)) * w * phi(a);
+    }
+}
+
+std::vector<double>& Travail_dn()
+{
+  static std::vector<double> t;
+  return t;
+}
+std::vector<double>& Travail_dF()
+{
+  static std::vector<double> t;
+  return t;
+}
+
+// Scales F by the function at the current point of D (nothing without a function); a
+// result of a wrong size stops, or throws ErrCalculFct_nD when lance.
+void Applique_fct(ElemMeca& el, Fonction_nD* f, Deformation& D, const Met_abstraite::Impli* im,
+                  const Met_abstraite::Expli_t_tdt* et, const Met_abstraite::Expli* ex, int m, Coordonnee& F,
+                  const char* quoi, bool lance = false)
+{
+  if (f == nullptr) return;
+  const Tableau<double>& v = Valeurs_fct(el, *f, D, im, et, ex);
+  if (Echelle(v, m, F)) return;
+  Message_dim_fct(quoi, v.Taille(), m);
+  if (lance) throw ErrCalculFct_nD();
+  Sortie(1);
+}
+
+// Number of entries of a per-face table: faces of the reference geometry, or its edges in
+// an axisymmetric problem (an edge generates the loaded surface).
+int Nb_faces(const ElemGeomC0& geo) { return ParaGlob::AxiSymetrie() ? geo.NbSe() : geo.NbFe(); }
+// The same for a per-edge table: edges, or nodes in an axisymmetric problem.
+int Nb_aretes(const ElemGeomC0& geo) { return ParaGlob::AxiSymetrie() ? geo.Nbne() : geo.NbSe(); }
+
+// The record list of one face (edge) for n points: of another size, it becomes n zero
+// vectors of the space dimension.
+Tableau<Coordonnee>& Liste_forces(Tableau<Tableau<Coordonnee> >& tab, int num, int n)
+{
+  Tableau<Coordonnee>& l = tab(num);
+  if (l.Taille() != n) l.Change_taille(n, Coordonnee(ParaGlob::Dimension()));
+  return l;
+}
+// The same for pressures: the first records kept, new ones default.
+Tableau<Pression_appliquee>& Liste_pressions(Tableau<Tableau<Pression_appliquee> >& tab, int num, int n)
+{
+  Tableau<Pression_appliquee>& l = tab(num);
+  if (l.Taille() != n) l.Change_taille(n);
+  return l;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- densities on a face or an edge
+
+namespace {
+const char* const texte_surf = " surfacique: la dimension de la fct nD ";
+const char* const texte_line = " lineique: la dimension de la fct nD ";
+const char* const texte_vol = " volumique: la dimension de la fct nD ";
+}  // namespace
+
+Vecteur& ElemMeca::SM_charge_surf_E(DdlElement&, int num, const Tableau<Vecteur>& taphi, int nbne,
+                                    const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
+                                    const ParaAlgoControle&, bool atdt)
+{
+  Deformation& D = *defSurf(num);
+  Vecteur& R = *(*res_extS)(num);
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesEffortsDirFixe_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesEffortsDirFixe(), num, D.Phi1_Taille());
+  const int m = Nb_composantes(force);
+  Coordonnee F(force.Dimension());
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    double J;
+    F = force;
+    if (atdt)
+    {
+      const Met_abstraite::Expli_t_tdt& ex = D.Cal_explicit_tdt(true);
+      J = *ex.jacobien_tdt;
+      Applique_fct(*this, pt_fonct, D, nullptr, &ex, nullptr, m, F, texte_surf);
+    }
+    else
+    {
+      const Met_abstraite::Expli& ex = D.Cal_explicit_t(true);
+      J = *ex.jacobien_t;
+      Applique_fct(*this, pt_fonct, D, nullptr, nullptr, &ex, m, F, texte_surf);
+    }
+    enreg(p) = F;
+    Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
+  }
+  return R;
+}
+
+Element::ResRaid ElemMeca::SMR_charge_surf_I(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                                             const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
+                                             const ParaAlgoControle& pa)
+{
+  const bool avec_raid = pa.Var_charge_externe();
+  Deformation& D = *defSurf(num);
+  Vecteur& R = *(*res_extS)(num);
+  Mat_pleine& K = *(*raid_extS)(num);
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesEffortsDirFixe_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesEffortsDirFixe(), num, D.Phi1_Taille());
+  const int nd = ddl.NbDdl();
+  const int m = Nb_composantes(force);
+  Coordonnee F(force.Dimension());
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    F = force;
+    Applique_fct(*this, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte_surf);
+    enreg(p) = F;
+    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
+    if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
+  }
+  ResRaid el;
+  el.res = &R;
+  el.raid = &K;
+  return el;
+}
+
+Vecteur& ElemMeca::SM_charge_line_E(DdlElement&, int num, const Tableau<Vecteur>& taphi, int nbne,
+                                    const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
+                                    const ParaAlgoControle&, bool atdt)
+{
+  Deformation& D = *defArete(num);
+  Vecteur& R = *(*res_extA)(num);
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesLineique_Change_taille(Nb_aretes(ElementGeometrique()));
+  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesLineique(), num, D.Phi1_Taille());
+  const int m = Nb_composantes(force);
+  Coordonnee F(force.Dimension());
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
+    const double J = *ex.jacobien_t;
+    F = force;
+    try
+    {
+      Applique_fct(*this, pt_fonct, D, nullptr, nullptr, &ex, m, F, texte_line, true);
+    }
+    catch (ErrCalculFct_nD&)
+    {
+      if (ParaGlob::NiveauImpression() > 0)
+        std::cout << "\n *** erreur ElemMeca::SM_charge_line_E(.. "
+                  << " pb dans le calcul de la fonction nD associee ";
+      if (ParaGlob::param->ParaAlgoControleActifs()->Cas_fctnD_charge() == 0) throw ErrCalculFct_nD();
+      F.Zero();
+    }
+    enreg(p) = F;
+    Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
+  }
+  return R;
+}
+
+Element::ResRaid ElemMeca::SMR_charge_line_I(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                                             const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
+                                             const ParaAlgoControle& pa)
+{
+  const bool avec_raid = pa.Var_charge_externe();
+  Deformation& D = *defArete(num);
+  Vecteur& R = *(*res_extA)(num);
+  Mat_pleine& K = *(*raid_extA)(num);
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesLineique_Change_taille(Nb_aretes(ElementGeometrique()));
+  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesLineique(), num, D.Phi1_Taille());
+  const int nd = ddl.NbDdl();
+  const int m = Nb_composantes(force);
+  Coordonnee F(force.Dimension());
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    F = force;
+    Applique_fct(*this, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte_line);
+    enreg(p) = F;
+    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
+    if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
+  }
+  ResRaid el;
+  el.res = &R;
+  el.raid = &K;
+  return el;
+}
+
+// ---------------------------------------------------------------- force per unit volume
+
+namespace {
+// Scales F by the function at point p of the element's strain computer.
+void Applique_fct_volume(ElemMeca& el, Fonction_nD* f, int p, int m, Coordonnee& F)
+{
+  if (f == nullptr) return;
+  const Tableau<double>& v = Valeurs_fct_volume(el, *f, p);
+  if (Echelle(v, m, F)) return;
+  Message_dim_fct(texte_vol, v.Taille(), m);
+  Sortie(1);
+}
+}  // namespace
+
+Vecteur& ElemMeca::SM_charge_vol_E(DdlElement&, const Tableau<Vecteur>& taphi, int nbne, const Vecteur& poids,
+                                   const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle&,
+                                   bool volume_finale, bool atdt)
+{
+  if (ParaGlob::AxiSymetrie())
+  {
+    std::cout << "\n erreur, les charges volumique ne sont utilisable avec les elements axisymetriques"
+              << "\n utilisez à la place les charges surfaciques !! "
+              << " ElemMeca::SM_charge_vol_E ( ..." << std::endl;
+    Sortie(1);
+  }
+  Deformation& D = *deformation;
+  Vecteur& R = *residu;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.Force_volume_Change_taille(D.Phi1_Taille());
+  Tableau<Coordonnee>& enreg = *charges.Force_volume();
+  const int m = force.Dimension();
+  Coordonnee F(m);
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    double J;
+    if (atdt)
+    {
+      const Met_abstraite::Expli_t_tdt& ex = D.Cal_explicit_tdt(true);
+      J = volume_finale ? *ex.jacobien_tdt : *ex.jacobien_0;
+    }
+    else
+    {
+      const Met_abstraite::Expli& ex = D.Cal_explicit_t(true);
+      J = volume_finale ? *ex.jacobien_t : *ex.jacobien_0;
+    }
+    F = force;
+    Applique_fct_volume(*this, pt_fonct, p, m, F);
+    enreg(p) += F;
+    Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
+  }
+  return R;
+}
+
+void ElemMeca::SMR_charge_vol_I(DdlElement& ddl, const Tableau<Vecteur>& taphi, int nbne, const Vecteur& poids,
+                                const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                bool volume_finale)
+{
+  if (ParaGlob::AxiSymetrie())
+  {
+    std::cout << "\n erreur, les charges volumique ne sont pas utilisable avec les elements axisymetriques"
+              << "\n utilisez à la place les charges surfaciques !! "
+              << " ElemMeca::SMR_charge_vol_I ( ..." << std::endl;
+    Sortie(1);
+  }
+  const bool avec_raid = pa.Var_charge_externe() && volume_finale;
+  Deformation& D = *deformation;
+  Vecteur& R = *residu;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.Force_volume_Change_taille(D.Phi1_Taille());
+  Tableau<Coordonnee>& enreg = *charges.Force_volume();
+  Mat_pleine& K = *raideur;
+  const int nd = ddl.NbDdl();
+  const int m = force.Dimension();
+  Coordonnee F(m);
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    const double J = volume_finale ? *ex.jacobien_tdt : *ex.jacobien_0;
+    F = force;
+    Applique_fct_volume(*this, pt_fonct, p, m, F);
+    enreg(p) += F;
+    Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
+    if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
+  }
+}
+
+// ---------------------------------------------------------------- pressure
+
+Vecteur& ElemMeca::SM_charge_pres_E(DdlElement&, int num, const Tableau<Vecteur>& taphi, int nbne,
+                                    const Vecteur& poids, double pression, Fonction_nD* pt_fonct,
+                                    const ParaAlgoControle&, bool atdt)
+{
+  const bool axi = ParaGlob::AxiSymetrie();
+  Deformation& D = axi ? *defArete(num) : *defSurf(num);
+  Vecteur& R = axi ? *(*res_extA)(num) : *(*res_extS)(num);
+  const int m = axi ? 2 : 3;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
+  Coordonnee F(3);
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
+    Verif_base_surface(*ex.giB_t, "", true);
+    double N[3], n[3];
+    Normale(*ex.giB_t, N, n);
+    double pr = pression;
+    if (pt_fonct != nullptr) pr *= Valeurs_fct(*this, *pt_fonct, D, nullptr, nullptr, &ex)(1);
+    for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
+    enreg(p).P += F;
+    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_t * poids(p));
+    enreg(p).press += pr;
+  }
+  return R;
+}
+
+Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                                             const Vecteur& poids, double pression, Fonction_nD* pt_fonct,
+                                             const ParaAlgoControle& pa)
+{
+  const bool axi = ParaGlob::AxiSymetrie();
+  Deformation& D = axi ? *defArete(num) : *defSurf(num);
+  Vecteur& R = axi ? *(*res_extA)(num) : *(*res_extS)(num);
+  Mat_pleine& K = axi ? *(*raid_extA)(num) : *(*raid_extS)(num);
+  const int m = axi ? 2 : 3;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
+  const int nd = ddl.NbDdl();
+  const bool avec_raid = pa.Var_charge_externe();
+  std::vector<double>& dn = Travail_dn();
+  std::vector<double>& dF = Travail_dF();
+  if (static_cast<int>(dF.size()) < 3 * nd) dF.resize(3 * nd);
+  Coordonnee F(3);
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    Verif_base_surface(*ex.giB_tdt, " ElemMeca::SM_charge_pres (DdlElement & ...nbvec=  ", false);
+    double N[3], n[3];
+    const double nN = Normale(*ex.giB_tdt, N, n);
+    if (avec_raid) Var_normale(*ex.giB_tdt, *ex.d_giB_tdt, N, nN, nd, dn);
+    double pr = pression;
+    if (pt_fonct != nullptr) pr *= Valeurs_fct(*this, *pt_fonct, D, &ex, nullptr, nullptr)(1);
+    for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
+    enreg(p).P += F;
+    enreg(p).press += pr;
+    if (avec_raid)
+      for (int j = 0; j < 3 * nd; j++) dF[j] = -pr * dn[j];
+    Ajoute_pression(R, avec_raid ? &K : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt, ex.d_jacobien_tdt,
+                    poids(p), nd);
+  }
+  ResRaid el;
+  el.res = &R;
+  el.raid = &K;
+  return el;
+}
+
+// ---------------------------------------------------------------- hydrostatic pressure
+
+Vecteur& ElemMeca::SM_charge_hydro_E(DdlElement&, int num, const Tableau<Vecteur>& taphi, int nbne,
+                                     const Vecteur& poids, const Coordonnee& N0, double poidvol, const Coordonnee& A,
+                                     bool sans_limitation, const ParaAlgoControle&, bool atdt)
+{
+  const bool axi = ParaGlob::AxiSymetrie();
+  Deformation& D = axi ? *defArete(num) : *defSurf(num);
+  Vecteur& R = axi ? *(*res_extA)(num) : *(*res_extS)(num);
+  if (std::fabs(poidvol) < ConstMath::trespetit) return R;
+  const int m = axi ? 2 : 3;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
+  Coordonnee F(3);
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    const Coordonnee& M = D.Position_tdt();
+    double d = 0.;
+    for (int i = 1; i <= N0.Dimension(); i++) d += N0(i) * (A(i) - M(i));
+    if (!(d > 0. || sans_limitation)) continue;
+    const double pr = d * poidvol;  // compression below the free surface
+    enreg(p).press += pr;
+    Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
+    Verif_base_surface(*ex.giB_t, " ElemMeca::SM_charge_hydro_E (DdlElement & ...nbvec=  ", false);
+    double N[3], n[3];
+    Normale(*ex.giB_t, N, n);
+    for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
+    enreg(p).P += F;
+    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_t * poids(p));
+  }
+  return R;
+}
+
+Element::ResRaid ElemMeca::SMR_charge_hydro_I(DdlElement& ddl, int num, const Tableau<Vecteur>& taphi, int nbne,
+                                              const Vecteur& poids, const Coordonnee& N0, double poidvol,
+                                              const Coordonnee& A, bool sans_limitation, const ParaAlgoControle& pa)
+{
+  const bool axi = ParaGlob::AxiSymetrie();
+  Deformation& D = axi ? *defArete(num) : *defSurf(num);
+  ResRaid el;
+  el.res = axi ? (*res_extA)(num) : (*res_extS)(num);
+  el.raid = axi ? (*raid_extA)(num) : (*raid_extS)(num);
+  if (std::fabs(poidvol) < ConstMath::trespetit) return el;
+  const int m = axi ? 2 : 3;
+  LesChargeExtSurElement& charges = Charges_ext_stockees();
+  charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
+  Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
+  const int nd = ddl.NbDdl();
+  const bool avec_raid = pa.Var_charge_externe();
+  std::vector<double>& dn = Travail_dn();
+  std::vector<double>& dF = Travail_dF();
+  if (static_cast<int>(dF.size()) < 3 * nd) dF.resize(3 * nd);
+  Coordonnee F(3);
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    const Coordonnee& M = D.Position_tdt();
+    double d = 0.;
+    for (int i = 1; i <= N0.Dimension(); i++) d += N0(i) * (A(i) - M(i));
+    if (!(d > 0. || sans_limitation)) continue;
+    const double pr = d * poidvol;  // compression below the free surface
+    enreg(p).press += pr;
+    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    Verif_base_surface(*ex.giB_tdt, " ElemMeca::SMR_charge_hydro_I  (....  ", false);
+    double N[3], n[3];
+    const double nN = Normale(*ex.giB_tdt, N, n);
+    for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
+    enreg(p).P += F;
+    if (avec_raid)
+    {
+      Var_normale(*ex.giB_tdt, *ex.d_giB_tdt, N, nN, nd, dn);
+      // the position's variations, read after the metric (its tables are shared)
+      const Tableau<Coordonnee>& dM = D.Der_Posi_tdt();
+      for (int k = 1; k <= nd; k++)
+      {
+        double dpr = 0.;
+        for (int i = 1; i <= N0.Dimension(); i++) dpr += N0(i) * dM(k)(i);
+        dpr *= -poidvol;
+        for (int i = 0; i < 3; i++) dF[3 * (k - 1) + i] = -pr * dn[3 * (k - 1) + i] - dpr * n[i];
+      }
+    }
+    Ajoute_pression(*el.res, avec_raid ? el.raid : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt,
+                    ex.d_jacobien_tdt, poids(p), nd);
+  }
+  return el;
+}
