@@ -74,6 +74,11 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
     entreePrinc.NouvelleDonnee();
     std::istream& flot = *entreePrinc.flot_donnee;
     flot >> nomtypeCharge;
+    // a curve of an earlier reading does not outlive its type
+    if (courbePropre)
+      delete courbeCharge;
+    courbeCharge = nullptr;
+    courbePropre = false;
     // a time of a ramp that is unreadable or too small is refused
     auto lit_temps = [&](int i, const char* nom_message) {
       double t = 0.;
@@ -112,10 +117,6 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
     {
       std::string nom;
       flot >> nom;
-      if (courbePropre)
-        delete courbeCharge;
-      courbeCharge = nullptr;
-      courbePropre = false;
       if (lesCourbes1D.Existe(nom))
         courbeCharge = lesCourbes1D.Trouve(nom);
       else

@@ -70,11 +70,11 @@ class Charge
  private:
   std::string nomtypeCharge;       // "TYPE1" to "TYPE7"
   Tableau<double> tabType;         // parameters of the type
-  Courbe1D* courbeCharge;          // load curve of TYPE4 and TYPE5, null otherwise
+  Courbe1D* courbeCharge;          // curve of TYPE4, TYPE5 (owned when courbePropre), else null
   bool courbePropre;               // the curve was defined in place and belongs here
   int num_pt_precedent_type5;      // TYPE5: curve point at the start of the step
   int num_pt_courant_type5;        // TYPE5: curve point reached by the step
-  ParaAlgoControle* paAlgo;        // control parameters of the running algorithm
+  ParaAlgoControle* paAlgo;        // control parameters of the running algorithm (not owned)
   int compteur_essai_increment;    // number of tries of increments
   double multi;                    // increment of the load factor over the step
   double coeff;                    // current load factor

@@ -8,7 +8,6 @@
 #include "control/ParaAlgoControle.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/CourbePolyLineaire1D.h"
@@ -26,8 +25,7 @@ CourbePolyLineaire1D& Polyligne(Courbe1D* courbe)
 
 [[noreturn]] void Non_implantee(const char* fonction)
 {
-  std::cout << "\n methode non encore implantee \n" << fonction << std::endl;
-  Sortie(1);
+  KV_ARRET("\n methode non encore implantee \n" << fonction << std::endl);
 }
 }  // namespace
 
@@ -193,29 +191,18 @@ int Charge::Fin_commun(const int& icharge, bool affichage, bool essai_large)
 
 void Charge::Pas_type5(double x, double d, bool debut)
 {
-  const bool trace = ParaGlob::NiveauImpression() > 3;
-  if (d <= ConstMath::trespetit)
-  {
-    std::cout << "\n **** erreur, variation du temps nulle avec le TYPE5 de chargement"
-              << " temps = " << x << " numero du point " << num_pt_precedent_type5
-              << "\n evolution non permise !! modifiez votre fichier de points ";
-    if (debut && trace)
-      std::cout << "\n Charge::Debut5() ";
-    Sortie(1);
-  }
-  if (paAlgo->Modif_Deltat(d) != 0)
-  {
-    std::cout << (debut ? "\n **** erreur, attention la variation de deltat a ete refusee avec le TYPE5 de chargement"
-                        : "\n **** Erreur , attention la variation de deltat a ete refusee avec le TYPE5 de chargement")
-              << " deltat demandee = " << d
-              << "\n erreur de coherence dans le fichier d'entree, il ne faut pas imposer de contrainte min max ou"
-              << "  autre sur le pas de temps, non compatible avec le TYPE5 qui lui, necessite que le pas de temps"
-              << " soit impose par les points de la courbe de chargement "
-              << " modifiez vos donnees d'entree ! ";
-    if (debut && trace)
-      std::cout << "\n Charge::Debut5() ";
-    Sortie(1);
-  }
+  const char* lieu = (debut && ParaGlob::NiveauImpression() > 3) ? "\n Charge::Debut5() " : "";
+  KV_VERIF(d > ConstMath::trespetit, "\n **** erreur, variation du temps nulle avec le TYPE5 de chargement"
+                                         << " temps = " << x << " numero du point " << num_pt_precedent_type5
+                                         << "\n evolution non permise !! modifiez votre fichier de points " << lieu);
+  KV_VERIF(paAlgo->Modif_Deltat(d) == 0,
+           (debut ? "\n **** erreur, attention la variation de deltat a ete refusee avec le TYPE5 de chargement"
+                  : "\n **** Erreur , attention la variation de deltat a ete refusee avec le TYPE5 de chargement")
+               << " deltat demandee = " << d
+               << "\n erreur de coherence dans le fichier d'entree, il ne faut pas imposer de contrainte min max ou"
+               << "  autre sur le pas de temps, non compatible avec le TYPE5 qui lui, necessite que le pas de temps"
+               << " soit impose par les points de la courbe de chargement "
+               << " modifiez vos donnees d'entree ! " << lieu);
 }
 
 // ---- start -------------------------------------------------------------------------------
@@ -236,17 +223,19 @@ void Charge::Debut3()
   coeff = 1.;
 }
 
-void Charge::Debut4() { Debut1(); }
+void Charge::Debut4()
+{
+  KV_VERIF(courbeCharge != nullptr, "\n **** erreur, pas de courbe de chargement pour le TYPE4 "
+                                        << "\n Charge::Debut4() " << std::endl);
+  Debut1();
+}
 
 void Charge::Debut5()
 {
   CourbePolyLineaire1D& courbe = Polyligne(courbeCharge);
-  if (courbe.NombrePoint() < 2)
-  {
-    std::cout << "\n **** erreur, le nombre de point definissant la courbe de chargement avec  le TYPE5 "
-              << " doit etre au minimum de 2 (cf. doc), ajoutez des points ou changez de type de chargement ";
-    Sortie(1);
-  }
+  KV_VERIF(courbe.NombrePoint() >= 2,
+           "\n **** erreur, le nombre de point definissant la courbe de chargement avec  le TYPE5 "
+               << " doit etre au minimum de 2 (cf. doc), ajoutez des points ou changez de type de chargement ");
   const Coordonnee2& p1 = courbe.Pt_nbi(1);
   const Coordonnee2& p2 = courbe.Pt_nbi(2);
   Pose_temps(p1(1));
