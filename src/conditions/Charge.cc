@@ -1,0 +1,196 @@
+// Construction of the load manager, reading and display of the load-application type.
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <list>
+#include <memory>
+#include <sstream>
+
+#include "conditions/Charge.h"
+#include "enums/EnumCourbe1D.h"
+#include "frame/ConstMath.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "functions/courbes/Courbe1D.h"
+#include "functions/courbes/LesCourbes1D.h"
+
+namespace
+{
+const char* const titre_type = "** lecture du type d'application du chargement **";
+
+// Next word of the stream as a real; false when it is missing or not wholly a number.
+bool Lit_reel(std::istream& flot, double& x)
+{
+  std::string mot;
+  if (!(flot >> mot))
+    return false;
+  const char* debut = mot.c_str();
+  char* fin = nullptr;
+  x = std::strtod(debut, &fin);
+  return fin != debut && *fin == '\0';
+}
+}  // namespace
+
+Charge::Charge()
+  : nomtypeCharge("TYPE1"), tabType(1, 1.), courbeCharge(nullptr), courbePropre(false), num_pt_precedent_type5(0),
+    num_pt_courant_type5(0), paAlgo(nullptr), compteur_essai_increment(0), multi(0.), coeff(0.), temps_sauve(0.),
+    multi_sauve(0.), coeff_sauve(0.), temps_fin_non_stricte(0), temps_cpu_chargement(), PtDebut(nullptr),
+    PtAvance(nullptr), PtPrecedent(nullptr), PtFin(nullptr)
+{
+}
+
+Charge::~Charge()
+{
+  if (courbePropre)
+    delete courbeCharge;
+}
+
+void Charge::Lecture_type_illisible(const std::string& quoi)
+{
+  std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", " << quoi << " illisible ";
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesFonctions_nD&)
+{
+  if (ParaGlob::NiveauImpression() > 3)
+    std::cout << " debut de la lecture du type d'application du chargement " << std::endl;
+  MotCle motCle(tab_Zero_string());
+  while (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
+    entreePrinc.NouvelleDonnee();
+
+  if (entreePrinc.ligne_filtree.find("typecharge") == std::string::npos)
+  {
+    if (ParaGlob::NiveauImpression() > 3)
+    {
+      std::cout << " \n warning : pas de mot cle typecharge, utilisation des valeurs par defaut ";
+      Affiche2();
+    }
+  }
+  else
+  {
+    entreePrinc.NouvelleDonnee();
+    std::istream& flot = *entreePrinc.flot_donnee;
+    flot >> nomtypeCharge;
+    // a curve of an earlier reading does not outlive its type
+    if (courbePropre)
+      delete courbeCharge;
+    courbeCharge = nullptr;
+    courbePropre = false;
+    // a time of a ramp that is unreadable or too small is refused
+    auto lit_temps = [&](int i, const char* nom_message) {
+      double t = 0.;
+      if (!Lit_reel(flot, t))
+      {
+        entreePrinc.MessageBuffer(titre_type);
+        Lecture_type_illisible("le temps");
+      }
+      tabType(i) = t;
+      if (std::fabs(t) <= ConstMath::trespetit)
+      {
+        std::cout << nom_message << t << " est trop petit ";
+        entreePrinc.MessageBuffer(titre_type);
+        Affiche2();
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+    };
+    if (nomtypeCharge == "TYPE1")
+    {
+      tabType.Change_taille(1);
+      lit_temps(1, " \n erreur : type de chargement 1, le temps final lu ");
+      entreePrinc.NouvelleDonnee();
+    }
+    else if (nomtypeCharge == "TYPE2")
+    {
+      tabType.Change_taille(2);
+      lit_temps(1, " \n erreur : type de chargement 2, le temps t1 lu ");
+      lit_temps(2, " \n erreur : type de chargement 2, le temps t2 lu ");
+      entreePrinc.NouvelleDonnee();
+    }
+    else if (nomtypeCharge == "TYPE3")
+    {
+      entreePrinc.NouvelleDonnee();
+    }
+    else if (nomtypeCharge == "TYPE4" || nomtypeCharge == "TYPE5")
+    {
+      std::string nom;
+      flot >> nom;
+      if (lesCourbes1D.Existe(nom))
+        courbeCharge = lesCourbes1D.Trouve(nom);
+      else
+      {
+        // a curve kind: the curve is defined in place and belongs to the manager
+        std::unique_ptr<Courbe1D> courbe(Courbe1D::New_Courbe1D("_", Id_Nom_Courbe1D(nom)));
+        courbe->LectDonnParticulieres_courbes("_", &entreePrinc);
+        lesCourbes1D.Lien_courbe(courbe.get());
+        courbeCharge = courbe.release();
+        courbePropre = true;
+      }
+      if (nomtypeCharge == "TYPE5" && courbeCharge->Type_courbe() != COURBEPOLYLINEAIRE_1_D &&
+          courbeCharge->Type_courbe() != CPL1D)
+      {
+        std::cout << "\n **** erreur en lecture de la courbe de charge associee au type TYPE5"
+                  << "\n la courbe doit etre de type poly-lineaire classique ou simplifie (cf. doc) ";
+        entreePrinc.MessageBuffer("** erreur en lecture du type de chargement **");
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+      // past the type record, or past the last record of an inline curve
+      entreePrinc.NouvelleDonnee();
+    }
+    else if (nomtypeCharge == "TYPE6" || nomtypeCharge == "TYPE7")
+    {
+      std::list<double> valeurs;
+      entreePrinc.NouvelleDonnee();
+      while (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
+      {
+        double t = 0., v = 0.;
+        if (!Lit_reel(*entreePrinc.flot_donnee, t) || !Lit_reel(*entreePrinc.flot_donnee, v))
+        {
+          entreePrinc.MessageBuffer(titre_type);
+          Lecture_type_illisible("le couple temps valeur");
+        }
+        valeurs.push_back(t);
+        valeurs.push_back(v);
+        entreePrinc.NouvelleDonnee();
+      }
+      tabType.Init_from_list(valeurs);
+    }
+    else
+    {
+      // an unknown type is kept: the start of the schedule refuses it
+      entreePrinc.NouvelleDonnee();
+    }
+  }
+  if (ParaGlob::NiveauImpression() > 3)
+    std::cout << " fin de la lecture du du type d'application du chargement " << std::endl;
+}
+
+void Charge::Affiche2() const
+{
+  std::cout << "\n ******** Type de Chargement  ******** \n";
+  if (nomtypeCharge == "TYPE1" || nomtypeCharge == "TYPE2")
+  {
+    std::cout << " type de chargement : " << nomtypeCharge << ", parametre : ";
+    for (int i = 1; i <= tabType.Taille(); ++i)
+      std::cout << tabType(i) << " ";
+    std::cout << std::endl;
+  }
+  else if (nomtypeCharge == "TYPE3")
+    std::cout << " type de chargement : " << nomtypeCharge << ", pas de parametre  " << std::endl;
+  else if (nomtypeCharge == "TYPE4" || nomtypeCharge == "TYPE5")
+  {
+    std::cout << " type de chargement : " << nomtypeCharge << ", fonction de charge:  ";
+    if (courbeCharge == nullptr)
+      std::cout << " aucune ";
+    else if (courbePropre)
+      courbeCharge->Affiche();
+    else
+      std::cout << " courbe1D " << courbeCharge->NomCourbe() << " ";
+  }
+  else
+    std::cout << " **** type de chargement non défini !! **** " << std::endl;
+  std::cout << (temps_fin_non_stricte != 0 ? "\n la limite de temps est non stricte "
+                                           : "\n la limite de temps est stricte ");
+}

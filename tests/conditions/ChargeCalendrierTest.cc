@@ -1,0 +1,467 @@
+// Load schedules: time and load factor of each load-application type step by step, the
+// end-of-loading test, step back, changes of the time step, and the reading of the type.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FichierCourbes.h"
+#include "KvTestSupport.h"
+#include "conditions/Charge.h"
+#include "control/ParaAlgoControle.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "functions/courbes/CourbePolyLineaire1D.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "geometry/Coordonnee2.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+
+namespace
+{
+// A calculation reduced to its schedule: the typecharge and controle sections of one command
+// file are read, then the schedule started.
+struct Calendrier
+{
+  std::unique_ptr<ParaGlob> para;
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions;
+  ParaAlgoControle pa;
+  Charge charge;
+
+  // typecharge: the record(s) after the section keyword; controle: records of the section;
+  // courbes_1D: records of a curve section read first (none when empty).
+  Calendrier(const std::string& typecharge, const std::string& controle, const std::string& courbes_1D = "")
+    : para(ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3))
+  {
+    FichierCourbes f((courbes_1D.empty() ? "" : "les_courbes_1D\n" + courbes_1D + "\nles_fonctions_nD\n") +
+                     "typecharge\n" + typecharge + "\ncontrole\n" + controle + "\nresultats\nfin_du_fichier\n");
+    kvtest::CaptureCout([&] {
+      if (!courbes_1D.empty())
+      {
+        courbes.Lecture(*f.lecteur);
+        f.lecteur->NouvelleDonnee();
+      }
+      charge.Lecture2(*f.lecteur, courbes, fonctions);
+      pa.Lecture_paraAlgoControle(*f.lecteur);
+    });
+  }
+  void Demarre() { kvtest::CaptureCout([&] { charge.Debut_calendrier(pa); }); }
+  double t() const { return charge.Temps_courant(); }
+  double dt() const { return charge.Increment_de_Temps(); }
+  int Fin(int icharge = 1) { return charge.Fin(icharge, false); }
+};
+
+const char* const poly_0_1_3 =
+    "TYPE5 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
+    " Coordonnee dim= 2 1. 1.\n Coordonnee dim= 2 3. 1.\n Fin_des_coordonnees_des_points";
+
+struct Pas
+{
+  double t, coeff, multi, dt;
+  bool avance;  // answer of Avance
+  int fin;      // answer of Fin after the step
+};
+
+struct CasCalendrier
+{
+  const char* nom;
+  std::string typecharge, controle;
+  int temps_fin_non_stricte;
+  double t0, coeff0, dt0;  // after the start
+  std::vector<Pas> pas;
+};
+
+class Schedules : public ::testing::TestWithParam<CasCalendrier>
+{
+};
+
+TEST_P(Schedules, TimeAndFactorAtEachStep)
+{
+  const CasCalendrier& c = GetParam();
+  Calendrier cal(c.typecharge, c.controle);
+  cal.charge.Change_temps_fin_non_stricte(c.temps_fin_non_stricte);
+  cal.Demarre();
+  EXPECT_DOUBLE_EQ(cal.t(), c.t0);
+  EXPECT_DOUBLE_EQ(cal.charge.IntensiteCharge(), c.coeff0);
+  EXPECT_DOUBLE_EQ(cal.charge.MultCharge(), 0.);
+  EXPECT_DOUBLE_EQ(cal.dt(), c.dt0);
+  for (size_t i = 0; i < c.pas.size(); ++i)
+  {
+    const Pas& p = c.pas[i];
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    bool avance = false;
+    kvtest::CaptureCout([&] { avance = cal.charge.Avance(); });
+    EXPECT_EQ(avance, p.avance);
+    EXPECT_NEAR(cal.t(), p.t, 1e-14);
+    EXPECT_NEAR(cal.charge.IntensiteCharge(), p.coeff, 1e-14);
+    EXPECT_NEAR(cal.charge.MultCharge(), p.multi, 1e-14);
+    EXPECT_NEAR(cal.dt(), p.dt, 1e-14);
+    EXPECT_EQ(cal.Fin(static_cast<int>(i) + 2), p.fin);
+  }
+}
+
+const std::string ctrl_type1 = "DELTAt 0.25\nMULTIPLICATEUR 2\nTEMPSFIN 2";
+
+INSTANTIATE_TEST_SUITE_P(
+    Charge, Schedules,
+    ::testing::Values(
+        // ramp over T = 1 to M = 2, then held; the eighth step lands on the final time
+        CasCalendrier{"Type1Ramp", "TYPE1 1.", ctrl_type1, 0, 0., 0., 0.25,
+                      {{0.25, 0.5, 0.5, 0.25, false, 0},
+                       {0.5, 1., 0.5, 0.25, false, 0},
+                       {0.75, 1.5, 0.5, 0.25, false, 0},
+                       {1., 2., 0.5, 0.25, false, 0},
+                       {1.25, 2., 0., 0.25, false, 0},
+                       {1.5, 2., 0., 0.25, false, 0},
+                       {1.75, 2., 0., 0.25, false, 0},
+                       {2., 2., 0., 0.25, true, 1}}},
+        // the fifth step is cut to land on the final time 1.1
+        CasCalendrier{"Type1CutLastStep", "TYPE1 1.", "DELTAt 0.25\nTEMPSFIN 1.1", 0, 0., 0., 0.25,
+                      {{0.25, 0.25, 0.25, 0.25, false, 0},
+                       {0.5, 0.5, 0.25, 0.25, false, 0},
+                       {0.75, 0.75, 0.25, 0.25, false, 0},
+                       {1., 1., 0.25, 0.25, false, 0},
+                       {1.1, 1., 0., 0.1, true, 1}}},
+        // not strict: the step stays and passes the final time
+        CasCalendrier{"Type1NotStrict", "TYPE1 1.", "DELTAt 0.25\nTEMPSFIN 1.1", 1, 0., 0., 0.25,
+                      {{0.25, 0.25, 0.25, 0.25, false, 0},
+                       {0.5, 0.5, 0.25, 0.25, false, 0},
+                       {0.75, 0.75, 0.25, 0.25, false, 0},
+                       {1., 1., 0.25, 0.25, false, 0},
+                       {1.25, 1., 0., 0.25, false, 1}}},
+        // the cut step 0.1 is below DELTAtMINI: it becomes 0.2 and passes the final time
+        CasCalendrier{"Type1CutBelowMinimum", "TYPE1 1.", "DELTAt 0.5\nDELTAtMINI 0.2\nTEMPSFIN 1.1", 0, 0., 0., 0.5,
+                      {{0.5, 0.5, 0.5, 0.5, false, 0},
+                       {1., 1., 0.5, 0.5, false, 0},
+                       {1.2, 1., 0., 0.2, true, 1}}},
+        // ramp to t1 = 1, held up to t2 = 2 included, then 0 with multi 0
+        CasCalendrier{"Type2", "TYPE2 1. 2.", "DELTAt 0.5\nMULTIPLICATEUR 2\nTEMPSFIN 3", 0, 0., 0., 0.5,
+                      {{0.5, 1., 1., 0.5, false, 0},
+                       {1., 2., 1., 0.5, false, 0},
+                       {1.5, 2., 0., 0.5, false, 0},
+                       {2., 2., 0., 0.5, false, 0},
+                       {2.5, 0., 0., 0.5, false, 0},
+                       {3., 0., 0., 0.5, true, 1}}},
+        // 1 from the start, the multiplier is not applied
+        CasCalendrier{"Type3", "TYPE3", "DELTAt 0.5\nMULTIPLICATEUR 2", 0, 0., 1., 0.5,
+                      {{0.5, 1., 0., 0.5, false, 0}, {1., 1., 0., 0.5, true, 1}}},
+        // M f(t) with f(x) = 0.5 + x; the start is 0 whatever f(0)
+        CasCalendrier{"Type4InlineCurve",
+                      "TYPE4 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
+                      " Coordonnee dim= 2 0. 0.5\n Coordonnee dim= 2 2. 2.5\n Fin_des_coordonnees_des_points",
+                      "DELTAt 0.25\nMULTIPLICATEUR 2\nTEMPSFIN 0.5", 0, 0., 0., 0.25,
+                      {{0.25, 1.5, 1.5, 0.25, false, 0}, {0.5, 2., 0.5, 0.25, true, 1}}},
+        // from point to point of the curve; the last point ends the loading before TEMPSFIN;
+        // one more step answers false and changes nothing
+        CasCalendrier{"Type5Points", poly_0_1_3, "DELTAt 0.1\nDELTAtMAXI 5\nMULTIPLICATEUR 2\nTEMPSFIN 10", 0, 0., 0., 1.,
+                      {{1., 2., 2., 1., true, 0}, {3., 2., 0., 2., true, 1}, {3., 2., 0., 2., false, 1}}}),
+    [](const ::testing::TestParamInfo<CasCalendrier>& i) { return std::string(i.param.nom); });
+
+// Step back, and the try counter seen through the end test (N_essai = 3, TYPE1 stops past it).
+TEST(ChargeSchedule, StepBackRestoresStateAndCounterOnlyWhenAsked)
+{
+  Calendrier cal("TYPE1 1.", "DELTAt 0.25\nTEMPSFIN 10\nMAX_ESSAI_INCRE 3");
+  cal.Demarre();
+  for (int i = 0; i < 3; ++i)
+    cal.charge.Avance();
+  EXPECT_EQ(cal.Fin(), 0);  // counter 3
+  cal.charge.Avance();      // counter 4
+  EXPECT_EQ(cal.Fin(), 3);
+  cal.charge.Precedant(false);
+  EXPECT_DOUBLE_EQ(cal.t(), 0.75);
+  EXPECT_DOUBLE_EQ(cal.charge.IntensiteCharge(), 0.75);
+  EXPECT_DOUBLE_EQ(cal.charge.MultCharge(), 0.25);
+  EXPECT_EQ(cal.Fin(), 3);  // the try is still counted
+  cal.charge.Avance();
+  cal.charge.Precedant(true);
+  EXPECT_DOUBLE_EQ(cal.t(), 0.75);
+  EXPECT_EQ(cal.Fin(), 3);  // counter 5 - 1
+  cal.charge.Precedant(true);
+  EXPECT_EQ(cal.Fin(), 0);  // counter 3
+}
+
+TEST(ChargeSchedule, StepBackOfType5ReturnsToThePreviousPoint)
+{
+  Calendrier cal(poly_0_1_3, "DELTAtMAXI 5\nTEMPSFIN 10");
+  cal.Demarre();
+  cal.charge.Avance();
+  cal.charge.Avance();
+  EXPECT_EQ(cal.Fin(), 1);
+  cal.charge.Precedant(false);
+  EXPECT_DOUBLE_EQ(cal.t(), 1.);
+  EXPECT_DOUBLE_EQ(cal.charge.IntensiteCharge(), 1.);
+  EXPECT_EQ(cal.Fin(), 0);
+  cal.charge.Avance();
+  EXPECT_DOUBLE_EQ(cal.t(), 3.);
+}
+
+// Number of the try at which the end test first answers 3, with MAX_ESSAI_INCRE 3.
+struct CasEssais
+{
+  std::string typecharge;
+  int arret;
+};
+
+class EndOnTries : public ::testing::TestWithParam<CasEssais>
+{
+};
+
+TEST_P(EndOnTries, AnswersThreeFromItsBound)
+{
+  Calendrier cal(GetParam().typecharge, "DELTAt 0.01\nTEMPSFIN 10\nMAX_ESSAI_INCRE 3");
+  cal.Demarre();
+  int essai = 0;
+  while (cal.Fin() == 0 && essai < 10)
+  {
+    cal.charge.Avance();
+    ++essai;
+  }
+  EXPECT_EQ(essai, GetParam().arret);
+  EXPECT_EQ(cal.Fin(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charge, EndOnTries,
+                         ::testing::Values(CasEssais{"TYPE1 1.", 4}, CasEssais{"TYPE2 1. 2.", 3}, CasEssais{"TYPE3", 3},
+                                           CasEssais{"TYPE4 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
+                                                     " Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 1. 1.\n"
+                                                     " Fin_des_coordonnees_des_points",
+                                                     3}));
+
+TEST(ChargeSchedule, EndOnIncrementNumberAndPrintedReasons)
+{
+  Calendrier cal("TYPE1 1.", "DELTAt 0.25\nTEMPSFIN 1\nMAXINCRE 5\nMAX_ESSAI_INCRE 7");
+  cal.Demarre();
+  EXPECT_EQ(cal.Fin(5), 0);
+  int r = 0;
+  std::string s = kvtest::CaptureCout([&] { r = cal.charge.Fin(6, true); });
+  EXPECT_EQ(r, 2);
+  EXPECT_EQ(s, "\n maximum d'increments fixes atteint : 5\n (pour info: maximum d'essai calcul increments = 7) \n");
+  s = kvtest::CaptureCout([&] { r = cal.charge.Fin(6, false); });
+  EXPECT_EQ(r, 2);
+  EXPECT_EQ(s, "");
+  for (int i = 0; i < 4; ++i)
+    cal.charge.Avance();
+  s = kvtest::CaptureCout([&] { r = cal.charge.Fin(6, true); });
+  EXPECT_EQ(r, 1);  // the final time comes before the increment number
+  EXPECT_EQ(s, "\n       >>>> temps fin (1) atteint <<<<< 1\n");
+}
+
+TEST(ChargeSchedule, EndWithinTimePrecision)
+{
+  Calendrier cal("TYPE1 1.", "DELTAt 0.5\nTEMPSFIN 1.0000001\nPRECTEMPS 0.001");
+  cal.Demarre();
+  cal.charge.Change_temps_fin_non_stricte(1);
+  cal.charge.Avance();
+  EXPECT_EQ(cal.Fin(), 0);
+  cal.charge.Avance();
+  EXPECT_DOUBLE_EQ(cal.t(), 1.);
+  EXPECT_EQ(cal.Fin(), 1);
+}
+
+// Changes of the time step within DELTAtMINI 0.1, DELTAtMAXI 1, from 0.25.
+struct CasPas
+{
+  const char* nom;
+  std::string typecharge;
+  bool augmente;
+  double facteur;
+  bool reponse;
+  double dt;
+};
+
+class StepChange : public ::testing::TestWithParam<CasPas>
+{
+};
+
+TEST_P(StepChange, WithinBounds)
+{
+  const CasPas& c = GetParam();
+  Calendrier cal(c.typecharge, "DELTAt 0.25\nDELTAtMINI 0.1\nDELTAtMAXI 1");
+  cal.Demarre();
+  const bool r = c.augmente ? cal.charge.Augmente_inc_charge(c.facteur) : cal.charge.Diminue_inc_charge(c.facteur);
+  EXPECT_EQ(r, c.reponse);
+  EXPECT_DOUBLE_EQ(cal.dt(), c.dt);
+  EXPECT_DOUBLE_EQ(cal.pa.Deltat(), c.dt);
+}
+
+const std::string type5_pas = "TYPE5 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
+                              " Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 0.25 1.\n Fin_des_coordonnees_des_points";
+
+INSTANTIATE_TEST_SUITE_P(
+    Charge, StepChange,
+    ::testing::Values(CasPas{"DecreaseAccepted", "TYPE1 1.", false, 2., true, 0.125},
+                      CasPas{"DecreaseBelowMinimumRefused", "TYPE1 1.", false, 4., false, 0.25},
+                      CasPas{"IncreaseAccepted", "TYPE1 1.", true, 2., true, 0.5},
+                      CasPas{"IncreaseHeldAtMaximum", "TYPE1 1.", true, 10., true, 1.},
+                      CasPas{"Type5NoDecrease", type5_pas, false, 2., false, 0.25},
+                      CasPas{"Type5NoIncrease", type5_pas, true, 2., false, 0.25}),
+    [](const ::testing::TestParamInfo<CasPas>& i) { return std::string(i.param.nom); });
+
+// Starts or steps that stop the run, with their message.
+struct CasArret
+{
+  const char* nom;
+  std::string typecharge, controle;
+  int nb_avance;  // steps before the one that stops (-1: the start stops)
+  const char* message;
+};
+
+class ScheduleStops : public ::testing::TestWithParam<CasArret>
+{
+};
+
+TEST_P(ScheduleStops, WithItsMessage)
+{
+  const CasArret& c = GetParam();
+  Calendrier cal(c.typecharge, c.controle);
+  if (c.nb_avance < 0)
+  {
+    KV_EXPECT_STOP(cal.charge.Debut_calendrier(cal.pa), c.message);
+    return;
+  }
+  cal.Demarre();
+  for (int i = 0; i < c.nb_avance; ++i)
+    cal.charge.Avance();
+  KV_EXPECT_STOP(cal.charge.Avance(), c.message);
+}
+
+std::string Poly(const std::string& type, const std::string& points)
+{
+  return type + " COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n" + points +
+         "\n Fin_des_coordonnees_des_points";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charge, ScheduleStops,
+    ::testing::Values(
+        CasArret{"Type5FirstGapAboveMaximum", Poly("TYPE5", " Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 1. 1."),
+                 "DELTAtMAXI 0.5", -1,
+                 "\n **** erreur, attention la variation de deltat a ete refusee avec le TYPE5 de chargement deltat "
+                 "demandee = 1"},
+        CasArret{"Type5LaterGapAboveMaximum",
+                 Poly("TYPE5", " Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 1. 1.\n Coordonnee dim= 2 3. 1."), "", 1,
+                 "\n **** Erreur , attention la variation de deltat a ete refusee avec le TYPE5 de chargement deltat "
+                 "demandee = 2"},
+        CasArret{"Type6", "TYPE6\n 0. 0.\n 1. 1.", "", -1, "\n methode non encore implantee \nvoid Charge::Debut6()\n"},
+        CasArret{"Type7", "TYPE7\n 0. 0.", "", -1, "\n methode non encore implantee \nvoid Charge::Debut7()\n"},
+        CasArret{"UnknownType", "TYPE9", "", -1,
+                 "\n cas non prevu, ne devrait pas arriver, nomtypeCharge = TYPE9, void Charge::Initialise"}),
+    [](const ::testing::TestParamInfo<CasArret>& i) { return std::string(i.param.nom); });
+
+// A TYPE5 curve whose points went wrong after their reading (the reader itself refuses them):
+// the schedule checks its steps on its own.
+struct CasPoints
+{
+  const char* nom;
+  std::vector<std::pair<double, double>> points;
+  int nb_avance;  // steps before the one that stops (-1: the start stops)
+  const char* message;
+};
+
+class Type5BadPoints : public ::testing::TestWithParam<CasPoints>
+{
+};
+
+TEST_P(Type5BadPoints, StopWithMessage)
+{
+  const CasPoints& c = GetParam();
+  Calendrier cal("TYPE5 c5", "DELTAtMAXI 5",
+                 "c5 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
+                 " Coordonnee dim= 2 1. 0.\n Coordonnee dim= 2 2. 0.\n Fin_des_coordonnees_des_points");
+  auto* poly = dynamic_cast<CourbePolyLineaire1D*>(cal.courbes.Trouve("c5"));
+  ASSERT_NE(poly, nullptr);
+  Tableau<Coordonnee2> pts(static_cast<int>(c.points.size()));
+  for (int i = 1; i <= pts.Taille(); ++i)
+    pts(i) = Coordonnee2(c.points[i - 1].first, c.points[i - 1].second);
+  ASSERT_EQ(pts.Taille(), poly->NombrePoint());
+  for (int i = 1; i <= pts.Taille(); ++i)
+    poly->Pt_nbi(i) = pts(i);
+  if (c.nb_avance < 0)
+  {
+    KV_EXPECT_STOP(cal.charge.Debut_calendrier(cal.pa), c.message);
+    return;
+  }
+  cal.Demarre();
+  for (int i = 0; i < c.nb_avance; ++i)
+    cal.charge.Avance();
+  KV_EXPECT_STOP(cal.charge.Avance(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charge, Type5BadPoints,
+    ::testing::Values(
+        CasPoints{"FirstStepNull", {{0., 0.}, {0., 1.}, {2., 1.}}, -1,
+                  "\n **** erreur, variation du temps nulle avec le TYPE5 de chargement temps = 0 numero du point 0"
+                  "\n evolution non permise !! modifiez votre fichier de points "},
+        CasPoints{"LaterStepNull", {{0., 0.}, {1., 1.}, {1., 2.}}, 1,
+                  "\n **** erreur, variation du temps nulle avec le TYPE5 de chargement temps = 1 numero du point 2"}),
+    [](const ::testing::TestParamInfo<CasPoints>& i) { return std::string(i.param.nom); });
+
+TEST(ChargeSchedule, StepBeforeStartStops)
+{
+  std::unique_ptr<ParaGlob> para(ParaGlob::param ? nullptr : new ParaGlob(3));
+  Charge charge;
+  KV_EXPECT_STOP(charge.Avance(), "le chargement n'est pas initialise");
+  KV_EXPECT_STOP(charge.Fin(1, false), "le chargement n'est pas initialise");
+}
+
+// ---- reading of the type -------------------------------------------------------------------
+
+TEST(ChargeTypeReading, WithoutSectionDefaultsStayAndNothingIsConsumed)
+{
+  std::unique_ptr<ParaGlob> para(ParaGlob::param ? nullptr : new ParaGlob(3));
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions;
+  Charge charge;
+  FichierCourbes f("controle\nDELTAt 0.5\nresultats\nfin_du_fichier\n");
+  charge.Lecture2(*f.lecteur, courbes, fonctions);
+  EXPECT_NE(f.lecteur->ligne_filtree.find("controle"), std::string::npos);
+  ParaAlgoControle pa;
+  kvtest::CaptureCout([&] {
+    pa.Lecture_paraAlgoControle(*f.lecteur);
+    charge.Debut_calendrier(pa);
+  });
+  charge.Avance();
+  EXPECT_DOUBLE_EQ(charge.IntensiteCharge(), 0.5);  // TYPE1 over one time unit
+  const std::string s = kvtest::CaptureCout([&] { charge.Affiche2(); });
+  EXPECT_EQ(s, "\n ******** Type de Chargement  ******** \n type de chargement : TYPE1, parametre : 1 \n"
+               "\n la limite de temps est stricte ");
+}
+
+struct CasLecture
+{
+  const char* nom;
+  std::string typecharge;
+  const char* message;
+};
+
+class TypeReadingErrors : public ::testing::TestWithParam<CasLecture>
+{
+};
+
+TEST_P(TypeReadingErrors, ThrowWithMessage)
+{
+  std::unique_ptr<ParaGlob> para(ParaGlob::param ? nullptr : new ParaGlob(3));
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions;
+  Charge charge;
+  FichierCourbes f("typecharge\n" + GetParam().typecharge + "\nresultats\nfin_du_fichier\n");
+  KV_EXPECT_EXCEPTION(charge.Lecture2(*f.lecteur, courbes, fonctions), UtilLecture::ErrNouvelleDonnee,
+                      GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charge, TypeReadingErrors,
+    ::testing::Values(
+        CasLecture{"Type1TooSmall", "TYPE1 0.", " \n erreur : type de chargement 1, le temps final lu 0 est trop petit "},
+        CasLecture{"Type2T2TooSmall", "TYPE2 1. 0.", " \n erreur : type de chargement 2, le temps t2 lu 0 est trop petit "},
+        CasLecture{"Type1Typo", "TYPE1 1,5x", "illisible"},
+        CasLecture{"Type6Typo", "TYPE6\n 0. 0.\n 1. deux", "illisible"},
+        CasLecture{"Type5NotPolyline",
+                   "TYPE5 COURBE_SIN\n ampli= 2. ",
+                   "\n la courbe doit etre de type poly-lineaire classique ou simplifie (cf. doc) "}),
+    [](const ::testing::TestParamInfo<CasLecture>& i) { return std::string(i.param.nom); });
+
+}  // namespace
