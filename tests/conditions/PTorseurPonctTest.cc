@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "KvTestSupport.h"
+#include "FichierCourbes.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
 #include "conditions/BlocDdlLim.h"
 #include "conditions/PTorseurPonct.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Util.h"
 #include "mesh/Noeud.h"
 #include "mesh/ReferenceNE.h"
@@ -252,6 +255,73 @@ TEST(TorseurMaillage, ForceAndMomentOnTheNodesOfAReference)
   BlocDdlLim<PTorseurPonct> autre;
   autre.Lecture(*lec);
   KV_EXPECT_STOP(autre.Mise_en_place_noeud_centre(*c.mails), "le maillage autre du noeud centre");
+}
+
+}  // namespace
+
+namespace {
+
+// Functions of a torsor: resultant and centre from global values only, a weight of -2
+// for every node, and a resultant of the wrong size.
+const char* const fonctions_torseur =
+    "les_fonctions_nD\n"
+    "fRe FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0, 0, -100\nfin_parametres_fonction_expression_litterale_\n"
+    "fC FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0, 0, 5\nfin_parametres_fonction_expression_litterale_\n"
+    "fpoids FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= d\n  un_argument= a\n  un_argument= b\n"
+    "  un_argument= c\n  fct= -2+0*(d+a+b+c)\nfin_parametres_fonction_expression_litterale_\n"
+    "fscal FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1\nfin_parametres_fonction_expression_litterale_\n"
+    "resultats\n";
+
+TEST_F(Torseur, FunctionsBoundAndEvaluated)
+{
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions(&courbes);
+  {
+    FichierCourbes f(fonctions_torseur);
+    kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
+  }
+  Tableau<Coordonnee> P(4);
+  P(1) = Coordonnee(1., 1., 5.);
+  P(2) = Coordonnee(-1., 1., 5.);
+  P(3) = Coordonnee(-1., -1., 5.);
+  P(4) = Coordonnee(1., -1., 5.);
+  Tableau<Coordonnee> F, F_poids;
+
+  PTorseurPonct t = Lu("N TORSEUR_PONCT Re= Fonction_nD_Re: fRe Mo= 0 0 0 centre_= 0 0 0");
+  ASSERT_TRUE(t.Mise_en_place_des_fonction_nD(fonctions));
+  EXPECT_EQ(t.Resultante(Coordonnee(3)), Coordonnee(0., 0., -100.));
+  // a centre function given for a fixed centre makes a function centre
+  PTorseurPonct c = Lu("N TORSEUR_PONCT Re= Fonction_nD_Re: fRe Mo= 0 0 0 centre_= Fonction_nD_centre_: fC");
+  ASSERT_TRUE(c.Mise_en_place_des_fonction_nD(fonctions));
+  EXPECT_EQ(c.Type_centre(), 2);
+  EXPECT_EQ(c.Centre(), Coordonnee(0., 0., 5.));
+  c.Force(P, F);
+  // nodes cannot define a centre already given by a function
+  std::string sortie;
+  bool ok = true;
+  sortie = kvtest::CaptureCout([&] { ok = c.Def_tab_noeud_pour_centre(std::list<const Noeud*>(2, nullptr)); });
+  EXPECT_FALSE(ok);
+  EXPECT_NE(sortie.find("le centre a deja ete defini comme : fonction nD"), std::string::npos) << sortie;
+
+  // weights of -2 everywhere: the forces of equal weights
+  PTorseurPonct p =
+      Lu("N TORSEUR_PONCT Re= Fonction_nD_Re: fRe Mo= 0 0 0 centre_= Fonction_nD_centre_: fC Fonction_nD_Poids: fpoids");
+  ASSERT_TRUE(p.Mise_en_place_des_fonction_nD(fonctions));
+  p.Force(P, F_poids);
+  ASSERT_EQ(F_poids.Taille(), 4);
+  for (int k = 1; k <= 4; ++k)
+  {
+    EXPECT_EQ(F_poids(k), F(k));
+    EXPECT_EQ(F(k), Coordonnee(0., 0., -25.));
+  }
+
+  // a resultant function of one component, a weight function of three
+  PTorseurPonct mauvais = Lu("N TORSEUR_PONCT Re= Fonction_nD_Re: fscal Mo= 0 0 0 centre_= 0 0 0");
+  KV_EXPECT_STOP(mauvais.Mise_en_place_des_fonction_nD(fonctions),
+                 " cas du calcul de la resultante d'un torseur en retour, le nombre de composante1 est different de la "
+                 "dimension de l'espace : 3");
+  PTorseurPonct poids = Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 0 0 0 centre_= 0 0 0 Fonction_nD_Poids: fRe");
+  KV_EXPECT_STOP(poids.Mise_en_place_des_fonction_nD(fonctions), " est different de 1 ! ");
 }
 
 }  // namespace
