@@ -1,0 +1,567 @@
+#include "conditions/PTorseurPonct.h"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "geometry/Util.h"
+#include "mesh/LesMaillages.h"
+#include "mesh/Noeud.h"
+
+namespace {
+
+const char* const ou_lecture = " PTorseurPonct::Lecture(";
+
+[[noreturn]] void Erreur_lecture(UtilLecture& entreePrinc)
+{
+  std::cout << "\n PTorseurPonct::Lecture(.. " << std::endl;
+  entreePrinc.MessageBuffer("**erreur**");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+// A real of the record; a word that is no number is a reading error.
+double Reel_lu(UtilLecture& entreePrinc)
+{
+  std::string mot;
+  *entreePrinc.flot_donnee >> mot;
+  if (entreePrinc.flot_donnee->fail() || !isNumeric(mot.c_str(), 10))
+  {
+    std::cout << "\n erreur en lecture d'un nombre, on a lu: \"" << mot << "\" ";
+    Erreur_lecture(entreePrinc);
+  }
+  return ChangeReel(mot);
+}
+
+// A node number of the record; anything else is a reading error.
+int Entier_lu(UtilLecture& entreePrinc)
+{
+  std::string mot;
+  *entreePrinc.flot_donnee >> mot;
+  std::istringstream s(mot);
+  int n = 0;
+  if (!(s >> n) || !s.eof())
+  {
+    std::cout << "\n erreur en lecture d'un numero de noeud, on a lu: \"" << mot << "\" ";
+    Erreur_lecture(entreePrinc);
+  }
+  return n;
+}
+
+void Vecteur_lu(UtilLecture& entreePrinc, Coordonnee& V)
+{
+  for (int i = 1; i <= V.Dimension(); ++i)
+    V(i) = Reel_lu(entreePrinc);
+}
+
+// When the record holds mot_cle: the words up to it, then the name that follows.
+bool Nom_apres(UtilLecture& entreePrinc, const char* mot_cle, std::string& nom, const char* quoi)
+{
+  if (entreePrinc.ligne_filtree.find(mot_cle) == std::string::npos)
+    return false;
+  std::istream& flot = *entreePrinc.flot_donnee;
+  std::string mot;
+  while (flot >> mot && mot != mot_cle)
+  {
+  }
+  if (mot != mot_cle || !(flot >> nom))
+  {
+    std::cout << "\n erreur de syntaxe en lecture du nom de la fonction nD " << quoi;
+    Erreur_lecture(entreePrinc);
+  }
+  return true;
+}
+
+// Checks the number of components of a bound function against n.
+void Verif_composantes(const Fonction_nD* f, int n, const char* cas, const char* fin)
+{
+  if (f->NbComposante() != n)
+  {
+    std::cout << "\n *** erreur dans  l'utilisation d'une fonction nD avec grandeur(s) globale(s)" << cas
+              << " en retour, le nombre de composante" << f->NbComposante() << fin << std::endl;
+    Sortie(1);
+  }
+}
+
+const std::string& Ou_blanc(const std::string& nom)
+{
+  static const std::string blanc("_");
+  return nom.empty() ? blanc : nom;
+}
+
+std::string Lu_ou_vide(std::istream& ent)
+{
+  std::string nom;
+  ent >> nom;
+  return nom == "_" ? std::string() : nom;
+}
+
+}  // namespace
+
+PTorseurPonct::PTorseurPonct()
+    : BlocGen(1, 0), Re(ParaGlob::Dimension()), nom_fnD_Re(), fnD_Re(nullptr), Mo(ParaGlob::Dimension()),
+      nom_fnD_Mo(), fnD_Mo(nullptr), Ce(ParaGlob::Dimension()), fnD_Ce(nullptr), nom_fnD_Ce(),
+      noeud_Ce(nullptr), num_noeud(0), temps_Ce(TEMPS_0), nom_ref_pour_Ce(), nom_mail_ref_pour_Ce(),
+      tab_noeud_Ce(), type_centre(1), nom_fnD_poids(), fnD_poids(nullptr), tab_poids(), tab_vect()
+{
+}
+
+void PTorseurPonct::Lecture(UtilLecture& entreePrinc)
+{
+  std::istream& flot = *entreePrinc.flot_donnee;
+  std::string mot;
+  flot >> mot;
+  Change_nom(1, mot);
+  entreePrinc.Lecture_et_verif_mot_cle(ou_lecture, "TORSEUR_PONCT");
+  entreePrinc.Lecture_et_verif_mot_cle(ou_lecture, "Re=");
+  nom_fnD_Re.clear();
+  fnD_Re = nullptr;
+  if (!Nom_apres(entreePrinc, "Fonction_nD_Re:", nom_fnD_Re, "pour la resultante "))
+    Vecteur_lu(entreePrinc, Re);
+  entreePrinc.Lecture_et_verif_mot_cle(ou_lecture, "Mo=");
+  nom_fnD_Mo.clear();
+  fnD_Mo = nullptr;
+  if (!Nom_apres(entreePrinc, "Fonction_nD_Mo:", nom_fnD_Mo, "pour le moment "))
+    Vecteur_lu(entreePrinc, Mo);
+  entreePrinc.Lecture_et_verif_mot_cle(ou_lecture, "centre_=");
+  nom_fnD_Ce.clear();
+  fnD_Ce = nullptr;
+  noeud_Ce = nullptr;
+  tab_noeud_Ce.Change_taille(0);
+  nom_mail_ref_pour_Ce.clear();
+  nom_ref_pour_Ce.clear();
+  num_noeud = 0;
+  const std::string& ligne = entreePrinc.ligne_filtree;
+  if (Nom_apres(entreePrinc, "Fonction_nD_centre_:", nom_fnD_Ce, "pour le centre d'application du moment "))
+    type_centre = 2;
+  else if (ligne.find("centre_noeud_=") != std::string::npos)
+  {
+    entreePrinc.Lecture_et_verif_mot_cle(ou_lecture, "centre_noeud_=");
+    // the mesh of the node, when named, comes right after the keyword
+    const std::streampos debut = flot.tellg();
+    flot >> mot;
+    if (mot == "nom_mail=")
+      flot >> nom_mail_ref_pour_Ce;
+    else
+    {
+      flot.clear();
+      flot.seekg(debut);
+    }
+    num_noeud = Entier_lu(entreePrinc);
+    flot >> mot;
+    temps_Ce = Id_nom_dure(mot);
+    type_centre = 3;
+  }
+  else if (ligne.find("centre_gravite_ref_=") != std::string::npos)
+  {
+    entreePrinc.Lecture_et_verif_mot_cle(ou_lecture, "centre_gravite_ref_=");
+    flot >> mot;
+    if (mot == "nom_mail=")
+      flot >> nom_mail_ref_pour_Ce >> nom_ref_pour_Ce;
+    else
+      nom_ref_pour_Ce = mot;
+    flot >> mot;
+    temps_Ce = Id_nom_dure(mot);
+    type_centre = 4;
+  }
+  else
+  {
+    Vecteur_lu(entreePrinc, Ce);
+    type_centre = 1;
+  }
+  nom_fnD_poids.clear();
+  fnD_poids = nullptr;
+  Nom_apres(entreePrinc, "Fonction_nD_Poids:", nom_fnD_poids, "pour la repartition de poids ");
+}
+
+bool PTorseurPonct::Mise_en_place_des_fonction_nD(const LesFonctions_nD& lesFonctions)
+{
+  const int dim = ParaGlob::Dimension();
+  bool ok = true;
+  if (!nom_fnD_Re.empty())
+  {
+    fnD_Re = lesFonctions.Trouve(nom_fnD_Re);
+    Verif_composantes(fnD_Re, dim, " cas du calcul de la resultante d'un torseur",
+                      (std::string(" est different de la dimension de l'espace : ") + std::to_string(dim)).c_str());
+  }
+  if (!nom_fnD_Mo.empty())
+  {
+    fnD_Mo = lesFonctions.Trouve(nom_fnD_Mo);
+    Verif_composantes(fnD_Mo, dim, " cas du calcul du moment d'un torseur",
+                      (std::string(" est different de la dimension de l'espace : ") + std::to_string(dim)).c_str());
+  }
+  if (!nom_fnD_Ce.empty())
+  {
+    fnD_Ce = lesFonctions.Trouve(nom_fnD_Ce);
+    Verif_composantes(fnD_Ce, dim, " cas du calcul du centre d'un torseur",
+                      (std::string(" est different de la dimension de l'espace : ") + std::to_string(dim)).c_str());
+    if (type_centre == 1)
+      type_centre = 2;
+    else if (type_centre == 3 || type_centre == 4)
+    {
+      std::cout << "\n erreur de definition du centre de calcul du moment (torseur ponctuel) "
+                << " le centre a deja ete defini comme :"
+                << (type_centre == 3 ? " centre noeud " : " centre de gravite d'un groupe de noeuds ");
+      ok = false;
+    }
+  }
+  if (!nom_fnD_poids.empty())
+  {
+    fnD_poids = lesFonctions.Trouve(nom_fnD_poids);
+    Verif_composantes(fnD_poids, 1,
+                      " cas du calcul des poids aux points, pour le centre de gravite  d'un torseur",
+                      " est different de 1 ! ");
+  }
+  return ok;
+}
+
+bool PTorseurPonct::Def_tab_noeud_pour_centre(const std::list<const Noeud*>& liste)
+{
+  tab_noeud_Ce.Change_taille(static_cast<int>(liste.size()));
+  int k = 1;
+  for (const Noeud* n : liste)
+    tab_noeud_Ce(k++) = n;
+  tab_poids.Change_taille(tab_noeud_Ce.Taille());
+  tab_vect.Change_taille(tab_noeud_Ce.Taille());
+  if (liste.empty())
+    return true;
+  if (type_centre == 2)
+  {
+    std::cout << "\n erreur de definition du centre de calcul du moment (torseur ponctuel) "
+              << " le centre a deja ete defini comme : fonction nD ";
+    return false;
+  }
+  if (liste.size() == 1)
+  {
+    type_centre = 3;
+    noeud_Ce = liste.front();
+  }
+  else
+    type_centre = 4;
+  return true;
+}
+
+bool PTorseurPonct::Mise_en_place_noeud_centre(const LesMaillages& lesMail)
+{
+  if (type_centre != 3 || num_noeud == 0)
+    return true;
+  int num_mail = 1;
+  if (!nom_mail_ref_pour_Ce.empty())
+  {
+    num_mail = lesMail.NumMaillage(nom_mail_ref_pour_Ce);
+    if (num_mail == 0)
+    {
+      std::cout << "\n erreur: le maillage " << nom_mail_ref_pour_Ce
+                << " du noeud centre d'un torseur ponctuel n'existe pas "
+                << "\n PTorseurPonct::Mise_en_place_noeud_centre(..." << std::endl;
+      Sortie(1);
+    }
+  }
+  if (num_mail > lesMail.NbMaillage() || num_noeud < 1 || num_noeud > lesMail.Nombre_noeud(num_mail))
+  {
+    std::cout << "\n erreur: le noeud " << num_noeud << " centre d'un torseur ponctuel n'existe pas dans le maillage "
+              << num_mail << "\n PTorseurPonct::Mise_en_place_noeud_centre(..." << std::endl;
+    Sortie(1);
+  }
+  return Def_tab_noeud_pour_centre(std::list<const Noeud*>(1, &lesMail.Noeud_LesMaille(num_mail, num_noeud)));
+}
+
+namespace {
+
+// Position of a node at the time of the centre.
+Coordonnee Position(const Noeud& n, Enum_dure temps)
+{
+  switch (temps)
+  {
+    case TEMPS_0: return n.Coord0();
+    case TEMPS_t: return n.Coord1();
+    default:
+      if (n.Coord2() == nullptr)
+      {
+        std::cout << "\n erreur: le noeud " << n.Num_noeud() << " n'a pas de coordonnees a t+dt "
+                  << "\n PTorseurPonct::Centre()" << std::endl;
+        Sortie(1);
+      }
+      return *n.Coord2();
+  }
+}
+
+}  // namespace
+
+const Coordonnee& PTorseurPonct::Centre()
+{
+  switch (type_centre)
+  {
+    case 2:
+    {
+      if (fnD_Ce->Nom_variables().Taille() != 0)
+      {
+        std::cout << "\n *** erreur en retour de l'utilisation d'une fonction nD utilisant les coordonnees du point"
+                  << " cas du calcul du centre d'un torseur"
+                  << " actuellement la fonction doit avoir uniquement comme parametres des variables globales "
+                  << "\n fonction nD: ";
+        fnD_Ce->Affiche();
+        Affiche();
+        Sortie(1);
+      }
+      const Tableau<double>& v = *fnD_Ce->Valeur_pour_variables_globales();
+      for (int i = 1; i <= Ce.Dimension() && i <= v.Taille(); ++i)
+        Ce(i) = v(i);
+      break;
+    }
+    case 3: Ce = Position(*noeud_Ce, temps_Ce); break;
+    case 4:
+    {
+      Ce.Zero();
+      for (int k = 1; k <= tab_noeud_Ce.Taille(); ++k)
+        Ce += Position(*tab_noeud_Ce(k), temps_Ce);
+      if (tab_noeud_Ce.Taille() != 0)
+        Ce /= tab_noeud_Ce.Taille();
+      break;
+    }
+    default: break;
+  }
+  return Ce;
+}
+
+void PTorseurPonct::Evalue(Fonction_nD* f, const Coordonnee& M, Coordonnee& V, const char* quoi, const char* permis)
+{
+  const Tableau<double>* v = nullptr;
+  if (f->Nom_variables().Taille() == 0)
+    v = f->Valeur_pour_variables_globales();
+  else if (f->Depend_M() < 0)
+  {
+    Tableau<double> vide;
+    Tableau<Coordonnee> point(1, M);
+    v = f->Val_FnD_Evoluee(&vide, &point, nullptr);
+  }
+  else if (f->Depend_M() > 0)
+  {
+    std::cout << "\n *** erreur en retour de l'utilisation d'une fonction nD utilisant les coordonnees du point"
+              << quoi << permis << "\n fonction nD: ";
+    f->Affiche();
+    Affiche();
+    Sortie(1);
+  }
+  if (v != nullptr)
+    for (int i = 1; i <= V.Dimension() && i <= 3 && i <= v->Taille(); ++i)
+      V(i) = (*v)(i);
+}
+
+const Coordonnee& PTorseurPonct::Resultante(const Coordonnee& M)
+{
+  if (fnD_Re != nullptr)
+    Evalue(fnD_Re, M, Re, " cas du calcul de la resultante d'un torseur",
+           " actuellement la fonction doit avoir uniquement comme parametres, les coordonnees du point et/ou    "
+           "eventuellement des variables globales ");
+  return Re;
+}
+
+const Coordonnee& PTorseurPonct::Moment(const Coordonnee& M)
+{
+  if (fnD_Mo != nullptr)
+    Evalue(fnD_Mo, M, Mo, " cas du calcul du moment d'un torseur",
+           " actuellement la fonction doit avoir uniquement comme parametres, les coordonnees du point et "
+           "eventuellement des variables globales ");
+  return Mo;
+}
+
+void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F)
+{
+  const int n = tab_P.Taille();
+  const Coordonnee C = Centre();
+  Resultante(C);
+  Moment(C);
+  if (n == 0)
+  {
+    tab_F.Change_taille(0);
+    return;
+  }
+  if (n == 1)
+  {
+    const Coordonnee MG = Mo - Util::ProdVec_coor(tab_P(1) - C, Re);
+    if (MG.Norme() > ConstMath::petit)
+    {
+      std::cout << "\n *** erreur dans le calcul de la repartition du moment d'un torseur d'action,"
+                << " ici il n'y a qu'un point, et le moment en se point n'est pas nul, MG= " << MG
+                << " le transfert  n'est pas possible!!  ";
+      Affiche();
+      Sortie(1);
+    }
+    tab_F.Change_taille(1);
+    tab_F(1) = Re;
+    return;
+  }
+  tab_F.Change_taille(n);
+  tab_poids.Change_taille(n);
+  tab_vect.Change_taille(n);
+  const int dim = C.Dimension();
+  Tableau<double> arguments(dim + 1);
+  double W = 0.;
+  for (int k = 1; k <= n; ++k)
+  {
+    double w = 1.;
+    if (fnD_poids != nullptr)
+    {
+      const Coordonnee CP = tab_P(k) - C;
+      arguments(1) = CP.Norme();
+      for (int i = 1; i <= dim; ++i)
+        arguments(i + 1) = CP(i);
+      w = std::fabs((*fnD_poids->Valeur_FnD_tab_scalaire(&arguments))(1));
+    }
+    tab_poids(k) = w;
+    W += w;
+  }
+  Coordonnee G(dim);
+  for (int k = 1; k <= n; ++k)
+    G += (tab_poids(k) / W) * tab_P(k);
+  for (int k = 1; k <= n; ++k)
+    tab_F(k) = (tab_poids(k) / W) * Re;
+  const Coordonnee MG = Mo - Util::ProdVec_coor(G - C, Re);
+  const double nMG = MG.Norme();
+  if (nMG > ConstMath::petit)
+  {
+    const Coordonnee u = MG / nMG;
+    double J = 0.;
+    for (int k = 1; k <= n; ++k)
+    {
+      const Coordonnee e = tab_P(k) - G;
+      const Coordonnee f = e - (e * u) * u;
+      J += tab_poids(k) * (f * f);
+      tab_vect(k) = Util::ProdVec_coor(f, u);
+    }
+    if (J < ConstMath::petit)
+    {
+      std::cout << "\n *** erreur dans le calcul de la repartition du moment d'un torseur d'action,"
+                << " vers des forces ponctuelles"
+                << " le moment quadratique est nul, on ne peut pas equilibrer le moment actuel MG= " << MG;
+      Affiche();
+      Sortie(1);
+    }
+    const double coef = nMG / J;
+    for (int k = 1; k <= n; ++k)
+      tab_F(k) -= (tab_poids(k) * coef) * tab_vect(k);
+  }
+}
+
+void PTorseurPonct::Affiche() const
+{
+  std::cout << "\n TORSEUR_PONCT  Re= " << Re << " Mo= " << Mo;
+  if (ParaGlob::NiveauImpression() < 4)
+    return;
+  std::cout << "\n";
+  if (!nom_fnD_Re.empty())
+    std::cout << "\n nom_fnD_Re= " << nom_fnD_Re << " ";
+  if (!nom_fnD_Mo.empty())
+    std::cout << " nom_fnD_Mo= " << nom_fnD_Mo;
+  switch (type_centre)
+  {
+    case 1: std::cout << " centre_fixe: "; break;
+    case 2: std::cout << " Fonction_nD_centre_: " << " nom_fnD_Ce= " << nom_fnD_Ce; break;
+    case 3:
+      std::cout << " centre_noeud: nom_mail_ref_pour_Ce= " << nom_mail_ref_pour_Ce << " num_noeud= " << num_noeud;
+      break;
+    default:
+      std::cout << " centre_de_gravite_d'un_groupe_de_noeuds: " << " nom_mail_ref_pour_Ce= " << nom_mail_ref_pour_Ce
+                << " nom_ref_pour_Ce= " << nom_ref_pour_Ce;
+  }
+  if (!nom_fnD_poids.empty())
+    std::cout << " nom_fnD_poids= " << nom_fnD_poids;
+}
+
+bool PTorseurPonct::operator==(const PTorseurPonct& a) const
+{
+  return BlocGen::operator==(a) && Re == a.Re && nom_fnD_Re == a.nom_fnD_Re && fnD_Re == a.fnD_Re && Mo == a.Mo &&
+         nom_fnD_Mo == a.nom_fnD_Mo && fnD_Mo == a.fnD_Mo && Ce == a.Ce && fnD_Ce == a.fnD_Ce &&
+         nom_fnD_Ce == a.nom_fnD_Ce && noeud_Ce == a.noeud_Ce && num_noeud == a.num_noeud &&
+         temps_Ce == a.temps_Ce && nom_ref_pour_Ce == a.nom_ref_pour_Ce &&
+         nom_mail_ref_pour_Ce == a.nom_mail_ref_pour_Ce && tab_noeud_Ce == a.tab_noeud_Ce &&
+         type_centre == a.type_centre && nom_fnD_poids == a.nom_fnD_poids && fnD_poids == a.fnD_poids;
+}
+
+std::ostream& operator<<(std::ostream& sort, const PTorseurPonct& a)
+{
+  const char* ou = "operator << (ostream & sort , const PTorseurPonct & a)";
+  for (const std::string* nom : {&a.nom_fnD_Re, &a.nom_fnD_Mo, &a.nom_fnD_Ce, &a.nom_ref_pour_Ce,
+                                 &a.nom_mail_ref_pour_Ce, &a.nom_fnD_poids})
+    if (!nom->empty())
+      TableauErreur::VerifieMot(*nom, ou);
+  sort << static_cast<const BlocGen&>(a);
+  sort << "\n TORSEUR_PONCT__Re= " << a.Re << " Mo= " << a.Mo;
+  sort << " nom_fnD_Re= " << Ou_blanc(a.nom_fnD_Re) << " ";
+  sort << " nom_fnD_Mo= " << Ou_blanc(a.nom_fnD_Mo);
+  sort << " type_centre= " << a.type_centre;
+  switch (a.type_centre)
+  {
+    case 1: sort << " centre_fixe: " << a.Ce; break;
+    case 2: sort << " Fonction_nD_centre_: " << " nom_fnD_Ce= " << Ou_blanc(a.nom_fnD_Ce); break;
+    case 3:
+      sort << " centre_noeud:_nom_mail_ref_pour_Ce= " << Ou_blanc(a.nom_mail_ref_pour_Ce) << " num_noeud= "
+           << a.num_noeud << " temps_Ce= " << Nom_dure(a.temps_Ce);
+      break;
+    default:
+      sort << " centre_de_gravite_d'un_groupe_de_noeuds: " << " nom_mail_ref_pour_Ce= "
+           << Ou_blanc(a.nom_mail_ref_pour_Ce) << " nom_ref_pour_Ce= " << Ou_blanc(a.nom_ref_pour_Ce)
+           << " temps_Ce= " << Nom_dure(a.temps_Ce);
+  }
+  sort << " nom_fnD_poids= " << Ou_blanc(a.nom_fnD_poids) << " ";
+  return sort;
+}
+
+std::istream& operator>>(std::istream& ent, PTorseurPonct& a)
+{
+  std::string label;
+  ent >> static_cast<BlocGen&>(a);
+  ent >> label >> a.Re >> label >> a.Mo;
+  ent >> label;
+  a.nom_fnD_Re = Lu_ou_vide(ent);
+  ent >> label;
+  a.nom_fnD_Mo = Lu_ou_vide(ent);
+  a.fnD_Re = a.fnD_Mo = a.fnD_Ce = a.fnD_poids = nullptr;
+  a.noeud_Ce = nullptr;
+  a.tab_noeud_Ce.Change_taille(0);
+  a.nom_fnD_Ce.clear();
+  a.nom_mail_ref_pour_Ce.clear();
+  a.nom_ref_pour_Ce.clear();
+  a.num_noeud = 0;
+  a.temps_Ce = TEMPS_0;
+  int type = 0;
+  ent >> label >> type;
+  if (!ent || type < 1 || type > 4)
+  {
+    std::cout << "\n *** erreur en lecture du type de centre d'un torseur ponctuel: " << type
+              << "\n operator >> (istream & ent, PTorseurPonct & a)" << std::endl;
+    Sortie(1);
+  }
+  a.type_centre = type;
+  switch (type)
+  {
+    case 1: ent >> label >> a.Ce; break;
+    case 2:
+      ent >> label >> label;
+      a.nom_fnD_Ce = Lu_ou_vide(ent);
+      break;
+    case 3:
+      ent >> label;
+      a.nom_mail_ref_pour_Ce = Lu_ou_vide(ent);
+      ent >> label >> a.num_noeud >> label >> label;
+      a.temps_Ce = Id_nom_dure(label);
+      break;
+    default:
+      ent >> label >> label;
+      a.nom_mail_ref_pour_Ce = Lu_ou_vide(ent);
+      ent >> label;
+      a.nom_ref_pour_Ce = Lu_ou_vide(ent);
+      ent >> label >> label;
+      a.temps_Ce = Id_nom_dure(label);
+  }
+  ent >> label;
+  a.nom_fnD_poids = Lu_ou_vide(ent);
+  return ent;
+}

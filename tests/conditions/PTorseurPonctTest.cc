@@ -1,0 +1,327 @@
+// Point torsor loads: records read, restart form written and read back, spreading of the
+// torsor into point forces that keep its resultant and its moment.
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "KvTestSupport.h"
+#include "FichierCourbes.h"
+#include "LesMaillagesLu.h"
+#include "RepertoireTemporaire.h"
+#include "conditions/BlocDdlLim.h"
+#include "conditions/PTorseurPonct.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "geometry/Util.h"
+#include "mesh/Noeud.h"
+#include "mesh/ReferenceNE.h"
+
+namespace {
+
+std::string Ecrit(const PTorseurPonct& t)
+{
+  std::ostringstream os;
+  os.precision(17);
+  os << t;
+  return os.str();
+}
+
+PTorseurPonct Relu(const std::string& texte)
+{
+  std::istringstream is(texte);
+  PTorseurPonct t;
+  is >> t;
+  return t;
+}
+
+// A torsor read from one record of a fresh command file.
+class Torseur : public ::testing::Test
+{
+ protected:
+  UtilLecture& Enregistrement(const std::string& ligne)
+  {
+    RepertoireTemporaire::Ecrire("torseur.info", ligne + "\n");
+    lec = Lecteur("torseur");
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    lec->NouvelleDonnee();
+    return *lec;
+  }
+  PTorseurPonct Lu(const std::string& ligne)
+  {
+    PTorseurPonct t;
+    t.Lecture(Enregistrement(ligne));
+    return t;
+  }
+  ParaGlob para{3};
+  RepertoireTemporaire rep;
+  std::unique_ptr<UtilLecture> lec;
+};
+
+TEST_F(Torseur, RecordsReadAndRestartRoundTrip)
+{
+  struct Cas
+  {
+    std::string ligne;
+    int type_centre;
+  };
+  const std::vector<Cas> cas = {
+      {"N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 1 2 3 centre_= 1 2.5 -3", 1},
+      {"N_haut TORSEUR_PONCT Re= Fonction_nD_Re: fRe Mo= Fonction_nD_Mo: fMo centre_= Fonction_nD_centre_: fC", 2},
+      {"N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 0 0 0 centre_= centre_noeud_= 7 TEMPS_t", 3},
+      {"N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 0 0 0 centre_= centre_noeud_= nom_mail= cube 7 TEMPS_tdt", 3},
+      {"N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 0 0 0 centre_= centre_gravite_ref_= N_bas TEMPS_0 ECHELLE: 2", 4},
+      {"N_haut TORSEUR_PONCT Re= 1 0 0 Mo= 0 0 0 centre_= centre_gravite_ref_= nom_mail= cube N_bas TEMPS_t"
+       " Fonction_nD_Poids: fpoids",
+       4},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.ligne);
+    const PTorseurPonct t = Lu(c.ligne);
+    EXPECT_EQ(t.NomRef(), "N_haut");
+    EXPECT_EQ(t.Type_centre(), c.type_centre);
+    const std::string texte = Ecrit(t);
+    const PTorseurPonct r = Relu(texte);
+    EXPECT_TRUE(r == t) << texte;
+    EXPECT_EQ(Ecrit(r), texte);
+  }
+  EXPECT_TRUE(Lu(cas[5].ligne).Nom_Ref_pour_Ce() == Deux_String("cube", "N_bas"));
+  EXPECT_TRUE(Lu(cas[4].ligne).Nom_Ref_pour_Ce() == Deux_String("", "N_bas"));
+
+  // the restart form, exactly: empty names as "_", the fixed centre carried
+  EXPECT_EQ(Ecrit(Lu(cas[0].ligne)),
+            "tab_nom 1 N_haut tab_valeur 0 \n TORSEUR_PONCT__Re= " + [] {
+              std::ostringstream s;
+              s.precision(17);
+              s << Coordonnee(0., 0., -100.) << " Mo= " << Coordonnee(1., 2., 3.)
+                << " nom_fnD_Re= _  nom_fnD_Mo= _ type_centre= 1 centre_fixe: " << Coordonnee(1., 2.5, -3.)
+                << " nom_fnD_poids= _ ";
+              return s.str();
+            }());
+}
+
+// The fixed centre and the time of a node centre come back from the restart form.
+TEST_F(Torseur, RestartKeepsCentreAndItsTime)
+{
+  PTorseurPonct t = Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 0 0 0 centre_= 1 2 3");
+  PTorseurPonct r = Relu(Ecrit(t));
+  EXPECT_EQ(r.Centre(), Coordonnee(1., 2., 3.));
+
+  const std::string texte = Ecrit(Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 0 0 0 centre_= centre_noeud_= 3 TEMPS_tdt"));
+  EXPECT_NE(texte.find("num_noeud= 3 temps_Ce= TEMPS_tdt"), std::string::npos) << texte;
+  EXPECT_TRUE(Relu(texte) == Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 0 0 0 centre_= centre_noeud_= 3 TEMPS_tdt"));
+  EXPECT_FALSE(Relu(texte) == Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 0 0 0 centre_= centre_noeud_= 3 TEMPS_0"));
+}
+
+TEST_F(Torseur, BadRecordsRefused)
+{
+  struct Cas
+  {
+    std::string ligne;
+    bool exception;  // reading error, else a stop of the run
+    std::string message;
+  };
+  const std::vector<Cas> cas = {
+      {"N TORSEUR_PONCT Re= 0 x 1 Mo= 0 0 0 centre_= 0 0 0", true, "on a lu: \"x\""},
+      {"N TORSEUR_PONCT Re= 0 0 1 Mo= 0 0 0 centre_= 0 0 O", true, "on a lu: \"O\""},
+      {"N TORSEUR_PONCT Re= 0 0 1 centre_= 0 0 0", false, "erreur en lecture du mot cle Mo="},
+      {"N PONCTUELLE Re= 0 0 1 Mo= 0 0 0 centre_= 0 0 0", false, "erreur en lecture du mot cle TORSEUR_PONCT"},
+      {"N TORSEUR_PONCT Re= 0 0 1 Mo= 0 0 0 centre_= centre_noeud_= trois TEMPS_0", true,
+       "numero de noeud, on a lu: \"trois\""},
+      {"N TORSEUR_PONCT Re= 0 0 1 Mo= 0 0 0 centre_= centre_noeud_= 3 TEMPS_X", false, "nom du temps TEMPS_X inconnu"},
+      {"N TORSEUR_PONCT Re= Fonction_nD_Re:f Mo= 0 0 0 centre_= 0 0 0", true,
+       "erreur de syntaxe en lecture du nom de la fonction nD pour la resultante"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.ligne);
+    PTorseurPonct t;
+    UtilLecture& l = Enregistrement(c.ligne);
+    if (c.exception)
+      KV_EXPECT_EXCEPTION(t.Lecture(l), UtilLecture::ErrNouvelleDonnee, c.message);
+    else
+      KV_EXPECT_STOP(t.Lecture(l), c.message);
+  }
+}
+
+// Spreading with a fixed centre at the origin, positions given directly.
+TEST_F(Torseur, SpreadingEdgeCases)
+{
+  Tableau<Coordonnee> F;
+  // four corners of a square centred on C: a quarter of Re each
+  PTorseurPonct carre = Lu("N TORSEUR_PONCT Re= 0 0 -100 Mo= 0 0 0 centre_= 0 0 0");
+  Tableau<Coordonnee> P(4);
+  P(1) = Coordonnee(1., 1., 0.);
+  P(2) = Coordonnee(-1., 1., 0.);
+  P(3) = Coordonnee(-1., -1., 0.);
+  P(4) = Coordonnee(1., -1., 0.);
+  carre.Force(P, F);
+  ASSERT_EQ(F.Taille(), 4);
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(F(k), Coordonnee(0., 0., -25.));
+
+  // a pure moment on two nodes
+  PTorseurPonct couple = Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 0 0 2 centre_= 0 0 0");
+  Tableau<Coordonnee> deux(2);
+  deux(1) = Coordonnee(1., 0., 0.);
+  deux(2) = Coordonnee(-1., 0., 0.);
+  couple.Force(deux, F);
+  ASSERT_EQ(F.Taille(), 2);
+  EXPECT_EQ(F(1), Coordonnee(0., 1., 0.));
+  EXPECT_EQ(F(2), Coordonnee(0., -1., 0.));
+
+  // one node at the centre takes Re; one node away from it cannot carry the moment
+  PTorseurPonct seul = Lu("N TORSEUR_PONCT Re= 0 0 -100 Mo= 0 0 0 centre_= 1 1 1");
+  Tableau<Coordonnee> un(1, Coordonnee(1., 1., 1.));
+  seul.Force(un, F);
+  ASSERT_EQ(F.Taille(), 1);
+  EXPECT_EQ(F(1), Coordonnee(0., 0., -100.));
+  un(1) = Coordonnee(2., 1., 1.);
+  KV_EXPECT_STOP(seul.Force(un, F), "ici il n'y a qu'un point, et le moment en se point n'est pas nul");
+
+  // every node on the axis of the moment: no quadratic moment
+  Tableau<Coordonnee> axe(2);
+  axe(1) = Coordonnee(0., 0., 1.);
+  axe(2) = Coordonnee(0., 0., -1.);
+  KV_EXPECT_STOP(couple.Force(axe, F), "le moment quadratique est nul");
+}
+
+// A torsor on the top face of a unit cube: the nodal forces carry its resultant and its
+// moment about a centre node of the mesh, resolved by number.
+TEST(TorseurMaillage, ForceAndMomentOnTheNodesOfAReference)
+{
+  Calcul c;
+  RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+  RepertoireTemporaire::Ecrire("cube.lis", "N_haut 5 6 7 8\n");
+  c.Lit("< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n");
+
+  // G = (0.5, 0.5, 1): the moment left at G is (0, 0, 3), normal to the face
+  RepertoireTemporaire::Ecrire("torseur.info",
+                               "nom_mail= cube N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= -50 50 3 centre_= centre_noeud_= "
+                               "nom_mail= cube 1 TEMPS_0\n"
+                               "N_haut TORSEUR_PONCT Re= 1 2 -100 Mo= 4 -5 6 centre_= centre_noeud_= 99 TEMPS_0\n"
+                               "nom_mail= cube N_haut TORSEUR_PONCT Re= 1 2 -100 Mo= 4 -5 6 centre_= centre_noeud_= "
+                               "nom_mail= autre 1 TEMPS_0\n");
+  std::unique_ptr<UtilLecture> lec = Lecteur("torseur");
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  lec->NouvelleDonnee();
+  BlocDdlLim<PTorseurPonct> t;
+  t.Lecture(*lec);
+  ASSERT_TRUE(t.Mise_en_place_noeud_centre(*c.mails));
+  EXPECT_EQ(t.Type_centre(), 3);
+  EXPECT_EQ(t.Centre(), Coordonnee(0., 0., 0.));
+
+  const ReferenceNE& ref = static_cast<const ReferenceNE&>(c.refs.Trouve("N_haut", 1));
+  Tableau<Coordonnee> P(ref.Taille());
+  for (int k = 1; k <= ref.Taille(); ++k)
+    P(k) = c.mails->Noeud_LesMaille(1, ref.Numero(k)).Coord0();
+  Tableau<Coordonnee> F;
+  t.Force(P, F);
+  ASSERT_EQ(F.Taille(), 4);
+  Coordonnee somme(3), moment(3);
+  for (int k = 1; k <= 4; ++k)
+  {
+    somme += F(k);
+    moment += Util::ProdVec_coor(P(k), F(k));
+  }
+  for (int i = 1; i <= 3; ++i)
+  {
+    EXPECT_NEAR(somme(i), Coordonnee(0., 0., -100.)(i), 1e-12);
+    EXPECT_NEAR(moment(i), Coordonnee(-50., 50., 3.)(i), 1e-12);
+  }
+
+  // the same nodes as a centre of gravity
+  std::list<const Noeud*> noeuds;
+  for (int k = 1; k <= ref.Taille(); ++k)
+    noeuds.push_back(&c.mails->Noeud_LesMaille(1, ref.Numero(k)));
+  PTorseurPonct g(t);
+  ASSERT_TRUE(g.Def_tab_noeud_pour_centre(noeuds));
+  EXPECT_EQ(g.Type_centre(), 4);
+  EXPECT_EQ(g.Centre(), Coordonnee(0.5, 0.5, 1.));
+
+  // a centre node outside the mesh, a mesh that does not exist
+  lec->NouvelleDonnee();
+  BlocDdlLim<PTorseurPonct> hors;
+  hors.Lecture(*lec);
+  KV_EXPECT_STOP(hors.Mise_en_place_noeud_centre(*c.mails), "le noeud 99 centre d'un torseur ponctuel n'existe pas");
+  lec->NouvelleDonnee();
+  BlocDdlLim<PTorseurPonct> autre;
+  autre.Lecture(*lec);
+  KV_EXPECT_STOP(autre.Mise_en_place_noeud_centre(*c.mails), "le maillage autre du noeud centre");
+}
+
+}  // namespace
+
+namespace {
+
+// Functions of a torsor: resultant and centre from global values only, a weight of -2
+// for every node, and a resultant of the wrong size.
+const char* const fonctions_torseur =
+    "les_fonctions_nD\n"
+    "fRe FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0, 0, -100\nfin_parametres_fonction_expression_litterale_\n"
+    "fC FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0, 0, 5\nfin_parametres_fonction_expression_litterale_\n"
+    "fpoids FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= d\n  un_argument= a\n  un_argument= b\n"
+    "  un_argument= c\n  fct= -2+0*(d+a+b+c)\nfin_parametres_fonction_expression_litterale_\n"
+    "fscal FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1\nfin_parametres_fonction_expression_litterale_\n"
+    "resultats\n";
+
+TEST_F(Torseur, FunctionsBoundAndEvaluated)
+{
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions(&courbes);
+  {
+    FichierCourbes f(fonctions_torseur);
+    kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
+  }
+  Tableau<Coordonnee> P(4);
+  P(1) = Coordonnee(1., 1., 5.);
+  P(2) = Coordonnee(-1., 1., 5.);
+  P(3) = Coordonnee(-1., -1., 5.);
+  P(4) = Coordonnee(1., -1., 5.);
+  Tableau<Coordonnee> F, F_poids;
+
+  PTorseurPonct t = Lu("N TORSEUR_PONCT Re= Fonction_nD_Re: fRe Mo= 0 0 0 centre_= 0 0 0");
+  ASSERT_TRUE(t.Mise_en_place_des_fonction_nD(fonctions));
+  EXPECT_EQ(t.Resultante(Coordonnee(3)), Coordonnee(0., 0., -100.));
+  // a centre function given for a fixed centre makes a function centre
+  PTorseurPonct c = Lu("N TORSEUR_PONCT Re= Fonction_nD_Re: fRe Mo= 0 0 0 centre_= Fonction_nD_centre_: fC");
+  ASSERT_TRUE(c.Mise_en_place_des_fonction_nD(fonctions));
+  EXPECT_EQ(c.Type_centre(), 2);
+  EXPECT_EQ(c.Centre(), Coordonnee(0., 0., 5.));
+  c.Force(P, F);
+  // nodes cannot define a centre already given by a function
+  std::string sortie;
+  bool ok = true;
+  sortie = kvtest::CaptureCout([&] { ok = c.Def_tab_noeud_pour_centre(std::list<const Noeud*>(2, nullptr)); });
+  EXPECT_FALSE(ok);
+  EXPECT_NE(sortie.find("le centre a deja ete defini comme : fonction nD"), std::string::npos) << sortie;
+
+  // weights of -2 everywhere: the forces of equal weights
+  PTorseurPonct p =
+      Lu("N TORSEUR_PONCT Re= Fonction_nD_Re: fRe Mo= 0 0 0 centre_= Fonction_nD_centre_: fC Fonction_nD_Poids: fpoids");
+  ASSERT_TRUE(p.Mise_en_place_des_fonction_nD(fonctions));
+  p.Force(P, F_poids);
+  ASSERT_EQ(F_poids.Taille(), 4);
+  for (int k = 1; k <= 4; ++k)
+  {
+    EXPECT_EQ(F_poids(k), F(k));
+    EXPECT_EQ(F(k), Coordonnee(0., 0., -25.));
+  }
+
+  // a resultant function of one component, a weight function of three
+  PTorseurPonct mauvais = Lu("N TORSEUR_PONCT Re= Fonction_nD_Re: fscal Mo= 0 0 0 centre_= 0 0 0");
+  KV_EXPECT_STOP(mauvais.Mise_en_place_des_fonction_nD(fonctions),
+                 " cas du calcul de la resultante d'un torseur en retour, le nombre de composante1 est different de la "
+                 "dimension de l'espace : 3");
+  PTorseurPonct poids = Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 0 0 0 centre_= 0 0 0 Fonction_nD_Poids: fRe");
+  KV_EXPECT_STOP(poids.Mise_en_place_des_fonction_nD(fonctions), " est different de 1 ! ");
+}
+
+}  // namespace
