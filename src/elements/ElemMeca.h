@@ -429,6 +429,14 @@ class ElemMeca : public Element
   // ---- loads applied to the element, following loads
   // The element's record of applied loads, created empty on first use.
   LesChargeExtSurElement& Charges_ext_stockees();
+  // Following surface load F0 (given in the initial configuration) on face n, 3D only:
+  // residual of face n (explicit, geometry at t+dt when atdt) and its load stiffness (implicit).
+  Vecteur& SM_charge_surf_Suiv_E(DdlElement& ddls, int numFace, const Tableau<Vecteur>& taphi, int nbne,
+                                 const Vecteur& poids, const Coordonnee& forc, Fonction_nD* pt_fonct,
+                                 const ParaAlgoControle& pa, bool atdt);
+  Element::ResRaid SMR_charge_surf_Suiv_I(DdlElement& ddls, int numFace, const Tableau<Vecteur>& taphi,
+                                          int nbne, const Vecteur& poids, const Coordonnee& forc,
+                                          Fonction_nD* pt_fonct, const ParaAlgoControle& pa);
 
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
@@ -469,6 +477,11 @@ class ElemMeca : public Element
   // The record in the element's restart block (flag 1 and the record, or flag 0).
   void Ecrit_LesChargeExt(std::ostream& sort, int cas) const;
   void Lit_LesChargeExt(std::istream& ent, int cas);
+  // The face-n list of following surface loads of the record, sized to nbpti points.
+  Tableau<Coordonnee>& Liste_PressDir(int numFace, int nbpti);
+  // Scales the m components of A by the function's values at the current point of def.
+  void Echelle_fct_charge_suiv(Fonction_nD* pt_fonct, Deformation& def, const Met_abstraite::Impli* impli,
+                               const Met_abstraite::Expli* expli, double* A, int m, const char* quoi);
 };
 
 #endif
