@@ -437,6 +437,14 @@ class ElemMeca : public Element
   Element::ResRaid SMR_charge_surf_Suiv_I(DdlElement& ddls, int numFace, const Tableau<Vecteur>& taphi,
                                           int nbne, const Vecteur& poids, const Coordonnee& forc,
                                           Fonction_nD* pt_fonct, const ParaAlgoControle& pa);
+  // Following line load F0 on edge n, plane or axisymmetric problems only: the same two
+  // forms on edge n's residual and load stiffness.
+  Vecteur& SM_charge_line_Suiv_E(DdlElement& ddls, int numArete, const Tableau<Vecteur>& taphi, int nbne,
+                                 const Vecteur& poids, const Coordonnee& forc, Fonction_nD* pt_fonct,
+                                 const ParaAlgoControle& pa, bool atdt);
+  Element::ResRaid SMR_charge_line_Suiv_I(DdlElement& ddls, int numArete, const Tableau<Vecteur>& taphi,
+                                          int nbne, const Vecteur& poids, const Coordonnee& forc,
+                                          Fonction_nD* pt_fonct, const ParaAlgoControle& pa);
 
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
@@ -479,6 +487,8 @@ class ElemMeca : public Element
   void Lit_LesChargeExt(std::istream& ent, int cas);
   // The face-n list of following surface loads of the record, sized to nbpti points.
   Tableau<Coordonnee>& Liste_PressDir(int numFace, int nbpti);
+  // The edge-n list of following line loads of the record, sized to nbpti points.
+  Tableau<Coordonnee>& Liste_LineiqueSuiveuse(int numArete, int nbpti);
   // Scales the m components of A by the function's values at the current point of def.
   void Echelle_fct_charge_suiv(Fonction_nD* pt_fonct, Deformation& def, const Met_abstraite::Impli* impli,
                                const Met_abstraite::Expli* expli, double* A, int m, const char* quoi);

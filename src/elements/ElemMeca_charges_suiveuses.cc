@@ -244,3 +244,145 @@ Element::ResRaid ElemMeca::SMR_charge_surf_Suiv_I(DdlElement& ddls, int numFace,
   LibereTenseur();
   return el;
 }
+
+// ------------------------------------------------------------------ following line load
+// Plane problems (or axisymmetric ones): the components of F0 on the initial unit tangent
+// and its quarter turn are put back on the current unit tangent and its quarter turn.
+
+namespace {
+
+void Verifie_dimension_ligne()
+{
+  if (ParaGlob::Dimension() != 2 && !ParaGlob::AxiSymetrie())
+  {
+    std::cout << "\n erreur, pour l'instant seul la dimension 2 est permise avec les forces suiveuses"
+              << " ElemMeca::SM_charge_line_Suiv_E ( ..." << " \n dim = " << ParaGlob::Dimension();
+    Sortie(1);
+  }
+}
+
+// The carried force at one point of an edge (two components) and its variation.
+struct ForceLigneSuiveuse
+{
+  double c1, c2;      // components of F0 on the initial unit tangent and its quarter turn
+  double T[2], N[2];  // current unit tangent and its quarter turn
+  double g1[2];
+  double s;
+  double F[2];
+
+  void Calcule(const Coordonnee& F0, const Coordonnee& g1_0, const Coordonnee& g1c)
+  {
+    double t0[2] = {g1_0(1), g1_0(2)};
+    const double n0 = std::sqrt(t0[0] * t0[0] + t0[1] * t0[1]);
+    Verifie_norme(Vec3{{t0[0], t0[1], 0.}}, n0);
+    t0[0] /= n0;
+    t0[1] /= n0;
+    c1 = t0[0] * F0(1) + t0[1] * F0(2);
+    c2 = -t0[1] * F0(1) + t0[0] * F0(2);
+    g1[0] = g1c(1);
+    g1[1] = g1c(2);
+    s = std::sqrt(g1[0] * g1[0] + g1[1] * g1[1]);
+    Verifie_norme(Vec3{{g1[0], g1[1], 0.}}, s);
+    T[0] = g1[0] / s;
+    T[1] = g1[1] / s;
+    N[0] = -T[1];
+    N[1] = T[0];
+    for (int i = 0; i < 2; ++i) F[i] = c1 * T[i] + c2 * N[i];
+  }
+
+  // Variation of F for the variation dg1 of the current tangent vector.
+  void Variation(const Coordonnee& dg1c, double dF[2]) const
+  {
+    const double dg1[2] = {dg1c(1), dg1c(2)};
+    const double gdg = g1[0] * dg1[0] + g1[1] * dg1[1];
+    double dT[2];
+    for (int i = 0; i < 2; ++i) dT[i] = dg1[i] / s - g1[i] * gdg / (s * s * s);
+    const double dTN = dT[0] * N[0] + dT[1] * N[1];
+    for (int i = 0; i < 2; ++i) dF[i] = c1 * dT[i] - c2 * dTN * T[i];
+  }
+};
+
+}  // namespace
+
+Tableau<Coordonnee>& ElemMeca::Liste_LineiqueSuiveuse(int numArete, int nbpti)
+{
+  LesChargeExtSurElement& c = Charges_ext_stockees();
+  if (c.LesLineiqueSuiveuse() == nullptr)
+  {
+    const ElemGeomC0& g = ElementGeometrique_const();
+    c.LesLineiqueSuiveuse_Change_taille(ParaGlob::AxiSymetrie() ? g.Nbne() : g.NbSe());
+  }
+  Tableau<Coordonnee>& l = (*c.LesLineiqueSuiveuse())(numArete);
+  if (l.Taille() != nbpti) l.Change_taille(nbpti, Coordonnee(ParaGlob::Dimension()));
+  return l;
+}
+
+Vecteur& ElemMeca::SM_charge_line_Suiv_E(DdlElement&, int numArete, const Tableau<Vecteur>& taphi, int nbne,
+                                         const Vecteur& poids, const Coordonnee& forc, Fonction_nD* pt_fonct,
+                                         const ParaAlgoControle&, bool atdt)
+{
+  Vecteur& R = *(*res_extA)(numArete);
+  Deformation& D = *defArete(numArete);
+  Tableau<Coordonnee>& enreg = Liste_LineiqueSuiveuse(numArete, D.Phi1_Taille());
+  ForceLigneSuiveuse f;
+  int ip = 1;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg(), ++ip)
+  {
+    const Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
+    Verifie_dimension_ligne();
+    f.Calcule(forc, ex.giB_0->Coordo(1), ex.giB_t->Coordo(1));
+    if (pt_fonct != nullptr)
+      Echelle_fct_charge_suiv(pt_fonct, D, nullptr, &ex, f.F, 2, " lineique suiveuse: la dimension de la fct nD ");
+    Coordonnee& e = enreg(ip);
+    for (int i = 0; i < 2; ++i) e(i + 1) = f.F[i];
+    const double Jw = (*ex.jacobien_t) * poids(ip);
+    const Vecteur& phi = taphi(ip);
+    for (int a = 1, r = 1; a <= nbne; ++a)
+      for (int i = 0; i < 2; ++i, ++r) R(r) += Jw * (f.F[i] * phi(a));
+  }
+  return R;
+}
+
+Element::ResRaid ElemMeca::SMR_charge_line_Suiv_I(DdlElement& ddls, int numArete, const Tableau<Vecteur>& taphi,
+                                                  int nbne, const Vecteur& poids, const Coordonnee& forc,
+                                                  Fonction_nD* pt_fonct, const ParaAlgoControle& pa)
+{
+  ResRaid el;
+  el.res = (*res_extA)(numArete);
+  el.raid = (*raid_extA)(numArete);
+  const bool avec_raid = pa.Var_charge_externe();
+  Deformation& D = *defArete(numArete);
+  const int nd = ddls.NbDdl();
+  Vecteur& R = *el.res;
+  Mat_pleine& K = *el.raid;
+  Tableau<Coordonnee>& enreg = Liste_LineiqueSuiveuse(numArete, D.Phi1_Taille());
+  ForceLigneSuiveuse f;
+  int ip = 1;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg(), ++ip)
+  {
+    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    Verifie_dimension_ligne();
+    f.Calcule(forc, ex.giB_0->Coordo(1), ex.giB_tdt->Coordo(1));
+    if (pt_fonct != nullptr)
+      Echelle_fct_charge_suiv(pt_fonct, D, &ex, nullptr, f.F, 2, " lineique suiveuse: la dimension de la fct nD ");
+    Coordonnee& e = enreg(ip);
+    for (int i = 0; i < 2; ++i) e(i + 1) = f.F[i];
+    const double J = *ex.jacobien_tdt;
+    const double w = poids(ip);
+    const Vecteur& phi = taphi(ip);
+    for (int a = 1, r = 1; a <= nbne; ++a)
+      for (int i = 0; i < 2; ++i, ++r) R(r) += J * w * (f.F[i] * phi(a));
+    if (!avec_raid) continue;
+    const Tableau<BaseB>& dgi = *ex.d_giB_tdt;
+    const Vecteur& dJ = *ex.d_jacobien_tdt;
+    for (int k = 1; k <= nd; ++k)
+    {
+      double dF[2];
+      f.Variation(dgi(k).Coordo(1), dF);
+      for (int a = 1, r = 1; a <= nbne; ++a)
+        for (int i = 0; i < 2; ++i, ++r) K(r, k) -= w * phi(a) * (dF[i] * J + dJ(k) * f.F[i]);
+    }
+  }
+  LibereTenseur();
+  return el;
+}
