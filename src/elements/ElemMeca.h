@@ -429,6 +429,22 @@ class ElemMeca : public Element
   // ---- loads applied to the element, following loads
   // The element's record of applied loads, created empty on first use.
   LesChargeExtSurElement& Charges_ext_stockees();
+  // Following surface load F0 (given in the initial configuration) on face n, 3D only:
+  // residual of face n (explicit, geometry at t+dt when atdt) and its load stiffness (implicit).
+  Vecteur& SM_charge_surf_Suiv_E(DdlElement& ddls, int numFace, const Tableau<Vecteur>& taphi, int nbne,
+                                 const Vecteur& poids, const Coordonnee& forc, Fonction_nD* pt_fonct,
+                                 const ParaAlgoControle& pa, bool atdt);
+  Element::ResRaid SMR_charge_surf_Suiv_I(DdlElement& ddls, int numFace, const Tableau<Vecteur>& taphi,
+                                          int nbne, const Vecteur& poids, const Coordonnee& forc,
+                                          Fonction_nD* pt_fonct, const ParaAlgoControle& pa);
+  // Following line load F0 on edge n, plane or axisymmetric problems only: the same two
+  // forms on edge n's residual and load stiffness.
+  Vecteur& SM_charge_line_Suiv_E(DdlElement& ddls, int numArete, const Tableau<Vecteur>& taphi, int nbne,
+                                 const Vecteur& poids, const Coordonnee& forc, Fonction_nD* pt_fonct,
+                                 const ParaAlgoControle& pa, bool atdt);
+  Element::ResRaid SMR_charge_line_Suiv_I(DdlElement& ddls, int numArete, const Tableau<Vecteur>& taphi,
+                                          int nbne, const Vecteur& poids, const Coordonnee& forc,
+                                          Fonction_nD* pt_fonct, const ParaAlgoControle& pa);
 
  protected:
   // ---- external loads: densities on a face, an edge or the volume, pressure, hydrostatic
@@ -517,6 +533,13 @@ class ElemMeca : public Element
   // The record in the element's restart block (flag 1 and the record, or flag 0).
   void Ecrit_LesChargeExt(std::ostream& sort, int cas) const;
   void Lit_LesChargeExt(std::istream& ent, int cas);
+  // The face-n list of following surface loads of the record, sized to nbpti points.
+  Tableau<Coordonnee>& Liste_PressDir(int numFace, int nbpti);
+  // The edge-n list of following line loads of the record, sized to nbpti points.
+  Tableau<Coordonnee>& Liste_LineiqueSuiveuse(int numArete, int nbpti);
+  // Scales the m components of A by the function's values at the current point of def.
+  void Echelle_fct_charge_suiv(Fonction_nD* pt_fonct, Deformation& def, const Met_abstraite::Impli* impli,
+                               const Met_abstraite::Expli* expli, double* A, int m, const char* quoi);
 };
 
 #endif

@@ -1,0 +1,388 @@
+// Following surface load: a force density given in the initial configuration whose
+// direction is carried by the face as it rotates and deforms, its magnitude kept.
+// Components are taken on the initial covariant base and the initial unit normal, then
+// put back on the current ones; the load stiffness is minus the derivative of the residual.
+
+#include <cmath>
+#include <iostream>
+
+#include "control/ParaAlgoControle.h"
+#include "elements/ElemMeca.h"
+#include "elements/LesChargeExtSurElement.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "geometry/BaseB.h"
+#include "reference_elements/ElemGeomC0.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/Deformation.h"
+#include "mesh/DdlElement.h"
+#include "Resolin/Mat_pleine.h"
+#include "tensors/ordre2/Tenseur.h"
+
+namespace {
+
+// Plain 3-vectors: the point loop allocates nothing.
+struct Vec3
+{
+  double x[3] = {0., 0., 0.};
+  double& operator[](int i) { return x[i]; }
+  double operator[](int i) const { return x[i]; }
+};
+
+Vec3 De(const Coordonnee& c)
+{
+  Vec3 v;
+  for (int i = 0; i < 3; ++i) v[i] = c(i + 1);
+  return v;
+}
+double Scal(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double Norme(const Vec3& a) { return std::sqrt(Scal(a, a)); }
+Vec3 Vect(const Vec3& a, const Vec3& b)
+{
+  Vec3 c;
+  c[0] = a[1] * b[2] - a[2] * b[1];
+  c[1] = a[2] * b[0] - a[0] * b[2];
+  c[2] = a[0] * b[1] - a[1] * b[0];
+  return c;
+}
+Vec3 Comb(double a, const Vec3& u, double b, const Vec3& v)
+{
+  Vec3 c;
+  for (int i = 0; i < 3; ++i) c[i] = a * u[i] + b * v[i];
+  return c;
+}
+
+// A norm too small to divide by stops with the vector's own message.
+void Verifie_norme(const Vec3& v, double n)
+{
+  if (n <= ConstMath::trespetit)
+  {
+    Coordonnee c(v[0], v[1], v[2]);
+    c.Normer();
+  }
+}
+
+// The carried force at one point and what its variation needs.
+struct ForceSuiveuse
+{
+  double c1, c2, c3;  // components of F0 on g1_0, g2_0 and the initial unit normal
+  Vec3 g1, g2, M, Nc, V, A;
+  double s, nV, nF0;
+
+  void Calcule(const Coordonnee& F0, double normeF0, const Coordonnee& g1_0c, const Coordonnee& g2_0c,
+               const Coordonnee& g1c, const Coordonnee& g2c)
+  {
+    nF0 = normeF0;
+    const Vec3 f = De(F0), g1_0 = De(g1_0c), g2_0 = De(g2_0c);
+    Vec3 N0 = Vect(g1_0, g2_0);
+    const double n0 = Norme(N0);
+    Verifie_norme(N0, n0);
+    for (int i = 0; i < 3; ++i) N0[i] /= n0;
+    c1 = Scal(g1_0, f);
+    c2 = Scal(g2_0, f);
+    c3 = Scal(N0, f);
+    g1 = De(g1c);
+    g2 = De(g2c);
+    M = Vect(g1, g2);
+    s = Norme(M);
+    Verifie_norme(M, s);
+    for (int i = 0; i < 3; ++i) Nc[i] = M[i] / s;
+    for (int i = 0; i < 3; ++i) V[i] = c1 * g1[i] + c2 * g2[i] + c3 * Nc[i];
+    nV = Norme(V);
+    Verifie_norme(V, nV);
+    for (int i = 0; i < 3; ++i) A[i] = nF0 * V[i] / nV;
+  }
+
+  // Variation of A for the variations dg1, dg2 of the current base.
+  Vec3 Variation(const Vec3& dg1, const Vec3& dg2) const
+  {
+    const Vec3 dM = Comb(1., Vect(dg1, g2), 1., Vect(g1, dg2));
+    const double MdM = Scal(M, dM);
+    Vec3 dV;
+    for (int i = 0; i < 3; ++i)
+    {
+      const double dNc = dM[i] / s - M[i] * MdM / (s * s * s);
+      dV[i] = c1 * dg1[i] + c2 * dg2[i] + c3 * dNc;
+    }
+    const double VdV = Scal(V, dV);
+    Vec3 dA;
+    for (int i = 0; i < 3; ++i) dA[i] = nF0 * (dV[i] / nV - V[i] * VdV / (nV * nV * nV));
+    return dA;
+  }
+};
+
+void Verifie_dimension_surface(const char* entete)
+{
+  if (ParaGlob::Dimension() != 3 || ParaGlob::AxiSymetrie())
+  {
+    std::cout << entete << " ElemMeca::SM_charge_line_Suiv_E ( ..." << " \n dim = " << ParaGlob::Dimension();
+    Sortie(1);
+  }
+}
+
+}  // namespace
+
+// The face-n list of the following surface loads, sized to the face's points.
+Tableau<Coordonnee>& ElemMeca::Liste_PressDir(int numFace, int nbpti)
+{
+  LesChargeExtSurElement& c = Charges_ext_stockees();
+  if (c.LesPressDir() == nullptr)
+  {
+    const ElemGeomC0& g = ElementGeometrique_const();
+    c.LesPressDir_Change_taille(ParaGlob::AxiSymetrie() ? g.NbSe() : g.NbFe());
+  }
+  Tableau<Coordonnee>& l = (*c.LesPressDir())(numFace);
+  if (l.Taille() != nbpti) l.Change_taille(nbpti, Coordonnee(ParaGlob::Dimension()));
+  return l;
+}
+
+// Scales A by the function's values at the point of def (one value for all, or one each).
+void ElemMeca::Echelle_fct_charge_suiv(Fonction_nD* pt_fonct, Deformation& def, const Met_abstraite::Impli* impli,
+                                        const Met_abstraite::Expli* expli, double* A, int m, const char* quoi)
+{
+  List_io<Ddl_enum_etendu>& li = pt_fonct->Li_enu_etendu_scalaire();
+  List_io<TypeQuelconque>& liQ = pt_fonct->Li_equi_Quel_evolue();
+  KV_VERIF(liQ.empty(), "\n *** chargement suiveur avec une fonction nD de grandeurs generiques : non disponible "
+                            << "dans cette version \n ElemMeca::Echelle_fct_charge_suiv(...\n");
+  Tableau<double> val = Valeur_multi_interpoler_ou_calculer(true, TEMPS_tdt, li, def, impli, nullptr, expli);
+  const Tableau<double>& v = *pt_fonct->Valeur_FnD_Evoluee(&val, &li, &liQ, nullptr, nullptr);
+  if (v.Taille() == 1)
+  {
+    for (int i = 0; i < m; ++i) A[i] *= v(1);
+  }
+  else if (v.Taille() == m)
+  {
+    for (int i = 0; i < m; ++i) A[i] *= v(i + 1);
+  }
+  else
+  {
+    std::cout << "\n *** erreur dans l'utilisation d'une fct nD pour un chargement" << quoi << v.Taille()
+              << " devrait etre soit 1, soit " << m << std::endl;
+    Sortie(1);
+  }
+}
+
+Vecteur& ElemMeca::SM_charge_surf_Suiv_E(DdlElement&, int numFace, const Tableau<Vecteur>& taphi, int nbne,
+                                         const Vecteur& poids, const Coordonnee& forc, Fonction_nD* pt_fonct,
+                                         const ParaAlgoControle&, bool atdt)
+{
+  Vecteur& R = *(*res_extS)(numFace);
+  const double nF0 = forc.Norme();
+  if (nF0 < ConstMath::trespetit) return R;
+  Verifie_dimension_surface("\n erreur, ce type de chargement n'est valide que pour la dimension 3 !!  et non axi");
+  Deformation& D = *defSurf(numFace);
+  Tableau<Coordonnee>& enreg = Liste_PressDir(numFace, D.Phi1_Taille());
+  ForceSuiveuse f;
+  int ip = 1;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg(), ++ip)
+  {
+    const Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
+    f.Calcule(forc, nF0, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_t->Coordo(1), ex.giB_t->Coordo(2));
+    if (pt_fonct != nullptr)
+      Echelle_fct_charge_suiv(pt_fonct, D, nullptr, &ex, f.A.x, 3, " surfacique suiveuse: la dimension de la fct nD ");
+    Coordonnee& e = enreg(ip);
+    for (int i = 0; i < 3; ++i) e(i + 1) = f.A[i];
+    const double Jw = (*ex.jacobien_t) * poids(ip);
+    const Vecteur& phi = taphi(ip);
+    for (int a = 1, r = 1; a <= nbne; ++a)
+      for (int i = 0; i < 3; ++i, ++r) R(r) += Jw * (f.A[i] * phi(a));
+  }
+  return R;
+}
+
+Element::ResRaid ElemMeca::SMR_charge_surf_Suiv_I(DdlElement& ddls, int numFace, const Tableau<Vecteur>& taphi,
+                                                  int nbne, const Vecteur& poids, const Coordonnee& forc,
+                                                  Fonction_nD* pt_fonct, const ParaAlgoControle& pa)
+{
+  ResRaid el;
+  el.res = (*res_extS)(numFace);
+  el.raid = (*raid_extS)(numFace);
+  const double nF0 = forc.Norme();
+  if (nF0 < ConstMath::trespetit) return el;
+  const bool avec_raid = pa.Var_charge_externe();
+  Deformation& D = *defSurf(numFace);
+  const int nd = ddls.NbDdl();
+  Vecteur& R = *el.res;
+  Mat_pleine& K = *el.raid;
+  Tableau<Coordonnee>& enreg = Liste_PressDir(numFace, D.Phi1_Taille());
+  ForceSuiveuse f;
+  int ip = 1;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg(), ++ip)
+  {
+    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    Verifie_dimension_surface("\n erreur, ce type de chargement n'est valide pour pour la dimension 3 !!  et non axi");
+    if (ex.giB_tdt->NbVecteur() != 2)
+    {
+      std::cout << "\n erreur, pb de nombre de vecteurs pour la surface !!"
+                << " ElemMeca::SM_charge_surf_Suiv_I  (....  " << ex.giB_tdt->NbVecteur() << " dim = "
+                << ParaGlob::Dimension();
+      Sortie(1);
+    }
+    f.Calcule(forc, nF0, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_tdt->Coordo(1), ex.giB_tdt->Coordo(2));
+    if (pt_fonct != nullptr)
+      Echelle_fct_charge_suiv(pt_fonct, D, &ex, nullptr, f.A.x, 3, " surfacique suiveuse: la dimension de la fct nD ");
+    Coordonnee& e = enreg(ip);
+    for (int i = 0; i < 3; ++i) e(i + 1) = f.A[i];
+    const double J = *ex.jacobien_tdt;
+    const double w = poids(ip);
+    const Vecteur& phi = taphi(ip);
+    for (int a = 1, r = 1; a <= nbne; ++a)
+      for (int i = 0; i < 3; ++i, ++r) R(r) += J * w * (f.A[i] * phi(a));
+    if (!avec_raid) continue;
+    const Tableau<BaseB>& dgi = *ex.d_giB_tdt;
+    const Vecteur& dJ = *ex.d_jacobien_tdt;
+    for (int k = 1; k <= nd; ++k)
+    {
+      const Vec3 dA = f.Variation(De(dgi(k).Coordo(1)), De(dgi(k).Coordo(2)));
+      for (int a = 1, r = 1; a <= nbne; ++a)
+        for (int i = 0; i < 3; ++i, ++r) K(r, k) -= w * phi(a) * (dA[i] * J + dJ(k) * f.A[i]);
+    }
+  }
+  LibereTenseur();
+  return el;
+}
+
+// ------------------------------------------------------------------ following line load
+// Plane problems (or axisymmetric ones): the components of F0 on the initial unit tangent
+// and its quarter turn are put back on the current unit tangent and its quarter turn.
+
+namespace {
+
+void Verifie_dimension_ligne()
+{
+  if (ParaGlob::Dimension() != 2 && !ParaGlob::AxiSymetrie())
+  {
+    std::cout << "\n erreur, pour l'instant seul la dimension 2 est permise avec les forces suiveuses"
+              << " ElemMeca::SM_charge_line_Suiv_E ( ..." << " \n dim = " << ParaGlob::Dimension();
+    Sortie(1);
+  }
+}
+
+// The carried force at one point of an edge (two components) and its variation.
+struct ForceLigneSuiveuse
+{
+  double c1, c2;      // components of F0 on the initial unit tangent and its quarter turn
+  double T[2], N[2];  // current unit tangent and its quarter turn
+  double g1[2];
+  double s;
+  double F[2];
+
+  void Calcule(const Coordonnee& F0, const Coordonnee& g1_0, const Coordonnee& g1c)
+  {
+    double t0[2] = {g1_0(1), g1_0(2)};
+    const double n0 = std::sqrt(t0[0] * t0[0] + t0[1] * t0[1]);
+    Verifie_norme(Vec3{{t0[0], t0[1], 0.}}, n0);
+    t0[0] /= n0;
+    t0[1] /= n0;
+    c1 = t0[0] * F0(1) + t0[1] * F0(2);
+    c2 = -t0[1] * F0(1) + t0[0] * F0(2);
+    g1[0] = g1c(1);
+    g1[1] = g1c(2);
+    s = std::sqrt(g1[0] * g1[0] + g1[1] * g1[1]);
+    Verifie_norme(Vec3{{g1[0], g1[1], 0.}}, s);
+    T[0] = g1[0] / s;
+    T[1] = g1[1] / s;
+    N[0] = -T[1];
+    N[1] = T[0];
+    for (int i = 0; i < 2; ++i) F[i] = c1 * T[i] + c2 * N[i];
+  }
+
+  // Variation of F for the variation dg1 of the current tangent vector.
+  void Variation(const Coordonnee& dg1c, double dF[2]) const
+  {
+    const double dg1[2] = {dg1c(1), dg1c(2)};
+    const double gdg = g1[0] * dg1[0] + g1[1] * dg1[1];
+    double dT[2];
+    for (int i = 0; i < 2; ++i) dT[i] = dg1[i] / s - g1[i] * gdg / (s * s * s);
+    const double dTN = dT[0] * N[0] + dT[1] * N[1];
+    for (int i = 0; i < 2; ++i) dF[i] = c1 * dT[i] - c2 * dTN * T[i];
+  }
+};
+
+}  // namespace
+
+Tableau<Coordonnee>& ElemMeca::Liste_LineiqueSuiveuse(int numArete, int nbpti)
+{
+  LesChargeExtSurElement& c = Charges_ext_stockees();
+  if (c.LesLineiqueSuiveuse() == nullptr)
+  {
+    const ElemGeomC0& g = ElementGeometrique_const();
+    c.LesLineiqueSuiveuse_Change_taille(ParaGlob::AxiSymetrie() ? g.Nbne() : g.NbSe());
+  }
+  Tableau<Coordonnee>& l = (*c.LesLineiqueSuiveuse())(numArete);
+  if (l.Taille() != nbpti) l.Change_taille(nbpti, Coordonnee(ParaGlob::Dimension()));
+  return l;
+}
+
+Vecteur& ElemMeca::SM_charge_line_Suiv_E(DdlElement&, int numArete, const Tableau<Vecteur>& taphi, int nbne,
+                                         const Vecteur& poids, const Coordonnee& forc, Fonction_nD* pt_fonct,
+                                         const ParaAlgoControle&, bool atdt)
+{
+  Vecteur& R = *(*res_extA)(numArete);
+  Deformation& D = *defArete(numArete);
+  Tableau<Coordonnee>& enreg = Liste_LineiqueSuiveuse(numArete, D.Phi1_Taille());
+  ForceLigneSuiveuse f;
+  int ip = 1;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg(), ++ip)
+  {
+    const Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
+    Verifie_dimension_ligne();
+    f.Calcule(forc, ex.giB_0->Coordo(1), ex.giB_t->Coordo(1));
+    if (pt_fonct != nullptr)
+      Echelle_fct_charge_suiv(pt_fonct, D, nullptr, &ex, f.F, 2, " lineique suiveuse: la dimension de la fct nD ");
+    Coordonnee& e = enreg(ip);
+    for (int i = 0; i < 2; ++i) e(i + 1) = f.F[i];
+    const double Jw = (*ex.jacobien_t) * poids(ip);
+    const Vecteur& phi = taphi(ip);
+    for (int a = 1, r = 1; a <= nbne; ++a)
+      for (int i = 0; i < 2; ++i, ++r) R(r) += Jw * (f.F[i] * phi(a));
+  }
+  return R;
+}
+
+Element::ResRaid ElemMeca::SMR_charge_line_Suiv_I(DdlElement& ddls, int numArete, const Tableau<Vecteur>& taphi,
+                                                  int nbne, const Vecteur& poids, const Coordonnee& forc,
+                                                  Fonction_nD* pt_fonct, const ParaAlgoControle& pa)
+{
+  ResRaid el;
+  el.res = (*res_extA)(numArete);
+  el.raid = (*raid_extA)(numArete);
+  const bool avec_raid = pa.Var_charge_externe();
+  Deformation& D = *defArete(numArete);
+  const int nd = ddls.NbDdl();
+  Vecteur& R = *el.res;
+  Mat_pleine& K = *el.raid;
+  Tableau<Coordonnee>& enreg = Liste_LineiqueSuiveuse(numArete, D.Phi1_Taille());
+  ForceLigneSuiveuse f;
+  int ip = 1;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg(), ++ip)
+  {
+    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    Verifie_dimension_ligne();
+    f.Calcule(forc, ex.giB_0->Coordo(1), ex.giB_tdt->Coordo(1));
+    if (pt_fonct != nullptr)
+      Echelle_fct_charge_suiv(pt_fonct, D, &ex, nullptr, f.F, 2, " lineique suiveuse: la dimension de la fct nD ");
+    Coordonnee& e = enreg(ip);
+    for (int i = 0; i < 2; ++i) e(i + 1) = f.F[i];
+    const double J = *ex.jacobien_tdt;
+    const double w = poids(ip);
+    const Vecteur& phi = taphi(ip);
+    for (int a = 1, r = 1; a <= nbne; ++a)
+      for (int i = 0; i < 2; ++i, ++r) R(r) += J * w * (f.F[i] * phi(a));
+    if (!avec_raid) continue;
+    const Tableau<BaseB>& dgi = *ex.d_giB_tdt;
+    const Vecteur& dJ = *ex.d_jacobien_tdt;
+    for (int k = 1; k <= nd; ++k)
+    {
+      double dF[2];
+      f.Variation(dgi(k).Coordo(1), dF);
+      for (int a = 1, r = 1; a <= nbne; ++a)
+        for (int i = 0; i < 2; ++i, ++r) K(r, k) -= w * phi(a) * (dF[i] * J + dJ(k) * f.F[i]);
+    }
+  }
+  LibereTenseur();
+  return el;
+}

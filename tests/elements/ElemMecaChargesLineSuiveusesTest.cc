@@ -1,0 +1,148 @@
+// Following line load on a 2-node edge of a plane problem: the force turns with the edge
+// and keeps its magnitude, the load stiffness matches finite differences of the residual.
+
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "ElemMecaEssai.h"
+#include "MetOutilsTest.h"
+#include "elements/LesChargeExtSurElement.h"
+#include "reference_elements/GeomSeg.h"
+
+namespace {
+
+using elemtest::HexaEssai;
+
+// An edge metric of a plane problem: the Jacobian is |g1|, its variation g1.dg1 / |g1|.
+class MetLigne : public Met_abstraite
+{
+ public:
+  using Met_abstraite::Met_abstraite;
+
+ protected:
+  void Djacobien_tdt() override
+  {
+    const Coordonnee& g = giB_tdt->Coordo(1);
+    for (int k = 1; k <= d_jacobien_tdt.Taille(); ++k)
+    {
+      const Coordonnee& dg = (*d_giB_tdt)(k).Coordo(1);
+      d_jacobien_tdt(k) = (g(1) * dg(1) + g(2) * dg(2)) / jacobien_tdt;
+    }
+  }
+};
+
+// The hexahedron kind (as a bare carrier of the element core) with edge 1 prepared as the
+// families do before an edge load: strain computer, load residual and stiffness.
+class ElemLigne : public HexaEssai
+{
+ public:
+  ElemLigne(const Tableau<Noeud*>& porteur, Tableau<Noeud*>& arete)
+    : HexaEssai(porteur, nullptr), seg(2, 2, PTI_GAUSS), ddl_arete(mettest::Disposition(2, 2)),
+      met(2, 1, ddl_arete, mettest::ListeComplete(), 2), r(4), k(4, 4, 0.), tab_r(12, nullptr), tab_k(12, nullptr)
+  {
+    defArete.Change_taille(12, nullptr);
+    defArete(1) = new Deformation(met, arete, seg.TaDphi(), seg.TaPhi(), DEFORMATION_STANDART);
+    tab_r(1) = &r;
+    tab_k(1) = &k;
+    res_extA = &tab_r;
+    raid_extA = &tab_k;
+  }
+  ResRaid Implicite(const Coordonnee& F0, const ParaAlgoControle& pa)
+  {
+    r.Zero();
+    k.Zero();
+    return SMR_charge_line_Suiv_I(ddl_arete, 1, seg.TaPhi(), 2, seg.TaWi(), F0, nullptr, pa);
+  }
+  Vecteur& Explicite(const Coordonnee& F0, const ParaAlgoControle& pa, bool atdt)
+  {
+    r.Zero();
+    return SM_charge_line_Suiv_E(ddl_arete, 1, seg.TaPhi(), 2, seg.TaWi(), F0, nullptr, pa, atdt);
+  }
+  const LesChargeExtSurElement* Charges() const { return lesChargesExt; }
+
+ private:
+  GeomSeg seg;
+  DdlElement ddl_arete;
+  MetLigne met;
+  Vecteur r;
+  Mat_pleine k;
+  Tableau<Vecteur*> tab_r;
+  Tableau<Mat_pleine*> tab_k;
+};
+
+Tableau<Coordonnee> Deux(double x1, double y1, double x2, double y2)
+{
+  Tableau<Coordonnee> X(2);
+  X(1) = Coordonnee(x1, y1);
+  X(2) = Coordonnee(x2, y2);
+  return X;
+}
+
+// Plane problem; the edge lies along x at 0 and t, and at t+dt turned by a quarter turn
+// and stretched twice.
+struct Fixture
+{
+  std::unique_ptr<ParaGlob> para{ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(2)};
+  Tableau<Coordonnee> huit{8, Coordonnee(0., 0.)};
+  mettest::Noeuds porteur{huit, huit, huit};
+  mettest::Noeuds arete{Deux(0., 0., 1., 0.), Deux(0., 0., 1., 0.), Deux(1., 1., 1., 3.)};
+  ElemLigne el{porteur.tab, arete.tab};
+  ParaAlgoControle pa;
+};
+
+}  // namespace
+
+TEST(ChargeLigneSuiveuse, TourneAvecLArete)
+{
+  Fixture f;
+  ASSERT_EQ(ParaGlob::Dimension(), 2);
+  // 0.5 along the initial tangent, 1.5 along its quarter turn: at t+dt the tangent is +y
+  // and its quarter turn -x, so F = (-1.5, 0.5) over a length of 2
+  const Coordonnee F0(0.5, 1.5);
+  const Vecteur R = *f.el.Implicite(F0, f.pa).res;
+  EXPECT_NEAR(R(1) + R(3), -3., 1e-13);
+  EXPECT_NEAR(R(2) + R(4), 1., 1e-13);
+  EXPECT_NEAR(R(1), R(3), 1e-13);  // uniform force: half to each node
+  ASSERT_NE(f.el.Charges(), nullptr);
+  const Tableau<Tableau<Coordonnee> >* t = f.el.Charges()->LesLineiqueSuiveuse();
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ((*t)(1).Taille(), 2);
+  for (int ip = 1; ip <= 2; ++ip)
+  {
+    EXPECT_NEAR((*t)(1)(ip)(1), -1.5, 1e-14);
+    EXPECT_NEAR((*t)(1)(ip)(2), 0.5, 1e-14);
+  }
+  // explicit at t+dt: the same; at t: F0 itself on the unit length
+  const Vecteur& Re = f.el.Explicite(F0, f.pa, true);
+  for (int r = 1; r <= 4; ++r) EXPECT_NEAR(Re(r), R(r), 1e-13) << r;
+  const Vecteur& Rt = f.el.Explicite(F0, f.pa, false);
+  EXPECT_NEAR(Rt(1) + Rt(3), 0.5, 1e-13);
+  EXPECT_NEAR(Rt(2) + Rt(4), 1.5, 1e-13);
+}
+
+TEST(ChargeLigneSuiveuse, RaideurContreDifferencesFinies)
+{
+  Fixture f;
+  f.arete.Bouge_tdt(2, 1, 0.3);  // a general position: turned and stretched unevenly
+  f.arete.Bouge_tdt(1, 2, -0.2);
+  const Coordonnee F0(-0.4, 1.1);
+  const Mat_pleine K = *f.el.Implicite(F0, f.pa).raid;
+  double kmax = 0.;
+  for (int r = 1; r <= 4; ++r)
+    for (int k = 1; k <= 4; ++k) kmax = std::max(kmax, std::fabs(K(r, k)));
+  ASSERT_GT(kmax, 0.1);
+  const double h = 1e-6;
+  for (int k = 1; k <= 4; ++k)
+  {
+    const int noeud = (k - 1) / 2 + 1, comp = (k - 1) % 2 + 1;
+    f.arete.Bouge_tdt(noeud, comp, h);
+    const Vecteur Rp = *f.el.Implicite(F0, f.pa).res;
+    f.arete.Bouge_tdt(noeud, comp, -2. * h);
+    const Vecteur Rm = *f.el.Implicite(F0, f.pa).res;
+    f.arete.Bouge_tdt(noeud, comp, h);
+    for (int r = 1; r <= 4; ++r)
+      EXPECT_NEAR(K(r, k), -(Rp(r) - Rm(r)) / (2. * h), 1e-7 * kmax) << "row " << r << " dof " << k;
+  }
+}

@@ -1,0 +1,178 @@
+// Following surface load on a 4-node face: the nodal resultant on a turned and stretched
+// face, the load stiffness against finite differences of the residual, the record of the
+// applied force, a negligible force.
+
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "ElemMecaEssai.h"
+#include "MetOutilsTest.h"
+#include "elements/LesChargeExtSurElement.h"
+#include "reference_elements/GeomQuadrangle.h"
+
+namespace {
+
+using elemtest::HexaEssai;
+
+// The hexahedron kind with face 1 prepared as the element families do before a face load:
+// its strain computer on the face's own nodes and metric, its load residual and stiffness.
+class HexaSuiv : public HexaEssai
+{
+ public:
+  HexaSuiv(const Tableau<Noeud*>& hexa, Tableau<Noeud*>& face)
+    : HexaEssai(hexa, nullptr), quad(4, 4, 0), ddl_face(mettest::Disposition(4, 3)),
+      met(3, 2, ddl_face, mettest::ListeComplete(), 4), r_face(12), k_face(12, 12, 0.), tab_r(6, nullptr),
+      tab_k(6, nullptr)
+  {
+    defSurf.Change_taille(6, nullptr);
+    defSurf(1) = new Deformation(met, face, quad.TaDphi(), quad.TaPhi(), DEFORMATION_STANDART);
+    tab_r(1) = &r_face;
+    tab_k(1) = &k_face;
+    res_extS = &tab_r;
+    raid_extS = &tab_k;
+  }
+  ResRaid Implicite(const Coordonnee& F0, const ParaAlgoControle& pa)
+  {
+    r_face.Zero();
+    k_face.Zero();
+    return SMR_charge_surf_Suiv_I(ddl_face, 1, quad.TaPhi(), 4, quad.TaWi(), F0, nullptr, pa);
+  }
+  Vecteur& Explicite(const Coordonnee& F0, const ParaAlgoControle& pa, bool atdt)
+  {
+    r_face.Zero();
+    return SM_charge_surf_Suiv_E(ddl_face, 1, quad.TaPhi(), 4, quad.TaWi(), F0, nullptr, pa, atdt);
+  }
+  const LesChargeExtSurElement* Charges() const { return lesChargesExt; }
+
+ private:
+  GeomQuadrangle quad;
+  DdlElement ddl_face;
+  Met_abstraite met;
+  Vecteur r_face;
+  Mat_pleine k_face;
+  Tableau<Vecteur*> tab_r;
+  Tableau<Mat_pleine*> tab_k;
+};
+
+Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
+
+// Initial face counter-clockwise in the plane z = 0 (normal +z), a skew quadrangle; at t
+// the same; at t+dt turned into the plane x = 3 (normal +x) and reshaped.
+struct Fixture
+{
+  std::unique_ptr<ParaGlob> para{ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3)};
+  GeomHexalin ref{8};
+  mettest::Noeuds hexa{mettest::Positions(ref, Cube), mettest::Positions(ref, Cube), mettest::Positions(ref, Cube)};
+  mettest::Noeuds face{Plan0(), Plan0(), PlanTdt()};
+  HexaSuiv el{hexa.tab, face.tab};
+  ParaAlgoControle pa;
+
+  static Tableau<Coordonnee> Plan0()
+  {
+    const double xy[4][2] = {{0., 0.}, {1.5, 0.3}, {1.7, 1.2}, {-0.2, 0.9}};
+    Tableau<Coordonnee> X(4);
+    for (int r = 1; r <= 4; r++) X(r) = Coordonnee(xy[r - 1][0], xy[r - 1][1], 0.);
+    return X;
+  }
+  static Tableau<Coordonnee> PlanTdt()
+  {
+    const double yz[4][2] = {{0., 0.}, {2., 0.}, {2.5, 1.}, {0., 1.5}};
+    Tableau<Coordonnee> X(4);
+    for (int r = 1; r <= 4; r++) X(r) = Coordonnee(3., yz[r - 1][0], yz[r - 1][1]);
+    return X;
+  }
+};
+
+Coordonnee Resultante(const Vecteur& R)
+{
+  Coordonnee s(3);
+  for (int a = 0; a < 4; ++a)
+    for (int i = 1; i <= 3; ++i) s(i) += R(3 * a + i);
+  return s;
+}
+
+}  // namespace
+
+// A force normal to the initial face stays normal to the current face with its magnitude:
+// the resultant is |F0| times the current area along the current normal.
+TEST(ChargeSurfSuiveuse, NormaleSuitLaFace)
+{
+  Fixture f;
+  const double p = 2.5;
+  const Element::ResRaid rr = f.el.Implicite(Coordonnee(0., 0., p), f.pa);
+  const double aire = 2.875;  // shoelace area of the face at t+dt
+  const Coordonnee s = Resultante(*rr.res);
+  EXPECT_NEAR(s(1), p * aire, 1e-12);
+  EXPECT_NEAR(s(2), 0., 1e-12);
+  EXPECT_NEAR(s(3), 0., 1e-12);
+
+  // every point records the carried force, assigned
+  ASSERT_NE(f.el.Charges(), nullptr);
+  const Tableau<Tableau<Coordonnee> >* t = f.el.Charges()->LesPressDir();
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->Taille(), 6);  // one list per face of the hexahedron
+  ASSERT_EQ((*t)(1).Taille(), 4);
+  EXPECT_EQ((*t)(2).Taille(), 0);
+  f.el.Implicite(Coordonnee(0., 0., p), f.pa);  // a second evaluation replaces, not adds
+  for (int ip = 1; ip <= 4; ++ip)
+  {
+    EXPECT_NEAR((*t)(1)(ip)(1), p, 1e-13) << ip;
+    EXPECT_NEAR((*t)(1)(ip)(2), 0., 1e-13) << ip;
+    EXPECT_NEAR((*t)(1)(ip)(3), 0., 1e-13) << ip;
+  }
+
+  // the explicit form at t+dt gives the same residual; at t the face is still in z = 0
+  const Vecteur R = *rr.res;
+  const Vecteur& Re = f.el.Explicite(Coordonnee(0., 0., p), f.pa, true);
+  for (int r = 1; r <= 12; ++r) EXPECT_NEAR(Re(r), R(r), 1e-13) << r;
+  const Coordonnee st = Resultante(f.el.Explicite(Coordonnee(0., 0., p), f.pa, false));
+  const double aire0 = 0.5 * ((1.5 * 1.2 - 1.7 * 0.3) + (1.7 * 0.9 + 0.2 * 1.2) + 0.);
+  EXPECT_NEAR(st(3), p * aire0, 1e-12);
+  EXPECT_NEAR(st(1), 0., 1e-12);
+}
+
+// A general force on a skew face: the load stiffness is minus the derivative of the
+// residual with respect to the face's positions at t+dt.
+TEST(ChargeSurfSuiveuse, RaideurContreDifferencesFinies)
+{
+  Fixture f;
+  const Coordonnee F0(0.3, -0.7, 1.2);
+  f.el.Implicite(F0, f.pa);
+  Mat_pleine K(12, 12, 0.);
+  {
+    const Element::ResRaid rr = f.el.Implicite(F0, f.pa);
+    K = *rr.raid;
+  }
+  double kmax = 0.;
+  for (int r = 1; r <= 12; ++r)
+    for (int k = 1; k <= 12; ++k) kmax = std::max(kmax, std::fabs(K(r, k)));
+  ASSERT_GT(kmax, 0.1);
+  const double h = 1e-6;
+  for (int k = 1; k <= 12; ++k)
+  {
+    const int noeud = (k - 1) / 3 + 1, comp = (k - 1) % 3 + 1;
+    f.face.Bouge_tdt(noeud, comp, h);
+    const Vecteur Rp = *f.el.Implicite(F0, f.pa).res;
+    f.face.Bouge_tdt(noeud, comp, -2. * h);
+    const Vecteur Rm = *f.el.Implicite(F0, f.pa).res;
+    f.face.Bouge_tdt(noeud, comp, h);
+    for (int r = 1; r <= 12; ++r)
+      EXPECT_NEAR(K(r, k), -(Rp(r) - Rm(r)) / (2. * h), 1e-7 * kmax) << "row " << r << " dof " << k;
+  }
+  // the magnitude of the applied force is kept, its direction differs from F0 already
+  const Tableau<Coordonnee>& l = (*f.el.Charges()->LesPressDir())(1);
+  for (int ip = 1; ip <= 4; ++ip) EXPECT_NEAR(l(ip).Norme(), F0.Norme(), 1e-13);
+
+}
+
+TEST(ChargeSurfSuiveuse, ForceNegligeable)
+{
+  Fixture f;
+  const Element::ResRaid rr = f.el.Implicite(Coordonnee(1e-17, 0., 0.), f.pa);
+  for (int r = 1; r <= 12; ++r) EXPECT_EQ((*rr.res)(r), 0.);
+  EXPECT_EQ(f.el.Charges(), nullptr);
+  f.el.Explicite(Coordonnee(0., 0., 0.), f.pa, true);
+  EXPECT_EQ(f.el.Charges(), nullptr);
+}
