@@ -206,18 +206,16 @@ bool Pret(benchmark::State& etat)
   return true;
 }
 
-// Half band width in nodes over both meshes (each numbered on its own).
-int Largeur(LesMaillages& m)
+// Half band width in nodes of mesh i.
+int Largeur(LesMaillages& m, int i)
 {
-  int largeur = 0;
-  for (int i = 1; i <= m.NbMaillage(); ++i)
-  {
-    Tableau<Element*> t(m.Nombre_element(i));
-    for (int e = 1; e <= t.Taille(); ++e) t(e) = &m.Element_LesMaille(i, e);
-    largeur = std::max(largeur, Maillage::LargeurBandeEnNoeuds(t));
-  }
-  return largeur;
+  Tableau<Element*> t(m.Nombre_element(i));
+  for (int e = 1; e <= t.Taille(); ++e) t(e) = &m.Element_LesMaille(i, e);
+  return Maillage::LargeurBandeEnNoeuds(t);
 }
+
+// Over both meshes (each numbered on its own).
+int Largeur(LesMaillages& m) { return std::max(Largeur(m, 1), Largeur(m, 2)); }
 
 // Small increments, different at each position.
 std::vector<double> Increments(int n)
@@ -478,7 +476,7 @@ int Largeur_rcm();
 void Programme_Renumerotation(benchmark::State& etat)
 {
   if (!Pret(etat)) return;
-  int avant = 0, apres = 0;
+  int avant = 0, apres = 0, apres_1 = 0;
   for (auto _ : etat)
   {
     etat.PauseTiming();
@@ -510,11 +508,13 @@ void Programme_Renumerotation(benchmark::State& etat)
       return;
     }
     apres = Largeur(c->M());
+    apres_1 = Largeur(c->M(), 1);
     c.reset();
     etat.ResumeTiming();
   }
   etat.counters["largeur_avant"] = avant;
   etat.counters["largeur_apres"] = apres;
+  etat.counters["largeur_apres_m1"] = apres_1;  // mesh 1 alone (well numbered before)
   if (apres > avant) etat.SkipWithError("band width widened");
   // Both are Cuthill-McKee orders from a far node: the program's may differ, not by much.
   if (apres > 2 * Largeur_rcm()) etat.SkipWithError("band width more than twice the reference's");
@@ -602,13 +602,14 @@ std::vector<int> Rcm(const std::vector<int>& debut, const std::vector<int>& vois
   return nouveau;
 }
 
-// Half band width in nodes over the elements of both meshes (nouveau: new numbers of the
-// global nodes, else the numbers of the files).
-int Largeur_plate(const std::vector<int>* nouveau)
+// Half band width in nodes over the elements of both meshes, or of mesh seul (1 or 2)
+// alone (nouveau: new numbers of the global nodes, else the numbers of the files).
+int Largeur_plate(const std::vector<int>* nouveau, int seul = 0)
 {
   int largeur = 0;
   for (int m = 0; m < 2; ++m)
   {
+    if (seul != 0 && m != seul - 1) continue;
     const std::vector<int>& cx = Les_fichiers().plat[m].connexions;
     const size_t ne = cx.size() / 8;
     for (size_t e = 0; e < ne; ++e)
@@ -660,6 +661,7 @@ void Reference_Rcm(benchmark::State& etat)
   }
   etat.counters["largeur_avant"] = Largeur_plate(nullptr);
   etat.counters["largeur_apres"] = Largeur_plate(&nouveau);
+  etat.counters["largeur_apres_m1"] = Largeur_plate(&nouveau, 1);
 }
 BENCHMARK(Reference_Rcm)->Unit(benchmark::kMillisecond)->Iterations(3);
 
