@@ -288,6 +288,29 @@ void Programme_Numerotation(benchmark::State& etat)
 }
 BENCHMARK(Programme_Numerotation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same case numbered again on the same collection (the heap no longer fresh from the
+// reading): the steady cost of MiseAJourPointeurAssemblage alone.
+void Programme_Renumerotation_cas(benchmark::State& etat)
+{
+  if (!Pret(etat)) return;
+  std::unique_ptr<Collection> c = Lit();
+  const Nb_assemb nb = c->M().InitNouveauCasAssemblage(1);
+  for (auto _ : etat) c->M().MiseAJourPointeurAssemblage(nb);
+  Positions r;
+  Numerote_plat(r);
+  static const Enum_ddl xk[3] = {X1, X2, X3};
+  for (int m = 1; m <= 2; ++m)
+    for (int n = 1; n <= kNbNoeuds; ++n)
+      for (int k = 0; k < 3; ++k)
+        if (c->M().Noeud_LesMaille(m, n).Pointeur_assemblage(xk[k], nb.n) != r.debut[(m - 1) * kNbNoeuds + n - 1] + k + 1)
+        {
+          etat.SkipWithError("position differs from the reference");
+          return;
+        }
+  etat.counters["positions"] = static_cast<double>(r.inverse.size());
+}
+BENCHMARK(Programme_Renumerotation_cas)->Unit(benchmark::kMillisecond);
+
 void Reference_Numerotation(benchmark::State& etat)
 {
   if (!Pret(etat)) return;
