@@ -290,7 +290,7 @@ BENCHMARK(Programme_Numerotation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same case numbered again on the same collection (the heap no longer fresh from the
 // reading): the steady cost of MiseAJourPointeurAssemblage alone.
-void Programme_Renumerotation_cas(benchmark::State& etat)
+void Programme_Numerotation_encore(benchmark::State& etat)
 {
   if (!Pret(etat)) return;
   std::unique_ptr<Collection> c = Lit();
@@ -309,7 +309,7 @@ void Programme_Renumerotation_cas(benchmark::State& etat)
         }
   etat.counters["positions"] = static_cast<double>(r.inverse.size());
 }
-BENCHMARK(Programme_Renumerotation_cas)->Unit(benchmark::kMillisecond);
+BENCHMARK(Programme_Numerotation_encore)->Unit(benchmark::kMillisecond);
 
 void Reference_Numerotation(benchmark::State& etat)
 {
