@@ -14,28 +14,27 @@
 
 namespace {
 
+// Number of active unknowns of the node (in service and variable), in table order.
+int NbInconnues(const Noeud& noe)
+{
+  const Tableau<Ddl>& t = noe.Tab_ddl();
+  int nb = 0;
+  for (int i = 1; i <= t.Taille(); ++i)
+    if (t(i).Service() && t(i).UneVariable()) ++nb;
+  return nb;
+}
+
 // Records the order of the node's active unknowns for case n, gives it the start
-// position compteur, and appends its active unknowns to t (compteur follows).
-void NumeroteNoeud(Noeud& noe, int num_mail, int n, int& compteur, std::list<Posi_ddl_noeud>& t)
+// position compteur, and writes its active unknowns into tab from compteur+1 on
+// (compteur follows).
+void NumeroteNoeud(Noeud& noe, int num_mail, int n, int& compteur, Tableau<Posi_ddl_noeud>& tab)
 {
   noe.Enreg_ordre_variable_ddl_actives(n);
   noe.ChangePosiAssemb(compteur, n);
-  const List_io<Enum_ddl> types = noe.Les_type_de_ddl(true);
-  for (Enum_ddl e : types)
-    if (noe.En_service(e) && noe.UneVariable(e))
-    {
-      t.emplace_back(num_mail, e, noe.Num_noeud());
-      ++compteur;
-    }
-}
-
-// Copies the list into the table, in order.
-void Remplit(Tableau<Posi_ddl_noeud>& tab, const std::list<Posi_ddl_noeud>& l)
-{
-  tab.Change_taille(static_cast<int>(l.size()));
-  int p = 1;
-  for (const Posi_ddl_noeud& x : l)
-    tab(p++) = x;
+  const Tableau<Ddl>& t = noe.Tab_ddl();
+  for (int i = 1; i <= t.Taille(); ++i)
+    if (t(i).Service() && t(i).UneVariable())
+      tab(++compteur) = Posi_ddl_noeud(num_mail, t(i).Id_nom(), noe.Num_noeud());
 }
 
 }  // namespace
@@ -59,25 +58,35 @@ Nb_assemb LesMaillages::InitNouveauCasAssemblage(int nb_cas)
 void LesMaillages::MiseAJourPointeurAssemblage(const Nb_assemb& nb)
 {
   const int n = nb.n;
-  int compteur = 0;
-  std::list<Posi_ddl_noeud> liste;
+  int total = 0;
   for (int i = 1; i <= nbMaillageTotal; ++i)
   {
     const Maillage& m = *tabMaillage(i);
     for (int j = 1; j <= m.Nombre_noeud(); ++j)
-      NumeroteNoeud(m.Noeud_mail(j), i, n, compteur, liste);
+      total += NbInconnues(m.Noeud_mail(j));
   }
-  Remplit(t_i_n(n), liste);
+  Tableau<Posi_ddl_noeud>& tab = t_i_n(n);
+  tab.Change_taille(total);
+  int compteur = 0;
+  for (int i = 1; i <= nbMaillageTotal; ++i)
+  {
+    const Maillage& m = *tabMaillage(i);
+    for (int j = 1; j <= m.Nombre_noeud(); ++j)
+      NumeroteNoeud(m.Noeud_mail(j), i, n, compteur, tab);
+  }
 }
 
 void LesMaillages::MiseAJourPointeurAssemblage_interne(const Nb_assemb& nb, Tableau<Noeud*>& tab_noeud, bool verif)
 {
   const int n = nb.n;
-  int compteur = 0;
-  std::list<Posi_ddl_noeud> liste;
+  int total = 0;
   for (int j = 1; j <= tab_noeud.Taille(); ++j)
-    NumeroteNoeud(*tab_noeud(j), tab_noeud(j)->Num_Mail(), n, compteur, liste);
-  Remplit(t_i_n(n), liste);
+    total += NbInconnues(*tab_noeud(j));
+  Tableau<Posi_ddl_noeud>& tab = t_i_n(n);
+  tab.Change_taille(total);
+  int compteur = 0;
+  for (int j = 1; j <= tab_noeud.Taille(); ++j)
+    NumeroteNoeud(*tab_noeud(j), tab_noeud(j)->Num_Mail(), n, compteur, tab);
   if (verif)
     Verif_t_i_n(n, "\n erreur !! LesMaillages::MiseAJourPointeurAssemblage_interne ", "j");
 }

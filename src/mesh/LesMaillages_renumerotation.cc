@@ -57,39 +57,55 @@ const Tableau<Noeud*>* Noeuds_de_depart(Maillage& m, Tableau<Noeud*>& propres)
 // New order of all nodes (noeuds(g) numbered g on entry and on return): Cuthill-McKee
 // from a Gibbs start, part after part when the nodes form several connected parts (meshes
 // tied by no condition share no node), each part in the order of its first node; one
-// connected part is ordered as a whole. False when some part offers no start (no
+// connected part is ordered as a whole. ordre_std: the usual Cuthill-McKee order from the
+// same starts, part after part likewise. False when some part offers no start (no
 // boundary node) or a node is out of reach.
 bool Ordre_Cuthill_Mac_Kee(const Tableau<Element*>& elements, const Tableau<Noeud*>& noeuds,
                            const Tableau<const Tableau<Noeud*>*>& frontieres, const Tableau<Tableau<Noeud*> >& liaisons,
-                           Tableau<Noeud*>& ordre)
+                           Tableau<Noeud*>& ordre, Tableau<Noeud*>& ordre_std)
 {
   const int n = noeuds.Taille();
   Tableau<List_io<Noeud*> > voisins;
   std::list<std::list<Maillage::Noeud_degre> > descendance;
   bool ok = false;
 
-  // Connected parts, through elements and conditions.
-  Maillage::Voisins(elements, noeuds, voisins, liaisons, ok);
+  // Connected parts, through elements and conditions (union-find: no neighbour table is
+  // needed for them), numbered in the order of their first node.
+  std::vector<int> racine(static_cast<std::size_t>(n) + 1);
+  for (int g = 0; g <= n; ++g)
+    racine[g] = g;
+  auto trouve = [&racine](int g) {
+    while (racine[g] != g)
+    {
+      racine[g] = racine[racine[g]];
+      g = racine[g];
+    }
+    return g;
+  };
+  auto unit = [&](const Tableau<Noeud*>& groupe) {
+    if (groupe.Taille() == 0)
+      return;
+    const int r = trouve(groupe(1)->Num_noeud());
+    for (int k = 2; k <= groupe.Taille(); ++k)
+    {
+      const int rk = trouve(groupe(k)->Num_noeud());
+      if (rk != r)
+        racine[rk] = r;
+    }
+  };
+  for (int e = 1; e <= elements.Taille(); ++e)
+    unit(elements(e)->Tab_noeud_const());
+  for (int c = 1; c <= liaisons.Taille(); ++c)
+    unit(liaisons(c));
   std::vector<int> partie(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<int> partie_racine(static_cast<std::size_t>(n) + 1, 0);
   int nb_parties = 0;
-  std::vector<int> pile;
   for (int g = 1; g <= n; ++g)
   {
-    if (partie[g] != 0)
-      continue;
-    partie[g] = ++nb_parties;
-    pile.assign(1, g);
-    while (!pile.empty())
-    {
-      const int courant = pile.back();
-      pile.pop_back();
-      for (const Noeud* v : voisins(courant))
-        if (partie[v->Num_noeud()] == 0)
-        {
-          partie[v->Num_noeud()] = nb_parties;
-          pile.push_back(v->Num_noeud());
-        }
-    }
+    const int r = trouve(g);
+    if (partie_racine[r] == 0)
+      partie_racine[r] = ++nb_parties;
+    partie[g] = partie_racine[r];
   }
 
   if (nb_parties == 1)
@@ -98,10 +114,12 @@ bool Ordre_Cuthill_Mac_Kee(const Tableau<Element*>& elements, const Tableau<Noeu
     if (!ok || depart == nullptr)
       return false;
     ordre = Maillage::Cuthill_Mac_Kee(n, depart, voisins, descendance);
+    ordre_std = Maillage::Cuthill_Mac_Kee_standard(n, depart, voisins);
     return true;
   }
 
   ordre.Change_taille(n);
+  ordre_std.Change_taille(n);
   int place = 0;
   for (int p = 1; p <= nb_parties; ++p)
   {
@@ -144,15 +162,22 @@ bool Ordre_Cuthill_Mac_Kee(const Tableau<Element*>& elements, const Tableau<Noeu
       noeuds_p(i)->Change_num_noeud(i);
     }
     Noeud* depart = Maillage::Point_de_depart(elements_p, noeuds_p, frontieres_p, voisins, descendance, liaisons_p, ok);
-    Tableau<Noeud*> ordre_p;
+    Tableau<Noeud*> ordre_p, ordre_std_p;
     if (ok && depart != nullptr)
+    {
       ordre_p = Maillage::Cuthill_Mac_Kee(np, depart, voisins, descendance);
+      ordre_std_p = Maillage::Cuthill_Mac_Kee_standard(np, depart, voisins);
+    }
     for (int i = 1; i <= np; ++i)
       noeuds_p(i)->Change_num_noeud(num_global(i));
     if (!ok || depart == nullptr)
       return false;
     for (int i = 1; i <= np; ++i)
-      ordre(++place) = ordre_p(i);
+    {
+      ++place;
+      ordre(place) = ordre_p(i);
+      ordre_std(place) = ordre_std_p(i);
+    }
   }
   return true;
 }
@@ -247,8 +272,8 @@ bool LesMaillages::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<C
       liaisons(++c) = t;
   }
 
-  Tableau<Noeud*> ordre;
-  if (!Ordre_Cuthill_Mac_Kee(elements, noeuds, frontieres, liaisons, ordre))
+  Tableau<Noeud*> ordre, ordre_std;
+  if (!Ordre_Cuthill_Mac_Kee(elements, noeuds, frontieres, liaisons, ordre, ordre_std))
   {
     if (niveau > 2)
       std::cout << "\n calcul du demarrage infructeux de l'algorithme de Gibbs (voisins, descendance etc.)  "
@@ -263,24 +288,40 @@ bool LesMaillages::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<C
   Numerote(ordre, true);
   const int ei = Maillage::LargeurBandeEnNoeuds(elements);
   const int ci = DiffMaxi(condCLL);
+  Numerote(ordre_std, false);
+  const int esd = Maillage::LargeurBandeEnNoeuds(elements);
+  const int csd = DiffMaxi(condCLL);
+  Numerote(ordre_std, true);
+  const int esi = Maillage::LargeurBandeEnNoeuds(elements);
+  const int csi = DiffMaxi(condCLL);
   const int b0 = std::max(c0, e0), bd = std::max(cd, ed), bi = std::max(ci, ei);
+  const int bsd = std::max(csd, esd), bsi = std::max(csi, esi);
   if (niveau > 3 || sans_cas_bavard)
     std::cout << "\n $$ Premiere etape: optimisation sur l'ensemble des maillages sous forme d'un seul groupe $$ "
               << "\n pour l'ensemble des maillages: 1/2 largeur de bande en noeud,  initiale= " << e0
               << "\n partie conditions lineaires initiales : " << c0 << " --> maxi des deux: " << b0
               << " \n apres l'algo de Cuthill Mac Kee= " << ed << ", conditions lineaires : " << cd
               << " --> maxi des deux: " << bd << " \n en Cuthill Mac Kee inverse= " << ei
-              << ", conditions lineaires : " << ci << " --> maxi des deux: " << bi;
+              << ", conditions lineaires : " << ci << " --> maxi des deux: " << bi
+              << " \n avec l'ordre de Cuthill Mac Kee usuel= " << esd << ", conditions lineaires : " << csd
+              << " --> maxi des deux: " << bsd << " \n idem en inverse= " << esi
+              << ", conditions lineaires : " << csi << " --> maxi des deux: " << bsi;
 
-  if (b0 < bi)
+  // The usual order (reversed on a tie) only when strictly narrower than the initial
+  // numbering and the level-by-level order; else the level-by-level order, adopted unless
+  // the initial numbering is narrower than its reverse, direct when that is narrower.
+  const int b_usuel = std::min(bsd, bsi);
+  if (b_usuel < b0 && b_usuel < std::min(bd, bi))
+    Numerote(ordre_std, bsi <= bsd);
+  else if (b0 < bi)
   {
     restaure();
     if (niveau > 2)
       std::cout << "\n $$$  au final numerot. idem $$$ ";
     return false;
   }
-  if (bd < bi)
-    Numerote(ordre, false);
+  else
+    Numerote(ordre, bd >= bi);
 
   // par_num(g): the node of new global number g.
   Tableau<Noeud*> par_num(nb_noeud);

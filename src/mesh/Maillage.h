@@ -463,6 +463,10 @@ class Maillage
   // stop the run, the table unchanged.
   void Ordonne_noeuds_selon_numeros();
 
+  // ---- usual Cuthill-McKee order, for the mesh collection's renumbering
+  // Nodes numbered in the order they are reached from depart, the unnumbered neighbours of
+  // each node appended by increasing degree; position i holds the node to get number i.
+  static Tableau<Noeud*> Cuthill_Mac_Kee_standard(int n, Noeud* depart, const Tableau<List_io<Noeud*> >& voisins);
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes

@@ -40,6 +40,17 @@ void Fusionne_groupe(const Tableau<Noeud*>& groupe, Tableau<List_io<Noeud*> >& v
 
 using Structure = std::list<std::list<Maillage::Noeud_degre> >;
 
+// Gives node ordre(i) the number i (direct) or n - i + 1 (reversed) and returns the half
+// band width of the elements.
+int Largeur_avec(const Tableau<Noeud*>& ordre, bool inverse, const Tableau<Element*>& elements)
+{
+  const int n = ordre.Taille();
+  for (int i = 1; i <= n; ++i) ordre(i)->Change_num_noeud(inverse ? n - i + 1 : i);
+  return Maillage::LargeurBandeEnNoeuds(elements);
+}
+
+}  // namespace
+
 // The usual Cuthill-McKee order from the same start: nodes are numbered in the order they
 // are reached, the unnumbered neighbours of each numbered node appended by increasing
 // degree (equal degrees in neighbour-list order). On the node-sharing graphs of volume
@@ -47,7 +58,7 @@ using Structure = std::list<std::list<Maillage::Noeud_degre> >;
 // places each whole level by decreasing degree. Position i holds the node to get number i;
 // the table is left short (size n still, null tail) only when some node is unreachable,
 // which the start search has already excluded.
-Tableau<Noeud*> Cuthill_Mac_Kee_standard(int n, Noeud* depart, const Tableau<List_io<Noeud*> >& voisins)
+Tableau<Noeud*> Maillage::Cuthill_Mac_Kee_standard(int n, Noeud* depart, const Tableau<List_io<Noeud*> >& voisins)
 {
   Tableau<Noeud*> ordre(n);
   std::vector<char> marque(n + 1, 0);
@@ -71,17 +82,6 @@ Tableau<Noeud*> Cuthill_Mac_Kee_standard(int n, Noeud* depart, const Tableau<Lis
   }
   return ordre;
 }
-
-// Gives node ordre(i) the number i (direct) or n - i + 1 (reversed) and returns the half
-// band width of the elements.
-int Largeur_avec(const Tableau<Noeud*>& ordre, bool inverse, const Tableau<Element*>& elements)
-{
-  const int n = ordre.Taille();
-  for (int i = 1; i <= n; ++i) ordre(i)->Change_num_noeud(inverse ? n - i + 1 : i);
-  return Maillage::LargeurBandeEnNoeuds(elements);
-}
-
-}  // namespace
 
 void Maillage::Voisins(const Tableau<Element*>& elements, const Tableau<Noeud*>& noeuds,
                        Tableau<List_io<Noeud*> >& voisins, const Tableau<Tableau<Noeud*> >& liaisons, bool& ok)

@@ -80,6 +80,8 @@ class Noeud
   List_io<Enum_ddl> Les_type_de_ddl(bool absolue) const;
   // Number of DOFs.
   int Nombre_ddl() const { return tab_ddl.Taille(); }
+  // DOFs in table order (read only; valid until the next change of the node's DOFs).
+  const Tableau<Ddl>& Tab_ddl() const { return tab_ddl; }
 
   // ------------------------------------------------------------ adding DOFs, coordinates
   // Adds one DOF, or its whole family (see the .cc).

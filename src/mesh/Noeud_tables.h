@@ -14,32 +14,25 @@ namespace NoeudTables {
 inline int& Usage(Tableau<int>& t) { return t(t.Taille() - 1); }
 inline int NbItems(const Tableau<int>& t) { return t(t.Taille()); }
 
-// Table of a layout of n items whose item i has the key cle(i): the first table of the
-// list when it fits (no allocation), else an equal table of the list (entries 1..N), else
-// a new table put at the front with use count 0.
+// Table of a layout of n items whose item i has the key cle(i): the first equal table of
+// the list (entries 1..N; found without allocation), else a new table put at the front
+// with use count 0.
 template <class Cle>
 Noeud::PosiTable ChoisirTable(Noeud::ListeTables& liste, int N, int n, Cle cle)
 {
-  if (!liste.empty())
+  // A table of n items with entry cle(i) = i for each i holds no other entry, so it
+  // equals the wanted one on 1..N: compare by the keys only.
+  for (auto it = liste.begin(); it != liste.end(); ++it)
   {
-    const Tableau<int>& t = liste.front();
-    if (t.Taille() == N + 2 && t(N + 2) == n)
-    {
-      bool egal = true;
-      for (int i = 1; i <= n && egal; ++i) egal = (t(cle(i)) == i);
-      if (egal) return liste.begin();
-    }
+    const Tableau<int>& t = *it;
+    if (t.Taille() != N + 2 || t(N + 2) != n) continue;
+    bool egal = true;
+    for (int i = 1; i <= n && egal; ++i) egal = (t(cle(i)) == i);
+    if (egal) return it;
   }
   Tableau<int> t(N + 2);
   for (int i = 1; i <= n; ++i) t(cle(i)) = i;
   t(N + 2) = n;
-  for (auto it = liste.begin(); it != liste.end(); ++it)
-  {
-    if (it->Taille() != N + 2) continue;
-    bool egal = true;
-    for (int k = 1; k <= N && egal; ++k) egal = ((*it)(k) == t(k));
-    if (egal) return it;
-  }
   liste.push_front(t);
   return liste.begin();
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -462,3 +463,69 @@ TEST(LesMaillagesRenumerotation, UnMaillageRefuseDesNumerosQuiNeSontPas1an)
 }
 
 }  // namespace
+
+// A cube of 8x8x8 hexahedra numbered at random: the renumbering of the collection, which
+// now tries the usual Cuthill-McKee order beside the level-by-level one, gives the same
+// half band as the renumbering of the mesh alone (which tries both), and never a wider one
+// than the initial numbering.
+TEST(LesMaillagesRenumerotation, UnCubeSeulAussiEtroitQueParLeMaillage)
+{
+  const int m = 8;
+  const kvtest::Grille g = kvtest::GrilleHexa(m, m, m);
+  const int nb = static_cast<int>(g.x.size());
+  std::vector<int> perm(static_cast<std::size_t>(nb));
+  for (int i = 0; i < nb; ++i)
+    perm[static_cast<std::size_t>(i)] = i + 1;
+  std::mt19937 alea(12345);
+  std::shuffle(perm.begin(), perm.end(), alea);
+  std::vector<kvtest::Point3> x(g.x.size());
+  for (int i = 0; i < nb; ++i)
+    x[static_cast<std::size_t>(perm[static_cast<std::size_t>(i)]) - 1] = g.x[static_cast<std::size_t>(i)];
+  std::vector<kvtest::ElementKor> e = g.e;
+  for (kvtest::ElementKor& el : e)
+    for (int& k : el.noeuds)
+      k = perm[static_cast<std::size_t>(k) - 1];
+  const std::string kor = kvtest::Kor("a", x, e);
+
+  auto demi_bande = [](Calcul& c) {
+    int d = 0;
+    for (int k = 1; k <= c.M().Nombre_element(1); ++k)
+    {
+      const Tableau<Noeud*>& tn = c.M().Element_LesMaille(1, k).Tab_noeud_const();
+      for (int a = 1; a <= tn.Taille(); ++a)
+        for (int b = 1; b <= tn.Taille(); ++b)
+          d = std::max(d, std::abs(tn(a)->Num_noeud() - tn(b)->Num_noeud()));
+    }
+    return d;
+  };
+  auto lit = [&](Calcul& c) {
+    RepertoireTemporaire::Ecrire("a.kor", kor);
+    RepertoireTemporaire::Ecrire("calc.info", "< a.kor\nTYPE_DE_CALCUL\n");
+    c.lec = Lecteur("calc");
+    kvtest::CaptureCout([&] { c.lec->OuvrirFichier(); });
+    c.lec->NouvelleDonnee();
+    c.mails = std::make_unique<LesMaillages>(c.lec.get(), &c.para, &c.refs);
+    kvtest::CaptureCout([&] { c.mails->LectureLesMaillages(); });
+  };
+
+  int seul = 0;
+  {
+    Calcul c;
+    lit(c);
+    bool adopte = false;
+    kvtest::CaptureCout([&] { adopte = c.M().Renumerotation(c.refs); });
+    ASSERT_TRUE(adopte);
+    seul = demi_bande(c);
+  }
+  Calcul c;
+  lit(c);
+  const int avant = demi_bande(c);
+  TroisEntiers res;
+  bool adopte = false;
+  kvtest::CaptureCout(
+      [&] { adopte = c.M().Renumerotation(c.refs, Tableau<Tableau<Condilineaire> >(), res, nullptr, false); });
+  ASSERT_TRUE(adopte);
+  EXPECT_EQ(demi_bande(c), seul);
+  EXPECT_LT(demi_bande(c), avant);
+  c.VerifieNumerosLocaux();
+}
