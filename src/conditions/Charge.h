@@ -10,12 +10,19 @@
 
 #include <string>
 
+#include "conditions/BlocCharge.h"
+#include "conditions/BlocDdlLim.h"
+#include "conditions/BlocScalVecTypeCharge.h"
+#include "conditions/Charge_hydro.h"
+#include "conditions/PTorseurPonct.h"
 #include "containers/Tableau.h"
 #include "frame/Temps_CPU_KVpp.h"
+#include "geometry/Coordonnee.h"
 
 class Courbe1D;
 class LesCourbes1D;
 class LesFonctions_nD;
+class LesReferences;
 class ParaAlgoControle;
 class UtilLecture;
 
@@ -66,6 +73,46 @@ class Charge
   void ChangeParaAlgoControle(ParaAlgoControle& pa) { paAlgo = &pa; }
   // CPU counter of the load computations.
   const Temps_CPU_KVpp& Temps_cpu_chargement() const { return temps_cpu_chargement; }
+
+  // ---- load blocks: reading, display, restart -----------------------------------------
+
+  // The fluid load data, under the names the load blocks use.
+  using PHydro = ::PHydro;
+  using PHydrodyna = ::PHydrodyna;
+
+  // Reads the charges section when the current record (or the first record holding a
+  // section keyword from there) holds "charges"; otherwise nothing is consumed. Blocks are
+  // appended to the tables of their kinds, in file order; the torsor work tables are
+  // sized to the torsor blocks. Errors print their message and throw
+  // UtilLecture::ErrNouvelleDonnee(-1); the tables are then as before the call.
+  void Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
+                LesFonctions_nD& lesFonctionsnD);
+  // Loads from external data flows: no such format, nothing is done.
+  void LectureDonneesExternes(UtilLecture& entreePrinc, LesReferences& lesRef, int cas, const std::string& nom);
+  // Affiche1 then Affiche2.
+  void Affiche() const;
+  // Prints the load blocks of every non-empty kind.
+  void Affiche1() const;
+  // Restart record: cas 1 the blocks, the type and its curve; cas 2 the schedule state.
+  void Ecriture_base_info(std::ostream& sort, int cas) const;
+  // Reads what Ecriture_base_info wrote. Cas 1 replaces the tables and the type and binds
+  // the curves of the fluid loads; a failure stops the run (Sortie(1)).
+  void Lecture_base_info(std::istream& entr, int cas, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
+                         LesFonctions_nD& lesFonctionsnD);
+
+  // Block tables, one per load kind, and the torsor work tables (used by the assembly).
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > >& TabFvol() { return tabFvol; }
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > >& TabFsurfac() { return tabFsurfac; }
+  Tableau<BlocCharge<BlocDdlLim<BlocIntensite> > >& TabPresUnif() { return tabPresUnif; }
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > >& TabPonctuel() { return tabPonctuel; }
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > >& TabPresUniDir() { return tabPresUniDir; }
+  Tableau<BlocCharge<BlocDdlLim<PHydro> > >& TabPHydro() { return tabPHydro; }
+  Tableau<BlocCharge<BlocDdlLim<PHydrodyna> > >& TabPHydrodyna() { return tabPHydrodyna; }
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > >& TabFlineique() { return tabFlineique; }
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > >& TabFlineiqueSuiv() { return tabFlineiqueSuiv; }
+  Tableau<BlocCharge<BlocDdlLim<PTorseurPonct> > >& TabTorseurPonct() { return tabTorseurPonct; }
+  Tableau<Tableau<Coordonnee> >& Tab_P_i_TorseurPonct() { return tab_P_i_TorseurPonct; }
+  Tableau<Tableau<Coordonnee> >& Tab_F_i_TorseurPonct() { return tab_F_i_TorseurPonct; }
 
  private:
   std::string nomtypeCharge;       // "TYPE1" to "TYPE7"
@@ -128,6 +175,23 @@ class Charge
   void Verif_calendrier() const;                 // stops when the schedule is not started
   void Pas_type5(double x, double d, bool debut);  // checks and sets a TYPE5 step to time x
   void Lecture_type_illisible(const std::string& quoi);  // reading error of a number
+
+  // ---- load blocks
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > > tabFvol;           // volume forces (VOLUMIQUE)
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > > tabFsurfac;        // surface force densities (UNIFORME)
+  Tableau<BlocCharge<BlocDdlLim<BlocIntensite> > > tabPresUnif;    // pressures (PRESSION)
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > > tabPonctuel;       // point forces on nodes (PONCTUELLE)
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > > tabPresUniDir;     // follower surface forces (PRESSDIR)
+  Tableau<BlocCharge<BlocDdlLim<PHydro> > > tabPHydro;             // hydrostatic pressures (PHYDRO)
+  Tableau<BlocCharge<BlocDdlLim<PHydrodyna> > > tabPHydrodyna;     // hydrodynamic loads (P_HYDRODYNA)
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > > tabFlineique;      // line force densities (LINEIQUE)
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > > tabFlineiqueSuiv;  // follower line densities (LINEIC_SUIVEUSE)
+  Tableau<BlocCharge<BlocDdlLim<PTorseurPonct> > > tabTorseurPonct;  // point torsors (TORSEUR_PONCT)
+  Tableau<Tableau<Coordonnee> > tab_P_i_TorseurPonct;  // per torsor block: positions of its nodes (work)
+  Tableau<Tableau<Coordonnee> > tab_F_i_TorseurPonct;  // per torsor block: nodal forces of the torsor (work)
+
+  // Binds the curves of the fluid load blocks; false after the message of the failing kind.
+  bool Lie_courbes_hydro(LesCourbes1D& lesCourbes1D);
 };
 
 #endif
