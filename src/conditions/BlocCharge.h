@@ -143,4 +143,283 @@ class BlocCharge : public T
 
 // ---- implementation
 
+template <class T>
+void BlocCharge<T>::Lecture(UtilLecture& entreePrinc)
+{
+  // read into a copy, kept only when the whole record is right
+  BlocCharge<T> lu(*this);
+  lu.T::Lecture(entreePrinc);
+  lu.attribut = "_";
+  lu.Lecture_options(entreePrinc);
+  *this = lu;
+}
+
+template <class T>
+void BlocCharge<T>::Lecture_options(UtilLecture& entreePrinc)
+{
+  std::istream& flot = *entreePrinc.flot_donnee;
+  const std::string& ligne = entreePrinc.ligne_filtree;
+  const auto contient = [&](const char* mot) { return ligne.find(mot) != std::string::npos; };
+  const auto echec = [&]() {
+    entreePrinc.MessageBuffer("**erreur**");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  };
+  // scan of the words up to mot; false when the stream ends first
+  const auto cherche = [&](const char* mot) {
+    std::string lu;
+    while (flot >> lu)
+      if (lu == mot)
+        return true;
+    return false;
+  };
+  // a real given as one word; a mistyped one is a reading error
+  const auto lit_reel = [&](double& x, const char* quoi) {
+    std::string mot;
+    flot >> mot;
+    if (!bloc_charge::Reel_du_mot(mot, x))
+    {
+      std::cout << "\n erreur en lecture " << quoi << ", on attendait un nombre et on a lu: " << mot
+                << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+  };
+  const auto lit_echelle = [&]() {
+    if (!contient("ECHELLE:"))
+      return;
+    std::string mot;
+    flot >> mot;
+    if (mot != "ECHELLE:")
+    {
+      std::cout << "\n erreur de syntaxe en lecture du facteur d'echelle "
+                << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+    lit_reel(echelle, "du facteur d'echelle");
+  };
+  const auto lit_borne = [&](double& t, std::string& nom, Fonction_nD*& f, const char* quoi) {
+    std::string mot;
+    flot >> mot;
+    if (mot == "fct_nD:")
+    {
+      flot >> nom;
+      if (nom.empty())
+      {
+        std::cout << "\n erreur en lecture " << quoi << ", nom de fonction nD manquant apres fct_nD: "
+                  << "\n BlocCharge::Lecture(.. ";
+        echec();
+      }
+      f = nullptr;
+      return;
+    }
+    double x = 0.;
+    if (!bloc_charge::Reel_du_mot(mot, x))
+    {
+      std::cout << "\n erreur en lecture " << quoi << ", on attendait un nombre et on a lu: " << mot
+                << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+    t = x;
+    nom.clear();
+    f = nullptr;
+  };
+
+  if (contient("ATTRIBUT_"))
+  {
+    std::string mot;
+    flot >> mot;
+    if (mot != "ATTRIBUT_")
+    {
+      std::cout << "\n erreur de syntaxe en lecture de l'attribut "
+                << " on attendait le mot cle ATTRIBUT_ et on a lu" << mot;
+      if (ParaGlob::NiveauImpression() > 4)
+        std::cout << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+    flot >> attribut;
+    if (attribut.empty())
+    {
+      std::cout << "\n erreur de syntaxe en lecture de l'attribut, mot manquant apres ATTRIBUT_ "
+                << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+  }
+  if (contient("COURBE_CHARGE:"))
+  {
+    if (!cherche("COURBE_CHARGE:") || !(flot >> nom_courbe))
+    {
+      std::cout << "\n erreur de syntaxe en lecture du nom de la courbe "
+                << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+    lit_echelle();
+  }
+  if (contient("Fonction_nD_CHARGE:"))
+  {
+    if (!cherche("Fonction_nD_CHARGE:") || !(flot >> nom_f_charge))
+    {
+      std::cout << "\n erreur de syntaxe en lecture du nom de la fonction nD "
+                << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+    lit_echelle();
+  }
+  if (contient("TEMPS_MINI="))
+  {
+    if (!cherche("TEMPS_MINI="))
+    {
+      std::cout << "\n erreur inconnue  de syntaxe en lecture du temps mini"
+                << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+    lit_borne(t_min, nom_fctnD_t_min, fctnD_t_min, "du temps mini");
+  }
+  if (contient("TEMPS_MAXI="))
+  {
+    if (!cherche("TEMPS_MAXI="))
+    {
+      std::cout << "\n erreur inconnue  de syntaxe en lecture du temps maxi"
+                << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+    lit_borne(t_max, nom_fctnD_t_max, fctnD_t_max, "du temps maxi");
+  }
+}
+
+template <class T>
+void BlocCharge<T>::Evalue_borne(Fonction_nD* f, double& t, const char* quoi) const
+{
+  if (f->Nom_variables().Taille() != 0)
+  {
+    std::cout << "\n *** erreur en retour de l'utilisation d'une fonction nD utilisee pour donner le temps "
+              << quoi << "  seule la dependance aux grandeurs globales est autorisee "
+              << "\n fonction nD: ";
+    f->Affiche(0);
+    Affiche();
+    Sortie(1);
+  }
+  t = (*f->Valeur_pour_variables_globales())(1);
+}
+
+template <class T>
+bool BlocCharge<T>::Pas_a_prendre_en_compte(const double& temps)
+{
+  if (fctnD_t_min != nullptr)
+    Evalue_borne(fctnD_t_min, t_min, "mini ");
+  if (fctnD_t_max != nullptr)
+    Evalue_borne(fctnD_t_max, t_max, "maxi ");
+  return temps <= t_min || (temps > t_max && activite_actuelle == 0);
+}
+
+template <class T>
+void BlocCharge<T>::Lie_borne(const LesFonctions_nD& lesFonctions, const std::string& nom, Fonction_nD*& f,
+                              const char* cas)
+{
+  if (nom.empty())
+    return;
+  Fonction_nD* g = lesFonctions.Trouve(nom);
+  if (g->NbComposante() != 1)
+  {
+    std::cout << "\n *** erreur dans  l'utilisation d'une fonction nD avec grandeur(s) globale(s)" << cas
+              << " en retour, le nombre de composante" << g->NbComposante() << " est different de 1  "
+              << std::endl;
+    Sortie(1);
+  }
+  f = g;
+}
+
+template <class T>
+bool BlocCharge<T>::Mise_en_place_des_fonction_nD(const LesFonctions_nD& lesFonctions)
+{
+  Lie_borne(lesFonctions, nom_fctnD_t_min, fctnD_t_min, " cas du calcul du temps mini");
+  Lie_borne(lesFonctions, nom_fctnD_t_max, fctnD_t_max, " cas du calcul du temps maxi");
+  if constexpr (bloc_charge::A_fonctions_nD<T>::value)
+    return T::Mise_en_place_des_fonction_nD(lesFonctions);
+  else
+    return true;
+}
+
+template <class T>
+void BlocCharge<T>::Affiche() const
+{
+  T::Affiche();
+  std::cout << "\n nom_courbe_de_charge: " << nom_courbe << " echelle: " << echelle;
+  if (nom_fctnD_t_min.empty())
+    std::cout << " temps_mini= " << t_min;
+  else
+    std::cout << " fct_nD: " << nom_fctnD_t_min;
+  if (nom_fctnD_t_max.empty())
+    std::cout << " temps_maxi= " << t_max;
+  else
+    std::cout << " fct_nD: " << nom_fctnD_t_max;
+  std::cout << " activite_actuelle: " << activite_actuelle << " attribut: " << attribut << std::endl;
+  std::cout << " f_charge: " << nom_f_charge;
+}
+
+template <class U>
+std::ostream& operator<<(std::ostream& sort, const BlocCharge<U>& a)
+{
+  using bloc_charge::Ou_blanc;
+  const char* ou = "operator << (ostream & sort , const BlocCharge<T> & a)";
+  for (const std::string* nom : {&a.nom_courbe, &a.nom_fctnD_t_min, &a.nom_fctnD_t_max, &a.attribut,
+                                 &a.nom_f_charge})
+    if (!nom->empty())
+      TableauErreur::VerifieMot(*nom, ou);
+  sort << static_cast<const U&>(a);
+  sort << "\n nom_courbe_de_charge: " << Ou_blanc(a.nom_courbe) << " echelle: " << a.echelle;
+  if (a.nom_fctnD_t_min.empty())
+    sort << " temps_mini= " << a.t_min;
+  else
+    sort << " temps_mini= " << " fct_nD: " << a.nom_fctnD_t_min;
+  if (a.nom_fctnD_t_max.empty())
+    sort << " temps_maxi= " << a.t_max;
+  else
+    sort << " temps_maxi= " << " fct_nD: " << a.nom_fctnD_t_max;
+  sort << " activité_actuelle: " << a.activite_actuelle << " attribut: " << Ou_blanc(a.attribut)
+       << " f_charge: " << Ou_blanc(a.nom_f_charge) << std::endl;
+  return sort;
+}
+
+template <class U>
+std::istream& operator>>(std::istream& ent, BlocCharge<U>& a)
+{
+  using bloc_charge::Lu_ou_vide;
+  using bloc_charge::Verifie_flot;
+  std::string label;
+  ent >> static_cast<U&>(a);
+  Verifie_flot(ent, "valeurs du bloc illisibles");
+  ent >> label;
+  a.nom_courbe = Lu_ou_vide(ent);
+  ent >> label >> a.echelle;
+  Verifie_flot(ent, "echelle illisible");
+  const auto lit_borne = [&](double& t, std::string& nom, Fonction_nD*& f) {
+    std::string mot;
+    ent >> label >> mot;
+    f = nullptr;
+    if (mot == "fct_nD:")
+    {
+      ent >> nom;
+      Verifie_flot(ent, "nom de fonction d'une borne de temps manquant");
+      return;
+    }
+    double x = 0.;
+    if (!bloc_charge::Reel_du_mot(mot, x))
+      ent.setstate(std::ios::failbit);
+    Verifie_flot(ent, "borne de temps illisible");
+    t = x;
+    nom.clear();
+  };
+  lit_borne(a.t_min, a.nom_fctnD_t_min, a.fctnD_t_min);
+  lit_borne(a.t_max, a.nom_fctnD_t_max, a.fctnD_t_max);
+  ent >> label >> a.activite_actuelle;
+  Verifie_flot(ent, "activite illisible");
+  ent >> label;
+  a.attribut = Lu_ou_vide(ent);
+  if (a.attribut.empty())
+    a.attribut = "_";
+  ent >> label;
+  a.nom_f_charge = Lu_ou_vide(ent);
+  Verifie_flot(ent, "fin du bloc manquante");
+  return ent;
+}
+
 #endif
