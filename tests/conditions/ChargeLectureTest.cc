@@ -278,7 +278,11 @@ TEST_F(Chargement, FullRestartRecordRoundTrip)
   };
   const std::vector<Cas> table = {
       {"", lignes_de_chaque_sorte},
-      {"typecharge\nTYPE2 0.5 1.5\n", "F_haut PRESSION 3.5\n"},
+      {"typecharge\nTYPE2 0.5 1.5\n",
+       "F_haut PRESSION 3.5\n"
+       "N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 0 0 0 centre_= centre_noeud_= 7 TEMPS_t TEMPS_MINI= 1\n"
+       "N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 0 0 0 centre_= centre_gravite_ref_= N_bord TEMPS_0\n"
+       "nom_mail= M1 N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 0 0 0 centre_= centre_noeud_= nom_mail= M1 3 TEMPS_tdt\n"},
       {"typecharge\nTYPE5 rampe\n", "nom_mail= M2 E_tout VOLUMIQUE 0 0 -9.81\n"},
       {"typecharge\nTYPE4 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
        " Coordonnee dim= 2 2. 1.\n Fin_des_coordonnees_des_points\n",
