@@ -494,6 +494,27 @@ class ElemMeca : public Element
                              const Vecteur& poids, const Coordonnee& N0, double poidvol, const Coordonnee& A,
                              bool sans_limitation, const ParaAlgoControle& pa);
 
+ public:
+  // ---- hydrodynamic loads
+  // (bodies in ElemMeca_charges_hydrodyna.cc) Motion through a fluid of density poidvol
+  // at rest, on face num (3D), edge num (2D) or bar end num (1D): at each point of the
+  // entity, of velocity V (speed s, direction u, tangential part Vt of speed st and
+  // direction t), unit normal N, c = u.N, a drag rho c_n(s) c u, a transverse force
+  // rho c_l(s) c w (w = u x (u x N) normalised in 3D, u turned by +90 degrees in 2D) and a
+  // friction c_f(st) t, per unit current area (length); each curve may be null (its
+  // term is then absent); coef_mul scales the load. Adds into the entity's load residual
+  // (and, with pa.Var_charge_externe(), into its load stiffness, minus the derivative),
+  // which the kind zeroed, and adds the forces to the entity's Force_hydroDyna records.
+  // A point at rest gives nothing; nothing at all when |poidvol| is below trespetit. In
+  // 1D only the drag acts, at the bar end's node. Explicit: geometry and velocity at
+  // t+dt when atdt, else at t; implicit: at t+dt.
+  Vecteur& SM_charge_hydrodyn_E(const double& poidvol, const Tableau<Vecteur>& taphi, int nbne, Courbe1D* frot_fluid,
+                                const Vecteur& poids, Courbe1D* coef_aero_n, int num, const double& coef_mul,
+                                Courbe1D* coef_aero_t, const ParaAlgoControle& pa, bool atdt);
+  ResRaid SM_charge_hydrodyn_I(const double& poidvol, const Tableau<Vecteur>& taphi, int nbne, Courbe1D* frot_fluid,
+                               const Vecteur& poids, DdlElement& ddl, Courbe1D* coef_aero_n, int num,
+                               const double& coef_mul, Courbe1D* coef_aero_t, const ParaAlgoControle& pa);
+
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
   ElFrontiere* Frontiere_une(int section, int num, bool force);
@@ -540,6 +561,12 @@ class ElemMeca : public Element
   // Scales the m components of A by the function's values at the current point of def.
   void Echelle_fct_charge_suiv(Fonction_nD* pt_fonct, Deformation& def, const Met_abstraite::Impli* impli,
                                const Met_abstraite::Expli* expli, double* A, int m, const char* quoi);
+  // ---- hydrodynamic loads
+  // The 1D form at bar end num (implicit when ddl is given; the raid pointer is null in
+  // the explicit form).
+  ResRaid Charge_hydrodyn_bout(const double& poidvol, const Tableau<Vecteur>& taphi, int nbne, const Vecteur& poids,
+                               DdlElement* ddl, Courbe1D* coef_aero_n, int num, const double& coef_mul,
+                               const ParaAlgoControle& pa, bool atdt);
 };
 
 #endif

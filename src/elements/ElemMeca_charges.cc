@@ -234,6 +234,37 @@ namespace {
 const char* const texte_surf = " surfacique: la dimension de la fct nD ";
 const char* const texte_line = " lineique: la dimension de la fct nD ";
 const char* const texte_vol = " volumique: la dimension de la fct nD ";
+
+// Implicit fixed-direction density on a face or an edge, the same for both: D the
+// entity's strain computer, R and K its load residual and stiffness, tab the record
+// table of the load kind (entry num is sized to the entity's points).
+Element::ResRaid Charge_densite_I(ElemMeca& el, Deformation& D, Vecteur& R, Mat_pleine& K,
+                                  Tableau<Tableau<Coordonnee> >& tab, DdlElement& ddl, int num,
+                                  const Tableau<Vecteur>& taphi, int nbne, const Vecteur& poids,
+                                  const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                  const char* texte)
+{
+  const bool avec_raid = pa.Var_charge_externe();
+  Tableau<Coordonnee>& enreg = Liste_forces(tab, num, D.Phi1_Taille());
+  const int nd = ddl.NbDdl();
+  const int m = Nb_composantes(force);
+  Coordonnee F(force.Dimension());
+  LiberationTenseurs lib;
+  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
+  {
+    const int p = D.NumInteg();
+    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    F = force;
+    Applique_fct(el, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte);
+    enreg(p) = F;
+    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
+    if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
+  }
+  Element::ResRaid rr;
+  rr.res = &R;
+  rr.raid = &K;
+  return rr;
+}
 }  // namespace
 
 Vecteur& ElemMeca::SM_charge_surf_E(DdlElement&, int num, const Tableau<Vecteur>& taphi, int nbne,
@@ -275,31 +306,10 @@ Element::ResRaid ElemMeca::SMR_charge_surf_I(DdlElement& ddl, int num, const Tab
                                              const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
                                              const ParaAlgoControle& pa)
 {
-  const bool avec_raid = pa.Var_charge_externe();
-  Deformation& D = *defSurf(num);
-  Vecteur& R = *(*res_extS)(num);
-  Mat_pleine& K = *(*raid_extS)(num);
   LesChargeExtSurElement& charges = Charges_ext_stockees();
   charges.LesEffortsDirFixe_Change_taille(Nb_faces(ElementGeometrique()));
-  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesEffortsDirFixe(), num, D.Phi1_Taille());
-  const int nd = ddl.NbDdl();
-  const int m = Nb_composantes(force);
-  Coordonnee F(force.Dimension());
-  LiberationTenseurs lib;
-  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
-  {
-    const int p = D.NumInteg();
-    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
-    F = force;
-    Applique_fct(*this, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte_surf);
-    enreg(p) = F;
-    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
-    if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
-  }
-  ResRaid el;
-  el.res = &R;
-  el.raid = &K;
-  return el;
+  return Charge_densite_I(*this, *defSurf(num), *(*res_extS)(num), *(*raid_extS)(num), *charges.LesEffortsDirFixe(),
+                          ddl, num, taphi, nbne, poids, force, pt_fonct, pa, texte_surf);
 }
 
 Vecteur& ElemMeca::SM_charge_line_E(DdlElement&, int num, const Tableau<Vecteur>& taphi, int nbne,
@@ -342,31 +352,10 @@ Element::ResRaid ElemMeca::SMR_charge_line_I(DdlElement& ddl, int num, const Tab
                                              const Vecteur& poids, const Coordonnee& force, Fonction_nD* pt_fonct,
                                              const ParaAlgoControle& pa)
 {
-  const bool avec_raid = pa.Var_charge_externe();
-  Deformation& D = *defArete(num);
-  Vecteur& R = *(*res_extA)(num);
-  Mat_pleine& K = *(*raid_extA)(num);
   LesChargeExtSurElement& charges = Charges_ext_stockees();
   charges.LesLineique_Change_taille(Nb_aretes(ElementGeometrique()));
-  Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesLineique(), num, D.Phi1_Taille());
-  const int nd = ddl.NbDdl();
-  const int m = Nb_composantes(force);
-  Coordonnee F(force.Dimension());
-  LiberationTenseurs lib;
-  for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
-  {
-    const int p = D.NumInteg();
-    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
-    F = force;
-    Applique_fct(*this, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte_line);
-    enreg(p) = F;
-    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
-    if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
-  }
-  ResRaid el;
-  el.res = &R;
-  el.raid = &K;
-  return el;
+  return Charge_densite_I(*this, *defArete(num), *(*res_extA)(num), *(*raid_extA)(num), *charges.LesLineique(), ddl,
+                          num, taphi, nbne, poids, force, pt_fonct, pa, texte_line);
 }
 
 // ---------------------------------------------------------------- force per unit volume

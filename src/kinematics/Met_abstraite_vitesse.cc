@@ -327,6 +327,7 @@ const Coordonnee& Met_abstraite::AccelerationM_tdt(const Noeud* nd)
 }
 
 // ---------------------------------------------------------------------------- velocities
+// (the mean velocities read the coordinates in place: no temporary point per node)
 
 static const char* const kV0 = "\nErreur : la vitesse au  point a t=0 n'est pas dimensionne !\n";
 static const char* const kVt = "\nErreur : la vitesse au  point a t n'est pas dimensionne !\n";
@@ -422,8 +423,8 @@ void Met_abstraite::Calcul_V_moyt(const Tableau<Noeud*>& tab, const Vecteur& phi
   V.Zero();
   for (int r = 1; r <= n; r++)
   {
-    const Coordonnee x = tab(r)->Coord1() - tab(r)->Coord0();
-    for (int i = 1; i <= V.Dimension(); i++) V(i) += phi(r) * x(i) * f;
+    const Noeud& nd = *tab(r);
+    for (int i = 1; i <= V.Dimension(); i++) V(i) += phi(r) * (nd.Coord1(i) - nd.Coord0()(i)) * f;
   }
 }
 
@@ -431,8 +432,7 @@ void Met_abstraite::Calcul_V_moyt(const Noeud* nd)
 {
   if (Vt == nullptr) Manque(kVt, "void Met_abstraite::Calcul_V_moyt(const Noeud* \n");
   const double f = Inverse_temps(TempsCourant());
-  const Coordonnee x = nd->Coord1() - nd->Coord0();
-  for (int i = 1; i <= Vt->Dimension(); i++) (*Vt)(i) = x(i) * f;
+  for (int i = 1; i <= Vt->Dimension(); i++) (*Vt)(i) = (nd->Coord1(i) - nd->Coord0()(i)) * f;
 }
 
 void Met_abstraite::Calcul_V_moytdt(const Tableau<Noeud*>& tab, const Vecteur& phi, int n)
@@ -443,8 +443,9 @@ void Met_abstraite::Calcul_V_moytdt(const Tableau<Noeud*>& tab, const Vecteur& p
   V.Zero();
   for (int r = 1; r <= n; r++)
   {
-    const Coordonnee x = *tab(r)->Coord2() - tab(r)->Coord1();
-    for (int i = 1; i <= V.Dimension(); i++) V(i) += phi(r) * x(i) * f;
+    const Noeud& nd = *tab(r);
+    const Coordonnee& x2 = *nd.Coord2();
+    for (int i = 1; i <= V.Dimension(); i++) V(i) += phi(r) * (x2(i) - nd.Coord1(i)) * f;
   }
 }
 
@@ -452,8 +453,8 @@ void Met_abstraite::Calcul_V_moytdt(const Noeud* nd)
 {
   if (Vtdt == nullptr) Manque(kVtdt, "void Met_abstraite::Calcul_V_moytdt(const Noeud* \n");
   const double f = Inverse_temps(IncrementCourant());
-  const Coordonnee x = *nd->Coord2() - nd->Coord1();
-  for (int i = 1; i <= Vtdt->Dimension(); i++) (*Vtdt)(i) = x(i) * f;
+  const Coordonnee& x2 = *nd->Coord2();
+  for (int i = 1; i <= Vtdt->Dimension(); i++) (*Vtdt)(i) = (x2(i) - nd->Coord1(i)) * f;
 }
 
 void Met_abstraite::Calcul_d_V_moyt(const Tableau<Noeud*>&, const Vecteur& phi, int n)

@@ -129,6 +129,16 @@ class HexaMemb : public ElemMeca
                                         const ParaAlgoControle& pa, bool sans_limitation) override;
   ResRaid SMR_charge_hydrostatique_I(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
                                      const ParaAlgoControle& pa, bool sans_limitation) override;
+  // ---- hydrodynamic loads on face numFace (bodies in HexaMemb_charges.cc)
+  Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                       const ParaAlgoControle& pa) override;
+  Vecteur SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                         int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                         const ParaAlgoControle& pa) override;
+  ResRaid SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                      int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                      const ParaAlgoControle& pa) override;
 
   // ---- the kind's records
   // The kind's shared data; the element must hold it (not the bare first object).

@@ -20,18 +20,18 @@ Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metriq
 }
 
 // Metric quantities of a load on a face or an edge, per use (explicit at t, at t+dt,
-// implicit).
+// implicit); the velocities serve the hydrodynamic load, which shares the flags.
 Tableau<Enum_variable_metrique> Liste_frontiere(int usage)
 {
   switch (usage)
   {
-    case 0: return Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, iMt, iMtdt});
+    case 0: return Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, iMt, iMtdt, iVt});
     case 1:
       return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                    id_gijBB_t, iMtdt});
+                    id_gijBB_t, iMtdt, iVtdt});
     default:
       return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, iMtdt, idMtdt});
+                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, iMtdt, idMtdt, iVtdt, idVtdt});
   }
 }
 
@@ -236,4 +236,36 @@ Element::ResRaid HexaMemb::SMR_charge_hydrostatique_I(const Coordonnee& N, doubl
   DonnComHexa& d = doCoMemb();
   return SMR_charge_hydro_I(fr->DdlElem(), numFace, d.faceQuad.TaPhi(), nombre->nbneS, d.faceQuad.TaWi(), N,
                             poidvol, A, sans_limitation, pa);
+}
+
+// ---------------------------------------------------------------- hydrodynamic load
+
+Vecteur HexaMemb::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                               int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                               const ParaAlgoControle& pa)
+{
+  Prepare_charge(true, numFace, 0);
+  DonnComHexa& d = doCoMemb();
+  return SM_charge_hydrodyn_E(poidvol, d.faceQuad.TaPhi(), nombre->nbneS, frot_fluid, d.faceQuad.TaWi(), coef_aero_n,
+                              numFace, coef_mul, coef_aero_t, pa, false);
+}
+
+Vecteur HexaMemb::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                                 int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                 const ParaAlgoControle& pa)
+{
+  Prepare_charge(true, numFace, 1);
+  DonnComHexa& d = doCoMemb();
+  return SM_charge_hydrodyn_E(poidvol, d.faceQuad.TaPhi(), nombre->nbneS, frot_fluid, d.faceQuad.TaWi(), coef_aero_n,
+                              numFace, coef_mul, coef_aero_t, pa, true);
+}
+
+Element::ResRaid HexaMemb::SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol,
+                                                       Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                       Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
+{
+  ElFrontiere* fr = Prepare_charge(true, numFace, 2);
+  DonnComHexa& d = doCoMemb();
+  return SM_charge_hydrodyn_I(poidvol, d.faceQuad.TaPhi(), nombre->nbneS, frot_fluid, d.faceQuad.TaWi(),
+                              fr->DdlElem(), coef_aero_n, numFace, coef_mul, coef_aero_t, pa);
 }

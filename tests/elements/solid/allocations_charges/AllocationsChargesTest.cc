@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <sstream>
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 
 #include "CompteurAllocations.h"
+#include "functions/courbes/CourbePolynomiale.h"
 
 using kvtest::nb_allocations;
 
@@ -29,8 +32,23 @@ long Allocations(const std::function<void()>& f)
 
 struct Compte
 {
-  long pression_I, surface_I, ligne_I, volume_I, hydro_I, pression_E, volume_E;
+  long pression_I, surface_I, ligne_I, volume_I, hydro_I, pression_E, volume_E, hydrodyna_I, hydrodyna_E;
 };
+
+// c0 + c1 x + c2 x^2, read from its restart record.
+std::unique_ptr<CourbePolynomiale> Polynome(double c0, double c1, double c2)
+{
+  Tableau<double> c(3);
+  c(1) = c0;
+  c(2) = c1;
+  c(3) = c2;
+  std::ostringstream os;
+  os << "COURBEPOLYNOMIALE " << c;
+  std::istringstream is(os.str());
+  auto p = std::make_unique<CourbePolynomiale>("_");
+  p->Lecture_base_info(is, 1);
+  return p;
+}
 
 Compte Compter(const hexatest::Genre& g)
 {
@@ -47,6 +65,12 @@ Compte Compter(const hexatest::Genre& g)
   c.hydro_I = Allocations([&] { e.el->SMR_charge_hydrostatique_I(N0, 10., 4, A, e.pa, false); });
   c.pression_E = Allocations([&] { e.el->SM_charge_pression_E_tdt(2., nullptr, 1, e.pa); });
   c.volume_E = Allocations([&] { e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, true); });
+  // moving through a fluid: the mean velocity of the nodes moved at t+dt
+  auto frot = Polynome(0.1, 0.02, 0.01), cn = Polynome(0.5, 0.1, 0.03), ct = Polynome(0.2, 0.04, -0.02);
+  c.hydrodyna_I =
+      Allocations([&] { e.el->SMR_charge_hydrodynamique_I(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
+  c.hydrodyna_E =
+      Allocations([&] { e.el->SM_charge_hydrodynamique_E_tdt(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
   return c;
 }
 
@@ -62,7 +86,10 @@ TEST(AllocationsCharges, RienParPointUneFoisChaud)
   EXPECT_EQ(un.hydro_I, plein.hydro_I);
   EXPECT_EQ(un.pression_E, plein.pression_E);
   EXPECT_EQ(un.volume_E, plein.volume_E);
-  for (long n : {plein.pression_I, plein.surface_I, plein.ligne_I, plein.volume_I, plein.hydro_I}) EXPECT_LE(n, 1);
+  EXPECT_EQ(un.hydrodyna_I, plein.hydrodyna_I);
+  EXPECT_EQ(un.hydrodyna_E, plein.hydrodyna_E);
+  for (long n : {plein.pression_I, plein.surface_I, plein.ligne_I, plein.volume_I, plein.hydro_I, plein.hydrodyna_I})
+    EXPECT_LE(n, 1);
 }
 
 }  // namespace
