@@ -12,18 +12,27 @@
 // right-hand-side value (the reaction) and the row and column were saved in the record
 // of the case.
 
+#include <iosfwd>
 #include <string>
 
 #include "conditions/CondLim.h"
+#include "conditions/Condilineaire.h"
 #include "conditions/DdlLim.h"
+#include "conditions/I_O_Condilineaire.h"
+#include "containers/Basiques.h"
+#include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "frame/Temps_CPU_KVpp.h"
 #include "geometry/Coordonnee.h"
 #include "Resolin/Nb_assemb.h"
 
+class LesCourbes1D;
+class LesFonctions_nD;
 class LesMaillages;
 class LesReferences;
 class Mat_abstraite;
+class Noeud;
+class UtilLecture;
 class Vecteur;
 
 class LesCondLim
@@ -47,6 +56,26 @@ class LesCondLim
     Coordonnee resultante;
     Coordonnee moment;
     bool bloque_ou_CLL;    // true: blocked degrees of freedom; false: linear conditions
+  };
+
+  // One stored reaction: node (mesh, number), kind and value, assembly case.
+  class ReactStoc
+  {
+   public:
+    ReactStoc() : numMail(0), numNoeud(0), ddl(), casAss(0) {}
+    ReactStoc(const ReactStoc&) = default;
+    ReactStoc& operator=(const ReactStoc&) = default;
+    bool operator==(const ReactStoc& a) const
+    { return numMail == a.numMail && numNoeud == a.numNoeud && ddl == a.ddl && casAss == a.casAss; }
+    bool operator!=(const ReactStoc& a) const { return !(*this == a); }
+    // Ordered by mesh, then node; two reactions of one node are equivalent.
+    bool operator<(const ReactStoc& a) const
+    { return numMail < a.numMail || (numMail == a.numMail && numNoeud < a.numNoeud); }
+
+    int numMail;   // mesh of the node
+    int numNoeud;  // node in its mesh
+    Ddl ddl;       // kind and value of the reaction
+    int casAss;    // assembly case in which it was taken
   };
 
   // Every table empty, no mesh, both counters at zero and stopped.
@@ -87,9 +116,53 @@ class LesCondLim
   const Temps_CPU_KVpp& Temps_cpu_CL() const { return tempsCL; }
   const Temps_CPU_KVpp& Temps_cpu_CLL() const { return tempsCLL; }
 
+ // ---- reading, display, restart, time windows
+  // Reads the blocages section (appended to tabBloq), then sizes the torsors.
+  void Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef);
+  // Reads the condition_limite_lineaire_ section (appended), sizes tab_CLinApplique, then the torsors.
+  void Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef);
+  // Reads the initialisation section (appended to tabInit).
+  void Lecture3(UtilLecture& entreePrinc, LesReferences& lesRef);
+  // Conditions from an external data flow: accepted and ignored.
+  void LectureDonneesExternes(UtilLecture& entreePrinc, LesReferences& lesRef, int type, const std::string& nom);
+  // Display of the three input tables on standard output.
+  void Affiche() const;
+  void Affiche1() const;  // blocked degrees of freedom
+  void Affiche2() const;  // linear conditions
+  void Affiche3() const;  // initial conditions
+  // Restart record: cas 1 full, 2 incremental; any other case stops the run.
+  void Ecriture_base_info(std::ostream& sort, int cas) const;
+  void Lecture_base_info(std::istream& ent, int cas, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
+                         LesFonctions_nD& lesFonctionsnD);
+  // At least one linear condition was read.
+  bool ExisteCondiLimite() const { return tab_iocondiline.Taille() != 0; }
+  // Window bounds of one condition from their nD functions (global variables, or at noe).
+  void Mise_a_jour_t_minmax_ddlLim(DdlLim& ddlLim, LesFonctions_nD* lesFonctionsnD);
+  void Mise_a_jour_t_minmax_ddlLim(const Noeud& noe, DdlLim& ddlLim, LesFonctions_nD* lesFonctionsnD);
+  // Records the activity at temps of the blocked conditions and of the input linear conditions.
+  void Validation_blocage(LesReferences* lesRef, double temps);
+  // Input tables and last reactions (valid until the tables change).
+  const Tableau<DdlLim>& TabBloq() const { return tabBloq; }
+  const Tableau<DdlLim>& TabInit() const { return tabInit; }
+  const Tableau<I_O_Condilineaire>& Tab_iocondiline() const { return tab_iocondiline; }
+  const Tableau<ReactStoc>& Reactions() const { return reaction; }
+  const Tableau<ReactStoc>& Reactions_CLin() const { return reaction_CLin; }
+
  private:
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
   Tableau<TorseurReac> tab_torseurReac;      // reaction torsors
+  Tableau<int> ttorBloq;                     // per condition of tabBloq: its torsor, 0 none
+  Tableau<List_io<int> > ttRG;               // per blocked torsor: feeding conditions of tabBloq, increasing
+  Tableau<DdlLim> tabInit;                   // conditions of the initialisation section, in order
+  Tableau<ReactStoc> reaction;               // reactions of the blocked dofs, last computation
+  Tableau<ReactStoc> reaction_CLin;          // reactions of the linear conditions, last computation
+  Tableau<ReactStoc> reactionApresCHrepere;  // reactions after the changes of frame
+  Tableau<I_O_Condilineaire> tab_iocondiline;        // linear conditions as read, in order
+  Tableau<Tableau<Condilineaire> > tab_CLinApplique; // per linear condition: relations applied now
+  Tableau<Tableau<int> > ttorCLL;            // per linear condition: 1 own torsor, p+1 that of ref p
+  Tableau<List_io<DeuxEntiers> > ttRGCLL;    // per torsor: (linear condition, entry of ttorCLL) feeding it
+  Tableau<std::string> tab_nom_tors_bloq;    // names of the blocked torsors, in torsor order
+  Tableau<std::string> tab_nom_tors_CLL;     // names of the linear-condition torsors, in torsor order
   int nb_maillage;                           // number of meshes, 0 until known
   Tableau<CondLim> tabCondLim;               // entry n: imposition record of case n
   Temps_CPU_KVpp tempsCL;                    // blocked degrees of freedom
