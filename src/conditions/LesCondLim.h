@@ -22,6 +22,7 @@
 #include "containers/Basiques.h"
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
+#include "enums/Ddl_enum_etendu.h"
 #include "frame/Temps_CPU_KVpp.h"
 #include "geometry/Coordonnee.h"
 #include "Resolin/Nb_assemb.h"
@@ -148,6 +149,37 @@ class LesCondLim
   const Tableau<ReactStoc>& Reactions() const { return reaction; }
   const Tableau<ReactStoc>& Reactions_CLin() const { return reaction_CLin; }
 
+  // ---- reactions and reaction torsors
+  // Builds the torsors (blocked ones first, then those of the linear conditions) from the
+  // input tables and registers their components as global quantities.
+  void DimensionneTorseurs();
+  // Reactions of case nbAss taken from the residual before the changes of frame: stored,
+  // written into the nodes (R_X1...), summed into the torsors and published. Each blocked
+  // unknown is stored once; a torsor counts each of its unknowns once, whatever the number
+  // of conditions that block it. cas: combination case.
+  void ReacAvantCHrepere(Vecteur& residu, LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& nbAss,
+                         int cas);
+  // The same for the blocked unknowns only, with the values saved by the imposition.
+  void CalculReaction(LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& nbAss, int cas);
+  // Reactions of case nbAss read from the residual in the rotated frames.
+  void ReacApresCHrepere(Vecteur& residu, LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& nbAss,
+                         int cas);
+  const Tableau<ReactStoc>& Reactions_apres_CHrepere() const { return reactionApresCHrepere; }
+  // Adds one reaction, at the node's positions at t+dt, to a torsor (moment about the origin).
+  static void CalculTorseurReaction(TorseurReac& tr, const Noeud& noe, const ReactStoc& reac);
+  // Report of the reactions and torsors; changes nothing.
+  void Affiche_reaction(std::ostream& sort, const LesMaillages* lesMail) const;
+  // Per mesh, the (name, number) of the torsors whose reference belongs to it.
+  Tableau<List_io<String_et_entier> > TabListTorseurReaction(const LesMaillages& lesMail) const;
+  // Per mesh, the kinds of the stored reactions.
+  Tableau<List_io<Ddl_enum_etendu> > Les_type_de_ddl_en_reaction() const;
+  // Number of torsors; name of torsor i (as in its global quantities).
+  int NbTorseurs() const { return tab_torseurReac.Taille(); }
+  std::string NomTorseur(int i) const;
+  // Text form of a torsor: " TorseurReac ", existe, resultant, moment.
+  friend std::ostream& operator<<(std::ostream& sort, const TorseurReac& t);
+  friend std::istream& operator>>(std::istream& ent, TorseurReac& t);
+
  private:
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
   Tableau<TorseurReac> tab_torseurReac;      // reaction torsors
@@ -173,6 +205,16 @@ class LesCondLim
   // Walks every active blocked unknown of case cas and imposes it as genre says.
   void Parcours_blocages(LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& cas, int cas_combi,
                          Imposition genre, Mat_abstraite* mat, Mat_abstraite* mat2, Vecteur* sm, Vecteur* vec2);
+
+  // reactions: the blocked unknowns of case nbAss with the residual value, or with the
+  // value saved by the imposition when residu is null, into reaction, the nodes and the
+  // blocked torsors
+  void Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail, LesReferences* lesRef,
+                          const Nb_assemb& nbAss, int cas);
+  // writes a reaction into its node as its reaction kind, readable and fixed
+  static void Reaction_au_noeud(Noeud& noe, const ReactStoc& reac);
+  // publishes the components of torsors debut..fin under the given names
+  void Publie_torseurs(int debut, const Tableau<std::string>& noms) const;
 };
 
 #endif

@@ -1,0 +1,386 @@
+// Reactions and reaction torsors on a bar of two linear hexahedra [0,2]x[0,1]x[0,1]
+// whose unknowns are the node positions: held on its face x = 0, loaded by point forces.
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "HexaEssai.h"
+#include "KvTestSupport.h"
+#include "LesMaillagesLu.h"
+#include "RepertoireTemporaire.h"
+#include "Resolin/Mat_pleine.h"
+#include "conditions/LesCondLim.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "geometry/Vecteur.h"
+#include "mesh/Noeud.h"
+#include "quantities/TypeQuelconque.h"
+
+namespace {
+
+const Enum_ddl xi[3] = {X1, X2, X3};
+const Enum_ddl rxi[3] = {R_X1, R_X2, R_X3};
+
+// Point forces: node, direction (0..2), value.
+struct Force
+{
+  int noeud, dir;
+  double val;
+};
+
+class LesCondLimReactions : public ::testing::Test
+{
+ protected:
+  // Reads the bar and the blocked conditions, numbers case 1, sizes the torsors.
+  void Prepare(const std::vector<std::string>& conditions)
+  {
+    RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", 2, 0.));
+    // node (i, j, k) of the bar is 1 + i + 3 j + 6 k
+    RepertoireTemporaire::Ecrire("barre.lis",
+                                 "N_x0 1 4 7 10\nN_x2 3 6 9 12\nN_un 1\nN_bout 3 6\n");
+    std::string texte;
+    for (const std::string& t : conditions) texte += t + "\n";
+    c.Lit("< barre.kor\n< barre.lis\nblocages\n" + texte + "TYPE_DE_CALCUL\n");
+    for (std::size_t i = 0; i < conditions.size(); ++i)
+    {
+      kvtest::CoutCapture capture;
+      c.lec->NouvelleDonnee();
+      DdlLim d;
+      d.Lecture(*c.lec);
+      for (int k = 1; k <= d.Taille(); ++k) d.ElemLim(k).Met_en_service();
+      cl.Ajout_blocage(d);
+    }
+    // positions at t and at t+dt: the initial ones, as at the start of a calculation
+    for (int m = 1; m <= 12; ++m) N(m).Insert_coord1();
+    c.mails->Travail_tdt();
+    c.mails->TversTdt();
+    cas = c.mails->InitNouveauCasAssemblage(1);
+    c.mails->MiseAJourPointeurAssemblage(cas);
+    cl.InitNombreCasAssemblage(1);
+    cl.DimensionneTorseurs();
+  }
+  Noeud& N(int n) { return c.mails->Noeud_LesMaille(1, n); }
+  int P(int n, int d) { return N(n).Pointeur_assemblage(xi[d], cas.n); }
+  Coordonnee X(int n) { return N(n).Coord0(); }
+
+  // Stiffness of the bar: that of one unit cube of the Hooke law, put at x = 0 and x = 1;
+  // element and mesh nodes are matched by their positions.
+  Mat_pleine Raideur()
+  {
+    hexatest::Element1 e(hexatest::Genres()[0], hexatest::Cube);
+    EXPECT_TRUE(e.el);
+    const Mat_pleine ke = *e.el->Calcul_implicit(e.pa).raid;
+    const int nbne = 8;
+    const int n = c.mails->NbTotalDdlActifs();
+    Mat_pleine k(n, n, 0.);
+    for (int decalage = 0; decalage <= 1; ++decalage)
+    {
+      std::vector<int> noeud(nbne + 1, 0);
+      for (int r = 1; r <= nbne; ++r)
+        for (int m = 1; m <= 12; ++m)
+        {
+          Coordonnee y = e.X0(r);
+          y(1) += decalage;
+          if ((X(m) - y).Norme() < 1e-12) noeud[r] = m;
+        }
+      for (int r = 1; r <= nbne; ++r)
+      {
+        EXPECT_NE(noeud[r], 0);
+        for (int s = 1; s <= nbne; ++s)
+          for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+              k(P(noeud[r], a), P(noeud[s], b)) += ke(3 * (r - 1) + a + 1, 3 * (s - 1) + b + 1);
+      }
+    }
+    return k;
+  }
+  Vecteur Charges(const std::vector<Force>& forces)
+  {
+    Vecteur f(c.mails->NbTotalDdlActifs(), 0.);
+    for (const Force& F : forces) f(P(F.noeud, F.dir)) += F.val;
+    return f;
+  }
+  // Resultant and moment about the origin of point forces at the initial positions.
+  static void Torseur(const std::vector<Force>& forces, LesCondLimReactions& t, double R[3], double M[3])
+  {
+    for (int d = 0; d < 3; ++d) R[d] = M[d] = 0.;
+    for (const Force& F : forces)
+    {
+      double f[3] = {0., 0., 0.};
+      f[F.dir] = F.val;
+      const Coordonnee x = t.X(F.noeud);
+      for (int d = 0; d < 3; ++d) R[d] += f[d];
+      M[0] += x(2) * f[2] - x(3) * f[1];
+      M[1] += x(3) * f[0] - x(1) * f[2];
+      M[2] += x(1) * f[1] - x(2) * f[0];
+    }
+  }
+  double Globale(const std::string& nom)
+  {
+    const TypeQuelconque* q = c.para.GrandeurGlobal(nom);
+    EXPECT_NE(q, nullptr) << nom;
+    return q == nullptr ? 0. : q->Const_Grandeur_pointee()->GrandeurNumOrdre(1);
+  }
+
+  Calcul c;
+  Nb_assemb cas;
+  LesCondLim cl;
+};
+
+// Imposition, solution, then the residual at the solution: the torsor of the held face
+// is that of the applied loads (its reactions are residuals; the forces of the supports,
+// printed with the opposite sign, are equal and opposite to the loads).
+TEST_F(LesCondLimReactions, TorsorOfTheHeldFaceBalancesTheLoads)
+{
+  Prepare({"N_x0 UX UY UZ"});
+  ASSERT_EQ(cl.NbTorseurs(), 1);
+  EXPECT_EQ(cl.NomTorseur(1), "N_x0");
+  const std::vector<Force> forces = {{3, 0, 10.}, {6, 1, -4.}, {9, 2, 7.}, {12, 0, -2.5}, {5, 2, 3.}, {11, 1, 1.5}};
+  const Mat_pleine k = Raideur();
+  const Vecteur f = Charges(forces);
+  Mat_pleine m(k);
+  Vecteur sm(f);
+  cl.InitSauve(cas);
+  cl.ImposeConLimtdt(c.mails.get(), &c.refs, m, sm, cas, 0, nullptr);
+  const Vecteur u = m.Resol_syst(sm);
+  Vecteur residu(f);
+  residu -= k.Prod_mat_vec(u);
+
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0);
+
+  double R[3], M[3];
+  Torseur(forces, *this, R, M);
+  const double echelle = 10., bras = 10. * 2.;
+  const LesCondLim::TorseurReac& t = cl.Torseur_de_reaction(1);
+  ASSERT_TRUE(t.existe);
+  ASSERT_EQ(t.resultante.Dimension(), 3);
+  for (int d = 0; d < 3; ++d)
+  {
+    EXPECT_NEAR(t.resultante(d + 1), R[d], 1e-10 * echelle) << d;
+    EXPECT_NEAR(t.moment(d + 1), M[d], 1e-10 * bras) << d;
+    EXPECT_EQ(Globale("tors_N_x0_Re_" + std::to_string(d + 1)), t.resultante(d + 1));
+    EXPECT_EQ(Globale("tors_N_x0_Mo_" + std::to_string(d + 1)), t.moment(d + 1));
+  }
+  // the support forces (opposite of the stored reactions) balance the loads
+  const Tableau<LesCondLim::ReactStoc>& reac = cl.Reactions();
+  ASSERT_EQ(reac.Taille(), 12);
+  double appui[3] = {0., 0., 0.};
+  for (int i = 1; i <= reac.Taille(); ++i)
+  {
+    const LesCondLim::ReactStoc& r = reac(i);
+    const int d = r.ddl.Id_nom() - X1;
+    ASSERT_TRUE(d >= 0 && d < 3);
+    EXPECT_EQ(r.casAss, 1);
+    EXPECT_EQ(r.numMail, 1);
+    EXPECT_EQ(r.ddl.Valeur(), residu(P(r.numNoeud, d)));
+    appui[d] -= r.ddl.Valeur();
+    // written into the node, readable and fixed
+    EXPECT_EQ(N(r.numNoeud).Valeur_tdt(rxi[d]), r.ddl.Valeur());
+    EXPECT_TRUE(N(r.numNoeud).Ddl_fixe(rxi[d]));
+    EXPECT_FALSE(N(r.numNoeud).UneVariable(rxi[d]));
+  }
+  for (int d = 0; d < 3; ++d) EXPECT_NEAR(appui[d] + R[d], 0., 1e-10 * echelle) << d;
+
+  // the same from the values the imposition saved, imposing on the residual
+  const LesCondLim::TorseurReac avant = cl.Torseur_de_reaction(1);
+  Vecteur sm2(residu);
+  cl.InitSauve(cas);
+  cl.ImposeConLimtdt(c.mails.get(), &c.refs, sm2, cas, 0, nullptr);
+  cl.CalculReaction(c.mails.get(), &c.refs, cas, 0);
+  for (int d = 1; d <= 3; ++d)
+  {
+    EXPECT_EQ(cl.Torseur_de_reaction(1).resultante(d), avant.resultante(d));
+    EXPECT_EQ(cl.Torseur_de_reaction(1).moment(d), avant.moment(d));
+  }
+  // a second computation gives the same, the fixed status of R_X1 does not grow
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0);
+  EXPECT_FALSE(N(1).Ddl_sous_ou_sur_fixe(R_X1));
+  EXPECT_EQ(cl.Torseur_de_reaction(1).resultante(1), avant.resultante(1));
+}
+
+TEST_F(LesCondLimReactions, TorsorOfAReferenceAgainstHandValues)
+{
+  Prepare({"N_bout UX UZ"});
+  Vecteur residu(c.mails->NbTotalDdlActifs(), 100.);
+  // node 3 at (2, 0, 0), node 6 at (2, 1, 0)
+  residu(P(3, 0)) = 1.;
+  residu(P(3, 2)) = 2.;
+  residu(P(6, 0)) = -3.;
+  residu(P(6, 2)) = 0.5;
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0);
+  const LesCondLim::TorseurReac& t = cl.Torseur_de_reaction(1);
+  const double R[3] = {-2., 0., 2.5}, M[3] = {0.5, -5., 3.};
+  for (int d = 0; d < 3; ++d)
+  {
+    EXPECT_DOUBLE_EQ(t.resultante(d + 1), R[d]) << d;
+    EXPECT_DOUBLE_EQ(t.moment(d + 1), M[d]) << d;
+  }
+  EXPECT_EQ(cl.Reactions().Taille(), 4);
+}
+
+TEST_F(LesCondLimReactions, OneReactionOnX2)
+{
+  Prepare({"N_un UY"});
+  // node 1 moved to (1, 0, 3) at t+dt
+  N(1).Change_val_tdt(X1, 1.);
+  N(1).Change_val_tdt(X3, 3.);
+  LesCondLim::TorseurReac t = cl.Torseur_de_reaction(1);
+  t.Zero_init_torseur();
+  LesCondLim::ReactStoc r;
+  r.numMail = 1;
+  r.numNoeud = 1;
+  r.ddl = Ddl(X2, 2.);
+  LesCondLim::CalculTorseurReaction(t, N(1), r);
+  const double R[3] = {0., 2., 0.}, M[3] = {-6., 0., 2.};
+  for (int d = 0; d < 3; ++d)
+  {
+    EXPECT_EQ(t.resultante(d + 1), R[d]);
+    EXPECT_EQ(t.moment(d + 1), M[d]);
+  }
+  // a kind that is not a position adds nothing
+  r.ddl = Ddl(TEMP, 5.);
+  LesCondLim::CalculTorseurReaction(t, N(1), r);
+  EXPECT_EQ(t.resultante(2), 2.);
+}
+
+// A node held by several conditions: each unknown is one reaction, counted once in the
+// torsor of its reference, and in the torsor of each other reference that holds it.
+TEST_F(LesCondLimReactions, UnknownHeldTwiceIsCountedOncePerTorsor)
+{
+  Prepare({"N_x0 UX UY UZ", "N_x0 UX", "N_un UX"});
+  ASSERT_EQ(cl.NbTorseurs(), 2);
+  EXPECT_EQ(cl.NomTorseur(2), "N_un");
+  Vecteur residu(c.mails->NbTotalDdlActifs(), 0.);
+  double somme[3] = {0., 0., 0.};
+  for (int n : {1, 4, 7, 10})
+    for (int d = 0; d < 3; ++d)
+    {
+      residu(P(n, d)) = n + 0.25 * d;
+      somme[d] += residu(P(n, d));
+    }
+  struct Calc
+  {
+    const char* nom;
+    bool imposition;
+  };
+  for (const Calc& k : {Calc{"residu", false}, Calc{"imposition", true}})
+  {
+    SCOPED_TRACE(k.nom);
+    if (k.imposition)
+    {
+      // imposed twice: the second imposition saves 0, the first value is the reaction
+      Vecteur sm(residu);
+      cl.InitSauve(cas);
+      cl.ImposeConLimtdt(c.mails.get(), &c.refs, sm, cas, 0, nullptr);
+      cl.CalculReaction(c.mails.get(), &c.refs, cas, 0);
+    }
+    else
+      cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0);
+    EXPECT_EQ(cl.Reactions().Taille(), 12);
+    for (int d = 0; d < 3; ++d) EXPECT_EQ(cl.Torseur_de_reaction(1).resultante(d + 1), somme[d]) << d;
+    EXPECT_EQ(cl.Torseur_de_reaction(2).resultante(1), 1.);
+    EXPECT_EQ(cl.Torseur_de_reaction(2).resultante(2), 0.);
+    EXPECT_EQ(N(1).Valeur_tdt(R_X1), 1.);
+  }
+}
+
+TEST_F(LesCondLimReactions, TorsorsNamesAndLists)
+{
+  Prepare({"N_x0 UX", "nom_mail= barre N_x0 UY", "N_x0 UZ", "nom_mail= barre N_un UZ"});
+  ASSERT_EQ(cl.NbTorseurs(), 3);
+  EXPECT_EQ(cl.NomTorseur(1), "N_x0");
+  EXPECT_EQ(cl.NomTorseur(2), "barre_N_x0");
+  EXPECT_EQ(cl.NomTorseur(3), "barre_N_un");
+  for (int i = 1; i <= 3; ++i)
+  {
+    EXPECT_TRUE(cl.Torseur_de_reaction(i).bloque_ou_CLL);
+    for (const char* g : {"_Re_", "_Mo_"})
+      for (int d = 1; d <= 3; ++d)
+        EXPECT_NE(c.para.GrandeurGlobal("tors_" + cl.NomTorseur(i) + g + std::to_string(d)), nullptr);
+  }
+  // sizing again registers nothing twice
+  cl.DimensionneTorseurs();
+  EXPECT_EQ(cl.NbTorseurs(), 3);
+
+  const Tableau<List_io<String_et_entier> > listes = cl.TabListTorseurReaction(*c.mails);
+  ASSERT_EQ(listes.Taille(), 1);
+  std::vector<std::string> noms;
+  std::vector<int> nums;
+  for (const String_et_entier& s : listes(1))
+  {
+    noms.push_back(s.nom1);
+    nums.push_back(s.n);
+  }
+  EXPECT_EQ(noms, (std::vector<std::string>{"N_x0", "N_x0", "N_un"}));
+  EXPECT_EQ(nums, (std::vector<int>{1, 2, 3}));
+
+  Vecteur residu(c.mails->NbTotalDdlActifs(), 1.);
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0);
+  // node 1 is held by the two torsors of N_x0 and by that of N_un
+  EXPECT_EQ(cl.Torseur_de_reaction(1).resultante(3), 4.);
+  EXPECT_EQ(cl.Torseur_de_reaction(2).resultante(2), 4.);
+  EXPECT_EQ(cl.Torseur_de_reaction(3).resultante(3), 1.);
+  const Tableau<List_io<Ddl_enum_etendu> > types = cl.Les_type_de_ddl_en_reaction();
+  ASSERT_EQ(types.Taille(), 1);
+  EXPECT_EQ(types(1).size(), 3u);
+}
+
+TEST_F(LesCondLimReactions, ReportOfTheReactions)
+{
+  Prepare({"N_bout UX UZ"});
+  Vecteur residu(c.mails->NbTotalDdlActifs(), 0.);
+  residu(P(3, 0)) = 1.;
+  residu(P(3, 2)) = 2.;
+  residu(P(6, 0)) = -3.;
+  residu(P(6, 2)) = 0.5;
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0);
+  std::ostringstream s1, s2;
+  cl.Affiche_reaction(s1, c.mails.get());
+  cl.Affiche_reaction(s2, c.mails.get());
+  EXPECT_EQ(s1.str(), s2.str());
+  const std::string texte = s1.str();
+  EXPECT_NE(texte.find("sortie des efforts generes par l'exterieur sur les noeuds"), std::string::npos);
+  // parts 1 and 2: the opposite of the stored value; the torsor as it is
+  EXPECT_NE(texte.find("\ncas assemb 1  maillage 1, noeud 6, ddl = X1, valeur = 3"), std::string::npos);
+  EXPECT_NE(texte.find("\ncas assemb 1  maillage 1, noeud 3, ddl = X3, valeur = -2"), std::string::npos);
+  EXPECT_NE(texte.find(" nom_ref N_bout\n   F= -2 0 2.5 \n   M=0.5 -5 3 "), std::string::npos);
+  // part 4: the stored values as forces
+  EXPECT_NE(texte.find("# nom_mail= barre\n# N_list_noe_en_react 3 6 \n\n # --- les (2) forces \n"
+                       "3   1 0 2 \n6   -3 0 0.5 \n"),
+            std::string::npos)
+      << texte;
+}
+
+TEST_F(LesCondLimReactions, MissingGlobalQuantityStops)
+{
+  Prepare({"N_bout UX"});
+  c.para.Suppression_grandeur_consultable("tors_N_bout_Mo_2");
+  Vecteur residu(c.mails->NbTotalDdlActifs(), 1.);
+  KV_EXPECT_STOP(cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0),
+                 "\n *** pb dans l'exportation de composantes de torseur  !!  la variable globale  "
+                 "tors_N_bout_Mo_2, n'est pas disponible, on ne peut pas continuer  \n LesCondLim::ReacAvantCHrepere(...");
+}
+
+TEST(TorseurReac, TextForm)
+{
+  LesCondLim::TorseurReac t;
+  t.existe = true;
+  t.resultante = Coordonnee(1., 2., 3.);
+  t.moment = Coordonnee(-1., 0.5, 0.);
+  std::ostringstream s;
+  s << t;
+  std::istringstream e(s.str());
+  LesCondLim::TorseurReac lu;
+  e >> lu;
+  EXPECT_TRUE(lu.existe);
+  EXPECT_EQ(lu.resultante(2), 2.);
+  EXPECT_EQ(lu.moment(1), -1.);
+  std::istringstream faux(" Torseur 1");
+  KV_EXPECT_STOP(faux >> lu, "");
+}
+
+}  // namespace
