@@ -185,6 +185,49 @@ class LesCondLim
   friend std::ostream& operator<<(std::ostream& sort, const TorseurReac& t);
   friend std::istream& operator>>(std::istream& ent, TorseurReac& t);
 
+  // ---- linear conditions by change of frame and at t+dt
+  // Appends an input linear condition after those already held (tab_CLinApplique follows).
+  void Ajout_condilineaire(const I_O_Condilineaire& c);
+  // Rebuilds, at t+dt (temps), the relations of every input condition of the family
+  // enu_famille (NU_DDL: all) that is active: one per node of its main reference, after
+  // projecting the nodes of a projection condition; the eliminated degree of freedom of
+  // each relation is marked fixed and takes its preset value at t+dt. chang_statut is
+  // raised (never lowered) when a condition's activity differs from its last validation.
+  // mult_gene, coef, lesFonctionsnD and cas are not used (signature shared with MiseAJour_tdt).
+  void MiseAJour_condilineaire_tdt(const double& mult_gene, LesMaillages* lesMail, const double& deltat,
+                                   LesReferences* lesRef, const double& temps, LesCourbes1D* lesCourbes1D,
+                                   LesFonctions_nD* lesFonctionsnD, const double& coef, bool& chang_statut,
+                                   int cas, Enum_ddl enu_famille);
+  // Couplings between nodes of every input condition, whatever the time: per condition,
+  // one relation per node of its main reference, carrying its nodes only.
+  Tableau<Tableau<Condilineaire> > ConnectionCLL(const LesMaillages* lesMail, const LesReferences* lesRef) const;
+  // Couplings of the strict equalities active at the current time.
+  std::list<Condilineaire> ConnectionCLL_stricte_egalite(const LesMaillages* lesMail,
+                                                         const LesReferences* lesRef) const;
+  // Changes the frame of the global system of case cas for every applied input relation
+  // (new unknown blocked later to 0); true when one was applied.
+  bool CoLinCHrepere_int(Mat_abstraite& mat, Vecteur& sm, const Nb_assemb& cas, Vecteur* vec2);
+  // The same for outside relations (contact), each blocked later to its Beta(); true
+  // when the list is not empty.
+  bool CoLinCHrepere_ext(Mat_abstraite& mat, Vecteur& sm, std::list<Condilineaire>& lcond, const Nb_assemb& cas,
+                         Vecteur* vec2);
+  // Outside relations changed, blocked and brought back in one go (system left in the
+  // initial unknowns); true when the list is not empty.
+  bool CoLinUneOpe_ext(Mat_abstraite& mat, Vecteur& sm, std::list<Condilineaire>& lcond, const Nb_assemb& cas,
+                       Vecteur* vec2);
+  // Blocks the new unknowns of the relations applied to case cas.
+  void CoLinBlocage(Mat_abstraite& mat, Vecteur& sm, const Nb_assemb& cas, Vecteur* vec2);
+  // Brings a solution of case cas back to the initial unknowns.
+  void RepInitiaux(Vecteur& sol, const Nb_assemb& cas) const { tabCondLim(cas.n).RepInitiaux(sol); }
+  // Frees the degrees of freedom that the applied input relations marked fixed.
+  void EffMarque();
+  // Band widths (demi, total) and their sum over the relations (cumule) that the input
+  // conditions need for case cas; true when a condition has an associated reference.
+  bool Largeur_Bande(int& demi, int& total, const Nb_assemb& cas, LesMaillages* lesMail, LesReferences* lesRef,
+                     int& cumule);
+  // Relations applied at this step (valid until the next update).
+  const Tableau<Tableau<Condilineaire> >& Tab_CLinApplique() const { return tab_CLinApplique; }
+
  private:
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
   Tableau<TorseurReac> tab_torseurReac;      // reaction torsors
