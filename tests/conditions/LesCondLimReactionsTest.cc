@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
@@ -16,6 +17,7 @@
 #include "conditions/LesCondLim.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/LesCourbes1D.h"
 #include "geometry/Vecteur.h"
 #include "mesh/Noeud.h"
 #include "quantities/TypeQuelconque.h"
@@ -41,7 +43,8 @@ class LesCondLimReactions : public ::testing::Test
     RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", 2, 0.));
     // node (i, j, k) of the bar is 1 + i + 3 j + 6 k
     RepertoireTemporaire::Ecrire("barre.lis",
-                                 "N_x0 1 4 7 10\nN_x2 3 6 9 12\nN_un 1\nN_bout 3 6\n");
+                                 "N_x0 1 4 7 10\nN_x2 3 6 9 12\nN_un 1\nN_bout 3 6\n"
+                                 "N_A 12\nN_B 3\nN_C 9\n");
     std::string texte;
     for (const std::string& t : conditions) texte += t + "\n";
     c.Lit("< barre.kor\n< barre.lis\nblocages\n" + texte + "TYPE_DE_CALCUL\n");
@@ -124,6 +127,23 @@ class LesCondLimReactions : public ::testing::Test
     const TypeQuelconque* q = c.para.GrandeurGlobal(nom);
     EXPECT_NE(q, nullptr) << nom;
     return q == nullptr ? 0. : q->Const_Grandeur_pointee()->GrandeurNumOrdre(1);
+  }
+
+  // Appends a linear condition read from its own command file.
+  void Lineaire(const std::string& texte)
+  {
+    FichierCourbes f(texte + "fin_du_fichier\n");
+    I_O_Condilineaire l;
+    kvtest::CaptureCout([&] { l.Lecture(*f.lecteur); });
+    cl.Ajout_condilineaire(l);
+  }
+  // Builds the relations of the linear conditions at t+dt = 1.
+  void Relations()
+  {
+    cl.Validation_blocage(&c.refs, 0.);
+    bool chang = false;
+    LesCourbes1D courbes;
+    cl.MiseAJour_condilineaire_tdt(1., c.mails.get(), 1., &c.refs, 1., &courbes, nullptr, 0., chang, 0, NU_DDL);
   }
 
   Calcul c;
@@ -353,6 +373,84 @@ TEST_F(LesCondLimReactions, ReportOfTheReactions)
                        "3   1 0 2 \n6   -3 0 0.5 \n"),
             std::string::npos)
       << texte;
+}
+
+// A at (2, 1, 1), B at (2, 0, 0), C at (2, 0, 1).
+TEST_F(LesCondLimReactions, LinearConditionReactionsAndTheirTorsors)
+{
+  Prepare({"N_x0 UX UY UZ"});
+  // u_A = u_B along x; u_C along y = u_A along x: the unknown X1 of A is reached twice
+  Lineaire("N_A enu= UX\nrefs_associe= N_B fin_list_refs_associe_\n"
+           "val_condi_lineaire= 0 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n");
+  Lineaire("N_C enu= UX\nrefs_associe= N_A fin_list_refs_associe_\n"
+           "val_condi_lineaire= 0 coefficients= 0 1 0 -1 0 0 fin_list_coefficients_\n");
+  cl.DimensionneTorseurs();
+  ASSERT_EQ(cl.NbTorseurs(), 4);
+  const char* noms[4] = {"N_x0", "N_ACLL", "N_BCLL", "N_CCLL"};
+  for (int i = 1; i <= 4; ++i)
+  {
+    EXPECT_EQ(cl.NomTorseur(i), noms[i - 1]);
+    EXPECT_EQ(cl.Torseur_de_reaction(i).bloque_ou_CLL, i == 1);
+  }
+  Relations();
+  ASSERT_EQ(cl.Tab_CLinApplique()(1).Taille(), 1);
+
+  Vecteur residu(c.mails->NbTotalDdlActifs(), 0.);
+  residu(P(12, 0)) = 2.;
+  residu(P(3, 0)) = -5.;
+  residu(P(9, 1)) = 3.;
+  residu(P(9, 0)) = 7.;  // coefficient 0: no reaction
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0);
+
+  const Tableau<LesCondLim::ReactStoc>& r = cl.Reactions_CLin();
+  ASSERT_EQ(r.Taille(), 3);
+  const int noeuds[3] = {12, 3, 9};
+  const Enum_ddl genres[3] = {X1, X1, X2};
+  const double valeurs[3] = {2., -5., 3.};
+  for (int k = 0; k < 3; ++k)
+  {
+    EXPECT_EQ(r(k + 1).numNoeud, noeuds[k]) << k;
+    EXPECT_EQ(r(k + 1).ddl.Id_nom(), genres[k]) << k;
+    EXPECT_EQ(r(k + 1).ddl.Valeur(), valeurs[k]) << k;
+    EXPECT_EQ(N(noeuds[k]).Valeur_tdt(Vers_enum_reac(genres[k])), valeurs[k]) << k;
+  }
+  const double R[4][3] = {{0., 0., 0.}, {2., 0., 0.}, {-5., 0., 0.}, {0., 3., 0.}};
+  const double M[4][3] = {{0., 0., 0.}, {0., 2., -2.}, {0., 0., 0.}, {-3., 0., 6.}};
+  for (int i = 0; i < 4; ++i)
+    for (int d = 0; d < 3; ++d)
+    {
+      EXPECT_EQ(cl.Torseur_de_reaction(i + 1).resultante(d + 1), R[i][d]) << i << " " << d;
+      EXPECT_EQ(cl.Torseur_de_reaction(i + 1).moment(d + 1), M[i][d]) << i << " " << d;
+      EXPECT_EQ(Globale("tors_" + std::string(noms[i]) + "_Mo_" + std::to_string(d + 1)), M[i][d]);
+    }
+
+  const Tableau<List_io<String_et_entier> > listes = cl.TabListTorseurReaction(*c.mails);
+  std::vector<std::string> lus;
+  for (const String_et_entier& s : listes(1)) lus.push_back(s.nom1);
+  EXPECT_EQ(lus, (std::vector<std::string>{"N_x0", "N_A_CLL", "N_B_CLL", "N_C_CLL"}));
+  std::ostringstream sortie;
+  cl.Affiche_reaction(sortie, c.mails.get());
+  EXPECT_NE(sortie.str().find(" nom_ref N_A_CLL \n   F= 2 0 0 \n   M=0 2 -2 "), std::string::npos);
+  EXPECT_NE(sortie.str().find("les reactions dues aux conditions lineaires "
+                              "\n==========================================================================\n"
+                              "\ncas assemb 1  maillage 1, noeud 12, ddl = X1, valeur = -2"),
+            std::string::npos);
+
+  // after the changes of frame: the blocked reactions, then one per applied relation
+  Vecteur apres(c.mails->NbTotalDdlActifs(), 0.);
+  for (int p = 1; p <= apres.Taille(); ++p) apres(p) = 0.5 * p;
+  cl.ReacApresCHrepere(apres, c.mails.get(), &c.refs, cas, 0);
+  const Tableau<LesCondLim::ReactStoc>& ra = cl.Reactions_apres_CHrepere();
+  ASSERT_EQ(ra.Taille(), 12 + 2);
+  EXPECT_EQ(ra(1).ddl.Valeur(), apres(P(ra(1).numNoeud, ra(1).ddl.Id_nom() - X1)));
+  for (int m = 1; m <= 2; ++m)
+  {
+    const Condilineaire& rel = cl.Tab_CLinApplique()(m)(1);
+    const LesCondLim::ReactStoc& x = ra(12 + m);
+    EXPECT_EQ(x.numNoeud, rel.Noe()->Num_noeud());
+    EXPECT_EQ(x.ddl.Id_nom(), rel.Tab_Enum()(1));
+    EXPECT_EQ(x.ddl.Valeur(), apres(rel.Pt_t()(1)));
+  }
 }
 
 TEST_F(LesCondLimReactions, MissingGlobalQuantityStops)
