@@ -33,6 +33,7 @@ class LesMaillages;
 class LesReferences;
 class Mat_abstraite;
 class Noeud;
+class TypeQuelconque;
 class UtilLecture;
 class Vecteur;
 
@@ -184,6 +185,14 @@ class LesCondLim
   // Text form of a torsor: " TorseurReac ", existe, resultant, moment.
   friend std::ostream& operator<<(std::ostream& sort, const TorseurReac& t);
   friend std::istream& operator>>(std::istream& ent, TorseurReac& t);
+  // Values at a node, at time temps (0, t or t+dt), of the identifiers of li, for the nD
+  // functions of imposed values: positions, displacements, positions at t or at 0, the
+  // node's own degrees of freedom; 0 with a notice for another derived identifier.
+  Tableau<double> Valeur_multi_interpoler_ou_calculer(const Noeud& noe, Enum_dure temps,
+                                                      const List_io<Ddl_enum_etendu>& li);
+  // Fills the vector values of the quantities of li at a node: positions, displacement,
+  // velocity, acceleration, or a vector attached to the node; another quantity is reset.
+  void Valeurs_Tensorielles_interpoler_ou_calculer(const Noeud& noe, Enum_dure temps, List_io<TypeQuelconque>& li);
 
   // ---- linear conditions by change of frame and at t+dt
   // Appends an input linear condition after those already held (tab_CLinApplique follows).
@@ -263,6 +272,8 @@ class LesCondLim
   static void Reaction_au_noeud(Noeud& noe, const ReactStoc& reac);
   // publishes the components of torsors debut..fin under the given names
   void Publie_torseurs(int debut, const Tableau<std::string>& noms) const;
+  // stops both CPU counters that are counting, before an error exit
+  void Arret_comptages();
 };
 
 #endif

@@ -22,6 +22,8 @@
 #include "mesh/LesReferences.h"
 #include "mesh/Noeud.h"
 #include "mesh/ReferenceNE.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
 
@@ -577,6 +579,181 @@ Tableau<List_io<Ddl_enum_etendu> > LesCondLim::Les_type_de_ddl_en_reaction() con
     if (!Ddl_enum_etendu::Existe_dans_la_liste(l, e)) l.push_back(e);
   }
   return listes;
+}
+
+// ------------------------------------------------------------------ values at a node
+
+namespace {
+
+// Positions of the node at the time; false for a time other than 0, t, t+dt.
+bool Positions(const Noeud& noe, Enum_dure temps, Coordonnee& x)
+{
+  switch (temps)
+  {
+    case TEMPS_0:
+      x = noe.Coord0();
+      return true;
+    case TEMPS_t:
+      x = noe.Coord1();
+      return true;
+    case TEMPS_tdt:
+      x = *noe.Coord2();
+      return true;
+  }
+  return false;
+}
+
+// Displacement of the node at the time (zero at 0); false for another time.
+bool Deplacement(const Noeud& noe, Enum_dure temps, Coordonnee& u)
+{
+  if (!Positions(noe, temps, u)) return false;
+  u -= noe.Coord0();
+  return true;
+}
+
+double ValeurDdl(const Noeud& noe, Enum_dure temps, Enum_ddl e)
+{
+  switch (temps)
+  {
+    case TEMPS_0:
+      return noe.Valeur_0(e);
+    case TEMPS_t:
+      return noe.Valeur_t(e);
+    case TEMPS_tdt:
+      return noe.Valeur_tdt(e);
+  }
+  return 0.;
+}
+
+}  // namespace
+
+void LesCondLim::Arret_comptages()
+{
+  if (tempsCL.Comptage_en_cours()) tempsCL.Arret_du_comptage();
+  if (tempsCLL.Comptage_en_cours()) tempsCLL.Arret_du_comptage();
+}
+
+Tableau<double> LesCondLim::Valeur_multi_interpoler_ou_calculer(const Noeud& noe, Enum_dure temps,
+                                                                const List_io<Ddl_enum_etendu>& li)
+{
+  KV_VERIF(temps == TEMPS_0 || temps == TEMPS_t || temps == TEMPS_tdt,
+           "\nErreur : valeur incorrecte du type Enum_dure !\n"
+               << "\nLesCondLim::Valeur_multi_interpoler_ou_calculer(.. \n");
+  static const Ddl_enum_etendu x_t = Ddl_enum_etendu::RecupDdl_enum_etendu("X1_t");
+  static const Ddl_enum_etendu x_t0 = Ddl_enum_etendu::RecupDdl_enum_etendu("X1_t0");
+  Tableau<double> tab(static_cast<int>(li.size()));
+  int k = 0;
+  Coordonnee x;
+  for (const Ddl_enum_etendu& ide : li)
+  {
+    ++k;
+    const Enum_ddl e = ide.Enum();
+    if (ide.Nom_vide() && PremierDdlFamille(e) == X1)
+    {
+      Positions(noe, temps, x);
+      tab(k) = x(e - X1 + 1);
+    }
+    else if (ide.Nom_vide() && PremierDdlFamille(e) == UX)
+    {
+      Deplacement(noe, temps, x);
+      tab(k) = x(e - UX + 1);
+    }
+    else if (!ide.Nom_vide() && Ddl_enum_etendu::PremierDdlEnumEtenduFamille(ide) == x_t)
+      tab(k) = noe.Coord1()(e - X1 + 1);
+    else if (!ide.Nom_vide() && Ddl_enum_etendu::PremierDdlEnumEtenduFamille(ide) == x_t0)
+      tab(k) = noe.Coord0()(e - X1 + 1);
+    else if (!ide.Nom_vide())
+    {
+      std::cout << "\n cas de ddl actuellement non traite " << "\n pas de ddl " << ide.Nom() << " au noeud "
+                << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
+                << "\n ou cas non implante pour l'instant, on retourne 0"
+                << "\n LesCondLim::Valeur_multi_interpoler_ou_calculer(.. ";
+      tab(k) = 0.;
+    }
+    else
+      tab(k) = ValeurDdl(noe, temps, e);
+  }
+  LibereTenseur();
+  return tab;
+}
+
+void LesCondLim::Valeurs_Tensorielles_interpoler_ou_calculer(const Noeud& noe, Enum_dure temps,
+                                                             List_io<TypeQuelconque>& li)
+{
+  const char* fonction = "\nLesCondLim::Valeurs_Tensorielles_interpoler_ou_calculer(.. \n";
+  // stops the run after the counters, with the message streamed into it
+  auto Arret = [this](const std::string& message) {
+    Arret_comptages();
+    KV_ARRET(message);
+  };
+  for (TypeQuelconque& q : li)
+  {
+    const EnumTypeQuelconque base = q.EnuTypeQuelconque().EnumTQ();
+    Grandeur_coordonnee* g = dynamic_cast<Grandeur_coordonnee*>(q.Grandeur_pointee());
+    switch (base)
+    {
+      case POSITION_GEOMETRIQUE:
+      case POSITION_GEOMETRIQUE_t:
+      case POSITION_GEOMETRIQUE_t0:
+      case DEPLACEMENT:
+      {
+        const Enum_dure t = base == POSITION_GEOMETRIQUE_t ? TEMPS_t : (base == POSITION_GEOMETRIQUE_t0 ? TEMPS_0 : temps);
+        Coordonnee x;
+        const bool ok = base == DEPLACEMENT ? Deplacement(noe, t, x) : Positions(noe, t, x);
+        if (!ok) Arret(std::string("\nErreur : valeur incorrecte du temps !\n") + fonction);
+        if (g != nullptr) g->ConteneurCoordonnee() = x;
+        break;
+      }
+      case VITESSE:
+      case ACCELERATION:
+      {
+        const bool vitesse = base == VITESSE;
+        const Enum_ddl premier = vitesse ? V1 : GAMMA1;
+        if (!noe.Existe_ici(premier))
+          Arret(std::string(vitesse ? "\nErreur : la vitesse n'existe pas au noeud "
+                                    : "\nErreur : l'acceleration n'existe pas au noeud ") +
+                std::to_string(noe.Num_noeud()) + " du maillage " + std::to_string(noe.Num_Mail()) + fonction);
+        const int dim = ParaGlob::Dimension();
+        Coordonnee v(dim);
+        for (int i = 1; i <= dim; ++i) v(i) = ValeurDdl(noe, temps, static_cast<Enum_ddl>(premier + i - 1));
+        if (g != nullptr) g->ConteneurCoordonnee() = v;
+        break;
+      }
+      case FORCE_GENE_EXT:
+      case FORCE_GENE_INT:
+      case FORCE_GENE_TOT:
+      case RESIDU_GLOBAL:
+      case VECT_PRESSION:
+      case VECT_FORCE_VOLUM:
+      case VECT_DIR_FIXE:
+      case VECT_SURF_SUIV:
+      case VECT_HYDRODYNA_Fn:
+      case VECT_HYDRODYNA_Ft:
+      case VECT_HYDRODYNA_T:
+      case VECT_LINE:
+      case VECT_LINE_SUIV:
+      case VECT_REAC:
+      case VECT_REAC_N:
+      case FORCE_CONTACT:
+      {
+        if (!noe.Existe_ici(q.EnuTypeQuelconque()))
+          Arret("\nErreur : " + q.EnuTypeQuelconque().NomPlein() + " n'existe pas au noeud " +
+                std::to_string(noe.Num_noeud()) + " du maillage " + std::to_string(noe.Num_Mail()) + fonction);
+        const Grandeur_coordonnee* attachee =
+            dynamic_cast<const Grandeur_coordonnee*>(noe.Grandeur_quelconque(q.EnuTypeQuelconque()).Const_Grandeur_pointee());
+        if (g != nullptr && attachee != nullptr) g->ConteneurCoordonnee() = attachee->ConteneurCoordonnee_const();
+        break;
+      }
+      default:
+        if (q.Grandeur_pointee() != nullptr) q.Grandeur_pointee()->InitParDefaut();
+        if (ParaGlob::NiveauImpression() >= 1)
+          std::cout << "\nWarning : attention cas non traite: " << q.EnuTypeQuelconque().NomPlein() << "!\n";
+        if (ParaGlob::NiveauImpression() > 5)
+          std::cout << "\n LesCondLim::Valeurs_Tensorielles_interpoler_ou_calculer(.... ";
+        break;
+    }
+  }
+  LibereTenseur();
 }
 
 // ------------------------------------------------------------------ torsor text form

@@ -20,6 +20,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "geometry/Vecteur.h"
 #include "mesh/Noeud.h"
+#include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 
 namespace {
@@ -38,7 +39,7 @@ class LesCondLimReactions : public ::testing::Test
 {
  protected:
   // Reads the bar and the blocked conditions, numbers case 1, sizes the torsors.
-  void Prepare(const std::vector<std::string>& conditions)
+  void Prepare(const std::vector<std::string>& conditions, bool dynamique = false)
   {
     RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", 2, 0.));
     // node (i, j, k) of the bar is 1 + i + 3 j + 6 k
@@ -59,6 +60,11 @@ class LesCondLimReactions : public ::testing::Test
     }
     // positions at t and at t+dt: the initial ones, as at the start of a calculation
     for (int m = 1; m <= 12; ++m) N(m).Insert_coord1();
+    if (dynamique)
+    {
+      c.mails->Plus_Les_ddl_Vitesse(LIBRE);
+      c.mails->Plus_Les_ddl_Acceleration(LIBRE);
+    }
     c.mails->Travail_tdt();
     c.mails->TversTdt();
     cas = c.mails->InitNouveauCasAssemblage(1);
@@ -308,6 +314,27 @@ TEST_F(LesCondLimReactions, UnknownHeldTwiceIsCountedOncePerTorsor)
   }
 }
 
+// Combination 1: the velocity and the acceleration of a held position are reactions of
+// their own kinds, which feed no torsor.
+TEST_F(LesCondLimReactions, CombinationOneGivesReactionsOfEachKind)
+{
+  Prepare({"N_un UX"}, true);
+  const int n = c.mails->NbTotalDdlActifs();
+  Vecteur residu(n, 0.);
+  const Enum_ddl genres[3] = {X1, V1, GAMMA1};
+  for (int k = 0; k < 3; ++k) residu(N(1).Pointeur_assemblage(genres[k], cas.n)) = 10. + k;
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 1);
+  const Tableau<LesCondLim::ReactStoc>& r = cl.Reactions();
+  ASSERT_EQ(r.Taille(), 3);
+  for (int k = 0; k < 3; ++k)
+  {
+    EXPECT_EQ(r(k + 1).ddl.Id_nom(), genres[k]);
+    EXPECT_EQ(r(k + 1).ddl.Valeur(), 10. + k);
+    EXPECT_EQ(N(1).Valeur_tdt(Vers_enum_reac(genres[k])), 10. + k);
+  }
+  EXPECT_EQ(cl.Torseur_de_reaction(1).resultante(1), 10.);
+}
+
 TEST_F(LesCondLimReactions, TorsorsNamesAndLists)
 {
   Prepare({"N_x0 UX", "nom_mail= barre N_x0 UY", "N_x0 UZ", "nom_mail= barre N_un UZ"});
@@ -461,6 +488,82 @@ TEST_F(LesCondLimReactions, MissingGlobalQuantityStops)
   KV_EXPECT_STOP(cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0),
                  "\n *** pb dans l'exportation de composantes de torseur  !!  la variable globale  "
                  "tors_N_bout_Mo_2, n'est pas disponible, on ne peut pas continuer  \n LesCondLim::ReacAvantCHrepere(...");
+}
+
+// Node 6 at (2, 1, 0), moved at t to (2.5, 1, 0) and at t+dt to (3, 1.5, 0).
+TEST_F(LesCondLimReactions, ValuesAtANodeForTheFunctions)
+{
+  Prepare({"N_un UX"});
+  Noeud& n = N(6);
+  n.Change_coord1(Coordonnee(2.5, 1., 0.));
+  n.Change_coord2(Coordonnee(3., 1.5, 0.));
+  Ddl temp(TEMP, 0., LIBRE);
+  n.PlusDdl(temp);
+  n.Ajout_val_t(TEMP, 5.);
+  struct Cas
+  {
+    const char* nom;
+    Enum_dure temps;
+    double attendu;
+  };
+  const Cas cas_[] = {
+      {"UX", TEMPS_0, 0.},    {"UX", TEMPS_t, 0.5},   {"UY", TEMPS_tdt, 0.5},  {"X1", TEMPS_0, 2.},
+      {"X1", TEMPS_tdt, 3.},  {"X2_t", TEMPS_tdt, 1.}, {"X1_t", TEMPS_0, 2.5}, {"X1_t0", TEMPS_tdt, 2.},
+      {"TEMP", TEMPS_t, 5.},  {"comp_tors_reaction", TEMPS_t, 0.},
+  };
+  for (const Cas& k : cas_)
+  {
+    List_io<Ddl_enum_etendu> li;
+    li.push_back(Ddl_enum_etendu::RecupDdl_enum_etendu(k.nom));
+    std::string sortie;
+    Tableau<double> v;
+    sortie = kvtest::CaptureCout([&] { v = cl.Valeur_multi_interpoler_ou_calculer(n, k.temps, li); });
+    ASSERT_EQ(v.Taille(), 1);
+    EXPECT_EQ(v(1), k.attendu) << k.nom << " " << k.temps;
+    EXPECT_EQ(sortie.find("cas de ddl actuellement non traite") != std::string::npos,
+              std::string(k.nom) == "comp_tors_reaction")
+        << k.nom;
+  }
+
+  List_io<TypeQuelconque> lq;
+  for (EnumTypeQuelconque e : {POSITION_GEOMETRIQUE, DEPLACEMENT, POSITION_GEOMETRIQUE_t0, POSITION_GEOMETRIQUE_t})
+    lq.push_back(TypeQuelconque(e, X1, Grandeur_coordonnee(Coordonnee(3))));
+  cl.Valeurs_Tensorielles_interpoler_ou_calculer(n, TEMPS_tdt, lq);
+  const double attendus[4][3] = {{3., 1.5, 0.}, {1., 0.5, 0.}, {2., 1., 0.}, {2.5, 1., 0.}};
+  int i = 0;
+  for (TypeQuelconque& q : lq)
+  {
+    const Coordonnee& x = dynamic_cast<Grandeur_coordonnee*>(q.Grandeur_pointee())->ConteneurCoordonnee_const();
+    for (int d = 0; d < 3; ++d) EXPECT_EQ(x(d + 1), attendus[i][d]) << i << " " << d;
+    ++i;
+  }
+  List_io<TypeQuelconque> vitesse;
+  vitesse.push_back(TypeQuelconque(VITESSE, X1, Grandeur_coordonnee(Coordonnee(3))));
+  KV_EXPECT_STOP(cl.Valeurs_Tensorielles_interpoler_ou_calculer(n, TEMPS_t, vitesse),
+                 "\nErreur : la vitesse n'existe pas au noeud 6 du maillage 1"
+                 "\nLesCondLim::Valeurs_Tensorielles_interpoler_ou_calculer(.. \n");
+  EXPECT_FALSE(cl.Temps_cpu_CL().Comptage_en_cours());
+}
+
+// In a plane problem the moment is about the normal axis, in its first component.
+TEST(TorseurReac, PlaneProblem)
+{
+  ParaGlob para(2);
+  Tableau<Ddl> ddl(2);
+  ddl(1) = Ddl(X1, 1., LIBRE);
+  ddl(2) = Ddl(X2, 0., LIBRE);
+  const Coordonnee x(1., 0.);
+  Noeud noe(1, x, x, x, ddl, 1);
+  LesCondLim::TorseurReac t;
+  t.resultante.Change_dim(2);
+  t.moment.Change_dim(2);
+  LesCondLim::ReactStoc r;
+  r.ddl = Ddl(X2, 2.);
+  LesCondLim::CalculTorseurReaction(t, noe, r);
+  EXPECT_EQ(t.resultante(1), 0.);
+  EXPECT_EQ(t.resultante(2), 2.);
+  EXPECT_EQ(t.moment(1), 2.);
+  EXPECT_EQ(t.moment(2), 0.);
 }
 
 TEST(TorseurReac, TextForm)
