@@ -39,13 +39,17 @@ class LesCondLimReactions : public ::testing::Test
 {
  protected:
   // Reads the bar and the blocked conditions, numbers case 1, sizes the torsors.
-  void Prepare(const std::vector<std::string>& conditions, bool dynamique = false)
+  // With nb_elements other than 2, the reference N_tout holds every node.
+  void Prepare(const std::vector<std::string>& conditions, bool dynamique = false, int nb_elements = 2)
   {
-    RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", 2, 0.));
+    RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", nb_elements, 0.));
+    nb_noeuds = 4 * (nb_elements + 1);
+    std::string tout = "N_tout";
+    for (int m = 1; m <= nb_noeuds; ++m) tout += " " + std::to_string(m);
     // node (i, j, k) of the bar is 1 + i + 3 j + 6 k
     RepertoireTemporaire::Ecrire("barre.lis",
                                  "N_x0 1 4 7 10\nN_x2 3 6 9 12\nN_un 1\nN_bout 3 6\n"
-                                 "N_A 12\nN_B 3\nN_C 9\n");
+                                 "N_A 12\nN_B 3\nN_C 9\n" + tout + "\n");
     std::string texte;
     for (const std::string& t : conditions) texte += t + "\n";
     c.Lit("< barre.kor\n< barre.lis\nblocages\n" + texte + "TYPE_DE_CALCUL\n");
@@ -59,7 +63,7 @@ class LesCondLimReactions : public ::testing::Test
       cl.Ajout_blocage(d);
     }
     // positions at t and at t+dt: the initial ones, as at the start of a calculation
-    for (int m = 1; m <= 12; ++m) N(m).Insert_coord1();
+    for (int m = 1; m <= nb_noeuds; ++m) N(m).Insert_coord1();
     if (dynamique)
     {
       c.mails->Plus_Les_ddl_Vitesse(LIBRE);
@@ -153,6 +157,7 @@ class LesCondLimReactions : public ::testing::Test
   }
 
   Calcul c;
+  int nb_noeuds = 0;
   Nb_assemb cas;
   LesCondLim cl;
 };
@@ -403,6 +408,22 @@ TEST_F(LesCondLimReactions, ReportOfTheReactions)
 }
 
 // A at (2, 1, 1), B at (2, 0, 0), C at (2, 0, 1).
+// Part 4 of the report lists the nodes 21 a line.
+TEST_F(LesCondLimReactions, ReportBreaksTheListOfNodes)
+{
+  Prepare({"N_tout UY"}, false, 5);
+  ASSERT_EQ(nb_noeuds, 24);
+  Vecteur residu(c.mails->NbTotalDdlActifs(), 0.);
+  for (int m = 1; m <= 24; ++m) residu(P(m, 1)) = m;
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0);
+  std::ostringstream s;
+  cl.Affiche_reaction(s, c.mails.get());
+  std::string liste = "# N_list_noe_en_react ";
+  for (int m = 1; m <= 21; ++m) liste += std::to_string(m) + " ";
+  liste += "\n22 23 24 \n\n # --- les (24) forces \n1   0 1 0 \n2   0 2 0 \n";
+  EXPECT_NE(s.str().find(liste), std::string::npos) << s.str();
+}
+
 TEST_F(LesCondLimReactions, LinearConditionReactionsAndTheirTorsors)
 {
   Prepare({"N_x0 UX UY UZ"});
