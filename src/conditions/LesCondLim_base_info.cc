@@ -110,6 +110,7 @@ void LesCondLim::Lecture_base_info(std::istream& ent, int cas, LesReferences&, L
       reaction = reac;
       reaction_CLin = reac_CLin;
       tab_CLinApplique.Change_taille(tab_iocondiline.Taille());
+      DimensionneTorseurs();
       break;
     }
     case 2:

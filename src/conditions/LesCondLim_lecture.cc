@@ -71,6 +71,7 @@ void AfficheTable(const Tableau<T>& tab, const char* titre)
 void LesCondLim::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
 {
   const bool lu = LitSection(entreePrinc, lesRef, kBlocages, tabBloq);
+  DimensionneTorseurs();
   FinSection(lu, kBlocages);
 }
 
@@ -78,6 +79,7 @@ void LesCondLim::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
 {
   const bool lu = LitSection(entreePrinc, lesRef, kLineaires, tab_iocondiline);
   tab_CLinApplique.Change_taille(tab_iocondiline.Taille());
+  DimensionneTorseurs();
   FinSection(lu, kLineaires);
 }
 

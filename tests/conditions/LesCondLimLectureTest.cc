@@ -176,6 +176,16 @@ TEST(LesCondLimLecture, SectionsReadFromACommandFile)
   EXPECT_EQ(init(1).ElemLim_const(2).Id_nom(), UY);
   EXPECT_EQ(init(1).ElemLim_const(2).Valeur(), -0.2);
   EXPECT_EQ(c.Lecteur().ligne_filtree.find("resultats"), 0u);
+
+  // one torsor per referenced target holding displacements, those of the linear conditions last
+  const std::vector<std::string> torseurs = {"M1_N_bord", "N_bas", "N_haut", "N_bord", "N_bordCLL", "N_hautCLL"};
+  ASSERT_EQ(cl.NbTorseurs(), static_cast<int>(torseurs.size()));
+  for (int i = 1; i <= cl.NbTorseurs(); ++i)
+  {
+    EXPECT_EQ(cl.NomTorseur(i), torseurs[i - 1]);
+    EXPECT_TRUE(cl.Torseur_de_reaction(i).existe);
+    EXPECT_EQ(cl.Torseur_de_reaction(i).bloque_ou_CLL, i <= 4) << i;
+  }
 }
 
 TEST(LesCondLimLecture, SectionsInAnotherOrderAndTwiceAppend)
@@ -192,12 +202,17 @@ TEST(LesCondLimLecture, SectionsInAnotherOrderAndTwiceAppend)
   });
   EXPECT_EQ(cl.TabBloq().Taille(), 0);
   EXPECT_FALSE(cl.ExisteCondiLimite());
+  EXPECT_EQ(cl.NbTorseurs(), 0);
   kvtest::CaptureCout([&] {
     cl.Lecture3(e, c.refs);
     cl.Lecture1(e, c.refs);
   });
   ASSERT_EQ(cl.TabInit().Taille(), 1);
   ASSERT_EQ(cl.TabBloq().Taille(), 1);
+  EXPECT_EQ(cl.NbTorseurs(), 1);
+  // on another keyword: nothing read, the torsors built again from what is held
+  kvtest::CaptureCout([&] { cl.Lecture2(e, c.refs); });
+  EXPECT_EQ(cl.NbTorseurs(), 1);
   // the reader passes over the records up to the next section keyword
   kvtest::CaptureCout([&] {
     e.NouvelleDonnee();
@@ -457,6 +472,15 @@ TEST(LesCondLimBaseInfo, FullRecordReplacesWhatTheManagerHeld)
   ASSERT_EQ(plein.TabInit().Taille(), 1);
   EXPECT_EQ(plein.TabInit()(1).NomMaillage(), nullptr);
   EXPECT_EQ(Ecrit(plein, 1), texte);
+  // the torsors are those of what was read, their global quantities registered in this run
+  ASSERT_EQ(plein.NbTorseurs(), 6);
+  EXPECT_EQ(plein.NomTorseur(1), "M1_N_bord");
+  EXPECT_EQ(plein.NomTorseur(6), "N_hautCLL");
+  for (int i = 1; i <= 6; ++i)
+    for (const char* g : {"_Re_", "_Mo_"})
+      for (int k = 1; k <= 3; ++k)
+        EXPECT_NE(autre.para.GrandeurGlobal("tors_" + plein.NomTorseur(i) + g + std::to_string(k)), nullptr)
+            << plein.NomTorseur(i) << g << k;
 }
 
 TEST(LesCondLimBaseInfo, IncrementalRecord)
