@@ -1,6 +1,28 @@
 #include "conditions/LesCondLim.h"
 
-LesCondLim::LesCondLim() : tabBloq(), tab_torseurReac(), nb_maillage(0), tabCondLim(), tempsCL(), tempsCLL() {}
+#include "conditions/FenetresTemps.h"
+
+LesCondLim::LesCondLim()
+    : tabBloq(),
+      tab_torseurReac(),
+      ttorBloq(),
+      ttRG(),
+      tabInit(),
+      reaction(),
+      reaction_CLin(),
+      reactionApresCHrepere(),
+      tab_iocondiline(),
+      tab_CLinApplique(),
+      ttorCLL(),
+      ttRGCLL(),
+      tab_nom_tors_bloq(),
+      tab_nom_tors_CLL(),
+      nb_maillage(0),
+      tabCondLim(),
+      tempsCL(),
+      tempsCLL()
+{
+}
 
 LesCondLim::~LesCondLim() = default;
 
@@ -14,4 +36,21 @@ void LesCondLim::Ajout_blocage(const DdlLim& d)
   const int n = tabBloq.Taille();
   tabBloq.Change_taille(n + 1);
   tabBloq(n + 1) = d;
+}
+
+void LesCondLim::Mise_a_jour_t_minmax_ddlLim(DdlLim& ddlLim, LesFonctions_nD* lesFonctionsnD)
+{
+  ::Mise_a_jour_t_minmax_ddlLim(ddlLim, lesFonctionsnD);
+}
+
+void LesCondLim::Mise_a_jour_t_minmax_ddlLim(const Noeud& noe, DdlLim& ddlLim, LesFonctions_nD* lesFonctionsnD)
+{
+  ::Mise_a_jour_t_minmax_ddlLim(noe, ddlLim, lesFonctionsnD);
+}
+
+void LesCondLim::Validation_blocage(LesReferences* lesRef, double temps)
+{
+  ::Validation_blocage(tabBloq, *lesRef, temps);
+  for (int i = 1; i <= tab_iocondiline.Taille(); ++i)
+    tab_iocondiline(i).Validation(temps);
 }
