@@ -36,6 +36,7 @@ const char* const references =
     "N_c 9\n"
     "F_x2 2 5\n"
     "F_z1 1 4 2 4\n"
+    "F_z0 1 1 2 1\n"
     "A_bas 1 1\n"
     "E_tout 1 2\n";
 
@@ -79,6 +80,14 @@ class ChargeBarre : public ::testing::Test
         Ajoute(charge.TabPonctuel());
       else if (l.find("PRESSION") != std::string::npos)
         Ajoute(charge.TabPresUnif());
+      else if (l.find("PRESSDIR") != std::string::npos)
+        Ajoute(charge.TabPresUniDir());
+      else if (l.find("UNIFORME") != std::string::npos)
+        Ajoute(charge.TabFsurfac());
+      else if (l.find("PHYDRO") != std::string::npos)
+        Ajoute(charge.TabPHydro());
+      else if (l.find("LINEIQUE") != std::string::npos)
+        Ajoute(charge.TabFlineique());
       else if (l.find("VOLUMIQUE") != std::string::npos)
         Ajoute(charge.TabFvol());
       else if (l.find("LINEIC_SUIVEUSE") != std::string::npos)
@@ -208,6 +217,53 @@ TEST_F(ChargeBarre, NoLoadStiffnessWhenTheControlSaysSo)
     for (int j = 1; j <= n_ddl; ++j) ASSERT_EQ(k(i, j), 0.) << i << " " << j;
 }
 
+// ---- the other distributed kinds --------------------------------------------------------
+
+struct CasReparti
+{
+  const char* nom;
+  std::string charges;
+  double resultante[3];  // sum of the nodal forces at t = 0.5 (load factor 0.5)
+};
+
+class DistributedKinds : public ChargeBarre, public ::testing::WithParamInterface<CasReparti>
+{
+};
+
+// The nodal forces sum to the density times the measure of the loaded entities times
+// the load factor, the same in both steps.
+TEST_P(DistributedKinds, SumToTheirResultant)
+{
+  const CasReparti& cr = GetParam();
+  Prepare(cr.charges);
+  Initialise();
+  Avance(2);
+  Vecteur sm_i(n_ddl, 0.), sm_e(n_ddl, 0.);
+  Mat_pleine k(n_ddl, n_ddl, 0.);
+  ASSERT_TRUE(Implicite(sm_i, k)) << sortie;
+  ASSERT_TRUE(Explicite(sm_e)) << sortie;
+  for (int d = 0; d < 3; ++d)
+  {
+    EXPECT_NEAR(Somme(sm_i, d), cr.resultante[d], 1e-12) << "direction " << d;
+    EXPECT_NEAR(Somme(sm_e, d), cr.resultante[d], 1e-12) << "direction " << d;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charge, DistributedKinds,
+    ::testing::Values(CasReparti{"SurfaceDensity", "F_z1 UNIFORME 1. 0. -3.", {1., 0., -3.}},
+                      CasReparti{"VolumeDensity", "E_tout VOLUMIQUE 0. 0. -1.", {0., 0., -1.}},
+                      CasReparti{"VolumeDensityOnInitialVolume", "E_tout VOLUMIQUE 0. 0. -1. ATTRIBUT_ "
+                                                                 "sur_volume_initial_",
+                                 {0., 0., -1.}},
+                      CasReparti{"LineDensity", "A_bas LINEIQUE 0. 2. 0.", {0., 1., 0.}},
+                      // free surface at height c2(t) = 1 whose curve the initialisation binds:
+                      // 5 per unit depth under one unit of liquid, pushing the bottom up
+                      CasReparti{"Hydrostatic", "F_z0 PHYDRO 0. 0. 1.  0. 0. nom_Xi_ c2  10.", {0., 0., 10.}},
+                      CasReparti{"HydrostaticWithCurve", "F_z0 PHYDRO 0. 0. 1.  0. 0. 1.  10. COURBE_CHARGE: c2",
+                                 {0., 0., 20.}}),
+    [](const ::testing::TestParamInfo<CasReparti>& i) { return std::string(i.param.nom); });
+
 // ---- point forces ---------------------------------------------------------------------
 
 struct CasPonctuel
@@ -329,25 +385,55 @@ TEST_F(ChargeBarre, NoBlockAddsNothing)
   for (int r = 1; r <= n_ddl; ++r) EXPECT_EQ(sm(r), 1.);
 }
 
-// A curve missing from the registry stops the run there: the first error exit of the run
-// is caught and the assembly returns false, in both steps; a final stop goes on.
-TEST_F(ChargeBarre, MissingCurveFailsTheAssembly)
+// A failure during the assembly: the first error exit of the run is caught, the handler's
+// message printed, the CPU counter stopped and the result false; a final stop goes on to
+// the caller. (CTest runs each test in its own process, so the first branch is the one
+// taken there.)
+struct CasEchec
 {
-  Prepare("N_x2 PONCTUELLE 0. -10. 0. COURBE_CHARGE: inconnue");
+  const char* nom;
+  std::string charges;
+  bool implicite;
+  std::string message;  // printed before the handler's message
+};
+
+class AssemblyFailure : public ChargeBarre, public ::testing::WithParamInterface<CasEchec>
+{
+};
+
+TEST_P(AssemblyFailure, ReturnsFalseOrLetsAFinalStopGoOn)
+{
+  const CasEchec& ce = GetParam();
+  Prepare(ce.charges);
   Initialise();
   Avance(1);
   Vecteur sm(n_ddl, 0.);
   Mat_pleine k(n_ddl, n_ddl, 0.);
+  auto appel = [&] { return ce.implicite ? Implicite(sm, k) : Explicite(sm); };
   if (Nombre_appels_Sortie() == 0)
   {
-    EXPECT_FALSE(Implicite(sm, k));
-    EXPECT_NE(sortie.find("\n *** erreur dans le calcul du chargement impose "), std::string::npos) << sortie;
+    EXPECT_FALSE(appel());
+    EXPECT_NE(sortie.find(ce.message), std::string::npos) << sortie;
+    const std::string gestionnaire = ce.implicite ? "\n *** erreur dans le calcul du chargement impose "
+                                                  : "\n\n  ****!!**  erreur dans le calcul du chargement impose ***";
+    EXPECT_NE(sortie.find(gestionnaire), std::string::npos) << sortie;
+    EXPECT_FALSE(charge.Temps_cpu_chargement().Comptage_en_cours());
   }
-  // every later error exit is final
-  EXPECT_THROW(Implicite(sm, k), ErrSortieFinale);
-  EXPECT_THROW(Explicite(sm), ErrSortieFinale);
+  EXPECT_THROW(appel(), ErrSortieFinale);
   EXPECT_FALSE(charge.Temps_cpu_chargement().Comptage_en_cours());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Charge, AssemblyFailure,
+    ::testing::Values(
+        CasEchec{"MissingCurveImplicit", "N_x2 PONCTUELLE 0. -10. 0. COURBE_CHARGE: inconnue", true, "inconnue"},
+        CasEchec{"MissingCurveExplicit", "N_x2 PONCTUELLE 0. -10. 0. COURBE_CHARGE: inconnue", false, "inconnue"},
+        // the hexahedra carry no follower surface force
+        CasEchec{"KindTheElementLacksImplicit", "F_x2 PRESSDIR 4. 0. 0.", true,
+                 "\n Erreur , fonction non défini pour l'élément \n"},
+        CasEchec{"KindTheElementLacksExplicit", "F_x2 PRESSDIR 4. 0. 0.", false,
+                 "\n Erreur , fonction non défini pour l'élément \n"}),
+    [](const ::testing::TestParamInfo<CasEchec>& i) { return std::string(i.param.nom); });
 
 // ---- checks of the initialisation ----------------------------------------------------
 
