@@ -219,7 +219,10 @@ TEST_F(BlocChargeEssai, DisplayShowsEveryOption)
   const BlocPoint b = Lu<BlocPoint>(
       "nom_mail= M1 N_bord PONCTUELLE 1 2 3 ATTRIBUT_ a COURBE_CHARGE: c ECHELLE: 2 Fonction_nD_CHARGE: fc ECHELLE: 2 "
       "TEMPS_MINI= 0.5 TEMPS_MAXI= fct_nD: f_trois\n");
-  const std::string s = kvtest::CaptureCout([&] { b.Affiche(); });
+  const std::string s = kvtest::CaptureCout([&] {
+    std::cout.precision(6);
+    b.Affiche();
+  });
   EXPECT_NE(s.find("\n nom_mail= M1"), std::string::npos) << s;
   EXPECT_NE(s.find("\n nom_courbe_de_charge: c echelle: 2 temps_mini= 0.5 fct_nD: f_trois activite_actuelle: 0 "
                    "attribut: a\n f_charge: fc"),

@@ -1,0 +1,200 @@
+// Reading and display of the load blocks of the charges section.
+
+#include <iostream>
+#include <string>
+
+#include "conditions/Charge.h"
+#include "conditions/LectBloc.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "mesh/LesReferences.h"
+
+namespace
+{
+// Keywords of the load kinds, in the order of the keyword table.
+const char* const mots_charges[10] = {"UNIFORME", "PRESSION",        "PONCTUELLE",  "PRESSDIR",
+                                      "PHYDRO",   "LINEIQUE",        "VOLUMIQUE",   "LINEIC_SUIVEUSE",
+                                      "P_HYDRODYNA", "TORSEUR_PONCT"};
+
+// The keywords of the nine other kinds: the words that end a list of kind mot.
+Tableau<std::string> Autres_mots(const std::string& mot)
+{
+  Tableau<std::string> autres(9);
+  int j = 0;
+  for (const char* m : mots_charges)
+    if (mot != m)
+      autres(++j) = m;
+  return autres;
+}
+
+// Appends the blocks of b to a.
+template <class B>
+void Ajoute(Tableau<B>& a, const Tableau<B>& b)
+{
+  const int n = a.Taille();
+  a.Change_taille(n + b.Taille());
+  for (int i = 1; i <= b.Taille(); ++i)
+    a(n + i) = b(i);
+}
+
+// The kind keyword read on a block's line.
+const std::string& Mot_lu(const BlocGeneEtVecMultType& b) { return b.Mot_clef(); }
+const std::string& Mot_lu(const BlocGen& b) { return b.Nom(2); }
+
+// A list of one kind goes on up to a line of another known kind: a line of an unknown kind
+// within it would be read as one of its lines. Its blocks from debut on must carry mot.
+template <class B>
+void Verifie_sorte(const Tableau<B>& tab, int debut, const char* mot, UtilLecture& entreePrinc)
+{
+  for (int i = debut + 1; i <= tab.Taille(); ++i)
+    if (Mot_lu(tab(i)) != mot)
+    {
+      std::cout << " erreur dans la lecture des chargements, le mot cle lu " << Mot_lu(tab(i)) << " n'est pas "
+                << mot << " pour la reference " << tab(i).NomRef();
+      entreePrinc.MessageBuffer("** lecture des divers chargements **");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+}
+
+// Prints the count, the label and every block of a non-empty kind.
+template <class B>
+void Affiche_tableau(const Tableau<B>& tab, const char* etiquette)
+{
+  if (tab.Taille() == 0)
+    return;
+  std::cout << tab.Taille() << etiquette;
+  for (int i = 1; i <= tab.Taille(); ++i)
+    tab(i).Affiche();
+  std::cout << "\n\n";
+}
+}  // namespace
+
+void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
+                      LesFonctions_nD&)
+{
+  const int niveau = ParaGlob::NiveauImpression();
+  MotCle motCle(tab_Zero_string());
+  while (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
+    entreePrinc.NouvelleDonnee();
+  // another section (blocages, ...) is left for its own reader
+  if (entreePrinc.ligne_filtree.find("charges") == std::string::npos)
+    return;
+  if (niveau > 3)
+    std::cout << " debut de la lecture du chargement " << std::endl;
+
+  // the blocks are read apart and join the tables only when the whole section is right
+  Tableau<BlocCharge<BlocDdlLim<BlocForces> > > fvol, fsurfac, ponctuel, presUniDir, flineique, flineiqueSuiv;
+  Tableau<BlocCharge<BlocDdlLim<BlocIntensite> > > presUnif;
+  Tableau<BlocCharge<BlocDdlLim<PHydro> > > pHydro;
+  Tableau<BlocCharge<BlocDdlLim<PHydrodyna> > > pHydrodyna;
+  Tableau<BlocCharge<BlocDdlLim<PTorseurPonct> > > torseurs;
+
+  Tableau<std::string> autres[10];
+  for (int k = 0; k < 10; ++k)
+    autres[k] = Autres_mots(mots_charges[k]);
+  entreePrinc.NouvelleDonnee();
+
+  LectBloc<BlocCharge<BlocDdlLim<BlocForces> > > lecForces;
+  LectBloc<BlocCharge<BlocDdlLim<BlocIntensite> > > lecIntensite;
+  LectBloc<BlocCharge<BlocDdlLim<PHydro> > > lecHydro;
+  LectBloc<BlocCharge<BlocDdlLim<PHydrodyna> > > lecHydrodyna;
+  LectBloc<BlocCharge<BlocDdlLim<PTorseurPonct> > > lecTorseur;
+
+  while (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
+  {
+    const std::string avant = entreePrinc.ligne_filtree;
+    const int n_fsurfac = fsurfac.Taille(), n_presUnif = presUnif.Taille(), n_ponctuel = ponctuel.Taille(),
+              n_presUniDir = presUniDir.Taille(), n_pHydro = pHydro.Taille(), n_flineique = flineique.Taille(),
+              n_flineiqueSuiv = flineiqueSuiv.Taille(), n_fvol = fvol.Taille(),
+              n_pHydrodyna = pHydrodyna.Taille();
+    lecForces.Lecture(entreePrinc, lesRef, "UNIFORME", "lecture des densite de force surfacique", fsurfac,
+                      autres[0], false);
+    lecIntensite.Lecture(entreePrinc, lesRef, "PRESSION", "lecture des pressions uniformement reparti", presUnif,
+                         autres[1], false);
+    lecForces.Lecture(entreePrinc, lesRef, "PONCTUELLE", "lecture des forces ponctuelles", ponctuel, autres[2],
+                      false);
+    lecForces.Lecture(entreePrinc, lesRef, "PRESSDIR", "lecture des pressions unidirectionnelles", presUniDir,
+                      autres[3], false);
+    lecHydro.Lecture(entreePrinc, lesRef, "PHYDRO", "lecture des pressions hydrostatiques", pHydro, autres[4],
+                     false);
+    for (int i = 1; i <= pHydro.Taille(); ++i)
+      if (!pHydro(i).Mise_en_place_des_courbes(lesCourbes1D))
+      {
+        entreePrinc.MessageBuffer("** lecture des pressions hydrostatiques **");
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+    lecHydrodyna.Lecture(entreePrinc, lesRef, "P_HYDRODYNA", "lecture des pressions hydrodynamique", pHydrodyna,
+                         autres[8], false);
+    for (int i = 1; i <= pHydrodyna.Taille(); ++i)
+      if (!pHydrodyna(i).Mise_en_place_des_courbes(lesCourbes1D))
+      {
+        entreePrinc.MessageBuffer("** lecture des pressions hydrodynamiques **");
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+    lecForces.Lecture(entreePrinc, lesRef, "LINEIQUE", "lecture des forces lineique uniformement reparti",
+                      flineique, autres[5], false);
+    lecForces.Lecture(entreePrinc, lesRef, "LINEIC_SUIVEUSE",
+                      "lecture des forces lineique suiveuses uniformement reparti", flineiqueSuiv, autres[7], false);
+    lecForces.Lecture(entreePrinc, lesRef, "VOLUMIQUE", "lecture des forces volumique", fvol, autres[6], false);
+    lecTorseur.Lecture(entreePrinc, lesRef, "TORSEUR_PONCT", "lecture des torseurs de forces ponctuelles ",
+                       torseurs, autres[9], false);
+    Verifie_sorte(fsurfac, n_fsurfac, "UNIFORME", entreePrinc);
+    Verifie_sorte(presUnif, n_presUnif, "PRESSION", entreePrinc);
+    Verifie_sorte(ponctuel, n_ponctuel, "PONCTUELLE", entreePrinc);
+    Verifie_sorte(presUniDir, n_presUniDir, "PRESSDIR", entreePrinc);
+    Verifie_sorte(pHydro, n_pHydro, "PHYDRO", entreePrinc);
+    Verifie_sorte(flineique, n_flineique, "LINEIQUE", entreePrinc);
+    Verifie_sorte(flineiqueSuiv, n_flineiqueSuiv, "LINEIC_SUIVEUSE", entreePrinc);
+    Verifie_sorte(fvol, n_fvol, "VOLUMIQUE", entreePrinc);
+    Verifie_sorte(pHydrodyna, n_pHydrodyna, "P_HYDRODYNA", entreePrinc);
+    if (entreePrinc.ligne_filtree == avant)
+    {
+      std::cout << " erreur dans la lecture des chargements, on ne trouve pas"
+                << " de sous mot cle";
+      entreePrinc.MessageBuffer("** lecture des divers chargements **");
+      Affiche1();
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+  }
+
+  Ajoute(tabFvol, fvol);
+  Ajoute(tabFsurfac, fsurfac);
+  Ajoute(tabPresUnif, presUnif);
+  Ajoute(tabPonctuel, ponctuel);
+  Ajoute(tabPresUniDir, presUniDir);
+  Ajoute(tabPHydro, pHydro);
+  Ajoute(tabPHydrodyna, pHydrodyna);
+  Ajoute(tabFlineique, flineique);
+  Ajoute(tabFlineiqueSuiv, flineiqueSuiv);
+  Ajoute(tabTorseurPonct, torseurs);
+  tab_P_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+  tab_F_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+  if (niveau > 3)
+    std::cout << " fin de la lecture du chargement " << std::endl;
+}
+
+void Charge::LectureDonneesExternes(UtilLecture&, LesReferences&, int, const std::string&) {}
+
+void Charge::Affiche() const
+{
+  Affiche1();
+  Affiche2();
+}
+
+void Charge::Affiche1() const
+{
+  std::cout << "\n ******** Charges  ******** \n";
+  Affiche_tableau(tabFvol, " reference de force volumique lue  \n");
+  Affiche_tableau(tabFsurfac, " reference de densite de force surfacique lue  \n");
+  Affiche_tableau(tabPresUnif, " reference de pression uniformement reparti lue  \n");
+  Affiche_tableau(tabPonctuel, " reference de force ponctuelle lue  \n");
+  Affiche_tableau(tabPresUniDir,
+                  " reference de pression unidirectionnelle type pression dynamique des fluides lue  \n");
+  Affiche_tableau(tabPHydro, " reference de pression hydrostatique lue  \n");
+  Affiche_tableau(tabPHydrodyna, " reference de pression hydrodynamique lue  \n");
+  Affiche_tableau(tabFlineique, " reference de densite de force lineique lue  \n");
+  Affiche_tableau(tabFlineiqueSuiv, " reference de densite de force lineique suiveuse lue  \n");
+  Affiche_tableau(tabTorseurPonct, " reference de torseur de forces ponctuelles lue  \n");
+  std::cout << std::endl;
+}
