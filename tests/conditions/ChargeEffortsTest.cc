@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -112,19 +113,21 @@ class ChargeBarre : public ::testing::Test
   {
     for (int k = 0; k < n; ++k) charge.Avance();
   }
-  bool Implicite(Vecteur& sm, Mat_pleine& k, bool sym = false)
+  bool Implicite(Vecteur& sm, Mat_pleine& k, bool sym = false) { return Implicite(charge, sm, k, sym); }
+  bool Implicite(Charge& ch, Vecteur& sm, Mat_pleine& k, bool sym = false)
   {
     bool ok = false;
     sortie = kvtest::CaptureCout(
-        [&] { ok = charge.ChargeSMembreRaideur_Im_mecaSolid(cas, c.mails.get(), &c.refs, sm, k, sym, pa, &courbes,
+        [&] { ok = ch.ChargeSMembreRaideur_Im_mecaSolid(cas, c.mails.get(), &c.refs, sm, k, sym, pa, &courbes,
                                                              &fonctions); });
     return ok;
   }
-  bool Explicite(Vecteur& sm)
+  bool Explicite(Vecteur& sm) { return Explicite(charge, sm); }
+  bool Explicite(Charge& ch, Vecteur& sm)
   {
     bool ok = false;
     sortie = kvtest::CaptureCout([&] {
-      ok = charge.ChargeSecondMembre_Ex_mecaSolid(cas, c.mails.get(), &c.refs, sm, pa, &courbes, &fonctions);
+      ok = ch.ChargeSecondMembre_Ex_mecaSolid(cas, c.mails.get(), &c.refs, sm, pa, &courbes, &fonctions);
     });
     return ok;
   }
@@ -215,6 +218,43 @@ TEST_F(ChargeBarre, NoLoadStiffnessWhenTheControlSaysSo)
   EXPECT_NEAR(Somme(sm, 0), -5., 1e-12);
   for (int i = 1; i <= n_ddl; ++i)
     for (int j = 1; j <= n_ddl; ++j) ASSERT_EQ(k(i, j), 0.) << i << " " << j;
+}
+
+// ---- after a restart ------------------------------------------------------------------
+
+// Blocks read back from a full restart record into a fresh manager and initialised again
+// give the same loads: the torsor's centre node, the hydrostatic curve and the window
+// function are bound again.
+TEST_F(ChargeBarre, AfterAFullRestartTheSameLoads)
+{
+  Prepare("N_x2 TORSEUR_PONCT Re= 0. 2. -3. Mo= 0.5 0. 0. centre_= centre_noeud_= 9 TEMPS_0\n"
+          "F_z0 PHYDRO 0. 0. 1.  0. 0. nom_Xi_ c2  10.\n"
+          "N_x2 PONCTUELLE 0. -10. 0. TEMPS_MINI= fct_nD: f06");
+  Initialise();
+  Avance(3);
+  Vecteur attendu_i(n_ddl, 0.), attendu_e(n_ddl, 0.);
+  Mat_pleine k(n_ddl, n_ddl, 0.);
+  ASSERT_TRUE(Implicite(attendu_i, k)) << sortie;
+  ASSERT_TRUE(Explicite(attendu_e)) << sortie;
+  EXPECT_NEAR(Somme(attendu_i, 1), 0.75 * (2. - 40.), 1e-12);  // the point forces act after 0.6
+
+  std::ostringstream ecrit;
+  charge.Ecriture_base_info(ecrit, 1);
+  Charge relue;
+  std::istringstream lu(ecrit.str());
+  kvtest::CaptureCout([&] { relue.Lecture_base_info(lu, 1, c.refs, courbes, fonctions); });
+  kvtest::CaptureCout([&] { relue.Initialise(c.mails.get(), &c.refs, pa, courbes, fonctions); });
+  for (int n = 0; n < 3; ++n) relue.Avance();
+  ASSERT_DOUBLE_EQ(relue.Temps_courant(), 0.75);
+  Vecteur sm_i(n_ddl, 0.), sm_e(n_ddl, 0.);
+  Mat_pleine k2(n_ddl, n_ddl, 0.);
+  ASSERT_TRUE(Implicite(relue, sm_i, k2)) << sortie;
+  ASSERT_TRUE(Explicite(relue, sm_e)) << sortie;
+  for (int r = 1; r <= n_ddl; ++r)
+  {
+    EXPECT_NEAR(sm_i(r), attendu_i(r), 1e-12) << "position " << r;
+    EXPECT_NEAR(sm_e(r), attendu_e(r), 1e-12) << "position " << r;
+  }
 }
 
 // ---- the other distributed kinds --------------------------------------------------------
