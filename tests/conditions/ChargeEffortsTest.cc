@@ -5,6 +5,7 @@
 // during the assembly returns false.
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -223,11 +224,12 @@ TEST_F(ChargeBarre, NoLoadStiffnessWhenTheControlSaysSo)
 // ---- after a restart ------------------------------------------------------------------
 
 // Blocks read back from a full restart record into a fresh manager and initialised again
-// give the same loads: the torsor's centre node, the hydrostatic curve and the window
-// function are bound again.
+// give the same loads: the torsors' centre node and fixed centre, the hydrostatic curve
+// and the window function come back.
 TEST_F(ChargeBarre, AfterAFullRestartTheSameLoads)
 {
   Prepare("N_x2 TORSEUR_PONCT Re= 0. 2. -3. Mo= 0.5 0. 0. centre_= centre_noeud_= 9 TEMPS_0\n"
+          "N_x2 TORSEUR_PONCT Re= 0. -1. 1. Mo= 0.25 0. 0. centre_= 2. 0.25 0.\n"
           "F_z0 PHYDRO 0. 0. 1.  0. 0. nom_Xi_ c2  10.\n"
           "N_x2 PONCTUELLE 0. -10. 0. TEMPS_MINI= fct_nD: f06");
   Initialise();
@@ -236,7 +238,7 @@ TEST_F(ChargeBarre, AfterAFullRestartTheSameLoads)
   Mat_pleine k(n_ddl, n_ddl, 0.);
   ASSERT_TRUE(Implicite(attendu_i, k)) << sortie;
   ASSERT_TRUE(Explicite(attendu_e)) << sortie;
-  EXPECT_NEAR(Somme(attendu_i, 1), 0.75 * (2. - 40.), 1e-12);  // the point forces act after 0.6
+  EXPECT_NEAR(Somme(attendu_i, 1), 0.75 * (2. - 1. - 40.), 1e-12);  // the point forces act after 0.6
 
   std::ostringstream ecrit;
   charge.Ecriture_base_info(ecrit, 1);
@@ -265,6 +267,7 @@ struct CasReparti
   std::string charges;
   double resultante[3];  // sum of the nodal forces at t = 0.5 (load factor 0.5)
 };
+void PrintTo(const CasReparti& c, std::ostream* os) { *os << c.nom; }
 
 class DistributedKinds : public ChargeBarre, public ::testing::WithParamInterface<CasReparti>
 {
@@ -313,6 +316,7 @@ struct CasPonctuel
   int pas;              // steps of 0.25 from 0
   double attendu;       // y component at each of those nodes
 };
+void PrintTo(const CasPonctuel& c, std::ostream* os) { *os << c.nom; }
 
 class PointForces : public ChargeBarre, public ::testing::WithParamInterface<CasPonctuel>
 {
@@ -352,7 +356,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPonctuel{"AfterWindow", "TEMPS_MAXI= 0.5", 3, 0.},
                       CasPonctuel{"CurveInWindow", "COURBE_CHARGE: c2 TEMPS_MINI= 0.25 TEMPS_MAXI= 0.75", 3, -15.},
                       CasPonctuel{"WindowByFunctionBefore", "TEMPS_MINI= fct_nD: f06", 2, 0.},
-                      CasPonctuel{"WindowByFunctionAfter", "TEMPS_MINI= fct_nD: f06", 3, -7.5}),
+                      CasPonctuel{"WindowByFunctionAfter", "TEMPS_MINI= fct_nD: f06", 3, -7.5},
+                      // a function of global quantities alone scales the force, with the
+                      // block's scale in place of the load factor
+                      CasPonctuel{"GlobalFunction", "Fonction_nD_CHARGE: f06", 2, -6.},
+                      CasPonctuel{"GlobalFunctionAndScale", "Fonction_nD_CHARGE: f06 ECHELLE: 2", 3, -12.}),
     [](const ::testing::TestParamInfo<CasPonctuel>& i) { return std::string(i.param.nom); });
 
 // ---- torsor ---------------------------------------------------------------------------
@@ -367,6 +375,7 @@ struct CasTorseur
   std::string centre;
   double C[3];  // the centre it stands for
 };
+void PrintTo(const CasTorseur& c, std::ostream* os) { *os << c.nom; }
 
 class Torsor : public ChargeBarre, public ::testing::WithParamInterface<CasTorseur>
 {
@@ -436,6 +445,7 @@ struct CasEchec
   bool implicite;
   std::string message;  // printed before the handler's message
 };
+void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
 
 class AssemblyFailure : public ChargeBarre, public ::testing::WithParamInterface<CasEchec>
 {
@@ -483,6 +493,7 @@ struct CasRefus
   std::string charges;
   std::string message;
 };
+void PrintTo(const CasRefus& c, std::ostream* os) { *os << c.nom; }
 
 class InitialiseRefuses : public ChargeBarre, public ::testing::WithParamInterface<CasRefus>
 {
