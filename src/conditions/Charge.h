@@ -114,6 +114,30 @@ class Charge
   Tableau<Tableau<Coordonnee> >& Tab_P_i_TorseurPonct() { return tab_P_i_TorseurPonct; }
   Tableau<Tableau<Coordonnee> >& Tab_F_i_TorseurPonct() { return tab_F_i_TorseurPonct; }
 
+  // ---- initialisation of the loads and external loads ------------------------------------
+  // (types named "class X" here are only used through pointers and references)
+
+  // Prepares a calculation: starts the schedule (Debut_calendrier), checks every block
+  // against its reference (kind, faces or edges of the elements, size of a field), binds
+  // the window functions of every block, the curves of the fluid loads (also for blocks
+  // read back from a restart record), the torsors' functions and centre nodes, and sizes
+  // the torsor work tables. Every failure stops the run (Sortie(1)) after its message.
+  void Initialise(class LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoControle& pa, LesCourbes1D& lesCourbes,
+                  const LesFonctions_nD& lesFonctions);
+  // Adds the loads of the current time to vecglob (and, when pa asks for the variation of
+  // the external loads, the stiffness of the loads that follow the deformation to matglob)
+  // at the positions of assembly case cas; mat_symetrique: symmetric assembly (mean of the
+  // element matrix and its transpose). The element records of applied loads are zeroed
+  // first. False after a failure (message printed; vecglob and matglob partly assembled).
+  bool ChargeSMembreRaideur_Im_mecaSolid(const class Nb_assemb& cas, class LesMaillages* lesMail,
+                                         LesReferences* lesRef, class Vecteur& vecglob, class Mat_abstraite& matglob,
+                                         bool mat_symetrique, const ParaAlgoControle& pa, LesCourbes1D* lesCourbes1D,
+                                         LesFonctions_nD* lesFonctionsnD);
+  // The same for an explicit step: right-hand side only, loads at t+dt.
+  bool ChargeSecondMembre_Ex_mecaSolid(const class Nb_assemb& cas, class LesMaillages* lesMail, LesReferences* lesRef,
+                                       class Vecteur& vecglob, const ParaAlgoControle& pa, LesCourbes1D* lesCourbes1D,
+                                       LesFonctions_nD* lesFonctionsnD);
+
  private:
   std::string nomtypeCharge;       // "TYPE1" to "TYPE7"
   Tableau<double> tabType;         // parameters of the type
@@ -192,6 +216,13 @@ class Charge
 
   // Binds the curves of the fluid load blocks; false after the message of the failing kind.
   bool Lie_courbes_hydro(LesCourbes1D& lesCourbes1D);
+
+  // ---- initialisation of the loads and external loads
+  Tableau<int> t_posi_charge;  // work: global positions of the unknowns of a loaded entity
+  // Both assemblies; matglob null in an explicit step.
+  bool Efforts_externes(bool implicite, const class Nb_assemb& cas, class LesMaillages* lesMail, LesReferences* lesRef,
+                        class Vecteur& vecglob, class Mat_abstraite* matglob, bool mat_symetrique,
+                        const ParaAlgoControle& pa, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD);
 };
 
 #endif

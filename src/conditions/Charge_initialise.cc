@@ -1,0 +1,330 @@
+// Preparation of the loads for a calculation: start of the schedule, checks of every load
+// block against its reference, binding of the curves and functions the blocks name, and
+// the centres and work tables of the point torsors.
+
+#include <iostream>
+#include <list>
+#include <string>
+
+#include "conditions/Charge.h"
+#include "elements/Element.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "mesh/LesMaillages.h"
+#include "mesh/LesReferences.h"
+#include "mesh/Noeud.h"
+#include "mesh/ReferenceAF.h"
+#include "mesh/ReferenceNE.h"
+
+namespace {
+
+const char* const lieu_init = " Charge::Initialise(LesMaillages * lesMail,etc ...  ";
+
+// Stops after the wrong-kind message of a reference.
+[[noreturn]] void Refus_reference(const Reference& ref, const char* texte1, const char* texte2, const char* cas)
+{
+  std::cout << "\n ERREUR la reference: " << ref.Nom() << texte1;
+  if (texte2 != nullptr) std::cout << texte2;
+  std::cout << lieu_init;
+  if (cas != nullptr) std::cout << cas;
+  std::cout << std::endl;
+  Sortie(1);
+}
+
+// Faces (3D, or 2D), edges (2D) or, with axi_aretes, also edges in axisymmetric 3D.
+bool Reference_frontiere_admise(const Reference& ref, bool axi_aretes)
+{
+  const int dim = ParaGlob::Dimension();
+  const int indic = ref.Indic();
+  if (dim == 3) return indic == 3 || (axi_aretes && ParaGlob::AxiSymetrie() && indic == 4);
+  if (dim == 2) return indic == 3 || indic == 4;
+  return false;
+}
+
+// Each entry of a face or edge reference must name an existing face or edge of its
+// element; the test follows the kind of the reference (faces or edges).
+void Verifie_entites(const ReferenceAF& ref, LesMaillages* lesMail, const char* texte, const char* cas)
+{
+  const bool faces = ref.Indic() == 3;
+  for (int k = 1; k <= ref.Taille(); ++k)
+  {
+    const Element& elem = lesMail->Element_LesMaille_const(ref.Nbmaille(), ref.NumeroElem(k));
+    const int n = ref.NumeroFA(k);
+    const bool existe = faces ? elem.SurfExiste(n) : elem.AreteExiste(n);
+    if (!existe)
+    {
+      std::cout << "\n ERREUR l'enregistrement " << k << " de la reference: " << ref.Nom()
+                << " correspondant à l'element :" << ref.NumeroElem(k) << texte << n << lieu_init << cas << std::endl;
+      Sortie(1);
+    }
+  }
+}
+
+// A field must hold one value per entry of the reference.
+void Verifie_champ(const Reference& ref, int nb_entrees, int nb_valeurs, const char* entite, const char* mots1,
+                   const char* mots2, const char* cas)
+{
+  if (nb_valeurs == nb_entrees) return;
+  std::cout << "\n ERREUR la reference: " << ref.Nom() << " contiens " << nb_entrees << entite << mots1 << nb_valeurs
+            << mots2 << lieu_init << cas << std::endl;
+  Sortie(1);
+}
+
+int Nb_entrees(const Reference& ref)
+{
+  if (ref.Indic() == 3 || ref.Indic() == 4) return static_cast<const ReferenceAF&>(ref).Taille();
+  return static_cast<const ReferenceNE&>(ref).Taille();
+}
+
+const char* const surf_accent = " n'accepte pas de numero de surface/arête : ";
+const char* const surf_sans = " n'accepte pas de numero de surface/arete : ";
+const char* const arete = " n'accepte pas de numero d'arete : ";
+const char* const champ_lu = " alors que le champ de valeurs lues stocke  ";
+const char* const champ_lu2 = " alors que le champ de valeurs  lues stocke ";
+
+// Common checks of a face or edge kind: kind of reference, entries, field size.
+// nb_champ < 0: no field test.
+template <class B>
+const Reference& Verifie_bloc_frontiere(const B& bloc, LesMaillages* lesMail, LesReferences* lesRef, bool regle_B,
+                                        const char* refus1, const char* refus2, const char* texte_entite,
+                                        const char* cas_entite)
+{
+  const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
+  if (!Reference_frontiere_admise(ref, regle_B)) Refus_reference(ref, refus1, refus2, nullptr);
+  Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, texte_entite, cas_entite);
+  return ref;
+}
+
+// Line kinds: the reference must hold edges.
+template <class B>
+const Reference& Verifie_bloc_aretes(const B& bloc, LesMaillages* lesMail, LesReferences* lesRef, const char* cas)
+{
+  const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
+  if (ref.Indic() != 4)
+    Refus_reference(ref, " ne correspond pas a des frontieres d'arête d'element,",
+                    " ce qui est  necessaire pour les chargements lineique !!", nullptr);
+  Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, arete, cas);
+  return ref;
+}
+
+}  // namespace
+
+void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoControle& pa, LesCourbes1D& lesCourbes,
+                        const LesFonctions_nD& lesFonctions)
+{
+  // control parameters, schedule functions of the type, start of the schedule
+  Debut_calendrier(pa);
+
+  const int dim = ParaGlob::Dimension();
+  const bool axi = ParaGlob::AxiSymetrie();
+
+  // window functions of every block, whatever its kind (the torsors bind theirs with
+  // their own functions below)
+  auto lie_fenetres = [&lesFonctions](auto& tab) {
+    for (int i = 1; i <= tab.Taille(); ++i) tab(i).Mise_en_place_des_fonction_nD(lesFonctions);
+  };
+
+  // point forces
+  for (int i = 1; i <= tabPonctuel.Taille(); ++i)
+  {
+    const auto& bloc = tabPonctuel(i);
+    const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
+    if (ref.Indic() != 1)
+      Refus_reference(ref, " ne correspond pas a des noeuds !!", nullptr, "\n cas des forces ponctuelles ");
+    if (bloc.Champ() != 0)
+      Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   noeuds  ", champ_lu, " vecteurs !!",
+                    "\n cas des forces ponctuelles ");
+  }
+  lie_fenetres(tabPonctuel);
+
+  // surface forces of fixed direction
+  for (int i = 1; i <= tabFsurfac.Taille(); ++i)
+  {
+    const auto& bloc = tabFsurfac(i);
+    const Reference& ref = Verifie_bloc_frontiere(bloc, lesMail, lesRef, false,
+                                                  " ne correspond pas a des frontieres d'element,",
+                                                  " ce qui est  necessaire pour les chargements surfacique !!",
+                                                  surf_accent, "\n cas des forces surfaciques uniformes ");
+    if (bloc.Champ() != 0)
+      Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "  facette  ", champ_lu, " vecteurs !!",
+                    "\n cas des forces surfaciques uniformes ");
+  }
+  lie_fenetres(tabFsurfac);
+
+  // pressures
+  for (int i = 1; i <= tabPresUnif.Taille(); ++i)
+  {
+    const auto& bloc = tabPresUnif(i);
+    const Reference& ref = Verifie_bloc_frontiere(bloc, lesMail, lesRef, true,
+                                                  " ne correspond pas a des frontieres surfaciques d'element,",
+                                                  " ce qui est  necessaire pour les chargements de pression !!",
+                                                  surf_accent, "\n cas des pressions uniformes ");
+    if (bloc.Champ() != 0)
+      Verifie_champ(ref, Nb_entrees(ref), bloc.DimVal(), "  facette  ", champ_lu, " valeurs !!",
+                    "\n cas des pressions uniformes ");
+  }
+  lie_fenetres(tabPresUnif);
+
+  // follower surface forces: plain 3D only
+  for (int i = 1; i <= tabPresUniDir.Taille(); ++i)
+  {
+    const auto& bloc = tabPresUniDir(i);
+    if (dim != 3 || axi)
+    {
+      if (dim != 3)
+        std::cout << "\n ERREUR: a priori le type de chargement suiveur en surfacique ne s'utilise que dans "
+                  << " un espace de travail 3D (classique), pour les autres dimensions il existe des chargements"
+                  << " equivalents specifiques : cf. la documentation ! ";
+      else
+        std::cout << "\n ERREUR: le type de chargement suiveur en surfacique ne s'utilise que dans "
+                  << " un espace de travail 3D (classique), en axisymetrique il existe des chargements"
+                  << " equivalents specifiques : cf. la documentation ! ";
+      std::cout << "\n ==== reference du chargement: " << bloc.NomRef() << std::endl;
+      Sortie(1);
+    }
+    const Reference& ref = Verifie_bloc_frontiere(
+        bloc, lesMail, lesRef, false, " ne correspond pas a des frontieres surfaciques d'element,",
+        " ce qui est  necessaire pour les chargements de pression unidirectionnelle!!", surf_accent,
+        "\n cas des forces forces qui varies localement avec la déformation ");
+    if (bloc.Champ() != 0)
+      Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "  facette  ", champ_lu2, " vecteurs !!",
+                    "\n cas des pression unidirectionnelle ");
+  }
+  lie_fenetres(tabPresUniDir);
+
+  // hydrostatic pressures; their curves are bound here too, so that blocks read back
+  // from a restart record get them
+  for (int i = 1; i <= tabPHydro.Taille(); ++i)
+  {
+    auto& bloc = tabPHydro(i);
+    Verifie_bloc_frontiere(bloc, lesMail, lesRef, true, " ne correspond pas a des frontieres surfaciques d'element,",
+                           " ce qui est  necessaire pour les chargements surfacique hydrostatique!!", surf_sans,
+                           "\n cas de la pression hydrostatique ");
+    if (!bloc.Mise_en_place_des_courbes(lesCourbes))
+    {
+      std::cout << "\n ERREUR d'association de courbe: pour la condition " << bloc << " revoir la mise en donnees !!"
+                << std::endl;
+      Sortie(1);
+    }
+  }
+  lie_fenetres(tabPHydro);
+
+  // hydrodynamic loads, the same
+  for (int i = 1; i <= tabPHydrodyna.Taille(); ++i)
+  {
+    auto& bloc = tabPHydrodyna(i);
+    Verifie_bloc_frontiere(bloc, lesMail, lesRef, false, " ne correspond pas a des frontieres surfaciques d'element,",
+                           " ce qui est  necessaire pour les chargements hydrosdynamiques !!", surf_sans,
+                           "\n cas de la pression hydrodynamique ");
+    if (!bloc.Mise_en_place_des_courbes(lesCourbes))
+    {
+      std::cout << "\n ERREUR d'association de courbe: pour la condition " << bloc << " revoir la mise en donnees !!"
+                << std::endl;
+      Sortie(1);
+    }
+  }
+  lie_fenetres(tabPHydrodyna);
+
+  // line forces of fixed direction
+  for (int i = 1; i <= tabFlineique.Taille(); ++i)
+  {
+    const auto& bloc = tabFlineique(i);
+    const Reference& ref = Verifie_bloc_aretes(bloc, lesMail, lesRef, "\n cas des forces linéiques uniformes ");
+    if (bloc.Champ() != 0)
+      Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   aretes  ", champ_lu2, " vecteurs !!",
+                    "\n cas des forces linéqiue uniformes ");
+  }
+  lie_fenetres(tabFlineique);
+
+  // follower line forces: their direction is defined in 2D (or axisymmetric) only
+  if (tabFlineiqueSuiv.Taille() > 0 && dim != 2 && !axi)
+  {
+    std::cout << "\n ERREUR la dimension est différente de 2 et il y a des forces linéiques suiveuses défini"
+              << " \n ceci n'est pas possible !! (indétermination de direction)"
+              << " \n Charge::Initialise(LesMaillages * lesMail,etc ...  " << std::endl;
+    Sortie(1);
+  }
+  for (int i = 1; i <= tabFlineiqueSuiv.Taille(); ++i)
+  {
+    const auto& bloc = tabFlineiqueSuiv(i);
+    const Reference& ref =
+        Verifie_bloc_aretes(bloc, lesMail, lesRef, "\n cas des forces linéiques suiveuses uniformes ");
+    if (bloc.Champ() != 0)
+      Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   aretes  ", champ_lu2, " vecteurs !!",
+                    "\n cas des forces linéiques suiveuses uniformes ");
+  }
+  lie_fenetres(tabFlineiqueSuiv);
+
+  // volume forces
+  for (int i = 1; i <= tabFvol.Taille(); ++i)
+  {
+    const auto& bloc = tabFvol(i);
+    const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
+    if (ref.Indic() != 2)
+      Refus_reference(ref, " ne correspond pas a des element,",
+                      " ce qui est  necessaire pour les chargements volumique !!",
+                      "\n cas des forces volumiques uniformes ");
+    if (bloc.Champ() != 0)
+      Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   elements  ", champ_lu2, " vecteurs !!",
+                    "\n cas des forces volumiques ");
+  }
+  lie_fenetres(tabFvol);
+
+  // point torsors: functions, centre, work tables
+  const bool detail = ParaGlob::NiveauImpression() > 3;
+  auto fin_torseur = [detail]() {
+    if (detail) std::cout << lieu_init << "\n cas des torseurs de forces ponctuelles ";
+    std::cout << std::endl;
+    Sortie(1);
+  };
+  tab_P_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+  tab_F_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+  for (int i = 1; i <= tabTorseurPonct.Taille(); ++i)
+  {
+    auto& bloc = tabTorseurPonct(i);
+    const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
+    if (ref.Indic() != 1)
+      Refus_reference(ref, " ne correspond pas a des noeuds !!", nullptr,
+                      "\n cas des torseurs de forces ponctuelles ");
+    if (!bloc.Mise_en_place_des_fonction_nD(lesFonctions))
+    {
+      std::cout << "\n ERREUR d'association de fonction nD: pour la condition " << bloc
+                << " revoir la mise en donnees !!";
+      fin_torseur();
+    }
+    const Deux_String nom_centre = bloc.Nom_Ref_pour_Ce();
+    if (!nom_centre.nom2.empty())
+    {
+      const int num_mail = nom_centre.nom1.empty() ? 1 : lesMail->NumMaillage(nom_centre.nom1);
+      const Reference& ref_ce = lesRef->Trouve(nom_centre.nom2, num_mail);
+      if (ref_ce.Indic() != 1)
+      {
+        std::cout << "\n ERREUR la reference: " << ref_ce.Nom()
+                  << " prevu pour un centre de gravite pour le calcul de torseur d'action, "
+                  << " ne correspond pas a des noeuds !!";
+        fin_torseur();
+      }
+      const ReferenceNE& rne = static_cast<const ReferenceNE&>(ref_ce);
+      std::list<const Noeud*> liste;
+      for (int k = 1; k <= rne.Taille(); ++k) liste.push_back(&lesMail->Noeud_LesMaille(num_mail, rne.Numero(k)));
+      if (!bloc.Def_tab_noeud_pour_centre(liste))
+      {
+        std::cout << "\n ERREUR dans la definition du centre de ref du momemt pour la condition " << bloc
+                  << " revoir la mise en donnees !!";
+        fin_torseur();
+      }
+    }
+    // a centre given by a node number gets its node (range-checked)
+    if (!bloc.Mise_en_place_noeud_centre(*lesMail))
+    {
+      std::cout << "\n ERREUR dans la definition du centre de ref du momemt pour la condition " << bloc
+                << " revoir la mise en donnees !!";
+      fin_torseur();
+    }
+    const int nb_noeud = static_cast<const ReferenceNE&>(ref).Taille();
+    tab_P_i_TorseurPonct(i).Change_taille(nb_noeud, Coordonnee(dim));
+    tab_F_i_TorseurPonct(i).Change_taille(nb_noeud, Coordonnee(dim));
+  }
+}
