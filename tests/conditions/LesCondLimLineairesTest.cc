@@ -415,4 +415,23 @@ TEST_F(LesCondLimLineaires, OutsideRelationsAndEmptyCases)
   }
 }
 
+TEST_F(LesCondLimLineaires, NodesWithoutTheDegreeOfFreedomGetNoRelation)
+{
+  Lineaire("N_P enu= TEMP\nval_condi_lineaire= 3 coefficients= 1 fin_list_coefficients_\n");
+  cl.Validation_blocage(&c.refs, 0.);
+  EXPECT_FALSE(MiseAJour(1.));  // no node carries it: no change of activity either
+  const Tableau<Condilineaire>& r = cl.Tab_CLinApplique()(1);
+  ASSERT_EQ(r.Taille(), 4);
+  for (int n = 1; n <= 4; ++n)
+  {
+    EXPECT_EQ(r(n).Iddl(), -1);
+    EXPECT_EQ(r(n).Val_Uk_impose(), ConstMath::tresgrand);
+  }
+  Mat_pleine m = Raideur();
+  Vecteur sm(24, 1.);
+  cl.InitSauve(cas);
+  EXPECT_FALSE(cl.CoLinCHrepere_int(m, sm, cas, nullptr));
+  cl.EffMarque();
+}
+
 }  // namespace
