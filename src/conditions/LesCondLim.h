@@ -76,6 +76,11 @@ class LesCondLim
     int numNoeud;  // node in its mesh
     Ddl ddl;       // kind and value of the reaction
     int casAss;    // assembly case in which it was taken
+
+    // Restart form: "ReactStoc ", mesh, node, the Ddl, case; the reader stops the run on
+    // another first word or a damaged number.
+    friend std::ostream& operator<<(std::ostream& sort, const ReactStoc& r);
+    friend std::istream& operator>>(std::istream& ent, ReactStoc& r);
   };
 
   // Every table empty, no mesh, both counters at zero and stopped.
