@@ -40,13 +40,15 @@ class LesCondLimLineaires : public ::testing::Test
     RepertoireTemporaire::Ecrire("cube.lis",
                                  "N_x0 1 3 5 7\nN_A 2\nN_B 8\nN_C 6\nN_D 4\nN_P 2 4 6 8\nN_Q 1 3 5 7\n"
                                  "N_z1 5 6 7 8\nE_un 1\n");
-    c.Lit("< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n");
+    c.Lit("< cube.kor\n< cube.lis\n" + Sections() + "TYPE_DE_CALCUL\n");
     c.mails->Travail_tdt();
     c.mails->Init_Xi_t_et_tdt_de_0();
     cas = c.mails->InitNouveauCasAssemblage(1);
     c.mails->MiseAJourPointeurAssemblage(cas);
     cl.InitNombreCasAssemblage(1);
   }
+  // Sections of the command file after the meshes.
+  virtual std::string Sections() const { return ""; }
   // Reads one blocked condition and one linear condition from their own command files.
   void Bloque(const std::string& texte)
   {
@@ -431,6 +433,53 @@ TEST_F(LesCondLimLineaires, NodesWithoutTheDegreeOfFreedomGetNoRelation)
   Vecteur sm(24, 1.);
   cl.InitSauve(cas);
   EXPECT_FALSE(cl.CoLinCHrepere_int(m, sm, cas, nullptr));
+  cl.EffMarque();
+}
+
+class LesCondLimLineairesLues : public LesCondLimLineaires
+{
+ protected:
+  std::string Sections() const override
+  {
+    return "condition_limite_lineaire_\n"
+           "N_P enu= UX\nrefs_associe= N_Q fin_list_refs_associe_\n"
+           "val_condi_lineaire= 0 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n"
+           "N_A enu= UX\nval_condi_lineaire= 0 coefficients= 0 1 -1 fin_list_coefficients_\n";
+  }
+};
+
+TEST_F(LesCondLimLineairesLues, SectionReadThenAppliedOnTheGlobalSystem)
+{
+  kvtest::CaptureCout([&] { cl.Lecture2(*c.lec, c.refs); });
+  ASSERT_EQ(cl.Tab_iocondiline().Taille(), 2);
+  EXPECT_TRUE(MiseAJour(0.5));
+  ASSERT_EQ(cl.Tab_CLinApplique()(1).Taille(), 4);
+  ASSERT_EQ(cl.Tab_CLinApplique()(2).Taille(), 1);
+
+  Mat_pleine k = Raideur();
+  for (int p = 1; p <= 24; ++p) k(p, p) += 0.5;
+  const Vecteur f = Charges();
+  Mat_pleine m(k);
+  Vecteur sm(f);
+  cl.InitSauve(cas);
+  EXPECT_TRUE(cl.CoLinCHrepere_int(m, sm, cas, nullptr));
+  cl.CoLinBlocage(m, sm, cas, nullptr);
+  Vecteur u = m.Resol_syst(sm);
+  cl.RepInitiaux(u, cas);
+
+  // x of the face x = 1 follows the face x = 0 node by node; UY = UZ at node 2
+  std::vector<kvtest::Relation> rels;
+  const int p[4] = {2, 4, 6, 8}, q[4] = {1, 3, 5, 7};
+  for (int j = 0; j < 4; ++j)
+  {
+    EXPECT_NEAR(u(P(p[j], 0)), u(P(q[j], 0)), 1e-10) << p[j];
+    const Condilineaire& r = cl.Tab_CLinApplique()(1)(j + 1);
+    rels.push_back({r.Pt_t(), r.Val(), 0.});
+  }
+  EXPECT_NEAR(u(P(2, 1)), u(P(2, 2)), 1e-10);
+  rels.push_back({cl.Tab_CLinApplique()(2)(1).Pt_t(), cl.Tab_CLinApplique()(2)(1).Val(), 0.});
+  const Vecteur ref = kvtest::Lagrange(k, f, rels);
+  for (int i = 1; i <= 24; ++i) EXPECT_NEAR(u(i), ref(i), 1e-10) << i;
   cl.EffMarque();
 }
 
