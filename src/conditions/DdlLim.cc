@@ -474,6 +474,14 @@ void DdlLim::Lecture(UtilLecture& entreePrinc)
               << "  de l'espace (ici = " << dim << ") " << fin_lecture << std::endl;
     Erreur(entreePrinc, diag_err);
   }
+  // a tangent condition cannot be released: the edge would keep its last tangent
+  if (typeCL == TANGENTE_CL && (tmax < ConstMath::tresgrand || !nom_fctnD_tmax.empty()))
+  {
+    std::cout << "\n erreur en lecture d'une   condition de tangente imposée,  "
+              << " un temps maxi (TEMPS_MAXI=) n'est pas possible, la condition ne peut pas etre relachee "
+              << fin_lecture << std::endl;
+    Erreur(entreePrinc, diag_err);
+  }
 }
 
 void DdlLim::Lecture_liste(UtilLecture& entreePrinc, Tableau<Ddlbloque>& lus)

@@ -3,8 +3,10 @@
 // projection), imposition by change of frame on the global system, couplings and band
 // widths. Node (i, j, k) of the cube is 1 + i + 2 j + 4 k.
 
+#include <algorithm>
 #include <cmath>
-#include <set>
+#include <cstdlib>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "frame/ParaGlob.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "geometry/Vecteur.h"
+#include "control/ParaAlgoControle.h"
+#include "frame/VariablesTemps.h"
 #include "mesh/Noeud.h"
 
 namespace {
@@ -36,12 +40,15 @@ class LesCondLimLineaires : public ::testing::Test
     RepertoireTemporaire::Ecrire("cube.lis",
                                  "N_x0 1 3 5 7\nN_A 2\nN_B 8\nN_C 6\nN_D 4\nN_P 2 4 6 8\nN_Q 1 3 5 7\n"
                                  "N_z1 5 6 7 8\nE_un 1\n");
-    c.Lit("< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n");
+    c.Lit("< cube.kor\n< cube.lis\n" + Sections() + "TYPE_DE_CALCUL\n");
     c.mails->Travail_tdt();
+    c.mails->Init_Xi_t_et_tdt_de_0();
     cas = c.mails->InitNouveauCasAssemblage(1);
     c.mails->MiseAJourPointeurAssemblage(cas);
     cl.InitNombreCasAssemblage(1);
   }
+  // Sections of the command file after the meshes.
+  virtual std::string Sections() const { return ""; }
   // Reads one blocked condition and one linear condition from their own command files.
   void Bloque(const std::string& texte)
   {
@@ -164,6 +171,17 @@ TEST_F(LesCondLimLineaires, EqualityByChangeOfFrameHoldsInTheSolution)
   const Vecteur ref = kvtest::Lagrange(k, f, rels);
   for (int p = 1; p <= 24; ++p) EXPECT_NEAR(u(p), ref(p), 1e-10) << p;
 
+  // the increments go to the nodes: the displacements satisfy the relations
+  double avant[9][3];
+  for (int n = 1; n <= 8; ++n)
+    for (int d = 0; d < 3; ++d) avant[n][d] = N(n).Valeur_tdt(xi[d]);
+  c.mails->PlusDelta_tdt(u, cas);
+  auto dep = [&](int n, int d) { return N(n).Valeur_tdt(xi[d]) - avant[n][d]; };
+  EXPECT_NEAR(dep(2, 0), u(P(2, 0)), 1e-14);
+  EXPECT_EQ(avant[2][0], 1.);  // the preset of node 2 kept its initial position
+  EXPECT_NEAR(dep(2, 0) - dep(8, 0), 0., 1e-10);
+  EXPECT_NEAR(2. * dep(6, 1) + dep(6, 2) - dep(4, 1), 0., 1e-10);
+
   cl.EffMarque();
   EXPECT_FALSE(N(2).Ddl_fixe(X1));
   EXPECT_FALSE(N(6).Ddl_fixe(X2));
@@ -213,6 +231,256 @@ TEST_F(LesCondLimLineaires, PresetValueFollowsScaleAndCurveAndTheRelationHolds)
     EXPECT_EQ(r.Val()(1), 2.);
     l.EffMarque();
   }
+}
+
+TEST_F(LesCondLimLineaires, WindowValidationStartsAndEndsConditions)
+{
+  Bloque("N_D UZ TEMPS_MINI= 1 TEMPS_MAXI= 2");
+  Lineaire("N_A enu= UX\nrefs_associe= N_B fin_list_refs_associe_ TEMPS_MINI= 1 TEMPS_MAXI= 2\n"
+           "val_condi_lineaire= 0 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n");
+  const Mat_pleine k = Raideur();
+  // relations applied to a system at this step
+  auto applique = [&]() {
+    Mat_pleine m(k);
+    Vecteur sm(24, 1.);
+    cl.InitSauve(cas);
+    return cl.CoLinCHrepere_int(m, sm, cas, nullptr);
+  };
+  cl.Validation_blocage(&c.refs, 0.);
+  EXPECT_FALSE(cl.Tab_iocondiline()(1).Etat_validation());
+  EXPECT_FALSE(cl.TabBloq()(1).Etat_validation());
+  struct Etape
+  {
+    double temps;
+    bool relations;
+    bool changement;  // activity differs from the last validation
+  } const etapes[] = {{1., false, false}, {1.5, true, true}, {1.8, true, false}, {2.5, false, true}, {3., false, false}};
+  for (const Etape& e : etapes)
+  {
+    SCOPED_TRACE(e.temps);
+    EXPECT_EQ(MiseAJour(e.temps), e.changement);
+    EXPECT_EQ(cl.Tab_CLinApplique()(1).Taille(), e.relations ? 1 : 0);
+    EXPECT_EQ(applique(), e.relations);
+    EXPECT_EQ(N(2).Ddl_fixe(X1), e.relations);
+    cl.EffMarque();
+    EXPECT_FALSE(N(2).Ddl_fixe(X1));
+    // after convergence: both halves of the validation follow the window
+    cl.Validation_blocage(&c.refs, e.temps);
+    EXPECT_EQ(cl.Tab_iocondiline()(1).Etat_validation(), e.relations);
+    EXPECT_EQ(cl.TabBloq()(1).Etat_validation(), e.relations);
+  }
+}
+
+TEST_F(LesCondLimLineaires, UpdateOfOneFamilyLeavesTheOthersEmpty)
+{
+  Lineaire("N_A enu= UX\nrefs_associe= N_B fin_list_refs_associe_\n"
+           "val_condi_lineaire= 0 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n");
+  MiseAJour(1.);
+  ASSERT_EQ(cl.Tab_CLinApplique()(1).Taille(), 1);
+  cl.EffMarque();
+  MiseAJour(1., TEMP);
+  EXPECT_EQ(cl.Tab_CLinApplique()(1).Taille(), 0);
+  MiseAJour(1., X2);  // the family of the positions
+  EXPECT_EQ(cl.Tab_CLinApplique()(1).Taille(), 1);
+}
+
+TEST_F(LesCondLimLineaires, ProjectionOnAPlaneMovesTheNodesAndChecksTheirBlockedDirections)
+{
+  Lineaire("N_z1 enu= X1\ndef_auto_coef_planOuDroite_ centre_fixe_ 0 0 1 coefficients= 0 0 2 fin_list_coefficients_\n");
+  N(6).Change_val_tdt(X3, 1.3);
+  N(7).Change_val_tdt(X2, 0.6);
+  N(5).Change_fixe(X1, true);  // the plane does not involve x
+  MiseAJour(1.);
+  EXPECT_DOUBLE_EQ(N(6).Valeur_tdt(X3), 1.);
+  EXPECT_DOUBLE_EQ(N(7).Valeur_tdt(X2), 0.6);
+  const Tableau<Condilineaire>& r = cl.Tab_CLinApplique()(1);
+  ASSERT_EQ(r.Taille(), 4);
+  for (int n = 1; n <= 4; ++n)
+  {
+    EXPECT_EQ(r(n).Tab_Enum()(1), X3);
+    EXPECT_EQ(r(n).Tab_Enum()(2), X1);
+    EXPECT_EQ(r(n).Val()(1), 1.);
+    EXPECT_EQ(r(n).Val()(2), 0.);
+    EXPECT_EQ(r(n).Val_Uk_impose(), ConstMath::tresgrand);
+  }
+  cl.EffMarque();
+  N(8).Change_fixe(X3, true);
+  KV_EXPECT_STOP(MiseAJour(1.5), " deja bloque suivant la direction 3 on ne peut pas appliquer ");
+  EXPECT_FALSE(cl.Temps_cpu_CLL().Comptage_en_cours());
+}
+
+TEST_F(LesCondLimLineaires, CouplingsAndBandWidths)
+{
+  Lineaire("N_P enu= UY\nrefs_associe= N_Q fin_list_refs_associe_ TEMPS_MINI= 5\n"
+           "val_condi_lineaire= 0 coefficients= 0 1 0 0 -1 0 fin_list_coefficients_\n");
+  Lineaire("N_A enu= UX\nrefs_associe= N_B fin_list_refs_associe_\nstricte_egalite_\n");
+  // outside its window the first condition still couples its nodes
+  const Tableau<Tableau<Condilineaire> > t = cl.ConnectionCLL(c.mails.get(), &c.refs);
+  ASSERT_EQ(t.Taille(), 2);
+  ASSERT_EQ(t(1).Taille(), 4);
+  const int p[4] = {2, 4, 6, 8}, q[4] = {1, 3, 5, 7};
+  for (int j = 1; j <= 4; ++j)
+  {
+    ASSERT_EQ(t(1)(j).TabNoeud().Taille(), 2);
+    EXPECT_EQ(t(1)(j).TabNoeud()(1), &N(p[j - 1]));
+    EXPECT_EQ(t(1)(j).TabNoeud()(2), &N(q[j - 1]));
+  }
+  ASSERT_EQ(t(2).Taille(), 1);
+  EXPECT_EQ(t(2)(1).TabNoeud().Taille(), 2);
+
+  ParaAlgoControle pa;
+  pa.Modif_temps(6., 0.5);
+  ASSERT_EQ(ParaGlob::Variables_de_temps()->TempsCourant(), 6.);
+  const std::list<Condilineaire> egalites = cl.ConnectionCLL_stricte_egalite(c.mails.get(), &c.refs);
+  ASSERT_EQ(egalites.size(), 1u);
+  EXPECT_EQ(egalites.front().Tab_Enum().Taille(), 1);
+  EXPECT_EQ(egalites.front().TabNoeud()(2), &N(8));
+
+  // a strict equality builds no relation
+  MiseAJour(6.);
+  EXPECT_EQ(cl.Tab_CLinApplique()(1).Taille(), 4);
+  EXPECT_LT(cl.Tab_CLinApplique()(2)(1).Iddl(), 0);
+  cl.EffMarque();
+
+  int demi = -1, total = -1, cumule = -1;
+  EXPECT_TRUE(cl.Largeur_Bande(demi, total, cas, c.mails.get(), &c.refs, cumule));
+  // pairs (2,1), (4,3), (6,5), (8,7) of 3 unknowns each, and the pair (2,8)
+  int e_max = 0, somme = 0;
+  for (int j = 0; j < 4; ++j)
+  {
+    const int e = std::abs(N(p[j]).PosiAssemb(1) - N(q[j]).PosiAssemb(1)) + 3;
+    e_max = std::max(e_max, e);
+    somme += 5 + e;
+  }
+  const int e28 = std::abs(N(2).PosiAssemb(1) - N(8).PosiAssemb(1)) + 3;
+  EXPECT_EQ(demi, std::max(e_max, e28) + 1);
+  EXPECT_EQ(total, std::max(e_max, e28) + 1);
+  EXPECT_EQ(cumule, somme + 5 + e28);
+
+  LesCondLim seule;
+  seule.InitNombreCasAssemblage(1);
+  Lineaire(seule, "N_A enu= UX\nval_condi_lineaire= 0 coefficients= 1 1 0 fin_list_coefficients_\n");
+  EXPECT_FALSE(seule.Largeur_Bande(demi, total, cas, c.mails.get(), &c.refs, cumule));
+  EXPECT_EQ(demi, 3);
+  EXPECT_EQ(total, 6);
+  EXPECT_EQ(cumule, 5);
+}
+
+TEST_F(LesCondLimLineaires, OutsideRelationsAndEmptyCases)
+{
+  Mat_pleine k = Raideur();
+  for (int p = 1; p <= 24; ++p) k(p, p) += 1.;  // no rigid motion without holding
+  const Vecteur f = Charges();
+  {
+    Mat_pleine m(k);
+    Vecteur sm(f);
+    std::list<Condilineaire> vide;
+    cl.InitSauve(cas);
+    EXPECT_FALSE(cl.CoLinCHrepere_int(m, sm, cas, nullptr));
+    EXPECT_FALSE(cl.CoLinCHrepere_ext(m, sm, vide, cas, nullptr));
+    EXPECT_FALSE(cl.CoLinUneOpe_ext(m, sm, vide, cas, nullptr));
+    EXPECT_TRUE(cl.CondLim_cas(1).SauveLineaires().empty());
+  }
+  // contact-like relation: X3 of node 6 - X3 of node 2 = 0.25, with its own value
+  Tableau<Enum_ddl> kinds(2, X3);
+  Tableau<Noeud*> noeuds(2);
+  noeuds(1) = &N(6);
+  noeuds(2) = &N(2);
+  Vecteur val(2);
+  val(1) = 1.;
+  val(2) = -1.;
+  const Condilineaire contact(kinds, Tableau<int>(2, 0), val, 0.25, 1, noeuds);
+  for (bool une_ope : {false, true})
+  {
+    SCOPED_TRACE(une_ope);
+    std::list<Condilineaire> l(1, contact);
+    Mat_pleine m(k);
+    Vecteur sm(f);
+    cl.InitSauve(cas);
+    Vecteur u;
+    if (une_ope)
+    {
+      EXPECT_TRUE(cl.CoLinUneOpe_ext(m, sm, l, cas, nullptr));
+      u = m.Resol_syst(sm);
+    }
+    else
+    {
+      EXPECT_TRUE(cl.CoLinCHrepere_ext(m, sm, l, cas, nullptr));
+      cl.CoLinBlocage(m, sm, cas, nullptr);
+      u = m.Resol_syst(sm);
+      cl.RepInitiaux(u, cas);
+    }
+    EXPECT_EQ(cl.CondLim_cas(1).SauveLineaires().size(), 1u);
+    EXPECT_NEAR(u(P(6, 2)) - u(P(2, 2)), 0.25, 1e-10);
+    const Vecteur ref = kvtest::Lagrange(k, f, {{l.front().Pt_t(), val, 0.25}});
+    for (int p = 1; p <= 24; ++p) EXPECT_NEAR(u(p), ref(p), 1e-10) << p;
+  }
+}
+
+TEST_F(LesCondLimLineaires, NodesWithoutTheDegreeOfFreedomGetNoRelation)
+{
+  Lineaire("N_P enu= TEMP\nval_condi_lineaire= 3 coefficients= 1 fin_list_coefficients_\n");
+  cl.Validation_blocage(&c.refs, 0.);
+  EXPECT_FALSE(MiseAJour(1.));  // no node carries it: no change of activity either
+  const Tableau<Condilineaire>& r = cl.Tab_CLinApplique()(1);
+  ASSERT_EQ(r.Taille(), 4);
+  for (int n = 1; n <= 4; ++n)
+  {
+    EXPECT_EQ(r(n).Iddl(), -1);
+    EXPECT_EQ(r(n).Val_Uk_impose(), ConstMath::tresgrand);
+  }
+  Mat_pleine m = Raideur();
+  Vecteur sm(24, 1.);
+  cl.InitSauve(cas);
+  EXPECT_FALSE(cl.CoLinCHrepere_int(m, sm, cas, nullptr));
+  cl.EffMarque();
+}
+
+class LesCondLimLineairesLues : public LesCondLimLineaires
+{
+ protected:
+  std::string Sections() const override
+  {
+    return "condition_limite_lineaire_\n"
+           "N_P enu= UX\nrefs_associe= N_Q fin_list_refs_associe_\n"
+           "val_condi_lineaire= 0 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n"
+           "N_A enu= UX\nval_condi_lineaire= 0 coefficients= 0 1 -1 fin_list_coefficients_\n";
+  }
+};
+
+TEST_F(LesCondLimLineairesLues, SectionReadThenAppliedOnTheGlobalSystem)
+{
+  kvtest::CaptureCout([&] { cl.Lecture2(*c.lec, c.refs); });
+  ASSERT_EQ(cl.Tab_iocondiline().Taille(), 2);
+  EXPECT_TRUE(MiseAJour(0.5));
+  ASSERT_EQ(cl.Tab_CLinApplique()(1).Taille(), 4);
+  ASSERT_EQ(cl.Tab_CLinApplique()(2).Taille(), 1);
+
+  Mat_pleine k = Raideur();
+  for (int p = 1; p <= 24; ++p) k(p, p) += 0.5;
+  const Vecteur f = Charges();
+  Mat_pleine m(k);
+  Vecteur sm(f);
+  cl.InitSauve(cas);
+  EXPECT_TRUE(cl.CoLinCHrepere_int(m, sm, cas, nullptr));
+  cl.CoLinBlocage(m, sm, cas, nullptr);
+  Vecteur u = m.Resol_syst(sm);
+  cl.RepInitiaux(u, cas);
+
+  // x of the face x = 1 follows the face x = 0 node by node; UY = UZ at node 2
+  std::vector<kvtest::Relation> rels;
+  const int p[4] = {2, 4, 6, 8}, q[4] = {1, 3, 5, 7};
+  for (int j = 0; j < 4; ++j)
+  {
+    EXPECT_NEAR(u(P(p[j], 0)), u(P(q[j], 0)), 1e-10) << p[j];
+    const Condilineaire& r = cl.Tab_CLinApplique()(1)(j + 1);
+    rels.push_back({r.Pt_t(), r.Val(), 0.});
+  }
+  EXPECT_NEAR(u(P(2, 1)), u(P(2, 2)), 1e-10);
+  rels.push_back({cl.Tab_CLinApplique()(2)(1).Pt_t(), cl.Tab_CLinApplique()(2)(1).Val(), 0.});
+  const Vecteur ref = kvtest::Lagrange(k, f, rels);
+  for (int i = 1; i <= 24; ++i) EXPECT_NEAR(u(i), ref(i), 1e-10) << i;
+  cl.EffMarque();
 }
 
 }  // namespace
