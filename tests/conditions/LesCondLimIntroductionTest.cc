@@ -172,6 +172,8 @@ struct CasErreur
   const char* message;
 };
 
+void PrintTo(const CasErreur& c, std::ostream* os) { *os << c.nom; }
+
 class LesCondLimIntroductionErreur : public ::testing::TestWithParam<CasErreur>
 {};
 

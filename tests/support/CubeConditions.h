@@ -60,12 +60,29 @@ struct CubeConditions
     });
   }
   Noeud& N(int n) { return c.mails->Noeud_LesMaille(1, n); }
-  // Introduction then initial state, values at t+dt kept, combination case cas.
+  // Introduction then initial state, values at t+dt kept, combination case cas; the nodes
+  // start at their initial positions at t and t+dt.
   void Introduit(int cas = 0)
   {
+    for (int n = 1; n <= 8; ++n) N(n).Change_coord1(N(n).Coord0());
     c.mails->Travail_tdt();
     cl.IntroductionDonnees(c.mails.get(), &c.refs, &courbes, &fonctions);
     cl.Initial(c.mails.get(), &c.refs, &courbes, &fonctions, true, cas);
+  }
+  // Update of one step ending at t, of length dt, load factor grown by coef, global
+  // multiplier mult: the values at t+dt start from those at t. Returns chang_statut.
+  bool Pas(double t, double dt, double coef, double mult = 1., Enum_ddl enu = NU_DDL)
+  {
+    c.mails->TversTdt();
+    bool chang_statut = false;
+    cl.MiseAJour_tdt(mult, c.mails.get(), dt, &c.refs, t, &courbes, &fonctions, coef, chang_statut, 0, enu);
+    return chang_statut;
+  }
+  // Converged step ending at t: the values at t+dt become those at t, activity recorded.
+  void Valide(double t)
+  {
+    c.mails->TdtversT();
+    cl.Validation_blocage(&c.refs, t);
   }
 };
 
