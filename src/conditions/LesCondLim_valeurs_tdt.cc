@@ -81,6 +81,16 @@ double Facteur(const DdlLim& cond, int i, const Noeud& noe, LesCourbes1D* lesCou
   return x;
 }
 
+// True when a window bound is given by a function of local variables (node values): such
+// a window is evaluated node by node, the global evaluation would refuse the function.
+bool Bornes_par_noeud(const DdlLim& cond, LesFonctions_nD* lesFonctionsnD)
+{
+  if (!cond.Temps_depend_nD()) return false;
+  for (const std::string& nom : {cond.Nom_fctnD_tmin(), cond.Nom_fctnD_tmax()})
+    if (!nom.empty() && lesFonctionsnD->Trouve(nom)->NbVariable_locale() != 0) return true;
+  return false;
+}
+
 }  // namespace
 
 void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const double& deltat,
@@ -93,12 +103,14 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
   for (int i = 1; i <= tabBloq.Taille(); ++i)
   {
     DdlLim& cond = tabBloq(i);
-    if (cond.Temps_depend_nD()) LesCondLim::Mise_a_jour_t_minmax_ddlLim(cond, lesFonctionsnD);
-    if (cond.Pas_a_prendre_en_compte(temps)) continue;
-    const bool actif = cond.Temps_actif(temps);
     const Reference& ref0 = lesRef->Trouve(cond.NomRef(), cond.NomMaillage());
-    if (ref0.Indic() == 4 && cond.TypeDeCL() == TANGENTE_CL)
+    const bool tangente = ref0.Indic() == 4 && cond.TypeDeCL() == TANGENTE_CL;
+    const bool par_noeud = !tangente && Bornes_par_noeud(cond, lesFonctionsnD);
+    if (cond.Temps_depend_nD() && !par_noeud) LesCondLim::Mise_a_jour_t_minmax_ddlLim(cond, lesFonctionsnD);
+    if (!par_noeud && cond.Pas_a_prendre_en_compte(temps)) continue;
+    if (tangente)
     {
+      const bool actif = cond.Temps_actif(temps);
       // refused when introduced: the shell elements that would take the tangent are absent
       if (actif != cond.Etat_validation())
       {
@@ -115,6 +127,12 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
     for (int k = 1; k <= ref.Taille(); ++k)
     {
       Noeud& noe = lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(k));
+      if (par_noeud)
+      {
+        LesCondLim::Mise_a_jour_t_minmax_ddlLim(noe, cond, lesFonctionsnD);
+        if (cond.Pas_a_prendre_en_compte(temps)) continue;
+      }
+      const bool actif = cond.Temps_actif(temps);
       const int premier = cond.Champ() ? k : 1;
       const int dernier = cond.Champ() ? k : cond.Taille();
       for (int j = premier; j <= dernier; ++j)
@@ -149,23 +167,19 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
                                              cond, ref, temps, enu);
       continue;
     }
-    bool fini = false;
-    for (int k = 1; k <= ref.Taille() && !fini; ++k)
+    for (int k = 1; k <= ref.Taille(); ++k)
     {
       Noeud& noe = lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(k));
+      // a window given by functions may differ from node to node: it is evaluated at the
+      // node before deciding, so one node's window never decides for the next ones
+      if (cond.Temps_depend_nD()) LesCondLim::Mise_a_jour_t_minmax_ddlLim(noe, cond, lesFonctionsnD);
+      if (cond.Pas_a_prendre_en_compte(temps)) continue;
       const int premier = cond.Champ() ? k : 1;
       const int dernier = cond.Champ() ? k : cond.Taille();
       for (int j = premier; j <= dernier; ++j)
       {
-        if (cond.Pas_a_prendre_en_compte(temps))
-        {
-          fini = true;
-          break;
-        }
         const Enum_ddl d = Converti(cond.ElemLim_const(j).Id_nom(), noe);
         if (!Concerne(d, enu) || !noe.Existe_ici(d)) continue;
-        // a window given by functions may differ from node to node
-        if (cond.Temps_depend_nD()) LesCondLim::Mise_a_jour_t_minmax_ddlLim(noe, cond, lesFonctionsnD);
         if (!cond.Temps_actif(temps) || (noe.UneVariable(d) && !noe.En_service(d))) continue;
         Mise_cl(j, cond, d, noe, cas);
         double v;

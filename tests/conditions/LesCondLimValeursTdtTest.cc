@@ -286,3 +286,25 @@ TEST(LesCondLimValeursTdtSysteme, SolutionTakesTheImposedValues)
 }
 
 }  // namespace
+
+namespace {
+
+// tmax = 2 X2 at the node: nodes 2 and 6 (y = 0) are never held, 4 and 8 (y = 1) until t = 2.
+TEST(LesCondLimValeursTdtFenetres, WindowPerNodeFromAFunction)
+{
+  CubeConditions e;
+  e.Prepare({"N_x1 'UX= 0.01' TEMPS_MAXI= fct_nD: fy"});
+  e.Introduit();
+  EXPECT_TRUE(e.Pas(1., 1., 0.1));
+  for (int n : {2, 4, 6, 8})
+  {
+    EXPECT_EQ(e.N(n).Ddl_fixe(X1), n == 4 || n == 8) << n;
+    EXPECT_NEAR(e.N(n).Valeur_tdt(X1), n == 4 || n == 8 ? 1.001 : 1., 1e-14) << n;
+  }
+  e.Valide(1.);
+  // past the window of nodes 4 and 8: freed
+  EXPECT_TRUE(e.Pas(2.5, 1.5, 0.1));
+  for (int n : {2, 4, 6, 8}) EXPECT_FALSE(e.N(n).Ddl_fixe(X1)) << n;
+}
+
+}  // namespace
