@@ -99,6 +99,29 @@ class CondLim
   // Empties the linear conditions.
   void EffaceCoLin() { sauveLineaires.clear(); }
 
+  // ---- linear conditions by change of frame
+  // The relation val(1) u(pt(1)) + ... + val(n) u(pt(n)) = beta is imposed by taking as
+  // new unknown at p = pt(1) the value w of the relation itself: u = T w, where T is the
+  // identity but for row p, which holds valRep = (1/val(1), -val(2)/val(1), ...). The
+  // system becomes T^T mat T w = T^T sm; w(p) is later blocked to beta.
+  // Changes the frame for one relation and records it (most recent first). Coefficients
+  // of norm at most 1e-16 stop the run.
+  void CondlineaireCHRepere(Mat_abstraite& mat, Vecteur& sm, const Tableau<int>& pt, const Vecteur& val,
+                            double beta, Vecteur* vec2);
+  // mat = T^T mat T, sm = T^T sm (and vec2) for the T whose row pt(1) is V at the
+  // positions pt; records nothing. Full storages are updated everywhere; the others only
+  // where they hold the entry (symmetric ones: upper triangle only).
+  static void Rotation(Mat_abstraite& mat, Vecteur& sm, const Tableau<int>& pt, const Vecteur& V, Vecteur* vec2);
+  // Blocks the new unknown of every recorded relation to its beta, last applied first.
+  void CondlineaireImpose(Mat_abstraite& mat, Vecteur& sm, Vecteur* vec2);
+  // Change of frame, blocking and return to the initial unknowns in one go: the system
+  // stays in the initial unknowns and its solution satisfies the relation. Recorded too.
+  void CondiLineaireImposeComplet(Mat_abstraite& mat, Vecteur& sm, const Tableau<int>& pt, const Vecteur& val,
+                                  double beta, Vecteur* vec2);
+  // Brings a solution in the new unknowns back to the initial ones, undoing the
+  // relations from the last applied to the first.
+  void RepInitiaux(Vecteur& sol) const;
+
   // ---- read access (valid until the next change of the record)
   const List_io<ImpSM>& SauveSM() const { return sauveSM; }
   const List_io<ImpRaid>& SauveRaid() const { return sauveRaid; }

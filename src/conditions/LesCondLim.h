@@ -23,6 +23,7 @@
 #include "containers/Basiques.h"
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
+#include "enums/Ddl_enum_etendu.h"
 #include "frame/Temps_CPU_KVpp.h"
 #include "geometry/Coordonnee.h"
 #include "Resolin/Nb_assemb.h"
@@ -34,6 +35,7 @@ class LesReferences;
 class Mat_abstraite;
 class Noeud;
 class ReferenceNE;
+class TypeQuelconque;
 class UtilLecture;
 class Vecteur;
 
@@ -78,6 +80,11 @@ class LesCondLim
     int numNoeud;  // node in its mesh
     Ddl ddl;       // kind and value of the reaction
     int casAss;    // assembly case in which it was taken
+
+    // Restart form: "ReactStoc ", mesh, node, the Ddl, case; the reader stops the run on
+    // another first word or a damaged number.
+    friend std::ostream& operator<<(std::ostream& sort, const ReactStoc& r);
+    friend std::istream& operator>>(std::istream& ent, ReactStoc& r);
   };
 
   // Every table empty, no mesh, both counters at zero and stopped.
@@ -149,6 +156,88 @@ class LesCondLim
   const Tableau<I_O_Condilineaire>& Tab_iocondiline() const { return tab_iocondiline; }
   const Tableau<ReactStoc>& Reactions() const { return reaction; }
   const Tableau<ReactStoc>& Reactions_CLin() const { return reaction_CLin; }
+
+  // ---- reactions and reaction torsors
+  // Builds the torsors (blocked ones first, then those of the linear conditions) from the
+  // input tables and registers their components as global quantities.
+  void DimensionneTorseurs();
+  // Reactions of case nbAss taken from the residual before the changes of frame: stored,
+  // written into the nodes (R_X1...), summed into the torsors and published. Each blocked
+  // unknown is stored once; a torsor counts each of its unknowns once, whatever the number
+  // of conditions that block it. cas: combination case.
+  void ReacAvantCHrepere(Vecteur& residu, LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& nbAss,
+                         int cas);
+  // The same for the blocked unknowns only, with the values saved by the imposition.
+  void CalculReaction(LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& nbAss, int cas);
+  // Reactions of case nbAss read from the residual in the rotated frames.
+  void ReacApresCHrepere(Vecteur& residu, LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& nbAss,
+                         int cas);
+  const Tableau<ReactStoc>& Reactions_apres_CHrepere() const { return reactionApresCHrepere; }
+  // Adds one reaction, at the node's positions at t+dt, to a torsor (moment about the origin).
+  static void CalculTorseurReaction(TorseurReac& tr, const Noeud& noe, const ReactStoc& reac);
+  // Report of the reactions and torsors; changes nothing.
+  void Affiche_reaction(std::ostream& sort, const LesMaillages* lesMail) const;
+  // Per mesh, the (name, number) of the torsors whose reference belongs to it.
+  Tableau<List_io<String_et_entier> > TabListTorseurReaction(const LesMaillages& lesMail) const;
+  // Per mesh, the kinds of the stored reactions.
+  Tableau<List_io<Ddl_enum_etendu> > Les_type_de_ddl_en_reaction() const;
+  // Number of torsors; name of torsor i (as in its global quantities).
+  int NbTorseurs() const { return tab_torseurReac.Taille(); }
+  std::string NomTorseur(int i) const;
+  // Text form of a torsor: " TorseurReac ", existe, resultant, moment.
+  friend std::ostream& operator<<(std::ostream& sort, const TorseurReac& t);
+  friend std::istream& operator>>(std::istream& ent, TorseurReac& t);
+  // Values at a node, at time temps (0, t or t+dt), of the identifiers of li, for the nD
+  // functions of imposed values: positions, displacements, positions at t or at 0, the
+  // node's own degrees of freedom; 0 with a notice for another derived identifier.
+  Tableau<double> Valeur_multi_interpoler_ou_calculer(const Noeud& noe, Enum_dure temps,
+                                                      const List_io<Ddl_enum_etendu>& li);
+  // Fills the vector values of the quantities of li at a node: positions, displacement,
+  // velocity, acceleration, or a vector attached to the node; another quantity is reset.
+  void Valeurs_Tensorielles_interpoler_ou_calculer(const Noeud& noe, Enum_dure temps, List_io<TypeQuelconque>& li);
+
+  // ---- linear conditions by change of frame and at t+dt
+  // Appends an input linear condition after those already held (tab_CLinApplique follows).
+  void Ajout_condilineaire(const I_O_Condilineaire& c);
+  // Rebuilds, at t+dt (temps), the relations of every input condition of the family
+  // enu_famille (NU_DDL: all) that is active: one per node of its main reference, after
+  // projecting the nodes of a projection condition; the eliminated degree of freedom of
+  // each relation is marked fixed and takes its preset value at t+dt. chang_statut is
+  // raised (never lowered) when a condition's activity differs from its last validation.
+  // mult_gene, coef, lesFonctionsnD and cas are not used (signature shared with MiseAJour_tdt).
+  void MiseAJour_condilineaire_tdt(const double& mult_gene, LesMaillages* lesMail, const double& deltat,
+                                   LesReferences* lesRef, const double& temps, LesCourbes1D* lesCourbes1D,
+                                   LesFonctions_nD* lesFonctionsnD, const double& coef, bool& chang_statut,
+                                   int cas, Enum_ddl enu_famille);
+  // Couplings between nodes of every input condition, whatever the time: per condition,
+  // one relation per node of its main reference, carrying its nodes only.
+  Tableau<Tableau<Condilineaire> > ConnectionCLL(const LesMaillages* lesMail, const LesReferences* lesRef) const;
+  // Couplings of the strict equalities active at the current time.
+  std::list<Condilineaire> ConnectionCLL_stricte_egalite(const LesMaillages* lesMail,
+                                                         const LesReferences* lesRef) const;
+  // Changes the frame of the global system of case cas for every applied input relation
+  // (new unknown blocked later to 0); true when one was applied.
+  bool CoLinCHrepere_int(Mat_abstraite& mat, Vecteur& sm, const Nb_assemb& cas, Vecteur* vec2);
+  // The same for outside relations (contact), each blocked later to its Beta(); true
+  // when the list is not empty.
+  bool CoLinCHrepere_ext(Mat_abstraite& mat, Vecteur& sm, std::list<Condilineaire>& lcond, const Nb_assemb& cas,
+                         Vecteur* vec2);
+  // Outside relations changed, blocked and brought back in one go (system left in the
+  // initial unknowns); true when the list is not empty.
+  bool CoLinUneOpe_ext(Mat_abstraite& mat, Vecteur& sm, std::list<Condilineaire>& lcond, const Nb_assemb& cas,
+                       Vecteur* vec2);
+  // Blocks the new unknowns of the relations applied to case cas.
+  void CoLinBlocage(Mat_abstraite& mat, Vecteur& sm, const Nb_assemb& cas, Vecteur* vec2);
+  // Brings a solution of case cas back to the initial unknowns.
+  void RepInitiaux(Vecteur& sol, const Nb_assemb& cas) const { tabCondLim(cas.n).RepInitiaux(sol); }
+  // Frees the degrees of freedom that the applied input relations marked fixed.
+  void EffMarque();
+  // Band widths (demi, total) and their sum over the relations (cumule) that the input
+  // conditions need for case cas; true when a condition has an associated reference.
+  bool Largeur_Bande(int& demi, int& total, const Nb_assemb& cas, LesMaillages* lesMail, LesReferences* lesRef,
+                     int& cumule);
+  // Relations applied at this step (valid until the next update).
+  const Tableau<Tableau<Condilineaire> >& Tab_CLinApplique() const { return tab_CLinApplique; }
 
   // ---- introduction into the meshes, initial conditions, imposed values at t+dt
   // One blocked unknown listed by Tableau_indice: its kind (a displacement at a node
@@ -232,6 +321,18 @@ class LesCondLim
   // Walks every active blocked unknown of case cas and imposes it as genre says.
   void Parcours_blocages(LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& cas, int cas_combi,
                          Imposition genre, Mat_abstraite* mat, Mat_abstraite* mat2, Vecteur* sm, Vecteur* vec2);
+
+  // reactions: the blocked unknowns of case nbAss with the residual value, or with the
+  // value saved by the imposition when residu is null, into reaction, the nodes and the
+  // blocked torsors
+  void Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail, LesReferences* lesRef,
+                          const Nb_assemb& nbAss, int cas);
+  // writes a reaction into its node as its reaction kind, readable and fixed
+  static void Reaction_au_noeud(Noeud& noe, const ReactStoc& reac);
+  // publishes the components of torsors debut..fin under the given names
+  void Publie_torseurs(int debut, const Tableau<std::string>& noms) const;
+  // stops both CPU counters that are counting, before an error exit
+  void Arret_comptages();
 };
 
 #endif

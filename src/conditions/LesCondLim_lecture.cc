@@ -1,0 +1,114 @@
+// Reading of the three condition sections of the command file, and their display.
+
+#include <iostream>
+#include <string>
+
+#include "conditions/LectBloc.h"
+#include "conditions/LesCondLim.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "mesh/LesReferences.h"
+
+namespace {
+
+// Words of one section: its keyword, the diagnostic given to the reader, the prints at
+// the start and at the end.
+struct Section
+{
+  const char* motCle;
+  const char* diagnostic;
+  const char* debut;
+  const char* fin;
+};
+
+const Section kBlocages = {"blocages", "lecture des blocages de ddl en condition limite",
+                           " debut de la lecture des conditions limites ddl bloque ",
+                           " fin de la lecture des conditions limites ddl bloque "};
+const Section kLineaires = {"condition_limite_lineaire_", "lecture des conditions limites lineaires ",
+                            " debut de la lecture des conditions limites lineaires ",
+                            " fin de la lecture des conditions limites lineaire "};
+const Section kInitialisation = {"initialisation", "lecture des conditions limites d'initialisation",
+                                 " debut de la lecture des conditions d'initialisation ",
+                                 " fin de la lecture des conditions d'initialisation "};
+
+// Moves to the next record holding a section keyword; when it is this section's, appends
+// its items to tab (left as it was when an item is refused). True when the section was read.
+template <class T>
+bool LitSection(UtilLecture& entreePrinc, LesReferences& lesRef, const Section& s, Tableau<T>& tab)
+{
+  MotCle motCle(tab_Zero_string());
+  while (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
+    entreePrinc.NouvelleDonnee();
+  const bool la_section = entreePrinc.ligne_filtree.find(s.motCle) != std::string::npos;
+  if (la_section && ParaGlob::NiveauImpression() > 3)
+    std::cout << s.debut << std::endl;
+  Tableau<std::string> sans_mot;
+  LectBloc<T>().Lecture(entreePrinc, lesRef, s.motCle, s.diagnostic, tab, sans_mot, true);
+  return la_section;
+}
+
+void FinSection(bool la_section, const Section& s)
+{
+  if (la_section && ParaGlob::NiveauImpression() > 3)
+    std::cout << s.fin << std::endl;
+}
+
+// Title, count, each record's own display, two blank lines; nothing for an empty table.
+template <class T>
+void AfficheTable(const Tableau<T>& tab, const char* titre)
+{
+  if (tab.Taille() == 0)
+    return;
+  std::cout << titre << tab.Taille() << " reference de conditions limites lue  \n";
+  for (int i = 1; i <= tab.Taille(); ++i)
+    tab(i).Affiche();
+  std::cout << "\n\n";
+}
+
+}  // namespace
+
+void LesCondLim::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
+{
+  const bool lu = LitSection(entreePrinc, lesRef, kBlocages, tabBloq);
+  DimensionneTorseurs();
+  FinSection(lu, kBlocages);
+}
+
+void LesCondLim::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
+{
+  const bool lu = LitSection(entreePrinc, lesRef, kLineaires, tab_iocondiline);
+  tab_CLinApplique.Change_taille(tab_iocondiline.Taille());
+  DimensionneTorseurs();
+  FinSection(lu, kLineaires);
+}
+
+void LesCondLim::Lecture3(UtilLecture& entreePrinc, LesReferences& lesRef)
+{
+  const bool lu = LitSection(entreePrinc, lesRef, kInitialisation, tabInit);
+  FinSection(lu, kInitialisation);
+}
+
+void LesCondLim::LectureDonneesExternes(UtilLecture&, LesReferences&, int, const std::string&) {}
+
+void LesCondLim::Affiche() const
+{
+  Affiche1();
+  Affiche2();
+  Affiche3();
+}
+
+void LesCondLim::Affiche1() const
+{
+  AfficheTable(tabBloq, "\n ******** conditions limites : ddl bloque  ******** \n");
+}
+
+void LesCondLim::Affiche2() const
+{
+  AfficheTable(tab_iocondiline, "\n ******** conditions limites : lineaire ******** \n");
+}
+
+void LesCondLim::Affiche3() const
+{
+  AfficheTable(tabInit, "\n ******** conditions limites : initialisation ******** \n");
+}

@@ -1,0 +1,382 @@
+// Linear conditions of the manager: relations rebuilt at t+dt from the input conditions,
+// couplings for the renumbering, changes of frame of the global system and band widths.
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "conditions/LesCondLim.h"
+#include "enums/Enum_ddl.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/VariablesTemps.h"
+#include "frame/Verif.h"
+#include "functions/courbes/Courbe1D.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "geometry/Vecteur.h"
+#include "mesh/LesMaillages.h"
+#include "mesh/LesReferences.h"
+#include "mesh/Noeud.h"
+#include "mesh/ReferenceNE.h"
+#include "Resolin/Mat_abstraite.h"
+
+namespace {
+
+// Stops the counter on every way out.
+class Chrono
+{
+ public:
+  explicit Chrono(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
+  ~Chrono() { temps.Arret_du_comptage(); }
+  Chrono(const Chrono&) = delete;
+  Chrono& operator=(const Chrono&) = delete;
+
+ private:
+  Temps_CPU_KVpp& temps;
+};
+
+// The node reference of a condition (or an associated reference).
+const ReferenceNE& RefNoeuds(const LesReferences& lesRef, const std::string& nom, const std::string* nom_mail)
+{
+  const Reference& ref = lesRef.Trouve(nom, nom_mail);
+  const ReferenceNE* r = (ref.Indic() == 1) ? dynamic_cast<const ReferenceNE*>(&ref) : nullptr;
+  KV_VERIF(r != nullptr, "\n erreur dans une condition limite lineaire , la reference " << nom
+                             << " n'est pas une reference de noeuds \n LesCondLim (conditions lineaires) " << std::endl);
+  return *r;
+}
+
+// The associated references of a condition: with a main mesh name, each under its own.
+Tableau<const ReferenceNE*> RefsAssociees(const LesReferences& lesRef, const I_O_Condilineaire& c)
+{
+  const Tableau<std::string>& noms = c.ReferenceAssociees();
+  Tableau<const ReferenceNE*> t(noms.Taille(), nullptr);
+  for (int k = 1; k <= noms.Taille(); ++k)
+    t(k) = &RefNoeuds(lesRef, noms(k), c.NomMaillage() != nullptr ? &c.NomMaillageAssociees()(k) : nullptr);
+  return t;
+}
+
+// The kind of the condition's family, a displacement standing for the position.
+Enum_ddl Famille(const I_O_Condilineaire& c)
+{
+  const Enum_ddl f = c.TypeEnu();
+  return PremierDdlFamille(f) == UX ? UxyzXi(f) : f;
+}
+
+bool VariableEnService(const Noeud& noe, Enum_ddl e)
+{
+  return noe.Existe_ici(e) && noe.UneVariable(e) && noe.En_service(e);
+}
+
+// Kind tested on a node for the couplings: the position for a displacement condition
+// when the node carries positions.
+Enum_ddl KindCouplage(const Noeud& noe, Enum_ddl enu)
+{
+  return (noe.Existe_ici(X1) && PremierDdlFamille(enu) == UX) ? UxyzXi(enu) : enu;
+}
+
+// Values at temps of the load curves of c.
+Vecteur ValeursCourbes(const I_O_Condilineaire& c, LesCourbes1D* lesCourbes1D, double temps)
+{
+  const int q = c.ExisteFonctionChargeCoef();
+  Vecteur F(q);
+  for (int k = 1; k <= q; ++k) F(k) = lesCourbes1D->Trouve(c.NomFctch(k))->Valeur(temps);
+  return F;
+}
+
+int DimEffective() { return ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0); }
+
+// A relation that was built at this step.
+bool Appliquee(const Condilineaire& c) { return c.Iddl() >= 0 && c.TabNoeud().Taille() != 0; }
+
+}  // namespace
+
+void LesCondLim::Ajout_condilineaire(const I_O_Condilineaire& c)
+{
+  const int n = tab_iocondiline.Taille();
+  tab_iocondiline.Change_taille(n + 1);
+  tab_iocondiline(n + 1) = c;
+  tab_CLinApplique.Change_taille(n + 1);
+}
+
+// ------------------------------------------------------------------ update at t+dt
+
+void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMail, const double&,
+                                             LesReferences* lesRef, const double& temps,
+                                             LesCourbes1D* lesCourbes1D, LesFonctions_nD*, const double&,
+                                             bool& chang_statut, int, Enum_ddl enu_famille)
+{
+  Chrono chrono(tempsCLL);
+  const bool tous = (enu_famille == NU_DDL);
+  const int d = DimEffective();
+  if (tab_CLinApplique.Taille() != tab_iocondiline.Taille()) tab_CLinApplique.Change_taille(tab_iocondiline.Taille());
+  for (int i = 1; i <= tab_iocondiline.Taille(); ++i)
+  {
+    I_O_Condilineaire& C = tab_iocondiline(i);
+    const Enum_ddl f = Famille(C);
+    const bool concerne = tous || Meme_famille(enu_famille, f);
+    const ReferenceNE& R = RefNoeuds(*lesRef, C.NomRef(), C.NomMaillage());
+    const int nb_noeud = R.Taille();
+    auto noeud = [&](int j) -> Noeud& { return lesMail->Noeud_LesMaille(R.Nbmaille(), R.Numero(j)); };
+    tab_CLinApplique(i).Change_taille(0);
+    if (!concerne) continue;
+
+    // change of activity since the last validation
+    const bool actif = C.Temps_actif(temps);
+    for (int j = 1; j <= nb_noeud; ++j)
+      if (VariableEnService(noeud(j), f) && actif != C.Etat_validation())
+      {
+        chang_statut = true;
+        break;
+      }
+    if (C.Pas_a_prendre_en_compte_dans_intervalle(temps)) continue;
+
+    const bool courbes = C.ExisteFonctionChargeCoef() > 0;
+    if (C.PlanDroite())
+    {
+      if (const String_et_entier* centre = C.RefNoeudRotation())
+      {
+        const int num_mail = centre->nom1.empty() ? 1 : lesMail->NumMaillage(centre->nom1);
+        C.ChangeCentreNoeudRotation(&lesMail->Noeud_LesMaille(num_mail, centre->n));
+      }
+      if (courbes)
+      {
+        C.Valeur_fonctionChargeCoef(ValeursCourbes(C, lesCourbes1D, temps));
+        C.ActualiseDirectionPlanDroite();
+      }
+      for (int j = 1; j <= nb_noeud; ++j)
+      {
+        Noeud& noe = noeud(j);
+        // a position blocked on the node must not enter the relation
+        for (int k = d; k >= 1; --k)
+        {
+          const Enum_ddl xk = static_cast<Enum_ddl>(X1 + k - 1);
+          if (noe.Existe_ici(xk) && noe.Ddl_fixe(xk) && !C.Coherence_condi_PlanDroite(k))
+            KV_ARRET("\n erreur concernant une condition lineaire par projection "
+                     << ", le noeud : " << noe.Num_noeud() << " du maillage " << noe.Num_Mail() << ", est "
+                     << " deja bloque suivant la direction " << k << " on ne peut pas appliquer "
+                     << " une condition de projection normale ");
+        }
+        if (VariableEnService(noe, f) && noe.ExisteCoord2())
+        {
+          Coordonnee M(*noe.Coord2());
+          C.ProjectionSurPlanDroite_et_calValCondiLin(M);
+          noe.Change_coord2(M);
+        }
+      }
+    }
+
+    // one relation per node of the main reference
+    const Tableau<const ReferenceNE*> assoc = RefsAssociees(*lesRef, C);
+    const int nb_assoc = assoc.Taille();
+    Tableau<Condilineaire>& relations = tab_CLinApplique(i);
+    relations.Change_taille(nb_noeud);
+    for (int n = 1; n <= nb_noeud; ++n) relations(n).ChangeIddl() = -1;
+    if (courbes && !C.PlanDroite()) C.Valeur_fonctionChargeCoef(ValeursCourbes(C, lesCourbes1D, temps));
+    Tableau<Noeud*> T(1 + nb_assoc, nullptr);
+    for (int n = 1; n <= nb_noeud; ++n)
+    {
+      T(1) = &noeud(n);
+      if (!VariableEnService(*T(1), f)) continue;
+      for (int k = 1; k <= nb_assoc; ++k)
+        T(k + 1) = &lesMail->Noeud_LesMaille(assoc(k)->Nbmaille(), assoc(k)->Numero(n));
+      C.ConstructionCondition(T, relations(n));
+    }
+  }
+
+  // the eliminated unknowns take their preset values at t+dt
+  for (int i = 1; i <= tab_CLinApplique.Taille(); ++i)
+  {
+    const Tableau<Condilineaire>& relations = tab_CLinApplique(i);
+    for (int n = 1; n <= relations.Taille(); ++n)
+    {
+      const Condilineaire& r = relations(n);
+      if (r.Val_Uk_impose() != ConstMath::tresgrand) r.Noe()->Change_val_tdt(r.Tab_Enum()(1), r.Val_Uk_impose());
+    }
+  }
+}
+
+// ------------------------------------------------------------------ couplings
+
+Tableau<Tableau<Condilineaire> > LesCondLim::ConnectionCLL(const LesMaillages* lesMail,
+                                                          const LesReferences* lesRef) const
+{
+  const int nb = tab_iocondiline.Taille();
+  Tableau<Tableau<Condilineaire> > t(nb);
+  for (int i = 1; i <= nb; ++i)
+  {
+    const I_O_Condilineaire& C = tab_iocondiline(i);
+    const ReferenceNE& R = RefNoeuds(*lesRef, C.NomRef(), C.NomMaillage());
+    const int nb_noeud = R.Taille();
+    t(i).Change_taille(nb_noeud);
+    const Tableau<const ReferenceNE*> assoc =
+        C.PlanDroite() ? Tableau<const ReferenceNE*>() : RefsAssociees(*lesRef, C);
+    Tableau<Noeud*> T(1 + assoc.Taille(), nullptr);
+    for (int j = 1; j <= nb_noeud; ++j)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(R.Nbmaille(), R.Numero(j));
+      const Enum_ddl k = KindCouplage(noe, C.TypeEnu());
+      if (!noe.Existe_ici(k) || !noe.UneVariable(k)) continue;
+      T(1) = &noe;
+      for (int a = 1; a <= assoc.Taille(); ++a)
+        T(a + 1) = &lesMail->Noeud_LesMaille(assoc(a)->Nbmaille(), assoc(a)->Numero(j));
+      t(i)(j).ChangeTabNoeud(T);
+    }
+  }
+  return t;
+}
+
+std::list<Condilineaire> LesCondLim::ConnectionCLL_stricte_egalite(const LesMaillages* lesMail,
+                                                                   const LesReferences* lesRef) const
+{
+  std::list<Condilineaire> l;
+  const VariablesTemps* vt = ParaGlob::Variables_de_temps();
+  const double temps = (vt != nullptr) ? vt->TempsCourant() : 0.;
+  for (int i = 1; i <= tab_iocondiline.Taille(); ++i)
+  {
+    const I_O_Condilineaire& C = tab_iocondiline(i);
+    if (!C.StricteEgalite() || !C.Temps_actif(temps)) continue;
+    const ReferenceNE& R = RefNoeuds(*lesRef, C.NomRef(), C.NomMaillage());
+    const Tableau<const ReferenceNE*> assoc = RefsAssociees(*lesRef, C);
+    const Tableau<Enum_ddl> kind(1, C.TypeEnu());
+    Tableau<Noeud*> T(1 + assoc.Taille(), nullptr);
+    for (int j = 1; j <= R.Taille(); ++j)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(R.Nbmaille(), R.Numero(j));
+      const Enum_ddl k = KindCouplage(noe, C.TypeEnu());
+      if (!noe.Existe_ici(k) || !noe.UneVariable(k)) continue;
+      T(1) = &noe;
+      for (int a = 1; a <= assoc.Taille(); ++a)
+        T(a + 1) = &lesMail->Noeud_LesMaille(assoc(a)->Nbmaille(), assoc(a)->Numero(j));
+      l.emplace_back(kind, T);
+    }
+  }
+  return l;
+}
+
+// ------------------------------------------------------------------ change of frame
+
+bool LesCondLim::CoLinCHrepere_int(Mat_abstraite& mat, Vecteur& sm, const Nb_assemb& cas, Vecteur* vec2)
+{
+  CondLim& record = tabCondLim(cas.n);
+  bool applique = false;
+  for (int i = 1; i <= tab_CLinApplique.Taille(); ++i)
+  {
+    Tableau<Condilineaire>& relations = tab_CLinApplique(i);
+    for (int n = 1; n <= relations.Taille(); ++n)
+    {
+      Condilineaire& r = relations(n);
+      if (!Appliquee(r)) continue;
+      r.ConditionPourPointeursAssemblage(cas);
+      // the node values at t+dt already satisfy the relation: its increment is 0
+      record.CondlineaireCHRepere(mat, sm, r.Pt_t(), r.Val(), 0., vec2);
+      applique = true;
+    }
+  }
+  if (ParaGlob::NiveauImpression() > 9 && tab_CLinApplique.Taille() != 0)
+  {
+    mat.Affichage_ecran(" affichage de la matrice  apres changements de reperes dus aux conditions lineaires  ");
+    sm.Affichage_ecran(" affichage du second membre apres changements de reperes dus aux conditions lineaires  ");
+  }
+  return applique;
+}
+
+bool LesCondLim::CoLinCHrepere_ext(Mat_abstraite& mat, Vecteur& sm, std::list<Condilineaire>& lcond,
+                                   const Nb_assemb& cas, Vecteur* vec2)
+{
+  Chrono chrono(tempsCLL);
+  CondLim& record = tabCondLim(cas.n);
+  for (Condilineaire& c : lcond)
+  {
+    c.ConditionPourPointeursAssemblage(cas);
+    record.CondlineaireCHRepere(mat, sm, c.Pt_t(), c.Val(), c.Beta(), vec2);
+  }
+  if (ParaGlob::NiveauImpression() > 9 && !lcond.empty())
+  {
+    mat.Affichage_ecran(" affichage de la matrice  apres changement de repere du aux conditions limites externes (ex contact)");
+    sm.Affichage_ecran(
+        " affichage du second membre apres changement de repere du aux conditions limites externes  (ex contact) ");
+  }
+  return !lcond.empty();
+}
+
+bool LesCondLim::CoLinUneOpe_ext(Mat_abstraite& mat, Vecteur& sm, std::list<Condilineaire>& lcond,
+                                 const Nb_assemb& cas, Vecteur* vec2)
+{
+  Chrono chrono(tempsCLL);
+  CondLim& record = tabCondLim(cas.n);
+  for (Condilineaire& c : lcond)
+  {
+    c.ConditionPourPointeursAssemblage(cas);
+    record.CondiLineaireImposeComplet(mat, sm, c.Pt_t(), c.Val(), c.Beta(), vec2);
+  }
+  if (ParaGlob::NiveauImpression() > 9 && !lcond.empty())
+  {
+    mat.Affichage_ecran(" affichage de la matrice  apres application CLL externes (ex contact) ");
+    sm.Affichage_ecran(" affichage du second membre apres apres application CLL externes (ex contact) ");
+  }
+  return !lcond.empty();
+}
+
+void LesCondLim::CoLinBlocage(Mat_abstraite& mat, Vecteur& sm, const Nb_assemb& cas, Vecteur* vec2)
+{
+  tabCondLim(cas.n).CondlineaireImpose(mat, sm, vec2);
+}
+
+void LesCondLim::EffMarque()
+{
+  for (int i = 1; i <= tab_CLinApplique.Taille(); ++i)
+  {
+    const Tableau<Condilineaire>& relations = tab_CLinApplique(i);
+    for (int n = 1; n <= relations.Taille(); ++n)
+    {
+      const Condilineaire& r = relations(n);
+      if (Appliquee(r)) r.Noe()->Change_fixe(r.Tab_Enum()(1), false);
+    }
+  }
+}
+
+// ------------------------------------------------------------------ band widths
+
+bool LesCondLim::Largeur_Bande(int& demi, int& total, const Nb_assemb& cas, LesMaillages* lesMail,
+                               LesReferences* lesRef, int& cumule)
+{
+  demi = total = cumule = 0;
+  bool resultat = false;
+  const int a = cas.n;
+  for (int i = 1; i <= tab_iocondiline.Taille(); ++i)
+  {
+    const I_O_Condilineaire& C = tab_iocondiline(i);
+    const ReferenceNE& R = RefNoeuds(*lesRef, C.NomRef(), C.NomMaillage());
+    const Tableau<const ReferenceNE*> assoc = RefsAssociees(*lesRef, C);
+    if (assoc.Taille() != 0) resultat = true;
+    const Enum_ddl f = Famille(C);
+    Tableau<Noeud*> T(1 + assoc.Taille(), nullptr);
+    for (int j = 1; j <= R.Taille(); ++j)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(R.Nbmaille(), R.Numero(j));
+      if (!VariableEnService(noe, f)) continue;
+      T(1) = &noe;
+      for (int k = 1; k <= assoc.Taille(); ++k)
+        T(k + 1) = &lesMail->Noeud_LesMaille(assoc(k)->Nbmaille(), assoc(k)->Numero(j));
+      const int d = noe.NB_ddl_actif_casAssemb(a);
+      demi = std::max(demi, d - 1);
+      total = std::max(total, 2 * d - 1);
+      cumule += 2 * d - 1;
+      int plus_grand = 0;
+      for (int k = 1; k <= T.Taille(); ++k)
+        for (int l = k + 1; l <= T.Taille(); ++l)
+        {
+          const int pk = T(k)->PosiAssemb(a), pl = T(l)->PosiAssemb(a);
+          const Noeud& dernier = (pl > pk) ? *T(l) : *T(k);
+          const int e = std::abs(pk - pl) + dernier.NB_ddl_actif_casAssemb(a);
+          demi = std::max(demi, e);
+          total = std::max(total, e);
+          plus_grand = std::max(plus_grand, e);
+        }
+      cumule += plus_grand;
+    }
+  }
+  ++demi;
+  ++total;
+  return resultat;
+}
