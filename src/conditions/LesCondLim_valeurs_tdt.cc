@@ -50,12 +50,15 @@ bool Concerne(Enum_ddl e, Enum_ddl enu)
   return enu == NU_DDL || Meme_famille(e, enu);
 }
 
-// Value of the nD function f at the node, at t+dt; it must return exactly one value.
-double Valeur_fct_au_noeud(Fonction_nD& f, const Noeud& noe, const std::string& quoi, const char* fin)
+// Value of the nD function f at the node, its arguments taken at t+dt; it must return
+// exactly one value.
+double Valeur_fct_au_noeud(LesCondLim& cl, Fonction_nD& f, const Noeud& noe, const std::string& quoi,
+                           const char* fin)
 {
   List_io<Ddl_enum_etendu>& li_scal = f.Li_enu_etendu_scalaire();
   List_io<TypeQuelconque>& li_quel = f.Li_equi_Quel_evolue();
-  Tableau<double> val = noe.Valeur_multi_et_Tensorielle(li_scal, li_quel);
+  Tableau<double> val = cl.Valeur_multi_interpoler_ou_calculer(noe, TEMPS_tdt, li_scal);
+  cl.Valeurs_Tensorielles_interpoler_ou_calculer(noe, TEMPS_tdt, li_quel);
   const Tableau<double>* r = f.Valeur_FnD_Evoluee(&val, &li_scal, &li_quel);
   KV_VERIF(r != nullptr && r->Taille() == 1,
            "\n*** Erreur : la fonction nD retourne un vecteur et non un scalaire comme escompte " << quoi << fin);
@@ -64,7 +67,7 @@ double Valeur_fct_au_noeud(Fonction_nD& f, const Noeud& noe, const std::string& 
 
 // Multiplier of an entry with a curve and/or a function: c(t+dt) (or its increment over the
 // step with relative blocking), times F. Only called when the entry has one or both.
-double Facteur(const DdlLim& cond, int i, const Noeud& noe, LesCourbes1D* lesCourbes1D,
+double Facteur(LesCondLim& cl, const DdlLim& cond, int i, const Noeud& noe, LesCourbes1D* lesCourbes1D,
                LesFonctions_nD* lesFonctionsnD, double temps, double deltat, const std::string& quoi,
                const char* message_relatif, const char* fin)
 {
@@ -77,7 +80,7 @@ double Facteur(const DdlLim& cond, int i, const Noeud& noe, LesCourbes1D* lesCou
     Courbe1D* c = lesCourbes1D->Trouve(cond.Nom_courbe(i));
     x = cond.BlocageRelatif() ? c->Valeur(temps) - c->Valeur(temps - deltat) : c->Valeur(temps);
   }
-  if (fonction) x *= Valeur_fct_au_noeud(*lesFonctionsnD->Trouve(cond.NomF_charge(i)), noe, quoi, fin);
+  if (fonction) x *= Valeur_fct_au_noeud(cl, *lesFonctionsnD->Trouve(cond.NomF_charge(i)), noe, quoi, fin);
   return x;
 }
 
@@ -187,7 +190,7 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
           v = noe.Valeur_t(d) + coef * cond.ElemLim_const(j).Valeur();
         else
         {
-          const double x = Facteur(cond, j, noe, lesCourbes1D, lesFonctionsnD, temps, deltat,
+          const double x = Facteur(*this, cond, j, noe, lesCourbes1D, lesFonctionsnD, temps, deltat,
                                    "\n *** blocage via une fonction nD pour l'evolution du ddl" + Nom_ddl(d),
                                    "\n *** blocage relatif avec uniquement une fonction nD: ce n'est pas possible"
                                    " pour avoir un blocage relatif il faut utiliser conjointement une courbe de charge "
@@ -242,7 +245,7 @@ void LesCondLim::MiseAjour_tdt_second_passage_mvtSolide(double mult_gene, LesMai
     double a;
     if (courbe || fonction)
     {
-      const double x = Facteur(cond, 1, noe, lesCourbes1D, lesFonctionsnD, temps, deltat,
+      const double x = Facteur(*this, cond, 1, noe, lesCourbes1D, lesFonctionsnD, temps, deltat,
                                "\n *** blocage via une fonction nD pour l'evolution d'un mouvement solide ",
                                "\n *** blocage relatif d'un mouvement solide avec uniquement une fonction nD: ce "
                                "n'est pas possible"

@@ -308,3 +308,20 @@ TEST(LesCondLimValeursTdtFenetres, WindowPerNodeFromAFunction)
 }
 
 }  // namespace
+
+namespace {
+
+// The function of an imposed value reads the node at t+dt: here the displacement that the
+// condition before it in the table has just imposed.
+TEST(LesCondLimValeursTdtFenetres, FunctionReadsTheNodeAtTdt)
+{
+  CubeConditions e;
+  e.Prepare({"N_x1 'UX= 0.01'", "N_x1 'UY= Fonction_nD_CHARGE: fu'"});
+  e.Introduit();
+  e.Pas(1., 1., 0.1);
+  // UX at t+dt = 0.001, so fu = 1.01, added to the initial X2
+  EXPECT_NEAR(e.N(2).Valeur_tdt(X2), 1.01, 1e-13);
+  EXPECT_NEAR(e.N(4).Valeur_tdt(X2), 2.01, 1e-13);
+}
+
+}  // namespace

@@ -2,9 +2,9 @@
 #define CUBECONDITIONS_H
 
 // One unit hexahedron (nodes 1 3 5 7 on x = 0, 2 4 6 8 on x = 1) read from a command file,
-// with a curve c1 (0 at 0, 1 at 1, 5 at 3), functions of the node's X2 (f1 = 1 + X2, fy = 2 X2) and
-// with two values (deux), and a condition manager holding the given blocked and initial
-// conditions. References: N_x0, N_x1, N_un (node 1), N_deux (node 2), E_un, A_un (edge 1
+// with a curve c1 (0 at 0, 1 at 1, 5 at 3), functions of the node's X2 (f1 = 1 + X2,
+// fy = 2 X2), of its displacement (fu = 1 + 10 UX) and with two values (deux), and a
+// condition manager holding the given blocked and initial conditions. References: N_x0, N_x1, N_un (node 1), N_deux (node 2), E_un, A_un (edge 1
 // of element 1).
 
 #include <string>
@@ -42,6 +42,8 @@ struct CubeConditions
           "f1 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X2\n"
           "  fct= 1+X2\nfin_parametres_fonction_expression_litterale_\n"
           "deux FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 2\nfin_parametres_fonction_expression_litterale_\n"
+          "fu FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= UX\n"
+          "  fct= 1+10*UX\nfin_parametres_fonction_expression_litterale_\n"
           "fy FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X2\n"
           "  fct= 2*X2\nfin_parametres_fonction_expression_litterale_\n"
           "resultats\n" +
