@@ -165,6 +165,33 @@ TEST(LesCondLimIntroduction, TableauIndice)
   EXPECT_EQ(e.cl.Tableau_indice(e.c.mails.get(), t_cas, &e.c.refs, 3., 0).size(), 7u);
 }
 
+TEST(LesCondLimIntroduction, TableauIndiceOfCaseOne)
+{
+  CubeConditions e;
+  e.Prepare({"N_un UY TEMPS_MINI= -1"});
+  e.c.mails->Plus_Les_ddl_Vitesse(LIBRE);
+  e.c.mails->Plus_Les_ddl_Acceleration(LIBRE);
+  Tableau<Nb_assemb> t_cas(3);
+  for (int i = 1; i <= 3; ++i)
+  {
+    t_cas(i) = e.c.mails->InitNouveauCasAssemblage(1);
+    e.c.mails->MiseAJourPointeurAssemblage(t_cas(i));
+  }
+  e.Introduit(1);
+  const std::list<LesCondLim::Gene_asso> l = e.cl.Tableau_indice(e.c.mails.get(), t_cas, &e.c.refs, 1., 1);
+  ASSERT_EQ(l.size(), 1u);
+  const LesCondLim::Gene_asso& g = l.front();
+  EXPECT_EQ(g.enu, X2);
+  ASSERT_EQ(g.pointe.Taille(), 3);
+  const Enum_ddl groupe[3] = {X2, V2, GAMMA2};
+  for (int i = 1; i <= 3; ++i)
+  {
+    EXPECT_GT(g.pointe(i), 0) << i;
+    EXPECT_EQ(g.pointe(i), e.N(1).Pointeur_assemblage(groupe[i - 1], t_cas(i).n)) << i;
+    EXPECT_TRUE(e.N(1).Ddl_fixe(groupe[i - 1])) << i;
+  }
+}
+
 struct CasErreur
 {
   const char* nom;
