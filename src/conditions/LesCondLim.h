@@ -13,6 +13,7 @@
 // of the case.
 
 #include <iosfwd>
+#include <list>
 #include <string>
 
 #include "conditions/CondLim.h"
@@ -33,6 +34,7 @@ class LesMaillages;
 class LesReferences;
 class Mat_abstraite;
 class Noeud;
+class ReferenceNE;
 class TypeQuelconque;
 class UtilLecture;
 class Vecteur;
@@ -236,6 +238,63 @@ class LesCondLim
                      int& cumule);
   // Relations applied at this step (valid until the next update).
   const Tableau<Tableau<Condilineaire> >& Tab_CLinApplique() const { return tab_CLinApplique; }
+
+  // ---- introduction into the meshes, initial conditions, imposed values at t+dt
+  // One blocked unknown listed by Tableau_indice: its kind (a displacement at a node
+  // carrying positions is already the position) and its positions in the global vectors
+  // (one entry for combination case 0; position, velocity, acceleration for case 1).
+  class Gene_asso
+  {
+   public:
+    Gene_asso() : enu(NU_DDL), pointe() {}
+    Gene_asso(Enum_ddl e, const Tableau<int>& p) : enu(e), pointe(p) {}
+    Enum_ddl enu;
+    Tableau<int> pointe;
+  };
+  // Appends an initial condition after those already held.
+  void Ajout_initialisation(const DdlLim& d);
+  // Checks every initial and blocked condition against the meshes and adds to the nodes,
+  // as fixed data with zero values, the degrees of freedom the conditions name and no
+  // element gave them; records the number of meshes. A bad condition stops the run.
+  void IntroductionDonnees(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                           LesFonctions_nD* lesFonctionsnD);
+  // Writes the initial values into the nodes (also at t+dt when choix), fixes the degrees
+  // of freedom of the conditions active at time 0, validates the conditions at time 0 and
+  // reports degrees of freedom blocked several times. cas: combination case.
+  void Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+               LesFonctions_nD* lesFonctionsnD, bool choix, int cas);
+  // Extends e to its group of case cas at noeud: members present are fixed when fixe,
+  // missing ones added out of service with zero values.
+  static void Init_appart_groupe(bool une_variable, Enum_ddl e, bool fixe, Noeud& noeud, int cas, bool choix);
+  // Fixes (frees) e and its group at noeud and puts entry posi of ddlLim in (out of) service.
+  static void Mise_cl(int posi, DdlLim& ddlLim, Enum_ddl e, Noeud& noeud, int cas);
+  static void Retire_cl(int posi, DdlLim& ddlLim, Enum_ddl e, Noeud& noeud, int cas);
+  // Warns (print level above 5) of degrees of freedom fixed several times by the
+  // conditions taken into account at temps and brings them back to a plain fixed state.
+  void Verif_surcharge_blocage(const LesMaillages* lesMail, const LesReferences* lesRef, const double& temps,
+                               int cas);
+  // Degrees of freedom associated with d at noeud (its group of case cas, or d alone)
+  // into t, which must hold at least as many entries as the group; d is changed.
+  static Tableau<Ddl>& Ddl_associe(Ddl& d, Noeud& noeud, Tableau<Ddl>& t, int cas);
+  // Blocked unknowns active at temps with their positions in the assembly cases t_cas
+  // (one case, or three for combination case 1).
+  std::list<Gene_asso> Tableau_indice(const LesMaillages* lesMail, const Tableau<Nb_assemb>& t_cas,
+                                      const LesReferences* lesRef, const double& temps, int cas);
+  // Brings the fixed/free status and the values at t+dt of every blocked condition up to
+  // date at time temps (t+dt). chang_statut is set (never cleared) when the status of a
+  // variable degree of freedom changes. enu: NU_DDL for all, else only that family.
+  void MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const double& deltat, const LesReferences* lesRef,
+                     const double& temps, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                     const double& coef, bool& chang_statut, int cas, Enum_ddl enu = NU_DDL);
+  // Value step of one rigid-motion condition.
+  void MiseAjour_tdt_second_passage_mvtSolide(double mult_gene, LesMaillages* lesMail, const double& deltat,
+                                              int cas, LesCourbes1D* lesCourbes1D,
+                                              LesFonctions_nD* lesFonctionsnD, const double& coef,
+                                              DdlLim& tabBloq_i, const ReferenceNE& ref, const double& temps,
+                                              Enum_ddl enu);
+  // Not operational: stops the run.
+  void Changement_statut(const LesMaillages* lesMail, const LesReferences* lesRef, LesFonctions_nD* lesFonctionsnD,
+                         const double& temps, Enum_ddl enu);
 
  private:
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
