@@ -417,10 +417,16 @@ void MatBand::PminPmax(double& pmin, double& pmax) const
 // Crout form, row after row: with m the first column of the band of row i,
 // w(p) = a(p,i) - sum_{q=m}^{p-1} L(p,q) w(q) for p = m..i-1, L(i,p) = w(p)/d_p,
 // d_i = a(i,i) - sum_p L(i,p) w(p). Row p of L is contiguous in column p, so each sum
-// is one contiguous dot product.
+// is one contiguous dot product. Wide bands go through the blocked form below, which
+// gives the same factors up to rounding.
 void MatBand::REDUCT(double* w)
 {
   if (dim == 0 || lb == 0) return;
+  if (lb > nb_bloc)
+  {
+    REDUCT_par_blocs();
+    return;
+  }
   bande[lb - 1] = 1. / bande[lb - 1];
   for (int i = 2; i <= dim; ++i)
   {
@@ -444,6 +450,136 @@ void MatBand::REDUCT(double* w)
       diag -= l * wm[p - m];
     }
     col_i[lb - 1] = 1. / diag;
+  }
+}
+
+namespace {
+
+typedef double v4d __attribute__((vector_size(32), aligned(8), may_alias));
+
+inline __attribute__((always_inline)) void Mise_a_jour_bloc_corps(double* bande, int lb, int k1, int m, int nb,
+                                                                   const double* wp, const double* lp)
+{
+  const int kd = lb - 1;
+  for (int jt = 0; jt < m; jt += 4)
+  {
+    const double* l = lp + static_cast<long>(jt / 4) * nb * 4;
+    double* col[4];
+    for (int j = 0; j < 4; ++j)
+    {
+      const long c = k1 + jt + j;  // 0-based column
+      col[j] = bande + c * lb + kd - c + k1;
+    }
+    const int pfin = std::min(m, jt + 4);
+    for (int rt = 0; rt < pfin; rt += 8)
+    {
+      const double* w = wp + static_cast<long>(rt / 8) * nb * 8;
+      v4d a00 = {0, 0, 0, 0}, a01 = a00, a10 = a00, a11 = a00, a20 = a00, a21 = a00, a30 = a00, a31 = a00;
+      for (int k = 0; k < nb; ++k)
+      {
+        const v4d w0 = *reinterpret_cast<const v4d*>(w + 8 * k);
+        const v4d w1 = *reinterpret_cast<const v4d*>(w + 8 * k + 4);
+        const double* lk = l + 4 * k;
+        a00 += w0 * lk[0];
+        a01 += w1 * lk[0];
+        a10 += w0 * lk[1];
+        a11 += w1 * lk[1];
+        a20 += w0 * lk[2];
+        a21 += w1 * lk[2];
+        a30 += w0 * lk[3];
+        a31 += w1 * lk[3];
+      }
+      const v4d acc[4][2] = {{a00, a01}, {a10, a11}, {a20, a21}, {a30, a31}};
+      for (int j = 0; j < 4 && jt + j < m; ++j)
+      {
+        // rows p <= r only: beyond the diagonal lie the slots of the next column
+        const int pmax = std::min(jt + j, rt + 7);
+        for (int p = rt; p <= pmax; ++p) col[j][p] -= acc[j][(p - rt) / 4][(p - rt) % 4];
+      }
+    }
+  }
+}
+
+void Mise_a_jour_bloc_base(double* bande, int lb, int k1, int m, int nb, const double* wp, const double* lp)
+{
+  Mise_a_jour_bloc_corps(bande, lb, k1, m, nb, wp, lp);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same compiled for the processors with AVX2 and FMA, chosen at run time.
+__attribute__((target("avx2,fma"))) void Mise_a_jour_bloc_avx2(double* bande, int lb, int k1, int m, int nb,
+                                                               const double* wp, const double* lp)
+{
+  Mise_a_jour_bloc_corps(bande, lb, k1, m, nb, wp, lp);
+}
+#endif
+
+using Fonction_mise_a_jour = void (*)(double*, int, int, int, int, const double*, const double*);
+
+Fonction_mise_a_jour Choix_mise_a_jour()
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return Mise_a_jour_bloc_avx2;
+#endif
+  return Mise_a_jour_bloc_base;
+}
+
+void Mise_a_jour_bloc(double* bande, int lb, int k1, int m, int nb, const double* wp, const double* lp)
+{
+  static const Fonction_mise_a_jour f = Choix_mise_a_jour();
+  f(bande, lb, k1, m, nb, wp, lp);
+}
+
+}  // namespace
+
+// Right-looking blocked L D L^T: the columns go by blocks of nb_bloc; each block is
+// factorised (Crout restricted to the block, its earlier columns having already been
+// subtracted), the rows coupled with it get their L entries and their w = L D, and the
+// rank-nb product W L^T is subtracted from the lower triangle of those rows.
+void MatBand::REDUCT_par_blocs()
+{
+  const int nb_max = nb_bloc;
+  const int kd = lb - 1;
+  const int m8 = ((kd + 7) / 8) * 8, m4 = ((kd + 3) / 4) * 4;
+  std::vector<double> wp(static_cast<size_t>(m8) * nb_max), lp(static_cast<size_t>(m4) * nb_max), w(nb_max);
+  // A(p, i), 0-based, p in the band of column i
+  auto a = [this, kd](long p, long i) -> double& { return bande[i * lb + kd - i + p]; };
+  for (int k0 = 0; k0 < dim; k0 += nb_max)
+  {
+    const int k1 = std::min(dim, k0 + nb_max);
+    const int nb = k1 - k0;
+    const int fin = std::min(dim, k1 + kd);  // rows k1..fin-1 are coupled with the block
+    const int m = fin - k1;
+    std::fill(wp.begin(), wp.begin() + static_cast<long>(((m + 7) / 8) * 8) * nb, 0.);
+    std::fill(lp.begin(), lp.begin() + static_cast<long>(((m + 3) / 4) * 4) * nb, 0.);
+    for (int i = k0; i < fin; ++i)
+    {
+      const int q0 = std::max(k0, i - kd);  // first column of the block in the band of row i
+      const int qf = std::min(i, k1);       // columns q0..qf-1
+      double* wi = w.data() - q0;           // w(p) at wi[p]
+      for (int p = q0; p < qf; ++p)
+      {
+        const double* lpq = &a(q0, p);  // L(p, q0..p-1)
+        wi[p] = a(p, i) - Produit_scalaire(lpq, wi + q0, p - q0);
+      }
+      double d = (i < k1) ? a(i, i) : 0.;
+      for (int p = q0; p < qf; ++p)
+      {
+        const double l = wi[p] * a(p, p);  // the diagonal slot holds 1/d_p
+        a(p, i) = l;
+        if (i < k1)
+          d -= l * wi[p];
+        else
+        {
+          const int r = i - k1, k = p - k0;
+          wp[static_cast<size_t>(r / 8) * nb * 8 + k * 8 + r % 8] = wi[p];
+          lp[static_cast<size_t>(r / 4) * nb * 4 + k * 4 + r % 4] = l;
+        }
+      }
+      if (i < k1) a(i, i) = 1. / d;
+    }
+    if (m > 0) Mise_a_jour_bloc(bande, lb, k1, m, nb, wp.data(), lp.data());
   }
 }
 

@@ -127,6 +127,9 @@ class MatBand : public Mat_abstraite
   void Verif_acces(int i, int j, bool ecriture) const;
   // In-place L D L^T factorisation; w: dim reals of work space.
   void REDUCT(double* w);
+  // The same by blocks of nb_bloc columns (bands wider than nb_bloc).
+  void REDUCT_par_blocs();
+  static constexpr int nb_bloc = 32;
   // Forward, scaling and backward sweeps on y (dim components).
   void RESOLT(double* y) const;
   // Smallest and largest |diagonal slot|.

@@ -396,6 +396,40 @@ TEST_F(MatBandGrille, WholeStorageBandAndPivotReport)
   KV_EXPECT_STOP(c.Resol_systID_sans_triangul(court), "dimMat =  54 dimVect = 3\nMatBand::Resol_systID_sans_triangul ( Vecteur& b)");
 }
 
+// Wide bands factorise by blocks of columns: shapes around the block size, a band wider
+// than the order, a band much narrower than the order; each against the dense solve.
+TEST(MatBand, WideBandsSolveLikeTheDenseMatrix)
+{
+  struct Cas
+  {
+    int lb, dim;
+  };
+  const Cas cas[] = {{33, 33}, {33, 34}, {40, 100}, {64, 65}, {80, 70}, {97, 300}, {32, 90}, {2, 50}};
+  for (const Cas& c : cas)
+  {
+    MatBand a(BANDE_SYMETRIQUE, c.lb, c.dim, 0.);
+    Mat_pleine d(c.dim, c.dim, 0.);
+    for (int i = 1; i <= c.dim; ++i)
+    {
+      double somme = 0.;
+      for (int j = std::max(1, i - c.lb + 1); j < i; ++j)
+      {
+        const double v = std::sin(0.37 * i * j + j) / (1. + 0.05 * (i - j));
+        a(i, j) = v;
+        d(i, j) = d(j, i) = v;
+      }
+      for (int j = std::max(1, i - c.lb + 1); j <= std::min(c.dim, i + c.lb - 1); ++j)
+        if (j != i) somme += std::fabs(std::sin(0.37 * std::max(i, j) * std::min(i, j) + std::min(i, j)) /
+                                       (1. + 0.05 * std::abs(i - j)));
+      a(i, i) = d(i, i) = somme + 0.5;
+    }
+    const Vecteur b = Essai(c.dim);
+    const Vecteur x = MatBand(a).Resol_syst(b);
+    const Vecteur ref = d.Resol_syst(b);
+    EXPECT_LT(EcartRelatif(x, ref), 1e-12) << "lb " << c.lb << " dim " << c.dim;
+  }
+}
+
 // ---------------------------------------------------------------- text form
 
 TEST(MatBand, TextFormRoundTripSizesTheTarget)
