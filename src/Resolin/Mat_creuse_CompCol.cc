@@ -1,0 +1,626 @@
+#include "Resolin/Mat_creuse_CompCol.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Resolin/MatDiag.h"
+#include "frame/Sortie.h"
+
+namespace {
+
+// Owning copy of v (a copy-constructed view would share v's storage).
+Vecteur Copie(const Vecteur& v) { return Vecteur(v.Taille(), static_cast<const double*>(v.Pointeur_vect())); }
+
+Tableau<Vecteur> Copie(const Tableau<Vecteur>& b)
+{
+  Tableau<Vecteur> x(b.Taille());
+  for (int k = 1; k <= b.Taille(); ++k) x(k) = Copie(b(k));
+  return x;
+}
+
+void Entete(int M, int N)
+{
+  std::cout << "\n affichage d une matrice creuse générale "
+            << " de dimension= " << M << " * " << N << '\n';
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction
+
+Mat_creuse_CompCol::Mat_creuse_CompCol() : Mat_abstraite(CREUSE_COMPRESSEE_COLONNE, BI_CONJUG_STAB, DIAGONAL) {}
+
+Mat_creuse_CompCol::Mat_creuse_CompCol(int M, int N)
+    : Mat_abstraite(CREUSE_COMPRESSEE_COLONNE, BI_CONJUG_STAB, DIAGONAL)
+{
+  if (M < 0 || N < 0)
+  {
+    std::cout << "erreur de dimensionnement d une matrice creuse"
+              << " M =  " << M << " N = " << N << '\n'
+              << "Mat_creuse_CompCol::Mat_creuse_CompCol (int M, int N )" << std::endl;
+    Sortie(1);
+  }
+  newsize(M, N, 0);
+}
+
+Mat_creuse_CompCol::Mat_creuse_CompCol(int M, int N, const Tableau<Tableau<int> >& connectivites)
+    : Mat_abstraite(CREUSE_COMPRESSEE_COLONNE, BI_CONJUG_STAB, DIAGONAL)
+{
+  Change_taille(M, N, connectivites);
+}
+
+Mat_creuse_CompCol::Mat_creuse_CompCol(const Mat_creuse_CompCol& m) : Mat_abstraite(m), CompCol_Mat_double(m) {}
+
+Mat_creuse_CompCol::~Mat_creuse_CompCol() {}
+
+void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<Tableau<int> >& connectivites)
+{
+  // every number is checked before anything is stored
+  bool correct = (M >= 0 && N >= 0);
+  for (int t = 1; correct && t <= connectivites.Taille(); ++t)
+  {
+    const Tableau<int>& l = connectivites(t);
+    for (int k = 1; k <= l.Taille(); ++k)
+      if (l(k) < 1 || l(k) > N || l(k) > M)
+      {
+        std::cout << "\n erreur de construction d une matrice creuse " << M << " * " << N << " : le numero " << l(k)
+                  << " de la liste " << t << " est hors bornes";
+        correct = false;
+        break;
+      }
+  }
+  if (!correct)
+  {
+    if (M < 0 || N < 0) std::cout << "erreur de dimensionnement d une matrice creuse M =  " << M << " N = " << N;
+    std::cout << "\n void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<Tableau<int> >& ..."
+              << std::endl;
+    Sortie(1);
+  }
+  std::vector<std::vector<int> > lignes(N);  // sorted 1-based rows of each column
+  for (int t = 1; t <= connectivites.Taille(); ++t)
+  {
+    const Tableau<int>& l = connectivites(t);
+    for (int a = 1; a <= l.Taille(); ++a)
+    {
+      std::vector<int>& col = lignes[l(a) - 1];
+      for (int b = 1; b <= l.Taille(); ++b)
+      {
+        const int r = l(b);
+        const auto place = std::lower_bound(col.begin(), col.end(), r);
+        if (place == col.end() || *place != r) col.insert(place, r);
+      }
+    }
+  }
+  long nnz = 0;
+  for (int c = 1; c <= N; ++c)
+  {
+    if (lignes[c - 1].empty() && M > 0) lignes[c - 1].push_back(std::min(c, M));
+    nnz += static_cast<long>(lignes[c - 1].size());
+  }
+  newsize(M, N, static_cast<int>(nnz));
+  int k = 0;
+  col_ptr(0) = 0;
+  for (int c = 1; c <= N; ++c)
+  {
+    for (int r : lignes[c - 1])
+    {
+      row_ind(k) = r - 1;
+      val(k) = 0.;
+      ++k;
+    }
+    col_ptr(c) = k;
+  }
+}
+
+void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<int>& pointeur_colonne, int nnz)
+{
+  if (M < 0 || N < 0)
+  {
+    std::cout << "erreur de dimensionnement d une matrice creuse compressée colonne"
+              << " nb ligne  " << M << " nb col =  " << N << '\n'
+              << "void Mat_creuse_CompCol::Change_taille(int M, int N )" << std::endl;
+    Sortie(1);
+  }
+  if (pointeur_colonne.Taille() != N + 1)
+  {
+    std::cout << "\n erreur de dimensionnement d une matrice creuse compressée colonne"
+              << " la taille du vecteur pointeur colonne=   " << pointeur_colonne.Taille() << " devrait être de  "
+              << N + 1 << '\n'
+              << "\n void Mat_creuse_CompCol::Change_taille(int M, int N,"
+              << " Tableau<int> pointeur_colonne, )" << std::endl;
+    Sortie(1);
+  }
+  newsize(M, N, nnz);
+  for (int k = 0; k <= N; ++k) col_ptr(k) = pointeur_colonne(k + 1);
+}
+
+void Mat_creuse_CompCol::Libere() { newsize(0, 0, 0); }
+
+void Mat_creuse_CompCol::Initialise(double a)
+{
+  for (int k = 0; k < nz_; ++k) val(k) = a;
+}
+
+// ---------------------------------------------------------------- rows and columns
+
+Vecteur& Mat_creuse_CompCol::Ligne_set(int)
+{
+  std::cout << " fonction non implementee : "
+            << " Vecteur& Mat_creuse_CompCol::operator() (int i) " << std::endl;
+  Sortie(1);
+}
+
+Vecteur Mat_creuse_CompCol::Ligne(int i) const
+{
+  Vecteur r(dim_[1]);
+  for (int c = 0; c < dim_[1]; ++c)
+    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k)
+      if (row_ind(k) == i - 1) r(c + 1) = val(k);
+  return r;
+}
+
+Vecteur Mat_creuse_CompCol::Colonne(int j) const
+{
+  Vecteur r(dim_[0]);
+  for (int k = col_ptr(j - 1); k < col_ptr(j); ++k) r(row_ind(k) + 1) = val(k);
+  return r;
+}
+
+Vecteur Mat_creuse_CompCol::ColonneSpe(int j) const
+{
+  const int debut = col_ptr(j - 1), fin = col_ptr(j);
+  Vecteur r(fin - debut);
+  for (int k = debut; k < fin; ++k) r(k - debut + 1) = val(k);
+  return r;
+}
+
+void Mat_creuse_CompCol::RemplaceLigneSpe(int i, const Vecteur& v)
+{
+  if (v.Taille() != dim_[1])
+    std::cout << "\nerreur d affectation pour le vecteur"
+              << " dim vecteur = " << v.Taille() << " au lieu de " << dim_[1] << '\n'
+              << "void Mat_creuse_CompCol::RemplaceLigne(int i,Vecteur & v)" << std::endl;
+  for (int c = 0; c < dim_[1]; ++c)
+    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k)
+      if (row_ind(k) == i - 1) val(k) = v(c + 1);
+}
+
+void Mat_creuse_CompCol::RemplaceColonneSpe(int j, const Vecteur& v)
+{
+  const int debut = col_ptr(j - 1), fin = col_ptr(j);
+  if (v.Taille() != fin - debut)
+    std::cout << "\nerreur d affectation pour le vecteur"
+              << " dim vecteur = " << v.Taille() << " au lieu de " << fin - debut << '\n'
+              << "void Mat_creuse_CompCol::RemplaceColonne(int j,Vecteur & v)" << std::endl;
+  for (int k = debut; k < fin; ++k) val(k) = v(k - debut + 1);
+}
+
+void Mat_creuse_CompCol::MetValLigne(int i, double a)
+{
+  for (int c = 0; c < dim_[1]; ++c)
+    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k)
+      if (row_ind(k) == i - 1) val(k) = a;
+}
+
+void Mat_creuse_CompCol::MetValColonne(int j, double a)
+{
+  for (int k = col_ptr(j - 1); k < col_ptr(j); ++k) val(k) = a;
+}
+
+// ---------------------------------------------------------------- whole matrix
+
+Mat_abstraite& Mat_creuse_CompCol::operator=(const Mat_abstraite& b)
+{
+  const Mat_creuse_CompCol* bb = dynamic_cast<const Mat_creuse_CompCol*>(&b);
+  if (b.Type_matrice() != CREUSE_COMPRESSEE_COLONNE || bb == nullptr)
+  {
+    std::cout << "erreur dans l'operation d'affectation"
+              << " les matrices sont de types différents " << Nom_matrice(type_matrice) << "  "
+              << Nom_matrice(b.Type_matrice()) << '\n'
+              << "Mat_creuse_CompCol::operator = ( const Mat_abstraite & b)" << std::endl;
+    Sortie(1);
+  }
+  return (*this = *bb);
+}
+
+Mat_creuse_CompCol& Mat_creuse_CompCol::operator=(const Mat_creuse_CompCol& b)
+{
+  if (&b != this) CompCol_Mat_double::operator=(b);
+  return *this;
+}
+
+void Mat_creuse_CompCol::Transfert_vers_mat(Mat_abstraite& b)
+{
+  b.Initialise(0.);
+  for (int c = 0; c < dim_[1]; ++c)
+    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k) b(row_ind(k) + 1, c + 1) = val(k);
+}
+
+bool Mat_creuse_CompCol::Meme_topologie(const Mat_creuse_CompCol& b) const
+{
+  if (b.dim_[0] != dim_[0] || b.dim_[1] != dim_[1] || b.nz_ != nz_) return false;
+  for (int c = 0; c <= dim_[1]; ++c)
+    if (b.col_ptr(c) != col_ptr(c)) return false;
+  for (int k = 0; k < nz_; ++k)
+    if (b.row_ind(k) != row_ind(k)) return false;
+  return true;
+}
+
+void Mat_creuse_CompCol::Ajoute(const Mat_abstraite& b, double signe, const char* methode)
+{
+  const Mat_creuse_CompCol* bb = dynamic_cast<const Mat_creuse_CompCol*>(&b);
+  const bool diagonale = b.Type_matrice() == DIAGONALE;
+  const bool creuse = b.Type_matrice() == CREUSE_COMPRESSEE_COLONNE && bb != nullptr;
+  if (!diagonale && !(creuse && Meme_topologie(*bb)))
+  {
+    std::cout << " erreur la matrice b à ajouter n'est pas soit diagonale ou soit "
+              << " matrice creuse de même topologie " << Nom_matrice(b.Type_matrice()) << '\n'
+              << methode << std::endl;
+    Sortie(1);
+  }
+  if (b.Nb_ligne() != dim_[0])
+  {
+    std::cout << " les matrices ont un nombre de ligne  différent " << dim_[0] << "  " << b.Nb_ligne() << '\n'
+              << methode << std::endl;
+    Sortie(1);
+  }
+  if (diagonale)
+  {
+    for (int k = 1; k <= dim_[0]; ++k) (*this)(k, k) += signe * b(k, k);
+    return;
+  }
+  for (int k = 0; k < nz_; ++k) val(k) += signe * bb->val(k);
+}
+
+void Mat_creuse_CompCol::operator+=(const Mat_abstraite& b)
+{
+  Ajoute(b, 1., "Mat_creuse_CompCol::operator+= (const Mat_abstraite& b)");
+}
+
+void Mat_creuse_CompCol::operator-=(const Mat_abstraite& b)
+{
+  Ajoute(b, -1., "Mat_creuse_CompCol::operator-= (const Mat_abstraite& b)");
+}
+
+void Mat_creuse_CompCol::operator*=(const double a)
+{
+  for (int k = 0; k < nz_; ++k) val(k) *= a;
+}
+
+bool Mat_creuse_CompCol::operator==(const Mat_abstraite& b) const
+{
+  const Mat_creuse_CompCol* bb = dynamic_cast<const Mat_creuse_CompCol*>(&b);
+  if (b.Type_matrice() != type_matrice || bb == nullptr)
+  {
+    std::cout << " erreur les matrices sont de types différents " << Nom_matrice(type_matrice) << "  "
+              << Nom_matrice(b.Type_matrice()) << '\n'
+              << "int Mat_creuse_CompCol::operator== (const Mat_abstraite& mat_pl)" << std::endl;
+    Sortie(1);
+  }
+  return Meme_topologie(*bb) && val_ == bb->val_;
+}
+
+// ---------------------------------------------------------------- solutions
+
+Vecteur Mat_creuse_CompCol::Resol_syst(const Vecteur& b, const double& tol, int maxit, int restart)
+{
+  Vecteur x = Copie(b);
+  Resolution_syst(b, x, tol, maxit, restart);
+  return x;
+}
+
+Vecteur& Mat_creuse_CompCol::Resol_systID(Vecteur& b, const double& tol, int maxit, int restart)
+{
+  Vecteur x = Copie(b);
+  Resolution_syst(b, x, tol, maxit, restart);
+  b = x;
+  return b;
+}
+
+Tableau<Vecteur> Mat_creuse_CompCol::Resol_syst(const Tableau<Vecteur>& b, const double& tol, int maxit,
+                                                int restart)
+{
+  Tableau<Vecteur> x = Copie(b);
+  Resolution_syst(b, x, tol, maxit, restart);
+  return x;
+}
+
+Tableau<Vecteur>& Mat_creuse_CompCol::Resol_systID(Tableau<Vecteur>& b, const double& tol, int maxit, int restart)
+{
+  Tableau<Vecteur> x = Copie(b);
+  Resolution_syst(b, x, tol, maxit, restart);
+  for (int k = 1; k <= b.Taille(); ++k) b(k) = x(k);
+  return b;
+}
+
+Vecteur& Mat_creuse_CompCol::Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol, int maxit,
+                                            int restart)
+{
+  Resolution_syst(b, x, tol, maxit, restart);
+  return x;
+}
+
+Vecteur Mat_creuse_CompCol::Simple_Resol_syst(const Vecteur& b, const double& tol, int maxit, int restart) const
+{
+  Vecteur x = Copie(b);
+  Resolution_syst(b, x, tol, maxit, restart);
+  return x;
+}
+
+Vecteur& Mat_creuse_CompCol::Simple_Resol_systID(Vecteur& b, const double& tol, int maxit, int restart) const
+{
+  Vecteur x = Copie(b);
+  Resolution_syst(b, x, tol, maxit, restart);
+  b = x;
+  return b;
+}
+
+Tableau<Vecteur> Mat_creuse_CompCol::Simple_Resol_syst(const Tableau<Vecteur>& b, const double& tol, int maxit,
+                                                       int restart) const
+{
+  Tableau<Vecteur> x = Copie(b);
+  Resolution_syst(b, x, tol, maxit, restart);
+  return x;
+}
+
+Tableau<Vecteur>& Mat_creuse_CompCol::Simple_Resol_systID(Tableau<Vecteur>& b, const double& tol, int maxit,
+                                                          int restart) const
+{
+  Tableau<Vecteur> x = Copie(b);
+  Resolution_syst(b, x, tol, maxit, restart);
+  for (int k = 1; k <= b.Taille(); ++k) b(k) = x(k);
+  return b;
+}
+
+Vecteur& Mat_creuse_CompCol::Simple_Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol, int maxit,
+                                                   int restart) const
+{
+  Resolution_syst(b, x, tol, maxit, restart);
+  return x;
+}
+
+// ---------------------------------------------------------------- products
+
+void Mat_creuse_CompCol::Produit(const double* x, double* y) const
+{
+  for (int i = 0; i < dim_[0]; ++i) y[i] = 0.;
+  for (int c = 0; c < dim_[1]; ++c)
+  {
+    const double xc = x[c];
+    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k) y[row_ind(k)] += val(k) * xc;
+  }
+}
+
+void Mat_creuse_CompCol::Produit_trans(const double* x, double* y) const
+{
+  for (int c = 0; c < dim_[1]; ++c)
+  {
+    double s = 0.;
+    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k) s += val(k) * x[row_ind(k)];
+    y[c] = s;
+  }
+}
+
+// A vector of another size than the product needs: the kit's message and stop.
+static void Arret_kit(const char* message)
+{
+  std::cerr << message << std::endl;
+  Sortie(1);
+}
+
+Vecteur Mat_creuse_CompCol::Prod_mat_vec(const Vecteur& v) const
+{
+  if (v.Taille() != dim_[1])
+    std::cout << "erreur taille matrice < taille vecteur"
+              << "dimMat =  " << dim_[1] << " dimVect = " << v.Taille() << '\n'
+              << "Vecteur Mat_creuse_CompCol::Prod_mat_vec (const Vecteur& vec)" << std::endl;
+  if (v.Taille() != dim_[1]) Arret_kit("Error in CompCol Matvec -- incompatible dimensions.");
+  Vecteur r(dim_[0]);
+  Produit(v.Pointeur_vect(), r.Pointeur_vect());
+  return r;
+}
+
+Vecteur& Mat_creuse_CompCol::Prod_mat_vec(const Vecteur& v, Vecteur& r) const
+{
+  if (v.Taille() < dim_[1])
+    std::cout << "erreur taille matrice < taille vecteur"
+              << "dimMat =  " << dim_[1] << " dimVect = " << v.Taille() << '\n'
+              << "Vecteur& Mat_creuse_CompCol::Prod_mat_vec (const Vecteur& vec,Vecteur& res)" << std::endl;
+  if (v.Taille() != dim_[1]) Arret_kit("Error in CompCol Matvec -- incompatible dimensions.");
+  if (r.Taille() != dim_[0]) r.Change_taille(dim_[0]);
+  Produit(v.Pointeur_vect(), r.Pointeur_vect());
+  return r;
+}
+
+Vecteur Mat_creuse_CompCol::Prod_vec_mat(const Vecteur& v) const
+{
+  if (v.Taille() != dim_[0])
+  {
+    std::cout << "erreur taille matrice < taille vecteur"
+              << "dimMat =  " << dim_[0] << " dimVect = " << v.Taille() << '\n'
+              << "Vecteur Mat_creuse_CompCol::Prod_vec_mat ( Vecteur& vec)" << std::endl;
+    Arret_kit("Error in CompCol TransMatvec -- incompatible dimensions.");
+  }
+  Vecteur r(dim_[1]);
+  Produit_trans(v.Pointeur_vect(), r.Pointeur_vect());
+  return r;
+}
+
+Vecteur& Mat_creuse_CompCol::Prod_vec_mat(const Vecteur& v, Vecteur& r) const
+{
+  if (v.Taille() != dim_[0])
+  {
+    std::cout << "erreur taille matrice < taille vecteur"
+              << "dimMat =  " << dim_[0] << " dimVect = " << v.Taille() << '\n'
+              << "Vecteur& Mat_creuse_CompCol::Prod_vec_mat ( Vecteur& vec,Vecteur& res)" << std::endl;
+    Arret_kit("Error in CompCol TransMatvec -- incompatible dimensions.");
+  }
+  if (r.Taille() != dim_[1]) r.Change_taille(dim_[1]);
+  Produit_trans(v.Pointeur_vect(), r.Pointeur_vect());
+  return r;
+}
+
+double Mat_creuse_CompCol::Prod_Ligne_vec(int i, const Vecteur& v) const
+{
+  if (v.Taille() != dim_[1])
+  {
+    std::cout << " \n erreur la taille du vecteur = " << v.Taille() << " n est pas correcte "
+              << " dimMatrice = " << dim_[1] << " double Mat_creuse_CompCol::Prod_Ligne_vec ( int iligne,Vecteur& vec)"
+              << std::endl;
+    Sortie(1);
+  }
+  double s = 0.;
+  for (int c = 0; c < dim_[1]; ++c)
+    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k)
+      if (row_ind(k) == i - 1) s += val(k) * v(c + 1);
+  return s;
+}
+
+double Mat_creuse_CompCol::Prod_vec_col(int j, const Vecteur& v) const
+{
+  if (v.Taille() != dim_[0])
+  {
+    std::cout << " \n erreur la taille du vecteur = " << v.Taille() << " n est pas correcte "
+              << " dimMatrice = " << dim_[0] << " double Mat_creuse_CompCol::Prod_vec_col( int icol,Vecteur& vec)"
+              << std::endl;
+    Sortie(1);
+  }
+  double s = 0.;
+  for (int k = col_ptr(j - 1); k < col_ptr(j); ++k) s += val(k) * v(row_ind(k) + 1);
+  return s;
+}
+
+double Mat_creuse_CompCol::vectT_mat_vec(const Vecteur& u, const Vecteur& w) const
+{
+  if (u.Taille() != dim_[0])
+  {
+    std::cout << "erreur de taille, la dimension de (vec1)^T= " << u.Taille() << " n'a pas la même dimension"
+              << " que le le nombre de ligne de la matrice= " << dim_[0]
+              << "\n Mat_creuse_CompCol::vectT_mat_vec(const Vecteur& vec1, const Vecteur& vec2)" << std::endl;
+    Sortie(1);
+  }
+  if (w.Taille() != dim_[1])
+  {
+    std::cout << "erreur de taille, la dimension de (vec2)= " << w.Taille() << " n'a pas la même dimension"
+              << " que le le nombre de colonne de la matrice= " << dim_[1]
+              << "\n Mat_creuse_CompCol::vectT_mat_vec(const Vecteur& vec1, const Vecteur& vec2)" << std::endl;
+    Sortie(1);
+  }
+  double s = 0.;
+  for (int c = 0; c < dim_[1]; ++c)
+    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k) s += u(row_ind(k) + 1) * val(k) * w(c + 1);
+  return s;
+}
+
+MV_Vector<double> Mat_creuse_CompCol::trans_mult(const MV_Vector<double>& x) const
+{
+  return CompCol_Mat_double::trans_mult(x);
+}
+
+MV_Vector<double> Mat_creuse_CompCol::operator*(const MV_Vector<double>& x) const
+{
+  return CompCol_Mat_double::operator*(x);
+}
+
+// ---------------------------------------------------------------- displays and text form
+
+void Mat_creuse_CompCol::Affiche() const
+{
+  Entete(dim_[0], dim_[1]);
+  std::cout << std::setprecision(7);
+  for (int i = 1; i <= dim_[0]; ++i)
+    for (int j = 1; j <= i && j <= dim_[1]; ++j)
+      std::cout << " i= " << i << " j= " << j << " *  " << std::setw(14) << (*this)(i, j) << '\n';
+  std::cout << std::endl;
+}
+
+std::ostream& Mat_creuse_CompCol::Affiche1(int i1, int i2, int di, int j1, int j2, int dj) const
+{
+  di = (di > 0) ? di : 1;
+  dj = (dj > 0) ? dj : 1;
+  Entete(dim_[0], dim_[1]);
+  std::cout << std::setprecision(7) << "           ";
+  for (int j = j1; j <= j2; j += dj) std::cout << "col  " << std::setw(4) << j << "  ";
+  std::cout << '\n';
+  for (int i = i1; i <= i2; i += di)
+  {
+    std::cout << "lig " << std::setw(4) << i << " * ";
+    for (int j = j1; j <= j2; j += dj) std::cout << std::setw(11) << (*this)(i, j);
+    std::cout << '\n';
+  }
+  std::cout << std::endl;
+  return std::cout;
+}
+
+std::ostream& Mat_creuse_CompCol::Affiche2(int i1, int i2, int di, int j1, int j2, int dj, int nd) const
+{
+  di = (di > 0) ? di : 1;
+  dj = (dj > 0) ? dj : 1;
+  Entete(dim_[0], dim_[1]);
+  if (nd <= 6)
+  {
+    std::cout << " dimension des colonnes trop faible (<7 ! ) " << std::endl;
+    return std::cout;
+  }
+  std::cout << std::setprecision(7);
+  SortBlanc(7);
+  for (int j = j1; j <= j2; j += dj)
+  {
+    std::cout << "col " << std::setw(2) << j;
+    SortBlanc(nd - 6);
+  }
+  std::cout << '\n';
+  for (int i = i1; i <= i2; i += di)
+  {
+    std::cout << "li " << std::setw(3) << i << "* ";
+    for (int j = j1; j <= j2; j += dj) std::cout << std::setw(nd) << (*this)(i, j);
+    std::cout << '\n';
+  }
+  std::cout << std::endl;
+  return std::cout;
+}
+
+std::ostream& operator<<(std::ostream& s, const Mat_creuse_CompCol& m)
+{
+  s << "Mat_creuse_CompCol " << m.dim_[0] << " " << m.dim_[1] << " " << m.nz_ << " " << m.base();
+  s << "\n données " << m.val_ << "\n indices_ligne " << m.rowind_ << "\n indices_colonnes " << m.colptr_;
+  return s;
+}
+
+std::istream& operator>>(std::istream& s, Mat_creuse_CompCol& m)
+{
+  std::string mot;
+  s >> mot;
+  if (mot != "Mat_creuse_CompCol") Sortie(1);
+  int M = -1, N = -1, nnz = -1, base = -1;
+  s >> M >> N >> nnz >> base;
+  if (!s || M < 0 || N < 0 || nnz < 0 || base != 0)
+  {
+    std::cout << "\n erreur en lecture d'une matrice creuse: M= " << M << " N= " << N << " nnz= " << nnz
+              << " base= " << base << "\n operator>> (istream& , Mat_creuse_CompCol& )" << std::endl;
+    Sortie(1);
+  }
+  // the storage takes the sizes read before the arrays are read into it
+  m.newsize(M, N, nnz);
+  s >> mot >> m.val_ >> mot >> m.rowind_ >> mot >> m.colptr_;
+  bool correct = m.val_.size() == nnz && m.rowind_.size() == nnz && m.colptr_.size() == N + 1 && m.colptr_(0) == 0 &&
+                 m.colptr_(N) == nnz;
+  for (int c = 0; correct && c < N; ++c)
+  {
+    if (m.colptr_(c) > m.colptr_(c + 1)) correct = false;
+    for (int k = m.colptr_(c); correct && k < m.colptr_(c + 1); ++k)
+      if (m.rowind_(k) < 0 || m.rowind_(k) >= M || (k > m.colptr_(c) && m.rowind_(k) <= m.rowind_(k - 1)))
+        correct = false;
+  }
+  if (!correct)
+  {
+    std::cout << "\n erreur en lecture d'une matrice creuse: les tableaux lus ne forment pas une structure " << M
+              << " * " << N << " de " << nnz << " termes\n operator>> (istream& , Mat_creuse_CompCol& )" << std::endl;
+    m.newsize(0, 0, 0);
+    Sortie(1);
+  }
+  return s;
+}

@@ -1,0 +1,127 @@
+#ifndef MAT_CREUSE_COMPCOL_H
+#define MAT_CREUSE_COMPCOL_H
+
+// Sparse matrix by compressed columns (kit base, 0-based inside, 1-based through the
+// matrix interface): only the entries of a fixed pattern are stored. The pattern is
+// built once from connectivity lists (the degrees of freedom of each element), so that
+// every pair of one list is present. No direct solver: every system goes to the
+// iterative driver. Misuse stops the run through Sortie(1); the kit's own checks print
+// their English messages on the error stream.
+
+#include <iosfwd>
+
+#include "Resolin/Mat_abstraite.h"
+#include "Resolin/sparse/CompCol_Mat_double.h"
+#include "containers/Tableau.h"
+#include "geometry/Vecteur.h"
+
+class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
+{
+ public:
+  // 0 x 0; CREUSE_COMPRESSEE_COLONNE, BI_CONJUG_STAB, DIAGONAL.
+  Mat_creuse_CompCol();
+  // M x N without any stored entry (negative sizes stop).
+  Mat_creuse_CompCol(int M, int N);
+  // M x N, pattern from the lists, values 0.
+  Mat_creuse_CompCol(int M, int N, const Tableau<Tableau<int> >& connectivites);
+  Mat_creuse_CompCol(const Mat_creuse_CompCol& m);
+  ~Mat_creuse_CompCol() override;
+
+  // From a sparse matrix: dimensions, pattern and values.
+  Mat_abstraite& operator=(const Mat_abstraite& b) override;
+  void Transfert_vers_mat(Mat_abstraite& b) override;
+  // b diagonal, or sparse with the same pattern.
+  void operator+=(const Mat_abstraite& b) override;
+  void operator-=(const Mat_abstraite& b) override;
+  void operator*=(const double a) override;
+  // Another kind stops; else same sizes, pattern and values.
+  bool operator==(const Mat_abstraite& b) const override;
+  Mat_abstraite* NouvelElement() const override { return new Mat_creuse_CompCol(*this); }
+  void Affiche() const override;
+  void Initialise(double a) override;
+  void Libere() override;
+  int Nb_ligne() const override { return dim_[0]; }
+  int Nb_colonne() const override { return dim_[1]; }
+  int Symetrie() const override { return 0; }
+  // Stored entry (i, j); outside the pattern the kit stops.
+  double& operator()(int i, int j) override { return set(i - 1, j - 1); }
+  bool Existe(int i, int j) const override { return Exista(i - 1, j - 1); }
+  // 0 outside the pattern; beyond the dimensions the kit stops.
+  double operator()(int i, int j) const override { return CompCol_Mat_double::operator()(i - 1, j - 1); }
+  Vecteur& Ligne_set(int i) override;
+  Vecteur Ligne(int i) const override;
+  Vecteur LigneSpe(int i) const override { return Ligne(i); }
+  void RemplaceLigneSpe(int i, const Vecteur& v) override;
+  void MetValLigne(int i, double a) override;
+  Vecteur Colonne(int j) const override;
+  // The stored values of column j, by increasing rows.
+  Vecteur ColonneSpe(int j) const override;
+  void RemplaceColonneSpe(int j, const Vecteur& v) override;
+  void MetValColonne(int j, double a) override;
+
+  // Every kind goes to the iterative driver (which refuses the direct ones).
+  Vecteur Resol_syst(const Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
+                     int restart = restart_defaut) override;
+  Vecteur& Resol_systID(Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
+                        int restart = restart_defaut) override;
+  Tableau<Vecteur> Resol_syst(const Tableau<Vecteur>& b, const double& tol = tol_defaut,
+                              int maxit = maxit_defaut, int restart = restart_defaut) override;
+  Tableau<Vecteur>& Resol_systID(Tableau<Vecteur>& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
+                                 int restart = restart_defaut) override;
+  // From b into x, x being the first guess.
+  Vecteur& Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol = tol_defaut,
+                          int maxit = maxit_defaut, int restart = restart_defaut) override;
+  void Preparation_resol() override {}
+  Vecteur Simple_Resol_syst(const Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
+                            int restart = restart_defaut) const override;
+  Vecteur& Simple_Resol_systID(Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
+                               int restart = restart_defaut) const override;
+  Tableau<Vecteur> Simple_Resol_syst(const Tableau<Vecteur>& b, const double& tol = tol_defaut,
+                                     int maxit = maxit_defaut, int restart = restart_defaut) const override;
+  Tableau<Vecteur>& Simple_Resol_systID(Tableau<Vecteur>& b, const double& tol = tol_defaut,
+                                        int maxit = maxit_defaut, int restart = restart_defaut) const override;
+  Vecteur& Simple_Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol = tol_defaut,
+                                 int maxit = maxit_defaut, int restart = restart_defaut) const override;
+
+  // A^T v (v of M components), A v (v of N components); into r (resized), returns r.
+  Vecteur Prod_vec_mat(const Vecteur& v) const override;
+  Vecteur& Prod_vec_mat(const Vecteur& v, Vecteur& r) const override;
+  Vecteur Prod_mat_vec(const Vecteur& v) const override;
+  Vecteur& Prod_mat_vec(const Vecteur& v, Vecteur& r) const override;
+  double Prod_Ligne_vec(int i, const Vecteur& v) const override;
+  double Prod_vec_col(int j, const Vecteur& v) const override;
+  double vectT_mat_vec(const Vecteur& u, const Vecteur& w) const override;
+  int Place() const override { return 3 * nz_ + dim_[1] + 5; }
+  std::ostream& Affiche1(int i1, int i2, int di, int j1, int j2, int dj) const override;
+  std::ostream& Affiche2(int i1, int i2, int di, int j1, int j2, int dj, int nd) const override;
+  // x^T A, A x as new kit vectors (the kit's products).
+  MV_Vector<double> trans_mult(const MV_Vector<double>& x) const override;
+  virtual MV_Vector<double> operator*(const MV_Vector<double>& x) const;
+
+  // ---- pattern ----
+  // Pattern rebuilt from the lists (every pair of numbers of one list; a column no list
+  // names keeps its diagonal entry, row min(c, M)); values 0. A number outside 1..N as
+  // a column or 1..M as a row, or a negative size, stops before anything is stored.
+  void Change_taille(int M, int N, const Tableau<Tableau<int> >& connectivites);
+  // M x N with nnz entries and the N + 1 column starts given (1-based table); rows and
+  // values are left to the caller.
+  void Change_taille(int M, int N, const Tableau<int>& pointeur_colonne, int nnz);
+  Mat_creuse_CompCol& operator=(const Mat_creuse_CompCol& b);
+
+  // "Mat_creuse_CompCol " M " " N " " nnz " " base, then the three arrays as kit vectors.
+  friend std::ostream& operator<<(std::ostream& s, const Mat_creuse_CompCol& m);
+  // Reads that form; the storage takes the sizes read before the arrays, and a pattern
+  // that does not fit them is refused.
+  friend std::istream& operator>>(std::istream& s, Mat_creuse_CompCol& m);
+
+ private:
+  void Ajoute(const Mat_abstraite& b, double signe, const char* methode);
+  bool Meme_topologie(const Mat_creuse_CompCol& b) const;
+  void Produit(const double* x, double* y) const;        // y = A x
+  void Produit_trans(const double* x, double* y) const;  // y = A^T x
+};
+
+std::ostream& operator<<(std::ostream& s, const Mat_creuse_CompCol& m);
+std::istream& operator>>(std::istream& s, Mat_creuse_CompCol& m);
+
+#endif
