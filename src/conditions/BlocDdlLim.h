@@ -43,14 +43,23 @@ class BlocDdlLim : public T
   // The mesh name, null when none; owned by the block, valid as long as it.
   const std::string* NomMaillage() const { return nom_maillage.get(); }
 
-  // "nom_mail=" and the mesh name when the record holds them, then the block.
+  // "nom_mail=" and the mesh name when the record starts with them, then the block. A
+  // "nom_mail=" further on belongs to the block's own data (a centre node, ...).
   void Lecture(UtilLecture& entreePrinc)
   {
-    if (entreePrinc.ligne_filtree.find("nom_mail=") != std::string::npos)
+    std::istream& flot = *entreePrinc.flot_donnee;
+    const std::streampos debut = flot.tellg();
+    std::string mot;
+    if (debut != std::streampos(-1) && (flot >> mot) && mot == "nom_mail=")
     {
-      std::string mot, nom;
-      *entreePrinc.flot_donnee >> mot >> nom;
+      std::string nom;
+      flot >> nom;
       nom_maillage.reset(new std::string(nom));
+    }
+    else if (debut != std::streampos(-1))
+    {
+      flot.clear();
+      flot.seekg(debut);
     }
     T::Lecture(entreePrinc);
   }

@@ -399,3 +399,16 @@ TEST_F(Chargement, BadRestartRecordsStop)
 }
 
 }  // namespace
+
+// A mesh name further on in the line belongs to the block's data, not to the block.
+TEST_F(Chargement, MeshNameOfTheCentreIsNotTheBlocksMesh)
+{
+  Charge c;
+  Ouvre("charges\n"
+        "N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 0 0 0 centre_= centre_noeud_= nom_mail= M1 3 TEMPS_tdt\n"
+        "resultats\nfin_du_fichier\n");
+  Lit(c);
+  ASSERT_EQ(c.TabTorseurPonct().Taille(), 1);
+  EXPECT_EQ(c.TabTorseurPonct()(1).NomMaillage(), nullptr);
+  EXPECT_EQ(c.TabTorseurPonct()(1).Type_centre(), 3);
+}
