@@ -62,7 +62,7 @@ void MatLapack::Verif_second_membre(const Vecteur& b, const char* nom) const
                                         << b.Taille() << " est differant du nombre de ligne de la matrice: "
                                         << nb_lign << "  "
                                         << "\n MatLapack::" << nom << "(..." << std::endl);
-  else
+  else if (nb_lign != nb_col || nb_lign == 0 || b.Taille() != nb_lign)  // no string built on the usual path
     Verif_nb_composante(b, nom);
 }
 
