@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "Resolin/MatDiag.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "geometry/Sqr.h"

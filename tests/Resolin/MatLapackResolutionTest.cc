@@ -318,3 +318,31 @@ TEST(MatLapackInverse, Refusals)
 }
 
 }  // namespace
+
+namespace {
+
+// A diagonal matrix is its own LU factorisation, so one object can be solved again:
+// the work matrix of the right-hand sides follows their count, and a refill at the same
+// sizes keeps the pivots.
+TEST(MatLapackPlusieursSeconds, WorkMatrixFollowsTheCount)
+{
+  MatLapack a(4, 4, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT);
+  for (int i = 1; i <= 4; ++i) a(i, i) = 2. * i;
+  for (int nrhs : {2, 3, 1})
+  {
+    Tableau<Vecteur> t(nrhs);
+    for (int k = 1; k <= nrhs; ++k) t(k) = Vecteur(4, double(k));
+    a.Resol_systID(t);
+    for (int k = 1; k <= nrhs; ++k)
+      for (int i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(t(k)(i), k / (2. * i)) << nrhs;
+  }
+  a.Preparation_resol();
+  a.Change_taille(4, 4, 1.);  // same sizes: entries refilled, pivots kept
+  Vecteur b(4, 1.);
+  EXPECT_NO_THROW(a.Simple_Resol_systID(b));
+  a.Change_taille(3, 3, 1.);  // new sizes: the pivots go
+  Vecteur b3(3, 1.);
+  KV_EXPECT_STOP(a.Simple_Resol_systID(b3), "n'a pas ete appelee");
+}
+
+}  // namespace
