@@ -1,0 +1,6 @@
+#include "output/Gmsh/Visualisation_Gmsh.h"
+
+Visualisation_Gmsh::Visualisation_Gmsh(UtilLecture* ent)
+    : GestionVisuMinimal("Gmsh", "debut_visualisation_Gmsh", "fin_visualisation_Gmsh", ent, true)
+{
+}
