@@ -320,6 +320,31 @@ TEST_F(AlgoriConvergence, AResidualThatNeverFallsStopsTheIterationsAtTheEighth)
   EXPECT_EQ(algo->PhaseDeConvergence(), 0);
 }
 
+TEST_F(AlgoriConvergence, VarResInTheNameSwitchesOnTheResidualTestOnly)
+{
+  // A correction of 0 meets MINI_VARIATION_DDL_POUR_CONVERGENCE (0): the minimum test
+  // would stop at compteur 4, the residual test alone stops at compteur 8 (window of 3).
+  struct Cas
+  {
+    const char* sections;
+    int compteur_arret, phase;
+  };
+  const Cas cas[] = {{"NORME Residu/Reaction_et_VarRes", 8, -2},
+                     {"NORME Residu/Reaction\npara_pilotage_equi_global\nTYPE_DE_PILOTAGE PILOT_GRADIENT", 4, -3}};
+  for (const Cas& c : cas)
+  {
+    Controle(std::string("controle\n") + c.sections);
+    algo->Change_PhaseDeConvergence(0);
+    for (int compteur = 1; compteur <= c.compteur_arret; ++compteur)
+    {
+      bool arret = false;
+      EXPECT_FALSE(Conv(1., 0., 0., 0., compteur, arret, 0.));
+      EXPECT_EQ(arret, compteur == c.compteur_arret) << c.sections << " " << compteur;
+    }
+    EXPECT_EQ(algo->PhaseDeConvergence(), c.phase) << c.sections;
+  }
+}
+
 TEST_F(AlgoriConvergence, WindowOfResidualMaxima)
 {
   Controle("controle\nNORME Residu\npara_pilotage_equi_global\nNB_CYCLE_CONTROLE_RESIDU 1");
