@@ -400,6 +400,31 @@ class Algori
   Temps_CPU_KVpp tempsCalViscoNum;          // tempsCalViscoNum
   Tableau<Coordonnee3> lesTempsCpu;         // the 18 times as (user, system, real)
 
+  // ---- convergence test, increment reports and energy balances
+ public:
+  // Judges the equilibrium of iteration compteur (0 at the first pass of an increment):
+  // publishes the force maxima and the norm, keeps the window of residual maxima, and
+  // sets arret (with the phase -2, -3, -4 or -11) when the iterations must stop.
+  // max_var_ddl: largest component of the last correction; residu: residual after the
+  // boundary conditions. Returns the verdict, also left in a_converge.
+  bool Convergence(bool affiche, double max_var_ddl, Vecteur& residu, double maxPuissExt, double maxPuissInt,
+                   double maxReaction, int compteur, bool& arret);
+  // Report of the largest correction (maxDeltaDdl at position inSol of case cas) and of the
+  // other kinds of that node with the same rank in their family; publishes maxvarddl.
+  void InfoIncrementDdl(LesMaillages* lesMail, int inSol, double maxDeltaDdl, const Nb_assemb& cas);
+  // Report of the largest reaction (maxReac at position inReac of case cas), headed by the
+  // iteration number, which is printed at every print level.
+  void InfoIncrementReac(LesMaillages* lesMail, int compteur, int inReac, double maxReac, const Nb_assemb& cas);
+  // The same without the iteration number.
+  void InfoIncrementReac(LesMaillages* lesMail, int inReac, double maxReac, const Nb_assemb& cas);
+  // Dynamic energy and power balance of increment icharge: products with M are divided
+  // by coef_masse; V velocities, delta_X change of position, gamma accelerations, F_visco
+  // numerical damping forces; premier_pas: first step (or after going back).
+  void CalEnergieAffichage(const double& coef_masse, const Vecteur& V, const Mat_abstraite& M, const Vecteur& delta_X,
+                           int icharge, bool premier_pas, const Vecteur& gamma, const Vecteur& F_visco);
+  // Static balance, the velocity taken as delta_X over the current time step.
+  void CalEnergieAffichage(const Vecteur& delta_X, int icharge, bool premier_pas, const Vecteur& F_visco);
+
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
   // vol_total2D_avec_plan_ref (when the volumes are asked for).

@@ -1,0 +1,342 @@
+// Convergence test of the equilibrium iterations.
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+#include "algorithms/Algori.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Temps_CPU_KVpp.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "geometry/Vecteur.h"
+
+namespace
+{
+// Below this a divisor counts as zero.
+constexpr double kPetit = 1e-8;
+// Smallest force for which the norm "Residu/Reaction_et_Residu" becomes relative.
+constexpr double kForceMiniAdmise = 4.0;
+
+// Restores the precision of std::cout when the scope ends.
+class PrecisionCout
+{
+ public:
+  explicit PrecisionCout(int p) : ancienne_(std::cout.precision(p)) {}
+  ~PrecisionCout() { std::cout.precision(ancienne_); }
+  PrecisionCout(const PrecisionCout&) = delete;
+  PrecisionCout& operator=(const PrecisionCout&) = delete;
+
+ private:
+  std::streamsize ancienne_;
+};
+
+bool Contient(const std::string& nom, const char* partie)
+{
+  return nom.find(partie) != std::string::npos;
+}
+
+// Stops a counter that may run before the run stops, so that the CPU report stays whole.
+void ArretComptage(Temps_CPU_KVpp& t)
+{
+  if (t.Comptage_en_cours())
+    t.Arret_du_comptage();
+}
+
+// num/den, or num alone when den is small.
+double Relatif(double num, double den)
+{
+  return (den < kPetit) ? num : num / den;
+}
+}  // namespace
+
+bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, double maxPuissExt,
+                         double maxPuissInt, double maxReaction, int compteur, bool& arret)
+{
+  const Deux_String norme = pa.Norme();
+  const std::string& nom_norme = norme.nom1;
+  arret = false;
+  double maxResidu = residu.Max_val_abs();
+
+  ParaGlob& para = *ParaGlob::param;
+  para.Mise_a_jour_grandeur_consultable_Scalaire_double(maxpuissext, maxPuissExt);
+  para.Mise_a_jour_grandeur_consultable_Scalaire_double(maxpuissint, maxPuissInt);
+  para.Mise_a_jour_grandeur_consultable_Scalaire_double(maxreaction, maxReaction);
+  para.Mise_a_jour_grandeur_consultable_Scalaire_double(maxresiduglobal, maxResidu);
+
+  double pa_precision = Precision_equilibre();
+
+  // With numerical damping, a stop at static equilibrium judges the residual without the
+  // damping forces.
+  if (arret_a_equilibre_statique != 0 && (type_calcul_visqu_critique != 0 || pa.Amort_visco_artificielle() != 0))
+  {
+    if (vglob_stat == nullptr)
+    {
+      ArretComptage(tempsCalEquilibre);
+      KV_ARRET("\n erreur le vecteur vglob_stat n'est pas attribue (=NULL)  "
+               << " on ne peut pas effectuer la convergence avec arret en equilibre statique uniquement "
+               << " revoir les parametres (ou se plaindre officiellement !! ) "
+               << "\n Algori::Convergence(..");
+    }
+    maxResidu = vglob_stat->Max_val_abs();
+  }
+
+  PrecisionCout precision(ParaGlob::NbdigdoEC());
+  const bool rapport = affiche && ParaGlob::NiveauImpression() > 1;
+  if (rapport)
+    std::cout << "\n   max puissance exterieure   =   " << maxPuissExt
+              << "\n   max puissance interieurs   =   " << maxPuissInt
+              << "\n   max des reactions          =   " << maxReaction
+              << "\n   max du residu total        =   " << maxResidu;
+
+  const double Q3 = std::max(maxReaction, std::max(maxPuissExt, maxPuissInt));
+  auto energies = [&]() {
+    if (rapport)
+      std::cout << "\n   E_cinetique   =   " << E_cin_tdt << "\n   E_ext         =   " << -E_ext_tdt
+                << "\n   E_int         =   " << E_int_tdt;
+  };
+  // Kinetic energy over static energy; the kinetic energy alone when the static one is
+  // nearly zero (a quotient would be meaningless).
+  const double Estat = std::max(std::fabs(E_ext_tdt), std::fabs(E_int_tdt));
+  const double quotient_energie = Relatif(E_cin_tdt, Estat);
+
+  double laNorme = 0.;
+  const char* message = nullptr;
+  if (Contient(nom_norme, "Residu/Reaction_et_Residu"))
+  {
+    std::cout << "\n *** norme exploratoire: ";
+    laNorme = maxResidu;
+    if (Q3 > kForceMiniAdmise)
+    {
+      laNorme = (maxReaction < kPetit) ? maxResidu : maxResidu / Q3;
+      message = "\n**** Norme Residu/Reaction --> ";
+      if (rapport)
+        std::cout << message << laNorme;
+    }
+    else
+    {
+      pa_precision = kForceMiniAdmise / 50.;
+      message = "\n**** Norme Residu        -->  ";
+      if (rapport)
+        std::cout << message << laNorme;
+      std::cout << "\n: pa_precision est mis au mini de la force admise: " << pa_precision << std::endl;
+    }
+    message = nullptr;  // already reported
+  }
+  else if (Contient(nom_norme, "Residu/Reaction"))
+  {
+    laNorme = Relatif(maxResidu, maxReaction);
+    message = "\n**** Norme Residu/Reaction --> ";
+  }
+  else if (Contient(nom_norme, "Residu/PVExterne"))
+  {
+    laNorme = Relatif(maxResidu, maxPuissExt);
+    message = "\n*** Norme Residu/PVExterne --> ";
+  }
+  else if (Contient(nom_norme, "Residu/PVInterne"))
+  {
+    laNorme = Relatif(maxResidu, maxPuissInt);
+    message = "\n*** Norme Residu/PVInterne --> ";
+  }
+  else if (Contient(nom_norme, "Residu/maxPVI"))
+  {
+    laNorme = Relatif(maxResidu, Q3);
+    message = "\n*** Norme Residu/maxPVI --> ";
+  }
+  else if (Contient(nom_norme, "Residu"))
+  {
+    laNorme = maxResidu;
+    message = "\n**** Norme Residu        -->  ";
+  }
+  else if (Contient(nom_norme, "min(Res,Res/Reaction)"))
+  {
+    laNorme = (maxReaction < kPetit) ? maxResidu : std::min(maxResidu, maxResidu / maxReaction);
+    message = "\n**** Norme min(Res,Res/Reaction) --> ";
+  }
+  else if (Contient(nom_norme, "min(Res,Res/MaX(Reaction_et_PVExterne))"))
+  {
+    const double Q2 = std::max(maxReaction, maxPuissExt);
+    laNorme = (Q2 < kPetit) ? maxResidu : std::min(maxResidu, maxResidu / Q2);
+    message = "\n**** Norme min(Res,Res/MaX(Reaction_et_PVExterne)) --> ";
+  }
+  else if (Contient(nom_norme, "E_cinetique/E_statique_ET_ResSurReact"))
+  {
+    energies();
+    if (std::max(Estat, maxReaction) < kPetit)
+      laNorme = std::max(E_cin_tdt, maxResidu);
+    else
+      laNorme = std::max(quotient_energie, Relatif(maxResidu, maxReaction));
+    message = "\n**** Norme E_cinetique/E_statique_ET_ResSurReact --> ";
+  }
+  else if (Contient(nom_norme, "E_cinetique/E_statique_ET_Res/Reac_et_Fext"))
+  {
+    energies();
+    if (std::max(Estat, maxReaction) < kPetit)
+      laNorme = std::max(E_cin_tdt, maxResidu);
+    else
+      laNorme = std::max(quotient_energie, Relatif(maxResidu, Q3));
+    message = "\n**** E_cinetique/E_statique_ET_Res/Reac_et_Fext --> ";
+  }
+  else if (Contient(nom_norme, "E_cin/E_stat_ET_min(Res,Res/Reac_et_Fext)"))
+  {
+    energies();
+    if (std::max(Estat, maxReaction) < kPetit)
+      laNorme = std::max(E_cin_tdt, maxResidu);
+    else
+      laNorme = std::max(quotient_energie, (Q3 < kPetit) ? maxResidu : std::min(maxResidu, maxResidu / Q3));
+    message = "\n**** E_cin/E_stat_ET_min(Res,Res/Reac_et_Fext) --> ";
+  }
+  else if (Contient(nom_norme, "E_cinetique"))
+  {
+    energies();
+    laNorme = E_cin_tdt;
+    message = "\n**** Norme E_cinetique --> ";
+  }
+  else if (Contient(nom_norme, "Bilan_puissance/Max(puiss)"))
+  {
+    const double P = std::max(std::fabs(P_acc_tdt), std::max(std::fabs(P_int_tdt), std::fabs(P_ext_tdt)));
+    laNorme = (P < kPetit) ? bilan_P_tdt : std::max(bilan_P_tdt, bilan_P_tdt / P);
+    message = "\n**** Norme Bilan_puissance/Max(puiss) --> ";
+  }
+  else if (Contient(nom_norme, "fonction_nD:"))
+  {
+    if (fct_nD_norme == nullptr)
+    {
+      ArretComptage(tempsCalEquilibre);
+      KV_ARRET("\n erreur la fonction nD " << norme.nom2 << " de la norme de convergence n'est pas definie "
+                                           << "\n Algori::Convergence(..");
+    }
+    energies();
+    laNorme = (*fct_nD_norme->Valeur_pour_variables_globales())(1);
+    if (rapport)
+      std::cout << "\n**** Norme " << norme.nom2 << " --> " << laNorme;
+  }
+  else
+  {
+    ArretComptage(tempsCalEquilibre);
+    KV_ARRET("\n erreur la norme de convergence " << nom_norme << " n'est pas connue "
+                                                  << "\n Algori::Convergence(..");
+  }
+  if (rapport && message != nullptr)
+    std::cout << message << laNorme;
+
+  if (affiche && fct_nD_modulation_precision != nullptr)
+    std::cout << "\n (precision= " << pa_precision << " ) ";
+  if (rapport)
+    std::cout << std::endl;
+
+  // Verdict. At the first pass, internal forces that have not yet answered the loads
+  // do not count as equilibrium.
+  int verdict = 0;
+  if (pa_precision >= laNorme)
+  {
+    verdict = 1;
+    if (compteur == 0 && maxPuissInt != 0. && maxPuissInt <= ConstMath::trespetit && maxPuissExt > ConstMath::petit)
+      verdict = 0;
+  }
+
+  // Transient tolerance, loosened after bad increments.
+  if (Contient(nom_norme, "Residu/Reaction_et_Residu") && verdict == 0 && compteur > 1 &&
+      nombre_de_mauvaises_convergences > 1)
+  {
+    const double transitoire = std::pow(10., nombre_de_mauvaises_convergences - 1) * pa_precision;
+    std::cout << "\n norme transitoire = " << transitoire << std::endl;
+    if (transitoire > laNorme)
+      verdict = 1;
+  }
+
+  // Window of the last residual maxima.
+  const int n = std::max(2, pa.NbCycleControleResidu());
+  if (compteur == 1)
+    max_var_residu.Change_taille(n, ConstMath::tresgrand);
+  if (compteur >= 1)
+  {
+    if (max_var_residu.Taille() != n)  // a first call past the first iteration
+      max_var_residu.Change_taille(n, ConstMath::tresgrand);
+    if (compteur <= n)
+      max_var_residu(compteur) = maxResidu;
+    else
+    {
+      for (int i = 1; i < n; ++i)
+        max_var_residu(i) = max_var_residu(i + 1);
+      max_var_residu(n) = maxResidu;
+    }
+  }
+
+  // Stop tests of the iterations.
+  const bool gradient = pa.TypeDePilotage() == PILOT_GRADIENT;
+  const bool test_residu = gradient || Contient(nom_norme, "et_VarRes");
+  const bool test_mini = gradient || Contient(nom_norme, "et_miniVarDdl");
+  const bool test_maxi = gradient || Contient(nom_norme, "et_maxiVarDdl");
+  if (compteur > 0 && (test_residu || test_mini || test_maxi))
+  {
+    if (compteur == 1)
+      nb_cycle_residu_croissant = 0;
+    if (compteur > n && verdict == 0)
+    {
+      if (test_residu && max_var_residu(n) >= max_var_residu(1))
+      {
+        if (nb_cycle_residu_croissant > pa.PlageControleResidu())
+        {
+          arret = true;
+          phase_de_convergence = -2;
+        }
+        else
+          ++nb_cycle_residu_croissant;
+      }
+      if (test_mini && max_var_ddl <= pa.VarMiniDdl())
+      {
+        arret = true;
+        phase_de_convergence = -3;
+      }
+      if (test_maxi && max_var_ddl >= pa.VarMaxiDdl())
+      {
+        arret = true;
+        phase_de_convergence = -4;
+      }
+    }
+  }
+
+  // Double verification: two iterations in a row must meet the tolerance.
+  if (Contient(nom_norme, "et_verification_ddouble"))
+  {
+    if (compteur == 0)
+      verdict = 0;
+    else if (compteur == 1)
+    {
+      a_converge_iterMoins1 = verdict;
+      verdict = 0;
+    }
+    else if (a_converge_iterMoins1 == 0 && verdict == 1)
+    {
+      a_converge_iterMoins1 = 1;
+      verdict = 0;
+    }
+  }
+
+  Transfert_ParaGlob_NORME_CONVERGENCE(laNorme);
+
+  const bool message_nan = ParaGlob::NiveauImpression() > 2 || permet_affichage > 0;
+  const struct
+  {
+    double valeur;
+    const char* texte;
+  } forces[] = {{maxPuissExt, "\n ***  maxPuissExt inifni ou nan : divergence imposee *** "},
+                {maxPuissInt, "\n ***  maxPuissInt inifni ou nan : divergence imposee *** "},
+                {maxReaction, "\n ***  maxReaction inifni ou nan : divergence imposee *** "}};
+  for (const auto& f : forces)
+    if (!std::isfinite(f.valeur))
+    {
+      if (message_nan)
+        std::cout << f.texte;
+      verdict = 0;
+      phase_de_convergence = -11;
+      arret = true;
+    }
+
+  a_converge = verdict;
+  return a_converge != 0;
+}
