@@ -57,13 +57,13 @@ Assemblage::Assemblage()
 }
 
 void Assemblage::AssemSM(Vecteur& vglob, const Vecteur& vloc, const DdlElement& ddl,
-                         const Tableau<Noeud*>& noeuds) const
+                         const Tableau<Noeud*>& noeuds)
 {
   Parcours(ddl, noeuds, nb_assemb.n, ligne_SM1, [&](int l, int P) { vglob(P) += vloc(l); });
 }
 
 void Assemblage::AssemSM(Tableau<Vecteur>& vglob, const Tableau<Vecteur*>& vloc, const DdlElement& ddl,
-                         const Tableau<Noeud*>& noeuds) const
+                         const Tableau<Noeud*>& noeuds)
 {
   const int nb = vglob.Taille();
   Parcours(ddl, noeuds, nb_assemb.n, ligne_SMn, [&](int l, int P) {
@@ -72,7 +72,7 @@ void Assemblage::AssemSM(Tableau<Vecteur>& vglob, const Tableau<Vecteur*>& vloc,
 }
 
 void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
-                              const Tableau<Noeud*>& noeuds) const
+                              const Tableau<Noeud*>& noeuds)
 {
   const int cas = nb_assemb.n;
   Parcours(ddl, noeuds, cas, ligne_sym, [&](int l, int P) {
@@ -87,7 +87,7 @@ void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matlo
 }
 
 void Assemblage::AssembMatnonSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
-                                 const Tableau<Noeud*>& noeuds) const
+                                 const Tableau<Noeud*>& noeuds)
 {
   const int cas = nb_assemb.n;
   Parcours(ddl, noeuds, cas, ligne_nonsym, [&](int l, int P) {
@@ -99,13 +99,13 @@ void Assemblage::AssembMatnonSym(Mat_abstraite& matglob, const Mat_abstraite& ma
 }
 
 void Assemblage::AssembDiagonale(Vecteur& vglob, const Mat_abstraite& matloc, const DdlElement& ddl,
-                                 const Tableau<Noeud*>& noeuds) const
+                                 const Tableau<Noeud*>& noeuds)
 {
   Parcours(ddl, noeuds, nb_assemb.n, ligne_diag, [&](int l, int P) { vglob(P) += matloc(l, l); });
 }
 
 void Assemblage::AssembDiagoMajorValPropre(Vecteur& vglob, const Mat_abstraite& matloc, const DdlElement& ddl,
-                                           const Tableau<Noeud*>& noeuds) const
+                                           const Tableau<Noeud*>& noeuds)
 {
   const int cas = nb_assemb.n;
   Parcours(ddl, noeuds, cas, ligne_major, [&](int l, int P) {

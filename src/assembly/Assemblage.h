@@ -29,25 +29,25 @@ class Assemblage
   Nb_assemb Nb_cas_assemb() const { return nb_assemb; }
 
   // vglob(P) += vloc(l) for every taking part local index l.
-  void AssemSM(Vecteur& vglob, const Vecteur& vloc, const DdlElement& ddl, const Tableau<Noeud*>& noeuds) const;
+  void AssemSM(Vecteur& vglob, const Vecteur& vloc, const DdlElement& ddl, const Tableau<Noeud*>& noeuds);
   // The same for each global vector k of vglob with the element vector *vloc(k) (vloc at
   // least as long as vglob).
   void AssemSM(Tableau<Vecteur>& vglob, const Tableau<Vecteur*>& vloc, const DdlElement& ddl,
-               const Tableau<Noeud*>& noeuds) const;
+               const Tableau<Noeud*>& noeuds);
   // Adds the symmetric part (k + k^T)/2 of the element matrix into the upper triangle of
   // matglob, then mirrors every pair of the element into the lower triangle, zeros
   // included: the storage must hold every entry coupling two unknowns of one element.
   void AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
-                    const Tableau<Noeud*>& noeuds) const;
+                    const Tableau<Noeud*>& noeuds);
   // Adds every non-zero entry of the element matrix; no mirror.
   void AssembMatnonSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
-                       const Tableau<Noeud*>& noeuds) const;
+                       const Tableau<Noeud*>& noeuds);
   // vglob(P) += matloc(l, l).
   void AssembDiagonale(Vecteur& vglob, const Mat_abstraite& matloc, const DdlElement& ddl,
-                       const Tableau<Noeud*>& noeuds) const;
+                       const Tableau<Noeud*>& noeuds);
   // vglob(P) += sum over the taking part columns m of |matloc(l, m)| (a Gershgorin bound).
   void AssembDiagoMajorValPropre(Vecteur& vglob, const Mat_abstraite& matloc, const DdlElement& ddl,
-                                 const Tableau<Noeud*>& noeuds) const;
+                                 const Tableau<Noeud*>& noeuds);
 
  private:
   Nb_assemb nb_assemb;  // the case, fixed at construction
@@ -55,6 +55,6 @@ class Assemblage
 
 // One of the two matrix forms, chosen by the caller and handed on.
 using Assemblage_matrice = void (Assemblage::*)(Mat_abstraite&, const Mat_abstraite&, const DdlElement&,
-                                                const Tableau<Noeud*>&) const;
+                                                const Tableau<Noeud*>&);
 
 #endif
