@@ -12,12 +12,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "quantities/Grandeur_scalaire.h"
 
-// The assembler is not part of this build yet: the owned recovery assemblers are only
-// ever null here, and are released through this helper once the class exists.
-#if __has_include("assembly/Assemblage.h")
 #include "assembly/Assemblage.h"
-#define KV_ASSEMBLAGE_COMPLET 1
-#endif
 
 namespace
 {
@@ -26,9 +21,7 @@ constexpr int nb_temps_cpu = 18;
 
 void LibereAssemblage(Assemblage*& a)
 {
-#ifdef KV_ASSEMBLAGE_COMPLET
   delete a;
-#endif
   a = nullptr;
 }
 }  // namespace
