@@ -162,4 +162,20 @@ TEST_F(LigneMaillage, EarlyIterationTakesTheFullCorrection)
     EXPECT_NEAR(d(i), -U(i), 1e-14) << i;
 }
 
+TEST_F(LigneMaillage, SingularStiffnessWarningAboveTheGeneratingQuantities)
+{
+  // eight points of six strain components for the positions of the hexahedron
+  int n = 0;
+  for (const Enum_ddl e : c.M().Ddl_representatifs_des_physiques())
+    n += c.M().NbTotalGrandeursGeneratrices(e);
+  ASSERT_EQ(n, 48);
+  const std::string alerte = "\n *** Attention, le nombre total de grandeurs generatrices aux point d'integrations dans ";
+  EXPECT_EQ(kvtest::CaptureCout([&] { algo->VerifSingulariteRaideurMeca(40, c.M()); }), "");  // 48 is not below 48
+  const std::string s = kvtest::CaptureCout([&] { algo->VerifSingulariteRaideurMeca(41, c.M()); });
+  EXPECT_EQ(s.find(alerte), 0u) << s;
+  EXPECT_NE(s.find(" le probleme: 48  est inferieur  a 1.2 * le nombre total de ddl du probleme !! c-a-d: 49"),
+            std::string::npos)
+      << s;
+}
+
 }  // namespace

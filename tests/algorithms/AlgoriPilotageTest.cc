@@ -81,6 +81,7 @@ class AlgoPilote : public Algori
   using Algori::F_int_tdt;
   using Algori::list_incre_temps_calculer;
   using Algori::list_incre_temps_sauvegarder;
+  using Algori::inter_nb_entre_relax;
   using Algori::max_pic_E_cin;
   using Algori::nb_deb_test_amort_cinetique_noe;
   using Algori::nb_deb_testfin_pourRelaxDyn;
@@ -714,6 +715,30 @@ TEST(AlgoriAmortissementCinetique, RelaxesPastThePeakFreezesAndRestarts)
   EXPECT_EQ(a.pic_E_cint_t, 0.2);
   EXPECT_EQ(Pas(a, 0.19, V, M, 10), 1);
   EXPECT_EQ(a.nb_relaxations, 3);
+}
+
+TEST(AlgoriAmortissementCinetique, RelaxationHeldBackByTheSpacingHappensLater)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.amortissement_cinetique = true;
+  a.inter_nb_entre_relax = 3;
+  a.InitialiseAmortissementCinetique();
+  const MatDiag M = Masse(2, 1.);
+  Vecteur V = Vec({1., 1.});
+  EXPECT_EQ(Pas(a, 1., V, M, 2), 0);
+  EXPECT_EQ(Pas(a, 3., V, M, 3), 0);
+  EXPECT_EQ(Pas(a, 2., V, M, 4), 1);  // third call since the start: allowed
+  V = Vec({1., 1.});
+  EXPECT_EQ(Pas(a, 1., V, M, 5), 0);
+  // a fall one call after the peak, two after the relaxation: held back, counted
+  EXPECT_EQ(Pas(a, 0.9, V, M, 6), 0);
+  EXPECT_EQ(a.compteur_decroit_pourRelaxDyn, 1);
+  EXPECT_EQ(V, Vec({1., 1.}));
+  // the next fall, three calls after the relaxation, relaxes with the count past its number
+  EXPECT_EQ(Pas(a, 0.8, V, M, 7), 1);
+  EXPECT_EQ(V, Vec({0., 0.}));
+  EXPECT_EQ(a.nb_relaxations, 2);
 }
 
 TEST(AlgoriAmortissementCinetique, NothingUpToTheStartIncrement)
