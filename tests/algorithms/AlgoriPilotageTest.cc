@@ -221,6 +221,35 @@ TEST(AlgoriFinIterations, BannerIsFramedByItsRuleLines)
   EXPECT_EQ(s10, R78 + "\n  *** NON convergence due a un pb de calcul des efforts exterieurs    ********* " + R78);
 }
 
+// Messages in English for the life of the object.
+struct EnAnglais
+{
+  EnAnglais()
+  {
+    std::istringstream l("langue ENGLISH");
+    ParaGlob::Lecture_Langue(l);
+  }
+  ~EnAnglais()
+  {
+    std::istringstream l("langue FRANCAIS");
+    ParaGlob::Lecture_Langue(l);
+  }
+};
+
+TEST(AlgoriFinIterations, EnglishBannersHaveTheirOwnRules)
+{
+  Banc b;
+  EnAnglais en;
+  b.a().a_converge = 0;
+  const std::string s1 = kvtest::CaptureCout([&] { b.a().Pilotage_fin_iteration_implicite(101); });
+  const std::string R77 = "\n" + std::string(77, '=');
+  EXPECT_EQ(s1, R77 + "\n *** NON convergence of the balance iteration                           ***** " + R77);
+  b.a().phase_de_convergence = -11;
+  const std::string s11 = kvtest::CaptureCout([&] { b.a().Pilotage_fin_iteration_implicite(3); });
+  const std::string R81 = "\n" + std::string(81, '=');
+  EXPECT_EQ(s11, R81 + "\n  *** NON convergence due to nan value   ********* " + R81);
+}
+
 TEST(AlgoriFinIterations, NothingPrintedAtLevelZero)
 {
   Banc b;
