@@ -216,6 +216,85 @@ class Algori
   // The global vectors that can be passed to the nodes.
   const List_io<TypeQuelconque>& Liste_vecteurs_globaux() const { return liste_vecteurs_globaux; }
 
+  // ---- step and iteration control, line search, kinetic damping
+  // Chooses the step before an increment from the phase of the previous one and the
+  // convergence counts, then advances the load; arret: the step can no longer be reduced
+  // (or no piloting after a failure). True when the step changed or the load advanced.
+  bool Pilotage_du_temps(Charge* charge, bool& arret);
+  // Classifies the increment after the Newton loop (counts, phase, failure banner); true
+  // when it converged. An unknown phase stops the run unless the user left the loop.
+  bool Pilotage_fin_iteration_implicite(int compteur);
+  // End test of the relaxation schemes from the kinetic damping's answer relax_vit_acce
+  // (-1, 0 or 1) and the residual criterion; type_compteur 0 counts increments. Returns arret.
+  bool Pilotage_fin_relaxation_et_ou_residu(int const& relax_vit_acce, int const& type_compteur, int const& compteur,
+                                            bool const& critere_residu, bool& arret);
+  // Relaxes and limits the Newton correction delta_ddl in place (max_delta_ddl: its largest
+  // component, updated when limited); sets the precision flag of the meshes (when given).
+  void Pilotage_chaque_iteration(Vecteur* delta_ddl, double& max_delta_ddl, int const& compteur, LesMaillages* lesMail);
+  // True when a new increment may start from the previous change (at most two bad increments).
+  bool Pilotage_init_Xtdt();
+  // Limits the position and velocity changes of a dynamic step (X_tdt, vitesse_tdt in place).
+  void Pilotage_maxi_X_V(Vecteur const& X_t, Vecteur& X_tdt, Vecteur const& vitesse_t, Vecteur& vitesse_tdt);
+  // Saved increment at or before the increment converged nb_incr_en_arriere increments
+  // before the last one; false when there is none.
+  bool Controle_retour_sur_un_increment_enregistre(int nb_incr_en_arriere, int& incr_trouve);
+  // Commits the algorithm's own values at t+dt into those at t (energies, powers, forces).
+  void TdtversT();
+  // delta_X = X_tdt - X_t and its change since the last call; the largest components are
+  // returned and published (maxdeltax, maxvardeltax).
+  void Cal_Transfert_delta_et_var_X(double& max_delta_X, double& max_var_delta_X);
+  // Warns when the integration points carry too few quantities for nbddl unknowns.
+  void VerifSingulariteRaideurMeca(int nbddl, LesMaillages const& lesMail) const;
+  // Offers the display of the system at global print level 10 or more.
+  void Affiche_RaidSM(Vecteur const& sm, Mat_abstraite const& raid) const;
+
+  // A point of a line search: the unknowns of the start of the correction moved along the
+  // direction, and the residual there. Failures stop the run inside the point.
+  class Point_line_search
+  {
+   public:
+    virtual ~Point_line_search() = default;
+    // Adds the full correction sol to the current unknowns; residual there.
+    virtual void Premier(const Vecteur& sol, Vecteur& residu) = 0;
+    // Unknowns at the start of the correction + alpha * direction; residual there when
+    // residu is given.
+    virtual void Essai(double alpha, const Vecteur& direction, Vecteur* residu) = 0;
+  };
+  // The search along sol of the line searches (arguments as Line_search1; residu: work
+  // vector of the residual). True when a scaled correction was accepted (sol scaled,
+  // res_prec the residual there); otherwise the point is left at the full correction.
+  bool Line_search_direction(Point_line_search& point, Vecteur& direction, double& puis_prec, Vecteur& res_prec,
+                             Vecteur& sol, int compteur, Vecteur& residu);
+  // Line search on the meshes: scales the Newton correction *sol when the residual at the
+  // full correction is far from orthogonal to it; the nodes hold the chosen positions on
+  // return. direction: the previous direction on entry, this correction on return;
+  // puis_prec: power of the last accepted search (0 at the start of an increment);
+  // res_prec: residual before the solve, replaced by the residual at the accepted point;
+  // sauve_dep, vglobex, v_travail, vglobal, vglobin: work vectors. Stops the run when the
+  // loads or the internal forces cannot be computed.
+  bool Line_search1(Vecteur& direction, double& puis_prec, Vecteur& res_prec, LesMaillages* lesMail, Vecteur* sol,
+                    int& compteur, Vecteur& sauve_dep, Charge* charge, Vecteur& vglobex, Assemblage& assemb,
+                    Vecteur& v_travail, LesCondLim* lesCondLim, Vecteur& vglobal, LesReferences* lesRef,
+                    Vecteur& vglobin, Nb_assemb const& nb_casAssemb, int cas_combi_ddl, LesCourbes1D* lesCourbes1D,
+                    LesFonctions_nD* lesFonctionsnD);
+  // The same, its messages naming Line_search2.
+  bool Line_search2(Vecteur& direction, double& puis_prec, Vecteur& res_prec, LesMaillages* lesMail, Vecteur* sol,
+                    int& compteur, Vecteur& sauve_dep, Charge* charge, Vecteur& vglobex, Assemblage& assemb,
+                    Vecteur& v_travail, LesCondLim* lesCondLim, Vecteur& vglobal, LesReferences* lesRef,
+                    Vecteur& vglobin, Nb_assemb const& nb_casAssemb, int cas_combi_ddl, LesCourbes1D* lesCourbes1D,
+                    LesFonctions_nD* lesFonctionsnD);
+  // Resets the state of the global kinetic damping (start or restart of a dynamic scheme).
+  void InitialiseAmortissementCinetique();
+  // Kinetic damping of a step: V zeroed when the kinetic energy has passed its peak.
+  // 1 relaxation done, -1 displacement criterion met, 0 otherwise. The positions X are not read.
+  int AmortissementCinetique(Vecteur const& delta_X, double const& coef_masse, Vecteur const& X,
+                             Mat_abstraite const& M, int icharge, Vecteur& V);
+  // The same node by node (diagonal of M only); 1 when at least one node was relaxed.
+  int AmortissementCinetique_individuel_aux_noeuds(Vecteur const& delta_X, double const& coef_masse,
+                                                   Vecteur const& X, Mat_abstraite const& M, int icharge, Vecteur& V);
+  // The line search on the meshes' point (defined with Line_search1).
+  class Point_maillages;
+
  protected:
   // Registers the consultable global quantities of the algorithm in ParaGlob; a quantity
   // already there is kept.

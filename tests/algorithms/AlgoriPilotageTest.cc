@@ -1,0 +1,871 @@
+// Step and iteration control of the algorithm base (choice of the step, verdict at the end
+// of the iterations, limits of a correction, end test of relaxation, return to a saved
+// increment), line search on a scalar problem, and kinetic damping against hand values.
+
+#include <cmath>
+#include <list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FichierCourbes.h"
+#include "KvTestSupport.h"
+#include "algorithms/Algori.h"
+#include "conditions/Charge.h"
+#include "control/ParaAlgoControle.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
+#include "Resolin/MatDiag.h"
+
+namespace
+{
+// The least concrete algorithm: the base's operations made reachable.
+class AlgoPilote : public Algori
+{
+ public:
+  AlgoPilote(const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast, UtilLecture& lec)
+    : Algori(non_dynamique, true, st, ast, lec)
+  {
+  }
+  Algori* New_idem(const Algori*) const override { return nullptr; }
+  void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override
+  {
+  }
+  void InitAlgorithme(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override
+  {
+  }
+  void MiseAJourAlgo(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                     LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override
+  {
+  }
+  void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                    LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                    Tableau<Fonction_nD*>*) override
+  {
+  }
+  void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override
+  {
+  }
+  void SchemaXML_Algori(std::ofstream&, const Enum_IO_XML) const override {}
+  void Ecrit_Base_info_Parametre(std::ostream&, const int&) override {}
+  void Lecture_Base_info_Parametre(std::istream&, const int&, bool) override {}
+  void Info_commande_parametres(UtilLecture&) override {}
+
+  using Algori::a_converge;
+  using Algori::amortissement_cinetique;
+  using Algori::amortissement_cinetique_au_noeud;
+  using Algori::arret_a_equilibre_statique;
+  using Algori::compteur_decroit_noe;
+  using Algori::compteur_decroit_pourRelaxDyn;
+  using Algori::delta_X;
+  using Algori::E_cin_t;
+  using Algori::E_cin_tdt;
+  using Algori::E_ext_t;
+  using Algori::E_ext_tdt;
+  using Algori::E_int_t;
+  using Algori::E_int_tdt;
+  using Algori::eN_cin_t;
+  using Algori::eN_cin_tdt;
+  using Algori::F_int_t;
+  using Algori::F_int_tdt;
+  using Algori::list_incre_temps_calculer;
+  using Algori::list_incre_temps_sauvegarder;
+  using Algori::inter_nb_entre_relax;
+  using Algori::max_pic_E_cin;
+  using Algori::nb_deb_test_amort_cinetique_noe;
+  using Algori::nb_deb_testfin_pourRelaxDyn;
+  using Algori::nb_max_dX_OK_pourRelaxDyn;
+  using Algori::nb_relax_noeud;
+  using Algori::nb_relaxations;
+  using Algori::nombre_de_bonnes_convergences;
+  using Algori::nombre_de_mauvaises_convergences;
+  using Algori::pa;
+  using Algori::permet_affichage;
+  using Algori::phase_de_convergence;
+  using Algori::pic_E_cin_relax;
+  using Algori::pic_E_cint_t;
+  using Algori::taille_moyenne_glissante;
+  using Algori::var_delta_X;
+  using Algori::X_t;
+  using Algori::X_tdt;
+};
+
+Vecteur Vec(std::initializer_list<double> l)
+{
+  Vecteur v(static_cast<int>(l.size()));
+  int i = 1;
+  for (double x : l)
+    v(i++) = x;
+  return v;
+}
+
+// An algorithm on a command file whose typecharge and controle sections are read into its
+// control parameters and its load schedule (started, before the first step).
+struct Banc
+{
+  std::unique_ptr<ParaGlob> para;
+  std::list<EnumSousTypeCalcul> st;
+  std::list<bool> ast;
+  std::unique_ptr<FichierCourbes> f;
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions;
+  std::unique_ptr<AlgoPilote> algo;
+  Charge charge;
+
+  explicit Banc(const std::string& controle = "DELTAt 1.\nTEMPSFIN 100.")
+    : para(ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3))
+  {
+    f = std::make_unique<FichierCourbes>("typecharge\nTYPE1 1.\ncontrole\n" + controle +
+                                         "\nresultats\nfin_du_fichier\n");
+    kvtest::CaptureCout([&] {
+      algo = std::make_unique<AlgoPilote>(st, ast, *f->lecteur);
+      charge.Lecture2(*f->lecteur, courbes, fonctions);
+      algo->pa.Lecture_paraAlgoControle(*f->lecteur);
+      charge.Debut_calendrier(algo->pa);
+    });
+  }
+  AlgoPilote& a() { return *algo; }
+};
+
+// Sets the global print level for the life of the object.
+struct NiveauImpression
+{
+  int ancien;
+  explicit NiveauImpression(int n) : ancien(ParaGlob::NiveauImpression()) { ParaGlob::param->Change_niveau_impression(n); }
+  ~NiveauImpression() { ParaGlob::param->Change_niveau_impression(ancien); }
+};
+
+// ---- end of the Newton loop -------------------------------------------------------------
+
+struct CasFin
+{
+  const char* nom;
+  int a_converge, compteur, phase;  // state left by the iterations
+  int bonnes, mauvaises;            // counts before
+  bool resultat;
+  int phase_apres, bonnes_apres, mauvaises_apres;
+  const char* texte;  // printed (empty: nothing)
+};
+
+class FinIterations : public ::testing::TestWithParam<CasFin>
+{
+};
+
+TEST_P(FinIterations, CountsPhaseAndBanner)
+{
+  const CasFin& c = GetParam();
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.a_converge = c.a_converge;
+  a.phase_de_convergence = c.phase;
+  a.nombre_de_bonnes_convergences = c.bonnes;
+  a.nombre_de_mauvaises_convergences = c.mauvaises;
+  bool r = !c.resultat;
+  const std::string sortie = kvtest::CaptureCout([&] { r = a.Pilotage_fin_iteration_implicite(c.compteur); });
+  EXPECT_EQ(r, c.resultat);
+  EXPECT_EQ(a.phase_de_convergence, c.phase_apres);
+  EXPECT_EQ(a.nombre_de_bonnes_convergences, c.bonnes_apres);
+  EXPECT_EQ(a.nombre_de_mauvaises_convergences, c.mauvaises_apres);
+  if (*c.texte == '\0')
+  {
+    EXPECT_EQ(sortie, "");
+  }
+  else
+  {
+    EXPECT_NE(sortie.find(c.texte), std::string::npos) << sortie;
+  }
+}
+
+const std::string R76 = "\n" + std::string(76, '=');
+const std::string R78 = "\n" + std::string(78, '=');
+
+INSTANTIATE_TEST_SUITE_P(
+    Algori, FinIterations,
+    ::testing::Values(
+        // ITERATIONS 100: good below 25, slow above 50, in between both counts return to 0
+        CasFin{"Converged24Good", 1, 24, 0, 2, 1, true, 1, 3, 0, ""},
+        CasFin{"Converged25Middle", 1, 25, 0, 2, 1, true, 1, 0, 0, ""},
+        CasFin{"Converged50Middle", 1, 50, 0, 2, 1, true, 1, 0, 0, ""},
+        CasFin{"Converged51Slow", 1, 51, 0, 2, 1, true, 2, 0, 2, ""},
+        CasFin{"IterationsExhausted", 0, 101, 0, 2, 1, false, -1, 0, 2,
+               "\n   ******* NON convergence des iterations d'equilibre ********* "},
+        CasFin{"Diverging", 0, 7, -2, 2, 0, false, -2, 0, 1,
+               "\n  *** NON convergence equilibre: evolution divergente des residus ********* "},
+        CasFin{"LawSeveralIncrements", 0, 3, -8, 1, 0, false, -8, 0, 1,
+               "\n  ***  probablement due a des erreurs sur plusieurs increments    ********* "},
+        CasFin{"LinearSolve", 0, 3, -9, 1, 4, false, -9, 0, 5,
+               "\n  *** NON convergence due a un pb de resolution du systeme lineaire    ********* "},
+        CasFin{"NaNForces", 0, 3, -11, 0, 0, false, -11, 0, 1,
+               "\n *** NON convergence due a un nan ou infini sur forces int, ext, totales ********* "}),
+    [](const ::testing::TestParamInfo<CasFin>& i) { return std::string(i.param.nom); });
+
+TEST(AlgoriFinIterations, BannerIsFramedByItsRuleLines)
+{
+  Banc b;
+  b.a().phase_de_convergence = -3;
+  const std::string s = kvtest::CaptureCout([&] { b.a().Pilotage_fin_iteration_implicite(2); });
+  EXPECT_EQ(s, R76 + "\n  *** NON convergence equilibre: variation de ddl minimal atteinte ********* " + R76);
+  b.a().phase_de_convergence = -10;
+  const std::string s10 = kvtest::CaptureCout([&] { b.a().Pilotage_fin_iteration_implicite(2); });
+  EXPECT_EQ(s10, R78 + "\n  *** NON convergence due a un pb de calcul des efforts exterieurs    ********* " + R78);
+}
+
+// Messages in English for the life of the object.
+struct EnAnglais
+{
+  EnAnglais()
+  {
+    std::istringstream l("langue ENGLISH");
+    ParaGlob::Lecture_Langue(l);
+  }
+  ~EnAnglais()
+  {
+    std::istringstream l("langue FRANCAIS");
+    ParaGlob::Lecture_Langue(l);
+  }
+};
+
+TEST(AlgoriFinIterations, EnglishBannersHaveTheirOwnRules)
+{
+  Banc b;
+  EnAnglais en;
+  b.a().a_converge = 0;
+  const std::string s1 = kvtest::CaptureCout([&] { b.a().Pilotage_fin_iteration_implicite(101); });
+  const std::string R77 = "\n" + std::string(77, '=');
+  EXPECT_EQ(s1, R77 + "\n *** NON convergence of the balance iteration                           ***** " + R77);
+  b.a().phase_de_convergence = -11;
+  const std::string s11 = kvtest::CaptureCout([&] { b.a().Pilotage_fin_iteration_implicite(3); });
+  const std::string R81 = "\n" + std::string(81, '=');
+  EXPECT_EQ(s11, R81 + "\n  *** NON convergence due to nan value   ********* " + R81);
+}
+
+TEST(AlgoriFinIterations, NothingPrintedAtLevelZero)
+{
+  Banc b;
+  NiveauImpression n(0);
+  b.a().phase_de_convergence = -2;
+  bool r = true;
+  const std::string s = kvtest::CaptureCout([&] { r = b.a().Pilotage_fin_iteration_implicite(2); });
+  EXPECT_FALSE(r);
+  EXPECT_EQ(s, "");
+  EXPECT_EQ(b.a().nombre_de_mauvaises_convergences, 1);
+}
+
+TEST(AlgoriFinIterations, UnknownPhaseStopsUnlessTheUserLeftTheLoop)
+{
+  Banc b;
+  b.a().phase_de_convergence = 0;
+  KV_EXPECT_STOP(b.a().Pilotage_fin_iteration_implicite(3),
+                 "\n cas de pilotage de fin d'iteration inconnues ? ou alors qui suit une erreur signalee precedemment ");
+  Banc b2;
+  b2.a().phase_de_convergence = 0;
+  b2.a().nombre_de_bonnes_convergences = 2;
+  b2.a().pa.ChangeSortieEquilibreGlobal(true);
+  bool r = true;
+  kvtest::CaptureCout([&] { r = b2.a().Pilotage_fin_iteration_implicite(3); });
+  EXPECT_FALSE(r);
+  EXPECT_EQ(b2.a().nombre_de_bonnes_convergences, 2);
+}
+
+// ---- choice of the step -----------------------------------------------------------------
+
+struct CasPas
+{
+  const char* nom;
+  std::string controle;
+  int phase, bonnes, mauvaises;  // state after the first step (t = 1, dt = 1)
+  double dt, t;                  // step and time after the control
+  bool arret;
+  int phase_apres, bonnes_apres, mauvaises_apres;
+  const char* texte;
+};
+
+class ChoixDuPas : public ::testing::TestWithParam<CasPas>
+{
+};
+
+TEST_P(ChoixDuPas, StepTimeAndCounters)
+{
+  const CasPas& c = GetParam();
+  Banc b(c.controle);
+  kvtest::CaptureCout([&] { b.charge.Avance(); });
+  ASSERT_DOUBLE_EQ(b.charge.Temps_courant(), 1.);
+  AlgoPilote& a = b.a();
+  a.phase_de_convergence = c.phase;
+  a.nombre_de_bonnes_convergences = c.bonnes;
+  a.nombre_de_mauvaises_convergences = c.mauvaises;
+  bool arret = !c.arret;
+  const std::string s = kvtest::CaptureCout([&] { a.Pilotage_du_temps(&b.charge, arret); });
+  EXPECT_EQ(arret, c.arret);
+  EXPECT_NEAR(b.charge.Increment_de_Temps(), c.dt, 1e-12);
+  EXPECT_NEAR(b.charge.Temps_courant(), c.t, 1e-12);
+  EXPECT_EQ(a.phase_de_convergence, c.phase_apres);
+  EXPECT_EQ(a.nombre_de_bonnes_convergences, c.bonnes_apres);
+  EXPECT_EQ(a.nombre_de_mauvaises_convergences, c.mauvaises_apres);
+  if (*c.texte != '\0')
+  {
+    EXPECT_NE(s.find(c.texte), std::string::npos) << s;
+  }
+}
+
+const std::string ctrl = "DELTAt 1.\nDELTAtMAXI 10.\nTEMPSFIN 100.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Algori, ChoixDuPas,
+    ::testing::Values(
+        // four good increments (more than NB_BONNE_CONVERGENCE 3): step times sqrt(2)
+        CasPas{"FourGoodIncrease", ctrl, 1, 4, 0, std::sqrt(2.), 1. + std::sqrt(2.), false, 1, 0, 0, ""},
+        CasPas{"ThreeGoodKeep", ctrl, 1, 3, 0, 1., 2., false, 1, 3, 0, ""},
+        // slow convergence: step divided by 1.23, good count reset
+        CasPas{"SlowDecrease", ctrl, 2, 5, 1, 1. / 1.23, 1. + 1. / 1.23, false, 2, 0, 1, ""},
+        // failure: back to the start of the increment, step divided by sqrt(3)
+        CasPas{"FailureBackAndDecrease", ctrl, -2, 0, 1, 1. / std::sqrt(3.), 1. / std::sqrt(3.), false, 0, 0, 1, ""},
+        // failure with the step at its minimum: stop
+        CasPas{"FailureAtMinimumStops", "DELTAt 1.\nDELTAtMINI 0.9\nDELTAtMAXI 10.\nTEMPSFIN 100.", -1, 0, 1, 1., 1., true, 0, 0, 1,
+               "\n Pilotage ===> pas de modification possible du pas de temps"},
+        // no piloting: a failure stops, the step stays
+        CasPas{"NoPilotingFailureStops",
+               "DELTAt 1.\nTEMPSFIN 100.\npara_pilotage_equi_global\nTYPE_DE_PILOTAGE AUCUN_PILOTAGE", -1, 0, 1, 1.,
+               2., true, 0, 0, 1, "\n pas de pilotage ===> pas de modification possible du pas de temps"},
+        CasPas{"NoPilotingGoodKeeps",
+               "DELTAt 1.\nTEMPSFIN 100.\npara_pilotage_equi_global\nTYPE_DE_PILOTAGE AUCUN_PILOTAGE", 1, 9, 0, 1., 2.,
+               false, 1, 9, 0, ""}),
+    [](const ::testing::TestParamInfo<CasPas>& i) { return std::string(i.param.nom); });
+
+// ---- corrections and dynamic steps ------------------------------------------------------
+
+struct CasCorrection
+{
+  const char* nom;
+  std::string controle;
+  std::vector<double> delta, attendu;
+  double max_attendu;
+  const char* texte;
+};
+
+class LimiteCorrection : public ::testing::TestWithParam<CasCorrection>
+{
+};
+
+TEST_P(LimiteCorrection, ScaledOrClipped)
+{
+  const CasCorrection& c = GetParam();
+  Banc b(c.controle);
+  Vecteur d(static_cast<int>(c.delta.size()));
+  for (int i = 1; i <= d.Taille(); ++i)
+    d(i) = c.delta[i - 1];
+  double m = d.Max_val_abs();
+  const std::string s = kvtest::CaptureCout([&] { b.a().Pilotage_chaque_iteration(&d, m, 3, nullptr); });
+  for (int i = 1; i <= d.Taille(); ++i)
+    EXPECT_NEAR(d(i), c.attendu[i - 1], 1e-14) << i;
+  EXPECT_NEAR(m, c.max_attendu, 1e-14);
+  if (*c.texte == '\0')
+  {
+    EXPECT_EQ(s, "");
+  }
+  else
+  {
+    EXPECT_NE(s.find(c.texte), std::string::npos) << s;
+  }
+}
+
+const std::string pil = "DELTAt 1.\nTEMPSFIN 100.\npara_pilotage_equi_global\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Algori, LimiteCorrection,
+    ::testing::Values(
+        CasCorrection{"Defaults", pil + "FACTEUR_DIMINUTION 1.7320508075688772", {0.5, -2.}, {0.5, -2.}, 2., ""},
+        CasCorrection{"Scaled", pil + "NORME_MAXI_INCREMENT 0.5", {0.5, -2.}, {0.125, -0.5}, 0.5,
+                      "\n ===>>>>> intervention de la reduction du vecteur increment de ddl 0.25"},
+        CasCorrection{"Clipped", pil + "NORME_MAXI_INCREMENT -0.01", {0.005, -0.02, 0.03}, {0.005, -0.01, 0.01}, 0.01,
+                      "limitation des maxis "},
+        CasCorrection{"AtTheBoundLeftAlone", pil + "NORME_MAXI_INCREMENT -0.01", {0.01, -0.005}, {0.01, -0.005}, 0.01,
+                      ""},
+        // the relaxation does not rescale the largest component given; its notice waits
+        // for a print level above 3
+        CasCorrection{"UnderRelaxation", pil + "SUR_SOUS_RELAXATION 0.5", {1., -4.}, {0.5, -2.}, 4., ""}),
+    [](const ::testing::TestParamInfo<CasCorrection>& i) { return std::string(i.param.nom); });
+
+TEST(AlgoriPilotage, DynamicStepLimits)
+{
+  Banc b(pil + "NORME_MAXI_X_INCREMENT 0.5\nNORME_MAXI_V_INCREMENT -1.");
+  NiveauImpression n(3);
+  const Vecteur X_t = Vec({1., 1.}), V_t = Vec({0., 0.});
+  Vecteur X_tdt = Vec({3., 0.}), V_tdt = Vec({3., -0.5});
+  const std::string s = kvtest::CaptureCout([&] { b.a().Pilotage_maxi_X_V(X_t, X_tdt, V_t, V_tdt); });
+  // delta X (2, -1) scaled by 0.25; delta V clipped to 1 in absolute value
+  EXPECT_NEAR(X_tdt(1), 1.5, 1e-14);
+  EXPECT_NEAR(X_tdt(2), 0.75, 1e-14);
+  EXPECT_NEAR(V_tdt(1), 1., 1e-14);
+  EXPECT_NEAR(V_tdt(2), -0.5, 1e-14);
+  EXPECT_NE(s.find("\n ===>>>>> intervention de la reduction du vecteur delta X 0.25( maxDeltaX= 2)"), std::string::npos)
+      << s;
+  // the clipping of the velocities prints only above level 4
+  EXPECT_EQ(s.find("delta V"), std::string::npos) << s;
+}
+
+TEST(AlgoriPilotage, InitialGuessAfterAtMostTwoBadIncrements)
+{
+  Banc b;
+  b.a().nombre_de_mauvaises_convergences = 2;
+  EXPECT_TRUE(b.a().Pilotage_init_Xtdt());
+  b.a().nombre_de_mauvaises_convergences = 3;
+  EXPECT_FALSE(b.a().Pilotage_init_Xtdt());
+}
+
+// ---- end test of relaxation -------------------------------------------------------------
+
+struct CasRelax
+{
+  const char* nom;
+  int relax, type_compteur, arret_statique;
+  bool critere_residu, arret_avant;
+  bool arret, a_converge_attendu;
+  const char* texte;
+};
+
+class FinRelaxation : public ::testing::TestWithParam<CasRelax>
+{
+};
+
+TEST_P(FinRelaxation, Decision)
+{
+  const CasRelax& c = GetParam();
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.arret_a_equilibre_statique = c.arret_statique;
+  a.a_converge = 7;  // marks "left as it was"
+  a.delta_X = Vec({0.001, -0.002});
+  bool arret = c.arret_avant;
+  bool r = false;
+  const std::string s =
+      kvtest::CaptureCout([&] { r = a.Pilotage_fin_relaxation_et_ou_residu(c.relax, c.type_compteur, 12, c.critere_residu, arret); });
+  EXPECT_EQ(r, c.arret);
+  EXPECT_EQ(arret, c.arret);
+  EXPECT_EQ(a.a_converge == 1, c.a_converge_attendu);
+  if (*c.texte == '\0')
+  {
+    EXPECT_EQ(s, "");
+  }
+  else
+  {
+    EXPECT_NE(s.find(c.texte), std::string::npos) << s;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Algori, FinRelaxation,
+    ::testing::Values(
+        CasRelax{"DisplacementStops", -1, 0, 0, false, false, true, true,
+                 "\n   critere en deplacement satisfait pour l'increment : 12  max_deltaX= 0.002\n"},
+        CasRelax{"DisplacementAndResidual", -1, 1, 2, true, false, true, true,
+                 "\n   critere en deplacement et en residu satisfait pour l'iteration : 12"},
+        CasRelax{"DisplacementWithoutResidualLeavesAlone", -1, 1, 2, false, true, true, false, ""},
+        CasRelax{"StaticEquilibrium", 1, 0, 1, true, false, true, true,
+                 "\n   critere equilibre statique satisfait pour l'increment : 12 \n"},
+        CasRelax{"GoesOn", 0, 0, 1, false, true, false, false, ""}),
+    [](const ::testing::TestParamInfo<CasRelax>& i) { return std::string(i.param.nom); });
+
+TEST(AlgoriPilotage, ImpossibleRelaxationAnswerStops)
+{
+  Banc b;
+  bool arret = false;
+  KV_EXPECT_STOP(b.a().Pilotage_fin_relaxation_et_ou_residu(2, 0, 1, true, arret),
+                 "\n *** erreur: relax_vit_acce= 2\n ce cas n'est pas prevu... ");
+}
+
+// ---- saved increments, commit, change of positions --------------------------------------
+
+TEST(AlgoriPilotage, ReturnToASavedIncrement)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  int trouve = -5;
+  for (int i : {8, 9, 10})  // most recent first: 10, 9, 8
+    a.list_incre_temps_calculer.push_front(Entier_et_Double(i, 0.1 * i));
+  a.list_incre_temps_sauvegarder.push_front(Entier_et_Double(6, 0.6));
+  a.list_incre_temps_sauvegarder.push_front(Entier_et_Double(9, 0.9));
+  EXPECT_FALSE(a.Controle_retour_sur_un_increment_enregistre(3, trouve));  // three converged only
+  a.list_incre_temps_calculer.push_back(Entier_et_Double(7, 0.7));       // 10, 9, 8, 7
+  EXPECT_TRUE(a.Controle_retour_sur_un_increment_enregistre(3, trouve));
+  EXPECT_EQ(trouve, 6);
+  EXPECT_TRUE(a.Controle_retour_sur_un_increment_enregistre(1, trouve));  // converged 9, saved 9
+  EXPECT_EQ(trouve, 9);
+  a.list_incre_temps_sauvegarder.pop_back();  // only 9 saved: nothing at or before 7
+  EXPECT_FALSE(a.Controle_retour_sur_un_increment_enregistre(3, trouve));
+}
+
+TEST(AlgoriPilotage, CommitCopiesTheValuesAtTdt)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.E_cin_tdt = 1.;
+  a.E_int_tdt = 2.;
+  a.E_ext_tdt = 3.;
+  a.F_int_tdt = Vec({4., 5.});
+  a.eN_cin_tdt = Vec({6.});
+  a.TdtversT();
+  EXPECT_EQ(a.E_cin_t, 1.);
+  EXPECT_EQ(a.E_int_t, 2.);
+  EXPECT_EQ(a.E_ext_t, 3.);
+  EXPECT_EQ(a.F_int_t, Vec({4., 5.}));
+  EXPECT_EQ(a.eN_cin_t.Taille(), 0);  // per-node energies only with the per-node damping
+  a.amortissement_cinetique_au_noeud = 1;
+  a.TdtversT();
+  EXPECT_EQ(a.eN_cin_t, Vec({6.}));
+}
+
+double Publiee(Enum_GrandeurGlobale g)
+{
+  TypeQuelconque* q = ParaGlob::param->Mise_a_jour_grandeur_consultable(g);
+  return *dynamic_cast<Grandeur_scalaire_double&>(*q->Grandeur_pointee()).ConteneurDouble();
+}
+
+TEST(AlgoriPilotage, ChangeOfPositionsAndItsVariation)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.X_t = Vec({1., 2.});
+  a.X_tdt = Vec({1.5, 1.});
+  double m = 0., mv = 0.;
+  a.Cal_Transfert_delta_et_var_X(m, mv);
+  EXPECT_EQ(a.delta_X, Vec({0.5, -1.}));
+  EXPECT_EQ(a.var_delta_X, Vec({0.5, -1.}));  // from no change before
+  EXPECT_EQ(m, 1.);
+  EXPECT_EQ(mv, 1.);
+  a.X_tdt = Vec({1.75, 0.5});
+  a.Cal_Transfert_delta_et_var_X(m, mv);
+  EXPECT_EQ(a.delta_X, Vec({0.75, -1.5}));
+  EXPECT_EQ(a.var_delta_X, Vec({0.25, -0.5}));
+  EXPECT_EQ(m, 1.5);
+  EXPECT_EQ(mv, 0.5);
+  EXPECT_EQ(Publiee(maxdeltax), 1.5);
+  EXPECT_EQ(Publiee(maxvardeltax), 0.5);
+}
+
+// ---- line search ------------------------------------------------------------------------
+
+// One unknown x with the residual r(x) = -atan(x): the energy x atan(x) - ln(1 + x^2)/2 has
+// its minimum at 0, and plain Newton diverges from |x| above 1.3917.
+class PointAtan : public Algori::Point_line_search
+{
+ public:
+  explicit PointAtan(double x0) : x_t(x0), x(x0) {}
+  double x_t;    // start of the increment
+  double x;      // current unknown
+  double depart = 0.;  // change of the increment before the correction
+  int nb_residus = 0;
+
+  static double Residu(double y) { return -std::atan(y); }
+  static double Tangente(double y) { return 1. / (1. + y * y); }
+
+  void Premier(const Vecteur& sol, Vecteur& residu) override
+  {
+    depart = x - x_t;
+    x += sol(1);
+    residu.Change_taille(1);
+    residu(1) = Residu(x);
+    ++nb_residus;
+  }
+  void Essai(double alpha, const Vecteur& direction, Vecteur* residu) override
+  {
+    x = x_t + depart + alpha * direction(1);
+    if (residu != nullptr)
+    {
+      residu->Change_taille(1);
+      (*residu)(1) = Residu(x);
+      ++nb_residus;
+    }
+  }
+};
+
+// Newton iterations from x0 with the line search; returns the iterate after each one.
+std::vector<double> Newton(AlgoPilote& a, PointAtan& p, int nb, std::vector<bool>* acceptes = nullptr)
+{
+  std::vector<double> xs;
+  Vecteur direction(1), res_prec(1), sol(1), residu(1);
+  double puis_prec = 0.;
+  for (int compteur = 0; compteur < nb; ++compteur)
+  {
+    res_prec(1) = PointAtan::Residu(p.x);
+    sol(1) = res_prec(1) / PointAtan::Tangente(p.x);
+    bool r = false;
+    kvtest::CaptureCout([&] { r = a.Line_search_direction(p, direction, puis_prec, res_prec, sol, compteur, residu); });
+    if (acceptes)
+      acceptes->push_back(r);
+    xs.push_back(p.x);
+  }
+  return xs;
+}
+
+TEST(AlgoriLineSearch, ScalarProblemConvergesToTheMinimum)
+{
+  Banc b;
+  PointAtan p(1.45);
+  std::vector<bool> acceptes;
+  const std::vector<double> xs = Newton(b.a(), p, 6, &acceptes);
+  // iterations 0 and 1 take the full correction (and already overshoot: |x| grows)
+  EXPECT_FALSE(acceptes[0]);
+  EXPECT_FALSE(acceptes[1]);
+  EXPECT_NEAR(xs[0], 1.45 - std::atan(1.45) * (1. + 1.45 * 1.45), 1e-12);
+  EXPECT_GT(std::fabs(xs[1]), std::fabs(xs[0]));
+  // iteration 2 scales the correction and lands near the minimum; Newton finishes
+  EXPECT_TRUE(acceptes[2]);
+  EXPECT_LT(std::fabs(xs[2]), 0.01);
+  EXPECT_LT(std::fabs(xs[5]), 1e-14);
+  // plain Newton from there goes away instead
+  double x = xs[1];
+  for (int i = 0; i < 3; ++i)
+    x += PointAtan::Residu(x) / PointAtan::Tangente(x);
+  EXPECT_GT(std::fabs(x), 10.);
+}
+
+TEST(AlgoriLineSearch, FirstSearchOfAnIncrementAcceptsAtTheFifthTrial)
+{
+  // with puis_prec 0 a point is taken only at the last trial: the accepted factor is the
+  // fifth secant iterate, its residual below the one before the solve
+  Banc b;
+  PointAtan p(1.8459317511972355);  // after two full Newton steps from 1.45
+  Vecteur direction = Vec({-3.}), res_prec = Vec({PointAtan::Residu(p.x)}), residu(1);
+  Vecteur sol = Vec({res_prec(1) / PointAtan::Tangente(p.x)});
+  const double sol0 = sol(1);
+  double puis_prec = 0.;
+  bool r = false;
+  const std::string s =
+      kvtest::CaptureCout([&] { r = b.a().Line_search_direction(p, direction, puis_prec, res_prec, sol, 2, residu); });
+  ASSERT_TRUE(r);
+  EXPECT_EQ(p.nb_residus, 1 + 5);
+  EXPECT_EQ(direction(1), sol0);  // the kept direction is this correction
+  const double alpha = sol(1) / sol0;
+  EXPECT_GT(alpha, 0.1);
+  EXPECT_LT(alpha, 1.);
+  EXPECT_NEAR(p.x, 1.8459317511972355 + sol(1), 1e-14);  // the point holds the accepted correction
+  EXPECT_EQ(res_prec(1), PointAtan::Residu(p.x));
+  EXPECT_LT(std::fabs(res_prec(1)), std::atan(1.8459317511972355));
+  EXPECT_NEAR(puis_prec, std::fabs(alpha * std::atan(p.x) * sol0), 1e-14);
+  EXPECT_NE(s.find("\n ecart de permendicularité entre deltat ddl et residu = "), std::string::npos);
+  EXPECT_NE(s.find("\n coefficient de line_search = "), std::string::npos);
+}
+
+TEST(AlgoriLineSearch, EarlyIterationsOnlyAddTheFullCorrection)
+{
+  Banc b;
+  for (int compteur : {0, 1})
+  {
+    PointAtan p(1.2);
+    Vecteur direction = Vec({0.}), res_prec = Vec({PointAtan::Residu(1.2)}), residu(1);
+    Vecteur sol = Vec({res_prec(1) / PointAtan::Tangente(1.2)});
+    const double sol0 = sol(1);
+    double puis_prec = 0.;
+    bool r = true;
+    const std::string s = kvtest::CaptureCout(
+        [&] { r = b.a().Line_search_direction(p, direction, puis_prec, res_prec, sol, compteur, residu); });
+    EXPECT_FALSE(r);
+    EXPECT_EQ(sol(1), sol0);
+    EXPECT_NEAR(p.x, 1.2 + sol0, 1e-15);
+    EXPECT_EQ(p.nb_residus, 1);
+    EXPECT_NE(s.find("\n puissance  "), std::string::npos);
+    EXPECT_NE(s.find("\n  ||dep|| * ||res|| 0"), std::string::npos);  // no previous direction
+  }
+}
+
+// ---- kinetic damping --------------------------------------------------------------------
+
+// A step of the damping with the kinetic energy given by the energy balance.
+int Pas(AlgoPilote& a, double e_cin, Vecteur& V, const MatDiag& M, int icharge, std::string* sortie = nullptr)
+{
+  a.E_cin_tdt = e_cin;
+  int r = 0;
+  const Vecteur dX = Vec({0.01, -0.02});  // below max_deltaX_pourRelaxDyn_ 0.1
+  const std::string s = kvtest::CaptureCout([&] { r = a.AmortissementCinetique(dX, 1., dX, M, icharge, V); });
+  if (sortie)
+    *sortie = s;
+  a.TdtversT();
+  return r;
+}
+
+MatDiag Masse(int n, double m)
+{
+  MatDiag M(n);
+  for (int i = 1; i <= n; ++i)
+    M(i, i) = m;
+  return M;
+}
+
+TEST(AlgoriAmortissementCinetique, RelaxesPastThePeakFreezesAndRestarts)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.amortissement_cinetique = true;
+  a.InitialiseAmortissementCinetique();
+  const MatDiag M = Masse(2, 1.);
+  Vecteur V = Vec({1., 2.});
+  std::string s;
+  EXPECT_EQ(Pas(a, 1., V, M, 2), 0);
+  EXPECT_EQ(a.pic_E_cint_t, 1.);
+  EXPECT_EQ(Pas(a, 3., V, M, 3), 0);
+  EXPECT_EQ(a.pic_E_cint_t, 3.);
+  // the first fall below the peak relaxes (defaults: one decrease, one call apart)
+  EXPECT_EQ(Pas(a, 2., V, M, 4, &s), 1);
+  EXPECT_EQ(V, Vec({0., 0.}));
+  EXPECT_EQ(a.nb_relaxations, 1);
+  EXPECT_EQ(a.pic_E_cin_relax, 3.);
+  EXPECT_EQ(a.max_pic_E_cin, 3.);
+  EXPECT_EQ(a.pic_E_cint_t, 0.);
+  EXPECT_EQ(a.E_cin_tdt, 0.);
+  EXPECT_EQ(a.compteur_decroit_pourRelaxDyn, 0);
+  EXPECT_NE(s.find("\n N:4  relaxation cinetique effectuee  pic_E_cint_t(1) 3 max_pic_E_cin= 3"), std::string::npos) << s;
+  // a second peak of 0.5, under half the largest one: relaxation, then frozen
+  V = Vec({1., 1.});
+  EXPECT_EQ(Pas(a, 0.5, V, M, 5), 0);
+  EXPECT_EQ(Pas(a, 0.4, V, M, 6, &s), 1);
+  EXPECT_EQ(a.compteur_decroit_pourRelaxDyn, -2);
+  EXPECT_NE(s.find(" relaxation_gelee "), std::string::npos) << s;
+  // frozen: nothing below 5 % of the largest peak (0.15)
+  V = Vec({1., 1.});
+  EXPECT_EQ(Pas(a, 0.1, V, M, 7), 0);
+  EXPECT_EQ(a.compteur_decroit_pourRelaxDyn, -2);
+  EXPECT_EQ(Pas(a, 0.12, V, M, 8), 0);  // a fall while frozen does not relax
+  EXPECT_EQ(V, Vec({1., 1.}));
+  // above it the damping watches again: new peak 0.2, relaxed at the next fall
+  EXPECT_EQ(Pas(a, 0.2, V, M, 9), 0);
+  EXPECT_EQ(a.compteur_decroit_pourRelaxDyn, 0);
+  EXPECT_EQ(a.pic_E_cint_t, 0.2);
+  EXPECT_EQ(Pas(a, 0.19, V, M, 10), 1);
+  EXPECT_EQ(a.nb_relaxations, 3);
+}
+
+TEST(AlgoriAmortissementCinetique, RelaxationHeldBackByTheSpacingHappensLater)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.amortissement_cinetique = true;
+  a.inter_nb_entre_relax = 3;
+  a.InitialiseAmortissementCinetique();
+  const MatDiag M = Masse(2, 1.);
+  Vecteur V = Vec({1., 1.});
+  EXPECT_EQ(Pas(a, 1., V, M, 2), 0);
+  EXPECT_EQ(Pas(a, 3., V, M, 3), 0);
+  EXPECT_EQ(Pas(a, 2., V, M, 4), 1);  // third call since the start: allowed
+  V = Vec({1., 1.});
+  EXPECT_EQ(Pas(a, 1., V, M, 5), 0);
+  // a fall one call after the peak, two after the relaxation: held back, counted
+  EXPECT_EQ(Pas(a, 0.9, V, M, 6), 0);
+  EXPECT_EQ(a.compteur_decroit_pourRelaxDyn, 1);
+  EXPECT_EQ(V, Vec({1., 1.}));
+  // the next fall, three calls after the relaxation, relaxes with the count past its number
+  EXPECT_EQ(Pas(a, 0.8, V, M, 7), 1);
+  EXPECT_EQ(V, Vec({0., 0.}));
+  EXPECT_EQ(a.nb_relaxations, 2);
+}
+
+TEST(AlgoriAmortissementCinetique, NothingUpToTheStartIncrement)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.amortissement_cinetique = true;
+  a.InitialiseAmortissementCinetique();
+  const MatDiag M = Masse(2, 1.);
+  Vecteur V = Vec({1., 2.});
+  // nb_deb_test_amort_cinetique_ 1: increments 0 and 1 are not watched
+  EXPECT_EQ(Pas(a, 3., V, M, 0), 0);
+  EXPECT_EQ(Pas(a, 1., V, M, 1), 0);
+  EXPECT_EQ(a.pic_E_cint_t, -1.);
+  EXPECT_EQ(V, Vec({1., 2.}));
+}
+
+TEST(AlgoriAmortissementCinetique, MovingAverageWaitsForAFullWindow)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.amortissement_cinetique = true;
+  a.taille_moyenne_glissante = 4;
+  a.InitialiseAmortissementCinetique();
+  const MatDiag M = Masse(2, 1.);
+  Vecteur V = Vec({1., 1.});
+  // falling energies: no relaxation during the first four calls
+  const double e[] = {8., 4., 2., 1., 0.5, 0.25};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(Pas(a, e[k], V, M, 2 + k), 0) << k;
+  EXPECT_EQ(a.pic_E_cint_t, 3.75);  // the first mean is the peak
+  // the mean of (0.5, 4, 2, 1) = 1.875 falls below it
+  EXPECT_EQ(Pas(a, e[4], V, M, 6), 1);
+  EXPECT_EQ(V, Vec({0., 0.}));
+}
+
+TEST(AlgoriAmortissementCinetique, KineticEnergyFromTheMassWhenNoBalanceRan)
+{
+  Banc b(ctrl + "\npara_energie\nNB_INCR_CAL_ENERG 10");
+  AlgoPilote& a = b.a();
+  a.amortissement_cinetique = true;
+  a.InitialiseAmortissementCinetique();
+  MatDiag M(2);
+  M(1, 1) = 2.;
+  M(2, 2) = 4.;
+  Vecteur V = Vec({1., 2.});
+  const Vecteur dX = Vec({0., 0.});
+  kvtest::CaptureCout([&] { a.AmortissementCinetique(dX, 2., dX, M, 3, V); });
+  EXPECT_DOUBLE_EQ(a.E_cin_tdt, 0.25 * (2. * 1. + 4. * 4.));
+}
+
+TEST(AlgoriAmortissementCinetique, DisplacementCriterionAtTheSixthQualifyingCall)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.amortissement_cinetique = true;
+  a.InitialiseAmortissementCinetique();
+  const MatDiag M = Masse(2, 1.);
+  Vecteur V = Vec({1., 1.});
+  // nb_deb_testfin_pourRelaxDyn_ 100, nb_max_dX_OK_pourRelaxDyn_ 5, steady energy
+  int premier = 0;
+  for (int k = 1; k <= 110 && premier == 0; ++k)
+    if (Pas(a, 1., V, M, 1 + k) == -1)
+      premier = k;
+  EXPECT_EQ(premier, 106);
+}
+
+TEST(AlgoriAmortissementCinetique, NodeByNodeRelaxesOnlyTheNodePastItsPeak)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.amortissement_cinetique_au_noeud = 1;
+  a.nb_deb_test_amort_cinetique_noe = 0;
+  a.InitialiseAmortissementCinetique();
+  NiveauImpression n(5);
+  const int d = ParaGlob::Dimension();
+  const MatDiag M = Masse(2 * d, 2.);
+  // node energies: sum of 0.5 * 2 * v^2 over the node's first component
+  auto vitesses = [&](double v1, double v2) {
+    Vecteur V(2 * d);
+    V(1) = v1;
+    V(d + 1) = v2;
+    return V;
+  };
+  Vecteur V = vitesses(1., 1.);
+  EXPECT_EQ(Pas(a, 0., V, M, 1), 0);
+  EXPECT_EQ(a.eN_cin_tdt, Vec({1., 1.}));
+  V = vitesses(2., 2.);
+  EXPECT_EQ(Pas(a, 0., V, M, 2), 0);
+  V = vitesses(1.5, 3.);
+  std::string s;
+  EXPECT_EQ(Pas(a, 0., V, M, 3, &s), 1);
+  EXPECT_EQ(V(1), 0.);       // node 1 fell below its peak 4
+  EXPECT_EQ(V(d + 1), 3.);   // node 2 still rising
+  EXPECT_EQ(a.nb_relax_noeud, 1);
+  EXPECT_EQ(a.eN_cin_tdt(1), 0.);
+  EXPECT_EQ(a.eN_cin_tdt(2), 9.);
+  EXPECT_NE(s.find("\n nb de relaxation individuelle effectuee: 1"), std::string::npos) << s;
+}
+
+}  // namespace
