@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "assembly/Assemblage.h"
 #include "conditions/BlocCharge.h"
 #include "conditions/BlocDdlLim.h"
 #include "conditions/BlocScalVecTypeCharge.h"
@@ -125,16 +126,16 @@ class Charge
   void Initialise(class LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoControle& pa, LesCourbes1D& lesCourbes,
                   const LesFonctions_nD& lesFonctions);
   // Adds the loads of the current time to vecglob (and, when pa asks for the variation of
-  // the external loads, the stiffness of the loads that follow the deformation to matglob)
-  // at the positions of assembly case cas; mat_symetrique: symmetric assembly (mean of the
-  // element matrix and its transpose). The element records of applied loads are zeroed
+  // the external loads, the stiffness of the loads that follow the deformation to matglob,
+  // through assembMat called on assemb: its symmetric or non-symmetric form) at the
+  // positions of the case of assemb. The element records of applied loads are zeroed
   // first. False after a failure (message printed; vecglob and matglob partly assembled).
-  bool ChargeSMembreRaideur_Im_mecaSolid(const class Nb_assemb& cas, class LesMaillages* lesMail,
-                                         LesReferences* lesRef, class Vecteur& vecglob, class Mat_abstraite& matglob,
-                                         bool mat_symetrique, const ParaAlgoControle& pa, LesCourbes1D* lesCourbes1D,
-                                         LesFonctions_nD* lesFonctionsnD);
+  bool ChargeSMembreRaideur_Im_mecaSolid(Assemblage& assemb, class LesMaillages* lesMail, LesReferences* lesRef,
+                                         class Vecteur& vecglob, class Mat_abstraite& matglob,
+                                         Assemblage_matrice assembMat, const ParaAlgoControle& pa,
+                                         LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD);
   // The same for an explicit step: right-hand side only, loads at t+dt.
-  bool ChargeSecondMembre_Ex_mecaSolid(const class Nb_assemb& cas, class LesMaillages* lesMail, LesReferences* lesRef,
+  bool ChargeSecondMembre_Ex_mecaSolid(Assemblage& assemb, class LesMaillages* lesMail, LesReferences* lesRef,
                                        class Vecteur& vecglob, const ParaAlgoControle& pa, LesCourbes1D* lesCourbes1D,
                                        LesFonctions_nD* lesFonctionsnD);
 
@@ -218,10 +219,9 @@ class Charge
   bool Lie_courbes_hydro(LesCourbes1D& lesCourbes1D);
 
   // ---- initialisation of the loads and external loads
-  Tableau<int> t_posi_charge;  // work: global positions of the unknowns of a loaded entity
-  // Both assemblies; matglob null in an explicit step.
-  bool Efforts_externes(bool implicite, const class Nb_assemb& cas, class LesMaillages* lesMail, LesReferences* lesRef,
-                        class Vecteur& vecglob, class Mat_abstraite* matglob, bool mat_symetrique,
+  // Both assemblies; matglob and assembMat null in an explicit step.
+  bool Efforts_externes(bool implicite, Assemblage& assemb, class LesMaillages* lesMail, LesReferences* lesRef,
+                        class Vecteur& vecglob, class Mat_abstraite* matglob, Assemblage_matrice assembMat,
                         const ParaAlgoControle& pa, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD);
 };
 

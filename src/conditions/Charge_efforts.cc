@@ -11,7 +11,6 @@
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
 #include "enums/Enum_ddl.h"
-#include "enums/Enum_matrice.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "functions/courbes/Courbe1D.h"
@@ -40,65 +39,6 @@ const char* const txt_presdir = " cas des des pression unidirectionnelle sur la 
 const char* const txt_lin = " cas des des forces lineiques sur la ref: ";
 const char* const txt_lin_suiv = " cas des des forces lineiques suiveuses sur la ref: ";
 const char* const txt_vol = "";
-
-// Global positions of the unknowns of an entity that take part (0 for the others), in
-// the order of its residual; a missing position of an active unknown stops the run.
-void Positions(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, int cas, Tableau<int>& posi)
-{
-  posi.Change_taille(ddl.NbDdl());
-  int r = 0;
-  for (int n = 1; n <= noeuds.Taille(); ++n)
-  {
-    const Noeud& noe = *noeuds(n);
-    for (int j = 1; j <= ddl.NbDdl(n); ++j)
-    {
-      ++r;
-      const Enum_ddl e = ddl(n, j);
-      posi(r) = 0;
-      if (!noe.Existe_ici(e) || !noe.En_service(e) || !noe.UneVariable(e)) continue;
-      const int p = noe.Pointeur_assemblage(e, cas);
-      if (p == -1)
-      {
-        std::cout << "\nErreur : ddl " << Nom_ddl(e) << " inexistant  pour le cas de charge " << cas
-                  << "Assemblage::AssemSM ( un seul second membre\n";
-        Sortie(1);
-      }
-      posi(r) = p;
-    }
-  }
-}
-
-void Assemble_SM(Vecteur& global, const Vecteur& elem, const Tableau<int>& posi)
-{
-  for (int r = 1; r <= posi.Taille(); ++r)
-    if (posi(r) != 0) global(posi(r)) += elem(r);
-}
-
-// Adds k at the positions; symmetric: the mean of k and its transpose, on the entries
-// whose column is at least the row (mirrored when the storage holds both halves).
-void Assemble_mat(Mat_abstraite& global, const Mat_pleine& k, const Tableau<int>& posi, bool symetrique)
-{
-  const int n = posi.Taille();
-  const bool miroir = symetrique && !Symetrique_Enum_matrice(global.Type_matrice());
-  for (int i = 1; i <= n; ++i)
-  {
-    const int pi = posi(i);
-    if (pi == 0) continue;
-    for (int j = 1; j <= n; ++j)
-    {
-      const int pj = posi(j);
-      if (pj == 0) continue;
-      if (!symetrique)
-        global(pi, pj) += k(i, j);
-      else if (pi <= pj)
-      {
-        const double v = 0.5 * (k(i, j) + k(j, i));
-        global(pi, pj) += v;
-        if (miroir && pi != pj) global(pj, pi) += v;
-      }
-    }
-  }
-}
 
 // Values of a function of global quantities only.
 const Tableau<double>& Valeurs_globales(Fonction_nD& f) { return *f.Valeur_pour_variables_globales(); }
@@ -203,24 +143,25 @@ const Coordonnee& Position_tdt(const Noeud& noe) { return noe.ExisteCoord2() ? *
 
 }  // namespace
 
-bool Charge::ChargeSMembreRaideur_Im_mecaSolid(const Nb_assemb& cas, LesMaillages* lesMail, LesReferences* lesRef,
-                                               Vecteur& vecglob, Mat_abstraite& matglob, bool mat_symetrique,
+bool Charge::ChargeSMembreRaideur_Im_mecaSolid(Assemblage& assemb, LesMaillages* lesMail, LesReferences* lesRef,
+                                               Vecteur& vecglob, Mat_abstraite& matglob, Assemblage_matrice assembMat,
                                                const ParaAlgoControle& pa, LesCourbes1D* lesCourbes1D,
                                                LesFonctions_nD* lesFonctionsnD)
 {
-  return Efforts_externes(true, cas, lesMail, lesRef, vecglob, &matglob, mat_symetrique, pa, lesCourbes1D,
+  return Efforts_externes(true, assemb, lesMail, lesRef, vecglob, &matglob, assembMat, pa, lesCourbes1D,
                           lesFonctionsnD);
 }
 
-bool Charge::ChargeSecondMembre_Ex_mecaSolid(const Nb_assemb& cas, LesMaillages* lesMail, LesReferences* lesRef,
+bool Charge::ChargeSecondMembre_Ex_mecaSolid(Assemblage& assemb, LesMaillages* lesMail, LesReferences* lesRef,
                                              Vecteur& vecglob, const ParaAlgoControle& pa,
                                              LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD)
 {
-  return Efforts_externes(false, cas, lesMail, lesRef, vecglob, nullptr, false, pa, lesCourbes1D, lesFonctionsnD);
+  return Efforts_externes(false, assemb, lesMail, lesRef, vecglob, nullptr, nullptr, pa, lesCourbes1D,
+                          lesFonctionsnD);
 }
 
-bool Charge::Efforts_externes(bool implicite, const Nb_assemb& nb_cas, LesMaillages* lesMail, LesReferences* lesRef,
-                              Vecteur& vecglob, Mat_abstraite* matglob, bool mat_symetrique,
+bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* lesMail, LesReferences* lesRef,
+                              Vecteur& vecglob, Mat_abstraite* matglob, Assemblage_matrice assembMat,
                               const ParaAlgoControle& pa, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD)
 {
   temps_cpu_chargement.Mise_en_route_du_comptage();
@@ -231,13 +172,12 @@ bool Charge::Efforts_externes(bool implicite, const Nb_assemb& nb_cas, LesMailla
         lesMail->Element_LesMaille(i, j).Initialisation_avant_chargement();
 
     const bool raideur = implicite && pa.Var_charge_externe();
-    const int cas = nb_cas.n;
+    const int cas = assemb.Nb_cas_assemb().n;
     const int dim = ParaGlob::Dimension();
     const bool axi = ParaGlob::AxiSymetrie();
     const int dima = axi ? dim - 1 : dim;
     const double t = Temps_courant();
     Coordonnee F(dim);
-    Tableau<int>& posi = t_posi_charge;
 
     // Multiplier of a block: its curve times its scale, its scale with a function, else
     // the load factor.
@@ -250,9 +190,8 @@ bool Charge::Efforts_externes(bool implicite, const Nb_assemb& nb_cas, LesMailla
     // Assembles a residual (and in an implicit step the stiffness) on an entity.
     auto assemble = [&](const Vecteur& res, const Mat_pleine* raid, const DdlElement& ddl,
                         const Tableau<Noeud*>& noeuds) {
-      Positions(ddl, noeuds, cas, posi);
-      Assemble_SM(vecglob, res, posi);
-      if (raideur && raid != nullptr) Assemble_mat(*matglob, *raid, posi, mat_symetrique);
+      assemb.AssemSM(vecglob, res, ddl, noeuds);
+      if (raideur && raid != nullptr) (assemb.*assembMat)(*matglob, *raid, ddl, noeuds);
     };
     // The boundary entity is asked for after the element's load operation, which creates
     // it when needed.

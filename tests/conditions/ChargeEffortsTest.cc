@@ -17,6 +17,7 @@
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
 #include "Resolin/Mat_pleine.h"
+#include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
@@ -119,8 +120,12 @@ class ChargeBarre : public ::testing::Test
   {
     bool ok = false;
     sortie = kvtest::CaptureCout(
-        [&] { ok = ch.ChargeSMembreRaideur_Im_mecaSolid(cas, c.mails.get(), &c.refs, sm, k, sym, pa, &courbes,
-                                                             &fonctions); });
+        [&] {
+          Assemblage assemb(cas);
+          ok = ch.ChargeSMembreRaideur_Im_mecaSolid(assemb, c.mails.get(), &c.refs, sm, k,
+                                                    sym ? &Assemblage::AssembMatSym : &Assemblage::AssembMatnonSym,
+                                                    pa, &courbes, &fonctions);
+        });
     return ok;
   }
   bool Explicite(Vecteur& sm) { return Explicite(charge, sm); }
@@ -128,7 +133,8 @@ class ChargeBarre : public ::testing::Test
   {
     bool ok = false;
     sortie = kvtest::CaptureCout([&] {
-      ok = ch.ChargeSecondMembre_Ex_mecaSolid(cas, c.mails.get(), &c.refs, sm, pa, &courbes, &fonctions);
+      Assemblage assemb(cas);
+      ok = ch.ChargeSecondMembre_Ex_mecaSolid(assemb, c.mails.get(), &c.refs, sm, pa, &courbes, &fonctions);
     });
     return ok;
   }

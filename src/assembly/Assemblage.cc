@@ -1,0 +1,117 @@
+// Assembly of element contributions at the global positions of one case.
+
+#include "assembly/Assemblage.h"
+
+#include <cmath>
+
+#include "Resolin/Mat_abstraite.h"
+#include "enums/Enum_ddl.h"
+#include "frame/Verif.h"
+#include "geometry/Vecteur.h"
+#include "mesh/DdlElement.h"
+#include "mesh/Noeud.h"
+
+namespace {
+
+// Calls action(l, P) for every local index l of the element layout whose degree of freedom
+// takes part in case cas, P its global position; ligne ends the message of a missing one.
+template <class Action>
+inline void Parcours(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, int cas, const char* ligne,
+                     Action&& action)
+{
+  int l = 1;
+  const int nbn = noeuds.Taille();
+  for (int i = 1; i <= nbn; ++i)
+  {
+    const Noeud& noe = *noeuds(i);
+    const int nbd = ddl.NbDdl(i);
+    for (int j = 1; j <= nbd; ++j, ++l)
+    {
+      const Enum_ddl d = ddl(i, j);
+      // a degree of freedom the node does not hold has nothing to assemble
+      if (!noe.Existe_ici(d) || !noe.En_service(d) || !noe.UneVariable(d)) continue;
+      const int P = noe.Pointeur_assemblage(d, cas);
+      KV_VERIF(P != -1, "\nErreur : ddl " << Nom_ddl(d) << " inexistant  pour le cas de charge " << cas << "\n"
+                                          << ligne);
+      action(l, P);
+    }
+  }
+}
+
+const char* const ligne_SM1 = "Assemblage::AssemSM ( un seul second membre\n";
+const char* const ligne_SMn = "Assemblage::AssemSM ( plusieurs second membres\n";
+const char* const ligne_sym = "Assemblage::AssembMatSym ( \n";
+const char* const ligne_nonsym = "Assemblage::AssembMatnonSym ( \n";
+const char* const ligne_diag = "Assemblage::AssembDiagonale( .... \n";
+const char* const ligne_major = "Assemblage::AssembDiagoMajorValPropre ( \n";
+
+}  // namespace
+
+Assemblage::Assemblage()
+{
+  KV_ARRET("\n ***************************************************** "
+           << " \n erreur : le constructeur par défaut de la classe assemblage"
+           << " ne doit pas être utilisé, car le numéro d'assemblage doit être "
+           << " fixé !!"
+           << "\n Assemblage::Assemblage ()");
+}
+
+void Assemblage::AssemSM(Vecteur& vglob, const Vecteur& vloc, const DdlElement& ddl,
+                         const Tableau<Noeud*>& noeuds) const
+{
+  Parcours(ddl, noeuds, nb_assemb.n, ligne_SM1, [&](int l, int P) { vglob(P) += vloc(l); });
+}
+
+void Assemblage::AssemSM(Tableau<Vecteur>& vglob, const Tableau<Vecteur*>& vloc, const DdlElement& ddl,
+                         const Tableau<Noeud*>& noeuds) const
+{
+  const int nb = vglob.Taille();
+  Parcours(ddl, noeuds, nb_assemb.n, ligne_SMn, [&](int l, int P) {
+    for (int k = 1; k <= nb; ++k) vglob(k)(P) += (*vloc(k))(l);
+  });
+}
+
+void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
+                              const Tableau<Noeud*>& noeuds) const
+{
+  const int cas = nb_assemb.n;
+  Parcours(ddl, noeuds, cas, ligne_sym, [&](int l, int P) {
+    Parcours(ddl, noeuds, cas, ligne_sym, [&](int m, int Q) {
+      if (Q < P) return;
+      const double kml = matloc(m, l), klm = matloc(l, m);
+      if (kml != 0. || klm != 0.) matglob(P, Q) += (kml + klm) * 0.5;
+      // every pair is mirrored, zero or not (a no-op on a symmetric storage)
+      if (Q != P) matglob(Q, P) = matglob(P, Q);
+    });
+  });
+}
+
+void Assemblage::AssembMatnonSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
+                                 const Tableau<Noeud*>& noeuds) const
+{
+  const int cas = nb_assemb.n;
+  Parcours(ddl, noeuds, cas, ligne_nonsym, [&](int l, int P) {
+    Parcours(ddl, noeuds, cas, ligne_nonsym, [&](int m, int Q) {
+      const double v = matloc(l, m);
+      if (v != 0.) matglob(P, Q) += v;
+    });
+  });
+}
+
+void Assemblage::AssembDiagonale(Vecteur& vglob, const Mat_abstraite& matloc, const DdlElement& ddl,
+                                 const Tableau<Noeud*>& noeuds) const
+{
+  Parcours(ddl, noeuds, nb_assemb.n, ligne_diag, [&](int l, int P) { vglob(P) += matloc(l, l); });
+}
+
+void Assemblage::AssembDiagoMajorValPropre(Vecteur& vglob, const Mat_abstraite& matloc, const DdlElement& ddl,
+                                           const Tableau<Noeud*>& noeuds) const
+{
+  const int cas = nb_assemb.n;
+  Parcours(ddl, noeuds, cas, ligne_major, [&](int l, int P) {
+    Parcours(ddl, noeuds, cas, ligne_major, [&](int m, int) {
+      const double v = matloc(l, m);
+      if (v != 0.) vglob(P) += std::fabs(v);
+    });
+  });
+}

@@ -1,0 +1,60 @@
+#ifndef ASSEMBLAGE_H
+#define ASSEMBLAGE_H
+
+// The assembler of one assembly case: adds element vectors and matrices (their diagonals
+// and row sums too) into global vectors and matrices at the global positions the nodes give
+// for that case. A degree of freedom of the element layout takes part when its node holds it
+// in service and variable (blocked ones included); the others use up their local index and
+// their element values are ignored. A taking part degree of freedom without a position in
+// the case stops the run. The global objects must already have the size of the case.
+// Holds nothing but the case number and allocates nothing.
+
+#include "Resolin/Nb_assemb.h"
+#include "containers/Tableau.h"
+
+class DdlElement;
+class Mat_abstraite;
+class Noeud;
+class Vecteur;
+
+class Assemblage
+{
+ public:
+  // The assembler of case nb.
+  explicit Assemblage(const Nb_assemb& nb) : nb_assemb(nb) {}
+  // Refused: the case must be given (prints its message and stops).
+  Assemblage();
+
+  // The case number.
+  Nb_assemb Nb_cas_assemb() const { return nb_assemb; }
+
+  // vglob(P) += vloc(l) for every taking part local index l.
+  void AssemSM(Vecteur& vglob, const Vecteur& vloc, const DdlElement& ddl, const Tableau<Noeud*>& noeuds) const;
+  // The same for each global vector k of vglob with the element vector *vloc(k) (vloc at
+  // least as long as vglob).
+  void AssemSM(Tableau<Vecteur>& vglob, const Tableau<Vecteur*>& vloc, const DdlElement& ddl,
+               const Tableau<Noeud*>& noeuds) const;
+  // Adds the symmetric part (k + k^T)/2 of the element matrix into the upper triangle of
+  // matglob, then mirrors every pair of the element into the lower triangle, zeros
+  // included: the storage must hold every entry coupling two unknowns of one element.
+  void AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
+                    const Tableau<Noeud*>& noeuds) const;
+  // Adds every non-zero entry of the element matrix; no mirror.
+  void AssembMatnonSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
+                       const Tableau<Noeud*>& noeuds) const;
+  // vglob(P) += matloc(l, l).
+  void AssembDiagonale(Vecteur& vglob, const Mat_abstraite& matloc, const DdlElement& ddl,
+                       const Tableau<Noeud*>& noeuds) const;
+  // vglob(P) += sum over the taking part columns m of |matloc(l, m)| (a Gershgorin bound).
+  void AssembDiagoMajorValPropre(Vecteur& vglob, const Mat_abstraite& matloc, const DdlElement& ddl,
+                                 const Tableau<Noeud*>& noeuds) const;
+
+ private:
+  Nb_assemb nb_assemb;  // the case, fixed at construction
+};
+
+// One of the two matrix forms, chosen by the caller and handed on.
+using Assemblage_matrice = void (Assemblage::*)(Mat_abstraite&, const Mat_abstraite&, const DdlElement&,
+                                                const Tableau<Noeud*>&) const;
+
+#endif
