@@ -1,0 +1,139 @@
+// The output managers of this build read past their own block of the visualisation
+// command file; all but maple say that the format is not available.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "KvTestSupport.h"
+#include "RepertoireTemporaire.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "output/Gid/Visualisation_Gid.h"
+#include "output/Gmsh/Visualisation_Gmsh.h"
+#include "output/geomview/Visualisation_geomview.h"
+#include "output/maple/Visualisation_maple.h"
+#include "output/vrml/Visualisation.h"
+
+namespace
+{
+struct FichierCVisu
+{
+  explicit FichierCVisu(const std::string& texte)
+  {
+    RepertoireTemporaire::Ecrire("calc.info", "TYPE_DE_CALCUL\n");
+    RepertoireTemporaire::Ecrire("calc.CVisu", texte);
+    lec = Lecteur("calc");
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    lec->Ouverture_CommandeVisu("lecture");
+    lec->NouvelleDonneeCVisu();  // the head of the file
+    lec->NouvelleDonneeCVisu();  // first record after it
+  }
+  ParaGlob para;
+  RepertoireTemporaire rep;
+  std::unique_ptr<UtilLecture> lec;
+};
+
+// Every block, in the order of the file, each with some order parameters inside.
+const char* const kToutesLesSections =
+    "debut_fichier_commande_visu\n"
+    "debut_visualisation_vrml\n  debut_maillage_initial\n  fin_maillage_initial\nfin_visualisation_vrml\n"
+    "debut_visualisation_maple\n  debut_grandeurs_maple\n  fin_grandeurs_maple\nfin_visualisation_maple\n"
+    "debut_visualisation_geomview\n  actif 1\nfin_visualisation_geomview\n"
+    "debut_visualisation_Gid\n  actif 1\nfin_visualisation_Gid\n"
+    "debut_visualisation_Gmsh\n  actif 1\nfin_visualisation_Gmsh\n"
+    "fin_fichier_commande_visu\n";
+}  // namespace
+
+TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue)
+{
+  FichierCVisu f(kToutesLesSections);
+  UtilLecture* lec = f.lec.get();
+  Visualisation vrml(lec);
+  Visualisation_maple maple(lec);
+  Visualisation_geomview geomview(lec);
+  Visualisation_Gid gid(lec);
+  Visualisation_Gmsh gmsh(lec);
+  struct Cas
+  {
+    GestionVisuMinimal* g;
+    const char* format;
+    bool annonce;
+  };
+  const Cas cas[] = {{&vrml, "vrml", true},
+                     {&maple, "maple", false},
+                     {&geomview, "geomview", true},
+                     {&gid, "Gid", true},
+                     {&gmsh, "Gmsh", true}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.format);
+    // a manager meeting another format's block leaves it alone
+    for (const Cas& autre : cas)
+      if (autre.g != c.g)
+      {
+        EXPECT_EQ(kvtest::CaptureCout([&] { autre.g->Lecture_parametres_OrdreVisu(*lec); }), "");
+      }
+    const std::string sortie = kvtest::CaptureCout([&] { c.g->Lecture_parametres_OrdreVisu(*lec); });
+    EXPECT_EQ(sortie.find("not available in this build") != std::string::npos, c.annonce) << sortie;
+    EXPECT_EQ(c.g->Nb_blocs_lus(), 1);
+  }
+  EXPECT_NE(lec->ligne_filtree_CVisu.find("fin_fichier_commande_visu"), std::string::npos);
+  EXPECT_FALSE(vrml.Visu_vrml_valide());
+  EXPECT_FALSE(maple.Visu_maple_valide());
+  EXPECT_FALSE(geomview.Visu_geomview_valide());
+  EXPECT_FALSE(gid.Visu_Gid_valide());
+  EXPECT_FALSE(gmsh.Visu_Gmsh_valide());
+  EXPECT_TRUE(gmsh.NomsTousLesGrandeursSortie().empty());
+}
+
+TEST(GestionVisuMinimal, MapleNEcritRienEtSonMenuSeTait)
+{
+  FichierCVisu f(kToutesLesSections);
+  Visualisation_maple maple(f.lec.get());
+  EXPECT_EQ(kvtest::CaptureCout([&] { EXPECT_EQ(maple.OrdresPossible(), -1); }), "");
+  maple.Ecriture_parametres_OrdreVisu(*f.lec);
+  maple.Contexte_debut_visualisation();
+  maple.Contexte_fin_visualisation();
+  EXPECT_EQ(f.lec->Sort_princ_maple(), nullptr);  // no maple file opened
+  Visualisation_Gid gid(f.lec.get());
+  EXPECT_NE(kvtest::CaptureCout([&] { EXPECT_EQ(gid.OrdresPossible(), -1); }).find("not available in this build"),
+            std::string::npos);
+}
+
+TEST(GestionVisuMinimal, UnBlocSansSaFinArreteLaLectureEnFinDeFichier)
+{
+  FichierCVisu f("debut_fichier_commande_visu\ndebut_visualisation_Gid\n  actif 1\n");
+  Visualisation_Gid gid(f.lec.get());
+  EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonneeCVisu>([&] { gid.Lecture_parametres_OrdreVisu(*f.lec); }));
+}
+
+TEST(GestionVisuMinimal, ListesDIncrements)
+{
+  Visualisation vrml;
+  std::list<int> dispo{0, 3, 7, 9};
+  vrml.List_increment_disponible(dispo);
+  EXPECT_EQ(vrml.List_balaie_init(-1), (std::list<int>{0, 9}));
+  EXPECT_EQ(vrml.List_balaie(), (std::list<int>{0, 9}));
+  Visualisation_Gmsh gmsh;
+  EXPECT_TRUE(gmsh.List_balaie_init().empty());  // nothing available
+  EXPECT_EQ(gmsh.List_balaie_init(std::list<int>{3}), (std::list<int>{3}));
+}
+
+TEST(GestionVisuMinimal, TeteEtFinDuFichierDeCommande)
+{
+  ParaGlob para;
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("calc.info", "TYPE_DE_CALCUL\n");
+  std::unique_ptr<UtilLecture> lec = Lecteur("calc");
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  lec->Ouverture_CommandeVisu("ecriture");
+  Visualisation::EcritDebut_fichier_OrdreVisu(*lec);
+  Visualisation::EcritFin_fichier_OrdreVisu(*lec);
+  lec->Fermeture_CommandeVisu();
+  // the frame written is read back by the reader's own search
+  EXPECT_TRUE(lec->PositionEtExisteCVisu("debut_fichier_commande_visu"));
+  lec->NouvelleDonneeCVisu();
+  EXPECT_NE(lec->ligne_filtree_CVisu.find("fin_fichier_commande_visu"), std::string::npos);
+}
