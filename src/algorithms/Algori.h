@@ -400,10 +400,50 @@ class Algori
   Temps_CPU_KVpp tempsCalViscoNum;          // tempsCalViscoNum
   Tableau<Coordonnee3> lesTempsCpu;         // the 18 times as (user, system, real)
 
+  // ---- global quantities at nodes, CPU report, residual and tangent assembly
+ public:
+  // Residual and tangent of every element of every mesh added into vglobin and matglob
+  // (assembly case of Ass), with the energies, powers and volumes of the pass. False when
+  // an element failed: phase_de_convergence then tells why and a_converge is false.
+  bool RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob);
+  // The same for the residual alone.
+  bool SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin);
+  // Residual and tangent of the active contact elements, with the friction and penalty
+  // energies; false when a contact element failed (phase and a_converge as above).
+  bool RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob);
+  // The same for the residual alone; aff_iteration asks for the contact extremes.
+  bool SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, bool aff_iteration);
+  // Every vector of liste_vecteurs_globaux copied into its typed quantity at the nodes
+  // (case of assemblage_principal); an unhandled kind stops the run.
+  void Passage_aux_noeuds_grandeurs_globales(LesMaillages* lesMail);
+  // The same for one quantity (the case argument is not used).
+  void Passage_aux_noeuds_grandeur_globale_particuliere(const TypeQuelconque& tq, LesMaillages* lesMail,
+                                                        const Nb_assemb& cas);
+  // F_ext_t and F_int_t into FORCE_GENE_EXT_t and FORCE_GENE_INT_t at the nodes.
+  void Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail);
+  // Counters of the managers copied in, then lesTempsCpu refreshed (microseconds).
+  void Temps_CPU_KVpp_to_lesTempsCpu(const LesCondLim& lesCondLim, const Charge& charge,
+                                     const LesContacts& lesContacts);
+  // Adds counters 1 to 10, 17 and 18 to a table of 18 counters; another size stops.
+  void Ajout_Temps_CPU_KVpp_to_lesTempsCpu(Tableau<Temps_CPU_KVpp>& lesTsCpu);
+
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
   // vol_total2D_avec_plan_ref (when the volumes are asked for).
   void Pointe_volumes_premier_maillage();
+
+  // ---- global quantities at nodes, CPU report, residual and tangent assembly
+  // Counter i (1 to 18) in the fixed order of the report.
+  Temps_CPU_KVpp& Compteur_CPU(int i);
+  // Copies the source vector of tq's kind into tq at the nodes; false for another kind.
+  bool Transfert_vecteur_global_aux_noeuds(const TypeQuelconque& tq, LesMaillages* lesMail);
+  // Stops the phases that may run before an error exit of a transfer.
+  void Arret_compteurs_avant_sortie();
+  // Accumulators of an element pass: reset, and the contribution of element j of mesh i
+  // (its law and metric times before the computation given).
+  void Init_accumulateurs_elements();
+  void Ajout_accumulateurs_element(LesMaillages* lesMail, int i, int j, const Temps_CPU_KVpp& lois_avant,
+                                   const Temps_CPU_KVpp& metrique_avant);
 };
 
 #endif

@@ -1,0 +1,339 @@
+// Residual and tangent of all elements and of the active contact elements, assembled
+// into the global vector and matrix, with the energies, powers and volumes of the pass.
+
+#include <iostream>
+
+#include "Resolin/Mat_pleine.h"
+#include "algorithms/Algori.h"
+#include "assembly/Assemblage.h"
+#include "contact/ElContact.h"
+#include "contact/LesContacts.h"
+#include "elements/ElemMeca.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
+#include "laws/framework/Loi_comp_abstraite.h"
+#include "mesh/LesMaillages.h"
+
+namespace {
+
+// Stops a counter on every way out of a pass.
+class ArretCompteur
+{
+ public:
+  explicit ArretCompteur(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
+  ~ArretCompteur() { temps.Arret_du_comptage(); }
+  ArretCompteur(const ArretCompteur&) = delete;
+  ArretCompteur& operator=(const ArretCompteur&) = delete;
+
+ private:
+  Temps_CPU_KVpp& temps;
+};
+
+// Phase given to an element pass that an unexpected exception ended: the element could
+// not be computed, which calls for a smaller step like a failed law.
+constexpr int phase_exception_inattendue = -7;
+
+// Classifies the exception being handled by an element pass; returns the phase of a
+// recoverable failure. The error exits go on up.
+int Phase_echec_element(bool second_membre_seul)
+{
+  try
+  {
+    throw;
+  }
+  catch (ErrJacobienNegatif_ElemMeca&)
+  {
+    return -5;
+  }
+  catch (ErrVarJacobienMini_ElemMeca&)
+  {
+    return -6;
+  }
+  catch (ErrNonConvergence_loiDeComportement& err)
+  {
+    if (second_membre_seul)
+      std::cout << "\n non convergence sur une loi de comportement ";
+    return err.cas == 1 ? -8 : -7;
+  }
+  catch (ErrCalculFct_nD&)
+  {
+    std::cout << "\n *** erreur exception genere par une fonction nD utilisee en chargement ";
+    return -10;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    // An element that could not be computed leaves the residual and the tangent
+    // incomplete: the pass fails, after the warning.
+    if (ParaGlob::NiveauImpression() > 0)
+    {
+      std::cout << "\n warning: exception generee par un element mais dont la prise en compte "
+                << " n'est pas prevu !, on ne fait rien et on continue le calcul";
+      if (ParaGlob::NiveauImpression() > 3)
+        std::cout << (second_membre_seul ? "\n Algori::SecondMembreEnerg(.." : "\n Algori::RaidSmEner(..");
+    }
+    return phase_exception_inattendue;
+  }
+}
+
+// Warning of a contact pass that an unexpected exception ended; the error exits go on up.
+void Echec_element_contact(const char* operation)
+{
+  try
+  {
+    throw;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    if (ParaGlob::NiveauImpression() > 0)
+    {
+      std::cout << "\n warning: exception generee par un element de contact mais dont la prise en compte "
+                << " n'est pas prevu !, on ne fait rien et on continue le calcul";
+      if (ParaGlob::NiveauImpression() > 3)
+        std::cout << operation;
+    }
+  }
+}
+
+}  // namespace
+
+// Resets the accumulators of an element pass.
+void Algori::Init_accumulateurs_elements()
+{
+  energTotal.Inita(0.);
+  energHourglass = 0.;
+  energStabiliMembBiel = 0.;
+  volume_total_matiere = 0.;
+  E_bulk = 0.;
+  P_bulk = 0.;
+  if (pa.CalVolTotalEntreSurfaceEtPlansRef())
+  {
+    const int dim = ParaGlob::Dimension();
+    for (int i = 1; i <= vol_total2D_avec_plan_ref.Taille(); ++i) vol_total2D_avec_plan_ref(i) = Coordonnee(dim);
+  }
+}
+
+// Adds the quantities of element j of mesh i, computed by this pass, to the accumulators.
+void Algori::Ajout_accumulateurs_element(LesMaillages* lesMail, int i, int j, const Temps_CPU_KVpp& lois_avant,
+                                         const Temps_CPU_KVpp& metrique_avant)
+{
+  ElemMeca& e = static_cast<ElemMeca&>(lesMail->Element_LesMaille(i, j));
+  energTotal += e.EnergieTotaleElement();
+  energHourglass += e.Energie_Hourglass();
+  energStabiliMembBiel += e.Energie_stab_membBiel();
+  E_bulk += e.Energie_Bulk();
+  P_bulk += e.Puissance_Bulk();
+  volume_total_matiere += e.Volume();
+  if (pa.CalVolTotalEntreSurfaceEtPlansRef())
+  {
+    const Coordonnee& vol = e.VolumePlan();
+    if (vol.Dimension() != 0)
+      vol_total2D_avec_plan_ref(i) += vol;
+  }
+  Temps_CPU_KVpp croissance = e.Temps_lois_comportement();
+  croissance -= lois_avant;
+  temps_lois_comportement += croissance;
+  croissance = e.Temps_metrique_K_SM();
+  croissance -= metrique_avant;
+  temps_metrique_K_SM += croissance;
+}
+
+bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob)
+{
+  {
+    ArretCompteur compteur(tempsRaidSmEner);
+    if (permet_affichage > 3)
+      std::cout << "\n -- debut calcul second membre et raideur " << std::flush;
+    Init_accumulateurs_elements();
+    const bool symetrique = pa.Symetrie_matrice();
+    int phase_echec = 0;
+    for (int i = 1; i <= lesMail->NbMaillage() && phase_echec == 0; ++i)
+    {
+      try
+      {
+        for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
+        {
+          Element& e = lesMail->Element_LesMaille(i, j);
+          const ElemMeca& em = static_cast<const ElemMeca&>(e);
+          const Temps_CPU_KVpp lois_avant = em.Temps_lois_comportement();
+          const Temps_CPU_KVpp metrique_avant = em.Temps_metrique_K_SM();
+          const Element::ResRaid resu = e.Calcul_implicit(pa);
+          const DdlElement& ddl = e.TableauDdl();
+          const Tableau<Noeud*>& noeuds = e.Tab_noeud();
+          Ass.AssemSM(vglobin, *resu.res, ddl, noeuds);
+          if (symetrique)
+            Ass.AssembMatSym(matglob, *resu.raid, ddl, noeuds);
+          else
+            Ass.AssembMatnonSym(matglob, *resu.raid, ddl, noeuds);
+          Ajout_accumulateurs_element(lesMail, i, j, lois_avant, metrique_avant);
+        }
+      }
+      catch (...)
+      {
+        phase_echec = Phase_echec_element(false);
+      }
+    }
+    if (phase_echec != 0)
+    {
+      phase_de_convergence = phase_echec;
+      a_converge = false;
+      return false;
+    }
+    lesMail->Integration();
+    Transfert_ParaGlob_energies_internesLoisComp();
+    Transfert_ParaGlob_energies_hourglass_bulk_stab();
+    Transfert_ParaGlob_volume_entre_plans();
+    if (ParaGlob::NiveauImpression() > 9)
+    {
+      matglob.Affichage_ecran(" affichage de la matrice de raideur (puissance interne) avant conditions limites");
+      vglobin.Affichage_ecran(" affichage du second membre (puissance interne) avant condition limites ");
+    }
+    if (permet_affichage > 3)
+      std::cout << "\n -- fin calcul second membre et raideur " << std::flush;
+  }
+  return true;
+}
+
+bool Algori::SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin)
+{
+  {
+    ArretCompteur compteur(tempsSecondMembreEnerg);
+    if (permet_affichage > 3)
+      std::cout << "\n -- debut calcul second membre " << std::flush;
+    Init_accumulateurs_elements();
+    int phase_echec = 0;
+    for (int i = 1; i <= lesMail->NbMaillage() && phase_echec == 0; ++i)
+    {
+      try
+      {
+        for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
+        {
+          Element& e = lesMail->Element_LesMaille(i, j);
+          const ElemMeca& em = static_cast<const ElemMeca&>(e);
+          const Temps_CPU_KVpp lois_avant = em.Temps_lois_comportement();
+          const Temps_CPU_KVpp metrique_avant = em.Temps_metrique_K_SM();
+          const Vecteur* res = e.CalculResidu_tdt(pa);
+          Ass.AssemSM(vglobin, *res, e.TableauDdl(), e.Tab_noeud());
+          Ajout_accumulateurs_element(lesMail, i, j, lois_avant, metrique_avant);
+        }
+      }
+      catch (...)
+      {
+        phase_echec = Phase_echec_element(true);
+      }
+    }
+    if (phase_echec != 0)
+    {
+      phase_de_convergence = phase_echec;
+      a_converge = false;
+      return false;
+    }
+    lesMail->Integration();
+    Transfert_ParaGlob_energies_internesLoisComp();
+    Transfert_ParaGlob_energies_hourglass_bulk_stab();
+    Transfert_ParaGlob_volume_entre_plans();
+    if (ParaGlob::NiveauImpression() > 9)
+      vglobin.Affichage_ecran(" affichage du second membre (puissance interne) avant conditions limites ");
+    if (permet_affichage > 3)
+      std::cout << "\n -- fin calcul second membre " << std::flush;
+  }
+  return true;
+}
+
+bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob)
+{
+  bool reussi = true;
+  {
+    ArretCompteur compteur(tempsRaidSmEnerContact);
+    energFrottement.Inita(0.);
+    energPenalisation = 0.;
+    if (permet_affichage > 3)
+      std::cout << "\n -- debut calcul second membre et raideur pour le  contact " << std::flush;
+    const bool symetrique = pa.Symetrie_matrice();
+    try
+    {
+      for (ElContact* c : lesContacts->LesElementsDeContact())
+      {
+        if (!c->Actif())
+          continue;
+        const Tableau<Noeud*>& noeuds = c->TabNoeud_pour_assemblage();
+        const ElContact::ResRaid resu = c->SM_K_charge_contact();
+        if (resu.res != nullptr)
+        {
+          const DdlElement& ddl = c->TableauDdlCont();
+          Ass.AssemSM(vglobin, *resu.res, ddl, noeuds);
+          if (symetrique)
+            Ass.AssembMatSym(matglob, *resu.raid, ddl, noeuds);
+          else
+            Ass.AssembMatnonSym(matglob, *resu.raid, ddl, noeuds);
+        }
+        energFrottement += c->EnergieFrottement();
+        energPenalisation += c->EnergiePenalisation();
+      }
+    }
+    catch (...)
+    {
+      Echec_element_contact("\n Algori::RaidSmEnerContact(..");
+      reussi = false;
+    }
+    if (ParaGlob::NiveauImpression() > 9)
+    {
+      matglob.Affichage_ecran(" affichage de la matrice de raideur (puissance interne) apres le contact ");
+      vglobin.Affichage_ecran(" affichage du second membre  uniquement du au  contact ");
+    }
+    Transfert_ParaGlob_energies_contact();
+    if (permet_affichage > 3)
+      std::cout << "\n -- fin calcul second membre et raideur pour le  contact " << std::flush;
+  }
+  if (!reussi)
+  {
+    // A contact element left out makes the system incomplete.
+    phase_de_convergence = phase_exception_inattendue;
+    a_converge = false;
+  }
+  return reussi;
+}
+
+bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, bool aff_iteration)
+{
+  bool reussi = true;
+  {
+    ArretCompteur compteur(tempsSecondMembreEnergContact);
+    energFrottement.Inita(0.);
+    energPenalisation = 0.;
+    if (permet_affichage > 3)
+      std::cout << "\n -- debut calcul second membre pour le  contact " << std::flush;
+    try
+    {
+      for (ElContact* c : lesContacts->LesElementsDeContact())
+      {
+        if (!c->Actif())
+          continue;
+        const Vecteur* res = c->SM_charge_contact();
+        Ass.AssemSM(vglobin, *res, c->TableauDdlCont(), c->TabNoeud_pour_assemblage());
+        energFrottement += c->EnergieFrottement();
+        energPenalisation += c->EnergiePenalisation();
+      }
+    }
+    catch (...)
+    {
+      Echec_element_contact("\n Algori::SecondMembreEnergContact(..");
+      reussi = false;
+    }
+    if (ParaGlob::NiveauImpression() > 9)
+      vglobin.Affichage_ecran(" affichage du second membre   uniquement du au  contact  ");
+    Transfert_ParaGlob_energies_contact();
+  }
+  lesContacts->Forces_contact_maxi(aff_iteration);
+  lesContacts->Gap_contact_maxi(aff_iteration);
+  if (permet_affichage > 3)
+    std::cout << "\n -- fin calcul second mmembre pour le  contact " << std::flush;
+  if (!reussi)
+  {
+    phase_de_convergence = phase_exception_inattendue;
+    a_converge = false;
+  }
+  return reussi;
+}

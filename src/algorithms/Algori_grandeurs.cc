@@ -1,0 +1,203 @@
+// Global vectors of the algorithm copied into typed quantities of the nodes, and the
+// eighteen CPU-time counters: gathering, totals and the CPU report.
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+#include "algorithms/Algori.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "mesh/LesMaillages.h"
+#include "mesh/Noeud.h"
+#include "quantities/Grandeur_geometrie.h"
+
+// The eighteen counters in their fixed order.
+Temps_CPU_KVpp& Algori::Compteur_CPU(int i)
+{
+  static Temps_CPU_KVpp Algori::*const compteurs[18] = {
+      &Algori::tempsInitialisation,     &Algori::tempsMiseAjourAlgo,
+      &Algori::tempsCalEquilibre,       &Algori::tempsRaidSmEner,
+      &Algori::tempsSecondMembreEnerg,  &Algori::tempsResolSystemLineaire,
+      &Algori::tempsSauvegarde,         &Algori::tempsSortieFilCalcul,
+      &Algori::tempsRaidSmEnerContact,  &Algori::tempsSecondMembreEnergContact,
+      &Algori::temps_CL,                &Algori::temps_CLL,
+      &Algori::temps_lois_comportement, &Algori::temps_metrique_K_SM,
+      &Algori::temps_chargement,        &Algori::temps_rech_contact,
+      &Algori::tempsCalMasse,           &Algori::tempsCalViscoNum};
+  return this->*compteurs[i - 1];
+}
+
+// Copies the source vector of the kind of tq into tq at the nodes; false for a kind
+// that has no source vector.
+bool Algori::Transfert_vecteur_global_aux_noeuds(const TypeQuelconque& tq, LesMaillages* lesMail)
+{
+  const Nb_assemb cas = assemblage_principal->Nb_cas_assemb();
+  const Enum_ddl ddl = tq.Enum();
+  switch (tq.EnuTypeQuelconque().EnumTQ())
+  {
+    case FORCE_GENE_EXT:
+      lesMail->Quelconque_glob_vers_local(ddl, F_ext_tdt, tq, cas);
+      return true;
+    case FORCE_GENE_INT:
+      lesMail->Quelconque_glob_vers_local(ddl, F_int_tdt, tq, cas);
+      return true;
+    case FORCE_GENE_TOT:
+      F_tot_tdt.Change_taille(F_ext_tdt.Taille());
+      F_tot_tdt = F_ext_tdt;
+      F_tot_tdt += F_int_tdt;
+      lesMail->Quelconque_glob_vers_local(ddl, F_tot_tdt, tq, cas);
+      return true;
+    case RESIDU_GLOBAL:
+      lesMail->Quelconque_glob_vers_local(ddl, residu_global, tq, cas);
+      return true;
+    case DELTA_XI:
+      lesMail->Quelconque_glob_vers_local(ddl, delta_X, tq, cas);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Stops the phases that may be running before an error exit of a transfer.
+void Algori::Arret_compteurs_avant_sortie()
+{
+  tempsCalEquilibre.Arret_du_comptage();
+  tempsInitialisation.Arret_du_comptage();
+  tempsMiseAjourAlgo.Arret_du_comptage();
+  tempsSortieFilCalcul.Arret_du_comptage();
+  tempsSauvegarde.Arret_du_comptage();
+}
+
+void Algori::Passage_aux_noeuds_grandeurs_globales(LesMaillages* lesMail)
+{
+  for (const TypeQuelconque& tq : liste_vecteurs_globaux)
+  {
+    // The quantity lives at the nodes where its degree of freedom is in service; none
+    // of them: nothing more to transfer.
+    const Enum_ddl ddl = tq.Enum();
+    bool en_service = false;
+    for (int i = 1; i <= lesMail->NbMaillage() && !en_service; ++i)
+      for (int n = 1; n <= lesMail->Nombre_noeud(i) && !en_service; ++n)
+      {
+        const Noeud& noe = lesMail->Noeud_LesMaille(i, n);
+        en_service = noe.Existe_ici(ddl) && noe.En_service(ddl);
+      }
+    if (!en_service)
+      return;
+    if (!Transfert_vecteur_global_aux_noeuds(tq, lesMail))
+    {
+      std::cout << "\n ** erreur, pour l'instant le transfert depuis global vers noeud de "
+                << tq.EnuTypeQuelconque().NomPlein() << " n'est pas implante ... le demander !! "
+                << "\n Algori::Passage_aux_noeuds_grandeurs_globales(...";
+      Arret_compteurs_avant_sortie();
+      Sortie(1);
+    }
+  }
+}
+
+void Algori::Passage_aux_noeuds_grandeur_globale_particuliere(const TypeQuelconque& tq, LesMaillages* lesMail,
+                                                              const Nb_assemb&)
+{
+  if (!Transfert_vecteur_global_aux_noeuds(tq, lesMail))
+  {
+    std::cout << "\n ** erreur, pour l'instant le transfert depuis global vers noeud de "
+              << tq.EnuTypeQuelconque().NomPlein() << " n'est pas implante ... le demander !! "
+              << "\n Algori::Passage_aux_noeuds_grandeur_globale(...";
+    Arret_compteurs_avant_sortie();
+    Sortie(1);
+  }
+}
+
+void Algori::Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail)
+{
+  const int dim = ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
+  const Grandeur_coordonnee g(Coordonnee{dim});
+  const TypeQuelconque f_int(FORCE_GENE_INT_t, X1, g);
+  const TypeQuelconque f_ext(FORCE_GENE_EXT_t, X1, g);
+  const Nb_assemb cas = assemblage_principal->Nb_cas_assemb();
+  lesMail->Quelconque_glob_vers_local(X1, F_ext_t, f_ext, cas);
+  lesMail->Quelconque_glob_vers_local(X1, F_int_t, f_int, cas);
+}
+
+void Algori::Temps_CPU_KVpp_to_lesTempsCpu(const LesCondLim& lesCondLim, const Charge& charge,
+                                           const LesContacts& lesContacts)
+{
+  temps_CL = lesCondLim.Temps_cpu_CL();
+  temps_CLL = lesCondLim.Temps_cpu_CLL();
+  temps_chargement = charge.Temps_cpu_chargement();
+  temps_rech_contact = lesContacts.Temps_cpu_Contact();
+  for (int i = 1; i <= 18; ++i) lesTempsCpu(i)(1) = static_cast<double>(Compteur_CPU(i).Temps_CPU_User());
+}
+
+void Algori::Ajout_Temps_CPU_KVpp_to_lesTempsCpu(Tableau<Temps_CPU_KVpp>& lesTsCpu)
+{
+  if (lesTsCpu.Taille() != 18)
+  {
+    std::cout << "\n erreur de dim de tableau: dim lesTsCpu= " << lesTsCpu.Taille() << " au lieu de 18 !! "
+              << "\n Algori::Ajout_Temps_CPU_KVpp_to_lesTempsCpu(... ";
+    Sortie(1);
+  }
+  // Counters 11 to 16 belong to the shared managers or are not summed.
+  for (int i = 1; i <= 18; ++i)
+    if (i <= 10 || i >= 17)
+      lesTsCpu(i) += Compteur_CPU(i);
+}
+
+void Algori::Arret_du_comptage_CPU()
+{
+  for (int i = 1; i <= 18; ++i) Compteur_CPU(i).Arret_du_comptage();
+}
+
+void Algori::Sortie_temps_cpu(const LesCondLim& lesCondLim, const Charge& charge, const LesContacts& lesContacts)
+{
+  Temps_CPU_KVpp_to_lesTempsCpu(lesCondLim, charge, lesContacts);
+  entreePrinc->Ouverture_fichier_temps_cpu();
+  std::ostream& sort = *entreePrinc->Sort_temps_cpu();
+  double total = 0.;
+  for (int i : {1, 2, 3, 7, 8}) total += static_cast<double>(Compteur_CPU(i).Temps_CPU_User());
+  if (total < ConstMath::trespetit)
+    total = ConstMath::trespetit;
+
+  sort << "\n==========================================================================";
+  sort << "\n        Korvel++ :  bilan temps cpu pour l'algorithme: " << Nom_TypeCalcul(TypeDeCalcul());
+  sort << "\n==========================================================================\n";
+  ParaGlob::Sortie_Version(sort);
+  sort << " (version avec le plus de verifications pendant le calcul et les I/O ) ";
+  sort << "\n \n ---------------  temps_locaux_cpu_en_milliseconde: ---------";
+  const std::ios_base::fmtflags anciens = sort.flags();
+  const std::streamsize ancienne_precision = sort.precision();
+  sort << std::fixed << std::setprecision(2);
+  sort << "\n ---> tps_total_algo " << "(" << std::setw(6) << total / 1000. << " )   ";
+  struct Ligne
+  {
+    const char* libelle;
+    const char* marque;
+    int compteur;
+  };
+  static const Ligne lignes[18] = {
+      {"\n tps_InitAlgo        ", "(", 1},     {"\n tps_MiseAJourAlgo   ", "(", 2},
+      {"\n tps_CalEquilibre    ", "(", 3},     {"\n tps_MatSmLoc        ", ".(", 4},
+      {"\n tps_SmLoc           ", ".(", 5},    {"\n tps_lois_comp       ", "..(", 13},
+      {"\n tps_metrique_KSM    ", "...(", 14}, {"\n tps_chargement      ", ".(", 15},
+      {"\n tps_rech_contact    ", ".(", 16},   {"\n tps_contactMatSmLoc ", ".(", 9},
+      {"\n tps_contactSmLoc    ", ".(", 10},   {"\n tps_CL              ", ".(", 11},
+      {"\n tps_CLL             ", ".(", 12},   {"\n tempsCalMasse       ", ".(", 17},
+      {"\n tempsCalViscoNum    ", ".(", 18},   {"\n tps_ResSystLineaire ", "(", 6},
+      {"\n tps_Sauvegarde      ", "(", 7},     {"\n tps_SortieFilCalcul ", "(", 8}};
+  for (const Ligne& l : lignes)
+  {
+    const Temps_CPU_KVpp& t = Compteur_CPU(l.compteur);
+    sort << l.libelle << l.marque << std::setw(6) << static_cast<double>(t.Temps_CPU_User()) * 100. / total
+         << " % )   " << t.Temps_CPU_User_milli();
+  }
+  sort << "\n";
+  sort.flags(anciens);
+  sort.precision(ancienne_precision);
+}
