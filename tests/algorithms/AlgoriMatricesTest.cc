@@ -115,7 +115,7 @@ class StockageGlobal : public ::testing::Test
   void SetUp() override
   {
     RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", 10, 0.));
-    RepertoireTemporaire::Ecrire("barre.lis", "N_A 1\nN_B 44\nN_C 2\nN_D 3\n");
+    RepertoireTemporaire::Ecrire("barre.lis", "N_A 1\nN_B 44\nN_C 2\nN_D 3\nN_PM 1 44\n");
     c.Lit("< barre.kor\n< barre.lis\nTYPE_DE_CALCUL\n");
     c.mails->Travail_tdt();
     c.mails->Init_Xi_t_et_tdt_de_0();
@@ -432,6 +432,75 @@ TEST_F(MasseGlobale, LumpedMassWithLinearConditionsTakesANarrowBand)
   for (int k = 1; k <= 3; k++)
     EXPECT_NEAR(M->vectT_mat_vec(Direction(k), Direction(k)), rho * 10., 1e-12);
   EXPECT_EQ((*M)(1, 2), 0.);
+}
+
+TEST_F(MasseGlobale, PointMassesOnTheDiagonal)
+{
+  // 2.0 on nodes 1 and 44, in each of the three directions
+  FichierCourbes f("masse_addi\nN_PM 2.\ncharges\n");
+  DiversStockage divers;
+  kvtest::CaptureCout([&] { divers.Lecture2(*f.lecteur, c.refs); });
+  ASSERT_EQ(divers.TabMasseAddi().Taille(), 1);
+  LitControle(algo->pa, "para_dedies_dynamique\nTYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX");
+  std::unique_ptr<Mat_abstraite> M(algo->Choix_matrice_masse(n, nullptr, c.mails.get(), &c.refs, cas, nullptr, &cl));
+  Assemblage ass(cas);
+  algo->Cal_matrice_masse(c.mails.get(), ass, *M, &divers, &c.refs, X1, nullptr);
+  for (int k = 1; k <= 3; k++)
+  {
+    EXPECT_NEAR(M->vectT_mat_vec(Direction(k), Direction(k)), rho * 10. + 4., 1e-12);
+    // node 1 lies in one cube: an eighth of its mass, and the point mass
+    const int p = c.mails->Noeud_LesMaille(1, 1).Pointeur_assemblage(Enum_ddl(X1 + k - 1), cas.n);
+    EXPECT_NEAR((*M)(p, p), rho / 8. + 2., 1e-13);
+  }
+}
+
+TEST_F(MasseGlobale, ContactUpdateOfTheMassInExplicit)
+{
+  ContactsEssai contacts;
+  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\npara_dedies_dynamique\n"
+                        "TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\npara_contact\nCONTACT_TYPE 2");
+  Mat_abstraite* M = algo->Choix_matrice_masse(n, nullptr, c.mails.get(), &c.refs, cas, nullptr, &cl);
+  ASSERT_EQ(M->Type_matrice(), DIAGONALE);
+  // contact by penalty: nothing to do
+  EXPECT_EQ(algo->Mise_a_jour_type_et_taille_matrice_masse_en_explicite(n, M, c.mails.get(), &c.refs, cas, &contacts),
+            nullptr);
+  // contact by linear conditions: the diagonal mass becomes a band of half width w + 1
+  LitControle(algo->pa, "para_contact\nCONTACT_TYPE 1");
+  Mat_abstraite* B =
+      algo->Mise_a_jour_type_et_taille_matrice_masse_en_explicite(n, M, c.mails.get(), &c.refs, cas, &contacts);
+  ASSERT_NE(B, nullptr);
+  std::unique_ptr<Mat_abstraite> garde(B);
+  EXPECT_EQ(B->Type_matrice(), BANDE_SYMETRIQUE);
+  EXPECT_EQ(B->Nb_colonne(), 7 + 1);
+  // a later update widens it from the record {1, 1}: 1 + 7 is its present width, kept
+  EXPECT_EQ(algo->Mise_a_jour_type_et_taille_matrice_masse_en_explicite(n, B, c.mails.get(), &c.refs, cas, &contacts),
+            nullptr);
+  EXPECT_EQ(B->Nb_colonne(), 8);
+  contacts.cumule = 20;
+  algo->Mise_a_jour_type_et_taille_matrice_masse_en_explicite(n, B, c.mails.get(), &c.refs, cas, &contacts);
+  EXPECT_EQ(B->Nb_colonne(), 21);
+}
+
+TEST_F(StockageGlobal, RenumberingWithContactLeavesStorageWithoutCouplings)
+{
+  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\npara_contact\nOPTIMISATION_NUMEROTATION 1");
+  TableMatrices m;
+  Choix(m);
+  LesContacts sans_element;
+  bool change = true;
+  EXPECT_FALSE(algo->Gestion_stockage_et_renumerotation_avec_contact(true, c.mails.get(), change, &cl, &c.refs, m.t,
+                                                                      cas, &sans_element, 0));
+  EXPECT_EQ(m.t(1)->Nb_colonne(), 105);
+  // without the renumbering switch the initial call only updates the storage
+  ContactsEssai contacts;
+  LitControle(algo->pa, "para_contact\nCONTACT_TYPE 1\nOPTIMISATION_NUMEROTATION 0");
+  EXPECT_TRUE(algo->Gestion_stockage_et_renumerotation_avec_contact(true, c.mails.get(), change, &cl, &c.refs, m.t,
+                                                                     cas, &contacts, 0));
+  EXPECT_EQ(m.t(1)->Nb_colonne(), 105 + 7);
+  // a later call with no change of contact does nothing
+  change = false;
+  EXPECT_FALSE(algo->Gestion_stockage_et_renumerotation_avec_contact(false, c.mails.get(), change, &cl, &c.refs, m.t,
+                                                                      cas, &contacts, 0));
 }
 
 // ------------------------------------------------------------ numerical viscosity
