@@ -452,6 +452,10 @@ TEST_F(MasseGlobale, PointMassesOnTheDiagonal)
     const int p = c.mails->Noeud_LesMaille(1, 1).Pointeur_assemblage(Enum_ddl(X1 + k - 1), cas.n);
     EXPECT_NEAR((*M)(p, p), rho / 8. + 2., 1e-13);
   }
+  // a node whose X1 is out of service receives nothing
+  c.mails->Noeud_LesMaille(1, 44).Met_hors_service(X1);
+  algo->Cal_matrice_masse(c.mails.get(), ass, *M, &divers, &c.refs, X1, nullptr);
+  EXPECT_NEAR(M->vectT_mat_vec(Direction(2), Direction(2)), rho * 10. + 2., 1e-12);
 }
 
 TEST_F(MasseGlobale, ContactUpdateOfTheMassInExplicit)
@@ -501,6 +505,31 @@ TEST_F(StockageGlobal, RenumberingWithContactLeavesStorageWithoutCouplings)
   change = false;
   EXPECT_FALSE(algo->Gestion_stockage_et_renumerotation_avec_contact(false, c.mails.get(), change, &cl, &c.refs, m.t,
                                                                       cas, &contacts, 0));
+}
+
+TEST_F(StockageGlobal, RenumberingOfTheAssemblyPositionsShrinksTheBand)
+{
+  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\nOPTIMISATION_POINTEURS_ASSEMBLAGE 1");
+  TableMatrices m;
+  Choix(m);
+  ASSERT_EQ(m.t(1)->Nb_colonne(), 105);
+  bool change = false;
+  bool renum = false;
+  kvtest::CaptureCout([&] {
+    renum = algo->Gestion_stockage_et_renumerotation_sans_contact(nullptr, true, c.mails.get(), change, &cl, &c.refs,
+                                                                  m.t, cas, 0);
+  });
+  // renumbered along the bar, the elements need a narrower band
+  ASSERT_TRUE(renum);
+  int h_nouveau = 0, t_nouveau = 0;
+  c.mails->Largeur_Bande(h_nouveau, t_nouveau, cas);
+  EXPECT_LT(h_nouveau, 105);
+  EXPECT_EQ(m.t(1)->Nb_colonne(), h_nouveau);
+  EXPECT_EQ(algo->tab_para_stockage(1).demi, h_nouveau);
+  EXPECT_EQ(algo->tab_para_stockage(1).total, 2 * h_nouveau - 1);
+  // a later call without a change of the linear conditions does nothing
+  EXPECT_FALSE(algo->Gestion_stockage_et_renumerotation_sans_contact(nullptr, false, c.mails.get(), change, &cl,
+                                                                     &c.refs, m.t, cas, 0));
 }
 
 // ------------------------------------------------------------ numerical viscosity
