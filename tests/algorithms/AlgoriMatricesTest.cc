@@ -399,6 +399,8 @@ TEST_F(MasseGlobale, LumpedMassIsDiagonalAndWeighsTheBar)
 
 TEST_F(MasseGlobale, ConsistentMassInABandWeighsTheBar)
 {
+  // a lumped mass first: the elements' shared mass matrix must then grow square
+  Masse("para_dedies_dynamique\nTYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX");
   std::unique_ptr<Mat_abstraite> M =
       Masse("para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\npara_dedies_dynamique\n"
             "TYPE_CALCUL_MATRICE_MASSE MASSE_CONSISTANTE");
