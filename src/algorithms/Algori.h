@@ -530,6 +530,70 @@ class Algori
   // Adds counters 1 to 10, 17 and 18 to a table of 18 counters; another size stops.
   void Ajout_Temps_CPU_KVpp_to_lesTempsCpu(Tableau<Temps_CPU_KVpp>& lesTsCpu);
 
+  // ---- global matrices, mass matrices, numerical viscosity
+ public:
+  // Builds (or reuses) the global matrices of case nb_casAssemb for a system of nbddl
+  // unknowns: entry 1 in the kind TYPE_MATRICE, then one substitute per secondary kind.
+  // Entries beyond are deleted; an entry rebuilt is deleted first. lescontacts may be
+  // null. Band widths of the elements are recorded in tab_para_stockage. Returns a copy
+  // of the table (same pointers: the table keeps ownership).
+  Tableau<Mat_abstraite*> Choix_matriciel(int nbddl, Tableau<Mat_abstraite*>& tab_matglob, LesMaillages* lesMail,
+                                          LesReferences* lesRef, const Nb_assemb& nb_casAssemb,
+                                          LesCondLim* lesCondLim, LesContacts* lescontacts);
+  // Resizes the band entries (all when niveau_substitution is 0, else that one) after a
+  // change of contact (lescontacts may be null) or of numbering (nouvelles_largeur_en_ddl
+  // not null: its widths, recorded for the case).
+  void Mise_a_jour_Choix_matriciel_contact(Tableau<Mat_abstraite*>& tab_matglob, const Nb_assemb& nb_casAssemb,
+                                           LesContacts* lescontacts, int niveau_substitution,
+                                           TroisEntiers* nouvelles_largeur_en_ddl);
+  // At the start and after a change of the contact set: renumbers with the contact and
+  // linear-condition couplings when OPTIMISATION_NUMEROTATION is on, then resizes the
+  // storage; true when the storage was updated.
+  bool Gestion_stockage_et_renumerotation_avec_contact(bool premier_calcul, LesMaillages* lesMail,
+                                                       bool& nouvelle_situation_contact, LesCondLim* lesCondLim,
+                                                       LesReferences* lesRef, Tableau<Mat_abstraite*>& tab_mato,
+                                                       const Nb_assemb& nb_casAssemb, LesContacts* lescontacts,
+                                                       int niveau_substitution);
+  // The same with the linear conditions only, under OPTIMISATION_POINTEURS_ASSEMBLAGE;
+  // true when the unknowns were renumbered and the storage updated.
+  bool Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescontacts, bool premier_calcul,
+                                                       LesMaillages* lesMail, bool& nouvelle_situation_CLL,
+                                                       LesCondLim* lesCondLim, LesReferences* lesRef,
+                                                       Tableau<Mat_abstraite*>& tab_mato,
+                                                       const Nb_assemb& nb_casAssemb, int niveau_substitution);
+  // The mass matrix to use for case nb_casAssemb (owned by the caller); mat_mass, the
+  // current one or null, is reused or deleted.
+  Mat_abstraite* Choix_matrice_masse(int nbddl, Mat_abstraite* mat_mass, LesMaillages* lesMail,
+                                     LesReferences* lesRef, const Nb_assemb& nb_casAssemb, LesContacts* lescontacts,
+                                     LesCondLim* lesCondLim);
+  // Assembles the element masses and the point masses into mat_masse; N_ddl is the first
+  // unknown of the family carrying the masses (X1).
+  void Cal_matrice_masse(LesMaillages* lesMail, Assemblage& Ass, Mat_abstraite& mat_masse,
+                         const DiversStockage* divStock, LesReferences* lesRef, const Enum_ddl& N_ddl,
+                         LesFonctions_nD* lesFonctionsnD);
+  // Adds the point masses of divStock on the diagonal of mat_masse.
+  void Ajout_masses_ponctuelles(LesMaillages* lesMail, Assemblage& Ass, Mat_abstraite& mat_masse,
+                                const DiversStockage* divStock, LesReferences* lesRef, const Enum_ddl& N_ddl,
+                                LesFonctions_nD* lesFonctionsnD);
+  // Explicit dynamics with contact by linear conditions (CONTACT_TYPE 1): widens a band
+  // mass, or turns a diagonal one into the TYPE_MATRICE storage. Returns the new matrix
+  // when the storage changed (mat_mass is then deleted), else null.
+  Mat_abstraite* Mise_a_jour_type_et_taille_matrice_masse_en_explicite(int nbddl, Mat_abstraite* mat_mass,
+                                                                       LesMaillages* lesMail, LesReferences* lesRef,
+                                                                       const Nb_assemb& nb_casAssemb,
+                                                                       LesContacts* lescontacts);
+  // Numerical damping matrix [C] of the explicit schemes by the mode of
+  // AMORTISSEMENT_VISCOSITE_ARTIFICIELLE. mat_C_pt may be null; on the first call it is
+  // (re)made a copy of mat_masse. Returns it; the caller owns it.
+  Mat_abstraite* Cal_mat_visqueux_num_expli(const Mat_abstraite& mat_masse, Mat_abstraite* mat_C_pt,
+                                            const Vecteur& delta_X, bool premier_calcul, const Vecteur& vitesse);
+  // Mode 4: [C] = ampli_visco c [M], c the critical damping of the current response.
+  void CalculEnContinuMatriceViscositeCritique(const Mat_abstraite& mat_masse, Mat_abstraite& mat_C,
+                                               const Vecteur& delta_X, const Vecteur& vitesse);
+  // Static form (Rayleigh): viscous forces into forces_vis_num and the tangent scaled.
+  void Cal_mat_visqueux_num_stat(Mat_abstraite& mat_tangente, Vecteur& forces_vis_num);
+ protected:
+
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
   // vol_total2D_avec_plan_ref (when the volumes are asked for).
@@ -547,6 +611,23 @@ class Algori
   void Init_accumulateurs_elements();
   void Ajout_accumulateurs_element(LesMaillages* lesMail, int i, int j, const Temps_CPU_KVpp& lois_avant,
                                    const Temps_CPU_KVpp& metrique_avant);
+
+  // ---- global matrices, mass matrices, numerical viscosity
+  // Stops the phase counters that may run before a stop of the storage choices.
+  void Arret_phases_stockage();
+  // Record {cas, demi, total} of tab_para_stockage, the table grown to the case.
+  void Enregistre_para_stockage(const Nb_assemb& cas, int demi, int total);
+  // Band widths of the stiffness in kind enumatrice: elements, contact couplings when
+  // contact_couple, linear conditions; the elements' widths are recorded.
+  void Largeurs_bande_stockage(int nbddl, Enum_matrice enumatrice, LesMaillages* lesMail, LesReferences* lesRef,
+                               const Nb_assemb& cas, LesCondLim* lesCondLim, bool contact_couple, int c_demi,
+                               int c_total, int c_cumule, int& demi, int& total);
+  // Resizes the table of matrices to 1 + the secondary kinds, deleting the entries beyond.
+  void Dimensionne_tableau_matrices(Tableau<Mat_abstraite*>& tab_matglob) const;
+  // The mass matrix in the TYPE_MATRICE storage with these widths: mat_mass reused when of
+  // that kind, else deleted and a new one made.
+  Mat_abstraite* Nouvelle_matrice_masse(int nbddl, Mat_abstraite* mat_mass, int demi, int total,
+                                        LesMaillages* lesMail, const Nb_assemb& cas);
 };
 
 #endif

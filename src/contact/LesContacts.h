@@ -4,10 +4,16 @@
 // The contact manager. The contact search is not built yet: the manager holds no
 // contact element, so every pass over its elements does nothing and its extremes are 0.
 
+#include <list>
+
+#include "conditions/Condilineaire.h"
 #include "containers/List_io.h"
+#include "containers/Tableau.h"
 #include "frame/Temps_CPU_KVpp.h"
 
 class ElContact;
+class Element;
+class Nb_assemb;
 
 class LesContacts
 {
@@ -34,6 +40,16 @@ class LesContacts
   Extremes Forces_contact_maxi(bool affiche) const;
   // Extreme normal and tangential gaps over the active elements, printed likewise.
   Extremes Gap_contact_maxi(bool affiche) const;
+
+  // ---- couplings for the storage of the global matrices
+  // Over the active elements: largest half width (demi) and total width (total) of their
+  // couplings in case cas, diagonal included, and the sum of their widest couplings
+  // (cumule); true when there is any such element. Without elements: zeros and false.
+  virtual bool Largeur_Bande(int& demi, int& total, const Nb_assemb& cas, int& cumule) const;
+  // One linear coupling per active contact element (empty without elements).
+  virtual std::list<Condilineaire> ConnectionCLL() const;
+  // Takes the node-to-element index of the meshes after a renumbering.
+  virtual void Mise_a_jour_indice(const Tableau<const Tableau<List_io<Element*> >*>& ind);
 
  protected:
   Temps_CPU_KVpp tempsContact;

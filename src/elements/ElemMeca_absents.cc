@@ -1,5 +1,5 @@
 // Hooks of the integration loops whose features this build does not have yet: transverse
-// stabilisation, hourglass control, external-program laws, mass matrices. Each does nothing
+// stabilisation, hourglass control, external-program laws. Each does nothing
 // when its data are absent (no stabilisation record, hourglass kind 0), which is the only
 // state the element can reach here, and stops with a clear message if ever asked for real work.
 
@@ -62,11 +62,6 @@ void ElemMeca::Indique_pti_Umat(int)
   const Enum_comp id = loiComp->Id_comport();
   if (id == LOI_VIA_UMAT || id == LOI_VIA_UMAT_CP)
     Non_disponible("loi via Umat", "ElemMeca::Indique_pti_Umat(int)");
-}
-
-void ElemMeca::Cal_Mat_masse(DdlElement&, Enum_calcul_masse, int, const Tableau<Vecteur>&, int, const Vecteur&)
-{
-  Non_disponible("matrice masse", "ElemMeca::Cal_Mat_masse(...");
 }
 
 ElemMeca::StabMembBiel* ElemMeca::Copie_StabMembBiel(const StabMembBiel* s)

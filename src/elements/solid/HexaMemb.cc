@@ -321,11 +321,12 @@ Mat_pleine* HexaMemb::CalculMatriceMasse(Enum_calcul_masse type_calcul_masse)
     Tableau<Enum_variable_metrique> tab = Liste({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igradVmoyBB_t});
     d.met.PlusInitVariables(tab);
     unefois->CalDynamique = 1;
-    if (type_calcul_masse == MASSE_CONSISTANTE) {
-      const int nddl = d.tab_ddl.NbDdl();
-      d.matrice_masse.Initialise(nddl, nddl, 0.);
-    }
   }
+  // the shared matrix holds one row for the lumped kinds: a consistent mass needs it square,
+  // whichever kind came first
+  const int nddl = d.tab_ddl.NbDdl();
+  if (type_calcul_masse == MASSE_CONSISTANTE && d.matrice_masse.Nb_ligne() != nddl)
+    d.matrice_masse.Initialise(nddl, nddl, 0.);
   Cal_Mat_masse(d.tab_ddl, type_calcul_masse, nombre->nbiMas, d.elemGeomMas->TaPhi(), nombre->nbne,
                 d.elemGeomMas->TaWi());
   return mat_masse;
