@@ -2,6 +2,7 @@
 // coherence of the convergence norm, and the algorithm's restart records.
 
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -811,3 +812,26 @@ TEST_F(AlgoriLu, ExternalFlowsOfTheTemplateReadBack)
   EXPECT_EQ(algo->Noms_fichier(2).front().nom1, "deplacements_dpl.points");
   EXPECT_EQ(algo->Noms_fichier(2).front().nom2, "m2");
 }
+
+// The algorithm's own text of each block, the control parameters closing it being checked
+// with their own class, against the stored files.
+TEST_F(AlgoriLu, BlocksMatchTheStoredText)
+{
+  Prepare(dynamique_explicite, "controle");
+  Charge_valeurs(*algo);
+  for (int cas = 1; cas <= 2; ++cas)
+  {
+    SCOPED_TRACE(cas);
+    const std::string bloc = Bloc(*algo, cas);
+    std::ostringstream para;
+    algo->pa.Ecriture_base_info_Para(para, cas);
+    ASSERT_GE(bloc.size(), para.str().size());
+    ASSERT_EQ(bloc.substr(bloc.size() - para.str().size()), para.str());
+    const std::string propre = bloc.substr(0, bloc.size() - para.str().size());
+    const std::string attendu = RepertoireTemporaire::Lire(std::string(KV_TEST_DATA_DIR) + "/bloc_algo_cas" +
+                                                           std::to_string(cas) + ".txt");
+    ASSERT_FALSE(attendu.empty());
+    EXPECT_EQ(propre, attendu);
+  }
+}
+
