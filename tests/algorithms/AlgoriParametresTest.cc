@@ -835,3 +835,37 @@ TEST_F(AlgoriLu, BlocksMatchTheStoredText)
   }
 }
 
+
+// ------------------------------------------------------------------ control parameters
+
+TEST_F(AlgoriLu, ControlParametersSetTheDigitsAndPrepareOnFirstReadingOnly)
+{
+  const struct
+  {
+    int etat;         // state of the reading of the command file
+    bool prepare;     // internal containers expected
+  } cas[] = {{0, true}, {-1, true}, {1, false}};
+  const int ca = ParaGlob::NbdigdoCA(), gr = ParaGlob::NbdigdoGR(), ec = ParaGlob::NbdigdoEC();
+  for (const auto& k : cas)
+  {
+    SCOPED_TRACE(k.etat);
+    RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+    c.Prepare("< cube.kor\ncontrole\nITERATIONS 7\npara_affichage\nNB_CHIFFRE_POUR_DOUBLE_CALCUL 12\n"
+              "NB_CHIFFRE_POUR_DOUBLE_GRAPHIQUE 9\nNB_CHIFFRE_POUR_DOUBLE_ECRAN 5\nresultats\nfin_du_fichier\n");
+    kvtest::CaptureCout([&] {
+      c.mails->LectureLesMaillages();
+      algo = std::make_unique<AlgoEssai>(non_dynamique, *c.lec, sous_types, flags);
+    });
+    c.para.ChangeEtatDeLaLecturePointInfo(k.etat);
+    kvtest::CaptureCout([&] { algo->Lecture(*c.lec, c.para, *c.mails); });
+    EXPECT_EQ(algo->pa.Iterations(), 7);
+    EXPECT_EQ(ParaGlob::NbdigdoCA(), 12);
+    EXPECT_EQ(ParaGlob::NbdigdoGR(), 9);
+    EXPECT_EQ(ParaGlob::NbdigdoEC(), 5);
+    EXPECT_EQ(algo->ListeGrandeurs().count("energie_cinetique"), k.prepare ? 1u : 0u);
+    // the digits are process-wide: back to what they were for the tests that follow
+    c.para.Change_Nb_diggit_double(1, ca);
+    c.para.Change_Nb_diggit_double(2, gr);
+    c.para.Change_Nb_diggit_double(3, ec);
+  }
+}
