@@ -111,7 +111,7 @@ Algori::Algori(const Algori& algo)
       acceleration_t(algo.acceleration_t), acceleration_tdt(algo.acceleration_tdt),
       delta_t_precedent(algo.delta_t_precedent), vecteur_travail_energie(), vec_travail_XV(),
       masse_diagonale(nullptr), assemblage_principal(algo.assemblage_principal), listeGrandeurs(),
-      liste_vecteurs_globaux(algo.liste_vecteurs_globaux), deja_lue_entete_parametre(algo.deja_lue_entete_parametre),
+      liste_vecteurs_globaux(algo.liste_vecteurs_globaux), deja_lue_entete_parametre(0),
       phase_de_convergence(algo.phase_de_convergence),
       nombre_de_bonnes_convergences(algo.nombre_de_bonnes_convergences),
       nombre_de_mauvaises_convergences(algo.nombre_de_mauvaises_convergences), a_converge(algo.a_converge),

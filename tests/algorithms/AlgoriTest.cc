@@ -18,6 +18,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 #include "quantities/Grandeur_scalaire.h"
 
 namespace
@@ -62,6 +63,7 @@ class AlgoEssai : public Algori
   void Info_commande_parametres(UtilLecture&) override {}
 
   using Algori::E_cin_tdt;
+  using Algori::fct_nD_modulation_precision;
   using Algori::E_int_tdt;
   using Algori::energFrottement;
   using Algori::energTotal;
@@ -200,6 +202,26 @@ TEST(Algori, VolumesEnregistresSelonLaDimension)
     EXPECT_EQ(ParaGlob::param->GrandeurGlobal(vol_total2D_avec_plan_xz) != nullptr, c.xz);
     EXPECT_EQ(ParaGlob::param->GrandeurGlobal(vol_total2D_avec_plan_xy) != nullptr, c.xy);
   }
+}
+
+TEST(Algori, PrecisionModuleeParUneFonctionDesGrandeursGlobales)
+{
+  RepertoireTemporaire rep;
+  Probleme pb(3, 1);
+  AlgoEssai& a = *pb.algo;
+  const double precision = a.ParaAlgoControle_de_lalgo().Precision();
+  Fonction_expression_litterale_nD f("module", Tableau<std::string>(),
+                                     Tableau<Enum_GrandeurGlobale>(1, energie_elastique), Tableau<std::string>(),
+                                     "2*energie_elastique");
+  a.fct_nD_modulation_precision = &f;
+  a.energTotal = EnergieMeca(3., 0., 0.);
+  a.Transfert_ParaGlob_energies_internesLoisComp();
+  EXPECT_DOUBLE_EQ(a.Precision_equilibre(), 6. * precision);
+  // evaluated again at each call
+  a.energTotal = EnergieMeca(0.5, 0., 0.);
+  a.Transfert_ParaGlob_energies_internesLoisComp();
+  EXPECT_DOUBLE_EQ(a.Precision_equilibre(), precision);
+  a.fct_nD_modulation_precision = nullptr;
 }
 
 TEST(Algori, DeuxAlgorithmesEnregistrentChaqueGrandeurUneFois)
