@@ -22,6 +22,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
@@ -115,6 +116,7 @@ class AlgoEssai : public Algori
   using Algori::energPenalisation;
   using Algori::energTotal;
   using Algori::f_;
+  using Algori::fct_nD_modulation_precision;
   using Algori::inter_nb_entre_relax;
   using Algori::max_deltaX_pourRelaxDyn;
   using Algori::max_nb_decroit_pourRelaxDyn;
@@ -868,4 +870,22 @@ TEST_F(AlgoriLu, ControlParametersSetTheDigitsAndPrepareOnFirstReadingOnly)
     c.para.Change_Nb_diggit_double(2, gr);
     c.para.Change_Nb_diggit_double(3, ec);
   }
+}
+
+TEST_F(AlgoriLu, IncrementalBlockCarriesTheCurrentModulationValue)
+{
+  Prepare(dynamique_explicite, "controle");
+  Charge_valeurs(*algo);
+  Fonction_expression_litterale_nD f("module", Tableau<std::string>(), Tableau<Enum_GrandeurGlobale>(),
+                                     Tableau<std::string>(), "0.1+0.2");
+  algo->fct_nD_modulation_precision = &f;
+  const std::string bloc = Bloc(*algo, 2);
+  algo->fct_nD_modulation_precision = nullptr;
+  EXPECT_NE(bloc.find("\n modulation_precision: 0.30000000000000004\n energies:_cin= "), std::string::npos) << bloc;
+  // the value is read past, not kept
+  AlgoEssai relu(dynamique_explicite, *c.lec, sous_types, flags);
+  std::istringstream ent(bloc);
+  kvtest::CaptureCout([&] { relu.Lecture_base_info(ent, 2); });
+  EXPECT_EQ(relu.E_cin_t, algo->E_cin_t);
+  EXPECT_EQ(relu.P_bulk, algo->P_bulk);
 }
