@@ -41,6 +41,19 @@ double PasDeTempsCourant()
   return t != nullptr ? t->IncreTempsCourant() : ParaAlgoControle::Variables_de_temps().IncreTempsCourant();
 }
 
+// Stops a counter on every way out of a scope.
+class ArretComptage
+{
+ public:
+  explicit ArretComptage(Temps_CPU_KVpp& t) : temps(t) {}
+  ~ArretComptage() { temps.Arret_du_comptage(); }
+  ArretComptage(const ArretComptage&) = delete;
+  ArretComptage& operator=(const ArretComptage&) = delete;
+
+ private:
+  Temps_CPU_KVpp& temps;
+};
+
 // Skips n lines (the rest of the current one counts as the first); the last one read.
 std::string SauteLignes(std::istream& ent, int n)
 {
@@ -60,6 +73,7 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
                                 Resultats* resultats, OrdreVisu::EnumTypeIncre type_incre, int incre)
 {
   tempsSauvegarde.Mise_en_route_du_comptage();
+  const ArretComptage arret(tempsSauvegarde);
   std::ofstream& sort = *entreePrinc->Sort_BI();
   const int prec = ParaGlob::NbdigdoCA();
   bool entete = false;
@@ -116,28 +130,19 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
   }
   if (entete)
   {
-    try
-    {
-      Ecriture_base_info(sort, cas);
-      lesMaillages->Ecriture_base_info(sort, cas);
-      lesReferences->Ecriture_base_info(sort, cas);
-      lesCourbes1D->Ecriture_base_info(sort, cas);
-      lesFonctionsnD->Ecriture_base_info(sort, cas);
-      lesLoisDeComp->Ecriture_base_info(sort, cas);
-      diversStockage->Ecriture_base_info(sort, cas);
-      charge->Ecriture_base_info(sort, cas);
-      lesCondLim->Ecriture_base_info(sort, cas);
-      // the contact and result-request blocks follow here once those managers exist
-      (void)lesContacts;
-      (void)resultats;
-    }
-    catch (...)
-    {
-      tempsSauvegarde.Arret_du_comptage();
-      throw;
-    }
+    Ecriture_base_info(sort, cas);
+    lesMaillages->Ecriture_base_info(sort, cas);
+    lesReferences->Ecriture_base_info(sort, cas);
+    lesCourbes1D->Ecriture_base_info(sort, cas);
+    lesFonctionsnD->Ecriture_base_info(sort, cas);
+    lesLoisDeComp->Ecriture_base_info(sort, cas);
+    diversStockage->Ecriture_base_info(sort, cas);
+    charge->Ecriture_base_info(sort, cas);
+    lesCondLim->Ecriture_base_info(sort, cas);
+    // the contact and result-request blocks follow here once those managers exist
+    (void)lesContacts;
+    (void)resultats;
   }
-  tempsSauvegarde.Arret_du_comptage();
 }
 
 void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReferences* lesReferences,

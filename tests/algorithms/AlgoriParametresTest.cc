@@ -138,6 +138,7 @@ class AlgoEssai : public Algori
   using Algori::q_mov_t;
   using Algori::taille_moyenne_glissante;
   using Algori::tempsDerniereSauvegarde;
+  using Algori::tempsSauvegarde;
   using Algori::test_fraction_energie;
   using Algori::type_calcul_visqu_critique;
   using Algori::vglob_stat;
@@ -641,8 +642,9 @@ TEST_F(AlgoriReprise, RecordsWrittenIndexedAndReadBack)
   algo->pa.Modif_temps(0.2, 0.1);
   algo->E_cin_t = 2. / 3.;
   Ecrit(2, OrdreVisu::INCRE_COURANT, 2);
-  // the final save at the time of the last record writes nothing
+  // the final save at the time of the last record writes nothing, and stops the counter
   Ecrit(2, OrdreVisu::DERNIER_INCRE, 3);
+  EXPECT_FALSE(algo->tempsSauvegarde.Comptage_en_cours());
   EXPECT_FALSE(algo->ParaAlgoControle_de_lalgo().EtatSortieEtatActuelDansBI());
   EXPECT_EQ(c.lec->Liste_increment(), (std::list<int>{0, 1, 2}));
   {
