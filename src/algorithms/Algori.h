@@ -437,8 +437,9 @@ class Algori
   void Ecriture_energies_base_info(std::ostream& sort) const;
   void Lecture_energies_base_info(std::istream& ent);
   // Frame of the concrete algorithm's parameters in the restart block; lu: the word read
-  // where the frame must open.
-  void Lecture_parametres_specifiques_base_info(std::istream& ent, int cas, const std::string& lu);
+  // where the frame must open; nom_type_lu: the type name when already read (else empty).
+  void Lecture_parametres_specifiques_base_info(std::istream& ent, int cas, const std::string& lu,
+                                                const std::string& nom_type_lu = std::string());
 };
 
 #endif

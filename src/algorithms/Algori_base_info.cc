@@ -311,13 +311,15 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
     case 1:
     {
       ent >> toto;
+      std::string nom_type;  // type name already read with the opening keyword
       if (toto == "offset_algo")
       {
+        // the last line skipped holds the opening keyword and, after it, the type name
         std::istringstream ligne(SauteLignes(ent, 6));
         toto.clear();
-        ligne >> toto;
+        ligne >> toto >> nom_type;
       }
-      Lecture_parametres_specifiques_base_info(ent, cas, toto);
+      Lecture_parametres_specifiques_base_info(ent, cas, toto, nom_type);
       ent >> toto >> mode_debug;
       int amort = 0;
       ent >> amort >> toto;
@@ -397,7 +399,8 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
   }
 }
 
-void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas, const std::string& lu)
+void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas, const std::string& lu,
+                                                      const std::string& nom_type_lu)
 {
   if (lu != kDebutParaAlgo)
   {
@@ -408,8 +411,9 @@ void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas
     tempsMiseAjourAlgo.Arret_du_comptage();
     KV_ARRET("");
   }
-  std::string nom_type, toto;
-  ent >> nom_type;
+  std::string nom_type = nom_type_lu, toto;
+  if (nom_type.empty())
+    ent >> nom_type;
   const bool le_notre = Existe_nom_TypeCalcul(nom_type) && Id_nom_TypeCalcul(nom_type) == typeCalcul;
   if (le_notre)
     Lecture_Base_info_Parametre(ent, cas, true);

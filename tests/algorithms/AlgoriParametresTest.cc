@@ -891,3 +891,19 @@ TEST_F(AlgoriLu, IncrementalBlockCarriesTheCurrentModulationValue)
   EXPECT_EQ(relu.E_cin_t, algo->E_cin_t);
   EXPECT_EQ(relu.P_bulk, algo->P_bulk);
 }
+
+TEST_F(AlgoriLu, FullBlockAfterTheSkippedLinesOfTheOffsetForm)
+{
+  Prepare(dynamique_explicite, "controle");
+  Charge_valeurs(*algo);
+  std::string premier = Bloc(*algo, 1);
+  // the type name ends its line, as in the offset form
+  const std::string ouverture = "-----parametre_et_variables_particulieres_algo: dynamique_explicite";
+  ASSERT_NE(premier.find(ouverture), std::string::npos);
+  premier.insert(premier.find(ouverture) + ouverture.size(), "\n");
+  AlgoEssai relu(dynamique_explicite, *c.lec, sous_types, flags);
+  std::istringstream ent("offset_algo x\nl2\nl3\nl4\nl5" + premier);
+  kvtest::CaptureCout([&] { relu.Lecture_base_info(ent, 1); });
+  EXPECT_EQ(relu.para_essai, 1. / 7.);
+  EXPECT_EQ(Bloc(relu, 1), Bloc(*algo, 1));
+}
