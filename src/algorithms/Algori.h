@@ -593,6 +593,29 @@ class Algori
   // Static form (Rayleigh): viscous forces into forces_vis_num and the tangent scaled.
   void Cal_mat_visqueux_num_stat(Mat_abstraite& mat_tangente, Vecteur& forces_vis_num);
  protected:
+  // ---- parametres et enregistrements de reprise
+ public:
+  // Commented template of the common parameters for the command-file builder (console
+  // dialogue; written into the command file being built).
+  void Info_com_parametres(UtilLecture& entreePrinc);
+  // Template of the control parameters (forwarded to pa).
+  void Info_commande_ParaAlgoControle(UtilLecture& entreePrinc);
+  // Reads the section of external data flows when the current record holds "flotExterne".
+  void DefFlotExterne(UtilLecture* entreePrinc);
+  // Records one flow of the given type from the rest of the current record.
+  void LectureUnTypeExterne(UtilLecture* entreePrinc, const int type);
+  // At least one flow was recorded.
+  bool ExisteDonneesExternes() const { return typeFlotExterne.Taille() != 0; }
+  // Number of recorded flows.
+  int NbTypeFlotExt() const { return typeFlotExterne.Taille(); }
+  // Pairs (file, mesh) of flow i, 1-based; valid until the next flow is recorded.
+  const ListDeuxString& Noms_fichier(int i) const { return noms_fichier(i); }
+  // Type of flow i (1 stresses at the integration points, 2 displacements at the nodes).
+  int TypeDonneesExternes(int i) const { return typeFlotExterne(i); }
+  // Stops the run when the convergence norm does not suit the calculation type.
+  void Coherence_Algo_typeConvergence();
+  // (increment, time) of every record written or read, the newest first.
+  const List_io<Entier_et_Double>& List_incre_temps_sauvegarder() const { return list_incre_temps_sauvegarder; }
 
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
@@ -628,6 +651,17 @@ class Algori
   // that kind, else deleted and a new one made.
   Mat_abstraite* Nouvelle_matrice_masse(int nbddl, Mat_abstraite* mat_mass, int demi, int total,
                                         LesMaillages* lesMail, const Nb_assemb& cas);
+  // ---- parametres et enregistrements de reprise
+  // True when a recovery-only sub-type is asked (a name holding "remonte" but not "avec").
+  bool AvecSousTypeRemonteeSeule() const;
+  // Energies and powers of the algorithm's restart block, written and read back (the
+  // reader starts after the label "energies:_cin=").
+  void Ecriture_energies_base_info(std::ostream& sort) const;
+  void Lecture_energies_base_info(std::istream& ent);
+  // Frame of the concrete algorithm's parameters in the restart block; lu: the word read
+  // where the frame must open; nom_type_lu: the type name when already read (else empty).
+  void Lecture_parametres_specifiques_base_info(std::istream& ent, int cas, const std::string& lu,
+                                                const std::string& nom_type_lu = std::string());
 };
 
 #endif

@@ -1,0 +1,450 @@
+// Restart records of an algorithm: one record of the restart file (header and the blocks
+// of every manager) and the algorithm's own block.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "algorithms/Algori.h"
+#include "conditions/Charge.h"
+#include "conditions/DiversStockage.h"
+#include "conditions/LesCondLim.h"
+#include "control/ParaAlgoControle.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/VariablesTemps.h"
+#include "frame/Verif.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "mesh/LesReferences.h"
+
+namespace
+{
+const char* const kDebutParaAlgo = "-----parametre_et_variables_particulieres_algo:";
+const char* const kFinParaAlgo = "-----FIN_parametre_et_variables_particulieres_algo:";
+
+// Current time of the calculation.
+double TempsCourant()
+{
+  return ParaAlgoControle::Variables_de_temps().TempsCourant();
+}
+
+// Current time step.
+double PasDeTempsCourant()
+{
+  const VariablesTemps* t = ParaGlob::Variables_de_temps();
+  return t != nullptr ? t->IncreTempsCourant() : ParaAlgoControle::Variables_de_temps().IncreTempsCourant();
+}
+
+// Stops a counter on every way out of a scope.
+class ArretComptage
+{
+ public:
+  explicit ArretComptage(Temps_CPU_KVpp& t) : temps(t) {}
+  ~ArretComptage() { temps.Arret_du_comptage(); }
+  ArretComptage(const ArretComptage&) = delete;
+  ArretComptage& operator=(const ArretComptage&) = delete;
+
+ private:
+  Temps_CPU_KVpp& temps;
+};
+
+// Skips n lines (the rest of the current one counts as the first); the last one read.
+std::string SauteLignes(std::istream& ent, int n)
+{
+  std::string ligne;
+  for (int i = 0; i < n; ++i)
+    std::getline(ent, ligne);
+  return ligne;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ one record of the file
+
+void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferences* lesReferences,
+                                LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                LesLoisDeComp* lesLoisDeComp, DiversStockage* diversStockage,
+                                Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                Resultats* resultats, OrdreVisu::EnumTypeIncre type_incre, int incre)
+{
+  tempsSauvegarde.Mise_en_route_du_comptage();
+  const ArretComptage arret(tempsSauvegarde);
+  std::ofstream& sort = *entreePrinc->Sort_BI();
+  const int prec = ParaGlob::NbdigdoCA();
+  bool entete = false;
+  switch (cas)
+  {
+    case 1:
+    {
+      const double temps = TempsCourant();
+      entreePrinc->Enregistrement_position_increment_base_info(0);
+      sort << "\n" << std::string(94, '=');
+      sort << "\n    INCREMENT_DE_CHARGE_: " << 0 << "  intensite " << 0;
+      sort.precision(prec);
+      sort << " t= " << temps;
+      sort.precision(prec);
+      sort << " dt= " << PasDeTempsCourant();
+      sort << "\n" << std::string(109, '=');
+      tempsDerniereSauvegarde = temps;
+      list_incre_temps_sauvegarder.push_front(Entier_et_Double(0, temps));
+      entete = true;
+      break;
+    }
+    case 2:
+    {
+      const double temps = TempsCourant();
+      const bool etat_actuel = pa.EtatSortieEtatActuelDansBI();
+      if (temps == tempsDerniereSauvegarde && !etat_actuel)
+        break;
+      if (pa.SauvegardeAutorisee(incre, tempsDerniereSauvegarde, type_incre == OrdreVisu::DERNIER_INCRE) ||
+          etat_actuel)
+      {
+        entreePrinc->Enregistrement_position_increment_base_info(incre);
+        sort << "\n" << std::string(109, '=');
+        sort << "\n    INCREMENT_DE_CHARGE_: " << incre << "  intensite ";
+        sort.precision(prec);
+        sort << (charge != nullptr ? charge->IntensiteCharge() : 0.);
+        sort.precision(prec);
+        sort << " t= " << temps;
+        sort.precision(prec);
+        sort << " dt= " << PasDeTempsCourant();
+        sort << "\n" << std::string(109, '=');
+        tempsDerniereSauvegarde = temps;
+        list_incre_temps_sauvegarder.push_front(Entier_et_Double(incre, temps));
+        entete = true;
+      }
+      break;
+    }
+    default:
+      std::cout << "\nErreur : valeur incorrecte du type de sauvegarde !\n";
+      if ((permet_affichage == 0 && ParaGlob::NiveauImpression() > 0) || permet_affichage > 0)
+        std::cout << "Algori::Ecriture_base_info(....)" << " cas= " << cas;
+      tempsSauvegarde.Arret_du_comptage();
+      tempsSortieFilCalcul.Arret_du_comptage();
+      KV_ARRET("");
+  }
+  if (entete)
+  {
+    Ecriture_base_info(sort, cas);
+    lesMaillages->Ecriture_base_info(sort, cas);
+    lesReferences->Ecriture_base_info(sort, cas);
+    lesCourbes1D->Ecriture_base_info(sort, cas);
+    lesFonctionsnD->Ecriture_base_info(sort, cas);
+    lesLoisDeComp->Ecriture_base_info(sort, cas);
+    diversStockage->Ecriture_base_info(sort, cas);
+    charge->Ecriture_base_info(sort, cas);
+    lesCondLim->Ecriture_base_info(sort, cas);
+    // the contact and result-request blocks follow here once those managers exist
+    (void)lesContacts;
+    (void)resultats;
+  }
+}
+
+void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReferences* lesReferences,
+                               LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                               LesLoisDeComp* lesLoisDeComp, DiversStockage* diversStockage,
+                               Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                               Resultats* resultats, int incre)
+{
+  std::ifstream* ent = entreePrinc->Ent_BI();
+  if (incre >= 0 && !entreePrinc->Positionnement_base_info(incre))
+  {
+    std::cout << "\nErreur : On ne trouve pas l'increment de restart demande !\n";
+    if ((permet_affichage == 0 && ParaGlob::NiveauImpression() > 0) || permet_affichage > 0)
+      std::cout << "Algori::Lecture_base_info(....)" << " increment = " << incre;
+    tempsInitialisation.Arret_du_comptage();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    KV_ARRET("");
+  }
+  Lecture_base_info(*ent, cas);
+  lesMaillages->Lecture_base_info(*ent, cas);
+  lesReferences->Lecture_base_info(*ent, cas);
+  lesCourbes1D->Lecture_base_info(*ent, cas);
+  lesFonctionsnD->Lecture_base_info(*ent, cas);
+  lesLoisDeComp->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+  diversStockage->Lecture_base_info(*ent, cas);
+  charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+  lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+  // the contact and result-request blocks follow here once those managers exist
+  (void)lesContacts;
+  (void)resultats;
+  if (ent->eof())
+  {
+    // the end of file leaves the stream without a position: reopen it and stand at the end
+    entreePrinc->Fermeture_base_info();
+    entreePrinc->Ouverture_base_info("lecture");
+    ent = entreePrinc->Ent_BI();
+    ent->clear();
+    ent->seekg(0, std::ios::end);
+  }
+  debut_increment = ent->tellg();
+  // the time just restored by the control parameters of the algorithm's block
+  tempsDerniereSauvegarde = pa.Variables_de_temps_specifiques_algo().TempsCourant();
+  // a read at the current position (post-processing) is no saved increment one could go
+  // back to: only numbered reads enter the list
+  if (incre >= 0)
+    list_incre_temps_sauvegarder.push_front(Entier_et_Double(incre, tempsDerniereSauvegarde));
+}
+
+// ------------------------------------------------------------------ the algorithm's own block
+
+void Algori::Ecriture_base_info(std::ostream& sort, int cas)
+{
+  const int prec = ParaGlob::NbdigdoCA();
+  const std::string nom_type = Nom_TypeCalcul(typeCalcul);
+  // the concrete algorithm's reals too are written at the computation precision
+  sort.precision(prec);
+  switch (cas)
+  {
+    case 1:
+    {
+      sort << "\n -----parametre_et_variables_particulieres_algo: " << nom_type;
+      Ecrit_Base_info_Parametre(sort, cas);
+      sort << "\n -----FIN_parametre_et_variables_particulieres_algo: " << nom_type;
+      sort << "\n mode_debug= " << mode_debug << " ";
+      sort.precision(prec);
+      sort << "\n " << (amortissement_cinetique ? 1 : 0);
+      if (amortissement_cinetique)
+      {
+        sort << "  ---algorithme_avec_amortissement_cinetique--- "
+             << "\n max_nb_decroit_pourRelaxDyn_ " << max_nb_decroit_pourRelaxDyn
+             << "\n inter_nb_entre_relax_ " << inter_nb_entre_relax;
+        if (!nom_fct_nD_inter_nb_entre_relax.empty())
+          sort << " nom_fct_nD_inter_nb_entre_relax: " << nom_fct_nD_inter_nb_entre_relax;
+        else
+          sort << " pas_de_fct_nD_inter_nb_entre_relax ";
+        sort << "\n taille_moyenne_glissante_ " << taille_moyenne_glissante
+             << "\n test_fraction_energie_ " << test_fraction_energie
+             << "\n coef_arret_pourRelaxDyn_ " << coef_arret_pourRelaxDyn
+             << "\n coef_redemarrage_pourRelaxDyn_ " << coef_redemarrage_pourRelaxDyn
+             << "\n max_deltaX_pourRelaxDyn_ " << max_deltaX_pourRelaxDyn
+             << "\n nb_max_dX_OK_pourRelaxDyn_ " << nb_max_dX_OK_pourRelaxDyn
+             << "\n nb_deb_testfin_pourRelaxDyn_ " << nb_deb_testfin_pourRelaxDyn
+             << "\n nb_deb_test_amort_cinetique_ " << nb_deb_test_amort_cinetique;
+      }
+      else
+        sort << " --pas_de_amortissement_cinetique--";
+      if (type_calcul_visqu_critique != 0)
+        sort << " type_calcul_visqu_critique= " << type_calcul_visqu_critique
+             << " opt_cal_C_critique= " << opt_cal_C_critique << " f_= " << f_
+             << " ampli_visco= " << ampli_visco << " ";
+      else
+        sort << "\n " << type_calcul_visqu_critique << " --pas_de_amortissement_visqueux_critique--";
+      sort << "\n arret_a_equilibre_statique= " << arret_a_equilibre_statique;
+      if (!nom_fct_nD_modulation_precision.empty())
+        sort << "\n fct_nD_modulation_precision: " << nom_fct_nD_modulation_precision;
+      else
+        sort << "\n pas_de_fct_nD_de_modulation_precision ";
+      Ecriture_energies_base_info(sort);
+      pa.Ecriture_base_info_Para(sort, 1);
+      sort.flush();
+      break;
+    }
+    case 2:
+    {
+      sort << "\n temps_cpu_en_nanoseconde: ";
+      sort << "\n tps_InitAlgo        " << tempsInitialisation
+           << "\n tps_MiseAJourAlgo   " << tempsMiseAjourAlgo
+           << "\n tps_CalEquilibre    " << tempsCalEquilibre
+           << "\n tps_MatSmLoc        " << tempsRaidSmEner
+           << "\n tps_SmLoc           " << tempsSecondMembreEnerg
+           << "\n tps_ResSystLineaire " << tempsResolSystemLineaire
+           << "\n tps_Sauvegarde      " << tempsSauvegarde
+           << "\n tps_SortieFilCalcul " << tempsSortieFilCalcul
+           << "\n tps_contactMatSmLoc " << tempsRaidSmEnerContact
+           << "\n tps_contactSmLoc    " << tempsSecondMembreEnergContact
+           << "\n tempsCalMasse       " << tempsCalMasse
+           << "\n tempsCalViscoNum    " << tempsCalViscoNum;
+      sort << "\n tps_CL              " << temps_CL
+           << "\n tps_CLL             " << temps_CLL
+           << "\n tps_lois_comp       " << temps_lois_comportement
+           << "\n tps_metrique_KSM    " << temps_metrique_K_SM
+           << "\n tps_chargement      " << temps_chargement
+           << "\n tps_rech_contact    " << temps_rech_contact;
+      sort << "\n -----parametre_et_variables_particulieres_algo: " << nom_type;
+      Ecrit_Base_info_Parametre(sort, cas);
+      sort << " \n -----FIN_parametre_et_variables_particulieres_algo: " << nom_type;
+      sort.precision(prec);
+      if (fct_nD_modulation_precision != nullptr)
+        sort << "\n modulation_precision: "
+             << (*fct_nD_modulation_precision->Valeur_pour_variables_globales())(1);
+      else
+        sort << "\n modulation_precision: 0 ";
+      Ecriture_energies_base_info(sort);
+      pa.Ecriture_base_info_Para(sort, 2);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Algori::Ecriture_energies_base_info(std::ostream& sort) const
+{
+  sort.precision(ParaGlob::NbdigdoCA());
+  sort << "\n energies:_cin= " << E_cin_t << " int= " << E_int_t << " ext= " << E_ext_t
+       << " balance= " << E_bilan;
+  sort << "\n quantite_mouvement= " << q_mov_t;
+  sort << "\n energie_elastique= " << energTotal.EnergieElastique()
+       << " energie_plastique= " << energTotal.DissipationPlastique()
+       << " energie_visqueuse= " << energTotal.DissipationVisqueuse();
+  sort << "\n energie_contact_elastique= " << energFrottement.EnergieElastique()
+       << " energie_frot_plastique= " << energFrottement.DissipationPlastique()
+       << " energie_frot_visqueuse= " << energFrottement.DissipationVisqueuse();
+  sort << "\n energie_Penalisation_contact= " << energPenalisation;
+  sort << "\n puissances:_acc= " << P_acc_t << " int= " << P_int_t << " ext= " << P_ext_t
+       << " balance= " << bilan_P_t;
+  sort << "\n E_visco_numerique_t= " << E_visco_numerique_t;
+  sort << "\n E_bulk= " << E_bulk << " P_bulk= " << P_bulk;
+}
+
+void Algori::Lecture_base_info(std::istream& ent, int cas)
+{
+  std::string toto;
+  switch (cas)
+  {
+    case 1:
+    {
+      ent >> toto;
+      std::string nom_type;  // type name already read with the opening keyword
+      if (toto == "offset_algo")
+      {
+        // the last line skipped holds the opening keyword and, after it, the type name
+        std::istringstream ligne(SauteLignes(ent, 6));
+        toto.clear();
+        ligne >> toto >> nom_type;
+      }
+      Lecture_parametres_specifiques_base_info(ent, cas, toto, nom_type);
+      ent >> toto >> mode_debug;
+      int amort = 0;
+      ent >> amort >> toto;
+      amortissement_cinetique = (amort != 0);
+      if (amortissement_cinetique)
+      {
+        ent >> toto >> max_nb_decroit_pourRelaxDyn >> toto >> inter_nb_entre_relax >> toto;
+        if (toto == "nom_fct_nD_inter_nb_entre_relax:")
+          ent >> nom_fct_nD_inter_nb_entre_relax;
+        else
+          nom_fct_nD_inter_nb_entre_relax.clear();
+        ent >> toto >> taille_moyenne_glissante >> toto >> test_fraction_energie >> toto >>
+            coef_arret_pourRelaxDyn >> toto >> coef_redemarrage_pourRelaxDyn >> toto >>
+            max_deltaX_pourRelaxDyn >> toto >> nb_max_dX_OK_pourRelaxDyn >> toto >>
+            nb_deb_testfin_pourRelaxDyn >> toto >> nb_deb_test_amort_cinetique;
+      }
+      ent >> toto;
+      if (toto == "type_calcul_visqu_critique=")
+        ent >> type_calcul_visqu_critique >> toto >> opt_cal_C_critique >> toto >> f_ >> toto >> ampli_visco;
+      else
+      {
+        type_calcul_visqu_critique = 0;
+        ent >> toto;
+      }
+      ent >> toto >> arret_a_equilibre_statique;
+      if (arret_a_equilibre_statique != 0 &&
+          (type_calcul_visqu_critique != 0 || pa.Amort_visco_artificielle() != 0))
+      {
+        if (vglob_stat == nullptr)
+          vglob_stat = new Vecteur();
+      }
+      else if (vglob_stat != nullptr)
+      {
+        delete vglob_stat;
+        vglob_stat = nullptr;
+      }
+      ent >> toto;
+      if (toto == "fct_nD_modulation_precision:")
+        ent >> nom_fct_nD_modulation_precision;
+      ent >> toto;
+      Lecture_energies_base_info(ent);
+      pa.Lecture_base_info_Para(ent, 1);
+      break;
+    }
+    case 2:
+    {
+      ent >> toto;
+      const bool offset = (toto == "offset_algo");
+      if (offset)
+        SauteLignes(ent, 6);
+      ent >> toto >> tempsInitialisation >> toto >> tempsMiseAjourAlgo >> toto >> tempsCalEquilibre >> toto >>
+          tempsRaidSmEner >> toto >> tempsSecondMembreEnerg >> toto >> tempsResolSystemLineaire >> toto >>
+          tempsSauvegarde >> toto >> tempsSortieFilCalcul >> toto >> tempsRaidSmEnerContact >> toto >>
+          tempsSecondMembreEnergContact >> toto >> tempsCalMasse >> toto >> tempsCalViscoNum;
+      ent >> toto >> temps_CL >> toto >> temps_CLL >> toto >> temps_lois_comportement >> toto >>
+          temps_metrique_K_SM >> toto >> temps_chargement >> toto >> temps_rech_contact;
+      if (offset)
+        SauteLignes(ent, 13);
+      ent >> toto;
+      Lecture_parametres_specifiques_base_info(ent, cas, toto);
+      double modulation = 0.;
+      ent >> toto >> modulation;
+      ent >> toto;
+      if (toto != "energies:_cin=")
+      {
+        std::cout << "\n erreur en entree de l'energie cinetique, chaine lue: " << toto;
+        tempsInitialisation.Arret_du_comptage();
+        tempsMiseAjourAlgo.Arret_du_comptage();
+        KV_ARRET("");
+      }
+      Lecture_energies_base_info(ent);
+      pa.Lecture_base_info_Para(ent, 2);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas, const std::string& lu,
+                                                      const std::string& nom_type_lu)
+{
+  if (lu != kDebutParaAlgo)
+  {
+    std::cout << "\n *** erreur en lecture des parametres specifiques de l'algorithme"
+              << " on attendait le mot cle -----parametre_et_variables_particulieres_algo: "
+              << " et on a lue " << lu << "\n Algori::Lecture_base_info(...";
+    tempsInitialisation.Arret_du_comptage();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    KV_ARRET("");
+  }
+  std::string nom_type = nom_type_lu, toto;
+  if (nom_type.empty())
+    ent >> nom_type;
+  const bool le_notre = Existe_nom_TypeCalcul(nom_type) && Id_nom_TypeCalcul(nom_type) == typeCalcul;
+  if (le_notre)
+    Lecture_Base_info_Parametre(ent, cas, true);
+  // up to the closing label and the type name after it (each pass takes one word, the end
+  // of the stream ends the loop)
+  while (ent >> toto && toto != kFinParaAlgo)
+  {
+  }
+  ent >> toto;
+  if (!le_notre)
+    Lecture_Base_info_Parametre(ent, cas, false);
+}
+
+void Algori::Lecture_energies_base_info(std::istream& ent)
+{
+  // the label "energies:_cin=" has been read
+  std::string toto;
+  double x1 = 0., x2 = 0., x3 = 0.;
+  ent >> E_cin_t >> toto >> E_int_t >> toto >> E_ext_t >> toto >> E_bilan;
+  E_cin_0 = E_cin_t - E_bilan + E_int_t - E_ext_t;
+  ent >> toto >> q_mov_t;
+  ent >> toto >> x1 >> toto >> x2 >> toto >> x3;
+  energTotal.ChangeEnergieElastique(x1);
+  energTotal.ChangeDissipationPlastique(x2);
+  energTotal.ChangeDissipationVisqueuse(x3);
+  ent >> toto >> x1 >> toto >> x2 >> toto >> x3;
+  energFrottement.ChangeEnergieElastique(x1);
+  energFrottement.ChangeDissipationPlastique(x2);
+  energFrottement.ChangeDissipationVisqueuse(x3);
+  ent >> toto >> energPenalisation;
+  ent >> toto >> P_acc_t >> toto >> P_int_t >> toto >> P_ext_t >> toto >> bilan_P_t;
+  ent >> toto >> E_visco_numerique_t;
+  ent >> toto >> E_bulk >> toto >> P_bulk;
+}
