@@ -9,7 +9,8 @@
 // are out of service, so the matrix is positive definite. All elements are equal cubes
 // with their nodes given in the same order: the stiffness of one of them is computed once
 // and assembled for every element through Assemblage into a MatBand of the half band the
-// collection reports. Building and assembling are not timed.
+// collection reports (checked: a rigid translation loads only the first layer). Building
+// and assembling are not timed.
 // LAPACK runs on one thread (OpenBLAS is asked for one when present) since MatBand uses
 // one. After the timings it prints, per size, the unknowns, the half band, both times,
 // the ratio MatBand / LAPACK and the relative difference of the two solutions.
@@ -205,6 +206,21 @@ const Probleme& Cube(int n)
     assemb.AssembMatSym(*p.raideur, ke, el.TableauDdl(), el.Tab_noeud());
   }
   const MatBand& k = *p.raideur;
+  // A real stiffness: a rigid translation loads only the nodes next to the held base (the
+  // first layer, 3 (n+1)^2 unknowns ahead of the others).
+  {
+    Vecteur un(p.dim, 1.), f(p.dim);
+    k.Prod_mat_vec(un, f);
+    double diag = 0., reste = 0.;
+    for (int i = 1; i <= p.dim; ++i) diag = std::max(diag, k(i, i));
+    for (int i = 3 * (n + 1) * (n + 1) + 1; i <= p.dim; ++i) reste = std::max(reste, std::fabs(f(i)));
+    if (!(diag > 0.) || reste > 1e-12 * diag)
+    {
+      p.erreur = "the assembled matrix is not a stiffness";
+      p.dim = 0;
+      return p;
+    }
+  }
   p.bande.assign(static_cast<size_t>(p.lb) * p.dim, 0.);
   for (int j = 1; j <= p.dim; ++j)
     for (int i = std::max(1, j - p.lb + 1); i <= j; ++i)
