@@ -587,4 +587,40 @@ TEST_F(Remontee, ErrorSetUpWithoutStressRecoveryStops)
                  "\n Algori::InitErreur(...");
 }
 
+
+TEST_F(Remontee, RecoveriesFollowTheRestartSaves)
+{
+  Nouvel_algo({prevision_visu_sigma});
+  ParaAlgoControle p = Controle("controle\nSAUVEGARDE 3");
+  algo->Init_ParaAlgoControle(p);
+  HexaRemonte::champ = Uniforme;
+  ASSERT_TRUE(Init());
+  EXPECT_FALSE(Remonte(4));
+  EXPECT_EQ(N(1).Valeur_t(SIG11), 0.);  // nothing computed
+  EXPECT_TRUE(Remonte(6));
+  EXPECT_NEAR(N(1).Valeur_t(SIG11), 10., 1e-10);
+}
+
+TEST_F(Remontee, ReportsOfTheRecoveries)
+{
+  Nouvel_algo({prevision_visu_erreur});
+  HexaRemonte::champ = Uniforme;
+  ASSERT_TRUE(Init());
+  const int avant = ParaGlob::NiveauImpression();
+  ParaGlob::param->Change_niveau_impression(2);
+  const std::string s = kvtest::CaptureCout([&] { algo->CalculRemont(c->mails.get(), OrdreVisu::INCRE_COURANT, 1); });
+  ParaGlob::param->Change_niveau_impression(avant);
+  for (const std::string& attendu :
+       {std::string("\n=================================================================\n          REMONTEE  DES "
+                    "CONTRAINTES AUX NOEUDS     \n=================================================================\n"),
+        std::string("\n   CALCUL D'ERREUR AUX ELEMENTS ET  REMONTEE  DES VALEURS AUX NOEUDS     "
+                    "\n=========================================================================\n "),
+        // observed quantity: sum over k of (10 k)^2 = 9100, times the volumes 1 + 2 + 1, and times 2
+        std::string(" versus cumul de la |grandeur| observee = 36400\n  ==> erreur cumulee relative= "),
+        std::string(" versus |maxi| sur les element de la |grandeur| observee = 18200\n ==>  maxi de l'erreur "
+                    "relative sur les element = "),
+        std::string("\n --- maillage: 1\n cumul des erreurs sur les elements:  ")})
+    EXPECT_NE(s.find(attendu), std::string::npos) << attendu << "\nprinted: " << s;
+}
+
 }  // namespace
