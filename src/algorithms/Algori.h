@@ -592,6 +592,32 @@ class Algori
                                                const Vecteur& delta_X, const Vecteur& vitesse);
   // Static form (Rayleigh): viscous forces into forces_vis_num and the tangent scaled.
   void Cal_mat_visqueux_num_stat(Mat_abstraite& mat_tangente, Vecteur& forces_vis_num);
+  // ---- common initialisation and update, stress recovery and error estimation
+  // Common part of InitAlgorithme and MiseAJourAlgo (after a restart record was read):
+  // volume table following the meshes, functions of the parameters looked up and
+  // checked, force containers at the nodes, energies taken from the global quantities.
+  // Safe to repeat. A function with arguments of its own or not returning one value stops.
+  void MiseAJourAlgoMere(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                         VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                         Resultats*);
+  // Prepares the recoveries asked by the sub-types; true when at least one was prepared.
+  bool InitRemont(LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+  // Runs the prepared recoveries of increment num when a restart save is allowed there;
+  // true when any is prepared. Only the recovered dofs are left in service.
+  bool CalculRemont(LesMaillages* lesMail, OrdreVisu::EnumTypeIncre type_incre, int num);
+  // Set-ups: the assembly cases, smoothing matrix and vectors are made on first need.
+  void InitRemontSigma(LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                       Resultats*);
+  void InitErreur(LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+  void InitRemontEps(LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                     Resultats*);
+  // Global least-squares smoothing of the element stresses into the nodal stress dofs
+  // (values at t and t+dt).
+  void RemontSigma(LesMaillages* lesMail);
+  // Element errors against the smoothed stresses, carried to the ERREUR dofs (at t).
+  void RemontErreur(LesMaillages* lesMail);
+  // Strain recovery is only marked: nothing.
+  void RemontEps(LesMaillages* lesMail);
  protected:
   // ---- parametres et enregistrements de reprise
  public:
@@ -662,6 +688,9 @@ class Algori
   // where the frame must open; nom_type_lu: the type name when already read (else empty).
   void Lecture_parametres_specifiques_base_info(std::istream& ent, int cas, const std::string& lu,
                                                 const std::string& nom_type_lu = std::string());
+  // ---- common initialisation and update, stress recovery and error estimation
+  // The per-mesh volume table sized to the meshes and its names registered.
+  void Volumes_par_maillage(LesMaillages& lesMaillages);
 };
 
 #endif

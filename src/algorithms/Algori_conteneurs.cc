@@ -87,7 +87,13 @@ void Algori::Preparation_conteneurs_interne(LesMaillages& lesMaillages)
   liste_vecteurs_globaux.sort();
   liste_vecteurs_globaux.unique();
 
-  // per-mesh volumes between surface and reference planes
+  Volumes_par_maillage(lesMaillages);
+}
+
+// Per-mesh volumes between surface and reference planes: the table follows the number of
+// meshes and the names from the second mesh on are registered.
+void Algori::Volumes_par_maillage(LesMaillages& lesMaillages)
+{
   const int nb_maillages = lesMaillages.NbMaillage();
   if (vol_total2D_avec_plan_ref.Taille() != nb_maillages)
   {
