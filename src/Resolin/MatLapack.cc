@@ -113,6 +113,7 @@ void MatLapack::Change_taille(int nb_li, int nb_co, const double& val)
     std::cout << "erreur de dimensionnement d une matrice "
               << " nb_li =  " << nb_li << " nb_co = " << nb_co << '\n'
               << "void MatLapack::Change_taille(... " << std::endl;
+  factorisee = false;
   if (nb_li == nb_lign && nb_co == nb_col)
   {
     mat.Inita(val);
@@ -161,7 +162,11 @@ void MatLapack::Libere()
   nb_lign = nb_col = 0;
 }
 
-void MatLapack::Initialise(double a) { mat.Inita(a); }
+void MatLapack::Initialise(double a)
+{
+  mat.Inita(a);
+  factorisee = false;
+}
 
 void MatLapack::Change_Choix_resolution(Enum_type_resolution_matri t, Enum_preconditionnement p)
 {

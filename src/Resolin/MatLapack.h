@@ -156,6 +156,7 @@ class MatLapack : public Mat_abstraite
   int lda = 1;      // leading dimension of mat
   Vecteur mat;      // the entries in the kind's LAPACK layout (owned)
   std::unique_ptr<int[]> ipiv;         // pivots of the LU factorisations, nb_lign ints (owned, lazy)
+  bool factorisee = false;             // mat holds the factors of a direct solve or preparation
   std::unique_ptr<MatLapack> mat_B;    // n x nrhs right-hand sides (owned, lazy)
   Vecteur travail;                     // work array of dgetri
   // Index map of the kind, chosen at construction: writable slot and value of (i, j).

@@ -92,6 +92,7 @@ void MatLapack::Resol_direct(double* x, int nrhs)
       break;
     default: break;
   }
+  factorisee = Direct();
   code_retour_resolution = 0;
 }
 
@@ -126,7 +127,8 @@ void MatLapack::Substitution(Vecteur& x) const
 
 void MatLapack::Verif_preparation(const char* premier, const char* tag) const
 {
-  KV_VERIF(type_matrice == BANDE_SYMETRIQUE_LAPACK || ipiv,
+  // the symmetric band has no pivots: its own flag says whether it holds factors
+  KV_VERIF((type_matrice == BANDE_SYMETRIQUE_LAPACK) ? factorisee : bool(ipiv),
            premier << " le tableau ipiv n'est pas correcte, on ne peut pas continuer ! " << tag << std::endl);
 }
 
@@ -246,6 +248,7 @@ void MatLapack::Preparation_resol()
       LAPACK_dgbtrf(&n, &n, &kl, &ku, a, &lda, ipiv.get(), &info);
       GestionErreurDg_sv(info);
   }
+  factorisee = true;
 }
 
 Vecteur MatLapack::Simple_Resol_syst(const Vecteur& b, const double& tol, int maxit, int restart) const

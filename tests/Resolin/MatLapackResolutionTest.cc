@@ -180,8 +180,8 @@ TEST_P(MatLapackResolution, FactoriseOnceSolveMany)
     KV_EXPECT_STOP(a->Preparation_resol(), " non implante \n MatLapack::Preparation_resol (.. ");
     return;
   }
-  if (c.type != BANDE_SYMETRIQUE_LAPACK)
-    KV_EXPECT_STOP(a->Simple_Resol_systID(b), "\n erreur: la methode MatLapack::Preparation_resol() n'a pas ete appelee "
+  // every kind refuses to substitute with factors it never computed
+  KV_EXPECT_STOP(a->Simple_Resol_systID(b), "\n erreur: la methode MatLapack::Preparation_resol() n'a pas ete appelee "
                                               " le tableau ipiv n'est pas correcte, on ne peut pas continuer ! "
                                               "\n MatLapack::Simple_Resol_systID (.... ");
   a->Preparation_resol();
