@@ -594,6 +594,32 @@ class Algori
   void Cal_mat_visqueux_num_stat(Mat_abstraite& mat_tangente, Vecteur& forces_vis_num);
  protected:
 
+  // ---- visualisation orders and output driving
+ public:
+  // Replays the visualisation command file (.CVisu) on the increments of the restart file,
+  // every format at once.
+  void LectureCommandeVisu(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                           LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+  // Writes the current settings of the five output managers into the .CVisu.
+  void EcritureCommandeVisu();
+  // Output during the calculation for increment num (increment x 1000000 + iteration for
+  // the outputs at iterations in debug mode). type_incre is the caller's own variable:
+  // PREMIER_INCRE until the first output is set up (then set to INCRE_COURANT),
+  // DERNIER_INCRE for the final call, which always writes the ends of the output files.
+  void VisuAuFilDuCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                         LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                         OrdreVisu::EnumTypeIncre& type_incre, int num);
+  // Whether increment num is handed to the formats during the calculation (periodic
+  // setting, forced output, debug mode).
+  bool SortieFilCalculDue(int num, bool dernier) const;
+  // Quantity name made safe as a part of a Gmsh result path: '/' and '\\' become '_'; false
+  // (nom_sur empty) for an empty name or one holding "..".
+  static bool Nom_grandeur_Gmsh_sur(const std::string& nom, std::string& nom_sur);
+  // Increments handed to the formats during the calculation, and whether the ends of
+  // the output files were written (final call).
+  int Nb_sorties_fil_calcul() const { return nb_sorties_fil_calcul; }
+  bool Fin_sorties_fil_calcul() const { return fin_sorties_fil_calcul; }
+
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
   // vol_total2D_avec_plan_ref (when the volumes are asked for).
@@ -628,6 +654,29 @@ class Algori
   // that kind, else deleted and a new one made.
   Mat_abstraite* Nouvelle_matrice_masse(int nbddl, Mat_abstraite* mat_mass, int demi, int total,
                                         LesMaillages* lesMail, const Nb_assemb& cas);
+
+  // ---- visualisation orders and output driving
+  // Orders of the .CVisu blocks read into the five managers, from the record after
+  // "debut_fichier_commande_visu" up to "fin_fichier_commande_visu"; nom_appel names the
+  // caller in the messages. Errors of reading are reported and end the reading only.
+  void Lecture_blocs_CVisu(const char* nom_appel);
+  // Opens the files of each validated format and writes their heads; GiD and Gmsh then
+  // draw increment 0.
+  void Debut_formats_valides(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*,
+                             Charge*, LesCondLim*, LesContacts*, Resultats*);
+  // Ends of the files of each validated format, with the closing banners.
+  void Fin_formats_valides();
+  // Refresh before drawing (counters, global vectors at the nodes); null managers skip.
+  void Rafraichit_avant_visu(LesMaillages*, Charge*, LesCondLim*, LesContacts*);
+  // Whether at least one format was validated by its block.
+  bool Un_format_valide() const;
+  // Kind of increment e within a drawn sequence: the first PREMIER_INCRE, the last
+  // DERNIER_INCRE, the others INCRE_COURANT.
+  static OrdreVisu::EnumTypeIncre Type_increment_dans_liste(const std::list<int>& liste, int e);
+  // Time of increment 0 made current.
+  void Temps_increment_zero(ParaGlob* paraGlob);
+  int nb_sorties_fil_calcul = 0;        // increments handed to the formats during the calculation
+  bool fin_sorties_fil_calcul = false;  // the ends of the output files were written
 };
 
 #endif
