@@ -668,6 +668,8 @@ class Algori
   void Fin_formats_valides();
   // Refresh before drawing (counters, global vectors at the nodes); null managers skip.
   void Rafraichit_avant_visu(LesMaillages*, Charge*, LesCondLim*, LesContacts*);
+  // Names of the Gmsh result quantities made safe as file names; refused ones are reported.
+  std::list<std::string> Noms_Gmsh_surs() const;
   // Whether at least one format was validated by its block.
   bool Un_format_valide() const;
   // Kind of increment e within a drawn sequence: the first PREMIER_INCRE, the last
@@ -675,6 +677,12 @@ class Algori
   static OrdreVisu::EnumTypeIncre Type_increment_dans_liste(const std::list<int>& liste, int e);
   // Time of increment 0 made current.
   void Temps_increment_zero(ParaGlob* paraGlob);
+  // Interactive post-processing of the restart file in one format (format: 0 VRML,
+  // 1 maple, 2 geomview, 3 GiD, 4 Gmsh; gestion its manager).
+  template <class Gestion>
+  void Visu_interactif(Gestion& gestion, int format, ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*,
+                       LesFonctions_nD*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                       Resultats*);
   int nb_sorties_fil_calcul = 0;        // increments handed to the formats during the calculation
   bool fin_sorties_fil_calcul = false;  // the ends of the output files were written
 };

@@ -7,40 +7,185 @@
 #include <iostream>
 #include <list>
 #include <string>
+#include <type_traits>
 
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
 
-void Algori::Visu_vrml(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+namespace
 {
-  visualise.OrdresPossible();
+// Texts of the interactive drivers, by format.
+struct TextesVisu
+{
+  const char* ouverture;  // opening banner
+  const char* fermeture;  // closing banner
+  const char* nom;        // format in the warning
+  const char* appel;      // name line
+};
+const TextesVisu textes_visu[5] = {
+    {"\n ========  module de visualisation format vrml  ========\n",
+     "\n ======== fin du module de visualisation format vrml  ========\n", "vrml", "\n Algori::Visu_vrml(.."},
+    {"\n ========  module de visualisation par fichiers de points au format maple  ========\n",
+     "\n ======== fin module de visualisation par fichiers de points au format maple  ========\n", "maple",
+     "\n Algori::Visu_maple(.."},
+    {"\n ========  module de visualisation format geomview  ========\n",
+     "\n ======== fin du module de visualisation format geomview  ========\n", "geomview",
+     "\n Algori::Visu_geomview(.."},
+    {"\n ========  module de visualisation format Gid  ========\n",
+     "\n ======== fin du module de visualisation format GID  ========\n", "GID", "\n Algori::Visu_Gid(.."},
+    {"\n ========  module de visualisation format Gmsh  ========\n",
+     "\n ======== fin du module de visualisation format Gmsh  ========\n", "Gmsh", "\n Algori::Visu_Gmsh(.."},
+};
+}  // namespace
+
+template <class Gestion>
+void Algori::Visu_interactif(Gestion& gestion, int format, ParaGlob* paraGlob, LesMaillages* lesMail,
+                             LesReferences* lesRef, LesCourbes1D* lesCourbes, LesFonctions_nD* lesFonctions,
+                             LesLoisDeComp* lesLois, DiversStockage* divStock, Charge* charge,
+                             LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  const TextesVisu& t = textes_visu[format];
+  const bool vrml = (format == 0), gid = (format == 3), gmsh = (format == 4);
+  try
+  {
+    if (Affiche_si(0, 2))
+      std::cout << t.ouverture;
+    UtilLecture& lec = *entreePrinc;
+    lec.Ouverture_base_info("lecture");
+    std::list<int> disponibles = lec.Liste_increment();
+    gestion.List_increment_disponible(disponibles);
+    gestion.List_maillage_disponible((lesMail != nullptr) ? lesMail->NbMaillage() : 0);
+    std::list<int> init;
+    if constexpr (std::is_same_v<Gestion, Visualisation>)
+      init = gestion.List_balaie_init(1);
+    else
+      init = gestion.List_balaie_init();
+    if (!vrml && init.empty())
+    {
+      std::cout << "\n warning !! il n'y a pas d'increment sauvegarde, dans ce cas"
+                << " l'initialisation des differentes grandeurs disponibles pour le post-traitement "
+                << " n'est pas disponible, **** la suite n'est pas possible *** "
+                << " une solution est de relancer le calcul a minima sur un increment, puis faire au moins"
+                << " une sauvegarde via le parametre de controle SAUVEGARDE " << std::endl;
+      return;
+    }
+    for (int e : init)
+    {
+      lec.Positionnement_base_info(e);
+      if (e != 0)
+        Lecture_base_info(2, lesMail, lesRef, lesCourbes, lesFonctions, lesLois, divStock, charge, lesCondLim,
+                          lesContacts, resultats, -e);
+      else
+        Temps_increment_zero(paraGlob);
+      gestion.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                             resultats, Type_increment_dans_liste(init, e), e, listeGrandeurs,
+                             liste_vecteurs_globaux, false);
+    }
+    while (gestion.OrdresPossible() != -1)
+    {
+      const std::list<int> liste = gestion.List_balaie();
+      switch (format)
+      {
+        case 0:
+          lec.Ouverture_fichier_principal_vrml();
+          lec.Ouverture_fichier_legende_vrml();
+          break;
+        case 1:
+          lec.Ouverture_fichier_principal_maple();
+          break;
+        case 2:
+          lec.Ouverture_fichier_principal_geomview();
+          lec.Ouverture_fichier_legende_geomview();
+          break;
+        case 3:
+          lec.Ouverture_fichier_initial_Gid();
+          lec.Ouverture_fichier_resultat_Gid();
+          break;
+        default:
+          lec.Ouverture_fichier_initial_Gmsh();
+          lec.CreationRepertoireResultat();
+          lec.Ouverture_fichier_resultat_Gmsh(Noms_Gmsh_surs());
+          break;
+      }
+      gestion.Contexte_debut_visualisation();
+      if (gid || gmsh)
+      {
+        Temps_increment_zero(paraGlob);
+        gestion.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
+                     OrdreVisu::PREMIER_INCRE, 0, listeGrandeurs, liste_vecteurs_globaux);
+      }
+      for (int e : liste)
+      {
+        if (e != 0)
+        {
+          lec.Fermeture_base_info();
+          lec.Ouverture_base_info("lecture");
+          Lecture_base_info(2, lesMail, lesRef, lesCourbes, lesFonctions, lesLois, divStock, charge, lesCondLim,
+                            lesContacts, resultats, e);
+        }
+        else if (format <= 2)
+          Temps_increment_zero(paraGlob);
+        if (format >= 2)
+          Rafraichit_avant_visu(lesMail, charge, lesCondLim, lesContacts);
+        if (e != 0 || format <= 2)
+          gestion.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
+                       Type_increment_dans_liste(liste, e), e, listeGrandeurs, liste_vecteurs_globaux);
+      }
+      gestion.Contexte_fin_visualisation();
+    }
+    if (Affiche_si(0, 2))
+      std::cout << t.fermeture;
+  }
+  catch (ErrSortieFinale&)
+  {
+    throw;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    if (ParaGlob::NiveauImpression() >= 1)
+      std::cout << "\n **** warning: erreur en ecriture pour la visualisation interactive via le format " << t.nom;
+    if (gmsh ? Affiche_si(0, 2) : Affiche_si(3, 2))
+      std::cout << t.appel;
+    std::cout << std::endl;
+  }
 }
 
-void Algori::Visu_maple(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                        LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+void Algori::Visu_vrml(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc, LesFonctions_nD* lf,
+                       LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl, LesContacts* co,
+                       Resultats* re)
 {
-  visualise_maple.OrdresPossible();
+  Visu_interactif(visualise, 0, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
 }
 
-void Algori::Visu_geomview(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                           LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+void Algori::Visu_maple(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc, LesFonctions_nD* lf,
+                        LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl, LesContacts* co,
+                        Resultats* re)
 {
-  visualise_geomview.OrdresPossible();
+  Visu_interactif(visualise_maple, 1, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
 }
 
-void Algori::Visu_Gid(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+void Algori::Visu_geomview(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc,
+                           LesFonctions_nD* lf, LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl,
+                           LesContacts* co, Resultats* re)
 {
-  visualise_Gid.OrdresPossible();
+  Visu_interactif(visualise_geomview, 2, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
 }
 
-void Algori::Visu_Gmsh(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+void Algori::Visu_Gid(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc, LesFonctions_nD* lf,
+                      LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl, LesContacts* co,
+                      Resultats* re)
 {
-  visualise_Gmsh.OrdresPossible();
+  Visu_interactif(visualise_Gid, 3, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
+}
+
+void Algori::Visu_Gmsh(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc, LesFonctions_nD* lf,
+                       LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl, LesContacts* co,
+                       Resultats* re)
+{
+  Visu_interactif(visualise_Gmsh, 4, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
 }
 
 // ------------------------------------------------------------------ .CVisu and output during the calculation
@@ -74,6 +219,22 @@ bool Algori::Nom_grandeur_Gmsh_sur(const std::string& nom, std::string& nom_sur)
     if (c == '/' || c == '\\')
       c = '_';
   return true;
+}
+
+std::list<std::string> Algori::Noms_Gmsh_surs() const
+{
+  // the quantity names become parts of file paths: none may leave the directory
+  std::list<std::string> noms;
+  for (const std::string& q : visualise_Gmsh.NomsTousLesGrandeursSortie())
+  {
+    std::string sur;
+    if (Nom_grandeur_Gmsh_sur(q, sur))
+      noms.push_back(sur);
+    else
+      std::cout << "\n **** warning: nom de grandeur " << q
+                << " refuse pour un nom de fichier Gmsh, pas de sortie pour cette grandeur ";
+  }
+  return noms;
 }
 
 bool Algori::Un_format_valide() const
@@ -184,18 +345,7 @@ void Algori::Debut_formats_valides(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   {
     lec.Ouverture_fichier_initial_Gmsh();
     lec.CreationRepertoireResultat();
-    // the quantity names become parts of file paths: none may leave the directory
-    std::list<std::string> noms;
-    for (const std::string& q : visualise_Gmsh.NomsTousLesGrandeursSortie())
-    {
-      std::string sur;
-      if (Nom_grandeur_Gmsh_sur(q, sur))
-        noms.push_back(sur);
-      else
-        std::cout << "\n **** warning: nom de grandeur " << q
-                  << " refuse pour un nom de fichier Gmsh, pas de sortie pour cette grandeur ";
-    }
-    lec.Ouverture_fichier_resultat_Gmsh(noms);
+    lec.Ouverture_fichier_resultat_Gmsh(Noms_Gmsh_surs());
     visualise_Gmsh.Contexte_debut_visualisation();
   }
   if (visualise_Gid.Visu_Gid_valide())

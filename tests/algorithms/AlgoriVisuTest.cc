@@ -330,3 +330,71 @@ TEST(NomGrandeurGmsh, NamesStayInsideTheResultDirectory)
 }
 
 }  // namespace
+
+namespace {
+
+// Interactive drivers and replay on a restart file that holds no saved increment.
+class VisuSansIncrement : public SortieFilCalcul
+{
+ protected:
+  void SetUp() override
+  {
+    SortieFilCalcul::SetUp();
+    RepertoireTemporaire::Ecrire("calc.BI", "");
+    RepertoireTemporaire::Ecrire("calc.PI", "liste_des_positions_et_de_pointeur_dans_base_info,_taille_: 0\n");
+  }
+};
+
+TEST_F(VisuSansIncrement, DriversWarnOrSayTheFormatIsNotAvailable)
+{
+  using Driver = void (Algori::*)(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+  struct Cas
+  {
+    Driver driver;
+    bool avertissement;  // the warning about no saved increment, and the driver ends
+    const char* fin;     // closing banner when the driver goes to its end
+  };
+  const Cas table[] = {
+      {&Algori::Visu_vrml, false, "fin du module de visualisation format vrml"},
+      {&Algori::Visu_maple, true, nullptr},
+      {&Algori::Visu_geomview, true, nullptr},
+      {&Algori::Visu_Gid, true, nullptr},
+      {&Algori::Visu_Gmsh, true, nullptr},
+  };
+  for (const Cas& c : table)
+  {
+    kvtest::CoutCapture capture;
+    (algo.get()->*c.driver)(&para, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr);
+    const std::string sortie = capture.str();
+    EXPECT_EQ(sortie.find("il n'y a pas d'increment sauvegarde") != std::string::npos, c.avertissement) << sortie;
+    if (c.fin != nullptr)
+    {
+      EXPECT_NE(sortie.find("vrml : non disponible"), std::string::npos) << sortie;
+      EXPECT_NE(sortie.find(c.fin), std::string::npos) << sortie;
+    }
+    EXPECT_EQ(sortie.find("warning: erreur"), std::string::npos) << sortie;
+  }
+}
+
+TEST_F(VisuSansIncrement, ReplayWithoutIncrementOrWithoutStartKeyword)
+{
+  RepertoireTemporaire::Ecrire("calc.CVisu", debut_fichier + fin_fichier);
+  {
+    kvtest::CoutCapture capture;
+    algo->LectureCommandeVisu(&para, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr);
+    EXPECT_NE(capture.str().find("**** aucun increment enregistre a visualiser ! *****"), std::string::npos)
+        << capture.str();
+  }
+  RepertoireTemporaire::Ecrire("calc.CVisu", "  debut_visualisation_vrml\n  fin_visualisation_vrml\n" + fin_fichier);
+  kvtest::CoutCapture capture;
+  algo->LectureCommandeVisu(&para, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr);
+  EXPECT_NE(capture.str().find("on ne trouve pas le mot clee de debut de fichier"), std::string::npos)
+      << capture.str();
+  EXPECT_EQ(capture.str().find("aucun increment"), std::string::npos);
+}
+
+}  // namespace
