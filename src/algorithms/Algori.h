@@ -615,8 +615,8 @@ class Algori
   // Quantity name made safe as a part of a Gmsh result path: '/' and '\\' become '_'; false
   // (nom_sur empty) for an empty name or one holding "..".
   static bool Nom_grandeur_Gmsh_sur(const std::string& nom, std::string& nom_sur);
-  // Increments handed to the formats during the calculation, and whether the ends of
-  // the output files were written (final call).
+  // Increments whose output was due and handed to every validated format (counted also
+  // when no format is validated), and whether the final call wrote the ends of the files.
   int Nb_sorties_fil_calcul() const { return nb_sorties_fil_calcul; }
   bool Fin_sorties_fil_calcul() const { return fin_sorties_fil_calcul; }
 
@@ -658,8 +658,10 @@ class Algori
   // ---- visualisation orders and output driving
   // Orders of the .CVisu blocks read into the five managers, from the record after
   // "debut_fichier_commande_visu" up to "fin_fichier_commande_visu"; nom_appel names the
-  // caller in the messages. Errors of reading are reported and end the reading only.
-  void Lecture_blocs_CVisu(const char* nom_appel);
+  // caller in the messages (au_fil_du_calcul: the output during the calculation, whose
+  // message for a file that cannot be opened differs). Errors of reading are reported and
+  // end the reading only.
+  void Lecture_blocs_CVisu(const char* nom_appel, bool au_fil_du_calcul);
   // Opens the files of each validated format and writes their heads; GiD and Gmsh then
   // draw increment 0.
   void Debut_formats_valides(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*,
@@ -683,7 +685,7 @@ class Algori
   void Visu_interactif(Gestion& gestion, int format, ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*,
                        LesFonctions_nD*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
                        Resultats*);
-  int nb_sorties_fil_calcul = 0;        // increments handed to the formats during the calculation
+  int nb_sorties_fil_calcul = 0;        // increments whose output was due during the calculation
   bool fin_sorties_fil_calcul = false;  // the ends of the output files were written
 };
 

@@ -262,7 +262,7 @@ void Algori::Rafraichit_avant_visu(LesMaillages* lesMail, Charge* charge, LesCon
   }
 }
 
-void Algori::Lecture_blocs_CVisu(const char* nom_appel)
+void Algori::Lecture_blocs_CVisu(const char* nom_appel, bool au_fil_du_calcul)
 {
   UtilLecture& lec = *entreePrinc;
   try
@@ -291,7 +291,7 @@ void Algori::Lecture_blocs_CVisu(const char* nom_appel)
                 << " fin_fichier_commande_visu ! "
                 << "\n normalement ce mot cle doit finir le fichier, on continue quand meme, mais"
                 << "\n il y a peut-etre un probleme";
-    else if (e.code == 0 && std::string(nom_appel).find("VisuAuFilDuCalcul") != std::string::npos)
+    else if (e.code == 0 && au_fil_du_calcul)
       std::cout << "\n **** erreur en ouverture du fichier ";
     else
       std::cout << "\n **** ERREUR en lecture du fichier de  commande de visualisation "
@@ -471,7 +471,7 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
         pa.ChangeSortieEtatActuelDansCVisu(false);
         return;
       }
-      Lecture_blocs_CVisu("\n Algori::VisuAuFilDuCalcul(..");
+      Lecture_blocs_CVisu("\n Algori::VisuAuFilDuCalcul(..", true);
       if (Affiche_si(2, 2))
         std::cout << "\n ========  fin de la lecture du fichier de commande de visualisation  ========\n";
       Debut_formats_valides(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
@@ -634,7 +634,7 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                 << " <fin_fichier_commande_visu>, le fichier est non valide";
       return;
     }
-    Lecture_blocs_CVisu("\n Algori::LectureCommandeVisu(..");
+    Lecture_blocs_CVisu("\n Algori::LectureCommandeVisu(..", false);
     if (Affiche_si(0, 2))
       std::cout << "\n ========  fin de la lecture du fichier de commande de visualisation  ========\n";
 
