@@ -643,6 +643,32 @@ class Algori
   // (increment, time) of every record written or read, the newest first.
   const List_io<Entier_et_Double>& List_incre_temps_sauvegarder() const { return list_incre_temps_sauvegarder; }
 
+  // ---- visualisation orders and output driving
+ public:
+  // Replays the visualisation command file (.CVisu) on the increments of the restart file,
+  // every format at once.
+  void LectureCommandeVisu(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                           LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+  // Writes the current settings of the five output managers into the .CVisu.
+  void EcritureCommandeVisu();
+  // Output during the calculation for increment num (increment x 1000000 + iteration for
+  // the outputs at iterations in debug mode). type_incre is the caller's own variable:
+  // PREMIER_INCRE until the first output is set up (then set to INCRE_COURANT),
+  // DERNIER_INCRE for the final call, which always writes the ends of the output files.
+  void VisuAuFilDuCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                         LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                         OrdreVisu::EnumTypeIncre& type_incre, int num);
+  // Whether increment num is handed to the formats during the calculation (periodic
+  // setting, forced output, debug mode).
+  bool SortieFilCalculDue(int num, bool dernier) const;
+  // Quantity name made safe as a part of a Gmsh result path: '/' and '\\' become '_'; false
+  // (nom_sur empty) for an empty name or one holding "..".
+  static bool Nom_grandeur_Gmsh_sur(const std::string& nom, std::string& nom_sur);
+  // Increments whose output was due and handed to every validated format (counted also
+  // when no format is validated), and whether the final call wrote the ends of the files.
+  int Nb_sorties_fil_calcul() const { return nb_sorties_fil_calcul; }
+  bool Fin_sorties_fil_calcul() const { return fin_sorties_fil_calcul; }
+
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
   // vol_total2D_avec_plan_ref (when the volumes are asked for).
@@ -691,6 +717,39 @@ class Algori
   // ---- common initialisation and update, stress recovery and error estimation
   // The per-mesh volume table sized to the meshes and its names registered.
   void Volumes_par_maillage(LesMaillages& lesMaillages);
+
+  // ---- visualisation orders and output driving
+  // Orders of the .CVisu blocks read into the five managers, from the record after
+  // "debut_fichier_commande_visu" up to "fin_fichier_commande_visu"; nom_appel names the
+  // caller in the messages (au_fil_du_calcul: the output during the calculation, whose
+  // message for a file that cannot be opened differs). Errors of reading are reported and
+  // end the reading only.
+  void Lecture_blocs_CVisu(const char* nom_appel, bool au_fil_du_calcul);
+  // Opens the files of each validated format and writes their heads; GiD and Gmsh then
+  // draw increment 0.
+  void Debut_formats_valides(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*,
+                             Charge*, LesCondLim*, LesContacts*, Resultats*);
+  // Ends of the files of each validated format, with the closing banners.
+  void Fin_formats_valides();
+  // Refresh before drawing (counters, global vectors at the nodes); null managers skip.
+  void Rafraichit_avant_visu(LesMaillages*, Charge*, LesCondLim*, LesContacts*);
+  // Names of the Gmsh result quantities made safe as file names; refused ones are reported.
+  std::list<std::string> Noms_Gmsh_surs() const;
+  // Whether at least one format was validated by its block.
+  bool Un_format_valide() const;
+  // Kind of increment e within a drawn sequence: the first PREMIER_INCRE, the last
+  // DERNIER_INCRE, the others INCRE_COURANT.
+  static OrdreVisu::EnumTypeIncre Type_increment_dans_liste(const std::list<int>& liste, int e);
+  // Time of increment 0 made current.
+  void Temps_increment_zero(ParaGlob* paraGlob);
+  // Interactive post-processing of the restart file in one format (format: 0 VRML,
+  // 1 maple, 2 geomview, 3 GiD, 4 Gmsh; gestion its manager).
+  template <class Gestion>
+  void Visu_interactif(Gestion& gestion, int format, ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*,
+                       LesFonctions_nD*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                       Resultats*);
+  int nb_sorties_fil_calcul = 0;        // increments whose output was due during the calculation
+  bool fin_sorties_fil_calcul = false;  // the ends of the output files were written
 };
 
 #endif

@@ -1,33 +1,709 @@
-// Interactive post-processing in each format. No format can draw in this build: each
-// manager says so through its menu, and nothing is written.
+// Interactive post-processing in each format, the visualisation command file (.CVisu)
+// and the output during the calculation. No format can draw in this build: each manager
+// says so through its menu or when its block is met, and nothing is written.
 #include "algorithms/Algori.h"
 
-void Algori::Visu_vrml(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+#include <fstream>
+#include <iostream>
+#include <list>
+#include <string>
+#include <type_traits>
+
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "mesh/LesMaillages.h"
+
+namespace
 {
-  visualise.OrdresPossible();
+// Texts of the interactive drivers, by format.
+struct TextesVisu
+{
+  const char* ouverture;  // opening banner
+  const char* fermeture;  // closing banner
+  const char* nom;        // format in the warning
+  const char* appel;      // name line
+};
+const TextesVisu textes_visu[5] = {
+    {"\n ========  module de visualisation format vrml  ========\n",
+     "\n ======== fin du module de visualisation format vrml  ========\n", "vrml", "\n Algori::Visu_vrml(.."},
+    {"\n ========  module de visualisation par fichiers de points au format maple  ========\n",
+     "\n ======== fin module de visualisation par fichiers de points au format maple  ========\n", "maple",
+     "\n Algori::Visu_maple(.."},
+    {"\n ========  module de visualisation format geomview  ========\n",
+     "\n ======== fin du module de visualisation format geomview  ========\n", "geomview",
+     "\n Algori::Visu_geomview(.."},
+    {"\n ========  module de visualisation format Gid  ========\n",
+     "\n ======== fin du module de visualisation format GID  ========\n", "GID", "\n Algori::Visu_Gid(.."},
+    {"\n ========  module de visualisation format Gmsh  ========\n",
+     "\n ======== fin du module de visualisation format Gmsh  ========\n", "Gmsh", "\n Algori::Visu_Gmsh(.."},
+};
+}  // namespace
+
+template <class Gestion>
+void Algori::Visu_interactif(Gestion& gestion, int format, ParaGlob* paraGlob, LesMaillages* lesMail,
+                             LesReferences* lesRef, LesCourbes1D* lesCourbes, LesFonctions_nD* lesFonctions,
+                             LesLoisDeComp* lesLois, DiversStockage* divStock, Charge* charge,
+                             LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  const TextesVisu& t = textes_visu[format];
+  const bool vrml = (format == 0), gid = (format == 3), gmsh = (format == 4);
+  try
+  {
+    if (Affiche_si(0, 2))
+      std::cout << t.ouverture;
+    UtilLecture& lec = *entreePrinc;
+    lec.Ouverture_base_info("lecture");
+    std::list<int> disponibles = lec.Liste_increment();
+    gestion.List_increment_disponible(disponibles);
+    gestion.List_maillage_disponible((lesMail != nullptr) ? lesMail->NbMaillage() : 0);
+    std::list<int> init;
+    if constexpr (std::is_same_v<Gestion, Visualisation>)
+      init = gestion.List_balaie_init(1);
+    else
+      init = gestion.List_balaie_init();
+    if (!vrml && init.empty())
+    {
+      std::cout << "\n warning !! il n'y a pas d'increment sauvegarde, dans ce cas"
+                << " l'initialisation des differentes grandeurs disponibles pour le post-traitement "
+                << " n'est pas disponible, **** la suite n'est pas possible *** "
+                << " une solution est de relancer le calcul a minima sur un increment, puis faire au moins"
+                << " une sauvegarde via le parametre de controle SAUVEGARDE " << std::endl;
+      return;
+    }
+    for (int e : init)
+    {
+      lec.Positionnement_base_info(e);
+      if (e != 0)
+        Lecture_base_info(2, lesMail, lesRef, lesCourbes, lesFonctions, lesLois, divStock, charge, lesCondLim,
+                          lesContacts, resultats, -e);
+      else
+        Temps_increment_zero(paraGlob);
+      gestion.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                             resultats, Type_increment_dans_liste(init, e), e, listeGrandeurs,
+                             liste_vecteurs_globaux, false);
+    }
+    while (gestion.OrdresPossible() != -1)
+    {
+      const std::list<int> liste = gestion.List_balaie();
+      switch (format)
+      {
+        case 0:
+          lec.Ouverture_fichier_principal_vrml();
+          lec.Ouverture_fichier_legende_vrml();
+          break;
+        case 1:
+          lec.Ouverture_fichier_principal_maple();
+          break;
+        case 2:
+          lec.Ouverture_fichier_principal_geomview();
+          lec.Ouverture_fichier_legende_geomview();
+          break;
+        case 3:
+          lec.Ouverture_fichier_initial_Gid();
+          lec.Ouverture_fichier_resultat_Gid();
+          break;
+        default:
+          lec.Ouverture_fichier_initial_Gmsh();
+          lec.CreationRepertoireResultat();
+          lec.Ouverture_fichier_resultat_Gmsh(Noms_Gmsh_surs());
+          break;
+      }
+      gestion.Contexte_debut_visualisation();
+      if (gid || gmsh)
+      {
+        Temps_increment_zero(paraGlob);
+        gestion.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
+                     OrdreVisu::PREMIER_INCRE, 0, listeGrandeurs, liste_vecteurs_globaux);
+      }
+      for (int e : liste)
+      {
+        if (e != 0)
+        {
+          lec.Fermeture_base_info();
+          lec.Ouverture_base_info("lecture");
+          Lecture_base_info(2, lesMail, lesRef, lesCourbes, lesFonctions, lesLois, divStock, charge, lesCondLim,
+                            lesContacts, resultats, e);
+        }
+        else if (format <= 2)
+          Temps_increment_zero(paraGlob);
+        if (format >= 2)
+          Rafraichit_avant_visu(lesMail, charge, lesCondLim, lesContacts);
+        if (e != 0 || format <= 2)
+          gestion.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
+                       Type_increment_dans_liste(liste, e), e, listeGrandeurs, liste_vecteurs_globaux);
+      }
+      gestion.Contexte_fin_visualisation();
+    }
+    if (Affiche_si(0, 2))
+      std::cout << t.fermeture;
+  }
+  catch (ErrSortieFinale&)
+  {
+    throw;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    if (ParaGlob::NiveauImpression() >= 1)
+      std::cout << "\n **** warning: erreur en ecriture pour la visualisation interactive via le format " << t.nom;
+    if (gmsh ? Affiche_si(0, 2) : Affiche_si(3, 2))
+      std::cout << t.appel;
+    std::cout << std::endl;
+  }
 }
 
-void Algori::Visu_maple(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                        LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+void Algori::Visu_vrml(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc, LesFonctions_nD* lf,
+                       LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl, LesContacts* co,
+                       Resultats* re)
 {
-  visualise_maple.OrdresPossible();
+  Visu_interactif(visualise, 0, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
 }
 
-void Algori::Visu_geomview(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                           LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+void Algori::Visu_maple(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc, LesFonctions_nD* lf,
+                        LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl, LesContacts* co,
+                        Resultats* re)
 {
-  visualise_geomview.OrdresPossible();
+  Visu_interactif(visualise_maple, 1, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
 }
 
-void Algori::Visu_Gid(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+void Algori::Visu_geomview(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc,
+                           LesFonctions_nD* lf, LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl,
+                           LesContacts* co, Resultats* re)
 {
-  visualise_Gid.OrdresPossible();
+  Visu_interactif(visualise_geomview, 2, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
 }
 
-void Algori::Visu_Gmsh(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*)
+void Algori::Visu_Gid(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc, LesFonctions_nD* lf,
+                      LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl, LesContacts* co,
+                      Resultats* re)
 {
-  visualise_Gmsh.OrdresPossible();
+  Visu_interactif(visualise_Gid, 3, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
+}
+
+void Algori::Visu_Gmsh(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCourbes1D* lc, LesFonctions_nD* lf,
+                       LesLoisDeComp* ll, DiversStockage* ds, Charge* ch, LesCondLim* cl, LesContacts* co,
+                       Resultats* re)
+{
+  Visu_interactif(visualise_Gmsh, 4, pg, lm, lr, lc, lf, ll, ds, ch, cl, co, re);
+}
+
+// ------------------------------------------------------------------ .CVisu and output during the calculation
+
+namespace
+{
+// Stops a CPU counter on every way out of a scope.
+class ArretCompteur
+{
+ public:
+  explicit ArretCompteur(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
+  ~ArretCompteur() { temps.Arret_du_comptage(); }
+  ArretCompteur(const ArretCompteur&) = delete;
+  ArretCompteur& operator=(const ArretCompteur&) = delete;
+
+ private:
+  Temps_CPU_KVpp& temps;
+};
+
+const char* const debut_CVisu = "debut_fichier_commande_visu";
+const char* const fin_CVisu = "fin_fichier_commande_visu";
+}  // namespace
+
+bool Algori::Nom_grandeur_Gmsh_sur(const std::string& nom, std::string& nom_sur)
+{
+  nom_sur.clear();
+  if (nom.empty() || nom.find("..") != std::string::npos)
+    return false;
+  nom_sur = nom;
+  for (char& c : nom_sur)
+    if (c == '/' || c == '\\')
+      c = '_';
+  return true;
+}
+
+std::list<std::string> Algori::Noms_Gmsh_surs() const
+{
+  // the quantity names become parts of file paths: none may leave the directory
+  std::list<std::string> noms;
+  for (const std::string& q : visualise_Gmsh.NomsTousLesGrandeursSortie())
+  {
+    std::string sur;
+    if (Nom_grandeur_Gmsh_sur(q, sur))
+      noms.push_back(sur);
+    else
+      std::cout << "\n **** warning: nom de grandeur " << q
+                << " refuse pour un nom de fichier Gmsh, pas de sortie pour cette grandeur ";
+  }
+  return noms;
+}
+
+bool Algori::Un_format_valide() const
+{
+  return visualise.Visu_vrml_valide() || visualise_maple.Visu_maple_valide() ||
+         visualise_geomview.Visu_geomview_valide() || visualise_Gid.Visu_Gid_valide() ||
+         visualise_Gmsh.Visu_Gmsh_valide();
+}
+
+bool Algori::SortieFilCalculDue(int num, bool dernier) const
+{
+  return pa.SauvegardeFilCalculAutorisee(num, tempsDerniereSortieFilCalcul, dernier) ||
+         pa.EtatSortieEtatActuelDansCVisu() || mode_debug != 0;
+}
+
+void Algori::Rafraichit_avant_visu(LesMaillages* lesMail, Charge* charge, LesCondLim* lesCondLim,
+                                   LesContacts* lesContacts)
+{
+  if (lesCondLim != nullptr && charge != nullptr && lesContacts != nullptr)
+    Temps_CPU_KVpp_to_lesTempsCpu(*lesCondLim, *charge, *lesContacts);
+  if (lesMail != nullptr)
+  {
+    Passage_aux_noeuds_grandeurs_globales(lesMail);
+    lesMail->PassageInterneDansNoeud_composantes_vers_vectorielles();
+  }
+}
+
+void Algori::Lecture_blocs_CVisu(const char* nom_appel, bool au_fil_du_calcul)
+{
+  UtilLecture& lec = *entreePrinc;
+  try
+  {
+    lec.PositionEtExisteCVisu(debut_CVisu);
+    lec.NouvelleDonneeCVisu();
+    while (lec.ligne_filtree_CVisu.find(fin_CVisu) == std::string::npos)
+    {
+      const std::streampos avant = lec.Ent_CommandeVisu()->tellg();
+      visualise.Lecture_parametres_OrdreVisu(lec);
+      visualise_maple.Lecture_parametres_OrdreVisu(lec);
+      visualise_geomview.Lecture_parametres_OrdreVisu(lec);
+      visualise_Gid.Lecture_parametres_OrdreVisu(lec);
+      visualise_Gmsh.Lecture_parametres_OrdreVisu(lec);
+      // a record that opens no block (a stray line) is passed over, else the reading
+      // would turn on it for ever
+      if (lec.Ent_CommandeVisu()->tellg() == avant &&
+          lec.ligne_filtree_CVisu.find(fin_CVisu) == std::string::npos)
+        lec.NouvelleDonneeCVisu();
+    }
+  }
+  catch (UtilLecture::ErrNouvelleDonneeCVisu& e)
+  {
+    if (e.code == 1)
+      std::cout << "\n **** fin du fichier de commande de visualisation, atteinte sans le mot cle"
+                << " fin_fichier_commande_visu ! "
+                << "\n normalement ce mot cle doit finir le fichier, on continue quand meme, mais"
+                << "\n il y a peut-etre un probleme";
+    else if (e.code == 0 && au_fil_du_calcul)
+      std::cout << "\n **** erreur en ouverture du fichier ";
+    else
+      std::cout << "\n **** ERREUR en lecture du fichier de  commande de visualisation "
+                << "\n on continue quand meme, mais il y aura peut-etre un probleme de coherence pour la suite";
+    if (Affiche_si(3, 2))
+      std::cout << nom_appel;
+  }
+  catch (ErrSortieFinale&)
+  {
+    throw;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    std::cout << "\n **** ERREUR inconnuee en lecture du fichier de  commande de visualisation "
+              << "\n on continue quand meme, mais il y aura peut-etre un probleme de coherence pour la suite";
+    if (Affiche_si(3, 2))
+      std::cout << nom_appel;
+  }
+}
+
+void Algori::Debut_formats_valides(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                   LesLoisDeComp* lesLois, DiversStockage* divStock, Charge* charge,
+                                   LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  UtilLecture& lec = *entreePrinc;
+  if (visualise.Visu_vrml_valide())
+  {
+    lec.Ouverture_fichier_principal_vrml();
+    lec.Ouverture_fichier_legende_vrml();
+    visualise.Contexte_debut_visualisation();
+  }
+  if (visualise_maple.Visu_maple_valide())
+  {
+    lec.Ouverture_fichier_principal_maple();
+    visualise_maple.Contexte_debut_visualisation();
+  }
+  if (visualise_geomview.Visu_geomview_valide())
+  {
+    lec.Ouverture_fichier_principal_geomview();
+    lec.Ouverture_fichier_legende_geomview();
+    visualise_geomview.Contexte_debut_visualisation();
+  }
+  if (visualise_Gid.Visu_Gid_valide())
+  {
+    lec.Ouverture_fichier_initial_Gid();
+    lec.Ouverture_fichier_resultat_Gid();
+    visualise_Gid.Contexte_debut_visualisation();
+  }
+  if (visualise_Gmsh.Visu_Gmsh_valide())
+  {
+    lec.Ouverture_fichier_initial_Gmsh();
+    lec.CreationRepertoireResultat();
+    lec.Ouverture_fichier_resultat_Gmsh(Noms_Gmsh_surs());
+    visualise_Gmsh.Contexte_debut_visualisation();
+  }
+  if (visualise_Gid.Visu_Gid_valide())
+    visualise_Gid.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
+                       OrdreVisu::PREMIER_INCRE, 0, listeGrandeurs, liste_vecteurs_globaux);
+  if (visualise_Gmsh.Visu_Gmsh_valide())
+    visualise_Gmsh.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
+                        OrdreVisu::PREMIER_INCRE, 0, listeGrandeurs, liste_vecteurs_globaux);
+}
+
+void Algori::Fin_formats_valides()
+{
+  const bool aff = Affiche_si(0, 2);
+  if (visualise.Visu_vrml_valide())
+  {
+    visualise.Contexte_fin_visualisation();
+    if (aff)
+      std::cout << "\n ======== fin du module de visualisation format vrml  ========\n";
+  }
+  if (visualise_maple.Visu_maple_valide())
+  {
+    visualise_maple.Contexte_fin_visualisation();
+    if (aff)
+      std::cout << "\n ======== fin module de visualisation par fichiers de points au format maple  ========\n";
+  }
+  if (visualise_geomview.Visu_geomview_valide())
+  {
+    visualise_geomview.Contexte_fin_visualisation();
+    if (aff)
+      std::cout << "\n ======== fin du module de visualisation format geomview  ========\n";
+  }
+  if (visualise_Gid.Visu_Gid_valide())
+  {
+    visualise_Gid.Contexte_fin_visualisation();
+    if (aff)
+      std::cout << "\n ======== fin du module de visualisation format Gid  ========\n";
+  }
+  if (visualise_Gmsh.Visu_Gmsh_valide())
+  {
+    visualise_Gmsh.Contexte_fin_visualisation();
+    if (aff)
+      std::cout << "\n ======== fin du module de visualisation format Gmsh  ========\n";
+  }
+}
+
+void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D*,
+                               LesFonctions_nD*, LesLoisDeComp* lesLois, DiversStockage* divStock, Charge* charge,
+                               LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
+                               OrdreVisu::EnumTypeIncre& type_incre, int num)
+{
+  ArretCompteur compteur(tempsSortieFilCalcul);
+  try
+  {
+    if (num == 0 || !pa.Sortie_fil_calcul())
+      return;
+    UtilLecture& lec = *entreePrinc;
+    if (type_incre == OrdreVisu::PREMIER_INCRE)
+    {
+      if (!lec.PositionEtExisteCVisu(debut_CVisu))
+      {
+        std::cout << "\n erreur en lecture du fichier de commande, "
+                  << " on ne trouve pas le mot clee de debut de fichier"
+                  << " <debut_fichier_commande_visu>, le fichier est non valide"
+                  << "\n VisuAuFilDuCalcul(...";
+        pa.ChangeSortieEtatActuelDansCVisu(false);
+        return;
+      }
+      if (Affiche_si(1, 2))
+        std::cout << "\n ========  lecture du fichier de commande "
+                  << "de visualisation  ========\n";
+      std::list<int> aucun;
+      const int nb_mail = (lesMail != nullptr) ? lesMail->NbMaillage() : 0;
+      visualise.List_increment_disponible(aucun);
+      visualise.List_maillage_disponible(nb_mail);
+      visualise_maple.List_increment_disponible(aucun);
+      visualise_maple.List_maillage_disponible(nb_mail);
+      visualise_geomview.List_increment_disponible(aucun);
+      visualise_geomview.List_maillage_disponible(nb_mail);
+      visualise_Gid.List_increment_disponible(aucun);
+      visualise_Gid.List_maillage_disponible(nb_mail);
+      visualise_Gmsh.List_increment_disponible(aucun);
+      visualise_Gmsh.List_maillage_disponible(nb_mail);
+    }
+    const bool dernier = (type_incre == OrdreVisu::DERNIER_INCRE);
+    const bool due = SortieFilCalculDue(num, dernier);
+    if (!due && type_incre != OrdreVisu::PREMIER_INCRE)
+      return;
+    // a second call at the time already drawn draws nothing; the final call still goes
+    // on so that the ends of the output files are written
+    const double temps = pa.Variables_de_temps_specifiques_algo().TempsCourant();
+    const bool deja_dessine = (num <= 999999) && (temps == tempsDerniereSortieFilCalcul);
+    if (deja_dessine && !dernier)
+      return;
+
+    const std::list<int>& liste = visualise.List_balaie_init(-1);
+    visualise_maple.List_balaie_init(liste);
+    visualise_geomview.List_balaie_init(liste);
+    visualise_Gid.List_balaie_init(liste);
+    visualise_Gmsh.List_balaie_init(liste);
+    const bool deja_initialise = (type_incre != OrdreVisu::PREMIER_INCRE);
+    visualise.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                             resultats, OrdreVisu::PREMIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux,
+                             deja_initialise);
+    visualise_maple.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                   resultats, OrdreVisu::PREMIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux,
+                                   deja_initialise);
+    visualise_geomview.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim,
+                                      lesContacts, resultats, OrdreVisu::PREMIER_INCRE, num, listeGrandeurs,
+                                      liste_vecteurs_globaux, deja_initialise);
+    visualise_Gid.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                 resultats, OrdreVisu::PREMIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux,
+                                 deja_initialise);
+    visualise_Gmsh.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                  resultats, OrdreVisu::PREMIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux,
+                                  deja_initialise);
+
+    if (type_incre == OrdreVisu::PREMIER_INCRE)
+    {
+      if (!lec.PositionEtExisteCVisu(fin_CVisu))
+      {
+        std::cout << "\n erreur en lecture du fichier de commande, on ne trouve pas le mot clee de fin de fichier"
+                  << " <fin_fichier_commande_visu>, le fichier est non valide";
+        pa.ChangeSortieEtatActuelDansCVisu(false);
+        return;
+      }
+      Lecture_blocs_CVisu("\n Algori::VisuAuFilDuCalcul(..", true);
+      if (Affiche_si(2, 2))
+        std::cout << "\n ========  fin de la lecture du fichier de commande de visualisation  ========\n";
+      Debut_formats_valides(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                            resultats);
+      type_incre = OrdreVisu::INCRE_COURANT;
+    }
+
+    Rafraichit_avant_visu(lesMail, charge, lesCondLim, lesContacts);
+
+    if (due && !deja_dessine)
+    {
+      if (visualise.Visu_vrml_valide())
+        visualise.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
+                       OrdreVisu::DERNIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux);
+      if (visualise_maple.Visu_maple_valide())
+        visualise_maple.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                             resultats, OrdreVisu::DERNIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux);
+      if (visualise_geomview.Visu_geomview_valide())
+        visualise_geomview.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                resultats, OrdreVisu::DERNIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux);
+      if (visualise_Gid.Visu_Gid_valide())
+        visualise_Gid.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                           resultats, OrdreVisu::DERNIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux);
+      if (visualise_Gmsh.Visu_Gmsh_valide())
+        visualise_Gmsh.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                            resultats, OrdreVisu::DERNIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux);
+      ++nb_sorties_fil_calcul;
+      if (Un_format_valide())
+        tempsDerniereSortieFilCalcul = temps;
+    }
+    if (dernier)
+    {
+      Fin_formats_valides();
+      fin_sorties_fil_calcul = true;
+    }
+    pa.ChangeSortieEtatActuelDansCVisu(false);
+  }
+  catch (ErrSortieFinale&)
+  {
+    throw;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    if (Affiche_si(0, 2))
+      std::cout << "\n **** warning: erreur en ecriture pour la visualisation au fil du calcul";
+    if (Affiche_si(3, 2))
+      std::cout << "\n Algori::VisuAuFilDuCalcul(..";
+    std::cout << std::endl;
+    pa.ChangeSortieEtatActuelDansCVisu(false);
+  }
+}
+
+void Algori::EcritureCommandeVisu()
+{
+  try
+  {
+    UtilLecture& lec = *entreePrinc;
+    lec.Ouverture_CommandeVisu("ecriture");
+    Visualisation::EcritDebut_fichier_OrdreVisu(lec);
+    visualise.Ecriture_parametres_OrdreVisu(lec);
+    visualise_maple.Ecriture_parametres_OrdreVisu(lec);
+    visualise_geomview.Ecriture_parametres_OrdreVisu(lec);
+    visualise_Gid.Ecriture_parametres_OrdreVisu(lec);
+    visualise_Gmsh.Ecriture_parametres_OrdreVisu(lec);
+    Visualisation::EcritFin_fichier_OrdreVisu(lec);
+    lec.Fermeture_CommandeVisu();
+  }
+  catch (ErrSortieFinale&)
+  {
+    throw;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    std::cout << "\n **** ERREUR en ecriture du fichier de  commande de visualisation "
+              << "\n on continue quand meme";
+    if (Affiche_si(3, 2))
+      std::cout << "\n Algori::EcritureCommandeVisu(..";
+  }
+}
+
+void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                 LesCourbes1D* lesCourbes, LesFonctions_nD* lesFonctions, LesLoisDeComp* lesLois,
+                                 DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                 LesContacts* lesContacts, Resultats* resultats)
+{
+  try
+  {
+    UtilLecture& lec = *entreePrinc;
+    lec.Ouverture_CommandeVisu("lecture");
+    if (!lec.PositionEtExisteCVisu(debut_CVisu))
+    {
+      std::cout << "\n erreur en lecture du fichier de commande, on ne trouve pas le mot clee de debut de fichier"
+                << " <debut_fichier_commande_visu>, le fichier est non valide";
+      return;
+    }
+    if (Affiche_si(0, 2))
+      std::cout << "\n ========  lecture du fichier de commande de visualisation  ========\n";
+    lec.Ouverture_base_info("lecture");
+    std::list<int> disponibles = lec.Liste_increment();
+    const int nb_mail = (lesMail != nullptr) ? lesMail->NbMaillage() : 0;
+    visualise.List_increment_disponible(disponibles);
+    visualise.List_maillage_disponible(nb_mail);
+    visualise_maple.List_increment_disponible(disponibles);
+    visualise_maple.List_maillage_disponible(nb_mail);
+    visualise_geomview.List_increment_disponible(disponibles);
+    visualise_geomview.List_maillage_disponible(nb_mail);
+    visualise_Gid.List_increment_disponible(disponibles);
+    visualise_Gid.List_maillage_disponible(nb_mail);
+    visualise_Gmsh.List_increment_disponible(disponibles);
+    visualise_Gmsh.List_maillage_disponible(nb_mail);
+
+    const bool bloc_increments = lec.PositionEtExisteCVisu("debut_list_increment");
+    const std::list<int> liste = visualise.List_balaie_init(bloc_increments ? 0 : -1);
+    visualise_maple.List_balaie_init(liste);
+    visualise_geomview.List_balaie_init(liste);
+    visualise_Gid.List_balaie_init(liste);
+    visualise_Gmsh.List_balaie_init(liste);
+    if (liste.empty())
+    {
+      std::cout << "\n ****************************************************"
+                << "\n **** aucun increment enregistre a visualiser ! *****"
+                << "\n ****************************************************\n";
+      return;
+    }
+    for (int e : liste)
+    {
+      const OrdreVisu::EnumTypeIncre type = Type_increment_dans_liste(liste, e);
+      if (e != 0)
+      {
+        if (!lec.Positionnement_base_info(e))
+        {
+          std::cout << "\n ****************************************************"
+                    << "\n on n'a pas trouve l'increment= " << e << " ???"
+                    << "\n on ne peut pas continuer la visualisation ! "
+                    << "\n ****************************************************";
+          return;
+        }
+        Lecture_base_info(2, lesMail, lesRef, lesCourbes, lesFonctions, lesLois, divStock, charge, lesCondLim,
+                          lesContacts, resultats, -e);
+      }
+      else
+        Temps_increment_zero(paraGlob);
+      visualise.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                               resultats, type, e, listeGrandeurs, liste_vecteurs_globaux, false);
+      visualise_maple.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim,
+                                     lesContacts, resultats, type, e, listeGrandeurs, liste_vecteurs_globaux, false);
+      visualise_geomview.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim,
+                                        lesContacts, resultats, type, e, listeGrandeurs, liste_vecteurs_globaux,
+                                        false);
+      visualise_Gid.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                   resultats, type, e, listeGrandeurs, liste_vecteurs_globaux, false);
+      visualise_Gmsh.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                    resultats, type, e, listeGrandeurs, liste_vecteurs_globaux, false);
+    }
+    if (!lec.PositionEtExisteCVisu(fin_CVisu))
+    {
+      std::cout << "\n erreur en lecture du fichier de commande, on ne trouve pas le mot clee de fin de fichier"
+                << " <fin_fichier_commande_visu>, le fichier est non valide";
+      return;
+    }
+    Lecture_blocs_CVisu("\n Algori::LectureCommandeVisu(..", false);
+    if (Affiche_si(0, 2))
+      std::cout << "\n ========  fin de la lecture du fichier de commande de visualisation  ========\n";
+
+    const std::list<int> a_dessiner = visualise.List_balaie();
+    if (visualise.Visu_vrml_valide() || visualise_maple.Visu_maple_valide() ||
+        visualise_geomview.Visu_geomview_valide() || visualise_Gid.Visu_Gid_valide() ||
+        visualise_Gmsh.Visu_Gmsh_valide())
+    {
+      if (visualise_Gid.Visu_Gid_valide() || visualise_Gmsh.Visu_Gmsh_valide())
+        Temps_increment_zero(paraGlob);
+      Debut_formats_valides(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                            resultats);
+    }
+    for (int e : a_dessiner)
+    {
+      const OrdreVisu::EnumTypeIncre type = Type_increment_dans_liste(a_dessiner, e);
+      if (e != 0)
+      {
+        lec.Fermeture_base_info();
+        lec.Ouverture_base_info("lecture");
+        Lecture_base_info(2, lesMail, lesRef, lesCourbes, lesFonctions, lesLois, divStock, charge, lesCondLim,
+                          lesContacts, resultats, e);
+      }
+      Rafraichit_avant_visu(lesMail, charge, lesCondLim, lesContacts);
+      if (visualise.Visu_vrml_valide())
+        visualise.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
+                       type, e, listeGrandeurs, liste_vecteurs_globaux);
+      if (visualise_maple.Visu_maple_valide())
+        visualise_maple.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                             resultats, type, e, listeGrandeurs, liste_vecteurs_globaux);
+      if (visualise_geomview.Visu_geomview_valide())
+        visualise_geomview.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                resultats, type, e, listeGrandeurs, liste_vecteurs_globaux);
+      if (e != 0 && visualise_Gid.Visu_Gid_valide())
+        visualise_Gid.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                           resultats, type, e, listeGrandeurs, liste_vecteurs_globaux);
+      if (e != 0 && visualise_Gmsh.Visu_Gmsh_valide())
+        visualise_Gmsh.Visu(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                            resultats, type, e, listeGrandeurs, liste_vecteurs_globaux);
+    }
+    Fin_formats_valides();
+  }
+  catch (ErrSortieFinale&)
+  {
+    throw;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    if (ParaGlob::NiveauImpression() >= 1)
+      std::cout << "\n **** warning: erreur inconnue en lecture du fichier commande Visu";
+    if (Affiche_si(3, 2))
+      std::cout << "\n Algori::LectureCommandeVisu(..";
+    std::cout << std::endl;
+  }
+}
+
+OrdreVisu::EnumTypeIncre Algori::Type_increment_dans_liste(const std::list<int>& liste, int e)
+{
+  if (liste.empty() || e == liste.front())
+    return OrdreVisu::PREMIER_INCRE;
+  if (e == liste.back())
+    return OrdreVisu::DERNIER_INCRE;
+  return OrdreVisu::INCRE_COURANT;
+}
+
+void Algori::Temps_increment_zero(ParaGlob* paraGlob)
+{
+  pa.Modif_Temps(0.);
+  if (paraGlob != nullptr)
+    paraGlob->Mise_a_jour_TEMPS_COURANT();
 }
