@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "FichierCourbes.h"
+#include "ElemMecaFactice.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
@@ -238,11 +239,11 @@ TEST_F(Initialisation, EnergiesAreTakenFromTheGlobalQuantitiesExceptHourglass)
 // gives the local least-squares projection of that field (2x2x2 Gauss points, trilinear
 // shape functions) and measures its error as the integral of the squared difference
 // between the field and the interpolation of the nodal stresses.
-class HexaRemonte : public ElemMeca
+class HexaRemonte : public ElemMecaFactice
 {
  public:
-  HexaRemonte(int mail, int num) : ElemMeca(mail, num, LINEAIRE, HEXAEDRE, "_remonte") {}
-  HexaRemonte(const HexaRemonte& a) : ElemMeca(a) {}
+  HexaRemonte(int mail, int num) : ElemMecaFactice(mail, num, "_remonte") {}
+  HexaRemonte(const HexaRemonte& a) : ElemMecaFactice(a) {}
 
   // component k (1 to 6) of the stress at a point
   static inline double (*champ)(const Coordonnee& x, int k) = nullptr;
@@ -323,50 +324,11 @@ class HexaRemonte : public ElemMeca
     ddl_sig1 = DdlElement(8, 1);
     for (int i = 1; i <= 8; ++i) ddl_sig1.Change_Enum(i, 1, SIG11);
   }
-  void ContraintesAbsolues(Tableau<Vecteur>&) override {}
   void LectureContraintes(UtilLecture*) override {}
-  double Long_arrete_mini_sur_c(Enum_dure) override { return 0.; }
-  ElFrontiere* new_frontiere_lin(int, Tableau<Noeud*>&, DdlElement&) override { return nullptr; }
-  ElFrontiere* new_frontiere_surf(int, Tableau<Noeud*>&, DdlElement&) override { return nullptr; }
-  int Dim_sig_eps() const override { return 3; }
-  ResRaid Calcul_implicit(const ParaAlgoControle&) override { return ResRaid(); }
-  Vecteur* CalculResidu_t(const ParaAlgoControle&) override { return nullptr; }
-  Vecteur* CalculResidu_tdt(const ParaAlgoControle&) override { return nullptr; }
-  Mat_pleine* CalculMatriceMasse(Enum_calcul_masse) override { return nullptr; }
-  Element* Complete(BlocGen&, LesFonctions_nD*) override { return nullptr; }
-  void TdtversT() override {}
-  void TversTdt() override {}
-  ElemGeomC0& ElementGeometrique() const override
-  {
-    static GeomHexalin geo(8);
-    return geo;
-  }
-  const ElemGeomC0& ElementGeometrique_const() const override { return ElementGeometrique(); }
-  const DdlElement& TableauDdl() const override { return ddl; }
-  List_io<Ddl_enum_etendu> Les_type_de_ddl_internes(bool) const override { return List_io<Ddl_enum_etendu>(); }
-  void DefLoi(LoiAbstraiteGeneral*) override {}
-  Element* Complet_Hourglass(LoiAbstraiteGeneral*, const BlocGen&) override { return this; }
-  void Point_physique(const Coordonnee&, Coordonnee&, Enum_dure) override {}
-  void Point_physique(const Coordonnee&, Tableau<Coordonnee>&) override {}
-  ElemGeomC0& ElementGeometrie(Enum_ddl) const override { return ElementGeometrique(); }
-  int NbGrandeurGene(Enum_ddl) const override { return 0; }
-  void Info_com_Element(UtilLecture*, std::string&, Tableau<Noeud*>*) override {}
-  int PointLePlusPres(Enum_dure, Enum_ddl, const Coordonnee&) override { return 0; }
-  Coordonnee CoordPtInteg(Enum_dure, Enum_ddl, int, bool&) override { return Coordonnee(); }
-  Coordonnee CoordPtIntFace(int, Enum_dure, int, bool&) override { return Coordonnee(); }
-  Coordonnee CoordPtIntArete(int, Enum_dure, int, bool&) override { return Coordonnee(); }
-  Tableau<double> Valeur_a_diff_temps(bool, Enum_dure, const List_io<Ddl_enum_etendu>&, int) override
-  {
-    return Tableau<double>();
-  }
-  bool SurfExiste(int) const override { return false; }
-  bool AreteExiste(int) const override { return false; }
-  void Initialisation_avant_chargement() override {}
   Element* Nevez_copie() const override { return new HexaRemonte(*this); }
-  void ConstTabDdl() override {}
 
  private:
-  DdlElement ddl, ddl_sig1;
+  DdlElement ddl_sig1;
   Mat_pleine raid{8, 8};
   Tableau<Vecteur> sm{6, Vecteur(8)};
   Tableau<Vecteur*> pointeurs{Pointeurs(sm)};

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ElementFactice.h"
+#include "ElemMecaFactice.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
 #include "elements/ElemMeca.h"
@@ -58,11 +59,11 @@ void LitNoeuds(Element& e, int n, UtilLecture* entree, Tableau<Noeud*>* noeuds)
 // A mechanical hexahedron ("_essai") that computes nothing but what the collection asks
 // here: its error indicators come from a table set by the test, and it keeps the stress
 // values of its external-data record.
-class HexaEssaiMeca : public ElemMeca
+class HexaEssaiMeca : public ElemMecaFactice
 {
  public:
-  HexaEssaiMeca(int mail, int num) : ElemMeca(mail, num, LINEAIRE, HEXAEDRE, "_essai") {}
-  HexaEssaiMeca(const HexaEssaiMeca& a) : ElemMeca(a), contraintes(a.contraintes) {}
+  HexaEssaiMeca(int mail, int num) : ElemMecaFactice(mail, num, "_essai") {}
+  HexaEssaiMeca(const HexaEssaiMeca& a) : ElemMecaFactice(a), contraintes(a.contraintes) {}
 
   // (mesh, element) -> (error, reference value) given by ErreurElement.
   static std::map<std::pair<int, int>, std::pair<double, double> >& Indicateurs()
@@ -109,49 +110,9 @@ class HexaEssaiMeca : public ElemMeca
   void Active_ddl_Sigma() override {}
   void Active_premier_ddl_Sigma() override {}
   const DdlElement& Tableau_de_Sig1() const override { return ddl; }
-  void ContraintesAbsolues(Tableau<Vecteur>&) override {}
-  double Long_arrete_mini_sur_c(Enum_dure) override { return 0.; }
-  ElFrontiere* new_frontiere_lin(int, Tableau<Noeud*>&, DdlElement&) override { return nullptr; }
-  ElFrontiere* new_frontiere_surf(int, Tableau<Noeud*>&, DdlElement&) override { return nullptr; }
-  int Dim_sig_eps() const override { return 3; }
-  ResRaid Calcul_implicit(const ParaAlgoControle&) override { return ResRaid(); }
-  Vecteur* CalculResidu_t(const ParaAlgoControle&) override { return nullptr; }
-  Vecteur* CalculResidu_tdt(const ParaAlgoControle&) override { return nullptr; }
-  Mat_pleine* CalculMatriceMasse(Enum_calcul_masse) override { return nullptr; }
-  Element* Complete(BlocGen&, LesFonctions_nD*) override { return nullptr; }
-  void TdtversT() override {}
-  void TversTdt() override {}
-  ElemGeomC0& ElementGeometrique() const override
-  {
-    static GeomHexalin geo(8);
-    return geo;
-  }
-  const ElemGeomC0& ElementGeometrique_const() const override { return ElementGeometrique(); }
-  const DdlElement& TableauDdl() const override { return ddl; }
-  List_io<Ddl_enum_etendu> Les_type_de_ddl_internes(bool) const override { return List_io<Ddl_enum_etendu>(); }
-  void DefLoi(LoiAbstraiteGeneral*) override {}
-  Element* Complet_Hourglass(LoiAbstraiteGeneral*, const BlocGen&) override { return this; }
-  void Point_physique(const Coordonnee&, Coordonnee&, Enum_dure) override {}
-  void Point_physique(const Coordonnee&, Tableau<Coordonnee>&) override {}
-  ElemGeomC0& ElementGeometrie(Enum_ddl) const override { return ElementGeometrique(); }
-  int NbGrandeurGene(Enum_ddl) const override { return 0; }
-  void Info_com_Element(UtilLecture*, std::string&, Tableau<Noeud*>*) override {}
-  int PointLePlusPres(Enum_dure, Enum_ddl, const Coordonnee&) override { return 0; }
-  Coordonnee CoordPtInteg(Enum_dure, Enum_ddl, int, bool&) override { return Coordonnee(); }
-  Coordonnee CoordPtIntFace(int, Enum_dure, int, bool&) override { return Coordonnee(); }
-  Coordonnee CoordPtIntArete(int, Enum_dure, int, bool&) override { return Coordonnee(); }
-  Tableau<double> Valeur_a_diff_temps(bool, Enum_dure, const List_io<Ddl_enum_etendu>&, int) override
-  {
-    return Tableau<double>();
-  }
-  bool SurfExiste(int) const override { return false; }
-  bool AreteExiste(int) const override { return false; }
-  void Initialisation_avant_chargement() override {}
   Element* Nevez_copie() const override { return new HexaEssaiMeca(*this); }
-  void ConstTabDdl() override {}
 
  private:
-  DdlElement ddl;
 };
 
 // A thermal hexahedron that only reads its nodes.
