@@ -16,7 +16,11 @@
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "quantities/TypeQuelconque.h"
 
+#include "enums/Enum_IO_XML.h"
+
 class UtilLecture;
+class LesMaillages;
+class LesReferences;
 
 class VariablesExporter
 {
@@ -388,6 +392,28 @@ class VariablesExporter
   // True when no variable read so far bears the name; otherwise prints the duplicate and,
   // when arret, stops the run.
   bool VerifNomVariable(const std::string& nom, bool arret) const;
+
+  // Publication in the global quantities: constants (a repeated name keeps the later
+  // value), then variables, each with the value 0.
+  void InsertConstVarUtilisateur_dans_globale();
+  void InsertConstUtilisateur_dans_globale();
+  void Insert_VarUtilisateur_dans_globale();
+  // One scalar variable whose identifier follows the time instant of the quantity id.
+  void InsertCompGrandeurQuelc(const std::string& nom, const TypeQuelconque_enum_etendu& id);
+  // Every node and element variable names a reference of exactly one node or element.
+  bool Complet_VariablesExporter(const LesReferences& lesRef);
+  // Value containers of the element quantities, and node quantities that the algorithm
+  // places at nodes (listeVecGlob) attached to the nodes of the node variables; once only.
+  void InitialisationConteneursQuelconques(LesMaillages& lesMail, const List_io<TypeQuelconque>& listeVecGlob,
+                                           const LesReferences& lesRef);
+  // Refreshes the published value of every node and element variable.
+  void RenseigneVarUtilisateur(LesMaillages& lesMail, const LesReferences& lesRef);
+  // Block of new values for existing global quantities, when the current record opens it.
+  void MiseAjourConstantesUtilisateur(UtilLecture& entreePrinc);
+  void Affiche() const;
+  // Nothing of the store goes into the restart file nor into the XML schema.
+  void Lecture_base_info(std::istream& ent, int cas);
+  void SchemaXML_VariablesExporters(UtilLecture* entreePrinc, Enum_IO_XML enu);
 
   // Accessors.
   const std::list<TypeQuelconque>& Constantes() const { return li_Q; }
