@@ -16,6 +16,8 @@
 #include "frame/UtilLecture.h"
 #include "mesh/Ddl.h"
 #include "mesh/Noeud.h"
+#include "geometry/Coordonnee.h"
+#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "user_variables/VariablesExporter.h"
 
@@ -167,6 +169,43 @@ TEST_F(Publication, InitialisationWithoutElementVariablesAsksNothingOfTheElement
   Publie();
   ve.InitialisationConteneursQuelconques(c.M(), List_io<TypeQuelconque>(), c.refs);
   EXPECT_EQ(Nombre_appels_Sortie(), 0);
+}
+
+// A node variable of a quantity that the algorithm places at nodes: the quantity is
+// attached to the node once, and the variable follows the chosen component.
+TEST_F(Publication, NodeQuantityIsAttachedOnceAndFollowed)
+{
+  LitBlocs("Variables_utilisateurs_\n"
+           " Quelconque_a_un_noeud_ V__f ref_ N_trois grandeur_quelconque_ FORCE_GENE_EXT composante: 2\n"
+           "fin_Variables_utilisateurs_\ndimension 3\n");
+  Publie();
+  EXPECT_EQ(G("V__f")->EnuTypeQuelconque().EnumTQ(), GENERIQUE_UNE_VARIABLE_GLOB_DOUBLE_UTILISATEUR_TDT);
+  List_io<TypeQuelconque> aux_noeuds;
+  aux_noeuds.push_back(TypeQuelconque(FORCE_GENE_EXT, X1, Grandeur_coordonnee(Coordonnee(3))));
+  aux_noeuds.push_back(TypeQuelconque(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(3))));
+  LesMaillages& m = c.M();
+  ve.InitialisationConteneursQuelconques(m, aux_noeuds, c.refs);
+  Noeud& n3 = m.Noeud_LesMaille(1, 3);
+  ASSERT_TRUE(n3.Existe_ici(TypeQuelconque_enum_etendu(FORCE_GENE_EXT)));
+  EXPECT_FALSE(n3.Existe_ici(TypeQuelconque_enum_etendu(FORCE_GENE_INT)));  // no variable asks for it
+  n3.ModifGrandeur_quelconque(TypeQuelconque_enum_etendu(FORCE_GENE_EXT)).Grandeur_pointee()->Change_GrandeurNumOrdre(2, -4.5);
+  ve.RenseigneVarUtilisateur(m, c.refs);
+  EXPECT_DOUBLE_EQ(V("V__f"), -4.5);
+}
+
+// The containers are prepared once: a later initialisation (the next algorithm of a chain)
+// attaches nothing more.
+TEST_F(Publication, SecondInitialisationChangesNothing)
+{
+  LitBlocs("Variables_utilisateurs_\n"
+           " Quelconque_a_un_noeud_ V__f ref_ N_trois grandeur_quelconque_ FORCE_GENE_EXT composante: 2\n"
+           "fin_Variables_utilisateurs_\ndimension 3\n");
+  Publie();
+  ve.InitialisationConteneursQuelconques(c.M(), List_io<TypeQuelconque>(), c.refs);
+  List_io<TypeQuelconque> aux_noeuds;
+  aux_noeuds.push_back(TypeQuelconque(FORCE_GENE_EXT, X1, Grandeur_coordonnee(Coordonnee(3))));
+  ve.InitialisationConteneursQuelconques(c.M(), aux_noeuds, c.refs);
+  EXPECT_FALSE(c.M().Noeud_LesMaille(1, 3).Existe_ici(TypeQuelconque_enum_etendu(FORCE_GENE_EXT)));
 }
 
 TEST_F(Publication, UpdateBlockChangesPublishedValues)
