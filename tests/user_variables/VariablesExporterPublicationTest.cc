@@ -236,6 +236,29 @@ TEST_F(Publication, UpdateOfAnUnknownNameStops)
                  "\n *** erreur dans dans la mise a jour de la constante globale C__b la variable n'existe pas !! ");
 }
 
+TEST_F(Publication, UpdateWithAnotherWordThrowsTheReadError)
+{
+  LitBlocs("dimension 3\nMise_A_jour_Constantes_utilisateurs_\n entier_ C__b 4\n"
+           "fin_Mise_A_jour_Constantes_utilisateurs_\n");
+  kvtest::CaptureCout([&] { lec->NouvelleDonnee(); });
+  KV_EXPECT_EXCEPTION(ve.MiseAjourConstantesUtilisateur(*lec), UtilLecture::ErrNouvelleDonnee,
+                      "\n erreur de lecture pour la mise a jour de constantes   on a lu entier_ ??? ");
+}
+
+TEST_F(Publication, ListingShowsConstantsThenVariables)
+{
+  LitBlocs(BLOCS);
+  const std::string s = kvtest::CaptureCout([&] { ve.Affiche(); });
+  EXPECT_EQ(s,
+            "\n\t\t*** constantes et Variables exportees globalement ***\n\n"
+            "\n ===constantes_utilisateur==== \n  double_ C__a\n  double_ C__a"
+            "\n ===variables_utilisateur==== "
+            "\n   Ddl_noeud_ V__t0 ref_ N_un ddl_  TEMP temps_ TEMPS_0"
+            "\n   Ddl_noeud_ V__t ref_ N_un ddl_  TEMP temps_ TEMPS_t"
+            "\n   Ddl_noeud_ V__tdt ref_ N_un ddl_  TEMP temps_ TEMPS_tdt"
+            "\n   Une_composante_Grandeur_globale_ VR_a C__a composante: 1 ");
+}
+
 TEST_F(Publication, RestartRecordHoldsNothingAndRefusesOtherCases)
 {
   std::istringstream vide("");
