@@ -1,13 +1,17 @@
 #include "output/Resultats.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <limits>
+#include <sstream>
 
 #include "conditions/LectBlocmot.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
+#include "elements/ElemMeca.h"
 #include "elements/Element.h"
 #include "enums/EnumSousTypeCalcul.h"
 #include "enums/EnumTypeCalcul.h"
@@ -19,6 +23,9 @@
 #include "mesh/LesReferences.h"
 #include "mesh/Noeud.h"
 #include "mesh/ReferenceNE.h"
+#include "tensors/ordre2/Tenseur1HB.h"
+#include "tensors/ordre2/Tenseur2HB.h"
+#include "tensors/ordre2/Tenseur3HB.h"
 
 namespace {
 
@@ -271,6 +278,7 @@ void Resultats::SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferen
   if (pas_de_sortie_finale)
     return;
   PointsDintegration(lesMail, lesRef);
+  SortieElemenContrainte(lesMail, paraGlob);
   SortieNoeuds(lesMail, lesRef);
   SortieReactions(lesMail, lesRef, lesCondLim);
   if (lesContacts != nullptr)
@@ -278,6 +286,21 @@ void Resultats::SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferen
   if (paraGlob->TypeCalcul_principal(flambement_lineaire_en_implicite_non_dynamique, false))
     SortieFlamb();
   SortieDeformee(lesMail, lesRef, paraGlob);
+  bool remonte = false, erreur = false;
+  auto flag = paraGlob->Avec_soustypeDeCalcul().begin();
+  for (auto st = paraGlob->LesSousTypesDeCalcul().begin(); st != paraGlob->LesSousTypesDeCalcul().end(); ++st, ++flag)
+    if (*flag)
+    {
+      remonte = remonte || Remonte_in(*st);
+      erreur = erreur || Erreur_in(*st);
+    }
+  if (remonte)
+    SortieNoeudContaintes(lesMail, lesRef, paraGlob);
+  if (erreur)
+  {
+    SortieNoeudErreur(lesMail, lesRef, paraGlob);
+    SortieElemErreur(lesMail, lesRef, paraGlob);
+  }
 }
 
 namespace {
@@ -392,6 +415,189 @@ void Resultats::SortieDeformee(LesMaillages* lesMail, LesReferences*, ParaGlob* 
       else if (dim == 1)
         sort << std::setw(16) << 0 << " " << std::setw(16) << 0 << " ";
       sort << std::setw(16) << 0 << "\n  ";
+    }
+    sort << std::endl;
+  }
+}
+
+// ------------------------------------------------------------ stress and error tables
+
+namespace {
+
+// The marker that begins every data line of the tables.
+void Marque(std::ostream& sort) { sort << std::setw(5) << "-1 "; }
+void Nombre(std::ostream& sort, double x) { sort << std::setw(16) << x << " "; }
+
+}  // namespace
+
+void Resultats::SortieElemenContrainte(LesMaillages* lesMail, ParaGlob* paraGlob)
+{
+  const int dim = paraGlob->Dimension();
+  const int c = dim == 1 ? 1 : (dim == 2 ? 3 : 6);
+  Tableau<Vecteur> tabSig;
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+  {
+    std::ofstream sort;
+    Ouvre(sort, NomFichier(std::to_string(i) + "_cab.isoe"), "SortieElemenContrainte");
+    const int nbe = lesMail->Nombre_element(i);
+    sort << "      0    " << nbe << " \n";
+    sort << "      ";
+    if (dim == 1)
+      sort << "     Sig11      ";
+    else if (dim == 2)
+      sort << "     Sig11            Sig22           Sig12";
+    else
+      sort << "     Sig11            Sig22           Sig33       "
+           << "     Sig12            Sig23           Sig13";
+    sort << "\n";
+    auto meca = [&](int j) -> ElemMeca* {
+      Element& e = lesMail->Element_LesMaille(i, j);
+      return e.Id_TypeProblem() == MECA_SOLIDE_DEFORMABLE ? static_cast<ElemMeca*>(&e) : nullptr;
+    };
+    ElemMeca* premier = nbe > 0 ? meca(1) : nullptr;
+    if (premier != nullptr && premier->ContrainteAbsoluePossible())
+    {
+      for (int j = 1; j <= nbe; ++j)
+      {
+        ElemMeca* e = meca(j);
+        if (e == nullptr) continue;
+        e->ContraintesAbsolues(tabSig);
+        Marque(sort);
+        for (int p = 1; p <= tabSig.Taille(); ++p)
+          for (int k = 1; k <= c && k <= tabSig(p).Taille(); ++k)
+            Nombre(sort, tabSig(p)(k));
+        sort << "\n";
+      }
+    }
+    sort << std::endl;
+  }
+}
+
+void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, ParaGlob* paraGlob)
+{
+  const int dim = paraGlob->Dimension();
+  Vecteur sig;
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+  {
+    std::ofstream sort;
+    Ouvre(sort, NomFichier(std::to_string(i) + "_cab.ison"), "SortieNoeudContaintes");
+    const int nbn = lesMail->Nombre_noeud(i);
+    sort << nbn << "      0 \n";
+    sort << "      ";
+    if (dim == 1)
+      sort << "     Sig11            SigI            Mises       " << "     Tresca";
+    else if (dim == 2)
+      sort << "     Sig11            Sig22           Sig12       " << "     SigI             SigII           Mises       "
+           << "     Tresca";
+    else
+      sort << "     Sig11            Sig22           Sig33       " << "     Sig12            Sig23           Sig13       "
+           << "     SigI             SigII           SigIII      " << "     Mises            Tresca";
+    sort << "\n";
+    for (int j = 1; j <= nbn; ++j)
+    {
+      if (!lesMail->Noeud_LesMaille(i, j).Contrainte(sig))
+        continue;
+      auto comp = [&sig](int k) { return k <= sig.Taille() ? sig(k) : 0.; };
+      Coordonnee s;
+      int cas = 0;
+      std::ostringstream tenseur;
+      if (dim == 1)
+      {
+        Tenseur1HB t(comp(1));
+        s = t.ValPropre(cas);
+        tenseur << comp(1);
+      }
+      else if (dim == 2)
+      {
+        Tenseur2HB t(comp(1), comp(2), comp(3), comp(3));
+        s = t.ValPropre(cas);
+        tenseur << comp(1) << " " << comp(2) << " " << comp(3);
+      }
+      else
+      {
+        // stored order 11, 22, 33, 12, 23, 13
+        Tenseur3HB t(comp(1), comp(4), comp(6), comp(4), comp(2), comp(5), comp(6), comp(5), comp(3));
+        s = t.ValPropre(cas);
+        for (int k = 1; k <= 6; ++k) tenseur << comp(k) << " ";
+      }
+      if (cas == -1)
+      {
+        std::cout << "\n warning *** erreur dans le calcul des valeurs propres de la contrainte";
+        if (ParaGlob::NiveauImpression() > 6)
+          std::cout << tenseur.str() << "\nResultats::SortieNoeudContaintes(...";
+        std::cout << std::endl;
+      }
+      double mises = 0., tresca = 0.;
+      if (dim == 1)
+      {
+        mises = std::fabs(s(1));
+        tresca = mises / 2.;
+      }
+      else if (dim == 2)
+      {
+        mises = std::fabs(s(1) - s(2));
+        tresca = mises / 2.;
+      }
+      else
+      {
+        const double a = s(1) - s(2), b = s(1) - s(3), d = s(3) - s(2);
+        mises = std::sqrt((a * a + b * b + d * d) / 2.);
+        tresca = std::max(std::fabs(a), std::max(std::fabs(b), std::fabs(d))) / 2.;
+      }
+      Marque(sort);
+      for (int k = 1; k <= sig.Taille(); ++k) Nombre(sort, sig(k));
+      for (int k = 1; k <= dim; ++k) Nombre(sort, s(k));
+      Nombre(sort, mises);
+      Nombre(sort, tresca);
+      sort << "\n";
+    }
+    sort << std::endl;
+  }
+}
+
+void Resultats::SortieNoeudErreur(LesMaillages* lesMail, LesReferences*, ParaGlob*)
+{
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+  {
+    std::ofstream sort;
+    Ouvre(sort, NomFichier(std::to_string(i) + "_err.ison"), "SortieNoeudErreur");
+    const int nbn = lesMail->Nombre_noeud(i);
+    sort << nbn << "      0 \n" << "              ERREUR    \n";
+    double m = 0.;
+    for (int j = 1; j <= nbn; ++j)
+    {
+      const Noeud& noe = lesMail->Noeud_LesMaille(i, j);
+      if (noe.Existe_ici(ERREUR)) m = std::min(m, noe.Valeur_t(ERREUR));
+    }
+    for (int j = 1; j <= nbn; ++j)
+    {
+      const Noeud& noe = lesMail->Noeud_LesMaille(i, j);
+      if (!noe.Existe_ici(ERREUR)) continue;
+      Marque(sort);
+      Nombre(sort, std::log(noe.Valeur_t(ERREUR) - m + 1.));
+      sort << "\n";
+    }
+    sort << std::endl;
+  }
+}
+
+void Resultats::SortieElemErreur(LesMaillages* lesMail, LesReferences*, ParaGlob*)
+{
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+  {
+    std::ofstream sort;
+    Ouvre(sort, NomFichier(std::to_string(i) + "_err.isoe"), "SortieElemErreur");
+    const int nbe = lesMail->Nombre_element(i);
+    sort << nbe << "      0 \n" << "              ERREUR    \n";
+    for (int j = 1; j <= nbe; ++j)
+    {
+      Element& e = lesMail->Element_LesMaille(i, j);
+      if (e.Id_TypeProblem() != MECA_SOLIDE_DEFORMABLE) continue;
+      ElemMeca& em = static_cast<ElemMeca&>(e);
+      if (!em.ErreurDejaCalculee()) continue;
+      Marque(sort);
+      Nombre(sort, std::max(0., em.Erreur()));
+      sort << "\n";
     }
     sort << std::endl;
   }

@@ -54,6 +54,11 @@ class Resultats
   void SortieContacts(LesContacts* lesContacts);
   void SortieFlamb();
   void SortieDeformee(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);
+  // stress and error tables, one file of each kind per mesh
+  void SortieElemenContrainte(LesMaillages* lesMail, ParaGlob* paraGlob);
+  void SortieNoeudContaintes(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);
+  void SortieNoeudErreur(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);
+  void SortieElemErreur(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);
 
   // The nine quantities a region may name, in the builder's order.
   static const Tableau<std::string>& Grandeurs_possibles();

@@ -1,7 +1,9 @@
 // The result manager: the `resultats` section of the command file, its restart block, and
 // the end-of-run listing files.
 
+#include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -262,27 +264,40 @@ TEST(Resultats, DeplacementsDesNoeuds)
   EXPECT_EQ(Contenu("calc1_dpl.points"), attendu);
 }
 
+namespace
+{
+// A plane problem with one mesh of two nodes (0, 0) and (1, 0) and no element.
+struct ProblemePlan
+{
+  ProblemePlan()
+  {
+    RepertoireTemporaire::Ecrire("plan.kor", "nom_maillage plan\nnoeuds\n2 NOEUDS\n1 0 0\n2 1 0\n"
+                                             "elements\n0 ELEMENTS\n");
+    RepertoireTemporaire::Ecrire("calc.info", "< plan.kor\nTYPE_DE_CALCUL\n");
+    lec = Lecteur("calc");
+    kvtest::CaptureCout([&] {
+      lec->OuvrirFichier();
+      lec->NouvelleDonnee();
+      mails = std::make_unique<LesMaillages>(lec.get(), &para, &refs);
+      mails->LectureLesMaillages();
+    });
+  }
+  ParaGlob para{2};
+  RepertoireTemporaire rep;
+  LesReferences refs;
+  std::unique_ptr<UtilLecture> lec;
+  std::unique_ptr<LesMaillages> mails;
+};
+}  // namespace
+
 TEST(Resultats, DeplacementsEnDimensionDeux)
 {
-  ParaGlob para(2);
-  RepertoireTemporaire rep;
-  RepertoireTemporaire::Ecrire("plan.kor", "nom_maillage plan\nnoeuds\n2 NOEUDS\n1 0 0\n2 1 0\n"
-                                           "elements\n0 ELEMENTS\n");
-  RepertoireTemporaire::Ecrire("calc.info", "< plan.kor\nTYPE_DE_CALCUL\n");
-  LesReferences refs;
-  std::unique_ptr<UtilLecture> lec = Lecteur("calc");
-  std::unique_ptr<LesMaillages> mails;
-  kvtest::CaptureCout([&] {
-    lec->OuvrirFichier();
-    lec->NouvelleDonnee();
-    mails = std::make_unique<LesMaillages>(lec.get(), &para, &refs);
-    mails->LectureLesMaillages();
-  });
-  ASSERT_EQ(mails->Nombre_noeud(1), 2);
-  mails->Noeud_LesMaille(1, 1).Insert_coord1();
-  mails->Noeud_LesMaille(1, 2).Insert_coord1(Coordonnee(1.5, -2.));
-  Resultats res(lec.get());
-  res.SortieDeformee(mails.get(), &refs, &para);
+  ProblemePlan p;
+  ASSERT_EQ(p.mails->Nombre_noeud(1), 2);
+  p.mails->Noeud_LesMaille(1, 1).Insert_coord1();
+  p.mails->Noeud_LesMaille(1, 2).Insert_coord1(Coordonnee(1.5, -2.));
+  Resultats res(p.lec.get());
+  res.SortieDeformee(p.mails.get(), &p.refs, &p.para);
   EXPECT_EQ(Contenu("calc1_dpl.points"), "2\n                0 0                0                0\n  "
                                          "             0.5 -2                0                0\n  \n");
 }
@@ -325,4 +340,95 @@ TEST(Resultats, RegionSurUneReferenceQuiNEstPasDElements)
   f.res->Lect_result_base_info(ent, 1);
   KV_EXPECT_STOP(f.res->PointsDintegration(f.c.mails.get(), &f.c.refs),
                  "autre que sur des elements pas d'action implentee a ce sujet !!");
+}
+
+namespace
+{
+// A data line of the tables: the marker then each number in 16 characters and a blank.
+std::string Ligne(const std::vector<double>& v)
+{
+  std::ostringstream s;
+  s << "  -1 ";
+  for (double x : v) s << std::setw(16) << x << " ";
+  s << "\n";
+  return s.str();
+}
+}  // namespace
+
+TEST(Resultats, ContraintesAuxNoeudsEn3D)
+{
+  FinDeCalcul f("resultats\n  COPIE 0\n");
+  Noeud& n2 = f.c.mails->Noeud_LesMaille(1, 2);
+  Tableau<Ddl> sig(6);
+  const Enum_ddl ordre[6] = {SIG11, SIG22, SIG33, SIG12, SIG23, SIG13};
+  for (int k = 0; k < 6; ++k) sig(k + 1) = Ddl(ordre[k], k == 0 ? 3. : 0.);
+  n2.PlusTabDdl(sig);
+  f.res->SortieNoeudContaintes(f.c.mails.get(), &f.c.refs, &f.c.para);
+  // a uniaxial stress: principal values 3 0 0, Mises 3, Tresca 1.5; the nodes without
+  // stresses have no line but are counted
+  EXPECT_EQ(Contenu("calc1_cab.ison"),
+            "8      0 \n      "
+            "     Sig11            Sig22           Sig33            Sig12            Sig23           Sig13       "
+            "     SigI             SigII           SigIII           Mises            Tresca\n" +
+                Ligne({3, 0, 0, 0, 0, 0, 3, 0, 0, 3, 1.5}) + "\n");
+}
+
+TEST(Resultats, ErreursAuxNoeudsEnEchelleLogarithmique)
+{
+  FinDeCalcul f("resultats\n  COPIE 0\n");
+  const double e[3] = {2., -0.5, 1.};
+  for (int j = 1; j <= 3; ++j)
+  {
+    Ddl d(ERREUR, e[j - 1]);
+    f.c.mails->Noeud_LesMaille(1, 2 * j).PlusDdl(d);
+  }
+  f.res->SortieNoeudErreur(f.c.mails.get(), &f.c.refs, &f.c.para);
+  // the smallest error (-0.5) holds ln(1) = 0
+  EXPECT_EQ(Contenu("calc1_err.ison"), "8      0 \n              ERREUR    \n" + Ligne({std::log(3.5)}) +
+                                           Ligne({0.}) + Ligne({std::log(2.5)}) + "\n");
+}
+
+TEST(Resultats, TablesDesElementsSansDonnees)
+{
+  // elements without a law cannot give stresses, and no error was computed
+  FinDeCalcul f("resultats\n  COPIE 0\n");
+  kvtest::CaptureCout([&] { f.res->SortieElemenContrainte(f.c.mails.get(), &f.c.para); });
+  f.res->SortieElemErreur(f.c.mails.get(), &f.c.refs, &f.c.para);
+  EXPECT_EQ(Contenu("calc1_cab.isoe"), "      0    1 \n      "
+                                       "     Sig11            Sig22           Sig33       "
+                                       "     Sig12            Sig23           Sig13\n\n");
+  EXPECT_EQ(Contenu("calc1_err.isoe"), "1      0 \n              ERREUR    \n\n");
+}
+
+TEST(Resultats, ContraintesAuxNoeudsEn2D)
+{
+  ProblemePlan p;
+  Tableau<Ddl> sig(3);
+  sig(1) = Ddl(SIG11, 2.);
+  sig(2) = Ddl(SIG22, 0.);
+  sig(3) = Ddl(SIG12, 0.);
+  p.mails->Noeud_LesMaille(1, 1).PlusTabDdl(sig);
+  Resultats res(p.lec.get());
+  res.SortieNoeudContaintes(p.mails.get(), &p.refs, &p.para);
+  // Mises is the difference of the two principal stresses
+  EXPECT_EQ(Contenu("calc1_cab.ison"), "2      0 \n      "
+                                       "     Sig11            Sig22           Sig12       "
+                                       "     SigI             SigII           Mises       "
+                                       "     Tresca\n" +
+                                           Ligne({2, 0, 0, 2, 0, 2, 1}) + "\n");
+}
+
+TEST(Resultats, LePiloteEcritLesFichiersDUnCalculStatique)
+{
+  // a mesh without elements, so that no element listing is involved
+  ProblemePlan p;
+  LesCondLim cl;
+  Resultats res(p.lec.get());
+  res.SortieInfo(&p.para, p.mails.get(), &p.refs, &cl, nullptr);
+  for (const char* n : {"calc.res", "calc1_cab.isoe", "calc.ddl", "calc.reac", "calc1_dpl.points"})
+    EXPECT_TRUE(Existe(n)) << n;
+  // no contact manager, not a buckling calculation, no sub-type
+  for (const char* n : {"calc.cont", "calc.flamb", "calc1_cab.ison", "calc1_err.ison", "calc1_err.isoe"})
+    EXPECT_FALSE(Existe(n)) << n;
+  EXPECT_EQ(Contenu("calc.res"), "\n");
 }
