@@ -22,6 +22,7 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesMaillages.h"
 #include "mesh/LesReferences.h"
+#include "output/Resultats.h"
 
 namespace
 {
@@ -139,9 +140,10 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
     diversStockage->Ecriture_base_info(sort, cas);
     charge->Ecriture_base_info(sort, cas);
     lesCondLim->Ecriture_base_info(sort, cas);
-    // the contact and result-request blocks follow here once those managers exist
+    // the contact block follows here once that manager exists
     (void)lesContacts;
-    (void)resultats;
+    // the result requests close every record
+    if (resultats != nullptr) resultats->Ecri_result_base_info(sort, cas);
   }
 }
 
@@ -170,9 +172,9 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   diversStockage->Lecture_base_info(*ent, cas);
   charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
   lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  // the contact and result-request blocks follow here once those managers exist
+  // the contact block follows here once that manager exists
   (void)lesContacts;
-  (void)resultats;
+  if (resultats != nullptr) resultats->Lect_result_base_info(*ent, cas);
   if (ent->eof())
   {
     // the end of file leaves the stream without a position: reopen it and stand at the end

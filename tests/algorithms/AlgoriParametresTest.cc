@@ -26,6 +26,7 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
+#include "output/Resultats.h"
 
 namespace
 {
@@ -747,6 +748,47 @@ TEST_F(AlgoriReprise, BadCaseOrMissingIncrementStops)
                                          &cl, nullptr, nullptr, 7),
                  "\nErreur : On ne trouve pas l'increment de restart demande !\n"
                  "Algori::Lecture_base_info(....) increment = 7");
+}
+
+TEST_F(AlgoriReprise, ResultRequestsCloseEveryRecordAndReadBack)
+{
+  Resultats res(c.lec.get());
+  std::istringstream demandes("\n ****Resultats 1 \nliste_region:_nb= 1\n1 cube tab_nom 2 E_tout Almansi tab_valeur 0 "
+                              "\ncopie: 0 \n");
+  res.Lect_result_base_info(demandes, 1);
+  algo->pa.Modif_temps(0., 0.1);
+  kvtest::CaptureCout([&] {
+    algo->Ecriture_base_info(1, c.mails.get(), &c.refs, &courbes, &fonctions, &lois, &divers, &charge, &cl, nullptr,
+                             &res, OrdreVisu::PREMIER_INCRE, 0);
+  });
+  c.lec->Fermeture_base_info();
+  std::ostringstream bloc;
+  res.Ecri_result_base_info(bloc, 1);
+  const std::string bi = RepertoireTemporaire::Lire("calc.BI");
+  ASSERT_GE(bi.size(), bloc.str().size());
+  EXPECT_EQ(bi.substr(bi.size() - bloc.str().size()), bloc.str());
+
+  AlgoEssai relu(non_dynamique, *c.lec, sous_types, flags);
+  c.lec->Ouverture_base_info("lecture");
+  LesReferences refs2;
+  LesMaillages mails2(c.lec.get(), &c.para, &refs2);
+  LesCourbes1D courbes2;
+  LesFonctions_nD fonctions2{&courbes2};
+  LesLoisDeComp lois2;
+  DiversStockage divers2;
+  Charge charge2;
+  LesCondLim cl2;
+  Resultats res2(c.lec.get());
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
+    relu.Lecture_base_info(1, &mails2, &refs2, &courbes2, &fonctions2, &lois2, &divers2, &charge2, &cl2, nullptr,
+                           &res2, 0);
+  });
+  ASSERT_FALSE(r.arrete) << r.sortie;
+  std::ostringstream relu_bloc;
+  res2.Ecri_result_base_info(relu_bloc, 1);
+  EXPECT_EQ(relu_bloc.str(), bloc.str());
+  EXPECT_TRUE(res2.Pas_de_sortie_finale());
+  EXPECT_FALSE(res2.Copie());
 }
 }  // namespace
 

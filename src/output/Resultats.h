@@ -1,0 +1,80 @@
+#ifndef RESULTATS_H
+#define RESULTATS_H
+
+// The result manager of a calculation: the requests of the `resultats` section, the
+// automatic end-of-run listing files, the eigenpairs of a linear buckling calculation
+// until they are written, the echo flag of the data read, and its restart block.
+
+#include <iosfwd>
+#include <list>
+#include <string>
+
+#include "conditions/Bloc.h"
+#include "conditions/BlocDdlLim.h"
+#include "numerics/LesValVecPropres.h"
+
+class UtilLecture;
+class LesReferences;
+class LesMaillages;
+class LesCondLim;
+class LesContacts;
+class ParaGlob;
+
+class Resultats
+{
+ public:
+  explicit Resultats(UtilLecture* ent);
+  Resultats(const Resultats&) = delete;
+  Resultats& operator=(const Resultats&) = delete;
+  ~Resultats() = default;
+
+  // Reads the `resultats` section; the requests are appended to those already held.
+  void Lecture(LesReferences* lesRef);
+  // Prints the parameters on standard output.
+  void Affiche() const;
+  // Echo of the data read.
+  bool Copie() const { return copie; }
+  // True when no end-of-run file is to be written.
+  bool Pas_de_sortie_finale() const { return pas_de_sortie_finale; }
+  // The integration-point regions, in the order read.
+  const std::list<BlocDdlLim<BlocGen> >& Liste_region() const { return liste_region; }
+  // The eigenpair store, filled by assignment by the buckling calculation.
+  LesValVecPropres* VeaPropre() { return &valVecPropres; }
+
+  // Restart block; cas 1: full record, cas 2: record of a saved increment.
+  void Ecri_result_base_info(std::ostream& sort, int cas) const;
+  void Lect_result_base_info(std::istream& ent, int cas);
+
+  // ---- end-of-run files, named from the command file's root name
+  void SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                  LesContacts* lesContacts);
+  void PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef);
+  void SortieNoeuds(LesMaillages* lesMail, LesReferences* lesRef);
+  void SortieReactions(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim);
+  void SortieContacts(LesContacts* lesContacts);
+  void SortieFlamb();
+  void SortieDeformee(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);
+  // stress and error tables, one file of each kind per mesh
+  void SortieElemenContrainte(LesMaillages* lesMail, ParaGlob* paraGlob);
+  void SortieNoeudContaintes(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);
+  void SortieNoeudErreur(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);
+  void SortieElemErreur(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);
+
+  // The nine quantities a region may name, in the builder's order.
+  static const Tableau<std::string>& Grandeurs_possibles();
+
+ private:
+  // Reads one POINTS_INTEGRATION region from the current record.
+  void Lecture_region(LesReferences& lesRef);
+  // The root name made safe as a file-name prefix (no directory climbing, no control
+  // character), followed by suffixe.
+  std::string NomFichier(const std::string& suffixe) const;
+
+  UtilLecture* utilLecture;                     // the command-file reader (not owned)
+  std::list<BlocDdlLim<BlocGen> > liste_region;  // integration-point regions; empty: everything
+  bool copie;                                   // echo of the data read
+  bool pas_de_sortie_finale;                    // no end-of-run file when true
+  LesValVecPropres valVecPropres;               // eigenpairs of a buckling calculation
+};
+
+#endif

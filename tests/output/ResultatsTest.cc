@@ -1,0 +1,434 @@
+// The result manager: the `resultats` section of the command file, its restart block, and
+// the end-of-run listing files.
+
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "KvTestSupport.h"
+#include "LesMaillagesLu.h"
+#include "MaillageLu.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "mesh/Noeud.h"
+#include "frame/Sortie.h"
+#include "output/Resultats.h"
+
+namespace
+{
+// A cube of one hexahedron with the element references E_un and E_tout, followed by the
+// records `section` and a closing section keyword.
+struct Section : MaillageLu
+{
+  explicit Section(const std::string& section)
+      : MaillageLu(Kor_cube_hexa(1), "E_un 1\nE_deux 1\n", section), res(lec.get())
+  {
+  }
+  // Reads the section; returns what was printed.
+  std::string Lit() { return kvtest::CaptureCout([&] { res.Lecture(&refs); }); }
+  bool Sur(const std::string& mot) const { return lec->ligne_filtree.find(mot) != std::string::npos; }
+  Resultats res;
+};
+
+// The names of a region: reference then quantities.
+std::vector<std::string> Noms(const BlocDdlLim<BlocGen>& r)
+{
+  std::vector<std::string> v;
+  for (int i = 1; i <= r.DimNom(); ++i) v.push_back(r.Nom(i));
+  return v;
+}
+
+std::string Contenu(const std::string& nom)
+{
+  std::ifstream f(nom);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+TEST(Resultats, LectureDesFormesDeLaSection)
+{
+  struct Cas
+  {
+    const char* section;
+    bool copie;
+    bool pas_de_sortie;
+    std::size_t nb_regions;
+    const char* imprime;  // part of what the reading prints ("" for nothing checked)
+  };
+  const std::vector<Cas> cas = {
+      // no section: every default, and a message saying so
+      {"", true, false, 0, "utilisation de TOUS les parametres par defaut"},
+      {"resultats\n  COPIE 0\n", false, false, 0, ""},
+      {"resultats\n  COPIE 1\n", true, false, 0, ""},
+      // short form without COPIE: no echo either
+      {"resultats pas_de_sortie_finale_\n", false, true, 0, ""},
+      {"resultats pas_de_sortie_finale_\n  COPIE 1\n", true, true, 0, ""},
+      // the three words without effect are accepted on records of their own
+      {"resultats\n  REACTIONS\n  DEGRE_DE_LIBERTE\n  DEFORMEE\n  COPIE 0\n", false, false, 0, ""},
+      {"resultats\n  POINTS_INTEGRATION E_un\n  Almansi Cauchy_global\n", true, false, 1, ""},
+      {"resultats\n  POINTS_INTEGRATION E_un\n  Almansi\n  POINTS_INTEGRATION E_deux\n  logarithmique\n  COPIE 0\n",
+       false, false, 2, ""},
+  };
+  for (const auto& c : cas)
+  {
+    SCOPED_TRACE(c.section);
+    Section s(c.section);
+    const std::string imprime = s.Lit();
+    EXPECT_EQ(s.res.Copie(), c.copie);
+    EXPECT_EQ(s.res.Pas_de_sortie_finale(), c.pas_de_sortie);
+    EXPECT_EQ(s.res.Liste_region().size(), c.nb_regions);
+    EXPECT_NE(imprime.find(c.imprime), std::string::npos) << imprime;
+    // the reading stops on the next section
+    EXPECT_TRUE(s.Sur("TYPE_DE_CALCUL"));
+  }
+}
+
+TEST(Resultats, RegionAvecMaillageEtGrandeursSurDeuxEnregistrements)
+{
+  Section s("resultats\n  POINTS_INTEGRATION nom_mail= cube E_un\n  Almansi Cauchy_global\n  Resultat_loi\n"
+            "  REACTIONS\n");
+  s.Lit();
+  ASSERT_EQ(s.res.Liste_region().size(), 1u);
+  const auto& r = s.res.Liste_region().front();
+  ASSERT_NE(r.NomMaillage(), nullptr);
+  EXPECT_EQ(*r.NomMaillage(), "cube");
+  EXPECT_EQ(Noms(r), (std::vector<std::string>{"E_un", "Almansi", "Cauchy_global", "Resultat_loi"}));
+}
+
+TEST(Resultats, DeuxSectionsSAjoutent)
+{
+  Section s("resultats\n  POINTS_INTEGRATION E_un\n  Almansi\n"
+            "resultats\n  POINTS_INTEGRATION E_deux\n  logarithmique\n");
+  s.Lit();
+  ASSERT_TRUE(s.Sur("resultats"));
+  s.Lit();
+  ASSERT_EQ(s.res.Liste_region().size(), 2u);
+  EXPECT_EQ(s.res.Liste_region().front().Nom(1), "E_un");
+  EXPECT_EQ(s.res.Liste_region().back().Nom(1), "E_deux");
+}
+
+TEST(Resultats, EnregistrementsFautifs)
+{
+  struct Cas
+  {
+    const char* section;
+    const char* message;
+  };
+  // each is a reading error with code -1 after a message naming the problem
+  const std::vector<Cas> cas = {
+      {"resultats\n  SORTIES 1\n", "nom lu : SORTIES"},
+      {"resultats\n  POINTS_INTEGRATION E_absente\n  Almansi\n", "E_absente"},
+      {"resultats\n  POINTS_INTEGRATION E_un\n  Contrainte\n", "Contrainte"},
+      // a keyword of the section right after the reference is read as a quantity and refused
+      {"resultats\n  POINTS_INTEGRATION E_un\n  REACTIONS\n", "REACTIONS"},
+  };
+  for (const auto& c : cas)
+  {
+    SCOPED_TRACE(c.section);
+    Section s(c.section);
+    std::string imprime;
+    bool code_moins_un = false;
+    EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>(
+        [&] {
+          try
+          {
+            s.res.Lecture(&s.refs);
+          }
+          catch (UtilLecture::ErrNouvelleDonnee& e)
+          {
+            code_moins_un = e.code == -1;
+            throw;
+          }
+        },
+        &imprime));
+    EXPECT_TRUE(code_moins_un);
+    EXPECT_NE(imprime.find(c.message), std::string::npos) << imprime;
+    EXPECT_NE(imprime.find("bizarre, erreur inconnue en lecture des parametres de sortie de 'resultats'"),
+              std::string::npos);
+  }
+}
+
+TEST(Resultats, LecturesSansProgresArretentAvecUnMessage)
+{
+  const std::vector<std::string> sections = {
+      "resultats\n  POINTS_INTEGRATION\n  Almansi\n",
+      "resultats\n  POINTS_INTEGRATION nom_mail= cube\n  Almansi\n",
+      "resultats\n  COPIE oui\n",
+      "resultats pas_de_sortie_finale_\n  COPIE 2\n",
+  };
+  for (const auto& t : sections)
+  {
+    SCOPED_TRACE(t);
+    Section s(t);
+    KV_EXPECT_STOP(s.res.Lecture(&s.refs), "section resultats");
+  }
+}
+
+TEST(Resultats, BlocDeReprise)
+{
+  Section s("resultats\n  POINTS_INTEGRATION nom_mail= cube E_un\n  Almansi Cauchy_global\n"
+            "  POINTS_INTEGRATION E_deux\n  logarithmique\n  COPIE 0\n");
+  s.Lit();
+  std::ostringstream sort;
+  s.res.Ecri_result_base_info(sort, 1);
+  EXPECT_EQ(sort.str(), "\n ****Resultats 0  \nliste_region:_nb= 2\n"
+                        "1 cube tab_nom 3 E_un Almansi Cauchy_global tab_valeur 0 "
+                        "0 tab_nom 2 E_deux logarithmique tab_valeur 0 \n"
+                        "copie: 0 \n\n\n");
+
+  Resultats relu(s.lec.get());
+  std::istringstream ent(sort.str());
+  relu.Lect_result_base_info(ent, 1);
+  EXPECT_FALSE(relu.Copie());
+  EXPECT_FALSE(relu.Pas_de_sortie_finale());
+  EXPECT_EQ(relu.Liste_region(), s.res.Liste_region());
+  std::ostringstream resort;
+  relu.Ecri_result_base_info(resort, 1);
+  EXPECT_EQ(resort.str(), sort.str());
+
+  // reading the full record again does not repeat the requests
+  std::istringstream encore(sort.str());
+  relu.Lect_result_base_info(encore, 1);
+  EXPECT_EQ(relu.Liste_region().size(), 2u);
+}
+
+TEST(Resultats, BlocDeRepriseDUnIncrementNePorteQueLeDrapeau)
+{
+  Section s("resultats pas_de_sortie_finale_\n  COPIE 1\n");
+  s.Lit();
+  std::ostringstream sort;
+  s.res.Ecri_result_base_info(sort, 2);
+  EXPECT_EQ(sort.str(), "\n ****Resultats 1  \n\n\n\n");
+
+  Resultats relu(s.lec.get());
+  std::istringstream ent(sort.str());
+  relu.Lect_result_base_info(ent, 2);
+  EXPECT_TRUE(relu.Pas_de_sortie_finale());
+  EXPECT_TRUE(relu.Copie());
+  EXPECT_TRUE(relu.Liste_region().empty());
+
+  std::istringstream faux("\n ****Autre 1 \n");
+  KV_EXPECT_STOP(relu.Lect_result_base_info(faux, 1), "on attendait ****Resultats  et on a lue ****Autre");
+}
+
+TEST(Resultats, Affiche)
+{
+  Section s("resultats\n  COPIE 0\n");
+  s.Lit();
+  EXPECT_EQ(kvtest::CaptureCout([&] { s.res.Affiche(); }),
+            "\n  parametres de gestion des resultats \nrecopie de la lecture ?          = 0\n");
+}
+
+namespace
+{
+// One unit hexahedron (nodes 1..8 at the corners of the unit cube, x fastest, then y, z)
+// with node and element references, and the manager having read `section`.
+struct FinDeCalcul
+{
+  explicit FinDeCalcul(const std::string& section)
+  {
+    RepertoireTemporaire::Ecrire("b.kor", Barre("barre", 1, 0.));
+    RepertoireTemporaire::Ecrire("b.lis", "N_bout 2 4 6 8\nE_un 1\n");
+    c.Lit("< b.kor\n< b.lis\n" + section + "TYPE_DE_CALCUL\n");
+    res = std::make_unique<Resultats>(c.lec.get());
+    kvtest::CaptureCout([&] { res->Lecture(&c.refs); });
+  }
+  Calcul c;
+  LesCondLim lesCondLim;
+  std::unique_ptr<Resultats> res;
+};
+
+bool Existe(const std::string& nom) { return std::ifstream(nom).good(); }
+}  // namespace
+
+TEST(Resultats, DeplacementsDesNoeuds)
+{
+  FinDeCalcul f("resultats\n  COPIE 0\n");
+  LesMaillages& m = *f.c.mails;
+  const std::string zero = "               0 0 0                0\n  ";
+  std::string attendu;
+  for (int j = 1; j <= 8; ++j) m.Noeud_LesMaille(1, j).Insert_coord1();
+  m.Noeud_LesMaille(1, 2).Change_coord1(Coordonnee(1.25, 0.5, -0.125));
+  m.Noeud_LesMaille(1, 5).Change_coord1(Coordonnee(1. / 3., 0., 1.));
+  m.Noeud_LesMaille(1, 8).Change_coord1(Coordonnee(1., 1., 1e-20));
+  f.res->SortieDeformee(f.c.mails.get(), &f.c.refs, &f.c.para);
+  attendu = "8\n " + zero + "            0.25 0.5 -0.125                0\n  " + zero + zero +
+            "0.3333333333333333 0 0                0\n  " + zero + zero + "               0 0 -1                0\n  \n";
+  EXPECT_EQ(Contenu("calc1_dpl.points"), attendu);
+}
+
+namespace
+{
+// A plane problem with one mesh of two nodes (0, 0) and (1, 0) and no element.
+struct ProblemePlan
+{
+  ProblemePlan()
+  {
+    RepertoireTemporaire::Ecrire("plan.kor", "nom_maillage plan\nnoeuds\n2 NOEUDS\n1 0 0\n2 1 0\n"
+                                             "elements\n0 ELEMENTS\n");
+    RepertoireTemporaire::Ecrire("calc.info", "< plan.kor\nTYPE_DE_CALCUL\n");
+    lec = Lecteur("calc");
+    kvtest::CaptureCout([&] {
+      lec->OuvrirFichier();
+      lec->NouvelleDonnee();
+      mails = std::make_unique<LesMaillages>(lec.get(), &para, &refs);
+      mails->LectureLesMaillages();
+    });
+  }
+  ParaGlob para{2};
+  RepertoireTemporaire rep;
+  LesReferences refs;
+  std::unique_ptr<UtilLecture> lec;
+  std::unique_ptr<LesMaillages> mails;
+};
+}  // namespace
+
+TEST(Resultats, DeplacementsEnDimensionDeux)
+{
+  ProblemePlan p;
+  ASSERT_EQ(p.mails->Nombre_noeud(1), 2);
+  p.mails->Noeud_LesMaille(1, 1).Insert_coord1();
+  p.mails->Noeud_LesMaille(1, 2).Insert_coord1(Coordonnee(1.5, -2.));
+  Resultats res(p.lec.get());
+  res.SortieDeformee(p.mails.get(), &p.refs, &p.para);
+  EXPECT_EQ(Contenu("calc1_dpl.points"), "2\n                0 0                0                0\n  "
+                                         "             0.5 -2                0                0\n  \n");
+}
+
+TEST(Resultats, SansSortieFinaleAucunFichier)
+{
+  FinDeCalcul f("resultats pas_de_sortie_finale_\n");
+  LesContacts contacts;
+  f.res->SortieInfo(&f.c.para, f.c.mails.get(), &f.c.refs, &f.lesCondLim, &contacts);
+  for (const char* n : {"calc.res", "calc.ddl", "calc.reac", "calc.cont", "calc.flamb", "calc1_dpl.points"})
+    EXPECT_FALSE(Existe(n)) << n;
+}
+
+TEST(Resultats, ListingsDesNoeudsDesReactionsEtDuContact)
+{
+  FinDeCalcul f("resultats\n  COPIE 0\n");
+  LesContacts contacts;
+  f.res->SortieNoeuds(f.c.mails.get(), &f.c.refs);
+  f.res->SortieReactions(f.c.mails.get(), &f.c.refs, &f.lesCondLim);
+  f.res->SortieContacts(&contacts);
+  f.res->SortieFlamb();
+
+  std::ostringstream noeuds;
+  for (int j = 1; j <= 8; ++j) f.c.mails->Noeud_LesMaille(1, j).Affiche(noeuds);
+  EXPECT_EQ(Contenu("calc.ddl"), noeuds.str() + "\n");
+  std::ostringstream reactions;
+  f.lesCondLim.Affiche_reaction(reactions, f.c.mails.get());
+  EXPECT_EQ(Contenu("calc.reac"), reactions.str() + "\n");
+  const std::string diese = "#=====================================================\n";
+  EXPECT_EQ(Contenu("calc.cont"), diese + "#    Reactions de contact  \n" + diese + "\n");
+  EXPECT_EQ(Contenu("calc.flamb").rfind(diese + "#    cas d'un calcul de flambement \n" + diese, 0), 0u);
+}
+
+TEST(Resultats, RegionSurUneReferenceQuiNEstPasDElements)
+{
+  FinDeCalcul f("resultats\n  COPIE 0\n");
+  // a region naming a node reference can only come from a restart record
+  std::istringstream ent("\n ****Resultats 0 \nliste_region:_nb= 1\n0 tab_nom 2 N_bout Almansi tab_valeur 0 \n"
+                         "copie: 0 \n");
+  f.res->Lect_result_base_info(ent, 1);
+  KV_EXPECT_STOP(f.res->PointsDintegration(f.c.mails.get(), &f.c.refs),
+                 "autre que sur des elements pas d'action implentee a ce sujet !!");
+}
+
+namespace
+{
+// A data line of the tables: the marker then each number in 16 characters and a blank.
+std::string Ligne(const std::vector<double>& v)
+{
+  std::ostringstream s;
+  s << "  -1 ";
+  for (double x : v) s << std::setw(16) << x << " ";
+  s << "\n";
+  return s.str();
+}
+}  // namespace
+
+TEST(Resultats, ContraintesAuxNoeudsEn3D)
+{
+  FinDeCalcul f("resultats\n  COPIE 0\n");
+  Noeud& n2 = f.c.mails->Noeud_LesMaille(1, 2);
+  Tableau<Ddl> sig(6);
+  const Enum_ddl ordre[6] = {SIG11, SIG22, SIG33, SIG12, SIG23, SIG13};
+  for (int k = 0; k < 6; ++k) sig(k + 1) = Ddl(ordre[k], k == 0 ? 3. : 0.);
+  n2.PlusTabDdl(sig);
+  f.res->SortieNoeudContaintes(f.c.mails.get(), &f.c.refs, &f.c.para);
+  // a uniaxial stress: principal values 3 0 0, Mises 3, Tresca 1.5; the nodes without
+  // stresses have no line but are counted
+  EXPECT_EQ(Contenu("calc1_cab.ison"),
+            "8      0 \n      "
+            "     Sig11            Sig22           Sig33            Sig12            Sig23           Sig13       "
+            "     SigI             SigII           SigIII           Mises            Tresca\n" +
+                Ligne({3, 0, 0, 0, 0, 0, 3, 0, 0, 3, 1.5}) + "\n");
+}
+
+TEST(Resultats, ErreursAuxNoeudsEnEchelleLogarithmique)
+{
+  FinDeCalcul f("resultats\n  COPIE 0\n");
+  const double e[3] = {2., -0.5, 1.};
+  for (int j = 1; j <= 3; ++j)
+  {
+    Ddl d(ERREUR, e[j - 1]);
+    f.c.mails->Noeud_LesMaille(1, 2 * j).PlusDdl(d);
+  }
+  f.res->SortieNoeudErreur(f.c.mails.get(), &f.c.refs, &f.c.para);
+  // the smallest error (-0.5) holds ln(1) = 0
+  EXPECT_EQ(Contenu("calc1_err.ison"), "8      0 \n              ERREUR    \n" + Ligne({std::log(3.5)}) +
+                                           Ligne({0.}) + Ligne({std::log(2.5)}) + "\n");
+}
+
+TEST(Resultats, TablesDesElementsSansDonnees)
+{
+  // elements without a law cannot give stresses, and no error was computed
+  FinDeCalcul f("resultats\n  COPIE 0\n");
+  kvtest::CaptureCout([&] { f.res->SortieElemenContrainte(f.c.mails.get(), &f.c.para); });
+  f.res->SortieElemErreur(f.c.mails.get(), &f.c.refs, &f.c.para);
+  EXPECT_EQ(Contenu("calc1_cab.isoe"), "      0    1 \n      "
+                                       "     Sig11            Sig22           Sig33       "
+                                       "     Sig12            Sig23           Sig13\n\n");
+  EXPECT_EQ(Contenu("calc1_err.isoe"), "1      0 \n              ERREUR    \n\n");
+}
+
+TEST(Resultats, ContraintesAuxNoeudsEn2D)
+{
+  ProblemePlan p;
+  Tableau<Ddl> sig(3);
+  sig(1) = Ddl(SIG11, 2.);
+  sig(2) = Ddl(SIG22, 0.);
+  sig(3) = Ddl(SIG12, 0.);
+  p.mails->Noeud_LesMaille(1, 1).PlusTabDdl(sig);
+  Resultats res(p.lec.get());
+  res.SortieNoeudContaintes(p.mails.get(), &p.refs, &p.para);
+  // Mises is the difference of the two principal stresses
+  EXPECT_EQ(Contenu("calc1_cab.ison"), "2      0 \n      "
+                                       "     Sig11            Sig22           Sig12       "
+                                       "     SigI             SigII           Mises       "
+                                       "     Tresca\n" +
+                                           Ligne({2, 0, 0, 2, 0, 2, 1}) + "\n");
+}
+
+TEST(Resultats, LePiloteEcritLesFichiersDUnCalculStatique)
+{
+  // a mesh without elements, so that no element listing is involved
+  ProblemePlan p;
+  LesCondLim cl;
+  Resultats res(p.lec.get());
+  res.SortieInfo(&p.para, p.mails.get(), &p.refs, &cl, nullptr);
+  for (const char* n : {"calc.res", "calc1_cab.isoe", "calc.ddl", "calc.reac", "calc1_dpl.points"})
+    EXPECT_TRUE(Existe(n)) << n;
+  // no contact manager, not a buckling calculation, no sub-type
+  for (const char* n : {"calc.cont", "calc.flamb", "calc1_cab.ison", "calc1_err.ison", "calc1_err.isoe"})
+    EXPECT_FALSE(Existe(n)) << n;
+  EXPECT_EQ(Contenu("calc.res"), "\n");
+}
