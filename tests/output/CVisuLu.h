@@ -1,0 +1,48 @@
+#ifndef CVISULU_H
+#define CVISULU_H
+
+// A .CVisu file written in a temporary directory and opened for reading, positioned on
+// its first record after a head line put in front of the given text. Ecrire() reopens
+// the reader for writing.
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "KvTestSupport.h"
+#include "RepertoireTemporaire.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+
+struct CVisuLu
+{
+  explicit CVisuLu(const std::string& texte)
+  {
+    RepertoireTemporaire::Ecrire("calc.info", "TYPE_DE_CALCUL\n");
+    lec = Lecteur("calc");
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    Relecture(texte);
+  }
+  // Reopens the file for writing (emptied); Relire() reads what was written.
+  void Ecrire() { lec->Fermeture_CommandeVisu(); lec->Ouverture_CommandeVisu("ecriture"); }
+  std::string Relire()
+  {
+    lec->Fermeture_CommandeVisu();
+    std::ifstream f("calc.CVisu");
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  // Puts text back in the file and positions on its first record.
+  void Relecture(const std::string& texte)
+  {
+    RepertoireTemporaire::Ecrire("calc.CVisu", "debut_fichier_commande_visu\n" + texte + "\n");
+    lec->Ouverture_CommandeVisu("lecture");
+    lec->NouvelleDonneeCVisu();  // the head
+    lec->NouvelleDonneeCVisu();  // first record of the text
+  }
+  ParaGlob para;
+  RepertoireTemporaire rep;
+  std::unique_ptr<UtilLecture> lec;
+};
+
+#endif
