@@ -17,8 +17,15 @@
 
 struct CVisuLu
 {
-  explicit CVisuLu(const std::string& texte)
+  // seul: the object makes its own global parameters and temporary directory; false
+  // when a test already has them (a mesh collection read before, say).
+  explicit CVisuLu(const std::string& texte, bool seul = true)
   {
+    if (seul)
+    {
+      para = std::make_unique<ParaGlob>();
+      rep = std::make_unique<RepertoireTemporaire>();
+    }
     RepertoireTemporaire::Ecrire("calc.info", "TYPE_DE_CALCUL\n");
     lec = Lecteur("calc");
     kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
@@ -35,13 +42,14 @@ struct CVisuLu
   // Puts text back in the file and positions on its first record.
   void Relecture(const std::string& texte)
   {
+    lec->Fermeture_CommandeVisu();
     RepertoireTemporaire::Ecrire("calc.CVisu", "debut_fichier_commande_visu\n" + texte + "\n");
     lec->Ouverture_CommandeVisu("lecture");
     lec->NouvelleDonneeCVisu();  // the head
     lec->NouvelleDonneeCVisu();  // first record of the text
   }
-  ParaGlob para;
-  RepertoireTemporaire rep;
+  std::unique_ptr<ParaGlob> para;
+  std::unique_ptr<RepertoireTemporaire> rep;
   std::unique_ptr<UtilLecture> lec;
 };
 
