@@ -1,6 +1,8 @@
 #include "output/ChoixDesMaillages_vrml.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
 
 namespace
 {
@@ -45,6 +48,104 @@ void ChoixDesMaillages_vrml::Init_nb_maill(int& nb)
   nb_maillage = &nb;
   list_choisit.clear();
   for (int i = 1; i <= nb; ++i) list_choisit.push_back(i);
+}
+
+void ChoixDesMaillages_vrml::ChoixOrdre()
+{
+  const int n = nb_maillage ? *nb_maillage : 0;
+  auto affiche_liste = [this] {
+    for (int m : list_choisit) std::cout << m << " ";
+  };
+  auto echo = [](const std::string& rep) { std::cout << " (lue: " << rep << ") " << std::endl; };
+  // a positive number is added when absent, a negative one removed
+  auto applique = [this](int k) {
+    if (k > 0)
+    {
+      if (std::find(list_choisit.begin(), list_choisit.end(), k) == list_choisit.end()) list_choisit.push_back(k);
+    }
+    else
+      list_choisit.remove(-k);
+  };
+  bool fini = false;
+  while (!fini)
+  {
+    std::cout << "\n liste actuelle des maillages : ";
+    affiche_liste();
+    std::cout << "\n liste des maillage disponibles : " << " de 1 à " << n
+              << "\n parametre par defaut ? tous les maillages "
+              << "   (rep 'o') pour accepter sinon autre ";
+    std::string rep = lect_return_defaut(false, "o");
+    echo(rep);
+    if (rep == "o")
+    {
+      for (int i = 1; i <= n; ++i) list_choisit.push_back(i);
+      break;
+    }
+    std::cout << "\n voulez-vous effacer la liste actuelle qui est : ";
+    affiche_liste();
+    std::cout << "\n rep 'o' pour effacer sinon autre (defaut)? ";
+    rep = lect_return_defaut(false, "n");
+    echo(rep);
+    if (rep == "o") list_choisit.clear();
+    std::cout << "\n entree des numeros de maillage   "
+              << "\n (un numero negatif signifie que l'on ne veut que les frontieres du maillage) : "
+              << "\n un seul maillage              rep : 1 "
+              << "\n un intervalle de maillages    rep : 2 "
+              << "\n une liste de maillage         rep : 3 "
+              << "\n aucune action (defaut)        rep : o (ou 0) "
+              << "\n un premier chiffre negatif indique que c'est un maillage à retirer (si possible)"
+              << "\n par contre s'il est positif c'est un maillage a ajouter (s'il n'existe pas deja)"
+              << "\n les increments sont systematiquement ordonne en fin de traitement \n rep ? ";
+    rep = lect_return_defaut(false, "0");
+    echo(rep);
+    if (rep == "1")
+    {
+      std::cout << "\n numero du maillage ? : ";
+      const int k = static_cast<int>(lect_double());
+      if (std::abs(k) >= 1 && std::abs(k) <= n)
+      {
+        applique(k);
+        fini = true;
+      }
+    }
+    else if (rep == "2")
+    {
+      std::cout << "\n numero de depart et numero de fin (deux entiers):  ";
+      int a = 0, b = 0;
+      if (!(std::cin >> a >> b)) std::cin.clear();
+      std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+      if (std::abs(a) < 1 || std::abs(a) > n || std::abs(b) < 1 || std::abs(b) > n)
+        std::cout << "erreur de bornes  ";
+      else
+      {
+        for (int m = std::abs(a); m <= std::abs(b); ++m) applique(a < 0 ? -m : m);
+        fini = true;
+      }
+    }
+    else if (rep == "3")
+    {
+      std::cout << "\nl'entree d'une liste de numeros de maillages s'effectue numero par numero: ";
+      for (;;)
+      {
+        std::cout << "\n un  numero ? puis return (ou 0 pour finir): " << std::endl;
+        const int k = static_cast<int>(lect_double());
+        if (k == 0) break;
+        if (std::abs(k) <= n)
+        {
+          applique(k);
+          fini = true;
+        }
+        else
+          std::cout << "\n numero non acceptable (doit etre compris entre 1 et " << n << "\n recommencez ";
+      }
+    }
+    else if (rep == "o" || rep == "0")
+      fini = true;
+    else
+      std::cout << "\n choix non valide !!  ";
+  }
+  Propre_liste(list_choisit);
+  OrdreVisu::ChoixOrdre();
 }
 
 void ChoixDesMaillages_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)

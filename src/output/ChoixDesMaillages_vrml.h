@@ -21,6 +21,9 @@ class ChoixDesMaillages_vrml : public OrdreVisu
                 int, bool, const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&) override
   {
   }
+  // Console dialogue over the meshes to draw; ends with the list sorted without repeats
+  // and the order active.
+  void ChoixOrdre() override;
   // Reads the block "debut_choix_maillage" ... "fin_choix_maillage" when the current record
   // opens it. A number that is not an existing mesh, a word that is not an integer or a
   // block without its end keyword leaves the previous list, with a message.

@@ -21,6 +21,10 @@ class Increment_vrml : public OrdreVisu
                 int, bool, const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&) override
   {
   }
+  // Console dialogue over the increments to draw among the available ones; ends with the
+  // list sorted without repeats and the order active. A zero step in the stepped interval
+  // is taken as 1.
+  void ChoixOrdre() override;
   // Reads the block "debut_list_increment" ... "fin_list_increment" when the current
   // record opens it. Numbers that are not available increments are dropped with a
   // message; a block without its end keyword leaves the previous list.

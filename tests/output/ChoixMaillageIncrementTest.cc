@@ -255,3 +255,89 @@ TEST(Increment_vrml, LectureDuBloc)
     }
   }
 }
+
+TEST(ChoixDesMaillages_vrml, DialogueAvecTroisMaillages)
+{
+  struct Cas
+  {
+    const char* reponses;
+    std::list<int> attendu;
+    const char* message;  // "" when none
+  };
+  const Cas cas[] = {
+      {"\n", {1, 2, 3}, ""},                              // default: every mesh
+      {"n\nn\n2\n-1 2\n", {3}, ""},                        // interval removed
+      {"n\nn\n2\n2 1\n", {1, 2, 3}, ""},                   // empty interval: done, no change
+      {"n\no\n1\n2\n", {2}, ""},                           // list emptied, one mesh added
+      {"n\no\n3\n3\n1\n7\n0\n", {1, 3}, "numero non acceptable (doit etre compris entre 1 et 3"},
+      {"n\nn\n1\n5\no\n", {1, 2, 3}, ""},                  // a mesh that does not exist: asked again
+      {"n\nn\n2\n1 4\no\n", {1, 2, 3}, "erreur de bornes"},
+      {"n\nn\nx\no\n", {1, 2, 3}, "choix non valide !!"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.reponses);
+    ParaGlob para;
+    int nb = 3;
+    ChoixDesMaillages_vrml o;
+    o.Init_nb_maill(nb);
+    kvtest::CinScript cin(c.reponses);
+    const std::string sortie = kvtest::CaptureCout([&] { o.ChoixOrdre(); });
+    EXPECT_EQ(o.List_choisit(), c.attendu);
+    EXPECT_TRUE(o.Actif());
+    if (*c.message)
+    {
+      EXPECT_NE(sortie.find(c.message), std::string::npos) << sortie;
+    }
+    EXPECT_NE(sortie.find("\n liste finale : "), std::string::npos);
+  }
+}
+
+TEST(Increment_vrml, DialogueSurLesIncrementsDisponibles)
+{
+  struct Cas
+  {
+    const char* reponses;
+    std::list<int> attendu;
+    const char* message;
+  };
+  // available 0 5 10 15 20, chosen 0 at the start
+  const Cas cas[] = {
+      {"\n", {0, 20}, ""},
+      {"ac\n", {0}, "aucun changement"},
+      {"x\no\n3\n5 20\n2\n", {5, 15}, ""},
+      {"x\no\n3\n5 20\n0\n", {5, 10, 15, 20}, ""},  // a zero step is taken as 1
+      {"x\no\n2\n20 5\nac\n", {}, "erreur de borne (inexistantes ou pas dans le bon ordre ?)"},
+      {"x\nn\n2\n5 15\n", {0, 5, 10, 15}, ""},
+      {"x\nn\n1\n0\n", {}, ""},                      // "1" with 0 removes the increment 0
+      {"x\no\n4\n0\n10\n15.5\n", {0, 10, 15}, ""},   // "4" with 0 adds it; 15.5 ends and counts
+      {"x\no\n4\n7.5\nac\n", {}, "numero non acceptable cf la liste : 0 5 10 15 20"},
+      {"x\nn\n5\n", {0, 5, 10, 15, 20}, ""},
+      {"x\nn\n6\n", {5, 10, 15, 20}, ""},
+      {"x\nn\n\n", {20}, ""},
+      {"x\nn\n9\nac\n", {0}, "choix non valide"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.reponses);
+    ParaGlob para;
+    std::list<int> dispo{0, 5, 10, 15, 20};
+    Increment_vrml o;
+    o.Init_list_inc(dispo);
+    kvtest::CinScript cin(c.reponses);
+    const std::string sortie = kvtest::CaptureCout([&] { o.ChoixOrdre(); });
+    EXPECT_EQ(o.List_choisit(), c.attendu);
+    if (*c.message)
+    {
+      EXPECT_NE(sortie.find(c.message), std::string::npos) << sortie;
+    }
+  }
+  // nothing available: nothing changes
+  Increment_vrml o;
+  o.Inactive_ordre();
+  std::list<int> vide;
+  o.Init_list_inc(vide);
+  EXPECT_NE(kvtest::CaptureCout([&] { o.ChoixOrdre(); }).find("pas d'increment disponible"), std::string::npos);
+  EXPECT_EQ(o.List_choisit(), (std::list<int>{0}));
+  EXPECT_FALSE(o.Actif());
+}
