@@ -1,0 +1,145 @@
+#include "output/OrdreVisu.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
+
+std::list<std::string> OrdreVisu::list_nom_coordinate;
+std::list<std::list<Coordonnee> > OrdreVisu::list_coordinate;
+
+std::string OrdreVisu::Nom_TypeIncre(EnumTypeIncre id_nom)
+{
+  switch (id_nom)
+  {
+    case PREMIER_INCRE: return "PREMIER_INCRE";
+    case INCRE_COURANT: return "INCRE_COURANT";
+    case DERNIER_INCRE: return "DERNIER_INCRE";
+  }
+  std::cout << "\nErreur : valeur incorrecte du type EnumTypeIncre !\n"
+            << "OrdreVisu::Nom_TypeIncre (const OrdreVisu::EnumTypeIncre id_nom) \n";
+  Sortie(1);
+}
+
+OrdreVisu::EnumTypeIncre OrdreVisu::Id_nom_TypeIncre(const std::string& nom)
+{
+  if (nom == "PREMIER_INCRE") return PREMIER_INCRE;
+  if (nom == "INCRE_COURANT") return INCRE_COURANT;
+  if (nom == "DERNIER_INCRE") return DERNIER_INCRE;
+  std::cout << "\nErreur : nom du degre de type d'increment inconnu ! (" << nom << ") \n"
+            << "EnumTypeIncre OrdreVisu::Id_nom_TypeIncre (const string nom_TypeIncre) \n";
+  Sortie(1);
+}
+
+OrdreVisu::OrdreVisu(const std::string& lib, const std::string& expli, const std::string& comm)
+  : libelle(lib), explication(expli), commande(comm)
+{
+}
+
+void OrdreVisu::Initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*,
+                               Charge*, LesCondLim*, LesContacts*, Resultats*, EnumTypeIncre, int,
+                               const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&,
+                               bool)
+{
+  Mise_zero_coordo();
+}
+
+void OrdreVisu::ExeOrdre(ParaGlob*, const Tableau<int>&, LesMaillages*, bool, LesReferences*, LesLoisDeComp*,
+                         DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, UtilLecture&,
+                         EnumTypeIncre, int, bool, const std::map<std::string, const double*>&,
+                         const List_io<TypeQuelconque>&)
+{
+  std::cout << "\n actuellement aucune action n'est implantee pour cet ordre "
+            << "\n OrdreVisu::ExeOrdre( ";
+  Affiche_ordre();
+}
+
+void OrdreVisu::Lecture_parametres_OrdreVisu(UtilLecture&)
+{
+  std::cout << "\n " << libelle << " actuellement aucune lecture de parametre n'est implantee pour cet ordre "
+            << "\n OrdreVisu::Lecture_parametres_OrdreVisu( ";
+  Affiche_ordre();
+}
+
+void OrdreVisu::Ecriture_parametres_OrdreVisu(UtilLecture&)
+{
+  std::cout << "\n " << libelle << " actuellement aucune ecriture de parametre n'est implantee pour cet ordre "
+            << "\n OrdreVisu::Ecriture_parametres_OrdreVisu( ";
+  Affiche_ordre();
+}
+
+void OrdreVisu::Affiche_ordre() const
+{
+  if (libelle.empty()) return;
+  std::cout << "\n" << libelle << ": " << std::setw(10) << std::right << commande;
+}
+
+void OrdreVisu::Explication_detaillee() const { std::cout << "\n" << explication; }
+
+bool OrdreVisu::OrdreVrai(const std::string& reponse) const
+{
+  if (reponse.empty() || commande.empty()) return false;
+  return Minuscules(reponse).find(commande) != std::string::npos;
+}
+
+void OrdreVisu::changeLibelle(const std::string& lib, const std::string& expli, const std::string& comm)
+{
+  libelle = lib;
+  explication = expli;
+  commande = comm;
+}
+
+void OrdreVisu::Propre_liste(std::list<int>& liste)
+{
+  liste.sort();
+  liste.unique();
+  std::cout << "\n liste finale : ";
+  for (int n : liste) std::cout << n << " ";
+  std::cout << "\n";
+}
+
+void OrdreVisu::Mise_zero_coordo()
+{
+  if (list_nom_coordinate.empty()) return;
+  list_nom_coordinate.clear();
+  list_coordinate.clear();
+}
+
+void OrdreVisu::Ecrit_para_OrdreVisu_general(UtilLecture& entreePrinc) const
+{
+  std::ostream& sort = *entreePrinc.Sort_CommandeVisu();
+  sort << "\n actif " << (actif ? 1 : 0) << "   # <0 ou 1> indique si l'ordre est actif ou non ";
+}
+
+void OrdreVisu::Lect_para_OrdreVisu_general(UtilLecture& entreePrinc)
+{
+  entreePrinc.NouvelleDonneeCVisu();  // the end of the file goes to the order's reader
+  try
+  {
+    std::istream& flot = *entreePrinc.flot_donnee_CVisu;
+    std::string mot;
+    if (!(flot >> mot)) throw std::ios_base::failure("actif");
+    if (mot != "actif")
+    {
+      std::cout << "\n ERREUR dans la lecture de l'activite de l'ordre, on le met inactif par defaut";
+      actif = false;
+      return;  // the order's own reading goes on with the rest of this record
+    }
+    std::string valeur;
+    if (!(flot >> valeur) || (valeur != "0" && valeur != "1")) throw std::ios_base::failure("actif");
+    actif = (valeur == "1");
+    entreePrinc.NouvelleDonneeCVisu();
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    std::cout << "\n Erreur en lecture de l'activite de l'ordre a partir d'un fichier .CVisu,"
+              << " , on le met inactif par defaut !! ";
+    actif = false;
+  }
+}
