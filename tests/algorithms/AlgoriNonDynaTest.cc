@@ -60,6 +60,7 @@ class LoiUneFois : public Loi_iso_elas3D
   const Charge* charge = nullptr;
   double limite = 1e30;
   int echecs = 0;
+  int tangentes = 0;  // tangents computed (one per integration point)
   LoiUneFois() : Loi_iso_elas3D(1000., 0.3) {}
   void Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB& giB_t,
                            TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB& giB_tdt, Tableau<BaseB>& d_giB_tdt,
@@ -76,6 +77,7 @@ class LoiUneFois : public Loi_iso_elas3D
       ++echecs;
       throw ErrNonConvergence_loiDeComportement(0);
     }
+    ++tangentes;
     Loi_iso_elas3D::Calcul_DsigmaHH_tdt(sigHH_t, DepsBB, tab_ddl, giB_t, gijBB_t, gijHH_t, giB_tdt, d_giB_tdt,
                                         giH_tdt, d_giH_tdt, epsBB_tdt, d_epsBB, delta_epsBB, gijBB_tdt, gijHH_tdt,
                                         d_gijBB_tdt, d_gijHH_tdt, jacobien_0, jacobien, d_jacobien_tdt, sigHH_tdt,
@@ -216,12 +218,13 @@ class Calculs : public ::testing::Test
   std::unique_ptr<NonDynaOuvert> algo;
   std::string sortie;
 
-  void Prepare(double fx, const std::string& controle)
+  void Prepare(double fx, const std::string& controle, const std::string& para = "")
   {
     RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
     RepertoireTemporaire::Ecrire("cube.lis", "N_x0 1 3 5 7\nN_x1 2 4 6 8\n");
     c.Lit("< cube.kor\n< cube.lis\nblocages\nN_x0 UX UY UZ\ncharges\nN_x1 PONCTUELLE " + std::to_string(fx) +
-          " 0. 0.\ntypecharge\nTYPE1 1.\nnon_dynamique\ncontrole\n" + controle + "\nresultats\nfin_du_fichier\n");
+          " 0. 0.\ntypecharge\nTYPE1 1.\nnon_dynamique\n" +
+          (para.empty() ? "" : "PARA_TYPE_DE_CALCUL\n" + para + "\n") + "controle\n" + controle + "\nresultats\nfin_du_fichier\n");
     kvtest::CaptureCout([&] {
       c.lec->NouvelleDonnee();
       {
@@ -363,5 +366,28 @@ TEST_F(Calculs, UnIncrementQuiEchoueEstReprisAvecUnPasPlusPetit)
   double umax = 0.;
   for (double v : ul) umax = std::max(umax, std::fabs(v));
   for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], ul[i], 1e-4 * umax) << "i=" << i;
+}
+TEST_F(Calculs, NewtonModifieNeRafraichitLaRaideurQueSelonSaPeriode)
+{
+  // a load large enough for the geometric nonlinearity and a tight tolerance: several iterations
+  Prepare(10., "DELTAt 1.\nTEMPSFIN 1.\nPRECISION 1e-10",
+          "deb_newton_modifie_= 0 fin_newton_modifie_= 10 nb_iter_NM_= 3");
+  ASSERT_EQ(algo->deb_newton_modifie, 0);
+  Execute();
+  EXPECT_EQ(algo->Num_increment(), 1);
+  // iterations 0 .. compteur were assembled; the tangent only at 0, 3, 6, 9 and past 10
+  int attendu = 0;
+  for (int k = 0; k <= algo->compteur; ++k)
+    if (k > 10 || k % 3 == 0)
+      ++attendu;
+  ASSERT_GT(algo->compteur, 2);
+  EXPECT_EQ(loi.tangentes, 8 * attendu) << "iterations: " << algo->compteur;
+}
+
+TEST_F(Calculs, NewtonCompletCalculeLaTangenteAChaqueIteration)
+{
+  Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.");
+  Execute();
+  EXPECT_EQ(loi.tangentes, 8 * (algo->compteur + 1));
 }
 }  // namespace

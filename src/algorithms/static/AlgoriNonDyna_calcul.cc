@@ -10,6 +10,7 @@
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "conditions/LesCondLim.h"
+#include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -394,6 +395,9 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   vglobex.Zero();
   vglobaal.Zero();
   mato->Initialise(0.);
+  lesMail->CalStatistique();
+  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
+  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
   if (forces_visco_num.Taille() != 0)
     forces_visco_num.Zero();
   lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
