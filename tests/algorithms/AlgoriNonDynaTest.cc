@@ -3,6 +3,7 @@
 // x = 0 and pulled on x = 1.
 
 #include <cmath>
+#include <fstream>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -200,6 +201,24 @@ TEST_F(Parametres, FabriqueEtCopie)
   copie->Ecrit_Base_info_Parametre(s2, 1);
   EXPECT_EQ(s1.str(), s2.str());
   EXPECT_NE(s1.str().find(" nb_iter_NM= 5 "), std::string::npos);
+}
+
+TEST_F(Parametres, SchemaXmlSeulementPourLActionInteractive)
+{
+  Construit("");
+  {
+    std::ofstream sort("schema.xsd");
+    algo->SchemaXML_Algori(sort, XML_TYPE_GLOBAUX);
+  }
+  EXPECT_TRUE(RepertoireTemporaire::Lire("schema.xsd").empty());
+  {
+    std::ofstream sort("schema.xsd");
+    algo->SchemaXML_Algori(sort, XML_ACTION_INTERACTIVE);
+  }
+  const std::string x = RepertoireTemporaire::Lire("schema.xsd");
+  for (const char* nom : {"\"INIT\"", "\"EXECUTION\"", "\"FIN_ALGO_EXPLI\""})
+    EXPECT_NE(x.find(std::string("\n<xs:complexType name=") + nom + " >"), std::string::npos) << x;
+  EXPECT_EQ(x.find("\n <!--  ********** algorithme implicite non dynamique ********************  -->"), 0u);
 }
 
 // ------------------------------------------------------------------ calculations
