@@ -1,4 +1,5 @@
 #include "algorithms/Algori.h"
+#include "algorithms/static/AlgoriNonDyna.h"
 
 #include <iomanip>
 #include <iostream>
@@ -184,7 +185,13 @@ using Createur = Algori* (*)(const bool, const std::list<EnumSousTypeCalcul>&, c
 // Builder of each calculation type 1 to 18 (index type - 1).
 const Createur* TableCreateurs()
 {
-  static const Createur table[nbmax_EnumTypeCalcul] = {};
+  static Createur table[nbmax_EnumTypeCalcul] = {};
+  static const bool rempli = [] {
+    table[non_dynamique - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
+                                  UtilLecture& e) -> Algori* { return new AlgoriNonDyna(a, st, ast, e); };
+    return true;
+  }();
+  (void)rempli;
   return table;
 }
 

@@ -332,6 +332,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
   for (int t = 1; t <= nbmax_EnumTypeCalcul; ++t)
   {
     const EnumTypeCalcul type = static_cast<EnumTypeCalcul>(t);
+    if (type == non_dynamique)  // built (see AlgoriNonDynaTest)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;
@@ -367,7 +369,7 @@ TEST(Algori, TousLesAlgorithmesRefusesAuPremierQuiManque)
   RepertoireTemporaire rep;
   Probleme pb(3, 1);
   KV_EXPECT_EXCEPTION(Algori::New_tous_les_Algo(true, pb.sous_types, pb.flags, *pb.calc.lec),
-                      UtilLecture::ErrNouvelleDonnee, " agorithme demande = non_dynamique\n");
+                      UtilLecture::ErrNouvelleDonnee, " agorithme demande = non_dynamique_avec_contact\n");
 }
 
 // ------------------------------------------------------------------ containers

@@ -1,0 +1,93 @@
+#ifndef ALGORINONDYNA_H
+#define ALGORINONDYNA_H
+
+// Static implicit calculation: load increments solved by Newton iterations on the node
+// positions.
+
+#include <iosfwd>
+#include <list>
+
+#include "algorithms/Algori.h"
+#include "assembly/Assemblage.h"
+#include "containers/Tableau.h"
+#include "geometry/Vecteur.h"
+
+class AlgoriNonDyna : public Algori
+{
+ public:
+  AlgoriNonDyna();
+  AlgoriNonDyna(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc);
+  AlgoriNonDyna(const AlgoriNonDyna& algo);
+  AlgoriNonDyna& operator=(const AlgoriNonDyna&) = delete;
+  ~AlgoriNonDyna() override;
+
+  Algori* New_idem(const Algori* algo) const override;
+  void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void InitAlgorithme(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void MiseAJourAlgo(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                     LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                    LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                    Tableau<Fonction_nD*>* tb_combiner) override;
+  void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const override;
+  void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
+  void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible) override;
+  void Info_commande_parametres(UtilLecture& entreePrinc) override;
+  void lecture_Parametres(UtilLecture& entreePrinc) override;
+
+  bool ActionInteractiveAlgo();
+
+ protected:
+  int deb_newton_modifie = -1;         // first iteration (from 0) using the stored stiffness; < 0: off
+  int fin_newton_modifie = -1;         // last iteration using it
+  int nb_iter_NM = 3;                  // refresh period of the stored stiffness
+  int deb_raideur_moyenne = -1;        // bound of the window of the averaged stiffness; < 0: off
+  int fin_raideur_moyenne = -1;        // second bound of that window
+  int nb_raideur_moyenne = 3;          // number of stiffnesses averaged
+  int cL_a_chaque_iteration = 0;       // non-zero: imposed dofs updated at every iteration
+  Assemblage* assembleur = nullptr;    // owned; created at initialisation
+  int cas_combi_ddl = 0;               // combination of dofs (none here)
+  int compteur = 0;                    // Newton iteration of the current increment
+  bool avec_remont = false;            // a recovery to the nodes was set up
+  bool brestart = false;               // a restart record was just read
+  OrdreVisu::EnumTypeIncre type_incre = static_cast<OrdreVisu::EnumTypeIncre>(0);
+  Vecteur vglobin, vglobex, vcontact;  // internal, external, contact forces of the iteration
+  Vecteur vglobaal;                    // residual, then the correction after the solve
+  Vecteur delta_X_sur_dt;              // position change of the last converged increment / dt
+  Vecteur forces_visco_num;            // forces of the static numerical viscosity
+  Mat_abstraite* mato = nullptr;       // first entry of tab_mato
+  Mat_abstraite* mato_NM = nullptr;    // first entry of tab_mato_NM
+  Tableau<Mat_abstraite*> tab_mato;    // main matrix then substitutes (owned)
+  Tableau<Mat_abstraite*> tab_mato_NM; // stored stiffness of modified Newton (owned)
+  Tableau<Tableau<Mat_abstraite*>*> tab_raideur_moyenne;  // ring of stiffnesses (owned)
+  Assemblage_matrice fonct_assemblage = nullptr;  // symmetric or not, for the load assembly
+  Vecteur* ls_delta = nullptr;         // line-search work vectors (owned)
+  Vecteur* ls_travail1 = nullptr;
+  Vecteur* ls_residu = nullptr;
+  Vecteur* ls_travail2 = nullptr;
+  Tableau<Vecteur> tab_delta_ddl_acc, tab_proj_acc;  // vectors of an acceleration cycle
+  Vecteur coef_acc;                    // extrapolation coefficients
+  Vecteur second_membre_acc, X_acc, deltaX_debut_cycle;
+  int nb_vec_cycle = 8;                // vectors of an acceleration cycle
+  int cas_acceleration_convergence = 1;  // acceleration variant, 1 to 4
+  bool acceleration_convergence = false; // acceleration on
+  Vecteur delta_ddl_acc;               // copy of the Newton correction handed to the acceleration
+
+ private:
+  // One Newton iteration; false when the loop must stop (converged or failed: the
+  // convergence phase tells which).
+  bool Iteration(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                 DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool aff_incr, bool& converge);
+  int indice_raideur_moyenne = 0;      // slot of the ring of averaged stiffnesses
+  double max_derniere_correction = 0.; // largest component of the last correction
+  double puis_line_search = 0.;        // power kept by the line search between iterations
+  void Dimensionne_acceleration();
+  void Libere_matrices();
+};
+
+#endif

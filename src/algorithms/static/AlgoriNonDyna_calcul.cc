@@ -1,0 +1,616 @@
+// Static implicit calculation: set-up, load increments, Newton iterations, end.
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/static/AlgoriNonDyna.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+
+namespace
+{
+// Transfer identifier of the positions at the start of the iterations.
+const TypeQuelconque& Xi_iter_0()
+{
+  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+  return tq;
+}
+
+bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
+{
+  for (EnumElemTypeProblem t : types)
+    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
+      return true;
+  return false;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ set-up
+
+void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                   LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                   VariablesExporter*, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                   Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                   Resultats* resultats)
+{
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
+  // contact is not handled by this calculation yet: refuse it rather than ignore it
+  if (pa.ContactType() != 0)
+  {
+    tempsInitialisation.Arret_du_comptage();
+    KV_ARRET("\n *** erreur: le calcul implicite statique ne traite pas encore le contact (CONTACT_TYPE= "
+             << pa.ContactType() << " ) \n AlgoriNonDyna::InitAlgorithme(..");
+  }
+  lesMail->Inactive_ddl();
+  if (!Est_mecanique(lesMail->Types_de_problemes()))
+    lesMail->Init_Xi_t_et_tdt_de_0();
+  else
+    lesMail->Active_un_type_ddl_particulier(X1);
+  cas_combi_ddl = 0;
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(0);
+  avec_remont = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  if (avec_remont)
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  if (assembleur == nullptr)
+  {
+    const Nb_assemb cas = lesMail->InitNouveauCasAssemblage(1);
+    assembleur = new Assemblage(cas);
+  }
+  assemblage_principal = assembleur;
+  const Nb_assemb cas = assembleur->Nb_cas_assemb();
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
+  lesMail->Active_un_type_ddl_particulier(lesMail->Ddl_representatifs_des_physiques());
+  lesMail->MiseAJourPointeurAssemblage(cas);
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  const int nbddl = lesMail->NbTotalDdlActifs();
+
+  // matrices
+  Libere_matrices();
+  Choix_matriciel(nbddl, tab_mato, lesMail, lesRef, cas, lesCondLim, nullptr);
+  mato = tab_mato(1);
+  if (deb_newton_modifie >= 0)
+  {
+    Choix_matriciel(nbddl, tab_mato_NM, lesMail, lesRef, cas, lesCondLim, nullptr);
+    mato_NM = tab_mato_NM(1);
+  }
+  if (deb_raideur_moyenne >= 0)
+  {
+    tab_raideur_moyenne = Tableau<Tableau<Mat_abstraite*>*>(nb_raideur_moyenne, nullptr);
+    for (int i = 1; i <= nb_raideur_moyenne; ++i)
+    {
+      tab_raideur_moyenne(i) = new Tableau<Mat_abstraite*>(tab_mato.Taille(), nullptr);
+      Choix_matriciel(nbddl, *tab_raideur_moyenne(i), lesMail, lesRef, cas, lesCondLim, nullptr);
+    }
+  }
+  bool changement = false;
+  Gestion_stockage_et_renumerotation_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef,
+                                                  tab_mato, cas, 0);
+  mato = tab_mato(1);
+  mato->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  VerifSingulariteRaideurMeca(nbddl, *lesMail);
+
+  // vectors
+  vglobin.Change_taille(nbddl);
+  vglobex.Change_taille(nbddl);
+  vglobaal.Change_taille(nbddl);
+  if (lesMail->NbEsclave() > 0)
+    vcontact.Change_taille(nbddl);
+  delta_X_sur_dt.Change_taille(nbddl);
+  if (pa.Amort_visco_artificielle() != 0)
+    forces_visco_num.Change_taille(nbddl);
+  for (Vecteur* v : {&F_int_t, &F_ext_t, &F_int_tdt, &F_ext_tdt, &residu_global, &X_t, &X_tdt, &delta_X,
+                     &var_delta_X})
+  {
+    v->Change_taille(nbddl);
+    v->Zero();
+  }
+  E_cin_tdt = E_int_t = E_ext_t = E_bilan = 0.;
+  E_int_tdt = 0.;
+  fonct_assemblage = pa.Symetrie_matrice() ? &Assemblage::AssembMatSym : &Assemblage::AssembMatnonSym;
+  if (pa.Line_search())
+  {
+    for (Vecteur** v : {&ls_delta, &ls_residu, &ls_travail1, &ls_travail2})
+    {
+      delete *v;
+      *v = new Vecteur(nbddl);
+    }
+  }
+  else if (acceleration_convergence)
+  {
+    delete ls_residu;
+    ls_residu = new Vecteur(nbddl);
+    for (int m = 1; m <= nb_vec_cycle + 2; ++m)
+    {
+      tab_delta_ddl_acc(m) = Vecteur(cas_acceleration_convergence <= 3 ? nbddl : 1);
+      tab_proj_acc(m) = Vecteur(nbddl);
+    }
+  }
+  icharge = 0;
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  {
+    TypeQuelconque tq(Xi_iter_0());
+    lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  brestart = false;
+
+  if (Num_restart() != 0)
+  {
+    entreePrinc->Ouverture_base_info("lecture");
+    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, Num_restart());
+    entreePrinc->Fermeture_base_info();
+    icharge = Num_restart();
+    brestart = true;
+    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+    lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
+    if (ParaGlob::AxiSymetrie())
+      lesMail->Inactive_un_ddl_particulier(X3);
+    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+  }
+  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == non_dynamique)
+  {
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() != 0)
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+    else
+    {
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+  }
+  tempsInitialisation.Arret_du_comptage();
+}
+
+void AlgoriNonDyna::MiseAJourAlgo(ParaGlob*, LesMaillages* lesMail, LesReferences*, LesCourbes1D*,
+                                  LesFonctions_nD*, VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*,
+                                  LesCondLim*, LesContacts*, Resultats*)
+{
+  tempsMiseAjourAlgo.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
+  lesMail->Inactive_ddl();
+  lesMail->Active_un_type_ddl_particulier(X1);
+  tempsMiseAjourAlgo.Arret_du_comptage();
+}
+
+// ------------------------------------------------------------------ load increments
+
+void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD, VariablesExporter*,
+                                 LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                 LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
+                                 Tableau<Fonction_nD*>* tb_combiner)
+{
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
+  {
+    double dt = pa.Deltat();
+    pa.Modif_Detat_dans_borne(dt);
+  }
+  icharge++;
+  const Nb_assemb cas = assembleur->Nb_cas_assemb();
+  bool premier_calcul = true;
+  bool a_refaire = true;
+  bool arret_pilotage = false;
+  int validation_calcul = 1;
+  int sortie_boucle_controler_par_fctnD = 0;
+  double max_delta = 0., max_var_delta = 0.;
+
+  do
+  {
+    // loop head
+    const int fin = charge->Fin(icharge, !a_refaire);
+    if (fin != 0 && !a_refaire && icharge != 1)
+      break;
+    if (charge->Fin(icharge, true) == 2 || charge->Fin(icharge, false) == 3 || pa.EtatSortieEquilibreGlobal())
+      break;
+
+    Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
+    const bool aff_incr = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+    lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+    Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+
+    Pilotage_du_temps(charge, arret_pilotage);
+    if (arret_pilotage)
+      break;
+    if (aff_incr)
+      std::cout << "\n======================================================================"
+                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps()
+                << "\n======================================================================";
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+    if (!premier_calcul && delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt())
+    {
+      delta_X = delta_X_sur_dt;
+      delta_X *= pa.IniIncreAvecDeltaDdlPrec() * pa.Deltat();
+      X_tdt = X_t;
+      X_tdt += delta_X;
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, cas);
+    }
+    bool chang_statut = false;
+    lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
+                              chang_statut, cas_combi_ddl, NU_DDL);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+    Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
+
+    // common start of the iterations
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+    {
+      TypeQuelconque tq(Xi_iter_0());
+      lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, cas);
+    }
+    indice_raideur_moyenne = 0;
+    compteur = 0;
+    max_derniere_correction = 0.;
+    bool converge = false;
+    while (compteur <= pa.Iterations() && !pa.EtatSortieEquilibreGlobal())
+    {
+      if (!Iteration(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats, aff_incr, converge))
+        break;
+    }
+
+    lesCondLim->EffMarque();
+    if (tb_combiner != nullptr)
+    {
+      if ((*tb_combiner)(1) != nullptr)
+        validation_calcul = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+      if ((*tb_combiner)(2) != nullptr)
+        sortie_boucle_controler_par_fctnD =
+            static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+    }
+
+    if (!Pilotage_fin_iteration_implicite(compteur) || pa.EtatSortieEquilibreGlobal())
+    {
+      // the state of t+dt is reset from t, the next step control reduces the step
+      a_refaire = true;
+      lesMail->TversTdt();
+      int incr_trouve = icharge;
+      if (PhaseDeConvergence() == -8 && Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
+      {
+        icharge = incr_trouve;
+        entreePrinc->Ouverture_base_info("lecture");
+        Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                          lesCondLim, lesContacts, resultats, icharge);
+        lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+        lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
+        if (ParaGlob::AxiSymetrie())
+          lesMail->Inactive_un_ddl_particulier(X3);
+        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+        brestart = true;
+      }
+      continue;
+    }
+
+    a_refaire = false;
+    if (permet_affichage > 0)
+      std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta << " , |max_deltaDdl|= " << max_delta;
+    if (pa.IniIncreAvecDeltaDdlPrec() != 0.)
+    {
+      lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+      Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
+      if (pa.Deltat() > ConstMath::unpeupetit)
+      {
+        delta_X_sur_dt = delta_X;
+        delta_X_sur_dt /= pa.Deltat();
+        delta_t_precedent = pa.Deltat();
+      }
+      else
+      {
+        delta_X_sur_dt.Zero();
+        delta_t_precedent = -1.;
+      }
+    }
+    if (validation_calcul != 0)
+    {
+      lesMail->TdtversT();
+      TdtversT();
+      lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+      tempsCalEquilibre.Arret_du_comptage();
+      if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
+      {
+        lesMail->Inactive_ddl();
+        lesMail->Active_un_type_ddl_particulier(X1);
+      }
+      Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, type_incre, icharge);
+      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                        lesCondLim, lesContacts, resultats, type_incre, icharge);
+      tempsCalEquilibre.Mise_en_route_du_comptage();
+    }
+    premier_calcul = false;
+    brestart = false;
+    if (validation_calcul != 0)
+    {
+      icharge++;
+      Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    }
+  } while (sortie_boucle_controler_par_fctnD == 0 || a_refaire);
+
+  if (validation_calcul != 0)
+  {
+    icharge--;
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    if (tb_combiner != nullptr && (*tb_combiner)(1) != nullptr)
+      (*tb_combiner)(3) = nullptr;
+  }
+  else
+  {
+    charge->Precedant(true);
+    if (tb_combiner != nullptr)
+      (*tb_combiner)(3) = (*tb_combiner)(1);
+  }
+  tempsCalEquilibre.Arret_du_comptage();
+}
+
+// ------------------------------------------------------------------ one Newton iteration
+
+bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                              LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                              LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                              LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats, bool aff_incr,
+                              bool& converge)
+{
+  const Nb_assemb cas = assembleur->Nb_cas_assemb();
+  double max_delta = 0., max_var_delta = 0.;
+  Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur);
+  bool chang_statut = false;
+  if (cL_a_chaque_iteration != 0)
+  {
+    lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
+                              chang_statut, cas_combi_ddl, NU_DDL);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+    Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
+  }
+  vglobin.Zero();
+  vglobex.Zero();
+  vglobaal.Zero();
+  mato->Initialise(0.);
+  lesMail->CalStatistique();
+  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
+  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+  if (forces_visco_num.Taille() != 0)
+    forces_visco_num.Zero();
+  lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                          charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
+                                          charge->MultCharge(), chang_statut, cas_combi_ddl, NU_DDL);
+  const int f = pa.freq_affich_iter();
+  const bool aff_iteration = (f > 0) ? (aff_incr && compteur % f == 0 && compteur != 0)
+                                     : (f < 0 ? (aff_incr && compteur % f == 0) : false);
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->Loi_simplifie(compteur <= pa.Init_comp_tangent_simple());
+  if (chang_statut)
+  {
+    Gestion_stockage_et_renumerotation_sans_contact(lesContacts, false, lesMail, chang_statut, lesCondLim, lesRef,
+                                                    tab_mato, cas, 0);
+    mato = tab_mato(1);
+  }
+
+  // stiffness and internal forces
+  if (deb_newton_modifie >= 0 && deb_newton_modifie <= compteur && compteur <= fin_newton_modifie)
+  {
+    if ((compteur - deb_newton_modifie) % nb_iter_NM == 0)
+    {
+      mato_NM->Initialise(0.);
+      if (!RaidSmEner(lesMail, *assembleur, vglobin, *mato))
+        return false;
+      *mato_NM += *mato;
+    }
+    else
+    {
+      *mato += *mato_NM;
+      if (!SecondMembreEnerg(lesMail, *assembleur, vglobin))
+        return false;
+    }
+  }
+  else if (deb_raideur_moyenne >= 0)
+  {
+    indice_raideur_moyenne = indice_raideur_moyenne % nb_raideur_moyenne + 1;
+    Mat_abstraite& R = *(*tab_raideur_moyenne(indice_raideur_moyenne))(1);
+    R.Initialise(0.);
+    if (!RaidSmEner(lesMail, *assembleur, vglobin, R))
+      return false;
+    if (deb_raideur_moyenne - nb_raideur_moyenne <= compteur && compteur <= deb_raideur_moyenne &&
+        compteur <= fin_raideur_moyenne)
+    {
+      *mato += R;
+      *mato *= 1. / nb_raideur_moyenne;
+    }
+    else
+    {
+      R *= 1. / nb_raideur_moyenne;
+      for (int i = 1; i <= nb_raideur_moyenne; ++i) *mato += *(*tab_raideur_moyenne(i))(1);
+    }
+  }
+  else if (!RaidSmEner(lesMail, *assembleur, vglobin, *mato))
+    return false;
+  const double maxPuissInt = vglobin.Max_val_abs();
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    Cal_mat_visqueux_num_stat(*mato, forces_visco_num);
+    vglobaal += forces_visco_num;
+  }
+  F_int_tdt = vglobin;
+
+  // external loads
+  if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, fonct_assemblage, pa,
+                                                  lesCourbes1D, lesFonctionsnD))
+  {
+    Change_PhaseDeConvergence(-10);
+    return false;
+  }
+  const double maxPuissExt = vglobex.Max_val_abs();
+  F_ext_tdt = vglobex;
+  vglobaal += vglobex;
+  vglobaal += vglobin;
+
+  // boundary and linear conditions
+  lesCondLim->InitSauve(cas);
+  lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, cas, cas_combi_ddl);
+  lesCondLim->CoLinCHrepere_int(*mato, vglobaal, cas, vglob_stat);
+  lesCondLim->ReacApresCHrepere(vglobin, lesMail, lesRef, cas, cas_combi_ddl);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, cas, cas_combi_ddl, vglob_stat);
+  lesCondLim->CoLinBlocage(*mato, vglobaal, cas, vglob_stat);
+  int inReaction = 0;
+  const double maxReaction = lesCondLim->MaxEffort(inReaction, cas);
+  if (compteur != 0 && aff_iteration)
+    InfoIncrementReac(lesMail, compteur, inReaction, maxReaction, cas);
+
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+  Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
+  if (permet_affichage > 3)
+    std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta << " , |max_deltaDdl|= " << max_delta;
+  if (mode_debug > 0 || pa.EtatSortieEtatActuelDansCVisu())
+    if (pa.EtatSortieEtatActuelDansCVisu() || (mode_debug > 0 && compteur % mode_debug == 0))
+    {
+      tempsCalEquilibre.Arret_du_comptage();
+      lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_tdt, X1, cas);
+      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                        lesCondLim, lesContacts, resultats, type_incre, icharge * 1000000 + compteur);
+      tempsCalEquilibre.Mise_en_route_du_comptage();
+      lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_t, X1, cas);
+    }
+  CalEnergieAffichage(delta_X, icharge, brestart, forces_visco_num);
+
+  bool arret_convergence = false;
+  if (Convergence(aff_iteration, max_derniere_correction, vglobaal, maxPuissExt, maxPuissInt, maxReaction, compteur,
+                  arret_convergence))
+  {
+    // (the test is vacuously true without any law: nothing to switch off then)
+    if (lesLoisDeComp != nullptr && lesLoisDeComp->TabLoi().Taille() > 0 && lesLoisDeComp->Test_loi_simplife())
+      lesLoisDeComp->Loi_simplifie(false);
+    else
+    {
+      converge = true;
+      return false;
+    }
+  }
+  else if (arret_convergence)
+    return false;
+  if (pa.Line_search() || acceleration_convergence)
+    *ls_residu = vglobaal;
+
+  // linear solve, over the substitute matrices when a solver fails
+  tempsResolSystemLineaire.Mise_en_route_du_comptage();
+  const int n = tab_mato.Taille();
+  Vecteur* sol = nullptr;
+  Vecteur copie;
+  for (int k = 1; k <= n && sol == nullptr; ++k)
+  {
+    if (n > 1)
+    {
+      if (k == 1)
+      {
+        copie = vglobaal;
+        mato->Transfert_vers_mat(*tab_mato(2));
+      }
+      else
+      {
+        vglobaal = copie;
+        if (k < n)
+          tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
+        if (ParaGlob::NiveauImpression() > 2)
+          std::cout << "\n  nouvelle resolution du systeme avec la matrice " << k << " de substitution" << std::endl;
+      }
+    }
+    residu_global = vglobaal;
+    try
+    {
+      sol = &tab_mato(k)->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+      if (ParaGlob::NiveauImpression() > 9)
+        sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
+      lesCondLim->RepInitiaux(*sol, cas);
+    }
+    catch (const ErrSortieFinale&)
+    {
+      tempsResolSystemLineaire.Arret_du_comptage();
+      throw ErrSortieFinale();
+    }
+    catch (...)
+    {
+      RelanceSiSortie();
+      sol = nullptr;
+    }
+  }
+  tempsResolSystemLineaire.Arret_du_comptage();
+  if (sol == nullptr)
+  {
+    Change_PhaseDeConvergence(-9);
+    return false;
+  }
+  int inSol = 0;
+  max_derniere_correction = sol->Max_val_abs(inSol);
+  if (!std::isfinite(max_derniere_correction))
+  {
+    if (ParaGlob::NiveauImpression() > 2)
+      std::cout << "\n resolution du systeme lineaire global (equilibre global) norme de delta_ddl infinie "
+                << max_derniere_correction;
+    Change_PhaseDeConvergence(-9);
+    return false;
+  }
+  const int niv = ParaGlob::NiveauImpression();
+  if (niv == 7 || niv == 8 || niv == 9 || permet_affichage > 6)
+  {
+    std::cout << "\n vecteur solution: ";
+    sol->Affiche();
+  }
+  const double valeur_avant = (*sol)(inSol);
+  Pilotage_chaque_iteration(sol, max_derniere_correction, compteur, lesMail);
+  if (aff_iteration && niv > 1)
+    InfoIncrementDdl(lesMail, inSol, valeur_avant, cas);
+  lesCondLim->EffMarque();
+
+  if (pa.Line_search())
+    Line_search1(*ls_delta, puis_line_search, *ls_residu, lesMail, sol, compteur, *ls_travail1, charge, vglobex,
+                 *assembleur, *ls_travail2, lesCondLim, vglobaal, lesRef, vglobin, cas, cas_combi_ddl, lesCourbes1D,
+                 lesFonctionsnD);
+  else
+    lesMail->PlusDelta_tdt(*sol, cas);
+  compteur++;
+  return true;
+}
+
+// ------------------------------------------------------------------ end
+
+void AlgoriNonDyna::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                              LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD, VariablesExporter*,
+                              LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                              LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+}

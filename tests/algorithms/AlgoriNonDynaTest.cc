@@ -1,0 +1,412 @@
+// Static implicit calculation: parameters of the command file and of the restart file,
+// creation by the factory, and whole calculations on one elastic hexahedron clamped on
+// x = 0 and pulled on x = 1.
+
+#include <cmath>
+#include <fstream>
+#include <list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CollectionLue.h"
+#include "KvTestSupport.h"
+#include "LesMaillagesLu.h"
+#include "RepertoireTemporaire.h"
+#include "Resolin/Mat_pleine.h"
+#include "algorithms/static/AlgoriNonDyna.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/DdlLim.h"
+#include "conditions/DiversStockage.h"
+#include "conditions/LesCondLim.h"
+#include "frame/Sortie.h"
+#include "geometry/Vecteur.h"
+#include "laws/elastic/Loi_iso_elas3D.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/Noeud.h"
+
+namespace
+{
+// Opens the members the tests look at.
+class NonDynaOuvert : public AlgoriNonDyna
+{
+ public:
+  using AlgoriNonDyna::AlgoriNonDyna;
+  using AlgoriNonDyna::acceleration_convergence;
+  using AlgoriNonDyna::cas_acceleration_convergence;
+  using AlgoriNonDyna::cL_a_chaque_iteration;
+  using AlgoriNonDyna::compteur;
+  using AlgoriNonDyna::deb_newton_modifie;
+  using AlgoriNonDyna::deb_raideur_moyenne;
+  using AlgoriNonDyna::fin_newton_modifie;
+  using AlgoriNonDyna::fin_raideur_moyenne;
+  using AlgoriNonDyna::nb_iter_NM;
+  using AlgoriNonDyna::nb_raideur_moyenne;
+  using AlgoriNonDyna::nb_vec_cycle;
+  using AlgoriNonDyna::list_incre_temps_calculer;
+  using AlgoriNonDyna::pa;
+};
+
+const std::list<EnumSousTypeCalcul> kSansSousType;
+const std::list<bool> kSansFlag;
+
+// The Hooke law, failing once at the first tangent computed after the time limite.
+class LoiUneFois : public Loi_iso_elas3D
+{
+ public:
+  const Charge* charge = nullptr;
+  double limite = 1e30;
+  int echecs = 0;
+  int tangentes = 0;  // tangents computed (one per integration point)
+  LoiUneFois() : Loi_iso_elas3D(1000., 0.3) {}
+  void Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB& giB_t,
+                           TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB& giB_tdt, Tableau<BaseB>& d_giB_tdt,
+                           BaseH& giH_tdt, Tableau<BaseH>& d_giH_tdt, TenseurBB& epsBB_tdt,
+                           Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt,
+                           TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
+                           double& jacobien_0, double& jacobien, Vecteur& d_jacobien_tdt, TenseurHH& sigHH_tdt,
+                           Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca& energ_t,
+                           double& module_compressibilite, double& module_cisaillement,
+                           const Met_abstraite::Impli& ex) override
+  {
+    if (echecs == 0 && charge != nullptr && charge->Temps_courant() > limite)
+    {
+      ++echecs;
+      throw ErrNonConvergence_loiDeComportement(0);
+    }
+    ++tangentes;
+    Loi_iso_elas3D::Calcul_DsigmaHH_tdt(sigHH_t, DepsBB, tab_ddl, giB_t, gijBB_t, gijHH_t, giB_tdt, d_giB_tdt,
+                                        giH_tdt, d_giH_tdt, epsBB_tdt, d_epsBB, delta_epsBB, gijBB_tdt, gijHH_tdt,
+                                        d_gijBB_tdt, d_gijHH_tdt, jacobien_0, jacobien, d_jacobien_tdt, sigHH_tdt,
+                                        d_sigHH, energ, energ_t, module_compressibilite, module_cisaillement, ex);
+  }
+};
+
+// ------------------------------------------------------------------ parameters
+
+class Parametres : public ::testing::Test
+{
+ protected:
+  Calcul c;
+  std::unique_ptr<NonDynaOuvert> algo;
+  std::string sortie;
+  // Builds the algorithm from the records that follow the calculation type.
+  void Construit(const std::string& texte)
+  {
+    RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+    c.Prepare("non_dynamique\n" + texte + "\nresultats\nfin_du_fichier\n");
+    sortie = kvtest::CaptureCout(
+        [&] { algo = std::make_unique<NonDynaOuvert>(true, kSansSousType, kSansFlag, *c.lec); });
+  }
+};
+
+TEST_F(Parametres, SansSectionGardeLesDefauts)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n mode_debug_= 0");
+  EXPECT_EQ(algo->deb_newton_modifie, -1);
+  EXPECT_EQ(algo->fin_newton_modifie, -1);
+  EXPECT_EQ(algo->nb_iter_NM, 3);
+  EXPECT_EQ(algo->deb_raideur_moyenne, -1);
+  EXPECT_EQ(algo->nb_raideur_moyenne, 3);
+  EXPECT_EQ(algo->cL_a_chaque_iteration, 0);
+  EXPECT_EQ(algo->nb_vec_cycle, 8);
+  EXPECT_FALSE(algo->acceleration_convergence);
+  EXPECT_NE(c.lec->ligne_filtree.find("resultats"), std::string::npos);
+}
+
+TEST_F(Parametres, LitLesMotsClesSurPlusieursEnregistrements)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n deb_newton_modifie_= 0 fin_newton_modifie_= 10 nb_iter_NM_= 4\n"
+            " deb_raideur_moyenne_= 1 nb_raideur_moyenne_= 4 fin_raideur_moyenne_= 9\n"
+            " cL_a_chaque_iteration_ 1 acceleration_convergence_= 1 nb_vec_cycle_= 5");
+  EXPECT_EQ(algo->deb_newton_modifie, 0);
+  EXPECT_EQ(algo->fin_newton_modifie, 10);
+  EXPECT_EQ(algo->nb_iter_NM, 4);
+  EXPECT_EQ(algo->deb_raideur_moyenne, 4);  // raised to the number of stiffnesses averaged
+  EXPECT_EQ(algo->fin_raideur_moyenne, 9);
+  EXPECT_EQ(algo->nb_raideur_moyenne, 4);
+  EXPECT_EQ(algo->cL_a_chaque_iteration, 1);
+  EXPECT_TRUE(algo->acceleration_convergence);
+  EXPECT_EQ(algo->nb_vec_cycle, 5);
+}
+
+TEST_F(Parametres, CycleDuCas4)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n cas_acceleration_convergence_= 4 nb_vec_cycle_= 3");
+  EXPECT_EQ(algo->nb_vec_cycle, 2);
+  EXPECT_NE(sortie.find("***warning**** en lecture de  nb_vec_cycle"), std::string::npos);
+  Construit("PARA_TYPE_DE_CALCUL\n nb_vec_cycle_= 3 cas_acceleration_convergence_= 4");
+  EXPECT_EQ(algo->nb_vec_cycle, 3);
+}
+
+TEST_F(Parametres, ValeursRefusees)
+{
+  for (const char* texte : {"cas_acceleration_convergence_= 5", "nb_vec_cycle_= 0", "nb_iter_NM_= trois"})
+  {
+    RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+    c.Prepare(std::string("non_dynamique\nPARA_TYPE_DE_CALCUL\n ") + texte + "\nresultats\nfin_du_fichier\n");
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret(
+        [&] { NonDynaOuvert a(true, kSansSousType, kSansFlag, *c.lec); });
+    EXPECT_TRUE(r.arrete) << texte;
+    EXPECT_NE(r.sortie.find("AlgoriNonDyna::lecture_Parametres"), std::string::npos) << texte;
+  }
+}
+
+TEST_F(Parametres, BlocDeRepriseRelu)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n deb_newton_modifie_= 2 fin_newton_modifie_= 7 cL_a_chaque_iteration_ 1");
+  std::ostringstream sort;
+  algo->Ecrit_Base_info_Parametre(sort, 1);
+  std::ostringstream rien;
+  algo->Ecrit_Base_info_Parametre(rien, 2);
+  EXPECT_TRUE(rien.str().empty());
+
+  Construit("");
+  std::istringstream ent(sort.str());
+  algo->Lecture_Base_info_Parametre(ent, 1, true);
+  EXPECT_EQ(algo->deb_newton_modifie, 2);
+  EXPECT_EQ(algo->fin_newton_modifie, 7);
+  EXPECT_EQ(algo->cL_a_chaque_iteration, 1);
+  // a block of another type: the defaults
+  std::istringstream vide;
+  algo->Lecture_Base_info_Parametre(vide, 1, false);
+  EXPECT_EQ(algo->deb_newton_modifie, -1);
+  EXPECT_EQ(algo->cL_a_chaque_iteration, 0);
+  // a wrong word stops with its name
+  std::string faux = sort.str();
+  faux.replace(faux.find("nb_iter_NM="), 11, "nb_iter_XX=");
+  std::istringstream mauvais(faux);
+  const kvtest::ResultatArret r =
+      kvtest::ExecuteJusquArret([&] { algo->Lecture_Base_info_Parametre(mauvais, 1, true); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("\n erreur en lecture du parametre nb_iter_NM\n on attendait le mot : nb_iter_NM="),
+            std::string::npos)
+      << r.sortie;
+}
+
+TEST_F(Parametres, FabriqueEtCopie)
+{
+  RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+  c.Prepare("non_dynamique\nPARA_TYPE_DE_CALCUL\n nb_iter_NM_= 5\nresultats\nfin_du_fichier\n");
+  std::unique_ptr<Algori> a;
+  kvtest::CaptureCout([&] { a.reset(Algori::New_Agori(non_dynamique, true, kSansSousType, kSansFlag, *c.lec)); });
+  ASSERT_NE(dynamic_cast<AlgoriNonDyna*>(a.get()), nullptr);
+  std::unique_ptr<Algori> copie(a->New_idem(a.get()));
+  std::ostringstream s1, s2;
+  a->Ecrit_Base_info_Parametre(s1, 1);
+  copie->Ecrit_Base_info_Parametre(s2, 1);
+  EXPECT_EQ(s1.str(), s2.str());
+  EXPECT_NE(s1.str().find(" nb_iter_NM= 5 "), std::string::npos);
+}
+
+TEST_F(Parametres, SchemaXmlSeulementPourLActionInteractive)
+{
+  Construit("");
+  {
+    std::ofstream sort("schema.xsd");
+    algo->SchemaXML_Algori(sort, XML_TYPE_GLOBAUX);
+  }
+  EXPECT_TRUE(RepertoireTemporaire::Lire("schema.xsd").empty());
+  {
+    std::ofstream sort("schema.xsd");
+    algo->SchemaXML_Algori(sort, XML_ACTION_INTERACTIVE);
+  }
+  const std::string x = RepertoireTemporaire::Lire("schema.xsd");
+  for (const char* nom : {"\"INIT\"", "\"EXECUTION\"", "\"FIN_ALGO_EXPLI\""})
+    EXPECT_NE(x.find(std::string("\n<xs:complexType name=") + nom + " >"), std::string::npos) << x;
+  EXPECT_EQ(x.find("\n <!--  ********** algorithme implicite non dynamique ********************  -->"), 0u);
+}
+
+// ------------------------------------------------------------------ calculations
+
+// The hexahedron clamped on x = 0, a force fx on each node of x = 1 ramped over one time
+// unit (TYPE1), steps of DELTAt given by the control records.
+class Calculs : public ::testing::Test
+{
+ protected:
+  kvtest::CollectionLue c;
+  LoiUneFois loi;
+  Charge charge;
+  LesCondLim cl;
+  LesLoisDeComp lois;
+  DiversStockage divers;
+  std::unique_ptr<NonDynaOuvert> algo;
+  std::string sortie;
+
+  void Prepare(double fx, const std::string& controle, const std::string& para = "")
+  {
+    RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+    RepertoireTemporaire::Ecrire("cube.lis", "N_x0 1 3 5 7\nN_x1 2 4 6 8\n");
+    c.Lit("< cube.kor\n< cube.lis\nblocages\nN_x0 UX UY UZ\ncharges\nN_x1 PONCTUELLE " + std::to_string(fx) +
+          " 0. 0.\ntypecharge\nTYPE1 1.\nnon_dynamique\n" +
+          (para.empty() ? "" : "PARA_TYPE_DE_CALCUL\n" + para + "\n") + "controle\n" + controle + "\nresultats\nfin_du_fichier\n");
+    kvtest::CaptureCout([&] {
+      c.lec->NouvelleDonnee();
+      {
+        DdlLim d;
+        d.Lecture(*c.lec);
+        cl.Ajout_blocage(d);
+      }
+      c.lec->NouvelleDonnee();  // charges
+      c.lec->NouvelleDonnee();
+      {
+        BlocCharge<BlocDdlLim<BlocForces> > b;
+        b.Lecture(*c.lec);
+        Tableau<BlocCharge<BlocDdlLim<BlocForces> > >& t = charge.TabPonctuel();
+        t.Change_taille(1);
+        t(1) = b;
+      }
+      c.lec->NouvelleDonnee();  // typecharge
+      charge.Lecture2(*c.lec, c.courbes, c.fonctions);
+      algo = std::make_unique<NonDynaOuvert>(true, kSansSousType, kSansFlag, *c.lec);
+      algo->pa.Lecture_paraAlgoControle(*c.lec);
+    });
+    c.M().Element_LesMaille(1, 1).DefLoi(&loi);
+    loi.charge = &charge;
+    cl.IntroductionDonnees(c.mails.get(), &c.refs, &c.courbes, &c.fonctions);
+  }
+  void Execute()
+  {
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
+      algo->Execution(&c.para, c.mails.get(), &c.refs, &c.courbes, &c.fonctions, nullptr, &lois, &divers, &charge,
+                      &cl, nullptr, nullptr);
+    });
+    sortie = r.sortie;
+    ASSERT_FALSE(r.arrete) << r.sortie;
+  }
+  Noeud& N(int n) { return c.M().Noeud_LesMaille(1, n); }
+  // Displacement of the nodes at t (positions 1..24, node by node).
+  std::vector<double> Deplacement()
+  {
+    std::vector<double> u;
+    for (int n = 1; n <= 8; ++n)
+      for (int k = 1; k <= 3; ++k) u.push_back(N(n).Coord1()(k) - N(n).Coord0()(k));
+    return u;
+  }
+  // Solution of the linear system assembled at the initial state with the full loads.
+  std::vector<double> SolutionLineaire(double fx)
+  {
+    for (int n = 1; n <= 8; ++n) N(n).Change_coord2(N(n).Coord0());
+    const Nb_assemb cas(1);
+    Assemblage ass(cas);
+    const int nddl = 24;
+    Vecteur r(nddl);
+    Mat_pleine K(nddl, nddl);
+    kvtest::CaptureCout([&] { EXPECT_TRUE(algo->RaidSmEner(c.mails.get(), ass, r, K)); });
+    Vecteur F(nddl);
+    Mat_pleine Kb(nddl, nddl);
+    std::vector<int> bloque(nddl + 1, 0);
+    for (int n : {1, 3, 5, 7})
+      for (Enum_ddl e : {X1, X2, X3}) bloque[N(n).Pointeur_assemblage(e, cas.n)] = 1;
+    for (int n : {2, 4, 6, 8}) F(N(n).Pointeur_assemblage(X1, cas.n)) = fx;
+    for (int i = 1; i <= nddl; ++i)
+      for (int j = 1; j <= nddl; ++j)
+        Kb(i, j) = bloque[i] || bloque[j] ? (i == j ? 1. : 0.) : K(i, j);
+    for (int i = 1; i <= nddl; ++i)
+      if (bloque[i])
+        F(i) = 0.;
+    Kb.Resol_systID(F);
+    std::vector<double> u;
+    for (int n = 1; n <= 8; ++n)
+      for (Enum_ddl e : {X1, X2, X3}) u.push_back(F(N(n).Pointeur_assemblage(e, cas.n)));
+    return u;
+  }
+  // (increment, time) of the converged increments, oldest first.
+  std::vector<std::pair<int, double> > Historique()
+  {
+    std::vector<std::pair<int, double> > h;
+    for (const Entier_et_Double& e : algo->list_incre_temps_calculer) h.insert(h.begin(), {e.un, e.deux});
+    return h;
+  }
+};
+
+TEST_F(Calculs, UnIncrementLineaireDonneLaSolutionDuSysteme)
+{
+  const double fx = 0.01;
+  Prepare(fx, "DELTAt 1.\nTEMPSFIN 1.");
+  Execute();
+  EXPECT_EQ(algo->Num_increment(), 1);
+  EXPECT_GE(algo->compteur, 1);
+  EXPECT_LE(algo->compteur, 2) << sortie;
+  const std::vector<double> u = Deplacement();
+  const std::vector<double> ul = SolutionLineaire(fx);
+  double umax = 0.;
+  for (double v : ul) umax = std::max(umax, std::fabs(v));
+  ASSERT_GT(umax, 1e-6);
+  for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], ul[i], 1e-4 * umax) << "i=" << i;
+  // the clamped face does not move
+  for (int n : {1, 3, 5, 7})
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(N(n).Coord1()(k), N(n).Coord0()(k));
+}
+
+TEST_F(Calculs, LesIncrementsSuiventLeCalendrier)
+{
+  const double fx = 0.01;
+  Prepare(fx, "DELTAt 0.25\nTEMPSFIN 1.");
+  Execute();
+  EXPECT_EQ(algo->Num_increment(), 4);
+  const std::vector<std::pair<int, double> > h = Historique();
+  ASSERT_GE(h.size(), 4u);
+  for (int k = 0; k < 4; ++k)
+  {
+    EXPECT_EQ(h[k].first, k + 1);
+    EXPECT_NEAR(h[k].second, 0.25 * (k + 1), 1e-12);
+  }
+  EXPECT_NEAR(charge.IntensiteCharge(), 1., 1e-12);
+  const std::vector<double> u = Deplacement();
+  const std::vector<double> ul = SolutionLineaire(fx);
+  double umax = 0.;
+  for (double v : ul) umax = std::max(umax, std::fabs(v));
+  for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], ul[i], 1e-4 * umax) << "i=" << i;
+}
+
+TEST_F(Calculs, UnIncrementQuiEchoueEstReprisAvecUnPasPlusPetit)
+{
+  const double fx = 0.01;
+  Prepare(fx, "DELTAt 0.25\nTEMPSFIN 1.");
+  loi.limite = 0.3;  // the law fails once in the second increment
+  Execute();
+  EXPECT_EQ(loi.echecs, 1);
+  const std::vector<std::pair<int, double> > h = Historique();
+  ASSERT_GE(h.size(), 3u);
+  EXPECT_NEAR(h[0].second, 0.25, 1e-12);
+  // the second increment was retried with a smaller step
+  EXPECT_EQ(h[1].first, 2);
+  EXPECT_GT(h[1].second, 0.25);
+  EXPECT_LT(h[1].second, 0.5 - 1e-9);
+  EXPECT_NEAR(h.back().second, 1., 1e-12);
+  EXPECT_GT(algo->Num_increment(), 4);
+  const std::vector<double> u = Deplacement();
+  const std::vector<double> ul = SolutionLineaire(fx);
+  double umax = 0.;
+  for (double v : ul) umax = std::max(umax, std::fabs(v));
+  for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], ul[i], 1e-4 * umax) << "i=" << i;
+}
+TEST_F(Calculs, NewtonModifieNeRafraichitLaRaideurQueSelonSaPeriode)
+{
+  // a load large enough for the geometric nonlinearity and a tight tolerance: several iterations
+  Prepare(10., "DELTAt 1.\nTEMPSFIN 1.\nPRECISION 1e-10",
+          "deb_newton_modifie_= 0 fin_newton_modifie_= 10 nb_iter_NM_= 3");
+  ASSERT_EQ(algo->deb_newton_modifie, 0);
+  Execute();
+  EXPECT_EQ(algo->Num_increment(), 1);
+  // iterations 0 .. compteur were assembled; the tangent only at 0, 3, 6, 9 and past 10
+  int attendu = 0;
+  for (int k = 0; k <= algo->compteur; ++k)
+    if (k > 10 || k % 3 == 0)
+      ++attendu;
+  ASSERT_GT(algo->compteur, 2);
+  EXPECT_EQ(loi.tangentes, 8 * attendu) << "iterations: " << algo->compteur;
+}
+
+TEST_F(Calculs, NewtonCompletCalculeLaTangenteAChaqueIteration)
+{
+  Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.");
+  Execute();
+  EXPECT_EQ(loi.tangentes, 8 * (algo->compteur + 1));
+}
+}  // namespace
