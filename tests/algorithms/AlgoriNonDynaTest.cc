@@ -115,6 +115,7 @@ TEST_F(Parametres, SansSectionGardeLesDefauts)
   EXPECT_EQ(algo->cL_a_chaque_iteration, 0);
   EXPECT_EQ(algo->nb_vec_cycle, 8);
   EXPECT_FALSE(algo->acceleration_convergence);
+  EXPECT_EQ(sortie.find("acceleration de convergence"), std::string::npos);
   EXPECT_NE(c.lec->ligne_filtree.find("resultats"), std::string::npos);
 }
 
@@ -132,6 +133,8 @@ TEST_F(Parametres, LitLesMotsClesSurPlusieursEnregistrements)
   EXPECT_EQ(algo->cL_a_chaque_iteration, 1);
   EXPECT_TRUE(algo->acceleration_convergence);
   EXPECT_EQ(algo->nb_vec_cycle, 5);
+  // the request is kept but the user is told it is not honoured
+  EXPECT_NE(sortie.find("l'acceleration de convergence n'est pas disponible"), std::string::npos) << sortie;
 }
 
 TEST_F(Parametres, CycleDuCas4)

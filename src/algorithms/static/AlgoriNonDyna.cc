@@ -236,7 +236,13 @@ void AlgoriNonDyna::lecture_Parametres(UtilLecture& entreePrinc)
         continue;
       }
       if (mot == "acceleration_convergence_=")
+      {
         acceleration_convergence = LireValeur<bool>(entreePrinc, mot);
+        // the accelerated update is not built yet: say so rather than ignore the request
+        if (acceleration_convergence)
+          std::cout << "\n attention: l'acceleration de convergence n'est pas disponible dans cette version,"
+                    << " les iterations de Newton se font sans acceleration " << std::endl;
+      }
       else if (mot == "cas_acceleration_convergence_=")
       {
         cas_acceleration_convergence = LireValeur<int>(entreePrinc, mot);
