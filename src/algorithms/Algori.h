@@ -32,7 +32,7 @@
 #include "geometry/Coordonnee3.h"
 #include "geometry/Vecteur.h"
 #include "output/Gid/Visualisation_Gid.h"
-#include "output/Gmsh/Visualisation_Gmsh.h"
+#include "output/gmsh/Visualisation_Gmsh.h"
 #include "output/OrdreVisu.h"
 #include "output/geomview/Visualisation_geomview.h"
 #include "output/maple/Visualisation_maple.h"

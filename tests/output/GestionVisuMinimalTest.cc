@@ -11,7 +11,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "output/Gid/Visualisation_Gid.h"
-#include "output/Gmsh/Visualisation_Gmsh.h"
+#include "output/gmsh/Visualisation_Gmsh.h"
 #include "output/geomview/Visualisation_geomview.h"
 #include "output/maple/Visualisation_maple.h"
 #include "output/vrml/Visualisation.h"

@@ -1,4 +1,4 @@
-#include "output/Gmsh/Visualisation_Gmsh.h"
+#include "output/gmsh/Visualisation_Gmsh.h"
 
 Visualisation_Gmsh::Visualisation_Gmsh(UtilLecture* ent)
     : GestionVisuMinimal("Gmsh", "debut_visualisation_Gmsh", "fin_visualisation_Gmsh", ent, true)
