@@ -49,6 +49,13 @@ class NonDynaOuvert : public AlgoriNonDyna
   using AlgoriNonDyna::nb_vec_cycle;
   using AlgoriNonDyna::list_incre_temps_calculer;
   using AlgoriNonDyna::pa;
+  using AlgoriNonDyna::tab_delta_ddl_acc;
+  using AlgoriNonDyna::tab_proj_acc;
+  using AlgoriNonDyna::X_acc;
+  using AlgoriNonDyna::assembleur;
+  using AlgoriNonDyna::vglobex;
+  using AlgoriNonDyna::vglobin;
+  using AlgoriNonDyna::vglobaal;
 };
 
 const std::list<EnumSousTypeCalcul> kSansSousType;
@@ -133,8 +140,8 @@ TEST_F(Parametres, LitLesMotsClesSurPlusieursEnregistrements)
   EXPECT_EQ(algo->cL_a_chaque_iteration, 1);
   EXPECT_TRUE(algo->acceleration_convergence);
   EXPECT_EQ(algo->nb_vec_cycle, 5);
-  // the request is kept but the user is told it is not honoured
-  EXPECT_NE(sortie.find("l'acceleration de convergence n'est pas disponible"), std::string::npos) << sortie;
+  // the acceleration is available: no warning any more
+  EXPECT_EQ(sortie.find("n'est pas disponible"), std::string::npos) << sortie;
 }
 
 TEST_F(Parametres, CycleDuCas4)
@@ -228,9 +235,8 @@ TEST_F(Parametres, SchemaXmlSeulementPourLActionInteractive)
 
 // The hexahedron clamped on x = 0, a force fx on each node of x = 1 ramped over one time
 // unit (TYPE1), steps of DELTAt given by the control records.
-class Calculs : public ::testing::Test
+struct Cube
 {
- protected:
   kvtest::CollectionLue c;
   LoiUneFois loi;
   Charge charge;
@@ -327,6 +333,10 @@ class Calculs : public ::testing::Test
   }
 };
 
+class Calculs : public ::testing::Test, public Cube
+{
+};
+
 TEST_F(Calculs, UnIncrementLineaireDonneLaSolutionDuSysteme)
 {
   const double fx = 0.01;
@@ -411,5 +421,119 @@ TEST_F(Calculs, NewtonCompletCalculeLaTangenteAChaqueIteration)
   Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.");
   Execute();
   EXPECT_EQ(loi.tangentes, 8 * (algo->compteur + 1));
+}
+
+// ------------------------------------------------------------------ convergence acceleration
+
+// Modified Newton keeping the first tangent is a linear fixed-point iteration near the
+// solution: the extrapolation of each variant reaches the same equilibrium in fewer
+// iterations than the plain sequence.
+TEST(Acceleration, ConvergePlusViteVersLaMemeSolution)
+{
+  const std::string controle = "DELTAt 1.\nTEMPSFIN 1.\nPRECISION 1e-9\nITERATIONS 200";
+  const std::string nm = "deb_newton_modifie_= 0 fin_newton_modifie_= 1000 nb_iter_NM_= 1000";
+  int iterations_plain = 0;
+  std::vector<double> u_plain;
+  double umax = 0.;
+  for (int variante : {0, 1, 2, 3})
+  {
+    SCOPED_TRACE("variante " + std::to_string(variante));
+    Cube cube;  // fresh meshes, loads and algorithm
+    const std::string acc = variante == 0 ? std::string()
+                                          : "\nacceleration_convergence_= 1 cas_acceleration_convergence_= " +
+                                                std::to_string(variante) + " nb_vec_cycle_= 4";
+    cube.Prepare(10., controle, nm + acc);
+    ASSERT_EQ(cube.algo->acceleration_convergence, variante != 0);
+    cube.Execute();
+    ASSERT_EQ(cube.algo->Num_increment(), 1) << cube.sortie;
+    const std::vector<double> u = cube.Deplacement();
+    if (variante == 0)
+    {
+      iterations_plain = cube.algo->compteur;
+      u_plain = u;
+      for (double v : u) umax = std::max(umax, std::fabs(v));
+      ASSERT_GT(iterations_plain, 8) << "the plain sequence must be slow for the comparison to mean something";
+      continue;
+    }
+    EXPECT_LT(cube.algo->compteur, iterations_plain) << cube.sortie;
+    for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], u_plain[i], 1e-6 * umax) << "i=" << i;
+  }
+}
+
+// The acceleration flag read from a restart record after construction: the storage is
+// sized when the calculation is initialised, to the number of unknowns.
+TEST_F(Calculs, StockageDeLAccelerationDimensionneALInitialisation)
+{
+  Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.");
+  ASSERT_FALSE(algo->acceleration_convergence);
+  EXPECT_EQ(algo->tab_delta_ddl_acc.Taille(), 0);
+  std::istringstream bloc(
+      " acceleration_convergence= 1 cas_acceleration_convergence= 1 nb_vec_cycle= 3 deb_newton_modifie= -1"
+      " fin_newton_modifie= -1 nb_iter_NM= 3 deb_raideur_moyenne= -1 fin_raideur_moyenne= -1"
+      " nb_raideur_moyenne= 3 cL_a_chaque_iteration 0 ");
+  algo->Lecture_Base_info_Parametre(bloc, 1, true);
+  ASSERT_TRUE(algo->acceleration_convergence);
+  Execute();
+  EXPECT_EQ(algo->Num_increment(), 1);
+  ASSERT_EQ(algo->tab_delta_ddl_acc.Taille(), 5);
+  ASSERT_EQ(algo->tab_proj_acc.Taille(), 5);
+  for (int m = 1; m <= 5; ++m)
+  {
+    EXPECT_EQ(algo->tab_delta_ddl_acc(m).Taille(), 24);
+    EXPECT_EQ(algo->tab_proj_acc(m).Taille(), 24);
+  }
+  EXPECT_EQ(algo->X_acc.Taille(), 24);
+}
+
+// Variant 4 on a ring of four: residual maxima 1.0, 2.0, 1.05, 2.1 alternate between two
+// levels, so the fourth iteration takes half of the correction; nothing before.
+TEST_F(Calculs, Variante4PrendUneDemiCorrectionSurOscillation)
+{
+  Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.",
+          "acceleration_convergence_= 1 cas_acceleration_convergence_= 4 nb_vec_cycle_= 2");
+  Execute();
+  ASSERT_EQ(algo->tab_delta_ddl_acc.Taille(), 4);
+  const int n = 24;
+  const Nb_assemb cas = algo->assembleur->Nb_cas_assemb();
+  Vecteur X_t(n), delta_X(n), correction(n);
+  c.mails->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+  for (int k = 1; k <= n; ++k)
+  {
+    delta_X(k) = 0.001 * k;
+    correction(k) = 0.01;
+  }
+  auto appel = [&](int compteur, double r) {
+    Vecteur residu(n);
+    residu(3) = -r;
+    int code = -1;
+    kvtest::CaptureCout([&] {
+      code = algo->AccelerationConvergence(false, residu, c.mails.get(), compteur, X_t, delta_X, &charge,
+                                           algo->vglobex, *algo->assembleur, correction, &cl, algo->vglobaal,
+                                           &c.refs, algo->vglobin, cas, 0, &c.courbes, &c.fonctions);
+    });
+    return code;
+  };
+  EXPECT_EQ(appel(0, 5.), 0);
+  EXPECT_EQ(appel(1, 1.0), 1);
+  EXPECT_EQ(appel(2, 2.0), 1);
+  EXPECT_EQ(appel(3, 1.05), 1);
+  EXPECT_EQ(appel(4, 2.1), 4);
+  Vecteur X_tdt(n);
+  c.mails->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+  for (int k = 1; k <= n; ++k) EXPECT_NEAR(X_tdt(k), X_t(k) + delta_X(k) + 0.005, 1e-14) << k;
+  // an alternation whose levels differ by more than 15 %, then residuals that keep falling
+  EXPECT_EQ(appel(5, 0.9), 1);
+  EXPECT_EQ(appel(6, 0.5), 1);
+  EXPECT_EQ(appel(7, 0.25), 1);
+}
+
+// Beyond increment 2147 the output number of an iteration would overflow an int.
+TEST(NumeroSortieIteration, ResteUnEntierValide)
+{
+  EXPECT_EQ(AlgoriNonDyna::Numero_sortie_iteration(3, 12), 3000012);
+  const int n = AlgoriNonDyna::Numero_sortie_iteration(2148, 5);
+  EXPECT_GT(n, 0);
+  EXPECT_EQ(n % 1000000, 5);
+  EXPECT_EQ(n / 1000000, 148);
 }
 }  // namespace
