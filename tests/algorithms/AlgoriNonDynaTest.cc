@@ -2,6 +2,7 @@
 // creation by the factory, and whole calculations on one elastic hexahedron clamped on
 // x = 0 and pulled on x = 1.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <list>
@@ -591,7 +592,13 @@ class ContactsCompteur : public LesContacts
   void Verification() override { ++appels["Verification"]; }
   bool DefElemCont(double d) override { return ++appels["DefElemCont"], LesContacts::DefElemCont(d); }
   bool Actualisation(int c) override { return ++appels["Actualisation"], LesContacts::Actualisation(c); }
-  bool Nouveau(double d) override { return ++appels["Nouveau"], LesContacts::Nouveau(d); }
+  std::vector<int> nouveaux;  // calls of Nouveau that report new contact elements
+  bool Nouveau(double d) override
+  {
+    const int n = ++appels["Nouveau"];
+    LesContacts::Nouveau(d);
+    return std::find(nouveaux.begin(), nouveaux.end(), n) != nouveaux.end();
+  }
   bool SuppressionDefinitiveElemInactif() override
   {
     return ++appels["SuppressionDefinitiveElemInactif"], LesContacts::SuppressionDefinitiveElemInactif();
@@ -662,6 +669,40 @@ TEST(Contact, LesCheminsDuContactAvecLeGestionnaireVideNeChangentRien)
     EXPECT_EQ(n["EffMarque"] > 0, conditions);
     EXPECT_EQ(n["TversTdt"], 0);
   }
+}
+
+// New contact elements found after the convergence of the first and of the last increment:
+// each is redone once, announced by its banner, then validated, the last one included.
+TEST(Contact, UnIncrementAvecDeNouveauxContactsEstRefaitPuisValide)
+{
+  const std::string controle = "DELTAt 0.5\nTEMPSFIN 1.";
+  std::vector<double> u_sans;
+  {
+    Cube cube;
+    cube.Prepare(0.01, controle);
+    cube.Execute();
+    u_sans = cube.Deplacement();
+  }
+  Cube cube;
+  cube.Prepare(0.01, controle + "\npara_contact\nCONTACT_TYPE 2", "", "domaine_esclave\n1\n");
+  ContactsCompteur contacts;
+  contacts.nouveaux = {1, 3};  // after increment 1 converged; after increment 2 converged
+  cube.Execute(nullptr, &contacts);
+  std::size_t nb_bandeaux = 0;
+  for (std::size_t p = cube.sortie.find("re-analyse du contact"); p != std::string::npos;
+       p = cube.sortie.find("re-analyse du contact", p + 1))
+    ++nb_bandeaux;
+  EXPECT_EQ(nb_bandeaux, 2u) << cube.sortie;
+  EXPECT_EQ(cube.algo->Num_increment(), 2);
+  EXPECT_EQ(contacts.appels["TdtversT"], 2);
+  EXPECT_EQ(contacts.appels["Nouveau"], 3);
+  const std::vector<std::pair<int, double> > h = cube.Historique();
+  ASSERT_GE(h.size(), 2u);
+  EXPECT_NEAR(h[h.size() - 1].second, 1., 1e-12);
+  const std::vector<double> u = cube.Deplacement();
+  double umax = 0.;
+  for (double v : u_sans) umax = std::max(umax, std::fabs(v));
+  for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], u_sans[i], 1e-6 * umax) << "i=" << i;
 }
 
 TEST(Contact, UnTypeDeContactSansMaillageEsclaveArreteLeCalcul)

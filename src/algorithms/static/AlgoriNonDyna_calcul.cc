@@ -305,8 +305,10 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   do
   {
     // loop head
-    const int fin = charge->Fin(icharge, !a_refaire);
-    if (fin != 0 && !a_refaire && icharge != 1)
+    // a contact re-analysis is a pass to redo too: the end of the loading must not cut it
+    // at the last increment, which would leave that increment converged but not validated
+    const int fin = charge->Fin(icharge, !a_refaire && etat_contact == 0);
+    if (fin != 0 && !a_refaire && etat_contact == 0 && icharge != 1)
       break;
     if (charge->Fin(icharge, true) == 2 || charge->Fin(icharge, false) == 3 || pa.EtatSortieEquilibreGlobal())
       break;
@@ -629,10 +631,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   }
   F_int_tdt = vglobin;
   if (contact_type == 4)
-  {
-    TypeQuelconque tq(Force_gene_int());
-    lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, tq, cas);
-  }
+    lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int(), cas);
 
   // external loads
   if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, fonct_assemblage, pa,
