@@ -567,6 +567,37 @@ TEST_F(Calculs, ExtrapolationRejeteeLaisseLesNoeudsALIterationCourante)
   for (int k = 1; k <= n; ++k) EXPECT_EQ(X_tdt(k), X_t(k)) << k;
 }
 
+// A cycle of nb_vec_cycle + 2 iterations: with 8 vectors, iterations 1 and 11 open a
+// cycle (vectors stored only), the others extrapolate.
+TEST_F(Calculs, UnCycleDeDixIterationsAvecHuitVecteurs)
+{
+  Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.", "acceleration_convergence_= 1 cas_acceleration_convergence_= 1");
+  Execute();
+  ASSERT_EQ(algo->nb_vec_cycle, 8);
+  ASSERT_EQ(algo->tab_delta_ddl_acc.Taille(), 10);
+  const int n = 24;
+  const Nb_assemb cas = algo->assembleur->Nb_cas_assemb();
+  Vecteur X_t(n), delta_X(n), residu(n), correction(n);
+  c.mails->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+  residu(1) = 1e-12;
+  for (int compteur = 1; compteur <= 12; ++compteur)
+  {
+    for (int k = 1; k <= n; ++k)
+    {
+      correction(k) = 0.001 * ((k * compteur) % 7 + 1);
+      delta_X(k) = 0.0005 * ((k + compteur) % 5);
+    }
+    int code = -1;
+    kvtest::CaptureCout([&] {
+      code = algo->AccelerationConvergence(false, residu, c.mails.get(), compteur, X_t, delta_X, &charge,
+                                           algo->vglobex, *algo->assembleur, correction, &cl, algo->vglobaal,
+                                           &c.refs, algo->vglobin, cas, 0, &c.courbes, &c.fonctions);
+    });
+    EXPECT_EQ(code == 1, compteur == 1 || compteur == 11) << "compteur " << compteur << " code " << code;
+    EXPECT_NE(code, 4) << "compteur " << compteur;
+  }
+}
+
 // Beyond increment 2147 the output number of an iteration would overflow an int.
 TEST(NumeroSortieIteration, ResteUnEntierValide)
 {
