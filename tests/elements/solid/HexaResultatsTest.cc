@@ -234,6 +234,25 @@ TEST(HexaResultats, ContraintesAbsoluesEgalesAuxContraintesDesPoints)
   }
 }
 
+TEST(HexaResultats, ValeursAuxPointsDonnentLesContraintesDeCauchy)
+{
+  // The values the output layers ask at a point come from the same state as the printout.
+  const M3 F = F_essai();
+  Calcule e(Genres()[0], F);
+  const M3 S = Contrainte_Hooke(F, E_essai, nu_essai);
+  List_io<Ddl_enum_etendu> noms;
+  noms.push_back(Ddl_enum_etendu(SIG11));
+  noms.push_back(Ddl_enum_etendu(SIG22));
+  noms.push_back(Ddl_enum_etendu(SIG12));
+  noms.push_back(Ddl_enum_etendu(SIG23));
+  const double attendu[4] = {S[0][0], S[1][1], S[0][1], S[1][2]};
+  for (int p = 1; p <= 8; p++) {
+    const Tableau<double> v = e.el->Valeur_a_diff_temps(true, TEMPS_tdt, noms, p);
+    ASSERT_EQ(v.Taille(), 4);
+    for (int k = 0; k < 4; k++) EXPECT_NEAR(v(k + 1), attendu[k], 1e-10 * E_essai) << p << " " << k;
+  }
+}
+
 TEST(HexaResultats, ContraintesLuesPuisRenduesEnAbsolu)
 {
   // prescribed absolute stresses read back unchanged (the two frame changes are inverse)
