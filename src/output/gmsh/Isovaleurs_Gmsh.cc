@@ -293,7 +293,8 @@ void Isovaleurs_Gmsh::CreatListNomsTousLesGrandeurs()
 
 void Isovaleurs_Gmsh::Sequence_de_fermeture()
 {
-  if (lesMail != nullptr) lesMail->Intro_Conteneurs_internes_noeud_relier_auto_autres_grandeur(tabnoeud_evoluee_retenu);
+  if (lesMail != nullptr && tabnoeud_evoluee_retenu.Taille() == lesMail->NbMaillage())
+    lesMail->Intro_Conteneurs_internes_noeud_relier_auto_autres_grandeur(tabnoeud_evoluee_retenu);
   Passage_grandeursRetenuesAuxNoeuds_elementsVersNoeuds();
   VerificationTransfertPossible_et_doublon();
   GlobalisationListSurTousLesMaillagesPourLesNoeuds();

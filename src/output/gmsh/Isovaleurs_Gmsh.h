@@ -183,7 +183,8 @@ class Isovaleurs_Gmsh : public OrdreVisu
   // own computation at t+dt.
   virtual Tableau<double> ValeursAuPtInteg(Element& e, bool absolue, const List_io<Ddl_enum_etendu>& li, int p);
   // Reading of the block from its activity line; a bad value throws (the caller restores).
-  void LectureBloc(UtilLecture& entreePrinc);
+  // True when it stopped on its end keyword, false on the end of the manager's block.
+  bool LectureBloc(UtilLecture& entreePrinc);
   // One list of mesh m from its words; the dofs at nodes and their flags are kept raw
   // until the end of the mesh entry.
   void LectureListe(int liste, int m, const std::vector<std::string>& mots, std::vector<Ddl_enum_etendu>& ddl_bruts,

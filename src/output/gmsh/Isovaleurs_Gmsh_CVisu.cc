@@ -139,6 +139,7 @@ TypeQuelconque_enum_etendu GrandeurLue(const std::string& mot)
 void Isovaleurs_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
 {
   bool fin_de_fichier = false;
+  bool fin_lue = false;  // the block's end keyword was read
   UtilLecture::ErrNouvelleDonneeCVisu erreur_fichier(1);
   if (Contient(entreePrinc.ligne_filtree_CVisu, kDebut))
   {
@@ -167,7 +168,7 @@ void Isovaleurs_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       {
         try
         {
-          LectureBloc(entreePrinc);
+          fin_lue = LectureBloc(entreePrinc);
         }
         catch (UtilLecture::ErrNouvelleDonneeCVisu& e)
         {
@@ -197,6 +198,19 @@ void Isovaleurs_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       if (ParaGlob::NiveauImpression() > 3) std::cout << "\n Isovaleurs_Gmsh::Lecture_parametres_OrdreVisu(..";
     }
   }
+  if (fin_lue)
+  {
+    try
+    {
+      entreePrinc.NouvelleDonneeCVisu();
+    }
+    catch (UtilLecture::ErrNouvelleDonneeCVisu& e)
+    {
+      if (e.code != 1) throw;
+      fin_de_fichier = true;
+      erreur_fichier = e;
+    }
+  }
   // after the reading, block or not
   if (!listeVecGlobal_retenu.empty() && lesMail != nullptr)
   {
@@ -211,7 +225,7 @@ void Isovaleurs_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
   if (fin_de_fichier) throw erreur_fichier;
 }
 
-void Isovaleurs_Gmsh::LectureBloc(UtilLecture& entreePrinc)
+bool Isovaleurs_Gmsh::LectureBloc(UtilLecture& entreePrinc)
 {
   Lect_para_OrdreVisu_general(entreePrinc);
   const int nb_maillage = lesMail != nullptr ? lesMail->NbMaillage() : 0;
@@ -276,8 +290,7 @@ void Isovaleurs_Gmsh::LectureBloc(UtilLecture& entreePrinc)
     if (Contient(ligne, kFin))
     {
       fin_entree();
-      entreePrinc.NouvelleDonneeCVisu();
-      return;
+      return true;
     }
     if (Contient(ligne, "fin_visualisation_Gmsh") || Contient(ligne, "fin_fichier_commande_visu"))
     {
@@ -285,7 +298,7 @@ void Isovaleurs_Gmsh::LectureBloc(UtilLecture& entreePrinc)
       fin_entree();
       std::cout << "\n attention : le bloc " << kDebut << " n'a pas de mot cle " << kFin
                 << ", il s'arrete avant ( " << mot << " ) ";
-      return;
+      return false;
     }
     if (Contient(ligne, "ancien_format_"))
     {
@@ -339,7 +352,16 @@ void Isovaleurs_Gmsh::LectureBloc(UtilLecture& entreePrinc)
         LectureListe(static_cast<int>(l), m, MotsDeLaListe(ligne, static_cast<Liste>(l)), ddl_bruts, var_bruts,
                      ddl_lu, var_lu);
     }
-    entreePrinc.NouvelleDonneeCVisu();
+    try
+    {
+      entreePrinc.NouvelleDonneeCVisu();
+    }
+    catch (UtilLecture::ErrNouvelleDonneeCVisu& e)
+    {
+      // the end of the file ends the block: the mesh entry read so far counts
+      if (e.code == 1) fin_entree();
+      throw;
+    }
   }
 }
 
