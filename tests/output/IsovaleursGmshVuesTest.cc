@@ -30,6 +30,7 @@
 #include "output/gmsh/Isovaleurs_Gmsh.h"
 #include "output/gmsh/Mail_initiale_Gmsh.h"
 #include "quantities/Grandeur_Tenseur.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur1BB.h"
 #include "tensors/ordre2/Tenseur1HH.h"
 #include "tensors/ordre2/Tenseur2BB.h"
@@ -202,8 +203,8 @@ class VuesGmsh : public ::testing::Test
   void SetUp() override
   {
     ParaGlob::Init_temps(ParaAlgoControle::Variables_de_temps());
-    RepertoireTemporaire::Ecrire("a.kor", Kor_cube_hexa(1));
-    RepertoireTemporaire::Ecrire("b.kor", Barre("barre", 2, 5.));
+    ParaAlgoControle().Modif_Temps(0.);  // the time variables are shared by the process
+    Maillages();
     c.Lit("< a.kor\n< b.kor\nresultats\n");
     c.M().Travail_tdt();
     for (int m = 1; m <= 2; ++m)
@@ -216,6 +217,13 @@ class VuesGmsh : public ::testing::Test
     tab_mail.Change_taille(2);
     tab_mail(1) = 1;
     tab_mail(2) = 2;
+  }
+
+  // Writes the two meshes a.kor and b.kor.
+  virtual void Maillages()
+  {
+    RepertoireTemporaire::Ecrire("a.kor", Kor_cube_hexa(1));
+    RepertoireTemporaire::Ecrire("b.kor", Barre("barre", 2, 5.));
   }
 
   // Stress at the nodes of mesh 1 only: sigma^11 = node number, sigma^22 = 2, sigma^12 = 1.
@@ -469,6 +477,88 @@ TEST_F(VuesGmsh, GmshLitLesVuesDeLAncienFormat)
   EXPECT_EQ(lu,
             "X1 incre= 0|1|SH=1:0 2 2 0 1 3 3 1 0 0 3 3 0 0 3 3 0 0 0 0 4 4 4 4 0 2 2 0 1 3 3 1\n"
             "X1 incre= 3|1|SH=1:0 2 2 0 1 3 3 1 0 0 3 3 0 0 3 3 0 0 0 0 4 4 4 4 0 2 2 0 1 3 3 1\n");
+}
+
+TEST_F(VuesGmsh, UnTableauDeScalairesDonneUneVueParEntree)
+{
+  // a table of three scalars at the nodes of mesh 1: entry e of node n is 10 e + n
+  TypeQuelconque mises(CONTRAINTE_MISES, X1, Tab_Grandeur_scalaire_double(Tableau<double>(3, 0.)));
+  List_io<TypeQuelconque> l;
+  l.push_back(mises);
+  Tableau<List_io<TypeQuelconque>*> t(2, nullptr);
+  t(1) = &l;
+  c.M().AjoutConteneurAuNoeud(1, List_io<Ddl_enum_etendu>(), t);
+  for (int n = 1; n <= 8; ++n)
+  {
+    auto& g = dynamic_cast<Tab_Grandeur_scalaire_double&>(
+        *c.M().Noeud_LesMaille(1, n).ModifGrandeur_quelconque(mises.EnuTypeQuelconque()).Grandeur_pointee());
+    for (int e = 1; e <= 3; ++e) g(e) = 10 * e + n;
+  }
+  Choix("debut_isovaleur_Gmsh\n actif 1\n 1\n"
+        " deb_list_GrandEvoluee_noeud CONTRAINTE_MISES fin_list_GrandEvoluee_noeud\n"
+        "fin_isovaleur_Gmsh\nfin_fichier_commande_visu\n");
+  ASSERT_EQ(iso.NomsGrandeurSortie(), (std::list<std::string>{"CONTRAINTE_MISES_evolue_noe"}));
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Visu(OrdreVisu::DERNIER_INCRE, 1);
+  const std::string texte = Fichier("CONTRAINTE_MISES_evolue_noe");
+  for (int e = 1; e <= 3; ++e)
+    EXPECT_NE(texte.find("\"CONTRAINTE_MISES_" + std::to_string(e) + "\"\n1 \n0\n3 \n1\n1\n20\n"), std::string::npos)
+        << texte.substr(texte.find("$NodeData"));
+  EXPECT_EQ(Occurrences(texte, "$NodeData"), 3);
+  if (!gmshtest::Disponible()) GTEST_SKIP() << "module Python gmsh absent: lecture par Gmsh non verifiee";
+  EXPECT_EQ(ParGmsh({"calc_Gmsh/calc_CONTRAINTE_MISES_evolue_noe_Gmsh.pos"}),
+            "CONTRAINTE_MISES_1|2|1:20:11 12 13 14 15 16 17 18 0 0 0 0 0 0 0 0 0 0 0 0\n"
+            "CONTRAINTE_MISES_2|2|1:20:21 22 23 24 25 26 27 28 0 0 0 0 0 0 0 0 0 0 0 0\n"
+            "CONTRAINTE_MISES_3|2|1:20:31 32 33 34 35 36 37 38 0 0 0 0 0 0 0 0 0 0 0 0\n");
+}
+
+TEST_F(VuesGmsh, NomsEntreGuillemetsNettoyes)
+{
+  std::ostringstream s;
+  iso.EnteteView(s, 2, "a\"b\\c\nd", 0);
+  EXPECT_EQ(s.str(), "\n\n View \"a_b_c_d incre= 2\" { ");
+  std::ostringstream t;
+  iso.EnteteView(t, 2, "V", 3);
+  EXPECT_EQ(t.str(), "\n\n View \"V incre= 2,  NB tab  3\" { ");
+}
+
+// Mesh 2 holds a linear and a twenty-node hexahedron: the latter has no legacy view code.
+class VuesGmshQuadratique : public VuesGmsh
+{
+ protected:
+  std::unique_ptr<Element> proto;
+  void Maillages() override
+  {
+    kvtest::CaptureCout([&] { proto.reset(Element::Choix_element(0, 0, HEXAEDRE, QUADRATIQUE, MECA_SOLIDE_DEFORMABLE, "")); });
+    RepertoireTemporaire::Ecrire("a.kor", Kor_cube_hexa(1));
+    std::ostringstream kor;
+    kor << "nom_maillage mixte\nnoeuds\n28 NOEUDS\n";
+    for (int n = 1; n <= 28; ++n) kor << n << " " << n << " " << 2 * n << " " << 0.5 * n << "\n";
+    kor << "elements\n2 ELEMENTS\n1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8\n2 HEXAEDRE QUADRATIQUE";
+    for (int n = 9; n <= 28; ++n) kor << " " << n;
+    kor << "\n";
+    RepertoireTemporaire::Ecrire("b.kor", kor.str());
+  }
+};
+
+TEST_F(VuesGmshQuadratique, AncienFormatLaisseLesElementsSansCodeAvecUnAvertissement)
+{
+  Choix("debut_isovaleur_Gmsh\n actif 1\n ancien_format_ 1\n 1\n"
+        " debut_tableau_ddl_aux_noeuds X1 fin_tableau_ddl_aux_noeuds\n"
+        " debut_tableau_choix_var_ddl_aux_noeuds 0 fin_tableau_choix_var_ddl_aux_noeuds\n 2\n"
+        " debut_tableau_ddl_aux_noeuds X1 fin_tableau_ddl_aux_noeuds\n"
+        " debut_tableau_choix_var_ddl_aux_noeuds 0 fin_tableau_choix_var_ddl_aux_noeuds\n"
+        "fin_isovaleur_Gmsh\nfin_fichier_commande_visu\n");
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  const std::string console = Visu(OrdreVisu::DERNIER_INCRE, 1);
+  EXPECT_EQ(Occurrences(console, "sans type de vue Gmsh"), 1) << console;
+  const std::string x1 = Fichier("X1_ddl_noe");
+  // per view: the hexahedron of mesh 1 and the linear one of mesh 2
+  EXPECT_EQ(Occurrences(x1, "\nSH("), 4);
+  EXPECT_EQ(Occurrences(x1, "View \""), 2);
+  if (!gmshtest::Disponible()) GTEST_SKIP() << "module Python gmsh absent: lecture par Gmsh non verifiee";
+  const std::string lu = ParGmsh({"calc_Gmsh/calc_X1_ddl_noe_Gmsh.pos"});
+  EXPECT_EQ(Occurrences(lu, "SH=2:"), 2) << lu;
 }
 
 }  // namespace
