@@ -26,6 +26,7 @@
 #include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
 #include "geometry/Vecteur.h"
+#include "frame/Sortie.h"
 #include "mesh/Noeud.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
 #include "output/gmsh/Mail_initiale_Gmsh.h"
@@ -559,6 +560,36 @@ TEST_F(VuesGmshQuadratique, AncienFormatLaisseLesElementsSansCodeAvecUnAvertisse
   if (!gmshtest::Disponible()) GTEST_SKIP() << "module Python gmsh absent: lecture par Gmsh non verifiee";
   const std::string lu = ParGmsh({"calc_Gmsh/calc_X1_ddl_noe_Gmsh.pos"});
   EXPECT_EQ(Occurrences(lu, "SH=2:"), 2) << lu;
+}
+
+TEST_F(VuesGmsh, PointsSansPasCalculeRienALIncrementZeroPuisUneVueAuxCountsExacts)
+{
+  // the elements have no computed step: their values at the points cannot be had
+  Choix("debut_isovaleur_Gmsh\n actif 1\n 1\n"
+        " debut_tableau_ddl_aux_elements EPS11 fin_tableau_ddl_aux_elements\n 2\n"
+        " debut_tableau_ddl_aux_elements EPS11 fin_tableau_ddl_aux_elements\n"
+        "fin_isovaleur_Gmsh\nfin_fichier_commande_visu\n");
+  ASSERT_EQ(iso.NomsGrandeurSortie(), (std::list<std::string>{"EPS11_pti"}));
+  const int avant = Nombre_appels_Sortie();
+  // nothing of the points is written at increment 0: nothing is computed there
+  const std::string console0 = Visu(OrdreVisu::PREMIER_INCRE, 0);
+  EXPECT_EQ(Nombre_appels_Sortie(), avant) << console0;
+  EXPECT_EQ(console0.find("erreur dans le calcul"), std::string::npos) << console0;
+  const std::string console1 = Visu(OrdreVisu::DERNIER_INCRE, 1);
+  EXPECT_NE(console1.find("\n erreur dans le calcul aux points d'integration, pour la sortie d'isovaleur "
+                          " les fichiers de sortie seront errones "),
+            std::string::npos)
+      << console1;
+  // the view is still complete: one line per node
+  const std::string texte = Fichier("EPS11_pti");
+  EXPECT_NE(texte.find("\"EPS11\"\n1 \n0\n3 \n1\n1\n20\n1 0\n2 0\n"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("\n20 0\n$EndNodeData \n"), std::string::npos);
+  if (!gmshtest::Disponible()) GTEST_SKIP() << "module Python gmsh absent: lecture par Gmsh non verifiee";
+  EXPECT_EQ(ParGmsh({"calc_Gmsh/calc_EPS11_pti_Gmsh.pos"}), "EPS11|2|1:20:" + [] {
+    std::string z;
+    for (int i = 0; i < 20; ++i) z += i ? " 0" : "0";
+    return z;
+  }() + "\n");
 }
 
 }  // namespace

@@ -195,25 +195,30 @@ void Isovaleurs_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaill
       listeContact_retenu.clear();
     }
   }
-  try
+  // Nothing computed at the points or the elements is written at increment 0 (in either
+  // format), where the elements have no computed step yet: no transfer there.
+  if (incre != 0)
   {
-    CalculAuxPtInteg(tab_mail, lesMail);
-  }
-  catch (...)
-  {
-    RelanceSiSortie(false);
-    std::cout << "\n erreur dans le calcul aux points d'integration, pour la sortie d'isovaleur "
-              << " les fichiers de sortie seront errones " << std::endl;
-  }
-  try
-  {
-    CalculAuxElemAuxNoeuds(tab_mail, lesMail);
-  }
-  catch (...)
-  {
-    RelanceSiSortie(false);
-    std::cout << "\n erreur dans le calcul aux elements ou aux noeuds, pour la sortie d'isovaleur "
-              << " les fichiers de sortie seront errones " << std::endl;
+    try
+    {
+      CalculAuxPtInteg(tab_mail, lesMail);
+    }
+    catch (...)
+    {
+      RelanceSiSortie(false);
+      std::cout << "\n erreur dans le calcul aux points d'integration, pour la sortie d'isovaleur "
+                << " les fichiers de sortie seront errones " << std::endl;
+    }
+    try
+    {
+      CalculAuxElemAuxNoeuds(tab_mail, lesMail);
+    }
+    catch (...)
+    {
+      RelanceSiSortie(false);
+      std::cout << "\n erreur dans le calcul aux elements ou aux noeuds, pour la sortie d'isovaleur "
+                << " les fichiers de sortie seront errones " << std::endl;
+    }
   }
   if (ancien_format)
     EcritureAuxNoeuds_ancien_format(tab_mail, lesMail, incre, entreePrinc);
