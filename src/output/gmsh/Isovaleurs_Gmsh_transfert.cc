@@ -23,7 +23,8 @@ struct SousMaillage
   std::vector<int> elements;
 };
 
-// Sub-meshes of mesh n, one per element kind, in the order in which the kinds appear.
+// Sub-meshes of mesh n, one per element kind, in the order in which the kinds appear (as
+// the initial-mesh order splits them); named after the mesh and the kind's rank.
 std::vector<SousMaillage> SousMaillages(const LesMaillages& lesMail, int n)
 {
   std::vector<SousMaillage> res;
@@ -37,8 +38,7 @@ std::vector<SousMaillage> SousMaillages(const LesMaillages& lesMail, int n)
     if (k == sigs.size())
     {
       sigs.push_back(sig);
-      const Element& el = lesMail.Element_LesMaille_const(n, e);
-      res.push_back(SousMaillage{lesMail.NomMaillage(n) + "_" + el.Geometrie() + "_" + el.Interpolation(), {}});
+      res.push_back(SousMaillage{lesMail.NomMaillage(n) + "_" + std::to_string(sigs.size()), {}});
     }
     res[k].elements.push_back(e);
   }
