@@ -30,7 +30,9 @@
 #include "mesh/Noeud.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
 #include "output/gmsh/Mail_initiale_Gmsh.h"
+#include "geometry/BaseH.h"
 #include "quantities/Grandeur_Tenseur.h"
+#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur1BB.h"
 #include "tensors/ordre2/Tenseur1HH.h"
@@ -590,6 +592,117 @@ TEST_F(VuesGmsh, PointsSansPasCalculeRienALIncrementZeroPuisUneVueAuxCountsExact
     for (int i = 0; i < 20; ++i) z += i ? " 0" : "0";
     return z;
   }() + "\n");
+}
+
+// Node lines of the $NodeData view named nom (first one in the text): per line the node
+// number then the values.
+std::vector<std::vector<double> > LignesVue(const std::string& texte, const std::string& nom)
+{
+  std::vector<std::vector<double> > lignes;
+  const std::size_t debut = texte.find("\n\"" + nom + "\"\n");
+  if (debut == std::string::npos) return lignes;
+  std::istringstream s(texte.substr(debut));
+  std::string ligne;
+  for (int i = 0; i < 8; ++i) std::getline(s, ligne);  // up to the node count
+  while (std::getline(s, ligne) && ligne.find("$EndNodeData") == std::string::npos) lignes.push_back(Nombres(ligne));
+  return lignes;
+}
+
+TEST_F(VuesGmsh, PointVecteurEtBaseAuxNoeudsParLeursComposantes)
+{
+  // at node n of mesh 1: the point (n, 2n, 3n), the vector of 5 components k n, the base
+  // of unit vectors
+  TypeQuelconque point(SIGMA_PRINCIPALES, X1, Grandeur_coordonnee(Coordonnee(3)));
+  TypeQuelconque vecteur(STATISTIQUE, X1, Grandeur_Vecteur(5));
+  TypeQuelconque base(REPERE_D_ANISOTROPIE, X1, Grandeur_BaseH(3, 3));
+  List_io<TypeQuelconque> l;
+  l.push_back(point);
+  l.push_back(vecteur);
+  l.push_back(base);
+  Tableau<List_io<TypeQuelconque>*> t(2, nullptr);
+  t(1) = &l;
+  c.M().AjoutConteneurAuNoeud(1, List_io<Ddl_enum_etendu>(), t);
+  for (int n = 1; n <= 8; ++n)
+  {
+    Noeud& noe = c.M().Noeud_LesMaille(1, n);
+    Coordonnee& p = dynamic_cast<Grandeur_coordonnee&>(
+        *noe.ModifGrandeur_quelconque(point.EnuTypeQuelconque()).Grandeur_pointee()).ConteneurCoordonnee();
+    Vecteur& v = dynamic_cast<Grandeur_Vecteur&>(
+        *noe.ModifGrandeur_quelconque(vecteur.EnuTypeQuelconque()).Grandeur_pointee()).ConteneurVecteur();
+    for (int k = 1; k <= 3; ++k) p(k) = k * n;
+    for (int k = 1; k <= 5; ++k) v(k) = k * n;
+  }
+  Choix("debut_isovaleur_Gmsh\n actif 1\n 1\n"
+        " deb_list_GrandEvoluee_noeud SIGMA_PRINCIPALES STATISTIQUE REPERE_D_ANISOTROPIE fin_list_GrandEvoluee_noeud\n"
+        "fin_isovaleur_Gmsh\nfin_fichier_commande_visu\n");
+  ASSERT_EQ(iso.NomsGrandeurSortie().size(), 3u);
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Visu(OrdreVisu::DERNIER_INCRE, 1);
+  cvisu->lec->Fermeture_TousLesFichiersResultats_Gmsh();
+  const std::string p = Lire("calc_Gmsh/calc_SIGMA_PRINCIPALES_evolue_noe_Gmsh.pos");
+  const std::string v = Lire("calc_Gmsh/calc_STATISTIQUE_evolue_noe_Gmsh.pos");
+  const std::string b = Lire("calc_Gmsh/calc_REPERE_D_ANISOTROPIE_evolue_noe_Gmsh.pos");
+  struct Cas
+  {
+    std::string texte, vue;
+    int compo;
+    std::vector<double> noeud3, noeud9;
+  };
+  const std::vector<Cas> cas = {{p, "SIGMA_PRINCIPALES", 3, {3, 3, 6, 9}, {9, 0, 0, 0}},
+                                {v, "STATISTIQUE", 6, {3, 3, 6, 9, 12, 15, 0}, {9, 0, 0, 0, 0, 0, 0}},
+                                {b, "REPERE_D_ANISOTROPIE_1", 3, {3, 1, 0, 0}, {9, 0, 0, 0}},
+                                {b, "REPERE_D_ANISOTROPIE_2", 3, {3, 0, 1, 0}, {9, 0, 0, 0}},
+                                {b, "REPERE_D_ANISOTROPIE_3", 3, {3, 0, 0, 1}, {9, 0, 0, 0}}};
+  for (const Cas& k : cas)
+  {
+    EXPECT_NE(k.texte.find("\"" + k.vue + "\"\n1 \n0\n3 \n1\n" + std::to_string(k.compo) + "\n20\n"),
+              std::string::npos)
+        << k.vue;
+    const auto lignes = LignesVue(k.texte, k.vue);
+    ASSERT_EQ(lignes.size(), 20u) << k.vue;
+    for (const auto& ligne : lignes) EXPECT_EQ(ligne.size(), static_cast<std::size_t>(k.compo + 1)) << k.vue;
+    EXPECT_EQ(lignes[2], k.noeud3) << k.vue;
+    EXPECT_EQ(lignes[8], k.noeud9) << k.vue;
+  }
+  if (!gmshtest::Disponible()) GTEST_SKIP() << "module Python gmsh absent: lecture par Gmsh non verifiee";
+  const std::string lu = gmshtest::Lit({"calc_Gmsh/calc_SIGMA_PRINCIPALES_evolue_noe_Gmsh.pos",
+                                        "calc_Gmsh/calc_STATISTIQUE_evolue_noe_Gmsh.pos",
+                                        "calc_Gmsh/calc_REPERE_D_ANISOTROPIE_evolue_noe_Gmsh.pos"});
+  EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("vues 5\n"), std::string::npos) << lu;
+}
+
+TEST_F(VuesGmsh, AncienFormatVueDUnTenseurEtVueVidePourUnGenreNonGere)
+{
+  ContraintesMaillage1();
+  Choix(bloc_ancien);
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Tableau<List_io<bool> > choisi(2);
+  choisi(1).push_back(true);
+  choisi(2).push_back(false);
+  const TypeQuelconque_enum_etendu sig = TypeQuelconque(CONTRAINTE_COURANTE).EnuTypeQuelconque();
+  std::ostringstream s;
+  iso.SortirUneViewTypeQuelconque_old_format(s, sig, TYPE_SIMPLE, 0, choisi, 2, tab_mail, TENSEURHH, &c.M(), 4);
+  const std::string texte = s.str();
+  // the hexahedron of mesh 1 only, its 8 nodes in Gmsh order with 9 values each
+  ASSERT_EQ(texte.rfind("\n\n View \"CONTRAINTE_COURANTE incre= 4\" { \nTH(X1i4,Y1i4,Z1i4, X2i4,", 0), 0u) << texte;
+  EXPECT_EQ(Occurrences(texte, "\nTH("), 1);
+  const std::string valeurs = texte.substr(texte.find("){") + 2, texte.find("};") - texte.find("){") - 2);
+  const std::vector<double> v = Nombres(valeurs);
+  ASSERT_EQ(v.size(), 72u) << valeurs;
+  const int ordre[8] = {1, 2, 4, 3, 5, 6, 8, 7};
+  for (int j = 0; j < 8; ++j)
+    EXPECT_EQ(std::vector<double>(v.begin() + 9 * j, v.begin() + 9 * j + 9),
+              (std::vector<double>{double(ordre[j]), 1, 0, 1, 2, 0, 0, 0, 0}))
+        << "noeud " << ordre[j];
+  EXPECT_EQ(texte.substr(texte.size() - 5), "\n }; ");
+  // a kind without legacy view code: a message, and the view is closed empty
+  std::ostringstream vide;
+  const std::string console = kvtest::CaptureCout([&] {
+    iso.SortirUneViewTypeQuelconque_old_format(vide, sig, TYPE_SIMPLE, 0, choisi, 2, tab_mail, VECTEUR, &c.M(), 4);
+  });
+  EXPECT_NE(console.find("n'est pas gere par gmsh"), std::string::npos);
+  EXPECT_EQ(vide.str(), "\n\n View \"CONTRAINTE_COURANTE incre= 4\" { \n }; ");
 }
 
 }  // namespace
