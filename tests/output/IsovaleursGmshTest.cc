@@ -396,6 +396,26 @@ TEST_F(IsovaleursGmsh, UnNoeudPartageParDeuxElementsPorteLaMoyenne)
     EXPECT_EQ(c.mails->Noeud_LesMaille(1, n).DdlEtendue(eps).ConstValeur(), 0.) << n;
 }
 
+TEST_F(IsovaleursGmsh, LesGroupesSuiventLesMaillagesChoisis)
+{
+  IsoValeursImposees o;
+  Initialise(o);
+  Lit(o, Bloc(R"( 1
+ debut_tableau_ddl_aux_elements SIG11 fin_tableau_ddl_aux_elements
+ 2
+ debut_tableau_ddl_aux_elements EPS11 fin_tableau_ddl_aux_elements)"));
+  o.valeur = [](const Element&, const Ddl&) { return 4.5; };
+  o.ExeOrdrePremierIncrement(Tableau<int>(1, 1), c.mails.get());
+  o.InitPremierIncrExecutionTransfertAuxNoeuds();
+  o.CalculAuxPtInteg(Tableau<int>(1, 2), c.mails.get());
+  const Ddl eps(std::string("EPS11")), sig(std::string("SIG11"));
+  for (int n = 1; n <= c.mails->Nombre_noeud(2); ++n)
+  {
+    EXPECT_NEAR(c.mails->Noeud_LesMaille(2, n).DdlEtendue(eps).ConstValeur(), 4.5, 1e-12) << n;
+    EXPECT_EQ(c.mails->Noeud_LesMaille(2, n).DdlEtendue(sig).ConstValeur(), 0.) << n;
+  }
+}
+
 TEST(IsovaleursGmshCodes, VuesDeLAncienFormatEtClesDeGroupes)
 {
   const Isovaleurs_Gmsh::ConstructTabScalVecTensGmsh& t = Isovaleurs_Gmsh::TabScalVecTensGmsh();
