@@ -144,13 +144,25 @@ void Isovaleurs_Gmsh::InitPremierIncrExecutionTransfertAuxNoeuds()
 
 void Isovaleurs_Gmsh::CalculAuxPtInteg(const Tableau<int>& tab_mail, LesMaillages* lesMail_)
 {
+  // The groups belong to the chosen meshes they were built for: built again when the
+  // chosen meshes have changed since.
+  bool a_jour = tab_P_gauss.Taille() == tab_mail.Taille();
+  for (int i = 1; a_jour && i <= tab_mail.Taille(); ++i)
+  {
+    a_jour = tab_P_gauss(i).Taille() == static_cast<int>(SousMaillages(*lesMail_, tab_mail(i)).size());
+    for (int j = 1; a_jour && j <= tab_P_gauss(i).Taille(); ++j)
+      for (int g = 1; g <= tab_P_gauss(i)(j).Taille(); ++g)
+        if (tab_P_gauss(i)(j)(g).num_maillage != tab_mail(i)) a_jour = false;
+  }
+  if (!a_jour) ExeOrdrePremierIncrement(tab_mail, lesMail_);
+
   lesMail_->InitUpdateAuNoeud(glob_elem_ddl_retenu, tab_quelconque_elem, cas_transfert);
-  const int nbmail = std::min(tab_mail.Taille(), tab_P_gauss.Taille());
+  const int nbmail = tab_mail.Taille();
   for (int i = 1; i <= nbmail; ++i)
   {
     const int n = tab_mail(i);
     const std::vector<SousMaillage> sous = SousMaillages(*lesMail_, n);
-    const int nbsous = std::min(static_cast<int>(sous.size()), tab_P_gauss(i).Taille());
+    const int nbsous = static_cast<int>(sous.size());
     for (int j = 1; j <= nbsous; ++j)
     {
       const Tableau<P_gauss>& groupes = tab_P_gauss(i)(j);
