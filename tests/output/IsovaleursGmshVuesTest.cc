@@ -705,4 +705,20 @@ TEST_F(VuesGmsh, AncienFormatVueDUnTenseurEtVueVidePourUnGenreNonGere)
   EXPECT_EQ(vide.str(), "\n\n View \"CONTRAINTE_COURANTE incre= 4\" { \n }; ");
 }
 
+TEST_F(VuesGmsh, UneSecondePasseRecommenceSesFichiers)
+{
+  Choix(bloc_ddl);
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Visu(OrdreVisu::DERNIER_INCRE, 1);
+  // the next interactive pass closes the files and opens them afresh
+  cvisu->lec->Fermeture_TousLesFichiersResultats_Gmsh();
+  cvisu->lec->Ouverture_fichier_resultat_Gmsh(iso.NomsGrandeurSortie());
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Visu(OrdreVisu::DERNIER_INCRE, 2);
+  const std::string x2 = Fichier("X2_ddl_noe");
+  EXPECT_EQ(Occurrences(x2, "$Nodes"), 1);
+  EXPECT_EQ(Occurrences(x2, "$NodeData"), 1);
+  EXPECT_NE(x2.find("\n3 \n2\n1\n20\n"), std::string::npos);
+}
+
 }  // namespace
