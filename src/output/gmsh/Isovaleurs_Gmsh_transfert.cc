@@ -23,7 +23,8 @@ struct SousMaillage
   std::vector<int> elements;
 };
 
-// Sub-meshes of mesh n, one per element kind, in the order in which the kinds appear.
+// Sub-meshes of mesh n, one per element kind, in the order in which the kinds appear (as
+// the initial-mesh order splits them); named after the mesh and the kind's rank.
 std::vector<SousMaillage> SousMaillages(const LesMaillages& lesMail, int n)
 {
   std::vector<SousMaillage> res;
@@ -37,8 +38,7 @@ std::vector<SousMaillage> SousMaillages(const LesMaillages& lesMail, int n)
     if (k == sigs.size())
     {
       sigs.push_back(sig);
-      const Element& el = lesMail.Element_LesMaille_const(n, e);
-      res.push_back(SousMaillage{lesMail.NomMaillage(n) + "_" + el.Geometrie() + "_" + el.Interpolation(), {}});
+      res.push_back(SousMaillage{lesMail.NomMaillage(n) + "_" + std::to_string(sigs.size()), {}});
     }
     res[k].elements.push_back(e);
   }
@@ -144,13 +144,25 @@ void Isovaleurs_Gmsh::InitPremierIncrExecutionTransfertAuxNoeuds()
 
 void Isovaleurs_Gmsh::CalculAuxPtInteg(const Tableau<int>& tab_mail, LesMaillages* lesMail_)
 {
+  // The groups belong to the chosen meshes they were built for: built again when the
+  // chosen meshes have changed since.
+  bool a_jour = tab_P_gauss.Taille() == tab_mail.Taille();
+  for (int i = 1; a_jour && i <= tab_mail.Taille(); ++i)
+  {
+    a_jour = tab_P_gauss(i).Taille() == static_cast<int>(SousMaillages(*lesMail_, tab_mail(i)).size());
+    for (int j = 1; a_jour && j <= tab_P_gauss(i).Taille(); ++j)
+      for (int g = 1; g <= tab_P_gauss(i)(j).Taille(); ++g)
+        if (tab_P_gauss(i)(j)(g).num_maillage != tab_mail(i)) a_jour = false;
+  }
+  if (!a_jour) ExeOrdrePremierIncrement(tab_mail, lesMail_);
+
   lesMail_->InitUpdateAuNoeud(glob_elem_ddl_retenu, tab_quelconque_elem, cas_transfert);
-  const int nbmail = std::min(tab_mail.Taille(), tab_P_gauss.Taille());
+  const int nbmail = tab_mail.Taille();
   for (int i = 1; i <= nbmail; ++i)
   {
     const int n = tab_mail(i);
     const std::vector<SousMaillage> sous = SousMaillages(*lesMail_, n);
-    const int nbsous = std::min(static_cast<int>(sous.size()), tab_P_gauss(i).Taille());
+    const int nbsous = static_cast<int>(sous.size());
     for (int j = 1; j <= nbsous; ++j)
     {
       const Tableau<P_gauss>& groupes = tab_P_gauss(i)(j);
