@@ -2,9 +2,11 @@
 // .CVisu blocks, and the files read back by Gmsh.
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "mesh/Ddl.h"
 #include "mesh/LesMaillages.h"
 #include "mesh/Noeud.h"
 #include "output/gmsh/Deformees_Gmsh.h"
@@ -51,11 +54,17 @@ class GestionGmsh : public ::testing::Test
   List_io<TypeQuelconque> vecteurs;
   std::list<int> dispo{0, 1};
 
-  void SetUp() override
+  void SetUp() override { Monte(Barre("cube", 1, 0.)); }
+  // Reads the mesh, lets avant_tdt add degrees of freedom to the nodes, moves the nodes
+  // and initialises the manager.
+  void Monte(const std::string& kor, const std::function<void(Noeud&)>& avant_tdt = nullptr)
   {
-    RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+    RepertoireTemporaire::Ecrire("cube.kor", kor);
     RepertoireTemporaire::Ecrire("cube.lis", "\n");
     kvtest::CaptureCout([&] { c.Lit("< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n"); });
+    if (avant_tdt)
+      for (int n = 1; n <= c.mails->Nombre_noeud(1); ++n)
+        avant_tdt(c.mails->Noeud_LesMaille(1, n));
     c.mails->Travail_tdt();
     for (int n = 1; n <= c.mails->Nombre_noeud(1); ++n)
     {
@@ -311,6 +320,105 @@ TEST_F(GestionGmsh, AlertesDeLaDeformee)
   EXPECT_NE(s.find("\n(1) a-1 2 \n(2) b3 4 "), std::string::npos) << s;
   EXPECT_EQ(d.Noms_alertes(), (std::list<std::string>{"b", "c"}));
   EXPECT_EQ(d.Liste_alertes().back().un, -2.);
+}
+
+// ------------------------------------------------------------------ velocity, acceleration, legacy skips
+
+class GestionGmshVitesse : public GestionGmsh
+{
+ protected:
+  void SetUp() override
+  {
+    // every node but the last carries the velocity; every node the acceleration
+    Monte(Barre("cube", 1, 0.), [](Noeud& no) {
+      Ddl g(GAMMA1, 0.);
+      no.PlusDdl(g);
+      if (no.Num_noeud() != 8)
+      {
+        Ddl v(V1, 0.);
+        no.PlusDdl(v);
+      }
+    });
+    for (int n = 1; n <= 8; ++n)
+    {
+      Noeud& no = c.mails->Noeud_LesMaille(1, n);
+      if (n != 8)
+        for (int k = 0; k < 3; ++k)
+          no.Change_val_tdt(static_cast<Enum_ddl>(V1 + k), n + k);
+      no.Change_val_tdt(GAMMA3, -n);
+    }
+  }
+};
+
+TEST_F(GestionGmshVitesse, VuesDeVitesseEtDAccelerationDansLeursFichiers)
+{
+  // both are offered: choices 3 and 4
+  EXPECT_EQ(Menu("de\nn\n3\n4\n0\nvisu\n"), 0);
+  EXPECT_EQ(g->NomsTousLesGrandeursSortie(), (std::list<std::string>{"deplace", "vitesse", "acceleration"}));
+  Dessine();
+  Ferme();
+  const std::string v = Contenu("calc_Gmsh/calc_vitesse_Gmsh.pos");
+  const std::string a = Contenu("calc_Gmsh/calc_acceleration_Gmsh.pos");
+  for (const std::string* f : {&v, &a})
+  {
+    EXPECT_EQ(Compte(*f, "$Nodes"), 1);
+    EXPECT_EQ(Compte(*f, "$NodeData"), 1);
+  }
+  EXPECT_NE(v.find("\n\"vitesse\"\n1 \n"), std::string::npos);
+  EXPECT_NE(v.find("\n1 1 2 3 \n2 2 3 4 \n"), std::string::npos) << v;
+  // a node without the velocity gets the zero vector
+  EXPECT_NE(v.find("\n8 0 0 0 \n$EndNodeData \n"), std::string::npos) << v;
+  EXPECT_NE(a.find("\n3 0 0 -3 \n"), std::string::npos) << a;
+  if (!gmshtest::Disponible())
+    GTEST_SKIP() << "module Python gmsh absent";
+  for (const char* f : {"calc_Gmsh/calc_vitesse_Gmsh.pos", "calc_Gmsh/calc_acceleration_Gmsh.pos"})
+  {
+    const std::string lu = gmshtest::Lit({f});
+    EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
+    EXPECT_NE(lu.find("noeuds 8\nelements 1\ngroupes 1\nvues 1\n"), std::string::npos) << f << "\n" << lu;
+  }
+}
+
+class GestionGmshQuadratique : public GestionGmsh
+{
+ protected:
+  void SetUp() override
+  {
+    ParaGlob::param->Change_niveau_impression(0);
+    proto.reset(Element::Choix_element(0, 0, HEXAEDRE, QUADRATIQUE, MECA_SOLIDE_DEFORMABLE, ""));
+    ParaGlob::param->Change_niveau_impression(2);
+    // a linear hexahedron and a twenty-node one (no legacy view code) side by side
+    std::ostringstream kor;
+    kor << "nom_maillage cube\nnoeuds\n28 NOEUDS\n";
+    for (int n = 1; n <= 28; ++n)
+      kor << n << " " << n << " " << 2 * n << " " << 0.5 * n << "\n";
+    kor << "elements\n2 ELEMENTS\n1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8\n2 HEXAEDRE QUADRATIQUE";
+    for (int n = 9; n <= 28; ++n)
+      kor << " " << n;
+    Monte(kor.str() + "\n");
+  }
+  std::unique_ptr<Element> proto;
+};
+
+TEST_F(GestionGmshQuadratique, AncienFormatSauteLesElementsSansCodeDeVueAvecUnAvertissement)
+{
+  CVisuLu cv("debut_visualisation_Gmsh\n debut_isovaleur_Gmsh\n actif 0\n ancien_format_ 1\n fin_isovaleur_Gmsh\n"
+             " debut_deformee\n actif 1\n fin_deformee\nfin_visualisation_Gmsh\nfin_fichier_commande_visu\n",
+             false);
+  kvtest::CaptureCout([&] { g->Lecture_parametres_OrdreVisu(*cv.lec); });
+  ASSERT_TRUE(g->Isovaleurs().Use_hold_gmsh_format());
+  const int appels = Nombre_appels_Sortie();
+  const std::string sortie = Dessine();
+  Ferme();
+  EXPECT_EQ(Nombre_appels_Sortie(), appels);
+  EXPECT_EQ(Compte(sortie, "element(s) sans type de vue dans l'ancien format Gmsh"), 1) << sortie;
+  const std::string pos = Contenu("calc_Gmsh/calc_deplace_Gmsh.pos");
+  EXPECT_EQ(Compte(pos, "\nVH("), 1) << pos;
+  if (!gmshtest::Disponible())
+    GTEST_SKIP() << "module Python gmsh absent";
+  const std::string lu = gmshtest::Lit({"calc_Gmsh/calc_deplace_Gmsh.pos"});
+  EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("vues 1\n"), std::string::npos) << lu;
 }
 
 }  // namespace
