@@ -307,6 +307,12 @@ TEST_F(GestionGmsh, AlertesDeLaDeformee)
   EXPECT_EQ(d.Noms_alertes(), (std::list<std::string>{"a", "b"}));
   EXPECT_EQ(d.Liste_alertes().back().deux, 4.);
   EXPECT_TRUE(d.Actif());
+  // a bound that is not a number: message, the alerts kept from before
+  cv.Relecture("debut_deformee\n actif 1\n deb_list_alerte\n 1 x c\n fin_list_alerte\n fin_deformee\nsuite\n");
+  s = kvtest::CaptureCout([&] { d.Lecture_parametres_OrdreVisu(*cv.lec); });
+  EXPECT_NE(s.find("\n lecture d'une alerte ( 1 x ) : on attendait deux bornes reelles puis un nom "), std::string::npos)
+      << s;
+  EXPECT_EQ(d.Noms_alertes(), (std::list<std::string>{"a", "b"}));
   // a bad flag: message, the alerts kept from before
   cv.Relecture("debut_deformee\n actif 1\n deb_list_alerte\n 1 2 c\n fin_list_alerte\n avec_vitesse= 7 avec_acceleration= 0\n"
                " fin_deformee\nsuite\n");

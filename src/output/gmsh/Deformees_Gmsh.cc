@@ -25,6 +25,13 @@ namespace
 {
 // Bound on the alert lines of one block.
 const long kNbAlertesMax = 1000000;
+
+// The whole word as a finite real.
+bool Reel(const std::string& mot, double& x)
+{
+  std::istringstream s(mot);
+  return static_cast<bool>(s >> x) && s.eof() && std::isfinite(x);
+}
 }  // namespace
 
 Deformees_Gmsh::Deformees_Gmsh()
@@ -379,9 +386,17 @@ void Deformees_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
               std::cout << "\n lecture d'une alerte ( " << a << " ) incomplete: on attendait deux bornes et un nom ";
               throw UtilLecture::ErrNouvelEnregCVisu(-1);
             }
+            // bounds that are not finite reals are refused, not read as 0
+            double x = 0., y = 0.;
+            if (!Reel(a, x) || !Reel(b, y))
+            {
+              std::cout << "\n lecture d'une alerte ( " << a << " " << b
+                        << " ) : on attendait deux bornes reelles puis un nom ";
+              throw UtilLecture::ErrNouvelEnregCVisu(-1);
+            }
             if (std::find(nom_alerte.begin(), nom_alerte.end(), nom) == nom_alerte.end())
             {
-              list_alerte.emplace_back(ChangeReel(a), ChangeReel(b));
+              list_alerte.emplace_back(x, y);
               nom_alerte.push_back(nom);
             }
             else
