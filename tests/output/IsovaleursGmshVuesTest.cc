@@ -30,6 +30,7 @@
 #include "mesh/Noeud.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
 #include "output/gmsh/Mail_initiale_Gmsh.h"
+#include "output/gmsh/Visualisation_Gmsh.h"
 #include "geometry/BaseH.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_geometrie.h"
@@ -739,6 +740,52 @@ TEST_F(VuesGmsh, AncienFormatCoordonneesAvecPseudoHomothetieDuMaillage)
   // displacement (2, 2, 3) added as it is
   EXPECT_NE(x1.find("\nZ8i3 = 4 ; Y8i3 = 3 ; X8i3 = 4 ; "), std::string::npos) << x1;
   EXPECT_NE(x1.find("\nZ9i3 = 0 ; Y9i3 = 0 ; X9i3 = 10 ; "), std::string::npos);
+}
+
+TEST_F(VuesGmsh, ParLeGestionnaireRejouantLeCVisuLesFichiersSontLusParGmsh)
+{
+  // the replay road of the .CVisu file, through the manager and its seven orders
+  ContraintesMaillage1();
+  CVisuLu cv(std::string("debut_visualisation_Gmsh\n") + bloc_ddl, false);
+  Visualisation_Gmsh g(cv.lec.get());
+  std::list<int> dispo{0, 1, 2};
+  Console([&] {
+    g.List_increment_disponible(dispo);
+    g.List_maillage_disponible(2);
+    g.List_balaie_init(dispo);
+    for (int e : dispo)
+      g.Initialisation(&c.para, &c.M(), &c.refs, nullptr, nullptr, nullptr, nullptr, &contacts, nullptr,
+                       e == 0 ? OrdreVisu::PREMIER_INCRE : (e == 2 ? OrdreVisu::DERNIER_INCRE : OrdreVisu::INCRE_COURANT),
+                       e, globales, vecteurs, false);
+    g.Lecture_parametres_OrdreVisu(*cv.lec);
+  });
+  ASSERT_TRUE(g.Visu_Gmsh_valide());
+  UtilLecture& lec = *cv.lec;
+  Console([&] {
+    lec.Ouverture_fichier_initial_Gmsh();
+    lec.CreationRepertoireResultat();
+    lec.Ouverture_fichier_resultat_Gmsh(g.NomsTousLesGrandeursSortie());
+    g.Contexte_debut_visualisation();
+    for (int e : dispo)
+      g.Visu(&c.para, &c.M(), &c.refs, nullptr, nullptr, nullptr, nullptr, &contacts, nullptr,
+             e == 0 ? OrdreVisu::PREMIER_INCRE : (e == 2 ? OrdreVisu::DERNIER_INCRE : OrdreVisu::INCRE_COURANT), e,
+             globales, vecteurs);
+    g.Contexte_fin_visualisation();
+  });
+  lec.Fermeture_TousLesFichiersResultats_Gmsh();
+  lec.Fermeture_fichier_initial_Gmsh();
+  for (const std::string nom : {"X1_ddl_noe", "X2_ddl_noe", "CONTRAINTE_COURANTE_evolue_noe"})
+  {
+    const std::string texte = Lire("calc_Gmsh/calc_" + nom + "_Gmsh.pos");
+    EXPECT_EQ(texte.rfind("$MeshFormat \n2.2 0 8 \n", 0), 0u) << nom;
+    EXPECT_EQ(Occurrences(texte, "$Nodes"), 1) << nom;
+    EXPECT_EQ(Occurrences(texte, "$NodeData"), 2) << nom;
+    if (!gmshtest::Disponible()) continue;
+    const std::string lu = gmshtest::Lit({"calc_Gmsh/calc_" + nom + "_Gmsh.pos"});
+    EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
+    EXPECT_NE(lu.find("noeuds 20\nelements 3\n"), std::string::npos) << lu;
+    EXPECT_NE(lu.find("vues 1\npas 3\n"), std::string::npos) << lu;
+  }
 }
 
 }  // namespace
