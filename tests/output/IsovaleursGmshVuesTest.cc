@@ -250,7 +250,8 @@ class VuesGmsh : public ::testing::Test
   }
 
   // Reads the order's .CVisu block, opens the files it names.
-  void Choix(const std::string& bloc)
+  // bloc_mail: a block of the initial-mesh order read first (its settings).
+  void Choix(const std::string& bloc, const std::string& bloc_mail = "")
   {
     Console([&] {
       mail.Initialisation(&c.para, &c.M(), &c.refs, nullptr, nullptr, nullptr, nullptr, &contacts, nullptr,
@@ -258,7 +259,8 @@ class VuesGmsh : public ::testing::Test
       iso.Jonction_MaillageInitiale(&mail);
       iso.Initialisation(&c.para, &c.M(), &c.refs, nullptr, nullptr, nullptr, nullptr, &contacts, nullptr,
                          OrdreVisu::PREMIER_INCRE, 0, globales, vecteurs, false);
-      cvisu = std::make_unique<CVisuLu>(bloc, false);
+      cvisu = std::make_unique<CVisuLu>(bloc_mail + bloc, false);
+      if (!bloc_mail.empty()) mail.Lecture_parametres_OrdreVisu(*cvisu->lec);
       iso.Lecture_parametres_OrdreVisu(*cvisu->lec);
     });
     UtilLecture& lec = *cvisu->lec;
@@ -703,6 +705,40 @@ TEST_F(VuesGmsh, AncienFormatVueDUnTenseurEtVueVidePourUnGenreNonGere)
   });
   EXPECT_NE(console.find("n'est pas gere par gmsh"), std::string::npos);
   EXPECT_EQ(vide.str(), "\n\n View \"CONTRAINTE_COURANTE incre= 4\" { \n }; ");
+}
+
+TEST_F(VuesGmsh, UneSecondePasseRecommenceSesFichiers)
+{
+  Choix(bloc_ddl);
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Visu(OrdreVisu::DERNIER_INCRE, 1);
+  // the next interactive pass closes the files and opens them afresh
+  cvisu->lec->Fermeture_TousLesFichiersResultats_Gmsh();
+  cvisu->lec->Ouverture_fichier_resultat_Gmsh(iso.NomsGrandeurSortie());
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Visu(OrdreVisu::DERNIER_INCRE, 2);
+  const std::string x2 = Fichier("X2_ddl_noe");
+  EXPECT_EQ(Occurrences(x2, "$Nodes"), 1);
+  EXPECT_EQ(Occurrences(x2, "$NodeData"), 1);
+  EXPECT_NE(x2.find("\n3 \n2\n1\n20\n"), std::string::npos);
+}
+
+TEST_F(VuesGmsh, AncienFormatCoordonneesAvecPseudoHomothetieDuMaillage)
+{
+  // mesh 1 scaled by 2 along x about the origin; mesh 2 left as it is
+  Choix(bloc_ancien,
+        "debut_maillage_initial\n actif 1\n pseudo-homothetie_sur_les_maillages_ 1\n"
+        " maillage_ 1\n pseudo-homothetie_ 1\n centre_homothetie_ Coordonnee dim= 3 0 0 0\n"
+        " fact_mult_ Coordonnee dim= 3 2 1 1\n maillage_ 2\n pseudo-homothetie_ 0\n"
+        " visualisation_references_sur_les_maillages_ 1\nfin_maillage_initial\n");
+  ASSERT_TRUE(mail.Considerer_homothetie());
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Visu(OrdreVisu::DERNIER_INCRE, 3);
+  const std::string x1 = Fichier("X1_ddl_noe");
+  // node 8: initial (1, 1, 1), at t+dt (3, 3, 4): the initial shape is scaled, the
+  // displacement (2, 2, 3) added as it is
+  EXPECT_NE(x1.find("\nZ8i3 = 4 ; Y8i3 = 3 ; X8i3 = 4 ; "), std::string::npos) << x1;
+  EXPECT_NE(x1.find("\nZ9i3 = 0 ; Y9i3 = 0 ; X9i3 = 10 ; "), std::string::npos);
 }
 
 }  // namespace
