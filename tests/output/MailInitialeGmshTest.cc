@@ -23,6 +23,7 @@
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
 #include "mesh/Noeud.h"
+#include "mesh/ReferenceAF.h"
 #include "output/gmsh/Mail_initiale_Gmsh.h"
 #include "output/gmsh/Visualisation_Gmsh.h"
 #include "quantities/TypeQuelconque.h"
@@ -315,6 +316,31 @@ TEST_F(MaillageGmsh, PointDIntegrationIntrouvableLaisseDesCountsExacts)
   const std::string lu = gmshtest::Lit({"pti.msh"});
   EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
   EXPECT_NE(lu.find("noeuds 10\nelements 11\n"), std::string::npos) << lu;
+}
+
+TEST_F(MaillageGmsh, FaceOuAreteInexistanteLaisseeDeCoteSansSortie)
+{
+  RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+  RepertoireTemporaire::Ecrire("cube.lis", "F_bas 1 1 1 2\nA_x 1 1 1 2\n");
+  Lit("< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n");
+  // the reader refuses such items: they are made afterwards (a renumbering gone wrong, say)
+  static_cast<ReferenceAF&>(c.refs.Trouve_interne("F_bas", 1)).Change_num_AF_dans_ref(2, 1, 9);
+  static_cast<ReferenceAF&>(c.refs.Trouve_interne("A_x", 1)).Change_num_AF_dans_ref(1, 1, 13);
+  const int appels = Nombre_appels_Sortie();
+  std::string sortie;
+  const std::string texte = Ecrit(Table({1}), &sortie);
+  EXPECT_EQ(Nombre_appels_Sortie(), appels);
+  EXPECT_NE(sortie.find("designe la face 9 de l'element 1 qui n'existe pas"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("designe l'arete 13 de l'element 1 qui n'existe pas"), std::string::npos) << sortie;
+  // the hexahedron, one face, one edge and the 8 points of N_tout
+  const auto elements = Section(texte, "$Elements ", "$EndElements");
+  EXPECT_EQ(elements.first, 11);
+  EXPECT_EQ(elements.second, 11);
+  // each view lists the one item written: the edge (reference 1) is element 2, the face
+  // (reference 3) element 3
+  EXPECT_NE(texte.find("\"F_bas cube(1)\"\n0  \n3 \n3\n1 \n1\n3 1 \n$EndElementData "), std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find("\"A_x cube(1)\"\n0  \n3 \n1\n1 \n1\n2 1 \n$EndElementData "), std::string::npos);
 }
 
 TEST_F(MaillageGmsh, PointsGroupesParTrentePuisDecalagesDesMaillagesChoisis)

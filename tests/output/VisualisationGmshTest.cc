@@ -16,6 +16,7 @@
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -326,6 +327,13 @@ TEST_F(GestionGmsh, AlertesDeLaDeformee)
   EXPECT_NE(s.find("\n(1) a-1 2 \n(2) b3 4 "), std::string::npos) << s;
   EXPECT_EQ(d.Noms_alertes(), (std::list<std::string>{"b", "c"}));
   EXPECT_EQ(d.Liste_alertes().back().un, -2.);
+  // a name of two words is kept as one; the end of the input gives no range
+  {
+    kvtest::CinScript noms("n\n1\nno\n3\nmon nom\n1\n");
+    kvtest::CaptureCout([&] { d.ChoixOrdre(); });
+  }
+  EXPECT_EQ(d.Noms_alertes(), (std::list<std::string>{"b", "c", "mon_nom"}));
+  EXPECT_EQ(d.Liste_alertes().back().un, -ConstMath::trespetit);
 }
 
 // ------------------------------------------------------------------ velocity, acceleration, legacy skips

@@ -260,9 +260,16 @@ void Deformees_Gmsh::ChoixOrdre()
             maxi_b = (b == "no") ? ConstMath::tresgrand : ChangeReel(b);
           }
           std::cout << "\n donnez le nom que vous voulez donner a ces limites: ";
-          const std::string nom = lect_chaine();
-          list_alerte.emplace_back(mini, maxi_b);
-          nom_alerte.push_back(nom);
+          std::string nom = lect_chaine();
+          // the name is one word of the .CVisu record: blanks become '_', none is no range
+          std::replace_if(nom.begin(), nom.end(), [](char ch) { return ch == ' ' || ch == '\t'; }, '_');
+          if (nom.empty())
+            std::cout << "\n pas de nom, la limite n'est pas enregistree ";
+          else
+          {
+            list_alerte.emplace_back(mini, maxi_b);
+            nom_alerte.push_back(nom);
+          }
         }
         else if (n == 2)
         {

@@ -520,9 +520,20 @@ void Mail_initiale_Gmsh::SortieDesElements(const Tableau<int>& tab_mail, LesMail
         t_num_FA(j).Change_taille(raf.Taille(), 0);
         for (int i = 1; i <= raf.Taille(); ++i)
         {
-          Element& el = lesMail->Element_LesMaille(m, raf.NumeroElem(i));
+          // an item that does not exist is reported and left out (never through the error exit)
+          const int ne = raf.NumeroElem(i), f = raf.NumeroFA(i);
+          const bool elem_ok = (ne >= 1 && ne <= lesMail->Nombre_element(m));
+          const ElemGeomC0* geo = elem_ok ? &lesMail->Element_LesMaille(m, ne).ElementGeometrique() : nullptr;
+          const int nb_fa = (geo == nullptr) ? 0 : (indic == 3) ? geo->Nonf().Taille() : geo->NonS().Taille();
+          if (f < 1 || f > nb_fa)
+          {
+            std::cout << "\n **** warning: la reference " << r.Nom() << " du maillage " << m << " designe "
+                      << ((indic == 3) ? "la face " : "l'arete ") << f << " de l'element " << ne
+                      << " qui n'existe pas, elle n'est pas sortie dans le fichier Gmsh ";
+            continue;
+          }
+          Element& el = lesMail->Element_LesMaille(m, ne);
           const ElemGeomC0& eg = el.ElementGeometrique();
-          const int f = raf.NumeroFA(i);
           const Tableau<int>& locaux = (indic == 3) ? eg.Nonf()(f) : eg.NonS()(f);
           const ElemGeomC0* sous = (indic == 3) ? eg.ElemFace(f) : eg.ElemSeg(f);
           Tableau<Noeud*> tn(locaux.Taille(), nullptr);
