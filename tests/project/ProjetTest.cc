@@ -298,6 +298,28 @@ TEST(Projet, ReadingErrorWithoutConsoleEndsOnTheErrorExit)
   EXPECT_TRUE(Sortie_sur_erreur());
 }
 
+TEST(Projet, VisualisationMenuEndsWithoutConsole)
+{
+  struct Cas
+  {
+    std::string console;
+    bool refus;  // the "n'est pas utilisable" message
+  };
+  const std::vector<Cas> cas = {{"", false}, {"\n", false}, {"O\n", false}, {"0\n", false},
+                                {"F\n", true}, {"x\nf\n", true}};
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    ProjetEssai p("TYPE_DE_CALCUL\nnon_dynamique avec plus visualisation\n_fin_point_info_\n");
+    kvtest::CinScript console(c.console);
+    const auto r = kvtest::ExecuteJusquArret([&] { p->Visualisation_interactive(); });
+    EXPECT_FALSE(r.arrete) << r.sortie;
+    EXPECT_NE(r.sortie.find("\n =========== choix du module de visualisation interactive ============"),
+              std::string::npos);
+    EXPECT_EQ(r.sortie.find(" n'est pas utilisable, recommencez !") != std::string::npos, c.refus) << c.console;
+  }
+}
+
 // Uniaxial stretch of the cube by rollers and a moved top: a homogeneous state whose exact
 // solution for the Hooke law on the Almansi strain is known. Along z the stretch is
 // l3 = 1 + delta; the free lateral faces carry no stress, so the lateral Almansi strain is
