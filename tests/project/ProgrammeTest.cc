@@ -27,16 +27,26 @@ std::string Fichier(const std::string& tete, const std::string& loi)
          "resultats pas_de_sortie_finale_\n  COPIE 0\n_fin_point_info_\n";
 }
 
+// The same calculation followed by a pause of the command file.
+std::string PointPause()
+{
+  std::string info = Fichier("dimension 3\n", "ISOELAS");
+  info.replace(info.find("_fin_point_info_"), 16, "_pause_point_info_\n_fin_point_info_");
+  return info;
+}
+
 struct Execution
 {
   int code;
   std::string sortie;
 };
 
-// Runs KVpp with the arguments, no console, in the current directory.
-Execution Lance(const std::string& arguments)
+// Runs KVpp with the arguments in the current directory, the console answers read from
+// the text given (none by default).
+Execution Lance(const std::string& arguments, const std::string& console = "")
 {
-  const std::string commande = std::string(KV_KVPP) + " " + arguments + " < /dev/null > sortie.txt 2>&1";
+  RepertoireTemporaire::Ecrire("console.txt", console);
+  const std::string commande = std::string(KV_KVPP) + " " + arguments + " < console.txt > sortie.txt 2>&1";
   const int r = std::system(commande.c_str());
   return {WIFEXITED(r) ? WEXITSTATUS(r) : -1, RepertoireTemporaire::Lire("sortie.txt")};
 }
@@ -51,6 +61,7 @@ TEST(Programme, ExitCodesCpuFileAndClosingBox)
     int code;
     bool fichier_cpu;
     std::string message;
+    std::string console = "";
   };
   const std::vector<Cas> cas = {
       {"calcul", Fichier("dimension 3\n", "ISOELAS"), "-f t", 0, true, "fin de la lecture"},
@@ -58,6 +69,8 @@ TEST(Programme, ExitCodesCpuFileAndClosingBox)
       {"dimension 4", Fichier("dimension 4\n", "ISOELAS"), "-f t", 1, false, "erreur  fatale detectee"},
       {"loi inconnue", Fichier("dimension 3\n", "LOI_INCONNUE"), "-f t", 1, true, "erreur (Sortie) detectee"},
       {"sans fichier", "", "-f t", 1, false, "erreur  fatale detectee"},
+      // a stop asked for in the menu of a pause is a normal end
+      {"arret demande", PointPause(), "-f t", 0, true, "fin du programme demande", "f\n"},
   };
   for (const Cas& c : cas)
   {
@@ -65,7 +78,7 @@ TEST(Programme, ExitCodesCpuFileAndClosingBox)
     RepertoireTemporaire::Ecrire("c.kor", kCube);
     if (!c.info.empty())
       RepertoireTemporaire::Ecrire("t.info", c.info);
-    const Execution e = Lance(c.arguments);
+    const Execution e = Lance(c.arguments, c.console);
     EXPECT_EQ(e.code, c.code) << c.nom << "\n" << e.sortie;
     EXPECT_NE(e.sortie.find(c.message), std::string::npos) << c.nom << "\n" << e.sortie;
     ASSERT_GE(e.sortie.size(), kBoite.size()) << c.nom;
