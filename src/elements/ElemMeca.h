@@ -38,6 +38,7 @@ class Coordonnee;
 class DdlElement;
 class ElemGeomC0;
 class ElFrontiere;
+class Fonction_nD;
 class LesChargeExtSurElement;
 class LesPtIntegMecaInterne;
 class LoiAbstraiteGeneral;
@@ -660,6 +661,22 @@ class ElemMeca : public Element
   void Increment_hourglass();
   // Linear spring Ks on the increment: residu -= c' Ks dX, E_Hourglass set; returns c'.
   double Force_hourglass_lineaire(const Mat_pleine& Ks);
+  // Stabilisation work storage: the kind's, or class-wide storage when the kind gives
+  // none, sized to the element's ddl and zeroed.
+  void Prepare_stockage_stab();
+  // First value of f at point iteg (scalar arguments at t+dt; cas 1 implicit, 2 explicit).
+  double Valeur_fct_stab(Fonction_nD* f, int iteg, int cas);
+  // Intensity of the stabilisation for the call iteg (recomputing the reference at the
+  // implicit closing call 0); stops on a combination not foreseen.
+  double Alpha_stab(int iteg, int nbint, bool implicite);
+  // Bounding of residu_stab by the external normal force or the acceptable displacement;
+  // normale: the element normal (3 values), null for the nodal normals.
+  void Limitation_stab(double alpha, const Tableau<double>* selection, const double* normale, int niveau,
+                       bool implicite);
+  // Forces (and stiffness) of the nodal-normal kinds into residu_stab and raid_stab.
+  void Stab_noeuds(double alpha, int nbint, const Tableau<double>* selection, int niveau, bool implicite);
+  // residu += residu_stab (and raideur += raid_stab), with the printout above level 9.
+  void Ajoute_stab(int niveau, bool implicite, const char* fin);
 };
 
 #endif

@@ -267,8 +267,7 @@ void ElemMeca::Mise_a_jour_A_calculer_force_stab()
 {
   if (pt_StabMembBiel == nullptr) return;
   // the kind's work storage is shared: nothing of the previous element may be added
-  if (residu_stab != nullptr) residu_stab->Zero();
-  if (raid_stab != nullptr) raid_stab->Initialise(0.);
+  Prepare_stockage_stab();
   StabMembBiel& s = *pt_StabMembBiel;
   s.Aa_calculer() = true;
   const Enum_StabMembraneBiel genre = s.Type_stabMembrane();

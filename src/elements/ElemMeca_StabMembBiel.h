@@ -25,7 +25,7 @@ class ElemMeca::StabMembBiel
   // The four tables sized n (entries 0).
   explicit StabMembBiel(int n);
   // gamma_val := gamma, empty tables, owned copies of the names that are given (non null).
-  StabMembBiel(double gamma, const std::string* nom_gamma, const std::string* nom_ponder);
+  explicit StabMembBiel(double gamma, const std::string* nom_gamma = nullptr, const std::string* nom_ponder = nullptr);
   // Every field but force_a_calculer; the functions are shared, the names copied.
   StabMembBiel(const StabMembBiel& a);
   StabMembBiel& operator=(const StabMembBiel& a);

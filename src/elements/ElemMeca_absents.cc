@@ -1,7 +1,6 @@
-// Hooks of the integration loops whose features this build does not have yet: transverse
-// stabilisation, external-program laws. Each does nothing
-// when its data are absent (no stabilisation record, hourglass kind 0), which is the only
-// state the element can reach here, and stops with a clear message if ever asked for real work.
+// Hooks of the integration loops whose features this build does not have yet:
+// external-program laws. The hook does nothing for the other laws, and stops with a clear
+// message if ever asked for real work.
 
 #include <iostream>
 
@@ -17,20 +16,6 @@ namespace {
 }
 
 }  // namespace
-
-void ElemMeca::Cal_implicit_StabMembBiel(int, const Met_abstraite::Impli&, const int&, const double&,
-                                         Tableau<double>*)
-{
-  if (pt_StabMembBiel != nullptr)
-    Non_disponible("stabilisation transversale", "ElemMeca::Cal_implicit_StabMembBiel(...");
-}
-
-void ElemMeca::Cal_explicit_StabMembBiel(int, const Met_abstraite::Expli_t_tdt&, const int&, const double&,
-                                         Tableau<double>*)
-{
-  if (pt_StabMembBiel != nullptr)
-    Non_disponible("stabilisation transversale", "ElemMeca::Cal_explicit_StabMembBiel(...");
-}
 
 void ElemMeca::Indique_pti_Umat(int)
 {

@@ -117,9 +117,9 @@ void ElemMeca::Increment_hourglass()
   if (vec_hourglass(2).Taille() != n) vec_hourglass(2).Change_taille(n);
   for (int r = 1; r <= nbne; ++r)
   {
-    const Coordonnee& x_t = tab_noeud(r)->Coord1();
-    const Coordonnee& x_tdt = *tab_noeud(r)->Coord2();
-    for (int c = 1; c <= dim; ++c) dX((r - 1) * dim + c) = x_tdt(c) - x_t(c);
+    const Noeud& noe = *tab_noeud(r);
+    const Coordonnee& x_tdt = *noe.Coord2();
+    for (int c = 1; c <= dim; ++c) dX((r - 1) * dim + c) = x_tdt(c) - noe.Coord1(c);
   }
 }
 
