@@ -105,6 +105,7 @@ ElemMeca::ElemMeca(const ElemMeca& e)
       erreur_sig_relative = new double(e.erreur_sig_relative ? *e.erreur_sig_relative : 0.);
     }
     if (e.pt_StabMembBiel) pt_StabMembBiel = Copie_StabMembBiel(e.pt_StabMembBiel);
+    if (e.tab_elHourglass.Taille() != 0) Copie_hourglass(e);
   }
   catch (...)
   {

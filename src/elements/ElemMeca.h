@@ -655,6 +655,9 @@ class ElemMeca : public Element
   // Work vectors of the stacked nodal quantities (1: increment from t, 2: force); shared by
   // every element, valid during one evaluation.
   static Tableau<Vecteur> vec_hourglass;
+  // The internal elements of e built again for this copy (same kinds and numbers, this
+  // element's nodes, the same law) and its stored stiffness copied.
+  void Copie_hourglass(const ElemMeca& e);
   // The first internal element; stops with a message when the set-up was not made.
   ElemMeca& Element_hourglass(const char* operation) const;
   // vec_hourglass(1) := the nodal increment from t to t+dt.

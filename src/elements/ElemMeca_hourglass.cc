@@ -97,6 +97,29 @@ void ElemMeca::Init_hourglass_comp(const ElemGeomC0&, const std::string& variant
   if (nb == 2 && vec_hourglass.Taille() <= 2) vec_hourglass.Change_taille(3);
 }
 
+void ElemMeca::Copie_hourglass(const ElemMeca& e)
+{
+  tab_elHourglass.Change_taille(e.tab_elHourglass.Taille(), nullptr);
+  for (int i = 1; i <= e.tab_elHourglass.Taille(); ++i)
+  {
+    const ElemMeca* s = e.tab_elHourglass(i);
+    if (s == nullptr) continue;
+    Element* n = Element::Choix_element(s->num_maillage, s->num_elt, s->id_geom, s->id_interpol, s->id_problem,
+                                        s->infos_annexes);
+    ElemMeca* em = dynamic_cast<ElemMeca*>(n);
+    if (em == nullptr)
+    {
+      delete n;
+      continue;
+    }
+    tab_elHourglass(i) = em;
+    Tableau<Noeud*>& tn = em->Tab_noeud();
+    for (int k = 1; k <= tn.Taille() && k <= tab_noeud.Taille(); ++k) tn(k) = tab_noeud(k);
+    if (s->loiComp != nullptr) em->DefLoi(s->loiComp);
+  }
+  if (e.raid_hourglass_transitoire != nullptr) raid_hourglass_transitoire = new Mat_pleine(*e.raid_hourglass_transitoire);
+}
+
 ElemMeca& ElemMeca::Element_hourglass(const char* operation) const
 {
   KV_VERIF(tab_elHourglass.Taille() >= 1 && tab_elHourglass(1) != nullptr,

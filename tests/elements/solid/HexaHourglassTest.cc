@@ -201,3 +201,23 @@ TEST(HexaHourglass, GenresSansElementDeReferenceEtBlocsRefuses)
   KV_EXPECT_STOP(e.el->Complet_Hourglass(&e.loi, Bloc("STABHOURGLASS_NON_DEFINIE", 0.1)),
                  "\n*** Erreur : cas de gestop, d'hourglass non defini !\n");
 }
+
+TEST(HexaHourglass, LaCopieGardeSonControle)
+{
+  const M3 F = {{{1.04, 0.02, 0.}, {0.01, 0.98, 0.03}, {0., 0.02, 1.01}}};
+  for (const char* genre : {"STABHOURGLASS_PAR_COMPORTEMENT", "STABHOURGLASS_PAR_COMPORTEMENT_REDUIT"}) {
+    SCOPED_TRACE(genre);
+    Element1 h(Genre_nom("Hexa_cm1pti"), Distordu);
+    h.el->Complet_Hourglass(&h.loi, Bloc(genre, 0.2));
+    h.el->Calcul_implicit(h.pa);  // kind 2 stores its stiffness here
+    std::unique_ptr<Element> copie(h.el->Nevez_copie());
+    HexaMemb& c = dynamic_cast<HexaMemb&>(*copie);
+    ASSERT_EQ(c.Elements_hourglass().Taille(), h.el->Elements_hourglass().Taille());
+    EXPECT_NE(c.Elements_hourglass()(1), h.el->Elements_hourglass()(1));
+    EXPECT_EQ(c.Elements_hourglass()(1)->Num_elt_const(), h.el->Elements_hourglass()(1)->Num_elt_const());
+    h.Deforme(F);
+    const Vecteur R(*h.el->Calcul_implicit(h.pa).res);
+    const Vecteur Rc(*c.Calcul_implicit(h.pa).res);
+    for (int i = 1; i <= 24; i++) EXPECT_EQ(Rc(i), R(i)) << i;
+  }
+}
