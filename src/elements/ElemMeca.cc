@@ -105,6 +105,7 @@ ElemMeca::ElemMeca(const ElemMeca& e)
       erreur_sig_relative = new double(e.erreur_sig_relative ? *e.erreur_sig_relative : 0.);
     }
     if (e.pt_StabMembBiel) pt_StabMembBiel = Copie_StabMembBiel(e.pt_StabMembBiel);
+    if (e.tab_elHourglass.Taille() != 0) Copie_hourglass(e);
   }
   catch (...)
   {
@@ -420,6 +421,9 @@ void ElemMeca::TdtversT_()
     for (int i = 1; i <= integ_vol_t_typeQuel->Taille(); i++)
       (*integ_vol_t_typeQuel_t)(i) = (*integ_vol_t_typeQuel)(i);
   if (pt_StabMembBiel) TdtversT_StabMembBiel(pt_StabMembBiel);
+  // the internal hourglass elements follow their host (laws with a history)
+  for (int i = 1; i <= tab_elHourglass.Taille(); i++)
+    if (tab_elHourglass(i)) tab_elHourglass(i)->TdtversT();
 }
 
 void ElemMeca::TversTdt_()
@@ -433,6 +437,8 @@ void ElemMeca::TversTdt_()
     for (int i = 1; i <= integ_vol_t_typeQuel->Taille(); i++)
       (*integ_vol_t_typeQuel)(i) = (*integ_vol_t_typeQuel_t)(i);
   if (pt_StabMembBiel) TversTdt_StabMembBiel(pt_StabMembBiel);
+  for (int i = 1; i <= tab_elHourglass.Taille(); i++)
+    if (tab_elHourglass(i)) tab_elHourglass(i)->TversTdt();
 }
 
 // ---------------------------------------------------------------- loads and accessors

@@ -32,11 +32,13 @@
 #include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 
 class BaseB;
+class BlocGen;
 class BaseH;
 class Coordonnee;
 class DdlElement;
 class ElemGeomC0;
 class ElFrontiere;
+class Fonction_nD;
 class LesChargeExtSurElement;
 class LesPtIntegMecaInterne;
 class LoiAbstraiteGeneral;
@@ -356,9 +358,12 @@ class ElemMeca : public Element
                                  const double& poid_volume, Tableau<double>* noeud_a_prendre_en_compte);
   void Cal_explicit_StabMembBiel(int iteg, const Met_abstraite::Expli_t_tdt& ex, const int& nbint,
                                  const double& poid_volume, Tableau<double>* noeud_a_prendre_en_compte);
-  // Hourglass control: nothing for kind 0.
-  void Cal_implicit_hourglass();
-  void Cal_explicit_hourglass(bool atdt);
+  // Hourglass control: nothing for kind 0 (bodies in ElemMeca_hourglass.cc). Kind 1 adds
+  // the internal element's residual and stiffness scaled by the coefficient; kind 2 a
+  // linear spring on the nodal increment from t, of the internal element's first stiffness
+  // (stored). pa: the loop's control parameters, handed to the internal element.
+  void Cal_implicit_hourglass(const ParaAlgoControle& pa);
+  void Cal_explicit_hourglass(bool atdt, const ParaAlgoControle& pa);
   // Mass matrix of the kind's storage from the mass rule.
   void Cal_Mat_masse(DdlElement& tab_ddl, Enum_calcul_masse type, int nbint, const Tableau<Vecteur>& taphi,
                      int nbne, const Vecteur& poids);
@@ -571,6 +576,26 @@ class ElemMeca : public Element
   // element has no relative error yet.
   void Cal_ErrAuxNoeuds(int nbNoeud, const Tableau<Vecteur>& shape, const Vecteur& weights, Tableau<Vecteur*>& rhs);
 
+ public:
+  // ---- hourglass control and transverse stabilisation
+  // Entry i of the stabilisation force or energy table at t+dt; 0 without a record (or
+  // out of its range).
+  double Force_StabMembBiel(int i) const;
+  double Energie_StabMembBiel(int i) const;
+  // The stabilisation record (owned by the element), null when none.
+  const StabMembBiel* Pt_StabMembBiel() const { return pt_StabMembBiel; }
+  // Set-up from a "hourglass_gestion_" block: kind from the block's first name
+  // (STABHOURGLASS_PAR_COMPORTEMENT or STABHOURGLASS_PAR_COMPORTEMENT_REDUIT, another name
+  // stops), coefficient from its first value; builds the internal element of variant
+  // variante (numbered num_elt + 1000000) and for kind 2 one of the host's own variant
+  // (num_elt + 20000000), both on the host's nodes and with loi. A variant equal to the
+  // host's is refused (the two would share one work storage). The geometry is not used.
+  void Init_hourglass_comp(const ElemGeomC0& geom_hourglass, const std::string& variante, LoiAbstraiteGeneral* loi,
+                           const BlocGen& bloc);
+  Enum_StabHourglass Type_stabHourglass() const { return type_stabHourglass; }
+  // Internal hourglass elements (owned by this element).
+  const Tableau<ElemMeca*>& Elements_hourglass() const { return tab_elHourglass; }
+
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
   ElFrontiere* Frontiere_une(int section, int num, bool force);
@@ -623,6 +648,38 @@ class ElemMeca : public Element
   ResRaid Charge_hydrodyn_bout(const double& poidvol, const Tableau<Vecteur>& taphi, int nbne, const Vecteur& poids,
                                DdlElement* ddl, Courbe1D* coef_aero_n, int num, const double& coef_mul,
                                const ParaAlgoControle& pa, bool atdt);
+  // ---- hourglass control and transverse stabilisation
+  // Value of the global counter g (an Enum_GrandeurGlobale); stops with texte when the
+  // algorithm does not publish it.
+  int Compteur_global_stab(int g, const char* texte) const;
+  // Work vectors of the stacked nodal quantities (1: increment from t, 2: force); shared by
+  // every element, valid during one evaluation.
+  static Tableau<Vecteur> vec_hourglass;
+  // The internal elements of e built again for this copy (same kinds and numbers, this
+  // element's nodes, the same law) and its stored stiffness copied.
+  void Copie_hourglass(const ElemMeca& e);
+  // The first internal element; stops with a message when the set-up was not made.
+  ElemMeca& Element_hourglass(const char* operation) const;
+  // vec_hourglass(1) := the nodal increment from t to t+dt.
+  void Increment_hourglass();
+  // Linear spring Ks on the increment: residu -= c' Ks dX, E_Hourglass set; returns c'.
+  double Force_hourglass_lineaire(const Mat_pleine& Ks);
+  // Stabilisation work storage: the kind's, or class-wide storage when the kind gives
+  // none, sized to the element's ddl and zeroed.
+  void Prepare_stockage_stab();
+  // First value of f at point iteg (scalar arguments at t+dt; cas 1 implicit, 2 explicit).
+  double Valeur_fct_stab(Fonction_nD* f, int iteg, int cas);
+  // Intensity of the stabilisation for the call iteg (recomputing the reference at the
+  // implicit closing call 0); stops on a combination not foreseen.
+  double Alpha_stab(int iteg, int nbint, bool implicite);
+  // Bounding of residu_stab by the external normal force or the acceptable displacement;
+  // normale: the element normal (3 values), null for the nodal normals.
+  void Limitation_stab(double alpha, const Tableau<double>* selection, const double* normale, int niveau,
+                       bool implicite);
+  // Forces (and stiffness) of the nodal-normal kinds into residu_stab and raid_stab.
+  void Stab_noeuds(double alpha, int nbint, const Tableau<double>* selection, int niveau, bool implicite);
+  // residu += residu_stab (and raideur += raid_stab), with the printout above level 9.
+  void Ajoute_stab(int niveau, bool implicite, const char* fin);
 };
 
 #endif

@@ -1,21 +1,16 @@
-// The mechanical element's section of the restart record. The transverse stabilisation
-// and external-load records do not exist in this build: an element has none, and a
-// record that announces one stops with a clear message.
+// The mechanical element's section of the restart record.
 
 #include <iomanip>
 #include <iostream>
 #include <string>
 
 #include "elements/ElemMeca.h"
+#include "elements/ElemMeca_StabMembBiel.h"
+#include "elements/LesPtIntegMecaInterne.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 
 namespace {
-
-[[noreturn]] void Non_disponible(const char* quoi, const char* fonction)
-{
-  KV_ARRET("\n *** " << quoi << " : non disponible dans cette version " << "\n " << fonction << "\n");
-}
 
 // Header, then each present record of a per-point table; nothing when entry 1 is absent.
 template <class R>
@@ -59,8 +54,12 @@ void ElemMeca::Ecriture_bas_inf(std::ostream& sort, int cas)
       sort << "dilatation_thermique " << dilatation << " ";
       sort << "\n hourglass: " << Nom_StabHourglass(type_stabHourglass) << " ";
       if (pt_StabMembBiel != nullptr)
-        Non_disponible("stabilisation transversale", "ElemMeca::Ecriture_bas_inf(ostream& sort,const int cas)");
-      sort << "\n pas_de_stabilisation_transversale ";
+      {
+        sort << "\n stabilisation_transversale: ";
+        pt_StabMembBiel->Ecriture_bas_inf(sort, 1);
+      }
+      else
+        sort << "\n pas_de_stabilisation_transversale ";
       break;
     case 2:
       break;
@@ -81,8 +80,12 @@ void ElemMeca::Ecriture_bas_inf(std::ostream& sort, int cas)
     sort << tab_energ_t(i) << " ";
   sort << "\n E_el_bulk= " << E_el_bulk_t << " P_el_bulk= " << P_el_bulk;
   if (pt_StabMembBiel != nullptr)
-    Non_disponible("stabilisation transversale", "ElemMeca::Ecriture_bas_inf(ostream& sort,const int cas)");
-  sort << "\n StabTrans 0 ";
+  {
+    sort << "\n StabTrans 1 ";
+    pt_StabMembBiel->Ecriture_bas_inf(sort, 2);
+  }
+  else
+    sort << "\n StabTrans 0 ";
   Ecrit_LesChargeExt(sort, cas);
 }
 
@@ -97,12 +100,12 @@ void ElemMeca::Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMail
       ent >> mot >> masse_volumique >> mot >> dilatation >> mot >> mot;
       type_stabHourglass = Id_Nom_StabHourglass(mot.c_str());
       ent >> mot;
+      Supprime_StabMembBiel(pt_StabMembBiel);
+      pt_StabMembBiel = nullptr;
       if (mot == "stabilisation_transversale:")
-        Non_disponible("stabilisation transversale", "ElemMeca::Lecture_bas_inf (istream& ent,const int cas)");
-      if (pt_StabMembBiel != nullptr)
       {
-        Supprime_StabMembBiel(pt_StabMembBiel);
-        pt_StabMembBiel = nullptr;
+        pt_StabMembBiel = new StabMembBiel();
+        pt_StabMembBiel->Lecture_bas_inf(ent, 1);
       }
       break;
     }
@@ -130,6 +133,15 @@ void ElemMeca::Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMail
   int drapeau = 0;
   ent >> mot >> drapeau;
   if (drapeau == 1)
-    Non_disponible("stabilisation transversale", "ElemMeca::Lecture_bas_inf (istream& ent,const int cas)");
+  {
+    // a record without its case-1 part (a file saved after the set-up) gets a default one
+    if (pt_StabMembBiel == nullptr) pt_StabMembBiel = new StabMembBiel();
+    int nb = -1;
+    if (Contient_Normale_au_noeud(pt_StabMembBiel->Type_stabMembrane()))
+      nb = tab_noeud.Taille();
+    else if (lesPtIntegMeca != nullptr)
+      nb = lesPtIntegMeca->NbPti();
+    pt_StabMembBiel->Lecture_bas_inf(ent, 2, nb);
+  }
   Lit_LesChargeExt(ent, cas);
 }

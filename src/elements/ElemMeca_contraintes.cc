@@ -51,4 +51,15 @@ void ElemMeca::LectureDesContraintes(bool premier, UtilLecture* entreePrinc, Tab
     sigHH->Baselocale(*tabSigHH(p), *ex.giH_t);
     deformation->NevezPtInteg();
   }
+  // A record holding more values than the points need belongs to another element kind:
+  // refused like one that holds too few (the stresses read so far are kept).
+  double reste = 0.;
+  if (flot >> reste)
+  {
+    std::cout << "\n erreur de lecture des contraintes de l'element " << num_elt << " du maillage " << num_maillage
+              << ": l'enregistrement contient plus de " << nbcomp << " valeurs par point d'integration ";
+    entreePrinc->MessageBuffer("  ElemMeca::LectureDesContraintes(...");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+  flot.clear();
 }

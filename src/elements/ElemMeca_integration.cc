@@ -260,7 +260,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
 
   if (Demande_affichage("\n Raideur et second membre locaux: ? (o/n) "))
     Affiche_raideur_residu("\n Raideur et second membre locaux: elem= ", true);
-  if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE) Cal_implicit_hourglass();
+  if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE) Cal_implicit_hourglass(pa);
   if (pt_StabMembBiel != nullptr && ex_dernier != nullptr)
     Cal_implicit_StabMembBiel(Stab_Aa_calculer() ? 0 : -1, *ex_dernier, nbint, volume, nullptr);
   if ((type_stabHourglass != STABHOURGLASS_NON_DEFINIE || pt_StabMembBiel != nullptr) &&
@@ -354,7 +354,7 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
 
   if (Demande_affichage("\n Second membre local: ? (o/n) "))
     Affiche_raideur_residu("\n Second membre local: elem= ", false);
-  if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE) Cal_explicit_hourglass(atdt);
+  if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE) Cal_explicit_hourglass(atdt, pa);
   if (pt_StabMembBiel != nullptr && ex_existe) Cal_explicit_StabMembBiel(-1, ex, nbint, volume, nullptr);
   if ((type_stabHourglass != STABHOURGLASS_NON_DEFINIE || pt_StabMembBiel != nullptr) &&
       Demande_affichage("\n apres stabilisation: Second membre local: ? (o/n) "))

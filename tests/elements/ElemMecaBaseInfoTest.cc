@@ -159,8 +159,8 @@ TEST(ElemMecaRedemarrage, EnregistrementsRefuses)
     const char* message;
   };
   const std::vector<Cas> table = {
-      {"pas_de_stabilisation_transversale", "stabilisation_transversale:", "stabilisation transversale : non disponible"},
-      {"StabTrans 0", "StabTrans 1", "stabilisation transversale : non disponible"},
+      // a stabilisation record announced but absent: its first word is no kind
+      {"pas_de_stabilisation_transversale", "stabilisation_transversale:", "pas_d'erreur_contrainte"},
       {"lesChargesExt 0", "lesChargesExt 1", " on attendait LesChargeExtSurElement et on a lue: "},
       {"STABHOURGLASS_NON_DEFINIE", "STABHOURGLASS_INCONNU", "STABHOURGLASS_INCONNU"},
   };

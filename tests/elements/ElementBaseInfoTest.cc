@@ -11,6 +11,8 @@
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
 #include "frame/ParaGlob.h"
+#include "enums/Ddl_etendu.h"
+#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 
 namespace {
@@ -31,6 +33,31 @@ class ElementIntegrales : public ElementFactice
             enu_integ_vol_TQ);
     Famille(VOLUME_ELEMENT, temps, temps_t, integ_vol_t_typeQuel, integ_vol_t_typeQuel_t,
             index_Integ_vol_t_typeQuel, enu_integ_vol_t_TQ);
+  }
+  // One integral of a ddl value (volume family) and one of a named vector (time family),
+  // as the element complements declare them.
+  void Integrales_declarees(double v, double w1, double w2)
+  {
+    const TypeQuelconque_enum_etendu iv = TypeQuelconque_enum_etendu::Ajout_un_TypeQuelconque_enum_etendu(
+        INTEG_SUR_VOLUME, "INTEG_SUR_VOLUME_essai_ddl_", SCALAIRE_DOUBLE);
+    const TypeQuelconque_enum_etendu it = TypeQuelconque_enum_etendu::Ajout_un_TypeQuelconque_enum_etendu(
+        INTEG_SUR_VOLUME_ET_TEMPS, "INTEG_SUR_VOLUME_ET_TEMPS_essai_fct_", VECTEUR);
+    Grandeur_Ddl_etendu gd(Ddl_etendu(Ddl_enum_etendu("SIG11"), v), "essai_ddl");
+    Grandeur_Vecteur_Nommer gv("f_essai", 2, nullptr);
+    gv.ConteneurVecteur()(1) = w1;
+    gv.ConteneurVecteur()(2) = w2;
+    integ_vol_typeQuel.Reset(new Tableau<TypeQuelconque>(1, TypeQuelconque(iv, EPS11, gd)));
+    integ_vol_typeQuel_t.Reset(new Tableau<TypeQuelconque>(1, TypeQuelconque(iv, EPS11, gd)));
+    index_Integ_vol_typeQuel.Reset(new Tableau<int>(1, 1));
+    enu_integ_vol_TQ.Reset(new Tableau<TypeQuelconque_enum_etendu>(1, iv));
+    integ_vol_t_typeQuel.Reset(new Tableau<TypeQuelconque>(1, TypeQuelconque(it, EPS11, gv)));
+    integ_vol_t_typeQuel_t.Reset(new Tableau<TypeQuelconque>(1, TypeQuelconque(it, EPS11, gv)));
+    index_Integ_vol_t_typeQuel.Reset(new Tableau<int>(1, 1));
+    enu_integ_vol_t_TQ.Reset(new Tableau<TypeQuelconque_enum_etendu>(1, it));
+  }
+  const Tableau<int>* Index(bool vol) const
+  {
+    return vol ? index_Integ_vol_typeQuel.get() : index_Integ_vol_t_typeQuel.get();
   }
   double A_t(bool vol) const
   {
@@ -127,6 +154,32 @@ TEST_F(ElementRedemarrage, Cas2RestaureVolumeEtIntegralesAT)
   // only the values at t are read
   EXPECT_EQ(lu.Courant(true), -1.);
   EXPECT_EQ(lu.Courant(false), -2.);
+  EXPECT_EQ(Ecrit(lu, 2), texte);
+}
+
+TEST_F(ElementRedemarrage, IntegraleInconnueReconstruiteDepuisSonGenre)
+{
+  // A record holding integrals the reading element does not hold: the tables are created,
+  // the values kept (inactive) and written back unchanged.
+  ElementIntegrales e(3, Tab({4, 7, 9}));
+  e.Change_volume(0.5);
+  e.Integrales_declarees(1. / 3., 2.5, -1. / 7.);
+  const std::string texte = Ecrit(e, 2);
+  ElementIntegrales lu(3, Tab({4, 7, 9}));
+  std::istringstream ent(texte);
+  lu.Lecture_base_info(ent, &maillage, 2);
+  ASSERT_FALSE(ent.fail());
+  ASSERT_NE(lu.Integ_vol_typeQuel(), nullptr);
+  ASSERT_NE(lu.Integ_vol_t_typeQuel(), nullptr);
+  EXPECT_EQ((*lu.Index(true))(1), 0);
+  EXPECT_EQ((*lu.Index(false))(1), 0);
+  EXPECT_DOUBLE_EQ(lu.A_t(true), 1. / 3.);
+  EXPECT_DOUBLE_EQ(lu.A_t(false), 2.5);
+  EXPECT_EQ(Ecrit(lu, 2), texte);
+  // read again into the element that now holds them: found in place, nothing appended
+  std::istringstream encore(texte);
+  lu.Lecture_base_info(encore, &maillage, 2);
+  EXPECT_EQ(lu.Integ_vol_typeQuel()->Taille(), 1);
   EXPECT_EQ(Ecrit(lu, 2), texte);
 }
 

@@ -236,18 +236,6 @@ Element* HexaMemb::Complete(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
   return Complete_ElemMeca(bloc, lesFonctionsnD);
 }
 
-Element* HexaMemb::Complet_Hourglass(LoiAbstraiteGeneral*, const BlocGen&)
-{
-  // A kind without a hourglass reference element always ends with the control off.
-  if (doCoMemb().elemGeomHourglass == nullptr) {
-    type_stabHourglass = STABHOURGLASS_NON_DEFINIE;
-    return this;
-  }
-  KV_ARRET("\n le controle d'hourglass n'est pas disponible pour l'element " << num_elt << " ("
-                                                                              << Interpolation() << " "
-                                                                              << infos_annexes << ")" << std::endl);
-}
-
 void HexaMemb::Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud)
 {
   Info_com_El(nombre->nbne, entreePrinc, nom, tabMaillageNoeud);

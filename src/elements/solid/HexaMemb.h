@@ -49,8 +49,9 @@ class HexaMemb : public ElemMeca
   const DdlElement& TableauDdl() const override { return doCoMemb().tab_ddl; }
   // Attaches a mechanical, thermo-physical or friction law (by its category).
   void DefLoi(LoiAbstraiteGeneral* loi) override;
-  // Hourglass set-up: off in the kinds without a hourglass reference element; in the
-  // others not available yet (stops with a message).
+  // Hourglass set-up (body in HexaMemb_hourglass.cc): off in the kinds without a hourglass
+  // reference element; in the others an internal element of the fully integrated sibling
+  // ("" for the linear kinds, "_cm27pti" for the quadratic ones).
   Element* Complet_Hourglass(LoiAbstraiteGeneral* loi, const BlocGen& bloc) override;
   void Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud) override;
   // The six faces as frontiers (faces only; force: deleted and built again first).

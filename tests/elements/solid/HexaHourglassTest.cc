@@ -1,0 +1,223 @@
+// Hourglass control of the under-integrated hexahedra: the internal fully integrated
+// element removes the zero-energy modes (stiffness rank), adds its scaled residual (kind 1)
+// or acts as a stored linear spring on the increment (kind 2).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HexaEssai.h"
+#include "KvTestSupport.h"
+#include "conditions/Bloc.h"
+
+namespace {
+
+using namespace hexatest;
+
+const Genre& Genre_nom(const std::string& nom)
+{
+  for (const Genre& g : Genres())
+    if (nom == g.nom) return g;
+  throw std::runtime_error("genre inconnu");
+}
+
+BlocGen Bloc(const char* genre, double coef)
+{
+  BlocGen b(1, 1);
+  b.Change_nom(1, genre);
+  b.Change_val(1, coef);
+  return b;
+}
+
+// Eigenvalues of a symmetric matrix (cyclic Jacobi).
+std::vector<double> ValeursPropres(const Mat_pleine& K)
+{
+  const int n = K.Nb_ligne();
+  std::vector<std::vector<double>> a(n, std::vector<double>(n));
+  for (int i = 0; i < n; i++)
+    for (int j = 0; j < n; j++) a[i][j] = 0.5 * (K(i + 1, j + 1) + K(j + 1, i + 1));
+  for (int balayage = 0; balayage < 100; balayage++) {
+    double hors = 0.;
+    for (int p = 0; p < n; p++)
+      for (int q = p + 1; q < n; q++) hors += a[p][q] * a[p][q];
+    if (hors < 1e-30) break;
+    for (int p = 0; p < n; p++)
+      for (int q = p + 1; q < n; q++) {
+        if (std::fabs(a[p][q]) < 1e-300) continue;
+        const double theta = (a[q][q] - a[p][p]) / (2. * a[p][q]);
+        const double t = (theta >= 0 ? 1. : -1.) / (std::fabs(theta) + std::sqrt(theta * theta + 1.));
+        const double c = 1. / std::sqrt(t * t + 1.), s = t * c;
+        for (int k = 0; k < n; k++) {
+          const double akp = a[k][p], akq = a[k][q];
+          a[k][p] = c * akp - s * akq;
+          a[k][q] = s * akp + c * akq;
+        }
+        for (int k = 0; k < n; k++) {
+          const double apk = a[p][k], aqk = a[q][k];
+          a[p][k] = c * apk - s * aqk;
+          a[q][k] = s * apk + c * aqk;
+        }
+      }
+  }
+  std::vector<double> v(n);
+  for (int i = 0; i < n; i++) v[i] = a[i][i];
+  return v;
+}
+
+int NbValeursNulles(const Mat_pleine& K)
+{
+  const std::vector<double> v = ValeursPropres(K);
+  const double maxi = std::fabs(*std::max_element(v.begin(), v.end(), [](double x, double y) {
+    return std::fabs(x) < std::fabs(y);
+  }));
+  return static_cast<int>(std::count_if(v.begin(), v.end(), [&](double x) { return std::fabs(x) < 1e-9 * maxi; }));
+}
+
+}  // namespace
+
+TEST(HexaHourglass, SixValeursPropresNullesAvecControleDavantageSans)
+{
+  // the three under-integrated kinds offering the control, on a distorted body at rest
+  for (const char* nom : {"Hexa_cm1pti", "HexaQ_cm1pti", "HexaQComp_cm1pti", "HexaQComp"}) {
+    SCOPED_TRACE(nom);
+    Element1 sans(Genre_nom(nom), Distordu);
+    ASSERT_TRUE(sans.el);
+    const int nuls_sans = NbValeursNulles(*sans.el->Calcul_implicit(sans.pa).raid);
+    EXPECT_GT(nuls_sans, 6);
+    Element1 avec(Genre_nom(nom), Distordu);
+    ASSERT_EQ(avec.el->Complet_Hourglass(&avec.loi, Bloc("STABHOURGLASS_PAR_COMPORTEMENT", 0.05)), avec.el.get());
+    EXPECT_EQ(avec.el->Type_stabHourglass(), STABHOURGLASS_PAR_COMPORTEMENT);
+    EXPECT_EQ(NbValeursNulles(*avec.el->Calcul_implicit(avec.pa).raid), 6);
+  }
+}
+
+TEST(HexaHourglass, Genre1AjouteLeResiduEtLaRaideurDeLElementCompletPonderes)
+{
+  const M3 F = {{{1.04, 0.02, 0.}, {0.01, 0.98, 0.03}, {0., 0.02, 1.01}}};
+  const double c = 0.2;
+  Element1 h(Genre_nom("Hexa_cm1pti"), Distordu, DEFORMATION_STANDART, 7);
+  ASSERT_TRUE(h.el);
+  h.el->Complet_Hourglass(&h.loi, Bloc("STABHOURGLASS_PAR_COMPORTEMENT", c));
+  // the internal element: a Hexa on the same nodes, numbered from the host
+  const Tableau<ElemMeca*>& internes = h.el->Elements_hourglass();
+  ASSERT_EQ(internes.Taille(), 1);
+  EXPECT_EQ(internes(1)->Num_elt_const(), 1000007);
+  EXPECT_EQ(internes(1)->Num_maillage(), 7);
+  EXPECT_EQ(internes(1)->TypeProblem(), h.el->TypeProblem());
+  for (int r = 1; r <= 8; r++) EXPECT_EQ(internes(1)->Tab_noeud()(r), h.el->Tab_noeud()(r));
+
+  Element1 sans(Genre_nom("Hexa_cm1pti"), Distordu);
+  Element1 complet(Genre_nom("Hexa"), Distordu);
+  h.Deforme(F);
+  sans.Deforme(F);
+  complet.Deforme(F);
+  const Vecteur Rs(*sans.el->Calcul_implicit(sans.pa).res);
+  const Mat_pleine Ks(*sans.el->Calcul_implicit(sans.pa).raid);
+  const Vecteur Rc(*complet.el->Calcul_implicit(complet.pa).res);
+  const Mat_pleine Kc(*complet.el->Calcul_implicit(complet.pa).raid);
+  const double Ec = complet.el->EnergieTotaleElement().EnergieElastique();
+  const Element::ResRaid rr = h.el->Calcul_implicit(h.pa);
+  for (int i = 1; i <= 24; i++) {
+    EXPECT_NEAR((*rr.res)(i), Rs(i) + c * Rc(i), 1e-10) << i;
+    for (int j = 1; j <= 24; j++) EXPECT_NEAR((*rr.raid)(i, j), Ks(i, j) + c * Kc(i, j), 1e-9) << i << " " << j;
+  }
+  EXPECT_GT(Ec, 0.);
+  EXPECT_NEAR(h.el->Energie_Hourglass(), c * Ec, 1e-12);
+  // the explicit residual adds the same scaled residual; the energy stays
+  const Vecteur Re(*h.el->CalculResidu_tdt(h.pa));
+  const Vecteur Rse(*sans.el->CalculResidu_tdt(sans.pa));
+  const Vecteur Rce(*complet.el->CalculResidu_tdt(complet.pa));
+  for (int i = 1; i <= 24; i++) EXPECT_NEAR(Re(i), Rse(i) + c * Rce(i), 1e-10) << i;
+  EXPECT_NEAR(h.el->Energie_Hourglass(), c * Ec, 1e-12);
+}
+
+TEST(HexaHourglass, Genre2RessortLineaireDeLaPremiereRaideur)
+{
+  const double c = 0.1;
+  Element1 h(Genre_nom("Hexa_cm1pti"), Cube, DEFORMATION_STANDART, 3);
+  ASSERT_TRUE(h.el);
+  h.el->Complet_Hourglass(&h.loi, Bloc("STABHOURGLASS_PAR_COMPORTEMENT_REDUIT", c));
+  const Tableau<ElemMeca*>& internes = h.el->Elements_hourglass();
+  ASSERT_EQ(internes.Taille(), 2);
+  EXPECT_EQ(internes(2)->Num_elt_const(), 20000003);
+  EXPECT_EQ(internes(2)->Infos_annexe(), "_cm1pti");
+
+  Element1 sans(Genre_nom("Hexa_cm1pti"), Cube);
+  Element1 complet(Genre_nom("Hexa"), Cube);
+  const Mat_pleine K0(*complet.el->Calcul_implicit(complet.pa).raid);  // stiffness at rest
+  // unchanged positions: no force, no energy, c K0 added
+  // (the two elements share their kind's storage: each result is copied at once)
+  {
+    const Element::ResRaid rr = h.el->Calcul_implicit(h.pa);
+    const Vecteur R(*rr.res);
+    const Mat_pleine K(*rr.raid);
+    const Vecteur Rs(*sans.el->Calcul_implicit(sans.pa).res);
+    const Mat_pleine Ks(*sans.el->Calcul_implicit(sans.pa).raid);
+    for (int i = 1; i <= 24; i++) {
+      EXPECT_NEAR(R(i), Rs(i), 1e-12) << i;
+      for (int j = 1; j <= 24; j++) EXPECT_NEAR(K(i, j), Ks(i, j) + c * K0(i, j), 1e-9);
+    }
+    EXPECT_EQ(h.el->Energie_Hourglass(), 0.);
+  }
+  // a displacement of node 3 from t: residual minus c K0 dX, energy c dX K0 dX / 2, with the
+  // stiffness of the first evaluation (not recomputed on the moved nodes)
+  const double d = 0.01;
+  h.Bouge(3, 2, d);
+  sans.Bouge(3, 2, d);
+  const Element::ResRaid rr = h.el->Calcul_implicit(h.pa);
+  const Vecteur R(*rr.res);
+  const Mat_pleine K(*rr.raid);
+  const double E = h.el->Energie_Hourglass();
+  const Vecteur Rs(*sans.el->Calcul_implicit(sans.pa).res);
+  const Mat_pleine Ks(*sans.el->Calcul_implicit(sans.pa).raid);
+  const int l = 3 * 2 + 2;
+  for (int i = 1; i <= 24; i++) {
+    EXPECT_NEAR(R(i), Rs(i) - c * K0(i, l) * d, 1e-10) << i;
+    for (int j = 1; j <= 24; j++) EXPECT_NEAR(K(i, j), Ks(i, j) + c * K0(i, j), 1e-9);
+  }
+  EXPECT_NEAR(E, 0.5 * c * K0(l, l) * d * d, 1e-14);
+  // the explicit form uses the same stored spring
+  const Vecteur Re(*h.el->CalculResidu_tdt(h.pa));
+  const Vecteur Rse(*sans.el->CalculResidu_tdt(sans.pa));
+  for (int i = 1; i <= 24; i++) EXPECT_NEAR(Re(i), Rse(i) - c * K0(i, l) * d, 1e-10) << i;
+}
+
+TEST(HexaHourglass, GenresSansElementDeReferenceEtBlocsRefuses)
+{
+  // Hexa and HexaQ have no hourglass reference element: the control ends off
+  for (const char* nom : {"Hexa", "HexaQ", "Hexa_cm27pti"}) {
+    Element1 e(Genre_nom(nom), Cube);
+    ASSERT_TRUE(e.el);
+    e.el->Complet_Hourglass(&e.loi, Bloc("STABHOURGLASS_PAR_COMPORTEMENT", 0.1));
+    EXPECT_EQ(e.el->Type_stabHourglass(), STABHOURGLASS_NON_DEFINIE) << nom;
+    EXPECT_EQ(e.el->Elements_hourglass().Taille(), 0) << nom;
+  }
+  Element1 e(Genre_nom("Hexa_cm1pti"), Cube);
+  KV_EXPECT_STOP(e.el->Complet_Hourglass(&e.loi, Bloc("STABHOURGLASS_INCONNUE", 0.1)),
+                 "\n erreur, le type STABHOURGLASS_INCONNUE de gestion d'hourglass n'existe pas !!");
+  KV_EXPECT_STOP(e.el->Complet_Hourglass(&e.loi, Bloc("STABHOURGLASS_NON_DEFINIE", 0.1)),
+                 "\n*** Erreur : cas de gestop, d'hourglass non defini !\n");
+}
+
+TEST(HexaHourglass, LaCopieGardeSonControle)
+{
+  const M3 F = {{{1.04, 0.02, 0.}, {0.01, 0.98, 0.03}, {0., 0.02, 1.01}}};
+  for (const char* genre : {"STABHOURGLASS_PAR_COMPORTEMENT", "STABHOURGLASS_PAR_COMPORTEMENT_REDUIT"}) {
+    SCOPED_TRACE(genre);
+    Element1 h(Genre_nom("Hexa_cm1pti"), Distordu);
+    h.el->Complet_Hourglass(&h.loi, Bloc(genre, 0.2));
+    h.el->Calcul_implicit(h.pa);  // kind 2 stores its stiffness here
+    std::unique_ptr<Element> copie(h.el->Nevez_copie());
+    HexaMemb& c = dynamic_cast<HexaMemb&>(*copie);
+    ASSERT_EQ(c.Elements_hourglass().Taille(), h.el->Elements_hourglass().Taille());
+    EXPECT_NE(c.Elements_hourglass()(1), h.el->Elements_hourglass()(1));
+    EXPECT_EQ(c.Elements_hourglass()(1)->Num_elt_const(), h.el->Elements_hourglass()(1)->Num_elt_const());
+    h.Deforme(F);
+    const Vecteur R(*h.el->Calcul_implicit(h.pa).res);
+    const Vecteur Rc(*c.Calcul_implicit(h.pa).res);
+    for (int i = 1; i <= 24; i++) EXPECT_EQ(Rc(i), R(i)) << i;
+  }
+}
