@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "containers/PtrCopie.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "mesh/Noeud.h"
+#include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
 
 namespace {
@@ -36,10 +38,14 @@ void Ecrit_integrales(std::ostream& sort, const Tableau<TypeQuelconque>* courant
 }
 
 // Reads an integral block into the values at t of the integrals the element holds. The
-// record carries only the identifier and the value: an integral the element does not
-// hold cannot be read (its value's kind is unknown), so it stops the reading.
-void Lit_integrales(std::istream& ent, Tableau<TypeQuelconque>* a_t, const Tableau<TypeQuelconque_enum_etendu>* enu,
-                    int num_elt, int num_maillage)
+// record carries only the identifier and the value: an integral the element does not hold
+// is rebuilt from the value kind its identifier registers (a scalar result quantity,
+// whose name travels with its value), appended to the four tables (created when absent)
+// with the index -1; the integral of a function cannot be rebuilt without its function
+// and stops the reading.
+void Lit_integrales(std::istream& ent, PtrCopie<Tableau<TypeQuelconque> >& courant,
+                    PtrCopie<Tableau<TypeQuelconque> >& a_t, PtrCopie<Tableau<int> >& index,
+                    PtrCopie<Tableau<TypeQuelconque_enum_etendu> >& enu, int num_elt, int num_maillage)
 {
   long long m = -1;
   ent >> m;
@@ -50,18 +56,47 @@ void Lit_integrales(std::istream& ent, Tableau<TypeQuelconque>* a_t, const Table
   {
     const TypeQuelconque_enum_etendu id = TypeQuelconque_enum_etendu::Lecture_avec_creation_eventuelle(ent);
     int p = 0;
-    if (enu != nullptr && a_t != nullptr)
-      for (int j = 1; j <= enu->Taille() && j <= a_t->Taille(); ++j)
-        if ((*enu)(j) == id)
+    if (enu.get() != nullptr && a_t.get() != nullptr)
+      for (int j = 1; j <= enu.get()->Taille() && j <= a_t.get()->Taille(); ++j)
+        if ((*enu.get())(j) == id)
         {
           p = j;
           break;
         }
-    KV_VERIF(p != 0, "\n *** erreur en lecture de l'element " << num_elt << " maillage " << num_maillage
-                                                               << ": l'integrale " << id.NomPlein()
-                                                               << " lue n'est pas stockee dans l'element"
-                                                               << "\n Element::Lect_bas_inf_element(...)\n");
-    (*a_t)(p).Grandeur_pointee()->Lecture_grandeur(ent);
+    if (p != 0)
+    {
+      (*a_t.get())(p).Grandeur_pointee()->Lecture_grandeur(ent);
+      continue;
+    }
+    KV_VERIF(id.TypeDeGrandeurTG() == SCALAIRE_DOUBLE,
+             "\n *** erreur en lecture de l'element " << num_elt << " maillage " << num_maillage << ": l'integrale "
+                                                      << id.NomPlein() << " lue n'est pas stockee dans l'element et "
+                                                      << "ne peut etre reconstruite (seule l'integrale d'une grandeur "
+                                                      << "scalaire le peut; celle d'une fonction nD doit etre declaree "
+                                                      << "dans les complements de l'element)"
+                                                      << "\n Element::Lect_bas_inf_element(...)\n");
+    Grandeur_Ddl_etendu g;
+    g.Lecture_grandeur(ent);
+    KV_VERIF(!ent.fail(), "\n *** erreur en lecture de la valeur de l'integrale " << id.NomPlein() << " de l'element "
+                                                                                << num_elt << " maillage " << num_maillage
+                                                                                << "\n Element::Lect_bas_inf_element(...)\n");
+    const TypeQuelconque tq(id, EPS11, g);
+    if (courant.get() == nullptr || a_t.get() == nullptr || index.get() == nullptr || enu.get() == nullptr)
+    {
+      courant.Reset(new Tableau<TypeQuelconque>());
+      a_t.Reset(new Tableau<TypeQuelconque>());
+      index.Reset(new Tableau<int>());
+      enu.Reset(new Tableau<TypeQuelconque_enum_etendu>());
+    }
+    const int n = a_t.get()->Taille() + 1;
+    courant.get()->Change_taille(n);
+    (*courant.get())(n) = tq;
+    a_t.get()->Change_taille(n);
+    (*a_t.get())(n) = tq;
+    index.get()->Change_taille(n);
+    (*index.get())(n) = -1;
+    enu.get()->Change_taille(n);
+    (*enu.get())(n) = id;
   }
 }
 
@@ -147,9 +182,11 @@ void Element::Lect_bas_inf_element(std::istream& ent, const Tableau<Noeud*>* tab
       }
       ent >> mot >> volume;
       Lit_mot_cle(ent, "int_vol");
-      Lit_integrales(ent, integ_vol_typeQuel_t.get(), enu_integ_vol_TQ.get(), num_elt, num_maillage);
+      Lit_integrales(ent, integ_vol_typeQuel, integ_vol_typeQuel_t, index_Integ_vol_typeQuel, enu_integ_vol_TQ,
+                     num_elt, num_maillage);
       Lit_mot_cle(ent, "int_vol_t");
-      Lit_integrales(ent, integ_vol_t_typeQuel_t.get(), enu_integ_vol_t_TQ.get(), num_elt, num_maillage);
+      Lit_integrales(ent, integ_vol_t_typeQuel, integ_vol_t_typeQuel_t, index_Integ_vol_t_typeQuel,
+                     enu_integ_vol_t_TQ, num_elt, num_maillage);
       break;
     }
     default:
