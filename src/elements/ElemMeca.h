@@ -595,6 +595,33 @@ class ElemMeca : public Element
   Enum_StabHourglass Type_stabHourglass() const { return type_stabHourglass; }
   // Internal hourglass elements (owned by this element).
   const Tableau<ElemMeca*>& Elements_hourglass() const { return tab_elHourglass; }
+  // ---- anisotropy frames and dynamic-relaxation mass
+  // (bodies in ElemMeca_repere_anisotropie.cc and ElemMeca_masse.cc)
+  // Frame of point nb_pti from the block ("repere_anisotropie_", frame name, frame type,
+  // construction, function name): with "par_fonction_nD_" the function, evaluated with
+  // its scalar arguments at the point at t in the global frame, gives 6 values: vector 1
+  // (values 1-3) and vector 2 (values 4-6) normalised, vector 3 their cross product (unit
+  // only when the two are orthogonal). 3D and the type "orthonorme_" only; any other
+  // construction or type, a count other than 6, a null direction or typed arguments stop.
+  // repere receives the three vectors (dimension 3).
+  void DefRepereAnisotropie(int nb_pti, LesFonctions_nD* lesFonctionsnD, const BlocGen& bloc, BaseH& repere);
+  // The frame of every point, handed to the point's law record (a point without record
+  // is passed over).
+  void Mise_a_jour_repere_anisotropie(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD) override;
+  // Nodal extended quantity that receives the dynamic-relaxation mass: unnamed until the
+  // first initialisation names it "masse_relax_dyn"; kept for the run.
+  static Ddl_enum_etendu& Masse_relax_dyn();
+  // Switches on the stress invariants of every point and names Masse_relax_dyn() (the
+  // argument is not used).
+  void InitCalculMatriceMassePourRelaxationDynamique(int casMass_relax);
+  // Adds the element's Barnes pseudo-mass h = lambda/8 l (alpha K + beta G + gamma I1/3 +
+  // theta/2 Mises) (point means; l the cube root of the volume, the thickness or the
+  // length) to Masse_relax_dyn() of each node (which must hold it): casMass_relax 1 or 3
+  // the sum, 2 the larger value, 4 or 5 h/a added when h is not below the node's value
+  // (a: volume, area or length per node). The invariants must exist (the initialisation
+  // above); another case or geometry stops.
+  void CalculMatriceMassePourRelaxationDynamique(const double& alpha, const double& beta, const double& lambda,
+                                                 const double& gamma, const double& theta, int casMass_relax);
 
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.

@@ -458,8 +458,9 @@ class Element
   // The part common to all elements, which every kind's record begins with: the
   // connectivity; in case 2 also the volume and the values at t of the volume integrals.
   // Reading case 1 re-links the nodes from tabMaillageNoeud (the mesh's nodes by number);
-  // case 2 checks the connectivity. Another case, a wrong connectivity or keyword, or an
-  // integral the element does not hold stops the run.
+  // case 2 checks the connectivity. Another case, a wrong connectivity or keyword stops the
+  // run; an integral of a scalar quantity the element does not hold is added (index -1),
+  // one of a function stops.
   void Ecri_bas_inf_element(std::ostream& sort, int cas);
   void Lect_bas_inf_element(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas);
   // Completion of a new element from the incomplete quadratic, the linear element it

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "containers/PtrCopie.h"
 #include "elements/Element.h"
 #include "enums/EnumTypeGrandeur.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "mesh/Noeud.h"
-#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
 
@@ -41,10 +41,10 @@ void Ecrit_integrales(std::ostream& sort, const Tableau<TypeQuelconque>* courant
 
 // Reads an integral block into the values at t of the integrals the element holds. The
 // record carries only the identifier and the value: an integral the element does not hold
-// is rebuilt from the kind of value its identifier registers (a ddl value or a named
-// vector, the two kinds of element integrals), appended to the family's tables (created
-// when absent) and kept inactive (index 0: carried from save to save, not recomputed); any
-// other kind stops the reading with a message.
+// is rebuilt from the value kind its identifier registers: the integral of a scalar result
+// quantity, whose name travels with its value, is appended to the family's tables (created
+// when absent) with the index -1 and goes on integrating; the integral of a function
+// cannot be rebuilt without its function and stops the reading, as any other kind.
 void Lit_integrales(std::istream& ent, PtrCopie<Tableau<TypeQuelconque> >& courant,
                     PtrCopie<Tableau<TypeQuelconque> >& a_t, PtrCopie<Tableau<int> >& index,
                     PtrCopie<Tableau<TypeQuelconque_enum_etendu> >& enu, int num_elt, int num_maillage)
@@ -70,19 +70,14 @@ void Lit_integrales(std::istream& ent, PtrCopie<Tableau<TypeQuelconque> >& coura
       (*a_t.get())(p).Grandeur_pointee()->Lecture_grandeur(ent);
       continue;
     }
-    std::unique_ptr<TypeQuelconque::Grandeur> g;
-    switch (id.TypeDeGrandeurTG())
-    {
-      case SCALAIRE_DOUBLE: g.reset(new Grandeur_Ddl_etendu()); break;
-      case VECTEUR: g.reset(new Grandeur_Vecteur_Nommer()); break;
-      default: break;
-    }
-    KV_VERIF(g != nullptr, "\n *** erreur en lecture de l'element " << num_elt << " maillage " << num_maillage
-                                                                  << ": l'integrale " << id.NomPlein()
-                                                                  << " lue n'est pas stockee dans l'element et sa grandeur ("
-                                                                  << NomTypeGrandeur(id.TypeDeGrandeurTG())
-                                                                  << ") ne peut pas etre reconstruite"
-                                                                  << "\n Element::Lect_bas_inf_element(...)\n");
+    KV_VERIF(id.TypeDeGrandeurTG() == SCALAIRE_DOUBLE,
+             "\n *** erreur en lecture de l'element " << num_elt << " maillage " << num_maillage << ": l'integrale "
+                                                      << id.NomPlein() << " lue n'est pas stockee dans l'element et "
+                                                      << "ne peut etre reconstruite (seule l'integrale d'une grandeur "
+                                                      << "scalaire le peut; celle d'une fonction nD doit etre declaree "
+                                                      << "dans les complements de l'element)"
+                                                      << "\n Element::Lect_bas_inf_element(...)\n");
+    std::unique_ptr<TypeQuelconque::Grandeur> g(new Grandeur_Ddl_etendu());
     g->Lecture_grandeur(ent);
     KV_VERIF(!ent.fail(), "\n *** erreur en lecture de la valeur de l'integrale " << id.NomPlein() << " de l'element "
                                                                                 << num_elt << " maillage " << num_maillage
@@ -101,7 +96,7 @@ void Lit_integrales(std::istream& ent, PtrCopie<Tableau<TypeQuelconque> >& coura
     a_t.get()->Change_taille(n);
     (*a_t.get())(n) = tq;
     index.get()->Change_taille(n);
-    (*index.get())(n) = 0;
+    (*index.get())(n) = -1;
     enu.get()->Change_taille(n);
     (*enu.get())(n) = id;
   }

@@ -55,6 +55,14 @@ class ElementIntegrales : public ElementFactice
     index_Integ_vol_t_typeQuel.Reset(new Tableau<int>(1, 1));
     enu_integ_vol_t_TQ.Reset(new Tableau<TypeQuelconque_enum_etendu>(1, it));
   }
+  // Drops the volume-time family (the integral of a function).
+  void Sans_integrale_fonction()
+  {
+    integ_vol_t_typeQuel.Reset(nullptr);
+    integ_vol_t_typeQuel_t.Reset(nullptr);
+    index_Integ_vol_t_typeQuel.Reset(nullptr);
+    enu_integ_vol_t_TQ.Reset(nullptr);
+  }
   const Tableau<int>* Index(bool vol) const
   {
     return vol ? index_Integ_vol_typeQuel.get() : index_Integ_vol_t_typeQuel.get();
@@ -159,28 +167,40 @@ TEST_F(ElementRedemarrage, Cas2RestaureVolumeEtIntegralesAT)
 
 TEST_F(ElementRedemarrage, IntegraleInconnueReconstruiteDepuisSonGenre)
 {
-  // A record holding integrals the reading element does not hold: the tables are created,
-  // the values kept (inactive) and written back unchanged.
+  // A record holding the integral of a scalar quantity the reading element does not hold:
+  // the tables are created, the value kept (active, index -1) and written back unchanged.
   ElementIntegrales e(3, Tab({4, 7, 9}));
   e.Change_volume(0.5);
   e.Integrales_declarees(1. / 3., 2.5, -1. / 7.);
+  e.Sans_integrale_fonction();
   const std::string texte = Ecrit(e, 2);
   ElementIntegrales lu(3, Tab({4, 7, 9}));
   std::istringstream ent(texte);
   lu.Lecture_base_info(ent, &maillage, 2);
   ASSERT_FALSE(ent.fail());
   ASSERT_NE(lu.Integ_vol_typeQuel(), nullptr);
-  ASSERT_NE(lu.Integ_vol_t_typeQuel(), nullptr);
-  EXPECT_EQ((*lu.Index(true))(1), 0);
-  EXPECT_EQ((*lu.Index(false))(1), 0);
+  EXPECT_EQ((*lu.Index(true))(1), -1);
   EXPECT_DOUBLE_EQ(lu.A_t(true), 1. / 3.);
-  EXPECT_DOUBLE_EQ(lu.A_t(false), 2.5);
   EXPECT_EQ(Ecrit(lu, 2), texte);
-  // read again into the element that now holds them: found in place, nothing appended
+  // read again into the element that now holds it: found in place, nothing appended
   std::istringstream encore(texte);
   lu.Lecture_base_info(encore, &maillage, 2);
   EXPECT_EQ(lu.Integ_vol_typeQuel()->Taille(), 1);
   EXPECT_EQ(Ecrit(lu, 2), texte);
+}
+
+TEST_F(ElementRedemarrage, IntegraleDeFonctionInconnueArreteLaLecture)
+{
+  // The integral of a function cannot be rebuilt without its function.
+  ElementIntegrales e(3, Tab({4, 7, 9}));
+  e.Change_volume(0.5);
+  e.Integrales_declarees(1. / 3., 2.5, -1. / 7.);
+  const std::string texte = Ecrit(e, 2);
+  ElementIntegrales lu(3, Tab({4, 7, 9}));
+  std::istringstream ent(texte);
+  KV_EXPECT_STOP(lu.Lecture_base_info(ent, &maillage, 2),
+                 "l'integrale INTEG_SUR_VOLUME_ET_TEMPS_essai_fct_ lue n'est pas stockee dans l'element et ne peut "
+                 "etre reconstruite");
 }
 
 TEST_F(ElementRedemarrage, RecordsRefuses)

@@ -1,7 +1,8 @@
-// Frontiers of the hexahedron kinds: the six faces built by Frontiere, their kind, nodes
-// and layout, the section states and positions, rebuilding with force, the outward
-// normals of the faces on a cube and on a distorted body, and on a hexahedron whose node
-// order was turned over (reoriented first). A volume element has no nodal normal.
+// Frontiers of the hexahedron kinds: the six faces built by Frontiere (and all three
+// sections on request), their kind, nodes and layout, the section states and positions,
+// rebuilding with force, the outward normals of the faces on a cube and on a distorted
+// body, and on a hexahedron whose node order was turned over (reoriented first). A volume
+// element has no nodal normal.
 
 #include <gtest/gtest.h>
 
@@ -193,4 +194,42 @@ TEST_P(FrontieresParGenre, RetournementRefaitLesFaces)
   for (int f = 1; f <= 6; f++)
     for (int k = 1; k <= nonf(f).Taille(); k++)
       EXPECT_EQ(tabb(f)->TabNoeud_const()(k), e.el->Tab_noeud()(nonf(f)(k))) << "face " << f << " node " << k;
+}
+
+// All three sections of a hexahedron: 6 faces, 12 edges of the interpolation's line kind
+// on the nodes of the reference edges, one point per node; each found again with its
+// kind and number.
+TEST_P(FrontieresParGenre, FacesAretesEtPoints)
+{
+  const Genre& g = GetParam();
+  Element1 e(g, Cube);
+  ASSERT_TRUE(e.el);
+  const Bords b = BordsDe(g.interpol);
+  const Tableau<ElFrontiere*>& tabb = e.el->Frontiere_elemeca(0, true);
+  ASSERT_EQ(tabb.Taille(), 6 + 12 + g.nbne);
+  EXPECT_EQ(e.el->Posi_tab_front_lin(), 6);
+  EXPECT_EQ(e.el->Posi_tab_front_point(), 18);
+  const Tableau<Tableau<int> >& nons = e.el->ElementGeometrique_const().NonS();
+  for (int j = 1; j <= 12; j++)
+  {
+    const ElFrontiere* a = tabb(6 + j);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->TypeFrontiere(), b.arete);
+    ASSERT_EQ(a->TabNoeud_const().Taille(), b.nb_arete);
+    for (int k = 1; k <= b.nb_arete; k++)
+      EXPECT_EQ(a->TabNoeud_const()(k), e.el->Tab_noeud()(nons(j)(k))) << "edge " << j << " node " << k;
+    Enum_type_geom type = RIEN_TYPE_GEOM;
+    EXPECT_EQ(e.el->Num_frontiere(*a, type), j);
+    EXPECT_EQ(type, LIGNE);
+  }
+  for (int k = 1; k <= g.nbne; k++)
+  {
+    const ElFrontiere* p = tabb(18 + k);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->TypeFrontiere(), "FrontPointF");
+    EXPECT_EQ(p->TabNoeud_const()(1), e.el->Tab_noeud()(k));
+    Enum_type_geom type = RIEN_TYPE_GEOM;
+    EXPECT_EQ(e.el->Num_frontiere(*p, type), k);
+    EXPECT_EQ(type, POINT_G);
+  }
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ struct Fonctions
                 "un FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1\nfin_parametres_fonction_expression_litterale_\n"
                 "trois FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= contrainte_mises\n"
                 "  fct= 1, -2, 3*contrainte_mises\nfin_parametres_fonction_expression_litterale_\n"
+                "constante FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 2.5\nfin_parametres_fonction_expression_litterale_\n"
                 "position FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n"
                 "  fct= 2*X1\nfin_parametres_fonction_expression_litterale_\n"
                 "resultats\n"),
@@ -257,6 +259,80 @@ TEST(HexaIntegralesVolume, PointSansJacobienNAjouteRien)
   EXPECT_NEAR(Valeur(e.el->Integ_vol_typeQuel(), 1), V, 1e-14);
   const std::array<double, 2> r = Reference_trilineaire(e);
   EXPECT_GT(std::fabs(V - r[0]), 1e-3);  // a point was dropped
+}
+
+// The integral of a constant c is c V on a distorted element, for every kind, V the
+// volume the loop computed, in the implicit and the explicit loops.
+TEST(HexaIntegralesVolume, ConstanteFoisVolume)
+{
+  Fonctions f;
+  for (const hexatest::Genre& g : hexatest::Genres_constructibles()) {
+    SCOPED_TRACE(g.nom);
+    hexatest::Element1 e(g, hexatest::Distordu);
+    ASSERT_NE(e.el, nullptr);
+    Complete(e, f, "integrale_sur_volume_", "une_fonction_nD_", "constante", "c", 1);
+    Deforme(e, F2);
+    for (int explicite = 0; explicite < 2; explicite++) {
+      if (explicite)
+        e.el->CalculResidu_tdt(e.pa);
+      else
+        e.el->Calcul_implicit(e.pa);
+      const double V = e.el->Volume();
+      EXPECT_GT(std::fabs(V - 1.), 1e-2);  // not the unit cube
+      EXPECT_NEAR(Valeur(e.el->Integ_vol_typeQuel(), 1), 2.5 * V, 1e-13);
+    }
+  }
+}
+
+// Restart of an element that does not hold the integrals its record carries: the
+// integral of a scalar quantity is rebuilt (active, index -1) with its value at t and then
+// integrates as the original; that of a function cannot be rebuilt and stops the reading.
+TEST(HexaIntegralesVolume, RepriseDIntegralesNonDeclarees)
+{
+  Fonctions f;
+  Temps temps(1., 0.1);
+  const hexatest::Genre& g = hexatest::Genres()[0];
+  hexatest::Element1 e(g, hexatest::Distordu);
+  Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "X1", "x1", 1);
+  Complete(e, f, "integrale_sur_vol_et_temps_", "un_ddl_etendu_", "X1", "x1", 1);
+  Deforme(e, F1);
+  e.el->Calcul_implicit(e.pa);
+  e.el->TdtversT();
+  std::ostringstream sort;
+  e.el->Ecriture_base_info(sort, 2);
+
+  hexatest::Element1 lu(g, hexatest::Distordu);
+  ASSERT_EQ(lu.el->Integ_vol_typeQuel(), nullptr);
+  Tableau<Noeud*> noeuds(static_cast<int>(lu.noeuds.size()));
+  for (int r = 1; r <= noeuds.Taille(); r++) noeuds(r) = lu.noeuds[r - 1].get();
+  std::istringstream ent(sort.str());
+  lu.el->Lecture_base_info(ent, &noeuds, 2);
+  for (bool vol : {true, false}) {
+    SCOPED_TRACE(vol);
+    const Tableau<TypeQuelconque>* t = vol ? lu.el->Integ_vol_typeQuel() : lu.el->Integ_vol_t_typeQuel();
+    const Tableau<int>* index = vol ? lu.el->Index_Integ_vol_typeQuel() : lu.el->Index_Integ_vol_t_typeQuel();
+    const Tableau<TypeQuelconque>* origine = vol ? e.el->Integ_vol_typeQuel() : e.el->Integ_vol_t_typeQuel();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Taille(), 1);
+    EXPECT_EQ((*index)(1), -1);
+    EXPECT_TRUE((*t)(1).EnuTypeQuelconque() == (*origine)(1).EnuTypeQuelconque());
+    EXPECT_NEAR(Valeur(t, 1), Valeur(origine, 1), 1e-15);
+  }
+  // the next increment: both elements integrate alike
+  Deforme(e, F2);
+  Deforme(lu, F2);
+  e.el->Calcul_implicit(e.pa);
+  lu.el->Calcul_implicit(lu.pa);
+  EXPECT_NEAR(Valeur(lu.el->Integ_vol_typeQuel(), 1), Valeur(e.el->Integ_vol_typeQuel(), 1), 1e-14);
+  EXPECT_NEAR(Valeur(lu.el->Integ_vol_t_typeQuel(), 1), Valeur(e.el->Integ_vol_t_typeQuel(), 1), 1e-14);
+
+  // an integral of a function
+  Complete(e, f, "integrale_sur_volume_", "une_fonction_nD_", "un", "volume", 1);
+  std::ostringstream sort2;
+  e.el->Ecriture_base_info(sort2, 2);
+  hexatest::Element1 lu2(g, hexatest::Distordu);
+  std::istringstream ent2(sort2.str());
+  KV_EXPECT_STOP(lu2.el->Lecture_base_info(ent2, &noeuds, 2), "ne peut etre reconstruite");
 }
 
 }  // namespace
