@@ -299,8 +299,10 @@ class ElemMeca : public Element
   // reentrant (a table of iterators is shared by all calls).
   void TransfertAjoutAuNoeuds(const Tableau<List_io<TypeQuelconque> >& tab_liQ, List_io<TypeQuelconque>& liQ_travail,
                               int cas) override;
-  // Recorded external loads carried to the nodes. This build records none: the element
-  // adds nothing; a quantity that is not a load gets a message and is skipped.
+  // Recorded external loads carried to the nodes of their faces, edges (axisymmetric:
+  // edges, points) or of the element (volume force): "pression_ext" among the names, the
+  // load vectors among the quantities; a quantity that is not a load gets a message and
+  // is skipped. Nothing is added (nor counted) for a load kind the element has not recorded.
   void Accumul_aux_noeuds(const List_io<Ddl_enum_etendu>& lietendu, List_io<TypeQuelconque>& liQ, int cas) override;
   // ---- element complements and volume integrals
   // Applies one element complement common to the mechanical kinds, the block's first name

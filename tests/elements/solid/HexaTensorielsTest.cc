@@ -9,6 +9,8 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "boundary/ElFrontiere.h"
+#include "elements/LesChargeExtSurElement.h"
 #include "frame/Sortie.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_geometrie.h"
@@ -283,6 +285,61 @@ TEST(HexaTensoriels, TransfertAuxNoeudsDUnChampHomogene)
       for (int i = 1; i <= 3; i++) EXPECT_NEAR(xn(i), (*n.Coord2())(i), 1e-10) << g.nom << " " << r;
       EXPECT_NEAR(n.DdlEtendue(Ddl_enum_etendu(SIG11)).ConstValeur(), S[0][0], 1e-9 * E_essai);
       EXPECT_NEAR(n.DdlEtendue(Ddl_enum_etendu(SIG23)).ConstValeur(), S[1][2], 1e-9 * E_essai);
+    }
+  }
+}
+
+TEST(HexaTensoriels, ChargesEnregistreesPorteesAuxNoeuds)
+{
+  for (int k : {0, 4}) {
+    const Genre& g = Genres()[k];
+    Element1 e(g, Cube);
+    ASSERT_TRUE(e.el);
+    const Coordonnee F1(1., 2., 3.), F2(-4., 0.5, 2.);
+    e.el->SM_charge_pression_E_t(1.5, nullptr, 3, e.pa);
+    e.el->SM_charge_surfacique_E_t(F1, nullptr, 2, e.pa);
+    e.el->SM_charge_volumique_E_t(F2, nullptr, e.pa, true);
+    const Coordonnee P = (*e.el->Charges_ext_stockees().LesPressionsExternes())(3)(1).P;
+    const Ddl_enum_etendu pression(std::string("pression_ext"));
+    List_io<Ddl_enum_etendu> noms;
+    noms.push_back(pression);
+    List_io<TypeQuelconque> li;
+    for (EnumTypeQuelconque q : {VECT_PRESSION, VECT_DIR_FIXE, VECT_FORCE_VOLUM, VECT_LINE, PRESSION_SCALAIRE})
+      li.push_back(q == PRESSION_SCALAIRE ? TypeQuelconque(q, SIG11, Grandeur_scalaire_double(0.))
+                                          : TypeQuelconque(q, SIG11, Grandeur_coordonnee(Coordonnee(3))));
+    for (auto& n : e.noeuds) {
+      for (const TypeQuelconque& q : li) n->AjoutUnTypeQuelconque(q);
+      n->AjoutUnDdl_etendu(pression);
+    }
+    kvtest::CoutCapture capture;
+    e.el->Accumul_aux_noeuds(noms, li, 1);
+    // the quantity that is no recorded load is reported and left alone
+    EXPECT_NE(capture.str().find("\n pas de grandeur PRESSION_SCALAIRE"), std::string::npos) << capture.str();
+    const Tableau<Noeud*>& face3 = e.el->Frontiere_surfacique(3, false)->TabNoeud_const();
+    const Tableau<Noeud*>& face2 = e.el->Frontiere_surfacique(2, false)->TabNoeud_const();
+    auto sur = [](const Tableau<Noeud*>& t, const Noeud* n) {
+      for (int i = 1; i <= t.Taille(); i++)
+        if (t(i) == n) return true;
+      return false;
+    };
+    auto vec = [&](const Noeud& n, EnumTypeQuelconque q) {
+      return dynamic_cast<const Grandeur_coordonnee&>(*n.Grandeur_quelconque(Item(li, q).EnuTypeQuelconque()).Const_Grandeur_pointee())
+          .ConteneurCoordonnee_const();
+    };
+    for (auto& np : e.noeuds) {
+      const Noeud& n = *np;
+      const std::string ou = std::string(g.nom) + " noeud " + std::to_string(n.Num_noeud());
+      const bool s3 = sur(face3, &n), s2 = sur(face2, &n);
+      for (int i = 1; i <= 3; i++) {
+        // constant fields over their entity are carried exactly
+        EXPECT_NEAR(vec(n, VECT_PRESSION)(i), s3 ? P(i) : 0., 1e-12) << ou;
+        EXPECT_NEAR(vec(n, VECT_DIR_FIXE)(i), s2 ? F1(i) : 0., 1e-12) << ou;
+        EXPECT_NEAR(vec(n, VECT_FORCE_VOLUM)(i), F2(i), 1e-12) << ou;
+        EXPECT_EQ(vec(n, VECT_LINE)(i), 0.) << ou;
+      }
+      EXPECT_NEAR(n.DdlEtendue(pression).ConstValeur(), s3 ? 1.5 : 0., 1e-12) << ou;
+      EXPECT_EQ(n.Grandeur_quelconque_update(Item(li, VECT_LINE).EnuTypeQuelconque()), 0) << ou;
+      EXPECT_EQ(n.Grandeur_quelconque_update(Item(li, VECT_PRESSION).EnuTypeQuelconque()), s3 ? 1 : 0) << ou;
     }
   }
 }
