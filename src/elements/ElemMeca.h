@@ -584,6 +584,13 @@ class ElemMeca : public Element
   // the metric's held variables; another value stops). A quantity not handled is reset
   // with a warning. The strain computer is back on its point and measure on return.
   void Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& liste, int iteg, int cas);
+  // The geometric quantities (positions, displacement, velocity, acceleration, normals,
+  // natural and local frames, numbers) at the point def stands on, from the first
+  // non-null metric record (none stops); any other quantity is reset with a warning.
+  void Valeurs_Tensorielles_interpoler_ou_calculer(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& liste,
+                                                   Deformation& def, const Met_abstraite::Impli* impli,
+                                                   const Met_abstraite::Expli_t_tdt* expli_tdt,
+                                                   const Met_abstraite::Expli* expli);
   // (bodies in ElemMeca_particuliers.cc) Particular quantities offered: those of the
   // strain computer, of the laws, then the element's own (moduli, volumes, integrals,
   // energies, CPU times, numbers).

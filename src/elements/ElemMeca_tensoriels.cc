@@ -679,3 +679,130 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
   if (c.duale != nullptr && equi.Taille() >= 2) *c.duale = equi(2);
   if (c.duale_maxi != nullptr && equi.Taille() >= 3) *c.duale_maxi = equi(3);
 }
+
+// ==================================================================== values at any point
+
+void ElemMeca::Valeurs_Tensorielles_interpoler_ou_calculer(bool absolue, Enum_dure, List_io<TypeQuelconque>& liste,
+                                                           Deformation& def, const Met_abstraite::Impli* impli,
+                                                           const Met_abstraite::Expli_t_tdt* expli_tdt,
+                                                           const Met_abstraite::Expli* expli)
+{
+  const char* const lieu = "\n ElemMeca::Valeurs_Tensorielles_interpoler_ou_calculer(....";
+  struct Liberation
+  {
+    ~Liberation() { LibereTenseur(); }
+  } liberation;
+  // 1. the metric given: current time t+dt (implicit, explicit at t+dt) or t
+  const BaseB *giB_0 = nullptr, *giB_t = nullptr, *giB = nullptr;
+  const BaseH *giH_0 = nullptr, *giH = nullptr;
+  if (impli != nullptr)
+  {
+    giB_0 = impli->giB_0; giB_t = impli->giB_t; giB = impli->giB_tdt; giH_0 = impli->giH_0; giH = impli->giH_tdt;
+  }
+  else if (expli_tdt != nullptr)
+  {
+    giB_0 = expli_tdt->giB_0; giB_t = expli_tdt->giB_t; giB = expli_tdt->giB_tdt; giH_0 = expli_tdt->giH_0;
+    giH = expli_tdt->giH_tdt;
+  }
+  else if (expli != nullptr)
+  {
+    giB_0 = expli->giB_0; giB_t = expli->giB_t; giB = expli->giB_t; giH_0 = expli->giH_0; giH = expli->giH_t;
+  }
+  else
+  {
+    std::cout << "\n *** cas non prevu : aucune metrique transmise "
+              << "\n ElemMeca::Valeurs_Tensorielles_interpoler_ou_calculer(..." << std::endl;
+    Sortie(1);
+  }
+  const int n_e = ParaGlob::Dimension();
+  const int n_t = giB->NbVecteur();
+  const int niveau = ParaGlob::NiveauImpression();
+  for (TypeQuelconque& q : liste)
+  {
+    bool ok = true;
+    switch (q.EnuTypeQuelconque().EnumTQ())
+    {
+      case POSITION_GEOMETRIQUE: { Coordonnee* v = Coor(q); ok = v; if (ok) *v = def.Position_tdt(); break; }
+      case POSITION_GEOMETRIQUE_t: { Coordonnee* v = Coor(q); ok = v; if (ok) *v = def.Position_t(); break; }
+      case POSITION_GEOMETRIQUE_t0: { Coordonnee* v = Coor(q); ok = v; if (ok) *v = def.Position_0(); break; }
+      case DEPLACEMENT:
+      {
+        Coordonnee* v = Coor(q);
+        ok = v;
+        if (ok) { *v = def.Position_tdt(); *v -= def.Position_0(); }
+        break;
+      }
+      case VITESSE: { Coordonnee* v = Coor(q); ok = v; if (ok) *v = def.VitesseM_tdt(); break; }
+      case ACCELERATION: { Coordonnee* v = Coor(q); ok = v; if (ok) *v = def.AccelerationM_tdt(); break; }
+      case NUM_ELEMENT: { int* v = Entier(q); ok = v; if (ok) *v = Num_elt_const(); break; }
+      case NUM_MAIL_ELEM: { int* v = Entier(q); ok = v; if (ok) *v = Num_maillage(); break; }
+      case NN_SURF:
+      case NN_SURF_t:
+      case NN_SURF_t0:
+      {
+        Coordonnee* v = Coor(q);
+        ok = v;
+        const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
+        const BaseB* b = (e == NN_SURF) ? giB : (e == NN_SURF_t) ? giB_t : giB_0;
+        if (ok && !Normale(b, *v))
+        {
+          if (niveau > 0)
+          {
+            std::cout << "\n *** attention il ne s'agit pas d'une metrique 2D 2D," << " le vecteur normal ne sera pas correctement calcule";
+            if (niveau > 2) std::cout << "\n ElemMeca::Valeurs_Tensorielles_interpoler_ou_calculer(... ";
+          }
+          std::cout << std::endl;
+        }
+        break;
+      }
+      case REPERE_LOCAL_H:
+      case REPERE_LOCAL_B:
+      {
+        Tab_Grandeur_Coordonnee* t = Table(q);
+        ok = t;
+        const bool duale = q.EnuTypeQuelconque().EnumTQ() == REPERE_LOCAL_H;
+        for (int i = 1; ok && i <= n_t && i <= t->Taille(); ++i)
+        {
+          Coordonnee& v = t->Element(i).ConteneurCoordonnee();
+          if (v.Dimension() != n_e) v.Change_dim(n_e);
+          for (int k = 1; k <= n_e; ++k) v(k) = duale ? (*giH)(i)(k) : (*giB)(i)(k);
+        }
+        break;
+      }
+      case REPERE_LOCAL_ORTHO:
+      {
+        Tab_Grandeur_Coordonnee* t = Table(q);
+        ok = t;
+        if (!ok) break;
+        auto vec = [&](int a) -> Coordonnee& {
+          Coordonnee& v = t->Element(a).ConteneurCoordonnee();
+          if (v.Dimension() != n_e) v.Change_dim(n_e);
+          return v;
+        };
+        if (!absolue && ((n_e == 3 && n_t == 2 && t->Taille() >= 3) || (n_e >= 2 && n_t == 1)))
+        {
+          Mat_pleine Aa0(n_t, n_t, 0.), Aafin(n_t, n_t, 0.);
+          def.BasePassage(absolue, *giB_0, *giB, *giH_0, *giH, Aa0, Aafin);
+          for (int a = 1; a <= n_t; ++a)
+          {
+            Coordonnee& v = vec(a);
+            v.Zero();
+            for (int i = 1; i <= n_t; ++i)
+              for (int k = 1; k <= n_e; ++k) v(k) += Aafin(i, a) * (*giB)(i)(k);
+          }
+          if (n_t == 2) vec(3) = Util::ProdVec_coor(vec(1), vec(2));
+        }
+        else
+          for (int a = 1; a <= t->Taille() && a <= n_e; ++a)
+          {
+            Coordonnee& v = vec(a);
+            v.Zero();
+            v(a) = 1.;
+          }
+        break;
+      }
+      default: ok = false;
+    }
+    if (!ok) Non_traite(q, lieu);
+  }
+}

@@ -11,7 +11,6 @@
 #include "KvTestSupport.h"
 #include "boundary/ElFrontiere.h"
 #include "elements/LesChargeExtSurElement.h"
-#include "frame/Sortie.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
@@ -220,7 +219,9 @@ TEST(HexaTensoriels, QuantiteNonTraiteeRemiseAZeroEtCasRefuse)
   const std::string s = capture.str();
   EXPECT_NE(s.find("\nWarning : attention cas non traite: "), std::string::npos) << s;
   EXPECT_NE(s.find(" le vecteur normal ne sera pas disponible"), std::string::npos) << s;
-  EXPECT_THROW(e.el->Valeurs_Tensorielles(true, TEMPS_tdt, li, 1, 0), ErrSortie);
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { e.el->Valeurs_Tensorielles(true, TEMPS_tdt, li, 1, 0); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("\n *** cas non prevu cas = 0"), std::string::npos) << r.sortie;
 }
 
 TEST(HexaTensoriels, GrandeursParticulieres)
