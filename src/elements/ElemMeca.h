@@ -598,6 +598,14 @@ class ElemMeca : public Element
   // Every item of liTQ reset, then the active ones filled at point iteg (strain
   // computer, laws, then the element's own); items of a local kind change frame first.
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, int iteg) override;
+  // Offers of a face and of an edge (positions, recorded loads, normals, numbers).
+  List_io<TypeQuelconque> Les_type_quelconque_de_face(bool absolue) const override;
+  List_io<TypeQuelconque> Les_type_quelconque_de_arete(bool absolue) const override;
+  // Values at point iteg of face (edge) num, from its strain computer (an edge's for a face
+  // of an axisymmetric element); every item keeps its default when the entity has none
+  // yet (no load computed there). A normal asked of a one-vector base stays 0, warned.
+  void Grandeur_particuliere_face(bool absolue, List_io<TypeQuelconque>& liTQ, int num_face, int iteg) override;
+  void Grandeur_particuliere_arete(bool absolue, List_io<TypeQuelconque>& liTQ, int num_arete, int iteg) override;
 
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
@@ -651,6 +659,9 @@ class ElemMeca : public Element
   ResRaid Charge_hydrodyn_bout(const double& poidvol, const Tableau<Vecteur>& taphi, int nbne, const Vecteur& poids,
                                DdlElement* ddl, Courbe1D* coef_aero_n, int num, const double& coef_mul,
                                const ParaAlgoControle& pa, bool atdt);
+  // ---- tensor results and particular quantities
+  // The face (face true) or edge values of Grandeur_particuliere_face and _arete.
+  void Grandeur_particuliere_frontiere(bool absolue, List_io<TypeQuelconque>& liTQ, int num, int iteg, bool face);
 };
 
 #endif

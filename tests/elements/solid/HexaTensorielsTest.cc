@@ -345,4 +345,38 @@ TEST(HexaTensoriels, ChargesEnregistreesPorteesAuxNoeuds)
   }
 }
 
+TEST(HexaTensoriels, GrandeursDesFacesChargees)
+{
+  Element1 e(Genres()[0], Cube);
+  ASSERT_TRUE(e.el);
+  e.Deforme(F_essai());
+  e.el->SMR_charge_pression_I(1.5, nullptr, 3, e.pa);
+  List_io<TypeQuelconque> li = e.el->Les_type_quelconque_de_face(true);
+  ASSERT_EQ(li.size(), 17u);
+  for (TypeQuelconque& q : li) q.Active();
+  const int nbiS = e.el->Nombres()->nbiS;
+  for (int p = 1; p <= nbiS; p++) {
+    e.el->Grandeur_particuliere_face(true, li, 3, p);
+    const Coordonnee P = (*e.el->Charges_ext_stockees().LesPressionsExternes())(3)(p).P;
+    bool err = false;
+    const Coordonnee M = e.el->CoordPtIntFace(3, TEMPS_tdt, p, err);
+    ASSERT_FALSE(err);
+    EXPECT_NEAR(Re(li, PRESSION_SCALAIRE), 1.5, 1e-15);
+    EXPECT_EQ(En(li, NUM_FACE), 3);
+    EXPECT_EQ(En(li, NUM_PTI), p);
+    for (int i = 1; i <= 3; i++) {
+      EXPECT_NEAR(Co(li, VECT_PRESSION)(i), P(i), 1e-15);
+      EXPECT_NEAR(Co(li, NN_SURF)(i), -P(i) / 1.5, 1e-12);  // the pressure pushes against the normal
+      EXPECT_NEAR(Co(li, POSITION_GEOMETRIQUE)(i), M(i), 1e-14);
+    }
+    EXPECT_NEAR(Co(li, NN_SURF_t0).Norme(), 1., 1e-14);
+  }
+  // a face without any load computed has no strain computer: every value is the default
+  e.el->Grandeur_particuliere_face(true, li, 1, 1);
+  EXPECT_EQ(Co(li, POSITION_GEOMETRIQUE).Norme(), 0.);
+  EXPECT_EQ(Re(li, PRESSION_SCALAIRE), 0.);
+  EXPECT_EQ(En(li, NUM_FACE), 0);
+  EXPECT_EQ(e.el->Les_type_quelconque_de_arete(true).size(), 9u);
+}
+
 }  // namespace
