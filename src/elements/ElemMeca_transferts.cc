@@ -119,8 +119,9 @@ void Porte_aux_noeuds(const ElemGeomC0& geom, const Tableau<Noeud*>& noeuds, int
 
 void ElemMeca::Accumul_aux_noeuds(const List_io<Ddl_enum_etendu>& lietendu, List_io<TypeQuelconque>& liQ, int cas)
 {
-  if (lesChargesExt == nullptr) return;
-  const LesChargeExtSurElement& ch = *lesChargesExt;
+  // without a record nothing is carried, but a quantity that is no load is still reported
+  static const LesChargeExtSurElement vide;
+  const LesChargeExtSurElement& ch = (lesChargesExt != nullptr) ? *lesChargesExt : vide;
   const bool axi = ParaGlob::AxiSymetrie();
   // frontier of face n (axisymmetric: edge n), of edge n (axisymmetric: point n)
   auto frontiere_face = [&](int n) -> ElFrontiere* {
