@@ -301,8 +301,10 @@ class ElemMeca : public Element
   // reentrant (a table of iterators is shared by all calls).
   void TransfertAjoutAuNoeuds(const Tableau<List_io<TypeQuelconque> >& tab_liQ, List_io<TypeQuelconque>& liQ_travail,
                               int cas) override;
-  // Recorded external loads carried to the nodes. This build records none: the element
-  // adds nothing; a quantity that is not a load gets a message and is skipped.
+  // Recorded external loads carried to the nodes of their faces, edges (axisymmetric:
+  // edges, points) or of the element (volume force): "pression_ext" among the names, the
+  // load vectors among the quantities; a quantity that is not a load gets a message and
+  // is skipped. Nothing is added (nor counted) for a load kind the element has not recorded.
   void Accumul_aux_noeuds(const List_io<Ddl_enum_etendu>& lietendu, List_io<TypeQuelconque>& liQ, int cas) override;
   // ---- element complements and volume integrals
   // Applies one element complement common to the mechanical kinds, the block's first name
@@ -622,6 +624,39 @@ class ElemMeca : public Element
   // above); another case or geometry stops.
   void CalculMatriceMassePourRelaxationDynamique(const double& alpha, const double& beta, const double& lambda,
                                                  const double& gamma, const double& theta, int casMass_relax);
+  // ---- tensor results and particular quantities
+ public:
+  // (bodies in ElemMeca_tensoriels.cc) Typed quantities the element offers (tensors of
+  // dimension Dim_sig_eps(), or the space dimension when absolue), all zero.
+  List_io<TypeQuelconque> Les_type_evolues_internes(bool absolue) const override;
+  // Fills the value of each item of liste at point iteg: absolue chooses the global axes
+  // (else the local frame), temps the time of the recomputed strain measures, cas the
+  // metric (1, 11 implicit; 2, 12 explicit at t+dt; -1, -2 as held; 1 and 2 first extend
+  // the metric's held variables; another value stops). A quantity not handled is reset
+  // with a warning. The strain computer is back on its point and measure on return.
+  void Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& liste, int iteg, int cas);
+  // The geometric quantities (positions, displacement, velocity, acceleration, normals,
+  // natural and local frames, numbers) at the point def stands on, from the first
+  // non-null metric record (none stops); any other quantity is reset with a warning.
+  void Valeurs_Tensorielles_interpoler_ou_calculer(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& liste,
+                                                   Deformation& def, const Met_abstraite::Impli* impli,
+                                                   const Met_abstraite::Expli_t_tdt* expli_tdt,
+                                                   const Met_abstraite::Expli* expli);
+  // (bodies in ElemMeca_particuliers.cc) Particular quantities offered: those of the
+  // strain computer, of the laws, then the element's own (moduli, volumes, integrals,
+  // energies, CPU times, numbers).
+  List_io<TypeQuelconque> Les_types_particuliers_internes(bool absolue) const override;
+  // Every item of liTQ reset, then the active ones filled at point iteg (strain
+  // computer, laws, then the element's own); items of a local kind change frame first.
+  void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, int iteg) override;
+  // Offers of a face and of an edge (positions, recorded loads, normals, numbers).
+  List_io<TypeQuelconque> Les_type_quelconque_de_face(bool absolue) const override;
+  List_io<TypeQuelconque> Les_type_quelconque_de_arete(bool absolue) const override;
+  // Values at point iteg of face (edge) num, from its strain computer (an edge's for a face
+  // of an axisymmetric element); every item keeps its default when the entity has none
+  // yet (no load computed there). A normal asked of a one-vector base stays 0, warned.
+  void Grandeur_particuliere_face(bool absolue, List_io<TypeQuelconque>& liTQ, int num_face, int iteg) override;
+  void Grandeur_particuliere_arete(bool absolue, List_io<TypeQuelconque>& liTQ, int num_arete, int iteg) override;
 
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
@@ -707,6 +742,9 @@ class ElemMeca : public Element
   void Stab_noeuds(double alpha, int nbint, const Tableau<double>* selection, int niveau, bool implicite);
   // residu += residu_stab (and raideur += raid_stab), with the printout above level 9.
   void Ajoute_stab(int niveau, bool implicite, const char* fin);
+  // ---- tensor results and particular quantities
+  // The face (face true) or edge values of Grandeur_particuliere_face and _arete.
+  void Grandeur_particuliere_frontiere(bool absolue, List_io<TypeQuelconque>& liTQ, int num, int iteg, bool face);
 };
 
 #endif

@@ -88,9 +88,18 @@ TEST_F(IsovaleursGmsh, ListesOffertesParUnMaillageHexaedrique)
     EXPECT_EQ(std::find(elem.begin(), elem.end(), Ddl(std::string(n))), elem.end()) << n;
   ASSERT_EQ(iso.Tabnoeud_evoluee()(1).size(), 1u);
   EXPECT_EQ(iso.Tabnoeud_evoluee()(1).front().EnuTypeQuelconque().NomPlein(), "VECT_REAC_N");
-  // the elements of this build offer no typed quantity at their points
-  EXPECT_TRUE(iso.Tabelement_evoluee()(1).empty());
-  EXPECT_TRUE(iso.Tabelement_typeParti()(2).empty());
+  // the hexahedra offer their tensor and particular quantities at their points
+  auto offre = [](const List_io<TypeQuelconque>& li, EnumTypeQuelconque e) {
+    for (const TypeQuelconque& q : li)
+      if (q.EnuTypeQuelconque().EnumTQ() == e) return true;
+    return false;
+  };
+  for (int m = 1; m <= 2; ++m)
+  {
+    EXPECT_TRUE(offre(iso.Tabelement_evoluee()(m), CONTRAINTE_COURANTE)) << m;
+    EXPECT_TRUE(offre(iso.Tabelement_evoluee()(m), DIRECTIONS_PRINC_SIGMA)) << m;
+    EXPECT_TRUE(offre(iso.Tabelement_typeParti()(m), VOLUME_PTI)) << m;
+  }
   // nothing chosen yet: one empty list per mesh, no output
   EXPECT_EQ(iso.Tabnoeud_type_ddl_retenu().Taille(), 2);
   EXPECT_EQ(iso.Choix_var_ddl().Taille(), 2);

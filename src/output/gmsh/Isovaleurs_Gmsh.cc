@@ -201,10 +201,8 @@ void Isovaleurs_Gmsh::Init_liste_isovaleur(LesMaillages* lesMail_, LesContacts*,
   tabelement_type_ddl = lesMail_->Les_type_de_ddl_par_element(absolue);
   tabnoeud_type_ddlEtendu = lesMail_->Les_type_de_ddl_etendu_par_noeud(absolue);
   tabnoeud_evoluee = lesMail_->Les_type_de_TypeQuelconque_par_noeud(absolue);
-  // The elements of this build offer no typed quantity at their points (only scalars):
-  // the evolved and particular lists are empty.
-  tabelement_evoluee = Tableau<List_io<TypeQuelconque> >(n);
-  tabelement_typeParti = Tableau<List_io<TypeQuelconque> >(n);
+  tabelement_evoluee = lesMail_->Les_type_de_donnees_evolues_internes_par_element(absolue);
+  tabelement_typeParti = lesMail_->Les_type_de_donnees_particulieres_par_element(absolue);
   tab_ddlEtendu_transfert = Tableau<List_io<Ddl_enum_etendu> >(n);
   tab_evoluee_transfert = Tableau<List_io<TypeQuelconque> >(n);
   if (tabnoeud_type_ddl_retenu.Taille() == 0)
