@@ -7,9 +7,13 @@
 namespace {
 // Process-wide count of calls; never reset.
 int nombre_de_fois_ou_on_appel_sortie = 0;
+// Raised by the first call with n > 0; never reset.
+bool sortie_sur_erreur = false;
 }
 
 int Nombre_appels_Sortie() { return nombre_de_fois_ou_on_appel_sortie; }
+
+bool Sortie_sur_erreur() { return sortie_sur_erreur; }
 
 void Sortie(int n)
 {
@@ -20,6 +24,7 @@ void Sortie(int n)
 
   if (n > 0)
   {
+    sortie_sur_erreur = true;
     if (nombre_de_fois_ou_on_appel_sortie == 1)
     {
       std::cout.flush();

@@ -18,6 +18,9 @@ class ErrSortieFinale {};
 // Number of calls of Sortie so far in this process.
 int Nombre_appels_Sortie();
 
+// True once a call with n > 0 (an error exit) has been made in this process.
+bool Sortie_sur_erreur();
+
 // To be called inside a catch-all handler: rethrows the current exception when it is
 // ErrSortieFinale, and also when it is ErrSortie unless laisser_ErrSortie is false
 // (the handler then takes care of ErrSortie itself). Returns for any other exception.

@@ -253,7 +253,19 @@ void UtilLecture::EntreeInteractive(std::string& ancien, bool& existe)
       continue;
     }
     if (racine == "1")
-      lec_ent_info = 1;
+    {
+      // restarting at start-up is refused: the restart is asked in the command file
+      if (ParaGlob::Francais())
+        std::cout << "\n le redemarrage a partir du fichier .BI n'est pas disponible au lancement :"
+                  << "\n indiquer RESTART n (n: increment sauvegarde) dans la section controle du"
+                  << " fichier .info, puis lancer le calcul avec ce fichier \n";
+      else
+        std::cout << "\n a restart from the .BI file cannot be chosen at start-up:"
+                  << "\n give RESTART n (n: a saved increment) in the controle section of the"
+                  << " .info file, then run that file \n";
+      racine.clear();
+      continue;
+    }
     else if (racine == "2")
       lec_ent_info = 2;
     else if (racine == "n")

@@ -1,0 +1,114 @@
+#ifndef PROJET_H
+#define PROJET_H
+
+// The project driver: owns every manager of a calculation for the whole run and drives
+// the reading of the command file, the calculation, the end-of-run results and the
+// secondary readings. main builds exactly one. The command-file builder and the XML
+// schema are not available yet: their choice ends the run with a message (mode "fin"),
+// and so does a restart asked at start-up (a restart is asked by RESTART n in the
+// "controle" section).
+
+#include <string>
+
+#include "frame/Temps_CPU_KVpp.h"
+
+class Algori;
+class Charge;
+class DiversStockage;
+class LesCondLim;
+class LesContacts;
+class LesCourbes1D;
+class LesFonctions_nD;
+class LesLoisDeComp;
+class LesMaillages;
+class LesReferences;
+class ParaGlob;
+class Resultats;
+class UtilLecture;
+class VariablesExporter;
+
+class Projet
+{
+ public:
+  // Builds the reader from the command line, opens the main file and creates the managers
+  // of the run mode chosen; mode receives "calcul_elements_finis", "def_fichier_commande",
+  // "def_schema_XML" or "fin" (nothing to do).
+  Projet(std::string& mode, int argc, const char** argv);
+  // Closes the restart file when it was written to, then deletes every manager (the global
+  // parameters last).
+  ~Projet();
+  Projet(const Projet&) = delete;
+  Projet& operator=(const Projet&) = delete;
+
+  // ---- head of the command file (mode 0), each on the current record
+  void LectureVersion();
+  void LectureLangue();
+  int LectureDimension();
+  int LectureNiveauCommentaire();
+
+  // ---- initialisation of a calculation described by a command file (mode 0)
+  void InitEntreeFichierInfo(std::string& mode);
+
+  // ---- reading of the command file
+  // The main reading: every manager reads its sections in a fixed order.
+  void Lecture();
+  // Looks for a further part ("_suite_point_info_") and reads it; true when at least one
+  // of its sections was read.
+  bool Lecture_secondaire();
+  // The external data files declared by the algorithm.
+  void LectureDonneesExternes();
+
+  // ---- calculation, results, visualisation
+  void Calcul();
+  void SortieDesResultats();
+  void Visualisation_interactive();
+  void FermetureFichiersVisualisation();
+  // Opens the CPU-time file; returns the reader that owns it.
+  UtilLecture* Def_sortie_temps_cpu();
+  // Writes the CPU times when the CPU-time file is open; returns the reader.
+  UtilLecture* Sortie_temps_cpu();
+  // Stops the counters of the algorithm and of the project.
+  void Arret_du_comptage_CPU();
+  // Prints every manager created so far, then ends the run through Sortie(1).
+  [[noreturn]] void Affiche() const;
+  // Prints every manager created so far (the echo of the data read, "COPIE").
+  void Affiche_donnees() const;
+
+  // ---- access for the callers and the tests
+  ParaGlob* ParaGlob_projet() const { return paraGlob; }
+  UtilLecture* EntreePrinc() const { return entreePrinc; }
+  LesMaillages* LesMaillages_projet() const { return lesMaillages; }
+  Algori* Algori_projet() const { return algori; }
+  LesCondLim* LesCondLim_projet() const { return lesCondLim; }
+  Charge* Charge_projet() const { return charge; }
+  Resultats* Resultats_projet() const { return resultats; }
+  VariablesExporter* VariablesExporter_projet() const { return varExpor; }
+
+ private:
+  // Writes the question asked after a reading error and reads the answer: true to print
+  // the data read, false for a requested stop. ligne: a whole line is read (else o/n).
+  bool Question_erreur_lecture(bool ligne) const;
+  // Deletes every manager created (the global parameters last) and nulls the pointers.
+  void Liberer();
+  // Moves the reader to the next record holding a section keyword (the current one when
+  // it holds one).
+  void Vers_mot_cle();
+
+  ParaGlob* paraGlob = nullptr;
+  UtilLecture* entreePrinc = nullptr;
+  LesMaillages* lesMaillages = nullptr;
+  Algori* algori = nullptr;
+  LesReferences* lesRef = nullptr;
+  LesCourbes1D* lesCourbes1D = nullptr;
+  LesFonctions_nD* lesFonctionsnD = nullptr;
+  LesLoisDeComp* lesLoisDeComp = nullptr;
+  DiversStockage* diversStockage = nullptr;
+  Charge* charge = nullptr;
+  LesCondLim* lesCondLim = nullptr;
+  LesContacts* lesContacts = nullptr;
+  Resultats* resultats = nullptr;
+  VariablesExporter* varExpor = nullptr;
+  Temps_CPU_KVpp tempsMiseEnDonnees;
+};
+
+#endif

@@ -1,0 +1,264 @@
+// Reading of the command file: the main reading, the further parts and the external data.
+
+#include <iostream>
+
+#include "algorithms/Algori.h"
+#include "conditions/Charge.h"
+#include "conditions/DiversStockage.h"
+#include "conditions/LesCondLim.h"
+#include "frame/Handler_signal.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/LoiAbstraiteGeneral.h"
+#include "mesh/LesMaillages.h"
+#include "mesh/LesReferences.h"
+#include "output/Resultats.h"
+#include "project/Projet.h"
+#include "user_variables/VariablesExporter.h"
+
+namespace {
+bool Contient(const std::string& ligne, const char* texte) { return ligne.find(texte) != std::string::npos; }
+}  // namespace
+
+bool Projet::Question_erreur_lecture(bool ligne) const
+{
+  if (ParaGlob::Francais())
+    std::cout << "\n **** erreur en lecture, voulez-vous sortir les informations actuellement lues ?"
+              << " rep (o ou n)  ";
+  else
+    std::cout << "\n **** error in reading, do you want to print the data already read ? "
+              << " answer yes (y) or not (n)   ";
+  const std::string rep = ligne ? lect_chaine() : lect_o_n(true);
+  return rep == "o" || rep == "O" || rep == "y" || rep == "Y";
+}
+
+void Projet::Lecture()
+{
+  tempsMiseEnDonnees.Mise_en_route_du_comptage();
+  const bool fr = ParaGlob::Francais();
+  const int lec = entreePrinc->Lec_ent_info();
+  // true when the answer to the question after an error asks for the data read
+  auto apres_erreur = [&](bool ligne) {
+    if (Question_erreur_lecture(ligne))
+      Affiche();
+    tempsMiseEnDonnees.Arret_du_comptage();
+    Sortie(0);
+  };
+  try
+  {
+    if (lec == 0)
+    {
+      lesMaillages->LectureLesMaillages();
+      lesCourbes1D->Lecture(*entreePrinc);
+      lesFonctionsnD->Lecture(*entreePrinc);
+      lesLoisDeComp->LecturelesLoisDeComp(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);
+      diversStockage->Lecture1(*entreePrinc, *lesRef);
+      // the contact manager reads no zone yet
+      charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);
+      lesCondLim->Lecture1(*entreePrinc, *lesRef);
+      diversStockage->Lecture1(*entreePrinc, *lesRef);
+      lesCondLim->Lecture2(*entreePrinc, *lesRef);
+      lesCondLim->Lecture3(*entreePrinc, *lesRef);
+      diversStockage->Lecture2(*entreePrinc, *lesRef);
+      charge->Lecture2(*entreePrinc, *lesCourbes1D, *lesFonctionsnD);
+      algori->Lecture(*entreePrinc, *paraGlob, *lesMaillages);
+      resultats->Lecture(lesRef);
+      if (algori->ExisteDonneesExternes())
+        LectureDonneesExternes();
+      paraGlob->ChangeEtatDeLaLecturePointInfo(0);
+    }
+    else
+    {
+      if (fr)
+        std::cout << "\nErreur : valeur incorrecte de lec_ent_info!\n";
+      else
+        std::cout << "\nError : incorrect value of  lec_ent_info!\n";
+      std::cout << "Projet::Lecture ()" << " lec_ent_info= " << lec << std::endl;
+      tempsMiseEnDonnees.Arret_du_comptage();
+      Sortie(1);
+    }
+    if (fr)
+      std::cout << "\n ======== fin de la lecture, Projet::Lecture( ...===========\n" << std::endl;
+    else
+      std::cout << "\n ======== end of the reading, Projet::Lecture( ...===========\n" << std::endl;
+  }
+  catch (UtilLecture::ErrNouvelleDonnee& e)
+  {
+    if (e.code == 1)
+    {
+      if (fr)
+        std::cout << "\n ========lecture terminee, Projet::Lecture(" << " fin de fichier atteinte ======== "
+                  << std::endl;
+      else
+        std::cout << "\n ======== the reading is ended, Projet::Lecture(" << " the end of the file is reached ======== "
+                  << std::endl;
+      // the data were read completely: the same state as after "_fin_point_info_"
+      paraGlob->ChangeEtatDeLaLecturePointInfo(0);
+    }
+    else
+    {
+      std::cout << "\n ===============================================\n";
+      apres_erreur(false);
+    }
+  }
+  catch (ErrSortieFinale&)
+  {
+    throw ErrSortieFinale();
+  }
+  catch (...)
+  {
+    RelanceSiSortie(false);
+    if (fr)
+      std::cout << "\n ======== erreur inconnue en lecture =====  Projet::Lecture(.." << std::endl;
+    else
+      std::cout << "\n ======== unknown error in reading =====  Projet::Lecture(.." << std::endl;
+    apres_erreur(true);
+  }
+  if (resultats->Copie())
+    Affiche_donnees();
+  tempsMiseEnDonnees.Arret_du_comptage();
+}
+
+bool Projet::Lecture_secondaire()
+{
+  tempsMiseEnDonnees.Mise_en_route_du_comptage();
+  const bool fr = ParaGlob::Francais();
+  bool lu = false;
+  try
+  {
+    Vers_mot_cle();
+  }
+  catch (UtilLecture::ErrNouvelleDonnee& e)
+  {
+    if (e.code == 1)
+      std::cout << "\n fin de lecture de tous les fichiers atteint ";
+    else if (e.code == -1)
+      std::cout << "\n erreur de lecture en fermeture de fichier ";
+    tempsMiseEnDonnees.Arret_du_comptage();
+    return false;
+  }
+  bool pause = false;
+  while (Contient(entreePrinc->ligne_filtree, "_pause_point_info_"))
+  {
+    if (fr)
+      std::cout << "\n\n !!======== pause demandee ========!! " << std::endl;
+    else
+      std::cout << "\n\n  !!======== pause asked ========!! " << std::endl;
+    Handler_signal(0);
+    pause = true;
+    entreePrinc->NouvelleDonnee();
+  }
+  if (paraGlob->EtatDemandeLectureSecondaireInPointInfo() > 0)
+    entreePrinc->Raffraichir_pointInfo();
+  if (pause)
+    Vers_mot_cle();
+
+  auto apres_erreur = [&]() {
+    if (Question_erreur_lecture(true))
+      Affiche();
+    tempsMiseEnDonnees.Arret_du_comptage();
+    Sortie(0);
+  };
+  if (Contient(entreePrinc->ligne_filtree, "_suite_point_info_"))
+  {
+    if (ParaGlob::NiveauImpression() > 3)
+      std::cout << " debut eventuel de lectures secondaires a la fin du .info " << std::endl;
+    try
+    {
+      entreePrinc->NouvelleDonnee();
+      while (true)
+      {
+        const std::string& ligne = entreePrinc->ligne_filtree;
+        if (Contient(ligne, "_suite_point_info_") || Contient(ligne, "_pause_point_info_")
+            || Contient(ligne, "_fin_point_info_"))
+          break;
+        paraGlob->ChangeEtatDeLaLecturePointInfo(paraGlob->EtatDeLaLecturePointInfo() + 1);
+        if (Contient(ligne, "Mise_A_jour_Constantes_utilisateurs_"))
+          varExpor->MiseAjourConstantesUtilisateur(*entreePrinc);
+        else if (Contient(ligne, "charges"))
+          charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);
+        else if (Contient(ligne, "blocages"))
+          lesCondLim->Lecture1(*entreePrinc, *lesRef);
+        else if (Contient(ligne, "controle") || Contient(ligne, "para_syteme_lineaire")
+                 || Contient(ligne, "para_pilotage_equi_global") || Contient(ligne, "para_dedies_dynamique")
+                 || Contient(ligne, "para_affichage") || Contient(ligne, "para_contact")
+                 || Contient(ligne, "para_energie") || Contient(ligne, "para_calculs_geometriques"))
+          algori->Lecture(*entreePrinc, *paraGlob, *lesMaillages);
+        else if (Contient(ligne, "resultats"))
+          resultats->Lecture(lesRef);
+        else
+        {
+          entreePrinc->NouvelleDonnee();
+          continue;
+        }
+        lu = true;
+      }
+      if (fr)
+        std::cout << "\n ======== lecture secondaire terminee ======== " << std::endl;
+      else
+        std::cout << "\n ======== the secondary reading is ended ======== " << std::endl;
+      if (resultats->Copie())
+        Affiche_donnees();
+    }
+    catch (UtilLecture::ErrNouvelleDonnee& e)
+    {
+      if (e.code == 1)
+      {
+        if (fr)
+          std::cout << "\n ========lecture secondaire terminee, Projet::Lecture(" << " fin de fichier atteinte ======== "
+                    << std::endl;
+        else
+          std::cout << "\n ======== the secondary reading is ended, Projet::Lecture("
+                    << " the end of the file is reached ======== " << std::endl;
+        if (resultats->Copie())
+          Affiche_donnees();
+      }
+      else
+      {
+        std::cout << "\n ===============================================\n";
+        apres_erreur();
+      }
+    }
+    catch (ErrSortieFinale&)
+    {
+      throw ErrSortieFinale();
+    }
+    catch (...)
+    {
+      RelanceSiSortie(false);
+      if (fr)
+        std::cout << "\n ======== erreur inconnue en lecture secondaire =====  Projet::Lecture(.." << std::endl;
+      else
+        std::cout << "\n ======== unknown error in secondary reading =====  Projet::Lecture(.." << std::endl;
+      apres_erreur();
+    }
+  }
+  tempsMiseEnDonnees.Arret_du_comptage();
+  return lu;
+}
+
+void Projet::LectureDonneesExternes()
+{
+  tempsMiseEnDonnees.Mise_en_route_du_comptage();
+  for (int i = 1; i <= algori->NbTypeFlotExt(); ++i)
+  {
+    const int type = algori->TypeDonneesExternes(i);
+    for (const auto& deux : algori->Noms_fichier(i))
+    {
+      entreePrinc->NouveauFichier(deux.nom1.c_str());
+      lesMaillages->LectureDonneesExternes(type, deux.nom2);
+      diversStockage->LectureDonneesExternes(*entreePrinc, *lesRef, type, deux.nom2);
+      charge->LectureDonneesExternes(*entreePrinc, *lesRef, type, deux.nom2);
+      lesCondLim->LectureDonneesExternes(*entreePrinc, *lesRef, type, deux.nom2);
+      int fin = 0;
+      entreePrinc->FermetureFichier(fin);
+    }
+  }
+  tempsMiseEnDonnees.Arret_du_comptage();
+}

@@ -1,0 +1,153 @@
+// Entry point of Korvel++: one project, one calculation road, the error exits reported.
+//
+// Exit code: 0 after a normal end or a requested stop, 1 after an error exit or any other
+// failure that reaches here.
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "elements/solid/Hexaedres.h"
+#include "frame/Banniere.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Temps_CPU_KVpp.h"
+#include "frame/UtilLecture.h"
+#include "project/Projet.h"
+
+namespace {
+
+// One object of every element class, alive for the whole calculation so that the data
+// shared by the elements of a kind live until the end; built in this order, destroyed in
+// the reverse order.
+struct Prototypes
+{
+  Hexa hexa;
+  Hexa_cm1pti hexa_cm1pti;
+  Hexa_cm27pti hexa_cm27pti;
+  Hexa_cm64pti hexa_cm64pti;
+  HexaQ hexaQ;
+  HexaQ_cm1pti hexaQ_cm1pti;
+  HexaQ_cm27pti hexaQ_cm27pti;
+  HexaQ_cm64pti hexaQ_cm64pti;
+  HexaQComp hexaQComp;
+  HexaQComp_cm1pti hexaQComp_cm1pti;
+  HexaQComp_cm27pti hexaQComp_cm27pti;
+  HexaQComp_cm64pti hexaQComp_cm64pti;
+};
+
+void Presentation()
+{
+  Banniere::Sortie_banniere();
+  ParaGlob::Sortie_Version();
+}
+
+// The process counter: stopped once, its times written once.
+class TempsProcessus
+{
+ public:
+  TempsProcessus() { temps_.Mise_en_route_du_comptage(); }
+  void Ecrire(UtilLecture* lec)
+  {
+    if (!arrete_)
+    {
+      temps_.Arret_du_comptage();
+      arrete_ = true;
+    }
+    if (ecrit_)
+      return;
+    ecrit_ = true;
+    std::cout << "\n";
+    temps_.Affiche_hh_mn_s_ml(std::cout);
+    if (lec != nullptr && lec->Sort_temps_cpu() != nullptr)
+    {
+      std::ostream& sort = *lec->Sort_temps_cpu();
+      sort << "\n ------- temps globaux jour/heure:minute:seconde:centieme ------\n";
+      temps_.Affiche_hh_mn_s_ml(sort);
+      sort.flush();
+    }
+  }
+
+ private:
+  Temps_CPU_KVpp_3 temps_;
+  bool arrete_ = false;
+  bool ecrit_ = false;
+};
+
+// Exit code of a requested stop (0) or of an error exit (1).
+int Code_ErrSortieFinale() { return Sortie_sur_erreur() ? 1 : 0; }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  int code = 0;
+  TempsProcessus temps;
+  Presentation();
+  try
+  {
+    std::string mode;
+    auto projet = std::make_unique<Projet>(mode, argc, const_cast<const char**>(argv));
+    if (mode != "fin")
+    {
+      UtilLecture* lecCPU = nullptr;
+      // common ending of the handlers below
+      auto fin_sur_erreur = [&]() {
+        projet->Arret_du_comptage_CPU();
+        lecCPU = projet->Sortie_temps_cpu();
+        temps.Ecrire(lecCPU);
+      };
+      try
+      {
+        Prototypes prototypes;
+        lecCPU = projet->Def_sortie_temps_cpu();
+        projet->Lecture();
+        do
+        {
+          projet->Calcul();
+          projet->SortieDesResultats();
+          projet->Visualisation_interactive();
+        } while (projet->Lecture_secondaire());
+        projet->FermetureFichiersVisualisation();
+        lecCPU = projet->Sortie_temps_cpu();
+        temps.Ecrire(lecCPU);
+      }
+      catch (ErrSortie&)
+      {
+        std::cout << "\n ======== erreur (Sortie) detectee ======  " << std::endl;
+        code = 1;
+        fin_sur_erreur();
+      }
+      catch (ErrSortieFinale&)
+      {
+        std::cout << "\n ======== erreur (Sortie) detectee ======  " << std::endl;
+        code = Code_ErrSortieFinale();
+        fin_sur_erreur();
+      }
+      catch (...)
+      {
+        std::cout << "\n ======== erreur  detectee ====== " << std::endl;
+        code = 1;
+        fin_sur_erreur();
+      }
+    }
+    projet.reset();
+  }
+  catch (ErrSortieFinale&)
+  {
+    std::cout << "\n *** ======== erreur  fatale detectee ======*** " << std::endl;
+    code = Code_ErrSortieFinale();
+    // the reader that owned the CPU-time file went with the project: standard output only
+    temps.Ecrire(nullptr);
+  }
+  catch (...)
+  {
+    std::cout << "\n *** ======== erreur  fatale detectee ======*** " << std::endl;
+    code = 1;
+  }
+  std::cout << "\n =============================================================\n"
+            << " |                     fin KORVEL++                          |\n"
+            << " =============================================================" << std::endl;
+  return code;
+}
