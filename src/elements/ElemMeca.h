@@ -44,6 +44,7 @@ class Mat_pleine;
 class Noeud;
 class ParaAlgoControle;
 class TenseurBB;
+class TenseurHB;
 class TenseurHH;
 class UtilLecture;
 class Vecteur;
@@ -514,6 +515,61 @@ class ElemMeca : public Element
   ResRaid SM_charge_hydrodyn_I(const double& poidvol, const Tableau<Vecteur>& taphi, int nbne, Courbe1D* frot_fluid,
                                const Vecteur& poids, DdlElement& ddl, Courbe1D* coef_aero_n, int num,
                                const double& coef_mul, Courbe1D* coef_aero_t, const ParaAlgoControle& pa);
+
+ protected:
+  // ---- element results: point printouts, absolute stresses, stress recovery and error
+  // Printout of every integration point on sort: positions at 0 and t+dt, then the blocks
+  // named in tab ("Green-Lagrange", "Almansi", "Cauchy_global", "Def_mixte_local",
+  // "Sigma_mixte_local", "Sigma_principale", "Def_principale", "Resultat_loi",
+  // "Vitesse_deformation", "Increment_deformation", "VitDef_principale", "logarithmique"),
+  // blocks 1 to 11 when tab is empty. cas: 1 or 11 implicit metric, 2 or 12 explicit at
+  // t+dt (1 and 2 first extend the metric's held quantities). The stream's format is
+  // restored on return; the strain computer is left past its last point.
+  void VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int nbi, int cas);
+  // Block num (1 to 12) of one point, in the variant of the Cauchy tensor's dimension.
+  // Arguments: law record (may be null), Green-Lagrange, strain, strain rate, strain
+  // increment, Cauchy stress, mixed strain, mixed stress, principal strains, principal
+  // strain rates, principal stresses, von Mises, Almansi, logarithmic strain.
+  void AffDefCont(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB& epsBB,
+                  TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB, TenseurHB& sigHB,
+                  Coordonnee& valPropreEps, Coordonnee& valPropreDeps, Coordonnee& valPropreSig, double Mises,
+                  TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num);
+  void AffDefCont1D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB& epsBB,
+                    TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB, TenseurHB& sigHB,
+                    Coordonnee& valPropreEps, Coordonnee& valPropreDeps, Coordonnee& valPropreSig, double Mises,
+                    TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num);
+  void AffDefCont2D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB& epsBB,
+                    TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB, TenseurHB& sigHB,
+                    Coordonnee& valPropreEps, Coordonnee& valPropreDeps, Coordonnee& valPropreSig, double Mises,
+                    TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num);
+  void AffDefCont3D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB& epsBB,
+                    TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB, TenseurHB& sigHB,
+                    Coordonnee& valPropreEps, Coordonnee& valPropreDeps, Coordonnee& valPropreSig, double Mises,
+                    TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num);
+  // tabVec(p) := the ParaGlob::NbCompTens() absolute components (OrdreContrainte order) of
+  // *tabSig(p), with the metric at t of point p; tabVec is resized to the points' count and
+  // each vector to the components' count only when their sizes differ. premier: first call
+  // for the kind, which then declares the metric quantities it needs.
+  void ContraintesEnAbsolues(bool premier, Tableau<TenseurHH*>& tabSig, Tableau<Vecteur>& tabVec);
+  // Stress recovery at the nodes, on the configuration and stresses at t: rhs(k) := the
+  // integral of N times stress component k (OrdreContrainte order, absolute frame) over the
+  // element's rule (shape, weights), matrix := the integral of N N^T over the error rule
+  // (shapeEr, weightsEr). rhs holds 1, 3 or 6 vectors of nbNoeud entries.
+  void SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& shape, const Vecteur& weights,
+                            Tableau<Vecteur*>& rhs, Mat_pleine& matrix, const Tableau<Vecteur>& shapeEr,
+                            const Vecteur& weightsEr);
+  // Error of the element between its point stresses at t and the stresses interpolated
+  // from the nodes' SIG values (type 1 only): erreur_sig := the root-mean-square of the
+  // difference over the volume, denominateur := that of the point stresses,
+  // errElemRelative := their ratio (the absolute error when denominateur < 1e-7);
+  // numerateur := erreur_sig. Both errors are kept by the element.
+  void Cal_ErrElem(int type, double& errElemRelative, double& numerateur, double& denominateur, int nbNoeud,
+                   const Tableau<Vecteur>& shape, const Vecteur& weights, const Tableau<Vecteur>& shapeEr,
+                   const Vecteur& weightsEr);
+  // rhs(1)(n) := sqrt |mean over the element of N_n times its relative error|: the nodal
+  // error's right-hand side, solved with the matrix of the stress recovery. Stops when the
+  // element has no relative error yet.
+  void Cal_ErrAuxNoeuds(int nbNoeud, const Tableau<Vecteur>& shape, const Vecteur& weights, Tableau<Vecteur*>& rhs);
 
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.

@@ -45,13 +45,13 @@ Tableau<TenseurHH*>& LesPtIntegMecaInterne::TabSigHH_t()
 {
   // the stresses designated must exist
   const int n = tabPtInt.Taille();
-  bool cree = false;
+  // the table is linked again when a point's tensors were created or re-created since
+  // (a point creates its tensors on first use)
+  bool cree = tabSigHH_t.Taille() != n;
   for (int i = 1; i <= n; ++i) {
     const PtIntegMecaInterne& pt = tabPtInt(i);
-    if (!pt.sigHH_t && pt.dimtens > 0) {
-      pt.Tenseurs();
-      cree = true;
-    }
+    if (!pt.sigHH_t && pt.dimtens > 0) pt.Tenseurs();
+    if (!cree && tabSigHH_t(i) != pt.sigHH_t.get()) cree = true;
   }
   if (cree) Relie();
   return tabSigHH_t;

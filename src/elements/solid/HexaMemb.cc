@@ -278,12 +278,8 @@ Vecteur* HexaMemb::CalculResidu(bool en_tdt, const ParaAlgoControle& pa)
     d.met.PlusInitVariables(tab);
     unefois->CalResPrem_tdt = 1;
   }
-  else if (!en_tdt && unefois->CalResPrem_t == 0) {
-    Tableau<Enum_variable_metrique> tab =
-        Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVBB_t, iVt});
-    d.met.PlusInitVariables(tab);
-    unefois->CalResPrem_t = 1;
-  }
+  else if (!en_tdt)
+    Declare_liste_t();
   residu->Zero();
   Cal_explicit(d.tab_ddl, d.d_epsBB, nombre->nbi, d.elemGeom->TaWi(), pa, en_tdt);
   return residu;
@@ -475,10 +471,5 @@ void HexaMemb::LectureContraintes(UtilLecture* entreePrinc)
   // is only read: the residual still declares its own list on its first call (declaring
   // twice is harmless).
   LectureDesContraintes(unefois->CalResPrem_t == 0, entreePrinc, lesPtIntegMecaInterne.TabSigHH_t());
-}
-
-void HexaMemb::ContraintesAbsolues(Tableau<Vecteur>&)
-{
-  KV_ARRET("\n les contraintes en absolu ne sont pas disponibles pour les elements hexaedriques " << std::endl);
 }
 

@@ -92,7 +92,8 @@ class HexaMemb : public ElemMeca
   void Active_ddl_Sigma() override;
   void Active_premier_ddl_Sigma() override;
   const DdlElement& Tableau_de_Sig1() const override { return doCoMemb().tab_Err1Sig11; }
-  // Prescribed stresses: not available yet (stop with a message).
+  // Prescribed stresses read from external data; point stresses at t in absolute axes
+  // (the latter in HexaMemb_resultats.cc).
   void LectureContraintes(UtilLecture* entreePrinc) override;
   void ContraintesAbsolues(Tableau<Vecteur>& tabSig) override;
 
@@ -148,6 +149,17 @@ class HexaMemb : public ElemMeca
   // The kind's counts (null in a bare object).
   const NombresConstruire* Nombres() const { return nombre; }
 
+  // ---- element results (bodies in HexaMemb_resultats.cc)
+  // Stress recovery at the nodes: the element's right-hand sides (one per stress component)
+  // and projection matrix, in the kind's resErr and raidErr; valid until the next element
+  // of the kind computes.
+  Er_ResRaid ContrainteAuNoeud_ResRaid() override;
+  // Nodal error: resErr(1) holds the element's right-hand side; raidErr is that of the last
+  // stress recovery.
+  Er_ResRaid ErreurAuNoeud_ResRaid() override;
+  // Stress error of the element against the nodes' recovered stresses (type 1 only).
+  void ErreurElement(int type, double& errElemRelative, double& numerateur, double& denominateur) override;
+
  protected:
   // Builds the kind's shared data when it does not exist, then wires this element to it;
   // returns the shared data. The reference elements are taken over when the data is
@@ -161,6 +173,11 @@ class HexaMemb : public ElemMeca
   void Destruction();
   // Output case of the kind (1, 2, 11, 12) after its first computations; 0 before any.
   int Cas_sortie();
+
+  // Banner of the kind (class name nom, kind text texte, point count, fin) between two rows
+  // of asterisks, then the point printout once the kind has computed (nothing before).
+  void AfficheVarDual_genre(std::ostream& sort, Tableau<std::string>& tab, const char* nom, const char* texte,
+                            const char* fin);
 
   UneFois* unefois = nullptr;                 // the kind's record (not owned); null in a bare object
   const NombresConstruire* nombre = nullptr;  // the kind's counts (not owned)
@@ -176,6 +193,10 @@ class HexaMemb : public ElemMeca
   void Prepare_charge_volume(int usage);
   // Points the ElemMeca storage pointers at the kind's shared data.
   void Relie_stockage();
+  // ---- element results
+  // Declares once per kind the metric quantities of the computations at t (residual at t,
+  // absolute stresses, recovery and error).
+  void Declare_liste_t();
 };
 
 #endif

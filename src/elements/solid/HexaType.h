@@ -66,6 +66,11 @@ class HexaType : public HexaMemb
   ~HexaType() override;
 
   Element* Nevez_copie() const override { return new C(static_cast<const C&>(*this)); }
+  // The kind's banner, then the point printout.
+  void AfficheVarDual(std::ostream& sort, Tableau<std::string>& tab) override
+  {
+    AfficheVarDual_genre(sort, tab, K.nom, K.texte_dual, K.texte_dual_fin);
+  }
   ElFrontiere* new_frontiere_lin(int num, Tableau<Noeud*>& tab, DdlElement& ddelem) override;
   ElFrontiere* new_frontiere_surf(int num, Tableau<Noeud*>& tab, DdlElement& ddelem) override;
 

@@ -1,0 +1,423 @@
+// Text printout of the state of a mechanical element at its integration points: positions,
+// strain measures, stresses, mixed tensors, principal values, rates and law data, in the
+// element's local frame (the global axes for volume elements).
+
+#include "elements/ElemMeca.h"
+
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <ostream>
+
+#include "Resolin/Mat_pleine.h"
+#include "elements/LesPtIntegMecaInterne.h"
+#include "elements/PtIntegMecaInterne.h"
+#include "enums/Enum_type_deformation.h"
+#include "enums/Enum_variable_metrique.h"
+#include "frame/ParaGlob.h"
+#include "geometry/Coordonnee.h"
+#include "kinematics/Deformation.h"
+#include "kinematics/Met_abstraite.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHB.h"
+#include "tensors/ordre2/TenseurHH.h"
+
+namespace {
+
+// Puts back, whatever the exit, the stream's format, the strain measure and the tensor
+// temporaries.
+struct Remise
+{
+  std::ostream& sort;
+  std::ios::fmtflags flags;
+  std::streamsize precision;
+  Deformation* def = nullptr;
+  Enum_type_deformation mesure = DEFORMATION_STANDART;
+  explicit Remise(std::ostream& s) : sort(s), flags(s.flags()), precision(s.precision()) {}
+  ~Remise()
+  {
+    sort.flags(flags);
+    sort.precision(precision);
+    if (def != nullptr && def->Type_de_deformation() != mesure) def->Change_type_de_deformation(mesure);
+    LibereTenseur();
+  }
+};
+
+// m becomes an n x n matrix (kept when it is one already).
+void Dimensionne(Mat_pleine& m, int n)
+{
+  if (m.Nb_ligne() != n || m.Nb_colonne() != n) m.Initialise(n, n, 0.);
+}
+
+// Principal values of a mixed tensor; a failure is reported and the values kept as they are.
+Coordonnee Valeurs_propres(const TenseurHB& A, const char* quoi)
+{
+  int code = 0;
+  Coordonnee l = A.ValPropre(code);
+  if (code == -1)
+  {
+    std::cout << "\n warning *** erreur dans le calcul des valeurs propres de la " << quoi;
+    if (ParaGlob::NiveauImpression() > 6)
+    {
+      A.Ecriture(std::cout);
+      std::cout << "\nElemMeca::VarDualSort(...";
+    }
+    std::cout << std::endl;
+  }
+  return l;
+}
+
+double Val(const Coordonnee& c, int i) { return i <= c.Dimension() ? c(i) : 0.; }
+
+// The block number of a keyword, 0 for a string that is none.
+int Numero_bloc(const std::string& s)
+{
+  static const char* const noms[12] = {"Green-Lagrange", "Almansi", "Cauchy_global", "Def_mixte_local",
+                                       "Sigma_mixte_local", "Sigma_principale", "Def_principale", "Resultat_loi",
+                                       "Vitesse_deformation", "Increment_deformation", "VitDef_principale",
+                                       "logarithmique"};
+  for (int k = 0; k < 12; ++k)
+    if (s == noms[k]) return k + 1;
+  return 0;
+}
+
+// A value in a field of 16, with or without the blank that follows it.
+void V(std::ostream& s, double x, bool blanc = true)
+{
+  s << std::setw(16) << x;
+  if (blanc) s << " ";
+}
+
+}  // namespace
+
+void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, int cas)
+{
+  Remise remise(sort);
+  if (cas == 1 || cas == 2)
+  {
+    Tableau<Enum_variable_metrique> plus(5);
+    plus(1) = iM0;
+    plus(2) = iMt;
+    plus(3) = iMtdt;
+    plus(4) = igiH_0;
+    plus(5) = igijHH_0;
+    metrique->PlusInitVariables(plus);
+  }
+  const int d = lesPtIntegMeca->DimTens();
+  std::unique_ptr<TenseurBB> GL(NevezTenseurBB(d)), A(NevezTenseurBB(d)), L(NevezTenseurBB(d)),
+      eps(NevezTenseurBB(d)), D(NevezTenseurBB(d)), deltaEps(NevezTenseurBB(d)), nat(NevezTenseurBB(d));
+  std::unique_ptr<TenseurHH> sig(NevezTenseurHH(d));
+  std::unique_ptr<TenseurHB> epsHB(NevezTenseurHB(d)), sigHB(NevezTenseurHB(d)), DHB(NevezTenseurHB(d));
+  Mat_pleine Aa0, Aafin, Aafin_inv, AafinT, Aa0T;
+  Dimensionne(Aa0, d);
+  Dimensionne(Aafin, d);
+  Dimensionne(Aafin_inv, d);
+  Coordonnee M0, Mtdt;
+  // natural covariant components carried to the local frame by the transpose of beta
+  auto porte = [](const TenseurBB& src, TenseurBB& res, const Mat_pleine& betaT) {
+    res = src;
+    res.ChBase(betaT);
+  };
+
+  const int nb_blocs = tab.Taille();
+  deformation->PremierPtInteg();
+  for (int i = 1; deformation->DernierPtInteg(); ++i)
+  {
+    deformation->ChangeNumInteg(i);
+    const Met_abstraite::InfoImp ex =
+        (cas == 2 || cas == 12) ? deformation->RemontExp_tdt(false, Aa0, Aafin) : deformation->RemontImp(false, Aa0, Aafin);
+    M0 = *ex.M0;
+    Mtdt = *ex.Mtdt;
+    Aafin.Inverse(Aafin_inv);
+    AafinT = Aafin.Transpose();
+    Aa0T = Aa0.Transpose();
+
+    const PtIntegMecaInterne& pt = (*lesPtIntegMeca)(i);
+    porte(pt.EpsBB_const(), *eps, AafinT);
+    *sig = pt.SigHH_const();
+    sig->ChBase(Aafin_inv);
+    ex.gijHH_tdt->Multiplie(*epsHB, pt.EpsBB_const());
+    pt.SigHH_const().Multiplie(*sigHB, *ex.gijBB_tdt);
+    ex.gijHH_tdt->Multiplie(*DHB, pt.DepsBB_const());
+    porte(pt.DepsBB_const(), *D, AafinT);
+    porte(pt.DeltaEpsBB_const(), *deltaEps, AafinT);
+
+    const Enum_type_deformation mesure = deformation->Type_de_deformation();
+    remise.def = deformation;
+    remise.mesure = mesure;
+    switch (mesure)
+    {
+      case DEFORMATION_STANDART:
+        porte(pt.EpsBB_const(), *GL, Aa0T);
+        *A = *eps;
+        deformation->Change_type_de_deformation(DEFORMATION_LOGARITHMIQUE);
+        deformation->Cal_deformation(TEMPS_tdt, *nat);
+        deformation->Change_type_de_deformation(DEFORMATION_STANDART);
+        porte(*nat, *L, AafinT);
+        break;
+      case DEFORMATION_LOGARITHMIQUE:
+        *L = *eps;
+        deformation->Change_type_de_deformation(DEFORMATION_STANDART);
+        deformation->Cal_deformation(TEMPS_tdt, *nat);
+        deformation->Change_type_de_deformation(DEFORMATION_LOGARITHMIQUE);
+        porte(*nat, *A, AafinT);
+        porte(*nat, *GL, Aa0T);
+        break;
+      default:
+        std::cout << "\n cas de deformation non encore implante en sortie de visualisation "
+                  << Nom_type_deformation(mesure) << "  affichage donc errone des valeurs !!!";
+        porte(pt.EpsBB_const(), *GL, Aa0T);
+        A->Inita(0.);
+        L->Inita(0.);
+    }
+
+    Coordonnee lsig = Valeurs_propres(*sigHB, "contrainte");
+    Coordonnee leps = Valeurs_propres(*epsHB, "deformation");
+    Coordonnee lD = Valeurs_propres(*DHB, "vitesse de deformation");
+    double mises = 0.;
+    const double s1 = Val(lsig, 1), s2 = Val(lsig, 2), s3 = Val(lsig, 3);
+    if (d == 1)
+      mises = std::fabs(s1);
+    else if (d == 2)
+      mises = std::sqrt(((s1 - s2) * (s1 - s2) + s1 * s1 + s2 * s2) * 0.5);
+    else
+      mises = std::sqrt(((s1 - s2) * (s1 - s2) + (s1 - s3) * (s1 - s3) + (s3 - s2) * (s3 - s2)) * 0.5);
+
+    sort << "\n=================== Point d'integration [[[ " << i << " ]]] ==================";
+    sort << "\nCoordonnees avant deformation  ";
+    M0.Affiche(sort, 16);
+    sort << "\nCoordonnees apres deformation  ";
+    Mtdt.Affiche(sort, 16);
+    sort << " \n    et les variations          ";
+    Coordonnee delta(Mtdt);
+    delta -= M0;
+    delta.Affiche(sort, 16);
+
+    Loi_comp_abstraite::SaveResul* save = (i <= tab_save_loi.Taille()) ? tab_save_loi(i) : nullptr;
+    auto bloc = [&](int num) {
+      AffDefCont(sort, save, *GL, *eps, *D, *deltaEps, *sig, *epsHB, *sigHB, leps, lD, lsig, mises, *A, *L, num);
+    };
+    if (nb_blocs == 0)
+      for (int num = 1; num <= 11; ++num) bloc(num);
+    else
+      for (int k = 1; k <= nb_blocs; ++k)
+      {
+        const int num = Numero_bloc(tab(k));
+        if (num != 0) bloc(num);
+      }
+    deformation->NevezPtInteg();
+  }
+}
+
+void ElemMeca::AffDefCont(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB,
+                          TenseurBB& epsBB, TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH,
+                          TenseurHB& epsHB, TenseurHB& sigHB, Coordonnee& valPropreEps, Coordonnee& valPropreDeps,
+                          Coordonnee& valPropreSig, double Mises, TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num)
+{
+  switch (sigHH.Dimension())
+  {
+    case 1:
+      AffDefCont1D(sort, saveDon, eps0BB, epsBB, DepsBB, DeltaEpsBB, sigHH, epsHB, sigHB, valPropreEps, valPropreDeps,
+                   valPropreSig, Mises, epsAlmBB, epslogBB, num);
+      break;
+    case 2:
+      AffDefCont2D(sort, saveDon, eps0BB, epsBB, DepsBB, DeltaEpsBB, sigHH, epsHB, sigHB, valPropreEps, valPropreDeps,
+                   valPropreSig, Mises, epsAlmBB, epslogBB, num);
+      break;
+    default:
+      AffDefCont3D(sort, saveDon, eps0BB, epsBB, DepsBB, DeltaEpsBB, sigHH, epsHB, sigHB, valPropreEps, valPropreDeps,
+                   valPropreSig, Mises, epsAlmBB, epslogBB, num);
+  }
+}
+
+namespace {
+
+// Block 8, the same in every variant.
+void Bloc_loi(std::ostream& sort, const Loi_comp_abstraite* loi, Loi_comp_abstraite::SaveResul* saveDon)
+{
+  if (saveDon == nullptr || loi == nullptr) return;
+  sort << "\ngrandeurs attachees a la loi et au point ";
+  loi->AfficheDataSpecif(sort, saveDon);
+}
+
+}  // namespace
+
+void ElemMeca::AffDefCont1D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB&,
+                            TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB,
+                            TenseurHB& sigHB, Coordonnee& valPropreEps, Coordonnee& valPropreDeps,
+                            Coordonnee& valPropreSig, double Mises, TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num)
+{
+  auto un = [&sort](const char* titre, const char* label, double x) {
+    sort << titre << label;
+    V(sort, x, false);
+  };
+  switch (num)
+  {
+    case 1: un("\nDeformations Green-Lagrange dans repere global", "\n        E11     ", eps0BB(1, 1)); break;
+    case 2: un("\nDeformations Almansi dans repere global", "\n       eps11     ", epsAlmBB(1, 1)); break;
+    case 3: un("\nContraintes Cauchy dans repere global", "\n       Sig11     ", sigHH(1, 1)); break;
+    case 4: un("\nDeformations mixtes dans repere local", "\n     epsHB11     ", epsHB(1, 1)); break;
+    case 5: un("\nContraintes mixtes dans repere local", "\n     sigHB11     ", sigHB(1, 1)); break;
+    case 6:
+      sort << "\nContraintes principales" << "\n     SigI        " << "     VonMises    ";
+      V(sort, Val(valPropreSig, 1));
+      V(sort, Mises, false);
+      break;
+    case 7: un("\nDeformations principales", "\n     EpsI        ", Val(valPropreEps, 1)); break;
+    case 8: Bloc_loi(sort, loiComp, saveDon); break;
+    case 9: un("\nVitesse de Deformations dans le repere global", "\n       Deps11     ", DepsBB(1, 1)); break;
+    case 10:
+      un("\nIncrement de Deformations d'Almansi dans repere global", "\n       DeltaEps11     ", DeltaEpsBB(1, 1));
+      break;
+    case 11: un("\nVitesses de Deformations principales", "\n     DepsI        ", Val(valPropreDeps, 1)); break;
+    case 12: un("\nDeformations logarithmique dans repere global", "\n       epslog11  ", epslogBB(1, 1)); break;
+    default: break;
+  }
+}
+
+namespace {
+
+// A 2D tensor block: title (+ frame word), the label line, the components 11, 22, 12, 21.
+template <class T>
+void Bloc2D(std::ostream& sort, const char* titre, const char* repere, const char* const labels[4], const T& t)
+{
+  sort << titre << repere;
+  for (int k = 0; k < 4; ++k) sort << labels[k];
+  V(sort, t(1, 1));
+  V(sort, t(2, 2));
+  V(sort, t(1, 2));
+  V(sort, t(2, 1));
+}
+
+}  // namespace
+
+void ElemMeca::AffDefCont2D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB&,
+                            TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB,
+                            TenseurHB& sigHB, Coordonnee& valPropreEps, Coordonnee& valPropreDeps,
+                            Coordonnee& valPropreSig, double Mises, TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num)
+{
+  const char* repere = ParaGlob::Dimension() == 3 ? " repere orthonorme local" : " repere global";
+  static const char* const lE[4] = {"\n        E11     ", "        E22     ", "        E12     ", "        E21     \n"};
+  static const char* const lA[4] = {"\n       eps11     ", "       eps22     ", "       eps12     ",
+                                    "       eps21     \n"};
+  static const char* const lS[4] = {"\n       Sig11     ", "       Sig22     ", "       Sig12     ",
+                                    "       Sig21     \n"};
+  static const char* const lEm[4] = {"\n     epsHB11     ", "     epsHB22     ", "     epsHB12     ",
+                                     "     epsHB21     \n"};
+  static const char* const lSm[4] = {"\n     sigHB11     ", "     sigHB22     ", "     sigHB12     ",
+                                     "     sigHB21     \n"};
+  static const char* const lD[4] = {"\n      Deps11     ", "      Deps22     ", "      Deps12     ",
+                                    "      Deps21     \n"};
+  static const char* const lDE[4] = {"\n  DeltaEpsBB11     ", "  DeltaEpsBB22     ", "  DeltaEpsBB12     ",
+                                     "  DeltaEpsBB21     \n"};
+  static const char* const lL[4] = {"\n       epslog11  ", "       epslog22  ", "       epslog12  ",
+                                    "       epslog21  \n"};
+  switch (num)
+  {
+    case 1: Bloc2D(sort, "\nDeformations Green-Lagrange dans", repere, lE, eps0BB); break;
+    case 2: Bloc2D(sort, "\nDeformations Almansi dans", repere, lA, epsAlmBB); break;
+    case 3: Bloc2D(sort, "\nContraintes Cauchy dans", repere, lS, sigHH); break;
+    case 4: Bloc2D(sort, "\nDeformations mixtes dans repere local", "", lEm, epsHB); break;
+    case 5: Bloc2D(sort, "\nContraintes mixtes dans repere local", "", lSm, sigHB); break;
+    case 6:
+      sort << "\nContraintes principales" << "\n     SigI        " << "     SigII       " << "     VonMises    \n";
+      V(sort, Val(valPropreSig, 1));
+      V(sort, Val(valPropreSig, 2));
+      V(sort, Mises, false);
+      break;
+    case 7:
+      sort << "\nDeformations principales" << "\n     EpsI        " << "     EpsII       \n";
+      V(sort, Val(valPropreEps, 1));
+      V(sort, Val(valPropreEps, 2), false);
+      break;
+    case 8: Bloc_loi(sort, loiComp, saveDon); break;
+    case 9: Bloc2D(sort, "\nVitesse de Deformations dans le", repere, lD, DepsBB); break;
+    case 10: Bloc2D(sort, "\nIncrement de Deformations d'Almansi dans", repere, lDE, DeltaEpsBB); break;
+    case 11:
+      sort << "\nVitesses de Deformations principales" << "\n     DepsI        " << "     DepsII       \n";
+      V(sort, Val(valPropreDeps, 1));
+      V(sort, Val(valPropreDeps, 2), false);
+      break;
+    case 12: Bloc2D(sort, "\nDeformations logarithmique dans", repere, lL, epslogBB); break;
+    default: break;
+  }
+}
+
+namespace {
+
+// The labels of a 3D tensor block: label (i, j) = avant[j] name i j apres[j].
+struct Labels3D
+{
+  const char* titre;
+  const char* nom;
+  const char* avant[3];
+  const char* apres[3];
+};
+
+template <class T>
+void Bloc3D(std::ostream& sort, const Labels3D& l, const T& t)
+{
+  sort << l.titre;
+  for (int i = 1; i <= 3; ++i)
+  {
+    for (int j = 1; j <= 3; ++j) sort << l.avant[j - 1] << l.nom << i << j << l.apres[j - 1];
+    for (int j = 1; j <= 3; ++j) V(sort, t(i, j));
+  }
+}
+
+// A 3D principal block: the three labels, then the three values.
+void Principales3D(std::ostream& sort, const char* titre, const char* const labels[3], const Coordonnee& l)
+{
+  sort << titre << labels[0] << labels[1] << labels[2];
+  for (int k = 1; k <= 3; ++k) V(sort, Val(l, k));
+}
+
+}  // namespace
+
+void ElemMeca::AffDefCont3D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB&,
+                            TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB,
+                            TenseurHB& sigHB, Coordonnee& valPropreEps, Coordonnee& valPropreDeps,
+                            Coordonnee& valPropreSig, double Mises, TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num)
+{
+  static const Labels3D lE{"\nDeformations Green-Lagrange dans repere global", "E",
+                           {"\n        ", "        ", "        "}, {"     ", "     ", "     \n"}};
+  static const Labels3D lA{"\nDeformations Almansi dans repere global", "eps",
+                           {"\n       ", "       ", "       "}, {"     ", "     ", "     \n"}};
+  static const Labels3D lS{"\nContraintes Cauchy dans repere global", "Sig",
+                           {"\n       ", "       ", "       "}, {"     ", "     ", "     \n"}};
+  static const Labels3D lEm{"\nDeformations mixtes dans repere locall", "epsHB",
+                            {"\n     ", "     ", "     "}, {"     ", "     ", "     \n"}};
+  static const Labels3D lSm{"\nContraintes mixtes dans repere local", "sigHB",
+                            {"\n     ", "     ", "     "}, {"     ", "     ", "     \n"}};
+  static const Labels3D lD{"\nVitesse de Deformations dans le repere global", "Deps",
+                           {"\n      ", "      ", "      "}, {"     ", "     ", "     \n"}};
+  static const Labels3D lDE{"\nIncrement de Deformations d'Almansi dans repere global", "DeltaEpsBB",
+                            {"\n  ", "   ", "  "}, {"   ", "  ", "   \n"}};
+  static const Labels3D lL{"\nDeformations logarithmique dans repere global", "epslog",
+                           {"\n       ", "       ", "       "}, {"  ", "  ", "  \n"}};
+  static const char* const pS[3] = {"\n     SigI        ", "     SigII       ", "     SigIII      \n"};
+  static const char* const pE[3] = {"\n     EpsI        ", "     EpsII       ", "     EpsIII      \n"};
+  static const char* const pD[3] = {"\n     DepsI        ", "     DepsII       ", "     DepsIII      \n"};
+  switch (num)
+  {
+    case 1: Bloc3D(sort, lE, eps0BB); break;
+    case 2: Bloc3D(sort, lA, epsAlmBB); break;
+    case 3: Bloc3D(sort, lS, sigHH); break;
+    case 4: Bloc3D(sort, lEm, epsHB); break;
+    case 5: Bloc3D(sort, lSm, sigHB); break;
+    case 6:
+      Principales3D(sort, "\nContraintes principales", pS, valPropreSig);
+      sort << "\n     VonMises   = " << Mises;
+      break;
+    case 7: Principales3D(sort, "\nDeformations principales", pE, valPropreEps); break;
+    case 8: Bloc_loi(sort, loiComp, saveDon); break;
+    case 9: Bloc3D(sort, lD, DepsBB); break;
+    case 10: Bloc3D(sort, lDE, DeltaEpsBB); break;
+    case 11: Principales3D(sort, "\nVitesses de Deformations principales", pD, valPropreDeps); break;
+    case 12: Bloc3D(sort, lL, epslogBB); break;
+    default: break;
+  }
+}

@@ -1,0 +1,370 @@
+// End-of-run results of the hexahedra: the point printout, the point stresses in absolute
+// axes, and the stress recovery at the nodes with its error estimate.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FichierCourbes.h"
+#include "HexaEssai.h"
+#include "KvTestSupport.h"
+
+namespace {
+
+using namespace hexatest;
+
+// A general homogeneous deformation gradient (stretch with shear).
+M3 F_essai()
+{
+  M3 F = Identite();
+  F[0][0] = 1.1; F[0][1] = 0.05;
+  F[1][0] = 0.02; F[1][1] = 0.95; F[1][2] = 0.03;
+  F[2][1] = 0.01; F[2][2] = 1.02;
+  return F;
+}
+
+// 1/2 (F^T F - I) and 1/2 (I - (F F^T)^-1).
+M3 Green_Lagrange(const M3& F)
+{
+  M3 C = Produit(Transpose(F), F);
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) C[i][j] = 0.5 * (C[i][j] - (i == j ? 1. : 0.));
+  return C;
+}
+M3 Almansi(const M3& F)
+{
+  M3 B = Inverse(Produit(F, Transpose(F)));
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) B[i][j] = 0.5 * ((i == j ? 1. : 0.) - B[i][j]);
+  return B;
+}
+
+// The numbers that follow the first occurrence of titre in s, labels skipped, n of them.
+std::vector<double> Nombres_apres(const std::string& s, const std::string& titre, int n)
+{
+  std::vector<double> v;
+  const size_t pos = s.find(titre);
+  if (pos == std::string::npos) return v;
+  std::istringstream in(s.substr(pos + titre.size()));
+  std::string mot;
+  while (static_cast<int>(v.size()) < n && in >> mot) {
+    char* fin = nullptr;
+    const double x = std::strtod(mot.c_str(), &fin);
+    if (fin != mot.c_str() && *fin == '\0') v.push_back(x);
+  }
+  return v;
+}
+
+int Occurrences(const std::string& s, const std::string& motif)
+{
+  int n = 0;
+  for (size_t p = s.find(motif); p != std::string::npos; p = s.find(motif, p + 1)) n++;
+  return n;
+}
+
+// The printout of each point, in order (the text before point 1 dropped).
+std::vector<std::string> Points(const std::string& s)
+{
+  const std::string tete = "\n=================== Point d'integration [[[ ";
+  std::vector<std::string> v;
+  size_t p = s.find(tete);
+  while (p != std::string::npos) {
+    const size_t q = s.find(tete, p + 1);
+    v.push_back(s.substr(p, q == std::string::npos ? std::string::npos : q - p));
+    p = q;
+  }
+  return v;
+}
+
+// An element of the kind g on the unit cube deformed by F at t+dt and computed.
+struct Calcule : Element1
+{
+  Calcule(const Genre& g, const M3& F) : Element1(g, Cube)
+  {
+    Deforme(F);
+    el->Calcul_implicit(pa);
+  }
+  // The computed state becomes the state at t (nodes and element).
+  void Valide()
+  {
+    for (auto& n : noeuds) n->TdtversT();
+    el->TdtversT();
+  }
+};
+
+const std::string etoiles(66, '*');
+
+TEST(HexaResultats, ImpressionDesPointsDonneLesValeursExactesDUnEtirementHomogene)
+{
+  const M3 F = F_essai();
+  Calcule e(Genres()[0], F);
+  Tableau<std::string> tab(4);
+  tab(1) = "Green-Lagrange";
+  tab(2) = "Almansi";
+  tab(3) = "Cauchy_global";
+  tab(4) = "Sigma_principale";
+  std::ostringstream sort;
+  sort << std::setprecision(6);
+  e.el->AfficheVarDual(sort, tab);
+  EXPECT_EQ(sort.precision(), 6);  // the stream's format is given back
+  const std::string s = sort.str();
+  const std::string banniere =
+      "\n" + etoiles + "\n Element Hexa (hexaedre trilineaire 8 pt d'integration) \n" + etoiles;
+  EXPECT_EQ(s.substr(0, banniere.size()), banniere);
+
+  const M3 GL = Green_Lagrange(F), A = Almansi(F), S = Contrainte_Hooke(F, E_essai, nu_essai);
+  const std::vector<std::string> pts = Points(s);
+  ASSERT_EQ(pts.size(), 8u);
+  for (int p = 1; p <= 8; p++) {
+    const std::string& t = pts[p - 1];
+    EXPECT_NE(t.find("[[[ " + std::to_string(p) + " ]]] =================="), std::string::npos) << p;
+    // positions: after = F before, and the variations their difference
+    const std::vector<double> x0 = Nombres_apres(t, "\nCoordonnees avant deformation  ", 3);
+    const std::vector<double> x = Nombres_apres(t, "\nCoordonnees apres deformation  ", 3);
+    const std::vector<double> dx = Nombres_apres(t, " \n    et les variations          ", 3);
+    ASSERT_EQ(x0.size(), 3u);
+    ASSERT_EQ(x.size(), 3u);
+    ASSERT_EQ(dx.size(), 3u);
+    for (int i = 0; i < 3; i++) {
+      double fx = 0.;
+      for (int j = 0; j < 3; j++) fx += F[i][j] * x0[j];
+      EXPECT_NEAR(x[i], fx, 1e-14) << p;
+      EXPECT_NEAR(dx[i], x[i] - x0[i], 1e-14) << p;
+    }
+    const std::vector<double> gl = Nombres_apres(t, "\nDeformations Green-Lagrange dans repere global", 9);
+    const std::vector<double> al = Nombres_apres(t, "\nDeformations Almansi dans repere global", 9);
+    const std::vector<double> sg = Nombres_apres(t, "\nContraintes Cauchy dans repere global", 9);
+    ASSERT_EQ(gl.size(), 9u);
+    ASSERT_EQ(al.size(), 9u);
+    ASSERT_EQ(sg.size(), 9u);
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) {
+        EXPECT_NEAR(gl[3 * i + j], GL[i][j], 1e-13) << p << " " << i << j;
+        EXPECT_NEAR(al[3 * i + j], A[i][j], 1e-13) << p << " " << i << j;
+        EXPECT_NEAR(sg[3 * i + j], S[i][j], 1e-10) << p << " " << i << j;
+      }
+    // principal stresses: same invariants as the stress, Mises from them
+    const std::vector<double> pr = Nombres_apres(t, "\nContraintes principales", 4);
+    ASSERT_EQ(pr.size(), 4u);
+    double tr = 0., ss = 0.;
+    for (int i = 0; i < 3; i++) {
+      tr += S[i][i];
+      for (int j = 0; j < 3; j++) ss += S[i][j] * S[i][j];
+    }
+    EXPECT_NEAR(pr[0] + pr[1] + pr[2], tr, 1e-9);
+    EXPECT_NEAR(pr[0] * pr[0] + pr[1] * pr[1] + pr[2] * pr[2], ss, 1e-7);
+    const double mises = std::sqrt(((pr[0] - pr[1]) * (pr[0] - pr[1]) + (pr[0] - pr[2]) * (pr[0] - pr[2]) +
+                                    (pr[2] - pr[1]) * (pr[2] - pr[1])) * 0.5);
+    EXPECT_NEAR(pr[3], mises, 1e-9 * mises);
+    // the labels of the rows
+    EXPECT_NE(t.find("\n        E21     " "        E22     " "        E23     \n"), std::string::npos);
+    EXPECT_NE(t.find("\n       Sig31     " "       Sig32     " "       Sig33     \n"), std::string::npos);
+    EXPECT_NE(t.find("\n     VonMises   = "), std::string::npos);
+    // only the blocks asked for
+    EXPECT_EQ(t.find("\nDeformations mixtes"), std::string::npos);
+  }
+}
+
+TEST(HexaResultats, ChoixDesBlocsImprimes)
+{
+  Calcule e(Genres()[0], F_essai());
+  const struct
+  {
+    std::vector<std::string> mots;
+    const char* titre;
+    int fois;  // per point
+  } cas[] = {
+      {{}, "\nDeformations Green-Lagrange dans repere global", 1},
+      {{}, "\nVitesses de Deformations principales", 1},
+      {{}, "\nIncrement de Deformations d'Almansi dans repere global", 1},
+      {{}, "\nDeformations logarithmique dans repere global", 0},  // not in the default set
+      {{"Cauchy_global", "Cauchy_global", "pas_un_bloc"}, "\nContraintes Cauchy dans repere global", 2},
+      {{"Cauchy_global", "Cauchy_global", "pas_un_bloc"}, "\nDeformations Almansi", 0},
+      {{"logarithmique"}, "\nDeformations logarithmique dans repere global", 1},
+  };
+  for (const auto& c : cas) {
+    Tableau<std::string> tab(static_cast<int>(c.mots.size()));
+    for (int k = 1; k <= tab.Taille(); k++) tab(k) = c.mots[k - 1];
+    std::ostringstream sort;
+    e.el->AfficheVarDual(sort, tab);
+    EXPECT_EQ(Occurrences(sort.str(), c.titre), 8 * c.fois) << c.titre;
+  }
+}
+
+TEST(HexaResultats, DeformationLogarithmiqueImprimee)
+{
+  // a pure stretch: the logarithmic strain is ln of the stretches
+  M3 F = Identite();
+  F[0][0] = 1.2; F[1][1] = 0.9; F[2][2] = 1.05;
+  Calcule e(Genres()[0], F);
+  Tableau<std::string> tab(1);
+  tab(1) = "logarithmique";
+  std::ostringstream sort;
+  e.el->AfficheVarDual(sort, tab);
+  const std::vector<std::string> pts = Points(sort.str());
+  ASSERT_EQ(pts.size(), 8u);
+  const std::vector<double> l = Nombres_apres(pts[4], "\nDeformations logarithmique dans repere global", 9);
+  ASSERT_EQ(l.size(), 9u);
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) EXPECT_NEAR(l[3 * i + j], i == j ? std::log(F[i][i]) : 0., 1e-12) << i << j;
+}
+
+TEST(HexaResultats, ContraintesAbsoluesEgalesAuxContraintesDesPoints)
+{
+  const M3 F = F_essai();
+  Calcule e(Genres()[0], F);
+  e.Valide();
+  const M3 S = Contrainte_Hooke(F, E_essai, nu_essai);
+  const int ordre[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {0, 2}};
+  Tableau<Vecteur> tabSig(3, Vecteur(2));  // wrong sizes: resized
+  e.el->ContraintesAbsolues(tabSig);
+  ASSERT_EQ(tabSig.Taille(), 8);
+  for (int p = 1; p <= 8; p++) {
+    ASSERT_EQ(tabSig(p).Taille(), 6);
+    const M3 Sp = e.Contrainte(p);
+    for (int k = 0; k < 6; k++) {
+      EXPECT_NEAR(tabSig(p)(k + 1), S[ordre[k][0]][ordre[k][1]], 1e-10) << p << " " << k;
+      EXPECT_NEAR(tabSig(p)(k + 1), Sp[ordre[k][0]][ordre[k][1]], 1e-10) << p << " " << k;
+    }
+  }
+}
+
+TEST(HexaResultats, ContraintesLuesPuisRenduesEnAbsolu)
+{
+  // prescribed absolute stresses read back unchanged (the two frame changes are inverse)
+  Element1 e(Genres()[0], Distordu);
+  std::ostringstream ligne;
+  for (int p = 1; p <= 8; p++)
+    for (int k = 1; k <= 6; k++) ligne << 10 * p + k << " ";
+  FichierCourbes f(ligne.str() + "\n");
+  e.el->LectureContraintes(f.lecteur.get());
+  Tableau<Vecteur> tabSig;
+  e.el->ContraintesAbsolues(tabSig);
+  ASSERT_EQ(tabSig.Taille(), 8);
+  for (int p = 1; p <= 8; p++)
+    for (int k = 1; k <= 6; k++) EXPECT_NEAR(tabSig(p)(k), 10 * p + k, 1e-11) << p << " " << k;
+}
+
+// Solution of K x = b by Gauss elimination with partial pivoting (K is small and dense).
+std::vector<double> Resout(const Mat_pleine& K, const Vecteur& b)
+{
+  const int n = K.Nb_ligne();
+  std::vector<std::vector<double>> a(n, std::vector<double>(n + 1));
+  for (int i = 0; i < n; i++) {
+    for (int j = 0; j < n; j++) a[i][j] = K(i + 1, j + 1);
+    a[i][n] = b(i + 1);
+  }
+  for (int c = 0; c < n; c++) {
+    int piv = c;
+    for (int i = c + 1; i < n; i++)
+      if (std::fabs(a[i][c]) > std::fabs(a[piv][c])) piv = i;
+    std::swap(a[c], a[piv]);
+    for (int i = c + 1; i < n; i++) {
+      const double f = a[i][c] / a[c][c];
+      for (int j = c; j <= n; j++) a[i][j] -= f * a[c][j];
+    }
+  }
+  std::vector<double> x(n);
+  for (int i = n - 1; i >= 0; i--) {
+    double s = a[i][n];
+    for (int j = i + 1; j < n; j++) s -= a[i][j] * x[j];
+    x[i] = s / a[i][i];
+  }
+  return x;
+}
+
+// The recovery of one element alone: solves its system and stores the nodal stresses in the
+// nodes' SIG values at t; returns them per component.
+std::vector<std::vector<double>> Remonte(Element1& e)
+{
+  const Element::Er_ResRaid r = e.el->ContrainteAuNoeud_ResRaid();
+  EXPECT_EQ(r.resErr->Taille(), 6);
+  e.el->Plus_ddl_Sigma();
+  std::vector<std::vector<double>> s;
+  for (int k = 1; k <= 6; k++) {
+    s.push_back(Resout(*r.raidErr, *(*r.resErr)(k)));
+    for (int n = 1; n <= static_cast<int>(e.noeuds.size()); n++)
+      e.noeuds[n - 1]->Change_val_t(Enum_ddl(SIG11 + k - 1), s.back()[n - 1]);
+  }
+  return s;
+}
+
+TEST(HexaResultats, ChampHomogeneRemonteExactementEtErreurNulle)
+{
+  const M3 F = F_essai();
+  Calcule e(Genres()[0], F);
+  e.Valide();
+  const M3 S = Contrainte_Hooke(F, E_essai, nu_essai);
+  const int ordre[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {0, 2}};
+  const std::vector<std::vector<double>> s = Remonte(e);
+  // the projection matrix integrates N N^T over the volume at t: its entries sum to det F
+  const Mat_pleine& K = *e.el->ContrainteAuNoeud_ResRaid().raidErr;
+  double somme = 0.;
+  for (int i = 1; i <= 8; i++)
+    for (int j = 1; j <= 8; j++) somme += K(i, j);
+  const M3 Fi = Inverse(F);
+  const double det = 1. / (Fi[0][0] * (Fi[1][1] * Fi[2][2] - Fi[1][2] * Fi[2][1]) -
+                           Fi[0][1] * (Fi[1][0] * Fi[2][2] - Fi[1][2] * Fi[2][0]) +
+                           Fi[0][2] * (Fi[1][0] * Fi[2][1] - Fi[1][1] * Fi[2][0]));
+  EXPECT_NEAR(somme, det, 1e-13);
+  for (int k = 0; k < 6; k++)
+    for (int n = 0; n < 8; n++) EXPECT_NEAR(s[k][n], S[ordre[k][0]][ordre[k][1]], 1e-9) << k << " " << n;
+
+  double relative = -1., erreur = -1., reference = -1.;
+  e.el->ErreurElement(1, relative, erreur, reference);
+  double ss = 0.;
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) ss += S[i][j] * S[i][j];
+  EXPECT_NEAR(reference, std::sqrt(ss), 1e-9 * std::sqrt(ss));
+  EXPECT_LT(erreur, 1e-6 * reference);
+  EXPECT_EQ(erreur, e.el->Erreur_sigma());
+  EXPECT_NEAR(relative, erreur / reference, 1e-15);
+}
+
+TEST(HexaResultats, ChampNonHomogeneDonneUneErreurPositive)
+{
+  // 27 stiffness points and 8 error points: sigma11 = x1^2 cannot be reproduced by the
+  // trilinear nodal field
+  Element1 e(Genres()[2], Cube);
+  ASSERT_TRUE(e.el);
+  std::ostringstream ligne;
+  ligne << std::setprecision(17);
+  for (int p = 1; p <= 27; p++) {
+    bool err = false;
+    const Coordonnee M = e.el->CoordPtInteg(TEMPS_t, X1, p, err);
+    ASSERT_FALSE(err);
+    ligne << M(1) * M(1) << " 0 0 0 0 0 ";
+  }
+  FichierCourbes f(ligne.str() + "\n");
+  e.el->LectureContraintes(f.lecteur.get());
+  Remonte(e);
+  double relative = 0., erreur = 0., reference = 0.;
+  e.el->ErreurElement(1, relative, erreur, reference);
+  // on the unit cube: reference = sqrt(int x^4) = sqrt(1/5) (27 Gauss points are exact);
+  // the least-squares linear fit of x^2 leaves the root-mean-square error 1/sqrt(180)
+  // (the 8-point projection integrates x^2 N exactly and N N^T exactly)
+  EXPECT_NEAR(reference, std::sqrt(0.2), 1e-12);
+  EXPECT_NEAR(erreur, 1. / std::sqrt(180.), 1e-10);
+  EXPECT_NEAR(relative, erreur / reference, 1e-14);
+
+  // nodal error: each node takes sqrt(relative / 8) on the cube
+  const Element::Er_ResRaid r = e.el->ErreurAuNoeud_ResRaid();
+  for (int n = 1; n <= 8; n++) EXPECT_NEAR((*(*r.resErr)(1))(n), std::sqrt(relative / 8.), 1e-13) << n;
+}
+
+TEST(HexaResultats, ErreursRefusees)
+{
+  Element1 e(Genres()[0], Cube);
+  double a = 0., b = 0., c = 0.;
+  KV_EXPECT_STOP(e.el->ErreurElement(2, a, b, c), "\nErreur : valeur incorrecte du type de calcul d'erreur !\n"
+                                                  "ElemMeca::ErreurElement(int type  , type = \n2");
+  // the nodal error needs the element's error first
+  KV_EXPECT_STOP(e.el->ErreurAuNoeud_ResRaid(), " n'a pas encore ete calculee");
+}
+
+}  // namespace
