@@ -669,6 +669,16 @@ class Algori
   int Nb_sorties_fil_calcul() const { return nb_sorties_fil_calcul; }
   bool Fin_sorties_fil_calcul() const { return fin_sorties_fil_calcul; }
 
+  // ---- user variables bound to global vectors at nodes
+  // For each node variable of exporteur (may be null) naming a global vector of the
+  // algorithm: the node of its reference receives the components of that vector at its
+  // position unknowns of case cas (only when the node carries X1 in service and the
+  // quantity). A node without X1 in case cas stops the run.
+  void Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(LesMaillages* lesMail,
+                                                                         VariablesExporter* exporteur,
+                                                                         const Nb_assemb& cas,
+                                                                         const LesReferences& lesRef);
+
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
   // vol_total2D_avec_plan_ref (when the volumes are asked for).

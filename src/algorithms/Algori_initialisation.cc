@@ -11,6 +11,7 @@
 #include "mesh/LesMaillages.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
+#include "user_variables/VariablesExporter.h"
 
 namespace
 {
@@ -29,12 +30,14 @@ double ValeurGlobale(Enum_GrandeurGlobale g)
 }
 }  // namespace
 
-void Algori::MiseAJourAlgoMere(ParaGlob*, LesMaillages* lesMail, LesReferences*, LesCourbes1D*,
-                               LesFonctions_nD* lesFonctionsnD, VariablesExporter*, LesLoisDeComp*,
+void Algori::MiseAJourAlgoMere(ParaGlob*, LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D*,
+                               LesFonctions_nD* lesFonctionsnD, VariablesExporter* varExpor, LesLoisDeComp*,
                                DiversStockage* divStock, Charge*, LesCondLim*, LesContacts*, Resultats*)
 {
-  // the user variables of the command file have no manager in this build: nothing to
-  // prepare for them
+  // containers of the user variables, with the global vectors this algorithm can place at
+  // nodes (done once per store)
+  if (varExpor != nullptr && lesRef != nullptr)
+    varExpor->InitialisationConteneursQuelconques(*lesMail, liste_vecteurs_globaux, *lesRef);
 
   if (vol_total2D_avec_plan_ref.Taille() != lesMail->NbMaillage()) Volumes_par_maillage(*lesMail);
 

@@ -13,7 +13,11 @@
 
 class ElContact;
 class Element;
+class LesFonctions_nD;
+class LesMaillages;
+class LesReferences;
 class Nb_assemb;
+class Vecteur;
 
 class LesContacts
 {
@@ -51,8 +55,42 @@ class LesContacts
   // Takes the node-to-element index of the meshes after a renumbering.
   virtual void Mise_a_jour_indice(const Tableau<const Tableau<List_io<Element*> >*>& ind);
 
+  // ---- contact search, state and conditions, as the implicit algorithms call them
+  // Without a contact search no contact element is ever created: every operation below
+  // leaves the state as it is and reports no change.
+  // Prepares the contact zones once (says that the contact search is not available).
+  virtual void Init_contact(LesMaillages& lesMail, const LesReferences& lesRef, LesFonctions_nD* lesFonctionsnD);
+  // True while Init_contact has not run.
+  bool Init_contact_pas_effectue() const { return !init_contact_fait; }
+  // Checks the initial positions of the slave nodes.
+  virtual void Verification();
+  // Creates the contact elements of the slave nodes in reach (boxes enlarged by twice
+  // dep_max); true when it created any.
+  virtual bool DefElemCont(double dep_max);
+  // Follows the active elements (0: a lost non-glued contact becomes inactive, 1: only a
+  // contact whose test is 0); true when something changed.
+  virtual bool Actualisation(int choix);
+  // After a converged increment: inactive elements re-tested, new contacts searched;
+  // true when new elements were created.
+  virtual bool Nouveau(double dep_max);
+  // Erases the inactive elements; true when something was erased.
+  virtual bool SuppressionDefinitiveElemInactif();
+  // Releases the glued nodes that separate; true when any was released.
+  virtual bool RelachementNoeudcolle();
+  // Commits (TdtversT) or restores (TversTdt) the state of the contact elements.
+  virtual void TdtversT();
+  virtual void TversTdt();
+  // Clears the marks of the contact conditions.
+  virtual void EffMarque();
+  // Contact reactions from the residual; decolle becomes true when an element separates.
+  virtual void CalculReaction(Vecteur& residu, bool& decolle, const Nb_assemb& cas, bool affiche);
+  // Linear conditions of the active elements in case cas (valid until the next call).
+  virtual std::list<Condilineaire>& ConditionLin(const Nb_assemb& cas);
+
  protected:
   Temps_CPU_KVpp tempsContact;
+  bool init_contact_fait = false;                 // Init_contact has run
+  std::list<Condilineaire> conditions_lineaires;  // returned by ConditionLin
   List_io<ElContact*> listContact;  // filled by the contact search
 };
 

@@ -35,14 +35,18 @@ void ElemMeca::ContraintesEnAbsolues(bool premier, Tableau<TenseurHH*>& tabSig, 
   if (tabVec.Taille() != nbpti) tabVec.Change_taille(nbpti);
   for (int p = 1; p <= nbpti; ++p)
     if (tabVec(p).Taille() != nbcomp) tabVec(p).Change_taille(nbcomp);
-  std::unique_ptr<TenseurHH> sigHH(NevezTenseurHH(ParaGlob::Dimension(), 0.));
+  // work tensor kept from call to call (one element at a time)
+  static std::unique_ptr<TenseurHH> travail;
+  const int dim = ParaGlob::Dimension();
+  if (!travail || travail->Dimension() != dim) travail.reset(NevezTenseurHH(dim, 0.));
+  TenseurHH& sigHH = *travail;
   deformation->PremierPtInteg();
   for (int p = 1; p <= nbpti && deformation->DernierPtInteg(); ++p)
   {
     deformation->ChangeNumInteg(p);
     const Met_abstraite::Expli& ex = deformation->Cal_explicit_t(true);
-    tabSig(p)->BaseAbsolue(*sigHH, *ex.giB_t);
-    for (int k = 1; k <= nbcomp; ++k) tabVec(p)(k) = (*sigHH)(ordre(k, 1), ordre(k, 2));
+    tabSig(p)->BaseAbsolue(sigHH, *ex.giB_t);
+    for (int k = 1; k <= nbcomp; ++k) tabVec(p)(k) = sigHH(ordre(k, 1), ordre(k, 2));
     deformation->NevezPtInteg();
   }
   LibereTenseur();

@@ -34,6 +34,21 @@ struct Liberation
   ~Liberation() { LibereTenseur(); }
 };
 
+// Work tensor k (0 to 2) of the given dimension, kept from call to call (one element at a
+// time); valid until the next call asking for another dimension.
+TenseurHB& Travail_HB(int k, int dim)
+{
+  static std::unique_ptr<TenseurHB> t[3];
+  if (!t[k] || t[k]->Dimension() != dim) t[k].reset(NevezTenseurHB(dim, 0.));
+  return *t[k];
+}
+TenseurHH& Travail_HH(int dim)
+{
+  static std::unique_ptr<TenseurHH> t;
+  if (!t || t->Dimension() != dim) t.reset(NevezTenseurHH(dim, 0.));
+  return *t;
+}
+
 // res := sum over the nodes of phi(n) times the stress of node n (its SIG values; zero for
 // a node without them); nodal is a work tensor of res's dimension.
 void Interpole(const Tableau<Noeud*>& noeuds, const Vecteur& phi, int nbNoeud, TenseurHB& res, TenseurHB& nodal)
@@ -61,19 +76,19 @@ void ElemMeca::SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& shape, 
   for (int k = 1; k <= nbcomp; ++k) rhs(k)->Zero();
   matrix.Initialise(0.);
   const Tableau2<int>& ordre = OrdreContrainteR(nbcomp);
-  std::unique_ptr<TenseurHH> sigHH(NevezTenseurHH(ParaGlob::Dimension(), 0.));
+  TenseurHH& sigHH = Travail_HH(ParaGlob::Dimension());
 
   deformation->PremierPtInteg();
   for (int p = 1; deformation->DernierPtInteg(); ++p)
   {
     deformation->ChangeNumInteg(p);
     const Met_abstraite::Expli& ex = deformation->Cal_explicit_t(true);
-    (*lesPtIntegMeca)(p).SigHH_t_const().BaseAbsolue(*sigHH, *ex.giB_t);
+    (*lesPtIntegMeca)(p).SigHH_t_const().BaseAbsolue(sigHH, *ex.giB_t);
     const double poids = weights(p) * (*ex.jacobien_t);
     const Vecteur& phi = shape(p);
     for (int k = 1; k <= nbcomp; ++k)
     {
-      const double s = (*sigHH)(ordre(k, 1), ordre(k, 2)) * poids;
+      const double s = sigHH(ordre(k, 1), ordre(k, 2)) * poids;
       Vecteur& r = *rhs(k);
       for (int n = 1; n <= nbNoeud; ++n) r(n) += phi(n) * s;
     }
@@ -104,8 +119,9 @@ void ElemMeca::Cal_ErrElem(int type, double& errElemRelative, double& numerateur
                           << "ElemMeca::ErreurElement(int type  , type = \n" << type);
   Liberation liberation;
   const int dim = ParaGlob::Dimension();
-  std::unique_ptr<TenseurHB> sig(NevezTenseurHB(dim, 0.)), sigEtoile(NevezTenseurHB(dim, 0.)),
-      nodal(NevezTenseurHB(dim, 0.));
+  TenseurHB& sig = Travail_HB(0, dim);
+  TenseurHB& sigEtoile = Travail_HB(1, dim);
+  TenseurHB& nodal = Travail_HB(2, dim);
   double N = 0., D = 0., V = 0.;
 
   deformation->PremierPtInteg();
@@ -113,12 +129,12 @@ void ElemMeca::Cal_ErrElem(int type, double& errElemRelative, double& numerateur
   {
     deformation->ChangeNumInteg(p);
     const Met_abstraite::Expli& ex = deformation->Cal_explicit_t(true);
-    (*lesPtIntegMeca)(p).SigHH_t_const().BaseAbsolue(*sig, *ex.giB_t);
+    (*lesPtIntegMeca)(p).SigHH_t_const().BaseAbsolue(sig, *ex.giB_t);
     const double poids = (*ex.jacobien_t) * weights(p);
-    const double ss = (*sig) && (*sig);
+    const double ss = sig && sig;
     D += poids * ss;
-    Interpole(tab_noeud, shape(p), nbNoeud, *sigEtoile, *nodal);
-    N += poids * (ss - ((*sigEtoile) && (*sig)) - ((*sig) && (*sigEtoile)));
+    Interpole(tab_noeud, shape(p), nbNoeud, sigEtoile, nodal);
+    N += poids * (ss - (sigEtoile && sig) - (sig && sigEtoile));
     deformation->NevezPtInteg();
   }
 
@@ -128,8 +144,8 @@ void ElemMeca::Cal_ErrElem(int type, double& errElemRelative, double& numerateur
     deformation_erreur->ChangeNumInteg(q);
     const Met_abstraite::Expli& ex = deformation_erreur->Cal_explicit_t(true);
     const double poids = (*ex.jacobien_t) * weightsEr(q);
-    Interpole(tab_noeud, shapeEr(q), nbNoeud, *sigEtoile, *nodal);
-    N += poids * ((*sigEtoile) && (*sigEtoile));
+    Interpole(tab_noeud, shapeEr(q), nbNoeud, sigEtoile, nodal);
+    N += poids * (sigEtoile && sigEtoile);
     V += poids;
     deformation_erreur->NevezPtInteg();
   }

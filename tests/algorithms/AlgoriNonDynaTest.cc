@@ -2,9 +2,11 @@
 // creation by the factory, and whole calculations on one elastic hexahedron clamped on
 // x = 0 and pulled on x = 1.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <list>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,11 +25,13 @@
 #include "conditions/DdlLim.h"
 #include "conditions/DiversStockage.h"
 #include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/Noeud.h"
+#include "user_variables/VariablesExporter.h"
 
 namespace
 {
@@ -49,6 +53,13 @@ class NonDynaOuvert : public AlgoriNonDyna
   using AlgoriNonDyna::nb_vec_cycle;
   using AlgoriNonDyna::list_incre_temps_calculer;
   using AlgoriNonDyna::pa;
+  using AlgoriNonDyna::tab_delta_ddl_acc;
+  using AlgoriNonDyna::tab_proj_acc;
+  using AlgoriNonDyna::X_acc;
+  using AlgoriNonDyna::assembleur;
+  using AlgoriNonDyna::vglobex;
+  using AlgoriNonDyna::vglobin;
+  using AlgoriNonDyna::vglobaal;
 };
 
 const std::list<EnumSousTypeCalcul> kSansSousType;
@@ -133,8 +144,8 @@ TEST_F(Parametres, LitLesMotsClesSurPlusieursEnregistrements)
   EXPECT_EQ(algo->cL_a_chaque_iteration, 1);
   EXPECT_TRUE(algo->acceleration_convergence);
   EXPECT_EQ(algo->nb_vec_cycle, 5);
-  // the request is kept but the user is told it is not honoured
-  EXPECT_NE(sortie.find("l'acceleration de convergence n'est pas disponible"), std::string::npos) << sortie;
+  // the acceleration is available: no warning any more
+  EXPECT_EQ(sortie.find("n'est pas disponible"), std::string::npos) << sortie;
 }
 
 TEST_F(Parametres, CycleDuCas4)
@@ -228,9 +239,8 @@ TEST_F(Parametres, SchemaXmlSeulementPourLActionInteractive)
 
 // The hexahedron clamped on x = 0, a force fx on each node of x = 1 ramped over one time
 // unit (TYPE1), steps of DELTAt given by the control records.
-class Calculs : public ::testing::Test
+struct Cube
 {
- protected:
   kvtest::CollectionLue c;
   LoiUneFois loi;
   Charge charge;
@@ -240,11 +250,13 @@ class Calculs : public ::testing::Test
   std::unique_ptr<NonDynaOuvert> algo;
   std::string sortie;
 
-  void Prepare(double fx, const std::string& controle, const std::string& para = "")
+  // apres_maillages: records between the meshes and the boundary conditions.
+  void Prepare(double fx, const std::string& controle, const std::string& para = "",
+               const std::string& apres_maillages = "")
   {
     RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
-    RepertoireTemporaire::Ecrire("cube.lis", "N_x0 1 3 5 7\nN_x1 2 4 6 8\n");
-    c.Lit("< cube.kor\n< cube.lis\nblocages\nN_x0 UX UY UZ\ncharges\nN_x1 PONCTUELLE " + std::to_string(fx) +
+    RepertoireTemporaire::Ecrire("cube.lis", "N_x0 1 3 5 7\nN_x1 2 4 6 8\nN_deux 2\n");
+    c.Lit("< cube.kor\n< cube.lis\n" + apres_maillages + "blocages\nN_x0 UX UY UZ\ncharges\nN_x1 PONCTUELLE " + std::to_string(fx) +
           " 0. 0.\ntypecharge\nTYPE1 1.\nnon_dynamique\n" +
           (para.empty() ? "" : "PARA_TYPE_DE_CALCUL\n" + para + "\n") + "controle\n" + controle + "\nresultats\nfin_du_fichier\n");
     kvtest::CaptureCout([&] {
@@ -272,11 +284,11 @@ class Calculs : public ::testing::Test
     loi.charge = &charge;
     cl.IntroductionDonnees(c.mails.get(), &c.refs, &c.courbes, &c.fonctions);
   }
-  void Execute()
+  void Execute(VariablesExporter* variables = nullptr, LesContacts* contacts = nullptr)
   {
     const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
-      algo->Execution(&c.para, c.mails.get(), &c.refs, &c.courbes, &c.fonctions, nullptr, &lois, &divers, &charge,
-                      &cl, nullptr, nullptr);
+      algo->Execution(&c.para, c.mails.get(), &c.refs, &c.courbes, &c.fonctions, variables, &lois, &divers,
+                      &charge, &cl, contacts, nullptr);
     });
     sortie = r.sortie;
     ASSERT_FALSE(r.arrete) << r.sortie;
@@ -325,6 +337,10 @@ class Calculs : public ::testing::Test
     for (const Entier_et_Double& e : algo->list_incre_temps_calculer) h.insert(h.begin(), {e.un, e.deux});
     return h;
   }
+};
+
+class Calculs : public ::testing::Test, public Cube
+{
 };
 
 TEST_F(Calculs, UnIncrementLineaireDonneLaSolutionDuSysteme)
@@ -411,5 +427,365 @@ TEST_F(Calculs, NewtonCompletCalculeLaTangenteAChaqueIteration)
   Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.");
   Execute();
   EXPECT_EQ(loi.tangentes, 8 * (algo->compteur + 1));
+}
+
+// ------------------------------------------------------------------ convergence acceleration
+
+// Modified Newton keeping the first tangent converges linearly (about 0.6 per iteration
+// here, some 40 iterations): the extrapolation of each variant reaches a converged state
+// well before the plain sequence does, at the same equilibrium.
+TEST(Acceleration, ConvergePlusViteVersLaMemeSolution)
+{
+  const std::string controle = "DELTAt 1.\nTEMPSFIN 1.\nPRECISION 1e-9\nITERATIONS 200";
+  const std::string nm = "deb_newton_modifie_= 0 fin_newton_modifie_= 1000 nb_iter_NM_= 1000";
+  int iterations_plain = 0;
+  std::vector<double> u_plain;
+  double umax = 0.;
+  for (int variante : {0, 1, 2, 3})
+  {
+    SCOPED_TRACE("variante " + std::to_string(variante));
+    Cube cube;  // fresh meshes, loads and algorithm
+    const std::string acc = variante == 0 ? std::string()
+                                          : "\nacceleration_convergence_= 1 cas_acceleration_convergence_= " +
+                                                std::to_string(variante) + " nb_vec_cycle_= 4";
+    cube.Prepare(50., controle, nm + acc);
+    ASSERT_EQ(cube.algo->acceleration_convergence, variante != 0);
+    cube.Execute();
+    ASSERT_EQ(cube.algo->Num_increment(), 1) << cube.sortie;
+    const std::vector<double> u = cube.Deplacement();
+    if (variante == 0)
+    {
+      iterations_plain = cube.algo->compteur;
+      u_plain = u;
+      for (double v : u) umax = std::max(umax, std::fabs(v));
+      ASSERT_GT(iterations_plain, 30) << "the plain sequence must be slow for the comparison to mean something";
+      continue;
+    }
+    EXPECT_LT(cube.algo->compteur, iterations_plain * 2 / 3) << cube.sortie;
+    for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], u_plain[i], 1e-6 * umax) << "i=" << i;
+  }
+}
+
+// The acceleration flag read from a restart record after construction: the storage is
+// sized when the calculation is initialised, to the number of unknowns.
+TEST_F(Calculs, StockageDeLAccelerationDimensionneALInitialisation)
+{
+  Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.");
+  ASSERT_FALSE(algo->acceleration_convergence);
+  EXPECT_EQ(algo->tab_delta_ddl_acc.Taille(), 0);
+  std::istringstream bloc(
+      " acceleration_convergence= 1 cas_acceleration_convergence= 1 nb_vec_cycle= 3 deb_newton_modifie= -1"
+      " fin_newton_modifie= -1 nb_iter_NM= 3 deb_raideur_moyenne= -1 fin_raideur_moyenne= -1"
+      " nb_raideur_moyenne= 3 cL_a_chaque_iteration 0 ");
+  algo->Lecture_Base_info_Parametre(bloc, 1, true);
+  ASSERT_TRUE(algo->acceleration_convergence);
+  Execute();
+  EXPECT_EQ(algo->Num_increment(), 1);
+  ASSERT_EQ(algo->tab_delta_ddl_acc.Taille(), 5);
+  ASSERT_EQ(algo->tab_proj_acc.Taille(), 5);
+  for (int m = 1; m <= 5; ++m)
+  {
+    EXPECT_EQ(algo->tab_delta_ddl_acc(m).Taille(), 24);
+    EXPECT_EQ(algo->tab_proj_acc(m).Taille(), 24);
+  }
+  EXPECT_EQ(algo->X_acc.Taille(), 24);
+}
+
+// Variant 4 on a ring of four: residual maxima 1.0, 2.0, 1.05, 2.1 alternate between two
+// levels, so the fourth iteration takes half of the correction; nothing before.
+TEST_F(Calculs, Variante4PrendUneDemiCorrectionSurOscillation)
+{
+  Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.",
+          "acceleration_convergence_= 1 cas_acceleration_convergence_= 4 nb_vec_cycle_= 2");
+  Execute();
+  ASSERT_EQ(algo->tab_delta_ddl_acc.Taille(), 4);
+  const int n = 24;
+  const Nb_assemb cas = algo->assembleur->Nb_cas_assemb();
+  Vecteur X_t(n), delta_X(n), correction(n);
+  c.mails->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+  for (int k = 1; k <= n; ++k)
+  {
+    delta_X(k) = 0.001 * k;
+    correction(k) = 0.01;
+  }
+  auto appel = [&](int compteur, double r) {
+    Vecteur residu(n);
+    residu(3) = -r;
+    int code = -1;
+    kvtest::CaptureCout([&] {
+      code = algo->AccelerationConvergence(false, residu, c.mails.get(), compteur, X_t, delta_X, &charge,
+                                           algo->vglobex, *algo->assembleur, correction, &cl, algo->vglobaal,
+                                           &c.refs, algo->vglobin, cas, 0, &c.courbes, &c.fonctions);
+    });
+    return code;
+  };
+  EXPECT_EQ(appel(0, 5.), 0);
+  EXPECT_EQ(appel(1, 1.0), 1);
+  EXPECT_EQ(appel(2, 2.0), 1);
+  EXPECT_EQ(appel(3, 1.05), 1);
+  EXPECT_EQ(appel(4, 2.1), 4);
+  Vecteur X_tdt(n);
+  c.mails->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+  for (int k = 1; k <= n; ++k) EXPECT_NEAR(X_tdt(k), X_t(k) + delta_X(k) + 0.005, 1e-14) << k;
+  // an alternation whose levels differ by more than 15 %, then residuals that keep falling
+  EXPECT_EQ(appel(5, 0.9), 1);
+  EXPECT_EQ(appel(6, 0.5), 1);
+  EXPECT_EQ(appel(7, 0.25), 1);
+}
+
+// From the equilibrium, an extrapolation along arbitrary corrections raises the residual:
+// it is rejected and the nodes are left exactly at the current iterate.
+TEST_F(Calculs, ExtrapolationRejeteeLaisseLesNoeudsALIterationCourante)
+{
+  Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.",
+          "acceleration_convergence_= 1 cas_acceleration_convergence_= 3 nb_vec_cycle_= 2");
+  Execute();
+  const int n = 24;
+  const Nb_assemb cas = algo->assembleur->Nb_cas_assemb();
+  Vecteur X_t(n), delta_X(n), residu(n), c1(n), c2(n);
+  c.mails->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+  for (int k = 1; k <= n; ++k)
+  {
+    c1(k) = 0.01 * (k % 3 + 1);
+    c2(k) = -0.005 * (k % 5 + 1);
+  }
+  residu(1) = 1e-12;
+  auto appel = [&](int compteur, const Vecteur& correction) {
+    int code = -1;
+    kvtest::CaptureCout([&] {
+      code = algo->AccelerationConvergence(false, residu, c.mails.get(), compteur, X_t, delta_X, &charge,
+                                           algo->vglobex, *algo->assembleur, correction, &cl, algo->vglobaal,
+                                           &c.refs, algo->vglobin, cas, 0, &c.courbes, &c.fonctions);
+    });
+    return code;
+  };
+  EXPECT_EQ(appel(0, c1), 0);
+  EXPECT_EQ(appel(1, c1), 1);
+  EXPECT_EQ(appel(2, c2), 2);
+  Vecteur X_tdt(n);
+  c.mails->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+  for (int k = 1; k <= n; ++k) EXPECT_EQ(X_tdt(k), X_t(k)) << k;
+}
+
+// A cycle of nb_vec_cycle + 2 iterations: with 8 vectors, iterations 1 and 11 open a
+// cycle (vectors stored only), the others extrapolate.
+TEST_F(Calculs, UnCycleDeDixIterationsAvecHuitVecteurs)
+{
+  Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.", "acceleration_convergence_= 1 cas_acceleration_convergence_= 1");
+  Execute();
+  ASSERT_EQ(algo->nb_vec_cycle, 8);
+  ASSERT_EQ(algo->tab_delta_ddl_acc.Taille(), 10);
+  const int n = 24;
+  const Nb_assemb cas = algo->assembleur->Nb_cas_assemb();
+  Vecteur X_t(n), delta_X(n), residu(n), correction(n);
+  c.mails->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+  residu(1) = 1e-12;
+  for (int compteur = 1; compteur <= 12; ++compteur)
+  {
+    for (int k = 1; k <= n; ++k)
+    {
+      correction(k) = 0.001 * ((k * compteur) % 7 + 1);
+      delta_X(k) = 0.0005 * ((k + compteur) % 5);
+    }
+    int code = -1;
+    kvtest::CaptureCout([&] {
+      code = algo->AccelerationConvergence(false, residu, c.mails.get(), compteur, X_t, delta_X, &charge,
+                                           algo->vglobex, *algo->assembleur, correction, &cl, algo->vglobaal,
+                                           &c.refs, algo->vglobin, cas, 0, &c.courbes, &c.fonctions);
+    });
+    EXPECT_EQ(code == 1, compteur == 1 || compteur == 11) << "compteur " << compteur << " code " << code;
+    EXPECT_NE(code, 4) << "compteur " << compteur;
+  }
+}
+
+// Beyond increment 2147 the output number of an iteration would overflow an int.
+TEST(NumeroSortieIteration, ResteUnEntierValide)
+{
+  EXPECT_EQ(AlgoriNonDyna::Numero_sortie_iteration(3, 12), 3000012);
+  const int n = AlgoriNonDyna::Numero_sortie_iteration(2148, 5);
+  EXPECT_GT(n, 0);
+  EXPECT_EQ(n % 1000000, 5);
+  EXPECT_EQ(n / 1000000, 148);
+}
+
+// ------------------------------------------------------------------ contact paths
+
+// The contact manager counting the calls of the algorithm.
+class ContactsCompteur : public LesContacts
+{
+ public:
+  std::map<std::string, int> appels;
+  void Init_contact(LesMaillages& m, const LesReferences& r, LesFonctions_nD* f) override
+  {
+    ++appels["Init_contact"];
+    LesContacts::Init_contact(m, r, f);
+  }
+  void Verification() override { ++appels["Verification"]; }
+  bool DefElemCont(double d) override { return ++appels["DefElemCont"], LesContacts::DefElemCont(d); }
+  bool Actualisation(int c) override { return ++appels["Actualisation"], LesContacts::Actualisation(c); }
+  std::vector<int> nouveaux;  // calls of Nouveau that report new contact elements
+  bool Nouveau(double d) override
+  {
+    const int n = ++appels["Nouveau"];
+    LesContacts::Nouveau(d);
+    return std::find(nouveaux.begin(), nouveaux.end(), n) != nouveaux.end();
+  }
+  bool SuppressionDefinitiveElemInactif() override
+  {
+    return ++appels["SuppressionDefinitiveElemInactif"], LesContacts::SuppressionDefinitiveElemInactif();
+  }
+  bool RelachementNoeudcolle() override
+  {
+    return ++appels["RelachementNoeudcolle"], LesContacts::RelachementNoeudcolle();
+  }
+  void TdtversT() override { ++appels["TdtversT"]; }
+  void TversTdt() override { ++appels["TversTdt"]; }
+  void EffMarque() override { ++appels["EffMarque"]; }
+  void CalculReaction(Vecteur& r, bool& decolle, const Nb_assemb& cas, bool affiche) override
+  {
+    ++appels["CalculReaction"];
+    LesContacts::CalculReaction(r, decolle, cas, affiche);
+  }
+  std::list<Condilineaire>& ConditionLin(const Nb_assemb& cas) override
+  {
+    ++appels["ConditionLin"];
+    return LesContacts::ConditionLin(cas);
+  }
+};
+
+// Every contact type on a slave mesh with the empty manager: the operations are called
+// where the increments and iterations need them, and the result is that of the
+// calculation without contact.
+TEST(Contact, LesCheminsDuContactAvecLeGestionnaireVideNeChangentRien)
+{
+  const std::string controle = "DELTAt 0.5\nTEMPSFIN 1.";
+  std::vector<double> u_sans;
+  int iterations_sans = 0;
+  {
+    Cube cube;
+    cube.Prepare(0.01, controle);
+    cube.Execute();
+    u_sans = cube.Deplacement();
+    iterations_sans = cube.algo->compteur;
+  }
+  for (int type : {1, 2, 3, 4})
+  {
+    SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type));
+    Cube cube;
+    cube.Prepare(0.01, controle + "\npara_contact\nCONTACT_TYPE " + std::to_string(type), "",
+                 "domaine_esclave\n1\n");
+    ASSERT_EQ(cube.c.mails->NbEsclave(), 1);
+    ASSERT_EQ(cube.algo->pa.ContactType(), type);
+    ContactsCompteur contacts;
+    cube.Execute(nullptr, &contacts);
+    EXPECT_NE(cube.sortie.find("la recherche de contact n'est pas disponible"), std::string::npos) << cube.sortie;
+    EXPECT_EQ(cube.algo->Num_increment(), 2);
+    EXPECT_EQ(cube.algo->compteur, iterations_sans);
+    const std::vector<double> u = cube.Deplacement();
+    ASSERT_EQ(u.size(), u_sans.size());
+    for (std::size_t i = 0; i < u.size(); ++i) EXPECT_EQ(u[i], u_sans[i]) << "i=" << i;
+    std::map<std::string, int>& n = contacts.appels;
+    EXPECT_EQ(n["Init_contact"], 1);
+    EXPECT_EQ(n["Verification"], 1);
+    EXPECT_EQ(n["DefElemCont"], 2);  // at the set-up and at the first increment
+    EXPECT_EQ(n["SuppressionDefinitiveElemInactif"], 1);  // at the second increment
+    EXPECT_EQ(n["Nouveau"], 3);  // second increment start, and after each convergence
+    EXPECT_EQ(n["RelachementNoeudcolle"], 2);
+    EXPECT_EQ(n["TdtversT"], 2);
+    EXPECT_GE(n["CalculReaction"], 2);
+    // one refresh per iteration, one after each convergence
+    EXPECT_EQ(n["Actualisation"], n["CalculReaction"] + 2);
+    const bool conditions = type == 1 || type == 3;
+    EXPECT_EQ(n["ConditionLin"] > 0, conditions);
+    EXPECT_EQ(n["EffMarque"] > 0, conditions);
+    EXPECT_EQ(n["TversTdt"], 0);
+  }
+}
+
+// New contact elements found after the convergence of the first and of the last increment:
+// each is redone once, announced by its banner, then validated, the last one included.
+TEST(Contact, UnIncrementAvecDeNouveauxContactsEstRefaitPuisValide)
+{
+  const std::string controle = "DELTAt 0.5\nTEMPSFIN 1.";
+  std::vector<double> u_sans;
+  {
+    Cube cube;
+    cube.Prepare(0.01, controle);
+    cube.Execute();
+    u_sans = cube.Deplacement();
+  }
+  Cube cube;
+  cube.Prepare(0.01, controle + "\npara_contact\nCONTACT_TYPE 2", "", "domaine_esclave\n1\n");
+  ContactsCompteur contacts;
+  contacts.nouveaux = {1, 3};  // after increment 1 converged; after increment 2 converged
+  cube.Execute(nullptr, &contacts);
+  std::size_t nb_bandeaux = 0;
+  for (std::size_t p = cube.sortie.find("re-analyse du contact"); p != std::string::npos;
+       p = cube.sortie.find("re-analyse du contact", p + 1))
+    ++nb_bandeaux;
+  EXPECT_EQ(nb_bandeaux, 2u) << cube.sortie;
+  EXPECT_EQ(cube.algo->Num_increment(), 2);
+  EXPECT_EQ(contacts.appels["TdtversT"], 2);
+  EXPECT_EQ(contacts.appels["Nouveau"], 3);
+  const std::vector<std::pair<int, double> > h = cube.Historique();
+  ASSERT_GE(h.size(), 2u);
+  EXPECT_NEAR(h[h.size() - 1].second, 1., 1e-12);
+  const std::vector<double> u = cube.Deplacement();
+  double umax = 0.;
+  for (double v : u_sans) umax = std::max(umax, std::fabs(v));
+  for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], u_sans[i], 1e-6 * umax) << "i=" << i;
+}
+
+TEST(Contact, UnTypeDeContactSansMaillageEsclaveArreteLeCalcul)
+{
+  Cube cube;
+  cube.Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.\npara_contact\nCONTACT_TYPE 2");
+  ContactsCompteur contacts;
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
+    cube.algo->Execution(&cube.c.para, cube.c.mails.get(), &cube.c.refs, &cube.c.courbes, &cube.c.fonctions, nullptr,
+                         &cube.lois, &cube.divers, &cube.charge, &cube.cl, &contacts, nullptr);
+  });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+                          " la definition d'un type contact possible est donc incoherente "
+                          " revoir la mise en donnees !! "),
+            std::string::npos)
+      << r.sortie;
+}
+
+// ------------------------------------------------------------------ user variables
+
+// A variable on the position of a node and one on the internal force that the algorithm
+// places at that node: both follow the iterations.
+TEST(VariablesUtilisateur, RenseigneesAChaqueIteration)
+{
+  Cube cube;
+  cube.Prepare(10., "DELTAt 1.\nTEMPSFIN 1.\nPRECISION 1e-10");
+  RepertoireTemporaire::Ecrire("vars.info",
+                               "Variables_utilisateurs_\n"
+                               "  Ddl_noeud_ V__x ref_ N_deux ddl_ X1 temps_ TEMPS_tdt\n"
+                               "  Quelconque_a_un_noeud_ V__fi ref_ N_deux grandeur_quelconque_ FORCE_GENE_INT"
+                               " composante: 1\n"
+                               "fin_Variables_utilisateurs_\n"
+                               "dimension 3\n");
+  VariablesExporter ve;
+  std::unique_ptr<UtilLecture> lec = Lecteur("vars");
+  kvtest::CaptureCout([&] {
+    lec->OuvrirFichier();
+    lec->NouvelleDonnee();
+    ve.LectureVariablesExporter(lec.get());
+    ve.InsertConstVarUtilisateur_dans_globale();
+    cube.algo->Preparation_conteneurs_interne(*cube.c.mails);
+  });
+  ASSERT_NE(cube.c.para.GrandeurGlobal("V__x"), nullptr);
+  ASSERT_NE(cube.c.para.GrandeurGlobal("V__fi"), nullptr);
+  cube.Execute(&ve);
+  ASSERT_EQ(cube.algo->Num_increment(), 1);
+  ASSERT_GT(cube.algo->compteur, 1) << "the internal force must come from a deformed state";
+  // refreshed at the start of the last (converged) iteration
+  EXPECT_DOUBLE_EQ(cube.c.para.GrandeurGlobal("V__x")->GrandeurNumOrdre(1), (*cube.N(2).Coord2())(1));
+  EXPECT_GT((*cube.N(2).Coord2())(1), 1.);
+  // the internal force balances the load of 10 applied at the node
+  EXPECT_NEAR(cube.c.para.GrandeurGlobal("V__fi")->GrandeurNumOrdre(1), -10., 1e-4);
 }
 }  // namespace

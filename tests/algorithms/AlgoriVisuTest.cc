@@ -210,19 +210,19 @@ TEST_F(SortieFilCalcul, CVisuWithABlockOfEachFormatIsReadThrough)
   EXPECT_EQ(algo->visualise_maple.Nb_blocs_lus(), 1);
   EXPECT_EQ(algo->visualise_geomview.Nb_blocs_lus(), 1);
   EXPECT_EQ(algo->visualise_Gid.Nb_blocs_lus(), 1);
-  EXPECT_EQ(algo->visualise_Gmsh.Nb_blocs_lus(), 1);
-  // the four formats without a writer say so, in the order of the file; maple is silent
+  // Gmsh has a writer: its block validates it, and its unknown record is passed over
+  EXPECT_TRUE(algo->visualise_Gmsh.Visu_Gmsh_valide());
+  EXPECT_NE(sortie.find("enregistrement non reconnu dans le bloc debut_visualisation_Gmsh : iso 4"), std::string::npos)
+      << sortie;
+  // the three other formats without a writer say so, in the order of the file; maple is silent
   const std::size_t v = sortie.find("vrml : non disponible");
   const std::size_t g = sortie.find("geomview : non disponible");
   const std::size_t d = sortie.find("Gid : non disponible");
-  const std::size_t m = sortie.find("Gmsh : non disponible");
   ASSERT_NE(v, std::string::npos) << sortie;
   ASSERT_NE(g, std::string::npos) << sortie;
   ASSERT_NE(d, std::string::npos) << sortie;
-  ASSERT_NE(m, std::string::npos) << sortie;
   EXPECT_LT(v, g);
   EXPECT_LT(g, d);
-  EXPECT_LT(d, m);
   EXPECT_EQ(sortie.find("maple"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("ERREUR"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("erreur"), std::string::npos) << sortie;
@@ -231,7 +231,7 @@ TEST_F(SortieFilCalcul, CVisuWithABlockOfEachFormatIsReadThrough)
   // later calls append without reading the file again
   algo->pa.Modif_Temps(0.2);
   algo->Sortie(type, 2);
-  EXPECT_EQ(algo->visualise_Gmsh.Nb_blocs_lus(), 1);
+  EXPECT_EQ(algo->visualise_Gid.Nb_blocs_lus(), 1);
   EXPECT_EQ(algo->Nb_sorties_fil_calcul(), 2);
 }
 

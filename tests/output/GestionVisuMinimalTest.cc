@@ -1,5 +1,6 @@
 // The output managers of this build read past their own block of the visualisation
-// command file; all but maple say that the format is not available.
+// command file; all but maple say that the format is not available. The Gmsh manager,
+// which has its writers, reads its own block.
 
 #include <memory>
 #include <string>
@@ -64,8 +65,7 @@ TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue
   const Cas cas[] = {{&vrml, "vrml", true},
                      {&maple, "maple", false},
                      {&geomview, "geomview", true},
-                     {&gid, "Gid", true},
-                     {&gmsh, "Gmsh", true}};
+                     {&gid, "Gid", true}};
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(c.format);
@@ -79,13 +79,14 @@ TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue
     EXPECT_EQ(sortie.find("not available in this build") != std::string::npos, c.annonce) << sortie;
     EXPECT_EQ(c.g->Nb_blocs_lus(), 1);
   }
+  EXPECT_EQ(kvtest::CaptureCout([&] { gmsh.Lecture_parametres_OrdreVisu(*lec); }).find("not available"),
+            std::string::npos);
   EXPECT_NE(lec->ligne_filtree_CVisu.find("fin_fichier_commande_visu"), std::string::npos);
   EXPECT_FALSE(vrml.Visu_vrml_valide());
   EXPECT_FALSE(maple.Visu_maple_valide());
   EXPECT_FALSE(geomview.Visu_geomview_valide());
   EXPECT_FALSE(gid.Visu_Gid_valide());
-  EXPECT_FALSE(gmsh.Visu_Gmsh_valide());
-  EXPECT_TRUE(gmsh.NomsTousLesGrandeursSortie().empty());
+  EXPECT_TRUE(gmsh.Visu_Gmsh_valide());
 }
 
 TEST(GestionVisuMinimal, MapleNEcritRienEtSonMenuSeTait)
@@ -117,8 +118,12 @@ TEST(GestionVisuMinimal, ListesDIncrements)
   EXPECT_EQ(vrml.List_balaie_init(-1), (std::list<int>{0, 9}));
   EXPECT_EQ(vrml.List_balaie(), (std::list<int>{0, 9}));
   Visualisation_Gmsh gmsh;
-  EXPECT_TRUE(gmsh.List_balaie_init().empty());  // nothing available
-  EXPECT_EQ(gmsh.List_balaie_init(std::list<int>{3}), (std::list<int>{3}));
+  kvtest::CaptureCout([&] { EXPECT_TRUE(gmsh.List_balaie_init().empty()); });  // nothing available
+  // the imposed choice is every available increment, whatever the list given
+  std::list<int> gmsh_dispo{0, 3, 5};
+  gmsh.List_increment_disponible(gmsh_dispo);
+  EXPECT_EQ(gmsh.List_balaie_init(std::list<int>{3}), (std::list<int>{0, 3, 5}));
+  EXPECT_EQ(gmsh.List_balaie(), (std::list<int>{0, 3, 5}));
 }
 
 TEST(GestionVisuMinimal, TeteEtFinDuFichierDeCommande)

@@ -108,14 +108,38 @@ void AlgoriNonDyna::Libere_matrices()
   mato_NM = nullptr;
 }
 
-void AlgoriNonDyna::Dimensionne_acceleration()
+void AlgoriNonDyna::Dimensionne_acceleration(int nbddl)
 {
   if (!acceleration_convergence)
     return;
-  tab_delta_ddl_acc = Tableau<Vecteur>(nb_vec_cycle + 2);
-  tab_proj_acc = Tableau<Vecteur>(nb_vec_cycle + 2);
+  // the oscillation test compares an iteration with the three before it: a ring of four
+  if (cas_acceleration_convergence == 4 && nb_vec_cycle < 2)
+    nb_vec_cycle = 2;
+  const int n = nb_vec_cycle + 2;
+  if (tab_delta_ddl_acc.Taille() != n)
+    tab_delta_ddl_acc = Tableau<Vecteur>(n);
+  if (tab_proj_acc.Taille() != n)
+    tab_proj_acc = Tableau<Vecteur>(n);
   coef_acc = Vecteur(nb_vec_cycle + 1);
   second_membre_acc = Vecteur(nb_vec_cycle + 1);
+  mat_acc.Change_taille(nb_vec_cycle + 1, nb_vec_cycle + 1, 0.);
+  if (nbddl <= 0)
+    return;
+  for (int m = 1; m <= n; ++m)
+  {
+    // variant 4 keeps one residual maximum per iteration
+    tab_delta_ddl_acc(m) = Vecteur(cas_acceleration_convergence <= 3 ? nbddl : 1);
+    tab_proj_acc(m) = Vecteur(nbddl);
+  }
+  X_acc = Vecteur(nbddl);
+  deltaX_debut_cycle = Vecteur(nbddl);
+  delta_ddl_acc = Vecteur(nbddl);
+}
+
+int AlgoriNonDyna::Numero_sortie_iteration(int icharge, int compteur)
+{
+  const long long n = static_cast<long long>(icharge % 2000) * 1000000LL + compteur % 1000000;
+  return static_cast<int>(n);
 }
 
 Algori* AlgoriNonDyna::New_idem(const Algori* algo) const
@@ -238,10 +262,6 @@ void AlgoriNonDyna::lecture_Parametres(UtilLecture& entreePrinc)
       if (mot == "acceleration_convergence_=")
       {
         acceleration_convergence = LireValeur<bool>(entreePrinc, mot);
-        // the accelerated update is not built yet: say so rather than ignore the request
-        if (acceleration_convergence)
-          std::cout << "\n attention: l'acceleration de convergence n'est pas disponible dans cette version,"
-                    << " les iterations de Newton se font sans acceleration " << std::endl;
       }
       else if (mot == "cas_acceleration_convergence_=")
       {

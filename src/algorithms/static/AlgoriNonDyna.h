@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <list>
 
+#include "Resolin/MatLapack.h"
 #include "algorithms/Algori.h"
 #include "assembly/Assemblage.h"
 #include "containers/Tableau.h"
@@ -41,6 +42,21 @@ class AlgoriNonDyna : public Algori
   void lecture_Parametres(UtilLecture& entreePrinc) override;
 
   bool ActionInteractiveAlgo();
+  // Number handed to the output for iteration compteur of increment icharge:
+  // icharge x 1000000 + compteur, the increment taken modulo 2000 so that it stays an int.
+  static int Numero_sortie_iteration(int icharge, int compteur);
+
+  // Convergence acceleration of one Newton iteration, handed the residual before the
+  // solve and the Newton correction; X_t + delta_X is the current iterate. Returns
+  // 0 (compteur < 1, nothing stored), 1 (vectors stored only), 2 (extrapolation rejected
+  // or not applicable), 3 (residual smaller but not converged): in these cases the nodes
+  // are at the current iterate and the caller adds the correction; 4: the acceleration
+  // set the positions at t+dt itself.
+  int AccelerationConvergence(bool affiche, const Vecteur& residu, LesMaillages* lesMail, const int& compteur,
+                              const Vecteur& X_t, const Vecteur& delta_X, Charge* charge, Vecteur& vglobex,
+                              Assemblage& Ass, const Vecteur& correction, LesCondLim* lesCondLim,
+                              Vecteur& vglobaal, LesReferences* lesRef, Vecteur& vglobin, const Nb_assemb& cas,
+                              int cas_combi_ddl, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD);
 
  protected:
   int deb_newton_modifie = -1;         // first iteration (from 0) using the stored stiffness; < 0: off
@@ -72,6 +88,7 @@ class AlgoriNonDyna : public Algori
   Vecteur* ls_travail2 = nullptr;
   Tableau<Vecteur> tab_delta_ddl_acc, tab_proj_acc;  // vectors of an acceleration cycle
   Vecteur coef_acc;                    // extrapolation coefficients
+  MatLapack mat_acc;                   // extrapolation system, order nb_vec_cycle + 1
   Vecteur second_membre_acc, X_acc, deltaX_debut_cycle;
   int nb_vec_cycle = 8;                // vectors of an acceleration cycle
   int cas_acceleration_convergence = 1;  // acceleration variant, 1 to 4
@@ -81,12 +98,18 @@ class AlgoriNonDyna : public Algori
  private:
   // One Newton iteration; false when the loop must stop (converged or failed: the
   // convergence phase tells which).
-  bool Iteration(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
-                 DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool aff_incr, bool& converge);
+  bool Iteration(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool aff_incr,
+                 bool premier_calcul, bool& converge);
   int indice_raideur_moyenne = 0;      // slot of the ring of averaged stiffnesses
   double max_derniere_correction = 0.; // largest component of the last correction
   double puis_line_search = 0.;        // power kept by the line search between iterations
-  void Dimensionne_acceleration();
+  // Acceleration storage: the tables and the system of the cycle; with nbddl > 0 also
+  // every vector, to the number of unknowns (done at each initialisation, since the
+  // flag may come from a restart record read after construction).
+  void Dimensionne_acceleration(int nbddl = 0);
+  // Ring slot of iteration compteur in a cycle of nb_vec_cycle + 2 iterations (1-based).
+  int Indice_cycle(int compteur) const;
   void Libere_matrices();
 };
 

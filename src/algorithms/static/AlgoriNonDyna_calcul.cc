@@ -10,6 +10,7 @@
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -21,6 +22,7 @@
 #include "mesh/LesMaillages.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
+#include "user_variables/VariablesExporter.h"
 
 namespace
 {
@@ -29,6 +31,22 @@ const TypeQuelconque& Xi_iter_0()
 {
   static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
   return tq;
+}
+
+// Transfer identifier of the internal forces at the nodes (contact of type 4).
+const TypeQuelconque& Force_gene_int()
+{
+  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+  return tq;
+}
+
+// Contact declared without any slave mesh: the data are inconsistent.
+void Verif_maillage_contact(const ParaAlgoControle& pa, const LesMaillages& lesMail)
+{
+  KV_VERIF(pa.ContactType() == 0 || lesMail.NbEsclave() > 0,
+           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+               << " la definition d'un type contact possible est donc incoherente "
+               << " revoir la mise en donnees !! ");
 }
 
 bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
@@ -44,19 +62,14 @@ bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
 
 void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                                    LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
-                                   VariablesExporter*, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
-                                   Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
-                                   Resultats* resultats)
+                                   VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                   DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                   LesContacts* lesContacts, Resultats* resultats)
 {
   tempsInitialisation.Mise_en_route_du_comptage();
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
-  // contact is not handled by this calculation yet: refuse it rather than ignore it
-  if (pa.ContactType() != 0)
-  {
-    tempsInitialisation.Arret_du_comptage();
-    KV_ARRET("\n *** erreur: le calcul implicite statique ne traite pas encore le contact (CONTACT_TYPE= "
-             << pa.ContactType() << " ) \n AlgoriNonDyna::InitAlgorithme(..");
-  }
+  KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
+           "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriNonDyna::InitAlgorithme(..");
   lesMail->Inactive_ddl();
   if (!Est_mecanique(lesMail->Types_de_problemes()))
     lesMail->Init_Xi_t_et_tdt_de_0();
@@ -143,11 +156,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   {
     delete ls_residu;
     ls_residu = new Vecteur(nbddl);
-    for (int m = 1; m <= nb_vec_cycle + 2; ++m)
-    {
-      tab_delta_ddl_acc(m) = Vecteur(cas_acceleration_convergence <= 3 ? nbddl : 1);
-      tab_proj_acc(m) = Vecteur(nbddl);
-    }
+    Dimensionne_acceleration(nbddl);
   }
   icharge = 0;
   lesMail->CreeElemFront();
@@ -155,6 +164,36 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   {
     TypeQuelconque tq(Xi_iter_0());
     lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  if (lesMail->NbEsclave() > 0)
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    if (pa.ContactType() == 4)
+    {
+      TypeQuelconque tq(Force_gene_int());
+      lesMail->AjoutConteneurAuNoeud(tq);
+    }
+    try
+    {
+      bool changement = lesContacts->DefElemCont(0.0);
+      Gestion_stockage_et_renumerotation_avec_contact(true, lesMail, changement, lesCondLim, lesRef, tab_mato, cas,
+                                                      lesContacts, 0);
+      mato = tab_mato(1);
+    }
+    catch (const ErrSortieFinale&)
+    {
+      throw ErrSortieFinale();
+    }
+    catch (...)
+    {
+      RelanceSiSortie();
+      std::cout << "\n **** >>>>   ERREUR inconnuee en  en initialisant le contact *****  ";
+      if (ParaGlob::NiveauImpression() > 3)
+        std::cout << "\n AlgoriNonDyna::InitAlgorithme(..";
+      std::cout << std::endl;
+    }
   }
   brestart = false;
 
@@ -171,7 +210,24 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     if (ParaGlob::AxiSymetrie())
       lesMail->Inactive_un_ddl_particulier(X3);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    if (pa.ContactType() != 0)
+    {
+      Verif_maillage_contact(pa, *lesMail);
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+      const bool actualise = lesContacts->Actualisation(0);
+      const bool nouveau = lesContacts->Nouveau(0.0);
+      bool changement = actualise || nouveau;
+      Gestion_stockage_et_renumerotation_avec_contact(true, lesMail, changement, lesCondLim, lesRef, tab_mato, cas,
+                                                      lesContacts, 0);
+      mato = tab_mato(1);
+      // the other matrices take the new storage
+      if (deb_newton_modifie >= 0)
+        *mato_NM = *mato;
+      if (deb_raideur_moyenne >= 0)
+        for (int i = 1; i <= tab_raideur_moyenne.Taille(); ++i) *(*tab_raideur_moyenne(i))(1) = *mato;
+    }
   }
+  Verif_maillage_contact(pa, *lesMail);
   if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == non_dynamique)
   {
     entreePrinc->Ouverture_base_info("ecriture");
@@ -184,27 +240,49 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
                          lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
     }
   }
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  type_incre = OrdreVisu::PREMIER_INCRE;
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
   tempsInitialisation.Arret_du_comptage();
 }
 
-void AlgoriNonDyna::MiseAJourAlgo(ParaGlob*, LesMaillages* lesMail, LesReferences*, LesCourbes1D*,
-                                  LesFonctions_nD*, VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*,
-                                  LesCondLim*, LesContacts*, Resultats*)
+void AlgoriNonDyna::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                  LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                  VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                  DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                  LesContacts* lesContacts, Resultats* resultats)
 {
   tempsMiseAjourAlgo.Mise_en_route_du_comptage();
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
-  lesMail->Inactive_ddl();
+  const std::list<EnumElemTypeProblem> types = lesMail->Types_de_problemes();
+  bool thermique = false;
+  for (EnumElemTypeProblem t : types) thermique = thermique || t == THERMIQUE;
+  const bool mecanique = Est_mecanique(types);
+  if (thermique || !mecanique)
+  {
+    if (!mecanique)
+      lesMail->Init_Xi_t_et_tdt_de_0();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    KV_ARRET("\n *** cas non operationnel: pour l'instant MiseAjourAlgo "
+             << " n'est prevu que pour de la meca ... "
+             << "\n AlgoriNonDyna::MiseAJourAlgo(...)");
+  }
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Inactive_un_type_ddl_particulier(GAMMA1);
   lesMail->Active_un_type_ddl_particulier(X1);
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
 
 // ------------------------------------------------------------------ load increments
 
 void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
-                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD, VariablesExporter*,
-                                 LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
-                                 LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
-                                 Tableau<Fonction_nD*>* tb_combiner)
+                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                 VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                 Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                 Resultats* resultats, Tableau<Fonction_nD*>* tb_combiner)
 {
   tempsCalEquilibre.Mise_en_route_du_comptage();
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
@@ -220,12 +298,17 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   int validation_calcul = 1;
   int sortie_boucle_controler_par_fctnD = 0;
   double max_delta = 0., max_var_delta = 0.;
+  const bool avec_contact = pa.ContactType() != 0;
+  // 0: no contact re-analysis; 1: redo after new contacts; 2: redone; 3: redo after a release
+  int etat_contact = 0;
 
   do
   {
     // loop head
-    const int fin = charge->Fin(icharge, !a_refaire);
-    if (fin != 0 && !a_refaire && icharge != 1)
+    // a contact re-analysis is a pass to redo too: the end of the loading must not cut it
+    // at the last increment, which would leave that increment converged but not validated
+    const int fin = charge->Fin(icharge, !a_refaire && etat_contact == 0);
+    if (fin != 0 && !a_refaire && etat_contact == 0 && icharge != 1)
       break;
     if (charge->Fin(icharge, true) == 2 || charge->Fin(icharge, false) == 3 || pa.EtatSortieEquilibreGlobal())
       break;
@@ -235,6 +318,19 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
 
+    if (etat_contact != 0)
+    {
+      // the same increment again, for the new contact situation
+      if (arret_pilotage)
+        break;
+      std::cout << "\n============================================================================="
+                << "\n ....... re-analyse du contact ........ "
+                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                << "  t= " << charge->Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+                << "\n============================================================================";
+    }
+    else
+    {
     Pilotage_du_temps(charge, arret_pilotage);
     if (arret_pilotage)
       break;
@@ -258,6 +354,25 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                               chang_statut, cas_combi_ddl, NU_DDL);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
     Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
+    if (avec_contact)
+    {
+      bool changement = false;
+      if (premier_calcul)
+        changement = lesContacts->DefElemCont(max_delta);
+      else
+      {
+        changement = lesContacts->SuppressionDefinitiveElemInactif();
+        const bool nouveau = lesContacts->Nouveau(max_delta);
+        changement = nouveau || changement;
+      }
+      if (premier_calcul || changement)
+      {
+        Gestion_stockage_et_renumerotation_avec_contact(premier_calcul, lesMail, changement, lesCondLim, lesRef,
+                                                        tab_mato, cas, lesContacts, 0);
+        mato = tab_mato(1);
+      }
+    }
+    }
 
     // common start of the iterations
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
@@ -271,8 +386,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     bool converge = false;
     while (compteur <= pa.Iterations() && !pa.EtatSortieEquilibreGlobal())
     {
-      if (!Iteration(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                     lesCondLim, lesContacts, resultats, aff_incr, converge))
+      if (!Iteration(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                     charge, lesCondLim, lesContacts, resultats, aff_incr, premier_calcul, converge))
         break;
     }
 
@@ -285,12 +400,17 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         sortie_boucle_controler_par_fctnD =
             static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
     }
+    if (pa.ContactType() == 1 || pa.ContactType() == 3)
+      lesContacts->EffMarque();
 
     if (!Pilotage_fin_iteration_implicite(compteur) || pa.EtatSortieEquilibreGlobal())
     {
       // the state of t+dt is reset from t, the next step control reduces the step
       a_refaire = true;
       lesMail->TversTdt();
+      if (lesContacts != nullptr)
+        lesContacts->TversTdt();
+      etat_contact = 0;
       int incr_trouve = icharge;
       if (PhaseDeConvergence() == -8 && Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
       {
@@ -303,6 +423,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         if (ParaGlob::AxiSymetrie())
           lesMail->Inactive_un_ddl_particulier(X3);
         lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+        if (avec_contact)
+          lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
         brestart = true;
       }
       continue;
@@ -311,6 +433,35 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     a_refaire = false;
     if (permet_affichage > 0)
       std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta << " , |max_deltaDdl|= " << max_delta;
+    if (avec_contact)
+    {
+      bool changement = lesContacts->Actualisation(0);
+      bool relache = false;
+      if (etat_contact != 0)
+        etat_contact = etat_contact == 1 ? 2 : 0;
+      else
+      {
+        const bool nouveau = lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt());
+        changement = nouveau || changement;
+        etat_contact = changement ? 1 : 2;
+      }
+      if (etat_contact == 2)
+      {
+        relache = lesContacts->RelachementNoeudcolle();
+        etat_contact = relache ? 3 : 0;
+      }
+      if (changement || relache)
+      {
+        bool nouvelle_situation = true;
+        Gestion_stockage_et_renumerotation_avec_contact(premier_calcul, lesMail, nouvelle_situation, lesCondLim,
+                                                        lesRef, tab_mato, cas, lesContacts, 0);
+        mato = tab_mato(1);
+      }
+    }
+    else
+      etat_contact = 0;
+    if (etat_contact != 0)
+      continue;  // the converged increment is redone for the new contact situation
     if (pa.IniIncreAvecDeltaDdlPrec() != 0.)
     {
       lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
@@ -331,6 +482,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (validation_calcul != 0)
     {
       lesMail->TdtversT();
+      if (lesContacts != nullptr)
+        lesContacts->TdtversT();
       TdtversT();
       lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
       tempsCalEquilibre.Arret_du_comptage();
@@ -375,12 +528,19 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 
 bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                               LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
-                              LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
-                              LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats, bool aff_incr,
-                              bool& converge)
+                              VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                              Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
+                              bool aff_incr, bool premier_calcul, bool& converge)
 {
   const Nb_assemb cas = assembleur->Nb_cas_assemb();
+  const int contact_type = pa.ContactType();
   double max_delta = 0., max_var_delta = 0.;
+  vglobin.Zero();
+  vglobex.Zero();
+  vglobaal.Zero();
+  if (contact_type != 0)
+    vcontact.Zero();
+  mato->Initialise(0.);
   Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur);
   bool chang_statut = false;
   if (cL_a_chaque_iteration != 0)
@@ -391,10 +551,10 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
     Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
   }
-  vglobin.Zero();
-  vglobex.Zero();
-  vglobaal.Zero();
-  mato->Initialise(0.);
+  // user variables and statistics at the current iterate
+  Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, *lesRef);
+  if (varExpor != nullptr)
+    varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
   lesMail->CalStatistique();
   lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
   lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
@@ -408,7 +568,17 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                                      : (f < 0 ? (aff_incr && compteur % f == 0) : false);
   if (lesLoisDeComp != nullptr)
     lesLoisDeComp->Loi_simplifie(compteur <= pa.Init_comp_tangent_simple());
-  if (chang_statut)
+  if (contact_type != 0)
+  {
+    if (lesContacts->Actualisation(1))
+    {
+      bool changement = true;
+      Gestion_stockage_et_renumerotation_avec_contact(premier_calcul, lesMail, changement, lesCondLim, lesRef,
+                                                      tab_mato, cas, lesContacts, 0);
+      mato = tab_mato(1);
+    }
+  }
+  else if (chang_statut)
   {
     Gestion_stockage_et_renumerotation_sans_contact(lesContacts, false, lesMail, chang_statut, lesCondLim, lesRef,
                                                     tab_mato, cas, 0);
@@ -460,6 +630,8 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     vglobaal += forces_visco_num;
   }
   F_int_tdt = vglobin;
+  if (contact_type == 4)
+    lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int(), cas);
 
   // external loads
   if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, fonct_assemblage, pa,
@@ -468,18 +640,35 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     Change_PhaseDeConvergence(-10);
     return false;
   }
+  if (contact_type != 0 && !RaidSmEnerContact(lesContacts, *assembleur, vcontact, *mato))
+    return false;
+  if (contact_type != 0)
+    vglobex += vcontact;
   const double maxPuissExt = vglobex.Max_val_abs();
   F_ext_tdt = vglobex;
   vglobaal += vglobex;
   vglobaal += vglobin;
+  if (contact_type != 0)
+  {
+    bool decolle = false;
+    lesContacts->CalculReaction(vglobin, decolle, cas, aff_iteration);
+  }
 
   // boundary and linear conditions
+  std::list<Condilineaire>* conditions_contact = nullptr;
+  if (contact_type == 1 || contact_type == 3)
+    conditions_contact = &lesContacts->ConditionLin(cas);
   lesCondLim->InitSauve(cas);
   lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, cas, cas_combi_ddl);
   lesCondLim->CoLinCHrepere_int(*mato, vglobaal, cas, vglob_stat);
+  if (contact_type == 1)
+    lesCondLim->CoLinCHrepere_ext(*mato, vglobaal, *conditions_contact, cas, vglob_stat);
+  else if (contact_type == 3)
+    lesCondLim->CoLinUneOpe_ext(*mato, vglobaal, *conditions_contact, cas, vglob_stat);
   lesCondLim->ReacApresCHrepere(vglobin, lesMail, lesRef, cas, cas_combi_ddl);
   lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, cas, cas_combi_ddl, vglob_stat);
-  lesCondLim->CoLinBlocage(*mato, vglobaal, cas, vglob_stat);
+  if (contact_type != 3)
+    lesCondLim->CoLinBlocage(*mato, vglobaal, cas, vglob_stat);
   int inReaction = 0;
   const double maxReaction = lesCondLim->MaxEffort(inReaction, cas);
   if (compteur != 0 && aff_iteration)
@@ -495,7 +684,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
       tempsCalEquilibre.Arret_du_comptage();
       lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_tdt, X1, cas);
       VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                        lesCondLim, lesContacts, resultats, type_incre, icharge * 1000000 + compteur);
+                        lesCondLim, lesContacts, resultats, type_incre, Numero_sortie_iteration(icharge, compteur));
       tempsCalEquilibre.Mise_en_route_du_comptage();
       lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_t, X1, cas);
     }
@@ -548,7 +737,8 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
       sol = &tab_mato(k)->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
       if (ParaGlob::NiveauImpression() > 9)
         sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
-      lesCondLim->RepInitiaux(*sol, cas);
+      if (contact_type != 3)
+        lesCondLim->RepInitiaux(*sol, cas);
     }
     catch (const ErrSortieFinale&)
     {
@@ -588,11 +778,21 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   if (aff_iteration && niv > 1)
     InfoIncrementDdl(lesMail, inSol, valeur_avant, cas);
   lesCondLim->EffMarque();
+  if (contact_type == 1 || contact_type == 3)
+    lesContacts->EffMarque();
 
   if (pa.Line_search())
     Line_search1(*ls_delta, puis_line_search, *ls_residu, lesMail, sol, compteur, *ls_travail1, charge, vglobex,
                  *assembleur, *ls_travail2, lesCondLim, vglobaal, lesRef, vglobin, cas, cas_combi_ddl, lesCourbes1D,
                  lesFonctionsnD);
+  else if (acceleration_convergence)
+  {
+    delta_ddl_acc = *sol;
+    if (AccelerationConvergence(aff_iteration, *ls_residu, lesMail, compteur, X_t, delta_X, charge, vglobex,
+                                *assembleur, delta_ddl_acc, lesCondLim, vglobaal, lesRef, vglobin, cas,
+                                cas_combi_ddl, lesCourbes1D, lesFonctionsnD) != 4)
+      lesMail->PlusDelta_tdt(delta_ddl_acc, cas);
+  }
   else
     lesMail->PlusDelta_tdt(*sol, cas);
   compteur++;

@@ -433,12 +433,7 @@ Tableau<double> HexaMemb::Valeur_a_diff_temps(bool absolue, Enum_dure temps, con
                 << "\n HexaMemb::Valeur_a_diff_temps(Enum_dure enu_t...";
     Sortie(1);
   }
-  (void)absolue;
-  (void)temps;
-  (void)enu;
-  (void)iteg;
-  KV_ARRET("\n les grandeurs aux points d'integration ne sont pas disponibles pour les elements hexaedriques "
-           << std::endl);
+  return Valeur_multi(absolue, temps, enu, iteg, cas);
 }
 
 void HexaMemb::Plus_ddl_Sigma()

@@ -234,6 +234,25 @@ TEST(HexaResultats, ContraintesAbsoluesEgalesAuxContraintesDesPoints)
   }
 }
 
+TEST(HexaResultats, ValeursAuxPointsDonnentLesContraintesDeCauchy)
+{
+  // The values the output layers ask at a point come from the same state as the printout.
+  const M3 F = F_essai();
+  Calcule e(Genres()[0], F);
+  const M3 S = Contrainte_Hooke(F, E_essai, nu_essai);
+  List_io<Ddl_enum_etendu> noms;
+  noms.push_back(Ddl_enum_etendu(SIG11));
+  noms.push_back(Ddl_enum_etendu(SIG22));
+  noms.push_back(Ddl_enum_etendu(SIG12));
+  noms.push_back(Ddl_enum_etendu(SIG23));
+  const double attendu[4] = {S[0][0], S[1][1], S[0][1], S[1][2]};
+  for (int p = 1; p <= 8; p++) {
+    const Tableau<double> v = e.el->Valeur_a_diff_temps(true, TEMPS_tdt, noms, p);
+    ASSERT_EQ(v.Taille(), 4);
+    for (int k = 0; k < 4; k++) EXPECT_NEAR(v(k + 1), attendu[k], 1e-10 * E_essai) << p << " " << k;
+  }
+}
+
 TEST(HexaResultats, ContraintesLuesPuisRenduesEnAbsolu)
 {
   // prescribed absolute stresses read back unchanged (the two frame changes are inverse)
@@ -355,6 +374,40 @@ TEST(HexaResultats, ChampNonHomogeneDonneUneErreurPositive)
   // nodal error: each node takes sqrt(relative / 8) on the cube
   const Element::Er_ResRaid r = e.el->ErreurAuNoeud_ResRaid();
   for (int n = 1; n <= 8; n++) EXPECT_NEAR((*(*r.resErr)(1))(n), std::sqrt(relative / 8.), 1e-13) << n;
+}
+
+TEST(HexaResultats, SansContrainteAuxPointsLErreurRelativeEstLErreurAbsolue)
+{
+  // no stress at the points, a uniform nodal field: the reference is 0 (below 1e-7)
+  Element1 e(Genres()[0], Cube);
+  e.el->ContrainteAuNoeud_ResRaid();
+  e.el->Plus_ddl_Sigma();
+  for (auto& n : e.noeuds) n->Change_val_t(SIG12, 3.);
+  double relative = 0., erreur = 0., reference = -1.;
+  e.el->ErreurElement(1, relative, erreur, reference);
+  EXPECT_EQ(reference, 0.);
+  // sigma* : sigma* = 2 * 3^2 over the unit volume
+  EXPECT_NEAR(erreur, std::sqrt(18.), 1e-12);
+  EXPECT_EQ(relative, erreur);
+}
+
+TEST(HexaResultats, ErreurNodaleNulleAvecAvertissement)
+{
+  // a null error gives null nodal components, each through the non-positive branch
+  Element1 e(Genres()[0], Cube);
+  Remonte(e);
+  double relative = -1., erreur = -1., reference = -1.;
+  e.el->ErreurElement(1, relative, erreur, reference);
+  ASSERT_EQ(relative, 0.);
+  const int niveau = ParaGlob::NiveauImpression();
+  ParaGlob::param->Change_niveau_impression(4);
+  Element::Er_ResRaid r;
+  const std::string sortie = kvtest::CaptureCout([&] { r = e.el->ErreurAuNoeud_ResRaid(); });
+  ParaGlob::param->Change_niveau_impression(niveau);
+  for (int n = 1; n <= 8; n++) EXPECT_EQ((*(*r.resErr)(1))(n), 0.) << n;
+  EXPECT_EQ(Occurrences(sortie, " du vecteur erreur  est negative, on retient sa valeur absolue \n"), 8);
+  EXPECT_NE(sortie.find("\n *** warning : bizarre la composante 8 du vecteur erreur "), std::string::npos);
+  EXPECT_EQ(sortie.find("ElemMeca::Cal_ErrAuxNoeuds"), std::string::npos);  // only above level 5
 }
 
 TEST(HexaResultats, ErreursRefusees)
