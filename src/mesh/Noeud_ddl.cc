@@ -5,6 +5,7 @@
 
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/Noeud.h"
 
@@ -239,11 +240,15 @@ void Noeud::Change_coord1(const Coordonnee& c)
 
 void Noeud::Change_coord2(const Coordonnee& c)
 {
+  KV_VERIF(coord2 != nullptr, "\nErreur : dans l'affectation de coordonnées à t+dt, elles ne sont pas définies !\n"
+                                  << " Noeud::Change_coord2(Coordonnee& nouveau_coord2)\n");
   for (int i = 1; i <= c.Dimension() && i <= coord2->Dimension(); ++i) (*coord2)(i) = c(i);
 }
 
 void Noeud::Ajout_coord2(const Coordonnee& c)
 {
+  KV_VERIF(coord2 != nullptr, "\nErreur : dans l'ajout aux coordonnées à t+dt, elles ne sont pas définies !\n"
+                                  << " Noeud::Ajout_coord2(Coordonnee& delta)\n");
   for (int i = 1; i <= c.Dimension() && i <= coord2->Dimension(); ++i) (*coord2)(i) += c(i);
 }
 

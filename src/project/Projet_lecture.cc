@@ -43,12 +43,13 @@ void Projet::Lecture()
   tempsMiseEnDonnees.Mise_en_route_du_comptage();
   const bool fr = ParaGlob::Francais();
   const int lec = entreePrinc->Lec_ent_info();
-  // true when the answer to the question after an error asks for the data read
+  // after a reading error: the data read printed on request, then the error exit
   auto apres_erreur = [&](bool ligne) {
     if (Question_erreur_lecture(ligne))
       Affiche();
     tempsMiseEnDonnees.Arret_du_comptage();
-    Sortie(0);
+    // the run ends because of the error: an error exit, not a requested stop
+    Sortie(1);
   };
   try
   {
@@ -163,7 +164,7 @@ bool Projet::Lecture_secondaire()
     if (Question_erreur_lecture(true))
       Affiche();
     tempsMiseEnDonnees.Arret_du_comptage();
-    Sortie(0);
+    Sortie(1);
   };
   if (Contient(entreePrinc->ligne_filtree, "_suite_point_info_"))
   {

@@ -8,34 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "elements/solid/Hexaedres.h"
 #include "frame/Banniere.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Temps_CPU_KVpp.h"
 #include "frame/UtilLecture.h"
 #include "project/Projet.h"
+#include "project/PrototypesElements.h"
 
 namespace {
 
-// One object of every element class, alive for the whole calculation so that the data
-// shared by the elements of a kind live until the end; built in this order, destroyed in
-// the reverse order.
-struct Prototypes
-{
-  Hexa hexa;
-  Hexa_cm1pti hexa_cm1pti;
-  Hexa_cm27pti hexa_cm27pti;
-  Hexa_cm64pti hexa_cm64pti;
-  HexaQ hexaQ;
-  HexaQ_cm1pti hexaQ_cm1pti;
-  HexaQ_cm27pti hexaQ_cm27pti;
-  HexaQ_cm64pti hexaQ_cm64pti;
-  HexaQComp hexaQComp;
-  HexaQComp_cm1pti hexaQComp_cm1pti;
-  HexaQComp_cm27pti hexaQComp_cm27pti;
-  HexaQComp_cm64pti hexaQComp_cm64pti;
-};
 
 void Presentation()
 {
@@ -100,7 +82,7 @@ int main(int argc, char** argv)
       };
       try
       {
-        Prototypes prototypes;
+        PrototypesElements prototypes;
         lecCPU = projet->Def_sortie_temps_cpu();
         projet->Lecture();
         do

@@ -44,6 +44,16 @@ TEST(Sortie, RequestedStopIsFinalFromTheFirstCall)
   EXPECT_EQ(Nombre_appels_Sortie(), 2);
 }
 
+TEST(Sortie, ErrorFlagIsRaisedByAnErrorExitOnly)
+{
+  kvtest::ExecuteJusquArret([] { Sortie(0); });
+  EXPECT_FALSE(Sortie_sur_erreur());
+  kvtest::ExecuteJusquArret([] { Sortie(1); });
+  EXPECT_TRUE(Sortie_sur_erreur());
+  kvtest::ExecuteJusquArret([] { Sortie(0); });
+  EXPECT_TRUE(Sortie_sur_erreur());
+}
+
 TEST(Sortie, CatchAllRoutingLetsTheErrorExitPass)
 {
   // any other exception is swallowed

@@ -115,10 +115,10 @@ TEST(Demarrage, DialogueWithAndWithoutARememberedName)
       {"calc", "autre\n", 0, "autre"},
       {"calc", "n\n\nneuf\n", -11, "neuf"},
       {"calc", "x\n", -12, "Korvelpp"},
-      {"calc", "1\no\n", 1, "calc"},
-      {"calc", "1\nY\n", 1, "calc"},
-      {"calc", "1\nreprise\n", 1, "reprise"},
-      {"calc", "1\n", 1, "calc"},  // end of input at the restart name: the remembered one
+      // a restart at start-up is refused and the question asked again
+      {"calc", "1\no\n", 0, "calc"},
+      {"calc", "1\nreprise\n", 0, "reprise"},
+      {"calc", "1\n", -100, ""},
       {nullptr, "1\n", -100, ""},
       // the console closed: a clean stop instead of asking forever
       {"calc", "", -100, ""},
@@ -150,6 +150,17 @@ TEST(Demarrage, DialogueWithAndWithoutARememberedName)
       EXPECT_EQ(RepertoireTemporaire::Lire("ancienNom"), c.racine) << c.console;
     }
   }
+}
+
+TEST(Demarrage, RestartAtStartUpIsRefusedWithTheWayToRestart)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("ancienNom", "calc");
+  const Demarrage d = Demarre({}, "1\n");
+  EXPECT_EQ(d.mode, -100);
+  EXPECT_NE(d.sortie.find("indiquer RESTART n (n: increment sauvegarde) dans la section controle"),
+            std::string::npos)
+      << d.sortie;
 }
 
 TEST(Demarrage, RestartServerIsRefused)

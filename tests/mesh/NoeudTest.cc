@@ -177,6 +177,16 @@ TEST(Noeud, CoordonneesEtDeplacementsRefuses3D)
   KV_EXPECT_STOP(nd.PlusTabDdl(t), "void Noeud::PlusTabDdl(Tableau<Ddl>& ta)");
 }
 
+TEST(Noeud, CoordonneesATdtAbsentesRefusees)
+{
+  ParaGlob para(3);
+  Noeud nd(1, 3, 1);
+  ASSERT_FALSE(nd.ExisteCoord2());
+  const Coordonnee c(1., 2., 3.);
+  KV_EXPECT_STOP(nd.Change_coord2(c), " Noeud::Change_coord2(Coordonnee& nouveau_coord2)\n");
+  KV_EXPECT_STOP(nd.Ajout_coord2(c), " Noeud::Ajout_coord2(Coordonnee& delta)\n");
+}
+
 TEST(Noeud, TablesPartagees)
 {
   ParaGlob para(3);

@@ -1,0 +1,355 @@
+// The project driver in process: head of the command file, run modes, reading order and
+// markers, first-pass checks, and a static calculation of a small cube against the exact
+// solution.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "KvTestSupport.h"
+#include "RepertoireTemporaire.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "geometry/Coordonnee.h"
+#include "mesh/LesMaillages.h"
+#include "mesh/Noeud.h"
+#include "output/Resultats.h"
+#include "project/Projet.h"
+#include "project/PrototypesElements.h"
+
+namespace {
+
+// A cube of side 1 cut into n x n x n 8-node hexahedra, written as "cube.kor" and
+// "cube.lis": node references of the faces x=0, y=0, z=0 and z=1, element reference of
+// all elements.
+void EcritCube(int n)
+{
+  std::ostringstream kor, lis;
+  auto num = [n](int i, int j, int k) { return 1 + i + (n + 1) * (j + (n + 1) * k); };
+  const int nbn = (n + 1) * (n + 1) * (n + 1);
+  kor << "nom_maillage CUBE\nnoeuds\n " << nbn << " NOEUDS\n";
+  std::ostringstream x0, y0, z0, top;
+  for (int k = 0; k <= n; ++k)
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i)
+      {
+        const int q = num(i, j, k);
+        kor << " " << q << " " << double(i) / n << " " << double(j) / n << " " << double(k) / n << "\n";
+        if (i == 0) x0 << " " << q;
+        if (j == 0) y0 << " " << q;
+        if (k == 0) z0 << " " << q;
+        if (k == n) top << " " << q;
+      }
+  kor << "elements\n " << n * n * n << " ELEMENTS\n";
+  std::ostringstream tous;
+  int e = 0;
+  for (int k = 0; k < n; ++k)
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i)
+      {
+        ++e;
+        kor << " " << e << " HEXAEDRE LINEAIRE " << num(i, j, k) << " " << num(i + 1, j, k) << " "
+            << num(i + 1, j + 1, k) << " " << num(i, j + 1, k) << " " << num(i, j, k + 1) << " "
+            << num(i + 1, j, k + 1) << " " << num(i + 1, j + 1, k + 1) << " " << num(i, j + 1, k + 1) << "\n";
+        tous << " " << e;
+      }
+  lis << " N_X0" << x0.str() << "\n N_Y0" << y0.str() << "\n N_Z0" << z0.str() << "\n N_TOP" << top.str()
+      << "\n E_EALL" << tous.str() << "\n";
+  RepertoireTemporaire::Ecrire("cube.kor", kor.str());
+  RepertoireTemporaire::Ecrire("cube.lis", lis.str());
+}
+
+const std::string kTete = "dimension 3\nniveau_commentaire 0\nTYPE_DE_CALCUL\nnon_dynamique\n";
+const std::string kMaillage = "< cube.kor\n< cube.lis\n";
+const std::string kMateriaux = "choix_materiaux\n  E_EALL ACIER\nmateriaux\n  ACIER ISOELAS\n    200000. 0.3\n";
+const std::string kMasse = "masse_volumique\n  E_EALL 1.0\n";
+// rollers on x=0, y=0, z=0 and the top moved by delta along z
+const std::string kBlocages = "blocages\n  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n  N_TOP 'UZ= 0.001'\n";
+const std::string kControle =
+    "controle\n  DELTAt 0.5\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-11\n  SAUVEGARDE 0\n";
+const std::string kResultats = "resultats pas_de_sortie_finale_\n  COPIE 0\n";
+
+// The whole command file of the cube, the text fin at its end.
+std::string FichierCube(const std::string& fin = "_fin_point_info_\n")
+{
+  return kTete + kMaillage + kMateriaux + kMasse + "charges\n" + kBlocages + kControle + kResultats + fin;
+}
+
+// A project built on the command file "t.info" holding info, run from a fresh directory
+// with no console.
+class ProjetEssai
+{
+ public:
+  explicit ProjetEssai(const std::string& info, std::vector<const char*> args = {"KVpp", "-f", "t"})
+      : cin_("")
+  {
+    // the element prototypes live as long as the process, as in the program
+    static PrototypesElements prototypes;
+    RepertoireTemporaire::Ecrire("t.info", info);
+    sortie_ = kvtest::CaptureCout([&] { projet_ = std::make_unique<Projet>(mode_, int(args.size()), args.data()); });
+  }
+  Projet& operator*() { return *projet_; }
+  Projet* operator->() { return projet_.get(); }
+  const std::string& Mode() const { return mode_; }
+  const std::string& Sortie() const { return sortie_; }
+
+ private:
+  kvtest::CinScript cin_;
+  std::string mode_;
+  std::string sortie_;
+  std::unique_ptr<Projet> projet_;
+};
+
+// The texts appear in out in this order.
+void AttendDansLOrdre(const std::string& out, const std::vector<std::string>& textes)
+{
+  std::size_t p = 0;
+  for (const std::string& t : textes)
+  {
+    const std::size_t q = out.find(t, p);
+    ASSERT_NE(q, std::string::npos) << "[" << t << "] missing or out of order in:\n" << out;
+    p = q + t.size();
+  }
+}
+
+TEST(Projet, HeadOfTheCommandFile)
+{
+  struct Cas
+  {
+    std::string tete;
+    int dimension;
+    int niveau;
+    bool message_dimension;
+    std::string version;
+  };
+  const std::vector<Cas> cas = {
+      {"dimension 2\n", 2, 2, false, ""},
+      {"", 3, 2, true, ""},
+      {"dimension 1\nniveau_commentaire 12\n", 1, 10, false, ""},
+      {"numero_version 7.036\ndimension 3\nniveau_commentaire 4\n", 3, 4, false, "7.036"},
+  };
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    ProjetEssai p(c.tete + "TYPE_DE_CALCUL\nnon_dynamique\n_fin_point_info_\n");
+    EXPECT_EQ(p.Mode(), "calcul_elements_finis") << c.tete;
+    EXPECT_EQ(ParaGlob::Dimension(), c.dimension) << c.tete;
+    EXPECT_EQ(ParaGlob::NiveauImpression(), c.niveau) << c.tete;
+    EXPECT_EQ(p.Sortie().find("mot clé dimension non trouvé, on retiend la dimension 3 par défaut") !=
+                  std::string::npos,
+              c.message_dimension)
+        << c.tete;
+    EXPECT_EQ(ParaGlob::NbVersionsurfichier(), c.version) << c.tete;
+    EXPECT_NE(p->Algori_projet(), nullptr);
+    EXPECT_NE(p->LesMaillages_projet(), nullptr);
+    EXPECT_EQ(ParaGlob::param, p->ParaGlob_projet());
+  }
+  // the global parameters go with the project
+  EXPECT_EQ(ParaGlob::param, nullptr);
+}
+
+TEST(Projet, LanguageRecordInFrontOfTheDimension)
+{
+  RepertoireTemporaire rep;
+  ProjetEssai p("lang ENGLISH\ndimension 3\nTYPE_DE_CALCUL\nnon_dynamique\n_fin_point_info_\n");
+  EXPECT_TRUE(ParaGlob::Anglais());
+}
+
+TEST(Projet, DimensionFourStopsTheConstruction)
+{
+  RepertoireTemporaire rep;
+  kvtest::CinScript cin("");
+  RepertoireTemporaire::Ecrire("t.info", "dimension 4\nTYPE_DE_CALCUL\nnon_dynamique\n_fin_point_info_\n");
+  std::string mode;
+  std::vector<const char*> args = {"KVpp", "-f", "t"};
+  const auto r = kvtest::ExecuteJusquArret([&] { Projet projet(mode, 3, args.data()); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_FALSE(r.finale);  // a first error exit
+  AttendDansLOrdre(r.sortie, {"\n erreur en lecture de la dimension du probleme ",
+                              " \n la dimension doit etre 1 ou 2 ou 3 , ici la valeur lue = 4 !! ",
+                              "** lecture de la dimension du probleme **", "\n erreur de lecture,  ",
+                              "** lecture du type d'algorithme **"});
+  EXPECT_EQ(ParaGlob::param, nullptr);
+}
+
+TEST(Projet, ModesWithoutCalculation)
+{
+  struct Cas
+  {
+    std::vector<const char*> args;
+    std::string message;
+  };
+  const std::vector<Cas> cas = {
+      {{"KVpp", "-h"}, "\n*** on ne sait pas quoi faire !! "},
+      {{"KVpp", "-x"}, "la sortie du schema XML du fichier de commande n'est pas encore disponible"},
+      {{"KVpp", "-n", "neuf"}, "la construction interactive d'un fichier de commande n'est pas encore disponible"},
+  };
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    ProjetEssai p("", c.args);
+    EXPECT_EQ(p.Mode(), "fin") << c.args[1];
+    EXPECT_NE(p.Sortie().find(c.message), std::string::npos) << p.Sortie();
+    EXPECT_EQ(p->LesMaillages_projet(), nullptr);
+    EXPECT_FALSE(RepertoireTemporaire::Existe("neuf.info"));
+    EXPECT_FALSE(RepertoireTemporaire::Existe("Korvelpp.xsd"));
+  }
+}
+
+TEST(Projet, ReadingEndsAtTheMarkerOrAtTheEndOfTheFile)
+{
+  // the end of the file is read as the end marker: the first pass of the calculation follows
+  struct Cas
+  {
+    std::string info;
+    bool fin_de_fichier;  // the reading ends on the end of the file
+  };
+  const std::vector<Cas> cas = {
+      {FichierCube(), false},
+      {FichierCube(""), false},  // the result reader takes the end of the file itself
+      {kTete + kMaillage + kMateriaux + kMasse + "charges\n" + kBlocages, true},
+  };
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    EcritCube(1);
+    ProjetEssai p(c.info);
+    std::string out = kvtest::CaptureCout([&] { p->Lecture(); });
+    EXPECT_EQ(p->ParaGlob_projet()->EtatDeLaLecturePointInfo(), 0) << c.info;
+    EXPECT_EQ(out.find("\n ========lecture terminee, Projet::Lecture( fin de fichier atteinte ======== ") !=
+                  std::string::npos,
+              c.fin_de_fichier)
+        << out;
+    bool encore = true;
+    out = kvtest::CaptureCout([&] { encore = p->Lecture_secondaire(); });
+    EXPECT_FALSE(encore);
+    EXPECT_EQ(p->LesMaillages_projet()->Nombre_noeud(1), 8);
+  }
+}
+
+TEST(Projet, FurtherPartIsReadAfterTheCalculation)
+{
+  RepertoireTemporaire rep;
+  EcritCube(1);
+  ProjetEssai p(FichierCube("_suite_point_info_\nrecord_inconnu\ncontrole\n  TEMPSFIN 2.\n_fin_point_info_\n"));
+  kvtest::CaptureCout([&] { p->Lecture(); });
+  bool lu = false;
+  const std::string out = kvtest::CaptureCout([&] { lu = p->Lecture_secondaire(); });
+  EXPECT_TRUE(lu);
+  EXPECT_NE(out.find("\n ======== lecture secondaire terminee ======== "), std::string::npos);
+  EXPECT_GE(p->ParaGlob_projet()->EtatDeLaLecturePointInfo(), 1);
+  kvtest::CaptureCout([&] { lu = p->Lecture_secondaire(); });
+  EXPECT_FALSE(lu);
+}
+
+TEST(Projet, ElementDataAfterTheBoundaryConditionsAreRead)
+{
+  RepertoireTemporaire rep;
+  EcritCube(1);
+  // masse_volumique after blocages: read by the second call of the element-data reader
+  ProjetEssai p(kTete + kMaillage + kMateriaux + "charges\n" + kBlocages + kMasse + kControle + kResultats +
+                "_fin_point_info_\n");
+  kvtest::CaptureCout([&] { p->Lecture(); });
+  EXPECT_EQ(p->ParaGlob_projet()->EtatDeLaLecturePointInfo(), 0);
+  const auto r = kvtest::ExecuteJusquArret([&] { p->Calcul(); });
+  EXPECT_FALSE(r.arrete) << r.sortie;
+}
+
+TEST(Projet, IncompleteMeshStopsTheFirstPass)
+{
+  RepertoireTemporaire rep;
+  EcritCube(1);
+  ProjetEssai p(kTete + kMaillage + kMateriaux + "charges\n" + kBlocages + kControle + kResultats +
+                "_fin_point_info_\n");
+  kvtest::CaptureCout([&] { p->Lecture(); });
+  KV_EXPECT_STOP(p->Calcul(), "\n le maillage n'est pas complet avant le calcul, il faut completer les donnees "
+                              " Projet::Calcul () ");
+}
+
+TEST(Projet, CopyEchoesTheDataAndTheRunGoesOn)
+{
+  RepertoireTemporaire rep;
+  EcritCube(1);
+  std::string info = FichierCube();
+  info.replace(info.find("COPIE 0"), 7, "COPIE 1");
+  ProjetEssai p(info);
+  const auto r = kvtest::ExecuteJusquArret([&] { p->Lecture(); });
+  EXPECT_FALSE(r.arrete) << r.sortie;
+  EXPECT_TRUE(p->Resultats_projet()->Copie());
+  EXPECT_NE(r.sortie.find("E_EALL"), std::string::npos);  // the references read are echoed
+  EXPECT_FALSE(kvtest::ExecuteJusquArret([&] { p->Calcul(); }).arrete);
+}
+
+TEST(Projet, ReadingErrorWithoutConsoleEndsOnTheErrorExit)
+{
+  RepertoireTemporaire rep;
+  EcritCube(1);
+  std::string info = FichierCube();
+  info.replace(info.find("ISOELAS"), 7, "LOI_INCONNUE");
+  ProjetEssai p(info);
+  const auto r = kvtest::ExecuteJusquArret([&] { p->Lecture(); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("\n **** erreur en lecture, voulez-vous sortir les informations actuellement lues ?"),
+            std::string::npos);
+  EXPECT_TRUE(Sortie_sur_erreur());
+}
+
+TEST(Projet, VisualisationMenuEndsWithoutConsole)
+{
+  struct Cas
+  {
+    std::string console;
+    bool refus;  // the "n'est pas utilisable" message
+  };
+  const std::vector<Cas> cas = {{"", false}, {"\n", false}, {"O\n", false}, {"0\n", false},
+                                {"F\n", true}, {"x\nf\n", true}};
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    ProjetEssai p("TYPE_DE_CALCUL\nnon_dynamique avec plus visualisation\n_fin_point_info_\n");
+    kvtest::CinScript console(c.console);
+    const auto r = kvtest::ExecuteJusquArret([&] { p->Visualisation_interactive(); });
+    EXPECT_FALSE(r.arrete) << r.sortie;
+    EXPECT_NE(r.sortie.find("\n =========== choix du module de visualisation interactive ============"),
+              std::string::npos);
+    EXPECT_EQ(r.sortie.find(" n'est pas utilisable, recommencez !") != std::string::npos, c.refus) << c.console;
+  }
+}
+
+// Uniaxial stretch of the cube by rollers and a moved top: a homogeneous state whose exact
+// solution for the Hooke law on the Almansi strain is known. Along z the stretch is
+// l3 = 1 + delta; the free lateral faces carry no stress, so the lateral Almansi strain is
+// -nu times the axial one: e1 = -nu e3 with e = (1 - 1/l^2)/2, and l1 = 1/sqrt(1 - 2 e1).
+TEST(Projet, StaticStretchOfACubeMatchesTheExactSolution)
+{
+  RepertoireTemporaire rep;
+  EcritCube(2);
+  ProjetEssai p(FichierCube());
+  kvtest::CaptureCout([&] { p->Lecture(); });
+  const auto r = kvtest::ExecuteJusquArret([&] { p->Calcul(); });
+  ASSERT_FALSE(r.arrete) << r.sortie;
+
+  const double delta = 0.001, nu = 0.3;
+  const double l3 = 1. + delta;
+  const double e3 = 0.5 * (1. - 1. / (l3 * l3));
+  const double e1 = -nu * e3;
+  const double l1 = 1. / std::sqrt(1. - 2. * e1);
+  LesMaillages& m = *p->LesMaillages_projet();
+  ASSERT_EQ(m.Nombre_noeud(1), 27);
+  for (int q = 1; q <= 27; ++q)
+  {
+    const Noeud& nd = m.Noeud_LesMaille(1, q);
+    const Coordonnee& x0 = nd.Coord0();
+    ASSERT_TRUE(nd.ExisteCoord2());
+    const Coordonnee& x = *nd.Coord2();
+    for (int i = 1; i <= 2; ++i)
+      EXPECT_NEAR(x(i), l1 * x0(i), 1e-9 * (1. - l1)) << "node " << q << " axis " << i;
+    EXPECT_NEAR(x(3), l3 * x0(3), 1e-12) << "node " << q;
+  }
+}
+
+}  // namespace
