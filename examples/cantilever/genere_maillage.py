@@ -19,7 +19,7 @@ import sys
 
 def _grille(nx, ny, nz, quad):
     """Nodes of the grid: keys (i, j, k) on the refined index grid (step 2 per element
-    when quadratic), numbered in x-fastest order, only the nodes an element uses."""
+    when quadratic), numbered with x slowest then y then z, only the nodes an element uses."""
     s = 2 if quad else 1
     utiles = set()
     elements = []
@@ -41,7 +41,7 @@ def _grille(nx, ny, nz, quad):
                     noeuds += [mil(c[a], c[b]) for a, b in aretes]
                 utiles.update(noeuds)
                 elements.append(noeuds)
-    ordre = sorted(utiles, key=lambda t: (t[2], t[1], t[0]))
+    ordre = sorted(utiles)          # x slowest: a narrow band along the span
     numero = {cle: n + 1 for n, cle in enumerate(ordre)}
     return ordre, numero, [[numero[c] for c in e] for e in elements], s
 

@@ -66,7 +66,7 @@ CAS = [
      "HEXAEDRE LINEAIRE", r"N_INCONNUE"),
     ("fichier vide", "", "HEXAEDRE LINEAIRE", r"(?i)TYPE_DE_CALCUL|vide|fin de fichier|fin du fichier"),
     ("octets aleatoires", octets_aleatoires(), "HEXAEDRE LINEAIRE",
-     r"(?i)TYPE_DE_CALCUL|erreur|fin de fichier|fin du fichier"),
+     r"(?i)erreur en (ouverture|lecture)|TYPE_DE_CALCUL|fin de fichier|fin du fichier"),
 ]
 
 

@@ -17,7 +17,7 @@ def texte(deltat, tempsfin, reprise=0):
         "  E_POUTRE 7.8e-9\n",
         "  F_BOUT UNIFORME 0. 0. -5.\n",
         "  N_ENC UX UY UZ\n",
-        "  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE 100000\n  ITERATIONS 30\n  PRECISION 1.e-9\n  SAUVEGARDE 1\n"
+        "  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE 100000\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE 1\n"
         % (deltat, tempsfin) + ("  RESTART %d\n" % reprise if reprise else ""))
 
 

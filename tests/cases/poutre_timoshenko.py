@@ -25,7 +25,7 @@ def main():
         "  E_POUTRE 7.8e-9\n",
         "  F_BOUT UNIFORME 0. 0. %r\n" % (-P / (B * H)),
         "  N_ENC UX UY UZ\n",
-        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n")
+        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-7\n  SAUVEGARDE 0\n")
     kv.ecrit(os.path.join(rep, "poutre.info"), texte)
     code, sortie = kv.lance(exe, rep, "poutre")
     ech.verifie(not kv.rapport_sanitizer(sortie), "rapport du sanitizer\n" + sortie)

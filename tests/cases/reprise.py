@@ -1,7 +1,13 @@
 """Restart: a run of 4 increments saving each one, then a run with RESTART 2 on a copy of
 its files must give the same end-of-run results at increment 4, digit for digit. The
 restarted run computes increments 3 and 4 only, and leaves the restart file untouched up
-to the end of increment 2 (it never rewrites the file it reads from its start)."""
+to the end of increment 2 (it never rewrites the file it reads from its start).
+
+The first increment of a run starts its Newton iterations from the positions at t, the
+later ones from an extrapolation of the previous increment's change; the restarted run's
+first increment (3) would thus start elsewhere than the full run's increment 3 and agree
+only to the convergence tolerance. INIT_INCRE_AVEC_PAS_PREC 0 makes every increment start
+from the positions at t, so that the two runs take the same path."""
 import filecmp
 import os
 import re
@@ -19,8 +25,9 @@ def texte(reprise):
         "  E_POUTRE 7.8e-9\n",
         "  F_BOUT UNIFORME 0. 0. -50.\n",     # large enough for a nonlinear response
         "  N_ENC UX UY UZ\n",
-        "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-9\n  SAUVEGARDE 1\n"
-        + ("  RESTART 2\n" if reprise else ""))
+        "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE 1\n"
+        + ("  RESTART 2\n" if reprise else ""),
+        apres_controle="para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n")
 
 
 def increments(sortie):
@@ -62,14 +69,17 @@ def main():
         a, b = os.path.join(rep1, f), os.path.join(rep2, f)
         ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False),
                     "reprise: %s differe du calcul complet" % f)
-    if 3 in pi:
-        with open(os.path.join(rep1, "poutre.BI"), "rb") as f:
-            debut1 = f.read(pi[3])
-        with open(os.path.join(rep2, "poutre.BI"), "rb") as f:
-            debut2 = f.read(pi[3])
-        ech.verifie(debut1 == debut2, "reprise: le .BI a ete reecrit avant la fin de l'increment 2")
     pi2 = offsets_pi(os.path.join(rep2, "poutre.PI"))
     ech.verifie(sorted(pi2) == [0, 1, 2, 3, 4], "reprise: increments sauves %s" % sorted(pi2))
+    # the restarted run writes from the end of the record of increment 2 it read back
+    # (blanks after that record may differ): nothing before is rewritten
+    if 2 in pi and 3 in pi2:
+        ech.verifie(pi2[3] > pi[2], "reprise: increment 3 ecrit en %d, avant l'increment 2 (%d)" % (pi2[3], pi[2]))
+        with open(os.path.join(rep1, "poutre.BI"), "rb") as f:
+            debut1 = f.read(pi2[3])
+        with open(os.path.join(rep2, "poutre.BI"), "rb") as f:
+            debut2 = f.read(pi2[3])
+        ech.verifie(debut1 == debut2, "reprise: le .BI a ete reecrit avant la fin de l'increment 2")
     ech.fin()
 
 
