@@ -299,8 +299,10 @@ class ElemMeca : public Element
   // reentrant (a table of iterators is shared by all calls).
   void TransfertAjoutAuNoeuds(const Tableau<List_io<TypeQuelconque> >& tab_liQ, List_io<TypeQuelconque>& liQ_travail,
                               int cas) override;
-  // Recorded external loads carried to the nodes. This build records none: the element
-  // adds nothing; a quantity that is not a load gets a message and is skipped.
+  // Recorded external loads carried to the nodes of their faces, edges (axisymmetric:
+  // edges, points) or of the element (volume force): "pression_ext" among the names, the
+  // load vectors among the quantities; a quantity that is not a load gets a message and
+  // is skipped. Nothing is added (nor counted) for a load kind the element has not recorded.
   void Accumul_aux_noeuds(const List_io<Ddl_enum_etendu>& lietendu, List_io<TypeQuelconque>& liQ, int cas) override;
   // ---- element complements and volume integrals
   // Applies one element complement common to the mechanical kinds, the block's first name
@@ -570,6 +572,25 @@ class ElemMeca : public Element
   // error's right-hand side, solved with the matrix of the stress recovery. Stops when the
   // element has no relative error yet.
   void Cal_ErrAuxNoeuds(int nbNoeud, const Tableau<Vecteur>& shape, const Vecteur& weights, Tableau<Vecteur*>& rhs);
+
+  // ---- tensor results and particular quantities
+ public:
+  // (bodies in ElemMeca_tensoriels.cc) Typed quantities the element offers (tensors of
+  // dimension Dim_sig_eps(), or the space dimension when absolue), all zero.
+  List_io<TypeQuelconque> Les_type_evolues_internes(bool absolue) const override;
+  // Fills the value of each item of liste at point iteg: absolue chooses the global axes
+  // (else the local frame), temps the time of the recomputed strain measures, cas the
+  // metric (1, 11 implicit; 2, 12 explicit at t+dt; -1, -2 as held; 1 and 2 first extend
+  // the metric's held variables; another value stops). A quantity not handled is reset
+  // with a warning. The strain computer is back on its point and measure on return.
+  void Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& liste, int iteg, int cas);
+  // (bodies in ElemMeca_particuliers.cc) Particular quantities offered: those of the
+  // strain computer, of the laws, then the element's own (moduli, volumes, integrals,
+  // energies, CPU times, numbers).
+  List_io<TypeQuelconque> Les_types_particuliers_internes(bool absolue) const override;
+  // Every item of liTQ reset, then the active ones filled at point iteg (strain
+  // computer, laws, then the element's own); items of a local kind change frame first.
+  void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, int iteg) override;
 
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.

@@ -159,6 +159,10 @@ class HexaMemb : public ElemMeca
   Er_ResRaid ErreurAuNoeud_ResRaid() override;
   // Stress error of the element against the nodes' recovered stresses (type 1 only).
   void ErreurElement(int type, double& errElemRelative, double& numerateur, double& denominateur) override;
+  // ---- tensor results
+  // (body in HexaMemb_tensoriels.cc) Typed values at point iteg, with the output case of
+  // the kind as Valeur_a_diff_temps; stops before any computation of the kind.
+  void ValTensorielle_a_diff_temps(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& enu, int iteg) override;
 
  protected:
   // Builds the kind's shared data when it does not exist, then wires this element to it;

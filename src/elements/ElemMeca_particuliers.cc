@@ -1,0 +1,184 @@
+// Particular quantities of the mechanical element: what the strain computer and the laws
+// expose, the element's measures (moduli, volumes, energies, CPU times, numbers) and its
+// volume integrals, offered as typed quantities and given at an integration point.
+
+#include <iostream>
+#include <list>
+
+#include "Resolin/Mat_pleine.h"
+#include "containers/List_io.h"
+#include "elements/ElemMeca.h"
+#include "elements/LesPtIntegMecaInterne.h"
+#include "elements/PtIntegMecaInterne.h"
+#include "enums/Enum_geom.h"
+#include "enums/EnumTypeQuelconque.h"
+#include "frame/ParaGlob.h"
+#include "geometry/Coordonnee.h"
+#include "kinematics/Deformation.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
+#include "tensors/ordre2/Tenseur.h"
+
+namespace {
+
+// Copies of the stored integrals whose value is an extended dof or a named vector.
+void Offre_integrales(const Tableau<TypeQuelconque>* val, const Tableau<TypeQuelconque_enum_etendu>* ids,
+                      List_io<TypeQuelconque>& li)
+{
+  if (val == nullptr || ids == nullptr) return;
+  for (int i = 1; i <= val->Taille() && i <= ids->Taille(); ++i)
+  {
+    const TypeQuelconque& e = (*val)(i);
+    const EnuTypeQuelParticulier k = e.Const_Grandeur_pointee()->Type_enumGrandeurParticuliere();
+    if (k == PARTICULIER_DDL_ETENDU || k == PARTICULIER_VECTEUR_NOMMER)
+      li.push_back(TypeQuelconque((*ids)(i), e.Enum(), *e.Const_Grandeur_pointee()));
+  }
+}
+
+// The item takes the value of the stored integral of the same identifier and reference name.
+void Remplit_integrale(TypeQuelconque& q, const Tableau<TypeQuelconque>* val,
+                       const Tableau<TypeQuelconque_enum_etendu>* ids)
+{
+  if (val == nullptr || ids == nullptr) return;
+  TypeQuelconque::Grandeur& g = *q.Grandeur_pointee();
+  const EnuTypeQuelParticulier k = g.Type_enumGrandeurParticuliere();
+  if (k != PARTICULIER_DDL_ETENDU && k != PARTICULIER_VECTEUR_NOMMER) return;
+  for (int j = 1; j <= val->Taille() && j <= ids->Taille(); ++j)
+  {
+    if (!(q.EnuTypeQuelconque() == (*ids)(j))) continue;
+    const TypeQuelconque::Grandeur& s = *(*val)(j).Const_Grandeur_pointee();
+    if (s.Type_enumGrandeurParticuliere() != k) continue;
+    const std::string* n1 = g.Nom_ref();
+    const std::string* n2 = s.Nom_ref();
+    if (n1 == nullptr || n2 == nullptr || *n1 != *n2) continue;
+    if (k == PARTICULIER_DDL_ETENDU)
+      g.Affectation_numerique(s);
+    else
+      g = s;
+  }
+}
+
+}  // namespace
+
+List_io<TypeQuelconque> ElemMeca::Les_types_particuliers_internes(bool absolue) const
+{
+  struct Liberation
+  {
+    ~Liberation() { LibereTenseur(); }
+  } liberation;
+  List_io<TypeQuelconque> li;
+  if (deformation != nullptr) deformation->ListeGrandeurs_particulieres(absolue, li);
+  if (loiComp != nullptr) loiComp->ListeGrandeurs_particulieres(absolue, li);
+  if (loiTP != nullptr) loiTP->ListeGrandeurs_particulieres(absolue, li);
+  const Grandeur_scalaire_double s(0.);
+  for (EnumTypeQuelconque e : {MODULE_COMPRESSIBILITE_TOTAL, MODULE_CISAILLEMENT_TOTAL, VOLUME_ELEMENT, VOLUME_PTI})
+    li.push_back(TypeQuelconque(e, SIG11, s));
+  Offre_integrales(Integ_vol_typeQuel(), enu_integ_vol_TQ.get(), li);
+  Offre_integrales(Integ_vol_t_typeQuel(), enu_integ_vol_t_TQ.get(), li);
+  for (EnumTypeQuelconque e : {ENERGIE_HOURGLASS, PUISSANCE_BULK, ENERGIE_BULK, ENERGIE_STABMEMB_BIEL,
+                               FORCE_STABMEMB_BIEL, TEMPS_CPU_LOI_COMP, TEMPS_CPU_METRIQUE})
+    li.push_back(TypeQuelconque(e, SIG11, s));
+  const Grandeur_scalaire_entier n(0.);
+  for (EnumTypeQuelconque e : {NUM_ELEMENT, NUM_MAIL_ELEM, NUM_PTI}) li.push_back(TypeQuelconque(e, SIG11, n));
+  if (ParaGlob::Dimension() == 3 && Type_geom_generique(Id_geometrie()) == SURFACE)
+    li.push_back(TypeQuelconque(VOL_ELEM_AVEC_PLAN_REF, SIG11, Grandeur_coordonnee(Coordonnee(3))));
+  return li;
+}
+
+void ElemMeca::Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, int iteg)
+{
+  // 1. every item to its default
+  for (TypeQuelconque& q : liTQ) q.Grandeur_pointee()->InitParDefaut();
+  const PtIntegMecaInterne& pt = (*lesPtIntegMeca)(iteg);
+  Deformation& def = *deformation;
+  struct Remise
+  {
+    Deformation& def;
+    ~Remise()
+    {
+      def.Retour_pti_precedant();
+      LibereTenseur();
+    }
+  } remise{def};
+  // 2. the strain computer on the point, with its saved data
+  def.ChangeNumInteg(iteg);
+  if (iteg <= tab_save_def.Taille()) def.Mise_a_jour_data_specif(tab_save_def(iteg));
+  def.Grandeur_particuliere(absolue, liTQ);
+  // 3, 4. the laws, with one offset per item
+  std::list<int> decal(liTQ.size(), 0);
+  if (loiComp != nullptr)
+  {
+    loiComp->IndiquePtIntegMecaInterne(&(*lesPtIntegMeca)(iteg));
+    loiComp->Grandeur_particuliere(absolue, liTQ, iteg <= tab_save_loi.Taille() ? tab_save_loi(iteg) : nullptr, decal);
+  }
+  if (loiTP != nullptr)
+    loiTP->Grandeur_particuliere(absolue, liTQ, iteg <= tab_save_loi_TP.Taille() ? tab_save_loi_TP(iteg) : nullptr,
+                                 decal);
+  // 5. the element's own quantities
+  bool passages = false;
+  Mat_pleine A0, At, Atdt, beta0, betat, betatdt, gamma0, gammat, gammatdt;
+  for (TypeQuelconque& q : liTQ)
+  {
+    if (!q.Activite()) continue;
+    if (q.TypeExpressionGrandeur() == 0)
+    {
+      if (!passages)
+      {
+        const int n = metrique->Dim_vec_base();
+        A0.Initialise(n, n, 0.);
+        At.Initialise(n, n, 0.);
+        Atdt.Initialise(n, n, 0.);
+        def.Remont0_t_tdt(absolue, A0, At, Atdt);
+        beta0 = A0.Transpose();
+        betat = At.Transpose();
+        betatdt = Atdt.Transpose();
+        gamma0 = A0.Inverse();
+        gammat = At.Inverse();
+        gammatdt = Atdt.Inverse();
+        passages = true;
+      }
+      q.Change_repere(beta0, betat, betatdt, gamma0, gammat, gammatdt);
+    }
+    TypeQuelconque::Grandeur& g = *q.Grandeur_pointee();
+    // a value of another class than the offered one is left at its default
+    double poubelle = 0.;
+    int poubelle_i = 0;
+    auto reel = [&g, &poubelle]() -> double& {
+      auto* v = dynamic_cast<Grandeur_scalaire_double*>(&g);
+      return v ? *v->ConteneurDouble() : poubelle;
+    };
+    auto entier = [&g, &poubelle_i]() -> int& {
+      auto* v = dynamic_cast<Grandeur_scalaire_entier*>(&g);
+      return v ? *v->ConteneurEntier() : poubelle_i;
+    };
+    switch (q.EnuTypeQuelconque().EnumTQ())
+    {
+      case MODULE_COMPRESSIBILITE_TOTAL: reel() = pt.ModuleCompressibilite_const(); break;
+      case MODULE_CISAILLEMENT_TOTAL: reel() = pt.ModuleCisaillement(); break;
+      case VOLUME_ELEMENT: reel() = Volume(); break;
+      case VOLUME_PTI: reel() = pt.Volume_pti_const(); break;
+      case VOL_ELEM_AVEC_PLAN_REF:
+        if (auto* v = dynamic_cast<Grandeur_coordonnee*>(&g)) v->ConteneurCoordonnee() = VolumePlan();
+        break;
+      case INTEG_SUR_VOLUME: Remplit_integrale(q, Integ_vol_typeQuel(), enu_integ_vol_TQ.get()); break;
+      case INTEG_SUR_VOLUME_ET_TEMPS: Remplit_integrale(q, Integ_vol_t_typeQuel(), enu_integ_vol_t_TQ.get()); break;
+      case ENERGIE_HOURGLASS: reel() = Energie_Hourglass(); break;
+      case PUISSANCE_BULK: reel() = Puissance_Bulk(); break;
+      case ENERGIE_BULK: reel() = Energie_Bulk(); break;
+      case ENERGIE_STABMEMB_BIEL:
+      case FORCE_STABMEMB_BIEL:
+        // without transverse stabilisation both are 0 (the default just set)
+        if (pt_StabMembBiel != nullptr)
+          std::cout << "\n *** stabilisation transversale non disponible dans cette version: "
+                    << q.EnuTypeQuelconque().NomPlein() << " reste a 0 " << "\n ElemMeca::Grandeur_particuliere(...";
+        break;
+      case TEMPS_CPU_LOI_COMP: reel() = static_cast<double>(pt.Tps_cpu_loi_comp_const().Temps_CPU_User()); break;
+      case TEMPS_CPU_METRIQUE: reel() = static_cast<double>(pt.TpsMetrique_const().Temps_CPU_User()); break;
+      case NUM_ELEMENT: entier() = Num_elt_const(); break;
+      case NUM_MAIL_ELEM: entier() = Num_maillage(); break;
+      case NUM_PTI: entier() = iteg; break;
+      default: break;  // what the strain computer and the laws wrote, or the default
+    }
+  }
+}
