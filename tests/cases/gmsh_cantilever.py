@@ -74,10 +74,18 @@ def main():
         vues = gmsh.view.getTags()
         if not ech.verifie(len(vues) == 1, "%s: %d vues au lieu d'une" % (p, len(vues))):
             continue
-        pas = int(gmsh.view.option.getNumber(vues[0], "NbTimeStep"))
-        ech.verifie(pas == INCREMENTS, "%s: %d pas au lieu de %d" % (p, pas, INCREMENTS))
-        if p.endswith("_deplace_Gmsh.pos") and pas >= 1:
-            _, tags, data, _, ncomp = gmsh.view.getModelData(vues[0], pas - 1)
+        # Gmsh indexes the steps by their step tag, the increment number: increment 0
+        # carries no data, each increment drawn one set of values at its time
+        pas = int(gmsh.option.getNumber("View[%d].NbTimeStep" % gmsh.view.getIndex(vues[0])))
+        remplis = []
+        for n in range(pas):
+            _, tags, _, temps, _ = gmsh.view.getModelData(vues[0], n)
+            if len(tags):
+                remplis.append((n, temps))
+        ech.verifie(remplis == [(i, i / INCREMENTS) for i in range(1, INCREMENTS + 1)],
+                    "%s: pas (numero, temps) %s au lieu des increments 1 a %d" % (p, remplis, INCREMENTS))
+        if p.endswith("_deplace_Gmsh.pos") and remplis:
+            _, tags, data, _, ncomp = gmsh.view.getModelData(vues[0], remplis[-1][0])
             ech.verifie(ncomp == 3 and len(tags) == NOEUDS, "deplace: %d composantes, %d noeuds" % (ncomp, len(tags)))
             for t, d in zip(tags, data):
                 for c in range(3):
