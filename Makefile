@@ -2,11 +2,12 @@
 #   make test   install what is missing, check the layers of src/, build with sanitizers,
 #               run every test
 #   make build  optimised build without sanitizers
+#   make run    optimised build, then the example examples/cantilever run in run/cantilever/
 JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps test build clean
+.PHONY: deps test build run clean
 
 deps:
 	@./scripts/install-deps
@@ -21,5 +22,20 @@ test: deps
 	cmake --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS) < /dev/null
 
+# The example runs in a fresh folder holding a copy of its files, with no console input.
+run: build
+	rm -rf run/cantilever
+	mkdir -p run/cantilever
+	cp examples/cantilever/poutre.info examples/cantilever/poutre.kor \
+	   examples/cantilever/poutre.lis examples/cantilever/poutre.CVisu run/cantilever/
+	cd run/cantilever && ../../build-release/KVpp -f poutre < /dev/null
+	@echo
+	@echo "The example has run in run/cantilever/. Open with Gmsh:"
+	@echo "  gmsh run/cantilever/poutre_Gmsh.msh run/cantilever/poutre_Gmsh/*.pos"
+	@echo "    (mesh, deformed shape 'deplace', displacements X1 X2 X3, stresses SIG11 SIG13,"
+	@echo "     von Mises stress)"
+	@echo "Text results: run/cantilever/poutre1_dpl.points (displacements of the nodes),"
+	@echo "  poutre.res (strains and stresses at the integration points), poutre.reac (reactions)."
+
 clean:
-	rm -rf build build-release
+	rm -rf build build-release run

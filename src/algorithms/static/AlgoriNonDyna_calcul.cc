@@ -13,6 +13,7 @@
 #include "contact/LesContacts.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
+#include "frame/Handler_signal.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -304,7 +305,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 
   do
   {
-    // loop head
+    // loop head: a signal waiting stops the run here, between two increments (polling point)
+    Traite_signal_en_attente();
     // a contact re-analysis is a pass to redo too: the end of the loading must not cut it
     // at the last increment, which would leave that increment converged but not validated
     const int fin = charge->Fin(icharge, !a_refaire && etat_contact == 0);
@@ -386,6 +388,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     bool converge = false;
     while (compteur <= pa.Iterations() && !pa.EtatSortieEquilibreGlobal())
     {
+      Traite_signal_en_attente();  // polling point of each iteration
       if (!Iteration(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                      charge, lesCondLim, lesContacts, resultats, aff_incr, premier_calcul, converge))
         break;

@@ -1,0 +1,96 @@
+"""A table of bad command files: each must give a message naming the problem, exit code 1,
+no crash (no signal, no abort) and no sanitizer report, in bounded time."""
+import os
+import random
+import re
+
+import kvcases as kv
+
+KOR = """nom_maillage CUBE
+noeuds
+8 NOEUDS
+1 0 0 0
+2 1 0 0
+3 1 1 0
+4 0 1 0
+5 0 0 1
+6 1 0 1
+7 1 1 1
+8 0 1 1
+elements
+1 ELEMENTS
+1 %s 1 2 3 4 5 6 7 8
+"""
+LIS = """ N_BAS 1 2 3 4
+ N_HAUT 5 6 7 8
+ E_CUBE 1
+"""
+SECTIONS = {
+    "tete": "TYPE_DE_CALCUL\nnon_dynamique\n",
+    "maillage": "< cube.kor\n< cube.lis\n",
+    "materiaux": "choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELAS\n    210000. 0.3\n",
+    "masse": "masse_volumique\n  E_CUBE 7.8e-9\n",
+    "charges": "charges\n  N_HAUT PONCTUELLE 0. 0. -10.\n",
+    "blocages": "blocages\n  N_BAS UX UY UZ\n",
+    "controle": "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  SAUVEGARDE 0\n",
+    "resultats": "resultats\n  COPIE 0\n",
+    "fin": "_fin_point_info_\n",
+}
+ORDRE = ["tete", "maillage", "materiaux", "masse", "charges", "blocages", "controle", "resultats", "fin"]
+
+
+def info(**changes):
+    return "".join(changes.get(s, SECTIONS[s]) for s in ORDRE)
+
+
+def octets_aleatoires():
+    r = random.Random(25)
+    return bytes(r.randrange(256) for _ in range(4000))
+
+
+# name, .info content (str or bytes), element keyword of the mesh, pattern the message must hold
+CAS = [
+    ("fichier de maillage absent", info(maillage="< absent.kor\n< cube.lis\n"), "HEXAEDRE LINEAIRE",
+     r"absent\.kor"),
+    ("element inconnu", info(), "HEXAEDRE CUBIQUE", r"CUBIQUE"),
+    ("loi inconnue", info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELASTIQUE\n    210000. 0.3\n"),
+     "HEXAEDRE LINEAIRE", r"ISOELASTIQUE"),
+    ("reference absente du maillage", info(blocages="blocages\n  N_ABSENTE UX UY UZ\n"), "HEXAEDRE LINEAIRE",
+     r"N_ABSENTE"),
+    ("nombre ecrit en lettres", info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELAS\n    deux_cent_mille 0.3\n"),
+     "HEXAEDRE LINEAIRE", r"deux_cent_mille"),
+    ("coefficient de Poisson 0.5", info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELAS\n    210000. 0.5\n"),
+     "HEXAEDRE LINEAIRE", r"(?i)poisson|\bnu\b"),
+    ("masse volumique absente", info(masse=""), "HEXAEDRE LINEAIRE", r"masse volumique"),
+    ("charge sur une reference inconnue", info(charges="charges\n  N_INCONNUE PONCTUELLE 0. 0. -10.\n"),
+     "HEXAEDRE LINEAIRE", r"N_INCONNUE"),
+    ("fichier vide", "", "HEXAEDRE LINEAIRE", r"(?i)TYPE_DE_CALCUL|vide|fin de fichier|fin du fichier"),
+    ("octets aleatoires", octets_aleatoires(), "HEXAEDRE LINEAIRE",
+     r"(?i)erreur en (ouverture|lecture)|TYPE_DE_CALCUL|fin de fichier|fin du fichier"),
+]
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for nom, texte, genre, motif in CAS:
+        rep = kv.dossier("faute")
+        kv.ecrit(os.path.join(rep, "cube.kor"), KOR % genre)
+        kv.ecrit(os.path.join(rep, "cube.lis"), LIS)
+        kv.ecrit(os.path.join(rep, "cube.info"), texte, "wb" if isinstance(texte, bytes) else "w")
+        try:
+            code, sortie = kv.lance(exe, rep, "cube", attente=120)
+        except Exception as e:               # timeout: a reading loop that never ends
+            ech.verifie(False, "%s: %s" % (nom, e))
+            continue
+        san = kv.rapport_sanitizer(sortie)
+        ech.verifie(not san, "%s: rapport du sanitizer\n%s" % (nom, "\n".join(san)))
+        ech.verifie(code == 1, "%s: code de sortie %d au lieu de 1\n%s" % (nom, code, kv.fin_de_sortie(sortie, 25)))
+        ech.verifie(re.search(motif, sortie) is not None,
+                    "%s: pas de message qui nomme le probleme (%s)\n%s" % (nom, motif, kv.fin_de_sortie(sortie, 25)))
+        print("%-36s code %d" % (nom, code))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()

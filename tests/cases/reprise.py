@@ -1,0 +1,87 @@
+"""Restart: a run of 4 increments saving each one, then a run with RESTART 2 on a copy of
+its files must give the same end-of-run results at increment 4, digit for digit. The
+restarted run computes increments 3 and 4 only, and leaves the restart file untouched up
+to the end of increment 2 (it never rewrites the file it reads from its start).
+
+The first increment of a run starts its Newton iterations from the positions at t, the
+later ones from an extrapolation of the previous increment's change; the restarted run's
+first increment (3) would thus start elsewhere than the full run's increment 3 and agree
+only to the convergence tolerance. INIT_INCRE_AVEC_PAS_PREC 0 makes every increment start
+from the positions at t, so that the two runs take the same path."""
+import filecmp
+import os
+import re
+import shutil
+
+import kvcases as kv
+
+RESULTATS = ["poutre.res", "poutre1_dpl.points", "poutre.reac", "poutre.ddl"]
+
+
+def texte(reprise):
+    return kv.commande(
+        "< poutre.kor\n< poutre.lis\n",
+        ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    210000. 0.3\n"),
+        "  E_POUTRE 7.8e-9\n",
+        "  F_BOUT UNIFORME 0. 0. -50.\n",     # large enough for a nonlinear response
+        "  N_ENC UX UY UZ\n",
+        "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE 1\n"
+        + ("  RESTART 2\n" if reprise else ""),
+        apres_controle="para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n")
+
+
+def increments(sortie):
+    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
+
+
+def offsets_pi(chemin):
+    with open(chemin) as f:
+        mots = f.read().split()
+    n = int(mots[1])
+    return {int(mots[2 + 3 * i + 1]): int(mots[2 + 3 * i + 2]) for i in range(n)}
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    rep1 = kv.dossier("reprise_1")
+    coords, elements, refs = kv.genere_maillage.poutre(1000.0, 50.0, 100.0, 10, 1, 2, False)
+    kv.kor_lis(rep1, "poutre", "POUTRE", coords, elements, "HEXAEDRE LINEAIRE", refs)
+    kv.ecrit(os.path.join(rep1, "poutre.info"), texte(False))
+    code, sortie1 = kv.lance(exe, rep1, "poutre")
+    ech.verifie(not kv.rapport_sanitizer(sortie1), "calcul complet: rapport du sanitizer\n" + sortie1)
+    if not ech.verifie(code == 0, "calcul complet: code %d\n%s" % (code, kv.fin_de_sortie(sortie1))):
+        ech.fin()
+    ech.verifie(increments(sortie1) == [1, 2, 3, 4], "calcul complet: increments %s" % increments(sortie1))
+    pi = offsets_pi(os.path.join(rep1, "poutre.PI"))
+    ech.verifie(sorted(pi) == [0, 1, 2, 3, 4], "calcul complet: increments sauves %s" % sorted(pi))
+
+    rep2 = kv.dossier("reprise_2")
+    for f in ["poutre.kor", "poutre.lis", "poutre.BI", "poutre.PI"]:
+        shutil.copy(os.path.join(rep1, f), rep2)
+    kv.ecrit(os.path.join(rep2, "poutre.info"), texte(True))
+    code, sortie2 = kv.lance(exe, rep2, "poutre")
+    ech.verifie(not kv.rapport_sanitizer(sortie2), "reprise: rapport du sanitizer\n" + sortie2)
+    if not ech.verifie(code == 0, "reprise: code %d\n%s" % (code, kv.fin_de_sortie(sortie2))):
+        ech.fin()
+    ech.verifie(increments(sortie2) == [3, 4], "reprise: increments calcules %s (3 et 4 attendus)" % increments(sortie2))
+    for f in RESULTATS:
+        a, b = os.path.join(rep1, f), os.path.join(rep2, f)
+        ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False),
+                    "reprise: %s differe du calcul complet" % f)
+    pi2 = offsets_pi(os.path.join(rep2, "poutre.PI"))
+    ech.verifie(sorted(pi2) == [0, 1, 2, 3, 4], "reprise: increments sauves %s" % sorted(pi2))
+    # the restarted run writes from the end of the record of increment 2 it read back
+    # (blanks after that record may differ): nothing before is rewritten
+    if 2 in pi and 3 in pi2:
+        ech.verifie(pi2[3] > pi[2], "reprise: increment 3 ecrit en %d, avant l'increment 2 (%d)" % (pi2[3], pi[2]))
+        with open(os.path.join(rep1, "poutre.BI"), "rb") as f:
+            debut1 = f.read(pi2[3])
+        with open(os.path.join(rep2, "poutre.BI"), "rb") as f:
+            debut2 = f.read(pi2[3])
+        ech.verifie(debut1 == debut2, "reprise: le .BI a ete reecrit avant la fin de l'increment 2")
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
