@@ -390,7 +390,12 @@ void Noeud::Lecture_base_info(std::istream& ent, int cas)
       Tableau<Ddl> t;
       LitTableau(ent, NbEnum_ddl(), t, "ddl");
       VerifieTypesDdl(t);
+      const int avant = tab_ddl.Taille();
       PlusTabDdl(t);
+      // A DOF the node lacks was created during the run with the value 0, which stays its
+      // value at 0 (the record holds only values at t); coordinates keep their initial ones.
+      for (int i = avant + 1; i <= tab_ddl.Taille(); ++i)
+        if (!Meme_famille(tab_ddl(i).Id_nom(), X1)) tab_0(i) = 0.;
       if (tab_tdt.Taille() != 0)
         for (int i = 1; i <= tab_ddl.Taille(); ++i) tab_tdt(i) = tab_ddl(i).Valeur();
       int existe = 0;

@@ -610,6 +610,48 @@ TEST(Noeud, PartieVariable)
   KV_EXPECT_STOP(nd->Ecriture_base_info(s, 3), "Noeud::Ecriture_base_info(ostream& sort,int cas) cas= 3");
 }
 
+// A reaction DOF appears during a run (zero at creation, set at t+dt, committed); the
+// variable part written after the increment and read into a fresh node built from the mesh
+// (as a restart does) gives that DOF the values at 0, t and t+dt of the original.
+TEST(Noeud, PartieVariableAvecDdlCreesEnCoursDeCalcul)
+{
+  ParaGlob para(3);
+  auto NoeudDuMaillage = [] {
+    auto n = std::make_unique<Noeud>(7, Coordonnee(1., 2., 3.), 1);
+    Tableau<Ddl> t = Table({Ddl(X1, 1., LIBRE), Ddl(X2, 2., FIXE), Ddl(X3, 3., LIBRE)});
+    n->PlusTabDdl(t);
+    n->Travail_tdt();
+    n->TversTdt();
+    return n;
+  };
+  auto nd = NoeudDuMaillage();
+  // As the boundary conditions do when they store a reaction.
+  Ddl reac(R_X1, 0., LISIBLE_FIXE);
+  nd->PlusDdl(reac);
+  nd->Change_val_tdt(X1, 1.5);
+  nd->Change_val_tdt(R_X1, -626965.7029360558);
+  nd->Change_val_tdt(R_X2, 12.5);
+  nd->TdtversT();
+  std::ostringstream s;
+  nd->Ecriture_base_info(s, 2);
+
+  auto lu = NoeudDuMaillage();
+  std::istringstream ent(s.str());
+  lu->Lecture_base_info(ent, 2);
+  ASSERT_TRUE(ent.good());
+  ASSERT_EQ(Types(*lu), Types(*nd));
+  for (Enum_ddl e : {X1, X2, X3, R_X1, R_X2, R_X3})
+  {
+    SCOPED_TRACE(Nom_ddl(e));
+    EXPECT_EQ(lu->Valeur_0(e), nd->Valeur_0(e));
+    EXPECT_EQ(lu->Valeur_t(e), nd->Valeur_t(e));
+    EXPECT_EQ(lu->Valeur_tdt(e), nd->Valeur_tdt(e));
+  }
+  EXPECT_EQ(lu->Valeur_0(R_X1), 0.);
+  EXPECT_EQ(lu->Valeur_t(R_X1), -626965.7029360558);
+  ExpectCoord(lu->Coord0(), 1., 2., 3.);
+}
+
 TEST(Noeud, TestCompletEtSchema)
 {
   ParaGlob para(3);
