@@ -12,6 +12,8 @@
 #include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
 
+#include <utility>
+
 class Mat_abstraite;
 
 class CondLim
@@ -34,8 +36,9 @@ class CondLim
   {
    public:
     ImpRaid() : iligne(0), ligne(), colonne(), valeur(0.) {}
-    ImpRaid(int i, const Vecteur& lig, const Vecteur& col, double val)
-        : iligne(i), ligne(lig), colonne(col), valeur(val)
+    // The rows are taken over, not copied.
+    ImpRaid(int i, Vecteur lig, Vecteur col, double val)
+        : iligne(i), ligne(std::move(lig)), colonne(std::move(col)), valeur(val)
     {
     }
     ImpRaid(const ImpRaid&) = default;

@@ -104,6 +104,13 @@ Vecteur::Vecteur(const Vecteur& a) : memoire(a.memoire)
   for (int i = 0; i < taille; ++i) v[i] = a.v[i];
 }
 
+Vecteur::Vecteur(Vecteur&& a) noexcept : taille(a.taille), v(a.v), memoire(a.memoire)
+{
+  a.taille = 0;
+  a.v = nullptr;
+  a.memoire = true;
+}
+
 Vecteur::~Vecteur()
 {
   if (!memoire) return;

@@ -34,6 +34,8 @@ class Vecteur
   explicit Vecteur(const MV_Vector<double>& mv);
   // Owning source: deep copy; view source: another view on the same storage.
   Vecteur(const Vecteur& a);
+  // Takes over a's storage (owning or view); a is left empty and owning.
+  Vecteur(Vecteur&& a) noexcept;
   // Frees the block of an owning vector; a view frees nothing.
   ~Vecteur();
 

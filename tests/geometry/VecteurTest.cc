@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include "KvTestSupport.h"
 #include "Resolin/sparse/MV_Vector.h"
@@ -26,6 +27,27 @@ TEST(Vecteur, ConstructionForms)
   EXPECT_EQ(Vecteur(2, 1.5), Fait({1.5, 1.5}));
   const double t[] = {4., 5.};
   EXPECT_EQ(Vecteur(2, t), Fait({4., 5.}));
+}
+
+// A moved owning vector hands over its block (nothing copied); a moved view stays a view.
+TEST(Vecteur, MoveTakesTheStorageOver)
+{
+  Vecteur a(Fait({1., 2., 3.}));
+  const double* bloc = a.Pointeur_vect();
+  Vecteur b(std::move(a));
+  EXPECT_EQ(b.Pointeur_vect(), bloc);
+  EXPECT_EQ(b, Fait({1., 2., 3.}));
+  EXPECT_EQ(a.Taille(), 0);
+  EXPECT_EQ(a.Pointeur_vect(), nullptr);
+  a = b;  // the emptied vector is usable again
+  EXPECT_EQ(a, b);
+
+  double t[] = {7., 8.};
+  Vecteur vue(2, t, false);
+  Vecteur c(std::move(vue));
+  EXPECT_EQ(c.Pointeur_vect(), t);
+  c(1) = 9.;
+  EXPECT_EQ(t[0], 9.);
 }
 
 TEST(Vecteur, NegativeSizesStop)
