@@ -62,6 +62,18 @@ void Remplit_integrale(TypeQuelconque& q, const Tableau<TypeQuelconque>* val,
   }
 }
 
+// Gives the strain computer back its previous point and frees the tensor temporaries when
+// a query leaves, exception or not.
+struct RetourPoint
+{
+  Deformation& def;
+  ~RetourPoint()
+  {
+    def.Retour_pti_precedant();
+    LibereTenseur();
+  }
+};
+
 }  // namespace
 
 List_io<TypeQuelconque> ElemMeca::Les_types_particuliers_internes(bool absolue) const
@@ -95,15 +107,7 @@ void ElemMeca::Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ
   for (TypeQuelconque& q : liTQ) q.Grandeur_pointee()->InitParDefaut();
   const PtIntegMecaInterne& pt = (*lesPtIntegMeca)(iteg);
   Deformation& def = *deformation;
-  struct Remise
-  {
-    Deformation& def;
-    ~Remise()
-    {
-      def.Retour_pti_precedant();
-      LibereTenseur();
-    }
-  } remise{def};
+  const RetourPoint remise{def};
   // 2. the strain computer on the point, with its saved data
   def.ChangeNumInteg(iteg);
   if (iteg <= tab_save_def.Taille()) def.Mise_a_jour_data_specif(tab_save_def(iteg));
@@ -240,15 +244,7 @@ void ElemMeca::Grandeur_particuliere_frontiere(bool absolue, List_io<TypeQuelcon
   const Tableau<Deformation*>& defs = par_arete ? defArete : defSurf;
   if (num < 1 || num > defs.Taille() || defs(num) == nullptr) return;  // no load computed there yet
   Deformation& def = *defs(num);
-  struct Remise
-  {
-    Deformation& def;
-    ~Remise()
-    {
-      def.Retour_pti_precedant();
-      LibereTenseur();
-    }
-  } remise{def};
+  const RetourPoint remise{def};
   def.ChangeNumInteg(iteg);
   const Met_abstraite::Expli_t_tdt& ex = def.Cal_explicit_tdt(true);
   const BaseB giB_0(*ex.giB_0), giB_t(*ex.giB_t), giB_tdt(*ex.giB_tdt);
