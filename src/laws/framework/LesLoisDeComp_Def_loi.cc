@@ -10,6 +10,10 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
+// ---- 1D, plane-stress and plane-strain Hooke laws
+#include "laws/elastic/Loi_iso_elas1D.h"
+#include "laws/elastic/Loi_iso_elas2D_C.h"
+#include "laws/elastic/Loi_iso_elas2D_D.h"
 #include "laws/framework/Loi_rien1D.h"
 #include "laws/framework/Loi_rien2D_C.h"
 #include "laws/framework/Loi_rien2D_D.h"
@@ -61,6 +65,10 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_RIEN2D_D, &Cree<Loi_rien2D_D>);
     disponible(LOI_RIEN2D_C, &Cree<Loi_rien2D_C>);
     disponible(LOI_RIEN3D, &Cree<Loi_rien3D>);
+    // ---- 1D, plane-stress and plane-strain Hooke laws
+    disponible(ISOELAS1D, &Cree<Loi_iso_elas1D>);
+    disponible(ISOELAS2D_C, &Cree<Loi_iso_elas2D_C>);
+    disponible(ISOELAS2D_D, &Cree<Loi_iso_elas2D_D>);
     return t;
   }();
   return table;
