@@ -10,7 +10,8 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
-// ---- 1D, plane-stress and plane-strain Hooke laws
+// ---- 1D, plane-stress, plane-strain Hooke and stress-strain curve laws
+#include "laws/elastic/Iso_elas_SE1D.h"
 #include "laws/elastic/Loi_iso_elas1D.h"
 #include "laws/elastic/Loi_iso_elas2D_C.h"
 #include "laws/elastic/Loi_iso_elas2D_D.h"
@@ -65,10 +66,11 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_RIEN2D_D, &Cree<Loi_rien2D_D>);
     disponible(LOI_RIEN2D_C, &Cree<Loi_rien2D_C>);
     disponible(LOI_RIEN3D, &Cree<Loi_rien3D>);
-    // ---- 1D, plane-stress and plane-strain Hooke laws
+    // ---- 1D, plane-stress, plane-strain Hooke and stress-strain curve laws
     disponible(ISOELAS1D, &Cree<Loi_iso_elas1D>);
     disponible(ISOELAS2D_C, &Cree<Loi_iso_elas2D_C>);
     disponible(ISOELAS2D_D, &Cree<Loi_iso_elas2D_D>);
+    disponible(ISO_ELAS_SE1D, &Cree<Iso_elas_SE1D>);
     return t;
   }();
   return table;

@@ -118,10 +118,11 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"LOI_RIEN1D", 1, true, 1, CAT_THERMO_MECANIQUE, ""},
       {"LOI_ISO_THERMO", 3, true, 4, CAT_THERMO_PHYSIQUE, ""},
       {"LOI_DE_TAIT", 2, true, 4, CAT_THERMO_PHYSIQUE, ""},
-      // ---- 1D, plane-stress and plane-strain Hooke laws
+      // ---- 1D, plane-stress, plane-strain Hooke and stress-strain curve laws
       {"ISOELAS1D", 1, true, 1, CAT_THERMO_MECANIQUE, ""},
       {"ISOELAS2D_C", 3, true, 2, CAT_MECANIQUE, ""},
       {"ISOELAS2D_D", 2, true, 2, CAT_MECANIQUE, ""},
+      {"ISO_ELAS_SE1D", 1, true, 1, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -414,10 +415,13 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       {LOI_RIEN2D_D, ""},
       {LOI_RIEN2D_C, ""},
       {LOI_RIEN3D, " permet_affichage_ 3\n"},
-      // ---- 1D, plane-stress and plane-strain Hooke laws
+      // ---- 1D, plane-stress, plane-strain Hooke and stress-strain curve laws
       {ISOELAS1D, " thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"},
       {ISOELAS2D_C, " 210000.123456789 0.7 seule_deviatorique\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
       {ISOELAS2D_D, " 210000. 0.3 seule_spherique\n"},
+      {ISO_ELAS_SE1D, " non_symetrique f_coefficient COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
+                      " Coordonnee dim= 2 -0.01 -200.\n Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 0.05 200.\n"
+                      " Fin_des_coordonnees_des_points nu= 0.25\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
