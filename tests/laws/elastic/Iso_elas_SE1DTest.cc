@@ -14,6 +14,7 @@
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssaiN.h"
+#include "RepertoireTemporaire.h"
 #include "elements/EnergieMeca.h"
 #include "frame/ConstMath.h"
 #include "functions/courbes/Courbe1D.h"
@@ -363,4 +364,37 @@ TEST(Iso_elas_SE1D, ArretsDesCalculs)
   Iso_elas_SE1D sans_courbe;
   auto q = Barre(0.01);
   KV_EXPECT_STOP(Sigma(sans_courbe, *q, sig), "la courbe f(epsilon) n'est pas definie");
+}
+
+// The template: the standard line, then on another answer the curve defined in place,
+// which reads back as a block of the law.
+TEST(Iso_elas_SE1D, ModeleDeCommande)
+{
+  RepertoireTemporaire rep;
+  std::unique_ptr<UtilLecture> lecteur = LecteurArguments({"KVpp", "-n", "modele"});
+  kvtest::CaptureCout([&] { lecteur->OuvrirFichier(); });
+  ASSERT_NE(lecteur->Commande_pointInfo(), nullptr);
+  Iso_elas_SE1D loi;
+  {
+    kvtest::CinScript reponses("n\n");
+    kvtest::CaptureCout([&] { loi.Info_commande_LoisDeComp(*lecteur); });
+  }
+  lecteur->fermeture_pointInfo();
+  const std::string texte = RepertoireTemporaire::Lire("modele.info");
+  EXPECT_NE(texte.find("\n       f_coefficient   courbe1    # exemple d'une courbe deja existante symetrique par "
+                       "rapport a 0"),
+            std::string::npos)
+      << texte;
+  const std::size_t debut = texte.find("\n   non_symetrique  f_coefficient COURBEPOLYLINEAIRE_1_D");
+  const std::size_t fin = texte.find("Fin_des_coordonnees_des_points");
+  ASSERT_NE(debut, std::string::npos) << texte;
+  ASSERT_NE(fin, std::string::npos);
+  // the example block is a block of the law: -0.015 gives -250
+  Donnees d(texte.substr(debut + 1, fin - debut - 1) + "Fin_des_coordonnees_des_points\n");
+  Iso_elas_SE1D lue;
+  d.Lit(lue);
+  auto p = Barre(-0.015);
+  Tenseur1HH sig;
+  Sigma(lue, *p, sig);
+  EXPECT_NEAR(Mixte(*p, sig), -250., 1e-9);
 }
