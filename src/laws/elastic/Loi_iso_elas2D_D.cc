@@ -243,5 +243,15 @@ double Loi_iso_elas2D_D::Sig33BH(const TenseurBB& epsBB, const TenseurHH& gijHH)
     std::cout << "\n *** attention, dans le calcul de Sig33BH, E et nu n'ont pas ete encore "
               << " stockees on retient les valeurs initiales par defaut de la loi ";
   }
-  return travBH.Trace() * Compressibilite(E_pt, nu_pt);
+  // sigma33 of plane strain (eps33 = 0) for the part of the law the computation keeps:
+  // lambda tr(eps) for the whole law, -2G tr(eps)/3 for the deviatoric part, K tr(eps) for
+  // the spherical part.
+  const double K = Compressibilite(E_pt, nu_pt), deuxG_3 = 2. * Cisaillement(E_pt, nu_pt) / 3.;
+  const double tr = travBH.Trace();
+  switch (cas_calcul)
+  {
+    case 1: return -deuxG_3 * tr;
+    case 2: return K * tr;
+    default: return (K - deuxG_3) * tr;
+  }
 }

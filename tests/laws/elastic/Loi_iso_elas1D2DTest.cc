@@ -754,7 +754,7 @@ TEST(Loi_iso_elas2D_C, GrandeursParticulieres)
   EXPECT_EQ(dp.Contraintes_planes_de_3D(), nullptr);
 }
 
-// The out-of-plane value of plane strain: K tr(eps) with the E and nu of the point last
+// The out-of-plane stress of plane strain, lambda tr(eps), with the E and nu of the point last
 // computed; a warning and the law's values on a record never computed.
 TEST(Loi_iso_elas2D_D, Sig33BH)
 {
@@ -777,7 +777,8 @@ TEST(Loi_iso_elas2D_D, Sig33BH)
   s.E = 2000.;
   const std::string rien = kvtest::CaptureCout([&] { s33 = loi->Sig33BH(p.epsBB, p.gijHH); });
   EXPECT_TRUE(rien.empty()) << rien;
-  EXPECT_NEAR(s33, 2000. / (3. * 0.5) * tr, 1e-12);
+  // E = 2000, nu = 0.25: lambda = E nu / ((1 + nu)(1 - 2 nu)) = 800
+  EXPECT_NEAR(s33, 800. * tr, 1e-9);
   Tenseur3BB eps3;
   KV_EXPECT_STOP(loi->Sig33BH(eps3, p.gijHH), "\nErreur : la dimension devrait etre 2 !\n Loi_iso_elas2D_D::Sig33BH(\n");
 }
