@@ -140,8 +140,9 @@ void Expect_contrainte(const M3& s, const M3& attendu, const std::string& ou)
 
 }  // namespace
 
-// One element, affine and curved: the stress of every point is the closed form and the
-// internal forces sum to zero in every direction.
+// One element, affine and curved: the stress of every point is the closed form, from the
+// explicit loop as from the implicit one, the two residuals agree and the internal forces
+// sum to zero in every direction.
 TEST_P(ParGenre, UnElementContrainteHomogeneExacte)
 {
   const Genre& g = GetParam();
@@ -151,8 +152,13 @@ TEST_P(ParGenre, UnElementContrainteHomogeneExacte)
     Element1 e(g, initial);
     ASSERT_TRUE(e.el);
     e.Deforme(F_essai);
+    const Vecteur Rexp(*e.el->CalculResidu_tdt(e.pa));
+    for (int p = 1; p <= g.nbi; p++) Expect_contrainte(e.Contrainte(p), attendu, "explicit, point " + std::to_string(p));
     const Vecteur& R = *e.el->Calcul_implicit(e.pa).res;
     for (int p = 1; p <= g.nbi; p++) Expect_contrainte(e.Contrainte(p), attendu, "point " + std::to_string(p));
+    // the explicit loop gives the implicit residual
+    ASSERT_EQ(Rexp.Taille(), R.Taille());
+    for (int k = 1; k <= R.Taille(); k++) EXPECT_NEAR(Rexp(k), R(k), 1e-12 * E_essai) << "component " << k;
     for (int k = 1; k <= 3; k++) {
       double somme = 0., norme = 0.;
       for (int r = 1; r <= g.nbne; r++) {
