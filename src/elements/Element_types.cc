@@ -2,5 +2,12 @@
 
 #include "elements/Element.h"
 #include "elements/solid/Hexaedres.h"
+// ---- tetrahedra
+#include "elements/solid/Tetraedres.h"
 
-void Element::Enregistre_types_du_programme() { Enregistre_hexaedres(); }
+void Element::Enregistre_types_du_programme()
+{
+  Enregistre_hexaedres();
+  // ---- tetrahedra
+  Enregistre_tetraedres();
+}
