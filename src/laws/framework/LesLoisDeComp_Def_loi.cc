@@ -10,6 +10,8 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
+// hypoelastic laws
+#include "laws/elastic/Hypo_hooke3D.h"
 #include "laws/framework/Loi_rien1D.h"
 #include "laws/framework/Loi_rien2D_C.h"
 #include "laws/framework/Loi_rien2D_D.h"
@@ -61,6 +63,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_RIEN2D_D, &Cree<Loi_rien2D_D>);
     disponible(LOI_RIEN2D_C, &Cree<Loi_rien2D_C>);
     disponible(LOI_RIEN3D, &Cree<Loi_rien3D>);
+    // hypoelastic laws
+    disponible(HYPO_ELAS3D, &Cree<Hypo_hooke3D>);
     return t;
   }();
   return table;

@@ -410,6 +410,8 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       {LOI_RIEN2D_D, ""},
       {LOI_RIEN2D_C, ""},
       {LOI_RIEN3D, " permet_affichage_ 3\n"},
+      // hypoelastic laws
+      {HYPO_ELAS3D, " Kc= 3. mu= 2. type_derivee 0\nfin_loi_HYPO_ELAS3D\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
