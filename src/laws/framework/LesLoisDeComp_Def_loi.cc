@@ -11,6 +11,7 @@
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 // hypoelastic laws
+#include "laws/elastic/Hypo_hooke1D.h"
 #include "laws/elastic/Hypo_hooke3D.h"
 #include "laws/framework/Loi_rien1D.h"
 #include "laws/framework/Loi_rien2D_C.h"
@@ -65,6 +66,7 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_RIEN3D, &Cree<Loi_rien3D>);
     // hypoelastic laws
     disponible(HYPO_ELAS3D, &Cree<Hypo_hooke3D>);
+    disponible(HYPO_ELAS1D, &Cree<Hypo_hooke1D>);
     return t;
   }();
   return table;
