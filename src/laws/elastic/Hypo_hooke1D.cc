@@ -173,7 +173,9 @@ void Hypo_hooke1D::Affiche() const
   std::cout << " \n loi de comportement HYPO_ELAS 1D ";
   Affiche_Kc_mu(" coef Kc thermo dependant explicitement ", " fonction f thermo dependante explicite ",
                 " cisaillement f= ");
-  Affiche_derivee(", et derivee de Jauman pour la contrainte");
+  Affiche_derivee(", et derivee de Lie deux fois covariantes pour la contrainte",
+                  ", et derivee de Lie deux fois contravariantes pour la contrainte",
+                  ", et derivee de Jauman pour la contrainte");
   std::cout << "\n";
   switch (restriction_traction_compression)
   {

@@ -157,7 +157,9 @@ void Hypo_hooke3D::Affiche() const
 {
   std::cout << " \n loi de comportement HYPO_ELAS 3D ";
   Affiche_Kc_mu(" coef Kc thermo dependant ", " cisaillement thermo dependant ", " cisaillement mu= ");
-  Affiche_derivee(", et derivee de jauman pour la contrainte");
+  Affiche_derivee(", et derivee de Lie deux fois covariantes pour la contrainte",
+                  ", et derivee de Lie deux fois contravariantes pour la contrainte",
+                  ", et derivee de jauman pour la contrainte");
   switch (cas_calcul)
   {
     case 0: break;

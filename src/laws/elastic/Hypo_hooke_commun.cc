@@ -334,12 +334,13 @@ void Hypo_hooke_commun::Affiche_Kc_mu(const char* thermo_Kc, const char* thermo_
               << " courbe " << t.cle_mu << "_final=" << t.cle_mu << "*f(eps:eps): " << mu_IIeps->NomCourbe() << " ";
 }
 
-void Hypo_hooke_commun::Affiche_derivee(const char* jaumann) const
+void Hypo_hooke_commun::Affiche_derivee(const char* covariante, const char* contravariante,
+                                        const char* jaumann) const
 {
   switch (type_derivee)
   {
-    case 0: std::cout << ", et derivee de Lie deux fois covariantes pour la contrainte"; break;
-    case 1: std::cout << ", et derivee de Lie deux fois contravariantes pour la contrainte"; break;
+    case 0: std::cout << covariante; break;
+    case 1: std::cout << contravariante; break;
     case -1: std::cout << jaumann; break;
     default: break;
   }
@@ -596,12 +597,33 @@ double Hypo_hooke_commun::Valeur_nD(Fonction_nD& f)
                                        << "\n " << Txt().classe << "::Valeur_nD(...");
     val_nD(i++) = *temperature;
   }
-  KV_VERIF(f.Li_equi_Quel_evolue().empty() && f.Tab_enu_quelconque().Taille() == 0,
-           "\n erreur : la fonction nD " << f.NomFonction() << " demande des grandeurs quelconques, "
+  KV_VERIF(f.Li_equi_Quel_evolue().empty(),
+           "\n erreur : la fonction nD " << f.NomFonction() << " demande des coordonnees ou des tenseurs, "
                                          << " qui ne sont pas disponibles pour la loi " << Nom_comp(Id_comport())
                                          << "\n " << Txt().classe << "::Valeur_nD(...");
+  // typed arguments: from the map of quantities of the point's record
+  const Tableau<EnumTypeQuelconque>& quelc = f.Tab_enu_quelconque();
+  Tableau<const TypeQuelconque*>* tqi = nullptr;
+  if (quelc.Taille() > 0)
+  {
+    if (tqi_nD.Taille() != quelc.Taille())
+      tqi_nD.Change_taille(quelc.Taille());
+    std::map<EnumTypeQuelconque, TypeQuelconque>* map =
+        saveResul_en_cours != nullptr ? saveResul_en_cours->Map_type_quelconque() : nullptr;
+    for (int k = 1; k <= quelc.Taille(); ++k)
+    {
+      auto il = map != nullptr ? map->find(quelc(k)) : std::map<EnumTypeQuelconque, TypeQuelconque>::iterator();
+      KV_VERIF(map != nullptr && il != map->end(),
+               "\n erreur fatale dans l'utilisation de grandeurs quelconque, "
+                   << NomTypeQuelconque(quelc(k)) << " necessaire pour le calcul de la fonction nD "
+                   << f.NomFonction() << " n'est pas disponible au point "
+                   << "\n " << Txt().classe << "::Valeur_nD(... ");
+      tqi_nD(k) = &il->second;
+    }
+    tqi = &tqi_nD;
+  }
   Tableau<double>* valeurs = nb_scal > 0 ? &val_nD : nullptr;
-  const Tableau<double>& tab = *f.Valeur_FnD_Evoluee(valeurs, &scal, &f.Li_equi_Quel_evolue(), nullptr, nullptr);
+  const Tableau<double>& tab = *f.Valeur_FnD_Evoluee(valeurs, &scal, &f.Li_equi_Quel_evolue(), tqi, nullptr);
   KV_VERIF(tab.Taille() == 1, "\nErreur : la fonction nD relative  " << f.NomFonction() << " doit calculer " << 1
                                                                        << " or le tableau de retour est de taille "
                                                                        << tab.Taille() << " ce n'est pas normal !\n");

@@ -108,8 +108,8 @@ class Hypo_hooke_commun : public Loi_comp_abstraite
   void Lecture_fin(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
   // Prints the sources of Kc and mu (texts of the member).
   void Affiche_Kc_mu(const char* thermo_Kc, const char* thermo_mu, const char* const_mu) const;
-  // Prints the objective derivative.
-  void Affiche_derivee(const char* jaumann) const;
+  // Prints the objective derivative (texts of the three kinds).
+  void Affiche_derivee(const char* covariante, const char* contravariante, const char* jaumann) const;
   // Completeness of Kc and mu; 1 or 0 with the reasons printed.
   int TestComplet_Kc_mu(const char* msg_mu) const;
   // Restart form of the compressibility and of mu, and its reading.
@@ -175,9 +175,11 @@ class Hypo_hooke_commun : public Loi_comp_abstraite
   Fonction_nD* Lecture_fonction(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD, const char* cle,
                                 const char* quoi);
   // One scalar from a function nD at the point: its temperature argument from the current
-  // temperature; other arguments are refused with a message.
+  // temperature, its typed arguments from the map of quantities of the current record;
+  // other arguments are refused with a message.
   double Valeur_nD(Fonction_nD& f);
-  Tableau<double> val_nD;  // work table of Valeur_nD
+  Tableau<double> val_nD;                   // work tables of Valeur_nD
+  Tableau<const TypeQuelconque*> tqi_nD;
 };
 
 #endif

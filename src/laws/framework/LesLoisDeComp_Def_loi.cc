@@ -12,6 +12,7 @@
 #include "laws/elastic/Loi_iso_elas3D.h"
 // hypoelastic laws
 #include "laws/elastic/Hypo_hooke1D.h"
+#include "laws/elastic/Hypo_hooke2D_C.h"
 #include "laws/elastic/Hypo_hooke3D.h"
 #include "laws/framework/Loi_rien1D.h"
 #include "laws/framework/Loi_rien2D_C.h"
@@ -67,6 +68,7 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     // hypoelastic laws
     disponible(HYPO_ELAS3D, &Cree<Hypo_hooke3D>);
     disponible(HYPO_ELAS1D, &Cree<Hypo_hooke1D>);
+    disponible(HYPO_ELAS2D_C, &Cree<Hypo_hooke2D_C>);
     return t;
   }();
   return table;

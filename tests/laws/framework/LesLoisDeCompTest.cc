@@ -413,6 +413,7 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       // hypoelastic laws
       {HYPO_ELAS3D, " Kc= 3. mu= 2. type_derivee 0\nfin_loi_HYPO_ELAS3D\n"},
       {HYPO_ELAS1D, " Kc= 3. f= 2.\n restriction_traction_compression_ 1\nfin_loi_HYPO_ELAS1D\n"},
+      {HYPO_ELAS2D_C, " Kc= 3. mu= 2. seule_spherique\nfin_loi_HYPO_ELAS2D_C\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
