@@ -542,8 +542,19 @@ void Hypo_hooke_commun::CalculGrandeurTravail(const PtIntegMecaInterne&, const D
                                               const Met_abstraite::Expli_t_tdt*, const Met_abstraite::Umat_cont*,
                                               const List_io<Ddl_etendu>*, const List_io<const TypeQuelconque*>*)
 {
-  if (compress_thermophysique)
-    Kc = 3. / dTP.Compressibilite();
+  if (!compress_thermophysique)
+    return;
+  const double c = dTP.Compressibilite();
+  if (!(c > 0.))
+  {
+    // Kc would be infinite or negative: the step is refused
+    std::cout << "\n erreur : la compressibilite donnee par la loi thermophysique vaut " << c
+              << ", elle devrait etre strictement positive pour la loi " << Nom_comp(Id_comport());
+    Signature_pti_encours(std::cout);
+    std::cout << "\n " << Txt().classe << "::CalculGrandeurTravail(..." << std::endl;
+    throw ErrNonConvergence_loiDeComportement();
+  }
+  Kc = 3. / c;
 }
 
 double Hypo_hooke_commun::Module_compressibilite_equivalent(Enum_dure temps, const Deformation&, SaveResul* s)

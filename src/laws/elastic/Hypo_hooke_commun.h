@@ -56,7 +56,8 @@ class Hypo_hooke_commun : public Loi_comp_abstraite
   // Deletes the owned (inline, named "_") curves and functions.
   ~Hypo_hooke_commun() override;
 
-  // Kc from the thermo-physical law when asked: 3 / its compressibility.
+  // Kc from the thermo-physical law when asked: 3 / its compressibility (one not strictly
+  // positive throws ErrNonConvergence_loiDeComportement).
   void CalculGrandeurTravail(const PtIntegMecaInterne&, const Deformation&, Enum_dure, const ThermoDonnee& dTP,
                              const Met_abstraite::Impli*, const Met_abstraite::Expli_t_tdt*,
                              const Met_abstraite::Umat_cont*, const List_io<Ddl_etendu>*,

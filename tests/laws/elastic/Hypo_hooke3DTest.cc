@@ -26,7 +26,11 @@
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "elements/PtIntegMecaInterne.h"
+#include "laws/elastic/Hypo_hooke1D.h"
+#include "laws/elastic/Hypo_hooke2D_C.h"
 #include "laws/elastic/Hypo_hooke3D.h"
+#include "laws/thermal/ThermoDonnee.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesReferences.h"
 #include "mesh/ReferenceNE.h"
@@ -701,4 +705,43 @@ TEST(Hypo_hooke3D, EnregistrementDuPoint)
   EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_t, aucune, r.get()), 2.25);
   EXPECT_DOUBLE_EQ(loi->Module_compressibilite_equivalent(TEMPS_tdt, aucune, r.get()), 2.);
   EXPECT_EQ(loi->HsurH0(nullptr), ConstMath::tresgrand);
+}
+
+// Kc from the thermo-physical law: 3 over its compressibility; one that is not strictly
+// positive refuses the step.
+TEST(Hypo_hooke3D, CompressibiliteExterne)
+{
+  auto loi = LoiBloc(" Kc= Kc_avec_compressibilite_externe mu= 2\nfin_loi_HYPO_ELAS3D\n");
+  PtIntegMecaInterne pt;
+  DefVide def;
+  ThermoDonnee thermo;
+  thermo.ChangeCompressibilite(0.5);
+  loi->CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_DOUBLE_EQ(loi->Valeur_Kc(), 6.);
+  thermo.ChangeCompressibilite(0.);
+  std::string sortie;
+  EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>(
+      [&] { loi->CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, nullptr, nullptr, nullptr, nullptr, nullptr); },
+      &sortie));
+  EXPECT_NE(sortie.find("la compressibilite donnee par la loi thermophysique vaut 0"), std::string::npos) << sortie;
+  EXPECT_DOUBLE_EQ(loi->Valeur_Kc(), 6.);
+}
+
+// The command template of a fresh law of each member leaves Kc = 10 and 0.15 for the
+// second parameter, a complete law.
+TEST(Hypo_hooke3D, ModeleDeCommandeDeLaFamille)
+{
+  std::unique_ptr<Hypo_hooke_commun> lois[] = {std::make_unique<Hypo_hooke3D>(), std::make_unique<Hypo_hooke2D_C>(),
+                                               std::make_unique<Hypo_hooke1D>()};
+  for (auto& loi : lois)
+  {
+    kvtest::CinScript reponses("\n\n");
+    FichierCourbes f("rien\n");
+    kvtest::CaptureCout([&] { loi->Info_commande_LoisDeComp(*f.lecteur); });
+    EXPECT_EQ(loi->Valeur_Kc(), 10.) << loi->Nom_comport();
+    EXPECT_EQ(loi->Valeur_mu(), 0.15) << loi->Nom_comport();
+    int verdict = -1;
+    kvtest::CaptureCout([&] { verdict = loi->TestComplet(); });
+    EXPECT_EQ(verdict, 1) << loi->Nom_comport();
+  }
 }
