@@ -552,7 +552,6 @@ TEST(Hypo_hooke3D, RefusDuBloc)
       {" Kc= Kc_avec_compressibilite_externe Kc_IIeps_ un\n mu= 2\nfin_loi_HYPO_ELAS3D\n",
        "\n erreur on ne peut pas avoir Kc_avec_compressibilite_externe  et Kc dependant du deuxieme invariant "
        "d'epsilon, "},
-      {" Kc= 3 Kc_IIeps_ un\n mu= 2\nfin_loi_HYPO_ELAS3D\n", "**erreur5"},
       {" Kc= 3 nu= 2\nfin_loi_HYPO_ELAS3D\n",
        "\n erreur en lecture du coef de cisaillement instantane , on aurait du lire le mot mu="},
       {" Kc= 3 mu= deux\nfin_loi_HYPO_ELAS3D\n", "**erreur3 Hypo_hooke3D::LectureDonneesParticulieres (...**"},
@@ -563,14 +562,14 @@ TEST(Hypo_hooke3D, RefusDuBloc)
   {
     Donnees d(c.bloc);
     Loi loi;
-    if (std::string(c.message) == "**erreur5")
-    {
-      // Kc_IIeps_ on the record of a constant Kc is read: not refused
-      kvtest::CaptureCout([&] { d.Lit(loi); });
-      EXPECT_EQ(loi.Kc_fonction_IIeps(), d.courbes.Trouve("un"));
-      continue;
-    }
     KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, c.message);
+  }
+  {
+    // the same multiplier after a constant Kc is taken
+    Donnees d(" Kc= 3 Kc_IIeps_ un\n mu= 2\nfin_loi_HYPO_ELAS3D\n");
+    Loi loi;
+    d.Lit(loi);
+    EXPECT_EQ(loi.Kc_fonction_IIeps(), d.courbes.Trouve("un"));
   }
   // a missing parameter is reported by the completeness check
   Loi neuve;
