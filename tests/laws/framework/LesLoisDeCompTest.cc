@@ -422,6 +422,10 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       {ISO_ELAS_SE1D, " non_symetrique f_coefficient COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
                       " Coordonnee dim= 2 -0.01 -200.\n Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 0.05 200.\n"
                       " Fin_des_coordonnees_des_points nu= 0.25\n"},
+      // hypoelastic laws
+      {HYPO_ELAS3D, " Kc= 3. mu= 2. type_derivee 0\nfin_loi_HYPO_ELAS3D\n"},
+      {HYPO_ELAS1D, " Kc= 3. f= 2.\n restriction_traction_compression_ 1\nfin_loi_HYPO_ELAS1D\n"},
+      {HYPO_ELAS2D_C, " Kc= 3. mu= 2. seule_spherique\nfin_loi_HYPO_ELAS2D_C\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
