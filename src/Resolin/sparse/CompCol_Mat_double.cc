@@ -36,6 +36,7 @@ CompCol_Mat_double::~CompCol_Mat_double() = default;
 CompCol_Mat_double& CompCol_Mat_double::operator=(const CompCol_Mat_double& S)
 {
   if (this == &S) return *this;
+  ++version_motif_;
   val_ = S.val_;
   rowind_ = S.rowind_;
   colptr_ = S.colptr_;
@@ -48,6 +49,7 @@ CompCol_Mat_double& CompCol_Mat_double::operator=(const CompCol_Mat_double& S)
 CompCol_Mat_double& CompCol_Mat_double::newsize(int M, int N, int nz)
 {
   if (M < 0 || N < 0 || nz < 0) Erreur("CompCol_Mat_double::newsize  negative size.");
+  ++version_motif_;
   dim_[0] = M;
   dim_[1] = N;
   nz_ = nz;
