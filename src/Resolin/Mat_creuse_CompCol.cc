@@ -221,15 +221,24 @@ Vecteur Mat_creuse_CompCol::ColonneSpe(int j) const
   return r;
 }
 
-void Mat_creuse_CompCol::RemplaceLigneSpe(int i, const Vecteur& v)
+Vecteur Mat_creuse_CompCol::LigneSpe(int i) const
 {
-  if (v.Taille() != dim_[1])
-    std::cout << "\nerreur d affectation pour le vecteur"
-              << " dim vecteur = " << v.Taille() << " au lieu de " << dim_[1] << '\n'
-              << "void Mat_creuse_CompCol::RemplaceLigne(int i,Vecteur & v)" << std::endl;
   int debut, fin;
   Bornes_ligne(i, debut, fin);
-  for (int e = debut; e < fin; ++e) val_(index_.place[e]) = v(index_.colonne[e] + 1);
+  Vecteur r(fin - debut);
+  for (int e = debut; e < fin; ++e) r(e - debut + 1) = val_(index_.place[e]);
+  return r;
+}
+
+void Mat_creuse_CompCol::RemplaceLigneSpe(int i, const Vecteur& v)
+{
+  int debut, fin;
+  Bornes_ligne(i, debut, fin);
+  if (v.Taille() != fin - debut)
+    std::cout << "\nerreur d affectation pour le vecteur"
+              << " dim vecteur = " << v.Taille() << " au lieu de " << fin - debut << '\n'
+              << "void Mat_creuse_CompCol::RemplaceLigne(int i,Vecteur & v)" << std::endl;
+  for (int e = debut; e < fin; ++e) val_(index_.place[e]) = v(e - debut + 1);
 }
 
 void Mat_creuse_CompCol::RemplaceColonneSpe(int j, const Vecteur& v)

@@ -50,8 +50,12 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // 0 outside the pattern; beyond the dimensions the kit stops.
   double operator()(int i, int j) const override { return CompCol_Mat_double::operator()(i - 1, j - 1); }
   Vecteur& Ligne_set(int i) override;
+  // Row i, N components, 0 where not stored.
   Vecteur Ligne(int i) const override;
-  Vecteur LigneSpe(int i) const override { return Ligne(i); }
+  // The stored values of row i only, by increasing columns (as ColonneSpe for a
+  // column); RemplaceLigneSpe writes such a vector back, with the size checks of
+  // RemplaceColonneSpe.
+  Vecteur LigneSpe(int i) const override;
   void RemplaceLigneSpe(int i, const Vecteur& v) override;
   void MetValLigne(int i, double a) override;
   Vecteur Colonne(int j) const override;

@@ -217,8 +217,14 @@ TEST_F(CreuseGrille, RowAndColumnOperations)
   for (int k = 1; k <= nb; ++k) v(k) = k;
   creuse.RemplaceColonneSpe(5, v);
   EXPECT_EQ(creuse.ColonneSpe(5)(nb), nb);
-  const std::string s = kvtest::CaptureCout([&] { creuse.RemplaceLigneSpe(6, Vecteur(n + 2, 3.)); });
-  EXPECT_NE(s.find(" au lieu de " + std::to_string(n) + "\nvoid Mat_creuse_CompCol::RemplaceLigne(int i,Vecteur & v)"),
+  // the storage's form of a row holds its stored values only
+  const int nb6 = creuse.LigneSpe(6).Taille();
+  int stockes = 0;
+  for (int j = 1; j <= n; ++j) stockes += creuse.Existe(6, j) ? 1 : 0;
+  EXPECT_EQ(nb6, stockes);
+  EXPECT_LT(nb6, n);
+  const std::string s = kvtest::CaptureCout([&] { creuse.RemplaceLigneSpe(6, Vecteur(nb6 + 2, 3.)); });
+  EXPECT_NE(s.find(" au lieu de " + std::to_string(nb6) + "\nvoid Mat_creuse_CompCol::RemplaceLigne(int i,Vecteur & v)"),
             std::string::npos);
   EXPECT_EQ(static_cast<const Mat_creuse_CompCol&>(creuse)(6, 6), 3.);
 }
@@ -245,13 +251,24 @@ double ProduitParBalayage(const Mat_creuse_CompCol& m, int i, const Vecteur& v)
   return s;
 }
 
-// Sets the stored entries of row i: to a (no v) or to v(column).
+// The stored values of row i in the order the scan meets them.
+std::vector<double> StockesParBalayage(const Mat_creuse_CompCol& m, int i)
+{
+  std::vector<double> r;
+  for (int c = 0; c < m.Nb_colonne(); ++c)
+    for (int k = m.col_ptr(c); k < m.col_ptr(c + 1); ++k)
+      if (m.row_ind(k) == i - 1) r.push_back(m.val(k));
+  return r;
+}
+
+// Sets the stored entries of row i: to a (no v) or to the values of v in scan order.
 void EcritParBalayage(Mat_creuse_CompCol& m, int i, double a, const Vecteur* v)
 {
   const Mat_creuse_CompCol& c = m;
+  int e = 0;
   for (int j = 0; j < c.Nb_colonne(); ++j)
     for (int k = c.col_ptr(j); k < c.col_ptr(j + 1); ++k)
-      if (c.row_ind(k) == i - 1) m.val(k) = (v != nullptr) ? (*v)(j + 1) : a;
+      if (c.row_ind(k) == i - 1) m.val(k) = (v != nullptr) ? (*v)(++e) : a;
 }
 
 std::vector<double> Valeurs(const Mat_creuse_CompCol& m)
@@ -278,11 +295,21 @@ void VerifieLignes(Mat_creuse_CompCol& m, const std::string& cas)
     a.MetValLigne(i, -2.5);
     EcritParBalayage(b, i, -2.5, nullptr);
     EXPECT_EQ(Valeurs(a), Valeurs(b)) << "MetValLigne " << i;
+    // the storage's own form of the row: its stored values only
+    const Vecteur spe = m.LigneSpe(i);
+    const std::vector<double> stockes = StockesParBalayage(m, i);
+    ASSERT_EQ(spe.Taille(), static_cast<int>(stockes.size())) << "ligne " << i;
+    for (int e = 1; e <= spe.Taille(); ++e) EXPECT_EQ(spe(e), stockes[e - 1]) << "ligne " << i;
+    Vecteur w(spe.Taille());
+    for (int e = 1; e <= w.Taille(); ++e) w(e) = 10. * e + i;
     a = m;
     b = m;
-    a.RemplaceLigneSpe(i, v);
-    EcritParBalayage(b, i, 0., &v);
+    a.RemplaceLigneSpe(i, w);
+    EcritParBalayage(b, i, 0., &w);
     EXPECT_EQ(Valeurs(a), Valeurs(b)) << "RemplaceLigneSpe " << i;
+    // and back
+    a.RemplaceLigneSpe(i, spe);
+    EXPECT_EQ(Valeurs(a), Valeurs(m)) << "RemplaceLigneSpe " << i;
   }
   // the row operations on the matrix itself, then their effect read back
   const std::vector<double> avant = Valeurs(m);
