@@ -278,13 +278,28 @@ std::vector<double> Valeurs(const Mat_creuse_CompCol& m)
   return v;
 }
 
-// Every row operation, rows 0 to M + 1 (the two outside ones have no entry), against
-// the scan; the matrix is left as it was.
+// Every row operation, rows 0 to M + 1 (the two outside ones have no entry), and every
+// entry access, against the scan; the matrix is left as it was.
 void VerifieLignes(Mat_creuse_CompCol& m, const std::string& cas)
 {
   SCOPED_TRACE(cas);
   const int M = m.Nb_ligne(), N = m.Nb_colonne();
   const Vecteur v = Essai(N);
+  const Mat_creuse_CompCol& c = m;  // reads that leave the pattern's version alone
+  for (int j = 1; j <= N; ++j)
+    for (int i = 1; i <= M; ++i)
+    {
+      // the scan of column j: first stored copy of row i
+      int premier = -1;
+      for (int k = c.col_ptr(j - 1); k < c.col_ptr(j) && premier < 0; ++k)
+        if (c.row_ind(k) == i - 1) premier = k;
+      EXPECT_EQ(c.Existe(i, j), premier >= 0) << i << "," << j;
+      EXPECT_EQ(c(i, j), premier >= 0 ? m.val(premier) : 0.) << i << "," << j;
+      if (premier >= 0)
+      {
+        EXPECT_EQ(&m(i, j), &m.val(premier)) << i << "," << j;
+      }
+    }
   for (int i = 0; i <= M + 1; ++i)
   {
     const Vecteur l = m.Ligne(i), ref = LigneParBalayage(m, i);

@@ -72,6 +72,13 @@ class CompCol_Mat_double
   int nz_;                 // number of stored entries
   int dim_[2];             // rows, columns
   unsigned long version_motif_ = 0;  // see Version_motif
+
+ private:
+  // Place of (i, j) among the stored values, -1 when not stored (i, j in range): a
+  // binary search when every column holds strictly increasing rows, else the scan.
+  int Place_entree(int i, int j) const;
+  mutable bool colonnes_triees_ = false;          // every column strictly increasing
+  mutable unsigned long version_tri_ = ~0UL;      // Version_motif() of that finding
 };
 
 #endif
