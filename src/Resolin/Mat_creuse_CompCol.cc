@@ -82,40 +82,51 @@ void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<Tableau<int> 
               << std::endl;
     Sortie(1);
   }
-  std::vector<std::vector<int> > lignes(N);  // sorted 1-based rows of each column
-  for (int t = 1; t <= connectivites.Taille(); ++t)
+  // the lists naming each number (compressed by number), then each column as the union
+  // of the rows of its lists, each row once (marked by column), sorted
+  const int nb_listes = connectivites.Taille();
+  std::vector<int> debut_listes(static_cast<size_t>(N) + 1, 0);
+  for (int t = 1; t <= nb_listes; ++t)
   {
     const Tableau<int>& l = connectivites(t);
-    for (int a = 1; a <= l.Taille(); ++a)
+    for (int a = 1; a <= l.Taille(); ++a) ++debut_listes[l(a)];
+  }
+  for (int c = 0; c < N; ++c) debut_listes[c + 1] += debut_listes[c];
+  std::vector<int> listes(debut_listes[N]);
+  {
+    std::vector<int> suivant(debut_listes.begin(), debut_listes.end() - 1);
+    for (int t = 1; t <= nb_listes; ++t)
     {
-      std::vector<int>& col = lignes[l(a) - 1];
+      const Tableau<int>& l = connectivites(t);
+      for (int a = 1; a <= l.Taille(); ++a) listes[suivant[l(a) - 1]++] = t;
+    }
+  }
+  std::vector<int> marque(static_cast<size_t>(M) + 1, 0);  // last column that took the row
+  std::vector<int> debut(static_cast<size_t>(N) + 1, 0), lignes;  // sorted 1-based rows by column
+  for (int c = 1; c <= N; ++c)
+  {
+    const size_t premier = lignes.size();
+    for (int e = debut_listes[c - 1]; e < debut_listes[c]; ++e)
+    {
+      const Tableau<int>& l = connectivites(listes[e]);
       for (int b = 1; b <= l.Taille(); ++b)
       {
         const int r = l(b);
-        const auto place = std::lower_bound(col.begin(), col.end(), r);
-        if (place == col.end() || *place != r) col.insert(place, r);
+        if (marque[r] != c)
+        {
+          marque[r] = c;
+          lignes.push_back(r);
+        }
       }
     }
+    if (lignes.size() == premier && M > 0) lignes.push_back(std::min(c, M));
+    std::sort(lignes.begin() + static_cast<std::ptrdiff_t>(premier), lignes.end());
+    debut[c] = static_cast<int>(lignes.size());
   }
-  long nnz = 0;
-  for (int c = 1; c <= N; ++c)
-  {
-    if (lignes[c - 1].empty() && M > 0) lignes[c - 1].push_back(std::min(c, M));
-    nnz += static_cast<long>(lignes[c - 1].size());
-  }
-  newsize(M, N, static_cast<int>(nnz));
-  int k = 0;
-  col_ptr(0) = 0;
-  for (int c = 1; c <= N; ++c)
-  {
-    for (int r : lignes[c - 1])
-    {
-      row_ind(k) = r - 1;
-      val(k) = 0.;
-      ++k;
-    }
-    col_ptr(c) = k;
-  }
+  newsize(M, N, static_cast<int>(lignes.size()));
+  for (int c = 0; c <= N; ++c) colptr_(c) = debut[c];
+  for (size_t k = 0; k < lignes.size(); ++k) rowind_(static_cast<int>(k)) = lignes[k] - 1;
+  ++version_motif_;  // filled in place
 }
 
 void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<int>& pointeur_colonne, int nnz)

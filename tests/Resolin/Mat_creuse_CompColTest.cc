@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <memory>
@@ -139,6 +140,54 @@ TEST(Mat_creuse_CompCol, PatternFromTheLists)
   EXPECT_TRUE(b.Existe(3, 3));
   EXPECT_TRUE(b.Existe(4, 4));
   EXPECT_FALSE(b.Existe(3, 4));
+}
+
+// The pattern from lists against its definition: column c holds, by increasing rows,
+// every number of every list naming c, and its diagonal row min(c, M) when no list names it.
+TEST(Mat_creuse_CompCol, PatternFromListsMatchesItsDefinition)
+{
+  struct Cas
+  {
+    int M, N;
+    std::vector<std::vector<int> > listes;
+  };
+  const Cas cas[] = {
+      {5, 5, {{3, 1}, {5, 2, 3}, {1}}},
+      {4, 6, {{2, 4, 2}, {1, 3}}},           // a number twice; columns 5 and 6 named by none
+      {6, 3, {{3, 2}, {1, 3}}},              // more rows than columns
+      {0, 3, {}},                            // no row: empty columns
+      {4, 4, {}},                            // diagonal only
+      {6, 6, {{6, 5, 4, 3, 2, 1}, {1, 6}}},
+  };
+  for (const Cas& c : cas)
+  {
+    Tableau<Tableau<int> > listes(static_cast<int>(c.listes.size()));
+    for (size_t t = 0; t < c.listes.size(); ++t)
+    {
+      listes(static_cast<int>(t) + 1).Change_taille(static_cast<int>(c.listes[t].size()));
+      for (size_t a = 0; a < c.listes[t].size(); ++a) listes(static_cast<int>(t) + 1)(static_cast<int>(a) + 1) = c.listes[t][a];
+    }
+    Mat_creuse_CompCol m(c.M, c.N, listes);
+    const Mat_creuse_CompCol& cm = m;
+    ASSERT_EQ(cm.col_ptr(0), 0);
+    for (int col = 1; col <= c.N; ++col)
+    {
+      std::vector<int> attendu;
+      for (const std::vector<int>& l : c.listes)
+        if (std::find(l.begin(), l.end(), col) != l.end()) attendu.insert(attendu.end(), l.begin(), l.end());
+      std::sort(attendu.begin(), attendu.end());
+      attendu.erase(std::unique(attendu.begin(), attendu.end()), attendu.end());
+      if (attendu.empty() && c.M > 0) attendu.push_back(std::min(col, c.M));
+      std::vector<int> lu;
+      for (int k = cm.col_ptr(col - 1); k < cm.col_ptr(col); ++k)
+      {
+        lu.push_back(cm.row_ind(k) + 1);
+        EXPECT_EQ(cm.val(k), 0.);
+      }
+      EXPECT_EQ(lu, attendu) << c.M << "x" << c.N << " colonne " << col;
+    }
+    EXPECT_EQ(cm.col_ptr(c.N), m.NumNonzeros());
+  }
 }
 
 TEST(Mat_creuse_CompCol, OutOfRangeNumbersAreRefusedBeforeStoring)
