@@ -82,7 +82,7 @@ def commande(solveur):
 
 
 def lance(kvpp, rep):
-    """Runs KVpp; returns (exit code, wall time s, peak resident memory MiB, output)."""
+    """Runs KVpp; returns (exit code, wall time s, cpu time s, peak resident memory MiB, output)."""
     debut = time.perf_counter()
     with open(os.path.join(rep, "sortie.txt"), "wb") as sortie:
         p = subprocess.Popen([kvpp, "-f", "cube"], cwd=rep, stdin=subprocess.DEVNULL,
@@ -92,7 +92,7 @@ def lance(kvpp, rep):
     code = os.waitstatus_to_exitcode(statut)
     with open(os.path.join(rep, "sortie.txt"), "rb") as f:
         texte = f.read().decode("utf-8", "replace")
-    return code, duree, usage.ru_maxrss / 1024.0, texte
+    return code, duree, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0, texte
 
 
 def iterations(texte):
@@ -111,16 +111,19 @@ def main():
     if not os.access(args.kvpp, os.X_OK):
         sys.exit("KVpp not found at %s: run `make build` first, or give --kvpp" % args.kvpp)
 
-    print("%4s %8s %-12s %10s %10s %10s %6s" % ("n", "ddl", "solveur", "temps (s)", "memoire Mo", "iterations", "code"))
+    kvpp = os.path.abspath(args.kvpp)  # the runs happen in their own folders
+    # cpu: user + system time of the run, a steadier figure than the wall time on a busy machine
+    print("%4s %8s %-12s %10s %10s %10s %10s %6s" % ("n", "ddl", "solveur", "temps (s)", "cpu (s)", "memoire Mo",
+                                                      "iterations", "code"))
     for n in args.n:
         for s in args.solveurs:
             rep = tempfile.mkdtemp(prefix="kv_cube%d_%s_" % (n, s))
             maillage(rep, n)
             with open(os.path.join(rep, "cube.info"), "w") as f:
                 f.write(commande(s))
-            code, duree, memoire, texte = lance(args.kvpp, rep)
-            print("%4d %8d %-12s %10.2f %10.1f %10d %6d" % (n, 3 * (n + 1) ** 3, s, duree, memoire,
-                                                          iterations(texte), code), flush=True)
+            code, duree, cpu, memoire, texte = lance(kvpp, rep)
+            print("%4d %8d %-12s %10.2f %10.2f %10.1f %10d %6d" % (n, 3 * (n + 1) ** 3, s, duree, cpu, memoire,
+                                                                 iterations(texte), code), flush=True)
             if code != 0:
                 print("   " + "\n   ".join(texte.splitlines()[-8:]))
             if args.garde:

@@ -52,7 +52,10 @@ Mat_creuse_CompCol::Mat_creuse_CompCol(int M, int N, const Tableau<Tableau<int> 
   Change_taille(M, N, connectivites);
 }
 
-Mat_creuse_CompCol::Mat_creuse_CompCol(const Mat_creuse_CompCol& m) : Mat_abstraite(m), CompCol_Mat_double(m) {}
+Mat_creuse_CompCol::Mat_creuse_CompCol(const Mat_creuse_CompCol& m)
+    : Mat_abstraite(m), CompCol_Mat_double(m), index_()
+{
+}
 
 Mat_creuse_CompCol::~Mat_creuse_CompCol() {}
 
@@ -79,40 +82,51 @@ void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<Tableau<int> 
               << std::endl;
     Sortie(1);
   }
-  std::vector<std::vector<int> > lignes(N);  // sorted 1-based rows of each column
-  for (int t = 1; t <= connectivites.Taille(); ++t)
+  // the lists naming each number (compressed by number), then each column as the union
+  // of the rows of its lists, each row once (marked by column), sorted
+  const int nb_listes = connectivites.Taille();
+  std::vector<int> debut_listes(static_cast<size_t>(N) + 1, 0);
+  for (int t = 1; t <= nb_listes; ++t)
   {
     const Tableau<int>& l = connectivites(t);
-    for (int a = 1; a <= l.Taille(); ++a)
+    for (int a = 1; a <= l.Taille(); ++a) ++debut_listes[l(a)];
+  }
+  for (int c = 0; c < N; ++c) debut_listes[c + 1] += debut_listes[c];
+  std::vector<int> listes(debut_listes[N]);
+  {
+    std::vector<int> suivant(debut_listes.begin(), debut_listes.end() - 1);
+    for (int t = 1; t <= nb_listes; ++t)
     {
-      std::vector<int>& col = lignes[l(a) - 1];
+      const Tableau<int>& l = connectivites(t);
+      for (int a = 1; a <= l.Taille(); ++a) listes[suivant[l(a) - 1]++] = t;
+    }
+  }
+  std::vector<int> marque(static_cast<size_t>(M) + 1, 0);  // last column that took the row
+  std::vector<int> debut(static_cast<size_t>(N) + 1, 0), lignes;  // sorted 1-based rows by column
+  for (int c = 1; c <= N; ++c)
+  {
+    const size_t premier = lignes.size();
+    for (int e = debut_listes[c - 1]; e < debut_listes[c]; ++e)
+    {
+      const Tableau<int>& l = connectivites(listes[e]);
       for (int b = 1; b <= l.Taille(); ++b)
       {
         const int r = l(b);
-        const auto place = std::lower_bound(col.begin(), col.end(), r);
-        if (place == col.end() || *place != r) col.insert(place, r);
+        if (marque[r] != c)
+        {
+          marque[r] = c;
+          lignes.push_back(r);
+        }
       }
     }
+    if (lignes.size() == premier && M > 0) lignes.push_back(std::min(c, M));
+    std::sort(lignes.begin() + static_cast<std::ptrdiff_t>(premier), lignes.end());
+    debut[c] = static_cast<int>(lignes.size());
   }
-  long nnz = 0;
-  for (int c = 1; c <= N; ++c)
-  {
-    if (lignes[c - 1].empty() && M > 0) lignes[c - 1].push_back(std::min(c, M));
-    nnz += static_cast<long>(lignes[c - 1].size());
-  }
-  newsize(M, N, static_cast<int>(nnz));
-  int k = 0;
-  col_ptr(0) = 0;
-  for (int c = 1; c <= N; ++c)
-  {
-    for (int r : lignes[c - 1])
-    {
-      row_ind(k) = r - 1;
-      val(k) = 0.;
-      ++k;
-    }
-    col_ptr(c) = k;
-  }
+  newsize(M, N, static_cast<int>(lignes.size()));
+  for (int c = 0; c <= N; ++c) colptr_(c) = debut[c];
+  for (size_t k = 0; k < lignes.size(); ++k) rowind_(static_cast<int>(k)) = lignes[k] - 1;
+  ++version_motif_;  // filled in place
 }
 
 void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<int>& pointeur_colonne, int nnz)
@@ -153,12 +167,53 @@ Vecteur& Mat_creuse_CompCol::Ligne_set(int)
   Sortie(1);
 }
 
+const Mat_creuse_CompCol::IndexLignes& Mat_creuse_CompCol::Index_lignes() const
+{
+  if (index_.pret && index_.version == version_motif_) return index_;
+  // counting sort of the entries by row, columns scanned in order: each row lists its
+  // entries as a scan of the columns meets them
+  const int M = dim_[0], N = dim_[1];
+  std::vector<int>& debut = index_.debut;
+  debut.assign(static_cast<size_t>(M) + 1, 0);
+  for (int c = 0; c < N; ++c)
+    for (int k = colptr_(c); k < colptr_(c + 1); ++k)
+    {
+      const int r = rowind_(k);
+      if (r >= 0 && r < M) ++debut[r + 1];
+    }
+  for (int r = 0; r < M; ++r) debut[r + 1] += debut[r];
+  index_.place.resize(debut[M]);
+  index_.colonne.resize(debut[M]);
+  std::vector<int> suivant(debut.begin(), debut.end() - 1);
+  for (int c = 0; c < N; ++c)
+    for (int k = colptr_(c); k < colptr_(c + 1); ++k)
+    {
+      const int r = rowind_(k);
+      if (r < 0 || r >= M) continue;
+      const int e = suivant[r]++;
+      index_.place[e] = k;
+      index_.colonne[e] = c;
+    }
+  index_.version = version_motif_;
+  index_.pret = true;
+  return index_;
+}
+
+void Mat_creuse_CompCol::Bornes_ligne(int i, int& debut, int& fin) const
+{
+  debut = fin = 0;
+  if (i < 1 || i > dim_[0]) return;
+  const IndexLignes& x = Index_lignes();
+  debut = x.debut[i - 1];
+  fin = x.debut[i];
+}
+
 Vecteur Mat_creuse_CompCol::Ligne(int i) const
 {
   Vecteur r(dim_[1]);
-  for (int c = 0; c < dim_[1]; ++c)
-    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k)
-      if (row_ind(k) == i - 1) r(c + 1) = val(k);
+  int debut, fin;
+  Bornes_ligne(i, debut, fin);
+  for (int e = debut; e < fin; ++e) r(index_.colonne[e] + 1) = val_(index_.place[e]);
   return r;
 }
 
@@ -177,20 +232,29 @@ Vecteur Mat_creuse_CompCol::ColonneSpe(int j) const
   return r;
 }
 
+Vecteur Mat_creuse_CompCol::LigneSpe(int i) const
+{
+  int debut, fin;
+  Bornes_ligne(i, debut, fin);
+  Vecteur r(fin - debut);
+  for (int e = debut; e < fin; ++e) r(e - debut + 1) = val_(index_.place[e]);
+  return r;
+}
+
 void Mat_creuse_CompCol::RemplaceLigneSpe(int i, const Vecteur& v)
 {
-  if (v.Taille() != dim_[1])
+  int debut, fin;
+  Bornes_ligne(i, debut, fin);
+  if (v.Taille() != fin - debut)
     std::cout << "\nerreur d affectation pour le vecteur"
-              << " dim vecteur = " << v.Taille() << " au lieu de " << dim_[1] << '\n'
+              << " dim vecteur = " << v.Taille() << " au lieu de " << fin - debut << '\n'
               << "void Mat_creuse_CompCol::RemplaceLigne(int i,Vecteur & v)" << std::endl;
-  for (int c = 0; c < dim_[1]; ++c)
-    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k)
-      if (row_ind(k) == i - 1) val(k) = v(c + 1);
+  for (int e = debut; e < fin; ++e) val_(index_.place[e]) = v(e - debut + 1);
 }
 
 void Mat_creuse_CompCol::RemplaceColonneSpe(int j, const Vecteur& v)
 {
-  const int debut = col_ptr(j - 1), fin = col_ptr(j);
+  const int debut = colptr_(j - 1), fin = colptr_(j);
   if (v.Taille() != fin - debut)
     std::cout << "\nerreur d affectation pour le vecteur"
               << " dim vecteur = " << v.Taille() << " au lieu de " << fin - debut << '\n'
@@ -200,14 +264,14 @@ void Mat_creuse_CompCol::RemplaceColonneSpe(int j, const Vecteur& v)
 
 void Mat_creuse_CompCol::MetValLigne(int i, double a)
 {
-  for (int c = 0; c < dim_[1]; ++c)
-    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k)
-      if (row_ind(k) == i - 1) val(k) = a;
+  int debut, fin;
+  Bornes_ligne(i, debut, fin);
+  for (int e = debut; e < fin; ++e) val_(index_.place[e]) = a;
 }
 
 void Mat_creuse_CompCol::MetValColonne(int j, double a)
 {
-  for (int k = col_ptr(j - 1); k < col_ptr(j); ++k) val(k) = a;
+  for (int k = colptr_(j - 1); k < colptr_(j); ++k) val(k) = a;
 }
 
 // ---------------------------------------------------------------- whole matrix
@@ -236,7 +300,7 @@ void Mat_creuse_CompCol::Transfert_vers_mat(Mat_abstraite& b)
 {
   b.Initialise(0.);
   for (int c = 0; c < dim_[1]; ++c)
-    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k) b(row_ind(k) + 1, c + 1) = val(k);
+    for (int k = colptr_(c); k < colptr_(c + 1); ++k) b(rowind_(k) + 1, c + 1) = val(k);
 }
 
 bool Mat_creuse_CompCol::Meme_topologie(const Mat_creuse_CompCol& b) const
@@ -473,9 +537,9 @@ double Mat_creuse_CompCol::Prod_Ligne_vec(int i, const Vecteur& v) const
     Sortie(1);
   }
   double s = 0.;
-  for (int c = 0; c < dim_[1]; ++c)
-    for (int k = col_ptr(c); k < col_ptr(c + 1); ++k)
-      if (row_ind(k) == i - 1) s += val(k) * v(c + 1);
+  int debut, fin;
+  Bornes_ligne(i, debut, fin);
+  for (int e = debut; e < fin; ++e) s += val_(index_.place[e]) * v(index_.colonne[e] + 1);
   return s;
 }
 
@@ -606,6 +670,7 @@ std::istream& operator>>(std::istream& s, Mat_creuse_CompCol& m)
   // the storage takes the sizes read before the arrays are read into it
   m.newsize(M, N, nnz);
   s >> mot >> m.val_ >> mot >> m.rowind_ >> mot >> m.colptr_;
+  ++m.version_motif_;  // the arrays were read in place
   bool correct = m.val_.size() == nnz && m.rowind_.size() == nnz && m.colptr_.size() == N + 1 && m.colptr_(0) == 0 &&
                  m.colptr_(N) == nnz;
   for (int c = 0; correct && c < N; ++c)

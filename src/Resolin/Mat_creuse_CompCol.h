@@ -9,6 +9,7 @@
 // their English messages on the error stream.
 
 #include <iosfwd>
+#include <vector>
 
 #include "Resolin/Mat_abstraite.h"
 #include "Resolin/sparse/CompCol_Mat_double.h"
@@ -49,8 +50,12 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // 0 outside the pattern; beyond the dimensions the kit stops.
   double operator()(int i, int j) const override { return CompCol_Mat_double::operator()(i - 1, j - 1); }
   Vecteur& Ligne_set(int i) override;
+  // Row i, N components, 0 where not stored.
   Vecteur Ligne(int i) const override;
-  Vecteur LigneSpe(int i) const override { return Ligne(i); }
+  // The stored values of row i only, by increasing columns (as ColonneSpe for a
+  // column); RemplaceLigneSpe writes such a vector back, with the size checks of
+  // RemplaceColonneSpe.
+  Vecteur LigneSpe(int i) const override;
   void RemplaceLigneSpe(int i, const Vecteur& v) override;
   void MetValLigne(int i, double a) override;
   Vecteur Colonne(int j) const override;
@@ -115,10 +120,29 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   friend std::istream& operator>>(std::istream& s, Mat_creuse_CompCol& m);
 
  private:
+  // Stored entries of each row, built from the pattern on first need and rebuilt when
+  // the pattern's version has changed: entry e of row r (0-based), for e in
+  // [debut[r], debut[r + 1]), is val(place[e]) at column colonne[e], by increasing
+  // columns (the order of a scan of the columns).
+  struct IndexLignes
+  {
+    bool pret = false;
+    unsigned long version = 0;  // Version_motif() when built
+    std::vector<int> debut;     // M + 1 row starts
+    std::vector<int> place;     // position of the entry in the stored values
+    std::vector<int> colonne;   // its column
+  };
+  // The index, up to date with the pattern; valid until the next change of the pattern.
+  const IndexLignes& Index_lignes() const;
+  // The range of row i (1-based) in the index; empty for a row outside 1..M.
+  void Bornes_ligne(int i, int& debut, int& fin) const;
+
   void Ajoute(const Mat_abstraite& b, double signe, const char* methode);
   bool Meme_topologie(const Mat_creuse_CompCol& b) const;
   void Produit(const double* x, double* y) const;        // y = A x
   void Produit_trans(const double* x, double* y) const;  // y = A^T x
+
+  mutable IndexLignes index_;  // cache derived from the pattern (never copied)
 };
 
 std::ostream& operator<<(std::ostream& s, const Mat_creuse_CompCol& m);

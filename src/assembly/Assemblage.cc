@@ -71,31 +71,48 @@ void Assemblage::AssemSM(Tableau<Vecteur>& vglob, const Tableau<Vecteur*>& vloc,
   });
 }
 
+void Assemblage::Positions(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, const char* ligne)
+{
+  positions.clear();
+  Parcours(ddl, noeuds, nb_assemb.n, ligne, [&](int l, int P) { positions.emplace_back(l, P); });
+}
+
 void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
                               const Tableau<Noeud*>& noeuds)
 {
-  const int cas = nb_assemb.n;
-  Parcours(ddl, noeuds, cas, ligne_sym, [&](int l, int P) {
-    Parcours(ddl, noeuds, cas, ligne_sym, [&](int m, int Q) {
-      if (Q < P) return;
+  Positions(ddl, noeuds, ligne_sym);
+  for (const std::pair<int, int>& a : positions)
+  {
+    const int l = a.first, P = a.second;
+    for (const std::pair<int, int>& b : positions)
+    {
+      const int m = b.first, Q = b.second;
+      if (Q < P) continue;
       const double kml = matloc(m, l), klm = matloc(l, m);
-      if (kml != 0. || klm != 0.) matglob(P, Q) += (kml + klm) * 0.5;
-      // every pair is mirrored, zero or not (a no-op on a symmetric storage)
-      if (Q != P) matglob(Q, P) = matglob(P, Q);
-    });
-  });
+      if (Q == P)
+      {
+        if (kml != 0. || klm != 0.) matglob(P, P) += (kml + klm) * 0.5;
+        continue;
+      }
+      // every pair is mirrored, zero or not (a no-op on a symmetric storage); one look-up
+      // of (P, Q) serves both
+      double& pq = matglob(P, Q);
+      if (kml != 0. || klm != 0.) pq += (kml + klm) * 0.5;
+      matglob(Q, P) = pq;
+    }
+  }
 }
 
 void Assemblage::AssembMatnonSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,
                                  const Tableau<Noeud*>& noeuds)
 {
-  const int cas = nb_assemb.n;
-  Parcours(ddl, noeuds, cas, ligne_nonsym, [&](int l, int P) {
-    Parcours(ddl, noeuds, cas, ligne_nonsym, [&](int m, int Q) {
-      const double v = matloc(l, m);
-      if (v != 0.) matglob(P, Q) += v;
-    });
-  });
+  Positions(ddl, noeuds, ligne_nonsym);
+  for (const std::pair<int, int>& a : positions)
+    for (const std::pair<int, int>& b : positions)
+    {
+      const double v = matloc(a.first, b.first);
+      if (v != 0.) matglob(a.second, b.second) += v;
+    }
 }
 
 void Assemblage::AssembDiagonale(Vecteur& vglob, const Mat_abstraite& matloc, const DdlElement& ddl,

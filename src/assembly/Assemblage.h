@@ -7,7 +7,11 @@
 // in service and variable (blocked ones included); the others use up their local index and
 // their element values are ignored. A taking part degree of freedom without a position in
 // the case stops the run. The global objects must already have the size of the case.
-// Holds nothing but the case number and allocates nothing.
+// Holds the case number and a work table of the element's positions, which grows to the
+// largest element met and is otherwise reused: an assembly allocates nothing once warm.
+
+#include <utility>
+#include <vector>
 
 #include "Resolin/Nb_assemb.h"
 #include "containers/Tableau.h"
@@ -50,7 +54,12 @@ class Assemblage
                                  const Tableau<Noeud*>& noeuds);
 
  private:
+  // Fills positions for the element (stops, with ligne, on an unknown without position).
+  void Positions(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, const char* ligne);
+
   Nb_assemb nb_assemb;  // the case, fixed at construction
+  // (local index, global position) of the taking part unknowns of the element being assembled
+  std::vector<std::pair<int, int> > positions;
 };
 
 // One of the two matrix forms, chosen by the caller and handed on.

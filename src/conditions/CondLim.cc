@@ -8,7 +8,7 @@
 
 void CondLim::Val_imposee_Mat(Mat_abstraite& mat, Vecteur& sm, int i, double val, Vecteur* vec2)
 {
-  sauveRaid.emplace_back(i, mat.LigneSpe(i), mat.ColonneSpe(i), sm(i));
+  sauveRaid.emplace_back(i, mat.LigneSpe(i), sm(i));
   // a NaN is not 0 either: it must show in the right-hand side
   if (!(val == 0.))
   {

@@ -3,7 +3,7 @@
 
 // Imposition record of one assembly case. Before a blocked unknown is written into the
 // global system, its right-hand-side value (the reaction of that unknown) and its matrix
-// row and column are saved here; the record also keeps the linear conditions applied by
+// row are saved here; the record also keeps the linear conditions applied by
 // change of frame. Cleared at the start of every assembly, read until the next one by
 // the reactions and by the algorithms. Positions are 1-based indices into the global
 // vectors of the case.
@@ -31,23 +31,20 @@ class CondLim
     double valeur;  // right-hand side at that position just before it was overwritten
   };
 
-  // One saved matrix row and column, in the matrix's own storage layout.
+  // One saved matrix row, in the matrix's own storage layout (the column is not kept:
+  // nothing reads it back).
   class ImpRaid
   {
    public:
-    ImpRaid() : iligne(0), ligne(), colonne(), valeur(0.) {}
-    // The rows are taken over, not copied.
-    ImpRaid(int i, Vecteur lig, Vecteur col, double val)
-        : iligne(i), ligne(std::move(lig)), colonne(std::move(col)), valeur(val)
-    {
-    }
+    ImpRaid() : iligne(0), ligne(), valeur(0.) {}
+    // The row is taken over, not copied.
+    ImpRaid(int i, Vecteur lig, double val) : iligne(i), ligne(std::move(lig)), valeur(val) {}
     ImpRaid(const ImpRaid&) = default;
     ImpRaid& operator=(const ImpRaid&) = default;
 
-    int iligne;       // position
-    Vecteur ligne;    // row iligne (LigneSpe)
-    Vecteur colonne;  // column iligne (ColonneSpe)
-    double valeur;    // right-hand side at that position before imposition
+    int iligne;     // position
+    Vecteur ligne;  // row iligne (LigneSpe)
+    double valeur;  // right-hand side at that position before imposition
   };
 
   // One linear condition applied by change of frame.
@@ -74,7 +71,7 @@ class CondLim
   ~CondLim() = default;
 
   // ---- imposition of one unknown
-  // Saves (i, row i, column i, sm(i)); when val is not 0 (NaN included) subtracts val
+  // Saves (i, row i, sm(i)); when val is not 0 (NaN included) subtracts val
   // times column i, as it stands, from sm and from vec2 when given; then zeroes row and
   // column i and puts 1 on the diagonal. sm(i) itself is left to Val_imposee_Sm.
   void Val_imposee_Mat(Mat_abstraite& mat, Vecteur& sm, int i, double val, Vecteur* vec2);

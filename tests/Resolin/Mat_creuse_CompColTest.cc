@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "KvTestSupport.h"
 #include "Resolin/MatDiag.h"
@@ -139,6 +142,54 @@ TEST(Mat_creuse_CompCol, PatternFromTheLists)
   EXPECT_FALSE(b.Existe(3, 4));
 }
 
+// The pattern from lists against its definition: column c holds, by increasing rows,
+// every number of every list naming c, and its diagonal row min(c, M) when no list names it.
+TEST(Mat_creuse_CompCol, PatternFromListsMatchesItsDefinition)
+{
+  struct Cas
+  {
+    int M, N;
+    std::vector<std::vector<int> > listes;
+  };
+  const Cas cas[] = {
+      {5, 5, {{3, 1}, {5, 2, 3}, {1}}},
+      {4, 6, {{2, 4, 2}, {1, 3}}},           // a number twice; columns 5 and 6 named by none
+      {6, 3, {{3, 2}, {1, 3}}},              // more rows than columns
+      {0, 3, {}},                            // no row: empty columns
+      {4, 4, {}},                            // diagonal only
+      {6, 6, {{6, 5, 4, 3, 2, 1}, {1, 6}}},
+  };
+  for (const Cas& c : cas)
+  {
+    Tableau<Tableau<int> > listes(static_cast<int>(c.listes.size()));
+    for (size_t t = 0; t < c.listes.size(); ++t)
+    {
+      listes(static_cast<int>(t) + 1).Change_taille(static_cast<int>(c.listes[t].size()));
+      for (size_t a = 0; a < c.listes[t].size(); ++a) listes(static_cast<int>(t) + 1)(static_cast<int>(a) + 1) = c.listes[t][a];
+    }
+    Mat_creuse_CompCol m(c.M, c.N, listes);
+    const Mat_creuse_CompCol& cm = m;
+    ASSERT_EQ(cm.col_ptr(0), 0);
+    for (int col = 1; col <= c.N; ++col)
+    {
+      std::vector<int> attendu;
+      for (const std::vector<int>& l : c.listes)
+        if (std::find(l.begin(), l.end(), col) != l.end()) attendu.insert(attendu.end(), l.begin(), l.end());
+      std::sort(attendu.begin(), attendu.end());
+      attendu.erase(std::unique(attendu.begin(), attendu.end()), attendu.end());
+      if (attendu.empty() && c.M > 0) attendu.push_back(std::min(col, c.M));
+      std::vector<int> lu;
+      for (int k = cm.col_ptr(col - 1); k < cm.col_ptr(col); ++k)
+      {
+        lu.push_back(cm.row_ind(k) + 1);
+        EXPECT_EQ(cm.val(k), 0.);
+      }
+      EXPECT_EQ(lu, attendu) << c.M << "x" << c.N << " colonne " << col;
+    }
+    EXPECT_EQ(cm.col_ptr(c.N), m.NumNonzeros());
+  }
+}
+
 TEST(Mat_creuse_CompCol, OutOfRangeNumbersAreRefusedBeforeStoring)
 {
   Mat_creuse_CompCol a(3, 3, Listes({Liste({1, 2})}));
@@ -215,10 +266,218 @@ TEST_F(CreuseGrille, RowAndColumnOperations)
   for (int k = 1; k <= nb; ++k) v(k) = k;
   creuse.RemplaceColonneSpe(5, v);
   EXPECT_EQ(creuse.ColonneSpe(5)(nb), nb);
-  const std::string s = kvtest::CaptureCout([&] { creuse.RemplaceLigneSpe(6, Vecteur(n + 2, 3.)); });
-  EXPECT_NE(s.find(" au lieu de " + std::to_string(n) + "\nvoid Mat_creuse_CompCol::RemplaceLigne(int i,Vecteur & v)"),
+  // the storage's form of a row holds its stored values only
+  const int nb6 = creuse.LigneSpe(6).Taille();
+  int stockes = 0;
+  for (int j = 1; j <= n; ++j) stockes += creuse.Existe(6, j) ? 1 : 0;
+  EXPECT_EQ(nb6, stockes);
+  EXPECT_LT(nb6, n);
+  const std::string s = kvtest::CaptureCout([&] { creuse.RemplaceLigneSpe(6, Vecteur(nb6 + 2, 3.)); });
+  EXPECT_NE(s.find(" au lieu de " + std::to_string(nb6) + "\nvoid Mat_creuse_CompCol::RemplaceLigne(int i,Vecteur & v)"),
             std::string::npos);
   EXPECT_EQ(static_cast<const Mat_creuse_CompCol&>(creuse)(6, 6), 3.);
+}
+
+// ---------------------------------------------------------------- rows against a scan of the columns
+
+// The row operations as a scan of every column finds row i (the definition of a row in
+// a compressed-column storage); references for the indexed forms.
+Vecteur LigneParBalayage(const Mat_creuse_CompCol& m, int i)
+{
+  Vecteur r(m.Nb_colonne());
+  for (int c = 0; c < m.Nb_colonne(); ++c)
+    for (int k = m.col_ptr(c); k < m.col_ptr(c + 1); ++k)
+      if (m.row_ind(k) == i - 1) r(c + 1) = m.val(k);
+  return r;
+}
+
+double ProduitParBalayage(const Mat_creuse_CompCol& m, int i, const Vecteur& v)
+{
+  double s = 0.;
+  for (int c = 0; c < m.Nb_colonne(); ++c)
+    for (int k = m.col_ptr(c); k < m.col_ptr(c + 1); ++k)
+      if (m.row_ind(k) == i - 1) s += m.val(k) * v(c + 1);
+  return s;
+}
+
+// The stored values of row i in the order the scan meets them.
+std::vector<double> StockesParBalayage(const Mat_creuse_CompCol& m, int i)
+{
+  std::vector<double> r;
+  for (int c = 0; c < m.Nb_colonne(); ++c)
+    for (int k = m.col_ptr(c); k < m.col_ptr(c + 1); ++k)
+      if (m.row_ind(k) == i - 1) r.push_back(m.val(k));
+  return r;
+}
+
+// Sets the stored entries of row i: to a (no v) or to the values of v in scan order.
+void EcritParBalayage(Mat_creuse_CompCol& m, int i, double a, const Vecteur* v)
+{
+  const Mat_creuse_CompCol& c = m;
+  int e = 0;
+  for (int j = 0; j < c.Nb_colonne(); ++j)
+    for (int k = c.col_ptr(j); k < c.col_ptr(j + 1); ++k)
+      if (c.row_ind(k) == i - 1) m.val(k) = (v != nullptr) ? (*v)(++e) : a;
+}
+
+std::vector<double> Valeurs(const Mat_creuse_CompCol& m)
+{
+  std::vector<double> v(m.NumNonzeros());
+  for (int k = 0; k < m.NumNonzeros(); ++k) v[k] = m.val(k);
+  return v;
+}
+
+// Every row operation, rows 0 to M + 1 (the two outside ones have no entry), and every
+// entry access, against the scan; the matrix is left as it was.
+void VerifieLignes(Mat_creuse_CompCol& m, const std::string& cas)
+{
+  SCOPED_TRACE(cas);
+  const int M = m.Nb_ligne(), N = m.Nb_colonne();
+  const Vecteur v = Essai(N);
+  const Mat_creuse_CompCol& c = m;  // reads that leave the pattern's version alone
+  for (int j = 1; j <= N; ++j)
+    for (int i = 1; i <= M; ++i)
+    {
+      // the scan of column j: first stored copy of row i
+      int premier = -1;
+      for (int k = c.col_ptr(j - 1); k < c.col_ptr(j) && premier < 0; ++k)
+        if (c.row_ind(k) == i - 1) premier = k;
+      EXPECT_EQ(c.Existe(i, j), premier >= 0) << i << "," << j;
+      EXPECT_EQ(c(i, j), premier >= 0 ? m.val(premier) : 0.) << i << "," << j;
+      if (premier >= 0)
+      {
+        EXPECT_EQ(&m(i, j), &m.val(premier)) << i << "," << j;
+      }
+    }
+  for (int i = 0; i <= M + 1; ++i)
+  {
+    const Vecteur l = m.Ligne(i), ref = LigneParBalayage(m, i);
+    ASSERT_EQ(l.Taille(), N);
+    for (int j = 1; j <= N; ++j) EXPECT_EQ(l(j), ref(j)) << "ligne " << i << " colonne " << j;
+    EXPECT_EQ(m.Prod_Ligne_vec(i, v), ProduitParBalayage(m, i, v)) << "ligne " << i;
+    Mat_creuse_CompCol a(m), b(m);
+    a.MetValLigne(i, -2.5);
+    EcritParBalayage(b, i, -2.5, nullptr);
+    EXPECT_EQ(Valeurs(a), Valeurs(b)) << "MetValLigne " << i;
+    // the storage's own form of the row: its stored values only
+    const Vecteur spe = m.LigneSpe(i);
+    const std::vector<double> stockes = StockesParBalayage(m, i);
+    ASSERT_EQ(spe.Taille(), static_cast<int>(stockes.size())) << "ligne " << i;
+    for (int e = 1; e <= spe.Taille(); ++e) EXPECT_EQ(spe(e), stockes[e - 1]) << "ligne " << i;
+    Vecteur w(spe.Taille());
+    for (int e = 1; e <= w.Taille(); ++e) w(e) = 10. * e + i;
+    a = m;
+    b = m;
+    a.RemplaceLigneSpe(i, w);
+    EcritParBalayage(b, i, 0., &w);
+    EXPECT_EQ(Valeurs(a), Valeurs(b)) << "RemplaceLigneSpe " << i;
+    // and back
+    a.RemplaceLigneSpe(i, spe);
+    EXPECT_EQ(Valeurs(a), Valeurs(m)) << "RemplaceLigneSpe " << i;
+  }
+  // the row operations on the matrix itself, then their effect read back
+  const std::vector<double> avant = Valeurs(m);
+  for (int i = 1; i <= M; i += 2) m.MetValLigne(i, 100. + i);
+  for (int i = 1; i <= M; ++i)
+  {
+    const Vecteur l = m.Ligne(i), ref = LigneParBalayage(m, i);
+    for (int j = 1; j <= N; ++j) EXPECT_EQ(l(j), ref(j)) << "apres MetValLigne, ligne " << i;
+  }
+  for (int k = 0; k < m.NumNonzeros(); ++k) m.val(k) = avant[k];
+}
+
+// M x N from its columns (1-based rows, in the order given), values 1.5, 2.5, ...
+void Remplit_colonnes(Mat_creuse_CompCol& m, int M, const std::vector<std::vector<int> >& colonnes)
+{
+  const int N = static_cast<int>(colonnes.size());
+  Tableau<int> debut(N + 1);
+  int nnz = 0;
+  for (int c = 0; c < N; ++c)
+  {
+    debut(c + 1) = nnz;
+    nnz += static_cast<int>(colonnes[c].size());
+  }
+  debut(N + 1) = nnz;
+  m.Change_taille(M, N, debut, nnz);
+  int k = 0;
+  for (const std::vector<int>& col : colonnes)
+    for (int r : col)
+    {
+      m.row_ind(k) = r - 1;
+      m.val(k) = 1.5 + k;
+      ++k;
+    }
+}
+
+struct CasMotif
+{
+  const char* nom;
+  int M;
+  std::vector<std::vector<int> > colonnes;  // rows of each column
+};
+
+TEST(Mat_creuse_CompCol, RowOperationsMatchAScanOfTheColumns)
+{
+  const CasMotif cas[] = {
+      // non-symmetric, more columns than rows, an empty row (3) and an empty column
+      {"4x5", 4, {{1, 4}, {2}, {}, {1, 2, 4}, {4}}},
+      // more rows than columns, rows not sorted inside a column
+      {"6x3", 6, {{6, 1, 3}, {2, 5}, {4, 1, 6}}},
+      // a row stored twice in one column: every copy is met, the last one read
+      {"double", 3, {{1, 1, 3}, {2, 3}, {3}}},
+      {"vide", 3, {{}, {}, {}}},
+      {"0x0", 0, {}},
+  };
+  for (const CasMotif& c : cas)
+  {
+    Mat_creuse_CompCol m;
+    Remplit_colonnes(m, c.M, c.colonnes);
+    VerifieLignes(m, c.nom);
+  }
+}
+
+TEST(Mat_creuse_CompCol, RowOperationsFollowEveryChangeOfThePattern)
+{
+  Mat_creuse_CompCol m;
+  Remplit_colonnes(m, 4, {{1, 4}, {2}, {3}, {1, 2, 4}, {4}});
+  VerifieLignes(m, "depart");
+  // rebuilt from lists
+  m.Change_taille(5, 5, Listes({Liste({1, 3}), Liste({5, 2, 4})}));
+  for (int k = 0; k < m.NumNonzeros(); ++k) m.val(k) = 0.25 * (k + 1);
+  EXPECT_EQ(m.Ligne(3)(1), 0.25 * 2);  // (3, 1) is the second entry of column 1
+  VerifieLignes(m, "Change_taille listes");
+  // a row index rewritten in place: (4, 5) becomes (1, 5)
+  const int k45 = m.col_ptr(4) + 1;
+  ASSERT_EQ(static_cast<const Mat_creuse_CompCol&>(m).row_ind(k45), 3);
+  m.row_ind(k45) = 0;
+  EXPECT_EQ(m.Ligne(4)(5), 0.);
+  EXPECT_EQ(m.Ligne(1)(5), m.val(k45));
+  VerifieLignes(m, "row_ind");
+  // a column start moved: the last entry of column 1 passes to column 2
+  m.col_ptr(1) -= 1;
+  VerifieLignes(m, "col_ptr");
+  // assignment, from the general and from the own kind
+  Mat_creuse_CompCol autre;
+  Remplit_colonnes(autre, 3, {{1, 3}, {2, 3}});
+  m = static_cast<const Mat_abstraite&>(autre);
+  ASSERT_EQ(m.Nb_ligne(), 3);
+  VerifieLignes(m, "affectation");
+  Mat_creuse_CompCol copie(m);
+  VerifieLignes(copie, "copie");
+  // read from its text form
+  Mat_creuse_CompCol lue(n, n, Elements());
+  Remplit(lue);
+  (void)lue.Ligne(1);
+  std::ostringstream o;
+  o << std::setprecision(17) << m;
+  std::istringstream i(o.str());
+  i >> lue;
+  ASSERT_EQ(lue.Nb_ligne(), 3);
+  VerifieLignes(lue, "lecture");
+  // freed
+  m.Libere();
+  EXPECT_EQ(m.Ligne(1).Taille(), 0);
+  EXPECT_EQ(m.Prod_Ligne_vec(1, Vecteur()), 0.);
 }
 
 struct CasResolution

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/Mat_pleine.h"
 #include "conditions/CondLim.h"
 #include "geometry/Vecteur.h"
@@ -72,10 +73,51 @@ TEST(CondLim, BlockedRowAndColumnAreZeroWithUnitDiagonalAndReactionSaved)
   const CondLim::ImpRaid& r = cl.SauveRaid().front();
   EXPECT_EQ(r.iligne, 1);
   EXPECT_EQ(r.valeur, 0.5);
-  for (int j = 1; j <= 5; ++j)
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(r.ligne(j), avant(1, j));
+}
+
+// The sparse storage saves a row as its stored values only; blocking, solving and
+// restoring the held row give what the dense storage gives, digit for digit.
+TEST(CondLim, SparseStorageSavesAndRestoresTheRowInItsOwnForm)
+{
+  const Mat_pleine k = Ressorts();
+  Tableau<Tableau<int> > ressorts(4);
+  for (int e = 1; e <= 4; ++e)
   {
-    EXPECT_EQ(r.ligne(j), avant(1, j));
-    EXPECT_EQ(r.colonne(j), avant(j, 1));
+    ressorts(e).Change_taille(2);
+    ressorts(e)(1) = e;
+    ressorts(e)(2) = e + 1;
+  }
+  Mat_creuse_CompCol c(5, 5, ressorts);
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 5; ++j)
+      if (k(i, j) != 0.) c(i, j) = k(i, j);
+  Mat_pleine d(k);
+  const Vecteur charges = Vec({0., 1., 0., 0., 3.});
+  Vecteur smc(charges), smd(charges);
+  CondLim clc, cld;
+  for (int p : {3, 1})
+  {
+    clc.Val_imposee_Mat(c, smc, p, 0., nullptr);
+    clc.Val_imposee_Sm(smc, p, 0., nullptr);
+    cld.Val_imposee_Mat(d, smd, p, 0., nullptr);
+    cld.Val_imposee_Sm(smd, p, 0., nullptr);
+  }
+  // row 3 stores columns 2, 3, 4; row 1 columns 1, 2
+  const CondLim::ImpRaid& r3 = clc.SauveRaid().front();
+  ASSERT_EQ(r3.ligne.Taille(), 3);
+  EXPECT_EQ(r3.ligne(1), k(3, 2));
+  EXPECT_EQ(r3.ligne(2), k(3, 3));
+  EXPECT_EQ(r3.ligne(3), k(3, 4));
+  EXPECT_EQ(clc.SauveRaid().back().ligne.Taille(), 2);
+  const Mat_creuse_CompCol& cc = c;
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(cc(i, j), d(i, j)) << i << "," << j;
+  const Vecteur u = Vec({0., 4., 0., 7., 8.});
+  for (int p : {1, 3})
+  {
+    EXPECT_EQ(clc.RemonteDdlBloqueMat(c, u, p), cld.RemonteDdlBloqueMat(d, u, p)) << p;
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(cc(p, j), k(p, j)) << p << "," << j;
   }
 }
 

@@ -36,6 +36,7 @@ CompCol_Mat_double::~CompCol_Mat_double() = default;
 CompCol_Mat_double& CompCol_Mat_double::operator=(const CompCol_Mat_double& S)
 {
   if (this == &S) return *this;
+  ++version_motif_;
   val_ = S.val_;
   rowind_ = S.rowind_;
   colptr_ = S.colptr_;
@@ -48,6 +49,7 @@ CompCol_Mat_double& CompCol_Mat_double::operator=(const CompCol_Mat_double& S)
 CompCol_Mat_double& CompCol_Mat_double::newsize(int M, int N, int nz)
 {
   if (M < 0 || N < 0 || nz < 0) Erreur("CompCol_Mat_double::newsize  negative size.");
+  ++version_motif_;
   dim_[0] = M;
   dim_[1] = N;
   nz_ = nz;
@@ -60,30 +62,60 @@ CompCol_Mat_double& CompCol_Mat_double::newsize(int M, int N, int nz)
   return *this;
 }
 
+int CompCol_Mat_double::Place_entree(int i, int j) const
+{
+  if (version_tri_ != version_motif_)
+  {
+    colonnes_triees_ = true;
+    for (int c = 0; c < dim_[1] && colonnes_triees_; ++c)
+      for (int k = colptr_(c) + 1; k < colptr_(c + 1); ++k)
+        if (rowind_(k) <= rowind_(k - 1))
+        {
+          colonnes_triees_ = false;
+          break;
+        }
+    version_tri_ = version_motif_;
+  }
+  int debut = colptr_(j), fin = colptr_(j + 1);
+  if (colonnes_triees_)
+  {
+    // the same entry as the scan finds, rows being unique in a column
+    while (debut < fin)
+    {
+      const int milieu = debut + (fin - debut) / 2;
+      if (rowind_(milieu) < i)
+        debut = milieu + 1;
+      else
+        fin = milieu;
+    }
+    return (debut < colptr_(j + 1) && rowind_(debut) == i) ? debut : -1;
+  }
+  for (int k = debut; k < fin; ++k)
+    if (rowind_(k) == i) return k;
+  return -1;
+}
+
 bool CompCol_Mat_double::Exista(int i, int j) const
 {
   if (i < 0 || j < 0 || i >= dim_[0] || j >= dim_[1]) return false;
-  for (int k = colptr_(j); k < colptr_(j + 1); ++k)
-    if (rowind_(k) == i) return true;
-  return false;
+  return Place_entree(i, j) >= 0;
 }
 
 double CompCol_Mat_double::operator()(int i, int j) const
 {
   if (i < 0 || j < 0 || i >= dim_[0] || j >= dim_[1])
     Erreur("Array accessing exception -- out of bounds.");
-  for (int k = colptr_(j); k < colptr_(j + 1); ++k)
-    if (rowind_(k) == i) return val_(k);
-  return 0.;
+  const int k = Place_entree(i, j);
+  return (k >= 0) ? val_(k) : 0.;
 }
 
 double& CompCol_Mat_double::set(int i, int j)
 {
   if (i < 0 || j < 0 || i >= dim_[0] || j >= dim_[1])
     Erreur("Array accessing exception -- out of bounds.");
-  for (int k = colptr_(j); k < colptr_(j + 1); ++k)
-    if (rowind_(k) == i) return val_(k);
-  Erreur("Array element (i,j) not in sparse structure -- cannot assign.");
+  const int k = Place_entree(i, j);
+  if (k < 0) Erreur("Array element (i,j) not in sparse structure -- cannot assign.");
+  return val_(k);
 }
 
 MV_Vector<double> CompCol_Mat_double::operator*(const MV_Vector<double>& x) const

@@ -26,13 +26,26 @@ class CompCol_Mat_double
   CompCol_Mat_double& newsize(int M, int N, int nz);
 
   // Stored value k, its row, the start of column j (j = N gives the end); unchecked;
-  // the references stay valid until the next newsize or assignment.
+  // the references stay valid until the next newsize or assignment. The writable row
+  // and column accessors count as a change of the pattern (Version_motif).
   double& val(int k) { return val_(k); }
   const double& val(int k) const { return val_(k); }
-  int& row_ind(int k) { return rowind_(k); }
+  int& row_ind(int k)
+  {
+    ++version_motif_;
+    return rowind_(k);
+  }
   const int& row_ind(int k) const { return rowind_(k); }
-  int& col_ptr(int j) { return colptr_(j); }
+  int& col_ptr(int j)
+  {
+    ++version_motif_;
+    return colptr_(j);
+  }
   const int& col_ptr(int j) const { return colptr_(j); }
+  // Changes whenever the pattern may have changed (newsize, assignment, a writable
+  // access to a row index or a column start): what is derived from the pattern and
+  // kept is valid while this number stays the same.
+  unsigned long Version_motif() const { return version_motif_; }
   // d = 0: rows, d = 1: columns.
   int dim(int d) const { return dim_[d]; }
   // Number of stored entries.
@@ -58,6 +71,14 @@ class CompCol_Mat_double
   MV_Vector<int> colptr_;  // N + 1 column starts (owned)
   int nz_;                 // number of stored entries
   int dim_[2];             // rows, columns
+  unsigned long version_motif_ = 0;  // see Version_motif
+
+ private:
+  // Place of (i, j) among the stored values, -1 when not stored (i, j in range): a
+  // binary search when every column holds strictly increasing rows, else the scan.
+  int Place_entree(int i, int j) const;
+  mutable bool colonnes_triees_ = false;          // every column strictly increasing
+  mutable unsigned long version_tri_ = ~0UL;      // Version_motif() of that finding
 };
 
 #endif
