@@ -201,7 +201,9 @@ class ElemMeca : public Element
   // (bodies in ElemMeca_base_info.cc)
   // The element's mechanical section, case 1 (complete record, first save) or 2 (variable
   // part); it begins with the part common to all elements. The kind writes its point
-  // states after it. Another case stops the run.
+  // states after it. The stiffness stored by the reduced hourglass control, once taken,
+  // is written in both cases ("hourglass_raideur:"; a record without it reads as before).
+  // Another case stops the run.
   void Ecriture_bas_inf(std::ostream& sort, int cas);
   // Reads it back (tabMaillageNoeud: the mesh's nodes by number). The energies are read
   // into the state at t; the energies at t+dt and the relative error are left as they are.
