@@ -733,7 +733,8 @@ class ElemMeca : public Element
   // Stabilisation work storage: the kind's, or class-wide storage when the kind gives
   // none, sized to the element's ddl and zeroed.
   void Prepare_stockage_stab();
-  // First value of f at point iteg (scalar arguments at t+dt; cas 1 implicit, 2 explicit).
+  // First value of f at point iteg (scalar and typed arguments at t+dt; cas 1 implicit, 2
+  // explicit).
   double Valeur_fct_stab(Fonction_nD* f, int iteg, int cas);
   // Intensity of the stabilisation for the call iteg (recomputing the reference at the
   // implicit closing call 0); stops on a combination not foreseen.
