@@ -201,7 +201,9 @@ class ElemMeca : public Element
   // (bodies in ElemMeca_base_info.cc)
   // The element's mechanical section, case 1 (complete record, first save) or 2 (variable
   // part); it begins with the part common to all elements. The kind writes its point
-  // states after it. Another case stops the run.
+  // states after it. The stiffness stored by the reduced hourglass control, once taken,
+  // is written in both cases ("hourglass_raideur:"; a record without it reads as before).
+  // Another case stops the run.
   void Ecriture_bas_inf(std::ostream& sort, int cas);
   // Reads it back (tabMaillageNoeud: the mesh's nodes by number). The energies are read
   // into the state at t; the energies at t+dt and the relative error are left as they are.
@@ -310,10 +312,11 @@ class ElemMeca : public Element
   // Applies one element complement common to the mechanical kinds, the block's first name
   // being the keyword: "masse_volumique", "dilatation_thermique", "integrale_sur_volume_",
   // "integrale_sur_vol_et_temps_", "repere_anisotropie_" (handed to the law record of every
-  // point that has one: give the law first). Returns the element, or null for any other
-  // keyword (the caller reports it). "stabilisation_transvers_membrane_biel_" stops: the
-  // transverse stabilisation is not available in this build. lesFonctionsnD may be null
-  // when no block names a function.
+  // point that has one: give the law first), "stabilisation_transvers_membrane_biel_" (a
+  // line or surface element only; a new record replaces the one held). Returns the
+  // element, or null for any other keyword (the caller reports it). A record already held
+  // first resolves its function names. lesFonctionsnD may be null when no block names a
+  // function.
   ElemMeca* Complete_ElemMeca(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD);
   // Valeur_multi into valeurs (resized to the names' count): the form of the volume
   // integrals, which allocates nothing of its own once valeurs has its size.
@@ -601,10 +604,11 @@ class ElemMeca : public Element
   // (bodies in ElemMeca_repere_anisotropie.cc and ElemMeca_masse.cc)
   // Frame of point nb_pti from the block ("repere_anisotropie_", frame name, frame type,
   // construction, function name): with "par_fonction_nD_" the function, evaluated with
-  // its scalar arguments at the point at t in the global frame, gives 6 values: vector 1
-  // (values 1-3) and vector 2 (values 4-6) normalised, vector 3 their cross product (unit
-  // only when the two are orthogonal). 3D and the type "orthonorme_" only; any other
-  // construction or type, a count other than 6, a null direction or typed arguments stop.
+  // its scalar and typed arguments (positions, tensors) at the point at t in the global
+  // frame, gives 6 values: vector 1 (values 1-3) and vector 2 (values 4-6) normalised,
+  // vector 3 their cross product (unit only when the two are orthogonal). 3D and the type
+  // "orthonorme_" only; any other construction or type, a count other than 6 or a null
+  // direction stop.
   // repere receives the three vectors (dimension 3).
   void DefRepereAnisotropie(int nb_pti, LesFonctions_nD* lesFonctionsnD, const BlocGen& bloc, BaseH& repere);
   // The frame of every point, handed to the point's law record (a point without record
@@ -729,7 +733,8 @@ class ElemMeca : public Element
   // Stabilisation work storage: the kind's, or class-wide storage when the kind gives
   // none, sized to the element's ddl and zeroed.
   void Prepare_stockage_stab();
-  // First value of f at point iteg (scalar arguments at t+dt; cas 1 implicit, 2 explicit).
+  // First value of f at point iteg (scalar and typed arguments at t+dt; cas 1 implicit, 2
+  // explicit).
   double Valeur_fct_stab(Fonction_nD* f, int iteg, int cas);
   // Intensity of the stabilisation for the call iteg (recomputing the reference at the
   // implicit closing call 0); stops on a combination not foreseen.
@@ -745,6 +750,16 @@ class ElemMeca : public Element
   // ---- tensor results and particular quantities
   // The face (face true) or edge values of Grandeur_particuliere_face and _arete.
   void Grandeur_particuliere_frontiere(bool absolue, List_io<TypeQuelconque>& liTQ, int num, int iteg, bool face);
+  // ---- element complements
+  // A new stabilisation record from the block (kind, "une_valeur_numerique_" value or
+  // "une_fonction_nD_" name, option pairs), sized to the nodes (nodal-normal kinds) or to
+  // the geometry's points; it replaces the record held. A value that is not a number, an
+  // unknown kind or function, a function of more than one scalar stop with a message.
+  void Complete_stabilisation(const BlocGen& bloc, LesFonctions_nD* lesFonctionsnD);
+  // The function nom of the store (it must exist and give one scalar, else the message
+  // ends with non_scalaire and the run stops).
+  Fonction_nD* Fonction_stabilisation(const std::string& nom, LesFonctions_nD* lesFonctionsnD,
+                                      const char* non_scalaire);
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "Resolin/Mat_pleine.h"
 #include "elements/ElemMeca.h"
 #include "elements/ElemMeca_StabMembBiel.h"
 #include "elements/LesPtIntegMecaInterne.h"
@@ -67,6 +68,10 @@ void ElemMeca::Ecriture_bas_inf(std::ostream& sort, int cas)
       KV_ARRET("\nErreur : valeur incorrecte du type d'écriture !\n"
                << "ElemMeca::Ecriture_bas_inf(ostream& sort,const int cas)" << " cas= " << cas << "\n");
   }
+  // the stiffness the reduced hourglass control took at its first evaluation: it is
+  // never recomputed, so a restarted run must get it back
+  if (raid_hourglass_transitoire != nullptr)
+    sort << "\n hourglass_raideur: " << *raid_hourglass_transitoire << "\n";
   if (erreur_sig != nullptr)
     sort << "erreur_de_contrainte " << *erreur_sig << " " << "\n";
   else
@@ -116,6 +121,20 @@ void ElemMeca::Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMail
                << "ElemMeca::Lecture_bas_inf (istream& ent,const int cas)" << " cas= " << cas << "\n");
   }
   ent >> mot;
+  if (mot == "hourglass_raideur:")
+  {
+    Mat_pleine raid;
+    ent >> raid;
+    const int dim = ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
+    const int n = tab_noeud.Taille() * dim;
+    KV_VERIF(!ent.fail() && raid.Nb_ligne() == n && raid.Nb_colonne() == n,
+             "\n *** erreur en lecture de la raideur d'hourglass de l'element " << num_elt << ": matrice "
+                 << raid.Nb_ligne() << " X " << raid.Nb_colonne() << " illisible ou differente de " << n << " X " << n
+                 << "\n ElemMeca::Lecture_bas_inf (istream& ent,const int cas)\n");
+    delete raid_hourglass_transitoire;
+    raid_hourglass_transitoire = new Mat_pleine(raid);
+    ent >> mot;
+  }
   if (mot == "erreur_de_contrainte")
   {
     if (erreur_sig == nullptr) erreur_sig = new double(0.);

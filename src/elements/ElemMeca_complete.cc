@@ -1,7 +1,10 @@
 // Element complements common to the mechanical kinds: density, thermal dilatation, volume
-// and volume-and-time integrals, anisotropy frames handed to the laws' point records. The
-// transverse stabilisation has no record in this build: its keyword stops with a message.
+// and volume-and-time integrals, the transverse stabilisation record, anisotropy frames
+// handed to the laws' point records.
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -9,15 +12,19 @@
 #include "conditions/Bloc.h"
 #include "containers/PtrCopie.h"
 #include "elements/ElemMeca.h"
+#include "elements/ElemMeca_StabMembBiel.h"
 #include "elements/LesPtIntegMecaInterne.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
 #include "enums/EnumTypeQuelconque.h"
+#include "enums/Enum_StabMembraneBiel.h"
 #include "enums/Enum_geom.h"
 #include "enums/Enum_type_geom.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
@@ -25,6 +32,7 @@
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
+#include "reference_elements/ElemGeomC0.h"
 
 namespace {
 
@@ -57,12 +65,6 @@ void Ajoute_integrale(const BlocGen& bloc, LesFonctions_nD* lesFonctionsnD, Enum
     KV_VERIF(lesFonctionsnD != nullptr, "\n *** erreur, pas de fonctions nD disponibles pour l'integrale "
                                             << nom_integrale << "\n ElemMeca::Complete_ElemMeca(...\n");
     Fonction_nD* f = lesFonctionsnD->Trouve(nom_grandeur);
-    // The typed arguments (coordinates, tensors) would need the element's tensor results.
-    KV_VERIF(f->Li_equi_Quel_evolue().empty(),
-             "\n *** integrale de la fonction nD " << nom_grandeur << " : ses arguments de type coordonnee ou "
-                                                   << "tenseur ne sont pas disponibles dans cette version, seuls "
-                                                   << "les arguments scalaires le sont "
-                                                   << "\n ElemMeca::Complete_ElemMeca(...\n");
     grandeur.reset(new Grandeur_Vecteur_Nommer(nom_grandeur, f->NbComposante(), f));
   }
   else
@@ -102,10 +104,38 @@ void Ajoute_integrale(const BlocGen& bloc, LesFonctions_nD* lesFonctionsnD, Enum
   ids(n) = id;
 }
 
+// The stabilisation's option values are numbers typed by the user: a word that is not
+// wholly one stops the run naming it, rather than becoming 0.
+[[noreturn]] void Valeur_illisible(const std::string& valeur, const std::string& cle, const char* quoi)
+{
+  KV_ARRET("\n *** erreur en mise en place de la stabilisation de membrane et/ou biel: "
+           << " la valeur " << valeur << " donnee apres " << cle << " n'est pas " << quoi
+           << "\n ElemMeca::Complete_ElemMeca(...\n");
+}
+
+double Reel_verifie(const std::string& valeur, const std::string& cle)
+{
+  if (!isNumeric(valeur.c_str(), 10)) Valeur_illisible(valeur, cle, "un nombre reel");
+  return ChangeReel(valeur);
+}
+
+int Entier_verifie(const std::string& valeur, const std::string& cle)
+{
+  const char* debut = valeur.c_str();
+  char* fin = nullptr;
+  errno = 0;
+  const long n = std::strtol(debut, &fin, 10);
+  if (valeur.empty() || *fin != '\0' || errno != 0 || n < INT_MIN || n > INT_MAX)
+    Valeur_illisible(valeur, cle, "un nombre entier");
+  return static_cast<int>(n);
+}
+
 }  // namespace
 
 ElemMeca* ElemMeca::Complete_ElemMeca(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
 {
+  // a record read from a restart gets its functions here
+  if (pt_StabMembBiel != nullptr) pt_StabMembBiel->Complete_StabMembBiel(lesFonctionsnD);
   const std::string& mot = bloc.Nom(1);
   if (mot == "masse_volumique")
   {
@@ -142,8 +172,9 @@ ElemMeca* ElemMeca::Complete_ElemMeca(BlocGen& bloc, LesFonctions_nD* lesFonctio
       Affiche(1);
       Sortie(1);
     }
-    KV_ARRET("\n *** stabilisation transversale : non disponible dans cette version "
-             << "\n ElemMeca::Complete_ElemMeca(...\n");
+    Verif_bloc(bloc, 4, 0, num_elt);
+    Complete_stabilisation(bloc, lesFonctionsnD);
+    return this;
   }
   if (mot == "repere_anisotropie_")
   {
@@ -156,4 +187,106 @@ ElemMeca* ElemMeca::Complete_ElemMeca(BlocGen& bloc, LesFonctions_nD* lesFonctio
     return this;
   }
   return nullptr;
+}
+
+void ElemMeca::Complete_stabilisation(const BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
+{
+  const std::string& nom_type = bloc.Nom(2);
+  if (!Type_Enum_StabMembraneBiel_existe(nom_type))
+  {
+    std::cout << "\n *** erreur en mise en place de la stabilisation de membrane et/ou biel: "
+              << " le type de stabilisation " << nom_type << " n'existe pas ! "
+              << "\n ElemMeca::Complete_ElemMeca(..." << std::endl;
+    Affiche(1);
+    Sortie(1);
+  }
+  const Enum_StabMembraneBiel type = Id_Enum_StabMembraneBiel(nom_type);
+  const int n = Contient_Normale_au_noeud(type) ? Nombre_noeud() : ElementGeometrie(X1).Nbi();
+
+  // the intensity factor: a value or a function giving one scalar
+  const std::string& genre = bloc.Nom(3);
+  const std::string& valeur = bloc.Nom(4);
+  double gamma = 0.;
+  Fonction_nD* fct_gamma = nullptr;
+  if (genre == "une_valeur_numerique_")
+    gamma = Reel_verifie(valeur, genre);
+  else if (genre == "une_fonction_nD_")
+    fct_gamma = Fonction_stabilisation(valeur, lesFonctionsnD, " ne renvoie pas un unique scalaire ! ");
+  else
+  {
+    std::cout << "\n **** erreur, en mise en place de la stabilisation: " << " le mot cle: " << genre
+              << "n'est pas exploitable ";
+    if (ParaGlob::NiveauImpression() > 2) std::cout << "\n ElemMeca::Complete_ElemMeca(..";
+    std::cout << std::endl;
+    Sortie(1);
+  }
+
+  // options by pairs (key, value); a later pair overrides an earlier one, an unknown key
+  // is passed over, a lone last name is ignored
+  int niveau = 0;
+  bool gestion = false;
+  double beta = 1.0, f_mini = ConstMath::petit, d_maxi = 1000.0;
+  bool explicite = true;
+  const std::string* nom_ponder = nullptr;
+  Fonction_nD* fct_ponder = nullptr;
+  const int nb_paires = (bloc.DimNom() - 4) / 2;
+  for (int i = 1; i <= nb_paires; ++i)
+  {
+    const std::string& cle = bloc.Nom(2 * i + 3);
+    const std::string& val = bloc.Nom(2 * i + 4);
+    if (cle == "affichage_stabilisation_")
+      niveau = Entier_verifie(val, cle);
+    else if (cle == "gestion_maxi_mini_")
+      gestion = (Entier_verifie(val, cle) != 0);
+    else if (cle == "beta_")
+      beta = Reel_verifie(val, cle);
+    else if (cle == "f_mini_")
+      f_mini = Reel_verifie(val, cle);
+    else if (cle == "d_maxi_")
+      d_maxi = Reel_verifie(val, cle);
+    else if (cle == "specifique_explicite_")
+    {
+      if (val == "inactive_stabilisation_") explicite = false;
+      else if (val == "active_stabilisation_") explicite = true;
+    }
+    else if (cle == "ponderation_f_stab_t_")
+    {
+      fct_ponder = Fonction_stabilisation(val, lesFonctionsnD, " n'est pas scalaire ");
+      nom_ponder = &val;
+    }
+  }
+
+  // the record keeps the names, so that its restart form names the functions
+  StabMembBiel* stab = new StabMembBiel(gamma, fct_gamma != nullptr ? &valeur : nullptr, nom_ponder);
+  stab->Change_nb_pti(n);
+  stab->Type_stabMembrane() = type;
+  stab->Change_pt_fct_gamma(fct_gamma);
+  stab->Change_pt_fct_ponder_Ft(fct_ponder);
+  stab->Change_affichage_stabilisation(niveau);
+  stab->Change_gestion_maxi_mini(gestion);
+  stab->Change_beta(beta);
+  stab->Change_f_mini(f_mini);
+  stab->Change_d_maxi(d_maxi);
+  stab->change_activite_en_explicite(explicite);
+  Supprime_StabMembBiel(pt_StabMembBiel);
+  pt_StabMembBiel = stab;
+}
+
+Fonction_nD* ElemMeca::Fonction_stabilisation(const std::string& nom, LesFonctions_nD* lesFonctionsnD,
+                                              const char* non_scalaire)
+{
+  KV_VERIF(lesFonctionsnD != nullptr, "\n *** erreur, pas de fonctions nD disponibles pour la stabilisation "
+                                          << "transversale (fonction " << nom << ")\n ElemMeca::Complete_ElemMeca(..\n");
+  Fonction_nD* f = lesFonctionsnD->Trouve(nom);
+  if (f->NbComposante() != 1)
+  {
+    std::cout << "\n *** erreur en mise en place de la stabilisation de membrane et/ou biel : "
+              << " la fonction nD " << nom << non_scalaire << "\n element: ";
+    Affiche(1);
+    std::cout << "\n fonction nD : ";
+    f->Affiche(0);
+    std::cout << std::endl;
+    Sortie(1);
+  }
+  return f;
 }

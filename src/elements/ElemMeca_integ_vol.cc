@@ -15,7 +15,6 @@
 #include "enums/EnuTypeQuelParticulier.h"
 #include "frame/ParaGlob.h"
 #include "frame/VariablesTemps.h"
-#include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "geometry/Vecteur.h"
 #include "quantities/Grandeur_geometrie.h"
@@ -67,13 +66,10 @@ void Ajoute_integrales(ElemMeca& el, Tableau<TypeQuelconque>& integrales, const 
         Fonction_nD& fn = *gv.Fct();
         List_io<Ddl_enum_etendu>& li_scal = fn.Li_enu_etendu_scalaire();
         List_io<TypeQuelconque>& li_quel = fn.Li_equi_Quel_evolue();
-        // typed arguments are refused when the integral is set up
-        KV_VERIF(li_quel.empty(), "\n *** integrale de la fonction nD " << fn.NomFonction()
-                                                                       << " : arguments de type coordonnee ou tenseur "
-                                                                       << "non disponibles dans cette version "
-                                                                       << "\n ElemMeca::Calcul_Integ_vol_et_temps(...\n");
         Tableau<double>& val = Valeurs_pti(static_cast<int>(li_scal.size()));
         if (!li_scal.empty()) el.Valeur_multi(true, TEMPS_tdt, li_scal, iteg, -cas, val);
+        // positions and tensors the function names, from the state the loop has just computed
+        if (!li_quel.empty()) el.Valeurs_Tensorielles(true, TEMPS_tdt, li_quel, iteg, -cas);
         const Tableau<double>& res = *fn.Valeur_FnD_Evoluee(&val, &li_scal, &li_quel);
         Vecteur& v = gv.ConteneurVecteur();
         for (int j = 1; j <= v.Taille(); ++j) v(j) += res(j) * f;

@@ -173,13 +173,9 @@ void ElemMeca::Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ
       case ENERGIE_HOURGLASS: reel() = Energie_Hourglass(); break;
       case PUISSANCE_BULK: reel() = Puissance_Bulk(); break;
       case ENERGIE_BULK: reel() = Energie_Bulk(); break;
-      case ENERGIE_STABMEMB_BIEL:
-      case FORCE_STABMEMB_BIEL:
-        // without transverse stabilisation both are 0 (the default just set)
-        if (pt_StabMembBiel != nullptr)
-          std::cout << "\n *** stabilisation transversale non disponible dans cette version: "
-                    << q.EnuTypeQuelconque().NomPlein() << " reste a 0 " << "\n ElemMeca::Grandeur_particuliere(...";
-        break;
+      // entry iteg of the record's tables (0 without transverse stabilisation)
+      case ENERGIE_STABMEMB_BIEL: reel() = Energie_StabMembBiel(iteg); break;
+      case FORCE_STABMEMB_BIEL: reel() = Force_StabMembBiel(iteg); break;
       case TEMPS_CPU_LOI_COMP: reel() = static_cast<double>(pt.Tps_cpu_loi_comp_const().Temps_CPU_User()); break;
       case TEMPS_CPU_METRIQUE: reel() = static_cast<double>(pt.TpsMetrique_const().Temps_CPU_User()); break;
       case NUM_ELEMENT: entier() = Num_elt_const(); break;

@@ -39,13 +39,9 @@ void ElemMeca::DefRepereAnisotropie(int nb_pti, LesFonctions_nD* lesFonctionsnD,
   Fonction_nD& fn = *lesFonctionsnD->Trouve(bloc.Nom(5));
   List_io<Ddl_enum_etendu>& li_scal = fn.Li_enu_etendu_scalaire();
   List_io<TypeQuelconque>& li_quel = fn.Li_equi_Quel_evolue();
-  // Typed arguments would need the element's tensor results at the point.
-  KV_VERIF(li_quel.empty(), "\n *** repere d'anisotropie par la fonction nD "
-                                << fn.NomFonction() << " : ses arguments de type coordonnee ou tenseur ne sont pas "
-                                << "disponibles dans cette version, seuls les arguments scalaires le sont "
-                                << "\n ElemMeca::DefRepereAnisotropie(...\n");
   Tableau<double> val;
   if (!li_scal.empty()) Valeur_multi(true, TEMPS_t, li_scal, nb_pti, 1, val);
+  if (!li_quel.empty()) Valeurs_Tensorielles(true, TEMPS_t, li_quel, nb_pti, 1);
   const Tableau<double>& res = *fn.Valeur_FnD_Evoluee(&val, &li_scal, &li_quel);
 
   KV_VERIF(ParaGlob::Dimension() == 3, "\n arret: le type de construction de repere: par_fonction_nD_ "

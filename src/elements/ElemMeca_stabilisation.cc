@@ -89,12 +89,9 @@ double ElemMeca::Valeur_fct_stab(Fonction_nD* f, int iteg, int cas)
 {
   List_io<Ddl_enum_etendu>& li_scal = f->Li_enu_etendu_scalaire();
   List_io<TypeQuelconque>& li_quel = f->Li_equi_Quel_evolue();
-  KV_VERIF(li_quel.empty(), "\n *** fonction nD " << f->NomFonction() << " de la stabilisation transversale: "
-                                                  << "arguments de type coordonnee ou tenseur non disponibles "
-                                                  << "dans cette version, seuls les arguments scalaires le sont"
-                                                  << "\n ElemMeca::Cal_implicit_StabMembBiel(..\n");
   Tableau<double>& val = Valeurs_arguments(static_cast<int>(li_scal.size()));
   if (!li_scal.empty()) Valeur_multi(true, TEMPS_tdt, li_scal, iteg, -cas, val);
+  if (!li_quel.empty()) Valeurs_Tensorielles(true, TEMPS_tdt, li_quel, iteg, -cas);
   return (*f->Valeur_FnD_Evoluee(&val, &li_scal, &li_quel))(1);
 }
 

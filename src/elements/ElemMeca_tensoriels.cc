@@ -227,6 +227,26 @@ bool Normale(const BaseB* g, Coordonnee& N)
   return true;
 }
 
+// Work matrices of Valeurs_Tensorielles, kept from one call to the next: the volume
+// integrals call it at every point of every evaluation (one evaluation at a time).
+struct Travail
+{
+  Mat_pleine Aa0, Aafin, Aa_t, Aafin_inv, AafinT, Aa0T;
+};
+Travail& Trav()
+{
+  static Travail t;
+  return t;
+}
+// m becomes a zero n x n matrix (its storage kept when it has the size).
+void Dimensionne(Mat_pleine& m, int n)
+{
+  if (m.Nb_ligne() != n || m.Nb_colonne() != n)
+    m.Initialise(n, n, 0.);
+  else
+    m.Initialise(0.);
+}
+
 // Releases the temporaries and puts the strain computer back on its point and measure.
 struct Remise
 {
@@ -404,12 +424,15 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
     metrique->PlusInitVariables(plus);
   }
   const bool avec_passage = b_sig || b_eps || b_D || b_rep;
-  Mat_pleine Aa0, Aafin, Aa_t;
+  Travail& tr = Trav();
+  Mat_pleine& Aa0 = tr.Aa0;
+  Mat_pleine& Aafin = tr.Aafin;
+  Mat_pleine& Aa_t = tr.Aa_t;
   if (avec_passage)
   {
-    Aa0.Initialise(n_s, n_s, 0.);
-    Aafin.Initialise(n_s, n_s, 0.);
-    Aa_t.Initialise(n_s, n_s, 0.);
+    Dimensionne(Aa0, n_s);
+    Dimensionne(Aafin, n_s);
+    Dimensionne(Aa_t, n_s);
   }
   const BaseB *giB_0 = nullptr, *giB_t = nullptr, *giB_tdt = nullptr;
   const BaseH *giH_0 = nullptr, *giH_tdt = nullptr;
@@ -435,10 +458,12 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
     giB_0 = ex.giB_0; giB_t = ex.giB_t; giB_tdt = ex.giB_tdt; giH_0 = ex.giH_0; giH_tdt = ex.giH_tdt;
     gijBB_tdt = ex.gijBB_tdt; gijHH_tdt = ex.gijHH_tdt;
   }
-  Mat_pleine Aafin_inv, AafinT, Aa0T;
+  Mat_pleine& Aafin_inv = tr.Aafin_inv;
+  Mat_pleine& AafinT = tr.AafinT;
+  Mat_pleine& Aa0T = tr.Aa0T;
   if (avec_passage && !absolue)
   {
-    Aafin_inv.Initialise(n_s, n_s, 0.);
+    Dimensionne(Aafin_inv, n_s);
     Aafin.Inverse(Aafin_inv);
     AafinT = Aafin.Transpose();
     Aa0T = Aa0.Transpose();

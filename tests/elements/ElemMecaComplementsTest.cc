@@ -1,16 +1,22 @@
 // Element complements common to the mechanical kinds: one block per keyword, the tables of
 // the volume integrals a block creates or updates, the anisotropy block handed to the law
-// record of each point, and the refusals (transverse stabilisation, short blocks).
+// record of each point, the transverse stabilisation record with its options, and the
+// refusals (geometry, kind, unreadable option values, functions, short blocks).
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ElemMecaEssai.h"
+#include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "conditions/Bloc.h"
+#include "elements/ElemMeca_StabMembBiel.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
@@ -233,20 +239,159 @@ TEST_F(ComplementsElemMeca, RepereAnisotropieVersLesRecordsDesPoints)
   }
 }
 
-TEST_F(ComplementsElemMeca, StabilisationTransversale)
+// The functions a stabilisation block may name: one scalar, two scalars.
+struct FonctionsStab
 {
-  BlocGen b = Bloc({"stabilisation_transvers_membrane_biel_", "STABMEMBRANE_BIEL_PREMIER_ITER",
-                    "une_valeur_numerique_", "0.1"},
-                   {});
-  // a volume element cannot have it
-  KV_EXPECT_STOP(el->Complete_ElemMeca(b, nullptr), "\n **** erreur, la stabilisation n'est pas prevue pour ce type d'element: ");
-  // a membrane or a bar would: not available in this build
-  for (Enum_geom g : {QUADRANGLE, TRIANGLE, POUT})
+  FonctionsStab()
+      : fichier("les_fonctions_nD\n"
+                "gam FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0.3\nfin_parametres_fonction_expression_litterale_\n"
+                "pond FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0.5\nfin_parametres_fonction_expression_litterale_\n"
+                "deux FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 2\nfin_parametres_fonction_expression_litterale_\n"
+                "resultats\n"),
+        fonctions(&courbes)
   {
-    SCOPED_TRACE(Nom_geom(g));
-    el->Change_geometrie(g);
-    KV_EXPECT_STOP(el->Complete_ElemMeca(b, nullptr), "stabilisation transversale : non disponible dans cette version");
+    kvtest::CaptureCout([&] { fonctions.Lecture(*fichier.lecteur); });
   }
+  FichierCourbes fichier;
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions;
+};
+
+const std::string kStab = "stabilisation_transvers_membrane_biel_";
+
+// A volume element refuses the block; a membrane or a bar gets a record sized to its
+// geometry's points (element-normal kinds) or to its nodes (nodal-normal kinds), with the
+// defaults when no option is given.
+TEST_F(ComplementsElemMeca, StabilisationTransversaleCree)
+{
+  BlocGen b = Bloc({kStab, "STABMEMBRANE_BIEL_PREMIER_ITER", "une_valeur_numerique_", "0.1"}, {});
+  KV_EXPECT_STOP(el->Complete_ElemMeca(b, nullptr), "\n **** erreur, la stabilisation n'est pas prevue pour ce type d'element: ");
+  EXPECT_EQ(el->Pt_StabMembBiel(), nullptr);
+  struct Cas
+  {
+    Enum_geom geom;
+    const char* type;
+    int taille;
+  };
+  // the element's geometry stays that of the hexahedron (8 points, 8 nodes): only the
+  // generic kind is changed, so both sizes are 8; a kind with 27 points tells them apart
+  const Cas cas[] = {
+      {QUADRANGLE, "STABMEMBRANE_BIEL_PREMIER_ITER", 8},
+      {TRIANGLE, "STABMEMBRANE_BIEL_Gerschgorin_PREMIER_ITER_INCR_NORMALE_AU_NOEUD", 8},
+      {POUT, "STAB_M_B_ITER_INCR_1_VIA_F_EXT", 8},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(Nom_geom(c.geom));
+    el->Change_geometrie(c.geom);
+    BlocGen bc = Bloc({kStab, c.type, "une_valeur_numerique_", "0.1"}, {});
+    EXPECT_EQ(el->Complete_ElemMeca(bc, nullptr), el.get());
+    const ElemMeca::StabMembBiel* s = el->Pt_StabMembBiel();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Type_stabMembrane(), Id_Enum_StabMembraneBiel(c.type));
+    EXPECT_EQ(s->Taille(), c.taille);
+    EXPECT_EQ(const_cast<ElemMeca::StabMembBiel*>(s)->Valgamma(), 0.1);
+    EXPECT_EQ(s->Pt_fct_gamma(), nullptr);
+    EXPECT_EQ(s->Affichage_stabilisation(), 0);
+    EXPECT_FALSE(s->Gestion_maxi_mini());
+    EXPECT_EQ(s->Beta(), 1.0);
+    EXPECT_EQ(s->F_mini(), ConstMath::petit);
+    EXPECT_EQ(s->D_maxi(), 1000.0);
+    EXPECT_TRUE(s->Activite_en_explicite());
+    EXPECT_EQ(s->Pt_fct_ponder_Ft(), nullptr);
+  }
+}
+
+// Options by pairs: each key sets its field, a later pair overrides an earlier one, an
+// unknown key is passed over, a lone last name is ignored, an explicit activity other than
+// the two keywords changes nothing; the functions are found and their names kept for the
+// restart record.
+TEST_F(ComplementsElemMeca, StabilisationTransversaleOptions)
+{
+  FonctionsStab f;
+  el->Change_geometrie(QUADRANGLE);
+  BlocGen b = Bloc({kStab, "STABMEMBRANE_BIEL_PREMIER_ITER_INCR", "une_fonction_nD_", "gam",
+                    "affichage_stabilisation_", "3", "gestion_maxi_mini_", "2", "beta_", "0.25", "beta_", "0.5",
+                    "f_mini_", "1e-3", "d_maxi_", "0.02", "cle_inconnue_", "xyz", "specifique_explicite_",
+                    "inactive_stabilisation_", "specifique_explicite_", "peut_etre_", "ponderation_f_stab_t_", "pond",
+                    "beta_"},
+                   {});
+  EXPECT_EQ(el->Complete_ElemMeca(b, &f.fonctions), el.get());
+  const ElemMeca::StabMembBiel& s = *el->Pt_StabMembBiel();
+  EXPECT_EQ(s.Pt_fct_gamma(), f.fonctions.Trouve("gam"));
+  EXPECT_EQ(s.Affichage_stabilisation(), 3);
+  EXPECT_TRUE(s.Gestion_maxi_mini());
+  EXPECT_EQ(s.Beta(), 0.5);
+  EXPECT_EQ(s.F_mini(), 1e-3);
+  EXPECT_EQ(s.D_maxi(), 0.02);
+  EXPECT_FALSE(s.Activite_en_explicite());
+  EXPECT_EQ(s.Pt_fct_ponder_Ft(), f.fonctions.Trouve("pond"));
+  std::ostringstream os;
+  s.Ecriture_bas_inf(os, 1);
+  EXPECT_EQ(os.str(),
+            " STABMEMBRANE_BIEL_PREMIER_ITER_INCR par_fonction_nD gam  activite_en_explicite 0 ponderation_F_t pond "
+            "\n affichage_stabilisation= 3 gestion_maxi_mini= 1 beta= 0.5 f_mini= 0.001 d_maxi= 0.02 ");
+
+  // a second block replaces the record
+  BlocGen b2 = Bloc({kStab, "STABMEMBRANE_BIEL_PREMIER_ITER", "une_valeur_numerique_", "2"}, {});
+  el->Complete_ElemMeca(b2, &f.fonctions);
+  EXPECT_EQ(el->Pt_StabMembBiel()->Pt_fct_gamma(), nullptr);
+  EXPECT_EQ(el->Pt_StabMembBiel()->Beta(), 1.0);
+}
+
+// A record read from a restart names its functions: the next complement block resolves them.
+TEST_F(ComplementsElemMeca, StabilisationLueCompleteeParLeBlocSuivant)
+{
+  FonctionsStab f;
+  el->Change_geometrie(QUADRANGLE);
+  BlocGen b = Bloc({kStab, "STABMEMBRANE_BIEL_PREMIER_ITER", "une_fonction_nD_", "gam"}, {});
+  el->Complete_ElemMeca(b, &f.fonctions);
+  std::ostringstream os;
+  el->Pt_StabMembBiel()->Ecriture_bas_inf(os, 1);
+  ElemMeca::StabMembBiel& s = const_cast<ElemMeca::StabMembBiel&>(*el->Pt_StabMembBiel());
+  std::istringstream is(os.str());
+  s.Lecture_bas_inf(is, 1);
+  EXPECT_EQ(s.Pt_fct_gamma(), nullptr);
+  BlocGen densite = Bloc({"masse_volumique"}, {2.});
+  el->Complete_ElemMeca(densite, &f.fonctions);
+  EXPECT_EQ(s.Pt_fct_gamma(), f.fonctions.Trouve("gam"));
+}
+
+// Refusals, each naming what is wrong: an unreadable number (a typo) stops with the word
+// instead of becoming 0.
+TEST_F(ComplementsElemMeca, StabilisationTransversaleRefus)
+{
+  FonctionsStab f;
+  el->Change_geometrie(QUADRANGLE);
+  struct Cas
+  {
+    std::vector<std::string> noms;
+    const char* message;
+  };
+  const std::string t = "STABMEMBRANE_BIEL_PREMIER_ITER";
+  const Cas cas[] = {
+      {{kStab, "STAB_INCONNUE", "une_valeur_numerique_", "1"}, " le type de stabilisation STAB_INCONNUE n'existe pas ! "},
+      {{kStab, t, "une_valeur_", "1"}, " le mot cle: une_valeur_n'est pas exploitable "},
+      {{kStab, t, "une_valeur_numerique_", "0,1"}, " la valeur 0,1 donnee apres une_valeur_numerique_ n'est pas un nombre reel"},
+      {{kStab, t, "une_valeur_numerique_", "1", "beta_", "O.5"}, " la valeur O.5 donnee apres beta_ n'est pas un nombre reel"},
+      {{kStab, t, "une_valeur_numerique_", "1", "f_mini_", "1e-3x"}, " la valeur 1e-3x donnee apres f_mini_"},
+      {{kStab, t, "une_valeur_numerique_", "1", "d_maxi_", ""}, " la valeur  donnee apres d_maxi_"},
+      {{kStab, t, "une_valeur_numerique_", "1", "affichage_stabilisation_", "2.5"},
+       " la valeur 2.5 donnee apres affichage_stabilisation_ n'est pas un nombre entier"},
+      {{kStab, t, "une_valeur_numerique_", "1", "gestion_maxi_mini_", "oui"},
+       " la valeur oui donnee apres gestion_maxi_mini_ n'est pas un nombre entier"},
+      {{kStab, t, "une_fonction_nD_", "deux"}, " la fonction nD deux ne renvoie pas un unique scalaire ! "},
+      {{kStab, t, "une_valeur_numerique_", "1", "ponderation_f_stab_t_", "deux"}, " la fonction nD deux n'est pas scalaire "},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.message);
+    BlocGen b = Bloc(c.noms, {});
+    KV_EXPECT_STOP(el->Complete_ElemMeca(b, &f.fonctions), c.message);
+    EXPECT_EQ(el->Pt_StabMembBiel(), nullptr);
+  }
+  BlocGen sans_fonctions = Bloc({kStab, t, "une_fonction_nD_", "gam"}, {});
+  KV_EXPECT_STOP(el->Complete_ElemMeca(sans_fonctions, nullptr), "pas de fonctions nD disponibles pour la stabilisation");
 }
 
 TEST_F(ComplementsElemMeca, BlocTropCourt)

@@ -1,6 +1,7 @@
 // Anisotropy frames of the integration points built from a function of several variables:
 // the frame of one point, the update handing each point's frame to its law record, and the
-// refusals (construction, frame type, number of values, null direction, typed arguments).
+// refusals (construction, frame type, number of values, null direction); a function of a
+// position and a stress component gets them from the element's tensor results.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,8 @@ struct Essai
               "  fct= 3, 0, 0, 0, 1, contrainte_mises\nfin_parametres_fonction_expression_litterale_\n"
               "cinq FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 0, 0, 0, 1\nfin_parametres_fonction_expression_litterale_\n"
               "nulle FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 0, 0, 0, 0, 0\nfin_parametres_fonction_expression_litterale_\n"
+              "typee FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X3 un_argument= SIG12\n"
+              "  fct= 3, 0, 0, 0, 1, X3+SIG12\nfin_parametres_fonction_expression_litterale_\n"
               "resultats\n"),
       fonctions(&courbes)
   {
@@ -166,6 +169,42 @@ TEST(RepereAnisotropie, MiseAJourParPoint)
       for (int k = 0; k < 3; k++) EXPECT_NEAR(r.reperes(j + 1)(k + 1), attendu[j][k], 1e-14) << j << " " << k;
   }
   EXPECT_GT(maxi - mini, 1e-3);  // the frames differ from point to point
+}
+
+// Typed arguments (a coordinate of the point's position, a stress component in the global
+// axes) take the point's values at t: the same as the scalar results of these names.
+TEST(RepereAnisotropie, ArgumentsTypes)
+{
+  Essai e;
+  Coordonnee x = *e.noeuds.tab(7)->Coord2();
+  x(1) += 0.05;
+  x(3) -= 0.03;
+  e.noeuds.tab(7)->Change_coord2(x);
+  for (int r = 1; r <= 8; r++) e.noeuds.tab(r)->Change_coord1(*e.noeuds.tab(r)->Coord2());
+  ParaAlgoControle pa;
+  e.el->Calcul_implicit(pa);
+  BlocGen b = Bloc_repere("orthonorme_", "par_fonction_nD_", "typee");
+  e.el->Mise_a_jour_repere_anisotropie(b, &e.fonctions);
+  List_io<Ddl_enum_etendu> li;
+  li.push_back(Ddl_enum_etendu("X3"));
+  li.push_back(Ddl_enum_etendu("SIG12"));
+  double mini = 1e300, maxi = -1e300;
+  for (int i = 1; i <= 8; i++)
+  {
+    SCOPED_TRACE(i);
+    const Tableau<double> v = e.el->Valeur_multi(true, TEMPS_t, li, i, 1);
+    EXPECT_NE(v(2), 0.);
+    const double s = v(1) + v(2);
+    mini = std::min(mini, s);
+    maxi = std::max(maxi, s);
+    const double n = std::sqrt(1. + s * s);
+    const RecordRepere& r = *e.el->Record(i);
+    ASSERT_EQ(r.reperes.Taille(), 3);
+    const double attendu[3][3] = {{1., 0., 0.}, {0., 1. / n, s / n}, {0., -s / n, 1. / n}};
+    for (int j = 0; j < 3; j++)
+      for (int k = 0; k < 3; k++) EXPECT_NEAR(r.reperes(j + 1)(k + 1), attendu[j][k], 1e-14) << j << " " << k;
+  }
+  EXPECT_GT(maxi - mini, 1e-3);
 }
 
 TEST(RepereAnisotropie, Refus)

@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "ElemMecaEssai.h"
+#include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "MetOutilsTest.h"
 #include "elements/ElemMeca_StabMembBiel.h"
 #include "enums/Enum_GrandeurGlobale.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/BaseB.h"
 #include "mesh/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
@@ -31,7 +34,10 @@ Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 
 class ElemStab : public HexaEssai
 {
  public:
-  ElemStab(const Tableau<Noeud*>& tab, Enum_geom g) : HexaEssai(tab, nullptr) { id_geom = g; }
+  ElemStab(const Tableau<Noeud*>& tab, Enum_geom g, Loi_comp_abstraite* loi = nullptr) : HexaEssai(tab, loi)
+  {
+    id_geom = g;
+  }
   void Pose(Stab* s)
   {
     delete pt_StabMembBiel;
@@ -383,4 +389,82 @@ TEST(StabMembBiel, LaFermetureNAjouteRienDUnElementPrecedent)
   b.Explicite(-1, met.exp, 8, 2.);
   m.noeuds.Bouge_tdt(2, 3, -0.1);
   for (int i = 1; i <= b.R().Taille(); i++) EXPECT_EQ(b.R()(i), 0.) << i;
+}
+
+// A factor given by a function of the position (a typed argument): at a per-point call it
+// is evaluated at that point of the state just computed, and the intensity is the
+// reference times its value.
+TEST(StabMembBiel, FacteurFonctionDeLaPosition)
+{
+  Montage m;
+  FichierCourbes fichier("les_fonctions_nD\n"
+                         "f_pos FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n"
+                         "  fct= 1 + 2*X1\nfin_parametres_fonction_expression_litterale_\n"
+                         "resultats\n");
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions(&courbes);
+  kvtest::CaptureCout([&] { fonctions.Lecture(*fichier.lecteur); });
+  elemtest::LoiElasEssai loi;
+  ElemStab e(m.noeuds.tab, QUADRANGLE, &loi);
+  ParaAlgoControle pa;
+  e.Calcul_implicit(pa);  // the points' state, without stabilisation
+  Stab* s = new Stab(0.);
+  s->Type_stabMembrane() = STABMEMBRANE_BIEL_PREMIER_ITER;
+  s->Change_nb_pti(8);
+  s->Change_pt_fct_gamma(fonctions.Trouve("f_pos"));
+  s->Stab_ref() = 3.;
+  e.Pose(s);
+  Compteurs(2, 2);
+  e.Decide();
+  ASSERT_FALSE(s->Aa_calculer());
+  MetriquePlane met;
+  for (int p : {1, 7})
+  {
+    SCOPED_TRACE(p);
+    bool err = false;
+    const Coordonnee M = e.CoordPtInteg(TEMPS_tdt, X1, p, err);
+    ASSERT_FALSE(err);
+    e.Implicite(p, met.ex, 8, 0.125);
+    EXPECT_NEAR(s->Valgamma(), 3. * (1. + 2. * M(1)), 1e-14);
+  }
+}
+
+// The force and energy of the record are the element's particular quantities at each
+// point (0 without a record).
+TEST(StabMembBiel, ForceEtEnergieGrandeursParticulieres)
+{
+  Montage m;
+  elemtest::LoiElasEssai loi;
+  ElemStab e(m.noeuds.tab, QUADRANGLE, &loi);
+  ParaAlgoControle pa;
+  e.Calcul_implicit(pa);
+  List_io<TypeQuelconque> li;
+  for (EnumTypeQuelconque q : {ENERGIE_STABMEMB_BIEL, FORCE_STABMEMB_BIEL})
+  {
+    li.push_back(TypeQuelconque(q, SIG11, Grandeur_scalaire_double(7.)));
+    li.back().Active();
+  }
+  auto valeur = [&](EnumTypeQuelconque q) {
+    for (TypeQuelconque& t : li)
+      if (t.EnuTypeQuelconque().EnumTQ() == q) return t.GrandeurNumOrdre(1);
+    return -1.;
+  };
+  e.Grandeur_particuliere(true, li, 2);
+  EXPECT_EQ(valeur(ENERGIE_STABMEMB_BIEL), 0.);
+  EXPECT_EQ(valeur(FORCE_STABMEMB_BIEL), 0.);
+  Stab* s = new Stab(1.);
+  s->Type_stabMembrane() = STABMEMBRANE_BIEL_PREMIER_ITER;
+  s->Change_nb_pti(8);
+  for (int i = 1; i <= 8; i++)
+  {
+    s->FF_StabMembBiel(i) = 10. * i;
+    s->EE_StabMembBiel(i) = 0.5 * i;
+  }
+  e.Pose(s);
+  for (int p : {2, 8})
+  {
+    e.Grandeur_particuliere(true, li, p);
+    EXPECT_EQ(valeur(ENERGIE_STABMEMB_BIEL), 0.5 * p);
+    EXPECT_EQ(valeur(FORCE_STABMEMB_BIEL), 10. * p);
+  }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,5 +220,75 @@ TEST(HexaHourglass, LaCopieGardeSonControle)
     const Vecteur R(*h.el->Calcul_implicit(h.pa).res);
     const Vecteur Rc(*c.Calcul_implicit(h.pa).res);
     for (int i = 1; i <= 24; i++) EXPECT_EQ(Rc(i), R(i)) << i;
+  }
+}
+
+namespace {
+
+// Unit cubes along X1 for the bending patch: element k spans [k-1, k].
+int brique_courante = 1;
+Coordonnee Brique(const Coordonnee& p)
+{
+  return Coordonnee(0.5 * (p(1) + 1.) + (brique_courante - 1), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.));
+}
+
+// Energy U K U / 2 of the displacement field u(x) over a row of n hexahedra of a kind,
+// clamped on X1 = 0, with the hourglass control of the given kind (null: none), and the
+// largest stiffness term met.
+struct Energie
+{
+  double energie = 0., maxi = 0.;
+};
+template <class Champ>
+Energie Energie_rangee(int n, const char* nom, const char* genre, Champ u)
+{
+  Energie r;
+  for (int k = 1; k <= n; k++) {
+    brique_courante = k;
+    Element1 e(Genre_nom(nom), Brique);
+    if (genre != nullptr) e.el->Complet_Hourglass(&e.loi, Bloc(genre, 0.05));
+    const Mat_pleine K(*e.el->Calcul_implicit(e.pa).raid);  // at rest: the first evaluation
+    Vecteur U(24);
+    for (int a = 1; a <= 8; a++) {
+      const Coordonnee& x = *e.noeuds[a - 1]->Coord2();
+      const Coordonnee v = (x(1) == 0.) ? Coordonnee(3) : u(x);
+      for (int i = 1; i <= 3; i++) U(3 * (a - 1) + i) = v(i);
+    }
+    for (int i = 1; i <= 24; i++)
+      for (int j = 1; j <= 24; j++) {
+        r.energie += 0.5 * U(i) * K(i, j) * U(j);
+        r.maxi = std::max(r.maxi, std::fabs(K(i, j)));
+      }
+  }
+  return r;
+}
+
+}  // namespace
+
+// A row of four one-point hexahedra clamped at one end, one element through the
+// thickness. Without control it is a mechanism: the bending field (u1 = -x1 (x3 - 1/2),
+// u3 = x1^2 / 2) and the axial warping (2 x2 - 1)(2 x3 - 1) have no strain at any element
+// centre and cost no energy. With either kind of control both cost energy, the bending
+// exactly the control's fraction of what the fully integrated row takes.
+TEST(HexaHourglass, RangeeEnFlexionMecanismeSansControle)
+{
+  const auto sablier = [](const Coordonnee& x) { return Coordonnee((2. * x(2) - 1.) * (2. * x(3) - 1.), 0., 0.); };
+  const auto flexion = [](const Coordonnee& x) { return Coordonnee(-x(1) * (x(3) - 0.5), 0., 0.5 * x(1) * x(1)); };
+  const Energie complet = Energie_rangee(4, "Hexa", nullptr, flexion);
+  ASSERT_GT(complet.energie, 1e-3 * complet.maxi);
+  for (const auto& champ : {std::function<Coordonnee(const Coordonnee&)>(sablier),
+                            std::function<Coordonnee(const Coordonnee&)>(flexion)}) {
+    const Energie sans = Energie_rangee(4, "Hexa_cm1pti", nullptr, champ);
+    EXPECT_LT(std::fabs(sans.energie), 1e-12 * sans.maxi);
+    for (const char* genre : {"STABHOURGLASS_PAR_COMPORTEMENT", "STABHOURGLASS_PAR_COMPORTEMENT_REDUIT"}) {
+      SCOPED_TRACE(genre);
+      const Energie avec = Energie_rangee(4, "Hexa_cm1pti", genre, champ);
+      EXPECT_GT(avec.energie, 1e-4 * avec.maxi);
+    }
+  }
+  for (const char* genre : {"STABHOURGLASS_PAR_COMPORTEMENT", "STABHOURGLASS_PAR_COMPORTEMENT_REDUIT"}) {
+    SCOPED_TRACE(genre);
+    EXPECT_NEAR(Energie_rangee(4, "Hexa_cm1pti", genre, flexion).energie, 0.05 * complet.energie,
+                1e-12 * complet.energie);
   }
 }

@@ -41,15 +41,15 @@ class Temps
 // Mises stress.
 struct Fonctions
 {
-  Fonctions()
+  explicit Fonctions(const std::string& autres = "")
       : fichier("les_fonctions_nD\n"
                 "un FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1\nfin_parametres_fonction_expression_litterale_\n"
                 "trois FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= contrainte_mises\n"
                 "  fct= 1, -2, 3*contrainte_mises\nfin_parametres_fonction_expression_litterale_\n"
                 "constante FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 2.5\nfin_parametres_fonction_expression_litterale_\n"
                 "position FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n"
-                "  fct= 2*X1\nfin_parametres_fonction_expression_litterale_\n"
-                "resultats\n"),
+                "  fct= 2*X1\nfin_parametres_fonction_expression_litterale_\n" +
+                autres + "resultats\n"),
         fonctions(&courbes)
   {
     kvtest::CaptureCout([&] { fonctions.Lecture(*fichier.lecteur); });
@@ -179,13 +179,37 @@ TEST(HexaIntegralesVolume, FonctionATroisComposantes)
   }
 }
 
-// A function of a coordinate would need the element's tensor results: refused when set up.
-TEST(HexaIntegralesVolume, FonctionDArgumentsTypesRefusee)
+// A function of a coordinate and of the exact trilinear integral; a function of typed
+// arguments (a position coordinate, a stress component) mixed with a scalar one: each
+// component matches the integral of the same quantities given as degrees of freedom,
+// implicit and explicit.
+TEST(HexaIntegralesVolume, FonctionDArgumentsTypes)
 {
-  Fonctions f;
   hexatest::Element1 e(hexatest::Genres()[0], hexatest::Distordu);
-  KV_EXPECT_STOP(Complete(e, f, "integrale_sur_volume_", "une_fonction_nD_", "position", "p", 1),
-                 "ne sont pas disponibles dans cette version");
+  // read in 3D (after the element): a tensor component needs the space dimension
+  Fonctions f("typee FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X2 un_argument= SIG12 un_argument= Q_sig\n"
+              "  fct= X2, SIG12, X2*SIG12+Q_sig\nfin_parametres_fonction_expression_litterale_\n");
+  ASSERT_EQ(Complete(e, f, "integrale_sur_volume_", "une_fonction_nD_", "position", "p", 1), e.el.get());
+  Complete(e, f, "integrale_sur_volume_", "une_fonction_nD_", "typee", "typee", 2);
+  Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "X2", "x2", 3);
+  Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "SIG12", "sig12", 4);
+  Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "Q_sig", "q_sig", 5);
+  Deforme(e, F1);
+  const std::array<double, 2> r = Reference_trilineaire(e);
+  for (int explicite = 0; explicite < 2; explicite++) {
+    SCOPED_TRACE(explicite);
+    if (explicite)
+      e.el->CalculResidu_tdt(e.pa);
+    else
+      e.el->Calcul_implicit(e.pa);
+    const Tableau<TypeQuelconque>* vol = e.el->Integ_vol_typeQuel();
+    EXPECT_NEAR(Valeur(vol, 1), 2. * r[1], 1e-13);
+    EXPECT_GT(std::fabs(Valeur(vol, 3)), 1e-3);
+    EXPECT_GT(std::fabs(Valeur(vol, 4)), 1e-6);
+    EXPECT_NEAR(Valeur(vol, 2, 1), Valeur(vol, 3), 1e-14);
+    EXPECT_NEAR(Valeur(vol, 2, 2), Valeur(vol, 4), 1e-12 * std::fabs(Valeur(vol, 4)));
+    EXPECT_GT(std::fabs(Valeur(vol, 2, 3) - Valeur(vol, 5)), 1e-9);  // X2*SIG12 adds its part
+  }
 }
 
 // Time integral: value at t plus dt times the volume integral, the same whatever the

@@ -376,6 +376,49 @@ TEST(HexaResultats, ChampNonHomogeneDonneUneErreurPositive)
   for (int n = 1; n <= 8; n++) EXPECT_NEAR((*(*r.resErr)(1))(n), std::sqrt(relative / 8.), 1e-13) << n;
 }
 
+// A stress field linear in the position is one the quadratic kinds interpolate exactly
+// (isoparametric: a linear field is the combination of its nodal values): the projection
+// gives the value at every node, with zero error, for the 20- and 27-node kinds at 8 or
+// 27 points. Each component its own field. On a curved element the 8 points of HexaQ and
+// HexaQComp do not integrate N sigma J exactly while their projection matrix is
+// integrated on another rule: their recovery is exact on an affine shape (the cube) only.
+TEST(HexaResultats, ChampLineaireSurElementQuadratiqueRemonteExactementEtErreurNulle)
+{
+  const double a[6][4] = {{1., 2., -3., 0.5}, {-2., 0.3, 1., 4.}, {0.7, -1., 2., -2.5},
+                          {3., 1.5, 0., -1.}, {-0.4, 0., -2., 1.2}, {2.2, -0.8, 0.6, 0.9}};
+  auto champ = [&](int k, const Coordonnee& M) { return a[k][0] + a[k][1] * M(1) + a[k][2] * M(2) + a[k][3] * M(3); };
+  for (const char* nom : {"HexaQ", "HexaQ_cm27pti", "HexaQComp", "HexaQComp_cm27pti"}) {
+    for (auto forme : {Cube, Distordu}) {
+      SCOPED_TRACE(std::string(nom) + (forme == Cube ? " cube" : " distordu"));
+      const Genre* g = nullptr;
+      for (const Genre& x : Genres())
+        if (std::string(x.nom) == nom) g = &x;
+      if (forme == Distordu && g->nbi == 8) continue;
+      Element1 e(*g, forme);
+      ASSERT_TRUE(e.el);
+      // one record of at most 2499 characters for 27 x 6 values: 10 digits, the
+      // tolerance follows
+      std::ostringstream ligne;
+      ligne << std::setprecision(10);
+      for (int p = 1; p <= g->nbi; p++) {
+        bool err = false;
+        const Coordonnee M = e.el->CoordPtInteg(TEMPS_t, X1, p, err);
+        ASSERT_FALSE(err);
+        for (int k = 0; k < 6; k++) ligne << champ(k, M) << " ";
+      }
+      FichierCourbes f(ligne.str() + "\n");
+      e.el->LectureContraintes(f.lecteur.get());
+      const std::vector<std::vector<double>> s = Remonte(e);
+      for (int n = 1; n <= g->nbne; n++)
+        for (int k = 0; k < 6; k++) EXPECT_NEAR(s[k][n - 1], champ(k, e.X0(n)), 1e-8) << "noeud " << n << " composante " << k;
+      double relative = -1., erreur = -1., reference = -1.;
+      e.el->ErreurElement(1, relative, erreur, reference);
+      EXPECT_GT(reference, 1.);
+      EXPECT_LT(erreur, 1e-6 * reference);
+    }
+  }
+}
+
 TEST(HexaResultats, SansContrainteAuxPointsLErreurRelativeEstLErreurAbsolue)
 {
   // no stress at the points, a uniform nodal field: the reference is 0 (below 1e-7)

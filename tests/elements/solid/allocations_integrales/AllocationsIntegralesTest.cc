@@ -1,6 +1,7 @@
 // The volume integrals add no allocation to the element loops once warm: a hexahedron with
 // integrals of a position, of a strain component, of the stress deviator's norm and of
-// functions (one constant, one of a scalar result), over the volume and over volume and
+// functions (one constant, one of a scalar result, one of a position coordinate and a
+// stress component, which go through the tensor results), over the volume and over volume and
 // time, evaluated implicitly and explicitly, committed and rolled back. (Results built on
 // principal values, the Mises stress among them, get those values from the tensors as a
 // new point: they allocate.) Counted in this program of its own (global
@@ -37,16 +38,19 @@ void Integrale(hexatest::Element1& e, LesFonctions_nD& f, const char* mot, const
 
 TEST(AllocationsIntegrales, BouclesAvecIntegralesSansAllocationUneFoisChaudes)
 {
+  // the element first: the functions are read in its space dimension
+  hexatest::Element1 e(hexatest::Genres()[0], hexatest::Distordu);
   FichierCourbes fichier("les_fonctions_nD\n"
                          "un FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1\nfin_parametres_fonction_expression_litterale_\n"
                          "deux FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= Q_sig\n"
                          "  fct= 1, 2*Q_sig\nfin_parametres_fonction_expression_litterale_\n"
+                         "typee FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1 un_argument= SIG11\n"
+                         "  fct= X1*SIG11\nfin_parametres_fonction_expression_litterale_\n"
                          "resultats\n");
   LesCourbes1D courbes;
   LesFonctions_nD fonctions(&courbes);
   kvtest::CaptureCout([&] { fonctions.Lecture(*fichier.lecteur); });
 
-  hexatest::Element1 e(hexatest::Genres()[0], hexatest::Distordu);
   e.pa.Modif_temps(1., 0.1);
   for (const char* mot : {"integrale_sur_volume_", "integrale_sur_vol_et_temps_"}) {
     Integrale(e, fonctions, mot, "un_ddl_etendu_", "X1", "x1", 1);
@@ -54,6 +58,7 @@ TEST(AllocationsIntegrales, BouclesAvecIntegralesSansAllocationUneFoisChaudes)
     Integrale(e, fonctions, mot, "un_ddl_etendu_", "Green-Lagrange11", "gl11", 3);
     Integrale(e, fonctions, mot, "une_fonction_nD_", "un", "un", 4);
     Integrale(e, fonctions, mot, "une_fonction_nD_", "deux", "deux", 5);
+    Integrale(e, fonctions, mot, "une_fonction_nD_", "typee", "typee", 6);
   }
   hexatest::M3 F = hexatest::Identite();
   F[0][0] = 1.02;
@@ -76,6 +81,7 @@ TEST(AllocationsIntegrales, BouclesAvecIntegralesSansAllocationUneFoisChaudes)
   EXPECT_NEAR(vol(4).GrandeurNumOrdre(1), e.el->Volume(), 1e-14);
   EXPECT_GT(vol(2).GrandeurNumOrdre(1), 0.);
   EXPECT_NEAR(vol(5).GrandeurNumOrdre(2), 2. * vol(2).GrandeurNumOrdre(1), 1e-12);
+  EXPECT_NE(vol(6).GrandeurNumOrdre(1), 0.);
   // the counter sees an allocation
   const long avant_new = nb_allocations;
   { std::unique_ptr<int> p(new int(1)); }
