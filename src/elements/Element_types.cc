@@ -2,5 +2,12 @@
 
 #include "elements/Element.h"
 #include "elements/solid/Hexaedres.h"
+// ---- pentahedra
+#include "elements/solid/Pentaedres.h"
 
-void Element::Enregistre_types_du_programme() { Enregistre_hexaedres(); }
+void Element::Enregistre_types_du_programme()
+{
+  Enregistre_hexaedres();
+  // ---- pentahedra
+  Enregistre_pentaedres();
+}

@@ -7,6 +7,8 @@
 // order.
 
 #include "elements/solid/Hexaedres.h"
+// ---- pentahedra
+#include "elements/solid/Pentaedres.h"
 
 struct PrototypesElements
 {
@@ -22,6 +24,19 @@ struct PrototypesElements
   HexaQComp_cm1pti hexaQComp_cm1pti;
   HexaQComp_cm27pti hexaQComp_cm27pti;
   HexaQComp_cm64pti hexaQComp_cm64pti;
+  // ---- pentahedra
+  PentaL pentaL;
+  PentaL_cm1pti pentaL_cm1pti;
+  PentaL_cm6pti pentaL_cm6pti;
+  PentaQ pentaQ;
+  PentaQ_cm3pti pentaQ_cm3pti;
+  PentaQ_cm9pti pentaQ_cm9pti;
+  PentaQ_cm12pti pentaQ_cm12pti;
+  PentaQ_cm18pti pentaQ_cm18pti;
+  PentaQComp pentaQComp;
+  PentaQComp_cm9pti pentaQComp_cm9pti;
+  PentaQComp_cm12pti pentaQComp_cm12pti;
+  PentaQComp_cm18pti pentaQComp_cm18pti;
 };
 
 #endif
