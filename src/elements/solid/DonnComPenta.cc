@@ -3,6 +3,7 @@
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_type_pt_integ.h"
 #include "enums/Enum_variable_metrique.h"
+#include "frame/Verif.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -161,23 +162,27 @@ DonnComPenta::~DonnComPenta()
 
 UneFois::~UneFois() { Libere_donnees(); }
 
-namespace {
-
-void Agrandit(Tableau<int>& t, int nb)
+int& DrapeauxFaces::operator()(int i)
 {
-  const int avant = t.Taille();
-  if (avant >= nb) return;
-  t.Change_taille(nb);
-  for (int i = avant + 1; i <= nb; i++) t(i) = 0;
+  KV_VERIF(i >= 1 && i <= nb, "\n erreur, drapeau de la face " << i << " hors des " << nb
+                                  << " faces dimensionnees \n DrapeauxFaces::operator()(int i)\n");
+  return v[i - 1];
 }
 
-}  // namespace
+void DrapeauxFaces::Dimensionne(int n)
+{
+  if (n > nb_max) n = nb_max;
+  for (int i = nb; i < n; i++) v[i] = 0;
+  if (n > nb) nb = n;
+}
+
+void DrapeauxFaces::Vide() { nb = 0; }
 
 void UneFois::Dimensionne_faces(int nb)
 {
-  Agrandit(CalSMsurf_t, nb);
-  Agrandit(CalSMsurf_tdt, nb);
-  Agrandit(CalSMRsurf, nb);
+  CalSMsurf_t.Dimensionne(nb);
+  CalSMsurf_tdt.Dimensionne(nb);
+  CalSMRsurf.Dimensionne(nb);
 }
 
 void UneFois::Libere_donnees()
@@ -186,9 +191,9 @@ void UneFois::Libere_donnees()
   doCoMemb = nullptr;
   CalResPrem_t = CalResPrem_tdt = CalimpPrem = dualSortPenta = 0;
   CalSMlin_t = CalSMlin_tdt = CalSMRlin = 0;
-  CalSMsurf_t.Change_taille(0);
-  CalSMsurf_tdt.Change_taille(0);
-  CalSMRsurf.Change_taille(0);
+  CalSMsurf_t.Vide();
+  CalSMsurf_tdt.Vide();
+  CalSMRsurf.Vide();
   CalSMvol_t = CalSMvol_tdt = 0;
   CalDynamique = CalPt_0_t_tdt = 0;
   nbelem_in_Prog = 0;

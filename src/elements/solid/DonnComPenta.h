@@ -61,9 +61,32 @@ inline bool Arete_rec(int num) { return num >= 4 && num <= 6; }
 
 class DonnComPenta;
 
-// First-time flags and live count of a kind; all zero at program start. The face-load
-// flags are kept per face number (one table per use), sized to the 5 faces the first
-// time faces are built for an element of the kind. The flags record which metric
+// Flags of one form of face load, one per face number: empty until the kind's faces are
+// first built, then sized to the faces (at most 5), each entry 0 until its first use. A
+// literal type, so that UneFois stays constant-initialised like the hexahedra's.
+class DrapeauxFaces
+{
+ public:
+  static constexpr int nb_max = 5;
+  constexpr DrapeauxFaces() = default;
+  int Taille() const { return nb; }
+  // Entry i, 1 <= i <= Taille() (checked: stops the run otherwise).
+  int& operator()(int i);
+  int operator()(int i) const { return const_cast<DrapeauxFaces&>(*this)(i); }
+  // Grows to n entries (at most nb_max), the new ones 0; never shrinks.
+  void Dimensionne(int n);
+  // No entry.
+  void Vide();
+
+ private:
+  int nb = 0;
+  int v[nb_max] = {0, 0, 0, 0, 0};
+};
+
+// First-time flags and live count of a kind; all zero at program start (constant
+// initialisation, so no static-order question). The face-load flags are kept per face
+// number (one table per use), sized to the 5 faces the first time faces are built for an
+// element of the kind. The flags record which metric
 // quantities the kind's metrics have been given; they go back to 0 only with the shared
 // data itself.
 struct UneFois
@@ -74,13 +97,13 @@ struct UneFois
   int CalimpPrem = 0;                // implicit computation declared its quantities
   int dualSortPenta = 0;             // output calls made for the kind
   int CalSMlin_t = 0, CalSMlin_tdt = 0, CalSMRlin = 0;  // edge loads
-  Tableau<int> CalSMsurf_t, CalSMsurf_tdt, CalSMRsurf;  // face loads, per face number
+  DrapeauxFaces CalSMsurf_t, CalSMsurf_tdt, CalSMRsurf;  // face loads, per face number
   int CalSMvol_t = 0, CalSMvol_tdt = 0;                 // volume loads
   int CalDynamique = 0;              // mass matrix declared its quantities
   int CalPt_0_t_tdt = 0;             // physical-point evaluation declared its quantities
   int nbelem_in_Prog = 0;            // live instances holding the shared data
 
-  UneFois() = default;
+  constexpr UneFois() = default;
   UneFois(const UneFois&) = delete;
   UneFois& operator=(const UneFois&) = delete;
   // Releases the shared data still held at program end.

@@ -59,7 +59,8 @@ ElFrontiere* PentaMemb::Prepare_charge(bool face, int num, int usage)
   // boundary class) each get the quantities before their first use.
   int* drapeau = nullptr;
   if (face) {
-    Tableau<int>& t = usage == 0 ? unefois->CalSMsurf_t : usage == 1 ? unefois->CalSMsurf_tdt : unefois->CalSMRsurf;
+    penta::DrapeauxFaces& t =
+        usage == 0 ? unefois->CalSMsurf_t : usage == 1 ? unefois->CalSMsurf_tdt : unefois->CalSMRsurf;
     drapeau = &t(num);
   }
   else

@@ -76,6 +76,13 @@ TEST_P(PentaParGenre, LaFabriqueDonneLaClasseDuGenre)
   EXPECT_EQ(p.doCoMemb().elemGeomEr->Nbi(), nb_er);
   EXPECT_EQ(p.doCoMemb().elemGeomMas->Nbi(), nb_er);
   EXPECT_EQ(p.doCoMemb().elemGeomHourglass != nullptr, g.hourglass);
+  // face and edge rules: triangles 1 point (linear) or 3, quadrangles 4 points (1 for
+  // PentaL_cm1pti), edges 1 point (linear) or 2
+  const bool lin = g.interpol == LINEAIRE;
+  EXPECT_EQ(p.doCoMemb().faceTria.Nbi(), lin ? 1 : 3);
+  EXPECT_EQ(p.doCoMemb().faceQuad.Nbi(), std::string(g.nom) == "PentaL_cm1pti" ? 1 : 4);
+  EXPECT_EQ(p.doCoMemb().areteRec.Nbi(), lin ? 1 : 2);
+  EXPECT_EQ(p.doCoMemb().areteTri.Nbi(), lin ? 1 : 2);
 }
 
 TEST(FabriquePentaedres, ClesSansGenre)
