@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -48,6 +50,59 @@ TEST_P(PentaMembParGenre, ChargeLineiqueSurChaqueArete)
       EXPECT_NEAR(s, f(d) * longueur, 1e-12) << "direction " << d;
       EXPECT_NEAR(sI, f(d) * longueur, 1e-12) << "direction " << d;
     }
+  }
+}
+
+// Largest gap between the stiffness of a load and central differences of its residual,
+// relative to the largest stiffness term; noeud(k): the element's node of the load's k-th.
+double Ecart_raideur_charge(Element1& e, const std::function<Element::ResRaid()>& calcul,
+                            const std::function<int(int)>& noeud)
+{
+  const Mat_pleine K(*calcul().raid);
+  const int n = K.Nb_colonne();
+  const double h = 1e-6;
+  double ecart = 0., maxi = 0.;
+  for (int k = 1; k <= n / 3; k++)
+    for (int i = 1; i <= 3; i++) {
+      const int c = 3 * (k - 1) + i;
+      e.Bouge(noeud(k), i, h);
+      const Vecteur Rp(*calcul().res);
+      e.Bouge(noeud(k), i, -2. * h);
+      const Vecteur Rm(*calcul().res);
+      e.Bouge(noeud(k), i, h);
+      for (int l = 1; l <= K.Nb_ligne(); l++) {
+        ecart = std::max(ecart, std::fabs(-(Rp(l) - Rm(l)) / (2. * h) - K(l, c)));
+        maxi = std::max(maxi, std::fabs(K(l, c)));
+      }
+    }
+  EXPECT_GT(maxi, 0.);
+  return ecart / maxi;
+}
+
+// On the curved wedge moved at t+dt, the stiffness of the geometry-following loads on a
+// triangular and a quadrangular face, on a rec and a tri edge, is minus the derivative of
+// their residual: each integrates with the reference element of its own face or edge.
+TEST_P(PentaMembParGenre, RaideurDesChargesEgaleDifferencesFinies)
+{
+  Element1 e(GetParam(), Courbe);
+  ASSERT_TRUE(e.el);
+  e.Deforme({{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}});
+  const Tableau<Tableau<int> >& nonf = e.el->ElementGeometrique_const().Nonf();
+  const Tableau<Tableau<int> >& nons = e.el->ElementGeometrique_const().NonS();
+  const Coordonnee F0(0.3, -1.2, 0.7), N0(0.1, 0.2, 1.), A(0., 0., 2.);
+  for (int f : {4, 5}) {
+    SCOPED_TRACE("face " + std::to_string(f));
+    auto face = [&](int k) { return nonf(f)(k); };
+    EXPECT_LT(Ecart_raideur_charge(e, [&] { return e.el->SMR_charge_pression_I(2.5, nullptr, f, e.pa); }, face), 1e-6);
+    EXPECT_LT(Ecart_raideur_charge(e, [&] { return e.el->SMR_charge_hydrostatique_I(N0, 10., f, A, e.pa, false); },
+                                   face),
+              1e-6);
+  }
+  for (int a : {5, 8}) {
+    SCOPED_TRACE("arete " + std::to_string(a));
+    EXPECT_LT(Ecart_raideur_charge(e, [&] { return e.el->SMR_charge_lineique_I(F0, nullptr, a, e.pa); },
+                                   [&](int k) { return nons(a)(k); }),
+              1e-6);
   }
 }
 
