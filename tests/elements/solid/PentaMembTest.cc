@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "KvTestSupport.h"
 #include "PentaEssai.h"
@@ -104,6 +105,81 @@ TEST_P(PentaMembParGenre, RaideurDesChargesEgaleDifferencesFinies)
                                    [&](int k) { return nons(a)(k); }),
               1e-6);
   }
+}
+
+// Solution of K x = b (Gauss with partial pivoting).
+std::vector<double> Resout(const Mat_pleine& K, const Vecteur& b)
+{
+  const int n = K.Nb_ligne();
+  std::vector<std::vector<double>> a(n, std::vector<double>(n + 1));
+  for (int i = 0; i < n; i++) {
+    for (int j = 0; j < n; j++) a[i][j] = K(i + 1, j + 1);
+    a[i][n] = b(i + 1);
+  }
+  for (int c = 0; c < n; c++) {
+    int piv = c;
+    for (int i = c + 1; i < n; i++)
+      if (std::fabs(a[i][c]) > std::fabs(a[piv][c])) piv = i;
+    std::swap(a[c], a[piv]);
+    for (int i = c + 1; i < n; i++) {
+      const double f = a[i][c] / a[c][c];
+      for (int j = c; j <= n; j++) a[i][j] -= f * a[c][j];
+    }
+  }
+  std::vector<double> x(n);
+  for (int i = n - 1; i >= 0; i--) {
+    double t = a[i][n];
+    for (int j = i + 1; j < n; j++) t -= a[i][j] * x[j];
+    x[i] = t / a[i][i];
+  }
+  return x;
+}
+
+// A homogeneous stretch computed and committed: the stresses recovered at the nodes (the
+// error rule's system, 6 points for the linear kinds, 18 for the others) are the exact
+// stress at every node, and the element's stress error vanishes. PentaQ_cm3pti is left
+// out: the right-hand sides are integrated over its own three points, at the centre of
+// the triangle, which does not integrate the quadratic shape functions.
+class PentaRemontee : public ::testing::TestWithParam<Genre>
+{
+};
+
+std::vector<Genre> Genres_remontee()
+{
+  std::vector<Genre> v;
+  for (const Genre& g : Genres())
+    if (std::string(g.nom) != "PentaQ_cm3pti") v.push_back(g);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pentaedres, PentaRemontee, ::testing::ValuesIn(Genres_remontee()), NomGenre);
+
+TEST_P(PentaRemontee, ContraintesAuxNoeudsExactesEtErreurNulle)
+{
+  const Genre& g = GetParam();
+  const M3 F = {{{1.04, 0.02, 0.01}, {-0.01, 0.98, 0.02}, {0.01, 0.03, 1.02}}};
+  Element1 e(g, Affine);
+  ASSERT_TRUE(e.el);
+  e.Deforme(F);
+  e.el->Calcul_implicit(e.pa);
+  for (auto& n : e.noeuds) n->TdtversT();
+  e.el->TdtversT();
+  const M3 S = Contrainte_Hooke(F, E_essai, nu_essai);
+  const Element::Er_ResRaid r = e.el->ContrainteAuNoeud_ResRaid();
+  ASSERT_EQ(r.raidErr->Nb_ligne(), g.nbne);
+  e.el->Plus_ddl_Sigma();
+  const int ordre[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {0, 2}};
+  for (int k = 0; k < 6; k++) {
+    const std::vector<double> s = Resout(*r.raidErr, *(*r.resErr)(k + 1));
+    for (int n = 0; n < g.nbne; n++) {
+      EXPECT_NEAR(s[n], S[ordre[k][0]][ordre[k][1]], 1e-9 * E_essai) << "composante " << k << " noeud " << n + 1;
+      e.noeuds[n]->Change_val_t(Enum_ddl(SIG11 + k), s[n]);
+    }
+  }
+  double relative = -1., erreur = -1., reference = -1.;
+  e.el->ErreurElement(1, relative, erreur, reference);
+  EXPECT_GT(reference, 1.);
+  EXPECT_LT(erreur, 1e-6 * reference);  // the square root of a squared round-off
 }
 
 // The face-load flags are per face number: a load on face 1 declares the quantities of
