@@ -227,10 +227,18 @@ struct Forme
 {
   const char* nom;
   Coordonnee (*initial)(const Coordonnee&);
+  double volume;  // initial volume, 0 when not known in closed form
 };
-const Forme formes[] = {{"unite", Unite}, {"affine", Affine}, {"courbe", Courbe}};
+const Forme formes[] = {{"unite", Unite, 0.5}, {"affine", Affine, Volume_affine()}, {"courbe", Courbe, 0.}};
 
-// Stress of every point against the closed form; internal forces summing to zero.
+double Det(const M3& a)
+{
+  return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+         a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+}
+
+// Stress of every point against the closed form; internal forces summing to zero; the
+// element's volume at t+dt is the initial volume times det F.
 TEST_P(PentaParGenre, ContrainteHomogeneEtEquilibre)
 {
   const M3 attendu = Contrainte_Hooke(F_essai, E_essai, nu_essai);
@@ -240,6 +248,9 @@ TEST_P(PentaParGenre, ContrainteHomogeneEtEquilibre)
     ASSERT_TRUE(e.el);
     e.Deforme(F_essai);
     const Element::ResRaid rr = e.el->Calcul_implicit(e.pa);
+    if (f.volume > 0.) {
+      EXPECT_NEAR(e.el->Volume(), f.volume * Det(F_essai), 1e-13);
+    }
     for (int p = 1; p <= GetParam().nbi; p++) {
       const M3 s = Contrainte(*e.el, p);
       for (int i = 0; i < 3; i++)
