@@ -428,6 +428,20 @@ TEST_P(PentaParGenre, HourglassParUnElementInterneDUnAutreGenre)
   double norme = 0.;
   for (int i = 1; i <= rr.res->Taille(); i++) norme += std::fabs((*rr.res)(i));
   EXPECT_GT(norme, 1.);
+
+  // second mode: a second internal element, of the host's own kind, gives the stiffness
+  // used as a linear spring
+  Element1 r(g, Courbe);
+  r.el->Complet_Hourglass(&r.loi, Bloc("STABHOURGLASS_PAR_COMPORTEMENT_REDUIT", 0.05));
+  EXPECT_EQ(r.el->Type_stabHourglass(), STABHOURGLASS_PAR_COMPORTEMENT_REDUIT);
+  ASSERT_EQ(r.el->Elements_hourglass().Taille(), 2);
+  EXPECT_EQ(r.el->Elements_hourglass()(1)->Infos_annexe(), attendu);
+  EXPECT_EQ(r.el->Elements_hourglass()(2)->Infos_annexe(), r.el->Infos_annexe());
+  r.Deforme(F_essai);
+  const Vecteur Rr(*r.el->Calcul_implicit(r.pa).res);
+  double norme_r = 0.;
+  for (int i = 1; i <= Rr.Taille(); i++) norme_r += std::fabs(Rr(i));
+  EXPECT_GT(norme_r, 1.);
 }
 
 // ------------------------------------------------------------------------ 15 to 18 nodes
