@@ -431,7 +431,7 @@ int PentaMemb::Cas_sortie()
 }
 
 Tableau<double> PentaMemb::Valeur_a_diff_temps(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu,
-                                              int iteg)
+                                               int iteg)
 {
   const int cas = Cas_sortie();
   if (cas == 0) {

@@ -36,7 +36,7 @@ class PentaMemb : public ElemMeca
   // The ElemMeca part with these values; no kind records yet (unefois, nombre null).
   PentaMemb(int num_maillage, int num_elt, Enum_interpol id_interp, Enum_geom id_geom, std::string info = "");
   PentaMemb(int num_maillage, int num_elt, Enum_interpol id_interp, Enum_geom id_geom,
-           const Tableau<Noeud*>& tab, std::string info = "");
+            const Tableau<Noeud*>& tab, std::string info = "");
   // Copies the ElemMeca part, the kind records and the point states and points the result
   // storage at the kind's shared data; the source must hold the shared data.
   PentaMemb(const PentaMemb& a);

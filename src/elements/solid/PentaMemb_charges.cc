@@ -106,94 +106,94 @@ void PentaMemb::Prepare_charge_volume(int usage)
 // ---------------------------------------------------------------- force per unit area
 
 Vecteur PentaMemb::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                           const ParaAlgoControle& pa)
+                                            const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_surf_E(fr->DdlElem(), numFace, d.Face(numFace).TaPhi(), Nbne_face(numFace), d.Face(numFace).TaWi(), force,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_surf_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), force,
                           pt_fonct, pa, false);
 }
 
 Vecteur PentaMemb::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                             const ParaAlgoControle& pa)
+                                              const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_surf_E(fr->DdlElem(), numFace, d.Face(numFace).TaPhi(), Nbne_face(numFace), d.Face(numFace).TaWi(), force,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_surf_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), force,
                           pt_fonct, pa, true);
 }
 
 Element::ResRaid PentaMemb::SMR_charge_surfacique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                                   const ParaAlgoControle& pa)
+                                                    const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 2);
-  DonnComPenta& d = doCoMemb();
-  return SMR_charge_surf_I(fr->DdlElem(), numFace, d.Face(numFace).TaPhi(), Nbne_face(numFace), d.Face(numFace).TaWi(), force,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SMR_charge_surf_I(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), force,
                            pt_fonct, pa);
 }
 
 // ---------------------------------------------------------------- pressure
 
 Vecteur PentaMemb::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                         const ParaAlgoControle& pa)
+                                          const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_pres_E(fr->DdlElem(), numFace, d.Face(numFace).TaPhi(), Nbne_face(numFace), d.Face(numFace).TaWi(), pression,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_pres_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), pression,
                           pt_fonct, pa, false);
 }
 
 Vecteur PentaMemb::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                           const ParaAlgoControle& pa)
+                                            const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_pres_E(fr->DdlElem(), numFace, d.Face(numFace).TaPhi(), Nbne_face(numFace), d.Face(numFace).TaWi(), pression,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_pres_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), pression,
                           pt_fonct, pa, true);
 }
 
 Element::ResRaid PentaMemb::SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
-                                                 const ParaAlgoControle& pa)
+                                                  const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 2);
-  DonnComPenta& d = doCoMemb();
-  return SMR_charge_pres_I(fr->DdlElem(), numFace, d.Face(numFace).TaPhi(), Nbne_face(numFace), d.Face(numFace).TaWi(), pression,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SMR_charge_pres_I(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), pression,
                            pt_fonct, pa);
 }
 
 // ---------------------------------------------------------------- force per unit length
 
 Vecteur PentaMemb::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                         const ParaAlgoControle& pa)
+                                          const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(false, numArete, 0);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_line_E(fr->DdlElem(), numArete, d.Arete(numArete).TaPhi(), Nbne_arete(numArete), d.Arete(numArete).TaWi(), force, pt_fonct,
+  const ElemGeomC0& g = doCoMemb().Arete(numArete);
+  return SM_charge_line_E(fr->DdlElem(), numArete, g.TaPhi(), Nbne_arete(numArete), g.TaWi(), force, pt_fonct,
                           pa, false);
 }
 
 Vecteur PentaMemb::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                           const ParaAlgoControle& pa)
+                                            const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(false, numArete, 1);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_line_E(fr->DdlElem(), numArete, d.Arete(numArete).TaPhi(), Nbne_arete(numArete), d.Arete(numArete).TaWi(), force, pt_fonct,
+  const ElemGeomC0& g = doCoMemb().Arete(numArete);
+  return SM_charge_line_E(fr->DdlElem(), numArete, g.TaPhi(), Nbne_arete(numArete), g.TaWi(), force, pt_fonct,
                           pa, true);
 }
 
 Element::ResRaid PentaMemb::SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                                 const ParaAlgoControle& pa)
+                                                  const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(false, numArete, 2);
-  DonnComPenta& d = doCoMemb();
-  return SMR_charge_line_I(fr->DdlElem(), numArete, d.Arete(numArete).TaPhi(), Nbne_arete(numArete), d.Arete(numArete).TaWi(), force,
+  const ElemGeomC0& g = doCoMemb().Arete(numArete);
+  return SMR_charge_line_I(fr->DdlElem(), numArete, g.TaPhi(), Nbne_arete(numArete), g.TaWi(), force,
                            pt_fonct, pa);
 }
 
 // ---------------------------------------------------------------- force per unit volume
 
 Vecteur PentaMemb::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                          const ParaAlgoControle& pa, bool volume_finale)
+                                           const ParaAlgoControle& pa, bool volume_finale)
 {
   Prepare_charge_volume(0);
   DonnComPenta& d = doCoMemb();
@@ -202,7 +202,7 @@ Vecteur PentaMemb::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD*
 }
 
 Vecteur PentaMemb::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                            const ParaAlgoControle& pa, bool volume_finale)
+                                             const ParaAlgoControle& pa, bool volume_finale)
 {
   Prepare_charge_volume(1);
   DonnComPenta& d = doCoMemb();
@@ -211,7 +211,7 @@ Vecteur PentaMemb::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_n
 }
 
 Element::ResRaid PentaMemb::SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                                  const ParaAlgoControle& pa, bool volume_finale)
+                                                   const ParaAlgoControle& pa, bool volume_finale)
 {
   Prepare_charge_volume(2);
   DonnComPenta& d = doCoMemb();
@@ -226,62 +226,62 @@ Element::ResRaid PentaMemb::SMR_charge_volumique_I(const Coordonnee& force, Fonc
 // ---------------------------------------------------------------- hydrostatic pressure
 
 Vecteur PentaMemb::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                              const ParaAlgoControle& pa, bool sans_limitation)
+                                               const ParaAlgoControle& pa, bool sans_limitation)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_hydro_E(fr->DdlElem(), numFace, d.Face(numFace).TaPhi(), Nbne_face(numFace), d.Face(numFace).TaWi(), N, poidvol,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_hydro_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), N, poidvol,
                            A, sans_limitation, pa, false);
 }
 
 Vecteur PentaMemb::SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
-                                                const Coordonnee& A, const ParaAlgoControle& pa,
+                                                 const Coordonnee& A, const ParaAlgoControle& pa,
                                                 bool sans_limitation)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_hydro_E(fr->DdlElem(), numFace, d.Face(numFace).TaPhi(), Nbne_face(numFace), d.Face(numFace).TaWi(), N, poidvol,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_hydro_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), N, poidvol,
                            A, sans_limitation, pa, true);
 }
 
 Element::ResRaid PentaMemb::SMR_charge_hydrostatique_I(const Coordonnee& N, double poidvol, int numFace,
-                                                      const Coordonnee& A, const ParaAlgoControle& pa,
+                                                       const Coordonnee& A, const ParaAlgoControle& pa,
                                                       bool sans_limitation)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 2);
-  DonnComPenta& d = doCoMemb();
-  return SMR_charge_hydro_I(fr->DdlElem(), numFace, d.Face(numFace).TaPhi(), Nbne_face(numFace), d.Face(numFace).TaWi(), N,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SMR_charge_hydro_I(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), N,
                             poidvol, A, sans_limitation, pa);
 }
 
 // ---------------------------------------------------------------- hydrodynamic load
 
 Vecteur PentaMemb::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                               int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
                                                const ParaAlgoControle& pa)
 {
   Prepare_charge(true, numFace, 0);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_hydrodyn_E(poidvol, d.Face(numFace).TaPhi(), Nbne_face(numFace), frot_fluid, d.Face(numFace).TaWi(), coef_aero_n,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_hydrodyn_E(poidvol, g.TaPhi(), Nbne_face(numFace), frot_fluid, g.TaWi(), coef_aero_n,
                               numFace, coef_mul, coef_aero_t, pa, false);
 }
 
 Vecteur PentaMemb::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                                 int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                  int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
                                                  const ParaAlgoControle& pa)
 {
   Prepare_charge(true, numFace, 1);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_hydrodyn_E(poidvol, d.Face(numFace).TaPhi(), Nbne_face(numFace), frot_fluid, d.Face(numFace).TaWi(), coef_aero_n,
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_hydrodyn_E(poidvol, g.TaPhi(), Nbne_face(numFace), frot_fluid, g.TaWi(), coef_aero_n,
                               numFace, coef_mul, coef_aero_t, pa, true);
 }
 
 Element::ResRaid PentaMemb::SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol,
-                                                       Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                        Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
                                                        Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 2);
-  DonnComPenta& d = doCoMemb();
-  return SM_charge_hydrodyn_I(poidvol, d.Face(numFace).TaPhi(), Nbne_face(numFace), frot_fluid, d.Face(numFace).TaWi(),
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_hydrodyn_I(poidvol, g.TaPhi(), Nbne_face(numFace), frot_fluid, g.TaWi(),
                               fr->DdlElem(), coef_aero_n, numFace, coef_mul, coef_aero_t, pa);
 }
