@@ -7,6 +7,8 @@
 // order.
 
 #include "elements/solid/Hexaedres.h"
+// ---- tetrahedra
+#include "elements/solid/Tetraedres.h"
 // ---- pentahedra
 #include "elements/solid/Pentaedres.h"
 
@@ -24,6 +26,11 @@ struct PrototypesElements
   HexaQComp_cm1pti hexaQComp_cm1pti;
   HexaQComp_cm27pti hexaQComp_cm27pti;
   HexaQComp_cm64pti hexaQComp_cm64pti;
+  // ---- tetrahedra
+  Tetra tetra;
+  TetraQ tetraQ;
+  TetraQ_cm1pti tetraQ_cm1pti;
+  TetraQ_15pti tetraQ_15pti;
   // ---- pentahedra
   PentaL pentaL;
   PentaL_cm1pti pentaL_cm1pti;

@@ -1,6 +1,8 @@
 #include "laws/elastic/Loi_iso_elas_commun.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
@@ -18,6 +21,7 @@
 #include "kinematics/Deformation.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
+#include "tensors/ordre2/Tenseur.h"
 
 static_assert(Loi_iso_elas_commun::E_non_defini == -ConstMath::trespetit, "marker of an unset E");
 static_assert(Loi_iso_elas_commun::nu_non_defini == -2. * ConstMath::trespetit, "marker of an unset nu");
@@ -213,7 +217,7 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
     {
       std::cout << "\n erreur en lecture de la thermodependance, on aurait du lire le mot cle thermo_dependant_"
                 << " suivi du nom d'une courbe de charge ou de la courbe elle meme ";
-      entreePrinc->MessageBuffer("**erreur 01**");
+      entreePrinc->MessageBuffer(Tag_erreur_thermo());
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
     E_temperature = Lecture_courbe(entreePrinc, lesCourbes1D);
@@ -252,17 +256,23 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
 
 void Loi_iso_elas_commun::Affiche_E_nu(const char* genre) const
 {
+  Affiche_E_nu(std::string("\n loi de comportement isoelastique") + genre + " thermodependante",
+               "\n loi de comportement isoelastique avec E fonction nD:  ",
+               std::string(" \n loi de comportement isoelastique") + genre + " " + " E= ");
+}
+
+void Loi_iso_elas_commun::Affiche_E_nu(const std::string& titre_courbe, const char* titre_fonction,
+                                       const std::string& titre_constante) const
+{
   if (E_temperature != nullptr)
   {
-    std::cout << "\n loi de comportement isoelastique" << genre << " thermodependante"
-              << " courbe E=f(T): " << E_temperature->NomCourbe() << " ";
+    std::cout << titre_courbe << " courbe E=f(T): " << E_temperature->NomCourbe() << " ";
     if (Interne(E_temperature))
       E_temperature->Affiche();
   }
   else if (E_nD != nullptr)
   {
-    std::cout << "\n loi de comportement isoelastique avec E fonction nD:  "
-              << "E_fonction_nD:"
+    std::cout << titre_fonction << "E_fonction_nD:"
               << " ";
     if (Interne(E_nD))
       E_nD->Affiche(0);
@@ -271,8 +281,7 @@ void Loi_iso_elas_commun::Affiche_E_nu(const char* genre) const
   }
   else
   {
-    std::cout << " \n loi de comportement isoelastique" << genre << " "
-              << " E= " << E;
+    std::cout << titre_constante << E;
   }
   if (nu_nD != nullptr)
   {
@@ -289,6 +298,116 @@ void Loi_iso_elas_commun::Affiche_E_nu(const char* genre) const
   }
 }
 
+void Loi_iso_elas_commun::Info_commande_E_nu(UtilLecture& entreePrinc, const char* titre, const char* sous_titre,
+                                             const char* titre_exemple, const char* note, bool partition)
+{
+  std::cout << "\n definition standart (rep o) ou exemples exhaustifs (rep n'importe quoi) ? ";
+  const std::string rep = lect_return_defaut(false, "o");
+  if (E == E_non_defini)
+    E = 210000.;
+  if (nu == nu_non_defini)
+    nu = 0.3;
+  std::ofstream* p = entreePrinc.Commande_pointInfo();
+  if (p != nullptr)
+  {
+    std::ostream& sort = *p;
+    const std::streamsize ancienne = sort.precision(6);
+    sort << "\n" << titre << "\n" << sous_titre << "\n " << E << "  " << nu << std::endl;
+    if (rep != "o" && rep != "O" && rep != "0")
+    {
+      sort << "\n" << titre_exemple
+           << "\n#:   definition de la courbe donnant l'evolution du module d'young en fonction de la temperature :"
+           << "\n#:   suivi de la definition du coefficient de poisson (independant de la temperature)            :"
+           << "\n#:...............................................................................................:"
+           << "\n#      thermo_dependant_            courbe1   "
+           << "  " << nu << "\n"
+           << "\n#   NB: courbe1 est le nom d'une courbe deja defini, on peut egalement definir directement une"
+           << "\n" << note
+           << "\n#  2) .................. dependance a une fonction nD ......................"
+           << "\n#  Le module d'Young et le coefficient de Poisson peuvent au choix dependre d'une fonction nD.  "
+           << "\n#  Dans ce cas E ne doit pas avoir ete declare thermodependant, mais on peut inclure une"
+           << "\n#  thermo-dependance dans la fonction nD, idem pour nu "
+           << "\n#  Exemple pour E : "
+           << "\n#  E= E_fonction_nD: fonction_1 "
+           << "\n#  "
+           << "\n#  Exemple pour nu : "
+           << "\n#  nu= nu_fonction_nD: fonction_2 "
+           << "\n#  "
+           << "\n#  La declaration des fonctions suit la meme logique que pour les courbes 1D "
+           << "\n#  ";
+      if (partition)
+        sort << "\n#  3) .................. partitionnement du tenseur des contraintes ......................"
+             << "\n#   Il est possible  d'indiquer que l'on souhaite calculer seulement la partie spherique de la loi"
+             << "\n#   pour cela on met le mot cle: seule_spherique a la fin des donnees sur la meme ligne   "
+             << "\n#   D'une maniere identique il est possible d'indiquer que l'on souhaite calculer seulement la "
+                "partie"
+             << "\n#   la partie deviatorique de la loi, pour cela on met le mot cle: seule_deviatorique   "
+             << "\n#  ";
+      sort << "\n#  " << std::endl;
+    }
+    sort.precision(ancienne);
+  }
+  Info_commande_don_LoisDeComp(entreePrinc);
+}
+
+// ------------------------------------------------------------------ computation case
+
+short Loi_iso_elas_commun::Cas_calcul_du_bloc(const std::string& ligne)
+{
+  // both keywords together give the complete law
+  short cas = 0;
+  if (ligne.find("seule_deviatorique") != std::string::npos)
+    cas = 1;
+  if (ligne.find("seule_spherique") != std::string::npos)
+    cas = (cas == 0) ? 2 : 0;
+  return cas;
+}
+
+void Loi_iso_elas_commun::Affiche_cas_calcul(short cas)
+{
+  if (cas == 1)
+    std::cout << " calcul uniquement deviatorique ";
+  else if (cas == 2)
+    std::cout << " calcul uniquement spherique ";
+  else if (cas != 0)
+    std::cout << " cas de calcul mal defini !! ";
+}
+
+void Loi_iso_elas_commun::Ecriture_cas_calcul(std::ostream& sort, short cas)
+{
+  if (cas == 1)
+    sort << "\n seul_deviatorique ";
+  else if (cas == 2)
+    sort << "\n seul_spherique ";
+  else if (cas != 0)
+    sort << "\n cas_de_calcul_mal_defini ";
+}
+
+short Loi_iso_elas_commun::Lecture_cas_calcul(std::istream& ent) const
+{
+  // the base's part that follows begins with "type_de_loi_de_comportement:"
+  ent >> std::ws;
+  if (ent.peek() != 's')
+    return 0;
+  std::string mot;
+  ent >> mot;
+  if (mot == "seul_deviatorique")
+    return 1;
+  if (mot == "seul_spherique")
+    return 2;
+  KV_ARRET("\n erreur en lecture du cas de calcul, on a lue " << mot << "\n " << Nom_classe()
+                                                               << "::Lecture_base_info_loi(...");
+}
+
+Loi_iso_elas_commun::GardeTenseurs::~GardeTenseurs() { LibereTenseur(); }
+
+double Loi_iso_elas_commun::Quotient_garde(double num, double den)
+{
+  if (std::fabs(den) < ConstMath::petit)
+    den = (den < 0.) ? -ConstMath::petit : ConstMath::petit;
+  return num / den;
+}
+
 // ------------------------------------------------------------------ completeness
 
 int Loi_iso_elas_commun::TestComplet_E_nu() const
@@ -301,8 +420,7 @@ int Loi_iso_elas_commun::TestComplet_E_nu() const
   }
   if (thermo_dependant && E_temperature == nullptr && E_nD == nullptr && nu_nD == nullptr)
   {
-    std::cout << "\n cas d'une loi thermo dependante, la courbe E=f(T) n'est pas defini et il n'y a pas de "
-                 "fonction nD !! ";
+    std::cout << Texte_thermo_incomplet();
     ret = 0;
   }
   if (nu == nu_non_defini && nu_nD == nullptr)
@@ -481,8 +599,8 @@ void Loi_iso_elas_commun::Grandeur_particuliere(bool, List_io<TypeQuelconque>& l
     double valeur = 0.;
     switch (enu.EnumTQ())
     {
-      case MODULE_COMPRESSIBILITE: valeur = rec.E / (3. * (1. - 2. * rec.nu)); break;
-      case MODULE_CISAILLEMENT: valeur = rec.E / (2. * (1. + rec.nu)); break;
+      case MODULE_COMPRESSIBILITE: valeur = Compressibilite(rec.E, rec.nu); break;
+      case MODULE_CISAILLEMENT: valeur = Cisaillement(rec.E, rec.nu); break;
       case E_YOUNG: valeur = rec.E; break;
       case NU_YOUNG: valeur = rec.nu; break;
       default: continue;
@@ -538,7 +656,7 @@ double Loi_iso_elas_commun::Module_compressibilite_equivalent(Enum_dure temps, c
   else if (nu_nD != nullptr)
     nu_eq = Valeur_defaut_nD(*nu_nD, "\nErreur : la fonction nD relative au coefficient de Poisson ",
                              "Module_compressibilite_equivalent");
-  return E_eq / (3. * (1. - 2. * nu_eq));
+  return Compressibilite(E_eq, nu_eq);
 }
 
 // ------------------------------------------------------------------ parameters at a point

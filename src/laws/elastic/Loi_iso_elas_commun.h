@@ -25,6 +25,14 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   static constexpr double E_non_defini = -1e-16;     // -ConstMath::trespetit
   static constexpr double nu_non_defini = -2e-16;    // -2 ConstMath::trespetit
 
+  // num / den, a denominator closer to 0 than ConstMath::petit being replaced by
+  // +-ConstMath::petit: the reported moduli of the laws whose nu is not restricted (1D,
+  // plane stress) stay finite.
+  static double Quotient_garde(double num, double den);
+  // Bulk modulus E/(3(1-2nu)) and shear modulus E/(2(1+nu)), guarded.
+  static double Compressibilite(double E, double nu) { return Quotient_garde(E, 3. * (1. - 2. * nu)); }
+  static double Cisaillement(double E, double nu) { return Quotient_garde(E, 2. * (1. + nu)); }
+
   // The record of one integration point: E and nu used at t+dt and committed at t, and
   // the particular quantities put in access at the point (E_YOUNG, NU_YOUNG).
   class SaveResul_iso_elas : public Loi_comp_abstraite::SaveResul
@@ -83,6 +91,17 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   const Fonction_nD* Nu_fonction_nD() const { return nu_nD; }
 
  protected:
+  // Gives back the tensor temporaries on every exit of a computation (a function nD may
+  // throw half-way).
+  class GardeTenseurs
+  {
+   public:
+    GardeTenseurs() = default;
+    ~GardeTenseurs();
+    GardeTenseurs(const GardeTenseurs&) = delete;
+    GardeTenseurs& operator=(const GardeTenseurs&) = delete;
+  };
+
   // The member's class name, for the messages.
   virtual const char* Nom_classe() const = 0;
   // Whether nu is admissible for the member's stress state (3D: -1 < nu < 0.5).
@@ -96,6 +115,33 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   void Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD);
   // Prints the form of E (genre: " 3D", ...), then nu.
   void Affiche_E_nu(const char* genre) const;
+  // The same with the member's own titles: before the curve's name, before the function,
+  // before the constant value of E.
+  void Affiche_E_nu(const std::string& titre_courbe, const char* titre_fonction,
+                    const std::string& titre_constante) const;
+  // Buffer tag of a misplaced "thermo_dependant_".
+  virtual const char* Tag_erreur_thermo() const { return "**erreur 01**"; }
+  // Message of a thermo-dependent law without curve or function.
+  virtual const char* Texte_thermo_incomplet() const
+  {
+    return "\n cas d'une loi thermo dependante, la courbe E=f(T) n'est pas defini et il n'y a pas de "
+           "fonction nD !! ";
+  }
+  // The member's template: the two title lines and E nu, then on a non-standard answer
+  // the examples (titre_exemple first, note the line on an inline curve); partition adds
+  // the section on "seule_spherique" / "seule_deviatorique". Sets E to 210000 and nu to
+  // 0.3 when unset, then writes the base's part.
+  void Info_commande_E_nu(UtilLecture& entreePrinc, const char* titre, const char* sous_titre,
+                          const char* titre_exemple, const char* note, bool partition);
+  // The computation case of a block line: "seule_deviatorique" 1, "seule_spherique" 2,
+  // both 0.
+  static short Cas_calcul_du_bloc(const std::string& ligne);
+  // Printed form of a case (nothing for 0).
+  static void Affiche_cas_calcul(short cas);
+  // Restart form of a case (nothing for 0) and its reading (optional word, left to the
+  // base's part when absent).
+  static void Ecriture_cas_calcul(std::ostream& sort, short cas);
+  short Lecture_cas_calcul(std::istream& ent) const;
   // The completeness tests of E and nu (messages naming the law keyword); 1 or 0.
   int TestComplet_E_nu() const;
   // Restart form from "module Young:" to the value or function of nu, and its reading.

@@ -10,6 +10,15 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
+// ---- 1D, plane-stress, plane-strain Hooke and stress-strain curve laws
+#include "laws/elastic/Iso_elas_SE1D.h"
+#include "laws/elastic/Loi_iso_elas1D.h"
+#include "laws/elastic/Loi_iso_elas2D_C.h"
+#include "laws/elastic/Loi_iso_elas2D_D.h"
+// hypoelastic laws
+#include "laws/elastic/Hypo_hooke1D.h"
+#include "laws/elastic/Hypo_hooke2D_C.h"
+#include "laws/elastic/Hypo_hooke3D.h"
 #include "laws/framework/Loi_rien1D.h"
 #include "laws/framework/Loi_rien2D_C.h"
 #include "laws/framework/Loi_rien2D_D.h"
@@ -61,6 +70,15 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_RIEN2D_D, &Cree<Loi_rien2D_D>);
     disponible(LOI_RIEN2D_C, &Cree<Loi_rien2D_C>);
     disponible(LOI_RIEN3D, &Cree<Loi_rien3D>);
+    // ---- 1D, plane-stress, plane-strain Hooke and stress-strain curve laws
+    disponible(ISOELAS1D, &Cree<Loi_iso_elas1D>);
+    disponible(ISOELAS2D_C, &Cree<Loi_iso_elas2D_C>);
+    disponible(ISOELAS2D_D, &Cree<Loi_iso_elas2D_D>);
+    disponible(ISO_ELAS_SE1D, &Cree<Iso_elas_SE1D>);
+    // hypoelastic laws
+    disponible(HYPO_ELAS3D, &Cree<Hypo_hooke3D>);
+    disponible(HYPO_ELAS1D, &Cree<Hypo_hooke1D>);
+    disponible(HYPO_ELAS2D_C, &Cree<Hypo_hooke2D_C>);
     return t;
   }();
   return table;

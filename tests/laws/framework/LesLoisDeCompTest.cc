@@ -118,6 +118,11 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"LOI_RIEN1D", 1, true, 1, CAT_THERMO_MECANIQUE, ""},
       {"LOI_ISO_THERMO", 3, true, 4, CAT_THERMO_PHYSIQUE, ""},
       {"LOI_DE_TAIT", 2, true, 4, CAT_THERMO_PHYSIQUE, ""},
+      // ---- 1D, plane-stress, plane-strain Hooke and stress-strain curve laws
+      {"ISOELAS1D", 1, true, 1, CAT_THERMO_MECANIQUE, ""},
+      {"ISOELAS2D_C", 3, true, 2, CAT_MECANIQUE, ""},
+      {"ISOELAS2D_D", 2, true, 2, CAT_MECANIQUE, ""},
+      {"ISO_ELAS_SE1D", 1, true, 1, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -410,6 +415,17 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       {LOI_RIEN2D_D, ""},
       {LOI_RIEN2D_C, ""},
       {LOI_RIEN3D, " permet_affichage_ 3\n"},
+      // ---- 1D, plane-stress, plane-strain Hooke and stress-strain curve laws
+      {ISOELAS1D, " thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"},
+      {ISOELAS2D_C, " 210000.123456789 0.7 seule_deviatorique\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      {ISOELAS2D_D, " 210000. 0.3 seule_spherique\n"},
+      {ISO_ELAS_SE1D, " non_symetrique f_coefficient COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
+                      " Coordonnee dim= 2 -0.01 -200.\n Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 0.05 200.\n"
+                      " Fin_des_coordonnees_des_points nu= 0.25\n"},
+      // hypoelastic laws
+      {HYPO_ELAS3D, " Kc= 3. mu= 2. type_derivee 0\nfin_loi_HYPO_ELAS3D\n"},
+      {HYPO_ELAS1D, " Kc= 3. f= 2.\n restriction_traction_compression_ 1\nfin_loi_HYPO_ELAS1D\n"},
+      {HYPO_ELAS2D_C, " Kc= 3. mu= 2. seule_spherique\nfin_loi_HYPO_ELAS2D_C\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
@@ -590,7 +606,8 @@ TEST(LesLoisDeComp, ConstructionInteractiveSansEntree)
   EXPECT_NE(console.find(") LOI_RIEN2D_C "), std::string::npos) << console;
   EXPECT_NE(console.find(") LOI_COULOMB "), std::string::npos);
   EXPECT_EQ(console.find("LOI_RIEN3D"), std::string::npos);
-  EXPECT_EQ(console.find("ISOELAS"), std::string::npos);
+  EXPECT_EQ(console.find(") ISOELAS "), std::string::npos);
+  EXPECT_NE(console.find(") ISOELAS2D_C "), std::string::npos);
   lec->fermeture_pointInfo();
   const std::string texte = RepertoireTemporaire::Lire("modele.info");
   ASSERT_EQ(lois.TabRefLoi().Taille(), 1);

@@ -1,0 +1,655 @@
+#include "laws/elastic/Hypo_hooke2D_C.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "elements/EnergieMeca.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
+#include "frame/Verif.h"
+#include "functions/courbes/Courbe1D.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "mesh/DdlElement.h"
+#include "quantities/Grandeur_Tenseur.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+
+namespace {
+
+// The quantities the law can give locally to its functions nD.
+bool Locale(EnumTypeQuelconque e)
+{
+  return e == MODULE_COMPRESSIBILITE || e == MODULE_CISAILLEMENT || e == DEF_EPAISSEUR || e == DEF_ASSO_LOI;
+}
+
+// t := the 2D tensor e, moved into 3D when t is of dimension 3.
+void Copie_trans_dimension(TenseurBB& t, const TenseurBB& e)
+{
+  if (t.Dimension() == e.Dimension())
+    t = e;
+  else
+    t.Affectation_trans_dimension(e, true);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ record
+
+Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C()
+{
+  KV_ARRET("\n erreur, le constructeur par defaut ne doit pas etre utilise !"
+           << "\n Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C()");
+}
+
+Loi_comp_abstraite::SaveResul& Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::operator=(const SaveResul& a)
+{
+  const SaveResul_Hypo_hooke2D_C& s = dynamic_cast<const SaveResul_Hypo_hooke2D_C&>(a);
+  Kc = s.Kc;
+  Kc_t = s.Kc_t;
+  mu = s.mu;
+  mu_t = s.mu_t;
+  epsBH33 = s.epsBH33;
+  epsBH33_t = s.epsBH33_t;
+  eps_cumulBB = s.eps_cumulBB;
+  eps_cumulBB_t = s.eps_cumulBB_t;
+  map_type_quelconque = s.map_type_quelconque;
+  return *this;
+}
+
+void Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::Lecture_base_info(std::istream& ent, int)
+{
+  std::string mot;
+  ent >> mot;
+  KV_VERIF(mot == "HYPO_E_ISO_2D_C",
+           "\n erreur en lecture du conteneur pour la loi de contrainte plane generique, on a lue: "
+               << mot << " au lieu de HYPO_E_ISO_2D_C  "
+               << " \n Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::Lecture_base_info(..");
+  ent >> mot >> Kc >> mot >> mu >> mot >> epsBH33 >> mot;
+  eps_cumulBB.Lecture(ent);
+  KV_VERIF(!ent.fail(), "\n erreur en lecture du conteneur pour la loi de contrainte plane "
+                            << " \n Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::Lecture_base_info(..");
+  Kc_t = Kc;
+  mu_t = mu;
+  epsBH33_t = epsBH33;
+  eps_cumulBB_t = eps_cumulBB;
+}
+
+void Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::Ecriture_base_info(std::ostream& sort, int)
+{
+  const std::streamsize ancienne = sort.precision(ParaGlob::NbdigdoCA());
+  sort << "\n HYPO_E_ISO_2D_C  "
+       << "\n  Kc= " << Kc << " mu= " << mu << " epsBH33= " << epsBH33 << " eps_cumulBB= ";
+  eps_cumulBB.Ecriture(sort);
+  sort << " ";
+  sort.precision(ancienne);
+}
+
+void Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::TdtversT()
+{
+  Kc_t = Kc;
+  mu_t = mu;
+  epsBH33_t = epsBH33;
+  eps_cumulBB_t = eps_cumulBB;
+  Mise_a_jour_map_type_quelconque();
+}
+
+void Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::TversTdt()
+{
+  Kc = Kc_t;
+  mu = mu_t;
+  epsBH33 = epsBH33_t;
+  eps_cumulBB = eps_cumulBB_t;
+  Mise_a_jour_map_type_quelconque();
+}
+
+void Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::Affiche() const
+{
+  std::cout << "\n SaveResul_Hypo_hooke2D_C: "
+            << "\n  Kc= " << Kc << " mu= " << mu << "\n  epsBH33= " << epsBH33 << " eps_cumulBB= ";
+  eps_cumulBB.Ecriture(std::cout);
+  std::cout << " "
+            << "\n .. fin SaveResul_Hypo_hooke2D_C:.. \n";
+}
+
+double Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::Deformation_plastique()
+{
+  std::cout << "\n pour l'instant cette option n'est pas implante dans le cas d'une loi"
+            << "\n contrainte plane quelconque "
+            << "\n double Loi_comp_abstraite::SaveResul_Hypo_hooke2D_C::Deformation_plastique()";
+  Sortie(1);
+  return 0.;
+}
+
+void Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::Mise_a_jour_map_type_quelconque()
+{
+  for (auto& entree : map_type_quelconque)
+  {
+    TypeQuelconque::Grandeur* g = entree.second.Grandeur_pointee();
+    switch (entree.first)
+    {
+      case MODULE_COMPRESSIBILITE: *dynamic_cast<Grandeur_scalaire_double&>(*g).ConteneurDouble() = Kc / 3.; break;
+      case MODULE_CISAILLEMENT: *dynamic_cast<Grandeur_scalaire_double&>(*g).ConteneurDouble() = mu; break;
+      case DEF_EPAISSEUR: *dynamic_cast<Grandeur_scalaire_double&>(*g).ConteneurDouble() = epsBH33; break;
+      case DEF_ASSO_LOI:
+        Copie_trans_dimension(dynamic_cast<Grandeur_TenseurBB&>(*g).RefConteneurTenseur(), eps_cumulBB);
+        break;
+      default: break;
+    }
+  }
+}
+
+// ------------------------------------------------------------------ law data
+
+Hypo_hooke2D_C::Hypo_hooke2D_C() : Hypo_hooke_commun(HYPO_ELAS2D_C, 2) {}
+
+const Hypo_hooke_commun::Textes& Hypo_hooke2D_C::Txt() const
+{
+  static const Textes t = {
+      "Hypo_hooke2D_C",
+      "mu",
+      "fin_loi_HYPO_ELAS2D_C",
+      "\n erreur en lecture de la loi de HYPO_ELAS2D_C, on attendait Kc= suivi d'un nombre "
+      " ou du mot cle Kc_thermo_dependant_ et ensuite une courbe ",
+      "\n erreur en lecture de la loi de HYPO_ELAS2D_C, il n'est pas possible d'avoir une compressibilite externe "
+      " et une compressibilite thermo_dependante simultanement: incoherent !! ",
+      "\n erreur en lecture de la thermodependance de Kc, on aurait du lire le mot cle Kc_thermo_dependant_"
+      " suivi du nom d'une courbe de charge ou de la courbe elle meme ",
+      "\n erreur en lecture du coef de cisaillement instantane , on aurait du lire le mot mu=",
+      "\n erreur en lecture de la thermodependance de mu, on aurait du lire le mot cle mu_thermo_dependant_"
+      " suivi du nom d'une courbe de charge ou de la courbe elle meme ",
+      "\n erreur en lecture de la dependance de mu au deuxieme invariant d'epsilon, "
+      " on aurait du lire le mot cle mu_IIeps_"
+      " suivi du nom d'une courbe de charge ou de la courbe elle meme ",
+      " qui correspond \u00e0 la derivee de Jauman",
+      "compressibilite",
+      "cisaillement",
+      true};
+  return t;
+}
+
+void Hypo_hooke2D_C::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
+                                                 LesFonctions_nD& lesFonctionsnD)
+{
+  Lecture_Kc_mu(entreePrinc, lesCourbes1D, lesFonctionsnD);
+  auto contient = [&](const char* mot) { return entreePrinc->ligne_filtree.find(mot) != std::string::npos; };
+  cas_calcul = 0;
+  if (contient("seule_deviatorique"))
+    cas_calcul = 1;
+  if (contient("seule_spherique"))
+    cas_calcul = (cas_calcul == 1) ? 0 : 2;
+  Passe_sauf_fin(entreePrinc);
+  Lecture_fin(entreePrinc, lesFonctionsnD);
+  Verif_et_preparation_acces_grandeurs_locale();
+}
+
+void Hypo_hooke2D_C::Affiche() const
+{
+  std::cout << " \n loi de comportement HYPO_ELAS 2D_C ";
+  Affiche_Kc_mu(" coef Kc thermo dependant ", " cisaillement thermo dependant ", " cisaillement mu= ");
+  Affiche_derivee(", et derivee de lee deux fois covariantes pour la contrainte",
+                  ", et derivee de lee deux fois contravariantes pour la contrainte",
+                  ", et derivee de jauman pour la contrainte");
+  switch (cas_calcul)
+  {
+    case 0: break;
+    case 1: std::cout << " calcul uniquement deviatorique "; break;
+    case 2: std::cout << " calcul uniquement spherique "; break;
+    default: std::cout << " cas de calcul mal defini !! "; break;
+  }
+  std::cout << "\n";
+  Affiche_don_classe_abstraite();
+}
+
+void Hypo_hooke2D_C::Info_commande_LoisDeComp(UtilLecture& entreePrinc)
+{
+  std::cout << "\n definition standart (rep o) ou exemples exhaustifs (rep n'importe quoi) ? ";
+  const std::string rep = lect_return_defaut(false, "o");
+  if (Kc == Kc_non_defini)
+    Kc = 10.;
+  if (mu == mu_non_defini)
+    mu = 0.15;
+  std::ofstream* p = entreePrinc.Commande_pointInfo();
+  if (p == nullptr)
+    return;
+  std::ostream& sort = *p;
+  const std::streamsize ancienne = sort.precision(8);
+  sort << "\n# .........................  loi de comportement HYPO_ELAS 2D_C ......................."
+       << "\n# | coef compressibilite    |  coef cisaillement | type de derivee objective utilisee |"
+       << "\n# |      instantane         |       instantane   | pour le calcul de la contrainte    |"
+       << "\n# |         Kc              |              mu    |type_derivee  (facultatif)          |"
+       << "\n#......................................................................................"
+       << "\n      Kc=     " << Kc << "  mu=       " << mu << " type_derivee  " << type_derivee
+       << "\n                fin_loi_HYPO_ELAS2D_C         " << std::endl;
+  if (rep != "o" && rep != "O" && rep != "0")
+  {
+    sort << "\n# --------- type de derivee ----------"
+         << "\n# type_derivee suivi de -1 (Jauman, par defaut), 0 ou 1 (Lie deux fois covariante ou contravariante)"
+         << "\n# --------- Kc calcule via une loi thermophysique ---------"
+         << "\n# Kc=  Kc_avec_compressibilite_externe "
+         << "\n# ------- dependance explicite a la temperature ----------"
+         << "\n# exemple pour Kc:          Kc=   Kc_thermo_dependant_   courbe3  "
+         << "\n# exemple pour f:           mu=   mu_thermo_dependant_   courbe2  "
+         << "\n# -------- dependance a une fonction nD -------------"
+         << "\n#  Kc= Kc_fonction_nD: fonction_1 "
+         << "\n#  mu= mu_fonction_nD: fonction_2 "
+         << "\n# les fonctions peuvent utiliser MODULE_COMPRESSIBILITE, MODULE_CISAILLEMENT, DEF_EPAISSEUR "
+         << "\n# -------- dependance directe a (Eps:Eps) -------------"
+         << "\n# = eps_1^1 * eps_1^1 + eps_2^2 * eps_2^2 "
+         << "\n#       Kc=   Kc_thermo_dependant_   courbe2 "
+         << "\n#       Kc_IIeps_ courbe5 "
+         << "\n#       Kc=   10000    Kc_IIeps_ courbe4 "
+         << "\n#       mu=   mu_thermo_dependant_   courbe2 "
+         << "\n#       mu_IIeps_ courbe4 "
+         << "\n#       mu=   1200    mu_IIeps_ courbe4 "
+         << "\n# ------- restriction partie spherique ou deviatorique ----------"
+         << "\n# seule_spherique ou seule_deviatorique a la fin de la derniere ligne de donnees "
+         << "\n# ----------- fin des parametres --------"
+         << "\n#           fin_loi_HYPO_ELAS2D_C " << std::endl;
+  }
+  sort.precision(ancienne);
+  Info_commande_don_LoisDeComp(entreePrinc);
+}
+
+int Hypo_hooke2D_C::TestComplet()
+{
+  int ret = LoiAbstraiteGeneral::TestComplet();
+  if (!TestComplet_Kc_mu(" \n le coef de cisaillement instantane mu n'est pas defini pour  la loi "))
+    ret = 0;
+  if (cas_calcul < 0 || cas_calcul > 2)
+  {
+    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
+              << "\n ceci pour la Hypo_hooke2D_C";
+    Affiche();
+    ret = 0;
+  }
+  return ret;
+}
+
+void Hypo_hooke2D_C::Ecriture_base_info_loi(std::ostream& sort, int cas)
+{
+  if (cas == 1)
+  {
+    sort << " HYPO_ELAS2D_C "
+         << " type_derivee " << type_derivee;
+    Ecriture_Kc_mu(sort);
+    sort << " cas_calcul " << cas_calcul;
+  }
+  Ecriture_don_base_info(sort, cas);
+}
+
+void Hypo_hooke2D_C::Lecture_base_info_loi(std::istream& ent, int cas, LesReferences& lesRef,
+                                           LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD)
+{
+  if (cas == 1)
+  {
+    Lecture_cle(ent);
+    std::string mot;
+    ent >> mot >> type_derivee;
+    Lecture_Kc_mu(ent, cas, lesCourbes1D, lesFonctionsnD);
+    ent >> mot >> cas_calcul;
+    KV_VERIF(!ent.fail() && mot == "cas_calcul", "\n erreur en lecture de cas_calcul, on a lue "
+                                                     << mot << "\n Hypo_hooke2D_C::Lecture_base_info_loi(...");
+    Verif_et_preparation_acces_grandeurs_locale();
+  }
+  Lecture_don_base_info(ent, cas, lesRef, lesCourbes1D, lesFonctionsnD);
+}
+
+// ------------------------------------------------------------------ local quantities
+
+void Hypo_hooke2D_C::Verif_et_preparation_acces_grandeurs_locale()
+{
+  std::list<EnumTypeQuelconque> liste;
+  for (const Fonction_nD* f : {static_cast<const Fonction_nD*>(mu_nD), static_cast<const Fonction_nD*>(Kc_nD)})
+    if (f != nullptr)
+    {
+      const Tableau<EnumTypeQuelconque>& t = f->Tab_enu_quelconque();
+      for (int i = 1; i <= t.Taille(); ++i)
+        liste.push_back(t(i));
+    }
+  liste.sort();
+  liste.unique();
+  Activation_stockage_grandeurs_quelconques(liste);
+}
+
+void Hypo_hooke2D_C::Activation_stockage_grandeurs_quelconques(std::list<EnumTypeQuelconque>& liste)
+{
+  for (EnumTypeQuelconque e : liste)
+    if (Locale(e))
+      listQuelc_mis_en_acces_localement.push_back(e);
+  listQuelc_mis_en_acces_localement.sort();
+  listQuelc_mis_en_acces_localement.unique();
+}
+
+Loi_comp_abstraite::SaveResul* Hypo_hooke2D_C::New_et_Initialise()
+{
+  auto* s = new SaveResul_Hypo_hooke2D_C(nullptr);
+  Insertion_conteneur_dans_save_result(s);
+  return s;
+}
+
+void Hypo_hooke2D_C::Insertion_conteneur_dans_save_result(SaveResul* s)
+{
+  SaveResul_Hypo_hooke2D_C& rec = dynamic_cast<SaveResul_Hypo_hooke2D_C&>(*s);
+  for (EnumTypeQuelconque e : listQuelc_mis_en_acces_localement)
+  {
+    if (!Locale(e))
+    {
+      std::cout << "\n *** erreur on demande l'acces  a : " << NomTypeQuelconque(e)
+                << " or celui-ci n'est pas dispo pour la loi ";
+      Affiche();
+      std::cout << " revoir la mise en donnees ! " << std::endl;
+      Sortie(1);
+    }
+    rec.map_type_quelconque.erase(e);
+    if (e == DEF_ASSO_LOI)
+    {
+      std::unique_ptr<TenseurBB> t(NevezTenseurBB(ParaGlob::Dimension()));
+      rec.map_type_quelconque.emplace(e, TypeQuelconque(e, EPS11, Grandeur_TenseurBB(*t)));
+    }
+    else
+      rec.map_type_quelconque.emplace(e, TypeQuelconque(e, EPS11, Grandeur_scalaire_double(0.)));
+  }
+}
+
+// ------------------------------------------------------------------ queries
+
+double Hypo_hooke2D_C::Eps33BH(SaveResul* s) const { return dynamic_cast<SaveResul_Hypo_hooke2D_C&>(*s).epsBH33; }
+
+double Hypo_hooke2D_C::HsurH0(SaveResul* s) const { return std::exp(Eps33BH(s)); }
+
+void Hypo_hooke2D_C::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
+{
+  for (EnumTypeQuelconque e : {MODULE_COMPRESSIBILITE, MODULE_CISAILLEMENT, DEF_EPAISSEUR, DEF_ASSO_LOI})
+  {
+    bool trouve = false;
+    for (TypeQuelconque& q : liTQ)
+    {
+      if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
+      {
+        if (e == DEF_ASSO_LOI)
+        {
+          auto& tab = dynamic_cast<Tab_Grandeur_TenseurBB&>(*q.Grandeur_pointee());
+          tab.Change_taille(tab.Taille() + 1);
+        }
+        else
+        {
+          auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee());
+          tab.Change_taille(tab.Taille() + 1);
+        }
+        trouve = true;
+      }
+    }
+    if (!trouve)
+    {
+      if (e == DEF_ASSO_LOI)
+      {
+        std::unique_ptr<TenseurBB> t(NevezTenseurBB(ParaGlob::Dimension()));
+        liTQ.push_back(TypeQuelconque(e, EPS11, Tab_Grandeur_TenseurBB(*t, 1)));
+      }
+      else
+      {
+        Tableau<double> un(1);
+        liTQ.push_back(TypeQuelconque(e, e == DEF_EPAISSEUR ? EPS11 : SIG11, Tab_Grandeur_scalaire_double(un)));
+      }
+    }
+  }
+}
+
+void Hypo_hooke2D_C::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, SaveResul* s,
+                                           std::list<int>& decal) const
+{
+  SaveResul_Hypo_hooke2D_C& rec = dynamic_cast<SaveResul_Hypo_hooke2D_C&>(*s);
+  auto id = decal.begin();
+  for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
+  {
+    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
+    if (!enu.Nom_vide())
+      continue;
+    double v = 0.;
+    switch (enu.EnumTQ())
+    {
+      case MODULE_COMPRESSIBILITE:
+        v = (Kc_temperature != nullptr && temperature != nullptr) ? Kc_temperature->Valeur(*temperature) / 3.
+                                                                  : rec.Kc / 3.;
+        break;
+      case MODULE_CISAILLEMENT:
+        v = (mu_temperature != nullptr && temperature != nullptr) ? mu_temperature->Valeur(*temperature) : rec.mu;
+        break;
+      case DEF_EPAISSEUR: v = rec.epsBH33; break;
+      case DEF_ASSO_LOI:
+        Copie_trans_dimension(
+            dynamic_cast<Tab_Grandeur_TenseurBB&>(*it->Grandeur_pointee()).Element(*id + 1).RefConteneurTenseur(),
+            rec.eps_cumulBB);
+        ++(*id);
+        continue;
+      default: continue;
+    }
+    dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(*id + 1) = v;
+    ++(*id);
+  }
+}
+
+double Hypo_hooke2D_C::Deps33BH(const TenseurBB& epsBB_tdt, const TenseurBB& DepsBB, const TenseurHH& gijHH_tdt)
+{
+  if (DepsBB.Dimension() != 2)
+    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n"
+             << " Hypo_hooke2D_C::Deps33BH(\n");
+  if (mu_temperature != nullptr || (!compress_thermophysique && Kc_temperature != nullptr))
+    KV_VERIF(temperature != nullptr, "\n erreur : la temperature du point n'est pas definie pour la loi "
+                                         << Nom_comp(Id_comport()) << "\n Hypo_hooke2D_C::Deps33BH(\n");
+  if (mu_temperature != nullptr)
+    mu = mu_temperature->Valeur(*temperature);
+  if (!compress_thermophysique && Kc_temperature != nullptr)
+    Kc = Kc_temperature->Valeur(*temperature);
+  Mat g, e, d, eBH, dBH;
+  Copie(2, g, gijHH_tdt);
+  Copie(2, e, epsBB_tdt);
+  Copie(2, d, DepsBB);
+  Produit(2, eBH, e, g);
+  Produit(2, dBH, d, g);
+  double K = Kc, M = mu;
+  if (Kc_IIeps != nullptr || mu_IIeps != nullptr)
+  {
+    const double II = std::max(0., Contracte(2, eBH, eBH));
+    if (Kc_IIeps != nullptr)
+      K *= Kc_IIeps->Valeur(II);
+    if (mu_IIeps != nullptr)
+      M *= mu_IIeps->Valeur(II);
+  }
+  const double a = (K - M) / (2. * K + M);
+  return -a / (1. - a) * Trace(2, dBH);
+}
+
+// ------------------------------------------------------------------ computations
+
+Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C& Hypo_hooke2D_C::Debut(const TenseurBB& DepsBB, const char* nom)
+{
+  if (Permet_affichage() > 3)
+  {
+    std::cout << "\n  --- loi de comportement Hypo_hooke2D_C  " << nom << "  --- ";
+    Signature_pti_encours(std::cout);
+  }
+  if (DepsBB.Dimension() != 2)
+    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n"
+             << " Hypo_hooke2D_C::" << nom << "\n");
+  auto* rec = dynamic_cast<SaveResul_Hypo_hooke2D_C*>(saveResul_en_cours);
+  KV_VERIF(rec != nullptr, "\nErreur : pas de conteneur de point d'integration de la loi Hypo_hooke2D_C !\n"
+                               << " Hypo_hooke2D_C::" << nom << "\n");
+  return *rec;
+}
+
+void Hypo_hooke2D_C::Contrainte(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& sigHH_t, const TenseurBB& gijBB_t,
+                                const TenseurHH& gijHH_t, const TenseurBB& DepsBB, const TenseurBB& epsBB_tdt,
+                                const TenseurBB& delta_epsBB, const TenseurBB& gijBB_tdt,
+                                const TenseurHH& gijHH_tdt, bool derivees, const char* ou)
+{
+  Transport(2, sigHH_t, gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt, delta_epsBB, rec);
+  Mise_a_jour_Kc_mu();
+  Copie(2, gH_, gijHH_tdt);
+  Copie(2, epsBB_, epsBB_tdt);
+  Produit(2, epsBH_, epsBB_, gH_);
+  Modules_locaux(rec, derivees);
+  dt_ = Deltat();
+  Copie(2, DBB_, DepsBB);
+  Produit(2, DBH_, DBB_, gH_);
+  // D33 = -a/(1-a) tr(D) keeps the normal stress zero
+  a_ = (K_ - M_) / (2. * K_ + M_);
+  r_ = (1. - 2. * a_) / (1. - a_);
+  const double trD = Trace(2, DBH_);
+  ID_ = r_ * trD;
+  const double S = Trace(2, sigBH_);
+  m_ = S + dt_ * K_ * ID_;
+  Mat res{};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+    {
+      const double id = (i == j) ? 1. : 0.;
+      Dp_[i][j] = DBH_[i][j] - ID_ / 3. * id;
+      dev_[i][j] = sigBH_[i][j] - S / 3. * id + dt_ * M_ * Dp_[i][j];
+      switch (cas_calcul)
+      {
+        case 0: res[i][j] = dev_[i][j] + m_ / 3. * id; break;
+        case 1: res[i][j] = dev_[i][j]; break;
+        case 2: res[i][j] = m_ / 3. * id; break;
+        default:
+          KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! " << ou);
+      }
+    }
+  Produit(2, sigHH_, gH_, res);
+  // thickness strain
+  if (std::fabs(K_) >= ConstMath::pasmalpetit)
+    rec.epsBH33 = rec.epsBH33_t + dt_ * (-a_ / (1. - a_)) * trD;
+  else if (std::fabs(m_) < ConstMath::pasmalpetit)
+    rec.epsBH33 = rec.epsBH33_t;
+  else if (ParaGlob::NiveauImpression() > 2)
+    std::cout << "\n *** pb dans le calcul de la deformation d'epaisseur: "
+              << " coef de compressibilite = " << K_ << " et la trace de sigma = " << m_
+              << " on continue avec une deformation d'epaisseur inchangee  ... "
+              << "\n Hypo_hooke2D_C::Calcul_SigmaHH(...) " << std::endl;
+}
+
+void Hypo_hooke2D_C::Fin(SaveResul_Hypo_hooke2D_C&, const TenseurHH& sigHH_t, EnergieMeca& energ,
+                         const EnergieMeca& energ_t, double& module_compressibilite, double& module_cisaillement)
+{
+  double puissance = 0.;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+      puissance += (sigHH_[i][j] + sigHH_t(i + 1, j + 1)) * DBB_[i][j];
+  energ.ChangeEnergieElastique(energ_t.EnergieElastique() + 0.5 * dt_ * puissance);
+  module_compressibilite = K_ / 3.;
+  module_cisaillement = M_ / 2.;
+  LibereTenseur();
+}
+
+void Hypo_hooke2D_C::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement&, TenseurBB& gijBB_t,
+                                    TenseurHH& gijHH_t, BaseB&, BaseH&, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                                    TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>&, double&,
+                                    double&, TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
+                                    double& module_compressibilite, double& module_cisaillement,
+                                    const Met_abstraite::Expli_t_tdt&)
+{
+  SaveResul_Hypo_hooke2D_C& rec = Debut(DepsBB, "Calcul_SigmaHH");
+  Contrainte(rec, sigHH_t, gijBB_t, gijHH_t, DepsBB, epsBB_tdt, delta_epsBB, gijBB_tdt, gijHH_tdt, false,
+             "\n Hypo_hooke2D_C::Calcul_SigmaHH (.... ");
+  Affecte(2, sigHH_tdt, sigHH_);
+  Fin(rec, sigHH_t, energ, energ_t, module_compressibilite, module_cisaillement);
+}
+
+void Hypo_hooke2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB&,
+                                         TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB&, Tableau<BaseB>&, BaseH&,
+                                         Tableau<BaseH>&, TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB,
+                                         TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                                         Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
+                                         double&, double&, Vecteur&, TenseurHH& sigHH_tdt,
+                                         Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
+                                         const EnergieMeca& energ_t, double& module_compressibilite,
+                                         double& module_cisaillement, const Met_abstraite::Impli&)
+{
+  SaveResul_Hypo_hooke2D_C& rec = Debut(DepsBB, "Calcul_DsigmaHH_tdt");
+  const int nbddl = d_gijBB_tdt.Taille();
+  if (tab_ddl.NbDdl() != nbddl)
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
+             << " Hypo_hooke2D_C::Calcul_SDsigmaHH_tdt\n");
+  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
+           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
+               << nbddl << "\n Hypo_hooke2D_C::Calcul_DsigmaHH_tdt\n");
+  Contrainte(rec, sigHH_t, gijBB_t, gijHH_t, DepsBB, epsBB_tdt, delta_epsBB, gijBB_tdt, gijHH_tdt, true,
+             "\n Hypo_hooke2D_C::Calcul_DsigmaHH_tdt (.... ");
+  Affecte(2, sigHH_tdt, sigHH_);
+  double k = ConstMath::tresgrand;
+  if (std::fabs(dt_) >= ConstMath::trespetit)
+    k = 1. / dt_;
+  else if (dt_ < 0.)
+    std::cout << "\n le pas de temps est n\u00e9gatif !! ";
+  const double trD = Trace(2, DBH_);
+  const double deno = 2. * K_ + M_;
+  Mat deps, dgB, dgH, dD, t1, dS, dsig;
+  for (int n = 1; n <= nbddl; ++n)
+  {
+    Copie(2, deps, *d_epsBB(n));
+    Copie(2, dgB, *d_gijBB_tdt(n));
+    Copie(2, dgH, *d_gijHH_tdt(n));
+    Produit(2, dD, deps, gH_);
+    Produit(2, t1, DBB_, dgH);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        dD[i][j] = k * dD[i][j] + t1[i][j];
+    // variations of the moduli through eps:eps, and of r with them
+    double dK = 0., dM = 0.;
+    if (Kc_IIeps != nullptr || mu_IIeps != nullptr)
+    {
+      Mat depsBH;
+      Produit(2, depsBH, epsBB_, dgH);
+      Produit(2, t1, deps, gH_);
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+          depsBH[i][j] += t1[i][j];
+      const double dII = 2. * Contracte(2, depsBH, epsBH_);
+      if (Kc_IIeps != nullptr)
+        dK = dfK_ * Kc * dII;
+      if (mu_IIeps != nullptr)
+        dM = dfM_ * mu * dII;
+    }
+    const double da = ((dK - dM) * deno - (K_ - M_) * (2. * dK + dM)) / (deno * deno);
+    const double dr = -da / ((1. - a_) * (1. - a_));
+    const double dID = r_ * Trace(2, dD) + dr * trD;
+    Variation_transport(2, dS, dgB, dgH);
+    const double dIs = Trace(2, dS);
+    const double dm = dt_ * (K_ * dID + dK * ID_) + dIs;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        dsig[i][j] = 0.;
+    if (cas_calcul != 2)
+    {
+      Mat a{};
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+        {
+          const double id = (i == j) ? 1. : 0.;
+          a[i][j] = dS[i][j] - dIs / 3. * id + dt_ * M_ * (dD[i][j] - dID / 3. * id) + dt_ * dM * Dp_[i][j];
+        }
+      Produit(2, t1, dgH, dev_);
+      Produit(2, dsig, gH_, a);
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+          dsig[i][j] += t1[i][j];
+    }
+    if (cas_calcul != 1)
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+          dsig[i][j] += dm / 3. * gH_[i][j] + m_ / 3. * dgH[i][j];
+    Affecte(2, *d_sigHH(n), dsig);
+  }
+  Fin(rec, sigHH_t, energ, energ_t, module_compressibilite, module_cisaillement);
+}
