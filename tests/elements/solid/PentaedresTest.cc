@@ -336,6 +336,25 @@ TEST_P(PentaParGenre, PatchDistordu)
     for (int d = 0; d < 3; d++) EXPECT_NEAR(total[t][d], rho, 1e-12) << "forme " << t << " direction " << d + 1;
 }
 
+// The explicit residual at t+dt gives the same point stresses and residual as the
+// implicit computation under a homogeneous deformation.
+TEST_P(PentaParGenre, ResiduExpliciteEgalImplicite)
+{
+  Element1 e(GetParam(), Courbe);
+  ASSERT_TRUE(e.el);
+  e.Deforme(F_essai);
+  const Vecteur RI(*e.el->Calcul_implicit(e.pa).res);
+  const Vecteur RE(*e.el->CalculResidu_tdt(e.pa));
+  ASSERT_EQ(RE.Taille(), RI.Taille());
+  for (int i = 1; i <= RI.Taille(); i++) EXPECT_NEAR(RE(i), RI(i), 1e-10 * E_essai) << i;
+  const M3 attendu = Contrainte_Hooke(F_essai, E_essai, nu_essai);
+  for (int p = 1; p <= GetParam().nbi; p++) {
+    const M3 s = Contrainte(*e.el, p);
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) EXPECT_NEAR(s[i][j], attendu[i][j], 1e-9 * E_essai) << "point " << p;
+  }
+}
+
 // ------------------------------------------------------------------------ mass of one element
 
 // The three forms of the mass matrix of one element sum to rho V per direction (V exact
