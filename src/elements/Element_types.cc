@@ -4,10 +4,14 @@
 #include "elements/solid/Hexaedres.h"
 // ---- tetrahedra
 #include "elements/solid/Tetraedres.h"
+// ---- pentahedra
+#include "elements/solid/Pentaedres.h"
 
 void Element::Enregistre_types_du_programme()
 {
   Enregistre_hexaedres();
   // ---- tetrahedra
   Enregistre_tetraedres();
+  // ---- pentahedra
+  Enregistre_pentaedres();
 }

@@ -9,6 +9,8 @@
 #include "elements/solid/Hexaedres.h"
 // ---- tetrahedra
 #include "elements/solid/Tetraedres.h"
+// ---- pentahedra
+#include "elements/solid/Pentaedres.h"
 
 struct PrototypesElements
 {
@@ -29,6 +31,19 @@ struct PrototypesElements
   TetraQ tetraQ;
   TetraQ_cm1pti tetraQ_cm1pti;
   TetraQ_15pti tetraQ_15pti;
+  // ---- pentahedra
+  PentaL pentaL;
+  PentaL_cm1pti pentaL_cm1pti;
+  PentaL_cm6pti pentaL_cm6pti;
+  PentaQ pentaQ;
+  PentaQ_cm3pti pentaQ_cm3pti;
+  PentaQ_cm9pti pentaQ_cm9pti;
+  PentaQ_cm12pti pentaQ_cm12pti;
+  PentaQ_cm18pti pentaQ_cm18pti;
+  PentaQComp pentaQComp;
+  PentaQComp_cm9pti pentaQComp_cm9pti;
+  PentaQComp_cm12pti pentaQComp_cm12pti;
+  PentaQComp_cm18pti pentaQComp_cm18pti;
 };
 
 #endif
