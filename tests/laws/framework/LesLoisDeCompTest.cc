@@ -558,6 +558,11 @@ TEST(LesLoisDeComp, ConstructionInteractiveRelue)
             std::string::npos);
   EXPECT_NE(console.find("\n Erreur on attendait un entier entre 0 et 3 !!, "), std::string::npos);
   EXPECT_NE(console.find("\n la definition des lois de comportement s'effectue en deux etapes: "), std::string::npos);
+  // entry 3 lists the quantities a law's functions can ask for at a point
+  const size_t scal = console.find("\n grandeurs scalaires disponibles :");
+  const size_t tens = console.find("\n grandeurs tensorielles ou evoluees disponibles :");
+  const size_t quel = console.find("\n grandeurs quelconques disponibles :");
+  EXPECT_TRUE(scal != std::string::npos && scal < tens && tens < quel && quel != std::string::npos) << console;
   EXPECT_NE(console.find("\n Erreur on attendait un entier entre 0 et "), std::string::npos);
   EXPECT_NE(texte.find("\nE_tout acier \nE_bas acier "), std::string::npos) << texte;
   EXPECT_NE(texte.find("\n  acier         LOI_COULOMB"), std::string::npos) << texte;
