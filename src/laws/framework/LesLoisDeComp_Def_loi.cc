@@ -10,6 +10,9 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
+// nonlinear elastic laws with a multiplicative curve
+#include "laws/elastic/Iso_elas_expo1D.h"
+#include "laws/elastic/Iso_elas_expo3D.h"
 #include "laws/framework/Loi_rien1D.h"
 #include "laws/framework/Loi_rien2D_C.h"
 #include "laws/framework/Loi_rien2D_D.h"
@@ -61,6 +64,9 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_RIEN2D_D, &Cree<Loi_rien2D_D>);
     disponible(LOI_RIEN2D_C, &Cree<Loi_rien2D_C>);
     disponible(LOI_RIEN3D, &Cree<Loi_rien3D>);
+    // nonlinear elastic laws with a multiplicative curve
+    disponible(ISO_ELAS_ESPO1D, &Cree<Iso_elas_expo1D>);
+    disponible(ISO_ELAS_ESPO3D, &Cree<Iso_elas_expo3D>);
     return t;
   }();
   return table;

@@ -410,6 +410,10 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       {LOI_RIEN2D_D, ""},
       {LOI_RIEN2D_C, ""},
       {LOI_RIEN3D, " permet_affichage_ 3\n"},
+      // nonlinear elastic laws with a multiplicative curve (inline curve, named function)
+      {ISO_ELAS_ESPO3D, " E= 200000. nu= 0.3\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n"},
+      {ISO_ELAS_ESPO1D, " E= 200000. nu= 0.25\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. 3. fin_coef\n"
+                        " type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
