@@ -355,6 +355,13 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
                                                std::list<SaveResul*>* saveResuls);
 
  protected:
+  // Valeur_multi_interpoler_ou_calculer into tab_ret (resized to li's size only when it
+  // differs): interpolated values and the point's equivalent values allocate nothing.
+  void Valeur_multi_interpoler_ou_calculer(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& li,
+                                           const Met_abstraite::Impli* ex_impli,
+                                           const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                           const Met_abstraite::Umat_cont* ex_umat,
+                                           const List_io<Ddl_enum_etendu>* exclure, Tableau<double>& tab_ret);
   // Evaluates the display function at the point being computed, stores and returns its
   // value.
   int Cal_permet_affichage();
@@ -407,6 +414,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   TenseurBB* DepsBB_totale = nullptr;
   TenseurBB* DepsBB_therm = nullptr;
   TenseurBB* DepsBB_umat = nullptr;
+  // ---- quantities at a law's point: work storage of Loi_comp_Valeur_FnD_Evoluee, so
+  // that a function of the temperature or of stored quantities allocates nothing once warm
+  Tableau<double> val_ddl_FnD;             // values of the scalar arguments
+  Tableau<const TypeQuelconque*> tqi_FnD;  // the typed arguments (not owned)
 };
 
 #endif

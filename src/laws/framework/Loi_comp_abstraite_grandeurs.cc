@@ -78,11 +78,22 @@ Tableau<double> Loi_comp_abstraite::Valeur_multi_interpoler_ou_calculer(
     const Met_abstraite::Expli_t_tdt* ex_expli_tdt, const Met_abstraite::Umat_cont* ex_umat,
     const List_io<Ddl_enum_etendu>* exclure)
 {
-  (void)absolue;  // no scalar delivered here depends on the frame
+  Tableau<double> tab_ret;
+  Valeur_multi_interpoler_ou_calculer(absolue, temps, li, ex_impli, ex_expli_tdt, ex_umat, exclure, tab_ret);
+  return tab_ret;
+}
+
+void Loi_comp_abstraite::Valeur_multi_interpoler_ou_calculer(
+    bool, Enum_dure temps, const List_io<Ddl_enum_etendu>& li, const Met_abstraite::Impli* ex_impli,
+    const Met_abstraite::Expli_t_tdt* ex_expli_tdt, const Met_abstraite::Umat_cont* ex_umat,
+    const List_io<Ddl_enum_etendu>* exclure, Tableau<double>& tab_ret)
+{
+  // (no scalar delivered here depends on the frame)
   // 1-2. result, point and strain
-  Tableau<double> tab_ret(static_cast<int>(li.size()), 0.);
+  tab_ret.Change_taille(static_cast<int>(li.size()));
+  tab_ret.Inita(0.);
   if (li.empty())
-    return tab_ret;
+    return;
   KV_VERIF(ptintmeca_en_cours != nullptr,
            "\n *** cas non prevu : aucun conteneur de point d'integration transmis " << lieu_scal << std::endl);
   KV_VERIF(def_en_cours != nullptr, "\n *** cas non prevu : la deformation n'est pas transmise " << lieu_scal << std::endl);
@@ -142,15 +153,16 @@ Tableau<double> Loi_comp_abstraite::Valeur_multi_interpoler_ou_calculer(
     std::cout << "\n cas de deformation non encore implante en sortie de visualisation "
               << Nom_type_deformation(def.Type_de_deformation()) << "  affichage donc errone des valeurs !!!";
 
-  // 6. positions (copies: the Deformation's storage is shared by its three accessors)
+  // 6. positions (copies: the Deformation's storage is shared by its three accessors);
+  // the vectors are sized only when asked for
   const int dim = ParaGlob::Dimension();
-  Coordonnee M(dim), Mt(dim), M0(dim);
+  Coordonnee M, Mt, M0;
   if (besoin_M) M = def.Position_tdt();
   if (besoin_Mt) Mt = def.Position_t();
   if (besoin_M0) M0 = def.Position_0();
 
   // 7. normals
-  Coordonnee N(dim), N_t(dim), N_0(dim);
+  Coordonnee N, N_t, N_0;
   const bool besoins[3] = {besoin_N, besoin_Nt, besoin_N0};
   const BaseB* bases[3] = {giB, giB_t, giB_0};
   Coordonnee* normales[3] = {&N, &N_t, &N_0};
@@ -164,6 +176,7 @@ Tableau<double> Loi_comp_abstraite::Valeur_multi_interpoler_ou_calculer(
                                                   << " necessite la donnee de la metrique "
                                                   << " or elle n'est pas ici disponible !! ");
     const BaseB& g = *bases[k];
+    normales[k]->Change_dim(dim);
     if (g.NbVecteur() == 2 && g.Dimension() == 3)
     {
       *normales[k] = Util::ProdVec_coorBN(g(1), g(2));
@@ -224,7 +237,6 @@ Tableau<double> Loi_comp_abstraite::Valeur_multi_interpoler_ou_calculer(
       Non_traite(d, true);
   }
   // 9. the guard releases the temporaries
-  return tab_ret;
 }
 
 void Loi_comp_abstraite::Affichage_grandeurs_Valeur_multi_interpoler_ou_calculer()
@@ -254,8 +266,9 @@ Tableau<double>* Loi_comp_abstraite::Loi_comp_Valeur_FnD_Evoluee(
   if (val_ddl_donnees != nullptr)
     for (const Ddl_etendu& d : *val_ddl_donnees) li_donnes.push_back(d.Const_DdlEnumEtendu());
   List_io<Ddl_enum_etendu>& li_scal = f.Li_enu_etendu_scalaire();
-  Tableau<double> val_ddl = Valeur_multi_interpoler_ou_calculer(absolue, TEMPS_tdt, li_scal, ex_impli, ex_expli_tdt,
-                                                                ex_umat, &li_donnes);
+  Tableau<double>& val_ddl = val_ddl_FnD;
+  Valeur_multi_interpoler_ou_calculer(absolue, TEMPS_tdt, li_scal, ex_impli, ex_expli_tdt, ex_umat, &li_donnes,
+                                      val_ddl);
   if (val_ddl_donnees != nullptr)
   {
     int i = 1;
@@ -309,7 +322,9 @@ Tableau<double>* Loi_comp_abstraite::Loi_comp_Valeur_FnD_Evoluee(
   // 5. typed arguments: the given quantities, then the records' maps
   const Tableau<EnumTypeQuelconque>& tab_enu = f.Tab_enu_quelconque();
   const int n = tab_enu.Taille();
-  Tableau<const TypeQuelconque*> tqi(n, nullptr);
+  Tableau<const TypeQuelconque*>& tqi = tqi_FnD;
+  tqi.Change_taille(n);
+  tqi.Inita(nullptr);
   if (n > 0)
   {
     KV_VERIF(saveResuls != nullptr, "\n erreur fatale dans l'utilisation de grandeurs quelconque,"
