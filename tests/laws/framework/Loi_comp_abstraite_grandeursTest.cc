@@ -38,6 +38,17 @@ class LoiPoint : public LoiEssai
     ptintmeca_en_cours = pt;
     def_en_cours = d;
   }
+  // Sets the display function (not owned) and the storage of its typed arguments, as
+  // the element's activation of the law does for the Mises stresses.
+  void Affichage_par(Fonction_nD* f)
+  {
+    fonction_nD_affichage = f;
+    list_quelc_affichage.clear();
+    if (f != nullptr)
+      for (int i = 1; i <= f->Tab_enu_quelconque().Taille(); ++i)
+        list_quelc_affichage.push_back(TypeQuelconque(f->Tab_enu_quelconque()(i), SIG11, Grandeur_scalaire_double(0.)));
+    Relie_quelc_affichage();
+  }
 };
 
 // A record holding a map of quantities, as a law's record does.
@@ -409,6 +420,32 @@ TEST_F(Point, FonctionAArgumentsTypesEtTailleDuResultat)
   KV_EXPECT_STOP(loi.Loi_comp_Valeur_FnD_Evoluee(&trois, 1, ex, nullptr, nullptr, nullptr, nullptr, nullptr),
                  "\nErreur : la fonction nD relative  f doit calculer 1 or le tableau de retour est de taille 3");
   EXPECT_EQ(loi.Loi_comp_Valeur_FnD_Evoluee(&trois, 0, ex, nullptr, nullptr, nullptr, nullptr, nullptr)->Taille(), 3);
+}
+
+TEST_F(Point, NiveauDAffichageParUneFonctionDuPoint)
+{
+  struct Oubli  // the law forgets the functions before they go
+  {
+    LoiPoint& loi;
+    ~Oubli() { loi.Affichage_par(nullptr); }
+  } oubli{loi};
+  Fonction_expression_litterale_nD f = Fonction({"TEMP", "X1_t0"}, "TEMP/10 + X1_t0 - X1_t0");
+  loi.Affichage_par(&f);
+  EXPECT_EQ(loi.Permet_affichage(), 3);
+  // a typed argument: the Mises stress at t
+  h.pt.Sig_equi()(1) = 4.;
+  h.pt.TdtversT();
+  Fonction_expression_litterale_nD g = Fonction({"CONTRAINTE_MISES_T"}, "2*CONTRAINTE_MISES_T");
+  loi.Affichage_par(&g);
+  EXPECT_EQ(loi.Permet_affichage(), 8);
+  // a stress quantity needs a metric record, which the display level has not
+  Fonction_expression_litterale_nD m = Fonction({"contrainte_mises"}, "contrainte_mises");
+  loi.Affichage_par(&m);
+  KV_EXPECT_STOP(loi.Permet_affichage(), "\n *** erreur : on a besoin de matrices de changement de base");
+  // outside a point, a function of local arguments cannot be evaluated
+  loi.Affichage_par(&f);
+  loi.Place(nullptr, nullptr);
+  KV_EXPECT_STOP(loi.Permet_affichage(), "\n *** cas non prevu : aucun conteneur de point d'integration transmis ");
 }
 
 }  // namespace
