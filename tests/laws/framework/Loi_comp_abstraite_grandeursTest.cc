@@ -319,6 +319,50 @@ TEST_F(Point, DirectionsPrincipalesVecteursPropresAbsolus)
   }
 }
 
+// The velocity of the point: without velocity unknowns, the mean one over the step.
+TEST_F(Point, VitesseDuPoint)
+{
+  const Coordonnee V = (Attendu(1.) - Attendu(0.5)) / 0.1;
+  const Tableau<double> v = Scal(Liste({"V1", "V2", "V3"}));
+  List_io<TypeQuelconque> li;
+  li.push_back(Q(VITESSE, Grandeur_coordonnee(Coordonnee(3))));
+  loi.Valeurs_Tensorielles_interpoler_ou_calculer(false, TEMPS_tdt, li, ex, nullptr, nullptr, nullptr);
+  const Coordonnee& w = dynamic_cast<Grandeur_coordonnee*>(li.front().Grandeur_pointee())->ConteneurCoordonnee();
+  for (int i = 1; i <= 3; ++i)
+  {
+    EXPECT_NEAR(v(i), V(i), 1e-11) << i;
+    EXPECT_NEAR(w(i), V(i), 1e-11) << i;
+  }
+}
+
+// In the local orthonormal frame the stress keeps its invariants.
+TEST_F(Point, RepereLocalOrthonorme)
+{
+  const Tenseur3HH zHH;
+  const Tenseur3BB zBB;
+  List_io<TypeQuelconque> loc, abs;
+  loc.push_back(Q(CONTRAINTE_COURANTE, Grandeur_TenseurHH(zHH)));
+  abs.push_back(Q(CONTRAINTE_COURANTE, Grandeur_TenseurHH(zHH)));
+  loi.Valeurs_Tensorielles_interpoler_ou_calculer(false, TEMPS_tdt, loc, ex, nullptr, nullptr, nullptr);
+  loi.Valeurs_Tensorielles_interpoler_ou_calculer(true, TEMPS_tdt, abs, ex, nullptr, nullptr, nullptr);
+  const TenseurHH& a = *dynamic_cast<Grandeur_TenseurHH*>(loc.front().Grandeur_pointee())->ConteneurTenseur();
+  const TenseurHH& b = *dynamic_cast<Grandeur_TenseurHH*>(abs.front().Grandeur_pointee())->ConteneurTenseur();
+  double tr_a = 0., tr_b = 0., n_a = 0., n_b = 0.;
+  for (int i = 1; i <= 3; ++i)
+  {
+    tr_a += a(i, i);
+    tr_b += b(i, i);
+    for (int j = 1; j <= 3; ++j)
+    {
+      n_a += a(i, j) * a(i, j);
+      n_b += b(i, j) * b(i, j);
+    }
+  }
+  EXPECT_GT(n_b, 1e-6);
+  EXPECT_NEAR(tr_a, tr_b, 1e-10);
+  EXPECT_NEAR(n_a, n_b, 1e-10);
+}
+
 TEST_F(Point, GeneriquesNonTraitesEtEnsembleReduit)
 {
   List_io<TypeQuelconque> li;
