@@ -160,7 +160,6 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   Fonction_nD* E_nD = nullptr;          // E as a function nD: owned when named "_"
   Fonction_nD* nu_nD = nullptr;         // nu as a function nD: owned when named "_"
 
- private:
   // Reads "<cle_val> <cle_fct> <name or kind>" and returns the function (shared or owned);
   // erreur: buffer tag of a refused inline vector function.
   Fonction_nD* Lecture_fonction(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD, const char* cle_val,
@@ -171,6 +170,8 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   // The same with every argument at zero or its default (equivalent moduli); texte names
   // the parameter in the size message.
   double Valeur_defaut_nD(Fonction_nD& f, const char* texte, const char* operation) const;
+
+ private:
   // Work tables of Valeur_parametre_nD, sized on first use.
   Tableau<double> val_ddl_nD;
   Tableau<const TypeQuelconque*> tqi_nD;

@@ -603,8 +603,11 @@ void LesLoisDeComp::Info_commande_lesLoisDeComp(UtilLecture& entreePrinc, LesRef
                 << "\n un element ne peut avoir qu'une seule loi d'un type donne (mecanique, thermique, "
                 << "frottement) et tout element doit avoir une loi de comportement ";
     else if (num == 3)
-      std::cout << "\n la liste des grandeurs disponibles pour les fonctions nD des lois n'est pas disponible "
-                << "dans cette version ";
+    {
+      Loi_comp_abstraite::Affichage_grandeurs_Valeur_multi_interpoler_ou_calculer();
+      Loi_comp_abstraite::Affichage_grandeurs_Valeurs_Tensorielles_interpoler_ou_calculer();
+      Loi_comp_abstraite::Affichage_grandeurs_Valeurs_quelconque_interpoler_ou_calculer();
+    }
     else
       std::cout << "\n Erreur on attendait un entier entre 0 et 3 !!, ";
   }

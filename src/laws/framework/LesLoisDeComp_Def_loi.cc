@@ -19,6 +19,9 @@
 #include "laws/elastic/Hypo_hooke1D.h"
 #include "laws/elastic/Hypo_hooke2D_C.h"
 #include "laws/elastic/Hypo_hooke3D.h"
+// nonlinear elastic laws with a multiplicative curve
+#include "laws/elastic/Iso_elas_expo1D.h"
+#include "laws/elastic/Iso_elas_expo3D.h"
 #include "laws/framework/Loi_rien1D.h"
 #include "laws/framework/Loi_rien2D_C.h"
 #include "laws/framework/Loi_rien2D_D.h"
@@ -79,6 +82,9 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(HYPO_ELAS3D, &Cree<Hypo_hooke3D>);
     disponible(HYPO_ELAS1D, &Cree<Hypo_hooke1D>);
     disponible(HYPO_ELAS2D_C, &Cree<Hypo_hooke2D_C>);
+    // nonlinear elastic laws with a multiplicative curve
+    disponible(ISO_ELAS_ESPO1D, &Cree<Iso_elas_expo1D>);
+    disponible(ISO_ELAS_ESPO3D, &Cree<Iso_elas_expo3D>);
     return t;
   }();
   return table;

@@ -219,19 +219,34 @@ int Loi_comp_abstraite::Permet_affichage()
 int Loi_comp_abstraite::Cal_permet_affichage()
 {
   Fonction_nD& f = *fonction_nD_affichage;
-  // Values of local arguments at a point come from the point-value evaluators of the
-  // laws, which are not part of this class: only a function of global quantities is
-  // evaluated here.
-  KV_VERIF(f.NbVariable_locale() == 0,
-           "\n erreur : la fonction nD " << f.NomFonction() << " relative a l'affichage dans la loi de comportement "
-                                         << " a des arguments locaux, dont l'evaluation n'est pas disponible "
-                                         << "\n Loi_comp_abstraite::Cal_permet_affichage()\n");
-  const Tableau<double>& tab = *f.Valeur_pour_variables_globales();
-  KV_VERIF(tab.Taille() == 1, "\nErreur : la fonction nD relative a l'affichage dans la loi de comportement "
-                                  << " doit calculer un vecteur de dimention 1 or le tableau de retour est de taille "
-                                  << tab.Taille() << " ce n'est pas normal !\n"
-                                  << " Loi_comp_abstraite::Cal_permet_affichage()\n");
-  permet_affichage = static_cast<int>(tab(1));
+  const Tableau<double>* tab = nullptr;
+  if (f.NbVariable_locale() == 0)
+    tab = f.Valeur_pour_variables_globales();
+  else
+  {
+    // the arguments at the point being computed, at t+dt, in the absolute frame, with no
+    // metric record
+    List_io<Ddl_enum_etendu>& li_scal = f.Li_enu_etendu_scalaire();
+    Valeur_multi_interpoler_ou_calculer(true, TEMPS_tdt, li_scal, nullptr, nullptr, nullptr, nullptr, val_ddl_FnD);
+    Valeurs_Tensorielles_interpoler_ou_calculer(true, TEMPS_tdt, f.Li_equi_Quel_evolue(), nullptr, nullptr, nullptr,
+                                                nullptr);
+    const Tableau<EnumTypeQuelconque>& tab_enu = f.Tab_enu_quelconque();
+    Tableau<const TypeQuelconque*>* tqi = nullptr;
+    if (tab_enu.Taille() > 0)
+    {
+      Valeurs_quelconque_interpoler_ou_calculer(true, TEMPS_tdt, tab_enu, list_quelc_affichage, nullptr, nullptr,
+                                                nullptr, nullptr);
+      tqi_FnD.Change_taille(tab_quelc_affichage.Taille());
+      for (int i = 1; i <= tab_quelc_affichage.Taille(); ++i) tqi_FnD(i) = tab_quelc_affichage(i);
+      tqi = &tqi_FnD;
+    }
+    tab = f.Valeur_FnD_Evoluee(&val_ddl_FnD, &li_scal, &f.Li_equi_Quel_evolue(), tqi, nullptr);
+  }
+  KV_VERIF(tab->Taille() == 1, "\nErreur : la fonction nD relative a l'affichage dans la loi de comportement "
+                                   << " doit calculer un vecteur de dimention 1 or le tableau de retour est de taille "
+                                   << tab->Taille() << " ce n'est pas normal !\n"
+                                   << " Loi_comp_abstraite::Cal_permet_affichage()\n");
+  permet_affichage = static_cast<int>((*tab)(1));
   return permet_affichage;
 }
 

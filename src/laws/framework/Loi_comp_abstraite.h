@@ -29,6 +29,7 @@ class BaseH;
 class BlocGen;
 class Coordonnee;
 class DdlElement;
+class Ddl_enum_etendu;
 class Ddl_etendu;
 class Deformation;
 class EnergieMeca;
@@ -306,7 +307,61 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // Interactive template of the common data.
   void Info_commande_don_LoisDeComp(UtilLecture& entreePrinc) const;
 
+  // ---- quantities at a law's point
+  // Values at the point being computed (set by the drivers, or by a composite law) of the
+  // scalar identifiers li, one per identifier in list order: nodal stresses, strains,
+  // strain rates and temperature interpolated at `temps`, positions and displacements,
+  // equivalent stresses and strains of the point, surface normals from the first non-null
+  // metric record (impli, expli_tdt, umat). An identifier not handled is 0 with a message
+  // (silently for a derived one listed in exclure). No point or no Deformation stops.
+  Tableau<double> Valeur_multi_interpoler_ou_calculer(bool absolue, Enum_dure temps,
+                                                      const List_io<Ddl_enum_etendu>& li,
+                                                      const Met_abstraite::Impli* ex_impli,
+                                                      const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                                      const Met_abstraite::Umat_cont* ex_umat,
+                                                      const List_io<Ddl_enum_etendu>* exclure);
+  // Writes into the value objects of li the tensor and generic quantities of the point
+  // (stresses and strains in the absolute or the local frame, principal values and
+  // directions, invariants, positions, normals, frames, equivalent values, numbers of the
+  // point). An identifier not handled is reset to its default with a warning, unless it is
+  // in exclure. The Deformation is back on its strain measure on return.
+  void Valeurs_Tensorielles_interpoler_ou_calculer(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& li,
+                                                   const Met_abstraite::Impli* ex_impli,
+                                                   const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                                   const Met_abstraite::Umat_cont* ex_umat,
+                                                   const List_io<EnumTypeQuelconque>* exclure);
+  // The small set (Mises and Tresca at t and t+dt, local frames, numbers of the point):
+  // element i of li (at least as long as tab) receives the value of tab(i).
+  void Valeurs_quelconque_interpoler_ou_calculer(bool absolue, Enum_dure temps,
+                                                 const Tableau<EnumTypeQuelconque>& tab,
+                                                 List_io<TypeQuelconque>& li, const Met_abstraite::Impli* ex_impli,
+                                                 const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                                 const Met_abstraite::Umat_cont* ex_umat,
+                                                 const List_io<EnumTypeQuelconque>* exclure);
+  // Listings, for the command-file builder, of what the three operations above deliver.
+  static void Affichage_grandeurs_Valeur_multi_interpoler_ou_calculer();
+  static void Affichage_grandeurs_Valeurs_Tensorielles_interpoler_ou_calculer();
+  static void Affichage_grandeurs_Valeurs_quelconque_interpoler_ou_calculer();
+  // Evaluates fct at the point being computed: its scalar arguments from the point (a
+  // value of val_ddl_donnees wins), its generic ones from the point and the records'
+  // maps of saveResuls, its typed ones from quelc_donnees then those maps. nb_retour > 0
+  // is the expected size of the result. The result is fct's own table, valid until its
+  // next evaluation. A failure of the function throws a new ErrCalculFct_nD.
+  Tableau<double>* Loi_comp_Valeur_FnD_Evoluee(Fonction_nD* fct, int nb_retour, const Met_abstraite::Impli* ex_impli,
+                                               const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                               const Met_abstraite::Umat_cont* ex_umat,
+                                               const List_io<Ddl_etendu>* val_ddl_donnees,
+                                               const List_io<const TypeQuelconque*>* quelc_donnees,
+                                               std::list<SaveResul*>* saveResuls);
+
  protected:
+  // Valeur_multi_interpoler_ou_calculer into tab_ret (resized to li's size only when it
+  // differs): interpolated values and the point's equivalent values allocate nothing.
+  void Valeur_multi_interpoler_ou_calculer(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& li,
+                                           const Met_abstraite::Impli* ex_impli,
+                                           const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                           const Met_abstraite::Umat_cont* ex_umat,
+                                           const List_io<Ddl_enum_etendu>* exclure, Tableau<double>& tab_ret);
   // Evaluates the display function at the point being computed, stores and returns its
   // value.
   int Cal_permet_affichage();
@@ -359,6 +414,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   TenseurBB* DepsBB_totale = nullptr;
   TenseurBB* DepsBB_therm = nullptr;
   TenseurBB* DepsBB_umat = nullptr;
+  // ---- quantities at a law's point: work storage of Loi_comp_Valeur_FnD_Evoluee, so
+  // that a function of the temperature or of stored quantities allocates nothing once warm
+  Tableau<double> val_ddl_FnD;             // values of the scalar arguments
+  Tableau<const TypeQuelconque*> tqi_FnD;  // the typed arguments (not owned)
 };
 
 #endif

@@ -426,6 +426,10 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       {HYPO_ELAS3D, " Kc= 3. mu= 2. type_derivee 0\nfin_loi_HYPO_ELAS3D\n"},
       {HYPO_ELAS1D, " Kc= 3. f= 2.\n restriction_traction_compression_ 1\nfin_loi_HYPO_ELAS1D\n"},
       {HYPO_ELAS2D_C, " Kc= 3. mu= 2. seule_spherique\nfin_loi_HYPO_ELAS2D_C\n"},
+      // nonlinear elastic laws with a multiplicative curve (inline curve, named function)
+      {ISO_ELAS_ESPO3D, " E= 200000. nu= 0.3\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n"},
+      {ISO_ELAS_ESPO1D, " E= 200000. nu= 0.25\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. 3. fin_coef\n"
+                        " type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
@@ -574,6 +578,11 @@ TEST(LesLoisDeComp, ConstructionInteractiveRelue)
             std::string::npos);
   EXPECT_NE(console.find("\n Erreur on attendait un entier entre 0 et 3 !!, "), std::string::npos);
   EXPECT_NE(console.find("\n la definition des lois de comportement s'effectue en deux etapes: "), std::string::npos);
+  // entry 3 lists the quantities a law's functions can ask for at a point
+  const size_t scal = console.find("\n grandeurs scalaires disponibles :");
+  const size_t tens = console.find("\n grandeurs tensorielles ou evoluees disponibles :");
+  const size_t quel = console.find("\n grandeurs quelconques disponibles :");
+  EXPECT_TRUE(scal != std::string::npos && scal < tens && tens < quel && quel != std::string::npos) << console;
   EXPECT_NE(console.find("\n Erreur on attendait un entier entre 0 et "), std::string::npos);
   EXPECT_NE(texte.find("\nE_tout acier \nE_bas acier "), std::string::npos) << texte;
   EXPECT_NE(texte.find("\n  acier         LOI_COULOMB"), std::string::npos) << texte;
