@@ -46,7 +46,7 @@ inline void Copie_double(const double* a, double* a2)
 }
 
 // Work of one point evaluation, kept between calls (one evaluation at a time): the doubled
-// stress variations (6 per degree of freedom), then sigma : d2 eps (nddl x nddl).
+// stress variations (6 x nddl), then sigma : d2 eps (nddl x nddl).
 double* Variations_travail(int nddl)
 {
   static Vecteur travail;
@@ -266,8 +266,21 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
         {
           // residual and tangent on the stored components: sigma and the stress variations
           // are copied once per point with their off-diagonal terms doubled
+          // dsig2 holds the six components by rows of nddl (component c of variation l at
+          // c nddl + l), so that the loop over l below runs on contiguous arrays
           double* dsig2 = Variations_travail(nddl);
-          for (int l = 1; l <= nddl; l++) Copie_double(d_sigHH(l)->t, dsig2 + 6 * (l - 1));
+          for (int l = 0; l < nddl; l++)
+          {
+            double c2[6];
+            Copie_double(d_sigHH(l + 1)->t, c2);
+            for (int c = 0; c < 6; c++) dsig2[c * nddl + l] = c2[c];
+          }
+          const double* ds0 = dsig2;
+          const double* ds1 = dsig2 + nddl;
+          const double* ds2 = dsig2 + 2 * nddl;
+          const double* ds3 = dsig2 + 3 * nddl;
+          const double* ds4 = dsig2 + 4 * nddl;
+          const double* ds5 = dsig2 + 5 * nddl;
           double s2[6];
           Copie_double(sigHH.t, s2);
           const double* dj = d_jacobien.Pointeur_vect();
@@ -287,11 +300,14 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
             const double sig_dk = sigHH && dk;
             R(k) -= sig_dk * p;
             const double wsig_dk = w * sig_dk;
-            const double* dk3 = dk.t;
+            const double e0 = dk.t[0], e1 = dk.t[1], e2 = dk.t[2], e3 = dk.t[3], e4 = dk.t[4], e5 = dk.t[5];
             const double* geom_k = geom + (k - 1) * nddl;
             double* Kk = K(k).Pointeur_vect();
+            // the sum of Contraction_sym3_double, in its order
             for (int l = 0; l < nddl; l++)
-              Kk[l] += wJ * (Contraction_sym3_double(dsig2 + 6 * l, dk3) + geom_k[l]) + dj[l] * wsig_dk;
+              Kk[l] += wJ * ((ds0[l] * e0 + ds1[l] * e1 + ds2[l] * e2 + (ds3[l] * e3 + ds4[l] * e4 + ds5[l] * e5)) +
+                             geom_k[l]) +
+                       dj[l] * wsig_dk;
           }
         }
         else
