@@ -30,10 +30,41 @@
 #include "tensors/ordre2/TenseurHH.h"
 
 namespace {
-// a^ij b_ij of two symmetric 3D tensors from their stored components (11, 22, 33, 12, 23, 13).
-inline double Contraction_sym3(const double* a, const double* b)
+// a^ij b_ij of two symmetric 3D tensors from their stored components (11, 22, 33, 12, 23, 13),
+// the off-diagonal components of a already doubled (a2): doubling is exact, so the sum is
+// that of the plain form a0 b0 + a1 b1 + a2 b2 + 2 (a3 b3 + a4 b4 + a5 b5) to the last bit.
+inline double Contraction_sym3_double(const double* a2, const double* b)
 {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + 2. * (a[3] * b[3] + a[4] * b[4] + a[5] * b[5]);
+  return a2[0] * b[0] + a2[1] * b[1] + a2[2] * b[2] + (a2[3] * b[3] + a2[4] * b[4] + a2[5] * b[5]);
+}
+
+// a2 = a with its off-diagonal components doubled.
+inline void Copie_double(const double* a, double* a2)
+{
+  a2[0] = a[0]; a2[1] = a[1]; a2[2] = a[2];
+  a2[3] = 2. * a[3]; a2[4] = 2. * a[4]; a2[5] = 2. * a[5];
+}
+
+// Work of one point evaluation, kept between calls (one evaluation at a time): the doubled
+// stress variations (6 x nddl), then sigma : d2 eps (nddl x nddl).
+double* Variations_travail(int nddl)
+{
+  static Vecteur travail;
+  const int taille = 6 * nddl + nddl * nddl;
+  if (travail.Taille() < taille) travail.Change_taille(taille);
+  return travail.Pointeur_vect();
+}
+
+// True when the stress, every strain variation and every stress variation are stored as
+// symmetric 3D tensors and the tangent has nddl columns: the loop may then run on the
+// stored components.
+bool Contributions_3D(const TenseurHH& sigHH, const Tableau<TenseurBB*>& d_epsBB, const Tableau<TenseurHH*>& d_sigHH,
+                      int nddl, const Mat_pleine& K)
+{
+  if (sigHH.Dimension() != 3 || K.Nb_colonne() != nddl) return false;
+  for (int k = 1; k <= nddl; k++)
+    if (d_epsBB(k)->Dimension() != 3 || d_sigHH(k)->Dimension() != 3) return false;
+  return true;
 }
 }  // namespace
 
@@ -231,26 +262,64 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
         P_el_bulk += p * q.deux;
         const Tableau2<TenseurBB*>& d2 = d2_epsBB(i);
         const double wJ = w * jacobien;
-        // 3D symmetric tensors are contracted on their six stored components, without the
-        // virtual calls; any other storage takes the general contraction.
-        const double* s3 = sigHH.Dimension() == 3 ? sigHH.t : nullptr;
-        for (int k = 1; k <= nddl; k++)
+        if (Contributions_3D(sigHH, d_epsBB, d_sigHH, nddl, K))
         {
-          const TenseurBB& dk = *d_epsBB(k);
-          const double sig_dk = sigHH && dk;
-          R(k) -= sig_dk * p;
-          const double wsig_dk = w * sig_dk;
-          const double* dk3 = (s3 != nullptr && dk.Dimension() == 3) ? dk.t : nullptr;
-          for (int l = 1; l <= nddl; l++)
+          // residual and tangent on the stored components: sigma and the stress variations
+          // are copied once per point with their off-diagonal terms doubled
+          // dsig2 holds the six components by rows of nddl (component c of variation l at
+          // c nddl + l), so that the loop over l below runs on contiguous arrays
+          double* dsig2 = Variations_travail(nddl);
+          for (int l = 0; l < nddl; l++)
           {
-            const TenseurHH& dsl = *d_sigHH(l);
-            const TenseurBB& d2kl = *d2(k, l);
-            const double c = (dk3 != nullptr && dsl.Dimension() == 3 && d2kl.Dimension() == 3)
-                                 ? Contraction_sym3(dsl.t, dk3) + Contraction_sym3(s3, d2kl.t)
-                                 : (dsl && dk) + (sigHH && d2kl);
-            K(k, l) += wJ * c + d_jacobien(l) * wsig_dk;
+            double c2[6];
+            Copie_double(d_sigHH(l + 1)->t, c2);
+            for (int c = 0; c < 6; c++) dsig2[c * nddl + l] = c2[c];
+          }
+          const double* ds0 = dsig2;
+          const double* ds1 = dsig2 + nddl;
+          const double* ds2 = dsig2 + 2 * nddl;
+          const double* ds3 = dsig2 + 3 * nddl;
+          const double* ds4 = dsig2 + 4 * nddl;
+          const double* ds5 = dsig2 + 5 * nddl;
+          double s2[6];
+          Copie_double(sigHH.t, s2);
+          const double* dj = d_jacobien.Pointeur_vect();
+          // sigma : d2 eps, symmetric in (k, l): the second variations are stored mirrored
+          double* geom = dsig2 + 6 * nddl;
+          for (int k = 1; k <= nddl; k++)
+            for (int l = 1; l <= k; l++)
+            {
+              const TenseurBB& d2kl = *d2(k, l);
+              const double g = d2kl.Dimension() == 3 ? Contraction_sym3_double(s2, d2kl.t) : (sigHH && d2kl);
+              geom[(k - 1) * nddl + (l - 1)] = g;
+              geom[(l - 1) * nddl + (k - 1)] = g;
+            }
+          for (int k = 1; k <= nddl; k++)
+          {
+            const TenseurBB& dk = *d_epsBB(k);
+            const double sig_dk = sigHH && dk;
+            R(k) -= sig_dk * p;
+            const double wsig_dk = w * sig_dk;
+            const double e0 = dk.t[0], e1 = dk.t[1], e2 = dk.t[2], e3 = dk.t[3], e4 = dk.t[4], e5 = dk.t[5];
+            const double* geom_k = geom + (k - 1) * nddl;
+            double* Kk = K(k).Pointeur_vect();
+            // the sum of Contraction_sym3_double, in its order
+            for (int l = 0; l < nddl; l++)
+              Kk[l] += wJ * ((ds0[l] * e0 + ds1[l] * e1 + ds2[l] * e2 + (ds3[l] * e3 + ds4[l] * e4 + ds5[l] * e5)) +
+                             geom_k[l]) +
+                       dj[l] * wsig_dk;
           }
         }
+        else
+          for (int k = 1; k <= nddl; k++)
+          {
+            const TenseurBB& dk = *d_epsBB(k);
+            const double sig_dk = sigHH && dk;
+            R(k) -= sig_dk * p;
+            const double wsig_dk = w * sig_dk;
+            for (int l = 1; l <= nddl; l++)
+              K(k, l) += wJ * ((*d_sigHH(l) && dk) + (sigHH && *d2(k, l))) + d_jacobien(l) * wsig_dk;
+          }
         if (pt_StabMembBiel != nullptr && !Stab_Aa_calculer()) Cal_implicit_StabMembBiel(i, *ex, nbint, w, nullptr);
       }
     }

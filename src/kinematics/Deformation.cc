@@ -12,6 +12,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/VariablesTemps.h"
+#include "frame/Verif.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/MatSpectre.h"
 #include "tensors/ordre2/NevezTenseur.h"
@@ -22,26 +23,129 @@
 
 // ---------------------------------------------------------------- Stmet
 
-Deformation::Stmet::Stmet(int dim, int nbvec)
-  : giB(new BaseB(dim, nbvec, 0.)), giH(new BaseH(dim, nbvec, 0.)),
-    gijBB(NevezTenseurBB(nbvec)), gijHH(NevezTenseurHH(nbvec)),
-    gradVmoyBB(NevezTenseurBB(-nbvec)), gradVBB(NevezTenseurBB(-nbvec)), jacobien(new double(0.))
+Deformation::Stmet::Stmet(int d, int n) : dim(static_cast<short>(d)), nbvec(static_cast<short>(n))
 {
+  KV_VERIF(n >= 1 && n <= 3 && d >= n && d <= 3,
+           "\n erreur: metrique stockee de " << n << " vecteurs de dimension " << d << " impossible"
+                                              << "\n Deformation::Stmet::Stmet(int dim, int nbvec)\n");
 }
 
-// Defined here, where the tensor classes are complete.
-Deformation::Stmet::Stmet(const Stmet&) = default;
-Deformation::Stmet& Deformation::Stmet::operator=(const Stmet&) = default;
-Deformation::Stmet::~Stmet() = default;
+void Deformation::Stmet::Verifie(int a, int b, int na, int nb, const char* quoi) const
+{
+  KV_VERIF(nbvec > 0 && a >= 1 && a <= na && b >= 1 && b <= nb,
+           "\n erreur: composante (" << a << "," << b << ") de " << quoi << " inexistante dans la metrique stockee"
+                                     << "\n Deformation::Stmet\n");
+}
+
+double Deformation::Stmet::GiB(int a, int i) const
+{
+  Verifie(a, i, nbvec, dim, "giB");
+  return gB[3 * (a - 1) + i - 1];
+}
+double Deformation::Stmet::GiH(int a, int i) const
+{
+  Verifie(a, i, nbvec, dim, "giH");
+  return gH[3 * (a - 1) + i - 1];
+}
+double Deformation::Stmet::GijBB(int a, int b) const
+{
+  Verifie(a, b, nbvec, nbvec, "gijBB");
+  return StockageTenseur::Composante(nbvec, gBB, a - 1, b - 1);
+}
+double Deformation::Stmet::GijHH(int a, int b) const
+{
+  Verifie(a, b, nbvec, nbvec, "gijHH");
+  return StockageTenseur::Composante(nbvec, gHH, a - 1, b - 1);
+}
+double Deformation::Stmet::GradVmoyBB(int a, int b) const
+{
+  Verifie(a, b, nbvec, nbvec, "gradVmoyBB");
+  return StockageTenseur::Composante(-nbvec, gradVmoy, a - 1, b - 1);
+}
+double Deformation::Stmet::GradVBB(int a, int b) const
+{
+  Verifie(a, b, nbvec, nbvec, "gradVBB");
+  return StockageTenseur::Composante(-nbvec, gradV, a - 1, b - 1);
+}
+
+namespace {
+// Sizes of a base against a stored metric: stops with the message of the operation.
+template <class Base>
+void VerifieBase(const Base& b, int dim, int nbvec, const char* op)
+{
+  KV_VERIF(b.NbVecteur() >= nbvec && b.Dimension() == dim,
+           "\n erreur: base de " << b.NbVecteur() << " vecteurs de dimension " << b.Dimension()
+                                 << " pour une metrique stockee de " << nbvec << " vecteurs de dimension " << dim
+                                 << "\n Deformation::Stmet::" << op << "\n");
+}
+}  // namespace
+
+void Deformation::Stmet::Prend_bases(const BaseB& b, const BaseH& h)
+{
+  VerifieBase(b, dim, nbvec, "Prend_bases");
+  VerifieBase(h, dim, nbvec, "Prend_bases");
+  StockageTenseur::VersStockageBase(b, nbvec, dim, gB);
+  StockageTenseur::VersStockageBase(h, nbvec, dim, gH);
+}
+
+void Deformation::Stmet::Prend_metriques(const TenseurBB& b, const TenseurHH& h)
+{
+  StockageTenseur::VersStockage(b, nbvec, gBB);
+  StockageTenseur::VersStockage(h, nbvec, gHH);
+}
+
+void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g) { StockageTenseur::VersStockage(g, -nbvec, gradVmoy); }
+void Deformation::Stmet::Prend_gradV(const TenseurBB& g) { StockageTenseur::VersStockage(g, -nbvec, gradV); }
+
+namespace {
+
+// The stored metric as objects of the base and tensor classes, for the restart text and
+// the prints (which allocate; the computations never go through them).
+struct ObjetsStmet
+{
+  explicit ObjetsStmet(const Deformation::Stmet& m)
+    : giB(m.Dimension(), m.NbVecteur(), 0.), giH(m.Dimension(), m.NbVecteur(), 0.),
+      gijBB(NevezTenseurBB(m.NbVecteur())), gijHH(NevezTenseurHH(m.NbVecteur())),
+      gradVmoyBB(NevezTenseurBB(-m.NbVecteur())), gradVBB(NevezTenseurBB(-m.NbVecteur()))
+  {
+    const int n = m.NbVecteur(), d = m.Dimension();
+    StockageTenseur::DeStockageBase(m.BaseB_stockee(), n, d, giB);
+    StockageTenseur::DeStockageBase(m.BaseH_stockee(), n, d, giH);
+    StockageTenseur::DeStockage(n, m.GijBB_stocke(), *gijBB);
+    StockageTenseur::DeStockage(n, m.GijHH_stocke(), *gijHH);
+    StockageTenseur::DeStockage(-n, m.GradVmoyBB_stocke(), *gradVmoyBB);
+    StockageTenseur::DeStockage(-n, m.GradVBB_stocke(), *gradVBB);
+  }
+  BaseB giB;
+  BaseH giH;
+  std::unique_ptr<TenseurBB> gijBB;
+  std::unique_ptr<TenseurHH> gijHH;
+  std::unique_ptr<TenseurBB> gradVmoyBB, gradVBB;
+};
+
+// The stored components of m, as the metric's write-back reads them.
+Met_abstraite::Composantes_stockees Stockees(const Deformation::Stmet& m)
+{
+  return {m.BaseB_stockee(), m.BaseH_stockee(), m.GijBB_stocke(), m.GijHH_stocke(), m.Jacobien()};
+}
+
+void VerifiePlein(const Deformation::Stmet& m, const char* op)
+{
+  KV_VERIF(!m.Vide(), "\n erreur: metrique stockee vide\n " << op << "\n");
+}
+
+}  // namespace
 
 std::ostream& operator<<(std::ostream& s, const Deformation::Stmet& m)
 {
-  s << " Stmet  " << " " << *m.giB << " " << *m.giH << " ";
-  m.gijBB->Ecriture(s);
-  m.gijHH->Ecriture(s);
-  m.gradVmoyBB->Ecriture(s);
-  m.gradVBB->Ecriture(s);
-  s << *m.jacobien << " ";
+  VerifiePlein(m, "operator << (ostream& , Deformation::Stmet&)");
+  const ObjetsStmet o(m);
+  s << " Stmet  " << " " << o.giB << " " << o.giH << " ";
+  o.gijBB->Ecriture(s);
+  o.gijHH->Ecriture(s);
+  o.gradVmoyBB->Ecriture(s);
+  o.gradVBB->Ecriture(s);
+  s << m.jacobien << " ";
   return s;
 }
 
@@ -55,12 +159,21 @@ std::istream& operator>>(std::istream& s, Deformation::Stmet& m)
               << "\n operator >> (istream& , Deformation::Stmet&)\n";
     Sortie(1);
   }
-  s >> *m.giB >> *m.giH;
-  m.gijBB->Lecture(s);
-  m.gijHH->Lecture(s);
-  m.gradVmoyBB->Lecture(s);
-  m.gradVBB->Lecture(s);
-  s >> *m.jacobien;
+  VerifiePlein(m, "operator >> (istream& , Deformation::Stmet&)");
+  ObjetsStmet o(m);
+  s >> o.giB >> o.giH;
+  // the bases read must have the sizes of the record
+  VerifieBase(o.giB, m.Dimension(), m.NbVecteur(), "operator >>");
+  VerifieBase(o.giH, m.Dimension(), m.NbVecteur(), "operator >>");
+  o.gijBB->Lecture(s);
+  o.gijHH->Lecture(s);
+  o.gradVmoyBB->Lecture(s);
+  o.gradVBB->Lecture(s);
+  s >> m.jacobien;
+  m.Prend_bases(o.giB, o.giH);
+  m.Prend_metriques(*o.gijBB, *o.gijHH);
+  m.Prend_gradVmoy(*o.gradVmoyBB);
+  m.Prend_gradV(*o.gradVBB);
   return s;
 }
 
@@ -154,12 +267,12 @@ void Deformation::SaveDefResul::TversTdt()
 void Deformation::SaveDefResul::MiseAJourGrandeurs_a_0(const Met_abstraite& met)
 {
   const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
-  *meti_00.giB = *ex.giB_0; *meti_00.giH = *ex.giH_0;
-  *meti_00.gijBB = *ex.gijBB_0; *meti_00.gijHH = *ex.gijHH_0;
-  *meti_00.jacobien = *ex.jacobien_0;
-  *meti_t.giB = *ex.giB_t; *meti_t.giH = *ex.giH_t;
-  *meti_t.gijBB = *ex.gijBB_t; *meti_t.gijHH = *ex.gijHH_t;
-  *meti_t.jacobien = *ex.jacobien_t;
+  meti_00.Prend_bases(*ex.giB_0, *ex.giH_0);
+  meti_00.Prend_metriques(*ex.gijBB_0, *ex.gijHH_0);
+  meti_00.Prend_jacobien(*ex.jacobien_0);
+  meti_t.Prend_bases(*ex.giB_t, *ex.giH_t);
+  meti_t.Prend_metriques(*ex.gijBB_t, *ex.gijHH_t);
+  meti_t.Prend_jacobien(*ex.jacobien_t);
   d_BB_t->Inita(0.);
 }
 
@@ -167,11 +280,11 @@ void Deformation::SaveDefResul::MiseAJourGrandeurs_a_tdt(const Met_abstraite& me
                                                          const TenseurBB& DepsBB)
 {
   const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
-  *meti_tdt.giB = *ex.giB_tdt; *meti_tdt.giH = *ex.giH_tdt;
-  *meti_tdt.gijBB = *ex.gijBB_tdt; *meti_tdt.gijHH = *ex.gijHH_tdt;
-  if (ex.gradVmoyBB_tdt != nullptr) *meti_tdt.gradVmoyBB = *ex.gradVmoyBB_tdt;
-  if (ex.gradVBB_tdt != nullptr) *meti_tdt.gradVBB = *ex.gradVBB_tdt;
-  *meti_tdt.jacobien = *ex.jacobien_tdt;
+  meti_tdt.Prend_bases(*ex.giB_tdt, *ex.giH_tdt);
+  meti_tdt.Prend_metriques(*ex.gijBB_tdt, *ex.gijHH_tdt);
+  if (ex.gradVmoyBB_tdt != nullptr) meti_tdt.Prend_gradVmoy(*ex.gradVmoyBB_tdt);
+  if (ex.gradVBB_tdt != nullptr) meti_tdt.Prend_gradV(*ex.gradVBB_tdt);
+  meti_tdt.Prend_jacobien(*ex.jacobien_tdt);
   *d_BB_tdt = DepsBB;
 }
 
@@ -202,15 +315,17 @@ void Deformation::SaveDefResul::Affiche(std::ostream& sort) const
 
 void Deformation::Stmet::Affiche() const
 {
-  std::cout << "\n scockage_metrique: " << "giB: " << *giB << " giH: " << *giH << " gijBB: ";
-  gijBB->Ecriture(std::cout);
+  VerifiePlein(*this, "Deformation::Stmet::Affiche()");
+  const ObjetsStmet o(*this);
+  std::cout << "\n scockage_metrique: " << "giB: " << o.giB << " giH: " << o.giH << " gijBB: ";
+  o.gijBB->Ecriture(std::cout);
   std::cout << " gijHH: ";
-  gijHH->Ecriture(std::cout);
+  o.gijHH->Ecriture(std::cout);
   std::cout << " gradVmoyBB: ";
-  gradVmoyBB->Ecriture(std::cout);
+  o.gradVmoyBB->Ecriture(std::cout);
   std::cout << " gradVBB: ";
-  gradVBB->Ecriture(std::cout);
-  std::cout << " jacobien: " << *jacobien;
+  o.gradVBB->Ecriture(std::cout);
+  std::cout << " jacobien: " << jacobien;
 }
 
 void Deformation::AfficheDataSpecif(std::ostream& sort, const SaveDefResul* a) const
@@ -371,8 +486,7 @@ double Deformation::TempsCourant()
 
 void Deformation::Recup_0_sauvegarde()
 {
-  const Stmet& m0 = saveDefResul->Meti_00();
-  metrique->Recup_grandeur_0(*m0.giB, *m0.giH, *m0.gijBB, *m0.gijHH, *m0.jacobien);
+  metrique->Recup_grandeur_0(Stockees(saveDefResul->Meti_00()));
 }
 
 double Deformation::Deltat()
@@ -449,10 +563,8 @@ void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB
 
 void Deformation::Recup_0_t_sauvegarde()
 {
-  const Stmet& m0 = saveDefResul->Meti_00();
   const Stmet& mt = saveDefResul->Meti_t();
-  metrique->Recup_grandeur_0_t(*m0.giB, *m0.giH, *mt.giB, *mt.giH, *m0.gijBB, *m0.gijHH,
-                               *mt.gijBB, *mt.gijHH, *mt.gradVmoyBB, *mt.jacobien, *m0.jacobien);
+  metrique->Recup_grandeur_0_t(Stockees(saveDefResul->Meti_00()), Stockees(mt), mt.GradVmoyBB_stocke());
 }
 
 void Deformation::Verif_saveDefResul(const char* driver) const

@@ -46,23 +46,56 @@ class Deformation
   using PtrTenseurBB = PtrCopie<TenseurBB, CopieTenseurNevez<TenseurBB, false>>;
   using PtrTenseurHH = PtrCopie<TenseurHH, CopieTenseurNevez<TenseurHH, false>>;
 
-  // One stored metric; every member is owned, null in an empty record.
+  // One stored metric, in fixed-size storage inside the object (nothing on the heap): the
+  // natural and dual bases (nbvec vectors of dim components), the covariant and
+  // contravariant metrics (symmetric, of dimension nbvec), the mean and instantaneous
+  // velocity gradients (non-symmetric, of dimension nbvec) and the Jacobian. The tensors
+  // keep the storage of the tensor classes (StockageTenseur), so that they go to and from
+  // the metric's tensors as blocks. An empty record (nbvec 0) holds nothing.
   class Stmet
   {
    public:
-    Stmet() = default;                 // every member null
-    Stmet(int dim, int nbvec);         // bases of nbvec vectors of dim components, zero tensors
-    Stmet(const Stmet& a);             // deep copy
-    Stmet& operator=(const Stmet& a);  // member by member; a null source member deletes the target's
-    ~Stmet();
+    Stmet() = default;                 // empty
+    Stmet(int dim, int nbvec);         // zero bases and tensors of these sizes
+    // Copies are value copies; an empty source empties the target.
     void Affiche() const;              // on standard output
-    PtrCopie<BaseB> giB;               // natural base (owned)
-    PtrCopie<BaseH> giH;               // dual base (owned)
-    PtrTenseurBB gijBB;                // covariant metric (owned)
-    PtrTenseurHH gijHH;                // contravariant metric (owned)
-    PtrTenseurBB gradVmoyBB;           // mean velocity gradient, non-symmetric (owned)
-    PtrTenseurBB gradVBB;              // velocity gradient, non-symmetric (owned)
-    PtrCopie<double> jacobien;         // Jacobian (owned)
+    bool Vide() const { return nbvec == 0; }
+    int Dimension() const { return dim; }      // components of the base vectors
+    int NbVecteur() const { return nbvec; }    // base vectors, order of the tensors
+    // Components (1-based): vector a of a base, (a, b) of a tensor; stops on an empty
+    // record or an index out of range.
+    double GiB(int a, int i) const;
+    double GiH(int a, int i) const;
+    double GijBB(int a, int b) const;
+    double GijHH(int a, int b) const;
+    double GradVmoyBB(int a, int b) const;
+    double GradVBB(int a, int b) const;
+    double Jacobien() const { return jacobien; }
+    // Values taken from the metric's objects (sizes checked; a tensor of another storage
+    // is converted as an assignment would).
+    void Prend_bases(const BaseB& gB, const BaseH& gH);
+    void Prend_metriques(const TenseurBB& gBB, const TenseurHH& gHH);
+    void Prend_gradVmoy(const TenseurBB& g);
+    void Prend_gradV(const TenseurBB& g);
+    void Prend_jacobien(double J) { jacobien = J; }
+    // Raw storage, read by the metric's write-back: vector a (from 0) of a base at 3 a.
+    const double* BaseB_stockee() const { return gB; }
+    const double* BaseH_stockee() const { return gH; }
+    const double* GijBB_stocke() const { return gBB; }
+    const double* GijHH_stocke() const { return gHH; }
+    const double* GradVmoyBB_stocke() const { return gradVmoy; }
+    const double* GradVBB_stocke() const { return gradV; }
+    // The restart text of the record (the text of the base and tensor classes).
+    friend std::ostream& operator<<(std::ostream& s, const Stmet& m);
+    friend std::istream& operator>>(std::istream& s, Stmet& m);
+
+   private:
+    void Verifie(int a, int b, int na, int nb, const char* quoi) const;
+    short dim = 0, nbvec = 0;
+    double gB[9] = {}, gH[9] = {};            // bases, vector a at 3 a
+    double gBB[6] = {}, gHH[6] = {};          // symmetric storage of dimension nbvec
+    double gradVmoy[9] = {}, gradV[9] = {};   // general storage of dimension nbvec
+    double jacobien = 0.;
   };
 
   // Saved strain data of one integration point, owned by the element.

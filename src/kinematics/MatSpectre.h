@@ -124,6 +124,69 @@ inline void Divise(TenseurBB& res, const TenseurBB& a, double x)
   for (int k = 0; k < nb; k++) res.t[k] = a.t[k] / x;
 }
 
+// The stored components of a into t, in the storage of code `code` (a BB or HH tensor);
+// a tensor of another code is converted as an assignment would (symmetric part).
+template <class T>
+inline void VersStockage(const T& a, int code, double* t)
+{
+  const int nb = NbStocke(code);
+  if (a.Dimension() == code)
+  {
+    for (int k = 0; k < nb; k++) t[k] = a.t[k];
+    return;
+  }
+  double m[3][3] = {};
+  Lire(a.Dimension(), a.t, m);
+  Ecrire(code, m, t);
+}
+
+// The reverse: the components t of code `code` into a.
+template <class T>
+inline void DeStockage(int code, const double* t, T& a)
+{
+  const int nb = NbStocke(code);
+  if (a.Dimension() == code)
+  {
+    for (int k = 0; k < nb; k++) a.t[k] = t[k];
+    return;
+  }
+  double m[3][3] = {};
+  Lire(code, t, m);
+  Ecrire(a.Dimension(), m, a.t);
+}
+
+// Component (a, b) (from 0) of a stored tensor of code `code`.
+inline double Composante(int code, const double* t, int a, int b)
+{
+  double m[3][3] = {};
+  Lire(code, t, m);
+  return m[a][b];
+}
+
+// The vectors of a base (BaseB or BaseH) into v, vector a at 3 a, and back; the base has
+// at least nbvec vectors.
+template <class Base>
+inline void VersStockageBase(const Base& b, int nbvec, int dim, double* v)
+{
+  for (int a = 1; a <= nbvec; a++)
+  {
+    const double* p = b.Composantes(a, dim);
+    for (int i = 0; i < dim; i++) v[3 * (a - 1) + i] = p ? p[i] : b(a)(i + 1);
+  }
+}
+// False (nothing written past the first mismatch) when a vector of b has not dim components.
+template <class Base>
+inline bool DeStockageBase(const double* v, int nbvec, int dim, Base& b)
+{
+  for (int a = 1; a <= nbvec; a++)
+  {
+    double* p = b.Composantes(a, dim);
+    if (p == nullptr) return false;
+    for (int i = 0; i < dim; i++) p[i] = v[3 * (a - 1) + i];
+  }
+  return true;
+}
+
 }  // namespace StockageTenseur
 
 class MatSpectre

@@ -431,6 +431,22 @@ class Met_abstraite
   void Recup_grandeur_0_t(const BaseB& gB0, const BaseH& gH0, const BaseB& gBt,
                           const BaseH& gHt, const TenseurBB& gBB0, const TenseurHH& gHH0,
                           const TenseurBB& gBBt, const TenseurHH& gHHt, double Jt, double J0);
+  // Values of one time in the fixed storage of a saved metric: vector a (from 0) of a base
+  // at 3 a, the metrics in the storage of symmetric tensors of order nbvec (not owned).
+  struct Composantes_stockees
+  {
+    const double* giB;
+    const double* giH;
+    const double* gijBB;
+    const double* gijHH;
+    double jacobien;
+  };
+  // The same write-backs from stored components (the sizes of the metric's containers
+  // checked): the values at 0; the values at 0 and t, with the mean velocity gradient at t
+  // (general storage) when gradVmoy_t is given and the metric has it.
+  void Recup_grandeur_0(const Composantes_stockees& c0);
+  void Recup_grandeur_0_t(const Composantes_stockees& c0, const Composantes_stockees& ct,
+                          const double* gradVmoy_t);
 
   // Read access to the containers (which must exist), valid until the container is
   // released; the values are those of the last computation.

@@ -85,9 +85,14 @@ TEST_P(DefCopie, CopyComputesTheSourcesStrainAndOwnsItsData)
   copie.Change_type_de_deformation(DEF_CUMUL_CORROTATIONNEL);
   EXPECT_EQ(f.def->NumInteg(), p);
   EXPECT_EQ(f.def->Type_de_deformation(), GetParam().type);
-  EXPECT_NE((*save->Meti_tdt().gijBB)(1, 2), (*f.save->Meti_tdt().gijBB)(1, 2));
-  ExpectTenseursEgaux(*f.save->Meti_tdt().gijBB, *avant.Meti_tdt().gijBB, 0.);
-  ExpectTenseursEgaux(*f.save->Meti_00().gijBB, *avant.Meti_00().gijBB, 0.);
+  EXPECT_NE(save->Meti_tdt().GijBB(1, 2), f.save->Meti_tdt().GijBB(1, 2));
+  const int n = avant.Meti_tdt().NbVecteur();
+  for (int a = 1; a <= n; a++)
+    for (int b = 1; b <= n; b++)
+    {
+      EXPECT_EQ(f.save->Meti_tdt().GijBB(a, b), avant.Meti_tdt().GijBB(a, b));
+      EXPECT_EQ(f.save->Meti_00().GijBB(a, b), avant.Meti_00().GijBB(a, b));
+    }
   if (B_source != nullptr)
   {
     for (int i = 1; i <= 3; i++)
@@ -129,11 +134,11 @@ TEST(DefAffectation, TakesTheBindingsMeasurePointAndDataButKeepsThePreviousPoint
   // the attached saved data is the source's: a driver runs without a new attachment and
   // writes there
   f.save->TversTdt();
-  ASSERT_NEAR((*f.save->Meti_tdt().gijBB)(1, 1), 1., 1e-14);
+  ASSERT_NEAR(f.save->Meti_tdt().GijBB(1, 1), 1., 1e-14);
   Resultats r(f.d_eps.Taille());
   cible.ChangeNumInteg(1);
   cible.Cal_implicit(r.def_equi_t, *r.eps, r.d_eps.t, r.def_equi, *r.Deps, *r.delta, true);
-  EXPECT_NEAR((*f.save->Meti_tdt().gijBB)(1, 1), 1.5625, 1e-14);
+  EXPECT_NEAR(f.save->Meti_tdt().GijBB(1, 1), 1.5625, 1e-14);
   // stretch 1.25 along x1: eps11 = s^2 ln s
   EXPECT_NEAR((*r.eps)(1, 1), 1.5625 * std::log(1.25), 1e-14);
   EXPECT_NEAR((*r.eps)(2, 2), 0., 1e-14);

@@ -54,7 +54,7 @@ TEST(DefExplicite, AlmansiAtTWithTheTimeCases)
     EXPECT_NEAR((*f.Deps)(1, 1), c.taux_sauve ? f.save->D_BB_t()(1, 1) : c.D_sur_eps * e, 1e-14);
     EXPECT_NEAR(f.def_equi(2), 2. / 3. * e / 1.44, 1e-14);
     // the saved metric at t is the computed one
-    EXPECT_NEAR((*f.save->Meti_t().gijBB)(1, 1), 1.44, 1e-14);
+    EXPECT_NEAR(f.save->Meti_t().GijBB(1, 1), 1.44, 1e-14);
   }
 }
 
@@ -72,7 +72,7 @@ TEST(DefExplicite, AlmansiAndLogarithmicAtTdt)
     EXPECT_NEAR((*f.eps)(1, 1), attendu, 1e-14);
     EXPECT_NEAR((*f.eps)(2, 2), 0., 1e-14);
     EXPECT_NEAR((*f.delta)(1, 1), 0.5 * (0.64 - 1.), 1e-14);
-    EXPECT_NEAR((*f.save->Meti_tdt().gijBB)(1, 1), 0.64, 1e-14);
+    EXPECT_NEAR(f.save->Meti_tdt().GijBB(1, 1), 0.64, 1e-14);
   }
 }
 
@@ -81,16 +81,16 @@ TEST(DefExplicite, LogarithmicStrainAtTKeepsTheSavedStateAtTdt)
   Fixture f(std::make_unique<GeomHexalin>(8), Identite, [](const Coordonnee& p) { return Etire(p, 1.3); });
   // a committed state at t+dt from an implicit computation
   f.Calcul(1, true);
-  const double g_tdt = (*f.save->Meti_tdt().gijBB)(1, 1);
-  const double J_tdt = *f.save->Meti_tdt().jacobien;
+  const double g_tdt = f.save->Meti_tdt().GijBB(1, 1);
+  const double J_tdt = f.save->Meti_tdt().Jacobien();
   // the explicit driver at t of a point whose node coordinates at t are stretched
   f.Xt = Coordonnees(*f.el, [](const Coordonnee& p) { return Etire(p, 1.1); });
   f.Place();
   f.def->Cal_explicit_t(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, true);
   EXPECT_NEAR((*f.eps)(1, 1), 1.21 * std::log(1.1), 1e-14);
-  EXPECT_EQ((*f.save->Meti_tdt().gijBB)(1, 1), g_tdt);
-  EXPECT_EQ(*f.save->Meti_tdt().jacobien, J_tdt);
-  EXPECT_NEAR((*f.save->Meti_t().gijBB)(1, 1), 1.21, 1e-14);
+  EXPECT_EQ(f.save->Meti_tdt().GijBB(1, 1), g_tdt);
+  EXPECT_EQ(f.save->Meti_tdt().Jacobien(), J_tdt);
+  EXPECT_NEAR(f.save->Meti_t().GijBB(1, 1), 1.21, 1e-14);
 }
 
 TEST(DefExplicite, UnsupportedMeasuresStop)
@@ -262,7 +262,7 @@ TEST(DefFlambement, BucklingDriverGivesTheImplicitStrainAndSavesAfterTheEquivale
       {
         EXPECT_EQ((*g.eps)(a, b), (*f.eps)(a, b));
         EXPECT_EQ((*g.d_eps(17))(a, b), (*f.d_eps(17))(a, b));
-        EXPECT_EQ((*g.save->Meti_tdt().gijBB)(a, b), (*f.save->Meti_tdt().gijBB)(a, b));
+        EXPECT_EQ(g.save->Meti_tdt().GijBB(a, b), f.save->Meti_tdt().GijBB(a, b));
       }
     EXPECT_EQ(g.def_equi(2), f.def_equi(2));
   }

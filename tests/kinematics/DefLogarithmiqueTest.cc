@@ -346,7 +346,7 @@ TEST(DefCumul, ImplicitDriverLeavesTheStrainsAsPassedAndSavesThePassedRate)
   EXPECT_EQ((*f.d_eps(4))(2, 2), 0.9);
   EXPECT_EQ(f.save->D_BB_tdt()(3, 3), -0.7);
   // the metric at t+dt is still saved
-  EXPECT_NEAR((*f.save->Meti_tdt().gijBB)(1, 1), 1.21, 1e-14);
+  EXPECT_NEAR(f.save->Meti_tdt().GijBB(1, 1), 1.21, 1e-14);
   KV_EXPECT_STOP(f.def->Cal_def_cumule_auTemps(TEMPS_tdt, *f.eps),
                  "\n methode pas encore implante (dommage!) ");
 }

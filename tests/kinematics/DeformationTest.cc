@@ -216,9 +216,9 @@ TEST(Deformation, LaterIterationsRestoreThePointsOwnMetricAtZeroAndT)
     for (int b = 1; b <= 3; b++)
     {
       EXPECT_NEAR((*f.eps)(a, b), (a == 1 && b == 1) ? 0.5 * (1.44 - 1.) : 0., 1e-14);
-      EXPECT_NEAR(f.met->GijBB_0()(a, b), (*save1.Meti_00().gijBB)(a, b), 0.);
+      EXPECT_NEAR(f.met->GijBB_0()(a, b), save1.Meti_00().GijBB(a, b), 0.);
     }
-  EXPECT_EQ(f.met->Jacobien_0_val(), *save1.Meti_00().jacobien);
+  EXPECT_EQ(f.met->Jacobien_0_val(), save1.Meti_00().Jacobien());
 }
 
 TEST(Deformation, RestartRecordReadsBackIdentical)
@@ -240,15 +240,15 @@ TEST(Deformation, RestartRecordReadsBackIdentical)
     {
       for (int b = 1; b <= 3; b++)
       {
-        EXPECT_EQ((*pr[0]->gijBB)(a, b), (*pr[1]->gijBB)(a, b));
-        EXPECT_EQ((*pr[0]->gijHH)(a, b), (*pr[1]->gijHH)(a, b));
-        EXPECT_EQ((*pr[0]->giB)(a)(b), (*pr[1]->giB)(a)(b));
-        EXPECT_EQ((*pr[0]->giH)(a)(b), (*pr[1]->giH)(a)(b));
+        EXPECT_EQ(pr[0]->GijBB(a, b), pr[1]->GijBB(a, b));
+        EXPECT_EQ(pr[0]->GijHH(a, b), pr[1]->GijHH(a, b));
+        EXPECT_EQ(pr[0]->GiB(a, b), pr[1]->GiB(a, b));
+        EXPECT_EQ(pr[0]->GiH(a, b), pr[1]->GiH(a, b));
       }
     }
-    EXPECT_EQ(*pr[0]->jacobien, *pr[1]->jacobien);
+    EXPECT_EQ(pr[0]->Jacobien(), pr[1]->Jacobien());
   }
-  EXPECT_NE(f.save->Meti_t().gijBB->operator()(1, 1), 1.);
+  EXPECT_NE(f.save->Meti_t().GijBB(1, 1), 1.);
   std::ostringstream rien;
   f.save->Ecriture_base_info(rien, 2);
   EXPECT_TRUE(rien.str().empty());
@@ -289,16 +289,16 @@ TEST(Deformation, RestartRecordKeepsEveryDigitOnAStreamOfDefaultPrecision)
     for (int a = 1; a <= 3; a++)
       for (int b = 1; b <= 3; b++)
       {
-        EXPECT_EQ((*pr[0]->gijBB)(a, b), (*pr[1]->gijBB)(a, b));
-        EXPECT_EQ((*pr[0]->gijHH)(a, b), (*pr[1]->gijHH)(a, b));
-        EXPECT_EQ((*pr[0]->giB)(a)(b), (*pr[1]->giB)(a)(b));
-        EXPECT_EQ((*pr[0]->giH)(a)(b), (*pr[1]->giH)(a)(b));
-        EXPECT_EQ((*pr[0]->gradVBB)(a, b), (*pr[1]->gradVBB)(a, b));
-        EXPECT_EQ((*pr[0]->gradVmoyBB)(a, b), (*pr[1]->gradVmoyBB)(a, b));
+        EXPECT_EQ(pr[0]->GijBB(a, b), pr[1]->GijBB(a, b));
+        EXPECT_EQ(pr[0]->GijHH(a, b), pr[1]->GijHH(a, b));
+        EXPECT_EQ(pr[0]->GiB(a, b), pr[1]->GiB(a, b));
+        EXPECT_EQ(pr[0]->GiH(a, b), pr[1]->GiH(a, b));
+        EXPECT_EQ(pr[0]->GradVBB(a, b), pr[1]->GradVBB(a, b));
+        EXPECT_EQ(pr[0]->GradVmoyBB(a, b), pr[1]->GradVmoyBB(a, b));
       }
-    EXPECT_EQ(*pr[0]->jacobien, *pr[1]->jacobien);
+    EXPECT_EQ(pr[0]->Jacobien(), pr[1]->Jacobien());
   }
-  EXPECT_NE((*lu.Meti_t().gradVBB)(1, 2), (*lu.Meti_t().gradVBB)(2, 1));
+  EXPECT_NE(lu.Meti_t().GradVBB(1, 2), lu.Meti_t().GradVBB(2, 1));
   // the rate at t is in the record; re-written, the reread one gives the same text
   std::ostringstream relu;
   lu.Ecriture_base_info(relu, 1);
@@ -311,12 +311,35 @@ TEST(Deformation, EmptyStmetAssignedToAFullOneEmptiesIt)
   Deformation::Stmet plein(3, 3);
   const Deformation::Stmet vide;
   plein = vide;
-  EXPECT_EQ(plein.giB, nullptr);
-  EXPECT_EQ(plein.gijBB, nullptr);
-  EXPECT_EQ(plein.jacobien, nullptr);
+  EXPECT_TRUE(plein.Vide());
+  KV_EXPECT_STOP(plein.GijBB(1, 1), "\n erreur: composante (1,1) de gijBB inexistante dans la metrique stockee");
   Deformation::Stmet copie(Deformation::Stmet(2, 2));
-  ASSERT_NE(copie.gradVBB, nullptr);
-  EXPECT_EQ(copie.gradVBB->Dimension(), -2);  // velocity gradients are not symmetric
+  EXPECT_FALSE(copie.Vide());
+  EXPECT_EQ(copie.NbVecteur(), 2);
+  KV_EXPECT_STOP(copie.GiB(3, 1), "\n erreur: composante (3,1) de giB inexistante dans la metrique stockee");
+}
+
+// The stored metric keeps the storage of the tensors: a non-symmetric velocity gradient
+// keeps both off-diagonal components, a metric taken from a non-symmetric tensor keeps its
+// symmetric part, and a record of sizes a metric cannot have is refused.
+TEST(Deformation, StoredMetricKeepsTheStorageOfItsTensors)
+{
+  Deformation::Stmet m(3, 3);
+  std::unique_ptr<TenseurBB> ns(NevezTenseurBB(-3));
+  for (int a = 1; a <= 3; a++)
+    for (int b = 1; b <= 3; b++) ns->Coor(a, b) = 10. * a + b;
+  m.Prend_gradV(*ns);
+  m.Prend_gradVmoy(*ns);
+  std::unique_ptr<TenseurHH> h(NevezTenseurHH(3));
+  m.Prend_metriques(*ns, *h);
+  for (int a = 1; a <= 3; a++)
+    for (int b = 1; b <= 3; b++)
+    {
+      EXPECT_EQ(m.GradVBB(a, b), 10. * a + b);
+      EXPECT_EQ(m.GradVmoyBB(a, b), 10. * a + b);
+      EXPECT_EQ(m.GijBB(a, b), 0.5 * ((10. * a + b) + (10. * b + a)));
+    }
+  KV_EXPECT_STOP(Deformation::Stmet(2, 3), "\n erreur: metrique stockee de 3 vecteurs de dimension 2 impossible");
 }
 
 } // namespace

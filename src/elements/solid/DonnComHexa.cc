@@ -93,8 +93,15 @@ DonnComHexa::DonnComHexa(ElemGeomC0* main, ElemGeomC0* erreur, ElemGeomC0* masse
     d_epsBB(i) = NevezTenseurBB(3);
     d_sigHH(i) = NevezTenseurHH(3);
   }
-  d2_epsBB.Change_taille(n.nbi);
-  for (int ni = 1; ni <= n.nbi; ni++) {
+}
+
+void DonnComHexa::Dimensionne_d2_epsBB()
+{
+  const int nbi = elemGeom->Nbi();
+  if (d2_epsBB.Taille() == nbi) return;
+  const int nddl = tab_ddl.NbDdl();
+  d2_epsBB.Change_taille(nbi);
+  for (int ni = 1; ni <= nbi; ni++) {
     Tableau2<TenseurBB*>& t = d2_epsBB(ni);
     t.Change_taille(nddl, nddl);
     for (int i = 1; i <= nddl; i++)

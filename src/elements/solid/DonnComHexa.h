@@ -92,7 +92,11 @@ class DonnComHexa
   Met_abstraite met;                          // metric shared by the kind's elements
   Tableau<TenseurBB*> d_epsBB;                // nddl strain variations (owned)
   Tableau<TenseurHH*> d_sigHH;                // nddl stress variations (owned)
-  Tableau<Tableau2<TenseurBB*> > d2_epsBB;    // per point, nddl x nddl second variations (owned)
+  // Per point, nddl x nddl second variations (owned): empty until the first implicit
+  // computation of the kind sizes them (Dimensionne_d2_epsBB), so that the kinds a run
+  // never computes implicitly (the prototypes above all) do not hold them.
+  Tableau<Tableau2<TenseurBB*> > d2_epsBB;
+  void Dimensionne_d2_epsBB();                // sizes d2_epsBB once (nothing when sized)
   GeomQuadrangle faceQuad;                    // face reference element (nbiS points)
   GeomSeg arete;                              // edge reference element (nbiA points)
   Tableau<Vecteur*> resErr;                   // six right-hand sides of the nodal smoothing (owned)

@@ -14,6 +14,7 @@
 #include "mesh/DdlElement.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurOutils.h"
 
 namespace {
 
@@ -43,6 +44,76 @@ void Combine(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
     for (int j = 1; j <= 3; ++j)
       res.Coor(i, j) = b * A(i, j) + (i == j ? a : 0.);
 }
+
+// Stress variations of the 3D law on stored components, per degree of freedom i:
+//   d eps_a^b = eps_ac dg^cb + d eps_ac g^cb,  d sig_a^b = a_tr tr(d eps_.^.) delta_a^b + b d eps_a^b
+//   with a_tr, b the weights of the case, and
+//   d sig^ab = dg^ac sig_c^b + g^ac d sig_c^b  (each product symmetrised, as stored).
+// The operations and their order are those of the tensor forms, so the results are the
+// same to the last bit; only the dispatch, the checks and the temporaries are gone.
+// g, eps: symmetric storage; sig: mixed storage (9, row-major). poids_tr, poids_eps: the
+// weights of the case (lambda, 2 mu / -2 mu / 3, 2 mu / K, 0).
+class VariationsContrainte3D
+{
+ public:
+  VariationsContrainte3D(const double* gHH, const double* epsBB, const double* sigBH, int cas, double lambda,
+                         double deux_mu, double K)
+    : cas_(cas), lambda_(lambda), deux_mu_(deux_mu), K_(K)
+  {
+    TenseurOutils::LireSym(3, gHH, g_);
+    TenseurOutils::LireSym(3, epsBB, e_);
+    for (int k = 0; k < 9; ++k) s_[k] = sigBH[k];
+  }
+  // dsigHH (symmetric storage) from dgHH (symmetric) and depsBB (symmetric).
+  void Variation(const double* dgHH, const double* depsBB, double* dsigHH) const
+  {
+    double dg[9], de[9], trav[9], deps[9], ds[9], p1[9], p2[9];
+    TenseurOutils::LireSym(3, dgHH, dg);
+    TenseurOutils::LireSym(3, depsBB, de);
+    Produit3(e_, dg, trav);
+    Produit3(de, g_, deps);
+    for (int k = 0; k < 9; ++k) deps[k] += trav[k];
+    const double dIeps = (deps[0] + deps[4]) + deps[8];
+    double a = 0., b = 0.;
+    switch (cas_)
+    {
+      case 0: a = lambda_ * dIeps; b = deux_mu_; break;
+      case 1: a = -deux_mu_ * dIeps / 3.; b = deux_mu_; break;
+      default: a = K_ * dIeps; b = 0.; break;
+    }
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) ds[3 * i + j] = b * deps[3 * i + j] + (i == j ? a : 0.);
+    Produit3(dg, s_, p1);
+    Produit3(g_, ds, p2);
+    double t1[6], t2[6];
+    Symetrise(p1, t1);
+    Symetrise(p2, t2);
+    for (int k = 0; k < 6; ++k) dsigHH[k] = t1[k] + t2[k];
+  }
+
+ private:
+  static void Produit3(const double* a, const double* b, double* c)
+  {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+      {
+        double x = 0.;
+        for (int k = 0; k < 3; ++k) x += a[3 * i + k] * b[3 * k + j];
+        c[3 * i + j] = x;
+      }
+  }
+  // Symmetric storage of m: the mean of each off-diagonal pair.
+  static void Symetrise(const double* m, double* t)
+  {
+    t[0] = m[0]; t[1] = m[4]; t[2] = m[8];
+    t[3] = (m[3] + m[1]) * 0.5;
+    t[4] = (m[7] + m[5]) * 0.5;
+    t[5] = (m[6] + m[2]) * 0.5;
+  }
+  const int cas_;
+  const double lambda_, deux_mu_, K_;
+  double g_[9], e_[9], s_[9];
+};
 
 // res = the symmetrised product (a(i,k) b(j,l) + a(j,l) b(i,k) + a(i,l) b(j,k) + a(j,k) b(i,l)) / 4.
 void Prod_barre(Tenseur3HHHH& res, const TenseurHH& a, const TenseurHH& b)
@@ -324,7 +395,16 @@ void Loi_iso_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab
   module_compressibilite = c.K;
   module_cisaillement = 0.5 * c.deux_mu;
 
-  for (int i = 1; i <= nbddl; ++i)
+  // symmetric 3D storage everywhere: the variations on stored components
+  bool en_3D = gijHH_tdt.Dimension() == 3 && epsBB_tdt.Dimension() == 3;
+  for (int i = 1; en_3D && i <= nbddl; ++i)
+    en_3D = d_gijHH_tdt(i)->Dimension() == 3 && d_epsBB(i)->Dimension() == 3 && d_sigHH(i)->Dimension() == 3;
+  if (en_3D)
+  {
+    const VariationsContrainte3D var(gijHH_tdt.t, epsBB_tdt.t, sigBH.t, cas_calcul, c.lambda, c.deux_mu, c.K);
+    for (int i = 1; i <= nbddl; ++i) var.Variation(d_gijHH_tdt(i)->t, d_epsBB(i)->t, d_sigHH(i)->t);
+  }
+  for (int i = 1; !en_3D && i <= nbddl; ++i)
   {
     // variation of the mixed strain, then of the mixed stress (E and nu held constant)
     epsBB_tdt.Multiplie(travBH, *d_gijHH_tdt(i));

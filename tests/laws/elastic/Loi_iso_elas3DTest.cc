@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -321,6 +322,67 @@ TEST(Loi_iso_elas3D, TangenteQuatriemeOrdre)
               EXPECT_NEAR(facteur * D(i, j, k, l), (s[0](i, j) - s[1](i, j)) / (2 * h), 1e-5 * E0)
                   << cas << ": " << i << j << k << l;
         }
+    }
+  }
+}
+
+// The tangent of the implicit route over a table of states, small to finite strain: against
+// the fourth-order tangent of the natural frame chained with the strain variations
+// (d sigma^ij = D^ijkl d eps_kl, to round-off) and against central differences of the stress.
+TEST(Loi_iso_elas3D, TangenteTableDEtats)
+{
+  const Mat3 I = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  struct Etat
+  {
+    const char* nom;
+    Mat3 G, g;
+  };
+  const Etat etats[] = {
+      {"sans deformation", G_INIT, G_INIT},
+      {"petite deformation", I, {{{1.001, 0.0005, 0.}, {0., 0.999, 0.0002}, {0.0001, 0., 1.0003}}}},
+      {"cisaillement", I, {{{1., 0.3, 0.}, {0., 1., 0.}, {0., 0., 1.}}}},
+      {"traction finie", I, {{{1.5, 0., 0.}, {0., 0.9, 0.}, {0., 0., 0.9}}}},
+      {"compression finie", G_INIT, {{{0.6, 0.06, 0.}, {0.12, 0.54, 0.06}, {0., -0.06, 0.66}}}},
+      {"rotation et etirement", I, {{{0.0, 1.2, 0.1}, {-1.1, 0.05, 0.}, {0.02, 0., 0.8}}}},
+      {"base oblique", G_INIT, G_DEF},
+  };
+  for (int cas = 0; cas <= 2; ++cas)
+  {
+    auto loi = LoiCas(cas);
+    for (const Etat& e : etats)
+    {
+      const std::string quoi = std::string(e.nom) + ", cas " + std::to_string(cas);
+      PointMetriqueEssai p(e.G, e.g);
+      DSigma(*loi, p);
+      Tenseur3HH sig;
+      Tenseur3HHHH D;
+      DSigmaDeps(*loi, p, false, sig, D);
+      for (int r = 1; r <= 9; ++r)
+      {
+        const TenseurBB& de = *p.d_epsBB(r);
+        double echelle = 0.;
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= 3; ++j) echelle = std::max(echelle, std::fabs((*p.d_sigHH(r))(i, j)));
+        echelle = std::max(echelle, 1e-3 * E0);
+        PointMetriqueEssai plus(e.G, e.g), moins(e.G, e.g);
+        const double h = 1e-6;
+        plus.Bouge(r, h);
+        moins.Bouge(r, -h);
+        Tenseur3HH sp, sm;
+        Sigma(*loi, plus, sp);
+        Sigma(*loi, moins, sm);
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= 3; ++j)
+          {
+            double chaine = 0.;
+            for (int k = 1; k <= 3; ++k)
+              for (int l = 1; l <= 3; ++l) chaine += D(i, j, k, l) * de(k, l);
+            const double ds = (*p.d_sigHH(r))(i, j);
+            EXPECT_NEAR(ds, chaine, 1e-12 * echelle) << quoi << " ddl " << r << " (" << i << "," << j << ")";
+            EXPECT_NEAR(ds, (sp(i, j) - sm(i, j)) / (2 * h), 1e-6 * echelle)
+                << quoi << " ddl " << r << " (" << i << "," << j << ")";
+          }
+      }
     }
   }
 }
