@@ -679,6 +679,11 @@ class Algori
                                                                          const Nb_assemb& cas,
                                                                          const LesReferences& lesRef);
 
+  // ---- end state of the calculation
+  // True once an increment failed to converge and the step control could not go on: the
+  // calculation ended before its end of loading (the program then exits with code 1).
+  bool Calcul_non_abouti() const { return calcul_non_abouti; }
+
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
   // vol_total2D_avec_plan_ref (when the volumes are asked for).
@@ -760,6 +765,13 @@ class Algori
                        Resultats*);
   int nb_sorties_fil_calcul = 0;        // increments whose output was due during the calculation
   bool fin_sorties_fil_calcul = false;  // the ends of the output files were written
+
+ protected:
+  // Marks the calculation as ended before its end of loading, with the message saying so.
+  void Signale_calcul_non_abouti();
+
+ private:
+  bool calcul_non_abouti = false;
 };
 
 #endif

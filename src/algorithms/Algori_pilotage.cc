@@ -480,3 +480,10 @@ void Algori::Affiche_RaidSM(Vecteur const& sm, Mat_abstraite const& raid) const
     sm.Affichage_ecran(" affichage du second membre  ");
   }
 }
+
+void Algori::Signale_calcul_non_abouti()
+{
+  calcul_non_abouti = true;
+  cout << "\n *** calcul non abouti : un increment n'a pas converge et le pas ne peut plus etre modifie,"
+       << " la fin du chargement n'est pas atteinte *** " << endl;
+}

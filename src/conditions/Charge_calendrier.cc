@@ -82,7 +82,12 @@ bool Charge::Diminue_inc_charge(double facteur)
       std::cout << "\n TYPE5: pas de temps fige, pas de diminution permise ";
     return false;
   }
-  return paAlgo->Modif_Deltat(paAlgo->Deltat() / facteur) == 0;
+  // a step lost in the rounding of the current time would only repeat the same state
+  const double dt = paAlgo->Deltat() / facteur;
+  const double t = Temps_courant();
+  if (!(dt > 0.) || t + dt == t)
+    return false;
+  return paAlgo->Modif_Deltat(dt) == 0;
 }
 
 bool Charge::Augmente_inc_charge(double facteur)

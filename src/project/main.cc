@@ -1,7 +1,7 @@
 // Entry point of Korvel++: one project, one calculation road, the error exits reported.
 //
-// Exit code: 0 after a normal end or a requested stop, 1 after an error exit or any other
-// failure that reaches here.
+// Exit code: 0 after a normal end or a requested stop, 1 after an error exit, a calculation
+// that stopped before its end of loading, or any other failure that reaches here.
 
 #include <fstream>
 #include <iostream>
@@ -13,6 +13,7 @@
 #include "frame/Sortie.h"
 #include "frame/Temps_CPU_KVpp.h"
 #include "frame/UtilLecture.h"
+#include "algorithms/Algori.h"
 #include "project/Projet.h"
 #include "project/PrototypesElements.h"
 
@@ -94,6 +95,9 @@ int main(int argc, char** argv)
         projet->FermetureFichiersVisualisation();
         lecCPU = projet->Sortie_temps_cpu();
         temps.Ecrire(lecCPU);
+        // a calculation that stopped before its end of loading is not a success
+        if (projet->Algori_projet() != nullptr && projet->Algori_projet()->Calcul_non_abouti())
+          code = 1;
       }
       catch (ErrSortie&)
       {

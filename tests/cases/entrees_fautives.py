@@ -1,4 +1,5 @@
-"""A table of bad command files: each must give a message naming the problem, exit code 1,
+"""A table of bad command files (and a calculation that cannot converge): each must give a
+message naming the problem, exit code 1,
 no crash (no signal, no abort) and no sanitizer report, in bounded time."""
 import os
 import random
@@ -64,6 +65,9 @@ CAS = [
     ("masse volumique absente", info(masse=""), "HEXAEDRE LINEAIRE", r"masse volumique"),
     ("charge sur une reference inconnue", info(charges="charges\n  N_INCONNUE PONCTUELLE 0. 0. -10.\n"),
      "HEXAEDRE LINEAIRE", r"N_INCONNUE"),
+    ("calcul qui ne converge pas",
+     info(controle="controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  SAUVEGARDE 0\n  ITERATIONS 2\n  PRECISION 1.e-30\n"),
+     "HEXAEDRE LINEAIRE", r"calcul non abouti"),
     ("fichier vide", "", "HEXAEDRE LINEAIRE", r"(?i)TYPE_DE_CALCUL|vide|fin de fichier|fin du fichier"),
     ("octets aleatoires", octets_aleatoires(), "HEXAEDRE LINEAIRE",
      r"(?i)erreur en (ouverture|lecture)|TYPE_DE_CALCUL|fin de fichier|fin du fichier"),

@@ -465,3 +465,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasLecture>& i) { return std::string(i.param.nom); });
 
 }  // namespace
+
+// A reduced step lost in the rounding of the current time is refused: the increment would
+// only repeat the same state.
+TEST(ChargeSchedule, DecreaseLostInTimeRoundingRefused)
+{
+  Calendrier cal("TYPE1 1.", "DELTAt 0.25\nTEMPSFIN 2.");
+  cal.Demarre();
+  for (int i = 0; i < 4; ++i)
+    cal.charge.Avance();
+  ASSERT_DOUBLE_EQ(cal.t(), 1.);
+  EXPECT_FALSE(cal.charge.Diminue_inc_charge(1.e17));
+  EXPECT_DOUBLE_EQ(cal.pa.Deltat(), 0.25);
+  EXPECT_TRUE(cal.charge.Diminue_inc_charge(1.e10));
+  EXPECT_DOUBLE_EQ(cal.pa.Deltat(), 0.25e-10);
+}

@@ -510,6 +510,9 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
   } while (sortie_boucle_controler_par_fctnD == 0 || a_refaire);
+  // left with an increment still to redo, and no stop asked: the loading did not reach its end
+  if (a_refaire && !pa.EtatSortieEquilibreGlobal())
+    Signale_calcul_non_abouti();
 
   if (validation_calcul != 0)
   {
