@@ -426,6 +426,16 @@ void Element::SupprimeFront(ElFrontiere* elemFront)
              << "\n Element::SupprimeFront(ElFrontiere* elemFront)");
 }
 
+void Element::Faces_vides(int nb)
+{
+  SupprimeFront();
+  tabb.Change_taille(nb);
+  for (int i = 1; i <= nb; i++)
+    tabb(i) = nullptr;
+  posi_tab_front_lin = posi_tab_front_point = nb;
+  ind_front_surf = 2;
+}
+
 int Element::Num_frontiere(const ElFrontiere& front, Enum_type_geom& type)
 {
   for (int i = 1; i <= tabb.Taille(); i++)

@@ -478,6 +478,12 @@ class Element
   virtual void Prise_en_compte_des_consequences_suppression_tous_frontieres() {}
   virtual void Prise_en_compte_des_consequences_suppression_une_frontiere(ElFrontiere*) {}
 
+  // ---- boundary set-up
+  // Every frontier deleted (with its consequences), then a face section of nb null entries
+  // marked incomplete and no other section: the faces are then built one by one with
+  // Frontiere_surfacique(k, true).
+  void Faces_vides(int nb);
+
  protected:
   int num_elt;                      // number within the mesh; -3: no number
   int num_maillage;                 // number of the owning mesh

@@ -467,6 +467,12 @@ class Maillage
   // Nodes numbered in the order they are reached from depart, the unnumbered neighbours of
   // each node appended by increasing degree; position i holds the node to get number i.
   static Tableau<Noeud*> Cuthill_Mac_Kee_standard(int n, Noeud* depart, const Tableau<List_io<Noeud*> >& voisins);
+
+  // ---- boundary set-up
+  // CreeElemFront by building every boundary element of every element and deleting the
+  // shared ones: same results. CreeElemFront takes this way when a mesh has elements other
+  // than volumes of a 3D problem that is not axisymmetric.
+  void CreeElemFront_toutes_faces();
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes
@@ -529,6 +535,13 @@ class Maillage
   // Name under which a reference named nom joins this mesh: nom, or nom_1, nom_2, ... the
   // first unused one (reported at print level > 0).
   std::string Nom_reference_libre(const LesReferences& lesRef, const std::string& nom) const;
+
+  // ---- boundary set-up
+  // True when every element is a volume of a 3D problem that is not axisymmetric, with a
+  // reference element for each face: its faces can be compared before being built.
+  bool Faces_comparables_avant_construction() const;
+  // End of CreeElemFront once listFrontiere is made: neighbours, nodes on the boundary.
+  void Fin_CreeElemFront();
 };
 
 #endif

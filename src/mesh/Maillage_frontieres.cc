@@ -3,6 +3,7 @@
 // boundaries with the coinciding boundaries of the other elements.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "boundary/ElFrontiere.h"
@@ -77,6 +78,158 @@ const Tableau<List_io<Front*> >& Maillage::Indice_NFr()
 
 void Maillage::CreeElemFront()
 {
+  if (!Faces_comparables_avant_construction())
+  {
+    CreeElemFront_toutes_faces();
+    return;
+  }
+  listFrontiere.clear();
+  for (int i = 1; i <= indice_NFr.Taille(); ++i)
+    indice_NFr(i).clear();  // pointed into the old list
+  const int ne = tab_element.Taille();
+
+  // The faces as the elements would build them (the nodes of Nonf), not built: face
+  // (e, k) is number debut[e] + k - 1, its nodes start at noeuds[premier[f]].
+  std::vector<int> debut(ne + 2, 0);
+  debut[1] = 0;
+  for (int e = 1; e <= ne; ++e)
+    debut[e + 1] = debut[e] + tab_element(e)->ElementGeometrique_const().NbFe();
+  const int nf = debut[ne + 1];
+  std::vector<int> premier(nf + 1, 0);
+  std::vector<Noeud*> noeuds;
+  std::vector<const ElemGeomC0*> ref(nf, nullptr);
+  for (int e = 1; e <= ne; ++e)
+  {
+    const Element* E = tab_element(e);
+    const ElemGeomC0& geom = E->ElementGeometrique_const();
+    const Tableau<Noeud*>& tn = E->Tab_noeud_const();
+    for (int k = 1; k <= geom.NbFe(); ++k)
+    {
+      const int f = debut[e] + k - 1;
+      premier[f] = static_cast<int>(noeuds.size());
+      ref[f] = geom.ElemFace(k);
+      const Tableau<int>& loc = geom.Nonf()(k);
+      for (int i = 1; i <= loc.Taille(); ++i)
+        noeuds.push_back(tn(loc(i)));
+    }
+  }
+  premier[nf] = static_cast<int>(noeuds.size());
+
+  // The comparison of two built faces (ElFrontiere ==, after Peut_coincider), on their
+  // nodes and reference elements.
+  Tableau<Noeud*> ta, tb;
+  const auto coincident = [&](int a, int b) {
+    const int na = premier[a + 1] - premier[a];
+    if (na != premier[b + 1] - premier[b] || na == 0)
+      return false;
+    const Noeud* const* pa = &noeuds[premier[a]];
+    const Noeud* const* pb = &noeuds[premier[b]];
+    if (std::find(pa, pa + na, pb[0]) == pa + na)
+      return false;
+    const ElemGeomC0& ga = *ref[a];
+    const ElemGeomC0& gb = *ref[b];
+    if (ga.TypeGeometrie() != gb.TypeGeometrie() || ga.TypeInterpolation() != gb.TypeInterpolation() ||
+        ga.Nbne() != gb.Nbne())
+      return false;
+    ta.Change_taille(na);
+    tb.Change_taille(na);
+    for (int i = 1; i <= na; ++i)
+    {
+      ta(i) = noeuds[premier[a] + i - 1];
+      tb(i) = noeuds[premier[b] + i - 1];
+    }
+    static const std::string lieu = "\n Maillage::CreeElemFront(... ";
+    return MemesNoeudsParTranches(ta, tb, na <= 2 ? Tableau<int>() : ga.Ind(), lieu);
+  };
+
+  // The deletions of the construction by whole tables, in the same order: a face sharing
+  // its nodes with a face of another element is interior, and so is that face.
+  Calcul_indice();
+  std::vector<char> vivante(nf, 1);
+  std::vector<int> exterieures;  // in the order of the list of Fronts
+  for (int e = 1; e <= ne; ++e)
+  {
+    Element* E = tab_element(e);
+    for (int a = debut[e]; a < debut[e + 1]; ++a)
+    {
+      if (!vivante[a])
+        continue;
+      bool trouve = false;
+      if (premier[a + 1] > premier[a])
+        for (Element* F : indice(noeuds[premier[a]]->Num_noeud()))
+        {
+          if (F == E)
+            continue;
+          const int nF = F->Num_elt_const();
+          for (int b = debut[nF]; b < debut[nF + 1]; ++b)
+            if (vivante[b] && coincident(a, b))
+            {
+              vivante[b] = 0;
+              trouve = true;
+              break;
+            }
+        }
+      if (trouve)
+        vivante[a] = 0;
+      else
+        exterieures.push_back(a);
+    }
+  }
+
+  // Only the exterior faces are built; the other entries stay null, the table incomplete.
+  for (int e = 1; e <= ne; ++e)
+    tab_element(e)->Faces_vides(debut[e + 1] - debut[e]);
+  std::size_t p = 0;
+  for (int e = 1; e <= ne; ++e)
+  {
+    Element* E = tab_element(e);
+    for (; p < exterieures.size() && exterieures[p] < debut[e + 1]; ++p)
+    {
+      const int k = exterieures[p] - debut[e] + 1;
+      listFrontiere.emplace_back(*E->Frontiere_surfacique(k, true), E, E->Num_de_frontiere_dans_le_type(k), 0);
+    }
+  }
+  // A face found exterior and met later by another face is deleted, as it would have been.
+  for (std::size_t q = 0; q < exterieures.size(); ++q)
+  {
+    const int a = exterieures[q];
+    if (vivante[a])
+      continue;
+    const int e = static_cast<int>(std::upper_bound(debut.begin() + 1, debut.end(), a) - debut.begin()) - 1;
+    Element* E = tab_element(e);
+    E->SupprimeFront(E->Tab_frontiere()(a - debut[e] + 1));
+  }
+  indice.Libere();
+  Fin_CreeElemFront();
+}
+
+bool Maillage::Faces_comparables_avant_construction() const
+{
+  if (ParaGlob::Dimension() != 3 || ParaGlob::AxiSymetrie())
+    return false;
+  for (int e = 1; e <= tab_element.Taille(); ++e)
+  {
+    const Element* E = tab_element(e);
+    if (E->Num_elt_const() != e || Type_geom_generique(E->Id_geometrie()) != VOLUME)
+      return false;
+    const ElemGeomC0& geom = E->ElementGeometrique_const();
+    for (int k = 1; k <= geom.NbFe(); ++k)
+    {
+      const ElemGeomC0* f = geom.ElemFace(k);
+      if (f == nullptr || f->Nbne() != geom.Nonf()(k).Taille())
+        return false;
+      int somme = 0;
+      for (int i = 1; i <= f->Ind().Taille(); ++i)
+        somme += f->Ind()(i);
+      if (f->Nbne() > 2 && somme != f->Nbne())
+        return false;
+    }
+  }
+  return true;
+}
+
+void Maillage::CreeElemFront_toutes_faces()
+{
   listFrontiere.clear();
   for (int i = 1; i <= indice_NFr.Taille(); ++i)
     indice_NFr(i).clear();  // pointed into the old list
@@ -116,10 +269,15 @@ void Maillage::CreeElemFront()
       if (trouve)
         E->SupprimeFront(B);  // shared by two elements or more: interior
       else
-        listFrontiere.push_back(Front(*B, E, E->Num_de_frontiere_dans_le_type(k), 0));
+        listFrontiere.emplace_back(*B, E, E->Num_de_frontiere_dans_le_type(k), 0);
     }
   }
   indice.Libere();
+  Fin_CreeElemFront();
+}
+
+void Maillage::Fin_CreeElemFront()
+{
   MitoyenFront();
 
   std::vector<char> sur_front(tab_noeud.Taille() + 1, 0);
