@@ -7,6 +7,7 @@
 
 #include "Resolin/Mat_abstraite.h"
 #include "algorithms/dynamic/AlgoriNewmark.h"
+#include "algorithms/static/AlgoriNonDyna.h"
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "conditions/LesCondLim.h"
@@ -41,13 +42,6 @@ bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
     if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
       return true;
   return false;
-}
-
-// Output number of iteration compteur of increment icharge, kept an int.
-int Numero_sortie_iteration(int icharge, int compteur)
-{
-  const long long n = static_cast<long long>(icharge % 2000) * 1000000LL + compteur % 1000000;
-  return static_cast<int>(n);
 }
 }  // namespace
 
@@ -784,7 +778,8 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
       lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_tdt, X1, casX);
       tempsCalEquilibre.Arret_du_comptage();
       VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                        lesCondLim, lesContacts, resultats, type_incre, Numero_sortie_iteration(icharge, i));
+                        lesCondLim, lesContacts, resultats, type_incre,
+                        AlgoriNonDyna::Numero_sortie_iteration(icharge, i));
       tempsCalEquilibre.Mise_en_route_du_comptage();
       lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_t, X1, casX);
     }
