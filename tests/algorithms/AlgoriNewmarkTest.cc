@@ -12,6 +12,7 @@
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
+#include "Resolin/MatDiag.h"
 #include "algorithms/dynamic/AlgoriNewmark.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -42,6 +43,10 @@ class NewmarkOuvert : public AlgoriNewmark
   using AlgoriNewmark::F_amort;
   using AlgoriNewmark::F_K;
   using AlgoriNewmark::ou_pilotage_force;
+  using AlgoriNewmark::mat_masse;
+  using AlgoriNewmark::P_acc_t;
+  using AlgoriNewmark::P_ext_t;
+  using AlgoriNewmark::P_int_t;
   using AlgoriNewmark::pa;
   using AlgoriNewmark::ratio_cible;
   using AlgoriNewmark::ratio_cible_diag;
@@ -290,5 +295,49 @@ TEST_F(Newmark, TermesDAmortissementDeRayleigh)
   EXPECT_NEAR(algo->F_amort, 1.00025, 1e-14);  // 1 + gamma a_M dt
   EXPECT_NEAR(algo->a_K, 0.02, 1e-15);
   EXPECT_NEAR(algo->F_K, 1. + 0.5 * 0.02 * 40., 1e-13);  // gamma a_K a6 + 1
+}
+
+// ------------------------------------------------------------------ mass piloting
+
+TEST_F(Newmark, PilotageDeLaMasse)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n beta_et_gamma= 0.25 0.5\n avec_pilote_masse_scaling_\n"
+            " et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_ 0.2\n fin_pilote_masse_scaling_");
+  algo->mat_masse = new MatDiag(2, 1.);  // owned by the algorithm
+  const Mat_abstraite& M = *algo->mat_masse;
+  algo->P_int_t = -1.;
+  algo->P_ext_t = 0.;
+  struct Cas
+  {
+    double P_acc;
+    int phase;
+    double facteur;  // expected change of the mass
+  };
+  const Cas cas[] = {
+      {0.2, 1, 1.},     // on target
+      {0.195, 1, 1.},   // within 3 %
+      {0.1, 1, 2.},     // ratio 0.1: mass doubled
+      {0.2, -1, 5.},    // failed step: times 5 whatever the ratio
+      {0.4, 2, 0.5},    // ratio 0.4: mass halved
+  };
+  for (const Cas& k : cas)
+  {
+    const double avant = M(1, 1);
+    algo->P_acc_t = k.P_acc;
+    kvtest::CaptureCout([&] { algo->Pilotage_masse_scaling(1., 1., k.phase); });
+    EXPECT_NEAR(M(1, 1) / avant, k.facteur, 1e-12) << k.P_acc << " " << k.phase;
+  }
+}
+
+TEST_F(Newmark, PilotageDeLaMasseParLesDiagonales)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n beta_et_gamma= 0.25 0.5\n avec_pilote_masse_scaling_\n"
+            " et_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_ 3.\n fin_pilote_masse_scaling_");
+  algo->mat_masse = new MatDiag(2, 1.);
+  const Mat_abstraite& M = *algo->mat_masse;
+  kvtest::CaptureCout([&] { algo->Pilotage_masse_scaling(1., 2., 1); });  // ratio 0.5, target 3
+  EXPECT_NEAR(M(2, 2), 6., 1e-12);
+  kvtest::CaptureCout([&] { algo->Pilotage_masse_scaling(1., 0., 1); });  // no stiffness: nothing
+  EXPECT_NEAR(M(2, 2), 6., 1e-12);
 }
 }  // namespace
