@@ -1,5 +1,7 @@
 #include "algorithms/Algori.h"
 #include "algorithms/static/AlgoriNonDyna.h"
+// ---- Newmark dynamics
+#include "algorithms/dynamic/AlgoriNewmark.h"
 
 #include <iomanip>
 #include <iostream>
@@ -189,6 +191,11 @@ const Createur* TableCreateurs()
   static const bool rempli = [] {
     table[non_dynamique - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
                                   UtilLecture& e) -> Algori* { return new AlgoriNonDyna(a, st, ast, e); };
+    // ---- Newmark dynamics
+    table[dynamique_implicite - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                        const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new AlgoriNewmark(a, st, ast, e);
+    };
     return true;
   }();
   (void)rempli;

@@ -1,0 +1,144 @@
+#ifndef ALGORINEWMARK_H
+#define ALGORINEWMARK_H
+
+// Implicit dynamic calculation by the Newmark scheme (parameters beta and gamma) or its
+// Hilber-Hughes-Taylor form (one parameter alpha): each time step is solved by Newton
+// iterations on the accelerations at t+dt, positions and velocities following from the
+// Newmark relations.
+
+#include <iosfwd>
+#include <list>
+
+#include "algorithms/Algori.h"
+#include "assembly/Assemblage.h"
+#include "conditions/LesCondLim.h"
+#include "containers/Tableau.h"
+#include "geometry/Coordonnee3.h"
+#include "geometry/Vecteur.h"
+
+class AlgoriNewmark : public Algori
+{
+ public:
+  // Must not be used: stops through the base's default constructor.
+  AlgoriNewmark();
+  // Reads its parameters (reading mode 0), writes their template (-11), nothing (-12);
+  // any other mode stops.
+  AlgoriNewmark(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc);
+  // Copies the parameters; the working members start empty.
+  AlgoriNewmark(const AlgoriNewmark& algo);
+  AlgoriNewmark& operator=(const AlgoriNewmark&) = delete;
+  ~AlgoriNewmark() override;
+
+  Algori* New_idem(const Algori* algo) const override;
+  void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void InitAlgorithme(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void MiseAJourAlgo(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                     LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  // The time steps; tb_combiner (not owned, may be null): entry 1 validates a converged
+  // step, entry 2 asks to stop after it.
+  void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                    LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                    Tableau<Fonction_nD*>* tb_combiner) override;
+  void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  // Writes nothing.
+  void SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const override;
+  // beta, gamma, alpha and cL_a_chaque_iteration, for a full record (cas 1) only.
+  void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
+  // Reads them back (disponible), or sets the defaults (a block of another type).
+  void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible) override;
+  void Info_commande_parametres(UtilLecture& entreePrinc) override;
+  void lecture_Parametres(UtilLecture& entreePrinc) override;
+
+  // Prints the prompt and returns false.
+  bool ActionInteractiveAlgo();
+
+  // Time step and coefficients: cas 1 at initialisation, 2 after a change of step or a
+  // restart read; other values do nothing. May limit the step to the critical step of a
+  // conditionally stable scheme.
+  void Gestion_pas_de_temps(LesMaillages* lesMail, int cas);
+  // Rescales mat_masse from the mean diagonals of the mass and of the stiffness, and the
+  // convergence phase of the previous step.
+  void Pilotage_masse_scaling(const double& diag_masse, const double& diag_raideur, const int& phase);
+
+  // The parameters of the scheme: entries 1 to 3 of the base's table of parameters.
+  double beta_newmark() const { return paraTypeCalcul(1); }
+  double gamma_newmark() const { return paraTypeCalcul(2); }
+  double hht() const { return paraTypeCalcul(3); }
+  // Whether the scheme is unconditionally stable (2 beta >= gamma, or the HHT form).
+  bool Stabilite_inconditionnelle() const { return stabilite_inconditionnelle; }
+
+ protected:
+  // ---- parameters
+  bool stabilite_inconditionnelle = true;   // the critical step does not limit the step
+  bool avec_pilote_masse_scaling = false;   // the mass is piloted at each step
+  bool et_pilotage_force = false;           // criterion on the inertial / static power ratio
+  bool ou_pilotage_force = false;           // its "ou" form (read, not used)
+  double ratio_cible = 0.;                  // target of that ratio
+  bool et_pilotage_diag = false;            // criterion on the mass / stiffness diagonal ratio
+  bool ou_pilotage_diag = false;            // its "ou" form (read, not used)
+  double ratio_cible_diag = 0.;             // target of that ratio
+  int cL_a_chaque_iteration = 0;            // non-zero: imposed dofs set again at each iteration
+
+  // ---- coefficients of the current step
+  double deltat = 0., deltat2 = 0.;         // step and its square
+  double a0 = 0., a1 = 0., a2 = 0., a3 = 0., a4 = 0., a5 = 0., a6 = 0., a7 = 0.;
+  double betaDeltat2 = 0.;                  // beta dt^2
+  double coef_masse_prec = 0.;              // a0 F before the last change of step
+  double a_M = 0., F_amort = 1.;            // mass damping coefficient and mass damping factor F
+  double a_M_sur_F = 0., un_sur_F = 1.;     // a_M / F and 1 / F
+  double a_K = 0., F_K = 1.;                // stiffness damping coefficient and factor
+  // Ratio of the critical step to the smallest transit time, kept for the process.
+  static double coef_delta_crit;
+
+  // ---- working members, set up by InitAlgorithme
+  Assemblage* assemblage_X = nullptr;       // owned: positions
+  Assemblage* assemblage_V = nullptr;       // owned: velocities
+  Assemblage* assemblage_G = nullptr;       // owned: accelerations
+  Tableau<Nb_assemb> t_assemb;              // the three cases, X, V, Gamma
+  Tableau<Enum_ddl> ddl_XVG;                // X1, V1, GAMMA1
+  bool avec_remont = false;                 // nodal recoveries set up
+  bool brestart = false;                    // state just read from the restart file
+  OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
+  Vecteur vglobin, vglobex, residu_contact, vglobaal;  // internal, external, contact forces; rhs
+  Vecteur residu_avant_hht, residu_hht_t;   // rhs before the HHT weighting; alpha times the last one
+  Vecteur vect_inertie, vect_amorti;        // work vectors of inertia and damping
+  Vecteur X_impose, V_impose, G_impose;     // the three values of each imposed dof
+  std::list<LesCondLim::Gene_asso> li_gene_asso;  // imposed dofs with their positions in the cases
+  Tableau<Mat_abstraite*> tab_mato;         // owned: main matrix then substitutes
+  Mat_abstraite* mato = nullptr;            // entry 1 of tab_mato
+  Assemblage_matrice fonct_assemblage = nullptr;  // symmetric or not
+  Mat_abstraite* mat_masse = nullptr;       // owned: mass matrix times a0 F (and piloting)
+  Vecteur* ls_delta = nullptr;              // owned line-search vectors (LINE_SEARCH only)
+  Vecteur* ls_travail1 = nullptr;
+  Vecteur* ls_residu = nullptr;
+  Vecteur* ls_travail2 = nullptr;
+  Coordonnee3 rapport_masse;                // min, max, mean of the mass diagonal
+  Coordonnee3 rapport_raideur;              // the same for the stiffness
+
+ private:
+  // Default beta, gamma, alpha, stability and cL_a_chaque_iteration.
+  void Defauts_parametres();
+  // Coefficients from deltat, beta and gamma (all = true: a2 and a7 too).
+  void Calcul_coefficients(bool all);
+  // The Rayleigh damping terms from the control parameters.
+  void Termes_amortissement();
+  // One Newton iteration of the current step; false when the iterations must stop
+  // (converged or failed: the convergence phase tells which).
+  bool Iteration(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, int& compteur,
+                 bool aff_incr, bool premier_calcul, bool& cl_change, double& max_derniere_correction);
+  // Assembles the mass again, times a0 F.
+  void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesFonctions_nD*, bool affiche);
+  // Rebuilds li_gene_asso and sizes the imposed values.
+  void Indices_imposes(LesMaillages*, LesReferences*, LesCondLim*, double temps);
+  void Libere();
+  double puis_line_search = 0.;             // power kept by the line search
+  double max_delta_iter = 0.;               // largest position change over the step, last iteration
+  double max_var_delta_iter = 0.;           // its change in the last iteration
+};
+
+#endif

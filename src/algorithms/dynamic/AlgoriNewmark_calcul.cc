@@ -1,0 +1,895 @@
+// Newmark calculation: set-up, time steps, Newton iterations on the accelerations, end.
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/dynamic/AlgoriNewmark.h"
+#include "algorithms/static/AlgoriNonDyna.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/VariablesTemps.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+#include "user_variables/VariablesExporter.h"
+
+namespace
+{
+// Transfer identifier of the positions at the start of each step.
+const TypeQuelconque& Xi_iter_0()
+{
+  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+  return tq;
+}
+
+bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
+{
+  for (EnumElemTypeProblem t : types)
+    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
+      return true;
+  return false;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ set-up
+
+void AlgoriNewmark::Indices_imposes(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                    double temps)
+{
+  li_gene_asso = lesCondLim->Tableau_indice(lesMail, t_assemb, lesRef, temps, 1);
+  const int n = static_cast<int>(li_gene_asso.size());
+  X_impose.Change_taille(n);
+  V_impose.Change_taille(n);
+  G_impose.Change_taille(n);
+}
+
+void AlgoriNewmark::Masse_a_nouveau(LesMaillages* lesMail, DiversStockage* divStock, LesReferences* lesRef,
+                                    LesFonctions_nD* lesFonctionsnD, bool affiche)
+{
+  Cal_matrice_masse(lesMail, *assemblage_X, *mat_masse, divStock, lesRef, X1, lesFonctionsnD);
+  *mat_masse *= a0 * F_amort;
+  if (affiche)
+  {
+    std::cout << "\n change pointeur assemblage -> matrice masse coefficientee mise a jour : ";
+    mat_masse->MinMaxMoy(true);
+  }
+}
+
+void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                   LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                   VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                   DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                   LesContacts* lesContacts, Resultats* resultats)
+{
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_implicite);
+  KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
+           "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriNewmark::InitAlgorithme(..");
+  lesMail->Inactive_ddl();
+  if (Est_mecanique(lesMail->Types_de_problemes()))
+    lesMail->Active_un_type_ddl_particulier(X1);
+  else
+    lesMail->Init_Xi_t_et_tdt_de_0();
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(0);
+  ddl_XVG(1) = X1;
+  ddl_XVG(2) = V1;
+  ddl_XVG(3) = GAMMA1;
+  avec_remont = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  if (avec_remont)
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
+  lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
+  Gestion_pas_de_temps(lesMail, 1);
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, 1);
+
+  // three assembly cases over the same nodes in the same order
+  if (assemblage_X == nullptr)
+    assemblage_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  const Nb_assemb casX = assemblage_X->Nb_cas_assemb();
+  lesMail->MiseAJourPointeurAssemblage(casX);
+  const int nbddl = lesMail->NbTotalDdlActifs(X1);
+  if (assemblage_V == nullptr)
+    assemblage_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->MiseAJourPointeurAssemblage(assemblage_V->Nb_cas_assemb());
+  if (assemblage_G == nullptr)
+    assemblage_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  assemblage_principal = assemblage_X;
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  lesMail->MiseAJourPointeurAssemblage(assemblage_G->Nb_cas_assemb());
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  t_assemb(1) = casX;
+  t_assemb(2) = assemblage_V->Nb_cas_assemb();
+  t_assemb(3) = assemblage_G->Nb_cas_assemb();
+  // the acceleration correction is added through the acceleration case: same numbering
+  KV_VERIF(lesMail->NbTotalDdlActifs(V1) == nbddl && lesMail->NbTotalDdlActifs(GAMMA1) == nbddl,
+           "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
+               << " de ddl \n AlgoriNewmark::InitAlgorithme(..");
+  Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+
+  // matrices and vectors
+  for (int i = 1; i <= tab_mato.Taille(); ++i) delete tab_mato(i);
+  tab_mato = Tableau<Mat_abstraite*>(1, nullptr);
+  Choix_matriciel(nbddl, tab_mato, lesMail, lesRef, casX, lesCondLim, nullptr);
+  mato = tab_mato(1);
+  mato->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  VerifSingulariteRaideurMeca(nbddl, *lesMail);
+  for (Vecteur* v : {&vglobin, &vglobex, &vglobaal, &X_t, &X_tdt, &vitesse_t, &vitesse_tdt, &acceleration_t,
+                     &acceleration_tdt, &delta_X, &var_delta_X, &vect_inertie, &F_int_t, &F_ext_t, &F_int_tdt,
+                     &F_ext_tdt, &residu_global, &residu_avant_hht, &residu_hht_t})
+  {
+    v->Change_taille(nbddl);
+    v->Zero();
+  }
+  if (lesMail->NbEsclave() != 0)
+    residu_contact.Change_taille(nbddl);
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    vect_amorti.Change_taille(nbddl);
+    if (Arret_A_Equilibre_Statique() != 0)
+    {
+      if (vglob_stat == nullptr)
+        vglob_stat = new Vecteur(nbddl);
+      else
+        vglob_stat->Change_taille(nbddl);
+    }
+  }
+  E_cin_tdt = E_int_t = E_ext_t = E_bilan = E_int_tdt = E_ext_tdt = 0.;
+  fonct_assemblage = pa.Symetrie_matrice() ? &Assemblage::AssembMatSym : &Assemblage::AssembMatnonSym;
+  if (pa.Line_search())
+    for (Vecteur** v : {&ls_delta, &ls_residu, &ls_travail1, &ls_travail2})
+    {
+      delete *v;
+      *v = new Vecteur(nbddl);
+    }
+  icharge = 0;
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() == 0)
+  {
+    bool changement = false;
+    Gestion_stockage_et_renumerotation_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef,
+                                                    tab_mato, casX, 0);
+    mato = tab_mato(1);
+  }
+  else
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    bool nouveau_contact = lesContacts->DefElemCont(0.);
+    Gestion_stockage_et_renumerotation_avec_contact(true, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato,
+                                                    casX, lesContacts, 0);
+    mato = tab_mato(1);
+  }
+  brestart = false;
+  if (Num_restart() != 0)
+  {
+    entreePrinc->Ouverture_base_info("lecture");
+    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, Num_restart());
+    entreePrinc->Fermeture_base_info();
+    icharge = Num_restart();
+    Gestion_pas_de_temps(lesMail, 2);
+    brestart = true;
+    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+    lesMail->ChangeStatut(1, LIBRE);
+    if (ParaGlob::AxiSymetrie())
+      lesMail->Inactive_un_ddl_particulier(X3);
+    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    if (lesMail->NbEsclave() == 0)
+    {
+      bool changement = false;
+      Gestion_stockage_et_renumerotation_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef,
+                                                      tab_mato, casX, 0);
+    }
+    else
+    {
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+      bool nouveau_contact = lesContacts->Actualisation(0);
+      Gestion_stockage_et_renumerotation_avec_contact(true, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato,
+                                                      casX, lesContacts, 0);
+    }
+    mato = tab_mato(1);
+  }
+  KV_VERIF(pa.ContactType() == 0 || lesMail->NbEsclave() > 0,
+           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+               << " la definition d'un type contact possible est donc incoherente "
+               << " revoir la mise en donnees !! ");
+  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)
+  {
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() != 0)
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+    else
+    {
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+  }
+  {
+    TypeQuelconque tq(Xi_iter_0());
+    lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  mat_masse = Choix_matrice_masse(nbddl, mat_masse, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  Cal_matrice_masse(lesMail, *assemblage_X, *mat_masse, divStock, lesRef, X1, lesFonctionsnD);
+  *mat_masse *= a0 * F_amort;
+  if (ParaGlob::NiveauImpression() > 3)
+  {
+    std::cout << "\n init: matrice masse coefficientee initiale : ";
+    mat_masse->MinMaxMoy(true);
+  }
+  type_incre = OrdreVisu::PREMIER_INCRE;
+  if (amortissement_cinetique)
+    InitialiseAmortissementCinetique();
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  tempsInitialisation.Arret_du_comptage();
+}
+
+void AlgoriNewmark::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                  LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                  VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                  DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                  LesContacts* lesContacts, Resultats* resultats)
+{
+  tempsMiseAjourAlgo.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_implicite);
+  lesMail->Inactive_ddl();
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  tempsMiseAjourAlgo.Arret_du_comptage();
+}
+
+// ------------------------------------------------------------------ time steps
+
+void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                 VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                 Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                 Resultats* resultats, Tableau<Fonction_nD*>* tb_combiner)
+{
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_implicite);
+  {
+    double dt = pa.Deltat();
+    pa.Modif_Detat_dans_borne(dt);
+  }
+  const bool bavard = ParaGlob::NiveauImpression() > 3;
+  if (bavard)
+    std::cout << "\n matrice masse coefficientee initiale : ";
+  if (bavard || avec_pilote_masse_scaling)
+    rapport_masse = mat_masse->MinMaxMoy(bavard);
+  const Nb_assemb casX = t_assemb(1);
+  const Nb_assemb casG = t_assemb(3);
+  const bool avec_contact = pa.ContactType() != 0;
+  bool premier_calcul = true;
+  bool a_refaire = true;
+  int etat_contact = 0;
+  int validation = 1;
+  int sortie = 0;
+  bool arret_pilotage = false;
+  icharge++;
+
+  do
+  {
+    Traite_signal_en_attente();  // polling point of each step
+    const bool calcul = (charge->Fin(icharge, !a_refaire) == 0 || a_refaire || icharge == 1) &&
+                        charge->Fin(icharge, true) != 2 && charge->Fin(icharge, false) != 3 &&
+                        !pa.EtatSortieEquilibreGlobal();
+    if (!calcul)
+      break;
+    bool cl_change = false;
+    Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
+    const bool sortie_increment = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+    lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+    Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+
+    if (etat_contact == 0)
+    {
+      const int phase_precedente = PhaseDeConvergence();
+      const bool modifie = Pilotage_du_temps(charge, arret_pilotage);
+      if (arret_pilotage)
+        break;
+      if (modifie)
+      {
+        const double coef_avant = a0 * F_amort;
+        Gestion_pas_de_temps(lesMail, 2);
+        *mat_masse *= (a0 * F_amort) / coef_avant;
+        if (bavard)
+          std::cout << "\n modif: matrice masse coefficientee : ";
+        if (bavard || avec_pilote_masse_scaling)
+          rapport_masse = mat_masse->MinMaxMoy(bavard);
+      }
+      else if (avec_pilote_masse_scaling)
+        rapport_masse = mat_masse->MinMaxMoy(false);
+      if (sortie_increment)
+        std::cout << "\n======================================================================"
+                  << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                  << "  t= " << charge->Temps_courant()
+                  << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+                  << "\n======================================================================";
+      if (avec_pilote_masse_scaling)
+        Pilotage_masse_scaling(rapport_masse(3), rapport_raideur(3), phase_precedente);
+      lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
+                                cl_change, 0, NU_DDL);
+      if (cl_change)
+        Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+      bool nouveau_stockage = false;
+      if (avec_contact)
+      {
+        const double delta = delta_X.Max_val_abs();
+        bool nouveau_contact = false;
+        if (premier_calcul)
+          nouveau_contact = lesContacts->DefElemCont(delta);
+        else
+        {
+          nouveau_contact = lesContacts->SuppressionDefinitiveElemInactif();
+          if (!nouveau_contact)
+            nouveau_contact = lesContacts->Nouveau(delta);
+        }
+        if (premier_calcul || nouveau_contact)
+        {
+          nouveau_stockage = Gestion_stockage_et_renumerotation_avec_contact(
+              premier_calcul, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato, casX, lesContacts, 0);
+          mato = tab_mato(1);
+        }
+      }
+      else
+      {
+        bool faux = false;
+        nouveau_stockage = Gestion_stockage_et_renumerotation_sans_contact(lesContacts, premier_calcul, lesMail, faux,
+                                                                           lesCondLim, lesRef, tab_mato, casX, 0);
+        mato = tab_mato(1);
+      }
+      if (nouveau_stockage)
+        Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, bavard);
+    }
+    else
+    {
+      if (arret_pilotage)
+        break;
+      std::cout << "\n============================================================================="
+                << "\n ....... re-analyse du contact ........ "
+                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                << "  t= " << charge->Temps_courant()
+                << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+                << "\n============================================================================";
+    }
+    if (cl_change)
+      Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    if (avec_contact)
+    {
+      Mise_a_jour_Choix_matriciel_contact(tab_mato, casX, lesContacts, 1, nullptr);
+      mato = tab_mato(1);
+    }
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+    {
+      TypeQuelconque tq(Xi_iter_0());
+      lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, casX);
+    }
+
+    int i = 0;
+    double max_derniere_correction = 0.;
+    while (i <= pa.Iterations() && !pa.EtatSortieEquilibreGlobal())
+    {
+      Traite_signal_en_attente();  // polling point of each iteration
+      if (!Iteration(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                     charge, lesCondLim, lesContacts, resultats, i, sortie_increment, premier_calcul, cl_change,
+                     max_derniere_correction))
+        break;
+    }
+    lesCondLim->EffMarque();
+    if (avec_contact)
+      lesContacts->EffMarque();
+    if (tb_combiner != nullptr)
+    {
+      if ((*tb_combiner)(1) != nullptr)
+        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+      if ((*tb_combiner)(2) != nullptr)
+        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+    }
+
+    if (!Pilotage_fin_iteration_implicite(i) || pa.EtatSortieEquilibreGlobal())
+    {
+      a_refaire = true;
+      lesMail->TversTdt();
+      if (lesContacts != nullptr)
+        lesContacts->TversTdt();
+      etat_contact = 0;
+      int incr_trouve = icharge;
+      if (PhaseDeConvergence() == -8 && Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
+      {
+        icharge = incr_trouve;
+        entreePrinc->Ouverture_base_info("lecture");
+        Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                          lesCondLim, lesContacts, resultats, icharge);
+        lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+        if (ParaGlob::AxiSymetrie())
+          lesMail->Inactive_un_ddl_particulier(X3);
+        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+        Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+        if (avec_contact)
+          lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+        brestart = true;
+      }
+      continue;
+    }
+
+    // converged
+    a_refaire = false;
+    if (permet_affichage > 0)
+      std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta_iter << " , |max_deltaDdl|= " << max_delta_iter
+                << std::flush;
+    if (avec_contact)
+    {
+      bool nouveau_contact = lesContacts->Actualisation(0);
+      bool relache = false;
+      if (etat_contact == 0)
+      {
+        if (!nouveau_contact)
+          nouveau_contact = lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt());
+        etat_contact = nouveau_contact ? 1 : 2;
+      }
+      else if (etat_contact == 1)
+        etat_contact = 2;
+      else
+        etat_contact = 0;
+      if (etat_contact == 2)
+      {
+        relache = lesContacts->RelachementNoeudcolle();
+        etat_contact = relache ? 3 : 0;
+      }
+      if (nouveau_contact || relache)
+      {
+        bool vrai = true;
+        const bool nouveau_stockage = Gestion_stockage_et_renumerotation_avec_contact(
+            premier_calcul, lesMail, vrai, lesCondLim, lesRef, tab_mato, casX, lesContacts, 0);
+        mato = tab_mato(1);
+        if (nouveau_stockage)
+          Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, bavard);
+      }
+    }
+    else
+      etat_contact = 0;
+    if (etat_contact != 0)
+      continue;  // the step is computed again for the new contact situation
+
+    const int r = AmortissementCinetique(delta_X, a0 * F_amort, X_tdt, *mat_masse, icharge, vitesse_tdt);
+    if (r == 1 || r == -1)
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+    if (validation != 0)
+    {
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+      lesMail->TdtversT();
+      if (lesContacts != nullptr)
+        lesContacts->TdtversT();
+      TdtversT();
+      lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+      tempsCalEquilibre.Arret_du_comptage();
+      Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, type_incre, icharge);
+      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                        lesCondLim, lesContacts, resultats, type_incre, icharge);
+      tempsCalEquilibre.Mise_en_route_du_comptage();
+    }
+    premier_calcul = false;
+    if (hht() != 0.)
+    {
+      residu_hht_t = residu_avant_hht;
+      residu_hht_t *= hht();
+    }
+    if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
+    {
+      lesMail->Inactive_ddl();
+      lesMail->Active_un_type_ddl_particulier(ddl_XVG);
+    }
+    brestart = false;
+    if (validation != 0)
+    {
+      icharge++;
+      Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    }
+  } while (sortie == 0 || a_refaire);
+
+  if (validation != 0)
+  {
+    icharge--;
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  }
+  else
+    charge->Precedant(true);
+  (void)casG;
+  tempsCalEquilibre.Arret_du_comptage();
+}
+
+// ------------------------------------------------------------------ one Newton iteration
+
+bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                              LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                              VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                              Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
+                              int& i, bool sortie_increment, bool premier_calcul, bool& cl_change,
+                              double& max_derniere_correction)
+{
+  const Nb_assemb casX = t_assemb(1);
+  const Nb_assemb casG = t_assemb(3);
+  const int contact_type = pa.ContactType();
+  const bool bavard = ParaGlob::NiveauImpression() > 3;
+  mato->Initialise(0.);
+  vglobin.Zero();
+  vglobex.Zero();
+  if (contact_type != 0)
+    residu_contact.Zero();
+  vglobaal.Zero();
+  Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(i);
+  if (cL_a_chaque_iteration != 0)
+  {
+    lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), cl_change,
+                              0, NU_DDL);
+    if (cl_change)
+      Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
+    Cal_Transfert_delta_et_var_X(max_delta_iter, max_var_delta_iter);
+  }
+  Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, casX, *lesRef);
+  if (varExpor != nullptr)
+    varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
+  lesMail->CalStatistique();
+  const int f = pa.freq_affich_iter();
+  const bool p_i = f >= 1 && sortie_increment && i > 0 && i % f == 0;
+  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
+  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+  lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                          charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
+                                          charge->MultCharge(), cl_change, 0, NU_DDL);
+  if (Gestion_stockage_et_renumerotation_sans_contact(lesContacts, false, lesMail, cl_change, lesCondLim, lesRef,
+                                                      tab_mato, casX, 1))
+    Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, p_i && bavard);
+  mato = tab_mato(1);
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->Loi_simplifie(!(pa.Init_comp_tangent_simple() < i));
+
+  // kinematics from the accelerations at t+dt
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+  int k = 1;
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+  {
+    const int iX = g.pointe(1), iV = g.pointe(2), iG = g.pointe(3);
+    double x = 0., v = 0., gam = 0.;
+    const Enum_ddl famille = PremierDdlFamille(g.enu);
+    if (famille == X1)
+    {
+      x = X_tdt(iX);
+      gam = a0 * (x - X_t(iX)) - a6 * vitesse_t(iV) - a7 * acceleration_t(iG);
+      v = vitesse_t(iV) + a4 * acceleration_t(iG) + a5 * gam;
+    }
+    else if (famille == V1)
+    {
+      v = vitesse_tdt(iV);
+      gam = a1 * (v - vitesse_t(iV)) - a2 * acceleration_t(iG);
+      x = X_t(iX) + deltat * vitesse_t(iV) + a3 * acceleration_t(iG) + betaDeltat2 * gam;
+    }
+    else if (famille == GAMMA1)
+    {
+      gam = acceleration_tdt(iG);
+      v = vitesse_t(iV) + a4 * acceleration_t(iG) + a5 * gam;
+      x = X_t(iX) + deltat * vitesse_t(iV) + a3 * acceleration_t(iG) + betaDeltat2 * gam;
+    }
+    else
+    {
+      ++k;
+      continue;
+    }
+    X_impose(k) = x;
+    V_impose(k) = v;
+    G_impose(k) = gam;
+    ++k;
+  }
+  const int n = X_t.Taille();
+  for (int j = 1; j <= n; ++j)
+  {
+    vitesse_tdt(j) = vitesse_t(j) + a4 * acceleration_t(j) + a5 * acceleration_tdt(j);
+    X_tdt(j) = X_t(j) + deltat * vitesse_t(j) + a3 * acceleration_t(j) + betaDeltat2 * acceleration_tdt(j);
+  }
+  Pilotage_maxi_X_V(X_t, X_tdt, vitesse_t, vitesse_tdt);
+  k = 1;
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+  {
+    const Enum_ddl famille = PremierDdlFamille(g.enu);
+    if (famille == X1 || famille == V1 || famille == GAMMA1)
+    {
+      X_tdt(g.pointe(1)) = X_impose(k);
+      vitesse_tdt(g.pointe(2)) = V_impose(k);
+      acceleration_tdt(g.pointe(3)) = G_impose(k);
+    }
+    ++k;
+  }
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+
+  if (contact_type != 0)
+  {
+    if (i > 0 && lesContacts->Actualisation(1))
+    {
+      bool vrai = true;
+      Gestion_stockage_et_renumerotation_avec_contact(premier_calcul, lesMail, vrai, lesCondLim, lesRef, tab_mato,
+                                                      casX, lesContacts, 0);
+      mato = tab_mato(1);
+    }
+  }
+  else
+  {
+    bool faux = false;
+    if (Gestion_stockage_et_renumerotation_sans_contact(lesContacts, premier_calcul, lesMail, faux, lesCondLim,
+                                                        lesRef, tab_mato, casX, 0))
+      Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, p_i && bavard);
+    mato = tab_mato(1);
+  }
+
+  // forces and tangent
+  if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assemblage_X, lesMail, lesRef, vglobex, *mato, fonct_assemblage, pa,
+                                                  lesCourbes1D, lesFonctionsnD))
+  {
+    Change_PhaseDeConvergence(-10);
+    return false;
+  }
+  if (!RaidSmEner(lesMail, *assemblage_X, vglobin, *mato))
+    return false;
+  if (bavard)
+    std::cout << "\n raideur : ";
+  if (bavard || avec_pilote_masse_scaling)
+    rapport_raideur = mato->MinMaxMoy(bavard);
+  if (contact_type != 0)
+  {
+    if (!RaidSmEnerContact(lesContacts, *assemblage_X, residu_contact, *mato))
+      return false;
+    if (bavard)
+    {
+      std::cout << "\n raideur apres contact : ";
+      mato->MinMaxMoy(true);
+    }
+  }
+  const double max_int = vglobin.Max_val_abs();
+  F_int_tdt = vglobin;
+  if (contact_type != 0)
+    vglobex += residu_contact;
+  const double max_ext = vglobex.Max_val_abs();
+  F_ext_tdt = vglobex;
+  vglobaal += vglobex;
+  vglobaal += vglobin;
+  std::list<Condilineaire>* conditions_contact = nullptr;
+  if (contact_type != 0)
+  {
+    bool separation = false;
+    lesContacts->CalculReaction(vglobin, separation, casX, p_i);
+    conditions_contact = &lesContacts->ConditionLin(casX);
+  }
+
+  // Rayleigh damping
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
+      *vglob_stat = vglobaal;
+    if (pa.CoefRayleighMasse() != 0.)
+    {
+      vect_amorti = vitesse_tdt;
+      vect_amorti *= betaDeltat2 * a_M_sur_F;
+      vglobaal -= mat_masse->Prod_vec_mat(vect_amorti);
+    }
+    if (pa.CoefRayleighRaideur() != 0.)
+    {
+      vect_amorti = vitesse_tdt;
+      vect_amorti *= a_K;
+      vglobaal -= mato->Prod_vec_mat(vect_amorti);
+      *mato *= F_K;
+      if (bavard)
+      {
+        std::cout << "\n raideur apres viscosite Rayleigh : ";
+        mato->MinMaxMoy(true);
+        std::cout << " fact augmentation: " << F_K;
+      }
+    }
+  }
+  // Hilber-Hughes-Taylor weighting
+  if (hht() != 0.)
+  {
+    residu_avant_hht = vglobaal;
+    if (!premier_calcul)
+    {
+      vglobaal *= 1. + hht();
+      vglobaal -= residu_hht_t;
+      *mato *= 1. + hht();
+      if (bavard)
+      {
+        std::cout << "\n raideur apres hht : ";
+        mato->MinMaxMoy(true);
+      }
+    }
+  }
+  // inertia
+  vect_inertie = acceleration_tdt;
+  vect_inertie *= betaDeltat2 * un_sur_F;
+  vglobaal -= mat_masse->Prod_mat_vec(vect_inertie);
+  *mato += *mat_masse;
+  if (bavard)
+  {
+    std::cout << "\n raideur avec masse : ";
+    mato->MinMaxMoy(true);
+  }
+
+  // boundary and linear conditions
+  lesCondLim->InitSauve(casX);
+  lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, casX, 0);
+  lesCondLim->CoLinCHrepere_int(*mato, vglobaal, casX, vglob_stat);
+  if (contact_type == 1)
+    lesCondLim->CoLinCHrepere_ext(*mato, vglobaal, *conditions_contact, casX, vglob_stat);
+  lesCondLim->ReacApresCHrepere(vglobaal, lesMail, lesRef, casX, 0);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, casX, 0, vglob_stat);
+  lesCondLim->CoLinBlocage(*mato, vglobaal, casX, vglob_stat);
+  int inReaction = 0;
+  const double maxReaction = lesCondLim->MaxEffort(inReaction, casX);
+  if (i > 0 && p_i)
+    InfoIncrementReac(lesMail, i, inReaction, maxReaction, casX);
+
+  if (mode_debug > 0 || pa.EtatSortieEtatActuelDansCVisu())
+    if (pa.EtatSortieEtatActuelDansCVisu() || (mode_debug > 0 && i % mode_debug == 0))
+    {
+      lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_tdt, X1, casX);
+      tempsCalEquilibre.Arret_du_comptage();
+      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                        lesCondLim, lesContacts, resultats, type_incre,
+                        AlgoriNonDyna::Numero_sortie_iteration(icharge, i));
+      tempsCalEquilibre.Mise_en_route_du_comptage();
+      lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_t, X1, casX);
+    }
+  Cal_Transfert_delta_et_var_X(max_delta_iter, max_var_delta_iter);
+  CalEnergieAffichage(a0 * F_amort, vitesse_tdt, *mat_masse, delta_X, icharge, brestart, acceleration_tdt,
+                      vect_amorti);
+  if (permet_affichage > 3)
+    std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta_iter << " , |max_deltaDdl|= " << max_delta_iter
+              << std::flush;
+  if (icharge == 1)
+    E_cin_0 = E_cin_tdt - E_bilan + E_int_tdt - E_ext_tdt;
+
+  bool arret = false;
+  if (Convergence(p_i, max_derniere_correction, vglobaal, max_ext, max_int, maxReaction, i, arret))
+  {
+    if (lesLoisDeComp != nullptr && lesLoisDeComp->TabLoi().Taille() > 0 && lesLoisDeComp->Test_loi_simplife())
+      lesLoisDeComp->Loi_simplifie(false);
+    else
+      return false;
+  }
+  else if (arret)
+    return false;
+  if (pa.Line_search())
+    *ls_residu = vglobaal;
+
+  // linear solve, over the substitute matrices when a solver fails
+  tempsResolSystemLineaire.Mise_en_route_du_comptage();
+  const int n_mat = tab_mato.Taille();
+  Vecteur* sol = nullptr;
+  Vecteur copie;
+  for (int j = 1; j <= n_mat && sol == nullptr; ++j)
+  {
+    if (n_mat > 1)
+    {
+      if (j == 1)
+      {
+        copie = vglobaal;
+        mato->Transfert_vers_mat(*tab_mato(2));
+      }
+      else
+      {
+        vglobaal = copie;
+        if (j < n_mat)
+          tab_mato(j)->Transfert_vers_mat(*tab_mato(j + 1));
+        if (ParaGlob::NiveauImpression() > 2)
+          std::cout << "\n  nouvelle resolution du systeme avec la matrice " << j << " de substitution " << std::endl;
+      }
+    }
+    residu_global = vglobaal;
+    try
+    {
+      sol = &tab_mato(j)->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+      *sol *= a0;
+      lesCondLim->RepInitiaux(*sol, casX);
+      if (ParaGlob::NiveauImpression() > 9)
+        sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
+    }
+    catch (const ErrSortieFinale&)
+    {
+      tempsResolSystemLineaire.Arret_du_comptage();
+      throw ErrSortieFinale();
+    }
+    catch (...)
+    {
+      RelanceSiSortie();
+      sol = nullptr;
+    }
+  }
+  tempsResolSystemLineaire.Arret_du_comptage();
+  lesCondLim->EffMarque();
+  if (contact_type != 0)
+    lesContacts->EffMarque();
+  if (sol == nullptr)
+  {
+    Change_PhaseDeConvergence(-9);
+    return false;
+  }
+  int inSol = 0;
+  max_derniere_correction = sol->Max_val_abs(inSol);
+  if (!std::isfinite(max_derniere_correction))
+  {
+    Change_PhaseDeConvergence(-9);
+    return false;
+  }
+  const double valeur_avant = (*sol)(inSol);
+  Pilotage_chaque_iteration(sol, max_derniere_correction, i, lesMail);
+  if (p_i && ParaGlob::NiveauImpression() > 1)
+    InfoIncrementDdl(lesMail, inSol, valeur_avant, casG);
+  if (pa.Line_search())
+    Line_search1(*ls_delta, puis_line_search, *ls_residu, lesMail, sol, i, *ls_travail1, charge, vglobex,
+                 *assemblage_X, *ls_travail2, lesCondLim, vglobaal, lesRef, vglobin, casG, 0, lesCourbes1D,
+                 lesFonctionsnD);
+  else
+    lesMail->PlusDelta_tdt(*sol, casG);
+  ++i;
+  return true;
+}
+
+// ------------------------------------------------------------------ end
+
+void AlgoriNewmark::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                              LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD, VariablesExporter*,
+                              LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                              LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_implicite);
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+}
