@@ -1,5 +1,6 @@
 #include "algorithms/Algori.h"
 #include "algorithms/static/AlgoriNonDyna.h"
+#include "algorithms/buckling/AlgoriFlambLineaire.h"  // linear buckling
 
 #include <iomanip>
 #include <iostream>
@@ -189,6 +190,10 @@ const Createur* TableCreateurs()
   static const bool rempli = [] {
     table[non_dynamique - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
                                   UtilLecture& e) -> Algori* { return new AlgoriNonDyna(a, st, ast, e); };
+    // ---- linear buckling
+    table[flambement_lineaire_en_implicite_non_dynamique - 1] =
+        [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
+           UtilLecture& e) -> Algori* { return new AlgoriFlambLineaire(a, st, ast, e); };
     return true;
   }();
   (void)rempli;
