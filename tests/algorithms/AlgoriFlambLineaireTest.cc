@@ -90,7 +90,7 @@ TEST_F(Flambage, BlocDeReprise)
   Construit("PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 4");
   std::ostringstream sort;
   algo->Ecrit_Base_info_Parametre(sort, 1);
-  EXPECT_EQ(sort.str(), "methode_et_nbDeValeurPropre= 1 4 ");
+  EXPECT_EQ(sort.str(), "\n methode_et_nbDeValeurPropre= 1 4 ");
   std::ostringstream rien;
   algo->Ecrit_Base_info_Parametre(rien, 2);
   EXPECT_TRUE(rien.str().empty());
@@ -117,6 +117,23 @@ TEST_F(Flambage, BlocDeReprise)
   KV_EXPECT_STOP(algo->Lecture_Base_info_Parametre(mauvais, 1, true),
                  "\n on attendait le mot : methode_et_nbDeValeurPropre= , au lieu de methode="
                  "\n AlgoriFlambLineaire::Lecture_Base_info_Parametre( ... ");
+}
+
+// The block inside the base's frame of the restart record reads back.
+TEST_F(Flambage, BlocDeRepriseDansLeCadreDeLaBase)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 3");
+  std::ostringstream sort;
+  algo->Algori::Ecriture_base_info(sort, 1);
+  EXPECT_NE(sort.str().find("-----parametre_et_variables_particulieres_algo: "
+                            "flambement_lineaire_en_implicite_non_dynamique\n methode_et_nbDeValeurPropre= 1 3 "),
+            std::string::npos)
+      << sort.str();
+  Construit("");
+  std::istringstream ent(sort.str());
+  kvtest::CaptureCout([&] { algo->Algori::Lecture_base_info(ent, 1); });
+  EXPECT_EQ(algo->Methode(), 1.);
+  EXPECT_EQ(algo->Nb_valeur_propre(), 3.);
 }
 
 TEST_F(Flambage, FabriqueCopieEtSousAlgorithme)

@@ -155,7 +155,8 @@ void AlgoriFlambLineaire::Ecrit_Base_info_Parametre(std::ostream& sort, const in
 {
   if (cas != 1)
     return;
-  sort << kMotParametres << " " << paraTypeCalcul(1) << " " << paraTypeCalcul(2) << " ";
+  // on its own line: the frame of the base ends on the type name
+  sort << "\n " << kMotParametres << " " << paraTypeCalcul(1) << " " << paraTypeCalcul(2) << " ";
 }
 
 void AlgoriFlambLineaire::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible)
