@@ -178,7 +178,8 @@ class Mat_abstraite
   int Resolution_syst(const Vecteur& b, Vecteur& x, const double& tol, int maxit, int restart) const;
   // Eigenpairs of smallest magnitude of K phi = lambda KG phi (K this matrix) by inverse
   // iteration with KG-deflation, as many as tab holds, entry k receiving the k-th (phi
-  // normed by phi^T KG phi = 1). K and KG are unchanged (the solves use copies of K).
+  // normed by phi^T KG phi = 1, or -1 for a negative eigenvalue when KG is indefinite). K
+  // and KG are unchanged (the solves use copies of K).
   // A pair not converged in 500 iterations is reported and ends the computation, the
   // later entries keeping what they held. Each iteration polls the recorded interrupts.
   // Returns tab.

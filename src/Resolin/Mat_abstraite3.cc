@@ -13,14 +13,16 @@
 #include "numerics/VeurPropre.h"
 
 namespace {
-// X -= (phi_i . Y) phi_i for the eigenvectors found before nb, every coefficient taken
-// with the same Y (Gram-Schmidt in the KG inner product).
+// X -= (phi_i . Y) / (phi_i^T KG phi_i) phi_i for the eigenvectors found before nb, every
+// coefficient taken with the same Y (Gram-Schmidt in the KG inner product). An indefinite
+// KG gives phi_i^T KG phi_i = -1 to a pair of negative eigenvalue (K positive definite):
+// its sign is that of the eigenvalue.
 void Deflation(Vecteur& X, const Vecteur& Y, const Tableau<VeurPropre>& tab, int nb)
 {
   for (int i = 1; i < nb; ++i)
   {
     const Vecteur& phi = tab(i).Pv();
-    const double c = phi * Y;
+    const double c = (tab(i).Val() < 0. ? -1. : 1.) * (phi * Y);
     for (int k = 1; k <= X.Taille(); ++k) X(k) -= c * phi(k);
   }
 }
@@ -71,9 +73,10 @@ Tableau<VeurPropre>& Mat_abstraite::V_Propres(Mat_abstraite& KG, Tableau<VeurPro
       d = X * Z;
       lambda_prec = lambda;
       lambda = (X * R) / d;
-      R = Z / std::sqrt(d);
+      // |d|: a negative eigenvalue (KG negative along its mode) is found like a positive one
+      R = Z / std::sqrt(std::fabs(d));
     }
-    tab(nb) = VeurPropre(lambda, X / std::sqrt(d));
+    tab(nb) = VeurPropre(lambda, X / std::sqrt(std::fabs(d)));
   }
   return tab;
 }

@@ -2,6 +2,7 @@
 #include "algorithms/static/AlgoriNonDyna.h"
 // ---- Newmark dynamics
 #include "algorithms/dynamic/AlgoriNewmark.h"
+#include "algorithms/buckling/AlgoriFlambLineaire.h"  // linear buckling
 
 #include <iomanip>
 #include <iostream>
@@ -196,6 +197,10 @@ const Createur* TableCreateurs()
                                         const std::list<bool>& ast, UtilLecture& e) -> Algori* {
       return new AlgoriNewmark(a, st, ast, e);
     };
+    // ---- linear buckling
+    table[flambement_lineaire_en_implicite_non_dynamique - 1] =
+        [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
+           UtilLecture& e) -> Algori* { return new AlgoriFlambLineaire(a, st, ast, e); };
     return true;
   }();
   (void)rempli;

@@ -45,6 +45,37 @@ TEST(ValeursPropres, InverseIterationFindsTheSmallestFirst)
   EXPECT_EQ(KG, KG0);
 }
 
+// An indefinite KG (the geometric stiffness of a structure partly in tension, partly in
+// compression): a negative eigenvalue is found like a positive one, its mode normed by
+// phi^T KG phi = -1, and the deflation keeps the later modes KG-orthogonal to it.
+TEST(ValeursPropres, IndefiniteKGGivesNegativeEigenvalues)
+{
+  // KG = Q diag(-4, 2, 1) Q^T, Q a rotation; K = I: lambda = -1/4, 1/2, 1, modes Q's columns
+  const double c = std::cos(0.3), s = std::sin(0.3), c2 = std::cos(0.7), s2 = std::sin(0.7);
+  double q[3][3] = {{c, -s * c2, s * s2}, {s, c * c2, -c * s2}, {0., s2, c2}};
+  const double d[3] = {-4., 2., 1.};
+  Mat_pleine K = Diagonale({1, 1, 1});
+  Mat_pleine KG(3, 3, 0.);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) KG(i + 1, j + 1) += q[i][k] * d[k] * q[j][k];
+  Tableau<VeurPropre> tab(3);
+  K.V_Propres(KG, tab);
+  const double lambda[] = {-0.25, 0.5, 1.};
+  for (int m = 1; m <= 3; ++m)
+  {
+    ASSERT_TRUE(tab(m).Existe_vecteur()) << m;
+    EXPECT_NEAR(tab(m).Val(), lambda[m - 1], 1e-9) << m;
+    const Vecteur& phi = tab(m).Pv();
+    EXPECT_NEAR(KG.vectT_mat_vec(phi, phi), lambda[m - 1] < 0. ? -1. : 1., 1e-9) << m;
+    // phi along column m - 1 of Q, scaled by 1/sqrt(|d|)
+    double proj = 0.;
+    for (int i = 0; i < 3; ++i) proj += phi(i + 1) * q[i][m - 1];
+    EXPECT_NEAR(std::fabs(proj), 1. / std::sqrt(std::fabs(d[m - 1])), 1e-6) << m;
+    for (int n = 1; n < m; ++n) EXPECT_NEAR(KG.vectT_mat_vec(tab(n).Pv(), phi), 0., 1e-8) << m << " " << n;
+  }
+}
+
 TEST(ValeursPropres, EmptyTableAndShapeErrors)
 {
   Mat_pleine K = Diagonale({1, 1, 1});

@@ -336,6 +336,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == dynamique_implicite)  // built (see AlgoriNewmarkTest)
       continue;
+    if (type == flambement_lineaire_en_implicite_non_dynamique)  // built (see AlgoriFlambLineaireTest)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;

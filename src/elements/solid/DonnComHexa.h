@@ -119,6 +119,10 @@ class DonnComHexa
   // variations computed: until then every implicit computation computes them again, so
   // that a loop interrupted at a point does not leave later points without them.
   bool d2_epsBB_complet = false;
+  // ---- linear buckling: geometric and initial stiffness of the last element computed
+  // (sized at first use)
+  Mat_pleine matGeom;
+  Mat_pleine matInit;
 };
 
 }  // namespace hexa

@@ -164,6 +164,10 @@ class HexaMemb : public ElemMeca
   // (body in HexaMemb_tensoriels.cc) Typed values at point iteg, with the output case of
   // the kind as Valeur_a_diff_temps; stops before any computation of the kind.
   void ValTensorielle_a_diff_temps(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& enu, int iteg) override;
+  // ---- linear buckling (body in HexaMemb_flambage.cc)
+  // Geometric (stress) and initial stiffness at the state at t+dt, in the kind's matGeom
+  // and matInit: valid until the next element of the kind computes them.
+  MatGeomInit MatricesGeometrique_Et_Initiale(const ParaAlgoControle& pa) override;
 
  protected:
   // Builds the kind's shared data when it does not exist, then wires this element to it;

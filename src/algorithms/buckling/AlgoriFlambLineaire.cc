@@ -1,0 +1,186 @@
+// Linear buckling: construction, parameters of the command file and of the restart file.
+
+#include "algorithms/buckling/AlgoriFlambLineaire.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Resolin/Mat_abstraite.h"
+#include "frame/MotCle.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
+#include "frame/Verif.h"
+
+namespace
+{
+const char* const kMotParametres = "methode_et_nbDeValeurPropre=";
+
+// Message of a wrong word in place of the parameters' keyword, then stop.
+[[noreturn]] void MotInattendu(const std::string& mot, const char* fonction)
+{
+  KV_ARRET("\n erreur en lecture du paramËtre de l'algorithme de flambement lineaire"
+           << "\n on attendait le mot : methode_et_nbDeValeurPropre= , au lieu de " << mot << "\n AlgoriFlambLineaire::"
+           << fonction << "( ... ");
+}
+}  // namespace
+
+// ------------------------------------------------------------------ construction
+
+AlgoriFlambLineaire::AlgoriFlambLineaire() : Algori() {}
+
+AlgoriFlambLineaire::AlgoriFlambLineaire(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                                         const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)
+    : Algori(flambement_lineaire_en_implicite_non_dynamique, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul,
+             entreePrinc)
+{
+  switch (entreePrinc.Lec_ent_info())
+  {
+    case 0: lecture_Parametres(entreePrinc); break;
+    case -11: Info_commande_parametres(entreePrinc); break;
+    case -12: break;
+    default: Sortie(1);
+  }
+  Pointe_parametres();
+}
+
+AlgoriFlambLineaire::AlgoriFlambLineaire(const AlgoriFlambLineaire& algo) : Algori(algo) { Pointe_parametres(); }
+
+AlgoriFlambLineaire::~AlgoriFlambLineaire()
+{
+  Libere_matrices();
+  delete assembleur;
+}
+
+void AlgoriFlambLineaire::Pointe_parametres()
+{
+  if (paraTypeCalcul.Taille() != 2)
+  {
+    paraTypeCalcul.Change_taille(2);
+    paraTypeCalcul(1) = 1.;
+    paraTypeCalcul(2) = 0.;
+  }
+  methode = &paraTypeCalcul(1);
+  nb_valeur_propre = &paraTypeCalcul(2);
+}
+
+void AlgoriFlambLineaire::Libere_matrices()
+{
+  for (int i = 1; i <= tab_mato.Taille(); ++i) delete tab_mato(i);
+  tab_mato = Tableau<Mat_abstraite*>();
+  mato = nullptr;
+}
+
+Algori* AlgoriFlambLineaire::New_idem(const Algori* algo) const
+{
+  KV_VERIF(algo->TypeDeCalcul() == flambement_lineaire_en_implicite_non_dynamique,
+           "\n *** erreur lors de la creation par copie d'un algo FLAMB_LINEAIRE "
+               << " l'algo passe en parametre est en fait : " << Nom_TypeCalcul(algo->TypeDeCalcul())
+               << " arret !! " << std::flush);
+  return new AlgoriFlambLineaire(*static_cast<const AlgoriFlambLineaire*>(algo));
+}
+
+void AlgoriFlambLineaire::MiseAJourAlgo(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                                        VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
+                                        LesContacts*, Resultats*)
+{
+  KV_ARRET("\n MiseAJourAlgo(.. pas encore operationnelle ");
+}
+
+// ------------------------------------------------------------------ command file
+
+void AlgoriFlambLineaire::lecture_Parametres(UtilLecture& entreePrinc)
+{
+  paraTypeCalcul.Change_taille(2);
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(flambement_lineaire_en_implicite_non_dynamique);
+  deja_lue_entete_parametre = 1;
+  MotCle motCle(tab_Zero_string());
+  do
+    entreePrinc.NouvelleDonnee();
+  while (!motCle.SimotCle(entreePrinc.ligne_filtree));
+
+  const bool bloc = entreePrinc.ligne_filtree.find("PARA_TYPE_DE_CALCUL") != std::string::npos;
+  if (bloc)
+  {
+    deja_lue_entete_parametre = 2;
+    entreePrinc.NouvelleDonnee();
+    std::string mot;
+    *entreePrinc.flot_donnee >> mot;
+    if (mot != kMotParametres)
+      MotInattendu(mot, "lecture_Parametres");
+    double m = 0., nb = 0.;
+    *entreePrinc.flot_donnee >> m >> nb;
+    KV_VERIF(!entreePrinc.flot_donnee->fail(), "\n erreur en lecture de la methode et du nombre de valeurs propres "
+                                                   << "apres " << kMotParametres
+                                                   << "\n AlgoriFlambLineaire::lecture_Parametres( ... ");
+    paraTypeCalcul(1) = m;
+    paraTypeCalcul(2) = nb;
+  }
+  else
+  {
+    paraTypeCalcul(1) = 1.;
+    paraTypeCalcul(2) = 0.;
+  }
+  Pointe_parametres();
+  if (bloc && !motCle.SimotCle(entreePrinc.ligne_filtree))
+    entreePrinc.NouvelleDonnee();
+  Algori::lecture_Parametres(entreePrinc);
+}
+
+void AlgoriFlambLineaire::Info_commande_parametres(UtilLecture& entreePrinc)
+{
+  KV_VERIF(entreePrinc.Commande_pointInfo() != nullptr,
+           "\n *** erreur: pas de fichier de commande en construction "
+               << "\n AlgoriFlambLineaire::Info_commande_parametres(... ");
+  std::ofstream& sort = *entreePrinc.Commande_pointInfo();
+  sort << "\n#----------------------------------------------------------------------"
+       << "\n|  parametres (falcultatifs) associe au calcul de flambement lineaire |"
+       << "\n#----------------------------------------------------------------------"
+       << "\n"
+       << "\n    PARA_TYPE_DE_CALCUL"
+       << "\n  #   ................................................................................."
+       << "\n  #  / seule la methode 1 est valide actuellement pour des matrices carres uniquement/"
+       << "\n  # / le second chiffre = nb de valeur propre                                       /"
+       << "\n  #................................................................................"
+       << "\n        methode_et_nbDeValeurPropre= 1  1 ";
+  Info_com_parametres(entreePrinc);
+  sort << "\n" << std::endl;
+}
+
+// ------------------------------------------------------------------ restart file
+
+void AlgoriFlambLineaire::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas)
+{
+  if (cas != 1)
+    return;
+  // on its own line: the frame of the base ends on the type name
+  sort << "\n " << kMotParametres << " " << paraTypeCalcul(1) << " " << paraTypeCalcul(2) << " ";
+}
+
+void AlgoriFlambLineaire::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible)
+{
+  if (cas != 1)
+    return;
+  paraTypeCalcul.Change_taille(2);
+  if (disponible)
+  {
+    std::string mot;
+    ent >> mot;
+    if (mot != kMotParametres)
+      MotInattendu(mot, "Lecture_Base_info_Parametre");
+    double m = 0., nb = 0.;
+    ent >> m >> nb;
+    KV_VERIF(!ent.fail(), "\n erreur en lecture de la methode et du nombre de valeurs propres apres "
+                              << kMotParametres << "\n AlgoriFlambLineaire::Lecture_Base_info_Parametre( ... ");
+    paraTypeCalcul(1) = m;
+    paraTypeCalcul(2) = nb;
+  }
+  else
+  {
+    paraTypeCalcul(1) = 1.;
+    paraTypeCalcul(2) = 0.;
+  }
+  Pointe_parametres();
+}

@@ -1,0 +1,334 @@
+// Linear buckling: the static increments, then the eigenvalue problem of the initial and
+// geometric stiffnesses at the state reached.
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Resolin/MatBand.h"
+#include "Resolin/Mat_pleine.h"
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/buckling/AlgoriFlambLineaire.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "elements/ElemMeca.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "numerics/LesValVecPropres.h"
+#include "numerics/VeurPropre.h"
+#include "output/Resultats.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+#include "user_variables/VariablesExporter.h"
+
+namespace
+{
+const char* const kLigne70 = "\n======================================================================";
+const char* const kLigne65 = "\n=================================================================";
+}  // namespace
+
+void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                    LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                    VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                    DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                    LesContacts* lesContacts, Resultats* resultats)
+{
+  // ---------------------------------------------------------------- initialisation
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(flambement_lineaire_en_implicite_non_dynamique);
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
+           "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriFlambLineaire::Execution(..");
+  lesMail->Inactive_ddl();
+  lesMail->Active_un_type_ddl_particulier(X1);
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(0);
+  if (assembleur == nullptr)
+    assembleur = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  assemblage_principal = assembleur;
+  const Nb_assemb nb_casAssemb = assembleur->Nb_cas_assemb();
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, 0);
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->MiseAJourPointeurAssemblage(nb_casAssemb);
+  int demi_bande = 0, total_bande = 0;
+  lesMail->Largeur_Bande(demi_bande, total_bande, nb_casAssemb);
+  const int nbddl = lesMail->NbTotalDdlActifs();
+
+  Libere_matrices();
+  tab_mato = Tableau<Mat_abstraite*>(1, nullptr);
+  Choix_matriciel(nbddl, tab_mato, lesMail, lesRef, nb_casAssemb, lesCondLim, nullptr);
+  mato = tab_mato(1);
+  mato->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  VerifSingulariteRaideurMeca(nbddl, *lesMail);
+
+  for (Vecteur* v : {&vglobin, &vglobex, &vglobaal})
+  {
+    v->Change_taille(nbddl);
+    v->Zero();
+  }
+  for (Vecteur* v : {&F_int_t, &F_ext_t, &F_int_tdt, &F_ext_tdt, &residu_global, &X_t, &X_tdt, &delta_X})
+  {
+    v->Change_taille(nbddl);
+    v->Zero();
+  }
+  if (pa.Amort_visco_artificielle() != 0 && arret_a_equilibre_statique != 0)
+  {
+    if (vglob_stat == nullptr)
+      vglob_stat = new Vecteur(nbddl);
+    else
+      vglob_stat->Change_taille(nbddl);
+  }
+  // every element matrix is assembled as symmetric, whatever SYMETRIE_MATRICE says
+  const Assemblage_matrice assemb_sym = &Assemblage::AssembMatSym;
+  charge->Avance();
+  icharge = 1;
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() > 0)
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    lesContacts->DefElemCont(0.);
+  }
+  if (Num_restart() != 0)
+  {
+    entreePrinc->Ouverture_base_info("lecture");
+    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, Num_restart());
+    entreePrinc->Fermeture_base_info();
+    icharge = Num_restart();
+    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+    lesMail->ChangeStatut(0, LIBRE);
+    if (ParaGlob::AxiSymetrie())
+      lesMail->Inactive_un_ddl_particulier(X3);
+    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    if (pa.ContactType() != 0)
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+  }
+  KV_VERIF(pa.ContactType() == 0 || lesMail->NbEsclave() > 0,
+           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+               << " la definition d'un type contact possible est donc incoherente "
+               << " revoir la mise en donnees !! " << std::flush);
+  if (Active_sauvegarde())
+  {
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() == 0)
+    {
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+    else
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+  }
+  {
+    TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+    lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  tempsInitialisation.Arret_du_comptage();
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
+  bool arret = false;
+
+  // ---------------------------------------------------------------- static increments
+  while (!((charge->Fin(icharge, true) != 0 && icharge != 1) || charge->Fin(icharge, true) == 2 ||
+           charge->Fin(icharge, false) == 3))
+  {
+    Traite_signal_en_attente();  // polling point between two increments
+    Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
+    lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+    Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+    Pilotage_du_temps(charge, arret);
+    if (arret)
+      break;
+    const bool aff_incr = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+    if (aff_incr)
+      std::cout << kLigne70 << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps() << kLigne70;
+    bool changement = false;
+    lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
+                              0, NU_DDL);
+    lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                            charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
+                                            charge->MultCharge(), changement, 0, NU_DDL);
+    vglobex.Zero();
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->Loi_simplifie(pa.Init_comp_tangent_simple() >= 0);
+    // the loads once for the increment; the stiffness they add is erased by the first
+    // iteration, which zeroes the matrix
+    if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, assemb_sym, pa,
+                                                    lesCourbes1D, lesFonctionsnD))
+    {
+      Change_PhaseDeConvergence(-10);
+      break;
+    }
+    const double max_vglobex = vglobex.Max_val_abs();
+    F_ext_tdt = vglobex;
+
+    double max_correction = 0.;
+    int compteur = 0;
+    for (; compteur <= pa.Iterations(); ++compteur)
+    {
+      Traite_signal_en_attente();  // polling point of each iteration
+      mato->Initialise(0.);
+      vglobin.Zero();
+      vglobaal.Zero();
+      Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, nb_casAssemb, *lesRef);
+      if (varExpor != nullptr)
+        varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
+      lesMail->CalStatistique();
+      Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur);
+      lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
+      lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+      const int f = pa.freq_affich_iter();
+      const bool affiche = f >= 1 && aff_incr && compteur != 0 && compteur % f == 0;
+
+      // element residuals and tangents (a failure of an element ends the run)
+      for (int im = 1; im <= lesMail->NbMaillage(); ++im)
+        for (int ie = 1; ie <= lesMail->Nombre_element(im); ++ie)
+        {
+          Element& el = lesMail->Element_LesMaille(im, ie);
+          const Element::ResRaid rr = el.Calcul_implicit(pa);
+          assembleur->AssemSM(vglobin, *rr.res, el.TableauDdl(), el.Tab_noeud());
+          assembleur->AssembMatSym(*mato, *rr.raid, el.TableauDdl(), el.Tab_noeud());
+        }
+      const double max_vglobin = vglobin.Max_val_abs();
+      F_int_tdt = vglobin;
+      vglobaal += vglobex;
+      vglobaal += vglobin;
+
+      // only the blocked degrees of freedom are imposed
+      lesCondLim->InitSauve(nb_casAssemb);
+      lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, nb_casAssemb, 0);
+      lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, nb_casAssemb, 0, vglob_stat);
+      int inReaction = 0;
+      const double max_reaction = lesCondLim->MaxEffort(inReaction, nb_casAssemb);
+      if (compteur != 0 && affiche)
+        InfoIncrementReac(lesMail, compteur, inReaction, max_reaction, nb_casAssemb);
+
+      bool arret_convergence = false;
+      if (Convergence(affiche, max_correction, vglobaal, max_vglobex, max_vglobin, max_reaction, compteur,
+                      arret_convergence))
+      {
+        if (lesLoisDeComp != nullptr && lesLoisDeComp->TabLoi().Taille() > 0 && lesLoisDeComp->Test_loi_simplife())
+          lesLoisDeComp->Loi_simplifie(false);
+        else
+          break;
+      }
+      else if (arret_convergence)
+        break;
+
+      tempsResolSystemLineaire.Mise_en_route_du_comptage();
+      bool resolu = true;
+      try
+      {
+        mato->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+        if (ParaGlob::NiveauImpression() > 9)
+          vglobaal.Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
+        lesCondLim->RepInitiaux(vglobaal, nb_casAssemb);
+      }
+      catch (const ErrSortieFinale&)
+      {
+        tempsResolSystemLineaire.Arret_du_comptage();
+        throw ErrSortieFinale();
+      }
+      catch (...)
+      {
+        RelanceSiSortie();
+        resolu = false;
+      }
+      tempsResolSystemLineaire.Arret_du_comptage();
+      lesCondLim->EffMarque();
+      int inSol = 0;
+      max_correction = resolu ? vglobaal.Max_val_abs(inSol) : 0.;
+      if (!resolu || !std::isfinite(max_correction))
+      {
+        Change_PhaseDeConvergence(-9);
+        break;
+      }
+      if (ParaGlob::NiveauImpression() > 9)
+        vglobaal.Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
+      const double valeur_avant = vglobaal(inSol);
+      Pilotage_chaque_iteration(&vglobaal, max_correction, compteur, lesMail);
+      if (affiche && ParaGlob::NiveauImpression() >= 2)
+        InfoIncrementDdl(lesMail, inSol, valeur_avant, nb_casAssemb);
+      lesMail->PlusDelta_tdt(vglobaal, nb_casAssemb);
+    }
+
+    if (Pilotage_fin_iteration_implicite(compteur))
+    {
+      lesMail->TdtversT();
+      TdtversT();
+      lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+      tempsCalEquilibre.Arret_du_comptage();
+      Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, type_incre, icharge);
+      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                        lesCondLim, lesContacts, resultats, type_incre, icharge);
+      tempsCalEquilibre.Mise_en_route_du_comptage();
+      ++icharge;
+      Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    }
+    else
+      lesMail->TversTdt();  // the step control of the next increment reacts to the phase
+  }
+
+  // ---------------------------------------------------------------- end of the static phase
+  --icharge;
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  tempsCalEquilibre.Arret_du_comptage();
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+
+  // ---------------------------------------------------------------- eigenvalue problem
+  std::cout << kLigne65 << "\n    calcul des valeurs et vecteurs propres  " << kLigne65 << std::endl;
+  MatBand KG(BANDE_SYMETRIQUE, demi_bande, nbddl, 0.);
+  mato->Initialise(0.);
+  for (int im = 1; im <= lesMail->NbMaillage(); ++im)
+    for (int ie = 1; ie <= lesMail->Nombre_element(im); ++ie)
+    {
+      Element& el = lesMail->Element_LesMaille(im, ie);
+      ElemMeca* elem = dynamic_cast<ElemMeca*>(&el);
+      KV_VERIF(elem != nullptr, "\n attention le calcul de la matrice g'eom'etrique  et de la matrice "
+                                    << " initiale   ne sont pas implant'ees \n"
+                                    << "\nvoid ElemMeca::MatricesGeometrique_Et_Initiale (Mat_pleine &,Mat_pleine &)");
+      const ElemMeca::MatGeomInit mats = elem->MatricesGeometrique_Et_Initiale(pa);
+      assembleur->AssembMatSym(*mato, *mats.matInit, el.TableauDdl(), el.Tab_noeud());
+      assembleur->AssembMatSym(KG, *mats.matGeom, el.TableauDdl(), el.Tab_noeud());
+    }
+  // The elements give the stress stiffness, negative on the buckling modes of a compressed
+  // structure: its opposite makes each eigenvalue the factor of the applied loads at which
+  // K - lambda * (stress stiffness per unit factor) becomes singular, and makes the
+  // normalisation x^T KG x = 1 possible for a compressive buckling mode.
+  KG *= -1.;
+  lesCondLim->ImpConLimtdt2Mat(lesMail, lesRef, *mato, KG, nb_casAssemb, 0);
+  Tableau<VeurPropre> table(static_cast<int>(*nb_valeur_propre));
+  mato->V_Propres(KG, table);
+  if (resultats != nullptr)
+    *resultats->VeaPropre() = LesValVecPropres(table);
+  tempsCalEquilibre.Arret_du_comptage();
+}

@@ -1,0 +1,90 @@
+// Hexahedra: geometric and initial stiffness of linear buckling, for every kind that can
+// be built, on the unit cube.
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "HexaEssai.h"
+#include "KvTestSupport.h"
+
+using namespace hexatest;
+
+namespace {
+
+// u^T A v over the element's degrees of freedom (x, y, z of each node in turn).
+double Produit(const Mat_pleine& A, const std::vector<double>& u, const std::vector<double>& v)
+{
+  double s = 0.;
+  for (size_t k = 0; k < u.size(); ++k)
+    for (size_t l = 0; l < v.size(); ++l) s += u[k] * A(static_cast<int>(k) + 1, static_cast<int>(l) + 1) * v[l];
+  return s;
+}
+
+// Unstressed: no geometric stiffness, and the initial stiffness is the tangent.
+TEST(HexaFlambage, SansContrainteLaRaideurInitialeEstLaTangente)
+{
+  for (const Genre& g : Genres_constructibles())
+  {
+    Element1 e(g, Cube);
+    ASSERT_NE(e.el, nullptr) << g.nom;
+    Mat_pleine K;
+    kvtest::CaptureCout([&] { K = *e.el->Calcul_implicit(e.pa).raid; });
+    ElemMeca::MatGeomInit m(nullptr, nullptr);
+    kvtest::CaptureCout([&] { m = e.el->MatricesGeometrique_Et_Initiale(e.pa); });
+    const int n = 3 * g.nbne;
+    ASSERT_EQ(m.matGeom->Nb_ligne(), n) << g.nom;
+    ASSERT_EQ(m.matInit->Nb_ligne(), n) << g.nom;
+    double kmax = 0.;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) kmax = std::max(kmax, std::fabs(K(i, j)));
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+      {
+        EXPECT_EQ((*m.matGeom)(i, j), 0.) << g.nom << " " << i << " " << j;
+        EXPECT_NEAR((*m.matInit)(i, j), K(i, j), 1e-12 * kmax) << g.nom << " " << i << " " << j;
+      }
+  }
+}
+
+// Homogeneous stretch along x: the stress is uniform, and for a displacement field u the
+// geometric stiffness gives u^T KG u = integral of sigma : (grad u^T grad u) over the
+// current volume: sigma_xx V for u = (0, x, 0), 0 for a translation.
+TEST(HexaFlambage, RaideurGeometriqueDUneContrainteUniforme)
+{
+  M3 F = Identite();
+  F[0][0] = 1.01;
+  F[1][1] = 0.998;
+  const M3 sigma = Contrainte_Hooke(F, E_essai, nu_essai);
+  const double volume = F[0][0] * F[1][1] * F[2][2];
+  for (const Genre& g : Genres_constructibles())
+  {
+    Element1 e(g, Cube);
+    ASSERT_NE(e.el, nullptr) << g.nom;
+    e.Deforme(F);
+    ElemMeca::MatGeomInit m(nullptr, nullptr);
+    kvtest::CaptureCout([&] { m = e.el->MatricesGeometrique_Et_Initiale(e.pa); });
+    std::vector<double> glisse(3 * g.nbne, 0.), translation(3 * g.nbne, 1.), gonfle(3 * g.nbne, 0.);
+    for (int r = 1; r <= g.nbne; ++r)
+    {
+      const Coordonnee& x = *e.noeuds[r - 1]->Coord2();
+      glisse[3 * (r - 1) + 1] = x(1);  // v = x
+      gonfle[3 * (r - 1) + 2] = x(3);  // w = z
+    }
+    const Mat_pleine& KG = *m.matGeom;
+    EXPECT_NEAR(Produit(KG, glisse, glisse), sigma[0][0] * volume, 1e-9 * std::fabs(sigma[0][0])) << g.nom;
+    EXPECT_NEAR(Produit(KG, gonfle, gonfle), sigma[2][2] * volume, 1e-9 * std::fabs(sigma[0][0])) << g.nom;
+    for (size_t k = 0; k < translation.size(); ++k)
+    {
+      std::vector<double> unite(translation.size(), 0.);
+      unite[k] = 1.;
+      EXPECT_NEAR(Produit(KG, unite, translation), 0., 1e-9 * std::fabs(sigma[0][0])) << g.nom << " " << k;
+    }
+    // symmetric
+    for (int i = 1; i <= KG.Nb_ligne(); ++i)
+      for (int j = 1; j < i; ++j) EXPECT_NEAR(KG(i, j), KG(j, i), 1e-12 * std::fabs(sigma[0][0])) << g.nom;
+  }
+}
+
+}  // namespace
