@@ -1,5 +1,8 @@
 #include "algorithms/Algori.h"
 #include "algorithms/static/AlgoriNonDyna.h"
+// ---- information and mesh-utility calculations
+#include "algorithms/informations/AlgoInformations.h"
+#include "algorithms/informations/AlgoUtils.h"
 
 #include <iomanip>
 #include <iostream>
@@ -189,6 +192,11 @@ const Createur* TableCreateurs()
   static const bool rempli = [] {
     table[non_dynamique - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
                                   UtilLecture& e) -> Algori* { return new AlgoriNonDyna(a, st, ast, e); };
+    // ---- information and mesh-utility calculations
+    table[informations - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
+                                 UtilLecture& e) -> Algori* { return new AlgoInformations(a, st, ast, e); };
+    table[utilitaires - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
+                                UtilLecture& e) -> Algori* { return new AlgoUtils(a, st, ast, e); };
     return true;
   }();
   (void)rempli;

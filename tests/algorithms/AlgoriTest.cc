@@ -334,6 +334,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
     const EnumTypeCalcul type = static_cast<EnumTypeCalcul>(t);
     if (type == non_dynamique)  // built (see AlgoriNonDynaTest)
       continue;
+    if (type == informations || type == utilitaires)  // built (see AlgoInformationsTest)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;
