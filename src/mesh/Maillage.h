@@ -467,6 +467,21 @@ class Maillage
   // Nodes numbered in the order they are reached from depart, the unnumbered neighbours of
   // each node appended by increasing degree; position i holds the node to get number i.
   static Tableau<Noeud*> Cuthill_Mac_Kee_standard(int n, Noeud* depart, const Tableau<List_io<Noeud*> >& voisins);
+  // ---- orientation of elements
+  // By case: 1 each element inverts itself when its initial Jacobians are negative, -1 it
+  // only reports it; 3 the dialogue of Orientation_via_rayon_dialogue; 2 (propagation from
+  // a reference element) is not available: message, nothing changes. Another case stops.
+  void Modif_orientation_element(int cas_orientation, LesReferences* lesRef);
+  // Console dialogue (3D only, else Sortie(2)) collecting the point, the inversion and the
+  // element reference, then Orientation_via_rayon. Ends without treatment on choice 4, or
+  // at the end of input before the point and the zone are defined.
+  void Orientation_via_rayon_dialogue(LesReferences& lesRef);
+  // Each surface element of the element reference nom_ref is inverted (Modif_orient_elem(0))
+  // unless its normal ((X2-X1) x (X3-X2), initial positions) points away from the point
+  // along the ray from the point to its centroid (toward it with inverse); a coordinate k
+  // with avec_G(k) is taken from the centroid (ray component 0). Other elements are left.
+  void Orientation_via_rayon(const Tableau<bool>& avec_G, const Coordonnee& point, const std::string& nom_ref,
+                             LesReferences& lesRef, bool inverse);
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes

@@ -258,6 +258,34 @@ bool AlgoUtils::Menu_sous_maillage(const LesMaillages& lesMail, const LesReferen
   }
 }
 
+void AlgoUtils::Menu_orientation(LesMaillages& lesMail, LesReferences& lesRef)
+{
+  while (true)
+  {
+    std::cout << "\n =========== choix du module d'orientation       ==============="
+              << "\n verification de l'orientation   ?                    (rep veor)"
+              << "\n orientation automatique pour un jacobien positif  ?  (rep oajp)"
+              << "\n orientation des faces d'elem 2D via un elem de ref?  (rep faor)"
+              << "\n orientation des faces d'elem 2D via un rayon      ?  (rep fray)"
+              << "\n fin (defaut)                                         (rep    f)"
+              << "\n reponse ? ";
+    // the end of input gives the default "f": the menu ends
+    const std::string rep = lect_return_defaut(false, "f");
+    if (rep == "veor")
+      lesMail.Modif_orientation_element(-1, &lesRef);
+    else if (rep == "oajp")
+      lesMail.Modif_orientation_element(1, &lesRef);
+    else if (rep == "faor")
+      lesMail.Modif_orientation_element(2, &lesRef);
+    else if (rep == "fray")
+      lesMail.Modif_orientation_element(3, &lesRef);
+    else if (rep == "0" || rep == "o" || rep == "O" || rep == "f")
+      return;
+    else
+      std::cout << "\n la réponse : " << rep << " n'est pas utilisable, recommencez !";
+  }
+}
+
 // ------------------------------------------------------------------ driver
 
 void AlgoUtils::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -355,8 +383,8 @@ void AlgoUtils::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferenc
         break;
       case modif_orientation_element:
         Banniere("\n|      modification de l'orientation d'element                  |");
-        std::cout << "\n la modification de l'orientation des elements n'est pas disponible dans cette version, "
-                  << "rien n'est fait " << std::endl;
+        Menu_orientation(*lesMail, *lesRef);
+        EcritNouveaux(*lesMail, *lesRef, nb_avant);
         break;
       case creationMaillageSFE:
         Banniere("\n|                 creation de maillage SFE                      |", kCadreVide);

@@ -56,6 +56,10 @@ class AlgoUtils : public Algori
   // (cleaned); false when the menu ended (end of input) without a name, so that nothing
   // is to be merged.
   static bool Menu_fusion_maillages(const LesMaillages& lesMail, List_io<std::string>& liste, std::string& nom);
+  // The orientation menu: each answer re-orients (or checks) the meshes by its case; the
+  // copies made stay in the collection. Ends on "f" (default), "0", "o", "O" or the end of
+  // input.
+  static void Menu_orientation(LesMaillages& lesMail, LesReferences& lesRef);
   // The sub-mesh menu: the mesh number, the element reference and the new mesh's name
   // (cleaned); false when the menu ended (end of input) before they were all defined.
   static bool Menu_sous_maillage(const LesMaillages& lesMail, const LesReferences& lesRef, int& num_mail,

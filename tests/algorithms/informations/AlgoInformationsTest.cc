@@ -10,6 +10,7 @@
 #include "algorithms/informations/AlgoInformations.h"
 #include "algorithms/informations/AlgoUtils.h"
 #include "mesh/Maillage.h"
+#include "mesh/Noeud.h"
 
 namespace
 {
@@ -141,4 +142,23 @@ TEST(AlgoUtils, SousMaillageParLeMenu)
         [&] { EXPECT_FALSE(AlgoUtils::Menu_sous_maillage(*b.c.mails, b.c.refs, num, ref, nom)); });
     EXPECT_NE(s.find("pas de creation de sous maillage"), std::string::npos) << s;
   }
+}
+
+TEST(AlgoUtils, MenuDOrientationCopiesDesCopies)
+{
+  DeuxBarres b;
+  // "oajp" twice: the copies of the copies; "veor" checks in place; the end of input ends
+  kvtest::CinScript cin("oajp\nveor\nxx\noajp\n");
+  const std::string s = kvtest::CaptureCout([&] { AlgoUtils::Menu_orientation(*b.c.mails, b.c.refs); });
+  EXPECT_NE(s.find("\n la réponse : xx n'est pas utilisable, recommencez !"), std::string::npos) << s;
+  ASSERT_EQ(b.c.mails->NbMaillage(), 8);
+  const char* const noms[8] = {"A", "B", "A_nevez", "B_nevez", "A_nevez_nevez", "B_nevez_nevez",
+                               "A_nevez_nevez_nevez", "B_nevez_nevez_nevez"};
+  for (int i = 1; i <= 8; ++i)
+    EXPECT_EQ(b.c.mails->NomMaillage(i), noms[i - 1]);
+  // the copies carry the references of their sources; the hexahedra were well oriented
+  EXPECT_TRUE(b.c.refs.Existe("E_tout", 8));
+  for (int k = 1; k <= b.c.mails->Nombre_element(8); ++k)
+    EXPECT_EQ(b.c.mails->Element_LesMaille(8, k).Tab_noeud_const()(1)->Num_noeud(),
+              b.c.mails->Element_LesMaille(2, k).Tab_noeud_const()(1)->Num_noeud());
 }
