@@ -479,7 +479,8 @@ class Maillage
   // Each surface element of the element reference nom_ref is inverted (Modif_orient_elem(0))
   // unless its normal ((X2-X1) x (X3-X2), initial positions) points away from the point
   // along the ray from the point to its centroid (toward it with inverse); a coordinate k
-  // with avec_G(k) is taken from the centroid (ray component 0). Other elements are left.
+  // with avec_G(k) is taken from the centroid (ray component 0). Other elements are left;
+  // a reference that is not an element reference: message, nothing changes.
   void Orientation_via_rayon(const Tableau<bool>& avec_G, const Coordonnee& point, const std::string& nom_ref,
                              LesReferences& lesRef, bool inverse);
  private:

@@ -17,6 +17,7 @@
 #include "mesh/LesReferences.h"
 #include "mesh/Maillage.h"
 #include "mesh/Noeud.h"
+#include "mesh/Reference.h"
 #include "mesh/ReferenceNE.h"
 
 namespace
@@ -197,7 +198,15 @@ void Maillage::Orientation_via_rayon_dialogue(LesReferences& lesRef)
 void Maillage::Orientation_via_rayon(const Tableau<bool>& avec_G, const Coordonnee& point, const std::string& nom_ref,
                                      LesReferences& lesRef, bool inverse)
 {
-  const ReferenceNE& ref = static_cast<const ReferenceNE&>(lesRef.Trouve(nom_ref, idmail));
+  const Reference& trouvee = lesRef.Trouve(nom_ref, idmail);
+  const ReferenceNE* ref = dynamic_cast<const ReferenceNE*>(&trouvee);
+  if (ref == nullptr || trouvee.Indic() != 2)
+  {
+    // the numbers of another kind of reference are not element numbers
+    std::cout << "\n *** la reference " << nom_ref << " n'est pas une reference d'elements,"
+              << " pas de traitement de re-orientation !! " << std::endl;
+    return;
+  }
   if (ParaGlob::Dimension() != 3)
   {
     std::cout << "\n la dimension de l'espace n'est pas 3, le traitement n'est pas possible !! ";
@@ -206,7 +215,7 @@ void Maillage::Orientation_via_rayon(const Tableau<bool>& avec_G, const Coordonn
     std::cout << std::endl;
     return;
   }
-  const Tableau<int>& nums = ref.Tab_num();
+  const Tableau<int>& nums = ref->Tab_num();
   for (int i = 1; i <= nums.Taille(); ++i)
   {
     Element& el = *tab_element(nums(i));

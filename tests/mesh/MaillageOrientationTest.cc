@@ -163,6 +163,17 @@ TEST(MaillageOrientation, ProduitNulInverseSansInversionDemandee)
   EXPECT_EQ(t->inversions, 1);
 }
 
+TEST(MaillageOrientation, UneReferenceDeNoeudsNeChangeRien)
+{
+  Octaedre o;
+  const std::vector<int> depart = o.Sens();
+  o.refs.Ajout_reference(new ReferenceNE(Tableau<int>(1, 2), 1, 1, "N_Z"));
+  const std::string s = kvtest::CaptureCout(
+      [&] { o.mail->Orientation_via_rayon(kSansG, Coordonnee(0., 0., 0.), "N_Z", o.refs, false); });
+  EXPECT_NE(s.find("\n *** la reference N_Z n'est pas une reference d'elements"), std::string::npos) << s;
+  EXPECT_EQ(o.Sens(), depart);
+}
+
 TEST(MaillageOrientation, DialogueDuPointDeReference)
 {
   struct Cas
