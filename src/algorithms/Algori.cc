@@ -2,7 +2,11 @@
 #include "algorithms/static/AlgoriNonDyna.h"
 // ---- Newmark dynamics
 #include "algorithms/dynamic/AlgoriNewmark.h"
-#include "algorithms/buckling/AlgoriFlambLineaire.h"  // linear buckling
+// ---- linear buckling
+#include "algorithms/buckling/AlgoriFlambLineaire.h"
+// ---- information and mesh-utility calculations
+#include "algorithms/informations/AlgoInformations.h"
+#include "algorithms/informations/AlgoUtils.h"
 
 #include <iomanip>
 #include <iostream>
@@ -201,6 +205,11 @@ const Createur* TableCreateurs()
     table[flambement_lineaire_en_implicite_non_dynamique - 1] =
         [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
            UtilLecture& e) -> Algori* { return new AlgoriFlambLineaire(a, st, ast, e); };
+    // ---- information and mesh-utility calculations
+    table[informations - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
+                                 UtilLecture& e) -> Algori* { return new AlgoInformations(a, st, ast, e); };
+    table[utilitaires - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
+                                UtilLecture& e) -> Algori* { return new AlgoUtils(a, st, ast, e); };
     return true;
   }();
   (void)rempli;

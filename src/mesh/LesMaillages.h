@@ -423,6 +423,12 @@ class LesMaillages
   const Tableau<const Tableau<List_io<Element*> >*>& Indice();
   // Every element gets the level of accurate computation.
   void Drapeau_preparation_calcul_precis(int niveau);
+  // ---- orientation of elements
+  // Prints the number of meshes; cas -1: each mesh checks its orientation in place; cas 1,
+  // 2, 3: each mesh present on entry is copied, with its references, into a new mesh named
+  // with "_nevez", whose elements are re-oriented by the case (Maillage::
+  // Modif_orientation_element). Another case stops.
+  void Modif_orientation_element(int cas, LesReferences* lesRef);
 
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal

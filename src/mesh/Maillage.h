@@ -473,6 +473,22 @@ class Maillage
   // shared ones: same results. CreeElemFront takes this way when a mesh has elements other
   // than volumes of a 3D problem that is not axisymmetric.
   void CreeElemFront_toutes_faces();
+  // ---- orientation of elements
+  // By case: 1 each element inverts itself when its initial Jacobians are negative, -1 it
+  // only reports it; 3 the dialogue of Orientation_via_rayon_dialogue; 2 (propagation from
+  // a reference element) is not available: message, nothing changes. Another case stops.
+  void Modif_orientation_element(int cas_orientation, LesReferences* lesRef);
+  // Console dialogue (3D only, else Sortie(2)) collecting the point, the inversion and the
+  // element reference, then Orientation_via_rayon. Ends without treatment on choice 4, or
+  // at the end of input before the point and the zone are defined.
+  void Orientation_via_rayon_dialogue(LesReferences& lesRef);
+  // Each surface element of the element reference nom_ref is inverted (Modif_orient_elem(0))
+  // unless its normal ((X2-X1) x (X3-X2), initial positions) points away from the point
+  // along the ray from the point to its centroid (toward it with inverse); a coordinate k
+  // with avec_G(k) is taken from the centroid (ray component 0). Other elements are left;
+  // a reference that is not an element reference: message, nothing changes.
+  void Orientation_via_rayon(const Tableau<bool>& avec_G, const Coordonnee& point, const std::string& nom_ref,
+                             LesReferences& lesRef, bool inverse);
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes

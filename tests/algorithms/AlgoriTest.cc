@@ -338,6 +338,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == flambement_lineaire_en_implicite_non_dynamique)  // built (see AlgoriFlambLineaireTest)
       continue;
+    if (type == informations || type == utilitaires)  // built (see AlgoInformationsTest)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;
