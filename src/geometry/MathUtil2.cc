@@ -1,5 +1,6 @@
 #include "geometry/MathUtil2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -255,6 +256,63 @@ Mat_pleine Decale(const Mat_pleine& A, double lambda)
 
 Coordonnee Ligne(const Mat_pleine& B, int i) { return Coordonnee(B(i, 1), B(i, 2), B(i, 3)); }
 
+// True when A equals its transpose to round-off of its largest entry: its eigenvectors are
+// then orthogonal, and the third is the cross product of the two others.
+bool Symetrique(const Mat_pleine& A)
+{
+  double maxi = 0., ecart = 0.;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) {
+      maxi = std::max(maxi, std::fabs(A(i, j)));
+      ecart = std::max(ecart, std::fabs(A(i, j) - A(j, i)));
+    }
+  return ecart <= ConstMath::pasmalpetit * maxi;
+}
+
+// Unit null vector of A - lambda I of rank 2: the longest cross product of two of its
+// rows. False (v untouched) when all are too short.
+bool VecteurNul(const Mat_pleine& A, double lambda, Coordonnee& v)
+{
+  const Mat_pleine B = Decale(A, lambda);
+  const int paires[3][2] = {{1, 2}, {1, 3}, {2, 3}};
+  double meilleur = 0.;
+  Coordonnee c(3);
+  for (const auto& q : paires) {
+    const Coordonnee p = Util::ProdVec_coor(Ligne(B, q[0]), Ligne(B, q[1]));
+    const double n = p.Norme();
+    if (n > meilleur) {
+      meilleur = n;
+      c = p;
+    }
+  }
+  if (!(meilleur > ConstMath::trespetit)) return false;
+  v = c / meilleur;
+  return true;
+}
+
+// The longest row of A - lambda I (the normal of the eigenplane of a double root).
+Coordonnee PlusLongueLigne(const Mat_pleine& A, double lambda)
+{
+  const Mat_pleine B = Decale(A, lambda);
+  Coordonnee r = Ligne(B, 1);
+  for (int i = 2; i <= 3; ++i)
+    if (Ligne(B, i).Norme() > r.Norme()) r = Ligne(B, i);
+  return r;
+}
+
+// Third vector of a non-symmetric matrix: the null vector of A - VP(3) I, turned like
+// the cross product of the two first; the cross product itself when none is found.
+void TroisiemeVecteur(const Mat_pleine& A, double l3, Tableau<Coordonnee>& V)
+{
+  const Coordonnee p = Util::ProdVec_coor(V(1), V(2));
+  Coordonnee w(3);
+  if (!Symetrique(A) && VecteurNul(A, l3, w)) {
+    V(3) = (w * p < 0.) ? -w : w;
+    return;
+  }
+  V(3) = p;
+}
+
 // Common tail of the diagnostics, shown above print level 7.
 void Detail(const Mat_pleine& A, const Mat_pleine& B, const Coordonnee& VP, int cas, int rB, const int* rB2)
 {
@@ -296,7 +354,7 @@ Tableau<Coordonnee> MathUtil2::V_Propres3x3(const Mat_pleine& A, const Coordonne
   if (rB == 1)
   {
     Def_vecteurs_plan(Ligne(B, 1), V(1), V(2));
-    V(3) = Util::ProdVec_coor(V(1), V(2));
+    TroisiemeVecteur(A, VP(3), V);
     if (cas == 0 || cas == 1)
     {
       std::cout << "\n erreur au niveau du rang de matrice: rang_B == 1,"
@@ -323,7 +381,12 @@ Tableau<Coordonnee> MathUtil2::V_Propres3x3(const Mat_pleine& A, const Coordonne
     }
     else if (rB2 == 1)
     {
-      Def_vecteurs_plan(V(1), V(2), V(3));
+      // the eigenplane of the double root is normal to the rows of A - VP(2) I (to V(1)
+      // only for a symmetric matrix)
+      if (Symetrique(A))
+        Def_vecteurs_plan(V(1), V(2), V(3));
+      else
+        Def_vecteurs_plan(PlusLongueLigne(A, VP(2)), V(2), V(3));
       if (cas == 0 || cas == 1)
       {
         std::cout << "\n erreur au niveau du rang de matrice: rang_B1 == 2 et rang_B2 == 1,"
@@ -338,7 +401,7 @@ Tableau<Coordonnee> MathUtil2::V_Propres3x3(const Mat_pleine& A, const Coordonne
     {
       V(2) = Util::ProdVec_coor(Ligne(B2, 1), Ligne(B2, 2));
       V(2).Normer();
-      V(3) = Util::ProdVec_coor(V(1), V(2));
+      TroisiemeVecteur(A, VP(3), V);
       if (cas == 0)
       {
         std::cout << "\n warning au niveau du rang de matrice: rang_B == 2 et rang_B2 == 2,"

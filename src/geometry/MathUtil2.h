@@ -31,6 +31,8 @@ class MathUtil2
   // known, found through the rank of A - lambda I. cas gives the multiplicity (0 all equal,
   // 1 distinct, 2 first two equal, 3 last two equal); an inconsistency between cas and the
   // ranks is printed and sets cas to -1. Each vector is checked against its eigenvalue.
+  // For a non-symmetric A each vector is a null vector of A - lambda I; for a symmetric one
+  // the third is the cross product of the two first.
   static Tableau<Coordonnee> V_Propres3x3(const Mat_pleine& A, const Coordonnee& VP, int& cas);
   // Rank (0, 1 or 2) of a 3x3 matrix expected singular, by elimination with an absolute
   // threshold of 1e-12; B is replaced by its reduced form (a regular matrix gives 2).

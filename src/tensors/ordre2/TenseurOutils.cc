@@ -1,5 +1,6 @@
 #include "tensors/ordre2/TenseurOutils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -288,6 +289,12 @@ Tableau<Coordonnee> VecteursPropres3(const double* a, double maxi, const Coordon
   double v[3][3];
   for (int k = 0; k < 3; ++k)
     for (int l = 0; l < 3; ++l) v[k][l] = V(k + 1)(l + 1);
+  // a non-symmetric matrix (a mixed tensor in a skewed metric) has no orthogonal
+  // eigenvectors: the isolated vector is its own null vector, kept
+  double asym = 0.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < i; ++j) asym = std::max(asym, std::fabs(m[i][j] - m[j][i]));
+  const bool symetrique = asym <= ConstMath::pasmalpetit;
   if (grappe12 && !grappe23) {
     // the first two span the plane normal to the left null vector of m - lambda3 I, which
     // holds the eigenvectors of the pair; the third is their cross product
@@ -297,7 +304,15 @@ Tableau<Coordonnee> VecteursPropres3(const double* a, double maxi, const Coordon
       for (double& x : w) x = -x;
     ComplementUnitaire(w, v[0]);
     Vect(w, v[0], v[1]);
-    Vect(v[0], v[1], v[2]);
+    if (symetrique || !Normer(v[2])) Vect(v[0], v[1], v[2]);
+  } else if (!symetrique && grappe23 && !grappe12 && Normer(v[0])) {
+    // the last two span the plane normal to the left null vector of m - lambda1 I
+    double w[3];
+    VecteurNulGauche(m, lr(1), w);
+    if (Scal(w, v[0]) < 0.)
+      for (double& x : w) x = -x;
+    ComplementUnitaire(w, v[1]);
+    Vect(w, v[1], v[2]);
   } else {
     // the first vector is isolated (or all three are one cluster): kept, the others span
     // its orthogonal complement

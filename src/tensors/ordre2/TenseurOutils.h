@@ -194,7 +194,10 @@ void ValeursPropres3(const double* a, double trace, int& cas, double* l);
 // whose vectors the ranks cannot resolve (scaled gap at most 1e-6, or equal by cas) the
 // vectors are made orthonormal, as for a double root: the pair's vectors span the plane
 // that holds its eigenvectors and the third is their cross product, or the first is kept
-// and the two others are orthogonal to it. cas becomes -1 when the ranks contradict it.
+// and the two others are orthogonal to it. For a non-symmetric matrix (a mixed tensor in a
+// skewed metric) the isolated vector is its own null vector and the pair's plane is the one
+// normal to the left null vector of the isolated root. cas becomes -1 when the ranks
+// contradict it.
 Tableau<Coordonnee> VecteursPropres3(const double* a, double maxi, const Coordonnee& VP, int& cas);
 // Reads one word of `entree`; stops the run without a message when it is not `nom`.
 void LitEntete(std::istream& entree, const char* nom);

@@ -381,3 +381,88 @@ TEST(VecteursPropres3, VecteursPropresWithIncreasingEigenvaluesStops)
 }
 
 }  // namespace
+
+namespace {
+
+// S + c u u^T for the column u.
+M3 PlusDyade(const M3& S, double c, const double (&u)[3])
+{
+  M3 r = S;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r.a[i][j] += c * u[i] * u[j];
+  return r;
+}
+
+M3 Fois(const M3& p, double c)
+{
+  M3 r = p;
+  for (auto& l : r.a)
+    for (double& x : l) x *= c;
+  return r;
+}
+
+double Determinant(const Mat_pleine& V)
+{
+  return V(1, 1) * (V(2, 2) * V(3, 3) - V(2, 3) * V(3, 2)) - V(1, 2) * (V(2, 1) * V(3, 3) - V(2, 3) * V(3, 1)) +
+         V(1, 3) * (V(2, 1) * V(3, 2) - V(2, 2) * V(3, 1));
+}
+
+TEST(VecteursPropres3, AllThreeVectorsAreEigenvectorsOfMixedTensors)
+{
+  // A mixed tensor of a symmetric one in a skewed metric, A = S g^-1, has real eigenvalues
+  // and independent eigenvectors although its component matrix is not symmetric: all three
+  // vectors must satisfy A v = lambda v, with no warning.
+  std::mt19937 gen(29);
+  const M3 Q = Rotation(gen);
+  // a skewed metric g (and its inverse) of a non-orthonormal basis
+  M3 base{};
+  base.a[0][0] = 1.;
+  base.a[0][1] = 0.6;
+  base.a[0][2] = 0.2;
+  base.a[1][1] = 0.9;
+  base.a[1][2] = -0.4;
+  base.a[2][2] = 1.3;
+  const M3 g = Produit(Transposee(base), base);
+  const M3 gInv = Inverse(g);
+  const double u[3] = {0.7, -0.3, 0.5};
+  struct Cas { const char* nom; M3 m; };
+  const Cas table[] = {
+      {"diagonal", Diag(1., 4., -2.)},
+      {"symmetric", Tourne(Q, 4., 1., -2.)},
+      {"mixed, distinct", Produit(Tourne(Q, 4., 1., -2.), gInv)},
+      {"mixed, distinct, other metric", Produit(Tourne(Rotation(gen), 3., -0.5, -2.), Inverse(Tourne(Q, 2., 1., 0.4)))},
+      // 2 g + 3 u u^T: 2 twice and 2 + 3 u.g^-1.u
+      {"mixed, double smaller", Produit(PlusDyade(Fois(g, 2.), 3., u), gInv)},
+      // 5 g - 3 u u^T: 5 twice and 5 - 3 u.g^-1.u
+      {"mixed, double larger", Produit(PlusDyade(Fois(g, 5.), -3., u), gInv)},
+      {"repeated, symmetric", Tourne(Q, 4., 4., -1.)},
+  };
+  for (const Cas& c : table) {
+    for (int sorte = 0; sorte < 2; ++sorte) {
+      Mat_pleine V(3, 3);
+      int cas = 99;
+      Coordonnee l;
+      const std::string sortie = kvtest::CaptureCout([&] {
+        if (sorte == 0)
+          l = Tenseur<Tenseur3HB>(c.m).ValPropre(cas, V);
+        else
+          l = Tenseur<Tenseur3BH>(c.m).ValPropre(cas, V);
+      });
+      const std::string nom = std::string(c.nom) + (sorte == 0 ? " HB" : " BH");
+      EXPECT_EQ(sortie, "") << nom;
+      ASSERT_NE(cas, -1) << nom;
+      EXPECT_NEAR(l(1) + l(2) + l(3), c.m.a[0][0] + c.m.a[1][1] + c.m.a[2][2], 1e-12 * Maxi(c.m)) << nom;
+      for (int k = 1; k <= 3; ++k) {
+        double norme = 0.;
+        for (int i = 1; i <= 3; ++i) norme += V(i, k) * V(i, k);
+        EXPECT_NEAR(norme, 1., 1e-12) << nom << " vector " << k;
+        EXPECT_LT(Residu(c.m, V, l, k), 1e-10 * Maxi(c.m)) << nom << " vector " << k;
+      }
+      // independent: a basis of the space
+      EXPECT_GT(std::fabs(Determinant(V)), 1e-3) << nom;
+      LibereTenseur();
+    }
+  }
+}
+
+}  // namespace
