@@ -8,20 +8,9 @@
 // static members; HexaMemb reaches them through pointers. They are nested in HexaMemb
 // under the names HexaMemb::NombresConstruire, HexaMemb::UneFois, HexaMemb::DonnComHexa.
 
-#include <memory>
-
-#include "Resolin/Mat_pleine.h"
-#include "containers/Tableau.h"
-#include "containers/Tableau2.h"
-#include "geometry/Vecteur.h"
-#include "kinematics/Met_abstraite.h"
-#include "mesh/DdlElement.h"
-#include "reference_elements/ElemGeomC0.h"
+#include "elements/solid/DonnComSolide.h"
 #include "reference_elements/GeomQuadrangle.h"
 #include "reference_elements/GeomSeg.h"
-
-class TenseurBB;
-class TenseurHH;
 
 namespace hexa {
 
@@ -73,52 +62,21 @@ struct UneFois
   void Libere_donnees();
 };
 
-// Shared data of a kind (nddl = nbne x dimension). Everything here is owned by the record.
-class DonnComHexa
+// Shared data of a kind (nddl = nbne x dimension): the common part (DonnComSolide), then
+// the family's face and edge reference elements. Everything here is owned by the record.
+class DonnComHexa : public solide::DonnComSolide
 {
  public:
   // Builds the whole record for the counts n in dimension dim; takes ownership of the four
-  // reference elements (hourglass may be null).
+  // reference elements (hourglass may be null) and shares out the edge and face load storage.
   DonnComHexa(ElemGeomC0* main, ElemGeomC0* erreur, ElemGeomC0* masse, ElemGeomC0* hourglass,
               const NombresConstruire& n, int dim);
   DonnComHexa(const DonnComHexa&) = delete;
   DonnComHexa& operator=(const DonnComHexa&) = delete;
-  ~DonnComHexa();
+  ~DonnComHexa() = default;
 
-  std::unique_ptr<ElemGeomC0> elemGeom;       // main reference element (nbi points)
-  DdlElement tab_ddl;                         // X1..Xdim at each node
-  DdlElement tab_ddlErr;                      // SIG11..SIG13 at each node
-  DdlElement tab_Err1Sig11;                   // SIG11 alone at each node
-  Met_abstraite met;                          // metric shared by the kind's elements
-  Tableau<TenseurBB*> d_epsBB;                // nddl strain variations (owned)
-  Tableau<TenseurHH*> d_sigHH;                // nddl stress variations (owned)
-  // Per point, nddl x nddl second variations (owned): empty until the first implicit
-  // computation of the kind sizes them (Dimensionne_d2_epsBB), so that the kinds a run
-  // never computes implicitly (the prototypes above all) do not hold them.
-  Tableau<Tableau2<TenseurBB*> > d2_epsBB;
-  void Dimensionne_d2_epsBB();                // sizes d2_epsBB once (nothing when sized)
   GeomQuadrangle faceQuad;                    // face reference element (nbiS points)
   GeomSeg arete;                              // edge reference element (nbiA points)
-  Tableau<Vecteur*> resErr;                   // six right-hand sides of the nodal smoothing (owned)
-  Mat_pleine raidErr;                         // matrix of the nodal smoothing
-  std::unique_ptr<ElemGeomC0> elemGeomEr;     // reference element of the error rule
-  Vecteur residu_interne;                     // element residual
-  Mat_pleine raideur_interne;                 // element stiffness
-  // Load storage: every entry of one table points to the same vector and matrix (owned
-  // through entry 1).
-  Tableau<Vecteur*> residus_externeN;
-  Tableau<Mat_pleine*> raideurs_externeN;
-  Tableau<Vecteur*> residus_externeA;
-  Tableau<Mat_pleine*> raideurs_externeA;
-  Tableau<Vecteur*> residus_externeS;
-  Tableau<Mat_pleine*> raideurs_externeS;
-  Mat_pleine matrice_masse;                   // 1 x nddl (diagonal), or nddl x nddl
-  std::unique_ptr<ElemGeomC0> elemGeomMas;    // reference element of the mass rule
-  std::unique_ptr<ElemGeomC0> elemGeomHourglass;  // hourglass reference element, or null
-  // True once one implicit loop of the kind ran to its end with the second strain
-  // variations computed: until then every implicit computation computes them again, so
-  // that a loop interrupted at a point does not leave later points without them.
-  bool d2_epsBB_complet = false;
   // ---- linear buckling: geometric and initial stiffness of the last element computed
   // (sized at first use)
   Mat_pleine matGeom;

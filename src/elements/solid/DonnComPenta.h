@@ -11,21 +11,10 @@
 // of edges ("tri" edges 1, 2, 3, 7, 8, 9 on the triangles, "rec" edges 4, 5, 6 joining
 // them): each kind has its own reference element and its own load storage.
 
-#include <memory>
-
-#include "Resolin/Mat_pleine.h"
-#include "containers/Tableau.h"
-#include "containers/Tableau2.h"
-#include "geometry/Vecteur.h"
-#include "kinematics/Met_abstraite.h"
-#include "mesh/DdlElement.h"
-#include "reference_elements/ElemGeomC0.h"
+#include "elements/solid/DonnComSolide.h"
 #include "reference_elements/GeomQuadrangle.h"
 #include "reference_elements/GeomSeg.h"
 #include "reference_elements/GeomTriangle.h"
-
-class TenseurBB;
-class TenseurHH;
 
 namespace penta {
 
@@ -114,50 +103,23 @@ struct UneFois
   void Libere_donnees();
 };
 
-// Shared data of a kind (nddl = nbne x dimension). Everything here is owned by the record.
-class DonnComPenta
+// Shared data of a kind (nddl = nbne x dimension): the common part (DonnComSolide), then
+// the family's face and edge reference elements. Everything here is owned by the record.
+class DonnComPenta : public solide::DonnComSolide
 {
  public:
   // Builds the whole record for the counts n in dimension dim; takes ownership of the four
-  // reference elements (hourglass may be null).
+  // reference elements (hourglass may be null) and shares out the edge and face load storage.
   DonnComPenta(ElemGeomC0* main, ElemGeomC0* erreur, ElemGeomC0* masse, ElemGeomC0* hourglass,
                const NombresConstruire& n, int dim);
   DonnComPenta(const DonnComPenta&) = delete;
   DonnComPenta& operator=(const DonnComPenta&) = delete;
-  ~DonnComPenta();
+  ~DonnComPenta() = default;
 
-  std::unique_ptr<ElemGeomC0> elemGeom;       // main reference element (nbi points)
-  DdlElement tab_ddl;                         // X1..Xdim at each node
-  DdlElement tab_ddlErr;                      // SIG11..SIG13 at each node
-  DdlElement tab_Err1Sig11;                   // SIG11 alone at each node
-  Met_abstraite met;                          // metric shared by the kind's elements
-  Tableau<TenseurBB*> d_epsBB;                // nddl strain variations (owned)
-  Tableau<TenseurHH*> d_sigHH;                // nddl stress variations (owned)
-  Tableau<Tableau2<TenseurBB*> > d2_epsBB;    // per point, nddl x nddl second variations (owned)
   GeomQuadrangle faceQuad;                    // quadrangle face reference element (nbiSrec points)
   GeomTriangle faceTria;                      // triangle face reference element (nbiStri points)
   GeomSeg areteRec;                           // segment of the edges 4 to 6 (nbiArec points)
   GeomSeg areteTri;                           // segment of the other edges (nbiAtri points)
-  Tableau<Vecteur*> resErr;                   // six right-hand sides of the nodal smoothing (owned)
-  Mat_pleine raidErr;                         // matrix of the nodal smoothing
-  std::unique_ptr<ElemGeomC0> elemGeomEr;     // reference element of the error rule
-  Vecteur residu_interne;                     // element residual
-  Mat_pleine raideur_interne;                 // element stiffness
-  // Load storage. Nodes: every entry points to one vector and one matrix. Edges: entry 1
-  // (tri edges 1, 2, 3, 7, 8, 9) and entry 4 (rec edges 4, 5, 6) own one each, the others
-  // point to them. Faces: entry 1 (triangles 1, 4) and entry 2 (quadrangles 2, 3, 5).
-  Tableau<Vecteur*> residus_externeN;
-  Tableau<Mat_pleine*> raideurs_externeN;
-  Tableau<Vecteur*> residus_externeA;
-  Tableau<Mat_pleine*> raideurs_externeA;
-  Tableau<Vecteur*> residus_externeS;
-  Tableau<Mat_pleine*> raideurs_externeS;
-  Mat_pleine matrice_masse;                   // 1 x nddl (diagonal), or nddl x nddl
-  std::unique_ptr<ElemGeomC0> elemGeomMas;    // reference element of the mass rule
-  std::unique_ptr<ElemGeomC0> elemGeomHourglass;  // hourglass reference element, or null
-  // True once one implicit loop of the kind ran to its end with the second strain
-  // variations computed (see HexaMemb's record).
-  bool d2_epsBB_complet = false;
 
   // Reference element of face num (triangle or quadrangle) and of edge num.
   const ElemGeomC0& Face(int num) const

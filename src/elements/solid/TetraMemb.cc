@@ -284,6 +284,7 @@ Element::ResRaid TetraMemb::Calcul_implicit(const ParaAlgoControle& pa)
     d.met.PlusInitVariables(tab);
     unefois->CalimpPrem = 1;
   }
+  d.Dimensionne_d2_epsBB();
   residu->Zero();
   raideur->Initialise(0.);
   // the second strain variations are asked for until one loop has computed them at every

@@ -32,11 +32,14 @@ TEST_P(PentaApresUnEchec, LaTangenteResteExacte)
   Element1 e(Genre_nom(GetParam().genre), Courbe, GetParam().type);
   ASSERT_TRUE(e.el);
   ASSERT_FALSE(e.el->doCoMemb().d2_epsBB_complet) << "the kind has already computed in this program";
+  // the second variations are sized by the kind's first implicit computation only
+  EXPECT_EQ(e.el->doCoMemb().d2_epsBB.Taille(), 0);
   e.Deforme(F);
   e.loi.echec_a_l_appel = 3;
   KV_EXPECT_EXCEPTION(e.el->Calcul_implicit(e.pa), ErrNonConvergence_loiDeComportement,
                       "\n erreur de loi de comportement element= 1");
   EXPECT_EQ(e.loi.appels, 3);
+  EXPECT_EQ(e.el->doCoMemb().d2_epsBB.Taille(), e.el->Nombres()->nbi);
   EXPECT_FALSE(e.el->doCoMemb().d2_epsBB_complet);
   EXPECT_LT(EcartTangente(*e.el, e.pa, [&e](int r, int i, double h) { e.Bouge(r, i, h); }), 1e-6);
   EXPECT_TRUE(e.el->doCoMemb().d2_epsBB_complet);

@@ -34,6 +34,8 @@ TEST_P(ApresUnEchec, LaTangenteResteExacte)
   Element1 e(g, Distordu, GetParam().type);
   ASSERT_TRUE(e.el);
   ASSERT_FALSE(e.el->doCoMemb().d2_epsBB_complet) << "the kind has already computed in this program";
+  // the second variations are sized by the kind's first implicit computation only
+  EXPECT_EQ(e.el->doCoMemb().d2_epsBB.Taille(), 0);
   e.Deforme(F);
   // the one-point kind fails at its only point, the others at their second
   const int echec = g.nbi == 1 ? 1 : 2;
@@ -41,6 +43,7 @@ TEST_P(ApresUnEchec, LaTangenteResteExacte)
   KV_EXPECT_EXCEPTION(e.el->Calcul_implicit(e.pa), ErrNonConvergence_loiDeComportement,
                       "\n erreur de loi de comportement element= 1");
   EXPECT_EQ(e.loi.appels, echec);
+  EXPECT_EQ(e.el->doCoMemb().d2_epsBB.Taille(), g.nbi);
   EXPECT_FALSE(e.el->doCoMemb().d2_epsBB_complet);
   EXPECT_LT(EcartTangente(e, F), 1e-6);
   EXPECT_TRUE(e.el->doCoMemb().d2_epsBB_complet);
