@@ -15,7 +15,6 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/CoordonneeLecture.h"
-#include "geometry/GardeFormat.h"
 #include "geometry/Sqr.h"
 
 namespace {
@@ -514,7 +513,6 @@ const MV_Vector<double> Vecteur::MV_vecteur_double() const
 
 void Vecteur::Ecrit(std::ostream& s) const
 {
-  const GardeFormat garde(s);
   s << "Vecteur  taille= " << taille << " ";
   for (int i = 0; i < taille; ++i) s << std::setprecision(ParaGlob::NbdigdoCA()) << v[i] << " ";
 }
@@ -579,7 +577,6 @@ void Vecteur::Affiche(int first, int last, int pas, int nd) const
   // a step below 1 would never reach the last component
   if (pas < 1) pas = 1;
   std::cout << "\nTaille du vecteur : " << taille << " .\n" << "Composante(s) :\n\t{  ";
-  const GardeFormat garde(std::cout);
   for (int i = first; i <= last; i += pas)
     std::cout << std::setw(nd) << std::setprecision(nd) << (*this)(i) << " ";
   std::cout << "}\n" << std::endl;

@@ -372,24 +372,3 @@ TEST(VecteurEcran, EndsAtTheEndOfInput)
 }
 
 }  // namespace
-
-namespace {
-
-TEST(Vecteur, WritersGiveTheCallersStreamBackAsItWas)
-{
-  // the writers use the precision of computation files, then restore the caller's format
-  const Vecteur a = Fait({1. / 3., 2.});
-  std::ostringstream s;
-  s.precision(4);
-  s.setf(std::ios::scientific, std::ios::floatfield);
-  a.Ecrit(s);
-  EXPECT_EQ(s.precision(), 4);
-  EXPECT_EQ(s.flags() & std::ios::floatfield, std::ios::scientific);
-  s << a;
-  EXPECT_EQ(s.precision(), 4);
-  const std::streamsize avant = std::cout.precision();
-  kvtest::CaptureCout([&] { a.Affiche(1, 2, 1, 9); });
-  EXPECT_EQ(std::cout.precision(), avant);
-}
-
-}  // namespace
