@@ -297,6 +297,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const bool avec_contact = pa.ContactType() != 0;
   bool premier_calcul = true;
   bool a_refaire = true;
+  bool increment_en_echec = false;  // the last increment tried did not converge
   int etat_contact = 0;
   int validation = 1;
   int sortie = 0;
@@ -430,6 +431,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (!Pilotage_fin_iteration_implicite(i) || pa.EtatSortieEquilibreGlobal())
     {
       a_refaire = true;
+      increment_en_echec = true;
       lesMail->TversTdt();
       if (lesContacts != nullptr)
         lesContacts->TversTdt();
@@ -455,6 +457,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 
     // converged
     a_refaire = false;
+    increment_en_echec = false;
     if (permet_affichage > 0)
       std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta_iter << " , |max_deltaDdl|= " << max_delta_iter
                 << std::flush;
@@ -529,6 +532,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
   } while (sortie == 0 || a_refaire);
+  // left on a step that failed, and no stop asked: the calculation did not reach its end
+  if (increment_en_echec && !pa.EtatSortieEquilibreGlobal())
+    Signale_calcul_non_abouti();
 
   if (validation != 0)
   {

@@ -295,6 +295,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const Nb_assemb cas = assembleur->Nb_cas_assemb();
   bool premier_calcul = true;
   bool a_refaire = true;
+  bool increment_en_echec = false;  // the last increment tried did not converge
   bool arret_pilotage = false;
   int validation_calcul = 1;
   int sortie_boucle_controler_par_fctnD = 0;
@@ -410,6 +411,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       // the state of t+dt is reset from t, the next step control reduces the step
       a_refaire = true;
+      increment_en_echec = true;
       lesMail->TversTdt();
       if (lesContacts != nullptr)
         lesContacts->TversTdt();
@@ -434,6 +436,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
 
     a_refaire = false;
+    increment_en_echec = false;
     if (permet_affichage > 0)
       std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta << " , |max_deltaDdl|= " << max_delta;
     if (avec_contact)
@@ -510,8 +513,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
   } while (sortie_boucle_controler_par_fctnD == 0 || a_refaire);
-  // left with an increment still to redo, and no stop asked: the loading did not reach its end
-  if (a_refaire && !pa.EtatSortieEquilibreGlobal())
+  // left on an increment that failed, and no stop asked: the loading did not reach its end
+  if (increment_en_echec && !pa.EtatSortieEquilibreGlobal())
     Signale_calcul_non_abouti();
 
   if (validation_calcul != 0)

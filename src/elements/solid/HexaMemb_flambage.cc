@@ -18,6 +18,7 @@ ElemMeca::MatGeomInit HexaMemb::MatricesGeometrique_Et_Initiale(const ParaAlgoCo
     d.met.PlusInitVariables(tab);
     unefois->CalimpPrem = 1;
   }
+  d.Dimensionne_d2_epsBB();
   const int nddl = d.tab_ddl.NbDdl();
   if (d.matGeom.Nb_ligne() != nddl)
     d.matGeom.Initialise(nddl, nddl, 0.);
