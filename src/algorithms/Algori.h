@@ -680,8 +680,8 @@ class Algori
                                                                          const LesReferences& lesRef);
 
   // ---- end state of the calculation
-  // True once an increment failed to converge and the step control could not go on: the
-  // calculation ended before its end of loading (the program then exits with code 1).
+  // True once the calculation stopped on an increment that did not converge, before its end
+  // of loading (the program then exits with code 1).
   bool Calcul_non_abouti() const { return calcul_non_abouti; }
 
  private:

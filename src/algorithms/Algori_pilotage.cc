@@ -484,6 +484,6 @@ void Algori::Affiche_RaidSM(Vecteur const& sm, Mat_abstraite const& raid) const
 void Algori::Signale_calcul_non_abouti()
 {
   calcul_non_abouti = true;
-  cout << "\n *** calcul non abouti : un increment n'a pas converge et le pas ne peut plus etre modifie,"
+  cout << "\n *** calcul non abouti : le calcul s'arrete sur un increment qui n'a pas converge,"
        << " la fin du chargement n'est pas atteinte *** " << endl;
 }

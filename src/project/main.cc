@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "algorithms/Algori.h"
 #include "frame/Banniere.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Temps_CPU_KVpp.h"
 #include "frame/UtilLecture.h"
-#include "algorithms/Algori.h"
 #include "project/Projet.h"
 #include "project/PrototypesElements.h"
 
