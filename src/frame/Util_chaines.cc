@@ -246,6 +246,12 @@ std::string LectDeuxReponses(bool affiche, const char* a, const char* b, bool fi
     }
     if (r == LIGNE_VIDE)
     {
+      // at the end of input a question that ends on an empty answer ends quietly
+      if (fin_si_vide && FinEntree())
+      {
+        Purge();
+        return rep;
+      }
       std::cout << "\n Saisie incorrecte1, recommencez : ";
       Purge();
       if (fin_si_vide)

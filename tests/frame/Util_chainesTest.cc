@@ -116,7 +116,7 @@ TEST(Console, YesNoAnswers)
       {"n\n", "n", "--> valeur lue : n"},
       {"yes\nn\n", "n", "\n Saisie incorrecte3, recommencez : --> valeur lue : n"},
       {"\n", "", "\n Saisie incorrecte1, recommencez : \n Saisie incorrecte3, recommencez : "},
-      {"", "", "\n Saisie incorrecte1, recommencez : \n Saisie incorrecte3, recommencez : "},
+      {"", "", ""},  // end of input: no answer, no complaint
       {"Yes\n\n", "yes",
        "\n Saisie incorrecte3, recommencez : \n Saisie incorrecte1, recommencez : \n Saisie incorrecte3, recommencez : "},
   };

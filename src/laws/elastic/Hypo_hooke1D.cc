@@ -305,40 +305,10 @@ double Hypo_hooke1D::BsurB0(SaveResul* s) const { return Rapport(Eps22BH(s), "Bs
 
 void Hypo_hooke1D::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
 {
-  for (EnumTypeQuelconque e : {COMPRESSIBILITE_TANGENTE, MODULE_TANGENT_1D, DEF_EPAISSEUR, DEF_LARGEUR, DEF_ASSO_LOI})
-  {
-    bool trouve = false;
-    for (TypeQuelconque& q : liTQ)
-    {
-      if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
-      {
-        if (e == DEF_ASSO_LOI)
-        {
-          auto& tab = dynamic_cast<Tab_Grandeur_TenseurBB&>(*q.Grandeur_pointee());
-          tab.Change_taille(tab.Taille() + 1);
-        }
-        else
-        {
-          auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee());
-          tab.Change_taille(tab.Taille() + 1);
-        }
-        trouve = true;
-      }
-    }
-    if (!trouve)
-    {
-      if (e == DEF_ASSO_LOI)
-      {
-        std::unique_ptr<TenseurBB> t(NevezTenseurBB(ParaGlob::Dimension()));
-        liTQ.push_back(TypeQuelconque(e, EPS11, Tab_Grandeur_TenseurBB(*t, 1)));
-      }
-      else
-      {
-        Tableau<double> un(1);
-        liTQ.push_back(TypeQuelconque(e, SIG11, Tab_Grandeur_scalaire_double(un)));
-      }
-    }
-  }
+  for (EnumTypeQuelconque e : {COMPRESSIBILITE_TANGENTE, MODULE_TANGENT_1D, DEF_EPAISSEUR, DEF_LARGEUR})
+    Ajoute_grandeur_scalaire(liTQ, e, SIG11);
+  std::unique_ptr<TenseurBB> t(NevezTenseurBB(ParaGlob::Dimension()));
+  Ajoute_grandeur_tenseurBB(liTQ, DEF_ASSO_LOI, *t);
 }
 
 void Hypo_hooke1D::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, SaveResul* s,

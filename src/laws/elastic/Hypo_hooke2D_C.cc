@@ -182,12 +182,7 @@ void Hypo_hooke2D_C::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                                                  LesFonctions_nD& lesFonctionsnD)
 {
   Lecture_Kc_mu(entreePrinc, lesCourbes1D, lesFonctionsnD);
-  auto contient = [&](const char* mot) { return entreePrinc->ligne_filtree.find(mot) != std::string::npos; };
-  cas_calcul = 0;
-  if (contient("seule_deviatorique"))
-    cas_calcul = 1;
-  if (contient("seule_spherique"))
-    cas_calcul = (cas_calcul == 1) ? 0 : 2;
+  cas_calcul = Cas_calcul_du_bloc(entreePrinc->ligne_filtree);
   Passe_sauf_fin(entreePrinc);
   Lecture_fin(entreePrinc, lesFonctionsnD);
   Verif_et_preparation_acces_grandeurs_locale();
@@ -200,13 +195,7 @@ void Hypo_hooke2D_C::Affiche() const
   Affiche_derivee(", et derivee de lee deux fois covariantes pour la contrainte",
                   ", et derivee de lee deux fois contravariantes pour la contrainte",
                   ", et derivee de jauman pour la contrainte");
-  switch (cas_calcul)
-  {
-    case 0: break;
-    case 1: std::cout << " calcul uniquement deviatorique "; break;
-    case 2: std::cout << " calcul uniquement spherique "; break;
-    default: std::cout << " cas de calcul mal defini !! "; break;
-  }
+  Affiche_cas_calcul(cas_calcul);
   std::cout << "\n";
   Affiche_don_classe_abstraite();
 }
@@ -266,10 +255,8 @@ int Hypo_hooke2D_C::TestComplet()
   int ret = LoiAbstraiteGeneral::TestComplet();
   if (!TestComplet_Kc_mu(" \n le coef de cisaillement instantane mu n'est pas defini pour  la loi "))
     ret = 0;
-  if (cas_calcul < 0 || cas_calcul > 2)
+  if (!Cas_calcul_valide(cas_calcul, "Hypo_hooke2D_C"))
   {
-    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
-              << "\n ceci pour la Hypo_hooke2D_C";
     Affiche();
     ret = 0;
   }
@@ -370,40 +357,11 @@ double Hypo_hooke2D_C::HsurH0(SaveResul* s) const { return std::exp(Eps33BH(s));
 
 void Hypo_hooke2D_C::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
 {
-  for (EnumTypeQuelconque e : {MODULE_COMPRESSIBILITE, MODULE_CISAILLEMENT, DEF_EPAISSEUR, DEF_ASSO_LOI})
-  {
-    bool trouve = false;
-    for (TypeQuelconque& q : liTQ)
-    {
-      if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
-      {
-        if (e == DEF_ASSO_LOI)
-        {
-          auto& tab = dynamic_cast<Tab_Grandeur_TenseurBB&>(*q.Grandeur_pointee());
-          tab.Change_taille(tab.Taille() + 1);
-        }
-        else
-        {
-          auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee());
-          tab.Change_taille(tab.Taille() + 1);
-        }
-        trouve = true;
-      }
-    }
-    if (!trouve)
-    {
-      if (e == DEF_ASSO_LOI)
-      {
-        std::unique_ptr<TenseurBB> t(NevezTenseurBB(ParaGlob::Dimension()));
-        liTQ.push_back(TypeQuelconque(e, EPS11, Tab_Grandeur_TenseurBB(*t, 1)));
-      }
-      else
-      {
-        Tableau<double> un(1);
-        liTQ.push_back(TypeQuelconque(e, e == DEF_EPAISSEUR ? EPS11 : SIG11, Tab_Grandeur_scalaire_double(un)));
-      }
-    }
-  }
+  Ajoute_grandeur_scalaire(liTQ, MODULE_COMPRESSIBILITE, SIG11);
+  Ajoute_grandeur_scalaire(liTQ, MODULE_CISAILLEMENT, SIG11);
+  Ajoute_grandeur_scalaire(liTQ, DEF_EPAISSEUR, EPS11);
+  std::unique_ptr<TenseurBB> t(NevezTenseurBB(ParaGlob::Dimension()));
+  Ajoute_grandeur_tenseurBB(liTQ, DEF_ASSO_LOI, *t);
 }
 
 void Hypo_hooke2D_C::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, SaveResul* s,

@@ -143,12 +143,7 @@ void Hypo_hooke3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
                                                LesFonctions_nD& lesFonctionsnD)
 {
   Lecture_Kc_mu(entreePrinc, lesCourbes1D, lesFonctionsnD);
-  auto contient = [&](const char* mot) { return entreePrinc->ligne_filtree.find(mot) != std::string::npos; };
-  cas_calcul = 0;
-  if (contient("seule_deviatorique"))
-    cas_calcul = 1;
-  if (contient("seule_spherique"))
-    cas_calcul = (cas_calcul == 1) ? 0 : 2;
+  cas_calcul = Cas_calcul_du_bloc(entreePrinc->ligne_filtree);
   Passe_sauf_fin(entreePrinc);
   Lecture_fin(entreePrinc, lesFonctionsnD);
 }
@@ -160,13 +155,7 @@ void Hypo_hooke3D::Affiche() const
   Affiche_derivee(", et derivee de Lie deux fois covariantes pour la contrainte",
                   ", et derivee de Lie deux fois contravariantes pour la contrainte",
                   ", et derivee de jauman pour la contrainte");
-  switch (cas_calcul)
-  {
-    case 0: break;
-    case 1: std::cout << " calcul uniquement deviatorique "; break;
-    case 2: std::cout << " calcul uniquement spherique "; break;
-    default: std::cout << " cas de calcul mal defini !! "; break;
-  }
+  Affiche_cas_calcul(cas_calcul);
   std::cout << "\n";
   Affiche_don_classe_abstraite();
 }
@@ -229,10 +218,8 @@ int Hypo_hooke3D::TestComplet()
   int ret = LoiAbstraiteGeneral::TestComplet();
   if (!TestComplet_Kc_mu(" \n le coef de cisaillement instantane mu n'est pas defini pour  la loi "))
     ret = 0;
-  if (cas_calcul < 0 || cas_calcul > 2)
+  if (!Cas_calcul_valide(cas_calcul, "Hypo_hooke3D"))
   {
-    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
-              << "\n ceci pour la Hypo_hooke3D";
     Affiche();
     ret = 0;
   }
@@ -271,37 +258,9 @@ double Hypo_hooke3D::HsurH0(SaveResul*) const { return ConstMath::tresgrand; }
 
 void Hypo_hooke3D::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
 {
-  for (EnumTypeQuelconque e : {MODULE_COMPRESSIBILITE, MODULE_CISAILLEMENT, DEF_ASSO_LOI})
-  {
-    bool trouve = false;
-    for (TypeQuelconque& q : liTQ)
-    {
-      if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
-      {
-        if (e == DEF_ASSO_LOI)
-        {
-          auto& tab = dynamic_cast<Tab_Grandeur_TenseurBB&>(*q.Grandeur_pointee());
-          tab.Change_taille(tab.Taille() + 1);
-        }
-        else
-        {
-          auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee());
-          tab.Change_taille(tab.Taille() + 1);
-        }
-        trouve = true;
-      }
-    }
-    if (!trouve)
-    {
-      if (e == DEF_ASSO_LOI)
-        liTQ.push_back(TypeQuelconque(e, EPS11, Tab_Grandeur_TenseurBB(Tenseur3BB(), 1)));
-      else
-      {
-        Tableau<double> un(1);
-        liTQ.push_back(TypeQuelconque(e, SIG11, Tab_Grandeur_scalaire_double(un)));
-      }
-    }
-  }
+  Ajoute_grandeur_scalaire(liTQ, MODULE_COMPRESSIBILITE, SIG11);
+  Ajoute_grandeur_scalaire(liTQ, MODULE_CISAILLEMENT, SIG11);
+  Ajoute_grandeur_tenseurBB(liTQ, DEF_ASSO_LOI, Tenseur3BB());
 }
 
 void Hypo_hooke3D::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, SaveResul* s,

@@ -126,10 +126,8 @@ int Loi_iso_elas2D_C::TestComplet()
   int ret = LoiAbstraiteGeneral::TestComplet();
   if (TestComplet_E_nu() == 0)
     ret = 0;
-  if (cas_calcul < 0 || cas_calcul > 2)
+  if (!Cas_calcul_valide(cas_calcul, "Loi_iso_elas2D_C"))
   {
-    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
-              << "\n ceci pour la Loi_iso_elas2D_C";
     Affiche();
     ret = 0;
   }
@@ -167,21 +165,7 @@ void Loi_iso_elas2D_C::Lecture_base_info_loi(std::istream& ent, int cas, LesRefe
 void Loi_iso_elas2D_C::ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const
 {
   Loi_iso_elas_commun::ListeGrandeurs_particulieres(absolue, liTQ);
-  bool trouve = false;
-  for (TypeQuelconque& q : liTQ)
-  {
-    if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(DEF_EPAISSEUR))
-    {
-      auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee());
-      tab.Change_taille(tab.Taille() + 1);
-      trouve = true;
-    }
-  }
-  if (!trouve)
-  {
-    Tableau<double> un(1);
-    liTQ.push_back(TypeQuelconque(DEF_EPAISSEUR, EPS11, Tab_Grandeur_scalaire_double(un)));
-  }
+  Ajoute_grandeur_scalaire(liTQ, DEF_EPAISSEUR, EPS11);
 }
 
 void Loi_iso_elas2D_C::Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* s,

@@ -62,10 +62,8 @@ int Loi_iso_elas2D_D::TestComplet()
   int ret = LoiAbstraiteGeneral::TestComplet();
   if (TestComplet_E_nu() == 0)
     ret = 0;
-  if (cas_calcul < 0 || cas_calcul > 2)
+  if (!Cas_calcul_valide(cas_calcul, "Loi_iso_elas2D_D"))
   {
-    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
-              << "\n ceci pour la Loi_iso_elas2D_D";
     Affiche();
     ret = 0;
   }

@@ -147,25 +147,14 @@ void Loi_iso_elas3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                                                  LesFonctions_nD& lesFonctionsnD)
 {
   Lecture_E_nu(entreePrinc, lesCourbes1D, lesFonctionsnD);
-  // both keywords together give the complete law
-  const std::string& ligne = entreePrinc->ligne_filtree;
-  cas_calcul = 0;
-  if (ligne.find("seule_deviatorique") != std::string::npos)
-    cas_calcul = 1;
-  if (ligne.find("seule_spherique") != std::string::npos)
-    cas_calcul = (cas_calcul == 0) ? 2 : 0;
+  cas_calcul = Cas_calcul_du_bloc(entreePrinc->ligne_filtree);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 
 void Loi_iso_elas3D::Affiche() const
 {
   Affiche_E_nu(" 3D");
-  if (cas_calcul == 1)
-    std::cout << " calcul uniquement deviatorique ";
-  else if (cas_calcul == 2)
-    std::cout << " calcul uniquement spherique ";
-  else if (cas_calcul != 0)
-    std::cout << " cas de calcul mal defini !! ";
+  Affiche_cas_calcul(cas_calcul);
   std::cout << std::endl;
   Affiche_don_classe_abstraite();
 }
@@ -226,10 +215,8 @@ int Loi_iso_elas3D::TestComplet()
   int ret = LoiAbstraiteGeneral::TestComplet();
   if (TestComplet_E_nu() == 0)
     ret = 0;
-  if (cas_calcul < 0 || cas_calcul > 2)
+  if (!Cas_calcul_valide(cas_calcul, "Loi_iso_elas3D"))
   {
-    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
-              << "\n ceci pour la Loi_iso_elas3D";
     Affiche();
     ret = 0;
   }

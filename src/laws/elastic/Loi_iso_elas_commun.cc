@@ -352,27 +352,6 @@ void Loi_iso_elas_commun::Info_commande_E_nu(UtilLecture& entreePrinc, const cha
 
 // ------------------------------------------------------------------ computation case
 
-short Loi_iso_elas_commun::Cas_calcul_du_bloc(const std::string& ligne)
-{
-  // both keywords together give the complete law
-  short cas = 0;
-  if (ligne.find("seule_deviatorique") != std::string::npos)
-    cas = 1;
-  if (ligne.find("seule_spherique") != std::string::npos)
-    cas = (cas == 0) ? 2 : 0;
-  return cas;
-}
-
-void Loi_iso_elas_commun::Affiche_cas_calcul(short cas)
-{
-  if (cas == 1)
-    std::cout << " calcul uniquement deviatorique ";
-  else if (cas == 2)
-    std::cout << " calcul uniquement spherique ";
-  else if (cas != 0)
-    std::cout << " cas de calcul mal defini !! ";
-}
-
 void Loi_iso_elas_commun::Ecriture_cas_calcul(std::ostream& sort, short cas)
 {
   if (cas == 1)
@@ -567,23 +546,7 @@ void Loi_iso_elas_commun::Insertion_conteneur_dans_save_result(SaveResul* s)
 void Loi_iso_elas_commun::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
 {
   for (EnumTypeQuelconque e : {E_YOUNG, NU_YOUNG, MODULE_COMPRESSIBILITE, MODULE_CISAILLEMENT})
-  {
-    bool trouve = false;
-    for (TypeQuelconque& q : liTQ)
-    {
-      if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
-      {
-        auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee());
-        tab.Change_taille(tab.Taille() + 1);
-        trouve = true;
-      }
-    }
-    if (!trouve)
-    {
-      Tableau<double> un(1);
-      liTQ.push_back(TypeQuelconque(e, Type_ddl(), Tab_Grandeur_scalaire_double(un)));
-    }
-  }
+    Ajoute_grandeur_scalaire(liTQ, e, Type_ddl());
 }
 
 void Loi_iso_elas_commun::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, SaveResul* s,

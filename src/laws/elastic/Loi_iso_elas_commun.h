@@ -133,11 +133,6 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   // 0.3 when unset, then writes the base's part.
   void Info_commande_E_nu(UtilLecture& entreePrinc, const char* titre, const char* sous_titre,
                           const char* titre_exemple, const char* note, bool partition);
-  // The computation case of a block line: "seule_deviatorique" 1, "seule_spherique" 2,
-  // both 0.
-  static short Cas_calcul_du_bloc(const std::string& ligne);
-  // Printed form of a case (nothing for 0).
-  static void Affiche_cas_calcul(short cas);
   // Restart form of a case (nothing for 0) and its reading (optional word, left to the
   // base's part when absent).
   static void Ecriture_cas_calcul(std::ostream& sort, short cas);

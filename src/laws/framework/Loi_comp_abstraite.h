@@ -355,6 +355,21 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
                                                std::list<SaveResul*>* saveResuls);
 
  protected:
+  // ---- laws that may keep only the deviatoric or the spherical part of their stress:
+  // 0 complete, 1 deviatoric only, 2 spherical only
+  // The case of a data record ("seule_deviatorique", "seule_spherique"; both together
+  // give the complete law).
+  static short Cas_calcul_du_bloc(const std::string& ligne);
+  // Prints the restriction (nothing for the complete law).
+  static void Affiche_cas_calcul(short cas);
+  // True for 0, 1 or 2; otherwise prints why, naming the law's class.
+  static bool Cas_calcul_valide(short cas, const char* classe);
+  // ---- lists of the particular quantities a law exposes
+  // One more slot of quantity e in liTQ: a scalar (ddl: the dof it is attached to) or a
+  // covariant tensor shaped as proto; the entry is appended with one slot when absent.
+  static void Ajoute_grandeur_scalaire(List_io<TypeQuelconque>& liTQ, EnumTypeQuelconque e, Enum_ddl ddl);
+  static void Ajoute_grandeur_tenseurBB(List_io<TypeQuelconque>& liTQ, EnumTypeQuelconque e, const TenseurBB& proto);
+
   // Valeur_multi_interpoler_ou_calculer into tab_ret (resized to li's size only when it
   // differs): interpolated values and the point's equivalent values allocate nothing.
   void Valeur_multi_interpoler_ou_calculer(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& li,

@@ -22,6 +22,8 @@
 #include "kinematics/Deformation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "frame/VariablesTemps.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur.h"
 
 namespace {
@@ -377,4 +379,69 @@ Tableau<double>* Loi_comp_abstraite::Loi_comp_Valeur_FnD_Evoluee(
                                              << " ce n'est pas normal !\n"
                                              << "\n **** erreur: Loi_comp_abstraite::Loi_comp_Valeur_FnD_Evoluee \n");
   return res;
+}
+
+// ------------------------------------------------------------------ deviatoric or spherical part only
+
+short Loi_comp_abstraite::Cas_calcul_du_bloc(const std::string& ligne)
+{
+  short cas = 0;
+  if (ligne.find("seule_deviatorique") != std::string::npos)
+    cas = 1;
+  if (ligne.find("seule_spherique") != std::string::npos)
+    cas = (cas == 0) ? 2 : 0;
+  return cas;
+}
+
+void Loi_comp_abstraite::Affiche_cas_calcul(short cas)
+{
+  if (cas == 1)
+    std::cout << " calcul uniquement deviatorique ";
+  else if (cas == 2)
+    std::cout << " calcul uniquement spherique ";
+  else if (cas != 0)
+    std::cout << " cas de calcul mal defini !! ";
+}
+
+bool Loi_comp_abstraite::Cas_calcul_valide(short cas, const char* classe)
+{
+  if (cas >= 0 && cas <= 2)
+    return true;
+  std::cout << "\n l'indicateur de calcul cas_calcul= " << cas << " n'est pas correcte "
+            << "\n ceci pour la " << classe;
+  return false;
+}
+
+// ------------------------------------------------------------------ lists of particular quantities
+
+void Loi_comp_abstraite::Ajoute_grandeur_scalaire(List_io<TypeQuelconque>& liTQ, EnumTypeQuelconque e, Enum_ddl ddl)
+{
+  bool trouve = false;
+  for (TypeQuelconque& q : liTQ)
+    if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
+    {
+      auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee());
+      tab.Change_taille(tab.Taille() + 1);
+      trouve = true;
+    }
+  if (!trouve)
+  {
+    Tableau<double> un(1);
+    liTQ.push_back(TypeQuelconque(e, ddl, Tab_Grandeur_scalaire_double(un)));
+  }
+}
+
+void Loi_comp_abstraite::Ajoute_grandeur_tenseurBB(List_io<TypeQuelconque>& liTQ, EnumTypeQuelconque e,
+                                                   const TenseurBB& proto)
+{
+  bool trouve = false;
+  for (TypeQuelconque& q : liTQ)
+    if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
+    {
+      auto& tab = dynamic_cast<Tab_Grandeur_TenseurBB&>(*q.Grandeur_pointee());
+      tab.Change_taille(tab.Taille() + 1);
+      trouve = true;
+    }
+  if (!trouve)
+    liTQ.push_back(TypeQuelconque(e, EPS11, Tab_Grandeur_TenseurBB(proto, 1)));
 }
