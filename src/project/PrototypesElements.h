@@ -11,6 +11,8 @@
 #include "elements/solid/Tetraedres.h"
 // ---- pentahedra
 #include "elements/solid/Pentaedres.h"
+// ---- beams
+#include "elements/beams/PoutSimple1.h"
 
 struct PrototypesElements
 {
@@ -44,6 +46,8 @@ struct PrototypesElements
   PentaQComp_cm9pti pentaQComp_cm9pti;
   PentaQComp_cm12pti pentaQComp_cm12pti;
   PentaQComp_cm18pti pentaQComp_cm18pti;
+  // ---- beams
+  PoutSimple1 poutSimple1;
 };
 
 #endif
