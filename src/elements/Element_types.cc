@@ -6,6 +6,8 @@
 #include "elements/solid/Tetraedres.h"
 // ---- pentahedra
 #include "elements/solid/Pentaedres.h"
+// ---- bars
+#include "elements/bars/Barres.h"
 
 void Element::Enregistre_types_du_programme()
 {
@@ -14,4 +16,6 @@ void Element::Enregistre_types_du_programme()
   Enregistre_tetraedres();
   // ---- pentahedra
   Enregistre_pentaedres();
+  // ---- bars
+  Enregistre_barres();
 }
