@@ -10,10 +10,10 @@
 
 void BielMemb::Ecriture_base_info(std::ostream& sort, int cas)
 {
-  ElemMeca::Ecriture_bas_inf(sort, cas);
   KV_VERIF(cas == 1 || cas == 2, "\nErreur : valeur incorrecte du type d'écriture !\n"
                                      << K->nom << "::Ecriture_base_info(ostream& sort,int cas)" << " cas= " << cas
                                      << std::endl);
+  ElemMeca::Ecriture_bas_inf(sort, cas);
   lesPtIntegMecaInterne.Ecriture_base_info(sort, cas);
   const std::streamsize precision = sort.precision(ParaGlob::NbdigdoCA());
   const char* nom = K->axi ? " epaisseur" : " section";
