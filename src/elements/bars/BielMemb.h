@@ -76,7 +76,7 @@ class BielMemb : public ElemMeca
   Element* Complet_Hourglass(LoiAbstraiteGeneral* loi, const BlocGen& bloc) override;
   void Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud) override;
   // Point frontiers (one per node) and the one line frontier.
-  const Tableau<ElFrontiere*>& Frontiere(bool force) override { return Frontiere_elemeca(6, force); }
+  const Tableau<ElFrontiere*>& Frontiere(bool force) override;
   bool SurfExiste(int) const override { return false; }
   bool AreteExiste(int num) const override { return num == 1; }
   // Straight bars: X1..Xdim free on every node; axisymmetric bars: X1, X2 free and X3 out
@@ -166,8 +166,9 @@ class BielMemb : public ElemMeca
                            const ConstantesBiel& k);
   // Copy constructor's end: refused while the source is the kind's only instance.
   void Construit_copie(UneFois& uneFois);
-  // Destructor's part: uncounts the element; the last one releases the shared data.
-  void Detruit();
+  // Destructor's part: empties the edge-strain alias, uncounts the element; the last
+  // counted instance releases the kind's shared data (and lowers its flags).
+  void Detruit(UneFois& uneFois);
   // Output case (1, 2, 11, 12) after the first computations of the kind; 0 before any.
   int Cas_sortie();
   // Banner between two rows of 66 asterisks, then the point printout once the kind has computed.
@@ -179,6 +180,7 @@ class BielMemb : public ElemMeca
   UneFois* pt_unefois = nullptr;              // the kind's record (not owned); null in a bare prototype
   const NombresConstruire* nombre = nullptr;  // the kind's counts (not owned)
   const ConstantesBiel* K = nullptr;          // the kind's constants (not owned)
+  bool compte = false;                        // counted in the kind's nbInstances
   LesPtIntegMecaInterne lesPtIntegMecaInterne;  // the element's point states
 
  private:
@@ -187,8 +189,12 @@ class BielMemb : public ElemMeca
   DonneeCommune* Init(bool avecNoeuds);
   // Points the ElemMeca storage pointers at the kind's shared data.
   void Relie_stockage();
-  // Declares once per kind the metric quantities of the computations at t.
+  // Declares once per kind the metric quantities of the computations at t (implicit
+  // step and buckling).
   void Declare_liste_t();
+  void Declare_liste_implicite();
+  // Residual (and stiffness), energies and volume times the section factor S.
+  void Multiplie_resultats(double S, bool avec_raideur);
   // True when the law does nothing mechanically (its section factor is then 0).
   bool Loi_sans_effet() const;
 };
