@@ -269,6 +269,14 @@ const Met_abstraite::Impli& DeformationPP::Cal_flambe_lin(
   return ex;
 }
 
+void DeformationPP::Cal_deformation(Enum_dure temps, TenseurBB& epsBB)
+{
+  if (type_deformation == DEFORMATION_POUTRE_PLAQUE_STANDART)
+    Cal_Almansi_auTemps(temps, epsBB);
+  else
+    Deformation::Cal_deformation(temps, epsBB);
+}
+
 // ---------------------------------------------------------------------------- base records
 
 Met_abstraite::InfoImp DeformationPP::RemontImp()

@@ -81,6 +81,11 @@ class DeformationPP : public Deformation
   const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul) override;
   const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul) override;
 
+  // Strain at t or t+dt from the metric's last records: the measure of these elements is
+  // Almansi's on the natural base of the point; another measure set on the object is the
+  // base object's.
+  void Cal_deformation(Enum_dure temps, TenseurBB& epsBB) override;
+
   // ---- base records of the current point; the forms with matrices fill them with
   // BasePassage (the base object's form for a one-vector base).
   Met_abstraite::InfoImp RemontImp(bool absolue, Mat_pleine& Aa0, Mat_pleine& Aafin) override;

@@ -69,6 +69,17 @@ inline Tableau<Enum_variable_metrique> Lineique_implicite()
   throw ErrSortieFinale();  // not reached: Sortie always throws
 }
 
+// The quantities of one load use, on the element's metric and on its edge's. A flag of the
+// kind covers one use whichever of the two metrics the load forms of the kind integrate on
+// (the line and surface loads share the implicit flag, the quadratic kind computes its
+// explicit pressure on the edge's metric and its hydrostatic load on its own): declaring
+// on one only would leave the other without them.
+inline void Declare(Met_abstraite& met_element, Met_abstraite& met_arete, Tableau<Enum_variable_metrique>& tab)
+{
+  met_element.PlusInitVariables(tab);
+  if (&met_arete != &met_element) met_arete.PlusInitVariables(tab);
+}
+
 // Edge 1, the bar itself, made ready for a load integrated along the bar: its storage
 // cleared, its frontier built, the metric quantities of the use (0 explicit at t, 1 at
 // t+dt, 2 implicit) declared once per kind, and a strain computer of its own: the
@@ -79,14 +90,14 @@ inline void Prepare_arete(BielMemb& el, BielMemb::DonneeCommune& d, BielMemb::Un
 {
   d.residusExtArete(1)->Zero();
   if (usage == 2) d.raideursExtArete(1)->Initialise(0.);
-  el.Frontiere_lineique(1, true);
+  ElFrontiere* fr = el.Frontiere_lineique(1, true);
   int* drapeaux[3] = {&u.premSMlin_t, &u.premSMlin_tdt, &u.premSMRlin};
   if (*drapeaux[usage] == 0)
   {
     Tableau<Enum_variable_metrique> tab = usage == 0   ? Lineique_t()
                                           : usage == 1 ? Lineique_tdt()
                                                        : Lineique_implicite();
-    d.met->PlusInitVariables(tab);
+    Declare(*d.met, *fr->Metrique(), tab);
     *drapeaux[usage] = 1;
   }
   if (defArete.Taille() < 1) defArete.Change_taille(1, nullptr);
@@ -112,7 +123,7 @@ inline ElFrontiere* Prepare_surface(BielMemb& el, BielMemb::UneFois& u, int num,
   if (*drapeaux[usage] == 0)
   {
     Tableau<Enum_variable_metrique> tab = usage == 0 ? Explicite_t() : usage == 1 ? Explicite_tdt() : Implicite();
-    met.PlusInitVariables(tab);
+    Declare(*d.met, *fr->Metrique(), tab);
     *drapeaux[usage] = 1;
   }
   if (defArete.Taille() < num) defArete.Change_taille(num, nullptr);

@@ -163,8 +163,9 @@ void PoutSimple1::Construit(const Tableau<Noeud*>* tab)
     return;
   }
   if (tab != nullptr)
-    KV_VERIF(tab->Taille() == nbNoeud, "\n erreur de dimensionnement du tableau de noeud \n"
-                                           << " PoutSimple1::PoutSimple1 (double sect,int num_id,const Tableau<Noeud *>& tab)\n");
+    KV_VERIF(tab->Taille() == nbNoeud,
+             "\n erreur de dimensionnement du tableau de noeud \n"
+                 << " PoutSimple1::PoutSimple1 (double sect,int num_id,const Tableau<Noeud *>& tab)\n");
   const int nbi = nbintL * nbintH;
   tab_save_loi.Change_taille(nbi, nullptr);
   tab_save_loi_TP.Change_taille(nbi, nullptr);
