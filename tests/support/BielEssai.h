@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ inline const std::vector<Genre>& Genres()
   return g;
 }
 inline std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
+inline void PrintTo(const Genre& g, std::ostream* os) { *os << g.nom; }
 
 // A 3D problem for the life of the test program.
 inline void Dimension3()

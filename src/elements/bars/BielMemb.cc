@@ -465,11 +465,10 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt)
   const double D = M - Mt;
   const bool bavard = ParaGlob::NiveauImpression() > 2;
   bool garde = false;
-  const std::string routine = std::string(K->nom) + "::" + K->nom_routine;
   if (m < 0.) {
     garde = true;
     if (bavard)
-      std::cout << "\n erreur*** on a trouve une compressibilite moyenne negative = " << Kb << "\n " << routine
+      std::cout << "\n erreur*** on a trouve une compressibilite moyenne negative = " << Kb << "\n " << K->nom << "::" << K->nom_routine
                 << "(...";
   }
   if (std::fabs(D) > 10. * std::fabs(Kb)) {
@@ -479,7 +478,7 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt)
                 << " le coef de compressibilite moyen = " << Kb << " est par rapport a delta la trace de sigma = " << D
                 << " 10 fois inferieur !! ce n'est pas normal a priori  "
                 << " on continue sans changer l'epaisseur  ... "
-                << "\n " << routine << "(...) " << std::endl;
+                << "\n " << K->nom << "::" << K->nom_routine << "(...) " << std::endl;
   }
   if (D > Kb - ConstMath::petit) {
     garde = true;
@@ -488,7 +487,7 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt)
                 << " coef de compressibilite moyen = " << Kb << " est inferieur a delta la trace de sigma = " << D
                 << " ce qui va donner une epaisseur finale negative !! "
                 << " on continue sans changer l'epaisseur  ... "
-                << "\n " << routine << "(... " << std::endl;
+                << "\n " << K->nom << "::" << K->nom_routine << "(... " << std::endl;
   }
   if (std::fabs(m) <= ConstMath::unpeupetit && std::fabs(M) > 10. * std::fabs(Kb)) {
     garde = true;
@@ -497,7 +496,7 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt)
                 << " coef de compressibilite moyen = " << Kb << " et delta la trace de sigma = " << D
                 << " sont de valeurs trop faibles (et un peu etrange) !! "
                 << " on continue sans changer l'epaisseur  ... "
-                << "\n " << routine << "(... " << std::endl;
+                << "\n " << K->nom << "::" << K->nom_routine << "(... " << std::endl;
   }
   if (garde || !(Jb > 0.)) return vt;
   if (atdt) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-const ConstantesBiel K_Biel_axi{
+constexpr ConstantesBiel K_Biel_axi{
     "Biel_axi",
     SEG_AXI,
     BIE1,

@@ -7,7 +7,7 @@
 
 namespace {
 
-const ConstantesBiel K_Biel_axiQ{
+constexpr ConstantesBiel K_Biel_axiQ{
     "Biel_axiQ",
     SEG_AXI,
     BIE2,

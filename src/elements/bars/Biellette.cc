@@ -7,7 +7,7 @@
 
 namespace {
 
-const ConstantesBiel K_Biellette{
+constexpr ConstantesBiel K_Biellette{
     "Biellette",
     POUT,
     BIE1,

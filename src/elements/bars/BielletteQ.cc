@@ -7,7 +7,7 @@
 
 namespace {
 
-const ConstantesBiel K_BielletteQ{
+constexpr ConstantesBiel K_BielletteQ{
     "BielletteQ",
     POUT,
     BIE2,

@@ -279,6 +279,25 @@ TEST_P(ParGenre, EtirementGrandeRotationSectionFixe)
   EXPECT_DOUBLE_EQ(e.el->SectionMoyenne(TEMPS_tdt), 0.01);
 }
 
+// A small stretch delta of a Biellette of length L and section A: the residual is about
+// -+ E A delta / L at the two nodes, and the stiffness is A times that of a unit section.
+TEST(Barres, PetitAllongement)
+{
+  const Genre& g = G("Biellette");
+  const Coordonnee A(0., 0., 0.), B(0., 2., 0.);
+  const double delta = 1e-7, L = 2.;
+  Element1 e(g, Segment(g, A, B), 0.03, false), u(g, Segment(g, A, B), 1., false);
+  for (Element1* x : {&e, &u}) x->Place(1, Coordonnee(0., L + delta, 0.));
+  const Mat_pleine Ku = *u.el->Calcul_implicit(u.pa).raid;
+  const Element::ResRaid r = e.el->Calcul_implicit(e.pa);
+  const double N = E_essai * 0.03 * delta / L;
+  EXPECT_NEAR((*r.res)(2), N, 1e-6 * N);
+  EXPECT_NEAR((*r.res)(5), -N, 1e-6 * N);
+  for (int i = 1; i <= 6; i++)
+    for (int j = 1; j <= 6; j++) EXPECT_NEAR((*r.raid)(i, j), 0.03 * Ku(i, j), 1e-12 * std::fabs(Ku(2, 2))) << i << " " << j;
+  EXPECT_NEAR((*r.raid)(2, 2), E_essai * 0.03 / L, 1e-5 * E_essai * 0.03 / L);
+}
+
 // The same with the section update: over one step from rest the volume ratio is
 // 3K / (3K - sigma) and the length ratio lambda, so S = S0 / lambda * 3K / (3K - sigma),
 // K = E / (3 (1 - 2 nu)); the bar force is sigma S.
