@@ -11,8 +11,8 @@ holds the unknown another one eliminates.
 With n elements the curvature of each element is that of the beam at its middle and the
 deflection falls short of the theory by 1 / (4 n^2): 0.25% for n = 10.
 The load is small (delta / L = 1e-3), so the geometrically nonlinear calculation is linear
-far below the tolerance. A second run with an element whose thickness is missing must
-stop with the element's message."""
+far below the tolerance. The node numbers of one element run over two records. A second
+run with an element whose thickness is missing must stop with the element's message."""
 import os
 
 import kvcases as kv
@@ -33,7 +33,9 @@ def maillage(rep):
             f.write("%6d %.17g 0.\n" % (i + 1, i * h))
         f.write("\nelements ----------\n   %d ELEMENTS\n" % N)
         for e in range(N):
-            f.write("%6d PS1 CUBIQUE %d %d %d\n" % (e + 1, 2 * e + 1, 2 * e + 2, 2 * e + 3))
+            # the node numbers of the second element run over two records
+            fin = "\n        " if e == 1 else " "
+            f.write("%6d PS1 CUBIQUE %d %d%s%d\n" % (e + 1, 2 * e + 1, 2 * e + 2, fin, 2 * e + 3))
     refs = {"N_ENC": [1], "N_BOUT": [nn], "E_POUTRE": list(range(1, N + 1))}
     refs.update(("N_%d" % i, [i]) for i in range(2, nn + 1))
     with open(os.path.join(rep, "poutre.lis"), "w") as f:

@@ -241,6 +241,28 @@ TEST(PoutSimple1, MasseConsistante)
   EXPECT_NEAR(M2(1, 1), 2. * M(1, 1), 1e-12 * M2(1, 1));
 }
 
+// A lumped mass asked first keeps one row; a consistent one asked later gets its square
+// matrix, with the same total.
+TEST(PoutSimple1, MasseDiagonalePuisConsistante)
+{
+  Poutre p;
+  BlocGen rho = Bloc("masse_volumique", 7800.);
+  p.el->Complete(rho, nullptr);
+  const Mat_pleine D = *p.el->CalculMatriceMasse(MASSE_DIAG_COEF_EGAUX);
+  ASSERT_EQ(D.Nb_colonne(), 6);
+  // the lumped terms are row 1 (the whole matrix for a kind whose first mass is this one)
+  const double dx = D(1, 1) + D(1, 3) + D(1, 5);
+  const double m = 7800. * largeur * epaisseur * L_essai;
+  EXPECT_NEAR(dx, m, 1e-12 * m);
+  EXPECT_NEAR(D(1, 1), m / 3., 1e-12 * m);  // equal shares
+  const Mat_pleine& M = *p.el->CalculMatriceMasse(MASSE_CONSISTANTE);
+  ASSERT_EQ(M.Nb_ligne(), 6);
+  double mx = 0.;
+  for (int i = 1; i <= 6; i += 2)
+    for (int j = 1; j <= 6; j += 2) mx += M(i, j);
+  EXPECT_NEAR(mx, m, 1e-12 * m);
+}
+
 TEST(PoutSimple1, CasDeReprise)
 {
   Poutre p;
