@@ -377,6 +377,45 @@ TEST_P(ParGenre, VolumeAxisymetrique)
   EXPECT_NEAR(e.el->EpaisseurMoyenne(TEMPS_tdt), 0.1, 1e-14);
 }
 
+// Buckling matrices at a stretched state, the section held: the geometric stiffness of a
+// 2-node bar is the classic (N / l) [[I, -I], [-I, I]], N = sigma S the bar force, l its
+// current length; both matrices go with the section, and each element gets its own.
+TEST_P(ParGenre, MatricesDeFlambage)
+{
+  const Genre& g = GetParam();
+  if (g.axi) GTEST_SKIP() << "straight bars";
+  Etirement t;
+  Element1 e(g, t.Initial(g), 0.02, false), f(g, t.Initial(g), 0.01, false);
+  const std::vector<Coordonnee> xf = t.Final(g);
+  for (size_t k = 0; k < xf.size(); k++) {
+    e.Place(static_cast<int>(k), xf[k]);
+    f.Place(static_cast<int>(k), xf[k]);
+  }
+  e.el->Calcul_implicit(e.pa);
+  ElemMeca::MatGeomInit m = e.el->MatricesGeometrique_Et_Initiale(e.pa);
+  const Mat_pleine init_e = *m.matInit, geom_e = *m.matGeom;
+  const int n = 3 * g.nbne;
+  const double sigma = E_essai * 0.5 * (1. - 1. / (t.lambda * t.lambda));
+  const double N_l = sigma * 0.02 / (t.lambda * t.L0);
+  if (g.nbne == 2)
+    for (int i = 1; i <= n; i++)
+      for (int j = 1; j <= n; j++) {
+        const double attendu = ((i - 1) % 3 == (j - 1) % 3) ? ((i - 1) / 3 == (j - 1) / 3 ? N_l : -N_l) : 0.;
+        EXPECT_NEAR(geom_e(i, j), attendu, 1e-12 * N_l) << i << " " << j;
+      }
+  double imax = 0.;
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++) imax = std::max(imax, std::fabs(init_e(i, j)));
+  EXPECT_GT(imax, 0.);
+  f.el->Calcul_implicit(f.pa);
+  ElemMeca::MatGeomInit mf = f.el->MatricesGeometrique_Et_Initiale(f.pa);
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++) {
+      EXPECT_NEAR((*mf.matInit)(i, j), 0.5 * init_e(i, j), 1e-12 * imax) << i << " " << j;
+      EXPECT_NEAR((*mf.matGeom)(i, j), 0.5 * geom_e(i, j), 1e-12 * N_l) << i << " " << j;
+    }
+}
+
 // A law that does nothing mechanically: zero residual, zero volume.
 TEST_P(ParGenre, LoiRien)
 {
