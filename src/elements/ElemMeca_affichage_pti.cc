@@ -150,6 +150,8 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
     remise.mesure = mesure;
     switch (mesure)
     {
+      // the strain of the beams and plates is Almansi's on the natural base of their point
+      case DEFORMATION_POUTRE_PLAQUE_STANDART:
       case DEFORMATION_STANDART:
         porte(pt.EpsBB_const(), *GL, Aa0T);
         *A = *eps;

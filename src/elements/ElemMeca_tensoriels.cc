@@ -578,6 +578,8 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
       remise.mesure = mesure;
       switch (mesure)
       {
+        // the strain of the beams and plates is Almansi's on the natural base of their point
+        case DEFORMATION_POUTRE_PLAQUE_STANDART:
         case DEFORMATION_STANDART:
           if (c.gl != nullptr) Porte_BB(absolue, pt.EpsBB_const(), *c.gl, *giH_0, Aa0T);
           if (c.alm != nullptr) *c.alm = *eps;

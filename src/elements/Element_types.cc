@@ -6,6 +6,10 @@
 #include "elements/solid/Tetraedres.h"
 // ---- pentahedra
 #include "elements/solid/Pentaedres.h"
+// ---- bars
+#include "elements/bars/Barres.h"
+// ---- beams
+#include "elements/beams/PoutSimple1.h"
 
 void Element::Enregistre_types_du_programme()
 {
@@ -14,4 +18,8 @@ void Element::Enregistre_types_du_programme()
   Enregistre_tetraedres();
   // ---- pentahedra
   Enregistre_pentaedres();
+  // ---- bars
+  Enregistre_barres();
+  // ---- beams
+  Enregistre_poutres();
 }

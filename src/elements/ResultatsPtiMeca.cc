@@ -484,6 +484,8 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     nettoyage.mesure = mesure;
     switch (mesure)
     {
+      // the strain of the beams and plates is Almansi's on the natural base of their point
+      case DEFORMATION_POUTRE_PLAQUE_STANDART:
       case DEFORMATION_STANDART:
         if (besoin_GL) porte_BB(pt.EpsBB_const(), *GL, giH_0, Aa0T);
         *A = *eps;

@@ -143,6 +143,12 @@ void DeformationPP::AppliquePtInteg()
   tP(2) = &tabZ(numInteg_ep);
 }
 
+void DeformationPP::ChangeNumInteg(int ni)
+{
+  const int nbH = tabPhiH->Taille();
+  ChangeNumIntegSH((ni - 1) / nbH + 1, (ni - 1) % nbH + 1);
+}
+
 void DeformationPP::ChangeNumIntegSH(int numSurf, int numEp)
 {
   numInteg_ep = numEp;
@@ -227,6 +233,48 @@ const Met_abstraite::Expli_t_tdt& DeformationPP::Cal_explicit_tdt(
   Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
   LibereTenseur();
   return ex;
+}
+
+const Met_abstraite::Impli& DeformationPP::Cal_implicit(bool premier_calcul, bool)
+{
+  Verif_selection("Cal_implicit");
+  return metPiPoCo->Cal_implicit(*tabnoeud, false, taDphi(), nbNoeud, taPhi(), premier_calcul);
+}
+
+const Met_abstraite::Impli& DeformationPP::Cal_implicit(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_implicit");
+  const Met_abstraite::Impli& ex = Cal_implicit(premier_calcul, true);
+  Cal_implicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
+  LibereTenseur();
+  return ex;
+}
+
+const Met_abstraite::Impli& DeformationPP::Cal_flambe_lin(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_flambe_lin");
+  const Met_abstraite::Impli& ex = Cal_implicit(premier_calcul, true);
+  Cal_implicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
+  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
+  LibereTenseur();
+  return ex;
+}
+
+void DeformationPP::Cal_deformation(Enum_dure temps, TenseurBB& epsBB)
+{
+  if (type_deformation == DEFORMATION_POUTRE_PLAQUE_STANDART)
+    Cal_Almansi_auTemps(temps, epsBB);
+  else
+    Deformation::Cal_deformation(temps, epsBB);
 }
 
 // ---------------------------------------------------------------------------- base records

@@ -46,6 +46,9 @@ class DeformationPP : public Deformation
   void PremierPtInteg() override;
   bool DernierPtInteg() override;
   void NevezPtInteg() override;
+  // Selects the point of global number ni = (surface point - 1) x thickness points +
+  // thickness point, the numbering of the elements' per-point tables.
+  void ChangeNumInteg(int ni) override;
   // Selects surface point numSurf and thickness point numEp.
   virtual void ChangeNumIntegSH(int numSurf, int numEp);
   // Hands the metric the data of the current point; stops while no thickness coordinate
@@ -63,9 +66,25 @@ class DeformationPP : public Deformation
                                                      TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
                                                      Tableau<double>& def_equi, TenseurBB& DepsBB,
                                                      TenseurBB& delta_epsBB, bool premier_calcul) override;
+  // Implicit driver and linear-buckling driver at the current point: Almansi strain,
+  // increment, rate, exact first variations and equivalent strains.
+  const Met_abstraite::Impli& Cal_implicit(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+                                           Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                           TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+                                           bool premier_calcul) override;
+  const Met_abstraite::Impli& Cal_flambe_lin(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+                                             Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                             TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+                                             bool premier_calcul) override;
   // The metric of the current point only.
+  const Met_abstraite::Impli& Cal_implicit(bool premier_calcul, bool avec_D) override;
   const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul) override;
   const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul) override;
+
+  // Strain at t or t+dt from the metric's last records: the measure of these elements is
+  // Almansi's on the natural base of the point; another measure set on the object is the
+  // base object's.
+  void Cal_deformation(Enum_dure temps, TenseurBB& epsBB) override;
 
   // ---- base records of the current point; the forms with matrices fill them with
   // BasePassage (the base object's form for a one-vector base).

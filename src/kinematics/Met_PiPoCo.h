@@ -105,6 +105,10 @@ class Met_PiPoCo : public Met_abstraite
   const Impli& Cal_implicit_simple(const Tableau<Noeud*>& tabnoeud, bool gradV_instantane,
                                    Tableau<const Mat_pleine*>& taDphi, int nomb_noeud,
                                    Tableau<const Vecteur*>& taPhi, bool premier_calcul);
+  // Mass: the mid-surface quantities at 0 (base, metric, Jacobian) at the surface point of
+  // dphi and phi; the mass of these elements is carried by their mid-surface.
+  const Dynamiq& Cal_pourMatMass(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud,
+                                 const Vecteur& phi) override;
   // Points, bases and metric tensors at 0 and t+dt (or t); no variation.
   const InfoImp& Cal_InfoImp(const Tableau<Noeud*>& tabnoeud, Tableau<const Mat_pleine*>& taDphi,
                              Tableau<const Vecteur*>& taPhi, int nomb_noeud);

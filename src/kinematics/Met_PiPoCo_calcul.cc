@@ -516,3 +516,12 @@ const Met_abstraite::InfoExp_t& Met_PiPoCo::Cal_InfoExp_t(const Tableau<Noeud*>&
   LibereTenseur();
   return ex_InfoExp_t;
 }
+
+const Met_abstraite::Dynamiq& Met_PiPoCo::Cal_pourMatMass(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n,
+                                                         const Vecteur& phi)
+{
+  Surface_0(tab, dphi, n, phi);
+  Jacobien_0();
+  LibereTenseur();
+  return ex_Dynamiq;
+}

@@ -189,3 +189,19 @@ void Met_Pout2D::D_giB_tdt(const Mat_pleine&, int, const Vecteur& phi)
 {
   Var_base_epaisseur(*d_aiB_tdt, *aiH_tdt, *d_aiH_tdt, curb_tdt, dcurb_tdt, phi(1), *d_giB_tdt);
 }
+
+// ---------------------------------------------------------------------------- Jacobian
+
+void Met_Pout2D::Djacobien_t()
+{
+  const CoordonneeB& g1 = (*giB_t)(1);
+  const Tableau<BaseB>& dg = *d_giB_t;
+  for (int b = 1; b <= dg.Taille(); b++) d_jacobien_t(b) = g1.ScalBB(dg(b)(1)) / jacobien_t;
+}
+
+void Met_Pout2D::Djacobien_tdt()
+{
+  const CoordonneeB& g1 = (*giB_tdt)(1);
+  const Tableau<BaseB>& dg = *d_giB_tdt;
+  for (int b = 1; b <= dg.Taille(); b++) d_jacobien_tdt(b) = g1.ScalBB(dg(b)(1)) / jacobien_tdt;
+}

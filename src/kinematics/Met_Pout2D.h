@@ -50,6 +50,9 @@ class Met_Pout2D : public Met_PiPoCo
   // dg1 = da1 - z (kappa da^1 + dkappa a^1) over the position degrees of freedom.
   void D_giB_t(const Mat_pleine& dphi, int nomb_noeud, const Vecteur& phi) override;
   void D_giB_tdt(const Mat_pleine& dphi, int nomb_noeud, const Vecteur& phi) override;
+  // Variation of the Jacobian |g1| of the point: g1 . dg1 / |g1| over the position dofs.
+  void Djacobien_t() override;
+  void Djacobien_tdt() override;
   // N = rot(a1) / |a1|.
   void Calcul_N_0() override;
   void Calcul_N_t() override;

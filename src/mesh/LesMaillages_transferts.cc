@@ -3,6 +3,8 @@
 
 #include "mesh/LesMaillages.h"
 
+#include <algorithm>
+
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
@@ -242,7 +244,8 @@ Vecteur& LesMaillages::Quelconque_loc_vers_glob(Enum_ddl enum_actif, Vecteur& v,
       return;
     const Coordonnee& c = PointDuNoeud(noe, tq, "\n ** erreur, pour l'instant le transfert depuis les noeuds de ",
                                        "\n LesMaillages::Quelconque_loc_vers_glob(...");
-    const int m = c.Dimension();
+    // in the axisymmetric workspace the last position is out of service: not assembled
+    const int m = ParaGlob::AxiSymetrie() ? std::min(c.Dimension(), ParaGlob::Dimension() - 1) : c.Dimension();
     if (m < 1 || m > 3)
       return;
     const int s = noe.PosiAssemb(nb.n);
@@ -261,7 +264,8 @@ void LesMaillages::Quelconque_glob_vers_local(Enum_ddl enum_actif, Vecteur& v, c
       return;
     Coordonnee& c = PointDuNoeud(noe, tq, "\n ** erreur, pour l'instant le transfert vers les noeuds de ",
                                  "\n LesMaillages::Quelconque_glob_vers_local(...");
-    const int m = c.Dimension();
+    // in the axisymmetric workspace the last position is out of service: not assembled
+    const int m = ParaGlob::AxiSymetrie() ? std::min(c.Dimension(), ParaGlob::Dimension() - 1) : c.Dimension();
     if (m < 1 || m > 3)
       return;
     const int s = noe.PosiAssemb(nb.n);

@@ -11,6 +11,13 @@
 #include "elements/solid/Tetraedres.h"
 // ---- pentahedra
 #include "elements/solid/Pentaedres.h"
+// ---- bars
+#include "elements/bars/Biel_axi.h"
+#include "elements/bars/Biel_axiQ.h"
+#include "elements/bars/Biellette.h"
+#include "elements/bars/BielletteQ.h"
+// ---- beams
+#include "elements/beams/PoutSimple1.h"
 
 struct PrototypesElements
 {
@@ -44,6 +51,13 @@ struct PrototypesElements
   PentaQComp_cm9pti pentaQComp_cm9pti;
   PentaQComp_cm12pti pentaQComp_cm12pti;
   PentaQComp_cm18pti pentaQComp_cm18pti;
+  // ---- bars
+  Biellette biellette;
+  BielletteQ bielletteQ;
+  Biel_axi biel_axi;
+  Biel_axiQ biel_axiQ;
+  // ---- beams
+  PoutSimple1 poutSimple1;
 };
 
 #endif

@@ -1,0 +1,654 @@
+#include "elements/bars/BielMemb.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "Resolin/Mat_pleine.h"
+#include "conditions/Bloc.h"
+#include "enums/Enum_categorie_loi_comp.h"
+#include "enums/Enum_comp.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "geometry/Vecteur.h"
+#include "laws/friction/CompFrotAbstraite.h"
+#include "mesh/Ddl.h"
+#include "mesh/Noeud.h"
+#include "tensors/ordre2/Tenseur.h"
+
+BielMemb::BielMemb() : ElemMeca() { lesPtIntegMeca = &lesPtIntegMecaInterne; }
+
+BielMemb::BielMemb(int num_maillage, int num_elt, Enum_interpol id_interp, Enum_geom id_geom)
+  : ElemMeca(num_maillage, num_elt, id_interp, id_geom, "")
+{
+  lesPtIntegMeca = &lesPtIntegMecaInterne;
+}
+
+BielMemb::BielMemb(int num_maillage, int num_elt, Enum_interpol id_interp, Enum_geom id_geom,
+                   const Tableau<Noeud*>& tab)
+  : ElemMeca(num_maillage, num_elt, tab, id_interp, id_geom, "")
+{
+  lesPtIntegMeca = &lesPtIntegMecaInterne;
+}
+
+BielMemb::BielMemb(const BielMemb& a)
+  : ElemMeca(a), pt_unefois(a.pt_unefois), nombre(a.nombre), K(a.K), lesPtIntegMecaInterne(a.lesPtIntegMecaInterne)
+{
+  lesPtIntegMeca = &lesPtIntegMecaInterne;
+  if (pt_unefois != nullptr && pt_unefois->ptDoCo != nullptr) {
+    // the copy's own (empty) edge-strain entry, as Init makes it
+    defArete.Change_taille(1);
+    defArete(1) = nullptr;
+    Relie_stockage();
+  }
+}
+
+BielMemb::~BielMemb() { LibereTenseur(); }
+
+// ---------------------------------------------------------------------------------------
+// Construction and shared data of the kind
+// ---------------------------------------------------------------------------------------
+
+BielMemb::DonneeCommune* BielMemb::Construit(int cas, const Tableau<Noeud*>* tab, UneFois& uneFois,
+                                             const NombresConstruire& nb, const ConstantesBiel& k)
+{
+  K = &k;
+  // The first instance of a kind (the program's prototype, built before the space
+  // dimension is known) is only counted: it holds no data.
+  if (uneFois.nbInstances == 0) {
+    uneFois.nbInstances = 1;
+    compte = true;
+    return nullptr;
+  }
+  if (cas == 0) {
+    id_interpol = k.interpol;
+    id_geom = k.geom;
+  }
+  if (cas == 2)
+    KV_VERIF(tab->Taille() == nb.nbNoeud, k.texte_noeuds_ctor);
+  else
+    tab_noeud.Change_taille(nb.nbNoeud);
+  const int dim = ParaGlob::Dimension();
+  if (k.axi && dim != 3) {
+    if (ParaGlob::NiveauImpression() > 6)
+      std::cout << "\nATTENTION -> dimension " << dim << k.texte_dimension << std::endl;
+    Sortie(1);
+  }
+  nombre = &nb;
+  pt_unefois = &uneFois;
+  if (cas == 2) ConstTabDdl();
+  DonneeCommune* d = Init(cas == 2);
+  uneFois.nbInstances++;
+  compte = true;
+  return d;
+}
+
+void BielMemb::Construit_copie(UneFois& uneFois)
+{
+  if (uneFois.nbInstances == 1)
+    KV_ARRET("\n **** erreur pour l'element " << K->nom << ", le constructeur de copie ne doit pas etre utilise"
+                                              << " pour le premier element !! " << std::endl);
+  // A bare prototype has no shared data to join.
+  KV_VERIF(pt_unefois != nullptr, "\n **** erreur pour l'element " << K->nom << ", copie d'un element sans donnees"
+                                                                  << " communes !! " << std::endl);
+  uneFois.nbInstances++;
+  compte = true;
+}
+
+void BielMemb::Detruit(UneFois& uneFois)
+{
+  // the edge entry may alias the element's own main strain computer, which ElemMeca deletes
+  for (int i = 1; i <= defArete.Taille(); i++)
+    if (defArete(i) == deformation) defArete(i) = nullptr;
+  if (!compte) return;
+  if (uneFois.nbInstances > 0) uneFois.nbInstances--;
+  if (uneFois.nbInstances == 0 && uneFois.ptDoCo != nullptr) uneFois.Libere_donnees();
+}
+
+BielMemb::DonneeCommune* BielMemb::Init(bool avecNoeuds)
+{
+  tab_noeud.Change_taille(nombre->nbNoeud);
+  if (!avecNoeuds)
+    for (int i = 1; i <= nombre->nbNoeud; i++) tab_noeud(i) = nullptr;
+  if (pt_unefois->ptDoCo == nullptr)
+    pt_unefois->ptDoCo = new DonneeCommune(*nombre, ParaGlob::Dimension(), K->axi);
+  DonneeCommune& d = *pt_unefois->ptDoCo;
+  metrique = d.met.get();
+  deformation = new Deformation(*d.met, tab_noeud, d.segGeom.TaDphi(), d.segGeom.TaPhi(), DEFORMATION_STANDART);
+  deformation_erreur =
+      new Deformation(*d.met, tab_noeud, d.segGeomErr.TaDphi(), d.segGeomErr.TaPhi(), DEFORMATION_STANDART);
+  deformation_masse =
+      new Deformation(*d.met, tab_noeud, d.segGeomMasse.TaDphi(), d.segGeomMasse.TaPhi(), DEFORMATION_STANDART);
+  defArete.Change_taille(1);
+  defArete(1) = nullptr;
+  const int nbi = nombre->nbPtInteg;
+  lesPtIntegMecaInterne.Change_taille_PtIntegMeca(nbi, K->axi ? 2 : 1);
+  for (int i = 1; i <= nbi; i++) {
+    PtIntegMecaInterne& p = lesPtIntegMecaInterne(i);
+    p.Change_Nb_mail(num_maillage);
+    p.Change_Nb_ele(num_elt);
+    p.Change_Nb_pti(i);
+  }
+  tab_save_loi.Change_taille(nbi);
+  tab_save_loi_TP.Change_taille(nbi);
+  tab_save_def.Change_taille(nbi);
+  for (int i = 1; i <= nbi; i++) {
+    tab_save_loi(i) = nullptr;
+    tab_save_loi_TP(i) = nullptr;
+    tab_save_def(i) = nullptr;
+  }
+  tab_energ.Change_taille(nbi);
+  tab_energ_t.Change_taille(nbi);
+  Relie_stockage();
+  return pt_unefois->ptDoCo;
+}
+
+void BielMemb::Relie_stockage()
+{
+  DonneeCommune& d = *pt_unefois->ptDoCo;
+  residu = &d.residuInterne;
+  raideur = &d.raideurInterne;
+  mat_masse = &d.matMasse;
+  res_extA = &d.residusExtArete;
+  raid_extA = &d.raideursExtArete;
+  res_extN = &d.residusExtNoeud;
+  raid_extN = &d.raideursExtNoeud;
+}
+
+// ---------------------------------------------------------------------------------------
+// Nodes, element data, laws, completeness
+// ---------------------------------------------------------------------------------------
+
+void BielMemb::ConstTabDdl()
+{
+  // Only the positions a node lacks are added: adding one it has would overwrite its value.
+  const int dim = ParaGlob::Dimension();
+  const int nlibres = K->axi ? dim - 1 : dim;
+  for (int j = 1; j <= tab_noeud.Taille(); j++) {
+    if (tab_noeud(j) == nullptr) continue;
+    Noeud& noe = *tab_noeud(j);
+    int manque = 0;
+    for (int i = 1; i <= dim; i++)
+      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1))) manque++;
+    if (manque == 0) continue;
+    Tableau<Ddl> ta(manque);
+    int k = 0;
+    for (int i = 1; i <= dim; i++)
+      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1)))
+        ta(++k) = Ddl(Enum_ddl(X1 + i - 1), 0.0, i <= nlibres ? LIBRE : HSLIBRE);
+    noe.PlusTabDdl(ta);
+  }
+}
+
+void BielMemb::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud)
+{
+  KV_VERIF(nombre != nullptr, "\n **** erreur: l'element " << num_elt << " (" << Geometrie() << " "
+                                  << Interpolation()
+                                  << ") est le prototype de son genre, sans donnees: il ne peut lire ses noeuds"
+                                  << "\n BielMemb::LectureDonneesParticulieres(..." << std::endl);
+  const int nbne = nombre->nbNoeud;
+  tab_noeud.Change_taille(nbne);
+  for (int i = 1; i <= nbne; i++) tab_noeud(i) = nullptr;
+  for (int i = 1; i <= nbne;) {
+    int nb = 0;
+    *entreePrinc->flot_donnee >> nb;
+    if (!entreePrinc->flot_donnee->fail()) {
+      tab_noeud(i) = (*tabMaillageNoeud)(nb);
+      i++;
+    }
+    else if (entreePrinc->flot_donnee->eof()) {
+      // the list goes on at the next record: the same node is read again there (a failed
+      // extraction gives no number)
+      entreePrinc->NouvelleDonnee();
+    }
+    else {
+      std::cout << "\n erreur de lecture inconnue  ";
+      entreePrinc->MessageBuffer("** lecture des données particulières **");
+      std::cout << K->nom << "::LectureDonneesParticulieres";
+      // the nodes not read yet are null: only the element's identity can be printed
+      Affiche(1);
+      Sortie(1);
+    }
+  }
+  ConstTabDdl();
+}
+
+Element* BielMemb::Complete(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
+{
+  const std::string& mot = bloc.Nom(1);
+  const bool donnee_propre = K->axi ? mot == "epaisseurs" : mot == "sections";
+  if (donnee_propre) {
+    const std::string quoi = K->axi ? "l'epaisseur" : "la section";
+    if (bloc.DimNom() >= 2 && bloc.Nom(2) != "_") {
+      // A section (thickness) given by a function is not evaluated anywhere yet: refused
+      // rather than silently taken as 0.
+      if (!K->axi)
+        KV_VERIF(lesFonctionsnD != nullptr && lesFonctionsnD->Existe(bloc.Nom(2)),
+                 "\n *** erreur dans la definition de la section via la fonction nD "
+                     << bloc.Nom(2) << ", a priori cette fonction n'est pas disponible!! ");
+      KV_ARRET("\n *** erreur: " << quoi << " de l'element " << num_elt << " (" << K->nom
+                                 << ") est definie par la fonction nD " << bloc.Nom(2)
+                                 << ", ce qui n'est pas encore pris en compte: donnez une valeur numerique !! \n "
+                                 << K->nom << "::Complete(...");
+    }
+    const double v = bloc.Val(1);
+    Valeur_scalaire(TEMPS_0) = v;
+    Valeur_scalaire(TEMPS_t) = v;
+    Valeur_scalaire(TEMPS_tdt) = v;
+    return this;
+  }
+  if (!K->axi && mot == "variation_section") {
+    Change_variation(bloc.Val(1) != 0.);
+    return this;
+  }
+  return Complete_ElemMeca(bloc, lesFonctionsnD);
+}
+
+void BielMemb::DefLoi(LoiAbstraiteGeneral* loi)
+{
+  if (loi == nullptr) {
+    std::cout << "\n Erreur, la loi de comportement n'est pas definit "
+              << " on ne peut pas continuer !! \n";
+    Affiche(1);
+    Sortie(1);
+  }
+  const int dim_loi = loi->Dimension_loi();
+  if (K->axi)
+    KV_VERIF(dim_loi == 2 || dim_loi == 4, K->texte_loi << " doit etre de type 2D (contrainte plane ou def plane), "
+                                                           "\n ici est de type = "
+                                                        << dim_loi << " !!! " << std::endl);
+  else
+    KV_VERIF(dim_loi == 1 || dim_loi == 4,
+             K->texte_loi << " doit etre de type 1D, \n ici est de type = " << dim_loi << " !!! " << std::endl);
+  const int nbi = nombre->nbPtInteg;
+  if (GroupeMecanique(loi->Id_categorie())) {
+    loiComp = static_cast<Loi_comp_abstraite*>(loi);
+    for (int i = 1; i <= nbi; i++) {
+      delete tab_save_loi(i);
+      tab_save_loi(i) = loiComp->New_et_Initialise();
+      delete tab_save_def(i);
+      tab_save_def(i) = deformation->New_et_Initialise();
+    }
+    loiComp->Def_type_deformation(*deformation);
+    loiComp->Activation_donnees(tab_noeud, dilatation != 0, lesPtIntegMecaInterne);
+  }
+  else if (GroupeThermique(loi->Id_categorie())) {
+    loiTP = static_cast<CompThermoPhysiqueAbstraite*>(loi);
+    for (int i = 1; i <= nbi; i++) {
+      delete tab_save_loi_TP(i);
+      tab_save_loi_TP(i) = loiTP->New_et_Initialise();
+    }
+    loiTP->Activation_donnees(tab_noeud);
+  }
+  else if (GroupeFrottement(loi->Id_categorie()))
+    loiFrot = loi;
+}
+
+Element* BielMemb::Complet_Hourglass(LoiAbstraiteGeneral*, const BlocGen&)
+{
+  // A bar has no hourglass segment: the control is always off (building the internal
+  // element of the same kind is refused by ElemMeca anyway).
+  type_stabHourglass = STABHOURGLASS_NON_DEFINIE;
+  return this;
+}
+
+int BielMemb::TestComplet()
+{
+  int res = ElemMeca::TestComplet();
+  const double defaut = K->axi ? Element::epaisseur_defaut : Element::section_defaut;
+  if (Scalaire(TEMPS_0) == defaut) {
+    std::cout << K->texte_sans_scalaire;
+    res = 0;
+  }
+  if (tab_noeud.Taille() == 0 || tab_noeud(1) == nullptr) {
+    std::cout << K->texte_sans_noeuds;
+    return 0;
+  }
+  const int dim = ParaGlob::Dimension();
+  for (int j = 1; j <= tab_noeud.Taille(); j++)
+    for (int i = 1; i <= dim; i++)
+      if (tab_noeud(j) == nullptr || !tab_noeud(j)->Existe_ici(Enum_ddl(X1 + i - 1))) {
+        std::cout << K->texte_sans_ddl << " \n utilisez " << K->nom << "::ConstTabDdl() pour completer ";
+        return 0;
+      }
+  return res;
+}
+
+void BielMemb::Libere()
+{
+  Element::Libere();
+  LibereTenseur();
+}
+
+void BielMemb::Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud)
+{
+  Info_com_El(nombre->nbNoeud, entreePrinc, nom, tabMaillageNoeud);
+}
+
+const Tableau<ElFrontiere*>& BielMemb::Frontiere(bool force)
+{
+  // a forced rebuild deletes the edge strain computers: the alias of the main one goes first
+  if (force)
+    for (int i = 1; i <= defArete.Taille(); i++)
+      if (defArete(i) == deformation) defArete(i) = nullptr;
+  return Frontiere_elemeca(6, force);
+}
+
+void BielMemb::Inactive_ddl_primaire()
+{
+  const DdlElement& t = doCoBiel().tabDdl;
+  for (int j = 1; j <= tab_noeud.Taille(); j++)
+    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_hors_service(t(j, i));
+}
+
+void BielMemb::Active_ddl_primaire()
+{
+  const DdlElement& t = doCoBiel().tabDdl;
+  for (int j = 1; j <= tab_noeud.Taille(); j++)
+    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_en_service(t(j, i));
+}
+
+void BielMemb::Plus_ddl_Sigma()
+{
+  const DdlElement& t = doCoBiel().tabDdlSig;
+  for (int j = 1; j <= tab_noeud.Taille(); j++) {
+    const int n = t.NbDdl(j);
+    Tableau<Ddl> ta(n);
+    for (int l = 1; l <= n; l++) ta(l) = Ddl(t(j, l), 0.0, LIBRE);
+    tab_noeud(j)->PlusTabDdl(ta);
+  }
+}
+
+void BielMemb::Inactive_ddl_Sigma()
+{
+  const DdlElement& t = doCoBiel().tabDdlSig;
+  for (int j = 1; j <= tab_noeud.Taille(); j++)
+    for (int l = 1; l <= t.NbDdl(j); l++) tab_noeud(j)->Met_hors_service(t(j, l));
+}
+
+void BielMemb::Active_ddl_Sigma()
+{
+  const DdlElement& t = doCoBiel().tabDdlSig;
+  for (int j = 1; j <= tab_noeud.Taille(); j++)
+    for (int l = 1; l <= t.NbDdl(j); l++) tab_noeud(j)->Met_en_service(t(j, l));
+}
+
+void BielMemb::Active_premier_ddl_Sigma()
+{
+  for (int j = 1; j <= tab_noeud.Taille(); j++) tab_noeud(j)->Met_en_service(SIG11);
+}
+
+// ---------------------------------------------------------------------------------------
+// Section or thickness
+// ---------------------------------------------------------------------------------------
+
+double BielMemb::Scalaire(Enum_dure temps) const
+{
+  BielMemb& moi = const_cast<BielMemb&>(*this);
+  switch (temps) {
+    case TEMPS_0:
+    case TEMPS_t:
+    case TEMPS_tdt: return moi.Valeur_scalaire(temps);
+    default: return 0.;
+  }
+}
+
+namespace {
+
+// sigma^ab g_ab of a stress and a stored metric.
+double Trace(const TenseurHH& sigHH, const Deformation::Stmet& met)
+{
+  const int n = std::abs(sigHH.Dimension());
+  double t = 0.;
+  for (int a = 1; a <= n; a++)
+    for (int b = 1; b <= n; b++) t += sigHH(a, b) * met.GijBB(a, b);
+  return t;
+}
+
+}  // namespace
+
+double BielMemb::Cal_scalaire_et_vol_pti(bool atdt)
+{
+  double& v0 = Valeur_scalaire(TEMPS_0);
+  double& vt = Valeur_scalaire(TEMPS_t);
+  double& vtdt = Valeur_scalaire(TEMPS_tdt);
+  const int n = nombre->nbPtInteg;
+  if (!Variation_scalaire()) {
+    const double s = atdt ? vtdt : vt;
+    for (int i = 1; i <= n; i++) lesPtIntegMecaInterne(i).Volume_pti() *= s;
+    return s;
+  }
+  // sums over the points: 3K, the Jacobians (t and t+dt, or 0 and t), the traces (t+dt
+  // and t, or t)
+  double A = 0., Ja = 0., Jb = 0., M = 0., Mt = 0.;
+  for (int i = 1; i <= n; i++) {
+    PtIntegMecaInterne& pt = lesPtIntegMecaInterne(i);
+    const Deformation::SaveDefResul& sd = *tab_save_def(i);
+    const double a = 3. * pt.ModuleCompressibilite_const();
+    A += a;
+    double ja, jb, den, facteur;
+    if (atdt) {
+      ja = sd.Meti_t().Jacobien();
+      jb = sd.Meti_tdt().Jacobien();
+      const double T = Trace(pt.SigHH_const(), sd.Meti_tdt());
+      const double Tt = Trace(pt.SigHH_t_const(), sd.Meti_t());
+      M += T;
+      Mt += Tt;
+      den = a - T + Tt;
+      facteur = vt;
+    }
+    else {
+      ja = sd.Meti_00().Jacobien();
+      jb = sd.Meti_t().Jacobien();
+      const double T = Trace(pt.SigHH_const(), sd.Meti_t());
+      M += T;
+      den = a - T;
+      facteur = v0;
+    }
+    Ja += ja;
+    Jb += jb;
+    // a point whose modulus or denominator is not positive keeps its volume ratio at 1
+    const double rapport = (a > 0. && den > 0.) ? a / den : 1.;
+    const double rapportJ = jb > 0. ? ja / jb : 1.;
+    pt.Volume_pti() *= rapportJ * facteur * rapport;
+  }
+  const double m = A / n;
+  const double Kb = m / 3.;
+  M /= n;
+  Mt /= n;
+  Ja /= n;
+  Jb /= n;
+  const double D = M - Mt;
+  const bool bavard = ParaGlob::NiveauImpression() > 2;
+  bool garde = false;
+  if (m < 0.) {
+    garde = true;
+    if (bavard)
+      std::cout << "\n erreur*** on a trouve une compressibilite moyenne negative = " << Kb << "\n " << K->nom << "::" << K->nom_routine
+                << "(...";
+  }
+  if (std::fabs(D) > 10. * std::fabs(Kb)) {
+    garde = true;
+    if (bavard)
+      std::cout << "\n *** pb dans le calcul de la nouvelle epaisseur: "
+                << " le coef de compressibilite moyen = " << Kb << " est par rapport a delta la trace de sigma = " << D
+                << " 10 fois inferieur !! ce n'est pas normal a priori  "
+                << " on continue sans changer l'epaisseur  ... "
+                << "\n " << K->nom << "::" << K->nom_routine << "(...) " << std::endl;
+  }
+  if (D > Kb - ConstMath::petit) {
+    garde = true;
+    if (bavard)
+      std::cout << "\n *** pb dans le calcul de la nouvelle epaisseur: "
+                << " coef de compressibilite moyen = " << Kb << " est inferieur a delta la trace de sigma = " << D
+                << " ce qui va donner une epaisseur finale negative !! "
+                << " on continue sans changer l'epaisseur  ... "
+                << "\n " << K->nom << "::" << K->nom_routine << "(... " << std::endl;
+  }
+  if (std::fabs(m) <= ConstMath::unpeupetit && std::fabs(M) > 10. * std::fabs(Kb)) {
+    garde = true;
+    if (bavard)
+      std::cout << "\n *** pb dans le calcul de la nouvelle epaisseur: "
+                << " coef de compressibilite moyen = " << Kb << " et delta la trace de sigma = " << D
+                << " sont de valeurs trop faibles (et un peu etrange) !! "
+                << " on continue sans changer l'epaisseur  ... "
+                << "\n " << K->nom << "::" << K->nom_routine << "(... " << std::endl;
+  }
+  if (garde || !(Jb > 0.)) return vt;
+  if (atdt) {
+    vtdt = vt * (Ja / Jb) * m / (m - M + Mt);
+    return vtdt;
+  }
+  if (K->axi)
+    vt = v0 * (Ja / Jb) * m / (m - M);
+  else
+    vt = v0 * (Ja / Jb) * std::exp(M / m);
+  return vt;
+}
+
+// ---------------------------------------------------------------------------------------
+// Computations
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
+{
+  Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
+  int i = 1;
+  for (Enum_variable_metrique e : l) tab(i++) = e;
+  return tab;
+}
+
+}  // namespace
+
+bool BielMemb::Loi_sans_effet() const { return loiComp != nullptr && Loi_rien(loiComp->Id_comport()); }
+
+void BielMemb::Declare_liste_t()
+{
+  if (pt_unefois->premResidu_t != 0) return;
+  Tableau<Enum_variable_metrique> tab = Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t,
+                                               id_gijBB_t, igradVBB_t, iVt});
+  doCoBiel().met->PlusInitVariables(tab);
+  pt_unefois->premResidu_t = 1;
+}
+
+void BielMemb::Multiplie_resultats(double S, bool avec_raideur)
+{
+  *residu *= S;
+  if (avec_raideur) *raideur *= S;
+  energie_totale *= S;
+  E_Hourglass *= S;
+  E_el_bulk *= S;
+  P_el_bulk *= S;
+  volume *= S;
+}
+
+Vecteur* BielMemb::CalculResidu(bool atdt, const ParaAlgoControle& pa)
+{
+  DonneeCommune& d = doCoBiel();
+  if (atdt && pt_unefois->premResidu_tdt == 0) {
+    Tableau<Enum_variable_metrique> tab = Liste({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt,
+                                                 id_gijBB_tdt, id_gijBB_t, id_gijBB_tdt, igradVBB_tdt, iVtdt});
+    d.met->PlusInitVariables(tab);
+    pt_unefois->premResidu_tdt = 1;
+  }
+  else if (!atdt)
+    Declare_liste_t();
+  residu->Zero();
+  Cal_explicit(d.tabDdl, d.d_epsBB, nombre->nbPtInteg, d.segGeom.TaWi(), pa, atdt);
+  const double S = Loi_sans_effet() ? 0. : Cal_scalaire_et_vol_pti(atdt);
+  Multiplie_resultats(S, false);
+  return residu;
+}
+
+void BielMemb::Declare_liste_implicite()
+{
+  if (pt_unefois->CalimpPrem != 0) return;
+  Tableau<Enum_variable_metrique> tab =
+      Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, igiH_tdt,
+             id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, id_gijBB_tdt, idMtdt, igradVBB_tdt,
+             iVtdt, idVtdt});
+  doCoBiel().met->PlusInitVariables(tab);
+  pt_unefois->CalimpPrem = 1;
+}
+
+Element::ResRaid BielMemb::Calcul_implicit(const ParaAlgoControle& pa)
+{
+  DonneeCommune& d = doCoBiel();
+  Declare_liste_implicite();
+  residu->Zero();
+  raideur->Initialise(0.);
+  // the second strain variations are asked for until one loop has computed them at every point
+  if (Cal_implicit(d.tabDdl, d.d_epsBB, d.d2_epsBB, d.d_sigHH, nombre->nbPtInteg, d.segGeom.TaWi(), pa,
+                   !d.d2_epsBB_complet))
+    d.d2_epsBB_complet = true;
+  const double S = Loi_sans_effet() ? 0. : Cal_scalaire_et_vol_pti(true);
+  Multiplie_resultats(S, true);
+  ResRaid el;
+  el.res = residu;
+  el.raid = raideur;
+  return el;
+}
+
+Mat_pleine* BielMemb::CalculMatriceMasse(Enum_calcul_masse type_calcul_masse)
+{
+  DonneeCommune& d = doCoBiel();
+  if (pt_unefois->premMasse == 0) {
+    Tableau<Enum_variable_metrique> tab = Liste({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igradVmoyBB_t});
+    d.met->PlusInitVariables(tab);
+    pt_unefois->premMasse = 1;
+  }
+  // one row of diagonal terms for the lumped kinds; a consistent mass needs the square,
+  // whichever kind came first
+  const int nddl = d.tabDdl.NbDdl();
+  if (type_calcul_masse == MASSE_CONSISTANTE && d.matMasse.Nb_ligne() != nddl) d.matMasse.Initialise(nddl, nddl, 0.);
+  Cal_Mat_masse(d.tabDdl, type_calcul_masse, nombre->nbPtIntegMasse, d.segGeomMasse.TaPhi(), nombre->nbNoeud,
+                d.segGeomMasse.TaWi());
+  *mat_masse *= Scalaire(TEMPS_0);
+  return mat_masse;
+}
+
+ElemMeca::MatGeomInit BielMemb::MatricesGeometrique_Et_Initiale(const ParaAlgoControle& pa)
+{
+  DonneeCommune& d = doCoBiel();
+  Declare_liste_implicite();
+  d.matGeom.Initialise(0.);
+  d.matInit.Initialise(0.);
+  // the section enters through the weights (the same factor at every point)
+  Vecteur poids(d.segGeom.TaWi());
+  const double S = Loi_sans_effet() ? 0. : Cal_scalaire_et_vol_pti(true);
+  poids *= S;
+  Cal_matGeom_Init(d.matGeom, d.matInit, d.tabDdl, d.d_epsBB, d.d2_epsBB, d.d_sigHH, nombre->nbPtInteg, poids, pa,
+                   !d.d2_epsBB_complet);
+  d.d2_epsBB_complet = true;
+  return MatGeomInit(&d.matGeom, &d.matInit);
+}
+
+void BielMemb::TdtversT()
+{
+  lesPtIntegMecaInterne.TdtversT();
+  for (int i = 1; i <= nombre->nbPtInteg; i++) {
+    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TdtversT();
+    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TdtversT();
+    if (tab_save_def(i) != nullptr) tab_save_def(i)->TdtversT();
+  }
+  Valeur_scalaire(TEMPS_t) = Valeur_scalaire(TEMPS_tdt);
+  ElemMeca::TdtversT_();
+}
+
+void BielMemb::TversTdt()
+{
+  lesPtIntegMecaInterne.TversTdt();
+  for (int i = 1; i <= nombre->nbPtInteg; i++) {
+    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TversTdt();
+    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TversTdt();
+    if (tab_save_def(i) != nullptr) tab_save_def(i)->TversTdt();
+  }
+  Valeur_scalaire(TEMPS_tdt) = Valeur_scalaire(TEMPS_t);
+  ElemMeca::TversTdt_();
+}
