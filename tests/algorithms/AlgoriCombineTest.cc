@@ -163,27 +163,30 @@ TEST_P(Refus, ArreteAvecSonMessage)
 INSTANTIATE_TEST_SUITE_P(
     Cas, Refus,
     ::testing::Values(
+        // the message of the failing reader comes first; the guarded one follows when it is
+        // the first error exit of the process
         CasRefus{"SansMotCleDeDebut", "non_dynamique\nfin_liste_algorithmes_a_combiner_", "",
-                 "\n *** erreur en lecture algorithme(s) interne(s) \n AlgoriCombine::Lecture_algo_interne(.."},
+                 "erreur en lecture du mot cle liste_algorithmes_a_combiner_"},
         // the end keyword right after the start is read as a type line: a nested combiner
         // that finds no list
         CasRefus{"ListeVide", "liste_algorithmes_a_combiner_\nfin_liste_algorithmes_a_combiner_", "",
-                 "\n *** erreur en lecture algorithme(s) interne(s) "},
+                 "erreur en lecture du mot cle liste_algorithmes_a_combiner_"},
         CasRefus{"TypeInconnu", "liste_algorithmes_a_combiner_\nrien_du_tout\nfin_liste_algorithmes_a_combiner_", "",
-                 "\n *** erreur en lecture algorithme(s) interne(s) "},
+                 "nom de type de calcul : rien_du_tout,  inconnu"},
+        // the record after the last sub-algorithm is read as a type line
         CasRefus{"ListeNonFermee", "liste_algorithmes_a_combiner_\nnon_dynamique", "",
-                 "\n *** erreur en lecture algorithme(s) interne(s) "},
+                 "nom de type de calcul : nom_maillage cube,  inconnu"},
         // the keywords of one record must come in the order choice, validation, exit
         CasRefus{"OrdreInverse",
                  std::string(kDeuxAlgos) + "\nPARA_TYPE_DE_CALCUL\n gestion_sauvegarde_ fb choix_algo_ fa", "",
                  "AlgoriCombine::lecture_Parametres(..."},
         CasRefus{"FonctionSansNom", std::string(kDeuxAlgos) + "\nPARA_TYPE_DE_CALCUL\n choix_algo_", "",
                  "AlgoriCombine::lecture_Parametres(..."},
-        CasRefus{"BlocNumeroNul", kDeuxAlgos,
+        CasRefus{"BlocNumeroNul", "liste_algorithmes_a_combiner_\nnon_dynamique\nfin_liste_algorithmes_a_combiner_",
                  "controle\n DELTAt 0.5\n==PARA_SPECIFIQUE_SOUS_ALGO== 0\ncontrole\n DELTAt 0.1\n"
                  "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n",
                  "\n *** erreur en lecture de parametres specifiques d'algo interne \n AlgoriCombine::Lecture(.. "},
-        CasRefus{"BlocSansNumero", kDeuxAlgos,
+        CasRefus{"BlocSansNumero", "liste_algorithmes_a_combiner_\nnon_dynamique\nfin_liste_algorithmes_a_combiner_",
                  "controle\n DELTAt 0.5\n==PARA_SPECIFIQUE_SOUS_ALGO==\ncontrole\n DELTAt 0.1\n"
                  "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n",
                  "\n *** erreur en lecture de parametres specifiques d'algo interne \n AlgoriCombine::Lecture(.. "},
@@ -201,6 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "controle\n DELTAt 0.5\n==PARA_SPECIFIQUE_SOUS_ALGO== 1\ncontrole\n DELTAt 0.1\n",
                  "on attendait le mot cle ==FIN_PARA_SPECIFIQUE_SOUS_ALGO_=="}),
     [](const ::testing::TestParamInfo<CasRefus>& i) { return std::string(i.param.nom); });
+
+// Any exception while reading the list (here the end of the file) ends in the guarded
+// message and the stop.
+TEST_F(Combine, FinDeFichierDansLaListe)
+{
+  c.Prepare("combiner\nliste_algorithmes_a_combiner_\n");
+  KV_EXPECT_STOP(AlgoriCombine a(true, kSansSousType, kSansFlag, *c.lec),
+                 "\n *** erreur en lecture algorithme(s) interne(s) \n AlgoriCombine::Lecture_algo_interne(..");
+}
 
 // ------------------------------------------------------------------ control parameters
 

@@ -70,15 +70,24 @@ AlgoriCombine::AlgoriCombine(const bool avec_typeDeCalcul, const std::list<EnumS
       nom_fct_gestion_sauvegarde(), fct_gestion_sauvegarde(nullptr), num_algo_validant(0), nom_fct_gestion_sortie(),
       fct_gestion_sortie(nullptr), fct_cst_0(nullptr), fct_cst_1(nullptr)
 {
-  switch (entreePrinc.Lec_ent_info())
+  try
   {
-    case 0:
-      Lecture_algo_interne(avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc);
-      lecture_Parametres(entreePrinc);
-      break;
-    case -11: Info_commande_parametres(entreePrinc); break;
-    case -12: break;
-    default: Sortie(1);
+    switch (entreePrinc.Lec_ent_info())
+    {
+      case 0:
+        Lecture_algo_interne(avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc);
+        lecture_Parametres(entreePrinc);
+        break;
+      case -11: Info_commande_parametres(entreePrinc); break;
+      case -12: break;
+      default: Sortie(1);
+    }
+  }
+  catch (...)
+  {
+    // no destructor runs for an object not built: the sub-algorithms already read go here
+    for (int i = 1; i <= tab_algo.Taille(); ++i) delete tab_algo(i);
+    throw;
   }
   Creation_fct_cst();
   // building the sub-algorithms made each of them the active set: the master's is
