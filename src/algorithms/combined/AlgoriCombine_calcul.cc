@@ -26,7 +26,8 @@
 void AlgoriCombine::Active_para_sous_algo(int i, ParaGlob* paraGlob, Charge* charge)
 {
   ParaAlgoControle& p = tab_algo(i)->ParaAlgoControle_de_lalgo();
-  paraGlob->ChangeParaAlgoControleActifs(&p);
+  // the shared time variables take this algorithm's bounds of the step and final time
+  paraGlob->Change_ParaAlgoControle(p);
   charge->ChangeParaAlgoControle(p);
 }
 
@@ -181,6 +182,8 @@ void AlgoriCombine::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     tab_algo(i)->InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
                                 divStock, charge, lesCondLim, lesContacts, resultats);
   }
+  // the time of a restart record read by the sub-algorithms is what the functions see
+  paraGlob->Mise_a_jour_TEMPS_COURANT();
   if (Active_sauvegarde())
   {
     debut_increment = tab_algo(tab_algo.Taille())->Debut_increment();
