@@ -222,13 +222,13 @@ def main():
                 passages.append(t0 + (0.0 - e0) / (e1 - e0) * (t1_ - t0))
         if ech.verifie(len(passages) >= NB_PERIODES, "combine: %d passages par 0 seulement" % len(passages)):
             periode = (passages[-1] - passages[0]) / (len(passages) - 1) if len(passages) > 1 else 0.0
-            # the first upward crossing comes a quarter of a period after the release
+            # released at its lowest, the end crosses 0 upwards a quarter of a period later
             quart = passages[0] - T1
             ecart = (periode - T) / T
             print("periode calculee %.6g, theorie %.6g, ecart %.3f %%; premier passage a %.4g periode"
                   % (periode, T, 100 * ecart, quart / T))
             ech.verifie(abs(ecart) <= 0.015, "combine: periode %.6g au lieu de %.6g" % (periode, T))
-            ech.verifie(abs(quart / T - 0.75) <= 0.02, "combine: premier passage a %.4g periode" % (quart / T))
+            ech.verifie(abs(quart / T - 0.25) <= 0.02, "combine: premier passage a %.4g periode" % (quart / T))
 
     # restart at the last static increment from the run's own restart file
     rep2 = kv.dossier("combiner_reprise")
