@@ -248,6 +248,23 @@ def main():
         ech.verifie(len(d1) == len(d2) and ecart <= 1e-6 * abs(u_stat),
                     "reprise: deplacements finaux differents (ecart %.3g)" % ecart)
 
+    # no function: each increment is computed by sub-algorithm 1, which does not validate it,
+    # then by sub-algorithm 2, which does; the result is that of the static calculation alone
+    rep4 = kv.dossier("combiner_sequence")
+    texte4, bout4 = maillage(rep4)
+    seq = commande_statique(texte4).replace(
+        "TYPE_DE_CALCUL\nnon_dynamique\n",
+        "TYPE_DE_CALCUL\ncombiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  non_dynamique\n"
+        "  fin_liste_algorithmes_a_combiner_\n")
+    kv.ecrit(os.path.join(rep4, "poutre.info"), seq)
+    code, sortie4 = lance_cas(exe, rep4, ech, "sequence")
+    if code == 0:
+        suite = re.findall(r">>>> algorithme \((\d)\): non_dynamique.*?INCREMENT DE CHARGE : (\d+) ", sortie4, re.S)
+        ech.verifie(suite == [("1", "1"), ("2", "1"), ("1", "2"), ("2", "2")], "sequence: passes %s" % suite)
+        d4 = kv.lit_dpl(os.path.join(rep4, "poutre1_dpl.points"))
+        u4 = sum(d4[n - 1][2] for n in bout4) / len(bout4)
+        ech.verifie(abs(u4 - u_stat) <= 1e-6 * abs(u_stat), "sequence: fleche %r au lieu de %r" % (u4, u_stat))
+
     # a static sub-algorithm chosen for ever with no validation function never validates
     rep3 = kv.dossier("combiner_sans_validation")
     texte3, _ = maillage(rep3)
