@@ -7,6 +7,8 @@
 // ---- information and mesh-utility calculations
 #include "algorithms/informations/AlgoInformations.h"
 #include "algorithms/informations/AlgoUtils.h"
+// ---- combined calculation
+#include "algorithms/combined/AlgoriCombine.h"
 
 #include <iomanip>
 #include <iostream>
@@ -210,6 +212,9 @@ const Createur* TableCreateurs()
                                  UtilLecture& e) -> Algori* { return new AlgoInformations(a, st, ast, e); };
     table[utilitaires - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
                                 UtilLecture& e) -> Algori* { return new AlgoUtils(a, st, ast, e); };
+    // ---- combined calculation
+    table[combiner - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
+                             UtilLecture& e) -> Algori* { return new AlgoriCombine(a, st, ast, e); };
     return true;
   }();
   (void)rempli;

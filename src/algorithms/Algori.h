@@ -684,6 +684,13 @@ class Algori
   // of loading (the program then exits with code 1).
   bool Calcul_non_abouti() const { return calcul_non_abouti; }
 
+  // ---- chained calculations (combined algorithm)
+  // CPU counter i (1 to 18, order of Compteur_CPU), read only.
+  const Temps_CPU_KVpp& Compteur_CPU_lu(int i) const { return const_cast<Algori*>(this)->Compteur_CPU(i); }
+  // Marks the calculation as ended before its end of loading, without a message (a
+  // sub-algorithm that stopped so printed it already).
+  void Marque_calcul_non_abouti() { calcul_non_abouti = true; }
+
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
   // vol_total2D_avec_plan_ref (when the volumes are asked for).

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "algorithms/Algori.h"
+#include "algorithms/combined/AlgoriCombine.h"
 #include "conditions/Charge.h"
 #include "conditions/DiversStockage.h"
 #include "conditions/LesCondLim.h"
@@ -250,18 +251,24 @@ void Algori::Ecriture_base_info(std::ostream& sort, int cas)
     case 2:
     {
       sort << "\n temps_cpu_en_nanoseconde: ";
-      sort << "\n tps_InitAlgo        " << tempsInitialisation
-           << "\n tps_MiseAJourAlgo   " << tempsMiseAjourAlgo
-           << "\n tps_CalEquilibre    " << tempsCalEquilibre
-           << "\n tps_MatSmLoc        " << tempsRaidSmEner
-           << "\n tps_SmLoc           " << tempsSecondMembreEnerg
-           << "\n tps_ResSystLineaire " << tempsResolSystemLineaire
-           << "\n tps_Sauvegarde      " << tempsSauvegarde
-           << "\n tps_SortieFilCalcul " << tempsSortieFilCalcul
-           << "\n tps_contactMatSmLoc " << tempsRaidSmEnerContact
-           << "\n tps_contactSmLoc    " << tempsSecondMembreEnergContact
-           << "\n tempsCalMasse       " << tempsCalMasse
-           << "\n tempsCalViscoNum    " << tempsCalViscoNum;
+      // a sub-algorithm of a combined calculation writes the sums over every sub-algorithm
+      if (ptalgocombi != nullptr)
+        ptalgocombi->AutreSortieTempsCPU(sort, cas);
+      else
+      {
+        sort << "\n tps_InitAlgo        " << tempsInitialisation
+             << "\n tps_MiseAJourAlgo   " << tempsMiseAjourAlgo
+             << "\n tps_CalEquilibre    " << tempsCalEquilibre
+             << "\n tps_MatSmLoc        " << tempsRaidSmEner
+             << "\n tps_SmLoc           " << tempsSecondMembreEnerg
+             << "\n tps_ResSystLineaire " << tempsResolSystemLineaire
+             << "\n tps_Sauvegarde      " << tempsSauvegarde
+             << "\n tps_SortieFilCalcul " << tempsSortieFilCalcul
+             << "\n tps_contactMatSmLoc " << tempsRaidSmEnerContact
+             << "\n tps_contactSmLoc    " << tempsSecondMembreEnergContact
+             << "\n tempsCalMasse       " << tempsCalMasse
+             << "\n tempsCalViscoNum    " << tempsCalViscoNum;
+      }
       sort << "\n tps_CL              " << temps_CL
            << "\n tps_CLL             " << temps_CLL
            << "\n tps_lois_comp       " << temps_lois_comportement

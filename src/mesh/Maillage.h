@@ -475,8 +475,8 @@ class Maillage
   void CreeElemFront_toutes_faces();
   // ---- orientation of elements
   // By case: 1 each element inverts itself when its initial Jacobians are negative, -1 it
-  // only reports it; 3 the dialogue of Orientation_via_rayon_dialogue; 2 (propagation from
-  // a reference element) is not available: message, nothing changes. Another case stops.
+  // only reports it; 2 the dialogue of Orientation_mitoyens_dialogue; 3 the dialogue of
+  // Orientation_via_rayon_dialogue. Another case stops.
   void Modif_orientation_element(int cas_orientation, LesReferences* lesRef);
   // Console dialogue (3D only, else Sortie(2)) collecting the point, the inversion and the
   // element reference, then Orientation_via_rayon. Ends without treatment on choice 4, or
@@ -489,6 +489,25 @@ class Maillage
   // a reference that is not an element reference: message, nothing changes.
   void Orientation_via_rayon(const Tableau<bool>& avec_G, const Coordonnee& point, const std::string& nom_ref,
                              LesReferences& lesRef, bool inverse);
+  // ---- propagation of an orientation across shared edges
+  // Console dialogue: a root element (by number, or nearest to a point) whose orientation
+  // is propagated to the neighbouring surface elements; each connected group gets an
+  // element and a face reference. Ends at "f", "fin", "0", an empty answer or the end of input.
+  void Orientation_mitoyens_dialogue(LesReferences& lesRef);
+  // Every element unmarked, of sign 1.
+  void Init_Orientation_elements_mitoyens_recursif();
+  // One propagation from element num_racine (inverted first when inverse) across the line
+  // boundaries whose normals make less than angle_maxi (radians); with exclure, marked
+  // elements are never joined. nom "_": generated reference names. Needs the boundary
+  // tables (Calcul_tous_les_front_et_leurs_mitoyens). Returns the unmarked elements, increasing.
+  std::list<int> Orientation_elements_mitoyens_recursif(bool exclure, std::string& nom, int num_racine,
+                                                        LesReferences& lesRef, double& angle_maxi, bool inverse);
+  // Sign of element i after the propagations (1, or -1 once inverted) and its mark.
+  double Signe_orientation(int i) const { return signe_orientation(i); }
+  bool Elem_oriente(int i) const { return elem_oriente(i); }
+ private:
+  Tableau<double> signe_orientation;            // per element: 1, -1 once inverted by a propagation
+  Tableau<bool> elem_oriente;                   // per element: placed in a group
  private:
   int idmail;                                   // mesh number, >= 1 once in use
   std::string nomDuMaillage;                    // unique among the meshes

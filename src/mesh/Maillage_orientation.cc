@@ -1,5 +1,6 @@
-// Orientation of the elements of one mesh: each element's own rule, or the surface
-// elements of an element reference turned away from (toward) a point.
+// Orientation of the elements of one mesh: each element's own rule, the propagation from a
+// reference element (Maillage_orientation_mitoyens.cc), or the surface elements of an
+// element reference turned away from (toward) a point.
 
 #include <exception>
 #include <iostream>
@@ -35,11 +36,7 @@ void Maillage::Modif_orientation_element(int cas_orientation, LesReferences* les
       for (int i = 1; i <= tab_element.Taille(); ++i)
         tab_element(i)->Modif_orient_elem(cas_orientation);
       break;
-    case 2:
-      std::cout << "\n processing of the mesh : " << nomDuMaillage << " nB= " << idmail
-                << "\n the orientation from a reference element is not available in this version, "
-                << " the mesh is left unchanged " << std::endl;
-      break;
+    case 2: Orientation_mitoyens_dialogue(*lesRef); break;
     case 3: Orientation_via_rayon_dialogue(*lesRef); break;
     default:
       std::cout << "\n error: case of an orientation not envisaged : cas_orientation= " << cas_orientation

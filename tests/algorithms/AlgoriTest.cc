@@ -340,6 +340,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == informations || type == utilitaires)  // built (see AlgoInformationsTest)
       continue;
+    if (type == combiner)  // built (see AlgoriCombineTest)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;

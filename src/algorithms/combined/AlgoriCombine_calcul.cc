@@ -1,0 +1,404 @@
+// Combined calculation: running the sub-algorithms (driver, initialisation, passes over
+// the load increments, end) and the CPU-time reports.
+
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <limits>
+#include <string>
+
+#include "algorithms/combined/AlgoriCombine.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "mesh/LesMaillages.h"
+
+// ------------------------------------------------------------------ helpers
+
+void AlgoriCombine::Active_para_sous_algo(int i, ParaGlob* paraGlob, Charge* charge)
+{
+  ParaAlgoControle& p = tab_algo(i)->ParaAlgoControle_de_lalgo();
+  // the shared time variables take this algorithm's bounds of the step and final time
+  paraGlob->Change_ParaAlgoControle(p);
+  charge->ChangeParaAlgoControle(p);
+}
+
+Fonction_nD* AlgoriCombine::Fonction_verifiee(const std::string& nom, LesFonctions_nD* lesFonctionsnD,
+                                              const char* role, const char* role_composantes,
+                                              const char* raison_composantes) const
+{
+  Fonction_nD* f = lesFonctionsnD->Trouve(nom);
+  KV_VERIF(f->Nom_variables().Taille() == 0,
+           "\n *** erreur parametre AlgoriCombine: la fonction nD " << nom << role
+               << " utilise des variables autres que globales, ce n'est pas possible ! ");
+  const Tableau<double>* v = f->Valeur_pour_variables_globales();
+  KV_VERIF(f->NbComposante() == 1 && v != nullptr && v->Taille() == 1,
+           "\n *** erreur parametre AlgoriCombine: la fonction nD " << nom << role_composantes << raison_composantes);
+  return f;
+}
+
+int AlgoriCombine::Valeur_entiere(Fonction_nD* f, const char* role)
+{
+  const double v = (*f->Valeur_pour_variables_globales())(1);
+  // a value without an integer part would make the conversion undefined
+  KV_VERIF(std::isfinite(v) && std::fabs(v) < static_cast<double>(std::numeric_limits<int>::max()),
+           "\n *** erreur AlgoriCombine: la fonction nD " << f->NomFonction() << role << " retourne " << v
+                                                        << " qui n'a pas de partie entiere utilisable !! "
+                                                        << "\n AlgoriCombine::CalEquilibre(...");
+  return static_cast<int>(v);
+}
+
+void AlgoriCombine::Remplit_table_pilotage(int i, Tableau<Fonction_nD*>& table) const
+{
+  table(2) = (fct_gestion_sortie != nullptr) ? fct_gestion_sortie : fct_cst_1;
+  if (fct_gestion_sauvegarde != nullptr)
+    table(1) = fct_gestion_sauvegarde;
+  else
+    table(1) = (i == tab_algo.Taille()) ? fct_cst_1 : fct_cst_0;
+}
+
+void AlgoriCombine::Banniere_sous_algo(int i) const
+{
+  if (!pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde))
+    return;
+  std::cout << "\n---------------------------------------------------------------------"
+            << "\n >>>> algorithme (" << i << "): " << Nom_TypeCalcul(tab_algo(i)->TypeDeCalcul()) << "  >>>> "
+            << "\n---------------------------------------------------------------------" << std::flush;
+}
+
+void AlgoriCombine::Passe_sous_types(int temps, LesMaillages* lesMail, LesReferences* lesRef,
+                                     DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                     LesContacts* lesContacts, Resultats* resultats)
+{
+  std::list<bool>::const_iterator ia = avec_soustypeDeCalcul->begin();
+  for (std::list<EnumSousTypeCalcul>::const_iterator il = soustypeDeCalcul->begin();
+       il != soustypeDeCalcul->end() && ia != avec_soustypeDeCalcul->end(); ++il, ++ia)
+  {
+    if (!*ia)
+      continue;
+    if (Remonte_in(*il))
+    {
+      InitRemontSigma(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+      InitErreur(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+      RemontSigma(lesMail);
+      RemontErreur(lesMail);
+    }
+    else if (*il == sauveMaillagesEnCours)
+    {
+      std::cout << "\n================================================================="
+                << "\n|   ecriture des maillages en cours         en .kor et .lis     |"
+                << "\n=================================================================" << std::endl;
+      lesMail->Affiche_maillage_dans_kor_lis(static_cast<Enum_dure>(temps), *lesRef, -1);
+    }
+  }
+}
+
+// ------------------------------------------------------------------ driver
+
+void AlgoriCombine::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                              LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                              VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                              Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  auto calcul_simple = [&]() {
+    // positive once a secondary part of the command file has been read (-1 before any)
+    if (paraGlob->EtatDeLaLecturePointInfo() > 0)
+      MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+    else
+      InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                     charge, lesCondLim, lesContacts, resultats);
+    if (charge->Fin(icharge, true) == 0)
+    {
+      CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                   charge, lesCondLim, lesContacts, resultats, nullptr);
+      FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                lesCondLim, lesContacts, resultats);
+    }
+  };
+
+  if (soustypeDeCalcul->empty())
+    calcul_simple();
+  else if (avec_typeDeCalcul)
+  {
+    if (paraGlob->SousTypeCalcul(commandeInteractive))
+    {
+      InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                     charge, lesCondLim, lesContacts, resultats);
+      while (ActionInteractiveAlgo())
+        if (charge->Fin(icharge, true) == 0)
+          CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                       charge, lesCondLim, lesContacts, resultats, nullptr);
+      FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                lesCondLim, lesContacts, resultats);
+    }
+    else
+      calcul_simple();
+    Passe_sous_types(TEMPS_tdt, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  }
+  else
+    Passe_sous_types(TEMPS_0, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+
+  if (pa.EtatSortieEquilibreGlobal())
+    pa.ChangeSortieEquilibreGlobal(false);
+}
+
+// ------------------------------------------------------------------ initialisation and update
+
+void AlgoriCombine::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                   LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                   VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                   DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                   LesContacts* lesContacts, Resultats* resultats)
+{
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(combiner);
+  if (!nom_fct_choix_algo.empty() && fct_choix_algo == nullptr)
+    fct_choix_algo = Fonction_verifiee(nom_fct_choix_algo, lesFonctionsnD,
+                                       " qui permet de faire le choix de l'algo interne a utiliser ",
+                                       " qui permet de faire le choix de l'algo interne a utiliser ",
+                                       " ne retourne pas 1 scalaire  !! a priori ce n'est pas correct ");
+  if (!nom_fct_gestion_sauvegarde.empty() && fct_gestion_sauvegarde == nullptr)
+    fct_gestion_sauvegarde = Fonction_verifiee(nom_fct_gestion_sauvegarde, lesFonctionsnD,
+                                               " qui permet le pilotage de la sauvegarde ",
+                                               " qui permet le pilotage de la sauvegarde ",
+                                               " ne retourne pas un scalaire unique !! a priori ce n'est pas correct ");
+  if (!nom_fct_gestion_sortie.empty() && fct_gestion_sortie == nullptr)
+    fct_gestion_sortie = Fonction_verifiee(nom_fct_gestion_sortie, lesFonctionsnD,
+                                           " qui permet de piloter la sortie a convergence de chaque algo  ",
+                                           " qui permet de piloter la sortie a convergence de chaque algo ",
+                                           " ne retourne pas un scalaire unique !! a priori ce n'est pas correct ");
+  for (int i = 1; i <= tab_algo.Taille(); ++i)
+  {
+    Active_para_sous_algo(i, paraGlob, charge);
+    tab_algo(i)->InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
+                                divStock, charge, lesCondLim, lesContacts, resultats);
+  }
+  // the time of a restart record read by the sub-algorithms is what the functions see
+  paraGlob->Mise_a_jour_TEMPS_COURANT();
+  if (Active_sauvegarde())
+  {
+    debut_increment = tab_algo(tab_algo.Taille())->Debut_increment();
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() != 0)
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+    else
+    {
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+  }
+  tempsInitialisation.Arret_du_comptage();
+}
+
+void AlgoriCombine::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                  LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                  VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                  DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                  LesContacts* lesContacts, Resultats* resultats)
+{
+  tempsMiseAjourAlgo.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(combiner);
+  for (int i = 1; i <= tab_algo.Taille(); ++i)
+  {
+    Active_para_sous_algo(i, paraGlob, charge);
+    tab_algo(i)->MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
+                               divStock, charge, lesCondLim, lesContacts, resultats);
+  }
+  tempsMiseAjourAlgo.Arret_du_comptage();
+}
+
+// ------------------------------------------------------------------ the passes
+
+void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                 VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                 Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                 Resultats* resultats, Tableau<Fonction_nD*>*)
+{
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(combiner);
+  const int n = tab_algo.Taille();
+  Tableau<Fonction_nD*> table(3, nullptr);
+  icharge = tab_algo(1)->Num_increment();
+  for (int i = 1; i <= n; ++i) tab_algo(i)->Affectation_icharge(icharge);
+  table(3) = nullptr;
+
+  // One run of sub-algorithm k on the table; false when the calculation must stop there: the
+  // sub-algorithm was asked to leave the global equilibrium (the request becomes the
+  // master's) or stopped on an increment that failed.
+  auto passe = [&](int k) {
+    Active_para_sous_algo(k, paraGlob, charge);
+    Banniere_sous_algo(k);
+    Algori& algo = *tab_algo(k);
+    algo.MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                       charge, lesCondLim, lesContacts, resultats);
+    Remplit_table_pilotage(k, table);
+    algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                      charge, lesCondLim, lesContacts, resultats, &table);
+    bool continuer = true;
+    if (algo.ParaAlgoControle_de_lalgo().EtatSortieEquilibreGlobal())
+    {
+      algo.ParaAlgoControle_de_lalgo().ChangeSortieEquilibreGlobal(false);
+      pa.ChangeSortieEquilibreGlobal(true);
+      continuer = false;
+    }
+    if (algo.Calcul_non_abouti())
+    {
+      Marque_calcul_non_abouti();
+      continuer = false;
+    }
+    return continuer;
+  };
+
+  bool continuer = true;
+  while (continuer && charge->Fin(icharge, true) == 0 && !pa.EtatSortieEquilibreGlobal())
+  {
+    if (fct_choix_algo != nullptr)
+    {
+      // asked again until a pass is validated; the end of loading, a request to leave and a
+      // bound of passes not validated end the repetition too
+      int nb_non_validees = 0;
+      while (true)
+      {
+        const int k = Valeur_entiere(fct_choix_algo, " qui permet de faire le choix de l'algo interne a utiliser ");
+        if (k < 1 || k > n)
+        {
+          std::cout << "\n erreur** la fonction de choix d'algo indique l'algo num: " << k
+                    << " qui n'a pas ete defini !! on ne peut pas continuer "
+                    << "\n AlgoriCombine::CalEquilibre(..." << std::flush;
+          tempsCalEquilibre.Arret_du_comptage();
+          Sortie(1);
+        }
+        continuer = passe(k);
+        icharge = tab_algo(k)->Num_increment();
+        if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") != 0)
+        {
+          num_algo_validant = k;
+          break;
+        }
+        if (!continuer || charge->Fin(icharge, false) != 0)
+          break;
+        if (++nb_non_validees >= nb_max_passes_non_validees)
+        {
+          std::cout << "\n *** erreur AlgoriCombine: " << nb_non_validees
+                    << " passes consecutives sans validation (dernier algo choisi: " << k << " "
+                    << Nom_TypeCalcul(tab_algo(k)->TypeDeCalcul()) << "), le calcul s'arrete "
+                    << "\n AlgoriCombine::CalEquilibre(..." << std::endl;
+          Marque_calcul_non_abouti();
+          continuer = false;
+          break;
+        }
+      }
+    }
+    else
+    {
+      for (int j = 1; j <= n && continuer; ++j)
+      {
+        continuer = passe(j);
+        if (fct_gestion_sauvegarde == nullptr)
+        {
+          if (j == n)
+            num_algo_validant = n;
+        }
+        else if (Valeur_entiere(fct_gestion_sauvegarde, " qui permet le pilotage de la sauvegarde ") != 0)
+          num_algo_validant = j;
+        icharge = tab_algo(j)->Num_increment();
+      }
+    }
+    for (int i = 1; i <= n; ++i) tab_algo(i)->Affectation_icharge(icharge);
+  }
+  tempsCalEquilibre.Arret_du_comptage();
+}
+
+void AlgoriCombine::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                              LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                              VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                              Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(combiner);
+  // no pass validated yet (interactive run, or a validation function that never fired):
+  // the last sub-algorithm ends the calculation
+  const int k = (num_algo_validant >= 1 && num_algo_validant <= tab_algo.Taille()) ? num_algo_validant
+                                                                                   : tab_algo.Taille();
+  Active_para_sous_algo(k, paraGlob, charge);
+  tab_algo(k)->FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                         charge, lesCondLim, lesContacts, resultats);
+}
+
+// ------------------------------------------------------------------ CPU times
+
+void AlgoriCombine::Arret_du_comptage_CPU()
+{
+  Algori::Arret_du_comptage_CPU();
+  for (int i = 1; i <= tab_algo.Taille(); ++i) tab_algo(i)->Arret_du_comptage_CPU();
+}
+
+void AlgoriCombine::Sortie_temps_cpu(const LesCondLim& lesCondLim, const Charge& charge, const LesContacts& contact)
+{
+  Algori::Sortie_temps_cpu(lesCondLim, charge, contact);
+  entreePrinc->Ouverture_fichier_temps_cpu();
+  std::ostream& sort = *entreePrinc->Sort_temps_cpu();
+  const std::ios_base::fmtflags anciens = sort.flags();
+  const std::streamsize ancienne_precision = sort.precision();
+  struct Ligne
+  {
+    const char* libelle;
+    const char* marque;
+    int compteur;
+  };
+  static const Ligne lignes[10] = {
+      {"\n tps_InitAlgo        ", "(", 1},     {"\n tps_MiseAJourAlgo   ", "(", 2},
+      {"\n tps_CalEquilibre    ", "(", 3},     {"\n tps_MatSmLoc        ", ".(", 4},
+      {"\n tps_SmLoc           ", ".(", 5},    {"\n tps_lois_comp       ", "..(", 13},
+      {"\n tps_metrique_KSM    ", "...(", 14}, {"\n tps_ResSystLineaire ", "(", 6},
+      {"\n tps_Sauvegarde      ", "(", 7},     {"\n tps_SortieFilCalcul ", "(", 8}};
+  for (int i = 1; i <= tab_algo.Taille(); ++i)
+  {
+    Algori& algo = *tab_algo(i);
+    algo.Temps_CPU_KVpp_to_lesTempsCpu(lesCondLim, charge, contact);
+    double total = 0.;
+    for (int c : {1, 2, 3, 7, 8}) total += static_cast<double>(algo.Compteur_CPU_lu(c).Temps_CPU_User());
+    if (total < ConstMath::trespetit)
+      total = ConstMath::trespetit;
+    sort << std::fixed << std::setprecision(2);
+    sort << "\n ----->> specifiquement au sous_algo: " << Nom_TypeCalcul(algo.TypeDeCalcul());
+    sort << "\n ---> tps_total_sous_algo " << "(" << std::setw(6) << total / 1000. << " )   ";
+    for (const Ligne& l : lignes)
+    {
+      const Temps_CPU_KVpp& t = algo.Compteur_CPU_lu(l.compteur);
+      sort << l.libelle << l.marque << std::setw(6) << static_cast<double>(t.Temps_CPU_User()) * 100. / total
+           << " % )   " << t.Temps_CPU_User_milli();
+    }
+    sort << "\n";
+  }
+  sort.flags(anciens);
+  sort.precision(ancienne_precision);
+}
+
+void AlgoriCombine::AutreSortieTempsCPU(std::ostream& sort, const int) const
+{
+  Tableau<Temps_CPU_KVpp> somme(18);
+  for (int i = 1; i <= tab_algo.Taille(); ++i) tab_algo(i)->Ajout_Temps_CPU_KVpp_to_lesTempsCpu(somme);
+  sort << "\n tps_InitAlgo        " << somme(1)
+       << "\n tps_MiseAJourAlgo   " << somme(2)
+       << "\n tps_CalEquilibre    " << somme(3)
+       << "\n tps_MatSmLoc        " << somme(4)
+       << "\n tps_SmLoc           " << somme(5)
+       << "\n tps_ResSystLineaire " << somme(6)
+       << "\n tps_Sauvegarde      " << somme(7)
+       << "\n tps_SortieFilCalcul " << somme(8)
+       << "\n tps_contactMatSmLoc " << somme(9)
+       << "\n tps_contactSmLoc    " << somme(10)
+       << "\n tempsCalMasse       " << somme(17)
+       << "\n tempsCalViscoNum    " << somme(18);
+}
