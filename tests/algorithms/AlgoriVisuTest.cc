@@ -384,7 +384,11 @@ TEST_F(VisuSansIncrement, DriversWarnOrShowTheirMenu)
 
 TEST_F(VisuSansIncrement, ReplayWithoutIncrementOrWithoutStartKeyword)
 {
-  RepertoireTemporaire::Ecrire("calc.CVisu", debut_fichier + fin_fichier);
+  // without an increment block the increment 0 alone is drawn; an increment list that
+  // keeps no saved increment leaves nothing to draw
+  RepertoireTemporaire::Ecrire("calc.CVisu", debut_fichier +
+                                                 "  debut_list_increment\n   actif 1\n   5 fin_list_increment\n" +
+                                                 fin_fichier);
   {
     kvtest::CoutCapture capture;
     algo->LectureCommandeVisu(&para, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

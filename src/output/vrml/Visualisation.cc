@@ -338,6 +338,7 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
 {
   if (ent.ligne_filtree_CVisu.find(kDebutBloc) == std::string::npos)
     return;
+  bool dans_bloc = false;
   try
   {
     std::string mot;
@@ -351,6 +352,7 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
     else
     {
       valide = true;
+      dans_bloc = true;
       ent.NouvelleDonneeCVisu();
       while (ent.ligne_filtree_CVisu.find(kFinBloc) == std::string::npos)
       {
@@ -372,6 +374,7 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
           ent.NouvelleDonneeCVisu();
         }
       }
+      dans_bloc = false;
     }
     ent.NouvelleDonneeCVisu();
   }
@@ -380,8 +383,9 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
     // the end of the file ends the block; the output stays validated
     if (e.code == 1)
     {
-      std::cout << "\n **** warning: fin du fichier .CVisu dans le bloc debut_visualisation_vrml,"
-                << " sans le mot cle fin_visualisation_vrml ";
+      if (dans_bloc)
+        std::cout << "\n **** warning: fin du fichier .CVisu dans le bloc debut_visualisation_vrml,"
+                  << " sans le mot cle fin_visualisation_vrml ";
       return;
     }
     std::cout << "\n Erreur en lecture de la visualisation vrml a partir d'un fichier .CVisu,"
