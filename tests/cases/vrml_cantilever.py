@@ -1,5 +1,6 @@
 """The example cantilever (examples/cantilever) drawn in VRML, in a fresh folder each time:
-- during the calculation: the deformed meshes of increments 1 and 2;
+- during the calculation: the deformed meshes of increments 1 and 2, coloured by the
+  vertical displacement;
 - replayed from its .CVisu after the calculation: the initial mesh and the deformed
   meshes of every saved increment (an animation when the isovalue and animation orders
   are there, with the meshes coloured by the displacement).
@@ -19,6 +20,10 @@ INCREMENTS = 2                 # DELTAt 0.5 up to TEMPSFIN 1, each saved
 
 CVISU_FIL = """debut_fichier_commande_visu
 debut_visualisation_vrml
+ debut_isovaleur_vrml
+  actif 1
+  debut_tableau_ddl X3 0 fin_tableau_ddl
+ fin_isovaleur_vrml
  debut_deformee
   actif 1
  fin_deformee
@@ -129,6 +134,13 @@ def main():
         ech.verifie(sorted(j) == ["Coordinates%d1" % i for i in range(1, INCREMENTS + 1)],
                     "jeux de coordonnees %s" % sorted(j))
         ech.verifie(texte.count("Viewpoint {") == 7, "%d points de vue" % texte.count("Viewpoint {"))
+        # coloured by the vertical displacement: at each increment one face and one edge
+        # shape, whose records do not pile up from one increment to the next
+        ech.verifie(texte.count("colorPerVertex TRUE") == 2 * INCREMENTS, "formes colorees au fil du calcul")
+        faces = re.findall(r"coordIndex \[(.*?)\] # fin de coordIndex pour les faces", texte, re.S)
+        ech.verifie(len(faces) == INCREMENTS and len(set(f.count("-1") for f in faces)) == 1,
+                    "triangles par increment %s" % [f.count("-1") for f in faces])
+        lit_vrml(os.path.join(rep, "poutre_legende.wrl"), ech)
     u_fil = kv.lit_dpl(os.path.join(rep, "poutre1_dpl.points"))
 
     # replay of the saved increments after the calculation, without the running output
