@@ -17,6 +17,7 @@ import kvcases as kv
 FICHIERS = ["poutre.info", "poutre.kor", "poutre.lis"]
 NOEUDS = 203
 INCREMENTS = 2                 # DELTAt 0.5 up to TEMPSFIN 1, each saved
+TRIANGLES = 20 * 6 * 6         # 20 hexahedra, 6 faces of 8 nodes, each split into 6 triangles
 
 CVISU_FIL = """debut_fichier_commande_visu
 debut_visualisation_vrml
@@ -137,8 +138,8 @@ def main():
         # coloured by the vertical displacement: at each increment one face and one edge
         # shape, whose records do not pile up from one increment to the next
         ech.verifie(texte.count("colorPerVertex TRUE") == 2 * INCREMENTS, "formes colorees au fil du calcul")
-        faces = re.findall(r"coordIndex \[(.*?)\] # fin de coordIndex pour les faces", texte, re.S)
-        ech.verifie(len(faces) == INCREMENTS and len(set(f.count("-1") for f in faces)) == 1,
+        faces = re.findall(r"coordIndex \[([^\]]*)\] # fin de coordIndex pour les faces", texte, re.S)
+        ech.verifie(len(faces) == INCREMENTS and all(f.count("-1") == TRIANGLES for f in faces),
                     "triangles par increment %s" % [f.count("-1") for f in faces])
         lit_vrml(os.path.join(rep, "poutre_legende.wrl"), ech)
     u_fil = kv.lit_dpl(os.path.join(rep, "poutre1_dpl.points"))
