@@ -102,9 +102,7 @@ void Deformees_vrml::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMailla
       // the connectivity is recorded afresh for each mesh drawn, so that the records never
       // pile up when every increment is drawn as the last one
       if (!animation || premier)
-        Enregistre_iso(*lesMail, n);
-      if (type_incre == DERNIER_INCRE || (premier && !animation))
-        Sortie_iso(sort);
+        Enregistre_iso(*lesMail, n, p, tab_mail.Taille());
       continue;
     }
     if (animation && !premier)
@@ -150,6 +148,9 @@ void Deformees_vrml::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMailla
              << "\n               fontStyle FontStyle {size 0.2} " << "\n                 }} ] }";
       }
   }
+  // the coloured shapes of every pair, once all the meshes of this increment are drawn
+  if (iso_actif && tab_mail.Taille() > 0 && (type_incre == DERNIER_INCRE || (premier && !animation)))
+    Sortie_iso(sort);
   sort << std::endl;
 }
 

@@ -84,19 +84,22 @@ class Deformees_vrml : public OrdreVisu
   const Isovaleurs_vrml* isovaleurs = nullptr;  // isovalue order of the manager; not owned
   const ChoixDesMaillages_vrml* choix_mail = nullptr;  // mesh-choice order of the manager; not owned
 
-  // Records of the isovalue-coloured shapes: the triangles (three node indices each) and
-  // the edges (their first two node indices) of the last mesh recorded.
-  std::list<Tableau<int> > faces_iso;
-  std::list<Tableau<int> > aretes_iso;
+  // Records of the isovalue-coloured shapes, one entry per position in the table of drawn
+  // meshes: the triangles (three node indices each) and the edges (their first two node
+  // indices) of that mesh.
+  Tableau<std::list<Tableau<int> > > faces_iso;
+  Tableau<std::list<Tableau<int> > > aretes_iso;
   std::list<std::string> noms_matiere;  // materials written, in order
   std::list<std::string> noms_couleur;  // colour nodes written, in order
 
  private:
   // True when the isovalue order is joined and active.
   bool Iso_actif() const;
-  // The triangles and edges of mesh m into faces_iso and aretes_iso, emptied first.
-  void Enregistre_iso(LesMaillages& lesMail, int m);
-  // The coloured shapes of every (increment, mesh) pair recorded so far.
+  // The triangles and edges of mesh m, at position p of the drawn table, into faces_iso(p)
+  // and aretes_iso(p), emptied first.
+  void Enregistre_iso(LesMaillages& lesMail, int m, int p, int nb_mail);
+  // The coloured shapes of every (increment, mesh) pair recorded so far, each on the
+  // records of its mesh.
   void Sortie_iso(std::ostream& sort);
 };
 

@@ -13,31 +13,45 @@
 
 bool Deformees_vrml::Iso_actif() const { return isovaleurs != nullptr && isovaleurs->Actif(); }
 
-void Deformees_vrml::Enregistre_iso(LesMaillages& lesMail, int m)
+void Deformees_vrml::Enregistre_iso(LesMaillages& lesMail, int m, int p, int nb_mail)
 {
-  faces_iso.clear();
-  aretes_iso.clear();
+  if (faces_iso.Taille() != nb_mail)
+  {
+    faces_iso.Change_taille(nb_mail);
+    aretes_iso.Change_taille(nb_mail);
+  }
+  std::list<Tableau<int> >& faces = faces_iso(p);
+  std::list<Tableau<int> >& aretes = aretes_iso(p);
+  faces.clear();
+  aretes.clear();
   if (surface)
-    Mail_initiale_vrml::ParcoursTriangles(lesMail, m, "Deformees_vrml", nullptr, [this](int a, int b, int c) {
+    Mail_initiale_vrml::ParcoursTriangles(lesMail, m, "Deformees_vrml", nullptr, [&faces](int a, int b, int c) {
       Tableau<int> t(3);
       t(1) = a;
       t(2) = b;
       t(3) = c;
-      faces_iso.push_back(t);
+      faces.push_back(t);
     });
   if (filaire)
-    Mail_initiale_vrml::ParcoursAretes(lesMail, m, [this](const Tableau<int>& a) {
+    Mail_initiale_vrml::ParcoursAretes(lesMail, m, [&aretes](const Tableau<int>& a) {
       if (a.Taille() < 2)
         return;
       Tableau<int> t(2);
       t(1) = a(1);
       t(2) = a(2);
-      aretes_iso.push_back(t);
+      aretes.push_back(t);
     });
 }
 
 namespace
 {
+// The record of the j-th drawn mesh (empty when it was not recorded).
+const std::list<Tableau<int> >& Record(const Tableau<std::list<Tableau<int> > >& records, int j)
+{
+  static const std::list<Tableau<int> > vide;
+  return (j >= 1 && j <= records.Taille()) ? records(j) : vide;
+}
+
 // The colour node of a coloured shape: one colour per point.
 void NoeudCouleurs(std::ostream& sort, const std::string& nom, const Tableau<Rgb>* couleurs)
 {
@@ -82,7 +96,7 @@ void Deformees_vrml::Sortie_iso(std::ostream& sort)
              << "\n                                           }" << "\n                          } "
              << "\n     geometry IndexedFaceSet {" << "\n     coord USE " << *nom_coord
              << "\n                 coordIndex [";
-        for (const Tableau<int>& t : faces_iso)
+        for (const Tableau<int>& t : Record(faces_iso, j))
           sort << t(1) << ", " << t(2) << ", " << t(3) << ", " << "-1, ";
         sort << "\n                 ] # fin de coordIndex pour les faces ";
         NoeudCouleurs(sort, C.str(), tab);
@@ -100,7 +114,7 @@ void Deformees_vrml::Sortie_iso(std::ostream& sort)
                << "\n                                           }";
         sort << "\n                          } " << "\n    geometry IndexedLineSet {" << "\n    coord USE "
              << *nom_coord << "\n                 coordIndex [";
-        for (const Tableau<int>& t : aretes_iso)
+        for (const Tableau<int>& t : Record(aretes_iso, j))
           sort << t(1) << ", " << t(2) << ", " << "-1, ";
         sort << "\n                 ] # fin de coordIndex pour les arretes ";
         if (surface)

@@ -402,3 +402,61 @@ TEST_F(GestionVrmlIso, SortieAuFilDuCalculSansAccumulation)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VisualisationVrmlIso, DeuxMaillagesChacunSurSesPropresFacettes)
+{
+  Barre_vrml b(true);
+  Visualisation v(b.c.lec.get());
+  std::list<int> dispo{0, 5, 10};
+  v.List_increment_disponible(dispo);
+  v.List_maillage_disponible(2);
+  auto Initialise = [&](OrdreVisu::EnumTypeIncre type, int e) {
+    v.Initialisation(&b.c.para, b.c.mails.get(), &b.c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     type, e, b.grandeurs, b.vecteurs, false);
+  };
+  kvtest::CaptureCout([&] {
+    Initialise(OrdreVisu::PREMIER_INCRE, 0);
+    Initialise(OrdreVisu::DERNIER_INCRE, 10);
+  });
+  CVisuLu f(
+      "debut_visualisation_vrml\n debut_isovaleur_vrml\n  actif 1\n  debut_tableau_ddl X1 1 X1 1 fin_tableau_ddl\n"
+      " fin_isovaleur_vrml\n debut_deformee\n  actif 1\n fin_deformee\nfin_visualisation_vrml\n"
+      "fin_fichier_commande_visu\n",
+      false);
+  kvtest::CaptureCout([&] { v.Lecture_parametres_OrdreVisu(*f.lec); });
+  ASSERT_TRUE(v.Isovaleurs().Actif());
+  v.List_balaie_init(dispo);
+  kvtest::CinScript script("");
+  kvtest::CaptureCout([&] {
+    v.Contexte_debut_visualisation();
+    for (int e : dispo)
+      v.Visu(&b.c.para, b.c.mails.get(), &b.c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+             (e == 0) ? OrdreVisu::PREMIER_INCRE : (e == 10) ? OrdreVisu::DERNIER_INCRE : OrdreVisu::INCRE_COURANT,
+             e, b.grandeurs, b.vecteurs);
+    v.Contexte_fin_visualisation();
+  });
+  const std::string texte = b.Fichier();
+  // six pairs, each material defined once, each face shape on its own mesh's triangles
+  struct Cas
+  {
+    const char* matiere;
+    const char* coord;
+    int triangles;
+  };
+  const Cas table[] = {{"matiere11", "Coordinates01", 12}, {"matiere12", "Coordinates02", 24},
+                       {"matiere21", "Coordinates51", 12}, {"matiere32", "Coordinates102", 24}};
+  for (const Cas& c : table)
+  {
+    EXPECT_EQ(Compte(texte, std::string("material DEF ") + c.matiere + " "), 1) << c.matiere;
+    const std::size_t debut = texte.find(std::string("material DEF ") + c.matiere + " ");
+    ASSERT_NE(debut, std::string::npos) << c.matiere;
+    const std::string forme = texte.substr(debut, texte.find("# fin de coordIndex pour les faces", debut) - debut);
+    EXPECT_NE(forme.find(std::string("coord USE ") + c.coord + "\n"), std::string::npos) << forme;
+    EXPECT_EQ(Compte(forme, "-1, "), c.triangles) << c.matiere;
+  }
+  EXPECT_EQ(Compte(texte, "material DEF matiere"), 6);
+}
+
+}  // namespace

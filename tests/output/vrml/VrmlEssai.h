@@ -10,6 +10,7 @@
 #include <string>
 
 #include "KvTestSupport.h"
+#include "LesMaillagesDeux.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
 #include "containers/List_io.h"
@@ -33,20 +34,30 @@ inline int Compte(const std::string& texte, const std::string& motif)
   return n;
 }
 
-// n unit hexahedra along x; the state at t puts every node at 1.5 times its x.
+// One unit hexahedron along x (with deux, also the bar of two hexahedra of
+// LesMaillagesDeux.h as mesh 2); the state at t puts every node at 1.5 times its x.
 struct Barre_vrml
 {
-  explicit Barre_vrml(int n = 1)
+  explicit Barre_vrml(bool deux = false)
   {
-    RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", n, 0.));
-    RepertoireTemporaire::Ecrire("cube.lis", "\n");
-    kvtest::CaptureCout([&] { c.Lit("< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n"); });
-    for (int j = 1; j <= c.mails->Nombre_noeud(1); ++j)
+    if (deux)
     {
-      Noeud& no = c.mails->Noeud_LesMaille(1, j);
-      const Coordonnee& x = no.Coord0();
-      no.Change_coord1(Coordonnee(1.5 * x(1), x(2), x(3)));
+      EcritDeux();
+      kvtest::CaptureCout([&] { c.Lit(info_deux); });
     }
+    else
+    {
+      RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+      RepertoireTemporaire::Ecrire("cube.lis", "\n");
+      kvtest::CaptureCout([&] { c.Lit("< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n"); });
+    }
+    for (int m = 1; m <= c.mails->NbMaillage(); ++m)
+      for (int j = 1; j <= c.mails->Nombre_noeud(m); ++j)
+      {
+        Noeud& no = c.mails->Noeud_LesMaille(m, j);
+        const Coordonnee& x = no.Coord0();
+        no.Change_coord1(Coordonnee(1.5 * x(1), x(2), x(3)));
+      }
     c.lec->Ouverture_fichier_principal_vrml();
   }
   // The main VRML file as written so far (closed first).
