@@ -42,8 +42,15 @@ Visualisation::Visualisation(UtilLecture* ent) : lect(ent)
   ordres.push_back(choix_inc);
   choix_mail = new ChoixDesMaillages_vrml();
   ordres.push_back(choix_mail);
-  // ==== animation order: to be registered here ("ani"), joined to the isovalue order, the
-  // mesh choice and the deformed meshes, once its class is complete ====
+  // ==== animation order ("ani"): registration block ====
+  // Its class is not complete in this branch yet. Once it is (with its header included):
+  //   anim = new Animation_vrml();
+  //   ordres.push_back(anim);
+  //   anim_o = anim;
+  //   anim->Jonction_isovaleur(iso);
+  //   anim->Jonction_ChoixDesMaillages(choix_mail);
+  //   anim->Jonction_Deformees_vrml(deformee);
+  // and Contexte_debut_visualisation calls anim->Init_liste_coordonnee().
   // ==== end of the animation order ====
   // the orders that work together
   deformee->Jonction_isovaleur(iso);
