@@ -20,6 +20,7 @@
 #include "quantities/TypeQuelconque.h"
 #include "output/geomview/Animation_geomview.h"
 #include "output/vrml/Animation_vrml.h"
+#include "output/vrml/Deformees_vrml.h"
 #include "output/vrml/Isovaleurs_vrml.h"
 
 namespace {
@@ -140,6 +141,45 @@ TEST_F(AnimationVrml, IsovaleursDeuxIncrements)
                               "\n     keyValue [ 1.0,  1.0, 0.0, ] \n    } ",
                               "\n ROUTE InterpolDePoints1.value_changed TO Coord_2_1.set_point"})
     EXPECT_NE(f.find(morceau), std::string::npos) << morceau << "\n" << f;
+}
+
+// The material names of the deformed-mesh order, increment after increment and mesh after
+// mesh, get the transparency of their increment.
+struct DeformeesNommees : Deformees_vrml
+{
+  explicit DeformeesNommees(int n, int m)
+  {
+    for (int k = 1; k <= n; ++k)
+      for (int i = 1; i <= m; ++i) noms_matiere.push_back("matiere" + std::to_string(k) + std::to_string(i));
+  }
+};
+
+TEST_F(AnimationVrml, RoutagesDeLaTransparence)
+{
+  ActiveIso();
+  Enregistre(2, 2);
+  const DeformeesNommees def(2, 2);
+  ani.Jonction_Deformees_vrml(&def);
+  Dessine();
+  const std::string f = Fichier("calc_princ.wrl");
+  const std::string attendu =
+      "\n \n # ------ cas des isovaleurs, definition des routages pour la transparence  des matieres ----- "
+      "\n ROUTE Clock.fraction_changed TO inter_intense1.set_fraction"
+      "\n ROUTE inter_intense1.value_changed TO matiere11.set_transparency"
+      "\n ROUTE Clock.fraction_changed TO inter_intense1.set_fraction"
+      "\n ROUTE inter_intense1.value_changed TO matiere12.set_transparency"
+      "\n ROUTE Clock.fraction_changed TO inter_intense2.set_fraction"
+      "\n ROUTE inter_intense2.value_changed TO matiere21.set_transparency"
+      "\n ROUTE Clock.fraction_changed TO inter_intense2.set_fraction"
+      "\n ROUTE inter_intense2.value_changed TO matiere22.set_transparency\n";
+  EXPECT_NE(f.find(attendu), std::string::npos) << f;
+
+  // fewer materials than shapes: the routes stop at the last one, with a message
+  const DeformeesNommees court(1, 1);
+  ani.Jonction_Deformees_vrml(&court);
+  const std::string sortie = Dessine();
+  EXPECT_NE(sortie.find("moins de matieres que de deformees"), std::string::npos);
+  EXPECT_EQ(Fichier("calc_princ.wrl").find("matiere12"), std::string::npos);
 }
 
 // Three increments: the middle one is opaque from its key to just before the next.

@@ -9,6 +9,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "output/ChoixDesMaillages_vrml.h"
+#include "output/vrml/Deformees_vrml.h"
 
 #include "output/vrml/Isovaleurs_vrml.h"
 
@@ -166,7 +167,7 @@ void Animation_vrml::ExeOrdre(ParaGlob*, const Tableau<int>&, LesMaillages*, boo
     sort << "\n \n # ------ cas des isovaleurs, definition des routages pour la transparence "
          << " des matieres ----- ";
     std::list<std::string> matieres;
-    // material names of the deformed-mesh order: linked once that order exists
+    if (deformees != nullptr) matieres = deformees->Noms_matiere();
     auto im = matieres.begin();
     for (int k = 1; k <= N; ++k)
       for (int i = 1; i <= m; ++i)
