@@ -10,7 +10,6 @@
 #include "frame/UtilLecture.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/vrml/Deformees_vrml.h"
-
 #include "output/vrml/Isovaleurs_vrml.h"
 
 Animation_vrml::Animation_vrml()
