@@ -6,11 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "output/ChoixDesMaillages_vrml.h"
-
+#include "output/vrml/Deformees_vrml.h"
 #include "output/vrml/Isovaleurs_vrml.h"
 
 Animation_vrml::Animation_vrml()
@@ -59,7 +58,6 @@ void Animation_vrml::ExeOrdre(ParaGlob*, const Tableau<int>&, LesMaillages*, boo
        << (loop ? "TRUE" : "FALSE") << "\n \t                  startTime     " << startTime
        << "\n \t                  stopTime      " << stopTime << "\n                       } \n";
   // 4: one coordinate interpolator per mesh
-  const int dim = ParaGlob::Dimension();
   for (int i = 1; i <= m; ++i)
   {
     sort << "\n DEF InterpolDePoints" << i << " CoordinateInterpolator { "
@@ -76,8 +74,8 @@ void Animation_vrml::ExeOrdre(ParaGlob*, const Tableau<int>&, LesMaillages*, boo
         premier = false;
         sort << " " << std::setw(16);
         c.Affiche(sort, 16);
-        if (dim == 2) sort << std::setw(16) << 0 << " ";
-        if (dim == 1) sort << std::setw(16) << 0 << " " << std::setw(16) << 0 << " ";
+        // points of fewer than three coordinates are completed by zeros
+        for (int d = c.Dimension(); d < 3; ++d) sort << std::setw(16) << 0 << " ";
         sort << " , ";
       }
     }
@@ -168,7 +166,7 @@ void Animation_vrml::ExeOrdre(ParaGlob*, const Tableau<int>&, LesMaillages*, boo
     sort << "\n \n # ------ cas des isovaleurs, definition des routages pour la transparence "
          << " des matieres ----- ";
     std::list<std::string> matieres;
-    // material names of the deformed-mesh order: linked once that order exists
+    if (deformees != nullptr) matieres = deformees->Noms_matiere();
     auto im = matieres.begin();
     for (int k = 1; k <= N; ++k)
       for (int i = 1; i <= m; ++i)

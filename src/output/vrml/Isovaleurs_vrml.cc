@@ -55,6 +55,7 @@ void Isovaleurs_vrml::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaill
     mini = a + d * pour_legende_min / 100.;
     maxi = a + d * pour_legende_max / 100.;
   };
+  bool premier_maillage_vu = false;
   for (int im = 1; im <= tab_mail.Taille(); ++im)
   {
     const int i = tab_mail(im);
@@ -63,24 +64,26 @@ void Isovaleurs_vrml::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaill
       std::cout << "\n *** aucun type de ddl n'est defini en sortie, on ne fait rien \n";
       continue;
     }
-    if (type_incre == PREMIER_INCRE)
+    if (lesMail == nullptr || i < 1 || i > lesMail->NbMaillage()) continue;
+    // a mesh whose quantity was never chosen gets a table of zeros, so that every drawn
+    // mesh keeps its colour table; its nodes are not asked for a quantity they lack
+    const bool choisi = (i <= tab_ddl.Taille() && tab_ddl(i).Enum() != NU_DDL);
+    if (!choisi)
+      std::cout << "\n *** aucun ddl n'est choisi pour le maillage " << i << ", ses valeurs sont mises a 0 ";
+    // a new sweep starts at its first mesh: the tables of the other meshes of the sweep are
+    // kept, one per drawn (increment, mesh) in the order of the coordinate sets
+    if (type_incre == PREMIER_INCRE && !premier_maillage_vu)
     {
+      premier_maillage_vu = true;
       list_valeurs.clear();
       list_couleur.clear();
       if (choix_min_max == 1 || choix_min_max == 3) valMini = valMaxi = 0.;
     }
-    // a mesh without a chosen quantity (never chosen, or beyond the table) is not coloured
-    if (lesMail == nullptr || i < 1 || i > lesMail->NbMaillage() || i > tab_ddl.Taille() ||
-        tab_ddl(i).Enum() == NU_DDL)
-    {
-      std::cout << "\n *** aucun ddl n'est choisi pour le maillage " << i << ", pas d'isovaleur pour lui ";
-      continue;
-    }
-    const Enum_ddl e = tab_ddl(i).Enum();
+    const Enum_ddl e = choisi ? tab_ddl(i).Enum() : NU_DDL;
     const bool valeur = (i <= tab_valeur.Taille()) ? tab_valeur(i) : true;
     const int nbn = lesMail->Nombre_noeud(i);
     Tableau<double> valeurs(nbn, 0.);
-    for (int j = 1; j <= nbn; ++j)
+    for (int j = 1; choisi && j <= nbn; ++j)
     {
       const Noeud& noe = lesMail->Noeud_LesMaille(i, j);
       // a node that does not carry the quantity shows 0

@@ -29,8 +29,10 @@ class Isovaleurs_vrml : public OrdreVisu
   void Initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*,
                       LesCondLim*, LesContacts*, Resultats*, EnumTypeIncre, int incre,
                       const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&, bool) override;
-  // Collects the values of the drawn meshes; at the last increment (at the first when no
-  // animation is possible) colours every table and writes the legend.
+  // Collects the values of the drawn meshes, one table per drawn (increment, mesh): the
+  // lists start again at the first drawn mesh of the first increment, and a mesh whose
+  // quantity was never chosen gets zeros. At the last increment (at the first when no
+  // animation is possible), after each mesh, colours every table and writes the legend.
   void ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillages*, bool, LesReferences*, LesLoisDeComp*,
                 DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, UtilLecture&, EnumTypeIncre,
                 int incre, bool animation, const std::map<std::string, const double*>&,

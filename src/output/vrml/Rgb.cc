@@ -23,8 +23,6 @@ Rgb operator*(float x, const Rgb& c) { return Rgb(x * c.r, x * c.v, x * c.b); }
 
 bool operator!=(const Rgb& a, const Rgb& c) { return a.r != c.r || a.v != c.v || a.b != c.b; }
 
-bool operator==(const Rgb& a, const Rgb& c) { return !(a != c); }
-
 namespace
 {
 int Hexa(char h)

@@ -29,7 +29,6 @@ Rgb operator+(const Rgb& a, const Rgb& c);
 Rgb operator*(float x, const Rgb& c);
 // Exact comparison; a component that is not a number counts as different.
 bool operator!=(const Rgb& a, const Rgb& c);
-bool operator==(const Rgb& a, const Rgb& c);
 // "#rrggbb": each pair of hexadecimal digits divided by 255. A text that is not a '#'
 // followed by six hexadecimal digits gives DefautRgb (no colour).
 Rgb hexaToRgb(const char* texte);
