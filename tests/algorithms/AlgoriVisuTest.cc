@@ -206,7 +206,11 @@ TEST_F(SortieFilCalcul, CVisuWithABlockOfEachFormatIsReadThrough)
   algo->Sortie(type, 1);
   const std::string sortie = capture.str();
   EXPECT_EQ(type, OrdreVisu::INCRE_COURANT);
-  EXPECT_EQ(algo->visualise.Nb_blocs_lus(), 1);
+  // VRML has its writer: its block validates it, and its unknown record is passed over
+  EXPECT_TRUE(algo->visualise.Visu_vrml_valide());
+  EXPECT_NE(sortie.find("enregistrement non reconnu dans le bloc debut_visualisation_vrml : deformee 1"),
+            std::string::npos)
+      << sortie;
   EXPECT_EQ(algo->visualise_maple.Nb_blocs_lus(), 1);
   EXPECT_EQ(algo->visualise_geomview.Nb_blocs_lus(), 1);
   EXPECT_EQ(algo->visualise_Gid.Nb_blocs_lus(), 1);
@@ -214,14 +218,12 @@ TEST_F(SortieFilCalcul, CVisuWithABlockOfEachFormatIsReadThrough)
   EXPECT_TRUE(algo->visualise_Gmsh.Visu_Gmsh_valide());
   EXPECT_NE(sortie.find("enregistrement non reconnu dans le bloc debut_visualisation_Gmsh : iso 4"), std::string::npos)
       << sortie;
-  // the three other formats without a writer say so, in the order of the file; maple is silent
-  const std::size_t v = sortie.find("vrml : non disponible");
+  // the two other formats without a writer say so, in the order of the file; maple is silent
   const std::size_t g = sortie.find("geomview : non disponible");
   const std::size_t d = sortie.find("Gid : non disponible");
-  ASSERT_NE(v, std::string::npos) << sortie;
   ASSERT_NE(g, std::string::npos) << sortie;
   ASSERT_NE(d, std::string::npos) << sortie;
-  EXPECT_LT(v, g);
+  EXPECT_EQ(sortie.find("vrml : non disponible"), std::string::npos) << sortie;
   EXPECT_LT(g, d);
   EXPECT_EQ(sortie.find("maple"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("ERREUR"), std::string::npos) << sortie;
@@ -282,7 +284,7 @@ TEST_F(SortieFilCalcul, InvalidCVisuGivesNoOutputAndIsExaminedAgain)
       EXPECT_EQ(type, OrdreVisu::PREMIER_INCRE);
     }
     EXPECT_EQ(a.Nb_sorties_fil_calcul(), 0);
-    EXPECT_EQ(a.visualise.Nb_blocs_lus(), 0);
+    EXPECT_FALSE(a.visualise.Visu_vrml_valide());
   }
 }
 
@@ -345,7 +347,7 @@ class VisuSansIncrement : public SortieFilCalcul
   }
 };
 
-TEST_F(VisuSansIncrement, DriversWarnOrSayTheFormatIsNotAvailable)
+TEST_F(VisuSansIncrement, DriversWarnOrShowTheirMenu)
 {
   using Driver = void (Algori::*)(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                                   LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
@@ -371,7 +373,9 @@ TEST_F(VisuSansIncrement, DriversWarnOrSayTheFormatIsNotAvailable)
     EXPECT_EQ(sortie.find("il n'y a pas d'increment sauvegarde") != std::string::npos, c.avertissement) << sortie;
     if (c.fin != nullptr)
     {
-      EXPECT_NE(sortie.find("vrml : non disponible"), std::string::npos) << sortie;
+      // the VRML menu is shown, and the end of the input ends it
+      EXPECT_NE(sortie.find(".............arret de la visualisation interactive:          f"), std::string::npos)
+          << sortie;
       EXPECT_NE(sortie.find(c.fin), std::string::npos) << sortie;
     }
     EXPECT_EQ(sortie.find("warning: erreur"), std::string::npos) << sortie;

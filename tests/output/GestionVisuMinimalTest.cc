@@ -1,6 +1,6 @@
 // The output managers of this build read past their own block of the visualisation
-// command file; all but maple say that the format is not available. The Gmsh manager,
-// which has its writers, reads its own block.
+// command file; all but maple say that the format is not available. The VRML and Gmsh
+// managers, which have their writers, read their own blocks.
 
 #include <memory>
 #include <string>
@@ -62,8 +62,10 @@ TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue
     const char* format;
     bool annonce;
   };
-  const Cas cas[] = {{&vrml, "vrml", true},
-                     {&maple, "maple", false},
+  // the VRML manager has its writer: its block validates it, then the others are met
+  EXPECT_EQ(kvtest::CaptureCout([&] { vrml.Lecture_parametres_OrdreVisu(*lec); }).find("not available"),
+            std::string::npos);
+  const Cas cas[] = {{&maple, "maple", false},
                      {&gid, "Gid", true}};
   for (const Cas& c : cas)
   {
@@ -84,7 +86,7 @@ TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue
   EXPECT_EQ(kvtest::CaptureCout([&] { gmsh.Lecture_parametres_OrdreVisu(*lec); }).find("not available"),
             std::string::npos);
   EXPECT_NE(lec->ligne_filtree_CVisu.find("fin_fichier_commande_visu"), std::string::npos);
-  EXPECT_FALSE(vrml.Visu_vrml_valide());
+  EXPECT_TRUE(vrml.Visu_vrml_valide());
   EXPECT_FALSE(maple.Visu_maple_valide());
   EXPECT_TRUE(geomview.Visu_geomview_valide());
   EXPECT_FALSE(gid.Visu_Gid_valide());

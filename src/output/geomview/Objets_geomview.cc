@@ -1,16 +1,14 @@
 #include "output/geomview/Objets_geomview.h"
 
-#include <iomanip>
 #include <iostream>
 
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
-#include "elements/Element.h"
-#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/LesMaillages.h"
 #include "mesh/Noeud.h"
+#include "output/vrml/Mail_initiale_vrml.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace
@@ -36,13 +34,7 @@ void AjoutTriangles(const ElemGeomC0& geom, const Tableau<Noeud*>& noeuds,
 }
 }  // namespace
 
-void Objets_geomview::Point(std::ostream& sort, const Coordonnee& M)
-{
-  sort << std::setw(16);
-  M.Affiche(sort, 16);
-  for (int i = ParaGlob::Dimension(); i < 3; ++i)
-    sort << std::setw(16) << 0 << " ";
-}
+void Objets_geomview::Point(std::ostream& sort, const Coordonnee& M) { Mail_initiale_vrml::SortiePoint(sort, M); }
 
 std::vector<Coordonnee> Objets_geomview::Points_initiaux(LesMaillages& lesMail, int n)
 {
@@ -58,33 +50,21 @@ std::vector<Objets_geomview::Triangle> Objets_geomview::Triangles_elements(LesMa
                                                                            const std::string& appel)
 {
   std::vector<Triangle> triangles;
-  const int nbe = lesMail.Nombre_element(n);
-  for (int e = 1; e <= nbe; ++e)
-  {
-    Element& el = lesMail.Element_LesMaille(n, e);
-    AjoutTriangles(el.ElementGeometrique(), el.Tab_noeud(), triangles, appel);
-  }
+  Mail_initiale_vrml::ParcoursTriangles(lesMail, n, appel, nullptr,
+                                        [&](int a, int b, int c) { triangles.push_back({a, b, c}); });
   return triangles;
 }
 
 std::vector<Objets_geomview::Arete> Objets_geomview::Aretes_elements(LesMaillages& lesMail, int n)
 {
   std::vector<Arete> aretes;
-  const int nbe = lesMail.Nombre_element(n);
-  for (int e = 1; e <= nbe; ++e)
-  {
-    Element& el = lesMail.Element_LesMaille(n, e);
-    const Tableau<Noeud*>& noeuds = el.Tab_noeud();
-    const Tableau<Tableau<int> >& nons = el.ElementGeometrique().NonS();
-    for (int a = 1; a <= nons.Taille(); ++a)
-    {
-      Arete arete;
-      arete.reserve(nons(a).Taille());
-      for (int k = 1; k <= nons(a).Taille(); ++k)
-        arete.push_back(noeuds(nons(a)(k))->Num_noeud() - 1);
-      aretes.push_back(std::move(arete));
-    }
-  }
+  Mail_initiale_vrml::ParcoursAretes(lesMail, n, [&](const Tableau<int>& a) {
+    Arete arete;
+    arete.reserve(a.Taille());
+    for (int k = 1; k <= a.Taille(); ++k)
+      arete.push_back(a(k));
+    aretes.push_back(std::move(arete));
+  });
   return aretes;
 }
 

@@ -13,13 +13,12 @@
 #include "frame/Util_chaines.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/Increment_vrml.h"
+#include "output/geomview/Animation_geomview.h"
+#include "output/geomview/Deformees_geomview.h"
 #include "output/geomview/Fin_geomview.h"
 #include "output/geomview/Frontiere_initiale.h"
-// ---- EN ATTENTE: orders of the other output branches, not merged yet
-// #include "output/geomview/Animation_geomview.h"
-// #include "output/geomview/Deformees_geomview.h"
-// #include "output/geomview/Isovaleurs_geomview.h"
-// #include "output/geomview/Mail_initiale_geomview.h"
+#include "output/geomview/Isovaleurs_geomview.h"
+#include "output/geomview/Mail_initiale_geomview.h"
 #include "output/geomview/Objets_geomview.h"
 
 namespace
@@ -37,15 +36,25 @@ Visuali_geomview::Visuali_geomview()
 
 Visualisation_geomview::Visualisation_geomview(UtilLecture* ent) : lect(ent)
 {
-  // ---- EN ATTENTE: "mi" (Mail_initiale_geomview) goes here
+  mailInit = new Mail_initiale_geomview();
+  ordres.push_back(mailInit);
   frontiere = new Frontiere_initiale_geomview();
   ordres.push_back(frontiere);
-  // ---- EN ATTENTE: "iso" (Isovaleurs_geomview) and "de" (Deformees_geomview) go here
+  isovaleur = new Isovaleurs_geomview();
+  ordres.push_back(isovaleur);
+  deformee = new Deformees_geomview();
+  ordres.push_back(deformee);
   choix_inc = new Increment_vrml();
   ordres.push_back(choix_inc);
   choix_mail = new ChoixDesMaillages_vrml();
   ordres.push_back(choix_mail);
-  // ---- EN ATTENTE: "ani" (Animation_geomview) and the junctions go here
+  anim = new Animation_geomview();
+  ordres.push_back(anim);
+  deformee->Jonction_isovaleur(isovaleur);
+  anim->Jonction_isovaleur(isovaleur);
+  anim->Jonction_ChoixDesMaillages(choix_mail);
+  deformee->Jonction_ChoixDesMaillages(choix_mail);
+  anim->Jonction_Deformees_geomview(deformee);
   visuali = new Visuali_geomview();
   ordres.push_back(visuali);
   fin_o = new Fin_geomview();
@@ -157,7 +166,7 @@ int Visualisation_geomview::OrdresPossible()
 void Visualisation_geomview::Contexte_debut_visualisation()
 {
   animation = false;
-  // ---- EN ATTENTE: the animation order empties the shared coordinate sets
+  anim->Init_liste_coordonnee();
   if (lect == nullptr || lect->Sort_princ_geomview() == nullptr)
     return;
   std::ostream& sort = *lect->Sort_princ_geomview();
@@ -186,11 +195,19 @@ void Visualisation_geomview::Visu(ParaGlob* paraGlob, LesMaillages* lesMail, Les
   if (type_incre == OrdreVisu::PREMIER_INCRE)
     animation = (balaie.size() > 2 && balaie.front() == 0) || (balaie.size() > 1 && balaie.front() != 0);
   const bool un_seul = (balaie.size() <= 1);
-  // ---- EN ATTENTE: every order but the animation order
   for (OrdreVisu* o : ordres)
+    if (o != anim)
       o->ExeOrdre(paraGlob, tab_mail, lesMail, un_seul, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
                   resultats, *lect, type_incre, incre, animation, listeGrandeurs, listeVecGlob);
-  // ---- EN ATTENTE: at the last increment, the animation order when an animation is possible
+  if (type_incre == OrdreVisu::DERNIER_INCRE && animation)
+  {
+    if (!anim->Actif())
+      anim->ChoixOrdre();
+    Tableau<int> zero(1);
+    zero(1) = 0;
+    anim->ExeOrdre(paraGlob, zero, lesMail, un_seul, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                   resultats, *lect, type_incre, incre, animation, listeGrandeurs, listeVecGlob);
+  }
   *lect->Sort_princ_geomview() << std::endl;
   if (std::ofstream* legende = lect->Sort_legende_geomview())
     *legende << std::endl;

@@ -93,7 +93,9 @@ class Visualisation_geomview
   bool Visu_geomview_valide() const { return valide; }
 
   // The orders (owned by the manager).
+  Mail_initiale_geomview& MailInitial() const { return *mailInit; }
   Frontiere_initiale_geomview& Frontiere() const { return *frontiere; }
+  Deformees_geomview& Deformees() const { return *deformee; }
   ChoixDesMaillages_vrml& ChoixMaillages() const { return *choix_mail; }
   Increment_vrml& ChoixIncrements() const { return *choix_inc; }
 

@@ -31,11 +31,6 @@ Visuali_Gmsh::Visuali_Gmsh()
 {
 }
 
-Fin_Gmsh::Fin_Gmsh()
-  : OrdreVisu(".............arret de la visualisation interactive", "met fin à la visualisation interactive ", "f")
-{
-}
-
 Visualisation_Gmsh::Visualisation_Gmsh(UtilLecture* ent) : entreePrinc(ent)
 {
   mailInit_Gmsh = new Mail_initiale_Gmsh();

@@ -15,6 +15,7 @@
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "output/OrdreVisu.h"
+#include "output/vrml/Fin_vrml.h"
 
 class ChoixDesMaillages_vrml;
 class Deformees_Gmsh;
@@ -38,20 +39,14 @@ class Visuali_Gmsh : public OrdreVisu
   void Ecriture_parametres_OrdreVisu(UtilLecture&) override {}
 };
 
-// The order whose choice ends the interactive post-processing; does nothing else.
-class Fin_Gmsh : public OrdreVisu
+// The order whose choice ends the interactive post-processing: the common end order, with
+// its texts.
+class Fin_Gmsh : public Fin_vrml
 {
  public:
-  Fin_Gmsh();
+  Fin_Gmsh() = default;
   Fin_Gmsh(const Fin_Gmsh&) = default;
   ~Fin_Gmsh() override = default;
-  void ExeOrdre(ParaGlob*, const Tableau<int>&, LesMaillages*, bool, LesReferences*, LesLoisDeComp*,
-                DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, UtilLecture&, EnumTypeIncre,
-                int, bool, const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&) override
-  {
-  }
-  void Lecture_parametres_OrdreVisu(UtilLecture&) override {}
-  void Ecriture_parametres_OrdreVisu(UtilLecture&) override {}
 };
 
 class Visualisation_Gmsh

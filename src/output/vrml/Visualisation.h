@@ -1,31 +1,125 @@
 #ifndef VISUALISATION_H
 #define VISUALISATION_H
 
-// VRML output manager. This build has no VRML writer: the manager reads past its
-// block of the visualisation command file, saying that the format is "not available
-// in this build", and writes no file.
+// Manager of the VRML output. It owns the VRML orders (initial mesh, isovalues, deformed
+// meshes, increment choice, mesh choice, animation, visu, end), runs their console menu,
+// has them initialise themselves over the saved increments, drives the drawing of each
+// chosen increment into the main VRML file (<root>_princ.wrl), writes that file's header
+// and, at the end, seven view points placed from the box of everything drawn. It reads
+// and writes its block of the .CVisu file, and writes the head and the end of the whole
+// .CVisu file around the blocks of every format.
 
-#include "output/GestionVisuMinimal.h"
+#include <list>
+#include <map>
+#include <string>
 
-class Visualisation : public GestionVisuMinimal
+#include "containers/List_io.h"
+#include "containers/Tableau.h"
+#include "geometry/Vecteur.h"
+#include "output/OrdreVisu.h"
+
+class Animation_vrml;
+class ChoixDesMaillages_vrml;
+class Deformees_vrml;
+class Fin_vrml;
+class Increment_vrml;
+class Isovaleurs_vrml;
+class Mail_initiale_vrml;
+class Visuali_vrml;
+
+class Visualisation
 {
  public:
-  // ent: the command-file reader (not owned); without one, the manager of a copied algorithm.
-  explicit Visualisation(UtilLecture* ent = nullptr);
+  // lect: the reader that holds every output stream (not owned); null for the manager of a
+  // copied algorithm, which then writes nothing.
+  explicit Visualisation(UtilLecture* lect = nullptr);
+  // The orders point into one another: the manager is never copied.
+  Visualisation(const Visualisation&) = delete;
+  Visualisation& operator=(const Visualisation&) = delete;
+  // Deletes the orders.
+  ~Visualisation();
 
-  // True when the block of the format validated it; never in this build.
-  bool Visu_vrml_valide() const { return false; }
+  // Keeps a copy of the increments of the restart file and gives it to the increment choice.
+  void List_increment_disponible(std::list<int>& list_incre);
+  // Number of meshes; the mesh choice is reset to all of them.
+  void List_maillage_disponible(int n);
+  // Increments used for the initialisation and drawn: 0 the increment block on the current
+  // .CVisu record, 1 the console choice, -1 the increment 0 and the last one; any other
+  // value gives every recorded increment and changes nothing.
+  const std::list<int>& List_balaie_init(int cas);
+  // Every recorded increment imposed on the increment choice, whatever the list given.
+  const std::list<int>& List_balaie_init(const std::list<int>& list_impose);
+  // Initialisation of every order, in list order.
+  void Initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*,
+                      LesCondLim*, LesContacts*, Resultats*, OrdreVisu::EnumTypeIncre, int incre,
+                      const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&, bool);
+  // Console menu: -1 when the end order was chosen, 0 when the drawing is to start.
+  int OrdresPossible();
+  // Increments to draw: the chosen list of the increment choice (empty before any choice).
+  const std::list<int>& List_balaie() const;
+  // True once the VRML output was asked (menu, or a block read without failure).
+  bool Visu_vrml_valide() const { return valide; }
+  // First order whose command is in the answer, or null.
+  OrdreVisu* Existe(const std::string& reponse) const;
+  // The menu of the orders.
+  void Affiche_options() const;
 
-  // Choice of the increments to initialise the orders: 1 console, 0 the increment block of
-  // the .CVisu, -1 the first and last available increments; here every mode takes the
-  // first and last available increments.
-  const std::list<int>& List_balaie_init(int) { return GestionVisuMinimal::List_balaie_init(); }
-  using GestionVisuMinimal::List_balaie_init;
+  // Header of the main VRML file; a new file: no animation yet, shared coordinate sets
+  // emptied. A main file that already holds an earlier output is emptied first (and the
+  // legend file with it).
+  void Contexte_debut_visualisation();
+  // Draws one increment: every order in list order, the animation at the last increment
+  // when it is possible, and the box of the drawn meshes.
+  void Visu(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
+            LesContacts*, Resultats*, OrdreVisu::EnumTypeIncre type_incre, int incre,
+            const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&);
+  // The view points at the end of the main VRML file.
+  void Contexte_fin_visualisation();
+  // Grows the box of everything drawn with the box b (minimum, then maximum).
+  void Calcul_maxi_boite(const Tableau<Vecteur>& b);
+  // Seven view points from the box; default ones when nothing was drawn or the box has no size.
+  void DefinitionViewPoint();
+  const Tableau<Vecteur>& Boite() const { return boite; }
 
-  // Head and end of the visualisation command file (.CVisu) written by the output
-  // driving; every manager's block goes between them.
+  // Block "debut_visualisation_vrml" ... "fin_visualisation_vrml" of the .CVisu file. A
+  // record no order takes is passed over with a warning; the block ends at its end keyword,
+  // or with a warning at the end keyword of the file or at the end of the file.
+  void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc);
+  // Written only when the VRML output is validated.
+  void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc);
+  // Head and end of the whole .CVisu file, around the blocks of every format.
   static void EcritDebut_fichier_OrdreVisu(UtilLecture& entreePrinc);
   static void EcritFin_fichier_OrdreVisu(UtilLecture& entreePrinc);
+
+  // A text safe inside a VRML string: quotes, backslashes and control characters become '_'.
+  static std::string Texte_sur(const std::string& texte);
+
+  // The orders (owned by the manager).
+  Mail_initiale_vrml& MailInitial() const { return *mailInit; }
+  Deformees_vrml& Deformees() const { return *deformee; }
+  Increment_vrml& ChoixIncrements() const { return *choix_inc; }
+  ChoixDesMaillages_vrml& ChoixMaillages() const { return *choix_mail; }
+
+ private:
+  UtilLecture* lect;                       // the reader of every output stream; not owned, may be null
+  std::list<OrdreVisu*> ordres;            // the orders, in menu order; owned
+  // Links into the list (not owned). The isovalue and animation orders are null until
+  // their classes are registered.
+  Fin_vrml* fin_o = nullptr;
+  Visuali_vrml* visuali = nullptr;
+  Increment_vrml* choix_inc = nullptr;
+  Deformees_vrml* deformee = nullptr;
+  Animation_vrml* anim = nullptr;
+  ChoixDesMaillages_vrml* choix_mail = nullptr;
+  Isovaleurs_vrml* iso = nullptr;
+  Mail_initiale_vrml* mailInit = nullptr;
+  OrdreVisu* anim_o = nullptr;             // the animation order seen as an order
+  std::list<int> list_incre;               // increments of the restart file (copy)
+  const std::list<int>* list_balaie = nullptr;  // the increment choice's list; not owned
+  int nb_maillage = 0;                     // number of meshes
+  Tableau<Vecteur> boite;                  // box of everything drawn: minimum, maximum
+  bool animation = false;                  // an animation over the drawn increments is possible
+  bool valide = false;                     // the VRML output is validated
 };
 
 #endif
