@@ -21,7 +21,9 @@
 #include "mesh/LesMaillages.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/Increment_vrml.h"
+#include "output/geomview/Deformees_geomview.h"
 #include "output/geomview/Frontiere_initiale.h"
+#include "output/geomview/Mail_initiale_geomview.h"
 #include "output/geomview/Visualisation_geomview.h"
 #include "quantities/TypeQuelconque.h"
 
@@ -65,6 +67,24 @@ TEST(VisualisationGeomview, MenuCommandesEtFin)
   EXPECT_EQ(Menu(g, "VISU\n"), 0);
   // at the end of the input the menu ends
   EXPECT_EQ(Menu(g, ""), -1);
+}
+
+TEST(VisualisationGeomview, TexteDuMenu)
+{
+  CVisuLu f("rien\n");
+  Visualisation_geomview g(f.lec.get());
+  const std::string menu = kvtest::CaptureCout([&] { g.Affiche_options(); });
+  EXPECT_EQ(menu, std::string(58, '-') + "\n " +
+                      "\n.................................maillage initiale:         mi"
+                      "\n..............................frontieres initiales:        fri"
+                      "\n........................................isovaleurs:        iso"
+                      "\n..........................................deformee:         de"
+                      "\n.........................choix numeros d'increment:        cni"
+                      "\n............choix du ou des maillages a visualiser:        cmv"
+                      "\n.........................................animation:        ani"
+                      "\n....................................visualisation :       visu"
+                      "\n.............arret de la visualisation interactive:          f"
+                      "\n reponse ? ");
 }
 
 TEST(VisualisationGeomview, IncrementsDeLInitialisation)
@@ -148,13 +168,15 @@ TEST(VisualisationGeomview, BlocCVisuAllerRetour)
   f.Ecrire();
   g.Ecriture_parametres_OrdreVisu(*f.lec);
   EXPECT_EQ(f.Relire(), "");
-  EXPECT_EQ(Menu(g, "fri\nn\n2\nn\n0\nf\n"), -1);
+  EXPECT_EQ(Menu(g, "mi\nn\nn\no\no\no\no\no\no\nde\no\nfri\nn\n2\nn\n0\nf\n"), -1);
   f.Ecrire();
   g.Ecriture_parametres_OrdreVisu(*f.lec);
   const std::string bloc = f.Relire();
   EXPECT_NE(bloc.find("\n debut_visualisation_geomview \n"), std::string::npos) << bloc;
   EXPECT_NE(bloc.find("\n fin_visualisation_geomview\n #  ====="), std::string::npos);
   EXPECT_NE(bloc.find("debut_frontiere_initiale"), std::string::npos);
+  EXPECT_NE(bloc.find("debut_maillage_initial"), std::string::npos);
+  EXPECT_NE(bloc.find("debut_deformee"), std::string::npos);
   EXPECT_NE(bloc.find("debut_choix_maillage"), std::string::npos);
   EXPECT_NE(bloc.find("debut_list_increment"), std::string::npos);
 
@@ -172,6 +194,9 @@ TEST(VisualisationGeomview, BlocCVisuAllerRetour)
   EXPECT_TRUE(lu.Visu_geomview_valide());
   EXPECT_TRUE(lu.Frontiere().Actif());
   EXPECT_FALSE(lu.Frontiere().Surface());
+  EXPECT_TRUE(lu.MailInitial().Actif());
+  EXPECT_FALSE(lu.MailInitial().Filaire());
+  EXPECT_TRUE(lu.Deformees().Actif());
   EXPECT_EQ(lu.List_balaie(), std::list<int>{0});
   EXPECT_EQ(f.lec->ligne_filtree_CVisu.find("fin_fichier_commande_visu"), 0u);
   // written again, the same text
