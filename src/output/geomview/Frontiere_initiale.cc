@@ -13,6 +13,11 @@
 #include "mesh/LesMaillages.h"
 #include "output/geomview/Objets_geomview.h"
 
+namespace
+{
+const char* const kDemandeCouleur = "\n couleur au standard RGB (trois réels entre 0 et 1) ?  ";
+}  // namespace
+
 Frontiere_initiale::Frontiere_initiale()
   : OrdreVisu("..............................frontieres initiales", "visualisation des frontieres initiales", "fri")
 {
@@ -26,22 +31,6 @@ void Frontiere_initiale::ExeOrdre(ParaGlob*, const Tableau<int>&, LesMaillages*,
   if (actif && incre == 0)
     std::cout << "\n *** ordre actuellement non defini *** " << "\n Frontiere_initiale::ExeOrdre( .... "
               << std::endl;
-}
-
-void Frontiere_initiale::Demande_couleur(double* couleur)
-{
-  std::cout << "\n couleur au standard RGB (trois réels entre 0 et 1) ?  ";
-  // one console line: what follows the three reals is dropped
-  std::istringstream ligne(lect_chaine());
-  double c[3];
-  if (ligne >> c[0] >> c[1] >> c[2] && c[0] >= 0. && c[0] <= 1. && c[1] >= 0. && c[1] <= 1. && c[2] >= 0. &&
-      c[2] <= 1.)
-  {
-    for (int i = 0; i < 3; ++i)
-      couleur[i] = c[i];
-  }
-  else
-    std::cout << " \n *****choix non valide de couleur**** ";
 }
 
 void Frontiere_initiale::ChoixOrdre()
@@ -91,35 +80,23 @@ void Frontiere_initiale::ChoixOrdre()
           case 4:
             std::cout << "\n couleur pour le filaire au standard RGB : par defaut mgenta (rep 'o') ";
             if (lect_return_defaut(true, "o") == "o")
-            {
-              couleurs_filaires[0] = 0.425;
-              couleurs_filaires[1] = 0.;
-              couleurs_filaires[2] = 0.425;
-            }
+              couleurs_filaires = {{0.425, 0., 0.425}};
             else
-              Demande_couleur(couleurs_filaires);
+              Mail_initiale_vrml::LectureCouleurConsole(couleurs_filaires, kDemandeCouleur);
             break;
           case 5:
             std::cout << "\n couleur au standard RGB pour les facettes : par defaut violet (rep 'o') ";
             if (lect_return_defaut(false, "o") == "o")
-            {
-              couleurs_surfaces[0] = 1.;
-              couleurs_surfaces[1] = 0.;
-              couleurs_surfaces[2] = 1.;
-            }
+              couleurs_surfaces = {{1., 0., 1.}};
             else
-              Demande_couleur(couleurs_surfaces);
+              Mail_initiale_vrml::LectureCouleurConsole(couleurs_surfaces, kDemandeCouleur);
             break;
           default:
             std::cout << "\n couleur au standard RGB pour les numeraos : par defaut jaune (rep 'o') ";
             if (lect_return_defaut(false, "o") == "o")
-            {
-              couleurs_numeros[0] = 1.;
-              couleurs_numeros[1] = 1.;
-              couleurs_numeros[2] = 0.;
-            }
+              couleurs_numeros = {{1., 1., 0.}};
             else
-              Demande_couleur(couleurs_numeros);
+              Mail_initiale_vrml::LectureCouleurConsole(couleurs_numeros, kDemandeCouleur);
             break;
         }
       }
@@ -232,9 +209,9 @@ void Frontiere_initiale_geomview::Lecture_parametres_OrdreVisu(UtilLecture& entr
         break;
       bool* drapeau = (mot == "en_filaire") ? &filaire : (mot == "surface") ? &surface
                                                        : (mot == "les_numeros") ? &numero : nullptr;
-      double* couleur = (mot == "couleurs_filaires_RGB")   ? couleurs_filaires
-                        : (mot == "couleurs_surfaces_RGB") ? couleurs_surfaces
-                        : (mot == "couleurs_numeros_RGB")  ? couleurs_numeros
+      Couleur* couleur = (mot == "couleurs_filaires_RGB")   ? &couleurs_filaires
+                        : (mot == "couleurs_surfaces_RGB") ? &couleurs_surfaces
+                        : (mot == "couleurs_numeros_RGB")  ? &couleurs_numeros
                                                            : nullptr;
       if (drapeau != nullptr)
       {
@@ -250,8 +227,7 @@ void Frontiere_initiale_geomview::Lecture_parametres_OrdreVisu(UtilLecture& entr
         double c[3];
         if ((flot >> c[0] >> c[1] >> c[2]) && c[0] >= 0. && c[0] <= 1. && c[1] >= 0. && c[1] <= 1. && c[2] >= 0. &&
             c[2] <= 1.)
-          for (int i = 0; i < 3; ++i)
-            couleur[i] = c[i];
+          *couleur = {{c[0], c[1], c[2]}};
         else
           std::cout << "\n **** warning: couleur " << mot << " non valide (trois reels entre 0 et 1 attendus), "
                     << " on garde la valeur precedente ";

@@ -6,7 +6,7 @@
 // the options and the console dialogue and draws nothing; Frontiere_initiale_geomview
 // draws into the main geomview file and keeps the options in its .CVisu block.
 
-#include "output/OrdreVisu.h"
+#include "output/vrml/Mail_initiale_vrml.h"
 
 class Frontiere_initiale : public OrdreVisu
 {
@@ -29,22 +29,18 @@ class Frontiere_initiale : public OrdreVisu
   bool Surface() const { return surface; }
   bool Numero() const { return numero; }
   // Colours R, G, B, each in [0, 1].
-  const double* Couleurs_filaires() const { return couleurs_filaires; }
-  const double* Couleurs_surfaces() const { return couleurs_surfaces; }
-  const double* Couleurs_numeros() const { return couleurs_numeros; }
+  using Couleur = Mail_initiale_vrml::Couleur;
+  const Couleur& Couleurs_filaires() const { return couleurs_filaires; }
+  const Couleur& Couleurs_surfaces() const { return couleurs_surfaces; }
+  const Couleur& Couleurs_numeros() const { return couleurs_numeros; }
 
  protected:
   bool filaire = true;   // draw the edges (no drawing uses it yet)
   bool surface = true;   // draw the faces
   bool numero = false;   // draw the node numbers (no drawing uses it yet)
-  double couleurs_filaires[3] = {0.425, 0., 0.425};
-  double couleurs_surfaces[3] = {1., 0., 1.};
-  double couleurs_numeros[3] = {1., 1., 0.};
-
- private:
-  // The colour request of the menu: three reals on one console line, taken when all lie
-  // in [0, 1]; otherwise a message and the colour is kept.
-  static void Demande_couleur(double* couleur);
+  Couleur couleurs_filaires{{0.425, 0., 0.425}};  // magenta
+  Couleur couleurs_surfaces{{1., 0., 1.}};        // violet
+  Couleur couleurs_numeros{{1., 1., 0.}};         // yellow
 };
 
 // The geomview form: the faces of the boundary elements of each chosen mesh, one OFF

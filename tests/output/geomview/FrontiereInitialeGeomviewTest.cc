@@ -121,6 +121,8 @@ class FrontiereGeomview : public ::testing::Test
   }
 };
 
+std::vector<double> Trois(const Frontiere_initiale::Couleur& c) { return std::vector<double>(c.begin(), c.end()); }
+
 const char* const kOuverture = "\n (geometry facettes-frontiere-maillage0  {OFF";
 
 TEST_F(FrontiereGeomview, ObjetDesFacesDeBordAvecTousLesSommets)
@@ -248,9 +250,9 @@ TEST(FrontiereInitialeDialogue, MenuCouleursEtReponses)
     EXPECT_EQ(o.Filaire(), k.filaire);
     EXPECT_EQ(o.Surface(), k.surface);
     EXPECT_EQ(o.Numero(), k.numero);
-    EXPECT_EQ(std::vector<double>(o.Couleurs_surfaces(), o.Couleurs_surfaces() + 3), k.surfaces);
-    EXPECT_EQ(std::vector<double>(o.Couleurs_numeros(), o.Couleurs_numeros() + 3), k.numeros);
-    EXPECT_EQ(std::vector<double>(o.Couleurs_filaires(), o.Couleurs_filaires() + 3),
+    EXPECT_EQ(Trois(o.Couleurs_surfaces()), k.surfaces);
+    EXPECT_EQ(Trois(o.Couleurs_numeros()), k.numeros);
+    EXPECT_EQ(Trois(o.Couleurs_filaires()),
               (std::vector<double>{0.425, 0., 0.425}));
     EXPECT_NE(sortie.find(k.message), std::string::npos) << sortie;
   }
@@ -282,8 +284,6 @@ TEST(FrontiereInitialeDialogue, FormeDeBaseNeDessineRien)
   EXPECT_EQ(exe(0), "\n *** ordre actuellement non defini *** \n Frontiere_initiale::ExeOrdre( .... \n");
   EXPECT_EQ(exe(2), "");
 }
-
-std::vector<double> Trois(const double* c) { return std::vector<double>(c, c + 3); }
 
 TEST(FrontiereInitialeCVisu, AllerRetourDuBloc)
 {
