@@ -26,6 +26,22 @@ fin_visualisation_vrml
 fin_fichier_commande_visu
 """
 
+CVISU_ISO = """debut_fichier_commande_visu
+debut_visualisation_vrml
+ debut_isovaleur_vrml
+  actif 1
+  debut_tableau_ddl X3 0 fin_tableau_ddl
+ fin_isovaleur_vrml
+ debut_deformee
+  actif 1
+ fin_deformee
+ debut_list_increment
+  actif 1
+  tous_les_increments fin_list_increment
+fin_visualisation_vrml
+fin_fichier_commande_visu
+"""
+
 CVISU_REJEU = """debut_fichier_commande_visu
 debut_visualisation_vrml
  debut_maillage_initial
@@ -138,6 +154,26 @@ def main():
             ech.verifie(j["Coordinates01"] == j["Coordinates-01"], "increment 0 different du maillage initial")
         ech.verifie(texte.count("IndexedFaceSet") >= 2 and texte.count("IndexedLineSet") >= 2,
                     "faces et aretes du maillage initial et des deformees")
+    # replay with the deformed meshes coloured by the vertical displacement
+    rep = kv.dossier("vrml_iso")
+    prepare(rep, rejeu, CVISU_ISO)
+    lance(exe, rep, ech)
+    wrl = os.path.join(rep, "poutre_princ.wrl")
+    legende = os.path.join(rep, "poutre_legende.wrl")
+    if ech.verifie(os.path.exists(wrl) and os.path.exists(legende), "pas de fichiers .wrl (isovaleurs)"):
+        lit_vrml(wrl, ech)
+        lit_vrml(legende, ech)
+        with open(wrl) as f:
+            texte = f.read()
+        n = INCREMENTS + 1
+        # one coloured face shape and one edge shape per drawn increment, no plain shape
+        ech.verifie(texte.count("colorPerVertex TRUE") == 2 * n and "colorPerVertex FALSE" not in texte,
+                    "%d formes colorees" % texte.count("colorPerVertex TRUE"))
+        for i in range(1, n + 1):
+            ech.verifie(texte.count("material DEF matiere%d1 Material" % i) == 1, "matiere%d1" % i)
+        couleurs = re.findall(r"color DEF couleur\d+ Color \{\s*color \[(.*?)\]", texte, re.S)
+        ech.verifie(len(couleurs) == n and all(c.count(",") == NOEUDS for c in couleurs),
+                    "%d noeuds de couleurs, %s couleurs" % (len(couleurs), [c.count(",") for c in couleurs]))
     print("fichiers VRML lus par tovrmlx3d")
     ech.fin()
 

@@ -174,7 +174,16 @@ void Mail_initiale_vrml::LectureBloc(UtilLecture& ent, const std::string& fin,
       premier >> mot;
       if (mot == fin)
       {
-        ent.NouvelleDonneeCVisu();
+        try
+        {
+          ent.NouvelleDonneeCVisu();
+        }
+        catch (UtilLecture::ErrNouvelleDonneeCVisu& e)
+        {
+          // the file may end just after the block: its caller meets the end of the file
+          if (e.code != 1)
+            throw;
+        }
         return;
       }
       mot.clear();

@@ -19,8 +19,7 @@
 #include "output/vrml/Fin_vrml.h"
 #include "output/vrml/Mail_initiale_vrml.h"
 #include "output/vrml/Visuali_vrml.h"
-// ---- isovalue and animation orders: registered below once their classes exist ----
-// ---- end of the isovalue and animation orders ----
+#include "output/vrml/Isovaleurs_vrml.h"
 
 namespace
 {
@@ -35,16 +34,19 @@ Visualisation::Visualisation(UtilLecture* ent) : lect(ent)
 {
   mailInit = new Mail_initiale_vrml();
   ordres.push_back(mailInit);
-  // ---- isovalue order: created here, after the initial mesh ----
-  // ---- end of the isovalue order ----
+  iso = new Isovaleurs_vrml();
+  ordres.push_back(iso);
   deformee = new Deformees_vrml();
   ordres.push_back(deformee);
   choix_inc = new Increment_vrml();
   ordres.push_back(choix_inc);
   choix_mail = new ChoixDesMaillages_vrml();
   ordres.push_back(choix_mail);
-  // ---- animation order: created here, after the mesh choice, and joined ----
-  // ---- end of the animation order ----
+  // ==== animation order: to be registered here ("ani"), joined to the isovalue order, the
+  // mesh choice and the deformed meshes, once its class is complete ====
+  // ==== end of the animation order ====
+  // the orders that work together
+  deformee->Jonction_isovaleur(iso);
   deformee->Jonction_ChoixDesMaillages(choix_mail);
   visuali = new Visuali_vrml();
   ordres.push_back(visuali);
@@ -178,9 +180,7 @@ int Visualisation::OrdresPossible()
 void Visualisation::Contexte_debut_visualisation()
 {
   animation = false;
-  OrdreVisu::Mise_zero_coordo();
-  // ---- the animation order empties the shared coordinate sets ----
-  // ---- end ----
+  OrdreVisu::Mise_zero_coordo();  // the animation order's Init_liste_coordonnee
   if (lect == nullptr || lect->Sort_princ_vrml() == nullptr)
     return;
   // a file that holds an earlier output (another pass, or the output during the
@@ -236,7 +236,7 @@ void Visualisation::Visu(ParaGlob* paraGlob, LesMaillages* lesMail, LesReference
     Tableau<int> zero(1);
     zero(1) = 0;
     anim_o->ExeOrdre(paraGlob, zero, lesMail, un_seul, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
-                     resultats, *lect, type_incre, incre, animation, listeGrandeurs, listeVecGlob);
+                  resultats, *lect, type_incre, incre, animation, listeGrandeurs, listeVecGlob);
   }
   if (lesMail != nullptr)
     for (int k = 1; k <= tab_mail.Taille(); ++k)

@@ -99,12 +99,12 @@ class Visualisation
   Deformees_vrml& Deformees() const { return *deformee; }
   Increment_vrml& ChoixIncrements() const { return *choix_inc; }
   ChoixDesMaillages_vrml& ChoixMaillages() const { return *choix_mail; }
+  Isovaleurs_vrml& Isovaleurs() const { return *iso; }
 
  private:
   UtilLecture* lect;                       // the reader of every output stream; not owned, may be null
   std::list<OrdreVisu*> ordres;            // the orders, in menu order; owned
-  // Links into the list (not owned). The isovalue and animation orders are null until
-  // their classes are registered.
+  // Links into the list (not owned). The animation order is null until it is registered.
   Fin_vrml* fin_o = nullptr;
   Visuali_vrml* visuali = nullptr;
   Increment_vrml* choix_inc = nullptr;

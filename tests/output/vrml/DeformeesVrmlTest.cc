@@ -47,8 +47,8 @@ TEST_F(DeformeesVrml, JeuxDeCoordonneesEnregistresEtAmplification)
   EXPECT_EQ(Compte(f, "coord DEF Coordinates121 Coordinate {"), 1);
   EXPECT_EQ(Compte(f, "coord USE Coordinates121"), 2);
   // node 2 at (1, 0, 0): initial at increment 0, at 1.5 at increment 12
-  EXPECT_NE(f.find("\n                               1 0 0  , "), std::string::npos) << f;
-  EXPECT_NE(f.find("\n                             1.5 0 0  , "), std::string::npos) << f;
+  EXPECT_NE(f.find("\n" + std::string(39, ' ') + "1 0 0  , "), std::string::npos) << f;
+  EXPECT_NE(f.find("\n" + std::string(37, ' ') + "1.5 0 0  , "), std::string::npos) << f;
   EXPECT_EQ(OrdreVisu::list_nom_coordinate, (std::list<std::string>{"Coordinates01", "Coordinates121"}));
   ASSERT_EQ(OrdreVisu::list_coordinate.size(), 2u);
   const Coordonnee& x2 = *std::next(OrdreVisu::list_coordinate.back().begin());
@@ -105,14 +105,14 @@ TEST_F(DeformeesVrml, FinProgArreteLeCalcul)
 
 TEST_F(DeformeesVrml, BlocCVisuAllerRetour)
 {
-  CVisuLu f("", false);
+  CVisuLu f("fin_fichier_commande_visu", false);
   kvtest::CinScript script("n\n1\nautre\n5\nautre\n0.25 0.5 0.75\n6\nautre\n20\n0\n");
   kvtest::CaptureCout([&] { de.ChoixOrdre(); });
   f.Ecrire();
   de.Ecriture_parametres_OrdreVisu(*f.lec);
   const std::string texte = f.Relire();
   EXPECT_NE(texte.find("\n amplification 20 # amplification  <1 réel>"), std::string::npos) << texte;
-  f.Relecture(texte);
+  f.Relecture(texte + "\nfin_fichier_commande_visu");
   Deformees_vrml lu;
   EXPECT_EQ(kvtest::CaptureCout([&] { lu.Lecture_parametres_OrdreVisu(*f.lec); }), "");
   EXPECT_TRUE(lu.Actif());

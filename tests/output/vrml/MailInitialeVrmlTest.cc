@@ -38,10 +38,10 @@ TEST(MailInitialeVrml, DessinDUnHexaedre)
   EXPECT_EQ(Compte(f, "coord USE Coordinates-01"), 2);
   // 8 initial points, at 16 digits in a width of 16
   EXPECT_EQ(Compte(f, " , "), 8);
-  EXPECT_NE(f.find("\n                               1 0 0  , "), std::string::npos) << f;
+  EXPECT_NE(f.find("\n" + std::string(39, ' ') + "1 0 0  , "), std::string::npos) << f;
   // 6 faces of 2 triangles, 12 edges; the faces and edges in their colours
   EXPECT_EQ(Compte(f, "-1, "), 12);
-  EXPECT_EQ(Compte(f, " -1,"), 12);
+  EXPECT_EQ(Compte(f, ",  -1,"), 12);
   EXPECT_NE(f.find("\n                       0 1 0 ,"), std::string::npos);
   EXPECT_NE(f.find("\n                       0 0 1 ,"), std::string::npos);
   EXPECT_EQ(Compte(f, "colorIndex [ "), 2);
@@ -63,7 +63,7 @@ TEST(MailInitialeVrml, NumerosSeulsEtOptionsEteintes)
 {
   Barre_vrml b;
   Mail_initiale_vrml mi;
-  kvtest::CinScript script("n\nn\nn\nautre\no\n0.5\no\no\no\n");
+  kvtest::CinScript script("n\nn\nn\nautre\nautre\n0.5\no\no\no\n");
   kvtest::CaptureCout([&] { mi.ChoixOrdre(); });
   EXPECT_TRUE(mi.Actif());
   EXPECT_FALSE(mi.Filaire());
@@ -101,7 +101,7 @@ TEST(MailInitialeVrml, ListeDIndexDeCouleurs)
       {0, "\n               colorIndex [  0 ]"},
       {1, "\n               colorIndex [  0 ]"},
       {3, "\n               colorIndex [  0, 0, 0 ]"},
-      {21, "\n               colorIndex [  0, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n 0, 0, 0, 0, 0, 0, 0, 0, 0,\n 0 ]"},
+      {21, "\n               colorIndex [  0, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n 0, 0, 0, 0, 0, 0, 0, 0, 0,\n 0, 0 ]"},
   };
   for (const Cas& c : table)
   {
@@ -135,7 +135,7 @@ TEST(MailInitialeVrml, PointCompleteSelonLaDimension)
 
 TEST(MailInitialeVrml, BlocCVisuAllerRetour)
 {
-  CVisuLu f("");
+  CVisuLu f("fin_fichier_commande_visu");
   Mail_initiale_vrml mi;
   kvtest::CinScript script("n\nn\no\nautre\no\nautre\n0.5 0.25 1\nautre\n0 0 0\nautre\n1 0.5 0\n");
   kvtest::CaptureCout([&] { mi.ChoixOrdre(); });
@@ -145,7 +145,7 @@ TEST(MailInitialeVrml, BlocCVisuAllerRetour)
   EXPECT_NE(texte.find("\n debut_maillage_initial  #  un mot cle de debut de liste \n actif 1"), std::string::npos)
       << texte;
   EXPECT_NE(texte.find("\n couleurs_filaires_RGB 0.5 0.25 1\n"), std::string::npos) << texte;
-  f.Relecture(texte);
+  f.Relecture(texte + "\nfin_fichier_commande_visu");
   Mail_initiale_vrml lu;
   const std::string sortie = kvtest::CaptureCout([&] { lu.Lecture_parametres_OrdreVisu(*f.lec); });
   EXPECT_EQ(sortie, "");

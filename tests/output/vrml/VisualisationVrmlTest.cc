@@ -17,6 +17,7 @@
 #include "output/Increment_vrml.h"
 #include "output/vrml/Deformees_vrml.h"
 #include "output/vrml/Fin_vrml.h"
+#include "output/vrml/Isovaleurs_vrml.h"
 #include "output/vrml/Mail_initiale_vrml.h"
 #include "output/vrml/Visualisation.h"
 
@@ -101,7 +102,8 @@ TEST_F(GestionVrml, EnteteEtPointsDeVue)
   EXPECT_EQ(Compte(f, "Coordinates-01 Coordinate"), 1);
   // box (0, 0, 0)-(1.5, 1, 1) of the state drawn, or of the initial mesh: 7 view points
   EXPECT_EQ(Compte(f, "\n Viewpoint {"), 7);
-  EXPECT_NE(f.find("\n fieldOfView 0.0499584"), std::string::npos) << f;
+  // the points left 16 digits on the stream
+  EXPECT_NE(f.find("\n fieldOfView 0.0499583957219427"), std::string::npos) << f;
   EXPECT_NE(f.find("\n description \"suivant YZ \""), std::string::npos);
   EXPECT_EQ(f.find("nan"), std::string::npos);
 }
@@ -212,7 +214,7 @@ TEST_F(GestionVrml, IncrementsDeLInitialisation)
 TEST_F(GestionVrml, BlocCVisuAllerRetour)
 {
   EXPECT_EQ(Menu("mi\nn\nn\no\no\no\no\no\no\nde\nn\n6\nautre\n3\n0\ncni\nac\nvisu\n"), 0);
-  CVisuLu f("", false);
+  CVisuLu f("fin_fichier_commande_visu", false);
   f.Ecrire();
   Visualisation::EcritDebut_fichier_OrdreVisu(*f.lec);
   v->Ecriture_parametres_OrdreVisu(*f.lec);
@@ -300,6 +302,103 @@ TEST(VisualisationVrml, FinVrmlEstLaBaseDesOrdresDeFin)
   EXPECT_FALSE(f.Actif());
   f.ChoixOrdre();
   EXPECT_TRUE(f.Actif());
+}
+
+}  // namespace
+
+namespace {
+
+// The isovalue order chosen by its block (X1 at t, mesh 1) with the deformed meshes.
+const char* const kBlocIso =
+    "debut_visualisation_vrml\n debut_isovaleur_vrml\n  actif 1\n  debut_tableau_ddl X1 1 fin_tableau_ddl\n"
+    " fin_isovaleur_vrml\n debut_deformee\n  actif 1\n fin_deformee\nfin_visualisation_vrml\n"
+    "fin_fichier_commande_visu\n";
+
+class GestionVrmlIso : public ::testing::Test
+{
+ protected:
+  Barre_vrml b;
+  std::unique_ptr<Visualisation> v;
+  std::list<int> dispo{0, 5, 10};
+  void Initialise(OrdreVisu::EnumTypeIncre type, int e)
+  {
+    v->Initialisation(&b.c.para, b.c.mails.get(), &b.c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      type, e, b.grandeurs, b.vecteurs, false);
+  }
+  void Visu(OrdreVisu::EnumTypeIncre type, int e)
+  {
+    v->Visu(&b.c.para, b.c.mails.get(), &b.c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, type, e,
+            b.grandeurs, b.vecteurs);
+  }
+  void SetUp() override
+  {
+    v = std::make_unique<Visualisation>(b.c.lec.get());
+    v->List_increment_disponible(dispo);
+    v->List_maillage_disponible(1);
+    kvtest::CaptureCout([&] {
+      Initialise(OrdreVisu::PREMIER_INCRE, 0);
+      Initialise(OrdreVisu::DERNIER_INCRE, 10);
+    });
+    CVisuLu f(kBlocIso, false);
+    const std::string sortie = kvtest::CaptureCout([&] { v->Lecture_parametres_OrdreVisu(*f.lec); });
+    ASSERT_TRUE(v->Isovaleurs().Actif()) << sortie;
+    ASSERT_TRUE(v->Deformees().Actif());
+  }
+};
+
+TEST_F(GestionVrmlIso, AnimationColoreeSurTroisIncrements)
+{
+  v->List_balaie_init(dispo);
+  kvtest::CinScript script("");  // the animation order takes its defaults
+  kvtest::CaptureCout([&] {
+    v->Contexte_debut_visualisation();
+    Visu(OrdreVisu::PREMIER_INCRE, 0);
+    Visu(OrdreVisu::INCRE_COURANT, 5);
+    Visu(OrdreVisu::DERNIER_INCRE, 10);
+    v->Contexte_fin_visualisation();
+  });
+  const std::string f = b.Fichier();
+  // no plain shape: one coloured face shape and one edge shape per increment
+  EXPECT_EQ(Compte(f, "colorPerVertex FALSE"), 0);
+  EXPECT_EQ(Compte(f, "colorPerVertex TRUE"), 6);
+  for (const char* m : {"matiere11", "matiere21", "matiere31"})
+  {
+    EXPECT_EQ(Compte(f, std::string("material DEF ") + m + " Material {"), 1) << m;
+    EXPECT_EQ(Compte(f, std::string("material USE ") + m + "\n"), 1) << m;
+  }
+  EXPECT_EQ(Compte(f, "transparency  0\n"), 1);
+  EXPECT_EQ(Compte(f, "transparency  1\n"), 2);
+  EXPECT_EQ(Compte(f, "color USE couleur21 "), 1);
+  EXPECT_EQ(Compte(f, "coord USE Coordinates101"), 2);
+  // the triangles and edges recorded once: 12 + 12 per increment
+  EXPECT_EQ(Compte(f, "-1, "), 3 * 24);
+  // 8 colours per colour node
+  const std::size_t debut = f.find("color DEF couleur11 Color {");
+  ASSERT_NE(debut, std::string::npos);
+  EXPECT_EQ(Compte(f.substr(debut, f.find("]", debut) - debut), " ,"), 8);
+  EXPECT_EQ(v->Deformees().Noms_matiere(), (std::list<std::string>{"matiere11", "matiere21", "matiere31"}));
+}
+
+TEST_F(GestionVrmlIso, SortieAuFilDuCalculSansAccumulation)
+{
+  // as during the calculation: every increment initialised again and drawn as the last
+  std::list<int> aucun;
+  v->List_increment_disponible(aucun);
+  v->List_balaie_init(-1);
+  kvtest::CinScript script("");
+  kvtest::CaptureCout([&] {
+    v->Contexte_debut_visualisation();
+    for (int e = 1; e <= 3; ++e)
+    {
+      Initialise(OrdreVisu::PREMIER_INCRE, e);
+      Visu(OrdreVisu::DERNIER_INCRE, e);
+    }
+    v->Contexte_fin_visualisation();
+  });
+  const std::string f = b.Fichier();
+  EXPECT_EQ(Compte(f, "colorPerVertex TRUE"), 6);
+  EXPECT_EQ(Compte(f, "-1, "), 3 * 24);
+  EXPECT_EQ(Compte(f, "coord USE Coordinates31"), 2);
 }
 
 }  // namespace
