@@ -12,6 +12,11 @@
 #include "output/geomview/Objets_geomview.h"
 
 
+namespace
+{
+const char* const kAppel = " \n Deformees_geomview::ExeOrdre(... ";
+}  // namespace
+
 void Deformees_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillages* lesMail, bool,
                                   LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
                                   LesContacts*, Resultats*, UtilLecture& entreePrinc, EnumTypeIncre, int incre,
@@ -45,9 +50,8 @@ void Deformees_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMa
         sort << "\n # ------------------------------------------------------"
              << "\n # dessin des facettes des elements du maillage deforme" << "\n  (geometry facettes_in" << incre
              << "-maillage" << n << "  {OFF";
-        Objets_geomview::Corps_OFF(sort, points,
-                                   Objets_geomview::Triangles_elements(*lesMail, n, " \n Deformees_geomview::ExeOrdre(... "),
-                                   couleurs_surfaces[0], couleurs_surfaces[1], couleurs_surfaces[2]);
+        Objets_geomview::Corps_OFF(sort, points, Objets_geomview::Triangles_elements(*lesMail, n, kAppel),
+                                   couleurs_surfaces);
         sort << "\n # fin du dessin des facettes des elements du maillage deforme"
              << "\n # -----------------------------------------------------------\n";
       }
@@ -56,8 +60,7 @@ void Deformees_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMa
         sort << "\n # ------------------------------------------------------"
              << "\n # dessin des arretes des elements du maillage deforme" << "\n  (geometry arretes_in" << incre
              << "-maillage" << n << "  {SKEL";
-        Objets_geomview::Corps_SKEL(sort, points, Objets_geomview::Aretes_elements(*lesMail, n), couleurs_filaires[0],
-                                    couleurs_filaires[1], couleurs_filaires[2]);
+        Objets_geomview::Corps_SKEL(sort, points, Objets_geomview::Aretes_elements(*lesMail, n), couleurs_filaires);
         sort << "\n # fin du dessin des arretes des elements du maillage deforme"
              << "\n # -----------------------------------------------------------\n";
       }

@@ -125,7 +125,8 @@ void Frontiere_initiale_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_ma
     const int n = tab_mail(im);
     if (surface || filaire || numero)
     {
-      sort << "\n # ====================================================" << "\n # |      dessin des frontieres du maillage initiale  |"
+      sort << "\n # ===================================================="
+           << "\n # |      dessin des frontieres du maillage initiale  |"
            << "\n # ====================================================";
       lesMail->CreeElemFront();
     }
@@ -135,11 +136,11 @@ void Frontiere_initiale_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_ma
            << "\n # dessin des facettes des elements de la frontiere du maillage initiale";
       sort << "\n" << " " << "(geometry facettes-frontiere-maillage0  {OFF";
       std::list<Front>* front = lesMail->ListFrontiere()(n);
-      const std::vector<Objets_geomview::Triangle> triangles =
-          (front != nullptr) ? Objets_geomview::Triangles_frontiere(*front, " \n Frontiere_initiale_geomview::ExeOrdre(... ")
-                             : std::vector<Objets_geomview::Triangle>();
+      std::vector<Objets_geomview::Triangle> triangles;
+      if (front != nullptr)
+        triangles = Objets_geomview::Triangles_frontiere(*front, " \n Frontiere_initiale_geomview::ExeOrdre(... ");
       Objets_geomview::Corps_OFF(sort, Objets_geomview::Points_initiaux(*lesMail, n), triangles,
-                                 couleurs_surfaces[0], couleurs_surfaces[1], couleurs_surfaces[2]);
+                                 couleurs_surfaces);
       sort << "\n # fin du dessin des facettes des elements de la frontiere du maillage initial"
            << "\n # --------------------------------------------------------------------------\n";
     }
@@ -163,7 +164,8 @@ void Frontiere_initiale_geomview::Ecriture_parametres_OrdreVisu(UtilLecture& ent
        << couleurs_filaires[2]
        << "\n # couleurs_surfaces_RGB  <3 réels> (indique la couleur en RGB du trace des surfaces)"
        << "\n couleurs_surfaces_RGB " << couleurs_surfaces[0] << " " << couleurs_surfaces[1] << " "
-       << couleurs_surfaces[2] << "\n # couleurs_numeros_RGB  <3 réels> (indique la couleur en RGB du trace des numeros)"
+       << couleurs_surfaces[2]
+       << "\n # couleurs_numeros_RGB  <3 réels> (indique la couleur en RGB du trace des numeros)"
        << "\n couleurs_numeros_RGB " << couleurs_numeros[0] << " " << couleurs_numeros[1] << " " << couleurs_numeros[2]
        << "\n fin_frontiere_initiale " << " #   le mot cle de fin  \n";
 }

@@ -8,6 +8,11 @@
 #include "mesh/LesMaillages.h"
 #include "output/geomview/Objets_geomview.h"
 
+namespace
+{
+const char* const kAppel = " \n Mail_initiale_geomview::ExeOrdre(... ";
+}  // namespace
+
 void Mail_initiale_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillages* lesMail, bool,
                                       LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
                                       LesContacts*, Resultats*, UtilLecture& entreePrinc, EnumTypeIncre, int incre,
@@ -29,8 +34,8 @@ void Mail_initiale_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, L
            << "\n # dessin des facettes des elements du maillage initiale" << "\n  (geometry facettes_in0-maillage" << n
            << "  {OFF";
       Objets_geomview::Corps_OFF(sort, Objets_geomview::Points_initiaux(*lesMail, n),
-                                 Objets_geomview::Triangles_elements(*lesMail, n, " \n Mail_initiale_geomview::ExeOrdre(... "),
-                                 couleurs_surfaces[0], couleurs_surfaces[1], couleurs_surfaces[2]);
+                                 Objets_geomview::Triangles_elements(*lesMail, n, kAppel),
+                                 couleurs_surfaces);
       sort << "\n # fin du dessin des facettes des elements du maillage initial"
            << "\n # -----------------------------------------------------------\n";
     }
@@ -40,8 +45,7 @@ void Mail_initiale_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, L
            << "\n # dessin des arretes des elements du maillage initiale" << "\n  (geometry arretes_in0-maillage" << n
            << " {SKEL";
       Objets_geomview::Corps_SKEL(sort, Objets_geomview::Points_initiaux(*lesMail, n),
-                                  Objets_geomview::Aretes_elements(*lesMail, n), couleurs_filaires[0], couleurs_filaires[1],
-                                  couleurs_filaires[2]);
+                                  Objets_geomview::Aretes_elements(*lesMail, n), couleurs_filaires);
       sort << "\n # fin du dessin des arretes des elements du maillage initial"
            << "\n # -----------------------------------------------------------\n";
     }

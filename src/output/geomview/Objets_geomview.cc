@@ -79,7 +79,7 @@ std::vector<Objets_geomview::Triangle> Objets_geomview::Triangles_frontiere(std:
 }
 
 void Objets_geomview::Corps_OFF(std::ostream& sort, const std::vector<Coordonnee>& points,
-                                const std::vector<Triangle>& triangles, double r, double g, double b)
+                                const std::vector<Triangle>& triangles, const std::array<double, 3>& rgb)
 {
   sort << "\n     # ecriture de l'entete " << "\n     # nombre de sommet, de faces, d'arrete = 0" << "\n        "
        << points.size() << " " << triangles.size() << " 0 " << "\n     # ecriture des coordonnees des sommets  ";
@@ -91,12 +91,12 @@ void Objets_geomview::Corps_OFF(std::ostream& sort, const std::vector<Coordonnee
   }
   sort << "\n     # ecriture de la connection des faces et de la couleur de chaque face";
   for (const Triangle& t : triangles)
-    sort << "\n 3 " << t[0] << " " << t[1] << " " << t[2] << " " << r << " " << g << " " << b << " ";
+    sort << "\n 3 " << t[0] << " " << t[1] << " " << t[2] << " " << rgb[0] << " " << rgb[1] << " " << rgb[2] << " ";
   sort << "\n    } )";
 }
 
 void Objets_geomview::Corps_SKEL(std::ostream& sort, const std::vector<Coordonnee>& points,
-                                 const std::vector<Arete>& aretes, double r, double g, double b)
+                                 const std::vector<Arete>& aretes, const std::array<double, 3>& rgb)
 {
   sort << "\n     # ecriture de l'entete " << "\n     # nombre de sommet,  d'arrete " << "\n        "
        << points.size() << " " << aretes.size() << "  " << "\n     # ecriture des coordonnees des sommets  ";
@@ -112,7 +112,7 @@ void Objets_geomview::Corps_SKEL(std::ostream& sort, const std::vector<Coordonne
     sort << "\n                   " << a.size() << " ";
     for (int i : a)
       sort << i << "  ";
-    sort << r << " " << g << " " << b << " ";
+    sort << rgb[0] << " " << rgb[1] << " " << rgb[2] << " ";
   }
   sort << "\n    } )";
 }

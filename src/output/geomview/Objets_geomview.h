@@ -40,13 +40,13 @@ class Objets_geomview
   static std::vector<Triangle> Triangles_frontiere(std::list<Front>& frontiere, const std::string& appel);
 
   // Body of an OFF object, from its head comment to "\n    } )": counts, points, then each
-  // triangle with the colour r g b.
+  // triangle with the colour rgb.
   static void Corps_OFF(std::ostream& sort, const std::vector<Coordonnee>& points,
-                        const std::vector<Triangle>& triangles, double r, double g, double b);
+                        const std::vector<Triangle>& triangles, const std::array<double, 3>& rgb);
   // Body of a SKEL object, from its head comment to "\n    } )": counts, points, then
-  // each edge with the colour r g b.
+  // each edge with the colour rgb.
   static void Corps_SKEL(std::ostream& sort, const std::vector<Coordonnee>& points,
-                         const std::vector<Arete>& aretes, double r, double g, double b);
+                         const std::vector<Arete>& aretes, const std::array<double, 3>& rgb);
 
   // The text with every double quote, backslash and control character replaced by '_':
   // what goes into a comment line or a name of the file can then neither end the line
