@@ -6,7 +6,8 @@ followed by a command that lists the objects and one that ends geomview: geomvie
 print nothing but that list (any reading error prints a message), the objects must be
 those expected, and the objects written back by geomview must hold the counts of our
 file; the vertices of the deformed mesh are the initial ones plus the displacements of
-the end-of-run file."""
+the end-of-run file. A second run draws the deformed mesh during the calculation, at each
+increment, into a main file that geomview reads likewise."""
 import os
 import re
 import shutil
@@ -157,7 +158,34 @@ def main():
     reste = re.sub(SENTINELLE + r"\s*(?:\([^)]*\)|nil)", "", sortie_gv).strip()
     ech.verifie(objets == [] and not reste, "legende: geomview a signale:\n" + sortie_gv)
     print("%d objets geomview relus" % len(lus))
+    au_fil_du_calcul(exe, ech)
     ech.fin()
+
+
+def au_fil_du_calcul(exe, ech):
+    """The example as it is (output at every increment), its .CVisu asking for geomview."""
+    rep = kv.dossier("geomview_fil")
+    for f in ["poutre.info", "poutre.kor", "poutre.lis"]:
+        shutil.copy(os.path.join(kv.EXEMPLE, f), rep)
+    cvisu = re.sub(r" debut_list_increment\n.*?fin_list_increment\n", "", CVISU, flags=re.S)
+    kv.ecrit(os.path.join(rep, "poutre.CVisu"), cvisu)
+    code, sortie = kv.lance(exe, rep, "poutre")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "rapport du sanitizer\n" + sortie)
+    if not ech.verifie(code == 0, "au fil du calcul: code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))):
+        return
+    with open(os.path.join(rep, "poutre_princ.oogl")) as f:
+        texte = f.read()
+    # increment 0 is not drawn during the calculation: the deformed mesh of each increment
+    attendus = ["%s_in%d-maillage1" % (o, i) for i in range(1, DERNIER + 1) for o in ("facettes", "arretes")]
+    sortie_gv, objets, relus = geomview(texte, attendus, rep)
+    reste = re.sub(SENTINELLE + r"\s*(?:\([^)]*\)|nil)", "", sortie_gv).strip()
+    ech.verifie(objets is not None and not reste, "au fil du calcul: geomview a signale:\n" + sortie_gv)
+    ech.verifie(objets is not None and sorted(objets) == sorted(attendus),
+                "au fil du calcul: objets %s au lieu de %s" % (objets, attendus))
+    for nom in attendus:
+        r = compte(relus.get(nom, ""), "SKEL" if nom.startswith("arretes") else "OFF")
+        ech.verifie(r is not None and r[0] == NOEUDS, "au fil du calcul: %s illisible ou incomplet" % nom)
+    print("au fil du calcul: %d objets geomview relus" % len(relus))
 
 
 if __name__ == "__main__":
