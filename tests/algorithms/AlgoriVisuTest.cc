@@ -212,19 +212,18 @@ TEST_F(SortieFilCalcul, CVisuWithABlockOfEachFormatIsReadThrough)
             std::string::npos)
       << sortie;
   EXPECT_EQ(algo->visualise_maple.Nb_blocs_lus(), 1);
-  EXPECT_EQ(algo->visualise_geomview.Nb_blocs_lus(), 1);
+  // geomview has its writer: its (empty) block validates it
+  EXPECT_TRUE(algo->visualise_geomview.Visu_geomview_valide());
   EXPECT_EQ(algo->visualise_Gid.Nb_blocs_lus(), 1);
   // Gmsh has a writer: its block validates it, and its unknown record is passed over
   EXPECT_TRUE(algo->visualise_Gmsh.Visu_Gmsh_valide());
   EXPECT_NE(sortie.find("enregistrement non reconnu dans le bloc debut_visualisation_Gmsh : iso 4"), std::string::npos)
       << sortie;
-  // the two other formats without a writer say so, in the order of the file; maple is silent
-  const std::size_t g = sortie.find("geomview : non disponible");
+  // Gid, without a writer, says so; maple is silent
   const std::size_t d = sortie.find("Gid : non disponible");
-  ASSERT_NE(g, std::string::npos) << sortie;
   ASSERT_NE(d, std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("vrml : non disponible"), std::string::npos) << sortie;
-  EXPECT_LT(g, d);
+  EXPECT_EQ(sortie.find("geomview : non disponible"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("maple"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("ERREUR"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("erreur"), std::string::npos) << sortie;

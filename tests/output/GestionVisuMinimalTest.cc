@@ -66,7 +66,6 @@ TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue
   EXPECT_EQ(kvtest::CaptureCout([&] { vrml.Lecture_parametres_OrdreVisu(*lec); }).find("not available"),
             std::string::npos);
   const Cas cas[] = {{&maple, "maple", false},
-                     {&geomview, "geomview", true},
                      {&gid, "Gid", true}};
   for (const Cas& c : cas)
   {
@@ -77,6 +76,9 @@ TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue
       {
         EXPECT_EQ(kvtest::CaptureCout([&] { autre.g->Lecture_parametres_OrdreVisu(*lec); }), "");
       }
+    // the geomview manager, a real one, reads its block (which comes before Gid's)
+    if (c.g == &gid)
+      kvtest::CaptureCout([&] { geomview.Lecture_parametres_OrdreVisu(*lec); });
     const std::string sortie = kvtest::CaptureCout([&] { c.g->Lecture_parametres_OrdreVisu(*lec); });
     EXPECT_EQ(sortie.find("not available in this build") != std::string::npos, c.annonce) << sortie;
     EXPECT_EQ(c.g->Nb_blocs_lus(), 1);
@@ -86,7 +88,7 @@ TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue
   EXPECT_NE(lec->ligne_filtree_CVisu.find("fin_fichier_commande_visu"), std::string::npos);
   EXPECT_TRUE(vrml.Visu_vrml_valide());
   EXPECT_FALSE(maple.Visu_maple_valide());
-  EXPECT_FALSE(geomview.Visu_geomview_valide());
+  EXPECT_TRUE(geomview.Visu_geomview_valide());
   EXPECT_FALSE(gid.Visu_Gid_valide());
   EXPECT_TRUE(gmsh.Visu_Gmsh_valide());
 }

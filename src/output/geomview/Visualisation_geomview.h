@@ -1,20 +1,121 @@
 #ifndef VISUALISATION_GEOMVIEW_H
 #define VISUALISATION_GEOMVIEW_H
 
-// geomview output manager. This build has no geomview writer: the manager reads past its
-// block of the visualisation command file, saying that the format is "not available
-// in this build", and writes no file.
+// Manager of the geomview output (OOGL objects in <root>_princ.oogl, legend in
+// <root>_legende.oogl, both opened by the reader). It owns the geomview orders, runs
+// their initialisation, the console menu and their drawing of each chosen increment,
+// writes the head of the main file and reads and writes its own block of the .CVisu file.
+// The head and end of the whole .CVisu file are the VRML manager's.
 
-#include "output/GestionVisuMinimal.h"
+#include <list>
+#include <map>
+#include <string>
 
-class Visualisation_geomview : public GestionVisuMinimal
+#include "containers/List_io.h"
+#include "output/OrdreVisu.h"
+
+class Animation_geomview;
+class ChoixDesMaillages_vrml;
+class Deformees_geomview;
+class Fin_geomview;
+class Frontiere_initiale_geomview;
+class Increment_vrml;
+class Isovaleurs_geomview;
+class Mail_initiale_geomview;
+
+// The order whose choice ends the menu and starts drawing; does nothing else.
+class Visuali_geomview : public OrdreVisu
 {
  public:
-  // ent: the command-file reader (not owned); without one, the manager of a copied algorithm.
-  explicit Visualisation_geomview(UtilLecture* ent = nullptr);
+  Visuali_geomview();
+  Visuali_geomview(const Visuali_geomview&) = default;
+  ~Visuali_geomview() override = default;
+  void ExeOrdre(ParaGlob*, const Tableau<int>&, LesMaillages*, bool, LesReferences*, LesLoisDeComp*,
+                DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, UtilLecture&, EnumTypeIncre,
+                int, bool, const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&) override
+  {
+  }
+  void Lecture_parametres_OrdreVisu(UtilLecture&) override {}
+  void Ecriture_parametres_OrdreVisu(UtilLecture&) override {}
+};
 
-  // True when the block of the format validated it; never in this build.
-  bool Visu_geomview_valide() const { return false; }
+class Visualisation_geomview
+{
+ public:
+  // ent: the command-file reader (not owned); null for the manager of a copied
+  // algorithm, which keeps its orders but writes nothing.
+  explicit Visualisation_geomview(UtilLecture* ent = nullptr);
+  // The orders point into the manager: it is never copied.
+  Visualisation_geomview(const Visualisation_geomview&) = delete;
+  Visualisation_geomview& operator=(const Visualisation_geomview&) = delete;
+  // Deletes the orders.
+  ~Visualisation_geomview();
+
+  // Keeps a copy of the increments of the restart file and gives it to the increment choice.
+  void List_increment_disponible(std::list<int>& list_incre);
+  // Number of meshes; the mesh choice is reset to all of them.
+  void List_maillage_disponible(int nb_maille);
+  // Console choice of the increments used for the initialisation: "1" every recorded
+  // increment, "2" the increment-choice dialogue. The increments drawn stay those of the
+  // increment choice.
+  const std::list<int>& List_balaie_init();
+  // Every recorded increment imposed as the choice (the list received is not consulted).
+  const std::list<int>& List_balaie_init(const std::list<int>& list_impose);
+  // Increments to draw: the increment choice's list.
+  const std::list<int>& List_balaie() const;
+  // Initialisation of every order, in list order.
+  void Initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*,
+                      LesCondLim*, LesContacts*, Resultats*, OrdreVisu::EnumTypeIncre, int incre,
+                      const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&, bool);
+  // Console menu of orders: -1 when the end order was chosen, 0 when drawing is to start.
+  // The manager is then validated.
+  int OrdresPossible();
+  // First order whose command word is in the answer, or null.
+  OrdreVisu* Existe(const std::string& reponse) const;
+  // The menu of orders.
+  void Affiche_options() const;
+  // Head of the main geomview file; a new output: no animation, shared coordinate sets emptied.
+  void Contexte_debut_visualisation();
+  // Draws one increment: every order in list order, the animation order last at the last
+  // increment when an animation is possible; then both geomview files get an end of line.
+  void Visu(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
+            LesContacts*, Resultats*, OrdreVisu::EnumTypeIncre, int incre,
+            const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&);
+  // Nothing is added at the end of an output.
+  void Contexte_fin_visualisation() {}
+  // The block "debut_visualisation_geomview" ... "fin_visualisation_geomview" of the .CVisu
+  // file. A record of the block that no order takes is skipped with a warning; the block
+  // ends at its end keyword, at "fin_fichier_commande_visu" or at the end of the file.
+  void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc);
+  // Written only for a validated manager.
+  void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc);
+  // True when the geomview output is asked (menu used or block read).
+  bool Visu_geomview_valide() const { return valide; }
+
+  // The orders (owned by the manager).
+  Mail_initiale_geomview& MailInitial() const { return *mailInit; }
+  Frontiere_initiale_geomview& Frontiere() const { return *frontiere; }
+  Deformees_geomview& Deformees() const { return *deformee; }
+  ChoixDesMaillages_vrml& ChoixMaillages() const { return *choix_mail; }
+  Increment_vrml& ChoixIncrements() const { return *choix_inc; }
+
+ private:
+  UtilLecture* lect;                       // the command-file reader; not owned, may be null
+  std::list<OrdreVisu*> ordres;            // the orders, in list order; owned
+  Mail_initiale_geomview* mailInit = nullptr;  // links into the list, not owned
+  Frontiere_initiale_geomview* frontiere = nullptr;
+  Isovaleurs_geomview* isovaleur = nullptr;
+  Deformees_geomview* deformee = nullptr;
+  Increment_vrml* choix_inc = nullptr;
+  ChoixDesMaillages_vrml* choix_mail = nullptr;
+  Animation_geomview* anim = nullptr;
+  Visuali_geomview* visuali = nullptr;
+  Fin_geomview* fin_o = nullptr;
+  std::list<int> list_incre;                    // increments of the restart file (copy)
+  const std::list<int>* list_balaie = nullptr;  // the increment choice's list; not owned
+  int nb_maillage = 0;                          // meshes available
+  bool animation = false;                       // an animation over the drawn increments is possible
+  bool valide = false;                          // geomview output validated
 };
 
 #endif
