@@ -15,6 +15,7 @@
 #include "mesh/LesMaillages.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/Increment_vrml.h"
+#include "output/vrml/Animation_vrml.h"
 #include "output/vrml/Deformees_vrml.h"
 #include "output/vrml/Fin_vrml.h"
 #include "output/vrml/Mail_initiale_vrml.h"
@@ -42,17 +43,13 @@ Visualisation::Visualisation(UtilLecture* ent) : lect(ent)
   ordres.push_back(choix_inc);
   choix_mail = new ChoixDesMaillages_vrml();
   ordres.push_back(choix_mail);
-  // ==== animation order ("ani"): registration block ====
-  // Its class is not complete in this branch yet. Once it is (with its header included):
-  //   anim = new Animation_vrml();
-  //   ordres.push_back(anim);
-  //   anim_o = anim;
-  //   anim->Jonction_isovaleur(iso);
-  //   anim->Jonction_ChoixDesMaillages(choix_mail);
-  //   anim->Jonction_Deformees_vrml(deformee);
-  // and Contexte_debut_visualisation calls anim->Init_liste_coordonnee().
-  // ==== end of the animation order ====
+  anim = new Animation_vrml();
+  ordres.push_back(anim);
+  anim_o = anim;
   // the orders that work together
+  anim->Jonction_isovaleur(iso);
+  anim->Jonction_ChoixDesMaillages(choix_mail);
+  anim->Jonction_Deformees_vrml(deformee);
   deformee->Jonction_isovaleur(iso);
   deformee->Jonction_ChoixDesMaillages(choix_mail);
   visuali = new Visuali_vrml();
@@ -187,7 +184,7 @@ int Visualisation::OrdresPossible()
 void Visualisation::Contexte_debut_visualisation()
 {
   animation = false;
-  OrdreVisu::Mise_zero_coordo();  // the animation order's Init_liste_coordonnee
+  anim->Init_liste_coordonnee();
   if (lect == nullptr || lect->Sort_princ_vrml() == nullptr)
     return;
   // a file that holds an earlier output (another pass, or the output during the

@@ -104,7 +104,7 @@ class Visualisation
  private:
   UtilLecture* lect;                       // the reader of every output stream; not owned, may be null
   std::list<OrdreVisu*> ordres;            // the orders, in menu order; owned
-  // Links into the list (not owned). The animation order is null until it is registered.
+  // Links into the list (not owned).
   Fin_vrml* fin_o = nullptr;
   Visuali_vrml* visuali = nullptr;
   Increment_vrml* choix_inc = nullptr;
