@@ -189,19 +189,19 @@ class DonnComSolide
   // reference elements (hourglass may be null). The metric is built with the fifteen
   // base quantities, followed when avec_implicite by the nine of the implicit computation.
   // The edge and face load tables are sized to the main element's edges and faces, all
-  // entries null until the family shares them out.
+  // entries null until the family gives the faces and edges out (Frontieres).
   DonnComSolide(ElemGeomC0* main, ElemGeomC0* erreur, ElemGeomC0* masse, ElemGeomC0* hourglass, int nbne,
                 int dim, bool avec_implicite);
   // The faces (face true) or edges num with choix(num) true (all when choix is null)
   // integrate with g (owned by the family's record) and share one load vector of
   // g.Nbne() x dim and one square matrix of that size.
   void Frontieres(bool face, bool (*choix)(int), const ElemGeomC0& g, int dim);
+
+ private:
   // The entries i of res and raid with choix(i) true (all when choix is null) point to one
   // new vector of size taille and one square matrix of that size (nothing is created when
   // none is chosen).
   static void Partage(bool (*choix)(int), int taille, Tableau<Vecteur*>& res, Tableau<Mat_pleine*>& raid);
-
- private:
 
   Tableau<const ElemGeomC0*> geomFaces;   // per face number
   Tableau<const ElemGeomC0*> geomAretes;  // per edge number
