@@ -303,6 +303,61 @@ void ElemSolide::Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Ta
 }
 
 // ---------------------------------------------------------------------------------------
+// Conversions
+// ---------------------------------------------------------------------------------------
+
+std::list<Noeud*> ElemSolide::Nouveaux_noeuds(const Element& source, int premier, int dernier, int num)
+{
+  Element& src = const_cast<Element&>(source);
+  std::list<Noeud*> li;
+  Tableau<Noeud*>& tab = tab_noeud;
+  Noeud* n1 = tab(1);
+  for (int k = premier; k <= dernier; k++) {
+    Noeud* nouveau = new Noeud(*n1);
+    nouveau->Change_num_noeud(num + (k - premier + 1));
+    tab(k) = nouveau;
+  }
+  ConstTabDdl();
+  const Tableau<Coordonnee>& ref = ElementGeometrique_const().PtelemRef();
+  const bool tdt = n1->Tdt();
+  const bool en_service = n1->Existe_ici(X1) && n1->En_service(X1);
+  for (int k = premier; k <= dernier; k++) {
+    Noeud* nouveau = tab(k);
+    if (tdt) {
+      Tableau<Coordonnee> M(3);
+      src.Point_physique(ref(k), M);
+      nouveau->Change_coord0(M(1));
+      nouveau->Change_coord1(M(2));
+      nouveau->Change_coord2(M(3));
+    }
+    else if (en_service) {
+      Tableau<Coordonnee> M(2);
+      src.Point_physique(ref(k), M);
+      nouveau->Change_coord0(M(1));
+      nouveau->Change_coord1(M(2));
+    }
+    else {
+      Coordonnee M(3);
+      src.Point_physique(ref(k), M, TEMPS_0);
+      nouveau->Change_coord0(M);
+    }
+    li.push_back(nouveau);
+  }
+  return li;
+}
+
+DeuxEntiers ElemSolide::Bornes(const Element& el, const Tableau<int>& locaux, int n)
+{
+  int mini = el.Num_noeud(locaux(1)), maxi = mini;
+  for (int i = 2; i <= n; i++) {
+    const int m = el.Num_noeud(locaux(i));
+    if (m < mini) mini = m;
+    if (m > maxi) maxi = m;
+  }
+  return DeuxEntiers(mini, maxi);
+}
+
+// ---------------------------------------------------------------------------------------
 // Computations
 // ---------------------------------------------------------------------------------------
 

@@ -225,6 +225,14 @@ class ElemSolide : public ElemMeca
   // Output case of the kind (1, 2, 11, 12) after its first computations; 0 before any.
   int Cas_sortie();
 
+  // ---- conversions (an element completed from the lower-order one it replaces)
+  // New nodes k = premier..dernier of this element, copies of its node 1 numbered
+  // num + (k - premier + 1), placed by source's interpolation at the reference positions of
+  // this element's nodes (at 0, t and t+dt as node 1 has them); returned in that order.
+  std::list<Noeud*> Nouveaux_noeuds(const Element& source, int premier, int dernier, int num);
+  // (smallest, largest) number of the first n listed local nodes of el.
+  static DeuxEntiers Bornes(const Element& el, const Tableau<int>& locaux, int n);
+
   const Famille* famille;                               // the family (not owned)
   solide::UneFois* unefois = nullptr;                   // the kind's record (not owned); null in a bare object
   const solide::NombresConstruire* nombre = nullptr;    // the kind's counts (not owned)

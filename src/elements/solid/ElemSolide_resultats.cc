@@ -3,11 +3,12 @@
 // nodes and of the error estimate, typed point values, the restart record and the
 // hourglass set-up.
 
+#include "elements/solid/ElemSolide.h"
+
 #include <iostream>
 #include <ostream>
 #include <string>
 
-#include "elements/solid/ElemSolide.h"
 #include "enums/Enum_variable_metrique.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -33,7 +34,8 @@ void ElemSolide::Declare_liste_t()
 void ElemSolide::AfficheVarDual_genre(std::ostream& sort, Tableau<std::string>& tab, const solide::TextesGenre& k)
 {
   const std::string etoiles(k.etoiles, '*');
-  sort << "\n" << etoiles << "\n Element " << k.nom << k.texte_dual << nombre->nbi << k.texte_dual_fin << "\n" << etoiles;
+  sort << "\n" << etoiles << "\n Element " << k.nom << k.texte_dual << nombre->nbi << k.texte_dual_fin << "\n"
+       << etoiles;
   const int cas = Cas_sortie();
   if (cas != 0) VarDualSort(sort, tab, nombre->nbi, cas);
 }
@@ -83,8 +85,8 @@ void ElemSolide::Ecriture_base_info(std::ostream& sort, int cas)
 {
   ElemMeca::Ecriture_bas_inf(sort, cas);
   KV_VERIF(cas == 1 || cas == 2, "\nErreur : valeur incorrecte du type d'écriture !\n"
-                                     << famille->classe << "::Ecriture_base_info(ostream& sort,const int cas)" << " cas= " << cas
-                                     << "\n");
+                                     << famille->classe << "::Ecriture_base_info(ostream& sort,const int cas)"
+                                     << " cas= " << cas << "\n");
   lesPtIntegMecaInterne.Ecriture_base_info(sort, cas);
 }
 

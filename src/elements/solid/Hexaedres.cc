@@ -7,70 +7,12 @@
 // Conversions
 // ---------------------------------------------------------------------------------------
 
-namespace {
-
-// New nodes k = premier..dernier of el, copies of its node 1 numbered num + (k - premier + 1),
-// placed by source's interpolation at the reference positions of el's nodes.
-std::list<Noeud*> Nouveaux_noeuds(HexaMemb& el, const Element& source, int premier, int dernier, int num)
-{
-  Element& src = const_cast<Element&>(source);
-  std::list<Noeud*> li;
-  Tableau<Noeud*>& tab = el.Tab_noeud();
-  Noeud* n1 = tab(1);
-  for (int k = premier; k <= dernier; k++) {
-    Noeud* nouveau = new Noeud(*n1);
-    nouveau->Change_num_noeud(num + (k - premier + 1));
-    tab(k) = nouveau;
-  }
-  el.ConstTabDdl();
-  const Tableau<Coordonnee>& ref = el.ElementGeometrique_const().PtelemRef();
-  const bool tdt = n1->Tdt();
-  const bool en_service = n1->Existe_ici(X1) && n1->En_service(X1);
-  for (int k = premier; k <= dernier; k++) {
-    Noeud* nouveau = tab(k);
-    if (tdt) {
-      Tableau<Coordonnee> M(3);
-      src.Point_physique(ref(k), M);
-      nouveau->Change_coord0(M(1));
-      nouveau->Change_coord1(M(2));
-      nouveau->Change_coord2(M(3));
-    }
-    else if (en_service) {
-      Tableau<Coordonnee> M(2);
-      src.Point_physique(ref(k), M);
-      nouveau->Change_coord0(M(1));
-      nouveau->Change_coord1(M(2));
-    }
-    else {
-      Coordonnee M(3);
-      src.Point_physique(ref(k), M, TEMPS_0);
-      nouveau->Change_coord0(M);
-    }
-    li.push_back(nouveau);
-  }
-  return li;
-}
-
-// (smallest, largest) number of the listed local nodes of el.
-DeuxEntiers Bornes(const Element& el, const Tableau<int>& locaux, int n)
-{
-  int mini = el.Num_noeud(locaux(1)), maxi = mini;
-  for (int i = 2; i <= n; i++) {
-    const int m = el.Num_noeud(locaux(i));
-    if (m < mini) mini = m;
-    if (m > maxi) maxi = m;
-  }
-  return DeuxEntiers(mini, maxi);
-}
-
-}  // namespace
-
 std::list<Noeud*> HexaQ::Construct_from_lineaire(const Element& elemLin, std::list<DeuxEntiers>& a_garder,
                                                   int num_noeud)
 {
   tab_noeud.Change_taille(nombre_V.nbne);
   for (int i = 1; i <= 8; i++) tab_noeud(i) = elemLin.Tab_noeud_const()(i);
-  std::list<Noeud*> li = Nouveaux_noeuds(*this, elemLin, 9, 20, num_noeud);
+  std::list<Noeud*> li = Nouveaux_noeuds(elemLin, 9, 20, num_noeud);
   a_garder.clear();
   const Tableau<Tableau<int> >& aretes = ElementGeometrique_const().NonS();
   for (int e = 1; e <= 12; e++) {
@@ -88,7 +30,7 @@ std::list<Noeud*> HexaQComp::Construct_from_imcomplet(const Element& incomplete,
   const Tableau<Noeud*>& source = incomplete.Tab_noeud_const();
   tab_noeud.Change_taille(nombre_V.nbne);
   for (int i = 1; i <= source.Taille(); i++) tab_noeud(i) = source(i);
-  std::list<Noeud*> li = Nouveaux_noeuds(*this, incomplete, 21, 27, node_count);
+  std::list<Noeud*> li = Nouveaux_noeuds(incomplete, 21, 27, node_count);
   bounds.clear();
   // Nodes 21..26 are the centres of faces 1, 3, 5, 6, 2, 4.
   const int faces[6] = {1, 3, 5, 6, 2, 4};
