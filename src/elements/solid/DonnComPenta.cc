@@ -1,7 +1,6 @@
 #include "elements/solid/DonnComPenta.h"
 
 #include "enums/Enum_type_pt_integ.h"
-#include "frame/Verif.h"
 
 namespace penta {
 
@@ -22,49 +21,10 @@ DonnComPenta::DonnComPenta(ElemGeomC0* main, ElemGeomC0* erreur, ElemGeomC0* mas
 {
   // edges: the tri edges share one vector and matrix, the rec edges another; faces: the
   // triangles one, the quadrangles another
-  Partage(Arete_tri, n.nbneAtri * dim, residus_externeA, raideurs_externeA);
-  Partage(Arete_rec, n.nbneArec * dim, residus_externeA, raideurs_externeA);
-  Partage(Face_triangulaire, n.nbneStri * dim, residus_externeS, raideurs_externeS);
-  Partage(Face_quadrangulaire, n.nbneSrec * dim, residus_externeS, raideurs_externeS);
-}
-
-UneFois::~UneFois() { Libere_donnees(); }
-
-int& DrapeauxFaces::operator()(int i)
-{
-  KV_VERIF(i >= 1 && i <= nb, "\n erreur, drapeau de la face " << i << " hors des " << nb
-                                  << " faces dimensionnees \n DrapeauxFaces::operator()(int i)\n");
-  return v[i - 1];
-}
-
-void DrapeauxFaces::Dimensionne(int n)
-{
-  if (n > nb_max) n = nb_max;
-  for (int i = nb; i < n; i++) v[i] = 0;
-  if (n > nb) nb = n;
-}
-
-void DrapeauxFaces::Vide() { nb = 0; }
-
-void UneFois::Dimensionne_faces(int nb)
-{
-  CalSMsurf_t.Dimensionne(nb);
-  CalSMsurf_tdt.Dimensionne(nb);
-  CalSMRsurf.Dimensionne(nb);
-}
-
-void UneFois::Libere_donnees()
-{
-  delete doCoMemb;
-  doCoMemb = nullptr;
-  CalResPrem_t = CalResPrem_tdt = CalimpPrem = dualSortPenta = 0;
-  CalSMlin_t = CalSMlin_tdt = CalSMRlin = 0;
-  CalSMsurf_t.Vide();
-  CalSMsurf_tdt.Vide();
-  CalSMRsurf.Vide();
-  CalSMvol_t = CalSMvol_tdt = 0;
-  CalDynamique = CalPt_0_t_tdt = 0;
-  nbelem_in_Prog = 0;
+  Frontieres(false, Arete_tri, areteTri, dim);
+  Frontieres(false, Arete_rec, areteRec, dim);
+  Frontieres(true, Face_triangulaire, faceTria, dim);
+  Frontieres(true, Face_quadrangulaire, faceQuad, dim);
 }
 
 }  // namespace penta

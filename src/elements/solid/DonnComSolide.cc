@@ -2,6 +2,7 @@
 
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_variable_metrique.h"
+#include "frame/Verif.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -90,6 +91,8 @@ DonnComSolide::DonnComSolide(ElemGeomC0* main, ElemGeomC0* erreur, ElemGeomC0* m
   raideurs_externeA.Change_taille(elemGeom->NbSe(), nullptr);
   residus_externeS.Change_taille(elemGeom->NbFe(), nullptr);
   raideurs_externeS.Change_taille(elemGeom->NbFe(), nullptr);
+  geomFaces.Change_taille(elemGeom->NbFe(), nullptr);
+  geomAretes.Change_taille(elemGeom->NbSe(), nullptr);
   d_epsBB.Change_taille(nddl);
   d_sigHH.Change_taille(nddl);
   for (int i = 1; i <= nddl; i++) {
@@ -111,6 +114,17 @@ void DonnComSolide::Partage(bool (*choix)(int), int taille, Tableau<Vecteur*>& r
     res(i) = v;
     raid(i) = m;
   }
+}
+
+void DonnComSolide::Frontieres(bool face, bool (*choix)(int), const ElemGeomC0& g, int dim)
+{
+  Tableau<const ElemGeomC0*>& geoms = face ? geomFaces : geomAretes;
+  for (int i = 1; i <= geoms.Taille(); i++)
+    if (choix == nullptr || choix(i)) geoms(i) = &g;
+  if (face)
+    Partage(choix, g.Nbne() * dim, residus_externeS, raideurs_externeS);
+  else
+    Partage(choix, g.Nbne() * dim, residus_externeA, raideurs_externeA);
 }
 
 void DonnComSolide::Dimensionne_d2_epsBB()
@@ -140,6 +154,45 @@ DonnComSolide::~DonnComSolide()
     for (int i = 1; i <= t.Taille1(); i++)
       for (int j = 1; j <= t.Taille2(); j++) delete t(i, j);
   }
+}
+
+int& DrapeauxFaces::operator()(int i)
+{
+  KV_VERIF(i >= 1 && i <= nb, "\n erreur, drapeau de la face " << i << " hors des " << nb
+                                  << " faces dimensionnees \n DrapeauxFaces::operator()(int i)\n");
+  return v[i - 1];
+}
+
+void DrapeauxFaces::Dimensionne(int n)
+{
+  if (n > nb_max) n = nb_max;
+  for (int i = nb; i < n; i++) v[i] = 0;
+  if (n > nb) nb = n;
+}
+
+void DrapeauxFaces::Vide() { nb = 0; }
+
+UneFois::~UneFois() { Libere_donnees(); }
+
+void UneFois::Dimensionne_faces(int nb)
+{
+  CalSMsurf_t.Dimensionne(nb);
+  CalSMsurf_tdt.Dimensionne(nb);
+  CalSMRsurf.Dimensionne(nb);
+}
+
+void UneFois::Libere_donnees()
+{
+  delete doCoMemb;
+  doCoMemb = nullptr;
+  CalResPrem_t = CalResPrem_tdt = CalimpPrem = dualSort = 0;
+  CalSMlin_t = CalSMlin_tdt = CalSMRlin = 0;
+  CalSMsurf_t.Vide();
+  CalSMsurf_tdt.Vide();
+  CalSMRsurf.Vide();
+  CalSMvol_t = CalSMvol_tdt = 0;
+  CalDynamique = CalPt_0_t_tdt = 0;
+  nbelem_in_Prog = 0;
 }
 
 }  // namespace solide

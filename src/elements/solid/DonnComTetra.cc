@@ -10,22 +10,8 @@ DonnComTetra::DonnComTetra(ElemGeomC0* main, ElemGeomC0* erreur, ElemGeomC0* mas
     faceTria(n.nbiS, n.nbneS),
     arete(n.nbiA, n.nbneA, PTI_GAUSS)
 {
-  Partage(nullptr, n.nbneA * dim, residus_externeA, raideurs_externeA);
-  Partage(nullptr, n.nbneS * dim, residus_externeS, raideurs_externeS);
-}
-
-UneFois::~UneFois() { Libere_donnees(); }
-
-void UneFois::Libere_donnees()
-{
-  delete doCoMemb;
-  doCoMemb = nullptr;
-  CalResPrem_t = CalResPrem_tdt = CalimpPrem = dualSortTetra = 0;
-  CalSMlin_t = CalSMlin_tdt = CalSMRlin = 0;
-  CalSMsurf_t = CalSMsurf_tdt = CalSMRsurf = 0;
-  CalSMvol_t = CalSMvol_tdt = 0;
-  CalDynamique = CalPt_0_t_tdt = 0;
-  nbelem_in_Prog = 0;
+  Frontieres(false, nullptr, arete, dim);
+  Frontieres(true, nullptr, faceTria, dim);
 }
 
 }  // namespace tetra

@@ -1,67 +1,21 @@
 #ifndef DONNCOMTETRA_H
 #define DONNCOMTETRA_H
 
-// Per-kind records of the tetrahedron family: the counts of a kind (NombresConstruire),
-// its first-time flags and live count (UneFois) and the data every element of the kind
-// shares (DonnComTetra: reference elements, degree-of-freedom layouts, metric, strain and
-// stress variation tensors, result storage). Each concrete kind owns one of each as
-// static members; TetraMemb reaches them through pointers. They are nested in TetraMemb
-// under the names TetraMemb::NombresConstruire, TetraMemb::UneFois, TetraMemb::DonnComTetra.
-// The records have the layout of the hexahedron's; the faces are triangles.
+// Per-kind records of the tetrahedron family: the counts of a kind (NombresConstruire:
+// one form of face, one form of edge) and the data every element of the kind shares
+// (DonnComTetra: the common part, then the triangle of the faces and the segment of the
+// edges); the first-time flags (UneFois) are those of every volume element. They are
+// nested in TetraMemb under the names TetraMemb::NombresConstruire, TetraMemb::UneFois,
+// TetraMemb::DonnComTetra.
 
 #include "elements/solid/DonnComSolide.h"
-#include "reference_elements/GeomTriangle.h"
 #include "reference_elements/GeomSeg.h"
+#include "reference_elements/GeomTriangle.h"
 
 namespace tetra {
 
-// The counts of a kind, all 0 until the kind's own record sets them.
-struct NombresConstruire
-{
-  int nbne = 0;     // nodes of the element
-  int nbneS = 0;    // nodes of one face
-  int nbneA = 0;    // nodes of one edge
-  int nbi = 0;      // points of the main rule (residual, tangent, point states)
-  int nbiEr = 0;    // points of the stress-smoothing and error rule
-  int nbiS = 0;     // points of the face rule
-  int nbiA = 0;     // points of the edge rule
-  int nbiMas = 0;   // points of the mass rule
-  int nbiHour = 0;  // points of the hourglass rule (0: none)
-
-  constexpr NombresConstruire() = default;
-  constexpr NombresConstruire(int ne, int neS, int neA, int i, int iEr, int iS, int iA, int iMas, int iHour)
-    : nbne(ne), nbneS(neS), nbneA(neA), nbi(i), nbiEr(iEr), nbiS(iS), nbiA(iA), nbiMas(iMas), nbiHour(iHour)
-  {
-  }
-};
-
-class DonnComTetra;
-
-// First-time flags and live count of a kind; all zero at program start (constant
-// initialisation, so no static-order question). The flags record which metric quantities
-// the kind's metric has been given; they go back to 0 only with the shared data itself.
-struct UneFois
-{
-  DonnComTetra* doCoMemb = nullptr;  // the kind's shared data (owned), null until built
-  int CalResPrem_t = 0;             // explicit residual at t declared its quantities
-  int CalResPrem_tdt = 0;           // explicit residual at t+dt declared its quantities
-  int CalimpPrem = 0;               // implicit computation declared its quantities
-  int dualSortTetra = 0;             // output calls made for the kind
-  int CalSMlin_t = 0, CalSMlin_tdt = 0, CalSMRlin = 0;     // edge loads
-  int CalSMsurf_t = 0, CalSMsurf_tdt = 0, CalSMRsurf = 0;  // face loads
-  int CalSMvol_t = 0, CalSMvol_tdt = 0;                    // volume loads
-  int CalDynamique = 0;             // mass matrix declared its quantities
-  int CalPt_0_t_tdt = 0;            // physical-point evaluation declared its quantities
-  int nbelem_in_Prog = 0;           // live instances holding the shared data
-
-  constexpr UneFois() = default;
-  UneFois(const UneFois&) = delete;
-  UneFois& operator=(const UneFois&) = delete;
-  // Releases the shared data still held at program end.
-  ~UneFois();
-  // Releases the shared data and lowers every flag: the kind starts afresh.
-  void Libere_donnees();
-};
+using NombresConstruire = solide::NombresFaceArete;
+using UneFois = solide::UneFois;
 
 // Shared data of a kind (nddl = nbne x dimension): the common part (DonnComSolide), then
 // the family's face and edge reference elements. Everything here is owned by the record.
@@ -69,15 +23,15 @@ class DonnComTetra : public solide::DonnComSolide
 {
  public:
   // Builds the whole record for the counts n in dimension dim; takes ownership of the four
-  // reference elements (hourglass may be null) and shares out the edge and face load storage.
+  // reference elements (hourglass may be null) and gives the faces and edges theirs.
   DonnComTetra(ElemGeomC0* main, ElemGeomC0* erreur, ElemGeomC0* masse, ElemGeomC0* hourglass,
-              const NombresConstruire& n, int dim);
+               const NombresConstruire& n, int dim);
   DonnComTetra(const DonnComTetra&) = delete;
   DonnComTetra& operator=(const DonnComTetra&) = delete;
-  ~DonnComTetra() = default;
+  ~DonnComTetra() override = default;
 
-  GeomTriangle faceTria;                      // face reference element (nbiS points, nbneS nodes)
-  GeomSeg arete;                              // edge reference element (nbiA points)
+  GeomTriangle faceTria;  // face reference element (nbiS points, nbneS nodes)
+  GeomSeg arete;          // edge reference element (nbiA points)
 };
 
 }  // namespace tetra

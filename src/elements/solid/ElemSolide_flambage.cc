@@ -1,10 +1,10 @@
-// Hexahedra: geometric and initial stiffness of linear buckling.
+// Volume elements: geometric and initial stiffness of linear buckling.
 
-#include "elements/solid/HexaMemb.h"
+#include "elements/solid/ElemSolide.h"
 
-ElemMeca::MatGeomInit HexaMemb::MatricesGeometrique_Et_Initiale(const ParaAlgoControle& pa)
+ElemMeca::MatGeomInit ElemSolide::MatricesGeometrique_Et_Initiale(const ParaAlgoControle& pa)
 {
-  DonnComHexa& d = doCoMemb();
+  solide::DonnComSolide& d = doCoMemb();
   if (unefois->CalimpPrem == 0)
   {
     // the metric quantities of the implicit computation, which the buckling loop uses too

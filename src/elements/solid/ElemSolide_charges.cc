@@ -1,4 +1,4 @@
-// Loads of the pentahedra: the face, edge or volume is made ready (storage zeroed,
+// Loads of the volume elements: the face, edge or volume is made ready (storage zeroed,
 // frontier, strain computer and metric quantities), then the ElemMeca integrator works
 // with the reference element of the face or edge, chosen by its number on every call.
 
@@ -6,7 +6,7 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "boundary/ElFrontiere.h"
-#include "elements/solid/PentaMemb.h"
+#include "elements/solid/ElemSolide.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
 
@@ -38,28 +38,20 @@ Tableau<Enum_variable_metrique> Liste_frontiere(int usage)
 
 }  // namespace
 
-int PentaMemb::Nbne_face(int num) const
-{
-  return penta::Face_triangulaire(num) ? nombre->nbneStri : nombre->nbneSrec;
-}
-
-int PentaMemb::Nbne_arete(int num) const { return penta::Arete_rec(num) ? nombre->nbneArec : nombre->nbneAtri; }
-
-ElFrontiere* PentaMemb::Prepare_charge(bool face, int num, int usage)
+ElFrontiere* ElemSolide::Prepare_charge(bool face, int num, int usage)
 {
   KV_VERIF(face ? SurfExiste(num) : AreteExiste(num),
            "\n erreur, l'element " << num_elt << " n'a pas de " << (face ? "face " : "arete ") << num
-                                     << " \n PentaMemb::Prepare_charge(...");
-  DonnComPenta& d = doCoMemb();
+                                     << " \n " << famille->classe << "::Prepare_charge(...");
+  solide::DonnComSolide& d = doCoMemb();
   (face ? d.residus_externeS : d.residus_externeA)(num)->Zero();
   if (usage == 2) (face ? d.raideurs_externeS : d.raideurs_externeA)(num)->Initialise(0.);
-  // sizes the face flags of the kind when the element's faces appear
   ElFrontiere* fr = face ? Frontiere_surfacique(num, true) : Frontiere_lineique(num, true);
-  // The face flags are per face number: the triangle and the quadrangle metrics (one per
-  // boundary class) each get the quantities before their first use.
+  // The face flags are per face number: the metric of each face's boundary class gets the
+  // quantities before its first use.
   int* drapeau = nullptr;
   if (face) {
-    penta::DrapeauxFaces& t =
+    solide::DrapeauxFaces& t =
         usage == 0 ? unefois->CalSMsurf_t : usage == 1 ? unefois->CalSMsurf_tdt : unefois->CalSMRsurf;
     drapeau = &t(num);
   }
@@ -72,7 +64,7 @@ ElFrontiere* PentaMemb::Prepare_charge(bool face, int num, int usage)
     *drapeau = 1;
   }
   Tableau<Deformation*>& defs = face ? defSurf : defArete;
-  const int nb = face ? 5 : 9;
+  const int nb = face ? d.elemGeom->NbFe() : d.elemGeom->NbSe();
   if (defs.Taille() < nb) defs.Change_taille(nb, nullptr);
   if (defs(num) == nullptr)
   {
@@ -82,9 +74,9 @@ ElFrontiere* PentaMemb::Prepare_charge(bool face, int num, int usage)
   return fr;
 }
 
-void PentaMemb::Prepare_charge_volume(int usage)
+void ElemSolide::Prepare_charge_volume(int usage)
 {
-  DonnComPenta& d = doCoMemb();
+  solide::DonnComSolide& d = doCoMemb();
   residu->Zero();
   if (usage == 2) raideur->Initialise(0.);
   int* drapeau = usage == 0 ? &unefois->CalSMvol_t : usage == 1 ? &unefois->CalSMvol_tdt : &unefois->CalimpPrem;
@@ -105,116 +97,116 @@ void PentaMemb::Prepare_charge_volume(int usage)
 
 // ---------------------------------------------------------------- force per unit area
 
-Vecteur PentaMemb::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+Vecteur ElemSolide::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
                                             const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SM_charge_surf_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), force,
+  return SM_charge_surf_E(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), force,
                           pt_fonct, pa, false);
 }
 
-Vecteur PentaMemb::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+Vecteur ElemSolide::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
                                               const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SM_charge_surf_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), force,
+  return SM_charge_surf_E(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), force,
                           pt_fonct, pa, true);
 }
 
-Element::ResRaid PentaMemb::SMR_charge_surfacique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+Element::ResRaid ElemSolide::SMR_charge_surfacique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
                                                     const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 2);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SMR_charge_surf_I(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), force,
+  return SMR_charge_surf_I(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), force,
                            pt_fonct, pa);
 }
 
 // ---------------------------------------------------------------- pressure
 
-Vecteur PentaMemb::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+Vecteur ElemSolide::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
                                           const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SM_charge_pres_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), pression,
+  return SM_charge_pres_E(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), pression,
                           pt_fonct, pa, false);
 }
 
-Vecteur PentaMemb::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+Vecteur ElemSolide::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
                                             const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SM_charge_pres_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), pression,
+  return SM_charge_pres_E(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), pression,
                           pt_fonct, pa, true);
 }
 
-Element::ResRaid PentaMemb::SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
+Element::ResRaid ElemSolide::SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
                                                   const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 2);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SMR_charge_pres_I(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), pression,
+  return SMR_charge_pres_I(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), pression,
                            pt_fonct, pa);
 }
 
 // ---------------------------------------------------------------- force per unit length
 
-Vecteur PentaMemb::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+Vecteur ElemSolide::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                           const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(false, numArete, 0);
   const ElemGeomC0& g = doCoMemb().Arete(numArete);
-  return SM_charge_line_E(fr->DdlElem(), numArete, g.TaPhi(), Nbne_arete(numArete), g.TaWi(), force, pt_fonct,
+  return SM_charge_line_E(fr->DdlElem(), numArete, g.TaPhi(), g.Nbne(), g.TaWi(), force, pt_fonct,
                           pa, false);
 }
 
-Vecteur PentaMemb::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+Vecteur ElemSolide::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                             const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(false, numArete, 1);
   const ElemGeomC0& g = doCoMemb().Arete(numArete);
-  return SM_charge_line_E(fr->DdlElem(), numArete, g.TaPhi(), Nbne_arete(numArete), g.TaWi(), force, pt_fonct,
+  return SM_charge_line_E(fr->DdlElem(), numArete, g.TaPhi(), g.Nbne(), g.TaWi(), force, pt_fonct,
                           pa, true);
 }
 
-Element::ResRaid PentaMemb::SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+Element::ResRaid ElemSolide::SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                                   const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(false, numArete, 2);
   const ElemGeomC0& g = doCoMemb().Arete(numArete);
-  return SMR_charge_line_I(fr->DdlElem(), numArete, g.TaPhi(), Nbne_arete(numArete), g.TaWi(), force,
+  return SMR_charge_line_I(fr->DdlElem(), numArete, g.TaPhi(), g.Nbne(), g.TaWi(), force,
                            pt_fonct, pa);
 }
 
 // ---------------------------------------------------------------- force per unit volume
 
-Vecteur PentaMemb::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
+Vecteur ElemSolide::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
                                            const ParaAlgoControle& pa, bool volume_finale)
 {
   Prepare_charge_volume(0);
-  DonnComPenta& d = doCoMemb();
+  solide::DonnComSolide& d = doCoMemb();
   return SM_charge_vol_E(d.tab_ddl, d.elemGeom->TaPhi(), nombre->nbne, d.elemGeom->TaWi(), force, pt_fonct, pa,
                          volume_finale, false);
 }
 
-Vecteur PentaMemb::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
+Vecteur ElemSolide::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
                                              const ParaAlgoControle& pa, bool volume_finale)
 {
   Prepare_charge_volume(1);
-  DonnComPenta& d = doCoMemb();
+  solide::DonnComSolide& d = doCoMemb();
   return SM_charge_vol_E(d.tab_ddl, d.elemGeom->TaPhi(), nombre->nbne, d.elemGeom->TaWi(), force, pt_fonct, pa,
                          volume_finale, true);
 }
 
-Element::ResRaid PentaMemb::SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct,
+Element::ResRaid ElemSolide::SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct,
                                                    const ParaAlgoControle& pa, bool volume_finale)
 {
   Prepare_charge_volume(2);
-  DonnComPenta& d = doCoMemb();
+  solide::DonnComSolide& d = doCoMemb();
   SMR_charge_vol_I(d.tab_ddl, d.elemGeom->TaPhi(), nombre->nbne, d.elemGeom->TaWi(), force, pt_fonct, pa,
                    volume_finale);
   ResRaid el;
@@ -225,63 +217,63 @@ Element::ResRaid PentaMemb::SMR_charge_volumique_I(const Coordonnee& force, Fonc
 
 // ---------------------------------------------------------------- hydrostatic pressure
 
-Vecteur PentaMemb::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+Vecteur ElemSolide::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
                                                const ParaAlgoControle& pa, bool sans_limitation)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SM_charge_hydro_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), N, poidvol,
+  return SM_charge_hydro_E(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), N, poidvol,
                            A, sans_limitation, pa, false);
 }
 
-Vecteur PentaMemb::SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
+Vecteur ElemSolide::SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
                                                  const Coordonnee& A, const ParaAlgoControle& pa,
                                                 bool sans_limitation)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SM_charge_hydro_E(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), N, poidvol,
+  return SM_charge_hydro_E(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), N, poidvol,
                            A, sans_limitation, pa, true);
 }
 
-Element::ResRaid PentaMemb::SMR_charge_hydrostatique_I(const Coordonnee& N, double poidvol, int numFace,
+Element::ResRaid ElemSolide::SMR_charge_hydrostatique_I(const Coordonnee& N, double poidvol, int numFace,
                                                        const Coordonnee& A, const ParaAlgoControle& pa,
                                                       bool sans_limitation)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 2);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SMR_charge_hydro_I(fr->DdlElem(), numFace, g.TaPhi(), Nbne_face(numFace), g.TaWi(), N,
+  return SMR_charge_hydro_I(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), N,
                             poidvol, A, sans_limitation, pa);
 }
 
 // ---------------------------------------------------------------- hydrodynamic load
 
-Vecteur PentaMemb::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+Vecteur ElemSolide::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                                 int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
                                                const ParaAlgoControle& pa)
 {
   Prepare_charge(true, numFace, 0);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SM_charge_hydrodyn_E(poidvol, g.TaPhi(), Nbne_face(numFace), frot_fluid, g.TaWi(), coef_aero_n,
+  return SM_charge_hydrodyn_E(poidvol, g.TaPhi(), g.Nbne(), frot_fluid, g.TaWi(), coef_aero_n,
                               numFace, coef_mul, coef_aero_t, pa, false);
 }
 
-Vecteur PentaMemb::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+Vecteur ElemSolide::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                                   int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
                                                  const ParaAlgoControle& pa)
 {
   Prepare_charge(true, numFace, 1);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SM_charge_hydrodyn_E(poidvol, g.TaPhi(), Nbne_face(numFace), frot_fluid, g.TaWi(), coef_aero_n,
+  return SM_charge_hydrodyn_E(poidvol, g.TaPhi(), g.Nbne(), frot_fluid, g.TaWi(), coef_aero_n,
                               numFace, coef_mul, coef_aero_t, pa, true);
 }
 
-Element::ResRaid PentaMemb::SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol,
+Element::ResRaid ElemSolide::SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol,
                                                         Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
                                                        Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 2);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
-  return SM_charge_hydrodyn_I(poidvol, g.TaPhi(), Nbne_face(numFace), frot_fluid, g.TaWi(),
+  return SM_charge_hydrodyn_I(poidvol, g.TaPhi(), g.Nbne(), frot_fluid, g.TaWi(),
                               fr->DdlElem(), coef_aero_n, numFace, coef_mul, coef_aero_t, pa);
 }

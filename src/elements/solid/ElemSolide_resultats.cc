@@ -1,19 +1,20 @@
-// Results and records of the pentahedra: the point printout behind the kind's banner,
+// Results and records of the volume elements: the point printout behind the kind's banner,
 // the point stresses in absolute axes, the element's share of the stress recovery at the
 // nodes and of the error estimate, typed point values, the restart record and the
 // hourglass set-up.
+
+#include "elements/solid/ElemSolide.h"
 
 #include <iostream>
 #include <ostream>
 #include <string>
 
-#include "elements/solid/PentaMemb.h"
 #include "enums/Enum_variable_metrique.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
 
-void PentaMemb::Declare_liste_t()
+void ElemSolide::Declare_liste_t()
 {
   if (unefois->CalResPrem_t != 0) return;
   Tableau<Enum_variable_metrique> tab(9);
@@ -30,16 +31,16 @@ void PentaMemb::Declare_liste_t()
   unefois->CalResPrem_t = 1;
 }
 
-void PentaMemb::AfficheVarDual_genre(std::ostream& sort, Tableau<std::string>& tab, const char* nom, const char* texte,
-                                     int nb_etoiles)
+void ElemSolide::AfficheVarDual_genre(std::ostream& sort, Tableau<std::string>& tab, const solide::TextesGenre& k)
 {
-  const std::string etoiles(nb_etoiles, '*');
-  sort << "\n" << etoiles << "\n Element " << nom << texte << nombre->nbi << " pt d'integration) " << "\n" << etoiles;
+  const std::string etoiles(k.etoiles, '*');
+  sort << "\n" << etoiles << "\n Element " << k.nom << k.texte_dual << nombre->nbi << k.texte_dual_fin << "\n"
+       << etoiles;
   const int cas = Cas_sortie();
   if (cas != 0) VarDualSort(sort, tab, nombre->nbi, cas);
 }
 
-void PentaMemb::ContraintesAbsolues(Tableau<Vecteur>& tabSig)
+void ElemSolide::ContraintesAbsolues(Tableau<Vecteur>& tabSig)
 {
   // The full list of the computations at t is declared (it holds the one of the absolute
   // stresses), so that the residual at t still finds its own quantities afterwards.
@@ -48,76 +49,68 @@ void PentaMemb::ContraintesAbsolues(Tableau<Vecteur>& tabSig)
   ContraintesEnAbsolues(premier, lesPtIntegMecaInterne.TabSigHH_t(), tabSig);
 }
 
-Element::Er_ResRaid PentaMemb::ContrainteAuNoeud_ResRaid()
+Element::Er_ResRaid ElemSolide::ContrainteAuNoeud_ResRaid()
 {
   Declare_liste_t();
-  DonnComPenta& d = doCoMemb();
+  solide::DonnComSolide& d = doCoMemb();
   SigmaAuNoeud_ResRaid(nombre->nbne, d.elemGeom->TaPhi(), d.elemGeom->TaWi(), d.resErr, d.raidErr,
                        d.elemGeomEr->TaPhi(), d.elemGeomEr->TaWi());
   return Er_ResRaid(&d.resErr, &d.raidErr);
 }
 
-Element::Er_ResRaid PentaMemb::ErreurAuNoeud_ResRaid()
+Element::Er_ResRaid ElemSolide::ErreurAuNoeud_ResRaid()
 {
   Declare_liste_t();
-  DonnComPenta& d = doCoMemb();
+  solide::DonnComSolide& d = doCoMemb();
   Cal_ErrAuxNoeuds(nombre->nbne, d.elemGeom->TaPhi(), d.elemGeom->TaWi(), d.resErr);
   return Er_ResRaid(&d.resErr, &d.raidErr);
 }
 
-void PentaMemb::ErreurElement(int type, double& errElemRelative, double& numerateur, double& denominateur)
+void ElemSolide::ErreurElement(int type, double& errElemRelative, double& numerateur, double& denominateur)
 {
   Declare_liste_t();
-  DonnComPenta& d = doCoMemb();
+  solide::DonnComSolide& d = doCoMemb();
   Cal_ErrElem(type, errElemRelative, numerateur, denominateur, nombre->nbne, d.elemGeom->TaPhi(),
               d.elemGeom->TaWi(), d.elemGeomEr->TaPhi(), d.elemGeomEr->TaWi());
 }
 
-void PentaMemb::ValTensorielle_a_diff_temps(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& enu, int iteg)
+void ElemSolide::ValTensorielle_a_diff_temps(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& enu, int iteg)
 {
   const int cas = Cas_sortie();
-  if (cas == 0) {
-    std::cout << "\n warning: les grandeurs ne sont pas calculees : il faudrait au moins un pas de calcul"
-              << " pour inialiser les conteneurs des tenseurs  resultats ";
-    if (ParaGlob::NiveauImpression() > 3)
-      std::cout << "\n cas non prévu, unefois->dualSortPenta= " << unefois->dualSortPenta
-                << " unefois->CalimpPrem= " << unefois->CalimpPrem
-                << "\n PentaMemb::ValTensorielle_a_diff_temps(Enum_dure enu_t...";
-    Sortie(1);
-  }
+  Verifie_sortie(cas, "ValTensorielle_a_diff_temps");
   Valeurs_Tensorielles(absolue, temps, enu, iteg, cas);
 }
 
-void PentaMemb::Ecriture_base_info(std::ostream& sort, int cas)
+void ElemSolide::Ecriture_base_info(std::ostream& sort, int cas)
 {
   ElemMeca::Ecriture_bas_inf(sort, cas);
   KV_VERIF(cas == 1 || cas == 2, "\nErreur : valeur incorrecte du type d'écriture !\n"
-                                     << "PentaMemb::Ecriture_base_info(ostream& sort,const int cas)" << " cas= " << cas
-                                     << "\n");
+                                     << famille->classe << "::Ecriture_base_info(ostream& sort,const int cas)"
+                                     << " cas= " << cas << "\n");
   lesPtIntegMecaInterne.Ecriture_base_info(sort, cas);
 }
 
-void PentaMemb::Lecture_base_info(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas)
+void ElemSolide::Lecture_base_info(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas)
 {
   ElemMeca::Lecture_bas_inf(ent, tabMaillageNoeud, cas);
   KV_VERIF(cas == 1 || cas == 2, "\nErreur : valeur incorrecte du type de lecture !\n"
-                                     << "PentaMemb::Lecture_base_info(istream& ent,const "
+                                     << famille->classe << "::Lecture_base_info(istream& ent,const "
                                      << "Tableau<Noeud  *> * tabMaillageNoeud,const int cas)" << " cas= " << cas
                                      << "\n");
   if (cas == 1) ConstTabDdl();
   lesPtIntegMecaInterne.Lecture_base_info(ent, cas);
 }
 
-Element* PentaMemb::Complet_Hourglass(LoiAbstraiteGeneral* loi, const BlocGen& bloc)
+Element* ElemSolide::Complet_Hourglass(LoiAbstraiteGeneral* loi, const BlocGen& bloc)
 {
   // A kind without a hourglass reference element always ends with the control off.
   if (doCoMemb().elemGeomHourglass == nullptr) {
     type_stabHourglass = STABHOURGLASS_NON_DEFINIE;
     return this;
   }
-  // The linear wedges are stabilised by the 6-point kind, not by the 2-point PentaL,
-  // which would be the host's own kind for a PentaL.
-  const std::string variante = (id_interpol == QUADRATIQUE || id_interpol == QUADRACOMPL) ? "_cm9pti" : "_cm6pti";
+  const std::string variante = (id_interpol == QUADRATIQUE || id_interpol == QUADRACOMPL)
+                                    ? famille->hourglass_quadratique
+                                    : famille->hourglass_lineaire;
   Init_hourglass_comp(*doCoMemb().elemGeomHourglass, variante, loi, bloc);
   return this;
 }
