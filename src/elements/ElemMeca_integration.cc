@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 #include "control/ParaAlgoControle.h"
 #include "elements/ElemMeca.h"
@@ -75,11 +76,27 @@ bool Variations_base_3D(const Tableau<BaseB>& d_giB, int nddl, double* D)
   return true;
 }
 
+// Component i (0 to 2) along which the three vectors of the packed variation Dk lie (the
+// variation of one coordinate of one node has its vectors along that coordinate), or -1.
+int Direction_unique(const double* Dk)
+{
+  int i_seul = -1;
+  for (int i = 0; i < 3; i++)
+    if (Dk[i] != 0. || Dk[3 + i] != 0. || Dk[6 + i] != 0.)
+    {
+      if (i_seul >= 0) return -1;
+      i_seul = i;
+    }
+  return i_seul < 0 ? 0 : i_seul;
+}
+
 // geom(k, l) = sigma : d2 eps(k, l) for the strain variations of the kinematics,
 // d2 eps_ab(k, l) = (dg_a/dq_k . dg_b/dq_l + dg_b/dq_k . dg_a/dq_l) / 2, computed from the
 // packed base variations D: with sigma symmetric, sigma^ab dg_a/dq_k . dg_b/dq_l. H (9 nddl)
-// is work: sigma^ab dg_a/dq_k for each k. geom is nddl x nddl, by rows, symmetric.
-void Raideur_geometrique_3D(const double* sig, const double* D, int nddl, double* H, double* geom)
+// and dir (nddl) are work: sigma^ab dg_a/dq_k and the direction of each k. When k and l
+// each lie along one direction, the terms off it are exact zeros and are skipped: the
+// same sum. geom is nddl x nddl, by rows, symmetric.
+void Raideur_geometrique_3D(const double* sig, const double* D, int nddl, double* H, int* dir, double* geom)
 {
   // sig: stored components (11, 22, 33, 12, 23, 13)
   const double s[3][3] = {{sig[0], sig[3], sig[5]}, {sig[3], sig[1], sig[4]}, {sig[5], sig[4], sig[2]}};
@@ -89,6 +106,7 @@ void Raideur_geometrique_3D(const double* sig, const double* D, int nddl, double
     double* Hk = H + 9 * k;
     for (int b = 0; b < 3; b++)
       for (int i = 0; i < 3; i++) Hk[3 * b + i] = s[0][b] * Dk[i] + s[1][b] * Dk[3 + i] + s[2][b] * Dk[6 + i];
+    dir[k] = Direction_unique(Dk);
   }
   for (int k = 0; k < nddl; k++)
   {
@@ -97,11 +115,25 @@ void Raideur_geometrique_3D(const double* sig, const double* D, int nddl, double
     {
       const double* Dl = D + 9 * l;
       double g = 0.;
-      for (int j = 0; j < 9; j++) g += Hk[j] * Dl[j];
+      if (dir[k] >= 0 && dir[l] >= 0)
+      {
+        const int i = dir[k];
+        if (dir[l] == i) g = Hk[i] * Dl[i] + Hk[3 + i] * Dl[3 + i] + Hk[6 + i] * Dl[6 + i];
+      }
+      else
+        for (int j = 0; j < 9; j++) g += Hk[j] * Dl[j];
       geom[k * nddl + l] = g;
       geom[l * nddl + k] = g;
     }
   }
+}
+
+// Directions of the base variations (see Raideur_geometrique_3D), kept between calls.
+int* Directions_travail(int nddl)
+{
+  static std::vector<int> dir;
+  if (static_cast<int>(dir.size()) < nddl) dir.resize(nddl);
+  return dir.data();
 }
 
 // True when the stress, every strain variation and every stress variation are stored as
@@ -339,7 +371,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
           double* geom = dsig2 + 6 * nddl;
           double* D = geom + nddl * nddl;
           if (ex->d_giB_tdt != nullptr && Variations_base_3D(*ex->d_giB_tdt, nddl, D))
-            Raideur_geometrique_3D(sigHH.t, D, nddl, D + 9 * nddl, geom);
+            Raideur_geometrique_3D(sigHH.t, D, nddl, D + 9 * nddl, Directions_travail(nddl), geom);
           else
             for (int k = 1; k <= nddl; k++)
               for (int l = 1; l <= k; l++)
