@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 #include "control/ParaAlgoControle.h"
 #include "elements/ElemMeca.h"
@@ -46,13 +47,93 @@ inline void Copie_double(const double* a, double* a2)
 }
 
 // Work of one point evaluation, kept between calls (one evaluation at a time): the doubled
-// stress variations (6 x nddl), then sigma : d2 eps (nddl x nddl).
+// stress variations (6 x nddl), then sigma : d2 eps (nddl x nddl), then the packed base
+// variations and their products with sigma (2 x 9 nddl).
 double* Variations_travail(int nddl)
 {
   static Vecteur travail;
-  const int taille = 6 * nddl + nddl * nddl;
+  const int taille = 6 * nddl + nddl * nddl + 18 * nddl;
   if (travail.Taille() < taille) travail.Change_taille(taille);
   return travail.Pointeur_vect();
+}
+
+// Packs the base variations dg_a/dq_k, k = 1..nddl, into D: the 3 x 3 components of k at
+// 9 (k - 1), vector a at 3 a. False when a base variation is not three vectors of dimension 3.
+bool Variations_base_3D(const Tableau<BaseB>& d_giB, int nddl, double* D)
+{
+  if (d_giB.Taille() != nddl) return false;
+  for (int k = 0; k < nddl; k++)
+  {
+    const BaseB& b = d_giB(k + 1);
+    if (b.NbVecteur() != 3) return false;
+    for (int a = 0; a < 3; a++)
+    {
+      const double* v = b.Composantes(a + 1, 3);
+      if (v == nullptr) return false;
+      for (int i = 0; i < 3; i++) D[9 * k + 3 * a + i] = v[i];
+    }
+  }
+  return true;
+}
+
+// Component i (0 to 2) along which the three vectors of the packed variation Dk lie (the
+// variation of one coordinate of one node has its vectors along that coordinate), or -1.
+int Direction_unique(const double* Dk)
+{
+  int i_seul = -1;
+  for (int i = 0; i < 3; i++)
+    if (Dk[i] != 0. || Dk[3 + i] != 0. || Dk[6 + i] != 0.)
+    {
+      if (i_seul >= 0) return -1;
+      i_seul = i;
+    }
+  return i_seul < 0 ? 0 : i_seul;
+}
+
+// geom(k, l) = sigma : d2 eps(k, l) for the strain variations of the kinematics,
+// d2 eps_ab(k, l) = (dg_a/dq_k . dg_b/dq_l + dg_b/dq_k . dg_a/dq_l) / 2, computed from the
+// packed base variations D: with sigma symmetric, sigma^ab dg_a/dq_k . dg_b/dq_l. H (9 nddl)
+// and dir (nddl) are work: sigma^ab dg_a/dq_k and the direction of each k. When k and l
+// each lie along one direction, the terms off it are exact zeros and are skipped: the
+// same sum. geom is nddl x nddl, by rows, symmetric.
+void Raideur_geometrique_3D(const double* sig, const double* D, int nddl, double* H, int* dir, double* geom)
+{
+  // sig: stored components (11, 22, 33, 12, 23, 13)
+  const double s[3][3] = {{sig[0], sig[3], sig[5]}, {sig[3], sig[1], sig[4]}, {sig[5], sig[4], sig[2]}};
+  for (int k = 0; k < nddl; k++)
+  {
+    const double* Dk = D + 9 * k;
+    double* Hk = H + 9 * k;
+    for (int b = 0; b < 3; b++)
+      for (int i = 0; i < 3; i++) Hk[3 * b + i] = s[0][b] * Dk[i] + s[1][b] * Dk[3 + i] + s[2][b] * Dk[6 + i];
+    dir[k] = Direction_unique(Dk);
+  }
+  for (int k = 0; k < nddl; k++)
+  {
+    const double* Hk = H + 9 * k;
+    for (int l = 0; l <= k; l++)
+    {
+      const double* Dl = D + 9 * l;
+      double g = 0.;
+      if (dir[k] >= 0 && dir[l] >= 0)
+      {
+        const int i = dir[k];
+        if (dir[l] == i) g = Hk[i] * Dl[i] + Hk[3 + i] * Dl[3 + i] + Hk[6 + i] * Dl[6 + i];
+      }
+      else
+        for (int j = 0; j < 9; j++) g += Hk[j] * Dl[j];
+      geom[k * nddl + l] = g;
+      geom[l * nddl + k] = g;
+    }
+  }
+}
+
+// Directions of the base variations (see Raideur_geometrique_3D), kept between calls.
+int* Directions_travail(int nddl)
+{
+  static std::vector<int> dir;
+  if (static_cast<int>(dir.size()) < nddl) dir.resize(nddl);
+  return dir.data();
 }
 
 // True when the stress, every strain variation and every stress variation are stored as
@@ -284,16 +365,22 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
           double s2[6];
           Copie_double(sigHH.t, s2);
           const double* dj = d_jacobien.Pointeur_vect();
-          // sigma : d2 eps, symmetric in (k, l): the second variations are stored mirrored
+          // sigma : d2 eps, symmetric in (k, l); the second variations of the strain are half
+          // those of the metric, so they come from the base variations when these are at hand
+          // (a few hundred bytes, against one tensor per pair)
           double* geom = dsig2 + 6 * nddl;
-          for (int k = 1; k <= nddl; k++)
-            for (int l = 1; l <= k; l++)
-            {
-              const TenseurBB& d2kl = *d2(k, l);
-              const double g = d2kl.Dimension() == 3 ? Contraction_sym3_double(s2, d2kl.t) : (sigHH && d2kl);
-              geom[(k - 1) * nddl + (l - 1)] = g;
-              geom[(l - 1) * nddl + (k - 1)] = g;
-            }
+          double* D = geom + nddl * nddl;
+          if (ex->d_giB_tdt != nullptr && Variations_base_3D(*ex->d_giB_tdt, nddl, D))
+            Raideur_geometrique_3D(sigHH.t, D, nddl, D + 9 * nddl, Directions_travail(nddl), geom);
+          else
+            for (int k = 1; k <= nddl; k++)
+              for (int l = 1; l <= k; l++)
+              {
+                const TenseurBB& d2kl = *d2(k, l);
+                const double g = d2kl.Dimension() == 3 ? Contraction_sym3_double(s2, d2kl.t) : (sigHH && d2kl);
+                geom[(k - 1) * nddl + (l - 1)] = g;
+                geom[(l - 1) * nddl + (k - 1)] = g;
+              }
           for (int k = 1; k <= nddl; k++)
           {
             const TenseurBB& dk = *d_epsBB(k);
