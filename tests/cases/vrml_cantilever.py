@@ -2,8 +2,8 @@
 - during the calculation: the deformed meshes of increments 1 and 2, coloured by the
   vertical displacement;
 - replayed from its .CVisu after the calculation: the initial mesh and the deformed
-  meshes of every saved increment (an animation when the isovalue and animation orders
-  are there, with the meshes coloured by the displacement).
+  meshes of every saved increment, then the same coloured by the displacement and
+  animated.
 Every .wrl written is read with no error and no warning by tovrmlx3d (view3dscene); the
 last deformed coordinates are the initial ones plus the displacements of the end-of-run
 file; a second replay in the same folder starts the file afresh."""
@@ -187,6 +187,13 @@ def main():
         couleurs = re.findall(r"color DEF couleur\d+ Color \{\s*color \[(.*?)\]", texte, re.S)
         ech.verifie(len(couleurs) == n and all(c.count(",") == NOEUDS for c in couleurs),
                     "%d noeuds de couleurs, %s couleurs" % (len(couleurs), [c.count(",") for c in couleurs]))
+        # three increments drawn from the increment 0: the animation morphs the mesh through
+        # them and makes only the current increment's shape opaque
+        ech.verifie(texte.count("DEF Clock TimeSensor") == 1, "horloge de l'animation")
+        ech.verifie(texte.count("CoordinateInterpolator") == 1, "interpolateur de coordonnees")
+        ech.verifie(texte.count("ScalarInterpolator") == n, "%d interpolateurs de transparence"
+                    % texte.count("ScalarInterpolator"))
+        ech.verifie(texte.count("set_transparency") == n, "routes vers les matieres")
     print("fichiers VRML lus par tovrmlx3d")
     ech.fin()
 

@@ -32,6 +32,23 @@ class ParGenre : public ::testing::TestWithParam<Genre>
 };
 INSTANTIATE_TEST_SUITE_P(Barres, ParGenre, ::testing::ValuesIn(Genres()), NomGenre);
 
+// The straight bars alone, and the axisymmetric ones alone.
+std::vector<Genre> GenresAxi(bool axi)
+{
+  std::vector<Genre> r;
+  for (const Genre& g : Genres())
+    if (g.axi == axi) r.push_back(g);
+  return r;
+}
+class ParGenreDroit : public ParGenre
+{
+};
+class ParGenreAxi : public ParGenre
+{
+};
+INSTANTIATE_TEST_SUITE_P(Barres, ParGenreDroit, ::testing::ValuesIn(GenresAxi(false)), NomGenre);
+INSTANTIATE_TEST_SUITE_P(Barres, ParGenreAxi, ::testing::ValuesIn(GenresAxi(true)), NomGenre);
+
 const Genre& G(const char* nom)
 {
   for (const Genre& g : Genres())
@@ -252,10 +269,9 @@ TEST(Barres, HourglassToujoursArrete)
 // section held: sigma = E (1 - 1/lambda^2) / 2 (Cauchy stress from the Almansi strain),
 // residual -N e1 at the far end, +N e1 at the near end, N = sigma S0, nothing at the middle
 // node; the element volume is the current one, S0 lambda L0.
-TEST_P(ParGenre, EtirementGrandeRotationSectionFixe)
+TEST_P(ParGenreDroit, EtirementGrandeRotationSectionFixe)
 {
   const Genre& g = GetParam();
-  if (g.axi) GTEST_SKIP() << "straight bars";
   Etirement t;
   Element1 e(g, t.Initial(g), 0.01, false);
   const std::vector<Coordonnee> xf = t.Final(g);
@@ -301,10 +317,9 @@ TEST(Barres, PetitAllongement)
 // The same with the section update: over one step from rest the volume ratio is
 // 3K / (3K - sigma) and the length ratio lambda, so S = S0 / lambda * 3K / (3K - sigma),
 // K = E / (3 (1 - 2 nu)); the bar force is sigma S.
-TEST_P(ParGenre, EtirementSectionVariable)
+TEST_P(ParGenreDroit, EtirementSectionVariable)
 {
   const Genre& g = GetParam();
-  if (g.axi) GTEST_SKIP() << "straight bars";
   Etirement t;
   Element1 e(g, t.Initial(g), 0.01, true);
   const std::vector<Coordonnee> xf = t.Final(g);
@@ -328,10 +343,10 @@ TEST_P(ParGenre, EtirementSectionVariable)
 }
 
 // With the section held, the tangent is the derivative of the residual (central differences).
-TEST_P(ParGenre, TangenteDifferencesCentrees)
+TEST_P(ParGenreDroit, TangenteDifferencesCentrees)
 {
   const Genre& g = GetParam();
-  if (g.axi) GTEST_SKIP() << "the thickness update is not differentiated in the tangent";
+  // (the thickness update of the axisymmetric bars is not differentiated in the tangent)
   Etirement t;
   Element1 e(g, t.Initial(g), 0.02, false);
   std::vector<Coordonnee> xf = t.Final(g);
@@ -358,18 +373,17 @@ TEST_P(ParGenre, TangenteDifferencesCentrees)
 }
 
 // Mass of the straight kinds (the axisymmetric ones in their own program).
-TEST_P(ParGenre, Masse)
+TEST_P(ParGenreDroit, Masse)
 {
-  if (GetParam().axi) GTEST_SKIP() << "in the axisymmetric workspace";
+  // (the axisymmetric masses are checked in the axisymmetric workspace)
   Verifie_masse(GetParam());
 }
 
 // The axisymmetric volume of a radial bar at rest from the axis to r = 1: pi r^2 h (the
 // circumference is in the Jacobian).
-TEST_P(ParGenre, VolumeAxisymetrique)
+TEST_P(ParGenreAxi, VolumeAxisymetrique)
 {
   const Genre& g = GetParam();
-  if (!g.axi) GTEST_SKIP();
   Element1 e(g, Segment(g, Coordonnee(0., 0.3, 0.), Coordonnee(1., 0.3, 0.)), 0.1);
   const Vecteur& R = *e.el->Calcul_implicit(e.pa).res;
   EXPECT_NEAR(e.el->Volume(), M_PI * 0.1, 1e-12);
@@ -380,10 +394,9 @@ TEST_P(ParGenre, VolumeAxisymetrique)
 // Buckling matrices at a stretched state, the section held: the geometric stiffness of a
 // 2-node bar is the classic (N / l) [[I, -I], [-I, I]], N = sigma S the bar force, l its
 // current length; both matrices go with the section, and each element gets its own.
-TEST_P(ParGenre, MatricesDeFlambage)
+TEST_P(ParGenreDroit, MatricesDeFlambage)
 {
   const Genre& g = GetParam();
-  if (g.axi) GTEST_SKIP() << "straight bars";
   Etirement t;
   Element1 e(g, t.Initial(g), 0.02, false), f(g, t.Initial(g), 0.01, false);
   const std::vector<Coordonnee> xf = t.Final(g);
@@ -417,10 +430,10 @@ TEST_P(ParGenre, MatricesDeFlambage)
 }
 
 // A law that does nothing mechanically: zero residual, zero volume.
-TEST_P(ParGenre, LoiRien)
+TEST_P(ParGenreDroit, LoiRien)
 {
   const Genre& g = GetParam();
-  if (g.axi) GTEST_SKIP() << "a 1D law";
+  // (a 1D law: straight bars only)
   Loi_rien1D rien;
   Etirement t;
   Element1 e(g, t.Initial(g), 0.01, true, &rien);
