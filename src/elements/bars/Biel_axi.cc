@@ -51,26 +51,26 @@ Element* Biel_axi::ConstrucElementbiel::NouvelElement(int num_maillage, int num_
 // An axisymmetric bar exists only in a problem of dimension 3.
 bool Biel_axi::ConstrucElementbiel::Element_possible() { return ParaGlob::Dimension() == 3; }
 
-Biel_axi::Biel_axi() : BielMemb() { doCo = Construit(0, nullptr, unefois, nombre_V, K_Biel_axi); }
+Biel_axi::Biel_axi() : BielAxiMemb() { doCo = Construit(0, nullptr, unefois, nombre_V, K_Biel_axi); }
 
-Biel_axi::Biel_axi(int num_maillage, int num_elt) : BielMemb(num_maillage, num_elt, BIE1, SEG_AXI)
+Biel_axi::Biel_axi(int num_maillage, int num_elt) : BielAxiMemb(num_maillage, num_elt, BIE1, SEG_AXI)
 {
   doCo = Construit(1, nullptr, unefois, nombre_V, K_Biel_axi);
 }
 
 Biel_axi::Biel_axi(double epai, int num_maillage, int num_elt)
-  : BielMemb(num_maillage, num_elt, BIE1, SEG_AXI), donnee_specif(epai)
+  : BielAxiMemb(num_maillage, num_elt, BIE1, SEG_AXI), donnee_specif(epai)
 {
   doCo = Construit(1, nullptr, unefois, nombre_V, K_Biel_axi);
 }
 
 Biel_axi::Biel_axi(double epai, int num_maillage, int num_elt, const Tableau<Noeud*>& tab)
-  : BielMemb(num_maillage, num_elt, BIE1, SEG_AXI, tab), donnee_specif(epai)
+  : BielAxiMemb(num_maillage, num_elt, BIE1, SEG_AXI, tab), donnee_specif(epai)
 {
   doCo = Construit(2, &tab, unefois, nombre_V, K_Biel_axi);
 }
 
-Biel_axi::Biel_axi(const Biel_axi& a) : BielMemb(a), donnee_specif(a.donnee_specif) { Construit_copie(unefois); }
+Biel_axi::Biel_axi(const Biel_axi& a) : BielAxiMemb(a), donnee_specif(a.donnee_specif) { Construit_copie(unefois); }
 
 Biel_axi::~Biel_axi()
 {

@@ -51,26 +51,26 @@ Element* Biel_axiQ::ConstrucElementbiel::NouvelElement(int num_maillage, int num
 // An axisymmetric bar exists only in a problem of dimension 3.
 bool Biel_axiQ::ConstrucElementbiel::Element_possible() { return ParaGlob::Dimension() == 3; }
 
-Biel_axiQ::Biel_axiQ() : BielMemb() { doCo = Construit(0, nullptr, unefois, nombre_V, K_Biel_axiQ); }
+Biel_axiQ::Biel_axiQ() : BielAxiMemb() { doCo = Construit(0, nullptr, unefois, nombre_V, K_Biel_axiQ); }
 
-Biel_axiQ::Biel_axiQ(int num_maillage, int num_elt) : BielMemb(num_maillage, num_elt, BIE2, SEG_AXI)
+Biel_axiQ::Biel_axiQ(int num_maillage, int num_elt) : BielAxiMemb(num_maillage, num_elt, BIE2, SEG_AXI)
 {
   doCo = Construit(1, nullptr, unefois, nombre_V, K_Biel_axiQ);
 }
 
 Biel_axiQ::Biel_axiQ(double epai, int num_maillage, int num_elt)
-  : BielMemb(num_maillage, num_elt, BIE2, SEG_AXI), donnee_specif(epai)
+  : BielAxiMemb(num_maillage, num_elt, BIE2, SEG_AXI), donnee_specif(epai)
 {
   doCo = Construit(1, nullptr, unefois, nombre_V, K_Biel_axiQ);
 }
 
 Biel_axiQ::Biel_axiQ(double epai, int num_maillage, int num_elt, const Tableau<Noeud*>& tab)
-  : BielMemb(num_maillage, num_elt, BIE2, SEG_AXI, tab), donnee_specif(epai)
+  : BielAxiMemb(num_maillage, num_elt, BIE2, SEG_AXI, tab), donnee_specif(epai)
 {
   doCo = Construit(2, &tab, unefois, nombre_V, K_Biel_axiQ);
 }
 
-Biel_axiQ::Biel_axiQ(const Biel_axiQ& a) : BielMemb(a), donnee_specif(a.donnee_specif) { Construit_copie(unefois); }
+Biel_axiQ::Biel_axiQ(const Biel_axiQ& a) : BielAxiMemb(a), donnee_specif(a.donnee_specif) { Construit_copie(unefois); }
 
 Biel_axiQ::~Biel_axiQ()
 {

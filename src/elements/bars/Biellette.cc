@@ -48,26 +48,26 @@ Element* Biellette::ConstrucElementbiel::NouvelElement(int num_maillage, int num
   return new Biellette(num_maillage, num_elt);
 }
 
-Biellette::Biellette() : BielMemb() { doCo = Construit(0, nullptr, unefois, nombre_V, K_Biellette); }
+Biellette::Biellette() : BielDroiteMemb() { doCo = Construit(0, nullptr, unefois, nombre_V, K_Biellette); }
 
-Biellette::Biellette(int num_maillage, int num_elt) : BielMemb(num_maillage, num_elt, BIE1, POUT)
+Biellette::Biellette(int num_maillage, int num_elt) : BielDroiteMemb(num_maillage, num_elt, BIE1, POUT)
 {
   doCo = Construit(1, nullptr, unefois, nombre_V, K_Biellette);
 }
 
 Biellette::Biellette(double sect, int num_maillage, int num_elt)
-  : BielMemb(num_maillage, num_elt, BIE1, POUT), donnee_specif(sect)
+  : BielDroiteMemb(num_maillage, num_elt, BIE1, POUT), donnee_specif(sect)
 {
   doCo = Construit(1, nullptr, unefois, nombre_V, K_Biellette);
 }
 
 Biellette::Biellette(double sect, int num_maillage, int num_elt, const Tableau<Noeud*>& tab)
-  : BielMemb(num_maillage, num_elt, BIE1, POUT, tab), donnee_specif(sect)
+  : BielDroiteMemb(num_maillage, num_elt, BIE1, POUT, tab), donnee_specif(sect)
 {
   doCo = Construit(2, &tab, unefois, nombre_V, K_Biellette);
 }
 
-Biellette::Biellette(const Biellette& a) : BielMemb(a), donnee_specif(a.donnee_specif) { Construit_copie(unefois); }
+Biellette::Biellette(const Biellette& a) : BielDroiteMemb(a), donnee_specif(a.donnee_specif) { Construit_copie(unefois); }
 
 Biellette::~Biellette()
 {

@@ -48,26 +48,26 @@ Element* BielletteQ::ConstrucElementbielQ::NouvelElement(int num_maillage, int n
   return new BielletteQ(num_maillage, num_elt);
 }
 
-BielletteQ::BielletteQ() : BielMemb() { doCo = Construit(0, nullptr, unefois, nombre_V, K_BielletteQ); }
+BielletteQ::BielletteQ() : BielDroiteMemb() { doCo = Construit(0, nullptr, unefois, nombre_V, K_BielletteQ); }
 
-BielletteQ::BielletteQ(int num_maillage, int num_elt) : BielMemb(num_maillage, num_elt, BIE2, POUT)
+BielletteQ::BielletteQ(int num_maillage, int num_elt) : BielDroiteMemb(num_maillage, num_elt, BIE2, POUT)
 {
   doCo = Construit(1, nullptr, unefois, nombre_V, K_BielletteQ);
 }
 
 BielletteQ::BielletteQ(double sect, int num_maillage, int num_elt)
-  : BielMemb(num_maillage, num_elt, BIE2, POUT), donnee_specif(sect)
+  : BielDroiteMemb(num_maillage, num_elt, BIE2, POUT), donnee_specif(sect)
 {
   doCo = Construit(1, nullptr, unefois, nombre_V, K_BielletteQ);
 }
 
 BielletteQ::BielletteQ(double sect, int num_maillage, int num_elt, const Tableau<Noeud*>& tab)
-  : BielMemb(num_maillage, num_elt, BIE2, POUT, tab), donnee_specif(sect)
+  : BielDroiteMemb(num_maillage, num_elt, BIE2, POUT, tab), donnee_specif(sect)
 {
   doCo = Construit(2, &tab, unefois, nombre_V, K_BielletteQ);
 }
 
-BielletteQ::BielletteQ(const BielletteQ& a) : BielMemb(a), donnee_specif(a.donnee_specif) { Construit_copie(unefois); }
+BielletteQ::BielletteQ(const BielletteQ& a) : BielDroiteMemb(a), donnee_specif(a.donnee_specif) { Construit_copie(unefois); }
 
 BielletteQ::~BielletteQ()
 {

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "elements/Sect.h"
-#include "elements/bars/BielMemb.h"
+#include "elements/bars/BielDroiteMemb.h"
 
 class Courbe1D;
 class Fonction_nD;
 
-class BielletteQ : public BielMemb
+class BielletteQ : public BielDroiteMemb
 {
  public:
   // The section datum of one element.
@@ -61,13 +61,7 @@ class BielletteQ : public BielMemb
   BielletteQ& operator=(const BielletteQ&) = delete;
   ~BielletteQ() override;
 
-  // Section at TEMPS_0, TEMPS_t, TEMPS_tdt (0 for another time).
-  double S(Enum_dure temps) const { return Scalaire(temps); }
-  double Section(Enum_dure temps, const Coordonnee&) override { return S(temps); }
-  double SectionMoyenne(Enum_dure temps) override { return S(temps); }
   const Donnee_specif& Donnees_specif() const { return donnee_specif; }
-  // Update of the section and of the points' volumes (see BielMemb::Cal_scalaire_et_vol_pti).
-  double CalSectionMoyenne_et_vol_pti(bool atdt) { return Cal_scalaire_et_vol_pti(atdt); }
 
   Element* Nevez_copie() const override { return new BielletteQ(*this); }
   void AfficheVarDual(std::ostream& sort, Tableau<std::string>& tab) override;
@@ -82,54 +76,12 @@ class BielletteQ : public BielMemb
     Grandeur_particuliere_biel(absolue, liTQ, iteg);
   }
 
-  // ---- external loads (bodies in BielletteQ_charges.cc); the results live in the kind's
-  // shared storage or are returned by value
-  Vecteur SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                  bool volume_finale) override;
-  Vecteur SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                    bool volume_finale) override;
-  ResRaid SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                 bool volume_finale) override;
-  Vecteur SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                   const ParaAlgoControle& pa) override;
-  ResRaid SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                      const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                        const ParaAlgoControle& pa) override;
-  ResRaid SMR_charge_lineique_Suiv_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                     const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                       const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                         int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                         const ParaAlgoControle& pa) override;
-  ResRaid SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                      int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                      const ParaAlgoControle& pa) override;
-
  protected:
   double& Valeur_scalaire(Enum_dure temps) override;
   bool Variation_scalaire() const override { return donnee_specif.variation; }
   void Change_variation(bool v) override { donnee_specif.variation = v; }
 
  private:
-  // Explicit load routines (bodies in BielletteQ_charges.cc): atdt is the time level of the
-  // call; each returns a new vector.
-  Vecteur SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
-                                const ParaAlgoControle& pa, bool volume_finale);
-  Vecteur SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                               const ParaAlgoControle& pa);
-  Vecteur SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                                    const ParaAlgoControle& pa);
-  Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                     int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
-                                     const ParaAlgoControle& pa);
-
   Donnee_specif donnee_specif;  // section of the element
 };
 
