@@ -89,6 +89,12 @@ class BlocCharge : public T
   // the block is then left as it was before the call.
   void Lecture(UtilLecture& entreePrinc);
 
+  // Command template of the options: a console menu (curve, load function, scale, time
+  // window, and the attribute offered when attribut is not "_") whose answers are kept in
+  // the block and appended to sort in the order Lecture reads them (the scale after each
+  // name given). Ends on f, 0, an empty answer or the end of input.
+  void Info_commande_BlocCharge(std::ostream& sort, const std::string& attribut_offert);
+
   const std::string& NomCourbeCharge() const { return nom_courbe; }  // empty: no curve
   const std::string& NomF_charge() const { return nom_f_charge; }    // empty: no function
   double Echelle_courbe() const { return echelle; }
