@@ -67,6 +67,8 @@ class PTorseurPonct : public BlocGen
   // centre_= ..." written to the command file being built; false, with nothing written,
   // when the user stops a menu (or the input ends before the record is complete).
   bool Info_commande_Charges(bool plusieurs_maillages, UtilLecture& entreePrinc);
+  // The same dialogue writing the record on sort (only when it is complete).
+  bool Info_commande_Charges(bool plusieurs_maillages, std::ostream& sort);
 
   // Prints the torsor on standard output.
   void Affiche() const;
