@@ -66,8 +66,8 @@ bool Reference_noeuds(std::string& ref)
   return Reference("\n nom de la reference de noeuds associee? ", 'N', "de noeud ", ref);
 }
 
-// One displacement of the space dimension, by name or by number; empty after "f" (when
-// fin_permise), a wrong answer or the end of input.
+// One displacement of the space dimension, by name or by number; empty after "f" or the
+// end of input, and after a wrong answer unless fin_permise, which then gives "?".
 std::string Choix_deplacement(bool fin_permise)
 {
   static const char* const noms[] = {"UX", "UY", "UZ"};
@@ -80,8 +80,9 @@ std::string Choix_deplacement(bool fin_permise)
   for (int i = 0; i < dim; ++i)
     if (rep == noms[i] || Minuscules(rep) == Minuscules(noms[i]) || rep == ChangeEntierSTring(i + 1))
       return noms[i];
-  if (!(fin_permise && Minuscules(rep) == "f")) std::cout << "\n *** choix non valide !";
-  return std::string();
+  if (Minuscules(rep) == "f" && (fin_permise || Fin_console())) return std::string();
+  std::cout << "\n *** choix non valide !";
+  return (fin_permise && !Fin_console()) ? "?" : std::string();
 }
 
 // Value of one component of the tangent; false at the end of input.
@@ -387,6 +388,7 @@ void DdlLim::Info_commande_DdlLim(std::ostream& sort, bool avec_nom_maillage) co
           while (true)
           {
             const std::string d = Choix_deplacement(true);
+            if (d == "?") continue;  // a wrong answer: asked again
             if (d.empty()) break;
             bool deja = false;
             for (const std::string& e : lus) deja = deja || e == d;
