@@ -149,6 +149,7 @@ TEST_F(ModeleCharge, ChaqueChargeRelueDonneLesValeursRepondues)
   {
     SCOPED_TRACE(c.nom);
     const GabaritConsole g = Construire(c.reponses);
+    EXPECT_EQ(g.sorties, 0);
     Charge relu, attendu;
     ASSERT_TRUE(Relire(g.fichier, relu)) << g.fichier;
     ASSERT_TRUE(Relire("charges\n" + c.attendu + "\n", attendu)) << c.attendu;
@@ -163,13 +164,16 @@ TEST_F(ModeleCharge, LigneDeSectionEtFinImmediate)
   for (const char* reponses : {"", "o\nf\n", "o\n\n", "o\n0\n"})
   {
     const GabaritConsole g = Construire(reponses);
+    EXPECT_EQ(g.sorties, 0);
     ASSERT_GE(g.fichier.size(), section.size());
     EXPECT_EQ(g.fichier.substr(g.fichier.size() - section.size()), section) << reponses;
   }
   // an empty answer at the menu of the options writes nothing after the values
   const GabaritConsole g = Construire("o\n6\nF_haut\n3.5\n\nf\n");
+  EXPECT_EQ(g.sorties, 0);
   EXPECT_NE(g.fichier.find(section + "\nF_haut PRESSION 3.5 \n"), std::string::npos) << g.fichier;
   const GabaritConsole g2 = Construire("", true);
+  EXPECT_EQ(g2.sorties, 0);
   EXPECT_NE(g2.console.find("\n cas non implante pour l'instant mais c'est en cours ! "), std::string::npos);
   EXPECT_EQ(g2.fichier.find("typecharge"), std::string::npos);
 }
@@ -199,6 +203,7 @@ TEST_F(ModeleCharge, RefusNEcriventRien)
   for (const Refus& r : refus)
   {
     const GabaritConsole g = Construire(r.reponses);
+    EXPECT_EQ(g.sorties, 0);
     EXPECT_NE(g.console.find(r.message), std::string::npos) << r.reponses << "\n" << g.console;
     Charge relu;
     ASSERT_TRUE(Relire(g.fichier, relu)) << g.fichier;
@@ -254,6 +259,7 @@ TEST_F(ModeleCharge, FinDEntreeAChaqueQuestion)
       const std::string partiel = script.substr(0, n);
       SCOPED_TRACE(partiel);
       const GabaritConsole g = Construire(partiel);
+      EXPECT_EQ(g.sorties, 0);
       Charge relu;
       ASSERT_TRUE(Relire(g.fichier, relu)) << g.fichier;
       EXPECT_LE(Nb_blocs(relu), Nb_blocs(complet));

@@ -140,6 +140,7 @@ TEST_F(ModeleDivers, ChaqueListeRelueDonneLesValeursRepondues)
   {
     SCOPED_TRACE(c.nom);
     const GabaritConsole g = Construire(c.reponses, c.gabarit);
+    EXPECT_EQ(g.sorties, 0);
     DiversStockage relu, attendu;
     ASSERT_TRUE(Relire(g.fichier, relu)) << g.fichier;
     ASSERT_TRUE(Relire(c.attendu, attendu));
@@ -151,10 +152,12 @@ TEST_F(ModeleDivers, ChaqueListeRelueDonneLesValeursRepondues)
 TEST_F(ModeleDivers, LignesEcritesPourUneListe)
 {
   const GabaritConsole g1 = Construire("o\n1\nE_tout\n1\n0.5\nf\n");
+  EXPECT_EQ(g1.sorties, 0);
   EXPECT_NE(g1.fichier.find("\n#    --- divers stockages (1) -------       \n epaisseurs   #--------# \nE_tout 0.5 "),
             std::string::npos)
       << g1.fichier;
   const GabaritConsole g2 = Construire("o\n12\nN_bord\n1\nUX\nf\n");
+  EXPECT_EQ(g2.sorties, 0);
   EXPECT_NE(g2.fichier.find("\n\n statistique_sur_RefNoeuds_   #--------# "
                             "\n#----------------------------------------------------\nN_bord   un_ddl_etendu_ UX "),
             std::string::npos)
@@ -166,11 +169,13 @@ TEST_F(ModeleDivers, FinImmediateEcritSeulementLEntete)
   for (const char* reponses : {"", "o\nf\n", "o\n\n", "o\n0\n"})
   {
     const GabaritConsole g = Construire(reponses);
+    EXPECT_EQ(g.sorties, 0);
     const std::string entete = "\n#    --- divers stockages (1) -------       ";
     ASSERT_GE(g.fichier.size(), entete.size());
     EXPECT_EQ(g.fichier.substr(g.fichier.size() - entete.size()), entete) << reponses;
   }
   const GabaritConsole g = Construire("", 2);
+  EXPECT_EQ(g.sorties, 0);
   EXPECT_NE(g.fichier.find("\n#    --- divers stockages (2) -------       "), std::string::npos);
 }
 
@@ -196,10 +201,12 @@ TEST_F(ModeleDivers, RefusEtErreursNEcriventRien)
   for (const Refus& r : refus)
   {
     const GabaritConsole g = Construire(r.reponses);
+    EXPECT_EQ(g.sorties, 0);
     EXPECT_NE(g.console.find(r.message), std::string::npos) << r.reponses << "\n" << g.console;
     EXPECT_EQ(g.fichier.find("#--------#"), std::string::npos) << r.reponses << "\n" << g.fichier;
   }
   const GabaritConsole g = Construire("o\n3\nf\n", 2);
+  EXPECT_EQ(g.sorties, 0);
   EXPECT_NE(g.console.find("\n Erreur on attendait un entier entre 0 et 2 !!, "), std::string::npos);
 }
 
@@ -224,6 +231,7 @@ TEST_F(ModeleDivers, FinDEntreeAChaqueQuestion)
       const std::string partiel = script.substr(0, n);
       SCOPED_TRACE(partiel);
       const GabaritConsole g = Construire(partiel);
+      EXPECT_EQ(g.sorties, 0);
       DiversStockage relu;
       ASSERT_TRUE(Relire(g.fichier, relu)) << g.fichier;
       EXPECT_LE(Nb_blocs(relu), Nb_blocs(complet));

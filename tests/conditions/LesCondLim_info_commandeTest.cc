@@ -153,6 +153,7 @@ TEST_F(ModeleCondLim, ChaqueConditionRelueDonneLesValeursRepondues)
   {
     SCOPED_TRACE(c.nom);
     const GabaritConsole g = Construire(c.reponses, c.section);
+    EXPECT_EQ(g.sorties, 0);
     LesCondLim relu, attendu;
     ASSERT_TRUE(Relire(g.fichier, relu)) << g.fichier;
     ASSERT_TRUE(Relire(c.attendu, attendu)) << c.attendu;
@@ -166,6 +167,7 @@ TEST_F(ModeleCondLim, ChaqueConditionRelueDonneLesValeursRepondues)
 TEST_F(ModeleCondLim, LignesDeSection)
 {
   const GabaritConsole g = Construire("o\nF\n", 1);
+  EXPECT_EQ(g.sorties, 0);
   EXPECT_NE(g.fichier.find("\n       blocages #------------# "
                            "\n#-----------------------------------------------------------"
                            "\n#  nom du maillage | Ref noeud |  Blocages"
@@ -174,6 +176,7 @@ TEST_F(ModeleCondLim, LignesDeSection)
       << g.fichier;
   EXPECT_NE(g.console.find("\n# ----- definition des conditions limites cinematiques ----- "), std::string::npos);
   const GabaritConsole g2 = Construire("n\n2\nf\n", 2);
+  EXPECT_EQ(g2.sorties, 0);
   EXPECT_NE(g2.fichier.find("\n       condition_limite_lineaire_  #------------# "
                             "\n#-----------------------------------------------------------"
                             "\n#  nom du maillage | Ref noeud |  CLL "),
@@ -183,6 +186,7 @@ TEST_F(ModeleCondLim, LignesDeSection)
                             "\n ou taper f ou 0 pour arreter le programme\n le cas 2 n'est pas  traite !!"),
             std::string::npos);
   const GabaritConsole g3 = Construire("", 3);
+  EXPECT_EQ(g3.sorties, 0);
   EXPECT_NE(g3.console.find("\n *** warning : la partie initialisation n'est pas encore operationnelle *** "),
             std::string::npos);
   EXPECT_EQ(g3.fichier.find("initialisation"), std::string::npos);
@@ -209,10 +213,15 @@ TEST_F(ModeleCondLim, RefusNEcriventRien)
       {2, "o\n1\n3\n1\nE_tout\n0\nf\n", "\n *** erreur, la premiere lettre de la ref de noeuds E_tout doit etre N et non E !! *** "},
       {2, "o\n1\n6\n0\nf\n", "\n Erreur on attendait un entier entre 0 et 5 !!, "},
       {2, "o\n1\n3\n9\n0\nf\n", "\n Erreur on attendait un entier entre 0 et 8 !!, "},
+      // the list of the kinds of degree of freedom and the help write nothing
+      {1, "o\n1\n12\n13\n?\n0\nf\n", " X1 X2 X3 EPAIS TEMP UX UY UZ "},
+      {2, "o\n1\n2\n?\n0\nf\n", "\n trois sortes de conditions lineaires"},
+      {1, "o\n1\nx\n0\nf\n", " grandeur lue x"},
   };
   for (const Refus& r : refus)
   {
     const GabaritConsole g = Construire(r.reponses, r.section);
+    EXPECT_EQ(g.sorties, 0);
     EXPECT_NE(g.console.find(r.message), std::string::npos) << r.reponses << "\n" << g.console;
     LesCondLim relu;
     ASSERT_TRUE(Relire(g.fichier, relu)) << g.fichier;
@@ -267,6 +276,7 @@ TEST_F(ModeleCondLim, FinDEntreeAChaqueQuestion)
         const std::string partiel = script.substr(0, n);
         SCOPED_TRACE(partiel);
         const GabaritConsole g = Construire(partiel, sc.first);
+        EXPECT_EQ(g.sorties, 0);
         LesCondLim relu;
         ASSERT_TRUE(Relire(g.fichier, relu)) << g.fichier;
         for (int i = 1; i <= relu.TabBloq().Taille(); ++i)

@@ -12,12 +12,14 @@
 
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
+#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 
 struct GabaritConsole
 {
   std::string fichier;  // whole text of modele.info
   std::string console;  // what the dialogue printed
+  int sorties = 0;      // calls of the error exit made by the dialogue
 };
 
 inline GabaritConsole Execute_gabarit(const std::string& reponses, const std::function<void(UtilLecture&)>& dialogue)
@@ -26,10 +28,12 @@ inline GabaritConsole Execute_gabarit(const std::string& reponses, const std::fu
   std::unique_ptr<UtilLecture> lec = LecteurArguments({"KVpp", "-n", "modele"});
   kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
   GabaritConsole r;
+  const int avant = Nombre_appels_Sortie();
   {
     kvtest::CinScript cin(reponses);
     r.console = kvtest::CaptureCout([&] { dialogue(*lec); });
   }
+  r.sorties = Nombre_appels_Sortie() - avant;
   lec->fermeture_pointInfo();
   r.fichier = RepertoireTemporaire::Lire("modele.info");
   return r;
