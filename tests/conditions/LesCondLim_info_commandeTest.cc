@@ -24,10 +24,12 @@
 
 namespace {
 
-class ModeleCondLim : public ::testing::Test
+// The fixture in a space of dimension D.
+template <int D>
+class ModeleCondLimD : public ::testing::Test
 {
  protected:
-  ModeleCondLim()
+  ModeleCondLimD()
   {
     refs.MiseAJourMap(noms);
     for (int m : {1, 2}) refs.Ajout_reference(new ReferenceNE(Noeuds({1, 2}), m, 1, "N_bord"));
@@ -81,11 +83,13 @@ class ModeleCondLim : public ::testing::Test
     return s.str();
   }
 
-  ParaGlob para{3};
+  ParaGlob para{D};
   RepertoireTemporaire rep;
   std::map<std::string, int> noms{{"M1", 1}, {"M2", 2}};
   LesReferences refs;
 };
+using ModeleCondLim = ModeleCondLimD<3>;
+using ModeleCondLim2D = ModeleCondLimD<2>;
 
 struct Cas
 {
@@ -292,4 +296,23 @@ TEST_F(ModeleCondLim, FinDEntreeAChaqueQuestion)
         }
       }
   }
+}
+
+TEST_F(ModeleCondLim2D, DeplacementsEtProjectionDuPlan)
+{
+  // UZ does not exist in 2D; a tangent needs 3D; the projection is on a line
+  const GabaritConsole g = Construire("o\n1\n1\n3\n9\n1\n2\nN_bas\n0\nf\n", 1);
+  EXPECT_EQ(g.sorties, 0);
+  EXPECT_NE(g.console.find("\n *** choix non valide !"), std::string::npos);
+  EXPECT_NE(g.console.find("\n **** erreur il faut etre en dimension 3 pour cette condition !!"), std::string::npos);
+  const GabaritConsole g2 = Construire("o\n1\n3\n1\nN_haut\n2\n0 1\n5\n1 1\n0\nf\n", 2);
+  EXPECT_EQ(g2.sorties, 0);
+  LesCondLim relu, attendu;
+  ASSERT_TRUE(Relire(g.fichier + g2.fichier, relu)) << g.fichier << g2.fichier;
+  ASSERT_TRUE(Relire("blocages\nN_bas UY\ncondition_limite_lineaire_\nN_haut enu= X1\n def_auto_coef_planOuDroite_ "
+                     "centre_fixe_ 0 1 coefficients= 1 1 fin_list_coefficients_\n",
+                     attendu));
+  ASSERT_EQ(attendu.TabBloq().Taille(), 1);
+  ASSERT_EQ(attendu.Tab_iocondiline().Taille(), 1);
+  EXPECT_EQ(Tables(relu), Tables(attendu));
 }
