@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -627,5 +629,67 @@ TEST(ExtrusionEcriture, RelueParLeLecteurDeMaillage)
     const Reference& r = c.refs.Trouve(t.first, 1);
     const int n = r.Indic() == 3 ? static_cast<const ReferenceAF&>(r).Taille() : static_cast<const ReferenceNE&>(r).Taille();
     EXPECT_EQ(n, t.second) << t.first;
+  }
+}
+
+// ---------------------------------------------------------------- meshes of the tension case
+
+// The meshes that the end-to-end tension case computes: a 4 x 1 plate of 8-node
+// quadrangles numbered clockwise and one of 3-node triangles, each with the node
+// references N_gauche (x = 0) and N_origine (the node at the origin) and the edge
+// reference A_droite (x = 4), swept over 0.5 in two layers. The written .kor / .lis must
+// be the stored files of the case (KV_REGENERE_EXTRUSION=1 writes them anew).
+TEST(ExtrusionEcriture, FichiersDuCasDeTraction)
+{
+  const std::string dossier = std::string(KV_TEST_DATA_DIR) + "/../cases/extrusion_2D3D/";
+  const bool regenere = std::getenv("KV_REGENERE_EXTRUSION") != nullptr;
+  struct Cas
+  {
+    const char* nom;
+    const char* genre;
+    bool horaire;
+  };
+  for (const Cas& k : {Cas{"quadrangles", "QUADRANGLE QUADRATIQUE", true}, Cas{"triangles", "TRIANGLE LINEAIRE", false}})
+  {
+    Plaque3D p(Plaque(k.nom, k.genre, 4, k.horaire, PlanXY));
+    std::list<int> gauche, origine, elems, aretes;
+    for (int n = 1; n <= p.M().Nombre_noeud(1); ++n)
+    {
+      const Coordonnee& x = p.M().Noeud_LesMaille(1, n).Coord0();
+      if (x(1) == 0.)
+        gauche.push_back(n);
+      if (x(1) == 0. && x(2) == 0.)
+        origine.push_back(n);
+    }
+    for (int e = 1; e <= p.M().Nombre_element(1); ++e)
+    {
+      const Element& el = p.M().Element_LesMaille(1, e);
+      const Tableau<Tableau<int> >& nons = Geometrie_2D(el.Id_geometrie(), el.Nombre_noeud())->NonS();
+      for (int a = 1; a <= nons.Taille(); ++a)
+      {
+        bool droite = true;
+        for (int j = 1; j <= nons(a).Taille(); ++j)
+          droite = droite && el.Tab_noeud_const()(nons(a)(j))->Coord0()(1) == 4.;
+        if (droite)
+        {
+          elems.push_back(e);
+          aretes.push_back(a);
+        }
+      }
+    }
+    ASSERT_EQ(elems.size(), 1u);
+    p.c.refs.Ajout_reference(new ReferenceNE(gauche, 1, 1, "N_gauche"));
+    p.c.refs.Ajout_reference(new ReferenceNE(origine, 1, 1, "N_origine"));
+    p.c.refs.Ajout_reference(new ReferenceAF(elems, aretes, 1, 4, "A_droite"));
+    ASSERT_EQ(p.Extrude(Para(0.5, 2)), 2);
+    kvtest::CaptureCout([&] { p.M().Affiche_maillage_dans_kor_lis(TEMPS_0, p.c.refs, 2); });
+    for (const char* ext : {".kor", ".lis"})
+    {
+      const std::string fichier = std::string(k.nom) + "_nevez" + ext;
+      const std::string ecrit = RepertoireTemporaire::Lire(fichier);
+      if (regenere)
+        RepertoireTemporaire::Ecrire(dossier + fichier, ecrit);
+      EXPECT_EQ(ecrit, RepertoireTemporaire::Lire(dossier + fichier)) << fichier;
+    }
   }
 }
