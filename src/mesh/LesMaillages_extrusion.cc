@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -500,10 +501,28 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
       if (g.cote[r] == 1)
         au_milieu[t(g.base[r])->Num_noeud()] = true;
   }
+  // Node k of level l is number debut[l] + k on a full level, debut[l] + rang_milieu[k] on a
+  // middle one (0: none there).
+  std::vector<int> rang_milieu(N + 1, 0);
+  int nb_milieu = 0;
+  for (int k = 1; k <= N; ++k)
+    if (au_milieu[k])
+      rang_milieu[k] = ++nb_milieu;
+  const long long total_noeuds = static_cast<long long>(N) * (para.nb_couches + 1) +
+                                 static_cast<long long>(nb_milieu) * (pas - 1) * para.nb_couches;
+  const long long total_elements = static_cast<long long>(E) * para.nb_couches;
+  if (total_noeuds > std::numeric_limits<int>::max() || total_elements > std::numeric_limits<int>::max())
+    return Refus("le maillage 3D aurait trop de noeuds ou d'elements");
+  std::vector<int> debut(L + 1, 0);
+  for (int l = 1; l <= L; ++l)
+    debut[l] = debut[l - 1] + ((l - 1) % pas == 0 ? N : nb_milieu);
+  auto Numero = [&](int l, int k) {
+    if (l % pas == 0)
+      return debut[l] + k;
+    return rang_milieu[k] == 0 ? 0 : debut[l] + rang_milieu[k];
+  };
   const int num_mail = nbMaillageTotal + 1;
   const double h = para.epaisseur / L;
-  // numero[l][k]: number in the new mesh of node k at level l (0: none)
-  std::vector<std::vector<int> > numero(L + 1, std::vector<int>(N + 1, 0));
   std::list<Noeud*> noeuds;
   std::list<Element*> elements;
   auto Libere = [&]() {
@@ -518,12 +537,11 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
   for (int l = 0; l <= L; ++l)
     for (int k = 1; k <= N; ++k)
     {
-      if (l % pas != 0 && !au_milieu[k])
+      if (Numero(l, k) == 0)
         continue;
       const Vec3 x = Position(source.Noeud_mail(k));
-      numero[l][k] = ++nb;
       noeuds.push_back(
-          new Noeud(nb, Coordonnee(x[0] + l * h * d[0], x[1] + l * h * d[1], x[2] + l * h * d[2]), num_mail));
+          new Noeud(++nb, Coordonnee(x[0] + l * h * d[0], x[1] + l * h * d[1], x[2] + l * h * d[2]), num_mail));
     }
   std::vector<Noeud*> par_numero(nb + 1, nullptr);
   {
@@ -551,7 +569,7 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
       {
         const int c = inverse[e] ? 2 - g.cote[r] : g.cote[r];
         const int l = pas * (couche - 1) + (c * pas) / 2;
-        tn(r + 1) = par_numero[numero[l][t(g.base[r])->Num_noeud()]];
+        tn(r + 1) = par_numero[Numero(l, t(g.base[r])->Num_noeud())];
       }
       el->ConstTabDdl();
       if (!Jacobiens_positifs(*el))
@@ -589,8 +607,8 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
         for (int k = 1; k <= r.Taille(); ++k)
         {
           const int b = r.Numero(k);
-          if (b >= 1 && b <= N && numero[l][b] != 0)
-            liste.push_back(numero[l][b]);
+          if (b >= 1 && b <= N && Numero(l, b) != 0)
+            liste.push_back(Numero(l, b));
         }
       nouvelles.emplace_back(new ReferenceNE(liste, nouveau, 1, nref));
     }
@@ -637,8 +655,8 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
       tous_e.push_back(k);
     for (int k = 1; k <= N; ++k)
     {
-      bas.push_back(numero[0][k]);
-      haut.push_back(numero[L][k]);
+      bas.push_back(Numero(0, k));
+      haut.push_back(Numero(L, k));
     }
     refs.Ajout_reference(new ReferenceNE(tous_n, nouveau, 1, "N_tout"));
     refs.Ajout_reference(new ReferenceNE(tous_e, nouveau, 2, "E_tout"));

@@ -693,3 +693,12 @@ TEST(ExtrusionEcriture, FichiersDuCasDeTraction)
     }
   }
 }
+
+// The new mesh's name becomes a file name: a quote of the source's name does not pass.
+TEST(ExtrusionEcriture, NomDeFichierNettoye)
+{
+  Plaque3D p(Plaque("pla'que", "QUADRANGLE LINEAIRE", 1, false, PlanXY));
+  ASSERT_EQ(p.M().NomMaillage(1), "pla'que");
+  ASSERT_EQ(p.Extrude(Para(1., 1)), 2);
+  EXPECT_EQ(p.M().NomMaillage(2), "pla_que_nevez");
+}
