@@ -124,7 +124,8 @@ std::vector<Pt> Inverse(const std::vector<Pt>& n)
 
 // .kor text of the plate [0, nx] x [0, 1] of unit cells of one kind (genre), in the plane
 // given by place (the point of grid (I, J)); nodes numbered as the elements first use them.
-std::string Plaque(const std::string& nom, const std::string& genre, int nx, bool horaire,
+// sens: 0 every element counter-clockwise seen from +z, 1 every one clockwise, 2 one in two.
+std::string Plaque(const std::string& nom, const std::string& genre, int nx, int sens,
                    Point3 (*place)(double, double))
 {
   std::map<Pt, int> numero;
@@ -134,7 +135,7 @@ std::string Plaque(const std::string& nom, const std::string& genre, int nx, boo
   for (int i = 0; i < nx; ++i)
     for (std::vector<Pt> n : Cellule(genre, i, 0))
     {
-      if (horaire)
+      if (sens == 1 || (sens == 2 && ne % 2 == 1))
         n = Inverse(n);
       el << ++ne << " " << genre << " _plan";
       for (const Pt& p : n)
@@ -238,7 +239,7 @@ LesMaillages::ParaExtrusion Para(double e, int n)
 struct CasExtrusion
 {
   const char* genre;       // 2D kind
-  bool horaire;            // elements numbered clockwise seen from +z
+  int sens;                // 0 counter-clockwise seen from +z, 1 clockwise, 2 one in two
   int couches;
   int noeuds_2D, noeuds_3D, elements_3D;
   Enum_geom geom3;
@@ -255,7 +256,7 @@ class Extrusion : public ::testing::TestWithParam<CasExtrusion>
 TEST_P(Extrusion, CompteGenresPositionsEtVolume)
 {
   const CasExtrusion& k = GetParam();
-  Plaque3D p(Plaque("plaque", k.genre, 2, k.horaire, PlanXY));
+  Plaque3D p(Plaque("plaque", k.genre, 2, k.sens, PlanXY));
   ASSERT_EQ(p.M().Nombre_noeud(1), k.noeuds_2D);
   const double e = 1.5;
   ASSERT_EQ(p.Extrude(Para(e, k.couches)), 2);
@@ -327,15 +328,17 @@ TEST_P(Extrusion, CompteGenresPositionsEtVolume)
 // the corner nodes only at the middle of a layer, the complete ones every node.
 INSTANTIATE_TEST_SUITE_P(
     Genres, Extrusion,
-    ::testing::Values(CasExtrusion{"QUADRANGLE LINEAIRE", false, 3, 6, 24, 6, HEXAEDRE, LINEAIRE},
-                      CasExtrusion{"QUADRANGLE LINEAIRE", true, 1, 6, 12, 2, HEXAEDRE, LINEAIRE},
-                      CasExtrusion{"TRIANGLE LINEAIRE", false, 2, 6, 18, 8, PENTAEDRE, LINEAIRE},
-                      CasExtrusion{"TRIANGLE LINEAIRE", true, 2, 6, 18, 8, PENTAEDRE, LINEAIRE},
-                      CasExtrusion{"QUADRANGLE QUADRATIQUE", false, 2, 13, 3 * 13 + 2 * 6, 4, HEXAEDRE, QUADRATIQUE},
-                      CasExtrusion{"QUADRANGLE QUADRATIQUE", true, 1, 13, 2 * 13 + 6, 2, HEXAEDRE, QUADRATIQUE},
-                      CasExtrusion{"QUADRANGLE QUADRACOMPL", false, 2, 15, 5 * 15, 4, HEXAEDRE, QUADRACOMPL},
-                      CasExtrusion{"TRIANGLE QUADRACOMPL", false, 1, 15, 2 * 15 + 6, 4, PENTAEDRE, QUADRATIQUE},
-                      CasExtrusion{"TRIANGLE QUADRACOMPL", true, 2, 15, 3 * 15 + 2 * 6, 8, PENTAEDRE, QUADRATIQUE}));
+    ::testing::Values(CasExtrusion{"QUADRANGLE LINEAIRE", 0, 3, 6, 24, 6, HEXAEDRE, LINEAIRE},
+                      CasExtrusion{"QUADRANGLE LINEAIRE", 1, 1, 6, 12, 2, HEXAEDRE, LINEAIRE},
+                      CasExtrusion{"TRIANGLE LINEAIRE", 0, 2, 6, 18, 8, PENTAEDRE, LINEAIRE},
+                      CasExtrusion{"TRIANGLE LINEAIRE", 1, 2, 6, 18, 8, PENTAEDRE, LINEAIRE},
+                      CasExtrusion{"QUADRANGLE QUADRATIQUE", 0, 2, 13, 3 * 13 + 2 * 6, 4, HEXAEDRE, QUADRATIQUE},
+                      CasExtrusion{"QUADRANGLE QUADRATIQUE", 1, 1, 13, 2 * 13 + 6, 2, HEXAEDRE, QUADRATIQUE},
+                      CasExtrusion{"QUADRANGLE QUADRACOMPL", 0, 2, 15, 5 * 15, 4, HEXAEDRE, QUADRACOMPL},
+                      CasExtrusion{"TRIANGLE QUADRACOMPL", 0, 1, 15, 2 * 15 + 6, 4, PENTAEDRE, QUADRATIQUE},
+                      CasExtrusion{"TRIANGLE QUADRACOMPL", 1, 2, 15, 3 * 15 + 2 * 6, 8, PENTAEDRE, QUADRATIQUE},
+                      CasExtrusion{"TRIANGLE LINEAIRE", 2, 1, 6, 12, 4, PENTAEDRE, LINEAIRE},
+                      CasExtrusion{"QUADRANGLE QUADRACOMPL", 2, 1, 15, 3 * 15, 2, HEXAEDRE, QUADRACOMPL}));
 
 // 6-node triangles beside 9-node quadrangles become 18-node pentahedra, whose side faces
 // match those of the 27-node hexahedra.
@@ -380,7 +383,7 @@ TEST(ExtrusionMixte, TrianglesAvecQuadranglesComplets)
 TEST(ExtrusionDirection, NormaleParDefautEtDirectionDonnee)
 {
   {
-    Plaque3D p(Plaque("plaque", "QUADRANGLE LINEAIRE", 2, true, PlanYZ));
+    Plaque3D p(Plaque("plaque", "QUADRANGLE LINEAIRE", 2, 1, PlanYZ));
     ASSERT_EQ(p.Extrude(Para(0.5, 2)), 2);
     const ReferenceNE& haut = p.RefNE("N_haut", 2);
     for (int m = 1; m <= haut.Taille(); ++m)
@@ -391,7 +394,7 @@ TEST(ExtrusionDirection, NormaleParDefautEtDirectionDonnee)
     EXPECT_NEAR(v, 2. * 0.5, 1.e-12);
   }
   {
-    Plaque3D p(Plaque("plaque", "TRIANGLE LINEAIRE", 2, false, PlanXY));
+    Plaque3D p(Plaque("plaque", "TRIANGLE LINEAIRE", 2, 0, PlanXY));
     LesMaillages::ParaExtrusion para = Para(2., 1);
     para.normale = false;
     para.direction[0] = 0.;
@@ -427,7 +430,7 @@ TEST(ExtrusionReferences, ReportSurLeMaillage3D)
       "E_deux 2\n"
       "A_avant 1 1 2 1\n"         // edges 1 (y = 0) of both quadrangles
       "F_plaque 1 1\n";          // the face of element 1: not carried
-  Plaque3D p(Plaque("plaque", "QUADRANGLE LINEAIRE", 2, false, PlanXY), lis);
+  Plaque3D p(Plaque("plaque", "QUADRANGLE LINEAIRE", 2, 0, PlanXY), lis);
   std::string sortie;
   ASSERT_EQ(p.Extrude(Para(1., 2), &sortie), 2);
   EXPECT_NE(sortie.find("F_plaque"), std::string::npos) << sortie;
@@ -476,11 +479,11 @@ TEST(ExtrusionRefus, RienNeChange)
     double direction[3];
     const char* message;
   };
-  std::string courbe = Plaque("plaque", "QUADRANGLE LINEAIRE", 2, false, PlanXY);
+  std::string courbe = Plaque("plaque", "QUADRANGLE LINEAIRE", 2, 0, PlanXY);
   courbe.replace(courbe.find("\n6 2 1 0\n"), 9, "\n6 2 1 0.3\n");
   const Cas cas[] = {
       {courbe, true, {0., 0., 1.}, "n'est pas plan"},
-      {Plaque("plaque", "TRIANGLE LINEAIRE", 2, false, PlanXY), false, {1., 0., 0.}, "parallele"},
+      {Plaque("plaque", "TRIANGLE LINEAIRE", 2, 0, PlanXY), false, {1., 0., 0.}, "parallele"},
       {Barre("plaque", 1, 0.), true, {0., 0., 1.}, "n'a pas d'equivalent 3D"},
   };
   for (const Cas& k : cas)
@@ -500,7 +503,7 @@ TEST(ExtrusionRefus, RienNeChange)
 // The curved plate goes through with a given direction.
 TEST(ExtrusionRefus, SurfaceCourbeAvecUneDirection)
 {
-  std::string courbe = Plaque("plaque", "QUADRANGLE LINEAIRE", 2, false, PlanXY);
+  std::string courbe = Plaque("plaque", "QUADRANGLE LINEAIRE", 2, 0, PlanXY);
   courbe.replace(courbe.find("\n6 2 1 0\n"), 9, "\n6 2 1 0.3\n");
   Plaque3D p(courbe);
   LesMaillages::ParaExtrusion para = Para(1., 1);
@@ -547,7 +550,7 @@ TEST(ExtrusionConsole, SeulsLesMaillages2DSontExtrudes)
   {
     Calcul c;
     RepertoireTemporaire::Ecrire("a.kor", Barre("a", 1, 0.));
-    RepertoireTemporaire::Ecrire("b.kor", Plaque("b", "QUADRANGLE LINEAIRE", 2, false, PlanXY));
+    RepertoireTemporaire::Ecrire("b.kor", Plaque("b", "QUADRANGLE LINEAIRE", 2, 0, PlanXY));
     c.Lit("< a.kor\n< b.kor\nTYPE_DE_CALCUL\n");
     kvtest::CinScript entree("3\n2\n");
     kvtest::CaptureCout([&] { c.mails->CreeMaillageExtrusion2D3D(&c.refs); });
@@ -579,7 +582,7 @@ TEST(ExtrusionEcriture, RelueParLeLecteurDeMaillage)
   std::vector<std::vector<int> > connexions;
   std::map<std::string, int> tailles;
   {
-    Plaque3D p(Plaque("plaque", "QUADRANGLE QUADRATIQUE", 2, true, PlanXY), "A_avant 1 1 2 1\nN_gauche 1 4\n");
+    Plaque3D p(Plaque("plaque", "QUADRANGLE QUADRATIQUE", 2, 1, PlanXY), "A_avant 1 1 2 1\nN_gauche 1 4\n");
     ASSERT_EQ(p.Extrude(Para(1., 2)), 2);
     kvtest::CaptureCout([&] { p.M().Affiche_maillage_dans_kor_lis(TEMPS_0, p.c.refs, 2); });
     kor = RepertoireTemporaire::Lire("plaque_nevez.kor");
@@ -651,7 +654,7 @@ TEST(ExtrusionEcriture, FichiersDuCasDeTraction)
   };
   for (const Cas& k : {Cas{"quadrangles", "QUADRANGLE QUADRATIQUE", true}, Cas{"triangles", "TRIANGLE LINEAIRE", false}})
   {
-    Plaque3D p(Plaque(k.nom, k.genre, 4, k.horaire, PlanXY));
+    Plaque3D p(Plaque(k.nom, k.genre, 4, k.horaire ? 1 : 0, PlanXY));
     std::list<int> gauche, origine, elems, aretes;
     for (int n = 1; n <= p.M().Nombre_noeud(1); ++n)
     {
@@ -697,7 +700,7 @@ TEST(ExtrusionEcriture, FichiersDuCasDeTraction)
 // The new mesh's name becomes a file name: a quote of the source's name does not pass.
 TEST(ExtrusionEcriture, NomDeFichierNettoye)
 {
-  Plaque3D p(Plaque("pla'que", "QUADRANGLE LINEAIRE", 1, false, PlanXY));
+  Plaque3D p(Plaque("pla'que", "QUADRANGLE LINEAIRE", 1, 0, PlanXY));
   ASSERT_EQ(p.M().NomMaillage(1), "pla'que");
   ASSERT_EQ(p.Extrude(Para(1., 1)), 2);
   EXPECT_EQ(p.M().NomMaillage(2), "pla_que_nevez");
