@@ -429,6 +429,10 @@ class LesMaillages
   // with "_nevez", whose elements are re-oriented by the case (Maillage::
   // Modif_orientation_element). Another case stops.
   void Modif_orientation_element(int cas, LesReferences* lesRef);
+  // ---- interactive reference builder
+  // Prints the number of meshes, then runs the reference builder of each mesh in turn
+  // (Maillage::CreationInteractiveListesRef); new references go into lesRef.
+  void CreationInteractiveListesRef(LesReferences* lesRef);
 
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal
