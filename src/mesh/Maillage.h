@@ -703,9 +703,28 @@ class Maillage
   bool (Maillage::*exePresDe)(const double&, const Coordonnee&) const = nullptr;
   void (Maillage::*initToutDedans)() = nullptr;
   bool (Maillage::*exeToutDedans)(const Tableau<Coordonnee>&) const = nullptr;
+  // Raises ErrAcquisition, after a message, when standard input has ended.
+  static void Verifie_fin_saisie();
+  // A real read from one console line (lect_double), end of input excepted.
+  static double Lect_reel_condition();
+  // Absolute value of a real read by Lect_reel_condition.
+  static double Lect_positif_condition();
+  // Position of node n of this mesh (initial coordinates); ErrAcquisition, after a message,
+  // when the mesh has no such node.
+  const Coordonnee& Position_noeud_saisi(int n) const;
+  // Line through A and B; ErrAcquisition, after the line's message, when they coincide.
+  static Droite Droite_saisie(const Coordonnee& A, const Coordonnee& B);
+  // Plane of A and normal N; ErrAcquisition, after the plane's message, when N is too small.
+  static Plan Plan_saisi(const Coordonnee& A, const Coordonnee& N);
   // Body of CalculListRef_1D/_2D/_3D for the problem dimension dim.
   void CalculListRef(int dim, const std::list<std::string>& noms, LesReferences* lesRef,
                      const std::list<std::string>& methodes, const Enum_ddl& enu_ddl);
+  // Applies the selected nearness condition (pres, distance dist) or region condition to
+  // the candidate lists of the kinds named (body of PresDe and ToutDedans).
+  void Filtre(const std::list<std::string>& noms, std::list<Noeud*>& list_noeud, std::list<Element*>& list_element,
+              const Enum_ddl& enu_ddl, std::list<NBelemEtptInteg>& list_pti, bool& prem_pti,
+              std::list<NBelemEtFace>& list_face, bool& prem_face, std::list<NBelemEtArete>& list_arete,
+              bool& prem_arete, bool pres, double dist);
   // Shared body of InitInRef and InitOutRef.
   void InitRefExistante(bool in);
   // Coordinates at time 0 of integration point nbPti of element nbElem; erreur when the
