@@ -127,6 +127,7 @@ void Maillage::CalculListRef(int dim, const std::list<std::string>& noms, LesRef
                              const std::list<std::string>& methodes, const Enum_ddl& enu_ddl)
 {
   const bool fr = ParaGlob::Francais();
+  lesRefin = lesRef;  // where in_ref and out_ref look names up
   std::list<Noeud*> list_noeud;
   for (int i = 1; i <= tab_noeud.Taille(); ++i) list_noeud.push_back(tab_noeud(i));
   std::list<Element*> list_element;
