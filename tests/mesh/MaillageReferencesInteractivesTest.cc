@@ -582,7 +582,7 @@ TEST(MaillageReferencesInteractives, InformationsSurLesPointsDIntegration)
 {
   kvtest::MaillagesLus m = Hexas();
   const std::string script =
-      "pt\nf\np\nXX\nX1\nf\n"
+      "pt\nf\np\nXX\nNU_DDL\nX1\nf\n"
       "chnbe\n0\nchnbe\n3\nchnbe\n1\n9\nchnbe\n1\n1\nlespti\n2\nnpres\n1.5 0.5 0.5\nnpres\n9 9 9\nzz\nf\n"
       "f\nf\n";
   ParaAlgoControle pa;  // the search of the element holding a point needs it
@@ -593,7 +593,10 @@ TEST(MaillageReferencesInteractives, InformationsSurLesPointsDIntegration)
     s = kvtest::CaptureCout([&] { m.M().CreationInteractiveListesRef(&m.refs); });
   }
   ParaGlob::param->ChangeParaAlgoControleActifs(nullptr);
-  EXPECT_NE(s.find(" nom de ddl incorrecte, recommencez ! "), std::string::npos);
+  // an unknown name and NU_DDL (no integration points) are both refused
+  const std::string refus = " nom de ddl incorrecte, recommencez ! ";
+  ASSERT_NE(s.find(refus), std::string::npos);
+  EXPECT_NE(s.find(refus, s.find(refus) + 1), std::string::npos);
   EXPECT_NE(s.find(" num d'element non correcte, recommencez !"), std::string::npos);
   EXPECT_NE(s.find(" num de pt d'integ non correcte, recommencez !"), std::string::npos);
   EXPECT_NE(s.find("\n pti 8 : "), std::string::npos);
