@@ -70,8 +70,9 @@ void Lit_numeros(const std::string& ligne, int nb, int* num)
     {
       std::cout << (ParaGlob::Francais() ? "\n erreur: numero(s) de noeud illisible(s) dans la reponse: "
                                          : "\n error: unreadable node number(s) in the answer: ")
-                << ligne << (ParaGlob::Francais() ? "\n (un blanc doit suivre le signe =) "
-                                                  : "\n (a blank must follow the sign =) ")
+                << ligne
+                << (ParaGlob::Francais() ? "\n (un blanc doit suivre le signe =) "
+                                         : "\n (a blank must follow the sign =) ")
                 << std::endl;
       throw Maillage::ErrAcquisition();
     }
@@ -97,8 +98,8 @@ const Coordonnee& Maillage::Position_noeud_saisi(int n) const
   if (n < 1 || n > tab_noeud.Taille() || tab_noeud(n) == nullptr || !tab_noeud(n)->ExisteCoord0())
   {
     std::cout << (ParaGlob::Francais() ? "\n erreur: le noeud " : "\n error: the node ") << n
-              << (ParaGlob::Francais() ? " n'existe pas dans le maillage " : " does not exist in the mesh ")
-              << idmail << std::endl;
+              << (ParaGlob::Francais() ? " n'existe pas dans le maillage " : " does not exist in the mesh ") << idmail
+              << std::endl;
     throw ErrAcquisition();
   }
   return tab_noeud(n)->Coord0();
@@ -119,7 +120,8 @@ Plan Maillage::Plan_saisi(const Coordonnee& A, const Coordonnee& N)
 {
   if (!(N.Norme() > ConstMath::petit))
   {
-    std::cout << "\nErreur : la norme du vecteur est trop petite !" << "\nnorme = " << N.Norme() << std::endl;
+    std::cout << "\nErreur : la norme du vecteur est trop petite !"
+              << "\nnorme = " << N.Norme() << std::endl;
     throw ErrAcquisition();
   }
   return Plan(A, N);
@@ -130,8 +132,9 @@ Coordonnee Maillage::Acquisition_interactive_point()
   const bool fr = ParaGlob::Francais();
   const int dim = ParaGlob::Dimension();
   std::cout << (fr ? "\n coordonnee d'un point  (" : "\n coordinates of a point  (") << dim
-            << (fr ? " reels) " : " reals) ") << (fr ? "\n ou un noeud -> rep: noeud= <un num noeud> "
-                                                    : "\n or one node -> answer: noeud= <un num noeud> ")
+            << (fr ? " reels) " : " reals) ")
+            << (fr ? "\n ou un noeud -> rep: noeud= <un num noeud> "
+                   : "\n or one node -> answer: noeud= <un num noeud> ")
             << std::flush;
   const std::string ligne = Ligne_reponse();
   if (ligne.find("oeud=") != std::string::npos)
@@ -171,8 +174,8 @@ Droite Maillage::Acquisition_interactive_droite()
 {
   const bool fr = ParaGlob::Francais();
   const int dim = ParaGlob::Dimension();
-  const char* ou_noeud = fr ? "\n ou un noeud -> rep: noeud= <un num noeud> "
-                            : "\n or one node -> answer: noeud= <un num noeud> ";
+  const char* ou_noeud =
+      fr ? "\n ou un noeud -> rep: noeud= <un num noeud> " : "\n or one node -> answer: noeud= <un num noeud> ";
   Coordonnee pts[2];
   for (int k = 0; k < 2; ++k)
   {
@@ -205,7 +208,8 @@ Plan Maillage::Acquisition_interactive_plan()
   const int dim = ParaGlob::Dimension();
   std::cout << (fr ? "\n coordonnee d'un point du premier plan (" : "\n coordinates of a point of the first plane (")
             << dim << (fr ? " reels) " : " reals) ")
-            << (fr ? "\n ou un noeud -> rep: noeud= <un num noeud> " : "\n or one node -> answer: noeud= <un num noeud> ")
+            << (fr ? "\n ou un noeud -> rep: noeud= <un num noeud> "
+                   : "\n or one node -> answer: noeud= <un num noeud> ")
             << (fr ? "\n ou 3 noeuds pour tout le plan " : "\n or 3 nodes for the whole plane ")
             << "\n       -> noeudi= <num1>  <num2>  <num3>" << std::endl;
   const std::string ligne = Ligne_reponse();

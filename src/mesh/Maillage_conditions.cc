@@ -40,7 +40,8 @@ void Verifie_axe(const Coordonnee& a)
 {
   if (!(a.Norme() >= ConstMath::petit))
   {
-    std::cout << "\nErreur : la norme du vecteur est trop petite !" << "\nnorme = " << a.Norme() << std::endl;
+    std::cout << "\nErreur : la norme du vecteur est trop petite !"
+              << "\nnorme = " << a.Norme() << std::endl;
     throw Maillage::ErrAcquisition();
   }
 }
@@ -60,10 +61,7 @@ void Maillage::InitPresPoint(double& dist)
   tab_point(1) = Q;
 }
 
-bool Maillage::ExePresPoint(const double& dist, const Coordonnee& M) const
-{
-  return (M - tab_point(1)).Norme() < dist;
-}
+bool Maillage::ExePresPoint(const double& dist, const Coordonnee& M) const { return (M - tab_point(1)).Norme() < dist; }
 
 void Maillage::InitPresLigne(double& dist)
 {
@@ -202,8 +200,7 @@ bool Maillage::ExeCotePoint(const Tableau<Coordonnee>& t_M) const
 
 void Maillage::InitEntrePoint()
 {
-  Dit("\n -- condition : entre deux points (en 1D) ---- ", "\n -- condition : between two points (in 1D) ---- ",
-      false);
+  Dit("\n -- condition : entre deux points (en 1D) ---- ", "\n -- condition : between two points (in 1D) ---- ", false);
   Dit("\n  premier point ", "\n  first point ");
   const Coordonnee A = Acquisition_interactive_point();
   Dit("\n second point  ", "\n  second point ");

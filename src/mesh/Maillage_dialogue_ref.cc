@@ -209,8 +209,9 @@ void Maillage::CreationInteractiveListesRef(LesReferences* lesRef)
                   << (fr ? ", verifiez la syntaxe et recommencez " : ", check your answer ");
     }
 
-    std::cout << "\n " << (fr ? "\n ---- acquisition des noms de references ---- "
-                              : "\n ---- reading of the reference names ---- ");
+    std::cout << "\n "
+              << (fr ? "\n ---- acquisition des noms de references ---- "
+                     : "\n ---- reading of the reference names ---- ");
     try
     {
       if (!types.empty())
@@ -227,7 +228,8 @@ void Maillage::CreationInteractiveListesRef(LesReferences* lesRef)
             std::string nom;
             while (true)
             {
-              if (type == "no") std::cout << (fr ? "\nnom de la reference de noeud ? " : "\nname of the node reference ? ");
+              if (type == "no")
+                std::cout << (fr ? "\nnom de la reference de noeud ? " : "\nname of the node reference ? ");
               if (type == "el")
                 std::cout << (fr ? "\nnom de la reference d'element ? " : "\nname of the element reference  ? ");
               if (type == "fa")
@@ -311,9 +313,11 @@ void Maillage::CreationInteractiveListesRef(LesReferences* lesRef)
             if (ne < 1 || ne > tab_element.Taille())
             {
               if (rep == "chnbe")
-                std::cout << (fr ? " num d'element non correcte, recommencez !" : " bad number of element, start again !");
+                std::cout << (fr ? " num d'element non correcte, recommencez !"
+                                 : " bad number of element, start again !");
               else
-                std::cout << (fr ? " num d'element non correcte, recommencez !" : " wrong number of element, try again !");
+                std::cout << (fr ? " num d'element non correcte, recommencez !"
+                                 : " wrong number of element, try again !");
               continue;
             }
             Element& e = *tab_element(ne);
@@ -344,7 +348,8 @@ void Maillage::CreationInteractiveListesRef(LesReferences* lesRef)
           }
           else if (rep == "npres")
           {
-            std::cout << (fr ? "\n coordonnee d'un point dans la matiere !! (" : "\n coordinate of a point in the material !! (")
+            std::cout << (fr ? "\n coordonnee d'un point dans la matiere !! ("
+                             : "\n coordinate of a point in the material !! (")
                       << dim << (fr ? " nombre(s)) ? " : " number(s)) ? ") << std::endl;
             Coordonnee M(dim);
             for (int i = 1; i <= dim; ++i)
@@ -369,7 +374,8 @@ void Maillage::CreationInteractiveListesRef(LesReferences* lesRef)
               bool erreur = false;
               const Coordonnee P = tab_element(r.nbElem)->CoordPtInteg(TEMPS_0, enu_ddl, r.nbPtInteg, erreur);
               if (erreur)
-                std::cout << (fr ? "\n ** erreur en sortie du point ?? " : "\n ** error in the output of the point ?? ");
+                std::cout << (fr ? "\n ** erreur en sortie du point ?? "
+                                 : "\n ** error in the output of the point ?? ");
               else
                 std::cout << "\n element: " << r.nbElem << ", pt_integ: " << r.nbPtInteg << "\n " << P << "\n ";
             }
@@ -401,7 +407,8 @@ void Maillage::CreationInteractiveListesRef(LesReferences* lesRef)
             for (const std::string& m : methodes) std::cout << " " << m;
             std::cout << " ) ";
           }
-          std::cout << (fr ? "\n reponses : (il peut y en avoir plusieurs )   " : "\n answers : (several if needed )   ")
+          std::cout << (fr ? "\n reponses : (il peut y en avoir plusieurs )   "
+                           : "\n answers : (several if needed )   ")
                     << std::endl;
           const std::string rep = lect_return_defaut(false, "f");
           if (Fin(rep)) break;
@@ -416,7 +423,8 @@ void Maillage::CreationInteractiveListesRef(LesReferences* lesRef)
           else if (fr)
             std::cout << "\n mauvais choix lu : " << rep << ", verifiez la syntaxe et recommencez ";
           else
-            std::cout << "\n wrong choice read : " << rep << ", take a look on the syntaxes or spelling and do it again ";
+            std::cout << "\n wrong choice read : " << rep
+                      << ", take a look on the syntaxes or spelling and do it again ";
         }
 
         // ---- computation

@@ -163,7 +163,8 @@ TEST(MaillageReferencesInteractives, ConditionsDimension3SurLesNoeuds)
       {"entre_plans_dist", "0 0 0\n0 0 1\n1\n", {1, 2, 3, 4, 5, 6}},
       // the other orientation keeps the face on the other side
       {"entre_plans_dist", "0 0 0.5\n0 0 -1\n0.5\n", {7, 8, 9, 10, 11, 12}},
-      {"in_cylindre", "0 0 0\n1.5\n0 0 1\n", Selection3D([](double x, double y, double) { return x * x + y * y < 2.25; })},
+      {"in_cylindre", "0 0 0\n1.5\n0 0 1\n",
+       Selection3D([](double x, double y, double) { return x * x + y * y < 2.25; })},
       {"ex_cylindre", "0 0 0\n1.5\n0 0 1\n", {3, 6, 9, 12}},
       {"entre_cylindres", "0 0 0\n2\n1\n0 0 1\n",
        Selection3D([](double x, double y, double) { return x * x + y * y >= 1 && x * x + y * y < 4; })},
@@ -486,13 +487,13 @@ namespace {
 // A whole session on the 2 x 1 x 1 hexahedra: nodes, elements and faces near the plane
 // x = 0, with a name refused first.
 const char* const kSession =
-    "no\nno\nel\nfa\nxx\nf\n"  // kinds (a repeated one and a wrong one)
-    "../bord\nbord\n"           // node name, the first refused
-    "gauche\ngauche\n"          // element and face names
-    "f\n"                       // end of the names
+    "no\nno\nel\nfa\nxx\nf\n"       // kinds (a repeated one and a wrong one)
+    "../bord\nbord\n"               // node name, the first refused
+    "gauche\ngauche\n"              // element and face names
+    "f\n"                           // end of the names
     "in_sphere_2D\npres_plan\nf\n"  // conditions
-    "0 0 0\n1 0 0\n0.5\n"       // the plane and the distance
-    "f\n";                      // end
+    "0 0 0\n1 0 0\n0.5\n"           // the plane and the distance
+    "f\n";                          // end
 
 }  // namespace
 
@@ -534,6 +535,27 @@ TEST(MaillageReferencesInteractives, SessionCompleteRelueParLeLecteurDeReference
   EXPECT_EQ(Couples(relu.refs, "F_gauche"), f);
 }
 
+TEST(MaillageReferencesInteractives, AretesEtPointsDIntegrationRelus)
+{
+  std::string kor, lis;
+  Paires a, g;
+  {
+    kvtest::MaillagesLus m = Hexas();
+    Calcule(m.M(), m.refs, 3, {"A_a", "G_g"}, {"pres_point", "ord_droite"}, "2 1 1\n0.9\n0 0 0\n0 0 1\n", X1);
+    a = Couples(m.refs, "A_a");
+    g = Couples(m.refs, "G_g");
+    kvtest::CaptureCout([&] { m.M().Affiche_dans_kor_lis(m.refs, TEMPS_0); });
+    kor = RepertoireTemporaire::Lire("m1.kor");
+    lis = RepertoireTemporaire::Lire("m1.lis");
+  }
+  EXPECT_EQ(a.size(), 3u);  // the edges of element 2 at node 12
+  ASSERT_FALSE(g.empty());  // points of element 2 only
+  for (const auto& p : g) EXPECT_EQ(p.first, 2);
+  kvtest::MaillagesLus relu({{kor, lis}});
+  EXPECT_EQ(Couples(relu.refs, "A_a"), a);
+  EXPECT_EQ(Couples(relu.refs, "G_g"), g);
+}
+
 TEST(MaillageReferencesInteractives, NomExistantRedemandeEtDeuxPassages)
 {
   kvtest::MaillagesLus m = Hexas(2, "N_a 1\n");
@@ -541,11 +563,11 @@ TEST(MaillageReferencesInteractives, NomExistantRedemandeEtDeuxPassages)
   // (answer other than efc or f) are appended; second pass after the final question
   const std::string script =
       "no\nel\nf\n"
-      "a\nb\na\n"   // N_a refused, N_b, E_a
-      "encore\n"    // ask the series again
-      "c\nc\n"      // N_c, E_c
-      "f\nf\n"      // end of names, no condition
-      "encore\n"    // final question: a new pass
+      "a\nb\na\n"                 // N_a refused, N_b, E_a
+      "encore\n"                  // ask the series again
+      "c\nc\n"                    // N_c, E_c
+      "f\nf\n"                    // end of names, no condition
+      "encore\n"                  // final question: a new pass
       "no\nf\nd\nefc\ne\nf\nf\n"  // N_d cleared by efc, then N_e
       "f\n";
   std::string s;
