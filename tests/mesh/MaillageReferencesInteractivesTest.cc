@@ -582,6 +582,36 @@ TEST(MaillageReferencesInteractives, NomExistantRedemandeEtDeuxPassages)
   EXPECT_FALSE(m.refs.Existe("N_d", 1));
 }
 
+TEST(MaillageReferencesInteractives, MenusDesTypesEtDesConditions)
+{
+  {
+    // without a kind the names and conditions are skipped; tfr makes the boundary references
+    kvtest::MaillagesLus m = Hexas();
+    std::string s;
+    {
+      CinScript entree("tfr\nno\nef\nf\nf\n");
+      s = kvtest::CaptureCout([&] { m.M().CreationInteractiveListesRef(&m.refs); });
+    }
+    EXPECT_TRUE(m.refs.Existe("F_front", 1));
+    EXPECT_EQ(s.find("nom de la reference de noeud ? "), std::string::npos);
+    EXPECT_NE(s.find("\n fin def reference ?" + std::string(53 - 20, ' ') + "(rep f) "), std::string::npos) << s;
+  }
+  {
+    // in 2D a 3D word is refused, pres_rec accepted and reported as not implemented
+    NuageNoeuds n(2, Grille2D());
+    std::string s;
+    {
+      CinScript entree("no\nf\nr\nf\nin_sphere\npres_rec\npres_point\nf\n0 0\n0.5\nf\n");
+      s = kvtest::CaptureCout([&] { n.mail->CreationInteractiveListesRef(&n.refs); });
+    }
+    EXPECT_NE(s.find(" mauvais choix lu : in_sphere, verifiez la syntaxe et recommencez "), std::string::npos);
+    EXPECT_EQ(s.find(" mauvais choix lu : pres_rec"), std::string::npos);
+    EXPECT_NE(s.find(" (pour info: list actuellement enreg:  pres_rec pres_point ) "), std::string::npos) << s;
+    EXPECT_NE(s.find(" desole, la condition pres_rec n'est pas encore implantee "), std::string::npos);
+    EXPECT_EQ(Numeros(n.refs, "N_r"), Liste({1}));
+  }
+}
+
 TEST(MaillageReferencesInteractives, ErreurDeCalculRapporteeSansConsommerLaSortie)
 {
   kvtest::MaillagesLus m = Hexas();
