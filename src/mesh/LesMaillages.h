@@ -429,6 +429,10 @@ class LesMaillages
   // with "_nevez", whose elements are re-oriented by the case (Maillage::
   // Modif_orientation_element). Another case stops.
   void Modif_orientation_element(int cas, LesReferences* lesRef);
+  // ---- interactive reference builder
+  // Prints the number of meshes, then runs the reference builder of each mesh in turn
+  // (Maillage::CreationInteractiveListesRef); new references go into lesRef.
+  void CreationInteractiveListesRef(LesReferences* lesRef);
 
   // ---- extrusion of 2D meshes into 3D meshes
   // A plane mesh of triangles and quadrangles (3D problem) is swept along a direction over a
