@@ -121,7 +121,16 @@ void Visualisation_Gmsh::Contexte_debut_visualisation()
   if (entreePrinc == nullptr)
     return;
   const bool ancien = iso_Gmsh->Use_hold_gmsh_format();
-  if (std::ofstream* s = entreePrinc->Sort_initial_Gmsh())
+  // A file that already holds something was started by another algorithm of the same
+  // calculation (a new output closes the files first): it keeps its head and its mesh.
+  std::ofstream* s = entreePrinc->Sort_initial_Gmsh();
+  const bool maillage_commence = (s != nullptr && s->tellp() > 0);
+  std::list<std::string> resultats_commences;
+  for (const std::string& nom : entreePrinc->Noms_base_fichiers_gmsh())
+    if (entreePrinc->Sort_resultat_Gmsh(nom)->tellp() > 0)
+      resultats_commences.push_back(nom);
+  mailInit_Gmsh->Fichiers_commences(maillage_commence, resultats_commences);
+  if (s != nullptr && !maillage_commence)
   {
     *s << "$MeshFormat " << (ancien ? "\n2.0 0 8 " : "\n2.2 0 8 ") << "\n$EndMeshFormat \n ";
     *s << "\n // --------------------------------------------------------"
@@ -133,8 +142,9 @@ void Visualisation_Gmsh::Contexte_debut_visualisation()
   const std::list<std::string>& ouverts = entreePrinc->Noms_base_fichiers_gmsh();
   for (const std::string& nom : noms_grandeurs_sortie)
   {
-    // a name the caller refused for a file name has no file
-    if (std::find(ouverts.begin(), ouverts.end(), nom) == ouverts.end())
+    // a name the caller refused for a file name has no file; a started file has its head
+    if (std::find(ouverts.begin(), ouverts.end(), nom) == ouverts.end() ||
+        std::find(resultats_commences.begin(), resultats_commences.end(), nom) != resultats_commences.end())
       continue;
     std::ofstream& s = *entreePrinc->Sort_resultat_Gmsh(nom);
     if (!ancien)
