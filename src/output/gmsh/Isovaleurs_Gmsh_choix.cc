@@ -468,6 +468,11 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_evoluee_noeud(const std::string& choix)
   {
     const List_io<TypeQuelconque>& dispo = tabnoeud_evoluee(m);
     List_io<TypeQuelconque>& retenu = tabnoeud_evoluee_retenu(m);
+    if (dispo.empty() && listeVecGlobal.empty())
+    {
+      std::cout << "\n aucune grandeur  n'est definit, donc aucune proposition ";
+      continue;
+    }
     for (bool fin = false; !fin;)
     {
       try
@@ -480,8 +485,6 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_evoluee_noeud(const std::string& choix)
           AfficheNoms(retenu);
           std::cout << std::endl;
         }
-        if (dispo.empty() && listeVecGlobal.empty())
-          std::cout << "\n aucune grandeur  n'est definit, donc aucune proposition ";
         std::cout << "\n Maillage nb: " << m << " liste des types de grandeurs evoluees disponibles ";
         for (const TypeQuelconque& q : dispo) std::cout << "\n " << q.EnuTypeQuelconque().NomPlein();
         for (const TypeQuelconque& q : listeVecGlobal)

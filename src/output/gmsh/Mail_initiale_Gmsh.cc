@@ -660,7 +660,9 @@ void Mail_initiale_Gmsh::SortieReferences(const Tableau<int>& tab_mail, LesMaill
     if (indic == 6)
       ++rang_pti;
     std::ostream* sort = sort_maillage;
-    if (sortie_references == 2)
+    // files of separate references already started hold their views: the text is dropped
+    // with the mesh's
+    if (sortie_references == 2 && !maillage_commence)
     {
       sort = entreePrinc.Sort_resultat_Gmsh(tab_nom_tout_ref(j));
       *sort << bloc_maillage;
