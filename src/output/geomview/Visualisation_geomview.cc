@@ -2,7 +2,6 @@
 #include "output/geomview/Visualisation_geomview.h"
 
 #include <fstream>
-#include <iomanip>
 #include <iostream>
 
 #include "containers/Tableau.h"
@@ -10,7 +9,6 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
-#include "frame/Util_chaines.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/Increment_vrml.h"
 #include "output/geomview/Animation_geomview.h"

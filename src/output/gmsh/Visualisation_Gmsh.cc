@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
-#include "frame/Util_chaines.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/Increment_vrml.h"
 #include "output/gmsh/Deformees_Gmsh.h"

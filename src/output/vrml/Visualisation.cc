@@ -4,14 +4,12 @@
 
 #include <cmath>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
 
 #include "frame/Banniere.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
-#include "frame/Util_chaines.h"
 #include "mesh/LesMaillages.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/Increment_vrml.h"
