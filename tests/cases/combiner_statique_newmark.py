@@ -195,6 +195,15 @@ def main():
     if code != 0:
         ech.fin()
     mvt = mouvement(rep, sortie, bout, ech, "combine")
+    # both sub-algorithms draw into the same files: one head and one mesh in each
+    for chemin in [os.path.join(rep, "poutre_Gmsh.msh"), os.path.join(rep, "poutre_Gmsh", "poutre_deplace_Gmsh.pos")]:
+        if os.path.exists(chemin):
+            with open(chemin) as f:
+                texte_gmsh = f.read()
+            ech.verifie(texte_gmsh.count("$MeshFormat") == 1 and texte_gmsh.count("$Nodes") == 1,
+                        "combine: %s tetes %d, maillages %d" % (os.path.basename(chemin),
+                                                               texte_gmsh.count("$MeshFormat"),
+                                                               texte_gmsh.count("$Nodes")))
     ech.verifie([a for (a, _, _) in mvt[:NB_STATIQUE + 1]] == [1] * NB_STATIQUE + [2]
                 and {a for (a, _, _) in mvt[NB_STATIQUE:]} == {2},
                 "combine: suite des sous algorithmes %s" % [a for (a, _, _) in mvt])

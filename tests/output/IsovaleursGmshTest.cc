@@ -331,13 +331,6 @@ TEST_F(IsovaleursGmsh, UnNomDeGrandeurParticuliereQuiNeFeraitPasUnNomDeFichierEs
   EXPECT_TRUE(iso.Tabelement_typeParti_retenu()(1).empty());
 }
 
-TEST_F(IsovaleursGmsh, LeChoixInteractifAnnonceQuIlNEstPasDisponible)
-{
-  const std::string sortie = kvtest::CaptureCout([&] { iso.ChoixOrdre(); });
-  EXPECT_NE(sortie.find("non disponible dans cette version"), std::string::npos) << sortie;
-  EXPECT_FALSE(iso.Actif());
-}
-
 // The point values come from a table of values per element in place of the element's own
 // computation.
 class IsoValeursImposees : public Isovaleurs_Gmsh

@@ -789,3 +789,45 @@ TEST_F(VuesGmsh, ParLeGestionnaireRejouantLeCVisuLesFichiersSontLusParGmsh)
 }
 
 }  // namespace
+
+// Heap bytes in use, from the sanitizer runtime when the tests run under it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+// The running output draws every increment through the same order: its storage stays the
+// same from one drawn increment to the next.
+class VuesGmshFilDuCalcul : public VuesGmsh
+{
+ protected:
+  // Bytes in use after 5 and after 105 drawn increments of the block.
+  std::pair<size_t, size_t> Memoire(const char* bloc)
+  {
+    ContraintesMaillage1();
+    Choix(bloc);
+    Visu(OrdreVisu::PREMIER_INCRE, 0);
+    auto dessine = [&](int k) {
+      Console([&] {
+        iso.Initialisation(&c.para, &c.M(), &c.refs, nullptr, nullptr, nullptr, nullptr, &contacts, nullptr,
+                           OrdreVisu::PREMIER_INCRE, k, globales, vecteurs, true);
+      });
+      Visu(OrdreVisu::DERNIER_INCRE, k);
+    };
+    for (int k = 1; k <= 5; ++k) dessine(k);
+    const size_t avant = __sanitizer_get_current_allocated_bytes();
+    for (int k = 6; k <= 105; ++k) dessine(k);
+    return {avant, __sanitizer_get_current_allocated_bytes()};
+  }
+};
+
+TEST_F(VuesGmshFilDuCalcul, MemoireBorneeAuFormatNodeData)
+{
+  if (__sanitizer_get_current_allocated_bytes == nullptr) GTEST_SKIP() << "sans le runtime du sanitizer";
+  const auto m = Memoire(bloc_ddl);
+  EXPECT_EQ(m.second, m.first);
+}
+
+TEST_F(VuesGmshFilDuCalcul, MemoireBorneeAuFormatAncien)
+{
+  if (__sanitizer_get_current_allocated_bytes == nullptr) GTEST_SKIP() << "sans le runtime du sanitizer";
+  const auto m = Memoire(bloc_ancien);
+  EXPECT_EQ(m.second, m.first);
+}

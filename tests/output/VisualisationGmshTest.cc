@@ -157,6 +157,52 @@ TEST_F(GestionGmsh, PassesDeDessinTetesUniquesEtFichiersRepartantAZero)
   EXPECT_NE(lu.find("noeuds 8\nelements 1\ngroupes 1\nvues 1\npas 2\n"), std::string::npos) << lu;
 }
 
+TEST_F(GestionGmsh, UnSecondAlgorithmeDuMemeCalculContinueLesFichiersSansSecondeTete)
+{
+  // the two sub-algorithms of a combined calculation: each has its manager, both draw
+  // into the files of the run, which stay open between them
+  EXPECT_EQ(Menu("de\no\nvisu\n"), 0);
+  Dessine();
+  std::unique_ptr<Visualisation_Gmsh> premier = std::move(g);
+  g = std::make_unique<Visualisation_Gmsh>(c.lec.get());
+  g->List_increment_disponible(dispo);
+  g->List_maillage_disponible(1);
+  g->List_balaie_init(dispo);
+  // the second manager's deformed shape chosen without its menu, which would close the files
+  {
+    kvtest::CinScript script("o\n");
+    kvtest::CaptureCout([&] { g->Deformees().ChoixOrdre(); });
+  }
+  kvtest::CaptureCout([&] {
+    g->Initialisation(&c.para, c.mails.get(), &c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      OrdreVisu::PREMIER_INCRE, 0, grandeurs, vecteurs, false);
+  });
+  ASSERT_EQ(g->NomsTousLesGrandeursSortie(), (std::list<std::string>{"deplace"}));
+  Dessine();
+  Ferme();
+  const std::string msh = Contenu("calc_Gmsh.msh");
+  const std::string pos = Contenu("calc_Gmsh/calc_deplace_Gmsh.pos");
+  EXPECT_EQ(Compte(msh, "$MeshFormat"), 1) << msh;
+  EXPECT_EQ(Compte(msh, "$Nodes"), 1);
+  EXPECT_EQ(Compte(msh, "Visualisation elements finis"), 1);
+  EXPECT_EQ(Compte(pos, "$MeshFormat"), 1) << pos;
+  EXPECT_EQ(Compte(pos, "$Nodes"), 1);
+  EXPECT_EQ(Compte(pos, "grandeur visualisee"), 1);
+  // one view per drawing of increment 1, both after the single mesh block
+  EXPECT_EQ(Compte(pos, "$NodeData"), 2);
+  EXPECT_LT(pos.find("$EndElements"), pos.find("$NodeData"));
+  // a new output afterwards (the menu closes the files) starts them afresh, with one head
+  EXPECT_EQ(Menu("visu\n"), 0);
+  Dessine();
+  Ferme();
+  EXPECT_EQ(Compte(Contenu("calc_Gmsh/calc_deplace_Gmsh.pos"), "$MeshFormat"), 1);
+  EXPECT_EQ(Compte(Contenu("calc_Gmsh/calc_deplace_Gmsh.pos"), "$NodeData"), 1);
+  if (!gmshtest::Disponible())
+    GTEST_SKIP() << "module Python gmsh absent";
+  const std::string lu = gmshtest::Lit({"calc_Gmsh.msh"});
+  EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
+}
+
 TEST_F(GestionGmsh, MenuOrdresEtReponses)
 {
   EXPECT_EQ(g->Existe(""), nullptr);

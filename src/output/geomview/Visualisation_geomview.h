@@ -12,6 +12,7 @@
 #include <string>
 
 #include "containers/List_io.h"
+#include "output/GestionVisuMinimal.h"
 #include "output/OrdreVisu.h"
 
 class Animation_geomview;
@@ -39,41 +40,13 @@ class Visuali_geomview : public OrdreVisu
   void Ecriture_parametres_OrdreVisu(UtilLecture&) override {}
 };
 
-class Visualisation_geomview
+class Visualisation_geomview : public GestionVisuMinimal
 {
  public:
   // ent: the command-file reader (not owned); null for the manager of a copied
   // algorithm, which keeps its orders but writes nothing.
   explicit Visualisation_geomview(UtilLecture* ent = nullptr);
-  // The orders point into the manager: it is never copied.
-  Visualisation_geomview(const Visualisation_geomview&) = delete;
-  Visualisation_geomview& operator=(const Visualisation_geomview&) = delete;
-  // Deletes the orders.
-  ~Visualisation_geomview();
 
-  // Keeps a copy of the increments of the restart file and gives it to the increment choice.
-  void List_increment_disponible(std::list<int>& list_incre);
-  // Number of meshes; the mesh choice is reset to all of them.
-  void List_maillage_disponible(int nb_maille);
-  // Console choice of the increments used for the initialisation: "1" every recorded
-  // increment, "2" the increment-choice dialogue. The increments drawn stay those of the
-  // increment choice.
-  const std::list<int>& List_balaie_init();
-  // Every recorded increment imposed as the choice (the list received is not consulted).
-  const std::list<int>& List_balaie_init(const std::list<int>& list_impose);
-  // Increments to draw: the increment choice's list.
-  const std::list<int>& List_balaie() const;
-  // Initialisation of every order, in list order.
-  void Initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*,
-                      LesCondLim*, LesContacts*, Resultats*, OrdreVisu::EnumTypeIncre, int incre,
-                      const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&, bool);
-  // Console menu of orders: -1 when the end order was chosen, 0 when drawing is to start.
-  // The manager is then validated.
-  int OrdresPossible();
-  // First order whose command word is in the answer, or null.
-  OrdreVisu* Existe(const std::string& reponse) const;
-  // The menu of orders.
-  void Affiche_options() const;
   // Head of the main geomview file; a new output: no animation, shared coordinate sets emptied.
   void Contexte_debut_visualisation();
   // Draws one increment: every order in list order, the animation order last at the last
@@ -100,22 +73,16 @@ class Visualisation_geomview
   Increment_vrml& ChoixIncrements() const { return *choix_inc; }
 
  private:
-  UtilLecture* lect;                       // the command-file reader; not owned, may be null
-  std::list<OrdreVisu*> ordres;            // the orders, in list order; owned
+  // The geomview files of an earlier pass are closed before the menu: the caller reopens
+  // them emptied.
+  void Avant_menu() override;
+
   Mail_initiale_geomview* mailInit = nullptr;  // links into the list, not owned
   Frontiere_initiale_geomview* frontiere = nullptr;
   Isovaleurs_geomview* isovaleur = nullptr;
   Deformees_geomview* deformee = nullptr;
-  Increment_vrml* choix_inc = nullptr;
-  ChoixDesMaillages_vrml* choix_mail = nullptr;
   Animation_geomview* anim = nullptr;
-  Visuali_geomview* visuali = nullptr;
-  Fin_geomview* fin_o = nullptr;
-  std::list<int> list_incre;                    // increments of the restart file (copy)
-  const std::list<int>* list_balaie = nullptr;  // the increment choice's list; not owned
-  int nb_maillage = 0;                          // meshes available
   bool animation = false;                       // an animation over the drawn increments is possible
-  bool valide = false;                          // geomview output validated
 };
 
 #endif

@@ -71,7 +71,7 @@ void Deformees_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMailla
       if (sortie_acceleration)
         noms.push_back(&nom_acceleration);
       for (const std::string* nom : noms)
-        if (std::ostream* sort = Flux(entreePrinc, *nom))
+        if (std::ostream* sort = mailInitial->Maillage_a_ecrire(*nom) ? Flux(entreePrinc, *nom) : nullptr)
           mailInitial->sortie_maillage_initial(tab_mail, lesMail, *sort);
     }
     return;

@@ -226,12 +226,6 @@ void Isovaleurs_Gmsh::Init_liste_isovaleur(LesMaillages* lesMail_, LesContacts*,
   t_existe_elem_parti.Change_taille(n);
 }
 
-void Isovaleurs_Gmsh::ChoixOrdre()
-{
-  std::cout << "\n choix interactif des isovaleurs Gmsh : non disponible dans cette version (not available in this "
-               "build), les grandeurs se choisissent dans le fichier .CVisu (bloc debut_isovaleur_Gmsh) \n";
-}
-
 void Isovaleurs_Gmsh::VerificationTransfertPossible_et_doublon()
 {
   const int n = tabnoeud_type_ddl_retenu.Taille();

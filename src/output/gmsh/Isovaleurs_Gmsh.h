@@ -89,12 +89,24 @@ class Isovaleurs_Gmsh : public OrdreVisu
                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts* lesContacts, Resultats*,
                 UtilLecture& entreePrinc, EnumTypeIncre type_incre, int incre, bool,
                 const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&) override;
-  // The interactive choice of the quantities is not available in this build: says so and
-  // leaves the order as it is (choices come from the .CVisu block).
+  // Console menu of the quantities to show, by kind and mesh by mesh, of the frame of the
+  // tensors and of the format; then the order is active and the closing sequence runs. The
+  // end of the input ends every menu (the end word is the default of an empty answer).
   void ChoixOrdre() override;
   // The order's block of the .CVisu file; the reading ends with the closing sequence.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+
+  // ---- choice of the quantities, one operation per kind: "to" everything available, "de"
+  // the defaults, anything else the console menu of the kind, mesh by mesh
+  void ChoixIsovaleur_noeud(const std::string& choix);
+  void ChoixIsovaleur_ddl_etendu_noeud(const std::string& choix);
+  void ChoixIsovaleur_evoluee_noeud(const std::string& choix);
+  void ChoixIsovaleur_ddl_ptinteg(const std::string& choix);
+  void ChoixIsovaleur_tensorielle_ptinteg(const std::string& choix);
+  void ChoixIsovaleur_quelc_ptinteg(const std::string& choix);
+  // Console menu of the frame of the tensors (absolute or local); the argument is not used.
+  void ParametresGeneraux(const std::string& choix);
 
   // ---- lists of quantities and their preparation
   // Lists of available quantities of every mesh; nothing when listes_faites.
@@ -189,6 +201,12 @@ class Isovaleurs_Gmsh : public OrdreVisu
   // until the end of the mesh entry.
   void LectureListe(int liste, int m, const std::vector<std::string>& mots, std::vector<Ddl_enum_etendu>& ddl_bruts,
                     std::vector<bool>& var_bruts, bool& ddl_lu, bool& var_lu);
+
+  // Console menu of the format: legacy list views or $NodeData views.
+  void ChoixFormat();
+  // Default evolved quantities of mesh m at the nodes (noeud) or at the points, appended to
+  // its chosen list when available and not chosen yet.
+  void Defauts_evoluees(int m, bool noeud);
 
   // ---- members, in the order of the data model
   bool ancien_format = false;  // legacy list views (keyword ancien_format_)

@@ -187,7 +187,7 @@ void Isovaleurs_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaill
       // of its list.
       if (incre == 0)
         for (const std::string& nom : noms_grandeurs_sortie)
-          if (std::ostream* sort = FluxResultat(entreePrinc, nom))
+          if (std::ostream* sort = mailInitial->Maillage_a_ecrire(nom) ? FluxResultat(entreePrinc, nom) : nullptr)
             mailInitial->sortie_maillage_initial(tab_mail, lesMail, *sort);
       // The contact manager of this build publishes no quantity at the nodes: no contact
       // quantity is among the chosen ones, and there are no contact containers to refresh.

@@ -1,6 +1,7 @@
 // Initial-mesh order of the Gmsh output: offsets, mesh file, references, sub-meshes.
 #include "output/gmsh/Mail_initiale_Gmsh.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -308,6 +309,11 @@ void Mail_initiale_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMa
   }
   else
   {
+    // a file that already holds the mesh of this output gets it only once: the records
+    // of the writing are still built, the text is dropped
+    std::ostringstream jete;
+    if (maillage_commence)
+      sort = &jete;
     const bool avec_ref = (sortie_references != 0);
     if (avec_ref)
       SortiePhysicalNames(tab_mail, lesMail, *sort);
@@ -322,6 +328,11 @@ void Mail_initiale_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMa
     *sort << std::endl;
   }
   ConstruitSousMaillages(tab_mail, lesMail);
+}
+
+bool Mail_initiale_Gmsh::Maillage_a_ecrire(const std::string& nom) const
+{
+  return std::find(resultats_commences.begin(), resultats_commences.end(), nom) == resultats_commences.end();
 }
 
 void Mail_initiale_Gmsh::SortiePhysicalNames(const Tableau<int>& tab_mail, LesMaillages* lesMail,
@@ -649,7 +660,9 @@ void Mail_initiale_Gmsh::SortieReferences(const Tableau<int>& tab_mail, LesMaill
     if (indic == 6)
       ++rang_pti;
     std::ostream* sort = sort_maillage;
-    if (sortie_references == 2)
+    // files of separate references already started hold their views: the text is dropped
+    // with the mesh's
+    if (sortie_references == 2 && !maillage_commence)
     {
       sort = entreePrinc.Sort_resultat_Gmsh(tab_nom_tout_ref(j));
       *sort << bloc_maillage;

@@ -102,6 +102,16 @@ class Mail_initiale_Gmsh : public OrdreVisu
   int Mode_references() const { return sortie_references; }
   // Physical names without dimension, as the 2.0 mesh format reads them.
   void Change_ancien_format(bool ancien) { ancien_format = ancien; }
+  // Files that already hold the head and the mesh of the current output (another
+  // algorithm of the same calculation drew into them first): the mesh file, and the
+  // result files by name. Their mesh is not written again.
+  void Fichiers_commences(bool maillage, const std::list<std::string>& resultats)
+  {
+    maillage_commence = maillage;
+    resultats_commences = resultats;
+  }
+  // True when the result file of that name still needs its mesh block.
+  bool Maillage_a_ecrire(const std::string& nom) const;
 
   // Text cleaned for a Gmsh file or a file name: '/', '\\', '"' and control characters
   // become '_', and no ".." is left. An empty text becomes "_".
@@ -133,6 +143,8 @@ class Mail_initiale_Gmsh : public OrdreVisu
   Tableau<Coordonnee> t_orig;          // per mesh: centre
   Tableau<Coordonnee> t_fact_mult;     // per mesh: factor per axis
   bool ancien_format = false;          // the mesh file is written in the 2.0 format
+  bool maillage_commence = false;      // the mesh file already holds the mesh of this output
+  std::list<std::string> resultats_commences;  // result files that already hold their mesh
   // ---- working records of one writing of the mesh file
   Tableau<Tableau<int> > t_num_FA;     // by reference rank: element number of each face or edge item (0: none)
   Tableau<Coordonnee> t_coord_pti;     // coordinates of the integration points written as nodes

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
-#include "frame/Util_chaines.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/Increment_vrml.h"
 #include "output/gmsh/Deformees_Gmsh.h"
@@ -22,7 +20,6 @@ namespace
 {
 const char* const kDebutBloc = "debut_visualisation_Gmsh";
 const char* const kFinBloc = "fin_visualisation_Gmsh";
-const char* const kFinFichier = "fin_fichier_commande_visu";
 }  // namespace
 
 Visuali_Gmsh::Visuali_Gmsh()
@@ -31,74 +28,23 @@ Visuali_Gmsh::Visuali_Gmsh()
 {
 }
 
-Visualisation_Gmsh::Visualisation_Gmsh(UtilLecture* ent) : entreePrinc(ent)
+Visualisation_Gmsh::Visualisation_Gmsh(UtilLecture* ent)
+    : GestionVisuMinimal("Gmsh", kDebutBloc, kFinBloc, ent, false)
 {
-  mailInit_Gmsh = new Mail_initiale_Gmsh();
-  ordres.push_back(mailInit_Gmsh);
-  iso_Gmsh = new Isovaleurs_Gmsh();
-  ordres.push_back(iso_Gmsh);
-  deformee_Gmsh = new Deformees_Gmsh();
-  ordres.push_back(deformee_Gmsh);
-  choix_inc = new Increment_vrml();
-  ordres.push_back(choix_inc);
-  choix_mail = new ChoixDesMaillages_vrml();
-  ordres.push_back(choix_mail);
-  visuali = new Visuali_Gmsh();
-  ordres.push_back(visuali);
-  fin_o = new Fin_Gmsh();
-  ordres.push_back(fin_o);
+  mailInit_Gmsh = Ajoute_ordre(new Mail_initiale_Gmsh());
+  iso_Gmsh = Ajoute_ordre(new Isovaleurs_Gmsh());
+  deformee_Gmsh = Ajoute_ordre(new Deformees_Gmsh());
+  Increment_vrml* inc = Ajoute_ordre(new Increment_vrml());
+  ChoixDesMaillages_vrml* mail = Ajoute_ordre(new ChoixDesMaillages_vrml());
+  Visuali_Gmsh* visu = Ajoute_ordre(new Visuali_Gmsh());
+  Fin_Gmsh* fin = Ajoute_ordre(new Fin_Gmsh());
+  Ordres_communs(inc, mail, visu, fin);
   deformee_Gmsh->Jonction_isovaleur(iso_Gmsh);
   deformee_Gmsh->Jonction_ChoixDesMaillages(choix_mail);
   deformee_Gmsh->Jonction_MaillageInitiale(mailInit_Gmsh);
   iso_Gmsh->Jonction_MaillageInitiale(mailInit_Gmsh);
-  list_balaie = &choix_inc->List_choisit();
+  list_choisie = &choix_inc->List_choisit();
 }
-
-Visualisation_Gmsh::~Visualisation_Gmsh()
-{
-  for (OrdreVisu* o : ordres)
-    delete o;
-}
-
-void Visualisation_Gmsh::List_increment_disponible(std::list<int>& liste)
-{
-  list_incre = liste;
-  choix_inc->Init_list_inc(list_incre);
-}
-
-void Visualisation_Gmsh::List_maillage_disponible(int nb_maille)
-{
-  nb_maillage = nb_maille;
-  choix_mail->Init_nb_maill(nb_maillage);
-}
-
-const std::list<int>& Visualisation_Gmsh::List_balaie_init()
-{
-  std::string rep;
-  do
-  {
-    std::cout << "\n === choix des increments utilises pour l'initialisation de la visualisation ===="
-              << "\n option par defaut : tous les increments             (rep 1)"
-              << "\n choix d'un nombre plus petit d'increment             (rep 2)" << "\n reponse ? ";
-    rep = lect_return_defaut(true, "1");
-    std::cout << "\n";
-    if (rep != "1" && rep != "2")
-      std::cout << "\n la reponse : " << rep << " n'est pas utilisable, recommencez !";
-  } while (rep != "1" && rep != "2");
-  if (rep == "1")
-    return list_incre;
-  choix_inc->ChoixOrdre();
-  return choix_inc->List_choisit();
-}
-
-const std::list<int>& Visualisation_Gmsh::List_balaie_init(const std::list<int>&)
-{
-  choix_inc->Impos_list(list_incre);
-  list_balaie = &choix_inc->List_choisit();
-  return *list_balaie;
-}
-
-const std::list<int>& Visualisation_Gmsh::List_balaie() const { return *list_balaie; }
 
 std::list<std::string> Visualisation_Gmsh::NomsDesOrdres() const
 {
@@ -121,30 +67,13 @@ void Visualisation_Gmsh::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMai
                                         const std::map<std::string, const double*>& listeGrandeurs,
                                         const List_io<TypeQuelconque>& listeVecGlob, bool reinitialisation)
 {
-  for (OrdreVisu* o : ordres)
-    o->Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
-                      type_incre, incre, listeGrandeurs, listeVecGlob, reinitialisation);
+  GestionVisuMinimal::Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                     resultats, type_incre, incre, listeGrandeurs, listeVecGlob, reinitialisation);
   if (!reinitialisation)
     noms_grandeurs_sortie = NomsDesOrdres();
 }
 
-OrdreVisu* Visualisation_Gmsh::Existe(const std::string& reponse) const
-{
-  for (OrdreVisu* o : ordres)
-    if (o->OrdreVrai(reponse))
-      return o;
-  return nullptr;
-}
-
-void Visualisation_Gmsh::Affiche_options() const
-{
-  std::cout << std::setw(60) << std::setfill('-') << "\n " << std::setfill(' ');
-  for (const OrdreVisu* o : ordres)
-    o->Affiche_ordre();
-  std::cout << "\n reponse ? ";
-}
-
-int Visualisation_Gmsh::OrdresPossible()
+void Visualisation_Gmsh::Avant_menu()
 {
   // the files of an earlier pass are closed: the caller reopens them emptied
   if (entreePrinc != nullptr)
@@ -152,32 +81,14 @@ int Visualisation_Gmsh::OrdresPossible()
     entreePrinc->Fermeture_fichier_initial_Gmsh();
     entreePrinc->Fermeture_TousLesFichiersResultats_Gmsh();
   }
-  activ_sort_Gmsh = true;
-  fin_o->Inactive_ordre();
-  visuali->Inactive_ordre();
-  while (!fin_o->Actif() && !visuali->Actif())
-  {
-    for (;;)
-    {
-      Affiche_options();
-      std::string rep = lect_chaine();
-      // at the end of the input the session ends
-      if (rep.empty() && !std::cin.good())
-        rep = "f";
-      if (OrdreVisu* o = Existe(rep))
-      {
-        o->ChoixOrdre();
-        break;
-      }
-      std::cout << "\n ordre non connu !!, verifiez votre demande \n";
-    }
-  }
+}
+
+void Visualisation_Gmsh::Apres_menu()
+{
   // names the orders give now are added; those already there stay
   for (const std::string& nom : NomsDesOrdres())
     if (std::find(noms_grandeurs_sortie.begin(), noms_grandeurs_sortie.end(), nom) == noms_grandeurs_sortie.end())
       noms_grandeurs_sortie.push_back(nom);
-  list_balaie = &choix_inc->List_choisit();
-  return fin_o->Actif() ? -1 : 0;
 }
 
 void Visualisation_Gmsh::Visu(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -189,13 +100,9 @@ void Visualisation_Gmsh::Visu(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
 {
   if (entreePrinc == nullptr)
     return;
-  const std::list<int>& choisis = choix_mail->List_choisit();
-  Tableau<int> tab_mail(static_cast<int>(choisis.size()));
-  int i = 0;
-  for (int m : choisis)
-    tab_mail(++i) = m;
+  const Tableau<int> tab_mail = Tab_maillages_choisis();
   animation = false;
-  const bool un_seul = (list_balaie == nullptr || list_balaie->size() <= 1);
+  const bool un_seul = List_balaie().size() <= 1;
   mailInit_Gmsh->Change_ancien_format(iso_Gmsh->Use_hold_gmsh_format());
   for (OrdreVisu* o : ordres)
     o->ExeOrdre(paraGlob, tab_mail, lesMail, un_seul, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
@@ -212,7 +119,16 @@ void Visualisation_Gmsh::Contexte_debut_visualisation()
   if (entreePrinc == nullptr)
     return;
   const bool ancien = iso_Gmsh->Use_hold_gmsh_format();
-  if (std::ofstream* s = entreePrinc->Sort_initial_Gmsh())
+  // A file that already holds something was started by another algorithm of the same
+  // calculation (a new output closes the files first): it keeps its head and its mesh.
+  std::ofstream* s = entreePrinc->Sort_initial_Gmsh();
+  const bool maillage_commence = (s != nullptr && s->tellp() > 0);
+  std::list<std::string> resultats_commences;
+  for (const std::string& nom : entreePrinc->Noms_base_fichiers_gmsh())
+    if (entreePrinc->Sort_resultat_Gmsh(nom)->tellp() > 0)
+      resultats_commences.push_back(nom);
+  mailInit_Gmsh->Fichiers_commences(maillage_commence, resultats_commences);
+  if (s != nullptr && !maillage_commence)
   {
     *s << "$MeshFormat " << (ancien ? "\n2.0 0 8 " : "\n2.2 0 8 ") << "\n$EndMeshFormat \n ";
     *s << "\n // --------------------------------------------------------"
@@ -224,8 +140,9 @@ void Visualisation_Gmsh::Contexte_debut_visualisation()
   const std::list<std::string>& ouverts = entreePrinc->Noms_base_fichiers_gmsh();
   for (const std::string& nom : noms_grandeurs_sortie)
   {
-    // a name the caller refused for a file name has no file
-    if (std::find(ouverts.begin(), ouverts.end(), nom) == ouverts.end())
+    // a name the caller refused for a file name has no file; a started file has its head
+    if (std::find(ouverts.begin(), ouverts.end(), nom) == ouverts.end() ||
+        std::find(resultats_commences.begin(), resultats_commences.end(), nom) != resultats_commences.end())
       continue;
     std::ofstream& s = *entreePrinc->Sort_resultat_Gmsh(nom);
     if (!ancien)
@@ -242,68 +159,24 @@ void Visualisation_Gmsh::Contexte_debut_visualisation()
 
 void Visualisation_Gmsh::Ecriture_parametres_OrdreVisu(UtilLecture& ent)
 {
-  if (!activ_sort_Gmsh)
-    return;
-  std::ostream& sort = *ent.Sort_CommandeVisu();
-  sort << "\n #  ================================================================================="
-       << "\n #  ||       *****         demande d'une visualisation Gmsh:       *****            || "
-       << "\n #  ================================================================================="
-       << "\n #  un mot cle de debut (debut_visualisation_Gmsh)"
-       << "\n #  un mot cle de fin ( fin_visualisation_Gmsh) apres tous les ordres particuliers"
-       << "\n #  la seule presence du premier mots cle suffit a activer la visualisation Gmsh"
-       << "\n #  la presence du second permet une meilleur lisibilite du fichier, mais n'est pas indispensable";
-  sort << "\n debut_visualisation_Gmsh \n";
-  for (OrdreVisu* o : ordres)
-    o->Ecriture_parametres_OrdreVisu(ent);
-  sort << "\n fin_visualisation_Gmsh"
-       << "\n #  ================================================================================="
-       << "\n #  ||                          fin de la  visualisation Gmsh                       || "
-       << "\n #  ================================================================================= \n \n";
+  if (valide)
+    Ecriture_bloc(ent, "Gmsh:       *****            || ", "Gmsh                       || ");
 }
 
 void Visualisation_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& ent)
 {
-  bool bloc_trouve = false;
   try
   {
     if (ent.ligne_filtree_CVisu.find(kDebutBloc) != std::string::npos)
     {
-      bloc_trouve = true;
-      std::string mot;
-      *ent.flot_donnee_CVisu >> mot;
-      if (mot != kDebutBloc)
+      bool passe_la_fin = true;  // the record after the block is to be read
+      if (Entree_bloc(ent))
       {
-        std::cout << "\n Erreur en lecture de la visualisation Gmsh a partir d'un fichier .CVisu,"
-                  << " le premier enregistrement doit etre le mot clef: debut_visualisation_Gmsh "
-                  << " la visualisation Gmsh n'est pas validee !! ";
-      }
-      else
-      {
-        activ_sort_Gmsh = true;
+        valide = true;
         ent.NouvelleDonneeCVisu();
-        while (ent.ligne_filtree_CVisu.find(kFinBloc) == std::string::npos)
-        {
-          if (ent.ligne_filtree_CVisu.find(kFinFichier) != std::string::npos)
-          {
-            // the block ends with the file; the end keyword of the file is left to the caller
-            std::cout << "\n **** warning: bloc debut_visualisation_Gmsh sans le mot cle fin_visualisation_Gmsh ";
-            bloc_trouve = false;
-            break;
-          }
-          const std::string avant = ent.ligne_filtree_CVisu;
-          const std::streampos pos = ent.Ent_CommandeVisu()->tellg();
-          for (OrdreVisu* o : ordres)
-            o->Lecture_parametres_OrdreVisu(ent);
-          // a record that no order takes is passed over, else the reading would turn on it
-          if (ent.Ent_CommandeVisu()->tellg() == pos && ent.ligne_filtree_CVisu == avant)
-          {
-            std::cout << "\n **** warning: enregistrement non reconnu dans le bloc debut_visualisation_Gmsh : "
-                      << avant << " , on passe a la suite ";
-            ent.NouvelleDonneeCVisu();
-          }
-        }
+        passe_la_fin = Lecture_ordres_du_bloc(ent);
       }
-      if (bloc_trouve)
+      if (passe_la_fin)
         ent.NouvelleDonneeCVisu();
     }
   }
@@ -314,9 +187,8 @@ void Visualisation_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& ent)
   catch (...)
   {
     RelanceSiSortie(false);
-    std::cout << "\n Erreur en lecture de la visualisation Gmsh a partir d'un fichier .CVisu,"
-              << " la visualisation Gmsh n'est pas validee !! ";
-    activ_sort_Gmsh = false;
+    Message_erreur_lecture();
+    valide = false;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Visualisation::Lecture_parametres_OrdreVisu(..";
   }

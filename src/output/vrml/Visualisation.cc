@@ -4,14 +4,12 @@
 
 #include <cmath>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
 
 #include "frame/Banniere.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
-#include "frame/Util_chaines.h"
 #include "mesh/LesMaillages.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/Increment_vrml.h"
@@ -26,54 +24,28 @@ namespace
 {
 const char* const kDebutBloc = "debut_visualisation_vrml";
 const char* const kFinBloc = "fin_visualisation_vrml";
-const char* const kFinFichier = "fin_fichier_commande_visu";
 const char* const kDiese95 =
     "###############################################################################################\n";
 }  // namespace
 
-Visualisation::Visualisation(UtilLecture* ent) : lect(ent)
+Visualisation::Visualisation(UtilLecture* ent) : GestionVisuMinimal("vrml", kDebutBloc, kFinBloc, ent, false)
 {
-  mailInit = new Mail_initiale_vrml();
-  ordres.push_back(mailInit);
-  iso = new Isovaleurs_vrml();
-  ordres.push_back(iso);
-  deformee = new Deformees_vrml();
-  ordres.push_back(deformee);
-  choix_inc = new Increment_vrml();
-  ordres.push_back(choix_inc);
-  choix_mail = new ChoixDesMaillages_vrml();
-  ordres.push_back(choix_mail);
-  anim = new Animation_vrml();
-  ordres.push_back(anim);
+  mailInit = Ajoute_ordre(new Mail_initiale_vrml());
+  iso = Ajoute_ordre(new Isovaleurs_vrml());
+  deformee = Ajoute_ordre(new Deformees_vrml());
+  Increment_vrml* inc = Ajoute_ordre(new Increment_vrml());
+  ChoixDesMaillages_vrml* mail = Ajoute_ordre(new ChoixDesMaillages_vrml());
+  anim = Ajoute_ordre(new Animation_vrml());
   anim_o = anim;
   // the orders that work together
   anim->Jonction_isovaleur(iso);
-  anim->Jonction_ChoixDesMaillages(choix_mail);
+  anim->Jonction_ChoixDesMaillages(mail);
   anim->Jonction_Deformees_vrml(deformee);
   deformee->Jonction_isovaleur(iso);
-  deformee->Jonction_ChoixDesMaillages(choix_mail);
-  visuali = new Visuali_vrml();
-  ordres.push_back(visuali);
-  fin_o = new Fin_vrml();
-  ordres.push_back(fin_o);
-}
-
-Visualisation::~Visualisation()
-{
-  for (OrdreVisu* o : ordres)
-    delete o;
-}
-
-void Visualisation::List_increment_disponible(std::list<int>& liste)
-{
-  list_incre = liste;
-  choix_inc->Init_list_inc(list_incre);
-}
-
-void Visualisation::List_maillage_disponible(int n)
-{
-  nb_maillage = n;
-  choix_mail->Init_nb_maill(nb_maillage);
+  deformee->Jonction_ChoixDesMaillages(mail);
+  Visuali_vrml* visu = Ajoute_ordre(new Visuali_vrml());
+  Fin_vrml* fin = Ajoute_ordre(new Fin_vrml());
+  Ordres_communs(inc, mail, visu, fin);
 }
 
 const std::list<int>& Visualisation::List_balaie_init(int cas)
@@ -81,125 +53,44 @@ const std::list<int>& Visualisation::List_balaie_init(int cas)
   switch (cas)
   {
     case 0:
-      if (lect != nullptr)
-        choix_inc->Lecture_parametres_OrdreVisu(*lect);
+      if (entreePrinc != nullptr)
+        choix_inc->Lecture_parametres_OrdreVisu(*entreePrinc);
       break;
     case 1:
-    {
-      std::string rep;
-      for (;;)
-      {
-        std::cout << "\n === choix des increments utilises pour l'initialisation de la visualisation ===="
-                  << "\n option par defaut : tous les increments             (rep 1)"
-                  << "\n choix d'un nombre plus petit d'increment             (rep 2)" << "\n reponse ? ";
-        rep = lect_return_defaut(true, "1");
-        std::cout << "\n";
-        if (rep == "1" || rep == "2")
-          break;
-        std::cout << "\n la reponse : " << rep << " n'est pas utilisable, recommencez !";
-      }
-      if (rep == "1")
+      if (Question_increments_init() == "1")
         choix_inc->Impos_list(list_incre);
       else
         choix_inc->ChoixOrdre();
       break;
-    }
     case -1:
       choix_inc->Init_list_inc_DebuEtFin();
       break;
     default:
       return list_incre;
   }
-  list_balaie = &choix_inc->List_choisit();
-  return *list_balaie;
-}
-
-const std::list<int>& Visualisation::List_balaie_init(const std::list<int>&)
-{
-  choix_inc->Impos_list(list_incre);
-  list_balaie = &choix_inc->List_choisit();
-  return *list_balaie;
-}
-
-const std::list<int>& Visualisation::List_balaie() const
-{
-  static const std::list<int> vide;
-  return (list_balaie != nullptr) ? *list_balaie : vide;
-}
-
-void Visualisation::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
-                                   LesLoisDeComp* lesLois, DiversStockage* divStock, Charge* charge,
-                                   LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
-                                   OrdreVisu::EnumTypeIncre type_incre, int incre,
-                                   const std::map<std::string, const double*>& listeGrandeurs,
-                                   const List_io<TypeQuelconque>& listeVecGlob, bool reinitialisation)
-{
-  for (OrdreVisu* o : ordres)
-    o->Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
-                      type_incre, incre, listeGrandeurs, listeVecGlob, reinitialisation);
-}
-
-OrdreVisu* Visualisation::Existe(const std::string& reponse) const
-{
-  for (OrdreVisu* o : ordres)
-    if (o->OrdreVrai(reponse))
-      return o;
-  return nullptr;
-}
-
-void Visualisation::Affiche_options() const
-{
-  std::cout << std::setw(60) << std::setfill('-') << "\n " << std::setfill(' ');
-  for (const OrdreVisu* o : ordres)
-    o->Affiche_ordre();
-  std::cout << "\n reponse ? ";
-}
-
-int Visualisation::OrdresPossible()
-{
-  valide = true;
-  fin_o->Inactive_ordre();
-  visuali->Inactive_ordre();
-  while (!fin_o->Actif() && !visuali->Actif())
-  {
-    for (;;)
-    {
-      Affiche_options();
-      std::string rep = lect_chaine();
-      // at the end of the input the session ends
-      if (rep.empty() && !std::cin.good())
-        rep = "f";
-      if (OrdreVisu* o = Existe(rep))
-      {
-        o->ChoixOrdre();
-        break;
-      }
-      std::cout << "\n ordre non connu !!, verifiez votre demande \n";
-    }
-  }
-  list_balaie = &choix_inc->List_choisit();
-  return fin_o->Actif() ? -1 : 0;
+  list_choisie = &choix_inc->List_choisit();
+  return *list_choisie;
 }
 
 void Visualisation::Contexte_debut_visualisation()
 {
   animation = false;
   anim->Init_liste_coordonnee();
-  if (lect == nullptr || lect->Sort_princ_vrml() == nullptr)
+  if (entreePrinc == nullptr || entreePrinc->Sort_princ_vrml() == nullptr)
     return;
   // a file that holds an earlier output (another pass, or the output during the
   // calculation before a replay) is started afresh: a second header would spoil it
-  if (lect->Sort_princ_vrml()->tellp() > 0)
+  if (entreePrinc->Sort_princ_vrml()->tellp() > 0)
   {
-    lect->Fermeture_fichier_principal_vrml();
-    lect->Ouverture_fichier_principal_vrml();
-    if (lect->Sort_legende_vrml() != nullptr)
+    entreePrinc->Fermeture_fichier_principal_vrml();
+    entreePrinc->Ouverture_fichier_principal_vrml();
+    if (entreePrinc->Sort_legende_vrml() != nullptr)
     {
-      lect->Fermeture_fichier_legende_vrml();
-      lect->Ouverture_fichier_legende_vrml();
+      entreePrinc->Fermeture_fichier_legende_vrml();
+      entreePrinc->Ouverture_fichier_legende_vrml();
     }
   }
-  std::ostream& sort = *lect->Sort_princ_vrml();
+  std::ostream& sort = *entreePrinc->Sort_princ_vrml();
   sort << "#VRML V2.0 utf8\n"
        << "WorldInfo {\n"
        << "title \" Visualisation elements finis : Korvel++ V" << Texte_sur(ParaGlob::NbVersion()) << " \" \n"
@@ -217,13 +108,9 @@ void Visualisation::Visu(ParaGlob* paraGlob, LesMaillages* lesMail, LesReference
                          const std::map<std::string, const double*>& listeGrandeurs,
                          const List_io<TypeQuelconque>& listeVecGlob)
 {
-  if (lect == nullptr)
+  if (entreePrinc == nullptr)
     return;
-  const std::list<int>& choisis = choix_mail->List_choisit();
-  Tableau<int> tab_mail(static_cast<int>(choisis.size()));
-  int i = 0;
-  for (int m : choisis)
-    tab_mail(++i) = m;
+  const Tableau<int> tab_mail = Tab_maillages_choisis();
   const std::list<int>& balaie = List_balaie();
   if (type_incre == OrdreVisu::PREMIER_INCRE)
     animation = !balaie.empty() &&
@@ -232,7 +119,7 @@ void Visualisation::Visu(ParaGlob* paraGlob, LesMaillages* lesMail, LesReference
   for (OrdreVisu* o : ordres)
     if (o != anim_o)
       o->ExeOrdre(paraGlob, tab_mail, lesMail, un_seul, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
-                  resultats, *lect, type_incre, incre, animation, listeGrandeurs, listeVecGlob);
+                  resultats, *entreePrinc, type_incre, incre, animation, listeGrandeurs, listeVecGlob);
   if (type_incre == OrdreVisu::DERNIER_INCRE && animation && anim_o != nullptr)
   {
     if (!anim_o->Actif())
@@ -240,12 +127,12 @@ void Visualisation::Visu(ParaGlob* paraGlob, LesMaillages* lesMail, LesReference
     Tableau<int> zero(1);
     zero(1) = 0;
     anim_o->ExeOrdre(paraGlob, zero, lesMail, un_seul, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
-                  resultats, *lect, type_incre, incre, animation, listeGrandeurs, listeVecGlob);
+                  resultats, *entreePrinc, type_incre, incre, animation, listeGrandeurs, listeVecGlob);
   }
   if (lesMail != nullptr)
     for (int k = 1; k <= tab_mail.Taille(); ++k)
       Calcul_maxi_boite(lesMail->Taille_boite(tab_mail(k)));
-  if (std::ofstream* s = lect->Sort_princ_vrml())
+  if (std::ofstream* s = entreePrinc->Sort_princ_vrml())
     *s << std::endl;
 }
 
@@ -271,9 +158,9 @@ void Visualisation::Calcul_maxi_boite(const Tableau<Vecteur>& b)
 
 void Visualisation::DefinitionViewPoint()
 {
-  if (lect == nullptr || lect->Sort_princ_vrml() == nullptr)
+  if (entreePrinc == nullptr || entreePrinc->Sort_princ_vrml() == nullptr)
     return;
-  std::ostream& sort = *lect->Sort_princ_vrml();
+  std::ostream& sort = *entreePrinc->Sort_princ_vrml();
   // centre and size of the box; with nothing drawn, or a box without size, the view
   // points look at the origin (or the single point) from a unit distance
   double c[3] = {0., 0., 0.};
@@ -319,23 +206,8 @@ void Visualisation::DefinitionViewPoint()
 
 void Visualisation::Ecriture_parametres_OrdreVisu(UtilLecture& ent)
 {
-  if (!valide)
-    return;
-  std::ostream& sort = *ent.Sort_CommandeVisu();
-  sort << "\n #  ================================================================================="
-       << "\n #  ||       *****         demande d'une visualisation vrml:       *****           || "
-       << "\n #  ================================================================================="
-       << "\n #  un mot cle de debut (debut_visualisation_vrml)"
-       << "\n #  un mot cle de fin ( fin_visualisation_vrml) apres tous les ordres particuliers"
-       << "\n #  la seule presence du premier mots cle suffit a activer la visualisation vrml"
-       << "\n #  la presence du second permet une meilleur lisibilite du fichier, mais n'est pas indispensable";
-  sort << "\n debut_visualisation_vrml \n";
-  for (OrdreVisu* o : ordres)
-    o->Ecriture_parametres_OrdreVisu(ent);
-  sort << "\n fin_visualisation_vrml"
-       << "\n #  ================================================================================="
-       << "\n #  ||                          fin de la  visualisation vrml                      || "
-       << "\n #  ================================================================================= \n \n";
+  if (valide)
+    Ecriture_bloc(ent, "vrml:       *****           || ", "vrml                      || ");
 }
 
 void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
@@ -345,39 +217,14 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
   bool dans_bloc = false;
   try
   {
-    std::string mot;
-    *ent.flot_donnee_CVisu >> mot;
-    if (mot != kDebutBloc)
-    {
-      std::cout << "\n Erreur en lecture de la visualisation vrml a partir d'un fichier .CVisu,"
-                << " le premier enregistrement doit etre le mot clef: debut_visualisation_vrml "
-                << " la visualisation vrml n'est pas validee !! ";
-    }
-    else
+    if (Entree_bloc(ent))
     {
       valide = true;
       dans_bloc = true;
       ent.NouvelleDonneeCVisu();
-      while (ent.ligne_filtree_CVisu.find(kFinBloc) == std::string::npos)
-      {
-        if (ent.ligne_filtree_CVisu.find(kFinFichier) != std::string::npos)
-        {
-          // the block ends with the orders of the file, whose end keyword is left to the caller
-          std::cout << "\n **** warning: bloc debut_visualisation_vrml sans le mot cle fin_visualisation_vrml ";
-          return;
-        }
-        const std::string avant = ent.ligne_filtree_CVisu;
-        const std::streampos pos = ent.Ent_CommandeVisu()->tellg();
-        for (OrdreVisu* o : ordres)
-          o->Lecture_parametres_OrdreVisu(ent);
-        // a record that no order takes is passed over, else the reading would turn on it
-        if (ent.Ent_CommandeVisu()->tellg() == pos && ent.ligne_filtree_CVisu == avant)
-        {
-          std::cout << "\n **** warning: enregistrement non reconnu dans le bloc debut_visualisation_vrml : "
-                    << avant << " , on passe a la suite ";
-          ent.NouvelleDonneeCVisu();
-        }
-      }
+      // a block ended by the end keyword of the file leaves that keyword to the caller
+      if (!Lecture_ordres_du_bloc(ent))
+        return;
       dans_bloc = false;
     }
     ent.NouvelleDonneeCVisu();
@@ -392,8 +239,7 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
                   << " sans le mot cle fin_visualisation_vrml ";
       return;
     }
-    std::cout << "\n Erreur en lecture de la visualisation vrml a partir d'un fichier .CVisu,"
-              << " la visualisation vrml n'est pas validee !! ";
+    Message_erreur_lecture();
     valide = false;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Visualisation::Lecture_parametres_OrdreVisu(..";
@@ -405,8 +251,7 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
   catch (...)
   {
     RelanceSiSortie(false);
-    std::cout << "\n Erreur en lecture de la visualisation vrml a partir d'un fichier .CVisu,"
-              << " la visualisation vrml n'est pas validee !! ";
+    Message_erreur_lecture();
     valide = false;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Visualisation::Lecture_parametres_OrdreVisu(..";

@@ -16,6 +16,7 @@
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
+#include "output/GestionVisuMinimal.h"
 #include "output/OrdreVisu.h"
 
 class Animation_vrml;
@@ -27,42 +28,21 @@ class Isovaleurs_vrml;
 class Mail_initiale_vrml;
 class Visuali_vrml;
 
-class Visualisation
+class Visualisation : public GestionVisuMinimal
 {
  public:
   // lect: the reader that holds every output stream (not owned); null for the manager of a
   // copied algorithm, which then writes nothing.
   explicit Visualisation(UtilLecture* lect = nullptr);
-  // The orders point into one another: the manager is never copied.
-  Visualisation(const Visualisation&) = delete;
-  Visualisation& operator=(const Visualisation&) = delete;
-  // Deletes the orders.
-  ~Visualisation();
 
-  // Keeps a copy of the increments of the restart file and gives it to the increment choice.
-  void List_increment_disponible(std::list<int>& list_incre);
-  // Number of meshes; the mesh choice is reset to all of them.
-  void List_maillage_disponible(int n);
+  // The console and imposed forms of the common frame stay available.
+  using GestionVisuMinimal::List_balaie_init;
   // Increments used for the initialisation and drawn: 0 the increment block on the current
   // .CVisu record, 1 the console choice, -1 the increment 0 and the last one; any other
   // value gives every recorded increment and changes nothing.
   const std::list<int>& List_balaie_init(int cas);
-  // Every recorded increment imposed on the increment choice, whatever the list given.
-  const std::list<int>& List_balaie_init(const std::list<int>& list_impose);
-  // Initialisation of every order, in list order.
-  void Initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*,
-                      LesCondLim*, LesContacts*, Resultats*, OrdreVisu::EnumTypeIncre, int incre,
-                      const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&, bool);
-  // Console menu: -1 when the end order was chosen, 0 when the drawing is to start.
-  int OrdresPossible();
-  // Increments to draw: the chosen list of the increment choice (empty before any choice).
-  const std::list<int>& List_balaie() const;
   // True once the VRML output was asked (menu, or a block read without failure).
   bool Visu_vrml_valide() const { return valide; }
-  // First order whose command is in the answer, or null.
-  OrdreVisu* Existe(const std::string& reponse) const;
-  // The menu of the orders.
-  void Affiche_options() const;
 
   // Header of the main VRML file; a new file: no animation yet, shared coordinate sets
   // emptied. A main file that already holds an earlier output is emptied first (and the
@@ -102,24 +82,14 @@ class Visualisation
   Isovaleurs_vrml& Isovaleurs() const { return *iso; }
 
  private:
-  UtilLecture* lect;                       // the reader of every output stream; not owned, may be null
-  std::list<OrdreVisu*> ordres;            // the orders, in menu order; owned
   // Links into the list (not owned).
-  Fin_vrml* fin_o = nullptr;
-  Visuali_vrml* visuali = nullptr;
-  Increment_vrml* choix_inc = nullptr;
   Deformees_vrml* deformee = nullptr;
   Animation_vrml* anim = nullptr;
-  ChoixDesMaillages_vrml* choix_mail = nullptr;
   Isovaleurs_vrml* iso = nullptr;
   Mail_initiale_vrml* mailInit = nullptr;
   OrdreVisu* anim_o = nullptr;             // the animation order seen as an order
-  std::list<int> list_incre;               // increments of the restart file (copy)
-  const std::list<int>* list_balaie = nullptr;  // the increment choice's list; not owned
-  int nb_maillage = 0;                     // number of meshes
   Tableau<Vecteur> boite;                  // box of everything drawn: minimum, maximum
   bool animation = false;                  // an animation over the drawn increments is possible
-  bool valide = false;                     // the VRML output is validated
 };
 
 #endif
