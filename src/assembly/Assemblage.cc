@@ -125,7 +125,16 @@ bool Assemblage::AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstrait
   for (int c = 0; c < n; ++c)
     if (!matglob.Places_colonne(lignes[c], lignes.data(), n, places.data() + static_cast<size_t>(c) * n))
       return false;
+  // the element's rows as plain arrays (read only) when it is a dense matrix of at least
+  // the local indices met
   const Mat_pleine* pleine = dynamic_cast<const Mat_pleine*>(&matloc);
+  lignes_loc.assign(static_cast<size_t>(n), nullptr);
+  for (int s = 0; pleine != nullptr && s < n; ++s)
+  {
+    const int l = triees[s].first;
+    if (l > pleine->Nb_ligne() || l > pleine->Nb_colonne()) pleine = nullptr;
+    else lignes_loc[s] = const_cast<Mat_pleine*>(pleine)->Ligne_set(l).Pointeur_vect();
+  }
   // each global entry gets one term per element, as in the general loop
   for (int s = 0; s < n; ++s)
   {
@@ -133,8 +142,8 @@ bool Assemblage::AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstrait
     for (int t = s; t < n; ++t)
     {
       const int m = triees[t].first, Q = triees[t].second;
-      const double kml = pleine ? pleine->Mat_pleine::operator()(m, l) : matloc(m, l);
-      const double klm = pleine ? pleine->Mat_pleine::operator()(l, m) : matloc(l, m);
+      const double kml = pleine ? lignes_loc[t][l - 1] : matloc(m, l);
+      const double klm = pleine ? lignes_loc[s][m - 1] : matloc(l, m);
       const int pq = places[static_cast<size_t>(t) * n + s], qp = places[static_cast<size_t>(s) * n + t];
       // an entry off the pattern: the storage's own access stops with its message
       double& vpq = pq >= 0 ? matglob.val(pq) : matglob(P, Q);

@@ -69,6 +69,7 @@ class Assemblage
   // storage, and the places of every pair
   std::vector<std::pair<int, int> > triees;
   std::vector<int> lignes, places;
+  std::vector<const double*> lignes_loc;  // rows of the element matrix, by increasing global number
 };
 
 // One of the two matrix forms, chosen by the caller and handed on.
