@@ -2,11 +2,13 @@
 // with 27 points, 3D Hooke law, beside a plain loop computing the same result with fixed
 // arrays (no tensor classes, no metric, no law object). The counters give the heap
 // allocations per integration point once warm (must be 0) and the largest gap between the
-// two results, relative to the largest term.
+// two results, relative to the largest term; the plain loop is also timed on as many
+// evaluations after the element's (CPU times), and the ratio of the two times is shown.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -166,6 +168,14 @@ class Reference
   double deps[NDDL_MAX][3][3], dsig[NDDL_MAX][3][3], djac[NDDL_MAX];
 };
 
+// CPU time of the calling thread, in ns (steadier than the wall time on a busy machine).
+double Cpu_ns()
+{
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e9 * double(t.tv_sec) + double(t.tv_nsec);
+}
+
 const M3 F_bench = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
 
 // Largest gap between the element's residual and tangent and the reference's.
@@ -195,13 +205,25 @@ void Element_hexa(benchmark::State& state, int genre)
   state.counters["ecart_reference"] = Ecart(rr, *ref);
   const long avant = kvtest::nb_allocations;
   long appels = 0;
+  const double debut_element = Cpu_ns();
   for (auto _ : state) {
     rr = e.el->Calcul_implicit(e.pa);
     benchmark::DoNotOptimize(rr.raid);
     appels++;
   }
+  const double ns_element = (Cpu_ns() - debut_element) / double(appels);
   state.counters["allocations_par_point"] =
       double(kvtest::nb_allocations - avant) / double(appels * Genres()[genre].nbi);
+  // the plain loop's time per evaluation, measured here on as many evaluations, so that
+  // the line shows both times and their ratio
+  const double debut = Cpu_ns();
+  for (long i = 0; i < appels; i++) {
+    ref->Calcule();
+    benchmark::DoNotOptimize(ref->K);
+  }
+  const double ns_reference = (Cpu_ns() - debut) / double(appels);
+  state.counters["reference_ns"] = ns_reference;
+  state.counters["rapport_reference"] = ns_element / ns_reference;
 }
 
 void Reference_hexa(benchmark::State& state, int genre)

@@ -2,9 +2,12 @@
 
 #include "assembly/Assemblage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Resolin/Mat_abstraite.h"
+#include "Resolin/Mat_creuse_CompCol.h"
+#include "Resolin/Mat_pleine.h"
 #include "enums/Enum_ddl.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
@@ -81,6 +84,8 @@ void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matlo
                               const Tableau<Noeud*>& noeuds)
 {
   Positions(ddl, noeuds, ligne_sym);
+  if (Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(&matglob))
+    if (AssembCreuseSym(*creuse, matloc)) return;
   for (const std::pair<int, int>& a : positions)
   {
     const int l = a.first, P = a.second;
@@ -101,6 +106,57 @@ void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matlo
       matglob(Q, P) = pq;
     }
   }
+}
+
+bool Assemblage::AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc)
+{
+  const int n = static_cast<int>(positions.size());
+  triees.assign(positions.begin(), positions.end());
+  std::sort(triees.begin(), triees.end(),
+            [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.second < b.second; });
+  lignes.resize(n);
+  for (int r = 0; r < n; ++r)
+  {
+    if (r > 0 && triees[r].second == triees[r - 1].second) return false;
+    lignes[r] = triees[r].second - 1;
+  }
+  // places[c * n + r]: entry (row of r, column of c)
+  places.resize(static_cast<size_t>(n) * n);
+  for (int c = 0; c < n; ++c)
+    if (!matglob.Places_colonne(lignes[c], lignes.data(), n, places.data() + static_cast<size_t>(c) * n))
+      return false;
+  // the element's rows as plain arrays (read only) when it is a dense matrix of at least
+  // the local indices met
+  const Mat_pleine* pleine = dynamic_cast<const Mat_pleine*>(&matloc);
+  lignes_loc.assign(static_cast<size_t>(n), nullptr);
+  for (int s = 0; pleine != nullptr && s < n; ++s)
+  {
+    const int l = triees[s].first;
+    if (l > pleine->Nb_ligne() || l > pleine->Nb_colonne()) pleine = nullptr;
+    else lignes_loc[s] = const_cast<Mat_pleine*>(pleine)->Ligne_set(l).Pointeur_vect();
+  }
+  // each global entry gets one term per element, as in the general loop
+  for (int s = 0; s < n; ++s)
+  {
+    const int l = triees[s].first, P = triees[s].second;
+    for (int t = s; t < n; ++t)
+    {
+      const int m = triees[t].first, Q = triees[t].second;
+      const double kml = pleine ? lignes_loc[t][l - 1] : matloc(m, l);
+      const double klm = pleine ? lignes_loc[s][m - 1] : matloc(l, m);
+      const int pq = places[static_cast<size_t>(t) * n + s], qp = places[static_cast<size_t>(s) * n + t];
+      // an entry off the pattern: the storage's own access stops with its message
+      double& vpq = pq >= 0 ? matglob.val(pq) : matglob(P, Q);
+      if (t == s)
+      {
+        if (kml != 0. || klm != 0.) vpq += (kml + klm) * 0.5;
+        continue;
+      }
+      if (kml != 0. || klm != 0.) vpq += (kml + klm) * 0.5;
+      (qp >= 0 ? matglob.val(qp) : matglob(Q, P)) = vpq;
+    }
+  }
+  return true;
 }
 
 void Assemblage::AssembMatnonSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,

@@ -18,6 +18,7 @@
 
 class DdlElement;
 class Mat_abstraite;
+class Mat_creuse_CompCol;
 class Noeud;
 class Vecteur;
 
@@ -56,10 +57,19 @@ class Assemblage
  private:
   // Fills positions for the element (stops, with ligne, on an unknown without position).
   void Positions(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, const char* ligne);
+  // AssembMatSym into a sparse storage by columns: the places of the element's entries are
+  // found by one walk down each of its columns instead of a search per entry. False (and
+  // nothing added) when the positions repeat or the storage's columns are not sorted.
+  bool AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc);
 
   Nb_assemb nb_assemb;  // the case, fixed at construction
   // (local index, global position) of the taking part unknowns of the element being assembled
   std::vector<std::pair<int, int> > positions;
+  // work tables of AssembCreuseSym: positions by increasing global number, their rows in the
+  // storage, and the places of every pair
+  std::vector<std::pair<int, int> > triees;
+  std::vector<int> lignes, places;
+  std::vector<const double*> lignes_loc;  // rows of the element matrix, by increasing global number
 };
 
 // One of the two matrix forms, chosen by the caller and handed on.

@@ -429,6 +429,7 @@ void ElemMeca::TdtversT_()
 void ElemMeca::TversTdt_()
 {
   if (tab_save_def.Taille() != 0 && tab_save_def(1) != nullptr) premier_calcul_loi = true;
+  metrique_0_t_stockee = false;
   for (int i = 1; i <= tab_energ_t.Taille() && i <= tab_energ.Taille(); i++) tab_energ(i) = tab_energ_t(i);
   E_el_bulk = E_el_bulk_t;
   energie_totale = energie_totale_t;

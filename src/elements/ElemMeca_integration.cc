@@ -292,6 +292,10 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
   const bool loi_nulle = Loi_rien(loiComp->Id_comport());
   Vecteur& d_jacobien = D_jacobien_travail(nddl);
   const Met_abstraite::Impli* ex_dernier = nullptr;
+  // the metric at 0 and t does not change within an increment: once stored at every point
+  // it is restored from the points' records
+  const bool avec_records = nbint > 0 && tab_save_def.Taille() >= nbint && tab_save_def(1) != nullptr;
+  const bool premier = premier_calcul_loi && !(metrique_0_t_stockee && avec_records);
 
   for (int i = 1; i <= nbint; i++)
   {
@@ -309,7 +313,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     try
     {
       ex = &loiComp->Cal_implicit(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, d_jacobien,
-                                  d_sigHH, pa, saveTP, loiTP, dilatation != 0, energ, energ_t, premier_calcul_loi);
+                                  d_sigHH, pa, saveTP, loiTP, dilatation != 0, energ, energ_t, premier);
     }
     catch (ErrNonConvergence_loiDeComportement& erreur)
     {
@@ -413,6 +417,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     // the stored stress stays the law's
     if (bulk_viscosity != 0) sigHH -= *sig_bulkHH;
   }
+  if (premier_calcul_loi && avec_records) metrique_0_t_stockee = true;
 
   if (Demande_affichage("\n Raideur et second membre locaux: ? (o/n) "))
     Affiche_raideur_residu("\n Raideur et second membre locaux: elem= ", true);

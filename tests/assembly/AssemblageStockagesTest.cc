@@ -247,6 +247,37 @@ TEST_F(AssemblageStockages, EveryStorageHoldsTheEntriesOfTheDenseAssembly)
   }
 }
 
+// The sparse storage takes, through the symmetric form, bit for bit the entries of the dense
+// storage, whether its columns hold sorted rows (one walk down each column of the element) or
+// not (one search per entry).
+TEST_F(AssemblageStockages, SparseSymmetricAssemblyMatchesTheDenseOneExactly)
+{
+  Mat_pleine dense(n_ddl, n_ddl, 0.);
+  Assemble(dense, sym);
+  Mat_creuse_CompCol triee(n_ddl, n_ddl, Connectivites());
+  Assemble(triee, sym);
+  // the same pattern with the rows of every column in decreasing order
+  Mat_creuse_CompCol inversee(n_ddl, n_ddl, Connectivites());
+  for (int c = 0; c < n_ddl; ++c)
+  {
+    const int debut = inversee.col_ptr(c), fin = inversee.col_ptr(c + 1);
+    std::vector<int> lignes;
+    for (int k = debut; k < fin; ++k) lignes.push_back(inversee.row_ind(k));
+    for (int k = debut; k < fin; ++k) inversee.row_ind(k) = lignes[fin - 1 - k];
+  }
+  Assemble(inversee, sym);
+  const Mat_abstraite &t = triee, &v = inversee;
+  int differentes = 0;
+  for (int i = 1; i <= n_ddl; ++i)
+    for (int j = 1; j <= n_ddl; ++j)
+    {
+      if (t(i, j) != dense(i, j)) ++differentes;
+      if (v(i, j) != dense(i, j)) ++differentes;
+    }
+  EXPECT_EQ(differentes, 0);
+  EXPECT_GT(triee.NumNonzeros(), 0);
+}
+
 // A non-symmetric element matrix goes in as its symmetric part through the symmetric form,
 // as it is through the other one.
 TEST_F(AssemblageStockages, SymmetricFormTakesTheSymmetricPart)

@@ -62,20 +62,23 @@ CompCol_Mat_double& CompCol_Mat_double::newsize(int M, int N, int nz)
   return *this;
 }
 
+void CompCol_Mat_double::Verifie_tri() const
+{
+  if (version_tri_ == version_motif_) return;
+  colonnes_triees_ = true;
+  for (int c = 0; c < dim_[1] && colonnes_triees_; ++c)
+    for (int k = colptr_(c) + 1; k < colptr_(c + 1); ++k)
+      if (rowind_(k) <= rowind_(k - 1))
+      {
+        colonnes_triees_ = false;
+        break;
+      }
+  version_tri_ = version_motif_;
+}
+
 int CompCol_Mat_double::Place_entree(int i, int j) const
 {
-  if (version_tri_ != version_motif_)
-  {
-    colonnes_triees_ = true;
-    for (int c = 0; c < dim_[1] && colonnes_triees_; ++c)
-      for (int k = colptr_(c) + 1; k < colptr_(c + 1); ++k)
-        if (rowind_(k) <= rowind_(k - 1))
-        {
-          colonnes_triees_ = false;
-          break;
-        }
-    version_tri_ = version_motif_;
-  }
+  Verifie_tri();
   int debut = colptr_(j), fin = colptr_(j + 1);
   if (colonnes_triees_)
   {
@@ -93,6 +96,21 @@ int CompCol_Mat_double::Place_entree(int i, int j) const
   for (int k = debut; k < fin; ++k)
     if (rowind_(k) == i) return k;
   return -1;
+}
+
+bool CompCol_Mat_double::Places_colonne(int j, const int* lignes, int n, int* places) const
+{
+  Verifie_tri();
+  if (!colonnes_triees_) return false;
+  int k = colptr_(j);
+  const int fin = colptr_(j + 1);
+  for (int r = 0; r < n; ++r)
+  {
+    const int i = lignes[r];
+    while (k < fin && rowind_(k) < i) ++k;
+    places[r] = (k < fin && rowind_(k) == i) ? k : -1;
+  }
+  return true;
 }
 
 bool CompCol_Mat_double::Exista(int i, int j) const

@@ -60,6 +60,10 @@ class CompCol_Mat_double
   double& set(int i, int j);
   // True when (i, j) is in the pattern.
   bool Exista(int i, int j) const;
+  // Places among the stored values of the n strictly increasing rows lignes[] in column j
+  // (-1 for a row not stored), by one walk down the column. False, with places left
+  // unset, when some column of the pattern does not hold strictly increasing rows.
+  bool Places_colonne(int j, const int* lignes, int n, int* places) const;
 
   // A x (x of N components), A^T x (x of M components), as new vectors.
   MV_Vector<double> operator*(const MV_Vector<double>& x) const;
@@ -77,6 +81,8 @@ class CompCol_Mat_double
   // Place of (i, j) among the stored values, -1 when not stored (i, j in range): a
   // binary search when every column holds strictly increasing rows, else the scan.
   int Place_entree(int i, int j) const;
+  // Brings colonnes_triees_ up to date with the pattern.
+  void Verifie_tri() const;
   mutable bool colonnes_triees_ = false;          // every column strictly increasing
   mutable unsigned long version_tri_ = ~0UL;      // Version_motif() of that finding
 };

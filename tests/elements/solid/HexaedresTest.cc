@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <typeindex>
 #include <typeinfo>
 
@@ -179,6 +180,38 @@ TEST_P(ParGenre, ContrainteHomogeneEtEquilibre)
       EXPECT_NEAR(somme, 0., 1e-11 * norme) << "direction " << k;
     }
   }
+}
+
+// A second implicit evaluation within the increment (metric at 0 and t restored from the
+// points' records) gives bit for bit what a first evaluation at the same positions gives;
+// so does one after a roll back.
+TEST_P(ParGenre, SecondeIterationEgaleAUnPremierCalcul)
+{
+  const M3 F1 = {{{1.02, 0.01, 0.0}, {0.0, 0.99, 0.01}, {0.0, 0.02, 1.01}}};
+  const M3 F2 = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  Element1 e(GetParam(), Distordu), frais(GetParam(), Distordu), apres(GetParam(), Distordu);
+  ASSERT_TRUE(e.el && frais.el && apres.el);
+  auto Copie = [](const Element::ResRaid& rr) { return std::make_pair(Vecteur(*rr.res), Mat_pleine(*rr.raid)); };
+  e.Deforme(F1);
+  e.el->Calcul_implicit(e.pa);
+  e.Deforme(F2);
+  const auto seconde = Copie(e.el->Calcul_implicit(e.pa));
+  frais.Deforme(F2);
+  const auto premier = Copie(frais.el->Calcul_implicit(frais.pa));
+  apres.Deforme(F1);
+  apres.el->Calcul_implicit(apres.pa);
+  apres.el->TversTdt();
+  apres.Deforme(F2);
+  const auto relance = Copie(apres.el->Calcul_implicit(apres.pa));
+  const int n = premier.first.Taille();
+  int differents = 0;
+  for (int k = 1; k <= n; k++) {
+    differents += (seconde.first(k) != premier.first(k)) + (relance.first(k) != premier.first(k));
+    for (int l = 1; l <= n; l++)
+      differents += (seconde.second(k, l) != premier.second(k, l)) + (relance.second(k, l) != premier.second(k, l));
+  }
+  EXPECT_EQ(differents, 0);
+  EXPECT_GT(n, 0);
 }
 
 // Uniaxial stretch along X1: the forces of the nodes of the face X1 = 1 sum to the stress
