@@ -153,12 +153,9 @@ void VariablesExporter::Info_commande_ConstantesUtilisateur(UtilLecture* entreeP
     }
     sort << "\n fin_Constantes_utilisateurs_  \n" << std::flush;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);  // a final stop goes on
     std::cout << "\n *** erreur en definition des constantes utilisateurs ! stop " << std::flush;
     Sortie(1);
   }
@@ -298,12 +295,9 @@ void VariablesExporter::Info_commande_VariablesUtilisateur(UtilLecture* entreePr
     }
     sort << "\n fin_Variables_utilisateurs_  \n" << std::flush;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    RelanceSiSortie(false);  // a final stop goes on
     std::cout << "\n *** erreur en definition des Variables utilisateurs ! stop " << std::flush;
     Sortie(1);
   }

@@ -172,6 +172,17 @@ TEST(ProjetCommande, ConstructionSansReponse)
   EXPECT_EQ(f.find("Variables_utilisateurs_"), std::string::npos);
 }
 
+TEST(ProjetCommande, TypeDeCalculAbsentDeLaVersionArrete)
+{
+  // explicit dynamics (menu 5) has no class in this build: the construction stops cleanly
+  RepertoireTemporaire rep;
+  static PrototypesElements prototypes;
+  const char* args[] = {"KVpp", "-n", "neuf"};
+  kvtest::CinScript cin("0\n0\n3\n3\n5\nf\n");
+  std::string mode;
+  KV_EXPECT_STOP(Projet(mode, 3, args), "\n erreur de lecture,  ");
+}
+
 TEST(ProjetCommande, MenuDesSections)
 {
   struct Cas
