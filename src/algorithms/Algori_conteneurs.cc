@@ -17,18 +17,18 @@ namespace
 {
 // Names of the planes of the per-mesh volumes and their component in an entry of
 // vol_total2D_avec_plan_ref, in the order they are entered.
-struct Plan
+struct PlanVolume
 {
   const char* nom;  // suffix of the name
   int composante;   // 1 yz, 2 xz, 3 xy
 };
-const Plan plans[] = {{"xy", 3}, {"yz", 1}, {"xz", 2}};
+const PlanVolume plans[] = {{"xy", 3}, {"yz", 1}, {"xz", 2}};
 
 // The planes of a problem of dimension d: xy only in 3D, xz from 2D, yz always.
-bool PlanDuProbleme(const Plan& p, int d) { return p.composante <= d; }
+bool PlanDuProbleme(const PlanVolume& p, int d) { return p.composante <= d; }
 
-std::string NomVolume(const Plan& p) { return std::string("vol_total2D_avec_plan_") + p.nom; }
-std::string NomVolume(const Plan& p, int n) { return NomVolume(p) + "_" + std::to_string(n); }
+std::string NomVolume(const PlanVolume& p) { return std::string("vol_total2D_avec_plan_") + p.nom; }
+std::string NomVolume(const PlanVolume& p, int n) { return NomVolume(p) + "_" + std::to_string(n); }
 
 // The integer container of a registered quantity; another kind stops the run.
 int& ConteneurEntier(Enum_GrandeurGlobale g)
@@ -106,7 +106,7 @@ void Algori::Volumes_par_maillage(LesMaillages& lesMaillages)
   ParaGlob& para = *ParaGlob::param;
   const int d = ParaGlob::Dimension();
   for (int n = 2; n <= nb_maillages; ++n)
-    for (const Plan& p : plans)
+    for (const PlanVolume& p : plans)
     {
       if (!PlanDuProbleme(p, d)) continue;
       const std::string nom = NomVolume(p, n);
@@ -124,7 +124,7 @@ void Algori::Pointe_volumes_premier_maillage()
 {
   if (!pa.CalVolTotalEntreSurfaceEtPlansRef()) return;
   const int d = ParaGlob::Dimension();
-  for (const Plan& p : plans)
+  for (const PlanVolume& p : plans)
   {
     if (!PlanDuProbleme(p, d)) continue;
     // without any mesh there is no entry to point at: no name rather than a stale address
@@ -189,7 +189,7 @@ void Algori::Transfert_ParaGlob_volume_entre_plans() const
                                                   vol_total2D_avec_plan_xz};
   for (int k = 0; k < 3; ++k)
   {
-    const Plan& p = plans[k];
+    const PlanVolume& p = plans[k];
     if (!PlanDuProbleme(p, d)) continue;
     para.Mise_a_jour_grandeur_consultable_Scalaire_double(globales[k], vol_total2D_avec_plan_ref(1)(p.composante));
     for (int n = 2; n <= vol_total2D_avec_plan_ref.Taille(); ++n)

@@ -44,6 +44,20 @@ bool Reel_du_mot(const std::string& mot, double& x);
 // Stops the run (Sortie(1)) after a message when the restart stream failed on a block.
 void Verifie_flot(std::istream& ent, const char* quoi);
 
+// Options of a load block answered in the command template; a name left empty and a value
+// left at its mark were not given.
+struct Options_saisies
+{
+  std::string nom_courbe, nom_f_charge;
+  double echelle = ConstMath::trespetit;
+  double t_min = -ConstMath::trespetit, t_max = ConstMath::tresgrand;
+  std::string nom_fctnD_t_min, nom_fctnD_t_max;
+  std::string attribut = "_";
+};
+// The console menu of the options (attribut_offert "_": no attribute to offer), then the
+// options written on sort in the order the block's reader takes them.
+void Info_commande_options(std::ostream& sort, const std::string& attribut_offert, Options_saisies& o);
+
 // True when T offers bool Mise_en_place_des_fonction_nD(const LesFonctions_nD&).
 template <class T, class = void>
 struct A_fonctions_nD : std::false_type
@@ -88,6 +102,12 @@ class BlocCharge : public T
   // or a mistyped number prints its message and throws UtilLecture::ErrNouvelleDonnee(-1);
   // the block is then left as it was before the call.
   void Lecture(UtilLecture& entreePrinc);
+
+  // Command template of the options: a console menu (curve, load function, scale, time
+  // window, and the attribute offered when attribut is not "_") whose answers are kept in
+  // the block and appended to sort in the order Lecture reads them (the scale after each
+  // name given). Ends on f, 0, an empty answer or the end of input.
+  void Info_commande_BlocCharge(std::ostream& sort, const std::string& attribut_offert);
 
   const std::string& NomCourbeCharge() const { return nom_courbe; }  // empty: no curve
   const std::string& NomF_charge() const { return nom_f_charge; }    // empty: no function
@@ -152,6 +172,21 @@ void BlocCharge<T>::Lecture(UtilLecture& entreePrinc)
   lu.attribut = "_";
   lu.Lecture_options(entreePrinc);
   *this = lu;
+}
+
+template <class T>
+void BlocCharge<T>::Info_commande_BlocCharge(std::ostream& sort, const std::string& attribut_offert)
+{
+  bloc_charge::Options_saisies o;
+  bloc_charge::Info_commande_options(sort, attribut_offert, o);
+  nom_courbe = o.nom_courbe;
+  nom_f_charge = o.nom_f_charge;
+  if (o.echelle != ConstMath::trespetit) echelle = o.echelle;
+  if (o.t_min != -ConstMath::trespetit) t_min = o.t_min;
+  if (o.t_max != ConstMath::tresgrand) t_max = o.t_max;
+  nom_fctnD_t_min = o.nom_fctnD_t_min;
+  nom_fctnD_t_max = o.nom_fctnD_t_max;
+  attribut = o.attribut;
 }
 
 template <class T>

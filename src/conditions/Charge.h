@@ -139,6 +139,13 @@ class Charge
                                        class Vecteur& vecglob, const ParaAlgoControle& pa, LesCourbes1D* lesCourbes1D,
                                        LesFonctions_nD* lesFonctionsnD);
 
+  // ---- command templates of the interactive builder
+  // Console dialogue writing the charges section, one load line per answer, to the command
+  // file being built; ends on f, 0, an empty answer or the end of input.
+  void Info_commande_LesCharges1(UtilLecture& entreePrinc);
+  // The typecharge section is not offered: prints a notice and writes nothing.
+  void Info_commande_LesCharges2(UtilLecture& entreePrinc);
+
  private:
   std::string nomtypeCharge;       // "TYPE1" to "TYPE7"
   Tableau<double> tabType;         // parameters of the type

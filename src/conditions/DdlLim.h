@@ -120,6 +120,11 @@ class DdlLim
   // Does nothing.
   static void VerifDimDdl() {}
 
+  // Command template: a console menu collecting one condition, written to sort in the form
+  // Lecture reads (with a mesh name when avec_nom_maillage), then sort is flushed. Only an
+  // end of line is written when nothing was chosen. The record itself is not changed.
+  void Info_commande_DdlLim(std::ostream& sort, bool avec_nom_maillage) const;
+
   // Restart form (above); a malformed record stops the run.
   friend std::ostream& operator<<(std::ostream& sort, const DdlLim& a);
   friend std::istream& operator>>(std::istream& ent, DdlLim& a);

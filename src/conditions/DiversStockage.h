@@ -66,6 +66,13 @@ class DiversStockage
   const Tableau<BlocDdlLim<BlocGen_3_0> >& TabStatistique() const { return tabStatistique; }
   const Tableau<BlocDdlLim<BlocGen_3_0> >& TabStatistique_et_temps() const { return tabStatistique_et_temps; }
 
+  // ---- command templates of the interactive builder
+  // Console dialogue appending element-data lists of the first reading to the command file
+  // being built (heading line first); ends on f, 0, an empty answer or the end of input.
+  void Info_commande_DiversStockage1(UtilLecture& entreePrinc);
+  // The same for the point masses (masse_addi) of the second reading.
+  void Info_commande_DiversStockage2(UtilLecture& entreePrinc);
+
  private:
   // Stops the run when two blocks of one table of integrals or statistics are equal.
   void Verif_doublons() const;

@@ -111,6 +111,11 @@ class I_O_Condilineaire : public Condilineaire
   // Display on standard output.
   void Affiche() const;
 
+  // Command template: console menus collecting one linear condition (projection, general
+  // or strict equality), written to sort in the form Lecture reads when it is complete;
+  // with plusieurs_maillages every reference carries a mesh name. No state is kept.
+  void Info_commande_conditionLineaire(std::ostream& sort, bool plusieurs_maillages);
+
   // Restart form; the reader stops the run on a wrong first word or a damaged record.
   friend std::ostream& operator<<(std::ostream& sort, const I_O_Condilineaire& c);
   friend std::istream& operator>>(std::istream& ent, I_O_Condilineaire& c);

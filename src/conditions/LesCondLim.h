@@ -296,6 +296,15 @@ class LesCondLim
   void Changement_statut(const LesMaillages* lesMail, const LesReferences* lesRef, LesFonctions_nD* lesFonctionsnD,
                          const double& temps, Enum_ddl enu);
 
+  // ---- command templates of the interactive builder
+  // Console dialogues writing, to the command file being built, the blocages section (1)
+  // and the condition_limite_lineaire_ section (2), one condition per request; they end on
+  // f, 0, an empty answer or the end of input.
+  void Info_commande_LesCondLim1(UtilLecture& entreePrinc);
+  void Info_commande_LesCondLim2(UtilLecture& entreePrinc);
+  // The initialisation section is not offered: prints a warning and writes nothing.
+  void Info_commande_LesCondLim3(UtilLecture& entreePrinc);
+
  private:
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
   Tableau<TorseurReac> tab_torseurReac;      // reaction torsors

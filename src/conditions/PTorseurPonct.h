@@ -63,6 +63,13 @@ class PTorseurPonct : public BlocGen
   // C is Mo (when the nodes allow it); a moment that cannot be carried stops the run.
   void Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F);
 
+  // Command template: console menus building one record " TORSEUR_PONCT Re= ... Mo= ...
+  // centre_= ..." written to the command file being built; false, with nothing written,
+  // when the user stops a menu (or the input ends before the record is complete).
+  bool Info_commande_Charges(bool plusieurs_maillages, UtilLecture& entreePrinc);
+  // The same dialogue writing the record on sort (only when it is complete).
+  bool Info_commande_Charges(bool plusieurs_maillages, std::ostream& sort);
+
   // Prints the torsor on standard output.
   void Affiche() const;
 

@@ -429,6 +429,55 @@ class LesMaillages
   // with "_nevez", whose elements are re-oriented by the case (Maillage::
   // Modif_orientation_element). Another case stops.
   void Modif_orientation_element(int cas, LesReferences* lesRef);
+  // ---- interactive reference builder
+  // Prints the number of meshes, then runs the reference builder of each mesh in turn
+  // (Maillage::CreationInteractiveListesRef); new references go into lesRef.
+  void CreationInteractiveListesRef(LesReferences* lesRef);
+
+  // ---- extrusion of 2D meshes into 3D meshes
+  // A plane mesh of triangles and quadrangles (3D problem) is swept along a direction over a
+  // thickness, in layers of equal height: a triangle gives a pentahedron, a quadrangle a
+  // hexahedron, of the same interpolation: 3 -> 6 nodes (PENTAEDRE LINEAIRE), 4 -> 8
+  // (HEXAEDRE LINEAIRE), 8 -> 20 (HEXAEDRE QUADRATIQUE), 9 -> 27 (HEXAEDRE QUADRACOMPL),
+  // 6 -> 15 (PENTAEDRE QUADRATIQUE), or 6 -> 18 (PENTAEDRE QUADRACOMPL) in a mesh that holds
+  // 9-node quadrangles, so that the side faces of neighbours match. The new element keeps
+  // the problem type of the 2D element, in the standard variant.
+  // Default direction: the unit normal of the mesh plane, turned so that its largest
+  // component is positive (+z for a mesh of the xy plane); the mesh must then be plane. A
+  // given direction sweeps any surface mesh that no element is parallel to.
+  // Orientation: each element is swept so that its own normal points along the direction
+  // or against it; either way the volume element is numbered so that its Jacobian is
+  // positive (checked at every integration point: a mesh failing it is not extruded).
+  // Numbering: the source's nodes keep their numbers (level 0), then the nodes of each
+  // level follow, level by level from the base (quadratic meshes have a middle level in
+  // each layer, holding only the nodes the middle of a volume element needs); elements
+  // layer by layer, element e of layer k numbered (k-1) E + e.
+  // References of the new mesh: each node reference names its nodes at every level; each
+  // element reference its elements of every layer; each edge reference "A_x" becomes the
+  // face reference "F_x" of the side faces swept by its edges; "N_tout" and "E_tout" hold
+  // everything; new are "N_bas", "N_haut" (nodes of the first and last level) and "F_bas",
+  // "F_haut" (faces at the base and at the top). A name already taken gets "_1" (then
+  // "_1_1" ...). Other kinds of references are not carried (listed in a message).
+  struct ParaExtrusion
+  {
+    double epaisseur = 1.;        // total thickness, > 0
+    int nb_couches = 1;           // number of layers, >= 1
+    bool normale = true;          // direction: the normal of the mesh plane
+    double direction[3] = {0., 0., 1.};  // else this one (not zero; normalised when used)
+  };
+  // Largest number of layers accepted.
+  static constexpr int nb_couches_maxi = 100000;
+  // Asks the parameters on the console (thickness, layers, direction); an empty answer or
+  // the end of input takes the default shown; a refused answer is asked again.
+  static ParaExtrusion Lecture_para_extrusion();
+  // Console dialogue, then extrusion of every 2D mesh present on entry, each into a new
+  // mesh named after it with "_nevez", numbered after the current count in source order.
+  // Without a 3D problem or without a 2D mesh nothing is done (message).
+  void CreeMaillageExtrusion2D3D(LesReferences* lesRef);
+  // Extrusion of mesh i with para; returns the new mesh's number, 0 when mesh i is not
+  // extruded (message: not a 2D mesh, no such 3D kind, not plane without a direction,
+  // element parallel to the direction, negative Jacobian). Nothing changes in that case.
+  int Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences& lesRef);
 
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal

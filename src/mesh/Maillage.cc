@@ -6,7 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "boundary/Cercle.h"
+#include "boundary/Cylindre.h"
+#include "boundary/Droite.h"
 #include "boundary/ElFrontiere.h"
+#include "boundary/Plan.h"
+#include "boundary/Sphere.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"

@@ -23,13 +23,18 @@
 #include "enums/Enum_geom.h"
 #include "enums/Enum_interpol.h"
 
+class Cercle;
 class Coordonnee;
+class Cylindre;
 class Ddl_enum_etendu;
+class Droite;
 class Element;
 class LesReferences;
 class Nb_assemb;
 class Noeud;
+class Plan;
 class Reference;
+class Sphere;
 class TypeQuelconque;
 class UtilLecture;
 class Vecteur;
@@ -577,6 +582,154 @@ class Maillage
   bool Faces_comparables_avant_construction() const;
   // End of CreeElemFront once listFrontiere is made: neighbours, nodes on the boundary.
   void Fin_CreeElemFront();
+
+  // ---- interactive reference builder: geometric conditions, candidates, recording
+ public:
+  // Raised by the builder's console acquisitions on an answer it cannot use (a node out of
+  // the mesh, a degenerate line, plane or axis) and at the end of input, after a message:
+  // the dialogue abandons the computation without touching the run's error exit.
+  class ErrAcquisition {};
+  // Console dialogue building new references of this mesh into lesRef (kinds, names,
+  // conditions), until the user ends it; ends at the end of input.
+  void CreationInteractiveListesRef(LesReferences* lesRef);
+  // Console acquisitions; a node answer gives the node's initial position.
+  Coordonnee Acquisition_interactive_point();
+  Coordonnee Acquisition_interactive_vecteur();
+  Droite Acquisition_interactive_droite();
+  Plan Acquisition_interactive_plan();
+  // Selection for each name of noms (kind by its first letter) by the chain of condition
+  // words methodes, then recording into lesRef; enu_ddl: family of integration points.
+  void CalculListRef_1D(const std::list<std::string>& noms, LesReferences* lesRef,
+                        const std::list<std::string>& methodes, const Enum_ddl& enu_ddl);
+  void CalculListRef_2D(const std::list<std::string>& noms, LesReferences* lesRef,
+                        const std::list<std::string>& methodes, const Enum_ddl& enu_ddl);
+  void CalculListRef_3D(const std::list<std::string>& noms, LesReferences* lesRef,
+                        const std::list<std::string>& methodes, const Enum_ddl& enu_ddl);
+  // Apply the selected nearness (region) condition to the candidate lists of the kinds
+  // named; a first-pass flag is cleared once its list has been built from the whole mesh.
+  void PresDe(const std::list<std::string>& noms, std::list<Noeud*>& list_noeud, std::list<Element*>& list_element,
+              const Enum_ddl& enu_ddl, std::list<NBelemEtptInteg>& list_pti, bool& prem_pti,
+              std::list<NBelemEtFace>& list_face, bool& prem_face, std::list<NBelemEtArete>& list_arete,
+              bool& prem_arete);
+  void ToutDedans(const std::list<std::string>& noms, std::list<Noeud*>& list_noeud,
+                  std::list<Element*>& list_element, const Enum_ddl& enu_ddl, std::list<NBelemEtptInteg>& list_pti,
+                  bool& prem_pti, std::list<NBelemEtFace>& list_face, bool& prem_face,
+                  std::list<NBelemEtArete>& list_arete, bool& prem_arete);
+  // Nearness conditions: Init asks the data and sets the distance (absolute value); Exe is
+  // true when the point is strictly closer than dist to the stored object.
+  void InitPresPoint(double& dist);
+  bool ExePresPoint(const double& dist, const Coordonnee& M) const;
+  void InitPresLigne(double& dist);
+  bool ExePresLigne(const double& dist, const Coordonnee& M) const;
+  void InitPresCercle(double& dist);
+  bool ExePresCercle(const double& dist, const Coordonnee& M) const;
+  void InitPresPlan(double& dist);
+  bool ExePresPlan(const double& dist, const Coordonnee& M) const;
+  void InitPresCylindre(double& dist);
+  bool ExePresCylindre(const double& dist, const Coordonnee& M) const;
+  void InitPresSphere(double& dist);
+  bool ExePresSphere(const double& dist, const Coordonnee& M) const;
+  // Region conditions: Init asks the data; Exe is true when every point of the table
+  // satisfies the condition (true for an empty table).
+  void InitCotePoint();
+  bool ExeCotePoint(const Tableau<Coordonnee>& t_M) const;
+  void InitEntrePoint();
+  bool ExeEntrePoint(const Tableau<Coordonnee>& t_M) const;
+  void InitEntrePoint_avec_distance();
+  bool ExeEntrePoint_avec_distance(const Tableau<Coordonnee>& t_M) const;
+  void InitCoteDroite();
+  bool ExeCoteDroite(const Tableau<Coordonnee>& t_M) const;
+  void InitEntreDroite();
+  bool ExeEntreDroite(const Tableau<Coordonnee>& t_M) const;
+  void InitEntreDroite_avec_distance();
+  bool ExeEntreDroite_avec_distance(const Tableau<Coordonnee>& t_M) const;
+  void InitDansCercle();
+  bool ExeDansCercle(const Tableau<Coordonnee>& t_M) const;
+  bool ExeOutCercle(const Tableau<Coordonnee>& t_M) const;
+  void InitEntreCercles();
+  bool ExeEntreCercles(const Tableau<Coordonnee>& t_M) const;
+  void InitCotePlan();
+  bool ExeCotePlan(const Tableau<Coordonnee>& t_M) const;
+  void InitEntrePlan();
+  bool ExeEntrePlan(const Tableau<Coordonnee>& t_M) const;
+  void InitEntrePlan_avec_distance();
+  bool ExeEntrePlan_avec_distance(const Tableau<Coordonnee>& t_M) const;
+  void InitDansCylindre();
+  bool ExeDansCylindre(const Tableau<Coordonnee>& t_M) const;
+  bool ExeOutCylindre(const Tableau<Coordonnee>& t_M) const;
+  void InitEntreCylindre();
+  bool ExeEntreCylindre(const Tableau<Coordonnee>& t_M) const;
+  void InitDansSphere();
+  bool ExeDansSphere(const Tableau<Coordonnee>& t_M) const;
+  bool ExeOutSpheres(const Tableau<Coordonnee>& t_M) const;
+  void InitEntreSpheres();
+  bool ExeEntreSpheres(const Tableau<Coordonnee>& t_M) const;
+  // Conditions on existing references: each Init adds one reference of lesRefin to the in-
+  // or out-list; the region test accepts everything; the filters keep, in a candidate list
+  // of one kind, what lies in some in-reference (when there are any) and in no out-reference.
+  void InitInRef();
+  void InitOutRef();
+  bool Exe_In_out_avecRefExistantes(const Tableau<Coordonnee>& t_M) const;
+  void Exe_In_out_avecRefExistantes_N(std::list<Noeud*>& list_noeud);
+  void Exe_In_out_avecRefExistantes_E(std::list<Element*>& list_element);
+  void Exe_In_out_avecRefExistantes_G(std::list<NBelemEtptInteg>& list_pti);
+  void Exe_In_out_avecRefExistantes_F(std::list<NBelemEtFace>& list_face);
+  void Exe_In_out_avecRefExistantes_A(std::list<NBelemEtArete>& list_arete);
+  // Filters each name's list by the existing-reference conditions and adds to lesRef one
+  // reference per name whose list is not empty.
+  void EnregRef(const std::list<std::string>& noms, std::list<Noeud*>& list_noeud,
+                std::list<NBelemEtptInteg>& list_pti, std::list<Element*>& list_element,
+                std::list<NBelemEtFace>& list_face, std::list<NBelemEtArete>& list_arete, LesReferences* lesRef);
+  // Asks the ordering line (two points), stored as entry 1 of tab_droite.
+  void InitOrdonneLigne();
+  // Orders the nodes and integration points by decreasing abscissa of their projection on
+  // the ordering line (stable).
+  void OrdonneLigne(std::list<Noeud*>& list_noeud, std::list<NBelemEtptInteg>& list_pti, const Enum_ddl& enu_ddl);
+
+ private:
+  // Geometric data of the last conditions (empty until an Init sizes them: the default
+  // circle, cylinder and sphere do not exist in every dimension).
+  Tableau<Coordonnee> tab_point;
+  Tableau<Droite> tab_droite;       // entry 1 is also the ordering line
+  Tableau<Plan> tab_plan;
+  Tableau<Cercle> tab_cercle;
+  Tableau<Cylindre> tab_cylindre;
+  Tableau<Sphere> tab_sphere;
+  std::list<const Reference*> list_refIn;   // references of in_ref, owned by lesRefin
+  std::list<const Reference*> list_refOut;  // references of out_ref, owned by lesRefin
+  LesReferences* lesRefin = nullptr;        // where in_ref and out_ref look names up; not owned
+  // The selected condition (last pair stored by a condition word).
+  void (Maillage::*initPresDe)(double&) = nullptr;
+  bool (Maillage::*exePresDe)(const double&, const Coordonnee&) const = nullptr;
+  void (Maillage::*initToutDedans)() = nullptr;
+  bool (Maillage::*exeToutDedans)(const Tableau<Coordonnee>&) const = nullptr;
+  // Raises ErrAcquisition, after a message, when standard input has ended.
+  static void Verifie_fin_saisie();
+  // A real read from one console line (lect_double), end of input excepted.
+  static double Lect_reel_condition();
+  // Absolute value of a real read by Lect_reel_condition.
+  static double Lect_positif_condition();
+  // Position of node n of this mesh (initial coordinates); ErrAcquisition, after a message,
+  // when the mesh has no such node.
+  const Coordonnee& Position_noeud_saisi(int n) const;
+  // Line through A and B; ErrAcquisition, after the line's message, when they coincide.
+  static Droite Droite_saisie(const Coordonnee& A, const Coordonnee& B);
+  // Plane of A and normal N; ErrAcquisition, after the plane's message, when N is too small.
+  static Plan Plan_saisi(const Coordonnee& A, const Coordonnee& N);
+  // Body of CalculListRef_1D/_2D/_3D for the problem dimension dim.
+  void CalculListRef(int dim, const std::list<std::string>& noms, LesReferences* lesRef,
+                     const std::list<std::string>& methodes, const Enum_ddl& enu_ddl);
+  // Applies the selected nearness condition (pres, distance dist) or region condition to
+  // the candidate lists of the kinds named (body of PresDe and ToutDedans).
+  void Filtre(const std::list<std::string>& noms, std::list<Noeud*>& list_noeud, std::list<Element*>& list_element,
+              const Enum_ddl& enu_ddl, std::list<NBelemEtptInteg>& list_pti, bool& prem_pti,
+              std::list<NBelemEtFace>& list_face, bool& prem_face, std::list<NBelemEtArete>& list_arete,
+              bool& prem_arete, bool pres, double dist);
+  // Shared body of InitInRef and InitOutRef.
+  void InitRefExistante(bool in);
+  // Coordinates at time 0 of integration point nbPti of element nbElem; erreur when the
+  // element cannot give them.
+  Coordonnee Position_pti(int nbElem, int nbPti, const Enum_ddl& enu_ddl, bool& erreur) const;
 };
 
 #endif

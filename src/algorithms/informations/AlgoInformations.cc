@@ -172,10 +172,7 @@ void AlgoInformations::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       case creation_reference:
         std::cout << kRegle << "\n|             creation interactive de references                |" << kRegle
                   << std::endl;
-        // the interactive reference builder does not exist in this version: the meshes
-        // are written with the references they have
-        std::cout << "\n la creation interactive de references n'est pas disponible dans cette version,"
-                  << " les maillages sont ecrits avec leurs references actuelles " << std::endl;
+        lesMail->CreationInteractiveListesRef(lesRef);
         lesMail->Affiche_maillage_dans_kor_lis(TEMPS_0, *lesRef, -1);
         break;
       case calcul_geometrique:

@@ -379,7 +379,8 @@ void AlgoUtils::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferenc
         break;
       case extrusion2D3D:
         Banniere("\n|             extrusion d'un maillage 2D en 3D                  |");
-        std::cout << "\n l'extrusion 2D -> 3D n'est pas disponible dans cette version, rien n'est fait " << std::endl;
+        lesMail->CreeMaillageExtrusion2D3D(lesRef);
+        EcritNouveaux(*lesMail, *lesRef, nb_avant);
         break;
       case modif_orientation_element:
         Banniere("\n|      modification de l'orientation d'element                  |");
