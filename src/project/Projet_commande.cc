@@ -176,13 +176,6 @@ void Projet::Def_fichier_commande(std::string& /*mode*/)
   // writer this build does not have yet: its choice says so and the menu comes again.
   //   n  section                   writer
   //   1  maillage(s)               LesMaillages::Info_commande_lesMaillages           (absent)
-  //   4  divers stockages 1        DiversStockage::Info_commande_DiversStockage1      (absent)
-  //   6  efforts                   Charge::Info_commande_LesCharges1                  (absent)
-  //   7  cond limites cine         LesCondLim::Info_commande_LesCondLim1              (absent)
-  //   8  cond limites lineaires    LesCondLim::Info_commande_LesCondLim2              (absent)
-  //   9  divers stockages 2        DiversStockage::Info_commande_DiversStockage2      (absent)
-  //  10  initialisation            LesCondLim::Info_commande_LesCondLim3              (absent)
-  //  11  type de chargement        Charge::Info_commande_LesCharges2                  (absent)
   const std::function<void()> ecrivains[14] = {
       /* 1 */ nullptr,
       /* 2 */
@@ -191,14 +184,14 @@ void Projet::Def_fichier_commande(std::string& /*mode*/)
         lesFonctionsnD->Info_commande_lesFonctions_nD(entree);
       },
       /* 3 */ [&] { lesLoisDeComp->Info_commande_lesLoisDeComp(entree, *lesRef); },
-      /* 4 */ nullptr,
+      /* 4 */ [&] { diversStockage->Info_commande_DiversStockage1(entree); },
       /* 5 */ [&] { lesContacts->Info_commande_LesContacts(entree); },
-      /* 6 */ nullptr,
-      /* 7 */ nullptr,
-      /* 8 */ nullptr,
-      /* 9 */ nullptr,
-      /* 10 */ nullptr,
-      /* 11 */ nullptr,
+      /* 6 */ [&] { charge->Info_commande_LesCharges1(entree); },
+      /* 7 */ [&] { lesCondLim->Info_commande_LesCondLim1(entree); },
+      /* 8 */ [&] { lesCondLim->Info_commande_LesCondLim2(entree); },
+      /* 9 */ [&] { diversStockage->Info_commande_DiversStockage2(entree); },
+      /* 10 */ [&] { lesCondLim->Info_commande_LesCondLim3(entree); },
+      /* 11 */ [&] { charge->Info_commande_LesCharges2(entree); },
       /* 12 */ [&] { algori->Info_commande_ParaAlgoControle(entree); },
       /* 13 */ [&] { resultats->Info_commande_Resultats(); },
       /* 14 */ nullptr};

@@ -31,16 +31,22 @@ def sections(num_isoelas):
         # and the standard strain measure
         section(3, ["o", "1", "E_tout", "ACIER", "f", str(num_isoelas), "o", "o"],
                 debut="#| association des references"),
-        # element data: the density, until the writer of the first part is in the build
-        section(4, remplacant="masse_volumique\n  E_tout 7.8e-9\n"),
-        # results: the short form
-        section(13, ["o", "f"], debut="\n      resultats  pas_de_sortie_finale_ "),
+        # element data: one mesh, the density of E_tout as a fixed value
+        section(4, ["o", "5", "E_tout", "1", "7.8e-9", "f"], debut="#    --- divers stockages (1)"),
+        # loads: one mesh, a point force (0, 0, -1) on each node of N_BOUT, no option
+        section(6, ["o", "1", "N_BOUT", "0 0 -1", "f", "f"], debut="\n\n       charges #------------#"),
+        # kinematic conditions: one mesh, UX, UY and UZ blocked on N_ENC
+        section(7, ["o", "1", "2", "UX", "N_ENC", "0", "1", "2", "UY", "N_ENC", "0",
+                    "1", "2", "UZ", "N_ENC", "0", "f"], debut="\n       blocages #------------# "),
+        # results: the full form with the default region (every quantity on E_tout)
+        section(13, ["s", "f", "f", "f"], debut="\n#  ---------------- resultats sur des fichiers particuliers"),
     ]
 
 
 # Head of the session: one user constant, no variable, dimension 3, comment level 2, then
-# the type "informations" (menu 10) with no sub-type and no optional parameter.
-TETE = ["1", "E_acier", "210000", "f", "0", "3", "2", "10", "f", "n"]
+# the static calculation (menu 7) with no sub-type and no optional parameter (neither of the
+# static algorithm nor of the algorithms in general).
+TETE = ["1", "E_acier", "210000", "f", "0", "3", "2", "7", "f", "n", "n"]
 
 
 def session(sections_):
@@ -108,7 +114,9 @@ def main():
     for texte in ["\n Constantes_utilisateurs_ \n  double_ C__E_acier  210000\n fin_Constantes_utilisateurs_",
                   "\n dimension   3\n", "\n niveau_commentaire   2\n", "TYPE_DE_CALCUL",
                   "\nE_tout ACIER ", "\n  ACIER         ISOELAS", "\n 210000  0.3\n",
-                  "\n      resultats  pas_de_sortie_finale_ ", "\n\n\n  _fin_point_info_  \n"]:
+                  "\n masse_volumique   #--------# \n", "\nN_BOUT PONCTUELLE 0 0 -1 ",
+                  "\nN_ENC UX \nN_ENC UY \nN_ENC UZ ", "\nPOINTS_INTEGRATION  E_tout\n",
+                  "\n\n\n  _fin_point_info_  \n"]:
         ech.verifie(texte in construit_texte, "fichier construit: pas de %r" % texte)
     for s in secs:
         if s["debut"] is not None:
@@ -120,8 +128,28 @@ def main():
     ech.verifie(code == 0, "calcul: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
     ech.verifie(not kv.rapport_sanitizer(sortie), "calcul: rapport du sanitizer")
     ech.verifie("fin de la lecture, Projet::Lecture" in sortie, "calcul: la lecture n'est pas allee au bout")
-    ech.verifie("fin KORVEL++" in sortie and "detectee" not in sortie,
+    ech.verifie("INCREMENT DE CHARGE : 1 " in sortie and "fin KORVEL++" in sortie and "detectee" not in sortie,
                 "calcul: pas de fin normale\n" + kv.fin_de_sortie(sortie))
+
+    # the same problem written by hand gives the same displacements
+    kv.ecrit(os.path.join(rep, "main.info"),
+             kv.commande("< barre.kor\n< barre.lis\n", ("  E_tout ACIER\n", "  ACIER ISOELAS\n    210000. 0.3\n"),
+                         "  E_tout 7.8e-9\n", "  N_BOUT PONCTUELLE 0 0 -1\n",
+                         "  N_ENC UX\n  N_ENC UY\n  N_ENC UZ\n", ""))
+    code_m, sortie_m = kv.lance(exe, rep, "main")
+    ech.verifie(code_m == 0, "fichier ecrit a la main: code %d\n%s" % (code_m, kv.fin_de_sortie(sortie_m)))
+    try:
+        u = kv.lit_dpl(os.path.join(rep, RACINE + "1_dpl.points"))
+        u_main = kv.lit_dpl(os.path.join(rep, "main1_dpl.points"))
+    except (OSError, ValueError) as e:
+        ech.verifie(False, "deplacements: %s" % e)
+    else:
+        bout = [n - 1 for n in refs["N_BOUT"]]
+        ech.verifie(all(u[i][2] < 0 for i in bout), "le bout ne descend pas: %r" % [u[i] for i in bout])
+        ech.verifie(all(u[n - 1] == (0.0, 0.0, 0.0) for n in refs["N_ENC"]), "l'encastrement bouge")
+        ecart = max(abs(a - b) for p, q in zip(u, u_main) for a, b in zip(p, q))
+        ech.verifie(len(u) == len(u_main) and ecart <= 1e-12 * max(abs(x) for p in u_main for x in p),
+                    "deplacements differents du fichier ecrit a la main: ecart %g" % ecart)
     ech.fin()
 
 
