@@ -84,6 +84,9 @@ std::ofstream& FichierCommande(UtilLecture* entreePrinc)
 void Projet::InitConstructionFichierCommande(std::string& mode)
 {
   mode = "def_fichier_commande";
+  // the dialogues of the head recover their own wrong answers: such an error exit is not
+  // an error of the run
+  const EtatSortie etat;
   varExpor = new VariablesExporter();
   varExpor->Info_commande_VariablesExporters(entreePrinc);
   const int dim = Info_commande_dimension(entreePrinc);
@@ -104,6 +107,7 @@ void Projet::InitConstructionFichierCommande(std::string& mode)
     std::cout << "\n erreur de lecture,  " << std::endl;
     Sortie(1);
   }
+  etat.Restaure();
   lesRef = new LesReferences();
   lesCourbes1D = new LesCourbes1D();
   lesFonctionsnD = new LesFonctions_nD(lesCourbes1D);
@@ -199,7 +203,8 @@ void Projet::Def_fichier_commande(std::string& /*mode*/)
   std::string rep = " ";
   while (Minuscules(rep) != "f" && Minuscules(rep) != "0")
   {
-    // an error exit recovered here leaves the run's own recoverable error exit unused
+    // an error exit recovered during the pass, here or inside a writer's own dialogue, leaves
+    // the run's own recoverable error exit unused
     const EtatSortie etat;
     try
     {
@@ -233,11 +238,11 @@ void Projet::Def_fichier_commande(std::string& /*mode*/)
     catch (...)
     {
       RelanceSiSortie(false);
-      etat.Restaure();
       std::cout << "\n Erreur on attendait un des mots clés proposés !!, "
                 << "\n redonnez une bonne valeur"
                 << "\n ou taper f ou 0 pour sortir ";
     }
+    etat.Restaure();
   }
   FichierCommande(entreePrinc) << "\n\n\n  _fin_point_info_  \n \n  " << std::endl;
   entreePrinc->fermeture_pointInfo();
