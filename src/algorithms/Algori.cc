@@ -260,13 +260,15 @@ Tableau<Algori*> Algori::New_tous_les_Algo(const bool avec_typeDeCalcul,
                                          dynamique_explicite_bonelli,
                                          dynamique_relaxation_dynam,
                                          combiner};
-  const int nb = static_cast<int>(sizeof(ordre) / sizeof(ordre[0]));
-  // every class must exist before anything is built, so that a refusal leaks nothing
+  // the classes of this build, in that order (the schema describes what the build has)
+  int nb = 0;
   for (EnumTypeCalcul t : ordre)
-    if (TableCreateurs()[t - 1] == nullptr) RefuseType(t, entreePrinc);
+    if (TableCreateurs()[t - 1] != nullptr) ++nb;
   Tableau<Algori*> tab(nb, nullptr);
-  for (int k = 0; k < nb; ++k)
-    tab(k + 1) = New_Agori(ordre[k], avec_typeDeCalcul, soustypeDeCalcul, avec_soustypeDeCalcul, entreePrinc);
+  int k = 0;
+  for (EnumTypeCalcul t : ordre)
+    if (TableCreateurs()[t - 1] != nullptr)
+      tab(++k) = New_Agori(t, avec_typeDeCalcul, soustypeDeCalcul, avec_soustypeDeCalcul, entreePrinc);
   return tab;
 }
 

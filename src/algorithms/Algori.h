@@ -90,8 +90,8 @@ class Algori
   static Algori* New_Agori(const EnumTypeCalcul id_TypeCalcul, const bool avec_typeDeCalcul,
                            const std::list<EnumSousTypeCalcul>& soustypeDeCalcul,
                            const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc);
-  // One algorithm of every class, in the order of the XML schema (owned by the caller);
-  // refused like New_Agori while a class is missing.
+  // One algorithm of every class this build has, in the order of the XML schema (owned by
+  // the caller).
   static Tableau<Algori*> New_tous_les_Algo(const bool avec_typeDeCalcul,
                                             const std::list<EnumSousTypeCalcul>& soustypeDeCalcul,
                                             const std::list<bool>& avec_soustypeDeCalcul,

@@ -17,6 +17,7 @@ class LesFonctions_nD;
 class LesMaillages;
 class LesReferences;
 class Nb_assemb;
+class UtilLecture;
 class Vecteur;
 
 class LesContacts
@@ -86,6 +87,11 @@ class LesContacts
   virtual void CalculReaction(Vecteur& residu, bool& decolle, const Nb_assemb& cas, bool affiche);
   // Linear conditions of the active elements in case cas (valid until the next call).
   virtual std::list<Condilineaire>& ConditionLin(const Nb_assemb& cas);
+
+  // ---- command-file builder
+  // Console dialogue writing a commented template of the contact blocks into the command
+  // file being built.
+  void Info_commande_LesContacts(UtilLecture& entreePrinc);
 
  protected:
   Temps_CPU_KVpp tempsContact;

@@ -64,3 +64,11 @@ void RelanceSiSortie(bool laisser_ErrSortie)
   {
   }
 }
+
+EtatSortie::EtatSortie() : nombre_appels_(nombre_de_fois_ou_on_appel_sortie), sur_erreur_(sortie_sur_erreur) {}
+
+void EtatSortie::Restaure() const
+{
+  nombre_de_fois_ou_on_appel_sortie = nombre_appels_;
+  sortie_sur_erreur = sur_erreur_;
+}

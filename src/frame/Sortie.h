@@ -26,4 +26,20 @@ bool Sortie_sur_erreur();
 // (the handler then takes care of ErrSortie itself). Returns for any other exception.
 void RelanceSiSortie(bool laisser_ErrSortie = true);
 
+// ---- error exits recovered by a console dialogue
+// The state of the error exit when the object is built; Restaure() puts it back once a
+// dialogue has recovered from an error exit (the question is asked again), so that such
+// an error neither uses up the run's one recoverable error exit nor counts as an error
+// of the run.
+class EtatSortie
+{
+ public:
+  EtatSortie();
+  void Restaure() const;
+
+ private:
+  int nombre_appels_;
+  bool sur_erreur_;
+};
+
 #endif

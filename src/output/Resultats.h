@@ -41,6 +41,10 @@ class Resultats
   // The eigenpair store, filled by assignment by the buckling calculation.
   LesValVecPropres* VeaPropre() { return &valVecPropres; }
 
+  // Console dialogue of the command-file builder: writes a result section into the command
+  // file being built (the short form, or regions of chosen references and quantities).
+  void Info_commande_Resultats();
+
   // Restart block; cas 1: full record, cas 2: record of a saved increment.
   void Ecri_result_base_info(std::ostream& sort, int cas) const;
   void Lect_result_base_info(std::istream& ent, int cas);

@@ -43,21 +43,7 @@ Projet::Projet(std::string& mode, int argc, const char** argv)
       mode = "fin";
       return;
     }
-    if (lec == -11 || lec == -12)
-    {
-      // the builder and the schema writer are not available yet: a clear message, a normal end
-      if (lec == -11)
-        std::cout << "\n la construction interactive d'un fichier de commande n'est pas encore disponible"
-                  << " dans cette version de Korvel++ ; ecrivez le fichier .info a la main (voir l'exemple"
-                  << " du dossier examples/) " << std::endl;
-      else
-        std::cout << "\n la sortie du schema XML du fichier de commande n'est pas encore disponible"
-                  << " dans cette version de Korvel++ " << std::endl;
-      mode = "fin";
-      tempsMiseEnDonnees.Arret_du_comptage();
-      return;
-    }
-    if (lec != 0)
+    if (lec != 0 && lec != -11 && lec != -12)
     {
       std::cout << "\nErreur : valeur incorrecte de lec_ent_info =" << lec << "   !\n";
       if (lec == 1)
@@ -68,7 +54,12 @@ Projet::Projet(std::string& mode, int argc, const char** argv)
       Sortie(1);
     }
     entreePrinc->OuvrirFichier();
-    InitEntreeFichierInfo(mode);
+    if (lec == 0)
+      InitEntreeFichierInfo(mode);
+    else if (lec == -11)
+      InitConstructionFichierCommande(mode);
+    else
+      InitConstructionSchemaXml(mode);
   }
   catch (...)
   {
@@ -103,6 +94,10 @@ void Projet::Liberer()
   lesMaillages = nullptr;
   delete algori;
   algori = nullptr;
+  // the first entry of tabAlgo is algori
+  for (int i = 2; i <= tabAlgo.Taille(); ++i)
+    delete tabAlgo(i);
+  tabAlgo.Change_taille(0);
   delete lesRef;
   lesRef = nullptr;
   delete lesCourbes1D;

@@ -3,13 +3,15 @@
 
 // The project driver: owns every manager of a calculation for the whole run and drives
 // the reading of the command file, the calculation, the end-of-run results and the
-// secondary readings. main builds exactly one. The command-file builder and the XML
-// schema are not available yet: their choice ends the run with a message (mode "fin"),
-// and so does a restart asked at start-up (a restart is asked by RESTART n in the
-// "controle" section).
+// secondary readings. main builds exactly one. Besides a calculation it can build a
+// command file through a console dialogue, or write the XML schema of the command file.
+// A restart asked at start-up ends the run with a message (a restart is asked by
+// RESTART n in the "controle" section).
 
+#include <iosfwd>
 #include <string>
 
+#include "containers/Tableau.h"
 #include "frame/Temps_CPU_KVpp.h"
 
 class Algori;
@@ -26,6 +28,7 @@ class ParaGlob;
 class Resultats;
 class UtilLecture;
 class VariablesExporter;
+enum Enum_IO_XML : int;
 
 class Projet
 {
@@ -48,6 +51,28 @@ class Projet
 
   // ---- initialisation of a calculation described by a command file (mode 0)
   void InitEntreeFichierInfo(std::string& mode);
+
+  // ---- command-file builder and XML schema
+  // Initialisations of the two modes: the head of the new command file (user constants,
+  // dimension, comment level, type of calculation) through the console, or the head of the
+  // schema; then the managers.
+  void InitConstructionFichierCommande(std::string& mode);
+  void InitConstructionSchemaXml(std::string& mode);
+  // The section menu of the builder, until "f" or "0" (or the end of the console input);
+  // then the end marker, and the new command file is closed.
+  void Def_fichier_commande(std::string& mode);
+  // The two head questions of the builder; each writes its record into the new command file
+  // and returns the value (3 after an empty answer or at the end of the console input).
+  static int Info_commande_dimension(UtilLecture* entreePrinc);
+  static int Info_commande_niveauCommentaire(UtilLecture* entreePrinc);
+  // The six sections of the schema, then its end; the schema file is closed.
+  void Def_fichier_SchemaXML(std::string& mode);
+  static void SchemaXML_entete(UtilLecture* entreePrinc);
+  static void SchemaXML_fin(UtilLecture* entreePrinc);
+  // The project's own parts of a section: the dimension, and the basic types (list of
+  // reals, the twelve kinds of points).
+  static void SchemaXML_dim(UtilLecture* entreePrinc, Enum_IO_XML enu);
+  static void SchemaXML_Type_de_base(std::ostream& sort, Enum_IO_XML enu);
 
   // ---- reading of the command file
   // The main reading: every manager reads its sections in a fixed order.
@@ -108,6 +133,8 @@ class Projet
   LesContacts* lesContacts = nullptr;
   Resultats* resultats = nullptr;
   VariablesExporter* varExpor = nullptr;
+  // schema mode only: one algorithm of every kind, the first one being algori (owned)
+  Tableau<Algori*> tabAlgo;
   Temps_CPU_KVpp tempsMiseEnDonnees;
 };
 

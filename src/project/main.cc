@@ -85,13 +85,20 @@ int main(int argc, char** argv)
       {
         PrototypesElements prototypes;
         lecCPU = projet->Def_sortie_temps_cpu();
-        projet->Lecture();
-        do
+        if (mode == "def_fichier_commande")
+          projet->Def_fichier_commande(mode);
+        else if (mode == "def_schema_XML")
+          projet->Def_fichier_SchemaXML(mode);
+        else
         {
-          projet->Calcul();
-          projet->SortieDesResultats();
-          projet->Visualisation_interactive();
-        } while (projet->Lecture_secondaire());
+          projet->Lecture();
+          do
+          {
+            projet->Calcul();
+            projet->SortieDesResultats();
+            projet->Visualisation_interactive();
+          } while (projet->Lecture_secondaire());
+        }
         projet->FermetureFichiersVisualisation();
         lecCPU = projet->Sortie_temps_cpu();
         temps.Ecrire(lecCPU);

@@ -415,6 +415,18 @@ class VariablesExporter
   void Lecture_base_info(std::istream& ent, int cas);
   void SchemaXML_VariablesExporters(UtilLecture* entreePrinc, Enum_IO_XML enu);
 
+  // ---- interactive definition (command-file builder)
+  // Console dialogue writing into the new command file its head and, on request, a block of
+  // user constants then a block of user variables (each variable defined is also kept here,
+  // so that later names are compared with it).
+  void Info_commande_VariablesExporters(UtilLecture* entreePrinc);
+  void Info_commande_ConstantesUtilisateur(UtilLecture* entreePrinc);
+  void Info_commande_VariablesUtilisateur(UtilLecture* entreePrinc);
+  // A new variable name, with the prefix V__ (VR_ for a relay) and not used yet; empty when
+  // the console input ended before a name was given.
+  std::string Lect_interactive_nom_var();
+  std::string Lect_interactive_nom_var_relais();
+
   // Accessors.
   const std::list<TypeQuelconque>& Constantes() const { return li_Q; }
   const std::list<std::string>& Noms_constantes() const { return li_nom; }
@@ -432,6 +444,9 @@ class VariablesExporter
   }
 
  private:
+  // Asks a name until one is new; prefixe: V__ or VR_.
+  std::string Lect_interactive_nom(const std::string& prefixe);
+
   std::list<TypeQuelconque> li_Q;    // constants
   std::list<std::string> li_nom;     // their names
   List_io<Ddl_a_un_noeud> list_noeud_type_ddl;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -372,12 +373,26 @@ TEST(Algori, LaFabriqueArreteHorsDesTypes)
                  "\nErreur : valeur incorrecte du type EnumTypeCalcul !\n");
 }
 
-TEST(Algori, TousLesAlgorithmesRefusesAuPremierQuiManque)
+TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
 {
+  // the schema mode builds one algorithm of every class the build has, in the schema order
   RepertoireTemporaire rep;
   Probleme pb(3, 1);
-  KV_EXPECT_EXCEPTION(Algori::New_tous_les_Algo(true, pb.sous_types, pb.flags, *pb.calc.lec),
-                      UtilLecture::ErrNouvelleDonnee, " agorithme demande = non_dynamique_avec_contact\n");
+  const char* args[] = {"KVpp", "-x"};
+  std::unique_ptr<UtilLecture> x;
+  Tableau<Algori*> tab;
+  kvtest::CaptureCout([&] {
+    x = std::make_unique<UtilLecture>(2, args);
+    tab = Algori::New_tous_les_Algo(true, pb.sous_types, pb.flags, *x);
+  });
+  const std::vector<EnumTypeCalcul> attendus = {non_dynamique, flambement_lineaire_en_implicite_non_dynamique,
+                                                informations, utilitaires, dynamique_implicite, combiner};
+  ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));
+  for (int i = 1; i <= tab.Taille(); ++i)
+  {
+    EXPECT_EQ(tab(i)->TypeDeCalcul(), attendus[i - 1]) << i;
+    delete tab(i);
+  }
 }
 
 // ------------------------------------------------------------------ containers

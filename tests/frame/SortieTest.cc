@@ -118,3 +118,19 @@ TEST(Sortie, RequestedStopInEnglishPrintsThePassageLineFirst)
 }
 
 }  // namespace
+
+TEST(Sortie, ErreurRattrapeeParUnDialogueNeConsommePasLaSortieRecuperable)
+{
+  {
+    const EtatSortie etat;
+    EXPECT_FALSE(kvtest::ExecuteJusquArret([] { Sortie(1); }).finale);
+    etat.Restaure();
+  }
+  EXPECT_EQ(Nombre_appels_Sortie(), 0);
+  EXPECT_FALSE(Sortie_sur_erreur());
+  // the run's own first error exit is still recoverable
+  const auto r = kvtest::ExecuteJusquArret([] { Sortie(1); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_FALSE(r.finale);
+  EXPECT_TRUE(Sortie_sur_erreur());
+}

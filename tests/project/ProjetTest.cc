@@ -185,8 +185,6 @@ TEST(Projet, ModesWithoutCalculation)
   };
   const std::vector<Cas> cas = {
       {{"KVpp", "-h"}, "\n*** on ne sait pas quoi faire !! "},
-      {{"KVpp", "-x"}, "la sortie du schema XML du fichier de commande n'est pas encore disponible"},
-      {{"KVpp", "-n", "neuf"}, "la construction interactive d'un fichier de commande n'est pas encore disponible"},
   };
   for (const Cas& c : cas)
   {
