@@ -690,6 +690,16 @@ class ElemMeca : public Element
   void Verifie_loi(const LoiAbstraiteGeneral* loi);
   // The mechanical, thermo-physical or friction law, with the records of its nbi points.
   void Associe_loi(LoiAbstraiteGeneral* loi, int nbi, LesPtIntegMecaInterne& pts);
+  // Commit (roll back) of the points pts, of the law, thermal and strain records of their
+  // nbi points, then of the element-level quantities.
+  void Points_TdtversT(LesPtIntegMecaInterne& pts, int nbi);
+  void Points_TversTdt(LesPtIntegMecaInterne& pts, int nbi);
+  // Every unknown of t, node by node, put in (service true) or out of service.
+  void Ddl_en_service(const DdlElement& t, bool service);
+  // The kind's shared work storage the element computes into; the faces' only when given.
+  void Relie_stockage_genre(Vecteur& res, Mat_pleine& raid, Mat_pleine& masse, Tableau<Vecteur*>& resA,
+                            Tableau<Mat_pleine*>& raidA, Tableau<Vecteur*>& resN, Tableau<Mat_pleine*>& raidN,
+                            Tableau<Vecteur*>* resS = nullptr, Tableau<Mat_pleine*>* raidS = nullptr);
 
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.

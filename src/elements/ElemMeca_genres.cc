@@ -10,6 +10,7 @@
 #include "frame/Verif.h"
 #include "reference_elements/ElemGeomC0.h"
 #include "mesh/Ddl.h"
+#include "mesh/DdlElement.h"
 #include "mesh/Noeud.h"
 
 // ---------------------------------------------------------------------------------------
@@ -184,4 +185,58 @@ void ElemMeca::Associe_loi(LoiAbstraiteGeneral* loi, int nbi, LesPtIntegMecaInte
   }
   else if (GroupeFrottement(loi->Id_categorie()))
     loiFrot = loi;
+}
+
+// ---------------------------------------------------------------------------------------
+// Commit and roll back, service of the unknowns, work storage
+// ---------------------------------------------------------------------------------------
+
+void ElemMeca::Points_TdtversT(LesPtIntegMecaInterne& pts, int nbi)
+{
+  pts.TdtversT();
+  for (int i = 1; i <= nbi; i++) {
+    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TdtversT();
+    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TdtversT();
+    if (tab_save_def(i) != nullptr) tab_save_def(i)->TdtversT();
+  }
+  TdtversT_();
+}
+
+void ElemMeca::Points_TversTdt(LesPtIntegMecaInterne& pts, int nbi)
+{
+  pts.TversTdt();
+  for (int i = 1; i <= nbi; i++) {
+    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TversTdt();
+    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TversTdt();
+    if (tab_save_def(i) != nullptr) tab_save_def(i)->TversTdt();
+  }
+  TversTdt_();
+}
+
+void ElemMeca::Ddl_en_service(const DdlElement& t, bool service)
+{
+  Tableau<Noeud*>& tab = Tab_noeud();
+  for (int j = 1; j <= tab.Taille(); j++)
+    for (int i = 1; i <= t.NbDdl(j); i++) {
+      if (service)
+        tab(j)->Met_en_service(t(j, i));
+      else
+        tab(j)->Met_hors_service(t(j, i));
+    }
+}
+
+void ElemMeca::Relie_stockage_genre(Vecteur& res, Mat_pleine& raid, Mat_pleine& masse, Tableau<Vecteur*>& resA,
+                                    Tableau<Mat_pleine*>& raidA, Tableau<Vecteur*>& resN,
+                                    Tableau<Mat_pleine*>& raidN, Tableau<Vecteur*>* resS,
+                                    Tableau<Mat_pleine*>* raidS)
+{
+  residu = &res;
+  raideur = &raid;
+  mat_masse = &masse;
+  res_extA = &resA;
+  raid_extA = &raidA;
+  res_extN = &resN;
+  raid_extN = &raidN;
+  if (resS != nullptr) res_extS = resS;
+  if (raidS != nullptr) raid_extS = raidS;
 }

@@ -122,13 +122,8 @@ BielMemb::DonneeCommune* BielMemb::Init(bool avecNoeuds)
 void BielMemb::Relie_stockage()
 {
   DonneeCommune& d = *pt_unefois->ptDoCo;
-  residu = &d.residuInterne;
-  raideur = &d.raideurInterne;
-  mat_masse = &d.matMasse;
-  res_extA = &d.residusExtArete;
-  raid_extA = &d.raideursExtArete;
-  res_extN = &d.residusExtNoeud;
-  raid_extN = &d.raideursExtNoeud;
+  Relie_stockage_genre(d.residuInterne, d.raideurInterne, d.matMasse, d.residusExtArete, d.raideursExtArete,
+                       d.residusExtNoeud, d.raideursExtNoeud);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -237,19 +232,9 @@ const Tableau<ElFrontiere*>& BielMemb::Frontiere(bool force)
   return Frontiere_elemeca(6, force);
 }
 
-void BielMemb::Inactive_ddl_primaire()
-{
-  const DdlElement& t = doCoBiel().tabDdl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_hors_service(t(j, i));
-}
+void BielMemb::Inactive_ddl_primaire() { Ddl_en_service(doCoBiel().tabDdl, false); }
 
-void BielMemb::Active_ddl_primaire()
-{
-  const DdlElement& t = doCoBiel().tabDdl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_en_service(t(j, i));
-}
+void BielMemb::Active_ddl_primaire() { Ddl_en_service(doCoBiel().tabDdl, true); }
 
 void BielMemb::Plus_ddl_Sigma()
 {
@@ -262,19 +247,9 @@ void BielMemb::Plus_ddl_Sigma()
   }
 }
 
-void BielMemb::Inactive_ddl_Sigma()
-{
-  const DdlElement& t = doCoBiel().tabDdlSig;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int l = 1; l <= t.NbDdl(j); l++) tab_noeud(j)->Met_hors_service(t(j, l));
-}
+void BielMemb::Inactive_ddl_Sigma() { Ddl_en_service(doCoBiel().tabDdlSig, false); }
 
-void BielMemb::Active_ddl_Sigma()
-{
-  const DdlElement& t = doCoBiel().tabDdlSig;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int l = 1; l <= t.NbDdl(j); l++) tab_noeud(j)->Met_en_service(t(j, l));
-}
+void BielMemb::Active_ddl_Sigma() { Ddl_en_service(doCoBiel().tabDdlSig, true); }
 
 void BielMemb::Active_premier_ddl_Sigma()
 {
@@ -530,24 +505,12 @@ ElemMeca::MatGeomInit BielMemb::MatricesGeometrique_Et_Initiale(const ParaAlgoCo
 
 void BielMemb::TdtversT()
 {
-  lesPtIntegMecaInterne.TdtversT();
-  for (int i = 1; i <= nombre->nbPtInteg; i++) {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TdtversT();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TdtversT();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TdtversT();
-  }
   Valeur_scalaire(TEMPS_t) = Valeur_scalaire(TEMPS_tdt);
-  ElemMeca::TdtversT_();
+  Points_TdtversT(lesPtIntegMecaInterne, nombre->nbPtInteg);
 }
 
 void BielMemb::TversTdt()
 {
-  lesPtIntegMecaInterne.TversTdt();
-  for (int i = 1; i <= nombre->nbPtInteg; i++) {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TversTdt();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TversTdt();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TversTdt();
-  }
   Valeur_scalaire(TEMPS_tdt) = Valeur_scalaire(TEMPS_t);
-  ElemMeca::TversTdt_();
+  Points_TversTdt(lesPtIntegMecaInterne, nombre->nbPtInteg);
 }

@@ -441,43 +441,13 @@ Mat_pleine* PoutSimple1::CalculMatriceMasse(Enum_calcul_masse type_calcul_masse)
   return mat_masse;
 }
 
-void PoutSimple1::TdtversT()
-{
-  lesPtIntegMecaInterne.TdtversT();
-  for (int i = 1; i <= nbintL * nbintH; i++)
-  {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TdtversT();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TdtversT();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TdtversT();
-  }
-  ElemMeca::TdtversT_();
-}
+void PoutSimple1::TdtversT() { Points_TdtversT(lesPtIntegMecaInterne, nbintL * nbintH); }
 
-void PoutSimple1::TversTdt()
-{
-  lesPtIntegMecaInterne.TversTdt();
-  for (int i = 1; i <= nbintL * nbintH; i++)
-  {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TversTdt();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TversTdt();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TversTdt();
-  }
-  ElemMeca::TversTdt_();
-}
+void PoutSimple1::TversTdt() { Points_TversTdt(lesPtIntegMecaInterne, nbintL * nbintH); }
 
-void PoutSimple1::Inactive_ddl_primaire()
-{
-  const DdlElement& t = doCoPS1->tab_ddl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_hors_service(t(j, i));
-}
+void PoutSimple1::Inactive_ddl_primaire() { Ddl_en_service(doCoPS1->tab_ddl, false); }
 
-void PoutSimple1::Active_ddl_primaire()
-{
-  const DdlElement& t = doCoPS1->tab_ddl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_en_service(t(j, i));
-}
+void PoutSimple1::Active_ddl_primaire() { Ddl_en_service(doCoPS1->tab_ddl, true); }
 
 // ---------------------------------------------------------------------------- stresses
 

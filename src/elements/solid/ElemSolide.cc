@@ -129,15 +129,9 @@ solide::DonnComSolide* ElemSolide::Init(ElemGeomC0* main, ElemGeomC0* erreur, El
 void ElemSolide::Relie_stockage()
 {
   solide::DonnComSolide& d = *unefois->doCoMemb;
-  residu = &d.residu_interne;
-  raideur = &d.raideur_interne;
-  mat_masse = &d.matrice_masse;
-  res_extA = &d.residus_externeA;
-  raid_extA = &d.raideurs_externeA;
-  res_extS = &d.residus_externeS;
-  raid_extS = &d.raideurs_externeS;
-  res_extN = &d.residus_externeN;
-  raid_extN = &d.raideurs_externeN;
+  Relie_stockage_genre(d.residu_interne, d.raideur_interne, d.matrice_masse, d.residus_externeA,
+                       d.raideurs_externeA, d.residus_externeN, d.raideurs_externeN, &d.residus_externeS,
+                       &d.raideurs_externeS);
 }
 
 void ElemSolide::Destruction()
@@ -331,41 +325,13 @@ Mat_pleine* ElemSolide::CalculMatriceMasse(Enum_calcul_masse type_calcul_masse)
   return mat_masse;
 }
 
-void ElemSolide::TdtversT()
-{
-  lesPtIntegMecaInterne.TdtversT();
-  for (int i = 1; i <= nombre->nbi; i++) {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TdtversT();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TdtversT();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TdtversT();
-  }
-  ElemMeca::TdtversT_();
-}
+void ElemSolide::TdtversT() { Points_TdtversT(lesPtIntegMecaInterne, nombre->nbi); }
 
-void ElemSolide::TversTdt()
-{
-  lesPtIntegMecaInterne.TversTdt();
-  for (int i = 1; i <= nombre->nbi; i++) {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TversTdt();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TversTdt();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TversTdt();
-  }
-  ElemMeca::TversTdt_();
-}
+void ElemSolide::TversTdt() { Points_TversTdt(lesPtIntegMecaInterne, nombre->nbi); }
 
-void ElemSolide::Inactive_ddl_primaire()
-{
-  const DdlElement& t = doCoMemb().tab_ddl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_hors_service(t(j, i));
-}
+void ElemSolide::Inactive_ddl_primaire() { Ddl_en_service(doCoMemb().tab_ddl, false); }
 
-void ElemSolide::Active_ddl_primaire()
-{
-  const DdlElement& t = doCoMemb().tab_ddl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_en_service(t(j, i));
-}
+void ElemSolide::Active_ddl_primaire() { Ddl_en_service(doCoMemb().tab_ddl, true); }
 
 void ElemSolide::Point_physique(const Coordonnee& theta, Coordonnee& M, Enum_dure temps)
 {
