@@ -63,6 +63,8 @@ class CondLim
     Vecteur valRep;
     Tableau<int> pt;
     double beta;
+    // the system was left in the new unknowns (false when it was brought back at once)
+    bool repere_change = true;
   };
 
   CondLim() = default;
@@ -104,8 +106,12 @@ class CondLim
   // new unknown at p = pt(1) the value w of the relation itself: u = T w, where T is the
   // identity but for row p, which holds valRep = (1/val(1), -val(2)/val(1), ...). The
   // system becomes T^T mat T w = T^T sm; w(p) is later blocked to beta.
-  // Changes the frame for one relation and records it (most recent first). Coefficients
-  // of norm at most 1e-16 stop the run.
+  // Changes the frame for one relation and records it (most recent first). A relation
+  // holding an unknown that an earlier relation eliminated is first written in the new
+  // unknowns (that unknown replaced by its row of T, in the order of application).
+  // Coefficients of norm at most 1e-16, a relation eliminating an unknown already
+  // eliminated, or one whose eliminated coefficient vanishes in the new unknowns stop the
+  // run.
   void CondlineaireCHRepere(Mat_abstraite& mat, Vecteur& sm, const Tableau<int>& pt, const Vecteur& val,
                             double beta, Vecteur* vec2);
   // mat = T^T mat T, sm = T^T sm (and vec2) for the T whose row pt(1) is V at the

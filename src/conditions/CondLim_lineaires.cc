@@ -1,7 +1,9 @@
 // Linear conditions imposed by change of frame of the unknowns.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 #include "conditions/CondLim.h"
 #include "enums/Enum_matrice.h"
@@ -20,6 +22,75 @@ Vecteur LigneRepere(const Vecteur& val)
   Vecteur V = val / (-val(1));
   V(1) = 1. / val(1);
   return V;
+}
+
+// The relation (pt, val) in the unknowns reached by the changes of frame of l (most recent
+// first): each unknown that an earlier relation eliminated is replaced, in the order of
+// application, by that relation's row of T, whose entry at the eliminated position goes to
+// the new unknown there. False, ptc and valc untouched, when no such unknown is held.
+bool DansLeRepereCourant(const List_io<CondLim::lineaires>& l, const Tableau<int>& pt, const Vecteur& val,
+                         Tableau<int>& ptc, Vecteur& valc)
+{
+  std::vector<int> p;
+  std::vector<double> c;
+  auto cherche = [&p](int q) {
+    for (size_t e = 0; e < p.size(); ++e)
+      if (p[e] == q) return static_cast<int>(e);
+    return -1;
+  };
+  bool change = false;
+  for (auto it = l.rbegin(); it != l.rend(); ++it)
+  {
+    const CondLim::lineaires& r = *it;
+    if (!r.repere_change) continue;
+    const int q = r.pt(r.indice);
+    if (!change)
+    {
+      bool tient = false;
+      for (int i = 1; i <= pt.Taille() && !tient; ++i) tient = pt(i) == q;
+      if (!tient) continue;
+      p.assign(&pt(1), &pt(1) + pt.Taille());
+      c.assign(val.Taille(), 0.);
+      for (int i = 1; i <= val.Taille(); ++i) c[i - 1] = val(i);
+      change = true;
+    }
+    const int e = cherche(q);
+    if (e < 0) continue;
+    KV_VERIF(e != 0, "\n erreur: deux conditions lineaires eliminent la meme inconnue (position " << q
+                         << " du systeme): la seconde ne peut etre appliquee "
+                         << "\n CondLim::CondlineaireCHRepere(..." << std::endl);
+    const double a = c[e];
+    c[e] = a * r.valRep(r.indice);
+    for (int i = 1; i <= r.pt.Taille(); ++i)
+    {
+      if (i == r.indice) continue;
+      const int f = cherche(r.pt(i));
+      if (f >= 0)
+        c[f] += a * r.valRep(i);
+      else
+      {
+        p.push_back(r.pt(i));
+        c.push_back(a * r.valRep(i));
+      }
+    }
+  }
+  if (!change) return false;
+  double maxi = 0.;
+  for (double x : c) maxi = std::max(maxi, std::fabs(x));
+  KV_VERIF(maxi == 0. || std::fabs(c[0]) > 1e-12 * maxi,
+           "\n erreur: la condition lineaire qui elimine l'inconnue de position " << p[0]
+               << " du systeme n'en depend plus une fois ecrite avec les conditions lineaires appliquees "
+               << "avant elle: les conditions sont liees et ne peuvent etre appliquees ensemble "
+               << "\n CondLim::CondlineaireCHRepere(..." << std::endl);
+  const int n = static_cast<int>(p.size());
+  ptc.Change_taille(n);
+  valc.Change_taille(n);
+  for (int i = 1; i <= n; ++i)
+  {
+    ptc(i) = p[i - 1];
+    valc(i) = c[i - 1];
+  }
+  return true;
 }
 
 bool StockagePrevu(Enum_matrice t)
@@ -105,9 +176,13 @@ void CondLim::Rotation(Mat_abstraite& mat, Vecteur& sm, const Tableau<int>& pt, 
 void CondLim::CondlineaireCHRepere(Mat_abstraite& mat, Vecteur& sm, const Tableau<int>& pt, const Vecteur& val,
                                    double beta, Vecteur* vec2)
 {
-  const Vecteur V = LigneRepere(val);
-  Rotation(mat, sm, pt, V, vec2);
-  sauveLineaires.push_front(lineaires(1, V, pt, beta));
+  Tableau<int> ptc;
+  Vecteur valc;
+  const bool nouvelles = DansLeRepereCourant(sauveLineaires, pt, val, ptc, valc);
+  const Tableau<int>& p = nouvelles ? ptc : pt;
+  const Vecteur V = LigneRepere(nouvelles ? valc : val);
+  Rotation(mat, sm, p, V, vec2);
+  sauveLineaires.push_front(lineaires(1, V, p, beta));
 }
 
 void CondLim::CondlineaireImpose(Mat_abstraite& mat, Vecteur& sm, Vecteur* vec2)
@@ -130,14 +205,21 @@ void CondLim::CondlineaireImpose(Mat_abstraite& mat, Vecteur& sm, Vecteur* vec2)
 void CondLim::CondiLineaireImposeComplet(Mat_abstraite& mat, Vecteur& sm, const Tableau<int>& pt,
                                          const Vecteur& val, double beta, Vecteur* vec2)
 {
-  const Vecteur V = LigneRepere(val);
-  Rotation(mat, sm, pt, V, vec2);
-  sauveLineaires.push_front(lineaires(1, V, pt, beta));
-  const int p = pt(1);
+  // the relation in the unknowns the system is expressed in
+  Tableau<int> ptc;
+  Vecteur valc;
+  const bool nouvelles = DansLeRepereCourant(sauveLineaires, pt, val, ptc, valc);
+  const Tableau<int>& pts = nouvelles ? ptc : pt;
+  const Vecteur& vals = nouvelles ? valc : val;
+  const Vecteur V = LigneRepere(vals);
+  Rotation(mat, sm, pts, V, vec2);
+  sauveLineaires.push_front(lineaires(1, V, pts, beta));
+  sauveLineaires.front().repere_change = false;
+  const int p = pts(1);
   Val_imposee_Mat(mat, sm, p, beta, vec2);
   Val_imposee_Sm(sm, p, beta, vec2);
-  // back to the initial unknowns: the row p of the inverse transformation is the relation
-  Rotation(mat, sm, pt, val, vec2);
+  // back to the unknowns of before: the row p of the inverse transformation is the relation
+  Rotation(mat, sm, pts, vals, vec2);
 }
 
 void CondLim::RepInitiaux(Vecteur& sol) const

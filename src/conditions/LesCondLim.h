@@ -342,6 +342,15 @@ class LesCondLim
   void Publie_torseurs(int debut, const Tableau<std::string>& noms) const;
   // stops both CPU counters that are counting, before an error exit
   void Arret_comptages();
+
+  // ---- linear conditions holding an unknown that another one eliminates
+  // Per relation of tab_CLinApplique: the value of its form sum val(k) X(k) at t+dt when it
+  // was built, its eliminated unknown at the preset value; the later presets may change
+  // it, which the change of frame then corrects.
+  Tableau<Tableau<double> > tab_CLinValeur;
+  // sum val(k) X(k) of relation r over the values at t+dt of its nodes (the eliminated
+  // unknown at x1 when given).
+  static double Forme_tdt(const Condilineaire& r, const double* x1 = nullptr);
 };
 
 #endif

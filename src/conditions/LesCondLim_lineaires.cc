@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include "conditions/LesCondLim.h"
 #include "enums/Enum_ddl.h"
@@ -87,6 +88,20 @@ int DimEffective() { return ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1
 
 // A relation that was built at this step.
 bool Appliquee(const Condilineaire& c) { return c.Iddl() >= 0 && c.TabNoeud().Taille() != 0; }
+
+// Relation r holds, besides its own, a position that a relation eliminates, and its
+// unknowns are its kinds themselves (not the accelerations of a dynamic calculation).
+bool Tient_une_eliminee(const Condilineaire& r, const std::vector<char>& eliminee, const Nb_assemb& cas)
+{
+  const Tableau<int>& pt = r.Pt_t();
+  bool tient = false;
+  for (int k = 2; k <= pt.Taille(); ++k) tient = tient || eliminee[pt(k)] != 0;
+  if (!tient) return false;
+  const int par_noeud = pt.Taille() / r.TabNoeud().Taille();
+  for (int k = 1; k <= pt.Taille(); ++k)
+    if (r.TabNoeud()((k - 1) / par_noeud + 1)->Pointeur_assemblage(r.Tab_Enum()(k), cas.n) != pt(k)) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -183,6 +198,21 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
     }
   }
 
+  // the value of each relation as built, before any preset changes the unknowns it holds
+  tab_CLinValeur.Change_taille(tab_CLinApplique.Taille());
+  for (int i = 1; i <= tab_CLinApplique.Taille(); ++i)
+  {
+    const Tableau<Condilineaire>& relations = tab_CLinApplique(i);
+    tab_CLinValeur(i).Change_taille(relations.Taille());
+    for (int n = 1; n <= relations.Taille(); ++n)
+    {
+      const Condilineaire& r = relations(n);
+      if (!Appliquee(r)) continue;
+      const double uk = r.Val_Uk_impose();
+      tab_CLinValeur(i)(n) = Forme_tdt(r, uk != ConstMath::tresgrand ? &uk : nullptr);
+    }
+  }
+
   // the eliminated unknowns take their preset values at t+dt
   for (int i = 1; i <= tab_CLinApplique.Taille(); ++i)
   {
@@ -255,10 +285,27 @@ std::list<Condilineaire> LesCondLim::ConnectionCLL_stricte_egalite(const LesMail
 
 // ------------------------------------------------------------------ change of frame
 
+double LesCondLim::Forme_tdt(const Condilineaire& r, const double* x1)
+{
+  const Tableau<Noeud*>& noeuds = r.TabNoeud();
+  const Tableau<Enum_ddl>& kinds = r.Tab_Enum();
+  const Vecteur& val = r.Val();
+  const int par_noeud = val.Taille() / noeuds.Taille();
+  double s = 0.;
+  for (int k = 1; k <= val.Taille(); ++k)
+  {
+    const double x = (k == 1 && x1 != nullptr) ? *x1 : noeuds((k - 1) / par_noeud + 1)->Valeur_tdt(kinds(k));
+    s += val(k) * x;
+  }
+  return s;
+}
+
 bool LesCondLim::CoLinCHrepere_int(Mat_abstraite& mat, Vecteur& sm, const Nb_assemb& cas, Vecteur* vec2)
 {
   CondLim& record = tabCondLim(cas.n);
   bool applique = false;
+  // the positions the relations eliminate
+  std::vector<char> eliminee(mat.Nb_ligne() + 1, 0);
   for (int i = 1; i <= tab_CLinApplique.Taille(); ++i)
   {
     Tableau<Condilineaire>& relations = tab_CLinApplique(i);
@@ -267,8 +314,24 @@ bool LesCondLim::CoLinCHrepere_int(Mat_abstraite& mat, Vecteur& sm, const Nb_ass
       Condilineaire& r = relations(n);
       if (!Appliquee(r)) continue;
       r.ConditionPourPointeursAssemblage(cas);
-      // the node values at t+dt already satisfy the relation: its increment is 0
-      record.CondlineaireCHRepere(mat, sm, r.Pt_t(), r.Val(), 0., vec2);
+      eliminee[r.Pt_t()(1)] = 1;
+    }
+  }
+  for (int i = 1; i <= tab_CLinApplique.Taille(); ++i)
+  {
+    Tableau<Condilineaire>& relations = tab_CLinApplique(i);
+    for (int n = 1; n <= relations.Taille(); ++n)
+    {
+      Condilineaire& r = relations(n);
+      if (!Appliquee(r)) continue;
+      // The node values at t+dt satisfy the relation (its increment is 0) unless a later
+      // preset changed an unknown it holds that another relation eliminates: the increment
+      // then takes the relation back to its value.
+      double beta = 0.;
+      if (Tient_une_eliminee(r, eliminee, cas) && i <= tab_CLinValeur.Taille() &&
+          n <= tab_CLinValeur(i).Taille())
+        beta = tab_CLinValeur(i)(n) - Forme_tdt(r);
+      record.CondlineaireCHRepere(mat, sm, r.Pt_t(), r.Val(), beta, vec2);
       applique = true;
     }
   }

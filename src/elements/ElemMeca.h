@@ -662,6 +662,45 @@ class ElemMeca : public Element
   void Grandeur_particuliere_face(bool absolue, List_io<TypeQuelconque>& liTQ, int num_face, int iteg) override;
   void Grandeur_particuliere_arete(bool absolue, List_io<TypeQuelconque>& liTQ, int num_arete, int iteg) override;
 
+ protected:
+  // ---- common to the element kinds: instance count, nodes, points, law (ElemMeca_genres.cc)
+  // Count nb of a kind whose first instance is the program's bare prototype: true (nb set
+  // to 1) for that first one.
+  static bool Prototype_du_genre(int& nb);
+  // A copy joins the kind of count nb: refused while the kind's only instance is its
+  // prototype (garde) or when the source has no shared data (nom: the class, in messages).
+  static void Copie_du_genre(int& nb, bool garde, bool source_avec_donnees, const char* nom);
+  // One instance fewer in count nb: true when none is left (the shared data may go).
+  static bool Quitte_du_genre(int& nb);
+  // Strain computers of the stiffness, error and mass points on the metric met.
+  void Cree_deformations(Met_abstraite& met, ElemGeomC0& geom, ElemGeomC0& geomErr, ElemGeomC0& geomMasse);
+  // nbi numbered points of dimtens-dimensional tensors in pts, and as many empty per-point
+  // law, strain and energy records.
+  void Dimensionne_points(LesPtIntegMecaInterne& pts, int nbi, int dimtens);
+  // Reads nbne node numbers of the mesh's table (a list may go on at the next records);
+  // an unknown number or an unreadable item stops, naming the class.
+  void Lecture_noeuds(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud, int nbne, const char* classe);
+  // Gives each node the positions X1..Xdim it lacks (those above nlibres out of service),
+  // never those it has (that would overwrite their values). Null nodes are passed over.
+  void Ajoute_positions(int nlibres);
+  // Nodes set and holding every position; else prints sans_noeuds or sans_positions.
+  bool Noeuds_et_positions(const std::string& sans_noeuds, const std::string& sans_positions,
+                           const char* classe);
+  // A null law stops with a message.
+  void Verifie_loi(const LoiAbstraiteGeneral* loi);
+  // The mechanical, thermo-physical or friction law, with the records of its nbi points.
+  void Associe_loi(LoiAbstraiteGeneral* loi, int nbi, LesPtIntegMecaInterne& pts);
+  // Commit (roll back) of the points pts, of the law, thermal and strain records of their
+  // nbi points, then of the element-level quantities.
+  void Points_TdtversT(LesPtIntegMecaInterne& pts, int nbi);
+  void Points_TversTdt(LesPtIntegMecaInterne& pts, int nbi);
+  // Every unknown of t, node by node, put in (service true) or out of service.
+  void Ddl_en_service(const DdlElement& t, bool service);
+  // The kind's shared work storage the element computes into; the faces' only when given.
+  void Relie_stockage_genre(Vecteur& res, Mat_pleine& raid, Mat_pleine& masse, Tableau<Vecteur*>& resA,
+                            Tableau<Mat_pleine*>& raidA, Tableau<Vecteur*>& resN, Tableau<Mat_pleine*>& raidN,
+                            Tableau<Vecteur*>* resS = nullptr, Tableau<Mat_pleine*>* raidS = nullptr);
+
  private:
   // One frontier of section 1 (faces), 2 (edges) or 3 (points): see Frontiere_surfacique.
   ElFrontiere* Frontiere_une(int section, int num, bool force);

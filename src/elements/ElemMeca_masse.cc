@@ -18,15 +18,18 @@
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
+#include "mesh/DdlElement.h"
 #include "mesh/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 
-void ElemMeca::Cal_Mat_masse(DdlElement&, Enum_calcul_masse type, int nbint, const Tableau<Vecteur>& taphi, int nbne,
-                             const Vecteur& poids)
+void ElemMeca::Cal_Mat_masse(DdlElement& ddl, Enum_calcul_masse type, int nbint, const Tableau<Vecteur>& taphi,
+                             int nbne, const Vecteur& poids)
 {
   Mat_pleine& m = *mat_masse;
   m.Initialise(0.);
-  const int n_dir = ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
+  // the element's own unknowns per node (an axisymmetric element has one position fewer
+  // than the space, whatever the other elements of the run)
+  const int n_dir = ddl.NbDdl(1);
   const double rho = masse_volumique;
   // initial Jacobian at mass point i
   auto jacobien_0 = [this](int i) {

@@ -1,8 +1,10 @@
 """Shared helpers of the end-to-end cases: running KVpp on command files written into a
-fresh temporary folder, reading its result files, small 3x3 algebra, a table of checks.
+fresh temporary folder, reading its result files, small 3x3 algebra, a table of checks,
+the example's cantilever meshed in quadratic volume elements.
 
 Each case script is run by CTest as: /usr/bin/python3 <script> <path of KVpp>.
 """
+import glob
 import os
 import shutil
 import signal
@@ -139,3 +141,111 @@ def inverse(a):
 
 def identite():
     return [[1.0 if i == j else 0.0 for j in range(3)] for i in range(3)]
+
+
+# ------------------------------------------------------------------ the cantilever in volume elements
+
+# The cantilever of poutre_timoshenko: length, width, height, Young's modulus, Poisson's
+# ratio and the end load.
+POUTRE_L, POUTRE_B, POUTRE_H = 1000.0, 50.0, 50.0
+POUTRE_E, POUTRE_NU, POUTRE_P = 210000.0, 0.3, 1000.0
+
+
+def poutre_volumique(ech, nom, coords, elements, refs, genre, gmsh_genre, gmsh_milieux, texte_elements):
+    """Runs the cantilever on a mesh of quadratic volume elements (refs N_ENC, N_BOUT,
+    E_POUTRE, F_BOUT) and checks: the deflection of the loaded end (mean vertical
+    displacement of its nodes) within 1% of Timoshenko's beam theory,
+        delta = P L^3 / (3 E I) + P L / (k G A),  k = 10 (1 + nu) / (12 + 11 nu) (rectangle),
+    then the Gmsh files written along (the example's .CVisu): every element of Gmsh type
+    gmsh_genre, its middle nodes at the middles of the edges gmsh_milieux (vertex pairs, the
+    middle nodes following the vertices), a constant positive Jacobian, and the last deformed
+    shape holding the displacements of the end-of-run file."""
+    exe = kvpp()
+    rep = dossier(nom)
+    L, B, H, E, NU, P = POUTRE_L, POUTRE_B, POUTRE_H, POUTRE_E, POUTRE_NU, POUTRE_P
+    maillage = kor_lis(rep, "poutre", "POUTRE", coords, elements, genre, refs)
+    texte = commande(
+        maillage,
+        ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    %r %r\n" % (E, NU)),
+        "  E_POUTRE 7.8e-9\n",
+        "  F_BOUT UNIFORME 0. 0. %r\n" % (-P / (B * H)),
+        "  N_ENC UX UY UZ\n",
+        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-7\n  SAUVEGARDE 0\n",
+        apres_controle="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n")
+    ecrit(os.path.join(rep, "poutre.info"), texte)
+    shutil.copy(os.path.join(EXEMPLE, "poutre.CVisu"), rep)
+    code, sortie = lance(exe, rep, "poutre")
+    ech.verifie(not rapport_sanitizer(sortie), "rapport du sanitizer\n" + sortie)
+    if not ech.verifie(code == 0, "code de sortie %d\n%s" % (code, fin_de_sortie(sortie))):
+        return
+    u = lit_dpl(os.path.join(rep, "poutre1_dpl.points"))
+    bout = refs["N_BOUT"]
+    fleche = -sum(u[n - 1][2] for n in bout) / len(bout)
+    inertie = B * H ** 3 / 12
+    G = E / (2 * (1 + NU))
+    k = 10 * (1 + NU) / (12 + 11 * NU)
+    theorie = P * L ** 3 / (3 * E * inertie) + P * L / (k * G * B * H)
+    ecart = (fleche - theorie) / theorie
+    print("fleche calculee %.6g, Timoshenko %.6g, ecart %.3f %%" % (fleche, theorie, 100 * ecart))
+    ech.verifie(abs(ecart) <= 0.01, "fleche %.6g au lieu de %.6g (ecart %.3f %%)" % (fleche, theorie, 100 * ecart))
+    _verifie_gmsh(rep, len(coords), len(elements), len(elements[0]), u, ech, gmsh_genre, gmsh_milieux,
+                  texte_elements)
+
+
+def _ouvre_gmsh(gmsh, chemin, ech):
+    """Opens one file in a fresh Gmsh session; True when Gmsh logs no error."""
+    gmsh.clear()
+    gmsh.logger.start()
+    try:
+        gmsh.open(chemin)
+        erreur = None
+    except Exception as e:             # the Python module raises on a reading error
+        erreur = str(e)
+    journal = gmsh.logger.get()
+    gmsh.logger.stop()
+    erreurs = [l for l in journal if l.startswith("Error")] + ([erreur] if erreur else [])
+    return ech.verifie(not erreurs, "%s: erreurs de Gmsh %s" % (os.path.basename(chemin), erreurs))
+
+
+def _verifie_gmsh(rep, nb_noeuds, nb_elements, nbne, u, ech, genre, milieux, texte_elements):
+    import gmsh
+    sommets = nbne - len(milieux)
+    gmsh.initialize()
+    gmsh.option.setNumber("General.Terminal", 0)
+    msh = os.path.join(rep, "poutre_Gmsh.msh")
+    if ech.verifie(os.path.exists(msh), "pas de fichier poutre_Gmsh.msh") and _ouvre_gmsh(gmsh, msh, ech):
+        tags, xyz, _ = gmsh.model.mesh.getNodes()
+        ech.verifie(len(tags) == nb_noeuds, "Gmsh: %d noeuds au lieu de %d" % (len(tags), nb_noeuds))
+        x = {int(t): xyz[3 * i:3 * i + 3] for i, t in enumerate(tags)}
+        types, etags, enoeuds = gmsh.model.mesh.getElements()
+        if ech.verifie(list(types) == [genre] and len(etags[0]) == nb_elements,
+                       "Gmsh: elements %s (%d) au lieu de %d %s"
+                       % (list(types), sum(len(t) for t in etags), nb_elements, texte_elements)):
+            mal_places = 0
+            for e in range(nb_elements):
+                n = [int(v) for v in enoeuds[0][nbne * e:nbne * e + nbne]]
+                for k, (a, b) in enumerate(milieux):
+                    m = [(x[n[a - 1]][c] + x[n[b - 1]][c]) / 2 for c in range(3)]
+                    if max(abs(m[c] - x[n[sommets + k]][c]) for c in range(3)) > 1e-9 * POUTRE_L:
+                        mal_places += 1
+            ech.verifie(mal_places == 0, "Gmsh: %d noeuds milieux hors du milieu de leur arete" % mal_places)
+            # as Gmsh itself reads them: straight-edged, so the same positive Jacobian at
+            # every point of an element
+            locaux, _ = gmsh.model.mesh.getIntegrationPoints(genre, "Gauss2")
+            _, dets, _ = gmsh.model.mesh.getJacobians(genre, locaux)
+            npt = len(dets) // nb_elements
+            tordus = sum(1 for e in range(nb_elements)
+                         if min(dets[npt * e:npt * e + npt]) <= 0
+                         or max(dets[npt * e:npt * e + npt]) - min(dets[npt * e:npt * e + npt])
+                         > 1e-9 * max(dets[npt * e:npt * e + npt]))
+            ech.verifie(tordus == 0, "Gmsh: %d elements au jacobien negatif ou variable" % tordus)
+    deplace = glob.glob(os.path.join(rep, "poutre_Gmsh", "poutre_deplace_Gmsh.pos"))
+    if ech.verifie(len(deplace) == 1, "pas de deformee Gmsh") and _ouvre_gmsh(gmsh, deplace[0], ech):
+        vue = gmsh.view.getTags()[0]
+        pas = int(gmsh.option.getNumber("View[%d].NbTimeStep" % gmsh.view.getIndex(vue)))
+        _, tags, data, _, _ = gmsh.view.getModelData(vue, pas - 1)
+        echelle = max(abs(c) for v in u for c in v)
+        ecart = max(abs(d[c] - u[int(t) - 1][c]) for t, d in zip(tags, data) for c in range(3))
+        ech.verifie(len(tags) == nb_noeuds and ecart <= 1e-9 * echelle,
+                    "deformee Gmsh: %d noeuds, ecart %g" % (len(tags), ecart))
+    gmsh.finalize()

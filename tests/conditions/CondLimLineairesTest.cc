@@ -98,6 +98,12 @@ Vecteur Resout(CondLim& cl, const Mat_pleine& k, const Vecteur& f, const std::ve
   return u;
 }
 
+void Val_imposee(CondLim& cl, Mat_pleine& m, Vecteur& sm, int p, double val)
+{
+  cl.Val_imposee_Mat(m, sm, p, val, nullptr);
+  cl.Val_imposee_Sm(sm, p, val, nullptr);
+}
+
 class CondLimLineaire : public ::testing::Test
 {
  protected:
@@ -153,6 +159,14 @@ TEST_F(CondLimLineaire, RecordedRowAndSolutionOfTheConstrainedProblem)
       // reverse order of application
       {"u2 - u5 = 0 then u5 + 3 u8 - u1 = 0.25",
        {{Positions({2, 5}), Valeurs({1., -1.}), 0.}, {Positions({5, 8, 1}), Valeurs({1., 3., -1.}), 0.25}}},
+      // the second relation holds the unknown the first eliminates
+      {"u2 - u5 = 0 then u7 + 2 u2 - u4 = 0.5",
+       {{Positions({2, 5}), Valeurs({1., -1.}), 0.}, {Positions({7, 2, 4}), Valeurs({1., 2., -1.}), 0.5}}},
+      // each holds the unknown the other eliminates, and a third holds both
+      {"u1 + u3 = 0.2 then u3 - 2 u1 + u6 = 0 then u9 + u1 - u3 = -0.1",
+       {{Positions({1, 3}), Valeurs({1., 1.}), 0.2},
+        {Positions({3, 1, 6}), Valeurs({1., -2., 1.}), 0.},
+        {Positions({9, 1, 3}), Valeurs({1., 1., -1.}), -0.1}}},
   };
   const Mat_pleine k = Spd(10);
   const Vecteur f = SecondMembre(10);
@@ -201,6 +215,59 @@ TEST_F(CondLimLineaire, ZeroCoefficientsStopTheRun)
   KV_EXPECT_STOP(cl.CondiLineaireImposeComplet(m, sm, Positions({1, 2}), Valeurs({1e-17, 1e-17}), 0., nullptr),
                  "\n CondLim::Condlineaire( etc ... ");
   EXPECT_TRUE(cl.SauveLineaires().empty());
+}
+
+// Relations that cannot be applied together stop with a message.
+TEST_F(CondLimLineaire, OverlappingRelationsThatCannotBeAppliedStopTheRun)
+{
+  struct Cas
+  {
+    const char* nom;
+    Relation seconde;
+    const char* message;
+  };
+  const std::vector<Cas> table = {
+      {"the same unknown eliminated twice", {Positions({2, 3}), Valeurs({2., 1.}), 0.},
+       "deux conditions lineaires eliminent la meme inconnue (position 2 du systeme)"},
+      {"u5 - u2 = 0: no more u5 once u2 is replaced", {Positions({5, 2}), Valeurs({1., -1.}), 0.},
+       "n'en depend plus"},
+  };
+  for (const Cas& c : table)
+  {
+    SCOPED_TRACE(c.nom);
+    CondLim cl;
+    Mat_pleine m = Spd(6);
+    Vecteur sm = SecondMembre(6);
+    cl.CondlineaireCHRepere(m, sm, Positions({2, 5}), Valeurs({1., -1.}), 0., nullptr);
+    KV_EXPECT_STOP(cl.CondlineaireCHRepere(m, sm, c.seconde.pt, c.seconde.val, c.seconde.beta, nullptr), c.message);
+    EXPECT_EQ(cl.SauveLineaires().size(), 1u);
+  }
+}
+
+// The one-operation form after a change of frame: its relation, holding the unknown the
+// first one eliminates, is written in the new unknowns, and the solution satisfies both.
+TEST_F(CondLimLineaire, OneOperationAfterAChangeOfFrameHoldingItsEliminatedUnknown)
+{
+  const Mat_pleine k = Spd(7);
+  const Vecteur f = SecondMembre(7);
+  const Relation r1{Positions({3, 6}), Valeurs({1., -1.}), 0.};
+  const Relation r2{Positions({4, 3, 1}), Valeurs({2., 1., 1.}), 0.3};
+  CondLim cl;
+  Mat_pleine m(k);
+  Vecteur sm(f);
+  cl.CondlineaireCHRepere(m, sm, r1.pt, r1.val, r1.beta, nullptr);
+  cl.CondiLineaireImposeComplet(m, sm, r2.pt, r2.val, r2.beta, nullptr);
+  // block the first relation's new unknown, then back from its frame only
+  Val_imposee(cl, m, sm, 3, 0.);
+  Vecteur u = m.Resol_syst(sm);
+  const CondLim::lineaires& l1 = cl.SauveLineaires().back();
+  double v = 0.;
+  for (int i = 1; i <= l1.pt.Taille(); ++i) v += l1.valRep(i) * u(l1.pt(i));
+  u(3) = v;
+  EXPECT_NEAR(Valeur(r1, u), r1.beta, 1e-10);
+  EXPECT_NEAR(Valeur(r2, u), r2.beta, 1e-10);
+  const Vecteur ref = Lagrange(k, f, {r1, r2});
+  for (int i = 1; i <= 7; ++i) EXPECT_NEAR(u(i), ref(i), 1e-10) << i;
 }
 
 TEST_F(CondLimLineaire, OneOperationLeavesTheSystemInTheInitialUnknowns)

@@ -141,7 +141,7 @@ inline std::vector<Coordonnee> Segment(const Genre& g, const Coordonnee& A, cons
 // section (thickness x 2 pi r) x length, shared out equally by the lumped kind (every
 // term), in full by the consistent one (the terms of one direction add up to the mass);
 // twice the section, twice the mass; the update of the current section leaves it. An
-// axisymmetric kind needs the axisymmetric workspace (one direction fewer).
+// axisymmetric kind has one direction fewer, in any workspace.
 inline void Verifie_masse(const Genre& g)
 {
   const Coordonnee A(0.5, 0.2, 0.), B(1.5, 0.2, 0.);

@@ -59,8 +59,7 @@ BielMemb::DonneeCommune* BielMemb::Construit(int cas, const Tableau<Noeud*>* tab
   K = &k;
   // The first instance of a kind (the program's prototype, built before the space
   // dimension is known) is only counted: it holds no data.
-  if (uneFois.nbInstances == 0) {
-    uneFois.nbInstances = 1;
+  if (Prototype_du_genre(uneFois.nbInstances)) {
     compte = true;
     return nullptr;
   }
@@ -89,13 +88,8 @@ BielMemb::DonneeCommune* BielMemb::Construit(int cas, const Tableau<Noeud*>* tab
 
 void BielMemb::Construit_copie(UneFois& uneFois)
 {
-  if (uneFois.nbInstances == 1)
-    KV_ARRET("\n **** erreur pour l'element " << K->nom << ", le constructeur de copie ne doit pas etre utilise"
-                                              << " pour le premier element !! " << std::endl);
-  // A bare prototype has no shared data to join.
-  KV_VERIF(pt_unefois != nullptr, "\n **** erreur pour l'element " << K->nom << ", copie d'un element sans donnees"
-                                                                  << " communes !! " << std::endl);
-  uneFois.nbInstances++;
+  // a bare prototype has no shared data to join
+  Copie_du_genre(uneFois.nbInstances, true, pt_unefois != nullptr, K->nom);
   compte = true;
 }
 
@@ -105,8 +99,7 @@ void BielMemb::Detruit(UneFois& uneFois)
   for (int i = 1; i <= defArete.Taille(); i++)
     if (defArete(i) == deformation) defArete(i) = nullptr;
   if (!compte) return;
-  if (uneFois.nbInstances > 0) uneFois.nbInstances--;
-  if (uneFois.nbInstances == 0 && uneFois.ptDoCo != nullptr) uneFois.Libere_donnees();
+  if (Quitte_du_genre(uneFois.nbInstances) && uneFois.ptDoCo != nullptr) uneFois.Libere_donnees();
 }
 
 BielMemb::DonneeCommune* BielMemb::Init(bool avecNoeuds)
@@ -118,31 +111,10 @@ BielMemb::DonneeCommune* BielMemb::Init(bool avecNoeuds)
     pt_unefois->ptDoCo = new DonneeCommune(*nombre, ParaGlob::Dimension(), K->axi);
   DonneeCommune& d = *pt_unefois->ptDoCo;
   metrique = d.met.get();
-  deformation = new Deformation(*d.met, tab_noeud, d.segGeom.TaDphi(), d.segGeom.TaPhi(), DEFORMATION_STANDART);
-  deformation_erreur =
-      new Deformation(*d.met, tab_noeud, d.segGeomErr.TaDphi(), d.segGeomErr.TaPhi(), DEFORMATION_STANDART);
-  deformation_masse =
-      new Deformation(*d.met, tab_noeud, d.segGeomMasse.TaDphi(), d.segGeomMasse.TaPhi(), DEFORMATION_STANDART);
+  Cree_deformations(*d.met, d.segGeom, d.segGeomErr, d.segGeomMasse);
   defArete.Change_taille(1);
   defArete(1) = nullptr;
-  const int nbi = nombre->nbPtInteg;
-  lesPtIntegMecaInterne.Change_taille_PtIntegMeca(nbi, K->axi ? 2 : 1);
-  for (int i = 1; i <= nbi; i++) {
-    PtIntegMecaInterne& p = lesPtIntegMecaInterne(i);
-    p.Change_Nb_mail(num_maillage);
-    p.Change_Nb_ele(num_elt);
-    p.Change_Nb_pti(i);
-  }
-  tab_save_loi.Change_taille(nbi);
-  tab_save_loi_TP.Change_taille(nbi);
-  tab_save_def.Change_taille(nbi);
-  for (int i = 1; i <= nbi; i++) {
-    tab_save_loi(i) = nullptr;
-    tab_save_loi_TP(i) = nullptr;
-    tab_save_def(i) = nullptr;
-  }
-  tab_energ.Change_taille(nbi);
-  tab_energ_t.Change_taille(nbi);
+  Dimensionne_points(lesPtIntegMecaInterne, nombre->nbPtInteg, K->axi ? 2 : 1);
   Relie_stockage();
   return pt_unefois->ptDoCo;
 }
@@ -150,13 +122,8 @@ BielMemb::DonneeCommune* BielMemb::Init(bool avecNoeuds)
 void BielMemb::Relie_stockage()
 {
   DonneeCommune& d = *pt_unefois->ptDoCo;
-  residu = &d.residuInterne;
-  raideur = &d.raideurInterne;
-  mat_masse = &d.matMasse;
-  res_extA = &d.residusExtArete;
-  raid_extA = &d.raideursExtArete;
-  res_extN = &d.residusExtNoeud;
-  raid_extN = &d.raideursExtNoeud;
+  Relie_stockage_genre(d.residuInterne, d.raideurInterne, d.matMasse, d.residusExtArete, d.raideursExtArete,
+                       d.residusExtNoeud, d.raideursExtNoeud);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -165,23 +132,9 @@ void BielMemb::Relie_stockage()
 
 void BielMemb::ConstTabDdl()
 {
-  // Only the positions a node lacks are added: adding one it has would overwrite its value.
+  // the axisymmetric kinds hold the third position out of service
   const int dim = ParaGlob::Dimension();
-  const int nlibres = K->axi ? dim - 1 : dim;
-  for (int j = 1; j <= tab_noeud.Taille(); j++) {
-    if (tab_noeud(j) == nullptr) continue;
-    Noeud& noe = *tab_noeud(j);
-    int manque = 0;
-    for (int i = 1; i <= dim; i++)
-      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1))) manque++;
-    if (manque == 0) continue;
-    Tableau<Ddl> ta(manque);
-    int k = 0;
-    for (int i = 1; i <= dim; i++)
-      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1)))
-        ta(++k) = Ddl(Enum_ddl(X1 + i - 1), 0.0, i <= nlibres ? LIBRE : HSLIBRE);
-    noe.PlusTabDdl(ta);
-  }
+  Ajoute_positions(K->axi ? dim - 1 : dim);
 }
 
 void BielMemb::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud)
@@ -190,30 +143,7 @@ void BielMemb::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<Noe
                                   << Interpolation()
                                   << ") est le prototype de son genre, sans donnees: il ne peut lire ses noeuds"
                                   << "\n BielMemb::LectureDonneesParticulieres(..." << std::endl);
-  const int nbne = nombre->nbNoeud;
-  tab_noeud.Change_taille(nbne);
-  for (int i = 1; i <= nbne; i++) tab_noeud(i) = nullptr;
-  for (int i = 1; i <= nbne;) {
-    int nb = 0;
-    *entreePrinc->flot_donnee >> nb;
-    if (!entreePrinc->flot_donnee->fail()) {
-      tab_noeud(i) = (*tabMaillageNoeud)(nb);
-      i++;
-    }
-    else if (entreePrinc->flot_donnee->eof()) {
-      // the list goes on at the next record: the same node is read again there (a failed
-      // extraction gives no number)
-      entreePrinc->NouvelleDonnee();
-    }
-    else {
-      std::cout << "\n erreur de lecture inconnue  ";
-      entreePrinc->MessageBuffer("** lecture des données particulières **");
-      std::cout << K->nom << "::LectureDonneesParticulieres";
-      // the nodes not read yet are null: only the element's identity can be printed
-      Affiche(1);
-      Sortie(1);
-    }
-  }
+  Lecture_noeuds(entreePrinc, tabMaillageNoeud, nombre->nbNoeud, K->nom);
   ConstTabDdl();
 }
 
@@ -250,12 +180,7 @@ Element* BielMemb::Complete(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
 
 void BielMemb::DefLoi(LoiAbstraiteGeneral* loi)
 {
-  if (loi == nullptr) {
-    std::cout << "\n Erreur, la loi de comportement n'est pas definit "
-              << " on ne peut pas continuer !! \n";
-    Affiche(1);
-    Sortie(1);
-  }
+  Verifie_loi(loi);
   const int dim_loi = loi->Dimension_loi();
   if (K->axi)
     KV_VERIF(dim_loi == 2 || dim_loi == 4, K->texte_loi << " doit etre de type 2D (contrainte plane ou def plane), "
@@ -264,28 +189,7 @@ void BielMemb::DefLoi(LoiAbstraiteGeneral* loi)
   else
     KV_VERIF(dim_loi == 1 || dim_loi == 4,
              K->texte_loi << " doit etre de type 1D, \n ici est de type = " << dim_loi << " !!! " << std::endl);
-  const int nbi = nombre->nbPtInteg;
-  if (GroupeMecanique(loi->Id_categorie())) {
-    loiComp = static_cast<Loi_comp_abstraite*>(loi);
-    for (int i = 1; i <= nbi; i++) {
-      delete tab_save_loi(i);
-      tab_save_loi(i) = loiComp->New_et_Initialise();
-      delete tab_save_def(i);
-      tab_save_def(i) = deformation->New_et_Initialise();
-    }
-    loiComp->Def_type_deformation(*deformation);
-    loiComp->Activation_donnees(tab_noeud, dilatation != 0, lesPtIntegMecaInterne);
-  }
-  else if (GroupeThermique(loi->Id_categorie())) {
-    loiTP = static_cast<CompThermoPhysiqueAbstraite*>(loi);
-    for (int i = 1; i <= nbi; i++) {
-      delete tab_save_loi_TP(i);
-      tab_save_loi_TP(i) = loiTP->New_et_Initialise();
-    }
-    loiTP->Activation_donnees(tab_noeud);
-  }
-  else if (GroupeFrottement(loi->Id_categorie()))
-    loiFrot = loi;
+  Associe_loi(loi, nombre->nbPtInteg, lesPtIntegMecaInterne);
 }
 
 Element* BielMemb::Complet_Hourglass(LoiAbstraiteGeneral*, const BlocGen&)
@@ -304,17 +208,7 @@ int BielMemb::TestComplet()
     std::cout << K->texte_sans_scalaire;
     res = 0;
   }
-  if (tab_noeud.Taille() == 0 || tab_noeud(1) == nullptr) {
-    std::cout << K->texte_sans_noeuds;
-    return 0;
-  }
-  const int dim = ParaGlob::Dimension();
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= dim; i++)
-      if (tab_noeud(j) == nullptr || !tab_noeud(j)->Existe_ici(Enum_ddl(X1 + i - 1))) {
-        std::cout << K->texte_sans_ddl << " \n utilisez " << K->nom << "::ConstTabDdl() pour completer ";
-        return 0;
-      }
+  if (!Noeuds_et_positions(K->texte_sans_noeuds, K->texte_sans_ddl, K->nom)) return 0;
   return res;
 }
 
@@ -338,19 +232,9 @@ const Tableau<ElFrontiere*>& BielMemb::Frontiere(bool force)
   return Frontiere_elemeca(6, force);
 }
 
-void BielMemb::Inactive_ddl_primaire()
-{
-  const DdlElement& t = doCoBiel().tabDdl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_hors_service(t(j, i));
-}
+void BielMemb::Inactive_ddl_primaire() { Ddl_en_service(doCoBiel().tabDdl, false); }
 
-void BielMemb::Active_ddl_primaire()
-{
-  const DdlElement& t = doCoBiel().tabDdl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_en_service(t(j, i));
-}
+void BielMemb::Active_ddl_primaire() { Ddl_en_service(doCoBiel().tabDdl, true); }
 
 void BielMemb::Plus_ddl_Sigma()
 {
@@ -363,19 +247,9 @@ void BielMemb::Plus_ddl_Sigma()
   }
 }
 
-void BielMemb::Inactive_ddl_Sigma()
-{
-  const DdlElement& t = doCoBiel().tabDdlSig;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int l = 1; l <= t.NbDdl(j); l++) tab_noeud(j)->Met_hors_service(t(j, l));
-}
+void BielMemb::Inactive_ddl_Sigma() { Ddl_en_service(doCoBiel().tabDdlSig, false); }
 
-void BielMemb::Active_ddl_Sigma()
-{
-  const DdlElement& t = doCoBiel().tabDdlSig;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int l = 1; l <= t.NbDdl(j); l++) tab_noeud(j)->Met_en_service(t(j, l));
-}
+void BielMemb::Active_ddl_Sigma() { Ddl_en_service(doCoBiel().tabDdlSig, true); }
 
 void BielMemb::Active_premier_ddl_Sigma()
 {
@@ -631,24 +505,12 @@ ElemMeca::MatGeomInit BielMemb::MatricesGeometrique_Et_Initiale(const ParaAlgoCo
 
 void BielMemb::TdtversT()
 {
-  lesPtIntegMecaInterne.TdtversT();
-  for (int i = 1; i <= nombre->nbPtInteg; i++) {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TdtversT();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TdtversT();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TdtversT();
-  }
   Valeur_scalaire(TEMPS_t) = Valeur_scalaire(TEMPS_tdt);
-  ElemMeca::TdtversT_();
+  Points_TdtversT(lesPtIntegMecaInterne, nombre->nbPtInteg);
 }
 
 void BielMemb::TversTdt()
 {
-  lesPtIntegMecaInterne.TversTdt();
-  for (int i = 1; i <= nombre->nbPtInteg; i++) {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TversTdt();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TversTdt();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TversTdt();
-  }
   Valeur_scalaire(TEMPS_tdt) = Valeur_scalaire(TEMPS_t);
-  ElemMeca::TversTdt_();
+  Points_TversTdt(lesPtIntegMecaInterne, nombre->nbPtInteg);
 }

@@ -167,11 +167,6 @@ void PoutSimple1::Construit(const Tableau<Noeud*>* tab)
              "\n erreur de dimensionnement du tableau de noeud \n"
                  << " PoutSimple1::PoutSimple1 (double sect,int num_id,const Tableau<Noeud *>& tab)\n");
   const int nbi = nbintL * nbintH;
-  tab_save_loi.Change_taille(nbi, nullptr);
-  tab_save_loi_TP.Change_taille(nbi, nullptr);
-  tab_save_def.Change_taille(nbi, nullptr);
-  tab_energ.Change_taille(nbi);
-  tab_energ_t.Change_taille(nbi);
   if (tab == nullptr) tab_noeud.Change_taille(nbNoeud, nullptr);
   if (doCoPS1 == nullptr) Def_DonnCommunPS1();
   DonnCommunPS1& d = *doCoPS1;
@@ -185,14 +180,7 @@ void PoutSimple1::Construit(const Tableau<Noeud*>* tab)
   deformation_masse = new Deformation(d.met, tab_noeud, d.segment.TaDphi(), d.segment.TaPhi(), DEFORMATION_STANDART);
   defSurf.Change_taille(0);
   defArete.Change_taille(d.segment.NbSe(), nullptr);
-  lesPtIntegMecaInterne.Change_taille_PtIntegMeca(nbi, 1);
-  for (int i = 1; i <= nbi; i++)
-  {
-    PtIntegMecaInterne& p = lesPtIntegMecaInterne(i);
-    p.Change_Nb_mail(num_maillage);
-    p.Change_Nb_ele(num_elt);
-    p.Change_Nb_pti(i);
-  }
+  Dimensionne_points(lesPtIntegMecaInterne, nbi, 1);
   lesPtIntegMeca = &lesPtIntegMecaInterne;
   if (donnee_specif.epaisseur != Element::epaisseur_defaut) Coordonnees_epaisseur();
 }
@@ -238,54 +226,11 @@ void Enregistre_poutres() { PoutSimple1::construcElementPoutSimple1.Enregistre()
 
 // ---------------------------------------------------------------------------- nodes, data, law
 
-void PoutSimple1::ConstTabDdl()
-{
-  // Only the positions a node lacks are added: adding one it has would overwrite its value,
-  // that is its coordinate at t, with 0 (a node shared with the next element).
-  const int dim = ParaGlob::Dimension();
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-  {
-    if (tab_noeud(j) == nullptr) continue;
-    Noeud& noe = *tab_noeud(j);
-    int manque = 0;
-    for (int i = 1; i <= dim; i++)
-      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1))) manque++;
-    if (manque == 0) continue;
-    Tableau<Ddl> ta(manque);
-    int k = 0;
-    for (int i = 1; i <= dim; i++)
-      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1))) ta(++k) = Ddl(Enum_ddl(X1 + i - 1), 0.0, LIBRE);
-    noe.PlusTabDdl(ta);
-  }
-}
+void PoutSimple1::ConstTabDdl() { Ajoute_positions(ParaGlob::Dimension()); }
 
 void PoutSimple1::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud)
 {
-  tab_noeud.Change_taille(nbNoeud);
-  for (int i = 1; i <= nbNoeud;)
-  {
-    int nb = 0;
-    *entreePrinc->flot_donnee >> nb;
-    if (!entreePrinc->flot_donnee->fail())
-    {
-      KV_VERIF(nb >= 1 && nb <= tabMaillageNoeud->Taille(),
-               "\n erreur: le noeud " << nb << " n'existe pas dans le maillage"
-                                      << "\n PoutSimple1::LectureDonneesParticulieres" << std::endl);
-      tab_noeud(i) = (*tabMaillageNoeud)(nb);
-      i++;
-    }
-    else if (entreePrinc->flot_donnee->eof())
-      // the list goes on at the next record; the same node is read there
-      entreePrinc->NouvelleDonnee();
-    else
-    {
-      std::cout << "\n erreur de lecture inconnue  ";
-      entreePrinc->MessageBuffer("** lecture des données particulières **");
-      std::cout << "PoutSimple1::LectureDonneesParticulieres";
-      Affiche(1);
-      Sortie(1);
-    }
-  }
+  Lecture_noeuds(entreePrinc, tabMaillageNoeud, nbNoeud, "PoutSimple1");
   ConstTabDdl();
 }
 
@@ -312,35 +257,11 @@ Element* PoutSimple1::Complete(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
 
 void PoutSimple1::DefLoi(LoiAbstraiteGeneral* loi)
 {
+  Verifie_loi(loi);
   KV_VERIF(loi->Dimension_loi() == 1 || loi->Dimension_loi() == 4,
            "\n Erreur, la loi de comportement a utiliser avec des PoutSimple1s"
                << " doit etre de type 1D, \n ici est de type = " << loi->Dimension_loi() << " !!! " << std::endl);
-  const int nbi = nbintL * nbintH;
-  if (GroupeMecanique(loi->Id_categorie()))
-  {
-    loiComp = static_cast<Loi_comp_abstraite*>(loi);
-    for (int i = 1; i <= nbi; i++)
-    {
-      delete tab_save_loi(i);
-      tab_save_loi(i) = loiComp->New_et_Initialise();
-      delete tab_save_def(i);
-      tab_save_def(i) = deformation->New_et_Initialise();
-    }
-    loiComp->Def_type_deformation(*deformation);
-    loiComp->Activation_donnees(tab_noeud, dilatation != 0, lesPtIntegMecaInterne);
-  }
-  else if (GroupeThermique(loi->Id_categorie()))
-  {
-    loiTP = static_cast<CompThermoPhysiqueAbstraite*>(loi);
-    for (int i = 1; i <= nbi; i++)
-    {
-      delete tab_save_loi_TP(i);
-      tab_save_loi_TP(i) = loiTP->New_et_Initialise();
-    }
-    loiTP->Activation_donnees(tab_noeud);
-  }
-  else if (GroupeFrottement(loi->Id_categorie()))
-    loiFrot = loi;
+  Associe_loi(loi, nbintL * nbintH, lesPtIntegMecaInterne);
 }
 
 int PoutSimple1::TestComplet()
@@ -520,43 +441,13 @@ Mat_pleine* PoutSimple1::CalculMatriceMasse(Enum_calcul_masse type_calcul_masse)
   return mat_masse;
 }
 
-void PoutSimple1::TdtversT()
-{
-  lesPtIntegMecaInterne.TdtversT();
-  for (int i = 1; i <= nbintL * nbintH; i++)
-  {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TdtversT();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TdtversT();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TdtversT();
-  }
-  ElemMeca::TdtversT_();
-}
+void PoutSimple1::TdtversT() { Points_TdtversT(lesPtIntegMecaInterne, nbintL * nbintH); }
 
-void PoutSimple1::TversTdt()
-{
-  lesPtIntegMecaInterne.TversTdt();
-  for (int i = 1; i <= nbintL * nbintH; i++)
-  {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TversTdt();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TversTdt();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TversTdt();
-  }
-  ElemMeca::TversTdt_();
-}
+void PoutSimple1::TversTdt() { Points_TversTdt(lesPtIntegMecaInterne, nbintL * nbintH); }
 
-void PoutSimple1::Inactive_ddl_primaire()
-{
-  const DdlElement& t = doCoPS1->tab_ddl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_hors_service(t(j, i));
-}
+void PoutSimple1::Inactive_ddl_primaire() { Ddl_en_service(doCoPS1->tab_ddl, false); }
 
-void PoutSimple1::Active_ddl_primaire()
-{
-  const DdlElement& t = doCoPS1->tab_ddl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_en_service(t(j, i));
-}
+void PoutSimple1::Active_ddl_primaire() { Ddl_en_service(doCoPS1->tab_ddl, true); }
 
 // ---------------------------------------------------------------------------- stresses
 

@@ -50,10 +50,7 @@ bool ElemSolide::Construit_genre(int cas, const Tableau<Noeud*>* tab, solide::Un
                                  const solide::NombresConstruire& n, const solide::TextesGenre& k)
 {
   // The first object of a guarded kind (the program's prototype) holds nothing.
-  if (k.garde_premiere_instance && u.nbelem_in_Prog == 0) {
-    u.nbelem_in_Prog = 1;
-    return false;
-  }
+  if (k.garde_premiere_instance && Prototype_du_genre(u.nbelem_in_Prog)) return false;
   nombre = &n;
   if (cas == 2)
     KV_VERIF(tab->Taille() == n.nbne, "\n erreur de dimensionnement du tableau de noeud \n" << k.texte_tableau);
@@ -87,21 +84,15 @@ bool ElemSolide::Construit_genre(int cas, const Tableau<Noeud*>* tab, solide::Un
 
 void ElemSolide::Rejoint_genre(const ElemSolide& a, solide::UneFois& u, const solide::TextesGenre& k)
 {
-  if (k.garde_premiere_instance && u.nbelem_in_Prog == 1)
-    KV_ARRET("\n **** erreur pour l'element " << k.nom << ", le constructeur de copie ne doit pas etre utilise"
-                                              << " pour le premier element !! " << std::endl);
-  // A bare object has no shared data to join.
-  KV_VERIF(a.unefois != nullptr, "\n **** erreur pour l'element " << k.nom << ", copie d'un element sans donnees"
-                                                                  << " communes !! " << std::endl);
+  // a bare object has no shared data to join
+  Copie_du_genre(u.nbelem_in_Prog, k.garde_premiere_instance, a.unefois != nullptr, k.nom);
   unefois = &u;
-  u.nbelem_in_Prog++;
 }
 
 bool ElemSolide::Quitte_genre()
 {
   if (unefois == nullptr) return false;
-  unefois->nbelem_in_Prog--;
-  Destruction();
+  if (Quitte_du_genre(unefois->nbelem_in_Prog)) Destruction();
   return true;
 }
 
@@ -125,33 +116,12 @@ solide::DonnComSolide* ElemSolide::Init(ElemGeomC0* main, ElemGeomC0* erreur, El
   }
   solide::DonnComSolide& d = *unefois->doCoMemb;
   metrique = &d.met;
-  deformation = new Deformation(d.met, tab_noeud, d.elemGeom->TaDphi(), d.elemGeom->TaPhi(), DEFORMATION_STANDART);
-  deformation_erreur =
-      new Deformation(d.met, tab_noeud, d.elemGeomEr->TaDphi(), d.elemGeomEr->TaPhi(), DEFORMATION_STANDART);
-  deformation_masse =
-      new Deformation(d.met, tab_noeud, d.elemGeomMas->TaDphi(), d.elemGeomMas->TaPhi(), DEFORMATION_STANDART);
+  Cree_deformations(d.met, *d.elemGeom, *d.elemGeomEr, *d.elemGeomMas);
   defSurf.Change_taille(d.elemGeom->NbFe());
   for (int i = 1; i <= defSurf.Taille(); i++) defSurf(i) = nullptr;
   defArete.Change_taille(d.elemGeom->NbSe());
   for (int i = 1; i <= defArete.Taille(); i++) defArete(i) = nullptr;
-  const int nbi = nombre->nbi;
-  lesPtIntegMecaInterne.Change_taille_PtIntegMeca(nbi, 3);
-  for (int i = 1; i <= nbi; i++) {
-    PtIntegMecaInterne& p = lesPtIntegMecaInterne(i);
-    p.Change_Nb_mail(num_maillage);
-    p.Change_Nb_ele(num_elt);
-    p.Change_Nb_pti(i);
-  }
-  tab_save_loi.Change_taille(nbi);
-  tab_save_loi_TP.Change_taille(nbi);
-  tab_save_def.Change_taille(nbi);
-  for (int i = 1; i <= nbi; i++) {
-    tab_save_loi(i) = nullptr;
-    tab_save_loi_TP(i) = nullptr;
-    tab_save_def(i) = nullptr;
-  }
-  tab_energ.Change_taille(nbi);
-  tab_energ_t.Change_taille(nbi);
+  Dimensionne_points(lesPtIntegMecaInterne, nombre->nbi, 3);
   Relie_stockage();
   return unefois->doCoMemb;
 }
@@ -159,15 +129,9 @@ solide::DonnComSolide* ElemSolide::Init(ElemGeomC0* main, ElemGeomC0* erreur, El
 void ElemSolide::Relie_stockage()
 {
   solide::DonnComSolide& d = *unefois->doCoMemb;
-  residu = &d.residu_interne;
-  raideur = &d.raideur_interne;
-  mat_masse = &d.matrice_masse;
-  res_extA = &d.residus_externeA;
-  raid_extA = &d.raideurs_externeA;
-  res_extS = &d.residus_externeS;
-  raid_extS = &d.raideurs_externeS;
-  res_extN = &d.residus_externeN;
-  raid_extN = &d.raideurs_externeN;
+  Relie_stockage_genre(d.residu_interne, d.raideur_interne, d.matrice_masse, d.residus_externeA,
+                       d.raideurs_externeA, d.residus_externeN, d.raideurs_externeN, &d.residus_externeS,
+                       &d.raideurs_externeS);
 }
 
 void ElemSolide::Destruction()
@@ -180,24 +144,7 @@ void ElemSolide::Destruction()
 // Nodes, laws, completeness
 // ---------------------------------------------------------------------------------------
 
-void ElemSolide::ConstTabDdl()
-{
-  // Only the positions a node lacks are added: adding one it has would overwrite its value,
-  // that is its coordinate at t, with 0.
-  const int dim = ParaGlob::Dimension();
-  for (int j = 1; j <= tab_noeud.Taille(); j++) {
-    Noeud& noe = *tab_noeud(j);
-    int manque = 0;
-    for (int i = 1; i <= dim; i++)
-      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1))) manque++;
-    if (manque == 0) continue;
-    Tableau<Ddl> ta(manque);
-    int k = 0;
-    for (int i = 1; i <= dim; i++)
-      if (!noe.Existe_ici(Enum_ddl(X1 + i - 1))) ta(++k) = Ddl(Enum_ddl(X1 + i - 1), 0.0, LIBRE);
-    noe.PlusTabDdl(ta);
-  }
-}
+void ElemSolide::ConstTabDdl() { Ajoute_positions(ParaGlob::Dimension()); }
 
 void ElemSolide::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud)
 {
@@ -207,81 +154,26 @@ void ElemSolide::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<N
                                   << Interpolation() << infos_annexes
                                   << ") est le prototype de son genre, sans donnees: il ne peut lire ses noeuds"
                                   << "\n " << famille->classe << "::LectureDonneesParticulieres(..." << std::endl);
-  const int nbne = nombre->nbne;
-  tab_noeud.Change_taille(nbne);
-  for (int i = 1; i <= nbne;) {
-    int nb = 0;
-    *entreePrinc->flot_donnee >> nb;
-    if (!entreePrinc->flot_donnee->fail()) {
-      tab_noeud(i) = (*tabMaillageNoeud)(nb);
-      i++;
-    }
-    else if (entreePrinc->flot_donnee->eof()) {
-      // the list goes on at the next record; the same node is read again there
-      entreePrinc->NouvelleDonnee();
-    }
-    else {
-      std::cout << "\n erreur de lecture inconnue  ";
-      entreePrinc->MessageBuffer("** lecture des données particulières **");
-      std::cout << famille->classe << "::LecDonPart";
-      // the nodes not read yet are null: only the element's identity can be printed
-      Affiche(1);
-      Sortie(1);
-    }
-  }
+  Lecture_noeuds(entreePrinc, tabMaillageNoeud, nombre->nbne, famille->classe);
   ConstTabDdl();
 }
 
 void ElemSolide::DefLoi(LoiAbstraiteGeneral* loi)
 {
-  if (loi == nullptr) {
-    std::cout << "\n Erreur, la loi de comportement n'est pas definit "
-              << " on ne peut pas continuer !! \n";
-    Affiche(1);
-    Sortie(1);
-  }
+  Verifie_loi(loi);
   KV_VERIF(loi->Dimension_loi() == 3 || loi->Dimension_loi() == 4,
            "\n Erreur, la loi de comportement a utiliser avec des " << famille->lois
                << " doit etre de type 3D, \n ici elle est de type = " << loi->Dimension_loi() << "D !!! ");
-  const int nbi = nombre->nbi;
-  if (GroupeMecanique(loi->Id_categorie())) {
-    loiComp = static_cast<Loi_comp_abstraite*>(loi);
-    for (int i = 1; i <= nbi; i++) {
-      delete tab_save_loi(i);
-      tab_save_loi(i) = loiComp->New_et_Initialise();
-      delete tab_save_def(i);
-      tab_save_def(i) = deformation->New_et_Initialise();
-    }
-    loiComp->Def_type_deformation(*deformation);
-    loiComp->Activation_donnees(tab_noeud, dilatation != 0, lesPtIntegMecaInterne);
-  }
-  else if (GroupeThermique(loi->Id_categorie())) {
-    loiTP = static_cast<CompThermoPhysiqueAbstraite*>(loi);
-    for (int i = 1; i <= nbi; i++) {
-      delete tab_save_loi_TP(i);
-      tab_save_loi_TP(i) = loiTP->New_et_Initialise();
-    }
-    loiTP->Activation_donnees(tab_noeud);
-  }
-  else if (GroupeFrottement(loi->Id_categorie()))
-    loiFrot = loi;
+  Associe_loi(loi, nombre->nbi, lesPtIntegMecaInterne);
 }
 
 int ElemSolide::TestComplet()
 {
   int res = ElemMeca::TestComplet();
-  if (tab_noeud.Taille() == 0 || tab_noeud(1) == nullptr) {
-    std::cout << "\n les noeuds de l'element " << famille->element << " ne sont pas defini  \n";
+  const std::string sans_noeuds = std::string("\n les noeuds de l'element ") + famille->element +
+                                  " ne sont pas defini  \n";
+  if (!Noeuds_et_positions(sans_noeuds, "\n les ddls Xi  des noeuds  ne sont pas defini  \n", famille->classe))
     return 0;
-  }
-  const int dim = ParaGlob::Dimension();
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= dim; i++)
-      if (tab_noeud(j) == nullptr || !tab_noeud(j)->Existe_ici(Enum_ddl(X1 + i - 1))) {
-        std::cout << "\n les ddls Xi  des noeuds  ne sont pas defini  \n"
-                  << " \n utilisez " << famille->classe << "::ConstTabDdl() pour completer ";
-        return 0;
-      }
   return res;
 }
 
@@ -433,41 +325,13 @@ Mat_pleine* ElemSolide::CalculMatriceMasse(Enum_calcul_masse type_calcul_masse)
   return mat_masse;
 }
 
-void ElemSolide::TdtversT()
-{
-  lesPtIntegMecaInterne.TdtversT();
-  for (int i = 1; i <= nombre->nbi; i++) {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TdtversT();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TdtversT();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TdtversT();
-  }
-  ElemMeca::TdtversT_();
-}
+void ElemSolide::TdtversT() { Points_TdtversT(lesPtIntegMecaInterne, nombre->nbi); }
 
-void ElemSolide::TversTdt()
-{
-  lesPtIntegMecaInterne.TversTdt();
-  for (int i = 1; i <= nombre->nbi; i++) {
-    if (tab_save_loi(i) != nullptr) tab_save_loi(i)->TversTdt();
-    if (tab_save_loi_TP(i) != nullptr) tab_save_loi_TP(i)->TversTdt();
-    if (tab_save_def(i) != nullptr) tab_save_def(i)->TversTdt();
-  }
-  ElemMeca::TversTdt_();
-}
+void ElemSolide::TversTdt() { Points_TversTdt(lesPtIntegMecaInterne, nombre->nbi); }
 
-void ElemSolide::Inactive_ddl_primaire()
-{
-  const DdlElement& t = doCoMemb().tab_ddl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_hors_service(t(j, i));
-}
+void ElemSolide::Inactive_ddl_primaire() { Ddl_en_service(doCoMemb().tab_ddl, false); }
 
-void ElemSolide::Active_ddl_primaire()
-{
-  const DdlElement& t = doCoMemb().tab_ddl;
-  for (int j = 1; j <= tab_noeud.Taille(); j++)
-    for (int i = 1; i <= t.NbDdl(j); i++) tab_noeud(j)->Met_en_service(t(j, i));
-}
+void ElemSolide::Active_ddl_primaire() { Ddl_en_service(doCoMemb().tab_ddl, true); }
 
 void ElemSolide::Point_physique(const Coordonnee& theta, Coordonnee& M, Enum_dure temps)
 {

@@ -372,11 +372,46 @@ TEST_P(ParGenreDroit, TangenteDifferencesCentrees)
   }
 }
 
-// Mass of the straight kinds (the axisymmetric ones in their own program).
+// Mass of the straight kinds.
 TEST_P(ParGenreDroit, Masse)
 {
-  // (the axisymmetric masses are checked in the axisymmetric workspace)
   Verifie_masse(GetParam());
+}
+
+// Mass of the axisymmetric kinds outside the axisymmetric workspace: each node has its two
+// positions, whatever the space.
+TEST_P(ParGenreAxi, Masse) { Verifie_masse(GetParam()); }
+
+// A ring parallel to the axis, radius r, length L, thickness e, density 2: its mass is
+// 2 pi r e L rho, shared out by every lumped kind and summed by the consistent one.
+TEST_P(ParGenreAxi, MasseAnneau)
+{
+  const Genre& g = GetParam();
+  const double r = 0.8, L = 1.3, ep = 0.01, rho = 2.;
+  const double masse = 2. * M_PI * r * ep * L * rho;
+  Element1 e(g, Segment(g, Coordonnee(r, 0.2, 0.), Coordonnee(r, 0.2 + L, 0.)), ep);
+  const int nddl = e.el->TableauDdl().NbDdl();
+  ASSERT_EQ(nddl, 2 * g.nbne);
+  const Mat_pleine egaux = *e.el->CalculMatriceMasse(MASSE_DIAG_COEF_EGAUX);
+  for (int j = 1; j <= nddl; j++) EXPECT_NEAR(egaux(1, j), masse / g.nbne, 1e-13) << j;
+  const Mat_pleine var = *e.el->CalculMatriceMasse(MASSE_DIAG_COEF_VAR);
+  for (int d = 1; d <= 2; d++) {
+    double somme = 0.;
+    for (int k = 0; k < g.nbne; k++) somme += var(1, 2 * k + d);
+    EXPECT_NEAR(somme, masse, 1e-13) << d;
+  }
+  const Mat_pleine cons = *e.el->CalculMatriceMasse(MASSE_CONSISTANTE);
+  ASSERT_EQ(cons.Nb_ligne(), nddl);
+  ASSERT_EQ(cons.Nb_colonne(), nddl);
+  double total = 0.;
+  for (int i = 1; i <= nddl; i++)
+    for (int j = 1; j <= nddl; j++) {
+      total += cons(i, j);
+      if ((i - j) % 2 != 0) {
+        EXPECT_EQ(cons(i, j), 0.) << i << " " << j;
+      }
+    }
+  EXPECT_NEAR(total, 2. * masse, 1e-12);
 }
 
 // The axisymmetric volume of a radial bar at rest from the axis to r = 1: pi r^2 h (the

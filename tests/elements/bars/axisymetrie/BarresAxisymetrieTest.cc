@@ -1,5 +1,6 @@
-// The axisymmetric bars in the axisymmetric workspace (as a mesh of SEG_AXI elements makes
-// it), in a program of their own: the mass has one direction fewer.
+// The bars in the axisymmetric workspace (as a mesh of SEG_AXI elements makes it), in a
+// program of their own: each kind's mass has its own directions, two for the axisymmetric
+// kinds, three for the straight ones of another mesh.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@ TEST(BarresAxisymetrie, Masse)
 {
   Dimension3();
   ParaGlob::Change_en_AxiSymetrie();
-  for (const Genre& g : Genres())
-    if (g.axi) Verifie_masse(g);
+  for (const Genre& g : Genres()) Verifie_masse(g);
 }
 
 }  // namespace
