@@ -1,5 +1,6 @@
 #include "kinematics/Deformation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -28,6 +29,48 @@ Deformation::Stmet::Stmet(int d, int n) : dim(static_cast<short>(d)), nbvec(stat
   KV_VERIF(n >= 1 && n <= 3 && d >= n && d <= 3,
            "\n erreur: metrique stockee de " << n << " vecteurs de dimension " << d << " impossible"
                                               << "\n Deformation::Stmet::Stmet(int dim, int nbvec)\n");
+}
+
+const double Deformation::Stmet::zeros[9] = {};
+
+Deformation::Stmet::Stmet(const Stmet& a) : dim(a.dim), nbvec(a.nbvec), jacobien(a.jacobien)
+{
+  std::copy(a.gB, a.gB + 9, gB);
+  std::copy(a.gH, a.gH + 9, gH);
+  std::copy(a.gBB, a.gBB + 6, gBB);
+  std::copy(a.gHH, a.gHH + 6, gHH);
+  if (a.gradients)
+  {
+    gradients.reset(new double[18]);
+    std::copy(a.gradients.get(), a.gradients.get() + 18, gradients.get());
+  }
+}
+
+Deformation::Stmet& Deformation::Stmet::operator=(const Stmet& a)
+{
+  if (this == &a)
+    return *this;
+  dim = a.dim;
+  nbvec = a.nbvec;
+  jacobien = a.jacobien;
+  std::copy(a.gB, a.gB + 9, gB);
+  std::copy(a.gH, a.gH + 9, gH);
+  std::copy(a.gBB, a.gBB + 6, gBB);
+  std::copy(a.gHH, a.gHH + 6, gHH);
+  if (a.gradients)
+  {
+    Cree_gradients();
+    std::copy(a.gradients.get(), a.gradients.get() + 18, gradients.get());
+  }
+  else if (gradients)
+    std::fill(gradients.get(), gradients.get() + 18, 0.);
+  return *this;
+}
+
+void Deformation::Stmet::Cree_gradients()
+{
+  if (!gradients)
+    gradients.reset(new double[18]());
 }
 
 void Deformation::Stmet::Verifie(int a, int b, int na, int nb, const char* quoi) const
@@ -60,12 +103,12 @@ double Deformation::Stmet::GijHH(int a, int b) const
 double Deformation::Stmet::GradVmoyBB(int a, int b) const
 {
   Verifie(a, b, nbvec, nbvec, "gradVmoyBB");
-  return StockageTenseur::Composante(-nbvec, gradVmoy, a - 1, b - 1);
+  return StockageTenseur::Composante(-nbvec, GradVmoyBB_stocke(), a - 1, b - 1);
 }
 double Deformation::Stmet::GradVBB(int a, int b) const
 {
   Verifie(a, b, nbvec, nbvec, "gradVBB");
-  return StockageTenseur::Composante(-nbvec, gradV, a - 1, b - 1);
+  return StockageTenseur::Composante(-nbvec, GradVBB_stocke(), a - 1, b - 1);
 }
 
 namespace {
@@ -94,8 +137,16 @@ void Deformation::Stmet::Prend_metriques(const TenseurBB& b, const TenseurHH& h)
   StockageTenseur::VersStockage(h, nbvec, gHH);
 }
 
-void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g) { StockageTenseur::VersStockage(g, -nbvec, gradVmoy); }
-void Deformation::Stmet::Prend_gradV(const TenseurBB& g) { StockageTenseur::VersStockage(g, -nbvec, gradV); }
+void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g)
+{
+  Cree_gradients();
+  StockageTenseur::VersStockage(g, -nbvec, gradients.get());
+}
+void Deformation::Stmet::Prend_gradV(const TenseurBB& g)
+{
+  Cree_gradients();
+  StockageTenseur::VersStockage(g, -nbvec, gradients.get() + 9);
+}
 
 namespace {
 
@@ -172,8 +223,15 @@ std::istream& operator>>(std::istream& s, Deformation::Stmet& m)
   s >> m.jacobien;
   m.Prend_bases(o.giB, o.giH);
   m.Prend_metriques(*o.gijBB, *o.gijHH);
-  m.Prend_gradVmoy(*o.gradVmoyBB);
-  m.Prend_gradV(*o.gradVBB);
+  // zero gradients read leave the record without its gradient block
+  double lus[18] = {};
+  StockageTenseur::VersStockage(*o.gradVmoyBB, -m.nbvec, lus);
+  StockageTenseur::VersStockage(*o.gradVBB, -m.nbvec, lus + 9);
+  if (m.gradients || std::any_of(lus, lus + 18, [](double x) { return x != 0. || std::signbit(x); }))
+  {
+    m.Cree_gradients();
+    std::copy(lus, lus + 18, m.gradients.get());
+  }
   return s;
 }
 

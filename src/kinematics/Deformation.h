@@ -16,6 +16,7 @@
 // computation of any strain object.
 
 #include <iosfwd>
+#include <memory>
 
 #include "containers/Tableau.h"
 #include "enums/EnumTypeViteRotat.h"
@@ -51,13 +52,20 @@ class Deformation
   // contravariant metrics (symmetric, of dimension nbvec), the mean and instantaneous
   // velocity gradients (non-symmetric, of dimension nbvec) and the Jacobian. The tensors
   // keep the storage of the tensor classes (StockageTenseur), so that they go to and from
-  // the metric's tensors as blocks. An empty record (nbvec 0) holds nothing.
+  // the metric's tensors as blocks. An empty record (nbvec 0) holds nothing. The velocity
+  // gradients, which only some calculations use, live in a heap block made when a non-zero
+  // value first arrives; until then they read as zero.
   class Stmet
   {
    public:
     Stmet() = default;                 // empty
     Stmet(int dim, int nbvec);         // zero bases and tensors of these sizes
     // Copies are value copies; an empty source empties the target.
+    Stmet(const Stmet& a);
+    Stmet& operator=(const Stmet& a);
+    Stmet(Stmet&&) noexcept = default;
+    Stmet& operator=(Stmet&&) noexcept = default;
+    ~Stmet() = default;
     void Affiche() const;              // on standard output
     bool Vide() const { return nbvec == 0; }
     int Dimension() const { return dim; }      // components of the base vectors
@@ -83,8 +91,8 @@ class Deformation
     const double* BaseH_stockee() const { return gH; }
     const double* GijBB_stocke() const { return gBB; }
     const double* GijHH_stocke() const { return gHH; }
-    const double* GradVmoyBB_stocke() const { return gradVmoy; }
-    const double* GradVBB_stocke() const { return gradV; }
+    const double* GradVmoyBB_stocke() const { return gradients ? gradients.get() : zeros; }
+    const double* GradVBB_stocke() const { return gradients ? gradients.get() + 9 : zeros; }
     // The restart text of the record (the text of the base and tensor classes).
     friend std::ostream& operator<<(std::ostream& s, const Stmet& m);
     friend std::istream& operator>>(std::istream& s, Stmet& m);
@@ -94,7 +102,10 @@ class Deformation
     short dim = 0, nbvec = 0;
     double gB[9] = {}, gH[9] = {};            // bases, vector a at 3 a
     double gBB[6] = {}, gHH[6] = {};          // symmetric storage of dimension nbvec
-    double gradVmoy[9] = {}, gradV[9] = {};   // general storage of dimension nbvec
+    void Cree_gradients();                    // zero gradients, if not there yet
+    static const double zeros[9];
+    // gradVmoy at 0, gradV at 9, general storage of dimension nbvec; null while zero
+    std::unique_ptr<double[]> gradients;
     double jacobien = 0.;
   };
 

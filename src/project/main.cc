@@ -17,6 +17,10 @@
 #include "project/Projet.h"
 #include "project/PrototypesElements.h"
 
+#ifdef KV_OPENBLAS_THREADS
+#include <cblas.h>
+#endif
+
 namespace {
 
 
@@ -65,6 +69,10 @@ int Code_ErrSortieFinale() { return Sortie_sur_erreur() ? 1 : 0; }
 
 int main(int argc, char** argv)
 {
+#ifdef KV_OPENBLAS_THREADS
+  // the dense BLAS/LAPACK work is small: one thread, no pool woken at each call
+  openblas_set_num_threads(1);
+#endif
   int code = 0;
   TempsProcessus temps;
   Presentation();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "CourbesOutilsTest.h"
 #include "DefFixture.h"
@@ -360,6 +361,54 @@ TEST(Deformation, EquivalentStrainOfSimpleStates)
     EXPECT_FALSE(std::isnan(v));
     EXPECT_NEAR(v, c.attendu, 1e-15);
   }
+}
+
+// The velocity gradients are stored only once a value arrives: a record without them reads
+// and writes zeros exactly as one given zero gradients, copies and assignments carry them
+// (a record without them clears the target's), and the restart text is reread to the same
+// text, signed zeros included.
+TEST(Deformation, StoredVelocityGradientsAreOptionalButReadAndWrittenAsBefore)
+{
+  Deformation::Stmet sans(3, 3), zero(3, 3);
+  std::unique_ptr<TenseurBB> g(NevezTenseurBB(-3));
+  zero.Prend_gradV(*g);
+  zero.Prend_gradVmoy(*g);
+  std::ostringstream ts, tz;
+  ts << sans;
+  tz << zero;
+  EXPECT_EQ(ts.str(), tz.str());
+  EXPECT_EQ(sans.GradVBB(2, 3), 0.);
+
+  for (int a = 1; a <= 3; a++)
+    for (int b = 1; b <= 3; b++) g->Coor(a, b) = 10. * a + b;
+  g->Coor(1, 2) = -0.;
+  Deformation::Stmet avec(3, 3);
+  avec.Prend_gradV(*g);
+  Deformation::Stmet copie(avec);
+  EXPECT_EQ(copie.GradVBB(3, 1), 31.);
+  EXPECT_EQ(copie.GradVmoyBB(3, 1), 0.);
+  Deformation::Stmet cible(3, 3);
+  cible = avec;
+  EXPECT_EQ(cible.GradVBB(2, 3), 23.);
+  cible = sans;
+  EXPECT_EQ(cible.GradVBB(2, 3), 0.);
+
+  std::ostringstream ta;
+  ta << avec;
+  for (const std::string& texte : {ta.str(), ts.str()})
+  {
+    Deformation::Stmet lu(3, 3);
+    std::istringstream ent(texte);
+    ent >> lu;
+    std::ostringstream relu;
+    relu << lu;
+    EXPECT_EQ(relu.str(), texte);
+  }
+  Deformation::Stmet lu(3, 3);
+  std::istringstream ent(ta.str());
+  ent >> lu;
+  EXPECT_TRUE(std::signbit(lu.GradVBB(1, 2)));
+  EXPECT_EQ(lu.GradVBB(3, 2), 32.);
 }
 
 } // namespace
