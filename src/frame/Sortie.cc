@@ -5,9 +5,9 @@
 #include "frame/ParaGlob.h"
 
 namespace {
-// Process-wide count of calls; never reset.
+// Process-wide count of calls; only put back by EtatSortie::Restaure.
 int nombre_de_fois_ou_on_appel_sortie = 0;
-// Raised by the first call with n > 0; never reset.
+// Raised by the first call with n > 0; only put back by EtatSortie::Restaure.
 bool sortie_sur_erreur = false;
 }
 
@@ -63,4 +63,12 @@ void RelanceSiSortie(bool laisser_ErrSortie)
   catch (...)
   {
   }
+}
+
+EtatSortie::EtatSortie() : nombre_appels(nombre_de_fois_ou_on_appel_sortie), sur_erreur(sortie_sur_erreur) {}
+
+void EtatSortie::Restaure() const
+{
+  nombre_de_fois_ou_on_appel_sortie = nombre_appels;
+  sortie_sur_erreur = sur_erreur;
 }

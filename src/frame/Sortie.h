@@ -26,4 +26,20 @@ bool Sortie_sur_erreur();
 // (the handler then takes care of ErrSortie itself). Returns for any other exception.
 void RelanceSiSortie(bool laisser_ErrSortie = true);
 
+// ---- console dialogues that recover from an error exit
+// State of the error exit (calls so far, error flag) taken when built; Restaure() puts it
+// back. A console dialogue that catches the ErrSortie of one of its steps and asks again
+// restores the state taken before that step, so that an error corrected at the console
+// does not use up the run's one recoverable exit.
+class EtatSortie
+{
+ public:
+  EtatSortie();
+  void Restaure() const;
+
+ private:
+  int nombre_appels;  // calls of Sortie when taken
+  bool sur_erreur;    // error flag when taken
+};
+
 #endif

@@ -513,6 +513,12 @@ class Maillage
   // "0" or the end of input.
   void Info_commande_Maillages(UtilLecture* entreePrinc, LesReferences& lesRef, int cas);
  private:
+  // The example of the dialogue: this mesh emptied, then filled with the grid {1,2,3}^d
+  // of nodes and the example elements chosen at the console, all written to the file.
+  void Exemple_info_commande(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Menu of the treatments that may follow a mesh, each chosen one written to sort.
+  static void Traitements_info_commande(std::ostream& sort);
+ private:
   Tableau<double> signe_orientation;            // per element: 1, -1 once inverted by a propagation
   Tableau<bool> elem_oriente;                   // per element: placed in a group
  private:

@@ -118,3 +118,21 @@ TEST(Sortie, RequestedStopInEnglishPrintsThePassageLineFirst)
 }
 
 }  // namespace
+
+// A dialogue that recovered from an error exit puts the state back: the next error of the
+// run is still recoverable, and a state taken after the first error keeps the next final.
+TEST(Sortie, RestoredStateKeepsTheRecoverableExit)
+{
+  {
+    const EtatSortie etat;
+    EXPECT_FALSE(kvtest::ExecuteJusquArret([] { Sortie(1); }).finale);
+    etat.Restaure();
+  }
+  EXPECT_EQ(Nombre_appels_Sortie(), 0);
+  EXPECT_FALSE(Sortie_sur_erreur());
+  EXPECT_FALSE(kvtest::ExecuteJusquArret([] { Sortie(1); }).finale);
+  const EtatSortie apres;
+  EXPECT_TRUE(kvtest::ExecuteJusquArret([] { Sortie(1); }).finale);
+  apres.Restaure();
+  EXPECT_TRUE(kvtest::ExecuteJusquArret([] { Sortie(2); }).finale);
+}
