@@ -127,11 +127,7 @@ void LesMaillages::Info_commande_lesMaillages()
     while (true)
     {
       std::cout << "\n nombre ? (un entier) ";
-      if (Regard_console() == std::char_traits<char>::eof())
-      {
-        lect_chaine();
-        break;  // end of input: no slave mesh written
-      }
+      if (Regard_console() == std::char_traits<char>::eof()) break;  // no slave mesh written
       const double lu = lect_double();
       if (lu >= 1. && lu < static_cast<double>(std::numeric_limits<int>::max()))
       {

@@ -509,8 +509,9 @@ class Maillage
   // Console dialogue writing this mesh's part of the command file being built. cas 1: the
   // include records of a .kor (and .lis) file; cas 2: asks whether to include files or to
   // write a commented example (the example nodes and chosen example elements then fill
-  // this mesh); cas 3: neither. Then, in every case, the menu of treatments. Ends at "f",
-  // "0" or the end of input.
+  // this mesh); cas 3: neither. Then the menu of treatments, unless the first answer was
+  // "f" or the input ended before a file name. Each loop ends at "f", "0" or the end of
+  // input.
   void Info_commande_Maillages(UtilLecture* entreePrinc, LesReferences& lesRef, int cas);
  private:
   // The example of the dialogue: this mesh emptied, then filled with the grid {1,2,3}^d

@@ -87,11 +87,7 @@ std::string Reel_exact(double x)
 bool Distance(const char* question, double& distance)
 {
   std::cout << question;
-  if (Regard_console() == std::char_traits<char>::eof())
-  {
-    lect_chaine();
-    return false;
-  }
+  if (Regard_console() == std::char_traits<char>::eof()) return false;
   distance = std::fabs(lect_double());
   std::cout << " valeur lue " << distance;
   return true;

@@ -296,7 +296,11 @@ TEST(LesMaillagesInfoCommande, ExampleReadBackIsTheDialogueMesh)
     const int i = IndiceGenre(k.geom, k.interpol);
     ASSERT_GT(i, 0);
     // the kind twice (refused the second time), a number out of the menu, then the end
+    const int appels = Nombre_appels_Sortie();
     m.Collection("3\n?\n" + std::to_string(i) + "\n" + std::to_string(i) + "\n999\n0\nf\nf\nn\n");
+    // in 3D a kind that cannot be built is left out of the menu without using up the
+    // run's recoverable error exit
+    EXPECT_EQ(Nombre_appels_Sortie(), appels);
     EXPECT_NE(m.console.find("type d'element deja choisit, recommencer"), std::string::npos) << m.console;
     EXPECT_NE(m.console.find("Erreur on attendait un entier entre 0 et "), std::string::npos);
     EXPECT_NE(m.texte.find("\n    1  ELEMENTS"), std::string::npos);
