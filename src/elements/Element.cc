@@ -9,6 +9,7 @@
 #include "enums/Enum_PiPoCo.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
@@ -93,7 +94,19 @@ Tableau<Element*> Element::Info_commande_Element(UtilLecture*)
   int k = 0;
   for (const NouvelleTypeElement& t : listTypeElement())
     if (t.el->Element_possible())
-      prototypes.push_back(t.el->NouvelElement(0, ++k));
+    {
+      // a kind that cannot build an element is left out, and its error exit is not counted
+      const EtatSortie etat;
+      try
+      {
+        prototypes.push_back(t.el->NouvelElement(0, k + 1));
+        ++k;
+      }
+      catch (ErrSortie&)
+      {
+        etat.Restaure();
+      }
+    }
   Tableau<Element*> tab;
   tab.Init_from_list(prototypes);
   return tab;

@@ -120,7 +120,8 @@ class Element
                                 EnumElemTypeProblem pb, const std::string& infos);
   static Element* Choix_element(int num_maillage, int num_elt, const Signature& sig);
   // One new element (mesh 0, numbers 1, 2, ... without gaps) of every registered kind
-  // possible in the current dimension, in registry order; owned by the caller.
+  // possible in the current dimension, in registry order; owned by the caller. A kind
+  // whose construction stops (ErrSortie) is left out, the error exit not counted.
   static Tableau<Element*> Info_commande_Element(UtilLecture* entreePrinc);
 
   // ---------------------------------------------------------------------------------

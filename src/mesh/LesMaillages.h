@@ -479,6 +479,19 @@ class LesMaillages
   // element parallel to the direction, negative Jacobian). Nothing changes in that case.
   int Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences& lesRef);
 
+  // ---- interactive command file and reset of node quantities
+  // Console dialogue of the -n mode: writes the mesh sections (inclusion of mesh files
+  // with their treatments, fusion with the previous mesh, a commented example, the slave
+  // meshes) into the command file being built. Mesh 1 is created (slot 1, name ".") and
+  // does the work of each mesh; nbMaillageTotal is 1 after any choice that wrote a mesh.
+  // Ends at "f", "0" or the end of input.
+  void Info_commande_lesMaillages();
+  // Every node of every mesh: the typed quantity of each identifier of the list (values
+  // ignored) or of the one identifier back to the default of its kind. A node lacking one
+  // stops the run.
+  void Init_par_defaut_conteneurs(List_io<TypeQuelconque>& liste);
+  void Init_par_defaut_conteneurs(TypeQuelconque_enum_etendu enuTypeQuelconque);
+
  private:
   Tableau<Maillage*> tabMaillage;          // slot i: mesh i (owned); null above nbMaillageTotal
   std::map<std::string, int> mapNomMail;   // mesh name -> number; shared with meshes and references

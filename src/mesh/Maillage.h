@@ -510,6 +510,20 @@ class Maillage
   // Sign of element i after the propagations (1, or -1 once inverted) and its mark.
   double Signe_orientation(int i) const { return signe_orientation(i); }
   bool Elem_oriente(int i) const { return elem_oriente(i); }
+  // ---- interactive command file
+  // Console dialogue writing this mesh's part of the command file being built. cas 1: the
+  // include records of a .kor (and .lis) file; cas 2: asks whether to include files or to
+  // write a commented example (the example nodes and chosen example elements then fill
+  // this mesh); cas 3: neither. Then the menu of treatments, unless the first answer was
+  // "f" or the input ended before a file name. Each loop ends at "f", "0" or the end of
+  // input.
+  void Info_commande_Maillages(UtilLecture* entreePrinc, LesReferences& lesRef, int cas);
+ private:
+  // The example of the dialogue: this mesh emptied, then filled with the grid {1,2,3}^d
+  // of nodes and the example elements chosen at the console, all written to the file.
+  void Exemple_info_commande(UtilLecture* entreePrinc, LesReferences& lesRef);
+  // Menu of the treatments that may follow a mesh, each chosen one written to sort.
+  static void Traitements_info_commande(std::ostream& sort);
  private:
   Tableau<double> signe_orientation;            // per element: 1, -1 once inverted by a propagation
   Tableau<bool> elem_oriente;                   // per element: placed in a group
