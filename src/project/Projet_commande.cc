@@ -176,12 +176,9 @@ void Projet::Def_fichier_commande(std::string& /*mode*/)
 {
   tempsMiseEnDonnees.Mise_en_route_du_comptage();
   UtilLecture& entree = *entreePrinc;
-  // The section writers of the menu, by menu number. An empty entry is a section whose
-  // writer this build does not have yet: its choice says so and the menu comes again.
-  //   n  section                   writer
-  //   1  maillage(s)               LesMaillages::Info_commande_lesMaillages           (absent)
+  // The section writers of the menu, by menu number (14 is the information entry).
   const std::function<void()> ecrivains[14] = {
-      /* 1 */ nullptr,
+      /* 1 */ [&] { lesMaillages->Info_commande_lesMaillages(); },
       /* 2 */
       [&] {
         lesCourbes1D->Info_commande_lesCourbes1D(entree);
@@ -229,11 +226,8 @@ void Projet::Def_fichier_commande(std::string& /*mode*/)
                   << "\n ou taper f ou 0 pour arreter le programme";
       if (n == 14 || n < 0 || n > 14)
         std::cout << "\n le cas " << rep << " n'est pas encore traite !!, mais cela devrait ce faire sans tarder ";
-      else if (n > 0 && ecrivains[n - 1])
-        ecrivains[n - 1]();
       else if (n > 0)
-        std::cout << "\n le cas " << rep
-                  << " : la construction de cette partie n'est pas encore disponible dans cette version ";
+        ecrivains[n - 1]();
     }
     catch (...)
     {

@@ -198,8 +198,8 @@ TEST(ProjetCommande, MenuDesSections)
        {"\n Erreur on attendait un entier entre 0 et 14 !!, ", "\n ou taper f ou 0 pour arreter le programme",
         kHors}},
       {"-2\n", {"\n le cas -2" + non_traite}},  // then the end of the input ends the menu
-      // the mesh section, whose writer is not in the build yet (drop this case once it is)
-      {"1\n\n", {"\n le cas 1 : la construction de cette partie n'est pas encore disponible"}},
+      // the mesh section: its own menu, then the sections' menu again
+      {"1\nf\nn\nf\n", {"\n# ----- definition des maillages ----- ", "(13)type de fin fichier"}},
       {"abc\nf\n", {"(13)type de fin fichier", "(13)type de fin fichier"}},  // the menu again
       // an error exit inside a writer (fin_prog at the law question): the message, the menu
       // again, and the run's own recoverable error exit is left unused
