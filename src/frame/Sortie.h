@@ -26,4 +26,9 @@ bool Sortie_sur_erreur();
 // (the handler then takes care of ErrSortie itself). Returns for any other exception.
 void RelanceSiSortie(bool laisser_ErrSortie = true);
 
+// ---- restore hook, for tests and for a new run in the same process
+// Forgets the earlier calls: the count goes back to 0, the error flag is lowered and the
+// next error exit is again the first one.
+void Sortie_remise_a_zero();
+
 #endif
