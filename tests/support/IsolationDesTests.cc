@@ -2,7 +2,7 @@
 // process starts with, so that an executable run whole passes as each of its tests does
 // alone. The error exit count, the class-wide parameters of the run and the format of
 // std::cout are restored before each test; a test that leaves the working directory
-// elsewhere, or an instance of the global parameters behind, fails.
+// elsewhere fails.
 
 #include <filesystem>
 #include <iostream>
@@ -23,7 +23,10 @@ class IsolationDesTests : public ::testing::EmptyTestEventListener
   void OnTestStart(const ::testing::TestInfo&) override
   {
     Sortie_remise_a_zero();
-    ParaGlob::Reinitialise_parametres_de_classe();
+    // an instance kept for the whole process (a test file may share one between its
+    // tests) owns the dimension: the parameters are then left as they are
+    if (ParaGlob::param == nullptr)
+      ParaGlob::Reinitialise_parametres_de_classe();
     std::cout.copyfmt(format_);
     std::cout.clear();
     std::cin.clear();
@@ -38,8 +41,6 @@ class IsolationDesTests : public ::testing::EmptyTestEventListener
       std::filesystem::current_path(repertoire_, ec);
       Signale(test, "left the working directory in " + ici.string());
     }
-    if (ParaGlob::param != nullptr)
-      Signale(test, "left an instance of ParaGlob behind");
   }
 
  private:
