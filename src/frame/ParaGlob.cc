@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "control/ParaAlgoControle.h"
@@ -58,6 +59,22 @@ std::vector<double>& ParaGlob::Mise_a_jour_Grandeurs_globales()
 {
   static std::vector<double> grandeurs_globales(nombre_grandeurs_globales, 0.);
   return grandeurs_globales;
+}
+
+void ParaGlob::Reinitialise_parametres_de_classe()
+{
+  dimensionPb = 1;
+  nbComposantesTenseur = 1;
+  langueKV = FRANCAIS;
+  nivImpression = 2;
+  nb_diggit_double_calcul = 17;
+  nb_diggit_double_graphique = 12;
+  nb_diggit_double_ecran = 8;
+  tempo = nullptr;
+  geometrie_axisymetrique = false;
+  Version_sur_fichier().clear();
+  std::vector<double>& g = Mise_a_jour_Grandeurs_globales();
+  std::fill(g.begin(), g.end(), 0.);
 }
 
 int ParaGlob::NbComposantes(int d)

@@ -61,7 +61,7 @@ class ParaGlob
   static void Sortie_Langue(std::ostream& sort);
   // Version read from the last input file (empty when none was read).
   static std::string NbVersionsurfichier() { return Version_sur_fichier(); }
-  // True for an axisymmetric problem; the flag is raised once and never reset.
+  // True for an axisymmetric problem; once raised, the flag stays up for the run.
   static bool AxiSymetrie() { return geometrie_axisymetrique; }
   static void Change_en_AxiSymetrie() { geometrie_axisymetrique = true; }
   // Time variables of the running calculation (null before the first control
@@ -71,6 +71,12 @@ class ParaGlob
   static VariablesTemps& Init_temps(VariablesTemps& temps);
   // One value per global quantity identifier, for update in place.
   static std::vector<double>& Mise_a_jour_Grandeurs_globales();
+
+  // ---- restore hook, for tests and for a new run in the same process
+  // Gives the class-wide parameters their start values again (dimension 1, French,
+  // print level 2, default digits, no time variables, no version read, global values at
+  // zero) and lowers the axisymmetry flag. The instance, if any, is left as it is.
+  static void Reinitialise_parametres_de_classe();
 
   // ------------------------------------------------------------ instance
   // Dimension 1.

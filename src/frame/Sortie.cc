@@ -5,15 +5,21 @@
 #include "frame/ParaGlob.h"
 
 namespace {
-// Process-wide count of calls; never reset.
+// Process-wide count of calls; reset only by Sortie_remise_a_zero.
 int nombre_de_fois_ou_on_appel_sortie = 0;
-// Raised by the first call with n > 0; never reset.
+// Raised by the first call with n > 0; lowered only by Sortie_remise_a_zero.
 bool sortie_sur_erreur = false;
 }
 
 int Nombre_appels_Sortie() { return nombre_de_fois_ou_on_appel_sortie; }
 
 bool Sortie_sur_erreur() { return sortie_sur_erreur; }
+
+void Sortie_remise_a_zero()
+{
+  nombre_de_fois_ou_on_appel_sortie = 0;
+  sortie_sur_erreur = false;
+}
 
 void Sortie(int n)
 {

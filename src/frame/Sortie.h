@@ -42,4 +42,9 @@ class EtatSortie
   bool sur_erreur_;
 };
 
+// ---- restore hook, for tests and for a new run in the same process
+// Forgets the earlier calls: the count goes back to 0, the error flag is lowered and the
+// next error exit is again the first one.
+void Sortie_remise_a_zero();
+
 #endif

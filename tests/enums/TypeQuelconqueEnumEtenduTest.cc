@@ -38,21 +38,22 @@ TEST(TypeQuelconque_enum_etendu, PlainIdentifiers)
 
 TEST(TypeQuelconque_enum_etendu, AddedIdentifiersTakeTheNextPositions)
 {
-  EXPECT_EQ(TQ::NBmax_TypeQuelconque_enum_etendue(), 224);
-  EXPECT_EQ(TQ::taillTab(), 0);
+  // the registry lives as long as the process: other tests may have added names before
+  const int n0 = TQ::taillTab();
+  EXPECT_EQ(TQ::NBmax_TypeQuelconque_enum_etendue(), 224 + n0);
   const TQ a = TQ::Ajout_un_TypeQuelconque_enum_etendu(COMP_TORSEUR_REACTION, "torseur_A", COORDONNEE);
-  EXPECT_EQ(a.Position(), 225);
+  EXPECT_EQ(a.Position(), 225 + n0);
   EXPECT_EQ(a.Nom(), "torseur_A");
   EXPECT_EQ(a.EnumTQ(), COMP_TORSEUR_REACTION);
   EXPECT_EQ(a.TypeDeGrandeurTG(), COORDONNEE);
-  EXPECT_EQ(TQ::NBmax_TypeQuelconque_enum_etendue(), 225);
+  EXPECT_EQ(TQ::NBmax_TypeQuelconque_enum_etendue(), 225 + n0);
 
   // a second addition of the same name returns the first, unchanged
   const TQ a2 = TQ::Ajout_un_TypeQuelconque_enum_etendu(INTEG_SUR_VOLUME, "torseur_A", VECTEUR);
-  EXPECT_EQ(a2.Position(), 225);
+  EXPECT_EQ(a2.Position(), 225 + n0);
   EXPECT_EQ(a2.EnumTQ(), COMP_TORSEUR_REACTION);
   EXPECT_EQ(a2.TypeDeGrandeurTG(), COORDONNEE);
-  EXPECT_EQ(TQ::taillTab(), 1);
+  EXPECT_EQ(TQ::taillTab(), n0 + 1);
 
   // a value name adds nothing
   const TQ d = TQ::Ajout_un_TypeQuelconque_enum_etendu(INTEG_SUR_VOLUME, "DEPLACEMENT", VECTEUR);
@@ -97,6 +98,8 @@ TEST(TypeQuelconque_enum_etendu, StopsOnUnknownNames)
 TEST(TypeQuelconque_enum_etendu, TextFormReadBackWithCreation)
 {
   std::ostringstream o;
+  const int n0 = TQ::taillTab();  // names added by earlier tests of the process
+  const int p0 = TQ::NBmax_TypeQuelconque_enum_etendue();
   o << TQ(CONTRAINTE_MISES, "-");
   EXPECT_EQ(o.str(), " CONTRAINTE_MISES CONTRAINTE_MISES  SCALAIRE  ");
   const TQ ajoute = TQ::Ajout_un_TypeQuelconque_enum_etendu(INTEG_SUR_VOLUME, "integ_C", VECTEUR);
@@ -108,12 +111,13 @@ TEST(TypeQuelconque_enum_etendu, TextFormReadBackWithCreation)
   EXPECT_EQ(TQ::Lecture_avec_creation_eventuelle(i), TQ(CONTRAINTE_MISES, "-"));
   EXPECT_EQ(TQ::Lecture_avec_creation_eventuelle(i), ajoute);
   EXPECT_EQ(TQ::Lecture_avec_creation_eventuelle(i), TQ());
-  EXPECT_EQ(TQ::taillTab(), 1);
+  EXPECT_EQ(TQ::taillTab(), n0 + 1);
+  EXPECT_EQ(ajoute.Position(), p0 + 1);
 
   // a name met for the first time is created at the next position
   std::istringstream nouveau(" integ_D INTEG_SUR_VOLUME_ET_TEMPS  VECTEUR  ");
   const TQ d = TQ::Lecture_avec_creation_eventuelle(nouveau);
-  EXPECT_EQ(d.Position(), 226);
+  EXPECT_EQ(d.Position(), p0 + 2);
   EXPECT_EQ(d.EnumTQ(), INTEG_SUR_VOLUME_ET_TEMPS);
 
   // the input operator takes the position from the name and the two other words as read

@@ -15,6 +15,7 @@
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
 #include "elements/Element.h"
+#include "frame/ParaGlob.h"
 #include "mesh/Maillage.h"
 #include "mesh/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
@@ -112,8 +113,13 @@ TEST_P(FacesAvantConstruction, MemesResultatsQueLaConstructionDeToutesLesFaces)
   // The same mesh twice: one per way.
   const std::string kor1 = kvtest::Kor("A", c.x, c.e);
   const std::string kor2 = kvtest::Kor("B", c.x, c.e);
-  std::unique_ptr<Element> proto_tetra(
-      Element::Choix_element(0, 0, TETRAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
+  // the prototype is built in 3D, as the meshes are (a tetrahedron built before in the
+  // process checks the dimension)
+  std::unique_ptr<Element> proto_tetra;
+  {
+    ParaGlob dimension3(3);
+    proto_tetra.reset(Element::Choix_element(0, 0, TETRAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
+  }
   kvtest::MaillagesLus lus({{kor1, ""}, {kor2, ""}});
   Maillage& rapide = lus.M(1);
   Maillage& complet = lus.M(2);
