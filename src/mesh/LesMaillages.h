@@ -390,6 +390,9 @@ class LesMaillages
   // cas 2: the variable state of every mesh, then the four groups of volume integrals and
   // statistics (each entry: value at t, current value). Another cas is left to the meshes.
   void Ecriture_base_info(std::ostream& sort, int cas);
+  // The collection's part of the XML schema of the command file: the types of a pair of
+  // integers and of a mesh (global types), the element "LesMaillages" (command file).
+  void SchemaXML_LesMaillages(std::ostream& sort, Enum_IO_XML enu) const;
   // Reads it back. cas 1 into a collection without mesh: the meshes are rebuilt in the
   // order of the record; cas 2 onto the meshes in place, as many as the record holds. An
   // integral or statistic the collection does not hold is appended without reference,

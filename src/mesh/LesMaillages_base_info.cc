@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "containers/Basiques.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "mesh/Maillage.h"
@@ -262,4 +263,29 @@ void LesMaillages::Lecture_base_info(std::istream& ent, int cas)
        "\n *** pb dans statistique avec cuml en temps  !! ", true, &statistique_t_typeQuel,
        &statistique_t_typeQuel_t, &ref_statistique_t, &pour_statistique_t_de_ddl}};
   for (const Groupe& g : groupes) LitGroupe(ent, g, *paraGlob);
+}
+
+void LesMaillages::SchemaXML_LesMaillages(std::ostream& sort, Enum_IO_XML enu) const
+{
+  switch (enu)
+  {
+    case XML_TYPE_GLOBAUX:
+      DeuxEntiers().SchemaXML_DeuxEntiers(sort, enu);
+      Maillage::SchemaXML_Maillages(sort, enu);
+      break;
+    case XML_IO_POINT_INFO:
+      sort << "\n      <xs:element name=\"LesMaillages\" >"
+           << "\n        <xs:complexType>"
+           << "\n          <xs:annotation>"
+           << "\n            <xs:documentation> une suite de maillages </xs:documentation>"
+           << "\n          </xs:annotation>"
+           << "\n          <xs:sequence>"
+           << "\n            <xs:element name=\"Maillage\" type=\"Maillage\" "
+           << "\n                        minOccurs=\"1\" maxOccurs=\"unbounded\" />"
+           << "\n          </xs:sequence>"
+           << "\n        </xs:complexType>"
+           << "\n      </xs:element>";
+      break;
+    default: break;
+  }
 }

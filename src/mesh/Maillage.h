@@ -22,6 +22,7 @@
 #include "enums/Enum_dure.h"
 #include "enums/Enum_geom.h"
 #include "enums/Enum_interpol.h"
+#include "enums/Enum_IO_XML.h"
 
 class Cercle;
 class Coordonnee;
@@ -150,6 +151,9 @@ class Maillage
   // Writes <name>.kor (coordinates at time temps) in the working directory, then has lesRef
   // write <name>.lis.
   void Affiche_dans_kor_lis(LesReferences& lesRef, Enum_dure temps);
+  // Schema of a mesh for the XML schema of the command file: the node type and the
+  // "Maillage" type in the global types' section, nothing in the others.
+  static void SchemaXML_Maillages(std::ostream& sort, Enum_IO_XML enu);
 
   // ---- restart record
   // Writes the record of case cas: 1 the whole mesh, 2 the values of one increment.

@@ -285,3 +285,21 @@ void Maillage::Affiche_dans_kor_lis(LesReferences& lesRef, Enum_dure temps)
   sort.close();
   lesRef.Affiche_dans_lis(nomDuMaillage, idmail);
 }
+
+void Maillage::SchemaXML_Maillages(std::ostream& sort, Enum_IO_XML enu)
+{
+  if (enu != XML_TYPE_GLOBAUX) return;
+  Noeud::SchemaXML_Noeud(sort, enu);
+  sort << "\n           <xs:complexType name=\"Maillage\"   >"
+       << "\n               <xs:annotation>"
+       << "\n                 <xs:documentation> un nom de maillage,  des noeuds, des references de noeuds,"
+       << "\n                                   des elements, des references d'elements "
+       << "\n                </xs:documentation>"
+       << "\n               </xs:annotation>"
+       << "\n               <xs:sequence>"
+       << "\n                 <xs:element name=\"nom_du_maillage\" type=\"xs:string\" />"
+       << "\n                 <xs:element  name=\"Noeud\" type=\"Noeud\" "
+       << "\n                             minOccurs=\"1\" maxOccurs=\"unbounded\" />"
+       << "\n               </xs:sequence>"
+       << "\n           </xs:complexType>";
+}

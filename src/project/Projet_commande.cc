@@ -448,7 +448,7 @@ void Projet::Def_fichier_SchemaXML(std::string& /*mode*/)
       for (int a = 1; a <= tabAlgo.Taille(); ++a)
         tabAlgo(a)->SchemaXML_Algori(flux, s);
       SchemaXML_Type_de_base(flux, s);
-      // the meshes' part of the schema: LesMaillages::SchemaXML_LesMaillages, not in this build
+      lesMaillages->SchemaXML_LesMaillages(flux, s);
       lesCourbes1D->SchemaXML_lesCourbes1D(flux, s);
       lesFonctionsnD->SchemaXML_lesFonctions_nD(flux, s);
       flux.flush();

@@ -1,12 +1,9 @@
 """Command-file builder, end to end: a scripted console session (standard input from a file)
 builds a command file with KVpp -n, then KVpp -f runs that file to its end.
 
-The sections are picked in the reading order of the command file. Each entry of SECTIONS
-gives the menu number, the console answers of its writer and the first text the writer puts
-into the file; a section whose writer is not in this build yet has no answers but a text
-that stands in for it (its menu choice is still made, and must say that it is not
-available). To use a writer once it is in the build: give its answers and its first text,
-and drop the stand-in.
+The sections are picked in the reading order of the command file. Each entry of the
+sections gives the menu number, the console answers of its writer and the first text the
+writer puts into the file.
 """
 import os
 import re
@@ -19,14 +16,15 @@ RACINE = "construit"
 L, B, H = 4.0, 1.0, 1.0
 
 
-def section(menu, reponses=None, debut=None, remplacant=None):
-    return {"menu": menu, "reponses": reponses, "debut": debut, "remplacant": remplacant}
+def section(menu, reponses, debut):
+    return {"menu": menu, "reponses": reponses, "debut": debut}
 
 
 def sections(num_isoelas):
     return [
-        # meshes: "< barre.kor" and "< barre.lis" until the mesh writer is in the build
-        section(1, remplacant="< barre.kor\n< barre.lis\n"),
+        # meshes: inclusion of barre.kor and barre.lis, no treatment, no other file, no
+        # slave mesh
+        section(1, ["1", "barre", "o", "barre", "f", "f", "f", "n"], debut="\n< barre.kor\n< barre.lis"),
         # laws: one mesh, E_tout -> ACIER, ISOELAS with its standard template (210000 0.3)
         # and the standard strain measure
         section(3, ["o", "1", "E_tout", "ACIER", "f", str(num_isoelas), "o", "o"],
@@ -38,6 +36,8 @@ def sections(num_isoelas):
         # kinematic conditions: one mesh, UX, UY and UZ blocked on N_ENC
         section(7, ["o", "1", "2", "UX", "N_ENC", "0", "1", "2", "UY", "N_ENC", "0",
                     "1", "2", "UZ", "N_ENC", "0", "f"], debut="\n       blocages #------------# "),
+        # control: the group of the general controls, DELTAt 1 and TEMPSFIN 1 given
+        section(12, ["1", "15", "1", "16", "1", "f", "f"], debut="\n      controle #------------ "),
         # results: the full form with the default region (every quantity on E_tout)
         section(13, ["s", "f", "f", "f"], debut="\n#  ---------------- resultats sur des fichiers particuliers"),
     ]
@@ -68,22 +68,6 @@ def construit(exe, rep, entree):
     return p.returncode, p.stdout.decode("utf-8", "replace")
 
 
-def avec_remplacants(texte, sections_):
-    """The built file with the stand-ins of the missing writers put in their places: before
-    the first text of the next section that the builder wrote, or before the end marker."""
-    en_attente = ""
-    for s in sections_:
-        if s["remplacant"] is not None:
-            en_attente += s["remplacant"]
-        elif en_attente:
-            i = texte.index(s["debut"])
-            texte, en_attente = texte[:i] + "\n" + en_attente + texte[i:], ""
-    if en_attente:
-        i = texte.index("_fin_point_info_")
-        texte = texte[:i] + en_attente + texte[i:]
-    return texte
-
-
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -94,7 +78,7 @@ def main():
     kv.genere_maillage.ecrit_lis(os.path.join(rep, "barre.lis"), refs)
 
     # the number of ISOELAS in the law menu, read from a first session
-    code, sortie = construit(exe, rep, session([section(3, ["o", "1", "E_tout", "ACIER", "f", "0"])]))
+    code, sortie = construit(exe, rep, session([section(3, ["o", "1", "E_tout", "ACIER", "f", "0"], None)]))
     m = re.search(r"\((\d+)\) ISOELAS\b", sortie)
     if not ech.verifie(code == 0 and m is not None, "pas de loi ISOELAS offerte:\n" + kv.fin_de_sortie(sortie)):
         ech.fin()
@@ -104,10 +88,6 @@ def main():
     code, sortie = construit(exe, rep, "o\n" + session(secs))
     ech.verifie(code == 0, "construction: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
     ech.verifie(not kv.rapport_sanitizer(sortie), "construction: rapport du sanitizer")
-    for s in secs:
-        if s["remplacant"] is not None:
-            ech.verifie("\n le cas %d : la construction de cette partie n'est pas encore disponible" % s["menu"]
-                        in sortie, "menu %d: pas de message d'absence" % s["menu"])
     chemin = os.path.join(rep, RACINE + ".info")
     with open(chemin) as f:
         construit_texte = f.read()
@@ -119,11 +99,9 @@ def main():
                   "\n\n\n  _fin_point_info_  \n"]:
         ech.verifie(texte in construit_texte, "fichier construit: pas de %r" % texte)
     for s in secs:
-        if s["debut"] is not None:
-            ech.verifie(s["debut"] in construit_texte, "menu %d: pas de %r" % (s["menu"], s["debut"]))
+        ech.verifie(s["debut"] in construit_texte, "menu %d: pas de %r" % (s["menu"], s["debut"]))
 
-    # the built file, completed by the stand-ins, runs to its end
-    kv.ecrit(chemin, avec_remplacants(construit_texte, secs))
+    # the built file runs to its end
     code, sortie = kv.lance(exe, rep, RACINE)
     ech.verifie(code == 0, "calcul: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
     ech.verifie(not kv.rapport_sanitizer(sortie), "calcul: rapport du sanitizer")

@@ -298,11 +298,17 @@ TEST(ProjetCommande, SchemaXMLEtFormesXMLDesEnregistrements)
   EXPECT_TRUE(Xmllint("Korvelpp.xsd")) << RepertoireTemporaire::Lire("xmllint.txt");
   RepertoireTemporaire::Ecrire("info.xml",
                                "<?xml version=\"1.0\"?>\n<FormatXML_point_info>"
-                               "<dimensionDuProbleme>2</dimensionDuProbleme></FormatXML_point_info>\n");
+                               "<dimensionDuProbleme>2</dimensionDuProbleme>"
+                               "<LesMaillages><Maillage><nom_du_maillage>plaque</nom_du_maillage>"
+                               "<Noeud><numero>1</numero><coordonnees>0 0.5 1e-3</coordonnees></Noeud>"
+                               "</Maillage></LesMaillages></FormatXML_point_info>\n");
   EXPECT_TRUE(Xmllint("--schema Korvelpp.xsd info.xml")) << RepertoireTemporaire::Lire("xmllint.txt");
   RepertoireTemporaire::Ecrire("info4.xml",
                                "<?xml version=\"1.0\"?>\n<FormatXML_point_info>"
-                               "<dimensionDuProbleme>4</dimensionDuProbleme></FormatXML_point_info>\n");
+                               "<dimensionDuProbleme>4</dimensionDuProbleme>"
+                               "<LesMaillages><Maillage><nom_du_maillage>plaque</nom_du_maillage>"
+                               "<Noeud><numero>1</numero><coordonnees>0 0.5 1e-3</coordonnees></Noeud>"
+                               "</Maillage></LesMaillages></FormatXML_point_info>\n");
   EXPECT_FALSE(Xmllint("--schema Korvelpp.xsd info4.xml"));
 
   // the records: their types beside those of Korvelpp.xsd, and one element per record whose
