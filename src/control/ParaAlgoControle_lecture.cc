@@ -398,7 +398,19 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
         *coef = val.Reel(cle, cle + " COEF_PASCRITIQUE ");
       }
       else if (cle == "DELTAt")
-        Change_deltat(val.Reel(cle));
+      {
+        // a step that is not positive never advances the time: every increment would repeat
+        // the same instant until the increment count runs out
+        const double pas = val.Reel(cle);
+        if (pas <= 0.)
+        {
+          std::cout << "\n ** erreur en lecture de DELTAt : le pas de temps doit etre strictement "
+                       "positif, valeur lue : "
+                    << pas << " ";
+          val.Erreur();
+        }
+        Change_deltat(pas);
+      }
       else if (cle == "DELTAtMAXI")
         Change_deltatmaxi(val.Reel(cle));
       else

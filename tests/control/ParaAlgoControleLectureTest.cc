@@ -279,6 +279,9 @@ TEST_F(LectureControle, ReadingErrors)
        "nom de fonction nD manquant"},
       {"para_energie\nENERGIE 1", "erreur en lecture des parametres sur l'energieENERGIE"},
       {"para_calculs_geometriques\nPOINT 1", "calculs geometrique: mot cle inconnu : POINT"},
+      // a step that is not positive would never advance the time
+      {"controle\nDELTAt -0.5", "le pas de temps doit etre strictement positif, valeur lue : -0.5"},
+      {"controle\nDELTAt 0", "le pas de temps doit etre strictement positif, valeur lue : 0"},
   };
   for (const Cas& c : cas)
   {
