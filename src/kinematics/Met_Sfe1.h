@@ -470,7 +470,7 @@ class Met_Sfe1 : public Met_abstraite
   // Lever arm zeta = (phiH(2) - phiH(1)) h / 2.
   static double Zeta(const Vecteur& phiH, double h);
   // Patch points of a time into tab_coor_patch.
-  void Patch(Enum_dure temps, const Tableau<Noeud*>& tab_noeud);
+  void Construit_patch(Enum_dure temps, const Tableau<Noeud*>& tab_noeud);
   // Blocks of the drivers at a time: the facet (base, thickness, normal, Jacobian when
   // asked, metric tensors, dual base); its variations with the curvature variation; the
   // point at the height of phiH; the information block (mid-surface point, facet,

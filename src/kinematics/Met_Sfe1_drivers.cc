@@ -97,7 +97,7 @@ void Met_Sfe1::Source_epaisseur(const Epai* epas, const char* nom)
   epais = *epas;
 }
 
-void Met_Sfe1::Patch(Enum_dure temps, const Tableau<Noeud*>& tab)
+void Met_Sfe1::Construit_patch(Enum_dure temps, const Tableau<Noeud*>& tab)
 {
   for (int p = 1; p <= 6; p++)
   {
@@ -285,7 +285,7 @@ void Met_Sfe1::Bloc_info(Enum_dure temps, const Tableau<Noeud*>& tab, const Mat_
 const Tenseur_ns2BB& Met_Sfe1::courbure_0(const Tableau<Noeud*>& tab, const Tableau<EnuTypeCL>& tabTypeCL,
                                           const Tableau<Coordonnee3>& vplan)
 {
-  Patch(TEMPS_0, tab);
+  Construit_patch(TEMPS_0, tab);
   curb_0 = (this->*pt_courbure)(tab_coor_patch, *aiB_0, *aiH_0, tabTypeCL, vplan);
   return curb_0;
 }
@@ -293,7 +293,7 @@ const Tenseur_ns2BB& Met_Sfe1::courbure_0(const Tableau<Noeud*>& tab, const Tabl
 const Tenseur_ns2BB& Met_Sfe1::courbure_t(const Tableau<Noeud*>& tab, const Tableau<EnuTypeCL>& tabTypeCL,
                                           const Tableau<Coordonnee3>& vplan)
 {
-  Patch(TEMPS_t, tab);
+  Construit_patch(TEMPS_t, tab);
   curb_t = (this->*pt_courbure)(tab_coor_patch, *aiB_t, *aiH_t, tabTypeCL, vplan);
   return curb_t;
 }
@@ -301,7 +301,7 @@ const Tenseur_ns2BB& Met_Sfe1::courbure_t(const Tableau<Noeud*>& tab, const Tabl
 const Tenseur_ns2BB& Met_Sfe1::courbure_tdt(const Tableau<Noeud*>& tab, const Tableau<EnuTypeCL>& tabTypeCL,
                                             const Tableau<Coordonnee3>& vplan)
 {
-  Patch(TEMPS_tdt, tab);
+  Construit_patch(TEMPS_tdt, tab);
   curb_tdt = (this->*pt_courbure)(tab_coor_patch, *aiB_tdt, *aiH_tdt, tabTypeCL, vplan);
   return curb_tdt;
 }
@@ -309,14 +309,14 @@ const Tenseur_ns2BB& Met_Sfe1::courbure_tdt(const Tableau<Noeud*>& tab, const Ta
 void Met_Sfe1::Dcourbure_t(const Tableau<Noeud*>& tab, Tenseur_ns2BB& curb, TabOper<Tenseur_ns2BB>& dcurb,
                            const Tableau<EnuTypeCL>& tabTypeCL, const Tableau<Coordonnee3>& vplan)
 {
-  Patch(TEMPS_t, tab);
+  Construit_patch(TEMPS_t, tab);
   (this->*pt_dcourbure)(tab_coor_patch, *aiB_t, *d_aiB_t, *aiH_t, *d_aiH_t, curb, dcurb, tabTypeCL, vplan);
 }
 
 void Met_Sfe1::Dcourbure_tdt(const Tableau<Noeud*>& tab, Tenseur_ns2BB& curb, TabOper<Tenseur_ns2BB>& dcurb,
                              const Tableau<EnuTypeCL>& tabTypeCL, const Tableau<Coordonnee3>& vplan)
 {
-  Patch(TEMPS_tdt, tab);
+  Construit_patch(TEMPS_tdt, tab);
   (this->*pt_dcourbure)(tab_coor_patch, *aiB_tdt, *d_aiB_tdt, *aiH_tdt, *d_aiH_tdt, curb, dcurb, tabTypeCL,
                         vplan);
 }
@@ -331,7 +331,7 @@ int Met_Sfe1::Test_courbure_anormale(Enum_dure temps, double seuil, const Tablea
     Sortie(1);
   }
   Bloc_facette(temps, tab, dphi, phi, true);
-  Patch(temps, tab);
+  Construit_patch(temps, tab);
   switch (temps)
   {
     case TEMPS_0: return (this->*pt_test_courbure_anormale)(seuil, tab_coor_patch, *aiB_0, *aiH_0);
