@@ -326,7 +326,8 @@ int Met_Sfe1::Test_courbure_anormale(Enum_dure temps, double seuil, const Tablea
 {
   if (temps != TEMPS_0 && temps != TEMPS_t && temps != TEMPS_tdt)
   {
-    std::cout << "\nErreur : valeur incorrecte du type Enum_dure : = " << Nom_dure(temps) << " !\n"
+    // a value outside the enumeration has no name: its number is printed
+    std::cout << "\nErreur : valeur incorrecte du type Enum_dure : = " << static_cast<int>(temps) << " !\n"
               << "\n Met_Sfe1::Test_courbure_anormale(... \n";
     Sortie(1);
   }
