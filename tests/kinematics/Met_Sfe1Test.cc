@@ -824,6 +824,36 @@ TEST(MetSfe1, TypesDeJacobien)
   EXPECT_GT(ecart, 1e-6);  // the type-2 variation that type 3 must not keep
 }
 
+// A computation at t+dt leaves the quantities at 0 and t as they were.
+TEST(MetSfe1, UnCalculATdtGardeLesAutresTemps)
+{
+  const Tableau<Coordonnee> X = PatchCourbe();
+  Patch p(X, [](const Coordonnee& x) { return Mouvement(x, 0.5); }, [](const Coordonnee& x) { return Mouvement(x, 1.); });
+  const Tri3 s(0.3, 0.3);
+  const Seg e(0.4);
+  const Epai epai(0.1, 0.11, 0.12);
+  Bords b;
+  Met_Sfe1 met(Disposition(3, false), 2, ListeSfe(), SFE3, 3);
+  met.CalSfe1_implicit(p.tab, false, s.dphi, 3, s.phi, true, e.dphiH, e.phiH, &epai, b.cl, b.vplan);
+  Releve avant0, avantt, apres0, aprest;
+  avant0.Prend(met.GiB_0(), met.GijBB_0(), met.Jacobien_0_val(), nullptr, nullptr);
+  avantt.Prend(met.GiB_t(), met.GijBB_t(), met.Jacobien_t_val(), nullptr, nullptr);
+  const double b0 = met.Curb_0()(1, 2), bt = met.Curb_t()(2, 1), a0 = (*met.AiB_0())(1)(3), at = (*met.AiB_t())(2)(1);
+  p.Bouge_tdt(2, 3, 0.05);
+  p.Bouge_tdt(5, 1, -0.03);
+  const Seg e2(-0.9);
+  met.CalSfe1_implicit(p.tab, false, s.dphi, 3, s.phi, false, e2.dphiH, e2.phiH, &epai, b.cl, b.vplan);
+  met.CalSfe1_explicit_tdt(p.tab, false, s.dphi, 3, s.phi, false, e2.dphiH, e2.phiH, &epai, b.cl, b.vplan);
+  apres0.Prend(met.GiB_0(), met.GijBB_0(), met.Jacobien_0_val(), nullptr, nullptr);
+  aprest.Prend(met.GiB_t(), met.GijBB_t(), met.Jacobien_t_val(), nullptr, nullptr);
+  EXPECT_EQ(apres0.v, avant0.v);
+  EXPECT_EQ(aprest.v, avantt.v);
+  EXPECT_EQ(met.Curb_0()(1, 2), b0);
+  EXPECT_EQ(met.Curb_t()(2, 1), bt);
+  EXPECT_EQ((*met.AiB_0())(1)(3), a0);
+  EXPECT_EQ((*met.AiB_t())(2)(1), at);
+}
+
 TEST(MetSfe1, Almansi)
 {
   const Tableau<Coordonnee> X = PatchCourbe();
@@ -866,6 +896,9 @@ TEST(MetSfe1, ArretsDesPilotes)
                  "\nErreur : l'epaisseur de l'element n'est pas fournie a la metrique SFE");
   KV_EXPECT_STOP(met.CalSfe1_explicit_simple_t(p.tab, false, s.dphi, 3, s.phi, false, e.dphiH, e.phiH, nullptr),
                  "Met_Sfe1::CalSfe1_explicit_simple_t(...");
+  KV_EXPECT_STOP(met.PointSfe1M_t(p.tab, s.phi, s.dphi, nullptr, e.phiH),
+                 "\nErreur : l'epaisseur de l'element n'est pas fournie a la metrique SFE (epaisseur non nodale) "
+                 "\n Met_Sfe1::PointSfe1M_t(...");
   KV_EXPECT_STOP(met.CalSfe1_implicit_simple(p.tab, false, s.dphi, 3, s.phi, true, e.dphiH, e.phiH, &epai),
                  "\nErreur : cette fonction n'est pas a etre utilisee lors d'un premier calcul !! "
                  "\n  Met_abstraite::Impli& Met_Sfe1::CalSfe1_implicit_simple(...");
