@@ -726,6 +726,28 @@ TEST(MetSfe1, VariationsExplicitesAuTemps_t)
   }
 }
 
+// The finite-difference check of the curvature variations finds nothing to report after
+// an implicit computation of the metric, for the variants of the SFE kinds.
+TEST(MetSfe1, VerificationDesVariationsDeCourbure)
+{
+  const Tableau<Coordonnee> X = PatchCourbe();
+  const Tri3 s(0.3, 0.25);
+  const Seg e(0.6);
+  const Epai epai(0.1, 0.11, 0.12);
+  Bords b;
+  for (Enum_interpol interpol : {SFE1, SFE2, SFE3})
+  {
+    Patch p(X, [](const Coordonnee& x) { return Mouvement(x, 0.5); }, [](const Coordonnee& x) { return Mouvement(x, 1.); });
+    Met_Sfe1 met(Disposition(3, false), 2, ListeSfe(), interpol, 3);
+    met.CalSfe1_implicit(p.tab, false, s.dphi, 3, s.phi, true, e.dphiH, e.phiH, &epai, b.cl, b.vplan);
+    const int avant = Met_Sfe1::indic_Verif_DcourbureSFE;
+    const std::string sortie = kvtest::CaptureCout(
+        [&] { met.Verif_Dcourbure(p.tab, false, s.dphi, 3, s.phi, e.dphiH, e.phiH, &epai, b.cl, b.vplan); });
+    EXPECT_EQ(Met_Sfe1::indic_Verif_DcourbureSFE, avant + 1);
+    EXPECT_EQ(sortie.find("erreur"), std::string::npos) << Nom_interpol(interpol) << sortie;
+  }
+}
+
 // ---------------------------------------------------------------------------- drivers
 
 // A simple driver after a full one at the same surface point gives the full driver's
