@@ -12,11 +12,13 @@
 #include "KvTestSupport.h"
 #include "MetOutilsTest.h"
 #include "Resolin/ErrResolve_system_lineaire.h"
+#include "Resolin/Mat_pleine.h"
 #include "containers/TabOper.h"
 #include "frame/ParaGlob.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "geometry/Coordonnee3.h"
+#include "geometry/Vecteur.h"
 #include "kinematics/Met_Sfe1.h"
 #include "tensors/ordre2/Tenseur_ns2BB.h"
 
@@ -647,4 +649,87 @@ TEST(CourbureSfe4, TestDuDeterminant)
   EXPECT_EQ(m.met.Test_courbure_anormale4(1e-8, deg, fd.aiB, fd.aiH), 0);
   // and the curvature of such a facet is a failed computation
   KV_EXPECT_EXCEPTION(Courbure(m.met, V4, deg), ErrResolve_system_lineaire, "Mat_pleine::Inverse()");
+}
+
+// ------------------------------------------------------------------------ derivative check
+
+namespace {
+
+// A linear SFE triangle with its three neighbours' outer nodes on a curved surface, at 0,
+// t and t+dt, and the data of one point (centroid, lower part of the thickness).
+struct TriangleSfe
+{
+  std::unique_ptr<ParaGlob> para = (ParaGlob::param == nullptr) ? std::make_unique<ParaGlob>(3) : nullptr;
+  mettest::Noeuds noeuds;
+  Met_Sfe1 met;
+  Mat_pleine dphi{2, 3}, dphiH{1, 2};
+  Vecteur phi{3, 1. / 3.}, phiH{2};
+  Epai epais{0.1, 0.1, 0.1};
+  Conditions cl;
+
+  static Tableau<Coordonnee> Positions(double s)
+  {
+    const Tableau<Coordonnee3> A = Patch([s](double x, double y) { return Bosse((1. + 0.1 * s) * x, y + 0.05 * s * x); },
+                                         0.8, nullptr, PARALLELE);
+    Tableau<Coordonnee> X(6);
+    for (int i = 1; i <= 6; ++i) X(i) = A(i);
+    return X;
+  }
+  explicit TriangleSfe(Enum_interpol interpol)
+    : noeuds(Positions(0.), Positions(0.5), Positions(1.)),
+      met(mettest::Disposition(6, 3), 2,
+          mettest::Liste({iM0, iMt, iMtdt, igiB_0, igiB_t, igiB_tdt, igiH_0, igiH_t, igiH_tdt, igijBB_0, igijBB_t,
+                          igijBB_tdt, igijHH_0, igijHH_t, igijHH_tdt, id_giB_t, id_giB_tdt, id_giH_t, id_giH_tdt,
+                          id_gijBB_t, id_gijBB_tdt, id_gijHH_tdt, id_jacobien_tdt}),
+          interpol, 3)
+  {
+    dphi(1, 1) = -1.; dphi(1, 2) = 1.;
+    dphi(2, 1) = -1.; dphi(2, 3) = 1.;
+    dphiH(1, 1) = -0.5; dphiH(1, 2) = 0.5;
+    phiH(1) = 0.8; phiH(2) = 0.2;
+  }
+  void Implicite(bool premier)
+  {
+    met.CalSfe1_implicit(noeuds.tab, false, dphi, 6, phi, premier, dphiH, phiH, &epais, cl.type, cl.vplan);
+  }
+  std::string Verifie()
+  {
+    return kvtest::CaptureCout(
+        [&] { met.Verif_Dcourbure(noeuds.tab, false, dphi, 6, phi, dphiH, phiH, &epais, cl.type, cl.vplan); });
+  }
+};
+
+}  // namespace
+
+TEST(CourbureSfeVerification, VariationsExactesSansErreur)
+{
+  Met_Sfe1::indic_Verif_DcourbureSFE = 0;
+  int passage = 0;
+  for (Enum_interpol interpol : {SFE1, SFE2, SFE3})
+  {
+    TriangleSfe e(interpol);
+    e.Implicite(true);
+    const std::string s = e.Verifie();
+    ++passage;
+    EXPECT_EQ(Met_Sfe1::indic_Verif_DcourbureSFE, passage);
+    // the heading only at the first call of the process
+    EXPECT_EQ(s.find("\n ****verification du calcul de la variation de courbure ****") != std::string::npos,
+              passage == 1);
+    EXPECT_EQ(s.find("erreur dans le calcul analytique"), std::string::npos) << Nom_interpol(interpol) << s;
+  }
+}
+
+TEST(CourbureSfeVerification, VariationsPerimeesSignalees)
+{
+  Met_Sfe1::indic_Verif_DcourbureSFE = 0;
+  TriangleSfe e(SFE3);
+  e.Implicite(true);
+  // an outer node moves after the computation: the analytic values are those of before
+  e.noeuds.Bouge_tdt(5, 3, 0.2);
+  const std::string s = e.Verifie();
+  EXPECT_NE(s.find("\nd_curb("), std::string::npos) << s;
+  EXPECT_NE(s.find("\n erreur dans le calcul analytique des derivees de la courbure"
+                   "\n Met_Sfe1::Verif_Dcourbure(.. , numero de passage = 1 erreur = "),
+            std::string::npos)
+      << s;
 }
