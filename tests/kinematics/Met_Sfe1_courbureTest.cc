@@ -476,6 +476,8 @@ TEST(CourbureSfe123, SymetrieDesVariantes2Et3)
 
 // ------------------------------------------------------------------------ variant 4
 
+namespace {
+
 // Height z = X1 t1 (t1 - 1) + X2 t2 (t2 - 1) + X3 t1 t2 along N over the tilted facet
 // O, O + a1, O + a2; outer node i at natural coordinates t[i].
 struct Quadrique
@@ -510,6 +512,8 @@ struct Quadrique
 };
 
 const Variante& V4 = variantes[3];
+
+}  // namespace
 
 TEST(CourbureSfe4, SurfaceQuadratiqueExacte)
 {
@@ -625,8 +629,9 @@ TEST(CourbureSfe4, TestDuDeterminant)
   ASSERT_GT(std::fabs(det), 1e-3);
   EXPECT_EQ(m.met.Test_courbure_anormale4(0.5 * std::fabs(det), A, f.aiB, f.aiH), 1);
   EXPECT_EQ(m.met.Test_courbure_anormale4(2. * std::fabs(det), A, f.aiB, f.aiH), 0);
-  // the comparison is strict: a determinant equal to the threshold is normal
+  // only a determinant strictly below the threshold is abnormal
   EXPECT_EQ(m.met.Test_courbure_anormale4(std::fabs(det) * (1. - 1e-9), A, f.aiB, f.aiH), 1);
+  EXPECT_EQ(m.met.Test_courbure_anormale4(std::fabs(det) * (1. + 1e-9), A, f.aiB, f.aiH), 0);
 
   // the diagnostic above print level 5
   Tableau<Coordonnee3> plie(A);
