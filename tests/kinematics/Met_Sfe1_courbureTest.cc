@@ -738,3 +738,35 @@ TEST(CourbureSfeVerification, VariationsPerimeesSignalees)
             std::string::npos)
       << s;
 }
+
+TEST(CourbureSfe4, SystemePresqueSingulierSignaleAuDessusDuNiveau3)
+{
+  Metrique m(3, SFE3);
+  const Quadrique s;
+  Tableau<Coordonnee3> A = s.Patch();
+  // the outer node of side 1 projects next to vertex 1: its row nearly vanishes
+  const double eps = 1e-11;
+  A(4) = s.Point(eps, eps) + s.N * 0.01;
+  const Facette f(A, 18);
+  Tenseur_ns2BB b;
+  TabOper<Tenseur_ns2BB> db(18);
+  Conditions cl;
+  for (int niveau : {3, 4})
+  {
+    ParaGlob::param->Change_niveau_impression(niveau);
+    const std::string sortie =
+        kvtest::CaptureCout([&] { m.met.Dcourbure4(A, f.aiB, f.daiB, f.aiH, f.daiH, b, db, cl.type, cl.vplan); });
+    ParaGlob::param->Change_niveau_impression(2);
+    const bool vu = sortie.find("\n *** Met_Sfe1::Dcourbure4, mati.MaxiValAbs(i,j) est trop grand  :\n mat= ") !=
+                    std::string::npos;
+    EXPECT_EQ(vu, niveau > 3) << sortie;
+    if (niveau > 3)
+    {
+      EXPECT_NE(sortie.find("\n inverse de mat: mati= "), std::string::npos);
+      EXPECT_NE(sortie.find("\n OpAp = OpA - theta3 * N= "), std::string::npos);
+    }
+    // the computation goes on
+    EXPECT_TRUE(std::isfinite(b(1, 1)) && std::isfinite(db(4)(2, 2)));
+    EXPECT_GT(std::fabs(b(1, 1)) + std::fabs(b(2, 2)), 1e3);
+  }
+}
