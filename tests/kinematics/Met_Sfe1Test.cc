@@ -937,6 +937,11 @@ TEST(MetSfe1, ArretsDesPilotes)
                  "\n Met_abstraite::Pour_def_log Met_Sfe1::CalSfe1_pour_def_log_au_temps(..");
   KV_EXPECT_STOP(met.Test_courbure_anormale(static_cast<Enum_dure>(7), 1e-10, p.tab, s.dphi, 3, s.phi),
                  "\nErreur : valeur incorrecte du type Enum_dure : = 7 !\n\n Met_Sfe1::Test_courbure_anormale(... \n");
+  // a facet of zero area at 0 has no normal
+  Tableau<Coordonnee> D = PatchPlan();
+  D(3) = D(1) * 0.5 + D(2) * 0.5;
+  Patch pd(D, Identite, Identite);
+  KV_EXPECT_STOP(met.Cal_pourMatMass(pd.tab, s.dphi, 3, s.phi), "\n erreur, division par zero ");
   Met_Sfe1 sans_base(Disposition(3, false), 2, Liste({igiH_0}), SFE1, 3);
   KV_EXPECT_STOP(sans_base.Calcul_a_alpha_B_0(p.tab, s.dphi, 3, s.phi),
                  "\nErreur : la base a t=0 n'est pas dimensionne !\nvoid Met_Sfe1::Calcul_aiB_0 \n");
