@@ -453,6 +453,38 @@ class Met_Sfe1 : public Met_abstraite
   void DeallocSfe1(Tableau<Enum_variable_metrique>& tab);
   void Copie_metSfe1(const Met_Sfe1& a);
   void Init_conteneur_de_retour_pourFacette();
+
+  // ---- internal steps
+  // Unit vectors of the frame, and the shared cyclic numbers when not yet filled.
+  void Init_vecteurs_unitaires();
+  // Position dof (X1 family of the layout); all dof (with the thickness dof).
+  int Nbddl_X_sfe() const;
+  int Nbddl_tot_sfe() const;
+  // Facet containers of one quantity: presence, creation, release.
+  bool Existe_Sfe1(Enum_variable_metrique val) const;
+  void Creation_Sfe1(Enum_variable_metrique val);
+  void Liberation_Sfe1(Enum_variable_metrique val);
+  // Thickness of the two-vector metric from the element's record (required); nom: the
+  // operation, for the message.
+  void Source_epaisseur(const Epai* epas, const char* nom);
+  // Lever arm zeta = (phiH(2) - phiH(1)) h / 2.
+  static double Zeta(const Vecteur& phiH, double h);
+  // Patch points of a time into tab_coor_patch.
+  void Construit_patch(Enum_dure temps, const Tableau<Noeud*>& tab_noeud);
+  // Blocks of the drivers at a time: the facet (base, thickness, normal, Jacobian when
+  // asked, metric tensors, dual base); its variations with the curvature variation; the
+  // point at the height of phiH; the information block (mid-surface point, facet,
+  // curvature, point at the height).
+  void Bloc_facette(Enum_dure temps, const Tableau<Noeud*>& tab_noeud, const Mat_pleine& dphi,
+                    const Vecteur& phi, bool avec_jacobien);
+  void Bloc_variation(Enum_dure temps, const Tableau<Noeud*>& tab_noeud, const Mat_pleine& dphi,
+                      const Vecteur& phi, bool implicite, const Tableau<EnuTypeCL>& tabTypeCL,
+                      const Tableau<Coordonnee3>& vplan);
+  void Bloc_epaisseur(Enum_dure temps, const Tableau<Noeud*>& tab_noeud, const Mat_pleine& dphi,
+                      const Vecteur& phiH, bool N_alpha_a_jour);
+  void Bloc_info(Enum_dure temps, const Tableau<Noeud*>& tab_noeud, const Mat_pleine& dphi,
+                 const Vecteur& phi, const Vecteur& phiH, const Tableau<EnuTypeCL>& tabTypeCL,
+                 const Tableau<Coordonnee3>& vplan);
 };
 
 #endif
