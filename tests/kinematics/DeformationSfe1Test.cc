@@ -508,9 +508,10 @@ TEST(DeformationSfe1, ThicknessPointAfterAnotherElementUsesItsOwnFacet)
 
   Element a(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
   Element b(SFE3, 1, 2, Patch_plan(), Patch_plan(), Patch_triangle(true), Epai(0.2, 0.2, 0.2), a.met.get());
-  a.Calcul(1, IMPLICITE, true);
-  b.Calcul(1, IMPLICITE, true);
-  a.Calcul(2, IMPLICITE, true);
+  Parcours(a, IMPLICITE, true);
+  Parcours(b, IMPLICITE, true);
+  a.Calcul(1, IMPLICITE, false);
+  b.Calcul(1, IMPLICITE, false);
   a.Calcul(2, IMPLICITE, false);
   for (int k = 0; k < 4; k++)
     EXPECT_NEAR((*a.eps)(k / 2 + 1, k % 2 + 1), attendu.eps[4 + k], 1e-14);
