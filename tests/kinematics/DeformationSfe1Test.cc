@@ -616,6 +616,167 @@ TEST(DeformationSfe1, FramesOfAPointAreOrthonormalOnItsBases)
   EXPECT_NEAR((M - *ex.Mtdt).Norme(), 0., 1e-14);
 }
 
+// ------------------------------------------------------------------ thickness as a nodal dof
+
+// A patch whose thickness is the EPAIS dof of the facet nodes (three base vectors, no
+// thickness record in the strain object).
+struct ElementEpais
+{
+  std::unique_ptr<ParaGlob> para;
+  GeomTriangle tri;
+  GeomSeg seg;
+  std::vector<std::unique_ptr<Noeud>> n;
+  Tableau<Noeud*> tab;
+  std::unique_ptr<Met_Sfe1> met;
+  Tableau<EnuTypeCL> typeCL;
+  Tableau<Coordonnee3> vplan;
+  std::unique_ptr<DeformationSfe1> def;
+  std::vector<std::unique_ptr<Deformation::SaveDefResul>> save;
+  std::unique_ptr<TenseurBB> eps, Deps, delta;
+  Tableau<TenseurBB*> d_eps;
+  Tableau<double> def_equi_t, def_equi;
+
+  static DdlElement Disposition()
+  {
+    Tableau<int> m(6, 3);
+    for (int r = 1; r <= 3; r++) m(r) = 4;
+    DdlElement d(6, m);
+    for (int r = 1; r <= 6; r++)
+      for (int i = 1; i <= 3; i++) d.Change_Enum(r, i, static_cast<Enum_ddl>(X1 + i - 1));
+    for (int r = 1; r <= 3; r++) d.Change_Enum(r, 4, EPAIS);
+    return d;
+  }
+  ElementEpais(int nbs, int nbe, const Points& X0, const Points& Xtdt, const double h0[3], const double htdt[3])
+    : para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr), tri(nbs, 3),
+      seg(nbe, 2, PTI_GAUSS), tab(6), typeCL(3, RIEN_TYPE_CL), vplan(3), def_equi_t(4, 0.), def_equi(4, 0.)
+  {
+    for (int r = 1; r <= 6; r++)
+    {
+      Tableau<Ddl> ddl(r <= 3 ? 4 : 3);
+      for (int i = 1; i <= 3; i++) ddl(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1), X0[r - 1](i), LIBRE);
+      if (r <= 3) ddl(4) = Ddl(EPAIS, h0[r - 1], LIBRE);
+      n.push_back(std::make_unique<Noeud>(r, X0[r - 1], X0[r - 1], Xtdt[r - 1], ddl, 1));
+      tab(r) = n.back().get();
+      if (r <= 3) tab(r)->Change_val_tdt(EPAIS, htdt[r - 1]);
+    }
+    met = std::make_unique<Met_Sfe1>(Disposition(), 3, mettest::ListeComplete(), SFE3, 3);
+    def = std::make_unique<DeformationSfe1>(*met, tab, tri.TaDphi(), tri.TaPhi(), seg.TaDphi(), seg.TaPhi());
+    def->RenseigneCondLim(typeCL, vplan);
+    for (int p = 1; p <= nbs * nbe; p++) save.emplace_back(def->New_et_Initialise());
+    eps.reset(NevezTenseurBB(3));
+    Deps.reset(NevezTenseurBB(3));
+    delta.reset(NevezTenseurBB(3));
+    d_eps.Change_taille(met->Nbddl_x());
+    for (int i = 1; i <= d_eps.Taille(); i++) d_eps(i) = NevezTenseurBB(3);
+  }
+  ~ElementEpais()
+  {
+    for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
+  }
+  ElementEpais(const ElementEpais&) = delete;
+  ElementEpais& operator=(const ElementEpais&) = delete;
+
+  // Every point in the element's order: the 9 strain components, then those of each dof.
+  std::vector<double> Parcours(bool premier, std::vector<double>* d = nullptr)
+  {
+    std::vector<double> r;
+    int p = 0;
+    for (def->PremierPtInteg(); def->DernierPtInteg(); def->NevezPtInteg())
+    {
+      def->Mise_a_jour_data_specif(save[p++].get());
+      def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier);
+      for (int a = 1; a <= 3; a++)
+        for (int b = 1; b <= 3; b++) r.push_back((*eps)(a, b));
+      if (d != nullptr)
+        for (int q = 1; q <= d_eps.Taille(); q++)
+          for (int a = 1; a <= 3; a++)
+            for (int b = 1; b <= 3; b++) d->push_back((*d_eps(q))(a, b));
+    }
+    return r;
+  }
+};
+
+// Flat patch stretched in its plane while its nodal thickness changes: the strain of the
+// facet in the plane, eps_a3 = 0 and eps_33 = 1/2 ((h/2)^2 - (h0/2)^2), h interpolated at
+// the surface point.
+TEST(DeformationSfe1, NodalThicknessGivesTheTransverseStrain)
+{
+  const double F[3][3] = {{1.2, 0.1, 0.}, {0.05, 0.9, 0.}, {0., 0., 1.}};
+  const double zero[3] = {0., 0., 0.};
+  const Points X0 = Patch_plan();
+  const Points Xtdt = Transforme(X0, F, zero);
+  const double h0[3] = {0.2, 0.25, 0.3}, htdt[3] = {0.18, 0.2, 0.27};
+  ElementEpais el(3, 2, X0, Xtdt, h0, htdt);
+  EXPECT_EQ(el.def->Epaisseur(), nullptr);
+  KV_EXPECT_STOP(el.def->Change_epaisseur(Epai(1., 1., 1.)), "DeformationSfe1::Change_epaisseur");
+  const std::vector<double> r = el.Parcours(true);
+  ASSERT_EQ(r.size(), 6u * 9u);
+  for (int p = 0; p < 6; p++)
+  {
+    const int sp = p / 2 + 1;
+    const Vecteur& phi = el.tri.TaPhi()(sp);
+    double H0 = 0., H = 0.;
+    for (int k = 1; k <= 3; k++) { H0 += phi(k) * h0[k - 1]; H += phi(k) * htdt[k - 1]; }
+    for (int a = 1; a <= 2; a++)
+    {
+      for (int b = 1; b <= 2; b++)
+      {
+        Coordonnee A0a(3), A0b(3), Aa(3), Ab(3);
+        for (int k = 1; k <= 3; k++)
+        {
+          A0a = A0a + el.tri.TaDphi()(sp)(a, k) * X0[k - 1];
+          A0b = A0b + el.tri.TaDphi()(sp)(b, k) * X0[k - 1];
+          Aa = Aa + el.tri.TaDphi()(sp)(a, k) * Xtdt[k - 1];
+          Ab = Ab + el.tri.TaDphi()(sp)(b, k) * Xtdt[k - 1];
+        }
+        EXPECT_NEAR(r[9 * p + 3 * (a - 1) + b - 1], 0.5 * (Aa * Ab - A0a * A0b), 1e-14);
+      }
+      EXPECT_NEAR(r[9 * p + 3 * (a - 1) + 2], 0., 1e-15);
+      EXPECT_NEAR(r[9 * p + 6 + a - 1], 0., 1e-15);
+    }
+    EXPECT_NEAR(r[9 * p + 8], 0.5 * (H * H / 4. - H0 * H0 / 4.), 1e-15) << "point " << p + 1;
+  }
+}
+
+// Variations of a bent patch with its thickness as a dof: the position dofs of the six
+// nodes, then the EPAIS dof of the three facet nodes.
+TEST(DeformationSfe1, NodalThicknessVariationsMatchCentralDifferences)
+{
+  const double h0[3] = {0.2, 0.25, 0.3}, htdt[3] = {0.18, 0.2, 0.27};
+  ElementEpais el(1, 2, Patch_general(0.), Patch_general(1.), h0, htdt);
+  std::vector<double> d;
+  const std::vector<double> ref = el.Parcours(true, &d);
+  const int nbddl = el.d_eps.Taille();
+  ASSERT_EQ(nbddl, 21);
+  const double hd = 1e-6;
+  for (int q = 1; q <= nbddl; q++)
+  {
+    Noeud* noe = (q <= 18) ? el.tab((q - 1) / 3 + 1) : el.tab(q - 18);
+    auto Bouge = [&](double dx) {
+      if (q > 18)
+      {
+        noe->Ajout_val_tdt(EPAIS, dx);
+        return;
+      }
+      Coordonnee c = *noe->Coord2();
+      c((q - 1) % 3 + 1) += dx;
+      noe->Change_coord2(c);
+    };
+    Bouge(hd);
+    const std::vector<double> plus = el.Parcours(false);
+    Bouge(-2. * hd);
+    const std::vector<double> moins = el.Parcours(false);
+    Bouge(hd);
+    for (int p = 0; p < 2; p++)
+      for (int k = 0; k < 9; k++)
+      {
+        const double fd = (plus[9 * p + k] - moins[9 * p + k]) / (2. * hd);
+        const double an = d[(p * nbddl + q - 1) * 9 + k];
+        EXPECT_NEAR(an, fd, 2e-7 * std::max(1., std::fabs(fd))) << "dof " << q << " point " << p + 1 << " comp " << k;
+      }
+  }
+}
+
 // ------------------------------------------------------------------ data and guards
 
 TEST(DeformationSfe1, RefusalsAndMissingData)
