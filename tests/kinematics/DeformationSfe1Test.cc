@@ -777,6 +777,65 @@ TEST(DeformationSfe1, NodalThicknessVariationsMatchCentralDifferences)
   }
 }
 
+// ------------------------------------------------------------------ positions, display, tests
+
+// Flat patch: the point of (s, e) is P + z h/2 N, with the strain object's thickness or,
+// for the nodal thickness, the thickness interpolated from the facet nodes.
+TEST(DeformationSfe1, PositionThroughTheThicknessOfAFlatPatch)
+{
+  const Points X = Patch_plan();
+  const double hn[3] = {0.2, 0.3, 0.4};
+  Element el(SFE1, 3, 2, X, X, X, Epai(0.2, 0.25, 0.3));
+  ElementEpais ep(3, 2, X, X, hn, hn);
+  for (int g = 1; g <= 6; g++)
+  {
+    el.def->ChangeNumInteg(g);
+    ep.def->ChangeNumInteg(g);
+    const int sp = el.def->NumInteg_surf();
+    const Vecteur& phi = el.tri.TaPhi()(sp);
+    Coordonnee P(3);
+    double h = 0.;
+    for (int k = 1; k <= 3; k++)
+    {
+      P = P + phi(k) * X[k - 1];
+      h += phi(k) * hn[k - 1];
+    }
+    const double z = el.Z(el.def->NumInteg_ep());
+    const Coordonnee M0 = el.def->Position_0(), Mt = el.def->Position_t(), Mtdt = el.def->Position_tdt();
+    const Coordonnee Mn = ep.def->Position_0();
+    for (int i = 1; i <= 2; i++)
+    {
+      EXPECT_NEAR(M0(i), P(i), 1e-15);
+      EXPECT_NEAR(Mn(i), P(i), 1e-15);
+    }
+    EXPECT_NEAR(M0(3), z * 0.2 / 2., 1e-15);
+    EXPECT_NEAR(Mt(3), z * 0.25 / 2., 1e-15);
+    EXPECT_NEAR(Mtdt(3), z * 0.3 / 2., 1e-15);
+    EXPECT_NEAR(Mn(3), z * h / 2., 1e-15);
+  }
+}
+
+TEST(DeformationSfe1, DisplayAndAbnormalCurvatureTest)
+{
+  const Points X0 = Patch_general(0.);
+  Element el(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
+  el.def->ChangeNumInteg(2);
+  const std::string ecran = kvtest::CaptureCout([&] { el.def->Affiche(); });
+  EXPECT_EQ(ecran.find("\n -- deformation SFE : --- \n nb noeud concerne = 6 numInteg_surf= 1 numInteg_ep= 2"), 0u)
+      << ecran;
+  EXPECT_NE(ecran.find("\n -- information concernant les noeuds: \n"), std::string::npos);
+  EXPECT_NE(ecran.find("\n -- information concernant la metrique actuelle au pti --"), std::string::npos);
+  // a patch of ordinary shape has a normal curvature at every time
+  for (Enum_dure temps : {TEMPS_0, TEMPS_t, TEMPS_tdt}) EXPECT_EQ(el.def->Test_courbure_anormale(temps, 1e-6), 1);
+  // and the strain of the point is unchanged after those computations on the metric
+  el.Calcul(1, IMPLICITE, true);
+  el.Calcul(2, IMPLICITE, true);
+  const double e11 = (*el.eps)(1, 1);
+  el.def->Test_courbure_anormale(TEMPS_tdt, 1e-6);
+  el.Calcul(2, IMPLICITE, false);
+  EXPECT_EQ((*el.eps)(1, 1), e11);
+}
+
 // ------------------------------------------------------------------ data and guards
 
 TEST(DeformationSfe1, RefusalsAndMissingData)
