@@ -20,11 +20,11 @@ int DeformationSfe1::indic_VerifCal_implicitSfe1 = 0;
 
 namespace {
 
-Met_Sfe1* Metrique_sfe(Met_abstraite* met)
+Met_Sfe1* Metrique_sfe(Met_abstraite* met, const char* operation)
 {
   Met_Sfe1* m = dynamic_cast<Met_Sfe1*>(met);
   KV_VERIF(m != nullptr, "\n erreur, la metrique associee doit etre de type Met_Sfe1 "
-                             << "\n DeformationSfe1::DeformationSfe1(..\n");
+                             << "\n DeformationSfe1::" << operation << "(..\n");
   return m;
 }
 
@@ -65,7 +65,8 @@ DeformationSfe1::DeformationSfe1(Met_abstraite& met, Tableau<Noeud*>& tabn, cons
                                  const Tableau<Vecteur>& tPhiH)
   : Deformation(met, tabn, tDphi, tPhi, DEFORMATION_STANDART), tabDphiH(&tDphiH),
     tabPhiH(&Verif_epaisseur(tPhiH, tDphiH)), epaisseur(nullptr), tabTypeCL(nullptr), vplan(nullptr),
-    numInteg_ep(0), numInteg_surf(0), numInteg_ep_prec(0), numInteg_surf_prec(0), metSfe(Metrique_sfe(&met))
+    numInteg_ep(0), numInteg_surf(0), numInteg_ep_prec(0), numInteg_surf_prec(0),
+    metSfe(Metrique_sfe(&met, "DeformationSfe1"))
 {
   numInteg = 0;
   numInteg_prec = 0;
@@ -92,7 +93,7 @@ DeformationSfe1& DeformationSfe1::operator=(const Deformation& a)
 {
   if (this == &a) return *this;
   Deformation::operator=(a);
-  metSfe = Metrique_sfe(metrique);
+  metSfe = Metrique_sfe(metrique, "operator=");
   numInteg = numInteg_surf;   // the base's point stays the current surface point
   return *this;
 }
@@ -111,8 +112,9 @@ Deformation::SaveDefResul* DeformationSfe1::New_et_Initialise() const
 
 void DeformationSfe1::Affiche() const
 {
-  std::cout << "\n -- deformation SFE : --- " << "\n nb noeud concerne = " << tabnoeud->Taille()
-            << " numInteg_surf= " << numInteg_surf << " numInteg_ep= " << numInteg_ep;
+  std::cout << "\n -- deformation SFE : --- " << "\n nb noeud concerne = "
+            << (tabnoeud != nullptr ? tabnoeud->Taille() : 0) << " numInteg_surf= " << numInteg_surf
+            << " numInteg_ep= " << numInteg_ep;
   if (tabnoeud != nullptr)
   {
     std::cout << "\n -- information concernant les noeuds: \n";

@@ -896,6 +896,16 @@ TEST(DeformationSfe1, CopiesOwnTheirThicknessAndNewOnesTakeTheirNodes)
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->Epaisseur()->epaisseur0, 0.1);
   EXPECT_EQ(n->Nb_pt_int_epai(), 2);
+  // the assignment through the base takes the base's binding and leaves the thickness,
+  // the pair and the surface point of the target
+  Element autre(SFE1, 1, 2, X, X, X, Epai(0.5, 0.5, 0.5));
+  autre.def->ChangeNumInteg(2);
+  n->ChangeNumInteg(1);
+  Deformation& base = *n;
+  base = *autre.def;
+  EXPECT_EQ(n->Epaisseur()->epaisseur0, 0.1);
+  EXPECT_EQ(n->NumInteg_ep(), 1);
+  EXPECT_EQ(n->NumInteg(), n->NumInteg_surf());
   // a save of this kind is an SFE save
   std::unique_ptr<Deformation::SaveDefResul> s(n->New_et_Initialise());
   EXPECT_EQ(s->Type_stocke(), SAVEDEFRESUL_SFE1);
