@@ -326,7 +326,8 @@ int Met_Sfe1::Test_courbure_anormale(Enum_dure temps, double seuil, const Tablea
 {
   if (temps != TEMPS_0 && temps != TEMPS_t && temps != TEMPS_tdt)
   {
-    std::cout << "\nErreur : valeur incorrecte du type Enum_dure : = " << Nom_dure(temps) << " !\n"
+    // a value outside the enumeration has no name: its number is printed
+    std::cout << "\nErreur : valeur incorrecte du type Enum_dure : = " << static_cast<int>(temps) << " !\n"
               << "\n Met_Sfe1::Test_courbure_anormale(... \n";
     Sortie(1);
   }
@@ -596,8 +597,8 @@ Met_abstraite::Pour_def_log Met_Sfe1::CalSfe1_pour_def_log_au_temps(
 const Coordonnee& Met_Sfe1::PointSfe1M_0(const Tableau<Noeud*>& tab, const Vecteur& phi, const Mat_pleine& dphi,
                                          const Epai* epas, const Vecteur& phiH)
 {
-  if (epas != nullptr && !avec_ddl_epaisseur) epais = *epas;
-  else Calcul_epaisseur_0(tab, phi);
+  if (avec_ddl_epaisseur) Calcul_epaisseur_0(tab, phi);
+  else Source_epaisseur(epas, "PointSfe1M_0");
   Met_abstraite::Calcul_M0(tab, phi, nbNoeudFacette);
   if (P0 == nullptr) Manque("\nErreur : le point a t=0 n'est pas dimensionne !\n", "void Met_Sfe1::Calcul_M0 \n");
   *P0 = *M0;
@@ -610,8 +611,8 @@ const Coordonnee& Met_Sfe1::PointSfe1M_0(const Tableau<Noeud*>& tab, const Vecte
 const Coordonnee& Met_Sfe1::PointSfe1M_t(const Tableau<Noeud*>& tab, const Vecteur& phi, const Mat_pleine& dphi,
                                          const Epai* epas, const Vecteur& phiH)
 {
-  if (epas != nullptr && !avec_ddl_epaisseur) epais = *epas;
-  else Calcul_epaisseur_t(tab, phi);
+  if (avec_ddl_epaisseur) Calcul_epaisseur_t(tab, phi);
+  else Source_epaisseur(epas, "PointSfe1M_t");
   Met_abstraite::Calcul_Mt(tab, phi, nbNoeudFacette);
   if (Pt == nullptr) Manque("\nErreur : le point a t n'est pas dimensionne !\n", "void Met_Sfe1::Calcul_Mt \n");
   *Pt = *Mt;
@@ -624,8 +625,8 @@ const Coordonnee& Met_Sfe1::PointSfe1M_t(const Tableau<Noeud*>& tab, const Vecte
 const Coordonnee& Met_Sfe1::PointSfe1M_tdt(const Tableau<Noeud*>& tab, const Vecteur& phi,
                                            const Mat_pleine& dphi, const Epai* epas, const Vecteur& phiH)
 {
-  if (epas != nullptr && !avec_ddl_epaisseur) epais = *epas;
-  else Calcul_epaisseur_tdt(tab, phi);
+  if (avec_ddl_epaisseur) Calcul_epaisseur_tdt(tab, phi);
+  else Source_epaisseur(epas, "PointSfe1M_tdt");
   Met_abstraite::Calcul_Mtdt(tab, phi, nbNoeudFacette);
   if (Ptdt == nullptr)
     Manque("\nErreur : le point a t+dt n'est pas dimensionne !\n", "void Met_Sfe1::Calcul_Mtdt \n");
