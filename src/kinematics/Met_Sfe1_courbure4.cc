@@ -103,8 +103,8 @@ struct Etat4
   }
 
   // The notation line, Op, N and the four points of each side, with the construction of
-  // the neighbour rows (for the sides whose outer node differs from D and whose row is
-  // the neighbour's when sans_tangente, else for every such side).
+  // the neighbour row for each side whose outer node differs from D (sans_tangente: only
+  // when that row is the side's, not replaced by a tangent condition).
   void Affiche(const Patch& p, const BaseH& aiH, bool sans_tangente) const
   {
     auto C3 = [](const Vec3& v) { return Coordonnee3(v.x, v.y, v.z); };
@@ -327,7 +327,8 @@ void Met_Sfe1::Verif_Dcourbure(const Tableau<Noeud*>& tab_noeud, bool gradV_inst
           const int res = Compare(num, ana);
           if (res == 0) continue;
           erreur[res - 1]++;
-          std::cout << "\ndaiB(" << num << ",(*d_aiB_tdt)(" << r << ")(" << k << ")(" << l << ")= " << ana;
+          std::cout << "\ndaiB(" << r << ")(" << k << ")(" << l << ")= " << num << ",(*d_aiB_tdt)(" << r << ")(" << k
+                    << ")(" << l << ")= " << ana;
           if (res == 1) std::cout << " aiB(xi+delta)=" << vp << " aiB(xi-delta)=" << vm;
         }
       for (int m = 1; m <= 2; ++m)
@@ -342,7 +343,8 @@ void Met_Sfe1::Verif_Dcourbure(const Tableau<Noeud*>& tab_noeud, bool gradV_inst
           const int res = Compare(num, ana);
           if (res == 0) continue;
           erreur[2 + res - 1]++;
-          std::cout << "\ndaiH(" << num << ",(*d_aiH_tdt)(" << r << ")(" << m << ")(" << n << ")= " << ana;
+          std::cout << "\ndaiH(" << r << ")(" << m << ")(" << n << ")= " << num << ",(*d_aiH_tdt)(" << r << ")(" << m
+                    << ")(" << n << ")= " << ana;
           if (res == 1)
             std::cout << " aiH_(xi+delta)=" << (*plus.aiH_tdt)(m)(n) << " aiH_(xi-delta)=" << (*moins.aiH_tdt)(m)(n);
         }
@@ -355,7 +357,8 @@ void Met_Sfe1::Verif_Dcourbure(const Tableau<Noeud*>& tab_noeud, bool gradV_inst
           const int res = Compare(num, ana);
           if (res == 0) continue;
           erreur[8 + res - 1]++;
-          std::cout << "\nd_curb(" << num << ",dcurb_tdt(" << r << ")(" << a << "," << b << ")= " << ana;
+          std::cout << "\nd_curb(" << r << ")(" << a << "," << b << ")= " << num << ",dcurb_tdt(" << r << ")(" << a
+                    << "," << b << ")= " << ana;
           if (res == 1) std::cout << "\n curbe= " << plus.curb_tdt << " " << moins.curb_tdt;
         }
     }
