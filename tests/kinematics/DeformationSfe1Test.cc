@@ -336,6 +336,15 @@ TEST_P(EtirementPlan, EveryHeightHasTheFacetStrain)
       gHH[1][1] = gBB[0][0] / d;
       gHH[0][1] = gHH[1][0] = -gBB[0][1] / d;
       EXPECT_NEAR(el.def_equi(2), Eq(e, gHH), 1e-13);
+      if (pilote == IMPLICITE)
+      {
+        double de[2][2];
+        for (int a = 1; a <= 2; a++)
+          for (int bb = 1; bb <= 2; bb++) de[a - 1][bb - 1] = (*el.delta)(a, bb);
+        EXPECT_NEAR(el.def_equi(4), Eq(de, gHH), 1e-13);
+        EXPECT_NEAR(el.def_equi(1), el.def_equi(4), 1e-15);  // nothing cumulated before
+        EXPECT_NEAR(el.def_equi(3), el.def_equi(2), 1e-15);
+      }
       for (int k = 1; k <= 4; k++) EXPECT_TRUE(std::isfinite(el.def_equi(k)));
     }
     EXPECT_EQ(g, 9);
@@ -518,6 +527,25 @@ TEST(DeformationSfe1, ThicknessPointAfterAnotherElementUsesItsOwnFacet)
   for (int q = 1; q <= 18; q++)
     for (int k = 0; k < 4; k++)
       EXPECT_NEAR((*a.d_eps(q))(k / 2 + 1, k % 2 + 1), attendu.d_eps[(18 + q - 1) * 4 + k], 1e-13);
+}
+
+// At a thickness point beyond the first, premier_calcul false takes the facet the metric
+// holds for this surface point (the simple evaluation); premier_calcul true computes it
+// again. Shown by moving the nodes between the two thickness points.
+TEST(DeformationSfe1, SimpleEvaluationReusesTheFacetOfThePoint)
+{
+  const Points X0 = Patch_general(0.);
+  Element el(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
+  Parcours(el, IMPLICITE, true);
+  el.Calcul(1, IMPLICITE, false);
+  el.Calcul(2, IMPLICITE, false);
+  const double avant = (*el.eps)(1, 2);
+  el.Calcul(1, IMPLICITE, false);
+  el.noeuds.Bouge_tdt(5, 3, 0.05);  // an outer node: the curvature changes
+  el.Calcul(2, IMPLICITE, false);
+  EXPECT_EQ((*el.eps)(1, 2), avant);
+  el.Calcul(2, IMPLICITE, true);
+  EXPECT_GT(std::fabs((*el.eps)(1, 2) - avant), 1e-6);
 }
 
 // ------------------------------------------------------------------ frames
@@ -1069,6 +1097,58 @@ TEST(SaveDefResulSfe1, CommitRollBackCopyAndAssignment)
   Deformation::SaveDefResul general(*c.el.met);
   KV_EXPECT_STOP(base = general, "\nErreur en affectation etre un stockage SAVEDEFRESUL_SFE1 et SAVEDEFRESUL_GENERAL");
   KV_EXPECT_STOP(DeformationSfe1::SaveDefResulSfe1 d, "DeformationSfe1::SaveDefResulSfe1::SaveDefResulSfe1()");
+}
+
+// The mid-surface stored at each point is the facet: its metric is a_a . a_b of the facet
+// nodes at the time, at every height; an explicit computation at t stores nothing at t+dt.
+TEST(SaveDefResulSfe1, StoredMidSurfaceIsTheFacet)
+{
+  const Points X0 = Patch_general(0.), Xt = Patch_general(0.5), Xtdt = Patch_general(1.);
+  for (Pilote pilote : {IMPLICITE, EXPLICITE_TDT, EXPLICITE_T})
+  {
+    Element el(SFE3, 3, 2, X0, Xt, Xtdt, Epai(0.2, 0.2, 0.2));
+    Parcours(el, pilote, true);
+    for (int p = 1; p <= el.Nb_points(); p++)
+    {
+      const int sp = (p - 1) / 2 + 1;
+      const auto& r = static_cast<const DeformationSfe1::SaveDefResulSfe1&>(*el.save[p - 1]);
+      for (int a = 1; a <= 2; a++)
+        for (int b = 1; b <= 2; b++)
+        {
+          EXPECT_NEAR(r.Meti_a_00().GijBB(a, b), el.A(sp, a, X0) * el.A(sp, b, X0), 1e-14);
+          if (pilote == EXPLICITE_T)
+            EXPECT_EQ(r.Meti_a_tdt().GijBB(a, b), 0.);
+          else
+            EXPECT_NEAR(r.Meti_a_tdt().GijBB(a, b), el.A(sp, a, Xtdt) * el.A(sp, b, Xtdt), 1e-14);
+          // committed only through the commit
+          EXPECT_EQ(r.Meti_a_t().GijBB(a, b), 0.);
+        }
+      EXPECT_NE(r.Meti_a_00().Jacobien(), 0.);
+    }
+  }
+}
+
+// The record of a point of the nodal-thickness kind has three vectors and goes through
+// the restart text as well.
+TEST(SaveDefResulSfe1, RestartRecordOfTheNodalThicknessKind)
+{
+  const double h0[3] = {0.2, 0.25, 0.3}, htdt[3] = {0.18, 0.2, 0.27};
+  ElementEpais el(1, 2, Patch_general(0.), Patch_general(1.), h0, htdt);
+  el.Parcours(true);
+  for (auto& s : el.save) s->TdtversT();
+  const auto& a = static_cast<const DeformationSfe1::SaveDefResulSfe1&>(*el.save[1]);
+  EXPECT_EQ(a.Meti_a_t().NbVecteur(), 3);
+  std::ostringstream o;
+  a.Ecriture_base_info(o, 1);
+  DeformationSfe1::SaveDefResulSfe1 b(*el.met);
+  std::istringstream e(o.str());
+  b.Lecture_base_info(e, 1);
+  Egal(a.Meti_00(), b.Meti_00(), "meti_00");
+  Egal(a.Meti_t(), b.Meti_t(), "meti_t");
+  Egal(a.Meti_a_00(), b.Meti_a_00(), "meti_a_00");
+  Egal(a.Meti_a_t(), b.Meti_a_t(), "meti_a_t");
+  // g_33 of the facet at t is (h/2)^2
+  EXPECT_GT(a.Meti_a_t().GijBB(3, 3), 0.);
 }
 
 TEST(SaveDefResulSfe1, PrintedFormsCarryTheMidSurface)
