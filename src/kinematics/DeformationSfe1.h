@@ -19,7 +19,8 @@
 // visited in a row, thickness point 1 first. When the facet held by the metric is not the
 // one of this object's current surface point for the same kind of computation (another
 // element, another surface point or another time came in between), the full evaluation is
-// run instead of the simple one, so that no stale facet is ever used.
+// run instead of the simple one, so that no other facet is ever used. The nodes must not
+// move between the thickness points of one surface point.
 
 #include <iosfwd>
 
