@@ -384,13 +384,16 @@ void Met_Sfe1::PlusInitVariables(Tableau<Enum_variable_metrique>& tab)
         marque(Existe_num(tab, q)) = true;
       }
     // a quantity the base metric has just listed is not listed twice
+    auto nouvelle = [&](int k) { return marque(k) && (tab_var.Taille() == 0 || Existe_num(tab_var, tab(k)) == 0); };
     int nb = 0;
     for (int k = 1; k <= n; k++)
-      if (marque(k) && Existe_num(tab_var, tab(k)) == 0) nb++;
+      if (nouvelle(k)) nb++;
+    Tableau<Enum_variable_metrique> ajout(nb);
+    for (int k = 1, j = 0; k <= n; k++)
+      if (nouvelle(k)) ajout(++j) = tab(k);
     int ancien = tab_var.Taille();
     tab_var.Change_taille(ancien + nb);
-    for (int k = 1; k <= n; k++)
-      if (marque(k) && Existe_num(tab_var, tab(k)) == 0) tab_var(++ancien) = tab(k);
+    for (int j = 1; j <= nb; j++) tab_var(ancien + j) = ajout(j);
   }
   Init_conteneur_de_retour_pourFacette();
 }

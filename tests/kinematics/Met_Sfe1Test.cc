@@ -726,6 +726,28 @@ TEST(MetSfe1, VariationsExplicitesAuTemps_t)
   }
 }
 
+// The finite-difference check of the curvature variations finds nothing to report after
+// an implicit computation of the metric, for the variants of the SFE kinds.
+TEST(MetSfe1, VerificationDesVariationsDeCourbure)
+{
+  const Tableau<Coordonnee> X = PatchCourbe();
+  const Tri3 s(0.3, 0.25);
+  const Seg e(0.6);
+  const Epai epai(0.1, 0.11, 0.12);
+  Bords b;
+  for (Enum_interpol interpol : {SFE1, SFE2, SFE3})
+  {
+    Patch p(X, [](const Coordonnee& x) { return Mouvement(x, 0.5); }, [](const Coordonnee& x) { return Mouvement(x, 1.); });
+    Met_Sfe1 met(Disposition(3, false), 2, ListeSfe(), interpol, 3);
+    met.CalSfe1_implicit(p.tab, false, s.dphi, 3, s.phi, true, e.dphiH, e.phiH, &epai, b.cl, b.vplan);
+    const int avant = Met_Sfe1::indic_Verif_DcourbureSFE;
+    const std::string sortie = kvtest::CaptureCout(
+        [&] { met.Verif_Dcourbure(p.tab, false, s.dphi, 3, s.phi, e.dphiH, e.phiH, &epai, b.cl, b.vplan); });
+    EXPECT_EQ(Met_Sfe1::indic_Verif_DcourbureSFE, avant + 1);
+    EXPECT_EQ(sortie.find("erreur"), std::string::npos) << Nom_interpol(interpol) << sortie;
+  }
+}
+
 // ---------------------------------------------------------------------------- drivers
 
 // A simple driver after a full one at the same surface point gives the full driver's
@@ -915,6 +937,11 @@ TEST(MetSfe1, ArretsDesPilotes)
                  "\n Met_abstraite::Pour_def_log Met_Sfe1::CalSfe1_pour_def_log_au_temps(..");
   KV_EXPECT_STOP(met.Test_courbure_anormale(static_cast<Enum_dure>(7), 1e-10, p.tab, s.dphi, 3, s.phi),
                  "\nErreur : valeur incorrecte du type Enum_dure : = 7 !\n\n Met_Sfe1::Test_courbure_anormale(... \n");
+  // a facet of zero area at 0 has no normal
+  Tableau<Coordonnee> D = PatchPlan();
+  D(3) = D(1) * 0.5 + D(2) * 0.5;
+  Patch pd(D, Identite, Identite);
+  KV_EXPECT_STOP(met.Cal_pourMatMass(pd.tab, s.dphi, 3, s.phi), "\n erreur, division par zero ");
   Met_Sfe1 sans_base(Disposition(3, false), 2, Liste({igiH_0}), SFE1, 3);
   KV_EXPECT_STOP(sans_base.Calcul_a_alpha_B_0(p.tab, s.dphi, 3, s.phi),
                  "\nErreur : la base a t=0 n'est pas dimensionne !\nvoid Met_Sfe1::Calcul_aiB_0 \n");
