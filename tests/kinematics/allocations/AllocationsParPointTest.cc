@@ -19,6 +19,7 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
+#include "kinematics/DeformationSfe1.h"
 #include "kinematics/Met_Sfe1.h"
 #include "kinematics/Met_abstraite.h"
 #include "mesh/Ddl.h"
@@ -27,6 +28,8 @@
 #include "reference_elements/ElemGeomC0.h"
 #include "reference_elements/GeomHexaQuad.h"
 #include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomSeg.h"
+#include "reference_elements/GeomTriangle.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 
@@ -219,6 +222,94 @@ TEST(AllocationsParPoint, TheNodeReadsItsCoordinatesAtTInPlace)
   EXPECT_EQ(n.Coord1()(2), -5.);
 }
 
+// An SFE shell triangle: six patch nodes (a bent patch at 0, t and t+dt), three surface
+// points times two thickness points, walked as its element walks them.
+struct ElementSfe
+{
+  std::unique_ptr<ParaGlob> para;
+  ParaAlgoControle pa;
+  GeomTriangle tri{3, 3};
+  GeomSeg seg{2, 2, PTI_GAUSS};
+  std::vector<std::unique_ptr<Noeud>> noeuds;
+  Tableau<Noeud*> tab{6};
+  std::unique_ptr<Met_Sfe1> met;
+  Tableau<EnuTypeCL> typeCL{3, RIEN_TYPE_CL};
+  Tableau<Coordonnee3> vplan{3};
+  std::unique_ptr<DeformationSfe1> def;
+  std::vector<std::unique_ptr<Deformation::SaveDefResul>> save;
+  std::unique_ptr<TenseurBB> eps, Deps, delta;
+  Tableau<TenseurBB*> d_eps;
+  Tableau<double> def_equi_t{4, 0.}, def_equi{4, 0.};
+
+  static Coordonnee Position(int r, double s)
+  {
+    const double xy[6][3] = {{0., 0., 0.02}, {1.1, 0.1, -0.03}, {0.2, 0.9, 0.01},
+                             {1.2, 1.1, 0.15}, {-0.7, 0.6, -0.1}, {0.8, -0.7, 0.12}};
+    const double x = xy[r - 1][0], y = xy[r - 1][1], z = xy[r - 1][2];
+    return Coordonnee(x + s * 0.1 * x, y - s * 0.05 * y, z + s * (0.2 * x * x - 0.1 * y * y + 0.05 * x * y));
+  }
+  explicit ElementSfe(Enum_interpol interpol)
+    : para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr)
+  {
+    pa.Modif_temps(1., 0.1);
+    for (int r = 1; r <= 6; r++)
+    {
+      Tableau<Ddl> ddl(3);
+      for (int i = 1; i <= 3; i++) ddl(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1), Position(r, 0.)(i), LIBRE);
+      noeuds.push_back(std::make_unique<Noeud>(r, Position(r, 0.), Position(r, 0.5), Position(r, 1.), ddl, 1));
+      tab(r) = noeuds.back().get();
+    }
+    met = std::make_unique<Met_Sfe1>(mettest::Disposition(6, 3), 2, mettest::ListeComplete(), interpol, 3);
+    def = std::make_unique<DeformationSfe1>(*met, tab, tri.TaDphi(), tri.TaPhi(), seg.TaDphi(), seg.TaPhi());
+    def->RenseigneCondLim(typeCL, vplan);
+    def->Change_epaisseur(Epai(0.2, 0.2, 0.2));
+    for (int p = 1; p <= tri.Nbi() * seg.Nbi(); p++) save.emplace_back(def->New_et_Initialise());
+    eps.reset(NevezTenseurBB(2));
+    Deps.reset(NevezTenseurBB(2));
+    delta.reset(NevezTenseurBB(2));
+    d_eps.Change_taille(met->Nbddl_x());
+    for (int i = 1; i <= d_eps.Taille(); i++) d_eps(i) = NevezTenseurBB(2);
+  }
+  ~ElementSfe()
+  {
+    pa.Modif_temps(0., 0.);
+    for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
+  }
+  ElementSfe(const ElementSfe&) = delete;
+  ElementSfe& operator=(const ElementSfe&) = delete;
+
+  void Passe(Pilote pilote, bool premier)
+  {
+    int p = 0;
+    for (def->PremierPtInteg(); def->DernierPtInteg(); def->NevezPtInteg())
+    {
+      def->Mise_a_jour_data_specif(save[p++].get());
+      switch (pilote)
+      {
+        case IMPLICITE: def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EXPLICITE_TDT: def->Cal_explicit_tdt(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EXPLICITE_T: def->Cal_explicit_t(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+      }
+    }
+  }
+};
+
+TEST(AllocationsParPoint, NoneOnceWarmForTheShellStrain)
+{
+  for (Enum_interpol interpol : {SFE1, SFE2, SFE3})
+  {
+    ElementSfe e(interpol);
+    e.Passe(IMPLICITE, true);
+    for (Pilote pilote : {IMPLICITE, EXPLICITE_TDT, EXPLICITE_T})
+      for (bool premier : {false, true})
+      {
+        e.Passe(pilote, premier);
+        const long avant = nb_allocations;
+        e.Passe(pilote, premier);
+        EXPECT_EQ(nb_allocations - avant, 0) << Nom_interpol(interpol) << " pilote " << pilote << " premier " << premier;
+      }
+  }
+}
 
 // ---- SFE metric: its drivers on a curved patch, for each curvature variant, with the
 // thickness of the element and as nodal dof.
