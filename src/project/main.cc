@@ -20,6 +20,9 @@
 #ifdef KV_OPENBLAS_THREADS
 #include <cblas.h>
 #endif
+#ifdef KV_OPENBLAS_SHUTDOWN
+extern "C" int blas_thread_shutdown_(void);  // exported by OpenBLAS, not in its headers
+#endif
 
 namespace {
 
@@ -72,6 +75,11 @@ int main(int argc, char** argv)
 #ifdef KV_OPENBLAS_THREADS
   // the dense BLAS/LAPACK work is small: one thread, no pool woken at each call
   openblas_set_num_threads(1);
+#endif
+#ifdef KV_OPENBLAS_SHUTDOWN
+  // the pool started at load time would spin on every core for a while: stopped now (with
+  // one thread asked for, the library calls run in this thread and do not restart it)
+  blas_thread_shutdown_();
 #endif
   int code = 0;
   TempsProcessus temps;
