@@ -10,6 +10,9 @@
 #include "elements/bars/Barres.h"
 // ---- beams
 #include "elements/beams/PoutSimple1.h"
+// ---- axisymmetric triangles and quadrangles
+#include "elements/axisymmetric/QuadranglesAxi.h"
+#include "elements/axisymmetric/TrianglesAxi.h"
 
 void Element::Enregistre_types_du_programme()
 {
@@ -22,4 +25,7 @@ void Element::Enregistre_types_du_programme()
   Enregistre_barres();
   // ---- beams
   Enregistre_poutres();
+  // ---- axisymmetric triangles and quadrangles
+  Enregistre_triangles_axi();
+  Enregistre_quadrangles_axi();
 }

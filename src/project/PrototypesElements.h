@@ -18,6 +18,9 @@
 #include "elements/bars/BielletteQ.h"
 // ---- beams
 #include "elements/beams/PoutSimple1.h"
+// ---- axisymmetric triangles and quadrangles
+#include "elements/axisymmetric/QuadranglesAxi.h"
+#include "elements/axisymmetric/TrianglesAxi.h"
 
 struct PrototypesElements
 {
@@ -58,6 +61,18 @@ struct PrototypesElements
   Biel_axiQ biel_axiQ;
   // ---- beams
   PoutSimple1 poutSimple1;
+  // ---- axisymmetric triangles and quadrangles
+  TriaAxiL1 triaAxiL1;
+  TriaAxiQ3 triaAxiQ3;
+  TriaAxiQ3_cm1pti triaAxiQ3_cm1pti;
+  TriaAxiQ3_cmpti1003 triaAxiQ3_cmpti1003;
+  QuadAxiL1 quadAxiL1;
+  QuadAxiL1_cm1pti quadAxiL1_cm1pti;
+  QuadAxiQ quadAxiQ;
+  QuadAxiQComp quadAxiQComp;
+  QuadAxiQComp_cm4pti quadAxiQComp_cm4pti;
+  QuadAxiCCom quadAxiCCom;
+  QuadAxiCCom_cm9pti quadAxiCCom_cm9pti;
 };
 
 #endif

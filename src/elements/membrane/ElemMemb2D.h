@@ -240,6 +240,60 @@ class ElemMemb2D : public ElemMeca
   UneFois* unefois = nullptr;                  // the kind's record (not owned); null in a bare prototype
   const NombresConstruire* pt_nombres = nullptr;  // the kind's counts (not owned)
   LesPtIntegMecaInterne pti_meca;              // the element's point states
+
+  // ---- loads, results and complements: the members they share (bodies in
+  // ElemMemb2D_charges.cc, ElemMemb2D_resultats.cc and ElemMemb2D_loi.cc)
+ public:
+  // Explicit loads at t (atdt false) or at t+dt (true), the forms the virtual operations
+  // at t and at t+dt call; each returns a new vector.
+  Vecteur SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                 const ParaAlgoControle& pa);
+  Vecteur SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                               const ParaAlgoControle& pa);
+  Vecteur SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                               const ParaAlgoControle& pa);
+  Vecteur SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                                    const ParaAlgoControle& pa);
+  Vecteur SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
+                                const ParaAlgoControle& pa, bool volume_finale);
+  Vecteur SM_charge_hydrostatique_E(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                    bool atdt, const ParaAlgoControle& pa, bool sans_limitation);
+  Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n, int num,
+                                     const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
+                                     const ParaAlgoControle& pa);
+
+ protected:
+  // The entity that carries a load: the element's own face (its nodes, layout and the
+  // kind's metric), face n as a frontier with its own metric (hydrodynamic load in a 3D
+  // space), edge n, or edge n standing for the surface it generates (axisymmetric surface
+  // load, through the integrator's face tables).
+  enum Entite_charge { FACE_ELEMENT, FACE_FRONTIERE, ARETE, FACE_AXI };
+  // Entity num made ready for a load of use 0 (explicit at t), 1 (explicit at t+dt) or 2
+  // (implicit): its number checked (a face or edge the element does not have stops the
+  // run), its load storage zeroed, its frontier and strain computer built when absent, the
+  // metric it integrates on told once per kind and use what to compute. Its frontier.
+  ElFrontiere* Prepare_charge(Entite_charge entite, int num, int usage);
+  // The kind's metric told once what a volume load of use 0, 1 or 2 computes.
+  void Drapeau_volume(int usage);
+  // Mean thickness at a time when the element applies its thickness, else 1.
+  double Facteur_epaisseur(Enum_dure temps) const;
+  // Unidirectional pressure on the face (plane and membrane families).
+  Vecteur SM_charge_presUniDir_E(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, bool atdt,
+                                 const ParaAlgoControle& pa);
+  ResRaid SMR_charge_presUniDir_I_2D(const Coordonnee& presUniDir, Fonction_nD* pt_fonct,
+                                     const ParaAlgoControle& pa);
+  // Output case of the kind (1, 11 after an implicit computation, 2, 12 after an explicit
+  // one at t+dt); before any, the run stops with a message naming fonction.
+  int Cas_resultats(const char* fonction);
+  // "epaisseurs": a value ("_") or a function of the initial position for every point.
+  void Complete_epaisseur(const BlocGen& bloc, LesFonctions_nD* lesFonctionsnD);
+  // The kind's storage of the transverse stabilisation, created by its first element that
+  // asks, and the element pointed at it.
+  void Stockage_stabilisation();
+  // The particular quantities of ElemMeca followed by the four thickness quantities; their
+  // values at point iteg.
+  List_io<TypeQuelconque> Types_particuliers_epaisseur(bool absolue) const;
+  void Grandeur_particuliere_epaisseur(bool absolue, List_io<TypeQuelconque>& liTQ, int iteg);
 };
 
 #endif
