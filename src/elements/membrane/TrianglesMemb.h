@@ -57,9 +57,9 @@ KV_TRIAMEMB_KIND(TriaMembL1, FrontSegLine, FrontTriaLine);
 KV_TRIAMEMB_KIND(TriaMembQ3, FrontSegQuad, FrontTriaQuad);
 KV_TRIAMEMB_KIND(TriaMembQ3_cm1pti, FrontSegQuad, FrontTriaQuad);
 KV_TRIAMEMB_KIND(TriaQ3_cmpti1003, FrontSegQuad, FrontTriaQuad);
-// the reference triangle of the cubic kinds lists three nodes per edge
-KV_TRIAMEMB_KIND(TriaCub, FrontSegQuad, FrontTriaCubSommets);
-KV_TRIAMEMB_KIND(TriaCub_cm4pti, FrontSegQuad, FrontTriaCubSommets);
+// the reference triangle of the cubic kinds lists four nodes per edge (nbne_arete)
+KV_TRIAMEMB_KIND(TriaCub, FrontSegCub, FrontTriaCubSommets);
+KV_TRIAMEMB_KIND(TriaCub_cm4pti, FrontSegCub, FrontTriaCubSommets);
 
 #undef KV_TRIAMEMB_KIND
 
