@@ -264,10 +264,9 @@ class ElemMemb2D : public ElemMeca
 
  protected:
   // The entity that carries a load: the element's own face (its nodes, layout and the
-  // kind's metric), face n as a frontier with its own metric (hydrodynamic load in a 3D
-  // space), edge n, or edge n standing for the surface it generates (axisymmetric surface
-  // load, through the integrator's face tables).
-  enum Entite_charge { FACE_ELEMENT, FACE_FRONTIERE, ARETE, FACE_AXI };
+  // kind's metric), edge n, or edge n standing for the surface it generates (axisymmetric
+  // surface load, through the integrator's face tables).
+  enum Entite_charge { FACE_ELEMENT, ARETE, FACE_AXI };
   // Entity num made ready for a load of use 0 (explicit at t), 1 (explicit at t+dt) or 2
   // (implicit): its number checked (a face or edge the element does not have stops the
   // run), its load storage zeroed, its frontier and strain computer built when absent, the
