@@ -9,7 +9,7 @@ which both kinds reproduce exactly; the calculation, geometrically nonlinear, st
 5e-6 of it with a strain of 1e-6 (its departure is about twice the strain). The inner
 nodes of the mesh are moved a little (the state stays homogeneous). The thickness enters
 through the "epaisseurs" data: the same force on twice the thickness gives half the
-displacements.
+displacements. The node numbers of one element run over two records.
 """
 import os
 
@@ -50,7 +50,10 @@ def maillage(rep, racine, triangles):
             f.write("%6d %.17g %.17g\n" % (n, x, y))
         f.write("\nelements ----------\n   %d ELEMENTS\n" % len(elements))
         for k, el in enumerate(elements, 1):
-            f.write("%6d %s %s\n" % (k, genre, " ".join(str(n) for n in el)))
+            noeuds = " ".join(str(n) for n in el)
+            if k == 2:  # the node numbers of one element run over two records
+                noeuds = " ".join(str(n) for n in el[:2]) + "\n        " + " ".join(str(n) for n in el[2:])
+            f.write("%6d %s %s\n" % (k, genre, noeuds))
     refs = {
         "N_GAUCHE": [noeud(0, j) for j in range(NY + 1)],
         "N_COIN": [noeud(0, 0)],
