@@ -13,6 +13,9 @@
 // ---- axisymmetric triangles and quadrangles
 #include "elements/axisymmetric/QuadranglesAxi.h"
 #include "elements/axisymmetric/TrianglesAxi.h"
+// ---- plane and membrane triangles and quadrangles
+#include "elements/membrane/QuadranglesMemb.h"
+#include "elements/membrane/TrianglesMemb.h"
 
 void Element::Enregistre_types_du_programme()
 {
@@ -28,4 +31,7 @@ void Element::Enregistre_types_du_programme()
   // ---- axisymmetric triangles and quadrangles
   Enregistre_triangles_axi();
   Enregistre_quadrangles_axi();
+  // ---- plane and membrane triangles and quadrangles
+  Enregistre_triangles_membrane();
+  Enregistre_quadrangles_membrane();
 }

@@ -21,6 +21,9 @@
 // ---- axisymmetric triangles and quadrangles
 #include "elements/axisymmetric/QuadranglesAxi.h"
 #include "elements/axisymmetric/TrianglesAxi.h"
+// ---- plane and membrane triangles and quadrangles
+#include "elements/membrane/QuadranglesMemb.h"
+#include "elements/membrane/TrianglesMemb.h"
 
 struct PrototypesElements
 {
@@ -73,6 +76,20 @@ struct PrototypesElements
   QuadAxiQComp_cm4pti quadAxiQComp_cm4pti;
   QuadAxiCCom quadAxiCCom;
   QuadAxiCCom_cm9pti quadAxiCCom_cm9pti;
+  // ---- plane and membrane triangles and quadrangles
+  TriaMembL1 triaMembL1;
+  TriaMembQ3 triaMembQ3;
+  TriaMembQ3_cm1pti triaMembQ3_cm1pti;
+  TriaQ3_cmpti1003 triaQ3_cmpti1003;
+  TriaCub triaCub;
+  TriaCub_cm4pti triaCub_cm4pti;
+  Quad quad;
+  Quad_cm1pti quad_cm1pti;
+  QuadQ quadQ;
+  QuadQCom quadQCom;
+  QuadQCom_cm4pti quadQCom_cm4pti;
+  QuadCCom quadCCom;
+  QuadCCom_cm9pti quadCCom_cm9pti;
 };
 
 #endif

@@ -233,7 +233,8 @@ void ElemMemb2D::ConstTabDdl()
 
 void ElemMemb2D::Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud)
 {
-  Info_com_El(pt_nombres->nbne, entreePrinc, nom, tabMaillageNoeud);
+  // (a kind's first object has no counts of its own: its constants give them)
+  Info_com_El(pt_nombres != nullptr ? pt_nombres->nbne : genre->nombres.nbne, entreePrinc, nom, tabMaillageNoeud);
 }
 
 void ElemMemb2D::Point_physique(const Coordonnee& theta, Coordonnee& M, Enum_dure temps)
