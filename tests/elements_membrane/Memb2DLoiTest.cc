@@ -145,6 +145,21 @@ TEST_F(Loi2D, HourglassIgnoreParLesGenresIntegresCompletement)
   EXPECT_EQ(e.el->Elements_hourglass().Taille(), 0);
 }
 
+TEST_F(Loi2D, HourglassDesGenresSousIntegres)
+{
+  // the reduced kind gets the fully integrated kind of its interpolation as internal element
+  Element2D q = Element2D::Nouveau<Quad_cm1pti>(Quad4, 0.1);
+  BlocGen b = Bloc("STABHOURGLASS_PAR_COMPORTEMENT", nullptr, 0.01);
+  EXPECT_EQ(q.el->Complet_Hourglass(&q.loi2, b), q.el.get());
+  EXPECT_EQ(q.el->Type_stabHourglass(), STABHOURGLASS_PAR_COMPORTEMENT);
+  ASSERT_EQ(q.el->Elements_hourglass().Taille(), 1);
+  EXPECT_NE(dynamic_cast<const Quad*>(q.el->Elements_hourglass()(1)), nullptr);
+  Element2D t = Element2D::Nouveau<TriaMembQ3_cm1pti>(Tri6, 0.1);
+  EXPECT_EQ(t.el->Complet_Hourglass(&t.loi2, b), t.el.get());
+  ASSERT_EQ(t.el->Elements_hourglass().Taille(), 1);
+  EXPECT_NE(dynamic_cast<const TriaMembQ3*>(t.el->Elements_hourglass()(1)), nullptr);
+}
+
 TEST_F(Loi2D, StabilisationPartageeParLeGenre)
 {
   Element2D a = Element2D::Nouveau<Quad_cm1pti>(Quad4, 0.1, 1);
