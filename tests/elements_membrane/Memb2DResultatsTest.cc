@@ -166,6 +166,27 @@ TEST_F(Resultats2D, DdlDeContraintesAuxNoeuds)
   EXPECT_TRUE(e.noeuds[1]->En_service(X2));
 }
 
+// The stresses in absolute axes share the first-pass flag of the residual at t: whichever
+// comes first, the residual at t finds its metric quantities.
+TEST_F(Resultats2D, ContraintesAbsoluesPuisResiduAt)
+{
+  Element2D e = Element2D::Nouveau<QuadQCom_cm4pti>(
+      {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(2., 2., 0.), Coordonnee(0., 2., 0.),
+       Coordonnee(1., 0., 0.), Coordonnee(2., 1., 0.), Coordonnee(1., 2., 0.), Coordonnee(0., 1., 0.),
+       Coordonnee(1., 1., 0.)},
+      0.1);
+  Tableau<Vecteur> sig;
+  e.el->ContraintesAbsolues(sig);
+  ASSERT_EQ(sig.Taille(), 4);
+  for (int i = 1; i <= 4; i++) {
+    ASSERT_EQ(sig(i).Taille(), 6);
+    EXPECT_EQ(sig(i).Norme(), 0.);
+  }
+  const Vecteur& r = *e.el->CalculResidu_t(e.pa);
+  ASSERT_EQ(r.Taille(), 27);
+  EXPECT_NEAR(r.Norme(), 0., 1e-14);
+}
+
 TEST_F(Resultats2D, LissageFoisLEpaisseur)
 {
   Element2D a = Element2D::Nouveau<Quad>(Quad4, 1., 1);
