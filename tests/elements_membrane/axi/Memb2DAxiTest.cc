@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -104,6 +105,8 @@ TEST_F(Axi, GenresEnregistres)
 const std::vector<Coordonnee> Quad4 = {Coordonnee(1., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(2., 0.5, 0.),
                                        Coordonnee(1., 0.5, 0.)};
 
+// No axisymmetric kind completes an eight-node quadrangle: the complete quadratic kind
+// refuses, the others give nothing.
 TEST_F(Axi, LoiEtComplements)
 {
   Element2D q = Element2D::Nouveau<QuadAxiL1>(Quad4, 0.);
@@ -118,6 +121,20 @@ TEST_F(Axi, LoiEtComplements)
   std::ostringstream sort;
   q.el->Ecriture_base_info(sort, 1);
   EXPECT_EQ(sort.str().find("epaisStockeDansElement"), std::string::npos);
+}
+
+TEST_F(Axi, PasDeCompletionDeQuadrangle)
+{
+  const std::vector<Coordonnee> X = {Coordonnee(1., 0., 0.),  Coordonnee(2., 0., 0.),  Coordonnee(2., 1., 0.),
+                                     Coordonnee(1., 1., 0.),  Coordonnee(1.5, 0., 0.), Coordonnee(2., 0.5, 0.),
+                                     Coordonnee(1.5, 1., 0.), Coordonnee(1., 0.5, 0.), Coordonnee(1.5, 0.5, 0.)};
+  Element2D q = Element2D::Nouveau<QuadAxiQ>(std::vector<Coordonnee>(X.begin(), X.begin() + 8), 0.);
+  Element2D c = Element2D::Nouveau<QuadAxiQComp>(X, 0.);
+  std::list<DeuxEntiers> bornes;
+  KV_EXPECT_STOP(c.el->Construct_from_imcomplet(*q.el, bornes, 40),
+                 "\n fonction non implante actuellement pour l'element ");
+  Element2D l = Element2D::Nouveau<QuadAxiL1>(Quad4, 0.);
+  EXPECT_TRUE(l.el->Construct_from_imcomplet(*q.el, bornes, 40).empty());
 }
 
 TEST_F(Axi, RedemarrageSansEpaisseur)
