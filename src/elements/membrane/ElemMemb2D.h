@@ -217,8 +217,10 @@ class ElemMemb2D : public ElemMeca
   // Mean thickness at a time; 0 without records; another time stops.
   double H_moy_commun(Enum_dure temps) const;
   // Update of the thickness at t+dt from the mean compressibility and the change of the
-  // stress trace; the point volumes are scaled by their own thickness. refus tells whether
-  // the update was refused (thickness at t kept). Returns the new mean thickness.
+  // stress trace; the point volumes are scaled by their own thickness estimate (or by the
+  // element's thickness where a point's modulus, Jacobian or denominator is not positive).
+  // refus tells whether the update was refused (thickness at t kept). Returns the new mean
+  // thickness. With atdt false nothing is updated: the volumes take the thickness at t.
   double CalEpaisseur_commun(bool atdt, bool& refus);
   // Node box at a time enlarged by 0.5 h x extra + added of the active pre-localisation
   // parameters, h the mean thickness at t+dt (plane and membrane families).
