@@ -10,6 +10,8 @@
 #include "elements/bars/Barres.h"
 // ---- beams
 #include "elements/beams/PoutSimple1.h"
+// ---- SFE shells
+#include "elements/sfe/TriaSfe.h"
 
 void Element::Enregistre_types_du_programme()
 {
@@ -22,4 +24,6 @@ void Element::Enregistre_types_du_programme()
   Enregistre_barres();
   // ---- beams
   Enregistre_poutres();
+  // ---- SFE shells
+  Enregistre_sfe();
 }

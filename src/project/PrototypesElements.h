@@ -18,6 +18,8 @@
 #include "elements/bars/BielletteQ.h"
 // ---- beams
 #include "elements/beams/PoutSimple1.h"
+// ---- SFE shells
+#include "elements/sfe/TriaSfe.h"
 
 struct PrototypesElements
 {
@@ -58,6 +60,22 @@ struct PrototypesElements
   Biel_axiQ biel_axiQ;
   // ---- beams
   PoutSimple1 poutSimple1;
+  // ---- SFE shells
+  TriaSfe1 triaSfe1;
+  TriaSfe1_cm5pti triaSfe1_cm5pti;
+  TriaSfe2 triaSfe2;
+  TriaSfe3 triaSfe3;
+  TriaSfe3_3D triaSfe3_3D;
+  TriaSfe3C triaSfe3C;
+  TriaSfe3_cm3pti triaSfe3_cm3pti;
+  TriaSfe3_cm4pti triaSfe3_cm4pti;
+  TriaSfe3_cm5pti triaSfe3_cm5pti;
+  TriaSfe3_cm6pti triaSfe3_cm6pti;
+  TriaSfe3_cm7pti triaSfe3_cm7pti;
+  TriaSfe3_cm12pti triaSfe3_cm12pti;
+  TriaSfe3_cm13pti triaSfe3_cm13pti;
+  TriaQSfe1 triaQSfe1;
+  TriaQSfe3 triaQSfe3;
 };
 
 #endif
