@@ -438,6 +438,23 @@ class SfeMembT : public ElemMeca
   Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                      int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
                                      const ParaAlgoControle& pa);
+
+  // ---- data, query and restart helpers (SfeMembT_lecture.cc, SfeMembT_resultats.cc,
+  // SfeMembT_base_info.cc)
+  // tab_noeud_facette := the first nbne entries of the node table.
+  void Remplit_noeuds_facette();
+  // The kind's transverse-stabilisation storage (made by the first element that asks) and
+  // the element's stabilisation pointers at it.
+  void Stockage_stabilisation();
+  // Own edge-condition tables (no condition, zero vectors) when the element still uses the
+  // kind's; back to the kind's tables (own ones deleted). The strain computer is not told.
+  void Tables_CL_propres();
+  void Tables_CL_partagees();
+  // Position at temps of surface point s, thickness point e of the point set of enu; false
+  // (M unchanged) for a time other than TEMPS_0, TEMPS_t, TEMPS_tdt.
+  bool Position_pti(Enum_dure temps, Enum_ddl enu, int s, int e, Coordonnee& M);
+  // A restart record that does not read as written: stops.
+  [[noreturn]] void Erreur_lecture(const std::string& attendu, const std::string& lu) const;
 };
 
 #endif
