@@ -172,6 +172,10 @@ class SfeMembT : public ElemMeca
     // True once one implicit computation of the kind ran through every point with the
     // second strain variations computed (they are then reused).
     bool d2_epsBB_rempli = false;
+    // Shape values and weights of the stiffness set per integration point (surface point
+    // (i - 1) / nbie + 1, weight ws we / 2): the tables of the point loops of ElemMeca.
+    Tableau<Vecteur> phi_pti;
+    Vecteur poids_pti;
   };
 
   // ---------------------------------------------------------------------------------
@@ -444,6 +448,23 @@ class SfeMembT : public ElemMeca
   int Position_ddl_noeud(int j) const;
   // Thickness at the current point of D at t or t+dt: the record's, else the nodal EPAIS.
   double Epaisseur_point_charge(Deformation& D, Enum_dure temps) const;
+
+  // ---- data, query and restart helpers (SfeMembT_lecture.cc, SfeMembT_resultats.cc,
+  // SfeMembT_base_info.cc)
+  // tab_noeud_facette := the first nbne entries of the node table.
+  void Remplit_noeuds_facette();
+  // The kind's transverse-stabilisation storage (made by the first element that asks) and
+  // the element's stabilisation pointers at it.
+  void Stockage_stabilisation();
+  // Own edge-condition tables (no condition, zero vectors) when the element still uses the
+  // kind's; back to the kind's tables (own ones deleted). The strain computer is not told.
+  void Tables_CL_propres();
+  void Tables_CL_partagees();
+  // Position at temps of surface point s, thickness point e of the point set of enu; false
+  // (M unchanged) for a time other than TEMPS_0, TEMPS_t, TEMPS_tdt.
+  bool Position_pti(Enum_dure temps, Enum_ddl enu, int s, int e, Coordonnee& M);
+  // A restart record that does not read as written: stops.
+  [[noreturn]] void Erreur_lecture(const std::string& attendu, const std::string& lu) const;
 };
 
 #endif
