@@ -77,8 +77,8 @@ ElFrontiere* SfeMembT::Prepare_charge_sfe(bool face, int num, int usage)
 {
   if (face ? num != 1 : !AreteExiste(num))
   {
-    std::cout << "\n erreur, l'element SFE " << num_elt << " du maillage " << num_maillage << " n'a pas de "
-              << (face ? "face " : "arete ") << num << " (" << (face ? "une seule face: 1" : "aretes 1 a 3")
+    std::cout << "\n erreur, l'element SFE " << num_elt << " du maillage " << num_maillage << " n'a pas "
+              << (face ? "de face " : "d'arete ") << num << " (" << (face ? "une seule face: 1" : "aretes 1 a 3")
               << ") \n SfeMembT::Prepare_charge_sfe(..." << std::endl;
     Sortie(1);
   }
