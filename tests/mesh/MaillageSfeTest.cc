@@ -14,8 +14,12 @@
 
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
+#include "conditions/Bloc.h"
+#include "elements/membrane/TrianglesMemb.h"
+#include "elements/sfe/TriaSfe.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
+#include "mesh/Ddl.h"
 #include "mesh/Maillage.h"
 #include "mesh/Noeud.h"
 
@@ -231,11 +235,6 @@ TEST(MaillageSfeConsole, FinDEntreeAbandonne)
 }  // namespace
 
 // ---------------------------------------------------------------- whole conversion
-
-#include "conditions/Bloc.h"
-#include "elements/membrane/TrianglesMemb.h"
-#include "elements/sfe/TriaSfe.h"
-#include "mesh/Ddl.h"
 
 namespace {
 
