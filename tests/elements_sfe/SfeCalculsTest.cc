@@ -395,3 +395,38 @@ TEST(SfeEpaisseur, MeanThicknessNeedsARecord)
   Patch<TriaSfe3_3D> q(Positions(3), 0.07);
   KV_EXPECT_STOP(q.el->CalEpaisseurMoyenne_et_vol_pti(true), "\n *** erreur dans SfeMembT::CalEpaisseurMoyenne_et_vol_pti( ");
 }
+
+// ---------------------------------------------------------------------------------------
+// Pure bending
+// ---------------------------------------------------------------------------------------
+
+template <class C>
+void Verifie_flexion(const char* nom, double tolerance)
+{
+  SCOPED_TRACE(nom);
+  // a flat patch rolled onto a cylinder of radius R (axis along y): the bending energy is
+  // that of a plate, D kappa^2 / 2 per unit area; the chords of the facet shorten (the
+  // facet's edge along x becomes c = 2 R sin(1 / 2R)), whose membrane energy is added
+  const double h = 0.1, R = 10., A = 0.5;
+  Patch<C> p(Positions(3), h);
+  p.Deforme([&](const Coordonnee& X) {
+    return Coordonnee(R * std::sin(X(1) / R), X(2), X(3) + R * (1. - std::cos(X(1) / R)));
+  });
+  p.el->Calcul_implicit(p.pa);
+  const double c = 2. * R * std::sin(0.5 / R);
+  const double e = 0.5 * (1. - 1. / (c * c));
+  const double U_membrane = 0.5 * E / (1. - nu * nu) * e * e * h * A * c;
+  const double D = E * h * h * h / (12. * (1. - nu * nu));
+  const double U_flexion = 0.5 * D / (R * R) * A;
+  EXPECT_LT(U_membrane, 0.05 * U_flexion);
+  EXPECT_NEAR(p.el->EnergieTotaleElement().EnergieElastique() - U_membrane, U_flexion, tolerance * U_flexion);
+}
+
+TEST(SfeCalculs, PureBendingOfACylindricalPatchGivesThePlateEnergy)
+{
+  // on this patch the quadratic fit of SFE3 gives the plate energy within 2 %, the scheme
+  // of SFE1 (heights of the three outer vertices) within 6 %
+  Verifie_flexion<TriaSfe1>("TriaSfe1", 0.08);
+  Verifie_flexion<TriaSfe3>("TriaSfe3", 0.03);
+  Verifie_flexion<TriaSfe3_cm5pti>("TriaSfe3_cm5pti", 0.03);
+}
