@@ -84,6 +84,14 @@ SfeMembT::DonnComSfe::DonnComSfe(
     d_sigHH(i) = NevezTenseurHH(dimt);
   }
   const int nbpti = nbis * nbie;
+  phi_pti.Change_taille(nbpti);
+  poids_pti.Change_taille(nbpti);
+  for (int l = 1; l <= nbis; l++)
+    for (int m = 1; m <= nbie; m++) {
+      const int i = (l - 1) * nbie + m;
+      phi_pti(i) = facette->TaPhi()(l);
+      poids_pti(i) = facette->TaWi()(l) * segEpais.TaWi()(m) * 0.5;
+    }
   d2_epsBB.Change_taille(nbpti);
   for (int ni = 1; ni <= nbpti; ni++) {
     Tableau2<TenseurBB*>& t = d2_epsBB(ni);

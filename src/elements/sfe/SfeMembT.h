@@ -172,6 +172,10 @@ class SfeMembT : public ElemMeca
     // True once one implicit computation of the kind ran through every point with the
     // second strain variations computed (they are then reused).
     bool d2_epsBB_rempli = false;
+    // Shape values and weights of the stiffness set per integration point (surface point
+    // (i - 1) / nbie + 1, weight ws we / 2): the tables of the point loops of ElemMeca.
+    Tableau<Vecteur> phi_pti;
+    Vecteur poids_pti;
   };
 
   // ---------------------------------------------------------------------------------
