@@ -2,11 +2,10 @@
 #define SFEPATCHESSAI_H
 
 // SFE shells under test: one element of a kind on a patch of six nodes of its own (the own
-// triangle (0,0), (1,0), (0,1), then the outer vertex of the neighbour across each edge,
-// vertex a facing edge a), on the surface z = c1 x^2 / 2 + c2 y^2 / 2 + c3 x y (flat when
-// all are 0), positions at 0 = at t = at t+dt; with a Hooke law (plane stress for the kinds
-// with an element thickness, 3D for the nodal thickness) and, for the kinds with a nodal
-// thickness, EPAIS at every own node.
+// triangle, then in slot 3 + a the outer vertex of the neighbour across the edge facing own
+// vertex a; see Positions), positions at 0 = at t = at t+dt, density 2, with a Hooke law
+// (plane stress for the kinds with an element thickness, 3D for the nodal thickness) and,
+// for the kinds with a nodal thickness, EPAIS at every own node.
 
 #include <memory>
 #include <type_traits>
@@ -48,14 +47,17 @@ inline void Prototypes()
   protos.emplace_back(new TriaSfe3_cm12pti);
 }
 
-// Positions of the patch on the surface of curvature coefficients c.
-inline std::vector<Coordonnee> Positions(double c1 = 0., double c2 = 0., double c3 = 0.)
+// Positions of the patch: natural coordinates (t1, t2) of the own triangle (0,0), (1,0),
+// (0,1) and of the outer vertices (1,1), (-1,0.5), (0.5,-1), at x = t1 + s t2, y = (1 + s) t2
+// (s: shear of the facet base), z = c1 t1 (t1 - 1) + c2 t2 (t2 - 1) + c3 t1 t2 (flat when
+// all are 0; the own triangle stays in the plane z = 0).
+inline std::vector<Coordonnee> Positions(double c1 = 0., double c2 = 0., double c3 = 0., double s = 0.)
 {
-  const double xy[6][2] = {{0., 0.}, {1., 0.}, {0., 1.}, {1., 1.}, {-1., 0.5}, {0.5, -1.}};
+  const double tt[6][2] = {{0., 0.}, {1., 0.}, {0., 1.}, {1., 1.}, {-1., 0.5}, {0.5, -1.}};
   std::vector<Coordonnee> p;
-  for (const auto& q : xy) {
-    const double x = q[0], y = q[1];
-    p.emplace_back(x, y, 0.5 * c1 * x * x + 0.5 * c2 * y * y + c3 * x * y);
+  for (const auto& q : tt) {
+    const double t1 = q[0], t2 = q[1];
+    p.emplace_back(t1 + s * t2, (1. + s) * t2, c1 * t1 * (t1 - 1.) + c2 * t2 * (t2 - 1.) + c3 * t1 * t2);
   }
   return p;
 }
