@@ -293,3 +293,33 @@ TEST(SfeResultats, PointPhysiqueIndisponible)
   KV_EXPECT_STOP(p.el->Point_physique(theta, M, TEMPS_0), "\n Coordonnee & SfeMembT::Point_physique(...");
   KV_EXPECT_STOP(p.el->Point_physique(theta, tab), "\n void SfeMembT::Point_physique(...");
 }
+
+// A free edge (its outer slot repeats the facing vertex) under a tangent condition: the
+// curvature computed for the element reads the element's own condition, and lifting the
+// condition gives back the curvature of the free edge.
+TEST(SfeResultats, ConditionDeTangenteLueParLaCourbure)
+{
+  std::vector<Coordonnee> X = Positions(0.3, -0.2, 0.25);
+  Patch<TriaSfe3> p(X, 0.1);
+  // edge 2 (vertices 2 and 3) has no neighbour: slot 4 holds vertex 1
+  p.el->Tab_noeud()(4) = p.tab(1);
+  p.el->Calcul_implicit(p.pa);
+  const Courbures libre = Demande(*p.el, 1);
+  p.el->DefCondLim(TANGENTE_CL, Coordonnee3(0.3, 0.3, 1.), 2);
+  const Courbures tangente = Demande(*p.el, 1);
+  double ecart = 0.;
+  for (int i = 1; i <= 2; i++)
+    for (int j = 1; j <= 2; j++) ecart += std::fabs(tangente.B[i][j] - libre.B[i][j]);
+  EXPECT_GT(ecart, 1e-3);
+  // another element of the kind on the same patch is not under the condition
+  Patch<TriaSfe3> q(X, 0.1, 2);
+  q.el->Tab_noeud()(4) = q.tab(1);
+  const Courbures autre = Demande(*q.el, 1);
+  p.el->DefCondLim(RIEN_TYPE_CL, Coordonnee3(), 2);
+  const Courbures levee = Demande(*p.el, 1);
+  for (int i = 1; i <= 2; i++)
+    for (int j = 1; j <= 2; j++) {
+      EXPECT_NEAR(levee.B[i][j], libre.B[i][j], 1e-12);
+      EXPECT_NEAR(autre.B[i][j], libre.B[i][j], 1e-12);
+    }
+}
