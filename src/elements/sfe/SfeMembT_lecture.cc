@@ -203,7 +203,8 @@ int SfeMembT::TestComplet()
     return 0;
   }
   // every node of the patch, the outer ones included, carries the positions; with a nodal
-  // thickness each also carries EPAIS
+  // thickness the own nodes also carry EPAIS (the element's layout holds it there only,
+  // and ConstTabDdl gives it there only)
   const int dim = ParaGlob::Dimension();
   bool complet = true;
   for (int j = 1; j <= tab_noeud.Taille() && complet; j++) {
@@ -214,7 +215,7 @@ int SfeMembT::TestComplet()
     }
     for (int i = 1; i <= dim; i++)
       if (!noe->Existe_ici(Enum_ddl(X1 + i - 1))) complet = false;
-    if (e == nullptr && !noe->Existe_ici(EPAIS)) complet = false;
+    if (e == nullptr && j <= nombre->nbne && !noe->Existe_ici(EPAIS)) complet = false;
   }
   if (!complet) {
     std::cout << "\n les ddls Xi  des noeuds de la facette ne sont pas defini  \n"
