@@ -293,6 +293,14 @@ bool Maillage::CreationMaillageSFE()
         el = CreationSfe::Nouvel_element(genre, choix, h, idmail, num, tab(i));
         break;
     }
+    if (el == nullptr)
+    {
+      std::cout << "\n erreur, l'element SFE " << nom_genre << " avec " << choix << " pti "
+                << " n'a pas pu etre construit, le maillage " << nomDuMaillage << " reste inchange " << std::endl;
+      for (Element* e : nouveaux)
+        delete e;
+      return false;
+    }
     // a nodal-thickness element takes the triangle's thickness at its own vertices (a
     // vertex shared by several triangles keeps the first one)
     if (genre == SFE3_3D)

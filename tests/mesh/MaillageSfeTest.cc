@@ -264,10 +264,13 @@ struct MaillageMembranes
       ++num;
       // the first object of a kind is only its prototype, kept for the test program
       static TriaMembL1 prototype;
-      Tableau<Noeud*> t(3);
-      for (int j = 1; j <= 3; ++j)
+      static TriaMembQ3 prototype_q;
+      const int nb = static_cast<int>(c.size());
+      Tableau<Noeud*> t(nb);
+      for (int j = 1; j <= nb; ++j)
         t(j) = tab[c[j - 1] - 1];
-      Element* el = new TriaMembL1(h, 1, num, t);
+      Element* el = nb == 3 ? static_cast<Element*>(new TriaMembL1(h, 1, num, t))
+                            : static_cast<Element*>(new TriaMembQ3(h, 1, num, t));
       elements.push_back(el);
     }
     m.reset(new Maillage(noms, 3, noeuds, elements, 1, "plaque"));
@@ -374,6 +377,40 @@ TEST(MaillageSfeConversion, EpaisseurNodaleEtGenres3DRefuses)
   for (const char* k : {"SFE1_3D", "SFE2_3D", "SFE3C_3D"})
     EXPECT_NE(s.find(std::string("*** pb, le cas ") + k + " n'est pas possible pour l'instant"), std::string::npos)
         << s;
+}
+
+// Quadratic triangles: QSFE1, and QSFE3 which falls back to QSFE1 across a fold.
+TEST(MaillageSfeConversion, TrianglesQuadratiques)
+{
+  const double a = 45. * kPi / 180.;
+  for (double pli : {0., 1.})
+  {
+    // node 4 lifted by the fold about the edge 2-3
+    const Coordonnee x4 = pli == 0. ? Coordonnee(1, 1, 0) : Coordonnee(0.5 + std::cos(a) * 0.5, 0.5 + std::cos(a) * 0.5,
+                                                                           std::sin(a) * std::sqrt(0.5));
+    const Coordonnee x8 = 0.5 * (Coordonnee(1, 0, 0) + x4), x9 = 0.5 * (Coordonnee(0, 1, 0) + x4);
+    const std::vector<Coordonnee> x = {Coordonnee(0, 0, 0),   Coordonnee(1, 0, 0),   Coordonnee(0, 1, 0),
+                                       x4,                    Coordonnee(0.5, 0, 0), Coordonnee(0.5, 0.5, 0),
+                                       Coordonnee(0, 0.5, 0), x8,                    x9};
+    const std::vector<std::vector<int> > c = {{1, 2, 3, 5, 6, 7}, {2, 4, 3, 8, 9, 6}};
+    {
+      MaillageMembranes mm(x, c, 0.2);
+      mm.Convertit("5\n");
+      EXPECT_EQ(mm.Genre(1), "QSFE1");
+      EXPECT_EQ(mm.Genre(2), "QSFE1");
+    }
+    MaillageMembranes mm(x, c, 0.2);
+    const std::string s = mm.Convertit("6\n\n");
+    for (int i = 1; i <= 2; ++i)
+    {
+      EXPECT_EQ(mm.Genre(i), pli == 0. ? "QSFE3" : "QSFE1") << "fold " << pli << s;
+      std::vector<int> t;
+      const Element& e = mm.m->Element_mail(i);
+      for (int j = 1; j <= e.Nombre_noeud(); ++j)
+        t.push_back(e.Tab_noeud_const()(j)->Num_noeud());
+      EXPECT_EQ(t, i == 1 ? (std::vector<int>{1, 2, 3, 5, 6, 7, 4, 2, 3}) : (std::vector<int>{2, 4, 3, 8, 9, 6, 2, 1, 3}));
+    }
+  }
 }
 
 }  // namespace
