@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "SfeElemEssai.h"
@@ -242,4 +243,22 @@ TEST(SfeConstruction, DonneeSpecifAssignment)
   sans = avec;
   ASSERT_NE(sans.epais, nullptr);
   EXPECT_EQ(sans.epais->epaisseur_t, 0.3);
+}
+
+TEST(SfeConstruction, ResultBannerBeforeAnyComputation)
+{
+  Prototypes();
+  Noeuds nd(3);
+  TriaSfe1 a(0.1, 1, 1, nd.tab);
+  Tableau<std::string> tab;
+  std::ostringstream sort;
+  a.AfficheVarDual(sort, tab);
+  const std::string regle = "\n" + std::string(86, '*');
+  EXPECT_EQ(sort.str(), regle + "\n Element TriaSfe1 (triangle SFE1 2 pt d'integration dans l'epaisseur et 1 de surface) " +
+                            regle);
+  Noeuds nd3(3);
+  TriaSfe3_cm3pti b(0.1, 1, 2, nd3.tab);
+  std::ostringstream sort3;
+  b.AfficheVarDual(sort3, tab);
+  EXPECT_EQ(sort3.str().substr(0, 94), "\n" + std::string(93, '*'));
 }
