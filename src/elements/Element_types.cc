@@ -16,6 +16,8 @@
 // ---- plane and membrane triangles and quadrangles
 #include "elements/membrane/QuadranglesMemb.h"
 #include "elements/membrane/TrianglesMemb.h"
+// ---- SFE shells
+#include "elements/sfe/TriaSfe.h"
 
 void Element::Enregistre_types_du_programme()
 {
@@ -34,4 +36,6 @@ void Element::Enregistre_types_du_programme()
   // ---- plane and membrane triangles and quadrangles
   Enregistre_triangles_membrane();
   Enregistre_quadrangles_membrane();
+  // ---- SFE shells
+  Enregistre_sfe();
 }

@@ -24,6 +24,8 @@
 // ---- plane and membrane triangles and quadrangles
 #include "elements/membrane/QuadranglesMemb.h"
 #include "elements/membrane/TrianglesMemb.h"
+// ---- SFE shells
+#include "elements/sfe/TriaSfe.h"
 
 struct PrototypesElements
 {
@@ -90,6 +92,22 @@ struct PrototypesElements
   QuadQCom_cm4pti quadQCom_cm4pti;
   QuadCCom quadCCom;
   QuadCCom_cm9pti quadCCom_cm9pti;
+  // ---- SFE shells
+  TriaSfe1 triaSfe1;
+  TriaSfe1_cm5pti triaSfe1_cm5pti;
+  TriaSfe2 triaSfe2;
+  TriaSfe3 triaSfe3;
+  TriaSfe3_3D triaSfe3_3D;
+  TriaSfe3C triaSfe3C;
+  TriaSfe3_cm3pti triaSfe3_cm3pti;
+  TriaSfe3_cm4pti triaSfe3_cm4pti;
+  TriaSfe3_cm5pti triaSfe3_cm5pti;
+  TriaSfe3_cm6pti triaSfe3_cm6pti;
+  TriaSfe3_cm7pti triaSfe3_cm7pti;
+  TriaSfe3_cm12pti triaSfe3_cm12pti;
+  TriaSfe3_cm13pti triaSfe3_cm13pti;
+  TriaQSfe1 triaQSfe1;
+  TriaQSfe3 triaQSfe3;
 };
 
 #endif
