@@ -238,17 +238,24 @@ def main():
         ech.verifie(ecart <= 1e-12, "deplacements differents du fichier ecrit a la main: ecart %g" % ecart)
 
     # the same problem with its contact zone, asking for contact: a clear stop, exit code 1
-    kv.ecrit(os.path.join(rep, "main_contact.info"),
-             kv.commande("< barre.kor\n< barre.lis\n", materiau,
-                         "  E_tout 7.8e-9\nzone_contact\n  nom_mail= barre N_BOUT nom_mail= barre F_BOUT\n",
-                         "  N_BOUT PONCTUELLE 0 0 1.5\n", blocages, "",
-                         apres_controle="para_contact\n  CONTACT_TYPE 2\n"))
-    code, sortie = kv.lance(exe, rep, "main_contact")
-    ech.verifie(code == 1, "contact demande: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
-    ech.verifie("fin de la lecture, Projet::Lecture" in sortie, "contact demande: la lecture n'est pas allee au bout")
-    ech.verifie("le contact n'est pas disponible dans cette version" in sortie and "INCREMENT DE CHARGE" not in sortie,
-                "contact demande: pas d'arret clair\n%s" % kv.fin_de_sortie(sortie))
-    ech.verifie(not kv.rapport_sanitizer(sortie), "contact demande: rapport du sanitizer")
+    # (also when only the second sub-algorithm of a combined calculation asks for it)
+    combine = ("TYPE_DE_CALCUL\ncombiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  non_dynamique\n"
+               "  fin_liste_algorithmes_a_combiner_\n")
+    for racine, tete, para in (
+            ("main_contact", "TYPE_DE_CALCUL\nnon_dynamique\n", "para_contact\n  CONTACT_TYPE 2\n"),
+            ("main_contact_combine", combine,
+             "==PARA_SPECIFIQUE_SOUS_ALGO== 2\npara_contact\n  CONTACT_TYPE 1\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n")):
+        kv.ecrit(os.path.join(rep, racine + ".info"),
+                 kv.commande("< barre.kor\n< barre.lis\n", materiau,
+                             "  E_tout 7.8e-9\nzone_contact\n  nom_mail= barre N_BOUT nom_mail= barre F_BOUT\n",
+                             "  N_BOUT PONCTUELLE 0 0 1.5\n", blocages, "", apres_controle=para, tete=tete))
+        code, sortie = kv.lance(exe, rep, racine)
+        ech.verifie(code == 1, "%s: code %d\n%s" % (racine, code, kv.fin_de_sortie(sortie)))
+        ech.verifie("fin de la lecture, Projet::Lecture" in sortie, "%s: la lecture n'est pas allee au bout" % racine)
+        ech.verifie("le contact n'est pas disponible dans cette version" in sortie
+                    and "INCREMENT DE CHARGE" not in sortie,
+                    "%s: pas d'arret clair\n%s" % (racine, kv.fin_de_sortie(sortie)))
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % racine)
 
     # the Newmark build: the additional masses slow the end down
     secs = sections_dyna(int(m.group(1)))
