@@ -14,6 +14,7 @@
 #include "RepertoireTemporaire.h"
 #include "contact/LesContacts.h"
 #include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesReferences.h"
 #include "mesh/ReferenceAF.h"
@@ -49,6 +50,10 @@ class ZonesContact : public ::testing::Test
         c.Lecture_zone_contact(*f.lecteur, refs);
       }
       catch (UtilLecture::ErrNouvelleDonnee&)
+      {
+        ok = false;
+      }
+      catch (ErrSortie&)  // an unknown mesh name stops the run
       {
         ok = false;
       }
@@ -187,6 +192,8 @@ TEST_F(ZonesContact, ErreursDeLecture)
       {"nom de maillage sans reference", "zone_contact\n N_bas nom_mail= M2\n", illisible, ""},
       {"zone sans reference maitre", "zone_contact\n N_bas F_haut\n N_haut\nresultats_bis\n", illisible,
        "|N_bas||F_haut|0|0\n"},
+      {"maillage inconnu", "zone_contact\n nom_mail= M9 N_bas F_haut\n", "\n erreur : le maillage de nom M9 n'existe pas ",
+       ""},
       {"couple illisible", "contact_solide_deformable\n solide= M2 M1\n fin_liste_des_couples_de_noms_solide_deformable\n",
        "\n erreur de lecture d'un couple de contact solide-deformable", ""},
       {"liste de couples non fermee", "contact_solide_deformable\n solide= M2 deformable= M1\n",
@@ -198,7 +205,11 @@ TEST_F(ZonesContact, ErreursDeLecture)
     LesContacts contacts;
     EXPECT_FALSE(Lire(c.texte, contacts));
     EXPECT_NE(console.find(c.message), std::string::npos) << console;
-    EXPECT_NE(console.find("LesContacts::Lecture_zone_contact(.."), std::string::npos) << console;
+    // the reader's own errors name it (an unknown mesh is refused by the references)
+    if (c.message.find("maillage de nom") == std::string::npos)
+    {
+      EXPECT_NE(console.find("LesContacts::Lecture_zone_contact(.."), std::string::npos) << console;
+    }
     EXPECT_EQ(Zones(contacts), c.zones);
   }
 }
@@ -218,6 +229,9 @@ TEST_F(ZonesContact, GabaritRelu)
 {
   const std::vector<CasGabarit> cas = {
       {"zone", "2\nM1\nN_haut\nM2\nF_bas\nf\n", "M1|N_haut|M2|F_bas|0|0\n", 0, {}},
+      // no mesh named: the template holds no nom_mail=
+      {"zone sans nom de maillage", "2\n\nN_bas\n\nF_haut\n2\nM1\nN_haut\n\nF_haut\nf\n",
+       "|N_bas||F_haut|0|0\nM1|N_haut||F_haut|0|0\n", 0, {}},
       {"collages", "4\nM2\nN_bas\nM1\nF_haut\n5\nM1\nN_bas\nM2\nF_haut\nf\n",
        "M2|N_bas|M1|F_haut|1|0\nM1|N_bas|M2|F_haut|2|0\n", 0, {}},
       {"auto-contact et zone", "1\n2\n2\nM1\nN_bas\nM2\nF_haut\n0\n", "M1|N_bas|M2|F_haut|0|0\n", 2, {}},
