@@ -183,7 +183,8 @@ TEST_F(ZonesContact, ErreursDeLecture)
   const std::string inexistante = "\n erreur le nom de reference de zone de contact : ";
   const std::string illisible = "\n erreur de lecture inconnue  au niveau des references de zone de contact";
   const std::vector<CasErreur> cas = {
-      {"reference inconnue", "zone_contact\n N_bas F_haut\n N_autre F_haut\n", inexistante + "N_autre , n'existe pas !!",
+      {"reference inconnue", "zone_contact\n N_bas F_haut\n N_autre F_haut\n",
+       inexistante + "N_autre , n'existe pas !!",
        "|N_bas||F_haut|0|0\n"},
       {"face inconnue", "zone_contact\n N_bas F_rien\n", inexistante + "F_rien , n'existe pas !!", ""},
       // F_bas exists in mesh 2 only
@@ -192,9 +193,10 @@ TEST_F(ZonesContact, ErreursDeLecture)
       {"nom de maillage sans reference", "zone_contact\n N_bas nom_mail= M2\n", illisible, ""},
       {"zone sans reference maitre", "zone_contact\n N_bas F_haut\n N_haut\nresultats_bis\n", illisible,
        "|N_bas||F_haut|0|0\n"},
-      {"maillage inconnu", "zone_contact\n nom_mail= M9 N_bas F_haut\n", "\n erreur : le maillage de nom M9 n'existe pas ",
-       ""},
-      {"couple illisible", "contact_solide_deformable\n solide= M2 M1\n fin_liste_des_couples_de_noms_solide_deformable\n",
+      {"maillage inconnu", "zone_contact\n nom_mail= M9 N_bas F_haut\n",
+       "\n erreur : le maillage de nom M9 n'existe pas ", ""},
+      {"couple illisible",
+       "contact_solide_deformable\n solide= M2 M1\n fin_liste_des_couples_de_noms_solide_deformable\n",
        "\n erreur de lecture d'un couple de contact solide-deformable", ""},
       {"liste de couples non fermee", "contact_solide_deformable\n solide= M2 deformable= M1\n",
        "\n erreur de lecture d'un couple de contact solide-deformable", ""},
@@ -249,7 +251,8 @@ TEST_F(ZonesContact, GabaritRelu)
   {
     SCOPED_TRACE(c.nom);
     LesContacts builder;
-    const GabaritConsole g = Execute_gabarit(c.reponses, [&](UtilLecture& lec) { builder.Info_commande_LesContacts(lec); });
+    const GabaritConsole g =
+        Execute_gabarit(c.reponses, [&](UtilLecture& lec) { builder.Info_commande_LesContacts(lec); });
     EXPECT_EQ(g.sorties, 0);
     // the template begins at the manager's heading; the reader starts on its first record
     const std::size_t debut = g.fichier.find("#    --- les contact -------");
