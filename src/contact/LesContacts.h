@@ -7,9 +7,12 @@
 #include <list>
 
 #include "conditions/Condilineaire.h"
+#include "containers/Basiques.h"
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "frame/Temps_CPU_KVpp.h"
+
+class MotCle;
 
 class ElContact;
 class Element;
@@ -32,7 +35,8 @@ class LesContacts
   };
 
   LesContacts() = default;
-  LesContacts(const LesContacts&) = delete;
+  // Copies the zones and the state as they are (no part of the program copies a manager).
+  LesContacts(const LesContacts&) = default;
   LesContacts& operator=(const LesContacts&) = delete;
   virtual ~LesContacts() = default;
 
@@ -88,6 +92,24 @@ class LesContacts
   // Linear conditions of the active elements in case cas (valid until the next call).
   virtual std::list<Condilineaire>& ConditionLin(const Nb_assemb& cas);
 
+  // ---- contact zones of the command file
+  // Reads the contact blocks standing at the current record (auto_contact, zone_contact,
+  // glue_contact, glue_contact_init_gap_zero, contact_solide_deformable), if any; the
+  // references named must exist. Throws UtilLecture::ErrNouvelleDonnee on an error.
+  void Lecture_zone_contact(UtilLecture& entreePrinc, const LesReferences& lesRef);
+  // Zones in reading order: slave mesh name (empty: none), slave node reference, master
+  // mesh name (empty: none), master boundary reference, glue code (0, 1 or 2).
+  const std::list<Quatre_string_un_entier>& Zones_lues() const { return zones_lues; }
+  // Per zone, 1 when the normal is smoothed; one entry 0 when no zone was read.
+  const Tableau<int>& Lissage_zone() const { return lissage_zone; }
+  // Pairs (solid mesh name, deformable mesh name).
+  const std::list<Deux_String>& Couples_solide_deformable() const { return couples_solide_deformable; }
+  // Number of slave meshes also in auto-contact.
+  int Nb_maillages_auto_contact() const { return nb_maillages_auto_contact; }
+  // The manager's comment level: NIVEAU_COMMENTAIRE_LESCONTACTS of the active control
+  // parameters when not 0, else the global print level.
+  int Permet_affichage() const;
+
   // ---- command-file builder
   // Console dialogue writing a commented template of the contact blocks into the command
   // file being built.
@@ -98,6 +120,17 @@ class LesContacts
   bool init_contact_fait = false;                 // Init_contact has run
   std::list<Condilineaire> conditions_lineaires;  // returned by ConditionLin
   List_io<ElContact*> listContact;  // filled by the contact search
+
+  // ---- zones read from the command file
+  std::list<Quatre_string_un_entier> zones_lues;       // in reading order
+  Tableau<int> lissage_zone;                           // per zone: normal smoothing
+  int nb_maillages_auto_contact = 0;                   // slave meshes also masters
+  std::list<Deux_String> couples_solide_deformable;    // (solid, deformable) mesh names
+  static MotCle motCle;                                // ends a list of zones
+
+ private:
+  // Reads a pass of contact blocks; smoothing values of the zones read appended to lissage.
+  void Lecture_passe(UtilLecture& entreePrinc, const LesReferences& lesRef, int niveau, std::list<int>& lissage);
 };
 
 #endif

@@ -26,6 +26,10 @@ std::string Nom(const char* question)
 // First letter of a reference for the messages (none for an empty name).
 std::string Lettre(const std::string& ref) { return ref.substr(0, 1); }
 
+// " nom_mail= <mesh> " before a reference; nothing when no mesh was named (the reader would
+// otherwise take the reference for the mesh name).
+std::string Maillage(const std::string& nom) { return nom.empty() ? std::string() : " nom_mail= " + nom + " "; }
+
 // A zone (slave nodes, master faces) under the given block header; nothing is written when
 // a reference has not the letter of its kind.
 void Zone(std::ofstream& sort, const char* entete)
@@ -51,8 +55,8 @@ void Zone(std::ofstream& sort, const char* entete)
   sort << entete << "\n#----------------------------------------------------"
        << "\n# ref noeuds            |      ref face             |"
        << "\n#----------------------------------------------------"
-       << "\n  nom_mail= " << mail_esclave << "  " << ref_noeud << " " << " nom_mail= " << mail_maitre << "  "
-       << ref_face << std::endl;
+       << "\n " << Maillage(mail_esclave) << " " << ref_noeud << " " << Maillage(mail_maitre) << " " << ref_face
+       << std::endl;
 }
 }  // namespace
 

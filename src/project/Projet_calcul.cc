@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "algorithms/Algori.h"
+#include "algorithms/combined/AlgoriCombine.h"
 #include "conditions/Charge.h"
 #include "conditions/DiversStockage.h"
 #include "conditions/LesCondLim.h"
@@ -26,6 +27,22 @@
 #include "output/Resultats.h"
 #include "project/Projet.h"
 #include "user_variables/VariablesExporter.h"
+
+namespace
+{
+// The contact type asked by the algorithm or, in a combined calculation, by the first of its
+// sub-algorithms that asks for one (0: no contact).
+int Type_contact_demande(Algori& algo)
+{
+  if (algo.ParaAlgoControle_de_lalgo().ContactType() != 0)
+    return algo.ParaAlgoControle_de_lalgo().ContactType();
+  if (const auto* combine = dynamic_cast<const AlgoriCombine*>(&algo))
+    for (int i = 1; i <= combine->Nb_sous_algo(); ++i)
+      if (combine->Sous_algo(i)->ParaAlgoControle_de_lalgo().ContactType() != 0)
+        return combine->Sous_algo(i)->ParaAlgoControle_de_lalgo().ContactType();
+  return 0;
+}
+}  // namespace
 
 void Projet::Calcul()
 {
@@ -54,6 +71,12 @@ void Projet::Calcul()
                           << " n'est pas disponible pour faire un calcul avec l'option _suite_point_info_ !\n"
                           << " si besoin, demandez cette extension aux developpeurs de Korvel++ " << std::endl);
   }
+  // the algorithms do not treat contact yet: a calculation asking for it stops here rather
+  // than run without it (contact zones read with CONTACT_TYPE 0 change nothing)
+  const int contact_type = Type_contact_demande(*algori);
+  KV_VERIF(contact_type == 0, "\n *** erreur: le calcul demande du contact (CONTACT_TYPE " << contact_type
+                                  << ") mais le contact n'est pas disponible dans cette version, arret du calcul !! "
+                                  << "\n Projet::Calcul () " << std::endl);
   algori->Execution(paraGlob, lesMaillages, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
                     diversStockage, charge, lesCondLim, lesContacts, resultats);
 }

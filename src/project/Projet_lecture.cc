@@ -6,6 +6,7 @@
 #include "conditions/Charge.h"
 #include "conditions/DiversStockage.h"
 #include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
 #include "frame/Handler_signal.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
@@ -60,7 +61,7 @@ void Projet::Lecture()
       lesFonctionsnD->Lecture(*entreePrinc);
       lesLoisDeComp->LecturelesLoisDeComp(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);
       diversStockage->Lecture1(*entreePrinc, *lesRef);
-      // the contact manager reads no zone yet
+      lesContacts->Lecture_zone_contact(*entreePrinc, *lesRef);
       charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);
       lesCondLim->Lecture1(*entreePrinc, *lesRef);
       diversStockage->Lecture1(*entreePrinc, *lesRef);

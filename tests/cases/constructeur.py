@@ -2,11 +2,14 @@
 build command files with KVpp -n, then KVpp -f runs each file to its end.
 
 The first session (static) goes through every entry of the sections' menu that writes a
-section: the meshes, the curves and nD functions, the laws, both element data, the loads,
-the kinematic and linear conditions, the initial conditions, the control and the results.
-Its results match the same problem written by hand, where the load curve (courbe_2, whose
-value at t = 1 is -1.5) is replaced by its value and the linear condition ties the x
-displacement of each end node to that of the node in the middle of the span. The second
+section: the meshes, the curves and nD functions, the laws, both element data, the contact
+zones, the loads, the kinematic and linear conditions, the initial conditions, the control
+and the results. Its results match the same problem written by hand, where the load curve
+(courbe_2, whose value at t = 1 is -1.5) is replaced by its value and the linear condition
+ties the x displacement of each end node to that of the node in the middle of the span: the
+contact zones, read with the contact left off (no para_contact), change nothing. The same
+hand-written problem asking for contact (CONTACT_TYPE 2) stops with exit code 1, since the
+algorithms cannot treat contact yet. The second
 session (Newmark) shows the additional masses of the element data 2 at work: its results
 match the same problem written by hand and differ from those without these masses.
 
@@ -62,6 +65,10 @@ def sections(num_isoelas):
         section(2, ["o", "1", "0", "o", "1", "0", "o"], debut="\n \n            les_courbes_1D #------------"),
         lois(num_isoelas),
         divers("7.8e-9"),
+        # contact zones: a zone N_BOUT / F_BOUT and a glued zone N_ENC / F_BOUT, both with the
+        # mesh name (the template leaves the contact off)
+        section(5, ["2", "barre", "N_BOUT", "barre", "F_BOUT", "4", "barre", "N_ENC", "barre", "F_BOUT", "f"],
+                debut="\n#    --- les contact -------       "),
         # loads: one mesh, a point force (0, 0, -1) on each node of N_BOUT times the curve
         # courbe_2
         section(6, ["o", "1", "N_BOUT", "0 0 -1", "1", "courbe_2", "f", "f"], debut="\n\n       charges #------------#"),
@@ -195,6 +202,10 @@ def main():
                   "\nN_BOUT enu= UX \n refs_associe= N_MIL  fin_list_refs_associe_ \n  val_condi_lineaire=  0.01 "
                   "coefficients= 1 0 0 -1 0 0  fin_list_coefficients_ ",
                   "\n masse_addi   #--------# \nN_BOUT 0.01 ", "\nPOINTS_INTEGRATION  E_tout\n",
+                  "\n\n  zone_contact #------------- ",
+                  "\n  nom_mail= barre  N_BOUT  nom_mail= barre  F_BOUT\n",
+                  "\n\n  glue_contact #------------- ",
+                  "\n  nom_mail= barre  N_ENC  nom_mail= barre  F_BOUT\n",
                   "\n\n\n  _fin_point_info_  \n"]:
         ech.verifie(texte in construit_texte, "fichier construit: pas de %r" % texte)
     for s in secs:
@@ -225,6 +236,26 @@ def main():
                     "condition lineaire non tenue: %r" % [u[i][0] - u[j][0] for i, j in zip(bout, milieu)])
         ecart = ecart_relatif(u, u_main)
         ech.verifie(ecart <= 1e-12, "deplacements differents du fichier ecrit a la main: ecart %g" % ecart)
+
+    # the same problem with its contact zone, asking for contact: a clear stop, exit code 1
+    # (also when only the second sub-algorithm of a combined calculation asks for it)
+    combine = ("TYPE_DE_CALCUL\ncombiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  non_dynamique\n"
+               "  fin_liste_algorithmes_a_combiner_\n")
+    for racine, tete, para in (
+            ("main_contact", "TYPE_DE_CALCUL\nnon_dynamique\n", "para_contact\n  CONTACT_TYPE 2\n"),
+            ("main_contact_combine", combine,
+             "==PARA_SPECIFIQUE_SOUS_ALGO== 2\npara_contact\n  CONTACT_TYPE 1\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n")):
+        kv.ecrit(os.path.join(rep, racine + ".info"),
+                 kv.commande("< barre.kor\n< barre.lis\n", materiau,
+                             "  E_tout 7.8e-9\nzone_contact\n  nom_mail= barre N_BOUT nom_mail= barre F_BOUT\n",
+                             "  N_BOUT PONCTUELLE 0 0 1.5\n", blocages, "", apres_controle=para, tete=tete))
+        code, sortie = kv.lance(exe, rep, racine)
+        ech.verifie(code == 1, "%s: code %d\n%s" % (racine, code, kv.fin_de_sortie(sortie)))
+        ech.verifie("fin de la lecture, Projet::Lecture" in sortie, "%s: la lecture n'est pas allee au bout" % racine)
+        ech.verifie("le contact n'est pas disponible dans cette version" in sortie
+                    and "INCREMENT DE CHARGE" not in sortie,
+                    "%s: pas d'arret clair\n%s" % (racine, kv.fin_de_sortie(sortie)))
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % racine)
 
     # the Newmark build: the additional masses slow the end down
     secs = sections_dyna(int(m.group(1)))
