@@ -253,9 +253,10 @@ def extrusion_reelle(exe, ech, genre):
     ech.verifie(len(r3.get("N_bas", [])) == n2, "%s: N_bas n'a pas les %d noeuds 2D" % (quoi, n2))
     # face references: (element, face) pairs; every node of a face sits on its plane,
     # which the element has exactly as many nodes on as a face has
+    nb_droite = COUCHES * len(refs["A_droite"]) // 2
     for ref, couche, cond, nb in (("F_bas", 1, lambda x: abs(x[2]) < tol, m2),
                                   ("F_haut", COUCHES, lambda x: abs(x[2] - EP) < tol, m2),
-                                  ("F_droite", None, lambda x: abs(x[0] - LX) < tol, COUCHES * len(refs["A_droite"]) // 2)):
+                                  ("F_droite", None, lambda x: abs(x[0] - LX) < tol, nb_droite)):
         paires = r3.get(ref, [])
         elems = paires[0::2]
         ech.verifie(len(elems) == nb and len(set(elems)) == nb, "%s: %s a %d faces au lieu de %d"

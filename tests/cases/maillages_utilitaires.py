@@ -10,7 +10,14 @@
    with its own nodes, are merged into one new mesh under a typed name that must be
    cleaned ("../tout" would write outside the folder), its coincident nodes are merged,
    the whole is renumbered; the last mesh is the bar again (20 nodes, 4 hexahedra, every
-   element node where the bar has it), and it reads back."""
+   element node where the bar has it), and it reads back.
+4. utilitaires avec plus modif_orientation_element on a membrane mesh of 3-node triangles
+   (a 3 x 2 grid of squares cut in two, folded up by 45 degrees along x = 1) whose
+   elements 2, 5, 6 and 9 are numbered the other way round: the answers choose the
+   propagation from element 1 with a 60 degree limit; the written copy <name>_nevez holds
+   the same nodes and triangles, element 1 as it was, and coherent normals: across every
+   shared edge the two triangles run the edge in opposite directions and their normals
+   (computed here) make an angle of at most 45 degrees."""
 import os
 import random
 import subprocess
@@ -187,12 +194,89 @@ def fusion(exe, ech):
     verifie_execution(ech, code, sortie, "relecture du maillage fusionne")
 
 
+def orientation(exe, ech):
+    import math
+    rep = kv.dossier("orientation")
+    nx, ny = 3, 2
+    a = math.radians(45.)
+
+    def n(i, j):
+        return j * (nx + 1) + i + 1
+
+    coords = []
+    for j in range(ny + 1):
+        for i in range(nx + 1):
+            r = max(i - 1, 0)  # distance along the folded part
+            coords.append((min(i, 1) + r * math.cos(a), float(j), r * math.sin(a)))
+    triangles = []
+    for j in range(ny):
+        for i in range(nx):
+            triangles += [[n(i, j), n(i + 1, j), n(i + 1, j + 1)], [n(i, j), n(i + 1, j + 1), n(i, j + 1)]]
+    for k in (2, 5, 6, 9):
+        t = triangles[k - 1]
+        triangles[k - 1] = [t[0], t[2], t[1]]
+    with open(os.path.join(rep, "toile.kor"), "w") as f:
+        f.write("nom_maillage toile\n\nnoeuds ------------\n   %d NOEUDS\n" % len(coords))
+        for k, (x, y, z) in enumerate(coords, 1):
+            f.write("%6d %.17g %.17g %.17g\n" % (k, x, y, z))
+        f.write("\nelements ----------\n   %d ELEMENTS\n" % len(triangles))
+        for k, t in enumerate(triangles, 1):
+            f.write("%6d TRIANGLE LINEAIRE %d %d %d\n" % (k, t[0], t[1], t[2]))
+    kv.ecrit(os.path.join(rep, "toile.lis"), "\n N_bord %d %d\n" % (n(0, 0), n(0, ny)))
+    kv.ecrit(os.path.join(rep, "orient.info"),
+             "dimension 3\nTYPE_DE_CALCUL\nutilitaires avec plus modif_orientation_element\n< toile.kor\n< toile.lis\n"
+             + "choix_materiaux\n  E_tout ACIER\nmateriaux\n  ACIER ISOELAS2D_C\n    210000. 0.3\n"
+             + "masse_volumique\n  E_tout 7.8e-9\nepaisseurs\n  E_tout 0.1\ncharges\nblocages\n"
+             + "controle\n  DELTAt 1.\nresultats\n  COPIE 0\n_fin_point_info_\n")
+    # menu: propagation from a reference element; element 1, 60 degrees, generated names;
+    # then the end of both menus
+    code, sortie = lance(exe, rep, "orient", entree="faor\n1\n1\n60\no\nf\nf\n")
+    if not verifie_execution(ech, code, sortie, "orientation"):
+        return
+    chemin = os.path.join(rep, "toile_nevez.kor")
+    if not ech.verifie(os.path.exists(chemin), "orientation: pas de toile_nevez.kor\n" + kv.fin_de_sortie(sortie)):
+        return
+    c2, e2 = lit_kor(chemin)
+    ech.verifie(c2 == coords, "orientation: les noeuds ont change")
+    ech.verifie(sorted(sorted(t) for t in e2) == sorted(sorted(t) for t in triangles),
+                "orientation: les triangles ont change")
+    ech.verifie(len(e2) == len(triangles) and e2[0] == triangles[0], "orientation: l'element 1 a change: %s" % e2[:1])
+
+    def normale(t):
+        p = [coords[v - 1] for v in t]
+        u = [p[1][d] - p[0][d] for d in range(3)]
+        w = [p[2][d] - p[0][d] for d in range(3)]
+        v = [u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]]
+        nv = math.sqrt(sum(c * c for c in v))
+        return [c / nv for c in v]
+
+    def incoherences(tris):
+        aretes = {}
+        for k, t in enumerate(tris):
+            for i in range(3):
+                aretes.setdefault(frozenset((t[i], t[(i + 1) % 3])), []).append((k, t[i]))
+        mauvaises = []
+        for arete, cotes in aretes.items():
+            if len(cotes) == 2:
+                (k1, d1), (k2, d2) = cotes
+                cos = sum(x * y for x, y in zip(normale(tris[k1]), normale(tris[k2])))
+                if d1 == d2 or cos < math.cos(a) - 1e-12:
+                    mauvaises.append((k1 + 1, k2 + 1))
+        return mauvaises
+
+    ech.verifie(incoherences(triangles), "orientation: le maillage de depart est deja coherent")
+    mauvaises = incoherences(e2)
+    print("orientation: %d aretes incoherentes avant, %d apres" % (len(incoherences(triangles)), len(mauvaises)))
+    ech.verifie(not mauvaises, "orientation: normales incoherentes entre les elements %s" % mauvaises)
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     informations(exe, ech)
     renumerotation(exe, ech)
     fusion(exe, ech)
+    orientation(exe, ech)
     ech.fin()
 
 
