@@ -444,7 +444,8 @@ class LesMaillages
   // (HEXAEDRE LINEAIRE), 8 -> 20 (HEXAEDRE QUADRATIQUE), 9 -> 27 (HEXAEDRE QUADRACOMPL),
   // 6 -> 15 (PENTAEDRE QUADRATIQUE), or 6 -> 18 (PENTAEDRE QUADRACOMPL) in a mesh that holds
   // 9-node quadrangles, so that the side faces of neighbours match. The new element keeps
-  // the problem type of the 2D element, in the standard variant.
+  // the problem type of the 2D element, in the standard variant, except the 27-node
+  // hexahedron, in its 27-point variant (with 8 points its stiffness is singular).
   // Default direction: the unit normal of the mesh plane, turned so that its largest
   // component is positive (+z for a mesh of the xy plane); the mesh must then be plane. A
   // given direction sweeps any surface mesh that no element is parallel to.

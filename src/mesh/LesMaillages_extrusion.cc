@@ -75,6 +75,7 @@ struct Genre
   Enum_geom geom3 = RIEN_GEOM;    // the 3D kind
   Enum_interpol interpol3 = RIEN_INTERPOL;
   int nbne3 = 0;
+  std::string infos3;                // the kind's variant ("_cm27pti" ...), empty for the default
   std::unique_ptr<Element> modele;   // an element of the kind, for its reference element
   std::vector<int> base;             // per 3D node (0-based): its 2D local node (1-based)
   std::vector<int> cote;             // per 3D node: 0, 1 or 2 (start, middle, end of a layer)
@@ -83,8 +84,12 @@ struct Genre
 };
 
 // The 3D kind of a 2D element of nbne nodes: false when there is none.
-bool Genre_3D(Enum_geom geom, int nbne, bool avec_quad9, Enum_geom& geom3, Enum_interpol& interpol3, int& nbne3)
+// The 27-node hexahedron takes its 27-point variant: with the default 8 points its
+// stiffness is singular.
+bool Genre_3D(Enum_geom geom, int nbne, bool avec_quad9, Enum_geom& geom3, Enum_interpol& interpol3, int& nbne3,
+              std::string& infos3)
 {
+  infos3.clear();
   if (geom == TRIANGLE && nbne == 3)
   {
     geom3 = PENTAEDRE, interpol3 = LINEAIRE, nbne3 = 6;
@@ -102,6 +107,8 @@ bool Genre_3D(Enum_geom geom, int nbne, bool avec_quad9, Enum_geom& geom3, Enum_
     geom3 = HEXAEDRE;
     interpol3 = nbne == 4 ? LINEAIRE : (nbne == 8 ? QUADRATIQUE : QUADRACOMPL);
     nbne3 = nbne == 4 ? 8 : (nbne == 8 ? 20 : 27);
+    if (nbne == 9)
+      infos3 = "_cm27pti";
     return true;
   }
   return false;
@@ -113,7 +120,7 @@ Element* Nouvel_element(int mail, int num, const Genre& g)
 {
   for (int essai = 0; essai < 2; ++essai)
   {
-    Element* el = Element::Choix_element(mail, num, g.geom3, g.interpol3, g.pb, "");
+    Element* el = Element::Choix_element(mail, num, g.geom3, g.interpol3, g.pb, g.infos3);
     if (el == nullptr)
       return nullptr;
     if (el->Nombre_noeud() == g.nbne3)
@@ -404,7 +411,8 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
       nouveau->geom2 = el.Id_geometrie();
       nouveau->nbne2 = el.Nombre_noeud();
       nouveau->pb = el.Id_TypeProblem();
-      if (!Genre_3D(nouveau->geom2, nouveau->nbne2, avec_quad9, nouveau->geom3, nouveau->interpol3, nouveau->nbne3))
+      if (!Genre_3D(nouveau->geom2, nouveau->nbne2, avec_quad9, nouveau->geom3, nouveau->interpol3, nouveau->nbne3,
+                     nouveau->infos3))
         return Refus("l'element " + std::to_string(e) + " (" + Nom_geom(el.Id_geometrie()) + " a " +
                      std::to_string(el.Nombre_noeud()) + " noeuds) n'a pas d'equivalent 3D");
       if (!Prepare_genre(*nouveau))

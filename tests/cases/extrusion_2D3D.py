@@ -272,8 +272,10 @@ def extrusion_reelle(exe, ech, genre):
     with open(chemin) as f:
         texte3 = f.read()
     if nbne3 == 27:
-        # the default 27-node hexahedron has 8 points: hourglass modes; 27 points here
-        texte3 = texte3.replace("HEXAEDRE QUADRACOMPL", "HEXAEDRE QUADRACOMPL _cm27pti")
+        # the default 27-node hexahedron (8 points) has a singular stiffness: the extrusion
+        # writes the 27-point variant
+        ech.verifie("HEXAEDRE QUADRACOMPL _cm27pti" in texte3,
+                    "%s: les hexaedres a 27 noeuds ne sont pas ecrits avec 27 points" % quoi)
     kv.ecrit(os.path.join(rep2, racine + "_nevez.kor"), texte3)
     maillage = "< %s_nevez.kor\n< %s_nevez.lis\n" % (racine, racine)
     kv.ecrit(os.path.join(rep2, "calcul.info"),

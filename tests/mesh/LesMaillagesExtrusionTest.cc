@@ -358,6 +358,9 @@ TEST(ExtrusionMixte, TrianglesAvecQuadranglesComplets)
   const Element& hexa = p.M().Element_LesMaille(2, 1);
   const Element& penta = p.M().Element_LesMaille(2, 2);
   EXPECT_EQ(hexa.Id_interpolation(), QUADRACOMPL);
+  // with the default 8 points the 27-node stiffness is singular
+  EXPECT_EQ(hexa.Infos_annexe(), "_cm27pti");
+  EXPECT_EQ(hexa.Nombre_noeud(), 27);
   EXPECT_EQ(penta.Id_geometrie(), PENTAEDRE);
   EXPECT_EQ(penta.Id_interpolation(), QUADRACOMPL);
   EXPECT_NEAR(Volume(hexa) + Volume(penta), 1.5 * 2., 1.e-12);
