@@ -10,6 +10,12 @@
 #include "elements/bars/Barres.h"
 // ---- beams
 #include "elements/beams/PoutSimple1.h"
+// ---- axisymmetric triangles and quadrangles
+#include "elements/axisymmetric/QuadranglesAxi.h"
+#include "elements/axisymmetric/TrianglesAxi.h"
+// ---- plane and membrane triangles and quadrangles
+#include "elements/membrane/QuadranglesMemb.h"
+#include "elements/membrane/TrianglesMemb.h"
 // ---- SFE shells
 #include "elements/sfe/TriaSfe.h"
 
@@ -24,6 +30,12 @@ void Element::Enregistre_types_du_programme()
   Enregistre_barres();
   // ---- beams
   Enregistre_poutres();
+  // ---- axisymmetric triangles and quadrangles
+  Enregistre_triangles_axi();
+  Enregistre_quadrangles_axi();
+  // ---- plane and membrane triangles and quadrangles
+  Enregistre_triangles_membrane();
+  Enregistre_quadrangles_membrane();
   // ---- SFE shells
   Enregistre_sfe();
 }

@@ -482,6 +482,11 @@ class LesMaillages
   // element parallel to the direction, negative Jacobian). Nothing changes in that case.
   int Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences& lesRef);
 
+  // ---- SFE shell meshes
+  // Each mesh made of triangles gets a derived copy turned into SFE shells through the
+  // console dialogue of Maillage::CreationMaillageSFE; a copy the dialogue leaves in
+  // triangles is deleted. Uses the collection's reference store.
+  void CreationMaillageSFE();
   // ---- interactive command file and reset of node quantities
   // Console dialogue of the -n mode: writes the mesh sections (inclusion of mesh files
   // with their treatments, fusion with the previous mesh, a commented example, the slave

@@ -514,6 +514,22 @@ class Maillage
   // Sign of element i after the propagations (1, or -1 once inverted) and its mark.
   double Signe_orientation(int i) const { return signe_orientation(i); }
   bool Elem_oriente(int i) const { return elem_oriente(i); }
+  // ---- SFE shell meshes (Maillage_sfe.cc)
+  // True when every element is a triangle (an empty mesh too); otherwise a warning and false.
+  bool OKPourTransSfe() const;
+  // Console dialogue (kind, integration, curvature limit), then every triangle replaced,
+  // under its number, by an SFE element on its extended node table with the triangle's
+  // thickness; elements too far from their neighbours' plane, or whose initial curvature
+  // is abnormal, fall back to a simpler kind. Nodes and references are kept, the boundary
+  // data is released. False, with the mesh unchanged, when the mesh is not made of
+  // triangles or the console input ends before the answers.
+  bool CreationMaillageSFE();
+  // For each element, its p own nodes followed by the outer node across the edge opposite
+  // vertex 1, 2, 3: the vertex of the neighbour (sharing that edge) whose normal is the
+  // closest to the element's, the lowest number on a tie; on a border edge the element's
+  // own vertex. marque(i) is 1 when a chosen neighbour of i makes more than about 30
+  // degrees with it. Needs triangles in 3D with a nonzero initial area.
+  void Tables_noeuds_sfe(int p, Tableau<Tableau<Noeud*> >& tab, Tableau<int>& marque) const;
   // ---- interactive command file
   // Console dialogue writing this mesh's part of the command file being built. cas 1: the
   // include records of a .kor (and .lis) file; cas 2: asks whether to include files or to

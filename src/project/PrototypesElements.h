@@ -18,6 +18,12 @@
 #include "elements/bars/BielletteQ.h"
 // ---- beams
 #include "elements/beams/PoutSimple1.h"
+// ---- axisymmetric triangles and quadrangles
+#include "elements/axisymmetric/QuadranglesAxi.h"
+#include "elements/axisymmetric/TrianglesAxi.h"
+// ---- plane and membrane triangles and quadrangles
+#include "elements/membrane/QuadranglesMemb.h"
+#include "elements/membrane/TrianglesMemb.h"
 // ---- SFE shells
 #include "elements/sfe/TriaSfe.h"
 
@@ -60,6 +66,32 @@ struct PrototypesElements
   Biel_axiQ biel_axiQ;
   // ---- beams
   PoutSimple1 poutSimple1;
+  // ---- axisymmetric triangles and quadrangles
+  TriaAxiL1 triaAxiL1;
+  TriaAxiQ3 triaAxiQ3;
+  TriaAxiQ3_cm1pti triaAxiQ3_cm1pti;
+  TriaAxiQ3_cmpti1003 triaAxiQ3_cmpti1003;
+  QuadAxiL1 quadAxiL1;
+  QuadAxiL1_cm1pti quadAxiL1_cm1pti;
+  QuadAxiQ quadAxiQ;
+  QuadAxiQComp quadAxiQComp;
+  QuadAxiQComp_cm4pti quadAxiQComp_cm4pti;
+  QuadAxiCCom quadAxiCCom;
+  QuadAxiCCom_cm9pti quadAxiCCom_cm9pti;
+  // ---- plane and membrane triangles and quadrangles
+  TriaMembL1 triaMembL1;
+  TriaMembQ3 triaMembQ3;
+  TriaMembQ3_cm1pti triaMembQ3_cm1pti;
+  TriaQ3_cmpti1003 triaQ3_cmpti1003;
+  TriaCub triaCub;
+  TriaCub_cm4pti triaCub_cm4pti;
+  Quad quad;
+  Quad_cm1pti quad_cm1pti;
+  QuadQ quadQ;
+  QuadQCom quadQCom;
+  QuadQCom_cm4pti quadQCom_cm4pti;
+  QuadCCom quadCCom;
+  QuadCCom_cm9pti quadCCom_cm9pti;
   // ---- SFE shells
   TriaSfe1 triaSfe1;
   TriaSfe1_cm5pti triaSfe1_cm5pti;

@@ -389,8 +389,8 @@ void AlgoUtils::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferenc
         break;
       case creationMaillageSFE:
         Banniere("\n|                 creation de maillage SFE                      |", kCadreVide);
-        std::cout << "\n la creation de maillage SFE n'est pas disponible dans cette version, rien n'est fait "
-                  << std::endl;
+        lesMail->CreationMaillageSFE();
+        lesMail->Affiche_maillage_dans_kor_lis(TEMPS_0, *lesRef, -1);
         break;
       case suppression_noeud_non_references:
         Banniere("\n|           suppression des noeuds non references               |", kCadreVide);

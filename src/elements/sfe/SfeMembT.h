@@ -438,6 +438,16 @@ class SfeMembT : public ElemMeca
   Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                      int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
                                      const ParaAlgoControle& pa);
+  // ---- load preparation (SfeMembT_charges.cc)
+  // Face 1 (face) or edge num made ready for a load of use 0 (explicit at t), 1 (explicit
+  // at t+dt) or 2 (implicit): number checked (message and stop), storage zeroed, boundary
+  // element built, metric quantities declared once per kind on the metric the strain
+  // computer uses, strain computer built when missing; returns the boundary element.
+  ElFrontiere* Prepare_charge_sfe(bool face, int num, int usage);
+  // Position in tab_ddl before the degrees of freedom of node j.
+  int Position_ddl_noeud(int j) const;
+  // Thickness at the current point of D at t or t+dt: the record's, else the nodal EPAIS.
+  double Epaisseur_point_charge(Deformation& D, Enum_dure temps) const;
 
   // ---- data, query and restart helpers (SfeMembT_lecture.cc, SfeMembT_resultats.cc,
   // SfeMembT_base_info.cc)

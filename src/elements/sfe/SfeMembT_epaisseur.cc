@@ -279,7 +279,10 @@ double SfeMembT::H(Enum_dure temps)
       default: return 0.;
     }
   }
-  return deformation->DonneeInterpoleeScalaire(EPAIS, temps);
+  // a strain computer not yet on a point is placed on the first one
+  DeformationSfe1& def = DefSfe();
+  if (def.NumInteg_surf() == 0) def.ChangeNumIntegSfe1(1, 1);
+  return def.DonneeInterpoleeScalaire(EPAIS, temps);
 }
 
 double SfeMembT::Epaisseurs(Enum_dure temps, const Coordonnee&) { return H(temps); }

@@ -1,0 +1,162 @@
+// Law, completeness, complements and particular quantities of the 2D elements: the law of
+// the family's dimension (2D for the plane and membrane elements, 3D for the axisymmetric
+// ones, or a law of any dimension), the thickness given by a value or by a function of the
+// initial position, the storage of the transverse membrane stabilisation shared by the
+// kind, the hourglass set-up and the four thickness quantities.
+
+#include <iostream>
+#include <string>
+
+#include "Resolin/Mat_pleine.h"
+#include "conditions/Bloc.h"
+#include "elements/membrane/ElemMemb2D.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "geometry/Vecteur.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
+
+void ElemMemb2D::DefLoi(LoiAbstraiteGeneral* loi)
+{
+  Verifie_loi(loi);
+  const int dim_loi = loi->Dimension_loi();
+  const int attendue = famille->axi ? 3 : 2;
+  KV_VERIF(dim_loi == attendue || dim_loi == 4,
+           "\n Erreur, la loi de comportement a utiliser avec des " << famille->classe << "s"
+               << (famille->axi ? " doit etre de type 3D, \n ici elle est de type = "
+                                : " doit etre de type 2D, \n ici elle est de type = ")
+               << dim_loi << "D !!! " << std::endl);
+  Associe_loi(loi, pt_nombres->nbi, pti_meca);
+}
+
+int ElemMemb2D::TestComplet()
+{
+  int res = ElemMeca::TestComplet();
+  if (!famille->axi) {
+    const Tableau<Epai>* t = Tab_epais_const();
+    if (t == nullptr || t->Taille() == 0 || (*t)(1).epaisseur0 == Element::epaisseur_defaut) {
+      std::cout << "\n l'epaisseur de l'element triangulaire n'est pas defini  \n";
+      res = 0;
+    }
+  }
+  const std::string sans_noeuds = std::string("\n les noeuds de l'element ") + famille->element +
+                                  " ne sont pas defini  \n";
+  if (!Noeuds_et_positions(sans_noeuds, "\n les ddls Xi  des noeuds de la facette ne sont pas defini  \n",
+                           famille->classe))
+    res = 0;
+  return res;
+}
+
+Element* ElemMemb2D::Complete(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
+{
+  // the axisymmetric elements have no complement of their own
+  if (!famille->axi) {
+    const std::string& mot = bloc.Nom(1);
+    if (mot == "epaisseurs") {
+      Complete_epaisseur(bloc, lesFonctionsnD);
+      return this;
+    }
+    if (mot == "stabilisation_transvers_membrane_biel_") Stockage_stabilisation();
+  }
+  return Complete_ElemMeca(bloc, lesFonctionsnD);
+}
+
+void ElemMemb2D::Complete_epaisseur(const BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
+{
+  Tableau<Epai>& tab = *Tab_epais();
+  const int nbi = pt_nombres->nbi;
+  tab.Change_taille(nbi);
+  if (bloc.DimNom() < 2 || bloc.Nom(2) == "_") {
+    const double e = bloc.Val(1);
+    for (int i = 1; i <= nbi; i++) tab(i) = Epai(e, e, e);
+    return;
+  }
+  const std::string& nom = bloc.Nom(2);
+  KV_VERIF(lesFonctionsnD != nullptr && lesFonctionsnD->Existe(nom),
+           "\n *** erreur dans la definition de l'epaisseur via la fonction nD "
+               << nom << ", a priori cette fonction n'est pas disponible!! "
+               << "\n " << famille->classe << "::Complete(...)" << std::endl);
+  Fonction_nD* f = lesFonctionsnD->Trouve(nom);
+  KV_VERIF(f->NbComposante() == 1, "\n *** erreur dans la definition de l'epaisseur via la fonction nD "
+                                       << nom << ", la fonction ramene  " << f->NbComposante()
+                                       << " composantes !! au lieu d'une seule valeur !"
+                                       << "\n " << famille->classe << "::Complete(...)" << std::endl);
+  KV_VERIF(f->Depend_M0() < 0, "\n *** erreur dans le calcul de l'epaisseur via la fonction nD "
+                                   << nom << ", cette fonction ne depend pas seulement des coordonnees initiales ! "
+                                   << "\n " << famille->classe << "::Complete(...)" << std::endl);
+  Tableau<Coordonnee> position(1);
+  for (int j = 1; j <= nbi; j++) {
+    bool erreur = false;
+    position(1) = CoordPtInteg(TEMPS_0, X1, j, erreur);
+    KV_VERIF(!erreur, "\n *** erreur dans le calcul des coordonnees du point d'integration "
+                          << j << ", on ne peut pas initialiser l'epaisseur "
+                          << "\n " << famille->classe << "::Complete(...)" << std::endl);
+    const Tableau<double>& v = *f->Val_FnD_Evoluee(nullptr, &position, nullptr);
+    const double e = v(1);
+    tab(j) = Epai(e, e, e);
+  }
+}
+
+void ElemMemb2D::Stockage_stabilisation()
+{
+  // one matrix and one vector for the kind, created by its first element that asks
+  Mat_pleine** mat = Mat_stab();
+  Vecteur** vec = Vec_stab();
+  if (mat == nullptr || vec == nullptr) return;
+  const int n = residu->Taille();
+  if (*mat == nullptr) *mat = new Mat_pleine(n, n, 0.);
+  if (*vec == nullptr) *vec = new Vecteur(n);
+  raid_stab = *mat;
+  residu_stab = *vec;
+}
+
+Element* ElemMemb2D::Complet_Hourglass(LoiAbstraiteGeneral* loi, const BlocGen& bloc)
+{
+  memb2d::DonnCom& d = don_com();
+  const bool quad_axi = famille->axi && !famille->triangle;
+  // A kind that integrates fully has no hourglass rule: the control is switched off without
+  // building an internal element (one of the host's own kind would share its storage).
+  // The axisymmetric quadrangles keep the request.
+  if (d.geom_hourg == nullptr && !quad_axi) {
+    type_stabHourglass = STABHOURGLASS_NON_DEFINIE;
+    return this;
+  }
+  const std::string variante = (!famille->triangle && id_interpol == QUADRATIQUE) ? "_cm9pti" : "";
+  const ElemGeomC0& geom = d.geom_hourg != nullptr ? *d.geom_hourg : *d.geom_princ;
+  Init_hourglass_comp(geom, variante, loi, bloc);
+  return this;
+}
+
+// ---------------------------------------------------------------------------------------
+// The thickness quantities of the plane and membrane elements
+// ---------------------------------------------------------------------------------------
+
+List_io<TypeQuelconque> ElemMemb2D::Types_particuliers_epaisseur(bool absolue) const
+{
+  List_io<TypeQuelconque> li = ElemMeca::Les_types_particuliers_internes(absolue);
+  const Grandeur_scalaire_double s(0.);
+  for (EnumTypeQuelconque e : {EPAISSEUR_MOY_INITIALE, EPAISSEUR_MOY_FINALE, EPAISSEUR_INITIALE, EPAISSEUR_FINALE})
+    li.push_back(TypeQuelconque(e, SIG11, s));
+  return li;
+}
+
+void ElemMemb2D::Grandeur_particuliere_epaisseur(bool absolue, List_io<TypeQuelconque>& liTQ, int iteg)
+{
+  ElemMeca::Grandeur_particuliere(absolue, liTQ, iteg);
+  const Tableau<Epai>& tab = *Tab_epais();
+  for (TypeQuelconque& q : liTQ) {
+    const TypeQuelconque_enum_etendu& e = q.EnuTypeQuelconque();
+    if (!e.Nom_vide()) continue;  // a quantity the user named is not the element's
+    double valeur;
+    switch (e.EnumTQ()) {
+      case EPAISSEUR_MOY_INITIALE: valeur = H_moy_commun(TEMPS_0); break;
+      case EPAISSEUR_MOY_FINALE: valeur = H_moy_commun(TEMPS_tdt); break;
+      case EPAISSEUR_INITIALE: valeur = tab(iteg).epaisseur0; break;
+      case EPAISSEUR_FINALE: valeur = tab(iteg).epaisseur_tdt; break;
+      default: continue;
+    }
+    *static_cast<Grandeur_scalaire_double*>(q.Grandeur_pointee())->ConteneurDouble() = valeur;
+    q.Active();
+  }
+}

@@ -1,0 +1,135 @@
+// Loads of the plane and membrane elements in a 3D workspace (membranes), each against its
+// exact resultant on a flat patch: pressure p on the face gives -p A along the normal,
+// a force per unit area f gives f A, a force per unit length q on an edge q L, a force per
+// unit volume f A h (h the thickness); the face loads act on face 1 whatever number is
+// given, an edge or face the element does not have stops the run.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Memb2DSuiteEssai.h"
+#include "Resolin/Mat_pleine.h"
+#include "elements/membrane/QuadranglesMemb.h"
+#include "elements/membrane/TrianglesMemb.h"
+#include "geometry/Vecteur.h"
+
+namespace {
+
+using namespace memb2dsuite;
+
+// A triangle of area 1 and a quadrangle of area 3 in the plane z = 0.
+const std::vector<Coordonnee> Tri3 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(0., 1., 0.)};
+const std::vector<Coordonnee> Quad4 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(2., 1.5, 0.),
+                                       Coordonnee(0., 1.5, 0.)};
+const std::vector<Coordonnee> Tri6 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(0., 1., 0.),
+                                      Coordonnee(1., 0., 0.), Coordonnee(1., 0.5, 0.), Coordonnee(0., 0.5, 0.)};
+
+class Charges2D : public ::testing::Test
+{
+ protected:
+  void SetUp() override { Espace3D(); }
+};
+
+void Resultante(const Vecteur& v, int nn, double fx, double fy, double fz, const char* quoi)
+{
+  EXPECT_NEAR(Somme(v, 1, 3, nn), fx, 1e-12) << quoi;
+  EXPECT_NEAR(Somme(v, 2, 3, nn), fy, 1e-12) << quoi;
+  EXPECT_NEAR(Somme(v, 3, 3, nn), fz, 1e-12) << quoi;
+}
+
+TEST_F(Charges2D, PressionSurLaFace)
+{
+  const double p = 3.;
+  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3, 0.1);
+  // normal g1 x g2 along +z: the pressure pushes along -z over the area 1
+  const Vecteur v = t.el->SM_charge_pression_E_tdt(p, nullptr, 1, t.pa);
+  Resultante(v, 3, 0., 0., -p * 1., "triangle t+dt");
+  const Vecteur vt = t.el->SM_charge_pression_E_t(p, nullptr, 7, t.pa);
+  Resultante(vt, 3, 0., 0., -p * 1., "triangle t, face 7");
+  const Element::ResRaid rr = t.el->SMR_charge_pression_I(p, nullptr, 1, t.pa);
+  Resultante(*rr.res, 3, 0., 0., -p * 1., "triangle implicite");
+  Element2D q = Element2D::Nouveau<Quad>(Quad4, 0.1);
+  Resultante(q.el->SM_charge_pression_E_tdt(p, nullptr, 1, q.pa), 4, 0., 0., -p * 3., "quadrangle");
+  Element2D q6 = Element2D::Nouveau<TriaMembQ3>(Tri6, 0.1);
+  Resultante(*q6.el->SMR_charge_pression_I(p, nullptr, 1, q6.pa).res, 6, 0., 0., -p * 1., "triangle quadratique");
+}
+
+TEST_F(Charges2D, ForceSurfacique)
+{
+  const Coordonnee f(1., -2., 0.5);
+  Element2D q = Element2D::Nouveau<Quad>(Quad4, 0.1);
+  Resultante(q.el->SM_charge_surfacique_E_tdt(f, nullptr, 1, q.pa), 4, 3., -6., 1.5, "explicite");
+  // the explicit forms are the non-virtual member at each time level
+  const Vecteur a = q.el->SM_charge_surfacique_E_t(f, nullptr, 1, q.pa);
+  const Vecteur b = q.el->SM_charge_surfacique_E(f, nullptr, 1, false, q.pa);
+  ASSERT_EQ(a.Taille(), b.Taille());
+  for (int i = 1; i <= a.Taille(); i++) EXPECT_EQ(a(i), b(i));
+  Resultante(*q.el->SMR_charge_surfacique_I(f, nullptr, 1, q.pa).res, 4, 3., -6., 1.5, "implicite");
+  // after the nodes moved, the explicit form at t keeps the area at t, the one at t+dt not
+  q.Place(1, Coordonnee(4., 0., 0.));
+  q.Place(2, Coordonnee(4., 1.5, 0.));
+  Resultante(q.el->SM_charge_surfacique_E_t(f, nullptr, 1, q.pa), 4, 3., -6., 1.5, "a t");
+  Resultante(q.el->SM_charge_surfacique_E_tdt(f, nullptr, 1, q.pa), 4, 6., -12., 3., "a t+dt");
+}
+
+TEST_F(Charges2D, ForceLineiqueSurLArete)
+{
+  const Coordonnee f(0., 2., 1.);
+  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3, 0.1);
+  // edge 1: nodes 1 and 2, length 2; edge 3: nodes 3 and 1, length 1
+  const Vecteur v1 = t.el->SM_charge_lineique_E_tdt(f, nullptr, 1, t.pa);
+  Resultante(v1, 2, 0., 4., 2., "arete 1");
+  const Vecteur v3 = t.el->SM_charge_lineique_E_tdt(f, nullptr, 3, t.pa);
+  // the edge storage is zeroed by each load: only edge 3's share
+  Resultante(v3, 2, 0., 2., 1., "arete 3");
+  Resultante(*t.el->SMR_charge_lineique_I(f, nullptr, 3, t.pa).res, 2, 0., 2., 1., "arete 3 implicite");
+  KV_EXPECT_STOP(t.el->SM_charge_lineique_E_tdt(f, nullptr, 4, t.pa), "n'a pas d'arete numero 4");
+  KV_EXPECT_STOP(t.el->SMR_charge_lineique_I(f, nullptr, 0, t.pa), "n'a pas d'arete numero 0");
+  Element2D q = Element2D::Nouveau<Quad>(Quad4, 0.1);
+  // edge 2 of the quadrangle: nodes 2 and 3, length 1.5
+  Resultante(q.el->SM_charge_lineique_E_t(f, nullptr, 2, q.pa), 2, 0., 3., 1.5, "quadrangle arete 2");
+  KV_EXPECT_STOP(q.el->SM_charge_lineique_E_t(f, nullptr, 5, q.pa), "n'a pas d'arete numero 5");
+}
+
+TEST_F(Charges2D, ForceVolumiqueFoisLEpaisseur)
+{
+  const Coordonnee f(0., 0., -10.);
+  const double h = 0.25;
+  Element2D q = Element2D::Nouveau<Quad>(Quad4, h);
+  const Vecteur v = q.el->SM_charge_volumique_E_tdt(f, nullptr, q.pa, true);
+  Resultante(v, 4, 0., 0., -10. * 3. * h, "explicite");
+  const Vecteur vt = q.el->SM_charge_volumique_E_t(f, nullptr, q.pa, true);
+  Resultante(vt, 4, 0., 0., -10. * 3. * h, "explicite a t");
+  const Element::ResRaid rr = q.el->SMR_charge_volumique_I(f, nullptr, q.pa, true);
+  Resultante(*rr.res, 4, 0., 0., -10. * 3. * h, "implicite");
+  // without the thickness step: the surface integral
+  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3, 2.);
+  Resultante(t.el->SM_charge_volumique_E_tdt(f, nullptr, t.pa, true), 3, 0., 0., -10. * 1. * 2., "triangle");
+}
+
+TEST_F(Charges2D, PressionUnidirectionnelleEtHydrostatique)
+{
+  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3, 0.1);
+  const Coordonnee pu(0., 0., 4.);
+  Resultante(t.el->SM_charge_presUniDir_E_tdt(pu, nullptr, 1, t.pa), 3, 0., 0., 4., "unidirectionnelle");
+  // liquid of weight 10 whose free surface z = 1 lies above the face z = 0, its normal +z
+  // out of the liquid: depth 1, pressure 10 on the area 1
+  const Coordonnee N(0., 0., 1.), A(0., 0., 1.);
+  const Vecteur v = t.el->SM_charge_hydrostatique_E_tdt(N, 10., 3, A, t.pa, false);
+  Resultante(v, 3, 0., 0., -10., "hydrostatique");
+  Resultante(*t.el->SMR_charge_hydrostatique_I(N, 10., 1, A, t.pa, false).res, 3, 0., 0., -10., "implicite");
+}
+
+TEST_F(Charges2D, HydrodynamiqueSurUneFaceAbsente)
+{
+  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3, 0.1);
+  KV_EXPECT_STOP(t.el->SM_charge_hydrodynamique_E_tdt(nullptr, 1., nullptr, 2, 1., nullptr, t.pa),
+                 "n'a pas de face numero 2");
+  // at rest, the load is nothing, on face 1
+  const Vecteur v = t.el->SM_charge_hydrodynamique_E_tdt(nullptr, 1., nullptr, 1, 1., nullptr, t.pa);
+  for (int i = 1; i <= v.Taille(); i++) EXPECT_EQ(v(i), 0.);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Law, completeness, complements and thickness quantities of the plane and membrane
+// elements (membranes in a 3D workspace): the law of the family's dimension, the thickness
+// given by a value, refused function names, the hourglass request of fully integrated
+// kinds, the transverse stabilisation storage shared by the kind, the four thickness
+// quantities.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Memb2DSuiteEssai.h"
+#include "Resolin/Mat_pleine.h"
+#include "elements/membrane/QuadranglesMemb.h"
+#include "elements/membrane/TrianglesMemb.h"
+#include "enums/EnumTypeQuelconque.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "geometry/Vecteur.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
+
+namespace {
+
+using namespace memb2dsuite;
+
+const std::vector<Coordonnee> Tri3 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(0., 1., 0.)};
+const std::vector<Coordonnee> Tri6 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(0., 1., 0.),
+                                      Coordonnee(1., 0., 0.), Coordonnee(1., 0.5, 0.), Coordonnee(0., 0.5, 0.)};
+const std::vector<Coordonnee> Quad4 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(2., 1., 0.),
+                                       Coordonnee(0., 1., 0.)};
+
+class Loi2D : public ::testing::Test
+{
+ protected:
+  void SetUp() override { Espace3D(); }
+};
+
+TEST_F(Loi2D, DimensionDeLaLoi)
+{
+  // a 2D law (and a law of any dimension) is taken; a 3D law stops with the family's text
+  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3, 0.1);
+  EXPECT_EQ(t.el->LoiDeComportement(), &t.loi2);
+  KV_EXPECT_STOP(t.el->DefLoi(&t.loi3), "\n Erreur, la loi de comportement a utiliser avec des TriaMembs"
+                                        " doit etre de type 2D, \n ici elle est de type = 3D !!! ");
+  Element2D q = Element2D::Nouveau<Quad>(Quad4, 0.1);
+  KV_EXPECT_STOP(q.el->DefLoi(&q.loi3), "\n Erreur, la loi de comportement a utiliser avec des QuadraMembs"
+                                        " doit etre de type 2D, \n ici elle est de type = 3D !!! ");
+}
+
+TEST_F(Loi2D, EpaisseurDonneeEtCompletude)
+{
+  // no thickness: incomplete, with the thickness message
+  Element2D e = Element2D::Nouveau<TriaMembQ3>(Tri6, 0.);
+  std::string sortie = kvtest::CaptureCout([&] { EXPECT_EQ(e.el->TestComplet(), 0); });
+  EXPECT_NE(sortie.find("\n l'epaisseur de l'element triangulaire n'est pas defini  \n"), std::string::npos);
+  // "epaisseurs" "_" 0.5: the three times of every point
+  BlocGen b = Bloc("epaisseurs", "_", 0.5);
+  EXPECT_EQ(e.el->Complete(b, nullptr), e.el.get());
+  const Tableau<Epai>& tab = *e.el->Tab_epais();
+  ASSERT_EQ(tab.Taille(), 3);
+  for (int i = 1; i <= 3; i++) {
+    EXPECT_EQ(tab(i).epaisseur0, 0.5);
+    EXPECT_EQ(tab(i).epaisseur_t, 0.5);
+    EXPECT_EQ(tab(i).epaisseur_tdt, 0.5);
+  }
+  sortie = kvtest::CaptureCout([&] { EXPECT_EQ(e.el->TestComplet(), 1); });
+  // a node without its positions: incomplete, naming the family
+  e.el->Tab_noeud()(2) = nullptr;
+  Noeud nu(20, 1);
+  e.el->Tab_noeud()(2) = &nu;
+  sortie = kvtest::CaptureCout([&] { EXPECT_EQ(e.el->TestComplet(), 0); });
+  EXPECT_NE(sortie.find("\n les ddls Xi  des noeuds de la facette ne sont pas defini  \n \n utilisez TriaMemb::"
+                        "ConstTabDdl() pour completer "),
+            std::string::npos);
+  e.el->Tab_noeud()(2) = e.noeuds[1].get();
+}
+
+TEST_F(Loi2D, EpaisseurParFonctionInconnue)
+{
+  Element2D e = Element2D::Nouveau<Quad>(Quad4, 0.1);
+  BlocGen b = Bloc("epaisseurs", "fct_absente", 0.);
+  LesFonctions_nD fonctions;
+  KV_EXPECT_STOP(e.el->Complete(b, &fonctions),
+                 "\n *** erreur dans la definition de l'epaisseur via la fonction nD fct_absente, a priori cette "
+                 "fonction n'est pas disponible!! \n QuadraMemb::Complete(...)");
+  // without any function store, the same
+  KV_EXPECT_STOP(e.el->Complete(b, nullptr), "a priori cette fonction n'est pas disponible!! ");
+}
+
+TEST_F(Loi2D, HourglassIgnoreParLesGenresIntegresCompletement)
+{
+  Element2D e = Element2D::Nouveau<TriaMembQ3>(Tri6, 0.1);
+  BlocGen b = Bloc("STABHOURGLASS_PAR_COMPORTEMENT", nullptr, 0.01);
+  EXPECT_EQ(e.el->Complet_Hourglass(&e.loi2, b), e.el.get());
+  EXPECT_EQ(e.el->Type_stabHourglass(), STABHOURGLASS_NON_DEFINIE);
+  EXPECT_EQ(e.el->Elements_hourglass().Taille(), 0);
+}
+
+TEST_F(Loi2D, StabilisationPartageeParLeGenre)
+{
+  Element2D a = Element2D::Nouveau<Quad_cm1pti>(Quad4, 0.1, 1);
+  Element2D b = Element2D::Nouveau<Quad_cm1pti>(Quad4, 0.1, 2);
+  BlocGen s(1, 0);
+  s.Change_nom(1, "stabilisation_transvers_membrane_biel_");
+  // whatever ElemMeca makes of the (empty) options, the kind's storage now exists, once
+  kvtest::ExecuteJusquArret([&] { a.el->Complete(s, nullptr); });
+  kvtest::ExecuteJusquArret([&] { b.el->Complete(s, nullptr); });
+  Mat_pleine** m = a.el->Mat_stab();
+  ASSERT_NE(*m, nullptr);
+  EXPECT_EQ(*m, *b.el->Mat_stab());
+  EXPECT_EQ(*a.el->Vec_stab(), *b.el->Vec_stab());
+  EXPECT_EQ((*m)->Nb_ligne(), a.el->TableauDdl().NbDdl());
+  EXPECT_EQ((*a.el->Vec_stab())->Taille(), a.el->TableauDdl().NbDdl());
+}
+
+TEST_F(Loi2D, GrandeursEpaisseur)
+{
+  Element2D e = Element2D::Nouveau<TriaMembQ3>(Tri6, 0.1);
+  Tableau<Epai>& tab = *e.el->Tab_epais();
+  tab(1) = Epai(1., 1., 1.5);
+  tab(2) = Epai(2., 2., 2.5);
+  tab(3) = Epai(3., 3., 3.5);
+  List_io<TypeQuelconque> li = e.el->Les_types_particuliers_internes(false);
+  int trouves = 0;
+  for (const TypeQuelconque& q : li) {
+    const EnumTypeQuelconque c = q.EnuTypeQuelconque().EnumTQ();
+    if (c == EPAISSEUR_MOY_INITIALE || c == EPAISSEUR_MOY_FINALE || c == EPAISSEUR_INITIALE ||
+        c == EPAISSEUR_FINALE)
+      trouves++;
+  }
+  EXPECT_EQ(trouves, 4);
+  // only the four thickness quantities, asked at point 2
+  List_io<TypeQuelconque> demande;
+  for (EnumTypeQuelconque c : {EPAISSEUR_MOY_INITIALE, EPAISSEUR_MOY_FINALE, EPAISSEUR_INITIALE, EPAISSEUR_FINALE})
+    demande.push_back(TypeQuelconque(c, SIG11, Grandeur_scalaire_double(0.)));
+  e.el->Grandeur_particuliere(false, demande, 2);
+  const double attendu[4] = {2., 2.5, 2., 2.5};
+  int k = 0;
+  for (TypeQuelconque& q : demande) {
+    const double v = *static_cast<Grandeur_scalaire_double*>(q.Grandeur_pointee())->ConteneurDouble();
+    EXPECT_DOUBLE_EQ(v, attendu[k]) << k;
+    k++;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,432 @@
+// Residual, tangent, mass, thickness update and curvature test of the SFE shells.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "SfeElemEssai.h"
+#include "elements/LesPtIntegMecaInterne.h"
+#include "elements/PtIntegMecaInterne.h"
+#include "enums/Enum_calcul_masse.h"
+#include "geometry/Vecteur.h"
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre2/Tenseur2HH.h"
+
+using namespace sfeessai;
+
+namespace {
+
+// Residual of the element at the current positions, from the state at t (the thickness
+// at t+dt back to the one at t), by the implicit computation.
+template <class C>
+Vecteur Residu(Patch<C>& p)
+{
+  p.el->TversTdt();
+  return *p.el->Calcul_implicit(p.pa).res;
+}
+
+// Largest |K - K_fd| over the largest |K|, K_fd by central differences of the residual
+// (K = -dR/dq).
+template <class C>
+double Ecart_tangente(Patch<C>& p, double& maxK)
+{
+  p.el->TversTdt();
+  const Mat_pleine K = *p.el->Calcul_implicit(p.pa).raid;
+  const int n = p.NbDdl();
+  const double delta = 1e-6;
+  maxK = 0.;
+  double ecart = 0.;
+  for (int i = 1; i <= n; i++)
+    for (int j = 1; j <= n; j++) maxK = std::max(maxK, std::fabs(K(i, j)));
+  for (int c = 1; c <= n; c++) {
+    const double v = p.Valeur(c);
+    p.Change(c, v + delta);
+    const Vecteur Rp = Residu(p);
+    p.Change(c, v - delta);
+    const Vecteur Rm = Residu(p);
+    p.Change(c, v);
+    for (int i = 1; i <= n; i++) {
+      const double kfd = -(Rp(i) - Rm(i)) / (2. * delta);
+      ecart = std::max(ecart, std::fabs(K(i, c) - kfd));
+    }
+  }
+  return ecart / maxK;
+}
+
+// A smooth deformation of the patch: stretch, shear and a change of curvature.
+Coordonnee Deformation_lisse(const Coordonnee& X)
+{
+  const double x = X(1), y = X(2), z = X(3);
+  return Coordonnee(x + 0.02 * x + 0.01 * y * y, y - 0.01 * x * y + 0.015 * y, z + 0.03 * x * x - 0.02 * x * y);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Residual of a flat patch under a homogeneous in-plane stretch
+// ---------------------------------------------------------------------------------------
+
+template <class C>
+void Verifie_etirement(const char* nom)
+{
+  SCOPED_TRACE(nom);
+  Patch<C> p(Positions(3), 0.1);
+  const double lambda = 1.01;
+  p.Deforme([&](const Coordonnee& X) { return Coordonnee(lambda * X(1), X(2), X(3)); });
+  // Almansi strain along x, plane-stress Hooke law: membrane forces N = h sigma
+  const double e = 0.5 * (1. - 1. / (lambda * lambda));
+  const double sxx = E / (1. - nu * nu) * e;
+  const double syy = nu * sxx;
+  const double h = p.h;
+  const double attendu[6][3] = {{h * sxx / 2., h * syy * lambda / 2., 0.},
+                                {-h * sxx / 2., 0., 0.},
+                                {0., -h * syy * lambda / 2., 0.},
+                                {0., 0., 0.},
+                                {0., 0., 0.},
+                                {0., 0., 0.}};
+  const Vecteur Ri = *p.el->Calcul_implicit(p.pa).res;
+  p.el->TversTdt();
+  const Vecteur Re = *p.el->CalculResidu_tdt(p.pa);
+  ASSERT_EQ(Ri.Taille(), 18);
+  for (int a = 0; a < 6; a++)
+    for (int k = 0; k < 3; k++) {
+      EXPECT_NEAR(Ri(3 * a + k + 1), attendu[a][k], 1e-10) << "node " << a + 1 << " component " << k + 1;
+      // the explicit residual at t+dt is the implicit one
+      EXPECT_NEAR(Re(3 * a + k + 1), Ri(3 * a + k + 1), 1e-12);
+    }
+  // the element's volume: current area times thickness
+  EXPECT_NEAR(p.el->Volume(), lambda / 2. * p.el->H(TEMPS_tdt), 1e-6 * lambda / 2. * h);
+}
+
+TEST(SfeCalculs, FlatPatchUnderHomogeneousStretchGivesTheMembraneForces)
+{
+  Verifie_etirement<TriaSfe1>("TriaSfe1");
+  Verifie_etirement<TriaSfe2>("TriaSfe2");
+  Verifie_etirement<TriaSfe3>("TriaSfe3");
+  Verifie_etirement<TriaSfe3_cm5pti>("TriaSfe3_cm5pti");
+}
+
+TEST(SfeCalculs, StretchThinsThePlaneStressShell)
+{
+  Patch<TriaSfe1> p(Positions(3), 0.1);
+  p.Deforme([](const Coordonnee& X) { return Coordonnee(1.01 * X(1), X(2), X(3)); });
+  p.el->Calcul_implicit(p.pa);
+  const double h_tdt = p.el->H(TEMPS_tdt);
+  EXPECT_LT(h_tdt, 0.1);
+  EXPECT_GT(h_tdt, 0.099);
+  // commit then roll back: the thickness at t+dt comes back to the one at t
+  p.el->TdtversT();
+  EXPECT_EQ(p.el->H(TEMPS_t), h_tdt);
+  p.el->TversTdt();
+  EXPECT_EQ(p.el->H(TEMPS_tdt), p.el->H(TEMPS_t));
+  EXPECT_EQ(p.el->H(TEMPS_0), 0.1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Tangent against central differences of the residual
+// ---------------------------------------------------------------------------------------
+
+// tolerance: relative to the largest entry of the tangent. The second variations of the
+// strain are built from the first variations of the base only (the second variations of
+// the curvature are left out), so a stressed curved shell has a tangent exact to a term
+// of the order of the stress times the thickness; a flat shell has an exact one.
+template <class C>
+void Verifie_tangente(const char* nom, const Surface& s, const std::function<Coordonnee(const Coordonnee&)>& f,
+                      double tolerance)
+{
+  SCOPED_TRACE(nom);
+  Patch<C> p(Positions(3, s), 0.05);
+  // the curvature test of the mesh conversion comes before any implicit computation: the
+  // tangent keeps its geometric term all the same
+  p.el->Test_courbure_anormale3(TEMPS_0, 1e-8);
+  p.Deforme(f);
+  double maxK = 0.;
+  const double e = Ecart_tangente(p, maxK);
+  EXPECT_GT(maxK, 1.);
+  EXPECT_LT(e, tolerance);
+}
+
+Coordonnee Etirement_plan(const Coordonnee& X)
+{
+  return Coordonnee(1.02 * X(1) + 0.01 * X(2) * X(2), 0.99 * X(2) + 0.01 * X(1) * X(2), X(3));
+}
+
+TEST(SfeCalculs, TangentOfAFlatShellUnderTensionIsExact)
+{
+  // the out-of-plane stiffness of a flat membrane under tension is the geometric term
+  // sigma : d2 eps alone
+  Verifie_tangente<TriaSfe1>("TriaSfe1", Surface(), Etirement_plan, 1e-8);
+  Verifie_tangente<TriaSfe3>("TriaSfe3", Surface(), Etirement_plan, 1e-8);
+  Verifie_tangente<TriaSfe3_cm5pti>("TriaSfe3_cm5pti", Surface(), Etirement_plan, 1e-8);
+}
+
+TEST(SfeCalculs, TangentMatchesCentralDifferencesOfTheResidual)
+{
+  const Surface s{0.4, -0.3, 0.2};
+  Verifie_tangente<TriaSfe1>("TriaSfe1", s, Deformation_lisse, 1e-4);
+  Verifie_tangente<TriaSfe2>("TriaSfe2", s, Deformation_lisse, 1e-4);
+  Verifie_tangente<TriaSfe3>("TriaSfe3", s, Deformation_lisse, 1e-4);
+  Verifie_tangente<TriaSfe3C>("TriaSfe3C", s, Deformation_lisse, 1e-4);
+  Verifie_tangente<TriaSfe3_cm4pti>("TriaSfe3_cm4pti", s, Deformation_lisse, 1e-4);
+  // stress-free curved shell: exact
+  Verifie_tangente<TriaSfe3>("TriaSfe3 at rest", s, [](const Coordonnee& X) { return X; }, 1e-8);
+}
+
+TEST(SfeCalculs, NodalThicknessKindPlacesEveryTermThroughTheComputationOrder)
+{
+  // TriaSfe3_3D: EPAIS fourth on the own nodes in the element's table, last in the
+  // metric's order; a term put in a wrong row or column would be off by the size of the
+  // entries. The 3D law stresses the thickness of a stretched shell, whose direction
+  // varies with the in-plane positions: the second variation of the normal left out of
+  // the tangent then shows on the out-of-plane entries of the own nodes (about 1e-4 of
+  // the largest entry here), flat shell or not.
+  Verifie_tangente<TriaSfe3_3D>("TriaSfe3_3D flat", Surface(), Etirement_plan, 1e-3);
+  Verifie_tangente<TriaSfe3_3D>("TriaSfe3_3D", Surface{0.4, -0.3, 0.2}, Deformation_lisse, 1e-3);
+}
+
+TEST(SfeCalculs, StressFreeStateGivesZeroResidual)
+{
+  Patch<TriaSfe3> p(Positions(3, Surface{0.4, -0.3, 0.2}), 0.05);
+  const Vecteur R = *p.el->Calcul_implicit(p.pa).res;
+  for (int i = 1; i <= R.Taille(); i++) EXPECT_NEAR(R(i), 0., 1e-12);
+}
+
+// ---------------------------------------------------------------------------------------
+// Mass
+// ---------------------------------------------------------------------------------------
+
+TEST(SfeCalculs, MassIsDensityTimesAreaTimesThickness)
+{
+  const double rho = 7.8, h = 0.1, A = 0.5;
+  Patch<TriaSfe1> p(Positions(3), h);
+  BlocGen b = Bloc("masse_volumique", rho);
+  ASSERT_NE(p.el->Complete(b, nullptr), nullptr);
+  {
+    const Mat_pleine& M = *p.el->CalculMatriceMasse(MASSE_DIAG_COEF_VAR);
+    ASSERT_EQ(M.Nb_ligne(), 1);
+    for (int k = 1; k <= 3; k++) {
+      double somme = 0.;
+      for (int a = 1; a <= 3; a++) {
+        EXPECT_NEAR(M(1, 3 * (a - 1) + k), rho * A * h / 3., 1e-12);
+        somme += M(1, 3 * (a - 1) + k);
+      }
+      EXPECT_NEAR(somme, rho * A * h, 1e-12);
+    }
+    for (int c = 10; c <= 18; c++) EXPECT_EQ(M(1, c), 0.) << "outer node dof " << c;
+  }
+  {
+    const Mat_pleine& M = *p.el->CalculMatriceMasse(MASSE_DIAG_COEF_EGAUX);
+    double somme = 0.;
+    for (int c = 1; c <= 18; c += 3) somme += M(1, c);
+    EXPECT_NEAR(somme, rho * A * h, 1e-12);
+  }
+  {
+    const Mat_pleine& M = *p.el->CalculMatriceMasse(MASSE_CONSISTANTE);
+    ASSERT_EQ(M.Nb_ligne(), 18);
+    double somme = 0.;
+    for (int i = 1; i <= 18; i += 3)
+      for (int j = 1; j <= 18; j += 3) somme += M(i, j);
+    EXPECT_NEAR(somme, rho * A * h, 1e-12);
+    EXPECT_EQ(M(1, 2), 0.);
+  }
+  // back to a lumped mass: the shared matrix takes the row shape again
+  EXPECT_EQ(p.el->CalculMatriceMasse(MASSE_DIAG_COEF_VAR)->Nb_ligne(), 1);
+}
+
+TEST(SfeCalculs, NodalThicknessGetsNoMass)
+{
+  Patch<TriaSfe3_3D> p(Positions(3), 0.1);
+  BlocGen b = Bloc("masse_volumique", 2.);
+  ASSERT_NE(p.el->Complete(b, nullptr), nullptr);
+  const Mat_pleine& M = *p.el->CalculMatriceMasse(MASSE_DIAG_COEF_VAR);
+  ASSERT_EQ(M.Nb_colonne(), 21);
+  for (int a = 1; a <= 3; a++) {
+    EXPECT_EQ(M(1, 4 * a), 0.) << "EPAIS of node " << a;
+    EXPECT_GT(M(1, 4 * a - 3), 0.);
+    EXPECT_EQ(M(1, 4 * a - 3), M(1, 4 * a - 1));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Abnormal curvature
+// ---------------------------------------------------------------------------------------
+
+template <class C>
+std::vector<Coordonnee> Patch_plie()
+{
+  // each outer node folded back above the own vertex it faces
+  std::vector<Coordonnee> X = Positions(3, Surface{0.2, 0.2, 0.});
+  const Coordonnee a1 = X[1] - X[0], a2 = X[2] - X[0];
+  Coordonnee N(a1(2) * a2(3) - a1(3) * a2(2), a1(3) * a2(1) - a1(1) * a2(3), a1(1) * a2(2) - a1(2) * a2(1));
+  N.Normer();
+  for (int i = 0; i < 3; i++) X[3 + i] = X[i] + N * 0.05;
+  return X;
+}
+
+TEST(SfeCalculs, AbnormalCurvatureOfAFoldedPatch)
+{
+  {
+    Patch<TriaSfe3> normal(Positions(3, Surface{0.2, 0.2, 0.}), 0.1);
+    EXPECT_EQ(normal.el->Test_courbure_anormale3(TEMPS_0, 1e-8), 1);
+    Patch<TriaSfe3> plie(Patch_plie<TriaSfe3>(), 0.1);
+    EXPECT_EQ(kvtest::CaptureCout([&] { EXPECT_EQ(plie.el->Test_courbure_anormale3(TEMPS_0, 1e-8), 0); }), "");
+  }
+  {
+    // a curvature scheme without a test of its own passes every patch
+    Patch<TriaSfe1> plie(Patch_plie<TriaSfe1>(), 0.1);
+    EXPECT_EQ(plie.el->Test_courbure_anormale3(TEMPS_0, 1e-8), 1);
+  }
+  {
+    // a time other than 0, t, t+dt: the first error exit is caught and answered -1
+    Patch<TriaSfe3> p(Positions(3), 0.1);
+    int r = 0;
+    kvtest::CaptureCout([&] { r = p.el->Test_courbure_anormale3(static_cast<Enum_dure>(7), 1e-8); });
+    EXPECT_EQ(r, -1);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Thickness of a point
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+struct PointEpaisseur
+{
+  double K, tr_t, tr_tdt, J_t, J_tdt;
+  bool accepte;
+};
+
+}  // namespace
+
+TEST(SfeEpaisseur, PointThicknessUpdate)
+{
+  Patch<TriaSfe1> p(Positions(3), 0.1);
+  const double h_t = 0.1;
+  const double K0 = 100.;
+  const PointEpaisseur cas[] = {
+      {K0, 0., 0., 1., 1.02, true},               // area +2 %, no stress change: h_t / 1.02
+      {0., 0., 0., 1., 1.02, false},              // K = 0, delta = 0: kept, no division
+      {-K0, 0., 0., 1., 1.02, false},             // negative bulk modulus
+      {K0, 0., K0, 1., 1., false},                // delta = K exactly
+      {K0, 10. * K0, 10. * K0, 1., 1.02, true},   // |tr_tdt| = 10 K passes
+      {K0, 10.01 * K0, 10.01 * K0, 1., 1.02, false},
+      {K0, 0., 20., 1., 1., true},                // compression-free change of the trace
+  };
+  for (const PointEpaisseur& c : cas) {
+    SCOPED_TRACE("K = " + std::to_string(c.K) + " tr_t = " + std::to_string(c.tr_t) +
+                 " tr_tdt = " + std::to_string(c.tr_tdt));
+    PtIntegMecaInterne pt(2);
+    pt.ModuleCompressibilite() = c.K;
+    pt.SigHH_t().Inita(0.);
+    pt.SigHH_t().Coor(1, 1) = c.tr_t;
+    pt.SigHH().Inita(0.);
+    pt.SigHH().Coor(1, 1) = c.tr_tdt;
+    pt.Volume_pti() = 2.;
+    Tenseur2BB g_t(1., 1., 0.), g_tdt(1., 1., 0.);
+    double J_t = c.J_t, J_tdt = c.J_tdt, J_0 = 1.;
+    Met_abstraite::Expli_t_tdt ex;
+    ex.gijBB_t = &g_t;
+    ex.gijBB_tdt = &g_tdt;
+    ex.jacobien_t = &J_t;
+    ex.jacobien_tdt = &J_tdt;
+    ex.jacobien_0 = &J_0;
+    double h = 0.;
+    const std::string sortie = kvtest::CaptureCout(
+        [&] { p.el->CalEpaisseurAtdtExp_et_vol_pti(0.1, p.pa, h_t, pt, h, ex); });
+    const double attendu =
+        c.accepte ? h_t * J_t / J_tdt * 3. * c.K / (3. * c.K - c.tr_tdt + c.tr_t) : h_t;
+    EXPECT_DOUBLE_EQ(h, attendu);
+    EXPECT_DOUBLE_EQ(pt.Volume_pti(), 2. * attendu);
+    // the implicit form gives the same
+    Met_abstraite::Impli im;
+    im.gijBB_t = &g_t;
+    im.gijBB_tdt = &g_tdt;
+    im.jacobien_t = &J_t;
+    im.jacobien_tdt = &J_tdt;
+    double h_i = 0.;
+    pt.Volume_pti() = 2.;
+    kvtest::CaptureCout([&] { p.el->CalEpaisseurAtdtImp_et_vol_pti(0.1, p.pa, h_t, pt, h_i, im); });
+    EXPECT_DOUBLE_EQ(h_i, h);
+  }
+  EXPECT_DOUBLE_EQ(h_t * 1. / 1.02, h_t / 1.02);
+}
+
+TEST(SfeEpaisseur, NegativeBulkModulusIsReportedAtPrintLevel3)
+{
+  Patch<TriaSfe1> p(Positions(3), 0.1);
+  const int niveau = ParaGlob::NiveauImpression();
+  ParaGlob::param->Change_niveau_impression(3);
+  PtIntegMecaInterne pt(2);
+  pt.ModuleCompressibilite() = -5.;
+  pt.SigHH_t().Inita(0.);
+  pt.SigHH().Inita(0.);
+  Tenseur2BB g(1., 1., 0.);
+  double J = 1.;
+  Met_abstraite::Expli_t_tdt ex;
+  ex.gijBB_t = ex.gijBB_tdt = &g;
+  ex.jacobien_t = ex.jacobien_tdt = &J;
+  double h = 0.;
+  const std::string s = kvtest::CaptureCout([&] { p.el->CalEpaisseurAtdtExp_et_vol_pti(0.1, p.pa, 0.1, pt, h, ex); });
+  ParaGlob::param->Change_niveau_impression(niveau);
+  EXPECT_EQ(h, 0.1);
+  EXPECT_NE(s.find("\n erreur*** on a trouve une compressibilite negative = -5"), std::string::npos) << s;
+}
+
+TEST(SfeEpaisseur, ThicknessQueries)
+{
+  Patch<TriaSfe1> p(Positions(3), 0.01);
+  BlocGen b(1, 1);
+  b.Change_nom(1, "epaisseurs");
+  b.Change_val(1, 0.01);
+  p.el->Complete(b, nullptr);
+  p.el->TversTdt();
+  EXPECT_EQ(p.el->EpaisseurMoyenne(TEMPS_0), 0.01);
+  EXPECT_EQ(p.el->H(static_cast<Enum_dure>(7)), 0.);
+  // nodal thickness: EPAIS interpolated at the current point
+  Patch<TriaSfe3_3D> q(Positions(3), 0.07);
+  EXPECT_NEAR(q.el->H(TEMPS_0), 0.07, 1e-15);
+  EXPECT_NEAR(q.el->Epaisseurs(TEMPS_tdt, Coordonnee(3)), 0.07, 1e-15);
+}
+
+TEST(SfeEpaisseur, MeanThicknessNeedsARecord)
+{
+  Patch<TriaSfe3_3D> q(Positions(3), 0.07);
+  KV_EXPECT_STOP(q.el->CalEpaisseurMoyenne_et_vol_pti(true), "\n *** erreur dans SfeMembT::CalEpaisseurMoyenne_et_vol_pti( ");
+}
+
+// ---------------------------------------------------------------------------------------
+// Pure bending
+// ---------------------------------------------------------------------------------------
+
+template <class C>
+void Verifie_flexion(const char* nom, double tolerance)
+{
+  SCOPED_TRACE(nom);
+  // a flat patch rolled onto a cylinder of radius R (axis along y): the bending energy is
+  // that of a plate, D kappa^2 / 2 per unit area; the chords of the facet shorten (the
+  // facet's edge along x becomes c = 2 R sin(1 / 2R)), whose membrane energy is added
+  const double h = 0.1, R = 10., A = 0.5;
+  Patch<C> p(Positions(3), h);
+  p.Deforme([&](const Coordonnee& X) {
+    return Coordonnee(R * std::sin(X(1) / R), X(2), X(3) + R * (1. - std::cos(X(1) / R)));
+  });
+  p.el->Calcul_implicit(p.pa);
+  const double c = 2. * R * std::sin(0.5 / R);
+  const double e = 0.5 * (1. - 1. / (c * c));
+  const double U_membrane = 0.5 * E / (1. - nu * nu) * e * e * h * A * c;
+  const double D = E * h * h * h / (12. * (1. - nu * nu));
+  const double U_flexion = 0.5 * D / (R * R) * A;
+  EXPECT_LT(U_membrane, 0.05 * U_flexion);
+  EXPECT_NEAR(p.el->EnergieTotaleElement().EnergieElastique() - U_membrane, U_flexion, tolerance * U_flexion);
+}
+
+TEST(SfeCalculs, PureBendingOfACylindricalPatchGivesThePlateEnergy)
+{
+  // on this patch the quadratic fit of SFE3 gives the plate energy within 2 %, the scheme
+  // of SFE1 (heights of the three outer vertices) within 6 %
+  Verifie_flexion<TriaSfe1>("TriaSfe1", 0.08);
+  Verifie_flexion<TriaSfe3>("TriaSfe3", 0.03);
+  Verifie_flexion<TriaSfe3_cm5pti>("TriaSfe3_cm5pti", 0.03);
+}
