@@ -11,6 +11,7 @@
 #include "KvTestSupport.h"
 #include "SfePatchEssai.h"
 #include "quantities/Grandeur_Tenseur.h"
+#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
@@ -322,4 +323,27 @@ TEST(SfeResultats, ConditionDeTangenteLueParLaCourbure)
       EXPECT_NEAR(levee.B[i][j], libre.B[i][j], 1e-12);
       EXPECT_NEAR(autre.B[i][j], libre.B[i][j], 1e-12);
     }
+}
+
+// The typed point values of the mechanical elements on a shell point: its position at t+dt
+// is the one the point queries give.
+TEST(SfeResultats, ValeursTensorielles)
+{
+  Patch<TriaSfe1> p(Positions(0.3, -0.2, 0.25), 0.1);
+  p.el->Calcul_implicit(p.pa);
+  List_io<TypeQuelconque> li = p.el->Les_type_evolues_internes(true);
+  ASSERT_FALSE(li.empty());
+  for (int iteg = 1; iteg <= 2; iteg++) {
+    kvtest::CaptureCout([&] { p.el->ValTensorielle_a_diff_temps(true, TEMPS_tdt, li, iteg); });
+    bool erreur = false;
+    const Coordonnee M = p.el->CoordPtInteg(TEMPS_tdt, X1, iteg, erreur);
+    bool vu = false;
+    for (TypeQuelconque& q : li)
+      if (q.EnuTypeQuelconque().EnumTQ() == POSITION_GEOMETRIQUE) {
+        const Coordonnee& P = static_cast<Grandeur_coordonnee*>(q.Grandeur_pointee())->ConteneurCoordonnee();
+        for (int i = 1; i <= 3; i++) EXPECT_NEAR(P(i), M(i), 1e-12) << iteg << " " << i;
+        vu = true;
+      }
+    EXPECT_TRUE(vu);
+  }
 }
