@@ -347,3 +347,21 @@ TEST(SfeResultats, ValeursTensorielles)
     EXPECT_TRUE(vu);
   }
 }
+
+// A kind that has only computed explicit residuals at t+dt (a kind no other test computes)
+// gives its results through the explicit metric: the same curvatures.
+TEST(SfeResultats, ApresCalculExplicite)
+{
+  const double c1 = 0.3, c2 = -0.2, c3 = 0.25, s = 0.4;
+  double k1 = 0., k2 = 0.;
+  Courbures_exactes(c1, c2, c3, s, k1, k2);
+  Patch<TriaSfe3_cm7pti> p(Positions(c1, c2, c3, s), 0.2);
+  p.el->CalculResidu_tdt(p.pa);
+  for (int iteg : {1, 7}) {
+    const Courbures c = Demande(*p.el, iteg);
+    ASSERT_TRUE(c.actifs);
+    EXPECT_NEAR(c.k[1], k1, 1e-10);
+    EXPECT_NEAR(c.k[2], k2, 1e-10);
+    EXPECT_NEAR(Courbure_entre(c, c.d[1], c.d[1]), k1, 1e-10);
+  }
+}
