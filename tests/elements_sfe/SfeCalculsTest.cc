@@ -430,3 +430,82 @@ TEST(SfeCalculs, PureBendingOfACylindricalPatchGivesThePlateEnergy)
   Verifie_flexion<TriaSfe3>("TriaSfe3", 0.03);
   Verifie_flexion<TriaSfe3_cm5pti>("TriaSfe3_cm5pti", 0.03);
 }
+
+// ---------------------------------------------------------------------------------------
+// Residual at t, recovery, volume of the nodal-thickness kind
+// ---------------------------------------------------------------------------------------
+
+TEST(SfeCalculs, ResidualAtTUsesTheThicknessAtT)
+{
+  // the same stretched state at t and at t+dt: the residual at t is the one at t+dt (the
+  // thickness of the element record at t is the factor of its points)
+  Patch<TriaSfe1> p(Positions(3), 0.1);
+  const auto etire = [](const Coordonnee& X) { return Coordonnee(1.01 * X(1), X(2), X(3)); };
+  p.Deforme(etire);
+  for (int k = 1; k <= p.tab.Taille(); k++) p.tab(k)->Change_coord1(etire(p.tab(k)->Coord0()));
+  const Vecteur R_tdt = *p.el->CalculResidu_tdt(p.pa);
+  p.el->TversTdt();
+  const Vecteur R_t = *p.el->CalculResidu_t(p.pa);
+  double norme = 0.;
+  for (int i = 1; i <= R_t.Taille(); i++) {
+    EXPECT_NEAR(R_t(i), R_tdt(i), 1e-12);
+    norme = std::max(norme, std::fabs(R_t(i)));
+  }
+  EXPECT_GT(norme, 0.1);
+  EXPECT_NEAR(p.el->Volume(), 1.01 / 2. * 0.1, 1e-12);
+}
+
+TEST(SfeCalculs, NodalStressRecoveryOfAHomogeneousStress)
+{
+  // uniform stress: the recovered nodal values are that stress at every own node
+  Patch<TriaSfe1> p(Positions(3), 0.1);
+  const double lambda = 1.01;
+  const auto etire = [&](const Coordonnee& X) { return Coordonnee(lambda * X(1), X(2), X(3)); };
+  p.Deforme(etire);
+  for (int k = 1; k <= p.tab.Taille(); k++) p.tab(k)->Change_coord1(etire(p.tab(k)->Coord0()));
+  p.el->Calcul_implicit(p.pa);
+  p.el->TdtversT();
+  const Element::Er_ResRaid r = p.el->ContrainteAuNoeud_ResRaid();
+  ASSERT_EQ(r.resErr->Taille(), 6);
+  ASSERT_EQ(r.raidErr->Nb_ligne(), 3);
+  const Mat_pleine Minv = r.raidErr->Inverse();
+  const double e = 0.5 * (1. - 1. / (lambda * lambda));
+  const double sxx = E / (1. - nu * nu) * e;
+  const double attendu[6] = {sxx, nu * sxx, 0., 0., 0., 0.};
+  for (int k = 1; k <= 6; k++) {
+    ASSERT_EQ((*r.resErr)(k)->Taille(), 3);
+    const Vecteur s = Minv * *(*r.resErr)(k);
+    for (int a = 1; a <= 3; a++) EXPECT_NEAR(s(a), attendu[k - 1], 1e-9) << "component " << k << " node " << a;
+  }
+  // both sides carry the thickness at t
+  Patch<TriaSfe1> q(Positions(3), 0.2);
+  q.Deforme(etire);
+  for (int k = 1; k <= q.tab.Taille(); k++) q.tab(k)->Change_coord1(etire(q.tab(k)->Coord0()));
+  q.el->Calcul_implicit(q.pa);
+  q.el->TdtversT();
+  const double m1 = (*r.raidErr)(1, 1);
+  const double m2 = (*q.el->ContrainteAuNoeud_ResRaid().raidErr)(1, 1);
+  EXPECT_NEAR(m2 / m1, q.el->H(TEMPS_t) / p.el->H(TEMPS_t), 1e-12);
+}
+
+TEST(SfeCalculs, NodalThicknessElementHasItsVolumeAndMembraneForces)
+{
+  // the Jacobian of the three-vector metric holds half the nodal thickness
+  Patch<TriaSfe3_3D> p(Positions(3), 0.07);
+  const double lambda = 1.01;
+  p.Deforme([&](const Coordonnee& X) { return Coordonnee(lambda * X(1), X(2), X(3)); });
+  const Vecteur R = *p.el->Calcul_implicit(p.pa).res;
+  EXPECT_NEAR(p.el->Volume(), lambda * 0.5 * 0.07, 1e-12);
+  // 3D Hooke law, thickness held by EPAIS: no strain across the thickness
+  const double e = 0.5 * (1. - 1. / (lambda * lambda));
+  const double lame = E * nu / ((1. + nu) * (1. - 2. * nu)), mu = E / (2. * (1. + nu));
+  const double sxx = (lame + 2. * mu) * e, syy = lame * e;
+  const double h = 0.07;
+  ASSERT_EQ(R.Taille(), 21);
+  // own node a: x y z EPAIS at 4 (a - 1) + 1 ..; outer nodes from 13
+  EXPECT_NEAR(R(1), h * sxx / 2., 1e-9);
+  EXPECT_NEAR(R(2), h * syy * lambda / 2., 1e-9);
+  EXPECT_NEAR(R(5), -h * sxx / 2., 1e-9);
+  EXPECT_NEAR(R(10), -h * syy * lambda / 2., 1e-9);
+  for (int c : {3, 6, 7, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21}) EXPECT_NEAR(R(c), 0., 1e-9) << "dof " << c;
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "SfeElemEssai.h"
@@ -242,4 +243,25 @@ TEST(SfeConstruction, DonneeSpecifAssignment)
   sans = avec;
   ASSERT_NE(sans.epais, nullptr);
   EXPECT_EQ(sans.epais->epaisseur_t, 0.3);
+}
+
+TEST(SfeConstruction, ResultBannerThenThePointsOnceTheKindHasComputed)
+{
+  Prototypes();
+  Patch<TriaSfe1> p(Positions(3), 0.1);
+  p.el->Calcul_implicit(p.pa);
+  Tableau<std::string> tab;
+  std::ostringstream sort;
+  p.el->AfficheVarDual(sort, tab);
+  const std::string regle = "\n" + std::string(86, '*');
+  const std::string banniere =
+      regle + "\n Element TriaSfe1 (triangle SFE1 2 pt d'integration dans l'epaisseur et 1 de surface) " + regle;
+  EXPECT_EQ(sort.str().substr(0, banniere.size()), banniere);
+  EXPECT_NE(sort.str().find("Point d'integration [[[ 2 ]]]"), std::string::npos);
+  EXPECT_EQ(sort.str().find("Point d'integration [[[ 3 ]]]"), std::string::npos);
+  Noeuds nd3(3);
+  TriaSfe3_cm3pti b(0.1, 1, 2, nd3.tab);
+  std::ostringstream sort3;
+  b.AfficheVarDual(sort3, tab);
+  EXPECT_EQ(sort3.str().substr(0, 94), "\n" + std::string(93, '*'));
 }

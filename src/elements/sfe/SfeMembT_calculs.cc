@@ -221,11 +221,12 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
           q = ModifContrainteBulk(atdt ? TEMPS_tdt : TEMPS_t, atdt ? *ex.gijHH_tdt : *ex.gijHH_t, sigHH, DepsBB,
                                   *sig_bulk_pourSfe_HH);
         pt.Volume_pti() = J * w;
+        if (cas == CasEpaisseur::nodale) pt.Volume_pti() *= 2.;
         switch (cas) {
           case CasEpaisseur::nodale:
-            // the Jacobian of the three-vector metric already holds the thickness
-            h_f = 1.;
-            h_p = 1.;
+            // the Jacobian of the three-vector metric holds half the thickness (its third
+            // vector spans z = h/2 xi), that the weight's factor 1/2 would count twice
+            h_f = h_p = 2.;
             break;
           case CasEpaisseur::loi_rien: break;
           case CasEpaisseur::deformations_planes:
@@ -265,7 +266,9 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
         energie_totale.Ajout_differenciee(energ, energ_t, p);
         E_el_bulk += p * q.un;
         P_el_bulk += p * q.deux;
-        Delta_Jacobien_anormal(tab_save_def(i), l, m);
+        // the strain records hold the metric at t+dt of the last computation at t+dt:
+        // the residual at t does not check against them
+        if (atdt) Delta_Jacobien_anormal(tab_save_def(i), l, m);
         volume += J * w * h_p;
         for (int j = 1; j <= n; j++) R(ordre(j)) -= (sigHH && *d.d_epsBB(j)) * p;
       }
@@ -361,11 +364,11 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
       double rapport = 1.;
       if (maxi_var > 1.) rapport = (std::fabs(J) > J0) ? std::fabs(J) / J0 : J0 / std::fabs(J);
       pt.Volume_pti() = J * w;
+      if (cas == CasEpaisseur::nodale) pt.Volume_pti() *= 2.;
       double h_f = 0., h_p = 0.;
       switch (cas) {
         case CasEpaisseur::nodale:
-          h_f = 1.;
-          h_p = 1.;
+          h_f = h_p = 2.;  // see CalculResidu
           break;
         case CasEpaisseur::loi_rien: break;
         case CasEpaisseur::deformations_planes:
