@@ -369,9 +369,56 @@ bool Mat_creuse_CompCol::operator==(const Mat_abstraite& b) const
 
 // ---------------------------------------------------------------- solutions
 
+// The symmetric product for the time of one solve (the matrix is not changed meanwhile).
+struct Mat_creuse_CompCol::PendantResolution
+{
+  explicit PendantResolution(const Mat_creuse_CompCol& m) : mat(m) { mat.produit_sym_ = mat.Prepare_produit_sym(); }
+  ~PendantResolution() { mat.produit_sym_ = false; }
+  PendantResolution(const PendantResolution&) = delete;
+  PendantResolution& operator=(const PendantResolution&) = delete;
+  const Mat_creuse_CompCol& mat;
+};
+
+bool Mat_creuse_CompCol::Prepare_produit_sym() const
+{
+  const int n = dim_[1];
+  if (dim_[0] != n || n == 0) return false;
+  place_diag_.resize(static_cast<size_t>(n));
+  curseur_.resize(static_cast<size_t>(n));
+  // columns strictly increasing, each with its diagonal entry
+  for (int c = 0; c < n; ++c)
+  {
+    const int debut = colptr_(c), fin = colptr_(c + 1);
+    int d = -1;
+    for (int k = debut; k < fin; ++k)
+    {
+      const int r = rowind_(k);
+      if (r < 0 || r >= n || (k > debut && r <= rowind_(k - 1))) return false;
+      if (r == c) d = k;
+    }
+    if (d < 0) return false;
+    place_diag_[static_cast<size_t>(c)] = d;
+    curseur_[static_cast<size_t>(c)] = debut;
+  }
+  // the entries (r, c) below the diagonal of column r's row, met by increasing c, are
+  // the entries above the diagonal of column r, by increasing rows: same place, same value
+  for (int c = 0; c < n; ++c)
+    for (int k = place_diag_[static_cast<size_t>(c)] + 1; k < colptr_(c + 1); ++k)
+    {
+      const int r = rowind_(k);
+      int& q = curseur_[static_cast<size_t>(r)];
+      if (q >= place_diag_[static_cast<size_t>(r)] || rowind_(q) != c || !(val_(q) == val_(k))) return false;
+      ++q;
+    }
+  for (int c = 0; c < n; ++c)
+    if (curseur_[static_cast<size_t>(c)] != place_diag_[static_cast<size_t>(c)]) return false;
+  return true;
+}
+
 Vecteur Mat_creuse_CompCol::Resol_syst(const Vecteur& b, const double& tol, int maxit, int restart)
 {
   Vecteur x = Copie(b);
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   return x;
 }
@@ -379,6 +426,7 @@ Vecteur Mat_creuse_CompCol::Resol_syst(const Vecteur& b, const double& tol, int 
 Vecteur& Mat_creuse_CompCol::Resol_systID(Vecteur& b, const double& tol, int maxit, int restart)
 {
   Vecteur x = Copie(b);
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   b = x;
   return b;
@@ -388,6 +436,7 @@ Tableau<Vecteur> Mat_creuse_CompCol::Resol_syst(const Tableau<Vecteur>& b, const
                                                 int restart)
 {
   Tableau<Vecteur> x = Copie(b);
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   return x;
 }
@@ -395,6 +444,7 @@ Tableau<Vecteur> Mat_creuse_CompCol::Resol_syst(const Tableau<Vecteur>& b, const
 Tableau<Vecteur>& Mat_creuse_CompCol::Resol_systID(Tableau<Vecteur>& b, const double& tol, int maxit, int restart)
 {
   Tableau<Vecteur> x = Copie(b);
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   for (int k = 1; k <= b.Taille(); ++k) b(k) = x(k);
   return b;
@@ -403,6 +453,7 @@ Tableau<Vecteur>& Mat_creuse_CompCol::Resol_systID(Tableau<Vecteur>& b, const do
 Vecteur& Mat_creuse_CompCol::Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol, int maxit,
                                             int restart)
 {
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   return x;
 }
@@ -410,6 +461,7 @@ Vecteur& Mat_creuse_CompCol::Resol_systID_2(const Vecteur& b, Vecteur& x, const 
 Vecteur Mat_creuse_CompCol::Simple_Resol_syst(const Vecteur& b, const double& tol, int maxit, int restart) const
 {
   Vecteur x = Copie(b);
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   return x;
 }
@@ -417,6 +469,7 @@ Vecteur Mat_creuse_CompCol::Simple_Resol_syst(const Vecteur& b, const double& to
 Vecteur& Mat_creuse_CompCol::Simple_Resol_systID(Vecteur& b, const double& tol, int maxit, int restart) const
 {
   Vecteur x = Copie(b);
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   b = x;
   return b;
@@ -426,6 +479,7 @@ Tableau<Vecteur> Mat_creuse_CompCol::Simple_Resol_syst(const Tableau<Vecteur>& b
                                                        int restart) const
 {
   Tableau<Vecteur> x = Copie(b);
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   return x;
 }
@@ -434,6 +488,7 @@ Tableau<Vecteur>& Mat_creuse_CompCol::Simple_Resol_systID(Tableau<Vecteur>& b, c
                                                           int restart) const
 {
   Tableau<Vecteur> x = Copie(b);
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   for (int k = 1; k <= b.Taille(); ++k) b(k) = x(k);
   return b;
@@ -442,6 +497,7 @@ Tableau<Vecteur>& Mat_creuse_CompCol::Simple_Resol_systID(Tableau<Vecteur>& b, c
 Vecteur& Mat_creuse_CompCol::Simple_Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol, int maxit,
                                                    int restart) const
 {
+  const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   return x;
 }
@@ -450,11 +506,44 @@ Vecteur& Mat_creuse_CompCol::Simple_Resol_systID_2(const Vecteur& b, Vecteur& x,
 
 void Mat_creuse_CompCol::Produit(const double* x, double* y) const
 {
+  if (produit_sym_)
+  {
+    Produit_sym(x, y);
+    return;
+  }
   for (int i = 0; i < dim_[0]; ++i) y[i] = 0.;
   for (int c = 0; c < dim_[1]; ++c)
   {
     const double xc = x[c];
     for (int k = col_ptr(c); k < col_ptr(c + 1); ++k) y[row_ind(k)] += val(k) * xc;
+  }
+}
+
+// The full product adds the terms of row i by increasing columns, from 0. The same
+// here: when column j comes, y_j holds the terms of the columns before j (added as the
+// lower entries of those columns); its diagonal term and those of the entries below it
+// (A_ij = A_ji, i > j, by increasing i) complete it, and each of those entries gives row
+// i its term of column j. Same products, same order: the same result to the last bit.
+void Mat_creuse_CompCol::Produit_sym(const double* x, double* y) const
+{
+  const int n = dim_[1];
+  for (int i = 0; i < n; ++i) y[i] = 0.;
+  if (nz_ == 0) return;
+  const double* v = &val_(0);
+  const int* ligne = &rowind_(0);
+  const int* diag = place_diag_.data();
+  for (int j = 0; j < n; ++j)
+  {
+    const double xj = x[j];
+    const int fin = colptr_(j + 1);
+    double s = y[j] + v[diag[j]] * xj;
+    for (int k = diag[j] + 1; k < fin; ++k)
+    {
+      const int i = ligne[k];
+      s += v[k] * x[i];
+      y[i] += v[k] * xj;
+    }
+    y[j] = s;
   }
 }
 

@@ -143,6 +143,16 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   void Produit_trans(const double* x, double* y) const;  // y = A^T x
 
   mutable IndexLignes index_;  // cache derived from the pattern (never copied)
+
+  // During a solve, a matrix whose pattern and values are symmetric multiplies through its
+  // lower triangle only (half the reading), with the sums of the full product in their
+  // order. place_diag_: the diagonal's place in each column; curseur_: work of the check.
+  struct PendantResolution;
+  bool Prepare_produit_sym() const;
+  void Produit_sym(const double* x, double* y) const;
+  mutable bool produit_sym_ = false;
+  mutable std::vector<int> place_diag_;
+  mutable std::vector<int> curseur_;
 };
 
 std::ostream& operator<<(std::ostream& s, const Mat_creuse_CompCol& m);

@@ -80,9 +80,9 @@ std::string Choix_deplacement(bool fin_permise)
   for (int i = 0; i < dim; ++i)
     if (rep == noms[i] || Minuscules(rep) == Minuscules(noms[i]) || rep == ChangeEntierSTring(i + 1))
       return noms[i];
-  if (Minuscules(rep) == "f" && (fin_permise || Fin_console())) return std::string();
+  if (Minuscules(rep) == "f" && (fin_permise || FinEntreeConsole())) return std::string();
   std::cout << "\n *** choix non valide !";
-  return (fin_permise && !Fin_console()) ? "?" : std::string();
+  return (fin_permise && !FinEntreeConsole()) ? "?" : std::string();
 }
 
 // Value of one component of the tangent; false at the end of input.
@@ -117,7 +117,7 @@ bool Valeur_tangente(const std::string& ddl, ValeurItem& v)
       std::cout << "\n nom de la fonction nD de charge  ? ";
       return Lit_nom(v.nom);
     }
-    if (Fin_console()) return false;
+    if (FinEntreeConsole()) return false;
     std::cout << "\n *** choix non valide !";
   }
 }
@@ -148,7 +148,7 @@ bool Valeur_champ(ValeurItem& v)
       std::cout << "\n nom de la fonction nD de charge  ? ";
       return Lit_nom(v.nom);
     }
-    if (Fin_console()) return false;
+    if (FinEntreeConsole()) return false;
     std::cout << "\n *** choix non valide !";
   }
 }

@@ -143,7 +143,7 @@ void Dialogue_hourglass(const Dialogue& d)
       type = "STABHOURGLASS_PAR_COMPORTEMENT";
     else if (rep == "2")
       type = "STABHOURGLASS_PAR_COMPORTEMENT_REDUIT";
-    else if (Fin_console())
+    else if (FinEntreeConsole())
       return;
     else
       std::cout << "\n *** mauvais choix, vous devez donner une valeur entre 1 et 2 !"

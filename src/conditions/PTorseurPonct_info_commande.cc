@@ -31,7 +31,7 @@ int Choix(const char* titre, const char* const* lignes, int nb, const char* defa
     if (rep == "f" || rep == ChangeEntierSTring(nb)) return 0;
     for (int i = 1; i < nb; ++i)
       if (rep == ChangeEntierSTring(i)) return i;
-    if (Fin_console()) return 0;
+    if (FinEntreeConsole()) return 0;
     std::cout << "\n *** mauvais choix, vous devez donner une valeur entre 1 et " << borne << " !"
               << "\n recommencer ";
   }

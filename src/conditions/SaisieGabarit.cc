@@ -13,8 +13,6 @@
 
 namespace SaisieGabarit {
 
-bool Fin_console() { return std::cin.eof() || std::cin.bad(); }
-
 bool Lit_nom(std::string& nom)
 {
   std::string mot;
@@ -39,7 +37,7 @@ bool Lit_reel(double& x)
         return true;
       }
     }
-    if (Fin_console()) return false;
+    if (FinEntreeConsole()) return false;
     std::cout << "\n *** ce n'est pas un reel, recommencer : ";
   }
 }
@@ -71,7 +69,7 @@ void Ecrit_reel(std::ostream& sort, double x) { sort << Texte_reel(x); }
 bool Traite_exception()
 {
   RelanceSiSortie();
-  return Fin_console();
+  return FinEntreeConsole();
 }
 
 }  // namespace SaisieGabarit

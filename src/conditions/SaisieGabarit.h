@@ -12,8 +12,6 @@ class Coordonnee;
 
 namespace SaisieGabarit {
 
-// True once standard input has nothing more to give.
-bool Fin_console();
 // One word: the first word of the next console line. False (nom unchanged) on a blank
 // line or at the end of input: a word written into a record is never empty.
 bool Lit_nom(std::string& nom);

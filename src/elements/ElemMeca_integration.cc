@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -90,16 +92,95 @@ int Direction_unique(const double* Dk)
   return i_seul < 0 ? 0 : i_seul;
 }
 
+// Same bits (a -0 differs from a +0: the products below would differ in the sign of a zero).
+inline bool Memes_bits(double a, double b)
+{
+  std::uint64_t x, y;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
+
+// Products of the classes of Raideur_geometrique_3D (nddl x nddl at most), kept between calls.
+double* Produits_classes_travail(int nddl)
+{
+  static std::vector<double> g;
+  if (g.size() < static_cast<size_t>(nddl) * nddl) g.resize(static_cast<size_t>(nddl) * nddl);
+  return g.data();
+}
+
 // geom(k, l) = sigma : d2 eps(k, l) for the strain variations of the kinematics,
 // d2 eps_ab(k, l) = (dg_a/dq_k . dg_b/dq_l + dg_b/dq_k . dg_a/dq_l) / 2, computed from the
 // packed base variations D: with sigma symmetric, sigma^ab dg_a/dq_k . dg_b/dq_l. H (9 nddl)
-// and dir (nddl) are work: sigma^ab dg_a/dq_k and the direction of each k. When k and l
+// and dir (3 nddl) are work: sigma^ab dg_a/dq_k and the direction of each k. When k and l
 // each lie along one direction, the terms off it are exact zeros and are skipped: the
-// same sum. geom is nddl x nddl, by rows, symmetric.
+// same sum. geom is nddl x nddl, by rows, symmetric; the entry (k, l), l <= k, is the
+// sum of H of k times D of l.
+// When every k lies along one direction, the variations whose components along their
+// direction are the same (the three coordinates of one node) form a class: H along the
+// direction and the sums above depend on the classes only, and are computed once per
+// class and per pair of classes, with the same operands in the same order.
 void Raideur_geometrique_3D(const double* sig, const double* D, int nddl, double* H, int* dir, double* geom)
 {
   // sig: stored components (11, 22, 33, 12, 23, 13)
   const double s[3][3] = {{sig[0], sig[3], sig[5]}, {sig[3], sig[1], sig[4]}, {sig[5], sig[4], sig[2]}};
+  int* classe = dir + nddl;     // class of each k
+  int* premier = classe + nddl;  // first k of each class
+  int nb = 0;
+  bool par_classes = true;
+  for (int k = 0; k < nddl && par_classes; k++)
+  {
+    const double* Dk = D + 9 * k;
+    const int i = dir[k] = Direction_unique(Dk);
+    if (i < 0)
+    {
+      par_classes = false;
+      break;
+    }
+    int c = 0;
+    for (; c < nb; c++)
+    {
+      const double* Dp = D + 9 * premier[c];
+      const int j = dir[premier[c]];
+      if (Memes_bits(Dp[j], Dk[i]) && Memes_bits(Dp[3 + j], Dk[3 + i]) && Memes_bits(Dp[6 + j], Dk[6 + i])) break;
+    }
+    if (c == nb) premier[nb++] = k;
+    classe[k] = c;
+  }
+  if (par_classes)
+  {
+    double* G = Produits_classes_travail(nddl);
+    for (int c = 0; c < nb; c++)
+    {
+      const int k = premier[c], i = dir[k];
+      const double* Dk = D + 9 * k;
+      double* Hk = H + 9 * k;
+      for (int b = 0; b < 3; b++) Hk[3 * b + i] = s[0][b] * Dk[i] + s[1][b] * Dk[3 + i] + s[2][b] * Dk[6 + i];
+    }
+    for (int c = 0; c < nb; c++)
+    {
+      const int k = premier[c], i = dir[k];
+      const double* Hk = H + 9 * k;
+      for (int e = 0; e < nb; e++)
+      {
+        const int l = premier[e], j = dir[l];
+        const double* Dl = D + 9 * l;
+        G[c * nb + e] = Hk[i] * Dl[j] + Hk[3 + i] * Dl[3 + j] + Hk[6 + i] * Dl[6 + j];
+      }
+    }
+    for (int k = 0; k < nddl; k++)
+    {
+      const double* Gk = G + classe[k] * nb;
+      double* gk = geom + k * nddl;
+      for (int l = 0; l <= k; l++)
+      {
+        const double g = dir[l] == dir[k] ? Gk[classe[l]] : 0.;
+        gk[l] = g;
+        geom[l * nddl + k] = g;
+      }
+    }
+    return;
+  }
   for (int k = 0; k < nddl; k++)
   {
     const double* Dk = D + 9 * k;
@@ -128,11 +209,12 @@ void Raideur_geometrique_3D(const double* sig, const double* D, int nddl, double
   }
 }
 
-// Directions of the base variations (see Raideur_geometrique_3D), kept between calls.
+// Directions and classes of the base variations (see Raideur_geometrique_3D), kept
+// between calls.
 int* Directions_travail(int nddl)
 {
   static std::vector<int> dir;
-  if (static_cast<int>(dir.size()) < nddl) dir.resize(nddl);
+  if (static_cast<int>(dir.size()) < 3 * nddl) dir.resize(3 * static_cast<size_t>(nddl));
   return dir.data();
 }
 

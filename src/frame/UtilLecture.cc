@@ -46,9 +46,6 @@ void MessageOuverture(const std::string& nom)
     std::cout << "\n error in opening of the file   " << nom << std::endl;
 }
 
-// True once the console has nothing more to give: the dialogues then stop.
-bool FinConsole() { return std::cin.eof() || std::cin.bad(); }
-
 }  // namespace
 
 UtilLecture::UtilLecture(int argc, char const** argv)
@@ -104,7 +101,7 @@ UtilLecture::UtilLecture(int argc, char const** argv)
         std::cout << "\n enter the name of the file  .base-info : (" << ancien << ").base-info \n"
                   << " or answer y or Y if you want the old name (last used)  \n";
       racine = lect_chaine();
-      if (racine.empty() && FinConsole())
+      if (racine.empty() && FinEntreeConsole())
       {
         // no answer will come: the remembered name, or a clean stop without one
         if (!existe)
@@ -245,7 +242,7 @@ void UtilLecture::EntreeInteractive(std::string& ancien, bool& existe)
     racine = lect_chaine();
     if (racine.empty())
     {
-      if (FinConsole())
+      if (FinEntreeConsole())
       {
         lec_ent_info = -100;
         return;
@@ -276,7 +273,7 @@ void UtilLecture::EntreeInteractive(std::string& ancien, bool& existe)
       {
         std::cout << "\n entrer la racine du nom du fichier de commande a cree : \n";
         racine = lect_chaine();
-        if (racine.empty() && FinConsole())
+        if (racine.empty() && FinEntreeConsole())
         {
           lec_ent_info = -100;
           return;

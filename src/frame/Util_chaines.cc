@@ -171,10 +171,9 @@ void Purge()
   std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
-// True once standard input has nothing more to give.
-bool FinEntree() { return std::cin.eof() || std::cin.bad(); }
-
 }  // namespace
+
+bool FinEntreeConsole() { return std::cin.eof() || std::cin.bad(); }
 
 std::string lect_chaine()
 {
@@ -190,7 +189,7 @@ std::string lect_chaine()
       case LIGNE_ECHEC:
         std::cout << kSaisieIncorrecte;
         Purge();
-        if (FinEntree())
+        if (FinEntreeConsole())
           return std::string();
         break;
       case LIGNE_LUE:
@@ -214,7 +213,7 @@ std::string lect_return_defaut(bool affiche, const std::string& defaut)
       case LIGNE_ECHEC:
         std::cout << kSaisieIncorrecte;
         Purge();
-        if (FinEntree())
+        if (FinEntreeConsole())
           return defaut;
         break;
       case LIGNE_LUE:
@@ -240,14 +239,14 @@ std::string LectDeuxReponses(bool affiche, const char* a, const char* b, bool fi
     {
       std::cout << "\n Saisie incorrecte2, recommencez : ";
       Purge();
-      if (dernier || FinEntree())
+      if (dernier || FinEntreeConsole())
         return rep;
       continue;
     }
     if (r == LIGNE_VIDE)
     {
       // at the end of input a question that ends on an empty answer ends quietly
-      if (fin_si_vide && FinEntree())
+      if (fin_si_vide && FinEntreeConsole())
       {
         Purge();
         return rep;
@@ -256,7 +255,7 @@ std::string LectDeuxReponses(bool affiche, const char* a, const char* b, bool fi
       Purge();
       if (fin_si_vide)
         dernier = true;
-      else if (FinEntree())
+      else if (FinEntreeConsole())
         Sortie(0);  // nothing more will come: stop rather than ask forever
     }
     else

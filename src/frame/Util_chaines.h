@@ -40,6 +40,8 @@ bool Signal_pendant_saisie();
 // recorded before or during the wait is taken first (see Signal_pendant_saisie).
 int Regard_console();
 
+// True once standard input has nothing more to give: the console dialogues then stop.
+bool FinEntreeConsole();
 // Next console line as typed; empty after a bare end of line or at the end of input.
 std::string lect_chaine();
 // Next console line, or defaut after a bare end of line or at the end of input.

@@ -21,12 +21,6 @@
 #include "mesh/Reference.h"
 #include "mesh/ReferenceNE.h"
 
-namespace
-{
-// True once standard input has ended: nothing more will come to the dialogue.
-bool FinEntreeConsole() { return std::cin.eof() || std::cin.bad(); }
-}  // namespace
-
 void Maillage::Modif_orientation_element(int cas_orientation, LesReferences* lesRef)
 {
   switch (cas_orientation)

@@ -24,8 +24,6 @@
 
 namespace
 {
-bool FinEntreeConsole() { return std::cin.eof() || std::cin.bad(); }
-
 // An element the propagation treats: a surface, or a line in a problem of dimension 2.
 bool Genre_traite(const Element& el)
 {

@@ -9,6 +9,7 @@
 #include "containers/Tableau.h"
 #include "elements/Element.h"
 #include "elements/sfe/CreationSfe.h"
+#include "enums/Enum_ddl.h"
 #include "enums/Enum_dure.h"
 #include "enums/Enum_interpol.h"
 #include "frame/ParaGlob.h"
@@ -254,10 +255,14 @@ bool Maillage::CreationMaillageSFE()
   const int nbe = tab_element.Taille();
   const std::string nom_genre = Nom_interpol(genre);
   std::vector<Element*> nouveaux(nbe + 1, nullptr);
+  // thickness of each triangle, which also serves its replacements (a nodal-thickness
+  // element has no thickness of its own before its nodes carry one)
+  std::vector<double> epaisseur(nbe + 1, 0.);
   for (int i = 1; i <= nbe; ++i)
   {
     Element& ancien = *tab_element(i);
     const double h = CreationSfe::Epaisseur_initiale(ancien, Centre_initial(ancien));
+    epaisseur[i] = h;
     const int num = ancien.Num_elt_const();
     Element*& el = nouveaux[i];
     switch (genre)
@@ -288,6 +293,27 @@ bool Maillage::CreationMaillageSFE()
         el = CreationSfe::Nouvel_element(genre, choix, h, idmail, num, tab(i));
         break;
     }
+    if (el == nullptr)
+    {
+      std::cout << "\n erreur, l'element SFE " << nom_genre << " avec " << choix << " pti "
+                << " n'a pas pu etre construit, le maillage " << nomDuMaillage << " reste inchange " << std::endl;
+      for (Element* e : nouveaux)
+        delete e;
+      return false;
+    }
+    // a nodal-thickness element takes the triangle's thickness at its own vertices (a
+    // vertex shared by several triangles keeps the first one)
+    if (genre == SFE3_3D)
+      for (int k = 1; k <= 3; ++k)
+      {
+        Noeud* n = tab(i)(k);
+        if (n->Existe_ici(EPAIS) && n->Valeur_0(EPAIS) == 0.)
+        {
+          n->Change_val_0(EPAIS, h);
+          n->Change_val_t(EPAIS, h);
+          n->Change_val_tdt(EPAIS, h);
+        }
+      }
   }
 
   double limite = kLimiteDefaut;
@@ -297,7 +323,7 @@ bool Maillage::CreationMaillageSFE()
   for (int i = 1; i <= nbe; ++i)
   {
     Element*& el = nouveaux[i];
-    const double h = CreationSfe::Epaisseur_initiale(*el, Centre_initial(*el));
+    const double h = epaisseur[i];
     const int r = CreationSfe::Test_courbure_initiale(*el, limite);
     if (r == 1)
       continue;

@@ -20,6 +20,19 @@
 #ifdef KV_OPENBLAS_THREADS
 #include <cblas.h>
 #endif
+#ifdef KV_OPENBLAS_SHUTDOWN
+extern "C" int blas_thread_shutdown_(void);  // exported by OpenBLAS, not in its headers
+#endif
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define KV_TAS_GRANDES_PAGES
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#endif
 
 namespace {
 
@@ -62,6 +75,29 @@ class TempsProcessus
   bool ecrit_ = false;
 };
 
+// The records of a large mesh fill hundreds of megabytes in small blocks, and each page
+// first touched costs a fault. The heap is extended at once by a reserve of addresses
+// (no memory is used before it is touched) whose pages the kernel is advised to back with
+// huge pages; blocks up to 32 MiB come from the heap, and freed memory stays there.
+void Reserve_tas()
+{
+#ifdef KV_TAS_GRANDES_PAGES
+  constexpr std::size_t reserve = std::size_t(1) << 30;
+  constexpr std::uintptr_t grande_page = std::uintptr_t(1) << 21;
+  if (mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0 || mallopt(M_TRIM_THRESHOLD, INT_MAX) == 0 ||
+      mallopt(M_TOP_PAD, static_cast<int>(reserve)) == 0)
+    return;
+  const std::uintptr_t debut = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  // more than the heap's first slack: it grows (volatile, so that the pair is not removed)
+  void* volatile bloc = std::malloc(std::size_t(1) << 18);
+  std::free(bloc);
+  mallopt(M_TOP_PAD, 128 * 1024);                 // later growth as usual
+  const std::uintptr_t fin = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t a = (debut + grande_page - 1) & ~(grande_page - 1), b = fin & ~(grande_page - 1);
+  if (b > a) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
+#endif
+}
+
 // Exit code of a requested stop (0) or of an error exit (1).
 int Code_ErrSortieFinale() { return Sortie_sur_erreur() ? 1 : 0; }
 
@@ -73,6 +109,12 @@ int main(int argc, char** argv)
   // the dense BLAS/LAPACK work is small: one thread, no pool woken at each call
   openblas_set_num_threads(1);
 #endif
+#ifdef KV_OPENBLAS_SHUTDOWN
+  // the pool started at load time would spin on every core for a while: stopped now (with
+  // one thread asked for, the library calls run in this thread and do not restart it)
+  blas_thread_shutdown_();
+#endif
+  Reserve_tas();
   int code = 0;
   TempsProcessus temps;
   Presentation();

@@ -527,6 +527,72 @@ INSTANTIATE_TEST_SUITE_P(Table, CreuseResolution,
                            return Nom_resolution(i.param.methode) + "_" + Nom_preconditionnement(i.param.precond);
                          });
 
+// a's pattern and values, with an entry (1, N) stored as 0 and no entry (N, 1): the same
+// matrix, whose pattern is no longer symmetric.
+void Copie_avec_zero_en_haut(const Mat_creuse_CompCol& a, Mat_creuse_CompCol& b)
+{
+  const int N = a.Nb_colonne();
+  Tableau<int> debut(N + 1);
+  for (int c = 0; c <= N; ++c) debut(c + 1) = a.col_ptr(c) + (c == N ? 1 : 0);
+  b.Change_taille(a.Nb_ligne(), N, debut, a.col_ptr(N) + 1);
+  int k = 0;
+  for (int c = 0; c < N; ++c)
+  {
+    if (c == N - 1)
+    {
+      b.row_ind(k) = 0;
+      b.val(k++) = 0.;
+    }
+    for (int e = a.col_ptr(c); e < a.col_ptr(c + 1); ++e)
+    {
+      b.row_ind(k) = a.row_ind(e);
+      b.val(k++) = a.val(e);
+    }
+  }
+}
+
+TEST_F(CreuseGrille, SymmetricMatrixSolvesToTheLastBitLikeItsUnsymmetricTwin)
+{
+  // during a solve a symmetric matrix multiplies through its lower triangle: the same sums
+  // in the same order as the full product, which the twin still uses
+  ASSERT_GT(creuse.row_ind(creuse.col_ptr(n - 1)), 0) << "the twin's extra entry must come first in its column";
+  Mat_creuse_CompCol jumelle;
+  Copie_avec_zero_en_haut(creuse, jumelle);
+  ASSERT_EQ(jumelle.Prod_mat_vec(Essai(n)), creuse.Prod_mat_vec(Essai(n)));
+  for (Enum_preconditionnement p : {DIAGONAL, ICP})
+  {
+    creuse.Change_Choix_resolution(CONJUG_GRAD, p);
+    jumelle.Change_Choix_resolution(CONJUG_GRAD, p);
+    Vecteur x, y;
+    kvtest::CaptureCout([&] {
+      x = creuse.Resol_syst(Essai(n), 1e-13, 3000);
+      y = jumelle.Resol_syst(Essai(n), 1e-13, 3000);
+    });
+    EXPECT_LT(EcartRelatif(x, dense.Resol_syst(Essai(n))), 1e-10);
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(x(i), y(i)) << Nom_preconditionnement(p) << " component " << i;
+  }
+}
+
+TEST_F(CreuseGrille, UnsymmetricValuesOnASymmetricPatternSolveWithTheFullProduct)
+{
+  // one pair of entries differing by one unit in the last place, then clearly
+  for (double ecart : {0., 0.4})
+  {
+    const double v = creuse(1, 2);
+    const double w = ecart == 0. ? std::nextafter(v, 1.) : v + ecart;
+    creuse(1, 2) = w;
+    dense(1, 2) = w;
+    creuse.Change_Choix_resolution(BI_CONJUG_STAB, ILU);
+    Vecteur x;
+    kvtest::CaptureCout([&] { x = creuse.Resol_syst(Essai(n), 1e-13, 3000); });
+    EXPECT_EQ(creuse.Code_retour_resolution(), 0);
+    // the dense matrix's default solver is for symmetric matrices: the residual instead
+    EXPECT_LT(EcartRelatif(dense.Prod_mat_vec(x), Essai(n)), 1e-10) << ecart;
+    // the product after the solve is the full one again
+    EXPECT_LT(EcartRelatif(creuse.Prod_mat_vec(Essai(n)), dense.Prod_mat_vec(Essai(n))), 1e-15);
+  }
+}
+
 TEST_F(CreuseGrille, DirectKindsStopInTheDriver)
 {
   creuse.Change_Choix_resolution(CHOLESKY, DIAGONAL);

@@ -57,19 +57,7 @@ class ModeleCharge : public ::testing::Test
   // Reads the charges section of texte into c; false on a reading error.
   bool Relire(const std::string& texte, Charge& c)
   {
-    FichierCourbes f(texte + "\nresultats\nfin_du_fichier\n");
-    bool ok = true;
-    kvtest::CaptureCout([&] {
-      try
-      {
-        c.Lecture1(*f.lecteur, refs, courbes, fonctions);
-      }
-      catch (UtilLecture::ErrNouvelleDonnee&)
-      {
-        ok = false;
-      }
-    });
-    return ok;
+    return Relire_section(texte, [&](UtilLecture& lec) { c.Lecture1(lec, refs, courbes, fonctions); });
   }
   static std::string Blocs(const Charge& c)
   {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "FichierCourbes.h"
 #include "GabaritConsole.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
@@ -46,20 +45,10 @@ class ModeleDivers : public ::testing::Test
   // Reads the lists of texte with both readers into d; false on a reading error.
   bool Relire(const std::string& texte, DiversStockage& d)
   {
-    FichierCourbes f(texte + "\nresultats\nfin_du_fichier\n");
-    bool ok = true;
-    kvtest::CaptureCout([&] {
-      try
-      {
-        d.Lecture1(*f.lecteur, refs);
-        d.Lecture2(*f.lecteur, refs);
-      }
-      catch (UtilLecture::ErrNouvelleDonnee&)
-      {
-        ok = false;
-      }
+    return Relire_section(texte, [&](UtilLecture& lec) {
+      d.Lecture1(lec, refs);
+      d.Lecture2(lec, refs);
     });
-    return ok;
   }
   // Every table in its restart form, reals at 17 digits.
   static std::string Tables(const DiversStockage& d)

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "FichierCourbes.h"
 #include "GabaritConsole.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
@@ -59,20 +58,10 @@ class ModeleCondLimD : public ::testing::Test
   // Reads the sections of texte into cl; false on a reading error.
   bool Relire(const std::string& texte, LesCondLim& cl)
   {
-    FichierCourbes f(texte + "\nresultats\nfin_du_fichier\n");
-    bool ok = true;
-    kvtest::CaptureCout([&] {
-      try
-      {
-        cl.Lecture1(*f.lecteur, refs);
-        cl.Lecture2(*f.lecteur, refs);
-      }
-      catch (UtilLecture::ErrNouvelleDonnee&)
-      {
-        ok = false;
-      }
+    return Relire_section(texte, [&](UtilLecture& lec) {
+      cl.Lecture1(lec, refs);
+      cl.Lecture2(lec, refs);
     });
-    return ok;
   }
   // The input tables in their restart form, reals at 17 digits.
   static std::string Tables(const LesCondLim& cl)

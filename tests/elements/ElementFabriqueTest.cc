@@ -93,7 +93,7 @@ TEST(ElementFabrique, ChoixParLesQuatreCles)
       {QUADRANGLE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, "_CM1PTI", nullptr},
       {QUADRANGLE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, "_cm1pti ", nullptr},
       {QUADRANGLE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, " _cm1pti", nullptr},
-      {QUADRANGLE, QUADRATIQUE, MECA_SOLIDE_DEFORMABLE, "", nullptr},
+      {QUADRANGLE, QUADRATIQUE, MECA_SOLIDE_DEFORMABLE, "_cm3pti", nullptr},  // QuadQ has no variant
       {TRIANGLE, QUADRATIQUE, MECA_SOLIDE_DEFORMABLE, "", nullptr},  // only a thermal kind
       {TRIANGLE, QUADRATIQUE, THERMIQUE, "", "TriaThermique"},
       {PENTAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, "", "PentaFactice"},

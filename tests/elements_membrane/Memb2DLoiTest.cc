@@ -8,11 +8,13 @@
 
 #include <string>
 
+#include "FichierCourbes.h"
 #include "Memb2DSuiteEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "elements/membrane/QuadranglesMemb.h"
 #include "elements/membrane/TrianglesMemb.h"
 #include "enums/EnumTypeQuelconque.h"
+#include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Vecteur.h"
 #include "quantities/Grandeur_scalaire.h"
@@ -86,6 +88,54 @@ TEST_F(Loi2D, EpaisseurParFonctionInconnue)
   KV_EXPECT_STOP(e.el->Complete(b, nullptr), "a priori cette fonction n'est pas disponible!! ");
 }
 
+// Functions of the store: of the initial position alone, of the current position, with
+// two values.
+struct Fonctions
+{
+  Fonctions()
+    : fichier("les_fonctions_nD\n"
+              "ep0 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1_t0 un_argument= X2_t0\n"
+              "  fct= 0.1 + 0.01*X1_t0 + 0.02*X2_t0\nfin_parametres_fonction_expression_litterale_\n"
+              "ep_courante FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n"
+              "  fct= 0.1 + X1\nfin_parametres_fonction_expression_litterale_\n"
+              "deux FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 2\nfin_parametres_fonction_expression_litterale_\n"
+              "resultats\n"),
+      fonctions(&courbes)
+  {
+    kvtest::CaptureCout([&] { fonctions.Lecture(*fichier.lecteur); });
+  }
+  FichierCourbes fichier;
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions;
+};
+
+TEST_F(Loi2D, EpaisseurParFonctionDeLaPositionInitiale)
+{
+  Fonctions f;
+  Element2D e = Element2D::Nouveau<TriaMembQ3>(Tri6, 0.);
+  BlocGen b = Bloc("epaisseurs", "ep0", 0.);
+  EXPECT_EQ(e.el->Complete(b, &f.fonctions), e.el.get());
+  // each point its own thickness, at the three times
+  const Tableau<Epai>& tab = *e.el->Tab_epais();
+  ASSERT_EQ(tab.Taille(), 3);
+  for (int i = 1; i <= 3; i++) {
+    bool erreur = false;
+    const Coordonnee M = e.el->CoordPtInteg(TEMPS_0, X1, i, erreur);
+    ASSERT_FALSE(erreur);
+    const double attendu = 0.1 + 0.01 * M(1) + 0.02 * M(2);
+    EXPECT_NEAR(tab(i).epaisseur0, attendu, 1e-14) << i;
+    EXPECT_EQ(tab(i).epaisseur_t, tab(i).epaisseur0);
+    EXPECT_EQ(tab(i).epaisseur_tdt, tab(i).epaisseur0);
+  }
+  EXPECT_NE(tab(1).epaisseur0, tab(2).epaisseur0);
+  BlocGen c = Bloc("epaisseurs", "ep_courante", 0.);
+  KV_EXPECT_STOP(e.el->Complete(c, &f.fonctions), "\n *** erreur dans le calcul de l'epaisseur via la fonction nD "
+                                                  "ep_courante, cette fonction ne depend pas seulement des "
+                                                  "coordonnees initiales ! \n TriaMemb::Complete(...)");
+  BlocGen d = Bloc("epaisseurs", "deux", 0.);
+  KV_EXPECT_STOP(e.el->Complete(d, &f.fonctions), ", la fonction ramene  2 composantes !! au lieu d'une seule valeur !");
+}
+
 TEST_F(Loi2D, HourglassIgnoreParLesGenresIntegresCompletement)
 {
   Element2D e = Element2D::Nouveau<TriaMembQ3>(Tri6, 0.1);
@@ -95,21 +145,42 @@ TEST_F(Loi2D, HourglassIgnoreParLesGenresIntegresCompletement)
   EXPECT_EQ(e.el->Elements_hourglass().Taille(), 0);
 }
 
+TEST_F(Loi2D, HourglassDesGenresSousIntegres)
+{
+  // the reduced kind gets the fully integrated kind of its interpolation as internal element
+  Element2D q = Element2D::Nouveau<Quad_cm1pti>(Quad4, 0.1);
+  BlocGen b = Bloc("STABHOURGLASS_PAR_COMPORTEMENT", nullptr, 0.01);
+  EXPECT_EQ(q.el->Complet_Hourglass(&q.loi2, b), q.el.get());
+  EXPECT_EQ(q.el->Type_stabHourglass(), STABHOURGLASS_PAR_COMPORTEMENT);
+  ASSERT_EQ(q.el->Elements_hourglass().Taille(), 1);
+  EXPECT_NE(dynamic_cast<const Quad*>(q.el->Elements_hourglass()(1)), nullptr);
+  Element2D t = Element2D::Nouveau<TriaMembQ3_cm1pti>(Tri6, 0.1);
+  EXPECT_EQ(t.el->Complet_Hourglass(&t.loi2, b), t.el.get());
+  ASSERT_EQ(t.el->Elements_hourglass().Taille(), 1);
+  EXPECT_NE(dynamic_cast<const TriaMembQ3*>(t.el->Elements_hourglass()(1)), nullptr);
+}
+
 TEST_F(Loi2D, StabilisationPartageeParLeGenre)
 {
   Element2D a = Element2D::Nouveau<Quad_cm1pti>(Quad4, 0.1, 1);
   Element2D b = Element2D::Nouveau<Quad_cm1pti>(Quad4, 0.1, 2);
-  BlocGen s(1, 0);
+  BlocGen s(4, 0);
   s.Change_nom(1, "stabilisation_transvers_membrane_biel_");
-  // whatever ElemMeca makes of the (empty) options, the kind's storage now exists, once
-  kvtest::ExecuteJusquArret([&] { a.el->Complete(s, nullptr); });
-  kvtest::ExecuteJusquArret([&] { b.el->Complete(s, nullptr); });
-  Mat_pleine** m = a.el->Mat_stab();
-  ASSERT_NE(*m, nullptr);
-  EXPECT_EQ(*m, *b.el->Mat_stab());
-  EXPECT_EQ(*a.el->Vec_stab(), *b.el->Vec_stab());
-  EXPECT_EQ((*m)->Nb_ligne(), a.el->TableauDdl().NbDdl());
-  EXPECT_EQ((*a.el->Vec_stab())->Taille(), a.el->TableauDdl().NbDdl());
+  s.Change_nom(2, "STABMEMBRANE_BIEL_PREMIER_ITER");
+  s.Change_nom(3, "une_valeur_numerique_");
+  s.Change_nom(4, "0.1");
+  EXPECT_EQ(a.el->Complete(s, nullptr), a.el.get());
+  EXPECT_NE(a.el->Pt_StabMembBiel(), nullptr);
+  Mat_pleine* m = *a.el->Mat_stab();
+  Vecteur* v = *a.el->Vec_stab();
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(m->Nb_ligne(), a.el->TableauDdl().NbDdl());
+  EXPECT_EQ(v->Taille(), a.el->TableauDdl().NbDdl());
+  // the second element of the kind shares them
+  EXPECT_EQ(b.el->Complete(s, nullptr), b.el.get());
+  EXPECT_EQ(*b.el->Mat_stab(), m);
+  EXPECT_EQ(*b.el->Vec_stab(), v);
 }
 
 TEST_F(Loi2D, GrandeursEpaisseur)

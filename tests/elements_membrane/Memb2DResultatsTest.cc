@@ -127,6 +127,66 @@ TEST_F(Resultats2D, CasDeSortieDuGenre)
                  "\n warning: les grandeurs ne sont pas calculees : il faudrait au moins un pas de calcul");
 }
 
+// After an implicit computation of the kind, values at the points (the kind's first
+// output, then the later ones).
+TEST_F(Resultats2D, ValeursApresUnCalculImplicite)
+{
+  Element2D e = Element2D::Nouveau<TriaMembQ3_cm1pti>(Tri6, 0.1);
+  // stretched by 1 % along x at t+dt
+  for (int k = 0; k < 6; k++) e.Place(k, Coordonnee(1.01 * Tri6[k](1), Tri6[k](2), 0.));
+  e.el->Calcul_implicit(e.pa);
+  List_io<Ddl_enum_etendu> li;
+  li.push_back(Ddl_enum_etendu("SIG11"));
+  const Tableau<double> v = e.el->Valeur_a_diff_temps(true, TEMPS_tdt, li, 1);
+  ASSERT_EQ(v.Taille(), 1);
+  EXPECT_GT(v(1), 0.);
+  EXPECT_EQ(e.el->Une_fois()->dualSortTria, 1);
+  const Tableau<double> w = e.el->Valeur_a_diff_temps(true, TEMPS_tdt, li, 1);
+  EXPECT_EQ(w(1), v(1));
+}
+
+TEST_F(Resultats2D, DdlDeContraintesAuxNoeuds)
+{
+  Element2D e = Element2D::Nouveau<TriaMembL1>({Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(0., 1., 0.)},
+                                               0.1);
+  e.el->Plus_ddl_Sigma();
+  for (int k = 0; k < 3; k++)
+    for (Enum_ddl s : {SIG11, SIG22, SIG33, SIG12, SIG23, SIG13}) {
+      ASSERT_TRUE(e.noeuds[k]->Existe_ici(s));
+      EXPECT_TRUE(e.noeuds[k]->En_service(s));
+    }
+  e.el->Inactive_ddl_Sigma();
+  EXPECT_FALSE(e.noeuds[0]->En_service(SIG22));
+  e.el->Active_premier_ddl_Sigma();
+  EXPECT_TRUE(e.noeuds[0]->En_service(SIG11));
+  EXPECT_FALSE(e.noeuds[0]->En_service(SIG22));
+  e.el->Inactive_ddl_primaire();
+  EXPECT_FALSE(e.noeuds[1]->En_service(X2));
+  e.el->Active_ddl_primaire();
+  EXPECT_TRUE(e.noeuds[1]->En_service(X2));
+}
+
+// The stresses in absolute axes share the first-pass flag of the residual at t: whichever
+// comes first, the residual at t finds its metric quantities.
+TEST_F(Resultats2D, ContraintesAbsoluesPuisResiduAt)
+{
+  Element2D e = Element2D::Nouveau<QuadQCom_cm4pti>(
+      {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(2., 2., 0.), Coordonnee(0., 2., 0.),
+       Coordonnee(1., 0., 0.), Coordonnee(2., 1., 0.), Coordonnee(1., 2., 0.), Coordonnee(0., 1., 0.),
+       Coordonnee(1., 1., 0.)},
+      0.1);
+  Tableau<Vecteur> sig;
+  e.el->ContraintesAbsolues(sig);
+  ASSERT_EQ(sig.Taille(), 4);
+  for (int i = 1; i <= 4; i++) {
+    ASSERT_EQ(sig(i).Taille(), 6);
+    EXPECT_EQ(sig(i).Norme(), 0.);
+  }
+  const Vecteur& r = *e.el->CalculResidu_t(e.pa);
+  ASSERT_EQ(r.Taille(), 27);
+  EXPECT_NEAR(r.Norme(), 0., 1e-14);
+}
+
 TEST_F(Resultats2D, LissageFoisLEpaisseur)
 {
   Element2D a = Element2D::Nouveau<Quad>(Quad4, 1., 1);

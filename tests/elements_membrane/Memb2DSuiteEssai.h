@@ -1,7 +1,7 @@
 #ifndef MEMB2DSUITEESSAI_H
 #define MEMB2DSUITEESSAI_H
 
-// 2D elements under test in a 3D workspace (membranes) or in the axisymmetric one: one
+// 2D elements under test in a 3D workspace (membranes), a plane one or the axisymmetric one: one
 // element of a given kind on nodes of its own (positions at 0 = at t = at t+dt, which a test
 // may move), with a thickness for the plane and membrane kinds, a density and a law of the
 // family's dimension (plane-stress Hooke law, 3D Hooke law for the axisymmetric kinds).
@@ -32,6 +32,13 @@ inline void Espace3D(bool axi = false)
   static std::unique_ptr<ParaGlob> para;
   if (ParaGlob::param == nullptr) para = std::make_unique<ParaGlob>(3);
   if (axi && !ParaGlob::AxiSymetrie()) ParaGlob::Change_en_AxiSymetrie();
+}
+
+// A plane workspace (dimension 2) for the life of the test program.
+inline void Espace2D()
+{
+  static std::unique_ptr<ParaGlob> para;
+  if (ParaGlob::param == nullptr) para = std::make_unique<ParaGlob>(2);
 }
 
 // The kind's first object (its prototype), kept until the end of the program.
@@ -89,8 +96,9 @@ struct Element2D
     const bool axi = el->Famille_2D().axi;
     maillage.Change_taille(static_cast<int>(X.size()));
     for (size_t k = 0; k < X.size(); k++) {
-      Tableau<Ddl> ddl(3);
-      for (int i = 1; i <= 3; i++) ddl(i) = Ddl(Enum_ddl(X1 + i - 1), X[k](i), (axi && i == 3) ? HSLIBRE : LIBRE);
+      const int dim = X[k].Dimension();
+      Tableau<Ddl> ddl(dim);
+      for (int i = 1; i <= dim; i++) ddl(i) = Ddl(Enum_ddl(X1 + i - 1), X[k](i), (axi && i == 3) ? HSLIBRE : LIBRE);
       const int n = static_cast<int>(k) + 1;
       noeuds.push_back(std::make_unique<Noeud>(n, X[k], X[k], X[k], ddl, 1));
       el->Tab_noeud()(n) = noeuds.back().get();

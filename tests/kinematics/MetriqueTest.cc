@@ -216,6 +216,41 @@ TEST(Metrique, VariationsMatchCentralDifferencesOnDistortedHexahedron)
     }
 }
 
+// The dual base variation, dg^a = -sum_b (dg_b . g^a) g^b, takes only the one term of each dot
+// product when the variation lies along one coordinate: the same bits as the whole sums,
+// zeros included (the undistorted hexahedron's bases have exact zero components).
+TEST(Metrique, DualBaseVariationsEqualTheirWholeSumsToTheLastBit)
+{
+  GeomHexalin el(8);
+  const Tableau<Coordonnee> X0 = Coordonnees(el, Identite);
+  for (bool distordu : {false, true})
+  {
+    const Tableau<Coordonnee> X = distordu ? Coordonnees(el, Distordu) : X0;
+    Met_abstraite met(3, 3, 8);
+    met.Cal_implicit(X0, X0, X, el.Dphi(3), 8, el.Phi(3), true, true);
+    const BaseH& gH = met.GiH_tdt();
+    for (int e = 1; e <= 24; e++)
+    {
+      const BaseB& d = met.D_giB_tdt_tab()(e);
+      for (int a = 1; a <= 3; a++)
+      {
+        double v[3] = {0., 0., 0.};
+        for (int b = 1; b <= 3; b++)
+        {
+          const double s = d(b)(1) * gH(a)(1) + d(b)(2) * gH(a)(2) + d(b)(3) * gH(a)(3);
+          for (int i = 0; i < 3; i++) v[i] -= s * gH(b)(i + 1);
+        }
+        for (int i = 0; i < 3; i++)
+        {
+          const double w = met.D_giH_tdt_tab()(e)(a)(i + 1);
+          EXPECT_EQ(std::signbit(w), std::signbit(v[i])) << distordu << " " << e << " " << a << " " << i;
+          EXPECT_EQ(w, v[i]) << distordu << " " << e << " " << a << " " << i;
+        }
+      }
+    }
+  }
+}
+
 TEST(Metrique, RefusesTablesThatDoNotMatch)
 {
   GeomTetraL el(1);

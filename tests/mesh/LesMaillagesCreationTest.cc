@@ -15,6 +15,7 @@
 #include "RepertoireTemporaire.h"
 #include "containers/List_io.h"
 #include "elements/Element.h"
+#include "elements/membrane/TrianglesMemb.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
@@ -493,4 +494,43 @@ TEST(LesMaillagesTousLesMaillages, AjoutDeNoeudsPuisSuppressionDesNoeudsLibres)
   kvtest::CaptureCout([&] { m.SuppressionNoeudNonReferencer(c.refs); });
   EXPECT_EQ(m.Nombre_noeud(1), 8);
   EXPECT_EQ(m.Nombre_noeud(2), 12);
+}
+
+// ---- SFE shell meshes
+// Two flat triangles of a 3D problem, numbered so that they share the edge 2-3.
+const char* const kTrianglesSfe =
+    "nom_maillage t\nnoeuds\n4 NOEUDS\n1 0 0 0\n2 1 0 0\n3 0 1 0\n4 1 1 0\n"
+    "elements\n2 ELEMENTS\n1 TRIANGLE LINEAIRE 1 2 3\n2 TRIANGLE LINEAIRE 2 4 3\n";
+
+// Only the mesh of triangles gets an SFE copy, numbered after the others, with its
+// references; a dialogue ended by the end of input leaves no copy.
+TEST(LesMaillagesDerivation, MaillageSfeDesSeulsMaillagesDeTriangles)
+{
+  static TriaMembL1 prototype;  // the program builds one before any mesh
+  Collection c;
+  c.Lit({Trois()[0], {"t", kTrianglesSfe, "N_t 1 2\nE_t 2\n"}});
+  LesMaillages& m = c.M();
+  {
+    kvtest::CinScript reponses("2\n");
+    const std::string s = kvtest::CaptureCout([&] { m.CreationMaillageSFE(); });
+    EXPECT_NE(s.find("does not contain only linear triangular element"), std::string::npos) << s;
+  }
+  ASSERT_EQ(m.NbMaillage(), 3);
+  EXPECT_EQ(m.NumMaillage("t_nevez"), 3);
+  EXPECT_EQ(m.Nombre_element(3), 2);
+  EXPECT_EQ(m.Nombre_noeud(3), 4);
+  for (int e = 1; e <= 2; ++e)
+  {
+    EXPECT_EQ(m.Element_LesMaille(3, e).Id_interpolation(), SFE2);
+    EXPECT_EQ(m.Element_LesMaille(3, e).Nombre_noeud(), 6);
+    EXPECT_EQ(m.Element_LesMaille(2, e).Id_interpolation(), LINEAIRE) << "the source is left as it was";
+  }
+  EXPECT_EQ(c.Ref("E_t", 3), (std::vector<int>{2}));
+  EXPECT_EQ(c.Ref("N_t", 3), (std::vector<int>{1, 2}));
+  {
+    kvtest::CinScript reponses("");
+    kvtest::CaptureCout([&] { m.CreationMaillageSFE(); });
+  }
+  EXPECT_EQ(m.NbMaillage(), 3) << "the copies left in triangles are deleted";
+  EXPECT_EQ(m.NumMaillage("t_nevez_nevez"), 0);
 }

@@ -14,8 +14,12 @@
 
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
+#include "conditions/Bloc.h"
+#include "elements/membrane/TrianglesMemb.h"
+#include "elements/sfe/TriaSfe.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
+#include "mesh/Ddl.h"
 #include "mesh/Maillage.h"
 #include "mesh/Noeud.h"
 
@@ -224,6 +228,187 @@ TEST(MaillageSfeConsole, FinDEntreeAbandonne)
     {
       EXPECT_NE(sortie.find("*** pb, le cas SFE1_3D n'est pas possible pour l'instant"), std::string::npos)
           << sortie;
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- whole conversion
+
+namespace {
+
+// A mesh of membrane triangles of thickness h on the positions x.
+struct MaillageMembranes
+{
+  ParaGlob para{3};
+  std::map<std::string, int> noms;
+  std::unique_ptr<Maillage> m;
+
+  MaillageMembranes(const std::vector<Coordonnee>& x, const std::vector<std::vector<int> >& connect, double h)
+  {
+    std::list<Noeud*> noeuds;
+    std::vector<Noeud*> tab;
+    for (std::size_t i = 0; i < x.size(); ++i)
+    {
+      Tableau<Ddl> ddl(3);
+      for (int k = 1; k <= 3; ++k)
+        ddl(k) = Ddl(Enum_ddl(X1 + k - 1), x[i](k), LIBRE);
+      tab.push_back(new Noeud(static_cast<int>(i) + 1, x[i], x[i], x[i], ddl, 1));
+      noeuds.push_back(tab.back());
+    }
+    std::list<Element*> elements;
+    int num = 0;
+    for (const std::vector<int>& c : connect)
+    {
+      ++num;
+      // the first object of a kind is only its prototype, kept for the test program
+      static TriaMembL1 prototype;
+      static TriaMembQ3 prototype_q;
+      const int nb = static_cast<int>(c.size());
+      Tableau<Noeud*> t(nb);
+      for (int j = 1; j <= nb; ++j)
+        t(j) = tab[c[j - 1] - 1];
+      Element* el = nb == 3 ? static_cast<Element*>(new TriaMembL1(h, 1, num, t))
+                            : static_cast<Element*>(new TriaMembQ3(h, 1, num, t));
+      elements.push_back(el);
+    }
+    m.reset(new Maillage(noms, 3, noeuds, elements, 1, "plaque"));
+  }
+
+  // Runs the conversion with the console answers; returns what it printed.
+  std::string Convertit(const std::string& reponses, bool attendu = true)
+  {
+    kvtest::CinScript cin(reponses);
+    bool fait = !attendu;
+    const std::string s = kvtest::CaptureCout([&] { fait = m->CreationMaillageSFE(); });
+    EXPECT_EQ(fait, attendu) << reponses << s;
+    return s;
+  }
+  // Interpolation and variant of element i.
+  std::string Genre(int i) const
+  {
+    const Element& e = m->Element_mail(i);
+    return Nom_interpol(e.Id_interpolation()) + e.Infos_annexe();
+  }
+};
+
+struct CasConversion
+{
+  std::string reponses;
+  std::string plat;    // kind of every element of the flat grid
+  std::string marque;  // kind of the elements across the 45 degree fold (1, 4, 5, 8)
+};
+
+// Each kind and integration choice; the bad answers are asked again; the limit question
+// (SFE3 and SFE3C families) keeps 0.01 on an empty answer, "f" or "F".
+const std::vector<CasConversion> kCas = {
+    {"1\n2\n", "SFE1", "SFE1"},
+    {"1\n5\n", "SFE1_cm5pti", "SFE1_cm5pti"},
+    {"2\n", "SFE2", "SFE2"},
+    {"3\n2\n\n", "SFE3", "SFE1"},
+    {"3\n5\nf\n", "SFE3_cm5pti", "SFE1_cm5pti"},
+    {"3\n7\nF\n", "SFE3_cm7pti", "SFE1_cm5pti"},
+    {"3\n13\n\n", "SFE3_cm13pti", "SFE1_cm5pti"},
+    {"4\n\n", "SFE3C", "SFE3C"},
+    {"quoi\n3\n8\n3\n\n", "SFE3_cm3pti", "SFE1_cm5pti"},
+};
+
+TEST(MaillageSfeConversion, GenresParReponse)
+{
+  for (const CasConversion& c : kCas)
+  {
+    for (double angle : {0., 45.})
+    {
+      MaillageMembranes mm(Grille(angle), kGrille, 0.1);
+      const std::string s = mm.Convertit(c.reponses);
+      for (int i = 1; i <= 8; ++i)
+      {
+        const bool marque = angle > 0. && (i == 1 || i == 4 || i == 5 || i == 8);
+        EXPECT_EQ(mm.Genre(i), marque ? c.marque : c.plat) << c.reponses << " angle " << angle << " element " << i
+                                                           << s;
+        const Element& e = mm.m->Element_mail(i);
+        EXPECT_EQ(e.Num_elt_const(), i);
+        std::vector<int> t;
+        for (int j = 1; j <= e.Nombre_noeud(); ++j)
+          t.push_back(e.Tab_noeud_const()(j)->Num_noeud());
+        EXPECT_EQ(t, kTablesGrille[i - 1]) << c.reponses << " element " << i;
+        const SfeMembT* sfe = dynamic_cast<const SfeMembT*>(&e);
+        ASSERT_NE(sfe, nullptr);
+        ASSERT_NE(sfe->Donnees_specif().epais, nullptr);
+        EXPECT_DOUBLE_EQ(sfe->Donnees_specif().epais->epaisseur0, 0.1) << "the thickness of the triangle";
+      }
+      EXPECT_EQ(mm.m->Nombre_noeud(), 9);
+    }
+  }
+}
+
+TEST(MaillageSfeConversion, MessagesDeLaConsole)
+{
+  MaillageMembranes mm(Grille(45.), kGrille, 0.1);
+  const std::string s = mm.Convertit("quoi\n3\n8\n7\n0.02\n");
+  for (const char* texte :
+       {"\n give the type of SFE element you want: ", "\n bad answer, we have read : quoi! try again ",
+        "\n choice read  : SFE3", "\n give eventually le number of integration point : \n   2, 3, 4, 5, 6, 7, 12, 13 : ",
+        "\n bad answer, we have read : 8! try again ", "--> valeur lue 0.02",
+        " attention l'element SFE3 1  est remplace par un SFE1 car la courbure est sup a 30° "})
+    EXPECT_NE(s.find(texte), std::string::npos) << texte << "\n" << s;
+  MaillageMembranes plat(Grille(0.), kGrille, 0.1);
+  const std::string d = plat.Convertit("4\nF\n");
+  EXPECT_NE(d.find("--> valeur par defaut : 0.01"), std::string::npos) << d;
+}
+
+// The nodal-thickness kind takes no thickness; the copies left by the 3D kinds that have
+// no element are asked again.
+TEST(MaillageSfeConversion, EpaisseurNodaleEtGenres3DRefuses)
+{
+  MaillageMembranes mm(Grille(0.), kGrille, 0.1);
+  const std::string s = mm.Convertit("11\n12\n14\n13\n\n");
+  for (int i = 1; i <= 8; ++i)
+  {
+    EXPECT_EQ(mm.Genre(i), "SFE3_3D");
+    const SfeMembT* sfe = dynamic_cast<const SfeMembT*>(&mm.m->Element_mail(i));
+    ASSERT_NE(sfe, nullptr);
+    EXPECT_EQ(sfe->Donnees_specif().epais, nullptr);
+  }
+  // the own vertices carry the triangles' thickness
+  for (int k = 1; k <= 9; ++k)
+    EXPECT_DOUBLE_EQ(mm.m->Noeud_mail(k).Valeur_0(EPAIS), 0.1) << "node " << k;
+  for (const char* k : {"SFE1_3D", "SFE2_3D", "SFE3C_3D"})
+    EXPECT_NE(s.find(std::string("*** pb, le cas ") + k + " n'est pas possible pour l'instant"), std::string::npos)
+        << s;
+}
+
+// Quadratic triangles: QSFE1, and QSFE3 which falls back to QSFE1 across a fold.
+TEST(MaillageSfeConversion, TrianglesQuadratiques)
+{
+  const double a = 45. * kPi / 180.;
+  for (double pli : {0., 1.})
+  {
+    // node 4 lifted by the fold about the edge 2-3
+    const Coordonnee x4 = pli == 0. ? Coordonnee(1, 1, 0) : Coordonnee(0.5 + std::cos(a) * 0.5, 0.5 + std::cos(a) * 0.5,
+                                                                           std::sin(a) * std::sqrt(0.5));
+    const Coordonnee x8 = 0.5 * (Coordonnee(1, 0, 0) + x4), x9 = 0.5 * (Coordonnee(0, 1, 0) + x4);
+    const std::vector<Coordonnee> x = {Coordonnee(0, 0, 0),   Coordonnee(1, 0, 0),   Coordonnee(0, 1, 0),
+                                       x4,                    Coordonnee(0.5, 0, 0), Coordonnee(0.5, 0.5, 0),
+                                       Coordonnee(0, 0.5, 0), x8,                    x9};
+    const std::vector<std::vector<int> > c = {{1, 2, 3, 5, 6, 7}, {2, 4, 3, 8, 9, 6}};
+    {
+      MaillageMembranes mm(x, c, 0.2);
+      mm.Convertit("5\n");
+      EXPECT_EQ(mm.Genre(1), "QSFE1");
+      EXPECT_EQ(mm.Genre(2), "QSFE1");
+    }
+    MaillageMembranes mm(x, c, 0.2);
+    const std::string s = mm.Convertit("6\n\n");
+    for (int i = 1; i <= 2; ++i)
+    {
+      EXPECT_EQ(mm.Genre(i), pli == 0. ? "QSFE3" : "QSFE1") << "fold " << pli << s;
+      std::vector<int> t;
+      const Element& e = mm.m->Element_mail(i);
+      for (int j = 1; j <= e.Nombre_noeud(); ++j)
+        t.push_back(e.Tab_noeud_const()(j)->Num_noeud());
+      EXPECT_EQ(t, i == 1 ? (std::vector<int>{1, 2, 3, 5, 6, 7, 4, 2, 3}) : (std::vector<int>{2, 4, 3, 8, 9, 6, 2, 1, 3}));
     }
   }
 }

@@ -3,13 +3,15 @@
 
 // A command template run on scripted console answers: the builder's reader (mode -n) on
 // modele.info in the current directory, the dialogue fed from a string with its console
-// output captured, and the file written returned.
+// output captured, and the file written returned. Relire_section reads such a text back
+// through the section readers.
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
 #include "frame/Sortie.h"
@@ -37,6 +39,25 @@ inline GabaritConsole Execute_gabarit(const std::string& reponses, const std::fu
   lec->fermeture_pointInfo();
   r.fichier = RepertoireTemporaire::Lire("modele.info");
   return r;
+}
+
+// Reads the sections of texte (a command file's middle part: the end of the file is added)
+// with lecture, standing on its first record; false on a reading error.
+inline bool Relire_section(const std::string& texte, const std::function<void(UtilLecture&)>& lecture)
+{
+  FichierCourbes f(texte + "\nresultats\nfin_du_fichier\n");
+  bool ok = true;
+  kvtest::CaptureCout([&] {
+    try
+    {
+      lecture(*f.lecteur);
+    }
+    catch (UtilLecture::ErrNouvelleDonnee&)
+    {
+      ok = false;
+    }
+  });
+  return ok;
 }
 
 #endif

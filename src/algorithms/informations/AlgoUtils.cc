@@ -35,9 +35,6 @@ void Banniere(const char* l1, const char* l2 = nullptr)
   std::cout << kRegle << std::endl;
 }
 
-// True once standard input has ended: nothing more will come to a menu.
-bool FinEntreeConsole() { return std::cin.eof() || std::cin.bad(); }
-
 // Writes the meshes numbered after nb_avant (the new ones), one by one.
 void EcritNouveaux(LesMaillages& lesMail, LesReferences& lesRef, int nb_avant)
 {

@@ -157,6 +157,16 @@ memb2d::DonnCom* ElemMemb2D::Init_commun(bool avec_noeuds)
   if (unefois->don_com == nullptr) unefois->don_com = Def_DonneeCommune();
   memb2d::DonnCom& d = *unefois->don_com;
   metrique = d.metrique.get();
+  // an element attached again (Init called on it anew) gives back what it held
+  delete deformation;
+  delete deformation_erreur;
+  delete deformation_masse;
+  deformation = deformation_erreur = deformation_masse = nullptr;
+  for (int i = 1; i <= tab_save_loi.Taille(); i++) delete tab_save_loi(i);
+  for (int i = 1; i <= tab_save_loi_TP.Taille(); i++) delete tab_save_loi_TP(i);
+  for (int i = 1; i <= tab_save_def.Taille(); i++) delete tab_save_def(i);
+  for (int i = 1; i <= defSurf.Taille(); i++) delete defSurf(i);
+  for (int i = 1; i <= defArete.Taille(); i++) delete defArete(i);
   Cree_deformations(*d.metrique, *d.geom_princ, *d.geom_erreur, *d.geom_masse);
   defSurf.Change_taille(1, nullptr);
   defSurf(1) = nullptr;
@@ -180,6 +190,7 @@ void ElemMemb2D::Destruction()
   delete unefois->don_com;
   unefois->don_com = nullptr;
   // the flags tell which quantities the released metric holds: a new record starts afresh
+  // (the record is not copyable: it is rebuilt in place, its count kept)
   const int n = unefois->nb_instances;
   unefois->~UneFois();
   new (unefois) UneFois();
@@ -221,7 +232,7 @@ void ElemMemb2D::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<N
   KV_VERIF(pt_nombres != nullptr && unefois != nullptr,
            "\n **** erreur: l'element " << num_elt << " est le prototype de son genre, sans donnees: il ne peut lire"
                                         << " ses noeuds \n " << famille->classe << "::LecDonPart" << std::endl);
-  Lecture_noeuds(entreePrinc, tabMaillageNoeud, pt_nombres->nbne, (std::string(famille->classe) + "::LecDonPart").c_str());
+  Lecture_noeuds(entreePrinc, tabMaillageNoeud, pt_nombres->nbne, famille->classe);
   ConstTabDdl();
 }
 
@@ -440,8 +451,11 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus)
   const double Kb = A / 3.;
   const double D = Stdt - St;
   const bool bavard = ParaGlob::NiveauImpression() > 2;
-  const std::string fin = std::string(" on continue sans changer l'epaisseur  ... ") + "\n " + famille->classe +
-                          "::CalEpaisseurMoyenne_et_vol_pti(...) ";
+  // closing lines of the refusal messages
+  auto fin = [this](std::ostream& o) -> std::ostream& {
+    return o << " on continue sans changer l'epaisseur  ... " << "\n " << famille->classe
+             << "::CalEpaisseurMoyenne_et_vol_pti(...) " << std::endl;
+  };
   if (A < 0.) {
     refus = true;
     if (bavard)
@@ -450,25 +464,31 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus)
   }
   if (std::fabs(D) > 10. * std::fabs(Kb)) {
     refus = true;
-    if (bavard)
+    if (bavard) {
       std::cout << "\n *** pb dans le calcul de la nouvelle epaisseur: "
                 << " le coef de compressibilite moyen = " << Kb << " est par rapport a delta la trace de sigma = " << D
-                << " 10 fois inferieur !! ce n'est pas normal a priori  " << fin << std::endl;
+                << " 10 fois inferieur !! ce n'est pas normal a priori  ";
+      fin(std::cout);
+    }
   }
   if (D > Kb - ConstMath::petit) {
     refus = true;
-    if (bavard)
+    if (bavard) {
       std::cout << "\n *** pb dans le calcul de la nouvelle epaisseur: "
                 << " coef de compressibilite moyen = " << Kb << " est inferieur a delta la trace de sigma = " << D
-                << " ce qui va donner une epaisseur finale negative !! " << fin << std::endl;
+                << " ce qui va donner une epaisseur finale negative !! ";
+      fin(std::cout);
+    }
   }
   const double x = famille->triangle ? Stdt : D;
   if (std::fabs(A) <= ConstMath::unpeupetit && std::fabs(x) > 10. * std::fabs(Kb)) {
     refus = true;
-    if (bavard)
+    if (bavard) {
       std::cout << "\n *** pb dans le calcul de la nouvelle epaisseur: "
                 << " coef de compressibilite moyen = " << Kb << " et delta la trace de sigma = " << D
-                << " sont de valeurs trop faibles (et un peu etrange) !! " << fin << std::endl;
+                << " sont de valeurs trop faibles (et un peu etrange) !! ";
+      fin(std::cout);
+    }
   }
   // a vanished or non-finite mean Jacobian gives no thickness either
   if (!refus && !(Jtdt > 0. && std::isfinite(Jt / Jtdt))) refus = true;

@@ -217,8 +217,10 @@ class ElemMemb2D : public ElemMeca
   // Mean thickness at a time; 0 without records; another time stops.
   double H_moy_commun(Enum_dure temps) const;
   // Update of the thickness at t+dt from the mean compressibility and the change of the
-  // stress trace; the point volumes are scaled by their own thickness. refus tells whether
-  // the update was refused (thickness at t kept). Returns the new mean thickness.
+  // stress trace; the point volumes are scaled by their own thickness estimate (or by the
+  // element's thickness where a point's modulus, Jacobian or denominator is not positive).
+  // refus tells whether the update was refused (thickness at t kept). Returns the new mean
+  // thickness. With atdt false nothing is updated: the volumes take the thickness at t.
   double CalEpaisseur_commun(bool atdt, bool& refus);
   // Node box at a time enlarged by 0.5 h x extra + added of the active pre-localisation
   // parameters, h the mean thickness at t+dt (plane and membrane families).
@@ -264,10 +266,9 @@ class ElemMemb2D : public ElemMeca
 
  protected:
   // The entity that carries a load: the element's own face (its nodes, layout and the
-  // kind's metric), face n as a frontier with its own metric (hydrodynamic load in a 3D
-  // space), edge n, or edge n standing for the surface it generates (axisymmetric surface
-  // load, through the integrator's face tables).
-  enum Entite_charge { FACE_ELEMENT, FACE_FRONTIERE, ARETE, FACE_AXI };
+  // kind's metric), edge n, or edge n standing for the surface it generates (axisymmetric
+  // surface load, through the integrator's face tables).
+  enum Entite_charge { FACE_ELEMENT, ARETE, FACE_AXI };
   // Entity num made ready for a load of use 0 (explicit at t), 1 (explicit at t+dt) or 2
   // (implicit): its number checked (a face or edge the element does not have stops the
   // run), its load storage zeroed, its frontier and strain computer built when absent, the

@@ -84,7 +84,7 @@ class Faces_sur_aretes
 ElFrontiere* ElemMemb2D::Prepare_charge(Entite_charge entite, int num, int usage)
 {
   memb2d::DonnCom& d = don_com();
-  const bool arete = entite != FACE_ELEMENT && entite != FACE_FRONTIERE;
+  const bool arete = entite != FACE_ELEMENT;
   if (arete)
     KV_VERIF(AreteExiste(num), "\n *** erreur: l'element " << num_elt << " (" << famille->classe
                                    << ") n'a pas d'arete numero " << num << ", chargement impossible !"
@@ -100,7 +100,7 @@ ElFrontiere* ElemMemb2D::Prepare_charge(Entite_charge entite, int num, int usage
                               << " n'a pu etre construite \n " << famille->classe << "::Prepare_charge(..."
                               << std::endl);
   // the metric the strain computer integrates on: the kind's for the element's face, the
-  // frontier's own otherwise
+  // edge frontier's own otherwise
   Met_abstraite* met = entite == FACE_ELEMENT ? metrique : fr->Metrique();
   int* drapeau = nullptr;
   if (arete)
@@ -110,14 +110,8 @@ ElFrontiere* ElemMemb2D::Prepare_charge(Entite_charge entite, int num, int usage
     drapeau = usage == 0 ? &unefois->SurfExpliPrem_t : usage == 1 ? &unefois->SurfExpliPrem_tdt
                                                                    : &unefois->SurfImpliPrem;
   if (*drapeau == 0) {
-    // The face flags serve the kind's metric (face loads) and the face frontier's
-    // (hydrodynamic load): both are told, whichever load comes first.
     Tableau<Enum_variable_metrique> tab = Liste_charge(usage);
     met->PlusInitVariables(tab);
-    if (!arete) {
-      Met_abstraite* autre = entite == FACE_ELEMENT ? fr->Metrique() : metrique;
-      if (autre != nullptr && autre != met) autre->PlusInitVariables(tab);
-    }
     *drapeau = 1;
   }
   // The strain computer of the entity; an axisymmetric surface load keeps the one of its
@@ -438,12 +432,15 @@ Vecteur ElemMemb2D::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const doubl
                                                int num, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
                                                const ParaAlgoControle& pa)
 {
+  // in a 3D space on the element's face (the face frontier of a kind may hold fewer nodes
+  // than the surface rule), on edge num otherwise
   const bool face = ParaGlob::Dimension() == 3;
-  ElFrontiere* fr = Prepare_charge(face ? FACE_FRONTIERE : ARETE, num, atdt ? 1 : 0);
+  ElFrontiere* fr = Prepare_charge(face ? FACE_ELEMENT : ARETE, num, atdt ? 1 : 0);
   const memb2d::DonnCom& d = don_com();
   const ElemGeomC0& g = face ? *d.geom_surf : static_cast<const ElemGeomC0&>(d.geom_arete);
-  return SM_charge_hydrodyn_E(poidvol, g.TaPhi(), fr->TabNoeud().Taille(), frot_fluid, g.TaWi(), coef_aero_n, num,
-                              coef_mul, coef_aero_t, pa, atdt);
+  const int nbne = face ? pt_nombres->nbne : fr->TabNoeud().Taille();
+  return SM_charge_hydrodyn_E(poidvol, g.TaPhi(), nbne, frot_fluid, g.TaWi(), coef_aero_n, num, coef_mul, coef_aero_t,
+                              pa, atdt);
 }
 
 Vecteur ElemMemb2D::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
@@ -465,9 +462,11 @@ Element::ResRaid ElemMemb2D::SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, c
                                                          Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   const bool face = ParaGlob::Dimension() == 3;
-  ElFrontiere* fr = Prepare_charge(face ? FACE_FRONTIERE : ARETE, numFace, 2);
-  const memb2d::DonnCom& d = don_com();
+  ElFrontiere* fr = Prepare_charge(face ? FACE_ELEMENT : ARETE, numFace, 2);
+  memb2d::DonnCom& d = don_com();
   const ElemGeomC0& g = face ? *d.geom_surf : static_cast<const ElemGeomC0&>(d.geom_arete);
-  return SM_charge_hydrodyn_I(poidvol, g.TaPhi(), fr->TabNoeud().Taille(), frot_fluid, g.TaWi(), fr->DdlElem(),
-                              coef_aero_n, numFace, coef_mul, coef_aero_t, pa);
+  const int nbne = face ? pt_nombres->nbne : fr->TabNoeud().Taille();
+  DdlElement& ddl = face ? d.ddl_positions : fr->DdlElem();
+  return SM_charge_hydrodyn_I(poidvol, g.TaPhi(), nbne, frot_fluid, g.TaWi(), ddl, coef_aero_n, numFace, coef_mul,
+                              coef_aero_t, pa);
 }

@@ -112,7 +112,7 @@ void Courbe_relax_expo::Info_commande_Courbes1D(UtilLecture& entreePrinc)
      << "\n# il est egalement possible de definir des mini et maxi pour x  "
      << "\n#   dans le cas ou x < xmin, x= xmin, x > xmax: x= xmax  "
      << "\n#  La syntaxe globale est la suivante:  "
-     << "\n    xa= 2. xb= -1. xc= 1.3  avec_bornesMinMax_   # mot cle obligatoire   "
+     << "\n#    xa= 2. xb= -1. xc= 1.3  avec_bornesMinMax_   # mot cle obligatoire   "
      << "\n#       xmin= 0. xmax=3.   "
      << "\n#     fin_bornesMinMax_    # mot cle obligatoire     "
      << "\n#         "

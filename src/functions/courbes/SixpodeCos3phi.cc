@@ -97,6 +97,7 @@ void SixpodeCos3phi::Info_commande_Courbes1D(UtilLecture& entreePrinc)
   *s << "\n#............................................"
      << "\n# exemple de definition d'une courbe COURBE_SIXPODECOS3PHI "
      << " ( f(x) = 1./(1.+gamma*(cos(3*x))^2)^n = (1.+gamma*(cos(3*x))^2)^(-n) "
+     << "\n courbe_sixpode   COURBE_SIXPODECOS3PHI  # nom de la courbe puis le type de la courbe"
      << "\n      # def des coeff de la courbe COURBE_SIXPODECOS3PHI "
      << "\n      gamma= 0.9  n= 0.1 "
      << std::endl;

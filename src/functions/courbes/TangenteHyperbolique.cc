@@ -132,6 +132,7 @@ void TangenteHyperbolique::Info_commande_Courbes1D(UtilLecture& entreePrinc)
   *s << "\n#............................................"
      << "\n# exemple de definition d'une courbe COURBE_TANH "
      << " ( f(x) = a + b * tanh( (x-c)/d)  "
+     << "\n courbe_tanh   COURBE_TANH  # nom de la courbe puis le type de la courbe"
      << "\n      # def des coeff de la courbe COURBE_TANH "
      << "\n      a= 100.  b= -32. c= 295. d= 22.  "
      << std::endl;

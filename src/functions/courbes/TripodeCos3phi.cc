@@ -103,12 +103,13 @@ void TripodeCos3phi::Info_commande_Courbes1D(UtilLecture& entreePrinc)
   *s << "\n#............................................"
      << "\n# exemple de definition d'une courbe COURBE_TRIPODECOS3PHI "
      << " ( f(x) = 1./(1.+gamma*cos(3*x))^n = (1.+gamma*cos(3*x))^(-n) "
+     << "\n courbe_tripode   COURBE_TRIPODECOS3PHI  # nom de la courbe puis le type de la courbe"
      << "\n      # def des coeff de la courbe COURBE_TRIPODECOS3PHI "
      << "\n      gamma= 0.9  n= 0.1 "
      << "\n# il est possible de n'utiliser que la valeur absolue de cos(3*x) "
      << "\n# dans ce cas:  f(x) = 1./(1.+gamma*|cos(3*x)|)^n "
      << "\n# exemple de syntaxe  "
-     << "\n      gamma= 0.9  n= 0.1 val_absolu_cos(3x)_ "
+     << "\n#      gamma= 0.9  n= 0.1 val_absolu_cos(3x)_ "
      << std::endl;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -104,6 +105,8 @@ TEST_F(Axi, GenresEnregistres)
 const std::vector<Coordonnee> Quad4 = {Coordonnee(1., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(2., 0.5, 0.),
                                        Coordonnee(1., 0.5, 0.)};
 
+// No axisymmetric kind completes an eight-node quadrangle: the complete quadratic kind
+// refuses, the others give nothing.
 TEST_F(Axi, LoiEtComplements)
 {
   Element2D q = Element2D::Nouveau<QuadAxiL1>(Quad4, 0.);
@@ -118,6 +121,58 @@ TEST_F(Axi, LoiEtComplements)
   std::ostringstream sort;
   q.el->Ecriture_base_info(sort, 1);
   EXPECT_EQ(sort.str().find("epaisStockeDansElement"), std::string::npos);
+}
+
+TEST_F(Axi, PasDeCompletionDeQuadrangle)
+{
+  const std::vector<Coordonnee> X = {Coordonnee(1., 0., 0.),  Coordonnee(2., 0., 0.),  Coordonnee(2., 1., 0.),
+                                     Coordonnee(1., 1., 0.),  Coordonnee(1.5, 0., 0.), Coordonnee(2., 0.5, 0.),
+                                     Coordonnee(1.5, 1., 0.), Coordonnee(1., 0.5, 0.), Coordonnee(1.5, 0.5, 0.)};
+  Element2D q = Element2D::Nouveau<QuadAxiQ>(std::vector<Coordonnee>(X.begin(), X.begin() + 8), 0.);
+  Element2D c = Element2D::Nouveau<QuadAxiQComp>(X, 0.);
+  std::list<DeuxEntiers> bornes;
+  KV_EXPECT_STOP(c.el->Construct_from_imcomplet(*q.el, bornes, 40),
+                 "\n fonction non implante actuellement pour l'element ");
+  Element2D l = Element2D::Nouveau<QuadAxiL1>(Quad4, 0.);
+  EXPECT_TRUE(l.el->Construct_from_imcomplet(*q.el, bornes, 40).empty());
+}
+
+TEST_F(Axi, RedemarrageSansEpaisseur)
+{
+  Element2D a = Element2D::Nouveau<TriaAxiQ3>({Coordonnee(1., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(1., 1., 0.),
+                                                Coordonnee(1.5, 0., 0.), Coordonnee(1.5, 0.5, 0.), Coordonnee(1., 0.5, 0.)},
+                                               0.);
+  for (int cas = 1; cas <= 2; cas++) {
+    std::ostringstream sort;
+    a.el->Ecriture_base_info(sort, cas);
+    sort << " suite";
+    std::istringstream ent(sort.str());
+    a.el->Lecture_base_info(ent, &a.maillage, cas);
+    // the record is read to its end, no further
+    std::string mot;
+    ent >> mot;
+    EXPECT_EQ(mot, "suite") << cas;
+  }
+}
+
+TEST_F(Axi, Hourglass)
+{
+  // the one-point kind gets the fully integrated kind of its interpolation as internal element
+  Element2D q = Element2D::Nouveau<QuadAxiL1_cm1pti>(Quad4, 0.);
+  BlocGen b = Bloc("STABHOURGLASS_PAR_COMPORTEMENT", nullptr, 0.01);
+  EXPECT_EQ(q.el->Complet_Hourglass(&q.loi3, b), q.el.get());
+  EXPECT_EQ(q.el->Type_stabHourglass(), STABHOURGLASS_PAR_COMPORTEMENT);
+  ASSERT_EQ(q.el->Elements_hourglass().Taille(), 1);
+  EXPECT_NE(dynamic_cast<const QuadAxiL1*>(q.el->Elements_hourglass()(1)), nullptr);
+  // a fully integrated triangle drops the request; a fully integrated axisymmetric
+  // quadrangle keeps it, and an internal element of its own kind is refused
+  Element2D t = Element2D::Nouveau<TriaAxiQ3>({Coordonnee(1., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(1., 1., 0.),
+                                                Coordonnee(1.5, 0., 0.), Coordonnee(1.5, 0.5, 0.), Coordonnee(1., 0.5, 0.)},
+                                               0.);
+  EXPECT_EQ(t.el->Complet_Hourglass(&t.loi3, b), t.el.get());
+  EXPECT_EQ(t.el->Type_stabHourglass(), STABHOURGLASS_NON_DEFINIE);
+  Element2D l = Element2D::Nouveau<QuadAxiL1>(Quad4, 0.);
+  KV_EXPECT_STOP(l.el->Complet_Hourglass(&l.loi3, b), "il ne peut pas servir au blocage d'hourglass");
 }
 
 TEST_F(Axi, PressionSurLaSurfaceEngendreeParLArete)

@@ -1,0 +1,114 @@
+"""Restart of plane elements whose thickness follows the plane-stress law: a plate of
+4-node quadrangles (dimension 2, Quad) stretched by 20 % in 4 increments, saving each one,
+then a run with RESTART 2 on a copy of its files. The thickness of every point changes at
+every increment (the plate thins), and it is part of each element's restart record: the
+restarted run computes increments 3 and 4 only and must give the same end-of-run results,
+digit for digit, which it does only when the thicknesses come back exactly from the
+restart file. The thicknesses saved for the last increment are below the initial one.
+
+INIT_INCRE_AVEC_PAS_PREC 0 makes every increment start from the positions at t, so that
+the two runs take the same path."""
+import filecmp
+import os
+import re
+import shutil
+
+import kvcases as kv
+
+L, W, E0 = 4.0, 2.0, 0.5
+NX, NY = 4, 2
+RESULTATS = ["plaque.res", "plaque1_dpl.points", "plaque.reac", "plaque.ddl"]
+
+
+def noeud(i, j):
+    return j * (NX + 1) + i + 1
+
+
+def maillage(rep):
+    coords = []
+    for j in range(NY + 1):
+        for i in range(NX + 1):
+            x, y = L * i / NX, W * j / NY
+            if 0 < i < NX and 0 < j < NY:  # a skew mesh
+                x += 0.13 * (-1) ** i
+                y += 0.07 * (-1) ** (i + j)
+            coords.append((x, y))
+    elements = [(noeud(i, j), noeud(i + 1, j), noeud(i + 1, j + 1), noeud(i, j + 1))
+                for j in range(NY) for i in range(NX)]
+    with open(os.path.join(rep, "plaque.kor"), "w") as f:
+        f.write("nom_maillage PLAQUE\n\nnoeuds ------------\n   %d NOEUDS\n" % len(coords))
+        for n, (x, y) in enumerate(coords, 1):
+            f.write("%6d %.17g %.17g\n" % (n, x, y))
+        f.write("\nelements ----------\n   %d ELEMENTS\n" % len(elements))
+        for k, el in enumerate(elements, 1):
+            f.write("%6d QUADRANGLE LINEAIRE %s\n" % (k, " ".join(str(n) for n in el)))
+    refs = {
+        "N_GAUCHE": [noeud(0, j) for j in range(NY + 1)],
+        "N_COIN": [noeud(0, 0)],
+        "N_DROITE": [noeud(NX, j) for j in range(NY + 1)],
+        "E_TOUT": list(range(1, len(elements) + 1)),
+    }
+    with open(os.path.join(rep, "plaque.lis"), "w") as f:
+        for nom, liste in refs.items():
+            f.write("\n %s %s\n" % (nom, " ".join(str(v) for v in liste)))
+
+
+def texte(reprise):
+    return ("dimension 2\nTYPE_DE_CALCUL\nnon_dynamique\n< plaque.kor\n< plaque.lis\n"
+            + "choix_materiaux\n  E_TOUT PLAQUE\nmateriaux\n  PLAQUE ISOELAS2D_C\n    1000. 0.3\n"
+            + "masse_volumique\n  E_TOUT 7.8e-9\n"
+            + "epaisseurs\n  E_TOUT %r\n" % E0
+            + "charges\n"
+            + "blocages\n  N_GAUCHE UX\n  N_COIN UY\n  N_DROITE 'UX= %r'\n" % (0.2 * L)
+            + "controle\n  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE 1\n"
+            + ("  RESTART 2\n" if reprise else "")
+            + "para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
+            + "resultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+def increments(sortie):
+    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
+
+
+def epaisseurs_finales(chemin):
+    """The thicknesses of the last increment record of a restart file."""
+    with open(chemin) as f:
+        contenu = f.read()
+    dernier = contenu.rfind("epaisseur_tdt=")
+    bloc = contenu[dernier:].split("pti:")[1:]
+    return [float(b.split()[1]) for b in bloc if len(b.split()) > 1]
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    rep1 = kv.dossier("reprise_membrane_1")
+    maillage(rep1)
+    kv.ecrit(os.path.join(rep1, "plaque.info"), texte(False))
+    code, sortie1 = kv.lance(exe, rep1, "plaque")
+    ech.verifie(not kv.rapport_sanitizer(sortie1), "calcul complet: rapport du sanitizer\n" + sortie1)
+    if not ech.verifie(code == 0, "calcul complet: code %d\n%s" % (code, kv.fin_de_sortie(sortie1))):
+        ech.fin()
+    ech.verifie(increments(sortie1) == [1, 2, 3, 4], "calcul complet: increments %s" % increments(sortie1))
+    h = epaisseurs_finales(os.path.join(rep1, "plaque.BI"))
+    ech.verifie(len(h) > 0 and all(0.4 < v < E0 for v in h), "epaisseurs finales %s" % h[:8])
+
+    rep2 = kv.dossier("reprise_membrane_2")
+    for f in ["plaque.kor", "plaque.lis", "plaque.BI", "plaque.PI"]:
+        shutil.copy(os.path.join(rep1, f), rep2)
+    kv.ecrit(os.path.join(rep2, "plaque.info"), texte(True))
+    code, sortie2 = kv.lance(exe, rep2, "plaque")
+    ech.verifie(not kv.rapport_sanitizer(sortie2), "reprise: rapport du sanitizer\n" + sortie2)
+    if not ech.verifie(code == 0, "reprise: code %d\n%s" % (code, kv.fin_de_sortie(sortie2))):
+        ech.fin()
+    ech.verifie(increments(sortie2) == [3, 4], "reprise: increments calcules %s (3 et 4 attendus)" % increments(sortie2))
+    for f in RESULTATS:
+        a, b = os.path.join(rep1, f), os.path.join(rep2, f)
+        ech.verifie(os.path.exists(a) and os.path.exists(b) and filecmp.cmp(a, b, shallow=False),
+                    "reprise: %s differe du calcul complet" % f)
+    print("epaisseurs a la fin: %s" % " ".join("%.10g" % v for v in h[:4]))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
