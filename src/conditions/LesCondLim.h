@@ -34,6 +34,7 @@ class LesMaillages;
 class LesReferences;
 class Mat_abstraite;
 class Noeud;
+class ReferenceAF;
 class ReferenceNE;
 class TypeQuelconque;
 class UtilLecture;
@@ -351,6 +352,14 @@ class LesCondLim
   // sum val(k) X(k) of relation r over the values at t+dt of its nodes (the eliminated
   // unknown at x1 when given).
   static double Forme_tdt(const Condilineaire& r, const double* x1 = nullptr);
+
+  // ---- tangent conditions on the edges of SFE shells (LesCondLim_tangentes.cc)
+  // Hands the condition cond of the edge reference ref (element, edge pairs) to the SFE
+  // elements: TANGENTE_CL with the vector of its three values when actif, RIEN_TYPE_CL and
+  // a zero vector otherwise; cond's activity state then records actif at temps. An element
+  // that is not an SFE shell stops the run.
+  static void Tangente_aux_elements(LesMaillages* lesMail, const ReferenceAF& ref, DdlLim& cond, bool actif,
+                                    double temps);
 };
 
 #endif

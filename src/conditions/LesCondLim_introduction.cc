@@ -114,12 +114,11 @@ void Ajoute_donnee(const Ddl& d, Noeud& noe, bool choix)
   if (!noe.Ddl_fixe(e)) noe.Change_fixe(e, true);
 }
 
-// The shell elements that would take an imposed edge tangent are not part of this
-// program: the introduction refuses such conditions before any step.
+// A tangent is a condition of the blocages section: as an initial value it has no meaning.
 [[noreturn]] void Tangente_non_disponible(const DdlLim& cond)
 {
-  Arret_condition("\n erreur: les conditions de type TANGENTE_CL demandent des elements SFE, "
-                  "non disponibles dans cette version \n LesCondLim::Initial(... ",
+  Arret_condition("\n erreur: une condition de type TANGENTE_CL ne peut pas etre une condition "
+                  "d'initialisation \n LesCondLim::Initial(... ",
                   cond);
 }
 
@@ -267,7 +266,9 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
     if (Tangente_arete(ref0, cond))
     {
       if (cond.Temps_depend_nD()) LesCondLim::Mise_a_jour_t_minmax_ddlLim(cond, lesFonctionsnD);
-      if (cond.Temps_actif(0.)) Tangente_non_disponible(cond);
+      // the elements of the edges take the tangent while it applies
+      if (cond.Temps_actif(0.))
+        Tangente_aux_elements(lesMail, static_cast<const ReferenceAF&>(ref0), cond, true, 0.);
       continue;
     }
     KV_VERIF(ref0.Indic() == 1, "\n blocage autre que des noeuds, pas d'action implentee a ce sujet !!"

@@ -17,6 +17,7 @@
 #include "mesh/LesMaillages.h"
 #include "mesh/LesReferences.h"
 #include "mesh/Noeud.h"
+#include "mesh/ReferenceAF.h"
 #include "mesh/ReferenceNE.h"
 
 namespace {
@@ -113,16 +114,10 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
     if (!par_noeud && cond.Pas_a_prendre_en_compte(temps)) continue;
     if (tangente)
     {
+      // the elements of the edges take the tangent when it starts and drop it when it stops
       const bool actif = cond.Temps_actif(temps);
-      // refused when introduced: the shell elements that would take the tangent are absent
       if (actif != cond.Etat_validation())
-      {
-        std::cout << "\n erreur: les conditions de type TANGENTE_CL demandent des elements SFE, "
-                  << "non disponibles dans cette version " << fin_maj << " condition limite : ";
-        cond.Affiche();
-        std::cout << std::endl;
-        Sortie(1);
-      }
+        LesCondLim::Tangente_aux_elements(lesMail, static_cast<const ReferenceAF&>(ref0), cond, actif, temps);
       continue;
     }
     if (ref0.Indic() != 1) continue;

@@ -509,3 +509,18 @@ TEST(SfeCalculs, NodalThicknessElementHasItsVolumeAndMembraneForces)
   EXPECT_NEAR(R(10), -h * syy * lambda / 2., 1e-9);
   for (int c : {3, 6, 7, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21}) EXPECT_NEAR(R(c), 0., 1e-9) << "dof " << c;
 }
+
+TEST(SfeCalculs, JacobianRatioOutOfBoundsIsWarnedAndTheComputationGoesOn)
+{
+  // a shell much thicker than its radius of curvature: the base of a thickness point spans
+  // an area far from the facet's
+  Patch<TriaSfe3> epais(Positions(3, Surface{4., 4., 0.}), 40.);
+  const std::string s = kvtest::CaptureCout([&] { epais.el->Calcul_implicit(epais.pa); });
+  EXPECT_NE(s.find("\n *** attention *** le rapport entre le jacobien initial ("), std::string::npos) << s;
+  EXPECT_NE(s.find("( peut-etre que les courbure-epaisseur sont trop importantes localement ? )"
+                   "\n element SFE: num= 1, num maillage= 1"),
+            std::string::npos);
+  // an ordinary shell says nothing
+  Patch<TriaSfe3> mince(Positions(3, Surface{0.4, 0.4, 0.}), 0.05);
+  EXPECT_EQ(kvtest::CaptureCout([&] { mince.el->Calcul_implicit(mince.pa); }), "");
+}

@@ -59,6 +59,10 @@ TEST(SfeBaseInfo, RecordCompletAllerRetour)
   EXPECT_EQ(b.el->Vplan()(2)(3), 0.3);
   // the same state gives the same record
   EXPECT_EQ(Ecrit(*b.el, 1), texte);
+  // read against other mesh nodes, the element's own-triangle table follows its nodes
+  Patch<TriaSfe1> d(Positions(), 0.1, 4);
+  EXPECT_EQ(Lit(*d.el, texte, a.tab, 1), "suite");
+  for (int i = 1; i <= 3; i++) EXPECT_EQ(d.el->Tab_noeud_facette()(i), a.tab(i));
   // a record without own conditions brings the element back to the kind's tables
   Patch<TriaSfe1> c(Positions(), 0.1, 3);
   EXPECT_EQ(Lit(*b.el, Ecrit(*c.el, 1), b.tab, 1), "suite");

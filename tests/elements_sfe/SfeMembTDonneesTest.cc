@@ -9,6 +9,7 @@
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "RepertoireTemporaire.h"
 #include "SfePatchEssai.h"
 #include "boundary/ElFrontiere.h"
 #include "kinematics/DeformationSfe1.h"
@@ -311,4 +312,25 @@ TEST(SfeDonnees, PasDHourglass)
   BlocGen h = Bloc("STABHOURGLASS_PAR_COMPORTEMENT", 0.01);
   EXPECT_EQ(p.el->Complet_Hourglass(&p.loi2, h), p.el.get());
   EXPECT_EQ(p.el->Type_stabHourglass(), STABHOURGLASS_NON_DEFINIE);
+}
+
+// The example record of the command-file builder: the element on mesh nodes 1 to 6, its
+// own triangle on the first three.
+TEST(SfeDonnees, ExempleDuConstructeurDeCommandes)
+{
+  Prototypes();
+  NoeudsMaillage m;
+  RepertoireTemporaire rep;
+  std::unique_ptr<UtilLecture> lecteur = LecteurArguments({"KVpp", "-n", "modele"});
+  kvtest::CaptureCout([&] { lecteur->OuvrirFichier(); });
+  ASSERT_NE(lecteur->Commande_pointInfo(), nullptr);
+  const std::size_t debut = static_cast<std::size_t>(lecteur->Commande_pointInfo()->tellp());
+  TriaSfe1 el(1, 5);
+  std::string mot = "commande";
+  el.Info_com_Element(lecteur.get(), mot, &m.tab);
+  ASSERT_EQ(el.Tab_noeud_facette().Taille(), 3);
+  for (int i = 1; i <= 3; i++) EXPECT_EQ(el.Tab_noeud_facette()(i), m.tab(i));
+  lecteur->fermeture_pointInfo();
+  EXPECT_EQ(RepertoireTemporaire::Lire("modele.info").substr(debut),
+            "\n      5   TRIANGLE   SFE1       1      2      3      4      5 \n     6 ");
 }

@@ -11,6 +11,7 @@
 #include "KvTestSupport.h"
 #include "SfePatchEssai.h"
 #include "quantities/Grandeur_Tenseur.h"
+#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
@@ -322,4 +323,45 @@ TEST(SfeResultats, ConditionDeTangenteLueParLaCourbure)
       EXPECT_NEAR(levee.B[i][j], libre.B[i][j], 1e-12);
       EXPECT_NEAR(autre.B[i][j], libre.B[i][j], 1e-12);
     }
+}
+
+// The typed point values of the mechanical elements on a shell point: its position at t+dt
+// is the one the point queries give.
+TEST(SfeResultats, ValeursTensorielles)
+{
+  Patch<TriaSfe1> p(Positions(0.3, -0.2, 0.25), 0.1);
+  p.el->Calcul_implicit(p.pa);
+  List_io<TypeQuelconque> li = p.el->Les_type_evolues_internes(true);
+  ASSERT_FALSE(li.empty());
+  for (int iteg = 1; iteg <= 2; iteg++) {
+    kvtest::CaptureCout([&] { p.el->ValTensorielle_a_diff_temps(true, TEMPS_tdt, li, iteg); });
+    bool erreur = false;
+    const Coordonnee M = p.el->CoordPtInteg(TEMPS_tdt, X1, iteg, erreur);
+    bool vu = false;
+    for (TypeQuelconque& q : li)
+      if (q.EnuTypeQuelconque().EnumTQ() == POSITION_GEOMETRIQUE) {
+        const Coordonnee& P = static_cast<Grandeur_coordonnee*>(q.Grandeur_pointee())->ConteneurCoordonnee();
+        for (int i = 1; i <= 3; i++) EXPECT_NEAR(P(i), M(i), 1e-12) << iteg << " " << i;
+        vu = true;
+      }
+    EXPECT_TRUE(vu);
+  }
+}
+
+// A kind that has only computed explicit residuals at t+dt (a kind no other test computes)
+// gives its results through the explicit metric: the same curvatures.
+TEST(SfeResultats, ApresCalculExplicite)
+{
+  const double c1 = 0.3, c2 = -0.2, c3 = 0.25, s = 0.4;
+  double k1 = 0., k2 = 0.;
+  Courbures_exactes(c1, c2, c3, s, k1, k2);
+  Patch<TriaSfe3_cm7pti> p(Positions(c1, c2, c3, s), 0.2);
+  p.el->CalculResidu_tdt(p.pa);
+  for (int iteg : {1, 7}) {
+    const Courbures c = Demande(*p.el, iteg);
+    ASSERT_TRUE(c.actifs);
+    EXPECT_NEAR(c.k[1], k1, 1e-10);
+    EXPECT_NEAR(c.k[2], k2, 1e-10);
+    EXPECT_NEAR(Courbure_entre(c, c.d[1], c.d[1]), k1, 1e-10);
+  }
 }

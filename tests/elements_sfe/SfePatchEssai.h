@@ -45,6 +45,7 @@ inline void Prototypes()
   protos.emplace_back(new TriaSfe3);
   protos.emplace_back(new TriaSfe3_3D);
   protos.emplace_back(new TriaSfe3_cm12pti);
+  protos.emplace_back(new TriaSfe3_cm7pti);
 }
 
 // Positions of the patch: natural coordinates (t1, t2) of the own triangle (0,0), (1,0),

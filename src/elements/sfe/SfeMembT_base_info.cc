@@ -69,6 +69,8 @@ void SfeMembT::Lecture_base_info(std::istream& ent, const Tableau<Noeud*>* tabMa
   ElemMeca::Lecture_bas_inf(ent, tabMaillageNoeud, cas);
   std::string mot;
   if (cas == 1) {
+    // the node table was read again: the own triangle's table follows it
+    Remplit_noeuds_facette();
     ConstTabDdl();
     lesPtMecaInt.Lecture_base_info(ent, 1);
     // the thickness: a word that is neither form belongs to another record

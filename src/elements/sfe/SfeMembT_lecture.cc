@@ -41,7 +41,8 @@ void SfeMembT::Remplit_noeuds_facette()
 
 void SfeMembT::Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud)
 {
-  Info_com_El(nombre->nbneAs, entreePrinc, nom, tabMaillageNoeud);
+  // the example element takes mesh nodes 1 to nbneAs
+  if (Info_com_El(nombre->nbneAs, entreePrinc, nom, tabMaillageNoeud)) Remplit_noeuds_facette();
 }
 
 // ---------------------------------------------------------------------------------------
