@@ -329,6 +329,7 @@ void FrontSurface<G>::Ecriture_base_info_ElFrontiere_pour_projection(std::ostrea
 
 template class FrontSurface<GenreTriaLine>;
 template class FrontSurface<GenreTriaQuad>;
+template class FrontSurface<GenreTriaCub>;
 template class FrontSurface<GenreQuadLine>;
 template class FrontSurface<GenreQuadQuad>;
 template class FrontSurface<GenreQuadQC>;

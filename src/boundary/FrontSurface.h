@@ -1,7 +1,7 @@
 #ifndef FRONTSURFACE_H
 #define FRONTSURFACE_H
 
-// Surface boundary elements: the faces of elements, triangles of 3 or 6 nodes and
+// Surface boundary elements: the faces of elements, triangles of 3, 6 or 10 nodes and
 // quadrangles of 4, 8, 9 or 16 nodes. One design; the genre gives the constants. A
 // projection moves the local coordinates theta one linearised step per Tangent call;
 // beyond the reference element the face is continued along the tangent plane at the
@@ -24,7 +24,7 @@
 class GeomQuadrangle;
 class GeomTriangle;
 
-// Constants of the six kinds: nodes, reference element (integration points, nodes),
+// Constants of the seven kinds: nodes, reference element (integration points, nodes),
 // edges (local node numbers, from the reference element's edge table) and their kind.
 struct GenreTriaLine
 {
@@ -44,6 +44,16 @@ struct GenreTriaQuad
   using Arete = FrontSegQuad;
   static const char* Nom() { return "FrontTriaQuad"; }
   static const char* Etiquette() { return " FrontTQ "; }
+  static const char* FinEntete() { return "\n "; }
+};
+struct GenreTriaCub
+{
+  static constexpr int N = 10;
+  static constexpr int nbi = 6;
+  static constexpr bool triangle = true;
+  using Arete = FrontSegCub;
+  static const char* Nom() { return "FrontTriaCub"; }
+  static const char* Etiquette() { return " FrontTC "; }
   static const char* FinEntete() { return "\n "; }
 };
 struct GenreQuadLine
@@ -164,6 +174,7 @@ class FrontSurface : public ElFrontiere
 
 using FrontTriaLine = FrontSurface<GenreTriaLine>;
 using FrontTriaQuad = FrontSurface<GenreTriaQuad>;
+using FrontTriaCub = FrontSurface<GenreTriaCub>;
 using FrontQuadLine = FrontSurface<GenreQuadLine>;
 using FrontQuadQuad = FrontSurface<GenreQuadQuad>;
 using FrontQuadQC = FrontSurface<GenreQuadQC>;
@@ -171,6 +182,7 @@ using FrontQuadCC = FrontSurface<GenreQuadCC>;
 
 extern template class FrontSurface<GenreTriaLine>;
 extern template class FrontSurface<GenreTriaQuad>;
+extern template class FrontSurface<GenreTriaCub>;
 extern template class FrontSurface<GenreQuadLine>;
 extern template class FrontSurface<GenreQuadQuad>;
 extern template class FrontSurface<GenreQuadQC>;

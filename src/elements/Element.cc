@@ -374,8 +374,14 @@ void Element::Affiche(int n) const
     std::cout << "\tNoeuds de l'element : \n"
               << "Taille du tableau : " << tab_noeud.Taille() << " .\n"
               << "Composante(s) :\n\t[  ";
+    // a node not set yet (element still being read) shows as "?"
     for (int i = 1; i <= tab_noeud.Taille(); i++)
-      std::cout << tab_noeud(i)->Num_noeud() << "  ";
+    {
+      if (tab_noeud(i) == nullptr)
+        std::cout << "?  ";
+      else
+        std::cout << tab_noeud(i)->Num_noeud() << "  ";
+    }
     std::cout << "]\n\n";
   }
   std::cout << "\tNumero d'identification de l'element : ";

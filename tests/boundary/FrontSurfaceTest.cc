@@ -62,6 +62,7 @@ class SurfaceEssai : public ::testing::Test
 };
 
 using Genres = ::testing::Types<Genre<GenreTriaLine, FrontSegLine>, Genre<GenreTriaQuad, FrontSegQuad>,
+                                Genre<GenreTriaCub, FrontSegCub>,
                                 Genre<GenreQuadLine, FrontSegLine>, Genre<GenreQuadQuad, FrontSegQuad>,
                                 Genre<GenreQuadQC, FrontSegQuad>, Genre<GenreQuadCC, FrontSegCub>>;
 TYPED_TEST_SUITE(SurfaceEssai, Genres);

@@ -145,6 +145,19 @@ TEST_F(ElementBase, Affiche)
     EXPECT_EQ(kvtest::CaptureCout([&] { e.Affiche(n); }),
               "\n il faut un chiffre entre 1 et 4 ! \n Element::Affiche (int n), n = " + std::to_string(n) + "\n");
 
+  // nodes not set yet: a placeholder for each missing one
+  {
+    ElementFactice sans(1, 5, LINEAIRE, SEGMENT, MECA_SOLIDE_DEFORMABLE, "");
+    sans.Tab_noeud().Change_taille(3, nullptr);
+    sans.Tab_noeud()(2) = N(7);
+    const std::string marques = "\tNoeuds de l'element : \nTaille du tableau : 3 .\nComposante(s) :\n\t[  ?  7  ?  ]\n\n";
+    const std::string id5 =
+        "\tNumero d'identification de l'element : 5\n\tType de geometrie : SEGMENT\n"
+        "\tType d'interpolation : LINEAIRE\n\tType de problem : MECA_SOLIDE_DEFORMABLE\n";
+    EXPECT_EQ(kvtest::CaptureCout([&] { sans.Affiche(2); }), marques + id5);
+    EXPECT_EQ(kvtest::CaptureCout([&] { sans.Affiche(3); }), "\n ** pas encore de residu \n" + marques + id5);
+  }
+
   // with the kind's storage
   Vecteur residu(2, 0.);
   residu(1) = 1.5;

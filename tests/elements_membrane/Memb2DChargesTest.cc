@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "Memb2DSuiteEssai.h"
 #include "Resolin/Mat_pleine.h"
+#include "assembly/Assemblage.h"
+#include "boundary/ElFrontiere.h"
 #include "elements/membrane/QuadranglesMemb.h"
 #include "elements/membrane/TrianglesMemb.h"
 #include "geometry/Vecteur.h"
@@ -54,6 +57,57 @@ TEST_F(Charges2D, PressionSurLaFace)
   Resultante(q.el->SM_charge_pression_E_tdt(p, nullptr, 1, q.pa), 4, 0., 0., -p * 3., "quadrangle");
   Element2D q6 = Element2D::Nouveau<TriaMembQ3>(Tri6, 0.1);
   Resultante(*q6.el->SMR_charge_pression_I(p, nullptr, 1, q6.pa).res, 6, 0., 0., -p * 1., "triangle quadratique");
+}
+
+// The ten-node triangle as a membrane: a face load is assembled, as the load manager does,
+// on the face frontier's nodes and layout; each of the ten nodes gets its exact share of the
+// resultant (a vertex 1/30, an edge node 3/40, the centre 9/20).
+TEST_F(Charges2D, FaceDuTriangleCubiqueSurSesDixNoeuds)
+{
+  const std::vector<Coordonnee> Tri10 = {
+      Coordonnee(0., 0., 0.),           Coordonnee(2., 0., 0.),           Coordonnee(0., 1., 0.),
+      Coordonnee(2. / 3., 0., 0.),      Coordonnee(4. / 3., 0., 0.),      Coordonnee(4. / 3., 1. / 3., 0.),
+      Coordonnee(2. / 3., 2. / 3., 0.), Coordonnee(0., 2. / 3., 0.),      Coordonnee(0., 1. / 3., 0.),
+      Coordonnee(2. / 3., 1. / 3., 0.)};
+  const double p = 3.;
+  const Coordonnee f(1., -2., 0.5);
+  struct Cas
+  {
+    const char* nom;
+    Coordonnee total;  // resultant over the area 1
+    std::function<Vecteur(ElemMemb2D&, const ParaAlgoControle&)> charge;
+  };
+  const std::vector<Cas> cas = {
+      {"pression explicite", Coordonnee(0., 0., -p),
+       [&](ElemMemb2D& e, const ParaAlgoControle& pa) { return e.SM_charge_pression_E_tdt(p, nullptr, 1, pa); }},
+      {"pression implicite", Coordonnee(0., 0., -p),
+       [&](ElemMemb2D& e, const ParaAlgoControle& pa) { return *e.SMR_charge_pression_I(p, nullptr, 1, pa).res; }},
+      {"force surfacique explicite", f,
+       [&](ElemMemb2D& e, const ParaAlgoControle& pa) { return e.SM_charge_surfacique_E_tdt(f, nullptr, 1, pa); }},
+      {"force surfacique implicite", f,
+       [&](ElemMemb2D& e, const ParaAlgoControle& pa) { return *e.SMR_charge_surfacique_I(f, nullptr, 1, pa).res; }},
+  };
+  for (const Cas& c : cas)
+    for (const bool cm4pti : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (cm4pti ? " TriaCub_cm4pti" : " TriaCub"));
+      Element2D t = cm4pti ? Element2D::Nouveau<TriaCub_cm4pti>(Tri10, 0.1) : Element2D::Nouveau<TriaCub>(Tri10, 0.1);
+      // unknowns X1..X3 of node k at global positions 3(k-1)+1..3k
+      for (int k = 0; k < 10; k++) {
+        t.noeuds[k]->InitNouveauCasAssemb(1);
+        t.noeuds[k]->Enreg_ordre_variable_ddl_actives(1);
+        t.noeuds[k]->ChangePosiAssemb(3 * k, 1);
+      }
+      const Vecteur res = c.charge(*t.el, t.pa);
+      const ElFrontiere* fr = t.el->Frontiere_surfacique(1, false);
+      ASSERT_NE(fr, nullptr);
+      Vecteur global(30, 0.);
+      Assemblage assemb{Nb_assemb(1)};
+      assemb.AssemSM(global, res, fr->DdlElem_const(), fr->TabNoeud_const());
+      for (int k = 1; k <= 10; k++) {
+        const double part = k <= 3 ? 1. / 30. : (k <= 9 ? 3. / 40. : 9. / 20.);
+        for (int i = 1; i <= 3; i++) EXPECT_NEAR(global(3 * (k - 1) + i), part * c.total(i), 1e-12) << k << " " << i;
+      }
+    }
 }
 
 TEST_F(Charges2D, ForceSurfacique)

@@ -197,8 +197,7 @@ TEST(Membranes, CopieDuPremierObjetRefusee)
   EXPECT_EQ(GenreCopie::uneFois.nb_instances, 2);
 }
 
-// The ten-node triangle used as a membrane has a face frontier on its vertices; every
-// membrane gets its edges and its face.
+// Every membrane gets its edges and its face, the face on all the element's nodes.
 TEST_P(ParGenre, FrontieresDeLaMembrane)
 {
   const Genre& g = GetParam();
@@ -209,8 +208,7 @@ TEST_P(ParGenre, FrontieresDeLaMembrane)
   const int nb_aretes = g.triangle ? 3 : 4;
   ASSERT_EQ(f.Taille(), nb_aretes + 1);
   for (int i = 1; i <= f.Taille(); i++) ASSERT_NE(f(i), nullptr) << i;
-  const int noeuds_face = std::string(g.nom).find("TriaCub") == 0 ? 3 : g.nbne();
-  EXPECT_EQ(f(1)->TabNoeud().Taille(), noeuds_face);
+  EXPECT_EQ(f(1)->TabNoeud().Taille(), g.nbne());
   EXPECT_EQ(f(2)->TabNoeud().Taille(), g.nombres[1]);
 }
 

@@ -121,8 +121,7 @@ ElFrontiere* ElemMemb2D::Prepare_charge(Entite_charge entite, int num, int usage
   if (defs.Taille() < num) defs.Change_taille(num, nullptr);
   if (defs(num) == nullptr) {
     const ElemGeomC0& g = arete ? static_cast<const ElemGeomC0&>(d.geom_arete) : *d.geom_surf;
-    // the element's face is the element itself: its nodes, in its order (the face frontier
-    // of a kind may hold fewer)
+    // the element's face is the element itself: its nodes, in its order
     Tableau<Noeud*>& noeuds = entite == FACE_ELEMENT ? tab_noeud : fr->TabNoeud();
     defs(num) = new Deformation(*met, noeuds, g.TaDphi(), g.TaPhi(), DEFORMATION_STANDART);
   }
@@ -432,8 +431,7 @@ Vecteur ElemMemb2D::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const doubl
                                                int num, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
                                                const ParaAlgoControle& pa)
 {
-  // in a 3D space on the element's face (the face frontier of a kind may hold fewer nodes
-  // than the surface rule), on edge num otherwise
+  // in a 3D space on the element's face, on edge num otherwise
   const bool face = ParaGlob::Dimension() == 3;
   ElFrontiere* fr = Prepare_charge(face ? FACE_ELEMENT : ARETE, num, atdt ? 1 : 0);
   const memb2d::DonnCom& d = don_com();

@@ -34,15 +34,6 @@ inline constexpr ConstantesGenre K_TriaCub_cm4pti{
 
 }  // namespace memb2d
 
-// Face frontier of the ten-node triangles: no frontier class has ten nodes, so the face is
-// the flat three-node triangle of the element's vertices (nodes 1 to 3 of the table and of
-// the layout).
-class FrontTriaCubSommets : public FrontTriaLine
-{
- public:
-  FrontTriaCubSommets(const Tableau<Noeud*>& tab, const DdlElement& ddl);
-};
-
 // A kind with nothing of its own but its constants; Cons<name> names its builder class.
 #define KV_TRIAMEMB_KIND(C, FL, FS)                                                  \
   class C final : public Memb2DType<C, TriaMemb, memb2d::K_##C, FL, FS>              \
@@ -58,8 +49,8 @@ KV_TRIAMEMB_KIND(TriaMembQ3, FrontSegQuad, FrontTriaQuad);
 KV_TRIAMEMB_KIND(TriaMembQ3_cm1pti, FrontSegQuad, FrontTriaQuad);
 KV_TRIAMEMB_KIND(TriaQ3_cmpti1003, FrontSegQuad, FrontTriaQuad);
 // the reference triangle of the cubic kinds lists four nodes per edge (nbne_arete)
-KV_TRIAMEMB_KIND(TriaCub, FrontSegCub, FrontTriaCubSommets);
-KV_TRIAMEMB_KIND(TriaCub_cm4pti, FrontSegCub, FrontTriaCubSommets);
+KV_TRIAMEMB_KIND(TriaCub, FrontSegCub, FrontTriaCub);
+KV_TRIAMEMB_KIND(TriaCub_cm4pti, FrontSegCub, FrontTriaCub);
 
 #undef KV_TRIAMEMB_KIND
 
