@@ -92,6 +92,30 @@ TEST(PremiereInstance, LePrototypeDUnGenreGardeEstVide)
   EXPECT_NE(Hexa_cm1pti::doCoHexa, nullptr);
 }
 
+// A guarded kind's prototype that goes gives its place back: the data stays with the
+// kind's elements and goes with the last of them; the next object is again a bare
+// prototype. HexaQComp_cm1pti is built by no other case of this program.
+TEST(PremiereInstance, LePrototypeQuiPartRendSaPlace)
+{
+  Prototypes();
+  ASSERT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 1);
+  ASSERT_EQ(HexaQComp_cm1pti::doCoHexa, nullptr);
+  {
+    HexaQComp_cm1pti complet(1, 5);
+    EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 2);
+    Prototypes()[9].reset();
+    EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 1);
+    EXPECT_NE(HexaQComp_cm1pti::doCoHexa, nullptr);
+    EXPECT_EQ(&complet.doCoMemb(), HexaQComp_cm1pti::uneFois.doCoMemb);
+  }
+  EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 0);
+  EXPECT_EQ(HexaQComp_cm1pti::doCoHexa, nullptr);
+  Prototypes()[9].reset(new HexaQComp_cm1pti);
+  EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 1);
+  EXPECT_EQ(HexaQComp_cm1pti::doCoHexa, nullptr);
+  EXPECT_EQ(dynamic_cast<HexaMemb&>(*Prototypes()[9]).Nombres(), nullptr);
+}
+
 // An unguarded kind whose last element goes releases its data; the next element builds it
 // anew, its first-computation flags down again.
 TEST(PremiereInstance, UnGenreSansElementRepartDeZero)
