@@ -645,11 +645,21 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       if (visualise_Gid.Visu_Gid_valide() || visualise_Gmsh.Visu_Gmsh_valide())
         Temps_increment_zero(paraGlob);
-      // a replay is a new output: the Gmsh files of the calculation are started afresh
+      // a replay is a new output: the files of the calculation are started afresh
       if (visualise_Gmsh.Visu_Gmsh_valide())
       {
         lec.Fermeture_fichier_initial_Gmsh();
         lec.Fermeture_TousLesFichiersResultats_Gmsh();
+      }
+      if (visualise.Visu_vrml_valide())
+      {
+        lec.Fermeture_fichier_principal_vrml();
+        lec.Fermeture_fichier_legende_vrml();
+      }
+      if (visualise_geomview.Visu_geomview_valide())
+      {
+        lec.Fermeture_fichier_principal_geomview();
+        lec.Fermeture_fichier_legende_geomview();
       }
       Debut_formats_valides(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
                             resultats);

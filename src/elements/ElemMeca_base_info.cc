@@ -10,6 +10,7 @@
 #include "elements/LesPtIntegMecaInterne.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
+#include "mesh/DdlElement.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ void ElemMeca::Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMail
   {
     Mat_pleine raid;
     ent >> raid;
-    const int dim = ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
-    const int n = tab_noeud.Taille() * dim;
+    // one row per degree of freedom of the element, whatever the problem's axisymmetry
+    const int n = TableauDdl().NbDdl();
     KV_VERIF(!ent.fail() && raid.Nb_ligne() == n && raid.Nb_colonne() == n,
              "\n *** erreur en lecture de la raideur d'hourglass de l'element " << num_elt << ": matrice "
                  << raid.Nb_ligne() << " X " << raid.Nb_colonne() << " illisible ou differente de " << n << " X " << n

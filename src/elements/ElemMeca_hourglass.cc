@@ -18,6 +18,7 @@
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
+#include "mesh/DdlElement.h"
 #include "mesh/Noeud.h"
 
 Tableau<Vecteur> ElemMeca::vec_hourglass;
@@ -28,9 +29,6 @@ namespace {
 {
   KV_ARRET("\n*** Erreur : cas de gestop, d'hourglass non defini !\n" << operation << "\n");
 }
-
-// Dimension of a nodal block of the stacked vectors.
-int Dim_noeud() { return ParaGlob::AxiSymetrie() ? ParaGlob::Dimension() - 1 : ParaGlob::Dimension(); }
 
 }  // namespace
 
@@ -131,8 +129,10 @@ ElemMeca& ElemMeca::Element_hourglass(const char* operation) const
 
 void ElemMeca::Increment_hourglass()
 {
-  const int dim = Dim_noeud();
+  // a nodal block holds the element's own components (a 3D element in an axisymmetric
+  // problem keeps its three)
   const int nbne = tab_noeud.Taille();
+  const int dim = TableauDdl().NbDdl() / nbne;
   const int n = nbne * dim;
   if (vec_hourglass.Taille() < 3) vec_hourglass.Change_taille(3);
   Vecteur& dX = vec_hourglass(1);

@@ -130,6 +130,10 @@ double ElemMeca::Alpha_stab(int iteg, int nbint, bool implicite)
                                     << "\n ElemMeca::Cal_implicit_StabMembBiel(..");
 }
 
+// Components of a node in the element's residual: an axisymmetric element has two, a 3D
+// element keeps its three whatever the problem's axisymmetry.
+static int Dim_noeud(const Vecteur& residu, int nbne) { return residu.Taille() / nbne; }
+
 // Position of the node at iteration 0 of the increment: its XI_ITER_0 when the algorithm
 // keeps it, else its position at t (the same thing at the first iteration).
 static void Delta_X(const Noeud& noe, int dim, Vec3& dX)
@@ -145,7 +149,7 @@ void ElemMeca::Limitation_stab(double alpha, const Tableau<double>* selection, c
 {
   StabMembBiel& s = *pt_StabMembBiel;
   Vecteur& rs = *residu_stab;
-  const int dim = ParaGlob::AxiSymetrie() ? 2 : 3;
+  const int dim = Dim_noeud(*residu, tab_noeud.Taille());
   if (niveau > (implicite ? 9 : 4))
   {
     std::cout << "\n residu de stabilisation avant limitation: ";
@@ -218,7 +222,7 @@ void ElemMeca::Cal_implicit_StabMembBiel(int iteg, const Met_abstraite::Impli& e
   if (residu_stab == nullptr || raid_stab == nullptr) Prepare_stockage_stab();
   const double alpha = Alpha_stab(iteg, nbint, true);
   if (Type_geom_generique(id_geom) != SURFACE) return;
-  const int dim = ParaGlob::AxiSymetrie() ? 2 : 3;
+  const int dim = Dim_noeud(*residu, tab_noeud.Taille());
   const int nbne = tab_noeud.Taille();
   const int nddl = residu->Taille();
   Vecteur& rs = *residu_stab;
@@ -351,7 +355,7 @@ void ElemMeca::Cal_implicit_StabMembBiel(int iteg, const Met_abstraite::Impli& e
 void ElemMeca::Stab_noeuds(double alpha, int nbint, const Tableau<double>* selection, int niveau, bool implicite)
 {
   StabMembBiel& s = *pt_StabMembBiel;
-  const int dim = ParaGlob::AxiSymetrie() ? 2 : 3;
+  const int dim = Dim_noeud(*residu, tab_noeud.Taille());
   Vecteur& rs = *residu_stab;
   Mat_pleine& ks = *raid_stab;
   Fonction_nD* fw = s.Pt_fct_ponder_Ft();
@@ -418,7 +422,7 @@ void ElemMeca::Cal_explicit_StabMembBiel(int iteg, const Met_abstraite::Expli_t_
   if (residu_stab == nullptr || raid_stab == nullptr) Prepare_stockage_stab();
   const double alpha = Alpha_stab(iteg, nbint, false);
   if (Type_geom_generique(id_geom) != SURFACE) return;
-  const int dim = ParaGlob::AxiSymetrie() ? 2 : 3;
+  const int dim = Dim_noeud(*residu, tab_noeud.Taille());
   const int nbne = tab_noeud.Taille();
   Vecteur& rs = *residu_stab;
   Fonction_nD* fw = s.Pt_fct_ponder_Ft();

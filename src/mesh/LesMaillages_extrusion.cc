@@ -115,9 +115,11 @@ bool Genre_3D(Enum_geom geom, int nbne, bool avec_quad9, Enum_geom& geom3, Enum_
 }
 
 // A new element of the kind; the first object of a kind may be the kind's bare prototype
-// (no nodes, no data): it is then dropped and a second one is made.
+// (no nodes, no data): it is kept while a second one is made (dropped before, it would give
+// its place back to the second), then dropped.
 Element* Nouvel_element(int mail, int num, const Genre& g)
 {
+  std::unique_ptr<Element> prototype;
   for (int essai = 0; essai < 2; ++essai)
   {
     Element* el = Element::Choix_element(mail, num, g.geom3, g.interpol3, g.pb, g.infos3);
@@ -125,7 +127,7 @@ Element* Nouvel_element(int mail, int num, const Genre& g)
       return nullptr;
     if (el->Nombre_noeud() == g.nbne3)
       return el;
-    delete el;
+    prototype.reset(el);
   }
   return nullptr;
 }

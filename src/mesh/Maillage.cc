@@ -294,11 +294,11 @@ void Maillage::Calcul_indice()
     for (int j = 1; j <= tn.Taille(); ++j)
       indice(tn(j)->Num_noeud()).push_back(el);
   }
+  // Each list is in table order: an element's entries for one node are consecutive. The
+  // order must not follow the elements' addresses (the nodal normals take the orientation
+  // of the first element).
   for (int i = 1; i <= nn; ++i)
-  {
-    indice(i).sort();
     indice(i).unique();
-  }
 }
 
 const Tableau<List_io<Element*> >& Maillage::Indice()

@@ -90,7 +90,7 @@ class Maillage
   void ChangeNomNumeroMaillage(const std::string& nom, int num);
 
   // ---- node-to-element index
-  // Builds, for each node number, the elements holding it, each once.
+  // Builds, for each node number, the elements holding it, each once, in table order.
   void Calcul_indice();
   // The index, built first when it has no slot; valid until the next change of the tables.
   const Tableau<List_io<Element*> >& Indice();
@@ -336,7 +336,7 @@ class Maillage
   std::list<Front>& ListFront_ligne_3D() { return listFrontiere_ligne_3D; }
   const std::list<Front>& ListFront_ligne_3D() const { return listFrontiere_ligne_3D; }
   const Tableau<Tableau<Front> >& Mitoyen_de_chaque_element() const { return mitoyen_de_chaque_element; }
-  // Node-to-Front index: for node i, the Fronts of ListFront() holding it, each once.
+  // Node-to-Front index: for node i, the Fronts of ListFront() holding it, each once, in list order.
   void Calcul_indice_NFr();
   // The index, built first when it has no slot; valid until the next change of ListFront().
   const Tableau<List_io<Front*> >& Indice_NFr();

@@ -60,11 +60,9 @@ void Maillage::Calcul_indice_NFr()
     for (int j = 1; j <= tn.Taille(); ++j)
       indice_NFr(tn(j)->Num_noeud()).push_back(&f);
   }
+  // In the order of listFrontiere, as for the node-to-elements index.
   for (int i = 1; i <= nn; ++i)
-  {
-    indice_NFr(i).sort();
     indice_NFr(i).unique();
-  }
 }
 
 const Tableau<List_io<Front*> >& Maillage::Indice_NFr()

@@ -159,33 +159,43 @@ def main():
     ech.verifie(objets == [] and not reste, "legende: geomview a signale:\n" + sortie_gv)
     print("%d objets geomview relus" % len(lus))
     au_fil_du_calcul(exe, ech)
+    au_fil_du_calcul(exe, ech, combine=True)
     ech.fin()
 
 
-def au_fil_du_calcul(exe, ech):
-    """The example as it is (output at every increment), its .CVisu asking for geomview."""
-    rep = kv.dossier("geomview_fil")
+def au_fil_du_calcul(exe, ech, combine=False):
+    """The example as it is (output at every increment), its .CVisu asking for geomview; with
+    combine, its calculation made a combined one whose two sub-algorithms draw into the same
+    files, which keep one head and every increment."""
+    nom_cas = "combine" if combine else "au fil du calcul"
+    rep = kv.dossier("geomview_combine" if combine else "geomview_fil")
     for f in ["poutre.info", "poutre.kor", "poutre.lis"]:
         shutil.copy(os.path.join(kv.EXEMPLE, f), rep)
+    if combine:
+        with open(os.path.join(rep, "poutre.info")) as f:
+            info = f.read()
+        kv.ecrit(os.path.join(rep, "poutre.info"), kv.combine_deux_statiques(info))
     cvisu = re.sub(r" debut_list_increment\n.*?fin_list_increment\n", "", CVISU, flags=re.S)
     kv.ecrit(os.path.join(rep, "poutre.CVisu"), cvisu)
     code, sortie = kv.lance(exe, rep, "poutre")
     ech.verifie(not kv.rapport_sanitizer(sortie), "rapport du sanitizer\n" + sortie)
-    if not ech.verifie(code == 0, "au fil du calcul: code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))):
+    if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom_cas, code, kv.fin_de_sortie(sortie))):
         return
     with open(os.path.join(rep, "poutre_princ.oogl")) as f:
         texte = f.read()
+    ech.verifie(texte.count("format  Geomview utf8") == 1,
+                "%s: %d tetes" % (nom_cas, texte.count("format  Geomview utf8")))
     # increment 0 is not drawn during the calculation: the deformed mesh of each increment
     attendus = ["%s_in%d-maillage1" % (o, i) for i in range(1, DERNIER + 1) for o in ("facettes", "arretes")]
     sortie_gv, objets, relus = geomview(texte, attendus, rep)
     reste = re.sub(SENTINELLE + r"\s*(?:\([^)]*\)|nil)", "", sortie_gv).strip()
-    ech.verifie(objets is not None and not reste, "au fil du calcul: geomview a signale:\n" + sortie_gv)
+    ech.verifie(objets is not None and not reste, "%s: geomview a signale:\n%s" % (nom_cas, sortie_gv))
     ech.verifie(objets is not None and sorted(objets) == sorted(attendus),
-                "au fil du calcul: objets %s au lieu de %s" % (objets, attendus))
+                "%s: objets %s au lieu de %s" % (nom_cas, objets, attendus))
     for nom in attendus:
         r = compte(relus.get(nom, ""), "SKEL" if nom.startswith("arretes") else "OFF")
-        ech.verifie(r is not None and r[0] == NOEUDS, "au fil du calcul: %s illisible ou incomplet" % nom)
-    print("au fil du calcul: %d objets geomview relus" % len(relus))
+        ech.verifie(r is not None and r[0] == NOEUDS, "%s: %s illisible ou incomplet" % (nom_cas, nom))
+    print("%s: %d objets geomview relus" % (nom_cas, len(relus)))
 
 
 if __name__ == "__main__":

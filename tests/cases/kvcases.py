@@ -6,6 +6,7 @@ Each case script is run by CTest as: /usr/bin/python3 <script> <path of KVpp>.
 """
 import glob
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -84,6 +85,15 @@ def commande(maillage, materiau, masse, charges, blocages, controle, apres_contr
     return (tete + maillage + "choix_materiaux\n" + materiau[0] + "materiaux\n" + materiau[1]
             + "masse_volumique\n" + masse + "charges\n" + charges + "blocages\n" + blocages
             + "controle\n" + controle + apres_controle + resultats + "_fin_point_info_\n")
+
+
+def combine_deux_statiques(info):
+    """The example's command file with its static calculation made a combined one of two static
+    sub-algorithms in their default sequence: both draw into the same output files."""
+    texte, n = re.subn(r"\nnon_dynamique[^\n]*", "\ncombiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n"
+                       "  non_dynamique\n  fin_liste_algorithmes_a_combiner_", info, count=1)
+    assert n == 1, "type de calcul non trouve"
+    return texte
 
 
 def kor_lis(rep, racine, nom, coords, elements, genre, refs):

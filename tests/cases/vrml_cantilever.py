@@ -6,7 +6,8 @@
   animated.
 Every .wrl written is read with no error and no warning by tovrmlx3d (view3dscene); the
 last deformed coordinates are the initial ones plus the displacements of the end-of-run
-file; a second replay in the same folder starts the file afresh."""
+file; a second replay in the same folder starts the file afresh. The calculation made a
+combined one of two static sub-algorithms draws both parts into one file with one header."""
 import os
 import re
 import shutil
@@ -143,6 +144,21 @@ def main():
                     "triangles par increment %s" % [f.count("-1") for f in faces])
         lit_vrml(os.path.join(rep, "poutre_legende.wrl"), ech)
     u_fil = kv.lit_dpl(os.path.join(rep, "poutre1_dpl.points"))
+
+    # the same made a combined calculation of two static sub-algorithms drawing into the same
+    # file: one header, the deformed meshes of both kept
+    rep = kv.dossier("vrml_combine")
+    prepare(rep, kv.combine_deux_statiques(info), CVISU_FIL)
+    lance(exe, rep, ech)
+    wrl = os.path.join(rep, "poutre_princ.wrl")
+    if ech.verifie(os.path.exists(wrl), "pas de fichier poutre_princ.wrl (combine)"):
+        lit_vrml(wrl, ech)
+        with open(wrl) as f:
+            texte = f.read()
+        ech.verifie(texte.startswith("#VRML V2.0 utf8\n") and texte.count("#VRML") == 1, "combine: entete")
+        j = jeux(texte)
+        ech.verifie(sorted(j) == ["Coordinates%d1" % i for i in range(1, INCREMENTS + 1)],
+                    "combine: jeux de coordonnees %s" % sorted(j))
 
     # replay of the saved increments after the calculation, without the running output
     rep = kv.dossier("vrml_rejeu")

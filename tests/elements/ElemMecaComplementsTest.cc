@@ -206,7 +206,10 @@ TEST_F(ComplementsElemMeca, TablesDesIntegrales)
 TEST_F(ComplementsElemMeca, IdentifiantEnregistreUneFois)
 {
   ElemComplete autre(noeuds->tab, &loi);
-  BlocGen b = Bloc({"integrale_sur_volume_", "un_ddl_etendu_", "X3", "partage_deux_elements"}, {1.});
+  // the identifiers stay registered for the rest of the process: a new name at each run
+  static int fois = 0;
+  const std::string nom = "partage_deux_elements" + std::to_string(++fois);
+  BlocGen b = Bloc({"integrale_sur_volume_", "un_ddl_etendu_", "X3", nom}, {1.});
   const int avant = TypeQuelconque_enum_etendu::taillTab();
   el->Complete_ElemMeca(b, nullptr);
   EXPECT_EQ(TypeQuelconque_enum_etendu::taillTab(), avant + 1);

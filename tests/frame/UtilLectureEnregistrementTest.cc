@@ -317,6 +317,7 @@ TEST(EnregistrementsScrutation, PollingFunctionRunsBeforeEachRecordRequest)
   RepertoireTemporaire::Ecrire("inclus", "deux\n");
   auto lec = Lecteur("calc");
   kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  nombre_scrutations = 0;
   DefinirScrutationLecture(&CompteScrutation);
   for (const char* attendu : {"un", "deux", "trois"})
   {

@@ -6,6 +6,14 @@
 
 namespace {
 
+// The sizes of the nine pools, in increasing block size.
+std::vector<size_t> Tailles()
+{
+  return {listdouble1().size(),  listdouble3().size(),  listdouble4().size(),
+          listdouble6().size(),  listdouble9().size(),  listdouble16().size(),
+          listdouble21().size(), listdouble36().size(), listdouble81().size()};
+}
+
 TEST(Reels, BlocksArePushedZeroAtTheFrontAndNeverMove)
 {
   std::list<Reels9>& pool = listdouble9();
@@ -29,17 +37,20 @@ TEST(Reels, EveryPoolIsOneObjectForTheWholeProcess)
 {
   EXPECT_EQ(&listdouble1(), &listdouble1());
   EXPECT_EQ(&listdouble81(), &listdouble81());
+  // Tensors kept by earlier tests (static ones) hold blocks: only the changes are checked.
+  const std::vector<size_t> avant = Tailles();
   std::vector<std::list<Reels81>::iterator> blocs;
   for (int k = 0; k < 10; ++k) blocs.push_back(NouveauBloc(listdouble81()));
-  EXPECT_EQ(listdouble81().size(), 10u);
+  EXPECT_EQ(listdouble81().size(), avant[8] + 10);
   for (auto it : blocs) listdouble81().erase(it);
-  EXPECT_TRUE(listdouble81().empty());
+  EXPECT_EQ(Tailles(), avant);
   // Each size has its own pool.
   NouveauBloc(listdouble3());
-  EXPECT_EQ(listdouble3().size(), 1u);
-  EXPECT_TRUE(listdouble4().empty() && listdouble6().empty() && listdouble16().empty() &&
-              listdouble21().empty() && listdouble36().empty() && listdouble1().empty());
+  std::vector<size_t> attendu = avant;
+  ++attendu[1];
+  EXPECT_EQ(Tailles(), attendu);
   listdouble3().pop_front();
+  EXPECT_EQ(Tailles(), avant);
 }
 
 }  // namespace

@@ -149,16 +149,18 @@ TEST_F(LesMaillagesReprise, EnregistrementsRelusDansUneCollectionNeuveReecritsAL
 
 TEST_F(LesMaillagesReprise, UnNomInconnuEstCreeDepuisLEnregistrementPuisPublie)
 {
-  ASSERT_FALSE(TypeQuelconque_enum_etendu::VerifExistence("int_vol_nouveau"));
-  const std::string paire =
-      "\n int_vol_nouveau INTEG_SUR_VOLUME VECTEUR X1 PARTICULIER_VECTEUR_NOMMER  int_vol_nouveau_t_ "
-      "Vecteur  taille= 1 4  int_vol_nouveau INTEG_SUR_VOLUME VECTEUR X1 PARTICULIER_VECTEUR_NOMMER  "
-      "int_vol_nouveau Vecteur  taille= 1 6 ";
+  // the names stay known for the rest of the process: a new one at each run of the test
+  static int fois = 0;
+  const std::string nom = "int_vol_nouveau" + std::to_string(++fois);
+  ASSERT_FALSE(TypeQuelconque_enum_etendu::VerifExistence(nom));
+  const std::string paire = "\n " + nom + " INTEG_SUR_VOLUME VECTEUR X1 PARTICULIER_VECTEUR_NOMMER  " + nom +
+                            "_t_ Vecteur  taille= 1 4  " + nom + " INTEG_SUR_VOLUME VECTEUR X1 "
+                            "PARTICULIER_VECTEUR_NOMMER  " + nom + " Vecteur  taille= 1 6 ";
   Lit(*c.mails, Maillages2() + Blocs(paire, 1, "", 0, "", 0, "", 0), 2);
-  EXPECT_TRUE(TypeQuelconque_enum_etendu::VerifExistence("int_vol_nouveau"));
-  EXPECT_DOUBLE_EQ(Publiee("int_vol_nouveau", 1), 6.);
-  EXPECT_DOUBLE_EQ(Publiee("int_vol_nouveau_t_", 1), 4.);
-  EXPECT_NE(Ecrit(*c.mails, 2).find("\n\n int_vol_mail 1 \n int_vol_nouveau"), std::string::npos);
+  EXPECT_TRUE(TypeQuelconque_enum_etendu::VerifExistence(nom));
+  EXPECT_DOUBLE_EQ(Publiee(nom, 1), 6.);
+  EXPECT_DOUBLE_EQ(Publiee(nom + "_t_", 1), 4.);
+  EXPECT_NE(Ecrit(*c.mails, 2).find("\n\n int_vol_mail 1 \n " + nom), std::string::npos);
 }
 
 TEST_F(LesMaillagesReprise, LaMarqueDeTeteSauteTroisLignesEtLeMotDEntete)

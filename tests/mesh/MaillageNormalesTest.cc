@@ -3,10 +3,12 @@
 // (test elements giving fixed normals), with their edge cases.
 
 #include <cmath>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -264,6 +266,33 @@ TEST(MaillageNormales, MembranePlaneOrientationsCoherentesOuNon)
     // Without boundary, no boundary normal.
     ExpectProche(Normale(p.mail->Noeud_mail(1), N_FRONT_t0), Coordonnee(3), "front");
   }
+}
+
+TEST(MaillageNormales, OrientationDuPremierElementQuellesQueSoientLesAdresses)
+{
+  // Element 1 lies at the higher address of the two: the node-to-elements index still
+  // lists it first, and the shared nodes take its orientation.
+  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(1., 1., 0.)});
+  ElemNormale* a = new ElemNormale(1, p.N({1, 2, 3}), ez);
+  ElemNormale* b = new ElemNormale(2, p.N({2, 4, 3}), -ez);
+  if (std::less<ElemNormale*>()(a, b))
+  {
+    // the two objects exchange their roles
+    std::swap(a, b);
+    a->Change_num_elt(1);
+    b->Change_num_elt(2);
+    std::swap(a->Tab_noeud(), b->Tab_noeud());
+    std::swap(a->normale, b->normale);
+  }
+  p.Construit({a, b});
+  const List_io<Element*>& liste = p.mail->Indice()(2);
+  ASSERT_EQ(liste.size(), 2u);
+  EXPECT_EQ(liste.front(), a);
+  EXPECT_EQ(liste.back(), b);
+  kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
+  for (int i = 1; i <= 3; ++i)
+    ExpectProche(Normale(p.mail->Noeud_mail(i), NN_SURF_t0), ez, "node " + std::to_string(i));
+  ExpectProche(Normale(p.mail->Noeud_mail(4), NN_SURF_t0), -ez, "node 4");
 }
 
 TEST(MaillageNormales, NormalesDeSurfaceMoyenneEtReponses)

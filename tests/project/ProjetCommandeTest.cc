@@ -83,7 +83,6 @@ class ProjetNeuf
  public:
   ProjetNeuf()
   {
-    static PrototypesElements prototypes;
     const char* args[] = {"KVpp", "-n", "neuf"};
     kvtest::CinScript cin("");
     sortie_ = kvtest::CaptureCout([&] { projet_ = std::make_unique<Projet>(mode_, 3, args); });
@@ -99,6 +98,7 @@ class ProjetNeuf
   }
 
  private:
+  PrototypesElements prototypes_;  // as in the program, built first and outliving the project
   std::string mode_;
   std::string sortie_;
   std::unique_ptr<Projet> projet_;
@@ -176,7 +176,7 @@ TEST(ProjetCommande, TypeDeCalculAbsentDeLaVersionArrete)
 {
   // explicit dynamics (menu 5) has no class in this build: the construction stops cleanly
   RepertoireTemporaire rep;
-  static PrototypesElements prototypes;
+  const PrototypesElements prototypes;
   const char* args[] = {"KVpp", "-n", "neuf"};
   kvtest::CinScript cin("0\n0\n3\n3\n5\nf\n");
   std::string mode;
@@ -281,7 +281,7 @@ TEST(ProjetCommande, SchemaXMLEtFormesXMLDesEnregistrements)
 {
   ASSERT_EQ(std::system("command -v xmllint > /dev/null 2>&1"), 0) << "xmllint is needed (scripts/install-deps)";
   RepertoireTemporaire rep;
-  static PrototypesElements prototypes;
+  const PrototypesElements prototypes;
   std::string mode;
   const char* args[] = {"KVpp", "-x"};
   kvtest::CinScript cin("");

@@ -87,8 +87,6 @@ class ProjetEssai
   explicit ProjetEssai(const std::string& info, std::vector<const char*> args = {"KVpp", "-f", "t"})
       : cin_("")
   {
-    // the element prototypes live as long as the process, as in the program
-    static PrototypesElements prototypes;
     RepertoireTemporaire::Ecrire("t.info", info);
     sortie_ = kvtest::CaptureCout([&] { projet_ = std::make_unique<Projet>(mode_, int(args.size()), args.data()); });
   }
@@ -99,6 +97,7 @@ class ProjetEssai
 
  private:
   kvtest::CinScript cin_;
+  PrototypesElements prototypes_;  // as in the program, built first and outliving the project
   std::string mode_;
   std::string sortie_;
   std::unique_ptr<Projet> projet_;

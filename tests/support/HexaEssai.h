@@ -149,6 +149,26 @@ inline void Dimension3()
   if (ParaGlob::param == nullptr) para = std::make_unique<ParaGlob>(3);
 }
 
+// A new default-built object of kind g of Genres() (the kind's prototype when it is the
+// first of its kind).
+inline Element* NouveauPrototype(int g)
+{
+  switch (g) {
+    case 0: return new Hexa;
+    case 1: return new Hexa_cm1pti;
+    case 2: return new Hexa_cm27pti;
+    case 3: return new Hexa_cm64pti;
+    case 4: return new HexaQ;
+    case 5: return new HexaQ_cm1pti;
+    case 6: return new HexaQ_cm27pti;
+    case 7: return new HexaQ_cm64pti;
+    case 8: return new HexaQComp;
+    case 9: return new HexaQComp_cm1pti;
+    case 10: return new HexaQComp_cm27pti;
+    default: return new HexaQComp_cm64pti;
+  }
+}
+
 // One prototype of every kind, built first as the program does (the first object of a
 // guarded kind holds no data), in the order of Genres(); kept until the end of the test
 // program.
@@ -157,19 +177,16 @@ inline std::vector<std::unique_ptr<Element>>& Prototypes()
   Dimension3();
   static std::vector<std::unique_ptr<Element>> protos;
   if (!protos.empty()) return protos;
-  protos.emplace_back(new Hexa);
-  protos.emplace_back(new Hexa_cm1pti);
-  protos.emplace_back(new Hexa_cm27pti);
-  protos.emplace_back(new Hexa_cm64pti);
-  protos.emplace_back(new HexaQ);
-  protos.emplace_back(new HexaQ_cm1pti);
-  protos.emplace_back(new HexaQ_cm27pti);
-  protos.emplace_back(new HexaQ_cm64pti);
-  protos.emplace_back(new HexaQComp);
-  protos.emplace_back(new HexaQComp_cm1pti);
-  protos.emplace_back(new HexaQComp_cm27pti);
-  protos.emplace_back(new HexaQComp_cm64pti);
+  for (int g = 0; g < 12; ++g) protos.emplace_back(NouveauPrototype(g));
   return protos;
+}
+
+// Kind g starts afresh, as in a new program: its prototype goes and, no element of the kind
+// being left, the kind's data and first-computation flags with it; a new prototype follows.
+inline void RepartDeZero(int g)
+{
+  Prototypes()[g].reset();
+  Prototypes()[g].reset(NouveauPrototype(g));
 }
 
 // Hooke law of a given strain measure, which may fail once at a chosen call of its stress

@@ -1,7 +1,7 @@
 // Linked into every test executable: gives each test the process-wide state a fresh
 // process starts with, so that an executable run whole passes as each of its tests does
-// alone. The error exit count, the class-wide parameters of the run and the format of
-// std::cout are restored before each test; a test that leaves the working directory
+// alone. The error exit count, the class-wide parameters of the run (the elements' bulk
+// viscosity among them) and the format of std::cout are restored before each test; a test that leaves the working directory
 // elsewhere fails.
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "elements/ElemMeca.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
@@ -27,6 +28,8 @@ class IsolationDesTests : public ::testing::EmptyTestEventListener
     // tests) owns the dimension: the parameters are then left as they are
     if (ParaGlob::param == nullptr)
       ParaGlob::Reinitialise_parametres_de_classe();
+    ElemMeca::ActiveBulkViscosity(0);
+    ElemMeca::ChangeCoefsBulkViscosity(DeuxDoubles(0., 0.));
     std::cout.copyfmt(format_);
     std::cout.clear();
     std::cin.clear();

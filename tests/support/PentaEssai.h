@@ -89,6 +89,26 @@ inline const Genre& Genre_nom(const std::string& nom)
   return Genres().front();
 }
 
+// A new default-built object of kind g of Genres() (the kind's prototype when it is the
+// first of its kind).
+inline Element* NouveauPrototype(int g)
+{
+  switch (g) {
+    case 0: return new PentaL;
+    case 1: return new PentaL_cm1pti;
+    case 2: return new PentaL_cm6pti;
+    case 3: return new PentaQ;
+    case 4: return new PentaQ_cm3pti;
+    case 5: return new PentaQ_cm9pti;
+    case 6: return new PentaQ_cm12pti;
+    case 7: return new PentaQ_cm18pti;
+    case 8: return new PentaQComp;
+    case 9: return new PentaQComp_cm9pti;
+    case 10: return new PentaQComp_cm12pti;
+    default: return new PentaQComp_cm18pti;
+  }
+}
+
 // One prototype of every kind, built first as the program does (the first object of a
 // kind holds no data), in the order of Genres(); kept until the end of the test program.
 inline std::vector<std::unique_ptr<Element>>& Prototypes()
@@ -96,19 +116,17 @@ inline std::vector<std::unique_ptr<Element>>& Prototypes()
   hexatest::Dimension3();
   static std::vector<std::unique_ptr<Element>> protos;
   if (!protos.empty()) return protos;
-  protos.emplace_back(new PentaL);
-  protos.emplace_back(new PentaL_cm1pti);
-  protos.emplace_back(new PentaL_cm6pti);
-  protos.emplace_back(new PentaQ);
-  protos.emplace_back(new PentaQ_cm3pti);
-  protos.emplace_back(new PentaQ_cm9pti);
-  protos.emplace_back(new PentaQ_cm12pti);
-  protos.emplace_back(new PentaQ_cm18pti);
-  protos.emplace_back(new PentaQComp);
-  protos.emplace_back(new PentaQComp_cm9pti);
-  protos.emplace_back(new PentaQComp_cm12pti);
-  protos.emplace_back(new PentaQComp_cm18pti);
+  for (int g = 0; g < 12; ++g) protos.emplace_back(NouveauPrototype(g));
   return protos;
+}
+
+// Kind g starts afresh, as in a new program: its prototype goes and, no element of the kind
+// being left, the kind's data and first-computation flags with it; a new prototype follows.
+inline void RepartDeZero(const Genre& g)
+{
+  const int i = static_cast<int>(&g - Genres().data());
+  Prototypes()[i].reset();
+  Prototypes()[i].reset(NouveauPrototype(i));
 }
 
 // A new element of the kind from the factory (null if the factory has none).

@@ -50,7 +50,10 @@ bool ElemSolide::Construit_genre(int cas, const Tableau<Noeud*>* tab, solide::Un
                                  const solide::NombresConstruire& n, const solide::TextesGenre& k)
 {
   // The first object of a guarded kind (the program's prototype) holds nothing.
-  if (k.garde_premiere_instance && Prototype_du_genre(u.nbelem_in_Prog)) return false;
+  if (k.garde_premiere_instance && Prototype_du_genre(u.nbelem_in_Prog)) {
+    prototype_de = &u;
+    return false;
+  }
   nombre = &n;
   if (cas == 2)
     KV_VERIF(tab->Taille() == n.nbne, "\n erreur de dimensionnement du tableau de noeud \n" << k.texte_tableau);
@@ -91,6 +94,12 @@ void ElemSolide::Rejoint_genre(const ElemSolide& a, solide::UneFois& u, const so
 
 bool ElemSolide::Quitte_genre()
 {
+  if (prototype_de != nullptr) {
+    // the prototype gives its place back: the next object of the kind is again its
+    // prototype once the kind has no element left
+    if (Quitte_du_genre(prototype_de->nbelem_in_Prog)) prototype_de->Libere_donnees();
+    return true;
+  }
   if (unefois == nullptr) return false;
   if (Quitte_du_genre(unefois->nbelem_in_Prog)) Destruction();
   return true;

@@ -205,8 +205,8 @@ class ElemSolide : public ElemMeca
   // Copy into the kind of records u: refused while the source is the only object of a
   // guarded kind, or when it holds no shared data.
   void Rejoint_genre(const ElemSolide& a, solide::UneFois& u, const solide::TextesGenre& k);
-  // The element leaves its kind, whose shared data is released with its last element.
-  // False for a bare object (nothing to leave).
+  // The element (or the kind's prototype) leaves its kind, whose shared data is released
+  // with its last object. False for another bare object (nothing to leave).
   bool Quitte_genre();
   // True exactly in dimension 3 (the kinds' factories).
   static bool Dimension_possible();
@@ -235,6 +235,7 @@ class ElemSolide : public ElemMeca
 
   const Famille* famille;                               // the family (not owned)
   solide::UneFois* unefois = nullptr;                   // the kind's record (not owned); null in a bare object
+  solide::UneFois* prototype_de = nullptr;              // a kind's prototype: the kind's record (not owned)
   const solide::NombresConstruire* nombre = nullptr;    // the kind's counts (not owned)
   LesPtIntegMecaInterne lesPtIntegMecaInterne;          // the element's point states
 

@@ -67,6 +67,11 @@ void Visualisation_geomview::Contexte_debut_visualisation()
   anim->Init_liste_coordonnee();
   if (entreePrinc == nullptr || entreePrinc->Sort_princ_geomview() == nullptr)
     return;
+  // A file that already holds something was started by another algorithm of the same
+  // calculation (a new output, another pass or a replay, closes the files first): it keeps
+  // its head.
+  if (entreePrinc->Sort_princ_geomview()->tellp() > 0)
+    return;
   std::ostream& sort = *entreePrinc->Sort_princ_geomview();
   sort << "\n # ----------------------------------" << "\n #     format  Geomview utf8         "
        << "\n # ----------------------------------" << "\n # " << "\n # "

@@ -48,6 +48,8 @@ class Visualisation_geomview : public GestionVisuMinimal
   explicit Visualisation_geomview(UtilLecture* ent = nullptr);
 
   // Head of the main geomview file; a new output: no animation, shared coordinate sets emptied.
+  // A main file that already holds something (another algorithm of the same calculation drew
+  // into it) keeps it and gets no second head.
   void Contexte_debut_visualisation();
   // Draws one increment: every order in list order, the animation order last at the last
   // increment when an animation is possible; then both geomview files get an end of line.

@@ -72,24 +72,26 @@ const std::list<int>& Visualisation::List_balaie_init(int cas)
   return *list_choisie;
 }
 
+void Visualisation::Avant_menu()
+{
+  if (entreePrinc != nullptr)
+  {
+    entreePrinc->Fermeture_fichier_principal_vrml();
+    entreePrinc->Fermeture_fichier_legende_vrml();
+  }
+}
+
 void Visualisation::Contexte_debut_visualisation()
 {
   animation = false;
   anim->Init_liste_coordonnee();
   if (entreePrinc == nullptr || entreePrinc->Sort_princ_vrml() == nullptr)
     return;
-  // a file that holds an earlier output (another pass, or the output during the
-  // calculation before a replay) is started afresh: a second header would spoil it
+  // A file that already holds something was started by another algorithm of the same
+  // calculation (a new output, another pass or a replay, closes the files first): it keeps
+  // its header and what was drawn into it.
   if (entreePrinc->Sort_princ_vrml()->tellp() > 0)
-  {
-    entreePrinc->Fermeture_fichier_principal_vrml();
-    entreePrinc->Ouverture_fichier_principal_vrml();
-    if (entreePrinc->Sort_legende_vrml() != nullptr)
-    {
-      entreePrinc->Fermeture_fichier_legende_vrml();
-      entreePrinc->Ouverture_fichier_legende_vrml();
-    }
-  }
+    return;
   std::ostream& sort = *entreePrinc->Sort_princ_vrml();
   sort << "#VRML V2.0 utf8\n"
        << "WorldInfo {\n"

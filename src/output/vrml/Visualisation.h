@@ -45,8 +45,8 @@ class Visualisation : public GestionVisuMinimal
   bool Visu_vrml_valide() const { return valide; }
 
   // Header of the main VRML file; a new file: no animation yet, shared coordinate sets
-  // emptied. A main file that already holds an earlier output is emptied first (and the
-  // legend file with it).
+  // emptied. A main file that already holds something (another algorithm of the same
+  // calculation drew into it) keeps it and gets no second header.
   void Contexte_debut_visualisation();
   // Draws one increment: every order in list order, the animation at the last increment
   // when it is possible, and the box of the drawn meshes.
@@ -82,6 +82,9 @@ class Visualisation : public GestionVisuMinimal
   Isovaleurs_vrml& Isovaleurs() const { return *iso; }
 
  private:
+  // The VRML files of an earlier pass are closed before the menu: the caller reopens them
+  // emptied.
+  void Avant_menu() override;
   // Links into the list (not owned).
   Deformees_vrml* deformee = nullptr;
   Animation_vrml* anim = nullptr;

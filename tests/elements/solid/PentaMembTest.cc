@@ -187,6 +187,7 @@ TEST_P(PentaRemontee, ContraintesAuxNoeudsExactesEtErreurNulle)
 // declares those of the quadrangles'. (Explicit loads at t: no other test uses them.)
 TEST(PentaMemb, DrapeauxDesChargesParFace)
 {
+  RepartDeZero(Genre_nom("PentaQ"));
   Element1 a(Genre_nom("PentaQ"), Unite, DEFORMATION_STANDART, 1), b(Genre_nom("PentaQ"), Unite,
                                                                       DEFORMATION_STANDART, 2);
   ASSERT_TRUE(a.el && b.el);
@@ -215,6 +216,7 @@ TEST(PentaMemb, BandeauDuGenre)
              {"PentaQComp_cm18pti", "\n Element PentaQComp_cm18pti (pentaedre trilquadratique complet 18 pt d'integration) "}};
   const int etoiles[4] = {66, 86, 80, 80};
   for (int i = 0; i < 4; i++) {
+    RepartDeZero(Genre_nom(cas[i].nom));
     Element1 e(Genre_nom(cas[i].nom), Unite);
     ASSERT_TRUE(e.el);
     std::ostringstream s;

@@ -35,6 +35,13 @@ std::string Contenu(const std::string& nom)
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+int Compte(const std::string& texte, const std::string& motif)
+{
+  int n = 0;
+  for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + motif.size())) ++n;
+  return n;
+}
+
 int Menu(Visualisation_geomview& g, const std::string& reponses, std::string* sortie = nullptr)
 {
   kvtest::CinScript script(reponses);
@@ -154,6 +161,44 @@ TEST(VisualisationGeomview, TeteDuFichierEtPassesDeDessin)
   c.lec->Fermeture_fichier_principal_geomview();
   c.lec->Fermeture_fichier_legende_geomview();
   EXPECT_EQ(Contenu("calc_princ.oogl"), princ);
+}
+
+// Two algorithms of one combined calculation, each with its own manager, draw into the
+// same open files: one head, and the first drawing is kept.
+TEST(VisualisationGeomview, UnFichierCommenceParUnAutreAlgorithmeGardeSaTete)
+{
+  Calcul c;
+  const kvtest::Grille gr = kvtest::GrilleHexa(1, 1, 1);
+  RepertoireTemporaire::Ecrire("g.kor", kvtest::Kor("g", gr.x, gr.e));
+  RepertoireTemporaire::Ecrire("g.lis", "\n");
+  kvtest::CaptureCout([&] { c.Lit("< g.kor\n< g.lis\nTYPE_DE_CALCUL\n"); });
+  Visualisation_geomview premier(c.lec.get()), second(c.lec.get());
+  std::list<int> dispo{0, 1};
+  std::map<std::string, const double*> grandeurs;
+  List_io<TypeQuelconque> vecteurs;
+  for (Visualisation_geomview* g : {&premier, &second})
+  {
+    g->List_increment_disponible(dispo);
+    g->List_maillage_disponible(1);
+    EXPECT_EQ(Menu(*g, "fri\no\nvisu\n"), 0);
+  }
+  c.lec->Ouverture_fichier_principal_geomview();
+  c.lec->Ouverture_fichier_legende_geomview();
+  kvtest::CaptureCout([&] {
+    for (Visualisation_geomview* g : {&premier, &second})
+    {
+      g->Contexte_debut_visualisation();
+      g->Visu(&c.para, c.mails.get(), &c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+              OrdreVisu::PREMIER_INCRE, 0, grandeurs, vecteurs);
+      g->Contexte_fin_visualisation();
+    }
+  });
+  c.lec->Fermeture_fichier_principal_geomview();
+  c.lec->Fermeture_fichier_legende_geomview();
+  const std::string princ = Contenu("calc_princ.oogl");
+  EXPECT_EQ(princ.rfind(kTete, 0), 0u) << princ;
+  EXPECT_EQ(Compte(princ, "format  Geomview utf8"), 1) << princ;
+  EXPECT_EQ(Compte(princ, "\n (geometry facettes-frontiere-maillage0  {OFF"), 2) << princ;
 }
 
 TEST(VisualisationGeomview, BlocCVisuAllerRetour)

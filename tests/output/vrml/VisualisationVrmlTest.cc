@@ -45,9 +45,11 @@ class GestionVrml : public ::testing::Test
     kvtest::CaptureCout([&] { r = v->OrdresPossible(); });
     return r;
   }
-  // Draws the chosen increments as the drivers do (the state is that of the fixture).
+  // Draws the chosen increments as the drivers do (the state is that of the fixture; the
+  // main file is opened when the menu closed it).
   std::string Dessine()
   {
+    b.c.lec->Ouverture_fichier_principal_vrml();
     v->Contexte_debut_visualisation();
     const std::list<int> liste = v->List_balaie();
     for (int e : liste)
@@ -114,6 +116,12 @@ TEST_F(GestionVrml, UneNouvelleSortieRepartDUnFichierVide)
   EXPECT_EQ(Menu("de\no\nvisu\n"), 0);
   for (int passe = 1; passe <= 2; ++passe)
   {
+    // a new pass goes through the menu, which closes the files; the caller reopens them
+    if (passe == 2)
+    {
+      EXPECT_EQ(Menu("visu\n"), 0);
+    }
+    b.c.lec->Ouverture_fichier_principal_vrml();
     v->Contexte_debut_visualisation();
     v->Visu(&b.c.para, b.c.mails.get(), &b.c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             OrdreVisu::PREMIER_INCRE, 0, b.grandeurs, b.vecteurs);
@@ -123,6 +131,35 @@ TEST_F(GestionVrml, UneNouvelleSortieRepartDUnFichierVide)
   EXPECT_EQ(Compte(f, "#VRML V2.0 utf8"), 1);
   EXPECT_EQ(Compte(f, "coord DEF Coordinates01 "), 1);
   EXPECT_EQ(Compte(f, "\n Viewpoint {"), 7);
+}
+
+// Two algorithms of one combined calculation, each with its own manager, draw into the
+// same open file: one header, and the first drawing is kept.
+TEST_F(GestionVrml, UnFichierCommenceParUnAutreAlgorithmeGardeSonDebut)
+{
+  kvtest::CaptureCout([&] { v->List_balaie_init(-1); });
+  EXPECT_EQ(Menu("de\no\nvisu\n"), 0);
+  b.c.lec->Ouverture_fichier_principal_vrml();
+  Visualisation second(b.c.lec.get());
+  second.List_increment_disponible(dispo);
+  second.List_maillage_disponible(1);
+  kvtest::CinScript script("de\no\nvisu\n");
+  kvtest::CaptureCout([&] {
+    second.OrdresPossible();
+    second.List_balaie_init(-1);
+  });
+  b.c.lec->Ouverture_fichier_principal_vrml();
+  for (Visualisation* w : {v.get(), &second})
+  {
+    w->Contexte_debut_visualisation();
+    w->Visu(&b.c.para, b.c.mails.get(), &b.c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            OrdreVisu::PREMIER_INCRE, 0, b.grandeurs, b.vecteurs);
+    w->Contexte_fin_visualisation();
+  }
+  const std::string f = b.Fichier();
+  EXPECT_EQ(f.rfind("#VRML V2.0 utf8\n", 0), 0u);
+  EXPECT_EQ(Compte(f, "#VRML V2.0 utf8"), 1);
+  EXPECT_EQ(Compte(f, "coord DEF Coordinates01 "), 2);
 }
 
 TEST_F(GestionVrml, PointsDeVueDUneBoite)
@@ -188,6 +225,7 @@ TEST_F(GestionVrml, AnimationPossibleSelonLaListe)
     kvtest::CinScript script("de\no\nvisu\n");
     kvtest::CaptureCout([&] { w.OrdresPossible(); });
     w.ChoixIncrements().Impos_list(c.liste);
+    b2.c.lec->Ouverture_fichier_principal_vrml();  // the menu closed it
     w.Contexte_debut_visualisation();
     for (int e : c.liste)
       w.Visu(&b2.c.para, b2.c.mails.get(), &b2.c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -1,7 +1,7 @@
 // The second strain variation of a kind is computed by its first implicit computation; a
 // first computation that fails at its third point must not leave the later points without
 // it: the next computation's tangent still equals central differences of the residual.
-// Each case uses a kind that has not computed yet in this program. Then the first objects
+// Each case starts its kind afresh, as in a new program. Then the first objects
 // of a kind (the prototypes) and a kind whose elements are all gone.
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@ class ApresUnEchec : public ::testing::TestWithParam<Cas>
 TEST_P(ApresUnEchec, LaTangenteResteExacte)
 {
   const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  RepartDeZero(GetParam().genre);
   Element1 e(Genres()[GetParam().genre], Distordu, GetParam().type);
   ASSERT_TRUE(e.el);
   ASSERT_FALSE(e.el->doCoMemb().d2_epsBB_complet) << "the kind has already computed in this program";
@@ -65,6 +66,7 @@ using namespace hexatest;
 // HexaQComp_cm1pti are built by no other case of this program.
 TEST(PremiereInstance, LePrototypeDUnGenreGardeEstVide)
 {
+  RepartDeZero(1);
   Element& proto = *Prototypes()[1];
   ASSERT_EQ(std::string(typeid(proto).name()), std::string(typeid(Hexa_cm1pti).name()));
   EXPECT_EQ(Hexa_cm1pti::uneFois.nbelem_in_Prog, 1);
@@ -90,6 +92,30 @@ TEST(PremiereInstance, LePrototypeDUnGenreGardeEstVide)
   // the prototype still counts: the data stays
   EXPECT_EQ(Hexa_cm1pti::uneFois.nbelem_in_Prog, 1);
   EXPECT_NE(Hexa_cm1pti::doCoHexa, nullptr);
+}
+
+// A guarded kind's prototype that goes gives its place back: the data stays with the
+// kind's elements and goes with the last of them; the next object is again a bare
+// prototype. HexaQComp_cm1pti is built by no other case of this program.
+TEST(PremiereInstance, LePrototypeQuiPartRendSaPlace)
+{
+  RepartDeZero(9);
+  ASSERT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 1);
+  ASSERT_EQ(HexaQComp_cm1pti::doCoHexa, nullptr);
+  {
+    HexaQComp_cm1pti complet(1, 5);
+    EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 2);
+    Prototypes()[9].reset();
+    EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 1);
+    EXPECT_NE(HexaQComp_cm1pti::doCoHexa, nullptr);
+    EXPECT_EQ(&complet.doCoMemb(), HexaQComp_cm1pti::uneFois.doCoMemb);
+  }
+  EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 0);
+  EXPECT_EQ(HexaQComp_cm1pti::doCoHexa, nullptr);
+  Prototypes()[9].reset(new HexaQComp_cm1pti);
+  EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 1);
+  EXPECT_EQ(HexaQComp_cm1pti::doCoHexa, nullptr);
+  EXPECT_EQ(dynamic_cast<HexaMemb&>(*Prototypes()[9]).Nombres(), nullptr);
 }
 
 // An unguarded kind whose last element goes releases its data; the next element builds it
