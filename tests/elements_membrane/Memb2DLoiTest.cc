@@ -147,7 +147,10 @@ TEST_F(Loi2D, HourglassIgnoreParLesGenresIntegresCompletement)
 
 TEST_F(Loi2D, HourglassDesGenresSousIntegres)
 {
-  // the reduced kind gets the fully integrated kind of its interpolation as internal element
+  // the reduced kind gets the fully integrated kind of its interpolation as internal element;
+  // as in the program, every kind has its prototype before the factory is asked for one
+  Prototype<Quad>();
+  Prototype<TriaMembQ3>();
   Element2D q = Element2D::Nouveau<Quad_cm1pti>(Quad4, 0.1);
   BlocGen b = Bloc("STABHOURGLASS_PAR_COMPORTEMENT", nullptr, 0.01);
   EXPECT_EQ(q.el->Complet_Hourglass(&q.loi2, b), q.el.get());
