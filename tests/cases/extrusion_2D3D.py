@@ -117,7 +117,8 @@ def lit_kor(chemin):
     lignes = [l for l in lignes if l]
     j = next(k for k, l in enumerate(lignes) if len(l) == 2 and l[1] == "ELEMENTS")
     m = int(lignes[j][0])
-    elements = [(l[1], l[2], [int(x) for x in l[3:]]) for l in lignes[j + 1:j + 1 + m]]
+    # after the kind may come its variant ("_cm27pti"), before the node numbers
+    elements = [(l[1], l[2], [int(x) for x in l[3:] if not x.startswith("_")]) for l in lignes[j + 1:j + 1 + m]]
     return lit_noeuds(chemin), elements
 
 
