@@ -482,6 +482,11 @@ class Met_Sfe1 : public Met_abstraite
                       const Tableau<Coordonnee3>& vplan);
   void Bloc_epaisseur(Enum_dure temps, const Tableau<Noeud*>& tab_noeud, const Mat_pleine& dphi,
                       const Vecteur& phiH, bool N_alpha_a_jour);
+  // the facet, its curvature and the thickness block at a time: the state a first
+  // computation needs at 0 (and at t)
+  void Etat_au_temps(Enum_dure temps, const Tableau<Noeud*>& tab_noeud, const Mat_pleine& dphi,
+                     const Vecteur& phi, const Vecteur& phiH, const Tableau<EnuTypeCL>& tabTypeCL,
+                     const Tableau<Coordonnee3>& vplan);
   void Bloc_info(Enum_dure temps, const Tableau<Noeud*>& tab_noeud, const Mat_pleine& dphi,
                  const Vecteur& phi, const Vecteur& phiH, const Tableau<EnuTypeCL>& tabTypeCL,
                  const Tableau<Coordonnee3>& vplan);

@@ -341,6 +341,20 @@ int Met_Sfe1::Test_courbure_anormale(Enum_dure temps, double seuil, const Tablea
   }
 }
 
+void Met_Sfe1::Etat_au_temps(Enum_dure temps, const Tableau<Noeud*>& tab, const Mat_pleine& dphi,
+                             const Vecteur& phi, const Vecteur& phiH, const Tableau<EnuTypeCL>& tabTypeCL,
+                             const Tableau<Coordonnee3>& vplan)
+{
+  Bloc_facette(temps, tab, dphi, phi, true);
+  switch (temps)
+  {
+    case TEMPS_0: courbure_0(tab, tabTypeCL, vplan); break;
+    case TEMPS_t: courbure_t(tab, tabTypeCL, vplan); break;
+    default: courbure_tdt(tab, tabTypeCL, vplan); break;
+  }
+  Bloc_epaisseur(temps, tab, dphi, phiH, false);
+}
+
 // ---------------------------------------------------------------------------- full drivers
 
 const Met_abstraite::Expli& Met_Sfe1::CalSfe1_explicit_t(
@@ -351,9 +365,7 @@ const Met_abstraite::Expli& Met_Sfe1::CalSfe1_explicit_t(
   Source_epaisseur(epas, "CalSfe1_explicit_t");
   if (premier_calcul)
   {
-    Bloc_facette(TEMPS_0, tab, dphi, phi, true);
-    courbure_0(tab, tabTypeCL, vplan);
-    Bloc_epaisseur(TEMPS_0, tab, dphi, phiH, false);
+    Etat_au_temps(TEMPS_0, tab, dphi, phi, phiH, tabTypeCL, vplan);
   }
   Bloc_facette(TEMPS_t, tab, dphi, phi, true);
   Bloc_variation(TEMPS_t, tab, dphi, phi, false, tabTypeCL, vplan);
@@ -373,12 +385,8 @@ const Met_abstraite::Expli_t_tdt& Met_Sfe1::CalSfe1_explicit_tdt(
   Source_epaisseur(epas, "CalSfe1_explicit_tdt");
   if (premier_calcul)
   {
-    Bloc_facette(TEMPS_0, tab, dphi, phi, true);
-    courbure_0(tab, tabTypeCL, vplan);
-    Bloc_epaisseur(TEMPS_0, tab, dphi, phiH, false);
-    Bloc_facette(TEMPS_t, tab, dphi, phi, true);
-    courbure_t(tab, tabTypeCL, vplan);
-    Bloc_epaisseur(TEMPS_t, tab, dphi, phiH, false);
+    Etat_au_temps(TEMPS_0, tab, dphi, phi, phiH, tabTypeCL, vplan);
+    Etat_au_temps(TEMPS_t, tab, dphi, phi, phiH, tabTypeCL, vplan);
   }
   Bloc_facette(TEMPS_tdt, tab, dphi, phi, true);
   Bloc_variation(TEMPS_tdt, tab, dphi, phi, false, tabTypeCL, vplan);
@@ -398,12 +406,8 @@ const Met_abstraite::Impli& Met_Sfe1::CalSfe1_implicit(
   Source_epaisseur(epas, "CalSfe1_implicit");
   if (premier_calcul)
   {
-    Bloc_facette(TEMPS_0, tab, dphi, phi, true);
-    courbure_0(tab, tabTypeCL, vplan);
-    Bloc_epaisseur(TEMPS_0, tab, dphi, phiH, false);
-    Bloc_facette(TEMPS_t, tab, dphi, phi, true);
-    courbure_t(tab, tabTypeCL, vplan);
-    Bloc_epaisseur(TEMPS_t, tab, dphi, phiH, false);
+    Etat_au_temps(TEMPS_0, tab, dphi, phi, phiH, tabTypeCL, vplan);
+    Etat_au_temps(TEMPS_t, tab, dphi, phi, phiH, tabTypeCL, vplan);
   }
   Bloc_facette(TEMPS_tdt, tab, dphi, phi, true);
   Bloc_variation(TEMPS_tdt, tab, dphi, phi, true, tabTypeCL, vplan);
