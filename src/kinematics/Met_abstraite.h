@@ -689,6 +689,11 @@ class Met_abstraite
   virtual void D2_gijBB_tdt();
   virtual void Djacobien_t();
   virtual void Djacobien_tdt();
+  // After D_giB_tdt, for three vectors in 3D whose variations are those of nodal shape
+  // functions (dg_a = dphi(a,r) e_i for direction i of node r): the dual base, metric and
+  // Jacobian variations at once, node by node. False (nothing written) when the layout is
+  // another one; the four variations above are then to be computed one by one.
+  bool D_metrique_tdt_noeuds_3D();
   // With avec_var_giB the base variation first, then the second variation; returns it.
   const Tableau2<TenseurBB*>& CalVar2GijBBtdt(bool avec_var_giB, const Mat_pleine& dphi,
                                               int nomb_noeud, const Vecteur& phi);

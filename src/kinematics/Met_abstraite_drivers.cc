@@ -93,7 +93,10 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(const Tableau<Noeud*>& t
   if (avec_D)
   {
     D_giB_tdt(dphi, n, phi);
-    D_gijBB_tdt(); D_giH_tdt(); D_gijHH_tdt(); Djacobien_tdt();
+    if (!D_metrique_tdt_noeuds_3D())
+    {
+      D_gijBB_tdt(); D_giH_tdt(); D_gijHH_tdt(); Djacobien_tdt();
+    }
   }
   if (gradV_instantane)
   {
@@ -121,7 +124,10 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(
   if (avec_D)
   {
     D_giB_tdt(dphi, n, phi);
-    D_gijBB_tdt(); D_giH_tdt(); D_gijHH_tdt(); Djacobien_tdt();
+    if (!D_metrique_tdt_noeuds_3D())
+    {
+      D_gijBB_tdt(); D_giH_tdt(); D_gijHH_tdt(); Djacobien_tdt();
+    }
   }
   LibereTenseur();
   return ex_impli;

@@ -521,3 +521,71 @@ void Met_abstraite::Djacobien_tdt()
                     "\n Met_abstraite::Djacobien_tdt()",
                     "\n taille incorecte,Met_abstraite::Djacobien_tdt() \n");
 }
+
+// With dg_a = A_a e_i (A_a = dphi(a,r), the same for the three directions i of node r):
+//   dg_ab = A_a g_b^i + A_b g_a^i,
+//   dg^a  = -sum_b (dg_b . g^a) g^b = -g^a^i w,      w = sum_b A_b g^b (the gradient of phi_r),
+//   dg^ab = dg^a . g^b + dg^b . g^a = -(g^a^i q_b + g^b^i q_a),  q_b = w . g^b,
+//   dJ    = sum_a A_a (g_{a+1} ^ g_{a+2})^i.
+// These are the general formulas applied to that layout: a few products per node and per
+// degree of freedom instead of full vector algebra for each. A node found with another
+// layout stops the pass; the variations computed one by one then overwrite all entries.
+bool Met_abstraite::D_metrique_tdt_noeuds_3D()
+{
+  if (nbvec_base != 3 || dim_base != 3) return false;
+  if (d_giB_tdt.get() == nullptr || d_giH_tdt.get() == nullptr || giB_tdt.get() == nullptr ||
+      giH_tdt.get() == nullptr)
+    return false;
+  const Tableau<BaseB>& dgB = *d_giB_tdt;
+  Tableau<BaseH>& dgH = *d_giH_tdt;
+  const int nddl = dgB.Taille();
+  if (nddl % 3 != 0 || dgH.Taille() != nddl || d_gijBB_tdt.Taille() != nddl || d_gijHH_tdt.Taille() != nddl ||
+      d_jacobien_tdt.Taille() != nddl)
+    return false;
+  const double* gB[3] = {nullptr, nullptr, nullptr};
+  const double* gH[3] = {nullptr, nullptr, nullptr};
+  if (!Composantes(*giB_tdt, 3, 3, gB) || !Composantes(*giH_tdt, 3, 3, gH)) return false;
+
+  double g[3][3], h[3][3], c[3][3];
+  for (int a = 0; a < 3; a++)
+    for (int k = 0; k < 3; k++) { g[a][k] = gB[a][k]; h[a][k] = gH[a][k]; }
+  Vect3(g[1], g[2], c[0]);
+  Vect3(g[2], g[0], c[1]);
+  Vect3(g[0], g[1], c[2]);
+  double* dJ = d_jacobien_tdt.Pointeur_vect();
+  for (int e0 = 1; e0 <= nddl; e0 += 3)
+  {
+    // the three entries of the node: vector a of entry i is A_a e_i
+    const double* d[3][3];
+    for (int i = 0; i < 3; i++)
+      if (!Composantes(dgB(e0 + i), 3, 3, d[i])) return false;
+    const double A[3] = {d[0][0][0], d[0][1][0], d[0][2][0]};
+    for (int i = 0; i < 3; i++)
+      for (int a = 0; a < 3; a++)
+        for (int k = 0; k < 3; k++)
+          if (d[i][a][k] != (k == i ? A[a] : 0.)) return false;
+    double w[3], q[3];
+    for (int k = 0; k < 3; k++) w[k] = A[0] * h[0][k] + A[1] * h[1][k] + A[2] * h[2][k];
+    for (int b = 0; b < 3; b++) q[b] = Scal(w, h[b], 3);
+    for (int i = 0; i < 3; i++)
+    {
+      const int e = e0 + i;
+      TenseurBB& tB = *d_gijBB_tdt(e);
+      TenseurHH& tH = *d_gijHH_tdt(e);
+      if (tB.Dimension() != 3 || tH.Dimension() != 3) return false;
+      double* va[3];
+      for (int a = 0; a < 3; a++)
+        if ((va[a] = dgH(e).Composantes(a + 1, 3)) == nullptr) return false;
+      for (int a = 0; a < 3; a++)
+        for (int b = 0; b <= a; b++)
+        {
+          tB.t[pos_sym3[a][b]] = A[a] * g[b][i] + A[b] * g[a][i];
+          tH.t[pos_sym3[a][b]] = -(h[a][i] * q[b] + h[b][i] * q[a]);
+        }
+      for (int a = 0; a < 3; a++)
+        for (int k = 0; k < 3; k++) va[a][k] = -h[a][i] * w[k];
+      dJ[e - 1] = A[0] * c[0][i] + A[1] * c[1][i] + A[2] * c[2][i];
+    }
+  }
+  return true;
+}

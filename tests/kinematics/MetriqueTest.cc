@@ -216,10 +216,11 @@ TEST(Metrique, VariationsMatchCentralDifferencesOnDistortedHexahedron)
     }
 }
 
-// The dual base variation, dg^a = -sum_b (dg_b . g^a) g^b, takes only the one term of each dot
-// product when the variation lies along one coordinate: the same bits as the whole sums,
-// zeros included (the undistorted hexahedron's bases have exact zero components).
-TEST(Metrique, DualBaseVariationsEqualTheirWholeSumsToTheLastBit)
+// The variations of a solid's metric are computed node by node from the shape function
+// gradients; they equal the whole formulas on the base variation to rounding:
+// dg^a = -sum_b (dg_b . g^a) g^b, dg_ab = dg_a . g_b + dg_b . g_a, dg^ab likewise with the
+// dual base, dJ = sum_a [g_1, .., dg_a, .., g_3].
+TEST(Metrique, NodeByNodeVariationsEqualTheWholeFormulas)
 {
   GeomHexalin el(8);
   const Tableau<Coordonnee> X0 = Coordonnees(el, Identite);
@@ -228,25 +229,48 @@ TEST(Metrique, DualBaseVariationsEqualTheirWholeSumsToTheLastBit)
     const Tableau<Coordonnee> X = distordu ? Coordonnees(el, Distordu) : X0;
     Met_abstraite met(3, 3, 8);
     met.Cal_implicit(X0, X0, X, el.Dphi(3), 8, el.Phi(3), true, true);
+    const BaseB& gB = met.GiB_tdt();
     const BaseH& gH = met.GiH_tdt();
+    auto det = [](const double* x, const double* y, const double* z) {
+      return (x[1] * y[2] - x[2] * y[1]) * z[0] + (x[2] * y[0] - x[0] * y[2]) * z[1] +
+             (x[0] * y[1] - x[1] * y[0]) * z[2];
+    };
     for (int e = 1; e <= 24; e++)
     {
       const BaseB& d = met.D_giB_tdt_tab()(e);
-      for (int a = 1; a <= 3; a++)
-      {
-        double v[3] = {0., 0., 0.};
-        for (int b = 1; b <= 3; b++)
-        {
-          const double s = d(b)(1) * gH(a)(1) + d(b)(2) * gH(a)(2) + d(b)(3) * gH(a)(3);
-          for (int i = 0; i < 3; i++) v[i] -= s * gH(b)(i + 1);
-        }
+      double dg[3][3], g[3][3], h[3][3], dh[3][3];
+      for (int a = 0; a < 3; a++)
         for (int i = 0; i < 3; i++)
         {
-          const double w = met.D_giH_tdt_tab()(e)(a)(i + 1);
-          EXPECT_EQ(std::signbit(w), std::signbit(v[i])) << distordu << " " << e << " " << a << " " << i;
-          EXPECT_EQ(w, v[i]) << distordu << " " << e << " " << a << " " << i;
+          dg[a][i] = d(a + 1)(i + 1);
+          g[a][i] = gB(a + 1)(i + 1);
+          h[a][i] = gH(a + 1)(i + 1);
+        }
+      for (int a = 0; a < 3; a++)
+      {
+        for (int i = 0; i < 3; i++) dh[a][i] = 0.;
+        for (int b = 0; b < 3; b++)
+        {
+          const double s = dg[b][0] * h[a][0] + dg[b][1] * h[a][1] + dg[b][2] * h[a][2];
+          for (int i = 0; i < 3; i++) dh[a][i] -= s * h[b][i];
         }
       }
+      auto scal = [](const double* x, const double* y) { return x[0] * y[0] + x[1] * y[1] + x[2] * y[2]; };
+      const double tol = 1e-13;
+      for (int a = 0; a < 3; a++)
+      {
+        for (int i = 0; i < 3; i++)
+          EXPECT_NEAR(met.D_giH_tdt_tab()(e)(a + 1)(i + 1), dh[a][i], tol) << distordu << " " << e;
+        for (int b = 0; b < 3; b++)
+        {
+          EXPECT_NEAR((*met.D_gijBB_tdt_tab()(e))(a + 1, b + 1), scal(dg[a], g[b]) + scal(dg[b], g[a]), tol)
+              << distordu << " " << e;
+          EXPECT_NEAR((*met.D_gijHH_tdt_tab()(e))(a + 1, b + 1), scal(dh[a], h[b]) + scal(dh[b], h[a]), tol)
+              << distordu << " " << e;
+        }
+      }
+      const double dJ = det(dg[0], g[1], g[2]) + det(g[0], dg[1], g[2]) + det(g[0], g[1], dg[2]);
+      EXPECT_NEAR(met.D_jacobien_tdt()(e), dJ, tol) << distordu << " " << e;
     }
   }
 }
