@@ -642,14 +642,13 @@ void Deformation::Mesure_non_traitee(const char* driver) const
   Sortie(1);
 }
 
+// ---------------------------------------------------------------- strain after the metric
 
-const Met_abstraite::Impli& Deformation::Cal_implicit(
-    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
-    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+void Deformation::Suite_implicit(const char* driver, bool cumulees, const Met_abstraite::Impli& ex,
+                                 const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+                                 Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi, TenseurBB& DepsBB,
+                                 TenseurBB& delta_epsBB, bool premier_calcul)
 {
-  Verif_saveDefResul("Cal_implicit");
-  const Met_abstraite::Impli& ex = metrique->Cal_implicit(
-      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul, true);
   switch (type_deformation)
   {
     case DEFORMATION_STANDART:
@@ -661,48 +660,23 @@ const Met_abstraite::Impli& Deformation::Cal_implicit(
     case DEF_CUMUL_CORROTATIONNEL:
     case DEF_CUMUL_ROTATION_PROPRE:
     case DEFORMATION_CUMU_LOGARITHMIQUE:
-      Cal_implicit_def_cumule(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      if (cumulees)
+        Cal_implicit_def_cumule(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+      else
+        Mesure_non_traitee(driver);
       break;
-    default: Mesure_non_traitee("Cal_implicit");
-  }
-  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
-  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
-  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
-  LibereTenseur();
-  return ex;
-}
-
-const Met_abstraite::Impli& Deformation::Cal_flambe_lin(
-    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
-    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
-{
-  Verif_saveDefResul("Cal_flambe_lin");
-  const Met_abstraite::Impli& ex = metrique->Cal_flambe_lin(
-      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
-  switch (type_deformation)
-  {
-    case DEFORMATION_STANDART:
-      Cal_implicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    case DEFORMATION_LOGARITHMIQUE:
-      Cal_implicit_Logarithmique(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    default: Mesure_non_traitee("Cal_flambe_lin");
+    default: Mesure_non_traitee(driver);
   }
   Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
   if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
   saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
   LibereTenseur();
-  return ex;
 }
 
-const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(
-    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
-    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+void Deformation::Suite_explicit_tdt(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
+                                     TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                     TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
 {
-  Verif_saveDefResul("Cal_explicit_tdt");
-  const Met_abstraite::Expli_t_tdt& ex = metrique->Cal_explicit_tdt(
-      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
   switch (type_deformation)
   {
     case DEFORMATION_STANDART:
@@ -713,20 +687,16 @@ const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(
       break;
     default: Mesure_non_traitee("Cal_explicit_tdt");
   }
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
   if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
   saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
-  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
   LibereTenseur();
-  return ex;
 }
 
-const Met_abstraite::Expli& Deformation::Cal_explicit_t(
-    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
-    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+void Deformation::Suite_explicit_t(const Met_abstraite::Expli& ex, const Tableau<double>& def_equi_t,
+                                   TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                   TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
 {
-  Verif_saveDefResul("Cal_explicit");
-  const Met_abstraite::Expli& ex = metrique->Cal_explicit_t(
-      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
   switch (type_deformation)
   {
     case DEFORMATION_STANDART:
@@ -737,10 +707,57 @@ const Met_abstraite::Expli& Deformation::Cal_explicit_t(
       break;
     default: Mesure_non_traitee("Cal_explicit");
   }
+  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_t, def_equi);
   // only the metric at 0 and t exists here: the saved state at t+dt is not touched
   if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
-  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_t, def_equi);
   LibereTenseur();
+}
+
+// ---------------------------------------------------------------- drivers
+
+const Met_abstraite::Impli& Deformation::Cal_implicit(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_implicit");
+  const Met_abstraite::Impli& ex = metrique->Cal_implicit(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul, true);
+  Suite_implicit("Cal_implicit", true, ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB,
+                 premier_calcul);
+  return ex;
+}
+
+const Met_abstraite::Impli& Deformation::Cal_flambe_lin(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_flambe_lin");
+  const Met_abstraite::Impli& ex = metrique->Cal_flambe_lin(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
+  Suite_implicit("Cal_flambe_lin", false, ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB,
+                 premier_calcul);
+  return ex;
+}
+
+const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_explicit_tdt");
+  const Met_abstraite::Expli_t_tdt& ex = metrique->Cal_explicit_tdt(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
+  Suite_explicit_tdt(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul);
+  return ex;
+}
+
+const Met_abstraite::Expli& Deformation::Cal_explicit_t(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+    Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_explicit");
+  const Met_abstraite::Expli& ex = metrique->Cal_explicit_t(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
+  Suite_explicit_t(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul);
   return ex;
 }
 

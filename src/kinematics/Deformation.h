@@ -472,6 +472,21 @@ class Deformation
                           Tableau<double>& def_equi);
   // Stops for a measure the driver does not handle.
   void Mesure_non_traitee(const char* driver) const;
+  // The step of the drivers after the metric evaluation at the current point (record ex):
+  // strain of the measure with its increment, rate and variations, the four equivalent
+  // strains, the saved state (at 0 on a first computation; at t+dt from the records of
+  // t+dt), then the temporaries released. A measure not handled stops, naming the driver;
+  // the implicit step takes the cumulated measures only with cumulees.
+  void Suite_implicit(const char* driver, bool cumulees, const Met_abstraite::Impli& ex,
+                      const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
+                      Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+                      bool premier_calcul);
+  void Suite_explicit_tdt(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
+                          TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                          TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul);
+  void Suite_explicit_t(const Met_abstraite::Expli& ex, const Tableau<double>& def_equi_t,
+                        TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                        TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul);
   // Writes the point's saved metric at 0 and t (or at 0 only) back into the shared metric.
   void Recup_0_t_sauvegarde();
   void Recup_0_sauvegarde();

@@ -320,20 +320,7 @@ const Met_abstraite::Expli& DeformationSfe1::Cal_explicit_t(
 {
   Verif_saveDefResul("Cal_explicit");
   const Met_abstraite::Expli& ex = Cal_explicit_t(premier_calcul);
-  switch (type_deformation)
-  {
-    case DEFORMATION_STANDART:
-      Cal_explicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    case DEFORMATION_LOGARITHMIQUE:
-      Cal_explicit_Logarithmique(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    default: Mesure_non_traitee("Cal_explicit");
-  }
-  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_t, def_equi);
-  // only the metric at 0 and t exists here
-  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
-  LibereTenseur();
+  Suite_explicit_t(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul);
   return ex;
 }
 
@@ -343,20 +330,7 @@ const Met_abstraite::Expli_t_tdt& DeformationSfe1::Cal_explicit_tdt(
 {
   Verif_saveDefResul("Cal_explicit_tdt");
   const Met_abstraite::Expli_t_tdt& ex = Cal_explicit_tdt(premier_calcul);
-  switch (type_deformation)
-  {
-    case DEFORMATION_STANDART:
-      Cal_explicit_Almansi_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    case DEFORMATION_LOGARITHMIQUE:
-      Cal_explicit_logarithmique_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    default: Mesure_non_traitee("Cal_explicit_tdt");
-  }
-  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
-  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
-  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
-  LibereTenseur();
+  Suite_explicit_tdt(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul);
   return ex;
 }
 
@@ -366,25 +340,8 @@ const Met_abstraite::Impli& DeformationSfe1::Cal_implicit(
 {
   Verif_saveDefResul("Cal_implicit");
   const Met_abstraite::Impli& ex = Cal_implicit(premier_calcul);
-  switch (type_deformation)
-  {
-    case DEFORMATION_STANDART:
-      Cal_implicit_Almansi(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    case DEFORMATION_LOGARITHMIQUE:
-      Cal_implicit_Logarithmique(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    case DEF_CUMUL_CORROTATIONNEL:
-    case DEF_CUMUL_ROTATION_PROPRE:
-    case DEFORMATION_CUMU_LOGARITHMIQUE:
-      Cal_implicit_def_cumule(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    default: Mesure_non_traitee("Cal_implicit");
-  }
-  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
-  if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
-  saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
-  LibereTenseur();
+  Suite_implicit("Cal_implicit", true, ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB,
+                 premier_calcul);
   return ex;
 }
 

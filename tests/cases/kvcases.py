@@ -1,6 +1,6 @@
 """Shared helpers of the end-to-end cases: running KVpp on command files written into a
 fresh temporary folder, reading its result files, small 3x3 algebra, a table of checks,
-the example's cantilever meshed in quadratic volume elements.
+a rectangular plate mesh, the example's cantilever meshed in quadratic volume elements.
 
 Each case script is run by CTest as: /usr/bin/python3 <script> <path of KVpp>.
 """
@@ -100,6 +100,65 @@ def kor_lis(rep, racine, nom, coords, elements, genre, refs):
     genre_maillage = genre
     genere_maillage.ecrit_kor(os.path.join(rep, racine + ".kor"), nom, coords, elements, genre_maillage)
     genere_maillage.ecrit_lis(os.path.join(rep, racine + ".lis"), refs)
+    return "< %s.kor\n< %s.lis\n" % (racine, racine)
+
+
+# ------------------------------------------------------------------ the rectangular plate
+
+def plaque(L, W, nx, ny, triangles=False, decalee=False):
+    """Plate [0, L] x [0, W] on a grid of (nx + 1) x (ny + 1) nodes numbered row by row from
+    (0, 0): nx x ny quadrangles or, with triangles, each cell cut into two along its diagonal
+    from (i, j) to (i + 1, j + 1), all counterclockwise. With decalee the inner nodes are
+    moved a little (a skew mesh). Returns the (x, y) of the nodes, the node tuples of the
+    elements and the references: N_TOUT, N_GAUCHE (x = 0), N_COIN (the node (0, 0)),
+    N_DROITE (x = L, from y = 0 up), N_DROITE_BOUTS (its two ends), N_DROITE_MILIEU (the
+    others) and E_TOUT."""
+    def noeud(i, j):
+        return j * (nx + 1) + i + 1
+    coords = []
+    for j in range(ny + 1):
+        for i in range(nx + 1):
+            x, y = L * i / nx, W * j / ny
+            if decalee and 0 < i < nx and 0 < j < ny:
+                x += 0.13 * (-1) ** i
+                y += 0.07 * (-1) ** (i + j)
+            coords.append((x, y))
+    elements = []
+    for j in range(ny):
+        for i in range(nx):
+            a, b, c, d = noeud(i, j), noeud(i + 1, j), noeud(i + 1, j + 1), noeud(i, j + 1)
+            elements += [(a, b, c), (a, c, d)] if triangles else [(a, b, c, d)]
+    droite = [noeud(nx, j) for j in range(ny + 1)]
+    refs = {
+        "N_TOUT": list(range(1, len(coords) + 1)),
+        "N_GAUCHE": [noeud(0, j) for j in range(ny + 1)],
+        "N_COIN": [noeud(0, 0)],
+        "N_DROITE": droite,
+        "N_DROITE_BOUTS": [droite[0], droite[-1]],
+        "N_DROITE_MILIEU": droite[1:-1],
+        "E_TOUT": list(range(1, len(elements) + 1)),
+    }
+    return coords, elements, refs
+
+
+def ecrit_plaque(rep, racine, nom, coords, elements, genre, refs, noms, z=False, deux_lignes=None):
+    """Writes the mesh nom into racine.kor (x y of each node, with z a third coordinate 0;
+    'genre nodes' for each element, the nodes of element deux_lignes over two records) and
+    the references named in noms, in that order, into racine.lis; returns the text that
+    reads both."""
+    with open(os.path.join(rep, racine + ".kor"), "w") as f:
+        f.write("nom_maillage %s\n\nnoeuds ------------\n   %d NOEUDS\n" % (nom, len(coords)))
+        for n, (x, y) in enumerate(coords, 1):
+            f.write("%6d %.17g %.17g%s\n" % (n, x, y, " 0." if z else ""))
+        f.write("\nelements ----------\n   %d ELEMENTS\n" % len(elements))
+        for k, el in enumerate(elements, 1):
+            noeuds = " ".join(str(n) for n in el)
+            if k == deux_lignes:
+                noeuds = " ".join(str(n) for n in el[:2]) + "\n        " + " ".join(str(n) for n in el[2:])
+            f.write("%6d %s %s\n" % (k, genre, noeuds))
+    with open(os.path.join(rep, racine + ".lis"), "w") as f:
+        for n in noms:
+            f.write("\n %s %s\n" % (n, " ".join(str(v) for v in refs[n])))
     return "< %s.kor\n< %s.lis\n" % (racine, racine)
 
 

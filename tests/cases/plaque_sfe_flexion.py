@@ -38,33 +38,10 @@ TOLERANCE = 0.005  # relative error of the fine mesh (see above)
 def maillage(rep, racine, interpolation, nx, ny):
     """Regular mesh, each cell cut along the same diagonal; returns the coordinates, the
     mesh text and the nodes of the loaded edge."""
-    def noeud(i, j):
-        return j * (nx + 1) + i + 1
-    coords = [(L * i / nx, B * j / ny) for j in range(ny + 1) for i in range(nx + 1)]
-    triangles = []
-    for j in range(ny):
-        for i in range(nx):
-            a, b, c, d = noeud(i, j), noeud(i + 1, j), noeud(i + 1, j + 1), noeud(i, j + 1)
-            triangles += [(a, b, c), (a, c, d)]
-    elements = base.patchs(triangles)
-    with open(os.path.join(rep, racine + ".kor"), "w") as f:
-        f.write("nom_maillage BANDE\n\nnoeuds ------------\n   %d NOEUDS\n" % len(coords))
-        for n, (x, y) in enumerate(coords, 1):
-            f.write("%6d %.17g %.17g 0.\n" % (n, x, y))
-        f.write("\nelements ----------\n   %d ELEMENTS\n" % len(elements))
-        for k, el in enumerate(elements, 1):
-            f.write("%6d TRIANGLE %s %s\n" % (k, interpolation, " ".join(str(n) for n in el)))
-    droite = [noeud(nx, j) for j in range(ny + 1)]
-    refs = {
-        "N_GAUCHE": [noeud(0, j) for j in range(ny + 1)],
-        "N_DROITE_BOUTS": [droite[0], droite[-1]],
-        "N_DROITE_MILIEU": droite[1:-1],
-        "E_TOUT": list(range(1, len(elements) + 1)),
-    }
-    with open(os.path.join(rep, racine + ".lis"), "w") as f:
-        for nom, liste in refs.items():
-            f.write("\n %s %s\n" % (nom, " ".join(str(v) for v in liste)))
-    return coords, "< %s.kor\n< %s.lis\n" % (racine, racine), droite
+    coords, triangles, refs = kv.plaque(L, B, nx, ny, triangles=True)
+    texte = kv.ecrit_plaque(rep, racine, "BANDE", coords, base.patchs(triangles), "TRIANGLE " + interpolation, refs,
+                            ("N_GAUCHE", "N_DROITE_BOUTS", "N_DROITE_MILIEU", "E_TOUT"), z=True)
+    return coords, texte, refs["N_DROITE"]
 
 
 def commande(maillage_texte, ny):

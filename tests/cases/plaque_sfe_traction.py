@@ -44,39 +44,10 @@ def patchs(triangles):
 
 
 def maillage(rep, racine, interpolation):
-    coords = []
-    for j in range(NY + 1):
-        for i in range(NX + 1):
-            x, y = L * i / NX, W * j / NY
-            if 0 < i < NX and 0 < j < NY:
-                x += 0.13 * (-1) ** i
-                y += 0.07 * (-1) ** (i + j)
-            coords.append((x, y))
-    triangles = []
-    for j in range(NY):
-        for i in range(NX):
-            a, b, c, d = noeud(i, j), noeud(i + 1, j), noeud(i + 1, j + 1), noeud(i, j + 1)
-            triangles += [(a, b, c), (a, c, d)]
-    elements = patchs(triangles)
-    with open(os.path.join(rep, racine + ".kor"), "w") as f:
-        f.write("nom_maillage PLAQUE\n\nnoeuds ------------\n   %d NOEUDS\n" % len(coords))
-        for n, (x, y) in enumerate(coords, 1):
-            f.write("%6d %.17g %.17g 0.\n" % (n, x, y))
-        f.write("\nelements ----------\n   %d ELEMENTS\n" % len(elements))
-        for k, el in enumerate(elements, 1):
-            f.write("%6d TRIANGLE %s %s\n" % (k, interpolation, " ".join(str(n) for n in el)))
-    refs = {
-        "N_TOUT": list(range(1, len(coords) + 1)),
-        "N_GAUCHE": [noeud(0, j) for j in range(NY + 1)],
-        "N_COIN": [noeud(0, 0)],
-        "N_DROITE_BOUTS": [noeud(NX, 0), noeud(NX, NY)],
-        "N_DROITE_MILIEU": [noeud(NX, j) for j in range(1, NY)],
-        "E_TOUT": list(range(1, len(elements) + 1)),
-    }
-    with open(os.path.join(rep, racine + ".lis"), "w") as f:
-        for nom, liste in refs.items():
-            f.write("\n %s %s\n" % (nom, " ".join(str(v) for v in liste)))
-    return coords, "< %s.kor\n< %s.lis\n" % (racine, racine)
+    coords, triangles, refs = kv.plaque(L, W, NX, NY, triangles=True, decalee=True)
+    texte = kv.ecrit_plaque(rep, racine, "PLAQUE", coords, patchs(triangles), "TRIANGLE " + interpolation, refs,
+                            ("N_TOUT", "N_GAUCHE", "N_COIN", "N_DROITE_BOUTS", "N_DROITE_MILIEU", "E_TOUT"), z=True)
+    return coords, texte
 
 
 def commande(maillage_texte, e, F):

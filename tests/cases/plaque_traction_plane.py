@@ -26,45 +26,12 @@ def noeud(i, j):
 
 
 def maillage(rep, racine, triangles):
-    coords = []
-    for j in range(NY + 1):
-        for i in range(NX + 1):
-            x, y = L * i / NX, W * j / NY
-            # inner nodes moved a little: a skew mesh
-            if 0 < i < NX and 0 < j < NY:
-                x += 0.13 * (-1) ** i
-                y += 0.07 * (-1) ** (i + j)
-            coords.append((x, y))
-    elements = []
-    for j in range(NY):
-        for i in range(NX):
-            a, b, c, d = noeud(i, j), noeud(i + 1, j), noeud(i + 1, j + 1), noeud(i, j + 1)
-            if triangles:
-                elements += [(a, b, c), (a, c, d)]
-            else:
-                elements.append((a, b, c, d))
+    coords, elements, refs = kv.plaque(L, W, NX, NY, triangles=triangles, decalee=True)
     genre = "TRIANGLE LINEAIRE" if triangles else "QUADRANGLE LINEAIRE"
-    with open(os.path.join(rep, racine + ".kor"), "w") as f:
-        f.write("nom_maillage PLAQUE\n\nnoeuds ------------\n   %d NOEUDS\n" % len(coords))
-        for n, (x, y) in enumerate(coords, 1):
-            f.write("%6d %.17g %.17g\n" % (n, x, y))
-        f.write("\nelements ----------\n   %d ELEMENTS\n" % len(elements))
-        for k, el in enumerate(elements, 1):
-            noeuds = " ".join(str(n) for n in el)
-            if k == 2:  # the node numbers of one element run over two records
-                noeuds = " ".join(str(n) for n in el[:2]) + "\n        " + " ".join(str(n) for n in el[2:])
-            f.write("%6d %s %s\n" % (k, genre, noeuds))
-    refs = {
-        "N_GAUCHE": [noeud(0, j) for j in range(NY + 1)],
-        "N_COIN": [noeud(0, 0)],
-        "N_DROITE_BOUTS": [noeud(NX, 0), noeud(NX, NY)],
-        "N_DROITE_MILIEU": [noeud(NX, j) for j in range(1, NY)],
-        "E_TOUT": list(range(1, len(elements) + 1)),
-    }
-    with open(os.path.join(rep, racine + ".lis"), "w") as f:
-        for nom, liste in refs.items():
-            f.write("\n %s %s\n" % (nom, " ".join(str(v) for v in liste)))
-    return coords, "< %s.kor\n< %s.lis\n" % (racine, racine)
+    # the node numbers of element 2 run over two records
+    texte = kv.ecrit_plaque(rep, racine, "PLAQUE", coords, elements, genre, refs,
+                            ("N_GAUCHE", "N_COIN", "N_DROITE_BOUTS", "N_DROITE_MILIEU", "E_TOUT"), deux_lignes=2)
+    return coords, texte
 
 
 def commande(maillage_texte, e, F):
