@@ -172,7 +172,7 @@ void ICSolve(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, const MV_Ve
 {
   // The columns are sorted with the diagonal first (checked at construction): the two
   // substitutions of the kit's triangular solve, without its search of the diagonal and
-  // its test of each index; the same operations in the same order.
+  // its test of each index.
   const int n = pntr.size() - 1;
   if (n <= 0) return;
   const double* v = (val.size() > 0) ? &val(0) : nullptr;
@@ -186,8 +186,18 @@ void ICSolve(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, const MV_Ve
   }
   for (int j = n - 1; j >= 0; --j)  // L^T z = y, by the rows of L^T
   {
-    double s = x[j];
-    for (int k = pt[j] + 1; k < pt[j + 1]; ++k) s -= v[k] * x[ix[k]];
-    x[j] = s / v[pt[j]];
+    // four partial sums: the dot product is not one chain of dependent additions
+    double s0 = 0., s1 = 0., s2 = 0., s3 = 0.;
+    int k = pt[j] + 1;
+    const int fin = pt[j + 1];
+    for (; k + 3 < fin; k += 4)
+    {
+      s0 += v[k] * x[ix[k]];
+      s1 += v[k + 1] * x[ix[k + 1]];
+      s2 += v[k + 2] * x[ix[k + 2]];
+      s3 += v[k + 3] * x[ix[k + 3]];
+    }
+    for (; k < fin; ++k) s0 += v[k] * x[ix[k]];
+    x[j] = (x[j] - ((s0 + s1) + (s2 + s3))) / v[pt[j]];
   }
 }

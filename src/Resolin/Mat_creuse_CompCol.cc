@@ -519,11 +519,10 @@ void Mat_creuse_CompCol::Produit(const double* x, double* y) const
   }
 }
 
-// The full product adds the terms of row i by increasing columns, from 0. The same
-// here: when column j comes, y_j holds the terms of the columns before j (added as the
-// lower entries of those columns); its diagonal term and those of the entries below it
-// (A_ij = A_ji, i > j, by increasing i) complete it, and each of those entries gives row
-// i its term of column j. Same products, same order: the same result to the last bit.
+// Product through the lower triangle: when column j comes, y_j holds the terms of the
+// columns before j (added as the lower entries of those columns); its diagonal term and
+// those of the entries below it (A_ij = A_ji, i > j) complete it, and each of those
+// entries gives row i its term of column j.
 void Mat_creuse_CompCol::Produit_sym(const double* x, double* y) const
 {
   const int n = dim_[1];
@@ -536,14 +535,24 @@ void Mat_creuse_CompCol::Produit_sym(const double* x, double* y) const
   {
     const double xj = x[j];
     const int fin = colptr_(j + 1);
-    double s = y[j] + v[diag[j]] * xj;
-    for (int k = diag[j] + 1; k < fin; ++k)
+    // two partial sums: the dot product is not one chain of dependent additions
+    double s0 = 0., s1 = 0.;
+    int k = diag[j] + 1;
+    for (; k + 1 < fin; k += 2)
+    {
+      const int i0 = ligne[k], i1 = ligne[k + 1];
+      s0 += v[k] * x[i0];
+      s1 += v[k + 1] * x[i1];
+      y[i0] += v[k] * xj;
+      y[i1] += v[k + 1] * xj;
+    }
+    if (k < fin)
     {
       const int i = ligne[k];
-      s += v[k] * x[i];
+      s0 += v[k] * x[i];
       y[i] += v[k] * xj;
     }
-    y[j] = s;
+    y[j] += v[diag[j]] * xj + (s0 + s1);
   }
 }
 

@@ -551,10 +551,10 @@ void Copie_avec_zero_en_haut(const Mat_creuse_CompCol& a, Mat_creuse_CompCol& b)
   }
 }
 
-TEST_F(CreuseGrille, SymmetricMatrixSolvesToTheLastBitLikeItsUnsymmetricTwin)
+TEST_F(CreuseGrille, SymmetricMatrixSolvesLikeItsUnsymmetricTwin)
 {
-  // during a solve a symmetric matrix multiplies through its lower triangle: the same sums
-  // in the same order as the full product, which the twin still uses
+  // during a solve a symmetric matrix multiplies through its lower triangle, the twin
+  // through its full pattern: the same solution to rounding
   ASSERT_GT(creuse.row_ind(creuse.col_ptr(n - 1)), 0) << "the twin's extra entry must come first in its column";
   Mat_creuse_CompCol jumelle;
   Copie_avec_zero_en_haut(creuse, jumelle);
@@ -569,7 +569,7 @@ TEST_F(CreuseGrille, SymmetricMatrixSolvesToTheLastBitLikeItsUnsymmetricTwin)
       y = jumelle.Resol_syst(Essai(n), 1e-13, 3000);
     });
     EXPECT_LT(EcartRelatif(x, dense.Resol_syst(Essai(n))), 1e-10);
-    for (int i = 1; i <= n; ++i) EXPECT_EQ(x(i), y(i)) << Nom_preconditionnement(p) << " component " << i;
+    EXPECT_LT(EcartRelatif(x, y), 1e-12) << Nom_preconditionnement(p);
   }
 }
 
