@@ -833,20 +833,28 @@ void Deformation::Cal_Almansi_auTemps(Enum_dure temps, TenseurBB& epsBB)
   }
 }
 
-const Met_abstraite::Impli& Deformation::Cal_implicit_Almansi(
-    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
-    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Impli& ex)
+void Deformation::Almansi_tdt(TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+                              TenseurBB& delta_epsBB, bool premier_calcul, const TenseurBB& gijBB_0,
+                              const TenseurBB& gijBB_t, const TenseurBB& gijBB_tdt,
+                              const Tableau<TenseurBB*>& d_gijBB_tdt)
 {
   const double deltat = Deltat();
   if (!premier_calcul) Recup_0_t_sauvegarde();
-  StockageTenseur::EcartFois(epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_0);
-  StockageTenseur::EcartFois(delta_epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_t);
+  StockageTenseur::EcartFois(epsBB, 0.5, gijBB_tdt, gijBB_0);
+  StockageTenseur::EcartFois(delta_epsBB, 0.5, gijBB_tdt, gijBB_t);
   if (std::fabs(deltat) >= ConstMath::trespetit)
     StockageTenseur::Divise(DepsBB, delta_epsBB, deltat);
   else
     DepsBB = saveDefResul->D_BB_t();
-  const Tableau<TenseurBB*>& d_gij = *ex.d_gijBB_tdt;
-  for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *d_gij(i));
+  for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *d_gijBB_tdt(i));
+}
+
+const Met_abstraite::Impli& Deformation::Cal_implicit_Almansi(
+    bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Impli& ex)
+{
+  Almansi_tdt(epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, *ex.gijBB_0, *ex.gijBB_t, *ex.gijBB_tdt,
+              *ex.d_gijBB_tdt);
   return ex;
 }
 
@@ -854,16 +862,8 @@ const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_Almansi_tdt(
     bool, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
     TenseurBB& delta_epsBB, bool premier_calcul, const Met_abstraite::Expli_t_tdt& ex)
 {
-  const double deltat = Deltat();
-  if (!premier_calcul) Recup_0_t_sauvegarde();
-  StockageTenseur::EcartFois(epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_0);
-  StockageTenseur::EcartFois(delta_epsBB, 0.5, *ex.gijBB_tdt, *ex.gijBB_t);
-  if (std::fabs(deltat) >= ConstMath::trespetit)
-    StockageTenseur::Divise(DepsBB, delta_epsBB, deltat);
-  else
-    DepsBB = saveDefResul->D_BB_t();
-  const Tableau<TenseurBB*>& d_gij = *ex.d_gijBB_tdt;
-  for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *d_gij(i));
+  Almansi_tdt(epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, *ex.gijBB_0, *ex.gijBB_t, *ex.gijBB_tdt,
+              *ex.d_gijBB_tdt);
   return ex;
 }
 

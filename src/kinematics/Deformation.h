@@ -456,6 +456,10 @@ class Deformation
                                                              Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
                                                              TenseurBB& delta_epsBB, bool premier_calcul,
                                                              const Met_abstraite::Expli_t_tdt& ex);
+  // Their common body, from the metrics at 0, t and t+dt and the metric variations.
+  void Almansi_tdt(TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+                   bool premier_calcul, const TenseurBB& gijBB_0, const TenseurBB& gijBB_t,
+                   const TenseurBB& gijBB_tdt, const Tableau<TenseurBB*>& d_gijBB_tdt);
   const Met_abstraite::Expli& Cal_explicit_Almansi(bool gradV_instantane, TenseurBB& epsBB,
                                                    Tableau<TenseurBB*>& d_epsBB, TenseurBB& DepsBB,
                                                    TenseurBB& delta_epsBB, bool premier_calcul,
