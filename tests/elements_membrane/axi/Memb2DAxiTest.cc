@@ -80,7 +80,9 @@ TEST_F(Axi, GenresEnregistres)
   int num = 1;
   for (const GenreAxi& g : genres) {
     Element* e = Element::Choix_element(1, num++, g.geom, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante);
-    std::unique_ptr<ElemMemb2D> el(dynamic_cast<ElemMemb2D*>(e));
+    Element2D w;
+    w.el.reset(dynamic_cast<ElemMemb2D*>(e));
+    const std::unique_ptr<ElemMemb2D>& el = w.el;
     ASSERT_NE(el, nullptr) << g.nom;
     ASSERT_NE(el->Une_fois(), nullptr) << g.nom;
     EXPECT_EQ(el->Tab_noeud().Taille(), g.nbne) << g.nom;
@@ -90,6 +92,12 @@ TEST_F(Axi, GenresEnregistres)
     EXPECT_EQ(el->TableauDdl().NbDdl(), 2 * g.nbne) << g.nom;
     EXPECT_EQ(el->don_com().ddl_contraintes.NbDdl(), 6 * g.nbne) << g.nom;
     EXPECT_EQ(el->Signature_element().infos_annexes, g.variante) << g.nom;
+    // on nodes of its own (the reference element moved off the axis): once another test
+    // has computed with the kind, the points follow the banner
+    std::vector<Coordonnee> X;
+    const Tableau<Coordonnee>& ref = el->ElementGeometrique_const().PtelemRef();
+    for (int k = 1; k <= ref.Taille(); k++) X.push_back(Coordonnee(2. + ref(k)(1), ref(k)(2), 0.));
+    w.Place_noeuds(X);
     std::ostringstream banniere;
     Tableau<std::string> rien;
     el->AfficheVarDual(banniere, rien);
