@@ -228,13 +228,14 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   if (rapport)
     std::cout << std::endl;
 
-  // Verdict. At the first pass, internal forces that have not yet answered the loads
-  // do not count as equilibrium.
+  // Verdict. At the first pass, internal forces that have not yet answered the loads (the
+  // undeformed structure gives exactly 0) do not count as equilibrium, however small the
+  // loads: at least one solve then takes place.
   int verdict = 0;
   if (pa_precision >= laNorme)
   {
     verdict = 1;
-    if (compteur == 0 && maxPuissInt != 0. && maxPuissInt <= ConstMath::trespetit && maxPuissExt > ConstMath::petit)
+    if (compteur == 0 && maxPuissInt <= ConstMath::trespetit && maxPuissExt > ConstMath::petit)
       verdict = 0;
   }
 

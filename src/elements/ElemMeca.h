@@ -600,6 +600,11 @@ class ElemMeca : public Element
   Enum_StabHourglass Type_stabHourglass() const { return type_stabHourglass; }
   // Internal hourglass elements (owned by this element).
   const Tableau<ElemMeca*>& Elements_hourglass() const { return tab_elHourglass; }
+  // ---- internal hourglass elements built by the family
+  // A new element of this element's geometry, interpolation and problem, of variant
+  // variante, numbered (num_mail, num_elt), or null when there is none: the factory's kind
+  // by default; a family whose fully integrated sibling is no registered kind builds it.
+  virtual Element* Nouvel_element_hourglass(int num_mail, int num_elt, const std::string& variante) const;
   // ---- anisotropy frames and dynamic-relaxation mass
   // (bodies in ElemMeca_repere_anisotropie.cc and ElemMeca_masse.cc)
   // Frame of point nb_pti from the block ("repere_anisotropie_", frame name, frame type,

@@ -72,7 +72,7 @@ void ElemMeca::Init_hourglass_comp(const ElemGeomC0&, const std::string& variant
   {
     const std::string& var = (k == 1) ? variante : infos_annexes;
     const int numero = num_elt + (k == 1 ? 1000000 : 20000000);
-    Element* e = Element::Choix_element(num_elt, numero, id_geom, id_interpol, id_problem, var);
+    Element* e = Nouvel_element_hourglass(num_elt, numero, var);
     ElemMeca* em = dynamic_cast<ElemMeca*>(e);
     if (em == nullptr)
     {
@@ -95,6 +95,11 @@ void ElemMeca::Init_hourglass_comp(const ElemGeomC0&, const std::string& variant
   if (nb == 2 && vec_hourglass.Taille() <= 2) vec_hourglass.Change_taille(3);
 }
 
+Element* ElemMeca::Nouvel_element_hourglass(int num_mail, int num_elt, const std::string& variante) const
+{
+  return Element::Choix_element(num_mail, num_elt, id_geom, id_interpol, id_problem, variante);
+}
+
 void ElemMeca::Copie_hourglass(const ElemMeca& e)
 {
   tab_elHourglass.Change_taille(e.tab_elHourglass.Taille(), nullptr);
@@ -102,8 +107,8 @@ void ElemMeca::Copie_hourglass(const ElemMeca& e)
   {
     const ElemMeca* s = e.tab_elHourglass(i);
     if (s == nullptr) continue;
-    Element* n = Element::Choix_element(s->num_maillage, s->num_elt, s->id_geom, s->id_interpol, s->id_problem,
-                                        s->infos_annexes);
+    // (the source is whole: its family builds the internal elements it built)
+    Element* n = e.Nouvel_element_hourglass(s->num_maillage, s->num_elt, s->infos_annexes);
     ElemMeca* em = dynamic_cast<ElemMeca*>(n);
     if (em == nullptr)
     {

@@ -241,13 +241,31 @@ TEST_F(AlgoriConvergence, EveryNormAgainstHandValues)
 
 TEST_F(AlgoriConvergence, FirstPassWaitsForTheInternalForcesToAnswer)
 {
-  bool arret = false;
-  // residual under the tolerance at compteur 0
-  EXPECT_FALSE(Conv(1e-5, 1., 1e-17, 100., 0, arret));
-  EXPECT_TRUE(Conv(1e-5, 1., 0., 100., 0, arret));
-  EXPECT_TRUE(Conv(1e-5, 1e-11, 1e-17, 100., 0, arret));  // no load either
-  EXPECT_TRUE(Conv(1e-5, 1., 1e-17, 100., 1, arret));     // later passes: the plain verdict
-  EXPECT_TRUE(Conv(1e-5, 1., 1e-15, 100., 0, arret));
+  struct Cas
+  {
+    double ext, in, reac;
+    int compteur;
+    bool converge;
+  };
+  // residual under the tolerance (1e-3) in every case; default norm "Residu/Reaction", which
+  // without reaction is the residual itself
+  const Cas cas[] = {
+      {1., 1e-17, 100., 0, false},
+      {1., 0., 100., 0, false},     // the undeformed structure under load
+      {1e-5, 0., 0., 0, false},     // loads themselves under the tolerance, no reaction yet
+      {1e-11, 1e-17, 100., 0, true},  // no load either
+      {0., 0., 0., 0, true},        // unloaded, undeformed: equilibrium at once
+      {1., 1e-17, 100., 1, true},   // later passes: the plain verdict
+      {1e-5, 0., 0., 1, true},
+      {1., 1e-15, 100., 0, true},   // internal forces that answer
+  };
+  for (const Cas& c : cas)
+  {
+    bool arret = true;
+    EXPECT_EQ(Conv(1e-5, c.ext, c.in, c.reac, c.compteur, arret), c.converge)
+        << "ext " << c.ext << " int " << c.in << " compteur " << c.compteur;
+    EXPECT_FALSE(arret);
+  }
 }
 
 TEST_F(AlgoriConvergence, SmallForcesSetTheToleranceToTheSmallestAdmittedForce)

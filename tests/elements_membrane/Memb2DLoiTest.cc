@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "FichierCourbes.h"
 #include "Memb2DSuiteEssai.h"
@@ -161,6 +165,104 @@ TEST_F(Loi2D, HourglassDesGenresSousIntegres)
   EXPECT_EQ(t.el->Complet_Hourglass(&t.loi2, b), t.el.get());
   ASSERT_EQ(t.el->Elements_hourglass().Taille(), 1);
   EXPECT_NE(dynamic_cast<const TriaMembQ3*>(t.el->Elements_hourglass()(1)), nullptr);
+}
+
+// The in-plane positions (x, y) of nbne nodes carrying three positions each.
+std::vector<int> Ddl_du_plan(int nbne)
+{
+  std::vector<int> d;
+  for (int n = 0; n < nbne; n++) {
+    d.push_back(3 * n + 1);
+    d.push_back(3 * n + 2);
+  }
+  return d;
+}
+
+// The under-integrated quadrangles with hourglass control asked: the internal element is
+// the same quadrangle integrated at the kind's hourglass rule, on the same nodes, per unit
+// thickness; the stiffness, finite and symmetric, then keeps only the three rigid in-plane
+// modes (without the control: also the zero-energy modes of the reduced rule), and in a
+// homogeneous stretch the control adds c times the element's own response.
+TEST_F(Loi2D, HourglassDesQuadrangles)
+{
+  // a parallelogram: a homogeneous state is integrated exactly by both rules
+  const std::vector<Coordonnee> Quad8 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(2.4, 1., 0.),
+                                         Coordonnee(0.4, 1., 0.), Coordonnee(1., 0., 0.), Coordonnee(2.2, 0.5, 0.),
+                                         Coordonnee(1.4, 1., 0.), Coordonnee(0.2, 0.5, 0.)};
+  struct Cas
+  {
+    const char* nom;
+    Element2D (*nouveau)(const std::vector<Coordonnee>&);
+    const std::vector<Coordonnee>* X;
+    int nbi_hourg;      // points of the hourglass rule
+    int modes_parasites;  // zero-energy modes of the reduced rule
+  };
+  const Cas cas[] = {
+      {"Quad_cm1pti", [](const std::vector<Coordonnee>& X) { return Element2D::Nouveau<Quad_cm1pti>(X, 0.1); },
+       &Quad4, 4, 2},
+      {"QuadQ", [](const std::vector<Coordonnee>& X) { return Element2D::Nouveau<QuadQ>(X, 0.1); }, &Quad8, 9, 1},
+  };
+  Prototype<Quad>();
+  Prototype<QuadQ>();
+  BlocGen b = Bloc("STABHOURGLASS_PAR_COMPORTEMENT", nullptr, 0.01);
+  for (const Cas& c : cas) {
+    const int nbne = static_cast<int>(c.X->size());
+    Element2D sans = c.nouveau(*c.X);
+    const Mat_pleine K0 = *sans.el->Calcul_implicit(sans.pa).raid;
+
+    Element2D avec = c.nouveau(*c.X);
+    ASSERT_EQ(avec.el->Complet_Hourglass(&avec.loi2, b), avec.el.get()) << c.nom;
+    EXPECT_EQ(avec.el->Type_stabHourglass(), STABHOURGLASS_PAR_COMPORTEMENT) << c.nom;
+    ASSERT_EQ(avec.el->Elements_hourglass().Taille(), 1) << c.nom;
+    const ElemMemb2D* interne = dynamic_cast<const ElemMemb2D*>(avec.el->Elements_hourglass()(1));
+    ASSERT_NE(interne, nullptr) << c.nom;
+    ASSERT_NE(avec.el->don_com().geom_hourg, nullptr) << c.nom;
+    EXPECT_EQ(avec.el->don_com().geom_hourg->Nbi(), c.nbi_hourg) << c.nom;
+    ASSERT_NE(interne->Nombres(), nullptr) << c.nom;
+    EXPECT_EQ(interne->Nombres()->nbi, c.nbi_hourg) << c.nom;
+    EXPECT_EQ(interne->ElementGeometrique_const().Nbi(), c.nbi_hourg) << c.nom;
+    EXPECT_EQ(interne->ElementGeometrique_const().Nbne(), nbne) << c.nom;
+    EXPECT_EQ(interne->Id_interpolation(), avec.el->Id_interpolation()) << c.nom;
+    for (int n = 1; n <= nbne; n++) EXPECT_EQ(interne->Tab_noeud_const()(n), avec.el->Tab_noeud()(n)) << c.nom;
+    ASSERT_NE(interne->Tab_epais_const(), nullptr);
+    ASSERT_EQ(interne->Tab_epais_const()->Taille(), c.nbi_hourg) << c.nom;
+    EXPECT_EQ((*interne->Tab_epais_const())(c.nbi_hourg).epaisseur0, 1.) << c.nom;
+
+    const Mat_pleine K1 = *avec.el->Calcul_implicit(avec.pa).raid;
+    ASSERT_EQ(K1.Nb_ligne(), 3 * nbne);
+    double echelle = 0.;
+    for (int i = 1; i <= K1.Nb_ligne(); i++)
+      for (int j = 1; j <= K1.Nb_colonne(); j++) {
+        ASSERT_TRUE(std::isfinite(K1(i, j))) << c.nom << " " << i << " " << j;
+        echelle = std::max(echelle, std::fabs(K1(i, j)));
+      }
+    for (int i = 1; i <= K1.Nb_ligne(); i++)
+      for (int j = 1; j < i; j++) EXPECT_NEAR(K1(i, j), K1(j, i), 1e-12 * echelle) << c.nom << " " << i << " " << j;
+    const std::vector<int> plan = Ddl_du_plan(nbne);
+    EXPECT_EQ(Rang(K0, plan), 2 * nbne - 3 - c.modes_parasites) << c.nom;
+    EXPECT_EQ(Rang(K1, plan), 2 * nbne - 3) << c.nom;
+
+    // a copy builds its internal element again, with the same stiffness
+    std::unique_ptr<Element> copie(avec.el->Nevez_copie());
+    ElemMemb2D& m = dynamic_cast<ElemMemb2D&>(*copie);
+    ASSERT_EQ(m.Elements_hourglass().Taille(), 1) << c.nom;
+    EXPECT_EQ(dynamic_cast<const ElemMemb2D&>(*m.Elements_hourglass()(1)).Nombres()->nbi, c.nbi_hourg) << c.nom;
+    const Mat_pleine K2 = *m.Calcul_implicit(avec.pa).raid;
+    for (int i = 1; i <= K1.Nb_ligne(); i++)
+      for (int j = 1; j <= K1.Nb_colonne(); j++) EXPECT_NEAR(K2(i, j), K1(i, j), 1e-12 * echelle) << c.nom;
+
+    // homogeneous stretch of 1e-6 along x (the thickness change is then negligible)
+    for (int k = 0; k < nbne; k++) {
+      const Coordonnee x(1.000001 * (*c.X)[k](1), (*c.X)[k](2), 0.);
+      sans.Place(k, x);
+      avec.Place(k, x);
+    }
+    const Vecteur R0 = *sans.el->Calcul_implicit(sans.pa).res;
+    const Vecteur R1 = *avec.el->Calcul_implicit(avec.pa).res;
+    const double r = R0.Max_val_abs();
+    ASSERT_GT(r, 0.) << c.nom;
+    for (int i = 1; i <= R0.Taille(); i++) EXPECT_NEAR(R1(i), 1.01 * R0(i), 1e-7 * r) << c.nom << " " << i;
+  }
 }
 
 TEST_F(Loi2D, StabilisationPartageeParLeGenre)

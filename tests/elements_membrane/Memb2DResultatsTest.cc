@@ -111,11 +111,18 @@ TEST_F(Resultats2D, ValidationEtRetourDeLEpaisseur)
   EXPECT_EQ(tab(1).epaisseur0, 0.1);
 }
 
-// A kind no other test of this program computes with: its output case follows the first
-// computations of the kind.
+// A kind of its own for this test (the constants of QuadCCom_cm9pti, its own statics): the
+// output case follows the first computations of a kind, and no other test computes with it.
+class GenreSansCalcul final
+  : public Memb2DType<GenreSansCalcul, QuadraMemb, memb2d::K_QuadCCom_cm9pti, FrontSegCub, FrontQuadCC>
+{
+ public:
+  using Memb2DType<GenreSansCalcul, QuadraMemb, memb2d::K_QuadCCom_cm9pti, FrontSegCub, FrontQuadCC>::Memb2DType;
+};
+
 TEST_F(Resultats2D, CasDeSortieDuGenre)
 {
-  Element2D e = Element2D::Nouveau<QuadCCom_cm9pti>(
+  Element2D e = Element2D::Nouveau<GenreSansCalcul>(
       {Coordonnee(0., 0., 0.), Coordonnee(3., 0., 0.), Coordonnee(3., 3., 0.), Coordonnee(0., 3., 0.),
        Coordonnee(1., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(3., 1., 0.), Coordonnee(3., 2., 0.),
        Coordonnee(2., 3., 0.), Coordonnee(1., 3., 0.), Coordonnee(0., 2., 0.), Coordonnee(0., 1., 0.),

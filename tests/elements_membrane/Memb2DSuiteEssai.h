@@ -7,12 +7,15 @@
 // family's dimension (plane-stress Hooke law, 3D Hooke law for the axisymmetric kinds).
 // The first object of every kind is built first, as the program does.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "Resolin/Mat_pleine.h"
 #include "conditions/Bloc.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/membrane/ElemMemb2D.h"
@@ -116,6 +119,39 @@ inline double Somme(const Vecteur& v, int c, int nc, int nn)
   double s = 0.;
   for (int a = 0; a < nn; a++) s += v(a * nc + c);
   return s;
+}
+
+// Rank of the block of K on the given rows and columns, by Gaussian elimination with full
+// pivoting (pivots under 1e-9 of the largest entry count as zero).
+inline int Rang(const Mat_pleine& K, const std::vector<int>& ddl)
+{
+  const size_t n = ddl.size();
+  std::vector<std::vector<double>> a(n, std::vector<double>(n));
+  double echelle = 0.;
+  for (size_t i = 0; i < n; i++)
+    for (size_t j = 0; j < n; j++) {
+      a[i][j] = K(ddl[i], ddl[j]);
+      echelle = std::max(echelle, std::fabs(a[i][j]));
+    }
+  int rang = 0;
+  for (size_t k = 0; k < n; k++) {
+    size_t pi = k, pj = k;
+    for (size_t i = k; i < n; i++)
+      for (size_t j = k; j < n; j++)
+        if (std::fabs(a[i][j]) > std::fabs(a[pi][pj])) {
+          pi = i;
+          pj = j;
+        }
+    if (std::fabs(a[pi][pj]) <= 1e-9 * echelle) break;
+    std::swap(a[k], a[pi]);
+    for (size_t i = 0; i < n; i++) std::swap(a[i][k], a[i][pj]);
+    for (size_t i = k + 1; i < n; i++) {
+      const double f = a[i][k] / a[k][k];
+      for (size_t j = k; j < n; j++) a[i][j] -= f * a[k][j];
+    }
+    rang++;
+  }
+  return rang;
 }
 
 }  // namespace memb2dsuite

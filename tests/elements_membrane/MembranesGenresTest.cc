@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -38,6 +39,16 @@ class GenreSeul final
 };
 using GenreCopie = GenreSeul<1>;
 using GenreBanniere = GenreSeul<2>;
+
+// Puts a kind of its own, none of whose objects is alive, back in its start-up state (no
+// prototype, no shared data), as at the program's start; a test that checks the
+// first-object protocol begins there however often it runs.
+template <class C>
+void Genre_au_demarrage()
+{
+  C::uneFois.~UneFois();  // gives back the shared data
+  new (&C::uneFois) memb2d::UneFois();
+}
 
 }  // namespace
 
@@ -178,6 +189,7 @@ TEST_P(ParGenre, Copies)
 TEST(Membranes, CopieDuPremierObjetRefusee)
 {
   Dimension(3);
+  Genre_au_demarrage<GenreCopie>();
   std::unique_ptr<GenreCopie> premier(new GenreCopie);
   EXPECT_EQ(premier->Une_fois(), nullptr);
   EXPECT_EQ(GenreCopie::uneFois.nb_instances, 1);

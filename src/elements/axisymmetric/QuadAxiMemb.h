@@ -43,6 +43,10 @@ class QuadAxiMemb : public ElemMemb2D
 
   memb2d::DonnCom* Def_DonneeCommune() override;
   memb2d::DonnCom* Init_famille(const memb2d::ConstantesGenre& k, const double* epaiss, bool avec_noeuds) override;
+  // Hourglass element of the 8-node quadrangle (variant "_cm9pti"): the same quadrangle
+  // integrated at QuadAxiQ's 9-point hourglass rule, a kind no mesh names
+  // (QuadranglesAxi.cc); the factory's kind otherwise.
+  Element* Nouvel_element_hourglass(int num_mail, int num_elt, const std::string& variante) const override;
 
   Donnee_specif donnee_part;  // the element's construction parameters (none)
 };

@@ -113,6 +113,20 @@ struct ConstantesGenre
   int dimension;               // 0: any space of dimension 2 or 3; 3: only dimension 3
 };
 
+// The constants of kind k integrated at its hourglass rule (the main rule takes the
+// hourglass rule's points; no hourglass rule of its own), named nom, of variant variante:
+// the kind of the internal element of k's hourglass control.
+constexpr ConstantesGenre Integre_a_la_regle_hourglass(const ConstantesGenre& k, const char* nom,
+                                                       const char* variante)
+{
+  ConstantesGenre c = k;
+  c.nom = nom;
+  c.variante = variante;
+  c.nombres.nbi = k.nombres.nbi_hourg;
+  c.nombres.nbi_hourg = 0;
+  return c;
+}
+
 // Shared data of a kind. NbDdl = nbne x (dim, or 2 in the axisymmetric families); nbComp
 // = the stress components of ddl_contraintes. Everything here is owned by the record; the
 // per-node, edge and surface tables each point all their entries at one vector and one

@@ -228,6 +228,10 @@ class ElemMemb2D : public ElemMeca
   // Thickness step after the point loop of a residual (implicite false) or of an implicit
   // computation: the results scaled by the thickness the law's regime gives.
   void Etape_epaisseur(bool implicite);
+  // The internal hourglass elements that have a thickness compute per unit thickness
+  // (records of 1 at all their points): the element's thickness step then scales their
+  // part with the rest of its results.
+  void Epaisseur_elements_hourglass();
 
   // Metric quantities declared once per kind by the residual at t (shared by the
   // smoothing and error computations).

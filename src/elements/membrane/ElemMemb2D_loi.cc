@@ -125,7 +125,20 @@ Element* ElemMemb2D::Complet_Hourglass(LoiAbstraiteGeneral* loi, const BlocGen& 
   const std::string variante = (!famille->triangle && id_interpol == QUADRATIQUE) ? "_cm9pti" : "";
   const ElemGeomC0& geom = d.geom_hourg != nullptr ? *d.geom_hourg : *d.geom_princ;
   Init_hourglass_comp(geom, variante, loi, bloc);
+  Epaisseur_elements_hourglass();
   return this;
+}
+
+void ElemMemb2D::Epaisseur_elements_hourglass()
+{
+  for (int k = 1; k <= tab_elHourglass.Taille(); k++) {
+    ElemMemb2D* e = dynamic_cast<ElemMemb2D*>(tab_elHourglass(k));
+    if (e == nullptr || e->pt_nombres == nullptr) continue;
+    Tableau<Epai>* t = e->Tab_epais();
+    if (t == nullptr) continue;
+    t->Change_taille(e->pt_nombres->nbi);
+    for (int i = 1; i <= t->Taille(); i++) (*t)(i) = Epai(1., 1., 1.);
+  }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -78,8 +78,13 @@ class Memb2DType : public Base
   {
     Construit(2, &tab, nullptr);
   }
-  // Joins the source's kind; refused while only the prototype exists.
-  Memb2DType(const Memb2DType& a) : Base(a) { this->Rejoint_genre(uneFois, K); }
+  // Joins the source's kind; refused while only the prototype exists. The internal
+  // hourglass elements built again for the copy take their unit thickness.
+  Memb2DType(const Memb2DType& a) : Base(a)
+  {
+    this->Rejoint_genre(uneFois, K);
+    this->Epaisseur_elements_hourglass();
+  }
   Memb2DType& operator=(const Memb2DType&) = delete;
   ~Memb2DType() override { this->Quitte_genre(); }
 

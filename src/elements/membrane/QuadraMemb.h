@@ -91,6 +91,10 @@ class QuadraMemb : public ElemMemb2D
 
   memb2d::DonnCom* Def_DonneeCommune() override;
   memb2d::DonnCom* Init_famille(const memb2d::ConstantesGenre& k, const double* epaiss, bool avec_noeuds) override;
+  // Hourglass element of the 8-node quadrangle (variant "_cm9pti"): the same quadrangle
+  // integrated at QuadQ's 9-point hourglass rule, a kind no mesh names (QuadranglesMemb.cc);
+  // the factory's kind otherwise.
+  Element* Nouvel_element_hourglass(int num_mail, int num_elt, const std::string& variante) const override;
   // Completion of this nine-node element from the eight-node quadrangle incomplet: see
   // QuadQCom (QuadranglesMemb.h).
   std::list<Noeud*> Complete_quadrangle(const Element& incomplet, std::list<DeuxEntiers>& bornes, int nb_noeuds);

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <map>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../Memb2DSuiteEssai.h"
 #include "Resolin/Mat_pleine.h"
@@ -78,7 +80,9 @@ TEST_F(Axi, GenresEnregistres)
   int num = 1;
   for (const GenreAxi& g : genres) {
     Element* e = Element::Choix_element(1, num++, g.geom, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante);
-    std::unique_ptr<ElemMemb2D> el(dynamic_cast<ElemMemb2D*>(e));
+    Element2D w;
+    w.el.reset(dynamic_cast<ElemMemb2D*>(e));
+    const std::unique_ptr<ElemMemb2D>& el = w.el;
     ASSERT_NE(el, nullptr) << g.nom;
     ASSERT_NE(el->Une_fois(), nullptr) << g.nom;
     EXPECT_EQ(el->Tab_noeud().Taille(), g.nbne) << g.nom;
@@ -88,6 +92,12 @@ TEST_F(Axi, GenresEnregistres)
     EXPECT_EQ(el->TableauDdl().NbDdl(), 2 * g.nbne) << g.nom;
     EXPECT_EQ(el->don_com().ddl_contraintes.NbDdl(), 6 * g.nbne) << g.nom;
     EXPECT_EQ(el->Signature_element().infos_annexes, g.variante) << g.nom;
+    // on nodes of its own (the reference element moved off the axis): once another test
+    // has computed with the kind, the points follow the banner
+    std::vector<Coordonnee> X;
+    const Tableau<Coordonnee>& ref = el->ElementGeometrique_const().PtelemRef();
+    for (int k = 1; k <= ref.Taille(); k++) X.push_back(Coordonnee(2. + ref(k)(1), ref(k)(2), 0.));
+    w.Place_noeuds(X);
     std::ostringstream banniere;
     Tableau<std::string> rien;
     el->AfficheVarDual(banniere, rien);
@@ -173,6 +183,49 @@ TEST_F(Axi, Hourglass)
   EXPECT_EQ(t.el->Type_stabHourglass(), STABHOURGLASS_NON_DEFINIE);
   Element2D l = Element2D::Nouveau<QuadAxiL1>(Quad4, 0.);
   KV_EXPECT_STOP(l.el->Complet_Hourglass(&l.loi3, b), "il ne peut pas servir au blocage d'hourglass");
+}
+
+// The 8-node quadrangle with hourglass control asked: the internal element is the same
+// quadrangle integrated at its 9-point hourglass rule, on the same nodes; the stiffness,
+// finite and symmetric, keeps only the translation along the axis as zero-energy mode.
+TEST_F(Axi, HourglassDuQuadrangleQuadratique)
+{
+  const std::vector<Coordonnee> Q8 = {Coordonnee(1., 0., 0.),   Coordonnee(2., 0., 0.),    Coordonnee(2.2, 1., 0.),
+                                      Coordonnee(1., 1.1, 0.),  Coordonnee(1.5, 0., 0.),   Coordonnee(2.1, 0.5, 0.),
+                                      Coordonnee(1.6, 1.05, 0.), Coordonnee(1., 0.55, 0.)};
+  Element2D q = Element2D::Nouveau<QuadAxiQ>(Q8, 0.);
+  for (const char* genre : {"STABHOURGLASS_PAR_COMPORTEMENT", "STABHOURGLASS_PAR_COMPORTEMENT_REDUIT"}) {
+    BlocGen b = Bloc(genre, nullptr, 0.01);
+    ASSERT_EQ(q.el->Complet_Hourglass(&q.loi3, b), q.el.get()) << genre;
+    const Tableau<ElemMeca*>& internes = q.el->Elements_hourglass();
+    ASSERT_GE(internes.Taille(), 1) << genre;
+    const ElemMemb2D* e = dynamic_cast<const ElemMemb2D*>(internes(1));
+    ASSERT_NE(e, nullptr) << genre;
+    ASSERT_NE(e->Nombres(), nullptr) << genre;
+    ASSERT_NE(q.el->don_com().geom_hourg, nullptr);
+    EXPECT_EQ(e->Nombres()->nbi, q.el->don_com().geom_hourg->Nbi()) << genre;
+    EXPECT_EQ(e->ElementGeometrique_const().Nbi(), 9) << genre;
+    EXPECT_EQ(e->ElementGeometrique_const().Nbne(), 8) << genre;
+    EXPECT_EQ(e->Id_geometrie(), QUAD_AXI) << genre;
+    for (int n = 1; n <= 8; n++) EXPECT_EQ(e->Tab_noeud_const()(n), q.el->Tab_noeud()(n)) << genre;
+  }
+  // the reduced control also holds an element of the host's own kind
+  ASSERT_EQ(q.el->Elements_hourglass().Taille(), 2);
+  EXPECT_NE(dynamic_cast<const QuadAxiQ*>(q.el->Elements_hourglass()(2)), nullptr);
+
+  const Mat_pleine K = *q.el->Calcul_implicit(q.pa).raid;
+  ASSERT_EQ(K.Nb_ligne(), 16);
+  double echelle = 0.;
+  for (int i = 1; i <= 16; i++)
+    for (int j = 1; j <= 16; j++) {
+      ASSERT_TRUE(std::isfinite(K(i, j))) << i << " " << j;
+      echelle = std::max(echelle, std::fabs(K(i, j)));
+    }
+  for (int i = 1; i <= 16; i++)
+    for (int j = 1; j < i; j++) EXPECT_NEAR(K(i, j), K(j, i), 1e-12 * echelle) << i << " " << j;
+  std::vector<int> ddl;
+  for (int i = 1; i <= 16; i++) ddl.push_back(i);
+  EXPECT_EQ(Rang(K, ddl), 15);
 }
 
 TEST_F(Axi, PressionSurLaSurfaceEngendreeParLArete)
