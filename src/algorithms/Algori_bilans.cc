@@ -8,6 +8,7 @@
 #include "algorithms/Algori.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"
+#include "frame/GardePrecision.h"
 #include "frame/ParaGlob.h"
 #include "frame/VariablesTemps.h"
 #include "geometry/Vecteur.h"
@@ -17,19 +18,6 @@
 
 namespace
 {
-// Restores the precision of std::cout when the scope ends.
-class PrecisionCout
-{
- public:
-  explicit PrecisionCout(int p) : ancienne_(std::cout.precision(p)) {}
-  ~PrecisionCout() { std::cout.precision(ancienne_); }
-  PrecisionCout(const PrecisionCout&) = delete;
-  PrecisionCout& operator=(const PrecisionCout&) = delete;
-
- private:
-  std::streamsize ancienne_;
-};
-
 // Rank of a kind in its family, from 0.
 int Rang(Enum_ddl e)
 {
@@ -51,7 +39,7 @@ void Algori::InfoIncrementDdl(LesMaillages* lesMail, int inSol, double maxDeltaD
   int nbNoeud = 0, nbMaillage = 0;
   double val0 = 0.;
   const Ddl ddl = lesMail->NoeudIndice(inSol, nbNoeud, nbMaillage, val0, cas);
-  PrecisionCout precision(ParaGlob::NbdigdoEC());
+  GardePrecision precision(std::cout, ParaGlob::NbdigdoEC());
   std::cout << "\n(assemblage " << cas.n << ") "
             << "delta maxi: " << maxDeltaDdl << ", ddl " << Nom_ddl(ddl.Id_nom()) << ", noeud/mail " << nbNoeud
             << "/" << nbMaillage << " , var total:" << ddl.Valeur() - val0 << ", sur:" << ddl.Valeur();
@@ -97,7 +85,7 @@ void Algori::InfoIncrementReac(LesMaillages* lesMail, int inReac, double maxReac
     return;
   int nbNoeud = 0, nbMaillage = 0;
   const Ddl ddl = lesMail->NoeudIndice(inReac, nbNoeud, nbMaillage, cas);
-  PrecisionCout precision(ParaGlob::NbdigdoEC());
+  GardePrecision precision(std::cout, ParaGlob::NbdigdoEC());
   std::cout << "\n(assemblage " << cas.n << ") "
             << " reaction maxi : " << maxReac << ",  du ddl " << Nom_ddl(ddl.Id_nom()) << ", du noeud/maillage "
             << nbNoeud << "/" << nbMaillage << std::endl;
@@ -137,7 +125,7 @@ void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, con
 
   if (pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde) && pa.AfficheIncrEnergie())
   {
-    PrecisionCout precision(ParaGlob::NbdigdoEC());
+    GardePrecision precision(std::cout, ParaGlob::NbdigdoEC());
     std::cout << "\n energies: cin= " << E_cin_tdt << " int= " << E_int_tdt << " ext= " << E_ext_tdt
               << " bilan= " << E_bilan << " qmv= " << q_mov_tdt << "\n puissances: acc= " << P_acc_tdt
               << " int= " << P_int_tdt << " ext= " << P_ext_tdt << " bilan= " << bilan_P_tdt;
@@ -189,7 +177,7 @@ void Algori::CalEnergieAffichage(const Vecteur& delta_X, int icharge, bool premi
 
   if (pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde) && pa.AfficheIncrEnergie())
   {
-    PrecisionCout precision(ParaGlob::NbdigdoEC());
+    GardePrecision precision(std::cout, ParaGlob::NbdigdoEC());
     std::cout << "\n energies: int= " << E_int_tdt << " ext= " << E_ext_tdt << " bilan= " << E_bilan;
     if (visco)
       std::cout << " energie numerique: " << E_visco_numerique_tdt;

@@ -8,6 +8,7 @@
 
 #include "algorithms/Algori.h"
 #include "frame/ConstMath.h"
+#include "frame/GardePrecision.h"
 #include "frame/ParaGlob.h"
 #include "frame/Temps_CPU_KVpp.h"
 #include "frame/Verif.h"
@@ -20,19 +21,6 @@ namespace
 constexpr double kPetit = 1e-8;
 // Smallest force for which the norm "Residu/Reaction_et_Residu" becomes relative.
 constexpr double kForceMiniAdmise = 4.0;
-
-// Restores the precision of std::cout when the scope ends.
-class PrecisionCout
-{
- public:
-  explicit PrecisionCout(int p) : ancienne_(std::cout.precision(p)) {}
-  ~PrecisionCout() { std::cout.precision(ancienne_); }
-  PrecisionCout(const PrecisionCout&) = delete;
-  PrecisionCout& operator=(const PrecisionCout&) = delete;
-
- private:
-  std::streamsize ancienne_;
-};
 
 bool Contient(const std::string& nom, const char* partie)
 {
@@ -84,7 +72,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     maxResidu = vglob_stat->Max_val_abs();
   }
 
-  PrecisionCout precision(ParaGlob::NbdigdoEC());
+  GardePrecision precision(std::cout, ParaGlob::NbdigdoEC());
   const bool rapport = affiche && ParaGlob::NiveauImpression() > 1;
   if (rapport)
     std::cout << "\n   max puissance exterieure   =   " << maxPuissExt

@@ -2,7 +2,6 @@
 
 #include "kinematics/Met_abstraite.h"
 
-#include <cmath>
 #include <iostream>
 
 #include "Resolin/Mat_pleine.h"
@@ -85,31 +84,6 @@ bool Composantes(const Base& b, int nb, int dim, const double* p[3])
   return true;
 }
 
-// Index k of the only component of the three vectors of dimension 3 at p that may differ
-// from 0 (the others are zeros, of either sign), or -1: the variation of one coordinate of
-// one node lies along that coordinate.
-int Direction_seule(const double* const p[3])
-{
-  int k = -1;
-  for (int i = 0; i < 3; i++)
-    if (p[0][i] != 0. || p[1][i] != 0. || p[2][i] != 0.)
-    {
-      if (k >= 0) return -1;
-      k = i;
-    }
-  return k < 0 ? 0 : k;
-}
-
-// True when the nine components of the three vectors at p are finite: a zero times them is
-// then a zero, and a sum with such terms is the sum of the others (up to the sign of a zero).
-bool Finies3(const double* const p[3])
-{
-  for (int a = 0; a < 3; a++)
-    for (int i = 0; i < 3; i++)
-      if (!std::isfinite(p[a][i])) return false;
-  return true;
-}
-
 // dg_a/dx^i_r = dphi(a,r) e_i.
 void VariationBase(Tableau<BaseB>& d, const Mat_pleine& dphi, int n, int dim, int nbvec)
 {
@@ -179,29 +153,6 @@ inline void Duale(const double* const pd[3], const double* const g[3], double* c
   }
 }
 
-// Duale<3, 3> when the three vectors of the variation lie along component k and g is finite:
-// each dg_b . g^a is its one term along k (the other two terms are zeros, which leave a
-// non-zero term unchanged; when the term is itself a zero, the dot product is a zero of
-// some sign, and v - s g^b is then v, or +0 when v is a zero, v being never -0). The
-// same result to the last bit.
-void Duale_direction(const double* const pd[3], const double* const g[3], double* const pv[3], int k)
-{
-  double h[3][3];
-  for (int a = 0; a < 3; a++)
-    for (int i = 0; i < 3; i++) h[a][i] = g[a][i];
-  const double d[3] = {pd[0][k], pd[1][k], pd[2][k]};
-  for (int a = 0; a < 3; a++)
-  {
-    double v[3] = {0., 0., 0.};
-    for (int b = 0; b < 3; b++)
-    {
-      const double s = d[b] * h[a][k];
-      for (int i = 0; i < 3; i++) v[i] -= s * h[b][i];
-    }
-    for (int i = 0; i < 3; i++) pv[a][i] = v[i];
-  }
-}
-
 // dg^a = - sum_b (dg_b . g^a) g^b. With fewer vectors than the space has dimensions this is
 // the variation within the surface (or line): the part along the normal is left out, and the
 // contravariant metric's variation, which that part does not reach, stays exact.
@@ -211,7 +162,6 @@ void VariationDuale(const Tableau<BaseB>& dgB, const BaseH& gH, Tableau<BaseH>& 
   const int dim = gH.Dimension();
   const double* g[3] = {nullptr, nullptr, nullptr};
   const bool rapide = nbvec <= 3 && Composantes(gH, nbvec, dim, g);
-  const bool g_finie = rapide && nbvec == 3 && dim == 3 && Finies3(g);
   for (int e = 1; e <= dgB.Taille(); e++)
   {
     const BaseB& d = dgB(e);
@@ -222,10 +172,7 @@ void VariationDuale(const Tableau<BaseB>& dgB, const BaseH& gH, Tableau<BaseH>& 
     for (int a = 0; ok && a < nbvec; a++) ok = (pv[a] = res.Composantes(a + 1, dim)) != nullptr;
     if (ok)
     {
-      const int k = (nbvec == 3 && dim == 3 && g_finie) ? Direction_seule(pd) : -1;
-      if (k >= 0)
-        Duale_direction(pd, g, pv, k);
-      else if (nbvec == 3 && dim == 3)
+      if (nbvec == 3 && dim == 3)
         Duale<3, 3>(pd, g, pv, 3, 3);
       else
         Duale<0, 0>(pd, g, pv, nbvec, dim);

@@ -7,25 +7,8 @@
 #include <string>
 
 #include "elements/membrane/ElemMemb2D.h"
+#include "frame/GardePrecision.h"
 #include "frame/Verif.h"
-
-namespace {
-
-// Keeps a stream's precision for the time of a write.
-class Precision
-{
- public:
-  Precision(std::ostream& s, std::streamsize p) : sort(s), avant(s.precision(p)) {}
-  ~Precision() { sort.precision(avant); }
-  Precision(const Precision&) = delete;
-  Precision& operator=(const Precision&) = delete;
-
- private:
-  std::ostream& sort;
-  std::streamsize avant;
-};
-
-}  // namespace
 
 void ElemMemb2D::Ecriture_base_info(std::ostream& sort, int cas)
 {
@@ -37,7 +20,7 @@ void ElemMemb2D::Ecriture_base_info(std::ostream& sort, int cas)
   pti_meca.Ecriture_base_info(sort, cas);
   const Tableau<Epai>* t = Tab_epais_const();
   if (famille->axi || t == nullptr) return;
-  Precision p(sort, 17);
+  GardePrecision p(sort, 17);
   if (cas == 1) {
     sort << "\n epaisStockeDansElement ";
     for (int i = 1; i <= t->Taille(); i++)

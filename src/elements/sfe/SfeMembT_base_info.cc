@@ -7,26 +7,9 @@
 #include <string>
 
 #include "elements/sfe/SfeMembT.h"
+#include "frame/GardePrecision.h"
 #include "frame/Verif.h"
 #include "kinematics/DeformationSfe1.h"
-
-namespace {
-
-// Keeps a stream's precision for the time of a write.
-class Precision
-{
- public:
-  Precision(std::ostream& s, std::streamsize p) : sort(s), avant(s.precision(p)) {}
-  ~Precision() { sort.precision(avant); }
-  Precision(const Precision&) = delete;
-  Precision& operator=(const Precision&) = delete;
-
- private:
-  std::ostream& sort;
-  std::streamsize avant;
-};
-
-}  // namespace
 
 void SfeMembT::Ecriture_base_info(std::ostream& sort, int cas)
 {
@@ -38,7 +21,7 @@ void SfeMembT::Ecriture_base_info(std::ostream& sort, int cas)
   const Epai* e = donnee_specif.epais;
   if (cas == 1) {
     if (e != nullptr) {
-      Precision p(sort, 17);
+      GardePrecision p(sort, 17);
       sort << "\n epaisStockeDansElement " << " epaisseur0= " << e->epaisseur0 << " epaisseur_t= " << e->epaisseur_t
            << " epaisseur_tdt= " << e->epaisseur_tdt;
     }
@@ -53,7 +36,7 @@ void SfeMembT::Ecriture_base_info(std::ostream& sort, int cas)
     }
   }
   else if (e != nullptr) {
-    Precision p(sort, 17);
+    GardePrecision p(sort, 17);
     sort << "\n 1 epaisseur_tdt= " << e->epaisseur_tdt;
   }
   else

@@ -67,6 +67,15 @@ bool Demande_affichage_sfe(const char* question)
   return rep == "0" || rep == "o";
 }
 
+// The metric of the points is built on the element thickness at t: set once per element,
+// since nothing in the loop over the points changes it.
+void Epaisseur_de_la_metrique(DeformationSfe1& def, const Epai& epais)
+{
+  Epai copie(epais);
+  copie.epaisseur_tdt = copie.epaisseur_t;
+  def.Change_epaisseur(copie);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -184,15 +193,11 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
   const int nbis = nombre->nbis;
   const int nbie = nombre->nbie;
   double somme_h = 0.;
+  if (epais != nullptr && cas != CasEpaisseur::loi_rien) Epaisseur_de_la_metrique(def, *epais);
   int i = 0;
   for (int l = 1; l <= nbis; l++)
     for (int m = 1; m <= nbie; m++) {
       i++;
-      if (epais != nullptr && cas != CasEpaisseur::loi_rien) {
-        Epai copie(*epais);
-        copie.epaisseur_tdt = copie.epaisseur_t;
-        def.Change_epaisseur(copie);
-      }
       def.ChangeNumIntegSfe1(l, m);
       def.Mise_a_jour_data_specif(tab_save_def(i));
       PtIntegMecaInterne& pt = lesPtMecaInt(i);
@@ -312,15 +317,11 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
   const double maxi_var = pa.MaxiVarJacobien();
   const Met_abstraite::Impli* ex_dernier = nullptr;
   double somme_h = 0.;
+  if (epais != nullptr && cas != CasEpaisseur::loi_rien) Epaisseur_de_la_metrique(def, *epais);
   int i = 0;
   for (int l = 1; l <= nbis; l++)
     for (int m = 1; m <= nbie; m++) {
       i++;
-      if (epais != nullptr && cas != CasEpaisseur::loi_rien) {
-        Epai copie(*epais);
-        copie.epaisseur_tdt = copie.epaisseur_t;
-        def.Change_epaisseur(copie);
-      }
       def.ChangeNumIntegSfe1(l, m);
       def.Mise_a_jour_data_specif(tab_save_def(i));
       PtIntegMecaInterne& pt = lesPtMecaInt(i);

@@ -9,6 +9,7 @@
 
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
+#include "frame/GardePrecision.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -57,20 +58,6 @@ bool Depend_temperature(const Fonction_nD& f)
       return true;
   return false;
 }
-
-// Restores a stream's precision on leaving a writer.
-class GardePrecision
-{
- public:
-  GardePrecision(std::ostream& s, std::streamsize p) : s_(s), ancienne_(s.precision(p)) {}
-  ~GardePrecision() { s_.precision(ancienne_); }
-  GardePrecision(const GardePrecision&) = delete;
-  GardePrecision& operator=(const GardePrecision&) = delete;
-
- private:
-  std::ostream& s_;
-  std::streamsize ancienne_;
-};
 
 }  // namespace
 
