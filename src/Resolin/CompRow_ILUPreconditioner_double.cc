@@ -10,14 +10,14 @@
 
 namespace {
 // Position of column t in row i of (ptr, ind), -1 when not stored.
-inline int Cherche(const MV_Vector<int>& ptr, const MV_Vector<int>& ind, int i, int t)
+inline int ChercheRow(const MV_Vector<int>& ptr, const MV_Vector<int>& ind, int i, int t)
 {
   for (int k = ptr(i); k < ptr(i + 1); ++k)
     if (ind(k) == t) return k;
   return -1;
 }
-inline const double* Adr(const MV_Vector<double>& v) { return (v.size() > 0) ? &v(0) : nullptr; }
-inline const int* Adr(const MV_Vector<int>& v) { return (v.size() > 0) ? &v(0) : nullptr; }
+inline const double* AdrRow(const MV_Vector<double>& v) { return (v.size() > 0) ? &v(0) : nullptr; }
+inline const int* AdrRow(const MV_Vector<int>& v) { return (v.size() > 0) ? &v(0) : nullptr; }
 }  // namespace
 
 CompRow_ILUPreconditioner_double::CompRow_ILUPreconditioner_double(const CompRow_Mat_double& A)
@@ -103,12 +103,12 @@ void CompRow_ILUPreconditioner_double::Init_CompRow_Mat_double(const CompRow_Mat
         const int t = u_colind_(g);
         if (t < i)
         {
-          const int p = Cherche(l_rowptr_, l_colind_, i, t);
+          const int p = ChercheRow(l_rowptr_, l_colind_, i, t);
           if (p >= 0) l_val_(p) -= m * u_val_(g);
         }
         else
         {
-          const int p = Cherche(u_rowptr_, u_colind_, i, t);
+          const int p = ChercheRow(u_rowptr_, u_colind_, i, t);
           if (p >= 0) u_val_(p) -= m * u_val_(g);
         }
       }
@@ -135,8 +135,8 @@ MV_Vector<double>& CompRow_ILUPreconditioner_double::solve(const MV_Vector<doubl
   y = x;  // no copy when y is x
   const int n = dim_[0];
   if (n == 0) return y;
-  dcsrsm_(true, false, true, n, Adr(l_val_), Adr(l_colind_), &l_rowptr_(0), y.Pointeur_vect());
-  dcsrsm_(false, false, false, n, Adr(u_val_), Adr(u_colind_), &u_rowptr_(0), y.Pointeur_vect());
+  dcsrsm_(true, false, true, n, AdrRow(l_val_), AdrRow(l_colind_), &l_rowptr_(0), y.Pointeur_vect());
+  dcsrsm_(false, false, false, n, AdrRow(u_val_), AdrRow(u_colind_), &u_rowptr_(0), y.Pointeur_vect());
   return y;
 }
 
@@ -145,7 +145,7 @@ MV_Vector<double>& CompRow_ILUPreconditioner_double::trans_solve(const MV_Vector
   y = x;
   const int n = dim_[0];
   if (n == 0) return y;
-  dcsrsm_(false, true, false, n, Adr(u_val_), Adr(u_colind_), &u_rowptr_(0), y.Pointeur_vect());
-  dcsrsm_(true, true, true, n, Adr(l_val_), Adr(l_colind_), &l_rowptr_(0), y.Pointeur_vect());
+  dcsrsm_(false, true, false, n, AdrRow(u_val_), AdrRow(u_colind_), &u_rowptr_(0), y.Pointeur_vect());
+  dcsrsm_(true, true, true, n, AdrRow(l_val_), AdrRow(l_colind_), &l_rowptr_(0), y.Pointeur_vect());
   return y;
 }

@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Resolin/Copie_vecteurs.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
 namespace {
 
-// Owning copy of v (a copy-constructed view would share v's storage).
-Vecteur Copie(const Vecteur& v) { return Vecteur(v.Taille(), static_cast<const double*>(v.Pointeur_vect())); }
-
-Tableau<Vecteur> Copie(const Tableau<Vecteur>& b)
-{
-  Tableau<Vecteur> x(b.Taille());
-  for (int k = 1; k <= b.Taille(); ++k) x(k) = Copie(b(k));
-  return x;
-}
+using resolin::Copie;
 
 // Sum of a[k] b[k], k < n, on four partial sums.
 inline double Produit_scalaire(const double* a, const double* b, int n)

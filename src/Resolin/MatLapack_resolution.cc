@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "Resolin/Copie_vecteurs.h"
 #include "Resolin/ErrResolve_system_lineaire.h"
 #include "Resolin/MatLapack.h"
 #include "frame/Sortie.h"
@@ -17,15 +18,7 @@
 
 namespace {
 
-// Owning copy of v (a copy-constructed view would share v's storage).
-Vecteur Copie(const Vecteur& v) { return Vecteur(v.Taille(), static_cast<const double*>(v.Pointeur_vect())); }
-
-Tableau<Vecteur> Copie(const Tableau<Vecteur>& b)
-{
-  Tableau<Vecteur> x(b.Taille());
-  for (int k = 1; k <= b.Taille(); ++k) x(k) = Copie(b(k));
-  return x;
-}
+using resolin::Copie;
 
 const char U = 'U';
 const char N = 'N';
@@ -462,3 +455,6 @@ void MatLapack::GestionErreurInverse(const int& info, int cas, const std::string
             << std::endl;
   throw ErrResolve_system_lineaire(1);
 }
+
+#undef lapack_complex_float
+#undef lapack_complex_double

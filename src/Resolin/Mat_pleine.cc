@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "Resolin/Copie_vecteurs.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
@@ -16,8 +17,7 @@ namespace {
 Enum_matrice Type_de(int n, int m) { return (n == m) ? CARREE : RECTANGLE; }
 Enum_type_resolution_matri Resolution_de(int n, int m) { return (n == m && n <= 3) ? CRAMER : CHOLESKY; }
 
-// Owning copy of v (a copy-constructed view would share v's storage).
-Vecteur Copie(const Vecteur& v) { return Vecteur(v.Taille(), static_cast<const double*>(v.Pointeur_vect())); }
+using resolin::Copie;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "Resolin/Copie_vecteurs.h"
 #include "Resolin/ErrResolve_system_lineaire.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ConstMath.h"
@@ -11,16 +12,7 @@
 
 namespace {
 
-// Owning copy of v (a copy-constructed view would share v's storage).
-Vecteur Copie(const Vecteur& v) { return Vecteur(v.Taille(), static_cast<const double*>(v.Pointeur_vect())); }
-
-// Owning copies of every vector of b.
-Tableau<Vecteur> Copie(const Tableau<Vecteur>& b)
-{
-  Tableau<Vecteur> x(b.Taille());
-  for (int k = 1; k <= b.Taille(); ++k) x(k) = Copie(b(k));
-  return x;
-}
+using resolin::Copie;
 
 bool Direct(Enum_type_resolution_matri t) { return t == CHOLESKY || t == SYMETRISATION_PUIS_CHOLESKY || t == CRAMER; }
 

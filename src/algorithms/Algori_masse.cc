@@ -29,7 +29,7 @@ namespace {
 
 // True when a matrix of kind existant stands for the kind voulu (the dense and the
 // LAPACK dense constructors give the square kind for the rectangle one).
-bool Meme_stockage(Enum_matrice voulu, Enum_matrice existant)
+bool Meme_stockage_masse(Enum_matrice voulu, Enum_matrice existant)
 {
   if (voulu == RECTANGLE) voulu = CARREE;
   if (voulu == RECTANGLE_LAPACK) voulu = CARREE_LAPACK;
@@ -47,7 +47,7 @@ Mat_abstraite* Algori::Nouvelle_matrice_masse(int nbddl, Mat_abstraite* mat_mass
   const Enum_type_resolution_matri resol = pa.Type_resolution();
   const Enum_preconditionnement precond = pa.Type_preconditionnement();
   // a current matrix is reused only when it is of the kind (it was made here before)
-  if (mat_mass != nullptr && !Meme_stockage(enumatrice, mat_mass->Type_matrice()))
+  if (mat_mass != nullptr && !Meme_stockage_masse(enumatrice, mat_mass->Type_matrice()))
   {
     delete mat_mass;
     mat_mass = nullptr;

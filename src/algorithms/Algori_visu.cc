@@ -193,13 +193,13 @@ void Algori::Visu_Gmsh(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCou
 namespace
 {
 // Stops a CPU counter on every way out of a scope.
-class ArretCompteur
+class ArretCompteurVisu
 {
  public:
-  explicit ArretCompteur(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
-  ~ArretCompteur() { temps.Arret_du_comptage(); }
-  ArretCompteur(const ArretCompteur&) = delete;
-  ArretCompteur& operator=(const ArretCompteur&) = delete;
+  explicit ArretCompteurVisu(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
+  ~ArretCompteurVisu() { temps.Arret_du_comptage(); }
+  ArretCompteurVisu(const ArretCompteurVisu&) = delete;
+  ArretCompteurVisu& operator=(const ArretCompteurVisu&) = delete;
 
  private:
   Temps_CPU_KVpp& temps;
@@ -396,7 +396,7 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
                                LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
                                OrdreVisu::EnumTypeIncre& type_incre, int num)
 {
-  ArretCompteur compteur(tempsSortieFilCalcul);
+  ArretCompteurVisu compteur(tempsSortieFilCalcul);
   try
   {
     if (num == 0 || !pa.Sortie_fil_calcul())

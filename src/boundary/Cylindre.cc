@@ -18,7 +18,7 @@ void Pb_3D(const char* ou)
 }
 
 // Stops unless dim is 3; returns it.
-int Dim_3(int dim)
+int Dim_3_cylindre(int dim)
 {
   Pb_3D("\nCylindre::Cylindre ()");
   KV_VERIF(dim == 3, "\nErreur : la dimension demandee est differente de 3 et on veut utiliser un Cylindre ???  "
@@ -43,9 +43,9 @@ void Verif_dim_cercle(const Cercle& ancien, const Cercle& nouveau, const char* o
 
 }  // namespace
 
-Cylindre::Cylindre() : cercle(Dim_3(3)) {}
+Cylindre::Cylindre() : cercle(Dim_3_cylindre(3)) {}
 
-Cylindre::Cylindre(int dim) : cercle(Dim_3(dim)) {}
+Cylindre::Cylindre(int dim) : cercle(Dim_3_cylindre(dim)) {}
 
 Cylindre::Cylindre(const Cercle& cer) : cercle(Cercle_3D(cer)) {}
 

@@ -192,3 +192,5 @@ std::istream& operator>>(std::istream& entree, Droite& dr)
   entree >> mot >> dr.A >> mot >> dr.U;
   return entree;
 }
+
+#undef KV_DIM_DROITE

@@ -103,3 +103,5 @@ std::istream& operator>>(std::istream& entree, Plan& pl)
   entree >> mot >> pl.A >> mot >> pl.N;
   return entree;
 }
+
+#undef KV_DIM_PLAN

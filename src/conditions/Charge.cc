@@ -21,7 +21,7 @@ namespace
 const char* const titre_type = "** lecture du type d'application du chargement **";
 
 // Next word of the stream as a real; false when it is missing or not wholly a number.
-bool Lit_reel(std::istream& flot, double& x)
+bool Lit_reel_flot(std::istream& flot, double& x)
 {
   std::string mot;
   if (!(flot >> mot))
@@ -82,7 +82,7 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
     // a time of a ramp that is unreadable or too small is refused
     auto lit_temps = [&](int i, const char* nom_message) {
       double t = 0.;
-      if (!Lit_reel(flot, t))
+      if (!Lit_reel_flot(flot, t))
       {
         entreePrinc.MessageBuffer(titre_type);
         Lecture_type_illisible("le temps");
@@ -146,7 +146,7 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
       while (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
       {
         double t = 0., v = 0.;
-        if (!Lit_reel(*entreePrinc.flot_donnee, t) || !Lit_reel(*entreePrinc.flot_donnee, v))
+        if (!Lit_reel_flot(*entreePrinc.flot_donnee, t) || !Lit_reel_flot(*entreePrinc.flot_donnee, v))
         {
           entreePrinc.MessageBuffer(titre_type);
           Lecture_type_illisible("le couple temps valeur");

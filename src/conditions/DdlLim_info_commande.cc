@@ -45,7 +45,7 @@ std::string Texte_item(const ValeurItem& v)
 }
 
 // Reference whose first letter must be lettre; false (message printed) otherwise.
-bool Reference(const char* question, char lettre, const char* quoi, std::string& ref)
+bool Saisie_reference(const char* question, char lettre, const char* quoi, std::string& ref)
 {
   std::cout << question;
   std::string nom;
@@ -63,7 +63,7 @@ bool Reference(const char* question, char lettre, const char* quoi, std::string&
 
 bool Reference_noeuds(std::string& ref)
 {
-  return Reference("\n nom de la reference de noeuds associee? ", 'N', "de noeud ", ref);
+  return Saisie_reference("\n nom de la reference de noeuds associee? ", 'N', "de noeud ", ref);
 }
 
 // One displacement of the space dimension, by name or by number; empty after "f" or the
@@ -312,7 +312,7 @@ void DdlLim::Info_commande_DdlLim(std::ostream& sort, bool avec_nom_maillage) co
             continue;
           }
           std::string ref;
-          if (!Reference("\n nom de la ref d'arete pour l'application de la condition ? ", 'A', "d'aretes ",
+          if (!Saisie_reference("\n nom de la ref d'arete pour l'application de la condition ? ", 'A', "d'aretes ",
                          ref))
             continue;
           std::cout << "\n def du vecteur tangent ";

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "conditions/LesCondLim.h"
+#include "conditions/LesCondLim_Chrono.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
@@ -68,18 +69,7 @@ void LesCondLim::Parcours_blocages(LesMaillages* lesMail, LesReferences* lesRef,
 
 namespace {
 
-// Stops the counter on every way out.
-class Chrono
-{
- public:
-  explicit Chrono(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
-  ~Chrono() { temps.Arret_du_comptage(); }
-  Chrono(const Chrono&) = delete;
-  Chrono& operator=(const Chrono&) = delete;
-
- private:
-  Temps_CPU_KVpp& temps;
-};
+using condlim::Chrono;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "conditions/LesCondLim.h"
+#include "conditions/LesCondLim_Chrono.h"
 #include "elements/Element.h"
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_interpol.h"
@@ -21,18 +22,7 @@
 
 namespace {
 
-// Stops the counter on every way out, errors included.
-class Chrono
-{
- public:
-  explicit Chrono(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
-  ~Chrono() { temps.Arret_du_comptage(); }
-  Chrono(const Chrono&) = delete;
-  Chrono& operator=(const Chrono&) = delete;
-
- private:
-  Temps_CPU_KVpp& temps;
-};
+using condlim::Chrono;
 
 const char* const ligne_init = "\n void LesCondLim::IntroductionDonnees(... ";
 const char* const ligne_bloq = "\n void LesCondLim::InitialDonnees(... ";

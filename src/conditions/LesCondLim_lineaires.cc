@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conditions/LesCondLim.h"
+#include "conditions/LesCondLim_Chrono.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -23,18 +24,7 @@
 
 namespace {
 
-// Stops the counter on every way out.
-class Chrono
-{
- public:
-  explicit Chrono(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
-  ~Chrono() { temps.Arret_du_comptage(); }
-  Chrono(const Chrono&) = delete;
-  Chrono& operator=(const Chrono&) = delete;
-
- private:
-  Temps_CPU_KVpp& temps;
-};
+using condlim::Chrono;
 
 // The node reference of a condition (or an associated reference).
 const ReferenceNE& RefNoeuds(const LesReferences& lesRef, const std::string& nom, const std::string* nom_mail)
@@ -84,7 +74,7 @@ Vecteur ValeursCourbes(const I_O_Condilineaire& c, LesCourbes1D* lesCourbes1D, d
   return F;
 }
 
-int DimEffective() { return ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0); }
+int DimEffectiveLineaires() { return ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0); }
 
 // A relation that was built at this step.
 bool Appliquee(const Condilineaire& c) { return c.Iddl() >= 0 && c.TabNoeud().Taille() != 0; }
@@ -122,7 +112,7 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
 {
   Chrono chrono(tempsCLL);
   const bool tous = (enu_famille == NU_DDL);
-  const int d = DimEffective();
+  const int d = DimEffectiveLineaires();
   if (tab_CLinApplique.Taille() != tab_iocondiline.Taille()) tab_CLinApplique.Change_taille(tab_iocondiline.Taille());
   for (int i = 1; i <= tab_iocondiline.Taille(); ++i)
   {

@@ -5,6 +5,7 @@
 #include <list>
 
 #include "conditions/LesCondLim.h"
+#include "conditions/LesCondLim_Chrono.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -22,18 +23,7 @@
 
 namespace {
 
-// Starts the counter; stops it on every way out, errors included.
-class Chrono
-{
- public:
-  explicit Chrono(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
-  ~Chrono() { temps.Arret_du_comptage(); }
-  Chrono(const Chrono&) = delete;
-  Chrono& operator=(const Chrono&) = delete;
-
- private:
-  Temps_CPU_KVpp& temps;
-};
+using condlim::Chrono;
 
 const char* const fin_maj = "\n LesCondLim::MiseAJour_tdt(.... ";
 const char* const fin_mvt = " \n LesCondLim::MiseAjour_tdt_second_passage_mvtSolide(... ";

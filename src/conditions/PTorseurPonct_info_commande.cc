@@ -58,7 +58,7 @@ bool Nom_fonction(std::ostream& s)
 }
 
 // A time among TEMPS_0, TEMPS_t, TEMPS_tdt; false at the end of input.
-bool Temps(std::ostream& s)
+bool Saisie_temps(std::ostream& s)
 {
   std::cout << "\n TEMPS_0 (ou) TEMPS_t (ou) TEMPS_tdt ? ";
   while (true)
@@ -74,7 +74,7 @@ bool Temps(std::ostream& s)
   }
 }
 
-bool Maillage(bool plusieurs_maillages, std::ostream& s, const char* question)
+bool Saisie_maillage(bool plusieurs_maillages, std::ostream& s, const char* question)
 {
   if (!plusieurs_maillages) return true;
   std::cout << question;
@@ -129,7 +129,7 @@ bool PTorseurPonct::Info_commande_Charges(bool plusieurs_maillages, std::ostream
     case 3:
     {
       s << " centre_= centre_noeud_= ";
-      if (!Maillage(plusieurs_maillages, s, "\n nom du maillage contenant le noeud ? ")) return false;
+      if (!Saisie_maillage(plusieurs_maillages, s, "\n nom du maillage contenant le noeud ? ")) return false;
       std::cout << "\n numero du noeud ? ";
       double x = 0.;
       while (true)
@@ -139,18 +139,18 @@ bool PTorseurPonct::Info_commande_Charges(bool plusieurs_maillages, std::ostream
         std::cout << "\n *** un numero de noeud est un entier positif, nouvelle valeur ? ";
       }
       s << " " << static_cast<int>(x) << " ";
-      if (!Temps(s)) return false;
+      if (!Saisie_temps(s)) return false;
       break;
     }
     default:
     {
       s << " centre_= centre_gravite_ref_= ";
-      if (!Maillage(plusieurs_maillages, s, "\n nom du maillage contenant la reference ? ")) return false;
+      if (!Saisie_maillage(plusieurs_maillages, s, "\n nom du maillage contenant la reference ? ")) return false;
       std::cout << "\n nom de la reference de noeuds ? ";
       std::string ref;
       if (!Lit_nom(ref)) return false;
       s << " " << ref << " ";
-      if (!Temps(s)) return false;
+      if (!Saisie_temps(s)) return false;
       break;
     }
   }

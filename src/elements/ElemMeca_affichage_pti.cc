@@ -29,15 +29,15 @@ namespace {
 
 // Puts back, whatever the exit, the stream's format, the strain measure and the tensor
 // temporaries.
-struct Remise
+struct RemiseAffichage
 {
   std::ostream& sort;
   std::ios::fmtflags flags;
   std::streamsize precision;
   Deformation* def = nullptr;
   Enum_type_deformation mesure = DEFORMATION_STANDART;
-  explicit Remise(std::ostream& s) : sort(s), flags(s.flags()), precision(s.precision()) {}
-  ~Remise()
+  explicit RemiseAffichage(std::ostream& s) : sort(s), flags(s.flags()), precision(s.precision()) {}
+  ~RemiseAffichage()
   {
     sort.flags(flags);
     sort.precision(precision);
@@ -47,7 +47,7 @@ struct Remise
 };
 
 // m becomes an n x n matrix (kept when it is one already).
-void Dimensionne(Mat_pleine& m, int n)
+void DimensionneAffichage(Mat_pleine& m, int n)
 {
   if (m.Nb_ligne() != n || m.Nb_colonne() != n) m.Initialise(n, n, 0.);
 }
@@ -95,7 +95,7 @@ void V(std::ostream& s, double x, bool blanc = true)
 
 void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, int cas)
 {
-  Remise remise(sort);
+  RemiseAffichage remise(sort);
   if (cas == 1 || cas == 2)
   {
     Tableau<Enum_variable_metrique> plus(5);
@@ -112,9 +112,9 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
   std::unique_ptr<TenseurHH> sig(NevezTenseurHH(d));
   std::unique_ptr<TenseurHB> epsHB(NevezTenseurHB(d)), sigHB(NevezTenseurHB(d)), DHB(NevezTenseurHB(d));
   Mat_pleine Aa0, Aafin, Aafin_inv, AafinT, Aa0T;
-  Dimensionne(Aa0, d);
-  Dimensionne(Aafin, d);
-  Dimensionne(Aafin_inv, d);
+  DimensionneAffichage(Aa0, d);
+  DimensionneAffichage(Aafin, d);
+  DimensionneAffichage(Aafin_inv, d);
   Coordonnee M0, Mtdt;
   // natural covariant components carried to the local frame by the transpose of beta
   auto porte = [](const TenseurBB& src, TenseurBB& res, const Mat_pleine& betaT) {

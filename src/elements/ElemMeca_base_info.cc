@@ -16,7 +16,7 @@ namespace {
 
 // Header, then each present record of a per-point table; nothing when entry 1 is absent.
 template <class R>
-void Ecrit_table(std::ostream& sort, int cas, const Tableau<R*>& tab, const char* entete)
+void Ecrit_table_pti(std::ostream& sort, int cas, const Tableau<R*>& tab, const char* entete)
 {
   if (tab.Taille() == 0 || tab(1) == nullptr) return;
   sort << entete;
@@ -29,7 +29,7 @@ void Ecrit_table(std::ostream& sort, int cas, const Tableau<R*>& tab, const char
 }
 
 template <class R>
-void Lit_table(std::istream& ent, int cas, const Tableau<R*>& tab)
+void Lit_table_pti(std::istream& ent, int cas, const Tableau<R*>& tab)
 {
   if (tab.Taille() == 0 || tab(1) == nullptr) return;
   std::string mot;
@@ -77,9 +77,9 @@ void ElemMeca::Ecriture_bas_inf(std::ostream& sort, int cas)
     sort << "erreur_de_contrainte " << *erreur_sig << " " << "\n";
   else
     sort << "pas_d'erreur_contrainte \n";
-  Ecrit_table(sort, cas, tab_save_loi, "\n\n +-+-+-data_spec_loi_comp_meca-+-+-+ ");
-  Ecrit_table(sort, cas, tab_save_loi_TP, "\n\n +-+-+-data_spec_loi_comp_TP-+-+-+ ");
-  Ecrit_table(sort, cas, tab_save_def, "\n\n +-+-+-data_spec_def-+-+-+ ");
+  Ecrit_table_pti(sort, cas, tab_save_loi, "\n\n +-+-+-data_spec_loi_comp_meca-+-+-+ ");
+  Ecrit_table_pti(sort, cas, tab_save_loi_TP, "\n\n +-+-+-data_spec_loi_comp_TP-+-+-+ ");
+  Ecrit_table_pti(sort, cas, tab_save_def, "\n\n +-+-+-data_spec_def-+-+-+ ");
   sort << "\n\n E_elem_totale: " << energie_totale << "  ";
   sort << "\n   par_pti: ";
   for (int i = 1; i <= tab_energ_t.Taille(); ++i)
@@ -141,9 +141,9 @@ void ElemMeca::Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMail
     if (erreur_sig == nullptr) erreur_sig = new double(0.);
     ent >> *erreur_sig;
   }
-  Lit_table(ent, cas, tab_save_loi);
-  Lit_table(ent, cas, tab_save_loi_TP);
-  Lit_table(ent, cas, tab_save_def);
+  Lit_table_pti(ent, cas, tab_save_loi);
+  Lit_table_pti(ent, cas, tab_save_loi_TP);
+  Lit_table_pti(ent, cas, tab_save_def);
   ent >> mot >> energie_totale_t;
   ent >> mot;
   for (int i = 1; i <= tab_energ_t.Taille(); ++i)

@@ -127,7 +127,7 @@ void Verif_base_surface(const BaseB& g, const char* texte, bool explicite_pres)
 }
 
 // Unit normal n of the base (g1 x g2 normalised) into n; returns |g1 x g2|, N into N.
-double Normale(const BaseB& g, double N[3], double n[3])
+double NormaleCharge(const BaseB& g, double N[3], double n[3])
 {
   const CoordonneeB& g1 = g(1);
   const CoordonneeB& g2 = g(2);
@@ -469,7 +469,7 @@ Vecteur& ElemMeca::SM_charge_pres_E(DdlElement&, int num, const Tableau<Vecteur>
     Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
     Verif_base_surface(*ex.giB_t, "", true);
     double N[3], n[3];
-    Normale(*ex.giB_t, N, n);
+    NormaleCharge(*ex.giB_t, N, n);
     double pr = pression;
     if (pt_fonct != nullptr) pr *= Valeurs_fct(*this, *pt_fonct, D, nullptr, nullptr, &ex)(1);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
@@ -505,7 +505,7 @@ Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tab
     const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
     Verif_base_surface(*ex.giB_tdt, " ElemMeca::SM_charge_pres (DdlElement & ...nbvec=  ", false);
     double N[3], n[3];
-    const double nN = Normale(*ex.giB_tdt, N, n);
+    const double nN = NormaleCharge(*ex.giB_tdt, N, n);
     if (avec_raid) Var_normale(*ex.giB_tdt, *ex.d_giB_tdt, N, nN, nd, dn);
     double pr = pression;
     if (pt_fonct != nullptr) pr *= Valeurs_fct(*this, *pt_fonct, D, &ex, nullptr, nullptr)(1);
@@ -551,7 +551,7 @@ Vecteur& ElemMeca::SM_charge_hydro_E(DdlElement&, int num, const Tableau<Vecteur
     Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
     Verif_base_surface(*ex.giB_t, " ElemMeca::SM_charge_hydro_E (DdlElement & ...nbvec=  ", false);
     double N[3], n[3];
-    Normale(*ex.giB_t, N, n);
+    NormaleCharge(*ex.giB_t, N, n);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
     enreg(p).P += F;
     Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_t * poids(p));
@@ -592,7 +592,7 @@ Element::ResRaid ElemMeca::SMR_charge_hydro_I(DdlElement& ddl, int num, const Ta
     const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
     Verif_base_surface(*ex.giB_tdt, " ElemMeca::SMR_charge_hydro_I  (....  ", false);
     double N[3], n[3];
-    const double nN = Normale(*ex.giB_tdt, N, n);
+    const double nN = NormaleCharge(*ex.giB_tdt, N, n);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
     enreg(p).P += F;
     if (avec_raid)

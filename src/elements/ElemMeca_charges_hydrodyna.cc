@@ -27,9 +27,9 @@
 namespace {
 
 // Releases the temporary tensors of the metric computations once per call.
-struct LiberationTenseurs
+struct LiberationTenseursHydro
 {
-  ~LiberationTenseurs() { LibereTenseur(); }
+  ~LiberationTenseursHydro() { LibereTenseur(); }
 };
 
 // Small vectors of three components (the unused ones stay 0 in 2D and 1D).
@@ -342,7 +342,7 @@ Vecteur& ElemMeca::SM_charge_hydrodyn_E(const double& poidvol, const Tableau<Vec
   Tableau<Force_hydroDyna>& enreg =
       Liste_hydro(Charges_ext_stockees(), Nb_entites(ElementGeometrique(), dim), num, D.Phi1_Taille());
   Point_hydro p;
-  LiberationTenseurs lib;
+  LiberationTenseursHydro lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
     const int ip = D.NumInteg();
@@ -380,7 +380,7 @@ Element::ResRaid ElemMeca::SM_charge_hydrodyn_I(const double& poidvol, const Tab
   Tableau<Force_hydroDyna>& enreg =
       Liste_hydro(Charges_ext_stockees(), Nb_entites(ElementGeometrique(), dim), num, D.Phi1_Taille());
   Point_hydro p;
-  LiberationTenseurs lib;
+  LiberationTenseursHydro lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
     const int ip = D.NumInteg();

@@ -25,38 +25,38 @@
 namespace {
 
 // Plain 3-vectors: the point loop allocates nothing.
-struct Vec3
+struct Vec3Suiv
 {
   double x[3] = {0., 0., 0.};
   double& operator[](int i) { return x[i]; }
   double operator[](int i) const { return x[i]; }
 };
 
-Vec3 De(const Coordonnee& c)
+Vec3Suiv De(const Coordonnee& c)
 {
-  Vec3 v;
+  Vec3Suiv v;
   for (int i = 0; i < 3; ++i) v[i] = c(i + 1);
   return v;
 }
-double Scal(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double Norme(const Vec3& a) { return std::sqrt(Scal(a, a)); }
-Vec3 Vect(const Vec3& a, const Vec3& b)
+double ScalSuiv(const Vec3Suiv& a, const Vec3Suiv& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double NormeSuiv(const Vec3Suiv& a) { return std::sqrt(ScalSuiv(a, a)); }
+Vec3Suiv VectSuiv(const Vec3Suiv& a, const Vec3Suiv& b)
 {
-  Vec3 c;
+  Vec3Suiv c;
   c[0] = a[1] * b[2] - a[2] * b[1];
   c[1] = a[2] * b[0] - a[0] * b[2];
   c[2] = a[0] * b[1] - a[1] * b[0];
   return c;
 }
-Vec3 Comb(double a, const Vec3& u, double b, const Vec3& v)
+Vec3Suiv CombSuiv(double a, const Vec3Suiv& u, double b, const Vec3Suiv& v)
 {
-  Vec3 c;
+  Vec3Suiv c;
   for (int i = 0; i < 3; ++i) c[i] = a * u[i] + b * v[i];
   return c;
 }
 
 // A norm too small to divide by stops with the vector's own message.
-void Verifie_norme(const Vec3& v, double n)
+void Verifie_norme(const Vec3Suiv& v, double n)
 {
   if (n <= ConstMath::trespetit)
   {
@@ -69,46 +69,46 @@ void Verifie_norme(const Vec3& v, double n)
 struct ForceSuiveuse
 {
   double c1, c2, c3;  // components of F0 on g1_0, g2_0 and the initial unit normal
-  Vec3 g1, g2, M, Nc, V, A;
+  Vec3Suiv g1, g2, M, Nc, V, A;
   double s, nV, nF0;
 
   void Calcule(const Coordonnee& F0, double normeF0, const Coordonnee& g1_0c, const Coordonnee& g2_0c,
                const Coordonnee& g1c, const Coordonnee& g2c)
   {
     nF0 = normeF0;
-    const Vec3 f = De(F0), g1_0 = De(g1_0c), g2_0 = De(g2_0c);
-    Vec3 N0 = Vect(g1_0, g2_0);
-    const double n0 = Norme(N0);
+    const Vec3Suiv f = De(F0), g1_0 = De(g1_0c), g2_0 = De(g2_0c);
+    Vec3Suiv N0 = VectSuiv(g1_0, g2_0);
+    const double n0 = NormeSuiv(N0);
     Verifie_norme(N0, n0);
     for (int i = 0; i < 3; ++i) N0[i] /= n0;
-    c1 = Scal(g1_0, f);
-    c2 = Scal(g2_0, f);
-    c3 = Scal(N0, f);
+    c1 = ScalSuiv(g1_0, f);
+    c2 = ScalSuiv(g2_0, f);
+    c3 = ScalSuiv(N0, f);
     g1 = De(g1c);
     g2 = De(g2c);
-    M = Vect(g1, g2);
-    s = Norme(M);
+    M = VectSuiv(g1, g2);
+    s = NormeSuiv(M);
     Verifie_norme(M, s);
     for (int i = 0; i < 3; ++i) Nc[i] = M[i] / s;
     for (int i = 0; i < 3; ++i) V[i] = c1 * g1[i] + c2 * g2[i] + c3 * Nc[i];
-    nV = Norme(V);
+    nV = NormeSuiv(V);
     Verifie_norme(V, nV);
     for (int i = 0; i < 3; ++i) A[i] = nF0 * V[i] / nV;
   }
 
   // Variation of A for the variations dg1, dg2 of the current base.
-  Vec3 Variation(const Vec3& dg1, const Vec3& dg2) const
+  Vec3Suiv Variation(const Vec3Suiv& dg1, const Vec3Suiv& dg2) const
   {
-    const Vec3 dM = Comb(1., Vect(dg1, g2), 1., Vect(g1, dg2));
-    const double MdM = Scal(M, dM);
-    Vec3 dV;
+    const Vec3Suiv dM = CombSuiv(1., VectSuiv(dg1, g2), 1., VectSuiv(g1, dg2));
+    const double MdM = ScalSuiv(M, dM);
+    Vec3Suiv dV;
     for (int i = 0; i < 3; ++i)
     {
       const double dNc = dM[i] / s - M[i] * MdM / (s * s * s);
       dV[i] = c1 * dg1[i] + c2 * dg2[i] + c3 * dNc;
     }
-    const double VdV = Scal(V, dV);
-    Vec3 dA;
+    const double VdV = ScalSuiv(V, dV);
+    Vec3Suiv dA;
     for (int i = 0; i < 3; ++i) dA[i] = nF0 * (dV[i] / nV - V[i] * VdV / (nV * nV * nV));
     return dA;
   }
@@ -236,7 +236,7 @@ Element::ResRaid ElemMeca::SMR_charge_surf_Suiv_I(DdlElement& ddls, int numFace,
     const Vecteur& dJ = *ex.d_jacobien_tdt;
     for (int k = 1; k <= nd; ++k)
     {
-      const Vec3 dA = f.Variation(De(dgi(k).Coordo(1)), De(dgi(k).Coordo(2)));
+      const Vec3Suiv dA = f.Variation(De(dgi(k).Coordo(1)), De(dgi(k).Coordo(2)));
       for (int a = 1, r = 1; a <= nbne; ++a)
         for (int i = 0; i < 3; ++i, ++r) K(r, k) -= w * phi(a) * (dA[i] * J + dJ(k) * f.A[i]);
     }
@@ -274,7 +274,7 @@ struct ForceLigneSuiveuse
   {
     double t0[2] = {g1_0(1), g1_0(2)};
     const double n0 = std::sqrt(t0[0] * t0[0] + t0[1] * t0[1]);
-    Verifie_norme(Vec3{{t0[0], t0[1], 0.}}, n0);
+    Verifie_norme(Vec3Suiv{{t0[0], t0[1], 0.}}, n0);
     t0[0] /= n0;
     t0[1] /= n0;
     c1 = t0[0] * F0(1) + t0[1] * F0(2);
@@ -282,7 +282,7 @@ struct ForceLigneSuiveuse
     g1[0] = g1c(1);
     g1[1] = g1c(2);
     s = std::sqrt(g1[0] * g1[0] + g1[1] * g1[1]);
-    Verifie_norme(Vec3{{g1[0], g1[1], 0.}}, s);
+    Verifie_norme(Vec3Suiv{{g1[0], g1[1], 0.}}, s);
     T[0] = g1[0] / s;
     T[1] = g1[1] / s;
     N[0] = -T[1];

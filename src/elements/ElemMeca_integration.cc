@@ -234,12 +234,12 @@ bool Contributions_3D(const TenseurHH& sigHH, const Tableau<TenseurBB*>& d_epsBB
 namespace {
 
 // Releases the tensor temporaries when the evaluation ends, whichever way it ends.
-struct LiberationTenseurs
+struct LiberationTenseursInteg
 {
-  LiberationTenseurs() = default;
-  LiberationTenseurs(const LiberationTenseurs&) = delete;
-  LiberationTenseurs& operator=(const LiberationTenseurs&) = delete;
-  ~LiberationTenseurs() { LibereTenseur(); }
+  LiberationTenseursInteg() = default;
+  LiberationTenseursInteg(const LiberationTenseursInteg&) = delete;
+  LiberationTenseursInteg& operator=(const LiberationTenseursInteg&) = delete;
+  ~LiberationTenseursInteg() { LibereTenseur(); }
 };
 
 // Work vector of the Jacobian variations, kept between calls (one evaluation at a time).
@@ -360,7 +360,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
                             Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
                             const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle)
 {
-  LiberationTenseurs liberation;
+  LiberationTenseursInteg liberation;
   const int nddl = tab_ddl.NbDdl();
   Vecteur& R = *residu;
   Mat_pleine& K = *raideur;
@@ -517,7 +517,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
 void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, int nbint, const Vecteur& poids,
                             const ParaAlgoControle& pa, bool atdt)
 {
-  LiberationTenseurs liberation;
+  LiberationTenseursInteg liberation;
   const int nddl = tab_ddl.NbDdl();
   Vecteur& R = *residu;
   volume = 0.;
@@ -611,7 +611,7 @@ void ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
                                 Tableau<TenseurHH*>& d_sigHH, int nbint, const Vecteur& poids,
                                 const ParaAlgoControle& pa, bool cald_Dvirtuelle)
 {
-  LiberationTenseurs liberation;
+  LiberationTenseursInteg liberation;
   const int nddl = tab_ddl.NbDdl();
   volume = 0.;
   Vecteur& d_jacobien = D_jacobien_travail(nddl);

@@ -31,19 +31,19 @@
 
 namespace {
 
-using Vec3 = std::array<double, 3>;
+using Vec3Stab = std::array<double, 3>;
 
-inline double Scal(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-inline Vec3 Vect(const Vec3& a, const Vec3& b)
+inline double ScalStab(const Vec3Stab& a, const Vec3Stab& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+inline Vec3Stab VectStab(const Vec3Stab& a, const Vec3Stab& b)
 {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
 // Derivatives of the unit normal, one per degree of freedom; kept between calls.
-std::vector<Vec3>& D_normale(int nddl)
+std::vector<Vec3Stab>& D_normale(int nddl)
 {
-  static std::vector<Vec3> d;
-  if (static_cast<int>(d.size()) != nddl) d.assign(nddl, Vec3{0., 0., 0.});
+  static std::vector<Vec3Stab> d;
+  if (static_cast<int>(d.size()) != nddl) d.assign(nddl, Vec3Stab{0., 0., 0.});
   return d;
 }
 
@@ -136,7 +136,7 @@ static int Dim_noeud(const Vecteur& residu, int nbne) { return residu.Taille() /
 
 // Position of the node at iteration 0 of the increment: its XI_ITER_0 when the algorithm
 // keeps it, else its position at t (the same thing at the first iteration).
-static void Delta_X(const Noeud& noe, int dim, Vec3& dX)
+static void Delta_X(const Noeud& noe, int dim, Vec3Stab& dX)
 {
   const Coordonnee* x0 = Coordonnee_noeud(noe, XI_ITER_0);
   const Coordonnee& x = *noe.Coord2();
@@ -166,7 +166,7 @@ void ElemMeca::Limitation_stab(double alpha, const Tableau<double>* selection, c
     double nF = 0.;
     for (int l = 1; l <= dim; ++l) nF += rs((k - 1) * dim + l) * rs((k - 1) * dim + l);
     nF = std::sqrt(nF);
-    Vec3 nu{0., 0., 0.};
+    Vec3Stab nu{0., 0., 0.};
     if (normale != nullptr)
       nu = {normale[0], normale[1], normale[2]};
     else if (const Coordonnee* nn = Coordonnee_noeud(*tab_noeud(k), NN_SURF_t))
@@ -233,28 +233,28 @@ void ElemMeca::Cal_implicit_StabMembBiel(int iteg, const Met_abstraite::Impli& e
   {
     // unit normal and its derivatives at the current point
     const BaseB& g = *ex.giB_tdt;
-    Vec3 g1{}, g2{};
+    Vec3Stab g1{}, g2{};
     for (int l = 0; l < 3; ++l)
     {
       g1[l] = (l < g(1).Dimension()) ? g(1)(l + 1) : 0.;
       g2[l] = (l < g(2).Dimension()) ? g(2)(l + 1) : 0.;
     }
-    const Vec3 Np = Vect(g1, g2);
-    const double nN = std::sqrt(Scal(Np, Np));
-    const Vec3 N{Np[0] / nN, Np[1] / nN, Np[2] / nN};
-    std::vector<Vec3>& dN = D_normale(nddl);
+    const Vec3Stab Np = VectStab(g1, g2);
+    const double nN = std::sqrt(ScalStab(Np, Np));
+    const Vec3Stab N{Np[0] / nN, Np[1] / nN, Np[2] / nN};
+    std::vector<Vec3Stab>& dN = D_normale(nddl);
     for (int c = 1; c <= nddl; ++c)
     {
       const BaseB& dg = (*ex.d_giB_tdt)(c);
-      Vec3 dg1{}, dg2{};
+      Vec3Stab dg1{}, dg2{};
       for (int l = 0; l < 3; ++l)
       {
         dg1[l] = (l < dg(1).Dimension()) ? dg(1)(l + 1) : 0.;
         dg2[l] = (l < dg(2).Dimension()) ? dg(2)(l + 1) : 0.;
       }
-      const Vec3 a = Vect(dg1, g2), b = Vect(g1, dg2);
-      const Vec3 dNp{a[0] + b[0], a[1] + b[1], a[2] + b[2]};
-      const double p = Scal(N, dNp);
+      const Vec3Stab a = VectStab(dg1, g2), b = VectStab(g1, dg2);
+      const Vec3Stab dNp{a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+      const double p = ScalStab(N, dNp);
       for (int l = 0; l < 3; ++l) dN[c - 1][l] = (dNp[l] - N[l] * p) / nN;
     }
     if (iteg == 0 || iteg == 1)
@@ -281,9 +281,9 @@ void ElemMeca::Cal_implicit_StabMembBiel(int iteg, const Met_abstraite::Impli& e
       {
         if (selection != nullptr && (*selection)(k) == 0.) continue;
         ++j;
-        Vec3 dX;
+        Vec3Stab dX;
         Delta_X(*tab_noeud(k), dim, dX);
-        const double sc = Scal(N, dX);
+        const double sc = ScalStab(N, dX);
         const double w = fw ? Valeur_fct_stab(fw, k0, 1) : 1.;
         const double Ft = s.FF_StabMembBiel_t(k0);
         const double I = -alpha * sc + w * Ft;
@@ -311,8 +311,8 @@ void ElemMeca::Cal_implicit_StabMembBiel(int iteg, const Met_abstraite::Impli& e
           rs(r) += N[l - 1] * I * fac;
           for (int c = 1; c <= nddl; ++c)
           {
-            const Vec3& dNc = dN[c - 1];
-            double v = (alpha * N[l - 1] * Scal(dNc, dX) + alpha * sc * dNc[l - 1]) * fac;
+            const Vec3Stab& dNc = dN[c - 1];
+            double v = (alpha * N[l - 1] * ScalStab(dNc, dX) + alpha * sc * dNc[l - 1]) * fac;
             if (iteg >= 1) v -= I * (*ex.d_jacobien_tdt)(c) * N[l - 1] * phi(k) * poid_volume;
             ks(r, c) += v;
           }
@@ -368,10 +368,10 @@ void ElemMeca::Stab_noeuds(double alpha, int nbint, const Tableau<double>* selec
     KV_VERIF(nn != nullptr, "\n *** erreur, le noeud " << tab_noeud(k)->Num_noeud()
                                                        << " n'a pas de normale NN_SURF_t pour la stabilisation "
                                                        << "transversale de l'element " << num_elt << "\n");
-    const Vec3 n{Comp(*nn, 1), Comp(*nn, 2), Comp(*nn, 3)};
-    Vec3 dX;
+    const Vec3Stab n{Comp(*nn, 1), Comp(*nn, 2), Comp(*nn, 3)};
+    Vec3Stab dX;
     Delta_X(*tab_noeud(k), dim, dX);
-    const double sc = Scal(n, dX);
+    const double sc = ScalStab(n, dX);
     const double w = fw ? Valeur_fct_stab(fw, nbint, implicite ? 1 : 2) : 1.;
     const double Ft = s.FF_StabMembBiel_t(k);
     const double I = -alpha * sc + w * Ft;
@@ -432,15 +432,15 @@ void ElemMeca::Cal_explicit_StabMembBiel(int iteg, const Met_abstraite::Expli_t_
     // the geometry at t+dt, or at t for an evaluation at t
     const BaseB* gb = ex.giB_tdt ? ex.giB_tdt : ex.giB_t;
     const BaseB& g = *gb;
-    Vec3 g1{}, g2{};
+    Vec3Stab g1{}, g2{};
     for (int l = 0; l < 3; ++l)
     {
       g1[l] = (l < g(1).Dimension()) ? g(1)(l + 1) : 0.;
       g2[l] = (l < g(2).Dimension()) ? g(2)(l + 1) : 0.;
     }
-    const Vec3 Np = Vect(g1, g2);
-    const double nN = std::sqrt(Scal(Np, Np));
-    const Vec3 N{Np[0] / nN, Np[1] / nN, Np[2] / nN};
+    const Vec3Stab Np = VectStab(g1, g2);
+    const double nN = std::sqrt(ScalStab(Np, Np));
+    const Vec3Stab N{Np[0] / nN, Np[1] / nN, Np[2] / nN};
     if (iteg == 1)
     {
       rs.Zero();
@@ -461,9 +461,9 @@ void ElemMeca::Cal_explicit_StabMembBiel(int iteg, const Met_abstraite::Expli_t_
       for (int k = 1; k <= nbne; ++k)
       {
         if (selection != nullptr && (*selection)(k) == 0.) continue;
-        Vec3 dX;
+        Vec3Stab dX;
         Delta_X(*tab_noeud(k), dim, dX);
-        const double sc = Scal(N, dX);
+        const double sc = ScalStab(N, dX);
         const double w = fw ? Valeur_fct_stab(fw, iteg, 2) : 1.;
         const double Ft = s.FF_StabMembBiel_t(iteg);
         const double I = -alpha * sc + w * Ft;

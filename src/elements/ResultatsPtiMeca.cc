@@ -109,7 +109,7 @@ Deuxentiers_enu Paire(Enum_ddl b) { return IJind(b, 6); }
 
 // The not-handled message: the tensor, coordinate and displacement families go on without
 // "on retourne 0".
-void Non_traite(const Ddl_enum_etendu& dd, const char* ou)
+void Non_traite_pti(const Ddl_enum_etendu& dd, const char* ou)
 {
   const Enum_ddl b = dd.Enum();
   const bool famille = FamilleSig(b) || FamilleEps(b) || FamilleDeps(b) || FamilleX(b) || FamilleU(b);
@@ -119,7 +119,7 @@ void Non_traite(const Ddl_enum_etendu& dd, const char* ou)
 }
 
 // Normal g1 x g2 of a base of two vectors of dimension 3, unit; otherwise false.
-bool Normale(const BaseB& g, Coordonnee& N)
+bool NormalePti(const BaseB& g, Coordonnee& N)
 {
   if (g.NbVecteur() != 2 || g.Dimension() != 3) return false;
   N = Util::ProdVec_coorBN(g(1), g(2));
@@ -149,18 +149,18 @@ using UHB = std::unique_ptr<TenseurHB>;
 
 // Work matrices and points of Valeur_multi, kept from one call to the next so that a warm
 // call that needs no principal values allocates nothing (one evaluation at a time).
-struct Travail
+struct TravailPti
 {
   Mat_pleine Aa0, Aafin, Aa_t, Aafin_inv, AafinT, Aa0T;
   Coordonnee M, M0, Mt, N, N_t, N_0;
 };
-Travail& Trav()
+TravailPti& TravPti()
 {
-  static Travail t;
+  static TravailPti t;
   return t;
 }
 // m becomes an n x n matrix (kept when it is one already).
-void Dimensionne(Mat_pleine& m, int n)
+void DimensionnePti(Mat_pleine& m, int n)
 {
   if (m.Nb_ligne() != n || m.Nb_colonne() != n) m.Initialise(n, n, 0.);
 }
@@ -172,7 +172,7 @@ void Zero(Coordonnee& c, int n)
 }
 
 // Eigenvalues of a mixed tensor with the warning of a failure.
-Coordonnee Valeurs_propres(const TenseurHB& A, const char* quoi, bool ajoute_lieu)
+Coordonnee Valeurs_propres_pti(const TenseurHB& A, const char* quoi, bool ajoute_lieu)
 {
   int code = 0;
   Coordonnee l = A.ValPropre(code);
@@ -191,7 +191,7 @@ Coordonnee Valeurs_propres(const TenseurHB& A, const char* quoi, bool ajoute_lie
 }
 
 // Deviator T - (tr T / n) I of a mixed tensor, n the space dimension.
-void Deviateur(const TenseurHB& T, TenseurHB& dev, int n)
+void DeviateurPti(const TenseurHB& T, TenseurHB& dev, int n)
 {
   const TenseurHB& I = *Id_dim_HB(T.Dimension());
   dev = T - I * (T.Trace() / n);
@@ -364,15 +364,15 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     plus(1) = iM0; plus(2) = iMt; plus(3) = iMtdt; plus(4) = igiH_0; plus(5) = igijHH_0;
     e.metrique->PlusInitVariables(plus);
   }
-  Travail& tr = Trav();
+  TravailPti& tr = TravPti();
   Mat_pleine& Aa0 = tr.Aa0;
   Mat_pleine& Aafin = tr.Aafin;
   Mat_pleine& Aa_t = tr.Aa_t;
   if (besoin_repere)
   {
-    Dimensionne(Aa0, d_out);
-    Dimensionne(Aafin, d_out);
-    Dimensionne(Aa_t, d_out);
+    DimensionnePti(Aa0, d_out);
+    DimensionnePti(Aafin, d_out);
+    DimensionnePti(Aa_t, d_out);
   }
   const BaseB* giB_0 = nullptr;
   const BaseB* giB_t = nullptr;
@@ -414,7 +414,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   Mat_pleine& Aa0T = tr.Aa0T;
   if (besoin_repere && !absolue)
   {
-    Dimensionne(Aafin_inv, d_out);
+    DimensionnePti(Aafin_inv, d_out);
     Aafin.Inverse(Aafin_inv);
     AafinT = Aafin.Transpose();
     Aa0T = Aa0.Transpose();
@@ -543,9 +543,9 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
 
   // 7. principal values
   Coordonnee lsig, leps, lD;
-  if (besoin_lsig && sigHB) lsig = Valeurs_propres(*sigHB, "contrainte", true);
-  if (besoin_leps && epsHB) leps = Valeurs_propres(*epsHB, "deformation", false);
-  if (besoin_lD && DHB) lD = Valeurs_propres(*DHB, "vitesse de deformation", false);
+  if (besoin_lsig && sigHB) lsig = Valeurs_propres_pti(*sigHB, "contrainte", true);
+  if (besoin_leps && epsHB) leps = Valeurs_propres_pti(*epsHB, "deformation", false);
+  if (besoin_lD && DHB) lD = Valeurs_propres_pti(*DHB, "vitesse de deformation", false);
 
   // 8. positions
   Coordonnee& M = tr.M;
@@ -556,9 +556,9 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   if (besoin_M0) M0 = def.Position_0();
 
   // 9. deviators
-  if (besoin_dsig && sigHB) { dev_sig.reset(NevezTenseurHB(d)); Deviateur(*sigHB, *dev_sig, n); }
-  if (besoin_deps && epsHB) { dev_eps.reset(NevezTenseurHB(d)); Deviateur(*epsHB, *dev_eps, n); }
-  if (besoin_dD && DHB) { dev_D.reset(NevezTenseurHB(d)); Deviateur(*DHB, *dev_D, n); }
+  if (besoin_dsig && sigHB) { dev_sig.reset(NevezTenseurHB(d)); DeviateurPti(*sigHB, *dev_sig, n); }
+  if (besoin_deps && epsHB) { dev_eps.reset(NevezTenseurHB(d)); DeviateurPti(*epsHB, *dev_eps, n); }
+  if (besoin_dD && DHB) { dev_D.reset(NevezTenseurHB(d)); DeviateurPti(*DHB, *dev_D, n); }
 
   // 11. normals (the base at t is known only to the metric as held)
   Coordonnee& N = tr.N;
@@ -568,7 +568,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   Zero(N_t, n);
   Zero(N_0, n);
   const int niveau = ParaGlob::NiveauImpression();
-  if (besoin_N && !Normale(*giB_tdt, N) && niveau > 0)
+  if (besoin_N && !NormalePti(*giB_tdt, N) && niveau > 0)
   {
     std::cout << "\n *** attention il ne s'agit pas d'un element 2D," << " le vecteur normal ne sera pas disponible";
     if (niveau > 2) std::cout << "\n element: " << e.num_elt << " pti " << iteg << "\n ElemMeca::Valeur_multi(... ";
@@ -578,7 +578,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   for (int k = 0; k < 2; ++k)
   {
     const bool besoin = (k == 0) ? (besoin_Nt && Nt_disponible) : besoin_N0;
-    if (besoin && !Normale((k == 0) ? *giB_t : *giB_0, (k == 0) ? N_t : N_0) && niveau > 0)
+    if (besoin && !NormalePti((k == 0) ? *giB_t : *giB_0, (k == 0) ? N_t : N_0) && niveau > 0)
     {
       std::cout << "\n *** attention il ne s'agit pas d'une metrique 2D 2D,"
                 << " le vecteur normal ne sera pas correctement calcule";
@@ -621,7 +621,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
           std::cout << "\n pas de ddl temperature disponible au noeud " << lieu;
       }
       else
-        Non_traite(dd, lieu);
+        Non_traite_pti(dd, lieu);
       continue;
     }
     const Deuxentiers_enu ij = (FamilleSig(b) || FamilleEps(b) || FamilleDeps(b)) ? Paire(b) : Deuxentiers_enu{1, 1};
@@ -643,7 +643,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
       if (s != nullptr)
         v = s->Deformation_plastique();
       else
-        Non_traite(dd, lieu);
+        Non_traite_pti(dd, lieu);
     }
     else if (Dans(p, P.vit_def, 6)) v = (*D)(ij.i, ij.j);
     else if (Dans(p, P.delta_def, 6)) v = (*delta_eps)(ij.i, ij.j);
@@ -652,7 +652,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     {
       // without thermal dilatation there is no total strain to read
       if (!besoin_tot)
-        Non_traite(dd, lieu);
+        Non_traite_pti(dd, lieu);
       else if (Dans(p, P.alm_tot, 6))
         v = (*A_tot)(ij.i, ij.j);
       else if (Dans(p, P.gl_tot, 6))
@@ -664,7 +664,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     {
       const Tableau<EnergieMeca>* te = (temps == TEMPS_tdt) ? e.tab_energ : e.tab_energ_t;
       if (te == nullptr || iteg > te->Taille())
-        Non_traite(dd, lieu);
+        Non_traite_pti(dd, lieu);
       else
       {
         const EnergieMeca& en = (*te)(iteg);
@@ -691,14 +691,14 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
       if (Nt_disponible)
         v = N_t(p - P.n_surf_t + 1);
       else
-        Non_traite(dd, lieu);
+        Non_traite_pti(dd, lieu);
     }
     else if (Dans(p, P.n_surf_t0, 3)) v = N_0(p - P.n_surf_t0 + 1);
     else if (Dans(p, P.x_t, 3)) v = Mt(p - P.x_t + 1);
     else if (Dans(p, P.x_t0, 3)) v = M0(p - P.x_t0 + 1);
     else if (p == P.err_rel) v = (e.erreur_sig_relative != nullptr) ? *e.erreur_sig_relative : 0.;
     else
-      Non_traite(dd, lieu);
+      Non_traite_pti(dd, lieu);
   }
   // 13. the work tensors go with their owners; the guard frees the temporaries and puts
   // the strain computer back
@@ -768,7 +768,7 @@ Tableau<double> ResultatsPtiMeca::Valeur_multi_interpoler_ou_calculer(
   const BaseB* bases[3] = {giB_tdt, giB_t, giB_0};
   Coordonnee* normales[3] = {&N, &N_t, &N_0};
   for (int k = 0; k < 3; ++k)
-    if (besoins[k] && (bases[k] == nullptr || !Normale(*bases[k], *normales[k])) && niveau > 0)
+    if (besoins[k] && (bases[k] == nullptr || !NormalePti(*bases[k], *normales[k])) && niveau > 0)
     {
       std::cout << "\n *** attention il ne s'agit pas d'une metrique 2D 2D,"
                 << " le vecteur normal ne sera pas correctement calcule";
@@ -799,7 +799,7 @@ Tableau<double> ResultatsPtiMeca::Valeur_multi_interpoler_ou_calculer(
     else if (Dans(p, P.x_t, 3)) v = Mt(p - P.x_t + 1);
     else if (Dans(p, P.x_t0, 3)) v = M0(p - P.x_t0 + 1);
     else
-      Non_traite(dd, lieu);
+      Non_traite_pti(dd, lieu);
   }
   return tab_ret;
 }

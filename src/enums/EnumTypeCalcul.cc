@@ -38,7 +38,7 @@ const LigneTypeCalcul types_calcul[nbmax_EnumTypeCalcul] = {
 // Third name accepted for the information type.
 const char* const nom_long_informations = "calcul_d'information_relatives_aux_maillages_d'entrees";
 
-bool Valide(const EnumTypeCalcul id) { return id >= 1 && id <= nbmax_EnumTypeCalcul; }
+bool ValideTypeCalcul(const EnumTypeCalcul id) { return id >= 1 && id <= nbmax_EnumTypeCalcul; }
 
 // Stop of Implicite and DynamiqueExplicite: the value is then written through <<, which
 // stops the run in its turn.
@@ -51,7 +51,7 @@ bool Valide(const EnumTypeCalcul id) { return id >= 1 && id <= nbmax_EnumTypeCal
 
 std::string Nom_TypeCalcul(const EnumTypeCalcul id_TypeCalcul)
 {
-  if (!Valide(id_TypeCalcul))
+  if (!ValideTypeCalcul(id_TypeCalcul))
   {
     std::cout << "\nErreur : valeur incorrecte du type EnumTypeCalcul !\n"
               << "string Nom_TypeCalcul (EnumTypeCalcul id_TypeCalcul)";
@@ -62,7 +62,7 @@ std::string Nom_TypeCalcul(const EnumTypeCalcul id_TypeCalcul)
 
 namespace {
 // Type accepted for the word; 0 when none is.
-int Cherche(const std::string& nom)
+int ChercheTypeCalcul(const std::string& nom)
 {
   for (int i = 1; i <= nbmax_EnumTypeCalcul; ++i)
     if (nom == types_calcul[i - 1].nom || nom == types_calcul[i - 1].nom_majuscule)
@@ -73,11 +73,11 @@ int Cherche(const std::string& nom)
 }
 }  // namespace
 
-bool Existe_nom_TypeCalcul(const std::string& nom_TypeCalcul) { return Cherche(nom_TypeCalcul) != 0; }
+bool Existe_nom_TypeCalcul(const std::string& nom_TypeCalcul) { return ChercheTypeCalcul(nom_TypeCalcul) != 0; }
 
 EnumTypeCalcul Id_nom_TypeCalcul(const std::string& nom_TypeCalcul)
 {
-  const int i = Cherche(nom_TypeCalcul);
+  const int i = ChercheTypeCalcul(nom_TypeCalcul);
   if (i != 0)
     return static_cast<EnumTypeCalcul>(i);
   std::cout << "\nErreur : nom de type de calcul inconnu !\n"
@@ -88,7 +88,7 @@ EnumTypeCalcul Id_nom_TypeCalcul(const std::string& nom_TypeCalcul)
 
 Enum_evolution_temporelle Evolution_temporelle_du_calcul(const EnumTypeCalcul id_TypeCalcul)
 {
-  if (!Valide(id_TypeCalcul))
+  if (!ValideTypeCalcul(id_TypeCalcul))
   {
     std::cout << "\nErreur : valeur incorrecte du type EnumTypeCalcul !\n"
               << "Enum_evolution_temporelle Evolution_temporelle_du_calcul(const "
@@ -100,14 +100,14 @@ Enum_evolution_temporelle Evolution_temporelle_du_calcul(const EnumTypeCalcul id
 
 bool Implicite(const EnumTypeCalcul id_TypeCalcul)
 {
-  if (!Valide(id_TypeCalcul))
+  if (!ValideTypeCalcul(id_TypeCalcul))
     ErreurPredicat(id_TypeCalcul);
   return types_calcul[id_TypeCalcul - 1].implicite;
 }
 
 bool DynamiqueExplicite(const EnumTypeCalcul id_TypeCalcul)
 {
-  if (!Valide(id_TypeCalcul))
+  if (!ValideTypeCalcul(id_TypeCalcul))
     ErreurPredicat(id_TypeCalcul);
   return types_calcul[id_TypeCalcul - 1].dynamique_explicite;
 }

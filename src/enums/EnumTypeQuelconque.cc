@@ -247,11 +247,11 @@ const LigneTypeQuelconque lignes_TypeQuelconque[nb_TypeQuelconque] = {
     {"NUM_ARETE", nullptr, nullptr, SCALAIRE, TEMPS_tdt, 1},  // 224
 };
 
-bool Valide(int i) { return i >= 1 && i <= nb_TypeQuelconque; }
+bool ValideTypeQuelconque(int i) { return i >= 1 && i <= nb_TypeQuelconque; }
 
-const LigneTypeQuelconque& Ligne(EnumTypeQuelconque id, const char* fonction)
+const LigneTypeQuelconque& LigneQuelconque(EnumTypeQuelconque id, const char* fonction)
 {
-  if (!Valide(id))
+  if (!ValideTypeQuelconque(id))
   {
     std::cout << "\nErreur : valeur incorrecte du type EnumTypeQuelconque: id_TypeQuelconque="
               << static_cast<int>(id) << " !\n" << fonction;
@@ -263,7 +263,7 @@ const LigneTypeQuelconque& Ligne(EnumTypeQuelconque id, const char* fonction)
 // Attributes of the value typa, for the functions that report "typa=".
 const LigneTypeQuelconque& LigneTypa(EnumTypeQuelconque typa, const char* fonction)
 {
-  if (!Valide(typa))
+  if (!ValideTypeQuelconque(typa))
   {
     std::cout << "\nErreur : valeur incorrecte du type EnumTypeQuelconque: typa= "
               << static_cast<int>(typa) << " !\n" << fonction;
@@ -272,7 +272,7 @@ const LigneTypeQuelconque& LigneTypa(EnumTypeQuelconque typa, const char* foncti
   return lignes_TypeQuelconque[typa - 1];
 }
 
-EnumTypeQuelconque Cherche(const std::string& nom, const char* fonction)
+EnumTypeQuelconque ChercheTypeQuelconque(const std::string& nom, const char* fonction)
 {
   const auto& m = ClassPourEnumTypeQuelconque::map_EnumTypeQuelconque();
   const auto il = m.find(nom);
@@ -323,19 +323,19 @@ int ClassPourEnumTypeQuelconque::NombreEnumTypeQuelconque() { return tt_GLOB().T
 
 std::string NomTypeQuelconque(EnumTypeQuelconque id_TypeQuelconque)
 {
-  return Ligne(id_TypeQuelconque, "NomTypeQuelconque(EnumTypeQuelconque ) \n").nom;
+  return LigneQuelconque(id_TypeQuelconque, "NomTypeQuelconque(EnumTypeQuelconque ) \n").nom;
 }
 
 std::string NomTypeQuelconque_court(EnumTypeQuelconque id_TypeQuelconque)
 {
   const LigneTypeQuelconque& l =
-      Ligne(id_TypeQuelconque, "NomTypeQuelconque_court(EnumTypeQuelconque ) \n");
+      LigneQuelconque(id_TypeQuelconque, "NomTypeQuelconque_court(EnumTypeQuelconque ) \n");
   return l.nom_court ? l.nom_court : l.nom;
 }
 
 std::string NomGeneriqueTypeQuelconque(EnumTypeQuelconque id_TypeQuelconque)
 {
-  const LigneTypeQuelconque& l = Ligne(id_TypeQuelconque, "NomGenerique(EnumTypeQuelconque ) \n");
+  const LigneTypeQuelconque& l = LigneQuelconque(id_TypeQuelconque, "NomGenerique(EnumTypeQuelconque ) \n");
   if (l.nom_generique)
     return l.nom_generique;
   return l.nom_court ? l.nom_court : l.nom;
@@ -343,13 +343,13 @@ std::string NomGeneriqueTypeQuelconque(EnumTypeQuelconque id_TypeQuelconque)
 
 EnumTypeQuelconque Id_nomTypeQuelconque(const char* nom_TypeQuelconque)
 {
-  return Cherche(nom_TypeQuelconque ? std::string(nom_TypeQuelconque) : std::string(),
-                 "Id_nomTypeQuelconque(char* ) \n");
+  return ChercheTypeQuelconque(nom_TypeQuelconque ? std::string(nom_TypeQuelconque) : std::string(),
+                               "Id_nomTypeQuelconque(char* ) \n");
 }
 
 EnumTypeQuelconque Id_nomTypeQuelconque(const std::string& nom_TypeQuelconque)
 {
-  return Cherche(nom_TypeQuelconque, "Id_nomTypeQuelconque(string& ) \n");
+  return ChercheTypeQuelconque(nom_TypeQuelconque, "Id_nomTypeQuelconque(string& ) \n");
 }
 
 bool Existe_typeQuelconque(const std::string& nom_TypeQuelconque)

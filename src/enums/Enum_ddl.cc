@@ -83,13 +83,13 @@ const LigneDdl lignes_ddl[nb_ddl] = {
     {"NU_DDL", NU_DDL, false, RIEN_TYPEGRANDEUR, "NU_DDL", UN_DDL_ENUM_ETENDUE, NU_DDL},  // 57
 };
 
-bool Valide(int i) { return i >= 1 && i <= nb_ddl; }
+bool ValideDdl(int i) { return i >= 1 && i <= nb_ddl; }
 
 // Row of a; a value outside the enumeration stops the run through Nom_ddl, after the
 // optional preamble.
-const LigneDdl& Ligne(Enum_ddl a, bool avec_preambule)
+const LigneDdl& LigneDuDdl(Enum_ddl a, bool avec_preambule)
 {
-  if (!Valide(a))
+  if (!ValideDdl(a))
   {
     if (avec_preambule)
       std::cout << "\nErreur : valeur incorrecte du type Enum_ddl: ";
@@ -171,7 +171,7 @@ int NbEnum_ddl() { return nb_ddl; }
 
 std::string Nom_ddl(Enum_ddl id_nom)
 {
-  if (!Valide(id_nom))
+  if (!ValideDdl(id_nom))
   {
     std::cout << "\nErreur : valeur incorrecte du type Enum_ddl !\n"
               << "NOM_DDL(Enum_ddl ) \n";
@@ -199,7 +199,7 @@ bool ExisteEnum_ddl(const std::string& nom)
   return m.find(nom) != m.end();
 }
 
-Enum_ddl PremierDdlFamille(Enum_ddl a) { return Ligne(a, true).premier; }
+Enum_ddl PremierDdlFamille(Enum_ddl a) { return LigneDuDdl(a, true).premier; }
 
 bool Meme_famille(Enum_ddl a, Enum_ddl b)
 {
@@ -209,14 +209,14 @@ bool Meme_famille(Enum_ddl a, Enum_ddl b)
   const bool b_temp = (b == TEMP || b == DELTA_TEMP);
   if (a_temp && b_temp)
     return true;
-  const LigneDdl& la = Ligne(a, true);
-  const LigneDdl& lb = Ligne(b, true);
+  const LigneDdl& la = LigneDuDdl(a, true);
+  const LigneDdl& lb = LigneDuDdl(b, true);
   return la.fonc_dim && lb.fonc_dim && la.premier == lb.premier;
 }
 
 int Indice_coor(Enum_ddl a, int) { return a - PremierDdlFamille(a) + 1; }
 
-bool FoncDim(Enum_ddl a) { return Ligne(a, false).fonc_dim; }
+bool FoncDim(Enum_ddl a) { return LigneDuDdl(a, false).fonc_dim; }
 
 bool FoncDim(const std::string& nom) { return FoncDim(Id_nom_ddl(nom)); }
 
@@ -248,11 +248,11 @@ Tableau<Enum_ddl> TableauTypeDdl(Enum_ddl a) { return MembresEnService(a, false)
 
 Tableau<Enum_ddl> TableauTypeDdlmobileAvecAxi(Enum_ddl a) { return MembresEnService(a, true); }
 
-EnumTypeGrandeur TypeGrandeur(Enum_ddl a) { return Ligne(a, false).grandeur; }
+EnumTypeGrandeur TypeGrandeur(Enum_ddl a) { return LigneDuDdl(a, false).grandeur; }
 
-std::string NomGeneric(Enum_ddl a) { return Ligne(a, true).nom_generique; }
+std::string NomGeneric(Enum_ddl a) { return LigneDuDdl(a, true).nom_generique; }
 
-EnumTypeQuelconque Equi_Enum_ddl_en_enu_quelconque(Enum_ddl a) { return Ligne(a, true).equi; }
+EnumTypeQuelconque Equi_Enum_ddl_en_enu_quelconque(Enum_ddl a) { return LigneDuDdl(a, true).equi; }
 
 Tableau<Enum_ddl> Combinaison(int cas)
 {
@@ -430,7 +430,7 @@ Deuxentiers_enu IJind(Enum_ddl a, int nbcomposantes)
 
 Enum_ddl Vers_enum_reac(Enum_ddl a)
 {
-  if (Valide(a) && lignes_ddl[a - 1].reaction != NU_DDL)
+  if (ValideDdl(a) && lignes_ddl[a - 1].reaction != NU_DDL)
     return lignes_ddl[a - 1].reaction;
   std::cout << "\nErreur : enum de reaction non implante pour le ddl : " << Nom_ddl(a) << "!\n"
             << "Vers_enum_reac(Enum_ddl ) \n";

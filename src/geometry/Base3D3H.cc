@@ -7,7 +7,7 @@
 
 namespace {
 
-[[noreturn]] void VecteurInexistant(int i, const char* ligne)
+[[noreturn]] void VecteurInexistantH(int i, const char* ligne)
 {
   std::cout << "\nErreur : vecteur inexistant !\n" << " i = " << i << "\n" << ligne;
   Sortie(1);
@@ -50,19 +50,19 @@ Base3D3H& Base3D3H::operator=(const Base3D3H& b)
 
 Coordonnee3H& Base3D3H::operator()(int i)
 {
-  if (i < 1 || i > 3) VecteurInexistant(i, "Base3D3H::OPERATOR() (int )  \n");
+  if (i < 1 || i > 3) VecteurInexistantH(i, "Base3D3H::OPERATOR() (int )  \n");
   return *pt_vecteur[i - 1];
 }
 
 Coordonnee3H Base3D3H::operator()(int i) const
 {
-  if (i < 1 || i > 3) VecteurInexistant(i, "Base3D3H::OPERATOR() (int ) const \n");
+  if (i < 1 || i > 3) VecteurInexistantH(i, "Base3D3H::OPERATOR() (int ) const \n");
   return *pt_vecteur[i - 1];
 }
 
 double& Base3D3H::operator()(int i, int j)
 {
-  if (i < 1 || i > 3) VecteurInexistant(i, " Base3D3H::operator () (int i,int j)\n");
+  if (i < 1 || i > 3) VecteurInexistantH(i, " Base3D3H::operator () (int i,int j)\n");
   if (j < 1 || j > 3)
   {
     std::cout << "\nErreur : composante inexistante !\n" << " j = " << j << "\n" << " Base3D3H::operator () (int i,int j)\n";
@@ -73,7 +73,7 @@ double& Base3D3H::operator()(int i, int j)
 
 double Base3D3H::operator()(int i, int j) const
 {
-  if (i < 1 || i > 3) VecteurInexistant(i, " Base3D3H::operator () (int i,int j)\n");
+  if (i < 1 || i > 3) VecteurInexistantH(i, " Base3D3H::operator () (int i,int j)\n");
   if (j < 1 || j > 3)
   {
     std::cout << "\nErreur : composante inexistante !\n" << " j = " << j << "\n" << " Base3D3H::operator () (int i,int j)\n";

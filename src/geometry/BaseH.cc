@@ -12,13 +12,13 @@
 
 namespace {
 
-[[noreturn]] void ComposanteInexistante(int i, const char* ligne)
+[[noreturn]] void ComposanteInexistanteH(int i, const char* ligne)
 {
   std::cout << "\nErreur : composante inexistante !\n" << " i = " << i << "\n" << ligne;
   Sortie(1);
 }
 
-[[noreturn]] void ErreurLecture(const char* quoi, int n)
+[[noreturn]] void ErreurLectureH(const char* quoi, int n)
 {
   std::cout << "\n *** erreur en lecture d'une base, " << quoi << " lu(e) non valide : " << n
             << "\n operator >> (istream & ent, BaseH & b) " << std::endl;
@@ -128,19 +128,19 @@ BaseH& BaseH::operator=(const BaseH& b)
 
 const CoordonneeH& BaseH::operator()(int i) const
 {
-  if (i < 1 || i > nb_vecteur) ComposanteInexistante(i, "BaseH::OPERATOR() (int i) const \n");
+  if (i < 1 || i > nb_vecteur) ComposanteInexistanteH(i, "BaseH::OPERATOR() (int i) const \n");
   return v(i);
 }
 
 CoordonneeH& BaseH::CoordoH(int i)
 {
-  if (i < 1 || i > nb_vecteur) ComposanteInexistante(i, "BaseH::CoordoH(i)  \n");
+  if (i < 1 || i > nb_vecteur) ComposanteInexistanteH(i, "BaseH::CoordoH(i)  \n");
   return v(i);
 }
 
 const Coordonnee& BaseH::Coordo(int i) const
 {
-  if (i < 1 || i > nb_vecteur) ComposanteInexistante(i, "BaseH::Coordo(int i) \n");
+  if (i < 1 || i > nb_vecteur) ComposanteInexistanteH(i, "BaseH::Coordo(int i) \n");
   v_coor(i).Meme_place(v(i));
   return v_coor(i);
 }
@@ -303,14 +303,14 @@ std::istream& operator>>(std::istream& s, BaseH& b)
   if (mot != "BaseH") Sortie(1);
   int dime = 0, nb = 0;
   s >> dime >> nb;
-  if (!s || dime < 1 || dime > 3) ErreurLecture("la dimension", dime);
-  if (nb < 1 || nb > 3) ErreurLecture("le nombre de vecteurs", nb);
+  if (!s || dime < 1 || dime > 3) ErreurLectureH("la dimension", dime);
+  if (nb < 1 || nb > 3) ErreurLectureH("le nombre de vecteurs", nb);
   // the table of vectors, read here so that its count is checked before sizing
   s >> mot;
   if (mot != "Tableau") Sortie(1);
   int n = -1;
   s >> mot >> n;
-  if (!s || n != nb) ErreurLecture("le nombre de vecteurs du tableau", n);
+  if (!s || n != nb) ErreurLectureH("le nombre de vecteurs du tableau", n);
   for (int i = 1; i <= b.v_coor.Taille(); ++i) b.v_coor(i).Change_place(0, nullptr);
   b.v_coor.Change_taille(nb);
   b.v.Change_taille(nb);

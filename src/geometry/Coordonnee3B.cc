@@ -8,22 +8,14 @@
 #include "enums/Enum_IO_XML.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee3H.h"
+#include "geometry/Coordonnee_erreurs.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
 
 namespace {
 
-[[noreturn]] void NaPasCours(const char* ligne)
-{
-  std::cout << "\nErreur cette fonction n'a pas cours !! !\n" << ligne;
-  Sortie(1);
-}
-
-[[noreturn]] void DivisionParZero(const char* ligne)
-{
-  std::cout << "\n erreur, division par zero " << ligne << std::endl;
-  Sortie(1);
-}
+using coordonnee_erreurs::DivisionParZero;
+using coordonnee_erreurs::NaPasCours;
 
 }  // namespace
 

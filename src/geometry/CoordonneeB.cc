@@ -13,22 +13,14 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/CoordonneeLecture.h"
+#include "geometry/Coordonnee_erreurs.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
 
 namespace {
 
-[[noreturn]] void DimensionsNonEgales(const char* ligne)
-{
-  std::cout << "\nErreur : dimensions non egales !\n" << ligne;
-  Sortie(1);
-}
-
-[[noreturn]] void DivisionParZero(const char* ligne)
-{
-  std::cout << "\n erreur, division par zero " << ligne << std::endl;
-  Sortie(1);
-}
+using coordonnee_erreurs::DimensionsNonEgales;
+using coordonnee_erreurs::DivisionParZero;
 
 [[noreturn]] void ErreurDimension()
 {

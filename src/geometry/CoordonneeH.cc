@@ -13,24 +13,16 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeLecture.h"
+#include "geometry/Coordonnee_erreurs.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
 
 namespace {
 
-[[noreturn]] void DimensionsNonEgales(const char* ligne)
-{
-  std::cout << "\nErreur : dimensions non egales !\n" << ligne;
-  Sortie(1);
-}
+using coordonnee_erreurs::DimensionsNonEgales;
+using coordonnee_erreurs::DivisionParZero;
 
-[[noreturn]] void DivisionParZero(const char* ligne)
-{
-  std::cout << "\n erreur, division par zero " << ligne << std::endl;
-  Sortie(1);
-}
-
-[[noreturn]] void ErreurDimension()
+[[noreturn]] void ErreurDimensionH()
 {
   std::cout << "\nErreur de dimension !\n" << "CoordonneeH::CoordonneeH (int ) \n";
   Sortie(1);
@@ -46,7 +38,7 @@ void CoordonneeH::Alloue(int n)
 
 CoordonneeH::CoordonneeH(int n)
 {
-  if (n < 1 || n > 3) ErreurDimension();
+  if (n < 1 || n > 3) ErreurDimensionH();
   Alloue(n);
 }
 

@@ -12,6 +12,7 @@
 #include "geometry/CoordonneeH.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_Sfe1.h"
+#include "kinematics/Vect3_brut.h"
 #include "mesh/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -419,20 +420,9 @@ Met_abstraite::Info0_t_tdt DeformationSfe1::Remont0_t_tdt(bool absolue, Mat_plei
 
 namespace {
 
-double Scal(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-void Vect(const double a[3], const double b[3], double r[3])
-{
-  r[0] = a[1] * b[2] - a[2] * b[1];
-  r[1] = a[2] * b[0] - a[0] * b[2];
-  r[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-void Unitaire(double v[3])
-{
-  const double no = std::sqrt(Scal(v, v));
-  for (int i = 0; i < 3; i++) v[i] /= no;
-}
+using vect3_brut::Scal;
+using vect3_brut::Unitaire;
+using vect3_brut::Vect;
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const Met_Sfe1& Metrique_sfe(const Met_abstraite& metrique, const char* operation)
+const Met_Sfe1& Metrique_sfe_sauve(const Met_abstraite& metrique, const char* operation)
 {
   const Met_Sfe1* m = dynamic_cast<const Met_Sfe1*>(&metrique);
   KV_VERIF(m != nullptr, "\n erreur, la metrique doit etre de type Met_Sfe1 "
@@ -36,7 +36,7 @@ void Prend_facette(Deformation::Stmet& m, const BaseB* giB, const BaseH* giH, co
 }
 
 // The refusal of the default constructor, before anything of the record is built.
-[[noreturn]] const Met_abstraite& Constructeur_refuse()
+[[noreturn]] const Met_abstraite& Constructeur_refuse_sauve()
 {
   std::cout << "\n **** erreur d'utilisation de constructeur "
             << "\n DeformationSfe1::SaveDefResulSfe1::SaveDefResulSfe1()";
@@ -45,7 +45,7 @@ void Prend_facette(Deformation::Stmet& m, const BaseB* giB, const BaseH* giH, co
 
 }  // namespace
 
-DeformationSfe1::SaveDefResulSfe1::SaveDefResulSfe1() : Deformation::SaveDefResul(Constructeur_refuse()) {}
+DeformationSfe1::SaveDefResulSfe1::SaveDefResulSfe1() : Deformation::SaveDefResul(Constructeur_refuse_sauve()) {}
 
 DeformationSfe1::SaveDefResulSfe1::SaveDefResulSfe1(const Met_abstraite& metrique)
   : Deformation::SaveDefResul(metrique), meti_a_00(metrique.Dim_base(), metrique.Nbvec_base()),
@@ -163,7 +163,7 @@ void DeformationSfe1::SaveDefResulSfe1::TversTdt()
 
 void DeformationSfe1::SaveDefResulSfe1::MiseAJourGrandeurs_a_0(const Met_abstraite& metrique)
 {
-  const Met_Sfe1& met = Metrique_sfe(metrique, "MiseAJourGrandeurs_a_0");
+  const Met_Sfe1& met = Metrique_sfe_sauve(metrique, "MiseAJourGrandeurs_a_0");
   Deformation::SaveDefResul::MiseAJourGrandeurs_a_0(metrique);
   const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdtFac();
   Prend_facette(meti_a_00, ex.giB_0, ex.giH_0, ex.gijBB_0, ex.gijHH_0, ex.jacobien_0, "MiseAJourGrandeurs_a_0");
@@ -172,7 +172,7 @@ void DeformationSfe1::SaveDefResulSfe1::MiseAJourGrandeurs_a_0(const Met_abstrai
 void DeformationSfe1::SaveDefResulSfe1::MiseAJourGrandeurs_a_tdt(const Met_abstraite& metrique,
                                                                  const TenseurBB& DepsBB)
 {
-  const Met_Sfe1& met = Metrique_sfe(metrique, "MiseAJourGrandeurs_a_tdt");
+  const Met_Sfe1& met = Metrique_sfe_sauve(metrique, "MiseAJourGrandeurs_a_tdt");
   Deformation::SaveDefResul::MiseAJourGrandeurs_a_tdt(metrique, DepsBB);
   const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdtFac();
   Prend_facette(meti_a_tdt, ex.giB_tdt, ex.giH_tdt, ex.gijBB_tdt, ex.gijHH_tdt, ex.jacobien_tdt,

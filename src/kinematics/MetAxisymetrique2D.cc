@@ -7,16 +7,13 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "kinematics/Met_manque.h"
 #include "mesh/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
 
 namespace {
 
-void Manque(const char* ligne1, const char* ligne2)
-{
-  std::cout << ligne1 << ligne2;
-  Sortie(1);
-}
+using met_erreurs::Manque;
 
 bool Nul(double r) { return std::fabs(r) <= ConstMath::pasmalpetit; }
 

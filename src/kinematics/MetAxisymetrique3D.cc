@@ -7,27 +7,24 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "kinematics/Met_manque.h"
 #include "mesh/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
 
 namespace {
 
-void Manque(const char* ligne1, const char* ligne2)
-{
-  std::cout << ligne1 << ligne2;
-  Sortie(1);
-}
+using met_erreurs::Manque;
 
-bool Nul(double r) { return std::fabs(r) <= ConstMath::pasmalpetit; }
+bool RayonNul(double r) { return std::fabs(r) <= ConstMath::pasmalpetit; }
 
-template <class G> double Rayon(G X, const Vecteur& phi, int n)
+template <class G> double Rayon3D(G X, const Vecteur& phi, int n)
 {
   double r = 0.;
   for (int k = 1; k <= n; k++) r += phi(k) * X(k)(1);
   return r;
 }
 
-void QuitteAxe(const char* temps, double r0, double r, const char* ligne)
+void QuitteAxe3D(const char* temps, double r0, double r, const char* ligne)
 {
   std::cout << "\n *** erreur: dans le calcul de la metrique axisymetrique en un point d'un element surface "
             << " le rayon initiale du point est nul (=" << r0 << ") tandis qu'il est non nul a l'instant "
@@ -62,7 +59,7 @@ void MetAxisymetrique3D::Base(G X, const Mat_pleine& dphi, int n, const Vecteur&
     for (int k = 1; k <= 2; k++)
       for (int i = 1; i <= 3; i++) g.CoordoB(k)(i) += dphi(k, m) * x(i);
   }
-  g.CoordoB(3)(3) = Nul(r) ? 1. : 2. * ConstMath::Pi * r;
+  g.CoordoB(3)(3) = RayonNul(r) ? 1. : 2. * ConstMath::Pi * r;
 }
 
 void MetAxisymetrique3D::Calcul_giB_0(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n, const Vecteur& phi)
@@ -76,9 +73,9 @@ void MetAxisymetrique3D::Calcul_giB_t(const Tableau<Noeud*>& tab, const Mat_plei
 {
   if (giB_t == nullptr)
     Manque("\nErreur : la base a t n'est pas dimensionne !\n", "void MetAxisymetrique3D::Calcul_giB_t \n");
-  const double r = Rayon([&](int k) { return tab(k)->Coord1(); }, phi, n);
-  const double r0 = Rayon([&](int k) -> const Coordonnee& { return tab(k)->Coord0(); }, phi, n);
-  if (Nul(r0) && !Nul(r)) QuitteAxe("t", r0, r, "\n MetAxisymetrique3D::Calcul_giB_t(...");
+  const double r = Rayon3D([&](int k) { return tab(k)->Coord1(); }, phi, n);
+  const double r0 = Rayon3D([&](int k) -> const Coordonnee& { return tab(k)->Coord0(); }, phi, n);
+  if (RayonNul(r0) && !RayonNul(r)) QuitteAxe3D("t", r0, r, "\n MetAxisymetrique3D::Calcul_giB_t(...");
   Base([&](int k) { return tab(k)->Coord1(); }, dphi, n, phi, *giB_t);
 }
 
@@ -87,9 +84,9 @@ void MetAxisymetrique3D::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pl
 {
   if (giB_tdt == nullptr)
     Manque("\nErreur : la base a tdt n'est pas dimensionne !\n", "void MetAxisymetrique3D::Calcul_giB_tdt \n");
-  const double r = Rayon([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, phi, n);
-  const double r0 = Rayon([&](int k) -> const Coordonnee& { return tab(k)->Coord0(); }, phi, n);
-  if (Nul(r0) && !Nul(r)) QuitteAxe("t+dt", r0, r, "\n MetAxisymetrique3D::Calcul_giB_tdt(...");
+  const double r = Rayon3D([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, phi, n);
+  const double r0 = Rayon3D([&](int k) -> const Coordonnee& { return tab(k)->Coord0(); }, phi, n);
+  if (RayonNul(r0) && !RayonNul(r)) QuitteAxe3D("t+dt", r0, r, "\n MetAxisymetrique3D::Calcul_giB_tdt(...");
   Base([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, dphi, n, phi, *giB_tdt);
 }
 

@@ -25,7 +25,7 @@ template <class T> void DetruitTable(Tableau<T*>& t)
 
 // Table of new tensors of dimension nbvec assigned from s when listed, emptied otherwise.
 template <class T, class F>
-void CopieTableTenseurs(Tableau<T*>& c, const Tableau<T*>& s, bool liste, F nevez)
+void CopieTablePiPoCo(Tableau<T*>& c, const Tableau<T*>& s, bool liste, F nevez)
 {
   DetruitTable(c);
   if (!liste) return;
@@ -278,8 +278,8 @@ void Met_PiPoCo::Copie_metPiPoCo(const Met_PiPoCo& a)
     DetruitTable(d_aijHH_t); DetruitTable(d_aijHH_tdt);
     return;
   }
-  CopieTableTenseurs(d_aijBB_t, a.d_aijBB_t, Existe(tab_var, id_gijBB_t), nevezBB);
-  CopieTableTenseurs(d_aijBB_tdt, a.d_aijBB_tdt, Existe(tab_var, id_gijBB_tdt), nevezBB);
-  CopieTableTenseurs(d_aijHH_t, a.d_aijHH_t, Existe(tab_var, id_gijHH_t), nevezHH);
-  CopieTableTenseurs(d_aijHH_tdt, a.d_aijHH_tdt, Existe(tab_var, id_gijHH_tdt), nevezHH);
+  CopieTablePiPoCo(d_aijBB_t, a.d_aijBB_t, Existe(tab_var, id_gijBB_t), nevezBB);
+  CopieTablePiPoCo(d_aijBB_tdt, a.d_aijBB_tdt, Existe(tab_var, id_gijBB_tdt), nevezBB);
+  CopieTablePiPoCo(d_aijHH_t, a.d_aijHH_t, Existe(tab_var, id_gijHH_t), nevezHH);
+  CopieTablePiPoCo(d_aijHH_tdt, a.d_aijHH_tdt, Existe(tab_var, id_gijHH_tdt), nevezHH);
 }

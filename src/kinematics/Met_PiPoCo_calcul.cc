@@ -16,7 +16,7 @@
 
 namespace {
 
-void Manque(const char* ligne1, const char* ligne2)
+void ManquePiPoCo(const char* ligne1, const char* ligne2)
 {
   KV_ARRET(ligne1 << ligne2);
 }
@@ -232,7 +232,7 @@ void Met_PiPoCo::Calcul_N_tdt()
 void Met_PiPoCo::Calcul_M0(const Tableau<Noeud*>&, const Vecteur& phi, int)
 {
   if (M0 == nullptr)
-    Manque("\nErreur : le point a t=0 n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_M0 \n");
+    ManquePiPoCo("\nErreur : le point a t=0 n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_M0 \n");
   Verif(aM0, "le point a t=0", "void Met_PiPoCo::Calcul_M0");
   Point_epaisseur(*aM0, N_0, phi(1), *M0);
 }
@@ -240,7 +240,7 @@ void Met_PiPoCo::Calcul_M0(const Tableau<Noeud*>&, const Vecteur& phi, int)
 void Met_PiPoCo::Calcul_Mt(const Tableau<Noeud*>&, const Vecteur& phi, int)
 {
   if (Mt == nullptr)
-    Manque("\nErreur : le point a t n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_Mt \n");
+    ManquePiPoCo("\nErreur : le point a t n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_Mt \n");
   Verif(aMt, "le point a t", "void Met_PiPoCo::Calcul_Mt");
   Point_epaisseur(*aMt, N_t, phi(1), *Mt);
 }
@@ -248,7 +248,7 @@ void Met_PiPoCo::Calcul_Mt(const Tableau<Noeud*>&, const Vecteur& phi, int)
 void Met_PiPoCo::Calcul_Mtdt(const Tableau<Noeud*>&, const Vecteur& phi, int)
 {
   if (Mtdt == nullptr)
-    Manque("\nErreur : le point a t+dt n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_Mtdt \n");
+    ManquePiPoCo("\nErreur : le point a t+dt n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_Mtdt \n");
   Verif(aMtdt, "le point a t+dt", "void Met_PiPoCo::Calcul_Mtdt");
   Point_epaisseur(*aMtdt, N_tdt, phi(1), *Mtdt);
 }
@@ -256,7 +256,7 @@ void Met_PiPoCo::Calcul_Mtdt(const Tableau<Noeud*>&, const Vecteur& phi, int)
 void Met_PiPoCo::Calcul_giB_0(const Tableau<Noeud*>&, const Mat_pleine&, int, const Vecteur& phi)
 {
   if (giB_0 == nullptr)
-    Manque("\nErreur : la base a t=0 n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_giB_0 \n");
+    ManquePiPoCo("\nErreur : la base a t=0 n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_giB_0 \n");
   Verif(aiB_0, "la base naturelle a t=0", "void Met_PiPoCo::Calcul_giB_0");
   Verif(aiH_0, "la base duale a t=0", "void Met_PiPoCo::Calcul_giB_0");
   Base_epaisseur(*aiB_0, *aiH_0, curb_0, phi(1), *giB_0);
@@ -265,7 +265,7 @@ void Met_PiPoCo::Calcul_giB_0(const Tableau<Noeud*>&, const Mat_pleine&, int, co
 void Met_PiPoCo::Calcul_giB_t(const Tableau<Noeud*>&, const Mat_pleine&, int, const Vecteur& phi)
 {
   if (giB_t == nullptr)
-    Manque("\nErreur : la base a t n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_giB_t \n");
+    ManquePiPoCo("\nErreur : la base a t n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_giB_t \n");
   Verif(aiB_t, "la base naturelle a t", "void Met_PiPoCo::Calcul_giB_t");
   Verif(aiH_t, "la base duale a t", "void Met_PiPoCo::Calcul_giB_t");
   Base_epaisseur(*aiB_t, *aiH_t, curb_t, phi(1), *giB_t);
@@ -274,7 +274,7 @@ void Met_PiPoCo::Calcul_giB_t(const Tableau<Noeud*>&, const Mat_pleine&, int, co
 void Met_PiPoCo::Calcul_giB_tdt(const Tableau<Noeud*>&, const Mat_pleine&, int, const Vecteur& phi)
 {
   if (giB_tdt == nullptr)
-    Manque("\nErreur : la base a t+dt n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_giB_tdt \n");
+    ManquePiPoCo("\nErreur : la base a t+dt n'est pas dimensionne !\n", "void Met_PiPoCo::Calcul_giB_tdt \n");
   Verif(aiB_tdt, "la base naturelle a t+dt", "void Met_PiPoCo::Calcul_giB_tdt");
   Verif(aiH_tdt, "la base duale a t+dt", "void Met_PiPoCo::Calcul_giB_tdt");
   Base_epaisseur(*aiB_tdt, *aiH_tdt, curb_tdt, phi(1), *giB_tdt);

@@ -7,22 +7,19 @@
 #include "frame/Sortie.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
+#include "kinematics/Met_manque.h"
 #include "mesh/Noeud.h"
 
 namespace {
 
-void Refus(const char* signature)
+void RefusPout2D(const char* signature)
 {
   std::cout << "\n erreur , l operateur d affectation a utiliser  doit etre celui explicite "
             << " de la classe Met_Pout2D \n" << signature;
   Sortie(1);
 }
 
-void Manque(const char* ligne1, const char* ligne2)
-{
-  std::cout << ligne1 << ligne2;
-  Sortie(1);
-}
+using met_erreurs::Manque;
 
 }  // namespace
 
@@ -38,13 +35,13 @@ Met_Pout2D::Met_Pout2D(const Met_Pout2D& a) : Met_PiPoCo(a), d2phi(nullptr) {}
 
 Met_abstraite& Met_Pout2D::operator=(const Met_abstraite&)
 {
-  Refus(" Met_abstraite& Met_Pout2D::operator= (const Met_abstraite& met) \n");
+  RefusPout2D(" Met_abstraite& Met_Pout2D::operator= (const Met_abstraite& met) \n");
   return *this;
 }
 
 Met_PiPoCo& Met_Pout2D::operator=(const Met_PiPoCo&)
 {
-  Refus(" Met_PiPoCo& Met_Pout2D::operator= (const Met_PiPoCo& met) \n");
+  RefusPout2D(" Met_PiPoCo& Met_Pout2D::operator= (const Met_PiPoCo& met) \n");
   return *this;
 }
 

@@ -20,7 +20,7 @@ const Enum_variable_metrique quantites_Sfe1[] = {
     id_giH_t, id_giH_tdt, id_gijBB_t, id_gijBB_tdt, id_gijHH_t, id_gijHH_tdt, id_jacobien_t,
     id_jacobien_tdt};
 
-template <class T> void Vide(Tableau<T*>& t)
+template <class T> void VideSfe(Tableau<T*>& t)
 {
   for (int e = 1; e <= t.Taille(); e++) delete t(e);
   t.Change_taille(0);
@@ -29,14 +29,14 @@ template <class T> void Vide(Tableau<T*>& t)
 // New owned tensors equal to those of s.
 void CopieTenseurs(Tableau<TenseurBB*>& c, const Tableau<TenseurBB*>& s)
 {
-  Vide(c);
+  VideSfe(c);
   c.Change_taille(s.Taille());
   for (int e = 1; e <= s.Taille(); e++) c(e) = NevezTenseurBB(*s(e));
 }
 
 void CopieTenseurs(Tableau<TenseurHH*>& c, const Tableau<TenseurHH*>& s)
 {
-  Vide(c);
+  VideSfe(c);
   c.Change_taille(s.Taille());
   for (int e = 1; e <= s.Taille(); e++) c(e) = NevezTenseurHH(*s(e));
 }
@@ -148,7 +148,7 @@ Met_Sfe1::~Met_Sfe1()
 {
   DeallocSfe1();
   // tables of owned tensors left by a partial list
-  Vide(d_aijBB_t); Vide(d_aijBB_tdt); Vide(d_aijHH_t); Vide(d_aijHH_tdt);
+  VideSfe(d_aijBB_t); VideSfe(d_aijBB_tdt); VideSfe(d_aijHH_t); VideSfe(d_aijHH_tdt);
 }
 
 void Met_Sfe1::Init_vecteurs_unitaires()
@@ -292,7 +292,7 @@ void Met_Sfe1::Creation_Sfe1(Enum_variable_metrique val)
     case id_gijBB_t: case id_gijBB_tdt:
     {
       Tableau<TenseurBB*>& t = (val == id_gijBB_t) ? d_aijBB_t : d_aijBB_tdt;
-      Vide(t);
+      VideSfe(t);
       t.Change_taille(ntot);
       for (int e = 1; e <= ntot; e++) t(e) = NevezTenseurBB(nbvec, 0.);
       break;
@@ -300,7 +300,7 @@ void Met_Sfe1::Creation_Sfe1(Enum_variable_metrique val)
     case id_gijHH_t: case id_gijHH_tdt:
     {
       Tableau<TenseurHH*>& t = (val == id_gijHH_t) ? d_aijHH_t : d_aijHH_tdt;
-      Vide(t);
+      VideSfe(t);
       t.Change_taille(ntot);
       for (int e = 1; e <= ntot; e++) t(e) = NevezTenseurHH(nbvec, 0.);
       break;
@@ -338,10 +338,10 @@ void Met_Sfe1::Liberation_Sfe1(Enum_variable_metrique val)
       break;
     case id_giH_t: d_aiH_t.Libere(); break;
     case id_giH_tdt: d_aiH_tdt.Libere(); break;
-    case id_gijBB_t: Vide(d_aijBB_t); break;
-    case id_gijBB_tdt: Vide(d_aijBB_tdt); break;
-    case id_gijHH_t: Vide(d_aijHH_t); break;
-    case id_gijHH_tdt: Vide(d_aijHH_tdt); break;
+    case id_gijBB_t: VideSfe(d_aijBB_t); break;
+    case id_gijBB_tdt: VideSfe(d_aijBB_tdt); break;
+    case id_gijHH_t: VideSfe(d_aijHH_t); break;
+    case id_gijHH_tdt: VideSfe(d_aijHH_tdt); break;
     case id_jacobien_t: d_ajacobien_t.Change_taille(0); break;
     case id_jacobien_tdt: d_ajacobien_tdt.Change_taille(0); break;
     default: break;
@@ -429,10 +429,10 @@ void Met_Sfe1::Copie_metSfe1(const Met_Sfe1& a)
   }
   d_aiH_t = a.d_aiH_t; d_aiH_tdt = a.d_aiH_tdt;
   const bool liste = tab_var.Taille() != 0;
-  if (liste && Existe(tab_var, id_gijBB_t)) CopieTenseurs(d_aijBB_t, a.d_aijBB_t); else Vide(d_aijBB_t);
-  if (liste && Existe(tab_var, id_gijBB_tdt)) CopieTenseurs(d_aijBB_tdt, a.d_aijBB_tdt); else Vide(d_aijBB_tdt);
-  if (liste && Existe(tab_var, id_gijHH_t)) CopieTenseurs(d_aijHH_t, a.d_aijHH_t); else Vide(d_aijHH_t);
-  if (liste && Existe(tab_var, id_gijHH_tdt)) CopieTenseurs(d_aijHH_tdt, a.d_aijHH_tdt); else Vide(d_aijHH_tdt);
+  if (liste && Existe(tab_var, id_gijBB_t)) CopieTenseurs(d_aijBB_t, a.d_aijBB_t); else VideSfe(d_aijBB_t);
+  if (liste && Existe(tab_var, id_gijBB_tdt)) CopieTenseurs(d_aijBB_tdt, a.d_aijBB_tdt); else VideSfe(d_aijBB_tdt);
+  if (liste && Existe(tab_var, id_gijHH_t)) CopieTenseurs(d_aijHH_t, a.d_aijHH_t); else VideSfe(d_aijHH_t);
+  if (liste && Existe(tab_var, id_gijHH_tdt)) CopieTenseurs(d_aijHH_tdt, a.d_aijHH_tdt); else VideSfe(d_aijHH_tdt);
 }
 
 void Met_Sfe1::Init_conteneur_de_retour_pourFacette()

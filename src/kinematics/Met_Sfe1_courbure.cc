@@ -49,10 +49,7 @@ void Ecrit(Tenseur_ns2BB& t, double b11, double b12, double b21, double b22)
   t.Coor(2, 2) = b22;
 }
 
-}  // namespace sfe_courbure
-
-using namespace sfe_courbure;
-
+// The helpers of this file, used through a using-directive in each member below.
 namespace {
 
 // Variations of the facet for one dof: a_a, a^a (from the tables) and N.
@@ -271,11 +268,14 @@ void AvertitTestAbsent(const char* variante, const char* operation)
 
 }  // namespace
 
+}  // namespace sfe_courbure
+
 // ========================================================================== variant 1
 
 Tenseur_ns2BB Met_Sfe1::Courbure1(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB, const BaseH& aiH,
                                   const Tableau<EnuTypeCL>&, const Tableau<Coordonnee3>&)
 {
+  using namespace sfe_courbure;
   const Patch p(tab_coor, indi, nbNoeudFacette);
   const Etat1 s(p, aiB, aiH);
   Tenseur_ns2BB b(s.x.x, s.x.z, s.x.y, s.x.y);
@@ -287,6 +287,7 @@ void Met_Sfe1::Dcourbure1(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB
                           const BaseH& aiH, const Tableau<BaseH>& DaiH, Tenseur_ns2BB& curb,
                           TabOper<Tenseur_ns2BB>& dcurb, const Tableau<EnuTypeCL>&, const Tableau<Coordonnee3>&)
 {
+  using namespace sfe_courbure;
   const Patch p(tab_coor, indi, nbNoeudFacette);
   const Etat1 s(p, aiB, aiH);
   const Facette& f = s.f;
@@ -339,6 +340,7 @@ void Met_Sfe1::Dcourbure1(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB
 
 int Met_Sfe1::Test_courbure_anormale1(double, const Tableau<Coordonnee3>&, const BaseB&, const BaseH&)
 {
+  using namespace sfe_courbure;
   AvertitTestAbsent("1", "\n Met_Sfe1::Test_courbure_anormale1(... ");
   return 1;
 }
@@ -348,6 +350,7 @@ int Met_Sfe1::Test_courbure_anormale1(double, const Tableau<Coordonnee3>&, const
 Tenseur_ns2BB Met_Sfe1::Courbure2(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB, const BaseH& aiH,
                                   const Tableau<EnuTypeCL>&, const Tableau<Coordonnee3>&)
 {
+  using namespace sfe_courbure;
   const Patch p(tab_coor, indi, nbNoeudFacette);
   const Etat2 s(p, aiB, aiH);
   Tenseur_ns2BB b;
@@ -360,6 +363,7 @@ void Met_Sfe1::Dcourbure2(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB
                           const BaseH& aiH, const Tableau<BaseH>& DaiH, Tenseur_ns2BB& curb,
                           TabOper<Tenseur_ns2BB>& dcurb, const Tableau<EnuTypeCL>&, const Tableau<Coordonnee3>&)
 {
+  using namespace sfe_courbure;
   const Patch p(tab_coor, indi, nbNoeudFacette);
   const Etat2 s(p, aiB, aiH);
   const Facette& f = s.f;
@@ -397,6 +401,7 @@ void Met_Sfe1::Dcourbure2(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB
 
 int Met_Sfe1::Test_courbure_anormale2(double, const Tableau<Coordonnee3>&, const BaseB&, const BaseH&)
 {
+  using namespace sfe_courbure;
   AvertitTestAbsent("2", "\n Met_Sfe1::Test_courbure_anormale2(... ");
   return 1;
 }
@@ -406,6 +411,7 @@ int Met_Sfe1::Test_courbure_anormale2(double, const Tableau<Coordonnee3>&, const
 Tenseur_ns2BB Met_Sfe1::Courbure3(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB, const BaseH& aiH,
                                   const Tableau<EnuTypeCL>&, const Tableau<Coordonnee3>&)
 {
+  using namespace sfe_courbure;
   const Patch p(tab_coor, indi, nbNoeudFacette);
   const Etat3 s(p, aiB, aiH);
   Tenseur_ns2BB b;
@@ -418,6 +424,7 @@ void Met_Sfe1::Dcourbure3(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB
                           const BaseH& aiH, const Tableau<BaseH>& DaiH, Tenseur_ns2BB& curb,
                           TabOper<Tenseur_ns2BB>& dcurb, const Tableau<EnuTypeCL>&, const Tableau<Coordonnee3>&)
 {
+  using namespace sfe_courbure;
   const Patch p(tab_coor, indi, nbNoeudFacette);
   const Etat3 s(p, aiB, aiH);
   const Facette& f = s.f;
@@ -494,6 +501,7 @@ void Met_Sfe1::Dcourbure3(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB
 
 int Met_Sfe1::Test_courbure_anormale3(double, const Tableau<Coordonnee3>&, const BaseB&, const BaseH&)
 {
+  using namespace sfe_courbure;
   AvertitTestAbsent("3", nullptr);
   return 1;
 }

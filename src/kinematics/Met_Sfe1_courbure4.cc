@@ -17,8 +17,8 @@
 #include "kinematics/Met_Sfe1_courbure_outils.h"
 #include "mesh/Noeud.h"
 
-using namespace sfe_courbure;
-
+// The helpers of this file, used through a using-directive in each member below.
+namespace sfe_courbure {
 namespace {
 
 // Kind of the equation of a side.
@@ -137,9 +137,12 @@ struct Etat4
 
 }  // namespace
 
+}  // namespace sfe_courbure
+
 Tenseur_ns2BB Met_Sfe1::Courbure4(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB, const BaseH& aiH,
                                   const Tableau<EnuTypeCL>& tabTypeCL, const Tableau<Coordonnee3>& vplan)
 {
+  using namespace sfe_courbure;
   const Patch p(tab_coor, indi, nbNoeudFacette);
   const Etat4 s(p, aiB, aiH, &tabTypeCL, &vplan);
   const Vec3 X = s.mat.Inverse() * s.sm;
@@ -153,6 +156,7 @@ void Met_Sfe1::Dcourbure4(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB
                           TabOper<Tenseur_ns2BB>& dcurb, const Tableau<EnuTypeCL>& tabTypeCL,
                           const Tableau<Coordonnee3>& vplan)
 {
+  using namespace sfe_courbure;
   const Patch p(tab_coor, indi, nbNoeudFacette);
   const Etat4 s(p, aiB, aiH, &tabTypeCL, &vplan);
   const Facette& f = s.f;
@@ -242,6 +246,7 @@ void Met_Sfe1::Dcourbure4(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB
 int Met_Sfe1::Test_courbure_anormale4(double seuil, const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB,
                                       const BaseH& aiH)
 {
+  using namespace sfe_courbure;
   const Patch p(tab_coor, indi, nbNoeudFacette);
   const Etat4 s(p, aiB, aiH, nullptr, nullptr);
   const double det = s.mat.Det();
@@ -261,6 +266,7 @@ void Met_Sfe1::Verif_Dcourbure(const Tableau<Noeud*>& tab_noeud, bool gradV_inst
                                const Epai* epas, const Tableau<EnuTypeCL>& tabTypeCL,
                                const Tableau<Coordonnee3>& vplan)
 {
+  using namespace sfe_courbure;
   if (indic_Verif_DcourbureSFE == 0)
     std::cout << "\n ****verification du calcul de la variation de courbure ****"
               << "\n Met_Sfe1::Verif_Dcourbure(.. \n";

@@ -9,6 +9,7 @@
 #include "frame/Sortie.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
+#include "kinematics/Met_manque.h"
 #include "mesh/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-void Manque(const char* ligne1, const char* ligne2)
-{
-  std::cout << ligne1 << ligne2;
-  Sortie(1);
-}
+using met_erreurs::Manque;
 
 // Component copies when the shapes agree (no new block), else the assignment.
 void CopieBase(const BaseB& s, BaseB& c)

@@ -13,6 +13,8 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "geometry/CoordonneeH.h"
+#include "kinematics/Met_manque.h"
+#include "kinematics/Vect3_brut.h"
 #include "mesh/Noeud.h"
 
 namespace {
@@ -22,20 +24,10 @@ inline const double* VB(const BaseB& b, int i) { return b(i).Pointeur_coor(); }
 inline double* VH(BaseH& b, int i) { return b.CoordoH(i).Pointeur_coor(); }
 inline const double* VH(const BaseH& b, int i) { return b(i).Pointeur_coor(); }
 
-inline double Scal(const double* x, const double* y) { return x[0] * y[0] + x[1] * y[1] + x[2] * y[2]; }
+using vect3_brut::Scal;
+using vect3_brut::Vect;
 
-inline void Vect(const double* x, const double* y, double* c)
-{
-  c[0] = x[1] * y[2] - x[2] * y[1];
-  c[1] = x[2] * y[0] - x[0] * y[2];
-  c[2] = x[0] * y[1] - x[1] * y[0];
-}
-
-void Manque(const char* ligne1, const char* ligne2)
-{
-  std::cout << ligne1 << ligne2;
-  Sortie(1);
-}
+using met_erreurs::Manque;
 
 const char* const base_absente[3] = {"\nErreur : la base a t=0 n'est pas dimensionne !\n",
                                      "\nErreur : la base a t n'est pas dimensionne !\n",

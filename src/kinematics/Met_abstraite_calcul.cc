@@ -12,18 +12,14 @@
 #include "geometry/BaseH.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/Util.h"
+#include "kinematics/Met_manque.h"
 #include "mesh/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 
 namespace {
 
-// Stops with the two lines of a missing container.
-void Manque(const char* ligne1, const char* ligne2)
-{
-  std::cout << ligne1 << ligne2;
-  Sortie(1);
-}
+using met_erreurs::Manque;
 
 // M(i) = sum_r phi_r X_r(i), X(r) giving node r's coordinates.
 template <class G> void SommePoint(G X, const Vecteur& phi, int n, Coordonnee& M)

@@ -16,10 +16,10 @@ namespace {
 template <class R> constexpr bool EstImpli() { return std::is_same<R, Met_abstraite::Impli>::value; }
 template <class R> constexpr bool EstExpli() { return std::is_same<R, Met_abstraite::Expli_t_tdt>::value; }
 
-class Passage
+class PassageOrdre
 {
  public:
-  Passage(int A, int B, bool zero, const char* fin)
+  PassageOrdre(int A, int B, bool zero, const char* fin)
     : plongement(B > A), n(A < B ? A : B), z(B > A && zero), trailer(fin) {}
 
   // Order of a record: the dimension of its gijBB_0.
@@ -132,7 +132,7 @@ class Passage
 template <class R>
 void Change_ordre(R& c, const R& ex, int A, int B, bool mise_a_zero, int type_recopie, const char* trailer)
 {
-  const Passage p(A, B, mise_a_zero, trailer);
+  const PassageOrdre p(A, B, mise_a_zero, trailer);
   p.Ordre(c.gijBB_0, B, "this");
   p.Ordre(ex.gijBB_0, A, "ex");
   KV_PRESENCE(giB_0, "\n *** erreur giB_0 est un pointeur non nul et ex.giB_0 est null ");

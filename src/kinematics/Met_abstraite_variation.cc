@@ -49,7 +49,7 @@ inline double Scal2(const CoordonneeH& x, const CoordonneeH& y) { return x.ScalH
 const int pos_sym3[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
 
 // x . y over dim components, as the dot products of the points.
-inline double Scal(const double* x, const double* y, int dim)
+inline double ScalDim(const double* x, const double* y, int dim)
 {
   switch (dim)
   {
@@ -217,12 +217,12 @@ void VariationMetrique(const Tableau<Base>& dx, const Base& y, Tableau<Tenseur*>
         for (int a = 0; a < 3; a++)
           for (int i = 0; i < 3; i++) { x[a][i] = pd[a][i]; y3[a][i] = py[a][i]; }
         for (int a = 0; a < 3; a++)
-          for (int b = 0; b <= a; b++) r[pos_sym3[a][b]] = Scal(x[a], y3[b], 3) + Scal(x[b], y3[a], 3);
+          for (int b = 0; b <= a; b++) r[pos_sym3[a][b]] = ScalDim(x[a], y3[b], 3) + ScalDim(x[b], y3[a], 3);
         for (int k = 0; k < 6; k++) t.t[k] = r[k];
       }
       else
         for (int a = 0; a < 3; a++)
-          for (int b = 0; b <= a; b++) t.t[pos_sym3[a][b]] = Scal(pd[a], py[b], dim) + Scal(pd[b], py[a], dim);
+          for (int b = 0; b <= a; b++) t.t[pos_sym3[a][b]] = ScalDim(pd[a], py[b], dim) + ScalDim(pd[b], py[a], dim);
       continue;
     }
     for (int a = 1; a <= nbvec; a++)
@@ -304,7 +304,7 @@ void VariationJacobien(const Tableau<BaseB>& dgB, const BaseB& gB, double J, Vec
           Vect3(d[0], g[1], p);
           Vect3(g[0], d[1], q);
           for (int k = 0; k < 3; k++) w[k] = p[k] + q[k];
-          dJ(e) = (Scal(w, v, 3) + Scal(v, w, 3)) * 0.5 / J;
+          dJ(e) = (ScalDim(w, v, 3) + ScalDim(v, w, 3)) * 0.5 / J;
         }
       }
       break;
@@ -430,7 +430,7 @@ void Met_abstraite::D2_gijBB_tdt()
         for (int a = 0; a < 3; a++)
           for (int b = 0; b <= a; b++)
           {
-            const double v = Scal(pe[a], pf[b], dim) + Scal(pe[b], pf[a], dim);
+            const double v = ScalDim(pe[a], pf[b], dim) + ScalDim(pe[b], pf[a], dim);
             tef.t[pos_sym3[a][b]] = v;
             tfe.t[pos_sym3[a][b]] = v;
           }
@@ -513,7 +513,7 @@ bool Met_abstraite::D_metrique_tdt_noeuds_3D()
           if (d[i][a][k] != (k == i ? A[a] : 0.)) return false;
     double w[3], q[3];
     for (int k = 0; k < 3; k++) w[k] = A[0] * h[0][k] + A[1] * h[1][k] + A[2] * h[2][k];
-    for (int b = 0; b < 3; b++) q[b] = Scal(w, h[b], 3);
+    for (int b = 0; b < 3; b++) q[b] = ScalDim(w, h[b], 3);
     for (int i = 0; i < 3; i++)
     {
       const int e = e0 + i;

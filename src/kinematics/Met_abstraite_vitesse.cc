@@ -12,16 +12,13 @@
 #include "frame/VariablesTemps.h"
 #include "geometry/BaseB.h"
 #include "geometry/CoordonneeB.h"
+#include "kinematics/Met_manque.h"
 #include "mesh/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
 
 namespace {
 
-void Manque(const char* ligne1, const char* ligne2)
-{
-  std::cout << ligne1 << ligne2;
-  Sortie(1);
-}
+using met_erreurs::Manque;
 
 Enum_ddl Composante(Enum_ddl premier, int i) { return static_cast<Enum_ddl>(premier + i - 1); }
 

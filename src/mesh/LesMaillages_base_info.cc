@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kLecture = "LesMaillages::Lecture_base_info(....)";
+const char* const kLectureLesMail = "LesMaillages::Lecture_base_info(....)";
 
 // Longest name of a typed quantity a restart file may create.
 const std::size_t kLongueurNomMax = 200;
@@ -44,13 +44,13 @@ const char* const kTetes[4] = {"\n\n int_vol_mail ", "\n int_vol_temps_mail ", "
 
 // A count of the record: unreadable, negative or beyond an int is a read error. Nothing
 // is sized from it: the entries it announces are read one by one.
-int LitNombre(std::istream& ent, const char* quoi)
+int LitNombreLesMail(std::istream& ent, const char* quoi)
 {
   long long n = -1;
   ent >> n;
   KV_VERIF(!ent.fail() && n >= 0 && n <= std::numeric_limits<int>::max(),
            "\n Erreur : nombre " << quoi << " illisible ou negatif dans le fichier de redemarrage \n"
-                                 << kLecture << "\n");
+                                 << kLectureLesMail << "\n");
   return static_cast<int>(n);
 }
 
@@ -77,10 +77,10 @@ EnuTypeQuelParticulier LitEntete(std::istream& ent, TypeQuelconque& q)
   std::string nom, enu, type, ddl, code;
   ent >> nom >> enu >> type >> ddl >> code;
   KV_VERIF(!ent.fail(), "\n Erreur : fin de fichier dans la lecture d'une integrale ou d'une statistique \n"
-                            << kLecture << "\n");
+                            << kLectureLesMail << "\n");
   KV_VERIF(TypeQuelconque_enum_etendu::VerifExistence(nom) || Nom_admissible(nom),
            "\n Erreur : nom de grandeur inacceptable dans le fichier de redemarrage : "
-               << nom.substr(0, 80) << "\n" << kLecture << "\n");
+               << nom.substr(0, 80) << "\n" << kLectureLesMail << "\n");
   std::istringstream entete(nom + " " + enu + " " + type + " " + ddl + " " + code);
   return q.Lecture_un_avec_creation_TypeQuelconque_enum_etendu(entete);
 }
@@ -98,11 +98,11 @@ std::unique_ptr<TypeQuelconque::Grandeur> LitValeur(std::istream& ent, EnuTypeQu
     default:
       KV_ARRET("\n Erreur : grandeur sans nom de reference (" << NomTypeQuelParticulier(code)
                                                                << ") dans une integrale ou une statistique \n"
-                                                               << kLecture << "\n");
+                                                               << kLectureLesMail << "\n");
   }
   g->Lecture_grandeur(ent);
   KV_VERIF(!ent.fail(), "\n Erreur : fin de fichier dans la lecture d'une integrale ou d'une statistique \n"
-                            << kLecture << "\n");
+                            << kLectureLesMail << "\n");
   return g;
 }
 
@@ -121,7 +121,7 @@ void Affecte(TypeQuelconque& entree, const TypeQuelconque::Grandeur& lu)
   TypeQuelconque::Grandeur* g = entree.Grandeur_pointee();
   KV_VERIF(g != nullptr && g->Type_enumGrandeurParticuliere() == lu.Type_enumGrandeurParticuliere(),
            "\n Erreur : la grandeur lue " << entree.EnuTypeQuelconque().NomPlein()
-                                          << " n'est pas du type de celle qui existe \n" << kLecture << "\n");
+                                          << " n'est pas du type de celle qui existe \n" << kLectureLesMail << "\n");
   *g = lu;
 }
 
@@ -145,11 +145,11 @@ void LitGroupe(std::istream& ent, const Groupe& g, ParaGlob& para)
   std::string mot;
   ent >> mot;
   KV_VERIF(mot == g.mot_cle,
-           g.erreur << " on attendait le mot cle " << g.mot_cle << " et on a lu " << mot << "  !\n" << kLecture);
+           g.erreur << " on attendait le mot cle " << g.mot_cle << " et on a lu " << mot << "  !\n" << kLectureLesMail);
   int nb = 0;
   ent >> std::ws;
   if (!ent.eof())
-    nb = LitNombre(ent, "d'entrees");
+    nb = LitNombreLesMail(ent, "d'entrees");
   for (int k = 1; k <= nb; ++k)
   {
     TypeQuelconque lu_t, lu;
@@ -167,7 +167,8 @@ void LitGroupe(std::istream& ent, const Groupe& g, ParaGlob& para)
     {
       const int n = g.courant->Taille();
       KV_VERIF(g.a_t->Taille() == n && g.ref->Taille() == n,
-               "\n Erreur : tables d'integrales ou de statistiques de tailles differentes \n" << kLecture << "\n");
+               "\n Erreur : tables d'integrales ou de statistiques de tailles differentes \n"
+                   << kLectureLesMail << "\n");
       p = n + 1;
       g.a_t->Change_taille(p);
       (*g.a_t)(p) = TypeQuelconque(lu_t.EnuTypeQuelconque(), lu_t.Enum(), *val_t);
@@ -209,7 +210,7 @@ void LesMaillages::Ecriture_base_info(std::ostream& sort, int cas)
 void LesMaillages::Lecture_base_info(std::istream& ent, int cas)
 {
   KV_VERIF(cas == 1 || cas == 2,
-           "\nErreur : valeur incorrecte du type de sauvegarde !\n" << kLecture << " cas= " << cas);
+           "\nErreur : valeur incorrecte du type de sauvegarde !\n" << kLectureLesMail << " cas= " << cas);
   std::string mot;
   ent >> mot;
   if (mot == "buf0_lesMaillages")
@@ -217,14 +218,14 @@ void LesMaillages::Lecture_base_info(std::istream& ent, int cas)
     for (int i = 0; i < 3; ++i) ent.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     ent >> mot;  // stands for "****les_maillages:_nombre="
   }
-  const int n = LitNombre(ent, "de maillages");
+  const int n = LitNombreLesMail(ent, "de maillages");
 
   if (cas == 1)
   {
     // The meshes are rebuilt from nothing: existing ones would be lost or clash by name.
     KV_VERIF(nbMaillageTotal == 0, "\n Erreur : relecture complete des maillages alors que "
                                        << nbMaillageTotal << " maillage(s) existe(nt) deja \n"
-                                       << kLecture << "\n");
+                                       << kLectureLesMail << "\n");
     for (int i = 1; i <= n; ++i)
     {
       if (i > nbMaillageAlloue)
@@ -238,7 +239,7 @@ void LesMaillages::Lecture_base_info(std::istream& ent, int cas)
       tabMaillage(i)->Lecture_base_info(ent, 1);
       KV_VERIF(tabMaillage(i)->Num_maillage() == i, "\n Erreur : le maillage " << i << " de la sauvegarde porte le numero "
                                                                               << tabMaillage(i)->Num_maillage()
-                                                                              << "\n" << kLecture << "\n");
+                                                                              << "\n" << kLectureLesMail << "\n");
     }
     Mise_a_jour_type_pb_type_associe_ddl();
     return;
@@ -246,7 +247,8 @@ void LesMaillages::Lecture_base_info(std::istream& ent, int cas)
 
   // Incremental record: onto the meshes in place, which must be those of the record.
   KV_VERIF(n == nbMaillageTotal, "\n Erreur : la sauvegarde contient " << n << " maillage(s) alors que le calcul en a "
-                                                                     << nbMaillageTotal << "\n" << kLecture << "\n");
+                                                                     << nbMaillageTotal << "\n"
+                                                                     << kLectureLesMail << "\n");
   for (int i = 1; i <= n; ++i) tabMaillage(i)->Lecture_base_info(ent, 2);
 
   const char* const integ = "\n *** pb dans l'integration  !! ";

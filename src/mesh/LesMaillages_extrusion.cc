@@ -39,7 +39,7 @@ double Scalaire(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1]
 double Norme(const Vec3& a) { return std::sqrt(Scalaire(a, a)); }
 
 // Initial position of a node (a missing component is 0).
-Vec3 Position(const Noeud& n)
+Vec3 Position0(const Noeud& n)
 {
   Vec3 x{0., 0., 0.};
   const Coordonnee& c = n.Coord0();
@@ -55,11 +55,11 @@ Vec3 Vecteur_surface(const Element& el)
   const Tableau<Noeud*>& t = el.Tab_noeud_const();
   if (el.Id_geometrie() == TRIANGLE)
   {
-    const Vec3 x1 = Position(*t(1));
-    const Vec3 v = Vectoriel(Moins(Position(*t(2)), x1), Moins(Position(*t(3)), x1));
+    const Vec3 x1 = Position0(*t(1));
+    const Vec3 v = Vectoriel(Moins(Position0(*t(2)), x1), Moins(Position0(*t(3)), x1));
     return {0.5 * v[0], 0.5 * v[1], 0.5 * v[2]};
   }
-  const Vec3 v = Vectoriel(Moins(Position(*t(3)), Position(*t(1))), Moins(Position(*t(4)), Position(*t(2))));
+  const Vec3 v = Vectoriel(Moins(Position0(*t(3)), Position0(*t(1))), Moins(Position0(*t(4)), Position0(*t(2))));
   return {0.5 * v[0], 0.5 * v[1], 0.5 * v[2]};
 }
 
@@ -67,7 +67,7 @@ Vec3 Vecteur_surface(const Element& el)
 int Cote(double zeta) { return zeta < -0.5 ? 0 : (zeta > 0.5 ? 2 : 1); }
 
 // One 3D kind used by the extrusion, with how its nodes come from the 2D nodes.
-struct Genre
+struct GenreExtrusion
 {
   Enum_geom geom2 = RIEN_GEOM;    // 2D geometry and node count: the key
   int nbne2 = 0;
@@ -117,7 +117,7 @@ bool Genre_3D(Enum_geom geom, int nbne, bool avec_quad9, Enum_geom& geom3, Enum_
 // A new element of the kind; the first object of a kind may be the kind's bare prototype
 // (no nodes, no data): it is kept while a second one is made (dropped before, it would give
 // its place back to the second), then dropped.
-Element* Nouvel_element(int mail, int num, const Genre& g)
+Element* Nouvel_element(int mail, int num, const GenreExtrusion& g)
 {
   std::unique_ptr<Element> prototype;
   for (int essai = 0; essai < 2; ++essai)
@@ -134,7 +134,7 @@ Element* Nouvel_element(int mail, int num, const Genre& g)
 
 // Fills the node and face correspondence of g from the reference elements; false with a
 // message when the two do not fit.
-bool Prepare_genre(Genre& g)
+bool Prepare_genre(GenreExtrusion& g)
 {
   g.modele.reset(Nouvel_element(0, 0, g));
   if (g.modele == nullptr)
@@ -221,7 +221,7 @@ bool Jacobiens_positifs(const Element& el)
     double J[3][3] = {{0., 0., 0.}, {0., 0., 0.}, {0., 0., 0.}};
     for (int r = 1; r <= t.Taille(); ++r)
     {
-      const Vec3 x = Position(*t(r));
+      const Vec3 x = Position0(*t(r));
       for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b)
           J[a][b] += x[a] * d(b + 1, r);
@@ -398,18 +398,18 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
   for (int e = 1; e <= E; ++e)
     avec_quad9 = avec_quad9 ||
                  (source.Element_mail(e).Id_geometrie() == QUADRANGLE && source.Element_mail(e).Nombre_noeud() == 9);
-  std::vector<std::unique_ptr<Genre> > genres;
-  std::vector<Genre*> genre_de(E + 1, nullptr);
+  std::vector<std::unique_ptr<GenreExtrusion> > genres;
+  std::vector<GenreExtrusion*> genre_de(E + 1, nullptr);
   for (int e = 1; e <= E; ++e)
   {
     const Element& el = source.Element_mail(e);
-    Genre* g = nullptr;
+    GenreExtrusion* g = nullptr;
     for (auto& c : genres)
       if (c->geom2 == el.Id_geometrie() && c->nbne2 == el.Nombre_noeud() && c->pb == el.Id_TypeProblem())
         g = c.get();
     if (g == nullptr)
     {
-      auto nouveau = std::make_unique<Genre>();
+      auto nouveau = std::make_unique<GenreExtrusion>();
       nouveau->geom2 = el.Id_geometrie();
       nouveau->nbne2 = el.Nombre_noeud();
       nouveau->pb = el.Id_TypeProblem();
@@ -463,10 +463,10 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
   if (para.normale)
   {
     // every node of an element on the plane through the first node
-    Vec3 mini = Position(source.Noeud_mail(1)), maxi = mini;
+    Vec3 mini = Position0(source.Noeud_mail(1)), maxi = mini;
     for (int k = 2; k <= N; ++k)
     {
-      const Vec3 x = Position(source.Noeud_mail(k));
+      const Vec3 x = Position0(source.Noeud_mail(k));
       for (int c = 0; c < 3; ++c)
       {
         mini[c] = std::min(mini[c], x[c]);
@@ -474,12 +474,12 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
       }
     }
     const double tol = 1.e-6 * Norme(Moins(maxi, mini));
-    const Vec3 x0 = Position(*source.Element_mail(1).Tab_noeud_const()(1));
+    const Vec3 x0 = Position0(*source.Element_mail(1).Tab_noeud_const()(1));
     for (int e = 1; e <= E; ++e)
     {
       const Tableau<Noeud*>& t = source.Element_mail(e).Tab_noeud_const();
       for (int k = 1; k <= t.Taille(); ++k)
-        if (std::fabs(Scalaire(Moins(Position(*t(k)), x0), d)) > tol)
+        if (std::fabs(Scalaire(Moins(Position0(*t(k)), x0), d)) > tol)
           return Refus("il n'est pas plan : donner la direction de l'extrusion");
     }
   }
@@ -505,7 +505,7 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
   std::vector<bool> au_milieu(N + 1, false);
   for (int e = 1; e <= E; ++e)
   {
-    const Genre& g = *genre_de[e];
+    const GenreExtrusion& g = *genre_de[e];
     const Tableau<Noeud*>& t = source.Element_mail(e).Tab_noeud_const();
     for (int r = 0; r < g.nbne3; ++r)
       if (g.cote[r] == 1)
@@ -549,7 +549,7 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
     {
       if (Numero(l, k) == 0)
         continue;
-      const Vec3 x = Position(source.Noeud_mail(k));
+      const Vec3 x = Position0(source.Noeud_mail(k));
       noeuds.push_back(
           new Noeud(++nb, Coordonnee(x[0] + l * h * d[0], x[1] + l * h * d[1], x[2] + l * h * d[2]), num_mail));
     }
@@ -564,7 +564,7 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
   for (int couche = 1; couche <= para.nb_couches; ++couche)
     for (int e = 1; e <= E; ++e)
     {
-      const Genre& g = *genre_de[e];
+      const GenreExtrusion& g = *genre_de[e];
       const Tableau<Noeud*>& t = source.Element_mail(e).Tab_noeud_const();
       const int num = (couche - 1) * E + e;
       Element* el = Nouvel_element(num_mail, num, g);
@@ -601,7 +601,7 @@ int LesMaillages::Extrusion2D3D(int i, const ParaExtrusion& para, LesReferences&
   std::vector<std::unique_ptr<Reference> > nouvelles;
   std::string non_suivies;
   auto Face = [&](int e, bool fin) {
-    const Genre& g = *genre_de[e];
+    const GenreExtrusion& g = *genre_de[e];
     return (fin != static_cast<bool>(inverse[e])) ? g.face_fin : g.face_debut;
   };
   for (const Reference* ref : a_suivre)

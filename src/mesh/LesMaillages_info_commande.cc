@@ -19,7 +19,7 @@ namespace {
 
 // Answer to a console question (defaut after an empty line); fin is set when the input
 // had ended before the question, defaut being returned then.
-std::string Reponse(const std::string& defaut, bool& fin)
+std::string ReponseLesMail(const std::string& defaut, bool& fin)
 {
   fin = Regard_console() == std::char_traits<char>::eof();
   return lect_return_defaut(false, defaut);
@@ -57,7 +57,7 @@ void LesMaillages::Info_commande_lesMaillages()
                 << "\n (3 ou ? ) exemple - informations sur fichier ! "
                 << "\n  ";
       bool fin = false;
-      rep = Reponse("1", fin);
+      rep = ReponseLesMail("1", fin);
       if (fin) break;  // the default would start an inclusion again at each pass
       const std::string minus = Minuscules(rep);
       if (minus == "f" || minus == "0") break;
@@ -81,7 +81,7 @@ void LesMaillages::Info_commande_lesMaillages()
             mail.Info_commande_Maillages(entreePrinc, *lesRef, 1);
             nbMaillageTotal = 1;
             std::cout << "\n autre fichier ou fin (rep o ou f) ";
-            autre = Reponse("f", fin);
+            autre = ReponseLesMail("f", fin);
           } while (!fin && Minuscules(autre) != "f");
           sort << "\n \n ";
           break;
@@ -122,7 +122,7 @@ void LesMaillages::Info_commande_lesMaillages()
   // slave meshes: a count the reader accepts (at least 1), asked again until given
   std::cout << "\n def d'un nombre de domaine(s) esclave(s) rep: o ou n (defaut) ? ";
   bool fin = false;
-  if (Minuscules(Reponse("n", fin)) == "o")
+  if (Minuscules(ReponseLesMail("n", fin)) == "o")
   {
     while (true)
     {

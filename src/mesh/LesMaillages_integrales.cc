@@ -34,7 +34,7 @@ struct GenreIntegrale
   const char* ligne_cas;
 };
 
-const GenreIntegrale& Genre(bool et_temps)
+const GenreIntegrale& GenreInteg(bool et_temps)
 {
   static const GenreIntegrale volume{"integrale_sur_volume_", "int_vol_", INTEG_SUR_VOLUME,
                                      " \n cas des données relatives aux integrations sur le volume "};
@@ -65,7 +65,7 @@ TypeQuelconque QuantiteIntegrale(EnumTypeQuelconque base, const std::string& nom
 void LesMaillages::Declare_integrales(const Tableau<BlocDdlLim<BlocGen_3_0> >& requetes, bool et_temps,
                                       LesFonctions_nD* lesFonctionsnD)
 {
-  const GenreIntegrale& genre = Genre(et_temps);
+  const GenreIntegrale& genre = GenreInteg(et_temps);
   Tableau<TypeQuelconque>& courants = et_temps ? integ_vol_t_typeQuel : integ_vol_typeQuel;
   Tableau<TypeQuelconque>& a_t = et_temps ? integ_vol_t_typeQuel_t : integ_vol_typeQuel_t;
   Tableau<const Reference*>& refs = et_temps ? ref_integ_vol_t : ref_integ_vol;

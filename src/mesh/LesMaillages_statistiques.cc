@@ -45,7 +45,7 @@ struct GenreStatistique
   const char* absente_en;   // the same in English
 };
 
-const GenreStatistique& Genre(bool et_temps)
+const GenreStatistique& GenreStat(bool et_temps)
 {
   static const GenreStatistique simple{
       "statistique_",
@@ -150,7 +150,7 @@ inline void Cumule(Vecteur& v, int j, int jn, double x, double numero)
 void LesMaillages::Declare_statistiques(const Tableau<BlocDdlLim<BlocGen_3_0> >& requetes, bool et_temps,
                                         LesFonctions_nD* lesFonctionsnD)
 {
-  const GenreStatistique& genre = Genre(et_temps);
+  const GenreStatistique& genre = GenreStat(et_temps);
   Tableau<TypeQuelconque>& courants = et_temps ? statistique_t_typeQuel : statistique_typeQuel;
   Tableau<TypeQuelconque>& a_t = et_temps ? statistique_t_typeQuel_t : statistique_typeQuel_t;
   Tableau<const Reference*>& refs = et_temps ? ref_statistique_t : ref_statistique;
@@ -194,7 +194,7 @@ void LesMaillages::CalStatistique()
   for (int g = 0; g < 2; ++g)
   {
     const bool et_temps = (g == 1);
-    const GenreStatistique& genre = Genre(et_temps);
+    const GenreStatistique& genre = GenreStat(et_temps);
     Tableau<TypeQuelconque>& courants = et_temps ? statistique_t_typeQuel : statistique_typeQuel;
     const Tableau<TypeQuelconque>& a_t = et_temps ? statistique_t_typeQuel_t : statistique_typeQuel_t;
     const Tableau<const Reference*>& refs = et_temps ? ref_statistique_t : ref_statistique;

@@ -123,7 +123,7 @@ void Options(const LabelOption (&tab)[N], int col)
 }
 
 template <std::size_t N>
-bool Contient(const LabelOption (&tab)[N], const std::string& mot)
+bool ContientOption(const LabelOption (&tab)[N], const std::string& mot)
 {
   for (const LabelOption& o : tab)
     if (mot == o.mot) return true;
@@ -412,10 +412,10 @@ void Maillage::CreationInteractiveListesRef(LesReferences* lesRef)
                     << std::endl;
           const std::string rep = lect_return_defaut(false, "f");
           if (Fin(rep)) break;
-          const bool accepte = dim == 3   ? Contient(kMethodes3D, rep)
-                               : dim == 2 ? Contient(kMethodes2D, rep) || rep == "pres_rec" || rep == "in_rec" ||
+          const bool accepte = dim == 3   ? ContientOption(kMethodes3D, rep)
+                               : dim == 2 ? ContientOption(kMethodes2D, rep) || rep == "pres_rec" || rep == "in_rec" ||
                                                 rep == "ex_rec" || rep == "entre_rec"
-                                          : Contient(kMethodes1D, rep);
+                                          : ContientOption(kMethodes1D, rep);
           if (rep == "ef")
             methodes.clear();
           else if (accepte)

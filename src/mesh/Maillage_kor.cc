@@ -21,7 +21,7 @@
 
 namespace {
 
-bool Contient(const std::string& s, const char* mot) { return s.find(mot) != std::string::npos; }
+bool ContientMot(const std::string& s, const char* mot) { return s.find(mot) != std::string::npos; }
 
 // A read error: the message, the reader's report, then the reader's exception.
 [[noreturn]] void ErreurLecture(UtilLecture* entree, const std::string& message, const std::string& rapport)
@@ -33,7 +33,7 @@ bool Contient(const std::string& s, const char* mot) { return s.find(mot) != std
 
 // Reads a count first on the current record; a count that is not a number or is negative
 // is a read error. The tables are sized only once the records it announces have been read.
-int LitNombre(UtilLecture* entree, const char* quoi, const char* rapport)
+int LitNombreKor(UtilLecture* entree, const char* quoi, const char* rapport)
 {
   long long n = -1;
   *(entree->flot_donnee) >> n;
@@ -90,7 +90,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
   if (niv > 5) std::cout << " lecture du nom de maillage " << std::endl;
 
   // ---- name
-  if (Contient(entreePrinc->ligne_filtree, "nom_maillage"))
+  if (ContientMot(entreePrinc->ligne_filtree, "nom_maillage"))
   {
     auto it = listeNomMail->find(nomDuMaillage);
     if (nomDuMaillage.compare(0, 10, "pas_de_nom") == 0 && it != listeNomMail->end() && it->second == idmail)
@@ -103,7 +103,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
     nomDuMaillage = nom;
     (*listeNomMail)[nom] = idmail;
     entreePrinc->NouvelleDonnee();
-    if (!Contient(entreePrinc->ligne_filtree, "noeuds"))
+    if (!ContientMot(entreePrinc->ligne_filtree, "noeuds"))
       ErreurLecture(entreePrinc, " *** erreur dans la lecture des noeuds \n LectureMaillage(...  ",
                     "** lecture de l'entete des noeuds **");
   }
@@ -124,7 +124,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
   if (niv > 5) std::cout << " lecture des noeuds " << std::endl;
   entreePrinc->NouvelleDonnee();
   if (niv > 7) std::cout << " lecture du nombre de noeud " << std::endl;
-  const int nbn = LitNombre(entreePrinc, "de noeuds", "** lecture du nombre de noeuds **");
+  const int nbn = LitNombreKor(entreePrinc, "de noeuds", "** lecture du nombre de noeuds **");
   if (niv > 7) std::cout << nbn << std::endl;
   {
     // The nodes are gathered first, so that a count that the file does not hold sizes
@@ -144,7 +144,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
 
   // ---- node references
   entreePrinc->NouvelleDonnee();
-  if (!Contient(entreePrinc->ligne_filtree, "elements"))
+  if (!ContientMot(entreePrinc->ligne_filtree, "elements"))
   {
     if (niv > 5) std::cout << " lecture des references de noeuds " << std::endl;
     lesRef.Indic("noeud");
@@ -154,13 +154,13 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
 
   // ---- elements
   int nbe = 0;
-  const bool avec_elements = Contient(entreePrinc->ligne_filtree, "elements");
+  const bool avec_elements = ContientMot(entreePrinc->ligne_filtree, "elements");
   if (avec_elements)
   {
     if (niv > 5) std::cout << " lecture des elements du maillage " << std::endl;
     entreePrinc->NouvelleDonnee();
     if (niv > 7) std::cout << " lecture du nombre d'element " << std::endl;
-    nbe = LitNombre(entreePrinc, "d'elements", "** lecture du nombre d'elements **");
+    nbe = LitNombreKor(entreePrinc, "d'elements", "** lecture du nombre d'elements **");
     if (niv > 7) std::cout << nbe << std::endl;
     std::vector<std::unique_ptr<Element>> lus;
     for (int j = 1; j <= nbe; ++j)

@@ -47,7 +47,7 @@ void Attache(const Tableau<Noeud*>& noeuds, EnumTypeQuelconque e, int dim)
 }
 
 // The value of quantity id of noe, for modification; the node must hold it.
-Coordonnee& Valeur(Noeud& noe, const TypeQuelconque_enum_etendu& id, const char* lieu)
+Coordonnee& ValeurNormale(Noeud& noe, const TypeQuelconque_enum_etendu& id, const char* lieu)
 {
   KV_VERIF(noe.Existe_ici(id), "\n *** erreur, le noeud " << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
                                    << " n'a pas de normale " << id.NomPlein()
@@ -204,7 +204,7 @@ void Maillage::InitNormaleAuxNoeuds()
   {
     Noeud& noe = *tab_noeud(i);
     Normale_surface(ind(i), noe, TEMPS_0, lieu_surf, a_t0, N, n);
-    Valeur(noe, surf_0, lieu_surf) = N;
+    ValeurNormale(noe, surf_0, lieu_surf) = N;
   }
 
   const Tableau<List_io<Front*> >& ind_NFr = Indice_NFr();
@@ -214,14 +214,14 @@ void Maillage::InitNormaleAuxNoeuds()
   {
     Noeud& noe = *tab_noeud(i);
     Normale_frontiere(Fronts_du_noeud(ind_NFr, i), noe, TEMPS_0, Regle::initiale, N, n);
-    Valeur(noe, front_0, lieu_front) = N;
+    ValeurNormale(noe, front_0, lieu_front) = N;
   }
   Avertit_sans_normale(listFrontiere, front_0, a_t0);
   for (Front& fr : listFrontiere)
   {
     const Tableau<Noeud*>& tn = fr.Eleme()->TabNoeud_const();
     for (int j = 1; j <= tn.Taille(); ++j)
-      Valeur(*tn(j), front_t, lieu_front) = Valeur_const(*tn(j), front_0);
+      ValeurNormale(*tn(j), front_t, lieu_front) = Valeur_const(*tn(j), front_0);
   }
 }
 
@@ -242,13 +242,13 @@ void Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& ind, const T
     // At t, a problem of dimension 1 takes (1) as surface normal too.
     if (dim == 1 && temps == TEMPS_t)
       N(1) = 1.;
-    Valeur(noe, surf_t, lieu_s) = N;
+    ValeurNormale(noe, surf_t, lieu_s) = N;
   }
   for (int i = 1; i <= noeuds.Taille(); ++i)
   {
     Noeud& noe = *noeuds(i);
     Normale_frontiere(Fronts_du_noeud(ind_NFr, i), noe, temps, Regle::alignee, N, n);
-    Valeur(noe, front_t, lieu_front) = N;
+    ValeurNormale(noe, front_t, lieu_front) = N;
   }
   Avertit_sans_normale(mail.ListFront(), front_t, quand);
 }

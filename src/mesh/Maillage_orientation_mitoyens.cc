@@ -42,7 +42,7 @@ Noeud* Troisieme_noeud(Element& el, int n1, int n2)
 }
 
 // A name not yet used by a reference of mesh num_mail: "-" appended as long as needed.
-std::string Nom_libre(const LesReferences& lesRef, std::string nom, int num_mail)
+std::string Nom_libre_mitoyen(const LesReferences& lesRef, std::string nom, int num_mail)
 {
   while (lesRef.Existe(nom, num_mail))
     nom += "-";
@@ -231,10 +231,10 @@ std::list<int> Maillage::Orientation_elements_mitoyens_recursif(bool exclure, st
   {
     const std::string suffixe =
         (nom == "_") ? "ref_de_meme_orientation_que_ele_" + ChangeEntierSTring(num_racine) : nom;
-    const std::string nom_E = Nom_libre(lesRef, "E_" + suffixe, idmail);
+    const std::string nom_E = Nom_libre_mitoyen(lesRef, "E_" + suffixe, idmail);
     auto* refE = new ReferenceNE(groupe, idmail, 2, nom_E);
     lesRef.Ajout_reference(refE);
-    const std::string nom_F = Nom_libre(lesRef, "F_" + suffixe, idmail);
+    const std::string nom_F = Nom_libre_mitoyen(lesRef, "F_" + suffixe, idmail);
     const std::list<int> faces(groupe.size(), 1);
     auto* refF = new ReferenceAF(groupe, faces, idmail, 3, nom_F);
     lesRef.Ajout_reference(refF);

@@ -19,7 +19,7 @@ namespace {
 
 // Order of the neighbour lists: mesh number, then node number (never memory addresses, so
 // that the numbering is the same on every run).
-bool Avant(const Noeud* a, const Noeud* b)
+bool AvantNumero(const Noeud* a, const Noeud* b)
 {
   if (a->Num_Mail() != b->Num_Mail()) return a->Num_Mail() < b->Num_Mail();
   return a->Num_noeud() < b->Num_noeud();
@@ -30,11 +30,11 @@ void Fusionne_groupe(const Tableau<Noeud*>& groupe, Tableau<List_io<Noeud*> >& v
 {
   List_io<Noeud*> trie;
   for (int i = 1; i <= groupe.Taille(); ++i) trie.push_back(groupe(i));
-  trie.sort(Avant);
+  trie.sort(AvantNumero);
   for (int i = 1; i <= groupe.Taille(); ++i)
   {
     List_io<Noeud*> copie(trie);
-    voisins(groupe(i)->Num_noeud()).merge(copie, Avant);
+    voisins(groupe(i)->Num_noeud()).merge(copie, AvantNumero);
   }
 }
 

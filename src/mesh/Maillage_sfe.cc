@@ -25,7 +25,7 @@ namespace {
 constexpr double kCosinusMarque = 0.86603;
 constexpr double kLimiteDefaut = 0.01;
 
-bool Fin_de_saisie() { return Regard_console() == std::char_traits<char>::eof(); }
+bool Fin_de_saisie_sfe() { return Regard_console() == std::char_traits<char>::eof(); }
 
 void Message_fin_de_saisie()
 {
@@ -44,7 +44,7 @@ bool Question_genre(Enum_interpol& genre)
               << "\n   SFE3   (resp 3)   SFE3_3D    (resp 13) "
               << "\n   SFE3C  (resp 4)   SFE3C_3D   (resp 14) "
               << "\n   QSFE1  (resp 5)   QSFE3      (resp 6)   ";
-    if (Fin_de_saisie())
+    if (Fin_de_saisie_sfe())
       return false;
     const std::string rep = lect_chaine();
     static const std::pair<const char*, Enum_interpol> reponses[] = {
@@ -80,7 +80,7 @@ bool Question_integration(Enum_interpol genre, int& choix)
   {
     std::cout << "\n give eventually le number of integration point : "
               << (genre == SFE3 ? "\n   2, 3, 4, 5, 6, 7, 12, 13 : " : "\n   2, 5 : ");
-    if (Fin_de_saisie())
+    if (Fin_de_saisie_sfe())
       return false;
     const std::string rep = lect_chaine();
     if (std::find(admis.begin(), admis.end(), rep) != admis.end())

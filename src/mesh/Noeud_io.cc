@@ -18,7 +18,7 @@
 
 namespace {
 // Refusal of a record: message, then the error exit.
-[[noreturn]] void ErreurLecture(const std::string& texte)
+[[noreturn]] void ErreurLectureNoeud(const std::string& texte)
 {
   std::cout << "\n *** erreur en lecture du noeud : " << texte
             << "\n Noeud::Lecture_base_info(... " << std::endl;
@@ -28,13 +28,13 @@ namespace {
 // Refusal of a count read from a file.
 [[noreturn]] void CompteInvalide(const char* quoi, long n)
 {
-  ErreurLecture(std::string(quoi) + " invalide : " + std::to_string(n));
+  ErreurLectureNoeud(std::string(quoi) + " invalide : " + std::to_string(n));
 }
 
 // Refusal of a part of the record that could not be read.
 void VerifieLu(const std::istream& ent, const char* quoi)
 {
-  if (!ent) ErreurLecture(std::string(quoi) + " illisible");
+  if (!ent) ErreurLectureNoeud(std::string(quoi) + " illisible");
 }
 
 // Reads a counted table of at most max entries; quoi names it in the messages. The count
@@ -48,7 +48,7 @@ void LitTableau(std::istream& ent, int max, Tableau<T>& tab, const char* quoi)
     VerifieLu(ent, quoi);
     CompteInvalide((std::string("taille de ") + quoi).c_str(), n);
   }
-  if (!LectureTableau::Entrees(ent, n, tab)) ErreurLecture(std::string(quoi) + " illisible");
+  if (!LectureTableau::Entrees(ent, n, tab)) ErreurLectureNoeud(std::string(quoi) + " illisible");
 }
 
 // Refuses a table of DOFs where a kind is outside the list or repeats.
@@ -59,7 +59,7 @@ void VerifieTypesDdl(const Tableau<Ddl>& t)
   {
     const int e = t(i).Id_nom();
     if (e < X1 || e > NU_DDL) CompteInvalide("type de ddl", e);
-    if (vu[e]) ErreurLecture("ddl en double : " + Nom_ddl(t(i).Id_nom()));
+    if (vu[e]) ErreurLectureNoeud("ddl en double : " + Nom_ddl(t(i).Id_nom()));
     vu[e] = true;
   }
 }
@@ -80,7 +80,7 @@ void VerifieCoordonnees(const Tableau<Ddl>& t, int dim)
   for (int k = 0; ok && k < dim; ++k)
     ok = p + k <= t.Taille() && t(p + k).Id_nom() == static_cast<Enum_ddl>(X1 + k);
   if (!ok)
-    ErreurLecture("ddl de coordonnees incoherents : on attend X1 a X" + std::to_string(dim) +
+    ErreurLectureNoeud("ddl de coordonnees incoherents : on attend X1 a X" + std::to_string(dim) +
                   " cote a cote et dans l'ordre, pour des coordonnees initiales de dimension " +
                   std::to_string(dim));
 }

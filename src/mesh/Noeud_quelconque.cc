@@ -140,7 +140,7 @@ void Noeud::ErreurAcces(const char* quoi, const std::string& nom) const
 namespace {
 // The value of q as an object of class C; another class cannot receive what the node gives.
 template <class C>
-C* Valeur(TypeQuelconque& q)
+C* GrandeurPointee(TypeQuelconque& q)
 {
   return dynamic_cast<C*>(q.Grandeur_pointee());
 }
@@ -192,7 +192,7 @@ Tableau<double> Noeud::Valeur_multi_et_Tensorielle(const List_io<Ddl_enum_etendu
       case VITESSE:
       case ACCELERATION:
       {
-        Grandeur_coordonnee* g = Valeur<Grandeur_coordonnee>(q);
+        Grandeur_coordonnee* g = GrandeurPointee<Grandeur_coordonnee>(q);
         if (g == nullptr) ErreurAcces(acces, refus);
         Coordonnee& c = g->ConteneurCoordonnee();
         const EnumTypeQuelconque t = e.EnumTQ();
@@ -221,7 +221,7 @@ Tableau<double> Noeud::Valeur_multi_et_Tensorielle(const List_io<Ddl_enum_etendu
       case NUM_NOEUD:
       case NUM_MAIL_NOEUD:
       {
-        Grandeur_scalaire_entier* g = Valeur<Grandeur_scalaire_entier>(q);
+        Grandeur_scalaire_entier* g = GrandeurPointee<Grandeur_scalaire_entier>(q);
         if (g == nullptr) ErreurAcces(acces, refus);
         *g->ConteneurEntier() = (e.EnumTQ() == NUM_NOEUD) ? num_noeud : num_Mail;
         break;

@@ -12,7 +12,7 @@
 #include "tensors/ordre2/TenseurHB.h"
 
 namespace {
-int NbDdl() { return NbEnum_ddl(); }
+int NbDdlEnum() { return NbEnum_ddl(); }
 int NbEtendu() { return Ddl_enum_etendu::NBmax_ddl_enum_etendue(); }
 using NoeudTables::ChoisirTable;
 }  // namespace
@@ -260,7 +260,7 @@ void Noeud::Enreg_ordre_variable_ddl_actives(int c)
   const int n = tab_var_actives.Taille();
   const Tableau<Ddl>& t = tab_ddl;
   const Tableau<short>& act = tab_var_actives;
-  PosiTable choisi = ChoisirTable(list_tab_posi_actif(), NbDdl(), n, [&t, &act](int j) {
+  PosiTable choisi = ChoisirTable(list_tab_posi_actif(), NbDdlEnum(), n, [&t, &act](int j) {
     return static_cast<int>(t(act(j)).Id_nom());
   });
   NoeudTables::ChangerTable(list_tab_posi_actif(), pos_var_actives(c), choisi);
@@ -270,7 +270,7 @@ int Noeud::NB_ddl_actif_casAssemb(int c) const
 {
   const PosiTable& t = pos_var_actives(c);
   if (t == list_tab_posi_actif().end()) Noeud_ErreurCasNonEnregistre(c);
-  return (*t)(NbDdl() + 2);
+  return (*t)(NbDdlEnum() + 2);
 }
 
 void Noeud::Change_Enu_liason(int nb_assemb, Enum_liaison_noeud enu,

@@ -18,12 +18,12 @@
 
 namespace
 {
-const char* const kEntete = "\n Erreur en lecture des increments a partir d'un fichier .CVisu,";
-const char* const kRefus = " on ne tiens pas compte  de la liste fournie !! ";
-const long kNbMotsMax = 1000000;  // bound of the words of one list
+const char* const kEnteteIncrements = "\n Erreur en lecture des increments a partir d'un fichier .CVisu,";
+const char* const kRefusIncrements = " on ne tiens pas compte  de la liste fournie !! ";
+const long kNbMotsMaxIncrements = 1000000;  // bound of the words of one list
 const int kNbParLigne = 51;       // numbers per written line
 
-bool EntierEntier(const std::string& mot, long& n)
+bool EntierEntierIncrements(const std::string& mot, long& n)
 {
   if (mot.empty()) return false;
   char* fin = nullptr;
@@ -222,7 +222,7 @@ void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     *entreePrinc.flot_donnee_CVisu >> mot;
     if (mot != "debut_list_increment")
     {
-      std::cout << kEntete << " le premier enregistrement doit etre le mot clef: debut_list_increment " << kRefus;
+      std::cout << kEnteteIncrements << " le premier enregistrement doit etre le mot clef: debut_list_increment " << kRefusIncrements;
     }
     else
     {
@@ -253,13 +253,13 @@ void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
             continue;
           }
           if (mot == "fin_list_increment") break;
-          if (++nb_mots > kNbMotsMax)
+          if (++nb_mots > kNbMotsMaxIncrements)
           {
-            std::cout << kEntete << " plus de " << kNbMotsMax << " numeros sans le mot clef fin_list_increment ";
+            std::cout << kEnteteIncrements << " plus de " << kNbMotsMaxIncrements << " numeros sans le mot clef fin_list_increment ";
             throw std::length_error("fin_list_increment");
           }
           long n = 0;
-          if (EntierEntier(mot, n) && Contient(*list_incre, n))
+          if (EntierEntierIncrements(mot, n) && Contient(*list_incre, n))
             list_choisit.push_back(static_cast<int>(n));
           else
             std::cout << "\n Erreur en lecture de l'increments " << mot << " il n'appartient pas a la liste"
@@ -271,7 +271,7 @@ void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
   catch (...)
   {
     RelanceSiSortie();
-    std::cout << kEntete << kRefus;
+    std::cout << kEnteteIncrements << kRefusIncrements;
     list_choisit = sauve;
     if (ParaGlob::NiveauImpression() > 3) std::cout << "\n Increment_vrml::Lecture_parametres_OrdreVisu(..";
   }

@@ -194,3 +194,5 @@ int main(int argc, char** argv)
             << " =============================================================" << std::endl;
   return code;
 }
+
+#undef KV_TAS_GRANDES_PAGES

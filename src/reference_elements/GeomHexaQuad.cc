@@ -10,21 +10,21 @@
 
 namespace {
 
-const double noeuds[20][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1},
-                              {1, -1, 1},   {1, 1, 1},   {-1, 1, 1}, {0, -1, -1}, {1, 0, -1},
-                              {0, 1, -1},   {-1, 0, -1}, {-1, -1, 0}, {1, -1, 0}, {1, 1, 0},
-                              {-1, 1, 0},   {0, -1, 1},  {1, 0, 1},  {0, 1, 1},  {-1, 0, 1}};
-const int aretes[12][3] = {{1, 9, 2},  {2, 10, 3}, {3, 11, 4}, {4, 12, 1}, {1, 13, 5}, {2, 14, 6},
-                           {3, 15, 7}, {4, 16, 8}, {5, 17, 6}, {6, 18, 7}, {7, 19, 8}, {8, 20, 5}};
-const int faces[6][8] = {{1, 4, 3, 2, 12, 11, 10, 9},  {1, 5, 8, 4, 13, 20, 16, 12},
-                         {1, 2, 6, 5, 9, 14, 17, 13},  {5, 6, 7, 8, 17, 18, 19, 20},
-                         {2, 3, 7, 6, 10, 15, 18, 14}, {3, 4, 8, 7, 11, 16, 19, 15}};
+const double noeudsHexaQuad[20][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1},
+                                      {1, -1, 1},   {1, 1, 1},   {-1, 1, 1}, {0, -1, -1}, {1, 0, -1},
+                                      {0, 1, -1},   {-1, 0, -1}, {-1, -1, 0}, {1, -1, 0}, {1, 1, 0},
+                                      {-1, 1, 0},   {0, -1, 1},  {1, 0, 1},  {0, 1, 1},  {-1, 0, 1}};
+const int aretesHexaQuad[12][3] = {{1, 9, 2},  {2, 10, 3}, {3, 11, 4}, {4, 12, 1}, {1, 13, 5}, {2, 14, 6},
+                                   {3, 15, 7}, {4, 16, 8}, {5, 17, 6}, {6, 18, 7}, {7, 19, 8}, {8, 20, 5}};
+const int facesHexaQuad[6][8] = {{1, 4, 3, 2, 12, 11, 10, 9},  {1, 5, 8, 4, 13, 20, 16, 12},
+                                 {1, 2, 6, 5, 9, 14, 17, 13},  {5, 6, 7, 8, 17, 18, 19, 20},
+                                 {2, 3, 7, 6, 10, 15, 18, 14}, {3, 4, 8, 7, 11, 16, 19, 15}};
 
 // Coordinate that is zero at a mid-edge node (0-based), -1 for a corner.
 int Zero(int n)
 {
   for (int k = 0; k < 3; ++k)
-    if (noeuds[n][k] == 0.)
+    if (noeudsHexaQuad[n][k] == 0.)
       return k;
   return -1;
 }
@@ -36,7 +36,7 @@ GeomHexaQuad::GeomHexaQuad(int nbi) : GeomHexaCom(nbi, 20, QUADRATIQUE)
   const int inv[20] = {1, 4, 3, 2, 5, 8, 7, 6, 12, 11, 10, 9, 13, 16, 15, 14, 20, 19, 18, 17};
   for (int r = 1; r <= 20; ++r)
   {
-    ptelem(r) = Coordonnee(noeuds[r - 1][0], noeuds[r - 1][1], noeuds[r - 1][2]);
+    ptelem(r) = Coordonnee(noeudsHexaQuad[r - 1][0], noeudsHexaQuad[r - 1][1], noeudsHexaQuad[r - 1][2]);
     INVCONNEC(r) = inv[r - 1];
   }
   IND.Change_taille(4);
@@ -49,7 +49,7 @@ GeomHexaQuad::GeomHexaQuad(int nbi) : GeomHexaCom(nbi, 20, QUADRATIQUE)
   {
     NONS(e).Change_taille(3);
     for (int k = 1; k <= 3; ++k)
-      NONS(e)(k) = aretes[e - 1][k - 1];
+      NONS(e)(k) = aretesHexaQuad[e - 1][k - 1];
   }
   try
   {
@@ -67,7 +67,7 @@ GeomHexaQuad::GeomHexaQuad(int nbi) : GeomHexaCom(nbi, 20, QUADRATIQUE)
   {
     NONF(f).Change_taille(8);
     for (int k = 1; k <= 8; ++k)
-      NONF(f)(k) = faces[f - 1][k - 1];
+      NONF(f)(k) = facesHexaQuad[f - 1][k - 1];
   }
   Trian_lin_par_faces();
   if (nbi == 8)
@@ -123,7 +123,7 @@ const Vecteur& GeomHexaQuad::Phi_point(const Coordonnee& M)
   const double x1 = M(1), x2 = M(2), x3 = M(3);
   for (int n = 0; n < 20; ++n)
   {
-    const double a = noeuds[n][0], b = noeuds[n][1], c = noeuds[n][2];
+    const double a = noeudsHexaQuad[n][0], b = noeudsHexaQuad[n][1], c = noeudsHexaQuad[n][2];
     const double u = a * x1, v = b * x2, w = c * x3;
     switch (Zero(n))
     {
@@ -149,7 +149,7 @@ const Mat_pleine& GeomHexaQuad::Dphi_point(const Coordonnee& M)
   const double x1 = M(1), x2 = M(2), x3 = M(3);
   for (int n = 0; n < 20; ++n)
   {
-    const double a = noeuds[n][0], b = noeuds[n][1], c = noeuds[n][2];
+    const double a = noeudsHexaQuad[n][0], b = noeudsHexaQuad[n][1], c = noeudsHexaQuad[n][2];
     const double u = a * x1, v = b * x2, w = c * x3;
     const int col = n + 1;
     switch (Zero(n))
@@ -191,7 +191,7 @@ void GeomHexaQuad::Phiphi()
     {
       int m = 0;
       for (int k = 0; k < 3; ++k)
-        if (noeuds[i - 1][k] * ptInteg(j)(k + 1) > 0.)
+        if (noeudsHexaQuad[i - 1][k] * ptInteg(j)(k + 1) > 0.)
           ++m;
       PHI(i, j) = (Zero(i - 1) < 0) ? coin[m] : milieu[m];
     }
@@ -211,7 +211,7 @@ void GeomHexaQuad::DphiDphi()
     {
       double s[3];
       for (int k = 0; k < 3; ++k)
-        s[k] = noeuds[b - 1][k] * ptInteg(c)(k + 1);
+        s[k] = noeudsHexaQuad[b - 1][k] * ptInteg(c)(k + 1);
       const int z = Zero(b - 1);
       for (int a = 1; a <= 3; ++a)
       {
@@ -223,7 +223,7 @@ void GeomHexaQuad::DphiDphi()
             if (o != k && s[o] > 0.)
               ++m;
           const bool positif = s[k] > 0.;
-          const double signe = (positif && m > 0) ? noeuds[b - 1][k] : -noeuds[b - 1][k];
+          const double signe = (positif && m > 0) ? noeudsHexaQuad[b - 1][k] : -noeudsHexaQuad[b - 1][k];
           DPHI(a, b, c) = signe * coin[positif ? 1 : 0][m];
         }
         else if (k == z)
@@ -237,7 +237,7 @@ void GeomHexaQuad::DphiDphi()
         else
         {
           const int p = 3 - k - z;  // the third coordinate
-          DPHI(a, b, c) = noeuds[b - 1][k] * long_autre[s[p] > 0. ? 1 : 0];
+          DPHI(a, b, c) = noeudsHexaQuad[b - 1][k] * long_autre[s[p] > 0. ? 1 : 0];
         }
       }
     }

@@ -14,11 +14,11 @@ const int ijk[27][3] = {{1, 1, 1}, {3, 1, 1}, {3, 3, 1}, {1, 3, 1}, {1, 1, 3}, {
                         {1, 3, 3}, {2, 1, 1}, {3, 2, 1}, {2, 3, 1}, {1, 2, 1}, {1, 1, 2}, {3, 1, 2},
                         {3, 3, 2}, {1, 3, 2}, {2, 1, 3}, {3, 2, 3}, {2, 3, 3}, {1, 2, 3}, {2, 2, 1},
                         {2, 1, 2}, {3, 2, 2}, {2, 3, 2}, {1, 2, 2}, {2, 2, 3}, {2, 2, 2}};
-const int aretes[12][3] = {{1, 9, 2},  {2, 10, 3}, {3, 11, 4}, {4, 12, 1}, {1, 13, 5}, {2, 14, 6},
-                           {3, 15, 7}, {4, 16, 8}, {5, 17, 6}, {6, 18, 7}, {7, 19, 8}, {8, 20, 5}};
-const int faces[6][9] = {{1, 4, 3, 2, 12, 11, 10, 9, 21},  {1, 5, 8, 4, 13, 20, 16, 12, 25},
-                         {1, 2, 6, 5, 9, 14, 17, 13, 22},  {5, 6, 7, 8, 17, 18, 19, 20, 26},
-                         {2, 3, 7, 6, 10, 15, 18, 14, 23}, {3, 4, 8, 7, 11, 16, 19, 15, 24}};
+const int aretesHexaQuadComp[12][3] = {{1, 9, 2},  {2, 10, 3}, {3, 11, 4}, {4, 12, 1}, {1, 13, 5}, {2, 14, 6},
+                                       {3, 15, 7}, {4, 16, 8}, {5, 17, 6}, {6, 18, 7}, {7, 19, 8}, {8, 20, 5}};
+const int facesHexaQuadComp[6][9] = {{1, 4, 3, 2, 12, 11, 10, 9, 21},  {1, 5, 8, 4, 13, 20, 16, 12, 25},
+                                     {1, 2, 6, 5, 9, 14, 17, 13, 22},  {5, 6, 7, 8, 17, 18, 19, 20, 26},
+                                     {2, 3, 7, 6, 10, 15, 18, 14, 23}, {3, 4, 8, 7, 11, 16, 19, 15, 24}};
 
 // Quadratic Lagrange functions on -1, 0, 1 and their derivatives at s.
 void Lagrange3(double s, double* L, double* dL)
@@ -54,7 +54,7 @@ GeomHexaQuadComp::GeomHexaQuadComp(int nbi) : GeomHexaCom(nbi, 27, QUADRACOMPL)
   {
     NONS(e).Change_taille(3);
     for (int k = 1; k <= 3; ++k)
-      NONS(e)(k) = aretes[e - 1][k - 1];
+      NONS(e)(k) = aretesHexaQuadComp[e - 1][k - 1];
   }
   try
   {
@@ -72,7 +72,7 @@ GeomHexaQuadComp::GeomHexaQuadComp(int nbi) : GeomHexaCom(nbi, 27, QUADRACOMPL)
   {
     NONF(f).Change_taille(9);
     for (int k = 1; k <= 9; ++k)
-      NONF(f)(k) = faces[f - 1][k - 1];
+      NONF(f)(k) = facesHexaQuadComp[f - 1][k - 1];
   }
   Trian_lin_par_faces();
   for (int i = 1; i <= Nbi(); ++i)

@@ -8,11 +8,11 @@
 
 namespace {
 
-const double noeuds[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
-                             {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
-const int aretes[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 6},
-                           {3, 7}, {4, 8}, {5, 6}, {6, 7}, {7, 8}, {8, 5}};
-const int faces[6][4] = {{1, 4, 3, 2}, {1, 5, 8, 4}, {1, 2, 6, 5}, {5, 6, 7, 8}, {2, 3, 7, 6}, {3, 4, 8, 7}};
+const double noeudsHexalin[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                    {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+const int aretesHexalin[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 6},
+                                  {3, 7}, {4, 8}, {5, 6}, {6, 7}, {7, 8}, {8, 5}};
+const int facesHexalin[6][4] = {{1, 4, 3, 2}, {1, 5, 8, 4}, {1, 2, 6, 5}, {5, 6, 7, 8}, {2, 3, 7, 6}, {3, 4, 8, 7}};
 
 }  // namespace
 
@@ -21,7 +21,7 @@ GeomHexalin::GeomHexalin(int nbi) : GeomHexaCom(nbi, 8, LINEAIRE)
   const int inv[8] = {1, 4, 3, 2, 5, 8, 7, 6};
   for (int r = 1; r <= 8; ++r)
   {
-    ptelem(r) = Coordonnee(noeuds[r - 1][0], noeuds[r - 1][1], noeuds[r - 1][2]);
+    ptelem(r) = Coordonnee(noeudsHexalin[r - 1][0], noeudsHexalin[r - 1][1], noeudsHexalin[r - 1][2]);
     INVCONNEC(r) = inv[r - 1];
   }
   IND.Change_taille(1);
@@ -32,8 +32,8 @@ GeomHexalin::GeomHexalin(int nbi) : GeomHexaCom(nbi, 8, LINEAIRE)
   for (int e = 1; e <= NBSE; ++e)
   {
     NONS(e).Change_taille(2);
-    NONS(e)(1) = aretes[e - 1][0];
-    NONS(e)(2) = aretes[e - 1][1];
+    NONS(e)(1) = aretesHexalin[e - 1][0];
+    NONS(e)(2) = aretesHexalin[e - 1][1];
   }
   try
   {
@@ -51,7 +51,7 @@ GeomHexalin::GeomHexalin(int nbi) : GeomHexaCom(nbi, 8, LINEAIRE)
   {
     NONF(f).Change_taille(4);
     for (int k = 1; k <= 4; ++k)
-      NONF(f)(k) = faces[f - 1][k - 1];
+      NONF(f)(k) = facesHexalin[f - 1][k - 1];
   }
   Trian_lin_par_faces();
   if (nbi == 8)
@@ -97,7 +97,8 @@ const Vecteur& GeomHexalin::Phi_point(const Coordonnee& M)
   }
   phi_M.Change_taille(8);
   for (int n = 0; n < 8; ++n)
-    phi_M(n + 1) = (1. + noeuds[n][0] * M(1)) * (1. + noeuds[n][1] * M(2)) * (1. + noeuds[n][2] * M(3)) / 8.;
+    phi_M(n + 1) = (1. + noeudsHexalin[n][0] * M(1)) * (1. + noeudsHexalin[n][1] * M(2)) *
+                   (1. + noeudsHexalin[n][2] * M(3)) / 8.;
   return phi_M;
 }
 
@@ -113,7 +114,7 @@ const Mat_pleine& GeomHexalin::Dphi_point(const Coordonnee& M)
     dphi_M.Initialise(3, 8, 0.);
   for (int n = 0; n < 8; ++n)
   {
-    const double a = noeuds[n][0], b = noeuds[n][1], c = noeuds[n][2];
+    const double a = noeudsHexalin[n][0], b = noeudsHexalin[n][1], c = noeudsHexalin[n][2];
     dphi_M(1, n + 1) = a * (1. + b * M(2)) * (1. + c * M(3)) / 8.;
     dphi_M(2, n + 1) = b * (1. + a * M(1)) * (1. + c * M(3)) / 8.;
     dphi_M(3, n + 1) = c * (1. + a * M(1)) * (1. + b * M(2)) / 8.;
@@ -131,7 +132,7 @@ void GeomHexalin::Phiphi()
     {
       int m = 0;
       for (int k = 0; k < 3; ++k)
-        if (noeuds[i - 1][k] * ptInteg(j)(k + 1) > 0.)
+        if (noeudsHexalin[i - 1][k] * ptInteg(j)(k + 1) > 0.)
           ++m;
       PHI(i, j) = val[m];
     }
@@ -146,9 +147,9 @@ void GeomHexalin::DphiDphi()
       {
         int m = 0;
         for (int k = 1; k <= 3; ++k)
-          if (k != a && noeuds[b - 1][k - 1] * ptInteg(c)(k) > 0.)
+          if (k != a && noeudsHexalin[b - 1][k - 1] * ptInteg(c)(k) > 0.)
             ++m;
-        DPHI(a, b, c) = noeuds[b - 1][a - 1] * val[m];
+        DPHI(a, b, c) = noeudsHexalin[b - 1][a - 1] * val[m];
       }
 }
 

@@ -6,16 +6,16 @@
 
 namespace {
 
-const double noeuds[6][3] = {{0, 0, -1}, {1, 0, -1}, {0, 1, -1}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}};
-const int inv[6] = {1, 3, 2, 4, 6, 5};
-const int aretes[] = {1, 2, 2, 3, 3, 1, 1, 4, 2, 5, 3, 6, 4, 5, 5, 6, 6, 4};
-const int faces[] = {1, 3, 2, 1, 4, 6, 3, 1, 2, 5, 4, 4, 5, 6, 2, 3, 6, 5};
+const double noeudsPentaL[6][3] = {{0, 0, -1}, {1, 0, -1}, {0, 1, -1}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}};
+const int invPentaL[6] = {1, 3, 2, 4, 6, 5};
+const int aretesPentaL[] = {1, 2, 2, 3, 3, 1, 1, 4, 2, 5, 3, 6, 4, 5, 5, 6, 6, 4};
+const int facesPentaL[] = {1, 3, 2, 1, 4, 6, 3, 1, 2, 5, 4, 4, 5, 6, 2, 3, 6, 5};
 
 }  // namespace
 
 GeomPentaL::GeomPentaL(int nbi) : GeomPentaCom(nbi, 6, LINEAIRE)
 {
-  Construire(noeuds, inv, {6}, 2, 4, 1, 3, aretes, faces);
+  Construire(noeudsPentaL, invPentaL, {6}, 2, 4, 1, 3, aretesPentaL, facesPentaL);
   try
   {
     Remplir_tables();

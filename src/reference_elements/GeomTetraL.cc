@@ -6,12 +6,12 @@
 
 namespace {
 
-const double noeuds[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-const int inv[4] = {1, 3, 2, 4};
-const int aretes[] = {1, 2, 2, 3, 3, 1, 1, 4, 2, 4, 3, 4};
-const int faces[] = {1, 3, 2, 1, 4, 3, 1, 2, 4, 2, 3, 4};
+const double noeudsTetraL[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+const int invTetraL[4] = {1, 3, 2, 4};
+const int aretesTetraL[] = {1, 2, 2, 3, 3, 1, 1, 4, 2, 4, 3, 4};
+const int facesTetraL[] = {1, 3, 2, 1, 4, 3, 1, 2, 4, 2, 3, 4};
 
-void Valeurs(double x1, double x2, double x3, Vecteur& phi)
+void ValeursTetraL(double x1, double x2, double x3, Vecteur& phi)
 {
   phi(1) = 1. - x1 - x2 - x3;
   phi(2) = x1;
@@ -19,7 +19,7 @@ void Valeurs(double x1, double x2, double x3, Vecteur& phi)
   phi(4) = x3;
 }
 
-void Derivees(double, double, double, Mat_pleine& d)
+void DeriveesTetraL(double, double, double, Mat_pleine& d)
 {
   for (int a = 1; a <= 3; ++a)
   {
@@ -33,7 +33,7 @@ void Derivees(double, double, double, Mat_pleine& d)
 
 GeomTetraL::GeomTetraL(int nbi) : GeomTetraCom(nbi, 4, LINEAIRE)
 {
-  Construire(noeuds, inv, {4}, 2, 1, 3, aretes, faces);
+  Construire(noeudsTetraL, invTetraL, {4}, 2, 1, 3, aretesTetraL, facesTetraL);
   try
   {
     Remplir_tables();
@@ -65,7 +65,7 @@ const Vecteur& GeomTetraL::Phi_point(const Coordonnee& M)
     Sortie(1);
   }
   phi_M.Change_taille(4);
-  Valeurs(M(1), M(2), M(3), phi_M);
+  ValeursTetraL(M(1), M(2), M(3), phi_M);
   return phi_M;
 }
 
@@ -79,7 +79,7 @@ const Mat_pleine& GeomTetraL::Dphi_point(const Coordonnee& M)
   }
   if (dphi_M.Nb_ligne() != 3 || dphi_M.Nb_colonne() != 4)
     dphi_M.Initialise(3, 4, 0.);
-  Derivees(M(1), M(2), M(3), dphi_M);
+  DeriveesTetraL(M(1), M(2), M(3), dphi_M);
   return dphi_M;
 }
 

@@ -6,12 +6,12 @@
 
 namespace {
 
-const double noeuds[10][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.5, 0, 0}, {0.5, 0.5, 0}, {0, 0.5, 0}, {0, 0, 0.5}, {0.5, 0, 0.5}, {0, 0.5, 0.5}};
-const int inv[10] = {1, 3, 2, 4, 7, 6, 5, 8, 10, 9};
-const int aretes[] = {1, 5, 2, 2, 6, 3, 3, 7, 1, 1, 8, 4, 2, 9, 4, 3, 10, 4};
-const int faces[] = {1, 3, 2, 7, 6, 5, 1, 2, 4, 5, 9, 8, 1, 4, 3, 8, 10, 7, 2, 3, 4, 6, 10, 9};
+const double noeudsTetraQ[10][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.5, 0, 0}, {0.5, 0.5, 0}, {0, 0.5, 0}, {0, 0, 0.5}, {0.5, 0, 0.5}, {0, 0.5, 0.5}};
+const int invTetraQ[10] = {1, 3, 2, 4, 7, 6, 5, 8, 10, 9};
+const int aretesTetraQ[] = {1, 5, 2, 2, 6, 3, 3, 7, 1, 1, 8, 4, 2, 9, 4, 3, 10, 4};
+const int facesTetraQ[] = {1, 3, 2, 7, 6, 5, 1, 2, 4, 5, 9, 8, 1, 4, 3, 8, 10, 7, 2, 3, 4, 6, 10, 9};
 
-void Valeurs(double x1, double x2, double x3, Vecteur& phi)
+void ValeursTetraQ(double x1, double x2, double x3, Vecteur& phi)
 {
   const double L = 1. - x1 - x2 - x3;
   phi(1) = L * (2. * L - 1.);
@@ -26,7 +26,7 @@ void Valeurs(double x1, double x2, double x3, Vecteur& phi)
   phi(10) = 4. * x2 * x3;
 }
 
-void Derivees(double x1, double x2, double x3, Mat_pleine& d)
+void DeriveesTetraQ(double x1, double x2, double x3, Mat_pleine& d)
 {
   const double L = 1. - x1 - x2 - x3;
   const double c1[10][3] = {{1. - 4. * L, 1. - 4. * L, 1. - 4. * L},
@@ -48,7 +48,7 @@ void Derivees(double x1, double x2, double x3, Mat_pleine& d)
 
 GeomTetraQ::GeomTetraQ(int nbi) : GeomTetraCom(nbi, 10, QUADRACOMPL)
 {
-  Construire(noeuds, inv, {4, 3, 3}, 3, 3, 6, aretes, faces);
+  Construire(noeudsTetraQ, invTetraQ, {4, 3, 3}, 3, 3, 6, aretesTetraQ, facesTetraQ);
   try
   {
     Remplir_tables();
@@ -80,7 +80,7 @@ const Vecteur& GeomTetraQ::Phi_point(const Coordonnee& M)
     Sortie(1);
   }
   phi_M.Change_taille(10);
-  Valeurs(M(1), M(2), M(3), phi_M);
+  ValeursTetraQ(M(1), M(2), M(3), phi_M);
   return phi_M;
 }
 
@@ -94,7 +94,7 @@ const Mat_pleine& GeomTetraQ::Dphi_point(const Coordonnee& M)
   }
   if (dphi_M.Nb_ligne() != 3 || dphi_M.Nb_colonne() != 10)
     dphi_M.Initialise(3, 10, 0.);
-  Derivees(M(1), M(2), M(3), dphi_M);
+  DeriveesTetraQ(M(1), M(2), M(3), dphi_M);
   return dphi_M;
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-Tableau<int> Liste(std::initializer_list<int> l)
+Tableau<int> ListeTriangle(std::initializer_list<int> l)
 {
   Tableau<int> t(static_cast<int>(l.size()));
   int i = 1;
@@ -33,20 +33,20 @@ GeomTriangle::GeomTriangle(int nbi, int nbn)
   switch (nbne)
   {
     case 3:
-      INVCONNEC = Liste({1, 3, 2});
-      IND = Liste({3});
+      INVCONNEC = ListeTriangle({1, 3, 2});
+      IND = ListeTriangle({3});
       break;
     case 6:
-      INVCONNEC = Liste({1, 3, 2, 6, 5, 4});
-      IND = Liste({3, 3});
+      INVCONNEC = ListeTriangle({1, 3, 2, 6, 5, 4});
+      IND = ListeTriangle({3, 3});
       break;
     case 9:
-      INVCONNEC = Liste({1, 3, 2, 9, 8, 7, 6, 5, 4});
-      IND = Liste({3, 6});
+      INVCONNEC = ListeTriangle({1, 3, 2, 9, 8, 7, 6, 5, 4});
+      IND = ListeTriangle({3, 6});
       break;
     case 10:
-      INVCONNEC = Liste({1, 3, 2, 9, 8, 7, 6, 5, 4, 10});
-      IND = Liste({3, 6, 1});
+      INVCONNEC = ListeTriangle({1, 3, 2, 9, 8, 7, 6, 5, 4, 10});
+      IND = ListeTriangle({3, 6, 1});
       break;
     default:
       std::cout << "\n erreur le nombre de noeud demande :" << nbne << " n'est" << " pas implante "
@@ -147,19 +147,19 @@ void GeomTriangle::Finir_construction(int nbi)
   switch (nbne)
   {
     case 3:
-      NONS(1) = Liste({1, 2});
-      NONS(2) = Liste({2, 3});
-      NONS(3) = Liste({3, 1});
+      NONS(1) = ListeTriangle({1, 2});
+      NONS(2) = ListeTriangle({2, 3});
+      NONS(3) = ListeTriangle({3, 1});
       break;
     case 6:
-      NONS(1) = Liste({1, 4, 2});
-      NONS(2) = Liste({2, 5, 3});
-      NONS(3) = Liste({3, 6, 1});
+      NONS(1) = ListeTriangle({1, 4, 2});
+      NONS(2) = ListeTriangle({2, 5, 3});
+      NONS(3) = ListeTriangle({3, 6, 1});
       break;
     default:  // from a corner through the two nodes on the edge to the next corner
-      NONS(1) = Liste({1, 4, 5, 2});
-      NONS(2) = Liste({2, 6, 7, 3});
-      NONS(3) = Liste({3, 8, 9, 1});
+      NONS(1) = ListeTriangle({1, 4, 5, 2});
+      NONS(2) = ListeTriangle({2, 6, 7, 3});
+      NONS(3) = ListeTriangle({3, 8, 9, 1});
       break;
   }
 
@@ -415,7 +415,7 @@ Coordonnee GeomTriangle::Maxi_Coor_dans_directionGM(const Coordonnee& M)
 
 void GeomTriangle::Calcul_extrapol(int nbi)
 {
-  const auto L = [this](int r, int a, int b, int c) { Extrapol_simplexe(1, r, Liste({a, b, c})); };
+  const auto L = [this](int r, int a, int b, int c) { Extrapol_simplexe(1, r, ListeTriangle({a, b, c})); };
   const auto C = [this](int r, int p) { Extrapol_copie(1, r, p); };
   switch (nbi)
   {
@@ -488,14 +488,14 @@ void GeomTriangle::Calcul_extrapol(int nbi)
     C(1, 1); C(2, 2); C(3, 3);
     if (nbne == 6)
     {
-      Extrapol_moyenne(1, 4, Liste({7, 10}));
-      Extrapol_moyenne(1, 5, Liste({9, 11}));
-      Extrapol_moyenne(1, 6, Liste({12, 8}));
+      Extrapol_moyenne(1, 4, ListeTriangle({7, 10}));
+      Extrapol_moyenne(1, 5, ListeTriangle({9, 11}));
+      Extrapol_moyenne(1, 6, ListeTriangle({12, 8}));
     }
     else if (nbne == 10)
     {
       C(4, 7); C(5, 10); C(6, 9); C(7, 11); C(8, 12); C(9, 8);
-      Extrapol_moyenne(1, 10, Liste({4, 5, 6}));
+      Extrapol_moyenne(1, 10, ListeTriangle({4, 5, 6}));
     }
   }
 }

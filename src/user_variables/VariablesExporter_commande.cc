@@ -58,7 +58,7 @@ std::string Champ(const char* question, const std::string& defaut)
 }
 
 // The fields shared by the kinds, in the builder's wording.
-std::string Maillage()
+std::string NomMaillage()
 {
   const std::string m = Champ("\n nom du maillage (defaut aucun) ? ", "aucun");
   std::cout << " val lue: " << m;
@@ -73,7 +73,7 @@ int Entier(const char* question, const char* echo)
   return n;
 }
 
-std::string Reference(bool noeud)
+std::string NomReference(bool noeud)
 {
   const std::string r = noeud ? Champ("\n reference du noeud (defaut N_1) ? ", "N_1")
                               : Champ("\n reference de l'element (defaut E_1) ? ", "E_1");
@@ -199,10 +199,10 @@ void VariablesExporter::Info_commande_VariablesUtilisateur(UtilLecture* entreePr
       };
       if (rep == "noe")
       {
-        const std::string mail = Maillage();
+        const std::string mail = NomMaillage();
         const Ddl_enum_etendu ddl(Champ("\n ddl (defaut X1) ? ", "X1"));
         std::cout << " ddl lu: " << ddl;
-        const std::string ref = Reference(true);
+        const std::string ref = NomReference(true);
         const std::string var = nom(false);
         if (abandon) break;
         const Enum_dure t = Temps();
@@ -210,20 +210,20 @@ void VariablesExporter::Info_commande_VariablesUtilisateur(UtilLecture* entreePr
       }
       else if (rep == "net")
       {
-        const std::string mail = Maillage();
+        const std::string mail = NomMaillage();
         const Ddl_enum_etendu ddl(Champ("\n ddl etendu (defaut Masse_diago_noeud) ? ", "Masse_diago_noeud"));
         std::cout << " ddl etendu lu: " << ddl;
-        const std::string ref = Reference(true);
+        const std::string ref = NomReference(true);
         const std::string var = nom(false);
         if (abandon) break;
         Garde(sort, list_noeud_type_ddlEtendu, Ddl_etendu_a_un_noeud(ddl, ref, mail, var));
       }
       else if (rep == "nop")
       {
-        const std::string mail = Maillage();
+        const std::string mail = NomMaillage();
         const TypeQuelconque_enum_etendu q =
             Grandeur("\n grandeur (defaut POSITION_GEOMETRIQUE) ? ", "POSITION_GEOMETRIQUE");
-        const std::string ref = Reference(true);
+        const std::string ref = NomReference(true);
         const std::string var = nom(false);
         if (abandon) break;
         const int num = Composante();
@@ -231,10 +231,10 @@ void VariablesExporter::Info_commande_VariablesUtilisateur(UtilLecture* entreePr
       }
       else if (rep == "ele")
       {
-        const std::string mail = Maillage();
+        const std::string mail = NomMaillage();
         const Ddl_enum_etendu ddl(Champ("\n grandeur (defaut SIG11) ? ", "SIG11"));
         std::cout << " ddl lu: " << ddl;
-        const std::string ref = Reference(false);
+        const std::string ref = NomReference(false);
         const std::string var = nom(false);
         if (abandon) break;
         const Enum_dure t = Temps();
@@ -244,11 +244,11 @@ void VariablesExporter::Info_commande_VariablesUtilisateur(UtilLecture* entreePr
       }
       else if (rep == "elp" || rep == "elt")
       {
-        const std::string mail = Maillage();
+        const std::string mail = NomMaillage();
         const TypeQuelconque_enum_etendu q =
             rep == "elp" ? Grandeur("\n grandeur (defaut POSITION_GEOMETRIQUE) ? ", "POSITION_GEOMETRIQUE")
                          : Grandeur("\n grandeur (defaut DEF_PRINCIPALES) ? ", "DEF_PRINCIPALES");
-        const std::string ref = Reference(false);
+        const std::string ref = NomReference(false);
         const std::string var = nom(false);
         if (abandon) break;
         const int num = Composante();
@@ -262,13 +262,13 @@ void VariablesExporter::Info_commande_VariablesUtilisateur(UtilLecture* entreePr
       else if (rep == "elF" || rep == "elA")
       {
         const bool face = rep == "elF";
-        const std::string mail = Maillage();
+        const std::string mail = NomMaillage();
         const TypeQuelconque_enum_etendu q =
             face ? Grandeur("\n grandeur (defaut NN_SURF_t0) ? ", "NN_SURF_t0")
                  : Grandeur("\n grandeur (defaut POSITION_GEOMETRIQUE) ? ", "POSITION_GEOMETRIQUE");
         const int fa = face ? Entier("\n numero de la face relativement a l'element (defaut 1) ? ", " val lue: ")
                             : Entier("\n numero de l'arete relativement a l'element (defaut 1) ? ", " val lue: ");
-        const std::string ref = Reference(false);
+        const std::string ref = NomReference(false);
         const std::string var = nom(false);
         if (abandon) break;
         const int num = Composante();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KvTestSupport.h"
+#include "MatricesEssai.h"
 #include "Resolin/MatBand.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ParaGlob.h"
@@ -51,24 +52,6 @@ void Remplit(const Grille3D& g, Mat_abstraite& a)
     a(i, j) = v;
     a(j, i) = v;
   });
-}
-
-Vecteur Essai(int n)
-{
-  Vecteur x(n);
-  for (int i = 1; i <= n; ++i) x(i) = std::sin(1.3 * i) + 0.2 * i;
-  return x;
-}
-
-double EcartRelatif(const Vecteur& x, const Vecteur& ref)
-{
-  double e = 0., r = 0.;
-  for (int i = 1; i <= ref.Taille(); ++i)
-  {
-    e += (x(i) - ref(i)) * (x(i) - ref(i));
-    r += ref(i) * ref(i);
-  }
-  return std::sqrt(e / r);
 }
 
 class MatBandGrille : public ::testing::Test
@@ -268,12 +251,6 @@ TEST_F(MatBandGrille, SumsScalingAndEquality)
 }
 
 // ---------------------------------------------------------------- solutions
-
-struct CasResolution
-{
-  Enum_type_resolution_matri methode;
-  Enum_preconditionnement precond;
-};
 
 class MatBandResolution : public ::testing::TestWithParam<CasResolution>
 {

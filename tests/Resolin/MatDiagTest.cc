@@ -5,29 +5,30 @@
 #include <string>
 
 #include "KvTestSupport.h"
+#include "MatricesEssai.h"
 #include "Resolin/MatBand.h"
 #include "Resolin/MatDiag.h"
 #include "Resolin/Mat_pleine.h"
 
 namespace {
 
-const int n = 6;
+const int n_diag = 6;
 
 double Valeur(int i) { return 1.5 + 0.75 * i; }
 
 Vecteur Essai()
 {
-  Vecteur x(n);
-  for (int i = 1; i <= n; ++i) x(i) = std::cos(1.7 * i) - 0.3 * i;
+  Vecteur x(n_diag);
+  for (int i = 1; i <= n_diag; ++i) x(i) = std::cos(1.7 * i) - 0.3 * i;
   return x;
 }
 
 class MatDiagEssai : public ::testing::Test
 {
  protected:
-  MatDiagEssai() : d(n), dense(n, n, 0.)
+  MatDiagEssai() : d(n_diag), dense(n_diag, n_diag, 0.)
   {
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n_diag; ++i)
     {
       d.set_element(i, i, Valeur(i));
       dense(i, i) = Valeur(i);
@@ -36,17 +37,6 @@ class MatDiagEssai : public ::testing::Test
   MatDiag d;
   Mat_pleine dense;
 };
-
-double EcartRelatif(const Vecteur& x, const Vecteur& ref)
-{
-  double e = 0., r = 0.;
-  for (int i = 1; i <= ref.Taille(); ++i)
-  {
-    e += (x(i) - ref(i)) * (x(i) - ref(i));
-    r += ref(i) * ref(i);
-  }
-  return std::sqrt(e / r);
-}
 
 TEST(MatDiag, KindsAndSizes)
 {
@@ -64,12 +54,12 @@ TEST(MatDiag, KindsAndSizes)
 TEST_F(MatDiagEssai, EntriesAndProductsMatchTheDenseMatrix)
 {
   const MatDiag& c = d;
-  for (int i = 1; i <= n; ++i)
+  for (int i = 1; i <= n_diag; ++i)
   {
     EXPECT_EQ(c(i, i), dense(i, i));
-    for (int j = 1; j <= n; ++j) EXPECT_EQ(d.Affiche_elem(i, j), dense(i, j));
+    for (int j = 1; j <= n_diag; ++j) EXPECT_EQ(d.Affiche_elem(i, j), dense(i, j));
     const Vecteur l = d.Ligne(i), ld = dense.Ligne(i);
-    for (int j = 1; j <= n; ++j) EXPECT_EQ(l(j), ld(j));
+    for (int j = 1; j <= n_diag; ++j) EXPECT_EQ(l(j), ld(j));
   }
   EXPECT_EQ(d.LigneSpe(2).Taille(), 1);
   const Vecteur v = Essai();
@@ -80,16 +70,10 @@ TEST_F(MatDiagEssai, EntriesAndProductsMatchTheDenseMatrix)
   EXPECT_DOUBLE_EQ(d.Prod_Ligne_vec(3, v), dense.Prod_Ligne_vec(3, v));
   EXPECT_DOUBLE_EQ(d.Prod_vec_col(4, v), dense.Prod_vec_col(4, v));
   EXPECT_NEAR(d.vectT_mat_vec(v, ref), dense.vectT_mat_vec(v, ref), 1e-12);
-  Mat_pleine t(n, n, 3.);
+  Mat_pleine t(n_diag, n_diag, 3.);
   d.Transfert_vers_mat(t);
   EXPECT_TRUE(t == dense);
 }
-
-struct CasResolution
-{
-  Enum_type_resolution_matri methode;
-  Enum_preconditionnement precond;
-};
 
 class MatDiagResolution : public ::testing::TestWithParam<CasResolution>
 {
@@ -97,9 +81,9 @@ class MatDiagResolution : public ::testing::TestWithParam<CasResolution>
 
 TEST_P(MatDiagResolution, SolvesLikeTheDenseMatrix)
 {
-  MatDiag d(n);
-  Mat_pleine dense(n, n, 0.);
-  for (int i = 1; i <= n; ++i)
+  MatDiag d(n_diag);
+  Mat_pleine dense(n_diag, n_diag, 0.);
+  for (int i = 1; i <= n_diag; ++i)
   {
     d.set_element(i, i, Valeur(i));
     dense(i, i) = Valeur(i);
@@ -108,7 +92,7 @@ TEST_P(MatDiagResolution, SolvesLikeTheDenseMatrix)
   const Vecteur b = Essai();
   const Vecteur ref = Mat_pleine(dense).Resol_syst(b);
   const double tol = 1e-13;
-  Vecteur id(b), x2(n), sid(b), sx(n);
+  Vecteur id(b), x2(n_diag), sid(b), sx(n_diag);
   Vecteur plain;
   Tableau<Vecteur> tb(2, b);
   Vecteur simple;
@@ -140,24 +124,24 @@ INSTANTIATE_TEST_SUITE_P(Table, MatDiagResolution,
 // by the next solution.
 TEST_F(MatDiagEssai, WritableAccessInvalidatesTheInverses)
 {
-  Vecteur b(n, 1.);
+  Vecteur b(n_diag, 1.);
   d.Resol_systID(b);
   EXPECT_TRUE(d.Inverses_a_jour());
   d(2, 2) = 4.;
   EXPECT_FALSE(d.Inverses_a_jour());
-  Vecteur x(n, 1.);
+  Vecteur x(n_diag, 1.);
   d.Resol_systID(x);
   EXPECT_EQ(x(2), 0.25);
   // the blocked-row pattern: the row set to 0 (infinite inverse), then the diagonal to 1
   d.MetValLigne(3, 0.);
   d(3, 3) = 1.;
-  Vecteur y(n, 2.);
+  Vecteur y(n_diag, 2.);
   d.Resol_systID(y);
   EXPECT_EQ(y(3), 2.);
   // set_element keeps the inverses right without recomputing them all
   d.set_element(4, 4, 8.);
   EXPECT_TRUE(d.Inverses_a_jour());
-  Vecteur z(n, 1.);
+  Vecteur z(n_diag, 1.);
   d.Simple_Resol_systID(z);
   EXPECT_EQ(z(4), 0.125);
   d.set_element(5, 5, 0.);

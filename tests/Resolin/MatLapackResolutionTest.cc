@@ -8,6 +8,7 @@
 #include <string>
 
 #include "KvTestSupport.h"
+#include "MatricesEssai.h"
 #include "Resolin/ErrResolve_system_lineaire.h"
 #include "Resolin/MatLapack.h"
 #include "Resolin/Mat_pleine.h"
@@ -17,7 +18,7 @@ namespace {
 // SPD matrix of a 3D grid nx x ny x nz, 3 unknowns per node numbered node after node:
 // 7-point coupling of each component, a coupling of the components of a node; diagonally
 // dominant. Half band width (without the diagonal) 3 nx ny.
-struct Grille
+struct GrilleLapack
 {
   int nx, ny, nz;
   int Dim() const { return 3 * nx * ny * nz; }
@@ -44,25 +45,7 @@ struct Grille
   }
 };
 
-const Grille grille{3, 3, 2};  // 54 unknowns, half band 27
-
-Vecteur Essai(int n, double phase = 0.)
-{
-  Vecteur x(n);
-  for (int i = 1; i <= n; ++i) x(i) = std::sin(1.3 * i + phase) + 0.2 * i;
-  return x;
-}
-
-double EcartRelatif(const Vecteur& x, const Vecteur& ref)
-{
-  double e = 0., r = 0.;
-  for (int i = 1; i <= ref.Taille(); ++i)
-  {
-    e += (x(i) - ref(i)) * (x(i) - ref(i));
-    r += ref(i) * ref(i);
-  }
-  return std::sqrt(e / r);
-}
+const GrilleLapack grille{3, 3, 2};  // 54 unknowns, half band 27
 
 // One storage kind with one solver type.
 struct Cas

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KvTestSupport.h"
+#include "MatricesEssai.h"
 #include "Resolin/MatDiag.h"
 #include "Resolin/MatLapack.h"
 #include "Resolin/Mat_pleine.h"
@@ -69,13 +70,6 @@ const Sorte sortes[] = {
     {"bande_symetrique", BANDE_SYMETRIQUE_LAPACK, 9, 3, 2, true},        // kd = 2
     {"bande_non_symetrique", BANDE_NON_SYMETRIQUE_LAPACK, 9, 5, 2, false},  // kl = ku = 2
 };
-
-Vecteur Essai(int n, double phase = 0.)
-{
-  Vecteur x(n);
-  for (int i = 1; i <= n; ++i) x(i) = std::sin(1.3 * i + phase) + 0.2 * i;
-  return x;
-}
 
 void AttendProche(const Vecteur& a, const Vecteur& b, const std::string& quoi)
 {

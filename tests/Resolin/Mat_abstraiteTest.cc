@@ -3,24 +3,12 @@
 #include <string>
 
 #include "KvTestSupport.h"
+#include "MatricesEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee3.h"
 
 namespace {
-
-Mat_pleine Diagonale(std::initializer_list<double> l)
-{
-  const int n = static_cast<int>(l.size());
-  Mat_pleine a(n, n, 0.);
-  int i = 1;
-  for (double x : l)
-  {
-    a(i, i) = x;
-    ++i;
-  }
-  return a;
-}
 
 TEST(Mat_abstraite, DiagonalFloorIsStrict)
 {

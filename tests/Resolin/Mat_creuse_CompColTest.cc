@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KvTestSupport.h"
+#include "MatricesEssai.h"
 #include "Resolin/MatDiag.h"
 #include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/Mat_pleine.h"
@@ -81,24 +82,6 @@ void Remplit(Mat_abstraite& a)
           if (iy > 0) lien(Num(ix, iy - 1, iz, c), -1.);
           if (iz > 0) lien(Num(ix, iy, iz - 1, c), -1.);
         }
-}
-
-Vecteur Essai(int m)
-{
-  Vecteur x(m);
-  for (int i = 1; i <= m; ++i) x(i) = std::sin(1.3 * i) + 0.2 * i;
-  return x;
-}
-
-double EcartRelatif(const Vecteur& x, const Vecteur& ref)
-{
-  double e = 0., r = 0.;
-  for (int i = 1; i <= ref.Taille(); ++i)
-  {
-    e += (x(i) - ref(i)) * (x(i) - ref(i));
-    r += ref(i) * ref(i);
-  }
-  return std::sqrt(e / r);
 }
 
 class CreuseGrille : public ::testing::Test
@@ -479,12 +462,6 @@ TEST(Mat_creuse_CompCol, RowOperationsFollowEveryChangeOfThePattern)
   EXPECT_EQ(m.Ligne(1).Taille(), 0);
   EXPECT_EQ(m.Prod_Ligne_vec(1, Vecteur()), 0.);
 }
-
-struct CasResolution
-{
-  Enum_type_resolution_matri methode;
-  Enum_preconditionnement precond;
-};
 
 class CreuseResolution : public ::testing::TestWithParam<CasResolution>
 {

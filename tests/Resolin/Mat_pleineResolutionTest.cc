@@ -3,31 +3,12 @@
 #include <cmath>
 
 #include "KvTestSupport.h"
+#include "MatricesEssai.h"
 #include "Resolin/ErrResolve_system_lineaire.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ParaGlob.h"
 
 namespace {
-
-Mat_pleine Fait(int n, int m, std::initializer_list<double> l)
-{
-  Mat_pleine a(n, m, 0.);
-  int k = 0;
-  for (double x : l)
-  {
-    a(k / m + 1, k % m + 1) = x;
-    ++k;
-  }
-  return a;
-}
-
-Vecteur V(std::initializer_list<double> l)
-{
-  Vecteur v(static_cast<int>(l.size()));
-  int i = 1;
-  for (double x : l) v(i++) = x;
-  return v;
-}
 
 void ExpectProche(const Vecteur& a, const Vecteur& b, double tol = 1e-12)
 {

@@ -60,7 +60,7 @@ MV_Vector<double> SecondMembre(int n)
 
 enum Methode { cg, bicg, bicgstab, cgs, cheby, gmres, ir, qmr };
 
-struct Cas
+struct CasReutilise
 {
   const char* nom;
   Methode methode;
@@ -76,7 +76,7 @@ struct Cas
 };
 
 // Runs the case on the matrix seen as a Mat_abstraite, as the driver does; x starts at 0.
-int Resout(const Cas& c, const Mat_abstraite& A, const Pre_cond_double& M, MV_Vector<double>& x,
+int Resout(const CasReutilise& c, const Mat_abstraite& A, const Pre_cond_double& M, MV_Vector<double>& x,
            const MV_Vector<double>& b, int& iter, double& tol)
 {
   switch (c.methode)
@@ -104,7 +104,7 @@ std::unique_ptr<Pre_cond_double> Preconditionneur(Enum_preconditionnement p, con
   return std::make_unique<DiagPreconditioner_double>(a);
 }
 
-const Cas cas_table[] = {
+const CasReutilise cas_table[] = {
     {"CG_ICP", cg, ICP, true, 200, 0, 11, 1.8836341120714729e-11, 220.51365740740397, 13917.093884904261},
     {"CG_DIAGONAL", cg, DIAGONAL, true, 200, 0, 23, 6.4831802764600151e-11, 220.51365740738402, 13917.09388488552},
     {"CG_budget", cg, ICP, true, 3, 1, 3, 0.0049109290891324407, 220.49457799040454, 13915.235230880027},
@@ -123,7 +123,7 @@ TEST(TravailReutilise, SolvesGiveTheIterationsAndSolutionsOfBefore)
   const MatCreuseEssai spd(Laplacien(0.)), nonsym(Laplacien(0.4));
   const int n = spd.Nb_ligne();
   const MV_Vector<double> b = SecondMembre(n);
-  for (const Cas& c : cas_table)
+  for (const CasReutilise& c : cas_table)
   {
     const Mat_abstraite& a = c.symetrique ? static_cast<const Mat_abstraite&>(spd) : nonsym;
     const std::unique_ptr<Pre_cond_double> M = Preconditionneur(c.precond, a);

@@ -4,25 +4,13 @@
 #include <csignal>
 
 #include "KvTestSupport.h"
+#include "MatricesEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/Handler_signal.h"
 #include "frame/Sortie.h"
 #include "numerics/VeurPropre.h"
 
 namespace {
-
-Mat_pleine Diagonale(std::initializer_list<double> l)
-{
-  const int n = static_cast<int>(l.size());
-  Mat_pleine a(n, n, 0.);
-  int i = 1;
-  for (double x : l)
-  {
-    a(i, i) = x;
-    ++i;
-  }
-  return a;
-}
 
 TEST(ValeursPropres, InverseIterationFindsTheSmallestFirst)
 {

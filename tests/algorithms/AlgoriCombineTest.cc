@@ -14,6 +14,7 @@
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
+#include "SousTypesVides.h"
 #include "algorithms/combined/AlgoriCombine.h"
 #include "algorithms/dynamic/AlgoriNewmark.h"
 #include "algorithms/static/AlgoriNonDyna.h"
@@ -23,9 +24,6 @@
 
 namespace
 {
-const std::list<EnumSousTypeCalcul> kSansSousType;
-const std::list<bool> kSansFlag;
-
 // The parameter block of the restart file of an algorithm, as text.
 std::string Bloc(Algori& a)
 {

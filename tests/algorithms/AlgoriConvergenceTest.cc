@@ -32,10 +32,10 @@ namespace
 {
 // The least concrete algorithm: what the base does is what is tested; the state the
 // tested operations read is set directly.
-class AlgoEssai : public Algori
+class AlgoEssaiConv : public Algori
 {
  public:
-  explicit AlgoEssai(UtilLecture& lec) : Algori(non_dynamique, true, sous_types_, avec_sous_types_, lec) {}
+  explicit AlgoEssaiConv(UtilLecture& lec) : Algori(non_dynamique, true, sous_types_, avec_sous_types_, lec) {}
 
 #define KV_MANAGERS                                                                                 \
   ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*, \
@@ -108,10 +108,10 @@ class AlgoEssai : public Algori
   static const std::list<EnumSousTypeCalcul> sous_types_;
   static const std::list<bool> avec_sous_types_;
 };
-const std::list<EnumSousTypeCalcul> AlgoEssai::sous_types_;
-const std::list<bool> AlgoEssai::avec_sous_types_;
+const std::list<EnumSousTypeCalcul> AlgoEssaiConv::sous_types_;
+const std::list<bool> AlgoEssaiConv::avec_sous_types_;
 
-Vecteur Vec(std::initializer_list<double> l)
+Vecteur VecConv(std::initializer_list<double> l)
 {
   std::vector<double> v(l);
   return Vecteur(static_cast<int>(v.size()), v.data());
@@ -132,7 +132,7 @@ class AlgoriConvergence : public ::testing::Test
     para.Change_niveau_impression(2);
     RepertoireTemporaire::Ecrire("algo.info", "\n");
     lec = Lecteur("algo");
-    kvtest::CaptureCout([&] { algo = std::make_unique<AlgoEssai>(*lec); });
+    kvtest::CaptureCout([&] { algo = std::make_unique<AlgoEssaiConv>(*lec); });
   }
   // Reads control sections into the algorithm's parameters.
   void Controle(const std::string& sections)
@@ -149,7 +149,7 @@ class AlgoriConvergence : public ::testing::Test
   bool Conv(double res, double ext, double in, double reac, int compteur, bool& arret, double var_ddl = 1.,
             std::string* sortie = nullptr, bool affiche = true)
   {
-    Vecteur r = Vec({0.1 * res, -res, 0.});
+    Vecteur r = VecConv({0.1 * res, -res, 0.});
     bool v = false;
     const std::string s = kvtest::CaptureCout(
         [&] { v = algo->Convergence(affiche, var_ddl, r, ext, in, reac, compteur, arret); });
@@ -170,7 +170,7 @@ class AlgoriConvergence : public ::testing::Test
   ParaGlob para;
   RepertoireTemporaire rep;
   std::unique_ptr<UtilLecture> lec;
-  std::unique_ptr<AlgoEssai> algo;
+  std::unique_ptr<AlgoEssaiConv> algo;
 };
 
 // ------------------------------------------------------------------ norms and verdicts
@@ -480,12 +480,12 @@ TEST_F(AlgoriConvergence, StaticStopWithDampingJudgesTheResidualWithoutDampingFo
   Controle("controle\nNORME Residu\npara_dedies_dynamique\nAMORTISSEMENT_VISCOSITE_ARTIFICIELLE 1");
   algo->ArretStatique() = 1;
   bool arret = false;
-  Vecteur r = Vec({1e-5});
+  Vecteur r = VecConv({1e-5});
   KV_EXPECT_STOP(algo->Convergence(true, 1., r, 0., 0., 0., 1, arret),
                  "\n erreur le vecteur vglob_stat n'est pas attribue (=NULL)   on ne peut pas effectuer la "
                  "convergence avec arret en equilibre statique uniquement  revoir les parametres (ou se plaindre "
                  "officiellement !! ) \n Algori::Convergence(..");
-  algo->VglobStat() = new Vecteur(Vec({2e-4, -3e-4}));  // owned by the algorithm
+  algo->VglobStat() = new Vecteur(VecConv({2e-4, -3e-4}));  // owned by the algorithm
   EXPECT_TRUE(Conv(5., 0., 0., 0., 1, arret));
   EXPECT_DOUBLE_EQ(Globale(norme_de_convergence), 3e-4);
   EXPECT_DOUBLE_EQ(Globale(maxresiduglobal), 5.);  // the published maximum is that of the whole residual
@@ -574,11 +574,11 @@ class AlgoriBilans : public AlgoriConvergence
  protected:
   void SetUp() override
   {
-    algo->Forces(Vec({1., -1.}), Vec({3., 1.}), Vec({0., 2.}), Vec({2., 4.}));
+    algo->Forces(VecConv({1., -1.}), VecConv({3., 1.}), VecConv({0., 2.}), VecConv({2., 4.}));
     algo->EnergiesAt(10., 20., 1., 0.5);
   }
-  const Vecteur dX = Vec({0.5, 0.25});
-  const Vecteur F_visco = Vec({2., 4.});  // dX.F_visco = 2
+  const Vecteur dX = VecConv({0.5, 0.25});
+  const Vecteur F_visco = VecConv({2., 4.});  // dX.F_visco = 2
 };
 
 TEST_F(AlgoriBilans, DynamicBalanceAgainstHandValues)
@@ -587,7 +587,7 @@ TEST_F(AlgoriBilans, DynamicBalanceAgainstHandValues)
   // M = diag(2, 4) scaled by coef_masse 2; V = (1, 2): M.V = (2, 8); gamma = (1, -1): M.gamma = (2, -4)
   MatDiag M(2, 2.);
   M(2, 2) = 4.;
-  const Vecteur V = Vec({1., 2.}), gamma = Vec({1., -1.});
+  const Vecteur V = VecConv({1., 2.}), gamma = VecConv({1., -1.});
   std::string s = kvtest::CaptureCout([&] { algo->CalEnergieAffichage(2., V, M, dX, 1, false, gamma, F_visco); });
   EXPECT_DOUBLE_EQ(algo->Ecin(), 4.5);   // 0.5/2 * (2 + 16)
   EXPECT_DOUBLE_EQ(algo->Qmov(), 10.);
@@ -633,7 +633,7 @@ TEST_F(AlgoriBilans, NothingBeforeTheFirstIncrementOfTheBalances)
 {
   Controle("para_energie\nNB_INCR_CAL_ENERG 3\nAFFICHE_INCR_ENERGIE 1");
   MatDiag M(2, 2.);
-  const Vecteur V = Vec({1., 2.});
+  const Vecteur V = VecConv({1., 2.});
   for (int icharge = 1; icharge <= 2; ++icharge)
   {
     const std::string s = kvtest::CaptureCout([&] {
@@ -717,14 +717,14 @@ class AlgoriRapports : public ::testing::Test
     n2.Change_val_t(X2, 0.1);
     n2.Change_val_t(V2, 1.);
     n2.Change_val_t(GAMMA2, 2.);
-    kvtest::CaptureCout([&] { algo = std::make_unique<AlgoEssai>(*c.lec); });
+    kvtest::CaptureCout([&] { algo = std::make_unique<AlgoEssaiConv>(*c.lec); });
   }
   Noeud& N(int n) { return c.mails->Noeud_LesMaille(1, n); }
   int Position(int n, Enum_ddl e) { return N(n).Pointeur_assemblage(e, nb.n); }
 
   Calcul c;
   Nb_assemb nb;
-  std::unique_ptr<AlgoEssai> algo;
+  std::unique_ptr<AlgoEssaiConv> algo;
 };
 
 TEST_F(AlgoriRapports, LargestCorrectionWithTheOtherKindsOfTheSameRank)

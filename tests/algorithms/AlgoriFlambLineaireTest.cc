@@ -10,15 +10,13 @@
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
+#include "SousTypesVides.h"
 #include "algorithms/buckling/AlgoriFlambLineaire.h"
 #include "algorithms/static/AlgoriNonDyna.h"
 #include "frame/Sortie.h"
 
 namespace
 {
-const std::list<EnumSousTypeCalcul> kSansSousType;
-const std::list<bool> kSansFlag;
-
 class Flambage : public ::testing::Test
 {
  protected:

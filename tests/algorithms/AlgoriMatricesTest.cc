@@ -73,7 +73,7 @@ class AlgoMatrices : public Algori
 };
 
 // A contact manager whose active elements report the given couplings.
-class ContactsEssai : public LesContacts
+class ContactsBande : public LesContacts
 {
  public:
   bool Largeur_Bande(int& d, int& t, const Nb_assemb&, int& c) const override
@@ -259,7 +259,7 @@ TEST_F(StockageGlobal, SmallSystemClipsTheWidths)
 TEST_F(StockageGlobal, ContactCouplingsWidenTheBand)
 {
   // a contact manager reporting couplings: half width 50, total 99, summed widening 7
-  ContactsEssai contacts;
+  ContactsBande contacts;
   LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\npara_contact\nCONTACT_TYPE 1");
   TableMatrices m;
   Choix(m, &contacts);
@@ -462,7 +462,7 @@ TEST_F(MasseGlobale, PointMassesOnTheDiagonal)
 
 TEST_F(MasseGlobale, ContactUpdateOfTheMassInExplicit)
 {
-  ContactsEssai contacts;
+  ContactsBande contacts;
   LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\npara_dedies_dynamique\n"
                         "TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\npara_contact\nCONTACT_TYPE 2");
   Mat_abstraite* M = algo->Choix_matrice_masse(n, nullptr, c.mails.get(), &c.refs, cas, nullptr, &cl);
@@ -498,7 +498,7 @@ TEST_F(StockageGlobal, RenumberingWithContactLeavesStorageWithoutCouplings)
                                                                       cas, &sans_element, 0));
   EXPECT_EQ(m.t(1)->Nb_colonne(), 105);
   // without the renumbering switch the initial call only updates the storage
-  ContactsEssai contacts;
+  ContactsBande contacts;
   LitControle(algo->pa, "para_contact\nCONTACT_TYPE 1\nOPTIMISATION_NUMEROTATION 0");
   EXPECT_TRUE(algo->Gestion_stockage_et_renumerotation_avec_contact(true, c.mails.get(), change, &cl, &c.refs, m.t,
                                                                      cas, &contacts, 0));

@@ -13,6 +13,7 @@
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
 #include "Resolin/MatDiag.h"
+#include "SousTypesVides.h"
 #include "algorithms/dynamic/AlgoriNewmark.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -52,9 +53,6 @@ class NewmarkOuvert : public AlgoriNewmark
   using AlgoriNewmark::ratio_cible_diag;
   using AlgoriNewmark::stabilite_inconditionnelle;
 };
-
-const std::list<EnumSousTypeCalcul> kSansSousType;
-const std::list<bool> kSansFlag;
 
 class Newmark : public ::testing::Test
 {

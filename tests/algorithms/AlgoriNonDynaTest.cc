@@ -19,6 +19,7 @@
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
 #include "Resolin/Mat_pleine.h"
+#include "SousTypesVides.h"
 #include "algorithms/static/AlgoriNonDyna.h"
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
@@ -61,9 +62,6 @@ class NonDynaOuvert : public AlgoriNonDyna
   using AlgoriNonDyna::vglobin;
   using AlgoriNonDyna::vglobaal;
 };
-
-const std::list<EnumSousTypeCalcul> kSansSousType;
-const std::list<bool> kSansFlag;
 
 // The Hooke law, failing once at the first tangent computed after the time limite.
 class LoiUneFois : public Loi_iso_elas3D

@@ -32,22 +32,22 @@ namespace
 {
 // A concrete algorithm with one parameter of its own (a real in the full record, an
 // integer in the incremental one), exposing the members the tests look at.
-class AlgoEssai : public Algori
+class AlgoEssaiPara : public Algori
 {
  public:
-  AlgoEssai(EnumTypeCalcul type, UtilLecture& lec, const std::list<EnumSousTypeCalcul>& st,
-            const std::list<bool>& avec_st)
+  AlgoEssaiPara(EnumTypeCalcul type, UtilLecture& lec, const std::list<EnumSousTypeCalcul>& st,
+                const std::list<bool>& avec_st)
       : Algori(type, true, st, avec_st, lec)
   {
   }
-  AlgoEssai(const AlgoEssai&) = default;
+  AlgoEssaiPara(const AlgoEssaiPara&) = default;
 
   double para_essai = 0.5;     // own parameter of the full record
   int compteur_essai = 0;      // own value of the incremental record
 
   Algori* New_idem(const Algori* algo) const override
   {
-    return new AlgoEssai(*static_cast<const AlgoEssai*>(algo));
+    return new AlgoEssaiPara(*static_cast<const AlgoEssaiPara*>(algo));
   }
   void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override
@@ -156,7 +156,7 @@ class AlgoriLu : public ::testing::Test
   {
     RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
     c.Prepare(Nom_TypeCalcul(type) + "\n" + texte + "\nresultats\nfin_du_fichier\n");
-    kvtest::CaptureCout([&] { algo = std::make_unique<AlgoEssai>(type, *c.lec, sous_types, flags); });
+    kvtest::CaptureCout([&] { algo = std::make_unique<AlgoEssaiPara>(type, *c.lec, sous_types, flags); });
   }
   // Reads the common parameters from the record after the calculation type; returns what
   // was printed.
@@ -168,7 +168,7 @@ class AlgoriLu : public ::testing::Test
   std::list<EnumSousTypeCalcul> sous_types;
   std::list<bool> flags;
   Calcul c;
-  std::unique_ptr<AlgoEssai> algo;
+  std::unique_ptr<AlgoEssaiPara> algo;
 };
 
 // ------------------------------------------------------------------ common parameters
@@ -452,7 +452,7 @@ TEST_F(AlgoriLu, KineticNormOnlyForDynamicOrInformationTypes)
 // ------------------------------------------------------------------ the algorithm's restart block
 
 // Values away from every default, with reals that need all 17 digits.
-void Charge_valeurs(AlgoEssai& a)
+void Charge_valeurs(AlgoEssaiPara& a)
 {
   a.mode_debug = 3;
   a.amortissement_cinetique = true;
@@ -492,7 +492,7 @@ void Charge_valeurs(AlgoEssai& a)
   a.compteur_essai = 42;
 }
 
-std::string Bloc(AlgoEssai& a, int cas)
+std::string Bloc(AlgoEssaiPara& a, int cas)
 {
   std::ostringstream sort;
   sort.precision(4);  // the writer sets the precision it needs
@@ -505,7 +505,7 @@ TEST_F(AlgoriLu, FullBlockReadIntoAFreshAlgorithmWritesBackIdentically)
   Prepare(dynamique_explicite, "controle");
   Charge_valeurs(*algo);
   const std::string premier = Bloc(*algo, 1);
-  AlgoEssai relu(dynamique_explicite, *c.lec, sous_types, flags);
+  AlgoEssaiPara relu(dynamique_explicite, *c.lec, sous_types, flags);
   std::istringstream ent(premier);
   kvtest::CaptureCout([&] { relu.Lecture_base_info(ent, 1); });
   EXPECT_EQ(Bloc(relu, 1), premier);
@@ -528,7 +528,7 @@ TEST_F(AlgoriLu, IncrementalBlockReadIntoAFreshAlgorithmWritesBackIdentically)
   const std::string premier = Bloc(*algo, 2);
   EXPECT_NE(premier.find("\n modulation_precision: 0 "), std::string::npos);
   EXPECT_NE(premier.find("\n tps_rech_contact    "), std::string::npos);
-  AlgoEssai relu(dynamique_explicite, *c.lec, sous_types, flags);
+  AlgoEssaiPara relu(dynamique_explicite, *c.lec, sous_types, flags);
   std::istringstream ent(premier);
   kvtest::CaptureCout([&] { relu.Lecture_base_info(ent, 2); });
   EXPECT_EQ(Bloc(relu, 2), premier);
@@ -547,7 +547,7 @@ TEST_F(AlgoriLu, FullBlockWithoutOptionsWritesNoneOfTheirValues)
   EXPECT_NE(premier.find("\n 0 --pas_de_amortissement_visqueux_critique--"), std::string::npos);
   EXPECT_NE(premier.find("\n pas_de_fct_nD_de_modulation_precision "), std::string::npos);
   // reading it back leaves an existing modulation name and gives a zero viscosity type
-  AlgoEssai relu(non_dynamique, *c.lec, sous_types, flags);
+  AlgoEssaiPara relu(non_dynamique, *c.lec, sous_types, flags);
   relu.nom_fct_nD_modulation_precision = "garde";
   relu.type_calcul_visqu_critique = 3;
   std::istringstream ent(premier);
@@ -567,7 +567,7 @@ TEST_F(AlgoriLu, BlockOfAnotherAlgorithmSkipsItsParameters)
   {
     SCOPED_TRACE(cas);
     const std::string premier = Bloc(*algo, cas);
-    AlgoEssai autre(non_dynamique, *c.lec, sous_types, flags);
+    AlgoEssaiPara autre(non_dynamique, *c.lec, sous_types, flags);
     std::istringstream ent(premier);
     kvtest::CaptureCout([&] { autre.Lecture_base_info(ent, cas); });
     EXPECT_EQ(autre.para_essai, -1.);
@@ -608,7 +608,7 @@ class AlgoriReprise : public AlgoriLu
     c.Prepare("< cube.kor\nresultats\nfin_du_fichier\n");
     kvtest::CaptureCout([&] {
       c.mails->LectureLesMaillages();
-      algo = std::make_unique<AlgoEssai>(non_dynamique, *c.lec, sous_types, flags);
+      algo = std::make_unique<AlgoEssaiPara>(non_dynamique, *c.lec, sous_types, flags);
     });
   }
   std::string Ecrit(int cas, OrdreVisu::EnumTypeIncre type_incre, int incre)
@@ -618,7 +618,7 @@ class AlgoriReprise : public AlgoriLu
                                nullptr, nullptr, type_incre, incre);
     });
   }
-  void Lit(AlgoEssai& a, int cas, int incre)
+  void Lit(AlgoEssaiPara& a, int cas, int incre)
   {
     kvtest::CaptureCout([&] {
       a.Lecture_base_info(cas, c.mails.get(), &c.refs, &courbes, &fonctions, &lois, &divers, &charge, &cl,
@@ -668,7 +668,7 @@ TEST_F(AlgoriReprise, RecordsWrittenIndexedAndReadBack)
   EXPECT_EQ(bi.find("INCREMENT_DE_CHARGE_: 3"), std::string::npos);
 
   // a fresh algorithm reads increment 1, then the record after it at the current position
-  AlgoEssai relu(non_dynamique, *c.lec, sous_types, flags);
+  AlgoEssaiPara relu(non_dynamique, *c.lec, sous_types, flags);
   c.lec->Ouverture_base_info("lecture");
   Lit(relu, 2, 1);
   EXPECT_EQ(relu.E_cin_t, 1. / 3.);
@@ -714,7 +714,7 @@ TEST_F(AlgoriReprise, FullRecordReadBackIntoAFreshAlgorithm)
   algo->pa.Modif_temps(0., 0.1);
   Ecrit(1, OrdreVisu::PREMIER_INCRE, 0);
   c.lec->Fermeture_base_info();
-  AlgoEssai relu(non_dynamique, *c.lec, sous_types, flags);
+  AlgoEssaiPara relu(non_dynamique, *c.lec, sous_types, flags);
   c.lec->Ouverture_base_info("lecture");
   // a full record is read by a run started from the restart file: every manager is fresh
   LesReferences refs2;
@@ -768,7 +768,7 @@ TEST_F(AlgoriReprise, ResultRequestsCloseEveryRecordAndReadBack)
   ASSERT_GE(bi.size(), bloc.str().size());
   EXPECT_EQ(bi.substr(bi.size() - bloc.str().size()), bloc.str());
 
-  AlgoEssai relu(non_dynamique, *c.lec, sous_types, flags);
+  AlgoEssaiPara relu(non_dynamique, *c.lec, sous_types, flags);
   c.lec->Ouverture_base_info("lecture");
   LesReferences refs2;
   LesMaillages mails2(c.lec.get(), &c.para, &refs2);
@@ -804,8 +804,8 @@ std::string Modele(Calcul& c, std::list<EnumSousTypeCalcul>& st, std::list<bool>
   std::filesystem::remove("modele.info");
   std::unique_ptr<UtilLecture> lec = LecteurArguments({"KVpp", "-n", "modele"});
   kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
-  std::unique_ptr<AlgoEssai> a;
-  kvtest::CaptureCout([&] { a = std::make_unique<AlgoEssai>(non_dynamique, *c.lec, st, fl); });
+  std::unique_ptr<AlgoEssaiPara> a;
+  kvtest::CaptureCout([&] { a = std::make_unique<AlgoEssaiPara>(non_dynamique, *c.lec, st, fl); });
   {
     kvtest::CinScript cin(reponses);
     const std::string sortie = kvtest::CaptureCout([&] { a->Info_com_parametres(*lec); });
@@ -815,7 +815,6 @@ std::string Modele(Calcul& c, std::list<EnumSousTypeCalcul>& st, std::list<bool>
   lec->fermeture_pointInfo();
   return RepertoireTemporaire::Lire("modele.info");
 }
-}  // namespace
 
 TEST_F(AlgoriLu, TemplateOfTheCommonParameters)
 {
@@ -900,7 +899,7 @@ TEST_F(AlgoriLu, ControlParametersSetTheDigitsAndPrepareOnFirstReadingOnly)
               "NB_CHIFFRE_POUR_DOUBLE_GRAPHIQUE 9\nNB_CHIFFRE_POUR_DOUBLE_ECRAN 5\nresultats\nfin_du_fichier\n");
     kvtest::CaptureCout([&] {
       c.mails->LectureLesMaillages();
-      algo = std::make_unique<AlgoEssai>(non_dynamique, *c.lec, sous_types, flags);
+      algo = std::make_unique<AlgoEssaiPara>(non_dynamique, *c.lec, sous_types, flags);
     });
     c.para.ChangeEtatDeLaLecturePointInfo(k.etat);
     kvtest::CaptureCout([&] { algo->Lecture(*c.lec, c.para, *c.mails); });
@@ -927,7 +926,7 @@ TEST_F(AlgoriLu, IncrementalBlockCarriesTheCurrentModulationValue)
   algo->fct_nD_modulation_precision = nullptr;
   EXPECT_NE(bloc.find("\n modulation_precision: 0.30000000000000004\n energies:_cin= "), std::string::npos) << bloc;
   // the value is read past, not kept
-  AlgoEssai relu(dynamique_explicite, *c.lec, sous_types, flags);
+  AlgoEssaiPara relu(dynamique_explicite, *c.lec, sous_types, flags);
   std::istringstream ent(bloc);
   kvtest::CaptureCout([&] { relu.Lecture_base_info(ent, 2); });
   EXPECT_EQ(relu.E_cin_t, algo->E_cin_t);
@@ -943,9 +942,10 @@ TEST_F(AlgoriLu, FullBlockAfterTheSkippedLinesOfTheOffsetForm)
   const std::string ouverture = "-----parametre_et_variables_particulieres_algo: dynamique_explicite";
   ASSERT_NE(premier.find(ouverture), std::string::npos);
   premier.insert(premier.find(ouverture) + ouverture.size(), "\n");
-  AlgoEssai relu(dynamique_explicite, *c.lec, sous_types, flags);
+  AlgoEssaiPara relu(dynamique_explicite, *c.lec, sous_types, flags);
   std::istringstream ent("offset_algo x\nl2\nl3\nl4\nl5" + premier);
   kvtest::CaptureCout([&] { relu.Lecture_base_info(ent, 1); });
   EXPECT_EQ(relu.para_essai, 1. / 7.);
   EXPECT_EQ(Bloc(relu, 1), Bloc(*algo, 1));
 }
+}  // namespace

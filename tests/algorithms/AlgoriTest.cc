@@ -26,17 +26,17 @@ namespace
 {
 // The least concrete algorithm: the operations of a calculation do nothing; the members
 // of the base are reachable for the checks.
-class AlgoEssai : public Algori
+class AlgoEssaiBase : public Algori
 {
  public:
-  AlgoEssai(UtilLecture& lec, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast)
+  AlgoEssaiBase(UtilLecture& lec, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast)
       : Algori(non_dynamique, true, st, ast, lec)
   {
   }
-  AlgoEssai(const AlgoEssai&) = default;
+  AlgoEssaiBase(const AlgoEssaiBase&) = default;
   // Through the constructor that must not be used.
-  AlgoEssai() = default;
-  Algori* New_idem(const Algori* a) const override { return new AlgoEssai(*static_cast<const AlgoEssai*>(a)); }
+  AlgoEssaiBase() = default;
+  Algori* New_idem(const Algori* a) const override { return new AlgoEssaiBase(*static_cast<const AlgoEssaiBase*>(a)); }
   void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override
   {
@@ -115,7 +115,7 @@ struct Probleme
       calc.Prepare("TYPE_DE_CALCUL\n");  // a collection without any mesh
     else
       calc.Lit(info + "TYPE_DE_CALCUL\n");
-    algo = std::make_unique<AlgoEssai>(*calc.lec, sous_types, flags);
+    algo = std::make_unique<AlgoEssaiBase>(*calc.lec, sous_types, flags);
   }
   // Asks for the volumes between the surface and the reference planes.
   void AvecVolumes()
@@ -135,7 +135,7 @@ struct Probleme
   Calcul calc;
   std::list<EnumSousTypeCalcul> sous_types;
   std::list<bool> flags;
-  std::unique_ptr<AlgoEssai> algo;
+  std::unique_ptr<AlgoEssaiBase> algo;
 };
 
 double Valeur(Enum_GrandeurGlobale g)
@@ -158,7 +158,7 @@ bool Dans(const void* p, const Algori& a)
 {
   const char* b = reinterpret_cast<const char*>(&a);
   const char* c = static_cast<const char*>(p);
-  return c >= b && c < b + sizeof(AlgoEssai);
+  return c >= b && c < b + sizeof(AlgoEssaiBase);
 }
 }  // namespace
 
@@ -168,7 +168,7 @@ TEST(Algori, ConstructionDepuisLeFichierDeCommande)
 {
   RepertoireTemporaire rep;
   Probleme pb(3, 1);
-  AlgoEssai& a = *pb.algo;
+  AlgoEssaiBase& a = *pb.algo;
   EXPECT_EQ(a.TypeDeCalcul(), non_dynamique);
   EXPECT_EQ(a.Num_increment(), 0);
   EXPECT_EQ(a.PhaseDeConvergence(), 0);
@@ -209,7 +209,7 @@ TEST(Algori, PrecisionModuleeParUneFonctionDesGrandeursGlobales)
 {
   RepertoireTemporaire rep;
   Probleme pb(3, 1);
-  AlgoEssai& a = *pb.algo;
+  AlgoEssaiBase& a = *pb.algo;
   const double precision = a.ParaAlgoControle_de_lalgo().Precision();
   Fonction_expression_litterale_nD f("module", Tableau<std::string>(),
                                      Tableau<Enum_GrandeurGlobale>(1, energie_elastique), Tableau<std::string>(),
@@ -231,7 +231,7 @@ TEST(Algori, DeuxAlgorithmesEnregistrentChaqueGrandeurUneFois)
   Probleme pb(3, 1);
   const std::size_t nb = NbGrandeursGlobales();
   pb.algo->Transfert_ParaGlob_NORME_CONVERGENCE(0.5);
-  AlgoEssai second(*pb.calc.lec, pb.sous_types, pb.flags);
+  AlgoEssaiBase second(*pb.calc.lec, pb.sous_types, pb.flags);
   EXPECT_EQ(NbGrandeursGlobales(), nb);
   // the quantity already there keeps its value
   EXPECT_EQ(Valeur(norme_de_convergence), 0.5);
@@ -240,7 +240,7 @@ TEST(Algori, DeuxAlgorithmesEnregistrentChaqueGrandeurUneFois)
 
 TEST(Algori, LeConstructeurParDefautArrete)
 {
-  KV_EXPECT_STOP(AlgoEssai a, " Algo::Algo () // par defaut ");
+  KV_EXPECT_STOP(AlgoEssaiBase a, " Algo::Algo () // par defaut ");
 }
 
 TEST(Algori, Affiche1SansParametre)
@@ -257,7 +257,7 @@ TEST(Algori, CopieEtDestructionDeLaSource)
   RepertoireTemporaire rep;
   Probleme pb(3, 2);
   pb.AvecVolumes();
-  AlgoEssai& a = *pb.algo;
+  AlgoEssaiBase& a = *pb.algo;
   a.Preparation_conteneurs_interne(*pb.calc.mails);
   a.mode_debug = 2;
   a.icharge = 7;
@@ -268,7 +268,7 @@ TEST(Algori, CopieEtDestructionDeLaSource)
   a.vglob_stat = new Vecteur(3, 1.5);
   a.Change_PhaseDeConvergence(2);
 
-  std::unique_ptr<AlgoEssai> copie(static_cast<AlgoEssai*>(a.New_idem(&a)));
+  std::unique_ptr<AlgoEssaiBase> copie(static_cast<AlgoEssaiBase*>(a.New_idem(&a)));
   EXPECT_EQ(copie->mode_debug, 2);
   EXPECT_EQ(copie->Num_increment(), 7);
   EXPECT_EQ(copie->E_cin_tdt, 3.);
@@ -315,7 +315,7 @@ TEST(Algori, DetruireUneCopieInactiveLaisseLEnsembleActif)
   Probleme pb(3, 1);
   ParaAlgoControle* actif = &pb.algo->ParaAlgoControle_de_lalgo();
   {
-    AlgoEssai copie(*pb.algo);
+    AlgoEssaiBase copie(*pb.algo);
     EXPECT_EQ(ParaGlob::param->ParaAlgoControleActifs(), &copie.ParaAlgoControle_de_lalgo());
     ParaGlob::param->ChangeParaAlgoControleActifs(actif);  // the source is made active again
   }
@@ -401,7 +401,7 @@ TEST(Algori, ConteneursSansVolumes)
 {
   RepertoireTemporaire rep;
   Probleme pb(3, 2);
-  AlgoEssai& a = *pb.algo;
+  AlgoEssaiBase& a = *pb.algo;
   a.Preparation_conteneurs_interne(*pb.calc.mails);
   // 22 scalars and 18 CPU times, no volume name
   EXPECT_EQ(a.listeGrandeurs.size(), 40u);
@@ -444,7 +444,7 @@ TEST(Algori, VolumesParMaillageSelonLaDimension)
     RepertoireTemporaire rep;
     Probleme pb(c.dim, 3);
     pb.AvecVolumes();
-    AlgoEssai& a = *pb.algo;
+    AlgoEssaiBase& a = *pb.algo;
     a.Preparation_conteneurs_interne(*pb.calc.mails);
     ASSERT_EQ(a.vol_total2D_avec_plan_ref.Taille(), 3);
     for (const std::string plan : {"xy", "yz", "xz"})
@@ -497,12 +497,12 @@ TEST(Algori, UneSecondePreparationNeChangeRien)
   RepertoireTemporaire rep;
   Probleme pb(3, 3);
   pb.AvecVolumes();
-  AlgoEssai& a = *pb.algo;
+  AlgoEssaiBase& a = *pb.algo;
   a.Preparation_conteneurs_interne(*pb.calc.mails);
   const auto noms = a.listeGrandeurs;
   const std::size_t nb_globales = NbGrandeursGlobales();
   // another algorithm's preparation registers nothing twice
-  AlgoEssai b(*pb.calc.lec, pb.sous_types, pb.flags);
+  AlgoEssaiBase b(*pb.calc.lec, pb.sous_types, pb.flags);
   b.Init_ParaAlgoControle(a.ParaAlgoControle_de_lalgo());
   b.Preparation_conteneurs_interne(*pb.calc.mails);
   EXPECT_EQ(NbGrandeursGlobales(), nb_globales);
@@ -519,7 +519,7 @@ TEST(Algori, TransfertsVersLesGrandeursGlobales)
 {
   RepertoireTemporaire rep;
   Probleme pb(3, 1);
-  AlgoEssai& a = *pb.algo;
+  AlgoEssaiBase& a = *pb.algo;
   a.Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite);
   a.Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(4);
   a.Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(12);

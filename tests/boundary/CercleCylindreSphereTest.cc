@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "PointsEssai.h"
 #include "PointsProches.h"
 #include "boundary/Cercle.h"
 #include "boundary/Cylindre.h"
@@ -20,11 +21,6 @@
 using kvtest::PointsProches;
 
 namespace {
-
-const double tol = 1e-14;
-
-Coordonnee P(double x, double y) { return Coordonnee(x, y); }
-Coordonnee P(double x, double y, double z) { return Coordonnee(x, y, z); }
 
 // Outcome of an intersection with a line: its answer and the two points.
 struct Coupe

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "PointsEssai.h"
 #include "PointsProches.h"
 #include "boundary/Droite.h"
 #include "boundary/Plan.h"
@@ -16,15 +17,6 @@
 #include "geometry/Coordonnee.h"
 
 using kvtest::PointsProches;
-
-namespace {
-
-const double tol = 1e-14;
-
-Coordonnee P(double x, double y) { return Coordonnee(x, y); }
-Coordonnee P(double x, double y, double z) { return Coordonnee(x, y, z); }
-
-}  // namespace
 
 TEST(Droite, ConstructeursEtDirectionUnitaire)
 {

@@ -45,8 +45,6 @@ class ElFrontiereBase : public ::testing::Test
   }
 };
 
-}  // namespace
-
 TEST_F(ElFrontiereBase, ConstructionVerifieLesTailles)
 {
   const FrontFactice f(Tab(N(1), N(2)), DdlElement(2));
@@ -135,3 +133,5 @@ TEST_F(ElFrontiereBase, OpposeSuitLesNoeudsEtLeursDdl)
   }
   EXPECT_TRUE(*o == f);
 }
+
+}  // namespace

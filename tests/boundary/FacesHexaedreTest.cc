@@ -16,16 +16,6 @@
 
 namespace {
 
-// Layout X1, X2, X3 at each of n nodes.
-DdlElement DdlPosition(int n)
-{
-  DdlElement ddl(n, 3);
-  for (int r = 1; r <= n; r++)
-    for (int i = 1; i <= 3; i++)
-      ddl.Change_Enum(r, i, static_cast<Enum_ddl>(X1 + i - 1));
-  return ddl;
-}
-
 struct Face
 {
   int noeuds[4];  // element node numbers
@@ -76,8 +66,6 @@ class FacesHexaedre : public ::testing::Test
     return c;
   }
 };
-
-}  // namespace
 
 TEST_F(FacesHexaedre, ListesDeNoeudsEtNormalesSortantes)
 {
@@ -167,3 +155,5 @@ TEST_F(FacesHexaedre, OpposeRetourneLaNormale)
   KV_EXPECT_STOP(face->CalculNormale_noeud(TEMPS_0, *noeuds(1), N),
                  "\n *** erreur le noeud demande num= 1 du maillage 1 ne fait pas parti de l'element de frontiere ");
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ class PointFrontiere : public ::testing::Test
   Noeud n2{7, C3(1., 2., 3.), C3(4., 5., 6.), C3(7., 8., 9.), Ddl_X(), 1};
 };
 
-}  // namespace
-
 TEST_F(PointFrontiere, PositionLaPlusRecenteDuNoeud)
 {
   struct Cas
@@ -175,3 +173,5 @@ TEST_F(PointFrontiere, Affichage)
   const std::string s = kvtest::CaptureCout([&] { p.Affiche(TEMPS_0); });
   EXPECT_EQ(s.rfind("\n element frontiere de type FrontPointF , de noeuds sommets : \n  noe: 7 ", 0), 0u) << s;
 }
+
+}  // namespace

@@ -20,15 +20,6 @@
 
 namespace {
 
-DdlElement DdlPosition(int n)
-{
-  DdlElement ddl(n, 3);
-  for (int r = 1; r <= n; r++)
-    for (int i = 1; i <= 3; i++)
-      ddl.Change_Enum(r, i, static_cast<Enum_ddl>(X1 + i - 1));
-  return ddl;
-}
-
 template <class T>
 class SegmentEssai : public ::testing::Test
 {
@@ -53,8 +44,6 @@ class SegmentEssai : public ::testing::Test
 
 using Genres = ::testing::Types<GenreSegLine, GenreSegQuad, GenreSegCub>;
 TYPED_TEST_SUITE(SegmentEssai, Genres);
-
-}  // namespace
 
 TYPED_TEST(SegmentEssai, ProjectionEtTangente)
 {
@@ -159,3 +148,5 @@ TYPED_TEST(SegmentEssai, PointsExtremitesEtCopies)
                  std::string("\n erreur, ce constructeur ne doit pas etre utilise \n") + TypeParam::Nom() + "::" +
                      TypeParam::Nom() + " ()\n");
 }
+
+}  // namespace

@@ -19,15 +19,6 @@
 
 namespace {
 
-DdlElement DdlPosition(int n)
-{
-  DdlElement ddl(n, 3);
-  for (int r = 1; r <= n; r++)
-    for (int i = 1; i <= 3; i++)
-      ddl.Change_Enum(r, i, static_cast<Enum_ddl>(X1 + i - 1));
-  return ddl;
-}
-
 // A kind (by its constants) and the kind of its edges.
 template <class G, class A>
 struct Genre
@@ -61,13 +52,11 @@ class SurfaceEssai : public ::testing::Test
   std::unique_ptr<Face> face;
 };
 
-using Genres = ::testing::Types<Genre<GenreTriaLine, FrontSegLine>, Genre<GenreTriaQuad, FrontSegQuad>,
-                                Genre<GenreTriaCub, FrontSegCub>,
-                                Genre<GenreQuadLine, FrontSegLine>, Genre<GenreQuadQuad, FrontSegQuad>,
-                                Genre<GenreQuadQC, FrontSegQuad>, Genre<GenreQuadCC, FrontSegCub>>;
-TYPED_TEST_SUITE(SurfaceEssai, Genres);
-
-}  // namespace
+using GenresSurface = ::testing::Types<Genre<GenreTriaLine, FrontSegLine>, Genre<GenreTriaQuad, FrontSegQuad>,
+                                       Genre<GenreTriaCub, FrontSegCub>,
+                                       Genre<GenreQuadLine, FrontSegLine>, Genre<GenreQuadQuad, FrontSegQuad>,
+                                       Genre<GenreQuadQC, FrontSegQuad>, Genre<GenreQuadCC, FrontSegCub>>;
+TYPED_TEST_SUITE(SurfaceEssai, GenresSurface);
 
 TYPED_TEST(SurfaceEssai, ProjectionNormaleEtPhi)
 {
@@ -233,3 +222,5 @@ TYPED_TEST(SurfaceEssai, CopiesEtReprise)
                  std::string("\n erreur d'affectation, le deux membres non pas le meme type \n ") + f.TypeFrontiere() +
                      "& ElFrontiere::operator = (ElFrontiere& a) \n");
 }
+
+}  // namespace

@@ -36,8 +36,6 @@ class FrontEssai : public ::testing::Test
   FrontFactice Segment(int a, int b) { return FrontFactice(noeuds.Tab({a, b}), DdlElement(2)); }
 };
 
-}  // namespace
-
 TEST_F(FrontEssai, BoiteAvecMarges)
 {
   const Front f(Segment(1, 2), &elem, 3);
@@ -198,3 +196,5 @@ TEST_F(FrontEssai, Affichage)
   EXPECT_EQ(kvtest::CaptureCout([] { Front().Affiche(1); }),
             "\n element de frontiere associe a un element fini: FRONTIERE NON DEFINIE !! ");
 }
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "enums/Enum_ddl.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/Ddl.h"
+#include "mesh/DdlElement.h"
 #include "mesh/Noeud.h"
 
 // The position degrees of freedom X1..Xdim.
@@ -19,6 +20,16 @@ inline Tableau<Ddl> Ddl_X(int dim = 3)
   for (int i = 1; i <= dim; i++)
     t(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1));
   return t;
+}
+
+// Layout X1, X2, X3 at each of n nodes.
+inline DdlElement DdlPosition(int n)
+{
+  DdlElement ddl(n, 3);
+  for (int r = 1; r <= n; r++)
+    for (int i = 1; i <= 3; i++)
+      ddl.Change_Enum(r, i, static_cast<Enum_ddl>(X1 + i - 1));
+  return ddl;
 }
 
 class NoeudsEssai

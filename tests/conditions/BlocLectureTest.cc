@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "EcritureEssai.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
 #include "conditions/Bloc.h"
@@ -14,14 +15,6 @@
 #include "frame/UtilLecture.h"
 
 namespace {
-
-template <class B>
-std::string Ecrit(const B& b)
-{
-  std::ostringstream os;
-  os << b;
-  return os.str();
-}
 
 template <class B>
 void Relit(const std::string& texte, B& b)

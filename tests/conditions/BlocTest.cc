@@ -3,21 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "EcritureEssai.h"
 #include "KvTestSupport.h"
 #include "conditions/Bloc.h"
 
 namespace {
 
 template <class B>
-std::string Ecrit(const B& b)
-{
-  std::ostringstream os;
-  os << b;
-  return os.str();
-}
-
-template <class B>
-B Relit(const std::string& texte, B b)
+B RelitCopie(const std::string& texte, B b)
 {
   std::istringstream is(texte);
   is >> b;
@@ -26,21 +19,21 @@ B Relit(const std::string& texte, B b)
 
 BlocScal_ou_fctnD AvecValeur(const std::string& ref, double x)
 {
-  return Relit(ref + " " + std::to_string(x), BlocScal_ou_fctnD());
+  return RelitCopie(ref + " " + std::to_string(x), BlocScal_ou_fctnD());
 }
 
 BlocScal_ou_fctnD AvecFonction(const std::string& ref, const std::string& f)
 {
-  return Relit(ref + " fctnD= " + f, BlocScal_ou_fctnD());
+  return RelitCopie(ref + " fctnD= " + f, BlocScal_ou_fctnD());
 }
 
-BlocScal_ou_fctnD SansRien(const std::string& ref) { return Relit(ref + " no_val_", BlocScal_ou_fctnD()); }
+BlocScal_ou_fctnD SansRien(const std::string& ref) { return RelitCopie(ref + " no_val_", BlocScal_ou_fctnD()); }
 
 TEST(BlocScal, RestartFormAndOrder)
 {
   const BlocScal b("E_tout", 2.5);
   EXPECT_EQ(Ecrit(b), "E_tout 2.5 ");
-  EXPECT_EQ(Relit(Ecrit(b), BlocScal()), b);
+  EXPECT_EQ(RelitCopie(Ecrit(b), BlocScal()), b);
   EXPECT_EQ(kvtest::CaptureCout([&] { b.Affiche(); }), "\n reference = E_tout , valeur  = 2.5");
   EXPECT_LT(BlocScal("a", 2), BlocScal("b", 1));
   EXPECT_LT(BlocScal("a", 1), BlocScal("a", 2));
@@ -67,15 +60,15 @@ TEST(BlocScal_ou_fctnD, RestartFormOfEachKindIsReadBackUnchanged)
   {
     EXPECT_EQ(Ecrit(c.bloc), c.texte);
     // read over a block of another kind
-    EXPECT_EQ(Relit(c.texte, AvecFonction("N_1", "g")), c.bloc) << c.texte;
-    EXPECT_EQ(Relit(c.texte, AvecValeur("N_1", 3)), c.bloc) << c.texte;
+    EXPECT_EQ(RelitCopie(c.texte, AvecFonction("N_1", "g")), c.bloc) << c.texte;
+    EXPECT_EQ(RelitCopie(c.texte, AvecValeur("N_1", 3)), c.bloc) << c.texte;
   }
-  const BlocScal_ou_fctnD f = Relit("E_tout  fctnD= fpression ", AvecValeur("x", 1));
+  const BlocScal_ou_fctnD f = RelitCopie("E_tout  fctnD= fpression ", AvecValeur("x", 1));
   EXPECT_EQ(f.Val(), nullptr);
   ASSERT_NE(f.Fct_nD(), nullptr);
   EXPECT_EQ(*f.Fct_nD(), "fpression");
   // a word that is not a number gives 0
-  const BlocScal_ou_fctnD z = Relit("E_tout abc", BlocScal_ou_fctnD());
+  const BlocScal_ou_fctnD z = RelitCopie("E_tout abc", BlocScal_ou_fctnD());
   ASSERT_NE(z.Val(), nullptr);
   EXPECT_EQ(*z.Val(), 0.);
 }
@@ -131,13 +124,13 @@ TEST(BlocScal_ou_fctnD, SettingTheOtherKindStopsTheRun)
 
 TEST(BlocScalType, RestartFormAndDisplay)
 {
-  const BlocScalType b = Relit("N_bord pression 1.5", BlocScalType());
+  const BlocScalType b = RelitCopie("N_bord pression 1.5", BlocScalType());
   EXPECT_EQ(b.NomRef(), "N_bord");
   EXPECT_EQ(b.Mot_clef(), "pression");
   EXPECT_EQ(b.Val(), 1.5);
   EXPECT_EQ(Ecrit(b), "N_bord pression 1.5 ");
-  EXPECT_EQ(Relit(Ecrit(b), BlocScalType()), b);
-  EXPECT_NE(Relit("N_bord force 1.5", BlocScalType()), b);
+  EXPECT_EQ(RelitCopie(Ecrit(b), BlocScalType()), b);
+  EXPECT_NE(RelitCopie("N_bord force 1.5", BlocScalType()), b);
   EXPECT_EQ(kvtest::CaptureCout([&] { b.Affiche(); }), "\n reference = N_bord , cle : pression , valeur  = 1.5");
 }
 
@@ -148,7 +141,7 @@ TEST(BlocGen, RestartFormAndComparisons)
   b.Change_nom(2, "temperature");
   b.Change_val(1, 20.);
   EXPECT_EQ(Ecrit(b), "tab_nom 2 N_1 temperature tab_valeur 1 20 ");
-  const BlocGen lu = Relit(Ecrit(b), BlocGen(0, 0));
+  const BlocGen lu = RelitCopie(Ecrit(b), BlocGen(0, 0));
   EXPECT_EQ(lu, b);
   EXPECT_EQ(lu.DimNom(), 2);
   EXPECT_EQ(lu.Val(1), 20.);
@@ -165,7 +158,7 @@ TEST(BlocGen, MissingNamesAndBadCountsStopTheRun)
 {
   const BlocGen vide(0, 0);
   KV_EXPECT_STOP(vide.NomRef(), "composante inexistante");
-  KV_EXPECT_STOP(Relit("tab_nom -2 ", BlocGen(0, 0)), "BlocGen");
+  KV_EXPECT_STOP(RelitCopie("tab_nom -2 ", BlocGen(0, 0)), "BlocGen");
   // an empty name cannot be written
   KV_EXPECT_STOP(Ecrit(BlocGen(1, 0)), "elle ne pourrait pas etre relue");
 }

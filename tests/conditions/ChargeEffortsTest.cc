@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ConstantesConditions.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
@@ -29,8 +30,6 @@
 #include "mesh/Noeud.h"
 
 namespace {
-
-const Enum_ddl xi[3] = {X1, X2, X3};
 
 // Node (i, j, k) of the bar is 1 + i + 3 j + 6 k.
 const char* const references =

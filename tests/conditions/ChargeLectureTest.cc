@@ -398,8 +398,6 @@ TEST_F(Chargement, BadRestartRecordsStop)
   KV_EXPECT_STOP(c.Ecriture_base_info(os, 0), "Charge::Ecriture_base_info(ostream& sort,const int cas) cas= 0");
 }
 
-}  // namespace
-
 // A mesh name further on in the line belongs to the block's data, not to the block.
 TEST_F(Chargement, MeshNameOfTheCentreIsNotTheBlocksMesh)
 {
@@ -412,3 +410,5 @@ TEST_F(Chargement, MeshNameOfTheCentreIsNotTheBlocksMesh)
   EXPECT_EQ(c.TabTorseurPonct()(1).NomMaillage(), nullptr);
   EXPECT_EQ(c.TabTorseurPonct()(1).Type_centre(), 3);
 }
+
+}  // namespace

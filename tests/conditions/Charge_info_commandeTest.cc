@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const courbes_et_fonctions =
+const char* const courbes_rampe_et_un =
     "les_courbes_1D\n"
     "rampe COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
     " Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 10. 20.\n Fin_des_coordonnees_des_points\n"
@@ -37,7 +37,7 @@ class ModeleCharge : public ::testing::Test
  protected:
   ModeleCharge()
   {
-    FichierCourbes g(courbes_et_fonctions);
+    FichierCourbes g(courbes_rampe_et_un);
     kvtest::CaptureCout([&] { courbes.Lecture(*g.lecteur); });
     refs.MiseAJourMap(noms);
     for (const char* nom : {"N_bord", "N_haut"}) refs.Ajout_reference(new ReferenceNE(nom, 1, 1));
@@ -128,8 +128,6 @@ const std::vector<Cas>& Table_des_cas()
   };
   return cas;
 }
-
-}  // namespace
 
 TEST_F(ModeleCharge, ChaqueChargeRelueDonneLesValeursRepondues)
 {
@@ -260,3 +258,5 @@ TEST_F(ModeleCharge, FinDEntreeAChaqueQuestion)
         EXPECT_EQ(relu.TabTorseurPonct()(i).Nom_Ref_pour_Ce().nom2, complet.TabTorseurPonct()(i).Nom_Ref_pour_Ce().nom2);
     }
 }
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ConstantesConditions.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
 #include "conditions/DdlLim.h"
@@ -78,8 +79,6 @@ struct CasListe
   bool relatif;
   EnuTypeCL type;
 };
-
-const double G = ConstMath::tresgrand;
 
 TEST_F(DdlLimLecture, EveryPlainFormFromRecords)
 {
@@ -275,7 +274,7 @@ TEST_F(DdlLimLecture, ComparisonOfTargets)
   KV_EXPECT_STOP(copie.Change_nom_maillage(""), "reference de nom de maillage non valide");
 }
 
-struct CasErreur
+struct CasErreurDdlLim
 {
   int dim;
   const char* fichier;
@@ -284,7 +283,7 @@ struct CasErreur
 
 TEST_F(DdlLimLecture, BadRecordsStopWithTheirMessages)
 {
-  const std::vector<CasErreur> cas = {
+  const std::vector<CasErreurDdlLim> cas = {
       {3, "N_bord 'UX 0.5'\n", "le ddl doit etre separe de la valeur par le signe = "},
       {3, "N_bord UX toto\n", "on s'attendait a lire un ddl et on a lue: toto"},
       {3, "N_bord 'UX= 1' 'UX= 2'\n", "un meme identificateur de ddl est utilisee avec deux valeurs differentes"},
@@ -314,7 +313,7 @@ TEST_F(DdlLimLecture, BadRecordsStopWithTheirMessages)
       {2, "N_bord mouvement_solide_\ntranslation_= 1. 2.\nfin_mouvement_solide_ TEMPS_MAXI= 1 TEMPS_MINI= 0\n",
        "erreur de syntaxe en lecture du temps mini, info lue: TEMPS_MAXI= alors que l'on attendait : TEMPS_MINI="},
   };
-  for (const CasErreur& c : cas)
+  for (const CasErreurDdlLim& c : cas)
   {
     SCOPED_TRACE(c.fichier);
     ParaGlob para(c.dim);

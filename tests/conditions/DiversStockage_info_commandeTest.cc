@@ -73,7 +73,7 @@ class ModeleDivers : public ::testing::Test
   LesReferences refs;
 };
 
-struct Cas
+struct CasDivers
 {
   const char* nom;
   int gabarit;
@@ -82,9 +82,9 @@ struct Cas
 };
 
 // One row per kind of list, with the answers of the dialogue and the list they mean.
-const std::vector<Cas>& Table_des_cas()
+const std::vector<CasDivers>& Table_des_cas_divers()
 {
-  static const std::vector<Cas> cas = {
+  static const std::vector<CasDivers> cas = {
       {"epaisseur reelle", 1, "o\n1\nE_tout\n1\n0.123456789012\nf\n", "epaisseurs\nE_tout 0.123456789012\n"},
       {"epaisseur par fonction", 1, "\n1\nE_tout\n2\nf_ep\n\n", "epaisseurs\nE_tout une_fonction_nD_ f_ep\n"},
       {"deux epaisseurs", 1, "o\n1\nE_tout\n1\n0.5\n1\nE_tout\n1\n0.25\nf\n",
@@ -121,11 +121,9 @@ const std::vector<Cas>& Table_des_cas()
   return cas;
 }
 
-}  // namespace
-
 TEST_F(ModeleDivers, ChaqueListeRelueDonneLesValeursRepondues)
 {
-  for (const Cas& c : Table_des_cas())
+  for (const CasDivers& c : Table_des_cas_divers())
   {
     SCOPED_TRACE(c.nom);
     const GabaritConsole g = Construire(c.reponses, c.gabarit);
@@ -239,3 +237,5 @@ TEST_F(ModeleDivers, FinDEntreeAChaqueQuestion)
     }
   }
 }
+
+}  // namespace

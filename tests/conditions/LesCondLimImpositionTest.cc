@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ConstantesConditions.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
@@ -22,8 +23,6 @@
 #include "mesh/Noeud.h"
 
 namespace {
-
-const Enum_ddl xi[3] = {X1, X2, X3};
 
 class LesCondLimImposition : public ::testing::Test
 {

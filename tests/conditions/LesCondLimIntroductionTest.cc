@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ConstantesConditions.h"
 #include "CubeConditions.h"
 #include "frame/ParaGlob.h"
 #include "mesh/Noeud.h"
 
 namespace {
-
-const Enum_ddl xi[3] = {X1, X2, X3};
 
 TEST(LesCondLimIntroduction, InitialValuesAndFixedStatus)
 {

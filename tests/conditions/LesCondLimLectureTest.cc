@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ConstantesConditions.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "conditions/LesCondLim.h"
@@ -46,9 +47,9 @@ const char* const kInitialisation =
     "N_haut 'UX= 0.1' 'UY= -0.2'\n";
 
 // References of nodes: N_bord (nodes 1 2) in M1 and M2, N_bas (node 3) and N_haut (nodes 4 5) in M1.
-struct Calcul
+struct CalculLecture
 {
-  explicit Calcul(const std::string& contenu) : f(contenu)
+  explicit CalculLecture(const std::string& contenu) : f(contenu)
   {
     refs.MiseAJourMap(noms);
     refs.Ajout_reference(new ReferenceNE(Noeuds({1, 2}), 1, 1, "N_bord"));
@@ -113,11 +114,9 @@ struct Attendu
   bool relatif, champ;
 };
 
-const double G = ConstMath::tresgrand;
-
 TEST(LesCondLimLecture, SectionsReadFromACommandFile)
 {
-  Calcul c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
+  CalculLecture c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
   LesCondLim cl;
   EXPECT_FALSE(cl.ExisteCondiLimite());
   c.LitTout(cl);
@@ -191,8 +190,8 @@ TEST(LesCondLimLecture, SectionsReadFromACommandFile)
 TEST(LesCondLimLecture, SectionsInAnotherOrderAndTwiceAppend)
 {
   // the initial conditions come first, then two blocages sections, no linear condition
-  Calcul c(std::string("initialisation\nN_bas 'UX= 3'\n") + "blocages\nN_bas UZ\n" + "masse_addi\n" +
-           "blocages\nN_haut UX\nN_bord UY\n" + "resultats\n");
+  CalculLecture c(std::string("initialisation\nN_bas 'UX= 3'\n") + "blocages\nN_bas UZ\n" + "masse_addi\n" +
+                  "blocages\nN_haut UX\nN_bord UY\n" + "resultats\n");
   LesCondLim cl;
   UtilLecture& e = c.Lecteur();
   kvtest::CaptureCout([&] {
@@ -230,7 +229,7 @@ TEST(LesCondLimLecture, SectionsInAnotherOrderAndTwiceAppend)
 
 TEST(LesCondLimLecture, PrintsAtTheStartAndEndOfASection)
 {
-  Calcul c(std::string(kInitialisation) + "resultats\n");
+  CalculLecture c(std::string(kInitialisation) + "resultats\n");
   c.para.Change_niveau_impression(4);
   LesCondLim cl;
   const std::string vu = kvtest::CaptureCout([&] { cl.Lecture3(c.Lecteur(), c.refs); });
@@ -242,7 +241,7 @@ TEST(LesCondLimLecture, PrintsAtTheStartAndEndOfASection)
 
 TEST(LesCondLimLecture, Display)
 {
-  Calcul c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
+  CalculLecture c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
   LesCondLim cl;
   EXPECT_EQ(kvtest::CaptureCout([&] { cl.Affiche(); }), "");
   c.LitTout(cl);
@@ -285,7 +284,7 @@ TEST(LesCondLimLecture, BadRecordsStopWithTheirMessagesAndNothingIsAdded)
   for (const Cas& k : cas)
   {
     SCOPED_TRACE(k.section);
-    Calcul c(std::string("blocages\nN_haut UZ\n") + k.section + "resultats\n");
+    CalculLecture c(std::string("blocages\nN_haut UZ\n") + k.section + "resultats\n");
     LesCondLim cl;
     kvtest::CaptureCout([&] { cl.Lecture1(c.Lecteur(), c.refs); });
     ASSERT_EQ(cl.TabBloq().Taille(), 1);
@@ -304,15 +303,15 @@ TEST(LesCondLimLecture, BadRecordsStopWithTheirMessagesAndNothingIsAdded)
 
   // a condition's own error: an unknown degree of freedom, a coefficient count that does not fit
   {
-    Calcul c("blocages\nN_haut UZ\nN_bord UX toto\nresultats\n");
+    CalculLecture c("blocages\nN_haut UZ\nN_bord UX toto\nresultats\n");
     LesCondLim cl;
     KV_EXPECT_EXCEPTION(cl.Lecture1(c.Lecteur(), c.refs), UtilLecture::ErrNouvelleDonnee,
                         "on s'attendait a lire un ddl et on a lue: toto");
     EXPECT_EQ(cl.TabBloq().Taille(), 0);
   }
   {
-    Calcul c("condition_limite_lineaire_\nN_bord enu= UX\nval_condi_lineaire= 0 coefficients= 1 -1 "
-             "fin_list_coefficients_\nresultats\n");
+    CalculLecture c("condition_limite_lineaire_\nN_bord enu= UX\nval_condi_lineaire= 0 coefficients= 1 -1 "
+                    "fin_list_coefficients_\nresultats\n");
     LesCondLim cl;
     KV_EXPECT_EXCEPTION(cl.Lecture2(c.Lecteur(), c.refs), UtilLecture::ErrNouvelleDonnee,
                         "\n erreur de lecture des coefficients de la condition lineaire, leur nombre  2 est differente");
@@ -322,7 +321,7 @@ TEST(LesCondLimLecture, BadRecordsStopWithTheirMessagesAndNothingIsAdded)
 
 TEST(LesCondLimLecture, ExternalDataAndAssemblyCases)
 {
-  Calcul c(std::string(kBlocages) + "resultats\n");
+  CalculLecture c(std::string(kBlocages) + "resultats\n");
   LesCondLim cl;
   cl.LectureDonneesExternes(c.Lecteur(), c.refs, 1, "flot");
   EXPECT_EQ(cl.TabBloq().Taille(), 0);
@@ -335,7 +334,7 @@ TEST(LesCondLimLecture, ExternalDataAndAssemblyCases)
 
 TEST(LesCondLimLecture, ValidationOfBlockedAndLinearConditions)
 {
-  Calcul c(std::string(kBlocages) + kLineaires + "resultats\n");
+  CalculLecture c(std::string(kBlocages) + kLineaires + "resultats\n");
   LesCondLim cl;
   c.LitTout(cl);
   kvtest::CaptureCout([&] { cl.Validation_blocage(&c.refs, 2.); });
@@ -408,7 +407,7 @@ TEST(LesCondLimBaseInfo, ReactionRecordAndOrder)
 
 TEST(LesCondLimBaseInfo, FullRecordWrittenReadIntoAFreshManagerAndWrittenAgain)
 {
-  Calcul c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
+  CalculLecture c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
   LesCondLim cl;
   c.LitTout(cl);
   kvtest::CaptureCout([&] { cl.Validation_blocage(&c.refs, 2.); });
@@ -453,15 +452,15 @@ TEST(LesCondLimBaseInfo, FullRecordReplacesWhatTheManagerHeld)
 {
   std::string texte;
   {
-    Calcul c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
+    CalculLecture c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
     LesCondLim cl;
     c.LitTout(cl);
     texte = Ecrit(cl, 1);
   }
   // the tables take exactly what was read, a mesh name of the old entries does not survive
-  Calcul autre("blocages\nnom_mail= M2 N_bord UX\nnom_mail= M2 N_bord UY\nnom_mail= M1 N_bas UZ\n"
-               "nom_mail= M1 N_bas UX\nnom_mail= M1 N_haut UX\nnom_mail= M1 N_haut UY\n"
-               "initialisation\nnom_mail= M1 N_haut UX\nnom_mail= M1 N_bas UX\nresultats\n");
+  CalculLecture autre("blocages\nnom_mail= M2 N_bord UX\nnom_mail= M2 N_bord UY\nnom_mail= M1 N_bas UZ\n"
+                      "nom_mail= M1 N_bas UX\nnom_mail= M1 N_haut UX\nnom_mail= M1 N_haut UY\n"
+                      "initialisation\nnom_mail= M1 N_haut UX\nnom_mail= M1 N_bas UX\nresultats\n");
   LesCondLim plein;
   autre.LitTout(plein);
   ASSERT_EQ(plein.TabBloq().Taille(), 6);
@@ -513,7 +512,7 @@ TEST(LesCondLimBaseInfo, IncrementalRecord)
 
 TEST(LesCondLimBaseInfo, DamagedRecordsStopWithTheirMessagesAndChangeNothing)
 {
-  Calcul c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
+  CalculLecture c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
   LesCondLim cl;
   c.LitTout(cl);
   const std::string plein = Ecrit(cl, 1);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ConstantesConditions.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
@@ -28,8 +29,6 @@
 #include "mesh/Noeud.h"
 
 namespace {
-
-const Enum_ddl xi[3] = {X1, X2, X3};
 
 class LesCondLimLineaires : public ::testing::Test
 {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ConstantesConditions.h"
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const Enum_ddl xi[3] = {X1, X2, X3};
 const Enum_ddl rxi[3] = {R_X1, R_X2, R_X3};
 
 // Point forces: node, direction (0..2), value.

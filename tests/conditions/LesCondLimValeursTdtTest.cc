@@ -173,16 +173,16 @@ TEST(LesCondLimValeursTdtFenetres, RigidMotion)
   }
 }
 
-struct CasErreur
+struct ErreurTdt
 {
   const char* nom;
   std::string condition;
   std::string message;
 };
 
-void PrintTo(const CasErreur& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const ErreurTdt& c, std::ostream* os) { *os << c.nom; }
 
-class LesCondLimValeursTdtErreur : public ::testing::TestWithParam<CasErreur>
+class LesCondLimValeursTdtErreur : public ::testing::TestWithParam<ErreurTdt>
 {};
 
 TEST_P(LesCondLimValeursTdtErreur, StopsWithItsMessage)
@@ -196,25 +196,25 @@ TEST_P(LesCondLimValeursTdtErreur, StopsWithItsMessage)
 INSTANTIATE_TEST_SUITE_P(
     Cas, LesCondLimValeursTdtErreur,
     ::testing::Values(
-        CasErreur{"RelatifSansCourbe", "N_x1 'UX= Fonction_nD_CHARGE: f1' BLOCAGE_RELATIF_",
+        ErreurTdt{"RelatifSansCourbe", "N_x1 'UX= Fonction_nD_CHARGE: f1' BLOCAGE_RELATIF_",
                   "\n *** blocage relatif avec uniquement une fonction nD: ce n'est pas possible pour avoir un "
                   "blocage relatif il faut utiliser conjointement une courbe de charge  pour le temps et une "
                   "fonction nD pour le reste !!!!\n LesCondLim::MiseAJour_tdt(.... "},
-        CasErreur{"FonctionVectorielle", "N_x1 'UX= Fonction_nD_CHARGE: deux'",
+        ErreurTdt{"FonctionVectorielle", "N_x1 'UX= Fonction_nD_CHARGE: deux'",
                   "\n*** Erreur : la fonction nD retourne un vecteur et non un scalaire comme escompte "
                   "\n *** blocage via une fonction nD pour l'evolution du ddlX1\n LesCondLim::MiseAJour_tdt(.... "},
-        CasErreur{"MouvementRelatifSansCourbe",
+        ErreurTdt{"MouvementRelatifSansCourbe",
                   "N_x1 mouvement_solide_\ntranslation_= 1 0 0\nfin_mouvement_solide_ Fonction_nD_CHARGE: f1 "
                   "BLOCAGE_RELATIF_",
                   "\n *** blocage relatif d'un mouvement solide avec uniquement une fonction nD: ce n'est pas "
                   "possible pour avoir un blocage relatif il faut utiliser conjointement une courbe de charge  "
                   "pour le temps et une fonction nD pour le reste !!!! \n "
                   "LesCondLim::MiseAjour_tdt_second_passage_mvtSolide(... "},
-        CasErreur{"MouvementFonctionVectorielle",
+        ErreurTdt{"MouvementFonctionVectorielle",
                   "N_x1 mouvement_solide_\ntranslation_= 1 0 0\nfin_mouvement_solide_ Fonction_nD_CHARGE: deux",
                   "\n *** blocage via une fonction nD pour l'evolution d'un mouvement solide  \n "
                   "LesCondLim::MiseAjour_tdt_second_passage_mvtSolide(... "}),
-    [](const ::testing::TestParamInfo<CasErreur>& i) { return std::string(i.param.nom); });
+    [](const ::testing::TestParamInfo<ErreurTdt>& i) { return std::string(i.param.nom); });
 
 TEST(LesCondLimValeursTdtFenetres, ChangementStatutIsNotOperational)
 {

@@ -80,7 +80,7 @@ class ModeleCondLimD : public ::testing::Test
 using ModeleCondLim = ModeleCondLimD<3>;
 using ModeleCondLim2D = ModeleCondLimD<2>;
 
-struct Cas
+struct CasCondLim
 {
   const char* nom;
   int section;
@@ -88,9 +88,9 @@ struct Cas
   std::string attendu;   // the section the answers stand for, as a user would type it
 };
 
-const std::vector<Cas>& Table_des_cas()
+const std::vector<CasCondLim>& Table_des_cas_condlim()
 {
-  static const std::vector<Cas> cas = {
+  static const std::vector<CasCondLim> cas = {
       {"deplacement bloque", 1, "o\n1\n1\nUX\nN_bas\n0\nf\n", "blocages\nN_bas UX\n"},
       {"valeur et temps mini", 1, "\n1\n1\n2\nN_haut\n3\n0.5\n6\n1\n\n\n", "blocages\nN_haut 'UY= 0.5' TEMPS_MINI= 1\n"},
       {"courbe, echelle, temps maxi, relatif", 1, "o\n1\n1\nuz\nN_haut\n4\nrampe\n5\n2.5\n7\n3\n8\n0\nf\n",
@@ -138,11 +138,9 @@ const std::vector<Cas>& Table_des_cas()
   return cas;
 }
 
-}  // namespace
-
 TEST_F(ModeleCondLim, ChaqueConditionRelueDonneLesValeursRepondues)
 {
-  for (const Cas& c : Table_des_cas())
+  for (const CasCondLim& c : Table_des_cas_condlim())
   {
     SCOPED_TRACE(c.nom);
     const GabaritConsole g = Construire(c.reponses, c.section);
@@ -305,3 +303,5 @@ TEST_F(ModeleCondLim2D, DeplacementsEtProjectionDuPlan)
   ASSERT_EQ(attendu.Tab_iocondiline().Taille(), 1);
   EXPECT_EQ(Tables(relu), Tables(attendu));
 }
+
+}  // namespace

@@ -21,7 +21,7 @@
 namespace {
 
 template <class B>
-std::string Ecrit(const B& b)
+std::string EcritPrecis(const B& b)
 {
   std::ostringstream os;
   os.precision(17);
@@ -34,12 +34,12 @@ std::string Ecrit(const B& b)
 template <class B>
 void AllerRetour(const B& b)
 {
-  const std::string texte = Ecrit(b);
+  const std::string texte = EcritPrecis(b);
   std::istringstream is(texte);
   B relu;
   is >> relu;
   EXPECT_TRUE(relu == b) << texte;
-  EXPECT_EQ(Ecrit(relu), texte);
+  EXPECT_EQ(EcritPrecis(relu), texte);
 }
 
 // Two curves of time: "rampe" (t -> 2 t) and "un" (1).
@@ -176,7 +176,7 @@ TEST_F(ValeursCharge, PressuresReadFromRecords)
   EXPECT_FALSE(c == p);
 
   // the restart form of a field, exactly
-  EXPECT_EQ(Ecrit(c), "F_haut UNIFORME 0 vect(s)  3 scal(s) 1 2 3 \n champ: 1\n");
+  EXPECT_EQ(EcritPrecis(c), "F_haut UNIFORME 0 vect(s)  3 scal(s) 1 2 3 \n champ: 1\n");
 }
 
 // Records that must be refused, each with its message; the block keeps what it held.
@@ -304,10 +304,10 @@ TEST_F(ValeursCharge, HydroCurvesBoundAfterRestart)
   h.Point_M();
 
   // the values taken from the curves are not part of the record
-  std::istringstream is(Ecrit(h));
+  std::istringstream is(EcritPrecis(h));
   PHydro relu;
   is >> relu;
-  EXPECT_EQ(Ecrit(relu), Ecrit(h));
+  EXPECT_EQ(EcritPrecis(relu), EcritPrecis(h));
   ASSERT_TRUE(relu.Mise_en_place_des_courbes(reg));
   pa.Modif_Temps(3.);
   EXPECT_EQ(relu.Direction_N(), Coordonnee(0., 1., 0.));
@@ -325,7 +325,7 @@ TEST_F(ValeursCharge, HydroCurvesBoundAfterRestart)
   EXPECT_EQ(d.Coef_aero_n(), nullptr);
   EXPECT_EQ(d.Coef_aero_t(), reg.Trouve("un"));
   AllerRetour(d);
-  std::istringstream isd(Ecrit(d));
+  std::istringstream isd(EcritPrecis(d));
   PHydrodyna drelu;
   isd >> drelu;
   EXPECT_EQ(drelu.Frot_fluid(), nullptr);  // not bound until bound again

@@ -410,32 +410,32 @@ TEST(Tableau, StringsThatWouldNotReadBackAreRefusedOnWriting)
 }
 
 // Element type that counts its live instances, to check every slot is destroyed once.
-struct Compte
+struct CompteCases
 {
   static int vivants;
-  Compte() { ++vivants; }
-  Compte(const Compte&) { ++vivants; }
-  Compte& operator=(const Compte&) = default;
-  ~Compte() { --vivants; }
+  CompteCases() { ++vivants; }
+  CompteCases(const CompteCases&) { ++vivants; }
+  CompteCases& operator=(const CompteCases&) = default;
+  ~CompteCases() { --vivants; }
 };
-int Compte::vivants = 0;
+int CompteCases::vivants = 0;
 
 TEST(Tableau, EveryOperationReleasesWhatItDrops)
 {
   {
-    Tableau<Compte> t(4);
-    EXPECT_EQ(Compte::vivants, 4);
+    Tableau<CompteCases> t(4);
+    EXPECT_EQ(CompteCases::vivants, 4);
     t.Change_taille(7);
     t.Change_taille(2);
-    EXPECT_EQ(Compte::vivants, 2);
-    Tableau<Compte> u(t);
-    u = Tableau<Compte>(5);
-    EXPECT_EQ(Compte::vivants, 7);
+    EXPECT_EQ(CompteCases::vivants, 2);
+    Tableau<CompteCases> u(t);
+    u = Tableau<CompteCases>(5);
+    EXPECT_EQ(CompteCases::vivants, 7);
     u.Libere();
     u.Libere();
-    EXPECT_EQ(Compte::vivants, 2);
+    EXPECT_EQ(CompteCases::vivants, 2);
   }
-  EXPECT_EQ(Compte::vivants, 0);
+  EXPECT_EQ(CompteCases::vivants, 0);
 }
 
 }  // namespace

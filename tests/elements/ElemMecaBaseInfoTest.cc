@@ -20,7 +20,7 @@ namespace {
 using elemtest::HexaEssai;
 using elemtest::LoiElasEssai;
 
-Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
+using elemtest::Cube;
 Coordonnee Etire(const Coordonnee& p)
 {
   const Coordonnee X = Cube(p);

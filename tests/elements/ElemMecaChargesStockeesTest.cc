@@ -25,9 +25,9 @@ class HexaCharge : public HexaEssai
   bool A_des_charges() const { return lesChargesExt != nullptr; }
 };
 
-Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
+using elemtest::Cube;
 
-struct Fixture
+struct FixtureStockees
 {
   std::unique_ptr<ParaGlob> para{ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3)};
   GeomHexalin ref{8};
@@ -35,7 +35,7 @@ struct Fixture
   LoiElasEssai loi;
 };
 
-std::string Ecrit(HexaCharge& e)
+std::string Ecrit_charges(HexaCharge& e)
 {
   std::ostringstream s;
   e.Ecriture_bas_inf(s, 1);
@@ -46,7 +46,7 @@ std::string Ecrit(HexaCharge& e)
 
 TEST(ElemMecaChargesStockees, ZeroEtRedemarrage)
 {
-  Fixture f;
+  FixtureStockees f;
   HexaCharge el(f.noeuds.tab, &f.loi);
   EXPECT_FALSE(el.A_des_charges());
   el.Initialisation_avant_chargement();  // nothing to zero
@@ -56,7 +56,7 @@ TEST(ElemMecaChargesStockees, ZeroEtRedemarrage)
   EXPECT_EQ(&c, &el.Charges_ext_stockees());  // one record per element
   c.LesPressDir_Change_taille(6);
   (*c.LesPressDir())(2).Change_taille(4, Coordonnee(1. / 3., 2., -5.));
-  const std::string texte = Ecrit(el);
+  const std::string texte = Ecrit_charges(el);
   EXPECT_NE(texte.find("\n lesChargesExt 1 \n LesChargeExtSurElement \nPress:  0 F_vol:  0 F_DirFixe:  0 F_Dir: 6 "),
             std::string::npos)
       << texte;
@@ -67,11 +67,11 @@ TEST(ElemMecaChargesStockees, ZeroEtRedemarrage)
   lu.Lecture_bas_inf(ent, &f.noeuds.tab, 1);
   EXPECT_FALSE(ent.fail());
   ASSERT_TRUE(lu.A_des_charges());
-  EXPECT_EQ(Ecrit(lu), texte);
+  EXPECT_EQ(Ecrit_charges(lu), texte);
 
   // a flag 0 releases the reader's record
   HexaCharge sans(f.noeuds.tab, &f.loi);
-  const std::string texte0 = Ecrit(sans);
+  const std::string texte0 = Ecrit_charges(sans);
   EXPECT_NE(texte0.find("\n lesChargesExt 0 "), std::string::npos);
   std::istringstream ent0(texte0);
   lu.Lecture_bas_inf(ent0, &f.noeuds.tab, 1);

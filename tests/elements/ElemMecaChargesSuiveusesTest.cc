@@ -56,11 +56,11 @@ class HexaSuiv : public HexaEssai
   Tableau<Mat_pleine*> tab_k;
 };
 
-Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
+using elemtest::Cube;
 
 // Initial face counter-clockwise in the plane z = 0 (normal +z), a skew quadrangle; at t
 // the same; at t+dt turned into the plane x = 3 (normal +x) and reshaped.
-struct Fixture
+struct FixtureSuiveuses
 {
   std::unique_ptr<ParaGlob> para{ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3)};
   GeomHexalin ref{8};
@@ -99,7 +99,7 @@ Coordonnee Resultante(const Vecteur& R)
 // the resultant is |F0| times the current area along the current normal.
 TEST(ChargeSurfSuiveuse, NormaleSuitLaFace)
 {
-  Fixture f;
+  FixtureSuiveuses f;
   const double p = 2.5;
   const Element::ResRaid rr = f.el.Implicite(Coordonnee(0., 0., p), f.pa);
   const double aire = 2.875;  // shoelace area of the face at t+dt
@@ -137,7 +137,7 @@ TEST(ChargeSurfSuiveuse, NormaleSuitLaFace)
 // residual with respect to the face's positions at t+dt.
 TEST(ChargeSurfSuiveuse, RaideurContreDifferencesFinies)
 {
-  Fixture f;
+  FixtureSuiveuses f;
   const Coordonnee F0(0.3, -0.7, 1.2);
   f.el.Implicite(F0, f.pa);
   Mat_pleine K(12, 12, 0.);
@@ -169,7 +169,7 @@ TEST(ChargeSurfSuiveuse, RaideurContreDifferencesFinies)
 
 TEST(ChargeSurfSuiveuse, ForceNegligeable)
 {
-  Fixture f;
+  FixtureSuiveuses f;
   const Element::ResRaid rr = f.el.Implicite(Coordonnee(1e-17, 0., 0.), f.pa);
   for (int r = 1; r <= 12; ++r) EXPECT_EQ((*rr.res)(r), 0.);
   EXPECT_EQ(f.el.Charges(), nullptr);

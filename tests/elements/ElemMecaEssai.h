@@ -408,6 +408,22 @@ class HexaEssai : public ElemMeca
   bool d2_complet = false;  // every point's second variation is computed
 };
 
+// The unit cube [0,1]^3 from the reference hexahedron [-1,1]^3.
+inline Coordonnee Cube(const Coordonnee& p)
+{
+  return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.));
+}
+
+// x = F X on the reference cube [-1, 1]^3.
+inline const double F[3][3] = {{1.1, 0.05, 0.}, {0., 0.95, 0.02}, {0.03, 0., 1.05}};
+inline Coordonnee Homogene(const Coordonnee& X)
+{
+  Coordonnee x(3);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) x(i + 1) += F[i][j] * X(j + 1);
+  return x;
+}
+
 }  // namespace elemtest
 
 #endif

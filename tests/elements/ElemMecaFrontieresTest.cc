@@ -19,9 +19,9 @@ using elemtest::LoiElasEssai;
 
 namespace {
 
-Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
+using elemtest::Cube;
 
-struct Essai
+struct EssaiFrontieres
 {
   std::unique_ptr<ParaGlob> para;
   GeomHexalin ref;
@@ -29,7 +29,7 @@ struct Essai
   LoiElasEssai loi;
   std::unique_ptr<HexaEssai> el;
 
-  Essai()
+  EssaiFrontieres()
     : para(ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3)), ref(8),
       noeuds(mettest::Positions(ref, Cube), mettest::Positions(ref, Cube), mettest::Positions(ref, Cube)),
       loi(), el(std::make_unique<HexaEssai>(noeuds.tab, &loi))
@@ -60,7 +60,7 @@ TEST(FrontieresElemMeca, SectionsDeChaqueCode)
                        {6, false, true, true},  {7, false, false, false}, {-1, false, false, false}};
   for (const Cas& c : table)
   {
-    Essai e;
+    EssaiFrontieres e;
     const std::string quoi = "cas " + std::to_string(c.cas);
     const int nf = c.faces ? 6 : 0, na = c.aretes ? 12 : 0, np = c.points ? 8 : 0;
     const Tableau<ElFrontiere*>& tabb = e.el->Frontiere_elemeca(c.cas, false);
@@ -105,7 +105,7 @@ TEST(FrontieresElemMeca, SectionsDeChaqueCode)
 // other sections; with force everything is built anew.
 TEST(FrontieresElemMeca, UneSectionPresenteBloqueLaConstructionSansForce)
 {
-  Essai e;
+  EssaiFrontieres e;
   e.el->Frontiere_elemeca(2, false);
   const Tableau<ElFrontiere*> aretes = e.el->Frontiere_elemeca(1, false);
   ASSERT_EQ(aretes.Taille(), 12);
@@ -120,7 +120,7 @@ TEST(FrontieresElemMeca, UneSectionPresenteBloqueLaConstructionSansForce)
 
 TEST(FrontieresElemMeca, UneAreteSurDesFacesSeules)
 {
-  Essai e;
+  EssaiFrontieres e;
   const Tableau<ElFrontiere*> faces = e.el->Frontiere_elemeca(1, false);
   ElFrontiere* a3 = e.el->Frontiere_lineique(3, false);
   ASSERT_NE(a3, nullptr);
@@ -156,7 +156,7 @@ TEST(FrontieresElemMeca, UneAreteSurDesFacesSeules)
 
 TEST(FrontieresElemMeca, UneFaceDevantDesAretesEtDesPoints)
 {
-  Essai e;
+  EssaiFrontieres e;
   const Tableau<ElFrontiere*> avant = e.el->Frontiere_elemeca(6, false);
   ASSERT_EQ(avant.Taille(), 20);
   ElFrontiere* f1 = e.el->Frontiere_surfacique(1, false);
@@ -183,7 +183,7 @@ TEST(FrontieresElemMeca, UneFaceDevantDesAretesEtDesPoints)
 // sections leave nothing behind).
 TEST(FrontieresElemMeca, UnPointApresToutSupprimer)
 {
-  Essai e;
+  EssaiFrontieres e;
   e.el->Frontiere_elemeca(4, false);
   e.el->SupprimeFront();
   EXPECT_EQ(e.el->Tab_frontiere().Taille(), 18);  // size and offsets kept, entries null
@@ -202,7 +202,7 @@ TEST(FrontieresElemMeca, UnPointApresToutSupprimer)
 
 TEST(FrontieresElemMeca, SuppressionDUneFace)
 {
-  Essai e;
+  EssaiFrontieres e;
   const Tableau<ElFrontiere*> faces = e.el->Frontiere_elemeca(1, false);
   e.el->SupprimeFront(faces(4));
   EXPECT_EQ(e.el->Tab_frontiere()(4), nullptr);
@@ -222,7 +222,7 @@ TEST(FrontieresElemMeca, SuppressionDUneFace)
 // force, or the deletion of all, takes every one.
 TEST(FrontieresElemMeca, LesDeformationsSuiventLesFrontieres)
 {
-  Essai e;
+  EssaiFrontieres e;
   const Tableau<ElFrontiere*> tout = e.el->Frontiere_elemeca(0, false);
   Tableau<Deformation*>& ds = e.el->DefSurf();
   Tableau<Deformation*>& da = e.el->DefArete();
@@ -269,7 +269,7 @@ TEST(FrontieresElemMeca, LesDeformationsSuiventLesFrontieres)
 // An equal frontier that the element does not hold (a copy) deletes nothing.
 TEST(FrontieresElemMeca, SuppressionDUneFrontiereEtrangere)
 {
-  Essai e;
+  EssaiFrontieres e;
   e.el->Frontiere_elemeca(1, false);
   std::unique_ptr<ElFrontiere> copie(e.el->Tab_frontiere()(1)->NevezElemFront());
   e.el->SupprimeFront(copie.get());

@@ -18,7 +18,7 @@ using elemtest::LoiElasEssai;
 
 namespace {
 
-Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
+using elemtest::Cube;
 // The cube seen in a mirror: every Jacobian negative.
 Coordonnee Miroir(const Coordonnee& p) { return Coordonnee(-0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
 // The cube with the corner of node 7 pulled through the opposite corner: the points

@@ -21,11 +21,11 @@
 namespace {
 
 // A point record that keeps the frame table it was handed.
-struct RecordRepere : Loi_comp_abstraite::SaveResul
+struct RecordAnisotropie : Loi_comp_abstraite::SaveResul
 {
   int appels = 0;
   Tableau<Coordonnee> reperes;
-  SaveResul* Nevez_SaveResul() const override { return new RecordRepere(*this); }
+  SaveResul* Nevez_SaveResul() const override { return new RecordAnisotropie(*this); }
   SaveResul& operator=(const SaveResul&) override { return *this; }
   void Lecture_base_info(std::istream&, int) override {}
   void Ecriture_base_info(std::ostream&, int) override {}
@@ -38,17 +38,17 @@ struct RecordRepere : Loi_comp_abstraite::SaveResul
   }
 };
 
-class LoiRepere : public elemtest::LoiElasEssai
+class LoiAnisotropie : public elemtest::LoiElasEssai
 {
  public:
-  SaveResul* New_et_Initialise() override { return new RecordRepere; }
+  SaveResul* New_et_Initialise() override { return new RecordAnisotropie; }
 };
 
 class ElemRepere : public elemtest::HexaEssai
 {
  public:
   ElemRepere(const Tableau<Noeud*>& tab, Loi_comp_abstraite* loi) : HexaEssai(tab, loi) {}
-  RecordRepere* Record(int i) { return static_cast<RecordRepere*>(tab_save_loi(i)); }
+  RecordAnisotropie* Record(int i) { return static_cast<RecordAnisotropie*>(tab_save_loi(i)); }
   void Supprime_record(int i)
   {
     delete tab_save_loi(i);
@@ -56,20 +56,20 @@ class ElemRepere : public elemtest::HexaEssai
   }
 };
 
-Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
+using elemtest::Cube;
 
-struct Essai
+struct EssaiRepere
 {
   std::unique_ptr<ParaGlob> para;
   GeomHexalin ref;
   mettest::Noeuds noeuds;
-  LoiRepere loi;
+  LoiAnisotropie loi;
   std::unique_ptr<ElemRepere> el;
   FichierCourbes fichier;
   LesCourbes1D courbes;
   LesFonctions_nD fonctions;
 
-  Essai()
+  EssaiRepere()
     : para(ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3)), ref(8),
       noeuds(mettest::Positions(ref, Cube), mettest::Positions(ref, Cube), mettest::Positions(ref, Cube)),
       loi(), el(std::make_unique<ElemRepere>(noeuds.tab, &loi)),
@@ -122,7 +122,7 @@ void Verifie(const BaseH& b, std::initializer_list<std::initializer_list<double>
 // vector (0,0,1/sqrt 2) that is not unit.
 TEST(RepereAnisotropie, RepereDUnPoint)
 {
-  Essai e;
+  EssaiRepere e;
   BaseH b;
   e.el->DefRepereAnisotropie(1, &e.fonctions, Bloc_repere("orthonorme_", "par_fonction_nD_", "axes"), b);
   Verifie(b, {{1., 0., 0.}, {0., 1., 0.}, {0., 0., 1.}});
@@ -135,7 +135,7 @@ TEST(RepereAnisotropie, RepereDUnPoint)
 // differ); a point without law record is passed over.
 TEST(RepereAnisotropie, MiseAJourParPoint)
 {
-  Essai e;
+  EssaiRepere e;
   Coordonnee x = *e.noeuds.tab(7)->Coord2();
   x(1) += 0.05;
   x(3) -= 0.03;
@@ -161,7 +161,7 @@ TEST(RepereAnisotropie, MiseAJourParPoint)
     mini = std::min(mini, s);
     maxi = std::max(maxi, s);
     const double n = std::sqrt(1. + s * s);
-    const RecordRepere& r = *e.el->Record(i);
+    const RecordAnisotropie& r = *e.el->Record(i);
     EXPECT_EQ(r.appels, 1);
     ASSERT_EQ(r.reperes.Taille(), 3);
     const double attendu[3][3] = {{1., 0., 0.}, {0., 1. / n, s / n}, {0., -s / n, 1. / n}};
@@ -175,7 +175,7 @@ TEST(RepereAnisotropie, MiseAJourParPoint)
 // axes) take the point's values at t: the same as the scalar results of these names.
 TEST(RepereAnisotropie, ArgumentsTypes)
 {
-  Essai e;
+  EssaiRepere e;
   Coordonnee x = *e.noeuds.tab(7)->Coord2();
   x(1) += 0.05;
   x(3) -= 0.03;
@@ -198,7 +198,7 @@ TEST(RepereAnisotropie, ArgumentsTypes)
     mini = std::min(mini, s);
     maxi = std::max(maxi, s);
     const double n = std::sqrt(1. + s * s);
-    const RecordRepere& r = *e.el->Record(i);
+    const RecordAnisotropie& r = *e.el->Record(i);
     ASSERT_EQ(r.reperes.Taille(), 3);
     const double attendu[3][3] = {{1., 0., 0.}, {0., 1. / n, s / n}, {0., -s / n, 1. / n}};
     for (int j = 0; j < 3; j++)
@@ -209,7 +209,7 @@ TEST(RepereAnisotropie, ArgumentsTypes)
 
 TEST(RepereAnisotropie, Refus)
 {
-  Essai e;
+  EssaiRepere e;
   BaseH b;
   struct Cas
   {

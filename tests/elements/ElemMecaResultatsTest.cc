@@ -54,17 +54,10 @@ class SavePlastique : public Loi_comp_abstraite::SaveResul
   double epsp;
 };
 
-// x = F X on the reference cube [-1, 1]^3.
-const double F[3][3] = {{1.1, 0.05, 0.}, {0., 0.95, 0.02}, {0.03, 0., 1.05}};
-Coordonnee Homogene(const Coordonnee& X)
-{
-  Coordonnee x(3);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) x(i + 1) += F[i][j] * X(j + 1);
-  return x;
-}
+using elemtest::F;
+using elemtest::Homogene;
 
-struct Essai
+struct EssaiResultats
 {
   std::unique_ptr<ParaGlob> para = ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3);
   GeomHexalin ref{8};
@@ -72,7 +65,7 @@ struct Essai
                          mettest::Positions(ref, Homogene)};
   LoiElasEssai loi;
   HexaResultats el;
-  explicit Essai(Enum_comp id = ISOELAS) : loi(id), el(noeuds.tab, &loi) {}
+  explicit EssaiResultats(Enum_comp id = ISOELAS) : loi(id), el(noeuds.tab, &loi) {}
 };
 
 List_io<Ddl_enum_etendu> Liste(std::initializer_list<const char*> noms)
@@ -84,10 +77,10 @@ List_io<Ddl_enum_etendu> Liste(std::initializer_list<const char*> noms)
 
 TEST(ElemMecaResultats, NomsSelonLElement)
 {
-  Essai iso;
+  EssaiResultats iso;
   // the kind of this folder answers its own (empty) list: ask the element core's
   EXPECT_EQ(iso.el.ElemMeca::Les_type_de_ddl_internes(true).size(), 82u);
-  Essai prandtl(PRANDTL_REUSS);
+  EssaiResultats prandtl(PRANDTL_REUSS);
   prandtl.el.Change_dilatation(1);
   EXPECT_EQ(prandtl.el.ElemMeca::Les_type_de_ddl_internes(true).size(), 101u);
   prandtl.el.Estime(0.5);
@@ -104,7 +97,7 @@ TEST(ElemMecaResultats, NomsSelonLElement)
 // sigma:A / 2.
 TEST(ElemMecaResultats, ValeursApresLaBoucleImplicite)
 {
-  Essai e;
+  EssaiResultats e;
   ParaAlgoControle pa;
   e.el.Calcul_implicit(pa);
   const List_io<Ddl_enum_etendu> li =
@@ -144,13 +137,13 @@ TEST(ElemMecaResultats, ValeursApresLaBoucleImplicite)
 TEST(ElemMecaResultats, DeformationPlastiqueCumulee)
 {
   // a law of the Prandtl-Reuss kind gives the point record's value
-  Essai p(PRANDTL_REUSS);
+  EssaiResultats p(PRANDTL_REUSS);
   p.el.Record(2, new SavePlastique(0.25));
   ParaAlgoControle pa;
   p.el.Calcul_implicit(pa);
   EXPECT_EQ(p.el.Valeur_multi(true, TEMPS_tdt, Liste({"def_plastique_cumulee"}), 2, -1)(1), 0.25);
   // another law has none: 0 with the message, the run goes on
-  Essai iso;
+  EssaiResultats iso;
   iso.el.Record(2, new SavePlastique(0.25));
   Tableau<double> v(0);
   const std::string s = kvtest::CaptureCout(

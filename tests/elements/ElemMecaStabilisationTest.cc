@@ -27,7 +27,7 @@ namespace {
 using elemtest::HexaEssai;
 using Stab = ElemMeca::StabMembBiel;
 
-Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
+using elemtest::Cube;
 
 // The test kind with a stabilisation record and access to the hooks; geometry given
 // (QUADRANGLE for a surface), no law: the hooks are called directly.

@@ -17,16 +17,10 @@ using elemtest::LoiElasEssai;
 
 namespace {
 
-const double F[3][3] = {{1.1, 0.05, 0.}, {0., 0.95, 0.02}, {0.03, 0., 1.05}};
-Coordonnee Homogene(const Coordonnee& X)
-{
-  Coordonnee x(3);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) x(i + 1) += F[i][j] * X(j + 1);
-  return x;
-}
+using elemtest::F;
+using elemtest::Homogene;
 
-struct Essai
+struct EssaiTensoriels
 {
   std::unique_ptr<ParaGlob> para = ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3);
   GeomHexalin ref{8};
@@ -38,7 +32,7 @@ struct Essai
 
 TEST(ElemMecaTensoriels, ValeursGeometriquesAvecLaMetriqueDonnee)
 {
-  Essai e;
+  EssaiTensoriels e;
   Deformation& def = *e.el.Def();
   def.ChangeNumInteg(2);
   const Met_abstraite::Impli& ex = def.Cal_implicit(true, false);

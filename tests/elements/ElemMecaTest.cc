@@ -27,11 +27,10 @@ using elemtest::LoiElasEssai;
 
 namespace {
 
-// The unit cube [0,1]^3 from the reference hexahedron [-1,1]^3.
-Coordonnee Cube(const Coordonnee& p) { return Coordonnee(0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
+using elemtest::Cube;
 
 // A homogeneous deformation of the unit cube, det F = 1.1 * 0.95 * 1.05 + ... > 0.
-Coordonnee Homogene(const Coordonnee& p)
+Coordonnee HomogeneCube(const Coordonnee& p)
 {
   const Coordonnee X = Cube(p);
   return Coordonnee(1.1 * X(1) + 0.05 * X(2), 0.95 * X(2) + 0.02 * X(3), 0.03 * X(1) + 1.05 * X(3));
@@ -174,7 +173,7 @@ TEST(ElemMeca, ErreurAbsenteAvantToutEstimateur)
 // source's (the copy's are null), so destroying both frees everything exactly once.
 TEST(ElemMeca, CopieSansPartageDesDeformations)
 {
-  Essai e(Cube, Homogene);
+  Essai e(Cube, HomogeneCube);
   ParaAlgoControle pa;
   e.el->Calcul_implicit(pa);
   Tableau<Noeud*> tab = e.noeuds.tab;
@@ -200,7 +199,7 @@ TEST(ElemMeca, CopieSansPartageDesDeformations)
 
 TEST(ElemMeca, PointInterneSommetBordExterieur)
 {
-  Essai e(Cube, Homogene);
+  Essai e(Cube, HomogeneCube);
   ParaAlgoControle pa;
   ParaGlob::param->ChangeParaAlgoControleActifs(&pa);
   Coordonnee theta(3);
@@ -210,7 +209,7 @@ TEST(ElemMeca, PointInterneSommetBordExterieur)
   EXPECT_NEAR((theta - Coordonnee(1., 1., -1.)).Norme(), 0., 1e-6);
   EXPECT_EQ(e.el->Interne_0(Coordonnee(1.5, 0.5, 0.5), nullptr), 0);
   // at t+dt on the deformed element: the image of a reference point
-  const Coordonnee M = Homogene(Coordonnee(0.2, -0.4, 0.6));
+  const Coordonnee M = HomogeneCube(Coordonnee(0.2, -0.4, 0.6));
   EXPECT_EQ(e.el->Interne_tdt(M, &theta), 1);
   EXPECT_NEAR((theta - Coordonnee(0.2, -0.4, 0.6)).Norme(), 0., 1e-6);
   KV_EXPECT_STOP(e.el->Interne_t(Coordonnee(0.5, 0.5), &theta),
@@ -222,7 +221,7 @@ TEST(ElemMeca, PointInterneSommetBordExterieur)
 
 TEST(ElemMecaBoucles, LoiNulleResiduEtRaideurNulsVolumeIntegre)
 {
-  Essai e(Cube, Homogene, LOI_RIEN3D);
+  Essai e(Cube, HomogeneCube, LOI_RIEN3D);
   ParaAlgoControle pa;
   const Element::ResRaid r = e.el->Calcul_implicit(pa);
   EXPECT_EQ(MaxAbs(*r.res), 0.);
@@ -243,7 +242,7 @@ TEST(ElemMecaBoucles, LoiNulleResiduEtRaideurNulsVolumeIntegre)
 // The same with the null law of the program.
 TEST(ElemMecaBoucles, LoiRien3D)
 {
-  Essai e(Cube, Homogene);
+  Essai e(Cube, HomogeneCube);
   Loi_rien3D rien;
   HexaEssai el(e.noeuds.tab, &rien);
   ParaAlgoControle pa;
@@ -375,7 +374,7 @@ TEST(ElemMecaBoucles, RoutageDesEchecsDeLaLoi)
         e.el->CalculResidu_tdt(pa);
     };
     {
-      Essai e(Cube, Homogene);
+      Essai e(Cube, HomogeneCube);
       e.loi.echec = Echec::non_convergence;
       e.loi.pti_echec = 3;
       e.loi.code_echec = 1;
@@ -394,14 +393,14 @@ TEST(ElemMecaBoucles, RoutageDesEchecsDeLaLoi)
       EXPECT_EQ(s, "\n erreur de loi de comportement element= 1 point d'integration= 3\n");
     }
     {
-      Essai e(Cube, Homogene);
+      Essai e(Cube, HomogeneCube);
       e.loi.echec = Echec::inconnue;
       e.loi.pti_echec = 3;
       KV_EXPECT_EXCEPTION(calcul(e), Err_inconnue_ElemMeca,
                           "\n erreur inconnue de loi de comportement, element= 1 point d'integration= 3\n");
     }
     {
-      Essai e(Cube, Homogene);
+      Essai e(Cube, HomogeneCube);
       e.loi.echec = Echec::sortie;
       e.loi.pti_echec = 2;
       std::string s;
@@ -409,7 +408,7 @@ TEST(ElemMecaBoucles, RoutageDesEchecsDeLaLoi)
       EXPECT_EQ(s, "");
     }
     {
-      Essai e(Cube, Homogene);
+      Essai e(Cube, HomogeneCube);
       e.loi.echec = Echec::sortie_finale;
       e.loi.pti_echec = 8;
       EXPECT_TRUE(kvtest::Leve<ErrSortieFinale>([&] { calcul(e); }));
@@ -423,7 +422,7 @@ TEST(ElemMecaBoucles, EchecDansLaContrainteCompteursArretes)
 {
   for (Echec echec : {Echec::sortie, Echec::non_convergence, Echec::inconnue})
   {
-    Essai e(Cube, Homogene);
+    Essai e(Cube, HomogeneCube);
     ParaAlgoControle pa;
     e.loi.echec_dans_contrainte = true;
     e.loi.echec = echec;
@@ -559,7 +558,7 @@ TEST(ElemMecaBoucles, ViscositeDeVolume)
 TEST(ElemMecaBoucles, PasDeQuestionHorsTerminal)
 {
   if (isatty(STDIN_FILENO)) GTEST_SKIP() << "standard input is a terminal";
-  Essai e(Cube, Homogene);
+  Essai e(Cube, HomogeneCube);
   ParaAlgoControle pa;
   ParaGlob::param->Change_niveau_impression(10);
   const std::string s = kvtest::CaptureCout([&] {
@@ -665,7 +664,7 @@ TEST(ElemMecaRequetes, ModulesExtremesEtLongueurCritique)
 
 TEST(ElemMecaRequetes, ActivationDesInvariants)
 {
-  Essai e(Cube, Homogene);
+  Essai e(Cube, HomogeneCube);
   EXPECT_FALSE(e.el->Points()(8).Statut_Invariants_contrainte());
   e.el->ActivCalculInvariantsContraintes();
   e.el->ActivCalculInvariantsDeformation();

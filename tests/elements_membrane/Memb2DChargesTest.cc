@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "Memb2DFormesEssai.h"
 #include "Memb2DSuiteEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "assembly/Assemblage.h"
@@ -22,12 +23,9 @@ namespace {
 
 using namespace memb2dsuite;
 
-// A triangle of area 1 and a quadrangle of area 3 in the plane z = 0.
-const std::vector<Coordonnee> Tri3 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(0., 1., 0.)};
-const std::vector<Coordonnee> Quad4 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(2., 1.5, 0.),
-                                       Coordonnee(0., 1.5, 0.)};
-const std::vector<Coordonnee> Tri6 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(0., 1., 0.),
-                                      Coordonnee(1., 0., 0.), Coordonnee(1., 0.5, 0.), Coordonnee(0., 0.5, 0.)};
+// A quadrangle of area 3 in the plane z = 0 (Tri3 is the shared triangle of area 1).
+const std::vector<Coordonnee> Quad4_aire3 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.),
+                                             Coordonnee(2., 1.5, 0.), Coordonnee(0., 1.5, 0.)};
 
 class Charges2D : public ::testing::Test
 {
@@ -53,7 +51,7 @@ TEST_F(Charges2D, PressionSurLaFace)
   Resultante(vt, 3, 0., 0., -p * 1., "triangle t, face 7");
   const Element::ResRaid rr = t.el->SMR_charge_pression_I(p, nullptr, 1, t.pa);
   Resultante(*rr.res, 3, 0., 0., -p * 1., "triangle implicite");
-  Element2D q = Element2D::Nouveau<Quad>(Quad4, 0.1);
+  Element2D q = Element2D::Nouveau<Quad>(Quad4_aire3, 0.1);
   Resultante(q.el->SM_charge_pression_E_tdt(p, nullptr, 1, q.pa), 4, 0., 0., -p * 3., "quadrangle");
   Element2D q6 = Element2D::Nouveau<TriaMembQ3>(Tri6, 0.1);
   Resultante(*q6.el->SMR_charge_pression_I(p, nullptr, 1, q6.pa).res, 6, 0., 0., -p * 1., "triangle quadratique");
@@ -113,7 +111,7 @@ TEST_F(Charges2D, FaceDuTriangleCubiqueSurSesDixNoeuds)
 TEST_F(Charges2D, ForceSurfacique)
 {
   const Coordonnee f(1., -2., 0.5);
-  Element2D q = Element2D::Nouveau<Quad>(Quad4, 0.1);
+  Element2D q = Element2D::Nouveau<Quad>(Quad4_aire3, 0.1);
   Resultante(q.el->SM_charge_surfacique_E_tdt(f, nullptr, 1, q.pa), 4, 3., -6., 1.5, "explicite");
   // the explicit forms are the non-virtual member at each time level
   const Vecteur a = q.el->SM_charge_surfacique_E_t(f, nullptr, 1, q.pa);
@@ -141,7 +139,7 @@ TEST_F(Charges2D, ForceLineiqueSurLArete)
   Resultante(*t.el->SMR_charge_lineique_I(f, nullptr, 3, t.pa).res, 2, 0., 2., 1., "arete 3 implicite");
   KV_EXPECT_STOP(t.el->SM_charge_lineique_E_tdt(f, nullptr, 4, t.pa), "n'a pas d'arete numero 4");
   KV_EXPECT_STOP(t.el->SMR_charge_lineique_I(f, nullptr, 0, t.pa), "n'a pas d'arete numero 0");
-  Element2D q = Element2D::Nouveau<Quad>(Quad4, 0.1);
+  Element2D q = Element2D::Nouveau<Quad>(Quad4_aire3, 0.1);
   // edge 2 of the quadrangle: nodes 2 and 3, length 1.5
   Resultante(q.el->SM_charge_lineique_E_t(f, nullptr, 2, q.pa), 2, 0., 3., 1.5, "quadrangle arete 2");
   KV_EXPECT_STOP(q.el->SM_charge_lineique_E_t(f, nullptr, 5, q.pa), "n'a pas d'arete numero 5");
@@ -151,7 +149,7 @@ TEST_F(Charges2D, ForceVolumiqueFoisLEpaisseur)
 {
   const Coordonnee f(0., 0., -10.);
   const double h = 0.25;
-  Element2D q = Element2D::Nouveau<Quad>(Quad4, h);
+  Element2D q = Element2D::Nouveau<Quad>(Quad4_aire3, h);
   const Vecteur v = q.el->SM_charge_volumique_E_tdt(f, nullptr, q.pa, true);
   Resultante(v, 4, 0., 0., -10. * 3. * h, "explicite");
   const Vecteur vt = q.el->SM_charge_volumique_E_t(f, nullptr, q.pa, true);

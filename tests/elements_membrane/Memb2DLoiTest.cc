@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FichierCourbes.h"
+#include "Memb2DFormesEssai.h"
 #include "Memb2DSuiteEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "elements/membrane/QuadranglesMemb.h"
@@ -27,12 +28,6 @@
 namespace {
 
 using namespace memb2dsuite;
-
-const std::vector<Coordonnee> Tri3 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(0., 1., 0.)};
-const std::vector<Coordonnee> Tri6 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(0., 1., 0.),
-                                      Coordonnee(1., 0., 0.), Coordonnee(1., 0.5, 0.), Coordonnee(0., 0.5, 0.)};
-const std::vector<Coordonnee> Quad4 = {Coordonnee(0., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(2., 1., 0.),
-                                       Coordonnee(0., 1., 0.)};
 
 class Loi2D : public ::testing::Test
 {

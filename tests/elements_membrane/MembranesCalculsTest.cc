@@ -48,7 +48,7 @@ class LoiTrace : public Loi_iso_elas2D_C
 {
  public:
   double s = 0., K = 1000.;
-  LoiTrace() : Loi_iso_elas2D_C(E_essai, nu_essai) {}
+  LoiTrace() : Loi_iso_elas2D_C(membtest::E_essai, membtest::nu_essai) {}
   void Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB& giB_t,
                            TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB& giB_tdt, Tableau<BaseB>& d_giB_tdt,
                            BaseH& giH_tdt, Tableau<BaseH>& d_giH_tdt, TenseurBB& epsBB_tdt,
@@ -77,7 +77,7 @@ class LoiTrace : public Loi_iso_elas2D_C
 TEST_P(ParGenreCalcul, PatchHomogeneEnEquilibre)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_C loi(E_essai, nu_essai);
+  Loi_iso_elas2D_C loi(membtest::E_essai, membtest::nu_essai);
   Patch p(g, Coins_patch(g.triangle), 0.05, loi);
   p.Deforme(Deformation_essai());
   const std::vector<double> R = p.Residu();
@@ -104,7 +104,7 @@ TEST_P(ParGenreCalcul, PatchHomogeneEnEquilibre)
 TEST_P(ParGenreCalcul, TangenteDifferencesCentrees)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_D loi(E_essai, nu_essai);
+  Loi_iso_elas2D_D loi(membtest::E_essai, membtest::nu_essai);
   Patch p(g, Coins_un(g.triangle), 0.05, loi);
   p.Deforme(Deformation_essai());
   std::vector<Coordonnee> x;
@@ -143,7 +143,7 @@ TEST_P(ParGenreCalcul, TangenteDifferencesCentrees)
 TEST_P(ParGenreCalcul, EpaisseurDeformationsPlanes)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_D loi(E_essai, nu_essai);
+  Loi_iso_elas2D_D loi(membtest::E_essai, membtest::nu_essai);
   Vecteur R1;
   Mat_pleine K1;
   double V1 = 0., kmax = 0.;
@@ -172,7 +172,7 @@ TEST_P(ParGenreCalcul, EpaisseurDeformationsPlanes)
 TEST_P(ParGenreCalcul, MasseTotale)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_C loi(E_essai, nu_essai);
+  Loi_iso_elas2D_C loi(membtest::E_essai, membtest::nu_essai);
   const double e = 0.04, rho = 2.5;
   Patch p(g, Coins_un(g.triangle), e, loi, rho);
   p.Deforme(Deformation_essai());  // the mass is that of the initial configuration
@@ -204,7 +204,7 @@ TEST_P(ParGenreCalcul, MasseTotale)
 TEST_P(ParGenreCalcul, EpaisseurContraintesPlanes)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_C loi(E_essai, nu_essai);
+  Loi_iso_elas2D_C loi(membtest::E_essai, membtest::nu_essai);
   const double h0 = 0.05, eps = 1e-5;
   Patch p(g, Coins_un(g.triangle), h0, loi);
   Transfo T;
@@ -216,7 +216,7 @@ TEST_P(ParGenreCalcul, EpaisseurContraintesPlanes)
   ElemMemb2D& el = *p.elements[0];
   el.Calcul_implicit(p.pa);
   const double h = el.EpaisseurMoyenne(TEMPS_tdt);
-  EXPECT_NEAR(h / h0 - 1., -2. * nu_essai / (1. - nu_essai) * eps, 1e-3 * eps);
+  EXPECT_NEAR(h / h0 - 1., -2. * membtest::nu_essai / (1. - membtest::nu_essai) * eps, 1e-3 * eps);
   EXPECT_DOUBLE_EQ(el.EpaisseurMoyenne(TEMPS_t), h0);
   EXPECT_DOUBLE_EQ(el.EpaisseurMoyenne(TEMPS_0), h0);
   // every point holds the same new thickness; the volume is area x thickness

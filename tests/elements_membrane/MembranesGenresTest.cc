@@ -138,7 +138,7 @@ TEST_P(ParGenre, Constructeur)
 TEST_P(ParGenre, Banniere)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_C loi(E_essai, nu_essai);
+  Loi_iso_elas2D_C loi(membtest::E_essai, membtest::nu_essai);
   Patch p(g, Coins_un(g.triangle), 0.1, loi);
   const std::string etoiles = "\n" + std::string(g.etoiles, '*');
   const std::string banniere = etoiles + g.titre + etoiles;
@@ -213,7 +213,7 @@ TEST(Membranes, CopieDuPremierObjetRefusee)
 TEST_P(ParGenre, FrontieresDeLaMembrane)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_C loi(E_essai, nu_essai);
+  Loi_iso_elas2D_C loi(membtest::E_essai, membtest::nu_essai);
   Patch p(g, Coins_un(g.triangle), 0.1, loi);
   ElemMemb2D& e = *p.elements[0];
   const Tableau<ElFrontiere*>& f = e.Frontiere(false);
@@ -230,7 +230,7 @@ TEST(Membranes, PointPhysiqueEtBoite)
 {
   Dimension(3);
   const Genre& g = G("Quad");
-  Loi_iso_elas2D_C loi(E_essai, nu_essai);
+  Loi_iso_elas2D_C loi(membtest::E_essai, membtest::nu_essai);
   Patch p(g, Coins_un(false), 0.2, loi);
   Transfo T;
   T.c = {0.1, 0.2, 0.3};
@@ -302,7 +302,7 @@ TEST(Membranes, DeuxGenresDeuxEnregistrements)
 TEST(Membranes, QuadrangleCompleteDepuisHuitNoeuds)
 {
   Dimension(3);
-  Loi_iso_elas2D_C loi(E_essai, nu_essai);
+  Loi_iso_elas2D_C loi(membtest::E_essai, membtest::nu_essai);
   Patch p(G("QuadQ"), Coins_un(false), 0.1, loi);
   ElemMemb2D& q8 = *p.elements[0];
   for (int i = 1; i <= 8; i++) q8.Tab_noeud()(i)->Change_num_noeud(4 + i);

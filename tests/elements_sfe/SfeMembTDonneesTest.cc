@@ -47,7 +47,7 @@ struct NoeudsMaillage
 // triangle's nodes in the facet table, the positions added to every patch node.
 TEST(SfeDonnees, NoeudsLusSurDeuxEnregistrements)
 {
-  Prototypes();
+  sfepatch::Prototypes();
   for (const char* texte : {"6 5 4\n3 2 1\n", "6 5 4   \n 3 2 1\n", "6\n5 4 3 2 1\n"}) {
     SCOPED_TRACE(texte);
     NoeudsMaillage m;
@@ -65,7 +65,7 @@ TEST(SfeDonnees, NoeudsLusSurDeuxEnregistrements)
 
 TEST(SfeDonnees, NoeudIllisibleArrete)
 {
-  Prototypes();
+  sfepatch::Prototypes();
   NoeudsMaillage m;
   FichierCourbes f("1 2 x 4 5 6\n");
   TriaSfe1 el(1, 7);
@@ -76,7 +76,7 @@ TEST(SfeDonnees, NoeudIllisibleArrete)
 // thickness one of dimension 3 or 4.
 TEST(SfeDonnees, DimensionDeLaLoi)
 {
-  Patch<TriaSfe1> p(Positions(), 0.1, 1, false);
+  sfepatch::Patch<TriaSfe1> p(Positions(), 0.1, 1, false);
   LoiDim deux(2), trois(3), quatre(4);
   KV_EXPECT_STOP(p.el->DefLoi(&trois), "\n Erreur, la loi de comportement a utiliser avec des SfeMembTs 2D "
                                        " doit etre de type 2D, \n ici elle est de type = 3D !!! ");
@@ -84,7 +84,7 @@ TEST(SfeDonnees, DimensionDeLaLoi)
   EXPECT_EQ(p.el->LoiDeComportement(), &quatre);
   p.el->DefLoi(&deux);
   EXPECT_EQ(p.el->LoiDeComportement(), &deux);
-  Patch<TriaSfe3_3D> q(Positions(), 0.1, 2, false);
+  sfepatch::Patch<TriaSfe3_3D> q(Positions(), 0.1, 2, false);
   KV_EXPECT_STOP(q.el->DefLoi(&deux), "\n Erreur, la loi de comportement a utiliser avec des SfeMembTs 3D "
                                       " doit etre de type 3D, \n ici elle est de type = 2D !!! ");
   q.el->DefLoi(&quatre);
@@ -97,7 +97,7 @@ TEST(SfeDonnees, DimensionDeLaLoi)
 // and its nodes are still checked.
 TEST(SfeDonnees, EpaisseurEtCompletude)
 {
-  Prototypes();
+  sfepatch::Prototypes();
   NoeudsMaillage m;
   FichierCourbes f("1 2 3 4 5 6\n");
   TriaSfe1 el(1, 3);
@@ -124,12 +124,12 @@ TEST(SfeDonnees, EpaisseurEtCompletude)
 TEST(SfeDonnees, EpaisseurRefusee)
 {
   // nodal thickness: no element thickness
-  Patch<TriaSfe3_3D> q(Positions());
+  sfepatch::Patch<TriaSfe3_3D> q(Positions());
   BlocGen b = Bloc("epaisseurs", 0.002);
   KV_EXPECT_STOP(q.el->Complete(b, nullptr), "\n erreur: l'element SFE utilise une epaisseur definie aux noeuds "
                                              " et non a l'element !!!!! ");
   // a thickness named by a function would be read as a number it is not
-  Patch<TriaSfe1> p(Positions());
+  sfepatch::Patch<TriaSfe1> p(Positions());
   BlocGen fct(2, 1);
   fct.Change_nom(1, "epaisseurs");
   fct.Change_nom(2, "f_epaisseur");
@@ -142,7 +142,7 @@ TEST(SfeDonnees, EpaisseurRefusee)
 TEST(SfeDonnees, NoeudsIncomplets)
 {
   {
-    Patch<TriaSfe1> p(Positions());
+    sfepatch::Patch<TriaSfe1> p(Positions());
     std::string sortie = kvtest::CaptureCout([&] { EXPECT_EQ(p.el->TestComplet(), 1); });
     // an outer node without X3
     Noeud* ext = p.tab(5);
@@ -159,7 +159,7 @@ TEST(SfeDonnees, NoeudsIncomplets)
   }
   {
     // nodal thickness: the own nodes carry EPAIS (the outer ones need not)
-    Patch<TriaSfe3_3D> q(Positions());
+    sfepatch::Patch<TriaSfe3_3D> q(Positions());
     EXPECT_EQ(kvtest::CaptureCout([&] { EXPECT_EQ(q.el->TestComplet(), 1); }).find("ddls Xi"), std::string::npos);
     Noeud* propre = q.tab(2);
     Tableau<Ddl> xyz(3);
@@ -171,7 +171,7 @@ TEST(SfeDonnees, NoeudsIncomplets)
     q.el->Tab_noeud()(2) = propre;
   }
   {
-    Prototypes();
+    sfepatch::Prototypes();
     TriaSfe1 el(1, 9);
     const std::string sortie = kvtest::CaptureCout([&] { EXPECT_EQ(el.TestComplet(), 0); });
     EXPECT_NE(sortie.find("\n les noeuds de l'element Sfe ne sont pas defini  \n"), std::string::npos) << sortie;
@@ -182,7 +182,7 @@ TEST(SfeDonnees, NoeudsIncomplets)
 // of the kind, without condition.
 TEST(SfeDonnees, ConditionSurUneArete)
 {
-  Patch<TriaSfe1> a(Positions(), 0.1, 1), b(Positions(), 0.1, 2);
+  sfepatch::Patch<TriaSfe1> a(Positions(), 0.1, 1), b(Positions(), 0.1, 2);
   ASSERT_TRUE(a.el->CondLim_partagees());
   a.el->DefCondLim(TANGENTE_CL, Coordonnee3(0., 0., 1.), 2);
   EXPECT_FALSE(a.el->CondLim_partagees());
@@ -213,7 +213,7 @@ TEST(SfeDonnees, ConditionSurUneArete)
 
 TEST(SfeDonnees, AreteHorsTriangleRefusee)
 {
-  Patch<TriaSfe1> a(Positions());
+  sfepatch::Patch<TriaSfe1> a(Positions());
   for (int n : {0, 4})
     KV_EXPECT_STOP(a.el->DefCondLim(TANGENTE_CL, Coordonnee3(0., 0., 1.), n), "n'existe pas");
   EXPECT_TRUE(a.el->CondLim_partagees());
@@ -223,7 +223,7 @@ TEST(SfeDonnees, AreteHorsTriangleRefusee)
 // entries (one per edge).
 TEST(SfeDonnees, ConditionsDeToutesLesAretes)
 {
-  Patch<TriaSfe1> a(Positions());
+  sfepatch::Patch<TriaSfe1> a(Positions());
   Tableau<EnuTypeCL> vide;
   Tableau<Coordonnee3> vplan_vide;
   a.el->DefCondLim(vide, vplan_vide);
@@ -249,21 +249,21 @@ TEST(SfeDonnees, ConditionsDeToutesLesAretes)
 
 TEST(SfeDonnees, NombreDePointsParGrandeur)
 {
-  Patch<TriaSfe1> p(Positions());
+  sfepatch::Patch<TriaSfe1> p(Positions());
   EXPECT_EQ(p.el->NbPtInteg(EPS22), 2);
   EXPECT_EQ(p.el->NbPtInteg(X2), 2);
   EXPECT_EQ(p.el->NbPtInteg(SIG12), 2);
   EXPECT_EQ(p.el->NbPtInteg(DEPS11), 2);
   EXPECT_EQ(p.el->NbPtInteg(ERREUR), 6);
   KV_EXPECT_STOP(p.el->NbPtInteg(TEMP), "\n cas non prévu ou non encore implanté: ddl= TEMP");
-  Patch<TriaSfe3_3D> q(Positions());
+  sfepatch::Patch<TriaSfe3_3D> q(Positions());
   EXPECT_EQ(q.el->NbPtInteg(SIG11), 15);
 }
 
 // In 3D: three edges and the face, on the own triangle; a second call builds nothing new.
 TEST(SfeDonnees, Frontieres)
 {
-  Patch<TriaSfe1> p(Positions());
+  sfepatch::Patch<TriaSfe1> p(Positions());
   const Tableau<ElFrontiere*> f = p.el->Frontiere(false);
   int lignes = 0, faces = 0;
   for (int i = 1; i <= f.Taille(); i++) {
@@ -285,7 +285,7 @@ TEST(SfeDonnees, Frontieres)
 // The stabilisation storage is the kind's, made once; its force acts on the own nodes only.
 TEST(SfeDonnees, StabilisationPartageeParLeGenre)
 {
-  Patch<TriaSfe1> a(Positions(), 0.1, 1), b(Positions(), 0.1, 2);
+  sfepatch::Patch<TriaSfe1> a(Positions(), 0.1, 1), b(Positions(), 0.1, 2);
   BlocGen s(4, 0);
   s.Change_nom(1, "stabilisation_transvers_membrane_biel_");
   s.Change_nom(2, "STABMEMBRANE_BIEL_PREMIER_ITER");
@@ -308,7 +308,7 @@ TEST(SfeDonnees, StabilisationPartageeParLeGenre)
 
 TEST(SfeDonnees, PasDHourglass)
 {
-  Patch<TriaSfe1> p(Positions());
+  sfepatch::Patch<TriaSfe1> p(Positions());
   BlocGen h = Bloc("STABHOURGLASS_PAR_COMPORTEMENT", 0.01);
   EXPECT_EQ(p.el->Complet_Hourglass(&p.loi2, h), p.el.get());
   EXPECT_EQ(p.el->Type_stabHourglass(), STABHOURGLASS_NON_DEFINIE);
@@ -318,7 +318,7 @@ TEST(SfeDonnees, PasDHourglass)
 // own triangle on the first three.
 TEST(SfeDonnees, ExempleDuConstructeurDeCommandes)
 {
-  Prototypes();
+  sfepatch::Prototypes();
   NoeudsMaillage m;
   RepertoireTemporaire rep;
   std::unique_ptr<UtilLecture> lecteur = LecteurArguments({"KVpp", "-n", "modele"});

@@ -100,7 +100,7 @@ void Courbures_exactes(double c1, double c2, double c3, double s, double& k1, do
 // The kind has not computed yet: no result can be given (a kind no other test computes).
 TEST(SfeResultats, AvantToutCalcul)
 {
-  Patch<TriaSfe3_cm12pti> p(Positions());
+  sfepatch::Patch<TriaSfe3_cm12pti> p(Positions());
   List_io<Ddl_enum_etendu> li;
   li.push_back(Ddl_enum_etendu(X1));
   KV_EXPECT_STOP(p.el->Valeur_a_diff_temps(false, TEMPS_tdt, li, 1),
@@ -112,8 +112,8 @@ TEST(SfeResultats, AvantToutCalcul)
 // the final one stays inactive.
 TEST(SfeResultats, EpaisseursOffertes)
 {
-  Patch<TriaSfe1> p(Positions(), 0.1);
-  Patch<TriaSfe3_3D> q(Positions(), 0.1, 2);
+  sfepatch::Patch<TriaSfe1> p(Positions(), 0.1);
+  sfepatch::Patch<TriaSfe3_3D> q(Positions(), 0.1, 2);
   auto compte = [](const List_io<TypeQuelconque>& li) {
     int n = 0;
     for (const TypeQuelconque& t : li) {
@@ -136,7 +136,7 @@ TEST(SfeResultats, EpaisseursOffertes)
 
 TEST(SfeResultats, PlaqueSansCourbure)
 {
-  Patch<TriaSfe1> p(Positions(), 0.1);
+  sfepatch::Patch<TriaSfe1> p(Positions(), 0.1);
   p.el->Calcul_implicit(p.pa);
   for (int iteg = 1; iteg <= 2; iteg++) {
     const Courbures c = Demande(*p.el, iteg);
@@ -159,7 +159,7 @@ TEST(SfeResultats, CourburesEtDirectionsPrincipales)
   const double c1 = 0.3, c2 = -0.2, c3 = 0.25, s = 0.4;
   double k1 = 0., k2 = 0.;
   Courbures_exactes(c1, c2, c3, s, k1, k2);
-  Patch<TriaSfe3> p(Positions(c1, c2, c3, s), 0.2);
+  sfepatch::Patch<TriaSfe3> p(Positions(c1, c2, c3, s), 0.2);
   p.el->Calcul_implicit(p.pa);
   for (int iteg = 1; iteg <= 2; iteg++) {
     SCOPED_TRACE(iteg);
@@ -185,7 +185,7 @@ TEST(SfeResultats, CourburesEtDirectionsPrincipales)
 // After an implicit step the point values come from the implicit metric.
 TEST(SfeResultats, ValeursAuxPoints)
 {
-  Patch<TriaSfe1> p(Positions(), 0.1);
+  sfepatch::Patch<TriaSfe1> p(Positions(), 0.1);
   p.el->Calcul_implicit(p.pa);
   List_io<Ddl_enum_etendu> li;
   li.push_back(Ddl_enum_etendu(X1));
@@ -206,7 +206,7 @@ TEST(SfeResultats, ValeursAuxPoints)
 TEST(SfeResultats, NumerotationDesPoints)
 {
   const double h = 0.1;
-  Patch<TriaSfe3_3D> p(Positions(), h);
+  sfepatch::Patch<TriaSfe3_3D> p(Positions(), h);
   EXPECT_EQ(p.el->NbPtIntegSurface(SIG11), 3);
   EXPECT_EQ(p.el->NbPtIntegEpaiss(SIG11), 5);
   EXPECT_EQ(p.el->NbPtIntegSurface(ERREUR), 3);
@@ -240,7 +240,7 @@ TEST(SfeResultats, NumerotationDesPoints)
 
 TEST(SfeResultats, FacesEtAretes)
 {
-  Patch<TriaSfe1> p(Positions());
+  sfepatch::Patch<TriaSfe1> p(Positions());
   EXPECT_TRUE(p.el->SurfExiste(1));
   EXPECT_FALSE(p.el->SurfExiste(2));
   for (int n = 0; n <= 4; n++) EXPECT_EQ(p.el->AreteExiste(n), n >= 1 && n <= 3) << n;
@@ -249,7 +249,7 @@ TEST(SfeResultats, FacesEtAretes)
 // At a vertex, the unit normal of the own triangle; at an outer node of the patch, none.
 TEST(SfeResultats, NormaleAuxNoeuds)
 {
-  Patch<TriaSfe1> p(Positions(0.3, 0.2, 0.1, 0.4));
+  sfepatch::Patch<TriaSfe1> p(Positions(0.3, 0.2, 0.1, 0.4));
   for (Enum_dure t : {TEMPS_0, TEMPS_t, TEMPS_tdt}) {
     Coordonnee N;
     EXPECT_EQ(p.el->CalculNormale_noeud(t, *p.tab(2), N), 1);
@@ -271,7 +271,7 @@ TEST(SfeResultats, NormaleAuxNoeuds)
 // (2 / 2) (1.05 - 1) on every side.
 TEST(SfeResultats, BoiteEncombrement)
 {
-  Patch<TriaSfe1> p(Positions(0.3, 0.2, 0.1), 2.);
+  sfepatch::Patch<TriaSfe1> p(Positions(0.3, 0.2, 0.1), 2.);
   const DeuxCoordonnees base = p.el->Element::Boite_encombre_element(TEMPS_0);
   const DeuxCoordonnees b = p.el->Boite_encombre_element(TEMPS_0);
   for (int i = 1; i <= 3; i++) {
@@ -279,7 +279,7 @@ TEST(SfeResultats, BoiteEncombrement)
     EXPECT_NEAR(b.Second()(i), base.Second()(i) + 0.05, 1e-14);
   }
   // nodal thickness: the largest EPAIS of the own nodes at t+dt
-  Patch<TriaSfe3_3D> q(Positions(), 2., 2);
+  sfepatch::Patch<TriaSfe3_3D> q(Positions(), 2., 2);
   q.tab(2)->Change_val_tdt(EPAIS, 4.);
   const DeuxCoordonnees qbase = q.el->Element::Boite_encombre_element(TEMPS_0);
   const DeuxCoordonnees qb = q.el->Boite_encombre_element(TEMPS_0);
@@ -288,7 +288,7 @@ TEST(SfeResultats, BoiteEncombrement)
 
 TEST(SfeResultats, PointPhysiqueIndisponible)
 {
-  Patch<TriaSfe1> p(Positions());
+  sfepatch::Patch<TriaSfe1> p(Positions());
   Coordonnee theta(0.2, 0.2), M;
   Tableau<Coordonnee> tab(2);
   KV_EXPECT_STOP(p.el->Point_physique(theta, M, TEMPS_0), "\n Coordonnee & SfeMembT::Point_physique(...");
@@ -301,7 +301,7 @@ TEST(SfeResultats, PointPhysiqueIndisponible)
 TEST(SfeResultats, ConditionDeTangenteLueParLaCourbure)
 {
   std::vector<Coordonnee> X = Positions(0.3, -0.2, 0.25);
-  Patch<TriaSfe3> p(X, 0.1);
+  sfepatch::Patch<TriaSfe3> p(X, 0.1);
   // edge 2 (vertices 2 and 3) has no neighbour: slot 4 holds vertex 1
   p.el->Tab_noeud()(4) = p.tab(1);
   p.el->Calcul_implicit(p.pa);
@@ -313,7 +313,7 @@ TEST(SfeResultats, ConditionDeTangenteLueParLaCourbure)
     for (int j = 1; j <= 2; j++) ecart += std::fabs(tangente.B[i][j] - libre.B[i][j]);
   EXPECT_GT(ecart, 1e-3);
   // another element of the kind on the same patch is not under the condition
-  Patch<TriaSfe3> q(X, 0.1, 2);
+  sfepatch::Patch<TriaSfe3> q(X, 0.1, 2);
   q.el->Tab_noeud()(4) = q.tab(1);
   const Courbures autre = Demande(*q.el, 1);
   p.el->DefCondLim(RIEN_TYPE_CL, Coordonnee3(), 2);
@@ -329,7 +329,7 @@ TEST(SfeResultats, ConditionDeTangenteLueParLaCourbure)
 // is the one the point queries give.
 TEST(SfeResultats, ValeursTensorielles)
 {
-  Patch<TriaSfe1> p(Positions(0.3, -0.2, 0.25), 0.1);
+  sfepatch::Patch<TriaSfe1> p(Positions(0.3, -0.2, 0.25), 0.1);
   p.el->Calcul_implicit(p.pa);
   List_io<TypeQuelconque> li = p.el->Les_type_evolues_internes(true);
   ASSERT_FALSE(li.empty());
@@ -355,7 +355,7 @@ TEST(SfeResultats, ApresCalculExplicite)
   const double c1 = 0.3, c2 = -0.2, c3 = 0.25, s = 0.4;
   double k1 = 0., k2 = 0.;
   Courbures_exactes(c1, c2, c3, s, k1, k2);
-  Patch<TriaSfe3_cm7pti> p(Positions(c1, c2, c3, s), 0.2);
+  sfepatch::Patch<TriaSfe3_cm7pti> p(Positions(c1, c2, c3, s), 0.2);
   p.el->CalculResidu_tdt(p.pa);
   for (int iteg : {1, 7}) {
     const Courbures c = Demande(*p.el, iteg);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "SfeElemEssai.h"
 #include "conditions/Bloc.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/sfe/TriaSfe.h"
@@ -28,11 +29,7 @@ namespace sfepatch {
 constexpr double E_essai = 1000., nu_essai = 0.3;
 
 // A 3D problem for the life of the test program.
-inline void Dimension3()
-{
-  static std::unique_ptr<ParaGlob> para;
-  if (ParaGlob::param == nullptr) para = std::make_unique<ParaGlob>(3);
-}
+using sfeessai::Dimension3;
 
 // The first object of a kind is its bare prototype: one of each kind used here is built
 // first and kept for the whole program.
@@ -63,13 +60,7 @@ inline std::vector<Coordonnee> Positions(double c1 = 0., double c2 = 0., double 
   return p;
 }
 
-inline BlocGen Bloc(const char* mot, double val)
-{
-  BlocGen b(1, 1);
-  b.Change_nom(1, mot);
-  b.Change_val(1, val);
-  return b;
-}
+using sfeessai::Bloc;
 
 // One element of kind C on a patch of its own.
 template <class C>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CoordonneesProches.h"
 #include "KvTestSupport.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
@@ -10,12 +11,6 @@
 #include "geometry/Util.h"
 
 namespace {
-
-void ExpectProche(const Coordonnee& a, const Coordonnee& b)
-{
-  ASSERT_EQ(a.Dimension(), b.Dimension());
-  for (int i = 1; i <= a.Dimension(); ++i) EXPECT_NEAR(a(i), b(i), 1e-15) << i;
-}
 
 TEST(MathUtil2, PlaneBasisIn3D)
 {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "CoordonneesProches.h"
 #include "FichierCommande.h"
 #include "KvTestSupport.h"
 #include "frame/ConstMath.h"
@@ -13,12 +14,6 @@
 #include "geometry/MvtSolide.h"
 
 namespace {
-
-void ExpectProche(const Coordonnee& a, const Coordonnee& b)
-{
-  ASSERT_EQ(a.Dimension(), b.Dimension());
-  for (int i = 1; i <= a.Dimension(); ++i) EXPECT_NEAR(a(i), b(i), 1e-15) << i;
-}
 
 // A motion read from a block of the command file, in a problem of the given dimension.
 class Mouvement : public FichierCommande

@@ -13,7 +13,7 @@
 
 namespace {
 
-void ExpectProche(const Coordonnee& a, const Coordonnee& b)
+void ExpectProcheUtil(const Coordonnee& a, const Coordonnee& b)
 {
   ASSERT_EQ(a.Dimension(), b.Dimension());
   for (int i = 1; i <= a.Dimension(); ++i) EXPECT_NEAR(a(i), b(i), 1e-14) << i;
@@ -65,8 +65,8 @@ TEST(Util, CrossProductAndDeterminantRefusals)
 TEST(Util, DerivativesOfAUnitVector)
 {
   const Coordonnee V(3., 4., 0.);
-  ExpectProche(Util::VarUnVect_coor(V, Coordonnee(6., 8., 0.), 5.), Coordonnee(0., 0., 0.));  // parallel
-  ExpectProche(Util::VarUnVect_coor(V, Coordonnee(0., 0., 2.), 5.), Coordonnee(0., 0., 0.4));  // orthogonal
+  ExpectProcheUtil(Util::VarUnVect_coor(V, Coordonnee(6., 8., 0.), 5.), Coordonnee(0., 0., 0.));  // parallel
+  ExpectProcheUtil(Util::VarUnVect_coor(V, Coordonnee(0., 0., 2.), 5.), Coordonnee(0., 0., 0.4));  // orthogonal
   const CoordonneeH h = Util::VarUnVect_coorH(CoordonneeH(0., 2.), CoordonneeH(1., 0.), 2.);
   EXPECT_EQ(h, CoordonneeH(0.5, 0.));
   Tableau<CoordonneeB> dB(2);

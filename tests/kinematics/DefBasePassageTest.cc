@@ -16,11 +16,6 @@ using namespace deftest;
 
 namespace {
 
-std::unique_ptr<Fixture> Objet()
-{
-  return std::make_unique<Fixture>(std::make_unique<GeomTetraL>(1), Identite, Identite);
-}
-
 // A natural base of n vectors of dimension dim, given row by row, and its dual base
 // (g^a = g^ab g_b).
 struct Bases

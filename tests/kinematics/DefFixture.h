@@ -14,6 +14,7 @@
 #include "kinematics/Met_abstraite.h"
 #include "MetOutilsTest.h"
 #include "reference_elements/ElemGeomC0.h"
+#include "reference_elements/GeomTetraL.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurBH.h"
@@ -21,15 +22,8 @@
 
 namespace deftest {
 
-template <class F>
-Tableau<Coordonnee> Coordonnees(const ElemGeomC0& el, F f)
-{
-  Tableau<Coordonnee> X(el.Nbne());
-  for (int r = 1; r <= el.Nbne(); r++) X(r) = f(el.PtelemRef()(r));
-  return X;
-}
-
-inline Coordonnee Identite(const Coordonnee& p) { return p; }
+using mettest::Coordonnees;
+using mettest::Identite;
 
 // Distortion of the reference element used where a general state is wanted.
 inline Coordonnee Distordu(const Coordonnee& p)
@@ -39,11 +33,7 @@ inline Coordonnee Distordu(const Coordonnee& p)
 }
 
 // A 3D problem for the tests that did not set one.
-inline std::unique_ptr<ParaGlob> Dimension3()
-{
-  if (ParaGlob::param != nullptr) return nullptr;
-  return std::make_unique<ParaGlob>(3);
-}
+using mettest::Dimension3;
 
 struct Fixture
 {
@@ -95,6 +85,19 @@ struct Fixture
     def->Mise_a_jour_data_specif(save.get());
     return def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier);
   }
+};
+
+// A fixture on the one-point linear tetrahedron, at rest.
+inline std::unique_ptr<Fixture> Objet()
+{
+  return std::make_unique<Fixture>(std::make_unique<GeomTetraL>(1), Identite, Identite);
+}
+
+// An element of the tests, by name: the 4-node tetrahedron or the 8-node hexahedron.
+struct CasElement
+{
+  const char* nom;
+  bool tetra;
 };
 
 // A table of owned tensors.

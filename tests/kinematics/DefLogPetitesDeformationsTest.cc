@@ -73,7 +73,7 @@ Mat operator*(double s, const Mat& x)
   return r;
 }
 
-Mat Inverse(Mat m)  // Gauss-Jordan with partial pivoting
+Mat InverseMat(Mat m)  // Gauss-Jordan with partial pivoting
 {
   const int n = m.n;
   Mat inv = Mat::Id(n);
@@ -113,8 +113,8 @@ Mat Composantes(const T& t)
 Mat LogSerie(const Mat& G, const Mat& g)
 {
   const int n = g.n;
-  const Mat X = (g - G) * Inverse(G);
-  const Mat Z = X * Inverse(2. * Mat::Id(n) + X);
+  const Mat X = (g - G) * InverseMat(G);
+  const Mat Z = X * InverseMat(2. * Mat::Id(n) + X);
   const Mat Z2 = Z * Z;
   Mat terme = Z, somme = Z;
   for (int k = 1; k < 2000; k++)
@@ -171,15 +171,15 @@ const double tailles[] = {1e-12, 1e-9, 1e-7, 1e-4, 1e-1, 1.};
 
 // Homogeneous deformation x = R U X of the curved initial element, U = exp(s N diag(d) N^T);
 // U - I is built from expm1 so that the smallest strains are not lost in the positions.
-struct Mouvement
+struct MouvementHomogene
 {
   Mat R = Rotation(0.6, 1., -2., 0.5), A{3};
-  Mouvement(const CasRacines& c, double s)
+  MouvementHomogene(const CasRacines& c, double s)
   {
     const Mat N = Rotation(0.9, 0.3, 1., -0.7);
     Mat D(3);
     for (int a = 0; a < 3; a++) D.a[a][a] = std::expm1(s * c.d[a]);
-    A = N * D * Mat(Inverse(N));  // U - I
+    A = N * D * Mat(InverseMat(N));  // U - I
   }
   Coordonnee operator()(const Coordonnee& p) const
   {
@@ -219,7 +219,7 @@ TEST_P(LogPetites, ValueProjectionsAndTangentAtEverySize)
   for (double s : tailles)
   {
     SCOPED_TRACE(s);
-    const Mouvement m(c, s);
+    const MouvementHomogene m(c, s);
     Fixture f(std::make_unique<GeomHexalin>(8), Distordu, m);
     const int p = 7;
     const Met_abstraite::Impli& ex = f.Calcul(p, true);
@@ -304,7 +304,7 @@ TEST(LogPetites, EveryDimensionFromEitherFormOfTheInitialMetricAtEverySize)
     Mat Gi(n);
     for (int i = 0; i < n; i++)
       for (int j = 0; j < n; j++) { GH->Coor(i + 1, j + 1) = c.GH[i * n + j]; Gi.a[i][j] = c.GH[i * n + j]; }
-    Mat G = Inverse(Gi);
+    Mat G = InverseMat(Gi);
     for (int i = 0; i < n; i++)
       for (int j = 0; j < n; j++) G.a[i][j] = std::round(G.a[i][j] * 4.) / 4.;
     ASSERT_EQ((G * Gi - Mat::Id(n)).Max(), 0.);

@@ -22,12 +22,6 @@ using namespace deftest;
 
 namespace {
 
-struct CasElement
-{
-  const char* nom;
-  bool tetra;
-};
-
 std::unique_ptr<ElemGeomC0> Element(bool tetra)
 {
   if (tetra) return std::make_unique<GeomTetraL>(4);

@@ -153,7 +153,7 @@ void Metrique0_t_tdt(Releve& rel, const std::string& p, const R& ex)
   rel.Scalaire(p + "jacobien_tdt", ex.jacobien_tdt);
 }
 
-void Resultats(Releve& rel, const std::string& p, const Fixture& f)
+void Releve_resultats(Releve& rel, const std::string& p, const Fixture& f)
 {
   rel.Tenseur(p + "eps", f.eps.get());
   rel.Tenseur(p + "delta_eps", f.delta.get());
@@ -161,14 +161,14 @@ void Resultats(Releve& rel, const std::string& p, const Fixture& f)
   rel.Ajoute(p + "def_equi", {f.def_equi(1), f.def_equi(2), f.def_equi(3), f.def_equi(4)});
 }
 
-struct CasElement
+struct CasElementReference
 {
   const char* nom;
   std::function<std::unique_ptr<ElemGeomC0>()> cree;
 };
 
 // Positions at t and t+dt: a stretch with shear and a rotation added to the distorted shape.
-Coordonnee Mouvement(const Coordonnee& p, double a)
+Coordonnee Mouvement_reference(const Coordonnee& p, double a)
 {
   const Coordonnee q = Distordu(p);
   const double c = std::cos(0.6 * a), s = std::sin(0.6 * a);
@@ -180,9 +180,9 @@ Coordonnee Mouvement(const Coordonnee& p, double a)
 // Runs the drivers at the first, a middle and the last point of each element, for both
 // measures: implicit before the first commit, explicit at t+dt and implicit again after
 // it (the metric at 0 and t restored from the saved data), then a new position at t+dt.
-Releve Calcule()
+Releve Calcule_reference()
 {
-  const CasElement elements[] = {
+  const CasElementReference elements[] = {
       {"hexa8", [] { return std::make_unique<GeomHexalin>(8); }},
       {"hexa20", [] { return std::make_unique<GeomHexaQuad>(27); }},
       {"penta6", [] { return std::make_unique<GeomPentaL>(6); }},
@@ -191,11 +191,11 @@ Releve Calcule()
       {"almansi", DEFORMATION_STANDART}, {"log", DEFORMATION_LOGARITHMIQUE}};
   const mettest::Temps temps(1., 0.25);
   Releve rel;
-  for (const CasElement& e : elements)
+  for (const CasElementReference& e : elements)
     for (const auto& m : mesures)
     {
-      Fixture f(e.cree(), Distordu, [](const Coordonnee& p) { return Mouvement(p, 1.); }, m.second);
-      f.Xt = Coordonnees(*f.el, [](const Coordonnee& p) { return Mouvement(p, 0.6); });
+      Fixture f(e.cree(), Distordu, [](const Coordonnee& p) { return Mouvement_reference(p, 1.); }, m.second);
+      f.Xt = Coordonnees(*f.el, [](const Coordonnee& p) { return Mouvement_reference(p, 0.6); });
       const int nbi = f.el->Nbi();
       for (int p : {1, (nbi + 1) / 2, nbi})
       {
@@ -205,7 +205,7 @@ Releve Calcule()
         {
           const Met_abstraite::Impli& ex = f.Calcul(p, true);
           const std::string q = base + "impli1/";
-          Resultats(rel, q, f);
+          Releve_resultats(rel, q, f);
           rel.Tableau_(q + "d_eps", &f.d_eps);
           Metrique0_t_tdt(rel, q, ex);
           rel.TableauBases(q + "d_giB_tdt", ex.d_giB_tdt);
@@ -218,23 +218,23 @@ Releve Calcule()
           const Met_abstraite::Expli_t_tdt& ex =
               f.def->Cal_explicit_tdt(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, false);
           const std::string q = base + "expli/";
-          Resultats(rel, q, f);
+          Releve_resultats(rel, q, f);
           Metrique0_t_tdt(rel, q, ex);
         }
         {
           // a new position at t+dt, the state at 0 and t from the saved data
-          f.Xtdt = Coordonnees(*f.el, [](const Coordonnee& p) { return Mouvement(p, 1.3); });
+          f.Xtdt = Coordonnees(*f.el, [](const Coordonnee& p) { return Mouvement_reference(p, 1.3); });
           f.def_equi_t(3) = 0.;
           const Met_abstraite::Impli& ex = f.Calcul(p, false);
           const std::string q = base + "impli2/";
-          Resultats(rel, q, f);
+          Releve_resultats(rel, q, f);
           rel.Tableau_(q + "d_eps", &f.d_eps);
           Metrique0_t_tdt(rel, q, ex);
           rel.TableauBases(q + "d_giB_tdt", ex.d_giB_tdt);
           rel.TableauBases(q + "d_giH_tdt", ex.d_giH_tdt);
           rel.Tableau_(q + "d_gijHH_tdt", ex.d_gijHH_tdt);
           rel.Vect(q + "d_jacobien_tdt", ex.d_jacobien_tdt);
-          f.Xtdt = Coordonnees(*f.el, [](const Coordonnee& p) { return Mouvement(p, 1.); });
+          f.Xtdt = Coordonnees(*f.el, [](const Coordonnee& p) { return Mouvement_reference(p, 1.); });
         }
       }
     }
@@ -243,7 +243,7 @@ Releve Calcule()
 
 TEST(DefReference, DriversKeepTheStoredResultsOnDistortedElements)
 {
-  const Releve calcule = Calcule();
+  const Releve calcule = Calcule_reference();
   if (std::getenv("KV_REGENERE_REFERENCE_DEF") != nullptr)
   {
     std::ofstream s(fichier_reference);

@@ -13,11 +13,6 @@ using namespace deftest;
 
 namespace {
 
-std::unique_ptr<Fixture> Objet()
-{
-  return std::make_unique<Fixture>(std::make_unique<GeomTetraL>(1), Identite, Identite);
-}
-
 // S diag(l) S^-1 for a fixed non-orthogonal S: a mixed tensor that is not symmetric.
 std::vector<double> Semblable(int n, const std::vector<double>& l)
 {

@@ -41,9 +41,9 @@ class DefCoque : public DeformationPP
   const Tableau<Mat_pleine>& D2;
 };
 
-const double zs[3] = {-0.05, 0., 0.05};
+const double zs_coque[3] = {-0.05, 0., 0.05};
 
-// Shell moved by f at t+dt; surface points (0, -0.5) and (0, 0.5); thickness points at zs.
+// Shell moved by f at t+dt; surface points (0, -0.5) and (0, 0.5); thickness points at zs_coque.
 struct Coque
 {
   std::unique_ptr<ParaGlob> para = Dimension(3);
@@ -69,7 +69,7 @@ struct Coque
     }
     for (int k = 1; k <= 3; k++)
     {
-      const double x = zs[k - 1] / 0.05;
+      const double x = zs_coque[k - 1] / 0.05;
       tabPhiH(k)(1) = 0.5 * (1. - x); tabPhiH(k)(2) = 0.5 * (1. + x);
       tabDphiH(k)(1, 1) = -0.5; tabDphiH(k)(1, 2) = 0.5;
     }
@@ -85,7 +85,7 @@ struct Coque
   void Epaisseur()
   {
     Tableau<double> z(3);
-    for (int k = 1; k <= 3; k++) z(k) = zs[k - 1];
+    for (int k = 1; k <= 3; k++) z(k) = zs_coque[k - 1];
     def->Coordonnees_epaisseur(z);
   }
   const Met_abstraite::Expli_t_tdt& Deformation_tdt()
@@ -127,7 +127,7 @@ TEST(DeformationPP, ParcoursDesPoints)
     EXPECT_EQ(DeformationPP::taPhi()(1), &c.tabPhi(s));
     EXPECT_EQ(DeformationPP::taDphi()(1), &c.tabDphi(s));
     EXPECT_EQ(DeformationPP::taDphi()(2), &c.tabDphiH(k));
-    EXPECT_EQ((*DeformationPP::taPhi()(2))(1), zs[k - 1]);
+    EXPECT_EQ((*DeformationPP::taPhi()(2))(1), zs_coque[k - 1]);
     vus++;
   }
   EXPECT_EQ(vus, 6);
@@ -165,7 +165,7 @@ TEST(DeformationPP, FlexionPureAChaquePoint)
   for (c.def->PremierPtInteg(); c.def->DernierPtInteg(); c.def->NevezPtInteg())
   {
     const Met_abstraite::Expli_t_tdt& ex = c.Deformation_tdt();
-    const double z = zs[DeformationPP::numInteg_ep - 1];
+    const double z = zs_coque[DeformationPP::numInteg_ep - 1];
     const double e = 0.5 * ((1. + kappa * z) * (1. + kappa * z) - 1.);
     EXPECT_NEAR((*c.eps)(1, 1), e, 1e-14) << "z = " << z;
     EXPECT_NEAR((*c.eps)(2, 2), 0., 1e-14);
@@ -264,7 +264,7 @@ TEST(DeformationPP, DeformationAT)
   c.def->ChangeNumIntegSH(2, 1);
   c.def->Mise_a_jour_data_specif(c.save.get());
   const Met_abstraite::Expli& ex = c.def->Cal_explicit_t(c.def_equi_t, *c.eps, c.d_eps, c.def_equi, *c.Deps, *c.delta, true);
-  const double z = zs[0];
+  const double z = zs_coque[0];
   EXPECT_NEAR((*c.eps)(1, 1), 0.5 * ((1. + kappa * z) * (1. + kappa * z) - 1.), 1e-14);
   EXPECT_NEAR((*c.eps)(2, 2), 0., 1e-14);
   EXPECT_DOUBLE_EQ((*c.d_eps(7))(1, 2), 0.5 * (*(*ex.d_gijBB_t)(7))(1, 2));

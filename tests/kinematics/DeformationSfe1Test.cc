@@ -36,9 +36,9 @@
 
 namespace {
 
-using Points = std::vector<Coordonnee>;
+using PointsSfe = std::vector<Coordonnee>;
 
-Tableau<Coordonnee> Table(const Points& p)
+Tableau<Coordonnee> Table(const PointsSfe& p)
 {
   Tableau<Coordonnee> t(static_cast<int>(p.size()));
   for (int i = 1; i <= t.Taille(); i++) t(i) = p[i - 1];
@@ -46,9 +46,9 @@ Tableau<Coordonnee> Table(const Points& p)
 }
 
 // Applies x -> A x + b to every point.
-Points Transforme(const Points& p, const double A[3][3], const double b[3])
+PointsSfe Transforme(const PointsSfe& p, const double A[3][3], const double b[3])
 {
-  Points r;
+  PointsSfe r;
   for (const Coordonnee& x : p)
   {
     Coordonnee y(3);
@@ -60,7 +60,7 @@ Points Transforme(const Points& p, const double A[3][3], const double b[3])
 
 // A flat patch in the x-y plane: vertices 1..3, outer node i across the edge opposite
 // vertex i.
-Points Patch_plan()
+PointsSfe Patch_plan()
 {
   return {Coordonnee(0., 0., 0.),  Coordonnee(2., 0.2, 0.), Coordonnee(0.5, 1.5, 0.),
           Coordonnee(2.2, 1.8, 0.), Coordonnee(-1., 1., 0.), Coordonnee(1.1, -1., 0.)};
@@ -70,20 +70,20 @@ Points Patch_plan()
 // z = X1 x (x - 1) + X2 y (y - 1) + X3 x y (the vertices stay at z = 0).
 const double X1c = 0.3, X2c = -0.2, X3c = 0.25;
 double Hauteur(double x, double y) { return X1c * x * (x - 1.) + X2c * y * (y - 1.) + X3c * x * y; }
-Points Patch_triangle(bool courbe)
+PointsSfe Patch_triangle(bool courbe)
 {
   const double xy[6][2] = {{0., 0.}, {1., 0.}, {0., 1.}, {1., 1.}, {-0.6, 0.7}, {0.7, -0.6}};
-  Points p;
+  PointsSfe p;
   for (const auto& c : xy) p.emplace_back(c[0], c[1], courbe ? Hauteur(c[0], c[1]) : 0.);
   return p;
 }
 
 // A general patch, not flat, and two moved states of it.
-Points Patch_general(double s)
+PointsSfe Patch_general(double s)
 {
   const double xy[6][3] = {{0., 0., 0.02}, {1.1, 0.1, -0.03}, {0.2, 0.9, 0.01},
                            {1.2, 1.1, 0.15}, {-0.7, 0.6, -0.1}, {0.8, -0.7, 0.12}};
-  Points p;
+  PointsSfe p;
   for (const auto& c : xy)
   {
     const double x = c[0], y = c[1], z = c[2];
@@ -98,7 +98,7 @@ enum Pilote { IMPLICITE, EXPLICITE_TDT, EXPLICITE_T };
 // A patch of one SFE element with its metric, its strain object, one saved state per
 // point and the result tensors of one point. Two base vectors: the thickness is the
 // strain object's record.
-struct Element
+struct ElementSfe
 {
   std::unique_ptr<ParaGlob> para;
   GeomTriangle tri;
@@ -113,8 +113,8 @@ struct Element
   Tableau<TenseurBB*> d_eps;
   Tableau<double> def_equi_t, def_equi;
 
-  Element(Enum_interpol interpol, int nbs, int nbe, const Points& X0, const Points& Xt, const Points& Xtdt,
-          const Epai& h, Met_Sfe1* partagee = nullptr)
+  ElementSfe(Enum_interpol interpol, int nbs, int nbe, const PointsSfe& X0, const PointsSfe& Xt, const PointsSfe& Xtdt,
+             const Epai& h, Met_Sfe1* partagee = nullptr)
     : para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr), tri(nbs, 3),
       seg(nbe, 2, PTI_GAUSS), noeuds(Table(X0), Table(Xt), Table(Xtdt)), typeCL(3, RIEN_TYPE_CL), vplan(3),
       def_equi_t(4, 0.), def_equi(4, 0.)
@@ -132,12 +132,12 @@ struct Element
     d_eps.Change_taille(m.Nbddl_x());
     for (int i = 1; i <= d_eps.Taille(); i++) d_eps(i) = NevezTenseurBB(2);
   }
-  ~Element()
+  ~ElementSfe()
   {
     for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
   }
-  Element(const Element&) = delete;
-  Element& operator=(const Element&) = delete;
+  ElementSfe(const ElementSfe&) = delete;
+  ElementSfe& operator=(const ElementSfe&) = delete;
 
   int Nb_points() const { return tri.Nbi() * seg.Nbi(); }
 
@@ -161,7 +161,7 @@ struct Element
   // Height coordinate z = phiH(2) - phiH(1) of thickness point e.
   double Z(int e) const { return seg.TaPhi()(e)(2) - seg.TaPhi()(e)(1); }
   // Facet vector a_alpha (alpha = 1, 2) at surface point s for the coordinates X.
-  Coordonnee A(int s, int alpha, const Points& X) const
+  Coordonnee A(int s, int alpha, const PointsSfe& X) const
   {
     Coordonnee a(3);
     for (int k = 1; k <= 3; k++) a = a + tri.TaDphi()(s)(alpha, k) * X[k - 1];
@@ -170,15 +170,15 @@ struct Element
 };
 
 // The strain tensor of every point of a walk in the element's order.
-struct Releve
+struct ReleveParcours
 {
   std::vector<double> eps;    // 4 components per point
   std::vector<double> d_eps;  // 4 components per dof per point
 };
 
-Releve Parcours(Element& el, Pilote pilote, bool premier)
+ReleveParcours Parcours(ElementSfe& el, Pilote pilote, bool premier)
 {
-  Releve r;
+  ReleveParcours r;
   for (el.def->PremierPtInteg(); el.def->DernierPtInteg(); el.def->NevezPtInteg())
   {
     el.Calcul(pilote, premier);
@@ -216,8 +216,8 @@ class ParcoursPoints : public ::testing::TestWithParam<CasParcours>
 TEST_P(ParcoursPoints, NumbersRunThicknessFastestAndTheBasePointIsTheSurfacePoint)
 {
   const CasParcours c = GetParam();
-  const Points X = Patch_plan();
-  Element el(SFE1, c.nbs, c.nbe, X, X, X, Epai(0.1, 0.1, 0.1));
+  const PointsSfe X = Patch_plan();
+  ElementSfe el(SFE1, c.nbs, c.nbe, X, X, X, Epai(0.1, 0.1, 0.1));
   DeformationSfe1& d = *el.def;
   EXPECT_EQ(d.Nb_pt_int_epai(), c.nbe);
   EXPECT_EQ(d.NumInteg_surf(), 0);
@@ -252,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, ParcoursPoints,
 
 TEST(DeformationSfe1, ReturnToThePreviousPointGivesBackThePairAndTheSurfacePoint)
 {
-  const Points X = Patch_plan();
-  Element el(SFE1, 3, 5, X, X, X, Epai(0.1, 0.1, 0.1));
+  const PointsSfe X = Patch_plan();
+  ElementSfe el(SFE1, 3, 5, X, X, X, Epai(0.1, 0.1, 0.1));
   DeformationSfe1& d = *el.def;
   d.ChangeNumInteg(5);
   EXPECT_EQ(d.NumInteg_surf(), 1);
@@ -301,11 +301,11 @@ TEST_P(EtirementPlan, EveryHeightHasTheFacetStrain)
       for (int k = 0; k < 3; k++) { RF[i][j] += R[i][k] * F[k][j]; RFt[i][j] += R[i][k] * Ft[k][j]; }
     }
   const double b[3] = {0.3, -0.2, 0.5}, zero[3] = {0., 0., 0.};
-  const Points X0 = Patch_plan();
-  const Points Xt = Transforme(X0, RFt, zero);
-  const Points Xtdt = Transforme(X0, RF, b);
-  Element el(SFE3, 3, 3, X0, Xt, Xtdt, Epai(0.2, 0.19, 0.18));
-  const Points& Xfin = (pilote == EXPLICITE_T) ? Xt : Xtdt;
+  const PointsSfe X0 = Patch_plan();
+  const PointsSfe Xt = Transforme(X0, RFt, zero);
+  const PointsSfe Xtdt = Transforme(X0, RF, b);
+  ElementSfe el(SFE3, 3, 3, X0, Xt, Xtdt, Epai(0.2, 0.19, 0.18));
+  const PointsSfe& Xfin = (pilote == EXPLICITE_T) ? Xt : Xtdt;
   for (bool premier : {true, false})
   {
     int g = 0;
@@ -365,10 +365,10 @@ class FlexionPure : public ::testing::TestWithParam<Enum_interpol>
 TEST_P(FlexionPure, StrainIsTheHeightTimesTheCurvatureChange)
 {
   const Enum_interpol interpol = GetParam();
-  const Points X0 = Patch_triangle(false);
-  const Points Xtdt = Patch_triangle(true);
+  const PointsSfe X0 = Patch_triangle(false);
+  const PointsSfe Xtdt = Patch_triangle(true);
   const double h = 0.3;
-  Element el(interpol, 1, 4, X0, X0, Xtdt, Epai(h, h, h));
+  ElementSfe el(interpol, 1, 4, X0, X0, Xtdt, Epai(h, h, h));
   double bmax = 0.;
   for (el.def->PremierPtInteg(); el.def->DernierPtInteg(); el.def->NevezPtInteg())
   {
@@ -413,9 +413,9 @@ class VariationDeformation : public ::testing::TestWithParam<Enum_interpol>
 // each perturbed state computed by a walk of the element as a whole (facet first).
 TEST_P(VariationDeformation, MatchesCentralDifferencesAtEveryPoint)
 {
-  const Points X0 = Patch_general(0.);
-  Element el(GetParam(), 3, 2, X0, Patch_general(0.4), Patch_general(1.), Epai(0.2, 0.2, 0.2));
-  const Releve ref = Parcours(el, IMPLICITE, true);
+  const PointsSfe X0 = Patch_general(0.);
+  ElementSfe el(GetParam(), 3, 2, X0, Patch_general(0.4), Patch_general(1.), Epai(0.2, 0.2, 0.2));
+  const ReleveParcours ref = Parcours(el, IMPLICITE, true);
   const int nbddl = el.d_eps.Taille();
   ASSERT_EQ(nbddl, 18);
   const double hd = 1e-6;
@@ -424,9 +424,9 @@ TEST_P(VariationDeformation, MatchesCentralDifferencesAtEveryPoint)
   {
     const int r = (q - 1) / 3 + 1, i = (q - 1) % 3 + 1;
     el.noeuds.Bouge_tdt(r, i, hd);
-    const Releve plus = Parcours(el, IMPLICITE, false);
+    const ReleveParcours plus = Parcours(el, IMPLICITE, false);
     el.noeuds.Bouge_tdt(r, i, -2. * hd);
-    const Releve moins = Parcours(el, IMPLICITE, false);
+    const ReleveParcours moins = Parcours(el, IMPLICITE, false);
     el.noeuds.Bouge_tdt(r, i, hd);
     for (int p = 0; p < el.Nb_points(); p++)
       for (int k = 0; k < 4; k++)
@@ -439,7 +439,7 @@ TEST_P(VariationDeformation, MatchesCentralDifferencesAtEveryPoint)
   }
   EXPECT_GT(dmax, 0.1);
   // the walk with the saved state gives back the reference strain
-  const Releve encore = Parcours(el, IMPLICITE, false);
+  const ReleveParcours encore = Parcours(el, IMPLICITE, false);
   for (size_t k = 0; k < ref.eps.size(); k++) EXPECT_NEAR(encore.eps[k], ref.eps[k], 1e-15);
 }
 
@@ -479,9 +479,9 @@ TEST_P(Verifications, StrainExactAndMetricTensorsExact)
   const double co = std::cos(0.3), si = std::sin(0.3);
   const double A[3][3] = {{1.1 * co, 0.1, si}, {0.05, 0.9, 0.}, {-1.1 * si, 0., co}};
   const double b[3] = {0.1, 0.2, 0.3};
-  const Points X0 = c.plan ? Patch_plan() : Patch_general(0.);
-  const Points Xtdt = c.plan ? Transforme(X0, A, b) : Patch_general(1.);
-  Element el(SFE3, 1, 2, X0, X0, Xtdt, Epai(0.2, 0.2, 0.2));
+  const PointsSfe X0 = c.plan ? Patch_plan() : Patch_general(0.);
+  const PointsSfe Xtdt = c.plan ? Transforme(X0, A, b) : Patch_general(1.);
+  ElementSfe el(SFE3, 1, 2, X0, X0, Xtdt, Epai(0.2, 0.2, 0.2));
   for (int g = 1; g <= 2; g++)
   {
     el.Calcul(g, IMPLICITE, true);
@@ -511,12 +511,12 @@ INSTANTIATE_TEST_SUITE_P(Patchs, Verifications,
 // element must not build its base on the other element's facet.
 TEST(DeformationSfe1, ThicknessPointAfterAnotherElementUsesItsOwnFacet)
 {
-  const Points X0 = Patch_general(0.);
-  Element seul(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
-  const Releve attendu = Parcours(seul, IMPLICITE, true);
+  const PointsSfe X0 = Patch_general(0.);
+  ElementSfe seul(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
+  const ReleveParcours attendu = Parcours(seul, IMPLICITE, true);
 
-  Element a(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
-  Element b(SFE3, 1, 2, Patch_plan(), Patch_plan(), Patch_triangle(true), Epai(0.2, 0.2, 0.2), a.met.get());
+  ElementSfe a(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
+  ElementSfe b(SFE3, 1, 2, Patch_plan(), Patch_plan(), Patch_triangle(true), Epai(0.2, 0.2, 0.2), a.met.get());
   Parcours(a, IMPLICITE, true);
   Parcours(b, IMPLICITE, true);
   a.Calcul(1, IMPLICITE, false);
@@ -534,8 +534,8 @@ TEST(DeformationSfe1, ThicknessPointAfterAnotherElementUsesItsOwnFacet)
 // again. Shown by moving the nodes between the two thickness points.
 TEST(DeformationSfe1, SimpleEvaluationReusesTheFacetOfThePoint)
 {
-  const Points X0 = Patch_general(0.);
-  Element el(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
+  const PointsSfe X0 = Patch_general(0.);
+  ElementSfe el(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
   Parcours(el, IMPLICITE, true);
   el.Calcul(1, IMPLICITE, false);
   el.Calcul(2, IMPLICITE, false);
@@ -588,8 +588,8 @@ Coordonnee Colonne(const Mat_pleine& A, const BaseB& gB, int i)
 
 TEST(DeformationSfe1, LocalFrameOfAFlatShellAndThresholdsOfTheTwoForms)
 {
-  const Points X = Patch_plan();
-  Element el(SFE1, 1, 2, X, X, X, Epai(0.1, 0.1, 0.1));
+  const PointsSfe X = Patch_plan();
+  ElementSfe el(SFE1, 1, 2, X, X, X, Epai(0.1, 0.1, 0.1));
   // shell in the x-y plane, upward normal: Ip_1 = -x, Ip_2 = -y, Ip_3 = z
   const double e1[3] = {1., 0., 0.}, e2[3] = {0., 1., 0.};
   const Bases2 plan(e1, e2);
@@ -627,8 +627,8 @@ TEST(DeformationSfe1, LocalFrameOfAFlatShellAndThresholdsOfTheTwoForms)
 
 TEST(DeformationSfe1, FramesOfAPointAreOrthonormalOnItsBases)
 {
-  const Points X0 = Patch_general(0.);
-  Element el(SFE3, 1, 2, X0, Patch_general(0.5), Patch_general(1.), Epai(0.2, 0.2, 0.2));
+  const PointsSfe X0 = Patch_general(0.);
+  ElementSfe el(SFE3, 1, 2, X0, Patch_general(0.5), Patch_general(1.), Epai(0.2, 0.2, 0.2));
   el.Calcul(2, IMPLICITE, true);
   Mat_pleine A0(3, 3), At(3, 3), Atdt(3, 3);
   const Met_abstraite::InfoImp ex = el.def->RemontImp(false, A0, Atdt);
@@ -674,7 +674,7 @@ struct ElementEpais
     for (int r = 1; r <= 3; r++) d.Change_Enum(r, 4, EPAIS);
     return d;
   }
-  ElementEpais(int nbs, int nbe, const Points& X0, const Points& Xtdt, const double h0[3], const double htdt[3])
+  ElementEpais(int nbs, int nbe, const PointsSfe& X0, const PointsSfe& Xtdt, const double h0[3], const double htdt[3])
     : para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr), tri(nbs, 3),
       seg(nbe, 2, PTI_GAUSS), tab(6), typeCL(3, RIEN_TYPE_CL), vplan(3), def_equi_t(4, 0.), def_equi(4, 0.)
   {
@@ -731,8 +731,8 @@ TEST(DeformationSfe1, NodalThicknessGivesTheTransverseStrain)
 {
   const double F[3][3] = {{1.2, 0.1, 0.}, {0.05, 0.9, 0.}, {0., 0., 1.}};
   const double zero[3] = {0., 0., 0.};
-  const Points X0 = Patch_plan();
-  const Points Xtdt = Transforme(X0, F, zero);
+  const PointsSfe X0 = Patch_plan();
+  const PointsSfe Xtdt = Transforme(X0, F, zero);
   const double h0[3] = {0.2, 0.25, 0.3}, htdt[3] = {0.18, 0.2, 0.27};
   ElementEpais el(3, 2, X0, Xtdt, h0, htdt);
   EXPECT_EQ(el.def->Epaisseur(), nullptr);
@@ -811,9 +811,9 @@ TEST(DeformationSfe1, NodalThicknessVariationsMatchCentralDifferences)
 // for the nodal thickness, the thickness interpolated from the facet nodes.
 TEST(DeformationSfe1, PositionThroughTheThicknessOfAFlatPatch)
 {
-  const Points X = Patch_plan();
+  const PointsSfe X = Patch_plan();
   const double hn[3] = {0.2, 0.3, 0.4};
-  Element el(SFE1, 3, 2, X, X, X, Epai(0.2, 0.25, 0.3));
+  ElementSfe el(SFE1, 3, 2, X, X, X, Epai(0.2, 0.25, 0.3));
   ElementEpais ep(3, 2, X, X, hn, hn);
   for (int g = 1; g <= 6; g++)
   {
@@ -845,8 +845,8 @@ TEST(DeformationSfe1, PositionThroughTheThicknessOfAFlatPatch)
 
 TEST(DeformationSfe1, DisplayAndAbnormalCurvatureTest)
 {
-  const Points X0 = Patch_general(0.);
-  Element el(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
+  const PointsSfe X0 = Patch_general(0.);
+  ElementSfe el(SFE3, 1, 2, X0, X0, Patch_general(1.), Epai(0.2, 0.2, 0.2));
   el.def->ChangeNumInteg(2);
   const std::string ecran = kvtest::CaptureCout([&] { el.def->Affiche(); });
   EXPECT_EQ(ecran.find("\n -- deformation SFE : --- \n nb noeud concerne = 6 numInteg_surf= 1 numInteg_ep= 2"), 0u)
@@ -869,9 +869,9 @@ TEST(DeformationSfe1, DisplayAndAbnormalCurvatureTest)
 TEST(DeformationSfe1, RefusalsAndMissingData)
 {
   KV_EXPECT_STOP(DeformationSfe1 d, "DeformationSfe1::DeformationSfe1 () ");
-  const Points X = Patch_general(0.);
+  const PointsSfe X = Patch_general(0.);
   const mettest::Temps temps(1., 0.1);
-  Element el(SFE3, 1, 2, X, X, Patch_general(1.), Epai(0.2, 0.2, 0.2));
+  ElementSfe el(SFE3, 1, 2, X, X, Patch_general(1.), Epai(0.2, 0.2, 0.2));
   // no point selected yet
   el.def->Mise_a_jour_data_specif(el.save[0].get());
   KV_EXPECT_STOP(el.def->Cal_implicit(el.def_equi_t, *el.eps, el.d_eps, el.def_equi, *el.Deps, *el.delta, true),
@@ -891,7 +891,7 @@ TEST(DeformationSfe1, RefusalsAndMissingData)
   el.def->Cal_implicit(el.def_equi_t, *el.eps, el.d_eps, el.def_equi, *el.Deps, *el.delta, true);
 
   // edge conditions never given
-  const Points Y = Patch_plan();
+  const PointsSfe Y = Patch_plan();
   GeomTriangle tri(1, 3);
   GeomSeg seg(2, 2, PTI_GAUSS);
   mettest::Noeuds n(Table(Y), Table(Y), Table(Y));
@@ -909,8 +909,8 @@ TEST(DeformationSfe1, RefusalsAndMissingData)
 
 TEST(DeformationSfe1, CopiesOwnTheirThicknessAndNewOnesTakeTheirNodes)
 {
-  const Points X = Patch_plan();
-  Element el(SFE1, 1, 2, X, X, X, Epai(0.1, 0.2, 0.3));
+  const PointsSfe X = Patch_plan();
+  ElementSfe el(SFE1, 1, 2, X, X, X, Epai(0.1, 0.2, 0.3));
   DeformationSfe1 copie(*el.def);
   ASSERT_NE(copie.Epaisseur(), nullptr);
   EXPECT_NE(copie.Epaisseur(), el.def->Epaisseur());
@@ -926,7 +926,7 @@ TEST(DeformationSfe1, CopiesOwnTheirThicknessAndNewOnesTakeTheirNodes)
   EXPECT_EQ(n->Nb_pt_int_epai(), 2);
   // the assignment through the base takes the base's binding and leaves the thickness,
   // the pair and the surface point of the target
-  Element autre(SFE1, 1, 2, X, X, X, Epai(0.5, 0.5, 0.5));
+  ElementSfe autre(SFE1, 1, 2, X, X, X, Epai(0.5, 0.5, 0.5));
   autre.def->ChangeNumInteg(2);
   n->ChangeNumInteg(1);
   Deformation& base = *n;
@@ -981,7 +981,7 @@ bool Differe(const Deformation::Stmet& a, const Deformation::Stmet& b)
 struct ElementCalcule
 {
   mettest::Temps temps{1., 0.1};
-  Element el{SFE3, 1, 2, Patch_general(0.), Patch_general(0.), Patch_general(0.5), Epai(0.2, 0.2, 0.2)};
+  ElementSfe el{SFE3, 1, 2, Patch_general(0.), Patch_general(0.), Patch_general(0.5), Epai(0.2, 0.2, 0.2)};
   ElementCalcule()
   {
     Parcours(el, IMPLICITE, true);
@@ -1103,10 +1103,10 @@ TEST(SaveDefResulSfe1, CommitRollBackCopyAndAssignment)
 // nodes at the time, at every height; an explicit computation at t stores nothing at t+dt.
 TEST(SaveDefResulSfe1, StoredMidSurfaceIsTheFacet)
 {
-  const Points X0 = Patch_general(0.), Xt = Patch_general(0.5), Xtdt = Patch_general(1.);
+  const PointsSfe X0 = Patch_general(0.), Xt = Patch_general(0.5), Xtdt = Patch_general(1.);
   for (Pilote pilote : {IMPLICITE, EXPLICITE_TDT, EXPLICITE_T})
   {
-    Element el(SFE3, 3, 2, X0, Xt, Xtdt, Epai(0.2, 0.2, 0.2));
+    ElementSfe el(SFE3, 3, 2, X0, Xt, Xtdt, Epai(0.2, 0.2, 0.2));
     Parcours(el, pilote, true);
     for (int p = 1; p <= el.Nb_points(); p++)
     {

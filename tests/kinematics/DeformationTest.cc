@@ -22,23 +22,18 @@
 
 namespace {
 
+using deftest::CasElement;
 using deftest::Coordonnees;
 using deftest::Identite;
 
 // The Almansi measure on an element whose initial position is its reference one.
-struct Fixture : deftest::Fixture
+struct FixtureAlmansi : deftest::Fixture
 {
   template <class F>
-  Fixture(std::unique_ptr<ElemGeomC0> e, F mouvement)
+  FixtureAlmansi(std::unique_ptr<ElemGeomC0> e, F mouvement)
     : deftest::Fixture(std::move(e), Identite, mouvement, DEFORMATION_STANDART)
   {
   }
-};
-
-struct CasElement
-{
-  const char* nom;
-  bool tetra;
 };
 
 std::unique_ptr<ElemGeomC0> Element(const CasElement& c)
@@ -53,7 +48,7 @@ TEST_P(Almansi, StretchGivesHalfOfSSquaredMinusOne)
 {
   for (double s : {1.25, 0.8})
   {
-    Fixture f(Element(GetParam()), [s](const Coordonnee& p) {
+    FixtureAlmansi f(Element(GetParam()), [s](const Coordonnee& p) {
       return Coordonnee(s * p(1), p(2), p(3));
     });
     for (int p = 1; p <= f.el->Nbi(); p++)
@@ -80,7 +75,7 @@ TEST_P(Almansi, StretchGivesHalfOfSSquaredMinusOne)
 TEST_P(Almansi, RigidRotationGivesZeroStrain)
 {
   const double c = std::cos(0.7), s = std::sin(0.7);
-  Fixture f(Element(GetParam()), [c, s](const Coordonnee& p) {
+  FixtureAlmansi f(Element(GetParam()), [c, s](const Coordonnee& p) {
     return Coordonnee(c * p(1) - s * p(2) + 2., s * p(1) + c * p(2), p(3) - 1.);
   });
   f.def_equi_t(1) = 0.3;
@@ -157,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Elements, AlmansiCourbe,
                          ::testing::ValuesIn(courbetest::Cas(), courbetest::Cas() + courbetest::nb_cas),
                          [](const auto& info) { return courbetest::Nom(info.param); });
 
-Coordonnee Distordu(const Coordonnee& p)
+Coordonnee Distordu_sans_translation(const Coordonnee& p)
 {
   return Coordonnee(1.1 * p(1) + 0.2 * p(2) * p(3), 0.9 * p(2) + 0.1 * p(1) * p(1),
                     1.2 * p(3) - 0.15 * p(1) * p(2));
@@ -165,8 +160,8 @@ Coordonnee Distordu(const Coordonnee& p)
 
 TEST(Deformation, StrainVariationsMatchCentralDifferences)
 {
-  Fixture f(std::make_unique<GeomHexalin>(8), Distordu);
-  Fixture g(std::make_unique<GeomHexalin>(8), Distordu);
+  FixtureAlmansi f(std::make_unique<GeomHexalin>(8), Distordu_sans_translation);
+  FixtureAlmansi g(std::make_unique<GeomHexalin>(8), Distordu_sans_translation);
   const int p = 6;
   f.Calcul(p, true);
   const double h = 1e-6;
@@ -189,7 +184,7 @@ TEST(Deformation, StrainVariationsMatchCentralDifferences)
 
 TEST(Deformation, LargestEquivalentIsTheMaximumOfTheValueAtTAndTheCurrentOne)
 {
-  Fixture f(std::make_unique<GeomTetraL>(1), [](const Coordonnee& p) {
+  FixtureAlmansi f(std::make_unique<GeomTetraL>(1), [](const Coordonnee& p) {
     return Coordonnee(1.1 * p(1), p(2), p(3));
   });
   f.def_equi_t(3) = 0.5;
@@ -204,7 +199,7 @@ TEST(Deformation, LargestEquivalentIsTheMaximumOfTheValueAtTAndTheCurrentOne)
 TEST(Deformation, LaterIterationsRestoreThePointsOwnMetricAtZeroAndT)
 {
   GeomHexalin el(8);
-  Fixture f(std::make_unique<GeomHexalin>(8), [](const Coordonnee& p) {
+  FixtureAlmansi f(std::make_unique<GeomHexalin>(8), [](const Coordonnee& p) {
     return Coordonnee(1.2 * p(1), p(2), p(3));
   });
   f.Calcul(1, true);
@@ -224,7 +219,7 @@ TEST(Deformation, LaterIterationsRestoreThePointsOwnMetricAtZeroAndT)
 
 TEST(Deformation, RestartRecordReadsBackIdentical)
 {
-  Fixture f(std::make_unique<GeomHexalin>(8), Distordu);
+  FixtureAlmansi f(std::make_unique<GeomHexalin>(8), Distordu_sans_translation);
   f.Calcul(3, true);
   f.save->TdtversT();
   std::ostringstream sort;
@@ -262,7 +257,7 @@ TEST(Deformation, RestartRecordReadsBackIdentical)
 // strain rate and the non-symmetric velocity gradients.
 TEST(Deformation, RestartRecordKeepsEveryDigitOnAStreamOfDefaultPrecision)
 {
-  Fixture f(std::make_unique<GeomHexalin>(8), Distordu);
+  FixtureAlmansi f(std::make_unique<GeomHexalin>(8), Distordu_sans_translation);
   f.Calcul(3, true);
   const Met_abstraite::Expli_t_tdt& ex = f.met->Conteneur_Expli_tdt();
   ASSERT_NE(ex.gradVBB_tdt, nullptr);

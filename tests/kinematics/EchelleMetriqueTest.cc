@@ -40,12 +40,12 @@ Coordonnee Deplacee(const Coordonnee& p, double L)
 // What one integration point gives, brought back to unit length: the covariant strain
 // components scale as L^2, their variations with a nodal coordinate as L, the
 // equivalent strains not at all.
-struct Resultats
+struct ResultatsEchelle
 {
   std::vector<double> eps, delta, d_eps, equi;
 };
 
-Resultats Calcule(bool tetra, Enum_type_deformation mesure, double L, int p)
+ResultatsEchelle Calcule(bool tetra, Enum_type_deformation mesure, double L, int p)
 {
   std::unique_ptr<ElemGeomC0> el;
   if (tetra) el = std::make_unique<GeomTetraL>(4);
@@ -53,7 +53,7 @@ Resultats Calcule(bool tetra, Enum_type_deformation mesure, double L, int p)
   deftest::Fixture f(
       std::move(el), [L](const Coordonnee& q) { return Initiale(q, L); },
       [L](const Coordonnee& q) { return Deplacee(q, L); }, mesure);
-  Resultats r;
+  ResultatsEchelle r;
   f.Calcul(p, true);
   for (int a = 1; a <= 3; a++)
     for (int b = 1; b <= 3; b++)
@@ -99,13 +99,13 @@ TEST_P(EchelleDeformation, SameStrainsFromMicrometresToMegametres)
   const int nbi = c.tetra ? 4 : 8;
   for (int p = 1; p <= nbi; p++)
   {
-    const Resultats ref = Calcule(c.tetra, c.mesure, 1., p);
+    const ResultatsEchelle ref = Calcule(c.tetra, c.mesure, 1., p);
     ASSERT_GT(Maxi(ref.eps), 1e-3);  // a real strain, not a rest state
     for (double L : {1e-6, 1e-3, 1e3, 1e6})
     {
       std::ostringstream nom;
       nom << c.nom << " L=" << L << " point " << p;
-      Resultats r;
+      ResultatsEchelle r;
       const kvtest::ResultatArret arret = kvtest::ExecuteJusquArret([&] { r = Calcule(c.tetra, c.mesure, L, p); });
       ASSERT_FALSE(arret.arrete) << nom.str() << "\n" << arret.sortie;
       Compare(r.eps, ref.eps, nom.str() + " eps");

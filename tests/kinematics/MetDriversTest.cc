@@ -16,14 +16,14 @@ using namespace mettest;
 
 namespace {
 
-struct CasElement
+struct CasElementDrivers
 {
   const char* nom;
   bool tetra;
   int nbi;
 };
 
-std::unique_ptr<ElemGeomC0> Element(const CasElement& c)
+std::unique_ptr<ElemGeomC0> Element(const CasElementDrivers& c)
 {
   if (c.tetra) return std::make_unique<GeomTetraL>(c.nbi);
   return std::make_unique<GeomHexalin>(c.nbi);
@@ -41,7 +41,7 @@ void ExpectIdentite(const TenseurHH& g)
     for (int b = 1; b <= 3; b++) EXPECT_NEAR(g(a, b), a == b ? 1. : 0., 1e-14) << a << b;
 }
 
-class MetDriversReference : public ::testing::TestWithParam<CasElement> {};
+class MetDriversReference : public ::testing::TestWithParam<CasElementDrivers> {};
 
 // Nodes at the reference positions: every driver gives the identity metric and a unit
 // Jacobian at every point and time.
@@ -78,7 +78,7 @@ TEST_P(MetDriversReference, IdentityMetricThroughTheNodes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, MetDriversReference,
-                         ::testing::Values(CasElement{"tetra4", true, 4}, CasElement{"hexa8", false, 8}),
+                         ::testing::Values(CasElementDrivers{"tetra4", true, 4}, CasElementDrivers{"hexa8", false, 8}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // A distorted hexahedron at t: the variations of the explicit driver at t (base, metric,
@@ -90,7 +90,7 @@ TEST(MetDrivers, VariationsAtTMatchCentralDifferences)
   GeomHexalin el(8);
   const int p = 6;
   const Tableau<Coordonnee> X0 = Positions(el, Identite);
-  const Tableau<Coordonnee> X = Positions(el, Distordu);
+  const Tableau<Coordonnee> X = Positions(el, mettest::Distordu);
   Noeuds nd(X0, X, X);
   Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
   met.Cal_explicit_t(nd.tab, false, el.Dphi(p), 8, el.Phi(p), true);
@@ -129,7 +129,7 @@ TEST(MetDrivers, SecondVariationsMatchCentralDifferences)
   GeomHexalin el(8);
   const int p = 3;
   const Tableau<Coordonnee> X0 = Positions(el, Identite);
-  const Tableau<Coordonnee> X = Positions(el, Distordu);
+  const Tableau<Coordonnee> X = Positions(el, mettest::Distordu);
   Noeuds nd(X0, X0, X);
   Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
   met.Cal_implicit(nd.tab, false, el.Dphi(p), 8, el.Phi(p), true, true);
@@ -260,7 +260,7 @@ TEST(MetDrivers, UmatConstructionFromUndeformedRecord)
 {
   ParaGlob para(3);
   GeomHexalin el(8);
-  const Tableau<Coordonnee> X = Positions(el, Distordu);
+  const Tableau<Coordonnee> X = Positions(el, mettest::Distordu);
   Noeuds nd(X, X, X);
   Met_abstraite elem(3, 3, Disposition(8, 3), ListeComplete(), 8);
   const Met_abstraite::Impli& im = elem.Cal_implicit(nd.tab, false, el.Dphi(2), 8, el.Phi(2), true, false);
@@ -282,7 +282,7 @@ TEST(MetDrivers, UmatConstructionGivesCauchyGreenOnInitialAxes)
   ParaGlob para(3);
   GeomHexalin el(8);
   const double F[3][3] = {{1.2, 0.3, -0.1}, {0.05, 0.9, 0.2}, {-0.15, 0.1, 1.1}};
-  const Tableau<Coordonnee> X0 = Positions(el, Distordu);
+  const Tableau<Coordonnee> X0 = Positions(el, mettest::Distordu);
   Tableau<Coordonnee> X(X0);
   for (int r = 1; r <= 8; r++)
     for (int i = 0; i < 3; i++)

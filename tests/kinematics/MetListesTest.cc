@@ -290,7 +290,7 @@ TEST(MetPoint, BaseAndMetricVariationsSumToZeroOverTheNodes)
 {
   ParaGlob para(3);
   GeomHexalin el(8);
-  const Tableau<Coordonnee> X = Positions(el, Distordu);
+  const Tableau<Coordonnee> X = Positions(el, mettest::Distordu);
   Noeuds nd(X, X, X);
   MetOuverte met(3, 3, Disposition(8, 3), ListeComplete(), 8);
   met.Cal_implicit(nd.tab, false, el.Dphi(4), 8, el.Phi(4), true, true);

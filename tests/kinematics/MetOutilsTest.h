@@ -12,12 +12,21 @@
 #include "containers/Tableau.h"
 #include "control/ParaAlgoControle.h"
 #include "enums/Enum_variable_metrique.h"
+#include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/Ddl.h"
 #include "mesh/DdlElement.h"
 #include "mesh/Noeud.h"
+#include "reference_elements/ElemGeomC0.h"
 
 namespace mettest {
+
+// A 3D problem for the tests that did not set one.
+inline std::unique_ptr<ParaGlob> Dimension3()
+{
+  if (ParaGlob::param != nullptr) return nullptr;
+  return std::make_unique<ParaGlob>(3);
+}
 
 // X1..Xdim at each node, then V1..Vdim when vitesse.
 inline DdlElement Disposition(int nbne, int dim, bool vitesse = false)
@@ -101,6 +110,15 @@ class Temps
   ParaAlgoControle pa;
 };
 
+// Node coordinates of a reference element, possibly moved by a map.
+template <class F>
+Tableau<Coordonnee> Coordonnees(const ElemGeomC0& el, F f)
+{
+  Tableau<Coordonnee> X(el.Nbne());
+  for (int r = 1; r <= el.Nbne(); r++) X(r) = f(el.PtelemRef()(r));
+  return X;
+}
+
 // Node coordinates of a reference element moved by f.
 template <class E>
 Tableau<Coordonnee> Positions(const E& el, const std::function<Coordonnee(const Coordonnee&)>& f)
@@ -111,6 +129,15 @@ Tableau<Coordonnee> Positions(const E& el, const std::function<Coordonnee(const 
 }
 
 inline Coordonnee Identite(const Coordonnee& p) { return p; }
+
+// A table of the given positions, in order.
+inline Tableau<Coordonnee> Points(std::initializer_list<Coordonnee> l)
+{
+  Tableau<Coordonnee> X(static_cast<int>(l.size()));
+  int k = 1;
+  for (const Coordonnee& c : l) X(k++) = c;
+  return X;
+}
 
 // A distorted position of a 3D element.
 inline Coordonnee Distordu(const Coordonnee& p)

@@ -15,25 +15,19 @@ using namespace pipocotest;
 
 namespace {
 
-Tableau<Coordonnee> Points(std::initializer_list<Coordonnee> l)
-{
-  Tableau<Coordonnee> X(static_cast<int>(l.size()));
-  int k = 1;
-  for (const Coordonnee& c : l) X(k++) = c;
-  return X;
-}
+using mettest::Points;
 
 const Tableau<Coordonnee> droite = Points({Coordonnee(0., 0.), Coordonnee(1., 0.), Coordonnee(2., 0.)});
 
 // A beam straight at 0 and t, with the given nodes at t+dt, its metric and one point (xi, z).
-struct Poutre
+struct PoutreMetrique
 {
   std::unique_ptr<ParaGlob> para = Dimension(2);
   mettest::Noeuds noeuds;
   Met_Pout2D met;
   Ligne3 l;
   Selecteurs s;
-  Poutre(const Tableau<Coordonnee>& Xtdt, double xi, double z)
+  PoutreMetrique(const Tableau<Coordonnee>& Xtdt, double xi, double z)
     : noeuds(droite, droite, Xtdt), met(2, 1, mettest::Disposition(3, 2), ListeCoque(), 3), l(xi), s(l.dphi, l.phi, z)
   {
     met.DeriveeSeconde(l.d2phi);
@@ -58,7 +52,7 @@ TEST(MetPout2D, DroiteSansCourbure)
 {
   for (double z : {-0.1, 0., 0.2})
   {
-    Poutre p(droite, 0., z);
+    PoutreMetrique p(droite, 0., z);
     const Met_abstraite::Expli_t_tdt& ex = p.Calcul();
     EXPECT_NEAR(p.met.Curb_tdt()(1), 0., 1e-15);
     EXPECT_NEAR((*ex.giB_tdt)(1)(1), 1., 1e-15);
@@ -96,7 +90,7 @@ TEST(MetPout2D, FlexionPure)
   const Tableau<Coordonnee> X = Points({Coordonnee(0., 0.), Coordonnee(1., h), Coordonnee(2., 0.)});
   for (double z : {-0.05, 0., 0.05})
   {
-    Poutre p(X, 0., z);
+    PoutreMetrique p(X, 0., z);
     const Met_abstraite::Expli_t_tdt& ex = p.Calcul();
     EXPECT_NEAR(p.met.Curb_tdt()(1), -2. * h, 1e-14);
     EXPECT_NEAR(p.met.Curb_0()(1), 0., 1e-15);
@@ -119,7 +113,7 @@ TEST(MetPout2D, BaseEgaleDeriveeDuPointEtNormale)
   }
   for (double xi : {-0.6, 0., 0.45})
   {
-    Poutre p(X, xi, z);
+    PoutreMetrique p(X, xi, z);
     const Met_abstraite::InfoImp& ex = p.met.Cal_InfoImp(p.noeuds.tab, p.s.taDphi, p.s.taPhi, 3);
     const CoordonneeB g1 = (*ex.giB_tdt)(1);
     const Coordonnee M = *ex.Mtdt;
@@ -138,7 +132,7 @@ TEST(MetPout2D, VariationsDifferencesCentrees)
   const double h = 1e-6;
   for (double xi : {0.3, -0.7})
   {
-    Poutre p(courbe, xi, 0.12);
+    PoutreMetrique p(courbe, xi, 0.12);
     const Met_abstraite::Expli_t_tdt& ex = p.Calcul();
     const TabOper<Vecteur> dk = p.met.Dcurb_tdt();
     const Tableau<BaseB> dg = p.met.D_giB_tdt_tab();

@@ -21,14 +21,6 @@ const double Pi = ConstMath::Pi;
 // X1..X(nb) at each node.
 DdlElement Positions_seules(int nbne, int nb) { return Disposition(nbne, nb); }
 
-Tableau<Coordonnee> Points(std::initializer_list<Coordonnee> l)
-{
-  Tableau<Coordonnee> t(static_cast<int>(l.size()));
-  int k = 1;
-  for (const Coordonnee& c : l) t(k++) = c;
-  return t;
-}
-
 Mat_pleine Derivees(std::initializer_list<std::initializer_list<double>> lignes)
 {
   const int nl = static_cast<int>(lignes.size());

@@ -13,7 +13,7 @@ using namespace mettest;
 
 namespace {
 
-const double L[3][3] = {{0.3, -0.7, 0.2}, {0.5, 0.1, -0.4}, {0.6, 0.25, -0.2}};
+const double L_vitesse[3][3] = {{0.3, -0.7, 0.2}, {0.5, 0.1, -0.4}, {0.6, 0.25, -0.2}};
 const double W[3] = {1.5, -2., 0.5};
 
 // v = L x + w at the point x.
@@ -24,7 +24,7 @@ Coordonnee Champ(const Coordonnee& x, bool translation_seule)
   {
     v(i + 1) = W[i];
     if (!translation_seule)
-      for (int j = 0; j < 3; j++) v(i + 1) += L[i][j] * x(j + 1);
+      for (int j = 0; j < 3; j++) v(i + 1) += L_vitesse[i][j] * x(j + 1);
   }
   return v;
 }
@@ -46,7 +46,7 @@ TEST(MetVitesse, GradientOfAHomogeneousFieldIsTheFieldGradient)
   GeomHexalin el(8);
   const int p = 5;
   const Tableau<Coordonnee> X0 = Positions(el, Identite);
-  const Tableau<Coordonnee> X = Positions(el, Distordu);
+  const Tableau<Coordonnee> X = Positions(el, mettest::Distordu);
   Noeuds nd(X0, X0, X, true);
   Met_abstraite met(3, 3, Disposition(8, 3, true), ListeComplete(), 8);
   for (bool translation : {false, true})
@@ -60,7 +60,7 @@ TEST(MetVitesse, GradientOfAHomogeneousFieldIsTheFieldGradient)
         double attendu = 0.;
         if (!translation)
           for (int i = 0; i < 3; i++)
-            for (int j = 0; j < 3; j++) attendu += g(a)(i + 1) * L[i][j] * g(b)(j + 1);
+            for (int j = 0; j < 3; j++) attendu += g(a)(i + 1) * L_vitesse[i][j] * g(b)(j + 1);
         EXPECT_NEAR((*im.gradVBB_tdt)(a, b), attendu, 1e-13) << a << b;
       }
     // Velocity of the point: the interpolated field.
@@ -178,11 +178,11 @@ TEST(MetVitesse, MeanGradientAndItsVariation)
   GeomHexalin el(8);
   const int p = 2;
   const Tableau<Coordonnee> X0 = Positions(el, Identite);
-  const Tableau<Coordonnee> Xt = Positions(el, Distordu);
+  const Tableau<Coordonnee> Xt = Positions(el, mettest::Distordu);
   Tableau<Coordonnee> Xtdt(Xt);
   for (int r = 1; r <= 8; r++)
     for (int i = 0; i < 3; i++)
-      for (int j = 0; j < 3; j++) Xtdt(r)(i + 1) += 0.1 * L[i][j] * Xt(r)(j + 1);
+      for (int j = 0; j < 3; j++) Xtdt(r)(i + 1) += 0.1 * L_vitesse[i][j] * Xt(r)(j + 1);
   Noeuds nd(X0, Xt, Xtdt);
   Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
   met.Cal_explicit_t(nd.tab, false, el.Dphi(p), 8, el.Phi(p), true);
@@ -195,7 +195,7 @@ TEST(MetVitesse, MeanGradientAndItsVariation)
     {
       double attendu = 0.;
       for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++) attendu += gtdt(a)(i + 1) * L[i][j] * gt(b)(j + 1);
+        for (int j = 0; j < 3; j++) attendu += gtdt(a)(i + 1) * L_vitesse[i][j] * gt(b)(j + 1);
       EXPECT_NEAR(met.GradVmoyBB_tdt()(a, b), attendu, 1e-12);
     }
   met.DgradVmoyBB_tdt(el.Dphi(p));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KvTestSupport.h"
+#include "MetOutilsTest.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ParaGlob.h"
 #include "geometry/BaseB.h"
@@ -27,19 +28,8 @@ namespace {
 
 using Fonction = std::function<Coordonnee(const Coordonnee&)>;
 
-std::unique_ptr<ParaGlob> Dimension3()
-{
-  if (ParaGlob::param != nullptr) return nullptr;
-  return std::make_unique<ParaGlob>(3);
-}
-
-Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> t(static_cast<int>(l.size()));
-  int k = 1;
-  for (Enum_variable_metrique v : l) t(k++) = v;
-  return t;
-}
+using mettest::Dimension3;
+using mettest::Liste;
 
 // What the SFE drivers need at the three times.
 Tableau<Enum_variable_metrique> ListeSfe()
@@ -51,7 +41,7 @@ Tableau<Enum_variable_metrique> ListeSfe()
 
 // The facet nodes carry X1 X2 X3 (and EPAIS when the thickness is a dof), the three
 // outer nodes X1 X2 X3.
-DdlElement Disposition(int nb_facette, bool epaisseur)
+DdlElement Disposition_sfe(int nb_facette, bool epaisseur)
 {
   Tableau<int> m(nb_facette + 3, 3);
   for (int r = 1; r <= nb_facette; r++) m(r) = epaisseur ? 4 : 3;
@@ -152,7 +142,7 @@ struct Patch
   }
 };
 
-Coordonnee Identite(const Coordonnee& p) { return p; }
+using mettest::Identite;
 
 // A stretch, a shear and a bending of the patch.
 Coordonnee Mouvement(const Coordonnee& p, double s)
@@ -279,7 +269,7 @@ TEST(MetSfe1, VarianteSelonInterpolation)
       {SFE3C, 4}, {QSFE3, 4}, {SFE3_3D, 4}, {SFE3C_3D, 4}};
   for (const auto& c : cas)
   {
-    MetSfeEssai met(Disposition(3, false), 2, Liste({igiB_0}), c.i, 3);
+    MetSfeEssai met(Disposition_sfe(3, false), 2, Liste({igiB_0}), c.i, 3);
     EXPECT_EQ(met.Variante(), c.variante) << Nom_interpol(c.i);
     MetSfeEssai copie(met);
     EXPECT_EQ(copie.Variante(), c.variante) << Nom_interpol(c.i);
@@ -291,7 +281,7 @@ TEST(MetSfe1, VarianteSelonInterpolation)
   for (int i = 1; i <= 5; i++) EXPECT_EQ(Met_Sfe1::indi(i), indi[i - 1]);
   for (int i = 1; i <= 3; i++)
     for (int j = 1; j <= 3; j++) EXPECT_EQ(vide.Tab_vec_unitaire()(i)(j), i == j ? 1. : 0.);
-  KV_EXPECT_STOP(Met_Sfe1(Disposition(3, false), 2, Liste({igiB_0}), LINEAIRE, 3),
+  KV_EXPECT_STOP(Met_Sfe1(Disposition_sfe(3, false), 2, Liste({igiB_0}), LINEAIRE, 3),
                  "\n erreur!!! cas d'interpolation sfe non connu, cas = ");
 }
 
@@ -299,7 +289,7 @@ TEST(MetSfe1, ConteneursSelonLaListe)
 {
   auto para = Dimension3();
   // two vectors: no nodal thickness, tables of the 18 position dof
-  Met_Sfe1 deux(Disposition(3, false), 2, ListeSfe(), SFE1, 3);
+  Met_Sfe1 deux(Disposition_sfe(3, false), 2, ListeSfe(), SFE1, 3);
   EXPECT_FALSE(deux.Avec_ddl_epaisseur());
   EXPECT_EQ(deux.D_epais(), nullptr);
   ASSERT_NE(deux.D_aiB_tdt(), nullptr);
@@ -311,7 +301,7 @@ TEST(MetSfe1, ConteneursSelonLaListe)
   EXPECT_EQ((*deux.AiB_0())(1).Dimension(), 3);
   EXPECT_EQ(deux.AiB_0()->NbVecteur(), 2);
   // three vectors: the EPAIS dof of the 3 facet nodes follow the 18 position dof
-  Met_Sfe1 trois(Disposition(3, true), 3, ListeSfe(), SFE3, 3);
+  Met_Sfe1 trois(Disposition_sfe(3, true), 3, ListeSfe(), SFE3, 3);
   EXPECT_TRUE(trois.Avec_ddl_epaisseur());
   ASSERT_NE(trois.D_epais(), nullptr);
   EXPECT_EQ(trois.D_epais()->Taille(), 3);
@@ -325,7 +315,7 @@ TEST(MetSfe1, ConteneursSelonLaListe)
   EXPECT_EQ(trois.D_giB_tdt_tab().Taille(), 21);
 
   // the base variation at t alone brings the normal variations at t, nothing at t+dt
-  Met_Sfe1 t_seul(Disposition(3, false), 2, Liste({igiB_0, id_giB_t}), SFE1, 3);
+  Met_Sfe1 t_seul(Disposition_sfe(3, false), 2, Liste({igiB_0, id_giB_t}), SFE1, 3);
   EXPECT_NE(t_seul.D_aiB_t(), nullptr);
   EXPECT_NE(t_seul.D_N_t(), nullptr);
   EXPECT_NE(t_seul.D_N_alpha_t_1(), nullptr);
@@ -359,7 +349,7 @@ TEST(MetSfe1, CopieEtAffectation)
   const Tableau<Coordonnee> X = PatchCourbe();
   Patch p(X, [](const Coordonnee& x) { return Mouvement(x, 0.5); }, [](const Coordonnee& x) { return Mouvement(x, 1.); },
           3, {0.1, 0.12, 0.14});
-  Met_Sfe1 met(Disposition(3, true), 3, ListeSfe(), SFE1, 3);
+  Met_Sfe1 met(Disposition_sfe(3, true), 3, ListeSfe(), SFE1, 3);
   Tri3 s(0.3, 0.25);
   Seg e(0.5);
   Bords b;
@@ -381,7 +371,7 @@ TEST(MetSfe1, CopieEtAffectation)
 
   // Assignment into a metric that had fewer containers: the records point at the
   // containers the assignment created, not at released ones.
-  Met_Sfe1 petite(Disposition(3, true), 3, Liste({igiB_0, igiH_0}), SFE1, 3);
+  Met_Sfe1 petite(Disposition_sfe(3, true), 3, Liste({igiB_0, igiH_0}), SFE1, 3);
   petite = met;
   ASSERT_NE(petite.AiB_tdt(), nullptr);
   EXPECT_EQ(petite.RecupCourbure().aiB_tdt, petite.AiB_tdt());
@@ -390,7 +380,7 @@ TEST(MetSfe1, CopieEtAffectation)
   EXPECT_EQ(petite.Conteneur_Expli_tdtFac().d_gijBB_tdt, &petite.D_aijBB_tdt());
   EXPECT_EQ((*petite.AiB_tdt())(2)(1), (*met.AiB_tdt())(2)(1));
   // and back to fewer containers: the records no longer designate the released ones
-  Met_Sfe1 vide(Disposition(3, true), 3, Liste({igiB_0, igiH_0}), SFE1, 3);
+  Met_Sfe1 vide(Disposition_sfe(3, true), 3, Liste({igiB_0, igiH_0}), SFE1, 3);
   petite = vide;
   EXPECT_EQ(petite.AiB_tdt(), nullptr);
   EXPECT_EQ(petite.RecupCourbure().aiB_tdt, nullptr);
@@ -404,7 +394,7 @@ TEST(MetSfe1, CopieEtAffectation)
 TEST(MetSfe1, TypeDeJacobienEtAffichage)
 {
   auto para = Dimension3();
-  Met_Sfe1 met(Disposition(3, false), 2, Liste({igiB_0}), SFE1, 3);
+  Met_Sfe1 met(Disposition_sfe(3, false), 2, Liste({igiB_0}), SFE1, 3);
   EXPECT_EQ(met.TypeCalculJacobien(), 1);
   for (int t : {2, 3, 1})
   {
@@ -443,7 +433,7 @@ TEST(MetSfe1, FacettePlane)
     {
       SCOPED_TRACE(Nom_interpol(interpol) + (nodale ? " nodal thickness" : " element thickness"));
       Patch p(X, Identite, Identite, 3, nodale ? std::vector<double>{0.1, 0.2, 0.3} : std::vector<double>{});
-      Met_Sfe1 met(Disposition(3, nodale), nodale ? 3 : 2, ListeSfe(), interpol, 3);
+      Met_Sfe1 met(Disposition_sfe(3, nodale), nodale ? 3 : 2, ListeSfe(), interpol, 3);
       const Epai epai(0.2, 0.2, 0.2);
       const double h = nodale ? 0.24 : 0.2;  // EPAIS at t+dt are 1.2 times those at 0
       Bords b;
@@ -505,7 +495,7 @@ TEST(MetSfe1, FacettesSphereEtCylindre)
   {
     SCOPED_TRACE(c.nom);
     Patch p(*c.X, Identite, Identite);
-    MetSfeEssai met(Disposition(3, false), 2, ListeSfe(), SFE1, 3);
+    MetSfeEssai met(Disposition_sfe(3, false), 2, ListeSfe(), SFE1, 3);
     met.Impose(c.K);
     const Met_abstraite::Expli_t_tdt& ex =
         met.CalSfe1_explicit_tdt(p.tab, false, s.dphi, 3, s.phi, true, e.dphiH, e.phiH, &epai, b.cl, b.vplan);
@@ -554,7 +544,7 @@ TEST(MetSfe1, PatchDUneFacetteQuadratique)
   X(4) = (Y(1) + Y(2)) * 0.5; X(5) = (Y(2) + Y(3)) * 0.5; X(6) = (Y(3) + Y(1)) * 0.5;
   for (int k = 7; k <= 9; k++) X(k) = Y(k - 3);
   Patch p(X, Identite, Identite, 6);
-  MetSfeEssai met(Disposition(6, false), 2, ListeSfe(), QSFE1, 6);
+  MetSfeEssai met(Disposition_sfe(6, false), 2, ListeSfe(), QSFE1, 6);
   met.Impose(K_sphere_2);
   const Tri6 s(0.25, 0.2);
   const Seg e(0.);
@@ -574,7 +564,7 @@ namespace {
 
 // Values of the point base, metric and Jacobian at t+dt (or t) as one flat list, then the
 // same for each dof from the variation tables of the record.
-struct Releve
+struct ReleveVariations
 {
   std::vector<double> v;
   // With N, the vectors g_1, g_2 are taken in the plane normal to N.
@@ -621,7 +611,7 @@ TEST(MetSfe1, VariationsImplicitesDifferencesCentrees)
                  " J" + std::to_string(c.type_J));
     Patch p(X, [](const Coordonnee& x) { return Mouvement(x, 0.5); }, [](const Coordonnee& x) { return Mouvement(x, 1.); },
             3, c.nodale ? std::vector<double>{0.1, 0.12, 0.14} : std::vector<double>{});
-    MetSfeEssai met(Disposition(3, c.nodale), c.nodale ? 3 : 2, ListeSfe(), c.interpol, 3);
+    MetSfeEssai met(Disposition_sfe(3, c.nodale), c.nodale ? 3 : 2, ListeSfe(), c.interpol, 3);
     if (c.imposee) met.Impose(K_sphere_2);
     met.ChangeTypeCalculJacobien(c.type_J);
     const Epai epai(0.1, 0.11, 0.12);
@@ -640,7 +630,7 @@ TEST(MetSfe1, VariationsImplicitesDifferencesCentrees)
     const int ntot = c.nodale ? 21 : 18;
     ASSERT_EQ(ex.d_giB_tdt->Taille(), ntot);
     // analytic values, copied before the differences overwrite them
-    std::vector<Releve> analytique(ntot + 1);
+    std::vector<ReleveVariations> analytique(ntot + 1);
     std::vector<std::vector<double>> dcurb(19), dN(19);
     for (int q = 1; q <= ntot; q++)
     {
@@ -658,14 +648,14 @@ TEST(MetSfe1, VariationsImplicitesDifferencesCentrees)
     const double d = 1e-6;
     for (int q = 1; q <= ntot; q++)
     {
-      Releve plus, moins;
+      ReleveVariations plus, moins;
       std::vector<double> cp, cm, Np, Nm;
       for (int signe : {1, -1})
       {
         if (q <= 18) p.Bouge_tdt((q - 1) / 3 + 1, (q - 1) % 3 + 1, signe * d);
         else p.tab(q - 18)->Change_val_tdt(EPAIS, p.tab(q - 18)->Valeur_tdt(EPAIS) + signe * d);
         const Met_abstraite::Impli& r = calcul(false);
-        Releve& rel = signe > 0 ? plus : moins;
+        ReleveVariations& rel = signe > 0 ? plus : moins;
         rel.Prend(*r.giB_tdt, *r.gijBB_tdt, *r.jacobien_tdt, c.nodale ? r.giH_tdt : nullptr, r.gijHH_tdt, plan);
         std::vector<double>& cc = signe > 0 ? cp : cm;
         for (int a = 1; a <= 2; a++)
@@ -700,17 +690,17 @@ TEST(MetSfe1, VariationsExplicitesAuTemps_t)
   const Tri3 s(0.2, 0.5);
   const Seg e(-0.4);
   Bords b;
-  Met_Sfe1 met(Disposition(3, true), 3, ListeSfe(), SFE1, 3);
+  Met_Sfe1 met(Disposition_sfe(3, true), 3, ListeSfe(), SFE1, 3);
   auto calcul = [&](bool premier) -> const Met_abstraite::Expli& {
     return met.CalSfe1_explicit_t(p.tab, false, s.dphi, 3, s.phi, premier, e.dphiH, e.phiH, nullptr, b.cl, b.vplan);
   };
   const Met_abstraite::Expli& ex = calcul(true);
-  std::vector<Releve> an(22);
+  std::vector<ReleveVariations> an(22);
   for (int q = 1; q <= 21; q++) an[q].Prend(met.D_giB_t_tab()(q), *(*ex.d_gijBB_t)(q), 0., nullptr, nullptr);
   const double d = 1e-6;
   for (int q = 1; q <= 21; q++)
   {
-    Releve r[2];
+    ReleveVariations r[2];
     for (int k = 0; k < 2; k++)
     {
       const double sg = k == 0 ? 1. : -1.;
@@ -738,7 +728,7 @@ TEST(MetSfe1, VerificationDesVariationsDeCourbure)
   for (Enum_interpol interpol : {SFE1, SFE2, SFE3})
   {
     Patch p(X, [](const Coordonnee& x) { return Mouvement(x, 0.5); }, [](const Coordonnee& x) { return Mouvement(x, 1.); });
-    Met_Sfe1 met(Disposition(3, false), 2, ListeSfe(), interpol, 3);
+    Met_Sfe1 met(Disposition_sfe(3, false), 2, ListeSfe(), interpol, 3);
     met.CalSfe1_implicit(p.tab, false, s.dphi, 3, s.phi, true, e.dphiH, e.phiH, &epai, b.cl, b.vplan);
     const int avant = Met_Sfe1::indic_Verif_DcourbureSFE;
     const std::string sortie = kvtest::CaptureCout(
@@ -760,14 +750,14 @@ TEST(MetSfe1, PiloteSimpleEgalPiloteComplet)
   const Seg e1(-0.57), e2(0.57);
   const Epai epai(0.1, 0.11, 0.12);
   Bords b;
-  Met_Sfe1 met(Disposition(3, false), 2, ListeSfe(), SFE1, 3);
+  Met_Sfe1 met(Disposition_sfe(3, false), 2, ListeSfe(), SFE1, 3);
   met.ChangeTypeCalculJacobien(2);
   for (int pilote = 0; pilote < 3; pilote++)
   {
     SCOPED_TRACE(pilote);
-    Releve complet, simple;
+    ReleveVariations complet, simple;
     std::vector<double> dcomplet, dsimple;
-    auto releve = [&](const Seg& e, bool plein, Releve& r, std::vector<double>& dv) {
+    auto releve = [&](const Seg& e, bool plein, ReleveVariations& r, std::vector<double>& dv) {
       const BaseB* g = nullptr;
       const TenseurBB* gBB = nullptr;
       const Tableau<BaseB>* dg = nullptr;
@@ -819,7 +809,7 @@ TEST(MetSfe1, TypesDeJacobien)
   const Tri3 s(0.3, 0.3);
   const Epai epai(0.1, 0.1, 0.1);
   Bords b;
-  Met_Sfe1 met(Disposition(3, false), 2, ListeSfe(), SFE1, 3);
+  Met_Sfe1 met(Disposition_sfe(3, false), 2, ListeSfe(), SFE1, 3);
   auto J = [&](double z, int type, Vecteur* dJ) {
     met.ChangeTypeCalculJacobien(type);
     const Seg e(z);
@@ -855,9 +845,9 @@ TEST(MetSfe1, UnCalculATdtGardeLesAutresTemps)
   const Seg e(0.4);
   const Epai epai(0.1, 0.11, 0.12);
   Bords b;
-  Met_Sfe1 met(Disposition(3, false), 2, ListeSfe(), SFE3, 3);
+  Met_Sfe1 met(Disposition_sfe(3, false), 2, ListeSfe(), SFE3, 3);
   met.CalSfe1_implicit(p.tab, false, s.dphi, 3, s.phi, true, e.dphiH, e.phiH, &epai, b.cl, b.vplan);
-  Releve avant0, avantt, apres0, aprest;
+  ReleveVariations avant0, avantt, apres0, aprest;
   avant0.Prend(met.GiB_0(), met.GijBB_0(), met.Jacobien_0_val(), nullptr, nullptr);
   avantt.Prend(met.GiB_t(), met.GijBB_t(), met.Jacobien_t_val(), nullptr, nullptr);
   const double b0 = met.Curb_0()(1, 2), bt = met.Curb_t()(2, 1), a0 = (*met.AiB_0())(1)(3), at = (*met.AiB_t())(2)(1);
@@ -884,7 +874,7 @@ TEST(MetSfe1, Almansi)
   const Seg e(0.4);
   const Epai epai(0.1, 0.1, 0.1);
   Bords b;
-  Met_Sfe1 met(Disposition(3, false), 2, ListeSfe(), SFE3, 3);
+  Met_Sfe1 met(Disposition_sfe(3, false), 2, ListeSfe(), SFE3, 3);
   Met_abstraite::Pour_def_Almansi r0 =
       met.CalSfe1_pour_def_Almansi_au_temps(TEMPS_0, p.tab, s.dphi, 3, s.phi, e.dphiH, e.phiH, &epai, b.cl, b.vplan);
   EXPECT_EQ(r0.gijBB, nullptr);
@@ -911,7 +901,7 @@ TEST(MetSfe1, ArretsDesPilotes)
   const Seg e(0.4);
   const Epai epai(0.1, 0.1, 0.1);
   Bords b;
-  Met_Sfe1 met(Disposition(3, false), 2, ListeSfe(), SFE1, 3);
+  Met_Sfe1 met(Disposition_sfe(3, false), 2, ListeSfe(), SFE1, 3);
   // the element's thickness is required with two vectors: the metric is shared, a kept
   // thickness would be another element's
   KV_EXPECT_STOP(met.CalSfe1_implicit(p.tab, false, s.dphi, 3, s.phi, true, e.dphiH, e.phiH, nullptr, b.cl, b.vplan),
@@ -942,7 +932,7 @@ TEST(MetSfe1, ArretsDesPilotes)
   D(3) = D(1) * 0.5 + D(2) * 0.5;
   Patch pd(D, Identite, Identite);
   KV_EXPECT_STOP(met.Cal_pourMatMass(pd.tab, s.dphi, 3, s.phi), "\n erreur, division par zero ");
-  Met_Sfe1 sans_base(Disposition(3, false), 2, Liste({igiH_0}), SFE1, 3);
+  Met_Sfe1 sans_base(Disposition_sfe(3, false), 2, Liste({igiH_0}), SFE1, 3);
   KV_EXPECT_STOP(sans_base.Calcul_a_alpha_B_0(p.tab, s.dphi, 3, s.phi),
                  "\nErreur : la base a t=0 n'est pas dimensionne !\nvoid Met_Sfe1::Calcul_aiB_0 \n");
 }

@@ -113,11 +113,11 @@ struct Facette
 };
 
 // A metric whose facet has nb_facette nodes (the curvature members read only that count).
-struct Metrique
+struct MetriqueCourbure
 {
   std::unique_ptr<ParaGlob> para = (ParaGlob::param == nullptr) ? std::make_unique<ParaGlob>(3) : nullptr;
   Met_Sfe1 met;
-  explicit Metrique(int nb_facette = 3, Enum_interpol interpol = SFE1)
+  explicit MetriqueCourbure(int nb_facette = 3, Enum_interpol interpol = SFE1)
     : met(mettest::Disposition(nb_facette + 3, 3), 2, mettest::Liste({igiB_0}), interpol, nb_facette)
   {
   }
@@ -140,7 +140,7 @@ enum Forme
 
 // Patch of a parametrised surface S(x, y); sans_voisin[i] puts vertex i in the outer slot
 // of edge i (no neighbour).
-Tableau<Coordonnee3> Patch(const Surface& S, double h, const bool sans_voisin[3] = nullptr, Forme forme = IRREGULIER)
+Tableau<Coordonnee3> Nappe(const Surface& S, double h, const bool sans_voisin[3] = nullptr, Forme forme = IRREGULIER)
 {
   const double r3 = std::sqrt(3.);
   const double p[3][6][2] = {
@@ -285,24 +285,24 @@ INSTANTIATE_TEST_SUITE_P(Variantes, CourbureSfe, ::testing::ValuesIn(variantes),
 
 TEST_P(CourbureSfe, PlanEtFacetteIsoleeDonnentZero)
 {
-  Metrique m;
+  MetriqueCourbure m;
   const Variante& v = GetParam();
   const bool aucun[3] = {true, true, true};
   const bool un[3] = {false, true, false};
   for (const bool* sv : {static_cast<const bool*>(nullptr), un, aucun})
   {
-    const Tableau<Coordonnee3> A = Patch(Plan, 0.7, sv);
+    const Tableau<Coordonnee3> A = Nappe(Plan, 0.7, sv);
     const Tenseur_ns2BB b = Courbure(m.met, v, A);
     EXPECT_LT(Ecart(b, [](int, int) { return 0.; }), 1e-13) << "variant " << v.nom;
   }
   // an isolated facet of a curved surface: no information on the curvature
-  const Tenseur_ns2BB b = Courbure(m.met, v, Patch(Sphere(2.), 0.5, aucun));
+  const Tenseur_ns2BB b = Courbure(m.met, v, Nappe(Sphere(2.), 0.5, aucun));
   EXPECT_LT(Ecart(b, [](int, int) { return 0.; }), 1e-14) << "variant " << v.nom;
 }
 
 TEST_P(CourbureSfe, SphereDonneLaMetriqueSurR)
 {
-  Metrique m;
+  MetriqueCourbure m;
   const Variante& v = GetParam();
   const double R = 3.;
   // Consistency needs a regular patch: variant 1 reads the angle of the facet normals
@@ -316,7 +316,7 @@ TEST_P(CourbureSfe, SphereDonneLaMetriqueSurR)
   double ecart_precedent = 0.;
   for (double h : {0.4, 0.2, 0.1, 0.05})
   {
-    const Tableau<Coordonnee3> A = Patch(Sphere(R), h, nullptr, forme);
+    const Tableau<Coordonnee3> A = Nappe(Sphere(R), h, nullptr, forme);
     const Facette f(A, 18);
     const Tenseur_ns2BB b = Courbure(m.met, v, A);
     // relative to the size of a_ab / R
@@ -338,7 +338,7 @@ TEST_P(CourbureSfe, SphereDonneLaMetriqueSurR)
 
 TEST_P(CourbureSfe, CylindreDonneUneSeuleCourburePrincipale)
 {
-  Metrique m;
+  MetriqueCourbure m;
   const Variante& v = GetParam();
   const double R = 2.;
   // the patches on which each variant is consistent (see the sphere); variant 1 places
@@ -349,7 +349,7 @@ TEST_P(CourbureSfe, CylindreDonneUneSeuleCourburePrincipale)
     for (double t : {0., 0.7, 2.})
     {
       if ((forme == PARALLELE && v1) || (forme == IRREGULIER && !v4)) continue;
-      const Tableau<Coordonnee3> A = Patch(Cylindre(R, t), 0.02, nullptr, forme);
+      const Tableau<Coordonnee3> A = Nappe(Cylindre(R, t), 0.02, nullptr, forme);
       const Facette f(A, 18);
       double k1, k2;
       Principales(Courbure(m.met, v, A), f, k1, k2);
@@ -362,21 +362,21 @@ TEST_P(CourbureSfe, CylindreDonneUneSeuleCourburePrincipale)
 
 TEST_P(CourbureSfe, VariationEgaleAuxDifferencesCentrees)
 {
-  Metrique m;
+  MetriqueCourbure m;
   const Variante& v = GetParam();
   const bool un[3] = {false, false, true};
-  VerifieVariation(m.met, v, Patch(Bosse, 0.8), Conditions(), 1e-6);
-  VerifieVariation(m.met, v, Patch(Sphere(1.5), 0.3), Conditions(), 1e-6);
+  VerifieVariation(m.met, v, Nappe(Bosse, 0.8), Conditions(), 1e-6);
+  VerifieVariation(m.met, v, Nappe(Sphere(1.5), 0.3), Conditions(), 1e-6);
   // a border edge: the dof of its outer slot get nothing
-  VerifieVariation(m.met, v, Patch(Bosse, 0.8, un), Conditions(), 1e-6);
+  VerifieVariation(m.met, v, Nappe(Bosse, 0.8, un), Conditions(), 1e-6);
 }
 
 TEST_P(CourbureSfe, BordSansVoisin)
 {
-  Metrique m;
+  MetriqueCourbure m;
   const Variante& v = GetParam();
   const bool un[3] = {true, false, false};
-  const Tableau<Coordonnee3> A = Patch(Bosse, 0.5, un);
+  const Tableau<Coordonnee3> A = Nappe(Bosse, 0.5, un);
   const Facette f(A, 18);
   Tenseur_ns2BB b;
   TabOper<Tenseur_ns2BB> db(18, Tenseur_ns2BB(7.));
@@ -388,16 +388,16 @@ TEST_P(CourbureSfe, BordSansVoisin)
       for (int j = 1; j <= 2; ++j) EXPECT_EQ(db(q)(i, j), 0.) << "variant " << v.nom << " dof " << q;
   // a position that differs from the vertex, however little, is a neighbour
   Tableau<Coordonnee3> B(A);
-  B(4) = Patch(Bosse, 0.5)(4);
+  B(4) = Nappe(Bosse, 0.5)(4);
   const Tenseur_ns2BB bv = Courbure(m.met, v, B);
   EXPECT_GT(Ecart(bv, [&](int i, int j) { return b(i, j); }), 1e-6) << "variant " << v.nom;
 }
 
 TEST_P(CourbureSfe, TestsDeCourbureAnormale)
 {
-  Metrique m;
+  MetriqueCourbure m;
   const Variante& v = GetParam();
-  const Tableau<Coordonnee3> normal = Patch(Sphere(3.), 0.3);
+  const Tableau<Coordonnee3> normal = Nappe(Sphere(3.), 0.3);
   // every neighbour folded back over the facet: its outer node above the opposite vertex
   Tableau<Coordonnee3> plie(normal);
   const Facette fn(normal, 18);
@@ -422,8 +422,8 @@ TEST_P(CourbureSfe, TestsDeCourbureAnormale)
 
 TEST(CourbureSfe123, AvertissementDesTestsNonImplantesAuDessusDuNiveau8)
 {
-  Metrique m;
-  const Tableau<Coordonnee3> A = Patch(Sphere(3.), 0.3);
+  MetriqueCourbure m;
+  const Tableau<Coordonnee3> A = Nappe(Sphere(3.), 0.3);
   const Facette f(A, 18);
   ParaGlob::param->Change_niveau_impression(9);
   const char* fin[] = {"\n Met_Sfe1::Test_courbure_anormale1(... ", "\n Met_Sfe1::Test_courbure_anormale2(... ", ""};
@@ -442,9 +442,9 @@ TEST(CourbureSfe123, AvertissementDesTestsNonImplantesAuDessusDuNiveau8)
 
 TEST(CourbureSfe123, PatchDegenereEchoueSansValeurNonFinie)
 {
-  Metrique m;
+  MetriqueCourbure m;
   // outer node of edge 1 on the line of the edge: no neighbour normal
-  Tableau<Coordonnee3> A = Patch(Bosse, 0.5);
+  Tableau<Coordonnee3> A = Nappe(Bosse, 0.5);
   A(4) = Coordonnee3(2. * A(2)(1) - A(3)(1), 2. * A(2)(2) - A(3)(2), 2. * A(2)(3) - A(3)(3));
   const Facette f(A, 18);
   Conditions cl;
@@ -462,8 +462,8 @@ TEST(CourbureSfe123, PatchDegenereEchoueSansValeurNonFinie)
 
 TEST(CourbureSfe123, SymetrieDesVariantes2Et3)
 {
-  Metrique m;
-  const Tableau<Coordonnee3> A = Patch(Bosse, 0.8);
+  MetriqueCourbure m;
+  const Tableau<Coordonnee3> A = Nappe(Bosse, 0.8);
   // variant 3 is not symmetric in general
   const Tenseur_ns2BB b3 = Courbure(m.met, variantes[2], A);
   EXPECT_GT(std::fabs(b3(1, 2) - b3(2, 1)), 1e-6);
@@ -517,7 +517,7 @@ const Variante& V4 = variantes[3];
 
 TEST(CourbureSfe4, SurfaceQuadratiqueExacte)
 {
-  Metrique m(3, SFE3);
+  MetriqueCourbure m(3, SFE3);
   const Quadrique s;
   const Tenseur_ns2BB b = Courbure(m.met, V4, s.Patch());
   EXPECT_LT(Ecart(b, [&](int i, int j) { return s.b(i, j); }), 1e-12);
@@ -530,7 +530,7 @@ TEST(CourbureSfe4, SurfaceQuadratiqueExacte)
 
 TEST(CourbureSfe4, CoteLibreSansCourbureNormale)
 {
-  Metrique m(3, SFE3);
+  MetriqueCourbure m(3, SFE3);
   const Quadrique s;
   Tableau<Coordonnee3> A = s.Patch();
   A(4) = A(1);  // side 1 (vertices 2 and 3) without neighbour
@@ -554,7 +554,7 @@ TEST(CourbureSfe4, CoteLibreSansCourbureNormale)
 
 TEST(CourbureSfe4, ConditionTangenteSurUneArete)
 {
-  Metrique m(3, SFE3);
+  MetriqueCourbure m(3, SFE3);
   const Quadrique s;
   // side 1 (outer slot 4, between vertices 2 and 3) is element edge 2
   Conditions cl;
@@ -582,14 +582,14 @@ TEST(CourbureSfe4, ConditionTangenteSurUneArete)
       for (int j = 1; j <= 2; ++j) EXPECT_EQ(db(q)(i, j), 0.) << "dof " << q;
   VerifieVariation(m.met, V4, A, cl, 1e-6);
   cl.vplan(2) = Coordonnee3(0.2, -0.4, 1.);
-  VerifieVariation(m.met, V4, Patch(Bosse, 0.6), cl, 1e-6);
+  VerifieVariation(m.met, V4, Nappe(Bosse, 0.6), cl, 1e-6);
 }
 
 TEST(CourbureSfe4, FacetteASixNoeuds)
 {
   // outer node of side i = element node 6 + i: dof 19 to 27; the mid-side nodes
   // (dof 10 to 18) are taken as not moving the facet
-  Metrique m(6, QSFE3);
+  MetriqueCourbure m(6, QSFE3);
   const Quadrique s;
   const Tableau<Coordonnee3> A = s.Patch();
   EXPECT_LT(Ecart(Courbure(m.met, V4, A), [&](int i, int j) { return s.b(i, j); }), 1e-12);
@@ -605,7 +605,7 @@ TEST(CourbureSfe4, FacetteASixNoeuds)
 
 TEST(CourbureSfe4, TestDuDeterminant)
 {
-  Metrique m(3, SFE3);
+  MetriqueCourbure m(3, SFE3);
   const Quadrique s;
   const Tableau<Coordonnee3> A = s.Patch();
   const Facette f(A, 18);
@@ -674,7 +674,7 @@ struct TriangleSfe
 
   static Tableau<Coordonnee> Positions(double s)
   {
-    const Tableau<Coordonnee3> A = Patch([s](double x, double y) { return Bosse((1. + 0.1 * s) * x, y + 0.05 * s * x); },
+    const Tableau<Coordonnee3> A = Nappe([s](double x, double y) { return Bosse((1. + 0.1 * s) * x, y + 0.05 * s * x); },
                                          0.8, nullptr, PARALLELE);
     Tableau<Coordonnee> X(6);
     for (int i = 1; i <= 6; ++i) X(i) = A(i);
@@ -741,7 +741,7 @@ TEST(CourbureSfeVerification, VariationsPerimeesSignalees)
 
 TEST(CourbureSfe4, SystemePresqueSingulierSignaleAuDessusDuNiveau3)
 {
-  Metrique m(3, SFE3);
+  MetriqueCourbure m(3, SFE3);
   const Quadrique s;
   Tableau<Coordonnee3> A = s.Patch();
   // the outer node of side 1 projects next to vertex 1: its row nearly vanishes

@@ -19,38 +19,23 @@
 
 namespace {
 
-// Node coordinates of a reference element, possibly moved by a map.
-template <class F>
-Tableau<Coordonnee> Coordonnees(const ElemGeomC0& el, F f)
-{
-  Tableau<Coordonnee> X(el.Nbne());
-  for (int r = 1; r <= el.Nbne(); r++) X(r) = f(el.PtelemRef()(r));
-  return X;
-}
+using mettest::Coordonnees;
+using mettest::Identite;
 
-Coordonnee Identite(const Coordonnee& p) { return p; }
-
-// A distorted position of the 8-node hexahedron.
-Coordonnee Distordu(const Coordonnee& p)
-{
-  return Coordonnee(1.1 * p(1) + 0.2 * p(2) * p(3) + 0.05, 0.9 * p(2) + 0.1 * p(1) * p(1),
-                    1.2 * p(3) - 0.15 * p(1) * p(2));
-}
-
-struct CasElement
+struct CasElementMetrique
 {
   const char* nom;
   int nbi;
   bool tetra;
 };
 
-std::unique_ptr<ElemGeomC0> Element(const CasElement& c)
+std::unique_ptr<ElemGeomC0> Element(const CasElementMetrique& c)
 {
   if (c.tetra) return std::make_unique<GeomTetraL>(c.nbi);
   return std::make_unique<GeomHexalin>(c.nbi);
 }
 
-class MetriqueReference : public ::testing::TestWithParam<CasElement> {};
+class MetriqueReference : public ::testing::TestWithParam<CasElementMetrique> {};
 
 TEST_P(MetriqueReference, IdentityMetricAndUnitJacobianAtEveryPoint)
 {
@@ -79,9 +64,9 @@ TEST_P(MetriqueReference, IdentityMetricAndUnitJacobianAtEveryPoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, MetriqueReference,
-                         ::testing::Values(CasElement{"tetra4", 1, true},
-                                           CasElement{"tetra4_4pti", 4, true},
-                                           CasElement{"hexa8", 8, false}),
+                         ::testing::Values(CasElementMetrique{"tetra4", 1, true},
+                                           CasElementMetrique{"tetra4_4pti", 4, true},
+                                           CasElementMetrique{"hexa8", 8, false}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 class MetriqueCourbe : public ::testing::TestWithParam<courbetest::CasCourbe> {};
@@ -178,7 +163,7 @@ TEST(Metrique, VariationsMatchCentralDifferencesOnDistortedHexahedron)
 {
   GeomHexalin el(8);
   const Tableau<Coordonnee> X0 = Coordonnees(el, Identite);
-  Tableau<Coordonnee> X = Coordonnees(el, Distordu);
+  Tableau<Coordonnee> X = Coordonnees(el, mettest::Distordu);
   const int p = 5;
   Met_abstraite met(3, 3, 8);
   Met_abstraite plus(3, 3, 8);
@@ -226,7 +211,7 @@ TEST(Metrique, NodeByNodeVariationsEqualTheWholeFormulas)
   const Tableau<Coordonnee> X0 = Coordonnees(el, Identite);
   for (bool distordu : {false, true})
   {
-    const Tableau<Coordonnee> X = distordu ? Coordonnees(el, Distordu) : X0;
+    const Tableau<Coordonnee> X = distordu ? Coordonnees(el, mettest::Distordu) : X0;
     Met_abstraite met(3, 3, 8);
     met.Cal_implicit(X0, X0, X, el.Dphi(3), 8, el.Phi(3), true, true);
     const BaseB& gB = met.GiB_tdt();

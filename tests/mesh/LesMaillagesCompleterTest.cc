@@ -110,7 +110,7 @@ class HexaEnregistreur : public ElementFactice
 HexaEnregistreur::Construc construc_enregistreur;
 
 // A bar of n unit hexahedra along x, of the kind info (empty: the program's own).
-std::string Barre(const std::string& nom, int n, const std::string& info)
+std::string BarreInfo(const std::string& nom, int n, const std::string& info)
 {
   std::ostringstream s;
   s << "nom_maillage " << nom << "\nnoeuds\n" << 4 * (n + 1) << " NOEUDS\n";
@@ -142,9 +142,9 @@ struct Donnees
   {
     Journal().clear();
     Refuses().clear();
-    RepertoireTemporaire::Ecrire("essai.kor", Barre("essai", 2, "_completer_essai"));
+    RepertoireTemporaire::Ecrire("essai.kor", BarreInfo("essai", 2, "_completer_essai"));
     RepertoireTemporaire::Ecrire("essai.lis", "N_x0 1 4 7 10\nE_tout 1 2\nE_2 2\nE_21 2 1\n");
-    RepertoireTemporaire::Ecrire("reel.kor", Barre("reel", 1, ""));
+    RepertoireTemporaire::Ecrire("reel.kor", BarreInfo("reel", 1, ""));
     RepertoireTemporaire::Ecrire("reel.lis", "N_x0 1 3 5 7\nE_tout 1\n");
     c.Lit("< essai.kor\n< essai.lis\n< reel.kor\n< reel.lis\nchoix_materiaux\nnom_mail= reel E_tout acier\n" +
           lignes_materiaux + ACIER + donnees + "charges\n");

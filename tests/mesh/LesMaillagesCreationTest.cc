@@ -28,7 +28,7 @@ namespace {
 
 // .kor text of a bar of n unit hexahedra along x from x0 (node (i, j, k) is
 // 1 + i + (n+1) j + 2 (n+1) k), with nb_libres extra nodes that no element uses.
-std::string Barre(const std::string& nom, int n, double x0, int nb_libres = 0)
+std::string BarreLibres(const std::string& nom, int n, double x0, int nb_libres = 0)
 {
   kvtest::Grille g = kvtest::GrilleHexa(n, 1, 1, x0);
   for (int k = 0; k < nb_libres; ++k)
@@ -122,11 +122,11 @@ std::vector<int> De_a(int debut, int fin)
 
 // Meshes a (one hexahedron, x from 0), b (two, from 5) and c (one, from 10), each with
 // its references.
-std::vector<Collection::Fichier> Trois()
+std::vector<Collection::Fichier> TroisMaillages()
 {
-  return {{"a", Barre("a", 1, 0.), "N_x0 1 3 5 7\nE_a 1\n"},
-          {"b", Barre("b", 2, 5.), "N_x0 1 4 7 10\nE_droite 2\n"},
-          {"c", Barre("c", 1, 10.), "N_x0 1 3 5 7\nN_c 2\n"}};
+  return {{"a", BarreLibres("a", 1, 0.), "N_x0 1 3 5 7\nE_a 1\n"},
+          {"b", BarreLibres("b", 2, 5.), "N_x0 1 4 7 10\nE_droite 2\n"},
+          {"c", BarreLibres("c", 1, 10.), "N_x0 1 3 5 7\nN_c 2\n"}};
 }
 
 }  // namespace
@@ -138,8 +138,8 @@ TEST(LesMaillagesFusionLecture, LeMaillageFusionneAvecLePrecedentGardeSesReferen
   Collection c;
   // b carries a free node; the treatment after the merge record removes it from the
   // merged mesh.
-  std::vector<Collection::Fichier> f = Trois();
-  f[1].kor = Barre("b", 2, 5., 1);
+  std::vector<Collection::Fichier> f = TroisMaillages();
+  f[1].kor = BarreLibres("b", 2, 5., 1);
   f[1].apres = "fusion_avec_le_maillage_precedent_\nsuppression_noeud_non_references_\n";
   c.Lit(f);
   LesMaillages& m = c.M();
@@ -177,7 +177,7 @@ TEST(LesMaillagesFusionLecture, LeMaillageFusionneAvecLePrecedentGardeSesReferen
 TEST(LesMaillagesSuppression, LesMaillagesSuivantsEtLeursReferencesEtNumerotationsSuivent)
 {
   Collection c;
-  c.Lit(Trois(), "domaine_esclave\n2\n");
+  c.Lit(TroisMaillages(), "domaine_esclave\n2\n");
   LesMaillages& m = c.M();
   // Case 1 over every mesh, case 2 over the nodes of c alone.
   const Nb_assemb tous = m.InitNouveauCasAssemblage(2);
@@ -242,7 +242,7 @@ TEST(LesMaillagesSuppression, LesMaillagesSuivantsEtLeursReferencesEtNumerotatio
 TEST(LesMaillagesSuppression, SansSesNoeudsEtElementsIlsRestentVivants)
 {
   Collection c;
-  c.Lit({Trois()[0], Trois()[1]});
+  c.Lit({TroisMaillages()[0], TroisMaillages()[1]});
   LesMaillages& m = c.M();
   std::vector<std::unique_ptr<Noeud> > noeuds;
   for (int i = 1; i <= m.Nombre_noeud(2); ++i)
@@ -262,7 +262,7 @@ TEST(LesMaillagesSuppression, SansSesNoeudsEtElementsIlsRestentVivants)
 TEST(LesMaillagesFusion, DansUnNouveauMaillage)
 {
   Collection c;
-  c.Lit({Trois()[0], Trois()[1]});
+  c.Lit({TroisMaillages()[0], TroisMaillages()[1]});
   LesMaillages& m = c.M();
   List_io<std::string> noms{"a", "b"};
   kvtest::CaptureCout([&] { m.Fusion_maillages(noms, "ab", &c.refs); });
@@ -284,7 +284,7 @@ TEST(LesMaillagesFusion, DansUnNouveauMaillage)
 TEST(LesMaillagesFusion, DansUnMaillageExistantDeuxFois)
 {
   Collection c;
-  c.Lit({Trois()[0], Trois()[1]});
+  c.Lit({TroisMaillages()[0], TroisMaillages()[1]});
   LesMaillages& m = c.M();
   List_io<std::string> noms{"b"};
   kvtest::CaptureCout([&] { m.Fusion_maillages(noms, "a", &c.refs); });
@@ -309,7 +309,7 @@ TEST(LesMaillagesFusion, DansUnMaillageExistantDeuxFois)
 TEST(LesMaillagesFusion, UnNomSansMaillageEstRefuseAvantToutChangement)
 {
   Collection c;
-  c.Lit({Trois()[0], Trois()[1]});
+  c.Lit({TroisMaillages()[0], TroisMaillages()[1]});
   List_io<std::string> noms{"b", "inconnu"};
   KV_EXPECT_STOP(c.M().Fusion_maillages(noms, "a", &c.refs), "le maillage de nom inconnu");
   EXPECT_EQ(c.M().Nombre_noeud(1), 8);
@@ -321,7 +321,7 @@ TEST(LesMaillagesFusion, UnNomSansMaillageEstRefuseAvantToutChangement)
 TEST(LesMaillagesCreation, NouveauMaillageDeNoeudsEtElementsDonnes)
 {
   Collection c;
-  c.Lit({Trois()[0], Trois()[1]});
+  c.Lit({TroisMaillages()[0], TroisMaillages()[1]});
   LesMaillages& m = c.M();
   // Copies of the nodes and elements of a, numbered from 11 on.
   std::list<Noeud*> noeuds;
@@ -348,7 +348,7 @@ TEST(LesMaillagesCreation, NouveauMaillageDeNoeudsEtElementsDonnes)
 TEST(LesMaillagesCreation, SousMaillageNumeroteApresLesAutres)
 {
   Collection c;
-  c.Lit(Trois());
+  c.Lit(TroisMaillages());
   LesMaillages& m = c.M();
   m.Cree_sous_maillage(2, &c.refs, "E_droite", "sous");
   ASSERT_EQ(m.NbMaillage(), 4);
@@ -370,7 +370,7 @@ TEST(LesMaillagesCreation, SousMaillageNumeroteApresLesAutres)
 TEST(LesMaillagesCreation, NomDeFichierDangereuxRefuse)
 {
   Collection c;
-  c.Lit({Trois()[0], Trois()[1]});
+  c.Lit({TroisMaillages()[0], TroisMaillages()[1]});
   LesMaillages& m = c.M();
   List_io<std::string> noms{"a"};
   KV_EXPECT_STOP(m.Fusion_maillages(noms, "../ailleurs", &c.refs), "nom de maillage refuse : \"../ailleurs\"");
@@ -384,7 +384,7 @@ TEST(LesMaillagesCreation, NomDeFichierDangereuxRefuse)
 TEST(LesMaillagesDerivation, QuadratiquesPuisCompletsNommesEtNumerotesApresLesAutres)
 {
   Collection c;
-  c.Lit({Trois()[0], Trois()[1]});
+  c.Lit({TroisMaillages()[0], TroisMaillages()[1]});
   LesMaillages& m = c.M();
   kvtest::CaptureCout([&] { m.CreeMaillagesQuadratiques_a_partir_des_lineaires(&c.refs); });
   ASSERT_EQ(m.NbMaillage(), 4);
@@ -414,7 +414,7 @@ TEST(LesMaillagesDerivation, QuadratiquesPuisCompletsNommesEtNumerotesApresLesAu
 TEST(LesMaillagesDerivation, SansMaillageQuiSeQualifieRienNestCree)
 {
   Collection c;
-  c.Lit({Trois()[0]});
+  c.Lit({TroisMaillages()[0]});
   kvtest::CaptureCout([&] { c.M().CreeMaillagesQuadratiquesComplets_a_partir_des_incomplets(&c.refs); });
   EXPECT_EQ(c.M().NbMaillage(), 1);
 }
@@ -424,7 +424,7 @@ TEST(LesMaillagesDerivation, ChaqueMaillageDonneUneCopieNumeroteeIPlusN)
   Collection c;
   std::vector<Collection::Fichier> f;
   for (int i = 1; i <= 6; ++i)
-    f.push_back({"m" + std::to_string(i), Barre("m" + std::to_string(i), 1, 2. * i), ""});
+    f.push_back({"m" + std::to_string(i), BarreLibres("m" + std::to_string(i), 1, 2. * i), ""});
   c.Lit(f);
   LesMaillages& m = c.M();
   const std::string sortie = kvtest::CaptureCout([&] { m.Collapse_element_supperpose(&c.refs); });
@@ -470,7 +470,7 @@ TEST(LesMaillagesDerivation, LesCopiesSontTraiteesLesSourcesNon)
 TEST(LesMaillagesTousLesMaillages, EcritureDesMaillages)
 {
   Collection c;
-  c.Lit({Trois()[0], Trois()[1]});
+  c.Lit({TroisMaillages()[0], TroisMaillages()[1]});
   kvtest::CaptureCout([&] { c.M().Affiche_maillage_dans_kor_lis(TEMPS_0, c.refs, -1); });
   EXPECT_TRUE(std::ifstream("a.kor").good());
   EXPECT_TRUE(std::ifstream("b.lis").good());
@@ -483,7 +483,7 @@ TEST(LesMaillagesTousLesMaillages, EcritureDesMaillages)
 TEST(LesMaillagesTousLesMaillages, AjoutDeNoeudsPuisSuppressionDesNoeudsLibres)
 {
   Collection c;
-  c.Lit({Trois()[0], Trois()[1]});
+  c.Lit({TroisMaillages()[0], TroisMaillages()[1]});
   LesMaillages& m = c.M();
   Noeud& venu = m.Noeud_LesMaille(2, 2);
   m.Ajout_de_Noeuds({&venu}, 1);
@@ -508,7 +508,7 @@ TEST(LesMaillagesDerivation, MaillageSfeDesSeulsMaillagesDeTriangles)
 {
   static TriaMembL1 prototype;  // the program builds one before any mesh
   Collection c;
-  c.Lit({Trois()[0], {"t", kTrianglesSfe, "N_t 1 2\nE_t 2\n"}});
+  c.Lit({TroisMaillages()[0], {"t", kTrianglesSfe, "N_t 1 2\nE_t 2\n"}});
   LesMaillages& m = c.M();
   {
     kvtest::CinScript reponses("2\n");

@@ -153,7 +153,7 @@ void Enregistre_kinds_essai()
 
 // A bar of n unit hexahedra along x from x0; suffixe follows LINEAIRE on each element
 // record (problem type, variant).
-std::string Barre(const std::string& nom, int n, double x0, const std::string& suffixe = "")
+std::string BarreSuffixe(const std::string& nom, int n, double x0, const std::string& suffixe = "")
 {
   std::ostringstream s;
   s << "nom_maillage " << nom << "\nnoeuds\n" << 4 * (n + 1) << " NOEUDS\n";
@@ -173,7 +173,7 @@ std::string Barre(const std::string& nom, int n, double x0, const std::string& s
 
 // The collection read from a command file including the given meshes (name -> .kor text,
 // in order), then `apres` before the end of the mesh sections.
-struct Calcul
+struct CalculFrontieres
 {
   ParaGlob para{3};
   // The program builds a prototype of the kind before any mesh.
@@ -184,7 +184,7 @@ struct Calcul
   std::unique_ptr<UtilLecture> lec;
   std::unique_ptr<LesMaillages> mails;
 
-  Calcul(const std::vector<std::pair<std::string, std::string> >& maillages, const std::string& apres = "")
+  CalculFrontieres(const std::vector<std::pair<std::string, std::string> >& maillages, const std::string& apres = "")
   {
     Enregistre_kinds_essai();
     std::string info;
@@ -233,7 +233,7 @@ void ExpectCoord(const Coordonnee& a, const Coordonnee& b, const std::string& qu
 
 TEST(LesMaillagesFrontieres, ConstruitesUneSeuleFois)
 {
-  Calcul c({{"a", Barre("a", 1, 0.)}, {"b", Barre("b", 2, 5.)}});
+  CalculFrontieres c({{"a", BarreSuffixe("a", 1, 0.)}, {"b", BarreSuffixe("b", 2, 5.)}});
   EXPECT_EQ(c.M().ListFrontiere().Taille(), 0);
   EXPECT_TRUE(c.M().CreeElemFront());
   Tableau<std::list<Front>*>& lf = c.M().ListFrontiere();
@@ -263,8 +263,8 @@ TEST(LesMaillagesFrontieres, ConstruitesUneSeuleFois)
 
 TEST(LesMaillagesFrontieres, NoeudsEsclavesDeDeuxMaillages)
 {
-  Calcul c({{"a", Barre("a", 1, 0.)}, {"b", Barre("b", 2, 5.)}, {"c", Barre("c", 1, 10.)}},
-           "domaine_esclave\n2\n");
+  CalculFrontieres c({{"a", BarreSuffixe("a", 1, 0.)}, {"b", BarreSuffixe("b", 2, 5.)}, {"c", BarreSuffixe("c", 1, 10.)}},
+                     "domaine_esclave\n2\n");
   ASSERT_EQ(c.M().NbEsclave(), 2);
   const Tableau<Noeud*> esc = c.M().Esclave();
   ASSERT_EQ(esc.Taille(), 8 + 12);  // mesh c is not a slave
@@ -291,21 +291,21 @@ TEST(LesMaillagesFrontieres, NoeudsEsclavesDeDeuxMaillages)
 TEST(LesMaillagesFrontieres, SansEsclaveRienEtAvantLesFrontieresArret)
 {
   {
-    Calcul sans({{"a", Barre("a", 1, 0.)}});
+    CalculFrontieres sans({{"a", BarreSuffixe("a", 1, 0.)}});
     EXPECT_EQ(sans.M().Esclave().Taille(), 0);
     EXPECT_EQ(sans.M().Tab_noeud_frontiere_esclave().Taille(), 0);
   }
-  Calcul avec({{"a", Barre("a", 1, 0.)}, {"b", Barre("b", 1, 3.)}}, "domaine_esclave\n1\n");
+  CalculFrontieres avec({{"a", BarreSuffixe("a", 1, 0.)}, {"b", BarreSuffixe("b", 1, 3.)}}, "domaine_esclave\n1\n");
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { avec.M().Tab_noeud_frontiere_esclave(); });
   EXPECT_TRUE(r.arrete);
 }
 
 TEST(LesMaillagesFrontieres, NoeudsNonReferencesDeChaqueMaillage)
 {
-  std::string b = Barre("b", 1, 3.);
+  std::string b = BarreSuffixe("b", 1, 3.);
   b.replace(b.find("8 NOEUDS\n"), 9, "9 NOEUDS\n");
   b.replace(b.find("elements\n"), 9, "9 10 10 10\nelements\n");
-  Calcul c({{"a", Barre("a", 1, 0.)}, {"b", b}});
+  CalculFrontieres c({{"a", BarreSuffixe("a", 1, 0.)}, {"b", b}});
   const std::string s = kvtest::CaptureCout([&] { c.M().AffichageNoeudNonReferencer(); });
   EXPECT_EQ(s,
             "\n --- print nodes which are not referred in the mesh --- b"
@@ -317,9 +317,9 @@ TEST(LesMaillagesFrontieres, NoeudsNonReferencesDeChaqueMaillage)
 TEST(LesMaillagesErreur, SommesMaximaEtErreursRelatives)
 {
   // Mesh 1: two mechanical elements; mesh 2: thermal only; mesh 3: a null reference field.
-  Calcul c({{"m", Barre("m", 2, 0., "_essai")},
-            {"t", Barre("t", 1, 5., "THERMIQUE")},
-            {"z", Barre("z", 1, 9., "_essai")}});
+  CalculFrontieres c({{"m", BarreSuffixe("m", 2, 0., "_essai")},
+                      {"t", BarreSuffixe("t", 1, 5., "THERMIQUE")},
+                      {"z", BarreSuffixe("z", 1, 9., "_essai")}});
   auto& ind = HexaEssaiMeca::Indicateurs();
   ind.clear();
   ind[{1, 1}] = {-3., 2.};
@@ -358,7 +358,7 @@ std::string FichierContraintes(int n, double base)
 
 TEST(LesMaillagesExternes, ContraintesLuesParChaqueElement)
 {
-  Calcul c({{"a", Barre("a", 1, 0.)}, {"m", Barre("m", 2, 5., "_essai")}});
+  CalculFrontieres c({{"a", BarreSuffixe("a", 1, 0.)}, {"m", BarreSuffixe("m", 2, 5., "_essai")}});
   HexaEssaiMeca::nb_lectures = 0;
   c.LitExterne(1, "m", FichierContraintes(2, 10.));
   EXPECT_EQ(HexaEssaiMeca::nb_lectures, 2);
@@ -370,7 +370,7 @@ TEST(LesMaillagesExternes, ContraintesAbsoluesDUnHexaedreDansSonRepereLocal)
 {
   // The unit cube [0, 1]^3: g_i = e_i / 2 at every point, so the local contravariant
   // components are 4 times the absolute ones.
-  Calcul c({{"a", Barre("a", 1, 0.)}});
+  CalculFrontieres c({{"a", BarreSuffixe("a", 1, 0.)}});
   std::string f = "0 1\nentete\n1";
   for (int p = 1; p <= 8; ++p)
     f += " 1 2 3 4 5 6";
@@ -394,7 +394,7 @@ TEST(LesMaillagesExternes, ContraintesAbsoluesDUnHexaedreDansSonRepereLocal)
 
 TEST(LesMaillagesExternes, NombreDElementsDifferentRefuseAvantToutElement)
 {
-  Calcul c({{"m", Barre("m", 3, 0., "_essai")}});
+  CalculFrontieres c({{"m", BarreSuffixe("m", 3, 0., "_essai")}});
   Noeud& n = c.M().Noeud_LesMaille(1, 2);
   Coordonnee deplace = n.Coord0();
   deplace(1) += 0.25;
@@ -413,7 +413,7 @@ TEST(LesMaillagesExternes, NombreDElementsDifferentRefuseAvantToutElement)
 
 TEST(LesMaillagesExternes, LeSecondFichierNeRemetPasAZero)
 {
-  Calcul c({{"m", Barre("m", 1, 0., "_essai")}});
+  CalculFrontieres c({{"m", BarreSuffixe("m", 1, 0., "_essai")}});
   Noeud& n = c.M().Noeud_LesMaille(1, 3);
   n.Travail_tdt();
   Coordonnee deplace = n.Coord0();
@@ -434,7 +434,7 @@ TEST(LesMaillagesExternes, DrapeauxPropresAChaqueCollection)
   // A fresh collection resets its mesh on its first file, whatever another one has read.
   for (int essai = 1; essai <= 2; ++essai)
   {
-    Calcul c({{"m", Barre("m", 1, 0., "_essai")}});
+    CalculFrontieres c({{"m", BarreSuffixe("m", 1, 0., "_essai")}});
     Noeud& n = c.M().Noeud_LesMaille(1, 1);
     Coordonnee deplace = n.Coord0();
     deplace(3) += 1.;
@@ -446,7 +446,7 @@ TEST(LesMaillagesExternes, DrapeauxPropresAChaqueCollection)
 
 TEST(LesMaillagesExternes, NomDeMaillageInconnuEtCasSansEffet)
 {
-  Calcul c({{"a", Barre("a", 1, 0.)}});
+  CalculFrontieres c({{"a", BarreSuffixe("a", 1, 0.)}});
   for (int cas : {1, 2})
     KV_EXPECT_EXCEPTION(c.LitExterne(cas, "absent", "8\n"), UtilLecture::ErrNouvelleDonnee,
                         "\n erreur, on n'a pas trouve un nom de maillage utilisable pour la lecture de "
@@ -470,7 +470,7 @@ std::string FichierDeplacements(int n, double dx)
 
 TEST(LesMaillagesExternes, DeplacementsDonnentLesCoordonneesEnT)
 {
-  Calcul c({{"a", Barre("a", 1, 0.)}, {"b", Barre("b", 2, 5.)}});
+  CalculFrontieres c({{"a", BarreSuffixe("a", 1, 0.)}, {"b", BarreSuffixe("b", 2, 5.)}});
   c.LitExterne(2, "b", FichierDeplacements(12, 0.1));
   for (int l = 1; l <= 12; ++l)
   {
@@ -491,7 +491,7 @@ TEST(LesMaillagesExternes, DeplacementsDonnentLesCoordonneesEnT)
 
 TEST(LesMaillagesExternes, NombreDeNoeudsDifferentRefuse)
 {
-  Calcul c({{"a", Barre("a", 1, 0.)}});
+  CalculFrontieres c({{"a", BarreSuffixe("a", 1, 0.)}});
   for (const char* debut : {"9\n", "-1\n", "huit\n"})
   {
     Noeud& n = c.M().Noeud_LesMaille(1, 1);

@@ -59,7 +59,7 @@ struct BarreMalNumerotee
 };
 
 // The collection of a command file, with what it needs around it.
-struct Calcul
+struct CalculRenum
 {
   ParaGlob para{3};
   // The program builds a prototype of the kind before any mesh.
@@ -162,7 +162,7 @@ struct Calcul
 };
 
 // The linear condition tying the two bars at (6, 0, 0): one coupling of the two nodes.
-Tableau<Tableau<Condilineaire> > Liaison(Calcul& c)
+Tableau<Tableau<Condilineaire> > Liaison(CalculRenum& c)
 {
   Tableau<Enum_ddl> t_enu(2, X1);
   Tableau<Noeud*> t_noeud(2);
@@ -175,13 +175,13 @@ TEST(LesMaillagesRenumerotation, LaLectureRenumeroteTousLesMaillagesEtReduitLaLa
 {
   int demi_avant = 0;
   {
-    Calcul c;
+    CalculRenum c;
     c.Lit();
     const Nb_assemb nb = c.M().InitNouveauCasAssemblage(1);
     c.M().MiseAJourPointeurAssemblage(nb);
     demi_avant = c.Demi(nb);
   }
-  Calcul c;
+  CalculRenum c;
   const std::string sortie = c.Lit("renumerotation_tous_maillages_\ndomaine_esclave\n1\n");
   EXPECT_NE(sortie.find("\n pour l'ensemble des conditions linaires: la 1/2 largeur de bande en noeud, finale est 0"),
             std::string::npos)
@@ -203,7 +203,7 @@ TEST(LesMaillagesRenumerotation, LaLectureRenumeroteTousLesMaillagesEtReduitLaLa
 
 TEST(LesMaillagesRenumerotation, AvecUnCasEtLesNumerosGardesSeulesLesPositionsSuivent)
 {
-  Calcul c;
+  CalculRenum c;
   c.Lit();
   const Tableau<Tableau<Condilineaire> > cond = Liaison(c);
   const Condilineaire& liaison = cond(1)(1);
@@ -255,7 +255,7 @@ TEST(LesMaillagesRenumerotation, AvecUnCasEtLesNumerosGardesSeulesLesPositionsSu
 
 TEST(LesMaillagesRenumerotation, AvecUnCasEtDeNouveauxNumerosLaConditionResteCoherente)
 {
-  Calcul c;
+  CalculRenum c;
   c.Lit();
   const Tableau<Tableau<Condilineaire> > cond = Liaison(c);
   const Condilineaire& liaison = cond(1)(1);
@@ -293,7 +293,7 @@ TEST(LesMaillagesRenumerotation, AvecUnCasEtDeNouveauxNumerosLaConditionResteCoh
 
 TEST(LesMaillagesRenumerotation, SansCasLeResultatNEstPasEcrit)
 {
-  Calcul c;
+  CalculRenum c;
   c.Lit();
   const Tableau<Tableau<Condilineaire> > cond = Liaison(c);
   const std::vector<Noeud*> t1 = c.Table(1), t2 = c.Table(2);
@@ -324,7 +324,7 @@ TEST(LesMaillagesRenumerotation, SansCasLeResultatNEstPasEcrit)
 
 TEST(LesMaillagesRenumerotation, UnNoeudHorsDesElementsLaisseToutEnPlace)
 {
-  Calcul c;
+  CalculRenum c;
   RepertoireTemporaire::Ecrire("a.kor", kvtest::Kor("a",
                                                      {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1},
                                                       {1, 1, 1}, {0, 1, 1}, {5, 5, 5}},
@@ -361,7 +361,7 @@ TEST(LesMaillagesRenumerotation, UnNoeudHorsDesElementsLaisseToutEnPlace)
 }
 
 // One mesh read alone from its .kor text.
-void LitSeul(Calcul& c, const std::string& kor)
+void LitSeul(CalculRenum& c, const std::string& kor)
 {
   RepertoireTemporaire::Ecrire("a.kor", kor);
   RepertoireTemporaire::Ecrire("calc.info", "< a.kor\nTYPE_DE_CALCUL\n");
@@ -376,7 +376,7 @@ TEST(LesMaillagesRenumerotation, UneNumerotationAussiBonneEstInverseeUneMeilleur
 {
   // One hexahedron: every numbering has the same width, the reversed order is adopted.
   {
-    Calcul c;
+    CalculRenum c;
     const kvtest::Grille g = kvtest::GrilleHexa(1, 1, 1);
     LitSeul(c, kvtest::Kor("a", g.x, g.e));
     TroisEntiers res;
@@ -389,7 +389,7 @@ TEST(LesMaillagesRenumerotation, UneNumerotationAussiBonneEstInverseeUneMeilleur
   // A bar of hexahedra numbered slice by slice (a hexahedron within 8 consecutive
   // numbers) is narrower than the level order gives: kept as it is.
   {
-    Calcul c;
+    CalculRenum c;
     const int n = 6;
     kvtest::Grille g = kvtest::GrilleHexa(n, 1, 1);
     std::vector<int> nv(g.x.size() + 1);
@@ -420,7 +420,7 @@ TEST(LesMaillagesRenumerotation, UneNumerotationAussiBonneEstInverseeUneMeilleur
 
 TEST(LesMaillagesRenumerotation, ChaqueMaillageSepare)
 {
-  Calcul c;
+  CalculRenum c;
   c.Lit();
   const Nb_assemb nb = c.M().InitNouveauCasAssemblage(1);
   c.M().MiseAJourPointeurAssemblage(nb);
@@ -487,7 +487,7 @@ TEST(LesMaillagesRenumerotation, UnCubeSeulAussiEtroitQueParLeMaillage)
       k = perm[static_cast<std::size_t>(k) - 1];
   const std::string kor = kvtest::Kor("a", x, e);
 
-  auto demi_bande = [](Calcul& c) {
+  auto demi_bande = [](CalculRenum& c) {
     int d = 0;
     for (int k = 1; k <= c.M().Nombre_element(1); ++k)
     {
@@ -498,7 +498,7 @@ TEST(LesMaillagesRenumerotation, UnCubeSeulAussiEtroitQueParLeMaillage)
     }
     return d;
   };
-  auto lit = [&](Calcul& c) {
+  auto lit = [&](CalculRenum& c) {
     RepertoireTemporaire::Ecrire("a.kor", kor);
     RepertoireTemporaire::Ecrire("calc.info", "< a.kor\nTYPE_DE_CALCUL\n");
     c.lec = Lecteur("calc");
@@ -510,14 +510,14 @@ TEST(LesMaillagesRenumerotation, UnCubeSeulAussiEtroitQueParLeMaillage)
 
   int seul = 0;
   {
-    Calcul c;
+    CalculRenum c;
     lit(c);
     bool adopte = false;
     kvtest::CaptureCout([&] { adopte = c.M().Renumerotation(c.refs); });
     ASSERT_TRUE(adopte);
     seul = demi_bande(c);
   }
-  Calcul c;
+  CalculRenum c;
   lit(c);
   const int avant = demi_bande(c);
   TroisEntiers res;

@@ -26,7 +26,7 @@ using kvtest::Requetes;
 // One cube (8 nodes, node (i, j, k) = 1 + i + 2j + 4k at (i, j, k)) with node references,
 // and a function section: fs(TEMP) = (TEMP, -2 TEMP).
 const char* const LIS = "N_r 2 5 3 7 8\nN_n 1 4 6\nN_q 2 5 3 7\n";
-const char* const FONCTIONS =
+const char* const FONCTIONS_STATISTIQUES =
     "les_fonctions_nD\n"
     "fs FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= TEMP, -2*TEMP\n"
     "fin_parametres_fonction_expression_litterale_\n";
@@ -39,7 +39,7 @@ class Statistiques : public ::testing::Test
   {
     RepertoireTemporaire::Ecrire("cube.kor", Kor_cube_hexa(1));
     RepertoireTemporaire::Ecrire("cube.lis", LIS);
-    c.Lit(std::string("< cube.kor\n< cube.lis\n") + FONCTIONS + "resultats\n");
+    c.Lit(std::string("< cube.kor\n< cube.lis\n") + FONCTIONS_STATISTIQUES + "resultats\n");
   }
   LesMaillages& M() { return c.M(); }
   // TEMP at t+dt of the given nodes of mesh 1 (the others do not carry it).

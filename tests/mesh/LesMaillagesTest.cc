@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "LesMaillagesDeux.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
 #include "elements/Element.h"
@@ -30,17 +31,6 @@
 #include "quantities/Grandeur_scalaire.h"
 
 namespace {
-
-// Two meshes, "cube" (one hexahedron) and "barre" (two), each with its reference file.
-const char* const info_deux = "< cube.kor\n< cube.lis\n< barre.kor\n< barre.lis\nTYPE_DE_CALCUL\n";
-
-void EcritDeux()
-{
-  RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
-  RepertoireTemporaire::Ecrire("cube.lis", "N_x0 1 3 5 7\n");
-  RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", 2, 5.));
-  RepertoireTemporaire::Ecrire("barre.lis", "N_x0 1 4 7 10\nE_droite 2\n");
-}
 
 class LesMaillagesLecture : public ::testing::Test
 {

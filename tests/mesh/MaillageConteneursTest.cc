@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "QuantiteMises.h"
 #include "RepertoireTemporaire.h"
 #include "containers/List_io.h"
 #include "enums/Ddl_enum_etendu.h"
@@ -55,8 +56,6 @@ struct Trois
   }
   Noeud& N(int i) { return mail->Noeud_mail(i); }
 };
-
-TypeQuelconque Mises(double x) { return TypeQuelconque(CONTRAINTE_MISES, NU_DDL, Grandeur_scalaire_double(x)); }
 
 TEST(MaillageConteneurs, MoyenneDesContributions)
 {

@@ -126,7 +126,7 @@ struct Plan2D
 };
 
 // Node numbers of a Front's boundary element, sorted.
-std::vector<int> Noeuds(const Front& f)
+std::vector<int> NoeudsTries(const Front& f)
 {
   std::vector<int> v;
   const Tableau<Noeud*>& t = f.Eleme_const()->TabNoeud_const();
@@ -136,7 +136,7 @@ std::vector<int> Noeuds(const Front& f)
   return v;
 }
 
-int Non_nuls(Element& el)
+int Non_nuls_plan(Element& el)
 {
   const Tableau<ElFrontiere*>& t = el.Frontiere(false);
   return static_cast<int>(std::count_if(&t(1), &t(1) + t.Taille(), [](ElFrontiere* p) { return p != nullptr; }));
@@ -158,7 +158,7 @@ TEST(FrontieresPlan, DeuxTrianglesAretesVoisinesParLeursBouts)
   std::vector<std::pair<int, int> > origines;
   for (const Front& f : lf)
   {
-    aretes.push_back(Noeuds(f));
+    aretes.push_back(NoeudsTries(f));
     origines.emplace_back(f.PtEI()->Num_elt_const(), f.Num_frontiere());
   }
   EXPECT_EQ(aretes, (std::vector<std::vector<int> >{{1, 2}, {2, 3}, {3, 4}, {1, 4}}));
@@ -169,18 +169,18 @@ TEST(FrontieresPlan, DeuxTrianglesAretesVoisinesParLeursBouts)
     ASSERT_NE(f.TabMitoyen(), nullptr);
     const Tableau<Front*>& m = *f.TabMitoyen();
     ASSERT_EQ(m.Taille(), 2);
-    const std::vector<int> a = Noeuds(f);
+    const std::vector<int> a = NoeudsTries(f);
     for (int i = 1; i <= 2; ++i)
     {
-      const std::vector<int> b = Noeuds(*m(i));
+      const std::vector<int> b = NoeudsTries(*m(i));
       std::vector<int> commun;
       std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(commun));
       EXPECT_EQ(commun.size(), 1u);
     }
   }
   // The diagonal is emptied in both triangles.
-  EXPECT_EQ(Non_nuls(p.mail->Element_mail(1)), 2);
-  EXPECT_EQ(Non_nuls(p.mail->Element_mail(2)), 2);
+  EXPECT_EQ(Non_nuls_plan(p.mail->Element_mail(1)), 2);
+  EXPECT_EQ(Non_nuls_plan(p.mail->Element_mail(2)), 2);
   EXPECT_EQ(p.mail->Element_mail(1).Frontiere(false)(3), nullptr);
   EXPECT_EQ(p.mail->Element_mail(2).Frontiere(false)(1), nullptr);
   ASSERT_EQ(p.mail->Tab_noeud_front().Taille(), 4);
@@ -204,9 +204,9 @@ TEST(FrontieresPlan, TroisTrianglesSurUneAreteNonVariete)
     p.mail->CreeElemFront();
     EXPECT_EQ(p.mail->ListFront().size(), 6u) << appel;
     for (const Front& f : p.mail->ListFront())
-      EXPECT_NE(Noeuds(f), (std::vector<int>{1, 2}));
+      EXPECT_NE(NoeudsTries(f), (std::vector<int>{1, 2}));
     for (int e = 1; e <= 3; ++e)
-      EXPECT_EQ(Non_nuls(p.mail->Element_mail(e)), 2) << e;
+      EXPECT_EQ(Non_nuls_plan(p.mail->Element_mail(e)), 2) << e;
     EXPECT_EQ(p.mail->Tab_noeud_front().Taille(), 5);
   }
 }
@@ -236,7 +236,7 @@ TEST(FrontieresPlan, TousLesFrontsEtLeursMitoyens)
       EXPECT_EQ(t(e)(j).Num_frontiere(), j);
     }
   // The element tables are complete again.
-  EXPECT_EQ(Non_nuls(p.mail->Element_mail(1)), 3);
+  EXPECT_EQ(Non_nuls_plan(p.mail->Element_mail(1)), 3);
 }
 
 TEST(FrontieresPlan, AfficheLaFrontiere)

@@ -122,13 +122,13 @@ void Verifie_quatre_voisins(const std::list<Front>& lf)
   }
 }
 
-std::vector<int> Numeros(const LesReferences& refs, const char* nom)
+std::vector<int> NumerosNE(const LesReferences& refs, const char* nom)
 {
   const ReferenceNE& r = static_cast<const ReferenceNE&>(refs.Trouve(nom, 1));
   return std::vector<int>(&r.Tab_num()(1), &r.Tab_num()(1) + r.Taille());
 }
 
-std::vector<std::pair<int, int> > Paires(const LesReferences& refs, const char* nom)
+std::vector<std::pair<int, int> > PairesAF(const LesReferences& refs, const char* nom)
 {
   const ReferenceAF& r = static_cast<const ReferenceAF&>(refs.Trouve(nom, 1));
   std::vector<std::pair<int, int> > v;
@@ -150,8 +150,6 @@ using FrontieresHexa = Hexa3D;
 using RefFrontiere = Hexa3D;
 using VerifReference = Hexa3D;
 using ChangeNumeroMaillage = Hexa3D;
-
-}  // namespace
 
 TEST_F(FrontieresHexa, UnHexaedreSixFacesQuatreVoisinsDouzeAretes)
 {
@@ -339,12 +337,12 @@ TEST_F(RefFrontiere, CubesNFacesEtNoeuds)
     Bloc b(n, n, n);
     kvtest::CaptureCout([&] { b.mail->CreationRefFrontiere(b.refs); });
     const int interieur = n > 1 ? (n - 1) * (n - 1) * (n - 1) : 0;
-    EXPECT_EQ(Numeros(b.refs, "N_tout_front").size(), static_cast<size_t>((n + 1) * (n + 1) * (n + 1) - interieur));
-    const std::vector<std::pair<int, int> > faces = Paires(b.refs, "F_front");
+    EXPECT_EQ(NumerosNE(b.refs, "N_tout_front").size(), static_cast<size_t>((n + 1) * (n + 1) * (n + 1) - interieur));
+    const std::vector<std::pair<int, int> > faces = PairesAF(b.refs, "F_front");
     EXPECT_EQ(faces.size(), static_cast<size_t>(6 * n * n));
     EXPECT_TRUE(std::is_sorted(faces.begin(), faces.end()));
     EXPECT_EQ(std::adjacent_find(faces.begin(), faces.end()), faces.end());
-    const std::vector<int> elems = Numeros(b.refs, "E_front");
+    const std::vector<int> elems = NumerosNE(b.refs, "E_front");
     const int e_interieurs = n > 2 ? (n - 2) * (n - 2) * (n - 2) : 0;
     EXPECT_EQ(elems.size(), static_cast<size_t>(n * n * n - e_interieurs));
     EXPECT_TRUE(std::is_sorted(elems.begin(), elems.end()));
@@ -354,7 +352,7 @@ TEST_F(RefFrontiere, CubesNFacesEtNoeuds)
     if (n == 1)
     {
       EXPECT_EQ(faces, (std::vector<std::pair<int, int> >{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}));
-      EXPECT_EQ(Numeros(b.refs, "N_tout_front"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+      EXPECT_EQ(NumerosNE(b.refs, "N_tout_front"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
       EXPECT_EQ(elems, std::vector<int>{1});
     }
   }
@@ -364,8 +362,8 @@ TEST_F(RefFrontiere, DeuxHexaedresSansLaFacePartagee)
 {
   Bloc b(2, 1, 1);
   kvtest::CaptureCout([&] { b.mail->CreationRefFrontiere(b.refs); });
-  EXPECT_EQ(Numeros(b.refs, "E_front"), (std::vector<int>{1, 2}));
-  const std::vector<std::pair<int, int> > faces = Paires(b.refs, "F_front");
+  EXPECT_EQ(NumerosNE(b.refs, "E_front"), (std::vector<int>{1, 2}));
+  const std::vector<std::pair<int, int> > faces = PairesAF(b.refs, "F_front");
   ASSERT_EQ(faces.size(), 10u);
   // Find the shared face's numbers in each element from the per-element boundaries.
   for (const auto& p : faces)
@@ -394,7 +392,7 @@ TEST_F(RefFrontiere, MessagesEtSecondAppelSansEffet)
   Bloc c(1, 1, 1);
   c.refs.Ajout_reference(new ReferenceNE(Tableau<int>(1, 3), 1, 1, "N_tout_front"));
   kvtest::CaptureCout([&] { c.mail->CreationRefFrontiere(c.refs); });
-  EXPECT_EQ(Numeros(c.refs, "N_tout_front"), std::vector<int>{3});
+  EXPECT_EQ(NumerosNE(c.refs, "N_tout_front"), std::vector<int>{3});
   EXPECT_TRUE(c.refs.Existe("F_front", 1));
 }
 
@@ -513,3 +511,5 @@ TEST_F(ChangeNumeroMaillage, NoeudsElementsEtCarte)
   EXPECT_EQ(b.mail->Element_mail(1).Num_maillage(), 3);
   EXPECT_EQ(b.refs.Trouve("N_tout", 1).Nbmaille(), 1);  // references stay
 }
+
+}  // namespace

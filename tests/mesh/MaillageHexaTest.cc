@@ -11,6 +11,7 @@
 
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
+#include "TextesReprise.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
@@ -61,13 +62,6 @@ void Lit(Lecture& l, const std::string& racine, bool muet = true)
   l.refs.MiseAJourMap(l.noms);
   l.mail = std::make_unique<Maillage>(l.noms, 1, 3, ".");
   l.mail->LectureMaillage(l.lec.get(), l.refs);
-}
-
-std::string RecordRefs(const LesReferences& refs)
-{
-  std::ostringstream s;
-  refs.Ecriture_base_info(s, 1);
-  return s.str();
 }
 
 TEST(MaillageHexa, LuEcritRelu)

@@ -225,14 +225,14 @@ class ElemNormale : public ElementFactice
 
 // A problem of dimension dim and a mesh of the given nodes (node i at xyz[i-1]) and
 // test elements.
-struct Morceaux
+struct MorceauxNormales
 {
   std::unique_ptr<ParaGlob> para;
   std::map<std::string, int> noms;
   std::vector<Noeud*> nds;
   std::unique_ptr<Maillage> mail;
 
-  Morceaux(int dim, const std::vector<Coordonnee>& xyz) : para(std::make_unique<ParaGlob>(dim))
+  MorceauxNormales(int dim, const std::vector<Coordonnee>& xyz) : para(std::make_unique<ParaGlob>(dim))
   {
     for (size_t i = 0; i < xyz.size(); ++i) nds.push_back(new Noeud(static_cast<int>(i + 1), xyz[i], 1));
   }
@@ -256,7 +256,7 @@ TEST(MaillageNormales, MembranePlaneOrientationsCoherentesOuNon)
   // Two triangles (1 2 3) and (2 4 3) of a plane membrane.
   for (const bool inverse : {false, true})
   {
-    Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(1., 1., 0.)});
+    MorceauxNormales p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(1., 1., 0.)});
     p.Construit({new ElemNormale(1, p.N({1, 2, 3}), ez), new ElemNormale(2, p.N({2, 4, 3}), inverse ? -ez : ez)});
     kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
     for (int i = 1; i <= 3; ++i)
@@ -272,7 +272,7 @@ TEST(MaillageNormales, OrientationDuPremierElementQuellesQueSoientLesAdresses)
 {
   // Element 1 lies at the higher address of the two: the node-to-elements index still
   // lists it first, and the shared nodes take its orientation.
-  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(1., 1., 0.)});
+  MorceauxNormales p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(1., 1., 0.)});
   ElemNormale* a = new ElemNormale(1, p.N({1, 2, 3}), ez);
   ElemNormale* b = new ElemNormale(2, p.N({2, 4, 3}), -ez);
   if (std::less<ElemNormale*>()(a, b))
@@ -299,7 +299,7 @@ TEST(MaillageNormales, NormalesDeSurfaceMoyenneEtReponses)
 {
   // Node 1 is shared by a triangle of normal ez, one of normal ey and one that has no
   // normal (answer 2): the mean of the first two.
-  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(0., 0., 1.)});
+  MorceauxNormales p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(0., 0., 1.)});
   p.Construit({new ElemNormale(1, p.N({1, 2, 3}), ez), new ElemNormale(2, p.N({1, 4, 2}), Coordonnee(0., 1., 0.)),
                new ElemNormale(3, p.N({1, 3, 4}), Coordonnee(), 2)});
   kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
@@ -315,7 +315,7 @@ TEST(MaillageNormales, ContributionsQuiSAnnulentNormaleNulleEtAvertissement)
 {
   // An element whose normal is zero: no direction can be made of it, the node is left
   // without normal and reported, and the run goes on.
-  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.)});
+  MorceauxNormales p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.)});
   p.Construit({new ElemNormale(1, p.N({1, 2, 3}), Coordonnee(3))});
   const std::string sortie = kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
   EXPECT_NE(sortie.find("\n*** attention le noeud 3 du maillage 1 n'a pas de normale moyenne definie a t0"),
@@ -326,7 +326,7 @@ TEST(MaillageNormales, ContributionsQuiSAnnulentNormaleNulleEtAvertissement)
 
 TEST(MaillageNormales, NormaleDeSurfaceImpossibleArrete)
 {
-  Morceaux q(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.)});
+  MorceauxNormales q(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.)});
   q.Construit({new ElemNormale(1, q.N({1, 2, 3}), Coordonnee(), 0)});
   KV_EXPECT_STOP(q.mail->InitNormaleAuxNoeuds(),
                  "\n*** erreur, le calcul de la normale n'est pas possible \n pour le noeud 1 du maillage 1"
@@ -337,7 +337,7 @@ TEST(MaillageNormales, NormaleDeSurfaceImpossibleArrete)
 
 TEST(MaillageNormales, En2DPasDeNormaleDeSurface)
 {
-  Morceaux p(2, {Coordonnee(0., 0.), Coordonnee(1., 0.), Coordonnee(0., 1.)});
+  MorceauxNormales p(2, {Coordonnee(0., 0.), Coordonnee(1., 0.), Coordonnee(0., 1.)});
   p.Construit({new ElemNormale(1, p.N({1, 2, 3}), Coordonnee(0., 1.))});
   kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
   for (int i = 1; i <= 3; ++i)
@@ -346,7 +346,7 @@ TEST(MaillageNormales, En2DPasDeNormaleDeSurface)
 
 TEST(MaillageNormales, Dimension1)
 {
-  Morceaux p(1, {Coordonnee(0.), Coordonnee(1.)});
+  MorceauxNormales p(1, {Coordonnee(0.), Coordonnee(1.)});
   p.Construit({new ElemNormale(1, p.N({1, 2}), Coordonnee(1.))});
   kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
   for (int i = 1; i <= 2; ++i)
@@ -364,7 +364,7 @@ TEST(MaillageNormales, Dimension1)
 TEST(MaillageNormales, FrontSansNormaleAvertissement)
 {
   // A bar in 3D: its boundary is its two end points, which have no normal.
-  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.)});
+  MorceauxNormales p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.)});
   p.Construit({new ElemNormale(1, p.N({1, 2}), Coordonnee())});
   p.mail->CreeElemFront();
   ASSERT_EQ(p.mail->ListFront().size(), 2u);
@@ -387,7 +387,7 @@ TEST(MaillageNormales, PliDEpaisseurNulle)
 {
   // Two membrane triangles folded flat onto each other along the edge 1-2: their
   // surfaces are exterior boundaries of exactly opposite normals at nodes 1 and 2.
-  Morceaux p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(0.5, 1., 0.)});
+  MorceauxNormales p(3, {Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.), Coordonnee(0.5, 1., 0.)});
   p.Construit({new ElemNormale(1, p.N({1, 2, 3}), ez), new ElemNormale(2, p.N({2, 1, 4}), -ez)});
   p.mail->CreeElemFront();
   ASSERT_EQ(p.mail->ListFront().size(), 2u);

@@ -132,7 +132,7 @@ Liste Selection3D(F f)
   return v;
 }
 
-struct Cas
+struct CasMot
 {
   const char* mot;
   const char* script;
@@ -146,7 +146,7 @@ struct Cas
 TEST(MaillageReferencesInteractives, ConditionsDimension3SurLesNoeuds)
 {
   auto r = [](double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); };
-  const std::vector<Cas> cas = {
+  const std::vector<CasMot> cas = {
       // strict: the nodes at exactly 2 (node 3) are left out; -2 counts as 2
       {"pres_point", "0 0 0\n-2\n", Selection3D([&](double x, double y, double z) { return r(x, y, z) < 2; })},
       {"pres_point", "noeud= 12\n1.1\n", {6, 9, 11, 12}},
@@ -176,7 +176,7 @@ TEST(MaillageReferencesInteractives, ConditionsDimension3SurLesNoeuds)
       {"entre_spheres", "0 0 0\n1\n2\n",
        Selection3D([&](double x, double y, double z) { return r(x, y, z) >= 1 && r(x, y, z) < 2; })},
   };
-  for (const Cas& c : cas)
+  for (const CasMot& c : cas)
   {
     kvtest::MaillagesLus m = Hexas();
     const std::string s = Calcule(m.M(), m.refs, 3, {"N_r"}, {c.mot}, c.script);
@@ -186,7 +186,7 @@ TEST(MaillageReferencesInteractives, ConditionsDimension3SurLesNoeuds)
 
 TEST(MaillageReferencesInteractives, ConditionsDimension2SurLesNoeuds)
 {
-  const std::vector<Cas> cas = {
+  const std::vector<CasMot> cas = {
       {"pres_point", "1 1\n1.01\n", {2, 4, 5, 6, 8}},
       {"pres_droite", "0 0\n1 1\n0.1\n", {1, 5, 9}},
       {"cote_droite", "1 0\n1 1\n2 0\n", {2, 3, 5, 6, 8, 9}},
@@ -200,7 +200,7 @@ TEST(MaillageReferencesInteractives, ConditionsDimension2SurLesNoeuds)
       // "+1 0" loses its sign and ".1 1" its point: the line x = 1 through (1, 0) and (1, 1)
       {"cote_droite", "+1 0\n.1 1\n2 0\n", {2, 3, 5, 6, 8, 9}},
   };
-  for (const Cas& c : cas)
+  for (const CasMot& c : cas)
   {
     NuageNoeuds n(2, Grille2D());
     std::string s;
@@ -211,7 +211,7 @@ TEST(MaillageReferencesInteractives, ConditionsDimension2SurLesNoeuds)
 TEST(MaillageReferencesInteractives, ConditionsDimension1SurLesNoeuds)
 {
   const std::vector<std::vector<double> > x = {{0}, {1}, {2}, {3}, {4}};
-  const std::vector<Cas> cas = {
+  const std::vector<CasMot> cas = {
       {"pres_point", "0\n1.5\n", {1, 2}},
       {"cote_point", "2\n5\n", {3, 4, 5}},
       {"cote_point", "2\n-5\n", {1, 2, 3}},
@@ -219,7 +219,7 @@ TEST(MaillageReferencesInteractives, ConditionsDimension1SurLesNoeuds)
       {"entre_points", "3\n1\n", {2, 3, 4}},
       {"entre_points_dist", "2\n1\n", {2, 3, 4}},
   };
-  for (const Cas& c : cas)
+  for (const CasMot& c : cas)
   {
     NuageNoeuds n(1, x);
     std::string s;

@@ -334,14 +334,14 @@ std::string Kor_cube(int m, const std::vector<int>& perm, std::string& lis)
   return kor.str();
 }
 
-struct Cube
+struct CubeRenum
 {
   std::map<std::string, int> noms;
   LesReferences refs;
   std::unique_ptr<UtilLecture> lec;
   std::unique_ptr<Maillage> mail;
 
-  Cube(int m, const std::vector<int>& perm)
+  CubeRenum(int m, const std::vector<int>& perm)
   {
     std::string lis;
     RepertoireTemporaire::Ecrire("cube.kor", Kor_cube(m, perm, lis));
@@ -393,14 +393,14 @@ TEST(Renumerotation, CubeHexaAleatoireReferencesSuivent)
 
   int b_lexico = 0;
   {
-    Cube c(m, lexico);
+    CubeRenum c(m, lexico);
     b_lexico = Maillage::LargeurBandeEnNoeuds(c.Elements());
   }
   std::vector<int> numeros[2];
   int largeur[2] = {0, 0};
   for (int essai = 0; essai < 2; ++essai)
   {
-    Cube c(m, perm);
+    CubeRenum c(m, perm);
     const int b_alea = Maillage::LargeurBandeEnNoeuds(c.Elements());
     EXPECT_EQ(c.mail->Noeuds_de_frontiere().Taille(), n - (m - 1) * (m - 1) * (m - 1));
     ASSERT_TRUE(c.mail->Renumerotation(c.refs));
@@ -450,10 +450,10 @@ TEST(Renumerotation, CubeHexaAleatoireProcheDuLexicographique)
     std::shuffle(perm.begin(), perm.end(), gen);
     int b_lexico = 0;
     {
-      Cube c(m, lexico);
+      CubeRenum c(m, lexico);
       b_lexico = Maillage::LargeurBandeEnNoeuds(c.Elements());
     }
-    Cube c(m, perm);
+    CubeRenum c(m, perm);
     const int b_alea = Maillage::LargeurBandeEnNoeuds(c.Elements());
     ASSERT_TRUE(c.mail->Renumerotation(c.refs));
     const int b = Maillage::LargeurBandeEnNoeuds(c.Elements());
@@ -480,7 +480,7 @@ TEST(Renumerotation, MemeNumerotationAvecOuSansFrontiereConstruite)
   std::vector<Coordonnee> ordre[2];
   for (int construite = 0; construite < 2; ++construite)
   {
-    Cube c(m, perm);
+    CubeRenum c(m, perm);
     ASSERT_TRUE(c.mail->Que_des_volumes());
     if (construite)
     {
@@ -517,7 +517,7 @@ TEST(Renumerotation, NumerotationOptimaleGardeeEtAvertissement)
   // One hexahedron: every numbering has the half band width 7.
   std::vector<int> lexico(8);
   std::iota(lexico.begin(), lexico.end(), 1);
-  Cube c(1, lexico);
+  CubeRenum c(1, lexico);
   RepertoireTemporaire::Ecrire("t.info", "renumerotation_des_noeuds_\nfin\n");
   auto lec = Lecteur("t");
   {

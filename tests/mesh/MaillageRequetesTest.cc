@@ -88,7 +88,7 @@ TEST(MaillageRequetes, NoeudLePlusProcheSansNoeudOuSansCoordonnees)
 // ------------------------------------------------------------------ element containing a point
 
 // Two unit hexahedra side by side along x.
-const char* const kor_barre =
+const char* const kor_barre_requetes =
     "nom_maillage barre\nnoeuds\n12 NOEUDS\n"
     "1 0 0 0\n2 1 0 0\n3 2 0 0\n4 0 1 0\n5 1 1 0\n6 2 1 0\n"
     "7 0 0 1\n8 1 0 1\n9 2 0 1\n10 0 1 1\n11 1 1 1\n12 2 1 1\n"
@@ -98,7 +98,7 @@ const char* const kor_barre =
 
 TEST(MaillageRequetes, ElementLePlusProcheEtSonPointDIntegration)
 {
-  MaillageLu l(kor_barre);
+  MaillageLu l(kor_barre_requetes);
   ParaAlgoControle pa;
   ParaGlob::param->ChangeParaAlgoControleActifs(&pa);
   Maillage& m = *l.mail;

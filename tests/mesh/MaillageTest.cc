@@ -15,6 +15,7 @@
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
+#include "TextesReprise.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesReferences.h"
@@ -140,7 +141,7 @@ const char* const lis_plaque =
     "L_ar 3 1 2\n"
     "N_milieu 5\n";
 
-struct Calcul
+struct CalculMaillage
 {
   std::map<std::string, int> noms;
   LesReferences refs;
@@ -150,7 +151,7 @@ struct Calcul
 };
 
 // Reads mesh number nmail from calc.info (written with the given text) into c.
-void Lit(Calcul& c, const std::string& info, int nmail = 1)
+void Lit(CalculMaillage& c, const std::string& info, int nmail = 1)
 {
   RepertoireTemporaire::Ecrire("calc.info", info);
   c.lec = Lecteur("calc");
@@ -180,13 +181,6 @@ void Lit(Calcul& c, const std::string& info, int nmail = 1)
   c.sortie = tampon.str();
 }
 
-std::string RecordRefs(const LesReferences& refs)
-{
-  std::ostringstream s;
-  refs.Ecriture_base_info(s, 1);
-  return s.str();
-}
-
 class MaillageLecture : public ::testing::Test
 {
  protected:
@@ -198,7 +192,7 @@ TEST_F(MaillageLecture, LitLesNoeudsLesElementsEtLesReferences)
 {
   RepertoireTemporaire::Ecrire("source.kor", kor_plaque);
   RepertoireTemporaire::Ecrire("source.lis", lis_plaque);
-  Calcul c;
+  CalculMaillage c;
   Lit(c, "< source.kor\n< source.lis\nTYPE_DE_CALCUL\n");
   const Maillage& m = *c.mail;
   EXPECT_NE(c.lec->ligne_filtree.find("TYPE_DE_CALCUL"), std::string::npos);  // left for the next reader
@@ -248,7 +242,7 @@ TEST_F(MaillageLecture, EcritPuisRelitALIdentique)
 {
   RepertoireTemporaire::Ecrire("source.kor", kor_plaque);
   RepertoireTemporaire::Ecrire("source.lis", lis_plaque);
-  Calcul a;
+  CalculMaillage a;
   Lit(a, "< source.kor\n< source.lis\nTYPE_DE_CALCUL\n");
   kvtest::CaptureCout([&] { a.mail->Affiche_dans_kor_lis(a.refs, TEMPS_0); });
   ASSERT_TRUE(RepertoireTemporaire::Existe("plaque.kor"));
@@ -262,7 +256,7 @@ TEST_F(MaillageLecture, EcritPuisRelitALIdentique)
   EXPECT_NE(kor.find("\n     1 TRIANGLE LINEAIRE   1 2 5 "), std::string::npos) << kor;
   EXPECT_NE(kor.find("\n     2 SEGMENT LINEAIRE THERMIQUE   3 6 "), std::string::npos) << kor;
 
-  Calcul b;
+  CalculMaillage b;
   Lit(b, "< plaque.kor\n< plaque.lis\nTYPE_DE_CALCUL\n");
   const Maillage& ma = *a.mail;
   const Maillage& mb = *b.mail;
@@ -290,7 +284,7 @@ TEST_F(MaillageLecture, EcritPuisRelitALIdentique)
 
 TEST_F(MaillageLecture, PremierMaillageSansNomEtNumerosRemplaces)
 {
-  Calcul c;
+  CalculMaillage c;
   Lit(c, "noeuds\n2\n10 0 0 0\n20 1 0 0\nelements\n1\n5 SEGMENT LINEAIRE 1 2\nTYPE_DE_CALCUL\n");
   EXPECT_EQ(c.mail->NomDuMaillage(), "premier_maillage");
   EXPECT_EQ(c.noms.count("pas_de_nom"), 0u);
@@ -302,7 +296,7 @@ TEST_F(MaillageLecture, PremierMaillageSansNomEtNumerosRemplaces)
 
 TEST_F(MaillageLecture, MaillageDeNoeudsSeulsLaisseLeMaillageSuivant)
 {
-  Calcul c;
+  CalculMaillage c;
   Lit(c, "nom_maillage a\nnoeuds\n1\n1 0 0 0\nnom_maillage b\nnoeuds\n");
   EXPECT_EQ(c.mail->Nombre_element(), 0);
   EXPECT_NE(c.lec->ligne_filtree.find("nom_maillage b"), std::string::npos);
@@ -317,7 +311,7 @@ TEST_F(MaillageLecture, AxisymetrieDecideeParLePremierElement)
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        Calcul c;
+        CalculMaillage c;
         const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
           Lit(c, "noeuds\n3\n1 0 0 0\n2 1 0 0\n3 0 1 0\nelements\n2\n1 TRIA_AXI LINEAIRE 1 2 3\n"
                  "2 TRIANGLE LINEAIRE 1 2 3\nTYPE_DE_CALCUL\n");
@@ -349,7 +343,7 @@ class MaillageErreurs : public MaillageLecture, public ::testing::WithParamInter
 TEST_P(MaillageErreurs, ArreteAvecSonMessage)
 {
   const CasErreur& cas = GetParam();
-  Calcul c;
+  CalculMaillage c;
   c.noms["deja"] = 7;
   if (cas.exception)
     KV_EXPECT_EXCEPTION(Lit(c, cas.info, cas.nmail), UtilLecture::ErrNouvelleDonnee, cas.message);
@@ -387,7 +381,7 @@ TEST_F(MaillageLecture, NombreAuDelaDuFichierNeDimensionneRien)
   for (const Cas& cas : {Cas{"noeuds\n2000000000 NOEUDS\n1 0 0 0\n", 0},
                          Cas{"noeuds\n1\n1 0 0 0\nelements\n2000000000\n1 SEGMENT LINEAIRE 1 1\n", 1}})
   {
-    Calcul c;
+    CalculMaillage c;
     EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>([&] { Lit(c, cas.info); })) << cas.info;
     EXPECT_EQ(c.mail->Nombre_noeud(), cas.nb_noeuds) << cas.info;
     EXPECT_EQ(c.mail->Nombre_element(), 0) << cas.info;
@@ -441,7 +435,7 @@ class MaillageRedemarrage : public MaillageLecture
       }
     }
   }
-  Calcul a;
+  CalculMaillage a;
   std::string record1, record2;
   std::map<std::string, int> noms;
 };
@@ -600,7 +594,7 @@ TEST_F(MaillageObjet, CopieIndependanteSousUnNouveauNom)
 {
   RepertoireTemporaire rep;
   RepertoireTemporaire::Ecrire("source.kor", kor_plaque);
-  Calcul c;
+  CalculMaillage c;
   Lit(c, "< source.kor\nTYPE_DE_CALCUL\n");
   KV_EXPECT_STOP(Maillage(c.noms, 2, "plaque", *c.mail), "erreur, le nom de maillage demande existe deja : plaque");
   Maillage copie(c.noms, 2, "copie", *c.mail);

@@ -27,7 +27,7 @@
 
 namespace {
 
-struct Cas : MaillageLu
+struct CasTraitement : MaillageLu
 {
   using MaillageLu::MaillageLu;
 
@@ -89,7 +89,7 @@ std::string Elements(const std::vector<std::vector<int> >& e)
 }
 
 // Unit cube at (x0, 0, 0): its 8 corners, bottom face then top face.
-std::vector<std::vector<double> > Cube(double x0)
+std::vector<std::vector<double> > CoinsCube(double x0)
 {
   return {{x0, 0, 0}, {x0 + 1, 0, 0}, {x0 + 1, 1, 0}, {x0, 1, 0},
           {x0, 0, 1}, {x0 + 1, 0, 1}, {x0 + 1, 1, 1}, {x0, 1, 1}};
@@ -100,7 +100,7 @@ std::vector<std::vector<double> > Cube(double x0)
 // 11 nodes; the hexahedron uses 1, 2, 4..9; 3, 10 and 11 are free.
 std::string KorLibres()
 {
-  std::vector<std::vector<double> > x = Cube(0);
+  std::vector<std::vector<double> > x = CoinsCube(0);
   x.insert(x.begin() + 2, {7, 7, 7});
   x.push_back({8, 8, 8});
   x.push_back({9, 9, 9});
@@ -109,7 +109,7 @@ std::string KorLibres()
 
 TEST(MaillageNoeudsLibres, SuppressionRenumeroteEtSuitLesReferences)
 {
-  Cas c(KorLibres(), "N_lib 3 9 10\nN_haut 6 7 8 9\n", "suppression_noeud_non_references_\n");
+  CasTraitement c(KorLibres(), "N_lib 3 9 10\nN_haut 6 7 8 9\n", "suppression_noeud_non_references_\n");
   c.para->Change_niveau_impression(3);
   const Coordonnee x4 = c.mail->Noeud_mail(4).Coord0();
   const std::string sortie = kvtest::CaptureCout([&] { c.mail->LectureEtSuppressionNoeudNonReferencer(c.lec.get(), c.refs); });
@@ -133,14 +133,14 @@ TEST(MaillageNoeudsLibres, SuppressionRenumeroteEtSuitLesReferences)
 
 TEST(MaillageNoeudsLibres, LecteurSansMotCleNeFaitRien)
 {
-  Cas c(KorLibres(), "");
+  CasTraitement c(KorLibres(), "");
   c.mail->LectureEtSuppressionNoeudNonReferencer(c.lec.get(), c.refs);
   EXPECT_EQ(c.mail->Nombre_noeud(), 11);
 }
 
 TEST(MaillageNoeudsLibres, ReferenceEtListage)
 {
-  Cas c(KorLibres(), "");
+  CasTraitement c(KorLibres(), "");
   kvtest::CaptureCout([&] { c.mail->CreationRefNoeudNonReferencer(c.refs); });
   EXPECT_EQ(c.Ref("N_noeud_libre"), (std::vector<int>{3, 10, 11}));
   EXPECT_EQ(c.mail->Nombre_noeud(), 11);
@@ -153,7 +153,7 @@ TEST(MaillageNoeudsLibres, ReferenceEtListage)
 
 TEST(MaillageNoeudsLibres, ToutUtilise)
 {
-  Cas c(Noeuds(Cube(0)) + Elements({{1, 2, 3, 4, 5, 6, 7, 8}}), "");
+  CasTraitement c(Noeuds(CoinsCube(0)) + Elements({{1, 2, 3, 4, 5, 6, 7, 8}}), "");
   kvtest::CaptureCout([&] { c.mail->CreationRefNoeudNonReferencer(c.refs); });
   EXPECT_TRUE(c.Ref("N_noeud_libre").empty());
   EXPECT_EQ(kvtest::CaptureCout([&] { c.mail->AffichageNoeudNonReferencer(); }), "");
@@ -168,7 +168,7 @@ TEST(MaillageNoeudsLibres, ToutUtilise)
 // shifted by 0.1, 0.2, 0.25 and 0.3 from A's face (nodes 2, 3, 6, 7).
 std::string KorDeuxCubes()
 {
-  std::vector<std::vector<double> > x = Cube(0), b = Cube(1);
+  std::vector<std::vector<double> > x = CoinsCube(0), b = CoinsCube(1);
   b[0][0] += 0.1;   // node 9  near node 2
   b[3][0] += 0.2;   // node 12 near node 3
   b[4][0] += 0.25;  // node 13 near node 6
@@ -193,7 +193,7 @@ TEST(MaillageFusionNoeuds, FusionneExactementLesPairesPlusProchesQueLaDistance)
   for (const Attendu& a : table)
   {
     SCOPED_TRACE(a.distance);
-    Cas c(KorDeuxCubes(), "N_face 2 9 3 12\nE_b 2\n");
+    CasTraitement c(KorDeuxCubes(), "N_face 2 9 3 12\nE_b 2\n");
     std::map<int, const Noeud*> avant;
     for (int i = 1; i <= 16; ++i)
       avant[i] = &c.mail->Noeud_mail(i);
@@ -232,11 +232,11 @@ TEST(MaillageFusionNoeuds, FusionneExactementLesPairesPlusProchesQueLaDistance)
 
 TEST(MaillageFusionNoeuds, PremierRencontreAbsorbeLesAutres)
 {
-  std::vector<std::vector<double> > x = Cube(0);
+  std::vector<std::vector<double> > x = CoinsCube(0);
   x.push_back({5, 5, 5});
   x.push_back({5.01, 5, 5});
   x.push_back({5, 5.01, 5});
-  Cas c(Noeuds(x) + Elements({{1, 2, 3, 4, 5, 6, 7, 8}}), "N_trois 9 10 11\n");
+  CasTraitement c(Noeuds(x) + Elements({{1, 2, 3, 4, 5, 6, 7, 8}}), "N_trois 9 10 11\n");
   const std::string sortie = kvtest::CaptureCout([&] { c.mail->Collapse_noeuds_proches(0.1, c.refs); });
   ASSERT_EQ(c.mail->Nombre_noeud(), 9);
   EXPECT_EQ(c.mail->Noeud_mail(9).Coord0()(1), 5.);
@@ -247,9 +247,9 @@ TEST(MaillageFusionNoeuds, PremierRencontreAbsorbeLesAutres)
 
 TEST(MaillageFusionNoeuds, DeuxNoeudsDUnElementNeSontPasFusionnes)
 {
-  std::vector<std::vector<double> > x = Cube(0);
+  std::vector<std::vector<double> > x = CoinsCube(0);
   x[1] = {0.01, 0, 0};  // node 2 close to node 1, in the same element
-  Cas c(Noeuds(x) + Elements({{1, 2, 3, 4, 5, 6, 7, 8}}), "");
+  CasTraitement c(Noeuds(x) + Elements({{1, 2, 3, 4, 5, 6, 7, 8}}), "");
   kvtest::CaptureCout([&] { c.mail->Collapse_noeuds_proches(0.1, c.refs); });
   EXPECT_EQ(c.mail->Nombre_noeud(), 8);
   EXPECT_EQ(c.Noeuds(1), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -257,7 +257,7 @@ TEST(MaillageFusionNoeuds, DeuxNoeudsDUnElementNeSontPasFusionnes)
 
 TEST(MaillageFusionNoeuds, LecteurLitLaDistance)
 {
-  Cas c(KorDeuxCubes(), "");
+  CasTraitement c(KorDeuxCubes(), "");
   RepertoireTemporaire::Ecrire("t.info", "fusion_noeuds_proches_ 0.25\nTYPE_DE_CALCUL\n");
   std::unique_ptr<UtilLecture> t = Lecteur("t");
   kvtest::CaptureCout([&] {
@@ -271,7 +271,7 @@ TEST(MaillageFusionNoeuds, LecteurLitLaDistance)
 
 TEST(MaillageFusionNoeuds, MotCleMalPlaceArrete)
 {
-  Cas c(KorDeuxCubes(), "");
+  CasTraitement c(KorDeuxCubes(), "");
   RepertoireTemporaire::Ecrire("t.info", "avant fusion_noeuds_proches_ 0.25\nTYPE_DE_CALCUL\n");
   std::unique_ptr<UtilLecture> t = Lecteur("t");
   kvtest::CaptureCout([&] {
@@ -337,7 +337,7 @@ TEST(MaillageFusionElements, SuperposesRetiresReferencesSuivent)
 {
   // 1: cube A; 2: A again; 3: A turned upside down (nodes in reverse order); 4: the next cube along x, on
   // A's face x = 1 and four new nodes.
-  std::vector<std::vector<double> > x = Cube(0), b = Cube(1);
+  std::vector<std::vector<double> > x = CoinsCube(0), b = CoinsCube(1);
   x.push_back(b[1]);
   x.push_back(b[2]);
   x.push_back(b[5]);
@@ -346,7 +346,7 @@ TEST(MaillageFusionElements, SuperposesRetiresReferencesSuivent)
                                                  {1, 2, 3, 4, 5, 6, 7, 8},
                                                  {8, 7, 6, 5, 4, 3, 2, 1},
                                                  {2, 9, 10, 3, 6, 11, 12, 7}});
-  Cas c(kor, "E_deux 2 4\nE_trois 3\nF_f 3 2 4 1\n");
+  CasTraitement c(kor, "E_deux 2 4\nE_trois 3\nF_f 3 2 4 1\n");
   const std::string sortie = kvtest::CaptureCout([&] { c.mail->Collapse_element_superpose(c.refs); });
   ASSERT_EQ(c.mail->Nombre_element(), 2);
   EXPECT_EQ(c.Noeuds(2), (std::vector<int>{2, 9, 10, 3, 6, 11, 12, 7}));
@@ -366,7 +366,7 @@ TEST(MaillageFusionElements, SuperposesRetiresReferencesSuivent)
 
 TEST(MaillageFusionElements, LecteurEtAucunSuperpose)
 {
-  Cas c(KorDeuxCubes(), "");
+  CasTraitement c(KorDeuxCubes(), "");
   RepertoireTemporaire::Ecrire("t.info", "fusion_elements_superposes_\nTYPE_DE_CALCUL\n");
   std::unique_ptr<UtilLecture> t = Lecteur("t");
   const std::string sortie = kvtest::CaptureCout([&] {

@@ -16,6 +16,7 @@
 #include "tensors/ordre2/Tenseur2HB.h"
 #include "tensors/ordre2/Tenseur3HB.h"
 #include "KvTestSupport.h"
+#include "TextesReprise.h"
 
 namespace {
 
@@ -446,13 +447,6 @@ std::unique_ptr<Noeud> NoeudComplet()
   nd->Change_base_locale(BaseB(3, 2, 0.5));
   nd->Change_base_locale_0(BaseB(3));
   return nd;
-}
-
-std::string Texte(const Noeud& n)
-{
-  std::ostringstream s;
-  n.Ecriture_base_info(s, 1);
-  return s.str();
 }
 
 TEST(Noeud, EnregistrementCompletRelu)

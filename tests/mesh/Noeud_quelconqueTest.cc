@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "QuantiteMises.h"
+#include "TextesReprise.h"
 #include "containers/List_io.h"
 #include "frame/ParaGlob.h"
 #include "geometry/BaseB.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-TypeQuelconque Mises(double x) { return TypeQuelconque(CONTRAINTE_MISES, NU_DDL, Grandeur_scalaire_double(x)); }
 TypeQuelconque Tresca() { return TypeQuelconque(CONTRAINTE_TRESCA, NU_DDL, Grandeur_scalaire_double(0.)); }
 TypeQuelconque Sigma()
 {
@@ -183,13 +184,6 @@ std::unique_ptr<Noeud> NoeudAvecGrandeurs()
   for (int i = 1; i <= 5; ++i) nd->ModifGrandeur_quelconque(q(i).EnuTypeQuelconque());
   nd->ModifGrandeur_quelconque(CONTRAINTE_COURANTE).Grandeur_pointee()->Change_GrandeurNumOrdre(8, 2. / 3.);
   return nd;
-}
-
-std::string Texte(const Noeud& n)
-{
-  std::ostringstream s;
-  n.Ecriture_base_info(s, 1);
-  return s.str();
 }
 
 TEST(Noeud_quelconque, FullRecordRecreatesTheQuantitiesInAFreshNode)

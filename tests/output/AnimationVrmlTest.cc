@@ -16,6 +16,7 @@
 
 #include "CVisuLu.h"
 #include "KvTestSupport.h"
+#include "SortiesEssai.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "quantities/TypeQuelconque.h"
 #include "output/geomview/Animation_geomview.h"
@@ -24,12 +25,6 @@
 #include "output/vrml/Isovaleurs_vrml.h"
 
 namespace {
-
-std::string Fichier(const std::string& nom)
-{
-  std::ifstream f(nom);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 std::string Bloc(const std::string& corps)
 {
@@ -103,7 +98,7 @@ TEST_F(AnimationVrml, UnMaillageDeuxIncrements)
 {
   Enregistre(2, 1);
   Dessine();
-  const std::string f = Fichier("calc_princ.wrl");
+  const std::string f = Contenu("calc_princ.wrl");
   for (const char* morceau :
        {"\n #  Trigger things on touch: cas d'un demarrage non automatique\n DEF Touch TouchSensor { } ",
         "\n DEF Clock TimeSensor {\n \t                  cycleInterval 8\n \t                  loop          FALSE"
@@ -134,7 +129,7 @@ TEST_F(AnimationVrml, IsovaleursDeuxIncrements)
   ActiveIso();
   Enregistre(2, 1);
   const std::string sortie = Dessine();
-  const std::string f = Fichier("calc_princ.wrl");
+  const std::string f = Contenu("calc_princ.wrl");
   for (const char* morceau : {"\n DEF inter_intense1 ScalarInterpolator {\n   key [ 0.0 0.9  1] "
                               "\n     keyValue [ 0.0, 0.0,   1.0, ] \n    } ",
                               "\n DEF inter_intense2 ScalarInterpolator {\n   key [  0 0.9  1] "
@@ -161,7 +156,7 @@ TEST_F(AnimationVrml, RoutagesDeLaTransparence)
   const DeformeesNommees def(2, 2);
   ani.Jonction_Deformees_vrml(&def);
   Dessine();
-  const std::string f = Fichier("calc_princ.wrl");
+  const std::string f = Contenu("calc_princ.wrl");
   const std::string attendu =
       "\n \n # ------ cas des isovaleurs, definition des routages pour la transparence  des matieres ----- "
       "\n ROUTE Clock.fraction_changed TO inter_intense1.set_fraction"
@@ -179,7 +174,7 @@ TEST_F(AnimationVrml, RoutagesDeLaTransparence)
   ani.Jonction_Deformees_vrml(&court);
   const std::string sortie = Dessine();
   EXPECT_NE(sortie.find("moins de matieres que de deformees"), std::string::npos);
-  EXPECT_EQ(Fichier("calc_princ.wrl").find("matiere12"), std::string::npos);
+  EXPECT_EQ(Contenu("calc_princ.wrl").find("matiere12"), std::string::npos);
 }
 
 // Three increments: the middle one is opaque from its key to just before the next.
@@ -188,7 +183,7 @@ TEST_F(AnimationVrml, IsovaleursDeuxMaillagesTroisIncrements)
   ActiveIso();
   Enregistre(3, 2);
   Dessine();
-  const std::string f = Fichier("calc_princ.wrl");
+  const std::string f = Contenu("calc_princ.wrl");
   EXPECT_NE(f.find("\n DEF InterpolDePoints2 CoordinateInterpolator { \n   key [  0 0.5 1] "), std::string::npos);
   EXPECT_NE(f.find("\n DEF inter_intense2 ScalarInterpolator {\n   key [  0 0.45 0.5 0.95 1] "
                    "\n     keyValue [  1.0,  1.0,  0.0,  0.0,  1.0, ] \n    } "),
@@ -211,7 +206,7 @@ TEST_F(AnimationVrml, DebutAutomatique)
   Lit(ani, Bloc(" debut_auto 1\n cycleInterval 3"));
   Enregistre(2, 1);
   Dessine();
-  const std::string f = Fichier("calc_princ.wrl");
+  const std::string f = Contenu("calc_princ.wrl");
   EXPECT_EQ(f.find("TouchSensor"), std::string::npos);
   EXPECT_EQ(f.find("Touch.touchTime"), std::string::npos);
   EXPECT_NE(f.find("\n DEF Clock2 TimeSensor {\n \t                  cycleInterval 5\n \t                  loop   TRUE"
@@ -225,13 +220,13 @@ TEST_F(AnimationVrml, RienSansDeformeeOuSansAnimation)
 {
   std::string sortie = Dessine();
   EXPECT_NE(sortie.find("\n les parametres de deformee ne sont pas definit, l'animation ne "), std::string::npos);
-  EXPECT_EQ(Fichier("calc_princ.wrl"), "");
+  EXPECT_EQ(Contenu("calc_princ.wrl"), "");
   Enregistre(2, 1);
   EXPECT_EQ(Dessine(false), "");
-  EXPECT_EQ(Fichier("calc_princ.wrl"), "");
+  EXPECT_EQ(Contenu("calc_princ.wrl"), "");
   ani.Inactive_ordre();
   Dessine();
-  EXPECT_EQ(Fichier("calc_princ.wrl"), "");
+  EXPECT_EQ(Contenu("calc_princ.wrl"), "");
 }
 
 TEST_F(AnimationVrml, MoinsDEnsemblesQueDeMaillagesArrete)
@@ -255,10 +250,10 @@ TEST_F(AnimationVrml, LuParUnLecteurVrml)
   for (int k = 1; k <= 3; ++k)
     scene += "Shape { geometry IndexedLineSet { coord DEF Coord_" + std::to_string(k) +
              "_1 Coordinate { point [ 0 0 0, 0 0 1 ] } coordIndex [ 0, 1, -1 ] } }\n";
-  RepertoireTemporaire::Ecrire("scene.wrl", scene + Fichier("calc_princ.wrl"));
+  RepertoireTemporaire::Ecrire("scene.wrl", scene + Contenu("calc_princ.wrl"));
   ASSERT_EQ(std::system("tovrmlx3d scene.wrl > lu.x3dv 2> avis.txt"), 0);
-  EXPECT_EQ(Fichier("avis.txt"), "");
-  EXPECT_NE(Fichier("lu.x3dv").find("CoordinateInterpolator"), std::string::npos);
+  EXPECT_EQ(Contenu("avis.txt"), "");
+  EXPECT_NE(Contenu("lu.x3dv").find("CoordinateInterpolator"), std::string::npos);
 }
 
 TEST_F(AnimationVrml, AllerRetourCVisu)

@@ -62,7 +62,6 @@ class Deformee : public ::testing::Test
     for (int k = 1; k <= 3; ++k) EXPECT_NEAR(a(k), b(k), 1e-12) << quoi << " composante " << k;
   }
 };
-}  // namespace
 
 TEST_F(Deformee, UnCubeCoupeEnDeuxValeursALaMain)
 {
@@ -204,3 +203,4 @@ TEST_F(Deformee, FichierEcritSelonLesReponses)
     EXPECT_NE(texte.find("\n1  4  8  5\n"), std::string::npos) << texte;
   }
 }
+}  // namespace

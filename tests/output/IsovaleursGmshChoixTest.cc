@@ -11,6 +11,7 @@
 #include "CVisuLu.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
+#include "SortiesEssai.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/Sortie.h"
 #include "mesh/LesMaillages.h"
@@ -18,14 +19,7 @@
 
 namespace {
 
-using Ddl = Ddl_enum_etendu;
-
-List_io<Ddl> Ddls(std::initializer_list<const char*> noms)
-{
-  List_io<Ddl> l;
-  for (const char* n : noms) l.push_back(Ddl(std::string(n)));
-  return l;
-}
+using DdlEtendu = Ddl_enum_etendu;
 
 std::list<std::string> Noms(const List_io<TypeQuelconque>& li)
 {
@@ -84,7 +78,7 @@ struct Cas
 
 TEST_F(ChoixIsoGmsh, SessionsEcritesDansLeCVisuEtReluesALIdentique)
 {
-  const Ddl x1(std::string("X1")), x2(std::string("X2"));
+  const DdlEtendu x1(std::string("X1")), x2(std::string("X2"));
   const std::vector<Cas> cas = {
       {"ddl aux noeuds, valeur puis variation", "4\nX1\n1\n1\nf\nX2\n1\n0\nf\nf\n",
        [&](const Isovaleurs_Gmsh& o) {

@@ -12,6 +12,7 @@
 #include "CVisuLu.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
+#include "SortiesEssai.h"
 #include "elements/Element.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/Sortie.h"
@@ -21,18 +22,11 @@
 
 namespace {
 
-using Ddl = Ddl_enum_etendu;
-
-List_io<Ddl> Ddls(std::initializer_list<const char*> noms)
-{
-  List_io<Ddl> l;
-  for (const char* n : noms) l.push_back(Ddl(std::string(n)));
-  return l;
-}
+using DdlEtendu = Ddl_enum_etendu;
 
 // A block of the order with the given records between its activity line and its end,
 // followed by the end of the manager's block.
-std::string Bloc(const std::string& corps)
+std::string BlocIsoGmsh(const std::string& corps)
 {
   return "debut_isovaleur_Gmsh\n actif 1\n" + corps + "\n fin_isovaleur_Gmsh\nfin_visualisation_Gmsh\n";
 }
@@ -81,11 +75,11 @@ TEST_F(IsovaleursGmsh, ListesOffertesParUnMaillageHexaedrique)
   EXPECT_EQ(iso.Tabnoeud_type_ddl()(2), Ddls({"X1", "X2", "X3"}));
   // the element quantities of the position family and the external pressure are node quantities
   EXPECT_EQ(iso.Tabnoeud_type_ddlEtendu()(2), Ddls({"X1", "X2", "X3", "pression_ext"}));
-  const List_io<Ddl>& elem = iso.Tabelement_type_ddl()(2);
+  const List_io<DdlEtendu>& elem = iso.Tabelement_type_ddl()(2);
   for (const char* n : {"SIG11", "EPS23", "contrainte_mises", "Green-Lagrange11"})
-    EXPECT_NE(std::find(elem.begin(), elem.end(), Ddl(std::string(n))), elem.end()) << n;
+    EXPECT_NE(std::find(elem.begin(), elem.end(), DdlEtendu(std::string(n))), elem.end()) << n;
   for (const char* n : {"X1", "pression_ext"})
-    EXPECT_EQ(std::find(elem.begin(), elem.end(), Ddl(std::string(n))), elem.end()) << n;
+    EXPECT_EQ(std::find(elem.begin(), elem.end(), DdlEtendu(std::string(n))), elem.end()) << n;
   ASSERT_EQ(iso.Tabnoeud_evoluee()(1).size(), 1u);
   EXPECT_EQ(iso.Tabnoeud_evoluee()(1).front().EnuTypeQuelconque().NomPlein(), "VECT_REAC_N");
   // the hexahedra offer their tensor and particular quantities at their points
@@ -110,7 +104,7 @@ TEST_F(IsovaleursGmsh, ListesOffertesParUnMaillageHexaedrique)
 
 TEST_F(IsovaleursGmsh, UneNouvelleInitialisationGardeLesChoix)
 {
-  Lit(iso, Bloc(" 2\n debut_tableau_ddl_aux_noeuds X2 fin_tableau_ddl_aux_noeuds"));
+  Lit(iso, BlocIsoGmsh(" 2\n debut_tableau_ddl_aux_noeuds X2 fin_tableau_ddl_aux_noeuds"));
   Initialise(iso, OrdreVisu::DERNIER_INCRE);
   EXPECT_EQ(iso.Tabnoeud_type_ddl_retenu()(2), Ddls({"X2"}));
   EXPECT_EQ(iso.Tabnoeud_type_ddl()(2), Ddls({"X1", "X2", "X3"}));
@@ -118,7 +112,7 @@ TEST_F(IsovaleursGmsh, UneNouvelleInitialisationGardeLesChoix)
 
 TEST_F(IsovaleursGmsh, UnionSurLesMaillagesDrapeauxEtNomsDeSortie)
 {
-  const std::string sortie = Lit(iso, Bloc(R"( ancien_format_ 1
+  const std::string sortie = Lit(iso, BlocIsoGmsh(R"( ancien_format_ 1
  tenseur_en_absolue_ 0
  1
  debut_tableau_ddl_aux_noeuds X1 fin_tableau_ddl_aux_noeuds
@@ -148,20 +142,20 @@ TEST_F(IsovaleursGmsh, UnionSurLesMaillagesDrapeauxEtNomsDeSortie)
     for (int n = 1; n <= c.mails->Nombre_noeud(m); ++n)
     {
       const Noeud& noe = c.mails->Noeud_LesMaille(m, n);
-      EXPECT_TRUE(noe.Existe_ici_ddlEtendu(Ddl(std::string("pression_ext")))) << m << " " << n;
+      EXPECT_TRUE(noe.Existe_ici_ddlEtendu(DdlEtendu(std::string("pression_ext")))) << m << " " << n;
       EXPECT_TRUE(noe.Existe_ici(TypeQuelconque_enum_etendu(VECT_REAC_N))) << m << " " << n;
-      EXPECT_FALSE(noe.Existe_ici_ddlEtendu(Ddl(std::string("SIG11"))));
+      EXPECT_FALSE(noe.Existe_ici_ddlEtendu(DdlEtendu(std::string("SIG11"))));
     }
   // the containers of the point quantities come at the first output
   const Tableau<int> tab_mail(1, 1);
   iso.ExeOrdrePremierIncrement(tab_mail, c.mails.get());
   iso.InitPremierIncrExecutionTransfertAuxNoeuds();
-  EXPECT_TRUE(c.mails->Noeud_LesMaille(2, 3).Existe_ici_ddlEtendu(Ddl(std::string("SIG11"))));
+  EXPECT_TRUE(c.mails->Noeud_LesMaille(2, 3).Existe_ici_ddlEtendu(DdlEtendu(std::string("SIG11"))));
 }
 
 TEST_F(IsovaleursGmsh, UneGrandeurChoisieDeuxFoisNeResteQueDansUneListe)
 {
-  const std::string sortie = Lit(iso, Bloc(R"( 1
+  const std::string sortie = Lit(iso, BlocIsoGmsh(R"( 1
  debut_tableau_ddl_aux_noeuds X1 fin_tableau_ddl_aux_noeuds
  debut_tableau_ddl_etendu_aux_noeuds X1 X2 fin_tableau_ddl_etendu_aux_noeuds)"));
   EXPECT_EQ(iso.Tabnoeud_type_ddl_retenu()(1), Ddls({"X1"}));
@@ -172,7 +166,7 @@ TEST_F(IsovaleursGmsh, UneGrandeurChoisieDeuxFoisNeResteQueDansUneListe)
 
 TEST_F(IsovaleursGmsh, BlocEcritPuisReluALIdentique)
 {
-  Lit(iso, Bloc(R"( tenseur_en_absolue_ 0
+  Lit(iso, BlocIsoGmsh(R"( tenseur_en_absolue_ 0
  2
  debut_tableau_ddl_aux_noeuds X3 X1 X3 fin_tableau_ddl_aux_noeuds
  debut_tableau_choix_var_ddl_aux_noeuds 1 0 1 fin_tableau_choix_var_ddl_aux_noeuds
@@ -206,8 +200,8 @@ TEST_F(IsovaleursGmsh, BlocEcritPuisReluALIdentique)
 
 TEST_F(IsovaleursGmsh, SansSesLignesDeDrapeauxLeBlocGardeLesDrapeaux)
 {
-  Lit(iso, Bloc(" ancien_format_ 1\n tenseur_en_absolue_ 0"));
-  Lit(iso, Bloc(" 1\n debut_tableau_ddl_aux_noeuds X2 fin_tableau_ddl_aux_noeuds"));
+  Lit(iso, BlocIsoGmsh(" ancien_format_ 1\n tenseur_en_absolue_ 0"));
+  Lit(iso, BlocIsoGmsh(" 1\n debut_tableau_ddl_aux_noeuds X2 fin_tableau_ddl_aux_noeuds"));
   EXPECT_TRUE(iso.Use_hold_gmsh_format());
   EXPECT_FALSE(iso.Absolue());
   EXPECT_EQ(iso.Tabnoeud_type_ddl_retenu()(1), Ddls({"X2"}));
@@ -215,17 +209,17 @@ TEST_F(IsovaleursGmsh, SansSesLignesDeDrapeauxLeBlocGardeLesDrapeaux)
 
 TEST_F(IsovaleursGmsh, UneListeDeDdlSansSesDrapeauxGardeCeuxDesDdlDejaChoisis)
 {
-  Lit(iso, Bloc(R"( 1
+  Lit(iso, BlocIsoGmsh(R"( 1
  debut_tableau_ddl_aux_noeuds X1 X2 fin_tableau_ddl_aux_noeuds
  debut_tableau_choix_var_ddl_aux_noeuds 1 0 fin_tableau_choix_var_ddl_aux_noeuds)"));
-  Lit(iso, Bloc(" 1\n debut_tableau_ddl_aux_noeuds X3 X1 fin_tableau_ddl_aux_noeuds"));
+  Lit(iso, BlocIsoGmsh(" 1\n debut_tableau_ddl_aux_noeuds X3 X1 fin_tableau_ddl_aux_noeuds"));
   EXPECT_EQ(iso.Tabnoeud_type_ddl_retenu()(1), Ddls({"X1", "X3"}));
   EXPECT_EQ(iso.Choix_var_ddl()(1), (List_io<bool>{true, false}));
 }
 
 TEST_F(IsovaleursGmsh, UnEnregistrementSansLeMotCleDuBlocNeLitRien)
 {
-  Lit(iso, Bloc(" 1\n debut_tableau_ddl_aux_noeuds X1 fin_tableau_ddl_aux_noeuds"));
+  Lit(iso, BlocIsoGmsh(" 1\n debut_tableau_ddl_aux_noeuds X1 fin_tableau_ddl_aux_noeuds"));
   const std::string sortie = Lit(iso, "debut_deformee_Gmsh\n actif 1\n fin_deformee_Gmsh");
   EXPECT_EQ(iso.Tabnoeud_type_ddl_retenu()(1), Ddls({"X1"}));
   EXPECT_EQ(iso.NomsGrandeurSortie(), (std::list<std::string>{"X1_ddl_noe"}));
@@ -265,10 +259,10 @@ TEST_F(IsovaleursGmsh, ValeursFaussesRefuseesALaLecture)
     SCOPED_TRACE(k.corps);
     Isovaleurs_Gmsh o;
     Initialise(o);
-    Lit(o, Bloc(" 1\n debut_tableau_ddl_aux_noeuds X1 fin_tableau_ddl_aux_noeuds\n"
-                " debut_tableau_choix_var_ddl_aux_noeuds 1 fin_tableau_choix_var_ddl_aux_noeuds"));
+    Lit(o, BlocIsoGmsh(" 1\n debut_tableau_ddl_aux_noeuds X1 fin_tableau_ddl_aux_noeuds\n"
+                       " debut_tableau_choix_var_ddl_aux_noeuds 1 fin_tableau_choix_var_ddl_aux_noeuds"));
     const int nb_sortie = Nombre_appels_Sortie();
-    const std::string sortie = Lit(o, Bloc(k.corps));
+    const std::string sortie = Lit(o, BlocIsoGmsh(k.corps));
     EXPECT_NE(sortie.find(k.message), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("on ne tiens pas compte  des parametres fournis !! "), std::string::npos) << sortie;
     EXPECT_EQ(Nombre_appels_Sortie(), nb_sortie);
@@ -282,7 +276,7 @@ TEST_F(IsovaleursGmsh, ValeursFaussesRefuseesALaLecture)
 
 TEST_F(IsovaleursGmsh, EnregistrementInconnuSauteAvecUnAvertissement)
 {
-  const std::string sortie = Lit(iso, Bloc(R"( 1
+  const std::string sortie = Lit(iso, BlocIsoGmsh(R"( 1
  mot_inconnu 3
  debut_tableau_ddl_aux_noeuds X2 fin_tableau_ddl_aux_noeuds)"));
   EXPECT_NE(sortie.find("enregistrement non reconnu dans le bloc debut_isovaleur_Gmsh"), std::string::npos)
@@ -325,7 +319,7 @@ TEST_F(IsovaleursGmsh, UnNomDeGrandeurParticuliereQuiNeFeraitPasUnNomDeFichierEs
 {
   const std::string nom = "INTEG_SUR_VOLUME/../../x";
   const std::string sortie =
-      Lit(iso, Bloc(" 1\n deb_list_GrandParticuliere_element " + nom + " fin_list_GrandParticuliere_element"));
+      Lit(iso, BlocIsoGmsh(" 1\n deb_list_GrandParticuliere_element " + nom + " fin_list_GrandParticuliere_element"));
   EXPECT_NE(sortie.find("le type quelconque " + nom + " n'est pas reconnu"), std::string::npos) << sortie;
   EXPECT_FALSE(TypeQuelconque_enum_etendu::VerifExistence(nom));
   EXPECT_TRUE(iso.Tabelement_typeParti_retenu()(1).empty());
@@ -336,14 +330,14 @@ TEST_F(IsovaleursGmsh, UnNomDeGrandeurParticuliereQuiNeFeraitPasUnNomDeFichierEs
 class IsoValeursImposees : public Isovaleurs_Gmsh
 {
  public:
-  std::function<double(const Element&, const Ddl&)> valeur;
+  std::function<double(const Element&, const DdlEtendu&)> valeur;
 
  protected:
-  Tableau<double> ValeursAuPtInteg(Element& e, bool, const List_io<Ddl>& li, int) override
+  Tableau<double> ValeursAuPtInteg(Element& e, bool, const List_io<DdlEtendu>& li, int) override
   {
     Tableau<double> t(static_cast<int>(li.size()));
     int k = 0;
-    for (const Ddl& d : li) t(++k) = valeur(e, d);
+    for (const DdlEtendu& d : li) t(++k) = valeur(e, d);
     return t;
   }
 };
@@ -352,11 +346,11 @@ TEST_F(IsovaleursGmsh, UnChampConstantAuxPointsDonneLaConstanteATousLesNoeuds)
 {
   IsoValeursImposees o;
   Initialise(o);
-  Lit(o, Bloc(R"( 1
+  Lit(o, BlocIsoGmsh(R"( 1
  debut_tableau_ddl_aux_elements SIG11 contrainte_mises fin_tableau_ddl_aux_elements
  2
  debut_tableau_ddl_aux_elements SIG11 contrainte_mises fin_tableau_ddl_aux_elements)"));
-  o.valeur = [](const Element&, const Ddl& d) { return d.Nom_vide() ? 7.25 : -3.5; };
+  o.valeur = [](const Element&, const DdlEtendu& d) { return d.Nom_vide() ? 7.25 : -3.5; };
   Tableau<int> tab_mail(2, 0);
   tab_mail(1) = 2;
   tab_mail(2) = 1;
@@ -369,8 +363,8 @@ TEST_F(IsovaleursGmsh, UnChampConstantAuxPointsDonneLaConstanteATousLesNoeuds)
       for (int n = 1; n <= c.mails->Nombre_noeud(m); ++n)
       {
         const Noeud& noe = c.mails->Noeud_LesMaille(m, n);
-        EXPECT_NEAR(noe.DdlEtendue(Ddl(std::string("SIG11"))).ConstValeur(), 7.25, 1e-12) << m << " " << n;
-        EXPECT_NEAR(noe.DdlEtendue(Ddl(std::string("contrainte_mises"))).ConstValeur(), -3.5, 1e-12)
+        EXPECT_NEAR(noe.DdlEtendue(DdlEtendu(std::string("SIG11"))).ConstValeur(), 7.25, 1e-12) << m << " " << n;
+        EXPECT_NEAR(noe.DdlEtendue(DdlEtendu(std::string("contrainte_mises"))).ConstValeur(), -3.5, 1e-12)
             << m << " " << n;
       }
   }
@@ -380,13 +374,13 @@ TEST_F(IsovaleursGmsh, UnNoeudPartageParDeuxElementsPorteLaMoyenne)
 {
   IsoValeursImposees o;
   Initialise(o);
-  Lit(o, Bloc(" 2\n debut_tableau_ddl_aux_elements EPS11 fin_tableau_ddl_aux_elements"));
-  o.valeur = [](const Element& e, const Ddl&) { return e.Num_elt_const() == 1 ? 1. : 3.; };
+  Lit(o, BlocIsoGmsh(" 2\n debut_tableau_ddl_aux_elements EPS11 fin_tableau_ddl_aux_elements"));
+  o.valeur = [](const Element& e, const DdlEtendu&) { return e.Num_elt_const() == 1 ? 1. : 3.; };
   const Tableau<int> tab_mail(1, 2);
   o.ExeOrdrePremierIncrement(tab_mail, c.mails.get());
   o.InitPremierIncrExecutionTransfertAuxNoeuds();
   o.CalculAuxPtInteg(tab_mail, c.mails.get());
-  const Ddl eps(std::string("EPS11"));
+  const DdlEtendu eps(std::string("EPS11"));
   // barre: node 1 + i + 3 j + 6 k at x = 5 + i
   for (int n = 1; n <= 12; ++n)
   {
@@ -402,15 +396,15 @@ TEST_F(IsovaleursGmsh, LesGroupesSuiventLesMaillagesChoisis)
 {
   IsoValeursImposees o;
   Initialise(o);
-  Lit(o, Bloc(R"( 1
+  Lit(o, BlocIsoGmsh(R"( 1
  debut_tableau_ddl_aux_elements SIG11 fin_tableau_ddl_aux_elements
  2
  debut_tableau_ddl_aux_elements EPS11 fin_tableau_ddl_aux_elements)"));
-  o.valeur = [](const Element&, const Ddl&) { return 4.5; };
+  o.valeur = [](const Element&, const DdlEtendu&) { return 4.5; };
   o.ExeOrdrePremierIncrement(Tableau<int>(1, 1), c.mails.get());
   o.InitPremierIncrExecutionTransfertAuxNoeuds();
   o.CalculAuxPtInteg(Tableau<int>(1, 2), c.mails.get());
-  const Ddl eps(std::string("EPS11")), sig(std::string("SIG11"));
+  const DdlEtendu eps(std::string("EPS11")), sig(std::string("SIG11"));
   for (int n = 1; n <= c.mails->Nombre_noeud(2); ++n)
   {
     EXPECT_NEAR(c.mails->Noeud_LesMaille(2, n).DdlEtendue(eps).ConstValeur(), 4.5, 1e-12) << n;

@@ -23,6 +23,7 @@
 #include "LesMaillagesLu.h"
 #include "MaillageLu.h"
 #include "RepertoireTemporaire.h"
+#include "SortiesEssai.h"
 #include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
 #include "geometry/Vecteur.h"
@@ -95,13 +96,6 @@ std::string Console(const std::function<void()>& f)
   return texte;
 }
 
-int Occurrences(const std::string& t, const std::string& mot)
-{
-  int n = 0;
-  for (std::size_t p = t.find(mot); p != std::string::npos; p = t.find(mot, p + 1)) ++n;
-  return n;
-}
-
 // -------------------------------------------------------------------------- value writers
 
 TEST(IsovaleursGmshValeurs, TenseurHHDeDimension2AuxNeufComposantes)
@@ -151,8 +145,8 @@ TEST(IsovaleursGmshValeurs, TenseursParDimensionEtVariance)
   EXPECT_EQ(ecrit([&](std::ostream& s) { iso.SortieTenseurHH_ancien_format(s, h1); }),
             "6,  0.,  0.,  0.,  0.,  0.,  0.,  0.,  0. ");
   // the legacy writers separate every value by a comma: 8 commas for 9 values
-  EXPECT_EQ(Occurrences(cas[4].texte, ","), 8);
-  EXPECT_EQ(Occurrences(cas[5].texte, ","), 8);
+  EXPECT_EQ(Compte(cas[4].texte, ","), 8);
+  EXPECT_EQ(Compte(cas[5].texte, ","), 8);
 }
 
 TEST(IsovaleursGmshValeurs, VecteursSelonLeurTaille)
@@ -327,7 +321,7 @@ TEST_F(VuesGmsh, NodeDataExactDUnDdlEnVariationEtZerosSurLeMaillageQuiNeLeChoisi
   attendu += "\n$EndNodeData \n";
   EXPECT_EQ(x1.substr(debut), attendu);
   // the file carries its own mesh, once, before the view (its header is the manager's)
-  EXPECT_EQ(Occurrences(x1, "$Nodes"), 1);
+  EXPECT_EQ(Compte(x1, "$Nodes"), 1);
   EXPECT_LT(x1.find("$EndElements"), debut);
 }
 
@@ -367,8 +361,8 @@ TEST_F(VuesGmsh, RienALIncrementZeroEtUnMaillageParFichierMemeSiUnIncrementEstDe
   Visu(OrdreVisu::PREMIER_INCRE, 2);
   Visu(OrdreVisu::DERNIER_INCRE, 3);
   const std::string x2 = Fichier("X2_ddl_noe");
-  EXPECT_EQ(Occurrences(x2, "$Nodes"), 1);
-  EXPECT_EQ(Occurrences(x2, "$NodeData"), 2);
+  EXPECT_EQ(Compte(x2, "$Nodes"), 1);
+  EXPECT_EQ(Compte(x2, "$NodeData"), 2);
   EXPECT_EQ(x2.find("\n3 \n0\n"), std::string::npos);  // no view of increment 0
 }
 
@@ -407,11 +401,11 @@ TEST_F(VuesGmsh, AncienFormatVariablesDeCoordonneesEtElementsDuSeulMaillageQuiAC
   EXPECT_NE(x1.find("\nZ8i3 = 4 ; Y8i3 = 3 ; X8i3 = 3 ; "), std::string::npos);
   EXPECT_NE(x1.find("\nZ9i3 = 0 ; Y9i3 = 0 ; X9i3 = 10 ; "), std::string::npos);
   // the dof view is written at increment 0 too, with mesh 1's single element only
-  EXPECT_EQ(Occurrences(x1, "View \"X1 incre= "), 2);
+  EXPECT_EQ(Compte(x1, "View \"X1 incre= "), 2);
   const std::string bloc = "\nSH(X1i3,Y1i3,Z1i3, X2i3,Y2i3,Z2i3, X4i3,Y4i3,Z4i3, X3i3,Y3i3,Z3i3, "
                            "X5i3,Y5i3,Z5i3, X6i3,Y6i3,Z6i3, X8i3,Y8i3,Z8i3, X7i3,Y7i3,Z7i3){0,2,2,0,1,3,3,1};";
   EXPECT_NE(x1.find("\n\n View \"X1 incre= 3\" { " + bloc + "\n }; "), std::string::npos) << x1;
-  EXPECT_EQ(Occurrences(x1, "\nSH("), 2);
+  EXPECT_EQ(Compte(x1, "\nSH("), 2);
 }
 
 // -------------------------------------------------------------------------- read back by Gmsh
@@ -510,7 +504,7 @@ TEST_F(VuesGmsh, UnTableauDeScalairesDonneUneVueParEntree)
   for (int e = 1; e <= 3; ++e)
     EXPECT_NE(texte.find("\"CONTRAINTE_MISES_" + std::to_string(e) + "\"\n1 \n0\n3 \n1\n1\n20\n"), std::string::npos)
         << texte.substr(texte.find("$NodeData"));
-  EXPECT_EQ(Occurrences(texte, "$NodeData"), 3);
+  EXPECT_EQ(Compte(texte, "$NodeData"), 3);
   if (!gmshtest::Disponible()) GTEST_SKIP() << "module Python gmsh absent: lecture par Gmsh non verifiee";
   EXPECT_EQ(ParGmsh({"calc_Gmsh/calc_CONTRAINTE_MISES_evolue_noe_Gmsh.pos"}),
             "CONTRAINTE_MISES_1|2|1:20:11 12 13 14 15 16 17 18 0 0 0 0 0 0 0 0 0 0 0 0\n"
@@ -557,14 +551,14 @@ TEST_F(VuesGmshQuadratique, AncienFormatLaisseLesElementsSansCodeAvecUnAvertisse
         "fin_isovaleur_Gmsh\nfin_fichier_commande_visu\n");
   Visu(OrdreVisu::PREMIER_INCRE, 0);
   const std::string console = Visu(OrdreVisu::DERNIER_INCRE, 1);
-  EXPECT_EQ(Occurrences(console, "sans type de vue Gmsh"), 1) << console;
+  EXPECT_EQ(Compte(console, "sans type de vue Gmsh"), 1) << console;
   const std::string x1 = Fichier("X1_ddl_noe");
   // per view: the hexahedron of mesh 1 and the linear one of mesh 2
-  EXPECT_EQ(Occurrences(x1, "\nSH("), 4);
-  EXPECT_EQ(Occurrences(x1, "View \""), 2);
+  EXPECT_EQ(Compte(x1, "\nSH("), 4);
+  EXPECT_EQ(Compte(x1, "View \""), 2);
   if (!gmshtest::Disponible()) GTEST_SKIP() << "module Python gmsh absent: lecture par Gmsh non verifiee";
   const std::string lu = ParGmsh({"calc_Gmsh/calc_X1_ddl_noe_Gmsh.pos"});
-  EXPECT_EQ(Occurrences(lu, "SH=2:"), 2) << lu;
+  EXPECT_EQ(Compte(lu, "SH=2:"), 2) << lu;
 }
 
 TEST_F(VuesGmsh, PointsSansPasCalculeRienALIncrementZeroPuisUneVueAuxCountsExacts)
@@ -689,7 +683,7 @@ TEST_F(VuesGmsh, AncienFormatVueDUnTenseurEtVueVidePourUnGenreNonGere)
   const std::string texte = s.str();
   // the hexahedron of mesh 1 only, its 8 nodes in Gmsh order with 9 values each
   ASSERT_EQ(texte.rfind("\n\n View \"CONTRAINTE_COURANTE incre= 4\" { \nTH(X1i4,Y1i4,Z1i4, X2i4,", 0), 0u) << texte;
-  EXPECT_EQ(Occurrences(texte, "\nTH("), 1);
+  EXPECT_EQ(Compte(texte, "\nTH("), 1);
   const std::string valeurs = texte.substr(texte.find("){") + 2, texte.find("};") - texte.find("){") - 2);
   const std::vector<double> v = Nombres(valeurs);
   ASSERT_EQ(v.size(), 72u) << valeurs;
@@ -719,8 +713,8 @@ TEST_F(VuesGmsh, UneSecondePasseRecommenceSesFichiers)
   Visu(OrdreVisu::PREMIER_INCRE, 0);
   Visu(OrdreVisu::DERNIER_INCRE, 2);
   const std::string x2 = Fichier("X2_ddl_noe");
-  EXPECT_EQ(Occurrences(x2, "$Nodes"), 1);
-  EXPECT_EQ(Occurrences(x2, "$NodeData"), 1);
+  EXPECT_EQ(Compte(x2, "$Nodes"), 1);
+  EXPECT_EQ(Compte(x2, "$NodeData"), 1);
   EXPECT_NE(x2.find("\n3 \n2\n1\n20\n"), std::string::npos);
 }
 
@@ -778,8 +772,8 @@ TEST_F(VuesGmsh, ParLeGestionnaireRejouantLeCVisuLesFichiersSontLusParGmsh)
   {
     const std::string texte = Lire("calc_Gmsh/calc_" + nom + "_Gmsh.pos");
     EXPECT_EQ(texte.rfind("$MeshFormat \n2.2 0 8 \n", 0), 0u) << nom;
-    EXPECT_EQ(Occurrences(texte, "$Nodes"), 1) << nom;
-    EXPECT_EQ(Occurrences(texte, "$NodeData"), 2) << nom;
+    EXPECT_EQ(Compte(texte, "$Nodes"), 1) << nom;
+    EXPECT_EQ(Compte(texte, "$NodeData"), 2) << nom;
     if (!gmshtest::Disponible()) continue;
     const std::string lu = gmshtest::Lit({"calc_Gmsh/calc_" + nom + "_Gmsh.pos"});
     EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
@@ -792,6 +786,8 @@ TEST_F(VuesGmsh, ParLeGestionnaireRejouantLeCVisuLesFichiersSontLusParGmsh)
 
 // Heap bytes in use, from the sanitizer runtime when the tests run under it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+namespace {
 
 // The running output draws every increment through the same order: its storage stays the
 // same from one drawn increment to the next.
@@ -831,3 +827,5 @@ TEST_F(VuesGmshFilDuCalcul, MemoireBorneeAuFormatAncien)
   const auto m = Memoire(bloc_ancien);
   EXPECT_EQ(m.second, m.first);
 }
+
+}  // namespace

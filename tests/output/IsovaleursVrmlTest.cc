@@ -15,6 +15,7 @@
 #include "CVisuLu.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
+#include "SortiesEssai.h"
 #include "mesh/LesMaillages.h"
 #include "mesh/Noeud.h"
 #include "output/geomview/Isovaleurs_geomview.h"
@@ -22,29 +23,9 @@
 
 namespace {
 
-std::string Bloc(const std::string& corps)
+std::string BlocIsoVrml(const std::string& corps)
 {
   return "debut_isovaleur_vrml\n actif 1\n" + corps + "\n fin_isovaleur_vrml\nfin_visualisation_vrml\n";
-}
-
-std::string Fichier(const std::string& nom)
-{
-  std::ifstream f(nom);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-int Occurrences(const std::string& texte, const std::string& mot)
-{
-  int n = 0;
-  for (std::size_t p = texte.find(mot); p != std::string::npos; p = texte.find(mot, p + 1)) ++n;
-  return n;
-}
-
-void ExpectCouleur(const Rgb& lu, const Rgb& a, const std::string& cas)
-{
-  EXPECT_NEAR(lu.r, a.r, 1e-6) << cas;
-  EXPECT_NEAR(lu.v, a.v, 1e-6) << cas;
-  EXPECT_NEAR(lu.b, a.b, 1e-6) << cas;
 }
 
 // "cube" (one hexahedron, 8 nodes) and "barre" (two hexahedra along x, 12 nodes), and an
@@ -104,7 +85,7 @@ class IsovaleursVrml : public ::testing::Test
   // Active, X1 chosen on both meshes (values at t+dt), with the given extra records.
   void Prepare(const std::string& autres = "")
   {
-    Lit(iso, Bloc(" choix_min_max 1\n" + autres + "\n debut_tableau_ddl X1 1 X1 1 fin_tableau_ddl"));
+    Lit(iso, BlocIsoVrml(" choix_min_max 1\n" + autres + "\n debut_tableau_ddl X1 1 X1 1 fin_tableau_ddl"));
     ASSERT_TRUE(iso.Actif());
   }
 
@@ -145,7 +126,7 @@ TEST_F(IsovaleursVrml, UnIncrementSansAnimation)
   ASSERT_EQ(coul.Taille(), 8);
   ExpectCouleur(coul(1), Rouge, "10");
   ExpectCouleur(coul(2), Vert, "5");
-  EXPECT_EQ(Occurrences(Fichier("calc_legende.wrl"), "#VRML V2.0 utf8\n"), 1);
+  EXPECT_EQ(Compte(Contenu("calc_legende.wrl"), "#VRML V2.0 utf8\n"), 1);
 }
 
 // A sweep of two increments without animation: coloured at each, the second time over
@@ -162,7 +143,7 @@ TEST_F(IsovaleursVrml, BalayageDeDeuxIncrements)
   EXPECT_EQ(iso.Spectre_courant().Valeur_maxi(), 8.);
   ExpectCouleur(iso.List_couleur().front()(1), Rgb(0, 1, 1), "2 sur [0, 8]");
   ExpectCouleur(iso.List_couleur().back()(1), Rouge, "8 sur [0, 8]");
-  EXPECT_EQ(Occurrences(Fichier("calc_legende.wrl"), "#VRML V2.0 utf8\n"), 2);
+  EXPECT_EQ(Compte(Contenu("calc_legende.wrl"), "#VRML V2.0 utf8\n"), 2);
 }
 
 // With an animation the colours wait for the last increment.
@@ -177,7 +158,7 @@ TEST_F(IsovaleursVrml, AvecAnimationLesCouleursAuDernierIncrement)
   Dessine(iso, {1}, OrdreVisu::DERNIER_INCRE, true);
   EXPECT_EQ(iso.List_valeurs().size(), 3u);
   EXPECT_EQ(iso.List_couleur().size(), 3u);
-  EXPECT_EQ(Occurrences(Fichier("calc_legende.wrl"), "#VRML V2.0 utf8\n"), 1);
+  EXPECT_EQ(Compte(Contenu("calc_legende.wrl"), "#VRML V2.0 utf8\n"), 1);
   // a new sweep starts the lists again
   Dessine(iso, {1}, OrdreVisu::PREMIER_INCRE, true);
   EXPECT_EQ(iso.List_valeurs().size(), 1u);
@@ -213,8 +194,8 @@ TEST_F(IsovaleursVrml, ModesDePlage)
 
   Isovaleurs_vrml trois;
   Initialise(trois);
-  Lit(trois, Bloc(" choix_min_max 3\n pour_legende_min 50\n pour_legende_max 100\n debut_tableau_ddl X1 1 X1 1 "
-                  "fin_tableau_ddl"));
+  Lit(trois, BlocIsoVrml(" choix_min_max 3\n pour_legende_min 50\n pour_legende_max 100\n debut_tableau_ddl X1 1 X1 1 "
+                         "fin_tableau_ddl"));
   Valeurs(1, [](int j) { return j <= 4 ? 4. : 8.; });
   Dessine(trois, {1}, OrdreVisu::PREMIER_INCRE, false);
   EXPECT_EQ(trois.Spectre_courant().Valeur_mini(), 4.);
@@ -224,7 +205,7 @@ TEST_F(IsovaleursVrml, ModesDePlage)
 
   Isovaleurs_vrml zero;
   Initialise(zero);
-  Lit(zero, Bloc(" choix_min_max 0\n valMini -5\n valMaxi 5\n debut_tableau_ddl X1 1 X1 1 fin_tableau_ddl"));
+  Lit(zero, BlocIsoVrml(" choix_min_max 0\n valMini -5\n valMaxi 5\n debut_tableau_ddl X1 1 X1 1 fin_tableau_ddl"));
   Dessine(zero, {1}, OrdreVisu::PREMIER_INCRE, false);
   EXPECT_EQ(zero.Spectre_courant().Valeur_mini(), 0.);
   EXPECT_EQ(zero.Spectre_courant().Valeur_maxi(), 1.);
@@ -234,7 +215,7 @@ TEST_F(IsovaleursVrml, ModesDePlage)
 // A flag 0 draws the change since t = 0.
 TEST_F(IsovaleursVrml, VariationDepuisZero)
 {
-  Lit(iso, Bloc(" debut_tableau_ddl X1 0 X1 1 fin_tableau_ddl"));
+  Lit(iso, BlocIsoVrml(" debut_tableau_ddl X1 0 X1 1 fin_tableau_ddl"));
   EXPECT_FALSE(iso.Tab_valeur()(1));
   Valeurs(1, [](int j) { return 10. + j; }, [](int j) { return 1. * j; });
   Dessine(iso, {1}, OrdreVisu::PREMIER_INCRE, false);
@@ -247,7 +228,7 @@ TEST_F(IsovaleursVrml, SansDdlOuInactifRienNEstFait)
   Isovaleurs_vrml o;
   Initialise(o);
   EXPECT_EQ(Dessine(o, {1}, OrdreVisu::PREMIER_INCRE, false), "");  // inactive
-  Lit(o, Bloc(""));
+  Lit(o, BlocIsoVrml(""));
   const std::string sortie = Dessine(o, {1}, OrdreVisu::PREMIER_INCRE, false);
   EXPECT_NE(sortie.find("\n *** aucun type de ddl n'est defini en sortie, on ne fait rien \n"), std::string::npos);
   EXPECT_TRUE(o.List_valeurs().empty());
@@ -285,7 +266,7 @@ TEST_F(IsovaleursVrml, MaillageSansDdlChoisiSaute)
 // The block written and read back gives the same settings.
 TEST_F(IsovaleursVrml, AllerRetourCVisu)
 {
-  Lit(iso, Bloc(R"( tenseur_en_absolue_ 0
+  Lit(iso, BlocIsoVrml(R"( tenseur_en_absolue_ 0
  choix_peau 0
  choix_legende 0
  choix_min_max 3
@@ -350,7 +331,7 @@ TEST_F(IsovaleursVrml, ValeursHorsBornesGardees)
   {
     Isovaleurs_vrml o;
     Initialise(o);
-    const std::string sortie = Lit(o, Bloc(c.enregistrement));
+    const std::string sortie = Lit(o, BlocIsoVrml(c.enregistrement));
     EXPECT_NE(sortie.find(c.message), std::string::npos) << c.enregistrement << "\n" << sortie;
     EXPECT_TRUE(o.Actif()) << c.enregistrement;  // the rest of the block is read
     EXPECT_EQ(o.Nb_iso_val(), 5) << c.enregistrement;
@@ -367,7 +348,7 @@ TEST_F(IsovaleursVrml, ValeursHorsBornesGardees)
 // except the percentages and the frame flag already read.
 TEST_F(IsovaleursVrml, DdlInconnuRestaureLesParametres)
 {
-  const std::string sortie = Lit(iso, Bloc(R"( tenseur_en_absolue_ 0
+  const std::string sortie = Lit(iso, BlocIsoVrml(R"( tenseur_en_absolue_ 0
  choix_peau 0
  choix_min_max 2
  pour_legende_min 5
@@ -389,7 +370,7 @@ TEST_F(IsovaleursVrml, DdlInconnuRestaureLesParametres)
 // the end of the manager's block, or at the end of the file.
 TEST_F(IsovaleursVrml, EnregistrementInconnuEtFinsDeBloc)
 {
-  std::string sortie = Lit(iso, Bloc(" mot_inconnu 3\n nb_iso_val 8"));
+  std::string sortie = Lit(iso, BlocIsoVrml(" mot_inconnu 3\n nb_iso_val 8"));
   EXPECT_NE(sortie.find("enregistrement non reconnu dans le bloc debut_isovaleur_vrml"), std::string::npos);
   EXPECT_EQ(iso.Nb_iso_val(), 8);
 
@@ -445,7 +426,7 @@ TEST_F(IsovaleursVrml, DialogueDesParametresGeneraux)
   // 2 then 1: an explicit range; 11: the local frame
   kvtest::CinScript entree("1\nn\n9\n2\n2.9\n3\n5\n4\n0\n8\n10 60\n2\n1\n-4 6\n11\n0\nf\n");
   const std::string sortie = kvtest::CaptureCout([&] { iso.ChoixOrdre(); });
-  EXPECT_EQ(Occurrences(sortie, "\n le nombre d'isovaleur doit etre strictement superieur a 2 et"), 2);
+  EXPECT_EQ(Compte(sortie, "\n le nombre d'isovaleur doit etre strictement superieur a 2 et"), 2);
   EXPECT_EQ(iso.Nb_iso_val(), 3);
   EXPECT_EQ(iso.Spectre_courant().NbCouleurBaseSpectre(), 8);
   EXPECT_NE(sortie.find("\n %lu (util pour tous les incr): mini= 10 maxi= 60 "), std::string::npos);
@@ -461,7 +442,7 @@ TEST_F(IsovaleursVrml, DialogueDesParametresGeneraux)
   Isovaleurs_vrml o;
   kvtest::CinScript refus("1\nn\n6\n60 10\n2\n1\n5 1\nf\n0\nf\n");
   const std::string s2 = kvtest::CaptureCout([&] { o.ChoixOrdre(); });
-  EXPECT_EQ(Occurrences(s2, "\n donnees non valides, le maxi doit etre superieur au mini !! "), 2);
+  EXPECT_EQ(Compte(s2, "\n donnees non valides, le maxi doit etre superieur au mini !! "), 2);
   EXPECT_EQ(o.Choix_min_max(), 1);
   EXPECT_EQ(o.Spectre_courant().Valeur_maxi(), 1.);
 }

@@ -17,6 +17,7 @@
 #include "CVisuLu.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
+#include "SortiesEssai.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesMaillages.h"
 #include "mesh/Noeud.h"
@@ -24,12 +25,6 @@
 #include "output/vrml/Isovaleurs_vrml.h"
 
 namespace {
-
-std::string Fichier(const std::string& nom)
-{
-  std::ifstream f(nom);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 // The legend read back: what a viewer would take from it.
 struct LegendeLue
@@ -93,13 +88,6 @@ LegendeLue Analyse(const std::string& doc)
   return l;
 }
 
-void ExpectCouleur(const Rgb& lu, const Rgb& a, const std::string& cas)
-{
-  EXPECT_NEAR(lu.r, a.r, 1e-6) << cas;
-  EXPECT_NEAR(lu.v, a.v, 1e-6) << cas;
-  EXPECT_NEAR(lu.b, a.b, 1e-6) << cas;
-}
-
 class Legende : public ::testing::Test
 {
  protected:
@@ -147,7 +135,7 @@ TEST_F(Legende, CinqValeursDuSpectreStandard)
 {
   Isovaleurs_vrml o;
   Dessine(o, "");
-  const std::string doc = Fichier("calc_legende.wrl");
+  const std::string doc = Contenu("calc_legende.wrl");
   ASSERT_EQ(doc.rfind("#VRML V2.0 utf8\n", 0), 0u);
   EXPECT_NE(doc.find("title \" Légende pour isovaleurs du calcul éléments finis : Korvel++ V" + ParaGlob::NbVersion() +
                      " \" \n"),
@@ -186,7 +174,7 @@ TEST_F(Legende, DeuxValeurs)
 {
   Isovaleurs_vrml o;
   Dessine(o, " nb_iso_val 2");
-  const LegendeLue l = Analyse(Fichier("calc_legende.wrl"));
+  const LegendeLue l = Analyse(Contenu("calc_legende.wrl"));
   EXPECT_EQ(l.points.size(), 4u);
   EXPECT_EQ(l.faces, (std::vector<std::vector<int> >{{0, 2, 1}, {2, 3, 1}}));
   ASSERT_EQ(l.couleurs.size(), 4u);
@@ -203,7 +191,7 @@ TEST_F(Legende, SeptValeursSurHuitCouleurs)
   Isovaleurs_vrml o;
   Dessine(o, " nb_iso_val 7", "1\nn\n5\n4\n0\n0\nf\n");
   ASSERT_EQ(o.Spectre_courant().NbCouleurBaseSpectre(), 8);
-  const LegendeLue l = Analyse(Fichier("calc_legende.wrl"));
+  const LegendeLue l = Analyse(Contenu("calc_legende.wrl"));
   ASSERT_EQ(l.couleurs.size(), 14u);
   ExpectCouleur(l.couleurs[0], Noir, "premiere");
   ExpectCouleur(l.couleurs[6], Blanc, "derniere");
@@ -224,7 +212,7 @@ TEST_F(Legende, SansDdlEtDeuxDocumentsDeSuite)
     o.Sortie_dessin_legende(*c.lec);
   });
   c.lec->Fermeture_fichier_legende_vrml();
-  const std::string doc = Fichier("calc_legende.wrl");
+  const std::string doc = Contenu("calc_legende.wrl");
   EXPECT_NE(doc.find("string \"isovaleur de  \""), std::string::npos);
   const std::size_t second = doc.find("#VRML V2.0 utf8\n", 1);
   ASSERT_NE(second, std::string::npos);
@@ -236,10 +224,10 @@ TEST_F(Legende, MemeTexteSurLeFluxGeomview)
 {
   Isovaleurs_vrml v;
   Dessine(v, "");
-  const std::string doc_vrml = Fichier("calc_legende.wrl");
+  const std::string doc_vrml = Contenu("calc_legende.wrl");
   Isovaleurs_geomview g;
   Dessine(g, "");
-  EXPECT_EQ(Fichier("calc_legende.oogl"), doc_vrml);
+  EXPECT_EQ(Contenu("calc_legende.oogl"), doc_vrml);
 }
 
 // A VRML reader takes the legend without a complaint.
@@ -251,9 +239,9 @@ TEST_F(Legende, LuParUnLecteurVrml)
     Isovaleurs_vrml o;
     Dessine(o, nb);
     ASSERT_EQ(std::system("tovrmlx3d calc_legende.wrl > lu.x3dv 2> avis.txt"), 0);
-    const std::string avis = Fichier("avis.txt");
+    const std::string avis = Contenu("avis.txt");
     EXPECT_EQ(avis, "") << nb;
-    EXPECT_NE(Fichier("lu.x3dv").find("IndexedFaceSet"), std::string::npos);
+    EXPECT_NE(Contenu("lu.x3dv").find("IndexedFaceSet"), std::string::npos);
     std::remove("calc_legende.wrl");
   }
 }

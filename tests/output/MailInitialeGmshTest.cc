@@ -16,6 +16,7 @@
 #include "LesMaillagesDeux.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
+#include "SortiesEssai.h"
 #include "containers/Tableau.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
@@ -30,20 +31,6 @@
 
 namespace {
 
-std::string Contenu(const std::string& nom)
-{
-  std::ifstream f(nom);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-int Compte(const std::string& texte, const std::string& motif)
-{
-  int n = 0;
-  for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1))
-    ++n;
-  return n;
-}
-
 Tableau<int> Table(std::initializer_list<int> l)
 {
   Tableau<int> t(static_cast<int>(l.size()));
@@ -54,7 +41,7 @@ Tableau<int> Table(std::initializer_list<int> l)
 }
 
 // The number announced after a section keyword and the number of lines up to its end.
-std::pair<int, int> Section(const std::string& texte, const std::string& debut, const std::string& fin)
+std::pair<int, int> PlaceSection(const std::string& texte, const std::string& debut, const std::string& fin)
 {
   const std::size_t a = texte.find(debut);
   const std::size_t b = texte.find(fin, a);
@@ -266,12 +253,12 @@ TEST_F(MaillageGmsh, ReferencesDeDeuxMaillagesCountsExactsEtLusParGmsh)
   EXPECT_NE(texte.find("$PhysicalNames \n 13\n  3 1  \"cube\" \n  3 2  \"barre\" "), std::string::npos) << texte;
   EXPECT_EQ(Compte(texte, "$ElementData "), 11);
   // nodes 8 + 12, plus the two integration points
-  const auto noeuds = Section(texte, "$Nodes ", "$EndNodes");
+  const auto noeuds = PlaceSection(texte, "$Nodes ", "$EndNodes");
   EXPECT_EQ(noeuds.first, 22);
   EXPECT_EQ(noeuds.second, 22);
   // elements 1 + 2, one face, one edge, one point per node of a node reference (every
   // node, through N_tout; node 3 of the cube is in three references), two integration points
-  const auto elements = Section(texte, "$Elements ", "$EndElements");
+  const auto elements = PlaceSection(texte, "$Elements ", "$EndElements");
   EXPECT_EQ(elements.first, 3 + 1 + 1 + 20 + 2);
   EXPECT_EQ(elements.second, elements.first);
   // node 3 of the cube is in two node references: one point element, listed in both views
@@ -300,10 +287,10 @@ TEST_F(MaillageGmsh, PointDIntegrationIntrouvableLaisseDesCountsExacts)
   EXPECT_NE(sortie.find("\n erreur en recuperation des coordonnees du pt d'integ: 99 de l'element 1 du maillage 1"),
             std::string::npos)
       << sortie;
-  const auto noeuds = Section(texte, "$Nodes ", "$EndNodes");
+  const auto noeuds = PlaceSection(texte, "$Nodes ", "$EndNodes");
   EXPECT_EQ(noeuds.first, 10);
   EXPECT_EQ(noeuds.second, 10);
-  const auto elements = Section(texte, "$Elements ", "$EndElements");
+  const auto elements = PlaceSection(texte, "$Elements ", "$EndElements");
   EXPECT_EQ(elements.first, 11);
   EXPECT_EQ(elements.second, 11);
   // the view lists the two points written, as point elements 10 and 11 (after the hexahedron
@@ -333,7 +320,7 @@ TEST_F(MaillageGmsh, FaceOuAreteInexistanteLaisseeDeCoteSansSortie)
   EXPECT_NE(sortie.find("designe la face 9 de l'element 1 qui n'existe pas"), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("designe l'arete 13 de l'element 1 qui n'existe pas"), std::string::npos) << sortie;
   // the hexahedron, one face, one edge and the 8 points of N_tout
-  const auto elements = Section(texte, "$Elements ", "$EndElements");
+  const auto elements = PlaceSection(texte, "$Elements ", "$EndElements");
   EXPECT_EQ(elements.first, 11);
   EXPECT_EQ(elements.second, 11);
   // each view lists the one item written: the edge (reference 1) is element 2, the face

@@ -43,7 +43,7 @@ std::vector<std::string> Noms(const BlocDdlLim<BlocGen>& r)
   return v;
 }
 
-std::string Contenu(const std::string& nom)
+std::string ContenuFlux(const std::string& nom)
 {
   std::ifstream f(nom);
   std::ostringstream s;
@@ -261,7 +261,7 @@ TEST(Resultats, DeplacementsDesNoeuds)
   f.res->SortieDeformee(f.c.mails.get(), &f.c.refs, &f.c.para);
   attendu = "8\n " + zero + "            0.25 0.5 -0.125                0\n  " + zero + zero +
             "0.3333333333333333 0 0                0\n  " + zero + zero + "               0 0 -1                0\n  \n";
-  EXPECT_EQ(Contenu("calc1_dpl.points"), attendu);
+  EXPECT_EQ(ContenuFlux("calc1_dpl.points"), attendu);
 }
 
 namespace
@@ -298,8 +298,8 @@ TEST(Resultats, DeplacementsEnDimensionDeux)
   p.mails->Noeud_LesMaille(1, 2).Insert_coord1(Coordonnee(1.5, -2.));
   Resultats res(p.lec.get());
   res.SortieDeformee(p.mails.get(), &p.refs, &p.para);
-  EXPECT_EQ(Contenu("calc1_dpl.points"), "2\n                0 0                0                0\n  "
-                                         "             0.5 -2                0                0\n  \n");
+  EXPECT_EQ(ContenuFlux("calc1_dpl.points"), "2\n                0 0                0                0\n  "
+                                             "             0.5 -2                0                0\n  \n");
 }
 
 TEST(Resultats, SansSortieFinaleAucunFichier)
@@ -322,13 +322,13 @@ TEST(Resultats, ListingsDesNoeudsDesReactionsEtDuContact)
 
   std::ostringstream noeuds;
   for (int j = 1; j <= 8; ++j) f.c.mails->Noeud_LesMaille(1, j).Affiche(noeuds);
-  EXPECT_EQ(Contenu("calc.ddl"), noeuds.str() + "\n");
+  EXPECT_EQ(ContenuFlux("calc.ddl"), noeuds.str() + "\n");
   std::ostringstream reactions;
   f.lesCondLim.Affiche_reaction(reactions, f.c.mails.get());
-  EXPECT_EQ(Contenu("calc.reac"), reactions.str() + "\n");
+  EXPECT_EQ(ContenuFlux("calc.reac"), reactions.str() + "\n");
   const std::string diese = "#=====================================================\n";
-  EXPECT_EQ(Contenu("calc.cont"), diese + "#    Reactions de contact  \n" + diese + "\n");
-  EXPECT_EQ(Contenu("calc.flamb").rfind(diese + "#    cas d'un calcul de flambement \n" + diese, 0), 0u);
+  EXPECT_EQ(ContenuFlux("calc.cont"), diese + "#    Reactions de contact  \n" + diese + "\n");
+  EXPECT_EQ(ContenuFlux("calc.flamb").rfind(diese + "#    cas d'un calcul de flambement \n" + diese, 0), 0u);
 }
 
 TEST(Resultats, RegionSurUneReferenceQuiNEstPasDElements)
@@ -366,7 +366,7 @@ TEST(Resultats, ContraintesAuxNoeudsEn3D)
   f.res->SortieNoeudContaintes(f.c.mails.get(), &f.c.refs, &f.c.para);
   // a uniaxial stress: principal values 3 0 0, Mises 3, Tresca 1.5; the nodes without
   // stresses have no line but are counted
-  EXPECT_EQ(Contenu("calc1_cab.ison"),
+  EXPECT_EQ(ContenuFlux("calc1_cab.ison"),
             "8      0 \n      "
             "     Sig11            Sig22           Sig33            Sig12            Sig23           Sig13       "
             "     SigI             SigII           SigIII           Mises            Tresca\n" +
@@ -384,8 +384,8 @@ TEST(Resultats, ErreursAuxNoeudsEnEchelleLogarithmique)
   }
   f.res->SortieNoeudErreur(f.c.mails.get(), &f.c.refs, &f.c.para);
   // the smallest error (-0.5) holds ln(1) = 0
-  EXPECT_EQ(Contenu("calc1_err.ison"), "8      0 \n              ERREUR    \n" + Ligne({std::log(3.5)}) +
-                                           Ligne({0.}) + Ligne({std::log(2.5)}) + "\n");
+  EXPECT_EQ(ContenuFlux("calc1_err.ison"), "8      0 \n              ERREUR    \n" + Ligne({std::log(3.5)}) +
+                                               Ligne({0.}) + Ligne({std::log(2.5)}) + "\n");
 }
 
 TEST(Resultats, TablesDesElementsSansDonnees)
@@ -394,10 +394,10 @@ TEST(Resultats, TablesDesElementsSansDonnees)
   FinDeCalcul f("resultats\n  COPIE 0\n");
   kvtest::CaptureCout([&] { f.res->SortieElemenContrainte(f.c.mails.get(), &f.c.para); });
   f.res->SortieElemErreur(f.c.mails.get(), &f.c.refs, &f.c.para);
-  EXPECT_EQ(Contenu("calc1_cab.isoe"), "      0    1 \n      "
-                                       "     Sig11            Sig22           Sig33       "
-                                       "     Sig12            Sig23           Sig13\n\n");
-  EXPECT_EQ(Contenu("calc1_err.isoe"), "1      0 \n              ERREUR    \n\n");
+  EXPECT_EQ(ContenuFlux("calc1_cab.isoe"), "      0    1 \n      "
+                                           "     Sig11            Sig22           Sig33       "
+                                           "     Sig12            Sig23           Sig13\n\n");
+  EXPECT_EQ(ContenuFlux("calc1_err.isoe"), "1      0 \n              ERREUR    \n\n");
 }
 
 TEST(Resultats, ContraintesAuxNoeudsEn2D)
@@ -411,11 +411,11 @@ TEST(Resultats, ContraintesAuxNoeudsEn2D)
   Resultats res(p.lec.get());
   res.SortieNoeudContaintes(p.mails.get(), &p.refs, &p.para);
   // Mises is the difference of the two principal stresses
-  EXPECT_EQ(Contenu("calc1_cab.ison"), "2      0 \n      "
-                                       "     Sig11            Sig22           Sig12       "
-                                       "     SigI             SigII           Mises       "
-                                       "     Tresca\n" +
-                                           Ligne({2, 0, 0, 2, 0, 2, 1}) + "\n");
+  EXPECT_EQ(ContenuFlux("calc1_cab.ison"), "2      0 \n      "
+                                           "     Sig11            Sig22           Sig12       "
+                                           "     SigI             SigII           Mises       "
+                                           "     Tresca\n" +
+                                               Ligne({2, 0, 0, 2, 0, 2, 1}) + "\n");
 }
 
 TEST(Resultats, LePiloteEcritLesFichiersDUnCalculStatique)
@@ -430,5 +430,5 @@ TEST(Resultats, LePiloteEcritLesFichiersDUnCalculStatique)
   // no contact manager, not a buckling calculation, no sub-type
   for (const char* n : {"calc.cont", "calc.flamb", "calc1_cab.ison", "calc1_err.ison", "calc1_err.isoe"})
     EXPECT_FALSE(Existe(n)) << n;
-  EXPECT_EQ(Contenu("calc.res"), "\n");
+  EXPECT_EQ(ContenuFlux("calc.res"), "\n");
 }

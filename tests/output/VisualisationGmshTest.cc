@@ -16,6 +16,7 @@
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
+#include "SortiesEssai.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -30,20 +31,6 @@
 #include "quantities/TypeQuelconque.h"
 
 namespace {
-
-std::string Contenu(const std::string& nom)
-{
-  std::ifstream f(nom);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-int Compte(const std::string& texte, const std::string& motif)
-{
-  int n = 0;
-  for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1))
-    ++n;
-  return n;
-}
 
 // One hexahedron, moved by (0.5 x, 0, 0), drawn by a manager as the drivers do.
 class GestionGmsh : public ::testing::Test

@@ -21,7 +21,7 @@
 
 namespace
 {
-const char* const kRegle = "\n=================================================================";
+const char* const kRegleCadre = "\n=================================================================";
 const char* const kCadreVide = "\n|                                                               | ";
 // The name of a mesh still to be given in a menu.
 const char* const kNonDefini = " ";
@@ -29,10 +29,10 @@ const char* const kNonDefini = " ";
 // Banner of a utility: its text lines between two rules.
 void Banniere(const char* l1, const char* l2 = nullptr)
 {
-  std::cout << kRegle << l1;
+  std::cout << kRegleCadre << l1;
   if (l2 != nullptr)
     std::cout << l2;
-  std::cout << kRegle << std::endl;
+  std::cout << kRegleCadre << std::endl;
 }
 
 // Writes the meshes numbered after nb_avant (the new ones), one by one.

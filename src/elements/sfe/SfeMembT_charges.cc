@@ -22,7 +22,7 @@
 
 namespace {
 
-Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
+Tableau<Enum_variable_metrique> ListeVar(std::initializer_list<Enum_variable_metrique> l)
 {
   Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
   int i = 1;
@@ -37,14 +37,14 @@ Tableau<Enum_variable_metrique> Liste_surface(int usage)
   switch (usage)
   {
     case 0:
-      return Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVmoyBB_t, iVt});
+      return ListeVar({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVmoyBB_t, iVt});
     case 1:
-      return Liste({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, id_gijBB_t,
-                    igradVmoyBB_tdt, iVtdt});
+      return ListeVar({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, id_gijBB_t,
+                       igradVmoyBB_tdt, iVtdt});
     default:
-      return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
-                    igradVmoyBB_tdt, iVtdt, idVtdt});
+      return ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                       igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
+                       igradVmoyBB_tdt, iVtdt, idVtdt});
   }
 }
 
@@ -54,12 +54,12 @@ Tableau<Enum_variable_metrique> Liste_ligne(int usage)
   switch (usage)
   {
     case 0:
-      return Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVmoyBB_t});
+      return ListeVar({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVmoyBB_t});
     case 1:
-      return Liste({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, igradVmoyBB_tdt});
+      return ListeVar({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, igradVmoyBB_tdt});
     default:
-      return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, igradVmoyBB_tdt});
+      return ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                       igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, igradVmoyBB_tdt});
   }
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
+Tableau<Enum_variable_metrique> ListeVar(std::initializer_list<Enum_variable_metrique> l)
 {
   Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
   int i = 1;
@@ -26,13 +26,13 @@ Tableau<Enum_variable_metrique> Liste_frontiere(int usage)
 {
   switch (usage)
   {
-    case 0: return Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, iMt, iMtdt, iVt});
+    case 0: return ListeVar({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, iMt, iMtdt, iVt});
     case 1:
-      return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                    id_gijBB_t, iMtdt, iVtdt});
+      return ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                       id_gijBB_t, iMtdt, iVtdt});
     default:
-      return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, iMtdt, idMtdt, iVtdt, idVtdt});
+      return ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                       igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, iMtdt, idMtdt, iVtdt, idVtdt});
   }
 }
 
@@ -83,14 +83,14 @@ void ElemSolide::Prepare_charge_volume(int usage)
   if (*drapeau != 0) return;
   Tableau<Enum_variable_metrique> tab;
   if (usage == 0)
-    tab = Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t});
+    tab = ListeVar({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t});
   else if (usage == 1)
-    tab = Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                 id_gijBB_t, igradVBB_tdt, iVtdt});
+    tab = ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                    id_gijBB_t, igradVBB_tdt, iVtdt});
   else  // the quantities of the implicit computation of the element, which shares the flag
-    tab = Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                 igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
-                 igradVBB_tdt, iVtdt, idVtdt});
+    tab = ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
+                    igradVBB_tdt, iVtdt, idVtdt});
   d.met.PlusInitVariables(tab);
   *drapeau = 1;
 }

@@ -6,7 +6,8 @@
 #include "frame/Verif.h"
 
 namespace {
-const CourbeSegments1D::Textes TEXTES = {"CourbePolyLineaire1D", "courbe polylineaire ", "COURBEPOLYLINEAIRE_1_D"};
+const CourbeSegments1D::Textes TEXTES_POLYLINEAIRE = {"CourbePolyLineaire1D", "courbe polylineaire ",
+                                                      "COURBEPOLYLINEAIRE_1_D"};
 }  // namespace
 
 CourbePolyLineaire1D::CourbePolyLineaire1D(std::string nom)
@@ -15,7 +16,7 @@ CourbePolyLineaire1D::CourbePolyLineaire1D(std::string nom)
 }
 
 CourbePolyLineaire1D::CourbePolyLineaire1D(std::string nom, EnumCourbe1D typ)
-    : CourbeSegments1D(std::move(nom), typ, TEXTES)
+    : CourbeSegments1D(std::move(nom), typ, TEXTES_POLYLINEAIRE)
 {
 }
 
@@ -27,7 +28,7 @@ CourbePolyLineaire1D::CourbePolyLineaire1D(const Tableau<Coordonnee2>& pt, std::
 
 CourbePolyLineaire1D::CourbePolyLineaire1D(const CourbePolyLineaire1D& Co) = default;
 
-CourbePolyLineaire1D::CourbePolyLineaire1D(const Courbe1D& Co) : CourbeSegments1D(Co, TEXTES)
+CourbePolyLineaire1D::CourbePolyLineaire1D(const Courbe1D& Co) : CourbeSegments1D(Co, TEXTES_POLYLINEAIRE)
 {
   KV_VERIF(Co.Type_courbe() == COURBEPOLYLINEAIRE_1_D || Co.Type_courbe() == CPL1D,
            "\n erreur dans le constructeur de copie pour une courbe poly lineaire "

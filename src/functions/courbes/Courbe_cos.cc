@@ -3,12 +3,12 @@
 #include <cmath>
 
 namespace {
-const CourbeTrigo1D::Textes TEXTES = {"Courbe_cos", "cos", "COURBE_COS"};
+const CourbeTrigo1D::Textes TEXTES_COS = {"Courbe_cos", "cos", "COURBE_COS"};
 }  // namespace
 
-Courbe_cos::Courbe_cos(std::string nom) : CourbeTrigo1D(std::move(nom), COURBE_COS, TEXTES) {}
+Courbe_cos::Courbe_cos(std::string nom) : CourbeTrigo1D(std::move(nom), COURBE_COS, TEXTES_COS) {}
 
-Courbe_cos::Courbe_cos(const Courbe1D& Co) : CourbeTrigo1D(Co, COURBE_COS, TEXTES) {}
+Courbe_cos::Courbe_cos(const Courbe1D& Co) : CourbeTrigo1D(Co, COURBE_COS, TEXTES_COS) {}
 
 Courbe_cos::~Courbe_cos() = default;
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 namespace {
-const CourbePuissance1D::Textes TEXTES = {"Courbe_expo2_n", "COURBE_EXPO2_N",
-                                          "COURBE_EXPO2_N ( f(x) = (gamma + alpha * x*x)**n )",
-                                          "COURBE_EXPO2_N", "COURBE_EXPO2_N"};
+const CourbePuissance1D::Textes TEXTES_EXPO2_N = {"Courbe_expo2_n", "COURBE_EXPO2_N",
+                                                  "COURBE_EXPO2_N ( f(x) = (gamma + alpha * x*x)**n )",
+                                                  "COURBE_EXPO2_N", "COURBE_EXPO2_N"};
 }  // namespace
 
-Courbe_expo2_n::Courbe_expo2_n(std::string nom) : CourbePuissance1D(std::move(nom), COURBE_EXPO2_N, TEXTES) {}
+Courbe_expo2_n::Courbe_expo2_n(std::string nom) : CourbePuissance1D(std::move(nom), COURBE_EXPO2_N, TEXTES_EXPO2_N) {}
 
-Courbe_expo2_n::Courbe_expo2_n(const Courbe1D& Co) : CourbePuissance1D(Co, COURBE_EXPO2_N, TEXTES) {}
+Courbe_expo2_n::Courbe_expo2_n(const Courbe1D& Co) : CourbePuissance1D(Co, COURBE_EXPO2_N, TEXTES_EXPO2_N) {}
 
 Courbe_expo2_n::~Courbe_expo2_n() = default;
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 namespace {
-const CourbePuissance1D::Textes TEXTES = {"Courbe_expo_n", "COURBE_EXPO_N",
-                                          "COURBE_EXPO_N ( f(x) = (gamma + alpha * x)**n )",
-                                          "COURBE_EXPO_N", "COURBE_EXPO_N"};
+const CourbePuissance1D::Textes TEXTES_EXPO_N = {"Courbe_expo_n", "COURBE_EXPO_N",
+                                                 "COURBE_EXPO_N ( f(x) = (gamma + alpha * x)**n )",
+                                                 "COURBE_EXPO_N", "COURBE_EXPO_N"};
 }  // namespace
 
-Courbe_expo_n::Courbe_expo_n(std::string nom) : CourbePuissance1D(std::move(nom), COURBE_EXPO_N, TEXTES) {}
+Courbe_expo_n::Courbe_expo_n(std::string nom) : CourbePuissance1D(std::move(nom), COURBE_EXPO_N, TEXTES_EXPO_N) {}
 
-Courbe_expo_n::Courbe_expo_n(const Courbe1D& Co) : CourbePuissance1D(Co, COURBE_EXPO_N, TEXTES) {}
+Courbe_expo_n::Courbe_expo_n(const Courbe1D& Co) : CourbePuissance1D(Co, COURBE_EXPO_N, TEXTES_EXPO_N) {}
 
 Courbe_expo_n::~Courbe_expo_n() = default;
 

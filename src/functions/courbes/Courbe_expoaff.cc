@@ -5,14 +5,14 @@
 #include "geometry/Sqr.h"
 
 namespace {
-const CourbePuissance1D::Textes TEXTES = {"Courbe_expoaff", "EXPOAFF",
-                                          "expoaff ( f(x) = gamma + alpha |x|**n )",
-                                          "COURBE_EXPOAFF", "expoaff"};
+const CourbePuissance1D::Textes TEXTES_EXPOAFF = {"Courbe_expoaff", "EXPOAFF",
+                                                  "expoaff ( f(x) = gamma + alpha |x|**n )",
+                                                  "COURBE_EXPOAFF", "expoaff"};
 }  // namespace
 
-Courbe_expoaff::Courbe_expoaff(std::string nom) : CourbePuissance1D(std::move(nom), COURBE_EXPOAFF, TEXTES) {}
+Courbe_expoaff::Courbe_expoaff(std::string nom) : CourbePuissance1D(std::move(nom), COURBE_EXPOAFF, TEXTES_EXPOAFF) {}
 
-Courbe_expoaff::Courbe_expoaff(const Courbe1D& Co) : CourbePuissance1D(Co, COURBE_EXPOAFF, TEXTES) {}
+Courbe_expoaff::Courbe_expoaff(const Courbe1D& Co) : CourbePuissance1D(Co, COURBE_EXPOAFF, TEXTES_EXPOAFF) {}
 
 Courbe_expoaff::~Courbe_expoaff() = default;
 

@@ -18,10 +18,10 @@
 using Courbe_elad = Courbe_expression_litterale_avec_derivees_1D;
 
 namespace {
-const char* const FIN = "fin_parametres_courbe_expression_litterale_";
-const char* const TAG = "**Courbe_expression_litterale_avec_derivees_1D::LectureDonneesParticulieres**";
+const char* const FIN_ELAD = "fin_parametres_courbe_expression_litterale_";
+const char* const TAG_ELAD = "**Courbe_expression_litterale_avec_derivees_1D::LectureDonneesParticulieres**";
 
-void Diagnostic(const mu::ParserError& e)
+void Diagnostic_elad(const mu::ParserError& e)
 {
   std::cout << "\n Message:  " << e.GetMsg() << "\n"
             << "Formula:  " << e.GetExpr() << "\n"
@@ -31,7 +31,7 @@ void Diagnostic(const mu::ParserError& e)
             << std::endl;
 }
 
-std::string SansBlancs(const std::string& s)
+std::string SansBlancs_elad(const std::string& s)
 {
   const std::size_t d = s.find_first_not_of(" \t\r\n");
   if (d == std::string::npos)
@@ -40,11 +40,11 @@ std::string SansBlancs(const std::string& s)
   return s.substr(d, f - d + 1);
 }
 
-const char* const T_VAL = "\n ** erreur dans l'appel de la fonction ";
-const char* const T_VALDER = "\n ** erreur dans l'appel de la fonction et derivee ";
-const char* const T_DER = "\n ** erreur dans l'appel de derivee de la fonction  ";
-const char* const T_VD12 = "\n ** erreur dans l'appel de la fonction et derivee et derivee seconde ";
-const char* const T_DS = "\n ** erreur dans l'appel de la derivee seconde de la fonction ";
+const char* const T_VAL_ELAD = "\n ** erreur dans l'appel de la fonction ";
+const char* const T_VALDER_ELAD = "\n ** erreur dans l'appel de la fonction et derivee ";
+const char* const T_DER_ELAD = "\n ** erreur dans l'appel de derivee de la fonction  ";
+const char* const T_VD12_ELAD = "\n ** erreur dans l'appel de la fonction et derivee et derivee seconde ";
+const char* const T_DS_ELAD = "\n ** erreur dans l'appel de la derivee seconde de la fonction ";
 }  // namespace
 
 Courbe_elad::Courbe_expression_litterale_avec_derivees_1D(std::string nom)
@@ -115,9 +115,9 @@ void Courbe_elad::MiseEnPlace(UtilLecture* entreePrinc)
   {
     std::cout << "\n ** erreur dans la definition des expressions de la courbe " << nom_ref << " : "
               << expression_f;
-    Diagnostic(e);
+    Diagnostic_elad(e);
     if (entreePrinc != nullptr)
-      ErreurLecture(entreePrinc, TAG);
+      ErreurLecture(entreePrinc, TAG_ELAD);
     Sortie(1);
   }
 }
@@ -149,8 +149,8 @@ double Courbe_elad::Valeur(double x)
   }
   catch (mu::ParserError& e)
   {
-    std::cout << T_VAL << expression_f << " x= " << x;
-    Diagnostic(e);
+    std::cout << T_VAL_ELAD << expression_f << " x= " << x;
+    Diagnostic_elad(e);
     throw ErrCalculCourbe1D();
   }
 }
@@ -167,8 +167,8 @@ Courbe1D::ValDer Courbe_elad::Valeur_Et_derivee(double x)
   }
   catch (mu::ParserError& e)
   {
-    std::cout << T_VALDER << expression_f << " x= " << x;
-    Diagnostic(e);
+    std::cout << T_VALDER_ELAD << expression_f << " x= " << x;
+    Diagnostic_elad(e);
     throw ErrCalculCourbe1D();
   }
 }
@@ -185,8 +185,8 @@ double Courbe_elad::Derivee(double x)
   }
   catch (mu::ParserError& e)
   {
-    std::cout << T_DER << expression_f << " x= " << x;
-    Diagnostic(e);
+    std::cout << T_DER_ELAD << expression_f << " x= " << x;
+    Diagnostic_elad(e);
     throw ErrCalculCourbe1D();
   }
 }
@@ -203,8 +203,8 @@ Courbe1D::ValDer2 Courbe_elad::Valeur_Et_der12(double x)
   }
   catch (mu::ParserError& e)
   {
-    std::cout << T_VD12 << expression_f << " x= " << x;
-    Diagnostic(e);
+    std::cout << T_VD12_ELAD << expression_f << " x= " << x;
+    Diagnostic_elad(e);
     throw ErrCalculCourbe1D();
   }
 }
@@ -221,8 +221,8 @@ double Courbe_elad::Der_sec(double x)
   }
   catch (mu::ParserError& e)
   {
-    std::cout << T_DS << expression_f << " x= " << x;
-    Diagnostic(e);
+    std::cout << T_DS_ELAD << expression_f << " x= " << x;
+    Diagnostic_elad(e);
     throw ErrCalculCourbe1D();
   }
 }
@@ -240,8 +240,8 @@ Courbe1D::ValStricte Courbe_elad::Valeur_stricte(double x)
   }
   catch (mu::ParserError& e)
   {
-    std::cout << T_VAL << expression_f << " x= " << x;
-    Diagnostic(e);
+    std::cout << T_VAL_ELAD << expression_f << " x= " << x;
+    Diagnostic_elad(e);
     throw ErrCalculCourbe1D();
   }
 }
@@ -259,8 +259,8 @@ Courbe1D::ValDerStricte Courbe_elad::Valeur_Et_derivee_stricte(double x)
   }
   catch (mu::ParserError& e)
   {
-    std::cout << T_VALDER << expression_f << " x= " << x;
-    Diagnostic(e);
+    std::cout << T_VALDER_ELAD << expression_f << " x= " << x;
+    Diagnostic_elad(e);
     throw ErrCalculCourbe1D();
   }
 }
@@ -280,7 +280,7 @@ void Courbe_elad::LectDonnParticulieres_courbes(const std::string& nom, UtilLect
   LectureNom(nom, entreePrinc);
   entreePrinc->NouvelleDonneeSansInf();
   MotCle motCle(tab_Zero_string());
-  while (entreePrinc->ligne_filtree.find(FIN) == std::string::npos)
+  while (entreePrinc->ligne_filtree.find(FIN_ELAD) == std::string::npos)
   {
     if (motCle.SimotCle(entreePrinc->ligne_filtree))
     {
@@ -305,9 +305,9 @@ void Courbe_elad::LectDonnParticulieres_courbes(const std::string& nom, UtilLect
     }
     std::string* cible = nullptr;
     if (mot == "a=")
-      a = LitReel(entreePrinc, "a=", TAG);
+      a = LitReel(entreePrinc, "a=", TAG_ELAD);
     else if (mot == "b=")
-      b = LitReel(entreePrinc, "b=", TAG);
+      b = LitReel(entreePrinc, "b=", TAG_ELAD);
     else if (mot == "f(x)=")
       cible = &expression_f;
     else if (mot == "f'(x)=")
@@ -322,22 +322,22 @@ void Courbe_elad::LectDonnParticulieres_courbes(const std::string& nom, UtilLect
         ErreurLecture(entreePrinc, "** erreur2 des parametres d'une courbe expression litterale**");
       }
     }
-    else if (mot == FIN)
+    else if (mot == FIN_ELAD)
     {
     }
     else
     {
       std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
-      ErreurLecture(entreePrinc, TAG);
+      ErreurLecture(entreePrinc, TAG_ELAD);
     }
     if (cible != nullptr)
     {
       std::getline(*(entreePrinc->flot_donnee), *cible);
       // the end keyword on the same record closes the expression
-      const std::size_t fin = cible->find(FIN);
+      const std::size_t fin = cible->find(FIN_ELAD);
       if (fin != std::string::npos)
         cible->erase(fin);
-      *cible = SansBlancs(*cible);
+      *cible = SansBlancs_elad(*cible);
       if (cible->empty())
         *cible = "aucune_expression";
     }
@@ -351,7 +351,7 @@ void Courbe_elad::LectDonnParticulieres_courbes(const std::string& nom, UtilLect
     if (*textes[k] == "aucune_expression")
     {
       std::cout << manque[k] << " ou il y a une erreur de syntaxe ";
-      ErreurLecture(entreePrinc, TAG);
+      ErreurLecture(entreePrinc, TAG_ELAD);
     }
   MiseEnPlace(entreePrinc);
 }
@@ -382,7 +382,7 @@ void Courbe_elad::Lecture_base_info(std::istream& ent, int cas)
   {
     ent >> mot;
     std::getline(ent, *t);
-    *t = SansBlancs(*t);
+    *t = SansBlancs_elad(*t);
   }
   MiseEnPlace(nullptr);
 }

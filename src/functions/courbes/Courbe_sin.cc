@@ -3,12 +3,12 @@
 #include <cmath>
 
 namespace {
-const CourbeTrigo1D::Textes TEXTES = {"Courbe_sin", "sin", "COURBE_SIN"};
+const CourbeTrigo1D::Textes TEXTES_SIN = {"Courbe_sin", "sin", "COURBE_SIN"};
 }  // namespace
 
-Courbe_sin::Courbe_sin(std::string nom) : CourbeTrigo1D(std::move(nom), COURBE_SIN, TEXTES) {}
+Courbe_sin::Courbe_sin(std::string nom) : CourbeTrigo1D(std::move(nom), COURBE_SIN, TEXTES_SIN) {}
 
-Courbe_sin::Courbe_sin(const Courbe1D& Co) : CourbeTrigo1D(Co, COURBE_SIN, TEXTES) {}
+Courbe_sin::Courbe_sin(const Courbe1D& Co) : CourbeTrigo1D(Co, COURBE_SIN, TEXTES_SIN) {}
 
 Courbe_sin::~Courbe_sin() = default;
 

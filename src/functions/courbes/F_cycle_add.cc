@@ -9,7 +9,7 @@ F_cycle_add::F_cycle_add(Courbe1D* f, std::string nom) : F_cycle_add(std::move(n
 F_cycle_add::F_cycle_add(const F_cycle_add& Co) : Courbe_cyclique(Co) {}
 
 namespace {
-const F_cycle_add& VerifCycle(const Courbe1D& Co)
+const F_cycle_add& VerifCycleAdd(const Courbe1D& Co)
 {
   KV_VERIF(Co.Type_courbe() == F_CYCLE_ADD,
            "\n erreur dans le constructeur de copie pour une courbe F_CYCLE_ADD "
@@ -18,7 +18,7 @@ const F_cycle_add& VerifCycle(const Courbe1D& Co)
 }
 }  // namespace
 
-F_cycle_add::F_cycle_add(const Courbe1D& Co) : F_cycle_add(VerifCycle(Co)) {}
+F_cycle_add::F_cycle_add(const Courbe1D& Co) : F_cycle_add(VerifCycleAdd(Co)) {}
 
 F_cycle_add::~F_cycle_add() = default;
 

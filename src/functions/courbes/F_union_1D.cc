@@ -34,7 +34,7 @@ const char* const L_VD12 = "\n  double F_union_1D::Valeur_Et_der12(double x)  ";
 const char* const L_DS = "\n  double F_union_1D::Der_sec(double x)  ";
 const char* const L_VSTR = "\n  double F_union_1D::Valeur_stricte(double x)  ";
 const char* const L_VDSTR = "\n  double F_union_1D::Valeur_Et_derivee_stricte(double x)  ";
-const char* const TAG = "**erreur F_union_1D::LectureDonneesParticulieres**";
+const char* const TAG_UNION = "**erreur F_union_1D::LectureDonneesParticulieres**";
 }  // namespace
 
 F_union_1D::F_union_1D(const Courbe1D& Co) : F_union_1D(VerifUnion(Co)) {}
@@ -187,7 +187,7 @@ void F_union_1D::VerifBornes(UtilLecture* entreePrinc) const
                 << " : les bornes doivent etre croissantes, or la borne " << i << " vaut " << tab_bornes[i - 1]
                 << " et la borne " << i + 1 << " vaut " << tab_bornes[i];
       if (entreePrinc != nullptr)
-        ErreurLecture(entreePrinc, TAG);
+        ErreurLecture(entreePrinc, TAG_UNION);
       KV_ARRET("\n F_union_1D::Lecture_base_info(... " << std::endl);
     }
 }
@@ -200,7 +200,8 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
   tab_bornes.assign(1, -ConstMath::tresgrand);
   if (entreePrinc->ligne_filtree.find("Xmin=") != std::string::npos)
     PaireRequise(entreePrinc, "Xmin=", tab_bornes[0],
-                 "\n erreur en lecture de la borne inferieure   on attendait la chaine: Xmin= et on a lue: ", TAG, "");
+                 "\n erreur en lecture de la borne inferieure   on attendait la chaine: Xmin= et on a lue: ",
+                 TAG_UNION, "");
   do
   {
     std::string mot, membre;
@@ -208,7 +209,7 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
     if (mot != "courbe=")
     {
       std::cout << "\n erreur en lecture du nom de courbe   on attendait la chaine: courbe= et on a lue: " << mot;
-      ErreurLecture(entreePrinc, TAG);
+      ErreurLecture(entreePrinc, TAG_UNION);
     }
     tab_courbes.emplace_back();
     tab_courbes.back().LectureMot(membre, entreePrinc);
@@ -219,7 +220,7 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
     if (explicite)
       PaireRequise(entreePrinc, "Xmax=", xmax,
                    "\n erreur en lecture de la borne maxi de l'intervalle   on attendait la chaine: Xmax= et on a lue: ",
-                   TAG, "");
+                   TAG_UNION, "");
     tab_bornes.push_back(xmax);
     if (entreePrinc->ligne_filtree.find("fin_courbe_union") == std::string::npos)
       entreePrinc->NouvelleDonnee();
@@ -231,7 +232,7 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
       if (entreePrinc->flot_donnee->fail())
       {
         std::cout << "\n erreur en lecture du niveau d'affichage permet_affichage_, on attendait un entier ";
-        ErreurLecture(entreePrinc, TAG);
+        ErreurLecture(entreePrinc, TAG_UNION);
       }
       entreePrinc->NouvelleDonnee();
     }
@@ -239,7 +240,7 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
     {
       std::cout << "\n erreur en lecture de la borne maxi de l'intervalle  "
                 << " le mot cle Xmax= est obligatoire sauf pour la derniere fonction ";
-      ErreurLecture(entreePrinc, TAG);
+      ErreurLecture(entreePrinc, TAG_UNION);
     }
   } while (entreePrinc->ligne_filtree.find("fin_courbe_union") == std::string::npos);
   index_courant = 1;

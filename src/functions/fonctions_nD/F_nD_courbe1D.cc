@@ -16,11 +16,11 @@
 
 namespace {
 
-const char* const FIN = "fin_fonction_courbe1D_";
-const char* const INTERNE = "i_interne_i";
-const char* const LIEU = "\n F_nD_courbe1D::Valeur_FnD_interne(...";
+const char* const FIN_COURBE1D = "fin_fonction_courbe1D_";
+const char* const INTERNE_COURBE1D = "i_interne_i";
+const char* const LIEU_COURBE1D = "\n F_nD_courbe1D::Valeur_FnD_interne(...";
 
-[[noreturn]] void ErreurLecture(UtilLecture* entreePrinc, const std::string& label)
+[[noreturn]] void ErreurLectureCourbe1D(UtilLecture* entreePrinc, const std::string& label)
 {
   entreePrinc->MessageBuffer(label);
   throw UtilLecture::ErrNouvelleDonnee(-1);
@@ -41,7 +41,7 @@ F_nD_courbe1D::F_nD_courbe1D(const F_nD_courbe1D& Co)
 }
 
 namespace {
-const F_nD_courbe1D& VerifType(const Fonction_nD& Co)
+const F_nD_courbe1D& VerifTypeCourbe1D(const Fonction_nD& Co)
 {
   KV_VERIF(Co.Type_Fonction() == FONCTION_COURBE1D,
            "\n erreur dans le constructeur de copie pour une  F_nD_courbe1D "
@@ -50,7 +50,7 @@ const F_nD_courbe1D& VerifType(const Fonction_nD& Co)
 }
 }  // namespace
 
-F_nD_courbe1D::F_nD_courbe1D(const Fonction_nD& Co) : F_nD_courbe1D(VerifType(Co)) {}
+F_nD_courbe1D::F_nD_courbe1D(const Fonction_nD& Co) : F_nD_courbe1D(VerifTypeCourbe1D(Co)) {}
 
 F_nD_courbe1D::~F_nD_courbe1D() = default;
 
@@ -80,7 +80,7 @@ void F_nD_courbe1D::DefFoncCourbeMembre(Courbe1D* c) { courbe1->Definir(c); }
 
 bool F_nD_courbe1D::DependAutreFoncCourbes() const
 {
-  return courbe1->courbe == nullptr || courbe1->nom != INTERNE || courbe1->Depend();
+  return courbe1->courbe == nullptr || courbe1->nom != INTERNE_COURBE1D || courbe1->Depend();
 }
 
 std::list<std::string>& F_nD_courbe1D::ListDependanceCourbes(std::list<std::string>& lico) const
@@ -137,13 +137,13 @@ void F_nD_courbe1D::LectDonnParticulieres_Fonction_nD(const std::string& nom, Ut
     nom_ref = nom;
   entreePrinc->NouvelleDonnee();
   MotCle motCle(tab_Zero_string());
-  while (entreePrinc->ligne_filtree.find(FIN) == std::string::npos)
+  while (entreePrinc->ligne_filtree.find(FIN_COURBE1D) == std::string::npos)
   {
     if (motCle.SimotCle(entreePrinc->ligne_filtree))
     {
       std::cout << "\n erreur de lecture des parametre de definition d'une F_nD_courbe1D : on n'a pas trouve le mot cle "
                 << " fin_fonction_courbe1D_ et par contre la ligne courante contient un mot cle global  ";
-      ErreurLecture(entreePrinc, "** erreur des parametres d'une F_nD_courbe1D **");
+      ErreurLectureCourbe1D(entreePrinc, "** erreur des parametres d'une F_nD_courbe1D **");
     }
     std::string mot;
     *(entreePrinc->flot_donnee) >> mot;
@@ -152,7 +152,7 @@ void F_nD_courbe1D::LectDonnParticulieres_Fonction_nD(const std::string& nom, Ut
       if (!entreePrinc->flot_donnee->eof())
       {
         std::cout << "\n erreur de lecture inconnue fonction:  " << nom_ref;
-        ErreurLecture(entreePrinc, "** erreur2 des parametres d'une F_nD_courbe1D **");
+        ErreurLectureCourbe1D(entreePrinc, "** erreur2 des parametres d'une F_nD_courbe1D **");
       }
       entreePrinc->NouvelleDonneeSansInf();
       mot.clear();
@@ -173,7 +173,7 @@ void F_nD_courbe1D::LectDonnParticulieres_Fonction_nD(const std::string& nom, Ut
                                      ? nom_variables_globales(1)
                                      : Nom_GrandeurGlobale(enu_variables_globale(1));
         std::cout << "\n erreur en lecture l'argument  est deja defini !! c'est " << deja << " ";
-        ErreurLecture(entreePrinc, "**erreur1 F_nD_courbe1D::LectureDonneesParticulieres**");
+        ErreurLectureCourbe1D(entreePrinc, "**erreur1 F_nD_courbe1D::LectureDonneesParticulieres**");
       }
       std::string n;
       *(entreePrinc->flot_donnee) >> n;
@@ -181,7 +181,7 @@ void F_nD_courbe1D::LectDonnParticulieres_Fonction_nD(const std::string& nom, Ut
       if (entreePrinc->flot_donnee->fail())
       {
         std::cout << "\n erreur de lecture inconnue fonction:  " << nom_ref;
-        ErreurLecture(entreePrinc, "** erreur2 des parametres d'une F_nD_courbe1D **");
+        ErreurLectureCourbe1D(entreePrinc, "** erreur2 des parametres d'une F_nD_courbe1D **");
       }
       if (EstUneGrandeurGlobale(n))
         enu_variables_globale = Tableau<Enum_GrandeurGlobale>(1, Id_nom_GrandeurGlobale(n));
@@ -208,8 +208,8 @@ Tableau<double>* F_nD_courbe1D::Valeur_FnD_interne(Tableau<double>* xi)
     Courbe1D* c = courbe1->courbe;
     if (c == nullptr)
     {
-      std::cout << "\n *** pb dans F_nD_courbe1D " << nom_ref << " !! " << " aucune courbe n'est attachee " << LIEU
-                << std::endl;
+      std::cout << "\n *** pb dans F_nD_courbe1D " << nom_ref << " !! " << " aucune courbe n'est attachee "
+                << LIEU_COURBE1D << std::endl;
       throw ErrCalculFct_nD();
     }
     if (nom_variables.Taille() > 0)
@@ -217,7 +217,7 @@ Tableau<double>* F_nD_courbe1D::Valeur_FnD_interne(Tableau<double>* xi)
       if (xi == nullptr || xi->Taille() < 1)
       {
         std::cout << "\n *** pb dans F_nD_courbe1D " << nom_ref << " !! " << " pas de variable en entree !!  "
-                  << ", n'est pas disponible, on ne peut pas continuer  " << LIEU << std::endl;
+                  << ", n'est pas disponible, on ne peut pas continuer  " << LIEU_COURBE1D << std::endl;
         Affiche(0);
         throw ErrCalculFct_nD();
       }
@@ -233,7 +233,7 @@ Tableau<double>* F_nD_courbe1D::Valeur_FnD_interne(Tableau<double>* xi)
       if (nom_variables_globales.Taille() == 0)
       {
         std::cout << "\n *** pb dans F_nD_courbe1D " << nom_ref << " !! " << " pas de variable en entree !!  "
-                  << ", n'est pas disponible, on ne peut pas continuer  " << LIEU << std::endl;
+                  << ", n'est pas disponible, on ne peut pas continuer  " << LIEU_COURBE1D << std::endl;
         Affiche(0);
         throw ErrCalculFct_nD();
       }
@@ -245,7 +245,7 @@ Tableau<double>* F_nD_courbe1D::Valeur_FnD_interne(Tableau<double>* xi)
         if (tq == nullptr)
         {
           std::cout << "\n *** pb dans F_nD_courbe1D " << nom_ref << " !! " << " la variable globale  " << nom
-                    << ", n'est pas disponible, on ne peut pas continuer  " << LIEU << std::endl;
+                    << ", n'est pas disponible, on ne peut pas continuer  " << LIEU_COURBE1D << std::endl;
           Affiche(0);
           throw ErrCalculFct_nD();
         }
@@ -267,14 +267,15 @@ Tableau<double>* F_nD_courbe1D::Valeur_FnD_interne(Tableau<double>* xi)
       {
         std::cout << "\n *** pb dans dans l'appel de la fonction " << nom_ref << " la variable globale  " << nom
                   << ", correspond a un vecteur a plusieur composantes, ce n'est pas pris en "
-                  << " compte pour l'intant, on ne peut pas continuer  " << LIEU << std::endl;
+                  << " compte pour l'intant, on ne peut pas continuer  " << LIEU_COURBE1D << std::endl;
         Affiche(0);
         throw ErrCalculFct_nD();
       }
       if (r != 0)
       {
         std::cout << "\n *** pb dans dans l'appel de la fonction " << nom_ref << " la variable globale  " << nom
-                  << ", n'est pas prise en compte actuellement , on ne peut pas continuer  " << LIEU << std::endl;
+                  << ", n'est pas prise en compte actuellement , on ne peut pas continuer  " << LIEU_COURBE1D
+                  << std::endl;
         Affiche(0);
         throw ErrCalculFct_nD();
       }
@@ -287,7 +288,7 @@ Tableau<double>* F_nD_courbe1D::Valeur_FnD_interne(Tableau<double>* xi)
     RelanceSiSortie(false);
     std::cout << "\n ** erreur dans l'appel de la fonction " << nom_ref;
     Affiche(0);
-    std::cout << LIEU;
+    std::cout << LIEU_COURBE1D;
     Affiche(0);
     throw ErrCalculFct_nD();
   }

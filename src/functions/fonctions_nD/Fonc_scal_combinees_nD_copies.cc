@@ -15,8 +15,8 @@
 #include "Resolin/Mat_abstraite.h"
 
 namespace {
-const char* const INTERNE = "i_interne_i";
-const char* const EXTERNE = "e_externe_e";
+const char* const INTERNE_COPIE = "i_interne_i";
+const char* const EXTERNE_COPIE = "e_externe_e";
 }  // namespace
 
 // ------------------------------------------------------------------ copies
@@ -40,7 +40,7 @@ void Fonc_scal_combinees_nD::Copie(const Fonc_scal_combinees_nD& Co)
     if (f != nullptr && f->NomFonction() == "_")
     {
       tab_fct(i) = Fonction_nD::New_Fonction_nD(*f);
-      nom_fct(i) = INTERNE;
+      nom_fct(i) = INTERNE_COPIE;
     }
     else
       tab_fct(i) = Co.tab_fct(i);
@@ -88,7 +88,7 @@ Fonction_nD& Fonc_scal_combinees_nD::operator=(const Fonction_nD& elt)
   Transfert_info(Co);
   Copie(Co);
   for (int i = 1; i <= anciens.Taille(); ++i)
-    if (anciens(i) != nullptr && anciens_noms(i) == INTERNE)
+    if (anciens(i) != nullptr && anciens_noms(i) == INTERNE_COPIE)
       delete anciens(i);
   return *this;
 }
@@ -255,15 +255,15 @@ void Fonc_scal_combinees_nD::Lecture_base_info(std::istream& ent, int cas)
     {
       Libere_membre(i);
       tab_fct(i) = Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(troisieme));
-      nom_fct(i) = INTERNE;
+      nom_fct(i) = INTERNE_COPIE;
       tab_fct(i)->Lecture_base_info(ent, cas);
     }
     else
     {
       // a member held before is kept only when it is the registered function of that name
-      if (tab_fct(i) != nullptr && (nom_fct(i) == INTERNE || tab_fct(i)->NomFonction() != second))
+      if (tab_fct(i) != nullptr && (nom_fct(i) == INTERNE_COPIE || tab_fct(i)->NomFonction() != second))
         Libere_membre(i);
-      nom_fct(i) = (tab_fct(i) != nullptr) ? std::string(EXTERNE) : second;
+      nom_fct(i) = (tab_fct(i) != nullptr) ? std::string(EXTERNE_COPIE) : second;
     }
   }
   Lect_base_info(ent, cas);

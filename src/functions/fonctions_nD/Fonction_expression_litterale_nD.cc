@@ -18,12 +18,12 @@
 
 namespace {
 
-const char* const FIN = "fin_parametres_fonction_expression_litterale_";
-const char* const AUCUNE = "aucune_expression";
-const char* const TAG = "**Fonction_expression_litterale_nD::LectureDonneesParticulieres**";
+const char* const FIN_EXPRESSION = "fin_parametres_fonction_expression_litterale_";
+const char* const AUCUNE_EXPRESSION = "aucune_expression";
+const char* const TAG_EXPRESSION = "**Fonction_expression_litterale_nD::LectureDonneesParticulieres**";
 
 // The five lines of a parser report.
-void RapportParser(const mu::ParserError& e)
+void RapportParserExpression(const mu::ParserError& e)
 {
   std::cout << "\n Message:  " << e.GetMsg() << "\n"
             << "Formula:  " << e.GetExpr() << "\n"
@@ -33,7 +33,7 @@ void RapportParser(const mu::ParserError& e)
             << std::endl;
 }
 
-[[noreturn]] void ErreurLecture(UtilLecture* entreePrinc, const std::string& label)
+[[noreturn]] void ErreurLectureExpression(UtilLecture* entreePrinc, const std::string& label)
 {
   entreePrinc->MessageBuffer(label);
   throw UtilLecture::ErrNouvelleDonnee(-1);
@@ -68,7 +68,7 @@ Fonction_expression_litterale_nD::Fonction_expression_litterale_nD(const Fonctio
 }
 
 namespace {
-const Fonction_expression_litterale_nD& VerifType(const Fonction_nD& Co)
+const Fonction_expression_litterale_nD& VerifTypeExpression(const Fonction_nD& Co)
 {
   KV_VERIF(Co.Type_Fonction() == FONCTION_EXPRESSION_LITTERALE_nD,
            "\n erreur dans le constructeur de copie pour une  Fonction_expression_litterale_nD "
@@ -79,7 +79,7 @@ const Fonction_expression_litterale_nD& VerifType(const Fonction_nD& Co)
 }  // namespace
 
 Fonction_expression_litterale_nD::Fonction_expression_litterale_nD(const Fonction_nD& Co)
-    : Fonction_expression_litterale_nD(VerifType(Co))
+    : Fonction_expression_litterale_nD(VerifTypeExpression(Co))
 {
 }
 
@@ -104,7 +104,7 @@ Fonction_nD& Fonction_expression_litterale_nD::operator=(const Fonction_nD& elt)
 
 bool Fonction_expression_litterale_nD::Avec_expression() const
 {
-  return !expression_fonction.empty() && expression_fonction != AUCUNE;
+  return !expression_fonction.empty() && expression_fonction != AUCUNE_EXPRESSION;
 }
 
 void Fonction_expression_litterale_nD::Init_fonction_analytique()
@@ -133,7 +133,7 @@ void Fonction_expression_litterale_nD::Init_fonction_analytique()
   {
     std::cout << "\n ** erreur dans l'appel l'initialisation de la fonction " << nom_ref << " d'expression "
               << expression_fonction << " \n xi= " << tab_fVal;
-    RapportParser(e);
+    RapportParserExpression(e);
     Sortie(1);
   }
 }
@@ -199,7 +199,7 @@ Tableau<double>* Fonction_expression_litterale_nD::Valeur_FnD_interne(Tableau<do
               << " \n xi= ";
     if (xi != nullptr)
       std::cout << *xi;
-    RapportParser(e);
+    RapportParserExpression(e);
     Affiche(0);
     throw ErrCalculFct_nD();
   }
@@ -244,7 +244,7 @@ Tableau<double>* Fonction_expression_litterale_nD::Valeur_pour_variables_globale
   {
     std::cout << "\n ** erreur dans l'appel de la fonction " << nom_ref << " d'expression " << expression_fonction
               << "\n Fonction_expression_litterale_nD::Valeur_pour_variables_globales_interne(...";
-    RapportParser(e);
+    RapportParserExpression(e);
     Affiche(0);
     throw ErrCalculFct_nD();
   }
@@ -266,20 +266,20 @@ bool Fonction_expression_litterale_nD::Complet_Fonction(bool) const { return Com
 void Fonction_expression_litterale_nD::LectDonnParticulieres_Fonction_nD(const std::string& nom,
                                                                          UtilLecture* entreePrinc)
 {
-  expression_fonction = AUCUNE;
+  expression_fonction = AUCUNE_EXPRESSION;
   if (nom.empty())
     *(entreePrinc->flot_donnee) >> nom_ref;
   else
     nom_ref = nom;
   entreePrinc->NouvelleDonnee();
   MotCle motCle(tab_Zero_string());
-  while (entreePrinc->ligne_filtree.find(FIN) == std::string::npos)
+  while (entreePrinc->ligne_filtree.find(FIN_EXPRESSION) == std::string::npos)
   {
     if (motCle.SimotCle(entreePrinc->ligne_filtree))
     {
       std::cout << "\n erreur de lecture des parametre de definition d'une courbe avec expression litterale : on n'a pas trouve le mot cle "
                 << " fin_parametres_fonction_expression_litterale_ et par contre la ligne courante contient un mot cle global  ";
-      ErreurLecture(entreePrinc, "** erreur des parametres d'une courbe expression litterale **");
+      ErreurLectureExpression(entreePrinc, "** erreur des parametres d'une courbe expression litterale **");
     }
     std::string mot;
     *(entreePrinc->flot_donnee) >> mot;
@@ -288,7 +288,7 @@ void Fonction_expression_litterale_nD::LectDonnParticulieres_Fonction_nD(const s
       if (!entreePrinc->flot_donnee->eof())
       {
         std::cout << "\n erreur de lecture inconnue  ";
-        ErreurLecture(entreePrinc, "** erreur2 des parametres d'une courbe expression litterale**");
+        ErreurLectureExpression(entreePrinc, "** erreur2 des parametres d'une courbe expression litterale**");
       }
       entreePrinc->NouvelleDonneeSansInf();
       mot.clear();
@@ -300,27 +300,27 @@ void Fonction_expression_litterale_nD::LectDonnParticulieres_Fonction_nD(const s
     {
       Lecture_variables(mot, entreePrinc);
       // the declarations ended on another end keyword than this kind's own (a typo)
-      if (mot != FIN && mot.find("fin_parametres_fonction_") != std::string::npos)
+      if (mot != FIN_EXPRESSION && mot.find("fin_parametres_fonction_") != std::string::npos)
       {
         std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
-        ErreurLecture(entreePrinc, TAG);
+        ErreurLectureExpression(entreePrinc, TAG_EXPRESSION);
       }
     }
     else if (mot == "permet_affichage_")
-      permet_affichage = Lit_entier(entreePrinc, mot, TAG);
+      permet_affichage = Lit_entier(entreePrinc, mot, TAG_EXPRESSION);
     else if (mot == "Tenseur_base_ad_hoc_")
-      absolue = Lit_entier(entreePrinc, mot, TAG);
-    else if (mot != FIN)
+      absolue = Lit_entier(entreePrinc, mot, TAG_EXPRESSION);
+    else if (mot != FIN_EXPRESSION)
     {
       std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
-      ErreurLecture(entreePrinc, TAG);
+      ErreurLectureExpression(entreePrinc, TAG_EXPRESSION);
     }
   }
-  if (expression_fonction == AUCUNE)
+  if (expression_fonction == AUCUNE_EXPRESSION)
   {
     std::cout << "\n erreur en lecture de l'expression litterale de la fonction f(x) , l'expression est absente "
               << " ou il y a une erreur de syntaxe ";
-    ErreurLecture(entreePrinc, TAG);
+    ErreurLectureExpression(entreePrinc, TAG_EXPRESSION);
   }
   if (permet_affichage > 6)
     std::cout << "\n expression de la fonction: " << expression_fonction;

@@ -19,9 +19,9 @@ namespace {
 const char* const mot_fin = "fin_parametres_fonction_externe_";
 const char* const titre_lecture = "**Fonction_externe_nD::LectureDonneesParticulieres**";
 
-bool Contient(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
+bool ContientExterne(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
 
-[[noreturn]] void ErreurLecture(UtilLecture* entreePrinc)
+[[noreturn]] void ErreurLectureExterne(UtilLecture* entreePrinc)
 {
   entreePrinc->MessageBuffer(titre_lecture);
   throw UtilLecture::ErrNouvelleDonnee(-1);
@@ -161,7 +161,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
               << " : le nom " << Racine_tubes() << " doit former le nom de ses tubes nommes,"
               << " il ne peut contenir que les caracteres A-Z a-z 0-9 _ . - et ne doit pas commencer par .. "
               << std::endl;
-    ErreurLecture(entreePrinc);
+    ErreurLectureExterne(entreePrinc);
   }
   entreePrinc->NouvelleDonnee();
   valeurs_retour.Change_taille(0);
@@ -180,14 +180,14 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
   MotCle motCle(tab_Zero_string());
   std::istream* flot = nullptr;
   std::string nom_lu;
-  while (!Contient(entreePrinc->ligne_filtree, mot_fin))
+  while (!ContientExterne(entreePrinc->ligne_filtree, mot_fin))
   {
     if (motCle.SimotCle(entreePrinc->ligne_filtree))
     {
       std::cout << "\n erreur de lecture des parametres de la fonction externe " << nom_ref
                 << " : on n'a pas trouve le mot cle de fin"
                 << " fin_parametres_fonction_externe_ et par contre la ligne courante contient un mot cle global  ";
-      ErreurLecture(entreePrinc);
+      ErreurLectureExterne(entreePrinc);
     }
     flot = entreePrinc->flot_donnee.get();
     *flot >> nom_lu;
@@ -196,7 +196,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
       if (!flot->eof())
       {
         std::cout << "\n erreur de lecture inconnue  ";
-        ErreurLecture(entreePrinc);
+        ErreurLectureExterne(entreePrinc);
       }
       if (nom_lu != mot_fin)
       {
@@ -206,7 +206,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
         if (flot->fail())
         {
           std::cout << "\n erreur de lecture inconnue  ";
-          ErreurLecture(entreePrinc);
+          ErreurLectureExterne(entreePrinc);
         }
       }
     }
@@ -218,7 +218,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
       if (flot->fail())  // no name after the keyword
       {
         std::cout << "\n erreur de lecture inconnue  ";
-        ErreurLecture(entreePrinc);
+        ErreurLectureExterne(entreePrinc);
       }
       classe(n);
     }
@@ -236,7 +236,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
         {
           std::cout << "\n erreur de lecture au niveau d'une liste de variable  "
                     << " deb_list_var_ nom1 nom2 ... fin_list_var_";
-          ErreurLecture(entreePrinc);
+          ErreurLectureExterne(entreePrinc);
         }
         classe(n);
       }
@@ -248,7 +248,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
       if (flot->fail())
       {
         std::cout << "\n erreur de lecture inconnue  ";
-        ErreurLecture(entreePrinc);
+        ErreurLectureExterne(entreePrinc);
       }
       if (nom_lu == "permet_affichage_")
         permet_affichage = val;
@@ -258,7 +258,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
       {
         std::cout << "\n erreur en lecture du nombre de grandeur en retour de fonction externe "
                   << " qui doit etre >= 1,  on a lu : " << val << std::endl;
-        ErreurLecture(entreePrinc);
+        ErreurLectureExterne(entreePrinc);
       }
       else
         valeurs_retour.Change_taille(val, 0.);
@@ -267,7 +267,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
     {
       std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu "
                 << " on a lu : " << nom_lu << std::endl;
-      ErreurLecture(entreePrinc);
+      ErreurLectureExterne(entreePrinc);
     }
   }
 
@@ -275,7 +275,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
   {
     std::cout << "\n erreur en definition de la fonction externe, il manque le dimensionnement du vecteur de retour !! "
               << " qui doit etre >= 1 " << std::endl;
-    ErreurLecture(entreePrinc);
+    ErreurLectureExterne(entreePrinc);
   }
 
   std::sort(li_enu.begin(), li_enu.end());

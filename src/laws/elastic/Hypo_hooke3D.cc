@@ -24,18 +24,18 @@
 namespace {
 
 // Gives back the tensor temporaries on every exit of a computation.
-class LiberationTenseurs
+class LiberationHypo3D
 {
  public:
-  explicit LiberationTenseurs(bool quatre) : quatre_(quatre) {}
-  ~LiberationTenseurs()
+  explicit LiberationHypo3D(bool quatre) : quatre_(quatre) {}
+  ~LiberationHypo3D()
   {
     LibereTenseur();
     if (quatre_)
       LibereTenseurQ();
   }
-  LiberationTenseurs(const LiberationTenseurs&) = delete;
-  LiberationTenseurs& operator=(const LiberationTenseurs&) = delete;
+  LiberationHypo3D(const LiberationHypo3D&) = delete;
+  LiberationHypo3D& operator=(const LiberationHypo3D&) = delete;
 
  private:
   bool quatre_;
@@ -412,7 +412,7 @@ void Hypo_hooke3D::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElem
                                   double& module_compressibilite, double& module_cisaillement,
                                   const Met_abstraite::Expli_t_tdt&)
 {
-  LiberationTenseurs liberation(false);
+  LiberationHypo3D liberation(false);
   SaveResulLoi_Hypo3D& rec = Debut(DepsBB, "Calcul_SigmaHH");
   Transport(3, sigHH_t, gijBB_t, gijHH_t, gijBB_tdt, gijHH_tdt, delta_epsBB, rec);
   Mise_a_jour_Kc_mu();
@@ -443,7 +443,7 @@ void Hypo_hooke3D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, Dd
                                        double& module_compressibilite, double& module_cisaillement,
                                        const Met_abstraite::Impli&)
 {
-  LiberationTenseurs liberation(false);
+  LiberationHypo3D liberation(false);
   SaveResulLoi_Hypo3D& rec = Debut(DepsBB, "Calcul_DsigmaHH_tdt");
   const int nbddl = d_gijBB_tdt.Taille();
   if (tab_ddl.NbDdl() != nbddl)
@@ -487,7 +487,7 @@ void Hypo_hooke3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH
                                       const EnergieMeca& energ_t, double& module_compressibilite,
                                       double& module_cisaillement, const Met_abstraite::Umat_cont& ex)
 {
-  LiberationTenseurs liberation(true);
+  LiberationHypo3D liberation(true);
   SaveResulLoi_Hypo3D& rec = Debut(DepsBB, "Calcul_dsigma_deps");
   if (en_base_orthonormee)
   {

@@ -28,26 +28,26 @@ static_assert(Hypo_hooke_commun::mu_non_defini == -ConstMath::trespetit, "marker
 namespace {
 
 // An inline curve or function (named "_") belongs to the law.
-bool Interne(const Courbe1D* c) { return c != nullptr && c->NomCourbe() == "_"; }
-bool Interne(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
+bool InterneHypo(const Courbe1D* c) { return c != nullptr && c->NomCourbe() == "_"; }
+bool InterneHypo(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
 
-void Libere(Courbe1D*& c)
+void LibereHypo(Courbe1D*& c)
 {
-  if (Interne(c))
+  if (InterneHypo(c))
     delete c;
   c = nullptr;
 }
-void Libere(Fonction_nD*& f)
+void LibereHypo(Fonction_nD*& f)
 {
-  if (Interne(f))
+  if (InterneHypo(f))
     delete f;
   f = nullptr;
 }
 
-Courbe1D* Clone(Courbe1D* c) { return Interne(c) ? Courbe1D::New_Courbe1D(*c) : c; }
-Fonction_nD* Clone(Fonction_nD* f) { return Interne(f) ? Fonction_nD::New_Fonction_nD(*f) : f; }
+Courbe1D* CloneHypo(Courbe1D* c) { return InterneHypo(c) ? Courbe1D::New_Courbe1D(*c) : c; }
+Fonction_nD* CloneHypo(Fonction_nD* f) { return InterneHypo(f) ? Fonction_nD::New_Fonction_nD(*f) : f; }
 
-bool Depend_temperature(const Fonction_nD& f)
+bool Depend_temperature_hypo(const Fonction_nD& f)
 {
   const Tableau<Ddl_enum_etendu>& args = f.Tab_enu_etendu();
   for (int i = 1; i <= args.Taille(); ++i)
@@ -89,13 +89,13 @@ Hypo_hooke_commun::Hypo_hooke_commun(Enum_comp id, int dimension)
 Hypo_hooke_commun::Hypo_hooke_commun(const Hypo_hooke_commun& a)
     : Loi_comp_abstraite(a),
       mu(a.mu),
-      mu_temperature(Clone(a.mu_temperature)),
-      mu_IIeps(Clone(a.mu_IIeps)),
-      mu_nD(Clone(a.mu_nD)),
+      mu_temperature(CloneHypo(a.mu_temperature)),
+      mu_IIeps(CloneHypo(a.mu_IIeps)),
+      mu_nD(CloneHypo(a.mu_nD)),
       Kc(a.Kc),
-      Kc_temperature(Clone(a.Kc_temperature)),
-      Kc_IIeps(Clone(a.Kc_IIeps)),
-      Kc_nD(Clone(a.Kc_nD)),
+      Kc_temperature(CloneHypo(a.Kc_temperature)),
+      Kc_IIeps(CloneHypo(a.Kc_IIeps)),
+      Kc_nD(CloneHypo(a.Kc_nD)),
       compress_thermophysique(a.compress_thermophysique),
       type_derivee(a.type_derivee)
 {
@@ -103,12 +103,12 @@ Hypo_hooke_commun::Hypo_hooke_commun(const Hypo_hooke_commun& a)
 
 Hypo_hooke_commun::~Hypo_hooke_commun()
 {
-  Libere(mu_temperature);
-  Libere(mu_IIeps);
-  Libere(mu_nD);
-  Libere(Kc_temperature);
-  Libere(Kc_IIeps);
-  Libere(Kc_nD);
+  LibereHypo(mu_temperature);
+  LibereHypo(mu_IIeps);
+  LibereHypo(mu_nD);
+  LibereHypo(Kc_temperature);
+  LibereHypo(Kc_IIeps);
+  LibereHypo(Kc_nD);
 }
 
 // ------------------------------------------------------------------ reading
@@ -140,7 +140,7 @@ Fonction_nD* Hypo_hooke_commun::Lecture_fonction(UtilLecture* entreePrinc, LesFo
     }
     f = nouvelle.release();
   }
-  if (Depend_temperature(*f))
+  if (Depend_temperature_hypo(*f))
     thermo_dependant = true;
   return f;
 }
@@ -160,12 +160,12 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
   // the reader makes a new stream at each record
   auto flot = [entreePrinc]() -> std::istream& { return *entreePrinc->flot_donnee; };
   // a block read again replaces what a first reading left
-  Libere(mu_temperature);
-  Libere(mu_IIeps);
-  Libere(mu_nD);
-  Libere(Kc_temperature);
-  Libere(Kc_IIeps);
-  Libere(Kc_nD);
+  LibereHypo(mu_temperature);
+  LibereHypo(mu_IIeps);
+  LibereHypo(mu_nD);
+  LibereHypo(Kc_temperature);
+  LibereHypo(Kc_IIeps);
+  LibereHypo(Kc_nD);
   compress_thermophysique = false;
 
   std::string mot;
@@ -305,7 +305,7 @@ void Hypo_hooke_commun::Affiche_Kc_mu(const char* thermo_Kc, const char* thermo_
     std::cout << "\n compressibilite calculee avec une fonction nD:  "
               << "Kc_fonction_nD:"
               << " ";
-    if (Interne(Kc_nD))
+    if (InterneHypo(Kc_nD))
       Kc_nD->Affiche(0);
     else
       std::cout << Kc_nD->NomFonction();
@@ -322,7 +322,7 @@ void Hypo_hooke_commun::Affiche_Kc_mu(const char* thermo_Kc, const char* thermo_
     std::cout << "\n fonction f calculee avec une fonction nD:  "
               << "f_fonction_nD:"
               << " ";
-    if (Interne(mu_nD))
+    if (InterneHypo(mu_nD))
       mu_nD->Affiche(0);
     else
       std::cout << mu_nD->NomFonction();
@@ -447,17 +447,17 @@ void Hypo_hooke_commun::Lecture_Kc_mu(std::istream& ent, int cas, LesCourbes1D& 
   compress_thermophysique = (indic != 0);
   if (compress_thermophysique)
   {
-    Libere(Kc_nD);
-    Libere(Kc_temperature);
-    Libere(Kc_IIeps);
+    LibereHypo(Kc_nD);
+    LibereHypo(Kc_temperature);
+    LibereHypo(Kc_IIeps);
   }
   else
   {
     ent >> code;
     if (code == 1)
     {
-      Libere(Kc_nD);
-      Libere(Kc_temperature);
+      LibereHypo(Kc_nD);
+      LibereHypo(Kc_temperature);
       ent >> Kc;
     }
     else if (code == 2)
@@ -465,7 +465,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(std::istream& ent, int cas, LesCourbes1D& 
       ent >> mot;
       KV_VERIF(mot == "Kc_fonction_nD:", "\n erreur en lecture de la fonction nD, on attendait "
                                              << " Kc_fonction_nD: et on a lue " << mot << ligne_classe);
-      Libere(Kc_temperature);
+      LibereHypo(Kc_temperature);
       Kc_nD = lesFonctionsnD.Lecture_pour_base_info(ent, cas, Kc_nD);
     }
     else if (code == 3)
@@ -474,7 +474,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(std::istream& ent, int cas, LesCourbes1D& 
       KV_VERIF(mot == "fonction_Kc_temperature", "\n erreur en lecture de la fonction Kc_temperature, on attendait "
                                                      << " fonction_Kc_temperature et on a lue " << mot
                                                      << ligne_classe);
-      Libere(Kc_nD);
+      LibereHypo(Kc_nD);
       Kc_temperature = lesCourbes1D.Lecture_pour_base_info(ent, cas, Kc_temperature);
     }
     else
@@ -487,7 +487,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(std::istream& ent, int cas, LesCourbes1D& 
       Kc_IIeps = lesCourbes1D.Lecture_pour_base_info(ent, cas, Kc_IIeps);
     }
     else
-      Libere(Kc_IIeps);
+      LibereHypo(Kc_IIeps);
   }
   ent >> mot;
   KV_VERIF(mot == t.sec_mu, "\n erreur en lecture de la loi, on attendait " << t.sec_mu << " et on a lue " << mot
@@ -497,8 +497,8 @@ void Hypo_hooke_commun::Lecture_Kc_mu(std::istream& ent, int cas, LesCourbes1D& 
   const std::string lab_temp = std::string("fonction_") + t.cle_mu + "_temperature";
   if (code == 1)
   {
-    Libere(mu_nD);
-    Libere(mu_temperature);
+    LibereHypo(mu_nD);
+    LibereHypo(mu_temperature);
     ent >> mu;
   }
   else if (code == 2)
@@ -506,7 +506,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(std::istream& ent, int cas, LesCourbes1D& 
     ent >> mot;
     KV_VERIF(mot == lab_fct, "\n erreur en lecture de la fonction nD, on attendait "
                                  << " " << lab_fct << " et on a lue " << mot << ligne_classe);
-    Libere(mu_temperature);
+    LibereHypo(mu_temperature);
     mu_nD = lesFonctionsnD.Lecture_pour_base_info(ent, cas, mu_nD);
   }
   else if (code == 3)
@@ -515,7 +515,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(std::istream& ent, int cas, LesCourbes1D& 
     KV_VERIF(mot == lab_temp, "\n erreur en lecture de la fonction " << t.cle_mu << "_temperature, on attendait "
                                                                      << " " << lab_temp << " et on a lue " << mot
                                                                      << ligne_classe);
-    Libere(mu_nD);
+    LibereHypo(mu_nD);
     mu_temperature = lesCourbes1D.Lecture_pour_base_info(ent, cas, mu_temperature);
   }
   else
@@ -528,11 +528,11 @@ void Hypo_hooke_commun::Lecture_Kc_mu(std::istream& ent, int cas, LesCourbes1D& 
     mu_IIeps = lesCourbes1D.Lecture_pour_base_info(ent, cas, mu_IIeps);
   }
   else
-    Libere(mu_IIeps);
+    LibereHypo(mu_IIeps);
   KV_VERIF(!ent.fail(), "\n erreur en lecture des parametres de la loi " << ligne_classe);
   thermo_dependant = Kc_temperature != nullptr || mu_temperature != nullptr ||
-                     (Kc_nD != nullptr && Depend_temperature(*Kc_nD)) ||
-                     (mu_nD != nullptr && Depend_temperature(*mu_nD));
+                     (Kc_nD != nullptr && Depend_temperature_hypo(*Kc_nD)) ||
+                     (mu_nD != nullptr && Depend_temperature_hypo(*mu_nD));
 }
 
 // ------------------------------------------------------------------ moduli

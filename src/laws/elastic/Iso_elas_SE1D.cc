@@ -25,13 +25,13 @@ namespace {
 
 // Gives back the tensor temporaries on every exit of a computation (a curve may throw
 // half-way).
-class LiberationTenseurs
+class LiberationSE1D
 {
  public:
-  LiberationTenseurs() = default;
-  ~LiberationTenseurs() { LibereTenseur(); }
-  LiberationTenseurs(const LiberationTenseurs&) = delete;
-  LiberationTenseurs& operator=(const LiberationTenseurs&) = delete;
+  LiberationSE1D() = default;
+  ~LiberationSE1D() { LibereTenseur(); }
+  LiberationSE1D(const LiberationSE1D&) = delete;
+  LiberationSE1D& operator=(const LiberationSE1D&) = delete;
 };
 
 }  // namespace
@@ -261,7 +261,7 @@ void Iso_elas_SE1D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, 
                                    double& module_compressibilite, double& module_cisaillement,
                                    const Met_abstraite::Expli_t_tdt&)
 {
-  LiberationTenseurs liberation;
+  LiberationSE1D liberation;
   Contrainte(false, tab_ddl, d_gijBB.Taille(), epsBB_tdt, delta_epsBB, gijHH_tdt, sigHH_tdt, energ, energ_t,
              module_compressibilite, module_cisaillement);
 }
@@ -275,7 +275,7 @@ void Iso_elas_SE1D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_
                                         const EnergieMeca& energ_t, double& module_compressibilite,
                                         double& module_cisaillement, const Met_abstraite::Impli&)
 {
-  LiberationTenseurs liberation;
+  LiberationSE1D liberation;
   const int nbddl = d_gijBB_tdt.Taille();
   const double pente = Contrainte(true, tab_ddl, nbddl, epsBB_tdt, delta_epsBB, gijHH_tdt, sigHH_tdt, energ,
                                   energ_t, module_compressibilite, module_cisaillement);

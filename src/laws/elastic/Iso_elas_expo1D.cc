@@ -43,9 +43,9 @@ void Oublie(Fonction_nD*& f)
 }
 
 // Gives back the tensor temporaries on every exit of a computation.
-struct Liberation
+struct LiberationExpo1D
 {
-  ~Liberation() { LibereTenseur(); }
+  ~LiberationExpo1D() { LibereTenseur(); }
 };
 
 }  // namespace
@@ -365,7 +365,7 @@ void Iso_elas_expo1D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl
                                      double& module_compressibilite, double& module_cisaillement,
                                      const Met_abstraite::Expli_t_tdt& ex)
 {
-  Liberation liberation;
+  LiberationExpo1D liberation;
   if (epsBB_tdt.Dimension() != 1)
     KV_ARRET("\nErreur : la dimension devrait etre 1 !\n" << " Iso_elas_expo1D::Calcul_SigmaHH\n");
   if (tab_ddl.NbDdl() != d_gijBB.Taille())
@@ -395,7 +395,7 @@ void Iso_elas_expo1D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& ta
                                           const EnergieMeca& energ_t, double& module_compressibilite,
                                           double& module_cisaillement, const Met_abstraite::Impli& ex)
 {
-  Liberation liberation;
+  LiberationExpo1D liberation;
   if (epsBB_tdt.Dimension() != 1)
     KV_ARRET("\nErreur : la dimension devrait etre 1 !\n" << " Iso_elas_expo1D::Calcul_DsigmaHH_tdt\n");
   const int nbddl = d_gijBB_tdt.Taille();

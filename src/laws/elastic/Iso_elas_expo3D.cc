@@ -24,25 +24,25 @@
 namespace {
 
 // Gives back the tensor temporaries on every exit of a computation.
-class Liberation
+class LiberationExpo3D
 {
  public:
-  explicit Liberation(bool quatre) : quatre_(quatre) {}
-  ~Liberation()
+  explicit LiberationExpo3D(bool quatre) : quatre_(quatre) {}
+  ~LiberationExpo3D()
   {
     LibereTenseur();
     if (quatre_)
       LibereTenseurQ();
   }
-  Liberation(const Liberation&) = delete;
-  Liberation& operator=(const Liberation&) = delete;
+  LiberationExpo3D(const LiberationExpo3D&) = delete;
+  LiberationExpo3D& operator=(const LiberationExpo3D&) = delete;
 
  private:
   bool quatre_;
 };
 
 // res = a Id + b A, in mixed components.
-void Combine(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
+void CombineExpo(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
 {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
@@ -50,7 +50,7 @@ void Combine(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
 }
 
 // The symmetrised product (a(i,k) b(j,l) + a(j,l) b(i,k) + a(i,l) b(j,k) + a(j,k) b(i,l)) / 4.
-void Prod_barre(Tenseur3HHHH& res, const TenseurHH& a, const TenseurHH& b)
+void Prod_barre_expo(Tenseur3HHHH& res, const TenseurHH& a, const TenseurHH& b)
 {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= i; ++j)
@@ -60,7 +60,7 @@ void Prod_barre(Tenseur3HHHH& res, const TenseurHH& a, const TenseurHH& b)
                      0.25 * (a(i, k) * b(j, l) + a(j, l) * b(i, k) + a(i, l) * b(j, k) + a(j, k) * b(i, l)));
 }
 
-[[noreturn]] void Erreur_lecture(UtilLecture* entreePrinc, const char* texte)
+[[noreturn]] void Erreur_lecture_expo3D(UtilLecture* entreePrinc, const char* texte)
 {
   std::cout << texte << "\n Iso_elas_expo3D::LectureDonneesParticulieres  " << "(UtilLecture * entreePrinc) "
             << std::endl;
@@ -86,16 +86,16 @@ void Iso_elas_expo3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
 {
   auto contient = [&](const char* mot) { return entreePrinc->ligne_filtree.find(mot) != std::string::npos; };
   if (!contient("E="))
-    Erreur_lecture(entreePrinc, "\n erreur en lecture du module d'young  on attendait la chaine : E= ");
+    Erreur_lecture_expo3D(entreePrinc, "\n erreur en lecture du module d'young  on attendait la chaine : E= ");
   if (!contient("nu="))
-    Erreur_lecture(entreePrinc, "\n erreur en lecture du coefficient de poisson  on attendait la chaine : nu= ");
+    Erreur_lecture_expo3D(entreePrinc, "\n erreur en lecture du coefficient de poisson  on attendait la chaine : nu= ");
   std::string mot;
   *entreePrinc->flot_donnee >> mot >> E >> mot >> nu;
   if (entreePrinc->flot_donnee->fail())
-    Erreur_lecture(entreePrinc, "\n erreur en lecture du module d'young  on attendait la chaine : E= ");
+    Erreur_lecture_expo3D(entreePrinc, "\n erreur en lecture du module d'young  on attendait la chaine : E= ");
   entreePrinc->NouvelleDonnee();
   if (!contient("f_coefficient"))
-    Erreur_lecture(entreePrinc, "\n erreur en lecture de la courbe de coefficient multiplicatif "
+    Erreur_lecture_expo3D(entreePrinc, "\n erreur en lecture de la courbe de coefficient multiplicatif "
                                 " on attendait la chaine : f_coefficient");
   *entreePrinc->flot_donnee >> mot;
   f_coefficient.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
@@ -227,7 +227,7 @@ Iso_elas_expo3D::Etat Iso_elas_expo3D::Contrainte(const char* ou)
   e.deux_G = e.b_s * e.E_cur;
   // d eps_eq = dII / (3 eps_eq); the stress vanishes with the strain, so does the term
   e.dE = eps_eq > 0. ? E * f.derivee / (3. * eps_eq) : 0.;
-  Combine(sigBH, e.lambda * epsBH.Trace(), e.deux_G, epsBH);
+  CombineExpo(sigBH, e.lambda * epsBH.Trace(), e.deux_G, epsBH);
   return e;
 }
 
@@ -249,7 +249,7 @@ void Iso_elas_expo3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl
                                      double& module_compressibilite, double& module_cisaillement,
                                      const Met_abstraite::Expli_t_tdt& ex)
 {
-  Liberation liberation(false);
+  LiberationExpo3D liberation(false);
   if (epsBB_tdt.Dimension() != 3)
     KV_ARRET("\nErreur : la dimension devrait etre 3 !\n" << " Iso_elas_expo3D::Calcul_SigmaHH\n");
   if (tab_ddl.NbDdl() != d_gijBB.Taille())
@@ -271,7 +271,7 @@ void Iso_elas_expo3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& ta
                                           const EnergieMeca& energ_t, double& module_compressibilite,
                                           double& module_cisaillement, const Met_abstraite::Impli& ex)
 {
-  Liberation liberation(false);
+  LiberationExpo3D liberation(false);
   if (epsBB_tdt.Dimension() != 3)
     KV_ARRET("\nErreur : la dimension devrait etre 3 !\n" << " Iso_elas_expo3D::Calcul_DsigmaHH_tdt\n");
   const int nbddl = d_gijBB_tdt.Taille();
@@ -314,7 +314,7 @@ void Iso_elas_expo3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, T
                                          double& module_compressibilite, double& module_cisaillement,
                                          const Met_abstraite::Umat_cont& ex)
 {
-  Liberation liberation(true);
+  LiberationExpo3D liberation(true);
   if (epsBB_tdt.Dimension() != 3)
     KV_ARRET("\nErreur : la dimension devrait etre 3 !\n" << " Iso_elas_expo3D::Calcul_dsigma_deps\n");
   KV_VERIF(en_base_orthonormee || ex.gijHH_tdt != nullptr,
@@ -360,8 +360,8 @@ void Iso_elas_expo3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, T
   {
     TenseurHHHH::Prod_tensoriel(I_x_I_HHHH, g, g);
     TenseurHHHH::Prod_tensoriel(I_x_eps_HHHH, g, epsHH);
-    Prod_barre(I_xbarre_I_HHHH, g, g);
-    Prod_barre(I_xbarre_eps_HHHH, g, epsHH);
+    Prod_barre_expo(I_xbarre_I_HHHH, g, g);
+    Prod_barre_expo(I_xbarre_eps_HHHH, g, epsHH);
     const double cbarre = e.deux_G - 2. * e.lambda * Ieps;
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j)

@@ -538,7 +538,7 @@ void Loi_iso_elas3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, Te
 
   if (niveau > 5)
   {
-    std::cout << "\n contrainte sigHH en base locale " << sigHH_tdt;
+    std::cout << "\n contrainte sigHH en base locale " << Tenseur3HH(sigHH_tdt);
     if (ex.giB_tdt != nullptr)
     {
       Tenseur3HH sig_abs;

@@ -21,7 +21,7 @@ using Textes = CompThermoPhysiqueAbstraite::TextesParametre;
 
 const double C_Tait = 0.0894;  // universal constant of the Tait equation
 
-const Textes& T_lambda()
+const Textes& T_lambda_Tait()
 {
   static const Textes t{"lambda=",
                         "lambda_thermo_dependant_",
@@ -36,7 +36,7 @@ const Textes& T_lambda()
                         " conductivite lambda= "};
   return t;
 }
-const Textes& T_cp()
+const Textes& T_cp_Tait()
 {
   static const Textes t{"cp=",
                         "cp_thermo_dependant_",
@@ -52,12 +52,12 @@ const Textes& T_cp()
   return t;
 }
 
-bool Contient(const UtilLecture* entreePrinc, const char* mot)
+bool ContientTait(const UtilLecture* entreePrinc, const char* mot)
 {
   return entreePrinc->ligne_filtree.find(mot) != std::string::npos;
 }
 
-double* Valeur(TypeQuelconque& tq)
+double* ValeurTait(TypeQuelconque& tq)
 {
   Grandeur_scalaire_double* g = dynamic_cast<Grandeur_scalaire_double*>(tq.Grandeur_pointee());
   return g != nullptr ? g->ConteneurDouble() : nullptr;
@@ -257,7 +257,7 @@ void Loi_de_Tait::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, Sav
   {
     if (!tq.EnuTypeQuelconque().Nom_vide())
       continue;
-    double* v = Valeur(tq);
+    double* v = ValeurTait(tq);
     if (v == nullptr)
       continue;
     const EnumTypeQuelconque e = tq.EnuTypeQuelconque().EnumTQ();
@@ -333,9 +333,9 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
                      "**erreur4** Loi_de_Tait::LectureDonneesParticulieres (... ");
   }
   entreePrinc->NouvelleDonnee();
-  Lecture_parametre(entreePrinc, lesCourbes1D, T_lambda(), lambda, fct_lambda);
-  Lecture_parametre(entreePrinc, lesCourbes1D, T_cp(), cp, fct_cp);
-  if (Contient(entreePrinc, "prepa_sortie_post="))
+  Lecture_parametre(entreePrinc, lesCourbes1D, T_lambda_Tait(), lambda, fct_lambda);
+  Lecture_parametre(entreePrinc, lesCourbes1D, T_cp_Tait(), cp, fct_cp);
+  if (ContientTait(entreePrinc, "prepa_sortie_post="))
   {
     int prepa = -1;
     do
@@ -352,9 +352,9 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
     prepa_sortie_post = (prepa == 1);
   }
   entreePrinc->NouvelleDonnee();
-  if (Contient(entreePrinc, "type_de_calcul_="))
+  if (ContientTait(entreePrinc, "type_de_calcul_="))
     Lecture_crista(entreePrinc, lesCourbes1D, lesFonctionsnD, fin, type_de_calcul, loi_crista);
-  if (!Contient(entreePrinc, fin))
+  if (!ContientTait(entreePrinc, fin))
   {
     std::cout << "\n erreur on ne trouve pas le mot cle fin_loi_tait, verifiez les donnes de la loi !";
     entreePrinc->MessageBuffer("**erreur9** Loi_de_Tait::LectureDonneesParticulieres (... ");
@@ -369,8 +369,8 @@ void Loi_de_Tait::Affiche() const
             << "\n b1s= " << b1s << " b2s= " << b2s << " b3s= " << b3s << " b4s= " << b4s
             << "\n b1m= " << b1m << " b2m= " << b2m << " b3m= " << b3m << " b4m= " << b4m
             << "\n b5= " << b5 << " b6= " << b6 << " b7= " << b7 << " b8= " << b8 << " b9= " << b9 << " \n";
-  Affiche_parametre(T_lambda(), lambda, fct_lambda);
-  Affiche_parametre(T_cp(), cp, fct_cp);
+  Affiche_parametre(T_lambda_Tait(), lambda, fct_lambda);
+  Affiche_parametre(T_cp_Tait(), cp, fct_cp);
   std::cout << " \n prepa_sortie_post=" << prepa_sortie_post;
   if (type_de_calcul != 0)
   {
@@ -434,8 +434,8 @@ void Loi_de_Tait::Ecriture_base_info_loi(std::ostream& sort, int cas)
        << "\n b1s= " << b1s << " b2s= " << b2s << " b3s= " << b3s << " b4s= " << b4s << " "
        << "\n b1m= " << b1m << " b2m= " << b2m << " b3m= " << b3m << " b4m= " << b4m << " "
        << "\n b5= " << b5 << " b6= " << b6 << " b7= " << b7 << " b8= " << b8 << " b9= " << b9 << " \n";
-  Ecrit_parametre(sort, cas, T_lambda(), lambda, fct_lambda);
-  Ecrit_parametre(sort, cas, T_cp(), cp, fct_cp);
+  Ecrit_parametre(sort, cas, T_lambda_Tait(), lambda, fct_lambda);
+  Ecrit_parametre(sort, cas, T_cp_Tait(), cp, fct_cp);
   Ecrit_crista(sort, cas, prepa_sortie_post, type_de_calcul, loi_crista);
   sort.precision(precision);
 }

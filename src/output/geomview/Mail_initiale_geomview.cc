@@ -10,7 +10,7 @@
 
 namespace
 {
-const char* const kAppel = " \n Mail_initiale_geomview::ExeOrdre(... ";
+const char* const kAppelMailInitiale = " \n Mail_initiale_geomview::ExeOrdre(... ";
 }  // namespace
 
 void Mail_initiale_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillages* lesMail, bool,
@@ -34,7 +34,7 @@ void Mail_initiale_geomview::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, L
            << "\n # dessin des facettes des elements du maillage initiale" << "\n  (geometry facettes_in0-maillage" << n
            << "  {OFF";
       Objets_geomview::Corps_OFF(sort, Objets_geomview::Points_initiaux(*lesMail, n),
-                                 Objets_geomview::Triangles_elements(*lesMail, n, kAppel),
+                                 Objets_geomview::Triangles_elements(*lesMail, n, kAppelMailInitiale),
                                  couleurs_surfaces);
       sort << "\n # fin du dessin des facettes des elements du maillage initial"
            << "\n # -----------------------------------------------------------\n";

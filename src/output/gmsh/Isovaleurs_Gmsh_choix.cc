@@ -36,20 +36,20 @@ bool Rattrape(const std::string& message)
 }
 
 template <class T>
-bool Contient(const List_io<T>& li, const T& x)
+bool ContientChoix(const List_io<T>& li, const T& x)
 {
   return std::find(li.begin(), li.end(), x) != li.end();
 }
 
 template <class T>
-void TrieUnique(List_io<T>& li)
+void TrieUniqueChoix(List_io<T>& li)
 {
   li.sort();
   li.unique();
 }
 
 // The chosen typed quantity of identifier id in li, or null.
-const TypeQuelconque* Cherche(const List_io<TypeQuelconque>& li, const TypeQuelconque_enum_etendu& id)
+const TypeQuelconque* ChercheChoix(const List_io<TypeQuelconque>& li, const TypeQuelconque_enum_etendu& id)
 {
   for (const TypeQuelconque& q : li)
     if (q.EnuTypeQuelconque() == id) return &q;
@@ -72,7 +72,7 @@ void TrieAvecDrapeaux(List_io<Ddl_enum_etendu>& li, List_io<bool>& var)
     const bool b = (iv != var.end()) ? *iv++ : false;
     drapeau[static_cast<std::size_t>(d.Position())] = b;
   }
-  TrieUnique(li);
+  TrieUniqueChoix(li);
   var.clear();
   for (const Ddl_enum_etendu& d : li) var.push_back(drapeau[static_cast<std::size_t>(d.Position())] != 0);
 }
@@ -435,9 +435,9 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_ddl_etendu_noeud(const std::string& choix)
             std::cout << "\n ddl inexistant dans la liste proposee, recommencez";
         }
         for (const Ddl_enum_etendu& e : nouveaux)
-          if (Contient(tab_ddlEtendu_transfert(m), e)) transfert.push_back(e);
-        TrieUnique(retenu);
-        TrieUnique(transfert);
+          if (ContientChoix(tab_ddlEtendu_transfert(m), e)) transfert.push_back(e);
+        TrieUniqueChoix(retenu);
+        TrieUniqueChoix(transfert);
       }
       catch (...)
       {
@@ -488,7 +488,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_evoluee_noeud(const std::string& choix)
         std::cout << "\n Maillage nb: " << m << " liste des types de grandeurs evoluees disponibles ";
         for (const TypeQuelconque& q : dispo) std::cout << "\n " << q.EnuTypeQuelconque().NomPlein();
         for (const TypeQuelconque& q : listeVecGlobal)
-          if (!Contient(dispo, q)) std::cout << "\n " << q.EnuTypeQuelconque().NomPlein();
+          if (!ContientChoix(dispo, q)) std::cout << "\n " << q.EnuTypeQuelconque().NomPlein();
         std::cout << "\n donner la grandeur a visualiser " << "\n (to) toutes les grandeurs "
                   << "\n (de) les grandeurs par defaut" << "\n (une liste de grandeurs evoluees) "
                   << "\n (ef)               pour effacer la liste "
@@ -516,12 +516,12 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_evoluee_noeud(const std::string& choix)
         else if (TypeQuelconque_enum_etendu::VerifExistence(rep))
         {
           const TypeQuelconque_enum_etendu id = TypeQuelconque_enum_etendu::RecupTypeQuelconque_enum_etendu(rep);
-          const TypeQuelconque* q = Cherche(dispo, id);
-          if (q != nullptr && Cherche(retenu, id) == nullptr) retenu.push_back(*q);
-          const TypeQuelconque* g = Cherche(listeVecGlobal, id);
+          const TypeQuelconque* q = ChercheChoix(dispo, id);
+          if (q != nullptr && ChercheChoix(retenu, id) == nullptr) retenu.push_back(*q);
+          const TypeQuelconque* g = ChercheChoix(listeVecGlobal, id);
           if (g != nullptr)
           {
-            if (Cherche(retenu, id) == nullptr)
+            if (ChercheChoix(retenu, id) == nullptr)
             {
               retenu.push_back(*g);
               listeVecGlobal_retenu.push_back(*g);
@@ -531,9 +531,9 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_evoluee_noeud(const std::string& choix)
           }
           if (q == nullptr && g == nullptr) std::cout << "\n erreur, grandeur non disponible !, recommencez ";
         }
-        TrieUnique(retenu);
-        TrieUnique(listeVecGlobal);
-        TrieUnique(listeVecGlobal_retenu);
+        TrieUniqueChoix(retenu);
+        TrieUniqueChoix(listeVecGlobal);
+        TrieUniqueChoix(listeVecGlobal_retenu);
       }
       catch (...)
       {
@@ -542,8 +542,8 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_evoluee_noeud(const std::string& choix)
     }
     List_io<TypeQuelconque>& transfert = tab_evoluee_transfert_retenu(m);
     for (const TypeQuelconque& q : retenu)
-      if (Contient(tab_evoluee_transfert(m), q)) transfert.push_back(q);
-    TrieUnique(transfert);
+      if (ContientChoix(tab_evoluee_transfert(m), q)) transfert.push_back(q);
+    TrieUniqueChoix(transfert);
   }
 }
 
@@ -590,7 +590,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_ddl_ptinteg(const std::string& choix)
           // nothing to remove at the end of the input
           if (!(nom.empty() && FinEntree()))
           {
-            if (Ddl_enum_etendu::VerifExistence(nom) && Contient(retenu, Ddl_enum_etendu(nom)))
+            if (Ddl_enum_etendu::VerifExistence(nom) && ContientChoix(retenu, Ddl_enum_etendu(nom)))
               retenu.remove(Ddl_enum_etendu(nom));
             else
               std::cout << "\n ddl inexistant dans la liste proposee, recommencez";
@@ -610,7 +610,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_ddl_ptinteg(const std::string& choix)
         fin = Rattrape(std::string("\n Erreur dans la lecture de ddl !!, ") + kRedonnez + kFinProg);
       }
     }
-    TrieUnique(retenu);
+    TrieUniqueChoix(retenu);
   }
 }
 
@@ -665,9 +665,9 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_tensorielle_ptinteg(const std::string& choi
         else if (TypeQuelconque_enum_etendu::VerifExistence(rep))
         {
           const TypeQuelconque_enum_etendu id = TypeQuelconque_enum_etendu::RecupTypeQuelconque_enum_etendu(rep);
-          if (const TypeQuelconque* q = Cherche(dispo, id))
+          if (const TypeQuelconque* q = ChercheChoix(dispo, id))
           {
-            if (Cherche(retenu, id) == nullptr) retenu.push_back(*q);
+            if (ChercheChoix(retenu, id) == nullptr) retenu.push_back(*q);
           }
           else
             std::cout << "\n erreur, grandeur non disponible !, recommencez ";
@@ -678,7 +678,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_tensorielle_ptinteg(const std::string& choi
         fin = Rattrape(std::string("\n Erreur dans la lecture evolues !!, ") + kRedonnez + kFinProg);
       }
     }
-    TrieUnique(retenu);
+    TrieUniqueChoix(retenu);
   }
 }
 
@@ -724,9 +724,9 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_quelc_ptinteg(const std::string& choix)
         else if (TypeQuelconque_enum_etendu::VerifExistence(rep))
         {
           const TypeQuelconque_enum_etendu id = TypeQuelconque_enum_etendu::RecupTypeQuelconque_enum_etendu(rep);
-          if (const TypeQuelconque* q = Cherche(dispo, id))
+          if (const TypeQuelconque* q = ChercheChoix(dispo, id))
           {
-            if (Cherche(retenu, id) == nullptr) retenu.push_back(*q);
+            if (ChercheChoix(retenu, id) == nullptr) retenu.push_back(*q);
           }
           else
             std::cout << "\n erreur, grandeur non disponible !, recommencez ";
@@ -737,7 +737,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_quelc_ptinteg(const std::string& choix)
         fin = Rattrape(std::string("\n Erreur dans la lecture de grandeur particuliere !!, ") + kRedonnez + kFinProg);
       }
     }
-    TrieUnique(retenu);
+    TrieUniqueChoix(retenu);
   }
 }
 
@@ -764,7 +764,7 @@ void Isovaleurs_Gmsh::Defauts_evoluees(int m, bool noeud)
   for (EnumTypeQuelconque e : ids)
   {
     const TypeQuelconque_enum_etendu id(e);
-    const TypeQuelconque* q = Cherche(dispo, id);
-    if (q != nullptr && Cherche(retenu, id) == nullptr) retenu.push_back(*q);
+    const TypeQuelconque* q = ChercheChoix(dispo, id);
+    if (q != nullptr && ChercheChoix(retenu, id) == nullptr) retenu.push_back(*q);
   }
 }

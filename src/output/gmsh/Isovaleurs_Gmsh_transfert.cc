@@ -46,7 +46,7 @@ std::vector<SousMaillage> SousMaillages(const LesMaillages& lesMail, int n)
 }
 
 template <class T>
-void AjoutUnique(List_io<T>& li, const T& x)
+void AjoutUniqueTransfert(List_io<T>& li, const T& x)
 {
   if (std::find(li.begin(), li.end(), x) == li.end()) li.push_back(x);
 }
@@ -110,11 +110,11 @@ void Isovaleurs_Gmsh::ExeOrdrePremierIncrement(const Tableau<int>& tab_mail, Les
         }
       }
       for (const Ddl_enum_etendu& d : tabelement_type_ddl_retenu(n))
-        AjoutUnique(map_gauss_ddl[par_famille[static_cast<std::size_t>(PremierDdlFamille(d.Enum()))].nom], d);
+        AjoutUniqueTransfert(map_gauss_ddl[par_famille[static_cast<std::size_t>(PremierDdlFamille(d.Enum()))].nom], d);
       for (const TypeQuelconque& q : tabelement_evoluee_retenu(n))
-        AjoutUnique(map_gauss_evoluee[par_famille[static_cast<std::size_t>(PremierDdlFamille(q.Enum()))].nom], q);
+        AjoutUniqueTransfert(map_gauss_evoluee[par_famille[static_cast<std::size_t>(PremierDdlFamille(q.Enum()))].nom], q);
       for (const TypeQuelconque& q : tabelement_typeParti_retenu(n))
-        AjoutUnique(map_gauss_parti[par_famille[static_cast<std::size_t>(PremierDdlFamille(q.Enum()))].nom], q);
+        AjoutUniqueTransfert(map_gauss_parti[par_famille[static_cast<std::size_t>(PremierDdlFamille(q.Enum()))].nom], q);
     }
   }
   // per-point copies of the typed lists (value storage)

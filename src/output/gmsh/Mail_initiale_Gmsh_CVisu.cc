@@ -12,8 +12,8 @@
 
 namespace
 {
-const char* const kDebut = "debut_maillage_initial";
-const char* const kFin = "fin_maillage_initial";
+const char* const kDebutMailInitial = "debut_maillage_initial";
+const char* const kFinMailInitial = "fin_maillage_initial";
 const char* const kGlobal = "pseudo-homothetie_sur_les_maillages_";
 const char* const kRefs = "visualisation_references_sur_les_maillages_";
 const char* const kAppel = "\n Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(... ";
@@ -218,7 +218,7 @@ void Mail_initiale_Gmsh::Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc)
 
 void Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
 {
-  if (entreePrinc.ligne_filtree_CVisu.find(kDebut) == std::string::npos)
+  if (entreePrinc.ligne_filtree_CVisu.find(kDebutMailInitial) == std::string::npos)
     return;
   const bool sauve_global = considerer_homothetie;
   const Tableau<bool> sauve_homo(t_homothetie);
@@ -229,7 +229,7 @@ void Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
   {
     std::string mot;
     *entreePrinc.flot_donnee_CVisu >> mot;
-    if (mot != kDebut)
+    if (mot != kDebutMailInitial)
     {
       std::cout << "\n Erreur en lecture des parametres du maillage initial a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_maillage_initial "
@@ -238,12 +238,12 @@ void Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     }
     Lect_para_OrdreVisu_general(entreePrinc);
     const int n = t_homothetie.Taille();
-    while (entreePrinc.ligne_filtree_CVisu.find(kFin) == std::string::npos)
+    while (entreePrinc.ligne_filtree_CVisu.find(kFinMailInitial) == std::string::npos)
     {
       // the end of the whole file also ends the block
       if (entreePrinc.ligne_filtree_CVisu.find("fin_fichier_commande_visu") != std::string::npos)
       {
-        std::cout << "\n **** warning: bloc " << kDebut << " sans le mot cle " << kFin;
+        std::cout << "\n **** warning: bloc " << kDebutMailInitial << " sans le mot cle " << kFinMailInitial;
         considerer_homothetie = sauve_global;
         t_homothetie = sauve_homo;
         t_orig = sauve_orig;
@@ -310,7 +310,7 @@ void Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       }
       else
       {
-        std::cout << "\n **** warning: enregistrement non reconnu dans le bloc " << kDebut << " : "
+        std::cout << "\n **** warning: enregistrement non reconnu dans le bloc " << kDebutMailInitial << " : "
                   << entreePrinc.ligne_filtree_CVisu << " , on passe a la suite ";
         entreePrinc.NouvelleDonneeCVisu();
       }

@@ -17,10 +17,10 @@
 
 namespace
 {
-const char* const kDebut = "debut_deformee";
-const char* const kFin = "fin_deformee";
+const char* const kDebutDeformee = "debut_deformee";
+const char* const kFinDeformee = "fin_deformee";
 
-void LitCouleur(std::istream& flot, Deformees_vrml::Couleur& c)
+void LitCouleurDeformee(std::istream& flot, Deformees_vrml::Couleur& c)
 {
   Deformees_vrml::Couleur lu;
   if (!(flot >> lu[0] >> lu[1] >> lu[2]))
@@ -28,7 +28,7 @@ void LitCouleur(std::istream& flot, Deformees_vrml::Couleur& c)
   c = lu;
 }
 
-bool LitDrapeau(std::istream& flot)
+bool LitDrapeauDeformee(std::istream& flot)
 {
   std::string mot;
   flot >> mot;
@@ -266,14 +266,14 @@ void Deformees_vrml::Ecriture_parametres_OrdreVisu(UtilLecture& ent)
 
 void Deformees_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
 {
-  if (ent.ligne_filtree_CVisu.find(kDebut) == std::string::npos)
+  if (ent.ligne_filtree_CVisu.find(kDebutDeformee) == std::string::npos)
     return;
   const Deformees_vrml sauve(*this);
   try
   {
     std::string mot;
     *ent.flot_donnee_CVisu >> mot;
-    if (mot != kDebut)
+    if (mot != kDebutDeformee)
     {
       std::cout << "\n Erreur en lecture des parametres de deformee a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_deformee "
@@ -281,19 +281,19 @@ void Deformees_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
       return;
     }
     Lect_para_OrdreVisu_general(ent);
-    Mail_initiale_vrml::LectureBloc(ent, kFin, [this](const std::string& cle, std::istream& flot) {
+    Mail_initiale_vrml::LectureBloc(ent, kFinDeformee, [this](const std::string& cle, std::istream& flot) {
       if (cle == "en_filaire")
-        filaire = LitDrapeau(flot);
+        filaire = LitDrapeauDeformee(flot);
       else if (cle == "surface")
-        surface = LitDrapeau(flot);
+        surface = LitDrapeauDeformee(flot);
       else if (cle == "les_numeros")
-        numero = LitDrapeau(flot);
+        numero = LitDrapeauDeformee(flot);
       else if (cle == "couleurs_filaires_RGB")
-        LitCouleur(flot, couleurs_filaires);
+        LitCouleurDeformee(flot, couleurs_filaires);
       else if (cle == "couleurs_surfaces_RGB")
-        LitCouleur(flot, couleurs_surfaces);
+        LitCouleurDeformee(flot, couleurs_surfaces);
       else if (cle == "couleurs_numeros_RGB")
-        LitCouleur(flot, couleurs_numeros);
+        LitCouleurDeformee(flot, couleurs_numeros);
       else if (cle == "amplification")
       {
         double a = 0.;
@@ -325,6 +325,6 @@ void Deformees_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
     amplification = sauve.amplification;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Deformees_vrml::Lecture_parametres_OrdreVisu(..";
-    Mail_initiale_vrml::PasseFinBloc(ent, kFin);
+    Mail_initiale_vrml::PasseFinBloc(ent, kFinDeformee);
   }
 }

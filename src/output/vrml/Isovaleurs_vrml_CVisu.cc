@@ -15,8 +15,8 @@ using namespace lecture_cvisu;
 
 namespace
 {
-const char* const kDebut = "debut_isovaleur_vrml";
-const char* const kFin = "fin_isovaleur_vrml";
+const char* const kDebutIsovaleur = "debut_isovaleur_vrml";
+const char* const kFinIsovaleur = "fin_isovaleur_vrml";
 const int kNbIsoMini = 2;    // fewest legend values that still draw a strip
 const int kNbIsoMaxi = 100;  // as the dialogue
 
@@ -54,7 +54,7 @@ void Isovaleurs_vrml::Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc)
 
 void Isovaleurs_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
 {
-  if (!Contient(entreePrinc.ligne_filtree_CVisu, kDebut)) return;
+  if (!Contient(entreePrinc.ligne_filtree_CVisu, kDebutIsovaleur)) return;
   bool fin_de_fichier = false;
   bool fin_lue = false;
   // kept for restoring
@@ -69,7 +69,7 @@ void Isovaleurs_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     std::istringstream premier(entreePrinc.ligne_filtree_CVisu);
     std::string mot;
     premier >> mot;
-    if (mot != kDebut)
+    if (mot != kDebutIsovaleur)
     {
       std::cout << "\n Erreur en lecture des parametres pour les isovaleurs a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_isovaleur_vrml "
@@ -84,7 +84,7 @@ void Isovaleurs_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     {
       // the end of the file ends the block: what was read is kept
       if (e.code != 1) throw;
-      std::cout << "\n attention : fin du fichier .CVisu avant le mot cle " << kFin
+      std::cout << "\n attention : fin du fichier .CVisu avant le mot cle " << kFinIsovaleur
                 << ", le bloc des isovaleurs s'arrete la ";
       fin_de_fichier = true;
     }
@@ -148,14 +148,14 @@ bool Isovaleurs_vrml::LectureBloc(UtilLecture& entreePrinc)
   while (true)
   {
     const std::string ligne = entreePrinc.ligne_filtree_CVisu;
-    if (Contient(ligne, kFin)) return true;
+    if (Contient(ligne, kFinIsovaleur)) return true;
     std::istringstream flot(ligne);
     std::string mot;
     flot >> mot;
     if (FinDeBlocManager(ligne))
     {
       // the end keyword is missing: the block ends here and the record goes back to the manager
-      std::cout << "\n attention : le bloc " << kDebut << " n'a pas de mot cle " << kFin << ", il s'arrete avant ( "
+      std::cout << "\n attention : le bloc " << kDebutIsovaleur << " n'a pas de mot cle " << kFinIsovaleur << ", il s'arrete avant ( "
                 << mot << " ) ";
       return false;
     }
@@ -206,7 +206,7 @@ bool Isovaleurs_vrml::LectureBloc(UtilLecture& entreePrinc)
       }
     }
     else
-      std::cout << "\n attention : enregistrement non reconnu dans le bloc " << kDebut << " du fichier .CVisu, "
+      std::cout << "\n attention : enregistrement non reconnu dans le bloc " << kDebutIsovaleur << " du fichier .CVisu, "
                 << "on l'ignore : " << ligne;
     entreePrinc.NouvelleDonneeCVisu();
   }

@@ -21,8 +21,8 @@
 
 namespace
 {
-const char* const kDebut = "debut_maillage_initial";
-const char* const kFin = "fin_maillage_initial";
+const char* const kDebutMailInitial = "debut_maillage_initial";
+const char* const kFinMailInitial = "fin_maillage_initial";
 
 // Reads three reals of a record into c; the record error when they do not read.
 void LitCouleur(std::istream& flot, Mail_initiale_vrml::Couleur& c)
@@ -370,14 +370,14 @@ void Mail_initiale_vrml::Ecriture_parametres_OrdreVisu(UtilLecture& ent)
 
 void Mail_initiale_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
 {
-  if (ent.ligne_filtree_CVisu.find(kDebut) == std::string::npos)
+  if (ent.ligne_filtree_CVisu.find(kDebutMailInitial) == std::string::npos)
     return;
   const Mail_initiale_vrml sauve(*this);
   try
   {
     std::string mot;
     *ent.flot_donnee_CVisu >> mot;
-    if (mot != kDebut)
+    if (mot != kDebutMailInitial)
     {
       std::cout << "\n Erreur en lecture des parametres du maillage initial a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_maillage_initial "
@@ -385,7 +385,7 @@ void Mail_initiale_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
       return;
     }
     Lect_para_OrdreVisu_general(ent);
-    LectureBloc(ent, kFin, [this](const std::string& cle, std::istream& flot) {
+    LectureBloc(ent, kFinMailInitial, [this](const std::string& cle, std::istream& flot) {
       if (cle == "en_filaire")
         filaire = LitDrapeau(flot);
       else if (cle == "surface")
@@ -417,6 +417,6 @@ void Mail_initiale_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
     actif = a;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Mail_initiale_vrml::Lecture_parametres_OrdreVisu(..";
-    PasseFinBloc(ent, kFin);
+    PasseFinBloc(ent, kFinMailInitial);
   }
 }

@@ -19,7 +19,7 @@ using namespace TenseurOutils;
 
 namespace {
 // Any pair but (1,1) stops the run.
-inline void Indice(int i, int j)
+inline void Indice1BH(int i, int j)
 {
   if (i != 1 || j != 1) {
     std::cout << "\nErreur : composante " << i << "," << j << " inexistante !\n"
@@ -235,13 +235,13 @@ double Tenseur1BH::MaxiComposante() const { return Dabs(t[0]); }
 
 double& Tenseur1BH::Coor(int i, int j)
 {
-  Indice(i, j);
+  Indice1BH(i, j);
   return t[0];
 }
 
 double Tenseur1BH::operator()(int i, int j) const
 {
-  Indice(i, j);
+  Indice1BH(i, j);
   return t[0];
 }
 

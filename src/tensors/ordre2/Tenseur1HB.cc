@@ -19,7 +19,7 @@ using namespace TenseurOutils;
 
 namespace {
 // Any pair but (1,1) stops the run.
-inline void Indice(int i, int j)
+inline void Indice1HB(int i, int j)
 {
   if (i != 1 || j != 1) {
     std::cout << "\nErreur : composante " << i << "," << j << " inexistante !\n"
@@ -235,13 +235,13 @@ double Tenseur1HB::MaxiComposante() const { return Dabs(t[0]); }
 
 double& Tenseur1HB::Coor(int i, int j)
 {
-  Indice(i, j);
+  Indice1HB(i, j);
   return t[0];
 }
 
 double Tenseur1HB::operator()(int i, int j) const
 {
-  Indice(i, j);
+  Indice1HB(i, j);
   return t[0];
 }
 

@@ -18,7 +18,7 @@ using namespace TenseurOutils;
 
 namespace {
 // Any pair but (1,1) stops the run.
-inline void Indice(int i, int j)
+inline void Indice1HH(int i, int j)
 {
   if (i != 1 || j != 1) {
     std::cout << "\nErreur : composante " << i << "," << j << "  inexistante !\n"
@@ -224,13 +224,13 @@ TenseurHB& Tenseur1HH::BaisseDernierIndice() const
 
 double& Tenseur1HH::Coor(int i, int j)
 {
-  Indice(i, j);
+  Indice1HH(i, j);
   return t[0];
 }
 
 double Tenseur1HH::operator()(int i, int j) const
 {
-  Indice(i, j);
+  Indice1HH(i, j);
   return t[0];
 }
 

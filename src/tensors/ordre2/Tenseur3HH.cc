@@ -22,7 +22,7 @@ using namespace TenseurOutils;
 
 namespace {
 // Stored position (from 0) of (i, j).
-const int pos3[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+const int pos3HH[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
 
 // Symmetric part of a code -3 argument into t.
 void PartieSymetrique(const TenseurHH& B, double* t)
@@ -144,7 +144,7 @@ TenseurHH& Tenseur3HH::operator-(const TenseurHH& B) const
     Tenseur_ns3HH* res = new Tenseur_ns3HH;
     LesMaillonsHH::NouveauMaillon(res);
     for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j) res->t[3 * (i - 1) + j - 1] = t[pos3[i - 1][j - 1]] - B.t[3 * (i - 1) + j - 1];
+      for (int j = 1; j <= 3; ++j) res->t[3 * (i - 1) + j - 1] = t[pos3HH[i - 1][j - 1]] - B.t[3 * (i - 1) + j - 1];
     return *res;
   }
   if (B.Dimension() != 3) Message(3, "Tenseur3HH::operator - ( etc..");
@@ -402,13 +402,13 @@ TenseurHB& Tenseur3HH::BaisseDernierIndice() const
 double& Tenseur3HH::Coor(int i, int j)
 {
   if (i < 1 || i > 3 || j < 1 || j > 3) ErreurIndice(i, j, "Tenseur3HH::Coor(int,int ) \n");
-  return t[pos3[i - 1][j - 1]];
+  return t[pos3HH[i - 1][j - 1]];
 }
 
 double Tenseur3HH::operator()(int i, int j) const
 {
   if (i < 1 || i > 3 || j < 1 || j > 3) ErreurIndice(i, j, "Tenseur3HH::OPERATOR() (int,int ) \n");
-  return t[pos3[i - 1][j - 1]];
+  return t[pos3HH[i - 1][j - 1]];
 }
 
 void Tenseur3HH::Lecture(std::istream& entree)

@@ -284,7 +284,7 @@ TenseurHB& Tenseur_ns2HH::BaisseDernierIndice() const
 
 namespace {
 // Slot of (i, j) in the order 11, 22, 21, 12; an index outside 1..2 stops the run.
-inline int Position(int i, int j)
+inline int PositionNs2HH(int i, int j)
 {
   if (i < 1 || i > 2 || j < 1 || j > 2) {
     std::cout << "\nErreur : composante inexistante !\n"
@@ -295,9 +295,9 @@ inline int Position(int i, int j)
 }
 }  // namespace
 
-double& Tenseur_ns2HH::Coor(int i, int j) { return t[Position(i, j)]; }
+double& Tenseur_ns2HH::Coor(int i, int j) { return t[PositionNs2HH(i, j)]; }
 
-double Tenseur_ns2HH::operator()(int i, int j) const { return t[Position(i, j)]; }
+double Tenseur_ns2HH::operator()(int i, int j) const { return t[PositionNs2HH(i, j)]; }
 
 void Tenseur_ns2HH::Lecture(std::istream& entree)
 {

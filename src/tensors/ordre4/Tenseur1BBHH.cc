@@ -14,8 +14,8 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace {
-bool Code11(int code) { return code == 11 || code == -11; }
-bool Uns(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
+bool Code11BBHH(int code) { return code == 11 || code == -11; }
+bool Uns1BBHH(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
 }  // namespace
 
 Tenseur1BBHH::Tenseur1BBHH() : bloc(NouveauBloc(listdouble1()))
@@ -42,7 +42,7 @@ Tenseur1BBHH::Tenseur1BBHH(const TenseurBB& a, const TenseurHH& b) : TenseurBBHH
 Tenseur1BBHH::Tenseur1BBHH(const TenseurBBHH& B) : TenseurBBHH()
 {
   dimension = 11;
-  if (!Code11(B.Dimension()))
+  if (!Code11BBHH(B.Dimension()))
     Message(1, std::string("\n conversion d'un tenseur de dimension ") + ChangeEntierSTring(B.Dimension()) +
                    "Tenseur1BBHH::Tenseur1BBHH ( const TenseurBBHH & B)");
   bloc = NouveauBloc(listdouble1());
@@ -69,7 +69,7 @@ void Tenseur1BBHH::Inita(double val) { t[0] = val; }
 
 TenseurBBHH& Tenseur1BBHH::operator+(const TenseurBBHH& B) const
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1BBHH::operator + ( etc..");
+  if (!Code11BBHH(B.Dimension())) Message(1, "Tenseur1BBHH::operator + ( etc..");
   Tenseur1BBHH* res = new Tenseur1BBHH(t[0] + B.t[0]);
   LesMaillonsBBHH::NouveauMaillon(res);
   return *res;
@@ -77,7 +77,7 @@ TenseurBBHH& Tenseur1BBHH::operator+(const TenseurBBHH& B) const
 
 void Tenseur1BBHH::operator+=(const TenseurBBHH& B)
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1BBHH::operator += ( etc..");
+  if (!Code11BBHH(B.Dimension())) Message(1, "Tenseur1BBHH::operator += ( etc..");
   t[0] += B.t[0];
   LesMaillonsBBHH::Libere();
 }
@@ -91,7 +91,7 @@ TenseurBBHH& Tenseur1BBHH::operator-() const
 
 TenseurBBHH& Tenseur1BBHH::operator-(const TenseurBBHH& B) const
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1BBHH::operator - ( etc..");
+  if (!Code11BBHH(B.Dimension())) Message(1, "Tenseur1BBHH::operator - ( etc..");
   Tenseur1BBHH* res = new Tenseur1BBHH(t[0] - B.t[0]);
   LesMaillonsBBHH::NouveauMaillon(res);
   return *res;
@@ -99,14 +99,14 @@ TenseurBBHH& Tenseur1BBHH::operator-(const TenseurBBHH& B) const
 
 void Tenseur1BBHH::operator-=(const TenseurBBHH& B)
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1BBHH::operator -= ( etc..");
+  if (!Code11BBHH(B.Dimension())) Message(1, "Tenseur1BBHH::operator -= ( etc..");
   t[0] -= B.t[0];
   LesMaillonsBBHH::Libere();
 }
 
 TenseurBBHH& Tenseur1BBHH::operator=(const TenseurBBHH& B)
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1BBHH::operator = ( etc..");
+  if (!Code11BBHH(B.Dimension())) Message(1, "Tenseur1BBHH::operator = ( etc..");
   t[0] = B.t[0];
   LesMaillonsBBHH::Libere();
   return *this;
@@ -168,27 +168,27 @@ void Tenseur1BBHH::Affectation_trans_dimension(const TenseurBBHH& B, bool)
 
 int Tenseur1BBHH::operator==(const TenseurBBHH& B) const
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1BBHH::operator == ( etc..");
+  if (!Code11BBHH(B.Dimension())) Message(1, "Tenseur1BBHH::operator == ( etc..");
   return Egaux(t, B.t, 1);
 }
 
 void Tenseur1BBHH::Change(int i, int j, int k, int l, const double& val)
 {
-  if (!Uns(i, j, k, l))
+  if (!Uns1BBHH(i, j, k, l))
     ComposanteInexistante1(i, j, k, l, "Tenseur1BBHH::Change (int i,int j,int k,int l,const double& val) \n");
   t[0] = val;
 }
 
 void Tenseur1BBHH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  if (!Uns(i, j, k, l))
+  if (!Uns1BBHH(i, j, k, l))
     ComposanteInexistante1(i, j, k, l, "Tenseur1BBHH::ChangePlus (int i,int j,int k,int l,const double& val) \n");
   t[0] += val;
 }
 
 double Tenseur1BBHH::operator()(int i, int j, int k, int l) const
 {
-  if (!Uns(i, j, k, l)) ComposanteInexistante1(i, j, k, l, "Tenseur1BBHH::OPERATOR() (int i,int j,int k,int l) \n");
+  if (!Uns1BBHH(i, j, k, l)) ComposanteInexistante1(i, j, k, l, "Tenseur1BBHH::OPERATOR() (int i,int j,int k,int l) \n");
   return t[0];
 }
 
@@ -238,6 +238,6 @@ std::ostream& operator<<(std::ostream& sort, const Tenseur1BBHH& A) { return A.E
 
 std::istream& operator>>(std::istream& entree, Tenseur1BBHH& A)
 {
-  if (!Code11(A.Dimension())) A.Message(1, "operator >> (istream & entree, Tenseur1BBHH & A)");
+  if (!Code11BBHH(A.Dimension())) A.Message(1, "operator >> (istream & entree, Tenseur1BBHH & A)");
   return A.Lecture(entree);
 }

@@ -14,8 +14,8 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace {
-bool Code11(int code) { return code == 11 || code == -11; }
-bool Uns(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
+bool Code11HHBB(int code) { return code == 11 || code == -11; }
+bool Uns1HHBB(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
 }  // namespace
 
 Tenseur1HHBB::Tenseur1HHBB() : bloc(NouveauBloc(listdouble1()))
@@ -42,7 +42,7 @@ Tenseur1HHBB::Tenseur1HHBB(const TenseurHH& a, const TenseurBB& b) : TenseurHHBB
 Tenseur1HHBB::Tenseur1HHBB(const TenseurHHBB& B) : TenseurHHBB()
 {
   dimension = 11;
-  if (!Code11(B.Dimension()))
+  if (!Code11HHBB(B.Dimension()))
     Message(1, std::string("\n conversion d'un tenseur de dimension ") + ChangeEntierSTring(B.Dimension()) +
                    "Tenseur1HHBB::Tenseur1HHBB ( const TenseurHHBB & B)");
   bloc = NouveauBloc(listdouble1());
@@ -69,7 +69,7 @@ void Tenseur1HHBB::Inita(double val) { t[0] = val; }
 
 TenseurHHBB& Tenseur1HHBB::operator+(const TenseurHHBB& B) const
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHBB::operator + ( etc..");
+  if (!Code11HHBB(B.Dimension())) Message(1, "Tenseur1HHBB::operator + ( etc..");
   Tenseur1HHBB* res = new Tenseur1HHBB(t[0] + B.t[0]);
   LesMaillonsHHBB::NouveauMaillon(res);
   return *res;
@@ -77,7 +77,7 @@ TenseurHHBB& Tenseur1HHBB::operator+(const TenseurHHBB& B) const
 
 void Tenseur1HHBB::operator+=(const TenseurHHBB& B)
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHBB::operator += ( etc..");
+  if (!Code11HHBB(B.Dimension())) Message(1, "Tenseur1HHBB::operator += ( etc..");
   t[0] += B.t[0];
   LesMaillonsHHBB::Libere();
 }
@@ -91,7 +91,7 @@ TenseurHHBB& Tenseur1HHBB::operator-() const
 
 TenseurHHBB& Tenseur1HHBB::operator-(const TenseurHHBB& B) const
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHBB::operator - ( etc..");
+  if (!Code11HHBB(B.Dimension())) Message(1, "Tenseur1HHBB::operator - ( etc..");
   Tenseur1HHBB* res = new Tenseur1HHBB(t[0] - B.t[0]);
   LesMaillonsHHBB::NouveauMaillon(res);
   return *res;
@@ -99,14 +99,14 @@ TenseurHHBB& Tenseur1HHBB::operator-(const TenseurHHBB& B) const
 
 void Tenseur1HHBB::operator-=(const TenseurHHBB& B)
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHBB::operator -= ( etc..");
+  if (!Code11HHBB(B.Dimension())) Message(1, "Tenseur1HHBB::operator -= ( etc..");
   t[0] -= B.t[0];
   LesMaillonsHHBB::Libere();
 }
 
 TenseurHHBB& Tenseur1HHBB::operator=(const TenseurHHBB& B)
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHBB::operator = ( etc..");
+  if (!Code11HHBB(B.Dimension())) Message(1, "Tenseur1HHBB::operator = ( etc..");
   t[0] = B.t[0];
   LesMaillonsHHBB::Libere();
   return *this;
@@ -168,27 +168,27 @@ void Tenseur1HHBB::Affectation_trans_dimension(const TenseurHHBB& B, bool)
 
 int Tenseur1HHBB::operator==(const TenseurHHBB& B) const
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHBB::operator == ( etc..");
+  if (!Code11HHBB(B.Dimension())) Message(1, "Tenseur1HHBB::operator == ( etc..");
   return Egaux(t, B.t, 1);
 }
 
 void Tenseur1HHBB::Change(int i, int j, int k, int l, const double& val)
 {
-  if (!Uns(i, j, k, l))
+  if (!Uns1HHBB(i, j, k, l))
     ComposanteInexistante1(i, j, k, l, "Tenseur1HHBB::Change (int i,int j,int k,int l,const double& val) \n");
   t[0] = val;
 }
 
 void Tenseur1HHBB::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  if (!Uns(i, j, k, l))
+  if (!Uns1HHBB(i, j, k, l))
     ComposanteInexistante1(i, j, k, l, "Tenseur1HHBB::ChangePlus (int i,int j,int k,int l,const double& val) \n");
   t[0] += val;
 }
 
 double Tenseur1HHBB::operator()(int i, int j, int k, int l) const
 {
-  if (!Uns(i, j, k, l)) ComposanteInexistante1(i, j, k, l, "Tenseur1HHBB::OPERATOR() (int i,int j,int k,int l) \n");
+  if (!Uns1HHBB(i, j, k, l)) ComposanteInexistante1(i, j, k, l, "Tenseur1HHBB::OPERATOR() (int i,int j,int k,int l) \n");
   return t[0];
 }
 
@@ -238,6 +238,6 @@ std::ostream& operator<<(std::ostream& sort, const Tenseur1HHBB& A) { return A.E
 
 std::istream& operator>>(std::istream& entree, Tenseur1HHBB& A)
 {
-  if (!Code11(A.Dimension())) A.Message(1, "operator >> (istream & entree, Tenseur1HHBB & A)");
+  if (!Code11HHBB(A.Dimension())) A.Message(1, "operator >> (istream & entree, Tenseur1HHBB & A)");
   return A.Lecture(entree);
 }

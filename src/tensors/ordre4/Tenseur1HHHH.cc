@@ -17,8 +17,8 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace {
-bool Code11(int code) { return code == 11 || code == -11; }
-bool Uns(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
+bool Code11HHHH(int code) { return code == 11 || code == -11; }
+bool Uns1HHHH(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
 }  // namespace
 
 Tenseur1HHHH::Tenseur1HHHH() : bloc(NouveauBloc(listdouble1()))
@@ -45,7 +45,7 @@ Tenseur1HHHH::Tenseur1HHHH(bool, const TenseurHH& a, const TenseurHH& b) : Tense
 Tenseur1HHHH::Tenseur1HHHH(const TenseurHHHH& B) : TenseurHHHH()
 {
   dimension = 11;
-  if (!Code11(B.Dimension()))
+  if (!Code11HHHH(B.Dimension()))
     Message(1, std::string("\n conversion d'un tenseur de dimension ") + ChangeEntierSTring(B.Dimension()) +
                    "Tenseur1HHHH::Tenseur1HHHH ( const TenseurHHHH & B)");
   bloc = NouveauBloc(listdouble1());
@@ -72,7 +72,7 @@ void Tenseur1HHHH::Inita(double val) { t[0] = val; }
 
 TenseurHHHH& Tenseur1HHHH::operator+(const TenseurHHHH& B) const
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHHH::operator + ( etc..");
+  if (!Code11HHHH(B.Dimension())) Message(1, "Tenseur1HHHH::operator + ( etc..");
   Tenseur1HHHH* res = new Tenseur1HHHH(t[0] + B.t[0]);
   LesMaillonsHHHH::NouveauMaillon(res);
   return *res;
@@ -80,7 +80,7 @@ TenseurHHHH& Tenseur1HHHH::operator+(const TenseurHHHH& B) const
 
 void Tenseur1HHHH::operator+=(const TenseurHHHH& B)
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHHH::operator += ( etc..");
+  if (!Code11HHHH(B.Dimension())) Message(1, "Tenseur1HHHH::operator += ( etc..");
   t[0] += B.t[0];
   LesMaillonsHHHH::Libere();
 }
@@ -94,7 +94,7 @@ TenseurHHHH& Tenseur1HHHH::operator-() const
 
 TenseurHHHH& Tenseur1HHHH::operator-(const TenseurHHHH& B) const
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHHH::operator - ( etc..");
+  if (!Code11HHHH(B.Dimension())) Message(1, "Tenseur1HHHH::operator - ( etc..");
   Tenseur1HHHH* res = new Tenseur1HHHH(t[0] - B.t[0]);
   LesMaillonsHHHH::NouveauMaillon(res);
   return *res;
@@ -102,14 +102,14 @@ TenseurHHHH& Tenseur1HHHH::operator-(const TenseurHHHH& B) const
 
 void Tenseur1HHHH::operator-=(const TenseurHHHH& B)
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHHH::operator -= ( etc..");
+  if (!Code11HHHH(B.Dimension())) Message(1, "Tenseur1HHHH::operator -= ( etc..");
   t[0] -= B.t[0];
   LesMaillonsHHHH::Libere();
 }
 
 TenseurHHHH& Tenseur1HHHH::operator=(const TenseurHHHH& B)
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHHH::operator = ( etc..");
+  if (!Code11HHHH(B.Dimension())) Message(1, "Tenseur1HHHH::operator = ( etc..");
   t[0] = B.t[0];
   LesMaillonsHHHH::Libere();
   return *this;
@@ -171,27 +171,27 @@ void Tenseur1HHHH::Affectation_trans_dimension(const TenseurHHHH& B, bool)
 
 int Tenseur1HHHH::operator==(const TenseurHHHH& B) const
 {
-  if (!Code11(B.Dimension())) Message(1, "Tenseur1HHHH::operator == ( etc..");
+  if (!Code11HHHH(B.Dimension())) Message(1, "Tenseur1HHHH::operator == ( etc..");
   return Egaux(t, B.t, 1);
 }
 
 void Tenseur1HHHH::Change(int i, int j, int k, int l, const double& val)
 {
-  if (!Uns(i, j, k, l))
+  if (!Uns1HHHH(i, j, k, l))
     ComposanteInexistante1(i, j, k, l, "Tenseur1HHHH::Change (int i,int j,int k,int l,const double& val) \n");
   t[0] = val;
 }
 
 void Tenseur1HHHH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  if (!Uns(i, j, k, l))
+  if (!Uns1HHHH(i, j, k, l))
     ComposanteInexistante1(i, j, k, l, "Tenseur1HHHH::Changeplus (int i,int j,int k,int l,const double& val) \n");
   t[0] += val;
 }
 
 double Tenseur1HHHH::operator()(int i, int j, int k, int l) const
 {
-  if (!Uns(i, j, k, l)) ComposanteInexistante1(i, j, k, l, "Tenseur1HHHH::OPERATOR() (int i,int j,int k,int l) \n");
+  if (!Uns1HHHH(i, j, k, l)) ComposanteInexistante1(i, j, k, l, "Tenseur1HHHH::OPERATOR() (int i,int j,int k,int l) \n");
   return t[0];
 }
 
@@ -220,7 +220,7 @@ TenseurHH& Tenseur1HHHH::Prod_gauche(const TenseurBB& b) const
 }
 
 namespace {
-TenseurHHHH& ProduitStatique(const TenseurHH& a, const TenseurHH& b, const char* nom, int sortie)
+TenseurHHHH& ProduitStatique1HHHH(const TenseurHH& a, const TenseurHH& b, const char* nom, int sortie)
 {
   Tenseur1HHHH* res = new Tenseur1HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
@@ -233,12 +233,12 @@ TenseurHHHH& ProduitStatique(const TenseurHH& a, const TenseurHH& b, const char*
 
 TenseurHHHH& Tenseur1HHHH::Prod_tensoriel(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(a, b, "Tenseur1HHHH::Prod_tensoriel(const TenseurHH & aHH, const TenseurHH & bHH)", 2);
+  return ProduitStatique1HHHH(a, b, "Tenseur1HHHH::Prod_tensoriel(const TenseurHH & aHH, const TenseurHH & bHH)", 2);
 }
 
 TenseurHHHH& Tenseur1HHHH::Prod_tensoriel_barre(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(a, b, "Tenseur1HHHH::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurHH & bHH)", 1);
+  return ProduitStatique1HHHH(a, b, "Tenseur1HHHH::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurHH & bHH)", 1);
 }
 
 void Tenseur1HHHH::TransfertDunTenseurGeneral(const TenseurHHHH& B) { t[0] = B(1, 1, 1, 1); }
@@ -278,6 +278,6 @@ std::ostream& operator<<(std::ostream& sort, const Tenseur1HHHH& A) { return A.E
 
 std::istream& operator>>(std::istream& entree, Tenseur1HHHH& A)
 {
-  if (!Code11(A.Dimension())) A.Message(1, "operator >> (istream & entree, Tenseur1HHHH & A)");
+  if (!Code11HHHH(A.Dimension())) A.Message(1, "operator >> (istream & entree, Tenseur1HHHH & A)");
   return A.Lecture(entree);
 }

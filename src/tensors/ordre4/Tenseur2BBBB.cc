@@ -261,7 +261,7 @@ TenseurBB& Tenseur2BBBB::Prod_gauche(const TenseurHH& b) const
 }
 
 namespace {
-TenseurBBBB& ProduitStatique(KindProduit kind, const TenseurBB& a, const TenseurBB& b, const char* nom)
+TenseurBBBB& ProduitStatique2BBBB(KindProduit kind, const TenseurBB& a, const TenseurBB& b, const char* nom)
 {
   Tenseur2BBBB* res = new Tenseur2BBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
@@ -274,13 +274,13 @@ TenseurBBBB& ProduitStatique(KindProduit kind, const TenseurBB& a, const Tenseur
 
 TenseurBBBB& Tenseur2BBBB::Prod_tensoriel(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(KindProduit::normal, a, b,
+  return ProduitStatique2BBBB(KindProduit::normal, a, b,
                          "Tenseur2BBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
 TenseurBBBB& Tenseur2BBBB::Prod_tensoriel_barre(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(KindProduit::barre, a, b,
+  return ProduitStatique2BBBB(KindProduit::barre, a, b,
                          "Tenseur2BBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 

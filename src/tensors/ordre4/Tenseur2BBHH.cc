@@ -17,8 +17,8 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace {
-bool Code22(int code) { return code == 22 || code == -22; }
-const char* const NomConversion = "Tenseur2BBHH::Tenseur2BBHH(const TenseurBBHH & B)";
+bool Code22BBHH(int code) { return code == 22 || code == -22; }
+const char* const NomConversion2BBHH = "Tenseur2BBHH::Tenseur2BBHH(const TenseurBBHH & B)";
 }  // namespace
 
 Tenseur2BBHH::Tenseur2BBHH() : bloc(NouveauBloc(listdouble9()))
@@ -55,7 +55,7 @@ Tenseur2BBHH::Tenseur2BBHH(const TenseurBBHH& B) : TenseurBBHH()
   // A 1D source has no index 2: reading its second component (1,1,2,1) stops the run in
   // its own accessor, before a block is taken.
   if (unidim) static_cast<void>(B(1, 1, 2, 1));
-  if (!unidim && !lisible) Message(2, NomConversion);
+  if (!unidim && !lisible) Message(2, NomConversion2BBHH);
   bloc = NouveauBloc(listdouble9());
   t = bloc->val;
   if (code == 22) {
@@ -69,7 +69,7 @@ Tenseur2BBHH::Tenseur2BBHH(const TenseurBBHH& B) : TenseurBBHH()
         for (int l = 1; l <= k; ++l) {
           const double v = B(i, j, k, l);
           const double vji = B(j, i, k, l), vlk = B(i, j, l, k);
-          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("BBHH", i, j, k, l, v, vji, vlk, NomConversion, -1000);
+          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("BBHH", i, j, k, l, v, vji, vlk, NomConversion2BBHH, -1000);
           Change(i, j, k, l, v);
         }
 }
@@ -96,7 +96,7 @@ void Tenseur2BBHH::Inita(double val)
 
 TenseurBBHH& Tenseur2BBHH::operator+(const TenseurBBHH& B) const
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2BBHH::operator + ( etc..");
+  if (!Code22BBHH(B.Dimension())) Message(2, "Tenseur2BBHH::operator + ( etc..");
   Tenseur2BBHH* res = new Tenseur2BBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   for (int k = 0; k < 9; ++k) res->t[k] = t[k] + B.t[k];
@@ -105,7 +105,7 @@ TenseurBBHH& Tenseur2BBHH::operator+(const TenseurBBHH& B) const
 
 void Tenseur2BBHH::operator+=(const TenseurBBHH& B)
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2BBHH::operator += ( etc..");
+  if (!Code22BBHH(B.Dimension())) Message(2, "Tenseur2BBHH::operator += ( etc..");
   for (int k = 0; k < 9; ++k) t[k] += B.t[k];
   LesMaillonsBBHH::Libere();
 }
@@ -120,7 +120,7 @@ TenseurBBHH& Tenseur2BBHH::operator-() const
 
 TenseurBBHH& Tenseur2BBHH::operator-(const TenseurBBHH& B) const
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2BBHH::operator - ( etc..");
+  if (!Code22BBHH(B.Dimension())) Message(2, "Tenseur2BBHH::operator - ( etc..");
   Tenseur2BBHH* res = new Tenseur2BBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   for (int k = 0; k < 9; ++k) res->t[k] = t[k] - B.t[k];
@@ -129,14 +129,14 @@ TenseurBBHH& Tenseur2BBHH::operator-(const TenseurBBHH& B) const
 
 void Tenseur2BBHH::operator-=(const TenseurBBHH& B)
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2BBHH::operator -= ( etc..");
+  if (!Code22BBHH(B.Dimension())) Message(2, "Tenseur2BBHH::operator -= ( etc..");
   for (int k = 0; k < 9; ++k) t[k] -= B.t[k];
   LesMaillonsBBHH::Libere();
 }
 
 TenseurBBHH& Tenseur2BBHH::operator=(const TenseurBBHH& B)
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2BBHH::operator = ( etc..");
+  if (!Code22BBHH(B.Dimension())) Message(2, "Tenseur2BBHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 9; ++k) t[k] = B.t[k];
   LesMaillonsBBHH::Libere();
@@ -211,7 +211,7 @@ void Tenseur2BBHH::Affectation_trans_dimension(const TenseurBBHH& B, bool plusZe
 
 int Tenseur2BBHH::operator==(const TenseurBBHH& B) const
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2BBHH::operator == ( etc..");
+  if (!Code22BBHH(B.Dimension())) Message(2, "Tenseur2BBHH::operator == ( etc..");
   return Egaux(t, B.t, 9);
 }
 
@@ -286,6 +286,6 @@ std::ostream& operator<<(std::ostream& sort, const Tenseur2BBHH& A) { return A.E
 
 std::istream& operator>>(std::istream& entree, Tenseur2BBHH& A)
 {
-  if (!Code22(A.Dimension())) A.Message(2, "operator >> (istream & entree, Tenseur2BBHH & A)");
+  if (!Code22BBHH(A.Dimension())) A.Message(2, "operator >> (istream & entree, Tenseur2BBHH & A)");
   return A.Lecture(entree);
 }

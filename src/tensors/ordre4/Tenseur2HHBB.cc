@@ -14,8 +14,8 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace {
-bool Code22(int code) { return code == 22 || code == -22; }
-const char* const NomConversion = "Tenseur2HHBB::Tenseur2HHBB(const TenseurHHBB & B)";
+bool Code22HHBB(int code) { return code == 22 || code == -22; }
+const char* const NomConversion2HHBB = "Tenseur2HHBB::Tenseur2HHBB(const TenseurHHBB & B)";
 }  // namespace
 
 Tenseur2HHBB::Tenseur2HHBB() : bloc(NouveauBloc(listdouble9()))
@@ -52,7 +52,7 @@ Tenseur2HHBB::Tenseur2HHBB(const TenseurHHBB& B) : TenseurHHBB()
   // A 1D source has no index 2: reading its second component (1,1,2,1) stops the run in
   // its own accessor, before a block is taken.
   if (unidim) static_cast<void>(B(1, 1, 2, 1));
-  if (!unidim && !lisible) Message(2, NomConversion);
+  if (!unidim && !lisible) Message(2, NomConversion2HHBB);
   bloc = NouveauBloc(listdouble9());
   t = bloc->val;
   if (code == 22) {
@@ -66,7 +66,7 @@ Tenseur2HHBB::Tenseur2HHBB(const TenseurHHBB& B) : TenseurHHBB()
         for (int l = 1; l <= k; ++l) {
           const double v = B(i, j, k, l);
           const double vji = B(j, i, k, l), vlk = B(i, j, l, k);
-          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("HHBB", i, j, k, l, v, vji, vlk, NomConversion, -1000);
+          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("HHBB", i, j, k, l, v, vji, vlk, NomConversion2HHBB, -1000);
           Change(i, j, k, l, v);
         }
 }
@@ -93,7 +93,7 @@ void Tenseur2HHBB::Inita(double val)
 
 TenseurHHBB& Tenseur2HHBB::operator+(const TenseurHHBB& B) const
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHBB::operator + ( etc..");
+  if (!Code22HHBB(B.Dimension())) Message(2, "Tenseur2HHBB::operator + ( etc..");
   Tenseur2HHBB* res = new Tenseur2HHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   for (int k = 0; k < 9; ++k) res->t[k] = t[k] + B.t[k];
@@ -102,7 +102,7 @@ TenseurHHBB& Tenseur2HHBB::operator+(const TenseurHHBB& B) const
 
 void Tenseur2HHBB::operator+=(const TenseurHHBB& B)
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHBB::operator += ( etc..");
+  if (!Code22HHBB(B.Dimension())) Message(2, "Tenseur2HHBB::operator += ( etc..");
   for (int k = 0; k < 9; ++k) t[k] += B.t[k];
   LesMaillonsHHBB::Libere();
 }
@@ -117,7 +117,7 @@ TenseurHHBB& Tenseur2HHBB::operator-() const
 
 TenseurHHBB& Tenseur2HHBB::operator-(const TenseurHHBB& B) const
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHBB::operator - ( etc..");
+  if (!Code22HHBB(B.Dimension())) Message(2, "Tenseur2HHBB::operator - ( etc..");
   Tenseur2HHBB* res = new Tenseur2HHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   for (int k = 0; k < 9; ++k) res->t[k] = t[k] - B.t[k];
@@ -126,14 +126,14 @@ TenseurHHBB& Tenseur2HHBB::operator-(const TenseurHHBB& B) const
 
 void Tenseur2HHBB::operator-=(const TenseurHHBB& B)
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHBB::operator -= ( etc..");
+  if (!Code22HHBB(B.Dimension())) Message(2, "Tenseur2HHBB::operator -= ( etc..");
   for (int k = 0; k < 9; ++k) t[k] -= B.t[k];
   LesMaillonsHHBB::Libere();
 }
 
 TenseurHHBB& Tenseur2HHBB::operator=(const TenseurHHBB& B)
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHBB::operator = ( etc..");
+  if (!Code22HHBB(B.Dimension())) Message(2, "Tenseur2HHBB::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 9; ++k) t[k] = B.t[k];
   LesMaillonsHHBB::Libere();
@@ -208,7 +208,7 @@ void Tenseur2HHBB::Affectation_trans_dimension(const TenseurHHBB& B, bool plusZe
 
 int Tenseur2HHBB::operator==(const TenseurHHBB& B) const
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHBB::operator == ( etc..");
+  if (!Code22HHBB(B.Dimension())) Message(2, "Tenseur2HHBB::operator == ( etc..");
   return Egaux(t, B.t, 9);
 }
 
@@ -279,6 +279,6 @@ std::ostream& operator<<(std::ostream& sort, const Tenseur2HHBB& A) { return A.E
 
 std::istream& operator>>(std::istream& entree, Tenseur2HHBB& A)
 {
-  if (!Code22(A.Dimension())) A.Message(2, "operator >> (istream & entree, Tenseur2HHBB & A)");
+  if (!Code22HHBB(A.Dimension())) A.Message(2, "operator >> (istream & entree, Tenseur2HHBB & A)");
   return A.Lecture(entree);
 }

@@ -19,8 +19,8 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace {
-bool Code22(int code) { return code == 22 || code == -22; }
-const char* const NomConversion = "Tenseur2HHHH::Tenseur2HHHH(const TenseurHHHH & B)";
+bool Code22HHHH(int code) { return code == 22 || code == -22; }
+const char* const NomConversion2HHHH = "Tenseur2HHHH::Tenseur2HHHH(const TenseurHHHH & B)";
 }  // namespace
 
 Tenseur2HHHH::Tenseur2HHHH() : bloc(NouveauBloc(listdouble9()))
@@ -57,7 +57,7 @@ Tenseur2HHHH::Tenseur2HHHH(const TenseurHHHH& B) : TenseurHHHH()
   // A 1D source has no index 2: reading its second component (1,1,2,1) stops the run in
   // its own accessor, before a block is taken.
   if (unidim) static_cast<void>(B(1, 1, 2, 1));
-  if (!unidim && !lisible) Message(2, NomConversion);
+  if (!unidim && !lisible) Message(2, NomConversion2HHHH);
   bloc = NouveauBloc(listdouble9());
   t = bloc->val;
   if (code == 22) {
@@ -71,7 +71,7 @@ Tenseur2HHHH::Tenseur2HHHH(const TenseurHHHH& B) : TenseurHHHH()
         for (int l = 1; l <= k; ++l) {
           const double v = B(i, j, k, l);
           const double vji = B(j, i, k, l), vlk = B(i, j, l, k);
-          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("HHHH", i, j, k, l, v, vji, vlk, NomConversion, 1);
+          if (NonSymetriqueQ(v, vji, vlk, m)) AvertitNonSymetrique("HHHH", i, j, k, l, v, vji, vlk, NomConversion2HHHH, 1);
           Change(i, j, k, l, v);
         }
 }
@@ -98,7 +98,7 @@ void Tenseur2HHHH::Inita(double val)
 
 TenseurHHHH& Tenseur2HHHH::operator+(const TenseurHHHH& B) const
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHHH::operator + ( etc..");
+  if (!Code22HHHH(B.Dimension())) Message(2, "Tenseur2HHHH::operator + ( etc..");
   Tenseur2HHHH* res = new Tenseur2HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 9; ++k) res->t[k] = t[k] + B.t[k];
@@ -107,7 +107,7 @@ TenseurHHHH& Tenseur2HHHH::operator+(const TenseurHHHH& B) const
 
 void Tenseur2HHHH::operator+=(const TenseurHHHH& B)
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHHH::operator += ( etc..");
+  if (!Code22HHHH(B.Dimension())) Message(2, "Tenseur2HHHH::operator += ( etc..");
   for (int k = 0; k < 9; ++k) t[k] += B.t[k];
   LesMaillonsHHHH::Libere();
 }
@@ -122,7 +122,7 @@ TenseurHHHH& Tenseur2HHHH::operator-() const
 
 TenseurHHHH& Tenseur2HHHH::operator-(const TenseurHHHH& B) const
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHHH::operator - ( etc..");
+  if (!Code22HHHH(B.Dimension())) Message(2, "Tenseur2HHHH::operator - ( etc..");
   Tenseur2HHHH* res = new Tenseur2HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 9; ++k) res->t[k] = t[k] - B.t[k];
@@ -131,14 +131,14 @@ TenseurHHHH& Tenseur2HHHH::operator-(const TenseurHHHH& B) const
 
 void Tenseur2HHHH::operator-=(const TenseurHHHH& B)
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHHH::operator -= ( etc..");
+  if (!Code22HHHH(B.Dimension())) Message(2, "Tenseur2HHHH::operator -= ( etc..");
   for (int k = 0; k < 9; ++k) t[k] -= B.t[k];
   LesMaillonsHHHH::Libere();
 }
 
 TenseurHHHH& Tenseur2HHHH::operator=(const TenseurHHHH& B)
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHHH::operator = ( etc..");
+  if (!Code22HHHH(B.Dimension())) Message(2, "Tenseur2HHHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 9; ++k) t[k] = B.t[k];
   LesMaillonsHHHH::Libere();
@@ -213,7 +213,7 @@ void Tenseur2HHHH::Affectation_trans_dimension(const TenseurHHHH& B, bool plusZe
 
 int Tenseur2HHHH::operator==(const TenseurHHHH& B) const
 {
-  if (!Code22(B.Dimension())) Message(2, "Tenseur2HHHH::operator == ( etc..");
+  if (!Code22HHHH(B.Dimension())) Message(2, "Tenseur2HHHH::operator == ( etc..");
   return Egaux(t, B.t, 9);
 }
 
@@ -262,7 +262,7 @@ TenseurHH& Tenseur2HHHH::Prod_gauche(const TenseurBB& b) const
 }
 
 namespace {
-TenseurHHHH& ProduitStatique(KindProduit kind, const TenseurHH& a, const TenseurHH& b, const char* nom)
+TenseurHHHH& ProduitStatique2HHHH(KindProduit kind, const TenseurHH& a, const TenseurHH& b, const char* nom)
 {
   Tenseur2HHHH* res = new Tenseur2HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
@@ -275,13 +275,13 @@ TenseurHHHH& ProduitStatique(KindProduit kind, const TenseurHH& a, const Tenseur
 
 TenseurHHHH& Tenseur2HHHH::Prod_tensoriel(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(KindProduit::normal, a, b,
+  return ProduitStatique2HHHH(KindProduit::normal, a, b,
                          "Tenseur2HHHH::Prod_tensoriel(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
 TenseurHHHH& Tenseur2HHHH::Prod_tensoriel_barre(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(KindProduit::barre, a, b,
+  return ProduitStatique2HHHH(KindProduit::barre, a, b,
                          "Tenseur2HHHH::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
@@ -349,6 +349,6 @@ std::ostream& operator<<(std::ostream& sort, const Tenseur2HHHH& A) { return A.E
 
 std::istream& operator>>(std::istream& entree, Tenseur2HHHH& A)
 {
-  if (!Code22(A.Dimension())) A.Message(2, "operator >> (istream & entree, Tenseur2HHHH & A)");
+  if (!Code22HHHH(A.Dimension())) A.Message(2, "operator >> (istream & entree, Tenseur2HHHH & A)");
   return A.Lecture(entree);
 }

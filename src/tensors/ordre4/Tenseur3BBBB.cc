@@ -16,7 +16,6 @@
 using namespace TenseurQOutils;
 
 namespace {
-bool Dim3(int code) { return code == 3 || code == -3; }
 bool Code33(int code) { return code == 33 || code == -33; }
 }  // namespace
 
@@ -287,7 +286,7 @@ TenseurBBHH& Tenseur3BBBB::operator&&(const TenseurHHHH& B) const
 }
 
 namespace {
-TenseurBBBB& ProduitStatique(KindProduit kind, const TenseurBB& a, const TenseurBB& b, const char* nom)
+TenseurBBBB& ProduitStatique3BBBB(KindProduit kind, const TenseurBB& a, const TenseurBB& b, const char* nom)
 {
   Tenseur3BBBB* res = new Tenseur3BBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
@@ -300,7 +299,7 @@ TenseurBBBB& ProduitStatique(KindProduit kind, const TenseurBB& a, const Tenseur
 
 TenseurBBBB& Tenseur3BBBB::Prod_tensoriel(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(KindProduit::normal, a, b,
+  return ProduitStatique3BBBB(KindProduit::normal, a, b,
                          "Tenseur3BBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
@@ -308,7 +307,7 @@ TenseurBBBB& Tenseur3BBBB::Prod_tensoriel(const TenseurBB& a, const TenseurBB& b
 
 TenseurBBBB& Tenseur3BBBB::Prod_tensoriel_barre(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(KindProduit::barre, a, b,
+  return ProduitStatique3BBBB(KindProduit::barre, a, b,
                          "Tenseur3BBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 

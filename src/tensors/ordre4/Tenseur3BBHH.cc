@@ -16,8 +16,7 @@
 using namespace TenseurQOutils;
 
 namespace {
-bool Dim3(int code) { return code == 3 || code == -3; }
-bool Code33(int code) { return code == 33 || code == -33; }
+bool Code33BBHH(int code) { return code == 33 || code == -33; }
 // The symmetrised product writes its report without the accent.
 constexpr bool accentBarre = false;
 }  // namespace
@@ -96,7 +95,7 @@ void Tenseur3BBHH::Inita(double val)
 
 TenseurBBHH& Tenseur3BBHH::operator+(const TenseurBBHH& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3BBHH::operator + ( etc..");
+  if (!Code33BBHH(B.Dimension())) Message(3, "Tenseur3BBHH::operator + ( etc..");
   Tenseur3BBHH* res = new Tenseur3BBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   for (int k = 0; k < 36; ++k) res->t[k] = t[k] + B.t[k];
@@ -105,7 +104,7 @@ TenseurBBHH& Tenseur3BBHH::operator+(const TenseurBBHH& B) const
 
 void Tenseur3BBHH::operator+=(const TenseurBBHH& B)
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3BBHH::operator += ( etc..");
+  if (!Code33BBHH(B.Dimension())) Message(3, "Tenseur3BBHH::operator += ( etc..");
   for (int k = 0; k < 36; ++k) t[k] += B.t[k];
   LesMaillonsBBHH::Libere();
 }
@@ -120,7 +119,7 @@ TenseurBBHH& Tenseur3BBHH::operator-() const
 
 TenseurBBHH& Tenseur3BBHH::operator-(const TenseurBBHH& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3BBHH::operator - ( etc..");
+  if (!Code33BBHH(B.Dimension())) Message(3, "Tenseur3BBHH::operator - ( etc..");
   Tenseur3BBHH* res = new Tenseur3BBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   for (int k = 0; k < 36; ++k) res->t[k] = t[k] - B.t[k];
@@ -129,14 +128,14 @@ TenseurBBHH& Tenseur3BBHH::operator-(const TenseurBBHH& B) const
 
 void Tenseur3BBHH::operator-=(const TenseurBBHH& B)
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3BBHH::operator -= ( etc..");
+  if (!Code33BBHH(B.Dimension())) Message(3, "Tenseur3BBHH::operator -= ( etc..");
   for (int k = 0; k < 36; ++k) t[k] -= B.t[k];
   LesMaillonsBBHH::Libere();
 }
 
 TenseurBBHH& Tenseur3BBHH::operator=(const TenseurBBHH& B)
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3BBHH::operator = ( etc..");
+  if (!Code33BBHH(B.Dimension())) Message(3, "Tenseur3BBHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 36; ++k) t[k] = B.t[k];
   LesMaillonsBBHH::Libere();
@@ -200,7 +199,7 @@ void Tenseur3BBHH::Affectation_trans_dimension(const TenseurBBHH& B, bool plusZe
 
 int Tenseur3BBHH::operator==(const TenseurBBHH& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3BBHH::operator == ( etc..");
+  if (!Code33BBHH(B.Dimension())) Message(3, "Tenseur3BBHH::operator == ( etc..");
   return Egaux(t, B.t, 36);
 }
 
@@ -279,7 +278,7 @@ TenseurHH& Tenseur3BBHH::Prod_gauche(const TenseurHH& F) const
 
 TenseurBBBB& Tenseur3BBHH::operator&&(const TenseurBBBB& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3BBHH::operator && ( const TenseurBBBB & aBBBB)");
+  if (!Code33BBHH(B.Dimension())) Message(3, "Tenseur3BBHH::operator && ( const TenseurBBBB & aBBBB)");
   Tenseur3BBBB* res = new Tenseur3BBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
   Contraction4_36(t, B.t, res->t);
@@ -288,7 +287,7 @@ TenseurBBBB& Tenseur3BBHH::operator&&(const TenseurBBBB& B) const
 
 TenseurBBHH& Tenseur3BBHH::operator&&(const TenseurBBHH& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3BBHH::operator && ( const TenseurBBHH & aBBHH)");
+  if (!Code33BBHH(B.Dimension())) Message(3, "Tenseur3BBHH::operator && ( const TenseurBBHH & aBBHH)");
   Tenseur3BBHH* res = new Tenseur3BBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   Contraction4_36(t, B.t, res->t);
@@ -296,7 +295,7 @@ TenseurBBHH& Tenseur3BBHH::operator&&(const TenseurBBHH& B) const
 }
 
 namespace {
-TenseurBBHH& ProduitStatique(KindProduit kind, const TenseurBB& a, const TenseurHH& b, const char* nom, bool accent)
+TenseurBBHH& ProduitStatique3BBHH(KindProduit kind, const TenseurBB& a, const TenseurHH& b, const char* nom, bool accent)
 {
   Tenseur3BBHH* res = new Tenseur3BBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
@@ -309,7 +308,7 @@ TenseurBBHH& ProduitStatique(KindProduit kind, const TenseurBB& a, const Tenseur
 
 TenseurBBHH& Tenseur3BBHH::Prod_tensoriel(const TenseurBB& a, const TenseurHH& b)
 {
-  return ProduitStatique(KindProduit::normal, a, b,
+  return ProduitStatique3BBHH(KindProduit::normal, a, b,
                          "Tenseur3BBHH::Prod_tensoriel(const TenseurBB & aBB, const TenseurHH & bHH)", true);
 }
 
@@ -317,7 +316,7 @@ TenseurBBHH& Tenseur3BBHH::Prod_tensoriel(const TenseurBB& a, const TenseurHH& b
 
 TenseurBBHH& Tenseur3BBHH::Prod_tensoriel_barre(const TenseurBB& a, const TenseurHH& b)
 {
-  return ProduitStatique(KindProduit::barre, a, b,
+  return ProduitStatique3BBHH(KindProduit::barre, a, b,
                          "Tenseur3BBHH::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurHH & bHH)", accentBarre);
 }
 
@@ -361,6 +360,6 @@ std::ostream& operator<<(std::ostream& sort, const Tenseur3BBHH& A) { return A.E
 
 std::istream& operator>>(std::istream& entree, Tenseur3BBHH& A)
 {
-  if (!Code33(A.Dimension())) A.Message(3, "operator >> (istream & entree, Tenseur3BBHH & A)");
+  if (!Code33BBHH(A.Dimension())) A.Message(3, "operator >> (istream & entree, Tenseur3BBHH & A)");
   return A.Lecture(entree);
 }

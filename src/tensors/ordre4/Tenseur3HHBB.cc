@@ -14,10 +14,9 @@
 using namespace TenseurQOutils;
 
 namespace {
-bool Dim3(int code) { return code == 3 || code == -3; }
-bool Code33(int code) { return code == 33 || code == -33; }
+bool Code33HHBB(int code) { return code == 33 || code == -33; }
 // The symmetrised product writes its report with the accent.
-constexpr bool accentBarre = true;
+constexpr bool accentBarre3HHBB = true;
 }  // namespace
 
 Tenseur3HHBB::Tenseur3HHBB() : bloc(NouveauBloc(listdouble36()))
@@ -94,7 +93,7 @@ void Tenseur3HHBB::Inita(double val)
 
 TenseurHHBB& Tenseur3HHBB::operator+(const TenseurHHBB& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHBB::operator + ( etc..");
+  if (!Code33HHBB(B.Dimension())) Message(3, "Tenseur3HHBB::operator + ( etc..");
   Tenseur3HHBB* res = new Tenseur3HHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   for (int k = 0; k < 36; ++k) res->t[k] = t[k] + B.t[k];
@@ -103,7 +102,7 @@ TenseurHHBB& Tenseur3HHBB::operator+(const TenseurHHBB& B) const
 
 void Tenseur3HHBB::operator+=(const TenseurHHBB& B)
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHBB::operator += ( etc..");
+  if (!Code33HHBB(B.Dimension())) Message(3, "Tenseur3HHBB::operator += ( etc..");
   for (int k = 0; k < 36; ++k) t[k] += B.t[k];
   LesMaillonsHHBB::Libere();
 }
@@ -118,7 +117,7 @@ TenseurHHBB& Tenseur3HHBB::operator-() const
 
 TenseurHHBB& Tenseur3HHBB::operator-(const TenseurHHBB& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHBB::operator - ( etc..");
+  if (!Code33HHBB(B.Dimension())) Message(3, "Tenseur3HHBB::operator - ( etc..");
   Tenseur3HHBB* res = new Tenseur3HHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   for (int k = 0; k < 36; ++k) res->t[k] = t[k] - B.t[k];
@@ -127,14 +126,14 @@ TenseurHHBB& Tenseur3HHBB::operator-(const TenseurHHBB& B) const
 
 void Tenseur3HHBB::operator-=(const TenseurHHBB& B)
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHBB::operator -= ( etc..");
+  if (!Code33HHBB(B.Dimension())) Message(3, "Tenseur3HHBB::operator -= ( etc..");
   for (int k = 0; k < 36; ++k) t[k] -= B.t[k];
   LesMaillonsHHBB::Libere();
 }
 
 TenseurHHBB& Tenseur3HHBB::operator=(const TenseurHHBB& B)
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHBB::operator = ( etc..");
+  if (!Code33HHBB(B.Dimension())) Message(3, "Tenseur3HHBB::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 36; ++k) t[k] = B.t[k];
   LesMaillonsHHBB::Libere();
@@ -198,7 +197,7 @@ void Tenseur3HHBB::Affectation_trans_dimension(const TenseurHHBB& B, bool plusZe
 
 int Tenseur3HHBB::operator==(const TenseurHHBB& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHBB::operator == ( etc..");
+  if (!Code33HHBB(B.Dimension())) Message(3, "Tenseur3HHBB::operator == ( etc..");
   return Egaux(t, B.t, 36);
 }
 
@@ -277,7 +276,7 @@ TenseurBB& Tenseur3HHBB::Prod_gauche(const TenseurBB& F) const
 
 TenseurHHHH& Tenseur3HHBB::operator&&(const TenseurHHHH& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHBB::operator && ( const TenseurHHHH & aHHHH)");
+  if (!Code33HHBB(B.Dimension())) Message(3, "Tenseur3HHBB::operator && ( const TenseurHHHH & aHHHH)");
   Tenseur3HHHH* res = new Tenseur3HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction4_36(t, B.t, res->t);
@@ -286,7 +285,7 @@ TenseurHHHH& Tenseur3HHBB::operator&&(const TenseurHHHH& B) const
 
 TenseurHHBB& Tenseur3HHBB::operator&&(const TenseurHHBB& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHBB::operator && ( const TenseurHHBB & aHHBB)");
+  if (!Code33HHBB(B.Dimension())) Message(3, "Tenseur3HHBB::operator && ( const TenseurHHBB & aHHBB)");
   Tenseur3HHBB* res = new Tenseur3HHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   Contraction4_36(t, B.t, res->t);
@@ -294,7 +293,7 @@ TenseurHHBB& Tenseur3HHBB::operator&&(const TenseurHHBB& B) const
 }
 
 namespace {
-TenseurHHBB& ProduitStatique(KindProduit kind, const TenseurHH& a, const TenseurBB& b, const char* nom, bool accent)
+TenseurHHBB& ProduitStatique3HHBB(KindProduit kind, const TenseurHH& a, const TenseurBB& b, const char* nom, bool accent)
 {
   Tenseur3HHBB* res = new Tenseur3HHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
@@ -307,7 +306,7 @@ TenseurHHBB& ProduitStatique(KindProduit kind, const TenseurHH& a, const Tenseur
 
 TenseurHHBB& Tenseur3HHBB::Prod_tensoriel(const TenseurHH& a, const TenseurBB& b)
 {
-  return ProduitStatique(KindProduit::normal, a, b,
+  return ProduitStatique3HHBB(KindProduit::normal, a, b,
                          "Tenseur3HHBB::Prod_tensoriel(const TenseurHH & aHH, const TenseurBB & bBB)", true);
 }
 
@@ -315,8 +314,8 @@ TenseurHHBB& Tenseur3HHBB::Prod_tensoriel(const TenseurHH& a, const TenseurBB& b
 
 TenseurHHBB& Tenseur3HHBB::Prod_tensoriel_barre(const TenseurHH& a, const TenseurBB& b)
 {
-  return ProduitStatique(KindProduit::barre, a, b,
-                         "Tenseur3HHBB::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurBB & bBB)", accentBarre);
+  return ProduitStatique3HHBB(KindProduit::barre, a, b,
+                         "Tenseur3HHBB::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurBB & bBB)", accentBarre3HHBB);
 }
 
 void Tenseur3HHBB::TransfertDunTenseurGeneral(const TenseurHHBB& B)
@@ -341,6 +340,6 @@ std::ostream& operator<<(std::ostream& sort, const Tenseur3HHBB& A) { return A.E
 
 std::istream& operator>>(std::istream& entree, Tenseur3HHBB& A)
 {
-  if (!Code33(A.Dimension())) A.Message(3, "operator >> (istream & entree, Tenseur3HHBB & A)");
+  if (!Code33HHBB(A.Dimension())) A.Message(3, "operator >> (istream & entree, Tenseur3HHBB & A)");
   return A.Lecture(entree);
 }

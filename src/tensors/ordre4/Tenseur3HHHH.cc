@@ -17,8 +17,7 @@
 using namespace TenseurQOutils;
 
 namespace {
-bool Dim3(int code) { return code == 3 || code == -3; }
-bool Code33(int code) { return code == 33 || code == -33; }
+bool Code33HHHH(int code) { return code == 33 || code == -33; }
 }  // namespace
 
 Tenseur3HHHH::Tenseur3HHHH() : bloc(NouveauBloc(listdouble36()))
@@ -94,7 +93,7 @@ void Tenseur3HHHH::Inita(double val)
 
 TenseurHHHH& Tenseur3HHHH::operator+(const TenseurHHHH& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHHH::operator + ( etc..");
+  if (!Code33HHHH(B.Dimension())) Message(3, "Tenseur3HHHH::operator + ( etc..");
   Tenseur3HHHH* res = new Tenseur3HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 36; ++k) res->t[k] = t[k] + B.t[k];
@@ -103,7 +102,7 @@ TenseurHHHH& Tenseur3HHHH::operator+(const TenseurHHHH& B) const
 
 void Tenseur3HHHH::operator+=(const TenseurHHHH& B)
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHHH::operator += ( etc..");
+  if (!Code33HHHH(B.Dimension())) Message(3, "Tenseur3HHHH::operator += ( etc..");
   for (int k = 0; k < 36; ++k) t[k] += B.t[k];
   LesMaillonsHHHH::Libere();
 }
@@ -118,7 +117,7 @@ TenseurHHHH& Tenseur3HHHH::operator-() const
 
 TenseurHHHH& Tenseur3HHHH::operator-(const TenseurHHHH& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHHH::operator - ( etc..");
+  if (!Code33HHHH(B.Dimension())) Message(3, "Tenseur3HHHH::operator - ( etc..");
   Tenseur3HHHH* res = new Tenseur3HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 36; ++k) res->t[k] = t[k] - B.t[k];
@@ -127,14 +126,14 @@ TenseurHHHH& Tenseur3HHHH::operator-(const TenseurHHHH& B) const
 
 void Tenseur3HHHH::operator-=(const TenseurHHHH& B)
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHHH::operator -= ( etc..");
+  if (!Code33HHHH(B.Dimension())) Message(3, "Tenseur3HHHH::operator -= ( etc..");
   for (int k = 0; k < 36; ++k) t[k] -= B.t[k];
   LesMaillonsHHHH::Libere();
 }
 
 TenseurHHHH& Tenseur3HHHH::operator=(const TenseurHHHH& B)
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHHH::operator = ( etc..");
+  if (!Code33HHHH(B.Dimension())) Message(3, "Tenseur3HHHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 36; ++k) t[k] = B.t[k];
   LesMaillonsHHHH::Libere();
@@ -214,7 +213,7 @@ void Tenseur3HHHH::Affectation_trans_dimension(const TenseurHHHH& B, bool plusZe
 
 int Tenseur3HHHH::operator==(const TenseurHHHH& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHHH::operator == ( etc..");
+  if (!Code33HHHH(B.Dimension())) Message(3, "Tenseur3HHHH::operator == ( etc..");
   return Egaux(t, B.t, 36);
 }
 
@@ -271,7 +270,7 @@ TenseurHH& Tenseur3HHHH::ContractionVerticale(const TenseurBB& b) const
 
 TenseurHHHH& Tenseur3HHHH::operator&&(const TenseurBBHH& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHHH::operator && ( const TenseurBBHH & aBBHH)");
+  if (!Code33HHHH(B.Dimension())) Message(3, "Tenseur3HHHH::operator && ( const TenseurBBHH & aBBHH)");
   Tenseur3HHHH* res = new Tenseur3HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction4_36(t, B.t, res->t);
@@ -280,7 +279,7 @@ TenseurHHHH& Tenseur3HHHH::operator&&(const TenseurBBHH& B) const
 
 TenseurHHBB& Tenseur3HHHH::operator&&(const TenseurBBBB& B) const
 {
-  if (!Code33(B.Dimension())) Message(3, "Tenseur3HHHH::operator && ( const TenseurBBBB & aBBBB)");
+  if (!Code33HHHH(B.Dimension())) Message(3, "Tenseur3HHHH::operator && ( const TenseurBBBB & aBBBB)");
   Tenseur3HHBB* res = new Tenseur3HHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   Contraction4_36(t, B.t, res->t);
@@ -288,7 +287,7 @@ TenseurHHBB& Tenseur3HHHH::operator&&(const TenseurBBBB& B) const
 }
 
 namespace {
-TenseurHHHH& ProduitStatique(KindProduit kind, const TenseurHH& a, const TenseurHH& b, const char* nom)
+TenseurHHHH& ProduitStatique3HHHH(KindProduit kind, const TenseurHH& a, const TenseurHH& b, const char* nom)
 {
   Tenseur3HHHH* res = new Tenseur3HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
@@ -301,25 +300,25 @@ TenseurHHHH& ProduitStatique(KindProduit kind, const TenseurHH& a, const Tenseur
 
 TenseurHHHH& Tenseur3HHHH::Prod_tensoriel(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(KindProduit::normal, a, b,
+  return ProduitStatique3HHHH(KindProduit::normal, a, b,
                          "Tenseur3HHHH::Prod_tensoriel(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
 TenseurHHHH& Tenseur3HHHH::Prod_tensoriel_croise(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(KindProduit::croise, a, b,
+  return ProduitStatique3HHHH(KindProduit::croise, a, b,
                          "Tenseur3HHHH::Prod_tensoriel_croise(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
 TenseurHHHH& Tenseur3HHHH::Prod_tensoriel_croise_croise(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(KindProduit::croise_croise, a, b,
+  return ProduitStatique3HHHH(KindProduit::croise_croise, a, b,
                          "Tenseur3HHHH::Prod_tensoriel_croise_croise(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
 TenseurHHHH& Tenseur3HHHH::Prod_tensoriel_barre(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(KindProduit::barre, a, b,
+  return ProduitStatique3HHHH(KindProduit::barre, a, b,
                          "Tenseur3HHHH::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
@@ -385,6 +384,6 @@ std::ostream& operator<<(std::ostream& sort, const Tenseur3HHHH& A) { return A.E
 
 std::istream& operator>>(std::istream& entree, Tenseur3HHHH& A)
 {
-  if (!Code33(A.Dimension())) A.Message(3, "operator >> (istream & entree, Tenseur3HHHH & A)");
+  if (!Code33HHHH(A.Dimension())) A.Message(3, "operator >> (istream & entree, Tenseur3HHHH & A)");
   return A.Lecture(entree);
 }

@@ -240,8 +240,6 @@ TenseurHH& operator&&(const TenseurBB& b, const TenseurHHHH& A) { return A.Prod_
 namespace {
 using namespace TenseurQOutils;
 
-bool Dim3(int code) { return code == 3 || code == -3; }
-
 // The six pair values r (order 11, 22, 33, 21, 32, 31, a symmetric result) into res.
 template <class T>
 void EcritPaires(const double* r, T& res)

@@ -5,13 +5,14 @@
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "tensors/ordre2/Tenseur1BB.h"
+#include "tensors/ordre4/TenseurQ2Outils.h"
 #include "tensors/ordre4/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
 
 namespace {
 const char* const nom = "TenseurQ1_troisSym_BBBB";
-bool Dim1(int code) { return code == 1 || code == -1; }
+using TenseurQ2Outils::Dim1;
 bool Code106(int code) { return code == 106 || code == -106; }
 
 // Stops the run unless (i,j,k,l) = (1,1,1,1).

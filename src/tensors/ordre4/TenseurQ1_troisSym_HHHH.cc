@@ -5,17 +5,18 @@
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "tensors/ordre2/Tenseur1HH.h"
+#include "tensors/ordre4/TenseurQ2Outils.h"
 #include "tensors/ordre4/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
 
 namespace {
-const char* const nom = "TenseurQ1_troisSym_HHHH";
-bool Dim1(int code) { return code == 1 || code == -1; }
-bool Code106(int code) { return code == 106 || code == -106; }
+const char* const nomQ1troisSymHHHH = "TenseurQ1_troisSym_HHHH";
+using TenseurQ2Outils::Dim1;
+bool Code106HHHH(int code) { return code == 106 || code == -106; }
 
 // Stops the run unless (i,j,k,l) = (1,1,1,1).
-void Indices(int i, int j, int k, int l, const char* fin)
+void IndicesQ1troisSymHHHH(int i, int j, int k, int l, const char* fin)
 {
   if (i == 1 && j == 1 && k == 1 && l == 1) return;
   std::cout << "\n erreur d'adressage de composante d'un tenseur 1D, demande de (" << i << "," << j
@@ -68,7 +69,7 @@ void TenseurQ1_troisSym_HHHH::Inita(double x) { t[0] = x; }
 
 TenseurHHHH& TenseurQ1_troisSym_HHHH::operator+(const TenseurHHHH& B) const
 {
-  if (!Code106(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator + ( etc..");
+  if (!Code106HHHH(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator + ( etc..");
   TenseurQ1_troisSym_HHHH* res = new TenseurQ1_troisSym_HHHH(t[0] + B.t[0]);
   LesMaillonsHHHH::NouveauMaillon(res);
   return *res;
@@ -76,7 +77,7 @@ TenseurHHHH& TenseurQ1_troisSym_HHHH::operator+(const TenseurHHHH& B) const
 
 void TenseurQ1_troisSym_HHHH::operator+=(const TenseurHHHH& B)
 {
-  if (!Code106(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator += ( etc..");
+  if (!Code106HHHH(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator += ( etc..");
   t[0] += B.t[0];
   LesMaillonsHHHH::Libere();
 }
@@ -90,7 +91,7 @@ TenseurHHHH& TenseurQ1_troisSym_HHHH::operator-() const
 
 TenseurHHHH& TenseurQ1_troisSym_HHHH::operator-(const TenseurHHHH& B) const
 {
-  if (!Code106(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator - ( etc..");
+  if (!Code106HHHH(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator - ( etc..");
   TenseurQ1_troisSym_HHHH* res = new TenseurQ1_troisSym_HHHH(t[0] - B.t[0]);
   LesMaillonsHHHH::NouveauMaillon(res);
   return *res;
@@ -98,14 +99,14 @@ TenseurHHHH& TenseurQ1_troisSym_HHHH::operator-(const TenseurHHHH& B) const
 
 void TenseurQ1_troisSym_HHHH::operator-=(const TenseurHHHH& B)
 {
-  if (!Code106(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator -= ( etc..");
+  if (!Code106HHHH(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator -= ( etc..");
   t[0] -= B.t[0];
   LesMaillonsHHHH::Libere();
 }
 
 TenseurHHHH& TenseurQ1_troisSym_HHHH::operator=(const TenseurHHHH& B)
 {
-  if (!Code106(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator = ( etc..");
+  if (!Code106HHHH(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator = ( etc..");
   t[0] = B.t[0];
   LesMaillonsHHHH::Libere();
   return *this;
@@ -158,32 +159,32 @@ void TenseurQ1_troisSym_HHHH::Affectation_trans_dimension(const TenseurHHHH& B, 
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
   switch (code) {
     case 10: case 11: case 22: case 30: case 33: case 106: case 206: case 306: break;
-    default: Message(1, TexteTransDimension(code, nom));
+    default: Message(1, TexteTransDimension(code, nomQ1troisSymHHHH));
   }
   t[0] = B(1, 1, 1, 1);
 }
 
 int TenseurQ1_troisSym_HHHH::operator==(const TenseurHHHH& B) const
 {
-  if (!Code106(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator == ( etc..");
+  if (!Code106HHHH(B.Dimension())) Message(1, "TenseurQ1_troisSym_HHHH::operator == ( etc..");
   return Egaux(t, B.t, 1);
 }
 
 void TenseurQ1_troisSym_HHHH::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1_troisSym_HHHH::Change (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1troisSymHHHH(i, j, k, l, "\n void TenseurQ1_troisSym_HHHH::Change (int i, int j, int k, int l, const double& val) ");
   t[0] = val;
 }
 
 void TenseurQ1_troisSym_HHHH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1_troisSym_HHHH::ChangePlus (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1troisSymHHHH(i, j, k, l, "\n void TenseurQ1_troisSym_HHHH::ChangePlus (int i, int j, int k, int l, const double& val) ");
   t[0] += val;
 }
 
 double TenseurQ1_troisSym_HHHH::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l, "\n double  TenseurQ1_troisSym_HHHH::operator () (int i, int j, int k, int l) const ");
+  IndicesQ1troisSymHHHH(i, j, k, l, "\n double  TenseurQ1_troisSym_HHHH::operator () (int i, int j, int k, int l) const ");
   return t[0];
 }
 
@@ -191,14 +192,14 @@ double TenseurQ1_troisSym_HHHH::MaxiComposante() const { return MaxiAbsQ(t, 1); 
 
 std::istream& TenseurQ1_troisSym_HHHH::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ1troisSymHHHH);
   entree >> t[0];
   return entree;
 }
 
 std::ostream& TenseurQ1_troisSym_HHHH::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 1);
+  EcritQ(sort, nomQ1troisSymHHHH, t, 1);
   return sort;
 }
 
@@ -211,6 +212,6 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ1_troisSym_HHHH& A) {
 
 std::istream& operator>>(std::istream& entree, TenseurQ1_troisSym_HHHH& A)
 {
-  if (!Code106(A.Dimension())) A.Message(1, "operator >> (istream & entree, TenseurQ1_troisSym_HHHH & A)");
+  if (!Code106HHHH(A.Dimension())) A.Message(1, "operator >> (istream & entree, TenseurQ1_troisSym_HHHH & A)");
   return A.Lecture(entree);
 }

@@ -6,17 +6,18 @@
 #include "frame/Sortie.h"
 #include "tensors/ordre2/Tenseur1BH.h"
 #include "tensors/ordre4/TenseurQ1geneHBHB.h"
+#include "tensors/ordre4/TenseurQ2Outils.h"
 #include "tensors/ordre4/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
 
 namespace {
-const char* const nom = "TenseurQ1geneBHBH";
-bool Dim1(int code) { return code == 1 || code == -1; }
+const char* const nomQ1geneBHBH = "TenseurQ1geneBHBH";
+using TenseurQ2Outils::Dim1;
 bool Code10(int code) { return code == 10 || code == -10; }
 
 // Stops the run unless (i,j,k,l) = (1,1,1,1).
-void Indices(int i, int j, int k, int l, const char* fin)
+void IndicesQ1geneBHBH(int i, int j, int k, int l, const char* fin)
 {
   if (i == 1 && j == 1 && k == 1 && l == 1) return;
   std::cout << "\n erreur d'adressage de composante d'un tenseur 1D, demande de (" << i << "," << j
@@ -145,7 +146,7 @@ void TenseurQ1geneBHBH::Affectation_trans_dimension(const TenseurBHBH& B, bool)
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
   switch (code) {
     case 10: case 11: case 22: case 30: case 33: case 106: case 206: case 306: break;
-    default: Message(1, TexteTransDimension(code, nom));
+    default: Message(1, TexteTransDimension(code, nomQ1geneBHBH));
   }
   t[0] = B(1, 1, 1, 1);
 }
@@ -158,19 +159,19 @@ int TenseurQ1geneBHBH::operator==(const TenseurBHBH& B) const
 
 void TenseurQ1geneBHBH::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1geneBHBH::Change (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1geneBHBH(i, j, k, l, "\n void TenseurQ1geneBHBH::Change (int i, int j, int k, int l, const double& val) ");
   t[0] = val;
 }
 
 void TenseurQ1geneBHBH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1geneBHBH::ChangePlus (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1geneBHBH(i, j, k, l, "\n void TenseurQ1geneBHBH::ChangePlus (int i, int j, int k, int l, const double& val) ");
   t[0] += val;
 }
 
 double TenseurQ1geneBHBH::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l, "\n double  TenseurQ1geneBHBH::operator () (int i, int j, int k, int l) const ");
+  IndicesQ1geneBHBH(i, j, k, l, "\n double  TenseurQ1geneBHBH::operator () (int i, int j, int k, int l) const ");
   return t[0];
 }
 
@@ -178,14 +179,14 @@ double TenseurQ1geneBHBH::MaxiComposante() const { return MaxiAbsQ(t, 1); }
 
 std::istream& TenseurQ1geneBHBH::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ1geneBHBH);
   entree >> t[0];
   return entree;
 }
 
 std::ostream& TenseurQ1geneBHBH::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 1);
+  EcritQ(sort, nomQ1geneBHBH, t, 1);
   return sort;
 }
 

@@ -7,17 +7,18 @@
 #include "tensors/ordre2/Tenseur1BH.h"
 #include "tensors/ordre2/Tenseur1HB.h"
 #include "tensors/ordre4/TenseurQ1geneHBBH.h"
+#include "tensors/ordre4/TenseurQ2Outils.h"
 #include "tensors/ordre4/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
 
 namespace {
-const char* const nom = "TenseurQ1geneBHHB";
-bool Dim1(int code) { return code == 1 || code == -1; }
-bool Code10(int code) { return code == 10 || code == -10; }
+const char* const nomQ1geneBHHB = "TenseurQ1geneBHHB";
+using TenseurQ2Outils::Dim1;
+bool Code10BHHB(int code) { return code == 10 || code == -10; }
 
 // Stops the run unless (i,j,k,l) = (1,1,1,1).
-void Indices(int i, int j, int k, int l, const char* fin)
+void IndicesQ1geneBHHB(int i, int j, int k, int l, const char* fin)
 {
   if (i == 1 && j == 1 && k == 1 && l == 1) return;
   std::cout << "\n erreur d'adressage de composante d'un tenseur 1D, demande de (" << i << "," << j
@@ -64,7 +65,7 @@ TenseurBHHB& TenseurQ1geneBHHB::operator+(const TenseurBHHB& B) const
 
 void TenseurQ1geneBHHB::operator+=(const TenseurBHHB& B)
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator += ( etc..");
+  if (!Code10BHHB(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator += ( etc..");
   t[0] += B.t[0];
   LesMaillonsBHHB::Libere();
 }
@@ -78,7 +79,7 @@ TenseurBHHB& TenseurQ1geneBHHB::operator-() const
 
 TenseurBHHB& TenseurQ1geneBHHB::operator-(const TenseurBHHB& B) const
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator - ( etc..");
+  if (!Code10BHHB(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator - ( etc..");
   TenseurQ1geneBHHB* res = new TenseurQ1geneBHHB(t[0] - B.t[0]);
   LesMaillonsBHHB::NouveauMaillon(res);
   return *res;
@@ -86,14 +87,14 @@ TenseurBHHB& TenseurQ1geneBHHB::operator-(const TenseurBHHB& B) const
 
 void TenseurQ1geneBHHB::operator-=(const TenseurBHHB& B)
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator -= ( etc..");
+  if (!Code10BHHB(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator -= ( etc..");
   t[0] -= B.t[0];
   LesMaillonsBHHB::Libere();
 }
 
 TenseurBHHB& TenseurQ1geneBHHB::operator=(const TenseurBHHB& B)
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator = ( etc..");
+  if (!Code10BHHB(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator = ( etc..");
   t[0] = B.t[0];
   LesMaillonsBHHB::Libere();
   return *this;
@@ -146,32 +147,32 @@ void TenseurQ1geneBHHB::Affectation_trans_dimension(const TenseurBHHB& B, bool)
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
   switch (code) {
     case 10: case 11: case 22: case 30: case 33: case 106: case 206: case 306: break;
-    default: Message(1, TexteTransDimension(code, nom));
+    default: Message(1, TexteTransDimension(code, nomQ1geneBHHB));
   }
   t[0] = B(1, 1, 1, 1);
 }
 
 int TenseurQ1geneBHHB::operator==(const TenseurBHHB& B) const
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator == ( etc..");
+  if (!Code10BHHB(B.Dimension())) Message(1, "TenseurQ1geneBHHB::operator == ( etc..");
   return Egaux(t, B.t, 1);
 }
 
 void TenseurQ1geneBHHB::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1geneBHHB::Change (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1geneBHHB(i, j, k, l, "\n void TenseurQ1geneBHHB::Change (int i, int j, int k, int l, const double& val) ");
   t[0] = val;
 }
 
 void TenseurQ1geneBHHB::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1geneBHHB::ChangePlus (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1geneBHHB(i, j, k, l, "\n void TenseurQ1geneBHHB::ChangePlus (int i, int j, int k, int l, const double& val) ");
   t[0] += val;
 }
 
 double TenseurQ1geneBHHB::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l, "\n double  TenseurQ1geneBHHB::operator () (int i, int j, int k, int l) const ");
+  IndicesQ1geneBHHB(i, j, k, l, "\n double  TenseurQ1geneBHHB::operator () (int i, int j, int k, int l) const ");
   return t[0];
 }
 
@@ -179,14 +180,14 @@ double TenseurQ1geneBHHB::MaxiComposante() const { return MaxiAbsQ(t, 1); }
 
 std::istream& TenseurQ1geneBHHB::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ1geneBHHB);
   entree >> t[0];
   return entree;
 }
 
 std::ostream& TenseurQ1geneBHHB::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 1);
+  EcritQ(sort, nomQ1geneBHHB, t, 1);
   return sort;
 }
 
@@ -203,6 +204,6 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneBHHB& A) { retur
 
 std::istream& operator>>(std::istream& entree, TenseurQ1geneBHHB& A)
 {
-  if (!Code10(A.Dimension())) A.Message(1, "operator >> (istream & entree, TenseurQ1geneBHHB & A)");
+  if (!Code10BHHB(A.Dimension())) A.Message(1, "operator >> (istream & entree, TenseurQ1geneBHHB & A)");
   return A.Lecture(entree);
 }

@@ -7,17 +7,18 @@
 #include "tensors/ordre2/Tenseur1HB.h"
 #include "tensors/ordre2/Tenseur1BH.h"
 #include "tensors/ordre4/TenseurQ1geneBHHB.h"
+#include "tensors/ordre4/TenseurQ2Outils.h"
 #include "tensors/ordre4/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
 
 namespace {
-const char* const nom = "TenseurQ1geneHBBH";
-bool Dim1(int code) { return code == 1 || code == -1; }
-bool Code10(int code) { return code == 10 || code == -10; }
+const char* const nomQ1geneHBBH = "TenseurQ1geneHBBH";
+using TenseurQ2Outils::Dim1;
+bool Code10HBBH(int code) { return code == 10 || code == -10; }
 
 // Stops the run unless (i,j,k,l) = (1,1,1,1).
-void Indices(int i, int j, int k, int l, const char* fin)
+void IndicesQ1geneHBBH(int i, int j, int k, int l, const char* fin)
 {
   if (i == 1 && j == 1 && k == 1 && l == 1) return;
   std::cout << "\n erreur d'adressage de composante d'un tenseur 1D, demande de (" << i << "," << j
@@ -64,7 +65,7 @@ TenseurHBBH& TenseurQ1geneHBBH::operator+(const TenseurHBBH& B) const
 
 void TenseurQ1geneHBBH::operator+=(const TenseurHBBH& B)
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator += ( etc..");
+  if (!Code10HBBH(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator += ( etc..");
   t[0] += B.t[0];
   LesMaillonsHBBH::Libere();
 }
@@ -78,7 +79,7 @@ TenseurHBBH& TenseurQ1geneHBBH::operator-() const
 
 TenseurHBBH& TenseurQ1geneHBBH::operator-(const TenseurHBBH& B) const
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator - ( etc..");
+  if (!Code10HBBH(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator - ( etc..");
   TenseurQ1geneHBBH* res = new TenseurQ1geneHBBH(t[0] - B.t[0]);
   LesMaillonsHBBH::NouveauMaillon(res);
   return *res;
@@ -86,14 +87,14 @@ TenseurHBBH& TenseurQ1geneHBBH::operator-(const TenseurHBBH& B) const
 
 void TenseurQ1geneHBBH::operator-=(const TenseurHBBH& B)
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator -= ( etc..");
+  if (!Code10HBBH(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator -= ( etc..");
   t[0] -= B.t[0];
   LesMaillonsHBBH::Libere();
 }
 
 TenseurHBBH& TenseurQ1geneHBBH::operator=(const TenseurHBBH& B)
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator = ( etc..");
+  if (!Code10HBBH(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator = ( etc..");
   t[0] = B.t[0];
   LesMaillonsHBBH::Libere();
   return *this;
@@ -146,32 +147,32 @@ void TenseurQ1geneHBBH::Affectation_trans_dimension(const TenseurHBBH& B, bool)
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
   switch (code) {
     case 10: case 11: case 22: case 30: case 33: case 106: case 206: case 306: break;
-    default: Message(1, TexteTransDimension(code, nom));
+    default: Message(1, TexteTransDimension(code, nomQ1geneHBBH));
   }
   t[0] = B(1, 1, 1, 1);
 }
 
 int TenseurQ1geneHBBH::operator==(const TenseurHBBH& B) const
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator == ( etc..");
+  if (!Code10HBBH(B.Dimension())) Message(1, "TenseurQ1geneHBBH::operator == ( etc..");
   return Egaux(t, B.t, 1);
 }
 
 void TenseurQ1geneHBBH::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1geneHBBH::Change (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1geneHBBH(i, j, k, l, "\n void TenseurQ1geneHBBH::Change (int i, int j, int k, int l, const double& val) ");
   t[0] = val;
 }
 
 void TenseurQ1geneHBBH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1geneHBBH::Changeplus (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1geneHBBH(i, j, k, l, "\n void TenseurQ1geneHBBH::Changeplus (int i, int j, int k, int l, const double& val) ");
   t[0] += val;
 }
 
 double TenseurQ1geneHBBH::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l, "\n double  TenseurQ1geneHBBH::operator () (int i, int j, int k, int l) const ");
+  IndicesQ1geneHBBH(i, j, k, l, "\n double  TenseurQ1geneHBBH::operator () (int i, int j, int k, int l) const ");
   return t[0];
 }
 
@@ -179,14 +180,14 @@ double TenseurQ1geneHBBH::MaxiComposante() const { return MaxiAbsQ(t, 1); }
 
 std::istream& TenseurQ1geneHBBH::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ1geneHBBH);
   entree >> t[0];
   return entree;
 }
 
 std::ostream& TenseurQ1geneHBBH::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 1);
+  EcritQ(sort, nomQ1geneHBBH, t, 1);
   return sort;
 }
 
@@ -203,6 +204,6 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneHBBH& A) { retur
 
 std::istream& operator>>(std::istream& entree, TenseurQ1geneHBBH& A)
 {
-  if (!Code10(A.Dimension())) A.Message(1, "operator >> (istream & entree, TenseurQ1geneHBBH & A)");
+  if (!Code10HBBH(A.Dimension())) A.Message(1, "operator >> (istream & entree, TenseurQ1geneHBBH & A)");
   return A.Lecture(entree);
 }

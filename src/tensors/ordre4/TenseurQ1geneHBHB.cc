@@ -6,17 +6,18 @@
 #include "frame/Sortie.h"
 #include "tensors/ordre2/Tenseur1HB.h"
 #include "tensors/ordre4/TenseurQ1geneBHBH.h"
+#include "tensors/ordre4/TenseurQ2Outils.h"
 #include "tensors/ordre4/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
 
 namespace {
-const char* const nom = "TenseurQ1geneHBHB";
-bool Dim1(int code) { return code == 1 || code == -1; }
-bool Code10(int code) { return code == 10 || code == -10; }
+const char* const nomQ1geneHBHB = "TenseurQ1geneHBHB";
+using TenseurQ2Outils::Dim1;
+bool Code10HBHB(int code) { return code == 10 || code == -10; }
 
 // Stops the run unless (i,j,k,l) = (1,1,1,1).
-void Indices(int i, int j, int k, int l, const char* fin)
+void IndicesQ1geneHBHB(int i, int j, int k, int l, const char* fin)
 {
   if (i == 1 && j == 1 && k == 1 && l == 1) return;
   std::cout << "\n erreur d'adressage de composante d'un tenseur 1D, demande de (" << i << "," << j
@@ -63,7 +64,7 @@ TenseurHBHB& TenseurQ1geneHBHB::operator+(const TenseurHBHB& B) const
 
 void TenseurQ1geneHBHB::operator+=(const TenseurHBHB& B)
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator += ( etc..");
+  if (!Code10HBHB(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator += ( etc..");
   t[0] += B.t[0];
   LesMaillonsHBHB::Libere();
 }
@@ -77,7 +78,7 @@ TenseurHBHB& TenseurQ1geneHBHB::operator-() const
 
 TenseurHBHB& TenseurQ1geneHBHB::operator-(const TenseurHBHB& B) const
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator - ( etc..");
+  if (!Code10HBHB(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator - ( etc..");
   TenseurQ1geneHBHB* res = new TenseurQ1geneHBHB(t[0] - B.t[0]);
   LesMaillonsHBHB::NouveauMaillon(res);
   return *res;
@@ -85,14 +86,14 @@ TenseurHBHB& TenseurQ1geneHBHB::operator-(const TenseurHBHB& B) const
 
 void TenseurQ1geneHBHB::operator-=(const TenseurHBHB& B)
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator -= ( etc..");
+  if (!Code10HBHB(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator -= ( etc..");
   t[0] -= B.t[0];
   LesMaillonsHBHB::Libere();
 }
 
 TenseurHBHB& TenseurQ1geneHBHB::operator=(const TenseurHBHB& B)
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator = ( etc..");
+  if (!Code10HBHB(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator = ( etc..");
   t[0] = B.t[0];
   LesMaillonsHBHB::Libere();
   return *this;
@@ -145,32 +146,32 @@ void TenseurQ1geneHBHB::Affectation_trans_dimension(const TenseurHBHB& B, bool)
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
   switch (code) {
     case 10: case 11: case 22: case 30: case 33: case 106: case 206: case 306: break;
-    default: Message(1, TexteTransDimension(code, nom));
+    default: Message(1, TexteTransDimension(code, nomQ1geneHBHB));
   }
   t[0] = B(1, 1, 1, 1);
 }
 
 int TenseurQ1geneHBHB::operator==(const TenseurHBHB& B) const
 {
-  if (!Code10(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator == ( etc..");
+  if (!Code10HBHB(B.Dimension())) Message(1, "TenseurQ1geneHBHB::operator == ( etc..");
   return Egaux(t, B.t, 1);
 }
 
 void TenseurQ1geneHBHB::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1geneHBHB::Change (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1geneHBHB(i, j, k, l, "\n void TenseurQ1geneHBHB::Change (int i, int j, int k, int l, const double& val) ");
   t[0] = val;
 }
 
 void TenseurQ1geneHBHB::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "\n void TenseurQ1geneHBHB::ChangePlus (int i, int j, int k, int l, const double& val) ");
+  IndicesQ1geneHBHB(i, j, k, l, "\n void TenseurQ1geneHBHB::ChangePlus (int i, int j, int k, int l, const double& val) ");
   t[0] += val;
 }
 
 double TenseurQ1geneHBHB::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l, "\n double  TenseurQ1geneHBHB::operator () (int i, int j, int k, int l) const ");
+  IndicesQ1geneHBHB(i, j, k, l, "\n double  TenseurQ1geneHBHB::operator () (int i, int j, int k, int l) const ");
   return t[0];
 }
 
@@ -178,14 +179,14 @@ double TenseurQ1geneHBHB::MaxiComposante() const { return MaxiAbsQ(t, 1); }
 
 std::istream& TenseurQ1geneHBHB::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ1geneHBHB);
   entree >> t[0];
   return entree;
 }
 
 std::ostream& TenseurQ1geneHBHB::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 1);
+  EcritQ(sort, nomQ1geneHBHB, t, 1);
   return sort;
 }
 
@@ -202,6 +203,6 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneHBHB& A) { retur
 
 std::istream& operator>>(std::istream& entree, TenseurQ1geneHBHB& A)
 {
-  if (!Code10(A.Dimension())) A.Message(1, "operator >> (istream & entree, TenseurQ1geneHBHB & A)");
+  if (!Code10HBHB(A.Dimension())) A.Message(1, "operator >> (istream & entree, TenseurQ1geneHBHB & A)");
   return A.Lecture(entree);
 }

@@ -5,13 +5,14 @@
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre4/TenseurQ2Outils.h"
 #include "tensors/ordre4/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
 
 namespace {
-const char* const nom = "TenseurQ2_troisSym_BBBB";
-bool Dim2(int code) { return code == 2 || code == -2; }
+const char* const nomQ2troisSymBBBB = "TenseurQ2_troisSym_BBBB";
+using TenseurQ2Outils::Dim2;
 bool Code206(int code) { return code == 206 || code == -206; }
 
 // Slot of (i,j,k,l), or -1 when an index is outside 1..2.
@@ -200,7 +201,7 @@ void TenseurQ2_troisSym_BBBB::Affectation_trans_dimension(const TenseurBBBB& B, 
   switch (code) {
     case 10: case 11: case 106: n = 1; break;
     case 22: case 30: case 33: case 206: case 306: n = 2; break;
-    default: Message(2, TexteTransDimension(code, nom));
+    default: Message(2, TexteTransDimension(code, nomQ2troisSymBBBB));
   }
   if (plusZero) Inita(0.);
   for (int i = 1; i <= n; ++i)
@@ -238,14 +239,14 @@ double TenseurQ2_troisSym_BBBB::MaxiComposante() const { return MaxiAbsQ(t, 6); 
 
 std::istream& TenseurQ2_troisSym_BBBB::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ2troisSymBBBB);
   for (int k = 0; k < 6; ++k) entree >> t[k];
   return entree;
 }
 
 std::ostream& TenseurQ2_troisSym_BBBB::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 6);
+  EcritQ(sort, nomQ2troisSymBBBB, t, 6);
   return sort;
 }
 

@@ -5,17 +5,18 @@
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "tensors/ordre2/Tenseur2HH.h"
+#include "tensors/ordre4/TenseurQ2Outils.h"
 #include "tensors/ordre4/TenseurQOutils.h"
 
 using namespace TenseurQOutils;
 
 namespace {
-const char* const nom = "TenseurQ2_troisSym_HHHH";
-bool Dim2(int code) { return code == 2 || code == -2; }
-bool Code206(int code) { return code == 206 || code == -206; }
+const char* const nomQ2troisSymHHHH = "TenseurQ2_troisSym_HHHH";
+using TenseurQ2Outils::Dim2;
+bool Code206HHHH(int code) { return code == 206 || code == -206; }
 
 // Slot of (i,j,k,l), or -1 when an index is outside 1..2.
-int Slot(int i, int j, int k, int l)
+int SlotQ2troisSymHHHH(int i, int j, int k, int l)
 {
   // Pairs 11, 22, 12 numbered 0, 1, 2.
   static constexpr int slots[3][3] = {{0, 2, 4}, {2, 1, 5}, {4, 5, 3}};
@@ -25,16 +26,16 @@ int Slot(int i, int j, int k, int l)
   return slots[p][q];
 }
 
-[[noreturn]] void ErreurIndice(const char* debut, int i, int j, int k, int l, const char* fin)
+[[noreturn]] void ErreurIndiceQ2troisSymHHHH(const char* debut, int i, int j, int k, int l, const char* fin)
 {
   std::cout << debut << i << "," << j << "," << k << "," << l << ")" << fin << std::flush;
   Sortie(1);
 }
 
-int SlotModifie(int i, int j, int k, int l, const char* fin)
+int SlotModifieQ2troisSymHHHH(int i, int j, int k, int l, const char* fin)
 {
-  const int s = Slot(i, j, k, l);
-  if (s < 0) ErreurIndice("\n erreur en modification d'une composante de tenseur: (", i, j, k, l, fin);
+  const int s = SlotQ2troisSymHHHH(i, j, k, l);
+  if (s < 0) ErreurIndiceQ2troisSymHHHH("\n erreur en modification d'une composante de tenseur: (", i, j, k, l, fin);
   return s;
 }
 }  // namespace
@@ -96,7 +97,7 @@ void TenseurQ2_troisSym_HHHH::Inita(double x)
 
 TenseurHHHH& TenseurQ2_troisSym_HHHH::operator+(const TenseurHHHH& B) const
 {
-  if (!Code206(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator + ( etc..");
+  if (!Code206HHHH(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator + ( etc..");
   TenseurQ2_troisSym_HHHH* res = new TenseurQ2_troisSym_HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 6; ++k) res->t[k] = t[k] + B.t[k];
@@ -105,7 +106,7 @@ TenseurHHHH& TenseurQ2_troisSym_HHHH::operator+(const TenseurHHHH& B) const
 
 void TenseurQ2_troisSym_HHHH::operator+=(const TenseurHHHH& B)
 {
-  if (!Code206(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator += ( etc..");
+  if (!Code206HHHH(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator += ( etc..");
   for (int k = 0; k < 6; ++k) t[k] += B.t[k];
   LesMaillonsHHHH::Libere();
 }
@@ -120,7 +121,7 @@ TenseurHHHH& TenseurQ2_troisSym_HHHH::operator-() const
 
 TenseurHHHH& TenseurQ2_troisSym_HHHH::operator-(const TenseurHHHH& B) const
 {
-  if (!Code206(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator - ( etc..");
+  if (!Code206HHHH(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator - ( etc..");
   TenseurQ2_troisSym_HHHH* res = new TenseurQ2_troisSym_HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 6; ++k) res->t[k] = t[k] - B.t[k];
@@ -129,14 +130,14 @@ TenseurHHHH& TenseurQ2_troisSym_HHHH::operator-(const TenseurHHHH& B) const
 
 void TenseurQ2_troisSym_HHHH::operator-=(const TenseurHHHH& B)
 {
-  if (!Code206(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator -= ( etc..");
+  if (!Code206HHHH(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator -= ( etc..");
   for (int k = 0; k < 6; ++k) t[k] -= B.t[k];
   LesMaillonsHHHH::Libere();
 }
 
 TenseurHHHH& TenseurQ2_troisSym_HHHH::operator=(const TenseurHHHH& B)
 {
-  if (!Code206(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator = ( etc..");
+  if (!Code206HHHH(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 6; ++k) t[k] = B.t[k];
   LesMaillonsHHHH::Libere();
@@ -200,7 +201,7 @@ void TenseurQ2_troisSym_HHHH::Affectation_trans_dimension(const TenseurHHHH& B, 
   switch (code) {
     case 10: case 11: case 106: n = 1; break;
     case 22: case 30: case 33: case 206: case 306: n = 2; break;
-    default: Message(2, TexteTransDimension(code, nom));
+    default: Message(2, TexteTransDimension(code, nomQ2troisSymHHHH));
   }
   if (plusZero) Inita(0.);
   for (int i = 1; i <= n; ++i)
@@ -211,25 +212,25 @@ void TenseurQ2_troisSym_HHHH::Affectation_trans_dimension(const TenseurHHHH& B, 
 
 int TenseurQ2_troisSym_HHHH::operator==(const TenseurHHHH& B) const
 {
-  if (!Code206(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator == ( etc..");
+  if (!Code206HHHH(B.Dimension())) Message(2, "TenseurQ2_troisSym_HHHH::operator == ( etc..");
   return Egaux(t, B.t, 6);
 }
 
 void TenseurQ2_troisSym_HHHH::Change(int i, int j, int k, int l, const double& val)
 {
-  t[SlotModifie(i, j, k, l, "\n TenseurQ2_troisSym_HHHH::Change (int i, int j, int k, int l, const double& val) ")] = val;
+  t[SlotModifieQ2troisSymHHHH(i, j, k, l, "\n TenseurQ2_troisSym_HHHH::Change (int i, int j, int k, int l, const double& val) ")] = val;
 }
 
 void TenseurQ2_troisSym_HHHH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  t[SlotModifie(i, j, k, l, "\n TenseurQ2_troisSym_HHHH::ChangePlus (int i, int j, int k, int l, const double& val) ")] += val;
+  t[SlotModifieQ2troisSymHHHH(i, j, k, l, "\n TenseurQ2_troisSym_HHHH::ChangePlus (int i, int j, int k, int l, const double& val) ")] += val;
 }
 
 double TenseurQ2_troisSym_HHHH::operator()(int i, int j, int k, int l) const
 {
-  const int s = Slot(i, j, k, l);
+  const int s = SlotQ2troisSymHHHH(i, j, k, l);
   if (s < 0)
-    ErreurIndice("\n erreur en acces lecture d'une composante de tenseur: (", i, j, k, l,
+    ErreurIndiceQ2troisSymHHHH("\n erreur en acces lecture d'une composante de tenseur: (", i, j, k, l,
                  "\n double  TenseurQ2_troisSym_HHHH::operator () (int i, int j, int k, int l) const");
   return t[s];
 }
@@ -238,14 +239,14 @@ double TenseurQ2_troisSym_HHHH::MaxiComposante() const { return MaxiAbsQ(t, 6); 
 
 std::istream& TenseurQ2_troisSym_HHHH::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ2troisSymHHHH);
   for (int k = 0; k < 6; ++k) entree >> t[k];
   return entree;
 }
 
 std::ostream& TenseurQ2_troisSym_HHHH::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 6);
+  EcritQ(sort, nomQ2troisSymHHHH, t, 6);
   return sort;
 }
 
@@ -258,6 +259,6 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ2_troisSym_HHHH& A) {
 
 std::istream& operator>>(std::istream& entree, TenseurQ2_troisSym_HHHH& A)
 {
-  if (!Code206(A.Dimension())) A.Message(2, "operator >> (istream & entree, TenseurQ2_troisSym_HHHH & A)");
+  if (!Code206HHHH(A.Dimension())) A.Message(2, "operator >> (istream & entree, TenseurQ2_troisSym_HHHH & A)");
   return A.Lecture(entree);
 }

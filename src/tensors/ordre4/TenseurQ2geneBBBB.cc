@@ -314,7 +314,7 @@ TenseurHHBB& TenseurQ2geneBBBB::Prod_gauche(const TenseurHHHH& F) const
 }
 
 namespace {
-TenseurBBBB& ProduitStatique(int cas, const TenseurBB& a, const TenseurBB& b, const char* nom)
+TenseurBBBB& ProduitStatiqueQ2geneBBBB(int cas, const TenseurBB& a, const TenseurBB& b, const char* nom)
 {
   TenseurQ2geneBBBB* res = new TenseurQ2geneBBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
@@ -327,17 +327,17 @@ TenseurBBBB& ProduitStatique(int cas, const TenseurBB& a, const TenseurBB& b, co
 
 TenseurBBBB& TenseurQ2geneBBBB::Prod_tensoriel(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(1, a, b, "TenseurQ2geneBBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
+  return ProduitStatiqueQ2geneBBBB(1, a, b, "TenseurQ2geneBBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
 TenseurBBBB& TenseurQ2geneBBBB::Prod_tensoriel_barre(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(2, a, b, "TenseurQ2geneBBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
+  return ProduitStatiqueQ2geneBBBB(2, a, b, "TenseurQ2geneBBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
 TenseurBBBB& TenseurQ2geneBBBB::Prod_tensoriel_under_barre(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(3, a, b,
+  return ProduitStatiqueQ2geneBBBB(3, a, b,
                          "TenseurQ2geneBBBB::Prod_tensoriel_under_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 

@@ -16,18 +16,18 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace {
-const char* const nom = "TenseurQ2geneBBHH";
-bool Code20(int code) { return code == 20 || code == -20; }
+const char* const nomQ2geneBBHH = "TenseurQ2geneBBHH";
+bool Code20BBHH(int code) { return code == 20 || code == -20; }
 
 // Stops the run when an index is outside 1..2: the position would leave the block.
-inline void Indices(int i, int j, int k, int l, const char* operation)
+inline void IndicesQ2geneBBHH(int i, int j, int k, int l, const char* operation)
 {
   if (i < 1 || i > 2 || j < 1 || j > 2 || k < 1 || k > 2 || l < 1 || l > 2)
     ErreurIndiceQ(i, j, k, l, operation);
 }
 
 template <class TA, class TB>
-void Produit(const TA& a, const TB& b, double* t)
+void ProduitQ2geneBBHH(const TA& a, const TB& b, double* t)
 {
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
@@ -60,13 +60,13 @@ TenseurQ2geneBBHH::TenseurQ2geneBBHH(const TenseurBB& a, const TenseurHH& b) : T
     Message(2, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + fin);
   bloc = NouveauBloc(listdouble16());
   t = bloc->val;
-  Produit(a, b, t);
+  ProduitQ2geneBBHH(a, b, t);
 }
 
 template <class TB, class TH, class>
 TenseurQ2geneBBHH::TenseurQ2geneBBHH(const TB& a, const TH& b) : TenseurQ2geneBBHH()
 {
-  Produit(a, b, t);
+  ProduitQ2geneBBHH(a, b, t);
 }
 
 // The one type the template accepts.
@@ -75,7 +75,7 @@ template TenseurQ2geneBBHH::TenseurQ2geneBBHH(const Tenseur2BB& a, const Tenseur
 TenseurQ2geneBBHH::TenseurQ2geneBBHH(const TenseurBBHH& B) : TenseurBBHH()
 {
   dimension = B.Dimension();
-  if (!Code20(B.Dimension())) {
+  if (!Code20BBHH(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 20 "
               << "\n TenseurQ2geneBBHH::TenseurQ2geneBBHH ( TenseurBBHH &) " << std::endl;
     Sortie(1);
@@ -107,7 +107,7 @@ void TenseurQ2geneBBHH::Inita(double v)
 
 TenseurBBHH& TenseurQ2geneBBHH::operator+(const TenseurBBHH& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator + ( etc..");
+  if (!Code20BBHH(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator + ( etc..");
   TenseurQ2geneBBHH* res = new TenseurQ2geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] + B.t[k];
@@ -116,7 +116,7 @@ TenseurBBHH& TenseurQ2geneBBHH::operator+(const TenseurBBHH& B) const
 
 void TenseurQ2geneBBHH::operator+=(const TenseurBBHH& B)
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator += ( etc..");
+  if (!Code20BBHH(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator += ( etc..");
   for (int k = 0; k < 16; ++k) t[k] += B.t[k];
   LesMaillonsBBHH::Libere();
 }
@@ -131,7 +131,7 @@ TenseurBBHH& TenseurQ2geneBBHH::operator-() const
 
 TenseurBBHH& TenseurQ2geneBBHH::operator-(const TenseurBBHH& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator - ( etc..");
+  if (!Code20BBHH(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator - ( etc..");
   TenseurQ2geneBBHH* res = new TenseurQ2geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] - B.t[k];
@@ -140,14 +140,14 @@ TenseurBBHH& TenseurQ2geneBBHH::operator-(const TenseurBBHH& B) const
 
 void TenseurQ2geneBBHH::operator-=(const TenseurBBHH& B)
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator -= ( etc..");
+  if (!Code20BBHH(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator -= ( etc..");
   for (int k = 0; k < 16; ++k) t[k] -= B.t[k];
   LesMaillonsBBHH::Libere();
 }
 
 TenseurBBHH& TenseurQ2geneBBHH::operator=(const TenseurBBHH& B)
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator = ( etc..");
+  if (!Code20BBHH(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 16; ++k) t[k] = B.t[k];
   LesMaillonsBBHH::Libere();
@@ -222,31 +222,31 @@ void TenseurQ2geneBBHH::Affectation_trans_dimension(const TenseurBBHH& B, bool p
             for (int l = 1; l <= 2; ++l) t[Pos16(i, j, k, l)] = B(i, j, k, l);
       break;
     default:
-      Message(2, TexteTransDimension(code, nom));
+      Message(2, TexteTransDimension(code, nomQ2geneBBHH));
   }
 }
 
 int TenseurQ2geneBBHH::operator==(const TenseurBBHH& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator == ( etc..");
+  if (!Code20BBHH(B.Dimension())) Message(2, "TenseurQ2geneBBHH::operator == ( etc..");
   return Egaux(t, B.t, 16);
 }
 
 void TenseurQ2geneBBHH::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "TenseurQ2geneBBHH::Change(int i, int j, int k, int l, const double& val)");
+  IndicesQ2geneBBHH(i, j, k, l, "TenseurQ2geneBBHH::Change(int i, int j, int k, int l, const double& val)");
   t[Pos16(i, j, k, l)] = val;
 }
 
 void TenseurQ2geneBBHH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "TenseurQ2geneBBHH::ChangePlus(int i, int j, int k, int l, const double& val)");
+  IndicesQ2geneBBHH(i, j, k, l, "TenseurQ2geneBBHH::ChangePlus(int i, int j, int k, int l, const double& val)");
   t[Pos16(i, j, k, l)] += val;
 }
 
 double TenseurQ2geneBBHH::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l, "TenseurQ2geneBBHH::operator () (int i, int j, int k, int l) const");
+  IndicesQ2geneBBHH(i, j, k, l, "TenseurQ2geneBBHH::operator () (int i, int j, int k, int l) const");
   return t[Pos16(i, j, k, l)];
 }
 
@@ -254,14 +254,14 @@ double TenseurQ2geneBBHH::MaxiComposante() const { return MaxiAbsQ(t, 16); }
 
 std::istream& TenseurQ2geneBBHH::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ2geneBBHH);
   for (int k = 0; k < 16; ++k) entree >> t[k];
   return entree;
 }
 
 std::ostream& TenseurQ2geneBBHH::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 16);
+  EcritQ(sort, nomQ2geneBBHH, t, 16);
   return sort;
 }
 
@@ -279,7 +279,7 @@ TenseurHH& TenseurQ2geneBBHH::Prod_gauche(const TenseurHH& b) const
 
 TenseurBBBB& TenseurQ2geneBBHH::operator&&(const TenseurBBBB& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBHH::operator && ( const TenseurBBBB & F)");
+  if (!Code20BBHH(F.Dimension())) Message(2, "TenseurQ2geneBBHH::operator && ( const TenseurBBBB & F)");
   TenseurQ2geneBBBB* res = new TenseurQ2geneBBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
   Contraction16EnOrdre(t, F.t, res->t);
@@ -288,7 +288,7 @@ TenseurBBBB& TenseurQ2geneBBHH::operator&&(const TenseurBBBB& F) const
 
 TenseurBBHH& TenseurQ2geneBBHH::operator&&(const TenseurBBHH& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBHH::operator && ( const TenseurBBHH & F)");
+  if (!Code20BBHH(F.Dimension())) Message(2, "TenseurQ2geneBBHH::operator && ( const TenseurBBHH & F)");
   TenseurQ2geneBBHH* res = new TenseurQ2geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   Contraction16EnOrdre(t, F.t, res->t);
@@ -297,7 +297,7 @@ TenseurBBHH& TenseurQ2geneBBHH::operator&&(const TenseurBBHH& F) const
 
 TenseurBBHH& TenseurQ2geneBBHH::Prod_gauche(const TenseurBBHH& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBHH::Prod_gauche( const TenseurBBHH & F)");
+  if (!Code20BBHH(F.Dimension())) Message(2, "TenseurQ2geneBBHH::Prod_gauche( const TenseurBBHH & F)");
   TenseurQ2geneBBHH* res = new TenseurQ2geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
@@ -306,7 +306,7 @@ TenseurBBHH& TenseurQ2geneBBHH::Prod_gauche(const TenseurBBHH& F) const
 
 TenseurHHHH& TenseurQ2geneBBHH::Prod_gauche(const TenseurHHHH& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneBBHH::Prod_gauche( const TenseurHHHH & F)");
+  if (!Code20BBHH(F.Dimension())) Message(2, "TenseurQ2geneBBHH::Prod_gauche( const TenseurHHHH & F)");
   TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
@@ -320,7 +320,7 @@ TenseurBBHH& TenseurQ2geneBBHH::Prod_tensoriel(const TenseurBB& a, const Tenseur
   const char* nom_produit = "TenseurQ2geneBBHH::Prod_tensoriel(const TenseurBB & aBB, const TenseurHH & bHH)";
   if (!Dim2(a.Dimension())) ProduitNonSymetrique(true, nom_produit);
   if (!Dim2(b.Dimension())) ProduitNonSymetrique(false, nom_produit);
-  Produit(a, b, res->t);
+  ProduitQ2geneBBHH(a, b, res->t);
   return *res;
 }
 
@@ -328,6 +328,6 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ2geneBBHH& A) { retur
 
 std::istream& operator>>(std::istream& entree, TenseurQ2geneBBHH& A)
 {
-  if (!Code20(A.Dimension())) A.Message(2, "operator >> (istream & entree, TenseurQ2geneBBHH & A)");
+  if (!Code20BBHH(A.Dimension())) A.Message(2, "operator >> (istream & entree, TenseurQ2geneBBHH & A)");
   return A.Lecture(entree);
 }

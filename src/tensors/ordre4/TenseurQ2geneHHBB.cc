@@ -16,18 +16,18 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace {
-const char* const nom = "TenseurQ2geneHHBB";
-bool Code20(int code) { return code == 20 || code == -20; }
+const char* const nomQ2geneHHBB = "TenseurQ2geneHHBB";
+bool Code20HHBB(int code) { return code == 20 || code == -20; }
 
 // Stops the run when an index is outside 1..2: the position would leave the block.
-inline void Indices(int i, int j, int k, int l, const char* operation)
+inline void IndicesQ2geneHHBB(int i, int j, int k, int l, const char* operation)
 {
   if (i < 1 || i > 2 || j < 1 || j > 2 || k < 1 || k > 2 || l < 1 || l > 2)
     ErreurIndiceQ(i, j, k, l, operation);
 }
 
 template <class TA, class TB>
-void Produit(const TA& a, const TB& b, double* t)
+void ProduitQ2geneHHBB(const TA& a, const TB& b, double* t)
 {
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
@@ -60,13 +60,13 @@ TenseurQ2geneHHBB::TenseurQ2geneHHBB(const TenseurHH& a, const TenseurBB& b) : T
     Message(2, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + fin);
   bloc = NouveauBloc(listdouble16());
   t = bloc->val;
-  Produit(a, b, t);
+  ProduitQ2geneHHBB(a, b, t);
 }
 
 template <class TH, class TB, class>
 TenseurQ2geneHHBB::TenseurQ2geneHHBB(const TH& a, const TB& b) : TenseurQ2geneHHBB()
 {
-  Produit(a, b, t);
+  ProduitQ2geneHHBB(a, b, t);
 }
 
 // The one type the template accepts.
@@ -75,7 +75,7 @@ template TenseurQ2geneHHBB::TenseurQ2geneHHBB(const Tenseur2HH& a, const Tenseur
 TenseurQ2geneHHBB::TenseurQ2geneHHBB(const TenseurHHBB& B) : TenseurHHBB()
 {
   dimension = B.Dimension();
-  if (!Code20(B.Dimension())) {
+  if (!Code20HHBB(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 20 "
               << "\n TenseurQ2geneHHBB::TenseurQ2geneHHBB ( TenseurHHBB &) " << std::endl;
     Sortie(1);
@@ -107,7 +107,7 @@ void TenseurQ2geneHHBB::Inita(double v)
 
 TenseurHHBB& TenseurQ2geneHHBB::operator+(const TenseurHHBB& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator + ( etc..");
+  if (!Code20HHBB(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator + ( etc..");
   TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] + B.t[k];
@@ -116,7 +116,7 @@ TenseurHHBB& TenseurQ2geneHHBB::operator+(const TenseurHHBB& B) const
 
 void TenseurQ2geneHHBB::operator+=(const TenseurHHBB& B)
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator += ( etc..");
+  if (!Code20HHBB(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator += ( etc..");
   for (int k = 0; k < 16; ++k) t[k] += B.t[k];
   LesMaillonsHHBB::Libere();
 }
@@ -131,7 +131,7 @@ TenseurHHBB& TenseurQ2geneHHBB::operator-() const
 
 TenseurHHBB& TenseurQ2geneHHBB::operator-(const TenseurHHBB& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator - ( etc..");
+  if (!Code20HHBB(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator - ( etc..");
   TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] - B.t[k];
@@ -140,14 +140,14 @@ TenseurHHBB& TenseurQ2geneHHBB::operator-(const TenseurHHBB& B) const
 
 void TenseurQ2geneHHBB::operator-=(const TenseurHHBB& B)
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator -= ( etc..");
+  if (!Code20HHBB(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator -= ( etc..");
   for (int k = 0; k < 16; ++k) t[k] -= B.t[k];
   LesMaillonsHHBB::Libere();
 }
 
 TenseurHHBB& TenseurQ2geneHHBB::operator=(const TenseurHHBB& B)
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator = ( etc..");
+  if (!Code20HHBB(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 16; ++k) t[k] = B.t[k];
   LesMaillonsHHBB::Libere();
@@ -222,31 +222,31 @@ void TenseurQ2geneHHBB::Affectation_trans_dimension(const TenseurHHBB& B, bool p
             for (int l = 1; l <= 2; ++l) t[Pos16(i, j, k, l)] = B(i, j, k, l);
       break;
     default:
-      Message(2, TexteTransDimension(code, nom));
+      Message(2, TexteTransDimension(code, nomQ2geneHHBB));
   }
 }
 
 int TenseurQ2geneHHBB::operator==(const TenseurHHBB& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator == ( etc..");
+  if (!Code20HHBB(B.Dimension())) Message(2, "TenseurQ2geneHHBB::operator == ( etc..");
   return Egaux(t, B.t, 16);
 }
 
 void TenseurQ2geneHHBB::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "TenseurQ2geneHHBB::Change(int i, int j, int k, int l, const double& val)");
+  IndicesQ2geneHHBB(i, j, k, l, "TenseurQ2geneHHBB::Change(int i, int j, int k, int l, const double& val)");
   t[Pos16(i, j, k, l)] = val;
 }
 
 void TenseurQ2geneHHBB::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l, "TenseurQ2geneHHBB::ChangePlus(int i, int j, int k, int l, const double& val)");
+  IndicesQ2geneHHBB(i, j, k, l, "TenseurQ2geneHHBB::ChangePlus(int i, int j, int k, int l, const double& val)");
   t[Pos16(i, j, k, l)] += val;
 }
 
 double TenseurQ2geneHHBB::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l, "TenseurQ2geneHHBB::operator () (int i, int j, int k, int l) const");
+  IndicesQ2geneHHBB(i, j, k, l, "TenseurQ2geneHHBB::operator () (int i, int j, int k, int l) const");
   return t[Pos16(i, j, k, l)];
 }
 
@@ -254,14 +254,14 @@ double TenseurQ2geneHHBB::MaxiComposante() const { return MaxiAbsQ(t, 16); }
 
 std::istream& TenseurQ2geneHHBB::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ2geneHHBB);
   for (int k = 0; k < 16; ++k) entree >> t[k];
   return entree;
 }
 
 std::ostream& TenseurQ2geneHHBB::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 16);
+  EcritQ(sort, nomQ2geneHHBB, t, 16);
   return sort;
 }
 
@@ -279,7 +279,7 @@ TenseurBB& TenseurQ2geneHHBB::Prod_gauche(const TenseurBB& b) const
 
 TenseurHHHH& TenseurQ2geneHHBB::operator&&(const TenseurHHHH& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::operator && ( const TenseurHHHH & F)");
+  if (!Code20HHBB(F.Dimension())) Message(2, "TenseurQ2geneHHBB::operator && ( const TenseurHHHH & F)");
   TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction16EnOrdre(t, F.t, res->t);
@@ -288,7 +288,7 @@ TenseurHHHH& TenseurQ2geneHHBB::operator&&(const TenseurHHHH& F) const
 
 TenseurHHBB& TenseurQ2geneHHBB::operator&&(const TenseurHHBB& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::operator && ( const TenseurHHBB & F)");
+  if (!Code20HHBB(F.Dimension())) Message(2, "TenseurQ2geneHHBB::operator && ( const TenseurHHBB & F)");
   TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   Contraction16EnOrdre(t, F.t, res->t);
@@ -297,7 +297,7 @@ TenseurHHBB& TenseurQ2geneHHBB::operator&&(const TenseurHHBB& F) const
 
 TenseurHHBB& TenseurQ2geneHHBB::Prod_gauche(const TenseurHHBB& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::Prod_gauche( const TenseurHHBB & F)");
+  if (!Code20HHBB(F.Dimension())) Message(2, "TenseurQ2geneHHBB::Prod_gauche( const TenseurHHBB & F)");
   TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
@@ -306,7 +306,7 @@ TenseurHHBB& TenseurQ2geneHHBB::Prod_gauche(const TenseurHHBB& F) const
 
 TenseurBBBB& TenseurQ2geneHHBB::Prod_gauche(const TenseurBBBB& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHBB::Prod_gauche( const TenseurBBBB & F)");
+  if (!Code20HHBB(F.Dimension())) Message(2, "TenseurQ2geneHHBB::Prod_gauche( const TenseurBBBB & F)");
   TenseurQ2geneBBBB* res = new TenseurQ2geneBBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
@@ -320,7 +320,7 @@ TenseurHHBB& TenseurQ2geneHHBB::Prod_tensoriel(const TenseurHH& a, const Tenseur
   const char* nom_produit = "TenseurQ2geneHHBB::Prod_tensoriel(const TenseurHH & aHH, const TenseurBB & bBB)";
   if (!Dim2(a.Dimension())) ProduitNonSymetrique(true, nom_produit);
   if (!Dim2(b.Dimension())) ProduitNonSymetrique(false, nom_produit);
-  Produit(a, b, res->t);
+  ProduitQ2geneHHBB(a, b, res->t);
   return *res;
 }
 
@@ -328,6 +328,6 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ2geneHHBB& A) { retur
 
 std::istream& operator>>(std::istream& entree, TenseurQ2geneHHBB& A)
 {
-  if (!Code20(A.Dimension())) A.Message(2, "operator >> (istream & entree, TenseurQ2geneHHBB & A)");
+  if (!Code20HHBB(A.Dimension())) A.Message(2, "operator >> (istream & entree, TenseurQ2geneHHBB & A)");
   return A.Lecture(entree);
 }

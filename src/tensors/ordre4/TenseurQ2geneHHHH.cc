@@ -13,11 +13,11 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace {
-bool Code20(int code) { return code == 20 || code == -20; }
+bool Code20HHHH(int code) { return code == 20 || code == -20; }
 
 // Components of the product of kind cas (1, 2 or 3).
 template <class TA, class TB>
-void ProduitGene(int cas, const TA& a, const TB& b, double* t)
+void ProduitGeneQ2geneHHHH(int cas, const TA& a, const TB& b, double* t)
 {
   const KindProduit kind = cas == 1 ? KindProduit::normal : (cas == 2 ? KindProduit::croise : KindProduit::croise_croise);
   for (int i = 1; i <= 2; ++i)
@@ -27,7 +27,7 @@ void ProduitGene(int cas, const TA& a, const TB& b, double* t)
 }
 
 
-bool HorsIndices(int i, int j, int k, int l)
+bool HorsIndicesQ2geneHHHH(int i, int j, int k, int l)
 {
   return i < 1 || i > 2 || j < 1 || j > 2 || k < 1 || k > 2 || l < 1 || l > 2;
 }
@@ -55,7 +55,7 @@ TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const TenseurHH& a, const TenseurH
   if (cas < 1 || cas > 3) Message(2, fin);
   bloc = NouveauBloc(listdouble16());
   t = bloc->val;
-  ProduitGene(cas, a, b, t);
+  ProduitGeneQ2geneHHHH(cas, a, b, t);
 }
 
 template <class T2, class>
@@ -66,7 +66,7 @@ TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const T2& a, const T2& b) : Tenseu
     Message(2, "TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const Tenseur2HH & a2HH, const Tenseur2HH & b2HH)");
   bloc = NouveauBloc(listdouble16());
   t = bloc->val;
-  ProduitGene(cas, a, b, t);
+  ProduitGeneQ2geneHHHH(cas, a, b, t);
 }
 
 // The one type the template accepts.
@@ -75,7 +75,7 @@ template TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const Tenseur2HH& a, cons
 TenseurQ2geneHHHH::TenseurQ2geneHHHH(const TenseurHHHH& B) : TenseurHHHH()
 {
   dimension = B.Dimension();
-  if (!Code20(B.Dimension())) {
+  if (!Code20HHHH(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 20 "
               << "\n TenseurQ2geneHHHH::TenseurQ2geneHHHH ( TenseurHHHH &) " << std::endl;
     Sortie(1);
@@ -107,7 +107,7 @@ void TenseurQ2geneHHHH::Inita(double val)
 
 TenseurHHHH& TenseurQ2geneHHHH::operator+(const TenseurHHHH& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator + ( etc..");
+  if (!Code20HHHH(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator + ( etc..");
   TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] + B.t[k];
@@ -116,7 +116,7 @@ TenseurHHHH& TenseurQ2geneHHHH::operator+(const TenseurHHHH& B) const
 
 void TenseurQ2geneHHHH::operator+=(const TenseurHHHH& B)
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator += ( etc..");
+  if (!Code20HHHH(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator += ( etc..");
   for (int k = 0; k < 16; ++k) t[k] += B.t[k];
   LesMaillonsHHHH::Libere();
 }
@@ -131,7 +131,7 @@ TenseurHHHH& TenseurQ2geneHHHH::operator-() const
 
 TenseurHHHH& TenseurQ2geneHHHH::operator-(const TenseurHHHH& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator - ( etc..");
+  if (!Code20HHHH(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator - ( etc..");
   TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] - B.t[k];
@@ -140,14 +140,14 @@ TenseurHHHH& TenseurQ2geneHHHH::operator-(const TenseurHHHH& B) const
 
 void TenseurQ2geneHHHH::operator-=(const TenseurHHHH& B)
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator -= ( etc..");
+  if (!Code20HHHH(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator -= ( etc..");
   for (int k = 0; k < 16; ++k) t[k] -= B.t[k];
   LesMaillonsHHHH::Libere();
 }
 
 TenseurHHHH& TenseurQ2geneHHHH::operator=(const TenseurHHHH& B)
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator = ( etc..");
+  if (!Code20HHHH(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 16; ++k) t[k] = B.t[k];
   LesMaillonsHHHH::Libere();
@@ -228,25 +228,25 @@ void TenseurQ2geneHHHH::Affectation_trans_dimension(const TenseurHHHH& B, bool p
 
 int TenseurQ2geneHHHH::operator==(const TenseurHHHH& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator == ( etc..");
+  if (!Code20HHHH(B.Dimension())) Message(2, "TenseurQ2geneHHHH::operator == ( etc..");
   return Egaux(t, B.t, 16);
 }
 
 void TenseurQ2geneHHHH::Change(int i, int j, int k, int l, const double& val)
 {
-  if (HorsIndices(i, j, k, l)) ErreurIndiceQ(i, j, k, l, "TenseurQ2geneHHHH::Change(int i, int j, int k, int l, .. ) ");
+  if (HorsIndicesQ2geneHHHH(i, j, k, l)) ErreurIndiceQ(i, j, k, l, "TenseurQ2geneHHHH::Change(int i, int j, int k, int l, .. ) ");
   t[Pos16(i, j, k, l)] = val;
 }
 
 void TenseurQ2geneHHHH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  if (HorsIndices(i, j, k, l)) ErreurIndiceQ(i, j, k, l, "TenseurQ2geneHHHH::ChangePlus(int i, int j, int k, int l, .. ) ");
+  if (HorsIndicesQ2geneHHHH(i, j, k, l)) ErreurIndiceQ(i, j, k, l, "TenseurQ2geneHHHH::ChangePlus(int i, int j, int k, int l, .. ) ");
   t[Pos16(i, j, k, l)] += val;
 }
 
 double TenseurQ2geneHHHH::operator()(int i, int j, int k, int l) const
 {
-  if (HorsIndices(i, j, k, l)) ErreurIndiceQ(i, j, k, l, "TenseurQ2geneHHHH::operator() (int i, int j, int k, int l) ");
+  if (HorsIndicesQ2geneHHHH(i, j, k, l)) ErreurIndiceQ(i, j, k, l, "TenseurQ2geneHHHH::operator() (int i, int j, int k, int l) ");
   return t[Pos16(i, j, k, l)];
 }
 
@@ -279,7 +279,7 @@ TenseurHH& TenseurQ2geneHHHH::Prod_gauche(const TenseurBB& b) const
 
 TenseurHHHH& TenseurQ2geneHHHH::operator&&(const TenseurBBHH& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHHH::operator && ( const TenseurBBHH & F)");
+  if (!Code20HHHH(F.Dimension())) Message(2, "TenseurQ2geneHHHH::operator && ( const TenseurBBHH & F)");
   TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction16(t, F.t, res->t);
@@ -288,7 +288,7 @@ TenseurHHHH& TenseurQ2geneHHHH::operator&&(const TenseurBBHH& F) const
 
 TenseurHHHH& TenseurQ2geneHHHH::Prod_gauche(const TenseurHHBB& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHHH::Prod_gauche( const TenseurHHBB & F)");
+  if (!Code20HHHH(F.Dimension())) Message(2, "TenseurQ2geneHHHH::Prod_gauche( const TenseurHHBB & F)");
   TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
@@ -297,7 +297,7 @@ TenseurHHHH& TenseurQ2geneHHHH::Prod_gauche(const TenseurHHBB& F) const
 
 TenseurHHBB& TenseurQ2geneHHHH::operator&&(const TenseurBBBB& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHHH::operator && ( const TenseurBBBB & F)");
+  if (!Code20HHHH(F.Dimension())) Message(2, "TenseurQ2geneHHHH::operator && ( const TenseurBBBB & F)");
   TenseurQ2geneHHBB* res = new TenseurQ2geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   Contraction16(t, F.t, res->t);
@@ -306,7 +306,7 @@ TenseurHHBB& TenseurQ2geneHHHH::operator&&(const TenseurBBBB& F) const
 
 TenseurBBHH& TenseurQ2geneHHHH::Prod_gauche(const TenseurBBBB& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, "TenseurQ2geneHHHH::Prod_gauche( const TenseurBBBB & F)");
+  if (!Code20HHHH(F.Dimension())) Message(2, "TenseurQ2geneHHHH::Prod_gauche( const TenseurBBBB & F)");
   TenseurQ2geneBBHH* res = new TenseurQ2geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
@@ -314,30 +314,30 @@ TenseurBBHH& TenseurQ2geneHHHH::Prod_gauche(const TenseurBBBB& F) const
 }
 
 namespace {
-TenseurHHHH& ProduitStatique(int cas, const TenseurHH& a, const TenseurHH& b, const char* nom)
+TenseurHHHH& ProduitStatiqueQ2geneHHHH(int cas, const TenseurHH& a, const TenseurHH& b, const char* nom)
 {
   TenseurQ2geneHHHH* res = new TenseurQ2geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   if (!Dim2(a.Dimension())) TenseurQ2Outils::ProduitNonSymetrique(true, nom, true, 2);
   if (!Dim2(b.Dimension())) TenseurQ2Outils::ProduitNonSymetrique(false, nom, true, 2);
-  ProduitGene(cas, a, b, res->t);
+  ProduitGeneQ2geneHHHH(cas, a, b, res->t);
   return *res;
 }
 }  // namespace
 
 TenseurHHHH& TenseurQ2geneHHHH::Prod_tensoriel(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(1, a, b, "TenseurQ2geneHHHH::Prod_tensoriel(const TenseurHH & aHH, const TenseurHH & bHH)");
+  return ProduitStatiqueQ2geneHHHH(1, a, b, "TenseurQ2geneHHHH::Prod_tensoriel(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
 TenseurHHHH& TenseurQ2geneHHHH::Prod_tensoriel_barre(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(2, a, b, "TenseurQ2geneHHHH::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurHH & bHH)");
+  return ProduitStatiqueQ2geneHHHH(2, a, b, "TenseurQ2geneHHHH::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
 TenseurHHHH& TenseurQ2geneHHHH::Prod_tensoriel_under_barre(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(3, a, b,
+  return ProduitStatiqueQ2geneHHHH(3, a, b,
                          "TenseurQ2geneHHHH::Prod_tensoriel_under_barre(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
@@ -358,6 +358,6 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ2geneHHHH& A) { retur
 
 std::istream& operator>>(std::istream& entree, TenseurQ2geneHHHH& A)
 {
-  if (!Code20(A.Dimension())) A.Message(2, "operator >> (istream & entree, TenseurQ2geneHHHH & A)");
+  if (!Code20HHHH(A.Dimension())) A.Message(2, "operator >> (istream & entree, TenseurQ2geneHHHH & A)");
   return A.Lecture(entree);
 }

@@ -30,8 +30,7 @@ class TenseurQ3_troisSym_BBBB::ChangementIndex
 };
 
 namespace {
-const char* const nom = "TenseurQ3_troisSym_BBBB";
-bool Dim3(int code) { return code == 3 || code == -3; }
+const char* const nomQ3troisSymBBBB = "TenseurQ3_troisSym_BBBB";
 bool Code306(int code) { return code == 306 || code == -306; }
 
 // The quadruple that names each slot, in slot order.
@@ -41,7 +40,7 @@ constexpr int quadruples[21][4] = {
     {2, 3, 1, 1}, {2, 3, 2, 2}, {2, 3, 3, 3}, {1, 2, 1, 2}, {1, 3, 1, 3}, {2, 3, 2, 3},
     {1, 2, 1, 3}, {1, 2, 2, 3}, {1, 3, 2, 3}};
 
-inline int Slot(int i, int j, int k, int l)
+inline int SlotQ3troisSymBBBB(int i, int j, int k, int l)
 {
   return TenseurQ3_troisSym_BBBB::cdex().odVect(i, j, k, l) - 1;
 }
@@ -218,7 +217,7 @@ void TenseurQ3_troisSym_BBBB::Affectation_trans_dimension(const TenseurBBBB& B, 
     case 10: case 11: case 106: n = 1; break;
     case 22: case 206: n = 2; break;
     case 30: case 33: case 306: n = 3; plusZero = false; break;
-    default: Message(3, TexteTransDimension(code, nom));
+    default: Message(3, TexteTransDimension(code, nomQ3troisSymBBBB));
   }
   if (plusZero) Inita(0.);
   const ChangementIndex& c = cdex();
@@ -236,31 +235,31 @@ int TenseurQ3_troisSym_BBBB::operator==(const TenseurBBBB& B) const
 
 void TenseurQ3_troisSym_BBBB::Change(int i, int j, int k, int l, const double& val)
 {
-  t[Slot(i, j, k, l)] = val;
+  t[SlotQ3troisSymBBBB(i, j, k, l)] = val;
 }
 
 void TenseurQ3_troisSym_BBBB::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  t[Slot(i, j, k, l)] += val;
+  t[SlotQ3troisSymBBBB(i, j, k, l)] += val;
 }
 
 double TenseurQ3_troisSym_BBBB::operator()(int i, int j, int k, int l) const
 {
-  return t[Slot(i, j, k, l)];
+  return t[SlotQ3troisSymBBBB(i, j, k, l)];
 }
 
 double TenseurQ3_troisSym_BBBB::MaxiComposante() const { return MaxiAbsQ(t, 21); }
 
 std::istream& TenseurQ3_troisSym_BBBB::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ3troisSymBBBB);
   for (int k = 0; k < 21; ++k) entree >> t[k];
   return entree;
 }
 
 std::ostream& TenseurQ3_troisSym_BBBB::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 21);
+  EcritQ(sort, nomQ3troisSymBBBB, t, 21);
   return sort;
 }
 

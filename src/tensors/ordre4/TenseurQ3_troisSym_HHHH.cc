@@ -30,18 +30,17 @@ class TenseurQ3_troisSym_HHHH::ChangementIndex
 };
 
 namespace {
-const char* const nom = "TenseurQ3_troisSym_HHHH";
-bool Dim3(int code) { return code == 3 || code == -3; }
-bool Code306(int code) { return code == 306 || code == -306; }
+const char* const nomQ3troisSymHHHH = "TenseurQ3_troisSym_HHHH";
+bool Code306HHHH(int code) { return code == 306 || code == -306; }
 
 // The quadruple that names each slot, in slot order.
-constexpr int quadruples[21][4] = {
+constexpr int quadruplesQ3troisSymHHHH[21][4] = {
     {1, 1, 1, 1}, {2, 2, 2, 2}, {3, 3, 3, 3}, {1, 1, 2, 2}, {1, 1, 3, 3}, {2, 2, 3, 3},
     {1, 2, 1, 1}, {1, 2, 2, 2}, {1, 2, 3, 3}, {1, 3, 1, 1}, {1, 3, 2, 2}, {1, 3, 3, 3},
     {2, 3, 1, 1}, {2, 3, 2, 2}, {2, 3, 3, 3}, {1, 2, 1, 2}, {1, 3, 1, 3}, {2, 3, 2, 3},
     {1, 2, 1, 3}, {1, 2, 2, 3}, {1, 3, 2, 3}};
 
-inline int Slot(int i, int j, int k, int l)
+inline int SlotQ3troisSymHHHH(int i, int j, int k, int l)
 {
   return TenseurQ3_troisSym_HHHH::cdex().odVect(i, j, k, l) - 1;
 }
@@ -82,7 +81,7 @@ TenseurQ3_troisSym_HHHH::TenseurQ3_troisSym_HHHH(const TenseurHHHH& B) : Tenseur
   bloc = NouveauBloc(listdouble21());
   t = bloc->val;
   for (int s = 0; s < 21; ++s) {
-    const int* q = quadruples[s];
+    const int* q = quadruplesQ3troisSymHHHH[s];
     t[s] = B(q[0], q[1], q[2], q[3]);
   }
 }
@@ -110,7 +109,7 @@ void TenseurQ3_troisSym_HHHH::Inita(double x)
 
 TenseurHHHH& TenseurQ3_troisSym_HHHH::operator+(const TenseurHHHH& B) const
 {
-  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator + ( etc..");
+  if (!Code306HHHH(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator + ( etc..");
   TenseurQ3_troisSym_HHHH* res = new TenseurQ3_troisSym_HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 21; ++k) res->t[k] = t[k] + B.t[k];
@@ -119,7 +118,7 @@ TenseurHHHH& TenseurQ3_troisSym_HHHH::operator+(const TenseurHHHH& B) const
 
 void TenseurQ3_troisSym_HHHH::operator+=(const TenseurHHHH& B)
 {
-  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator += ( etc..");
+  if (!Code306HHHH(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator += ( etc..");
   for (int k = 0; k < 21; ++k) t[k] += B.t[k];
   LesMaillonsHHHH::Libere();
 }
@@ -134,7 +133,7 @@ TenseurHHHH& TenseurQ3_troisSym_HHHH::operator-() const
 
 TenseurHHHH& TenseurQ3_troisSym_HHHH::operator-(const TenseurHHHH& B) const
 {
-  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator - ( etc..");
+  if (!Code306HHHH(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator - ( etc..");
   TenseurQ3_troisSym_HHHH* res = new TenseurQ3_troisSym_HHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 21; ++k) res->t[k] = t[k] - B.t[k];
@@ -143,14 +142,14 @@ TenseurHHHH& TenseurQ3_troisSym_HHHH::operator-(const TenseurHHHH& B) const
 
 void TenseurQ3_troisSym_HHHH::operator-=(const TenseurHHHH& B)
 {
-  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator -= ( etc..");
+  if (!Code306HHHH(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator -= ( etc..");
   for (int k = 0; k < 21; ++k) t[k] -= B.t[k];
   LesMaillonsHHHH::Libere();
 }
 
 TenseurHHHH& TenseurQ3_troisSym_HHHH::operator=(const TenseurHHHH& B)
 {
-  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator = ( etc..");
+  if (!Code306HHHH(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 21; ++k) t[k] = B.t[k];
   LesMaillonsHHHH::Libere();
@@ -218,7 +217,7 @@ void TenseurQ3_troisSym_HHHH::Affectation_trans_dimension(const TenseurHHHH& B, 
     case 10: case 11: case 106: n = 1; break;
     case 22: case 206: n = 2; break;
     case 30: case 33: case 306: n = 3; plusZero = false; break;
-    default: Message(3, TexteTransDimension(code, nom));
+    default: Message(3, TexteTransDimension(code, nomQ3troisSymHHHH));
   }
   if (plusZero) Inita(0.);
   const ChangementIndex& c = cdex();
@@ -230,37 +229,37 @@ void TenseurQ3_troisSym_HHHH::Affectation_trans_dimension(const TenseurHHHH& B, 
 
 int TenseurQ3_troisSym_HHHH::operator==(const TenseurHHHH& B) const
 {
-  if (!Code306(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator == ( etc..");
+  if (!Code306HHHH(B.Dimension())) Message(3, "TenseurQ3_troisSym_HHHH::operator == ( etc..");
   return Egaux(t, B.t, 21);
 }
 
 void TenseurQ3_troisSym_HHHH::Change(int i, int j, int k, int l, const double& val)
 {
-  t[Slot(i, j, k, l)] = val;
+  t[SlotQ3troisSymHHHH(i, j, k, l)] = val;
 }
 
 void TenseurQ3_troisSym_HHHH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  t[Slot(i, j, k, l)] += val;
+  t[SlotQ3troisSymHHHH(i, j, k, l)] += val;
 }
 
 double TenseurQ3_troisSym_HHHH::operator()(int i, int j, int k, int l) const
 {
-  return t[Slot(i, j, k, l)];
+  return t[SlotQ3troisSymHHHH(i, j, k, l)];
 }
 
 double TenseurQ3_troisSym_HHHH::MaxiComposante() const { return MaxiAbsQ(t, 21); }
 
 std::istream& TenseurQ3_troisSym_HHHH::Lecture(std::istream& entree)
 {
-  LitEnteteQ(entree, nom);
+  LitEnteteQ(entree, nomQ3troisSymHHHH);
   for (int k = 0; k < 21; ++k) entree >> t[k];
   return entree;
 }
 
 std::ostream& TenseurQ3_troisSym_HHHH::Ecriture(std::ostream& sort) const
 {
-  EcritQ(sort, nom, t, 21);
+  EcritQ(sort, nomQ3troisSymHHHH, t, 21);
   return sort;
 }
 
@@ -279,6 +278,6 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ3_troisSym_HHHH& A) {
 
 std::istream& operator>>(std::istream& entree, TenseurQ3_troisSym_HHHH& A)
 {
-  if (!Code306(A.Dimension())) A.Message(3, "operator >> (istream & entree, TenseurQ3_troisSym_HHHH & A)");
+  if (!Code306HHHH(A.Dimension())) A.Message(3, "operator >> (istream & entree, TenseurQ3_troisSym_HHHH & A)");
   return A.Lecture(entree);
 }

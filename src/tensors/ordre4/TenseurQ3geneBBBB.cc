@@ -12,12 +12,11 @@
 using namespace TenseurQOutils;
 
 namespace {
-bool Dim3(int code) { return code == 3 || code == -3; }
 bool Code30(int code) { return code == 30 || code == -30; }
 
 // Components of the product of kind cas (1, 2 or 3).
 template <class TA, class TB>
-void ProduitGene(int cas, const TA& a, const TB& b, double* t)
+void ProduitGeneQ3geneBBBB(int cas, const TA& a, const TB& b, double* t)
 {
   const KindProduit kind = cas == 1 ? KindProduit::normal : (cas == 2 ? KindProduit::croise : KindProduit::croise_croise);
   double ma[9], mb[9];
@@ -29,7 +28,7 @@ void ProduitGene(int cas, const TA& a, const TB& b, double* t)
         for (int l = 1; l <= 3; ++l) t[Pos81(i, j, k, l)] = ProduitM(kind, ma, mb, i, j, k, l);
 }
 
-void Indices(int i, int j, int k, int l)
+void IndicesQ3geneBBBB(int i, int j, int k, int l)
 {
   if (i < 1 || i > 3 || j < 1 || j > 3 || k < 1 || k > 3 || l < 1 || l > 3)
     ErreurIndiceQ(i, j, k, l, "TenseurQ3geneBBBB::Change(int i, int j, int k, int l, .. ) ou operator() ");
@@ -59,7 +58,7 @@ TenseurQ3geneBBBB::TenseurQ3geneBBBB(int cas, const TenseurBB& a, const TenseurB
     Message(3, "TenseurQ3geneBBBB::TenseurQ3geneBBBB(int cas, const TenseurBB & aBB, const TenseurBB & bBB)");
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
-  ProduitGene(cas, a, b, t);
+  ProduitGeneQ3geneBBBB(cas, a, b, t);
 }
 
 TenseurQ3geneBBBB::TenseurQ3geneBBBB(int cas, const Tenseur3BB& a, const Tenseur3BB& b) : TenseurBBBB()
@@ -69,7 +68,7 @@ TenseurQ3geneBBBB::TenseurQ3geneBBBB(int cas, const Tenseur3BB& a, const Tenseur
     Message(3, "TenseurQ3geneBBBB::TenseurQ3geneBBBB(int cas, const Tenseur3BB & a3BB, const Tenseur3BB & b3BB)");
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
-  ProduitGene(cas, a, b, t);
+  ProduitGeneQ3geneBBBB(cas, a, b, t);
 }
 
 TenseurQ3geneBBBB::TenseurQ3geneBBBB(const TenseurBBBB& B) : TenseurBBBB()
@@ -231,19 +230,19 @@ int TenseurQ3geneBBBB::operator==(const TenseurBBBB& B) const
 
 void TenseurQ3geneBBBB::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneBBBB(i, j, k, l);
   t[Pos81(i, j, k, l)] = val;
 }
 
 void TenseurQ3geneBBBB::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneBBBB(i, j, k, l);
   t[Pos81(i, j, k, l)] += val;
 }
 
 double TenseurQ3geneBBBB::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneBBBB(i, j, k, l);
   return t[Pos81(i, j, k, l)];
 }
 
@@ -278,30 +277,30 @@ TenseurBB& TenseurQ3geneBBBB::Prod_gauche(const TenseurHH& a) const
 }
 
 namespace {
-TenseurBBBB& ProduitStatique(int cas, const TenseurBB& a, const TenseurBB& b, const char* nom)
+TenseurBBBB& ProduitStatiqueQ3geneBBBB(int cas, const TenseurBB& a, const TenseurBB& b, const char* nom)
 {
   TenseurQ3geneBBBB* res = new TenseurQ3geneBBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
   if (!Dim3(a.Dimension())) ProduitNonSymetrique(true, nom);
   if (!Dim3(b.Dimension())) ProduitNonSymetrique(false, nom);
-  ProduitGene(cas, a, b, res->t);
+  ProduitGeneQ3geneBBBB(cas, a, b, res->t);
   return *res;
 }
 }  // namespace
 
 TenseurBBBB& TenseurQ3geneBBBB::Prod_tensoriel(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(1, a, b, "TenseurQ3geneBBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
+  return ProduitStatiqueQ3geneBBBB(1, a, b, "TenseurQ3geneBBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
 TenseurBBBB& TenseurQ3geneBBBB::Prod_tensoriel_barre(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(2, a, b, "TenseurQ3geneBBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
+  return ProduitStatiqueQ3geneBBBB(2, a, b, "TenseurQ3geneBBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
 TenseurBBBB& TenseurQ3geneBBBB::Prod_tensoriel_under_barre(const TenseurBB& a, const TenseurBB& b)
 {
-  return ProduitStatique(3, a, b, "TenseurQ3geneBBBB::Prod_tensoriel_under_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
+  return ProduitStatiqueQ3geneBBBB(3, a, b, "TenseurQ3geneBBBB::Prod_tensoriel_under_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
 TenseurBBBB& TenseurQ3geneBBBB::Symetrise1et2_3et4() const

@@ -14,12 +14,11 @@
 using namespace TenseurQOutils;
 
 namespace {
-bool Dim3(int code) { return code == 3 || code == -3; }
-bool Code30(int code) { return code == 30 || code == -30; }
+bool Code30BBHH(int code) { return code == 30 || code == -30; }
 
 // Components of the product of kind cas (1, 2 or 3).
 template <class TA, class TB>
-void ProduitGene(int cas, const TA& a, const TB& b, double* t)
+void ProduitGeneQ3geneBBHH(int cas, const TA& a, const TB& b, double* t)
 {
   const KindProduit kind = cas == 1 ? KindProduit::normal : (cas == 2 ? KindProduit::croise : KindProduit::croise_croise);
   double ma[9], mb[9];
@@ -31,7 +30,7 @@ void ProduitGene(int cas, const TA& a, const TB& b, double* t)
         for (int l = 1; l <= 3; ++l) t[Pos81(i, j, k, l)] = ProduitM(kind, ma, mb, i, j, k, l);
 }
 
-void Indices(int i, int j, int k, int l)
+void IndicesQ3geneBBHH(int i, int j, int k, int l)
 {
   if (i < 1 || i > 3 || j < 1 || j > 3 || k < 1 || k > 3 || l < 1 || l > 3)
     ErreurIndiceQ(i, j, k, l, "TenseurQ3geneBBHH::Change(int i, int j, int k, int l, .. ) ou operator() ");
@@ -59,7 +58,7 @@ TenseurQ3geneBBHH::TenseurQ3geneBBHH(const TenseurBB& a, const TenseurHH& b) : T
     Message(3, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + fin);
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
-  ProduitGene(1, a, b, t);
+  ProduitGeneQ3geneBBHH(1, a, b, t);
 }
 
 TenseurQ3geneBBHH::TenseurQ3geneBBHH(const Tenseur3BB& a, const Tenseur3HH& b) : TenseurBBHH()
@@ -67,13 +66,13 @@ TenseurQ3geneBBHH::TenseurQ3geneBBHH(const Tenseur3BB& a, const Tenseur3HH& b) :
   dimension = 30;
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
-  ProduitGene(1, a, b, t);
+  ProduitGeneQ3geneBBHH(1, a, b, t);
 }
 
 TenseurQ3geneBBHH::TenseurQ3geneBBHH(const TenseurBBHH& B) : TenseurBBHH()
 {
   dimension = B.Dimension();
-  if (!Code30(B.Dimension())) {
+  if (!Code30BBHH(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 30 "
               << "\n TenseurQ3geneBBHH::TenseurQ3geneBBHH ( TenseurBBHH &) " << std::endl;
     Sortie(1);
@@ -114,7 +113,7 @@ TenseurBBHH& TenseurQ3geneBBHH::operator+(const TenseurBBHH& B) const
 
 void TenseurQ3geneBBHH::operator+=(const TenseurBBHH& B)
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator += ( etc..");
+  if (!Code30BBHH(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator += ( etc..");
   for (int k = 0; k < 81; ++k) t[k] += B.t[k];
   LesMaillonsBBHH::Libere();
 }
@@ -129,7 +128,7 @@ TenseurBBHH& TenseurQ3geneBBHH::operator-() const
 
 TenseurBBHH& TenseurQ3geneBBHH::operator-(const TenseurBBHH& B) const
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator - ( etc..");
+  if (!Code30BBHH(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator - ( etc..");
   TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   for (int k = 0; k < 81; ++k) res->t[k] = t[k] - B.t[k];
@@ -138,14 +137,14 @@ TenseurBBHH& TenseurQ3geneBBHH::operator-(const TenseurBBHH& B) const
 
 void TenseurQ3geneBBHH::operator-=(const TenseurBBHH& B)
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator -= ( etc..");
+  if (!Code30BBHH(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator -= ( etc..");
   for (int k = 0; k < 81; ++k) t[k] -= B.t[k];
   LesMaillonsBBHH::Libere();
 }
 
 TenseurBBHH& TenseurQ3geneBBHH::operator=(const TenseurBBHH& B)
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator = ( etc..");
+  if (!Code30BBHH(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 81; ++k) t[k] = B.t[k];
   LesMaillonsBBHH::Libere();
@@ -223,25 +222,25 @@ void TenseurQ3geneBBHH::Affectation_trans_dimension(const TenseurBBHH& B, bool p
 
 int TenseurQ3geneBBHH::operator==(const TenseurBBHH& B) const
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator == ( etc..");
+  if (!Code30BBHH(B.Dimension())) Message(3, "TenseurQ3geneBBHH::operator == ( etc..");
   return Egaux(t, B.t, 81);
 }
 
 void TenseurQ3geneBBHH::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneBBHH(i, j, k, l);
   t[Pos81(i, j, k, l)] = val;
 }
 
 void TenseurQ3geneBBHH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneBBHH(i, j, k, l);
   t[Pos81(i, j, k, l)] += val;
 }
 
 double TenseurQ3geneBBHH::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneBBHH(i, j, k, l);
   return t[Pos81(i, j, k, l)];
 }
 
@@ -282,13 +281,13 @@ TenseurBBHH& TenseurQ3geneBBHH::Prod_tensoriel(const TenseurBB& a, const Tenseur
   LesMaillonsBBHH::NouveauMaillon(res);
   if (!Dim3(a.Dimension())) ProduitNonSymetrique(true, nom);
   if (!Dim3(b.Dimension())) ProduitNonSymetrique(false, nom);
-  ProduitGene(1, a, b, res->t);
+  ProduitGeneQ3geneBBHH(1, a, b, res->t);
   return *res;
 }
 
 TenseurBBBB& TenseurQ3geneBBHH::operator&&(const TenseurBBBB& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBBBB & F)");
+  if (!Code30BBHH(F.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBBBB & F)");
   TenseurQ3geneBBBB* res = new TenseurQ3geneBBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
   Contraction4_81(t, F.t, res->t, false);
@@ -297,7 +296,7 @@ TenseurBBBB& TenseurQ3geneBBHH::operator&&(const TenseurBBBB& F) const
 
 TenseurBBHH& TenseurQ3geneBBHH::operator&&(const TenseurBBHH& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBBHH & F)");
+  if (!Code30BBHH(F.Dimension())) Message(3, "TenseurQ3geneBBHH::operator && ( const TenseurBBHH & F)");
   TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   Contraction4_81(t, F.t, res->t, false);
@@ -306,7 +305,7 @@ TenseurBBHH& TenseurQ3geneBBHH::operator&&(const TenseurBBHH& F) const
 
 TenseurBBHH& TenseurQ3geneBBHH::Prod_gauche(const TenseurBBHH& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::Prod_gauche( const TenseurBBHH & F)");
+  if (!Code30BBHH(F.Dimension())) Message(3, "TenseurQ3geneBBHH::Prod_gauche( const TenseurBBHH & F)");
   TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   Contraction4_81(F.t, t, res->t, true);
@@ -315,7 +314,7 @@ TenseurBBHH& TenseurQ3geneBBHH::Prod_gauche(const TenseurBBHH& F) const
 
 TenseurHHHH& TenseurQ3geneBBHH::Prod_gauche(const TenseurHHHH& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneBBHH::Prod_gauche( const TenseurHHHH & F)");
+  if (!Code30BBHH(F.Dimension())) Message(3, "TenseurQ3geneBBHH::Prod_gauche( const TenseurHHHH & F)");
   TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction4_81(F.t, t, res->t, true);

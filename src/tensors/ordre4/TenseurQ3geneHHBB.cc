@@ -14,12 +14,11 @@
 using namespace TenseurQOutils;
 
 namespace {
-bool Dim3(int code) { return code == 3 || code == -3; }
-bool Code30(int code) { return code == 30 || code == -30; }
+bool Code30HHBB(int code) { return code == 30 || code == -30; }
 
 // Components of the product of kind cas (1, 2 or 3).
 template <class TA, class TB>
-void ProduitGene(int cas, const TA& a, const TB& b, double* t)
+void ProduitGeneQ3geneHHBB(int cas, const TA& a, const TB& b, double* t)
 {
   const KindProduit kind = cas == 1 ? KindProduit::normal : (cas == 2 ? KindProduit::croise : KindProduit::croise_croise);
   double ma[9], mb[9];
@@ -31,7 +30,7 @@ void ProduitGene(int cas, const TA& a, const TB& b, double* t)
         for (int l = 1; l <= 3; ++l) t[Pos81(i, j, k, l)] = ProduitM(kind, ma, mb, i, j, k, l);
 }
 
-void Indices(int i, int j, int k, int l)
+void IndicesQ3geneHHBB(int i, int j, int k, int l)
 {
   if (i < 1 || i > 3 || j < 1 || j > 3 || k < 1 || k > 3 || l < 1 || l > 3)
     ErreurIndiceQ(i, j, k, l, "TenseurQ3geneHHBB::Change(int i, int j, int k, int l, .. ) ou operator() ");
@@ -59,7 +58,7 @@ TenseurQ3geneHHBB::TenseurQ3geneHHBB(const TenseurHH& a, const TenseurBB& b) : T
     Message(3, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + fin);
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
-  ProduitGene(1, a, b, t);
+  ProduitGeneQ3geneHHBB(1, a, b, t);
 }
 
 TenseurQ3geneHHBB::TenseurQ3geneHHBB(const Tenseur3HH& a, const Tenseur3BB& b) : TenseurHHBB()
@@ -67,13 +66,13 @@ TenseurQ3geneHHBB::TenseurQ3geneHHBB(const Tenseur3HH& a, const Tenseur3BB& b) :
   dimension = 30;
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
-  ProduitGene(1, a, b, t);
+  ProduitGeneQ3geneHHBB(1, a, b, t);
 }
 
 TenseurQ3geneHHBB::TenseurQ3geneHHBB(const TenseurHHBB& B) : TenseurHHBB()
 {
   dimension = B.Dimension();
-  if (!Code30(B.Dimension())) {
+  if (!Code30HHBB(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 30 "
               << "\n TenseurQ3geneHHBB::TenseurQ3geneHHBB ( TenseurHHBB &) " << std::endl;
     Sortie(1);
@@ -114,7 +113,7 @@ TenseurHHBB& TenseurQ3geneHHBB::operator+(const TenseurHHBB& B) const
 
 void TenseurQ3geneHHBB::operator+=(const TenseurHHBB& B)
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator += ( etc..");
+  if (!Code30HHBB(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator += ( etc..");
   for (int k = 0; k < 81; ++k) t[k] += B.t[k];
   LesMaillonsHHBB::Libere();
 }
@@ -129,7 +128,7 @@ TenseurHHBB& TenseurQ3geneHHBB::operator-() const
 
 TenseurHHBB& TenseurQ3geneHHBB::operator-(const TenseurHHBB& B) const
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator - ( etc..");
+  if (!Code30HHBB(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator - ( etc..");
   TenseurQ3geneHHBB* res = new TenseurQ3geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   for (int k = 0; k < 81; ++k) res->t[k] = t[k] - B.t[k];
@@ -138,14 +137,14 @@ TenseurHHBB& TenseurQ3geneHHBB::operator-(const TenseurHHBB& B) const
 
 void TenseurQ3geneHHBB::operator-=(const TenseurHHBB& B)
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator -= ( etc..");
+  if (!Code30HHBB(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator -= ( etc..");
   for (int k = 0; k < 81; ++k) t[k] -= B.t[k];
   LesMaillonsHHBB::Libere();
 }
 
 TenseurHHBB& TenseurQ3geneHHBB::operator=(const TenseurHHBB& B)
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator = ( etc..");
+  if (!Code30HHBB(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 81; ++k) t[k] = B.t[k];
   LesMaillonsHHBB::Libere();
@@ -223,25 +222,25 @@ void TenseurQ3geneHHBB::Affectation_trans_dimension(const TenseurHHBB& B, bool p
 
 int TenseurQ3geneHHBB::operator==(const TenseurHHBB& B) const
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator == ( etc..");
+  if (!Code30HHBB(B.Dimension())) Message(3, "TenseurQ3geneHHBB::operator == ( etc..");
   return Egaux(t, B.t, 81);
 }
 
 void TenseurQ3geneHHBB::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneHHBB(i, j, k, l);
   t[Pos81(i, j, k, l)] = val;
 }
 
 void TenseurQ3geneHHBB::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneHHBB(i, j, k, l);
   t[Pos81(i, j, k, l)] += val;
 }
 
 double TenseurQ3geneHHBB::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneHHBB(i, j, k, l);
   return t[Pos81(i, j, k, l)];
 }
 
@@ -282,13 +281,13 @@ TenseurHHBB& TenseurQ3geneHHBB::Prod_tensoriel(const TenseurHH& a, const Tenseur
   LesMaillonsHHBB::NouveauMaillon(res);
   if (!Dim3(a.Dimension())) ProduitNonSymetrique(true, nom);
   if (!Dim3(b.Dimension())) ProduitNonSymetrique(false, nom);
-  ProduitGene(1, a, b, res->t);
+  ProduitGeneQ3geneHHBB(1, a, b, res->t);
   return *res;
 }
 
 TenseurHHBB& TenseurQ3geneHHBB::operator&&(const TenseurHHBB& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHBB::operator && ( const TenseurHHBB & F)");
+  if (!Code30HHBB(F.Dimension())) Message(3, "TenseurQ3geneHHBB::operator && ( const TenseurHHBB & F)");
   TenseurQ3geneHHBB* res = new TenseurQ3geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   Contraction4_81(t, F.t, res->t, false);
@@ -297,7 +296,7 @@ TenseurHHBB& TenseurQ3geneHHBB::operator&&(const TenseurHHBB& F) const
 
 TenseurHHHH& TenseurQ3geneHHBB::operator&&(const TenseurHHHH& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHBB::operator && ( const TenseurHHHH & F)");
+  if (!Code30HHBB(F.Dimension())) Message(3, "TenseurQ3geneHHBB::operator && ( const TenseurHHHH & F)");
   TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction4_81(t, F.t, res->t, false);
@@ -306,7 +305,7 @@ TenseurHHHH& TenseurQ3geneHHBB::operator&&(const TenseurHHHH& F) const
 
 TenseurBBBB& TenseurQ3geneHHBB::Prod_gauche(const TenseurBBBB& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHBB::Prod_gauche( const TenseurBBBB & F)");
+  if (!Code30HHBB(F.Dimension())) Message(3, "TenseurQ3geneHHBB::Prod_gauche( const TenseurBBBB & F)");
   TenseurQ3geneBBBB* res = new TenseurQ3geneBBBB;
   LesMaillonsBBBB::NouveauMaillon(res);
   Contraction4_81(F.t, t, res->t, true);
@@ -315,7 +314,7 @@ TenseurBBBB& TenseurQ3geneHHBB::Prod_gauche(const TenseurBBBB& F) const
 
 TenseurHHBB& TenseurQ3geneHHBB::Prod_gauche(const TenseurHHBB& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHBB::Prod_gauche( const TenseurHHBB & F)");
+  if (!Code30HHBB(F.Dimension())) Message(3, "TenseurQ3geneHHBB::Prod_gauche( const TenseurHHBB & F)");
   TenseurQ3geneHHBB* res = new TenseurQ3geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   Contraction4_81(F.t, t, res->t, true);

@@ -12,12 +12,11 @@
 using namespace TenseurQOutils;
 
 namespace {
-bool Dim3(int code) { return code == 3 || code == -3; }
-bool Code30(int code) { return code == 30 || code == -30; }
+bool Code30HHHH(int code) { return code == 30 || code == -30; }
 
 // Components of the product of kind cas (1, 2 or 3).
 template <class TA, class TB>
-void ProduitGene(int cas, const TA& a, const TB& b, double* t)
+void ProduitGeneQ3geneHHHH(int cas, const TA& a, const TB& b, double* t)
 {
   const KindProduit kind = cas == 1 ? KindProduit::normal : (cas == 2 ? KindProduit::croise : KindProduit::croise_croise);
   double ma[9], mb[9];
@@ -29,7 +28,7 @@ void ProduitGene(int cas, const TA& a, const TB& b, double* t)
         for (int l = 1; l <= 3; ++l) t[Pos81(i, j, k, l)] = ProduitM(kind, ma, mb, i, j, k, l);
 }
 
-void Indices(int i, int j, int k, int l)
+void IndicesQ3geneHHHH(int i, int j, int k, int l)
 {
   if (i < 1 || i > 3 || j < 1 || j > 3 || k < 1 || k > 3 || l < 1 || l > 3)
     ErreurIndiceQ(i, j, k, l, "TenseurQ3geneHHHH::Change(int i, int j, int k, int l, .. ) ou operator() ");
@@ -59,7 +58,7 @@ TenseurQ3geneHHHH::TenseurQ3geneHHHH(int cas, const TenseurHH& a, const TenseurH
     Message(3, "TenseurQ3geneHHHH::TenseurQ3geneHHHH(int cas, const TenseurHH & aHH, const TenseurHH & bHH)");
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
-  ProduitGene(cas, a, b, t);
+  ProduitGeneQ3geneHHHH(cas, a, b, t);
 }
 
 TenseurQ3geneHHHH::TenseurQ3geneHHHH(int cas, const Tenseur3HH& a, const Tenseur3HH& b) : TenseurHHHH()
@@ -69,13 +68,13 @@ TenseurQ3geneHHHH::TenseurQ3geneHHHH(int cas, const Tenseur3HH& a, const Tenseur
     Message(3, "TenseurQ3geneHHHH::TenseurQ3geneHHHH(int cas, const Tenseur3HH & a3HH, const Tenseur3HH & b3HH)");
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
-  ProduitGene(cas, a, b, t);
+  ProduitGeneQ3geneHHHH(cas, a, b, t);
 }
 
 TenseurQ3geneHHHH::TenseurQ3geneHHHH(const TenseurHHHH& B) : TenseurHHHH()
 {
   dimension = B.Dimension();
-  if (!Code30(B.Dimension())) {
+  if (!Code30HHHH(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 30 "
               << "\n TenseurQ3geneHHHH::TenseurQ3geneHHHH ( TenseurHHHH &) " << std::endl;
     Sortie(1);
@@ -116,7 +115,7 @@ TenseurHHHH& TenseurQ3geneHHHH::operator+(const TenseurHHHH& B) const
 
 void TenseurQ3geneHHHH::operator+=(const TenseurHHHH& B)
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator += ( etc..");
+  if (!Code30HHHH(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator += ( etc..");
   for (int k = 0; k < 81; ++k) t[k] += B.t[k];
   LesMaillonsHHHH::Libere();
 }
@@ -131,7 +130,7 @@ TenseurHHHH& TenseurQ3geneHHHH::operator-() const
 
 TenseurHHHH& TenseurQ3geneHHHH::operator-(const TenseurHHHH& B) const
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator - ( etc..");
+  if (!Code30HHHH(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator - ( etc..");
   TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   for (int k = 0; k < 81; ++k) res->t[k] = t[k] - B.t[k];
@@ -140,14 +139,14 @@ TenseurHHHH& TenseurQ3geneHHHH::operator-(const TenseurHHHH& B) const
 
 void TenseurQ3geneHHHH::operator-=(const TenseurHHHH& B)
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator -= ( etc..");
+  if (!Code30HHHH(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator -= ( etc..");
   for (int k = 0; k < 81; ++k) t[k] -= B.t[k];
   LesMaillonsHHHH::Libere();
 }
 
 TenseurHHHH& TenseurQ3geneHHHH::operator=(const TenseurHHHH& B)
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator = ( etc..");
+  if (!Code30HHHH(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator = ( etc..");
   if (&B != this)
     for (int k = 0; k < 81; ++k) t[k] = B.t[k];
   LesMaillonsHHHH::Libere();
@@ -225,25 +224,25 @@ void TenseurQ3geneHHHH::Affectation_trans_dimension(const TenseurHHHH& B, bool p
 
 int TenseurQ3geneHHHH::operator==(const TenseurHHHH& B) const
 {
-  if (!Code30(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator == ( etc..");
+  if (!Code30HHHH(B.Dimension())) Message(3, "TenseurQ3geneHHHH::operator == ( etc..");
   return Egaux(t, B.t, 81);
 }
 
 void TenseurQ3geneHHHH::Change(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneHHHH(i, j, k, l);
   t[Pos81(i, j, k, l)] = val;
 }
 
 void TenseurQ3geneHHHH::ChangePlus(int i, int j, int k, int l, const double& val)
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneHHHH(i, j, k, l);
   t[Pos81(i, j, k, l)] += val;
 }
 
 double TenseurQ3geneHHHH::operator()(int i, int j, int k, int l) const
 {
-  Indices(i, j, k, l);
+  IndicesQ3geneHHHH(i, j, k, l);
   return t[Pos81(i, j, k, l)];
 }
 
@@ -278,30 +277,30 @@ TenseurHH& TenseurQ3geneHHHH::Prod_gauche(const TenseurBB& a) const
 }
 
 namespace {
-TenseurHHHH& ProduitStatique(int cas, const TenseurHH& a, const TenseurHH& b, const char* nom)
+TenseurHHHH& ProduitStatiqueQ3geneHHHH(int cas, const TenseurHH& a, const TenseurHH& b, const char* nom)
 {
   TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   if (!Dim3(a.Dimension())) ProduitNonSymetrique(true, nom);
   if (!Dim3(b.Dimension())) ProduitNonSymetrique(false, nom);
-  ProduitGene(cas, a, b, res->t);
+  ProduitGeneQ3geneHHHH(cas, a, b, res->t);
   return *res;
 }
 }  // namespace
 
 TenseurHHHH& TenseurQ3geneHHHH::Prod_tensoriel(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(1, a, b, "TenseurQ3geneHHHH::Prod_tensoriel(const TenseurHH & aHH, const TenseurHH & bHH)");
+  return ProduitStatiqueQ3geneHHHH(1, a, b, "TenseurQ3geneHHHH::Prod_tensoriel(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
 TenseurHHHH& TenseurQ3geneHHHH::Prod_tensoriel_barre(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(2, a, b, "TenseurQ3geneHHHH::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurHH & bHH)");
+  return ProduitStatiqueQ3geneHHHH(2, a, b, "TenseurQ3geneHHHH::Prod_tensoriel_barre(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
 TenseurHHHH& TenseurQ3geneHHHH::Prod_tensoriel_under_barre(const TenseurHH& a, const TenseurHH& b)
 {
-  return ProduitStatique(3, a, b, "TenseurQ3geneHHHH::Prod_tensoriel_under_barre(const TenseurHH & aHH, const TenseurHH & bHH)");
+  return ProduitStatiqueQ3geneHHHH(3, a, b, "TenseurQ3geneHHHH::Prod_tensoriel_under_barre(const TenseurHH & aHH, const TenseurHH & bHH)");
 }
 
 TenseurHHHH& TenseurQ3geneHHHH::Symetrise1et2_3et4() const
@@ -319,7 +318,7 @@ TenseurHHHH& TenseurQ3geneHHHH::Symetrise1et2_3et4() const
 
 TenseurHHBB& TenseurQ3geneHHHH::operator&&(const TenseurBBBB& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHHH::operator && ( const TenseurBBBB & F)");
+  if (!Code30HHHH(F.Dimension())) Message(3, "TenseurQ3geneHHHH::operator && ( const TenseurBBBB & F)");
   TenseurQ3geneHHBB* res = new TenseurQ3geneHHBB;
   LesMaillonsHHBB::NouveauMaillon(res);
   Contraction4_81(t, F.t, res->t, false);
@@ -328,7 +327,7 @@ TenseurHHBB& TenseurQ3geneHHHH::operator&&(const TenseurBBBB& F) const
 
 TenseurHHHH& TenseurQ3geneHHHH::operator&&(const TenseurBBHH& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHHH::operator && ( const TenseurBBHH & F)");
+  if (!Code30HHHH(F.Dimension())) Message(3, "TenseurQ3geneHHHH::operator && ( const TenseurBBHH & F)");
   TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction4_81(t, F.t, res->t, false);
@@ -337,7 +336,7 @@ TenseurHHHH& TenseurQ3geneHHHH::operator&&(const TenseurBBHH& F) const
 
 TenseurBBHH& TenseurQ3geneHHHH::Prod_gauche(const TenseurBBBB& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHHH::Prod_gauche( const TenseurBBBB & F)");
+  if (!Code30HHHH(F.Dimension())) Message(3, "TenseurQ3geneHHHH::Prod_gauche( const TenseurBBBB & F)");
   TenseurQ3geneBBHH* res = new TenseurQ3geneBBHH;
   LesMaillonsBBHH::NouveauMaillon(res);
   Contraction4_81(F.t, t, res->t, true);
@@ -346,7 +345,7 @@ TenseurBBHH& TenseurQ3geneHHHH::Prod_gauche(const TenseurBBBB& F) const
 
 TenseurHHHH& TenseurQ3geneHHHH::Prod_gauche(const TenseurHHBB& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, "TenseurQ3geneHHHH::Prod_gauche( const TenseurHHBB & F)");
+  if (!Code30HHHH(F.Dimension())) Message(3, "TenseurQ3geneHHHH::Prod_gauche( const TenseurHHBB & F)");
   TenseurQ3geneHHHH* res = new TenseurQ3geneHHHH;
   LesMaillonsHHHH::NouveauMaillon(res);
   Contraction4_81(F.t, t, res->t, true);

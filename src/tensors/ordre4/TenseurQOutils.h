@@ -25,6 +25,8 @@ constexpr int paire3[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
 inline int P3(int i, int j) { return paire3[i - 1][j - 1]; }
 // Position of (i,j,k,l) in the general 3D storage.
 inline int Pos81(int i, int j, int k, int l) { return 27 * (i - 1) + 9 * (j - 1) + 3 * (k - 1) + (l - 1); }
+// Dimension code 3 or -3 (second order).
+inline bool Dim3(int code) { return code == 3 || code == -3; }
 
 // Component matrix (3x3, row-major, m[3(i-1) + (j-1)] = (i,j)) of a second-order HH or
 // BB tensor of code 3 or -3, read by stored position: no virtual call per component.

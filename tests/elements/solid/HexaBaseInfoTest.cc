@@ -8,17 +8,13 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 
 namespace {
 
 using namespace hexatest;
 
-std::string Ecrit(Element& e, int cas)
-{
-  std::ostringstream s;
-  e.Ecriture_base_info(s, cas);
-  return s.str();
-}
+using solidetest::Ecrit;
 
 // The element's nodes, by number: the mesh table of a restart.
 Tableau<Noeud*> Maillage(const Element1& e)

@@ -13,6 +13,7 @@
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "elements/LesChargeExtSurElement.h"
 #include "functions/courbes/CourbePolynomiale.h"
 
@@ -35,11 +36,7 @@ std::unique_ptr<CourbePolynomiale> Polynome(double c0, double c1, double c2 = 0.
   return p;
 }
 
-void Lire_controle(ParaAlgoControle& pa, const std::string& lignes)
-{
-  FichierCourbes f("controle\n" + lignes + "\nresultats\nfin_du_fichier\n");
-  kvtest::CaptureCout([&] { pa.Lecture_paraAlgoControle(*f.lecteur); });
-}
+using solidetest::Lire_controle;
 
 // The element's control parameters made the running ones for the test's life, as in a
 // run (a default set built on demand would otherwise reset the time increment).

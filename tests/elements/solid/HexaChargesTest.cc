@@ -14,6 +14,7 @@
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "boundary/ElFrontiere.h"
 #include "elements/LesChargeExtSurElement.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
@@ -24,13 +25,9 @@ namespace {
 using namespace hexatest;
 
 // A homogeneous deformation with stretch, shear and rotation.
-const M3 F_essai = {{{1.10, 0.20, -0.05}, {0.05, 0.95, 0.10}, {-0.10, 0.08, 1.05}}};
+const M3 F_charges = {{{1.10, 0.20, -0.05}, {0.05, 0.95, 0.10}, {-0.10, 0.08, 1.05}}};
 
-double Det(const M3& a)
-{
-  return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-         a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-}
+using solidetest::Det;
 
 // Area vector (area times unit outward normal) of the unit cube's face of outward normal
 // N0 after the deformation F: det(F) F^-T N0.
@@ -44,12 +41,7 @@ Coordonnee Aire_vecteur(const M3& F, const Coordonnee& N0)
   return a;
 }
 
-Coordonnee Centre(const Tableau<Noeud*>& tab)
-{
-  Coordonnee c(3);
-  for (int i = 1; i <= tab.Taille(); i++) c += tab(i)->Coord0();
-  return c / tab.Taille();
-}
+using solidetest::Centre;
 
 // Outward unit normal of face f of the unit cube.
 Coordonnee Normale_cube(Element1& e, int f)
@@ -74,12 +66,7 @@ void Expect_proches(const Coordonnee& a, const Coordonnee& b, double tol, const 
   for (int i = 1; i <= 3; i++) EXPECT_NEAR(a(i), b(i), tol) << quoi << " component " << i;
 }
 
-// Control parameters read from a command file.
-void Lire_controle(ParaAlgoControle& pa, const std::string& lignes)
-{
-  FichierCourbes f("controle\n" + lignes + "\nresultats\nfin_du_fichier\n");
-  kvtest::CaptureCout([&] { pa.Lecture_paraAlgoControle(*f.lecteur); });
-}
+using solidetest::Lire_controle;
 
 // An expression function of no argument.
 std::unique_ptr<Fonction_expression_litterale_nD> Fonction(const std::string& expression)
@@ -95,7 +82,6 @@ class ChargesParGenre : public ::testing::TestWithParam<Genre>
 {
 };
 
-std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
 
 INSTANTIATE_TEST_SUITE_P(Hexaedres, ChargesParGenre, ::testing::ValuesIn(Genres_constructibles()), NomGenre);
 
@@ -107,13 +93,13 @@ TEST_P(ChargesParGenre, PressionSommeMoinsPFoisAire)
 {
   Element1 e(GetParam(), Cube);
   ASSERT_TRUE(e.el);
-  e.Deforme(F_essai);
+  e.Deforme(F_charges);
   const double p = 2.5;
   for (int f = 1; f <= 6; f++)
   {
     const Coordonnee N0 = Normale_cube(e, f);
     const Coordonnee attendu_t = -p * N0;
-    const Coordonnee attendu_tdt = -p * Aire_vecteur(F_essai, N0);
+    const Coordonnee attendu_tdt = -p * Aire_vecteur(F_charges, N0);
     const std::string quoi = "face " + std::to_string(f);
     Expect_proches(Somme(e.el->SM_charge_pression_E_t(p, nullptr, f, e.pa)), attendu_t, 1e-12, quoi + " at t");
     Expect_proches(Somme(e.el->SM_charge_pression_E_tdt(p, nullptr, f, e.pa)), attendu_tdt, 1e-12,
@@ -129,11 +115,11 @@ TEST_P(ChargesParGenre, DensitesSurfaciqueEtLineique)
 {
   Element1 e(GetParam(), Cube);
   ASSERT_TRUE(e.el);
-  e.Deforme(F_essai);
+  e.Deforme(F_charges);
   const Coordonnee F0(0.3, -1.2, 0.7);
   for (int f = 1; f <= 6; f++)
   {
-    const double aire = Aire_vecteur(F_essai, Normale_cube(e, f)).Norme();
+    const double aire = Aire_vecteur(F_charges, Normale_cube(e, f)).Norme();
     const std::string quoi = "face " + std::to_string(f);
     Expect_proches(Somme(e.el->SM_charge_surfacique_E_t(F0, nullptr, f, e.pa)), F0, 1e-12, quoi + " at t");
     Expect_proches(Somme(e.el->SM_charge_surfacique_E_tdt(F0, nullptr, f, e.pa)), aire * F0, 1e-12,
@@ -151,7 +137,7 @@ TEST_P(ChargesParGenre, DensitesSurfaciqueEtLineique)
         if ((e.X0(nons(a)(j)) - e.X0(nons(a)(i))).Norme() > T.Norme()) T = e.X0(nons(a)(j)) - e.X0(nons(a)(i));
     Coordonnee t(3);
     for (int i = 0; i < 3; i++)
-      for (int j = 0; j < 3; j++) t(i + 1) += F_essai[i][j] * T(j + 1);
+      for (int j = 0; j < 3; j++) t(i + 1) += F_charges[i][j] * T(j + 1);
     const std::string quoi = "edge " + std::to_string(a);
     Expect_proches(Somme(e.el->SM_charge_lineique_E_t(F0, nullptr, a, e.pa)), F0, 1e-12, quoi + " at t");
     Expect_proches(Somme(e.el->SM_charge_lineique_E_tdt(F0, nullptr, a, e.pa)), t.Norme() * F0, 1e-12,
@@ -167,9 +153,9 @@ TEST_P(ChargesParGenre, DensiteVolumique)
 {
   Element1 e(GetParam(), Cube);
   ASSERT_TRUE(e.el);
-  e.Deforme(F_essai);
+  e.Deforme(F_charges);
   const Coordonnee F0(0., 0., -9.81);
-  const double V = Det(F_essai);
+  const double V = Det(F_charges);
   Expect_proches(Somme(e.el->SM_charge_volumique_E_t(F0, nullptr, e.pa, true)), F0, 1e-12, "at t");
   Expect_proches(Somme(e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, true)), V * F0, 1e-12, "at t+dt");
   Expect_proches(Somme(e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, false)), F0, 1e-12, "initial volume");
@@ -224,7 +210,7 @@ TEST_P(ChargesParGenre, RaideurDeChargeEgaleDifferencesFinies)
 {
   Element1 e(GetParam(), Distordu);
   ASSERT_TRUE(e.el);
-  e.Deforme(F_essai);
+  e.Deforme(F_charges);
   const Tableau<Tableau<int> >& nonf = e.el->ElementGeometrique_const().Nonf();
   const Tableau<Tableau<int> >& nons = e.el->ElementGeometrique_const().NonS();
   const Coordonnee F0(0.3, -1.2, 0.7);
@@ -260,7 +246,7 @@ TEST(HexaCharges, SansVariationDeChargeRaideurNulle)
 {
   Element1 e(Genres()[0], Distordu);
   ASSERT_TRUE(e.el);
-  e.Deforme(F_essai);
+  e.Deforme(F_charges);
   const Vecteur R(*e.el->SMR_charge_pression_I(2.5, nullptr, 2, e.pa).res);
   Lire_controle(e.pa, "VARIATION_CHARGE_EXTERNE_SUR_RAIDEUR 0");
   ASSERT_FALSE(e.pa.Var_charge_externe());

@@ -8,19 +8,13 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 
 using namespace hexatest;
 
 namespace {
 
-// u^T A v over the element's degrees of freedom (x, y, z of each node in turn).
-double Produit(const Mat_pleine& A, const std::vector<double>& u, const std::vector<double>& v)
-{
-  double s = 0.;
-  for (size_t k = 0; k < u.size(); ++k)
-    for (size_t l = 0; l < v.size(); ++l) s += u[k] * A(static_cast<int>(k) + 1, static_cast<int>(l) + 1) * v[l];
-  return s;
-}
+using solidetest::Produit;
 
 // Unstressed: no geometric stiffness, and the initial stiffness is the tangent.
 TEST(HexaFlambage, SansContrainteLaRaideurInitialeEstLaTangente)

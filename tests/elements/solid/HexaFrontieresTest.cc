@@ -12,6 +12,7 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "boundary/ElFrontiere.h"
 #include "geometry/Util.h"
 
@@ -23,7 +24,6 @@ class FrontieresParGenre : public ::testing::TestWithParam<Genre>
 {
 };
 
-std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
 
 INSTANTIATE_TEST_SUITE_P(Hexaedres, FrontieresParGenre, ::testing::ValuesIn(Genres_constructibles()), NomGenre);
 
@@ -45,12 +45,7 @@ Bords BordsDe(Enum_interpol interpol)
 // The unit cube seen in a mirror: every Jacobian negative.
 Coordonnee Miroir(const Coordonnee& p) { return Coordonnee(-0.5 * (p(1) + 1.), 0.5 * (p(2) + 1.), 0.5 * (p(3) + 1.)); }
 
-Coordonnee Centre(const Tableau<Noeud*>& tab)
-{
-  Coordonnee c(3);
-  for (int i = 1; i <= tab.Taille(); i++) c += tab(i)->Coord0();
-  return c / tab.Taille();
-}
+using solidetest::Centre;
 
 }  // namespace
 

@@ -12,26 +12,21 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "conditions/Bloc.h"
 
 namespace {
 
 using namespace hexatest;
 
-const Genre& Genre_nom(const std::string& nom)
+const Genre& Genre_nom_hexa(const std::string& nom)
 {
   for (const Genre& g : Genres())
     if (nom == g.nom) return g;
   throw std::runtime_error("genre inconnu");
 }
 
-BlocGen Bloc(const char* genre, double coef)
-{
-  BlocGen b(1, 1);
-  b.Change_nom(1, genre);
-  b.Change_val(1, coef);
-  return b;
-}
+using solidetest::Bloc;
 
 // Eigenvalues of a symmetric matrix (cyclic Jacobi).
 std::vector<double> ValeursPropres(const Mat_pleine& K)
@@ -84,11 +79,11 @@ TEST(HexaHourglass, SixValeursPropresNullesAvecControleDavantageSans)
   // the three under-integrated kinds offering the control, on a distorted body at rest
   for (const char* nom : {"Hexa_cm1pti", "HexaQ_cm1pti", "HexaQComp_cm1pti", "HexaQComp"}) {
     SCOPED_TRACE(nom);
-    Element1 sans(Genre_nom(nom), Distordu);
+    Element1 sans(Genre_nom_hexa(nom), Distordu);
     ASSERT_TRUE(sans.el);
     const int nuls_sans = NbValeursNulles(*sans.el->Calcul_implicit(sans.pa).raid);
     EXPECT_GT(nuls_sans, 6);
-    Element1 avec(Genre_nom(nom), Distordu);
+    Element1 avec(Genre_nom_hexa(nom), Distordu);
     ASSERT_EQ(avec.el->Complet_Hourglass(&avec.loi, Bloc("STABHOURGLASS_PAR_COMPORTEMENT", 0.05)), avec.el.get());
     EXPECT_EQ(avec.el->Type_stabHourglass(), STABHOURGLASS_PAR_COMPORTEMENT);
     EXPECT_EQ(NbValeursNulles(*avec.el->Calcul_implicit(avec.pa).raid), 6);
@@ -99,7 +94,7 @@ TEST(HexaHourglass, Genre1AjouteLeResiduEtLaRaideurDeLElementCompletPonderes)
 {
   const M3 F = {{{1.04, 0.02, 0.}, {0.01, 0.98, 0.03}, {0., 0.02, 1.01}}};
   const double c = 0.2;
-  Element1 h(Genre_nom("Hexa_cm1pti"), Distordu, DEFORMATION_STANDART, 7);
+  Element1 h(Genre_nom_hexa("Hexa_cm1pti"), Distordu, DEFORMATION_STANDART, 7);
   ASSERT_TRUE(h.el);
   h.el->Complet_Hourglass(&h.loi, Bloc("STABHOURGLASS_PAR_COMPORTEMENT", c));
   // the internal element: a Hexa on the same nodes, numbered from the host
@@ -110,8 +105,8 @@ TEST(HexaHourglass, Genre1AjouteLeResiduEtLaRaideurDeLElementCompletPonderes)
   EXPECT_EQ(internes(1)->TypeProblem(), h.el->TypeProblem());
   for (int r = 1; r <= 8; r++) EXPECT_EQ(internes(1)->Tab_noeud()(r), h.el->Tab_noeud()(r));
 
-  Element1 sans(Genre_nom("Hexa_cm1pti"), Distordu);
-  Element1 complet(Genre_nom("Hexa"), Distordu);
+  Element1 sans(Genre_nom_hexa("Hexa_cm1pti"), Distordu);
+  Element1 complet(Genre_nom_hexa("Hexa"), Distordu);
   h.Deforme(F);
   sans.Deforme(F);
   complet.Deforme(F);
@@ -138,7 +133,7 @@ TEST(HexaHourglass, Genre1AjouteLeResiduEtLaRaideurDeLElementCompletPonderes)
 TEST(HexaHourglass, Genre2RessortLineaireDeLaPremiereRaideur)
 {
   const double c = 0.1;
-  Element1 h(Genre_nom("Hexa_cm1pti"), Cube, DEFORMATION_STANDART, 3);
+  Element1 h(Genre_nom_hexa("Hexa_cm1pti"), Cube, DEFORMATION_STANDART, 3);
   ASSERT_TRUE(h.el);
   h.el->Complet_Hourglass(&h.loi, Bloc("STABHOURGLASS_PAR_COMPORTEMENT_REDUIT", c));
   const Tableau<ElemMeca*>& internes = h.el->Elements_hourglass();
@@ -146,8 +141,8 @@ TEST(HexaHourglass, Genre2RessortLineaireDeLaPremiereRaideur)
   EXPECT_EQ(internes(2)->Num_elt_const(), 20000003);
   EXPECT_EQ(internes(2)->Infos_annexe(), "_cm1pti");
 
-  Element1 sans(Genre_nom("Hexa_cm1pti"), Cube);
-  Element1 complet(Genre_nom("Hexa"), Cube);
+  Element1 sans(Genre_nom_hexa("Hexa_cm1pti"), Cube);
+  Element1 complet(Genre_nom_hexa("Hexa"), Cube);
   const Mat_pleine K0(*complet.el->Calcul_implicit(complet.pa).raid);  // stiffness at rest
   // unchanged positions: no force, no energy, c K0 added
   // (the two elements share their kind's storage: each result is copied at once)
@@ -190,13 +185,13 @@ TEST(HexaHourglass, GenresSansElementDeReferenceEtBlocsRefuses)
 {
   // Hexa and HexaQ have no hourglass reference element: the control ends off
   for (const char* nom : {"Hexa", "HexaQ", "Hexa_cm27pti"}) {
-    Element1 e(Genre_nom(nom), Cube);
+    Element1 e(Genre_nom_hexa(nom), Cube);
     ASSERT_TRUE(e.el);
     e.el->Complet_Hourglass(&e.loi, Bloc("STABHOURGLASS_PAR_COMPORTEMENT", 0.1));
     EXPECT_EQ(e.el->Type_stabHourglass(), STABHOURGLASS_NON_DEFINIE) << nom;
     EXPECT_EQ(e.el->Elements_hourglass().Taille(), 0) << nom;
   }
-  Element1 e(Genre_nom("Hexa_cm1pti"), Cube);
+  Element1 e(Genre_nom_hexa("Hexa_cm1pti"), Cube);
   KV_EXPECT_STOP(e.el->Complet_Hourglass(&e.loi, Bloc("STABHOURGLASS_INCONNUE", 0.1)),
                  "\n erreur, le type STABHOURGLASS_INCONNUE de gestion d'hourglass n'existe pas !!");
   KV_EXPECT_STOP(e.el->Complet_Hourglass(&e.loi, Bloc("STABHOURGLASS_NON_DEFINIE", 0.1)),
@@ -208,7 +203,7 @@ TEST(HexaHourglass, LaCopieGardeSonControle)
   const M3 F = {{{1.04, 0.02, 0.}, {0.01, 0.98, 0.03}, {0., 0.02, 1.01}}};
   for (const char* genre : {"STABHOURGLASS_PAR_COMPORTEMENT", "STABHOURGLASS_PAR_COMPORTEMENT_REDUIT"}) {
     SCOPED_TRACE(genre);
-    Element1 h(Genre_nom("Hexa_cm1pti"), Distordu);
+    Element1 h(Genre_nom_hexa("Hexa_cm1pti"), Distordu);
     h.el->Complet_Hourglass(&h.loi, Bloc(genre, 0.2));
     h.el->Calcul_implicit(h.pa);  // kind 2 stores its stiffness here
     std::unique_ptr<Element> copie(h.el->Nevez_copie());
@@ -245,7 +240,7 @@ Energie Energie_rangee(int n, const char* nom, const char* genre, Champ u)
   Energie r;
   for (int k = 1; k <= n; k++) {
     brique_courante = k;
-    Element1 e(Genre_nom(nom), Brique);
+    Element1 e(Genre_nom_hexa(nom), Brique);
     if (genre != nullptr) e.el->Complet_Hourglass(&e.loi, Bloc(genre, 0.05));
     const Mat_pleine K(*e.el->Calcul_implicit(e.pa).raid);  // at rest: the first evaluation
     Vecteur U(24);

@@ -122,7 +122,7 @@ const M3 F1 = {{{1.04, 0.1, 0.}, {-0.03, 0.98, 0.05}, {0.02, 0., 1.01}}};
 const M3 F2 = {{{1.08, 0.15, 0.02}, {-0.05, 0.95, 0.07}, {0.03, 0.01, 1.03}}};
 
 // Deformed at t+dt by F, then one corner moved so that the map is not affine.
-void Deforme(hexatest::Element1& e, const M3& F)
+void Deforme_non_affine(hexatest::Element1& e, const M3& F)
 {
   e.Deforme(F);
   e.Bouge(7, 2, 0.04);
@@ -140,7 +140,7 @@ TEST(HexaIntegralesVolume, UnDonneLeVolumeEtUnChampLineaireEstExact)
     ASSERT_NE(e.el, nullptr);
     ASSERT_EQ(Complete(e, f, "integrale_sur_volume_", "une_fonction_nD_", "un", "volume", 1), e.el.get());
     Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "X1", "x1", 2);
-    Deforme(e, F1);
+    Deforme_non_affine(e, F1);
     e.el->Calcul_implicit(e.pa);
     const Tableau<TypeQuelconque>* vol = e.el->Integ_vol_typeQuel();
     ASSERT_NE(vol, nullptr);
@@ -162,7 +162,7 @@ TEST(HexaIntegralesVolume, FonctionATroisComposantes)
   hexatest::Element1 e(hexatest::Genres()[0], hexatest::Distordu);
   Complete(e, f, "integrale_sur_volume_", "une_fonction_nD_", "trois", "trois", 1);
   Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "contrainte_mises", "mises", 2);
-  Deforme(e, F1);
+  Deforme_non_affine(e, F1);
   for (int explicite = 0; explicite < 2; explicite++) {
     SCOPED_TRACE(explicite);
     if (explicite)
@@ -194,7 +194,7 @@ TEST(HexaIntegralesVolume, FonctionDArgumentsTypes)
   Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "X2", "x2", 3);
   Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "SIG12", "sig12", 4);
   Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "Q_sig", "q_sig", 5);
-  Deforme(e, F1);
+  Deforme_non_affine(e, F1);
   const std::array<double, 2> r = Reference_trilineaire(e);
   for (int explicite = 0; explicite < 2; explicite++) {
     SCOPED_TRACE(explicite);
@@ -227,7 +227,7 @@ TEST(HexaIntegralesVolume, IntegraleEnTempsValidationEtRetour)
   const Tableau<TypeQuelconque>* vol_t = e.el->Integ_vol_t_typeQuel();
 
   // increment 1, three evaluations
-  Deforme(e, F1);
+  Deforme_non_affine(e, F1);
   const std::array<double, 2> r1 = Reference_trilineaire(e);
   for (int n = 0; n < 3; n++) {
     if (n == 1)
@@ -241,7 +241,7 @@ TEST(HexaIntegralesVolume, IntegraleEnTempsValidationEtRetour)
   e.el->TdtversT();
 
   // increment 2
-  Deforme(e, F2);
+  Deforme_non_affine(e, F2);
   const std::array<double, 2> r2 = Reference_trilineaire(e);
   e.el->Calcul_implicit(e.pa);
   e.el->Calcul_implicit(e.pa);
@@ -258,7 +258,7 @@ TEST(HexaIntegralesVolume, IntegraleEnTempsValidationEtRetour)
   // made inactive (index 0): the entries keep their values through the next evaluations
   Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "X1", "x1", 0);
   Complete(e, f, "integrale_sur_vol_et_temps_", "un_ddl_etendu_", "X1", "x1", 0);
-  Deforme(e, F1);
+  Deforme_non_affine(e, F1);
   e.el->Calcul_implicit(e.pa);
   EXPECT_NEAR(Valeur(vol, 1), r2[1], 1e-13);
   EXPECT_NEAR(Valeur(vol_t, 1), 0.1 * r1[1], 1e-14);
@@ -295,7 +295,7 @@ TEST(HexaIntegralesVolume, ConstanteFoisVolume)
     hexatest::Element1 e(g, hexatest::Distordu);
     ASSERT_NE(e.el, nullptr);
     Complete(e, f, "integrale_sur_volume_", "une_fonction_nD_", "constante", "c", 1);
-    Deforme(e, F2);
+    Deforme_non_affine(e, F2);
     for (int explicite = 0; explicite < 2; explicite++) {
       if (explicite)
         e.el->CalculResidu_tdt(e.pa);
@@ -319,7 +319,7 @@ TEST(HexaIntegralesVolume, RepriseDIntegralesNonDeclarees)
   hexatest::Element1 e(g, hexatest::Distordu);
   Complete(e, f, "integrale_sur_volume_", "un_ddl_etendu_", "X1", "x1", 1);
   Complete(e, f, "integrale_sur_vol_et_temps_", "un_ddl_etendu_", "X1", "x1", 1);
-  Deforme(e, F1);
+  Deforme_non_affine(e, F1);
   e.el->Calcul_implicit(e.pa);
   e.el->TdtversT();
   std::ostringstream sort;
@@ -343,8 +343,8 @@ TEST(HexaIntegralesVolume, RepriseDIntegralesNonDeclarees)
     EXPECT_NEAR(Valeur(t, 1), Valeur(origine, 1), 1e-15);
   }
   // the next increment: both elements integrate alike
-  Deforme(e, F2);
-  Deforme(lu, F2);
+  Deforme_non_affine(e, F2);
+  Deforme_non_affine(lu, F2);
   e.el->Calcul_implicit(e.pa);
   lu.el->Calcul_implicit(lu.pa);
   EXPECT_NEAR(Valeur(lu.el->Integ_vol_typeQuel(), 1), Valeur(e.el->Integ_vol_typeQuel(), 1), 1e-14);

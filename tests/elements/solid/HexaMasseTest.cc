@@ -9,6 +9,7 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "conditions/Bloc.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
@@ -73,7 +74,6 @@ class MasseParGenre : public ::testing::TestWithParam<Genre>
 {
 };
 
-std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
 
 INSTANTIATE_TEST_SUITE_P(Hexaedres, MasseParGenre, ::testing::ValuesIn(Genres_constructibles()), NomGenre);
 

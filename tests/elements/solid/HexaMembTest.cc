@@ -11,6 +11,7 @@
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "containers/Basiques.h"
 
 namespace {
@@ -151,14 +152,7 @@ TEST(HexaMemb, PointsPhysiques)
 
 // ------------------------------------------------------------------------ conversions
 
-struct NoeudsCrees
-{
-  std::list<Noeud*> li;
-  ~NoeudsCrees()
-  {
-    for (Noeud* n : li) delete n;
-  }
-};
+using solidetest::NoeudsCrees;
 
 TEST(HexaMemb, QuadratiqueDepuisLineaire)
 {

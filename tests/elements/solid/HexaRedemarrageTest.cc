@@ -10,18 +10,14 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "conditions/Bloc.h"
 
 namespace {
 
 using namespace hexatest;
 
-std::string Ecrit(Element& e, int cas)
-{
-  std::ostringstream s;
-  e.Ecriture_base_info(s, cas);
-  return s.str();
-}
+using solidetest::Ecrit;
 
 }  // namespace
 

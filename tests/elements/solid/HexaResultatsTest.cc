@@ -13,36 +13,16 @@
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 
 namespace {
 
 using namespace hexatest;
 
-// A general homogeneous deformation gradient (stretch with shear).
-M3 F_essai()
-{
-  M3 F = Identite();
-  F[0][0] = 1.1; F[0][1] = 0.05;
-  F[1][0] = 0.02; F[1][1] = 0.95; F[1][2] = 0.03;
-  F[2][1] = 0.01; F[2][2] = 1.02;
-  return F;
-}
+using solidetest::F_essai;
 
-// 1/2 (F^T F - I) and 1/2 (I - (F F^T)^-1).
-M3 Green_Lagrange(const M3& F)
-{
-  M3 C = Produit(Transpose(F), F);
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) C[i][j] = 0.5 * (C[i][j] - (i == j ? 1. : 0.));
-  return C;
-}
-M3 Almansi(const M3& F)
-{
-  M3 B = Inverse(Produit(F, Transpose(F)));
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) B[i][j] = 0.5 * ((i == j ? 1. : 0.) - B[i][j]);
-  return B;
-}
+using solidetest::Green_Lagrange;
+using solidetest::Almansi;
 
 // The numbers that follow the first occurrence of titre in s, labels skipped, n of them.
 std::vector<double> Nombres_apres(const std::string& s, const std::string& titre, int n)

@@ -9,6 +9,7 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "boundary/ElFrontiere.h"
 #include "elements/LesChargeExtSurElement.h"
 #include "quantities/Grandeur_Tenseur.h"
@@ -20,37 +21,14 @@ namespace {
 
 using namespace hexatest;
 
-M3 F_essai()
-{
-  M3 F = Identite();
-  F[0][0] = 1.1; F[0][1] = 0.05;
-  F[1][0] = 0.02; F[1][1] = 0.95; F[1][2] = 0.03;
-  F[2][1] = 0.01; F[2][2] = 1.02;
-  return F;
-}
-M3 Green_Lagrange(const M3& F)
-{
-  M3 C = Produit(Transpose(F), F);
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) C[i][j] = 0.5 * (C[i][j] - (i == j ? 1. : 0.));
-  return C;
-}
-M3 Almansi(const M3& F)
-{
-  M3 B = Inverse(Produit(F, Transpose(F)));
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++) B[i][j] = 0.5 * ((i == j ? 1. : 0.) - B[i][j]);
-  return B;
-}
-double Det(const M3& a)
-{
-  return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-         a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-}
+using solidetest::F_essai;
+using solidetest::Green_Lagrange;
+using solidetest::Almansi;
+using solidetest::Det;
 
-struct Calcule : Element1
+struct CalculeTensoriels : Element1
 {
-  Calcule(const Genre& g, const M3& F) : Element1(g, Cube)
+  CalculeTensoriels(const Genre& g, const M3& F) : Element1(g, Cube)
   {
     Deforme(F);
     el->Calcul_implicit(pa);
@@ -107,7 +85,7 @@ std::vector<EnumTypeQuelconque> Enums(const List_io<TypeQuelconque>& li)
 
 TEST(HexaTensoriels, QuantitesOffertes)
 {
-  Calcule e(Genres()[0], Identite());
+  CalculeTensoriels e(Genres()[0], Identite());
   const std::vector<EnumTypeQuelconque> attendu = {
       DEFORMATION_COURANTE, VITESSE_DEFORMATION_COURANTE, ALMANSI, GREEN_LAGRANGE, LOGARITHMIQUE, DELTA_DEF,
       CONTRAINTE_COURANTE, DEF_PRINCIPALES, SIGMA_PRINCIPALES, VIT_PRINCIPALES, POSITION_GEOMETRIQUE,
@@ -138,7 +116,7 @@ TEST(HexaTensoriels, EtirementHomogeneValeursExactesEnAbsoluEtEnLocal)
   const M3 F = F_essai();
   for (int k : {0, 4, 8}) {  // Hexa, HexaQ, HexaQComp
     const Genre& g = Genres()[k];
-    Calcule e(g, F);
+    CalculeTensoriels e(g, F);
     const M3 S = Contrainte_Hooke(F, E_essai, nu_essai);
     const M3 A = Almansi(F), GL = Green_Lagrange(F);
     // von Mises from the deviator: sqrt(3/2 dev:dev)
@@ -205,7 +183,7 @@ TEST(HexaTensoriels, EtirementHomogeneValeursExactesEnAbsoluEtEnLocal)
 
 TEST(HexaTensoriels, QuantiteNonTraiteeRemiseAZeroEtCasRefuse)
 {
-  Calcule e(Genres()[0], F_essai());
+  CalculeTensoriels e(Genres()[0], F_essai());
   List_io<TypeQuelconque> li;
   Coordonnee c(3);
   c(1) = 7.;
@@ -227,7 +205,7 @@ TEST(HexaTensoriels, QuantiteNonTraiteeRemiseAZeroEtCasRefuse)
 TEST(HexaTensoriels, GrandeursParticulieres)
 {
   const M3 F = F_essai();
-  Calcule e(Genres()[0], F);
+  CalculeTensoriels e(Genres()[0], F);
   List_io<TypeQuelconque> li = e.el->Les_types_particuliers_internes(true);
   for (TypeQuelconque& q : li) q.Active();
   Item(li, NUM_MAIL_ELEM).Inactive();
@@ -253,7 +231,7 @@ TEST(HexaTensoriels, TransfertAuxNoeudsDUnChampHomogene)
   const M3 F = F_essai();
   for (int k : {0, 4, 8, 2}) {
     const Genre& g = Genres()[k];
-    Calcule e(g, F);
+    CalculeTensoriels e(g, F);
     const M3 S = Contrainte_Hooke(F, E_essai, nu_essai);
     List_io<TypeQuelconque> modele;
     for (const TypeQuelconque& q : e.el->Les_type_evolues_internes(true))

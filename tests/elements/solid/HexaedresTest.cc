@@ -15,6 +15,7 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "containers/List_io.h"
 #include "enums/Ddl_enum_etendu.h"
 
@@ -42,7 +43,6 @@ class ParGenre : public ::testing::TestWithParam<Genre>
 {
 };
 
-std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
 
 INSTANTIATE_TEST_SUITE_P(Hexaedres, ParGenre, ::testing::ValuesIn(Genres_constructibles()), NomGenre);
 

@@ -8,25 +8,22 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "PentaEssai.h"
 
 using namespace pentatest;
 
 namespace {
 
-// u^T A v over the element's degrees of freedom (x, y, z of each node in turn).
-double Produit(const Mat_pleine& A, const std::vector<double>& u, const std::vector<double>& v)
-{
-  double s = 0.;
-  for (size_t k = 0; k < u.size(); ++k)
-    for (size_t l = 0; l < v.size(); ++l) s += u[k] * A(static_cast<int>(k) + 1, static_cast<int>(l) + 1) * v[l];
-  return s;
-}
+using pentatest::Element1;
+using pentatest::Genre;
+using pentatest::Genres;
+using pentatest::NomGenre;
+using solidetest::Produit;
 
 class PentaFlambage : public ::testing::TestWithParam<Genre>
 {
 };
-std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
 INSTANTIATE_TEST_SUITE_P(Pentaedres, PentaFlambage, ::testing::ValuesIn(Genres()), NomGenre);
 
 // Unstressed, the geometric stiffness is zero and the initial stiffness the tangent one.

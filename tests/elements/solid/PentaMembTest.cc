@@ -12,18 +12,23 @@
 #include <vector>
 
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "PentaEssai.h"
 #include "boundary/ElFrontiere.h"
 
 namespace {
 
 using namespace pentatest;
+using pentatest::Element1;
+using pentatest::Genre;
+using pentatest::Genres;
+using pentatest::NomGenre;
+using pentatest::RepartDeZero;
 
 class PentaMembParGenre : public ::testing::TestWithParam<Genre>
 {
 };
 
-std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
 
 INSTANTIATE_TEST_SUITE_P(Pentaedres, PentaMembParGenre, ::testing::ValuesIn(Genres()), NomGenre);
 
@@ -108,7 +113,7 @@ TEST_P(PentaMembParGenre, RaideurDesChargesEgaleDifferencesFinies)
 }
 
 // Solution of K x = b (Gauss with partial pivoting).
-std::vector<double> Resout(const Mat_pleine& K, const Vecteur& b)
+std::vector<double> Resout_penta(const Mat_pleine& K, const Vecteur& b)
 {
   const int n = K.Nb_ligne();
   std::vector<std::vector<double>> a(n, std::vector<double>(n + 1));
@@ -170,7 +175,7 @@ TEST_P(PentaRemontee, ContraintesAuxNoeudsExactesEtErreurNulle)
   e.el->Plus_ddl_Sigma();
   const int ordre[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {0, 2}};
   for (int k = 0; k < 6; k++) {
-    const std::vector<double> s = Resout(*r.raidErr, *(*r.resErr)(k + 1));
+    const std::vector<double> s = Resout_penta(*r.raidErr, *(*r.resErr)(k + 1));
     for (int n = 0; n < g.nbne; n++) {
       EXPECT_NEAR(s[n], S[ordre[k][0]][ordre[k][1]], 1e-9 * E_essai) << "composante " << k << " noeud " << n + 1;
       e.noeuds[n]->Change_val_t(Enum_ddl(SIG11 + k), s[n]);
@@ -227,12 +232,7 @@ TEST(PentaMemb, BandeauDuGenre)
   }
 }
 
-std::string Ecrit(Element& e, int cas)
-{
-  std::ostringstream s;
-  e.Ecriture_base_info(s, cas);
-  return s.str();
-}
+using solidetest::Ecrit;
 
 // Written, read into a fresh element of the kind on the same nodes, written again
 // identically, and computing the same residual and tangent at the next increment.

@@ -15,6 +15,7 @@
 #include <typeinfo>
 
 #include "KvTestSupport.h"
+#include "SolideEssai.h"
 #include "PentaEssai.h"
 #include "boundary/ElFrontiere.h"
 #include "conditions/Bloc.h"
@@ -23,8 +24,14 @@
 namespace {
 
 using namespace pentatest;
+using pentatest::EcartTangente;
+using pentatest::Element1;
+using pentatest::Genre;
+using pentatest::Genres;
+using pentatest::NomGenre;
+using pentatest::Prototypes;
 
-std::type_index Classe(const std::string& nom)
+std::type_index ClassePenta(const std::string& nom)
 {
   if (nom == "PentaL") return typeid(PentaL);
   if (nom == "PentaL_cm1pti") return typeid(PentaL_cm1pti);
@@ -44,11 +51,10 @@ class PentaParGenre : public ::testing::TestWithParam<Genre>
 {
 };
 
-std::string NomGenre(const ::testing::TestParamInfo<Genre>& info) { return info.param.nom; }
 
 INSTANTIATE_TEST_SUITE_P(Pentaedres, PentaParGenre, ::testing::ValuesIn(Genres()), NomGenre);
 
-const M3 F_essai = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+const M3 F_penta = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
 
 // ------------------------------------------------------------------------ factory
 
@@ -59,7 +65,7 @@ TEST_P(PentaParGenre, LaFabriqueDonneLaClasseDuGenre)
   std::unique_ptr<Element> e(
       Element::Choix_element(2, 17, PENTAEDRE, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante));
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(std::type_index(typeid(*e)), Classe(g.nom));
+  EXPECT_EQ(std::type_index(typeid(*e)), ClassePenta(g.nom));
   EXPECT_EQ(e->Infos_annexe(), g.variante);
   EXPECT_EQ(e->Nombre_noeud(), g.nbne);
   EXPECT_EQ(e->Id_geometrie(), PENTAEDRE);
@@ -223,33 +229,29 @@ TEST_P(PentaParGenre, PressionSurChaqueFace)
 
 // ------------------------------------------------------------------------ homogeneous deformation
 
-struct Forme
+struct FormePenta
 {
   const char* nom;
   Coordonnee (*initial)(const Coordonnee&);
   double volume;  // initial volume, 0 when not known in closed form
 };
-const Forme formes[] = {{"unite", Unite, 0.5}, {"affine", Affine, Volume_affine()}, {"courbe", Courbe, 0.}};
+const FormePenta formes_penta[] = {{"unite", Unite, 0.5}, {"affine", Affine, Volume_affine()}, {"courbe", Courbe, 0.}};
 
-double Det(const M3& a)
-{
-  return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-         a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-}
+using solidetest::Det;
 
 // Stress of every point against the closed form; internal forces summing to zero; the
 // element's volume at t+dt is the initial volume times det F.
 TEST_P(PentaParGenre, ContrainteHomogeneEtEquilibre)
 {
-  const M3 attendu = Contrainte_Hooke(F_essai, E_essai, nu_essai);
-  for (const Forme& f : formes) {
+  const M3 attendu = Contrainte_Hooke(F_penta, E_essai, nu_essai);
+  for (const FormePenta& f : formes_penta) {
     SCOPED_TRACE(f.nom);
     Element1 e(GetParam(), f.initial);
     ASSERT_TRUE(e.el);
-    e.Deforme(F_essai);
+    e.Deforme(F_penta);
     const Element::ResRaid rr = e.el->Calcul_implicit(e.pa);
     if (f.volume > 0.) {
-      EXPECT_NEAR(e.el->Volume(), f.volume * Det(F_essai), 1e-13);
+      EXPECT_NEAR(e.el->Volume(), f.volume * Det(F_penta), 1e-13);
     }
     for (int p = 1; p <= GetParam().nbi; p++) {
       const M3 s = Contrainte(*e.el, p);
@@ -281,8 +283,8 @@ TEST_P(PentaParGenre, PatchDistordu)
   const Genre& g = GetParam();
   Patch patch(g);
   ASSERT_EQ(patch.elements.size(), 16u);
-  const M3 attendu = Contrainte_Hooke(F_essai, E_essai, nu_essai);
-  patch.Deforme(F_essai);
+  const M3 attendu = Contrainte_Hooke(F_penta, E_essai, nu_essai);
+  patch.Deforme(F_penta);
   std::vector<double> assemble(3 * patch.noeuds.size(), 0.);
   double norme = 0.;
   for (auto& el : patch.elements) {
@@ -342,12 +344,12 @@ TEST_P(PentaParGenre, ResiduExpliciteEgalImplicite)
 {
   Element1 e(GetParam(), Courbe);
   ASSERT_TRUE(e.el);
-  e.Deforme(F_essai);
+  e.Deforme(F_penta);
   const Vecteur RI(*e.el->Calcul_implicit(e.pa).res);
   const Vecteur RE(*e.el->CalculResidu_tdt(e.pa));
   ASSERT_EQ(RE.Taille(), RI.Taille());
   for (int i = 1; i <= RI.Taille(); i++) EXPECT_NEAR(RE(i), RI(i), 1e-10 * E_essai) << i;
-  const M3 attendu = Contrainte_Hooke(F_essai, E_essai, nu_essai);
+  const M3 attendu = Contrainte_Hooke(F_penta, E_essai, nu_essai);
   for (int p = 1; p <= GetParam().nbi; p++) {
     const M3 s = Contrainte(*e.el, p);
     for (int i = 0; i < 3; i++)
@@ -394,7 +396,7 @@ TEST_P(PentaParGenre, TangenteEgaleAuxDifferencesCentrees)
 {
   Element1 e(GetParam(), Courbe);
   ASSERT_TRUE(e.el);
-  e.Deforme(F_essai);
+  e.Deforme(F_penta);
   EXPECT_LT(EcartTangente(*e.el, e.pa, [&e](int r, int i, double h) { e.Bouge(r, i, h); }), 1e-6);
 }
 
@@ -404,20 +406,14 @@ TEST(TangentePentaedres, DeformationLogarithmique)
     SCOPED_TRACE(nom);
     Element1 e(Genre_nom(nom), Courbe, DEFORMATION_LOGARITHMIQUE);
     ASSERT_TRUE(e.el);
-    e.Deforme(F_essai);
+    e.Deforme(F_penta);
     EXPECT_LT(EcartTangente(*e.el, e.pa, [&e](int r, int i, double h) { e.Bouge(r, i, h); }), 1e-6);
   }
 }
 
 // ------------------------------------------------------------------------ hourglass
 
-BlocGen Bloc(const char* genre, double coef)
-{
-  BlocGen b(1, 1);
-  b.Change_nom(1, genre);
-  b.Change_val(1, coef);
-  return b;
-}
+using solidetest::Bloc;
 
 // The kinds with a hourglass reference element stabilise with an internal element of a
 // fully integrated kind that is never their own (the linear wedges with the 6-point one,
@@ -442,7 +438,7 @@ TEST_P(PentaParGenre, HourglassParUnElementInterneDUnAutreGenre)
   EXPECT_EQ(internes(1)->Id_interpolation(), g.interpol);
   for (int r = 1; r <= g.nbne; r++) EXPECT_EQ(internes(1)->Tab_noeud()(r), e.el->Tab_noeud()(r));
   // the stabilised element still computes: the internal element has its own storage
-  e.Deforme(F_essai);
+  e.Deforme(F_penta);
   const Element::ResRaid rr = e.el->Calcul_implicit(e.pa);
   double norme = 0.;
   for (int i = 1; i <= rr.res->Taille(); i++) norme += std::fabs((*rr.res)(i));
@@ -456,7 +452,7 @@ TEST_P(PentaParGenre, HourglassParUnElementInterneDUnAutreGenre)
   ASSERT_EQ(r.el->Elements_hourglass().Taille(), 2);
   EXPECT_EQ(r.el->Elements_hourglass()(1)->Infos_annexe(), attendu);
   EXPECT_EQ(r.el->Elements_hourglass()(2)->Infos_annexe(), r.el->Infos_annexe());
-  r.Deforme(F_essai);
+  r.Deforme(F_penta);
   const Vecteur Rr(*r.el->Calcul_implicit(r.pa).res);
   double norme_r = 0.;
   for (int i = 1; i <= Rr.Taille(); i++) norme_r += std::fabs(Rr(i));
@@ -465,14 +461,7 @@ TEST_P(PentaParGenre, HourglassParUnElementInterneDUnAutreGenre)
 
 // ------------------------------------------------------------------------ 15 to 18 nodes
 
-struct NoeudsCrees
-{
-  std::list<Noeud*> li;
-  ~NoeudsCrees()
-  {
-    for (Noeud* n : li) delete n;
-  }
-};
+using solidetest::NoeudsCrees;
 
 TEST(ConversionPentaQComp, CompletDepuisIncomplet)
 {

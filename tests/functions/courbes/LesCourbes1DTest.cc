@@ -133,7 +133,7 @@ struct Lu
   LesCourbes1D reg;
 };
 
-struct Cas
+struct CasValeur
 {
   const char* nom;
   double x;
@@ -167,7 +167,7 @@ TEST(LesCourbes1D, ValeursEtDeriveesDeChaqueSorte)
   const double ln2v = 2. * B * l5 + 2. * (0.5 + 2.), ln2d = 2. * (1. - 4.) + 2. * (0.5 * l5 + B * t5),
                ln2s = 2. * 2. * 8. + 2. * (2. * 0.5 * t5 + B / (c5 * c5));
   const double tri0 = std::pow(1.9, -0.1);
-  const std::vector<Cas> cas = {
+  const std::vector<CasValeur> cas = {
       {"pl", 0.5, 0.5, 1., 0., 0.},
       {"pl", -1., -1., 1., 0., 0.},
       {"pl", 3., -1., -1., 0., 0.},
@@ -226,7 +226,7 @@ TEST(LesCourbes1D, ValeursEtDeriveesDeChaqueSorte)
       {"six", PI / 6., 1., 0., -18. * 0.1 * 0.9, 1e-13},
       {"six", 0., std::pow(1.9, -0.1), 0., 18. * 0.1 * 0.9 * std::pow(1.9, -0.1) / 1.9, 1e-14},
   };
-  for (const Cas& c : cas)
+  for (const CasValeur& c : cas)
   {
     Courbe1D* co = l.reg.Trouve(c.nom);
     const Courbe1D::ValDer2 r = co->Valeur_Et_der12(c.x);

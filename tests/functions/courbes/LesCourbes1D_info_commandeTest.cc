@@ -53,8 +53,6 @@ class ModeleCourbes : public ::testing::Test
   RepertoireTemporaire rep;
 };
 
-}  // namespace
-
 TEST_F(ModeleCourbes, LExempleDeChaqueGenreSeRelit)
 {
   int k = 0;
@@ -96,3 +94,5 @@ TEST_F(ModeleCourbes, LExempleDeChaqueGenreSeRelit)
     }
   }
 }
+
+}  // namespace

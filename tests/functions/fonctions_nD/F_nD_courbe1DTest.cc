@@ -11,6 +11,7 @@
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "OutilsFonctions.h"
 #include "SectionFonctions.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
@@ -34,12 +35,6 @@ double Val(Fonction_nD& f, double x)
 {
   Tableau<double> t(1, x);
   return (*f.Valeur_FnD_tab_scalaire(&t))(1);
-}
-
-// True when f fails its evaluation (ErrCalculFct_nD); what it printed goes to *sortie.
-bool EchecCalcul(const std::function<void()>& f, std::string* sortie = nullptr)
-{
-  return kvtest::Leve<ErrCalculFct_nD>(f, sortie);
 }
 
 TEST(F_nD_courbe1D, RegistryCurveLinkedAfterTheSection)

@@ -11,6 +11,7 @@
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "OutilsFonctions.h"
 #include "SectionFonctions.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
@@ -38,33 +39,10 @@ const char* const PONDERE =
     "  fct= (1.-e^2)*(energie_cinetique-1.)*F1 + e^2*F2\n"
     "  fin_parametres_fonction_combinee_\n";
 
-std::vector<std::string> Vecteur(const Tableau<std::string>& t)
-{
-  std::vector<std::string> v;
-  for (int i = 1; i <= t.Taille(); ++i)
-    v.push_back(t(i));
-  return v;
-}
-
-Tableau<double> Args(std::initializer_list<double> l)
-{
-  Tableau<double> t(static_cast<int>(l.size()));
-  int i = 1;
-  for (double x : l)
-    t(i++) = x;
-  return t;
-}
-
 double Val(Fonction_nD& f, std::initializer_list<double> l)
 {
   Tableau<double> t = Args(l);
   return (*f.Valeur_FnD_tab_scalaire(&t))(1);
-}
-
-// True when f fails its evaluation (ErrCalculFct_nD); what it printed goes to *sortie.
-bool EchecCalcul(const std::function<void()>& f, std::string* sortie = nullptr)
-{
-  return kvtest::Leve<ErrCalculFct_nD>(f, sortie);
 }
 
 // Energie cinetique registered with value ec.
@@ -87,9 +65,9 @@ TEST(Fonc_scal_combinees_nD, SumOfRegisteredMembersDefinedAfterIt)
 {
   SectionFonctions s("", std::string(SOMME) + MONTEE + RELAX);
   auto* f = static_cast<Fonc_scal_combinees_nD*>(s.fonctions_nD.Trouve("somme"));
-  EXPECT_EQ(Vecteur(f->Nom_fct()), (std::vector<std::string>{"e_externe_e", "e_externe_e"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_fct()), (std::vector<std::string>{"e_externe_e", "e_externe_e"}));
   EXPECT_EQ(f->Tab_fct()(1), s.fonctions_nD.Trouve("montee"));
-  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"x", "y"}));
   EXPECT_DOUBLE_EQ(Val(*f, {1., 2.}), 6.);
   EXPECT_DOUBLE_EQ(Val(*f, {-1.5, 3.}), 6.);
   EXPECT_EQ(f->NbComposante(), 1);
@@ -100,7 +78,7 @@ TEST(Fonc_scal_combinees_nD, InternalMembersOwnVariableAndGlobal)
   Globales g(3.);
   SectionFonctions s("", PONDERE);
   Fonction_nD* f = s.fonctions_nD.Trouve("pondere");
-  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"x", "y", "e"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"x", "y", "e"}));
   ASSERT_EQ(f->Enu_variables_globales().Taille(), 1);
   EXPECT_EQ(f->Enu_variables_globales()(1), energie_cinetique);
   EXPECT_FALSE(f->DependAutreFoncCourbes());
@@ -116,7 +94,7 @@ TEST(Fonc_scal_combinees_nD, CapitalNameIsALocalArgument)
                              "  un_argument= ENERGIE_CINETIQUE\n  fct= montee*ENERGIE_CINETIQUE\n"
                              "  fin_parametres_fonction_combinee_\n");
   Fonction_nD* f = s.fonctions_nD.Trouve("c");
-  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"x", "ENERGIE_CINETIQUE"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"x", "ENERGIE_CINETIQUE"}));
   EXPECT_DOUBLE_EQ(Val(*f, {2., 5.}), 20.);
 }
 
@@ -302,14 +280,14 @@ TEST(Fonc_scal_combinees_nD, LateGlobalsMoveOwnVariablesButNeverMemberIdentifier
                              "  deb_list_var_ b u fin_list_var_\n  fct= montee + 10*b + 100*u\n"
                              "  fin_parametres_fonction_combinee_\n");
   Fonction_nD* f = s.fonctions_nD.Trouve("c");
-  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"x", "b", "u"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"x", "b", "u"}));
   // b becomes a global quantity, and so does a name equal to the member's identifier
   TypeQuelconque qb(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_double(7.));
   TypeQuelconque qm(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_double(1000.));
   para.Ajout_grandeur_consultable(&qb, "b");
   para.Ajout_grandeur_consultable(&qm, "montee");
   EXPECT_TRUE(s.fonctions_nD.Complet());
-  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"x", "u"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"x", "u"}));
   EXPECT_DOUBLE_EQ(Val(*f, {1., 2.}), 2. + 70. + 200.);
 }
 

@@ -12,6 +12,7 @@
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "OutilsFonctions.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
 #include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
@@ -26,23 +27,6 @@ std::unique_ptr<Fonction_expression_litterale_nD> Lire(const std::string& donnee
   auto fct = std::make_unique<Fonction_expression_litterale_nD>();
   kvtest::CaptureCout([&] { fct->LectDonnParticulieres_Fonction_nD("f", f.lecteur.get()); });
   return fct;
-}
-
-std::vector<double> Valeurs(const Tableau<double>& t)
-{
-  std::vector<double> v;
-  for (int i = 1; i <= t.Taille(); ++i)
-    v.push_back(t(i));
-  return v;
-}
-
-Tableau<double> Args(std::initializer_list<double> l)
-{
-  Tableau<double> t(static_cast<int>(l.size()));
-  int i = 1;
-  for (double x : l)
-    t(i++) = x;
-  return t;
 }
 
 // Reading error: the message printed and the code of ErrNouvelleDonnee.
@@ -63,12 +47,6 @@ std::string ErreurLecture(const std::string& donnees)
   });
   EXPECT_EQ(code, -1) << s;
   return s;
-}
-
-// True when f fails its evaluation (ErrCalculFct_nD); what it printed goes to *sortie.
-bool EchecCalcul(const std::function<void()>& f, std::string* sortie = nullptr)
-{
-  return kvtest::Leve<ErrCalculFct_nD>(f, sortie);
 }
 
 TEST(Fonction_expression_litterale_nD, SeveralVariablesAgainstClosedForms)

@@ -32,10 +32,10 @@ namespace {
 
 // Global quantities of the tests: temps_courant = 2.5, energie_cinetique = 10 and the
 // user variable V__u = 7.
-class Globales
+class GlobalesExterne
 {
  public:
-  Globales()
+  GlobalesExterne()
   {
     para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 2.5);
     TypeQuelconque ec(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_double(10.));
@@ -158,7 +158,7 @@ const char* const def_f_ext =
 TEST(Fonction_externe_nD, EvaluationParLesTubes)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   std::unique_ptr<Fonction_externe_nD> f;
   Execute([&] { f = Lit(def_f_ext); });
   ASSERT_TRUE(f);
@@ -206,7 +206,7 @@ TEST(Fonction_externe_nD, EvaluationParLesTubes)
 TEST(Fonction_externe_nD, OrdreEtRepetitionsDesParametres)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   std::unique_ptr<Fonction_externe_nD> f;
   Resultat r = Execute([&] {
     f = Lit("f_ext FONCTION_EXTERNE_ND\n"
@@ -234,7 +234,7 @@ TEST(Fonction_externe_nD, OrdreEtRepetitionsDesParametres)
 TEST(Fonction_externe_nD, LimitesDeLEnregistrement)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   auto definition = [](int nb_param, int m) {
     std::string t = "f_ext FONCTION_EXTERNE_ND\n";
     for (int i = 1; i <= nb_param; ++i)
@@ -275,7 +275,7 @@ TEST(Fonction_externe_nD, ReponsesAcceptees)
   for (const char* mode : {"entiers", "morceaux"})
   {
     RepertoireTemporaire rep;
-    Globales g;
+    GlobalesExterne g;
     std::unique_ptr<Fonction_externe_nD> f;
     Execute([&] { f = Lit(def_f_ext); });
     ASSERT_TRUE(f);
@@ -310,7 +310,7 @@ TEST(Fonction_externe_nD, EchangesEnEchec)
   for (const Cas& c : cas)
   {
     RepertoireTemporaire rep;
-    Globales g;
+    GlobalesExterne g;
     std::unique_ptr<Fonction_externe_nD> f;
     Execute([&] { f = Lit(def_f_ext); });
     ASSERT_TRUE(f);
@@ -357,7 +357,7 @@ TEST(Fonction_externe_nD, EchangesEnEchec)
 TEST(Fonction_externe_nD, LienSymboliqueALaPlaceDUnTube)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   ASSERT_EQ(mkfifo("cible.FIFO", 0600), 0);
   ASSERT_EQ(symlink("cible.FIFO", "f_ext_envoi_Kv.FIFO"), 0);
   Resultat r = LitEnErreur(def_f_ext);
@@ -398,7 +398,7 @@ TEST(Fonction_externe_nD, LienSymboliqueALaPlaceDUnTube)
 TEST(Fonction_externe_nD, LienSymboliqueALaPlaceDuTubeDeReception)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   std::unique_ptr<Fonction_externe_nD> f;
   ASSERT_EQ(Execute([&] { f = Lit(def_f_ext); }).issue, Issue::normale);
   Tableau<double> xi(2, 1.);
@@ -432,7 +432,7 @@ TEST(Fonction_externe_nD, LienSymboliqueALaPlaceDuTubeDeReception)
 TEST(Fonction_externe_nD, NomsDeTubesRefuses)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   ASSERT_EQ(mkdir("sous", 0700), 0);
   for (const char* nom : {"sous/f", "../f", "..f", "f g", "f$x", "f*"})
   {
@@ -464,7 +464,7 @@ TEST(Fonction_externe_nD, NomsDeTubesRefuses)
 TEST(Fonction_externe_nD, DefinitionsRefusees)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   struct Cas
   {
     std::string corps;
@@ -520,7 +520,7 @@ TEST(Fonction_externe_nD, DefinitionsRefusees)
 TEST(Fonction_externe_nD, EntreeDesVariablesGlobales)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   std::unique_ptr<Fonction_externe_nD> f;
   ASSERT_EQ(Execute([&] { f = Lit(def_f_ext); }).issue, Issue::normale);
   {
@@ -561,7 +561,7 @@ TEST(Fonction_externe_nD, EntreeDesVariablesGlobales)
 TEST(Fonction_externe_nD, ArgumentDevenuGlobal)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   std::unique_ptr<Fonction_externe_nD> f;
   ASSERT_EQ(Execute([&] {
               f = Lit("f_ext FONCTION_EXTERNE_ND\n un_argument= V__w un_argument= V__w\n nb_double_ret_ 1\n"
@@ -588,7 +588,7 @@ TEST(Fonction_externe_nD, ArgumentDevenuGlobal)
 TEST(Fonction_externe_nD, EnregistrementDeReprise)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   std::unique_ptr<Fonction_externe_nD> f;
   ASSERT_EQ(Execute([&] { f = Lit(def_f_ext); }).issue, Issue::normale);
   std::ostringstream sort;
@@ -647,7 +647,7 @@ TEST(Fonction_externe_nD, EnregistrementDeReprise)
 TEST(Fonction_externe_nD, Affichage)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   std::unique_ptr<Fonction_externe_nD> f;
   ASSERT_EQ(Execute([&] { f = Lit(def_f_ext); }).issue, Issue::normale);
   const std::string a0 = kvtest::CaptureCout([&] { f->Affiche(0); });
@@ -677,7 +677,7 @@ TEST(Fonction_externe_nD, Affichage)
 TEST(Fonction_externe_nD, FabriqueEtCopies)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   std::unique_ptr<Fonction_nD> neuve(Fonction_nD::New_Fonction_nD("neuve", FONCTION_EXTERNE_ND));
   ASSERT_EQ(neuve->Type_Fonction(), FONCTION_EXTERNE_ND);
   EXPECT_EQ(static_cast<Fonction_externe_nD&>(*neuve).Envoi(), "neuve_envoi_Kv.FIFO");
@@ -718,7 +718,7 @@ TEST(Fonction_externe_nD, FabriqueEtCopies)
 TEST(Fonction_externe_nD, TracesDesTubesEtDeLEchange)
 {
   RepertoireTemporaire rep;
-  Globales g;
+  GlobalesExterne g;
   Resultat r = Execute([&] { Lit(def_f_ext); });
   ASSERT_EQ(r.issue, Issue::normale);
   EXPECT_EQ(r.sortie.find("pipe nomme"), std::string::npos) << r.sortie;
@@ -770,7 +770,7 @@ TEST(Fonction_externe_nD, ModeleDeCommande)
   for (const Cas& c : cas)
   {
     RepertoireTemporaire rep;
-    Globales g;
+    GlobalesExterne g;
     auto n = LecteurArguments({"KVpp", "-n", "neuf"});
     kvtest::CaptureCout([&] { n->OuvrirFichier(); });
     Fonction_externe_nD modele("_");
@@ -799,7 +799,7 @@ TEST(Fonction_externe_nD, ModeleDeCommande)
 // registry's restart record has been written and read back.
 TEST(Fonction_externe_nD, DansLeRegistre)
 {
-  Globales g;
+  GlobalesExterne g;
   SectionFonctions s("", def_f_ext);
   Fonction_nD* f = s.fonctions_nD.Trouve("f_ext");
   ASSERT_NE(f, nullptr) << s.sortie;
@@ -853,7 +853,7 @@ TEST(Fonction_externe_nD, PairMuetEtArretDemande)
   for (const Cas& c : cas)
   {
     RepertoireTemporaire rep;
-    Globales g;
+    GlobalesExterne g;
     std::unique_ptr<Fonction_externe_nD> f;
     Execute([&] { f = Lit(def_f_ext); });
     ASSERT_TRUE(f);

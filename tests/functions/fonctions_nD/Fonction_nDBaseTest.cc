@@ -12,6 +12,7 @@
 #include "FichierCourbes.h"
 #include "FonctionEssai.h"
 #include "KvTestSupport.h"
+#include "OutilsFonctions.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "enums/Ddl_etendu.h"
 #include "frame/ParaGlob.h"
@@ -26,7 +27,7 @@
 namespace {
 
 // Reads an essai function whose data (declarations) follow the header record.
-std::unique_ptr<FonctionEssai> Lire(const std::string& donnees)
+std::unique_ptr<FonctionEssai> LireEssai(const std::string& donnees)
 {
   FichierCourbes f("f ESSAI\n" + donnees + "\nfin_essai_\n");
   auto fct = std::make_unique<FonctionEssai>();
@@ -41,22 +42,6 @@ Tableau<std::string> Noms(std::initializer_list<const char*> l)
   for (const char* n : l)
     t(i++) = n;
   return t;
-}
-
-std::vector<std::string> Vecteur(const Tableau<std::string>& t)
-{
-  std::vector<std::string> v;
-  for (int i = 1; i <= t.Taille(); ++i)
-    v.push_back(t(i));
-  return v;
-}
-
-std::vector<double> Valeurs(const Tableau<double>& t)
-{
-  std::vector<double> v;
-  for (int i = 1; i <= t.Taille(); ++i)
-    v.push_back(t(i));
-  return v;
 }
 
 // Expects an ErrCalculFct_nD after a message holding texte; returns what was printed.
@@ -76,8 +61,8 @@ TEST(Fonction_nDArguments, TheTwoFormsOfDeclarationGiveTheSameArguments)
                                 "  un_argument= x\n  un_argument= y", "  deb_list_var_ x fin_list_var_ un_argument= y"};
   for (const char* forme : formes)
   {
-    auto f = Lire(forme);
-    EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"x", "y"})) << forme;
+    auto f = LireEssai(forme);
+    EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"x", "y"})) << forme;
     EXPECT_EQ(f->NbVariable_locale(), 2);
     EXPECT_FALSE(f->Que_var_evoluees());
   }
@@ -86,8 +71,8 @@ TEST(Fonction_nDArguments, TheTwoFormsOfDeclarationGiveTheSameArguments)
 TEST(Fonction_nDArguments, RepeatedNameCountsTwiceButOnceForTheDependence)
 {
   ParaGlob para(2);
-  auto f = Lire("  deb_list_var_ X1 X2 X1 fin_list_var_");
-  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"X1", "X2", "X1"}));
+  auto f = LireEssai("  deb_list_var_ X1 X2 X1 fin_list_var_");
+  EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"X1", "X2", "X1"}));
   EXPECT_EQ(f->NbVariable_locale(), 3);
   EXPECT_EQ(f->Depend_M(), -1);
 }
@@ -95,12 +80,12 @@ TEST(Fonction_nDArguments, RepeatedNameCountsTwiceButOnceForTheDependence)
 TEST(Fonction_nDArguments, EnumeratedGlobalsEndAscendingAndSetTheTimeFlag)
 {
   ParaGlob para(3);
-  auto f = Lire("  un_argument= temps_courant un_argument= x\n  deb_list_var_ energie_cinetique temps_courant fin_list_var_");
+  auto f = LireEssai("  un_argument= temps_courant un_argument= x\n  deb_list_var_ energie_cinetique temps_courant fin_list_var_");
   ASSERT_EQ(f->Enu_variables_globales().Taille(), 2);
   EXPECT_LT(f->Enu_variables_globales()(1), f->Enu_variables_globales()(2));
   EXPECT_TRUE(f->Enu_variables_globales().Contient(temps_courant));
   EXPECT_TRUE(f->Enu_variables_globales().Contient(energie_cinetique));
-  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"x"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"x"}));
   EXPECT_TRUE(f->Depend_temps());
   EXPECT_EQ(f->NbVariable(), 3);
   EXPECT_EQ(f->NbVariable_globale(), 2);
@@ -111,9 +96,9 @@ TEST(Fonction_nDArguments, RegisteredNameIsANamedGlobalAndCaseMatters)
   ParaGlob para(3);
   TypeQuelconque c(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_double(2.));
   para.Ajout_grandeur_consultable(&c, "C_ma_cst");
-  auto f = Lire("  deb_list_var_ C_ma_cst ENERGIE_CINETIQUE fin_list_var_");
-  EXPECT_EQ(Vecteur(f->Nom_variables_globales()), (std::vector<std::string>{"C_ma_cst"}));
-  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"ENERGIE_CINETIQUE"}));
+  auto f = LireEssai("  deb_list_var_ C_ma_cst ENERGIE_CINETIQUE fin_list_var_");
+  EXPECT_EQ(VecteurChaines(f->Nom_variables_globales()), (std::vector<std::string>{"C_ma_cst"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"ENERGIE_CINETIQUE"}));
   EXPECT_EQ(f->Enu_variables_globales().Taille(), 0);
 }
 
@@ -122,7 +107,7 @@ TEST(Fonction_nDArguments, ListLengthLimit)
   std::string l199 = "  deb_list_var_";
   for (int i = 1; i <= 199; ++i)
     l199 += " v" + std::to_string(i);
-  auto f = Lire(l199 + " fin_list_var_");
+  auto f = LireEssai(l199 + " fin_list_var_");
   EXPECT_EQ(f->NbVariable_locale(), 199);
 
   const std::string l200 = l199 + " v200 fin_list_var_";
@@ -357,10 +342,10 @@ TEST(Fonction_nDEvaluation, WrongArgumentCountIsRecoverable)
 TEST(Fonction_nDEvaluation, GlobalsOnly)
 {
   ParaGlob para(3);
-  auto f = Lire("  un_argument= temps_courant");
+  auto f = LireEssai("  un_argument= temps_courant");
   para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 0.25);
   EXPECT_EQ(Valeurs(*f->Valeur_pour_variables_globales()), std::vector<double>{0.25});
-  auto g = Lire("  un_argument= temps_courant un_argument= x");
+  auto g = LireEssai("  un_argument= temps_courant un_argument= x");
   EchecCalcul([&] { g->Valeur_pour_variables_globales(); },
               "\n *** erreur d'appel de fonction nD, on ne devrait pas avoir de variables autre que globales !! ");
   EXPECT_EQ(g->nb_appels, 0);
@@ -375,16 +360,16 @@ TEST(Fonction_nDEvaluation, NamedVectorGlobalMustHoldOneScalar)
   TypeQuelconque q1(STATISTIQUE, NU_DDL, v1), q2(STATISTIQUE, NU_DDL, v2);
   para.Ajout_grandeur_consultable(&q1, "v1");
   para.Ajout_grandeur_consultable(&q2, "v2");
-  auto f = Lire("  un_argument= v1");
+  auto f = LireEssai("  un_argument= v1");
   EXPECT_EQ(Valeurs(*f->Valeur_pour_variables_globales()), std::vector<double>{6.});
-  auto g = Lire("  un_argument= v2");
+  auto g = LireEssai("  un_argument= v2");
   EchecCalcul([&] { g->Valeur_pour_variables_globales(); }, "correspond a un vecteur a plusieur composantes");
 }
 
 TEST(Fonction_nDEvaluation, MissingGlobalIsRecoverableAndNeverSpendsTheErrorExit)
 {
   ParaGlob para(3);
-  auto f = Lire("  un_argument= energie_cinetique");
+  auto f = LireEssai("  un_argument= energie_cinetique");
   const int avant = Nombre_appels_Sortie();
   for (int k = 0; k < 2; ++k)
     EchecCalcul([&] { f->Valeur_pour_variables_globales(); },
@@ -442,7 +427,7 @@ TEST(Fonction_nDEvaluation, ErrorExitsInsideTheKind)
 TEST(Fonction_nDEvaluation, DiagnosticPrintByLevel)
 {
   ParaGlob para(3);
-  auto f = Lire("  un_argument= a un_argument= temps_courant");
+  auto f = LireEssai("  un_argument= a un_argument= temps_courant");
   Tableau<double> t(1, 2.);
   struct Cas
   {
@@ -496,13 +481,13 @@ TEST(Fonction_nDEvaluation, ExtendedDofEntry)
 TEST(Fonction_nDGlobales, LocalNameThatBecameGlobalMoves)
 {
   ParaGlob para(3);
-  auto f = Lire("  deb_list_var_ a u a b fin_list_var_");
+  auto f = LireEssai("  deb_list_var_ a u a b fin_list_var_");
   EXPECT_FALSE(f->Mise_a_jour_variables_globales_interne());
   TypeQuelconque c(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_double(5.));
   para.Ajout_grandeur_consultable(&c, "a");
   EXPECT_TRUE(f->Mise_a_jour_variables_globales_interne());
-  EXPECT_EQ(Vecteur(f->Nom_variables()), (std::vector<std::string>{"u", "b"}));
-  EXPECT_EQ(Vecteur(f->Nom_variables_globales()), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_variables()), (std::vector<std::string>{"u", "b"}));
+  EXPECT_EQ(VecteurChaines(f->Nom_variables_globales()), (std::vector<std::string>{"a"}));
   Tableau<double> t(2, 1.);
   EXPECT_EQ(Valeurs(*f->Valeur_FnD_tab_scalaire(&t)), (std::vector<double>{1., 1., 5.}));
 }
@@ -523,7 +508,7 @@ TEST(Fonction_nDAffichage, DistinctNamesSortedAndKindOfExtendedDofs)
 TEST(Fonction_nDRestart, RecordFormAndRoundTrip)
 {
   ParaGlob para(3);
-  auto f = Lire("  deb_list_var_ TEMP X1 a TEMP fin_list_var_\n  permet_affichage_ 3");
+  auto f = LireEssai("  deb_list_var_ TEMP X1 a TEMP fin_list_var_\n  permet_affichage_ 3");
   std::ostringstream os;
   f->Ecrit_base_info(os, 1);
   const std::string rec = os.str();
@@ -538,7 +523,7 @@ TEST(Fonction_nDRestart, RecordFormAndRoundTrip)
   FonctionEssai g("f");
   std::istringstream is(rec + " suite");
   g.Lect_base_info(is, 1);
-  EXPECT_EQ(Vecteur(g.Nom_variables()), (std::vector<std::string>{"TEMP", "X1", "a", "TEMP"}));
+  EXPECT_EQ(VecteurChaines(g.Nom_variables()), (std::vector<std::string>{"TEMP", "X1", "a", "TEMP"}));
   EXPECT_EQ(g.Permet_affichage(), 3);
   EXPECT_EQ(g.Tab_enu_etendu().Taille(), 3);
   std::string reste;
@@ -554,14 +539,14 @@ TEST(Fonction_nDRestart, GlobalsRoundTrip)
   ParaGlob para(3);
   TypeQuelconque c(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_double(2.));
   para.Ajout_grandeur_consultable(&c, "C_k");
-  auto f = Lire("  deb_list_var_ temps_courant C_k x fin_list_var_");
+  auto f = LireEssai("  deb_list_var_ temps_courant C_k x fin_list_var_");
   std::ostringstream os;
   f->Ecrit_base_info(os, 1);
   EXPECT_NE(os.str().find(" \n variables_globales_en_enumere= taille 1  temps_courant "), std::string::npos);
   FonctionEssai g("f");
   std::istringstream is(os.str());
   g.Lect_base_info(is, 1);
-  EXPECT_EQ(Vecteur(g.Nom_variables_globales()), (std::vector<std::string>{"C_k"}));
+  EXPECT_EQ(VecteurChaines(g.Nom_variables_globales()), (std::vector<std::string>{"C_k"}));
   ASSERT_EQ(g.Enu_variables_globales().Taille(), 1);
   EXPECT_EQ(g.Enu_variables_globales()(1), temps_courant);
   Tableau<double> t(1, 3.);
@@ -576,7 +561,7 @@ TEST(Fonction_nDRestart, TransferKeepsOwnPrintLevelAndBaseChoice)
   cible.Niveau(4);
   cible.ChangeAbsolue(1);
   cible.Transfert_info(source);
-  EXPECT_EQ(Vecteur(cible.Nom_variables()), (std::vector<std::string>{"X1", "X2"}));
+  EXPECT_EQ(VecteurChaines(cible.Nom_variables()), (std::vector<std::string>{"X1", "X2"}));
   EXPECT_EQ(cible.NomFonction(), "essai");
   EXPECT_EQ(cible.Depend_M(), -1);
   EXPECT_EQ(cible.Permet_affichage(), 4);

@@ -12,6 +12,7 @@
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "OutilsFonctions.h"
 #include "SectionFonctions.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/ParaGlob.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const char* const COURBES = R"(rampe COURBEPOLYLINEAIRE_1_D
+const char* const COURBES_RAMPE = R"(rampe COURBEPOLYLINEAIRE_1_D
   Debut_des_coordonnees_des_points
     Coordonnee dim= 2 0. 0.
     Coordonnee dim= 2 10. 5.
@@ -81,9 +82,9 @@ double Total(double x, double y, double z, double w, double k, double t, double 
   return k * poly + courbe_x + temps + interne;
 }
 
-struct Globales
+struct GlobalesCollection
 {
-  Globales() : para(3)
+  GlobalesCollection() : para(3)
   {
     TypeQuelconque c(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_double(2.));
     para.Ajout_grandeur_consultable(&c, "C_cst");
@@ -96,27 +97,10 @@ struct Globales
 
 double Val(Fonction_nD& f, Tableau<double> t) { return (*f.Valeur_FnD_tab_scalaire(&t))(1); }
 
-Tableau<double> Args(std::initializer_list<double> l)
-{
-  Tableau<double> t(static_cast<int>(l.size()));
-  int i = 1;
-  for (double x : l)
-    t(i++) = x;
-  return t;
-}
-
-std::vector<std::string> Vecteur(const Tableau<std::string>& t)
-{
-  std::vector<std::string> v;
-  for (int i = 1; i <= t.Taille(); ++i)
-    v.push_back(t(i));
-  return v;
-}
-
 TEST(LesFonctions_nD, EveryKindFromOneSectionAgainstClosedForms)
 {
-  Globales g;
-  SectionFonctions s(COURBES, FONCTIONS);
+  GlobalesCollection g;
+  SectionFonctions s(COURBES_RAMPE, FONCTIONS);
   EXPECT_TRUE(s.fonctions_nD.Complet());
   Fonction_nD& poly = *s.fonctions_nD.Trouve("poly");
   EXPECT_DOUBLE_EQ(Val(poly, Args({2., 3.})), 19.);
@@ -124,7 +108,7 @@ TEST(LesFonctions_nD, EveryKindFromOneSectionAgainstClosedForms)
   EXPECT_DOUBLE_EQ((*temps.Valeur_pour_variables_globales())(1), 2. * std::exp(-0.5));
   EXPECT_DOUBLE_EQ(Val(*s.fonctions_nD.Trouve("courbe_x"), Args({4.})), 2.);
   Fonction_nD& total = *s.fonctions_nD.Trouve("total");
-  EXPECT_EQ(Vecteur(total.Nom_variables()), (std::vector<std::string>{"x", "y", "z", "w", "k"}));
+  EXPECT_EQ(VecteurChaines(total.Nom_variables()), (std::vector<std::string>{"x", "y", "z", "w", "k"}));
   EXPECT_EQ(total.NbVariable_globale(), 3);
   EXPECT_TRUE(total.Depend_temps());
   EXPECT_DOUBLE_EQ(Val(total, Args({1., 2., 6., 3., 0.5})), Total(1., 2., 6., 3., 0.5, 0.5, 2., 4.));
@@ -138,7 +122,7 @@ TEST(LesFonctions_nD, EveryKindFromOneSectionAgainstClosedForms)
 // keeps working after a restart.
 TEST(LesFonctions_nD, TypedEntriesOnFunctionsOfTheSection)
 {
-  Globales g;
+  GlobalesCollection g;
   SectionFonctions s("", R"(pos FONCTION_EXPRESSION_LITTERALE_nD
   deb_list_var_ X2 X1 fin_list_var_
   fct= X1 - 10*X2
@@ -168,7 +152,7 @@ fin_parametres_fonction_combinee_
   for (LesFonctions_nD* lf : {&s.fonctions_nD, &relu})
   {
     Fonction_nD& mixte = *lf->Trouve("mixte");
-    EXPECT_EQ(Vecteur(mixte.Nom_variables()), (std::vector<std::string>{"X2", "X1", "TEMP"}));
+    EXPECT_EQ(VecteurChaines(mixte.Nom_variables()), (std::vector<std::string>{"X2", "X1", "TEMP"}));
     EXPECT_GT(mixte.Depend_M(), 0);
     Tableau<double> temp(1, 20.);
     EXPECT_DOUBLE_EQ((*mixte.Val_FnD_Evoluee(&temp, &coor, nullptr))(1), (2. - 5.) * 20.);
@@ -182,8 +166,8 @@ fin_parametres_fonction_combinee_
 
 TEST(LesFonctions_nD, RestartGivesTheSameValuesToTheLastDigit)
 {
-  Globales g;
-  SectionFonctions s(COURBES, FONCTIONS);
+  GlobalesCollection g;
+  SectionFonctions s(COURBES_RAMPE, FONCTIONS);
   std::ostringstream os;
   os.precision(3);  // the writer sets the precision it needs itself
   s.fonctions_nD.Ecriture_base_info(os, 1);
@@ -223,7 +207,7 @@ TEST(LesFonctions_nD, RestartGivesTheSameValuesToTheLastDigit)
 
 TEST(LesFonctions_nD, RestartOfACombinedFunctionWithItsOwnGlobal)
 {
-  Globales g;
+  GlobalesCollection g;
   SectionFonctions s("", "m FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= x\n  fct= x+1\n"
                          "fin_parametres_fonction_expression_litterale_\n"
                          "c FONC_SCAL_COMBINEES_ND\n  fct_base= m\n  fin_fcts_interne_fonction_combinee_\n"
@@ -356,7 +340,7 @@ TEST(LesFonctions_nD, FunctionLinkedLaterInThePassGetsItsFinalArguments)
                          "c FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= x\n  fct= 10*x\n"
                          "fin_parametres_fonction_expression_litterale_\n");
   Fonction_nD& a = *s.fonctions_nD.Trouve("a");
-  EXPECT_EQ(Vecteur(a.Nom_variables()), std::vector<std::string>{"x"});
+  EXPECT_EQ(VecteurChaines(a.Nom_variables()), std::vector<std::string>{"x"});
   EXPECT_DOUBLE_EQ(Val(a, Args({3.})), 62.);
   // more linking passes look up nothing already linked
   for (int k = 0; k < 2; ++k)

@@ -47,8 +47,6 @@ class ModeleFonctions : public ::testing::Test
   RepertoireTemporaire rep;
 };
 
-}  // namespace
-
 TEST_F(ModeleFonctions, LExempleDeChaqueGenreSeRelit)
 {
   int k = 0;
@@ -97,3 +95,5 @@ TEST_F(ModeleFonctions, LExempleDeChaqueGenreSeRelit)
     }
   }
 }
+
+}  // namespace

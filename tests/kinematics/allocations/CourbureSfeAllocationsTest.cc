@@ -20,9 +20,12 @@
 
 // The counter of the replaced operator new of this program (defined, with the
 // replacement, in the other file of the program).
+#ifndef KVTEST_NB_ALLOCATIONS_DEFINI
+#define KVTEST_NB_ALLOCATIONS_DEFINI
 namespace kvtest {
 inline long nb_allocations = 0;
 }  // namespace kvtest
+#endif
 
 namespace {
 

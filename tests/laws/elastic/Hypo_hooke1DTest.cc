@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "ElastiqueEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "control/ParaAlgoControle.h"
@@ -71,13 +72,6 @@ std::unique_ptr<Hypo_hooke1D> LoiBloc(const std::string& bloc)
   return loi;
 }
 
-struct Temps
-{
-  explicit Temps(double dt) { pa.Modif_temps(0., dt); }
-  ~Temps() { pa.Modif_temps(0., 0.); }
-  ParaAlgoControle pa;
-};
-
 // One bar point: the base vector of length x at t+dt (one degree of freedom), xt at t,
 // 1 initially.
 struct Point1D
@@ -116,12 +110,6 @@ struct Point1D
   double jacobien_0 = 1., jacobien = 1.;
   Met_abstraite::Impli ex;
   Met_abstraite::Expli_t_tdt ex_expli;
-};
-
-struct Resultats
-{
-  double K = 0., G = 0.;
-  EnergieMeca energ;
 };
 
 Resultats Sigma(Hypo_hooke1D& loi, Point1D& p, Tenseur1HH& sig)

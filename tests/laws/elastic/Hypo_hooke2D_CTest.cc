@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "ElastiqueEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssai.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-class Loi : public Hypo_hooke2D_C
+class LoiHypo2D : public Hypo_hooke2D_C
 {
  public:
   using Hypo_hooke2D_C::Hypo_hooke2D_C;
@@ -49,9 +50,9 @@ class Loi : public Hypo_hooke2D_C
   }
 };
 
-struct Donnees
+struct DonneesHypo2D
 {
-  explicit Donnees(const std::string& bloc)
+  explicit DonneesHypo2D(const std::string& bloc)
       : f("les_courbes_1D\nc COURBEPOLYNOMIALE\n debut_coef= 2. 0.1 fin_coef\n"
           "les_fonctions_nD\n"
           "f_T FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 1+TEMP\n"
@@ -80,22 +81,13 @@ struct Donnees
   LesReferences refs;
 };
 
-std::unique_ptr<Loi> LoiBloc(const std::string& bloc)
+std::unique_ptr<LoiHypo2D> LoiBlocHypo2D(const std::string& bloc)
 {
-  Donnees d(bloc);
-  auto loi = std::make_unique<Loi>();
+  DonneesHypo2D d(bloc);
+  auto loi = std::make_unique<LoiHypo2D>();
   d.Lit(*loi);
   return loi;
 }
-
-const char* const suffixe_cas[] = {"", " seule_deviatorique", " seule_spherique"};
-
-struct Temps
-{
-  explicit Temps(double dt) { pa.Modif_temps(0., dt); }
-  ~Temps() { pa.Modif_temps(0., 0.); }
-  ParaAlgoControle pa;
-};
 
 using Mat2 = std::array<std::array<double, 2>, 2>;
 
@@ -195,12 +187,6 @@ struct Point2D
   Met_abstraite::Expli_t_tdt ex_expli;
 };
 
-struct Resultats
-{
-  double K = 0., G = 0.;
-  EnergieMeca energ;
-};
-
 Resultats Sigma(Hypo_hooke2D_C& loi, Point2D& p, Tenseur2HH& sig)
 {
   Resultats r;
@@ -233,8 +219,8 @@ TEST(Hypo_hooke2D_C, TauxUniaxialFormeFermee)
   for (int cas = 0; cas <= 2; ++cas)
     for (int td = -1; td <= 1; ++td)
     {
-      auto loi = LoiBloc(" Kc= 3 mu= 2 type_derivee " + std::to_string(td) + suffixe_cas[cas] +
-                         "\nfin_loi_HYPO_ELAS2D_C\n");
+      auto loi = LoiBlocHypo2D(" Kc= 3 mu= 2 type_derivee " + std::to_string(td) + suffixe_cas[cas] +
+                               "\nfin_loi_HYPO_ELAS2D_C\n");
       std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
       loi->IndiqueSaveResult(rec.get());
       Point2D p(I2, I2, 1., false);
@@ -252,7 +238,7 @@ TEST(Hypo_hooke2D_C, TauxUniaxialFormeFermee)
       DSigma(*loi, p);
       EXPECT_NEAR(p.sigHH(2, 2), attendu[cas][1], 1e-14);
     }
-  auto loi = LoiBloc(" Kc= 2 mu= 2\nfin_loi_HYPO_ELAS2D_C\n");
+  auto loi = LoiBlocHypo2D(" Kc= 2 mu= 2\nfin_loi_HYPO_ELAS2D_C\n");
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
   loi->IndiqueSaveResult(rec.get());
   Point2D p(I2, I2, 1., false);
@@ -270,7 +256,7 @@ TEST(Hypo_hooke2D_C, ContrainteNormaleNulle)
 {
   Temps temps(0.5);
   const double D[2][2] = {{0.3, -0.1}, {-0.1, 0.7}};
-  auto loi2 = LoiBloc(" Kc= 5 mu= 1.5\nfin_loi_HYPO_ELAS2D_C\n");
+  auto loi2 = LoiBlocHypo2D(" Kc= 5 mu= 1.5\nfin_loi_HYPO_ELAS2D_C\n");
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec2(loi2->New_et_Initialise());
   loi2->IndiqueSaveResult(rec2.get());
   Point2D p(I2, I2, 0.5, false);
@@ -325,7 +311,7 @@ TEST(Hypo_hooke2D_C, CheminProportionnelFormeFermee)
   Temps temps(dt);
   for (int td = -1; td <= 1; ++td)
   {
-    auto loi = LoiBloc(" Kc= 3 mu= 2 type_derivee " + std::to_string(td) + "\nfin_loi_HYPO_ELAS2D_C\n");
+    auto loi = LoiBlocHypo2D(" Kc= 3 mu= 2 type_derivee " + std::to_string(td) + "\nfin_loi_HYPO_ELAS2D_C\n");
     std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
     loi->IndiqueSaveResult(rec.get());
     Tenseur2HH sig, sig_t;
@@ -370,7 +356,7 @@ TEST(Hypo_hooke2D_C, VariationsDifferencesFinies)
       {
         const std::string bloc = (avec ? multiplicateurs : std::string(" Kc= 3. mu= 2.")) + " type_derivee " +
                                  std::to_string(td) + suffixe_cas[cas] + "\nfin_loi_HYPO_ELAS2D_C\n";
-        auto loi = LoiBloc(bloc);
+        auto loi = LoiBlocHypo2D(bloc);
         ASSERT_EQ(loi->Cas_calcul(), cas);
         std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
         loi->IndiqueSaveResult(rec.get());
@@ -397,8 +383,8 @@ TEST(Hypo_hooke2D_C, VariationsDifferencesFinies)
 TEST(Hypo_hooke2D_C, LectureRepriseEtGrandeursLocales)
 {
   {
-    Donnees d(" Kc= 3 mu= mu_fonction_nD: f_G\nfin_loi_HYPO_ELAS2D_C\n");
-    Loi loi;
+    DonneesHypo2D d(" Kc= 3 mu= mu_fonction_nD: f_G\nfin_loi_HYPO_ELAS2D_C\n");
+    LoiHypo2D loi;
     d.Lit(loi);
     EXPECT_EQ(loi.ListQuelc_mis_en_acces_localement(), (std::list<EnumTypeQuelconque>{MODULE_CISAILLEMENT}));
     std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi.New_et_Initialise());
@@ -418,8 +404,8 @@ TEST(Hypo_hooke2D_C, LectureRepriseEtGrandeursLocales)
     EXPECT_EQ(copie->Map_type_quelconque()->size(), 1u);
   }
   {
-    Donnees d(" Kc= 3 mu= 2 type_derivee 7\nfin_loi_HYPO_ELAS2D_C\n");
-    Loi loi;
+    DonneesHypo2D d(" Kc= 3 mu= 2 type_derivee 7\nfin_loi_HYPO_ELAS2D_C\n");
+    LoiHypo2D loi;
     const std::string sortie = d.Lit(loi);
     EXPECT_NE(sortie.find(" n'est pas acceptable (uniquement -1 ou 0 ou 1), on utilise le type par defaut (-1)"
                           " qui correspond \u00e0 la derivee de Jauman"),
@@ -427,8 +413,8 @@ TEST(Hypo_hooke2D_C, LectureRepriseEtGrandeursLocales)
         << sortie;
   }
   {
-    Donnees d(" Kc= 3 mu= 2\n");
-    Loi loi;
+    DonneesHypo2D d(" Kc= 3 mu= 2\n");
+    LoiHypo2D loi;
     KV_EXPECT_EXCEPTION(loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
                         UtilLecture::ErrNouvelleDonnee, "on attendait le mot cle fin_loi_HYPO_ELAS2D_C");
   }
@@ -439,7 +425,7 @@ TEST(Hypo_hooke2D_C, LectureRepriseEtGrandeursLocales)
   for (const char* bloc : blocs)
   {
     std::map<std::string, int> noms{{"m", 1}};
-    Donnees d(bloc);
+    DonneesHypo2D d(bloc);
     FichierCourbes f(std::string("choix_materiaux\nE_tout mat\nmateriaux\nmat HYPO_ELAS2D_C\n") + bloc +
                      "masse_volumique\n");
     d.refs.MiseAJourMap(noms);
@@ -460,7 +446,7 @@ TEST(Hypo_hooke2D_C, LectureRepriseEtGrandeursLocales)
     EXPECT_EQ(l->ListQuelc_mis_en_acces_localement(), l0->ListQuelc_mis_en_acces_localement());
   }
   // the point record
-  auto loi = LoiBloc(" Kc= 3 mu= 2\nfin_loi_HYPO_ELAS2D_C\n");
+  auto loi = LoiBlocHypo2D(" Kc= 3 mu= 2\nfin_loi_HYPO_ELAS2D_C\n");
   KV_EXPECT_STOP(Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C(),
                  "\n Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C()");
   std::unique_ptr<Loi_comp_abstraite::SaveResul> r(loi->New_et_Initialise());

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "ElastiqueEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssai.h"
@@ -42,7 +43,7 @@ using kvtest::PointMetriqueEssai;
 
 namespace {
 
-class Loi : public Hypo_hooke3D
+class LoiHypo3D : public Hypo_hooke3D
 {
  public:
   using Hypo_hooke3D::Hypo_hooke3D;
@@ -55,9 +56,9 @@ class Loi : public Hypo_hooke3D
 
 // A command file with curves ("c": 2 + T/10, "un": 1, "lin": 1 + 50 x), a function
 // "f_T" (1 + TEMP), then the block.
-struct Donnees
+struct DonneesHypo3D
 {
-  explicit Donnees(const std::string& bloc)
+  explicit DonneesHypo3D(const std::string& bloc)
       : f("les_courbes_1D\nc COURBEPOLYNOMIALE\n debut_coef= 2. 0.1 fin_coef\n"
           "un COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n"
           "lin COURBEPOLYNOMIALE\n debut_coef= 1. 50. fin_coef\n"
@@ -82,41 +83,25 @@ struct Donnees
   LesReferences refs;
 };
 
-std::unique_ptr<Loi> LoiLue(Donnees& d)
+std::unique_ptr<LoiHypo3D> LoiLue(DonneesHypo3D& d)
 {
-  auto loi = std::make_unique<Loi>();
+  auto loi = std::make_unique<LoiHypo3D>();
   kvtest::CaptureCout([&] { d.Lit(*loi); });
   return loi;
 }
 
-std::unique_ptr<Loi> LoiBloc(const std::string& bloc)
+std::unique_ptr<LoiHypo3D> LoiBlocHypo3D(const std::string& bloc)
 {
-  Donnees d(bloc);
+  DonneesHypo3D d(bloc);
   return LoiLue(d);
 }
 
-const char* const suffixe_cas[] = {"", " seule_deviatorique", " seule_spherique"};
-
 // Kc = 3, mu = 2 (K = 1, G = 1), derivative td, case cas.
-std::unique_ptr<Loi> LoiSimple(int td, int cas, const std::string& extra = "")
+std::unique_ptr<LoiHypo3D> LoiSimple(int td, int cas, const std::string& extra = "")
 {
-  return LoiBloc(" Kc= 3. mu= 2. type_derivee " + std::to_string(td) + suffixe_cas[cas] + "\nfin_loi_HYPO_ELAS3D\n" +
-                 extra);
+  return LoiBlocHypo3D(" Kc= 3. mu= 2. type_derivee " + std::to_string(td) + suffixe_cas[cas] + "\nfin_loi_HYPO_ELAS3D\n" +
+                       extra);
 }
-
-struct Resultats
-{
-  double K = 0., G = 0.;
-  EnergieMeca energ;
-};
-
-// The time increment of the calculation, restored on leaving.
-struct Temps
-{
-  explicit Temps(double dt) { pa.Modif_temps(0., dt); }
-  ~Temps() { pa.Modif_temps(0., 0.); }
-  ParaAlgoControle pa;
-};
 
 Resultats Sigma(Hypo_hooke3D& loi, PointMetriqueEssai& p, Tenseur3HH& sig)
 {
@@ -147,8 +132,6 @@ Resultats DSigmaDeps(Hypo_hooke3D& loi, PointMetriqueEssai& p, bool ortho, Tense
   return r;
 }
 
-const Mat3 I3 = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-
 // Sets the metric at t to that of the base gt, the strain increment and the rate
 // (eps - eps_t)/dt, and a stress at t.
 void EtatA_t(PointMetriqueEssai& p, const Mat3& gt, double dt, bool avec_contrainte)
@@ -167,10 +150,10 @@ void EtatA_t(PointMetriqueEssai& p, const Mat3& gt, double dt, bool avec_contrai
 }
 
 // A strain object the moduli do not read.
-class DefVide : public Deformation
+class DefVideHexa : public Deformation
 {
  public:
-  DefVide() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
+  DefVideHexa() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
 
  private:
   static inline Met_abstraite met_;
@@ -179,9 +162,7 @@ class DefVide : public Deformation
   static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
 };
 
-const Mat3 G_INIT = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
 const Mat3 G_T = {{{1.03, 0.11, 0.02}, {0.18, 0.92, 0.09}, {0.01, -0.12, 1.05}}};
-const Mat3 G_DEF = {{{1.05, 0.12, 0.03}, {0.17, 0.93, 0.08}, {0.02, -0.14, 1.02}}};
 
 }  // namespace
 
@@ -319,7 +300,7 @@ TEST(Hypo_hooke3D, VariationsDifferencesFinies)
       {
         const std::string bloc = (avec_courbes ? multiplicateurs : std::string(" Kc= 3. mu= 2.")) + " type_derivee " +
                                  std::to_string(td) + suffixe_cas[cas] + "\nfin_loi_HYPO_ELAS3D\n";
-        auto loi = LoiBloc(bloc);
+        auto loi = LoiBlocHypo3D(bloc);
         ASSERT_EQ(loi->Cas_calcul(), cas);
         ASSERT_EQ(loi->Type_derivee(), td);
         std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
@@ -461,7 +442,7 @@ TEST(Hypo_hooke3D, PasDeTempsNul)
 TEST(Hypo_hooke3D, LectureDuBloc)
 {
   {
-    Donnees d(" Kc= 10 mu= 0.15\nfin_loi_HYPO_ELAS3D\n");
+    DonneesHypo3D d(" Kc= 10 mu= 0.15\nfin_loi_HYPO_ELAS3D\n");
     auto loi = LoiLue(d);
     EXPECT_EQ(loi->Type_derivee(), -1);
     EXPECT_EQ(loi->Cas_calcul(), 0);
@@ -472,8 +453,8 @@ TEST(Hypo_hooke3D, LectureDuBloc)
     EXPECT_NE(d.f.lecteur->ligne_filtree.find("suite"), std::string::npos);
   }
   {
-    Donnees d(" Kc= 10 mu= 0.15 type_derivee 2\nfin_loi_HYPO_ELAS3D\n");
-    Loi loi;
+    DonneesHypo3D d(" Kc= 10 mu= 0.15 type_derivee 2\nfin_loi_HYPO_ELAS3D\n");
+    LoiHypo3D loi;
     const std::string sortie = kvtest::CaptureCout([&] { d.Lit(loi); });
     EXPECT_EQ(loi.Type_derivee(), -1);
     EXPECT_NE(sortie.find("\n le type de derivee indique pour la loi de Hypo_hooke3D:  2 n'est pas acceptable "
@@ -489,11 +470,11 @@ TEST(Hypo_hooke3D, LectureDuBloc)
              {" Kc= 1 mu= 2 seule_spherique\nfin_loi_HYPO_ELAS3D\n", 2},
              {" Kc= 1 mu= 2 type_derivee 0 seule_deviatorique\nfin_loi_HYPO_ELAS3D\n", 1}};
   for (const auto& c : cas)
-    EXPECT_EQ(LoiBloc(c.bloc)->Cas_calcul(), c.cas) << c.bloc;
+    EXPECT_EQ(LoiBlocHypo3D(c.bloc)->Cas_calcul(), c.cas) << c.bloc;
   {
     // sources on their own records, the base's records after the end one
-    Donnees d(" Kc= Kc_thermo_dependant_ c\n Kc_IIeps_ un\n mu= mu_fonction_nD: f_T\n fin_loi_HYPO_ELAS3D\n"
-              " type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
+    DonneesHypo3D d(" Kc= Kc_thermo_dependant_ c\n Kc_IIeps_ un\n mu= mu_fonction_nD: f_T\n fin_loi_HYPO_ELAS3D\n"
+                    " type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
     auto loi = LoiLue(d);
     EXPECT_EQ(loi->Kc_fonction_temperature(), d.courbes.Trouve("c"));
     EXPECT_EQ(loi->Kc_fonction_IIeps(), d.courbes.Trouve("un"));
@@ -515,13 +496,13 @@ TEST(Hypo_hooke3D, LectureDuBloc)
     EXPECT_DOUBLE_EQ(r.K, 1.);
     EXPECT_DOUBLE_EQ(r.G, 5.5);
     // a copy owns nothing of the source's named curves
-    Loi copie(*loi);
+    LoiHypo3D copie(*loi);
     EXPECT_EQ(copie.Kc_fonction_temperature(), loi->Kc_fonction_temperature());
   }
   {
     // inline curve: owned, cloned by a copy; external compressibility
-    Donnees d(" Kc= Kc_avec_compressibilite_externe mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n"
-              " debut_coef= 5. 1. fin_coef\nfin_loi_HYPO_ELAS3D\n");
+    DonneesHypo3D d(" Kc= Kc_avec_compressibilite_externe mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n"
+                    " debut_coef= 5. 1. fin_coef\nfin_loi_HYPO_ELAS3D\n");
     auto loi = LoiLue(d);
     EXPECT_TRUE(loi->Compress_thermophysique());
     ASSERT_NE(loi->Mu_fonction_temperature(), nullptr);
@@ -560,19 +541,19 @@ TEST(Hypo_hooke3D, RefusDuBloc)
   };
   for (const auto& c : cas)
   {
-    Donnees d(c.bloc);
-    Loi loi;
+    DonneesHypo3D d(c.bloc);
+    LoiHypo3D loi;
     KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, c.message);
   }
   {
     // the same multiplier after a constant Kc is taken
-    Donnees d(" Kc= 3 Kc_IIeps_ un\n mu= 2\nfin_loi_HYPO_ELAS3D\n");
-    Loi loi;
+    DonneesHypo3D d(" Kc= 3 Kc_IIeps_ un\n mu= 2\nfin_loi_HYPO_ELAS3D\n");
+    LoiHypo3D loi;
     d.Lit(loi);
     EXPECT_EQ(loi.Kc_fonction_IIeps(), d.courbes.Trouve("un"));
   }
   // a missing parameter is reported by the completeness check
-  Loi neuve;
+  LoiHypo3D neuve;
   int verdict = -1;
   const std::string sortie = kvtest::CaptureCout([&] { verdict = neuve.TestComplet(); });
   EXPECT_EQ(verdict, 0);
@@ -598,7 +579,7 @@ TEST(Hypo_hooke3D, RepriseParLeRegistre)
   for (const char* bloc : blocs)
   {
     std::map<std::string, int> noms{{"m", 1}};
-    Donnees d(std::string(bloc) + "masse_volumique\n");
+    DonneesHypo3D d(std::string(bloc) + "masse_volumique\n");
     // the registry reads the whole command file from its materials
     FichierCourbes f(std::string("choix_materiaux\nE_tout mat\nmateriaux\nmat HYPO_ELAS3D\n") + bloc +
                      "masse_volumique\n");
@@ -617,8 +598,8 @@ TEST(Hypo_hooke3D, RepriseParLeRegistre)
     relue.Ecriture_base_info(sort2, 1);
     EXPECT_EQ(sort2.str(), ecrit) << bloc;
   }
-  Loi loi;
-  Donnees d(" Kc= 1 mu= 1\nfin_loi_HYPO_ELAS3D\n");
+  LoiHypo3D loi;
+  DonneesHypo3D d(" Kc= 1 mu= 1\nfin_loi_HYPO_ELAS3D\n");
   std::istringstream mauvais(" HYPO_ELAS3D  type_derivee -1\n  compressibilite  compress_thermophysique= 0  4 ");
   KV_EXPECT_STOP(loi.Lecture_base_info_loi(mauvais, 1, d.refs, d.courbes, d.fonctions),
                  "\n erreur en lecture de Kc, on attendait un nombre 1,2 ou 3  et on a lue 4");
@@ -697,7 +678,7 @@ TEST(Hypo_hooke3D, EnregistrementDuPoint)
   EXPECT_EQ(decal, (std::list<int>{2, 2, 2}));
 
   // moduli: Kc = 3, mu = 2 give K = 1, E = 2.25
-  DefVide aucune;
+  DefVideHexa aucune;
   s.Kc_t = 3.;
   s.mu_t = 2.;
   EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_0, aucune, r.get()), 2.25);
@@ -710,9 +691,9 @@ TEST(Hypo_hooke3D, EnregistrementDuPoint)
 // positive refuses the step.
 TEST(Hypo_hooke3D, CompressibiliteExterne)
 {
-  auto loi = LoiBloc(" Kc= Kc_avec_compressibilite_externe mu= 2\nfin_loi_HYPO_ELAS3D\n");
+  auto loi = LoiBlocHypo3D(" Kc= Kc_avec_compressibilite_externe mu= 2\nfin_loi_HYPO_ELAS3D\n");
   PtIntegMecaInterne pt;
-  DefVide def;
+  DefVideHexa def;
   ThermoDonnee thermo;
   thermo.ChangeCompressibilite(0.5);
   loi->CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, nullptr, nullptr, nullptr, nullptr, nullptr);

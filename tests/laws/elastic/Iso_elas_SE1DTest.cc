@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "ElastiqueEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssaiN.h"
@@ -44,9 +45,9 @@ const char* const COURBES =
     "lisse COURBEPOLYNOMIALE\n debut_coef= 0. 1000. 50000. fin_coef\n";
 
 // A command file with the curves, then the block of the law.
-struct Donnees
+struct DonneesSE1D
 {
-  explicit Donnees(const std::string& bloc)
+  explicit DonneesSE1D(const std::string& bloc)
       : f(std::string(COURBES) + "materiaux\nbarre ISO_ELAS_SE1D\n" + bloc + "suite\n")
   {
     kvtest::CaptureCout([&] { courbes.Lecture(*f.lecteur); });
@@ -62,12 +63,6 @@ struct Donnees
   LesCourbes1D courbes;
   LesFonctions_nD fonctions{&courbes};
   LesReferences refs;
-};
-
-struct Resultats
-{
-  double K = 0., G = 0.;
-  EnergieMeca energ;
 };
 
 Resultats Sigma(Iso_elas_SE1D& loi, Point1& p, TenseurHH& sig, const EnergieMeca& energ_t = EnergieMeca())
@@ -89,26 +84,13 @@ Resultats DSigma(Iso_elas_SE1D& loi, Point1& p, const EnergieMeca& energ_t = Ene
 }
 
 // A bar of initial length G stretched so that its mixed strain (1 - G^2/g^2)/2 is e.
-std::unique_ptr<Point1> Barre(double e, double G = 1.2)
+std::unique_ptr<Point1> BarreSE1D(double e, double G = 1.2)
 {
   return std::make_unique<Point1>(Point1::Mat{{{G}}}, Point1::Mat{{{G / std::sqrt(1. - 2. * e)}}});
 }
 
 // The mixed stress sigma_1^1 = g_11 sigma^11.
 double Mixte(const Point1& p, const TenseurHH& sig) { return p.gijBB(1, 1) * sig(1, 1); }
-
-// A strain object the equivalent moduli are handed (this law reads nothing of it).
-class DefVide : public Deformation
-{
- public:
-  DefVide() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
-
- private:
-  static inline Met_abstraite met_;
-  static inline Tableau<Noeud*> noeuds_;
-  static inline Tableau<Mat_pleine> dphi_;
-  static inline Tableau<Vecteur> phi_{1, Vecteur(2)};
-};
 
 }  // namespace
 
@@ -136,11 +118,11 @@ TEST(Iso_elas_SE1D, ChemindeDeformation)
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(std::string(c.bloc) + " e= " + std::to_string(c.e));
-    Donnees d(c.bloc);
+    DonneesSE1D d(c.bloc);
     Iso_elas_SE1D loi;
     d.Lit(loi);
     EXPECT_EQ(loi.TestComplet(), 1);
-    auto p = Barre(c.e);
+    auto p = BarreSE1D(c.e);
     Tenseur1HH sig;
     const Resultats r = Sigma(loi, *p, sig);
     const Resultats ri = DSigma(loi, *p);
@@ -159,7 +141,7 @@ TEST(Iso_elas_SE1D, ChemindeDeformation)
 // equivalent Young's modulus is the small-strain secant, not f(0) = 0.
 TEST(Iso_elas_SE1D, SecanteAuVoisinageDeZero)
 {
-  Donnees d("non_symetrique f_coefficient modele nu= 0.25\n");
+  DonneesSE1D d("non_symetrique f_coefficient modele nu= 0.25\n");
   Iso_elas_SE1D loi;
   loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions);
   EXPECT_EQ(loi.Nu(), 0.25);
@@ -179,7 +161,7 @@ TEST(Iso_elas_SE1D, SecanteAuVoisinageDeZero)
   DefVide def;
   EXPECT_NEAR(loi.Module_young_equivalent(TEMPS_tdt, def, nullptr), 4000., 1e-6);
   // symmetric: the slope of the positive side
-  Donnees d2("f_coefficient lisse\n");
+  DonneesSE1D d2("f_coefficient lisse\n");
   Iso_elas_SE1D sym;
   d2.Lit(sym);
   EXPECT_NEAR(sym.Module_young_equivalent(TEMPS_0, def, nullptr), 1000., 1e-3);
@@ -192,10 +174,10 @@ TEST(Iso_elas_SE1D, SecanteAuVoisinageDeZero)
 // keep their values at t.
 TEST(Iso_elas_SE1D, EnergieIncrementale)
 {
-  Donnees d("f_coefficient lisse\n");
+  DonneesSE1D d("f_coefficient lisse\n");
   Iso_elas_SE1D loi;
   d.Lit(loi);
-  auto p = Barre(0.01);
+  auto p = BarreSE1D(0.01);
   p->delta_epsBB.Coor(1, 1) = 0.002;
   const EnergieMeca energ_t(10., 2., 3.);
   Tenseur1HH sig;
@@ -217,7 +199,7 @@ TEST(Iso_elas_SE1D, TangenteDifferencesFinies)
   const double h = 1e-7;
   for (const char* bloc : {"f_coefficient lisse\n", "non_symetrique f_coefficient lisse\n"})
   {
-    Donnees d(bloc);
+    DonneesSE1D d(bloc);
     Iso_elas_SE1D loi;
     d.Lit(loi);
     for (double g : {1.5, 1.3, 1.0, 0.8})
@@ -233,10 +215,10 @@ TEST(Iso_elas_SE1D, TangenteDifferencesFinies)
     }
   }
   // compression with the symmetric option gives a compressive stress
-  Donnees d("f_coefficient lisse\n");
+  DonneesSE1D d("f_coefficient lisse\n");
   Iso_elas_SE1D loi;
   d.Lit(loi);
-  auto p = Barre(-0.01);
+  auto p = BarreSE1D(-0.01);
   Tenseur1HH sig;
   Sigma(loi, *p, sig);
   EXPECT_NEAR(Mixte(*p, sig), -(1000. * 0.01 + 50000. * 1e-4), 1e-9);
@@ -247,7 +229,7 @@ TEST(Iso_elas_SE1D, TangenteDifferencesFinies)
 TEST(Iso_elas_SE1D, LectureDuBloc)
 {
   {
-    Donnees d("f_coefficient positive nu= 0.3\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
+    DonneesSE1D d("f_coefficient positive nu= 0.3\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
     Iso_elas_SE1D loi;
     d.Lit(loi);
     EXPECT_EQ(loi.F_coefficient(), d.courbes.Trouve("positive"));
@@ -267,9 +249,9 @@ TEST(Iso_elas_SE1D, LectureDuBloc)
     EXPECT_EQ(copie.F_coefficient(), loi.F_coefficient());
   }
   {
-    Donnees d("non_symetrique f_coefficient COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
-              " Coordonnee dim= 2 -0.01 -100.\n Coordonnee dim= 2 0.01 100.\n"
-              " Fin_des_coordonnees_des_points nu= 0.2\n");
+    DonneesSE1D d("non_symetrique f_coefficient COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
+                  " Coordonnee dim= 2 -0.01 -100.\n Coordonnee dim= 2 0.01 100.\n"
+                  " Fin_des_coordonnees_des_points nu= 0.2\n");
     auto loi = std::make_unique<Iso_elas_SE1D>();
     d.Lit(*loi);
     ASSERT_NE(loi->F_coefficient(), nullptr);
@@ -279,13 +261,13 @@ TEST(Iso_elas_SE1D, LectureDuBloc)
     std::unique_ptr<Loi_comp_abstraite> copie(loi->Nouvelle_loi_identique());
     EXPECT_NE(static_cast<Iso_elas_SE1D&>(*copie).F_coefficient(), loi->F_coefficient());
     loi.reset();
-    auto p = Barre(0.005);
+    auto p = BarreSE1D(0.005);
     Tenseur1HH sig;
     Sigma(static_cast<Iso_elas_SE1D&>(*copie), *p, sig);
     EXPECT_NEAR(Mixte(*p, sig), 50., 1e-9);
   }
   {
-    Donnees d("positive 0.3\n");
+    DonneesSE1D d("positive 0.3\n");
     Iso_elas_SE1D loi;
     KV_EXPECT_EXCEPTION(loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions), UtilLecture::ErrNouvelleDonnee,
                         "\n erreur en lecture de la courbe de coefficient multiplicatif "
@@ -293,7 +275,7 @@ TEST(Iso_elas_SE1D, LectureDuBloc)
                         "(UtilLecture * entreePrinc) \n");
   }
   {
-    Donnees d("f_coefficient positive non_symetrique\n");
+    DonneesSE1D d("f_coefficient positive non_symetrique\n");
     Iso_elas_SE1D loi;
     KV_EXPECT_EXCEPTION(loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions), UtilLecture::ErrNouvelleDonnee, "elle doit etre le premier mot");
   }
@@ -319,7 +301,7 @@ TEST(Iso_elas_SE1D, RepriseDeLaLoi)
   };
   for (const char* bloc : blocs)
   {
-    Donnees d(bloc);
+    DonneesSE1D d(bloc);
     Iso_elas_SE1D loi;
     d.Lit(loi);
     std::ostringstream sort;
@@ -340,7 +322,7 @@ TEST(Iso_elas_SE1D, RepriseDeLaLoi)
     loi.Ecriture_base_info_loi(sort3, 2);
     EXPECT_EQ(sort3.str().find("symetrie"), std::string::npos);
   }
-  Donnees d("f_coefficient positive\n");
+  DonneesSE1D d("f_coefficient positive\n");
   Iso_elas_SE1D loi;
   std::istringstream faux(" \n symetrie 1 fonction_sigma positive COURBEPOLYLINEAIRE_1_D");
   KV_EXPECT_STOP(loi.Lecture_base_info_loi(faux, 1, d.refs, d.courbes, d.fonctions),
@@ -351,10 +333,10 @@ TEST(Iso_elas_SE1D, RepriseDeLaLoi)
 // Dimension and count checks of both computations.
 TEST(Iso_elas_SE1D, ArretsDesCalculs)
 {
-  Donnees d("f_coefficient lisse\n");
+  DonneesSE1D d("f_coefficient lisse\n");
   Iso_elas_SE1D loi;
   d.Lit(loi);
-  auto p = Barre(0.01);
+  auto p = BarreSE1D(0.01);
   p->d_gijBB.Change_taille(2);
   Tenseur1HH sig;
   KV_EXPECT_STOP(Sigma(loi, *p, sig), "\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n"
@@ -362,7 +344,7 @@ TEST(Iso_elas_SE1D, ArretsDesCalculs)
   KV_EXPECT_STOP(DSigma(loi, *p), "\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
                                   " Iso_elas_SE1D::Calcul_SDsigmaHH_tdt\n");
   Iso_elas_SE1D sans_courbe;
-  auto q = Barre(0.01);
+  auto q = BarreSE1D(0.01);
   KV_EXPECT_STOP(Sigma(sans_courbe, *q, sig), "la courbe f(epsilon) n'est pas definie");
 }
 
@@ -390,10 +372,10 @@ TEST(Iso_elas_SE1D, ModeleDeCommande)
   ASSERT_NE(debut, std::string::npos) << texte;
   ASSERT_NE(fin, std::string::npos);
   // the example block is a block of the law: -0.015 gives -250
-  Donnees d(texte.substr(debut + 1, fin - debut - 1) + "Fin_des_coordonnees_des_points\n");
+  DonneesSE1D d(texte.substr(debut + 1, fin - debut - 1) + "Fin_des_coordonnees_des_points\n");
   Iso_elas_SE1D lue;
   d.Lit(lue);
-  auto p = Barre(-0.015);
+  auto p = BarreSE1D(-0.015);
   Tenseur1HH sig;
   Sigma(lue, *p, sig);
   EXPECT_NEAR(Mixte(*p, sig), -250., 1e-9);

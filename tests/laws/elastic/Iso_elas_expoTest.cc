@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "ElastiqueEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
@@ -37,9 +38,9 @@ namespace {
 
 // A command file with the curves "lin" (1 + 2x) and "un" (1), the functions "cinq_cents"
 // (500) and "deux" (two components), then the block of the law named after "materiaux".
-struct Donnees
+struct DonneesExpo
 {
-  Donnees(const std::string& loi, const std::string& bloc)
+  DonneesExpo(const std::string& loi, const std::string& bloc)
       : f("les_courbes_1D\nlin COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n"
           "un COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n"
           "les_fonctions_nD\n"
@@ -85,29 +86,11 @@ struct Donnees
   LesReferences refs;
 };
 
-const double E0 = 1000., NU0 = 0.3;
+const double E0_EXPO = 1000., NU0_EXPO = 0.3;
 
-// A strain object for the equivalent moduli, which do not read it.
-class DefVide : public Deformation
-{
- public:
-  DefVide() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
-
- private:
-  static inline Met_abstraite met_;
-  static inline Tableau<Noeud*> noeuds_;
-  static inline Tableau<Mat_pleine> dphi_;
-  static inline Tableau<Vecteur> phi_{1, Vecteur(2)};
-};
 const std::string BLOC3D = " E= 1000. nu= 0.3\n f_coefficient lin\n";
 
 // ------------------------------------------------------------------ 3D
-
-struct Resultats
-{
-  double K = 0., G = 0.;
-  EnergieMeca energ;
-};
 
 Resultats Sigma(Loi_comp_abstraite& loi, PointMetriqueEssai& p, Tenseur3HH& sig)
 {
@@ -135,7 +118,6 @@ Resultats DSigmaDeps(Loi_comp_abstraite& loi, PointMetriqueEssai& p, bool ortho,
   return r;
 }
 
-const Mat3 I3 = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 // Strain paths: the rows are the current base vectors g_i from the initial G_i.
 struct Chemin
 {
@@ -150,28 +132,22 @@ const Chemin chemins[] = {
      {{{1.05, 0.12, 0.03}, {0.17, 0.93, 0.08}, {0.02, -0.14, 1.02}}}},
 };
 
-// Closed form with E(eps) = E0 (1 + 2 eps_eq) of the Cartesian Almansi strain.
+// Closed form with E(eps) = E0_EXPO (1 + 2 eps_eq) of the Cartesian Almansi strain.
 Mat3 Attendu(const PointMetriqueEssai& p, double* E_cur = nullptr)
 {
   const Mat3 e = p.Cauchy(0., 1.);
   double ee = 0.;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) ee += e[i][j] * e[j][i];
-  const double E = E0 * (1. + 2. * std::sqrt(2. / 3. * ee));
+  const double E = E0_EXPO * (1. + 2. * std::sqrt(2. / 3. * ee));
   if (E_cur != nullptr) *E_cur = E;
-  return p.Cauchy(NU0 * E / ((1 + NU0) * (1 - 2 * NU0)), E / (1 + NU0));
-}
-
-void ExpectProche(const Mat3& a, const Mat3& b, double tol, const std::string& quoi)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) EXPECT_NEAR(a[i][j], b[i][j], tol) << quoi << " (" << i + 1 << "," << j + 1 << ")";
+  return p.Cauchy(NU0_EXPO * E / ((1 + NU0_EXPO) * (1 - 2 * NU0_EXPO)), E / (1 + NU0_EXPO));
 }
 
 // The law with its own (inline) curve 1 + 2x, which outlives the command file.
 std::unique_ptr<Iso_elas_expo3D> Loi3D()
 {
-  Donnees d("ISO_ELAS_ESPO3D", " E= 1000. nu= 0.3\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n");
+  DonneesExpo d("ISO_ELAS_ESPO3D", " E= 1000. nu= 0.3\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n");
   auto loi = std::make_unique<Iso_elas_expo3D>();
   d.Lit(*loi);
   return loi;
@@ -190,18 +166,18 @@ TEST(Iso_elas_expo3D, CheminsContreFormeFermee)
     const Resultats r = Sigma(*loi, p, sig);
     const Resultats ri = DSigma(*loi, p);
     const Resultats ru = DSigmaDeps(*loi, p, false, sig_umat, D);
-    ExpectProche(p.Cartesien(sig), attendu, 1e-10 * E0, c.nom);
-    ExpectProche(p.Cartesien(p.sigHH), attendu, 1e-10 * E0, std::string(c.nom) + " implicite");
-    ExpectProche(p.Cartesien(sig_umat), attendu, 1e-10 * E0, std::string(c.nom) + " umat");
+    ExpectProche(p.Cartesien(sig), attendu, 1e-10 * E0_EXPO, c.nom);
+    ExpectProche(p.Cartesien(p.sigHH), attendu, 1e-10 * E0_EXPO, std::string(c.nom) + " implicite");
+    ExpectProche(p.Cartesien(sig_umat), attendu, 1e-10 * E0_EXPO, std::string(c.nom) + " umat");
     for (const Resultats* x : {&r, &ri, &ru})
     {
       // no Jacobians in the records: the small-strain bulk modulus
-      EXPECT_NEAR(x->K, E_cur / (3 * (1 - 2 * NU0)), 1e-9 * E0) << c.nom;
-      EXPECT_NEAR(x->G, E_cur / (2 * (1 + NU0)), 1e-9 * E0) << c.nom;
+      EXPECT_NEAR(x->K, E_cur / (3 * (1 - 2 * NU0_EXPO)), 1e-9 * E0_EXPO) << c.nom;
+      EXPECT_NEAR(x->G, E_cur / (2 * (1 + NU0_EXPO)), 1e-9 * E0_EXPO) << c.nom;
     }
     // the explicit routes add 1/2 sigma : delta eps to the energy at t; UMAT 1/2 sigma : eps
     EXPECT_EQ(r.energ.EnergieElastique(), 0.);
-    EXPECT_NEAR(ru.energ.EnergieElastique(), 0.5 * (sig_umat && p.epsBB), 1e-12 * E0);
+    EXPECT_NEAR(ru.energ.EnergieElastique(), 0.5 * (sig_umat && p.epsBB), 1e-12 * E0_EXPO);
   }
   // uniaxial strain e in an orthonormal frame: eps_eq = sqrt(2/3) |e|
   PointMetriqueEssai p(I3, I3);
@@ -211,9 +187,9 @@ TEST(Iso_elas_expo3D, CheminsContreFormeFermee)
   Tenseur3HH sig;
   Tenseur3HHHH D;
   DSigmaDeps(*loi, p, true, sig, D);
-  const double E_cur = E0 * (1. + 2. * std::sqrt(2. / 3.) * 0.03);
-  EXPECT_NEAR(sig(1, 1), E_cur * (1 - NU0) / ((1 + NU0) * (1 - 2 * NU0)) * -0.03, 1e-10 * E0);
-  EXPECT_NEAR(sig(2, 2), E_cur * NU0 / ((1 + NU0) * (1 - 2 * NU0)) * -0.03, 1e-10 * E0);
+  const double E_cur = E0_EXPO * (1. + 2. * std::sqrt(2. / 3.) * 0.03);
+  EXPECT_NEAR(sig(1, 1), E_cur * (1 - NU0_EXPO) / ((1 + NU0_EXPO) * (1 - 2 * NU0_EXPO)) * -0.03, 1e-10 * E0_EXPO);
+  EXPECT_NEAR(sig(2, 2), E_cur * NU0_EXPO / ((1 + NU0_EXPO) * (1 - 2 * NU0_EXPO)) * -0.03, 1e-10 * E0_EXPO);
 }
 
 // d_sigHH against central differences over the nine degrees of freedom: the variation
@@ -236,7 +212,7 @@ TEST(Iso_elas_expo3D, TangenteDifferencesFinies)
       Sigma(*loi, moins, sm);
       for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
-          EXPECT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-6 * E0)
+          EXPECT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-6 * E0_EXPO)
               << c.nom << " ddl " << r << " (" << i << "," << j << ")";
     }
   }
@@ -284,7 +260,7 @@ TEST(Iso_elas_expo3D, TangenteQuatriemeOrdre)
           const double facteur = (k == l) ? 1. : 2.;  // eps_kl and eps_lk move together
           for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 3; ++j)
-              EXPECT_NEAR(facteur * D(i, j, k, l), (s[0](i, j) - s[1](i, j)) / (2 * h), 1e-6 * E0)
+              EXPECT_NEAR(facteur * D(i, j, k, l), (s[0](i, j) - s[1](i, j)) / (2 * h), 1e-6 * E0_EXPO)
                   << (ortho ? "orthonorme " : "naturel ") << c.nom << ": " << i << j << k << l;
         }
     }
@@ -297,9 +273,9 @@ TEST(Iso_elas_expo3D, ModulesEtZeroDeformation)
   Tenseur3HH sig;
   const Resultats r = Sigma(*loi, p, sig);
   EXPECT_EQ(sig.MaxiComposante(), 0.);
-  EXPECT_EQ(r.K, E0 / (3 * (1 - 2 * NU0)));
+  EXPECT_EQ(r.K, E0_EXPO / (3 * (1 - 2 * NU0_EXPO)));
   DefVide rien;
-  EXPECT_EQ(loi->Module_young_equivalent(TEMPS_tdt, rien, nullptr), E0);  // E f(0), no point needed
+  EXPECT_EQ(loi->Module_young_equivalent(TEMPS_tdt, rien, nullptr), E0_EXPO);  // E f(0), no point needed
   EXPECT_EQ(loi->HsurH0(nullptr), ConstMath::tresgrand);
   // dilated: mean stress over ln(J/J0); compressed: E_cur / (3 (1 - 2 nu))
   for (const Chemin& c : {chemins[0], chemins[1]})
@@ -312,9 +288,9 @@ TEST(Iso_elas_expo3D, ModulesEtZeroDeformation)
     const Mat3 s = Attendu(q, &E_cur);
     const Resultats rq = Sigma(*loi, q, sig);
     if (J > 1.)
-      EXPECT_NEAR(rq.K, (s[0][0] + s[1][1] + s[2][2]) / 3. / std::log(J), 1e-9 * E0) << c.nom;
+      EXPECT_NEAR(rq.K, (s[0][0] + s[1][1] + s[2][2]) / 3. / std::log(J), 1e-9 * E0_EXPO) << c.nom;
     else
-      EXPECT_NEAR(rq.K, E_cur / (3 * (1 - 2 * NU0)), 1e-9 * E0) << c.nom;
+      EXPECT_NEAR(rq.K, E_cur / (3 * (1 - 2 * NU0_EXPO)), 1e-9 * E0_EXPO) << c.nom;
   }
 }
 
@@ -322,9 +298,9 @@ TEST(Iso_elas_expo3D, LectureRefusEtCompletude)
 {
   {
     // inline curve, then the common tail
-    Donnees d("ISO_ELAS_ESPO3D",
-              " E= 7. nu= 0.2\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n"
-              " type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
+    DonneesExpo d("ISO_ELAS_ESPO3D",
+                  " E= 7. nu= 0.2\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n"
+                  " type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
     Iso_elas_expo3D loi;
     d.Lit(loi);
     EXPECT_EQ(loi.E_young(), 7.);
@@ -341,7 +317,7 @@ TEST(Iso_elas_expo3D, LectureRefusEtCompletude)
     EXPECT_EQ(const_cast<Courbe1D*>(relue->F_coefficient())->Valeur(0.5), 2.);
   }
   {
-    Donnees d("ISO_ELAS_ESPO3D", BLOC3D);
+    DonneesExpo d("ISO_ELAS_ESPO3D", BLOC3D);
     Iso_elas_expo3D loi;
     d.Lit(loi);
     EXPECT_EQ(loi.F_coefficient(), d.courbes.Trouve("lin"));  // a named curve is shared
@@ -366,7 +342,7 @@ TEST(Iso_elas_expo3D, LectureRefusEtCompletude)
   };
   for (const auto& r : refus)
   {
-    Donnees d("ISO_ELAS_ESPO3D", r.bloc);
+    DonneesExpo d("ISO_ELAS_ESPO3D", r.bloc);
     Iso_elas_expo3D loi;
     std::string sortie;
     EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>(
@@ -383,7 +359,7 @@ TEST(Iso_elas_expo3D, LectureRefusEtCompletude)
             std::string::npos);
   EXPECT_NE(s.find(" \n la fonction de coefficient multiplicatif n'est pas defini pour  la loi ISO_ELAS_ESPO3D"),
             std::string::npos);
-  Donnees d("ISO_ELAS_ESPO3D", " E= 1000. nu= 0.5\n f_coefficient lin\n");
+  DonneesExpo d("ISO_ELAS_ESPO3D", " E= 1000. nu= 0.5\n f_coefficient lin\n");
   Iso_elas_expo3D incompressible;
   d.Lit(incompressible);
   s = kvtest::CaptureCout([&] { EXPECT_EQ(incompressible.TestComplet(), 0); });
@@ -440,9 +416,9 @@ struct Barre
   }
 };
 
-std::unique_ptr<Iso_elas_expo1D> Loi1D(const std::string& bloc)
+std::unique_ptr<Iso_elas_expo1D> LoiExpo1D(const std::string& bloc)
 {
-  Donnees d("ISO_ELAS_ESPO1D", bloc);
+  DonneesExpo d("ISO_ELAS_ESPO1D", bloc);
   auto loi = std::make_unique<Iso_elas_expo1D>();
   d.Lit(*loi);
   return loi;
@@ -454,7 +430,7 @@ const std::string BLOC1D = " E= 100. nu= 0.25\n f_coefficient COURBEPOLYNOMIALE\
 // stretched metrics; tangent E (f + f' |eps|) and central differences in the length.
 TEST(Iso_elas_expo1D, CheminsEtTangente)
 {
-  auto loi = Loi1D(BLOC1D);
+  auto loi = LoiExpo1D(BLOC1D);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
   loi->IndiqueSaveResult(rec.get());
   // unit metric, eps = 0.01: sigma = 1.01, tangent 102 (dsig / deps_11 with g^11 = 1)
@@ -509,7 +485,7 @@ TEST(Iso_elas_expo1D, CheminsEtTangente)
 
 TEST(Iso_elas_expo1D, EnregistrementModulesEtGrandeurs)
 {
-  auto loi = Loi1D(" E= 200. nu= 0.25\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 3. fin_coef\n");
+  auto loi = LoiExpo1D(" E= 200. nu= 0.25\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 3. fin_coef\n");
   std::list<EnumTypeQuelconque> demande{E_YOUNG, NU_YOUNG};
   loi->Activation_stockage_grandeurs_quelconques(demande);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> r(loi->New_et_Initialise());
@@ -557,9 +533,9 @@ TEST(Iso_elas_expo1D, FonctionsLectureReprise)
 {
   {
     // E from a named function, nu from an inline one
-    Donnees d("ISO_ELAS_ESPO1D",
-              " E= E_fonction_nD: cinq_cents nu= nu_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
-              "   fct= 0.1\n fin_parametres_fonction_expression_litterale_\n f_coefficient un\n");
+    DonneesExpo d("ISO_ELAS_ESPO1D",
+                  " E= E_fonction_nD: cinq_cents nu= nu_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                  "   fct= 0.1\n fin_parametres_fonction_expression_litterale_\n f_coefficient un\n");
     Iso_elas_expo1D loi;
     d.Lit(loi);
     ASSERT_NE(loi.E_fonction_nD(), nullptr);
@@ -579,7 +555,7 @@ TEST(Iso_elas_expo1D, FonctionsLectureReprise)
     EXPECT_EQ(relue->E_fonction_nD(), d.fonctions.Trouve("cinq_cents"));
   }
   {
-    Donnees d("ISO_ELAS_ESPO1D", BLOC1D);
+    DonneesExpo d("ISO_ELAS_ESPO1D", BLOC1D);
     Iso_elas_expo1D loi;
     d.Lit(loi);
     std::unique_ptr<Iso_elas_expo1D> relue;
@@ -601,7 +577,7 @@ TEST(Iso_elas_expo1D, FonctionsLectureReprise)
   };
   for (const auto& r : refus)
   {
-    Donnees d("ISO_ELAS_ESPO1D", r.bloc);
+    DonneesExpo d("ISO_ELAS_ESPO1D", r.bloc);
     Iso_elas_expo1D loi;
     std::string sortie;
     EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>(

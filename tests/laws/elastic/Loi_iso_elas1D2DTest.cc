@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "ElastiqueEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssai.h"
@@ -37,8 +38,6 @@ using Point2 = kvtest::PointMetriqueEssaiN<2>;
 
 namespace {
 
-const double E0 = 200000., NU0 = 0.3;
-
 // Sets the temperature of the point being computed.
 template <class L>
 class AvecTemperature : public L
@@ -57,9 +56,9 @@ using Loi2DD = AvecTemperature<Loi_iso_elas2D_D>;
 
 // A command file with the curve "c" (E = 1000 + 10 T), the function "f_T"
 // (0.2 + TEMP/1000), then the block of the law of that keyword.
-struct Donnees
+struct DonneesIso1D2D
 {
-  Donnees(const std::string& mot_cle, const std::string& bloc)
+  DonneesIso1D2D(const std::string& mot_cle, const std::string& bloc)
       : f("les_courbes_1D\nc COURBEPOLYNOMIALE\n debut_coef= 1000. 10. fin_coef\n"
           "les_fonctions_nD\n"
           "f_T FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 0.2+TEMP/1000\n"
@@ -90,17 +89,11 @@ struct Donnees
 template <class L>
 std::unique_ptr<L> LoiLue(const char* mot_cle, const std::string& bloc)
 {
-  Donnees d(mot_cle, bloc);
+  DonneesIso1D2D d(mot_cle, bloc);
   auto loi = std::make_unique<L>();
   d.Lit(*loi);
   return loi;
 }
-
-struct Resultats
-{
-  double K = 0., G = 0.;
-  EnergieMeca energ;
-};
 
 template <int N>
 Resultats Sigma(Loi_comp_abstraite& loi, kvtest::PointMetriqueEssaiN<N>& p, TenseurHH& sig)
@@ -510,7 +503,7 @@ TEST(Loi_iso_elas1D2D, TestCompletEtDomaineDeNu)
       EXPECT_TRUE(std::isfinite(dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee())(1))) << nu;
   }
   // nu from a function: plane stress accepts 0.7 at a point, refuses 1.1
-  Donnees d("ISOELAS2D_C", " 1000. nu= nu_fonction_nD: f_T\n");
+  DonneesIso1D2D d("ISOELAS2D_C", " 1000. nu= nu_fonction_nD: f_T\n");
   auto loi = std::make_unique<Loi2DC>();
   d.Lit(*loi);
   Point2 p(CHEMINS2[4].G, CHEMINS2[4].g);
@@ -540,7 +533,7 @@ TEST(Loi_iso_elas1D2D, LectureEtAffichage)
         << aff;
   }
   {
-    Donnees d("ISOELAS2D_C", " thermo_dependant_ c 0.25 seule_spherique\n");
+    DonneesIso1D2D d("ISOELAS2D_C", " thermo_dependant_ c 0.25 seule_spherique\n");
     auto loi = std::make_unique<Loi2DC>();
     d.Lit(*loi);
     EXPECT_EQ(loi->Cas_calcul(), 2);
@@ -555,7 +548,7 @@ TEST(Loi_iso_elas1D2D, LectureEtAffichage)
         << aff;
   }
   {
-    Donnees d("ISOELAS2D_D", " E= E_fonction_nD: f_T 0.3 seule_deviatorique\n");
+    DonneesIso1D2D d("ISOELAS2D_D", " E= E_fonction_nD: f_T 0.3 seule_deviatorique\n");
     auto loi = std::make_unique<Loi2DD>();
     d.Lit(*loi);
     EXPECT_EQ(loi->Cas_calcul(), 1);
@@ -579,7 +572,7 @@ TEST(Loi_iso_elas1D2D, LectureEtAffichage)
   } tags[] = {{"ISOELAS1D", "**erreur**"}, {"ISOELAS2D_D", "**erreur**"}, {"ISOELAS2D_C", "**erreur 01**"}};
   for (const auto& t : tags)
   {
-    Donnees d(t.mot, " 200000. thermo_dependant_ c 0.3\n");
+    DonneesIso1D2D d(t.mot, " 200000. thermo_dependant_ c 0.3\n");
     std::unique_ptr<Loi_comp_abstraite> loi;
     if (std::string(t.mot) == "ISOELAS1D")
       loi = std::make_unique<Loi1D>();
@@ -596,7 +589,7 @@ TEST(Loi_iso_elas1D2D, LectureEtAffichage)
   }
   // a missing Poisson's ratio
   {
-    Donnees d("ISOELAS2D_C", " 200000.\n");
+    DonneesIso1D2D d("ISOELAS2D_C", " 200000.\n");
     Loi2DC loi;
     KV_EXPECT_EXCEPTION(loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
                         UtilLecture::ErrNouvelleDonnee, "erreur en lecture du coefficient de poisson");
@@ -624,7 +617,7 @@ TEST(Loi_iso_elas1D2D, RepriseDeLaLoi)
   for (const auto& c : cas)
   {
     SCOPED_TRACE(std::string(c.mot) + c.bloc);
-    Donnees d(c.mot, c.bloc);
+    DonneesIso1D2D d(c.mot, c.bloc);
     auto cree = [&]() -> std::unique_ptr<Loi_comp_abstraite> {
       const std::string mot = c.mot;
       if (mot == "ISOELAS1D") return std::make_unique<Loi_iso_elas1D>();
@@ -758,7 +751,7 @@ TEST(Loi_iso_elas2D_C, GrandeursParticulieres)
 // computed; a warning and the law's values on a record never computed.
 TEST(Loi_iso_elas2D_D, Sig33BH)
 {
-  Donnees d("ISOELAS2D_D", " thermo_dependant_ c 0.25\n");
+  DonneesIso1D2D d("ISOELAS2D_D", " thermo_dependant_ c 0.25\n");
   auto loi = std::make_unique<Loi2DD>();
   d.Lit(*loi);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());

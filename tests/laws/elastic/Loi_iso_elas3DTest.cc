@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "ElastiqueEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssai.h"
@@ -35,7 +36,7 @@ using kvtest::PointMetriqueEssai;
 namespace {
 
 // Access to the temperature of the point being computed.
-class Loi : public Loi_iso_elas3D
+class LoiIso3D : public Loi_iso_elas3D
 {
  public:
   using Loi_iso_elas3D::Loi_iso_elas3D;
@@ -46,21 +47,16 @@ class Loi : public Loi_iso_elas3D
   }
 };
 
-const double E0 = 200000., NU0 = 0.3;
 const double LAMBDA = E0 * NU0 / ((1 + NU0) * (1 - 2 * NU0)), DEUX_MU = E0 / (1 + NU0),
              K0 = E0 / (3 * (1 - 2 * NU0));
 
 // Weights (of tr(e) I, of e) of the closed form by case.
-std::pair<double, double> Poids(int cas)
+std::pair<double, double> PoidsCas(int cas)
 {
   if (cas == 0) return {LAMBDA, DEUX_MU};
   if (cas == 1) return {-DEUX_MU / 3., DEUX_MU};
   return {K0, 0.};
 }
-
-// A skew initial base and a finite, non-homogeneous deformation of it.
-const Mat3 G_INIT = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
-const Mat3 G_DEF = {{{1.05, 0.12, 0.03}, {0.17, 0.93, 0.08}, {0.02, -0.14, 1.02}}};
 
 // A law of case cas with E0, NU0, read from a block.
 std::string Bloc(int cas)
@@ -71,9 +67,9 @@ std::string Bloc(int cas)
 
 // A command file with the curves "c" (E = 1000 + 10 T) and the functions "f_T"
 // (0.2 + TEMP/1000), "deux" (two components), then the block.
-struct Donnees
+struct DonneesIso3D
 {
-  explicit Donnees(const std::string& bloc)
+  explicit DonneesIso3D(const std::string& bloc)
       : f("les_courbes_1D\nc COURBEPOLYNOMIALE\n debut_coef= 1000. 10. fin_coef\n"
           "les_fonctions_nD\n"
           "f_T FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 0.2+TEMP/1000\n"
@@ -98,24 +94,18 @@ struct Donnees
   LesReferences refs;
 };
 
-std::unique_ptr<Loi> LoiLue(Donnees& d)
+std::unique_ptr<LoiIso3D> LoiLue(DonneesIso3D& d)
 {
-  auto loi = std::make_unique<Loi>();
+  auto loi = std::make_unique<LoiIso3D>();
   kvtest::CaptureCout([&] { d.Lit(*loi); });
   return loi;
 }
 
-std::unique_ptr<Loi> LoiCas(int cas)
+std::unique_ptr<LoiIso3D> LoiCas(int cas)
 {
-  Donnees d(Bloc(cas));
+  DonneesIso3D d(Bloc(cas));
   return LoiLue(d);
 }
-
-struct Resultats
-{
-  double K = 0., G = 0.;
-  EnergieMeca energ;
-};
 
 Resultats Sigma(Loi_iso_elas3D& loi, PointMetriqueEssai& p, Tenseur3HH& sig)
 {
@@ -141,13 +131,6 @@ Resultats DSigmaDeps(Loi_iso_elas3D& loi, PointMetriqueEssai& p, bool ortho, Ten
   loi.Calcul_dsigma_deps(ortho, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
                          r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
   return r;
-}
-
-void ExpectProche(const Mat3& a, const Mat3& b, double tol, const std::string& quoi)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      EXPECT_NEAR(a[i][j], b[i][j], tol) << quoi << " (" << i + 1 << "," << j + 1 << ")";
 }
 
 double Contraction(const TenseurHH& s, const TenseurBB& e)
@@ -176,7 +159,7 @@ TEST(Loi_iso_elas3D, ContrainteFormeFermee)
     const Resultats r = Sigma(*loi, p, sig);
     const Resultats ri = DSigma(*loi, p);
     const Resultats ru = DSigmaDeps(*loi, p, false, sig_umat, D);
-    const auto poids = Poids(cas);
+    const auto poids = PoidsCas(cas);
     const Mat3 attendu = p.Cauchy(poids.first, poids.second);
     const std::string quoi = "cas " + std::to_string(cas);
     ExpectProche(p.Cartesien(sig), attendu, 1e-7 * E0, quoi);
@@ -249,7 +232,7 @@ TEST(Loi_iso_elas3D, TangenteQuatriemeOrdre)
   for (int cas = 0; cas <= 2; ++cas)
   {
     auto loi = LoiCas(cas);
-    const auto poids = Poids(cas);
+    const auto poids = PoidsCas(cas);
     // orthonormal frame: a delta(x)delta + b (delta(x)bar delta)
     {
       const Mat3 I = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
@@ -403,7 +386,7 @@ TEST(Loi_iso_elas3D, LectureDuBloc)
   };
   for (const auto& c : cas)
   {
-    Donnees d(c.bloc);
+    DonneesIso3D d(c.bloc);
     auto loi = LoiLue(d);
     EXPECT_EQ(loi->E_young(), 200000.) << c.bloc;
     EXPECT_EQ(loi->Nu(), 0.3) << c.bloc;
@@ -413,7 +396,7 @@ TEST(Loi_iso_elas3D, LectureDuBloc)
     EXPECT_NE(d.f.lecteur->ligne_filtree.find("suite"), std::string::npos);
   }
   {
-    Donnees d(" thermo_dependant_ c 0.25\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
+    DonneesIso3D d(" thermo_dependant_ c 0.25\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
     auto loi = LoiLue(d);
     EXPECT_TRUE(loi->ThermoDependante());
     EXPECT_EQ(loi->E_fonction_temperature(), d.courbes.Trouve("c"));
@@ -425,17 +408,17 @@ TEST(Loi_iso_elas3D, LectureDuBloc)
               std::string::npos)
         << aff;
     // a copy shares the named curve
-    Loi copie(*loi);
+    LoiIso3D copie(*loi);
     EXPECT_EQ(copie.E_fonction_temperature(), loi->E_fonction_temperature());
   }
   {
     // an inline curve belongs to the law; a copy owns a clone
-    Donnees d(" thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n");
+    DonneesIso3D d(" thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n");
     auto loi = LoiLue(d);
     ASSERT_NE(loi->E_fonction_temperature(), nullptr);
     EXPECT_EQ(loi->E_fonction_temperature()->NomCourbe(), "_");
     EXPECT_EQ(loi->Nu(), 0.2);
-    auto copie = std::make_unique<Loi>(*loi);
+    auto copie = std::make_unique<LoiIso3D>(*loi);
     EXPECT_NE(copie->E_fonction_temperature(), loi->E_fonction_temperature());
     loi.reset();
     copie->Temperature(10.);
@@ -445,7 +428,7 @@ TEST(Loi_iso_elas3D, LectureDuBloc)
     EXPECT_DOUBLE_EQ(copie->E_young(), 70.);
   }
   {
-    Donnees d(" E= E_fonction_nD: f_T nu= nu_fonction_nD: f_T seule_deviatorique\n");
+    DonneesIso3D d(" E= E_fonction_nD: f_T nu= nu_fonction_nD: f_T seule_deviatorique\n");
     auto loi = LoiLue(d);
     EXPECT_EQ(loi->E_fonction_nD(), d.fonctions.Trouve("f_T"));
     EXPECT_EQ(loi->Nu_fonction_nD(), d.fonctions.Trouve("f_T"));
@@ -459,19 +442,19 @@ TEST(Loi_iso_elas3D, LectureDuBloc)
         << aff;
   }
   {
-    Donnees d(" 1000. nu= nu_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n"
-              "  fct= TEMP/100\n fin_parametres_fonction_expression_litterale_\n");
+    DonneesIso3D d(" 1000. nu= nu_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n"
+                   "  fct= TEMP/100\n fin_parametres_fonction_expression_litterale_\n");
     auto loi = LoiLue(d);
     ASSERT_NE(loi->Nu_fonction_nD(), nullptr);
     EXPECT_EQ(loi->Nu_fonction_nD()->NomFonction(), "_");
     EXPECT_TRUE(loi->ThermoDependante());
-    auto copie = std::make_unique<Loi>(*loi);
+    auto copie = std::make_unique<LoiIso3D>(*loi);
     EXPECT_NE(copie->Nu_fonction_nD(), loi->Nu_fonction_nD());
   }
   // a record with both forms of E: the curve is taken, then "E=" is no Poisson's ratio
   {
-    Donnees d(" thermo_dependant_ c E= E_fonction_nD: f_T 0.3\n");
-    Loi loi;
+    DonneesIso3D d(" thermo_dependant_ c E= E_fonction_nD: f_T 0.3\n");
+    LoiIso3D loi;
     KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, "erreur en lecture du coefficient de poisson");
     EXPECT_EQ(loi.E_fonction_temperature(), d.courbes.Trouve("c"));
     EXPECT_EQ(loi.E_fonction_nD(), nullptr);
@@ -481,50 +464,50 @@ TEST(Loi_iso_elas3D, LectureDuBloc)
 TEST(Loi_iso_elas3D, RefusDuBloc)
 {
   {
-    Donnees d(" 200000. thermo_dependant_ c 0.3\n");
-    Loi loi;
+    DonneesIso3D d(" 200000. thermo_dependant_ c 0.3\n");
+    LoiIso3D loi;
     KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee,
                         "\n erreur en lecture de la thermodependance, on aurait du lire le mot cle thermo_dependant_"
                         " suivi du nom d'une courbe de charge ou de la courbe elle meme ");
-    Donnees d2(" 200000. thermo_dependant_ c 0.3\n");
+    DonneesIso3D d2(" 200000. thermo_dependant_ c 0.3\n");
     KV_EXPECT_EXCEPTION(d2.Lit(loi), UtilLecture::ErrNouvelleDonnee, "**erreur 01**");
   }
   const std::string vect = " FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= x\n  fct= x, 2*x\n"
                            " fin_parametres_fonction_expression_litterale_\n";
   {
-    Donnees d(" E= E_fonction_nD:" + vect);
-    Loi loi;
+    DonneesIso3D d(" E= E_fonction_nD:" + vect);
+    LoiIso3D loi;
     KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee,
                         "\n erreur en lecture, la fonction FONCTION_EXPRESSION_LITTERALE_nD est une fonction "
                         "vectorielle a   2 composante alors qu'elle devrait etre scalaire !  elle n'est donc pas "
                         "utilisable !! ");
   }
   {
-    Donnees d(" E= E_fonction_nD:" + vect);
-    Loi loi;
+    DonneesIso3D d(" E= E_fonction_nD:" + vect);
+    LoiIso3D loi;
     KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee,
                         "\n**erreur03** \nLoi_iso_elas3D::LectureDonneesParticulieres(...");
   }
   {
-    Donnees d(" 1000. nu= nu_fonction_nD:" + vect);
-    Loi loi;
+    DonneesIso3D d(" 1000. nu= nu_fonction_nD:" + vect);
+    LoiIso3D loi;
     KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, "\n**erreur05** \n");
   }
   {
     // a registered vector function is accepted at reading
-    Donnees d(" E= E_fonction_nD: deux 0.3\n");
+    DonneesIso3D d(" E= E_fonction_nD: deux 0.3\n");
     auto loi = LoiLue(d);
     EXPECT_EQ(loi->E_fonction_nD(), d.fonctions.Trouve("deux"));
   }
   {
     // "E=" must come first
-    Donnees d(" E_fonction_nD: f_T E= 0.3\n");
-    Loi loi;
+    DonneesIso3D d(" E_fonction_nD: f_T E= 0.3\n");
+    LoiIso3D loi;
     KV_EXPECT_STOP(d.Lit(loi), "\n erreur en lecture du mot cle E=");
   }
   {
-    Donnees d(" deux_cent_mille 0.3\n");
-    Loi loi;
+    DonneesIso3D d(" deux_cent_mille 0.3\n");
+    LoiIso3D loi;
     KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, "erreur en lecture du module d'young");
   }
 }
@@ -532,7 +515,7 @@ TEST(Loi_iso_elas3D, RefusDuBloc)
 // Completeness: missing parameters, the range of a constant nu, an explicit E = 0.
 TEST(Loi_iso_elas3D, TestComplet)
 {
-  Loi neuve;
+  LoiIso3D neuve;
   std::string sortie;
   int verdict = -1;
   sortie = kvtest::CaptureCout([&] { verdict = neuve.TestComplet(); });
@@ -547,7 +530,7 @@ TEST(Loi_iso_elas3D, TestComplet)
   } cas[] = {{0., 0.3, 1}, {1., 0.49, 1}, {1., -0.99, 1}, {1., 0.5, 0}, {1., -1., 0}, {1., 0.7, 0}, {1., -3., 0}};
   for (const auto& c : cas)
   {
-    Loi loi(c.E, c.nu);
+    LoiIso3D loi(c.E, c.nu);
     sortie = kvtest::CaptureCout([&] { verdict = loi.TestComplet(); });
     EXPECT_EQ(verdict, c.verdict) << c.nu << sortie;
     EXPECT_EQ(sortie.find("module d'young"), std::string::npos) << sortie;
@@ -557,7 +540,7 @@ TEST(Loi_iso_elas3D, TestComplet)
           << sortie;
     }
   }
-  Loi deux(1., 0.3);
+  LoiIso3D deux(1., 0.3);
   EXPECT_EQ(deux.Id_categorie(), CAT_THERMO_MECANIQUE);
   EXPECT_EQ(neuve.Id_categorie(), CAT_MECANIQUE);
   EXPECT_EQ(neuve.Dimension_loi(), 3);
@@ -569,7 +552,7 @@ TEST(Loi_iso_elas3D, TestComplet)
 // function leaving ]-1, 0.5[ at a point refuses the step.
 TEST(Loi_iso_elas3D, ParametresAuPoint)
 {
-  Donnees d(" thermo_dependant_ c nu= nu_fonction_nD: f_T\n");
+  DonneesIso3D d(" thermo_dependant_ c nu= nu_fonction_nD: f_T\n");
   auto loi = LoiLue(d);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
   loi->IndiqueSaveResult(rec.get());
@@ -596,21 +579,21 @@ TEST(Loi_iso_elas3D, ParametresAuPoint)
   // a function that does not give one value, one that asks for a value the law cannot
   // give at a point
   {
-    Donnees d2(" E= E_fonction_nD: deux 0.3\n");
+    DonneesIso3D d2(" E= E_fonction_nD: deux 0.3\n");
     auto l2 = LoiLue(d2);
     l2->Temperature(20.);
     KV_EXPECT_STOP(Sigma(*l2, p, sig2), "\nErreur : la fonction nD relative  deux doit calculer 1 or le tableau "
                                         "de retour est de taille 2 ce n'est pas normal !\n");
   }
   {
-    Donnees d5(" E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n  fct= 1000*X1\n"
-               " fin_parametres_fonction_expression_litterale_ 0.3\n");
+    DonneesIso3D d5(" E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n  fct= 1000*X1\n"
+                    " fin_parametres_fonction_expression_litterale_ 0.3\n");
     auto l5 = LoiLue(d5);
     KV_EXPECT_STOP(Sigma(*l5, p, sig2), "\n erreur : la fonction nD _ demande des coordonnees ou des tenseurs");
   }
   {
     // without a temperature at the point, a curve of temperature cannot be used
-    Donnees d4(" thermo_dependant_ c 0.3\n");
+    DonneesIso3D d4(" thermo_dependant_ c 0.3\n");
     auto l4 = LoiLue(d4);
     KV_EXPECT_STOP(Sigma(*l4, p, sig2), "la temperature du point n'est pas definie pour la loi ISOELAS");
   }
@@ -632,13 +615,13 @@ TEST(Loi_iso_elas3D, RepriseDeLaLoi)
   };
   for (const char* bloc : blocs)
   {
-    Donnees d(bloc);
+    DonneesIso3D d(bloc);
     auto loi = LoiLue(d);
     std::ostringstream sort;
     loi->Ecriture_base_info_loi(sort, 1);
     const std::string ecrit = sort.str();
     EXPECT_EQ(ecrit.rfind(" ISOELAS3D,thermodependance= ", 0), 0u) << ecrit;
-    Loi relue;
+    LoiIso3D relue;
     std::istringstream ent(ecrit);
     kvtest::CaptureCout([&] { relue.Lecture_base_info_loi(ent, 1, d.refs, d.courbes, d.fonctions); });
     std::ostringstream sort2;
@@ -656,9 +639,9 @@ TEST(Loi_iso_elas3D, RepriseDeLaLoi)
     loi->Ecriture_base_info_loi(sort3, 2);
     EXPECT_EQ(sort3.str().find("ISOELAS3D"), std::string::npos);
   }
-  Loi loi;
+  LoiIso3D loi;
   std::istringstream code(" ISOELAS3D,thermodependance= 0  module Young:  4 12.");
-  Donnees d(" 1. 0.2\n");
+  DonneesIso3D d(" 1. 0.2\n");
   KV_EXPECT_STOP(loi.Lecture_base_info_loi(code, 1, d.refs, d.courbes, d.fonctions),
                  "\n erreur type 4 non prevu, pour l'instant, les types ");
 }
@@ -666,7 +649,7 @@ TEST(Loi_iso_elas3D, RepriseDeLaLoi)
 // The point record: restart, commit, roll back, the map of quantities in access.
 TEST(Loi_iso_elas3D, EnregistrementDuPoint)
 {
-  Loi loi(1000., 0.25);
+  LoiIso3D loi(1000., 0.25);
   std::list<EnumTypeQuelconque> demande{NU_YOUNG, ALMANSI, E_YOUNG};
   loi.Activation_stockage_grandeurs_quelconques(demande);
   EXPECT_EQ(loi.ListQuelc_mis_en_acces_localement(), (std::list<EnumTypeQuelconque>{E_YOUNG, NU_YOUNG}));
@@ -715,7 +698,7 @@ TEST(Loi_iso_elas3D, EnregistrementDuPoint)
 
   // a quantity the law cannot store stops the run when inserted
   std::list<EnumTypeQuelconque> rien;
-  Loi autre(1., 0.2);
+  LoiIso3D autre(1., 0.2);
   autre.Activation_stockage_grandeurs_quelconques(rien);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> r2(autre.New_et_Initialise());
   EXPECT_TRUE(r2->Map_type_quelconque()->empty());
@@ -724,7 +707,7 @@ TEST(Loi_iso_elas3D, EnregistrementDuPoint)
 // Two laws at one point: tables of two slots, filled in turn through the offsets.
 TEST(Loi_iso_elas3D, GrandeursParticulieres)
 {
-  Loi a(1000., 0.25), b(3000., 0.0);
+  LoiIso3D a(1000., 0.25), b(3000., 0.0);
   List_io<TypeQuelconque> liste;
   a.ListeGrandeurs_particulieres(true, liste);
   b.ListeGrandeurs_particulieres(true, liste);
@@ -755,7 +738,7 @@ TEST(Loi_iso_elas3D, GrandeursParticulieres)
 // The command template on a fresh law leaves E = 210000 and nu = 0.3 in it.
 TEST(Loi_iso_elas3D, ModeleDeCommande)
 {
-  Loi loi;
+  LoiIso3D loi;
   kvtest::CinScript reponses("\n\n");
   FichierCourbes f("rien\n");
   kvtest::CaptureCout([&] { loi.Info_commande_LoisDeComp(*f.lecteur); });
@@ -792,7 +775,7 @@ TEST(Loi_iso_elas3D, ModulesEquivalents)
 {
   DefTemperature def;
   {
-    Donnees d(" thermo_dependant_ c 0.25\n");
+    DonneesIso3D d(" thermo_dependant_ c 0.25\n");
     auto loi = LoiLue(d);
     std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
     // never computed: the curve E = 1000 + 10 T
@@ -810,20 +793,20 @@ TEST(Loi_iso_elas3D, ModulesEquivalents)
     EXPECT_DOUBLE_EQ(loi->Module_compressibilite_equivalent(TEMPS_tdt, def, rec.get()), 1500. / 1.5);
   }
   {
-    Donnees d(" E= E_fonction_nD: f_T nu= nu_fonction_nD: f_T\n");
+    DonneesIso3D d(" E= E_fonction_nD: f_T nu= nu_fonction_nD: f_T\n");
     auto loi = LoiLue(d);
     // at zero arguments: 0.2 for both
     EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr), 0.2);
     EXPECT_DOUBLE_EQ(loi->Module_compressibilite_equivalent(TEMPS_t, def, nullptr), 0.2 / (3. * 0.6));
   }
   {
-    Donnees d(" E= E_fonction_nD: deux 0.3\n");
+    DonneesIso3D d(" E= E_fonction_nD: deux 0.3\n");
     auto loi = LoiLue(d);
     KV_EXPECT_STOP(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr),
                    "\nErreur : la fonction nD relative au module d'Young "
                    " doit calculer un scalaire or le tableau de retour est de taille 2 ce n'est pas normal !\n");
   }
-  Loi constante(900., 0.35);
+  LoiIso3D constante(900., 0.35);
   EXPECT_DOUBLE_EQ(constante.Module_young_equivalent(TEMPS_tdt, def, nullptr), 900.);
   EXPECT_DOUBLE_EQ(constante.Module_compressibilite_equivalent(TEMPS_tdt, def, nullptr), 900. / (3. * 0.3));
 }
@@ -831,7 +814,7 @@ TEST(Loi_iso_elas3D, ModulesEquivalents)
 // Display level above 5: the trace lines of the three computations.
 TEST(Loi_iso_elas3D, TracesDeCalcul)
 {
-  Donnees d(" 200000. 0.3\n permet_affichage_ 6\n");
+  DonneesIso3D d(" 200000. 0.3\n permet_affichage_ 6\n");
   auto loi = LoiLue(d);
   PointMetriqueEssai p(G_INIT, G_DEF);
   p.ex_umat.giB_tdt = &p.giB;
@@ -859,8 +842,8 @@ TEST(Loi_iso_elas3D, TracesDeCalcul)
 // A function of nu reading the E_YOUNG last committed at the point from the record.
 TEST(Loi_iso_elas3D, FonctionDesGrandeursDuPoint)
 {
-  Donnees d(" thermo_dependant_ c nu= nu_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= E_YOUNG\n"
-            "  fct= 0.1+E_YOUNG/10000\n fin_parametres_fonction_expression_litterale_\n");
+  DonneesIso3D d(" thermo_dependant_ c nu= nu_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= E_YOUNG\n"
+                 "  fct= 0.1+E_YOUNG/10000\n fin_parametres_fonction_expression_litterale_\n");
   auto loi = LoiLue(d);
   std::list<EnumTypeQuelconque> demande{E_YOUNG};
   loi->Activation_stockage_grandeurs_quelconques(demande);
@@ -875,7 +858,7 @@ TEST(Loi_iso_elas3D, FonctionDesGrandeursDuPoint)
   Sigma(*loi, p, sig);
   EXPECT_DOUBLE_EQ(loi->Nu(), 0.3);
   // a record without the quantity in access
-  Loi autre(*loi);
+  LoiIso3D autre(*loi);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> vide(new Loi_iso_elas3D::SaveResulLoi_iso_elas3D());
   autre.IndiqueSaveResult(vide.get());
   autre.Temperature(100.);

@@ -17,7 +17,7 @@
 namespace {
 
 // The smallest concrete law: the root with its pure operations left empty.
-class LoiEssai : public LoiAbstraiteGeneral
+class LoiEssaiGenerale : public LoiAbstraiteGeneral
 {
  public:
   using LoiAbstraiteGeneral::LoiAbstraiteGeneral;
@@ -33,18 +33,18 @@ class LoiEssai : public LoiAbstraiteGeneral
 
 TEST(LoiAbstraiteGeneral, Identites)
 {
-  const LoiEssai defaut;
+  const LoiEssaiGenerale defaut;
   EXPECT_EQ(defaut.Id_comport(), RIEN_COMP);
   EXPECT_EQ(defaut.Dimension_loi(), 0);
   EXPECT_EQ(defaut.Id_categorie(), RIEN_CATEGORIE_LOI_COMP);
   EXPECT_EQ(defaut.Type_ddl(), NU_DDL);
 
-  LoiEssai parNom("LOI_COULOMB", 4, CAT_FROTTEMENT, SIG11);
+  LoiEssaiGenerale parNom("LOI_COULOMB", 4, CAT_FROTTEMENT, SIG11);
   EXPECT_EQ(parNom.Id_comport(), LOI_COULOMB);
   EXPECT_EQ(parNom.Nom_comport(), "LOI_COULOMB");
   EXPECT_EQ(parNom.Dimension_loi(), 4);
   EXPECT_EQ(parNom.Type_ddl(), SIG11);
-  const LoiEssai copie(parNom);
+  const LoiEssaiGenerale copie(parNom);
   EXPECT_EQ(copie.Id_categorie(), CAT_FROTTEMENT);
   parNom.ChangeCategorie(CAT_THERMO_MECANIQUE);
   parNom.Change_dimension(2);
@@ -52,7 +52,7 @@ TEST(LoiAbstraiteGeneral, Identites)
   EXPECT_EQ(parNom.Dimension_loi(), 2);
   EXPECT_EQ(copie.Dimension_loi(), 4);
 
-  KV_EXPECT_STOP(LoiEssai("PAS_UNE_LOI", 3, CAT_MECANIQUE, SIG11), "nom de loi de comportement inconnu !: PAS_UNE_LOI");
+  KV_EXPECT_STOP(LoiEssaiGenerale("PAS_UNE_LOI", 3, CAT_MECANIQUE, SIG11), "nom de loi de comportement inconnu !: PAS_UNE_LOI");
 }
 
 TEST(LoiAbstraiteGeneral, EtatDeContrainte)
@@ -62,27 +62,27 @@ TEST(LoiAbstraiteGeneral, EtatDeContrainte)
       {LOI_RIEN2D_D, COMP_DEFORMATIONS_PLANES}, {LOI_RIEN3D, COMP_3D}};
   for (const auto& c : cas)
   {
-    LoiEssai loi(c.id, 3, CAT_MECANIQUE, SIG11);
+    LoiEssaiGenerale loi(c.id, 3, CAT_MECANIQUE, SIG11);
     EXPECT_EQ(loi.Comportement_3D_CP_DP_1D(), c.attendu) << Nom_comp(c.id);
   }
 }
 
 TEST(LoiAbstraiteGeneral, TestComplet)
 {
-  LoiEssai complete(ISOELAS, 3, CAT_MECANIQUE, SIG11);
+  LoiEssaiGenerale complete(ISOELAS, 3, CAT_MECANIQUE, SIG11);
   int rep = -1;
   EXPECT_EQ(kvtest::CaptureCout([&] { rep = complete.TestComplet(); }), "");
   EXPECT_EQ(rep, 1);
 
   // a law never defined is reported (both messages), the run goes on
-  LoiEssai defaut;
+  LoiEssaiGenerale defaut;
   std::string sortie;
   EXPECT_FALSE(kvtest::Leve<ErrSortie>([&] { rep = defaut.TestComplet(); }, &sortie));
   EXPECT_EQ(rep, 0);
   EXPECT_NE(sortie.find(" \n identificateur de la loi de comportement non défini "), std::string::npos) << sortie;
   EXPECT_NE(sortie.find(" \n  la dimension de la loi RIEN_COMP n'est pas défini \n "), std::string::npos) << sortie;
 
-  LoiEssai sansDimension(ISOELAS, 0, CAT_MECANIQUE, SIG11);
+  LoiEssaiGenerale sansDimension(ISOELAS, 0, CAT_MECANIQUE, SIG11);
   sortie = kvtest::CaptureCout([&] { rep = sansDimension.TestComplet(); });
   EXPECT_EQ(rep, 0);
   EXPECT_EQ(sortie, " \n  la dimension de la loi ISOELAS n'est pas défini \n ");
@@ -90,7 +90,7 @@ TEST(LoiAbstraiteGeneral, TestComplet)
 
 TEST(LoiAbstraiteGeneral, TangentSimplifieAbsentArrete)
 {
-  LoiEssai loi(ISOELAS, 3, CAT_MECANIQUE, SIG11);
+  LoiEssaiGenerale loi(ISOELAS, 3, CAT_MECANIQUE, SIG11);
   KV_EXPECT_STOP(loi.Modif_comp_tangent_simplifie(true), "erreur, non défini pour cette loi  loi_essai ");
   KV_EXPECT_STOP(loi.Test_loi_simplife(), "erreur, non défini pour cette loi  loi_essai ");
 }
@@ -100,7 +100,7 @@ TEST(LoiAbstraiteGeneral, EnteteDeReprise)
   LesReferences refs;
   LesCourbes1D courbes;
   LesFonctions_nD fonctions(&courbes);
-  LoiEssai loi(LOI_COULOMB, 4, CAT_FROTTEMENT, SIG11);
+  LoiEssaiGenerale loi(LOI_COULOMB, 4, CAT_FROTTEMENT, SIG11);
   std::ostringstream sort;
   loi.Ecrit_base_info_loi(sort, 1);
   EXPECT_EQ(sort.str(), "\n type_de_loi_de_comportement: LOI_COULOMB  dimension 4  categorie: CAT_FROTTEMENT ");
@@ -110,7 +110,7 @@ TEST(LoiAbstraiteGeneral, EnteteDeReprise)
   loi.Ecrit_base_info_loi(sort2, 2);
   EXPECT_EQ(sort2.str(), "");
   std::istringstream vide("rien");
-  LoiEssai relue;
+  LoiEssaiGenerale relue;
   relue.Lect_base_info_loi(vide, 2, refs, courbes, fonctions);
   EXPECT_EQ(relue.Id_comport(), RIEN_COMP);
 
@@ -138,7 +138,7 @@ TEST(LoiAbstraiteGeneral, EnteteDeRepriseRefusee)
   };
   for (const auto& c : cas)
   {
-    LoiEssai loi;
+    LoiEssaiGenerale loi;
     std::istringstream ent(c.texte);
     KV_EXPECT_STOP(loi.Lect_base_info_loi(ent, 1, refs, courbes, fonctions), c.message);
   }
@@ -155,10 +155,10 @@ TEST(LoiAbstraiteGeneral, LectureCourbe)
   std::string mot;
   *(f.lecteur->flot_donnee) >> mot;
   // a registered name: the registry's own curve
-  EXPECT_EQ(LoiEssai::LitCourbe(f.lecteur.get(), reg), reg.Trouve("p"));
+  EXPECT_EQ(LoiEssaiGenerale::LitCourbe(f.lecteur.get(), reg), reg.Trouve("p"));
   *(f.lecteur->flot_donnee) >> mot;
   // a curve kind: a new curve defined in place, the caller's
-  std::unique_ptr<Courbe1D> interne(LoiEssai::LitCourbe(f.lecteur.get(), reg));
+  std::unique_ptr<Courbe1D> interne(LoiEssaiGenerale::LitCourbe(f.lecteur.get(), reg));
   EXPECT_EQ(interne->NomCourbe(), "_");
   EXPECT_DOUBLE_EQ(interne->Valeur(2.), 3. + 4. * 2.);
   EXPECT_FALSE(reg.Existe("_"));
@@ -168,5 +168,5 @@ TEST(LoiAbstraiteGeneral, LectureCourbeInconnueArrete)
 {
   FichierCourbes f(" absente\n");
   LesCourbes1D reg;
-  KV_EXPECT_STOP(LoiEssai::LitCourbe(f.lecteur.get(), reg), "absente");
+  KV_EXPECT_STOP(LoiEssaiGenerale::LitCourbe(f.lecteur.get(), reg), "absente");
 }

@@ -26,10 +26,10 @@
 namespace {
 
 // A law with one parameter "E= <value>" and nothing to compute.
-class LoiEssai : public Loi_comp_abstraite
+class LoiEssaiComp : public Loi_comp_abstraite
 {
  public:
-  LoiEssai() : Loi_comp_abstraite(ISOELAS, CAT_MECANIQUE, 3) {}
+  LoiEssaiComp() : Loi_comp_abstraite(ISOELAS, CAT_MECANIQUE, 3) {}
   using Loi_comp_abstraite::Loi_comp_abstraite;
   void LectureDonneesParticulieres(UtilLecture* e, LesCourbes1D&, LesFonctions_nD& f) override
   {
@@ -54,7 +54,7 @@ class LoiEssai : public Loi_comp_abstraite
   }
   void Info_commande_LoisDeComp(UtilLecture&) override {}
   double HsurH0(SaveResul*) const override { return 1.; }
-  Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new LoiEssai(*this); }
+  Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new LoiEssaiComp(*this); }
   void Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement&, TenseurBB&, TenseurHH&, BaseB&, BaseH&, TenseurBB&,
                       TenseurBB&, TenseurBB&, TenseurHH&, Tableau<TenseurBB*>&, double&, double&, TenseurHH&,
                       EnergieMeca&, const EnergieMeca&, double&, double&, const Met_abstraite::Expli_t_tdt&) override
@@ -98,9 +98,9 @@ class LoiEssai : public Loi_comp_abstraite
 
 // A registry with the named functions "niv" (2 + temps_courant, global) and "deux" (two
 // components), then the law's block on the following records.
-struct Donnees
+struct DonneesComp
 {
-  explicit Donnees(const std::string& bloc)
+  explicit DonneesComp(const std::string& bloc)
       : f("les_fonctions_nD\n"
           "niv FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 2+temps_courant\n"
           "fin_parametres_fonction_expression_litterale_\n"
@@ -111,7 +111,7 @@ struct Donnees
     while (f.lecteur->ligne_filtree.find("E=") == std::string::npos)
       f.lecteur->NouvelleDonnee();
   }
-  void Lit(LoiEssai& loi) { loi.LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); }
+  void Lit(LoiEssaiComp& loi) { loi.LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); }
   std::string Courant() const { return f.lecteur->ligne_filtree; }
   FichierCourbes f;
   LesCourbes1D courbes;
@@ -123,7 +123,7 @@ const char* const TEMP_INLINE =
     " permet_affichage_ affichage_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
     "  un_argument= TEMP\n  fct= TEMP/100\n fin_parametres_fonction_expression_litterale_\n";
 
-std::string Reprise(LoiEssai& loi, int cas)
+std::string Reprise(LoiEssaiComp& loi, int cas)
 {
   std::ostringstream sort;
   loi.Ecriture_base_info_loi(sort, cas);
@@ -152,7 +152,7 @@ class SaveEssai : public Loi_comp_abstraite::SaveResul
 
 TEST(Loi_comp_abstraite, Construction)
 {
-  const LoiEssai defaut(std::string("ISOELAS"), CAT_MECANIQUE, 3);
+  const LoiEssaiComp defaut(std::string("ISOELAS"), CAT_MECANIQUE, 3);
   EXPECT_EQ(defaut.Id_comport(), ISOELAS);
   EXPECT_EQ(defaut.Id_categorie(), CAT_MECANIQUE);
   EXPECT_EQ(defaut.Dimension_loi(), 3);
@@ -162,7 +162,7 @@ TEST(Loi_comp_abstraite, Construction)
   EXPECT_TRUE(defaut.EtatNeuf());
   EXPECT_EQ(defaut.Fonction_nD_affichage(), nullptr);
 
-  LoiEssai loi;
+  LoiEssaiComp loi;
   EXPECT_EQ(loi.New_et_Initialise(), nullptr);
   EXPECT_EQ(loi.Contraintes_planes_de_3D(), nullptr);
   EXPECT_FALSE(loi.Test_loi_simplife());
@@ -175,12 +175,12 @@ TEST(Loi_comp_abstraite, Construction)
   EXPECT_TRUE(loi.Existe_stockage_grandeurs_quelconques(CONTRAINTE_COURANTE));
   EXPECT_FALSE(loi.Existe_stockage_grandeurs_quelconques(ALMANSI));
 
-  KV_EXPECT_STOP(LoiEssai(std::string("PAS_UNE_LOI"), CAT_MECANIQUE, 3), "PAS_UNE_LOI");
+  KV_EXPECT_STOP(LoiEssaiComp(std::string("PAS_UNE_LOI"), CAT_MECANIQUE, 3), "PAS_UNE_LOI");
 }
 
 TEST(Loi_comp_abstraite, ValeursParDefautQuiArretent)
 {
-  LoiEssai loi;
+  LoiEssaiComp loi;
   Vecteur v0;
   Vecteur* v = &v0;
   const struct
@@ -246,16 +246,16 @@ TEST(Loi_comp_abstraite, FinDeBloc)
   };
   for (const auto& c : cas)
   {
-    Donnees d(c.bloc);
-    LoiEssai loi;
+    DonneesComp d(c.bloc);
+    LoiEssaiComp loi;
     kvtest::CaptureCout([&] { d.Lit(loi); });
     EXPECT_EQ(loi.E, 2.) << c.bloc;
     EXPECT_EQ(loi.Type_de_deformation(), c.type) << c.bloc;
     EXPECT_EQ(loi.Niveau_propre(), c.niveau) << c.bloc;
     EXPECT_NE(d.Courant().find(c.courant), std::string::npos) << c.bloc << " -> " << d.Courant();
   }
-  Donnees mauvais("E= 2\n autre type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
-  LoiEssai loi;
+  DonneesComp mauvais("E= 2\n autre type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
+  LoiEssaiComp loi;
   KV_EXPECT_STOP(mauvais.Lit(loi),
                  "\n erreur*** : on a lue autre et on attendait un des deux mots clefs suivant: ");
 }
@@ -263,8 +263,8 @@ TEST(Loi_comp_abstraite, FinDeBloc)
 TEST(Loi_comp_abstraite, FonctionAffichageEnLigne)
 {
   {
-    Donnees d(std::string("E= 2\n") + TEMP_INLINE + "suite\n");
-    LoiEssai loi;
+    DonneesComp d(std::string("E= 2\n") + TEMP_INLINE + "suite\n");
+    LoiEssaiComp loi;
     kvtest::CaptureCout([&] { d.Lit(loi); });
     ASSERT_NE(loi.Fonction_nD_affichage(), nullptr);
     EXPECT_EQ(loi.Fonction_nD_affichage()->NomFonction(), "_");
@@ -272,7 +272,7 @@ TEST(Loi_comp_abstraite, FonctionAffichageEnLigne)
     EXPECT_NE(d.Courant().find("suite"), std::string::npos);
 
     // the copy owns a clone: deleting the source leaves it intact
-    std::unique_ptr<LoiEssai> source(new LoiEssai(loi));
+    std::unique_ptr<LoiEssaiComp> source(new LoiEssaiComp(loi));
     std::unique_ptr<Loi_comp_abstraite> copie(source->Nouvelle_loi_identique());
     EXPECT_NE(copie->Fonction_nD_affichage(), source->Fonction_nD_affichage());
     source.reset();
@@ -280,9 +280,9 @@ TEST(Loi_comp_abstraite, FonctionAffichageEnLigne)
     EXPECT_TRUE(copie->ThermoDependante());
     EXPECT_EQ(copie->Fonction_nD_affichage()->Tab_enu_etendu().Taille(), 1);
   }
-  Donnees d("E= 2\n permet_affichage_ affichage_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
-            "  un_argument= x\n  fct= x, 2*x\n fin_parametres_fonction_expression_litterale_\n");
-  LoiEssai loi;
+  DonneesComp d("E= 2\n permet_affichage_ affichage_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                "  un_argument= x\n  fct= x, 2*x\n fin_parametres_fonction_expression_litterale_\n");
+  LoiEssaiComp loi;
   KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, "**erreur03**");
   EXPECT_EQ(loi.Fonction_nD_affichage(), nullptr);
 }
@@ -290,8 +290,8 @@ TEST(Loi_comp_abstraite, FonctionAffichageEnLigne)
 TEST(Loi_comp_abstraite, FonctionAffichageNommee)
 {
   ParaGlob para(3);
-  Donnees d("E= 2\n permet_affichage_ affichage_fonction_nD: niv\nsuite\n");
-  LoiEssai loi;
+  DonneesComp d("E= 2\n permet_affichage_ affichage_fonction_nD: niv\nsuite\n");
+  LoiEssaiComp loi;
   kvtest::CaptureCout([&] { d.Lit(loi); });
   ASSERT_EQ(loi.Fonction_nD_affichage(), d.fonctions.Trouve("niv"));
   // evaluated at each call
@@ -302,14 +302,14 @@ TEST(Loi_comp_abstraite, FonctionAffichageNommee)
   EXPECT_EQ(kvtest::CaptureCout([&] { loi.Affiche_niveau_affichage(); }),
             " niveau_affichage_local=  controle via la fonction nD: niv (derniere valeur: 7) ");
   // a copy shares a named function
-  const LoiEssai copie(loi);
+  const LoiEssaiComp copie(loi);
   EXPECT_EQ(copie.Fonction_nD_affichage(), loi.Fonction_nD_affichage());
 }
 
 TEST(Loi_comp_abstraite, CopieRepartDUnEtatNeuf)
 {
-  Donnees d("E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n permet_affichage_ 4\nsuite\n");
-  LoiEssai loi;
+  DonneesComp d("E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n permet_affichage_ 4\nsuite\n");
+  LoiEssaiComp loi;
   kvtest::CaptureCout([&] { d.Lit(loi); });
   loi.Listes({CONTRAINTE_COURANTE}, {ALMANSI});
   loi.EtatDePoint(20.);
@@ -322,7 +322,7 @@ TEST(Loi_comp_abstraite, CopieRepartDUnEtatNeuf)
   loi.Signature_pti_encours(sig);
   EXPECT_EQ(sig.str(), " mail: 2 ele: 7 npti: 3");
 
-  const LoiEssai copie(loi);
+  const LoiEssaiComp copie(loi);
   EXPECT_TRUE(copie.EtatNeuf());
   EXPECT_EQ(copie.Type_de_deformation(), DEFORMATION_LOGARITHMIQUE);
   EXPECT_EQ(copie.Niveau_propre(), 4);
@@ -335,8 +335,8 @@ TEST(Loi_comp_abstraite, CopieRepartDUnEtatNeuf)
 
 TEST(Loi_comp_abstraite, AffichageEtReprise)
 {
-  Donnees d(std::string("E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n") + TEMP_INLINE + "suite\n");
-  LoiEssai loi;
+  DonneesComp d(std::string("E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n") + TEMP_INLINE + "suite\n");
+  LoiEssaiComp loi;
   kvtest::CaptureCout([&] { d.Lit(loi); });
   loi.Listes({CONTRAINTE_COURANTE, ALMANSI}, {ALMANSI});
   EXPECT_EQ(kvtest::CaptureCout([&] { loi.Affiche_don_classe_abstraite(); }),
@@ -353,7 +353,7 @@ TEST(Loi_comp_abstraite, AffichageEtReprise)
             std::string::npos)
       << ecrit;
 
-  LoiEssai relue(std::string("ISOELAS"), CAT_MECANIQUE, 3);
+  LoiEssaiComp relue(std::string("ISOELAS"), CAT_MECANIQUE, 3);
   std::istringstream ent(ecrit);
   kvtest::CaptureCout([&] { relue.Lecture_base_info_loi(ent, 1, d.refs, d.courbes, d.fonctions); });
   ASSERT_NE(relue.Fonction_nD_affichage(), nullptr);
@@ -362,7 +362,7 @@ TEST(Loi_comp_abstraite, AffichageEtReprise)
   EXPECT_EQ(Reprise(relue, 1), ecrit);
 
   // a plain level, and the later cases: only the counter
-  LoiEssai simple;
+  LoiEssaiComp simple;
   std::istringstream ent2(Reprise(loi, 1));
   kvtest::CaptureCout([&] { simple.Lecture_base_info_loi(ent2, 1, d.refs, d.courbes, d.fonctions); });
   std::istringstream ent3(" E= 2 0 6\n tps_cumule_loi: " +

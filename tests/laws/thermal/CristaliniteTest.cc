@@ -23,7 +23,7 @@
 namespace {
 
 using Crista = std::unique_ptr<CristaliniteAbstraite>;
-using Save = std::unique_ptr<CristaliniteAbstraite::SaveCrista>;
+using SaveCristal = std::unique_ptr<CristaliniteAbstraite::SaveCrista>;
 
 const double R = 8.314472;
 
@@ -217,7 +217,7 @@ TEST(Cristalinite, IntegrationSurLePas)
 {
   Temps temps(0.5);
   Crista loi(Lit(HOFFMAN2, BLOC_H2));
-  Save save(loi->New_et_Initialise());
+  SaveCristal save(loi->New_et_Initialise());
   // constant T and P: I grows by dt K
   const double X = loi->Cristalinite(0., 100., save.get(), 0., 100., TEMPS_tdt);
   const double I = 0.5 * K2(100.);
@@ -243,7 +243,7 @@ TEST(Cristalinite, PasDeTempsNul)
 {
   Temps temps(0.);
   Crista loi(Lit(HOFFMAN, BLOC_H1));
-  Save save(loi->New_et_Initialise());
+  SaveCristal save(loi->New_et_Initialise());
   std::istringstream ent("S_R_Hoffman 0.25");
   save->Lecture_base_info(ent, 1);
   const double X = loi->Cristalinite(0., 100., save.get(), 0., 120., TEMPS_tdt);
@@ -254,7 +254,7 @@ TEST(Cristalinite, CalculATempsTArrete)
 {
   Temps temps(0.5);
   Crista loi(Lit(HOFFMAN, BLOC_H1));
-  Save save(loi->New_et_Initialise());
+  SaveCristal save(loi->New_et_Initialise());
   KV_EXPECT_STOP(loi->Cristalinite(0., 100., save.get(), 0., 100., TEMPS_t),
                  " \n   attention, cas non implante !!! pour l'instant (le demander si pb)  cas d'un calcul a TEMPS_t "
                  "\n Hoffman1::Cristalinite(...");
@@ -274,7 +274,7 @@ TEST(Cristalinite, HistoireDuPoint)
   std::ostringstream bi;
   s.Ecriture_base_info(bi, 1);
   EXPECT_EQ(bi.str(), "\n S_R_Hoffman  0.5 ");
-  Save copie(s.Nevez_SaveCrista());
+  SaveCristal copie(s.Nevez_SaveCrista());
   s.TdtversT();
   EXPECT_EQ(s.I_Kcinetique_t, 0.7);
   *copie = s;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SortiesEssai.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
@@ -22,20 +23,6 @@
 #include "quantities/TypeQuelconque.h"
 
 namespace {
-
-std::string Contenu(const std::string& nom)
-{
-  std::ifstream f(nom);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-int Compte(const std::string& texte, const std::string& motif)
-{
-  int n = 0;
-  for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1))
-    ++n;
-  return n;
-}
 
 // Two unit hexahedra along x (12 nodes); at t every node is at 1.5 times its x.
 class DessinGeomview : public ::testing::Test

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SortiesEssai.h"
 #include "CVisuLu.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
@@ -27,20 +28,6 @@
 #include "quantities/TypeQuelconque.h"
 
 namespace {
-
-std::string Contenu(const std::string& nom)
-{
-  std::ifstream f(nom);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-int Compte(const std::string& texte, const std::string& motif)
-{
-  int n = 0;
-  for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1))
-    ++n;
-  return n;
-}
 
 // An OFF object read back: counts, points and faces with their colours.
 struct ObjetOFF

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SortiesEssai.h"
 #include "CVisuLu.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
@@ -29,13 +30,7 @@
 
 namespace {
 
-std::string Contenu(const std::string& nom)
-{
-  std::ifstream f(nom);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-int Compte(const std::string& texte, const std::string& motif)
+int CompteDisjoint(const std::string& texte, const std::string& motif)
 {
   int n = 0;
   for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + motif.size())) ++n;
@@ -197,8 +192,8 @@ TEST(VisualisationGeomview, UnFichierCommenceParUnAutreAlgorithmeGardeSaTete)
   c.lec->Fermeture_fichier_legende_geomview();
   const std::string princ = Contenu("calc_princ.oogl");
   EXPECT_EQ(princ.rfind(kTete, 0), 0u) << princ;
-  EXPECT_EQ(Compte(princ, "format  Geomview utf8"), 1) << princ;
-  EXPECT_EQ(Compte(princ, "\n (geometry facettes-frontiere-maillage0  {OFF"), 2) << princ;
+  EXPECT_EQ(CompteDisjoint(princ, "format  Geomview utf8"), 1) << princ;
+  EXPECT_EQ(CompteDisjoint(princ, "\n (geometry facettes-frontiere-maillage0  {OFF"), 2) << princ;
 }
 
 TEST(VisualisationGeomview, BlocCVisuAllerRetour)

@@ -12,7 +12,7 @@
 
 namespace {
 
-Mat_pleine Matrice(int n, std::initializer_list<double> v)
+Mat_pleine MatricePleine(int n, std::initializer_list<double> v)
 {
   Mat_pleine m(n, n);
   int k = 0;
@@ -44,7 +44,7 @@ TEST(MatriceComposante, RoundTripAndResize)
 TEST(MatriceComposante, NonSymmetricMatrixIntoASymmetricTensor)
 {
   Tenseur2HH A;
-  const std::string sortie = kvtest::CaptureCout([&] { A.Affectation(Matrice(2, {1., 2., 4., 3.})); });
+  const std::string sortie = kvtest::CaptureCout([&] { A.Affectation(MatricePleine(2, {1., 2., 4., 3.})); });
   EXPECT_EQ(A(1, 2), 3.);
   EXPECT_NE(sortie.find("\n attention la matrice est non symetrique et on veut l'affecter a un tenseur symetrique !"),
             std::string::npos);
@@ -56,12 +56,12 @@ TEST(MatriceComposante, ChangesOfBasis)
 {
   Tenseur2HH A(2., 3., 1.);
   Tenseur2HH B(A);
-  B.ChBase(Matrice(2, {1., 0., 0., 1.}));
+  B.ChBase(MatricePleine(2, {1., 0., 0., 1.}));
   EXPECT_TRUE(A == B);
-  B.ChBase(Matrice(2, {1., 0., 0., 1.}), true);
+  B.ChBase(MatricePleine(2, {1., 0., 0., 1.}), true);
   EXPECT_TRUE(A == B);
   // M used through its inverse equals its inverse used directly
-  const Mat_pleine M = Matrice(2, {2., 1., 0., 1.});
+  const Mat_pleine M = MatricePleine(2, {2., 1., 0., 1.});
   Tenseur2HH C(A), D(A);
   C.ChBase(M, true);
   D.ChBase(M.Inverse(), false);
@@ -70,7 +70,7 @@ TEST(MatriceComposante, ChangesOfBasis)
   EXPECT_NEAR(C(2, 2), D(2, 2), 1e-14);
   // a quarter turn exchanges 11 and 22 and changes the sign of 12
   Tenseur2BB E(2., 3., 1.);
-  E.ChBase(Matrice(2, {0., -1., 1., 0.}));
+  E.ChBase(MatricePleine(2, {0., -1., 1., 0.}));
   EXPECT_EQ(E(1, 1), 3.);
   EXPECT_EQ(E(2, 2), 2.);
   EXPECT_EQ(E(1, 2), -1.);
@@ -79,8 +79,8 @@ TEST(MatriceComposante, ChangesOfBasis)
 
 TEST(MatriceComposante, MixedChangesOfBasis)
 {
-  const Mat_pleine beta = Matrice(3, {1., 0., 0., 0., 2., 0., 0., 0., 1.});
-  const Mat_pleine gamma = Matrice(3, {1., 0., 0., 0., 0.5, 0., 0., 0., 1.});
+  const Mat_pleine beta = MatricePleine(3, {1., 0., 0., 0., 2., 0., 0., 0., 1.});
+  const Mat_pleine gamma = MatricePleine(3, {1., 0., 0., 0., 0.5, 0., 0., 0., 1.});
   Tenseur3BH A(1., 2., 3., 4., 5., 6., 7., 8., 9.);
   A.ChBase(beta, gamma);  // A'_i^j = beta_i^k A_k^l gamma^j_l
   EXPECT_EQ(A(2, 1), 8.);
@@ -96,7 +96,7 @@ TEST(MatriceComposante, VariationInANewBasis)
 {
   Tenseur2HH A(2., 3., 1.);
   Tenseur2HH dA(1., 0., 0.5);
-  const Mat_pleine M = Matrice(2, {1., 1., 0., 2.});
+  const Mat_pleine M = MatricePleine(2, {1., 1., 0., 2.});
   A.Var_tenseur_dans_nouvelle_base(M, dA, Mat_pleine(2, 2));  // zero variation of M: M dA M^T
   EXPECT_EQ(dA(1, 1), 1. + 2. * 0.5);
   EXPECT_EQ(dA(1, 2), 1.);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "KvTestSupport.h"
+#include "StockTenseur.h"
 #include "tensors/ordre2/ChangementIndex.h"
 #include "tensors/ordre2/Tenseur2BB.h"
 #include "tensors/ordre2/Tenseur2BH.h"
@@ -16,13 +17,6 @@
 #include "tensors/ordre2/Tenseur1HH.h"
 
 namespace {
-
-// Stored components of a tensor, in storage order.
-template <class T>
-std::vector<double> Stock(const T& A, int n)
-{
-  return std::vector<double>(A.t, A.t + n);
-}
 
 class Tenseur2Sym : public ::testing::Test
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KvTestSupport.h"
+#include "StockTenseur.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "tensors/ordre2/ChangementIndex.h"
@@ -21,12 +22,6 @@
 #include "tensors/ordre2/Tenseur_ns3HH.h"
 
 namespace {
-
-template <class T>
-std::vector<double> Stock(const T& A, int n)
-{
-  return std::vector<double>(A.t, A.t + n);
-}
 
 // Largest |A(i,j) - delta_ij| over a 3D mixed tensor.
 template <class T>

@@ -32,7 +32,7 @@ int NbStocke(int code) { return code == 1 ? 1 : code == 2 ? 3 : code == -2 ? 4 :
 
 // Fills the stored components with values that 17 digits must restore exactly.
 template <class T>
-void Remplit(T& A, int n)
+void RemplitStock(T& A, int n)
 {
   for (int k = 0; k < n; ++k) A.t[k] = (k + 1) * 0.1 + 1. / 3. * (k % 2 ? -1e-7 : 1e5);
 }
@@ -40,7 +40,7 @@ void Remplit(T& A, int n)
 template <class T>
 void VerifieAllerRetour(T* A, T* B, int n, const std::string& nom)
 {
-  Remplit(*A, n);
+  RemplitStock(*A, n);
   std::ostringstream sort;
   A->Ecriture(sort);
   EXPECT_EQ(sort.str().substr(0, nom.size() + 1), nom + " ");

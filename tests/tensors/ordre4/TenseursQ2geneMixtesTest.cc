@@ -8,6 +8,7 @@
 
 #include "FauxTenseurQ.h"
 #include "KvTestSupport.h"
+#include "Quadruples.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "geometry/Reels.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -29,18 +30,6 @@
 #include "tensors/ordre4/TenseurQ3geneHHBB.h"
 
 namespace {
-
-using Quadruple = std::array<int, 4>;
-
-std::vector<Quadruple> Quadruples(int n)
-{
-  std::vector<Quadruple> q;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-      for (int k = 1; k <= n; ++k)
-        for (int l = 1; l <= n; ++l) q.push_back({i, j, k, l});
-  return q;
-}
 
 int Pos16(const Quadruple& q) { return 8 * (q[0] - 1) + 4 * (q[1] - 1) + 2 * (q[2] - 1) + (q[3] - 1); }
 
@@ -108,8 +97,8 @@ struct Q2Mixte : ::testing::Test
   }
 };
 
-using Classes = ::testing::Types<TenseurQ2geneBBHH, TenseurQ2geneHHBB>;
-TYPED_TEST_SUITE(Q2Mixte, Classes);
+using ClassesQ2Mixtes = ::testing::Types<TenseurQ2geneBBHH, TenseurQ2geneHHBB>;
+TYPED_TEST_SUITE(Q2Mixte, ClassesQ2Mixtes);
 
 TYPED_TEST(Q2Mixte, StorageOrderAndTextRoundTrip)
 {

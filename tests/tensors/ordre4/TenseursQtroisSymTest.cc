@@ -12,6 +12,7 @@
 
 #include "FauxTenseurQ.h"
 #include "KvTestSupport.h"
+#include "Quadruples.h"
 #include "tensors/ordre4/NevezTenseurQ.h"
 #include "geometry/Reels.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -42,8 +43,6 @@
 
 namespace {
 
-using Quadruple = std::array<int, 4>;
-
 // The quadruple that names each stored slot, in storage order.
 const std::vector<Quadruple> slots3 = {
     {1, 1, 1, 1}, {2, 2, 2, 2}, {3, 3, 3, 3}, {1, 1, 2, 2}, {1, 1, 3, 3}, {2, 2, 3, 3},
@@ -53,17 +52,6 @@ const std::vector<Quadruple> slots3 = {
 const std::vector<Quadruple> slots2 = {{1, 1, 1, 1}, {2, 2, 2, 2}, {1, 1, 2, 2},
                                        {1, 2, 1, 2}, {1, 2, 1, 1}, {1, 2, 2, 2}};
 const std::vector<Quadruple> slots1 = {{1, 1, 1, 1}};
-
-// Every quadruple with indices 1..n, the last index fastest.
-std::vector<Quadruple> Quadruples(int n)
-{
-  std::vector<Quadruple> q;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-      for (int k = 1; k <= n; ++k)
-        for (int l = 1; l <= n; ++l) q.push_back({i, j, k, l});
-  return q;
-}
 
 // The unordered pair of unordered index pairs: equal for the quadruples of one slot.
 std::pair<std::pair<int, int>, std::pair<int, int>> Classe(const Quadruple& q)
@@ -205,9 +193,9 @@ struct TroisSym : ::testing::Test
   }
 };
 
-using Classes = ::testing::Types<TenseurQ3_troisSym_HHHH, TenseurQ3_troisSym_BBBB, TenseurQ2_troisSym_HHHH,
-                                 TenseurQ2_troisSym_BBBB, TenseurQ1_troisSym_HHHH, TenseurQ1_troisSym_BBBB>;
-TYPED_TEST_SUITE(TroisSym, Classes);
+using ClassesTroisSym = ::testing::Types<TenseurQ3_troisSym_HHHH, TenseurQ3_troisSym_BBBB, TenseurQ2_troisSym_HHHH,
+                                         TenseurQ2_troisSym_BBBB, TenseurQ1_troisSym_HHHH, TenseurQ1_troisSym_BBBB>;
+TYPED_TEST_SUITE(TroisSym, ClassesTroisSym);
 
 TYPED_TEST(TroisSym, ConstructorsGiveTheirCodeAndValues)
 {

@@ -19,7 +19,7 @@ namespace {
 
 using namespace tetratest;
 
-const M3 F_essai = {{{1.04, 0.02, 0.01}, {-0.01, 0.98, 0.03}, {0.02, 0.01, 1.02}}};
+const M3 F_champ = {{{1.04, 0.02, 0.01}, {-0.01, 0.98, 0.03}, {0.02, 0.01, 1.02}}};
 const int ordre[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {0, 2}};
 
 // Solution of K x = b by Gauss elimination with partial pivoting (K is small and dense).
@@ -63,9 +63,9 @@ TEST_P(ResultatsParGenre, ChampHomogeneValeursAuxPointsRemonteeEtErreurNulle)
   const Genre& g = GetParam();
   Element1 e(g, Affine);
   ASSERT_TRUE(e.el);
-  e.Deforme(F_essai);
+  e.Deforme(F_champ);
   e.el->Calcul_implicit(e.pa);
-  const M3 S = Contrainte_Hooke(F_essai, E_essai, nu_essai);
+  const M3 S = Contrainte_Hooke(F_champ, E_essai, nu_essai);
 
   List_io<Ddl_enum_etendu> noms;
   noms.push_back(Ddl_enum_etendu(SIG11));
@@ -89,9 +89,9 @@ TEST_P(ResultatsParGenre, ChampHomogeneValeursAuxPointsRemonteeEtErreurNulle)
   const Element::Er_ResRaid r = e.el->ContrainteAuNoeud_ResRaid();
   ASSERT_EQ(r.resErr->Taille(), 6);
   ASSERT_EQ(r.raidErr->Nb_ligne(), g.nbne);
-  const double V = Volume_affine() * (F_essai[0][0] * (F_essai[1][1] * F_essai[2][2] - F_essai[1][2] * F_essai[2][1]) -
-                                      F_essai[0][1] * (F_essai[1][0] * F_essai[2][2] - F_essai[1][2] * F_essai[2][0]) +
-                                      F_essai[0][2] * (F_essai[1][0] * F_essai[2][1] - F_essai[1][1] * F_essai[2][0]));
+  const double V = Volume_affine() * (F_champ[0][0] * (F_champ[1][1] * F_champ[2][2] - F_champ[1][2] * F_champ[2][1]) -
+                                      F_champ[0][1] * (F_champ[1][0] * F_champ[2][2] - F_champ[1][2] * F_champ[2][0]) +
+                                      F_champ[0][2] * (F_champ[1][0] * F_champ[2][1] - F_champ[1][1] * F_champ[2][0]));
   double somme = 0.;
   for (int n = 1; n <= g.nbne; n++)
     for (int m = 1; m <= g.nbne; m++) somme += (*r.raidErr)(n, m);

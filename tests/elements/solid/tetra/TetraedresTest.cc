@@ -36,7 +36,7 @@ class ParGenre : public ::testing::TestWithParam<Genre>
 
 INSTANTIATE_TEST_SUITE_P(Tetraedres, ParGenre, ::testing::ValuesIn(Genres()), NomGenre);
 
-const M3 F_essai = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+const M3 F_tetra = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
 
 }  // namespace
 
@@ -146,12 +146,12 @@ void Expect_contrainte(const M3& s, const M3& attendu, const std::string& ou)
 TEST_P(ParGenre, UnElementContrainteHomogeneExacte)
 {
   const Genre& g = GetParam();
-  const M3 attendu = Contrainte_Hooke(F_essai, E_essai, nu_essai);
+  const M3 attendu = Contrainte_Hooke(F_tetra, E_essai, nu_essai);
   for (auto initial : {Affine, Distordu}) {
     SCOPED_TRACE(initial == Affine ? "affine" : "distordu");
     Element1 e(g, initial);
     ASSERT_TRUE(e.el);
-    e.Deforme(F_essai);
+    e.Deforme(F_tetra);
     const Vecteur Rexp(*e.el->CalculResidu_tdt(e.pa));
     for (int p = 1; p <= g.nbi; p++) Expect_contrainte(e.Contrainte(p), attendu, "explicit, point " + std::to_string(p));
     const Vecteur& R = *e.el->Calcul_implicit(e.pa).res;
@@ -180,13 +180,13 @@ TEST_P(ParGenre, UnElementContrainteHomogeneExacte)
 TEST_P(ParGenre, PatchDistorduContrainteExacteEtNoeudsInterieursEquilibres)
 {
   const Genre& g = GetParam();
-  const M3 attendu = Contrainte_Hooke(F_essai, E_essai, nu_essai);
+  const M3 attendu = Contrainte_Hooke(F_tetra, E_essai, nu_essai);
   for (bool courbe : {false, true}) {
     SCOPED_TRACE(courbe ? "curved inner edges" : "straight edges");
     Patch patch(g, Coordonnee(0.42, 0.57, 0.46));
     ASSERT_EQ(patch.elements.size(), 12u);
     if (courbe) patch.Distord_interieur();
-    patch.Deforme(F_essai);
+    patch.Deforme(F_tetra);
     const std::vector<double> R = patch.Residu();
     for (size_t e = 0; e < patch.elements.size(); e++)
       for (int p = 1; p <= g.nbi; p++)
@@ -210,8 +210,8 @@ TEST_P(ParGenre, PatchDistorduContrainteExacteEtNoeudsInterieursEquilibres)
     else
       EXPECT_GT(ecart_interieur, 1e-3);
     // area vector of the deformed face: det(F) F^-T e1; force = sigma . area (residual = minus)
-    const M3 Fi = hexatest::Inverse(F_essai);
-    const M3& F = F_essai;
+    const M3 Fi = hexatest::Inverse(F_tetra);
+    const M3& F = F_tetra;
     const double J = F[0][0] * (F[1][1] * F[2][2] - F[1][2] * F[2][1]) -
                      F[0][1] * (F[1][0] * F[2][2] - F[1][2] * F[2][0]) + F[0][2] * (F[1][0] * F[2][1] - F[1][1] * F[2][0]);
     if (forces_exactes)
@@ -240,10 +240,10 @@ TEST_P(Tangente, EgaleAuxDifferencesCentreesSurUnElementEtSurLePatch)
   const Genre& g = Genres()[GetParam().genre];
   Element1 e(g, Distordu, GetParam().type);
   ASSERT_TRUE(e.el);
-  EXPECT_LT(EcartTangente(e, F_essai), 1e-6) << "one element";
+  EXPECT_LT(EcartTangente(e, F_tetra), 1e-6) << "one element";
   Patch patch(g, Coordonnee(0.42, 0.57, 0.46), GetParam().type);
   patch.Distord_interieur();
-  EXPECT_LT(EcartTangente(patch, F_essai), 1e-6) << "patch";
+  EXPECT_LT(EcartTangente(patch, F_tetra), 1e-6) << "patch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tetraedres, Tangente,
