@@ -4,8 +4,6 @@
 // A bar of hexahedra read in a temporary directory, moved at t, with the main VRML file of
 // the reader opened; the text of a file; occurrences of a pattern.
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "LesMaillagesDeux.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
+#include "SortiesEssai.h"
 #include "containers/List_io.h"
 #include "mesh/LesMaillages.h"
 #include "mesh/Noeud.h"
@@ -20,19 +19,8 @@
 
 namespace vrmlessai {
 
-inline std::string Contenu(const std::string& nom)
-{
-  std::ifstream f(nom);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline int Compte(const std::string& texte, const std::string& motif)
-{
-  int n = 0;
-  for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1))
-    ++n;
-  return n;
-}
+using ::Compte;
+using ::Contenu;
 
 // One unit hexahedron along x (with deux, also the bar of two hexahedra of
 // LesMaillagesDeux.h as mesh 2); the state at t puts every node at 1.5 times its x.
