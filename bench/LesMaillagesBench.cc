@@ -26,9 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "conditions/Bloc.h"
-#include "conditions/BlocDdlLim.h"
-#include "conditions/Condilineaire.h"
+#include "blocks/Bloc.h"
+#include "blocks/BlocDdlLim.h"
+#include "nodes/Condilineaire.h"
 #include "containers/Basiques.h"
 #include "containers/Tableau.h"
 #include "elements/Element.h"
@@ -38,9 +38,9 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "CompteurAllocations.h"
 #include "PointMetriqueEssai.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/ParaGlob.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 

@@ -16,7 +16,7 @@
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

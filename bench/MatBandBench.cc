@@ -43,8 +43,8 @@
 #include "frame/UtilLecture.h"
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
 
 extern "C" void openblas_set_num_threads(int) __attribute__((weak));
 

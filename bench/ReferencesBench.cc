@@ -19,8 +19,8 @@
 
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
-#include "mesh/LesReferences.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

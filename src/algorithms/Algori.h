@@ -23,7 +23,7 @@
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "control/ParaAlgoControle.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "enums/EnumSousTypeCalcul.h"
 #include "enums/EnumTypeCalcul.h"
 #include "enums/Enum_IO_XML.h"

@@ -9,7 +9,7 @@
 #include "algorithms/Algori.h"
 #include "algorithms/combined/AlgoriCombine.h"
 #include "conditions/Charge.h"
-#include "conditions/DiversStockage.h"
+#include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
@@ -22,7 +22,7 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "output/Resultats.h"
 
 namespace

@@ -12,9 +12,9 @@
 #include "frame/ParaGlob.h"
 #include "frame/VariablesTemps.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Ddl.h"
+#include "nodes/Ddl.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace
 {

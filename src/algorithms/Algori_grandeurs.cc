@@ -15,7 +15,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 
 // The eighteen counters in their fixed order.

@@ -10,9 +10,9 @@
 #include "Resolin/Mat_pleine.h"
 #include "algorithms/Algori.h"
 #include "assembly/Assemblage.h"
-#include "conditions/Bloc.h"
-#include "conditions/BlocDdlLim.h"
-#include "conditions/DiversStockage.h"
+#include "blocks/Bloc.h"
+#include "blocks/BlocDdlLim.h"
+#include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "elements/Element.h"
@@ -21,9 +21,9 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

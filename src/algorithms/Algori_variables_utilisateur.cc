@@ -6,9 +6,9 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "user_variables/VariablesExporter.h"
 

@@ -11,8 +11,8 @@
 #include "enums/Enum_ddl.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

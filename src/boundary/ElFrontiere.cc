@@ -13,7 +13,7 @@
 #include "geometry/MathUtil2.h"
 #include "geometry/Util.h"
 #include "kinematics/Met_abstraite.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 int ElFrontiere::nrand = 0;

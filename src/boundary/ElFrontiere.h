@@ -18,7 +18,7 @@
 #include "enums/Enum_dure.h"
 #include "enums/Enum_type_geom.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 
 class Droite;
 class ElemGeomC0;

@@ -4,7 +4,7 @@
 
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/GeomPoint.h"
 
 FrontPointF::FrontPointF() : ElFrontiere(), phi(1, 1.) {}

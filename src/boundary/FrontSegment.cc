@@ -13,7 +13,7 @@
 #include "geometry/Vecteur.h"
 #include "kinematics/MetAxisymetrique2D.h"
 #include "kinematics/Met_biellette.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/GeomSeg.h"
 
 template <class G>

@@ -11,7 +11,7 @@
 #include "geometry/Util.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_abstraite.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/GeomQuadrangle.h"
 #include "reference_elements/GeomTriangle.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "assembly/Assemblage.h"
-#include "conditions/BlocCharge.h"
-#include "conditions/BlocDdlLim.h"
-#include "conditions/BlocScalVecTypeCharge.h"
+#include "blocks/BlocCharge.h"
+#include "blocks/BlocDdlLim.h"
+#include "blocks/BlocScalVecTypeCharge.h"
 #include "conditions/Charge_hydro.h"
 #include "conditions/PTorseurPonct.h"
 #include "containers/Tableau.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "conditions/BlocScalVecTypeCharge.h"
+#include "blocks/BlocScalVecTypeCharge.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"

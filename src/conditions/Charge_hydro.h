@@ -13,7 +13,7 @@
 
 #include <iosfwd>
 
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "containers/Tableau.h"
 #include "geometry/Coordonnee.h"
 

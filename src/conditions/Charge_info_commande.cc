@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "conditions/BlocCharge.h"
-#include "conditions/BlocScalVecTypeCharge.h"
+#include "blocks/BlocCharge.h"
+#include "blocks/BlocScalVecTypeCharge.h"
 #include "conditions/Charge.h"
 #include "conditions/PTorseurPonct.h"
-#include "conditions/SaisieGabarit.h"
+#include "blocks/SaisieGabarit.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"

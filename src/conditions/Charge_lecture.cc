@@ -4,11 +4,11 @@
 #include <string>
 
 #include "conditions/Charge.h"
-#include "conditions/LectBloc.h"
+#include "blocks/LectBloc.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 
 namespace
 {

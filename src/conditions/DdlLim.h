@@ -20,7 +20,7 @@
 #include "containers/Tableau.h"
 #include "enums/EnuTypeCL.h"
 #include "geometry/MvtSolide.h"
-#include "mesh/Ddl.h"
+#include "nodes/Ddl.h"
 
 class UtilLecture;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "conditions/DdlLim.h"
-#include "conditions/SaisieGabarit.h"
+#include "blocks/SaisieGabarit.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"

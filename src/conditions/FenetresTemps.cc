@@ -7,9 +7,9 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

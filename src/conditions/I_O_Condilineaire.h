@@ -18,7 +18,7 @@
 
 #include "boundary/Droite.h"
 #include "boundary/Plan.h"
-#include "conditions/Condilineaire.h"
+#include "nodes/Condilineaire.h"
 #include "containers/Basiques.h"
 #include "containers/PtrCopie.h"
 #include "containers/Tableau.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "conditions/I_O_Condilineaire.h"
-#include "conditions/SaisieGabarit.h"
+#include "blocks/SaisieGabarit.h"
 #include "containers/Tableau.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "conditions/CondLim.h"
-#include "conditions/Condilineaire.h"
+#include "nodes/Condilineaire.h"
 #include "conditions/DdlLim.h"
 #include "conditions/I_O_Condilineaire.h"
 #include "containers/Basiques.h"

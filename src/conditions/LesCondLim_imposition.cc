@@ -8,9 +8,9 @@
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 #include "Resolin/Mat_abstraite.h"
 
 void LesCondLim::Parcours_blocages(LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& cas,

@@ -8,7 +8,7 @@
 #include "conditions/DdlLim.h"
 #include "conditions/I_O_Condilineaire.h"
 #include "conditions/LesCondLim.h"
-#include "conditions/SaisieGabarit.h"
+#include "blocks/SaisieGabarit.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 

@@ -3,12 +3,12 @@
 #include <iostream>
 #include <string>
 
-#include "conditions/LectBloc.h"
+#include "blocks/LectBloc.h"
 #include "conditions/LesCondLim.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 
 namespace {
 

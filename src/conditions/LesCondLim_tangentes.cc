@@ -8,7 +8,7 @@
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee3.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/ReferenceAF.h"
+#include "nodes/ReferenceAF.h"
 
 void LesCondLim::Tangente_aux_elements(LesMaillages* lesMail, const ReferenceAF& ref, DdlLim& cond, bool actif,
                                        double temps)

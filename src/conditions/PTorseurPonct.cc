@@ -13,7 +13,7 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Util.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

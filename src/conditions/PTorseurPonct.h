@@ -15,7 +15,7 @@
 #include <list>
 #include <string>
 
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "containers/Basiques.h"
 #include "containers/Tableau.h"
 #include "enums/Enum_dure.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "conditions/PTorseurPonct.h"
-#include "conditions/SaisieGabarit.h"
+#include "blocks/SaisieGabarit.h"
 #include "enums/Enum_dure.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"

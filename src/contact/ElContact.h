@@ -6,7 +6,7 @@
 // yet, so no element of this kind is ever created by the program.
 
 #include "containers/Tableau.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 
 class DdlElement;
 class Mat_pleine;

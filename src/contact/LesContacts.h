@@ -6,7 +6,7 @@
 
 #include <list>
 
-#include "conditions/Condilineaire.h"
+#include "nodes/Condilineaire.h"
 #include "containers/Basiques.h"
 #include "containers/List_io.h"
 #include "containers/Tableau.h"

@@ -10,7 +10,7 @@
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 
 MotCle LesContacts::motCle(tab_Zero_string());
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "enums/EnumElemTypeProblem.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -15,9 +15,9 @@
 #include "geometry/BaseH.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Ddl.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 #include "quantities/TypeQuelconque.h"
 #include "reference_elements/ElemGeomC0.h"
 #include "control/ParaAlgoControle.h"

@@ -20,7 +20,7 @@
 #include "containers/Tableau.h"
 #include "containers/Tableau2.h"
 #include "elements/Element.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_dure.h"
 #include "enums/Enum_StabHourglass.h"

@@ -11,8 +11,8 @@
 #include <ostream>
 
 #include "Resolin/Mat_pleine.h"
-#include "elements/LesPtIntegMecaInterne.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_type_deformation.h"
 #include "enums/Enum_variable_metrique.h"
 #include "frame/ParaGlob.h"

@@ -7,10 +7,10 @@
 #include "Resolin/Mat_pleine.h"
 #include "elements/ElemMeca.h"
 #include "elements/ElemMeca_StabMembBiel.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "reference_elements/ElemGeomC0.h"
 #include "tensors/ordre2/Tenseur.h"
 

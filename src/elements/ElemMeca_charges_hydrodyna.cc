@@ -19,8 +19,8 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 #include "tensors/ordre2/Tenseur.h"
 

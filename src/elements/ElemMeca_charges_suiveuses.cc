@@ -18,7 +18,7 @@
 #include "reference_elements/ElemGeomC0.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "Resolin/Mat_pleine.h"
 #include "tensors/ordre2/Tenseur.h"
 

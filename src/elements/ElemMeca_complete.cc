@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "containers/PtrCopie.h"
 #include "elements/ElemMeca.h"
 #include "elements/ElemMeca_StabMembBiel.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
 #include "enums/EnumTypeQuelconque.h"

@@ -13,7 +13,7 @@
 #include "boundary/FrontPointF.h"
 #include "elements/ElemMeca.h"
 #include "frame/ParaGlob.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace {

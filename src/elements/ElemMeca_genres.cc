@@ -2,16 +2,16 @@
 #include <sstream>
 
 #include "elements/ElemMeca.h"
-#include "elements/LesPtIntegMecaInterne.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_categorie_loi_comp.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "reference_elements/ElemGeomC0.h"
-#include "mesh/Ddl.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 
 // ---------------------------------------------------------------------------------------
 // Instance count of a kind

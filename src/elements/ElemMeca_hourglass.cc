@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "elements/ElemMeca.h"
 #include "enums/EnumElemTypeProblem.h"
 #include "enums/Enum_geom.h"
@@ -18,8 +18,8 @@
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 
 Tableau<Vecteur> ElemMeca::vec_hourglass;
 

@@ -7,8 +7,8 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "elements/ElemMeca.h"
-#include "elements/LesPtIntegMecaInterne.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
 #include "enums/Enum_geom.h"
@@ -18,8 +18,8 @@
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 
 void ElemMeca::Cal_Mat_masse(DdlElement& ddl, Enum_calcul_masse type, int nbint, const Tableau<Vecteur>& taphi,

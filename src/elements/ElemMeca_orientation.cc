@@ -9,7 +9,7 @@
 #include "frame/Verif.h"
 #include "geometry/BaseB.h"
 #include "geometry/Util.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 int ElemMeca::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee& N)

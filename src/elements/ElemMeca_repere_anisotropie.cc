@@ -5,11 +5,11 @@
 #include <iostream>
 #include <string>
 
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "elements/ElemMeca.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "elements/ElemMeca.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "enums/Enum_geom.h"
 #include "enums/Enum_type_geom.h"
 #include "frame/ConstMath.h"
@@ -16,7 +16,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace {

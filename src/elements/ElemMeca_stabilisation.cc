@@ -24,7 +24,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 #include "reference_elements/ElemGeomC0.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "elements/ElemMeca.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
 #include "enums/Enum_PiPoCo.h"
@@ -15,7 +15,7 @@
 #include "frame/ParaGlob.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "frame/Verif.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/TypeQuelconque.h"
 #include "reference_elements/ElemGeomC0.h"
 

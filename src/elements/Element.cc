@@ -13,7 +13,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/TypeQuelconque.h"
 #include "reference_elements/ElemGeomC0.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "Resolin/Mat_pleine.h"
-#include "elements/EnergieMeca.h"
-#include "elements/LesPtIntegMecaInterne.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/EnergieMeca.h"
+#include "points/LesPtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/VariablesTemps.h"
@@ -18,7 +18,7 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Util.h"
 #include "kinematics/Deformation.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"

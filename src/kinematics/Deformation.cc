@@ -8,7 +8,7 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau2.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"

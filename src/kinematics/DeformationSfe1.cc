@@ -13,7 +13,7 @@
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_Sfe1.h"
 #include "kinematics/Vect3_brut.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurHH.h"
 

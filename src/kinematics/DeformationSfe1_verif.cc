@@ -15,7 +15,7 @@
 #include "geometry/Vecteur.h"
 #include "kinematics/DeformationSfe1.h"
 #include "kinematics/Met_Sfe1.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 

@@ -6,7 +6,7 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 double Deformation::DonneeInterpoleeScalaire(Enum_ddl enu, Enum_dure temps) const
 {

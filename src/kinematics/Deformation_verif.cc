@@ -12,7 +12,7 @@
 #include "frame/Sortie.h"
 #include "geometry/Sqr.h"
 #include "kinematics/Deformation.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"

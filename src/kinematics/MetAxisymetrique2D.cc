@@ -8,7 +8,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "kinematics/Met_manque.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "kinematics/Met_manque.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 
 #include "containers/TabOper.h"
 #include "containers/Tableau.h"
-#include "elements/Epai.h"
+#include "points/Epai.h"
 #include "enums/EnuTypeCL.h"
 #include "enums/Enum_interpol.h"
 #include "geometry/Coordonnee3.h"

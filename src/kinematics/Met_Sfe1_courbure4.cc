@@ -15,7 +15,7 @@
 #include "frame/ParaGlob.h"
 #include "kinematics/Met_Sfe1.h"
 #include "kinematics/Met_Sfe1_courbure_outils.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 // The helpers of this file, used through a using-directive in each member below.
 namespace sfe_courbure {

@@ -10,7 +10,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "kinematics/Met_manque.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"

@@ -15,7 +15,7 @@
 #include "geometry/CoordonneeH.h"
 #include "kinematics/Met_manque.h"
 #include "kinematics/Vect3_brut.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "geometry/BaseH.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 
 class CoordonneeB;
 class Mat_pleine;

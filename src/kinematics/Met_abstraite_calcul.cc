@@ -13,7 +13,7 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/Util.h"
 #include "kinematics/Met_manque.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 

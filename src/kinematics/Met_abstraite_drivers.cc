@@ -9,7 +9,7 @@
 #include "frame/Sortie.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/Tenseur1BB.h"

@@ -13,7 +13,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/CoordonneeB.h"
 #include "kinematics/Met_manque.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
 
 namespace {

@@ -3,18 +3,18 @@
 #include <iostream>
 #include <sstream>
 
-#include "conditions/Condilineaire.h"
+#include "nodes/Condilineaire.h"
 #include "containers/Basiques.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
-#include "mesh/Reference.h"
-#include "mesh/ReferenceAF.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/Noeud.h"
+#include "nodes/Reference.h"
+#include "nodes/ReferenceAF.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "enums/EnumElemTypeProblem.h"
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_dure.h"
-#include "mesh/Ddl.h"
+#include "nodes/Ddl.h"
 #include "mesh/Maillage.h"
-#include "mesh/Posi_ddl_noeud.h"
+#include "nodes/Posi_ddl_noeud.h"
 #include "quantities/TypeQuelconque.h"
 #include "Resolin/Nb_assemb.h"
 

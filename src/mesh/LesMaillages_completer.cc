@@ -9,15 +9,15 @@
 #include <iostream>
 #include <string>
 
-#include "conditions/DiversStockage.h"
+#include "blocks/DiversStockage.h"
 #include "elements/Element.h"
 #include "enums/Enum_StabHourglass.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "laws/framework/LesLoisDeComp.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Reference.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Reference.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

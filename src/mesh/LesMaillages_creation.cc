@@ -11,10 +11,10 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
-#include "mesh/Reference.h"
+#include "nodes/Noeud.h"
+#include "nodes/Reference.h"
 
 // ---------------------------------------------------------------- helpers
 

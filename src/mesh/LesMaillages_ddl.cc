@@ -9,7 +9,7 @@
 #include "frame/ParaGlob.h"
 #include "mesh/LesMaillages_boucles.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 using lesmaillages::PourChaqueElement;
 using lesmaillages::PourChaqueNoeud;

@@ -20,7 +20,7 @@
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages_boucles.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 using lesmaillages::PourChaqueElement;
 using lesmaillages::PourChaqueNoeud;

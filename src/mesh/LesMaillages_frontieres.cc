@@ -11,7 +11,7 @@
 #include "frame/UtilLecture.h"
 #include "geometry/MathUtil.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

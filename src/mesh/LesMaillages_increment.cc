@@ -13,7 +13,7 @@
 #include "frame/Verif.h"
 #include "mesh/LesMaillages_boucles.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 using lesmaillages::PourChaqueElement;
 using lesmaillages::PourChaqueNoeud;

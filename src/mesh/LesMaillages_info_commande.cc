@@ -11,9 +11,9 @@
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string>
 
-#include "conditions/Bloc.h"
-#include "conditions/BlocDdlLim.h"
+#include "blocks/Bloc.h"
+#include "blocks/BlocDdlLim.h"
 #include "elements/Element.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
@@ -17,9 +17,9 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "mesh/LesMaillages_requetes.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/ReferenceNE.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 

@@ -8,9 +8,9 @@
 #include "elements/Element.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "frame/Sortie.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
 
 void LesMaillages::Modif_orientation_element(int cas, LesReferences* refs)

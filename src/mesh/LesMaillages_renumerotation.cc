@@ -8,13 +8,13 @@
 #include <list>
 #include <vector>
 
-#include "conditions/Condilineaire.h"
+#include "nodes/Condilineaire.h"
 #include "containers/Basiques.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

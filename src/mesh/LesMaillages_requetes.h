@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "conditions/Bloc.h"
-#include "conditions/BlocDdlLim.h"
+#include "blocks/Bloc.h"
+#include "blocks/BlocDdlLim.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "quantities/TypeQuelconque.h"

@@ -13,8 +13,8 @@
 #include <iostream>
 #include <string>
 
-#include "conditions/Bloc.h"
-#include "conditions/BlocDdlLim.h"
+#include "blocks/Bloc.h"
+#include "blocks/BlocDdlLim.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
 #include "frame/ConstMath.h"
@@ -25,9 +25,9 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages_requetes.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 #include "quantities/Grandeur_geometrie.h"
 
 namespace {

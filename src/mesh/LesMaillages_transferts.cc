@@ -11,7 +11,7 @@
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages_boucles.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 
 using lesmaillages::PourChaqueElement;

@@ -12,7 +12,7 @@
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace {

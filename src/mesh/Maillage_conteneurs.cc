@@ -16,7 +16,7 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/MvtSolide.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/TypeQuelconque.h"
 
 namespace {

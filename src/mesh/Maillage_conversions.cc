@@ -17,9 +17,9 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 // ------------------------------------------------------------------ PosiEtNoeud

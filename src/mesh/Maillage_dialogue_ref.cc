@@ -15,7 +15,7 @@
 #include "frame/Sortie.h"
 #include "frame/Util_chaines.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
 
 namespace {

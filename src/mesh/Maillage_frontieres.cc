@@ -12,7 +12,7 @@
 #include "enums/Enum_geom.h"
 #include "frame/ParaGlob.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Ddl.h"
-#include "mesh/LesReferences.h"
+#include "nodes/Ddl.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 void Maillage::LectureEtCollapse_noeuds_proches(UtilLecture* entreePrinc, LesReferences& lesRef)
 {

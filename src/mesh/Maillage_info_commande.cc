@@ -18,9 +18,9 @@
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/MvtSolide.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 

@@ -4,7 +4,7 @@
 
 #include "frame/Verif.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 void Maillage::Ordonne_noeuds_selon_numeros()
 {

@@ -15,11 +15,11 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Util.h"
 #include "geometry/Vecteur.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
-#include "mesh/Reference.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/Noeud.h"
+#include "nodes/Reference.h"
+#include "nodes/ReferenceNE.h"
 
 void Maillage::Modif_orientation_element(int cas_orientation, LesReferences* lesRef)
 {

@@ -10,9 +10,9 @@
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace {

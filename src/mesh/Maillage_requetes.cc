@@ -12,7 +12,7 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Util.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

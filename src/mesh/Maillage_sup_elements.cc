@@ -7,9 +7,9 @@
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "elements/Element.h"
 #include "frame/Util_chaines.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <sstream>
 
-#include "conditions/LectBlocmot.h"
+#include "blocks/LectBlocmot.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "elements/ElemMeca.h"
@@ -20,9 +20,9 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 #include "tensors/ordre2/Tenseur1HB.h"
 #include "tensors/ordre2/Tenseur2HB.h"
 #include "tensors/ordre2/Tenseur3HB.h"

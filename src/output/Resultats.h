@@ -9,8 +9,8 @@
 #include <list>
 #include <string>
 
-#include "conditions/Bloc.h"
-#include "conditions/BlocDdlLim.h"
+#include "blocks/Bloc.h"
+#include "blocks/BlocDdlLim.h"
 #include "numerics/LesValVecPropres.h"
 
 class UtilLecture;

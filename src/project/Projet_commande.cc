@@ -12,7 +12,7 @@
 
 #include "algorithms/Algori.h"
 #include "conditions/Charge.h"
-#include "conditions/DiversStockage.h"
+#include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "enums/Enum_IO_XML.h"
@@ -37,7 +37,7 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "output/Resultats.h"
 #include "project/Projet.h"
 #include "tensors/ordre2/NevezTenseur.h"

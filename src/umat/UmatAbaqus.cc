@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "elements/PtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"

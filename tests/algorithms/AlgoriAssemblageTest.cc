@@ -29,8 +29,8 @@
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 

@@ -24,7 +24,7 @@
 #include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
 

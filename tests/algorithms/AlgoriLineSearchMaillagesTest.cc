@@ -18,7 +18,7 @@
 #include "conditions/LesCondLim.h"
 #include "geometry/Vecteur.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace
 {

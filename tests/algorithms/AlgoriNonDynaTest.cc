@@ -24,14 +24,14 @@
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "conditions/DdlLim.h"
-#include "conditions/DiversStockage.h"
+#include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 #include "laws/framework/LesLoisDeComp.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "user_variables/VariablesExporter.h"
 
 namespace

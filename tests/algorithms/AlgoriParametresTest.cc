@@ -16,7 +16,7 @@
 #include "RepertoireTemporaire.h"
 #include "algorithms/Algori.h"
 #include "conditions/Charge.h"
-#include "conditions/DiversStockage.h"
+#include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"

@@ -25,7 +25,7 @@
 #include "enums/Enum_preconditionnement.h"
 #include "enums/Enum_type_resolution_matri.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "containers/Tableau.h"
 #include "enums/Enum_ddl.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Ddl.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 
 // The position degrees of freedom X1..Xdim.
 inline Tableau<Ddl> Ddl_X(int dim = 3)

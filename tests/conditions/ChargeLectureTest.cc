@@ -18,8 +18,8 @@
 #include "frame/UtilLecture.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
-#include "mesh/LesReferences.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

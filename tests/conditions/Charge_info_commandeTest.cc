@@ -13,14 +13,14 @@
 #include "GabaritConsole.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
-#include "conditions/BlocCharge.h"
+#include "blocks/BlocCharge.h"
 #include "conditions/Charge.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
-#include "mesh/LesReferences.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

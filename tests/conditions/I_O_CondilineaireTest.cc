@@ -11,10 +11,10 @@
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
 #include "conditions/I_O_Condilineaire.h"
-#include "conditions/LectBloc.h"
+#include "blocks/LectBloc.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 

@@ -20,7 +20,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

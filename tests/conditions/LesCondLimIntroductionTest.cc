@@ -9,7 +9,7 @@
 #include "ConstantesConditions.h"
 #include "CubeConditions.h"
 #include "frame/ParaGlob.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "geometry/Vecteur.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/VariablesTemps.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "frame/UtilLecture.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 

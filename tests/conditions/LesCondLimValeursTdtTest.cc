@@ -11,7 +11,7 @@
 #include "CubeConditions.h"
 #include "Resolin/Mat_pleine.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include "FichierCourbes.h"
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
-#include "conditions/BlocDdlLim.h"
+#include "blocks/BlocDdlLim.h"
 #include "conditions/PTorseurPonct.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Util.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
-#include "conditions/BlocDdlLim.h"
-#include "conditions/BlocScalVecTypeCharge.h"
+#include "blocks/BlocDdlLim.h"
+#include "blocks/BlocScalVecTypeCharge.h"
 #include "conditions/Charge_hydro.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"

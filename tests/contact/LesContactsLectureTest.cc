@@ -16,9 +16,9 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
-#include "mesh/LesReferences.h"
-#include "mesh/ReferenceAF.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/ReferenceAF.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "KvTestSupport.h"
 #include "MetOutilsTest.h"
 #include "control/ParaAlgoControle.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

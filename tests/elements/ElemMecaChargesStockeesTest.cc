@@ -10,7 +10,7 @@
 #include "ElemMecaEssai.h"
 #include "MetOutilsTest.h"
 #include "elements/LesChargeExtSurElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ElemMecaEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "elements/ElemMeca_StabMembBiel.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"

@@ -18,7 +18,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/BaseB.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 

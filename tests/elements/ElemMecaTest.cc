@@ -19,7 +19,7 @@
 #include "frame/UtilLecture.h"
 #include "geometry/BaseB.h"
 #include "laws/framework/Loi_rien3D.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 using elemtest::Echec;
 using elemtest::HexaEssai;

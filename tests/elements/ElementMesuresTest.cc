@@ -14,7 +14,7 @@
 #include "enums/Enum_dure.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
-#include "mesh/Ddl.h"
+#include "nodes/Ddl.h"
 #include "reference_elements/GeomQuadrangle.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "control/ParaAlgoControle.h"
 #include "enums/Enum_PiPoCo.h"
 #include "enums/Enum_dure.h"

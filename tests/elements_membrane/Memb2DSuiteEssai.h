@@ -16,14 +16,14 @@
 
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/membrane/ElemMemb2D.h"
 #include "frame/ParaGlob.h"
 #include "laws/elastic/Loi_iso_elas2D_C.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 
 namespace memb2dsuite {
 

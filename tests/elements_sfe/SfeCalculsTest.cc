@@ -6,8 +6,8 @@
 #include <string>
 
 #include "SfeElemEssai.h"
-#include "elements/LesPtIntegMecaInterne.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_calcul_masse.h"
 #include "geometry/Vecteur.h"
 #include "tensors/ordre2/Tenseur2BB.h"

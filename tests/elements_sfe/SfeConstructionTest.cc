@@ -8,7 +8,7 @@
 #include <string>
 
 #include "SfeElemEssai.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 
 using namespace sfeessai;
 

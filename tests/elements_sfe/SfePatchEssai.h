@@ -15,14 +15,14 @@
 
 #include "KvTestSupport.h"
 #include "SfeElemEssai.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/sfe/TriaSfe.h"
 #include "frame/ParaGlob.h"
 #include "laws/elastic/Loi_iso_elas2D_C.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 
 namespace sfepatch {
 

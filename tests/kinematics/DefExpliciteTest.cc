@@ -10,7 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "containers/Tableau2.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomTetraL.h"
 

@@ -26,7 +26,7 @@
 #include "geometry/Vecteur.h"
 #include "kinematics/DeformationSfe1.h"
 #include "kinematics/Met_Sfe1.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/GeomSeg.h"
 #include "reference_elements/GeomTriangle.h"
 #include "tensors/ordre2/NevezTenseur.h"

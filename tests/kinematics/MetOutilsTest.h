@@ -14,9 +14,9 @@
 #include "enums/Enum_variable_metrique.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Ddl.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace mettest {

@@ -18,9 +18,9 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_Sfe1.h"
-#include "mesh/Ddl.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 

@@ -18,7 +18,7 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_PiPoCo.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace pipocotest {
 

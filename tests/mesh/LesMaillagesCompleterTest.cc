@@ -13,13 +13,13 @@
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
-#include "conditions/DiversStockage.h"
+#include "blocks/DiversStockage.h"
 #include "elements/ElemMeca.h"
 #include "frame/ParaGlob.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/ReferenceNE.h"
 #include "reference_elements/GeomHexalin.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 #include "Resolin/Nb_assemb.h"
 
 namespace {

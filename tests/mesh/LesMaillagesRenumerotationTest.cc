@@ -16,16 +16,16 @@
 #include "KvTestSupport.h"
 #include "MaillageKor.h"
 #include "RepertoireTemporaire.h"
-#include "conditions/Condilineaire.h"
+#include "nodes/Condilineaire.h"
 #include "containers/Basiques.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 

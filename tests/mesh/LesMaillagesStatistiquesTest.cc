@@ -14,9 +14,9 @@
 #include "MaillageLu.h"
 #include "RepertoireTemporaire.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 

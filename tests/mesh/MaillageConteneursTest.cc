@@ -18,10 +18,10 @@
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Ddl.h"
-#include "mesh/LesReferences.h"
+#include "nodes/Ddl.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
 

@@ -18,9 +18,9 @@
 #include "boundary/Front.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 #include "reference_elements/GeomSeg.h"
 

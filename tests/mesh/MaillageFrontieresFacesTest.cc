@@ -17,7 +17,7 @@
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace {

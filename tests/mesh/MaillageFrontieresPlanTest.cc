@@ -16,11 +16,11 @@
 #include "boundary/Front.h"
 #include "boundary/FrontPointF.h"
 #include "frame/ParaGlob.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceAF.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceAF.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceAF.h"
-#include "mesh/ReferenceNE.h"
-#include "mesh/ReferencePtiAF.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceAF.h"
+#include "nodes/ReferenceNE.h"
+#include "nodes/ReferencePtiAF.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "KvTestSupport.h"
 #include "MaillageLu.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Util.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceAF.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceAF.h"
+#include "nodes/ReferenceNE.h"
 #include "reference_elements/GeomTriangle.h"
 
 namespace

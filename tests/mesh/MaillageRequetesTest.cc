@@ -18,10 +18,10 @@
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Ddl.h"
+#include "nodes/Ddl.h"
 #include "Resolin/Nb_assemb.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "elements/membrane/TrianglesMemb.h"
 #include "elements/sfe/TriaSfe.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Ddl.h"
+#include "nodes/Ddl.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "boundary/Front.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
-#include "mesh/LesReferences.h"
-#include "mesh/DdlElement.h"
+#include "nodes/LesReferences.h"
+#include "nodes/DdlElement.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

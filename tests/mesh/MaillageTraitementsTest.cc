@@ -18,12 +18,12 @@
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
-#include "mesh/Ddl.h"
-#include "mesh/LesReferences.h"
+#include "nodes/Ddl.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceAF.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceAF.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

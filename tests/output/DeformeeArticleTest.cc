@@ -12,7 +12,7 @@
 #include "KvTestSupport.h"
 #include "MaillageLu.h"
 #include "elements/Element.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/DeformeeArticle.h"
 
 namespace

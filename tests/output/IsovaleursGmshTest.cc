@@ -17,7 +17,7 @@
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/Sortie.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "control/ParaAlgoControle.h"
 #include "geometry/Vecteur.h"
 #include "frame/Sortie.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
 #include "output/gmsh/Mail_initiale_Gmsh.h"
 #include "output/gmsh/Visualisation_Gmsh.h"

@@ -17,7 +17,7 @@
 #include "LesMaillagesLu.h"
 #include "SortiesEssai.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/geomview/Isovaleurs_geomview.h"
 #include "output/vrml/Isovaleurs_vrml.h"
 

@@ -20,7 +20,7 @@
 #include "SortiesEssai.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/geomview/Isovaleurs_geomview.h"
 #include "output/vrml/Isovaleurs_vrml.h"
 

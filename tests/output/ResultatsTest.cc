@@ -15,7 +15,7 @@
 #include "MaillageLu.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "frame/Sortie.h"
 #include "output/Resultats.h"
 

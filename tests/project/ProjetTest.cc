@@ -16,7 +16,7 @@
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/Resultats.h"
 #include "project/Projet.h"
 #include "project/PrototypesElements.h"

@@ -15,7 +15,7 @@
 
 #include "KvTestSupport.h"
 #include "enums/Enum_calcul_masse.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/bars/Biel_axi.h"
 #include "elements/bars/Biel_axiQ.h"
@@ -24,8 +24,8 @@
 #include "frame/ParaGlob.h"
 #include "laws/elastic/Loi_iso_elas1D.h"
 #include "laws/elastic/Loi_iso_elas2D_C.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 
 namespace bieltest {
 

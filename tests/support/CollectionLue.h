@@ -11,8 +11,8 @@
 
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
-#include "conditions/Bloc.h"
-#include "conditions/BlocDdlLim.h"
+#include "blocks/Bloc.h"
+#include "blocks/BlocDdlLim.h"
 #include "containers/Tableau.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
@@ -20,7 +20,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 
 namespace kvtest {
 

@@ -16,7 +16,7 @@
 #include "conditions/LesCondLim.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 struct CubeConditions
 {

@@ -12,7 +12,7 @@
 #include "enums/Ddl_enum_etendu.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "reference_elements/GeomHexalin.h"
 
 class ElemMecaFactice : public ElemMeca

@@ -14,14 +14,14 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "control/ParaAlgoControle.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "elements/solid/Hexaedres.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 #include "tensors/ordre2/Tenseur.h"
 

@@ -14,7 +14,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 
 // A bar of n unit hexahedra along x, from x0; node (i, j, k) is 1 + i + (n+1) j + 2 (n+1) k.
 inline std::string Barre(const std::string& nom, int n, double x0)

@@ -18,11 +18,11 @@
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
-#include "mesh/ReferenceAF.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/Noeud.h"
+#include "nodes/ReferenceAF.h"
+#include "nodes/ReferenceNE.h"
 
 namespace kvtest {
 

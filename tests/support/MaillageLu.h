@@ -14,7 +14,7 @@
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
 
 // .kor text of a cube of n x n x n linear hexahedra of side `cote` each, corner at the

@@ -18,14 +18,14 @@
 
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/membrane/QuadranglesMemb.h"
 #include "elements/membrane/TrianglesMemb.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace membtest {

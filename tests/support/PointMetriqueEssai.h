@@ -16,7 +16,7 @@
 #include "geometry/BaseH.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_abstraite.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 

@@ -17,7 +17,7 @@
 #include "geometry/BaseH.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_abstraite.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur1BB.h"
 #include "tensors/ordre2/Tenseur1HH.h"
 #include "tensors/ordre2/Tenseur2BB.h"

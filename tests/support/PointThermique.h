@@ -19,8 +19,8 @@
 #include "geometry/Coordonnee.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/GeomHexalin.h"
 
 namespace thermotest {

@@ -13,8 +13,8 @@
 #include "frame/Util_chaines.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
-#include "mesh/Noeud.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
 #include "user_variables/VariablesExporter.h"
 
 namespace

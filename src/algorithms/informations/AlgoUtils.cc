@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assembly/Assemblage.h"
-#include "conditions/Condilineaire.h"
+#include "nodes/Condilineaire.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "containers/Basiques.h"
@@ -15,7 +15,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
 #include "user_variables/VariablesExporter.h"
 

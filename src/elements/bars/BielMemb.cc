@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "Resolin/Mat_pleine.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "enums/Enum_categorie_loi_comp.h"
 #include "enums/Enum_comp.h"
 #include "frame/ConstMath.h"
@@ -16,8 +16,8 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Vecteur.h"
 #include "laws/friction/CompFrotAbstraite.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 
 BielMemb::BielMemb() : ElemMeca() { lesPtIntegMeca = &lesPtIntegMecaInterne; }

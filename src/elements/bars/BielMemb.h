@@ -19,7 +19,7 @@
 #include <string>
 
 #include "elements/ElemMeca.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "elements/bars/DonnComBiel.h"
 
 // What tells a bar kind from the others.

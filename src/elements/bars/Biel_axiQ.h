@@ -10,7 +10,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "elements/Epai.h"
+#include "points/Epai.h"
 #include "elements/bars/BielAxiMemb.h"
 
 class Courbe1D;

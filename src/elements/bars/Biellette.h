@@ -8,7 +8,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "elements/Sect.h"
+#include "points/Sect.h"
 #include "elements/bars/BielDroiteMemb.h"
 
 class Courbe1D;

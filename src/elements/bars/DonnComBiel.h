@@ -14,7 +14,7 @@
 #include "containers/Tableau2.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_abstraite.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "reference_elements/GeomPoint.h"
 #include "reference_elements/GeomSeg.h"
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "boundary/FrontSegment.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "enums/Enum_categorie_loi_comp.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -12,8 +12,8 @@
 #include "frame/Verif.h"
 #include "kinematics/DeformationP2D.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"

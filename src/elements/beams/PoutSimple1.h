@@ -17,11 +17,11 @@
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "elements/beams/PiPoCo.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_Pout2D.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "reference_elements/GeomSeg.h"
 
 class PoutSimple1 : public PiPoCo

@@ -14,7 +14,7 @@
 #include "frame/Verif.h"
 #include "control/ParaAlgoControle.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 
 namespace {

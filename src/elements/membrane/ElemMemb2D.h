@@ -20,8 +20,8 @@
 #include <string>
 
 #include "elements/ElemMeca.h"
-#include "elements/Epai.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/Epai.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "elements/membrane/DonnComMemb2D.h"
 
 class ElemMemb2D : public ElemMeca

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "elements/membrane/ElemMemb2D.h"
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"

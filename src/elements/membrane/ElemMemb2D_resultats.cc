@@ -11,8 +11,8 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 
 // ---------------------------------------------------------------------------------------
 // Commit and roll back

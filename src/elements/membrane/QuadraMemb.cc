@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/ParaGlob.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/GeomQuadrangle.h"
 
 const memb2d::Famille QuadraMemb::famille_quad{"QuadraMemb", "quadrangulaire", 4, false, false};

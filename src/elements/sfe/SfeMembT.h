@@ -26,13 +26,13 @@
 #include "containers/Tableau.h"
 #include "containers/Tableau2.h"
 #include "elements/ElemMeca.h"
-#include "elements/Epai.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/Epai.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "enums/EnuTypeCL.h"
 #include "geometry/Coordonnee3.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_Sfe1.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "reference_elements/GeomSeg.h"
 
 class DeformationSfe1;

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "control/ParaAlgoControle.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "elements/sfe/SfeMembT.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"

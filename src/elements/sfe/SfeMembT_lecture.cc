@@ -6,14 +6,14 @@
 #include <iostream>
 #include <string>
 
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "elements/sfe/SfeMembT.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "kinematics/DeformationSfe1.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 // ---------------------------------------------------------------------------------------
 // Nodes

@@ -17,7 +17,7 @@
 #include "geometry/BaseH.h"
 #include "geometry/Util.h"
 #include "kinematics/DeformationSfe1.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"

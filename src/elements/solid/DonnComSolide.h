@@ -19,7 +19,7 @@
 #include "enums/Enum_interpol.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Met_abstraite.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "reference_elements/ElemGeomC0.h"
 
 class TenseurBB;

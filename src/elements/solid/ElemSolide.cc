@@ -10,8 +10,8 @@
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
 #include "laws/friction/CompFrotAbstraite.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 
 ElemSolide::ElemSolide(const Famille& f, int num_maillage, int num_elt, Enum_interpol id_interp, std::string info)

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "elements/ElemMeca.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "elements/solid/DonnComSolide.h"
 
 class ElemSolide : public ElemMeca

@@ -1,7 +1,7 @@
 #include "elements/solid/Hexaedres.h"
 
 #include "containers/Basiques.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 // ---------------------------------------------------------------------------------------
 // Conversions

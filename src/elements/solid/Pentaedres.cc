@@ -1,7 +1,7 @@
 #include "elements/solid/Pentaedres.h"
 
 #include "containers/Basiques.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 // ---------------------------------------------------------------------------------------
 // Conversion of a 15-node wedge

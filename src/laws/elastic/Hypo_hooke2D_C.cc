@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -17,7 +17,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -14,7 +14,7 @@
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -18,7 +18,7 @@
 #include "geometry/Sqr.h"
 #include "geometry/Vecteur.h"
 #include "laws/elastic/Loi_iso_elas_commun.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur.h"
 
 namespace {

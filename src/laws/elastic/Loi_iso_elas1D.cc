@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur.h"
 
 // ------------------------------------------------------------------ construction

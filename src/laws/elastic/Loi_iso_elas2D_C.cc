@@ -5,13 +5,13 @@
 #include <sstream>
 #include <string>
 
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur.h"
 

@@ -4,14 +4,14 @@
 #include <iostream>
 #include <sstream>
 
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
-#include "mesh/DdlElement.h"
+#include "nodes/DdlElement.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurOutils.h"

@@ -18,7 +18,7 @@
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/thermal/CompThermoPhysiqueAbstraite.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 
 namespace {
 

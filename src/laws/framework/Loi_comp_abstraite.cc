@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "elements/PtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/EnumFonction_nD.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"

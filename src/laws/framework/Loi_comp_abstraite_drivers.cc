@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "elements/EnergieMeca.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/EnergieMeca.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "elements/PtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
 #include "enums/Enum_ddl.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "containers/Tableau.h"
-#include "elements/LesPtIntegMecaInterne.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -18,7 +18,7 @@
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "tensors/ordre2/NevezTenseur.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "Resolin/Mat_pleine.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/EnumTypeQuelconque.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"

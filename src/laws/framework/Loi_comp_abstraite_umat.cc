@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "control/ParaAlgoControle.h"
-#include "elements/EnergieMeca.h"
-#include "elements/PtIntegMecaInterne.h"
+#include "points/EnergieMeca.h"
+#include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_comp_3D_CP_DP_1D.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"

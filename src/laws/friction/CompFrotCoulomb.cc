@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "containers/Tableau.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"

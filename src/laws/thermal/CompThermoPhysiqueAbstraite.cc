@@ -15,7 +15,7 @@
 #include "geometry/CoordonneeB.h"
 #include "laws/framework/CourbeLoi.h"
 #include "laws/thermal/CristaliniteAbstraite.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/TenseurHH.h"
 
 CompThermoPhysiqueAbstraite::CompThermoPhysiqueAbstraite() = default;

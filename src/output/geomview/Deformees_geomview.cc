@@ -8,7 +8,7 @@
 #include "frame/UtilLecture.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/geomview/Objets_geomview.h"
 
 

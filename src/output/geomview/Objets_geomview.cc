@@ -7,7 +7,7 @@
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/vrml/Mail_initiale_vrml.h"
 #include "reference_elements/ElemGeomC0.h"
 

@@ -14,7 +14,7 @@
 #include "geometry/BaseH.h"
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
 #include "output/gmsh/Isovaleurs_Gmsh_vues_outils.h"
 #include "output/gmsh/Mail_initiale_Gmsh.h"

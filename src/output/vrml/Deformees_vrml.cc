@@ -11,7 +11,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/vrml/Mail_initiale_vrml.h"
 

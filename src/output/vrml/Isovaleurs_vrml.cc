@@ -7,7 +7,7 @@
 #include "frame/ConstMath.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 Isovaleurs_vrml::Isovaleurs_vrml()
   : OrdreVisu("........................................isovaleurs", "visualisation des isovaleurs", "iso"),

@@ -16,7 +16,7 @@
 #include "frame/Util_chaines.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace

@@ -10,7 +10,7 @@
 #include "algorithms/informations/AlgoInformations.h"
 #include "algorithms/informations/AlgoUtils.h"
 #include "mesh/Maillage.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace
 {

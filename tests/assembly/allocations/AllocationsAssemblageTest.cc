@@ -12,9 +12,9 @@
 #include "assembly/Assemblage.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Ddl.h"
-#include "mesh/DdlElement.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/DdlElement.h"
+#include "nodes/Noeud.h"
 
 #include "CompteurAllocations.h"
 

@@ -12,8 +12,8 @@
 #include "boundary/Plan.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

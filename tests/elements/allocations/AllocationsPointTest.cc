@@ -10,8 +10,8 @@
 #include <new>
 #include <vector>
 
-#include "elements/EnergieMeca.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/EnergieMeca.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
 #include "tensors/ordre2/NevezTenseur.h"

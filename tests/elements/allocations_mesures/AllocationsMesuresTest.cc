@@ -11,7 +11,7 @@
 #include "control/ParaAlgoControle.h"
 #include "enums/Enum_dure.h"
 #include "frame/ParaGlob.h"
-#include "mesh/Ddl.h"
+#include "nodes/Ddl.h"
 
 #include "CompteurAllocations.h"
 

@@ -12,15 +12,15 @@
 
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/beams/PoutSimple1.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
 #include "laws/elastic/Loi_iso_elas1D.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
-#include "mesh/Ddl.h"
-#include "mesh/Noeud.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

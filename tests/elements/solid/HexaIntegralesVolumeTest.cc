@@ -16,7 +16,7 @@
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "quantities/TypeQuelconque.h"

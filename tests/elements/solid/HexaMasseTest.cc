@@ -10,7 +10,7 @@
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 #include "SolideEssai.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
 

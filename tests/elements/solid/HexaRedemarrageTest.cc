@@ -11,7 +11,7 @@
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 #include "SolideEssai.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 
 namespace {
 

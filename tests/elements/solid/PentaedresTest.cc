@@ -18,7 +18,7 @@
 #include "SolideEssai.h"
 #include "PentaEssai.h"
 #include "boundary/ElFrontiere.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "containers/Basiques.h"
 
 namespace {

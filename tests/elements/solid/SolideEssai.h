@@ -17,12 +17,12 @@
 #include "KvTestSupport.h"
 #include "PentaEssai.h"
 #include "Resolin/Mat_pleine.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "containers/Tableau.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
 #include "geometry/Coordonnee.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace hexatest {
 

@@ -14,7 +14,7 @@
 #include "enums/Enum_GrandeurGlobale.h"
 #include "frame/ParaGlob.h"
 #include "geometry/BaseB.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 

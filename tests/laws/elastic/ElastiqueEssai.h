@@ -13,11 +13,11 @@
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau.h"
 #include "control/ParaAlgoControle.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 namespace {
 

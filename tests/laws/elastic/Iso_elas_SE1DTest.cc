@@ -16,7 +16,7 @@
 #include "KvTestSupport.h"
 #include "PointMetriqueEssaiN.h"
 #include "RepertoireTemporaire.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/ConstMath.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
@@ -25,7 +25,7 @@
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "laws/elastic/Iso_elas_SE1D.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 
 using Point1 = kvtest::PointMetriqueEssaiN<1>;
 

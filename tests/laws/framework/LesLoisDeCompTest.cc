@@ -18,8 +18,8 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
-#include "mesh/LesReferences.h"
-#include "mesh/ReferenceNE.h"
+#include "nodes/LesReferences.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "KvTestSupport.h"
 #include "PiloteFixture.h"
-#include "elements/LesPtIntegMecaInterne.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "tensors/ordre2/Tenseur1BB.h"

@@ -17,7 +17,7 @@
 #include "laws/framework/Loi_rien2D_C.h"
 #include "laws/framework/Loi_rien2D_D.h"
 #include "laws/framework/Loi_rien3D.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre4/TenseurQ3geneHHHH.h"

@@ -12,14 +12,14 @@
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "containers/Tableau.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Coordonnee.h"
 #include "laws/friction/CompFrotCoulomb.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "frame/ConstMath.h"
 #include "laws/thermal/Hoffman1.h"
 #include "laws/thermal/Loi_de_Tait.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "quantities/Grandeur_scalaire.h"
 
 using thermotest::Bloc;

@@ -16,7 +16,7 @@
 #include "geometry/CoordonneeH.h"
 #include "laws/thermal/Hoffman1.h"
 #include "laws/thermal/Loi_iso_thermo.h"
-#include "mesh/LesReferences.h"
+#include "nodes/LesReferences.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurHH.h"

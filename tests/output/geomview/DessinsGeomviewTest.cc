@@ -17,7 +17,7 @@
 #include "containers/Tableau.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "output/geomview/Deformees_geomview.h"
 #include "output/geomview/Mail_initiale_geomview.h"
 #include "quantities/TypeQuelconque.h"

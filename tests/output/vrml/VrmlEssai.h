@@ -14,7 +14,7 @@
 #include "SortiesEssai.h"
 #include "containers/List_io.h"
 #include "mesh/LesMaillages.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 #include "quantities/TypeQuelconque.h"
 
 namespace vrmlessai {

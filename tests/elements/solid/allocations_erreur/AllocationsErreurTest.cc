@@ -6,7 +6,7 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
-#include "mesh/Noeud.h"
+#include "nodes/Noeud.h"
 
 #include "CompteurAllocations.h"
 

@@ -6,7 +6,7 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 
 #include "CompteurAllocations.h"
 

@@ -10,7 +10,7 @@
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 #include "frame/ParaGlob.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "TetraEssai.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "KvTestSupport.h"
 #include "TetraEssai.h"
-#include "conditions/Bloc.h"
+#include "blocks/Bloc.h"
 
 #include "CompteurAllocations.h"
 

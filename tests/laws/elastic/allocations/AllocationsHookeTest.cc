@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "PointMetriqueEssai.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 

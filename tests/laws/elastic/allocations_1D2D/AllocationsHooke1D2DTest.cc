@@ -9,7 +9,7 @@
 
 #include "FichierCourbes.h"
 #include "PointMetriqueEssaiN.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/elastic/Iso_elas_SE1D.h"

@@ -11,7 +11,7 @@
 #include "FichierCourbes.h"
 #include "PointMetriqueEssai.h"
 #include "control/ParaAlgoControle.h"
-#include "elements/EnergieMeca.h"
+#include "points/EnergieMeca.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/elastic/Hypo_hooke1D.h"

@@ -1,0 +1,287 @@
+#include "blocks/DiversStockage.h"
+
+#include <iostream>
+#include <limits>
+#include <string>
+
+#include "blocks/LectBloc.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "nodes/LesReferences.h"
+
+namespace {
+
+// The keywords of the first reading.
+const char* const kMotsLecture1[] = {"epaisseurs",
+                                     "largeurs",
+                                     "masse_volumique",
+                                     "dilatation_thermique",
+                                     "hourglass_gestion_",
+                                     "sections",
+                                     "variation_section",
+                                     "integrale_sur_volume_",
+                                     "integrale_sur_vol_et_temps_",
+                                     "stabilisation_transvers_membrane_biel_",
+                                     "repere_anisotropie_",
+                                     "statistique_sur_RefNoeuds_",
+                                     "statistique_sur_RefNoeuds_et_temps_"};
+
+// The largest table a restart record may give: beyond, the count is taken as unreadable.
+const int kTailleMaxiReprise = 10000000;
+
+bool Contient(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
+
+bool Mot_lecture1(const std::string& texte)
+{
+  for (const char* mot : kMotsLecture1)
+    if (Contient(texte, mot))
+      return true;
+  return false;
+}
+
+// Reads the list of motCle, if the current record holds it, onto tab (the keyword on a
+// record of its own, no extra end word).
+template <class T>
+void Lit_liste(UtilLecture& entree, LesReferences& lesRef, const char* motCle, const char* message,
+               Tableau<T>& tab)
+{
+  Tableau<std::string> aucun;
+  LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true);
+}
+
+// Passes over the records up to one that holds a section keyword.
+void Jusqu_au_mot_cle(UtilLecture& entree)
+{
+  MotCle motCle(tab_Zero_string());
+  while (motCle.SimotCle(entree.ligne_filtree) == 0)
+    entree.NouvelleDonnee();
+}
+
+// Stops the run at the first pair of equal blocks of tab.
+template <class T>
+void Doublons(const Tableau<T>& tab, const char* message, const char* etiquette)
+{
+  for (int i = 1; i <= tab.Taille(); ++i)
+    for (int j = i + 1; j <= tab.Taille(); ++j)
+      KV_VERIF(!(tab(i) == tab(j)), message << " cela va poser des problemes de referencement a l'execution, il "
+                                                  "faut en supprimer une !! "
+                                            << etiquette << tab(i) << std::endl);
+}
+
+// Prints a table that is not empty, after the heading when it is the first one.
+template <class T>
+void Affiche_table(const Tableau<T>& tab, const char* etiquette, bool& entete, const char* texte_entete)
+{
+  if (tab.Taille() == 0)
+    return;
+  if (!entete)
+  {
+    std::cout << texte_entete;
+    entete = true;
+  }
+  std::cout << tab.Taille() << etiquette;
+  for (int i = 1; i <= tab.Taille(); ++i)
+    tab(i).Affiche();
+  std::cout << "\n\n";
+}
+
+template <class T>
+void Ecrit_table(std::ostream& sort, const char* etiquette, const Tableau<T>& tab)
+{
+  sort << etiquette << tab.Taille() << " ";
+  for (int i = 1; i <= tab.Taille(); ++i)
+    sort << tab(i) << "  ";
+}
+
+// Reads a table written by Ecrit_table; the label has nb_mots words.
+template <class T>
+void Lit_table(std::istream& ent, int nb_mots, Tableau<T>& tab)
+{
+  std::string mot;
+  for (int i = 0; i < nb_mots; ++i)
+    ent >> mot;
+  long n = -1;
+  ent >> n;
+  KV_VERIF(!ent.fail() && n >= 0 && n <= kTailleMaxiReprise,
+           "\n erreur en lecture des divers stockages: nombre de blocs illisible ou hors de [0,"
+               << kTailleMaxiReprise << "] apres " << mot << "\n DiversStockage::Lecture_base_info(..." << std::endl);
+  tab.Change_taille(static_cast<int>(n));
+  for (int i = 1; i <= tab.Taille(); ++i)
+    ent >> tab(i);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------ command file
+
+void DiversStockage::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
+{
+  Jusqu_au_mot_cle(entreePrinc);
+  const int niveau = ParaGlob::NiveauImpression();
+  bool lecture = false;
+  if (Mot_lecture1(entreePrinc.ligne_filtree))
+  {
+    if (niveau > 3)
+      std::cout << " debut de la lecture des divers stockages 1 " << std::endl;
+    lecture = true;
+  }
+  // One pass offers the current record to each list reader in a fixed order; lists that
+  // come in another order take further passes. Each pass reads at least the list whose
+  // keyword the record holds, so the loop ends.
+  while (Mot_lecture1(entreePrinc.ligne_filtree))
+  {
+    Lit_liste(entreePrinc, lesRef, "epaisseurs", " lecture des epaisseurs ", tabEpaiss);
+    Lit_liste(entreePrinc, lesRef, "largeurs", " lecture des largeurs ", tabLargeurs);
+    Lit_liste(entreePrinc, lesRef, "sections", " lecture des sections ", tabSect);
+    Lit_liste(entreePrinc, lesRef, "variation_section", " lecture des sections ", tabVarSect);
+    Lit_liste(entreePrinc, lesRef, "masse_volumique", " lecture des masse_volumique ", tabMasseVolu);
+    Lit_liste(entreePrinc, lesRef, "dilatation_thermique", " lecture des coefficients de dilatation thermique ",
+              tabCoefDila);
+    Lit_liste(entreePrinc, lesRef, "hourglass_gestion_", " lecture de la gestion des modes d'hourglass ",
+              tabGesHourglass);
+    Lit_liste(entreePrinc, lesRef, "integrale_sur_volume_", " lecture des integrales sur le volume ", tabIntegVol);
+    Lit_liste(entreePrinc, lesRef, "integrale_sur_vol_et_temps_",
+              " lecture des integrales sur le volume et le temps ", tabIntegVol_et_temps);
+    Lit_liste(entreePrinc, lesRef, "stabilisation_transvers_membrane_biel_",
+              " lecture des stabilisations transversales ", tabStabMembBiel);
+    Lit_liste(entreePrinc, lesRef, "repere_anisotropie_", " lecture d'un repere d'anisotropie ", tabRepAnisotrope);
+    // the plain statistics keyword is a prefix of the one over time
+    if (!Contient(entreePrinc.ligne_filtree, "statistique_sur_RefNoeuds_et_temps_"))
+      Lit_liste(entreePrinc, lesRef, "statistique_sur_RefNoeuds_", " lecture des statistique_sur_RefNoeuds_ ",
+                tabStatistique);
+    Lit_liste(entreePrinc, lesRef, "statistique_sur_RefNoeuds_et_temps_",
+              " lecture des statistique_sur_RefNoeuds_et_temps_", tabStatistique_et_temps);
+  }
+  Verif_doublons();
+  if (lecture && niveau >= 4)
+    std::cout << " fin de la lecture des divers stockages 1 " << std::endl;
+}
+
+void DiversStockage::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
+{
+  Jusqu_au_mot_cle(entreePrinc);
+  const int niveau = ParaGlob::NiveauImpression();
+  bool lecture = false;
+  if (Contient(entreePrinc.ligne_filtree, "masse_addi"))
+  {
+    if (niveau > 3)
+      std::cout << " debut de la lecture des divers stockages 2 " << std::endl;
+    lecture = true;
+  }
+  Lit_liste(entreePrinc, lesRef, "masse_addi", " lecture des masses additionnelles ", tabMasseAddi);
+  if (lecture && niveau >= 4)
+    std::cout << " fin de la lecture des divers stockages 2 " << std::endl;
+}
+
+void DiversStockage::LectureDonneesExternes(UtilLecture&, LesReferences&, int, const std::string&) {}
+
+void DiversStockage::Verif_doublons() const
+{
+  Doublons(tabIntegVol, "\n erreur*** il y a deux integrales de volume qui sont strictement identiques ",
+           "\n integrale: ");
+  Doublons(tabIntegVol_et_temps,
+           "\n erreur*** il y a deux integrales de volume et en temps qui sont strictement identiques ",
+           "\n integrale: ");
+  Doublons(tabStatistique, "\n erreur*** il y a deux statistiques qui sont strictement identiques ",
+           "\n statistique: ");
+  Doublons(tabStatistique_et_temps,
+           "\n erreur*** il y a deux statistiques avec cumul en temps qui sont strictement identiques ",
+           "\n statistiques: ");
+}
+
+// ------------------------------------------------------------------------ display
+
+void DiversStockage::Affiche() const
+{
+  Affiche1();
+  Affiche2();
+}
+
+void DiversStockage::Affiche1() const
+{
+  const char* const entete = "\n ******** DiversStockages 1er lecture ******** \n";
+  bool e = false;
+  Affiche_table(tabEpaiss, " reference(s) d epaisseur lue  \n", e, entete);
+  Affiche_table(tabLargeurs, " reference(s) de largeur lue  \n", e, entete);
+  Affiche_table(tabSect, " reference(s) de section lue  \n", e, entete);
+  Affiche_table(tabVarSect, " reference(s) de variation de section lue  \n", e, entete);
+  Affiche_table(tabMasseVolu, " reference(s) de masse volumique lue  \n", e, entete);
+  Affiche_table(tabCoefDila, " reference(s) de coefficient de dilatation thermique lue  \n", e, entete);
+  Affiche_table(tabGesHourglass, " reference(s) de blocage d'hourglass lue  \n", e, entete);
+  Affiche_table(tabIntegVol, " reference(s) de grandeur a integrer sur le volume  \n", e, entete);
+  Affiche_table(tabIntegVol_et_temps, " reference(s) de grandeur a integrer sur le volume et dans le temps \n", e,
+                entete);
+  Affiche_table(tabStabMembBiel, " reference(s) de stabilisation transversale  \n", e, entete);
+  Affiche_table(tabRepAnisotrope, " reference(s) de def de repere d'anisotropie  \n", e, entete);
+  Affiche_table(tabStatistique, " reference(s) d'une statistique d'une ref de noeuds pour une grandeur quelconque  \n",
+                e, entete);
+  Affiche_table(tabStatistique_et_temps,
+                " reference(s) d'une statistique d'une ref de noeuds cumulee en temps pour une grandeur queconque \n",
+                e, entete);
+  std::cout << std::endl;
+}
+
+void DiversStockage::Affiche2() const
+{
+  bool e = false;
+  Affiche_table(tabMasseAddi, " reference(s) de masse additionnelle lue  \n", e,
+                "\n ******** DiversStockages 2ieme lecture ******** \n");
+  std::cout << std::endl;
+}
+
+// ------------------------------------------------------------------------ restart record
+
+void DiversStockage::Ecriture_base_info(std::ostream& sort, int cas) const
+{
+  sort << "\n ****divers_stockages \n";
+  if (cas != 1)
+    return;
+  const std::streamsize precision = sort.precision(ParaGlob::NbdigdoCA());
+  Ecrit_table(sort, "epaisseurs ", tabEpaiss);
+  Ecrit_table(sort, "\n largeurs ", tabLargeurs);
+  Ecrit_table(sort, "\n sections ", tabSect);
+  Ecrit_table(sort, "\n variation de section ", tabVarSect);
+  Ecrit_table(sort, "\n masse_volumique ", tabMasseVolu);
+  Ecrit_table(sort, "\n dilatation_thermique ", tabCoefDila);
+  Ecrit_table(sort, "\n hourglass_gestion_ ", tabGesHourglass);
+  Ecrit_table(sort, "\n integrale_sur_volume_ ", tabIntegVol);
+  Ecrit_table(sort, "\n integrale_sur_vol_et_temps_ ", tabIntegVol_et_temps);
+  Ecrit_table(sort, "\n stabilisation_transvers_membrane_biel_ ", tabStabMembBiel);
+  Ecrit_table(sort, "\n masses_additionnelles ", tabMasseAddi);
+  Ecrit_table(sort, "\n repere_anisotropie_ ", tabRepAnisotrope);
+  Ecrit_table(sort, "\n statistique_sur_RefNoeuds_ ", tabStatistique);
+  Ecrit_table(sort, "\n statistique_sur_RefNoeuds_et_temps_ ", tabStatistique_et_temps);
+  sort.precision(precision);
+}
+
+void DiversStockage::Lecture_base_info(std::istream& ent, int cas)
+{
+  std::string mot;
+  ent >> mot;
+  if (mot == "buf0_DiversStockage")
+  {
+    for (int i = 0; i < 3; ++i)
+      ent.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    ent >> mot;
+  }
+  if (cas != 1)
+    return;
+  if (ParaGlob::NiveauImpression() > 5)
+    std::cout << "== lecture de divers stockages \n";
+  Lit_table(ent, 1, tabEpaiss);
+  Lit_table(ent, 1, tabLargeurs);
+  Lit_table(ent, 1, tabSect);
+  Lit_table(ent, 3, tabVarSect);
+  Lit_table(ent, 1, tabMasseVolu);
+  Lit_table(ent, 1, tabCoefDila);
+  Lit_table(ent, 1, tabGesHourglass);
+  Lit_table(ent, 1, tabIntegVol);
+  Lit_table(ent, 1, tabIntegVol_et_temps);
+  Lit_table(ent, 1, tabStabMembBiel);
+  Lit_table(ent, 1, tabMasseAddi);
+  Lit_table(ent, 1, tabRepAnisotrope);
+  Lit_table(ent, 1, tabStatistique);
+  Lit_table(ent, 1, tabStatistique_et_temps);
+}

@@ -1,0 +1,99 @@
+#ifndef LECTBLOC_H
+#define LECTBLOC_H
+
+// Reader of a list of items T under one keyword of a section: one item per record, up to
+// the record that holds a section keyword (or one of the extra end words). Each item's
+// reference must exist; a reference name used for two different targets is remarked.
+//
+// T needs: a default value (the state before reading), copy and assignment,
+// Lecture(UtilLecture&), NomRef(), NomMaillage() (null when none), operator==,
+// MemeCibleMaisDataDifferents(const T&) and Affiche().
+
+#include <iostream>
+#include <list>
+#include <string>
+
+#include "containers/Tableau.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "nodes/LesReferences.h"
+
+template <class T>
+class LectBloc
+{
+ public:
+  LectBloc() = default;
+  ~LectBloc() = default;
+
+  // Does nothing unless the current record holds motCleBloc. Otherwise passes over that
+  // record when avecNouvelleDonnee (else the first item is on it), reads the items and
+  // appends them to tab in reading order; on return the current record is the one that
+  // ended the list. An unknown reference prints its message, passes messageLecture to
+  // MessageBuffer and throws UtilLecture::ErrNouvelleDonnee(-1); the end of the file
+  // throws it with code 1. In both cases tab is left as it was.
+  void Lecture(UtilLecture& entree, LesReferences& lesRef, std::string motCleBloc, std::string messageLecture,
+               Tableau<T>& tab, Tableau<std::string>& motsClesSupp, bool avecNouvelleDonnee)
+  {
+    MotCle motCle(motsClesSupp);
+    if (entree.ligne_filtree.find(motCleBloc) == std::string::npos)
+      return;
+    const int niveau = ParaGlob::NiveauImpression();
+    if (niveau > 6)
+      std::cout << " lecture " << motCleBloc << std::flush;
+    if (avecNouvelleDonnee)
+      entree.NouvelleDonnee();
+
+    std::list<T> lus;
+    while (motCle.SimotCle(entree.ligne_filtree) == 0)
+    {
+      T item;
+      item.Lecture(entree);
+      if (!lesRef.Existe(item.NomRef(), item.NomMaillage()))
+      {
+        std::cout << "\n erreur, la ref " << item.NomRef() << " de(s) " << motCleBloc
+                  << " ne correspond a aucun element"
+                  << " de la liste de reference lue !! \n";
+        item.Affiche();
+        std::cout << " LectBloc::Lecture( etc ..." << std::endl;
+        entree.MessageBuffer(messageLecture);
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+      for (const T& avant : lus)
+        if (Remarque(avant, item) && niveau > 0)
+        {
+          std::cout << "\n ---- remarque ----- , un meme nom de reference est utilisee pour"
+                    << " deux cibles differentes \n"
+                    << " premiere cible : ";
+          avant.Affiche();
+          std::cout << " seconde cible : ";
+          item.Affiche();
+          if (niveau > 3)
+            std::cout << " LectBloc::Lecture( etc etc ..";
+          std::cout << std::endl;
+        }
+      lus.push_back(item);
+      entree.NouvelleDonnee();
+    }
+
+    const int n = tab.Taille();
+    tab.Change_taille(n + static_cast<int>(lus.size()));
+    int i = n;
+    for (const T& item : lus)
+      tab(++i) = item;
+  }
+
+ private:
+  // Same reference name, different data for the same target, and not two different
+  // meshes named.
+  static bool Remarque(const T& avant, const T& item)
+  {
+    if (avant.NomRef() != item.NomRef() || avant == item || !avant.MemeCibleMaisDataDifferents(item))
+      return false;
+    const std::string* m1 = avant.NomMaillage();
+    const std::string* m2 = item.NomMaillage();
+    return !(m1 != nullptr && m2 != nullptr && *m1 != *m2);
+  }
+};
+
+#endif
