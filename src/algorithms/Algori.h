@@ -296,6 +296,12 @@ class Algori
   class Point_maillages;
 
  protected:
+  // Driver of the incremental calculations (static implicit, implicit dynamics): the
+  // calculation alone, or with the interactive commands (action_interactive asks the next
+  // one, false to end) and the sub-types asked after it.
+  void Execution_increments(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                            VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
+                            LesContacts*, Resultats*, bool (*action_interactive)(Algori&));
   // Registers the consultable global quantities of the algorithm in ParaGlob; a quantity
   // already there is kept.
   void Enregistre_grandeurs_consultables() const;

@@ -167,71 +167,9 @@ void AlgoriNonDyna::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
                               Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
-  // the main calculation alone, or the initial one before the sub-types
-  auto calcul_simple = [&]() {
-    // positive once a secondary part of the command file has been read (-1 before any)
-    if (paraGlob->EtatDeLaLecturePointInfo() > 0)
-      MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                    charge, lesCondLim, lesContacts, resultats);
-    else
-      InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                     charge, lesCondLim, lesContacts, resultats);
-    if (charge->Fin(icharge, true) == 0)
-    {
-      CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                   charge, lesCondLim, lesContacts, resultats, nullptr);
-      FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
-                lesCondLim, lesContacts, resultats);
-    }
-  };
-  auto sous_types = [&](Enum_dure temps) {
-    std::list<bool>::const_iterator ia = avec_soustypeDeCalcul->begin();
-    for (std::list<EnumSousTypeCalcul>::const_iterator il = soustypeDeCalcul->begin();
-         il != soustypeDeCalcul->end() && ia != avec_soustypeDeCalcul->end(); ++il, ++ia)
-    {
-      if (!*ia)
-        continue;
-      if (Remonte_in(*il))
-      {
-        InitRemontSigma(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-        InitErreur(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-        RemontSigma(lesMail);
-        RemontErreur(lesMail);
-      }
-      else if (*il == sauveMaillagesEnCours)
-      {
-        std::cout << "\n================================================================="
-                  << "\n|   ecriture des maillages en cours         en .kor et .lis     |"
-                  << "\n=================================================================" << std::endl;
-        lesMail->Affiche_maillage_dans_kor_lis(temps, *lesRef, -1);
-      }
-    }
-  };
-
-  if (soustypeDeCalcul->empty())
-    calcul_simple();
-  else if (avec_typeDeCalcul)
-  {
-    if (paraGlob->SousTypeCalcul(commandeInteractive))
-    {
-      InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                     charge, lesCondLim, lesContacts, resultats);
-      while (ActionInteractiveAlgo())
-        if (charge->Fin(icharge, true) == 0)
-          CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                       charge, lesCondLim, lesContacts, resultats, nullptr);
-      FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
-                lesCondLim, lesContacts, resultats);
-    }
-    else
-      calcul_simple();
-    sous_types(TEMPS_tdt);
-  }
-  else
-    sous_types(TEMPS_0);
-
-  if (pa.EtatSortieEquilibreGlobal())
-    pa.ChangeSortieEquilibreGlobal(false);
+  Execution_increments(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                       charge, lesCondLim, lesContacts, resultats,
+                       [](Algori& a) { return static_cast<AlgoriNonDyna&>(a).ActionInteractiveAlgo(); });
 }
 
 // ------------------------------------------------------------------ command file
