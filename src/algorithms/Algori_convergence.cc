@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "containers/Contient.h"
 #include "algorithms/Algori.h"
 #include "frame/ConstMath.h"
 #include "frame/GardePrecision.h"
@@ -21,11 +22,6 @@ namespace
 constexpr double kPetit = 1e-8;
 // Smallest force for which the norm "Residu/Reaction_et_Residu" becomes relative.
 constexpr double kForceMiniAdmise = 4.0;
-
-bool ContientNorme(const std::string& nom, const char* partie)
-{
-  return nom.find(partie) != std::string::npos;
-}
 
 // Stops a counter that may run before the run stops, so that the CPU report stays whole.
 void ArretComptageEnCours(Temps_CPU_KVpp& t)
@@ -93,7 +89,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
 
   double laNorme = 0.;
   const char* message = nullptr;
-  if (ContientNorme(nom_norme, "Residu/Reaction_et_Residu"))
+  if (Contient(nom_norme, "Residu/Reaction_et_Residu"))
   {
     std::cout << "\n *** norme exploratoire: ";
     laNorme = maxResidu;
@@ -114,43 +110,43 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     }
     message = nullptr;  // already reported
   }
-  else if (ContientNorme(nom_norme, "Residu/Reaction"))
+  else if (Contient(nom_norme, "Residu/Reaction"))
   {
     laNorme = Relatif(maxResidu, maxReaction);
     message = "\n**** Norme Residu/Reaction --> ";
   }
-  else if (ContientNorme(nom_norme, "Residu/PVExterne"))
+  else if (Contient(nom_norme, "Residu/PVExterne"))
   {
     laNorme = Relatif(maxResidu, maxPuissExt);
     message = "\n*** Norme Residu/PVExterne --> ";
   }
-  else if (ContientNorme(nom_norme, "Residu/PVInterne"))
+  else if (Contient(nom_norme, "Residu/PVInterne"))
   {
     laNorme = Relatif(maxResidu, maxPuissInt);
     message = "\n*** Norme Residu/PVInterne --> ";
   }
-  else if (ContientNorme(nom_norme, "Residu/maxPVI"))
+  else if (Contient(nom_norme, "Residu/maxPVI"))
   {
     laNorme = Relatif(maxResidu, Q3);
     message = "\n*** Norme Residu/maxPVI --> ";
   }
-  else if (ContientNorme(nom_norme, "Residu"))
+  else if (Contient(nom_norme, "Residu"))
   {
     laNorme = maxResidu;
     message = "\n**** Norme Residu        -->  ";
   }
-  else if (ContientNorme(nom_norme, "min(Res,Res/Reaction)"))
+  else if (Contient(nom_norme, "min(Res,Res/Reaction)"))
   {
     laNorme = (maxReaction < kPetit) ? maxResidu : std::min(maxResidu, maxResidu / maxReaction);
     message = "\n**** Norme min(Res,Res/Reaction) --> ";
   }
-  else if (ContientNorme(nom_norme, "min(Res,Res/MaX(Reaction_et_PVExterne))"))
+  else if (Contient(nom_norme, "min(Res,Res/MaX(Reaction_et_PVExterne))"))
   {
     const double Q2 = std::max(maxReaction, maxPuissExt);
     laNorme = (Q2 < kPetit) ? maxResidu : std::min(maxResidu, maxResidu / Q2);
     message = "\n**** Norme min(Res,Res/MaX(Reaction_et_PVExterne)) --> ";
   }
-  else if (ContientNorme(nom_norme, "E_cinetique/E_statique_ET_ResSurReact"))
+  else if (Contient(nom_norme, "E_cinetique/E_statique_ET_ResSurReact"))
   {
     energies();
     if (std::max(Estat, maxReaction) < kPetit)
@@ -159,7 +155,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
       laNorme = std::max(quotient_energie, Relatif(maxResidu, maxReaction));
     message = "\n**** Norme E_cinetique/E_statique_ET_ResSurReact --> ";
   }
-  else if (ContientNorme(nom_norme, "E_cinetique/E_statique_ET_Res/Reac_et_Fext"))
+  else if (Contient(nom_norme, "E_cinetique/E_statique_ET_Res/Reac_et_Fext"))
   {
     energies();
     if (std::max(Estat, maxReaction) < kPetit)
@@ -168,7 +164,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
       laNorme = std::max(quotient_energie, Relatif(maxResidu, Q3));
     message = "\n**** E_cinetique/E_statique_ET_Res/Reac_et_Fext --> ";
   }
-  else if (ContientNorme(nom_norme, "E_cin/E_stat_ET_min(Res,Res/Reac_et_Fext)"))
+  else if (Contient(nom_norme, "E_cin/E_stat_ET_min(Res,Res/Reac_et_Fext)"))
   {
     energies();
     if (std::max(Estat, maxReaction) < kPetit)
@@ -177,19 +173,19 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
       laNorme = std::max(quotient_energie, (Q3 < kPetit) ? maxResidu : std::min(maxResidu, maxResidu / Q3));
     message = "\n**** E_cin/E_stat_ET_min(Res,Res/Reac_et_Fext) --> ";
   }
-  else if (ContientNorme(nom_norme, "E_cinetique"))
+  else if (Contient(nom_norme, "E_cinetique"))
   {
     energies();
     laNorme = E_cin_tdt;
     message = "\n**** Norme E_cinetique --> ";
   }
-  else if (ContientNorme(nom_norme, "Bilan_puissance/Max(puiss)"))
+  else if (Contient(nom_norme, "Bilan_puissance/Max(puiss)"))
   {
     const double P = std::max(std::fabs(P_acc_tdt), std::max(std::fabs(P_int_tdt), std::fabs(P_ext_tdt)));
     laNorme = (P < kPetit) ? bilan_P_tdt : std::max(bilan_P_tdt, bilan_P_tdt / P);
     message = "\n**** Norme Bilan_puissance/Max(puiss) --> ";
   }
-  else if (ContientNorme(nom_norme, "fonction_nD:"))
+  else if (Contient(nom_norme, "fonction_nD:"))
   {
     if (fct_nD_norme == nullptr)
     {
@@ -228,7 +224,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   }
 
   // Transient tolerance, loosened after bad increments.
-  if (ContientNorme(nom_norme, "Residu/Reaction_et_Residu") && verdict == 0 && compteur > 1 &&
+  if (Contient(nom_norme, "Residu/Reaction_et_Residu") && verdict == 0 && compteur > 1 &&
       nombre_de_mauvaises_convergences > 1)
   {
     const double transitoire = std::pow(10., nombre_de_mauvaises_convergences - 1) * pa_precision;
@@ -257,9 +253,9 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
 
   // Stop tests of the iterations.
   const bool gradient = pa.TypeDePilotage() == PILOT_GRADIENT;
-  const bool test_residu = gradient || ContientNorme(nom_norme, "et_VarRes");
-  const bool test_mini = gradient || ContientNorme(nom_norme, "et_miniVarDdl");
-  const bool test_maxi = gradient || ContientNorme(nom_norme, "et_maxiVarDdl");
+  const bool test_residu = gradient || Contient(nom_norme, "et_VarRes");
+  const bool test_mini = gradient || Contient(nom_norme, "et_miniVarDdl");
+  const bool test_maxi = gradient || Contient(nom_norme, "et_maxiVarDdl");
   if (compteur > 0 && (test_residu || test_mini || test_maxi))
   {
     if (compteur == 1)
@@ -290,7 +286,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   }
 
   // Double verification: two iterations in a row must meet the tolerance.
-  if (ContientNorme(nom_norme, "et_verification_ddouble"))
+  if (Contient(nom_norme, "et_verification_ddouble"))
   {
     if (compteur == 0)
       verdict = 0;

@@ -18,11 +18,6 @@ namespace
 {
 const char* const kNomLecture = "Algori::lecture_Parametres";
 
-bool Contient(const UtilLecture& e, const char* texte)
-{
-  return e.ligne_filtree.find(texte) != std::string::npos;
-}
-
 // The seven keywords that open the common parameters.
 bool ContientParametreCommun(const UtilLecture& e)
 {

@@ -1,3 +1,4 @@
+#include "containers/Contient.h"
 #include "blocks/DiversStockage.h"
 
 #include <iostream>
@@ -30,8 +31,6 @@ const char* const kMotsLecture1[] = {"epaisseurs",
 
 // The largest table a restart record may give: beyond, the count is taken as unreadable.
 const int kTailleMaxiReprise = 10000000;
-
-bool Contient(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
 
 bool Mot_lecture1(const std::string& texte)
 {

@@ -293,11 +293,6 @@ void Lit_item(UtilLecture& entree, const std::string& mot, bool champ, DdlLim::D
   }
 }
 
-bool Contient(const UtilLecture& entree, const char* mot)
-{
-  return entree.ligne_filtree.find(mot) != std::string::npos;
-}
-
 // The rest of the current record's stream.
 std::string Reste(UtilLecture& entree)
 {

@@ -23,11 +23,6 @@ constexpr int kMaxListe = 1000;  // longest list of one record
 
 int DimEffective() { return ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0); }
 
-bool ContientLigne(const UtilLecture& entree, const char* mot)
-{
-  return entree.ligne_filtree.find(mot) != std::string::npos;
-}
-
 std::string LitMot(UtilLecture& entree)
 {
   std::string mot;
@@ -218,7 +213,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
 
   // record B, optional
   bool passe = false;
-  if (ContientLigne(entree, "refs_associe="))
+  if (Contient(entree, "refs_associe="))
   {
     MotAttendu(entree, "refs_associe=",
                "\n erreur de lecture des references associees pour un  condition limite lineaire ",
@@ -258,14 +253,14 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
     passe = true;
   }
   echelle = 1.;
-  if (ContientLigne(entree, "ECHELLE:"))
+  if (Contient(entree, "ECHELLE:"))
   {
     MotAttendu(entree, "ECHELLE:", "\n erreur de syntaxe en lecture du facteur d'echelle ",
                " on attendait le mot cle  ECHELLE: et on a lue ",
                "**erreur lecture d'une reference de condition lineaire **");
     echelle = LitReel(entree, "ECHELLE:");
   }
-  if (ContientLigne(entree, "TEMPS_MINI="))
+  if (Contient(entree, "TEMPS_MINI="))
   {
     MotAttendu(entree, "TEMPS_MINI=",
                "\n erreur de lecture: position du TEMPS_MINI=  pour un  condition limite lineaire ",
@@ -273,7 +268,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
     t_min = LitReel(entree, "TEMPS_MINI=");
     passe = true;
   }
-  if (ContientLigne(entree, "TEMPS_MAXI="))
+  if (Contient(entree, "TEMPS_MAXI="))
   {
     MotAttendu(entree, "TEMPS_MAXI=",
                "\n erreur de lecture: position du TEMPS_MAXI=  pour un  condition limite lineaire ",
@@ -282,7 +277,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
     passe = true;
   }
   condition_relative = 0;
-  if (ContientLigne(entree, "CONDITION_RELATIVE="))
+  if (Contient(entree, "CONDITION_RELATIVE="))
   {
     MotAttendu(entree, "CONDITION_RELATIVE=",
                "\n erreur de lecture: position de  CONDITION_RELATIVE= erronee, pour un  condition ",
@@ -294,7 +289,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
 
   // record C
   def_auto_par_rotation = false;
-  if (ContientLigne(entree, "def_auto_coef_planOuDroite_"))
+  if (Contient(entree, "def_auto_coef_planOuDroite_"))
   {
     if (dim == 1)
     {
@@ -365,7 +360,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
       ErreurLecture(entree);
     }
   }
-  stricte_egalite = ContientLigne(entree, "stricte_egalite_");
+  stricte_egalite = Contient(entree, "stricte_egalite_");
 
   if (!def_auto_par_rotation && !stricte_egalite)
   {
@@ -383,7 +378,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
       std::cout << tete << " on ne peut pas utiliser une echelle (ici= " << echelle << " ) differente de 1. !! ";
       ErreurLecture(entree);
     }
-    if (ContientLigne(entree, "coefficients=") || ContientLigne(entree, "CONDITION_RELATIVE="))
+    if (Contient(entree, "coefficients=") || Contient(entree, "CONDITION_RELATIVE="))
     {
       std::cout << tete << " on ne peut pas utiliser les mots cles coefficients= , CONDITION_RELATIVE= !! ";
       ErreurLecture(entree);
@@ -429,7 +424,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
 
   // load curves
   tab_fctch.Change_taille(0);
-  if (ContientLigne(entree, "AvecFonctionsDeCharges_"))
+  if (Contient(entree, "AvecFonctionsDeCharges_"))
   {
     entree.NouvelleDonnee();
     const char* const tete = "\n erreur de lecture d'une liste de fonctions de charge  ";

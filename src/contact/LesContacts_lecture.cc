@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "containers/Contient.h"
 #include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/MotCle.h"
@@ -16,7 +17,6 @@ MotCle LesContacts::motCle(tab_Zero_string());
 
 namespace
 {
-bool Contient(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
 
 // A record that begins a contact block (glue_contact_init_gap_zero holds glue_contact).
 bool Debut_bloc_contact(const std::string& texte)

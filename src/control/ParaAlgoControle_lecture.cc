@@ -25,11 +25,6 @@ const char* const kNomsSections[8] = {"controle",       "para_syteme_lineaire",
                                       "para_affichage", "para_contact",
                                       "para_energie",   "para_calculs_geometriques"};
 
-bool Contient(const UtilLecture& e, const char* texte)
-{
-  return e.ligne_filtree.find(texte) != std::string::npos;
-}
-
 // Next word of the current record; empty when the record is exhausted.
 std::string Mot(UtilLecture& e)
 {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/Contient.h"
 #include "enums/EnumSousTypeCalcul.h"
 #include "enums/EnumTypeCalcul.h"
 #include "frame/Sortie.h"
@@ -14,11 +15,6 @@
 #include "frame/Util_chaines.h"
 
 namespace {
-
-bool Contient(const std::string& texte, const char* morceau)
-{
-  return texte.find(morceau) != std::string::npos;
-}
 
 // Type named exactly by the word (name, upper-case name or long information name);
 // false when the word names none.

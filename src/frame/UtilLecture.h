@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "containers/Contient.h"
+
 class UtilLecture
 {
  public:
@@ -329,5 +331,9 @@ class UtilLecture
 std::ostream& operator<<(std::ostream& sort, const UtilLecture::Position_BI& a);
 // Reads an entry; a wrong label stops the run.
 std::istream& operator>>(std::istream& ent, UtilLecture::Position_BI& a);
+
+// True when the current record of the reader holds mot.
+inline bool Contient(const UtilLecture& e, const char* mot) { return Contient(e.ligne_filtree, mot); }
+inline bool Contient(const UtilLecture* e, const char* mot) { return Contient(e->ligne_filtree, mot); }
 
 #endif

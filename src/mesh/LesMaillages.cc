@@ -18,11 +18,6 @@
 
 namespace {
 
-bool Contient(const UtilLecture* lec, const char* mot)
-{
-  return lec->ligne_filtree.find(mot) != std::string::npos;
-}
-
 // True when the current record starts a mesh.
 bool DebutMaillage(const UtilLecture* lec)
 {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "containers/Contient.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -20,8 +21,6 @@
 #include "nodes/ReferenceNE.h"
 
 namespace {
-
-bool ContientMot(const std::string& s, const char* mot) { return s.find(mot) != std::string::npos; }
 
 // A read error: the message, the reader's report, then the reader's exception.
 [[noreturn]] void ErreurLecture(UtilLecture* entree, const std::string& message, const std::string& rapport)
@@ -90,7 +89,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
   if (niv > 5) std::cout << " lecture du nom de maillage " << std::endl;
 
   // ---- name
-  if (ContientMot(entreePrinc->ligne_filtree, "nom_maillage"))
+  if (Contient(entreePrinc->ligne_filtree, "nom_maillage"))
   {
     auto it = listeNomMail->find(nomDuMaillage);
     if (nomDuMaillage.compare(0, 10, "pas_de_nom") == 0 && it != listeNomMail->end() && it->second == idmail)
@@ -103,7 +102,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
     nomDuMaillage = nom;
     (*listeNomMail)[nom] = idmail;
     entreePrinc->NouvelleDonnee();
-    if (!ContientMot(entreePrinc->ligne_filtree, "noeuds"))
+    if (!Contient(entreePrinc->ligne_filtree, "noeuds"))
       ErreurLecture(entreePrinc, " *** erreur dans la lecture des noeuds \n LectureMaillage(...  ",
                     "** lecture de l'entete des noeuds **");
   }
@@ -144,7 +143,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
 
   // ---- node references
   entreePrinc->NouvelleDonnee();
-  if (!ContientMot(entreePrinc->ligne_filtree, "elements"))
+  if (!Contient(entreePrinc->ligne_filtree, "elements"))
   {
     if (niv > 5) std::cout << " lecture des references de noeuds " << std::endl;
     lesRef.Indic("noeud");
@@ -154,7 +153,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
 
   // ---- elements
   int nbe = 0;
-  const bool avec_elements = ContientMot(entreePrinc->ligne_filtree, "elements");
+  const bool avec_elements = Contient(entreePrinc->ligne_filtree, "elements");
   if (avec_elements)
   {
     if (niv > 5) std::cout << " lecture des elements du maillage " << std::endl;

@@ -1,3 +1,4 @@
+#include "containers/Contient.h"
 #include "output/Resultats.h"
 
 #include <algorithm>
@@ -40,8 +41,6 @@ Tableau<std::string> Mots_de_section()
   t(5) = "DEFORMEE";
   return t;
 }
-
-bool Contient(const std::string& ligne, const char* mot) { return ligne.find(mot) != std::string::npos; }
 
 // Reads the echo flag after COPIE; anything but 0 or 1 stops the reading.
 bool Lecture_copie(std::istream& flot)

@@ -1,5 +1,6 @@
 // Construction of the project in each run mode, head of the command file, destruction.
 
+#include "containers/Contient.h"
 #include "project/Projet.h"
 
 #include <iostream>
@@ -24,7 +25,6 @@
 #include "user_variables/VariablesExporter.h"
 
 namespace {
-bool ContientMot(const std::string& ligne, const char* texte) { return ligne.find(texte) != std::string::npos; }
 }  // namespace
 
 Projet::Projet(std::string& mode, int argc, const char** argv)
@@ -125,7 +125,7 @@ void Projet::Liberer()
 void Projet::LectureVersion()
 {
   const std::string& ligne = entreePrinc->ligne_filtree;
-  if (ContientMot(ligne, "version ") || ContientMot(ligne, "numero_version "))
+  if (Contient(ligne, "version ") || Contient(ligne, "numero_version "))
   {
     ParaGlob::Lecture_Version(*entreePrinc->flot_donnee);
     entreePrinc->NouvelleDonnee();
@@ -134,7 +134,7 @@ void Projet::LectureVersion()
 
 void Projet::LectureLangue()
 {
-  if (ContientMot(entreePrinc->ligne_filtree, "lang "))
+  if (Contient(entreePrinc->ligne_filtree, "lang "))
   {
     ParaGlob::Lecture_Langue(*entreePrinc->flot_donnee);
     entreePrinc->NouvelleDonnee();
@@ -143,7 +143,7 @@ void Projet::LectureLangue()
 
 int Projet::LectureDimension()
 {
-  if (!ContientMot(entreePrinc->ligne_filtree, "dimension"))
+  if (!Contient(entreePrinc->ligne_filtree, "dimension"))
   {
     std::cout << "\n mot clé dimension non trouvé, on retiend la dimension 3 par défaut";
     return 3;
@@ -165,7 +165,7 @@ int Projet::LectureDimension()
 int Projet::LectureNiveauCommentaire()
 {
   int niveau = ParaGlob::NiveauImpression();
-  if (ContientMot(entreePrinc->ligne_filtree, "niveau_commentaire"))
+  if (Contient(entreePrinc->ligne_filtree, "niveau_commentaire"))
   {
     std::string mot;
     *entreePrinc->flot_donnee >> mot >> niveau;

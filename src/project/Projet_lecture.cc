@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "containers/Contient.h"
 #include "algorithms/Algori.h"
 #include "conditions/Charge.h"
 #include "blocks/DiversStockage.h"
@@ -24,7 +25,6 @@
 #include "user_variables/VariablesExporter.h"
 
 namespace {
-bool Contient(const std::string& ligne, const char* texte) { return ligne.find(texte) != std::string::npos; }
 }  // namespace
 
 bool Projet::Question_erreur_lecture(bool ligne) const

@@ -1,6 +1,7 @@
 // The store of user constants and variables: reading of the two blocks of the head of the
 // command file.
 
+#include "containers/Contient.h"
 #include "user_variables/VariablesExporter.h"
 
 #include <iostream>
@@ -13,8 +14,6 @@
 #include "quantities/Grandeur_scalaire.h"
 
 namespace {
-
-bool Contient(const std::string& ligne, const char* mot) { return ligne.find(mot) != std::string::npos; }
 
 // Reads one record of a kind and appends it after the name check.
 template <class R>

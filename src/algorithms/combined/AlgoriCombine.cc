@@ -19,7 +19,6 @@
 
 namespace
 {
-bool Contient(const UtilLecture& e, const char* mot) { return e.ligne_filtree.find(mot) != std::string::npos; }
 
 // The three function keywords of the master's parameters, in the order they are read.
 const char* const kMotsFonctions[3] = {"choix_algo_", "gestion_sauvegarde_", "gestion_sortie_a_convergence_"};

@@ -22,11 +22,6 @@ namespace
 {
 const char* const kNomLecture = "\n AlgoriNewmark::lecture_Parametres( ... ";
 
-bool Contient(const UtilLecture& e, const char* texte)
-{
-  return e.ligne_filtree.find(texte) != std::string::npos;
-}
-
 bool ContientMotCleGlobal(const UtilLecture& e)
 {
   MotCle motCle(tab_Zero_string());

@@ -1,3 +1,4 @@
+#include "containers/Contient.h"
 #include "functions/fonctions_nD/Fonction_externe_nD.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@ namespace {
 
 const char* const mot_fin = "fin_parametres_fonction_externe_";
 const char* const titre_lecture = "**Fonction_externe_nD::LectureDonneesParticulieres**";
-
-bool ContientExterne(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
 
 [[noreturn]] void ErreurLectureExterne(UtilLecture* entreePrinc)
 {
@@ -180,7 +179,7 @@ void Fonction_externe_nD::LectDonnParticulieres_Fonction_nD(const std::string& n
   MotCle motCle(tab_Zero_string());
   std::istream* flot = nullptr;
   std::string nom_lu;
-  while (!ContientExterne(entreePrinc->ligne_filtree, mot_fin))
+  while (!Contient(entreePrinc->ligne_filtree, mot_fin))
   {
     if (motCle.SimotCle(entreePrinc->ligne_filtree))
     {

@@ -1,3 +1,4 @@
+#include "containers/Contient.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 
 #include <algorithm>
@@ -104,8 +105,6 @@ bool Fonction_nD::Est_relatif_a_lecture_variable(const std::string& mot)
 }
 
 namespace {
-
-bool Contient(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
 
 [[noreturn]] void ErreurLectureVariables(UtilLecture* entreePrinc, const std::string& label)
 {

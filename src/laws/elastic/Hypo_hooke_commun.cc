@@ -64,11 +64,6 @@ bool Depend_temperature_hypo(const Fonction_nD& f)
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
-bool Contient(const UtilLecture* entreePrinc, const char* mot)
-{
-  return entreePrinc->ligne_filtree.find(mot) != std::string::npos;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ per-point record

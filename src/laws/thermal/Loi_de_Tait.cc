@@ -52,11 +52,6 @@ const Textes& T_cp_Tait()
   return t;
 }
 
-bool ContientTait(const UtilLecture* entreePrinc, const char* mot)
-{
-  return entreePrinc->ligne_filtree.find(mot) != std::string::npos;
-}
-
 double* ValeurTait(TypeQuelconque& tq)
 {
   Grandeur_scalaire_double* g = dynamic_cast<Grandeur_scalaire_double*>(tq.Grandeur_pointee());
@@ -335,7 +330,7 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
   entreePrinc->NouvelleDonnee();
   Lecture_parametre(entreePrinc, lesCourbes1D, T_lambda_Tait(), lambda, fct_lambda);
   Lecture_parametre(entreePrinc, lesCourbes1D, T_cp_Tait(), cp, fct_cp);
-  if (ContientTait(entreePrinc, "prepa_sortie_post="))
+  if (Contient(entreePrinc, "prepa_sortie_post="))
   {
     int prepa = -1;
     do
@@ -352,9 +347,9 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
     prepa_sortie_post = (prepa == 1);
   }
   entreePrinc->NouvelleDonnee();
-  if (ContientTait(entreePrinc, "type_de_calcul_="))
+  if (Contient(entreePrinc, "type_de_calcul_="))
     Lecture_crista(entreePrinc, lesCourbes1D, lesFonctionsnD, fin, type_de_calcul, loi_crista);
-  if (!ContientTait(entreePrinc, fin))
+  if (!Contient(entreePrinc, fin))
   {
     std::cout << "\n erreur on ne trouve pas le mot cle fin_loi_tait, verifiez les donnes de la loi !";
     entreePrinc->MessageBuffer("**erreur9** Loi_de_Tait::LectureDonneesParticulieres (... ");

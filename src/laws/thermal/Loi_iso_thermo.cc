@@ -86,11 +86,6 @@ const Textes& T_compressibilite()
   return t;
 }
 
-bool Contient(const UtilLecture* entreePrinc, const char* mot)
-{
-  return entreePrinc->ligne_filtree.find(mot) != std::string::npos;
-}
-
 // The scalar value carried by a quantity (null when it carries another kind).
 double* Valeur(TypeQuelconque& tq)
 {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "containers/Contient.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -38,8 +39,6 @@ const char* const kFinListe[NB_LISTES] = {
     "fin_tableau_ddl_aux_noeuds",        "fin_tableau_choix_var_ddl_aux_noeuds", "fin_tableau_ddl_etendu_aux_noeuds",
     "fin_list_GrandEvoluee_noeud",       "fin_tableau_ddl_aux_elements",         "fin_list_GrandEvoluee_element",
     "fin_list_GrandParticuliere_element"};
-
-bool Contient(const std::string& ligne, const char* mot) { return ligne.find(mot) != std::string::npos; }
 
 // The words of the list that starts on the record with the keyword debut, up to its end
 // keyword; a record without the end keyword ends the list, with a warning.

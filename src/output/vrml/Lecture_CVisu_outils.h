@@ -1,3 +1,4 @@
+#include "containers/Contient.h"
 #ifndef LECTURE_CVISU_OUTILS_H
 #define LECTURE_CVISU_OUTILS_H
 
@@ -12,7 +13,6 @@
 
 namespace lecture_cvisu
 {
-inline bool Contient(const std::string& ligne, const char* mot) { return ligne.find(mot) != std::string::npos; }
 
 // True when the record closes the manager's block or the whole file: a block without its
 // end keyword ends there.
