@@ -302,6 +302,10 @@ class Algori
   void Execution_increments(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                             VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
                             LesContacts*, Resultats*, bool (*action_interactive)(Algori&));
+  // The sub-types asked after the calculation (stress and error recovery, meshes written
+  // at temps, TEMPS_0 or TEMPS_tdt), in their order.
+  void Passe_sous_types(Enum_dure temps, LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*,
+                        LesContacts*, Resultats*);
   // Registers the consultable global quantities of the algorithm in ParaGlob; a quantity
   // already there is kept.
   void Enregistre_grandeurs_consultables() const;

@@ -1,4 +1,5 @@
-// Driver shared by the incremental calculations (static implicit, implicit dynamics).
+// Driver shared by the incremental calculations (static implicit, implicit dynamics) and the
+// sub-type pass that the combined calculation uses too.
 
 #include "algorithms/Algori.h"
 
@@ -32,29 +33,6 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
                 lesCondLim, lesContacts, resultats);
     }
   };
-  auto sous_types = [&](Enum_dure temps) {
-    std::list<bool>::const_iterator ia = avec_soustypeDeCalcul->begin();
-    for (std::list<EnumSousTypeCalcul>::const_iterator il = soustypeDeCalcul->begin();
-         il != soustypeDeCalcul->end() && ia != avec_soustypeDeCalcul->end(); ++il, ++ia)
-    {
-      if (!*ia)
-        continue;
-      if (Remonte_in(*il))
-      {
-        InitRemontSigma(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-        InitErreur(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-        RemontSigma(lesMail);
-        RemontErreur(lesMail);
-      }
-      else if (*il == sauveMaillagesEnCours)
-      {
-        std::cout << "\n================================================================="
-                  << "\n|   ecriture des maillages en cours         en .kor et .lis     |"
-                  << "\n=================================================================" << std::endl;
-        lesMail->Affiche_maillage_dans_kor_lis(temps, *lesRef, -1);
-      }
-    }
-  };
 
   if (soustypeDeCalcul->empty())
     calcul_simple();
@@ -73,11 +51,37 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
     }
     else
       calcul_simple();
-    sous_types(TEMPS_tdt);
+    Passe_sous_types(TEMPS_tdt, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   }
   else
-    sous_types(TEMPS_0);
+    Passe_sous_types(TEMPS_0, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
 
   if (pa.EtatSortieEquilibreGlobal())
     pa.ChangeSortieEquilibreGlobal(false);
+}
+
+void Algori::Passe_sous_types(Enum_dure temps, LesMaillages* lesMail, LesReferences* lesRef, DiversStockage* divStock,
+                              Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  std::list<bool>::const_iterator ia = avec_soustypeDeCalcul->begin();
+  for (std::list<EnumSousTypeCalcul>::const_iterator il = soustypeDeCalcul->begin();
+       il != soustypeDeCalcul->end() && ia != avec_soustypeDeCalcul->end(); ++il, ++ia)
+  {
+    if (!*ia)
+      continue;
+    if (Remonte_in(*il))
+    {
+      InitRemontSigma(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+      InitErreur(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+      RemontSigma(lesMail);
+      RemontErreur(lesMail);
+    }
+    else if (*il == sauveMaillagesEnCours)
+    {
+      std::cout << "\n================================================================="
+                << "\n|   ecriture des maillages en cours         en .kor et .lis     |"
+                << "\n=================================================================" << std::endl;
+      lesMail->Affiche_maillage_dans_kor_lis(temps, *lesRef, -1);
+    }
+  }
 }

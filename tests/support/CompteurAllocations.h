@@ -9,13 +9,7 @@
 #include <cstdlib>
 #include <new>
 
-#ifndef KVTEST_NB_ALLOCATIONS_DEFINI
-#define KVTEST_NB_ALLOCATIONS_DEFINI
-namespace kvtest {
-// Number of allocations since the program started.
-inline long nb_allocations = 0;
-}  // namespace kvtest
-#endif
+#include "NombreAllocations.h"
 
 // The replacements pair malloc with free; seeing them inlined next to the library's own
 // new, the compiler would warn of a mismatch that is not one.

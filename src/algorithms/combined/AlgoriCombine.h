@@ -115,9 +115,6 @@ class AlgoriCombine : public Algori
   // The first value of f from the global quantities, truncated to an integer; a value
   // that is not finite or beyond the int range stops the run, naming the function.
   static int Valeur_entiere(Fonction_nD* f, const char* role);
-  // Sub-type pass of Execution at the given time (TEMPS_0 or TEMPS_tdt).
-  void Passe_sous_types(int temps, LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*,
-                        LesContacts*, Resultats*);
 };
 
 #endif

@@ -74,33 +74,6 @@ void AlgoriCombine::Banniere_sous_algo(int i) const
             << "\n---------------------------------------------------------------------" << std::flush;
 }
 
-void AlgoriCombine::Passe_sous_types(int temps, LesMaillages* lesMail, LesReferences* lesRef,
-                                     DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
-                                     LesContacts* lesContacts, Resultats* resultats)
-{
-  std::list<bool>::const_iterator ia = avec_soustypeDeCalcul->begin();
-  for (std::list<EnumSousTypeCalcul>::const_iterator il = soustypeDeCalcul->begin();
-       il != soustypeDeCalcul->end() && ia != avec_soustypeDeCalcul->end(); ++il, ++ia)
-  {
-    if (!*ia)
-      continue;
-    if (Remonte_in(*il))
-    {
-      InitRemontSigma(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-      InitErreur(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-      RemontSigma(lesMail);
-      RemontErreur(lesMail);
-    }
-    else if (*il == sauveMaillagesEnCours)
-    {
-      std::cout << "\n================================================================="
-                << "\n|   ecriture des maillages en cours         en .kor et .lis     |"
-                << "\n=================================================================" << std::endl;
-      lesMail->Affiche_maillage_dans_kor_lis(static_cast<Enum_dure>(temps), *lesRef, -1);
-    }
-  }
-}
-
 // ------------------------------------------------------------------ driver
 
 void AlgoriCombine::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,

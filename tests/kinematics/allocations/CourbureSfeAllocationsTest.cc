@@ -17,15 +17,8 @@
 #include "tensors/ordre2/Tenseur_ns2BB.h"
 
 #include "../MetOutilsTest.h"
-
-// The counter of the replaced operator new of this program (defined, with the
-// replacement, in the other file of the program).
-#ifndef KVTEST_NB_ALLOCATIONS_DEFINI
-#define KVTEST_NB_ALLOCATIONS_DEFINI
-namespace kvtest {
-inline long nb_allocations = 0;
-}  // namespace kvtest
-#endif
+// the counter of the replaced operator new, defined with the replacement in the other file
+#include "NombreAllocations.h"
 
 namespace {
 
