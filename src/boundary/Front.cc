@@ -6,8 +6,6 @@
 
 #include "boundary/ElFrontiere.h"
 #include "control/ParaAlgoControle.h"
-#include "elements/ElemMeca.h"
-#include "elements/Element.h"
 #include "enums/Enum_geom.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -18,10 +16,10 @@
 
 Front::Front() = default;
 
-Front::Front(const ElFrontiere& el, Element* owner, int num, int angle)
+Front::Front(const ElFrontiere& el, ProprietaireFront* owner, int num, int angle)
   : elem(el.NevezElemFront()), ptEl(owner), num_frontiere(num), boite(ParaGlob::Dimension()), angle_mort(angle)
 {
-  const bool a_t = owner != nullptr && owner->Tab_noeud().Taille() > 0 && owner->Tab_noeud()(1)->ExisteCoord1();
+  const bool a_t = owner != nullptr && owner->Coord_t_front();
   Boite_encombrement_frontiere(a_t ? TEMPS_t : TEMPS_0, 0.);
 }
 
@@ -71,7 +69,7 @@ Front::~Front()
   delete tabmitoyen;
 }
 
-int Front::NumMail() const { return ptEl->Num_maillage(); }
+int Front::NumMail() const { return ptEl->Num_maillage_front(); }
 
 void Front::DefMitoyen(const Tableau<Front*>& tab)
 {
@@ -133,12 +131,8 @@ void Front::Boite_encombrement_frontiere(Enum_dure temps, double dep)
   const ParaAlgoControle& para = ElFrontiere::Controles();
   Coordonnee d = (maxi - mini) * (para.Extra_boite_prelocalisation() - 1.);
   double r = d.Max_val_abs() * para.Rapport_Extra_boite_mini_prelocalisation();
-  if (ParaGlob::Dimension() == 3 && ptEl != nullptr &&
-      Type_geom_generique(ptEl->ElementGeometrique().TypeGeometrie()) == SURFACE)
-  {
-    if (ElemMeca* meca = dynamic_cast<ElemMeca*>(ptEl))
-      r = std::max(r, meca->EpaisseurMoyenne(temps));
-  }
+  if (ParaGlob::Dimension() == 3 && ptEl != nullptr)
+    r = std::max(r, ptEl->Epaisseur_front(temps));
   d.Ajout_meme_valeur(r);
   d.Ajout_meme_valeur(para.Ajout_extra_boite_prelocalisation());
   mini -= d;
@@ -170,7 +164,7 @@ bool Front::BonCote_t(const Coordonnee& M, double& dist) const
   if (ParaGlob::Dimension() == 1)
   {
     dist = ConstMath::grand;
-    return ptEl->Interne_t(M, nullptr) == 0;
+    return ptEl->Interne_front(TEMPS_t, M) == 0;
   }
   return elem->BonCote_t(M, dist);
 }
@@ -180,7 +174,7 @@ bool Front::BonCote_tdt(const Coordonnee& M, double& dist) const
   if (ParaGlob::Dimension() == 1)
   {
     dist = ConstMath::grand;
-    return ptEl->Interne_tdt(M, nullptr) == 0;
+    return ptEl->Interne_front(TEMPS_tdt, M) == 0;
   }
   return elem->BonCote_tdt(M, dist);
 }
@@ -200,8 +194,8 @@ bool Front::operator<(const Front& a) const
 {
   if (NumMail() != a.NumMail())
     return NumMail() < a.NumMail();
-  if (ptEl->Num_elt_const() != a.ptEl->Num_elt_const())
-    return ptEl->Num_elt_const() < a.ptEl->Num_elt_const();
+  if (ptEl->Num_elt_front() != a.ptEl->Num_elt_front())
+    return ptEl->Num_elt_front() < a.ptEl->Num_elt_front();
   return num_frontiere < a.num_frontiere;
 }
 
@@ -217,12 +211,12 @@ void Front::Affiche(int cas) const
     std::cout << " front ";
     if (angle_mort != 0)
       std::cout << "(angle mort) ";
-    std::cout << num_frontiere << " de l'EF " << ptEl->Num_elt_const() << " du mail. " << ptEl->Num_maillage()
+    std::cout << num_frontiere << " de l'EF " << ptEl->Num_elt_front() << " du mail. " << ptEl->Num_maillage_front()
               << std::flush;
     return;
   }
-  std::cout << "\n element de frontiere du maillage " << ptEl->Num_maillage() << " , cree par l'element "
-            << ptEl->Num_elt_const() << " de numero " << num_frontiere << " , de type de geometrie: "
+  std::cout << "\n element de frontiere du maillage " << ptEl->Num_maillage_front() << " , cree par l'element "
+            << ptEl->Num_elt_front() << " de numero " << num_frontiere << " , de type de geometrie: "
             << Nom_type_geom(elem->Type_geom_front()) << " , avec une interpolation:"
             << Nom_interpol(elem->ElementGeometrique().TypeInterpolation());
   if (angle_mort != 0)
@@ -238,7 +232,7 @@ void Front::Affiche(int cas) const
   {
     std::cout << "\n " << tabmitoyen->Taille() << " elements mitoyens: ( ";
     for (int i = 1; i <= tabmitoyen->Taille(); i++)
-      std::cout << (*tabmitoyen)(i)->ptEl->Num_elt_const() << " , ";
+      std::cout << (*tabmitoyen)(i)->ptEl->Num_elt_front() << " , ";
     std::cout << ")  ";
   }
 }

@@ -10,9 +10,9 @@
 
 #include "containers/Tableau.h"
 #include "enums/Enum_dure.h"
+#include "boundary/ProprietaireFront.h"
 #include "geometry/DeuxCoordonnees.h"
 
-class Element;
 class ElFrontiere;
 
 class Front
@@ -23,7 +23,7 @@ class Front
   // A copy of el (NevezElemFront) bounding owner as its boundary num, with indicator
   // angle; the box is computed at t when the owner's first node has coordinates at t,
   // else initially.
-  Front(const ElFrontiere& el, Element* owner, int num, int angle = 0);
+  Front(const ElFrontiere& el, ProprietaireFront* owner, int num, int angle = 0);
   // Own copy of the boundary element; a neighbour table only when the source's is not empty.
   Front(const Front& a);
   // The boundary element is assigned through its kind (different kinds stop); the
@@ -36,7 +36,7 @@ class Front
   ElFrontiere* Eleme() { return elem; }
   const ElFrontiere* Eleme_const() const { return elem; }
   // The owner element (not owned).
-  Element* PtEI() const { return ptEl; }
+  Element* PtEI() const { return ptEl == nullptr ? nullptr : ptEl->Element_front(); }
   int Num_frontiere() const { return num_frontiere; }
   // The owner's mesh number.
   int NumMail() const;
@@ -80,7 +80,7 @@ class Front
 
  private:
   ElFrontiere* elem = nullptr;           // owned copy
-  Element* ptEl = nullptr;               // owner; not owned
+  ProprietaireFront* ptEl = nullptr;     // owner; not owned
   int num_frontiere = 0;                 // number within the owner, per kind of boundary
   DeuxCoordonnees boite;                 // lower, upper corner
   Tableau<Front*>* tabmitoyen = nullptr;  // owned table of non-owned neighbours

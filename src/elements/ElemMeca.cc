@@ -8,6 +8,7 @@
 
 #include "points/LesPtIntegMecaInterne.h"
 #include "enums/EnumElemTypeProblem.h"
+#include "enums/Enum_geom.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
@@ -208,6 +209,11 @@ int ElemMeca::Interne_0(const Coordonnee& M, Coordonnee* theta)
   PointM = &Met_abstraite::PointM_0;
   BaseND = &Met_abstraite::BaseND_0;
   return Interne(TEMPS_0, M, theta);
+}
+
+double ElemMeca::Epaisseur_front(Enum_dure temps)
+{
+  return Type_geom_generique(ElementGeometrique().TypeGeometrie()) == SURFACE ? EpaisseurMoyenne(temps) : 0.;
 }
 
 int ElemMeca::Interne_t(const Coordonnee& M, Coordonnee* theta)

@@ -141,6 +141,8 @@ class ElemMeca : public Element
   // Thickness and section of the element (0 for kinds without them).
   virtual double Epaisseurs(Enum_dure, const Coordonnee&) { return 0.; }
   virtual double EpaisseurMoyenne(Enum_dure) { return 0.; }
+  // A surface element gives its boundaries its mean thickness as box margin.
+  double Epaisseur_front(Enum_dure temps) override;
   virtual double Section(Enum_dure, const Coordonnee&) { return 0.; }
   virtual double SectionMoyenne(Enum_dure) { return 0.; }
   // A new frontier element for edge or face n, with its nodes and ddl layout (owned by

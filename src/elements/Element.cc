@@ -7,6 +7,7 @@
 #include "Resolin/Mat_pleine.h"
 #include "boundary/ElFrontiere.h"
 #include "enums/Enum_PiPoCo.h"
+#include "enums/Enum_dure.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -417,6 +418,13 @@ void Element::Efface_frontieres()
     delete tabb(i);
     tabb(i) = nullptr;
   }
+}
+
+bool Element::Coord_t_front() const { return tab_noeud.Taille() > 0 && tab_noeud(1)->ExisteCoord1(); }
+
+int Element::Interne_front(Enum_dure temps, const Coordonnee& M)
+{
+  return temps == TEMPS_t ? Interne_t(M, nullptr) : Interne_tdt(M, nullptr);
 }
 
 void Element::SupprimeFront()

@@ -16,6 +16,7 @@
 #include <list>
 #include <string>
 
+#include "boundary/ProprietaireFront.h"
 #include "containers/PtrCopie.h"
 #include "containers/Tableau.h"
 #include "enums/EnumElemTypeProblem.h"
@@ -46,7 +47,7 @@ enum Enum_ddl : int;
 enum Enum_dure : int;
 enum Enum_PiPoCo : int;
 
-class Element
+class Element : public ProprietaireFront
 {
  public:
   // ---------------------------------------------------------------------------------
@@ -190,6 +191,14 @@ class Element
   Tableau<Noeud*>& Tab_noeud() { return tab_noeud; }
   const Tableau<Noeud*>& Tab_noeud_const() const { return tab_noeud; }
   int Nombre_noeud() const { return tab_noeud.Taille(); }
+
+  // What its boundaries (Front) ask of it; the margin of their box is 0 here.
+  Element* Element_front() override { return this; }
+  int Num_elt_front() const override { return num_elt; }
+  int Num_maillage_front() const override { return num_maillage; }
+  bool Coord_t_front() const override;
+  int Interne_front(Enum_dure temps, const Coordonnee& M) override;
+  double Epaisseur_front(Enum_dure) override { return 0.; }
   // Number of node i; i outside 1..n stops the run.
   int Num_noeud(int i) const;
   // Node i; i outside 1..n stops the run.

@@ -10,6 +10,7 @@
 #include "NoeudsEssai.h"
 #include "boundary/Front.h"
 #include "boundary/FrontPointF.h"
+#include "boundary/ProprietaireFront.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "reference_elements/GeomHexalin.h"
@@ -150,6 +151,49 @@ TEST_F(FrontEssai, EgaliteEtOrdre)
   EXPECT_TRUE(a < p);
   EXPECT_FALSE(p < a);
   EXPECT_TRUE(q < a);
+}
+
+// An owner that is no finite element: the Front only asks it its questions.
+struct ProprietaireEssai : ProprietaireFront
+{
+  double epaisseur = 0.;
+  bool coord_t = false;
+  int interne = 0;
+  Element* Element_front() override { return nullptr; }
+  int Num_elt_front() const override { return 7; }
+  int Num_maillage_front() const override { return 2; }
+  bool Coord_t_front() const override { return coord_t; }
+  int Interne_front(Enum_dure, const Coordonnee&) override { return interne; }
+  double Epaisseur_front(Enum_dure) override { return epaisseur; }
+};
+
+TEST_F(FrontEssai, QuestionsAuProprietaire)
+{
+  const double r = 0.05 * 4. * 0.001;
+  struct Cas
+  {
+    double epaisseur;
+    double marge;  // added on each side beyond 5 % of the size
+  };
+  // The owner's thickness replaces the small widening when it is larger.
+  for (const Cas& c : {Cas{0., r}, Cas{0.5, 0.5}, Cas{r / 2., r}})
+  {
+    ProprietaireEssai p;
+    p.epaisseur = c.epaisseur;
+    Front f(Segment(1, 2), &p, 3);
+    EXPECT_NEAR(f.Encom_mini_FR()(2), 2. - c.marge, 1e-14) << c.epaisseur;
+    EXPECT_NEAR(f.Encom_maxi_FR()(3), 7. + 0.2 + c.marge, 1e-14) << c.epaisseur;
+    EXPECT_EQ(f.NumMail(), 2);
+    EXPECT_EQ(f.PtEI(), nullptr);
+  }
+  // Once the owner's nodes have coordinates at t, the box is built from them.
+  noeuds.Tab({1})(1)->Change_coord1(Coordonnee(1., 2., 3.));
+  noeuds.Tab({2})(1)->Change_coord1(Coordonnee(3., 4., 7.));
+  ProprietaireEssai p;
+  p.coord_t = true;
+  Front f(Segment(1, 2), &p, 3);
+  EXPECT_NEAR(f.Encom_maxi_FR()(2), 4. + 0.1 + 0.05 * 4. * 0.001, 1e-14);
+  EXPECT_EQ(kvtest::CaptureCout([&] { f.Affiche(1); }), " front 3 de l'EF 7 du mail. 2");
 }
 
 TEST_F(FrontEssai, CoteEnDimension1)

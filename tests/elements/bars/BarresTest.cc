@@ -188,6 +188,7 @@ TEST(Barres, SectionsEtEpaisseurs)
   EXPECT_EQ(a->Complete(e, nullptr), a.get());
   EXPECT_EQ(static_cast<Biel_axiQ&>(*a).H(TEMPS_tdt), 0.2);
   EXPECT_EQ(a->EpaisseurMoyenne(TEMPS_0), 0.2);
+  EXPECT_EQ(a->Epaisseur_front(TEMPS_0), 0.);  // a line: no margin for its boundaries
   EXPECT_EQ(a->SectionMoyenne(TEMPS_0), 0.);
   EXPECT_EQ(static_cast<Biel_axiQ&>(*a).H(static_cast<Enum_dure>(7)), 0.);
 }

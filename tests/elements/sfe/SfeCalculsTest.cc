@@ -383,6 +383,7 @@ TEST(SfeEpaisseur, ThicknessQueries)
   p.el->Complete(b, nullptr);
   p.el->TversTdt();
   EXPECT_EQ(p.el->EpaisseurMoyenne(TEMPS_0), 0.01);
+  EXPECT_EQ(p.el->Epaisseur_front(TEMPS_0), 0.01);  // a surface: its boundaries' box margin
   EXPECT_EQ(p.el->H(static_cast<Enum_dure>(7)), 0.);
   // nodal thickness: EPAIS interpolated at the current point
   Patch<TriaSfe3_3D> q(Positions(3), 0.07);
