@@ -400,10 +400,6 @@ void Mail_initiale_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
       return true;
     });
   }
-  catch (ErrSortieFinale&)
-  {
-    throw;
-  }
   catch (...)
   {
     RelanceSiSortie(false);
