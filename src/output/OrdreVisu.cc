@@ -9,6 +9,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
+#include "frame/Verif.h"
 
 std::list<std::string> OrdreVisu::list_nom_coordinate;
 std::list<std::list<Coordonnee> > OrdreVisu::list_coordinate;
@@ -21,9 +22,8 @@ std::string OrdreVisu::Nom_TypeIncre(EnumTypeIncre id_nom)
     case INCRE_COURANT: return "INCRE_COURANT";
     case DERNIER_INCRE: return "DERNIER_INCRE";
   }
-  std::cout << "\nErreur : valeur incorrecte du type EnumTypeIncre !\n"
-            << "OrdreVisu::Nom_TypeIncre (const OrdreVisu::EnumTypeIncre id_nom) \n";
-  Sortie(1);
+  KV_ARRET("\nErreur : valeur incorrecte du type EnumTypeIncre !\n"
+           << "OrdreVisu::Nom_TypeIncre (const OrdreVisu::EnumTypeIncre id_nom) \n");
 }
 
 OrdreVisu::EnumTypeIncre OrdreVisu::Id_nom_TypeIncre(const std::string& nom)
@@ -31,9 +31,8 @@ OrdreVisu::EnumTypeIncre OrdreVisu::Id_nom_TypeIncre(const std::string& nom)
   if (nom == "PREMIER_INCRE") return PREMIER_INCRE;
   if (nom == "INCRE_COURANT") return INCRE_COURANT;
   if (nom == "DERNIER_INCRE") return DERNIER_INCRE;
-  std::cout << "\nErreur : nom du degre de type d'increment inconnu ! (" << nom << ") \n"
-            << "EnumTypeIncre OrdreVisu::Id_nom_TypeIncre (const string nom_TypeIncre) \n";
-  Sortie(1);
+  KV_ARRET("\nErreur : nom du degre de type d'increment inconnu ! (" << nom << ") \n"
+           << "EnumTypeIncre OrdreVisu::Id_nom_TypeIncre (const string nom_TypeIncre) \n");
 }
 
 OrdreVisu::OrdreVisu(const std::string& lib, const std::string& expli, const std::string& comm)

@@ -20,6 +20,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Noeud.h"
@@ -46,12 +47,9 @@ Tableau<std::string> Mots_de_section()
 bool Lecture_copie(std::istream& flot)
 {
   int c = -1;
-  if (!(flot >> c) || (c != 0 && c != 1))
-  {
-    std::cout << "\n erreur en lecture de la section resultats : apres le mot cle COPIE on attendait 0 ou 1 "
-              << std::endl;
-    Sortie(1);
-  }
+  flot >> c;
+  KV_VERIF(flot && (c == 0 || c == 1),
+           "\n erreur en lecture de la section resultats : apres le mot cle COPIE on attendait 0 ou 1 " << std::endl);
   return c == 1;
 }
 
@@ -59,11 +57,8 @@ bool Lecture_copie(std::istream& flot)
 void Ouvre(std::ofstream& sort, const std::string& nom, const char* ecrivain)
 {
   sort.open(nom.c_str(), std::ios::out | std::ios::trunc);
-  if (!sort.is_open())
-  {
-    std::cout << "\n erreur en ouverture du fichier " << nom << ", Resultats::" << ecrivain << "(etc..." << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(sort.is_open(),
+           "\n erreur en ouverture du fichier " << nom << ", Resultats::" << ecrivain << "(etc..." << std::endl);
 }
 
 const char* const ligne_diese = "#=====================================================\n";
@@ -187,13 +182,10 @@ void Resultats::Lecture_region(LesReferences& lesRef)
   BlocDdlLim<BlocGen> region =
       lecteur.Lecture(*utilLecture, lesRef, " *** lecture des conditions de sortie des variables duales au points d'integration",
                       grandeurs, mots_fin);
-  if (region.DimNom() == 0)
-  {
-    // without a reference name the reading would make no progress
-    std::cout << "\n erreur en lecture de la section resultats : POINTS_INTEGRATION sans nom de reference d'elements "
-              << std::endl;
-    Sortie(1);
-  }
+  // without a reference name the reading would make no progress
+  KV_VERIF(region.DimNom() != 0,
+           "\n erreur en lecture de la section resultats : POINTS_INTEGRATION sans nom de reference d'elements "
+               << std::endl);
   liste_region.push_back(region);
 }
 
@@ -228,11 +220,8 @@ void Resultats::Lect_result_base_info(std::istream& ent, int cas)
     ent.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     ent >> mot;
   }
-  if (mot != "****Resultats")
-  {
-    std::cout << "\n *** erreur en lecture du .BI, on attendait ****Resultats " << " et on a lue " << mot << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(mot == "****Resultats",
+           "\n *** erreur en lecture du .BI, on attendait ****Resultats " << " et on a lue " << mot << std::endl);
   int drapeau = 0;
   ent >> drapeau;
   pas_de_sortie_finale = (drapeau == 1);
@@ -251,19 +240,12 @@ void Resultats::Lect_result_base_info(std::istream& ent, int cas)
     }
     int c = 0;
     ent >> mot >> c;
-    if (!ent || mot != "copie:")
-    {
-      std::cout << "\n *** erreur en lecture du .BI, bloc ****Resultats incomplet " << std::endl;
-      Sortie(1);
-    }
+    KV_VERIF(ent && mot == "copie:", "\n *** erreur en lecture du .BI, bloc ****Resultats incomplet " << std::endl);
     liste_region.swap(lues);
     copie = (c == 1);
   }
-  else if (!ent)
-  {
-    std::cout << "\n *** erreur en lecture du .BI, bloc ****Resultats incomplet " << std::endl;
-    Sortie(1);
-  }
+  else
+    KV_VERIF(ent, "\n *** erreur en lecture du .BI, bloc ****Resultats incomplet " << std::endl);
 }
 
 std::string Resultats::NomFichier(const std::string& suffixe) const
@@ -331,13 +313,9 @@ void Resultats::PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef)
     for (const auto& region : liste_region)
     {
       const Reference& ref = lesRef->Trouve(region.Nom(1), region.NomMaillage());
-      if (ref.Indic() != 2)
-      {
-        std::cout << "\n sortie de resultats aux points d'integration "
-                  << "autre que sur des elements pas d'action implentee a ce sujet !!"
-                  << "\nResultats::PointsDintegration(etc... " << std::endl;
-        Sortie(1);
-      }
+      KV_VERIF(ref.Indic() == 2, "\n sortie de resultats aux points d'integration "
+                                     << "autre que sur des elements pas d'action implentee a ce sujet !!"
+                                     << "\nResultats::PointsDintegration(etc... " << std::endl);
       const ReferenceNE& refNE = static_cast<const ReferenceNE&>(ref);
       Tableau<std::string> grandeurs(region.DimNom() - 1);
       for (int k = 2; k <= region.DimNom(); ++k)
@@ -384,11 +362,7 @@ void Resultats::SortieFlamb()
 {
   const std::string nom = NomFichier(".flamb");
   std::ofstream sort(nom.c_str(), std::ios::out | std::ios::trunc);
-  if (!sort.is_open())
-  {
-    std::cout << "\n erreur en ouverture du fichier " << nom << ", Resultats::SortieFlamb()" << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(sort.is_open(), "\n erreur en ouverture du fichier " << nom << ", Resultats::SortieFlamb()" << std::endl);
   sort << ligne_diese << "#    cas d'un calcul de flambement \n" << ligne_diese;
   valVecPropres.Affiche(sort);
   sort << std::endl;

@@ -11,6 +11,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "quantities/Grandeur_scalaire.h"
 
 namespace {
@@ -67,12 +68,9 @@ void VariablesExporter::LecConstantesUtilisateur(UtilLecture& entreePrinc)
       std::string nom;
       double val = 0.;
       *entreePrinc.flot_donnee >> nom >> val;
-      if (nom.compare(0, 3, "C__") != 0)
-      {
-        std::cout << "\n erreur de syntaxe en lecture d'une constante de type double, les 3 premieres lettres "
-                  << " devraientt etre un 'C__' et on a lu: " << nom << " !!" << std::endl;
-        Sortie(1);
-      }
+      KV_VERIF(nom.compare(0, 3, "C__") == 0,
+               "\n erreur de syntaxe en lecture d'une constante de type double, les 3 premieres lettres "
+                   << " devraientt etre un 'C__' et on a lu: " << nom << " !!" << std::endl);
       li_Q.emplace_back(GENERIQUE_UNE_CONSTANTE_GLOB_DOUBLE_UTILISATEUR, NU_DDL, Grandeur_scalaire_double(val));
       li_nom.push_back(nom);
     }

@@ -10,6 +10,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
+#include "frame/Verif.h"
 #include "user_variables/VariablesExporter.h"
 
 namespace
@@ -156,8 +157,7 @@ void VariablesExporter::Info_commande_ConstantesUtilisateur(UtilLecture* entreeP
   catch (...)
   {
     RelanceSiSortie(false);  // a final stop goes on
-    std::cout << "\n *** erreur en definition des constantes utilisateurs ! stop " << std::flush;
-    Sortie(1);
+    KV_ARRET("\n *** erreur en definition des constantes utilisateurs ! stop ");
   }
 }
 
@@ -298,8 +298,7 @@ void VariablesExporter::Info_commande_VariablesUtilisateur(UtilLecture* entreePr
   catch (...)
   {
     RelanceSiSortie(false);  // a final stop goes on
-    std::cout << "\n *** erreur en definition des Variables utilisateurs ! stop " << std::flush;
-    Sortie(1);
+    KV_ARRET("\n *** erreur en definition des Variables utilisateurs ! stop ");
   }
 }
 

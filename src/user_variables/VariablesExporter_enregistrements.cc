@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "user_variables/VariablesExporter.h"
 
 using VE = VariablesExporter;
@@ -18,11 +18,7 @@ void LitMotCle(std::istream& ent, const std::string& cle, const char* tag)
 {
   std::string mot;
   ent >> mot;
-  if (mot != cle)
-  {
-    std::cout << "\n *** erreur en lecture: on attendait le mot cle " << cle << " et on a lue " << mot << tag;
-    Sortie(1);
-  }
+  KV_VERIF(mot == cle, "\n *** erreur en lecture: on attendait le mot cle " << cle << " et on a lue " << mot << tag);
 }
 
 bool Commence(const std::string& s, const char* prefixe)
@@ -32,34 +28,24 @@ bool Commence(const std::string& s, const char* prefixe)
 
 void VerifPrefixeV(const std::string& nom, const char* entete)
 {
-  if (!Commence(nom, "V__"))
-  {
-    std::cout << entete << " les 3 premieres lettres "
-              << " devraientt etre un 'V__' et on a lu: " << nom << " !!" << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(Commence(nom, "V__"), entete << " les 3 premieres lettres "
+                                        << " devraientt etre un 'V__' et on a lu: " << nom << " !!" << std::endl);
 }
 
 void VerifRefNoeud(const std::string& var, const std::string& ref)
 {
-  if (ref.empty() || ref[0] != 'N')
-  {
-    std::cout << "\n *** lecture de la variable utilisateur: " << var
-              << " erreur de syntaxe en lecture d'une reference de noeud ,"
-              << " la premiere lettre  " << " devraientt etre N et on a lu: " << ref << " !!" << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(!ref.empty() && ref[0] == 'N',
+           "\n *** lecture de la variable utilisateur: " << var
+               << " erreur de syntaxe en lecture d'une reference de noeud ,"
+               << " la premiere lettre  " << " devraientt etre N et on a lu: " << ref << " !!" << std::endl);
 }
 
 void VerifRefElement(const std::string& var, const std::string& ref)
 {
-  if (ref.empty() || ref[0] != 'E')
-  {
-    std::cout << "\n *** lecture de la variable utilisateur: " << var
-              << " erreur de syntaxe en lecture d'une reference d'element ,"
-              << " la premiere lettre  " << " devraientt etre E et on a lu: " << ref << " !!" << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(!ref.empty() && ref[0] == 'E',
+           "\n *** lecture de la variable utilisateur: " << var
+               << " erreur de syntaxe en lecture d'une reference d'element ,"
+               << " la premiere lettre  " << " devraientt etre E et on a lu: " << ref << " !!" << std::endl);
 }
 
 // Name part shared by the node-degree reader and the others: name, mesh, reference.
@@ -69,12 +55,9 @@ void LitNom(std::istream& ent, std::string& var, std::string& mail, std::string&
   ent >> var >> mot;
   if (mot == "nom_mail=")
     ent >> mail >> mot;
-  else if (mot != "ref_")
-  {
-    std::cout << entete << " on attendait soit la chaine de characteres: nom_mail= ou soit ref_ "
-              << " et on a lu: " << mot << " !!" << std::endl;
-    Sortie(1);
-  }
+  else
+    KV_VERIF(mot == "ref_", entete << " on attendait soit la chaine de characteres: nom_mail= ou soit ref_ "
+                                   << " et on a lu: " << mot << " !!" << std::endl);
   ent >> ref;
 }
 
@@ -173,11 +156,8 @@ std::istream& operator>>(std::istream& ent, VE::A_un_E& a)
   else if (mot == "num_pti_")
     a.Absolue() = 1;
   else
-  {
-    std::cout << kSyntaxe << " on attendait soit la chaine de characteres: absolu_ ou soit num_pti_ "
-              << " et on a lu: " << mot << " !!" << std::endl;
-    Sortie(1);
-  }
+    KV_ARRET(kSyntaxe << " on attendait soit la chaine de characteres: absolu_ ou soit num_pti_ "
+                      << " et on a lu: " << mot << " !!" << std::endl);
   ent >> a.NBpti();
   return ent;
 }
@@ -410,17 +390,11 @@ std::istream& operator>>(std::istream& ent, VE::TypeQuelc_Une_composante_Grandeu
   LitMotCle(ent, "Une_composante_Grandeur_globale_", tag);
   std::string mot;
   ent >> a.var.nom1 >> a.var.nom2 >> mot >> a.var.n;
-  if (!Commence(a.var.nom1, "VR_"))
-  {
-    std::cout << kSyntaxe << " les 3 premieres lettres " << " devraientt etre un 'VR_' et on a lu: " << a.var.nom1
-              << " !!" << std::endl;
-    Sortie(1);
-  }
-  if (mot != "composante:")
-  {
-    std::cout << "\n *** erreur en lecture: on attendait le mot cle composante: et on a lue " << mot << tag;
-    Sortie(1);
-  }
+  KV_VERIF(Commence(a.var.nom1, "VR_"), kSyntaxe << " les 3 premieres lettres "
+                                                 << " devraientt etre un 'VR_' et on a lu: " << a.var.nom1 << " !!"
+                                                 << std::endl);
+  KV_VERIF(mot == "composante:",
+           "\n *** erreur en lecture: on attendait le mot cle composante: et on a lue " << mot << tag);
   return ent;
 }
 

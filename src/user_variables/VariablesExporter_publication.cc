@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Noeud.h"
@@ -35,13 +36,10 @@ EnumTypeQuelconque IdentParTemps(Enum_dure t, bool& ok)
 
 void VerifAbsente(const std::string& nom)
 {
-  if (ParaGlob::param->GrandeurGlobal(nom) != nullptr)
-  {
-    std::cout << "\n *** pb dans dans la def de la variable utilisateur globale  " << nom
-              << " elle existe deja  !! , ce n'est pas normal "
-              << "\n VariablesExporter::Insert_VarUtilisateur_dans_globale(..." << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(ParaGlob::param->GrandeurGlobal(nom) == nullptr,
+           "\n *** pb dans dans la def de la variable utilisateur globale  "
+               << nom << " elle existe deja  !! , ce n'est pas normal "
+               << "\n VariablesExporter::Insert_VarUtilisateur_dans_globale(..." << std::endl);
 }
 
 void InsertDdl(const std::string& nom, Enum_dure t)
@@ -49,12 +47,8 @@ void InsertDdl(const std::string& nom, Enum_dure t)
   VerifAbsente(nom);
   bool ok = true;
   const EnumTypeQuelconque id = IdentParTemps(t, ok);
-  if (!ok)
-  {
-    std::cout << "\nErreur : valeur incorrecte du temps pour une variable ddl globale !\n"
-              << "\n VariablesExporter::Insert_VarUtilisateur_dans_globale(... \n";
-    Sortie(1);
-  }
+  KV_VERIF(ok, "\nErreur : valeur incorrecte du temps pour une variable ddl globale !\n"
+                   << "\n VariablesExporter::Insert_VarUtilisateur_dans_globale(... \n");
   TypeQuelconque tq(id, NU_DDL, Grandeur_scalaire_double(0.));
   ParaGlob::param->Ajout_grandeur_consultable(&tq, nom);
 }
@@ -203,12 +197,8 @@ void VariablesExporter::InsertCompGrandeurQuelc(const std::string& nom, const Ty
   VerifAbsente(nom);
   bool ok = true;
   const EnumTypeQuelconque ident = IdentParTemps(EnumTypeQuelconqueTemps(id.EnumTQ()), ok);
-  if (!ok)
-  {
-    std::cout << "\nErreur : valeur incorrecte du temps pour une variable ddl globale !\n"
-              << "\n VariablesExporter::InsertCompGrandeurQuelc(... \n";
-    Sortie(1);
-  }
+  KV_VERIF(ok, "\nErreur : valeur incorrecte du temps pour une variable ddl globale !\n"
+                   << "\n VariablesExporter::InsertCompGrandeurQuelc(... \n");
   TypeQuelconque tq(ident, NU_DDL, Grandeur_scalaire_double(0.));
   ParaGlob::param->Ajout_grandeur_consultable(&tq, nom);
 }
@@ -392,21 +382,15 @@ void VariablesExporter::MiseAjourConstantesUtilisateur(UtilLecture& entreePrinc)
       double val = 0.;
       *entreePrinc.flot_donnee >> nom >> val;
       const TypeQuelconque* tq = ParaGlob::param->GrandeurGlobal(nom);
-      if (tq == nullptr)
-      {
-        std::cout << "\n *** erreur dans dans la mise a jour de la constante globale " << nom
-                  << " la variable n'existe pas !! " << "\n Projet::MiseAjourConstantesUtilisateur(..." << std::endl;
-        Sortie(1);
-      }
+      KV_VERIF(tq != nullptr, "\n *** erreur dans dans la mise a jour de la constante globale "
+                                  << nom << " la variable n'existe pas !! "
+                                  << "\n Projet::MiseAjourConstantesUtilisateur(..." << std::endl);
       const TypeQuelconque::Grandeur* g = tq->Const_Grandeur_pointee();
-      if (g == nullptr || g->Type_structure_grandeurAssocie() != TYPE_SIMPLE ||
-          g->Type_enumGrandeurParticuliere() != PARTICULIER_SCALAIRE_DOUBLE)
-      {
-        std::cout << "\n *** pb dans dans la mise a jour de la constante globale " << nom << " le conteneur lu "
-                  << mot << " n'est pas d'un type correct !! " << "\n Projet::MiseAjourConstantesUtilisateur(..."
-                  << std::endl;
-        Sortie(1);
-      }
+      KV_VERIF(g != nullptr && g->Type_structure_grandeurAssocie() == TYPE_SIMPLE &&
+                   g->Type_enumGrandeurParticuliere() == PARTICULIER_SCALAIRE_DOUBLE,
+               "\n *** pb dans dans la mise a jour de la constante globale "
+                   << nom << " le conteneur lu " << mot << " n'est pas d'un type correct !! "
+                   << "\n Projet::MiseAjourConstantesUtilisateur(..." << std::endl);
       Publie(nom, val);
     }
     else if (mot != fin)
@@ -440,12 +424,9 @@ void VariablesExporter::Affiche() const
 
 void VariablesExporter::Lecture_base_info(std::istream&, int cas)
 {
-  if (cas != 1 && cas != 2)
-  {
-    std::cout << "\nErreur : valeur incorrecte du type de lecture !\n"
-              << "VariablesExporter::Lecture_base_info(istream& sort,int cas)" << " cas= " << cas << std::endl;
-    Sortie(1);
-  }
+  KV_VERIF(cas == 1 || cas == 2, "\nErreur : valeur incorrecte du type de lecture !\n"
+                                     << "VariablesExporter::Lecture_base_info(istream& sort,int cas)"
+                                     << " cas= " << cas << std::endl);
 }
 
 void VariablesExporter::SchemaXML_VariablesExporters(UtilLecture*, Enum_IO_XML) {}

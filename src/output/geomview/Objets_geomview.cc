@@ -4,7 +4,7 @@
 
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
-#include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/Noeud.h"
@@ -23,11 +23,8 @@ void AjoutTriangles(const ElemGeomC0& geom, const Tableau<Noeud*>& noeuds,
     for (int t = 1; t <= trian(f).Taille(); ++t)
     {
       const Tableau<int>& tri = trian(f)(t);
-      if (tri.Taille() != 3)
-      {
-        std::cout << "\n erreur, les facettes n'ont pas 3 noeuds," << " nbnoeud = " << tri.Taille() << appel;
-        Sortie(1);
-      }
+      KV_VERIF(tri.Taille() == 3,
+               "\n erreur, les facettes n'ont pas 3 noeuds," << " nbnoeud = " << tri.Taille() << appel);
       triangles.push_back({noeuds(tri(1))->Num_noeud() - 1, noeuds(tri(2))->Num_noeud() - 1,
                            noeuds(tri(3))->Num_noeud() - 1});
     }

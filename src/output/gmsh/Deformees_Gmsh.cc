@@ -300,10 +300,6 @@ void Deformees_Gmsh::ChoixOrdre()
           std::cout << "\n Erreur on attendait un entier entre 0 et " << maxi << " !!, "
                     << "\n redonnez une bonne valeur" << "\n ou taper fin_prog pour arreter le programme";
       }
-      catch (ErrSortieFinale&)
-      {
-        throw;
-      }
       catch (...)
       {
         RelanceSiSortie();
@@ -434,10 +430,6 @@ void Deformees_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       }
     }
     entreePrinc.NouvelleDonneeCVisu();
-  }
-  catch (ErrSortieFinale&)
-  {
-    throw;
   }
   catch (...)
   {

@@ -432,10 +432,6 @@ void Mail_initiale_Gmsh::PrepareNoeudsPti(const Tableau<int>& tab_mail, LesMaill
       }
     }
   }
-  catch (ErrSortieFinale&)
-  {
-    throw;
-  }
   catch (...)
   {
     RelanceSiSortie(false);
@@ -607,10 +603,6 @@ void Mail_initiale_Gmsh::SortieDesElements(const Tableau<int>& tab_mail, LesMail
           t_jonction_pti(r)(i) = ++courant;
         }
       }
-    }
-    catch (ErrSortieFinale&)
-    {
-      throw;
     }
     catch (...)
     {

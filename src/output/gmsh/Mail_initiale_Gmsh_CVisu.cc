@@ -172,10 +172,6 @@ void Mail_initiale_Gmsh::ChoixOrdre()
           }
         }
       }
-      catch (ErrSortieFinale&)
-      {
-        throw;
-      }
       catch (...)
       {
         RelanceSiSortie();
@@ -316,10 +312,6 @@ void Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       }
     }
     entreePrinc.NouvelleDonneeCVisu();
-  }
-  catch (ErrSortieFinale&)
-  {
-    throw;
   }
   catch (...)
   {

@@ -180,10 +180,6 @@ void Visualisation_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& ent)
         ent.NouvelleDonneeCVisu();
     }
   }
-  catch (ErrSortieFinale&)
-  {
-    throw;
-  }
   catch (...)
   {
     RelanceSiSortie(false);

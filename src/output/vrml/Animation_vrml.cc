@@ -6,8 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif.h"
 #include "output/ChoixDesMaillages_vrml.h"
 #include "output/vrml/Deformees_vrml.h"
 #include "output/vrml/Isovaleurs_vrml.h"
@@ -40,11 +40,7 @@ void Animation_vrml::ExeOrdre(ParaGlob*, const Tableau<int>&, LesMaillages*, boo
     return v;
   }();
   const int S = static_cast<int>(noms.size());
-  if (m < 1 || S < m)
-  {
-    std::cout << "\n erreur de sortie d'animation vrml";
-    Sortie(1);
-  }
+  KV_VERIF(m >= 1 && S >= m, "\n erreur de sortie d'animation vrml");
   const int N = S / m;
   // with a single drawn increment the keys reduce to the end key
   const double s = (N > 1) ? 1. / (N - 1) : 1.;

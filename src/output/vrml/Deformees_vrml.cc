@@ -226,10 +226,6 @@ void Deformees_vrml::ChoixOrdre()
                       << "\n ou taper fin_prog pour arreter le programme";
         }
       }
-      catch (ErrSortieFinale&)
-      {
-        throw;
-      }
       catch (...)
       {
         RelanceSiSortie();
@@ -305,10 +301,6 @@ void Deformees_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
         return false;
       return true;
     });
-  }
-  catch (ErrSortieFinale&)
-  {
-    throw;
   }
   catch (...)
   {

@@ -14,6 +14,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
+#include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/Noeud.h"
@@ -97,12 +98,8 @@ int Mail_initiale_vrml::ParcoursTriangles(LesMaillages& lesMail, int m, const st
       for (int t = 1; t <= tri.Taille(); ++t)
       {
         const Tableau<int>& loc = tri(t);
-        if (loc.Taille() != 3)
-        {
-          std::cout << "\n erreur, les facettes n'ont pas 3 noeuds," << " nbnoeud = " << loc.Taille() << " \n "
-                    << appel << "::ExeOrdre(... ";
-          Sortie(1);
-        }
+        KV_VERIF(loc.Taille() == 3, "\n erreur, les facettes n'ont pas 3 noeuds," << " nbnoeud = " << loc.Taille()
+                                        << " \n " << appel << "::ExeOrdre(... ");
         triangle(tn(loc(1))->Num_noeud() - 1, tn(loc(2))->Num_noeud() - 1, tn(loc(3))->Num_noeud() - 1);
         ++nb;
       }
@@ -402,10 +399,6 @@ void Mail_initiale_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
         return false;
       return true;
     });
-  }
-  catch (ErrSortieFinale&)
-  {
-    throw;
   }
   catch (...)
   {

@@ -1,9 +1,8 @@
 #include "output/vrml/Spectre.h"
 
 #include <cstring>
-#include <iostream>
 
-#include "frame/Sortie.h"
+#include "frame/Verif.h"
 
 namespace
 {
@@ -34,12 +33,9 @@ const TableSpectres& Table()
 
 void VerifType(int k)
 {
-  if (k < 1 || k > Spectre::kNbTypeSpectre)
-  {
-    std::cout << "\nErreur : valeur incorrecte du type EnumType_spectre !\n"
-              << "Spectre::Nom_Type_Spectre (const Spectre::EnumType_spectre id_nom) \n";
-    Sortie(1);
-  }
+  KV_VERIF(k >= 1 && k <= Spectre::kNbTypeSpectre,
+           "\nErreur : valeur incorrecte du type EnumType_spectre !\n"
+               << "Spectre::Nom_Type_Spectre (const Spectre::EnumType_spectre id_nom) \n");
 }
 }  // namespace
 
@@ -96,12 +92,8 @@ void Spectre::Etale(int type, double a, double b, bool couleurs)
 
 void Spectre::Change_min_max(const double& val_min, const double& val_max)
 {
-  if (val_min > val_max)
-  {
-    std::cout << "\n erreur, la valeur minimale " << val_min << " est supérieur à la valeur maxi " << val_max
-              << "\n Spectre::Change_min_max(double& val_min,double& val_max)";
-    Sortie(1);
-  }
+  KV_VERIF(!(val_min > val_max), "\n erreur, la valeur minimale " << val_min << " est supérieur à la valeur maxi "
+                                     << val_max << "\n Spectre::Change_min_max(double& val_min,double& val_max)");
   Etale(0, val_min, val_max, false);
 }
 
@@ -138,7 +130,6 @@ Spectre::EnumType_spectre Spectre::Id_nom_TypeSpectre(const char* nom)
 {
   for (int k = 1; k <= kNbTypeSpectre; ++k)
     if (nom != nullptr && std::strcmp(nom, kNoms[k - 1]) == 0) return static_cast<EnumType_spectre>(k);
-  std::cout << "\nErreur : nom du degre de type de spectre inconnu ! (" << (nom ? nom : "") << ") \n"
-            << "EnumType_spectre Spectre::Id_nom_TypeSpectre (const char* nom_TypeSpectre) \n";
-  Sortie(1);
+  KV_ARRET("\nErreur : nom du degre de type de spectre inconnu ! (" << (nom ? nom : "") << ") \n"
+           << "EnumType_spectre Spectre::Id_nom_TypeSpectre (const char* nom_TypeSpectre) \n");
 }

@@ -246,10 +246,6 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Visualisation::Lecture_parametres_OrdreVisu(..";
   }
-  catch (ErrSortieFinale&)
-  {
-    throw;
-  }
   catch (...)
   {
     RelanceSiSortie(false);
