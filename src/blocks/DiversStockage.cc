@@ -1,4 +1,3 @@
-#include "containers/Contient.h"
 #include "blocks/DiversStockage.h"
 
 #include <iostream>
@@ -6,6 +5,7 @@
 #include <string>
 
 #include "blocks/LectBloc.h"
+#include "containers/Contient.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"

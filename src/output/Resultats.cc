@@ -1,4 +1,3 @@
-#include "containers/Contient.h"
 #include "output/Resultats.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "blocks/LectBlocmot.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
+#include "containers/Contient.h"
 #include "elements/ElemMeca.h"
 #include "elements/Element.h"
 #include "enums/EnumSousTypeCalcul.h"

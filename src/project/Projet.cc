@@ -1,6 +1,5 @@
 // Construction of the project in each run mode, head of the command file, destruction.
 
-#include "containers/Contient.h"
 #include "project/Projet.h"
 
 #include <iostream>
@@ -10,6 +9,7 @@
 #include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
+#include "containers/Contient.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"

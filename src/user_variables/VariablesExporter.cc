@@ -1,13 +1,13 @@
 // The store of user constants and variables: reading of the two blocks of the head of the
 // command file.
 
-#include "containers/Contient.h"
 #include "user_variables/VariablesExporter.h"
 
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "containers/Contient.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"

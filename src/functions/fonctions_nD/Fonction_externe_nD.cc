@@ -1,4 +1,3 @@
-#include "containers/Contient.h"
 #include "functions/fonctions_nD/Fonction_externe_nD.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/Contient.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"

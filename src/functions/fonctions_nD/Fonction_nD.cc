@@ -1,4 +1,3 @@
-#include "containers/Contient.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "containers/Contient.h"
 #include "enums/Enum_ddl.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"

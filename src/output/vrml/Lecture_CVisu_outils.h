@@ -1,4 +1,3 @@
-#include "containers/Contient.h"
 #ifndef LECTURE_CVISU_OUTILS_H
 #define LECTURE_CVISU_OUTILS_H
 
@@ -10,6 +9,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+
+#include "containers/Contient.h"
 
 namespace lecture_cvisu
 {
