@@ -249,9 +249,6 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
                   << l << " d'epaisseur= " << m << std::endl;
         throw ErrNonConvergence_loiDeComportement(erreur.cas);
       }
-      catch (ErrSortieFinale&) {
-        throw;
-      }
       catch (...) {
         RelanceSiSortie();
         std::cout << "\n erreur inconnue de loi de comportement, element= " << num_elt
@@ -337,9 +334,6 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
         std::cout << "\n erreur de loi de comportement element= " << num_elt << " point d'integration de surface= "
                   << l << " d'epaisseur= " << m << std::endl;
         throw ErrNonConvergence_loiDeComportement(erreur.cas);
-      }
-      catch (ErrSortieFinale&) {
-        throw;
       }
       catch (...) {
         RelanceSiSortie();
