@@ -200,10 +200,6 @@ void Mat_abstraite::Affichage_ecran(const std::string& titre) const
       const int a7 = Lit_entier();
       i1 = a1; i2 = a2; di = a3; j1 = a4; j2 = a5; dj = a6; nd = a7;
     }
-    catch (ErrSortieFinale&)
-    {
-      throw ErrSortieFinale();
-    }
     catch (...)
     {
       RelanceSiSortie();

@@ -138,10 +138,6 @@ void Algori::Visu_interactif(Gestion& gestion, int format, ParaGlob* paraGlob, L
     if (Affiche_si(0, 2))
       std::cout << t.fermeture;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw;
-  }
   catch (...)
   {
     RelanceSiSortie();
@@ -298,10 +294,6 @@ void Algori::Lecture_blocs_CVisu(const char* nom_appel, bool au_fil_du_calcul)
                 << "\n on continue quand meme, mais il y aura peut-etre un probleme de coherence pour la suite";
     if (Affiche_si(3, 2))
       std::cout << nom_appel;
-  }
-  catch (ErrSortieFinale&)
-  {
-    throw;
   }
   catch (...)
   {
@@ -509,10 +501,6 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
     }
     pa.ChangeSortieEtatActuelDansCVisu(false);
   }
-  catch (ErrSortieFinale&)
-  {
-    throw;
-  }
   catch (...)
   {
     RelanceSiSortie();
@@ -539,10 +527,6 @@ void Algori::EcritureCommandeVisu()
     visualise_Gmsh.Ecriture_parametres_OrdreVisu(lec);
     Visualisation::EcritFin_fichier_OrdreVisu(lec);
     lec.Fermeture_CommandeVisu();
-  }
-  catch (ErrSortieFinale&)
-  {
-    throw;
   }
   catch (...)
   {
@@ -692,10 +676,6 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                             resultats, type, e, listeGrandeurs, liste_vecteurs_globaux);
     }
     Fin_formats_valides();
-  }
-  catch (ErrSortieFinale&)
-  {
-    throw;
   }
   catch (...)
   {

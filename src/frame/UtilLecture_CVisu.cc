@@ -152,10 +152,6 @@ bool UtilLecture::PositionEtExisteCVisu(const std::string& motcle)
     }
     return false;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
     RelanceSiSortie();

@@ -167,10 +167,6 @@ void Maillage::Orientation_via_rayon_dialogue(LesReferences& lesRef)
         default: break;
       }
     }
-    catch (ErrSortieFinale&)
-    {
-      throw ErrSortieFinale();
-    }
     catch (...)
     {
       RelanceSiSortie(false);

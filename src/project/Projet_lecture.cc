@@ -109,10 +109,6 @@ void Projet::Lecture()
       apres_erreur(false);
     }
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
     RelanceSiSortie(false);
@@ -226,10 +222,6 @@ bool Projet::Lecture_secondaire()
         std::cout << "\n ===============================================\n";
         apres_erreur();
       }
-    }
-    catch (ErrSortieFinale&)
-    {
-      throw ErrSortieFinale();
     }
     catch (...)
     {

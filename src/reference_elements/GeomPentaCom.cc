@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "containers/Tableau_liste.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "geometry/Sqr.h"
@@ -177,13 +178,6 @@ void GeomPentaCom::Remplir_tables()
 // in-plane points chosen by the node's in-plane position, in the two layers about its height.
 void GeomPentaCom::Extrapol_penta(int nbi, ElemGeomC0& lin, bool copie_milieu)
 {
-  const auto liste = [](std::initializer_list<int> l) {
-    Tableau<int> t(static_cast<int>(l.size()));
-    int i = 1;
-    for (int v : l)
-      t(i++) = v;
-    return t;
-  };
   if (nbi == 1)
   {
     for (int r = 1; r <= nbne; ++r)
@@ -203,10 +197,10 @@ void GeomPentaCom::Extrapol_penta(int nbi, ElemGeomC0& lin, bool copie_milieu)
         if (nbi == 3 && copie_milieu && Dabs(z) < 0.5)
           Extrapol_copie(1, r, 2);
         else
-          Extrapol_simplexe(1, r, liste({1, 2}));
+          Extrapol_simplexe(1, r, Liste({1, 2}));
       }
       else
-        Extrapol_simplexe(1, r, liste({2, 3}));
+        Extrapol_simplexe(1, r, Liste({2, 3}));
       continue;
     }
     // in-plane position: 0 (0,0), 1 (1,0), 2 (0,1), 3 (0.5,0), 4 (0.5,0.5), 5 (0,0.5)
@@ -243,14 +237,14 @@ void GeomPentaCom::Extrapol_penta(int nbi, ElemGeomC0& lin, bool copie_milieu)
     const int d = a + nt, e = b + nt, f = c + nt;
     // in-plane coordinates in the triangle (a, b, c), axial one along the pair (a, d)
     Tableau<Coordonnee> natural, dual;
-    Bases_naturel_duales(liste({a, b, c}), natural, dual, 1);
+    Bases_naturel_duales(Liste({a, b, c}), natural, dual, 1);
     Vecteur phi;
     Coordonnee theta;
     Coor_phi(ptInteg(a), dual, X, phi, theta);
     const double s3 = Coordonnee_paire(a, d, X);
     const Vecteur coef = lin.Phi_point(Coordonnee(theta(1), theta(2), s3));
     const int pts[6] = {a, b, c, d, e, f};
-    Extrapol_liste(1, r, liste({a, b, c, d, e, f}));
+    Extrapol_liste(1, r, Liste({a, b, c, d, e, f}));
     for (int q = 0; q < 6; ++q)
       tab_extrapol(1).tab(r)(pts[q]) = coef(q + 1);
   }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iostream>
 
+#include "containers/Tableau_liste.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "geometry/MathUtil.h"
@@ -11,15 +12,6 @@
 #include "reference_elements/GeomSeg.h"
 
 namespace {
-
-Tableau<int> Liste(std::initializer_list<int> l)
-{
-  Tableau<int> t(static_cast<int>(l.size()));
-  int i = 1;
-  for (int v : l)
-    t(i++) = v;
-  return t;
-}
 
 // Lagrange functions of the m-node segment (m = 2, 3, 4) and their derivatives at s.
 void Lagrange(int m, double s, double* L, double* dL)

@@ -3,23 +3,11 @@
 #include <initializer_list>
 #include <iostream>
 
+#include "containers/Tableau_liste.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "geometry/Sqr.h"
 #include "reference_elements/GeomSeg.h"
-
-namespace {
-
-Tableau<int> ListeTriangle(std::initializer_list<int> l)
-{
-  Tableau<int> t(static_cast<int>(l.size()));
-  int i = 1;
-  for (int v : l)
-    t(i++) = v;
-  return t;
-}
-
-}  // namespace
 
 GeomTriangle::GeomTriangle(int nbi, int nbn)
   : ElemGeomC0(2, nbi % 1000, nbn, 1, 3, TRIANGLE, RIEN_INTERPOL, PTI_GAUSS)
@@ -33,20 +21,20 @@ GeomTriangle::GeomTriangle(int nbi, int nbn)
   switch (nbne)
   {
     case 3:
-      INVCONNEC = ListeTriangle({1, 3, 2});
-      IND = ListeTriangle({3});
+      INVCONNEC = Liste({1, 3, 2});
+      IND = Liste({3});
       break;
     case 6:
-      INVCONNEC = ListeTriangle({1, 3, 2, 6, 5, 4});
-      IND = ListeTriangle({3, 3});
+      INVCONNEC = Liste({1, 3, 2, 6, 5, 4});
+      IND = Liste({3, 3});
       break;
     case 9:
-      INVCONNEC = ListeTriangle({1, 3, 2, 9, 8, 7, 6, 5, 4});
-      IND = ListeTriangle({3, 6});
+      INVCONNEC = Liste({1, 3, 2, 9, 8, 7, 6, 5, 4});
+      IND = Liste({3, 6});
       break;
     case 10:
-      INVCONNEC = ListeTriangle({1, 3, 2, 9, 8, 7, 6, 5, 4, 10});
-      IND = ListeTriangle({3, 6, 1});
+      INVCONNEC = Liste({1, 3, 2, 9, 8, 7, 6, 5, 4, 10});
+      IND = Liste({3, 6, 1});
       break;
     default:
       std::cout << "\n erreur le nombre de noeud demande :" << nbne << " n'est" << " pas implante "
@@ -147,19 +135,19 @@ void GeomTriangle::Finir_construction(int nbi)
   switch (nbne)
   {
     case 3:
-      NONS(1) = ListeTriangle({1, 2});
-      NONS(2) = ListeTriangle({2, 3});
-      NONS(3) = ListeTriangle({3, 1});
+      NONS(1) = Liste({1, 2});
+      NONS(2) = Liste({2, 3});
+      NONS(3) = Liste({3, 1});
       break;
     case 6:
-      NONS(1) = ListeTriangle({1, 4, 2});
-      NONS(2) = ListeTriangle({2, 5, 3});
-      NONS(3) = ListeTriangle({3, 6, 1});
+      NONS(1) = Liste({1, 4, 2});
+      NONS(2) = Liste({2, 5, 3});
+      NONS(3) = Liste({3, 6, 1});
       break;
     default:  // from a corner through the two nodes on the edge to the next corner
-      NONS(1) = ListeTriangle({1, 4, 5, 2});
-      NONS(2) = ListeTriangle({2, 6, 7, 3});
-      NONS(3) = ListeTriangle({3, 8, 9, 1});
+      NONS(1) = Liste({1, 4, 5, 2});
+      NONS(2) = Liste({2, 6, 7, 3});
+      NONS(3) = Liste({3, 8, 9, 1});
       break;
   }
 
@@ -415,7 +403,7 @@ Coordonnee GeomTriangle::Maxi_Coor_dans_directionGM(const Coordonnee& M)
 
 void GeomTriangle::Calcul_extrapol(int nbi)
 {
-  const auto L = [this](int r, int a, int b, int c) { Extrapol_simplexe(1, r, ListeTriangle({a, b, c})); };
+  const auto L = [this](int r, int a, int b, int c) { Extrapol_simplexe(1, r, Liste({a, b, c})); };
   const auto C = [this](int r, int p) { Extrapol_copie(1, r, p); };
   switch (nbi)
   {
@@ -488,14 +476,14 @@ void GeomTriangle::Calcul_extrapol(int nbi)
     C(1, 1); C(2, 2); C(3, 3);
     if (nbne == 6)
     {
-      Extrapol_moyenne(1, 4, ListeTriangle({7, 10}));
-      Extrapol_moyenne(1, 5, ListeTriangle({9, 11}));
-      Extrapol_moyenne(1, 6, ListeTriangle({12, 8}));
+      Extrapol_moyenne(1, 4, Liste({7, 10}));
+      Extrapol_moyenne(1, 5, Liste({9, 11}));
+      Extrapol_moyenne(1, 6, Liste({12, 8}));
     }
     else if (nbne == 10)
     {
       C(4, 7); C(5, 10); C(6, 9); C(7, 11); C(8, 12); C(9, 8);
-      Extrapol_moyenne(1, 10, ListeTriangle({4, 5, 6}));
+      Extrapol_moyenne(1, 10, Liste({4, 5, 6}));
     }
   }
 }

@@ -13,24 +13,9 @@
 #include "Resolin/MatDiag.h"
 #include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/Mat_pleine.h"
+#include "containers/Tableau_liste.h"
 
 namespace {
-
-Tableau<int> Liste(std::initializer_list<int> l)
-{
-  Tableau<int> t(static_cast<int>(l.size()));
-  int k = 1;
-  for (int x : l) t(k++) = x;
-  return t;
-}
-
-Tableau<Tableau<int> > Listes(std::initializer_list<Tableau<int> > l)
-{
-  Tableau<Tableau<int> > t(static_cast<int>(l.size()));
-  int k = 1;
-  for (const Tableau<int>& x : l) t(k++) = x;
-  return t;
-}
 
 // 3 x 3 x 2 nodes, 3 unknowns each, numbered node after node; one "element" per pair of
 // neighbouring nodes (its 6 unknowns) and the coupling of the three unknowns of a node
@@ -100,7 +85,7 @@ class CreuseGrille : public ::testing::Test
 
 TEST(Mat_creuse_CompCol, PatternFromTheLists)
 {
-  Mat_creuse_CompCol a(3, 3, Listes({Liste({1, 2}), Liste({2, 3})}));
+  Mat_creuse_CompCol a(3, 3, Liste({Liste({1, 2}), Liste({2, 3})}));
   EXPECT_EQ(a.Type_matrice(), CREUSE_COMPRESSEE_COLONNE);
   EXPECT_EQ(a.Type_resolution(), BI_CONJUG_STAB);
   EXPECT_EQ(a.Type_preconditionnement(), DIAGONAL);
@@ -118,7 +103,7 @@ TEST(Mat_creuse_CompCol, PatternFromTheLists)
   EXPECT_TRUE(r.arrete);
   EXPECT_NE(erreur.find(" not in sparse structure -- cannot assign."), std::string::npos) << erreur;
   // a column no list names keeps its diagonal entry
-  Mat_creuse_CompCol b(4, 4, Listes({Liste({2, 1})}));
+  Mat_creuse_CompCol b(4, 4, Liste({Liste({2, 1})}));
   EXPECT_EQ(b.NumNonzeros(), 6);
   EXPECT_TRUE(b.Existe(3, 3));
   EXPECT_TRUE(b.Existe(4, 4));
@@ -175,7 +160,7 @@ TEST(Mat_creuse_CompCol, PatternFromListsMatchesItsDefinition)
 
 TEST(Mat_creuse_CompCol, OutOfRangeNumbersAreRefusedBeforeStoring)
 {
-  Mat_creuse_CompCol a(3, 3, Listes({Liste({1, 2})}));
+  Mat_creuse_CompCol a(3, 3, Liste({Liste({1, 2})}));
   const int nnz = a.NumNonzeros();
   struct Cas
   {
@@ -184,7 +169,7 @@ TEST(Mat_creuse_CompCol, OutOfRangeNumbersAreRefusedBeforeStoring)
   };
   const Cas cas[] = {{3, 3, 4}, {3, 3, 0}, {2, 3, 3}, {3, 2, 3}, {3, 3, -1}};
   for (const Cas& c : cas)
-    KV_EXPECT_STOP(a.Change_taille(c.M, c.N, Listes({Liste({1, c.numero})})),
+    KV_EXPECT_STOP(a.Change_taille(c.M, c.N, Liste({Liste({1, c.numero})})),
                    "le numero " + std::to_string(c.numero) + " de la liste 1 est hors bornes");
   EXPECT_EQ(a.NumNonzeros(), nnz);  // the old pattern is still there
   EXPECT_EQ(a.Nb_ligne(), 3);
@@ -425,7 +410,7 @@ TEST(Mat_creuse_CompCol, RowOperationsFollowEveryChangeOfThePattern)
   Remplit_colonnes(m, 4, {{1, 4}, {2}, {3}, {1, 2, 4}, {4}});
   VerifieLignes(m, "depart");
   // rebuilt from lists
-  m.Change_taille(5, 5, Listes({Liste({1, 3}), Liste({5, 2, 4})}));
+  m.Change_taille(5, 5, Liste({Liste({1, 3}), Liste({5, 2, 4})}));
   for (int k = 0; k < m.NumNonzeros(); ++k) m.val(k) = 0.25 * (k + 1);
   EXPECT_EQ(m.Ligne(3)(1), 0.25 * 2);  // (3, 1) is the second entry of column 1
   VerifieLignes(m, "Change_taille listes");
@@ -592,7 +577,7 @@ TEST_F(CreuseGrille, SumsEqualityAndTopology)
   d.Initialise(1.);
   deux += d;
   EXPECT_EQ(static_cast<const Mat_creuse_CompCol&>(deux)(3, 3), dense(3, 3) + 1.);
-  Mat_creuse_CompCol autre(n, n, Listes({Liste({1, 2})}));
+  Mat_creuse_CompCol autre(n, n, Liste({Liste({1, 2})}));
   KV_EXPECT_STOP(deux += autre, " erreur la matrice b à ajouter n'est pas soit diagonale ou soit  matrice creuse de même topologie "
                                 "CREUSE_COMPRESSEE_COLONNE\nMat_creuse_CompCol::operator+= (const Mat_abstraite& b)");
   KV_EXPECT_STOP(deux -= MatDiag(3, 1.), " les matrices ont un nombre de ligne  différent " + std::to_string(n) + "  3");
@@ -615,12 +600,12 @@ TEST_F(CreuseGrille, TextFormRoundTripAndCheckedReading)
                               std::to_string(creuse.NumNonzeros()) + " 0\n données \n MV_Vector<> taille= ",
                           0),
             0u);
-  Mat_creuse_CompCol lu(2, 2, Listes({Liste({1, 2})}));
+  Mat_creuse_CompCol lu(2, 2, Liste({Liste({1, 2})}));
   std::istringstream i(o.str());
   i >> lu;
   EXPECT_TRUE(lu == creuse);
   // a row index beyond the rows read is refused
-  Mat_creuse_CompCol petite(2, 2, Listes({Liste({1, 2})}));
+  Mat_creuse_CompCol petite(2, 2, Liste({Liste({1, 2})}));
   std::ostringstream p;
   p << petite;
   std::string texte = p.str();

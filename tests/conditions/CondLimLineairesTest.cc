@@ -12,6 +12,7 @@
 #include "Resolin/Mat_pleine.h"
 #include "conditions/CondLim.h"
 #include "containers/Tableau.h"
+#include "containers/Tableau_liste.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
 
@@ -20,14 +21,6 @@ namespace {
 using kvtest::Lagrange;
 using kvtest::Relation;
 using kvtest::Valeur;
-
-Tableau<int> Positions(std::initializer_list<int> l)
-{
-  Tableau<int> t(static_cast<int>(l.size()));
-  int i = 0;
-  for (int p : l) t(++i) = p;
-  return t;
-}
 
 Vecteur Valeurs(std::initializer_list<double> l)
 {
@@ -117,7 +110,7 @@ TEST_F(CondLimLineaire, RotationIsTheProductTtATOnMatrixAndRightHandSides)
   Mat_pleine k(a);
   k(2, 5) += 0.7;
   k(6, 1) -= 0.3;
-  const Tableau<int> pt = Positions({4, 2, 6});
+  const Tableau<int> pt = Liste({4, 2, 6});
   const Vecteur V = Valeurs({0.5, -1.5, 2.});
   Mat_pleine m(k);
   Vecteur sm = SecondMembre(6);
@@ -152,21 +145,21 @@ TEST_F(CondLimLineaire, RecordedRowAndSolutionOfTheConstrainedProblem)
     std::vector<Relation> rels;
   };
   const std::vector<Cas> table = {
-      {"u5 - u9 = 0", {{Positions({5, 9}), Valeurs({1., -1.}), 0.}}},
-      {"2 u3 + u7 = 0", {{Positions({3, 7}), Valeurs({2., 1.}), 0.}}},
-      {"2 u3 + u7 = 1.5", {{Positions({3, 7}), Valeurs({2., 1.}), 1.5}}},
+      {"u5 - u9 = 0", {{Liste({5, 9}), Valeurs({1., -1.}), 0.}}},
+      {"2 u3 + u7 = 0", {{Liste({3, 7}), Valeurs({2., 1.}), 0.}}},
+      {"2 u3 + u7 = 1.5", {{Liste({3, 7}), Valeurs({2., 1.}), 1.5}}},
       // the second relation eliminates the other unknown of the first: undone in the
       // reverse order of application
       {"u2 - u5 = 0 then u5 + 3 u8 - u1 = 0.25",
-       {{Positions({2, 5}), Valeurs({1., -1.}), 0.}, {Positions({5, 8, 1}), Valeurs({1., 3., -1.}), 0.25}}},
+       {{Liste({2, 5}), Valeurs({1., -1.}), 0.}, {Liste({5, 8, 1}), Valeurs({1., 3., -1.}), 0.25}}},
       // the second relation holds the unknown the first eliminates
       {"u2 - u5 = 0 then u7 + 2 u2 - u4 = 0.5",
-       {{Positions({2, 5}), Valeurs({1., -1.}), 0.}, {Positions({7, 2, 4}), Valeurs({1., 2., -1.}), 0.5}}},
+       {{Liste({2, 5}), Valeurs({1., -1.}), 0.}, {Liste({7, 2, 4}), Valeurs({1., 2., -1.}), 0.5}}},
       // each holds the unknown the other eliminates, and a third holds both
       {"u1 + u3 = 0.2 then u3 - 2 u1 + u6 = 0 then u9 + u1 - u3 = -0.1",
-       {{Positions({1, 3}), Valeurs({1., 1.}), 0.2},
-        {Positions({3, 1, 6}), Valeurs({1., -2., 1.}), 0.},
-        {Positions({9, 1, 3}), Valeurs({1., 1., -1.}), -0.1}}},
+       {{Liste({1, 3}), Valeurs({1., 1.}), 0.2},
+        {Liste({3, 1, 6}), Valeurs({1., -2., 1.}), 0.},
+        {Liste({9, 1, 3}), Valeurs({1., 1., -1.}), -0.1}}},
   };
   const Mat_pleine k = Spd(10);
   const Vecteur f = SecondMembre(10);
@@ -189,7 +182,7 @@ TEST_F(CondLimLineaire, RowOfTheChangeOfFrame)
   CondLim cl;
   Mat_pleine m = Spd(8);
   Vecteur sm = SecondMembre(8);
-  cl.CondlineaireCHRepere(m, sm, Positions({3, 7}), Valeurs({2., 1.}), 0.25, nullptr);
+  cl.CondlineaireCHRepere(m, sm, Liste({3, 7}), Valeurs({2., 1.}), 0.25, nullptr);
   const CondLim::lineaires& l = cl.SauveLineaires().front();
   EXPECT_EQ(l.indice, 1);
   ASSERT_EQ(l.valRep.Taille(), 2);
@@ -210,9 +203,9 @@ TEST_F(CondLimLineaire, ZeroCoefficientsStopTheRun)
   CondLim cl;
   Mat_pleine m = Spd(4);
   Vecteur sm = SecondMembre(4);
-  KV_EXPECT_STOP(cl.CondlineaireCHRepere(m, sm, Positions({1, 2}), Valeurs({1e-17, 1e-17}), 0., nullptr),
+  KV_EXPECT_STOP(cl.CondlineaireCHRepere(m, sm, Liste({1, 2}), Valeurs({1e-17, 1e-17}), 0., nullptr),
                  "\n erreur , la condition lineaire est formee de coefficients nulles !! ");
-  KV_EXPECT_STOP(cl.CondiLineaireImposeComplet(m, sm, Positions({1, 2}), Valeurs({1e-17, 1e-17}), 0., nullptr),
+  KV_EXPECT_STOP(cl.CondiLineaireImposeComplet(m, sm, Liste({1, 2}), Valeurs({1e-17, 1e-17}), 0., nullptr),
                  "\n CondLim::Condlineaire( etc ... ");
   EXPECT_TRUE(cl.SauveLineaires().empty());
 }
@@ -227,9 +220,9 @@ TEST_F(CondLimLineaire, OverlappingRelationsThatCannotBeAppliedStopTheRun)
     const char* message;
   };
   const std::vector<Cas> table = {
-      {"the same unknown eliminated twice", {Positions({2, 3}), Valeurs({2., 1.}), 0.},
+      {"the same unknown eliminated twice", {Liste({2, 3}), Valeurs({2., 1.}), 0.},
        "deux conditions lineaires eliminent la meme inconnue (position 2 du systeme)"},
-      {"u5 - u2 = 0: no more u5 once u2 is replaced", {Positions({5, 2}), Valeurs({1., -1.}), 0.},
+      {"u5 - u2 = 0: no more u5 once u2 is replaced", {Liste({5, 2}), Valeurs({1., -1.}), 0.},
        "n'en depend plus"},
   };
   for (const Cas& c : table)
@@ -238,7 +231,7 @@ TEST_F(CondLimLineaire, OverlappingRelationsThatCannotBeAppliedStopTheRun)
     CondLim cl;
     Mat_pleine m = Spd(6);
     Vecteur sm = SecondMembre(6);
-    cl.CondlineaireCHRepere(m, sm, Positions({2, 5}), Valeurs({1., -1.}), 0., nullptr);
+    cl.CondlineaireCHRepere(m, sm, Liste({2, 5}), Valeurs({1., -1.}), 0., nullptr);
     KV_EXPECT_STOP(cl.CondlineaireCHRepere(m, sm, c.seconde.pt, c.seconde.val, c.seconde.beta, nullptr), c.message);
     EXPECT_EQ(cl.SauveLineaires().size(), 1u);
   }
@@ -250,8 +243,8 @@ TEST_F(CondLimLineaire, OneOperationAfterAChangeOfFrameHoldingItsEliminatedUnkno
 {
   const Mat_pleine k = Spd(7);
   const Vecteur f = SecondMembre(7);
-  const Relation r1{Positions({3, 6}), Valeurs({1., -1.}), 0.};
-  const Relation r2{Positions({4, 3, 1}), Valeurs({2., 1., 1.}), 0.3};
+  const Relation r1{Liste({3, 6}), Valeurs({1., -1.}), 0.};
+  const Relation r2{Liste({4, 3, 1}), Valeurs({2., 1., 1.}), 0.3};
   CondLim cl;
   Mat_pleine m(k);
   Vecteur sm(f);
@@ -274,7 +267,7 @@ TEST_F(CondLimLineaire, OneOperationLeavesTheSystemInTheInitialUnknowns)
 {
   const Mat_pleine k = Spd(7);
   const Vecteur f = SecondMembre(7);
-  const Relation r{Positions({6, 2, 4}), Valeurs({2., -1., 0.5}), 0.75};
+  const Relation r{Liste({6, 2, 4}), Valeurs({2., -1., 0.5}), 0.75};
   CondLim cl;
   Mat_pleine m(k);
   Vecteur sm(f);

@@ -12,6 +12,7 @@
 #include "RepertoireTemporaire.h"
 #include "conditions/I_O_Condilineaire.h"
 #include "blocks/LectBloc.h"
+#include "containers/Tableau_liste.h"
 #include "geometry/Coordonnee.h"
 #include "nodes/Ddl.h"
 #include "nodes/Noeud.h"
@@ -339,14 +340,6 @@ std::unique_ptr<Noeud> NoeudPositions(int num, const Coordonnee& c0, const Coord
   return std::make_unique<Noeud>(num, c0, c1, c2, t, 1);
 }
 
-Tableau<Noeud*> Groupe(std::initializer_list<Noeud*> l)
-{
-  Tableau<Noeud*> t(static_cast<int>(l.size()));
-  int i = 0;
-  for (Noeud* n : l) t(++i) = n;
-  return t;
-}
-
 // Sum of coefficient times value at t+dt over the entries of a relation.
 double Somme(const Condilineaire& c)
 {
@@ -367,7 +360,7 @@ class CondLinRelations : public CondLinLue
 TEST_F(CondLinRelations, EliminatedDegreeOfFreedomAndOrderOfTheEntries)
 {
   I_O_Condilineaire c = Lit("N_1 enu= X1\nval_condi_lineaire= 0 coefficients= 1 -1 0.5 fin_list_coefficients_\n");
-  Tableau<Noeud*> g = Groupe({A.get()});
+  Tableau<Noeud*> g = Liste({A.get()});
   Condilineaire r;
   c.ConstructionCondition(g, r);
   EXPECT_EQ(r.Iddl(), 1);
@@ -417,7 +410,7 @@ TEST_F(CondLinRelations, PresetValueSatisfiesTheRelationWithScaleAndCurves)
     f(3) = 1.;
     f(4) = 1.;
     c.Valeur_fonctionChargeCoef(f);
-    Tableau<Noeud*> g = Groupe({A.get()});
+    Tableau<Noeud*> g = Liste({A.get()});
     Condilineaire r;
     c.ConstructionCondition(g, r);
     EXPECT_EQ(r.Iddl(), 1);
@@ -434,7 +427,7 @@ TEST_F(CondLinRelations, DisplacementAndRelativeConditionsOnTwoNodes)
   I_O_Condilineaire u = Lit(
       "N_1 enu= UX\nrefs_associe= N_2 fin_list_refs_associe_\n"
       "val_condi_lineaire= 0.1 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n");
-  Tableau<Noeud*> g = Groupe({A.get(), B.get()});
+  Tableau<Noeud*> g = Liste({A.get(), B.get()});
   Condilineaire r;
   u.ConstructionCondition(g, r);
   ASSERT_EQ(r.Tab_Enum().Taille(), 6);
@@ -459,7 +452,7 @@ TEST_F(CondLinRelations, NothingToEliminateStopsTheRun)
 {
   I_O_Condilineaire nul =
       Lit("N_1 enu= X1\nval_condi_lineaire= 2 coefficients= 1e-11 0 -1e-11 fin_list_coefficients_\n");
-  Tableau<Noeud*> g = Groupe({A.get()});
+  Tableau<Noeud*> g = Liste({A.get()});
   Condilineaire r;
   KV_EXPECT_STOP(nul.ConstructionCondition(g, r), " soit le vecteur condition (les coeffs) est nul \n");
 
@@ -479,7 +472,7 @@ TEST_F(CondLinRelations, ProjectionOnAPlane)
   EXPECT_EQ(c.Beta(), 1.);
   EXPECT_TRUE(c.Coherence_condi_PlanDroite(1));
   EXPECT_FALSE(c.Coherence_condi_PlanDroite(3));
-  Tableau<Noeud*> g = Groupe({A.get()});
+  Tableau<Noeud*> g = Liste({A.get()});
   Condilineaire r;
   c.ConstructionCondition(g, r);
   EXPECT_EQ(r.Iddl(), 3);
@@ -518,7 +511,7 @@ TEST_F(CondLinLue2D, ProjectionOnALineTestsTheRelationsNormal)
   EXPECT_EQ(M, Coordonnee(3., 1.));
   EXPECT_EQ(c.Beta(), 1.);
   auto N = NoeudPositions(1, Coordonnee(3., 5.), Coordonnee(3., 5.), Coordonnee(3., 1.));
-  Tableau<Noeud*> g = Groupe({N.get()});
+  Tableau<Noeud*> g = Liste({N.get()});
   Condilineaire r;
   c.ConstructionCondition(g, r);
   EXPECT_EQ(r.Iddl(), 2);

@@ -9,6 +9,7 @@
 
 #include "KvTestSupport.h"
 #include "containers/Tableau.h"
+#include "containers/Tableau_liste.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ std::vector<T> Contenu(const Tableau<T>& t)
   for (int i = 1; i <= t.Taille(); ++i)
     v.push_back(t(i));
   return v;
-}
-
-Tableau<int> Entiers(std::initializer_list<int> l)
-{
-  Tableau<int> t(static_cast<int>(l.size()));
-  int i = 1;
-  for (int x : l)
-    t(i++) = x;
-  return t;
 }
 
 // A record without a constructor of its own: new slots must be zero-filled.
@@ -61,7 +53,7 @@ TEST(Tableau, NegativeSizesStopTheRun)
 
 TEST(Tableau, AccessOutsideStopsWithIndexAndSize)
 {
-  const Tableau<int> t = Entiers({1, 2, 3});
+  const Tableau<int> t = Liste({1, 2, 3});
   t(1) = 10;  // writes through a const array
   EXPECT_EQ(t(1), 10);
   EXPECT_EQ(t(3), 3);
@@ -92,16 +84,16 @@ TEST(Tableau, FirstStopIsRecoverableLaterOnesAreFinal)
 TEST(Tableau, CopyAndAssignmentOwnTheirBlocks)
 {
   Tableau<Tableau<int>> a(2);
-  a(1) = Entiers({5, 7});
+  a(1) = Liste({5, 7});
   Tableau<Tableau<int>> b(a);
   b(1)(1) = 99;
   EXPECT_EQ(a(1)(1), 5);
   EXPECT_EQ(b(2).Taille(), 0);
 
   // equal sizes: assignment in place, block kept
-  Tableau<int> x = Entiers({1, 2, 3});
+  Tableau<int> x = Liste({1, 2, 3});
   const int* adresse = &x(1);
-  x = Entiers({4, 5, 6});
+  x = Liste({4, 5, 6});
   EXPECT_EQ(&x(1), adresse);
   EXPECT_EQ(Contenu(x), (std::vector<int>{4, 5, 6}));
   x = x;
@@ -109,7 +101,7 @@ TEST(Tableau, CopyAndAssignmentOwnTheirBlocks)
   // other sizes
   x = Tableau<int>();
   EXPECT_EQ(x.Taille(), 0);
-  Tableau<int> y, z = Entiers({8, 9});
+  Tableau<int> y, z = Liste({8, 9});
   x = y = z;
   EXPECT_EQ(Contenu(x), (std::vector<int>{8, 9}));
   EXPECT_EQ(Contenu(y), (std::vector<int>{8, 9}));
@@ -144,12 +136,12 @@ TEST(Tableau, KeepingAndFilledResizes)
   };
   for (const Cas& c : cas)
   {
-    Tableau<int> t = Entiers({1, 2, 3, 4});
+    Tableau<int> t = Liste({1, 2, 3, 4});
     c.operation(t);
     EXPECT_EQ(Contenu(t), c.attendu) << c.nom;
   }
 
-  Tableau<int> t = Entiers({1, 2, 3, 4});
+  Tableau<int> t = Liste({1, 2, 3, 4});
   const int* adresse = &t(1);
   t.Change_taille(4);
   EXPECT_EQ(&t(1), adresse);
@@ -165,7 +157,7 @@ TEST(Tableau, KeepingAndFilledResizes)
 TEST(Tableau, ResizingNestedAndStringArrays)
 {
   Tableau<Tableau<int>> a(1);
-  a(1) = Entiers({5, 7});
+  a(1) = Liste({5, 7});
   a.Change_taille(3);
   EXPECT_EQ(Contenu(a(1)), (std::vector<int>{5, 7}));
   EXPECT_EQ(a(3).Taille(), 0);
@@ -191,14 +183,14 @@ TEST(Tableau, ResizingNestedAndStringArrays)
 
 TEST(Tableau, ComparisonSearchAndLists)
 {
-  EXPECT_EQ(Entiers({1, 2, 3}) == Entiers({1, 2, 3}), 1);
-  EXPECT_EQ(Entiers({1, 2, 3}) == Entiers({1, 2}), 0);
+  EXPECT_EQ(Liste({1, 2, 3}) == Liste({1, 2, 3}), 1);
+  EXPECT_EQ(Liste({1, 2, 3}) == Liste({1, 2}), 0);
   EXPECT_EQ(Tableau<int>() == Tableau<int>(), 1);
   Tableau<double> nan(1, std::nan(""));
   EXPECT_EQ(nan == nan, 0);
   EXPECT_EQ(nan != nan, 1);
 
-  const Tableau<int> t = Entiers({5, 7, 5});
+  const Tableau<int> t = Liste({5, 7, 5});
   EXPECT_EQ(t.Contient(5), 1);
   EXPECT_EQ(t.Contient(7), 2);
   EXPECT_EQ(t.Contient(9), 0);
@@ -207,11 +199,11 @@ TEST(Tableau, ComparisonSearchAndLists)
   EXPECT_EQ(t.Contient(5, 0), 0);
   EXPECT_EQ(t.Contient(9, 10), 0);  // beyond the size: never reads past the end
 
-  const Tableau<int> a = Entiers({1, 2, 3, 4, 5}), b = Entiers({9, 2, 3, 4, 8});
+  const Tableau<int> a = Liste({1, 2, 3, 4, 5}), b = Liste({9, 2, 3, 4, 8});
   EXPECT_EQ(a.Egalite_tranche(2, b, 4), 1);
   EXPECT_EQ(a.Egalite_tranche(1, b, 4), 0);
   EXPECT_EQ(a.Egalite_tranche(3, b, 2), 1);
-  EXPECT_EQ(a.Egalite_tranche(2, Entiers({1, 2, 3, 4, 5, 6}), 4), 0);
+  EXPECT_EQ(a.Egalite_tranche(2, Liste({1, 2, 3, 4, 5, 6}), 4), 0);
   KV_EXPECT_STOP(a.Egalite_tranche(0, b, 4),
                  "\nErreur l'indice de debut de tranche: 0 est inf 1 ou sup  taille: 5\n TABLEAU_T::Egalite_tranche(.. \n");
   KV_EXPECT_STOP(a.Egalite_tranche(1, b, 6),
@@ -229,7 +221,7 @@ TEST(Tableau, ComparisonSearchAndLists)
 
 TEST(Tableau, TextForms)
 {
-  const Tableau<int> t = Entiers({1, 2, 3});
+  const Tableau<int> t = Liste({1, 2, 3});
   struct Cas { const char* nom; std::string texte; std::string attendu; };
   std::ostringstream a, b, c, d;
   a << t;
@@ -267,8 +259,8 @@ TEST(Tableau, TextForms)
 TEST(Tableau, ReadingBackNestedArraysAndOddLayouts)
 {
   Tableau<Tableau<int>> a(3);
-  a(1) = Entiers({4});
-  a(3) = Entiers({1, 2});
+  a(1) = Liste({4});
+  a(3) = Liste({1, 2});
   std::ostringstream sort;
   sort << a;
   EXPECT_EQ(sort.str(), "Tableau :taille= 3 Tableau :taille= 1 4  Tableau :taille= 0  Tableau :taille= 2 1 2  ");
@@ -287,7 +279,7 @@ TEST(Tableau, ReadingBackNestedArraysAndOddLayouts)
   EXPECT_EQ(c.Taille(), 0);
 
   // same count: elements are read in place
-  Tableau<int> e = Entiers({1, 2});
+  Tableau<int> e = Liste({1, 2});
   std::istringstream e3("Tableau :taille= 2 5 6");
   e3 >> e;
   EXPECT_EQ(Contenu(e), (std::vector<int>{5, 6}));
@@ -301,7 +293,7 @@ TEST(Tableau, ReadingBackNestedArraysAndOddLayouts)
 
 TEST(Tableau, BadHeaderOrCountStopsTheReaders)
 {
-  Tableau<int> t = Entiers({1, 2});
+  Tableau<int> t = Liste({1, 2});
   for (const char* texte : {"tableau :taille= 1 3", "Tableau:taille= 1 3"})
   {
     std::istringstream e1(texte), e2(texte);
@@ -335,7 +327,7 @@ TEST(Tableau, MissingOrUnreadableElementsStopTheReaders)
   };
   for (const Cas& c : cas)
   {
-    Tableau<int> t = Entiers({7, 8, 9});
+    Tableau<int> t = Liste({7, 8, 9});
     std::istringstream e1(c.texte), e2(c.texte);
     KV_EXPECT_STOP(t.Entree(e1), std::string(c.attendu) + " \n TABLEAU_T::ENTREE(... ");
     KV_EXPECT_STOP(e2 >> t, std::string(c.attendu) + " \n operator >> (istream & ent, Tableau<T> & tab) ");
@@ -378,10 +370,10 @@ TEST(Tableau, LargeArraysReadBackWholeWhateverTheSizeBefore)
   }
   // leading elements are kept and read in place, new ones start from their default
   Tableau<Tableau<int>> c(2);
-  c(1) = Entiers({1, 2});
+  c(1) = Liste({1, 2});
   std::ostringstream sc;
   Tableau<Tableau<int>> d(5000);
-  d(4999) = Entiers({5});
+  d(4999) = Liste({5});
   sc << d;
   std::istringstream ec(sc.str());
   ec >> c;

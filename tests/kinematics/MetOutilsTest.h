@@ -5,11 +5,11 @@
 // coordinates at 0, t and t+dt (and velocities when asked).
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "containers/Tableau.h"
+#include "containers/Tableau_liste.h"
 #include "control/ParaAlgoControle.h"
 #include "enums/Enum_variable_metrique.h"
 #include "frame/ParaGlob.h"
@@ -40,14 +40,6 @@ inline DdlElement Disposition(int nbne, int dim, bool vitesse = false)
       if (vitesse) d.Change_Enum(r, dim + i, static_cast<Enum_ddl>(V1 + i - 1));
     }
   return d;
-}
-
-inline Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> t(static_cast<int>(l.size()));
-  int k = 1;
-  for (Enum_variable_metrique v : l) t(k++) = v;
-  return t;
 }
 
 // Every one of the 44 quantities.
@@ -129,15 +121,6 @@ Tableau<Coordonnee> Positions(const E& el, const std::function<Coordonnee(const 
 }
 
 inline Coordonnee Identite(const Coordonnee& p) { return p; }
-
-// A table of the given positions, in order.
-inline Tableau<Coordonnee> Points(std::initializer_list<Coordonnee> l)
-{
-  Tableau<Coordonnee> X(static_cast<int>(l.size()));
-  int k = 1;
-  for (const Coordonnee& c : l) X(k++) = c;
-  return X;
-}
 
 // A distorted position of a 3D element.
 inline Coordonnee Distordu(const Coordonnee& p)

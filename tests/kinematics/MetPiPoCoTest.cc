@@ -55,10 +55,10 @@ TEST(MetPiPoCo, ConstructionCourbureEtConteneurs)
 {
   auto para = Dimension(3);
   // a plane beam keeps one curvature component, a shell three
-  Met_Pout2D poutre(2, 1, mettest::Disposition(3, 2), mettest::Liste({igiB_0, igiH_0}), 3);
+  Met_Pout2D poutre(2, 1, mettest::Disposition(3, 2), Liste({igiB_0, igiH_0}), 3);
   EXPECT_EQ(poutre.Curb_0().Taille(), 1);
   EXPECT_EQ(poutre.Dcurb_t().Taille(), 6);
-  MetCoque coque(mettest::Disposition(4, 3), mettest::Liste({igiB_0, id_giB_t}), 4);
+  MetCoque coque(mettest::Disposition(4, 3), Liste({igiB_0, id_giB_t}), 4);
   EXPECT_EQ(coque.Curb_tdt().Taille(), 3);
   EXPECT_EQ(coque.Dcurb_tdt().Taille(), 12);
   EXPECT_EQ(coque.Dcurb_tdt()(12).Taille(), 3);
@@ -67,21 +67,21 @@ TEST(MetPiPoCo, ConstructionCourbureEtConteneurs)
   EXPECT_EQ((*coque.D_aiB_t()).Taille(), 12);
   EXPECT_EQ(coque.AiB_t(), nullptr);
   EXPECT_EQ(coque.AijBB_0(), nullptr);
-  KV_EXPECT_STOP(Met_Pout2D(1, 1, mettest::Disposition(3, 1), mettest::Liste({igiB_0}), 3),
+  KV_EXPECT_STOP(Met_Pout2D(1, 1, mettest::Disposition(3, 1), Liste({igiB_0}), 3),
                  "\nErreur : avec cette m'etrique la dimension doit etre de 2 ou 3 \n");
 }
 
 TEST(MetPiPoCo, PlusInitVariables)
 {
   auto para = Dimension(3);
-  MetCoque met(mettest::Disposition(4, 3), mettest::Liste({igiB_0, igiH_0}), 4);
+  MetCoque met(mettest::Disposition(4, 3), Liste({igiB_0, igiH_0}), 4);
   const int n0 = met.Tab_var().Taille();
-  Tableau<Enum_variable_metrique> deja = mettest::Liste({igiH_0, igiB_0});
+  Tableau<Enum_variable_metrique> deja = Liste({igiH_0, igiB_0});
   met.PlusInitVariables(deja);
   EXPECT_EQ(met.Tab_var().Taille(), n0);
 
   // a new mid-surface quantity: one container in each set, listed twice
-  Tableau<Enum_variable_metrique> une = mettest::Liste({igiB_0, id_gijBB_t});
+  Tableau<Enum_variable_metrique> une = Liste({igiB_0, id_gijBB_t});
   met.PlusInitVariables(une);
   ASSERT_EQ(met.Tab_var().Taille(), n0 + 2);
   EXPECT_EQ(met.Tab_var()(n0 + 1), id_gijBB_t);
@@ -90,7 +90,7 @@ TEST(MetPiPoCo, PlusInitVariables)
   EXPECT_EQ(met.D_aijBB_t().Taille(), 12);
 
   // a velocity concerns the base metric alone
-  Tableau<Enum_variable_metrique> vit = mettest::Liste({iVt});
+  Tableau<Enum_variable_metrique> vit = Liste({iVt});
   met.PlusInitVariables(vit);
   EXPECT_EQ(met.Tab_var().Taille(), n0 + 3);
   EXPECT_TRUE(met.Existe_conteneur(iVt));
@@ -112,11 +112,11 @@ TEST(MetPiPoCo, CopieEtAffectation)
 
   // assignment from a metric without the mid-surface base at t+dt releases it, and
   // copies the normals
-  MetCoque autre(mettest::Disposition(9, 3), mettest::Liste({igiB_0, igiH_0, igijBB_0}), 9);
+  MetCoque autre(mettest::Disposition(9, 3), Liste({igiB_0, igiH_0, igijBB_0}), 9);
   autre = p.met;
   EXPECT_NEAR(autre.Ntdt()(3), p.met.Ntdt()(3), 0.);
   ASSERT_NE(autre.AiB_tdt(), nullptr);
-  MetCoque petite(mettest::Disposition(9, 3), mettest::Liste({igiB_0, igiH_0}), 9);
+  MetCoque petite(mettest::Disposition(9, 3), Liste({igiB_0, igiH_0}), 9);
   autre = petite;
   EXPECT_EQ(autre.AiB_tdt(), nullptr);
   EXPECT_EQ(autre.D_aijBB_t().Taille(), 0);
@@ -284,7 +284,7 @@ TEST(MetPiPoCo, FormesSimplesApresFormeComplete)
 TEST(MetPiPoCo, ConteneursManquants)
 {
   auto para = Dimension(3);
-  MetCoque met(mettest::Disposition(9, 3), mettest::Liste({igiB_0, igiH_0}), 9);
+  MetCoque met(mettest::Disposition(9, 3), Liste({igiB_0, igiH_0}), 9);
   Tableau<Noeud*> tab(9);
   Mat_pleine dphi(2, 9);
   Vecteur z(1, 0.1);

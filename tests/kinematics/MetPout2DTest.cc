@@ -15,9 +15,7 @@ using namespace pipocotest;
 
 namespace {
 
-using mettest::Points;
-
-const Tableau<Coordonnee> droite = Points({Coordonnee(0., 0.), Coordonnee(1., 0.), Coordonnee(2., 0.)});
+const Tableau<Coordonnee> droite = Liste({Coordonnee(0., 0.), Coordonnee(1., 0.), Coordonnee(2., 0.)});
 
 // A beam straight at 0 and t, with the given nodes at t+dt, its metric and one point (xi, z).
 struct PoutreMetrique
@@ -44,7 +42,7 @@ struct PoutreMetrique
   }
 };
 
-const Tableau<Coordonnee> courbe = Points({Coordonnee(0., 0.1), Coordonnee(1.1, 0.5), Coordonnee(1.9, 0.2)});
+const Tableau<Coordonnee> courbe = Liste({Coordonnee(0., 0.1), Coordonnee(1.1, 0.5), Coordonnee(1.9, 0.2)});
 
 }  // namespace
 
@@ -74,7 +72,7 @@ TEST(MetPout2D, CourbureDUneParabole)
   Ligne3 l(0.);
   met.DeriveeSeconde(l.d2phi);
   const double h = 0.3;
-  const Tableau<Coordonnee> X = Points({Coordonnee(0., 0.), Coordonnee(1., h), Coordonnee(2., 0.)});
+  const Tableau<Coordonnee> X = Liste({Coordonnee(0., 0.), Coordonnee(1., h), Coordonnee(2., 0.)});
   // S = (0, -2h), N = (0, 1)
   EXPECT_NEAR(met.courbure(X, CoordonneeB(1., 0.), CoordonneeH(1., 0.)), -2. * h, 1e-15);
   // the tangent's length does not change the curvature of the same line
@@ -87,7 +85,7 @@ TEST(MetPout2D, FlexionPure)
   // straight at 0, a parabola at t+dt; at the middle node the mid-line keeps its length and
   // kappa = -2h: the fibre at z has g1 = (1 + 2 h z) e1
   const double h = 0.15;
-  const Tableau<Coordonnee> X = Points({Coordonnee(0., 0.), Coordonnee(1., h), Coordonnee(2., 0.)});
+  const Tableau<Coordonnee> X = Liste({Coordonnee(0., 0.), Coordonnee(1., h), Coordonnee(2., 0.)});
   for (double z : {-0.05, 0., 0.05})
   {
     PoutreMetrique p(X, 0., z);
@@ -161,12 +159,12 @@ TEST(MetPout2D, Affectations)
 {
   auto para = Dimension(2);
   Met_Pout2D a(2, 1, mettest::Disposition(3, 2), ListeCoque(), 3);
-  Met_Pout2D b(2, 1, mettest::Disposition(3, 2), mettest::Liste({igiB_0, igiH_0}), 3);
+  Met_Pout2D b(2, 1, mettest::Disposition(3, 2), Liste({igiB_0, igiH_0}), 3);
   Vecteur d2(3);
   d2(1) = 1.; d2(2) = -2.; d2(3) = 1.;
   a.DeriveeSeconde(d2);
   b = a;  // b now reads a's second derivatives
-  const Tableau<Coordonnee> X = Points({Coordonnee(0., 0.), Coordonnee(1., 0.5), Coordonnee(2., 0.)});
+  const Tableau<Coordonnee> X = Liste({Coordonnee(0., 0.), Coordonnee(1., 0.5), Coordonnee(2., 0.)});
   EXPECT_NEAR(b.courbure(X, CoordonneeB(1., 0.), CoordonneeH(1., 0.)), -1., 1e-15);
   d2(2) = -4.;
   EXPECT_NEAR(b.courbure(X, CoordonneeB(1., 0.), CoordonneeH(1., 0.)), -2., 1e-15);

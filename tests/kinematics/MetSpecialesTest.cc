@@ -77,7 +77,7 @@ TEST_P(MetBarre, LengthAndItsVariation)
   ParaGlob para(c.dim);
   Coordonnee a(c.dim), b(c.dim);
   b(c.axe) = 2. * c.sens;
-  Tableau<Coordonnee> X = Points({a, b});
+  Tableau<Coordonnee> X = Liste({a, b});
   Noeuds nd(X, X, X);
   Met_biellette met(c.dim, Positions_seules(2, c.dim), ListeComplete(), 2);
   const Mat_pleine dphi = Derivees({{-0.5, 0.5}});
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, MetBarre,
 TEST(MetBarreOblique, JacobianVariationMatchesCentralDifferences)
 {
   ParaGlob para(3);
-  Tableau<Coordonnee> X = Points({Coordonnee(0.1, -0.3, 0.2), Coordonnee(1.3, 0.9, -0.4), Coordonnee(0.6, 0.2, 0.1)});
+  Tableau<Coordonnee> X = Liste({Coordonnee(0.1, -0.3, 0.2), Coordonnee(1.3, 0.9, -0.4), Coordonnee(0.6, 0.2, 0.1)});
   Noeuds nd(X, X, X);
   Met_biellette met(3, Positions_seules(3, 3), ListeComplete(), 3);
   // Quadratic segment at xi = 0.3.
@@ -118,7 +118,7 @@ TEST(MetBarreOblique, JacobianVariationMatchesCentralDifferences)
 TEST(MetAxi2D, RingSweptByALine)
 {
   ParaGlob para(3);
-  Tableau<Coordonnee> X = Points({Coordonnee(1., 0., 0.), Coordonnee(1., 2., 0.)});
+  Tableau<Coordonnee> X = Liste({Coordonnee(1., 0., 0.), Coordonnee(1., 2., 0.)});
   Noeuds nd(X, X, X);
   MetAxisymetrique2D met(3, Positions_seules(2, 2), ListeComplete(), 2);
   const Mat_pleine dphi = Derivees({{-0.5, 0.5}});
@@ -138,7 +138,7 @@ TEST(MetAxi2D, RingSweptByALine)
 TEST(MetAxi2D, JacobianVariationMatchesCentralDifferences)
 {
   ParaGlob para(3);
-  Tableau<Coordonnee> X = Points({Coordonnee(1.2, 0.1, 0.), Coordonnee(2.1, 1.5, 0.), Coordonnee(1.4, 0.9, 0.)});
+  Tableau<Coordonnee> X = Liste({Coordonnee(1.2, 0.1, 0.), Coordonnee(2.1, 1.5, 0.), Coordonnee(1.4, 0.9, 0.)});
   Noeuds nd(X, X, X);
   MetAxisymetrique2D met(3, Positions_seules(3, 2), ListeComplete(), 3);
   const double x = -0.4;
@@ -155,8 +155,8 @@ TEST(MetAxi2D, PointOnTheAxis)
   ParaGlob para(3);
   const Mat_pleine dphi = Derivees({{-0.5, 0.5}});
   const Vecteur phi(2, 0.5);
-  Tableau<Coordonnee> axe = Points({Coordonnee(0., 0., 0.), Coordonnee(0., 2., 0.)});
-  Tableau<Coordonnee> hors = Points({Coordonnee(1., 0., 0.), Coordonnee(1., 2., 0.)});
+  Tableau<Coordonnee> axe = Liste({Coordonnee(0., 0., 0.), Coordonnee(0., 2., 0.)});
+  Tableau<Coordonnee> hors = Liste({Coordonnee(1., 0., 0.), Coordonnee(1., 2., 0.)});
   Noeuds sur(axe, axe, hors);
   MetAxisymetrique2D met(3, Positions_seules(2, 2), ListeComplete(), 2);
   met.Cal_explicit_t(sur.tab, false, dphi, 2, phi, true);
@@ -175,7 +175,7 @@ TEST(MetAxi2D, PointOnTheAxis)
 TEST(MetAxi2D, VelocityGradientAlongTheLine)
 {
   ParaGlob para(3);
-  Tableau<Coordonnee> X = Points({Coordonnee(1., 0., 0.), Coordonnee(2., 1., 0.)});
+  Tableau<Coordonnee> X = Liste({Coordonnee(1., 0., 0.), Coordonnee(2., 1., 0.)});
   Noeuds nd(X, X, X, true);
   nd.tab(1)->Change_val_t(V1, 1.);
   nd.tab(2)->Change_val_t(V1, 3.);
@@ -202,7 +202,7 @@ TEST(MetAxi2D, VelocityGradientAlongTheLine)
 TEST(MetAxi3D, TriangleOfTheMeridianPlane)
 {
   ParaGlob para(3);
-  Tableau<Coordonnee> X = Points({Coordonnee(1., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(1., 1., 0.)});
+  Tableau<Coordonnee> X = Liste({Coordonnee(1., 0., 0.), Coordonnee(2., 0., 0.), Coordonnee(1., 1., 0.)});
   Noeuds nd(X, X, X, true);
   MetAxisymetrique3D met(Disposition(3, 2, true), ListeComplete(), 3);
   const Mat_pleine dphi = Derivees({{-1., 1., 0.}, {-1., 0., 1.}});
@@ -232,7 +232,7 @@ TEST(MetAxi3D, TriangleOfTheMeridianPlane)
 TEST(MetAxi3D, JacobianVariationMatchesCentralDifferences)
 {
   ParaGlob para(3);
-  Tableau<Coordonnee> X = Points({Coordonnee(1.1, 0.2, 0.), Coordonnee(2.3, -0.1, 0.), Coordonnee(1.4, 1.3, 0.)});
+  Tableau<Coordonnee> X = Liste({Coordonnee(1.1, 0.2, 0.), Coordonnee(2.3, -0.1, 0.), Coordonnee(1.4, 1.3, 0.)});
   Noeuds nd(X, X, X);
   MetAxisymetrique3D met(Positions_seules(3, 2), ListeComplete(), 3);
   const Mat_pleine dphi = Derivees({{-1., 1., 0.}, {-1., 0., 1.}});
@@ -244,8 +244,8 @@ TEST(MetAxi3D, JacobianVariationMatchesCentralDifferences)
 TEST(MetAxi3D, PointLeavingTheAxisStopsAtTdt)
 {
   ParaGlob para(3);
-  Tableau<Coordonnee> axe = Points({Coordonnee(0., 0., 0.), Coordonnee(0., 0., 0.), Coordonnee(0., 1., 0.)});
-  Tableau<Coordonnee> hors = Points({Coordonnee(0.5, 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0.5, 1., 0.)});
+  Tableau<Coordonnee> axe = Liste({Coordonnee(0., 0., 0.), Coordonnee(0., 0., 0.), Coordonnee(0., 1., 0.)});
+  Tableau<Coordonnee> hors = Liste({Coordonnee(0.5, 0., 0.), Coordonnee(1., 0., 0.), Coordonnee(0.5, 1., 0.)});
   Noeuds nd(axe, axe, hors);
   MetAxisymetrique3D met(Positions_seules(3, 2), ListeComplete(), 3);
   const Mat_pleine dphi = Derivees({{-1., 1., 0.}, {-1., 0., 1.}});
@@ -289,8 +289,8 @@ TEST(MetAxiGradientMoyen, VariationsMatchCentralDifferences)
   ParaGlob para(3);
   const Temps temps(1., 0.2);
   {
-    Tableau<Coordonnee> Xt = Points({Coordonnee(1.2, 0.1, 0.), Coordonnee(2.1, 1.5, 0.), Coordonnee(1.4, 0.9, 0.)});
-    Tableau<Coordonnee> X = Points({Coordonnee(1.25, 0.1, 0.), Coordonnee(2.0, 1.6, 0.), Coordonnee(1.5, 0.95, 0.)});
+    Tableau<Coordonnee> Xt = Liste({Coordonnee(1.2, 0.1, 0.), Coordonnee(2.1, 1.5, 0.), Coordonnee(1.4, 0.9, 0.)});
+    Tableau<Coordonnee> X = Liste({Coordonnee(1.25, 0.1, 0.), Coordonnee(2.0, 1.6, 0.), Coordonnee(1.5, 0.95, 0.)});
     Noeuds nd(Xt, Xt, X);
     MetAxisymetrique2D met(3, Positions_seules(3, 2), ListeComplete(), 3);
     const double x = 0.35;
@@ -300,8 +300,8 @@ TEST(MetAxiGradientMoyen, VariationsMatchCentralDifferences)
     VerifieGradientMoyen(met, nd, dphi, phi, 3, 2);
   }
   {
-    Tableau<Coordonnee> Xt = Points({Coordonnee(1.1, 0.2, 0.), Coordonnee(2.3, -0.1, 0.), Coordonnee(1.4, 1.3, 0.)});
-    Tableau<Coordonnee> X = Points({Coordonnee(1.0, 0.25, 0.), Coordonnee(2.4, -0.1, 0.), Coordonnee(1.5, 1.2, 0.)});
+    Tableau<Coordonnee> Xt = Liste({Coordonnee(1.1, 0.2, 0.), Coordonnee(2.3, -0.1, 0.), Coordonnee(1.4, 1.3, 0.)});
+    Tableau<Coordonnee> X = Liste({Coordonnee(1.0, 0.25, 0.), Coordonnee(2.4, -0.1, 0.), Coordonnee(1.5, 1.2, 0.)});
     Noeuds nd(Xt, Xt, X);
     MetAxisymetrique3D met(Positions_seules(3, 2), ListeComplete(), 3);
     const Mat_pleine dphi = Derivees({{-1., 1., 0.}, {-1., 0., 1.}});

@@ -29,7 +29,6 @@ namespace {
 using Fonction = std::function<Coordonnee(const Coordonnee&)>;
 
 using mettest::Dimension3;
-using mettest::Liste;
 
 // What the SFE drivers need at the three times.
 Tableau<Enum_variable_metrique> ListeSfe()

@@ -118,7 +118,7 @@ struct MetriqueCourbure
   std::unique_ptr<ParaGlob> para = (ParaGlob::param == nullptr) ? std::make_unique<ParaGlob>(3) : nullptr;
   Met_Sfe1 met;
   explicit MetriqueCourbure(int nb_facette = 3, Enum_interpol interpol = SFE1)
-    : met(mettest::Disposition(nb_facette + 3, 3), 2, mettest::Liste({igiB_0}), interpol, nb_facette)
+    : met(mettest::Disposition(nb_facette + 3, 3), 2, Liste({igiB_0}), interpol, nb_facette)
   {
   }
 };
@@ -683,9 +683,9 @@ struct TriangleSfe
   explicit TriangleSfe(Enum_interpol interpol)
     : noeuds(Positions(0.), Positions(0.5), Positions(1.)),
       met(mettest::Disposition(6, 3), 2,
-          mettest::Liste({iM0, iMt, iMtdt, igiB_0, igiB_t, igiB_tdt, igiH_0, igiH_t, igiH_tdt, igijBB_0, igijBB_t,
-                          igijBB_tdt, igijHH_0, igijHH_t, igijHH_tdt, id_giB_t, id_giB_tdt, id_giH_t, id_giH_tdt,
-                          id_gijBB_t, id_gijBB_tdt, id_gijHH_tdt, id_jacobien_tdt}),
+          Liste({iM0, iMt, iMtdt, igiB_0, igiB_t, igiB_tdt, igiH_0, igiH_t, igiH_tdt, igijBB_0, igijBB_t,
+                 igijBB_tdt, igijHH_0, igijHH_t, igijHH_tdt, id_giB_t, id_giB_tdt, id_giH_t, id_giH_tdt,
+                 id_gijBB_t, id_gijBB_tdt, id_gijHH_tdt, id_jacobien_tdt}),
           interpol, 3)
   {
     dphi(1, 1) = -1.; dphi(1, 2) = 1.;

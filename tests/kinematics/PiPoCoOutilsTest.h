@@ -148,10 +148,10 @@ class MetCoque : public Met_PiPoCo
 
 inline Tableau<Enum_variable_metrique> ListeCoque()
 {
-  return mettest::Liste({iM0, iMt, iMtdt, igiB_0, igiB_t, igiB_tdt, igiH_0, igiH_t, igiH_tdt,
-                         igijBB_0, igijBB_t, igijBB_tdt, igijHH_0, igijHH_t, igijHH_tdt, id_giB_t,
-                         id_giB_tdt, id_giH_t, id_giH_tdt, id_gijBB_t, id_gijBB_tdt, id_gijHH_tdt,
-                         id_jacobien_tdt});
+  return Liste({iM0, iMt, iMtdt, igiB_0, igiB_t, igiB_tdt, igiH_0, igiH_t, igiH_tdt,
+                igijBB_0, igijBB_t, igijBB_tdt, igijHH_0, igijHH_t, igijHH_tdt, id_giB_t,
+                id_giB_tdt, id_giH_t, id_giH_tdt, id_gijBB_t, id_gijBB_tdt, id_gijHH_tdt,
+                id_jacobien_tdt});
 }
 
 inline std::unique_ptr<ParaGlob> Dimension(int d)

@@ -12,6 +12,7 @@
 
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
+#include "containers/Tableau_liste.h"
 #include "nodes/Condilineaire.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
@@ -41,24 +42,6 @@ std::vector<Ddl> Libres(std::initializer_list<Enum_ddl> l)
   for (Enum_ddl e : l)
     v.emplace_back(e, 0., LIBRE);
   return v;
-}
-
-Tableau<Enum_ddl> Enums(std::initializer_list<Enum_ddl> l)
-{
-  Tableau<Enum_ddl> t(static_cast<int>(l.size()));
-  int i = 0;
-  for (Enum_ddl e : l)
-    t(++i) = e;
-  return t;
-}
-
-Tableau<Noeud*> Noeuds(std::initializer_list<Noeud*> l)
-{
-  Tableau<Noeud*> t(static_cast<int>(l.size()));
-  int i = 0;
-  for (Noeud* n : l)
-    t(++i) = n;
-  return t;
 }
 
 Vecteur Vect(std::initializer_list<double> l)
@@ -93,14 +76,14 @@ TEST(Condilineaire, ConstructionsEtCopie)
   ParaGlob para(3);
   auto a = NoeudNumerote(1, 1, Libres({X1}), 0);
   auto b = NoeudNumerote(2, 2, Libres({X1}), 1);
-  const Condilineaire couplage(Enums({X1, X1}), Noeuds({a.get(), b.get()}));
+  const Condilineaire couplage(Liste({X1, X1}), Liste({a.get(), b.get()}));
   EXPECT_EQ(couplage.Pt_t().Taille(), 0);
   EXPECT_EQ(couplage.Val().Taille(), 0);
   EXPECT_EQ(couplage.Iddl(), 0);
   EXPECT_EQ(couplage.Val_Uk_impose(), 1e16);
   EXPECT_EQ(couplage.Noe(), a.get());
 
-  Condilineaire complete(Enums({X1, X1}), Tableau<int>(2, 4), Vect({1., -1.}), 2.5, 1, Noeuds({a.get(), b.get()}));
+  Condilineaire complete(Liste({X1, X1}), Tableau<int>(2, 4), Vect({1., -1.}), 2.5, 1, Liste({a.get(), b.get()}));
   EXPECT_EQ(complete.Beta(), 2.5);
   EXPECT_EQ(complete.Iddl(), 1);
   EXPECT_EQ(complete.Val_Uk_impose(), 1e16);
@@ -123,7 +106,7 @@ TEST(Condilineaire, ConstructionsEtCopie)
 
 TEST(Condilineaire, ChangeTailleGardeLePrefixeEtLesTypes)
 {
-  Condilineaire c(Enums({X1, X2, X3}), Tableau<int>(3, 7), Vect({1., 2., 3.}), 0., 1, Tableau<Noeud*>());
+  Condilineaire c(Liste({X1, X2, X3}), Tableau<int>(3, 7), Vect({1., 2., 3.}), 0., 1, Tableau<Noeud*>());
   c.Change_taille(6);
   ASSERT_EQ(c.Pt_t().Taille(), 6);
   ASSERT_EQ(c.Val().Taille(), 6);
@@ -147,8 +130,8 @@ TEST(Condilineaire, PositionsDAssemblageNoeudParNoeud)
   ParaGlob para(3);
   auto a = NoeudNumerote(1, 1, Libres({X1, X2}), 0);
   auto b = NoeudNumerote(5, 2, Libres({X1, X2}), 10);
-  Condilineaire c(Enums({X2, X1, X1, X2}), Tableau<int>(4, 0), Vect({1., 1., 1., 1.}), 0., 2,
-                  Noeuds({a.get(), b.get()}));
+  Condilineaire c(Liste({X2, X1, X1, X2}), Tableau<int>(4, 0), Vect({1., 1., 1., 1.}), 0., 2,
+                  Liste({a.get(), b.get()}));
   Condilineaire& r = c.ConditionPourPointeursAssemblage(Nb_assemb(1));
   EXPECT_EQ(&r, &c);
   EXPECT_EQ(c.CasAssemb().n, 1);
@@ -168,7 +151,7 @@ TEST(Condilineaire, EnStatiqueUnDdlSansPositionArreteLeCalcul)
 {
   ParaGlob para(3);
   auto n = NoeudX1Fixe();
-  Condilineaire c(Enums({X2, X1}), Tableau<int>(2, 0), Vect({1., 1.}), 0., 1, Noeuds({n.get()}));
+  Condilineaire c(Liste({X2, X1}), Tableau<int>(2, 0), Vect({1., 1.}), 0., 1, Liste({n.get()}));
   KV_EXPECT_STOP(c.ConditionPourPointeursAssemblage(Nb_assemb(1)),
                  "\nErreur : ddl X1 inexistant  pour le cas de charge 1\n"
                  "Condilineaire::ConditionPourPointeursAssemblage(.. 3\n");
@@ -185,15 +168,15 @@ TEST(Condilineaire, EnDynamiqueLaPositionEstCelleDeLAcceleration)
   lec->NouvelleDonnee();
   para.LecTypeCalcul(*lec);
   auto n = NoeudX1Fixe();
-  Condilineaire c(Enums({X1, X2}), Tableau<int>(2, 0), Vect({1., 1.}), 0., 1, Noeuds({n.get()}));
+  Condilineaire c(Liste({X1, X2}), Tableau<int>(2, 0), Vect({1., 1.}), 0., 1, Liste({n.get()}));
   c.ConditionPourPointeursAssemblage(Nb_assemb(1));
   EXPECT_EQ(c.Pt_t()(1), 22);
   EXPECT_EQ(c.Pt_t()(2), 21);
   EXPECT_EQ(c.Tab_Enum()(1), X1);  // the kind itself is kept
   // A kind outside the positions family has no such substitute.
-  Condilineaire t(Enums({TEMP}), Tableau<int>(1, 0), Vect({1.}), 0., 1, Noeuds({n.get()}));
+  Condilineaire t(Liste({TEMP}), Tableau<int>(1, 0), Vect({1.}), 0., 1, Liste({n.get()}));
   auto avec_temp = NoeudNumerote(4, 1, {Ddl(TEMP, 0., HSLIBRE), Ddl(GAMMA1, 0., LIBRE)}, 0);
-  t.ChangeTabNoeud(Noeuds({avec_temp.get()}));
+  t.ChangeTabNoeud(Liste({avec_temp.get()}));
   KV_EXPECT_STOP(t.ConditionPourPointeursAssemblage(Nb_assemb(1)), "\nErreur : ddl TEMP inexistant ");
 }
 
@@ -203,8 +186,8 @@ TEST(Condilineaire, EcartMaxiDesNumerosDeNoeuds)
   auto a = NoeudNumerote(7, 1, Libres({X1}), 0);
   auto b = NoeudNumerote(3, 1, Libres({X1}), 1);
   auto c = NoeudNumerote(12, 2, Libres({X1}), 2);
-  EXPECT_EQ(Condilineaire(Enums({X1, X1, X1}), Noeuds({a.get(), b.get(), c.get()})).DiffMaxiNumeroNoeud(), 9);
-  EXPECT_EQ(Condilineaire(Enums({X1}), Noeuds({c.get()})).DiffMaxiNumeroNoeud(), 0);
+  EXPECT_EQ(Condilineaire(Liste({X1, X1, X1}), Liste({a.get(), b.get(), c.get()})).DiffMaxiNumeroNoeud(), 9);
+  EXPECT_EQ(Condilineaire(Liste({X1}), Liste({c.get()})).DiffMaxiNumeroNoeud(), 0);
 }
 
 TEST(Condilineaire, LargeurDeBandeDesCouplagesDuPremierNoeud)
@@ -223,7 +206,7 @@ TEST(Condilineaire, LargeurDeBandeDesCouplagesDuPremierNoeud)
   {
     auto a = NoeudNumerote(1, 1, ddl(k.n1), k.p1);
     auto b = NoeudNumerote(2, 1, ddl(k.n2), k.p2);
-    const Condilineaire c(Enums({X1, X1}), Noeuds({a.get(), b.get()}));
+    const Condilineaire c(Liste({X1, X1}), Liste({a.get(), b.get()}));
     int demi = 0, total = 0;
     c.Largeur_Bande(demi, total, Nb_assemb(1));
     EXPECT_EQ(demi, k.demi) << k.p1;
@@ -240,12 +223,12 @@ TEST(Condilineaire, LargeurDeBandeDesCouplagesDuPremierNoeud)
   auto b = NoeudNumerote(2, 1, ddl1, 0);
   auto c = NoeudNumerote(3, 1, ddl1, 100);
   int demi = 0, total = 0;
-  Condilineaire(Enums({X1, X1, X1}), Noeuds({a.get(), b.get(), c.get()})).Largeur_Bande(demi, total, Nb_assemb(1));
+  Condilineaire(Liste({X1, X1, X1}), Liste({a.get(), b.get(), c.get()})).Largeur_Bande(demi, total, Nb_assemb(1));
   EXPECT_EQ(demi, 51);
   EXPECT_EQ(total, 102);
   // One node: nothing changes.
   demi = total = 0;
-  Condilineaire(Enums({X1}), Noeuds({a.get()})).Largeur_Bande(demi, total, Nb_assemb(1));
+  Condilineaire(Liste({X1}), Liste({a.get()})).Largeur_Bande(demi, total, Nb_assemb(1));
   EXPECT_EQ(demi, 0);
   EXPECT_EQ(total, 0);
 }
@@ -255,8 +238,8 @@ TEST(Condilineaire, FormeTexteEcriteRelueEtReecrite)
   ParaGlob para(3);
   auto a = NoeudNumerote(7, 1, Libres({X1, X2}), 0);
   auto b = NoeudNumerote(3, 2, Libres({X1, X2}), 2);
-  Condilineaire c(Enums({X1, X2, X1, X2}), Tableau<int>(4, 0), Vect({1.5, -2., 0.1, 0.}), 0.25, 1,
-                  Noeuds({a.get(), b.get()}));
+  Condilineaire c(Liste({X1, X2, X1, X2}), Tableau<int>(4, 0), Vect({1.5, -2., 0.1, 0.}), 0.25, 1,
+                  Liste({a.get(), b.get()}));
   c.ConditionPourPointeursAssemblage(Nb_assemb(1));
   std::ostringstream os;
   c.Ecriture_base_info(os);
@@ -286,7 +269,7 @@ TEST(Condilineaire, FormeTexteEcriteRelueEtReecrite)
   EXPECT_EQ(noeuds(1), 7);
   EXPECT_EQ(mails(2), 2);
   EXPECT_EQ(noeuds(2), 3);
-  relu.ChangeTabNoeud(Noeuds({a.get(), b.get()}));
+  relu.ChangeTabNoeud(Liste({a.get(), b.get()}));
   std::ostringstream os2;
   relu.Ecriture_base_info(os2);
   EXPECT_EQ(os2.str(), attendu);
@@ -321,7 +304,7 @@ TEST(Condilineaire, Affichage)
 {
   ParaGlob para(3);
   auto a = NoeudNumerote(7, 2, Libres({X1}), 0);
-  Condilineaire c(Enums({X1}), Tableau<int>(1, 1), Vect({2.}), 0.5, 1, Noeuds({a.get()}));
+  Condilineaire c(Liste({X1}), Tableau<int>(1, 1), Vect({2.}), 0.5, 1, Liste({a.get()}));
   const std::string sortie = kvtest::CaptureCout([&] { c.Affiche(); });
   std::ostringstream vect;
   vect << c.Val();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "containers/List_io.h"
+#include "containers/Tableau_liste.h"
 #include "frame/ParaGlob.h"
 #include "geometry/BaseB.h"
 #include "geometry/Coordonnee.h"
@@ -19,14 +20,6 @@
 #include "TextesReprise.h"
 
 namespace {
-
-Tableau<Ddl> Table(std::initializer_list<Ddl> l)
-{
-  Tableau<Ddl> t(static_cast<int>(l.size()));
-  int i = 0;
-  for (const Ddl& d : l) t(++i) = d;
-  return t;
-}
 
 void ExpectCoord(const Coordonnee& c, double x, double y, double z)
 {
@@ -125,14 +118,14 @@ TEST(Noeud, CompletionDesFamilles)
   Noeud nd(1, 3, 1);
   Ddl temp(TEMP, 1., LIBRE);
   nd.PlusDdl(temp);
-  Tableau<Ddl> t = Table({Ddl(UZ, 3., FIXE), Ddl(UX, 1., LIBRE)});
+  Tableau<Ddl> t = Liste({Ddl(UZ, 3., FIXE), Ddl(UX, 1., LIBRE)});
   nd.PlusTabDdl(t);
   EXPECT_EQ(t(1).Id_nom(), UX);  // the caller's table comes back sorted
   EXPECT_EQ(Types(nd), (std::vector<Enum_ddl>{TEMP, UX, UY, UZ}));
   EXPECT_EQ(nd.Ddl_noeud_t(UY), Ddl(UY, 0., HS_LISIBLE_LIBRE));
   EXPECT_EQ(nd.Ddl_noeud_t(UZ), Ddl(UZ, 3., FIXE));
   // Only known kinds: statuses and values at t change, nothing is appended.
-  Tableau<Ddl> t2 = Table({Ddl(UY, 7., LIBRE)});
+  Tableau<Ddl> t2 = Liste({Ddl(UY, 7., LIBRE)});
   nd.PlusTabDdl(t2);
   EXPECT_EQ(nd.Nombre_ddl(), 4);
   EXPECT_EQ(nd.Valeur_t(UY), 7.);
@@ -160,7 +153,7 @@ TEST(Noeud, CoordonneesEtDeplacementsRefuses)
   {
     ParaGlob para(1);
     Noeud nd(1, 1, 1);
-    Tableau<Ddl> t = Table({Ddl(X1, 0., LIBRE), Ddl(TEMP, 0., LIBRE)});
+    Tableau<Ddl> t = Liste({Ddl(X1, 0., LIBRE), Ddl(TEMP, 0., LIBRE)});
     nd.PlusTabDdl(t);
     Ddl ux(UX, 0., LIBRE);
     KV_EXPECT_STOP(nd.PlusDdl(ux), "void Noeud::PlusDdl(Ddl& a)");
@@ -174,7 +167,7 @@ TEST(Noeud, CoordonneesEtDeplacementsRefuses3D)
   Ddl temp(TEMP, 0., LIBRE);
   nd.PlusDdl(temp);
   nd.Insert_coord1();
-  Tableau<Ddl> t = Table({Ddl(UX, 0., LIBRE), Ddl(UY, 0., LIBRE), Ddl(UZ, 0., LIBRE)});
+  Tableau<Ddl> t = Liste({Ddl(UX, 0., LIBRE), Ddl(UY, 0., LIBRE), Ddl(UZ, 0., LIBRE)});
   KV_EXPECT_STOP(nd.PlusTabDdl(t), "void Noeud::PlusTabDdl(Tableau<Ddl>& ta)");
 }
 
@@ -192,7 +185,7 @@ TEST(Noeud, TablesPartagees)
 {
   ParaGlob para(3);
   const int avant = static_cast<int>(Noeud::list_tab_enum().size());
-  const Tableau<Ddl> t = Table({Ddl(TEMP, 0., LIBRE), Ddl(PR, 0., LIBRE)});
+  const Tableau<Ddl> t = Liste({Ddl(TEMP, 0., LIBRE), Ddl(PR, 0., LIBRE)});
   auto a = std::make_unique<Noeud>(1, Coordonnee(0., 0., 0.), t, 1);
   Noeud b(2, Coordonnee(1., 0., 0.), t, 1);
   const int N = NbEnum_ddl();
@@ -218,7 +211,7 @@ TEST(Noeud, CopieEtAffectation)
   ParaGlob para(3);
   auto src = std::make_unique<Noeud>(
       4, Coordonnee(1., 2., 3.), Coordonnee(1.5, 2., 3.), Coordonnee(2., 2., 3.),
-      Table({Ddl(TEMP, 7., LIBRE), Ddl(PR, 0., LIBRE), Ddl(EPAIS, 0., LIBRE)}), 2);
+      Liste({Ddl(TEMP, 7., LIBRE), Ddl(PR, 0., LIBRE), Ddl(EPAIS, 0., LIBRE)}), 2);
   EXPECT_EQ(Types(*src), (std::vector<Enum_ddl>{TEMP, PR, EPAIS, X1, X2, X3}));
   EXPECT_EQ(src->Ddl_noeud_t(X1).Retour_Fixe(), HS_LISIBLE_LIBRE);
   Noeud copie(*src);
@@ -297,7 +290,7 @@ TEST(Noeud, ErreurDeTailleDuConstructeur)
 {
   ParaGlob para(3);
   KV_EXPECT_STOP(Noeud(1, Coordonnee(0., 0., 0.), Coordonnee(0., 0., 0.),
-                       Table({Ddl(TEMP, 0., LIBRE)}), 1),
+                       Liste({Ddl(TEMP, 0., LIBRE)}), 1),
                  "\nErreur : dans le constructeur de noeud : ");
 }
 
@@ -305,7 +298,7 @@ TEST(Noeud, Assemblage)
 {
   ParaGlob para(3);
   Noeud nd(1, 3, 1);
-  Tableau<Ddl> t = Table({Ddl(UX, 0., LIBRE), Ddl(UY, 0., LIBRE), Ddl(UZ, 0., LIBRE),
+  Tableau<Ddl> t = Liste({Ddl(UX, 0., LIBRE), Ddl(UY, 0., LIBRE), Ddl(UZ, 0., LIBRE),
                           Ddl(TEMP, 0., HSLIBRE)});
   nd.PlusTabDdl(t);
   nd.InitNouveauCasAssemb(2);
@@ -347,7 +340,7 @@ TEST(Noeud, ZeroVariablesEtComptes)
 {
   ParaGlob para(3);
   Noeud nd(1, Coordonnee(1., 2., 3.), 1);
-  Tableau<Ddl> t = Table({Ddl(X1, 1., LIBRE), Ddl(X2, 2., LIBRE), Ddl(X3, 3., LIBRE),
+  Tableau<Ddl> t = Liste({Ddl(X1, 1., LIBRE), Ddl(X2, 2., LIBRE), Ddl(X3, 3., LIBRE),
                           Ddl(TEMP, 5., LIBRE), Ddl(PR, 6., LISIBLE_LIBRE)});
   nd.PlusTabDdl(t);
   nd.Travail_tdt();
@@ -369,7 +362,7 @@ TEST(Noeud, Contrainte)
 {
   ParaGlob para(2);
   Noeud n2(2, 2, 1);
-  Tableau<Ddl> tout = Table({Ddl(SIG11, 1., LIBRE), Ddl(SIG22, 2., LIBRE), Ddl(SIG12, 3., LIBRE)});
+  Tableau<Ddl> tout = Liste({Ddl(SIG11, 1., LIBRE), Ddl(SIG22, 2., LIBRE), Ddl(SIG12, 3., LIBRE)});
   n2.PlusTabDdl(tout);
   Vecteur v;
   EXPECT_TRUE(n2.Contrainte(v));
@@ -429,7 +422,7 @@ TEST(Noeud, DdlEtendusEtIndice)
 std::unique_ptr<Noeud> NoeudComplet()
 {
   auto nd = std::make_unique<Noeud>(12, Coordonnee(1., 2., 3.), 3);
-  Tableau<Ddl> t = Table({Ddl(X1, 1.25, LIBRE), Ddl(X2, 2., FIXE), Ddl(X3, 3., LIBRE),
+  Tableau<Ddl> t = Liste({Ddl(X1, 1.25, LIBRE), Ddl(X2, 2., FIXE), Ddl(X3, 3., LIBRE),
                           Ddl(TEMP, 0.1 + 0.2, LISIBLE_LIBRE), Ddl(V1, 4., HSLIBRE)});
   nd->PlusTabDdl(t);
   nd->Travail_tdt();
@@ -612,7 +605,7 @@ TEST(Noeud, PartieVariableAvecDdlCreesEnCoursDeCalcul)
   ParaGlob para(3);
   auto NoeudDuMaillage = [] {
     auto n = std::make_unique<Noeud>(7, Coordonnee(1., 2., 3.), 1);
-    Tableau<Ddl> t = Table({Ddl(X1, 1., LIBRE), Ddl(X2, 2., FIXE), Ddl(X3, 3., LIBRE)});
+    Tableau<Ddl> t = Liste({Ddl(X1, 1., LIBRE), Ddl(X2, 2., FIXE), Ddl(X3, 3., LIBRE)});
     n->PlusTabDdl(t);
     n->Travail_tdt();
     n->TversTdt();

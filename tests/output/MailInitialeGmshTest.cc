@@ -18,6 +18,7 @@
 #include "RepertoireTemporaire.h"
 #include "SortiesEssai.h"
 #include "containers/Tableau.h"
+#include "containers/Tableau_liste.h"
 #include "elements/Element.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -30,15 +31,6 @@
 #include "quantities/TypeQuelconque.h"
 
 namespace {
-
-Tableau<int> Table(std::initializer_list<int> l)
-{
-  Tableau<int> t(static_cast<int>(l.size()));
-  int i = 0;
-  for (int v : l)
-    t(++i) = v;
-  return t;
-}
 
 // The number announced after a section keyword and the number of lines up to its end.
 std::pair<int, int> PlaceSection(const std::string& texte, const std::string& debut, const std::string& fin)
@@ -194,7 +186,7 @@ TEST_F(MaillageGmsh, HexaedreSansReferencesEcritExactement)
                               "\n$EndNodes " +
                               barre + "\n // |      definition des elements des  maillages              |" + barre +
                               "\n$Elements \n1\n1  5  3 1 1 0 1 2 4 3 5 6 8 7 \n$EndElements\n\n";
-  EXPECT_EQ(Ecrit(Table({1})), attendu);
+  EXPECT_EQ(Ecrit(Liste({1})), attendu);
 }
 
 TEST_F(MaillageGmsh, MaillageMixteEcritDansLOrdreDeGmsh)
@@ -215,7 +207,7 @@ TEST_F(MaillageGmsh, MaillageMixteEcritDansLOrdreDeGmsh)
   RepertoireTemporaire::Ecrire("mixte.lis", "\n");
   Lit("< mixte.kor\n< mixte.lis\nTYPE_DE_CALCUL\n");
   SansReferences();
-  const std::string texte = Ecrit(Table({1}));
+  const std::string texte = Ecrit(Liste({1}));
   EXPECT_NE(texte.find("\n$Nodes \n 28\n1 1 2 0.5 \n"), std::string::npos);
   EXPECT_NE(texte.find("\n28 28 56 14 \n$EndNodes "), std::string::npos);
   // program nodes 12 and 13 go to Gmsh positions 10 and 11, 10 to 12, 14 to 13, 11 to 14,
@@ -248,7 +240,7 @@ TEST_F(MaillageGmsh, ReferencesDeDeuxMaillagesCountsExactsEtLusParGmsh)
   RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", 2, 5.));
   RepertoireTemporaire::Ecrire("barre.lis", "N_x0 1 4 7 10\nE_droite 2\n");
   Lit("< cube.kor\n< cube.lis\n< barre.kor\n< barre.lis\nTYPE_DE_CALCUL\n");
-  const std::string texte = Ecrit(Table({1, 2}));
+  const std::string texte = Ecrit(Liste({1, 2}));
   // 2 meshes + 11 references (the reader adds E_tout and N_tout to each mesh)
   EXPECT_NE(texte.find("$PhysicalNames \n 13\n  3 1  \"cube\" \n  3 2  \"barre\" "), std::string::npos) << texte;
   EXPECT_EQ(Compte(texte, "$ElementData "), 11);
@@ -283,7 +275,7 @@ TEST_F(MaillageGmsh, PointDIntegrationIntrouvableLaisseDesCountsExacts)
   RepertoireTemporaire::Ecrire("cube.lis", "G_pti 1 1 1 99 1 2\n");
   Lit("< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n");
   std::string sortie;
-  const std::string texte = Ecrit(Table({1}), &sortie);
+  const std::string texte = Ecrit(Liste({1}), &sortie);
   EXPECT_NE(sortie.find("\n erreur en recuperation des coordonnees du pt d'integ: 99 de l'element 1 du maillage 1"),
             std::string::npos)
       << sortie;
@@ -315,7 +307,7 @@ TEST_F(MaillageGmsh, FaceOuAreteInexistanteLaisseeDeCoteSansSortie)
   static_cast<ReferenceAF&>(c.refs.Trouve_interne("A_x", 1)).Change_num_AF_dans_ref(1, 1, 13);
   const int appels = Nombre_appels_Sortie();
   std::string sortie;
-  const std::string texte = Ecrit(Table({1}), &sortie);
+  const std::string texte = Ecrit(Liste({1}), &sortie);
   EXPECT_EQ(Nombre_appels_Sortie(), appels);
   EXPECT_NE(sortie.find("designe la face 9 de l'element 1 qui n'existe pas"), std::string::npos) << sortie;
   EXPECT_NE(sortie.find("designe l'arete 13 de l'element 1 qui n'existe pas"), std::string::npos) << sortie;
@@ -341,13 +333,13 @@ TEST_F(MaillageGmsh, PointsGroupesParTrentePuisDecalagesDesMaillagesChoisis)
   RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 30.));
   RepertoireTemporaire::Ecrire("cube.lis", "\n");
   Lit("< barre.kor\n< barre.lis\n< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n");
-  const std::string texte = Ecrit(Table({1}));
+  const std::string texte = Ecrit(Liste({1}));
   // group tag starts at 5 references + 1 mesh + 1 = 7; points 30 and 60 open the next groups
   EXPECT_NE(texte.find("\n" + std::to_string(20 + 29) + "  15  3 7 7 0 29 "), std::string::npos);
   EXPECT_NE(texte.find("\n" + std::to_string(20 + 30) + "  15  3 8 8 0 30 "), std::string::npos);
   EXPECT_NE(texte.find("\n" + std::to_string(20 + 60) + "  15  3 9 9 0 60 "), std::string::npos);
   // later increments write nothing but recompute the offsets in the order of the table
-  Execute(Table({2, 1}), 3);
+  Execute(Liste({2, 1}), 3);
   EXPECT_EQ(mi.DecalNumNoeud(2), 0);
   EXPECT_EQ(mi.DecalNumNoeud(1), 8);
   EXPECT_EQ(mi.DecalNumElement(1), 1);
@@ -358,7 +350,7 @@ TEST_F(MaillageGmsh, SeulLeSecondMaillageChoisiPortePointsEtNumeros)
 {
   EcritDeux();
   Lit(info_deux);
-  const std::string texte = Ecrit(Table({2}));
+  const std::string texte = Ecrit(Liste({2}));
   // mesh 2 alone: its nodes numbered from 1, its node reference's points on them
   EXPECT_NE(texte.find("\n$Nodes \n 12\n1 5 0 0 "), std::string::npos) << texte;
   EXPECT_NE(texte.find("\n3  15  3 9 9 0 1 \n4  15  3 9 9 0 2 \n"), std::string::npos) << texte;
@@ -372,7 +364,7 @@ TEST_F(MaillageGmsh, FormatAncienNomsPhysiquesSansDimension)
   EcritDeux();
   Lit(info_deux);
   mi.Change_ancien_format(true);
-  const std::string texte = Ecrit(Table({1, 2}));
+  const std::string texte = Ecrit(Liste({1, 2}));
   EXPECT_NE(texte.find("$PhysicalNames \n 9\n 1  \"cube\" \n 2  \"barre\" \n 3  \"E_tout cube(1)\" "),
             std::string::npos)
       << texte;
@@ -397,7 +389,7 @@ TEST_F(MaillageGmsh, ReferencesEnFichiersSeparesCommencentParLeMaillage)
   c.lec->CreationRepertoireResultat();
   for (int i = 1; i <= noms.Taille(); ++i)
     c.lec->Ouverture_fichier_resultat_Gmsh(noms(i));
-  const std::string texte = Ecrit(Table({1, 2}));
+  const std::string texte = Ecrit(Liste({1, 2}));
   c.lec->Fermeture_TousLesFichiersResultats_Gmsh();
   EXPECT_EQ(texte.find("$ElementData"), std::string::npos);
   const std::string f = Contenu("calc_Gmsh/calc_E_droite barre(2)_Gmsh.pos");
@@ -478,7 +470,7 @@ TEST_F(MaillageGmshCVisu, BlocLuPuisEcritPuisRelu)
   c.lec->CreationRepertoireResultat();
   for (int i = 1; i <= mi.NomsGrandeurSortie()->Taille(); ++i)
     c.lec->Ouverture_fichier_resultat_Gmsh((*mi.NomsGrandeurSortie())(i));
-  const std::string texte = Ecrit(Table({1, 2}));
+  const std::string texte = Ecrit(Liste({1, 2}));
   EXPECT_NE(texte.find("\n1 -1 0 1.5 \n2 1 0 1.5 \n"), std::string::npos) << texte;
   EXPECT_NE(texte.find("\n9 5 0 0 \n"), std::string::npos);
 }

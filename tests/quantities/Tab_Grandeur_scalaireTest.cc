@@ -6,23 +6,15 @@
 
 #include "KvTestSupport.h"
 #include "containers/Tableau.h"
+#include "containers/Tableau_liste.h"
 #include "quantities/NevezGrandeur.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
 
 namespace {
 
-Tableau<double> Reels(std::initializer_list<double> l)
-{
-  Tableau<double> t(static_cast<int>(l.size()));
-  int i = 1;
-  for (double x : l)
-    t(i++) = x;
-  return t;
-}
-
 TEST(Tab_Grandeur_scalaire, NumberingOneComponentPerElement)
 {
-  Tab_Grandeur_scalaire_double t(Reels({1.5, 2.}));
+  Tab_Grandeur_scalaire_double t(Liste({1.5, 2.}));
   EXPECT_EQ(t.NbMaxiNumeroOrdre(), 2);
   EXPECT_EQ(t.GrandeurNumOrdre(2), 2.);
   EXPECT_EQ(t.GrandeurNumOrdre(3), 0.);
@@ -41,7 +33,7 @@ TEST(Tab_Grandeur_scalaire, NumberingOneComponentPerElement)
 
 TEST(Tab_Grandeur_scalaire, ResizeRepeatsTheLastElement)
 {
-  Tab_Grandeur_scalaire_double t(Reels({4., 5.}));
+  Tab_Grandeur_scalaire_double t(Liste({4., 5.}));
   t.Change_taille(3);
   EXPECT_EQ(t.Taille(), 3);
   EXPECT_EQ(t.GrandeurNumOrdre(3), 5.);
@@ -67,18 +59,18 @@ TEST(Tab_Grandeur_scalaire, ResizeOfAnEmptyTableGivesZeros)
 
 TEST(Tab_Grandeur_scalaire, AssignmentAdoptsTheSizeArithmeticRequiresIt)
 {
-  Tab_Grandeur_scalaire_double a(Reels({1., 2.}));
-  const Tab_Grandeur_scalaire_double b(Reels({3., 4., 5.}));
+  Tab_Grandeur_scalaire_double a(Liste({1., 2.}));
+  const Tab_Grandeur_scalaire_double b(Liste({3., 4., 5.}));
   TypeQuelconque::Grandeur& g = a;
   g = b;
   EXPECT_EQ(a.Taille(), 3);
   EXPECT_EQ(a.GrandeurNumOrdre(3), 5.);
-  Tab_Grandeur_scalaire_double c(Reels({1., 2.}));
+  Tab_Grandeur_scalaire_double c(Liste({1., 2.}));
   TypeQuelconque::Grandeur& gc = c;
   KV_EXPECT_STOP(gc.Affectation_numerique(b), "\n erreur sur les tailles, elles sont differentes ! operation impossible "
                                               "\n Tab_Grandeur_scalaire_double::Affectation_numerique(..");
   EXPECT_EQ(c.Taille(), 2);
-  gc += Tab_Grandeur_scalaire_double(Reels({1., 1.}));
+  gc += Tab_Grandeur_scalaire_double(Liste({1., 1.}));
   EXPECT_EQ(c.GrandeurNumOrdre(2), 3.);
   const Tab_Grandeur_scalaire_entier e(Tableau<int>(2, 1));
   KV_EXPECT_STOP(gc = e, "\n erreur a l'affectation: type de l'objet: \n Tab_Grandeur_scalaire_double::operator = (..");
@@ -87,7 +79,7 @@ TEST(Tab_Grandeur_scalaire, AssignmentAdoptsTheSizeArithmeticRequiresIt)
 
 TEST(Tab_Grandeur_scalaire, TextFormsReadBack)
 {
-  const Tab_Grandeur_scalaire_double t(Reels({0.1, -2.}));
+  const Tab_Grandeur_scalaire_double t(Liste({0.1, -2.}));
   std::ostringstream creation;
   t.EcriturePourLectureAvecCreation(creation);
   EXPECT_EQ(creation.str().find(" Tab_G_s_double= Tableau :taille= 2 "), 0u) << creation.str();

@@ -7,6 +7,7 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "blocks/Bloc.h"
+#include "containers/Tableau_liste.h"
 #include "enums/Enum_categorie_loi_comp.h"
 #include "enums/Enum_comp.h"
 #include "frame/ConstMath.h"
@@ -387,18 +388,6 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt)
 // ---------------------------------------------------------------------------------------
 // Computations
 // ---------------------------------------------------------------------------------------
-
-namespace {
-
-Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
-  int i = 1;
-  for (Enum_variable_metrique e : l) tab(i++) = e;
-  return tab;
-}
-
-}  // namespace
 
 bool BielMemb::Loi_sans_effet() const { return loiComp != nullptr && Loi_rien(loiComp->Id_comport()); }
 

@@ -5,10 +5,10 @@
 // integration needs (declared once per kind and time level) and the refusal of the loads
 // a bar does not carry.
 
-#include <initializer_list>
 #include <iostream>
 
 #include "containers/Tableau.h"
+#include "containers/Tableau_liste.h"
 #include "elements/bars/BielMemb.h"
 #include "enums/Enum_variable_metrique.h"
 #include "frame/Sortie.h"
@@ -17,14 +17,6 @@
 #include "kinematics/Deformation.h"
 
 namespace biel_charges {
-
-inline Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
-  int i = 1;
-  for (Enum_variable_metrique e : l) tab(i++) = e;
-  return tab;
-}
 
 // Volume loads and loads of the swept surface, explicit at t and at t+dt.
 inline Tableau<Enum_variable_metrique> Explicite_t()

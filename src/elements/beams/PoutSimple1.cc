@@ -5,6 +5,7 @@
 
 #include "boundary/FrontSegment.h"
 #include "blocks/Bloc.h"
+#include "containers/Tableau_liste.h"
 #include "enums/Enum_categorie_loi_comp.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -35,14 +36,6 @@ Tableau<Vecteur>& PoutSimple1::tabD2phi()
 }
 
 namespace {
-
-Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
-  int i = 1;
-  for (Enum_variable_metrique e : l) tab(i++) = e;
-  return tab;
-}
 
 // Work weight vectors of the loops (one computation at a time).
 Vecteur& Poids_travail(int i)

@@ -1,11 +1,11 @@
 #include "elements/membrane/ElemMemb2D.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <iostream>
 #include <new>
 
 #include "Resolin/Mat_pleine.h"
+#include "containers/Tableau_liste.h"
 #include "enums/Enum_comp.h"
 #include "enums/Enum_comp_3D_CP_DP_1D.h"
 #include "enums/Enum_variable_metrique.h"
@@ -18,14 +18,6 @@
 #include "tensors/ordre2/Tenseur.h"
 
 namespace {
-
-Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
-  int i = 1;
-  for (Enum_variable_metrique e : l) tab(i++) = e;
-  return tab;
-}
 
 // sigma^ab g_ab of a stress and a stored metric.
 double Trace(const TenseurHH& sigHH, const Deformation::Stmet& met)

@@ -8,11 +8,11 @@
 // surface, pressure and hydrostatic loads act on edge n, and a volume load is refused by
 // the integrator. Edge and face numbers outside the element stop the run with a message.
 
-#include <initializer_list>
 #include <iostream>
 
 #include "Resolin/Mat_pleine.h"
 #include "boundary/ElFrontiere.h"
+#include "containers/Tableau_liste.h"
 #include "elements/membrane/ElemMemb2D.h"
 #include "enums/Enum_variable_metrique.h"
 #include "frame/ParaGlob.h"
@@ -22,28 +22,20 @@
 
 namespace {
 
-Tableau<Enum_variable_metrique> ListeVar(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
-  int i = 1;
-  for (Enum_variable_metrique e : l) tab(i++) = e;
-  return tab;
-}
-
 // Metric quantities of a load, per use (0 explicit at t, 1 explicit at t+dt, 2 implicit):
 // those of the residual at t, at t+dt and of the tangent, with the positions and velocities
 // the hydrostatic and hydrodynamic loads read.
 Tableau<Enum_variable_metrique> Liste_charge(int usage)
 {
   switch (usage) {
-    case 0: return ListeVar({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVBB_t, iMt, iVt});
+    case 0: return Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVBB_t, iMt, iVt});
     case 1:
-      return ListeVar({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, id_gijBB_t,
-                       igradVBB_tdt, iMtdt, iVtdt});
+      return Liste({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, id_gijBB_t,
+                    igradVBB_tdt, iMtdt, iVtdt});
     default:
-      return ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                       igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
-                       igradVBB_tdt, iMtdt, iVtdt, idVtdt});
+      return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
+                    igradVBB_tdt, iMtdt, iVtdt, idVtdt});
   }
 }
 

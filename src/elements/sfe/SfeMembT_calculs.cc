@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "containers/Tableau_liste.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/ElemMeca_StabMembBiel.h"
 #include "points/PtIntegMecaInterne.h"
@@ -46,14 +47,6 @@ Vecteur& D_jacobien_sfe(int nddl)
   static Vecteur d_jacobien;
   if (d_jacobien.Taille() != nddl) d_jacobien.Change_taille(nddl);
   return d_jacobien;
-}
-
-Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> t(static_cast<int>(l.size()));
-  int i = 0;
-  for (Enum_variable_metrique v : l) t(++i) = v;
-  return t;
 }
 
 // Prompts at a print level above 9, and only when standard input is a terminal (a batch
@@ -256,9 +249,6 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
                   << l << " d'epaisseur= " << m << std::endl;
         throw ErrNonConvergence_loiDeComportement(erreur.cas);
       }
-      catch (ErrSortieFinale&) {
-        throw;
-      }
       catch (...) {
         RelanceSiSortie();
         std::cout << "\n erreur inconnue de loi de comportement, element= " << num_elt
@@ -344,9 +334,6 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
         std::cout << "\n erreur de loi de comportement element= " << num_elt << " point d'integration de surface= "
                   << l << " d'epaisseur= " << m << std::endl;
         throw ErrNonConvergence_loiDeComportement(erreur.cas);
-      }
-      catch (ErrSortieFinale&) {
-        throw;
       }
       catch (...) {
         RelanceSiSortie();

@@ -4,11 +4,11 @@
 // integrator works with the kind's load triangle facetteS or edge segment segArete. The
 // volume load is integrated here over the facet times the thickness.
 
-#include <initializer_list>
 #include <iostream>
 
 #include "Resolin/Mat_pleine.h"
 #include "boundary/ElFrontiere.h"
+#include "containers/Tableau_liste.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/sfe/SfeMembT.h"
 #include "enums/Enum_ddl.h"
@@ -22,29 +22,20 @@
 
 namespace {
 
-Tableau<Enum_variable_metrique> ListeVar(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
-  int i = 1;
-  for (Enum_variable_metrique e : l)
-    tab(i++) = e;
-  return tab;
-}
-
 // Metric quantities of the face loads: explicit at t (0), at t+dt (1), implicit (2).
 Tableau<Enum_variable_metrique> Liste_surface(int usage)
 {
   switch (usage)
   {
     case 0:
-      return ListeVar({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVmoyBB_t, iVt});
+      return Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVmoyBB_t, iVt});
     case 1:
-      return ListeVar({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, id_gijBB_t,
-                       igradVmoyBB_tdt, iVtdt});
+      return Liste({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, id_gijBB_t,
+                    igradVmoyBB_tdt, iVtdt});
     default:
-      return ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                       igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
-                       igradVmoyBB_tdt, iVtdt, idVtdt});
+      return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
+                    igradVmoyBB_tdt, iVtdt, idVtdt});
   }
 }
 
@@ -54,12 +45,12 @@ Tableau<Enum_variable_metrique> Liste_ligne(int usage)
   switch (usage)
   {
     case 0:
-      return ListeVar({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVmoyBB_t});
+      return Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, igradVmoyBB_t});
     case 1:
-      return ListeVar({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, igradVmoyBB_tdt});
+      return Liste({igiB_0, igiB_tdt, igijBB_0, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt, igradVmoyBB_tdt});
     default:
-      return ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                       igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, igradVmoyBB_tdt});
+      return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, igradVmoyBB_tdt});
   }
 }
 

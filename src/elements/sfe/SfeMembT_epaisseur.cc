@@ -253,10 +253,8 @@ int SfeMembT::Test_courbure_anormale3(Enum_dure temps, double tolerance)
         if (resultat == 0) break;
       }
   }
-  catch (ErrSortieFinale&) {
-    throw ErrSortieFinale();
-  }
   catch (...) {
+    RelanceSiSortie(false);
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n warning: erreur generee par un element lors du test de verification de la courbure ";
     resultat = -1;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Resolin/Mat_pleine.h"
+#include "containers/Tableau_liste.h"
 #include "enums/Enum_categorie_loi_comp.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
@@ -261,18 +262,6 @@ DeuxEntiers ElemSolide::Bornes(const Element& el, const Tableau<int>& locaux, in
 // ---------------------------------------------------------------------------------------
 // Computations
 // ---------------------------------------------------------------------------------------
-
-namespace {
-
-Tableau<Enum_variable_metrique> Liste(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
-  int i = 1;
-  for (Enum_variable_metrique e : l) tab(i++) = e;
-  return tab;
-}
-
-}  // namespace
 
 Vecteur* ElemSolide::CalculResidu(bool en_tdt, const ParaAlgoControle& pa)
 {

@@ -2,23 +2,14 @@
 // frontier, strain computer and metric quantities), then the ElemMeca integrator works
 // with the reference element of the face or edge, chosen by its number on every call.
 
-#include <initializer_list>
-
 #include "Resolin/Mat_pleine.h"
 #include "boundary/ElFrontiere.h"
+#include "containers/Tableau_liste.h"
 #include "elements/solid/ElemSolide.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
 
 namespace {
-
-Tableau<Enum_variable_metrique> ListeVar(std::initializer_list<Enum_variable_metrique> l)
-{
-  Tableau<Enum_variable_metrique> tab(static_cast<int>(l.size()));
-  int i = 1;
-  for (Enum_variable_metrique e : l) tab(i++) = e;
-  return tab;
-}
 
 // Metric quantities of a load on a face or an edge, per use (explicit at t, at t+dt,
 // implicit); the velocities serve the hydrodynamic load, which shares the flags.
@@ -26,13 +17,13 @@ Tableau<Enum_variable_metrique> Liste_frontiere(int usage)
 {
   switch (usage)
   {
-    case 0: return ListeVar({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, iMt, iMtdt, iVt});
+    case 0: return Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t, iMt, iMtdt, iVt});
     case 1:
-      return ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                       id_gijBB_t, iMtdt, iVtdt});
+      return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                    id_gijBB_t, iMtdt, iVtdt});
     default:
-      return ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                       igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, iMtdt, idMtdt, iVtdt, idVtdt});
+      return Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, iMtdt, idMtdt, iVtdt, idVtdt});
   }
 }
 
@@ -83,14 +74,14 @@ void ElemSolide::Prepare_charge_volume(int usage)
   if (*drapeau != 0) return;
   Tableau<Enum_variable_metrique> tab;
   if (usage == 0)
-    tab = ListeVar({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t});
+    tab = Liste({igiB_0, igiB_t, igijBB_0, igijBB_t, igijHH_t, id_giB_t, id_gijBB_t});
   else if (usage == 1)
-    tab = ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                    id_gijBB_t, igradVBB_tdt, iVtdt});
+    tab = Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                 id_gijBB_t, igradVBB_tdt, iVtdt});
   else  // the quantities of the implicit computation of the element, which shares the flag
-    tab = ListeVar({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
-                    igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
-                    igradVBB_tdt, iVtdt, idVtdt});
+    tab = Liste({igiB_0, igiB_t, igiB_tdt, igijBB_0, igijBB_t, igijBB_tdt, igijHH_tdt, id_giB_tdt, id_gijBB_tdt,
+                 igiH_tdt, id_giH_tdt, id_gijHH_tdt, id_jacobien_tdt, id2_gijBB_tdt, id_gijBB_t, idMtdt,
+                 igradVBB_tdt, iVtdt, idVtdt});
   d.met.PlusInitVariables(tab);
   *drapeau = 1;
 }

@@ -41,7 +41,7 @@ const char* const PONDERE =
 
 double Val(Fonction_nD& f, std::initializer_list<double> l)
 {
-  Tableau<double> t = Args(l);
+  Tableau<double> t = Liste(l);
   return (*f.Valeur_FnD_tab_scalaire(&t))(1);
 }
 
@@ -105,7 +105,7 @@ TEST(Fonc_scal_combinees_nD, SeveralResultsOfMembersAndOfTheExpression)
                          "c FONC_SCAL_COMBINEES_ND\n  fct_base= deux\n  fin_fcts_interne_fonction_combinee_\n"
                          "  fct= deux, 2*deux\n  fin_parametres_fonction_combinee_\n");
   auto* f = static_cast<Fonc_scal_combinees_nD*>(s.fonctions_nD.Trouve("c"));
-  Tableau<double> t = Args({4.});
+  Tableau<double> t = Liste({4.});
   const Tableau<double>& r = *f->Valeur_FnD_tab_scalaire(&t);
   ASSERT_EQ(r.Taille(), 2);
   EXPECT_DOUBLE_EQ(r(1), 5.);
@@ -118,12 +118,12 @@ TEST(Fonc_scal_combinees_nD, ArgumentCounts)
   SectionFonctions s("", std::string(SOMME) + MONTEE + RELAX);
   Fonction_nD* f = s.fonctions_nD.Trouve("somme");
   // called as a member, extra values are ignored
-  Tableau<double> long_ = Args({1., 2., 99.});
+  Tableau<double> long_ = Liste({1., 2., 99.});
   EXPECT_DOUBLE_EQ((*f->Valeur_FnD_interne(&long_))(1), 6.);
   // through the public entry the count must match
   EXPECT_TRUE(EchecCalcul([&] { f->Valeur_FnD_tab_scalaire(&long_); }));
   std::string sortie;
-  Tableau<double> court = Args({1.});
+  Tableau<double> court = Liste({1.});
   EXPECT_TRUE(EchecCalcul([&] { f->Valeur_FnD_interne(&court); }, &sortie));
   EXPECT_NE(sortie.find(" on n'a pas assez d'arguments pour l'appel de la fonction inter: "), std::string::npos);
   EXPECT_TRUE(EchecCalcul([&] { f->Valeur_pour_variables_globales(); }));
@@ -240,7 +240,7 @@ TEST(Fonc_scal_combinees_nD, DiagnosticPrintOfTheMembers)
 {
   SectionFonctions s("", std::string(SOMME) + MONTEE + RELAX);
   auto* f = static_cast<Fonc_scal_combinees_nD*>(s.fonctions_nD.Trouve("somme"));
-  Tableau<double> t = Args({1., 2.});
+  Tableau<double> t = Liste({1., 2.});
   struct Cas
   {
     int niveau;

@@ -100,7 +100,7 @@ TEST(Fonction_expression_litterale_nD, GlobalsEnumeratedAndNamed)
   EXPECT_EQ(f->NbVariable_locale(), 1);
   EXPECT_TRUE(f->Depend_temps());
   para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 0.5);
-  Tableau<double> x = Args({2.});
+  Tableau<double> x = Liste({2.});
   EXPECT_DOUBLE_EQ((*f->Valeur_FnD_tab_scalaire(&x))(1), 62.);
   para.Mise_a_jour_grandeur_consultable_Scalaire_double("C_k", -2.);
   para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 1.);
@@ -110,7 +110,7 @@ TEST(Fonction_expression_litterale_nD, GlobalsEnumeratedAndNamed)
 TEST(Fonction_expression_litterale_nD, DivisionByZeroFailsOnlyAtThatPoint)
 {
   auto f = Lire("  un_argument= x\n  fct= 1/x\nfin_parametres_fonction_expression_litterale_");
-  Tableau<double> zero = Args({0.}), deux = Args({2.});
+  Tableau<double> zero = Liste({0.}), deux = Liste({2.});
   std::string s;
   EXPECT_TRUE(EchecCalcul([&] { f->Valeur_FnD_tab_scalaire(&zero); }, &s));
   EXPECT_NE(s.find("\n probleme dans le calcul de la fonction   on obtient en norme euclidienne: inf"), std::string::npos) << s;
@@ -122,9 +122,9 @@ TEST(Fonction_expression_litterale_nD, DivisionByZeroFailsOnlyAtThatPoint)
 TEST(Fonction_expression_litterale_nD, WrongNumberOfValuesKeepsThePreviousResults)
 {
   auto f = Lire("  un_argument= a un_argument= b\n  fct= a-b\nfin_parametres_fonction_expression_litterale_");
-  Tableau<double> ok = Args({5., 1.});
+  Tableau<double> ok = Liste({5., 1.});
   f->Valeur_FnD_interne(&ok);
-  for (Tableau<double> t : {Args({1.}), Args({1., 2., 3.})})
+  for (Tableau<double> t : {Liste({1.}), Liste({1., 2., 3.})})
   {
     std::string s;
     EXPECT_TRUE(EchecCalcul([&] { f->Valeur_FnD_interne(&t); }, &s));
@@ -178,7 +178,7 @@ TEST(Fonction_expression_litterale_nD, LastExpressionWinsAndKeywordsAreRead)
 {
   auto f = Lire("  un_argument= x\n  fct= x\n  permet_affichage_ 2\n  Tenseur_base_ad_hoc_ 1\n  fct= 3*x\n"
                 "fin_parametres_fonction_expression_litterale_");
-  Tableau<double> x = Args({2.});
+  Tableau<double> x = Liste({2.});
   EXPECT_DOUBLE_EQ((*f->Valeur_FnD_tab_scalaire(&x))(1), 6.);
   EXPECT_EQ(f->Permet_affichage(), 2);
   EXPECT_EQ(f->Absolue(), 1);
@@ -187,7 +187,7 @@ TEST(Fonction_expression_litterale_nD, LastExpressionWinsAndKeywordsAreRead)
 TEST(Fonction_expression_litterale_nD, CopiesHaveTheirOwnParser)
 {
   auto f = Lire("  un_argument= x\n  fct= x*x\nfin_parametres_fonction_expression_litterale_");
-  Tableau<double> a = Args({3.}), b = Args({5.});
+  Tableau<double> a = Liste({3.}), b = Liste({5.});
   f->Valeur_FnD_tab_scalaire(&a);
   std::unique_ptr<Fonction_nD> copie(Fonction_nD::New_Fonction_nD(*f));
   EXPECT_DOUBLE_EQ((*copie->Valeur_FnD_tab_scalaire(&b))(1), 25.);
@@ -216,7 +216,7 @@ TEST(Fonction_expression_litterale_nD, LateGlobalResizesTheCells)
   para.Ajout_grandeur_consultable(&ca, "a");
   EXPECT_TRUE(f->Mise_a_jour_variables_globales());
   EXPECT_EQ(f->NbVariable(), 3);
-  Tableau<double> x = Args({3.});
+  Tableau<double> x = Liste({3.});
   for (int k = 0; k < 2; ++k)
     EXPECT_DOUBLE_EQ((*f->Valeur_FnD_tab_scalaire(&x))(1), 231.);
 }
@@ -241,7 +241,7 @@ TEST(Fonction_expression_litterale_nD, RestartRoundTripToTheLastDigit)
   para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 0.3);
   for (double i : {1.1, 2.9})
   {
-    Tableau<double> x = Args({i});
+    Tableau<double> x = Liste({i});
     const std::vector<double> r1 = Valeurs(*f->Valeur_FnD_tab_scalaire(&x));
     const std::vector<double> r2 = Valeurs(*g.Valeur_FnD_tab_scalaire(&x));
     EXPECT_EQ(r1, r2);

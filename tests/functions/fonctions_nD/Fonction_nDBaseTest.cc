@@ -13,6 +13,7 @@
 #include "FonctionEssai.h"
 #include "KvTestSupport.h"
 #include "OutilsFonctions.h"
+#include "containers/Tableau_liste.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 #include "enums/Ddl_etendu.h"
 #include "frame/ParaGlob.h"
@@ -33,15 +34,6 @@ std::unique_ptr<FonctionEssai> LireEssai(const std::string& donnees)
   auto fct = std::make_unique<FonctionEssai>();
   kvtest::CaptureCout([&] { fct->LectDonnParticulieres_Fonction_nD("f", f.lecteur.get()); });
   return fct;
-}
-
-Tableau<std::string> Noms(std::initializer_list<const char*> l)
-{
-  Tableau<std::string> t(static_cast<int>(l.size()));
-  int i = 1;
-  for (const char* n : l)
-    t(i++) = n;
-  return t;
 }
 
 // Expects an ErrCalculFct_nD after a message holding texte; returns what was printed.
@@ -156,7 +148,7 @@ TEST(Fonction_nDArguments, SectionKeywordAmongTheDeclarationsIsAReadingError)
 TEST(Fonction_nDIndex, CoordinateAndTensorFamilies)
 {
   ParaGlob para(2);
-  FonctionEssai f(Noms({"X1", "SIG11", "SIG22", "X2"}));
+  FonctionEssai f(Liste<std::string>({"X1", "SIG11", "SIG22", "X2"}));
   EXPECT_TRUE(f.Que_var_evoluees());
   const Tableau<int>& posi = f.Posi_ddl_enum();
   ASSERT_EQ(posi.Taille(), 4);
@@ -184,7 +176,7 @@ TEST(Fonction_nDIndex, CoordinateAndTensorFamilies)
 TEST(Fonction_nDIndex, ScalarRankAndList)
 {
   ParaGlob para(3);
-  FonctionEssai f(Noms({"TEMP", "X1", "EPAIS"}));
+  FonctionEssai f(Liste<std::string>({"TEMP", "X1", "EPAIS"}));
   EXPECT_EQ(f.Posi_ddl_enum()(3), 2);
   std::vector<std::string> l;
   for (const Ddl_enum_etendu& d : f.Li_enu_etendu_scalaire())
@@ -223,7 +215,7 @@ TEST(Fonction_nDIndex, DependenceOnThePosition)
 TEST(Fonction_nDIndex, MoreComponentsThanTheDimensionStops)
 {
   ParaGlob para(2);
-  KV_EXPECT_STOP(FonctionEssai f(Noms({"X1", "X2", "X3"})),
+  KV_EXPECT_STOP(FonctionEssai f(Liste<std::string>({"X1", "X2", "X3"})),
                  "\n **** erreur le nombre de composante de dependance a M_tdt 3 est plus grand que la dimension 2");
 }
 
@@ -250,7 +242,7 @@ TEST(Fonction_nDIndex, FactoryRefusesTheNoFunctionKind)
 TEST(Fonction_nDIndex, CopyOwnsItsListsAndIterators)
 {
   ParaGlob para(2);
-  auto source = std::make_unique<FonctionEssai>(Noms({"X1", "X2"}));
+  auto source = std::make_unique<FonctionEssai>(Liste<std::string>({"X1", "X2"}));
   FonctionEssai copie(*source);
   source.reset();
   Coordonnee& c = static_cast<Grandeur_coordonnee*>(copie.Li_equi_Quel_evolue().front().Grandeur_pointee())
@@ -266,7 +258,7 @@ TEST(Fonction_nDIndex, CopyOwnsItsListsAndIterators)
 TEST(Fonction_nDEvaluation, CoordinatesFlattenedInArgumentOrder)
 {
   ParaGlob para(2);
-  FonctionEssai f(Noms({"X2", "X1"}));
+  FonctionEssai f(Liste<std::string>({"X2", "X1"}));
   Tableau<Coordonnee> coor(1, Coordonnee(2));
   coor(1)(1) = 1.5;
   coor(1)(2) = -2.;
@@ -278,7 +270,7 @@ TEST(Fonction_nDEvaluation, CoordinatesFlattenedInArgumentOrder)
 TEST(Fonction_nDEvaluation, ScalarsAndTensorComponents)
 {
   ParaGlob para(2);
-  FonctionEssai f(Noms({"TEMP", "SIG11", "EPAIS", "SIG22"}));
+  FonctionEssai f(Liste<std::string>({"TEMP", "SIG11", "EPAIS", "SIG22"}));
   Tableau<double> val(2);
   val(1) = 20.;
   val(2) = 0.5;
@@ -293,7 +285,7 @@ TEST(Fonction_nDEvaluation, ScalarsAndTensorComponents)
 TEST(Fonction_nDEvaluation, ListFormRequiresTheFunctionsOwnLists)
 {
   ParaGlob para(3);
-  FonctionEssai f(Noms({"TEMP", "X1"}));
+  FonctionEssai f(Liste<std::string>({"TEMP", "X1"}));
   Tableau<double> val(1, 3.);
   List_io<Ddl_enum_etendu> copie = f.Li_enu_etendu_scalaire();
   EchecCalcul([&] { f.Valeur_FnD_Evoluee(&val, &copie, &f.Li_equi_Quel_evolue()); },
@@ -305,7 +297,7 @@ TEST(Fonction_nDEvaluation, ListFormRequiresTheFunctionsOwnLists)
 TEST(Fonction_nDEvaluation, GenericQuantityGivesTheScalarAskedFor)
 {
   ParaGlob para(3);
-  FonctionEssai f(Noms({"TEMP", "DEPLACEMENT"}));
+  FonctionEssai f(Liste<std::string>({"TEMP", "DEPLACEMENT"}));
   ASSERT_EQ(f.Tab_enu_quelconque().Taille(), 1);
   Coordonnee u(3);
   u(1) = 1.;
@@ -324,7 +316,7 @@ TEST(Fonction_nDEvaluation, GenericQuantityGivesTheScalarAskedFor)
 
 TEST(Fonction_nDEvaluation, FreeNameRefusesTheTypedEntries)
 {
-  FonctionEssai f(Noms({"a"}));
+  FonctionEssai f(Liste<std::string>({"a"}));
   EchecCalcul([&] { f.Val_FnD_Evoluee(nullptr, nullptr, nullptr); },
               "\n erreur appel Val_FnD_Evoluee(, variables non definies ! ");
   Tableau<double> t(1, 4.);
@@ -333,7 +325,7 @@ TEST(Fonction_nDEvaluation, FreeNameRefusesTheTypedEntries)
 
 TEST(Fonction_nDEvaluation, WrongArgumentCountIsRecoverable)
 {
-  FonctionEssai f(Noms({"a", "b"}));
+  FonctionEssai f(Liste<std::string>({"a", "b"}));
   Tableau<double> t(3, 1.);
   EchecCalcul([&] { f.Valeur_FnD_tab_scalaire(&t); },
               "\n *** erreur d'appel de fonction nD, le nombre d'arguments (3) n'est pas coherent");
@@ -375,14 +367,14 @@ TEST(Fonction_nDEvaluation, MissingGlobalIsRecoverableAndNeverSpendsTheErrorExit
     EchecCalcul([&] { f->Valeur_pour_variables_globales(); },
                 " la variable globale  energie_cinetique, n'est pas disponible, on ne peut pas continuer  ");
   Tableau<double> court(1);
-  FonctionEssai h(Noms({"a", "b"}));
+  FonctionEssai h(Liste<std::string>({"a", "b"}));
   EchecCalcul([&] { h.Valeur_FnD_tab_scalaire(&court); }, "n'est pas coherent");
   EXPECT_EQ(Nombre_appels_Sortie(), avant);
 }
 
 TEST(Fonction_nDEvaluation, KindFailureBecomesErrCalculFct_nD)
 {
-  FonctionEssai f(Noms({"a"}));
+  FonctionEssai f(Liste<std::string>({"a"}));
   f.echec = true;
   Tableau<double> t(1, 1.);
   EchecCalcul([&] { f.Valeur_FnD_tab_scalaire(&t); }, "\n ** erreur \n Valeur_FnD_tab_scalaire(...");
@@ -404,7 +396,7 @@ struct FonctionQuiSort : FonctionEssai
 TEST(Fonction_nDEvaluation, ErrorExitsInsideTheKind)
 {
   // a first error exit becomes a recoverable failure of the evaluation; a final stop passes
-  FonctionQuiSort f(Noms({"a"}));
+  FonctionQuiSort f(Liste<std::string>({"a"}));
   FonctionQuiSort g;
   Tableau<double> t(1, 1.);
   const std::vector<std::pair<const char*, std::function<void(FonctionQuiSort&)>>> entrees = {
@@ -453,7 +445,7 @@ TEST(Fonction_nDEvaluation, DiagnosticPrintByLevel)
 
 TEST(Fonction_nDEvaluation, ExplicitCountOfArguments)
 {
-  FonctionEssai f(Noms({"a", "b"}));
+  FonctionEssai f(Liste<std::string>({"a", "b"}));
   const double v[] = {1.5, 0.};
   EXPECT_EQ(f.Val_avec_nbArgVariable(2, v), 1.5);
   EXPECT_EQ(Valeurs(f.ret), (std::vector<double>{1.5, 0.}));
@@ -467,12 +459,12 @@ TEST(Fonction_nDEvaluation, ExplicitCountOfArguments)
 TEST(Fonction_nDEvaluation, ExtendedDofEntry)
 {
   ParaGlob para(3);
-  FonctionEssai f(Noms({"TEMP", "EPAIS"}));
+  FonctionEssai f(Liste<std::string>({"TEMP", "EPAIS"}));
   Tableau<Ddl_etendu> t(2);
   t(1) = Ddl_etendu(Ddl_enum_etendu("TEMP"), 4.);
   t(2) = Ddl_etendu(Ddl_enum_etendu("EPAIS"), 0.1);
   EXPECT_EQ(Valeurs(*f.Valeur_FnD(&t, nullptr)), (std::vector<double>{4., 0.1}));
-  FonctionEssai g(Noms({"a"}));
+  FonctionEssai g(Liste<std::string>({"a"}));
   KV_EXPECT_STOP(g.Valeur_FnD(&t, nullptr), "  les variables de passage ne sont pas tous des ddl etendue");
 }
 
@@ -497,7 +489,7 @@ TEST(Fonction_nDGlobales, LocalNameThatBecameGlobalMoves)
 TEST(Fonction_nDAffichage, DistinctNamesSortedAndKindOfExtendedDofs)
 {
   ParaGlob para(3);
-  FonctionEssai f(Noms({"zeta", "TEMP", "alpha", "zeta"}));
+  FonctionEssai f(Liste<std::string>({"zeta", "TEMP", "alpha", "zeta"}));
   const std::string s1 = kvtest::CaptureCout([&] { f.Affiche_interne(1); });
   EXPECT_NE(s1.find("\n les_variables_lues: (nb total avec redondance= 4) TEMP alpha zeta "), std::string::npos) << s1;
   EXPECT_EQ(s1.find("type scalaire"), std::string::npos);
@@ -556,8 +548,8 @@ TEST(Fonction_nDRestart, GlobalsRoundTrip)
 TEST(Fonction_nDRestart, TransferKeepsOwnPrintLevelAndBaseChoice)
 {
   ParaGlob para(2);
-  FonctionEssai source(Noms({"X1", "X2"}));
-  FonctionEssai cible(Noms({"a"}), "autre");
+  FonctionEssai source(Liste<std::string>({"X1", "X2"}));
+  FonctionEssai cible(Liste<std::string>({"a"}), "autre");
   cible.Niveau(4);
   cible.ChangeAbsolue(1);
   cible.Transfert_info(source);

@@ -103,18 +103,18 @@ TEST(LesFonctions_nD, EveryKindFromOneSectionAgainstClosedForms)
   SectionFonctions s(COURBES_RAMPE, FONCTIONS);
   EXPECT_TRUE(s.fonctions_nD.Complet());
   Fonction_nD& poly = *s.fonctions_nD.Trouve("poly");
-  EXPECT_DOUBLE_EQ(Val(poly, Args({2., 3.})), 19.);
+  EXPECT_DOUBLE_EQ(Val(poly, Liste({2., 3.})), 19.);
   Fonction_nD& temps = *s.fonctions_nD.Trouve("temps");
   EXPECT_DOUBLE_EQ((*temps.Valeur_pour_variables_globales())(1), 2. * std::exp(-0.5));
-  EXPECT_DOUBLE_EQ(Val(*s.fonctions_nD.Trouve("courbe_x"), Args({4.})), 2.);
+  EXPECT_DOUBLE_EQ(Val(*s.fonctions_nD.Trouve("courbe_x"), Liste({4.})), 2.);
   Fonction_nD& total = *s.fonctions_nD.Trouve("total");
   EXPECT_EQ(VecteurChaines(total.Nom_variables()), (std::vector<std::string>{"x", "y", "z", "w", "k"}));
   EXPECT_EQ(total.NbVariable_globale(), 3);
   EXPECT_TRUE(total.Depend_temps());
-  EXPECT_DOUBLE_EQ(Val(total, Args({1., 2., 6., 3., 0.5})), Total(1., 2., 6., 3., 0.5, 0.5, 2., 4.));
+  EXPECT_DOUBLE_EQ(Val(total, Liste({1., 2., 6., 3., 0.5})), Total(1., 2., 6., 3., 0.5, 0.5, 2., 4.));
   g.para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 1.5);
   g.para.Mise_a_jour_grandeur_consultable_Scalaire_double("C_cst", -1.);
-  EXPECT_DOUBLE_EQ(Val(total, Args({-1., 0.5, 2., 1., 3.})), Total(-1., 0.5, 2., 1., 3., 1.5, -1., 4.));
+  EXPECT_DOUBLE_EQ(Val(total, Liste({-1., 0.5, 2., 1., 3.})), Total(-1., 0.5, 2., 1., 3., 1.5, -1., 4.));
 }
 
 // The typed entries on functions read from a section: a position function and a combined
@@ -218,7 +218,7 @@ TEST(LesFonctions_nD, RestartOfACombinedFunctionWithItsOwnGlobal)
   LesFonctions_nD relu;
   std::istringstream is(os.str());
   kvtest::CaptureCout([&] { relu.Lecture_base_info(is, 1); });
-  EXPECT_DOUBLE_EQ(Val(*relu.Trouve("c"), Args({2.})), 12.);
+  EXPECT_DOUBLE_EQ(Val(*relu.Trouve("c"), Liste({2.})), 12.);
 }
 
 TEST(LesFonctions_nD, SectionBoundaries)
@@ -341,11 +341,11 @@ TEST(LesFonctions_nD, FunctionLinkedLaterInThePassGetsItsFinalArguments)
                          "fin_parametres_fonction_expression_litterale_\n");
   Fonction_nD& a = *s.fonctions_nD.Trouve("a");
   EXPECT_EQ(VecteurChaines(a.Nom_variables()), std::vector<std::string>{"x"});
-  EXPECT_DOUBLE_EQ(Val(a, Args({3.})), 62.);
+  EXPECT_DOUBLE_EQ(Val(a, Liste({3.})), 62.);
   // more linking passes look up nothing already linked
   for (int k = 0; k < 2; ++k)
     s.fonctions_nD.Lien_fonction(&a);
-  EXPECT_DOUBLE_EQ(Val(a, Args({1.})), 22.);
+  EXPECT_DOUBLE_EQ(Val(a, Liste({1.})), 22.);
 }
 
 TEST(LesFonctions_nD, RestartOrderCountAndMarker)
@@ -389,7 +389,7 @@ TEST(LesFonctions_nD, ReferencesInsideOtherRecords)
   std::unique_ptr<Fonction_nD> locale(Fonction_nD::New_Fonction_nD("_", FONC_SCAL_COMBINEES_ND));
   kvtest::CaptureCout([&] { locale->LectDonnParticulieres_Fonction_nD("_", fc.lecteur.get()); });
   reg.Lien_fonction(locale.get());
-  EXPECT_DOUBLE_EQ(Val(*locale, Args({1.})), 6.);
+  EXPECT_DOUBLE_EQ(Val(*locale, Liste({1.})), 6.);
 
   std::ostringstream os;
   LesFonctions_nD::Ecriture_pour_base_info(os, 1, locale.get());
@@ -399,7 +399,7 @@ TEST(LesFonctions_nD, ReferencesInsideOtherRecords)
   kvtest::CaptureCout([&] { lu = reg.Lecture_pour_base_info(is, 1, nullptr); });
   std::unique_ptr<Fonction_nD> garde(lu);
   EXPECT_EQ(lu->NomFonction(), "_");
-  EXPECT_DOUBLE_EQ(Val(*lu, Args({2.})), 9.);
+  EXPECT_DOUBLE_EQ(Val(*lu, Liste({2.})), 9.);
   // a registered name read while the user holds another registered function
   Fonction_nD* nomme = reg.Lecture_pour_base_info(is, 1, reg.Trouve("b"));
   EXPECT_EQ(nomme, reg.Trouve("a"));
@@ -409,7 +409,7 @@ TEST(LesFonctions_nD, ReferencesInsideOtherRecords)
   Fonction_nD* meme = nullptr;
   kvtest::CaptureCout([&] { meme = reg.Lecture_pour_base_info(is2, 1, garde.get()); });
   EXPECT_EQ(meme, garde.get());
-  EXPECT_DOUBLE_EQ(Val(*meme, Args({2.})), 9.);
+  EXPECT_DOUBLE_EQ(Val(*meme, Liste({2.})), 9.);
 
   std::istringstream absent("inconnue FONCTION_EXPRESSION_LITTERALE_nD ");
   KV_EXPECT_STOP(reg.Lecture_pour_base_info(absent, 1, nullptr),

@@ -1,28 +1,19 @@
 #ifndef OUTILSFONCTIONS_H
 #define OUTILSFONCTIONS_H
 
-// What the function tests share: the arguments of an evaluation, the values and names of
-// a table as vectors to compare, a failed evaluation.
+// What the function tests share: the values and names of a table as vectors to compare, a
+// failed evaluation.
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "KvTestSupport.h"
 #include "containers/Tableau.h"
+#include "containers/Tableau_liste.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
 
 namespace {
-
-inline Tableau<double> Args(std::initializer_list<double> l)
-{
-  Tableau<double> t(static_cast<int>(l.size()));
-  int i = 1;
-  for (double x : l)
-    t(i++) = x;
-  return t;
-}
 
 inline std::vector<double> Valeurs(const Tableau<double>& t)
 {

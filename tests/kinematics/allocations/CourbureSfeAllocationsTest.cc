@@ -74,7 +74,7 @@ TEST(AllocationsCourbureSfe, AucuneUneFoisChaud)
       {SFE2, &Met_Sfe1::Courbure3, &Met_Sfe1::Dcourbure3, &Met_Sfe1::Test_courbure_anormale3},
       {SFE3, &Met_Sfe1::Courbure4, &Met_Sfe1::Dcourbure4, &Met_Sfe1::Test_courbure_anormale4},
   };
-  Met_Sfe1 met(mettest::Disposition(6, 3), 2, mettest::Liste({igiB_0}), SFE1, 3);
+  Met_Sfe1 met(mettest::Disposition(6, 3), 2, Liste({igiB_0}), SFE1, 3);
   Tenseur_ns2BB b;
   TabOper<Tenseur_ns2BB> db(18);
   int k = 0;
