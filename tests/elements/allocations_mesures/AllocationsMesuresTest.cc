@@ -13,7 +13,7 @@
 #include "frame/ParaGlob.h"
 #include "nodes/Ddl.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

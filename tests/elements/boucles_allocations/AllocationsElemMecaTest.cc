@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ElemMecaEssai.h"
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

@@ -10,7 +10,7 @@
 #include "../SfeElemEssai.h"
 #include "enums/Enum_calcul_masse.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 using namespace sfeessai;

@@ -13,7 +13,7 @@
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 #include "functions/courbes/CourbePolynomiale.h"
 
 using kvtest::nb_allocations;

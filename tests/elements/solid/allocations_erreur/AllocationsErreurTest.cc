@@ -8,7 +8,7 @@
 #include "KvTestSupport.h"
 #include "nodes/Noeud.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

@@ -8,7 +8,7 @@
 #include "KvTestSupport.h"
 #include "blocks/Bloc.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

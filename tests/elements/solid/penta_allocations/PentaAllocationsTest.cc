@@ -12,7 +12,7 @@
 #include "KvTestSupport.h"
 #include "PentaEssai.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

@@ -14,7 +14,7 @@
 #include "TetraEssai.h"
 #include "blocks/Bloc.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

@@ -1,6 +1,6 @@
 // The stress and tangent computations of the hypoelastic laws allocate nothing once warm
-// (with multiplier curves). Global operator new is replaced in this program (a test
-// executable of its own) to count the allocations.
+// (with multiplier curves). Counted by the global operator new that this folder's test
+// program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include "tensors/ordre2/Tenseur2HH.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

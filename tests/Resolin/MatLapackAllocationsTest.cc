@@ -1,7 +1,7 @@
 // The products of MatLapack with vectors and its solves with prepared factors allocate
 // nothing once the result has its size: they run at every iteration of the iterative
-// driver and at every step of the explicit schemes. Global operator new is replaced in
-// this program (a test executable of its own) to count the allocations.
+// driver and at every step of the explicit schemes. Counted by the global operator new
+// that this folder's test program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "Resolin/MatLapack.h"
 #include "geometry/Vecteur.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

@@ -1,7 +1,6 @@
-// The stress and tangent computations of the 1D, plane-stress and plane-strain Hooke
-// laws and of the stress-strain curve law allocate nothing once warm. Global operator
-// new is replaced in this program (a test executable of its own) to count the
-// allocations.
+// The stress and tangent computations of the 1D, plane-stress and plane-strain Hooke laws
+// and of the stress-strain curve law allocate nothing once warm. Counted by the global
+// operator new that this folder's test program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,7 @@
 #include "laws/elastic/Loi_iso_elas2D_C.h"
 #include "laws/elastic/Loi_iso_elas2D_D.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

@@ -1,7 +1,7 @@
 // Tensor temporaries allocate nothing once warm: objects, pool blocks and chain links are
 // taken back from their free lists after a release; the into-result forms allocate
-// nothing at all. Global operator new is replaced in this program (a test executable of
-// its own) to count the allocations.
+// nothing at all. Counted by the global operator new that this folder's test program
+// replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 #include "tensors/ordre4/TenseurQ.h"
 #include "tensors/ordre4/TenseurQ3geneHHHH.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

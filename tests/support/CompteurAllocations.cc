@@ -1,10 +1,8 @@
-#ifndef COMPTEURALLOCATIONS_H
-#define COMPTEURALLOCATIONS_H
-
 // Counts the heap allocations of a whole program by replacing the global operator new and
-// delete (plain, array, sized and nothrow forms). Include it in exactly one file of a
-// program of its own: the replacement holds for every allocation of that program, the
-// sanitizers' included.
+// delete (plain, array, sized and nothrow forms). Linked once into each test executable
+// that reads the counter (KV_COMPTE_ALLOCATIONS in tests/CMakeLists.txt): the replacement
+// holds for every allocation of that program, the sanitizers' included; the other tests of
+// the program are only counted.
 
 #include <cstdlib>
 #include <new>
@@ -14,6 +12,8 @@
 // The replacements pair malloc with free; seeing them inlined next to the library's own
 // new, the compiler would warn of a mismatch that is not one.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+long kvtest::nb_allocations = 0;
 
 void* operator new(std::size_t n)
 {
@@ -39,4 +39,3 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-#endif

@@ -16,13 +16,13 @@
 #include "kinematics/Met_Sfe1.h"
 #include "tensors/ordre2/Tenseur_ns2BB.h"
 
-#include "../MetOutilsTest.h"
-// the counter of the replaced operator new, defined with the replacement in the other file
+#include "MetOutilsTest.h"
+// the counter of the replaced operator new
 #include "NombreAllocations.h"
 
 namespace {
 
-Coordonnee3 Surface(double x, double y)
+Coordonnee3 SurfaceCourbe(double x, double y)
 {
   return Coordonnee3(x, y, 0.3 * x * x - 0.2 * x * y + 0.4 * y * y);
 }
@@ -34,7 +34,7 @@ TEST(AllocationsCourbureSfe, AucuneUneFoisChaud)
   auto para = (ParaGlob::param == nullptr) ? std::make_unique<ParaGlob>(3) : nullptr;
   const double p[6][2] = {{0., 0.}, {1., 0.1}, {0.2, 0.9}, {1.2, 1.0}, {-0.8, 0.8}, {0.8, -0.7}};
   Tableau<Coordonnee3> A(6);
-  for (int j = 0; j < 6; ++j) A(j + 1) = Surface(0.5 * p[j][0], 0.5 * p[j][1]);
+  for (int j = 0; j < 6; ++j) A(j + 1) = SurfaceCourbe(0.5 * p[j][0], 0.5 * p[j][1]);
   // facet base of the linear triangle, its dual base in the plane; variations arbitrary
   BaseB aiB(3, 2);
   BaseH aiH(3, 2);

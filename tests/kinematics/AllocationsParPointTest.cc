@@ -1,6 +1,6 @@
 // The metric and strain drivers allocate nothing per integration point once warm, on
-// distorted 8-node and 20-node hexahedra, Almansi and logarithmic. Global operator new
-// is replaced in this program (a test executable of its own) to count the allocations.
+// distorted 8-node and 20-node hexahedra, Almansi and logarithmic. Counted by the global
+// operator new that this folder's test program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 
-#include "../DefFixture.h"
-#include "../MetOutilsTest.h"
-#include "CompteurAllocations.h"
+#include "DefFixture.h"
+#include "MetOutilsTest.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 
@@ -43,7 +43,7 @@ namespace {
 
 // Stretch, shear and a little rotation from the distorted initial shape, s = 0.5 at t and
 // 1 at t+dt, so that the three states differ.
-Coordonnee Mouvement(const Coordonnee& p, double s)
+Coordonnee MouvementHexa(const Coordonnee& p, double s)
 {
   const Coordonnee X = deftest::Distordu(p);
   return Coordonnee(X(1) + s * (0.25 * X(1) + 0.1 * X(2) - 0.05 * X(3) * X(3)),
@@ -51,11 +51,11 @@ Coordonnee Mouvement(const Coordonnee& p, double s)
                     X(3) + s * (0.06 * X(1) - 0.1 * X(3) + 0.03 * X(2)));
 }
 
-enum Pilote { IMPLICITE, EXPLICITE_TDT, EXPLICITE_T };
+enum PiloteMetrique { EN_IMPLICITE, EN_EXPLICITE_TDT, EN_EXPLICITE_T };
 
 // An element with its nodes at 0, t and t+dt, its metric, its strain object, one saved
 // record per point and the result tensors of one point.
-struct Element
+struct ElementHexaChaud
 {
   std::unique_ptr<ParaGlob> para;
   ParaAlgoControle pa;
@@ -69,7 +69,7 @@ struct Element
   Tableau<TenseurBB*> d_eps;
   Tableau<double> def_equi_t, def_equi;
 
-  Element(std::unique_ptr<ElemGeomC0> e, Enum_type_deformation type)
+  ElementHexaChaud(std::unique_ptr<ElemGeomC0> e, Enum_type_deformation type)
     : para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr), el(std::move(e)),
       tab(el->Nbne()), def_equi_t(4, 0.), def_equi(4, 0.)
   {
@@ -81,7 +81,7 @@ struct Element
       const Coordonnee X0 = deftest::Distordu(p);
       Tableau<Ddl> ddl(3);
       for (int i = 1; i <= 3; i++) ddl(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1), X0(i), LIBRE);
-      noeuds.push_back(std::make_unique<Noeud>(r, X0, Mouvement(p, 0.5), Mouvement(p, 1.), ddl, 1));
+      noeuds.push_back(std::make_unique<Noeud>(r, X0, MouvementHexa(p, 0.5), MouvementHexa(p, 1.), ddl, 1));
       tab(r) = noeuds.back().get();
     }
     met = std::make_unique<Met_abstraite>(3, 3, mettest::Disposition(nbne, 3), mettest::ListeComplete(), nbne);
@@ -93,16 +93,16 @@ struct Element
     d_eps.Change_taille(met->Nbddl_x());
     for (int i = 1; i <= d_eps.Taille(); i++) d_eps(i) = NevezTenseurBB(3);
   }
-  ~Element()
+  ~ElementHexaChaud()
   {
     pa.Modif_temps(0., 0.);
     for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
   }
-  Element(const Element&) = delete;
-  Element& operator=(const Element&) = delete;
+  ElementHexaChaud(const ElementHexaChaud&) = delete;
+  ElementHexaChaud& operator=(const ElementHexaChaud&) = delete;
 
   // One computation at every point, as an element's loop over its points does.
-  void Passe(Pilote pilote, bool premier)
+  void Passe(PiloteMetrique pilote, bool premier)
   {
     for (int p = 1; p <= el->Nbi(); p++)
     {
@@ -110,17 +110,17 @@ struct Element
       def->Mise_a_jour_data_specif(save[p - 1].get());
       switch (pilote)
       {
-        case IMPLICITE: def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
-        case EXPLICITE_TDT: def->Cal_explicit_tdt(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
-        case EXPLICITE_T: def->Cal_explicit_t(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EN_IMPLICITE: def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EN_EXPLICITE_TDT: def->Cal_explicit_tdt(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EN_EXPLICITE_T: def->Cal_explicit_t(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
       }
     }
   }
   // Allocations of one pass once warm: the first computation of the element, then one
   // pass of the same kind.
-  long AllocationsAChaud(Pilote pilote, bool premier)
+  long AllocationsAChaud(PiloteMetrique pilote, bool premier)
   {
-    Passe(IMPLICITE, true);
+    Passe(EN_IMPLICITE, true);
     Passe(pilote, premier);
     const long avant = nb_allocations;
     Passe(pilote, premier);
@@ -128,34 +128,34 @@ struct Element
   }
 };
 
-struct Cas
+struct CasHexa
 {
   int nbne;
   Enum_type_deformation type;
 };
-const Cas les_cas[] = {{8, DEFORMATION_STANDART}, {8, DEFORMATION_LOGARITHMIQUE},
+const CasHexa cas_hexa[] = {{8, DEFORMATION_STANDART}, {8, DEFORMATION_LOGARITHMIQUE},
                        {20, DEFORMATION_STANDART}, {20, DEFORMATION_LOGARITHMIQUE}};
 
-std::unique_ptr<Element> Construit(const Cas& c)
+std::unique_ptr<ElementHexaChaud> ConstruitHexa(const CasHexa& c)
 {
   std::unique_ptr<ElemGeomC0> el;
   if (c.nbne == 8) el = std::make_unique<GeomHexalin>(8);
   else el = std::make_unique<GeomHexaQuad>(27);
   EXPECT_EQ(el->Nbne(), c.nbne);
-  return std::make_unique<Element>(std::move(el), c.type);
+  return std::make_unique<ElementHexaChaud>(std::move(el), c.type);
 }
 
-std::string Nom(const Cas& c) { return std::to_string(c.nbne) + " noeuds, " + Nom_type_deformation(c.type); }
+std::string NomHexa(const CasHexa& c) { return std::to_string(c.nbne) + " noeuds, " + Nom_type_deformation(c.type); }
 
 TEST(AllocationsParPoint, TheCountSeesTheFirstComputation)
 {
   // the replaced operator new is the one in use: a cold element allocates its storage
-  for (const Cas& c : les_cas)
+  for (const CasHexa& c : cas_hexa)
   {
-    std::unique_ptr<Element> e = Construit(c);
+    std::unique_ptr<ElementHexaChaud> e = ConstruitHexa(c);
     const long avant = nb_allocations;
-    e->Passe(IMPLICITE, true);
-    EXPECT_GT(nb_allocations, avant) << Nom(c);
+    e->Passe(EN_IMPLICITE, true);
+    EXPECT_GT(nb_allocations, avant) << NomHexa(c);
   }
 }
 
@@ -163,27 +163,27 @@ TEST(AllocationsParPoint, NoneOnceWarm)
 {
   struct Mode
   {
-    Pilote pilote;
+    PiloteMetrique pilote;
     bool premier;
     const char* nom;
   };
-  const Mode modes[] = {{IMPLICITE, false, "Cal_implicit"},
-                        {IMPLICITE, true, "Cal_implicit premier calcul"},
-                        {EXPLICITE_TDT, false, "Cal_explicit_tdt"},
-                        {EXPLICITE_TDT, true, "Cal_explicit_tdt premier calcul"},
-                        {EXPLICITE_T, false, "Cal_explicit_t"},
-                        {EXPLICITE_T, true, "Cal_explicit_t premier calcul"}};
-  for (const Cas& c : les_cas)
+  const Mode modes[] = {{EN_IMPLICITE, false, "Cal_implicit"},
+                        {EN_IMPLICITE, true, "Cal_implicit premier calcul"},
+                        {EN_EXPLICITE_TDT, false, "Cal_explicit_tdt"},
+                        {EN_EXPLICITE_TDT, true, "Cal_explicit_tdt premier calcul"},
+                        {EN_EXPLICITE_T, false, "Cal_explicit_t"},
+                        {EN_EXPLICITE_T, true, "Cal_explicit_t premier calcul"}};
+  for (const CasHexa& c : cas_hexa)
   {
-    std::unique_ptr<Element> e = Construit(c);
-    for (const Mode& m : modes) EXPECT_EQ(e->AllocationsAChaud(m.pilote, m.premier), 0) << Nom(c) << ", " << m.nom;
+    std::unique_ptr<ElementHexaChaud> e = ConstruitHexa(c);
+    for (const Mode& m : modes) EXPECT_EQ(e->AllocationsAChaud(m.pilote, m.premier), 0) << NomHexa(c) << ", " << m.nom;
   }
 }
 
 TEST(AllocationsParPoint, TheMetricDriversAlone)
 {
-  std::unique_ptr<Element> e = Construit(les_cas[3]);
-  Element& E = *e;
+  std::unique_ptr<ElementHexaChaud> e = ConstruitHexa(cas_hexa[3]);
+  ElementHexaChaud& E = *e;
   const int nbne = E.el->Nbne();
   auto passe = [&](bool premier) {
     for (int p = 1; p <= E.el->Nbi(); p++)
@@ -224,7 +224,7 @@ TEST(AllocationsParPoint, TheNodeReadsItsCoordinatesAtTInPlace)
 
 // An SFE shell triangle: six patch nodes (a bent patch at 0, t and t+dt), three surface
 // points times two thickness points, walked as its element walks them.
-struct ElementSfe
+struct ElementSfeChaud
 {
   std::unique_ptr<ParaGlob> para;
   ParaAlgoControle pa;
@@ -248,7 +248,7 @@ struct ElementSfe
     const double x = xy[r - 1][0], y = xy[r - 1][1], z = xy[r - 1][2];
     return Coordonnee(x + s * 0.1 * x, y - s * 0.05 * y, z + s * (0.2 * x * x - 0.1 * y * y + 0.05 * x * y));
   }
-  explicit ElementSfe(Enum_interpol interpol)
+  explicit ElementSfeChaud(Enum_interpol interpol)
     : para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr)
   {
     pa.Modif_temps(1., 0.1);
@@ -270,15 +270,15 @@ struct ElementSfe
     d_eps.Change_taille(met->Nbddl_x());
     for (int i = 1; i <= d_eps.Taille(); i++) d_eps(i) = NevezTenseurBB(2);
   }
-  ~ElementSfe()
+  ~ElementSfeChaud()
   {
     pa.Modif_temps(0., 0.);
     for (int i = 1; i <= d_eps.Taille(); i++) delete d_eps(i);
   }
-  ElementSfe(const ElementSfe&) = delete;
-  ElementSfe& operator=(const ElementSfe&) = delete;
+  ElementSfeChaud(const ElementSfeChaud&) = delete;
+  ElementSfeChaud& operator=(const ElementSfeChaud&) = delete;
 
-  void Passe(Pilote pilote, bool premier)
+  void Passe(PiloteMetrique pilote, bool premier)
   {
     int p = 0;
     for (def->PremierPtInteg(); def->DernierPtInteg(); def->NevezPtInteg())
@@ -286,9 +286,9 @@ struct ElementSfe
       def->Mise_a_jour_data_specif(save[p++].get());
       switch (pilote)
       {
-        case IMPLICITE: def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
-        case EXPLICITE_TDT: def->Cal_explicit_tdt(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
-        case EXPLICITE_T: def->Cal_explicit_t(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EN_IMPLICITE: def->Cal_implicit(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EN_EXPLICITE_TDT: def->Cal_explicit_tdt(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
+        case EN_EXPLICITE_T: def->Cal_explicit_t(def_equi_t, *eps, d_eps, def_equi, *Deps, *delta, premier); break;
       }
     }
   }
@@ -298,9 +298,9 @@ TEST(AllocationsParPoint, NoneOnceWarmForTheShellStrain)
 {
   for (Enum_interpol interpol : {SFE1, SFE2, SFE3})
   {
-    ElementSfe e(interpol);
-    e.Passe(IMPLICITE, true);
-    for (Pilote pilote : {IMPLICITE, EXPLICITE_TDT, EXPLICITE_T})
+    ElementSfeChaud e(interpol);
+    e.Passe(EN_IMPLICITE, true);
+    for (PiloteMetrique pilote : {EN_IMPLICITE, EN_EXPLICITE_TDT, EN_EXPLICITE_T})
       for (bool premier : {false, true})
       {
         e.Passe(pilote, premier);
@@ -352,7 +352,7 @@ TEST(AllocationsParPoint, TheSfeMetricDrivers)
           disp.Change_Enum(r, 4, EPAIS);
           ddl(4) = Ddl(EPAIS, 0.1, LIBRE);
         }
-        noeuds.push_back(std::make_unique<Noeud>(r, X[r - 1], Mouvement(X[r - 1], 0.5), Mouvement(X[r - 1], 1.), ddl, 1));
+        noeuds.push_back(std::make_unique<Noeud>(r, X[r - 1], MouvementHexa(X[r - 1], 0.5), MouvementHexa(X[r - 1], 1.), ddl, 1));
         tab(r) = noeuds.back().get();
         if (m(r) == 4)
         {

@@ -1,6 +1,6 @@
 // The stress and tangent computations of the 3D Hooke law allocate nothing once warm.
-// Global operator new is replaced in this program (a test executable of its own) to
-// count the allocations.
+// Counted by the global operator new that this folder's test program replaces
+// (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "laws/elastic/Loi_iso_elas3D.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

@@ -1,6 +1,6 @@
 // The matrix assembly allocates nothing once warm: a second assembly of an element, into
-// the dense and into the sparse storage, makes no heap allocation. Global operator new is
-// replaced in this program (a test executable of its own) to count them.
+// the dense and into the sparse storage, makes no heap allocation. Counted by the global
+// operator new that this folder's test program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "nodes/DdlElement.h"
 #include "nodes/Noeud.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

@@ -1,7 +1,7 @@
 // What the element loops do at every integration point allocates nothing: the accessors
 // of a point, writing its state, commit and roll back, the assignment between points of
-// the same shape and the energy sums. Global operator new is replaced in this program (a
-// test executable of its own) to count the allocations.
+// the same shape and the energy sums. Counted by the global operator new that this
+// folder's test program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

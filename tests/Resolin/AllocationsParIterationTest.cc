@@ -1,6 +1,6 @@
 // The iterative methods allocate nothing per iteration: a solve of k iterations makes as
-// many heap allocations as one of 2k. Global operator new is replaced in this program
-// (a test executable of its own) to count them.
+// many heap allocations as one of 2k. Counted by the global operator new that this
+// folder's test program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "Resolin/sparse/CompCol_Mat_double.h"
 #include "geometry/Vecteur.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 

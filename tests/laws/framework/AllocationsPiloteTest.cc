@@ -1,14 +1,14 @@
 // The drivers of the mechanical law base allocate nothing per integration point once
 // warm: every driver, Almansi and logarithmic, with invariants asked and with the thermal
-// split. Global operator new is replaced in this program (a test executable of its own)
-// to count the allocations.
+// split. Counted by the global operator new that this folder's test program replaces
+// (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "../PiloteFixture.h"
-#include "CompteurAllocations.h"
+#include "PiloteFixture.h"
+#include "NombreAllocations.h"
 #include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 #include "laws/thermal/ThermoDonnee.h"
 
@@ -34,10 +34,10 @@ class LoiThermique : public CompThermoPhysiqueAbstraite
   }
 };
 
-enum Pilote { EXPLICITE_T, EXPLICITE_TDT, IMPLICITE, FLAMBAGE };
+enum PiloteLoi { EXPLICITE_T, EXPLICITE_TDT, IMPLICITE, FLAMBAGE };
 
 // One pass over the element's points with the driver.
-void Passe(Pilote p, LoiEssai& loi, Hexa& h, CompThermoPhysiqueAbstraite* loiTP, bool premier)
+void Passe(PiloteLoi p, LoiEssai& loi, Hexa& h, CompThermoPhysiqueAbstraite* loiTP, bool premier)
 {
   const bool dila = loiTP != nullptr;
   for (int i = 1; i <= h.el.Nbi(); i++)
@@ -70,7 +70,7 @@ TEST(AllocationsPilote, NoneOnceWarm)
   LoiThermique loiTP;
   for (Enum_type_deformation type : {DEFORMATION_STANDART, DEFORMATION_LOGARITHMIQUE})
     for (bool dilatation : {false, true})
-      for (Pilote p : {EXPLICITE_T, EXPLICITE_TDT, IMPLICITE, FLAMBAGE})
+      for (PiloteLoi p : {EXPLICITE_T, EXPLICITE_TDT, IMPLICITE, FLAMBAGE})
         for (bool premier : {false, true})
         {
           Hexa h(type);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 #include "PointThermique.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "laws/thermal/Loi_iso_thermo.h"
@@ -22,8 +22,8 @@ using thermotest::Probleme;
 
 namespace {
 
-const char* const COURBES = "c1 COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n";
-const char* const CRISTA = " type_de_calcul_= 1 Cristalinite_= HOFFMAN\n"
+const char* const COURBES_A_CHAUD = "c1 COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n";
+const char* const CRISTA_A_CHAUD = " type_de_calcul_= 1 Cristalinite_= HOFFMAN\n"
                            "coefficientsLoiHoffman_\n"
                            " n= 3 G0= 283 N01= 0.156\n N02= 15.1 Ustar= 6250 Tinf= 243 Kg= 550000\n"
                            " Tm= 483 alphaP= 2.83e-7 betaP= -2.08e-16 X_inf= 0.684\n"
@@ -46,15 +46,15 @@ TEST(AllocationsThermo, DonneesThermiquesEtFlux)
   Probleme pb(0.5);
   Bloc bi(std::string("alphaT= alphaT_thermo_dependant_ c1\n lambda= lambda_thermo_dependant_ c1\n cp= 1000\n"
                       " prepa_sortie_post= 1\n") +
-              CRISTA + "fin_thermique_isotrope\nsuite\n",
-          COURBES);
+              CRISTA_A_CHAUD + "fin_thermique_isotrope\nsuite\n",
+          COURBES_A_CHAUD);
   Loi_iso_thermo iso;
   kvtest::CaptureCout([&] { iso.LectureDonneesParticulieres(bi.lecteur(), bi.courbes, bi.fonctions); });
   Bloc bt(std::string("coefficients_bi\n b1s= 1.e-3 b2s= 2.e-7 b3s= 3.e8 b4s= 4.e-3\n"
                       " b1m= 1.1e-3 b2m= 6.e-7 b3m= 2.e8 b4m= 5.e-3\n b5= 150 b6= 1.e-7 b7= 5.e-5 b8= 0.1 b9= 1.e-8\n"
                       " lambda= lambda_thermo_dependant_ c1\n cp= 1500 prepa_sortie_post= 1\n") +
-              CRISTA + "fin_loi_tait\nsuite\n",
-          COURBES);
+              CRISTA_A_CHAUD + "fin_loi_tait\nsuite\n",
+          COURBES_A_CHAUD);
   Loi_de_Tait tait;
   kvtest::CaptureCout([&] { tait.LectureDonneesParticulieres(bt.lecteur(), bt.courbes, bt.fonctions); });
   ASSERT_NE(iso.Loi_crista(), nullptr);

@@ -1,6 +1,7 @@
 // The stress and tangent computations of the nonlinear elastic laws with a multiplicative
-// curve allocate nothing once warm, E given as a constant or by a function nD. Global
-// operator new is replaced in this program (a test executable of its own).
+// curve allocate nothing once warm, E given as a constant or by a function nD. Counted by
+// the global operator new that this folder's test program replaces
+// (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 #include "tensors/ordre2/Tenseur1HH.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 using kvtest::nb_allocations;
 
