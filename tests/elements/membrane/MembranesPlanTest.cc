@@ -43,7 +43,7 @@ TEST_P(ParGenrePlan, DispositionsEtFrontieres)
 {
   const Genre& g = GetParam();
   EXPECT_TRUE(g.cons()->Element_possible());
-  Loi_iso_elas2D_D loi(E_essai, nu_essai);
+  Loi_iso_elas2D_D loi(membtest::E_essai, membtest::nu_essai);
   Patch p(g, Coins_un(g.triangle), 0.1, loi);
   ElemMemb2D& e = *p.elements[0];
   EXPECT_EQ(e.TableauDdl().NbDdl(), 2 * g.nbne());
@@ -65,8 +65,8 @@ TEST_P(ParGenrePlan, PatchHomogeneEnEquilibre)
 {
   const Genre& g = GetParam();
   for (int contraintes_planes = 0; contraintes_planes < 2; contraintes_planes++) {
-    Loi_iso_elas2D_D loiD(E_essai, nu_essai);
-    Loi_iso_elas2D_C loiC(E_essai, nu_essai);
+    Loi_iso_elas2D_D loiD(membtest::E_essai, membtest::nu_essai);
+    Loi_iso_elas2D_C loiC(membtest::E_essai, membtest::nu_essai);
     LoiAbstraiteGeneral& loi = contraintes_planes ? static_cast<LoiAbstraiteGeneral&>(loiC) : loiD;
     Patch p(g, Coins_patch(g.triangle), 0.2, loi);
     p.Deforme(Deformation_plane());
@@ -85,7 +85,7 @@ TEST_P(ParGenrePlan, PatchHomogeneEnEquilibre)
 TEST_P(ParGenrePlan, TangenteDifferencesCentrees)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_D loi(E_essai, nu_essai);
+  Loi_iso_elas2D_D loi(membtest::E_essai, membtest::nu_essai);
   Patch p(g, Coins_un(g.triangle), 0.3, loi);
   p.Deforme(Deformation_plane());
   std::vector<Coordonnee> x;
@@ -120,7 +120,7 @@ TEST_P(ParGenrePlan, TangenteDifferencesCentrees)
 TEST_P(ParGenrePlan, MasseTotale)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_D loi(E_essai, nu_essai);
+  Loi_iso_elas2D_D loi(membtest::E_essai, membtest::nu_essai);
   const double e = 0.3, rho = 7.;
   Patch p(g, Coins_un(g.triangle), e, loi, rho);
   const double m = rho * e * Aire(Coins_un(g.triangle)[0], p.plan);

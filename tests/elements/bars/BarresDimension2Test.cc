@@ -1,4 +1,4 @@
-// The bars in a 2D problem, in a program of their own: the straight kinds take X1, X2 per
+// The bars in a 2D problem, in a process of their own: the straight kinds take X1, X2 per
 // node and the stress components SIG11, SIG22, SIG12 (the quadratic one too, although its
 // prototype was built first); before any step of a kind its elements show their banner
 // only and refuse point values; the axisymmetric kinds are not possible, and their

@@ -1,13 +1,14 @@
-// The axisymmetric kinds in a plane workspace (a program of its own): none exists there,
-// the quadratic and cubic kinds included (their meridian section needs the 3D layout of
-// X1, X2 and an out-of-service X3): the factory does not offer them and a request stops.
+// The axisymmetric kinds in a plane workspace (in a process of its own): none exists
+// there, the quadratic and cubic kinds included (their meridian section needs the 3D
+// layout of X1, X2 and an out-of-service X3): the factory does not offer them and a
+// request stops.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "../Memb2DSuiteEssai.h"
+#include "Memb2DSuiteEssai.h"
 #include "elements/axisymmetric/QuadranglesAxi.h"
 #include "elements/axisymmetric/TrianglesAxi.h"
 

@@ -1,8 +1,8 @@
-// The eleven axisymmetric kinds in the axisymmetric workspace (a program of its own): their
-// registration and counts, the law of dimension 3, no thickness, the loads on the surface
-// an edge generates about the axis (pressure, surface force) against their exact
-// resultants, the refused loads, and a thick cylinder under internal pressure against
-// Lame's solution.
+// The eleven axisymmetric kinds in the axisymmetric workspace (kept for the whole run of
+// this folder's program, the plane workspace tests left out): their registration and
+// counts, the law of dimension 3, no thickness, the loads on the surface an edge
+// generates about the axis (pressure, surface force) against their exact resultants, the
+// refused loads, and a thick cylinder under internal pressure against Lame's solution.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "../Memb2DSuiteEssai.h"
+#include "Memb2DSuiteEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "elements/axisymmetric/QuadranglesAxi.h"
 #include "elements/axisymmetric/TrianglesAxi.h"

@@ -1,7 +1,7 @@
-// Loads of the axisymmetric bars, in the axisymmetric workspace (a program of its own): the
-// pressure and the hydrostatic load act on the surface the bar sweeps about the axis, the
-// hydrostatic one on edge 1 whatever number is given and with the metric of its time
-// level; the volume, surface and hydrodynamic loads are refused.
+// Loads of the axisymmetric bars, in the axisymmetric workspace (each test in a process
+// of its own): the pressure and the hydrostatic load act on the surface the bar sweeps
+// about the axis, the hydrostatic one on edge 1 whatever number is given and with the
+// metric of its time level; the volume, surface and hydrodynamic loads are refused.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ class ChargesAxi : public ::testing::TestWithParam<Genre>
 constexpr double R = 2.;
 // A meridian at radius R from z = 0 to z = 1 (x = r, y = z): its outward normal points away
 // from the axis.
-const Coordonnee A(R, 0., 0.), B(R, 1., 0.);
+const Coordonnee Bas(R, 0., 0.), Haut(R, 1., 0.);
 
 // Sum of component c (1: radial, 2: axial) over the nn nodes of the edge, 2 components per
 // node (the kind's storage may hold more entries, left at 0).
@@ -43,7 +43,7 @@ double Somme(const Vecteur& v, int c, int nn)
 TEST_P(ChargesAxi, PressionSurLaSurfaceBalayee)
 {
   const Genre& g = GetParam();
-  Element1 e(g, Segment(g, A, B), 0.1);
+  Element1 e(g, Segment(g, Bas, Haut), 0.1);
   const double p = 3.;
   const Vecteur v = e.el->SM_charge_pression_E_tdt(p, nullptr, 1, e.pa);
   ASSERT_GE(v.Taille(), 2 * g.nbne);
@@ -65,7 +65,7 @@ TEST_P(ChargesAxi, PressionSurLaSurfaceBalayee)
 TEST_P(ChargesAxi, HydrostatiqueSurLArete1)
 {
   const Genre& g = GetParam();
-  Element1 e(g, Segment(g, A, B), 0.1);
+  Element1 e(g, Segment(g, Bas, Haut), 0.1);
   const Coordonnee N(0., 1., 0.);  // normal to the free surface, out of the liquid
   const double gamma = 10.;
   // free surface at z = 2: depth 2 - z, force -gamma (2 - z) n over the swept surface
@@ -99,7 +99,7 @@ TEST_P(ChargesAxi, HydrostatiqueSurLArete1)
 TEST_P(ChargesAxi, ChargesRefusees)
 {
   const Genre& g = GetParam();
-  Element1 e(g, Segment(g, A, B), 0.1);
+  Element1 e(g, Segment(g, Bas, Haut), 0.1);
   const Coordonnee f(1., 0., 0.);
   KV_EXPECT_STOP(e.el->SM_charge_volumique_E_tdt(f, nullptr, e.pa, true), "");
   KV_EXPECT_STOP(e.el->SM_charge_surfacique_E_tdt(f, nullptr, 1, e.pa),

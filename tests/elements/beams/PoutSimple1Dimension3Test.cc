@@ -1,5 +1,5 @@
-// The plane beam in a 3D problem, in a program of its own: the factory cannot make it, and
-// its prototype only warns (above print level 6) and builds nothing.
+// The plane beam in a 3D problem, in a process of its own: the factory cannot make it,
+// and its prototype only warns (above print level 6) and builds nothing.
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Line boundary elements in a plane problem: projection steps, sides, straight
-// continuation beyond the ends, turned tangent variations, length.
-// (Own program: each line kind keeps the dimension of its first edge for the run.)
+// continuation beyond the ends, turned tangent variations, length. (Each test in a
+// process of its own: each line kind keeps the dimension of its first edge for the run.)
 
 #include <cmath>
 #include <memory>

@@ -1,13 +1,14 @@
-// Loads of the plane elements in a plane workspace (a program of its own): forces per unit
-// area of the face and per unit length of an edge against their exact resultants (neither
-// times the thickness), the volume force times the thickness, the following line load,
-// the hydrodynamic load on an edge, and the face pressure a plane element does not take.
+// Loads of the plane elements in a plane workspace (each test in a process of its own):
+// forces per unit area of the face and per unit length of an edge against their exact
+// resultants (neither times the thickness), the volume force times the thickness, the
+// following line load, the hydrodynamic load on an edge, and the face pressure a plane
+// element does not take.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "../Memb2DSuiteEssai.h"
+#include "Memb2DSuiteEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "elements/membrane/QuadranglesMemb.h"
 #include "elements/membrane/TrianglesMemb.h"
@@ -19,9 +20,9 @@ using namespace memb2dsuite;
 
 // A quadrangle of area 3 (edge 1 from node 1 to 2, 2 long; edge 2 from node 2 to 3, 1.5
 // long) and a triangle of area 1.
-const std::vector<Coordonnee> Quad4 = {Coordonnee(0., 0.), Coordonnee(2., 0.), Coordonnee(2., 1.5),
+const std::vector<Coordonnee> Quad4_plan = {Coordonnee(0., 0.), Coordonnee(2., 0.), Coordonnee(2., 1.5),
                                        Coordonnee(0., 1.5)};
-const std::vector<Coordonnee> Tri3 = {Coordonnee(0., 0.), Coordonnee(2., 0.), Coordonnee(0., 1.)};
+const std::vector<Coordonnee> Tri3_plan = {Coordonnee(0., 0.), Coordonnee(2., 0.), Coordonnee(0., 1.)};
 
 class Plan : public ::testing::Test
 {
@@ -38,7 +39,7 @@ void Resultante(const Vecteur& v, int nn, double fx, double fy, const char* quoi
 TEST_F(Plan, ForcesSurLaFaceEtLesAretes)
 {
   const double h = 0.5;
-  Element2D q = Element2D::Nouveau<Quad>(Quad4, h);
+  Element2D q = Element2D::Nouveau<Quad>(Quad4_plan, h);
   ASSERT_EQ(q.el->TableauDdl().NbDdl(), 8);
   const Coordonnee f(1., 2.);
   Resultante(q.el->SM_charge_surfacique_E_tdt(f, nullptr, 1, q.pa), 4, 3., 6., "surface");
@@ -59,14 +60,14 @@ TEST_F(Plan, ForcesSurLaFaceEtLesAretes)
 
 TEST_F(Plan, PressionSurLaFaceRefusee)
 {
-  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3, 0.1);
+  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3_plan, 0.1);
   KV_EXPECT_STOP(t.el->SM_charge_pression_E_tdt(1., nullptr, 1, t.pa),
                  "\n erreur, il doit y avoir deux vecteurs pour la surface  de dimension 3");
 }
 
 TEST_F(Plan, HydrodynamiqueSurUneArete)
 {
-  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3, 0.1);
+  Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3_plan, 0.1);
   // at rest: nothing, on the edge's layout
   const Vecteur v = t.el->SM_charge_hydrodynamique_E_tdt(nullptr, 1., nullptr, 2, 1., nullptr, t.pa);
   for (int i = 1; i <= v.Taille(); i++) EXPECT_EQ(v(i), 0.);

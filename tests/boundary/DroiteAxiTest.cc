@@ -1,5 +1,6 @@
 // Lines in an axisymmetric problem: 3D points meet and take normals as in 2D. The
-// axisymmetric flag is never lowered, so these tests live in a program of their own.
+// axisymmetric flag is never lowered, so each of these tests runs in a process of its
+// own.
 
 #include <gtest/gtest.h>
 

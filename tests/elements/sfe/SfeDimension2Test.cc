@@ -1,7 +1,7 @@
-// The SFE kinds in a space of dimension 2 (a program of its own: the kinds' instance
+// The SFE kinds in a space of dimension 2 (in a process of its own: the kinds' instance
 // counts start from nothing here): not possible, the first object only counted, a later
-// default object left without data, every other constructor stopped with its message;
-// and the copy of a kind whose only object is its prototype refused.
+// default object left without data, every other constructor stopped with its message; and
+// the copy of a kind whose only object is its prototype refused.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The bars in the axisymmetric workspace (as a mesh of SEG_AXI elements makes it), in a
-// program of their own: each kind's mass has its own directions, two for the axisymmetric
+// process of their own: each kind's mass has its own directions, two for the axisymmetric
 // kinds, three for the straight ones of another mesh.
 
 #include <gtest/gtest.h>

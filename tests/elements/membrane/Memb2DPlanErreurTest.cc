@@ -1,11 +1,11 @@
-// The error estimate of the plane elements in a plane workspace (a program of its own):
-// point stresses nil against nodal stresses SIG11 = 1, so the element's error (the
-// root-mean-square of the difference) is 1 whatever the thickness; the right-hand side of
-// the nodal error carries the thickness.
+// The error estimate of the plane elements in a plane workspace (each test in a process
+// of its own): point stresses nil against nodal stresses SIG11 = 1, so the element's
+// error (the root-mean-square of the difference) is 1 whatever the thickness; the
+// right-hand side of the nodal error carries the thickness.
 
 #include <gtest/gtest.h>
 
-#include "../Memb2DSuiteEssai.h"
+#include "Memb2DSuiteEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "elements/membrane/QuadranglesMemb.h"
 #include "geometry/Vecteur.h"

@@ -1,13 +1,13 @@
-// The SFE shells allocate nothing per integration point once warm: a warm residual, tangent,
-// commit or roll back allocates as much on a kind of 2 thickness points as on one of 12,
-// and nothing at all for the element loops. Counted in this program of its own (global
-// operator new replaced).
+// The SFE shells allocate nothing per integration point once warm: a warm residual,
+// tangent, commit or roll back allocates as much on a kind of 2 thickness points as on
+// one of 12, and nothing at all for the element loops. Counted by the global operator new
+// that this folder's test program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "../SfeElemEssai.h"
+#include "SfeElemEssai.h"
 #include "enums/Enum_calcul_masse.h"
 
 #include "NombreAllocations.h"
@@ -27,7 +27,7 @@ long Allocations(const std::function<void()>& f)
   return nb_allocations - avant;
 }
 
-Coordonnee Deformation_lisse(const Coordonnee& X)
+Coordonnee Deformation_patch(const Coordonnee& X)
 {
   const double x = X(1), y = X(2), z = X(3);
   return Coordonnee(1.02 * x + 0.01 * y * y, y - 0.01 * x * y, z + 0.03 * x * x - 0.02 * x * y);
@@ -40,7 +40,7 @@ void Compte(const char* nom, long& boucles, long& masse)
   Patch<C> p(Positions(3, Surface{0.4, -0.3, 0.2}), 0.05);
   BlocGen b = Bloc("masse_volumique", 2.);
   p.el->Complete(b, nullptr);
-  p.Deforme(Deformation_lisse);
+  p.Deforme(Deformation_patch);
   boucles = Allocations([&] {
     p.el->Calcul_implicit(p.pa);
     p.el->CalculResidu_tdt(p.pa);

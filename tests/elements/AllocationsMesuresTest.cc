@@ -1,6 +1,7 @@
 // The measures a contact search calls for many elements allocate nothing once the box has
 // its dimension: the box at each time, the point test, the node distances and the largest
-// coordinate. Global operator new is replaced in this program to count the allocations.
+// coordinate. Counted by the global operator new that this folder's test program replaces
+// (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 

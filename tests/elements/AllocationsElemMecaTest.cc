@@ -1,7 +1,7 @@
 // The integration loops of the mechanical element allocate nothing once warm: implicit
 // (residual and tangent), explicit at t and t+dt, with and without bulk viscosity, on an
-// 8-node hexahedron with a small elastic law. Counted in this program of its own (global
-// operator new replaced).
+// 8-node hexahedron with a small elastic law. Counted by the global operator new that
+// this folder's test program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 

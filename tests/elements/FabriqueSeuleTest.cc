@@ -1,5 +1,7 @@
-// A program that names no element class still finds every hexahedron kind through the
-// factory: the kinds register themselves from object files nothing here refers to.
+// A program that names no element class (none of the tests of this folder does) still
+// finds every hexahedron kind through the factory: the kinds register themselves from
+// object files nothing in the program refers to. Run in a process of its own, where no
+// test has made an element before.
 
 #include <gtest/gtest.h>
 
