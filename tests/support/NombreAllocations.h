@@ -5,9 +5,21 @@
 // replacement (CompteurAllocations.cc): a program that reads it without the replacement,
 // or that has the replacement twice, does not link.
 
+#include <functional>
+
 namespace kvtest {
 // Number of allocations since the program started.
 extern long nb_allocations;
+
+// Allocations of one call of f, after two calls that warm it up.
+inline long AllocationsAChaud(const std::function<void()>& f)
+{
+  f();
+  f();
+  const long avant = nb_allocations;
+  f();
+  return nb_allocations - avant;
+}
 }  // namespace kvtest
 
 #endif

@@ -12,20 +12,10 @@
 
 #include "NombreAllocations.h"
 
-using kvtest::nb_allocations;
+using kvtest::AllocationsAChaud;
 using namespace sfeessai;
 
 namespace {
-
-// Allocations of one call of f, after two warm-up calls.
-long Allocations(const std::function<void()>& f)
-{
-  f();
-  f();
-  const long avant = nb_allocations;
-  f();
-  return nb_allocations - avant;
-}
 
 Coordonnee Deformation_patch(const Coordonnee& X)
 {
@@ -41,7 +31,7 @@ void Compte(const char* nom, long& boucles, long& masse)
   BlocGen b = Bloc("masse_volumique", 2.);
   p.el->Complete(b, nullptr);
   p.Deforme(Deformation_patch);
-  boucles = Allocations([&] {
+  boucles = AllocationsAChaud([&] {
     p.el->Calcul_implicit(p.pa);
     p.el->CalculResidu_tdt(p.pa);
     p.el->CalculResidu_t(p.pa);
@@ -49,7 +39,7 @@ void Compte(const char* nom, long& boucles, long& masse)
     p.el->Calcul_implicit(p.pa);
     p.el->TversTdt();
   });
-  masse = Allocations([&] { p.el->CalculMatriceMasse(MASSE_DIAG_COEF_VAR); });
+  masse = AllocationsAChaud([&] { p.el->CalculMatriceMasse(MASSE_DIAG_COEF_VAR); });
 }
 
 }  // namespace

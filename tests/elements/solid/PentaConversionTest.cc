@@ -1,7 +1,7 @@
 // A mesh of two 15-node wedges filling the unit cube, turned into 18-node wedges by the
 // mesh: every element becomes a PentaQComp on its fifteen nodes plus the centres of its
 // three quadrangular faces, the centre of the face the two wedges share made once. In a
-// program of its own: the mesh's elements must be the first complete ones of their kinds,
+// process of its own: the mesh's elements must be the first complete ones of their kinds,
 // after the data-less prototypes.
 
 #include <gtest/gtest.h>

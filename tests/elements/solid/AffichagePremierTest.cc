@@ -1,5 +1,5 @@
-// The point printout of a kind before and after its first computations, in a program of
-// its own so that the kinds start without any computation.
+// The point printout of a kind before and after its first computations, each test in a
+// process of its own so that the kinds start without any computation.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ namespace {
 
 using namespace hexatest;
 
-const std::string etoiles(66, '*');
+const std::string etoiles_affichage(66, '*');
 
-int Occurrences(const std::string& s, const std::string& motif)
+int Occurrences_affichage(const std::string& s, const std::string& motif)
 {
   int n = 0;
   for (size_t p = s.find(motif); p != std::string::npos; p = s.find(motif, p + 1)) n++;
@@ -42,7 +42,7 @@ TEST(AffichagePremier, BanniereSeuleAvantCalculPuisPointsApres)
   Tableau<std::string> tab(1);
   tab(1) = "Cauchy_global";
   const std::string banniere =
-      "\n" + etoiles + "\n Element HexaQ (hexaedre triquadratique 8  pts d'integration) \n" + etoiles;
+      "\n" + etoiles_affichage + "\n Element HexaQ (hexaedre triquadratique 8  pts d'integration) \n" + etoiles_affichage;
   std::ostringstream avant;
   e.el->AfficheVarDual(avant, tab);
   EXPECT_EQ(avant.str(), banniere);
@@ -57,7 +57,7 @@ TEST(AffichagePremier, BanniereSeuleAvantCalculPuisPointsApres)
     e.el->AfficheVarDual(apres, tab);
     const std::string s = apres.str();
     EXPECT_EQ(s.substr(0, banniere.size()), banniere);
-    EXPECT_EQ(Occurrences(s, "\nContraintes Cauchy dans repere global"), 8);
+    EXPECT_EQ(Occurrences_affichage(s, "\nContraintes Cauchy dans repere global"), 8);
     const std::vector<double> x = Ligne1_Cauchy(s, s.find("\n       Sig11     "));  // point 1
     ASSERT_EQ(x.size(), 3u);
     for (int j = 0; j < 3; j++) EXPECT_NEAR(x[j], S[0][j], 1e-9) << fois << " " << j;
@@ -80,7 +80,7 @@ TEST(AffichagePremier, ApresUnResiduExpliciteLaMetriqueExpliciteSert)
   e.el->AfficheVarDual(sort, tab);
   const std::string s = sort.str();
   EXPECT_NE(s.find(" Element Hexa_cm27pti (hexaedre trilineaire 27 pt d'integration) "), std::string::npos);
-  ASSERT_EQ(Occurrences(s, "\nContraintes Cauchy dans repere global"), 27);
+  ASSERT_EQ(Occurrences_affichage(s, "\nContraintes Cauchy dans repere global"), 27);
   const std::vector<double> x = Ligne1_Cauchy(s, s.rfind("\n       Sig11     "));  // the last point
   ASSERT_EQ(x.size(), 3u);
   for (int j = 0; j < 3; j++) EXPECT_NEAR(x[j], S[0][j], 1e-9) << j;

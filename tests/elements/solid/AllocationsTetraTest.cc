@@ -2,8 +2,8 @@
 // (implicit, explicit at t and t+dt, commit and roll-back) allocate nothing at all, with
 // hourglass control too; a warm load or mass call allocates as much on the one-point kind
 // as on the fifteen-point one, at most one small vector for the calls returning into the
-// kind's storage. Counted in this program of its own (global operator new
-// replaced).
+// kind's storage. Counted by the global operator new that this folder's test program
+// replaces (CompteurAllocations.cc), each test in a process of its own.
 
 #include <gtest/gtest.h>
 
@@ -16,21 +16,11 @@
 
 #include "NombreAllocations.h"
 
-using kvtest::nb_allocations;
+using kvtest::AllocationsAChaud;
 
 namespace {
 
-// Allocations of one call of f, after two warm-up calls.
-long Allocations(const std::function<void()>& f)
-{
-  f();
-  f();
-  const long avant = nb_allocations;
-  f();
-  return nb_allocations - avant;
-}
-
-const tetratest::M3 F = {{{1.02, 0.03, 0.}, {0.05, 0.99, 0.01}, {0., 0.02, 1.01}}};
+const tetratest::M3 F_tetra = {{{1.02, 0.03, 0.}, {0.05, 0.99, 0.01}, {0., 0.02, 1.01}}};
 
 }  // namespace
 
@@ -49,8 +39,8 @@ TEST(AllocationsTetra, BouclesSansAllocationUneFoisChaud)
         e.el->Complet_Hourglass(&e.loi, b);
         ASSERT_EQ(e.el->Type_stabHourglass(), STABHOURGLASS_PAR_COMPORTEMENT);
       }
-      e.Deforme(F);
-      const long n = Allocations([&] {
+      e.Deforme(F_tetra);
+      const long n = AllocationsAChaud([&] {
         e.el->Calcul_implicit(e.pa);
         e.el->CalculResidu_tdt(e.pa);
         e.el->CalculResidu_t(e.pa);
@@ -75,13 +65,13 @@ TEST(AllocationsTetra, ChargesEtMasseIndependantesDuNombreDePoints)
     b.Change_nom(1, "masse_volumique");
     b.Change_val(1, 2.);
     e.el->Complete(b, nullptr);
-    e.Deforme(F);
+    e.Deforme(F_tetra);
     const Coordonnee F0(1., -2., 0.5);
-    compte[k][0] = Allocations([&] { e.el->SMR_charge_pression_I(2., nullptr, 1, e.pa); });
-    compte[k][1] = Allocations([&] { e.el->SMR_charge_lineique_I(F0, nullptr, 3, e.pa); });
-    compte[k][2] = Allocations([&] { e.el->SMR_charge_volumique_I(F0, nullptr, e.pa, true); });
-    compte[k][3] = Allocations([&] { e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, true); });
-    compte[k][4] = Allocations([&] { e.el->CalculMatriceMasse(MASSE_CONSISTANTE); });
+    compte[k][0] = AllocationsAChaud([&] { e.el->SMR_charge_pression_I(2., nullptr, 1, e.pa); });
+    compte[k][1] = AllocationsAChaud([&] { e.el->SMR_charge_lineique_I(F0, nullptr, 3, e.pa); });
+    compte[k][2] = AllocationsAChaud([&] { e.el->SMR_charge_volumique_I(F0, nullptr, e.pa, true); });
+    compte[k][3] = AllocationsAChaud([&] { e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, true); });
+    compte[k][4] = AllocationsAChaud([&] { e.el->CalculMatriceMasse(MASSE_CONSISTANTE); });
     k++;
   }
   for (int c = 0; c < 5; c++) {

@@ -1,4 +1,4 @@
-// The tetrahedra in a 2D problem, in a program of its own: no kind is possible; after the
+// The tetrahedra in a 2D problem, in a process of its own: no kind is possible; after the
 // kind's first object, a default-constructed element only warns (above print level 6) and
 // stays without data and uncounted, while the factory's constructor stops the run.
 

@@ -1,4 +1,4 @@
-// The pentahedra in a 2D problem, in a program of its own: no kind is possible; the
+// The pentahedra in a 2D problem, in a process of its own: no kind is possible; the
 // factory still builds one, whose (mesh, element) constructor stops the run; a default
 // construction after the prototype only warns (above print level 6) and stays without
 // data and uncounted.

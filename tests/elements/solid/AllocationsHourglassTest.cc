@@ -1,6 +1,7 @@
 // Hourglass control adds no allocation to the element loops once warm: a one-point
-// hexahedron with each kind of control, evaluated implicitly and explicitly, committed and
-// rolled back. Counted in this program of its own (global operator new replaced).
+// hexahedron with each kind of control, evaluated implicitly and explicitly, committed
+// and rolled back. Counted by the global operator new that this folder's test program
+// replaces (CompteurAllocations.cc), each test in a process of its own.
 
 #include <gtest/gtest.h>
 

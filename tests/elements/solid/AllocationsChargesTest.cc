@@ -1,8 +1,9 @@
 // The load integrators allocate nothing per integration point once warm: one warm call
 // allocates as much on a kind with one point per face and per volume as on a kind with
 // nine points per face and 27 in the volume; the implicit forms, which return pointers
-// into the kind's storage, allocate at most the one small vector of the call. Counted in
-// this program of its own (global operator new replaced).
+// into the kind's storage, allocate at most the one small vector of the call. Counted by
+// the global operator new that this folder's test program replaces
+// (CompteurAllocations.cc), each test in a process of its own.
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,9 @@
 #include "NombreAllocations.h"
 #include "functions/courbes/CourbePolynomiale.h"
 
-using kvtest::nb_allocations;
+using kvtest::AllocationsAChaud;
 
 namespace {
-
-// Allocations of one call of f, after two warm-up calls.
-long Allocations(const std::function<void()>& f)
-{
-  f();
-  f();
-  const long avant = nb_allocations;
-  f();
-  return nb_allocations - avant;
-}
 
 struct Compte
 {
@@ -36,7 +27,7 @@ struct Compte
 };
 
 // c0 + c1 x + c2 x^2, read from its restart record.
-std::unique_ptr<CourbePolynomiale> Polynome(double c0, double c1, double c2)
+std::unique_ptr<CourbePolynomiale> Polynome_charges(double c0, double c1, double c2)
 {
   Tableau<double> c(3);
   c(1) = c0;
@@ -58,19 +49,19 @@ Compte Compter(const hexatest::Genre& g)
   e.Deforme(F);
   const Coordonnee F0(1., -2., 0.5), N0(0., 0., 1.), A(0., 0., 2.);
   Compte c{};
-  c.pression_I = Allocations([&] { e.el->SMR_charge_pression_I(2., nullptr, 1, e.pa); });
-  c.surface_I = Allocations([&] { e.el->SMR_charge_surfacique_I(F0, nullptr, 2, e.pa); });
-  c.ligne_I = Allocations([&] { e.el->SMR_charge_lineique_I(F0, nullptr, 3, e.pa); });
-  c.volume_I = Allocations([&] { e.el->SMR_charge_volumique_I(F0, nullptr, e.pa, true); });
-  c.hydro_I = Allocations([&] { e.el->SMR_charge_hydrostatique_I(N0, 10., 4, A, e.pa, false); });
-  c.pression_E = Allocations([&] { e.el->SM_charge_pression_E_tdt(2., nullptr, 1, e.pa); });
-  c.volume_E = Allocations([&] { e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, true); });
+  c.pression_I = AllocationsAChaud([&] { e.el->SMR_charge_pression_I(2., nullptr, 1, e.pa); });
+  c.surface_I = AllocationsAChaud([&] { e.el->SMR_charge_surfacique_I(F0, nullptr, 2, e.pa); });
+  c.ligne_I = AllocationsAChaud([&] { e.el->SMR_charge_lineique_I(F0, nullptr, 3, e.pa); });
+  c.volume_I = AllocationsAChaud([&] { e.el->SMR_charge_volumique_I(F0, nullptr, e.pa, true); });
+  c.hydro_I = AllocationsAChaud([&] { e.el->SMR_charge_hydrostatique_I(N0, 10., 4, A, e.pa, false); });
+  c.pression_E = AllocationsAChaud([&] { e.el->SM_charge_pression_E_tdt(2., nullptr, 1, e.pa); });
+  c.volume_E = AllocationsAChaud([&] { e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, true); });
   // moving through a fluid: the mean velocity of the nodes moved at t+dt
-  auto frot = Polynome(0.1, 0.02, 0.01), cn = Polynome(0.5, 0.1, 0.03), ct = Polynome(0.2, 0.04, -0.02);
+  auto frot = Polynome_charges(0.1, 0.02, 0.01), cn = Polynome_charges(0.5, 0.1, 0.03), ct = Polynome_charges(0.2, 0.04, -0.02);
   c.hydrodyna_I =
-      Allocations([&] { e.el->SMR_charge_hydrodynamique_I(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
+      AllocationsAChaud([&] { e.el->SMR_charge_hydrodynamique_I(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
   c.hydrodyna_E =
-      Allocations([&] { e.el->SM_charge_hydrodynamique_E_tdt(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
+      AllocationsAChaud([&] { e.el->SM_charge_hydrodynamique_E_tdt(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
   return c;
 }
 

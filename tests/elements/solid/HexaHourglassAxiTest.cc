@@ -1,6 +1,6 @@
-// Hourglass control of a hexahedron in an axisymmetric problem (a program of its own: the
-// axisymmetry flag stays up for the rest of the process). The hexahedron keeps its three
-// components per node: its stored spring acts on them as in a 3D problem.
+// Hourglass control of a hexahedron in an axisymmetric problem (in a process of its own:
+// the axisymmetry flag stays up for the rest of the process). The hexahedron keeps its
+// three components per node: its stored spring acts on them as in a 3D problem.
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The stress recovery at the nodes, the error estimate and the absolute stresses of a
-// hexahedron allocate nothing once warm. Counted in this program of its own (global
-// operator new replaced).
+// hexahedron allocate nothing once warm. Counted by the global operator new that this
+// folder's test program replaces (CompteurAllocations.cc), each test in a process of its
+// own.
 
 #include <gtest/gtest.h>
 

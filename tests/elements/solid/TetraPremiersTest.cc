@@ -1,8 +1,8 @@
-// First objects and first computations of the tetrahedron kinds, in a program of its own
-// so that every kind starts fresh: a first implicit computation that fails at a point must
-// not leave the later points without their second strain variation; the prototype of a
-// kind holds no data and cannot be copied; the first complete element builds the kind's
-// data, the next ones join it. Each case uses a kind no other case of this program uses.
+// First objects and first computations of the tetrahedron kinds, each in a process of its
+// own so that every kind starts fresh: a first implicit computation that fails at a point
+// must not leave the later points without their second strain variation; the prototype of
+// a kind holds no data and cannot be copied; the first complete element builds the kind's
+// data, the next ones join it. Each case uses a kind no other case of this file uses.
 
 #include <gtest/gtest.h>
 
@@ -15,23 +15,22 @@
 
 namespace {
 
-using namespace tetratest;
 
-struct Cas
+struct CasTetra
 {
   int genre;  // index in Genres(), a kind used by no other case
   Enum_type_deformation type;
 };
 
-class ApresUnEchec : public ::testing::TestWithParam<Cas>
+class TetraApresUnEchec : public ::testing::TestWithParam<CasTetra>
 {
 };
 
-TEST_P(ApresUnEchec, LaTangenteResteExacte)
+TEST_P(TetraApresUnEchec, LaTangenteResteExacte)
 {
   const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
-  const Genre& g = Genres()[GetParam().genre];
-  Element1 e(g, Distordu, GetParam().type);
+  const tetratest::Genre& g = tetratest::Genres()[GetParam().genre];
+  tetratest::Element1 e(g, tetratest::Distordu, GetParam().type);
   ASSERT_TRUE(e.el);
   ASSERT_FALSE(e.el->doCoMemb().d2_epsBB_complet) << "the kind has already computed in this program";
   // the second variations are sized by the kind's first implicit computation only
@@ -45,21 +44,21 @@ TEST_P(ApresUnEchec, LaTangenteResteExacte)
   EXPECT_EQ(e.loi.appels, echec);
   EXPECT_EQ(e.el->doCoMemb().d2_epsBB.Taille(), g.nbi);
   EXPECT_FALSE(e.el->doCoMemb().d2_epsBB_complet);
-  EXPECT_LT(EcartTangente(e, F), 1e-6);
+  EXPECT_LT(tetratest::EcartTangente(e, F), 1e-6);
   EXPECT_TRUE(e.el->doCoMemb().d2_epsBB_complet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tetraedres, ApresUnEchec,
-                         ::testing::Values(Cas{1, DEFORMATION_STANDART}, Cas{3, DEFORMATION_LOGARITHMIQUE}),
-                         [](const ::testing::TestParamInfo<Cas>& i) {
-                           return std::string(Genres()[i.param.genre].nom) +
+INSTANTIATE_TEST_SUITE_P(Tetraedres, TetraApresUnEchec,
+                         ::testing::Values(CasTetra{1, DEFORMATION_STANDART}, CasTetra{3, DEFORMATION_LOGARITHMIQUE}),
+                         [](const ::testing::TestParamInfo<CasTetra>& i) {
+                           return std::string(tetratest::Genres()[i.param.genre].nom) +
                                   (i.param.type == DEFORMATION_STANDART ? "_standart" : "_logarithmique");
                          });
 
 // Every kind keeps its prototype without data; TetraQ_cm1pti is used by no other case.
 TEST(PremiereInstance, LePrototypeEstVideLePremierCompletConstruitLesDonnees)
 {
-  Element& proto = *Prototypes()[2];
+  Element& proto = *tetratest::Prototypes()[2];
   ASSERT_EQ(std::string(typeid(proto).name()), std::string(typeid(TetraQ_cm1pti).name()));
   EXPECT_EQ(TetraQ_cm1pti::uneFois.nbelem_in_Prog, 1);
   EXPECT_EQ(TetraQ_cm1pti::doCoTetra, nullptr);

@@ -1,11 +1,12 @@
-// The volume integrals add no allocation to the element loops once warm: a hexahedron with
-// integrals of a position, of a strain component, of the stress deviator's norm and of
-// functions (one constant, one of a scalar result, one of a position coordinate and a
-// stress component, which go through the tensor results), over the volume and over volume and
-// time, evaluated implicitly and explicitly, committed and rolled back. (Results built on
-// principal values, the Mises stress among them, get those values from the tensors as a
-// new point: they allocate.) Counted in this program of its own (global
-// operator new replaced).
+// The volume integrals add no allocation to the element loops once warm: a hexahedron
+// with integrals of a position, of a strain component, of the stress deviator's norm and
+// of functions (one constant, one of a scalar result, one of a position coordinate and a
+// stress component, which go through the tensor results), over the volume and over volume
+// and time, evaluated implicitly and explicitly, committed and rolled back. (Results
+// built on principal values, the Mises stress among them, get those values from the
+// tensors as a new point: they allocate.) Counted by the global operator new that this
+// folder's test program replaces (CompteurAllocations.cc), each test in a process of its
+// own.
 
 #include <gtest/gtest.h>
 

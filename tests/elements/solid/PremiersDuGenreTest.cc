@@ -15,23 +15,22 @@
 
 namespace {
 
-using namespace hexatest;
 
-struct Cas
+struct CasHexa
 {
   int genre;  // index in Genres(), a kind used by no other case
   Enum_type_deformation type;
 };
 
-class ApresUnEchec : public ::testing::TestWithParam<Cas>
+class ApresUnEchec : public ::testing::TestWithParam<CasHexa>
 {
 };
 
 TEST_P(ApresUnEchec, LaTangenteResteExacte)
 {
-  const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
-  RepartDeZero(GetParam().genre);
-  Element1 e(Genres()[GetParam().genre], Distordu, GetParam().type);
+  const hexatest::M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  hexatest::RepartDeZero(GetParam().genre);
+  hexatest::Element1 e(hexatest::Genres()[GetParam().genre], hexatest::Distordu, GetParam().type);
   ASSERT_TRUE(e.el);
   ASSERT_FALSE(e.el->doCoMemb().d2_epsBB_complet) << "the kind has already computed in this program";
   // the second variations are sized by the kind's first implicit computation only
@@ -41,17 +40,17 @@ TEST_P(ApresUnEchec, LaTangenteResteExacte)
   KV_EXPECT_EXCEPTION(e.el->Calcul_implicit(e.pa), ErrNonConvergence_loiDeComportement,
                       "\n erreur de loi de comportement element= 1");
   EXPECT_EQ(e.loi.appels, 3);
-  EXPECT_EQ(e.el->doCoMemb().d2_epsBB.Taille(), Genres()[GetParam().genre].nbi);
+  EXPECT_EQ(e.el->doCoMemb().d2_epsBB.Taille(), hexatest::Genres()[GetParam().genre].nbi);
   EXPECT_FALSE(e.el->doCoMemb().d2_epsBB_complet);
-  EXPECT_LT(EcartTangente(e, F), 1e-6);
+  EXPECT_LT(hexatest::EcartTangente(e, F), 1e-6);
   EXPECT_TRUE(e.el->doCoMemb().d2_epsBB_complet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hexaedres, ApresUnEchec,
-                         ::testing::Values(Cas{0, DEFORMATION_STANDART}, Cas{2, DEFORMATION_LOGARITHMIQUE},
-                                           Cas{4, DEFORMATION_STANDART}, Cas{6, DEFORMATION_LOGARITHMIQUE}),
-                         [](const ::testing::TestParamInfo<Cas>& i) {
-                           return std::string(Genres()[i.param.genre].nom) +
+                         ::testing::Values(CasHexa{0, DEFORMATION_STANDART}, CasHexa{2, DEFORMATION_LOGARITHMIQUE},
+                                           CasHexa{4, DEFORMATION_STANDART}, CasHexa{6, DEFORMATION_LOGARITHMIQUE}),
+                         [](const ::testing::TestParamInfo<CasHexa>& i) {
+                           return std::string(hexatest::Genres()[i.param.genre].nom) +
                                   (i.param.type == DEFORMATION_STANDART ? "_standart" : "_logarithmique");
                          });
 
@@ -59,15 +58,14 @@ INSTANTIATE_TEST_SUITE_P(Hexaedres, ApresUnEchec,
 
 namespace {
 
-using namespace hexatest;
 
 // The prototypes are the first objects of their kinds: a guarded kind's holds no data and
 // counts itself; HexaQ's and HexaQComp's build the kind's data. Hexa_cm1pti and
-// HexaQComp_cm1pti are built by no other case of this program.
+// HexaQComp_cm1pti are built by no other case of this file.
 TEST(PremiereInstance, LePrototypeDUnGenreGardeEstVide)
 {
-  RepartDeZero(1);
-  Element& proto = *Prototypes()[1];
+  hexatest::RepartDeZero(1);
+  Element& proto = *hexatest::Prototypes()[1];
   ASSERT_EQ(std::string(typeid(proto).name()), std::string(typeid(Hexa_cm1pti).name()));
   EXPECT_EQ(Hexa_cm1pti::uneFois.nbelem_in_Prog, 1);
   EXPECT_EQ(Hexa_cm1pti::doCoHexa, nullptr);
@@ -96,48 +94,48 @@ TEST(PremiereInstance, LePrototypeDUnGenreGardeEstVide)
 
 // A guarded kind's prototype that goes gives its place back: the data stays with the
 // kind's elements and goes with the last of them; the next object is again a bare
-// prototype. HexaQComp_cm1pti is built by no other case of this program.
+// prototype. HexaQComp_cm1pti is built by no other case of this file.
 TEST(PremiereInstance, LePrototypeQuiPartRendSaPlace)
 {
-  RepartDeZero(9);
+  hexatest::RepartDeZero(9);
   ASSERT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 1);
   ASSERT_EQ(HexaQComp_cm1pti::doCoHexa, nullptr);
   {
     HexaQComp_cm1pti complet(1, 5);
     EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 2);
-    Prototypes()[9].reset();
+    hexatest::Prototypes()[9].reset();
     EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 1);
     EXPECT_NE(HexaQComp_cm1pti::doCoHexa, nullptr);
     EXPECT_EQ(&complet.doCoMemb(), HexaQComp_cm1pti::uneFois.doCoMemb);
   }
   EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 0);
   EXPECT_EQ(HexaQComp_cm1pti::doCoHexa, nullptr);
-  Prototypes()[9].reset(new HexaQComp_cm1pti);
+  hexatest::Prototypes()[9].reset(new HexaQComp_cm1pti);
   EXPECT_EQ(HexaQComp_cm1pti::uneFois.nbelem_in_Prog, 1);
   EXPECT_EQ(HexaQComp_cm1pti::doCoHexa, nullptr);
-  EXPECT_EQ(dynamic_cast<HexaMemb&>(*Prototypes()[9]).Nombres(), nullptr);
+  EXPECT_EQ(dynamic_cast<HexaMemb&>(*hexatest::Prototypes()[9]).Nombres(), nullptr);
 }
 
 // An unguarded kind whose last element goes releases its data; the next element builds it
 // anew, its first-computation flags down again.
 TEST(PremiereInstance, UnGenreSansElementRepartDeZero)
 {
-  Prototypes();
+  hexatest::Prototypes();
   ASSERT_EQ(HexaQComp::uneFois.nbelem_in_Prog, 1);  // the prototype alone
   {
-    Element1 e(Genres()[8], Cube);
-    e.Deforme(Identite());
+    hexatest::Element1 e(hexatest::Genres()[8], hexatest::Cube);
+    e.Deforme(hexatest::Identite());
     e.el->Calcul_implicit(e.pa);
     EXPECT_EQ(HexaQComp::uneFois.CalimpPrem, 1);
   }
-  Prototypes()[8].reset();  // the last HexaQComp goes
+  hexatest::Prototypes()[8].reset();  // the last HexaQComp goes
   EXPECT_EQ(HexaQComp::uneFois.nbelem_in_Prog, 0);
   EXPECT_EQ(HexaQComp::doCoHexa, nullptr);
   EXPECT_EQ(HexaQComp::uneFois.CalimpPrem, 0);
-  Prototypes()[8].reset(new HexaQComp);
+  hexatest::Prototypes()[8].reset(new HexaQComp);
   EXPECT_NE(HexaQComp::doCoHexa, nullptr);
-  Element1 e(Genres()[8], Cube);
-  e.Deforme(Identite());
+  hexatest::Element1 e(hexatest::Genres()[8], hexatest::Cube);
+  e.Deforme(hexatest::Identite());
   EXPECT_NEAR(e.el->Calcul_implicit(e.pa).res->Norme(), 0., 1e-12);
 }
 
