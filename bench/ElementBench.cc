@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 #include "HexaEssai.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <memory>
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 #include "PointMetriqueEssai.h"
 #include "points/EnergieMeca.h"
 #include "frame/ParaGlob.h"

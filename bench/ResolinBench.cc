@@ -24,7 +24,7 @@
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 // ---------------------------------------------------------------- allocation count
 

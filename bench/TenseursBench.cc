@@ -26,7 +26,7 @@
 #include "tensors/ordre4/Tenseur3HHHH.h"
 #include "tensors/ordre4/TenseurQ3geneHHHH.h"
 
-#include "CompteurAllocations.h"
+#include "NombreAllocations.h"
 
 // ------------------------------------------------------------------ allocation count
 using kvtest::nb_allocations;

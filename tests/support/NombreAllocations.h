@@ -1,12 +1,25 @@
 #ifndef NOMBREALLOCATIONS_H
 #define NOMBREALLOCATIONS_H
 
-// The allocation counter of a program that replaces operator new (CompteurAllocations.h),
-// for the other files of that program.
+// The allocation counter of a test program that replaces operator new. Defined with the
+// replacement (CompteurAllocations.cc): a program that reads it without the replacement,
+// or that has the replacement twice, does not link.
+
+#include <functional>
 
 namespace kvtest {
 // Number of allocations since the program started.
-inline long nb_allocations = 0;
+extern long nb_allocations;
+
+// Allocations of one call of f, after two calls that warm it up.
+inline long AllocationsAChaud(const std::function<void()>& f)
+{
+  f();
+  f();
+  const long avant = nb_allocations;
+  f();
+  return nb_allocations - avant;
+}
 }  // namespace kvtest
 
 #endif

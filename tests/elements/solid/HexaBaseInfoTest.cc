@@ -17,7 +17,7 @@ using namespace hexatest;
 using solidetest::Ecrit;
 
 // The element's nodes, by number: the mesh table of a restart.
-Tableau<Noeud*> Maillage(const Element1& e)
+Tableau<Noeud*> Noeuds_maillage(const Element1& e)
 {
   Tableau<Noeud*> t(static_cast<int>(e.noeuds.size()));
   for (int r = 1; r <= t.Taille(); r++) t(r) = e.noeuds[r - 1].get();
@@ -48,7 +48,7 @@ TEST(HexaBaseInfo, EcritLuReecritALIdentique)
     // a fresh element of the kind from the factory, read on the nodes of another element
     Element1 lu(g, Cube);
     ASSERT_TRUE(lu.el);
-    Tableau<Noeud*> maillage = Maillage(lu);
+    Tableau<Noeud*> maillage = Noeuds_maillage(lu);
     std::unique_ptr<Element> neuf(
         Element::Choix_element(1, 1, HEXAEDRE, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante));
     HexaMemb& h = dynamic_cast<HexaMemb&>(*neuf);
@@ -74,6 +74,6 @@ TEST(HexaBaseInfo, CasIncorrects)
   std::ostringstream sort;
   KV_EXPECT_STOP(e.el->Ecriture_base_info(sort, 3), "\nErreur : valeur incorrecte du type d'écriture !\n");
   std::istringstream ent("connexion 8 noeuds: 1 2 3 4 5 6 7 8\n");
-  Tableau<Noeud*> maillage = Maillage(e);
+  Tableau<Noeud*> maillage = Noeuds_maillage(e);
   KV_EXPECT_STOP(e.el->Lecture_base_info(ent, &maillage, 0), "\nErreur : valeur incorrecte du type de lecture !\n");
 }

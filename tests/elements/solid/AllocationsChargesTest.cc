@@ -1,0 +1,86 @@
+// The load integrators allocate nothing per integration point once warm: one warm call
+// allocates as much on a kind with one point per face and per volume as on a kind with
+// nine points per face and 27 in the volume; the implicit forms, which return pointers
+// into the kind's storage, allocate at most the one small vector of the call. Counted by
+// the global operator new that this folder's test program replaces
+// (CompteurAllocations.cc), each test in a process of its own.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "HexaEssai.h"
+#include "KvTestSupport.h"
+
+#include "NombreAllocations.h"
+#include "functions/courbes/CourbePolynomiale.h"
+
+using kvtest::AllocationsAChaud;
+
+namespace {
+
+struct Compte
+{
+  long pression_I, surface_I, ligne_I, volume_I, hydro_I, pression_E, volume_E, hydrodyna_I, hydrodyna_E;
+};
+
+// c0 + c1 x + c2 x^2, read from its restart record.
+std::unique_ptr<CourbePolynomiale> Polynome_charges(double c0, double c1, double c2)
+{
+  Tableau<double> c(3);
+  c(1) = c0;
+  c(2) = c1;
+  c(3) = c2;
+  std::ostringstream os;
+  os << "COURBEPOLYNOMIALE " << c;
+  std::istringstream is(os.str());
+  auto p = std::make_unique<CourbePolynomiale>("_");
+  p->Lecture_base_info(is, 1);
+  return p;
+}
+
+Compte Compter(const hexatest::Genre& g)
+{
+  hexatest::Element1 e(g, hexatest::Distordu);
+  hexatest::M3 F = hexatest::Identite();
+  F[0][1] = 0.1;
+  e.Deforme(F);
+  const Coordonnee F0(1., -2., 0.5), N0(0., 0., 1.), A(0., 0., 2.);
+  Compte c{};
+  c.pression_I = AllocationsAChaud([&] { e.el->SMR_charge_pression_I(2., nullptr, 1, e.pa); });
+  c.surface_I = AllocationsAChaud([&] { e.el->SMR_charge_surfacique_I(F0, nullptr, 2, e.pa); });
+  c.ligne_I = AllocationsAChaud([&] { e.el->SMR_charge_lineique_I(F0, nullptr, 3, e.pa); });
+  c.volume_I = AllocationsAChaud([&] { e.el->SMR_charge_volumique_I(F0, nullptr, e.pa, true); });
+  c.hydro_I = AllocationsAChaud([&] { e.el->SMR_charge_hydrostatique_I(N0, 10., 4, A, e.pa, false); });
+  c.pression_E = AllocationsAChaud([&] { e.el->SM_charge_pression_E_tdt(2., nullptr, 1, e.pa); });
+  c.volume_E = AllocationsAChaud([&] { e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, true); });
+  // moving through a fluid: the mean velocity of the nodes moved at t+dt
+  auto frot = Polynome_charges(0.1, 0.02, 0.01), cn = Polynome_charges(0.5, 0.1, 0.03), ct = Polynome_charges(0.2, 0.04, -0.02);
+  c.hydrodyna_I =
+      AllocationsAChaud([&] { e.el->SMR_charge_hydrodynamique_I(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
+  c.hydrodyna_E =
+      AllocationsAChaud([&] { e.el->SM_charge_hydrodynamique_E_tdt(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
+  return c;
+}
+
+TEST(AllocationsCharges, RienParPointUneFoisChaud)
+{
+  const auto& genres = hexatest::Genres();
+  const Compte un = Compter(genres[1]);     // Hexa_cm1pti: 1 point per face, 1 in the volume
+  const Compte plein = Compter(genres[2]);  // Hexa_cm27pti: 9 points per face, 27 in the volume
+  EXPECT_EQ(un.pression_I, plein.pression_I);
+  EXPECT_EQ(un.surface_I, plein.surface_I);
+  EXPECT_EQ(un.ligne_I, plein.ligne_I);
+  EXPECT_EQ(un.volume_I, plein.volume_I);
+  EXPECT_EQ(un.hydro_I, plein.hydro_I);
+  EXPECT_EQ(un.pression_E, plein.pression_E);
+  EXPECT_EQ(un.volume_E, plein.volume_E);
+  EXPECT_EQ(un.hydrodyna_I, plein.hydrodyna_I);
+  EXPECT_EQ(un.hydrodyna_E, plein.hydrodyna_E);
+  for (long n : {plein.pression_I, plein.surface_I, plein.ligne_I, plein.volume_I, plein.hydro_I, plein.hydrodyna_I})
+    EXPECT_LE(n, 1);
+}
+
+}  // namespace
