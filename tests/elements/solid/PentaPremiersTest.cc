@@ -27,7 +27,7 @@ class PentaApresUnEchec : public ::testing::TestWithParam<CasPenta>
 
 TEST_P(PentaApresUnEchec, LaTangenteResteExacte)
 {
-  const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  const pentatest::M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
   pentatest::Element1 e(pentatest::Genre_nom(GetParam().genre), pentatest::Courbe, GetParam().type);
   ASSERT_TRUE(e.el);
   ASSERT_FALSE(e.el->doCoMemb().d2_epsBB_complet) << "the kind has already computed in this program";

@@ -28,7 +28,7 @@ class TetraApresUnEchec : public ::testing::TestWithParam<CasTetra>
 
 TEST_P(TetraApresUnEchec, LaTangenteResteExacte)
 {
-  const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  const tetratest::M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
   const tetratest::Genre& g = tetratest::Genres()[GetParam().genre];
   tetratest::Element1 e(g, tetratest::Distordu, GetParam().type);
   ASSERT_TRUE(e.el);

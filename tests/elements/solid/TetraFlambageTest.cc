@@ -9,9 +9,7 @@
 #include "KvTestSupport.h"
 #include "TetraEssai.h"
 
-using namespace tetratest;
-
-namespace {
+namespace tetratest::flambage {
 
 Coordonnee Reference(const Coordonnee& p) { return p; }
 
@@ -76,4 +74,4 @@ TEST_P(TetraFlambage, RaideursInitialeEtGeometrique)
     for (int j = 1; j < i; ++j) EXPECT_NEAR(KG(i, j), KG(j, i), 1e-12 * std::fabs(sigma[0][0]));
 }
 
-}  // namespace
+}  // namespace tetratest::flambage

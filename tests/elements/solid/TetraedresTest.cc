@@ -18,9 +18,9 @@
 #include "KvTestSupport.h"
 #include "TetraEssai.h"
 
-namespace {
+namespace tetratest::tetraedres {
 
-using namespace tetratest;
+namespace {
 
 std::type_index Classe(const std::string& nom)
 {
@@ -30,11 +30,11 @@ std::type_index Classe(const std::string& nom)
   return typeid(TetraQ_15pti);
 }
 
-class ParGenre : public ::testing::TestWithParam<Genre>
+class TetraParGenre : public ::testing::TestWithParam<Genre>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Tetraedres, ParGenre, ::testing::ValuesIn(Genres()), NomGenre);
+INSTANTIATE_TEST_SUITE_P(Tetraedres, TetraParGenre, ::testing::ValuesIn(Genres()), NomGenre);
 
 const M3 F_tetra = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
 
@@ -42,7 +42,7 @@ const M3 F_tetra = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}
 
 // ------------------------------------------------------------------------ factory
 
-TEST_P(ParGenre, LaFabriqueDonneLaClasseDuGenre)
+TEST_P(TetraParGenre, LaFabriqueDonneLaClasseDuGenre)
 {
   const Genre& g = GetParam();
   Prototypes();
@@ -91,7 +91,7 @@ TEST(FabriqueTetraedres, OrdreDEnregistrement)
 
 // ------------------------------------------------------------------------ shared data
 
-TEST_P(ParGenre, DeuxElementsPartagentLesDonneesDuGenre)
+TEST_P(TetraParGenre, DeuxElementsPartagentLesDonneesDuGenre)
 {
   const Genre& g = GetParam();
   Element1 a(g, Affine), b(g, Affine);
@@ -143,7 +143,7 @@ void Expect_contrainte(const M3& s, const M3& attendu, const std::string& ou)
 // One element, affine and curved: the stress of every point is the closed form, from the
 // explicit loop as from the implicit one, the two residuals agree and the internal forces
 // sum to zero in every direction.
-TEST_P(ParGenre, UnElementContrainteHomogeneExacte)
+TEST_P(TetraParGenre, UnElementContrainteHomogeneExacte)
 {
   const Genre& g = GetParam();
   const M3 attendu = Contrainte_Hooke(F_tetra, E_essai, nu_essai);
@@ -177,7 +177,7 @@ TEST_P(ParGenre, UnElementContrainteHomogeneExacte)
 // inner nodes moved too, the inner edges of the quadratic kinds are curved: the stress is
 // still exact, but the nodal forces are exact only with a rule that integrates the cubic
 // integrand (15 points); 4 or 1 point leave a consistency error.
-TEST_P(ParGenre, PatchDistorduContrainteExacteEtNoeudsInterieursEquilibres)
+TEST_P(TetraParGenre, PatchDistorduContrainteExacteEtNoeudsInterieursEquilibres)
 {
   const Genre& g = GetParam();
   const M3 attendu = Contrainte_Hooke(F_tetra, E_essai, nu_essai);
@@ -231,11 +231,11 @@ struct CasTangente
   Enum_type_deformation type;
 };
 
-class Tangente : public ::testing::TestWithParam<CasTangente>
+class TetraTangente : public ::testing::TestWithParam<CasTangente>
 {
 };
 
-TEST_P(Tangente, EgaleAuxDifferencesCentreesSurUnElementEtSurLePatch)
+TEST_P(TetraTangente, EgaleAuxDifferencesCentreesSurUnElementEtSurLePatch)
 {
   const Genre& g = Genres()[GetParam().genre];
   Element1 e(g, Distordu, GetParam().type);
@@ -246,7 +246,7 @@ TEST_P(Tangente, EgaleAuxDifferencesCentreesSurUnElementEtSurLePatch)
   EXPECT_LT(EcartTangente(patch, F_tetra), 1e-6) << "patch";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tetraedres, Tangente,
+INSTANTIATE_TEST_SUITE_P(Tetraedres, TetraTangente,
                          ::testing::Values(CasTangente{0, DEFORMATION_STANDART}, CasTangente{1, DEFORMATION_STANDART},
                                            CasTangente{2, DEFORMATION_STANDART}, CasTangente{3, DEFORMATION_STANDART},
                                            CasTangente{0, DEFORMATION_LOGARITHMIQUE},
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Tetraedres, Tangente,
 // 4-node one; faces 1 (x3 = 0) and 4 (the slanted one) are the same. Seen through the
 // element: a pressure p on a face of the reference tetrahedron sums to p times the
 // face's area along its inward normal.
-TEST_P(ParGenre, NumerotationDesFaces)
+TEST_P(TetraParGenre, NumerotationDesFaces)
 {
   const Genre& g = GetParam();
   Element1 e(g, [](const Coordonnee& p) { return p; });
@@ -294,3 +294,5 @@ TEST_P(ParGenre, NumerotationDesFaces)
   for (int a = 1; a <= 6; a++)
     EXPECT_EQ(e.el->SM_charge_lineique_E_t(Coordonnee(1., 0., 0.), nullptr, a, e.pa).Taille(), 3 * (lin ? 2 : 3));
 }
+
+}  // namespace tetratest::tetraedres

@@ -14,9 +14,9 @@
 #include "TetraEssai.h"
 #include "blocks/Bloc.h"
 
-namespace {
+namespace tetratest::masse {
 
-using namespace tetratest;
+namespace {
 
 constexpr double rho = 2.;
 
@@ -60,15 +60,15 @@ double Somme_ligne1(const Mat_pleine& m, int d)
   return s;
 }
 
-class MasseParGenre : public ::testing::TestWithParam<Genre>
+class TetraMasseParGenre : public ::testing::TestWithParam<Genre>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Tetraedres, MasseParGenre, ::testing::ValuesIn(Genres()), NomGenre);
+INSTANTIATE_TEST_SUITE_P(Tetraedres, TetraMasseParGenre, ::testing::ValuesIn(Genres()), NomGenre);
 
 }  // namespace
 
-TEST_P(MasseParGenre, TetraedreAffineFormesExactes)
+TEST_P(TetraMasseParGenre, TetraedreAffineFormesExactes)
 {
   const Genre& g = GetParam();
   const bool lin = g.nbne == 4;
@@ -117,7 +117,7 @@ TEST_P(MasseParGenre, TetraedreAffineFormesExactes)
 
 // The distorted patch fills the unit cube: in each form the elements' masses sum to rho
 // per direction; each element's lumped forms are positive and carry its consistent mass.
-TEST_P(MasseParGenre, PatchDistorduMasseDuCube)
+TEST_P(TetraMasseParGenre, PatchDistorduMasseDuCube)
 {
   const Genre& g = GetParam();
   Patch patch(g, Coordonnee(0.42, 0.57, 0.46));
@@ -147,3 +147,5 @@ TEST_P(MasseParGenre, PatchDistorduMasseDuCube)
   for (int f = 0; f < 3; f++)
     for (int d = 0; d < 3; d++) EXPECT_NEAR(total[f][d], rho, 1e-13) << "form " << f << " direction " << d + 1;
 }
+
+}  // namespace tetratest::masse

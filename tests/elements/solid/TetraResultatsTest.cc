@@ -15,9 +15,9 @@
 #include "containers/List_io.h"
 #include "enums/Ddl_enum_etendu.h"
 
-namespace {
+namespace tetratest::resultats {
 
-using namespace tetratest;
+namespace {
 
 const M3 F_champ = {{{1.04, 0.02, 0.01}, {-0.01, 0.98, 0.03}, {0.02, 0.01, 1.02}}};
 const int ordre[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {0, 2}};
@@ -115,3 +115,5 @@ TEST_P(ResultatsParGenre, ChampHomogeneValeursAuxPointsRemonteeEtErreurNulle)
   EXPECT_GT(reference, 1.);
   EXPECT_LT(erreur, 1e-7 * reference);
 }
+
+}  // namespace tetratest::resultats

@@ -18,9 +18,9 @@
 #include "TetraEssai.h"
 #include "blocks/Bloc.h"
 
-namespace {
+namespace tetratest::memb {
 
-using namespace tetratest;
+namespace {
 
 const Genre& Genre_nom(const std::string& nom)
 {
@@ -384,3 +384,5 @@ TEST_P(MembParGenre, RedemarrageMemeResiduApresRelecture)
     for (int j = 1; j <= R.Taille(); j++) EXPECT_EQ((*rr.raid)(i, j), K(i, j)) << i << " " << j;
   }
 }
+
+}  // namespace tetratest::memb
