@@ -113,7 +113,7 @@ void ICPreconditioner_double::Termine()
       std::cerr << "IC Preconditioner: diagonal not found!" << j << std::endl;
       Sortie(1);
     }
-  ICFactor(pntr_, indx_, val_);
+  colonne_en_echec_ = ICFactor(pntr_, indx_, val_);
 }
 
 MV_Vector<double> ICPreconditioner_double::solve(const MV_Vector<double>& x) const
@@ -140,12 +140,15 @@ MV_Vector<double>& ICPreconditioner_double::trans_solve(const MV_Vector<double>&
   return solve(x, y);
 }
 
-void ICFactor(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, MV_Vector<double>& val)
+int ICFactor(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, MV_Vector<double>& val)
 {
   const int n = pntr.size() - 1;
   for (int k = 0; k < n; ++k)
   {
     const int debut = pntr(k), fin = pntr(k + 1);
+    // a pivot that is not positive has no square root: the incomplete factor does not exist
+    if (!(val(debut) > 0.) || !std::isfinite(val(debut)))
+      return k;
     const double d = std::sqrt(val(debut));
     val(debut) = d;
     for (int i = debut + 1; i < fin; ++i) val(i) /= d;
@@ -165,6 +168,7 @@ void ICFactor(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, MV_Vector<
       }
     }
   }
+  return -1;
 }
 
 void ICSolve(const MV_Vector<int>& pntr, const MV_Vector<int>& indx, const MV_Vector<double>& val,

@@ -34,6 +34,8 @@ class Mat_abstraite
   static constexpr double tol_defaut = 1e-7;
   static constexpr int maxit_defaut = 150;
   static constexpr int restart_defaut = 32;
+  // Code of an iterative solve whose preconditioner broke down: nothing was solved.
+  static constexpr int code_echec_preconditionneur = 8;
 
   // Stores the three kinds.
   Mat_abstraite(Enum_matrice type_mat, Enum_type_resolution_matri type_resol,
@@ -48,7 +50,8 @@ class Mat_abstraite
   Enum_type_resolution_matri Type_resolution() const { return type_resolution; }
   Enum_preconditionnement Type_preconditionnement() const { return type_preconditionnement; }
   // Code of the last iterative solve of this matrix (0: converged; 1: budget spent;
-  // 2 to 7: breakdown of the method); 0 after a direct solve.
+  // 2 to 7: breakdown of the method; code_echec_preconditionneur: breakdown of the
+  // preconditioner); 0 after a direct solve.
   int Code_retour_resolution() const { return code_retour_resolution; }
 
   // ---- virtual operations, in this order for every storage ----
@@ -172,7 +175,8 @@ class Mat_abstraite
   // Iterative solution of A x = b with the solver and preconditioner kinds of the
   // matrix: x holds the first guess on entry and the last iterate on return. Returns
   // the method's code (0 converged, 1 budget spent, 2..7 breakdown), also kept for
-  // Code_retour_resolution. A kind the driver does not handle stops the run. Each
+  // Code_retour_resolution; a preconditioner that breaks down is reported and gives
+  // code_echec_preconditionneur, x left as it came. A kind the driver does not handle stops the run. Each
   // iteration polls the recorded interrupts (a recorded SIGINT stops the run there). A
   // GMRES restart length beyond the size of the system counts as that size.
   int Resolution_syst(const Vecteur& b, Vecteur& x, const double& tol, int maxit, int restart) const;

@@ -19,6 +19,7 @@
 #include "Resolin/sparse/MV_ColMat.h"
 #include "Resolin/sparse/MV_Vector.h"
 #include "containers/Tableau.h"
+#include "enums/Enum_preconditionnement.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
@@ -132,6 +133,18 @@ int Methode(const Mat_abstraite& A, MV_Vector<double>& x, const MV_Vector<double
   return code;
 }
 
+// A preconditioner that broke down is told (it is never applied): true then.
+bool Preconditionneur_en_echec(const Mat_abstraite& A, const Pre_cond_double& M)
+{
+  if (!M.En_echec())
+    return false;
+  if (ParaGlob::NiveauImpression() > 0)
+    std::cout << "\n *** preconditionnement " << Nom_preconditionnement(A.Type_preconditionnement())
+              << " impossible : pivot nul, negatif ou non fini dans la factorisation incomplete, "
+              << "pas de resolution iterative (essayer TYPE_PRECONDITIONNEMENT DIAGONAL) " << std::endl;
+  return true;
+}
+
 }  // namespace
 
 int Mat_abstraite::Resolution_syst(const Vecteur& b, Vecteur& x, const double& tol, int maxit,
@@ -142,6 +155,8 @@ int Mat_abstraite::Resolution_syst(const Vecteur& b, Vecteur& x, const double& t
   int max_iter = maxit;
   double toler = tol;
   const std::unique_ptr<Pre_cond_double> M(Nouveau_preconditionneur(*this));
+  if (Preconditionneur_en_echec(*this, *M))
+    return code_retour_resolution = code_echec_preconditionneur;
   if (ParaGlob::NiveauImpression() > 2) std::cout << "\n Resolution  ";
   const int code = Methode(*this, xx, bb, *M, max_iter, toler, restart, false);
   code_retour_resolution = code;
@@ -152,6 +167,8 @@ int Mat_abstraite::Resolution_syst(const Tableau<Vecteur>& b, Tableau<Vecteur>& 
                                    int maxit, int restart) const
 {
   const std::unique_ptr<Pre_cond_double> M(Nouveau_preconditionneur(*this));
+  if (Preconditionneur_en_echec(*this, *M))
+    return code_retour_resolution = code_echec_preconditionneur;
   int premier_echec = 0;
   for (int k = 1; k <= b.Taille(); ++k)
   {

@@ -20,6 +20,9 @@ class Pre_cond_double
   // body goes through the forms above.
   virtual MV_Vector<double>& solve(const MV_Vector<double>& x, MV_Vector<double>& y) const;
   virtual MV_Vector<double>& trans_solve(const MV_Vector<double>& x, MV_Vector<double>& y) const;
+  // Whether the preconditioner could not be built (a factorisation that broke down): it
+  // must then not be applied. False for the kinds that cannot break down.
+  virtual bool En_echec() const { return false; }
 };
 
 // The compressed columns of a matrix of kind CREUSE_COMPRESSEE_COLONNE (its kit base);

@@ -19,6 +19,7 @@
 
 #include "algorithms/DeuxString.h"
 #include "algorithms/ParaStockage.h"
+#include "algorithms/SuiviEchecs.h"
 #include "containers/Basiques.h"
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
@@ -690,9 +691,19 @@ class Algori
                                                                          const LesReferences& lesRef);
 
   // ---- end state of the calculation
-  // True once the calculation stopped on an increment that did not converge, before its end
-  // of loading (the program then exits with code 1).
+  // True once the calculation stopped before its end of loading for another reason than a
+  // stop asked for (the program then exits with code 1).
   bool Calcul_non_abouti() const { return calcul_non_abouti; }
+  // Why an incremental calculation ended before its end of loading.
+  enum Cause_arret
+  {
+    ARRET_ECHEC_INCREMENT = 1,  // an increment that did not converge
+    ARRET_MAXINCRE,             // the number of increments MAXINCRE reached
+    ARRET_MAX_ESSAI_INCRE,      // the number of tries MAX_ESSAI_INCRE reached
+    ARRET_PAS_MINIMAL,          // the step can no longer be cut
+    ARRET_SANS_PILOTAGE,        // a failure without step control
+    ARRET_PRECONDITIONNEMENT    // a preconditioner that breaks down whatever the step
+  };
 
   // ---- chained calculations (combined algorithm)
   // CPU counter i (1 to 18, order of Compteur_CPU), read only.
@@ -784,8 +795,26 @@ class Algori
   bool fin_sorties_fil_calcul = false;  // the ends of the output files were written
 
  protected:
-  // Marks the calculation as ended before its end of loading, with the message saying so.
-  void Signale_calcul_non_abouti();
+  // Marks the calculation as ended before its end of loading for cause, with the message
+  // giving the cause and the time reached temps (that of the last converged increment);
+  // echec: the last increment tried did not converge.
+  void Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec);
+  // End of the increment loop of an implicit calculation: unless the user asked to leave,
+  // a loop left before the end of the loading is signalled with its cause. fin: the answer
+  // of Charge::Fin that ended the loop (0: none); arret_pilotage: the step control found no
+  // step; echec: the last try failed. The time of the charge is the time reached.
+  void Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_pilotage, bool echec);
+  // Verdict on the solve just made by matrix k of the table of the linear system: true
+  // when it converged. An iterative solve that spent its budget or broke down is a failed
+  // solve, reported from print level 1.
+  bool Resolution_convergee(const Mat_abstraite& mat, int k);
+  // Every matrix of tab failed to solve at iteration compteur: when their preconditioners
+  // all broke down at the first iteration of a try (a matrix the step does not change), the
+  // failure is one that a smaller step cannot mend.
+  void Echec_des_resolutions(const Tableau<Mat_abstraite*>& tab, int compteur);
+  SuiviEchecs suivi_echecs;  // failed tries and the norms they reached
+  // Largest step that the step control may grow to (negative: DELTAtMAXI alone).
+  double pas_maxi_pilote = -1.;
 
  private:
   bool calcul_non_abouti = false;

@@ -35,6 +35,17 @@ double Relatif(double num, double den)
 {
   return (den < kPetit) ? num : num / den;
 }
+
+// A residual num relative to the force den, judged against the scale echelle of the forces
+// of the increment (loads, reactions, internal forces): a force negligible at that scale
+// (nothing to divide by) gives way to the scale itself, whatever the units. Only forces
+// all exactly zero leave the residual as it is.
+double Relatif_a_l_echelle(double num, double den, double echelle)
+{
+  if (den > kPetit * echelle)
+    return num / den;
+  return (echelle > 0.) ? num / echelle : num;
+}
 }  // namespace
 
 bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, double maxPuissExt,
@@ -112,22 +123,22 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   }
   else if (Contient(nom_norme, "Residu/Reaction"))
   {
-    laNorme = Relatif(maxResidu, maxReaction);
+    laNorme = Relatif_a_l_echelle(maxResidu, maxReaction, Q3);
     message = "\n**** Norme Residu/Reaction --> ";
   }
   else if (Contient(nom_norme, "Residu/PVExterne"))
   {
-    laNorme = Relatif(maxResidu, maxPuissExt);
+    laNorme = Relatif_a_l_echelle(maxResidu, maxPuissExt, Q3);
     message = "\n*** Norme Residu/PVExterne --> ";
   }
   else if (Contient(nom_norme, "Residu/PVInterne"))
   {
-    laNorme = Relatif(maxResidu, maxPuissInt);
+    laNorme = Relatif_a_l_echelle(maxResidu, maxPuissInt, Q3);
     message = "\n*** Norme Residu/PVInterne --> ";
   }
   else if (Contient(nom_norme, "Residu/maxPVI"))
   {
-    laNorme = Relatif(maxResidu, Q3);
+    laNorme = Relatif_a_l_echelle(maxResidu, Q3, Q3);
     message = "\n*** Norme Residu/maxPVI --> ";
   }
   else if (Contient(nom_norme, "Residu"))
@@ -152,7 +163,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     if (std::max(Estat, maxReaction) < kPetit)
       laNorme = std::max(E_cin_tdt, maxResidu);
     else
-      laNorme = std::max(quotient_energie, Relatif(maxResidu, maxReaction));
+      laNorme = std::max(quotient_energie, Relatif_a_l_echelle(maxResidu, maxReaction, Q3));
     message = "\n**** Norme E_cinetique/E_statique_ET_ResSurReact --> ";
   }
   else if (Contient(nom_norme, "E_cinetique/E_statique_ET_Res/Reac_et_Fext"))
@@ -161,7 +172,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     if (std::max(Estat, maxReaction) < kPetit)
       laNorme = std::max(E_cin_tdt, maxResidu);
     else
-      laNorme = std::max(quotient_energie, Relatif(maxResidu, Q3));
+      laNorme = std::max(quotient_energie, Relatif_a_l_echelle(maxResidu, Q3, Q3));
     message = "\n**** E_cinetique/E_statique_ET_Res/Reac_et_Fext --> ";
   }
   else if (Contient(nom_norme, "E_cin/E_stat_ET_min(Res,Res/Reac_et_Fext)"))
@@ -214,14 +225,17 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
 
   // Verdict. At the first pass, internal forces that have not yet answered the loads (the
   // undeformed structure gives exactly 0) do not count as equilibrium, however small the
-  // loads: at least one solve then takes place.
+  // loads: at least one solve then takes place whenever a load is not zero.
   int verdict = 0;
   if (pa_precision >= laNorme)
   {
     verdict = 1;
-    if (compteur == 0 && maxPuissInt <= ConstMath::trespetit && maxPuissExt > ConstMath::petit)
+    if (compteur == 0 && maxPuissExt > 0. && maxPuissInt <= ConstMath::trespetit * maxPuissExt)
       verdict = 0;
   }
+  if (compteur == 0)
+    suivi_echecs.Debut_essai();
+  suivi_echecs.Norme_iteration(laNorme);
 
   // Transient tolerance, loosened after bad increments.
   if (Contient(nom_norme, "Residu/Reaction_et_Residu") && verdict == 0 && compteur > 1 &&

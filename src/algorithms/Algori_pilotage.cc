@@ -10,6 +10,7 @@
 
 #include "conditions/Charge.h"
 #include "enums/EnumTypePilotage.h"
+#include "enums/Enum_preconditionnement.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -176,7 +177,17 @@ bool Algori::Pilotage_du_temps(Charge* charge, bool& arret)
       }
       else if (nombre_de_bonnes_convergences > pa.Nb_bonne_convergence())
       {
-        modifie = charge->Augmente_inc_charge(pa.Facteur_augmentation());
+        if (pas_maxi_pilote < 0.)
+          modifie = charge->Augmente_inc_charge(pa.Facteur_augmentation());
+        else if (pa.Deltat() < pas_maxi_pilote)
+        {
+          // grows back towards the step asked for, never beyond it
+          const double avant = pa.Deltat();
+          charge->Augmente_inc_charge(pa.Facteur_augmentation());
+          if (pa.Deltat() > pas_maxi_pilote)
+            pa.Modif_Deltat(pas_maxi_pilote);
+          modifie = pa.Deltat() != avant;
+        }
         nombre_de_bonnes_convergences = 0;
         nombre_de_mauvaises_convergences = 0;
       }
@@ -213,6 +224,7 @@ bool Algori::Pilotage_fin_iteration_implicite(int compteur)
 {
   if (a_converge == 1)
   {
+    suivi_echecs.Essai_converge();
     if (compteur < pa.Nb_iter_pour_bonne_convergence())
     {
       ++nombre_de_bonnes_convergences;
@@ -240,6 +252,7 @@ bool Algori::Pilotage_fin_iteration_implicite(int compteur)
     if (Affiche_si(0, 0))
       Banniere(-1);
     phase_de_convergence = -1;
+    suivi_echecs.Essai_en_echec(-1);
     return false;
   }
   if (phase_de_convergence <= -2 && phase_de_convergence >= -11)
@@ -248,6 +261,7 @@ bool Algori::Pilotage_fin_iteration_implicite(int compteur)
       Banniere(phase_de_convergence);
     nombre_de_bonnes_convergences = 0;
     ++nombre_de_mauvaises_convergences;
+    suivi_echecs.Essai_en_echec(phase_de_convergence);
     return false;
   }
   if (Affiche_si(0, 0))
@@ -481,9 +495,111 @@ void Algori::Affiche_RaidSM(Vecteur const& sm, Mat_abstraite const& raid) const
   }
 }
 
-void Algori::Signale_calcul_non_abouti()
+namespace
+{
+// Short name of the failure of a try, from its phase code.
+const char* Nature_echec(int phase)
+{
+  switch (phase)
+  {
+    case -1: return "iterations d'equilibre non convergees (ITERATIONS atteint)";
+    case -2: return "evolution divergente des residus";
+    case -3: return "variation de ddl minimale atteinte";
+    case -4: return "variation de ddl maximale atteinte";
+    case -5: return "jacobien negatif";
+    case -6: return "variation de jacobien trop grande";
+    case -7:
+    case -8: return "loi de comportement";
+    case -9: return "resolution du systeme lineaire";
+    case -10: return "calcul des efforts exterieurs";
+    case -11: return "nan ou infini sur les forces";
+    default: return "inconnue";
+  }
+}
+}  // namespace
+
+void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec)
 {
   calcul_non_abouti = true;
-  cout << "\n *** calcul non abouti : le calcul s'arrete sur un increment qui n'a pas converge,"
-       << " la fin du chargement n'est pas atteinte *** " << endl;
+  if (echec)
+    cout << "\n *** calcul non abouti : le calcul s'arrete sur un increment qui n'a pas converge,"
+         << " la fin du chargement n'est pas atteinte *** ";
+  else
+    cout << "\n *** calcul non abouti : la fin du chargement n'est pas atteinte *** ";
+  cout << "\n *** temps atteint : " << temps << " (TEMPSFIN " << pa.Tempsfin() << ") , cause : ";
+  switch (cause)
+  {
+    case ARRET_MAXINCRE:
+      cout << "nombre maximal d'increments atteint (MAXINCRE " << pa.Maxincre() << ")";
+      break;
+    case ARRET_MAX_ESSAI_INCRE:
+      cout << "nombre maximal d'essais d'increment atteint (MAX_ESSAI_INCRE " << pa.Max_essai_incre() << ", dont "
+           << suivi_echecs.Nb_echecs() << " en echec)";
+      break;
+    case ARRET_PAS_MINIMAL:
+      cout << "le pas de temps ne peut plus etre diminue (pas " << pa.Deltat() << ", DELTAtMINI " << pa.Deltatmini()
+           << ")";
+      break;
+    case ARRET_SANS_PILOTAGE:
+      cout << "increment en echec sans pilotage du pas de temps (TYPE_DE_PILOTAGE AUCUN_PILOTAGE)";
+      break;
+    case ARRET_PRECONDITIONNEMENT:
+      cout << "le preconditionnement du systeme lineaire est impossible sur la matrice du debut de l'increment, "
+           << "une diminution du pas n'y changerait rien (TYPE_PRECONDITIONNEMENT "
+           << Nom_preconditionnement(pa.Type_preconditionnement()) << ")";
+      break;
+    default:
+      cout << "increment non converge";
+      break;
+  }
+  if (suivi_echecs.Nb_echecs_consecutifs() > 0)
+    cout << "\n *** dernier echec : " << Nature_echec(suivi_echecs.Phase_dernier_echec()) << " (phase "
+         << suivi_echecs.Phase_dernier_echec() << "), apres " << suivi_echecs.Nb_echecs_consecutifs()
+         << " essai(s) en echec consecutifs";
+  if (suivi_echecs.Norme_bloquee())
+    cout << "\n *** cause probable : la precision demandee est hors d'atteinte (PRECISION " << Precision_equilibre()
+         << ") : malgre " << suivi_echecs.Nb_echecs_consecutifs()
+         << " reductions du pas, la norme de convergence ne descend pas sous "
+         << suivi_echecs.Norme_mini_serie()
+         << " (limite des arrondis du residu), augmentez PRECISION ";
+  cout << " *** " << endl;
+}
+
+void Algori::Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_pilotage, bool echec)
+{
+  if (pa.EtatSortieEquilibreGlobal())
+    return;  // a stop the user asked for
+  Cause_arret cause = ARRET_ECHEC_INCREMENT;
+  if (echec && suivi_echecs.Dernier_echec_sans_remede())
+    cause = ARRET_PRECONDITIONNEMENT;
+  else if (arret_pilotage)
+    cause = (pa.TypeDePilotage() == AUCUN_PILOTAGE) ? ARRET_SANS_PILOTAGE : ARRET_PAS_MINIMAL;
+  else if (fin == 2)
+    cause = ARRET_MAXINCRE;
+  else if (fin == 3)
+    cause = ARRET_MAX_ESSAI_INCRE;
+  else if (!echec)
+    return;  // the end of the loading, or the caller's stop
+  Signale_calcul_non_abouti(cause, charge.Temps_courant(), echec);
+}
+
+bool Algori::Resolution_convergee(const Mat_abstraite& mat, int k)
+{
+  const int code = mat.Code_retour_resolution();
+  if (code == 0)
+    return true;
+  if (ParaGlob::NiveauImpression() > 0)
+    cout << "\n resolution iterative du systeme lineaire non convergee (code " << code << ") avec la matrice " << k
+         << ", la correction n'est pas prise en compte " << endl;
+  return false;
+}
+
+void Algori::Echec_des_resolutions(const Tableau<Mat_abstraite*>& tab, int compteur)
+{
+  if (compteur != 0)
+    return;
+  for (int k = 1; k <= tab.Taille(); ++k)
+    if (tab(k) == nullptr || tab(k)->Code_retour_resolution() != Mat_abstraite::code_echec_preconditionneur)
+      return;
+  suivi_echecs.Echec_sans_remede();
 }

@@ -127,6 +127,8 @@ class ParaAlgoControle
   bool Var_D() const { return var_D; }                            // VARIATION_VITESSE_DEFORMATION_SUR_RAIDEUR
   // DELTAt coefficient or DELTAtMAXI coefficient given (exact comparisons).
   bool DeltatOuDeltatmaxDependantTempsCritique() const;
+  // DELTAtMAXI given in the command file, in any of its forms.
+  bool Deltatmaxi_lu() const { return deltatmaxi_lu; }
 
   // ---- section para_syteme_lineaire -----------------------------------------------------------
 
@@ -275,6 +277,7 @@ class ParaAlgoControle
   bool typeDFC_pas_critique_deltat;      // DELTAt DFC flag
   bool typeDFC_pas_critique_deltatmaxi;  // DELTAtMAXI DFC flag
   bool typeDFC_pas_critique_deltatmini;  // DELTAtMINI DFC flag
+  bool deltatmaxi_lu = false;            // DELTAtMAXI given in the command file
   int maxincre;                          // MAXINCRE
   int max_essai_incre;                   // MAX_ESSAI_INCRE
   int restart;                           // RESTART

@@ -374,6 +374,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       {
         coef = &coef_pas_critique_deltatmaxi;
         dfc = &typeDFC_pas_critique_deltatmaxi;
+        deltatmaxi_lu = true;
       }
       else if (cle == "DELTAtMINI")
       {
@@ -424,7 +425,19 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
         nb_iter_pour_mauvaise_convergence = static_cast<int>(0.5 * iterations);
     }
     else if (cle == "PRECISION")
-      precision = val.Reel(cle);
+    {
+      // a tolerance that is not positive can never be met: every increment would be cut
+      // until the tries run out
+      const double p = val.Reel(cle);
+      if (!(p > 0.))
+      {
+        std::cout << "\n ** erreur en lecture de PRECISION : la precision de la convergence doit etre "
+                     "strictement positive, valeur lue : "
+                  << p << " ";
+        val.Erreur();
+      }
+      precision = p;
+    }
     else if (cle == "PRECTEMPS")
     {
       Variables_de_temps().precision_temps = val.Reel(cle);

@@ -1,6 +1,7 @@
 #include "output/Resultats.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -12,6 +13,7 @@
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "containers/Contient.h"
+#include "control/ParaAlgoControle.h"
 #include "elements/ElemMeca.h"
 #include "elements/Element.h"
 #include "enums/EnumSousTypeCalcul.h"
@@ -253,19 +255,53 @@ std::string Resultats::NomFichier(const std::string& suffixe) const
   return std::string(utilLecture->RacineNom()) + suffixe;
 }
 
+void Resultats::Etat_du_calcul(bool non_abouti, double temps, int increment)
+{
+  calcul_non_abouti = non_abouti;
+  temps_etat = temps;
+  increment_etat = increment;
+}
+
+void Resultats::Entete_etat(std::ostream& sort) const
+{
+  if (!calcul_non_abouti)
+    return;
+  const std::streamsize prec = sort.precision(ParaGlob::NbdigdoCA());
+  sort << "# calcul non abouti : etat au temps " << temps_etat << " (increment " << increment_etat
+       << "), TEMPSFIN " << ParaAlgoControle::Variables_de_temps().Tempsfin() << "\n";
+  sort.precision(prec);
+}
+
+void Resultats::Retire_tableaux(const LesMaillages& lesMail) const
+{
+  for (int i = 1; i <= lesMail.NbMaillage(); ++i)
+    for (const char* suffixe : {"_dpl.points", "_cab.isoe", "_cab.ison", "_err.ison", "_err.isoe"})
+      std::remove(NomFichier(std::to_string(i) + suffixe).c_str());
+}
+
 void Resultats::SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                            LesContacts* lesContacts)
 {
   if (pas_de_sortie_finale)
     return;
   PointsDintegration(lesMail, lesRef);
-  SortieElemenContrainte(lesMail, paraGlob);
+  if (calcul_non_abouti)
+  {
+    Retire_tableaux(*lesMail);
+    std::cout << "\n calcul non abouti : les tableaux de resultats en colonnes (_dpl.points, _cab.isoe ...) "
+              << "ne sont pas ecrits, les fichiers .res, .ddl, .reac donnent l'etat au temps " << temps_etat
+              << std::endl;
+  }
+  else
+    SortieElemenContrainte(lesMail, paraGlob);
   SortieNoeuds(lesMail, lesRef);
   SortieReactions(lesMail, lesRef, lesCondLim);
   if (lesContacts != nullptr)
     SortieContacts(lesContacts);
   if (paraGlob->TypeCalcul_principal(flambement_lineaire_en_implicite_non_dynamique, false))
     SortieFlamb();
+  if (calcul_non_abouti)
+    return;
   SortieDeformee(lesMail, lesRef, paraGlob);
   bool remonte = false, erreur = false;
   auto flag = paraGlob->Avec_soustypeDeCalcul().begin();
@@ -298,6 +334,7 @@ void Resultats::PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef)
 {
   std::ofstream sort;
   Ouvre(sort, NomFichier(".res"), "PointsDintegration");
+  Entete_etat(sort);
   if (liste_region.empty())
   {
     Tableau<std::string> defaut;
@@ -335,6 +372,7 @@ void Resultats::SortieNoeuds(LesMaillages* lesMail, LesReferences*)
 {
   std::ofstream sort;
   Ouvre(sort, NomFichier(".ddl"), "SortieNoeuds");
+  Entete_etat(sort);
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
     for (int j = 1; j <= lesMail->Nombre_noeud(i); ++j)
       lesMail->Noeud_LesMaille(i, j).Affiche(sort);
@@ -345,6 +383,7 @@ void Resultats::SortieReactions(LesMaillages* lesMail, LesReferences*, LesCondLi
 {
   std::ofstream sort;
   Ouvre(sort, NomFichier(".reac"), "SortieReactions");
+  Entete_etat(sort);
   lesCondLim->Affiche_reaction(sort, lesMail);
   sort << std::endl;
 }
@@ -353,6 +392,7 @@ void Resultats::SortieContacts(LesContacts*)
 {
   std::ofstream sort;
   Ouvre(sort, NomFichier(".cont"), "SortieContacts");
+  Entete_etat(sort);
   // the contact manager holds no contact element yet: the listing has its heading only
   sort << ligne_diese << "#    Reactions de contact  \n" << ligne_diese;
   sort << std::endl;
@@ -363,6 +403,7 @@ void Resultats::SortieFlamb()
   const std::string nom = NomFichier(".flamb");
   std::ofstream sort(nom.c_str(), std::ios::out | std::ios::trunc);
   KV_VERIF(sort.is_open(), "\n erreur en ouverture du fichier " << nom << ", Resultats::SortieFlamb()" << std::endl);
+  Entete_etat(sort);
   sort << ligne_diese << "#    cas d'un calcul de flambement \n" << ligne_diese;
   valVecPropres.Affiche(sort);
   sort << std::endl;

@@ -50,6 +50,12 @@ class Resultats
   void Lect_result_base_info(std::istream& ent, int cas);
 
   // ---- end-of-run files, named from the command file's root name
+  // State of the calculation whose files SortieInfo writes next: non_abouti when it ended
+  // before its end of loading, its meshes then holding the state at time temps, increment
+  // increment. The listing files then begin with a comment line giving that time; the
+  // column tables, which have no place to say it, are not written and those of an earlier
+  // run are removed, so that no file looks like the answer of the calculation.
+  void Etat_du_calcul(bool non_abouti, double temps, int increment);
   void SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                   LesContacts* lesContacts);
   void PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef);
@@ -73,12 +79,19 @@ class Resultats
   // The root name made safe as a file-name prefix (no directory climbing, no control
   // character), followed by suffixe.
   std::string NomFichier(const std::string& suffixe) const;
+  // The comment line of a calculation not reached at the head of a listing file.
+  void Entete_etat(std::ostream& sort) const;
+  // Removes the column tables of every mesh left by an earlier run.
+  void Retire_tableaux(const LesMaillages& lesMail) const;
 
   UtilLecture* utilLecture;                     // the command-file reader (not owned)
   std::list<BlocDdlLim<BlocGen> > liste_region;  // integration-point regions; empty: everything
   bool copie;                                   // echo of the data read
   bool pas_de_sortie_finale;                    // no end-of-run file when true
   LesValVecPropres valVecPropres;               // eigenpairs of a buckling calculation
+  bool calcul_non_abouti = false;               // the calculation ended before its end of loading
+  double temps_etat = 0.;                       // time of the state then held
+  int increment_etat = 0;                       // and its increment
 };
 
 #endif

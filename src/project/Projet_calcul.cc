@@ -83,6 +83,10 @@ void Projet::Calcul()
 
 void Projet::SortieDesResultats()
 {
+  // the meshes of a calculation stopped short hold the state of its last converged increment
+  resultats->Etat_du_calcul(algori != nullptr && algori->Calcul_non_abouti(),
+                            ParaAlgoControle::Variables_de_temps().TempsCourant(),
+                            algori != nullptr ? algori->Num_increment() : 0);
   resultats->SortieInfo(paraGlob, lesMaillages, lesRef, lesCondLim, lesContacts);
 }
 

@@ -141,6 +141,33 @@ TEST(Preconditionneurs, IncompleteCholeskyIsExactOnAFullPattern)
   ExpectProche(ic_lignes.solve(X()), Inv(Spd(), X(), false));
 }
 
+TEST(Preconditionneurs, IncompleteCholeskyOfAMatrixWithoutOneFailsAtItsPivot)
+{
+  // symmetric, not positive definite: the second pivot 1 - 2^2 / 1 is negative
+  const struct
+  {
+    Mat_pleine a;
+    int colonne;
+  } cas[] = {
+      {Fait(3, {1, 2, 0, 2, 1, 0, 0, 0, 3}), 1},
+      {Fait(3, {-1, 0, 0, 0, 2, 0, 0, 0, 3}), 0},  // a negative diagonal
+      {Fait(3, {4, 2, 0, 2, 1, 0, 0, 0, 3}), 1},   // a zero pivot
+  };
+  for (const auto& c : cas)
+  {
+    const MatCreuseEssai creuse(c.a);
+    const ICPreconditioner_double ic(static_cast<const Mat_abstraite&>(creuse));
+    EXPECT_TRUE(ic.En_echec());
+    EXPECT_EQ(ic.Colonne_en_echec(), c.colonne);
+  }
+  const MatCreuseEssai spd(Spd());
+  const ICPreconditioner_double ic(static_cast<const Mat_abstraite&>(spd));
+  EXPECT_FALSE(ic.En_echec());
+  EXPECT_EQ(ic.Colonne_en_echec(), -1);
+  const DiagPreconditioner_double diag(static_cast<const Mat_abstraite&>(spd));
+  EXPECT_FALSE(static_cast<const Pre_cond_double&>(diag).En_echec());
+}
+
 TEST(Preconditionneurs, IncompleteLUIsExactOnAFullPattern)
 {
   const MatCreuseEssai creuse(NonSym());

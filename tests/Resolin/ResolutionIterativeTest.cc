@@ -151,6 +151,49 @@ TEST(ResolutionIterative, ABudgetSpentReturnsItsCodeAndSaysSo)
   }
 }
 
+TEST(ResolutionIterative, APreconditionerThatBreaksDownIsToldAndNothingIsSolved)
+{
+  ParaGlob para;
+  // symmetric and indefinite: its incomplete Cholesky factor does not exist
+  Mat_pleine d = Grille(0.);
+  d(1, 2) = d(2, 1) = -5.;
+  MatCreuseEssai a(d);
+  a.Change_Choix_resolution(CONJUG_GRAD, ICP);
+  const Vecteur b = a.Prod_mat_vec(Solution());
+  for (int niveau : {0, 1})
+  {
+    para.Change_niveau_impression(niveau);
+    Vecteur x(6, 7.);
+    int code = -1;
+    const std::string s = kvtest::CaptureCout([&] { code = a.Resolution_syst(b, x, 1e-10, 100, 32); });
+    EXPECT_EQ(code, Mat_abstraite::code_echec_preconditionneur);
+    EXPECT_EQ(a.Code_retour_resolution(), Mat_abstraite::code_echec_preconditionneur);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(x(i), 7.) << i;  // left as it came
+    if (niveau == 0)
+    {
+      EXPECT_EQ(s, "");
+    }
+    else
+    {
+      EXPECT_NE(s.find("\n *** preconditionnement ICP impossible : pivot nul, negatif ou non fini dans la "
+                       "factorisation incomplete, pas de resolution iterative"), std::string::npos) << s;
+      EXPECT_EQ(s.find("flag"), std::string::npos) << s;
+    }
+    // the form with several right-hand sides
+    Tableau<Vecteur> bb(2, b), xx(2, Vecteur(6, 7.));
+    kvtest::CaptureCout([&] { code = a.Resolution_syst(bb, xx, 1e-10, 100, 32); });
+    EXPECT_EQ(code, Mat_abstraite::code_echec_preconditionneur);
+  }
+  para.Change_niveau_impression(2);
+  // the same matrix with the diagonal preconditioner, which cannot break down, is solved
+  a.Change_Choix_resolution(GENE_MINI_RESIDUAL, DIAGONAL);
+  Vecteur x(6);
+  int code = -1;
+  kvtest::CaptureCout([&] { code = a.Resolution_syst(b, x, 1e-12, 200, 32); });
+  EXPECT_EQ(code, 0);
+  for (int i = 1; i <= 6; ++i) EXPECT_NEAR(x(i), Solution()(i), 1e-9) << i;
+}
+
 TEST(ResolutionIterative, GmresStoppedInsideACycleKeepsAFiniteBetterIterate)
 {
   // budget of 2 steps, restart length 32: the update uses the 2 steps made, not 32

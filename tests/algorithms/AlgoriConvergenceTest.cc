@@ -188,12 +188,18 @@ TEST_F(AlgoriConvergence, EveryNormAgainstHandValues)
   const Cas cas[] = {
       {"Residu/Reaction", 0.05, 0., 0., 100., 0., 0., 0., 5e-4, true},
       {"Residu/Reaction", 0.05, 0., 0., 10., 0., 0., 0., 5e-3, false},
-      {"Residu/Reaction", 5e-4, 0., 0., 1e-9, 0., 0., 0., 5e-4, true},  // reaction too small: plain residual
+      // forces far below the residual: judged against them whatever their units, never
+      // against an absolute bound
+      {"Residu/Reaction", 5e-4, 0., 0., 1e-9, 0., 0., 0., 5e5, false},
+      // a reaction negligible beside the loads: the residual over the loads
+      {"Residu/Reaction", 0.05, 1000., 0., 1e-9, 0., 0., 0., 5e-5, true},
+      {"Residu/Reaction", 2e-14, 1e-10, 0., 1e-10, 0., 0., 0., 2e-4, true},  // tiny forces, tinier residual
       {"Residu/PVExterne", 0.5, 1000., 0., 7., 0., 0., 0., 5e-4, true},
-      {"Residu/PVExterne", 0.5, 0., 0., 7., 0., 0., 0., 0.5, false},
+      {"Residu/PVExterne", 0.5, 0., 0., 7., 0., 0., 0., 0.5 / 7., false},  // no load: over the reactions
       {"Residu/PVInterne", 0.5, 1000., 100., 7., 0., 0., 0., 5e-3, false},
       {"Residu/maxPVI", 0.5, 1000., 100., 10., 0., 0., 0., 5e-4, true},
-      {"Residu/maxPVI", 2e-3, 1e-9, 0., 1e-9, 0., 0., 0., 2e-3, false},
+      {"Residu/maxPVI", 2e-3, 1e-9, 0., 1e-9, 0., 0., 0., 2e6, false},
+      {"Residu/maxPVI", 8e-4, 0., 0., 0., 0., 0., 0., 8e-4, true},  // no force at all: the residual itself
       {"Residu", 2e-3, 1000., 1000., 1000., 0., 0., 0., 2e-3, false},
       {"Residu", 8e-4, 0., 0., 0., 0., 0., 0., 8e-4, true},
       {"min(Res,Res/Reaction)", 0.5, 0., 0., 0.1, 0., 0., 0., 0.5, false},
@@ -247,16 +253,17 @@ TEST_F(AlgoriConvergence, FirstPassWaitsForTheInternalForcesToAnswer)
     int compteur;
     bool converge;
   };
-  // residual under the tolerance (1e-3) in every case; default norm "Residu/Reaction", which
-  // without reaction is the residual itself
+  // residual 1e-5, under the tolerance (1e-3) relative to the reaction of 100; default norm
+  // "Residu/Reaction", which without reaction is the residual over the loads
   const Cas cas[] = {
       {1., 1e-17, 100., 0, false},
       {1., 0., 100., 0, false},     // the undeformed structure under load
       {1e-5, 0., 0., 0, false},     // loads themselves under the tolerance, no reaction yet
-      {1e-11, 1e-17, 100., 0, true},  // no load either
+      {1e-11, 0., 1e-3, 0, false},  // loads far under any absolute threshold: still solved
+      {1e-11, 1e-17, 100., 0, true},  // loads negligible beside the internal forces
       {0., 0., 0., 0, true},        // unloaded, undeformed: equilibrium at once
       {1., 1e-17, 100., 1, true},   // later passes: the plain verdict
-      {1e-5, 0., 0., 1, true},
+      {1e-5, 0., 0., 1, false},     // the residual as large as the loads
       {1., 1e-15, 100., 0, true},   // internal forces that answer
   };
   for (const Cas& c : cas)

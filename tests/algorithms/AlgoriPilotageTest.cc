@@ -63,6 +63,11 @@ class AlgoPilote : public Algori
   void Info_commande_parametres(UtilLecture&) override {}
 
   using Algori::a_converge;
+  using Algori::Bilan_fin_des_increments;
+  using Algori::Echec_des_resolutions;
+  using Algori::pas_maxi_pilote;
+  using Algori::Resolution_convergee;
+  using Algori::suivi_echecs;
   using Algori::amortissement_cinetique;
   using Algori::amortissement_cinetique_au_noeud;
   using Algori::arret_a_equilibre_statique;
@@ -422,6 +427,171 @@ TEST(AlgoriPilotage, InitialGuessAfterAtMostTwoBadIncrements)
   EXPECT_TRUE(b.a().Pilotage_init_Xtdt());
   b.a().nombre_de_mauvaises_convergences = 3;
   EXPECT_FALSE(b.a().Pilotage_init_Xtdt());
+}
+
+TEST(AlgoriPilotage, GrowthOfTheStepHeldByTheLargestPilotedStep)
+{
+  const struct
+  {
+    double maxi;        // largest step the control may reach (negative: DELTAtMAXI alone)
+    bool coupe_avant;   // a failure cut the step first
+    double dt;          // step after the control
+  } cas[] = {
+      {-1., false, std::sqrt(2.)},
+      {1.2, false, 1.2},               // the growth stops at the bound
+      {1., false, 1.},                 // at the bound: no growth
+      {1., true, std::sqrt(2. / 3.)},  // after a cut the step grows back
+      {0.7, true, 0.7},
+  };
+  for (const auto& c : cas)
+  {
+    Banc b(ctrl);
+    AlgoPilote& a = b.a();
+    a.pas_maxi_pilote = c.maxi;
+    bool arret = false;
+    kvtest::CaptureCout([&] {
+      b.charge.Avance();
+      if (c.coupe_avant)
+      {
+        a.phase_de_convergence = -1;
+        a.Pilotage_du_temps(&b.charge, arret);
+      }
+      a.phase_de_convergence = 1;
+      a.nombre_de_bonnes_convergences = 4;
+      a.Pilotage_du_temps(&b.charge, arret);
+    });
+    EXPECT_FALSE(arret);
+    EXPECT_NEAR(b.charge.Increment_de_Temps(), c.dt, 1e-12) << c.maxi << " " << c.coupe_avant;
+    EXPECT_EQ(a.nombre_de_bonnes_convergences, 0);
+  }
+}
+
+// ---- end of the increment loop ----------------------------------------------------------
+
+TEST(AlgoriPilotage, EndOfTheIncrementsSaysWhyTheLoadingStoppedShort)
+{
+  const struct
+  {
+    const char* nom;
+    std::string controle;
+    int fin;
+    bool arret_pilotage, echec, sortie_demandee;
+    int echecs_phase_1;  // failed tries ran out of iterations at a norm of 3e-6
+    bool sans_remede;    // the last failed try is beyond the help of a smaller step
+    std::vector<const char*> textes;  // printed, in order (none: not signalled)
+  } cas[] = {
+      {"fin du chargement", ctrl, 1, false, false, false, 0, false, {}},
+      {"arret de l'appelant", ctrl, 0, false, false, false, 0, false, {}},
+      {"sortie demandee", ctrl, 3, false, true, true, 0, false, {}},
+      {"MAXINCRE", ctrl, 2, false, false, false, 0, false,
+       {"\n *** calcul non abouti : la fin du chargement n'est pas atteinte *** ",
+        "\n *** temps atteint : 1 (TEMPSFIN 100) , cause : nombre maximal d'increments atteint (MAXINCRE 400) *** "}},
+      {"essais, dernier increment converge", ctrl, 3, false, false, false, 2, false,
+       {"la fin du chargement n'est pas atteinte",
+        "cause : nombre maximal d'essais d'increment atteint (MAX_ESSAI_INCRE 400, dont 2 en echec)"}},
+      {"essais, dernier increment en echec", ctrl, 3, false, true, false, 1, false,
+       {"\n *** calcul non abouti : le calcul s'arrete sur un increment qui n'a pas converge, la fin du chargement "
+        "n'est pas atteinte *** ",
+        "(MAX_ESSAI_INCRE 400, dont 1 en echec)",
+        "\n *** dernier echec : iterations d'equilibre non convergees (ITERATIONS atteint) (phase -1), apres 1 "
+        "essai(s) en echec consecutifs"}},
+      {"pas minimal", ctrl + "\nDELTAtMINI 0.5", 0, true, true, false, 0, false,
+       {"cause : le pas de temps ne peut plus etre diminue (pas 1, DELTAtMINI 0.5)"}},
+      {"sans pilotage", ctrl + "\npara_pilotage_equi_global\nTYPE_DE_PILOTAGE AUCUN_PILOTAGE", 0, true, true,
+       false, 0, false, {"cause : increment en echec sans pilotage du pas de temps"}},
+      {"increment en echec", ctrl, 0, false, true, false, 0, false, {"cause : increment non converge"}},
+      {"precision hors d'atteinte", ctrl + "\nPRECISION 1e-13", 3, false, true, false, 3, false,
+       {"dont 3 en echec",
+        "\n *** cause probable : la precision demandee est hors d'atteinte (PRECISION 1e-13) : malgre 3 reductions "
+        "du pas, la norme de convergence ne descend pas sous 3e-06 (limite des arrondis du residu), augmentez "
+        "PRECISION  *** "}},
+      {"preconditionnement", ctrl, 3, false, true, false, 0, true,
+       {"cause : le preconditionnement du systeme lineaire est impossible sur la matrice du debut de l'increment, "
+        "une diminution du pas n'y changerait rien (TYPE_PRECONDITIONNEMENT DIAGONAL)",
+        "dernier echec : resolution du systeme lineaire (phase -9)"}},
+  };
+  for (const auto& c : cas)
+  {
+    Banc b(c.controle);
+    AlgoPilote& a = b.a();
+    kvtest::CaptureCout([&] { b.charge.Avance(); });
+    for (int k = 0; k < c.echecs_phase_1; ++k)
+    {
+      a.suivi_echecs.Debut_essai();
+      a.suivi_echecs.Norme_iteration(3e-6);
+      a.suivi_echecs.Essai_en_echec(-1);
+    }
+    if (c.sans_remede)
+    {
+      a.suivi_echecs.Debut_essai();
+      a.suivi_echecs.Echec_sans_remede();
+      a.suivi_echecs.Essai_en_echec(-9);
+    }
+    a.pa.ChangeSortieEquilibreGlobal(c.sortie_demandee);
+    const std::string s = kvtest::CaptureCout(
+        [&] { a.Bilan_fin_des_increments(b.charge, c.fin, c.arret_pilotage, c.echec); });
+    EXPECT_EQ(a.Calcul_non_abouti(), !c.textes.empty()) << c.nom;
+    if (c.textes.empty())
+    {
+      EXPECT_EQ(s, "") << c.nom;
+    }
+    std::size_t depuis = 0;
+    for (const char* t : c.textes)
+    {
+      const std::size_t p = s.find(t, depuis);
+      EXPECT_NE(p, std::string::npos) << c.nom << ": " << t << "\nprinted: " << s;
+      if (p != std::string::npos)
+        depuis = p;
+    }
+  }
+}
+
+// A matrix whose last solve ended with a given code.
+class MatCode : public MatDiag
+{
+ public:
+  explicit MatCode(int code) : MatDiag(2, 1.) { code_retour_resolution = code; }
+};
+
+TEST(AlgoriPilotage, AnIterativeSolveThatDidNotConvergeIsAFailedSolve)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  const MatCode bon(0), budget(1), precond(Mat_abstraite::code_echec_preconditionneur);
+  std::string s;
+  s = kvtest::CaptureCout([&] { EXPECT_TRUE(a.Resolution_convergee(bon, 1)); });
+  EXPECT_EQ(s, "");
+  s = kvtest::CaptureCout([&] { EXPECT_FALSE(a.Resolution_convergee(budget, 2)); });
+  EXPECT_EQ(s, "\n resolution iterative du systeme lineaire non convergee (code 1) avec la matrice 2, la correction "
+               "n'est pas prise en compte \n");
+  {
+    NiveauImpression n(0);
+    s = kvtest::CaptureCout([&] { EXPECT_FALSE(a.Resolution_convergee(precond, 1)); });
+    EXPECT_EQ(s, "");
+  }
+  // beyond the help of a smaller step only when every matrix broke down at the first
+  // iteration of its try
+  const struct
+  {
+    std::vector<const Mat_abstraite*> matrices;
+    int compteur;
+    bool sans_remede;
+  } cas[] = {
+      {{&precond}, 0, true},
+      {{&precond, &precond}, 0, true},
+      {{&precond, &budget}, 0, false},
+      {{&precond}, 1, false},
+      {{&budget}, 0, false},
+  };
+  for (const auto& c : cas)
+  {
+    Tableau<Mat_abstraite*> tab(static_cast<int>(c.matrices.size()));
+    for (int k = 1; k <= tab.Taille(); ++k) tab(k) = const_cast<Mat_abstraite*>(c.matrices[k - 1]);
+    a.suivi_echecs.Debut_essai();
+    a.Echec_des_resolutions(tab, c.compteur);
+    a.suivi_echecs.Essai_en_echec(-9);
+    EXPECT_EQ(a.suivi_echecs.Dernier_echec_sans_remede(), c.sans_remede) << c.matrices.size() << " " << c.compteur;
+  }
 }
 
 // ---- end test of relaxation -------------------------------------------------------------

@@ -10,6 +10,10 @@ no reaction yet) is already under the tolerance: the calculation must still solv
 the elastic displacements, not stop at once with none. With f scaled by 1e5 the
 displacements must be 1e5 times larger (strain 2e-5: the geometric nonlinearity stays
 under 1e-4).
+
+The same holds for one cube element of a soft material (E = 1) under 2.5e-11 per node:
+forces below any absolute threshold, judged against the loads and reactions themselves,
+and a displacement of 1e-10 well above the round-off of the positions.
 """
 import os
 
@@ -19,6 +23,7 @@ E, NU = 210000.0, 0.3
 L = 2.0
 F_PETITE = 1e-5
 ECHELLE = 1e5
+F_CUBE, E_CUBE = 2.5e-11, 1.0
 
 
 def barre():
@@ -32,7 +37,12 @@ def barre():
     return coords, elements
 
 
-def calcul(exe, nom, f, coords, elements, ech):
+def cube():
+    coords = [(float(i), float(j), float(k)) for k in range(2) for j in range(2) for i in range(2)]
+    return coords, [[1, 2, 4, 3, 5, 6, 8, 7]]
+
+
+def calcul(exe, nom, f, coords, elements, ech, young=E, longueur=L):
     """Runs the bar under the nodal force f; the displacements, or None."""
     rep = kv.dossier("charges_faibles_" + nom)
     racine = "barre"
@@ -40,13 +50,13 @@ def calcul(exe, nom, f, coords, elements, ech):
         "N_X0": [n for n, X in enumerate(coords, 1) if X[0] == 0.0],
         "N_Y0": [n for n, X in enumerate(coords, 1) if X[1] == 0.0],
         "N_Z0": [n for n, X in enumerate(coords, 1) if X[2] == 0.0],
-        "N_BOUT": [n for n, X in enumerate(coords, 1) if X[0] == L],
-        "E_BARRE": [1, 2],
+        "N_BOUT": [n for n, X in enumerate(coords, 1) if X[0] == longueur],
+        "E_BARRE": list(range(1, len(elements) + 1)),
     }
     maillage = kv.kor_lis(rep, racine, "BARRE", coords, elements, "HEXAEDRE LINEAIRE", refs)
     texte = kv.commande(
         maillage,
-        ("  E_BARRE MAT\n", "  MAT ISOELAS\n    %r %r\n" % (E, NU)),
+        ("  E_BARRE MAT\n", "  MAT ISOELAS\n    %r %r\n" % (young, NU)),
         "  E_BARRE 7.8e-9\n",
         "  N_BOUT PONCTUELLE %r 0. 0.\n" % f,
         "  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n",
@@ -87,6 +97,18 @@ def main():
                             "noeud %d u%d: %.17g sous la charge x%g, %.17g sous la petite"
                             % (n, d + 1, ug[d], ECHELLE, up[d]))
         print("charge x%g: u_x du bout %.10g" % (ECHELLE, grand[len(coords) - 1][0]))
+
+    coords, elements = cube()
+    u = calcul(exe, "cube", F_CUBE, coords, elements, ech, young=E_CUBE, longueur=1.0)
+    if u is not None:
+        sigma = 4 * F_CUBE
+        echelle = sigma / E_CUBE
+        for n, (X, v) in enumerate(zip(coords, u), 1):
+            exact = (sigma * X[0] / E_CUBE, -NU * sigma * X[1] / E_CUBE, -NU * sigma * X[2] / E_CUBE)
+            for d in range(3):
+                ech.verifie(abs(v[d] - exact[d]) <= 1e-4 * echelle,
+                            "cube: noeud %d u%d = %.17g, elastique %.17g" % (n, d + 1, v[d], exact[d]))
+        print("cube: u_x du bout %.10g, elastique %.10g" % (u[-1][0], echelle))
     ech.fin()
 
 

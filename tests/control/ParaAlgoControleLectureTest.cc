@@ -214,6 +214,29 @@ TEST_F(LectureControle, StepRecordForms)
   EXPECT_FALSE(r.DeltatOuDeltatmaxDependantTempsCritique());
 }
 
+TEST_F(LectureControle, DeltatMaxiGivenInAnyOfItsForms)
+{
+  const struct
+  {
+    const char* records;
+    bool lu;
+  } cas[] = {
+      {"controle\nDELTAt 0.01\nDELTAtMINI 0.001\n", false},
+      {"controle\nDELTAt 0.01\nDELTAtMAXI 1\n", true},  // even the default value, when given
+      {"controle\nDELTAtMAXI COEF_PASCRITIQUE 2\n", true},
+      {"controle\nDELTAtMAXI COEF_PASCRITIQUE_DFC 2\n", true},
+  };
+  for (const auto& c : cas)
+  {
+    ParaAlgoControle p;
+    EXPECT_FALSE(p.Deltatmaxi_lu());
+    Lire(p, c.records);
+    EXPECT_EQ(p.Deltatmaxi_lu(), c.lu) << c.records;
+    ParaAlgoControle copie(p);
+    EXPECT_EQ(copie.Deltatmaxi_lu(), c.lu) << c.records;
+  }
+}
+
 TEST_F(LectureControle, IterationSharesFollowOnlyWhenStillAtTheirShare)
 {
   ParaAlgoControle p;
@@ -282,6 +305,9 @@ TEST_F(LectureControle, ReadingErrors)
       // a step that is not positive would never advance the time
       {"controle\nDELTAt -0.5", "le pas de temps doit etre strictement positif, valeur lue : -0.5"},
       {"controle\nDELTAt 0", "le pas de temps doit etre strictement positif, valeur lue : 0"},
+      // a tolerance that is not positive can never be met
+      {"controle\nPRECISION -1", "la precision de la convergence doit etre strictement positive, valeur lue : -1"},
+      {"controle\nPRECISION 0", "la precision de la convergence doit etre strictement positive, valeur lue : 0"},
   };
   for (const Cas& c : cas)
   {

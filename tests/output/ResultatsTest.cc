@@ -15,6 +15,7 @@
 #include "MaillageLu.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
+#include "control/ParaAlgoControle.h"
 #include "nodes/Noeud.h"
 #include "frame/Sortie.h"
 #include "output/Resultats.h"
@@ -431,4 +432,36 @@ TEST(Resultats, LePiloteEcritLesFichiersDUnCalculStatique)
   for (const char* n : {"calc.cont", "calc.flamb", "calc1_cab.ison", "calc1_err.ison", "calc1_err.isoe"})
     EXPECT_FALSE(Existe(n)) << n;
   EXPECT_EQ(ContenuFlux("calc.res"), "\n");
+}
+
+TEST(Resultats, UnCalculNonAboutiDitLeTempsDeSesListingsEtNeLaissePasDeTableau)
+{
+  ProblemePlan p;
+  LesCondLim cl;
+  LesContacts contacts;
+  Resultats res(p.lec.get());
+  // tables of an earlier run
+  for (const char* n : {"calc1_dpl.points", "calc1_cab.isoe", "calc1_cab.ison", "calc1_err.ison", "calc1_err.isoe"})
+    RepertoireTemporaire::Ecrire(n, "1\n 0 0 0 0\n");
+  res.Etat_du_calcul(true, 0.375, 12);
+  const std::string s = kvtest::CaptureCout([&] { res.SortieInfo(&p.para, p.mails.get(), &p.refs, &cl, &contacts); });
+  std::ostringstream fin;
+  fin << std::setprecision(17) << ParaAlgoControle::Variables_de_temps().Tempsfin();
+  const std::string tete = "# calcul non abouti : etat au temps 0.375 (increment 12), TEMPSFIN " + fin.str() + "\n";
+  for (const char* n : {"calc.res", "calc.ddl", "calc.reac", "calc.cont"})
+  {
+    ASSERT_TRUE(Existe(n)) << n;
+    EXPECT_EQ(ContenuFlux(n).rfind(tete, 0), 0u) << n << ": " << ContenuFlux(n);
+  }
+  EXPECT_EQ(ContenuFlux("calc.res"), tete + "\n");
+  for (const char* n : {"calc1_dpl.points", "calc1_cab.isoe", "calc1_cab.ison", "calc1_err.ison", "calc1_err.isoe"})
+    EXPECT_FALSE(Existe(n)) << n;
+  EXPECT_NE(s.find("ne sont pas ecrits"), std::string::npos) << s;
+
+  // a calculation that reached its end again: the files as before, no mark
+  res.Etat_du_calcul(false, 1., 13);
+  EXPECT_EQ(kvtest::CaptureCout([&] { res.SortieInfo(&p.para, p.mails.get(), &p.refs, &cl, nullptr); }), "");
+  EXPECT_EQ(ContenuFlux("calc.res"), "\n");
+  EXPECT_TRUE(Existe("calc1_dpl.points"));
+  EXPECT_TRUE(Existe("calc1_cab.isoe"));
 }

@@ -241,9 +241,12 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       try
       {
         mato->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-        if (ParaGlob::NiveauImpression() > 9)
+        // an iterative solve that did not converge gives no correction
+        resolu = Resolution_convergee(*mato, 1);
+        if (resolu && ParaGlob::NiveauImpression() > 9)
           vglobaal.Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
-        lesCondLim->RepInitiaux(vglobaal, nb_casAssemb);
+        if (resolu)
+          lesCondLim->RepInitiaux(vglobaal, nb_casAssemb);
       }
       catch (const ErrSortieFinale&)
       {

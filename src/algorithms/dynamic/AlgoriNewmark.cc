@@ -335,6 +335,14 @@ void AlgoriNewmark::Info_commande_parametres(UtilLecture& entreePrinc)
        << "\n  #  par defaut == 0, c-a-d que les CL sont mises en place  "
        << "\n  # au debut de chaque increment et ensuite reste fixe pendant les iterations "
        << "\n  # == 1 : a chaque iteration, les CL sont de nouveaux imposes  "
+       << "\n  #  ................................................................"
+       << "\n  # / pas de temps                                                  /"
+       << "\n  #.................................................................."
+       << "\n  # sans DELTAtMAXI dans la section controle, le pas de temps ne depasse "
+       << "\n  # jamais le DELTAt demande : il peut etre diminue apres un increment qui "
+       << "\n  # ne converge pas, puis il revient au plus a DELTAt ; pour que le pilotage "
+       << "\n  # puisse l'augmenter au-dela, indiquer DELTAtMAXI. Chaque changement de pas "
+       << "\n  # est ecrit a l'ecran. "
        << "\n   ";
   Info_com_parametres(entreePrinc);
   sort << "\n" << std::endl;

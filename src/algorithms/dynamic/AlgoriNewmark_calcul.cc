@@ -1,5 +1,6 @@
 // Newmark calculation: set-up, time steps, Newton iterations on the accelerations, end.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -98,6 +99,11 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
   Gestion_pas_de_temps(lesMail, 1);
+  // without DELTAtMAXI the step control may cut the step asked for, never exceed it
+  if (pa.Deltatmaxi_lu() || pa.DeltatOuDeltatmaxDependantTempsCritique())
+    pas_maxi_pilote = -1.;
+  else
+    pas_maxi_pilote = std::max(pa.Deltatmini(), std::min(pa.Deltat(), pa.Deltatmaxi()));
   lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
   lesMail->ZeroDdl(true, true);
   if (ParaGlob::NiveauImpression() > 2)
@@ -302,15 +308,30 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   int validation = 1;
   int sortie = 0;
   bool arret_pilotage = false;
+  bool essai_en_cours = false;  // the time is that of a step not yet converged
+  int fin_chargement = 0;       // answer of Charge::Fin that ended the loop
   icharge++;
 
   do
   {
     Traite_signal_en_attente();  // polling point of each step
-    const bool calcul = (charge->Fin(icharge, !a_refaire) == 0 || a_refaire || icharge == 1) &&
-                        charge->Fin(icharge, true) != 2 && charge->Fin(icharge, false) != 3 &&
-                        !pa.EtatSortieEquilibreGlobal();
-    if (!calcul)
+    const int fin = charge->Fin(icharge, !a_refaire);
+    if (fin != 0 && !a_refaire && icharge != 1)
+    {
+      fin_chargement = fin;
+      break;
+    }
+    if (charge->Fin(icharge, true) == 2)
+    {
+      fin_chargement = 2;
+      break;
+    }
+    if (charge->Fin(icharge, false) == 3)
+    {
+      fin_chargement = 3;
+      break;
+    }
+    if (pa.EtatSortieEquilibreGlobal())
       break;
     bool cl_change = false;
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
@@ -322,12 +343,18 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       const int phase_precedente = PhaseDeConvergence();
       const bool modifie = Pilotage_du_temps(charge, arret_pilotage);
+      essai_en_cours = true;
       if (arret_pilotage)
         break;
       if (modifie)
       {
         const double coef_avant = a0 * F_amort;
+        const double pas_avant = deltat;
         Gestion_pas_de_temps(lesMail, 2);
+        // (a step that lands on the final time differs by a rounding only)
+        if (std::fabs(deltat - pas_avant) > 1e-9 * pas_avant)
+          std::cout << "\n --->>>> pilotage : increment de temps modifie de " << pas_avant << " a " << deltat
+                    << std::flush;
         *mat_masse *= (a0 * F_amort) / coef_avant;
         if (bavard)
           std::cout << "\n modif: matrice masse coefficientee : ";
@@ -443,6 +470,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         entreePrinc->Ouverture_base_info("lecture");
         Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                           lesCondLim, lesContacts, resultats, icharge);
+        essai_en_cours = false;
         lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
         if (ParaGlob::AxiSymetrie())
           lesMail->Inactive_un_ddl_particulier(X3);
@@ -452,6 +480,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
         brestart = true;
       }
+      if (suivi_echecs.Dernier_echec_sans_remede())
+        break;  // a smaller step would meet the same failure
       continue;
     }
 
@@ -500,6 +530,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
     if (validation != 0)
     {
+      essai_en_cours = false;
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
       lesMail->TdtversT();
       if (lesContacts != nullptr)
@@ -532,9 +563,11 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
   } while (sortie == 0 || a_refaire);
-  // left on a step that failed, and no stop asked: the calculation did not reach its end
-  if (increment_en_echec && !pa.EtatSortieEquilibreGlobal())
-    Signale_calcul_non_abouti();
+  // a step tried and not converged is not a state reached: the time goes back to the last
+  // converged step, the state that the meshes hold
+  if (essai_en_cours && validation != 0)
+    charge->Precedant(false);
+  Bilan_fin_des_increments(*charge, fin_chargement, arret_pilotage, increment_en_echec);
 
   if (validation != 0)
   {
@@ -838,10 +871,16 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     try
     {
       sol = &tab_mato(j)->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-      *sol *= a0;
-      lesCondLim->RepInitiaux(*sol, casX);
-      if (ParaGlob::NiveauImpression() > 9)
-        sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
+      // an iterative solve that did not converge gives no correction
+      if (!Resolution_convergee(*tab_mato(j), j))
+        sol = nullptr;
+      else
+      {
+        *sol *= a0;
+        lesCondLim->RepInitiaux(*sol, casX);
+        if (ParaGlob::NiveauImpression() > 9)
+          sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
+      }
     }
     catch (const ErrSortieFinale&)
     {
@@ -860,6 +899,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     lesContacts->EffMarque();
   if (sol == nullptr)
   {
+    Echec_des_resolutions(tab_mato, i);
     Change_PhaseDeConvergence(-9);
     return false;
   }

@@ -297,6 +297,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   bool a_refaire = true;
   bool increment_en_echec = false;  // the last increment tried did not converge
   bool arret_pilotage = false;
+  bool essai_en_cours = false;  // the time is that of a step not yet converged
+  int fin_chargement = 0;       // answer of Charge::Fin that ended the loop
   int validation_calcul = 1;
   int sortie_boucle_controler_par_fctnD = 0;
   double max_delta = 0., max_var_delta = 0.;
@@ -312,8 +314,21 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     // at the last increment, which would leave that increment converged but not validated
     const int fin = charge->Fin(icharge, !a_refaire && etat_contact == 0);
     if (fin != 0 && !a_refaire && etat_contact == 0 && icharge != 1)
+    {
+      fin_chargement = fin;
       break;
-    if (charge->Fin(icharge, true) == 2 || charge->Fin(icharge, false) == 3 || pa.EtatSortieEquilibreGlobal())
+    }
+    if (charge->Fin(icharge, true) == 2)
+    {
+      fin_chargement = 2;
+      break;
+    }
+    if (charge->Fin(icharge, false) == 3)
+    {
+      fin_chargement = 3;
+      break;
+    }
+    if (pa.EtatSortieEquilibreGlobal())
       break;
 
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
@@ -335,6 +350,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     else
     {
     Pilotage_du_temps(charge, arret_pilotage);
+    essai_en_cours = true;
     if (arret_pilotage)
       break;
     if (aff_incr)
@@ -423,6 +439,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         entreePrinc->Ouverture_base_info("lecture");
         Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                           lesCondLim, lesContacts, resultats, icharge);
+        essai_en_cours = false;
         lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
         lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
         if (ParaGlob::AxiSymetrie())
@@ -432,6 +449,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
         brestart = true;
       }
+      if (suivi_echecs.Dernier_echec_sans_remede())
+        break;  // a smaller step would meet the same failure
       continue;
     }
 
@@ -487,6 +506,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
     if (validation_calcul != 0)
     {
+      essai_en_cours = false;
       lesMail->TdtversT();
       if (lesContacts != nullptr)
         lesContacts->TdtversT();
@@ -513,9 +533,11 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
   } while (sortie_boucle_controler_par_fctnD == 0 || a_refaire);
-  // left on an increment that failed, and no stop asked: the loading did not reach its end
-  if (increment_en_echec && !pa.EtatSortieEquilibreGlobal())
-    Signale_calcul_non_abouti();
+  // a step tried and not converged is not a state reached: the time goes back to the last
+  // converged increment, the state that the meshes hold
+  if (essai_en_cours && validation_calcul != 0)
+    charge->Precedant(false);
+  Bilan_fin_des_increments(*charge, fin_chargement, arret_pilotage, increment_en_echec);
 
   if (validation_calcul != 0)
   {
@@ -744,10 +766,16 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     try
     {
       sol = &tab_mato(k)->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-      if (ParaGlob::NiveauImpression() > 9)
-        sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
-      if (contact_type != 3)
-        lesCondLim->RepInitiaux(*sol, cas);
+      // an iterative solve that did not converge gives no correction
+      if (!Resolution_convergee(*tab_mato(k), k))
+        sol = nullptr;
+      else
+      {
+        if (ParaGlob::NiveauImpression() > 9)
+          sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
+        if (contact_type != 3)
+          lesCondLim->RepInitiaux(*sol, cas);
+      }
     }
     catch (const ErrSortieFinale&)
     {
@@ -763,6 +791,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   tempsResolSystemLineaire.Arret_du_comptage();
   if (sol == nullptr)
   {
+    Echec_des_resolutions(tab_mato, compteur);
     Change_PhaseDeConvergence(-9);
     return false;
   }

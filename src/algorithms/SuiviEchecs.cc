@@ -1,0 +1,56 @@
+#include "algorithms/SuiviEchecs.h"
+
+#include <cmath>
+
+void SuiviEchecs::Debut_essai()
+{
+  norme_essai = -1.;
+  sans_remede_essai = false;
+}
+
+void SuiviEchecs::Norme_iteration(double norme)
+{
+  if (!std::isfinite(norme))
+    return;
+  if (norme_essai < 0. || norme < norme_essai)
+    norme_essai = norme;
+}
+
+void SuiviEchecs::Essai_converge()
+{
+  nb_consecutifs = 0;
+  nb_consecutifs_phase_1 = 0;
+  norme_premier = norme_serie = -1.;
+  sans_remede_essai = false;
+  sans_remede_dernier = false;
+}
+
+void SuiviEchecs::Essai_en_echec(int phase)
+{
+  ++nb_echecs;
+  ++nb_consecutifs;
+  phase_dernier = phase;
+  norme_dernier = norme_essai;
+  sans_remede_dernier = sans_remede_essai;
+  sans_remede_essai = false;
+  if (phase == -1 && norme_essai >= 0.)
+  {
+    if (nb_consecutifs_phase_1 == 0)
+      norme_premier = norme_serie = norme_essai;
+    else if (norme_essai < norme_serie)
+      norme_serie = norme_essai;
+    ++nb_consecutifs_phase_1;
+  }
+  else
+  {
+    nb_consecutifs_phase_1 = 0;
+    norme_premier = norme_serie = -1.;
+  }
+}
+
+bool SuiviEchecs::Norme_bloquee() const
+{
+  constexpr double norme_arrondi = 1e-4;  // below, a residual is small at any force scale
+  return nb_consecutifs_phase_1 >= 3 && norme_premier > 0. && norme_dernier >= 0.1 * norme_premier &&
+         norme_serie <= norme_arrondi;
+}

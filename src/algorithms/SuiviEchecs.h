@@ -1,0 +1,55 @@
+#ifndef SUIVIECHECS_H
+#define SUIVIECHECS_H
+
+// Record of the tries of the increments of an implicit calculation: how many failed, the
+// series of failures since the last converged try, the smallest convergence norm each
+// try reached. It tells the end of the calculation why the step cuts did not help.
+
+class SuiviEchecs
+{
+ public:
+  // A new try of an increment starts (its first iteration).
+  void Debut_essai();
+  // Convergence norm of an iteration of the current try (not finite: ignored).
+  void Norme_iteration(double norme);
+  // The current try converged: the series of failures ends.
+  void Essai_converge();
+  // The current try failed with the phase code phase (-1 to -11).
+  void Essai_en_echec(int phase);
+  // The failure of the current try cannot be mended by a smaller step (a preconditioner
+  // that breaks down on the matrix of the first iteration, which the step does not change).
+  void Echec_sans_remede() { sans_remede_essai = true; }
+
+  // Failed tries since the start of the calculation.
+  int Nb_echecs() const { return nb_echecs; }
+  // Failed tries since the last converged one.
+  int Nb_echecs_consecutifs() const { return nb_consecutifs; }
+  // Phase code of the last failed try (0 before any failure).
+  int Phase_dernier_echec() const { return phase_dernier; }
+  // Smallest norm reached by the failed tries of the last series that ran out of
+  // iterations (negative: none).
+  double Norme_mini_serie() const { return norme_serie; }
+  // Whether the last failed try was marked as beyond the help of a smaller step.
+  bool Dernier_echec_sans_remede() const { return sans_remede_dernier; }
+  // True when the last three failures at least, since the last converged try, all ran out
+  // of iterations (phase -1), the smallest norm they reached did not fall by a factor 10
+  // from the first to the last of the series, and the series came below 1e-4 (the
+  // iterations went as far as the arithmetic allows, unlike a stall far from equilibrium):
+  // the residual stalls whatever the step, which points to a requested precision below
+  // its round-off.
+  bool Norme_bloquee() const;
+
+ private:
+  int nb_echecs = 0;                // failed tries of the calculation
+  int nb_consecutifs = 0;           // failed tries since the last converged one
+  int nb_consecutifs_phase_1 = 0;   // the last failures in a row that ran out of iterations
+  int phase_dernier = 0;            // phase of the last failure
+  double norme_essai = -1.;         // smallest norm of the current try (negative: none yet)
+  double norme_premier = -1.;       // that of the first failure of the series of phase -1
+  double norme_dernier = -1.;       // that of the last failure
+  double norme_serie = -1.;         // the smallest of the series of phase -1
+  bool sans_remede_essai = false;   // the current try cannot be mended by a smaller step
+  bool sans_remede_dernier = false; // nor the last failed one
+};
+
+#endif

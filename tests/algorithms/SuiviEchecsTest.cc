@@ -1,0 +1,98 @@
+// Record of the tries of the increments: counts, smallest norms, stalled residual.
+
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "algorithms/SuiviEchecs.h"
+
+namespace
+{
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kInfini = std::numeric_limits<double>::infinity();
+
+// One try: the norms of its iterations, then its end (0: converged, else the phase).
+struct Essai
+{
+  std::vector<double> normes;
+  int fin;
+};
+
+void Joue(SuiviEchecs& s, std::initializer_list<Essai> essais)
+{
+  for (const Essai& e : essais)
+  {
+    s.Debut_essai();
+    for (double n : e.normes) s.Norme_iteration(n);
+    if (e.fin == 0)
+      s.Essai_converge();
+    else
+      s.Essai_en_echec(e.fin);
+  }
+}
+}  // namespace
+
+TEST(SuiviEchecs, CountsTheFailuresOfTheCalculationAndOfTheLastSeries)
+{
+  SuiviEchecs s;
+  EXPECT_EQ(s.Nb_echecs(), 0);
+  EXPECT_EQ(s.Phase_dernier_echec(), 0);
+  Joue(s, {{{1., 0.1}, -1}, {{1.}, -9}, {{1e-4}, 0}, {{1.}, -2}});
+  EXPECT_EQ(s.Nb_echecs(), 3);
+  EXPECT_EQ(s.Nb_echecs_consecutifs(), 1);
+  EXPECT_EQ(s.Phase_dernier_echec(), -2);
+  Joue(s, {{{1e-6}, 0}});
+  EXPECT_EQ(s.Nb_echecs(), 3);
+  EXPECT_EQ(s.Nb_echecs_consecutifs(), 0);
+}
+
+TEST(SuiviEchecs, StalledResidualOnlyWhenTheCutsDoNotLowerIt)
+{
+  const struct
+  {
+    const char* nom;
+    std::initializer_list<Essai> essais;
+    bool bloquee;
+    double norme_serie;
+  } cas[] = {
+      // the norm stays near 3e-6 over three cut steps, then rises as the loads vanish
+      {"arrondi", {{{0.5, 3e-6, 2e-6}, -1}, {{0.4, 4e-6}, -1}, {{0.9, 1.}, -1}}, true, 2e-6},
+      {"deux echecs seulement", {{{0.5, 3e-6}, -1}, {{0.4, 4e-6}, -1}}, false, 3e-6},
+      // each cut brings the residual nearer: the step was the problem
+      {"la reduction aide", {{{1e-2}, -1}, {{1e-4}, -1}, {{1e-6}, -1}}, false, 1e-6},
+      // a stall far from equilibrium (a limit load, say) is not a matter of precision
+      {"loin de l'equilibre", {{{0.3}, -1}, {{0.2}, -1}, {{0.25}, -1}}, false, 0.2},
+      // another kind of failure ends the series
+      {"autre echec", {{{3e-6}, -1}, {{3e-6}, -1}, {{1.}, -9}}, false, -1.},
+      {"serie apres un succes", {{{3e-6}, -1}, {{3e-6}, -1}, {{1e-9}, 0}, {{3e-6}, -1}}, false, 3e-6},
+      // norms that are not finite are left out
+      {"nan", {{{0.5, 3e-6, kNan}, -1}, {{kInfini, 4e-6}, -1}, {{3e-6}, -1}}, true, 3e-6},
+  };
+  for (const auto& c : cas)
+  {
+    SuiviEchecs s;
+    Joue(s, c.essais);
+    EXPECT_EQ(s.Norme_bloquee(), c.bloquee) << c.nom;
+    EXPECT_DOUBLE_EQ(s.Norme_mini_serie(), c.norme_serie) << c.nom;
+  }
+}
+
+TEST(SuiviEchecs, AFailureBeyondTheHelpOfASmallerStepIsThatOfItsTryOnly)
+{
+  SuiviEchecs s;
+  s.Debut_essai();
+  s.Echec_sans_remede();
+  s.Essai_en_echec(-9);
+  EXPECT_TRUE(s.Dernier_echec_sans_remede());
+  // the next try fails for another reason
+  s.Debut_essai();
+  s.Essai_en_echec(-1);
+  EXPECT_FALSE(s.Dernier_echec_sans_remede());
+  // marked, then converged: nothing left
+  s.Debut_essai();
+  s.Echec_sans_remede();
+  s.Essai_converge();
+  EXPECT_FALSE(s.Dernier_echec_sans_remede());
+}

@@ -1,0 +1,202 @@
+"""Calculations that stop before TEMPSFIN: each must say "calcul non abouti" with the time it
+reached and the cause, and exit with code 1; its end-of-run listings say that time on their
+first line, and no column table (_dpl.points, _cab.isoe) is left, not even one from an
+earlier run, since it could not say which time it holds.
+
+The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unless said:
+  - 1000 increments of 0.001 asked with the default MAXINCRE 400: stops at t = 0.4, in
+    statics (the step held by DELTAtMAXI) and in Newmark (no DELTAtMAXI: the step stays);
+  - the budget of tries MAX_ESSAI_INCRE spent on a plate whose initial guesses are wild
+    (INIT_INCRE_AVEC_PAS_PREC 1e6), the last increment converged, at t = 0.31 of 1; and on a
+    plate under a huge nodal load, at t = 7e-12;
+  - a PRECISION far below the round-off of the residual under small loads: the step is cut
+    until DELTAtMINI, or until the tries run out, and the precision is named as the likely
+    cause;
+  - an iterative solver with a budget of one iteration: every solve fails and no correction
+    reaches the nodes, which stay where they were;
+  - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (the default load
+    schedule stops once the tries exceed the budget);
+and, beside them, PRECISION -1 refused at reading, and a sound run that ends normally.
+"""
+import os
+import re
+import shutil
+
+import kvcases as kv
+
+ICI = os.path.join(kv.ICI, "calcul_non_abouti")
+E, NU = 210000.0, 0.3
+L = 2.0
+
+
+def barre(rep, racine):
+    """Writes the bar mesh; returns the text that reads it."""
+    coords = [(float(i), float(j), float(k)) for k in range(2) for j in range(2) for i in range(3)]
+
+    def num(i, j, k):
+        return 1 + i + 3 * j + 6 * k
+
+    elements = [[num(i, 0, 0), num(i + 1, 0, 0), num(i + 1, 1, 0), num(i, 1, 0),
+                 num(i, 0, 1), num(i + 1, 0, 1), num(i + 1, 1, 1), num(i, 1, 1)] for i in range(2)]
+    refs = {
+        "N_X0": [n for n, X in enumerate(coords, 1) if X[0] == 0.0],
+        "N_Y0": [n for n, X in enumerate(coords, 1) if X[1] == 0.0],
+        "N_Z0": [n for n, X in enumerate(coords, 1) if X[2] == 0.0],
+        "N_BOUT": [n for n, X in enumerate(coords, 1) if X[0] == L],
+        "E_BARRE": [1, 2],
+    }
+    return kv.kor_lis(rep, racine, "BARRE", coords, elements, "HEXAEDRE LINEAIRE", refs)
+
+
+def commande_barre(controle, f=1.0, apres_controle="", tete="TYPE_DE_CALCUL\nnon_dynamique\n"):
+    def ecrit(rep, racine):
+        texte = kv.commande(
+            barre(rep, racine),
+            ("  E_BARRE MAT\n", "  MAT ISOELAS\n    %r %r\n" % (E, NU)),
+            "  E_BARRE 7.8e-9\n",
+            "  N_BOUT PONCTUELLE %r 0. 0.\n" % f,
+            "  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n",
+            controle + "  SAUVEGARDE 0\n", apres_controle=apres_controle, tete=tete)
+        kv.ecrit(os.path.join(rep, racine + ".info"), texte)
+    return ecrit
+
+
+def reproducteur(nom):
+    def ecrit(rep, racine):
+        for f in os.listdir(os.path.join(ICI, nom)):
+            shutil.copy(os.path.join(ICI, nom, f), rep)
+            os.chmod(os.path.join(rep, f), 0o644)
+    return ecrit
+
+
+CREUX = ("para_syteme_lineaire\n  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CONJUG_GRAD\n"
+         "  TYPE_PRECONDITIONNEMENT DIAGONAL\n  NB_ITER_NONDIRECTE 1\n")
+NEWMARK = "TYPE_DE_CALCUL\ndynamique_implicite\n"
+
+# name, writer, root, reached time (None: a normal end), its tolerance, patterns of the output
+CAS = [
+    ("MAXINCRE par defaut",
+     commande_barre("  DELTAt 0.001\n  DELTAtMAXI 0.001\n  TEMPSFIN 1.\n  ITERATIONS 20\n"), "barre",
+     0.4, 1e-9, [r"cause : nombre maximal d'increments atteint \(MAXINCRE 400\)"]),
+    ("essais epuises, dernier increment converge", reproducteur("essais_epuises_code_0"), "plaque",
+     0.31, 0.01, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 400"]),
+    ("essais epuises sous une charge enorme", reproducteur("essais_epuises_code_0_charge"), "plaque",
+     6.8e-12, 1e-12, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 400"]),
+    ("precision hors d'atteinte, pas minimal",
+     commande_barre("  DELTAt 1.\n  DELTAtMINI 1.e-3\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5),
+     "barre", 0., 0., [r"cause : le pas de temps ne peut plus etre diminue",
+                       r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
+    ("precision hors d'atteinte, essais epuises",
+     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n  MAX_ESSAI_INCRE 30\n",
+                    f=1e-5),
+     "barre", 0., 0., [r"MAX_ESSAI_INCRE 30, dont 31 en echec",
+                       r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
+    ("solveur iteratif sans budget",
+     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAX_ESSAI_INCRE 10\n", apres_controle=CREUX),
+     "barre", 0., 0., [r"resolution iterative du systeme lineaire non convergee \(code 1\) avec la matrice 1",
+                       r"dernier echec : resolution du systeme lineaire \(phase -9\)",
+                       r"MAX_ESSAI_INCRE 10"]),
+    # without DELTAtMAXI the step of Newmark stays the one asked for
+    ("Newmark, MAXINCRE par defaut",
+     commande_barre("  DELTAt 0.001\n  TEMPSFIN 1.\n  ITERATIONS 20\n", tete=NEWMARK),
+     "barre", 0.4, 1e-9, [r"cause : nombre maximal d'increments atteint \(MAXINCRE 400\)"]),
+    ("Newmark, MAXINCRE",
+     commande_barre("  DELTAt 0.01\n  DELTAtMAXI 0.01\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAXINCRE 20\n", tete=NEWMARK),
+     "barre", 0.2, 1e-9, [r"cause : nombre maximal d'increments atteint \(MAXINCRE 20\)"]),
+    ("Newmark, essais epuises",
+     commande_barre("  DELTAt 0.01\n  DELTAtMAXI 0.01\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAXINCRE 1000\n"
+                    "  MAX_ESSAI_INCRE 15\n", tete=NEWMARK),
+     # the default load schedule (TYPE1) stops once the tries exceed the budget: 16 steps
+     "barre", 0.16, 1e-9, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 15"]),
+    ("calcul qui aboutit", commande_barre("  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 20\n"), "barre",
+     None, 0., []),
+]
+
+
+def lit_ddl(chemin):
+    """[(coordinates at 0, coordinates at t+dt)] of every node of a .ddl listing."""
+    noeuds = []
+    debut = None
+    with open(chemin) as f:
+        for ligne in f:
+            m = re.match(r"Coord (t=0|a t\+dt)\s*:\s*(.*?)\s*,", ligne)
+            if not m:
+                continue
+            x = [float(v) for v in m.group(2).split()]
+            if m.group(1) == "t=0":
+                debut = x
+            else:
+                noeuds.append((debut, x))
+    return noeuds
+
+
+def verifie_non_abouti(nom, rep, racine, code, sortie, temps, tol, motifs, ech):
+    ech.verifie(code == 1, "%s: code de sortie %d au lieu de 1\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+    ech.verifie("calcul non abouti" in sortie, "%s: pas de 'calcul non abouti'\n%s" % (nom, kv.fin_de_sortie(sortie)))
+    m = re.search(r"temps atteint : (\S+) \(TEMPSFIN 1\)", sortie)
+    if ech.verifie(m is not None, "%s: pas de temps atteint\n%s" % (nom, kv.fin_de_sortie(sortie))):
+        t = float(m.group(1))
+        ech.verifie(abs(t - temps) <= tol, "%s: temps atteint %g au lieu de %g" % (nom, t, temps))
+        print("%-44s code %d, temps atteint %g" % (nom, code, t))
+    for motif in motifs:
+        ech.verifie(re.search(motif, sortie) is not None,
+                    "%s: pas de message '%s'\n%s" % (nom, motif, kv.fin_de_sortie(sortie)))
+    # the listings say the time of the state they hold
+    for ext in (".res", ".ddl", ".reac"):
+        chemin = os.path.join(rep, racine + ext)
+        if not ech.verifie(os.path.exists(chemin), "%s: pas de fichier %s" % (nom, racine + ext)):
+            continue
+        with open(chemin) as f:
+            tete = f.readline()
+        m = re.match(r"# calcul non abouti : etat au temps (\S+) \(increment \d+\), TEMPSFIN 1\n", tete)
+        if ech.verifie(m is not None, "%s: %s commence par %r" % (nom, ext, tete)):
+            ech.verifie(abs(float(m.group(1)) - temps) <= tol, "%s: %s au temps %s" % (nom, ext, m.group(1)))
+    # the stale column table of an earlier run is gone, none was written
+    for ext in ("1_dpl.points", "1_cab.isoe"):
+        ech.verifie(not os.path.exists(os.path.join(rep, racine + ext)), "%s: fichier %s laisse" % (nom, racine + ext))
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for nom, ecrit, racine, temps, tol, motifs in CAS:
+        rep = kv.dossier("non_abouti")
+        ecrit(rep, racine)
+        # files of an earlier run, which the calculation must not leave as its answer
+        for ext in ("1_dpl.points", "1_cab.isoe"):
+            kv.ecrit(os.path.join(rep, racine + ext), "1\n 0 0 0 0\n")
+        code, sortie = kv.lance(exe, rep, racine)
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+        if temps is None:
+            ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+            ech.verifie("non abouti" not in sortie, "%s: signale non abouti\n%s" % (nom, kv.fin_de_sortie(sortie)))
+            u = kv.lit_dpl(os.path.join(rep, racine + "1_dpl.points"))
+            ech.verifie(len(u) == 12 and u[-1][0] > 0., "%s: deplacements %s" % (nom, u[-1:]))
+            with open(os.path.join(rep, racine + ".res")) as f:
+                ech.verifie(not f.readline().startswith("#"), "%s: .res marque" % nom)
+            print("%-44s code %d" % (nom, code))
+            continue
+        verifie_non_abouti(nom, rep, racine, code, sortie, temps, tol, motifs, ech)
+        if nom == "solveur iteratif sans budget":
+            # no correction of a failed solve reached the nodes
+            chemin = os.path.join(rep, racine + ".ddl")
+            noeuds = lit_ddl(chemin) if os.path.exists(chemin) else []
+            ech.verifie(len(noeuds) == 12 and all(a == b for a, b in noeuds),
+                        "%s: noeuds deplaces %s" % (nom, [n for n in noeuds if n[0] != n[1]][:3]))
+
+    # PRECISION -1: refused at reading, before any increment
+    rep = kv.dossier("non_abouti")
+    reproducteur("precision_negative")(rep, "barre")
+    code, sortie = kv.lance(exe, rep, "barre")
+    nom = "PRECISION -1"
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+    ech.verifie(code == 1, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+    ech.verifie(re.search(r"erreur en lecture de PRECISION : .* strictement positive, valeur lue : -1", sortie)
+                is not None, "%s: pas de refus\n%s" % (nom, kv.fin_de_sortie(sortie)))
+    ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: le calcul a commence" % nom)
+    print("%-44s code %d" % (nom, code))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
