@@ -208,6 +208,12 @@ double ElFrontiere::MaxDiagonale_tdt() const
 
 void ElFrontiere::AjourBoiteEncombrement()
 {
+  // the corners start from the zero point at every call (as at construction, so the box
+  // holds the origin): started from the last box, each update would add its margins again
+  ptmin.Change_dim(ParaGlob::Dimension());
+  ptmax.Change_dim(ParaGlob::Dimension());
+  ptmin.Zero();
+  ptmax.Zero();
   for (int i = 1; i <= tabNoeud.Taille(); i++)
   {
     const Noeud& noe = *tabNoeud(i);

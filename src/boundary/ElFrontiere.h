@@ -117,7 +117,8 @@ class ElFrontiere
   // Largest distance between two nodes at t+dt (at t, or initial, for nodes lacking them); 0 for one node.
   double MaxDiagonale_tdt() const;
   // Recomputes the bounding box from the nodes (at t, else initial) and the margins of
-  // the active control parameters; the corners start from what they hold.
+  // the active control parameters; the corners start from the zero point at each call,
+  // so the box holds the origin and does not grow from one update to the next.
   void AjourBoiteEncombrement();
   // Projection of M on the boundary along its normal, in P: steps from the reference
   // tangent until the step is below the control parameters' precision or their count is

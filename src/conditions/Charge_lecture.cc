@@ -57,6 +57,31 @@ void Verifie_sorte(const Tableau<B>& tab, int debut, const char* mot, UtilLectur
     }
 }
 
+// In a plane problem (dimension 2) a pressure cannot be computed: the loaded faces of the
+// plane elements are in the plane itself, and their edges carry line densities, which
+// LINEIQUE (fixed direction) and LINEIC_SUIVEUSE (following the edge) give. The blocks of
+// the kind mot from debut on are refused, naming the reference.
+template <class B>
+void Refuse_pression_plane(const Tableau<B>& tab, int debut, const char* mot, UtilLecture& entreePrinc)
+{
+  if (ParaGlob::Dimension() != 2 || tab.Taille() <= debut)
+    return;
+  const B& b = tab(debut + 1);
+  if (ParaGlob::Francais())
+    std::cout << "\n erreur dans la lecture des chargements : une charge " << mot << " sur la reference "
+              << b.NomRef() << " n'est pas calculable en dimension 2 : la pression s'applique a une surface, et sur "
+              << "les aretes des elements plans une charge repartie est une densite lineique de force, a donner par "
+              << "LINEIQUE (direction fixe) ou LINEIC_SUIVEUSE (qui suit la rotation de l'arete)";
+  else
+    std::cout << "\n error in reading the loads: a load " << mot << " on the reference " << b.NomRef()
+              << " cannot be computed in dimension 2: a pressure acts on a surface, and on the edges of plane "
+              << "elements a distributed load is a line density of force, to be given by LINEIQUE (fixed "
+              << "direction) or LINEIC_SUIVEUSE (following the rotation of the edge)";
+  std::cout << std::endl;
+  entreePrinc.MessageBuffer("** lecture des divers chargements **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
 // Prints the count, the label and every block of a non-empty kind.
 template <class B>
 void Affiche_tableau(const Tableau<B>& tab, const char* etiquette)
@@ -148,6 +173,8 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
     Verifie_sorte(flineiqueSuiv, n_flineiqueSuiv, "LINEIC_SUIVEUSE", entreePrinc);
     Verifie_sorte(fvol, n_fvol, "VOLUMIQUE", entreePrinc);
     Verifie_sorte(pHydrodyna, n_pHydrodyna, "P_HYDRODYNA", entreePrinc);
+    Refuse_pression_plane(presUnif, n_presUnif, "PRESSION", entreePrinc);
+    Refuse_pression_plane(pHydro, n_pHydro, "PHYDRO", entreePrinc);
     if (entreePrinc.ligne_filtree == avant)
     {
       std::cout << " erreur dans la lecture des chargements, on ne trouve pas"

@@ -7,6 +7,7 @@
 #include "conditions/LesCondLim.h"
 #include "conditions/LesCondLim_Chrono.h"
 #include "elements/Element.h"
+#include "elements/sfe/SfeMembT.h"
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_interpol.h"
 #include "frame/ParaGlob.h"
@@ -85,6 +86,8 @@ void Verif_tangente(LesMaillages* lesMail, const ReferenceAF& ref, const DdlLim&
       el.Affiche(1);
       Arret_condition(ligne, cond);
     }
+    // refused before the calculation by a kind whose curvature would ignore it
+    if (const SfeMembT* sfe = dynamic_cast<const SfeMembT*>(&el)) sfe->Verif_tangente_possible(nb);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "nodes/LesReferences.h"
+#include "nodes/Reference.h"
 
 namespace {
 
@@ -48,6 +49,56 @@ bool LitSection(UtilLecture& entreePrinc, LesReferences& lesRef, const Section& 
   return la_section;
 }
 
+// The items read from entry debut on must name node references (or, for a tangent
+// condition, an edge reference): another kind is refused here, naming the reference and
+// its kind, rather than later without its name; the table is then left as it was.
+void VerifReferencesDeNoeuds(UtilLecture& entreePrinc, const LesReferences& lesRef, Tableau<DdlLim>& tab,
+                             int debut, const Section& s)
+{
+  static const char* const genres_fr[9] = {"",
+                                           "de noeuds",
+                                           "d'elements",
+                                           "de faces",
+                                           "d'aretes",
+                                           "de noeuds d'elements",
+                                           "de points d'integration d'elements",
+                                           "de points d'integration de faces",
+                                           "de points d'integration d'aretes"};
+  static const char* const genres_en[9] = {"",
+                                           "of nodes",
+                                           "of elements",
+                                           "of faces",
+                                           "of edges",
+                                           "of nodes of elements",
+                                           "of integration points of elements",
+                                           "of integration points of faces",
+                                           "of integration points of edges"};
+  for (int i = debut; i <= tab.Taille(); ++i)
+  {
+    const DdlLim& cond = tab(i);
+    const Reference& ref = lesRef.Trouve(cond.NomRef(), cond.NomMaillage());
+    const int indic = ref.Indic();
+    if (indic == 1 || (indic == 4 && cond.TypeDeCL() == TANGENTE_CL))
+      continue;
+    const bool connu = indic >= 1 && indic <= 8;
+    if (ParaGlob::Francais())
+      std::cout << "\n erreur en lecture de la section " << s.motCle << " : la reference " << ref.Nom()
+                << " est une reference " << (connu ? genres_fr[indic] : "") << " (type " << indic
+                << ") alors que les conditions de la section " << s.motCle
+                << " portent sur des references de noeuds (nom commencant par N)";
+    else
+      std::cout << "\n error in reading the section " << s.motCle << " : the reference " << ref.Nom()
+                << " is a reference " << (connu ? genres_en[indic] : "") << " (type " << indic
+                << ") whereas the conditions of the section " << s.motCle
+                << " take references of nodes (name beginning with N)";
+    std::cout << "\n";
+    cond.Affiche();
+    entreePrinc.MessageBuffer(s.diagnostic);
+    tab.Change_taille(debut - 1);
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+}
+
 void FinSection(bool la_section, const Section& s)
 {
   if (la_section && ParaGlob::NiveauImpression() > 3)
@@ -70,7 +121,9 @@ void AfficheTable(const Tableau<T>& tab, const char* titre)
 
 void LesCondLim::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
 {
+  const int avant = tabBloq.Taille();
   const bool lu = LitSection(entreePrinc, lesRef, kBlocages, tabBloq);
+  VerifReferencesDeNoeuds(entreePrinc, lesRef, tabBloq, avant + 1, kBlocages);
   DimensionneTorseurs();
   FinSection(lu, kBlocages);
 }
@@ -85,7 +138,9 @@ void LesCondLim::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
 
 void LesCondLim::Lecture3(UtilLecture& entreePrinc, LesReferences& lesRef)
 {
+  const int avant = tabInit.Taille();
   const bool lu = LitSection(entreePrinc, lesRef, kInitialisation, tabInit);
+  VerifReferencesDeNoeuds(entreePrinc, lesRef, tabInit, avant + 1, kInitialisation);
   FinSection(lu, kInitialisation);
 }
 

@@ -231,6 +231,12 @@ class ElemMeca : public Element
   Temps_CPU_KVpp Temps_metrique_K_SM() const;
   double Masse_volumique() const { return masse_volumique; }
   int Dilatation() const { return dilatation; }
+  // Points dropped for a non-positive Jacobian (CAS_JACOBIEN_NEGATIF 1) over the run: the
+  // largest number dropped in one evaluation, out of the Nb_pti_evalues() points of that
+  // rule, and the number of evaluations that dropped some (0: none ever was).
+  int Nb_pti_ecartes_max() const { return nb_pti_ecartes_max; }
+  int Nb_pti_evalues() const { return nb_pti_evalues; }
+  int Nb_evaluations_pti_ecartes() const { return nb_eval_pti_ecartes; }
 
   // ------------------------------------------------------------ bulk viscosity (class-wide)
   static bool Bulk_visco_actif() { return bulk_viscosity != 0; }
@@ -338,6 +344,10 @@ class ElemMeca : public Element
   bool Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
                     Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
                     const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle);
+  // Counts an evaluation that dropped ecartes of its nbint points for their Jacobian; when
+  // every point was dropped, reports the element and throws ErrJacobienNegatif_ElemMeca
+  // (the step is refused). Allocates nothing.
+  void Compte_pti_ecartes(int ecartes, int nbint);
   // Explicit residual at t+dt (atdt) or at t, added into *residu.
   void Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, int nbint, const Vecteur& poids,
                     const ParaAlgoControle& pa, bool atdt);
@@ -376,6 +386,9 @@ class ElemMeca : public Element
                      int nbne, const Vecteur& poids);
 
   // ------------------------------------------------------------ fields
+  int nb_pti_ecartes_max = 0;   // most points dropped in one evaluation (Jacobian)
+  int nb_pti_evalues = 0;       // points of the rule of that count
+  int nb_eval_pti_ecartes = 0;  // evaluations that dropped points
   double E_el_bulk_t = 0.;   // bulk-viscosity energy at t
   double E_el_bulk = 0.;     // bulk-viscosity energy at t+dt
   double P_el_bulk = 0.;     // bulk-viscosity power

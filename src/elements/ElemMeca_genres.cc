@@ -77,12 +77,34 @@ void ElemMeca::Dimensionne_points(LesPtIntegMecaInterne& pts, int nbi, int dimte
 // Nodes
 // ---------------------------------------------------------------------------------------
 
+namespace {
+// Whether every word of the record is an integer (an empty record holds none).
+bool Que_des_entiers(const std::string& enreg)
+{
+  std::istringstream flot(enreg);
+  std::string mot;
+  bool un = false;
+  while (flot >> mot) {
+    std::size_t k = (mot[0] == '+' || mot[0] == '-') ? 1 : 0;
+    if (k == mot.size()) return false;
+    for (; k < mot.size(); ++k)
+      if (mot[k] < '0' || mot[k] > '9') return false;
+    un = true;
+  }
+  return un;
+}
+}  // namespace
+
 void ElemMeca::Lecture_noeuds(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud, int nbne,
                               const char* classe)
 {
   Tableau<Noeud*>& tab = Tab_noeud();
   tab.Change_taille(nbne);
   for (int i = 1; i <= nbne; i++) tab(i) = nullptr;
+  // where the element's record stands, for the message of a list cut short
+  const std::string enregistrement = entreePrinc->ligne_filtree;
+  const std::string fichier = entreePrinc->Nom_fichier_courant();
+  const int ligne = entreePrinc->Numero_ligne_courante();
   for (int i = 1; i <= nbne;) {
     // the stream is rebuilt at each new record
     std::istream& flot = *entreePrinc->flot_donnee;
@@ -99,6 +121,26 @@ void ElemMeca::Lecture_noeuds(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMail
       // the list goes on at the next record: the same node is read again there (a failed
       // extraction gives no number)
       entreePrinc->NouvelleDonnee();
+      // a record that goes on with a list holds node numbers only: any other (the next
+      // element's record, a reference, a keyword) means that numbers are missing, and is
+      // not taken into this element
+      if (!Que_des_entiers(entreePrinc->ligne_filtree)) {
+        if (ParaGlob::Francais())
+          std::cout << "\n *** erreur en lecture de l'element " << Num_elt() << " (" << Geometrie() << " "
+                    << Interpolation() << (infos_annexes.empty() ? "" : " ") << infos_annexes << ") : il lui faut " << nbne
+                    << " numeros de noeud et son enregistrement n'en donne que " << i - 1
+                    << "\n enregistrement de l'element, fichier " << fichier << " ligne " << ligne << " : "
+                    << enregistrement << "\n l'enregistrement suivant ne continue pas la liste des noeuds : ";
+        else
+          std::cout << "\n *** error in reading the element " << Num_elt() << " (" << Geometrie() << " "
+                    << Interpolation() << (infos_annexes.empty() ? "" : " ") << infos_annexes << "): it needs " << nbne
+                    << " node numbers and its record gives only " << i - 1 << "\n record of the element, file "
+                    << fichier << " line " << ligne << " : " << enregistrement
+                    << "\n the next record does not go on with the list of nodes: ";
+        std::cout << entreePrinc->ligne_filtree << "\n " << classe << "::LectureDonneesParticulieres" << std::endl;
+        entreePrinc->MessageBuffer("** lecture des noeuds d'un element **");
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
     }
     else {
       std::cout << "\n erreur de lecture inconnue  ";

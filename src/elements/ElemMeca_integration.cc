@@ -320,6 +320,26 @@ bool ElemMeca::Verif_jacobien(int i, double J, double J0, const BaseB* giB_0, co
   return true;
 }
 
+void ElemMeca::Compte_pti_ecartes(int ecartes, int nbint)
+{
+  if (ecartes > nb_pti_ecartes_max) nb_pti_ecartes_max = ecartes;
+  nb_pti_evalues = nbint;
+  ++nb_eval_pti_ecartes;
+  if (ecartes < nbint) return;
+  // nothing of the element is left: computing without it would silently give another
+  // structure; the step is refused, naming the element
+  if (ParaGlob::Francais())
+    std::cout << "\n *** erreur: l'element " << num_elt << " du maillage " << num_maillage
+              << " a un jacobien negatif ou nul en tous ses " << nbint
+              << " points d'integration : il est entierement retourne ou ecrase et ne peut pas etre calcule"
+              << std::endl;
+  else
+    std::cout << "\n *** error: the element " << num_elt << " of the mesh " << num_maillage
+              << " has a negative or zero Jacobian at all its " << nbint
+              << " integration points: it is wholly inverted or crushed and cannot be computed" << std::endl;
+  throw ErrJacobienNegatif_ElemMeca();
+}
+
 void ElemMeca::Prepare_sig_bulk()
 {
   const TenseurHH& sig_t = (*lesPtIntegMeca)(1).SigHH_t_const();
@@ -379,6 +399,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
   const bool avec_records = nbint > 0 && tab_save_def.Taille() >= nbint && tab_save_def(1) != nullptr;
   const bool premier = premier_calcul_loi && !(metrique_0_t_stockee && avec_records);
 
+  int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
   {
     deformation->ChangeNumInteg(i);
@@ -415,7 +436,9 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     if (bulk_viscosity != 0) q = ModifContrainteBulk(TEMPS_tdt, *ex->gijHH_tdt, sigHH, DepsBB, *sig_bulkHH);
 
     const double J0 = *ex->jacobien_0;
-    if (Verif_jacobien(i, jacobien, J0, ex->giB_0, ex->giB_tdt, pa))
+    if (!Verif_jacobien(i, jacobien, J0, ex->giB_0, ex->giB_tdt, pa))
+      ++ecartes;
+    else
     {
       const double w = poids(i);
       const double p = jacobien * w;
@@ -500,6 +523,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     if (bulk_viscosity != 0) sigHH -= *sig_bulkHH;
   }
   if (premier_calcul_loi && avec_records) metrique_0_t_stockee = true;
+  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbint);
 
   if (Demande_affichage("\n Raideur et second membre locaux: ? (o/n) "))
     Affiche_raideur_residu("\n Raideur et second membre locaux: elem= ", true);
@@ -531,6 +555,7 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   Met_abstraite::Expli_t_tdt ex;
   bool ex_existe = false;
 
+  int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
   {
     deformation->ChangeNumInteg(i);
@@ -576,7 +601,9 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
 
     const double J0 = *ex.jacobien_0;
     const BaseB* giB_fin = atdt ? ex.giB_tdt : ex.giB_t;
-    if (Verif_jacobien(i, jacobien, J0, ex.giB_0, giB_fin, pa))
+    if (!Verif_jacobien(i, jacobien, J0, ex.giB_0, giB_fin, pa))
+      ++ecartes;
+    else
     {
       const double w = poids(i);
       const double p = jacobien * w;
@@ -595,6 +622,7 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
     if (bulk_viscosity != 0) sigHH -= *sig_bulkHH;
   }
 
+  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbint);
   if (Demande_affichage("\n Second membre local: ? (o/n) "))
     Affiche_raideur_residu("\n Second membre local: elem= ", false);
   if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE) Cal_explicit_hourglass(atdt, pa);

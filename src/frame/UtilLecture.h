@@ -130,6 +130,10 @@ class UtilLecture
   void Cherche(const char* texte);
   // Prints the reader's state after the message.
   void MessageBuffer(const std::string& message);
+  // Name of the command file being read, and the number of the last line read from it (0
+  // when none is open): where the current record ends.
+  const std::string& Nom_fichier_courant() const { return nom_fichier_courant; }
+  int Numero_ligne_courante() const { return fichier_courant != nullptr ? fichier_courant->numero_ligne : 0; }
   // Prints a read-error report for the exception and the message.
   void ErreurLecture(const ErrNouvelleDonnee& e, const std::string& message);
   // Prints the current record and an end of line.

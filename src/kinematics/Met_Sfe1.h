@@ -39,6 +39,9 @@
 class Met_Sfe1 : public Met_abstraite
 {
  public:
+  // Whether the curvature variant of the metric reads the edge conditions (TANGENTE_CL):
+  // only variant 4 (SFE3 family) does, variants 2 and 3 (SFE1, SFE2) ignore them.
+  bool Courbure_lit_conditions_aretes() const { return pt_courbure == &Met_Sfe1::Courbure4; }
   // ------------------------------------------------------------------ records
   // Pointers to the facet quantities, in this order; they own nothing.
   struct Courbure_t_tdt

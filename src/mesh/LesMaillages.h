@@ -197,6 +197,11 @@ class LesMaillages
                                   const Nb_assemb& nb);
 
   // ------------------------------------------------------------ increments
+  // At the end of a calculation: when points were dropped for a non-positive Jacobian
+  // (CAS_JACOBIEN_NEGATIF 1), says how many points of which elements (mesh, number, the
+  // largest count of one evaluation out of the rule's points, the number of evaluations);
+  // prints nothing otherwise. The first 20 elements are listed.
+  void Bilan_pti_ecartes() const;
   // Commit: nodes, then elements, then integrals and statistics (values at t published).
   void TdtversT();
   // Roll-back: nodes, then elements, then integrals and statistics.

@@ -155,6 +155,9 @@ void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, L
   LesMaillages& m = *this;
   const LesReferences& refs = *lesRef;
 
+  // 0. elements whose initial geometry cannot be computed stop the run here, named
+  for (int i = 1; i <= nbMaillageTotal; ++i) tabMaillage(i)->Verif_geometrie_elements();
+
   // 1. thermal dilatation
   Famille_valeur_ou_fonction(m, refs, divStock->TabCoefDila(), kDilatation, lesFonctionsnD);
 

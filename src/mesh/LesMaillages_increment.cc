@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "elements/ElemMeca.h"
 #include "elements/Element.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -138,4 +139,47 @@ void LesMaillages::InitNormaleAuxNoeuds()
 void LesMaillages::MiseAjourNormaleAuxNoeuds_de_tdt_vers_T()
 {
   for (int i = 1; i <= nbMaillageTotal; ++i) tabMaillage(i)->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+}
+
+void LesMaillages::Bilan_pti_ecartes() const
+{
+  constexpr int nb_lignes = 20;
+  const bool fr = ParaGlob::Francais();
+  int nb_elements = 0;
+  long nb_points = 0;
+  for (int i = 1; i <= nbMaillageTotal; ++i)
+  {
+    const Maillage& mail = *tabMaillage(i);
+    for (int j = 1; j <= mail.Nombre_element(); ++j)
+    {
+      const ElemMeca* em = dynamic_cast<const ElemMeca*>(&mail.Element_mail(j));
+      if (em == nullptr || em->Nb_evaluations_pti_ecartes() == 0) continue;
+      if (nb_elements == 0)
+      {
+        if (fr)
+          std::cout << "\n *** attention: des points d'integration de jacobien negatif ou nul ont ete ecartes du "
+                       "calcul (CAS_JACOBIEN_NEGATIF 1), le resultat ne tient pas compte de leur contribution :";
+        else
+          std::cout << "\n *** warning: integration points of negative or zero Jacobian have been dropped from the "
+                       "calculation (CAS_JACOBIEN_NEGATIF 1), the result leaves out their contribution:";
+      }
+      ++nb_elements;
+      nb_points += em->Nb_pti_ecartes_max();
+      if (nb_elements > nb_lignes) continue;
+      if (fr)
+        std::cout << "\n   maillage " << mail.NomDuMaillage() << " element " << j << " : " << em->Nb_pti_ecartes_max()
+                  << " point(s) sur " << em->Nb_pti_evalues() << " (au plus, en une evaluation), lors de "
+                  << em->Nb_evaluations_pti_ecartes() << " evaluation(s)";
+      else
+        std::cout << "\n   mesh " << mail.NomDuMaillage() << " element " << j << " : " << em->Nb_pti_ecartes_max()
+                  << " point(s) out of " << em->Nb_pti_evalues() << " (at most, in one evaluation), in "
+                  << em->Nb_evaluations_pti_ecartes() << " evaluation(s)";
+    }
+  }
+  if (nb_elements == 0) return;
+  if (nb_elements > nb_lignes)
+    std::cout << (fr ? "\n   ... et " : "\n   ... and ") << nb_elements - nb_lignes
+              << (fr ? " autres elements" : " other elements");
+  std::cout << (fr ? "\n   en tout " : "\n   in all ") << nb_points << (fr ? " point(s) de " : " point(s) of ")
+            << nb_elements << " element(s)" << std::endl;
 }

@@ -139,6 +139,14 @@ class Maillage
   void Affiche() const;
   // True when every node and element passes its own completeness test; prints each failure.
   bool Complet();
+  // Why element el cannot be computed from its initial geometry (empty when it can): a
+  // node given twice, two nodes at one place, a zero Jacobian at a point of its rule (flat
+  // or crushed), a negative Jacobian at every point (turned inside out), an axisymmetric
+  // integration point on the axis.
+  std::string Defaut_geometrie_element(const Element& el) const;
+  // Prints the mesh's name, the number, the kind and the fault of every element that has
+  // one (the first 20 of them), then stops the run; does nothing when there is none.
+  void Verif_geometrie_elements() const;
 
   // ---- .kor format
   // Reads one mesh from the current record on (the mesh must be empty, as built by the

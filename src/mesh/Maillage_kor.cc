@@ -43,6 +43,24 @@ int LitNombreKor(UtilLecture* entree, const char* quoi, const char* rapport)
   return static_cast<int>(n);
 }
 
+// Message of an axisymmetric element j (of that kind) read in a space other than 3D.
+std::string Texte_axisymetrique_hors_3D(int j, const std::string& nom, Enum_geom geom, Enum_interpol interpol)
+{
+  const std::string sorte = Nom_geom(geom) + " " + Nom_interpol(interpol);
+  const std::string dim = std::to_string(ParaGlob::Dimension());
+  if (ParaGlob::Francais())
+    return "\n **** erreur en lecture de l'element " + std::to_string(j) + " du maillage " + nom +
+           " : un element axisymetrique (" + sorte +
+           ") demande la dimension 3 (ses noeuds sont donnes dans le plan meridien, x = r, y = z, la troisieme "
+           "coordonnee nulle), alors que le calcul est en dimension " + dim +
+           " : mettre dimension 3 en tete du fichier de commande";
+  return "\n **** error in reading the element " + std::to_string(j) + " of the mesh " + nom +
+         " : an axisymmetric element (" + sorte +
+         ") needs the dimension 3 (its nodes are given in the meridian plane, x = r, y = z, the third coordinate "
+         "zero), whereas the calculation is in dimension " + dim + " : put dimension 3 at the head of the command "
+         "file";
+}
+
 }  // namespace
 
 void Maillage::Lecture_info_1element(UtilLecture* entreePrinc, int& num, Enum_geom& geom, Enum_interpol& interpol,
@@ -176,6 +194,10 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
         std::cout << "warning : le numero de l'element lue  " << num << " est different du numero "
                   << " d'ordre attribue automatiquement par korvel " << j
                   << "\nseul ce dernier sera utilise pour les resultats ! " << std::endl;
+      // the axisymmetric kinds work in the meridian plane of a space of dimension 3
+      if (TestEnum_geom_axisymetrique(geom) && ParaGlob::Dimension() != 3)
+        ErreurLecture(entreePrinc, Texte_axisymetrique_hors_3D(j, nomDuMaillage, geom, interpol),
+                      "** lecture d'un element **");
       Element* el = Element::Choix_element(idmail, j, geom, interpol, typePb, info);
       if (el == nullptr)
         ErreurLecture(entreePrinc,

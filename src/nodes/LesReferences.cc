@@ -16,6 +16,27 @@
 #include "nodes/ReferencePtiAF.h"
 
 namespace {
+// Kind given by the first letter of a reference name, 0 for a letter that gives none.
+int TypeDeLaLettre(char c)
+{
+  switch (c)
+  {
+    case 'N': return 1;
+    case 'E': return 2;
+    case 'F': return 3;
+    case 'A': return 4;
+    case 'P': return 5;
+    case 'G': return 6;
+    case 'L': return 8;
+    default: return 0;
+  }
+}
+
+// Words of the kinds, as Indic takes them (0 to 8).
+const char* const mots_des_types[9] = {"rien_actuellement", "noeud", "element", "surface",
+                                      "arete", "noeud_element", "pt_integ_element",
+                                      "pt_integ_face_element", "pt_integ_arete_element"};
+
 // Empty reference of the class of a kind (1 to 8), null for another kind; owned by the caller.
 Reference* NouvelleReference(int indic, int num_mail)
 {
@@ -52,11 +73,8 @@ void LesReferences::Vide()
 
 void LesReferences::Indic(const std::string& type)
 {
-  static const char* const mots[9] = {"rien_actuellement", "noeud", "element", "surface",
-                                      "arete", "noeud_element", "pt_integ_element",
-                                      "pt_integ_face_element", "pt_integ_arete_element"};
   for (int k = 0; k < 9; ++k)
-    if (type == mots[k])
+    if (type == mots_des_types[k])
     {
       type_en_cours = k;
       return;
@@ -75,32 +93,43 @@ bool LesReferences::LectureReference(UtilLecture& entree)
   if (motCle().SimotCle(entree.ligne_filtree)) return false;
   const bool fr = ParaGlob::Francais();
   int indic = type_en_cours;
+  const std::string& l = entree.ligne_filtree;
+  const std::size_t p = l.find_first_not_of(" \t");
+  const char c = p == std::string::npos ? ' ' : l[p];
+  if (indic != 0 && TypeDeLaLettre(c) != indic)
+  {
+    // the name's first letter gives the kind of a reference wherever it is read back (a
+    // .lis written from it reads it by that letter): a name that does not give the kind of
+    // its section would silently change kind
+    const std::size_t f = l.find_first_of(" \t", p);
+    const std::string nom = p == std::string::npos ? std::string() : l.substr(p, f == std::string::npos ? f : f - p);
+    if (fr)
+      std::cout << "\n erreur en lecture de la reference " << nom << " : elle est lue comme une reference de type "
+                << mots_des_types[indic] << " mais la premiere lettre de son nom ne donne pas ce type "
+                << "(N: noeuds, E: elements, F: faces, A: aretes, P: noeuds d'elements, G: points d'integration, "
+                << "L: points d'integration d'aretes) \n";
+    else
+      std::cout << "\n error in reading the reference " << nom << " : it is read as a reference of type "
+                << mots_des_types[indic] << " but the first letter of its name does not give that type "
+                << "(N: nodes, E: elements, F: faces, A: edges, P: nodes of elements, G: integration points, "
+                << "L: integration points of edges) \n";
+    entree.MessageBuffer("LectureReference");
+    Affiche(0);
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+  if (indic == 0) indic = TypeDeLaLettre(c);
   if (indic == 0)
   {
-    const std::string& l = entree.ligne_filtree;
-    const std::size_t p = l.find_first_not_of(" \t");
-    const char c = p == std::string::npos ? ' ' : l[p];
-    switch (c)
-    {
-      case 'N': indic = 1; break;
-      case 'E': indic = 2; break;
-      case 'F': indic = 3; break;
-      case 'A': indic = 4; break;
-      case 'P': indic = 5; break;
-      case 'G': indic = 6; break;
-      case 'L': indic = 8; break;
-      default:
-        if (fr)
-          std::cout << "\n erreur dans la definition du type de reference, le premier caractere de l'identificateur  doit etre "
-                    << " une des lettres suivantes : N ou E ou F ou A , alors que la valeur lue est : ";
-        else
-          std::cout << "\n error in the definition of a reference type, the first character must be "
-                    << " one of the following character : N or E or F or A , but the read character is : ";
-        std::cout << c << "\n";
-        entree.MessageBuffer("LectureReference");
-        Affiche(0);
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
+    if (fr)
+      std::cout << "\n erreur dans la definition du type de reference, le premier caractere de l'identificateur  doit etre "
+                << " une des lettres suivantes : N ou E ou F ou A , alors que la valeur lue est : ";
+    else
+      std::cout << "\n error in the definition of a reference type, the first character must be "
+                << " one of the following character : N or E or F or A , but the read character is : ";
+    std::cout << c << "\n";
+    entree.MessageBuffer("LectureReference");
+    Affiche(0);
+    throw UtilLecture::ErrNouvelleDonnee(-1);
   }
   ref_en_cours = NouvelleReference(indic, maillage_en_cours);
   if (ref_en_cours == nullptr)

@@ -79,6 +79,8 @@ void Projet::Calcul()
                                   << "\n Projet::Calcul () " << std::endl);
   algori->Execution(paraGlob, lesMaillages, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
                     diversStockage, charge, lesCondLim, lesContacts, resultats);
+  // the points dropped for their Jacobian are told once, at the end of the calculation
+  lesMaillages->Bilan_pti_ecartes();
 }
 
 void Projet::SortieDesResultats()

@@ -110,6 +110,23 @@ TEST_F(ElFrontiereBase, BoiteEtDiagonale)
   KV_EXPECT_STOP(f.In_boite_emcombrement(Coordonnee(1., 1.)),
                  "\n *** pb de dimensions non coherente !! \n ElFrontiere::In_boite_emcombrement(...");
   EXPECT_DOUBLE_EQ(f.MaxDiagonale_tdt(), 5.);
+  // Each update starts again: the same nodes give the same box, moved nodes their own
+  // box, never one grown from the previous one.
+  const Coordonnee mini = f.Encom_mini(), maxi = f.Encom_maxi();
+  for (int k = 0; k < 3; k++)
+  {
+    f.AjourBoiteEncombrement();
+    EXPECT_EQ(f.Encom_mini(), mini) << k;
+    EXPECT_EQ(f.Encom_maxi(), maxi) << k;
+  }
+  loin(2)->Change_coord1(Coordonnee(11., 21., 30.));
+  f.AjourBoiteEncombrement();
+  EXPECT_FALSE(f.In_boite_emcombrement(Coordonnee(13., 24., 30.)));
+  EXPECT_TRUE(f.In_boite_emcombrement(Coordonnee(11., 21., 30.)));
+  loin(2)->Change_coord1(Coordonnee(13., 24., 30.));
+  f.AjourBoiteEncombrement();
+  EXPECT_EQ(f.Encom_mini(), mini);
+  EXPECT_EQ(f.Encom_maxi(), maxi);
   // A line has no area and no normal in 3D.
   EXPECT_EQ(f.SurfaceApprox(), 0.);
   Coordonnee N(7., 7., 7.);

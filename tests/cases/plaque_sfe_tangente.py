@@ -6,8 +6,13 @@ shell holds the edge and the vector (0, 0, 1) x (edge), here the plate's own pla
 clamped edge). The condition applies from the first step (its window opens after 0): the
 run ends normally and the homogeneous solution of the flat plate is unchanged, within
 5e-6.
+
+The same plate in SFE1 and in SFE2 triangles, whose curvature is fitted without the edge
+conditions, refuses the condition: exit code 1, a message naming the element kind and the
+edge, before the first increment.
 """
 import os
+import re
 
 import kvcases as kv
 import plaque_sfe_traction as base
@@ -65,6 +70,19 @@ def main():
                         and abs(ua[2]) <= 1e-12 * echelle,
                         "noeud %d u = (%.12g, %.12g, %.12g), exact (%.12g, %.12g, 0)"
                         % (n, ua[0], ua[1], ua[2], ux, uy))
+    for interpolation in ("SFE1", "SFE2"):
+        rep = kv.dossier("plaque_tangente_" + interpolation)
+        _, texte = base.maillage(rep, "plaque", interpolation)
+        ajoute_arete_gauche(rep, "plaque")
+        kv.ecrit(os.path.join(rep, "plaque.info"), base.commande(texte, e, F).replace(
+            "blocages\n", "blocages\n  A_GAUCHE typeCL_= TANGENTE_CL 'X1= 0.' 'X2= 0.' 'X3= 1.'\n"))
+        code, sortie = kv.lance(exe, rep, "plaque")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (interpolation, sortie))
+        ech.verifie(code == 1, "%s: code de sortie %d\n%s" % (interpolation, code, kv.fin_de_sortie(sortie)))
+        ech.verifie(re.search(r"une condition TANGENTE_CL sur l'arete \d+ de l'element \d+ du maillage 1 ne peut"
+                              r" pas etre prise en compte par un element TRIANGLE %s" % interpolation, sortie)
+                    and "INCREMENT DE CHARGE" not in sortie,
+                    "%s: la condition n'est pas refusee avant le calcul\n%s" % (interpolation, kv.fin_de_sortie(sortie)))
     ech.fin()
 
 

@@ -412,3 +412,47 @@ TEST_F(Chargement, MeshNameOfTheCentreIsNotTheBlocksMesh)
 }
 
 }  // namespace
+
+// In dimension 2 a pressure (or a hydrostatic pressure) cannot be computed: refused at
+// reading, naming the reference and the line-density kinds; a line density is read.
+TEST(ChargementPlan, PressionRefuseeEnDimension2)
+{
+  ParaGlob para(2);
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions{&courbes};
+  std::map<std::string, int> noms{{"M1", 1}};
+  LesReferences refs;
+  refs.MiseAJourMap(noms);
+  refs.Ajout_reference(new ReferenceNE("A_droite", 1, 2));
+  struct Cas
+  {
+    const char* section;
+    const char* message;  // empty: read
+  };
+  const Cas table[] = {
+      {"A_droite PRESSION -10.\n", "\n erreur dans la lecture des chargements : une charge PRESSION sur la reference "
+                                   "A_droite n'est pas calculable en dimension 2"},
+      {"A_droite LINEIQUE 1 0\nA_droite PHYDRO 0 1  0 0  9810\n",
+       "une charge PHYDRO sur la reference A_droite n'est pas calculable en dimension 2"},
+      {"A_droite LINEIQUE 1 0\n", ""},
+      {"A_droite LINEIC_SUIVEUSE 0 -10\n", ""},
+  };
+  for (const Cas& cas : table)
+  {
+    SCOPED_TRACE(cas.section);
+    Charge c;
+    FichierCourbes f(std::string("charges\n") + cas.section + "resultats\n");
+    if (std::string(cas.message).empty())
+    {
+      kvtest::CaptureCout([&] { c.Lecture1(*f.lecteur, refs, courbes, fonctions); });
+      EXPECT_EQ(c.TabFlineique().Taille() + c.TabFlineiqueSuiv().Taille(), 1);
+      continue;
+    }
+    std::string sortie;
+    EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>(
+        [&] { c.Lecture1(*f.lecteur, refs, courbes, fonctions); }, &sortie));
+    EXPECT_NE(sortie.find(cas.message), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("LINEIQUE (direction fixe) ou LINEIC_SUIVEUSE"), std::string::npos) << sortie;
+    EXPECT_EQ(c.TabPresUnif().Taille() + c.TabPHydro().Taille(), 0);
+  }
+}

@@ -56,6 +56,7 @@ struct CalculLecture
     refs.Ajout_reference(new ReferenceNE(Noeuds({1, 2}), 2, 1, "N_bord"));
     refs.Ajout_reference(new ReferenceNE(Noeuds({3}), 1, 1, "N_bas"));
     refs.Ajout_reference(new ReferenceNE(Noeuds({4, 5}), 1, 1, "N_haut"));
+    refs.Ajout_reference(new ReferenceNE(Noeuds({1}), 1, 2, "E_bloc"));
   }
   static Tableau<int> Noeuds(const std::vector<int>& v)
   {
@@ -280,6 +281,13 @@ TEST(LesCondLimLecture, BadRecordsStopWithTheirMessagesAndNothingIsAdded)
       {"condition_limite_lineaire_\nN_bord enu= UX\nval_condi_lineaire= 0 coefficients= 1 -1 0 "
        "fin_list_coefficients_\nN_nulle enu= UX\nval_condi_lineaire= 0 coefficients= 1 0 0 fin_list_coefficients_\n",
        "la ref N_nulle de(s) condition_limite_lineaire_ ne correspond"},
+      // conditions on degrees of freedom of nodes, given on a reference of elements
+      {"blocages\nN_bord UX\nE_bloc UX UY\n",
+       "\n erreur en lecture de la section blocages : la reference E_bloc est une reference d'elements (type 2) "
+       "alors que les conditions de la section blocages portent sur des references de noeuds (nom commencant par N)"},
+      {"initialisation\nN_bord UX\nE_bloc 'UX= 1'\n",
+       "\n erreur en lecture de la section initialisation : la reference E_bloc est une reference d'elements "
+       "(type 2) alors que les conditions de la section initialisation portent sur des references de noeuds"},
   };
   for (const Cas& k : cas)
   {

@@ -16,21 +16,23 @@
 
 namespace {
 
-// One TriaSfe1 on a patch of six nodes, edge 2 of element 1 in the reference A_bord, and
-// the given blocked conditions.
+// One TriaSfe3 (a kind whose curvature reads the edge conditions) on a patch of six nodes,
+// edge 2 of element 1 in the reference A_bord, and the given blocked conditions.
 struct CoqueConditions
 {
   Calcul c;
-  std::unique_ptr<Element> prototype_sfe{Element::Choix_element(0, 0, TRIANGLE, SFE1, MECA_SOLIDE_DEFORMABLE, "")};
+  Enum_interpol interpol;
+  std::unique_ptr<Element> prototype_sfe{Element::Choix_element(0, 0, TRIANGLE, interpol, MECA_SOLIDE_DEFORMABLE, "")};
   LesCourbes1D courbes;
   LesFonctions_nD fonctions{&courbes};
   LesCondLim cl;
 
-  explicit CoqueConditions(const std::string& bloq)
+  explicit CoqueConditions(const std::string& bloq, Enum_interpol i = SFE3) : interpol(i)
   {
     RepertoireTemporaire::Ecrire("coque.kor",
                                  "nom_maillage coque\nnoeuds\n6 NOEUDS\n1 0 0 0\n2 1 0 0\n3 0 1 0\n4 1 1 0.1\n"
-                                 "5 -1 0.5 0.1\n6 0.5 -1 0.1\nelements\n1 ELEMENTS\n1 TRIANGLE SFE1 1 2 3 4 5 6\n");
+                                 "5 -1 0.5 0.1\n6 0.5 -1 0.1\nelements\n1 ELEMENTS\n1 TRIANGLE " +
+                                     Nom_interpol(interpol) + " 1 2 3 4 5 6\n");
     RepertoireTemporaire::Ecrire("coque.lis", "A_bord 1 2\n");
     c.Lit("< coque.kor\n< coque.lis\nresultats\n" + bloq + "\nTYPE_DE_CALCUL\n");
     kvtest::CaptureCout([&] {
@@ -84,4 +86,19 @@ TEST(LesCondLimTangenteSfe, FenetreUlterieure)
   ASSERT_FALSE(el.CondLim_partagees());
   EXPECT_EQ(el.TabTypeCL()(2), TANGENTE_CL);
   EXPECT_EQ(el.Vplan()(2)(2), 1.);
+}
+
+// SFE1 and SFE2 fit their curvature without the edge conditions: the tangent is refused
+// when the conditions are introduced, before any step, whatever its window.
+TEST(LesCondLimTangenteSfe, RefuseeParUneCourbureQuiLIgnore)
+{
+  for (Enum_interpol i : {SFE1, SFE2})
+    for (const char* fenetre : {"TEMPS_MINI= -1", "TEMPS_MINI= 1"})
+    {
+      SCOPED_TRACE(Nom_interpol(i) + " " + fenetre);
+      KV_EXPECT_STOP(CoqueConditions(std::string("A_bord typeCL_= TANGENTE_CL 'X1= 0' 'X2= 1' 'X3= 0' ") + fenetre, i),
+                     "une condition TANGENTE_CL sur l'arete 2 de l'element 1 du maillage 1 ne peut pas etre prise en "
+                     "compte par un element TRIANGLE " +
+                         Nom_interpol(i));
+    }
 }

@@ -315,6 +315,37 @@ TEST(ElemMecaBoucles, JacobienNegatifOuNan)
   }
 }
 
+// The dropped points are counted by the element (the largest number of one evaluation,
+// the evaluations that dropped some); an element with every point dropped is named and
+// refused (the step is to be cut), in the implicit and the explicit loops.
+TEST(ElemMecaBoucles, PointsAbandonnesComptesEtElementRetourne)
+{
+  Essai e(Cube, Cisaillement);
+  std::unique_ptr<ParaAlgoControle> pa = Controle(1, 0.);
+  e.el->Calcul_implicit(*pa);
+  EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes(), 0);
+  EXPECT_EQ(e.el->Nb_pti_ecartes_max(), 0);
+  e.loi.facteur_jacobien[3] = -1.;
+  kvtest::CaptureCout([&] { e.el->Calcul_implicit(*pa); });
+  EXPECT_EQ(e.el->Nb_pti_ecartes_max(), 1);
+  EXPECT_EQ(e.el->Nb_pti_evalues(), 8);
+  EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes(), 1);
+  e.loi.facteur_jacobien[5] = 0.;
+  kvtest::CaptureCout([&] { e.el->CalculResidu_tdt(*pa); });
+  EXPECT_EQ(e.el->Nb_pti_ecartes_max(), 2);
+  EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes(), 2);
+  e.loi.facteur_jacobien.clear();
+  e.el->Calcul_implicit(*pa);
+  EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes(), 2);  // a sound evaluation adds nothing
+  for (int i = 1; i <= 8; i++) e.loi.facteur_jacobien[i] = -1.;
+  const char* message = "\n *** erreur: l'element 1 du maillage 1 a un jacobien negatif ou nul en tous ses 8 points "
+                        "d'integration : il est entierement retourne ou ecrase et ne peut pas etre calcule";
+  KV_EXPECT_EXCEPTION(e.el->Calcul_implicit(*pa), ErrJacobienNegatif_ElemMeca, message);
+  KV_EXPECT_EXCEPTION(e.el->CalculResidu_tdt(*pa), ErrJacobienNegatif_ElemMeca, message);
+  EXPECT_EQ(e.el->Nb_pti_ecartes_max(), 8);
+  EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes(), 4);
+}
+
 // A dropped point adds nothing: the residual is that of the seven others.
 TEST(ElemMecaBoucles, PointAbandonneNeContribuePas)
 {

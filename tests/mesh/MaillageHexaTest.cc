@@ -104,6 +104,104 @@ TEST(MaillageHexa, LuEcritRelu)
   EXPECT_EQ(RecordRefs(b.refs), RecordRefs(a.refs));
 }
 
+// An element record that gives fewer node numbers than the kind has: the next element's
+// record is not taken for the rest of the list; the message names the element, the file,
+// the line and the record.
+TEST(MaillageHexa, NumeroDeNoeudManquant)
+{
+  ParaGlob para(3);
+  std::unique_ptr<Element> prototype(Element::Choix_element(0, 0, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
+  RepertoireTemporaire rep;
+  struct Cas
+  {
+    const char* elements;  // the element records
+    const char* message;
+  };
+  const Cas cas[] = {
+      // element 1 short of one number, then element 2
+      {"1 HEXAEDRE LINEAIRE 1 2 5 4 7 8 11\n2 HEXAEDRE LINEAIRE 2 3 6 5 8 9 12 11\n",
+       "\n *** erreur en lecture de l'element 1 (HEXAEDRE LINEAIRE) : il lui faut 8 numeros de noeud et son "
+       "enregistrement n'en donne que 7\n enregistrement de l'element, fichier source.kor ligne 18 : 1 HEXAEDRE "
+       "LINEAIRE 1 2 5 4 7 8 11\n l'enregistrement suivant ne continue pas la liste des noeuds : 2 HEXAEDRE"},
+      // the last element short of one number, then the references
+      {"1 HEXAEDRE LINEAIRE 1 2 5 4 7 8 11 10\n2 HEXAEDRE LINEAIRE 2 3 6 5\n  8 9 12\n",
+       "\n *** erreur en lecture de l'element 2 (HEXAEDRE LINEAIRE) : il lui faut 8 numeros de noeud et son "
+       "enregistrement n'en donne que 7\n enregistrement de l'element, fichier source.kor ligne 19 : 2 HEXAEDRE "
+       "LINEAIRE 2 3 6 5\n l'enregistrement suivant ne continue pas la liste des noeuds : N_x0 1 4 7 10"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.elements);
+    std::string kor = kor_barre;
+    kor = kor.substr(0, kor.find("1 HEXAEDRE")) + c.elements;
+    RepertoireTemporaire::Ecrire("source.kor", kor);
+    RepertoireTemporaire::Ecrire("source.lis", lis_barre);
+    Lecture a;
+    KV_EXPECT_EXCEPTION(Lit(a, "source", false), UtilLecture::ErrNouvelleDonnee, c.message);
+  }
+}
+
+// The initial geometry of an element: sound, a node given twice, two nodes at one place,
+// flat, crushed to a line, turned inside out; the reason names the nodes or the point.
+TEST(MaillageHexa, GeometrieInitialeDesElements)
+{
+  ParaGlob para(3);
+  std::unique_ptr<Element> prototype(Element::Choix_element(0, 0, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
+  RepertoireTemporaire rep;
+  struct Cas
+  {
+    const char* coordonnees;  // of the 12 nodes, one per line
+    const char* element1;     // the node numbers of element 1
+    const char* defaut;       // the fault of element 1 ("" when sound)
+  };
+  const std::string cubes = "1 0 0 0\n2 1 0 0\n3 2 0 0\n4 0 1 0\n5 1 1 0\n6 2 1 0\n"
+                            "7 0 0 1\n8 1 0 1\n9 2 0 1\n10 0 1 1\n11 1 1 1\n12 2 1 1\n";
+  // nodes 1, 4, 7, 10 brought into the plane x = 1 of the other four
+  const std::string plat = "1 1 0.2 0.3\n2 1 0 0\n3 2 0 0\n4 1 0.7 0.2\n5 1 1 0\n6 2 1 0\n"
+                           "7 1 0.3 0.8\n8 1 0 1\n9 2 0 1\n10 1 0.8 0.7\n11 1 1 1\n12 2 1 1\n";
+  // the face 7 8 11 10 brought onto the face 1 2 5 4 a little above it: a thin sound slab
+  const std::string mince = "1 0 0 0\n2 1 0 0\n3 2 0 0\n4 0 1 0\n5 1 1 0\n6 2 1 0\n"
+                            "7 0 0 1e-3\n8 1 0 1e-3\n9 2 0 1\n10 0 1 1e-3\n11 1 1 1e-3\n12 2 1 1\n";
+  // every node of element 1 on the line y = z = 0
+  const std::string ligne = "1 0 0 0\n2 1 0 0\n3 2 0 0\n4 0.5 0 0\n5 1.5 0 0\n6 2 1 0\n"
+                            "7 0.25 0 0\n8 0.75 0 0\n9 2 0 1\n10 0.1 0 0\n11 0.9 0 0\n12 2 1 1\n";
+  // node 7 at the place of node 1
+  const std::string confondus = "1 0 0 0\n2 1 0 0\n3 2 0 0\n4 0 1 0\n5 1 1 0\n6 2 1 0\n"
+                                "7 0 0 0\n8 1 0 1\n9 2 0 1\n10 0 1 1\n11 1 1 1\n12 2 1 1\n";
+  const Cas cas[] = {
+      {cubes.c_str(), "1 2 5 4 7 8 11 10", ""},
+      {mince.c_str(), "1 2 5 4 7 8 11 10", ""},
+      {cubes.c_str(), "1 2 5 4 7 8 11 4", "le noeud 4 y figure deux fois (positions 4 et 8)"},
+      {confondus.c_str(), "1 2 5 4 7 8 11 10", "ses noeuds 1 et 7 sont a la meme position"},
+      {plat.c_str(), "1 2 5 4 7 8 11 10", "il est plat ou ecrase : son jacobien initial est nul au point d'integration 1"},
+      {ligne.c_str(), "1 2 5 4 7 8 11 10", "il est plat ou ecrase : son jacobien initial est nul au point d'integration 1"},
+      {cubes.c_str(), "7 8 11 10 1 2 5 4",
+       "il est retourne : son jacobien initial est negatif en tous ses points d'integration"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(std::string(c.element1) + " / " + c.defaut);
+    RepertoireTemporaire::Ecrire("source.kor", std::string("nom_maillage barre\nnoeuds\n12 NOEUDS\n") +
+                                                   c.coordonnees + "elements\n2 ELEMENTS\n1 HEXAEDRE LINEAIRE " +
+                                                   c.element1 + "\n2 HEXAEDRE LINEAIRE 2 3 6 5 8 9 12 11\n");
+    RepertoireTemporaire::Ecrire("source.lis", lis_barre);
+    Lecture a;
+    Lit(a, "source");
+    const Maillage& m = *a.mail;
+    EXPECT_EQ(m.Defaut_geometrie_element(m.Element_mail(2)), "");
+    const std::string defaut = m.Defaut_geometrie_element(m.Element_mail(1));
+    if (std::string(c.defaut).empty())
+    {
+      EXPECT_EQ(defaut, "");
+      EXPECT_EQ(kvtest::CaptureCout([&] { m.Verif_geometrie_elements(); }), "");
+      continue;
+    }
+    EXPECT_EQ(defaut.rfind(c.defaut, 0), 0u) << defaut;
+    KV_EXPECT_STOP(m.Verif_geometrie_elements(), std::string("\n *** erreur: l'element 1 (HEXAEDRE LINEAIRE) du "
+                                                             "maillage barre ne peut pas etre calcule : ") +
+                                                     c.defaut);
+  }
+}
 
 // ---- every hexahedron kind and every reference kind of a .lis file
 

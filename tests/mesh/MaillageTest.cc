@@ -326,6 +326,26 @@ TEST_F(MaillageLecture, AxisymetrieDecideeParLePremierElement)
       ::testing::ExitedWithCode(0), "");
 }
 
+// The axisymmetric kinds work in the meridian plane of a 3D space: in dimension 2 their
+// record is refused before any element is made, naming it.
+TEST(MaillageLectureDimension2, ElementAxisymetriqueRefuse)
+{
+  ParaGlob para(2);
+  RepertoireTemporaire rep;
+  for (const char* element : {"1 TRIA_AXI LINEAIRE 1 2 3", "1 TRIANGLE LINEAIRE 1 2 3\n2 TRIA_AXI LINEAIRE 1 2 3"})
+  {
+    SCOPED_TRACE(element);
+    CalculMaillage c;
+    const int num = std::string(element).size() > 30 ? 2 : 1;
+    KV_EXPECT_EXCEPTION(Lit(c, std::string("nom_maillage m2\nnoeuds\n3\n1 0 0\n2 1 0\n3 0 1\nelements\n") +
+                                   std::to_string(num) + "\n" + element + "\nTYPE_DE_CALCUL\n"),
+                        UtilLecture::ErrNouvelleDonnee,
+                        "\n **** erreur en lecture de l'element " + std::to_string(num) +
+                            " du maillage m2 : un element axisymetrique (TRIA_AXI LINEAIRE) demande la dimension 3 ");
+    EXPECT_FALSE(ParaGlob::AxiSymetrie());
+  }
+}
+
 // Reading errors: each stops the reading with its message.
 struct CasErreur
 {

@@ -111,10 +111,36 @@ TEST_F(LectureRefs, ToutesLesSortesParLaPremiereLettre)
 
 TEST_F(LectureRefs, SorteImposeeNoeud)
 {
-  Lit("E_x 1 2\nF_y 3\nTYPE_DE_CALCUL\n", "noeud");
-  EXPECT_EQ(refs.Trouve("E_x", 1).Indic(), 1);
-  EXPECT_EQ(V(static_cast<const ReferenceNE&>(refs.Trouve("F_y", 1)).Tab_num()),
+  Lit("N_x 1 2\nN_y 3\nTYPE_DE_CALCUL\n", "noeud");
+  EXPECT_EQ(refs.Trouve("N_x", 1).Indic(), 1);
+  EXPECT_EQ(V(static_cast<const ReferenceNE&>(refs.Trouve("N_y", 1)).Tab_num()),
             (std::vector<int>{3}));
+}
+
+// Where the kind is imposed, a name whose first letter gives another kind (or none) is
+// refused, naming it: it would be read back from a .lis by its letter.
+TEST(LectureRefsImposees, PremiereLettreDUneAutreSorte)
+{
+  const char* const noms[] = {"E_x", "F_X", "A_b", "G_p", "7", "n_x"};
+  for (const char* nom : noms)
+  {
+    SCOPED_TRACE(nom);
+    ParaGlob para{3};
+    RepertoireTemporaire rep;
+    // (a record that begins with a number after a reference would continue its list)
+    RepertoireTemporaire::Ecrire("calc.info", std::string(nom) + " 1 2\nN_apres 1\nTYPE_DE_CALCUL\n");
+    std::unique_ptr<UtilLecture> lec = Lecteur("calc");
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    lec->NouvelleDonnee();
+    LesReferences refs;
+    refs.NbMaille(1);
+    refs.Indic("noeud");
+    KV_EXPECT_EXCEPTION(refs.Lecture(*lec), UtilLecture::ErrNouvelleDonnee,
+                        std::string("\n erreur en lecture de la reference ") + nom +
+                            " : elle est lue comme une reference de type noeud mais la premiere lettre de son nom ne "
+                            "donne pas ce type ");
+    EXPECT_FALSE(refs.Existe(nom, 1));
+  }
 }
 
 TEST_F(LectureRefs, PremiereLettreInconnue)

@@ -167,6 +167,7 @@ void PiPoCo::Cal_implicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
   Vecteur& d_jacobien = D_jacobien_travail(nddl);
 
   int ni = 0;
+  int ecartes = 0;  // points dropped for their Jacobian
   for (int s = 1; s <= nbintS; s++)
     for (int h = 1; h <= nbintH; h++)
     {
@@ -201,7 +202,10 @@ void PiPoCo::Cal_implicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
       if (bulk) ModifContrainteBulk(TEMPS_tdt, *ex->gijHH_tdt, sigHH, DepsBB, *sig_bulk_pourPiPoCo_HH);
 
       if (jacobien <= 0.)
+      {
         Signale_jacobien_negatif(ni);
+        ++ecartes;
+      }
       else
       {
         const double p = jacobien * poids;
@@ -225,6 +229,7 @@ void PiPoCo::Cal_implicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
       // the stored stress stays the law's
       if (bulk) sigHH -= *sig_bulk_pourPiPoCo_HH;
     }
+  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbintS * nbintH);
 }
 
 // ---------------------------------------------------------------------------- explicit loop
@@ -244,6 +249,7 @@ void PiPoCo::Cal_explicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
   const bool loi_nulle = Loi_rien(loiComp->Id_comport());
 
   int ni = 0;
+  int ecartes = 0;  // points dropped for their Jacobian
   for (int s = 1; s <= nbintS; s++)
     for (int h = 1; h <= nbintH; h++)
     {
@@ -287,7 +293,10 @@ void PiPoCo::Cal_explicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
       }
 
       if (jacobien <= 0.)
+      {
         Signale_jacobien_negatif(ni);
+        ++ecartes;
+      }
       else
       {
         const double p = jacobien * poids;
@@ -299,6 +308,7 @@ void PiPoCo::Cal_explicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
       }
       if (bulk) sigHH -= *sig_bulk_pourPiPoCo_HH;
     }
+  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbintS * nbintH);
 }
 
 // ---------------------------------------------------------------------------- buckling loop

@@ -229,6 +229,9 @@ class SfeMembT : public ElemMeca
   void DefCondLim(const EnuTypeCL& type, const Coordonnee3& vect, const int& num_arete);
   // Conditions of all edges at once (size 0, or 3 TANGENTE_CL).
   void DefCondLim(const Tableau<EnuTypeCL>& tab, const Tableau<Coordonnee3>& vplan_in);
+  // Stops the run when the kind's curvature ignores the edge conditions (SFE1, SFE2): a
+  // TANGENTE_CL condition on edge num_arete could not be honoured.
+  void Verif_tangente_possible(int num_arete) const;
 
   // ---------------------------------------------------------------------------------
   // Residual, tangent, mass (bodies in SfeMembT_calculs.cc)

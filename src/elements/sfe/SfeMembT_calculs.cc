@@ -188,6 +188,7 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
   double somme_h = 0.;
   if (epais != nullptr && cas != CasEpaisseur::loi_rien) Epaisseur_de_la_metrique(def, *epais);
   int i = 0;
+  int ecartes = 0;  // points dropped for their Jacobian
   for (int l = 1; l <= nbis; l++)
     for (int m = 1; m <= nbie; m++) {
       i++;
@@ -256,7 +257,9 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
         throw Err_inconnue_ElemMeca();
       }
       somme_h += h_p;
-      if (Verif_jacobien_sfe(J, num_elt, l, m, pa, false)) {
+      if (!Verif_jacobien_sfe(J, num_elt, l, m, pa, false))
+        ++ecartes;
+      else {
         const double p = J * w * h_f;
         energie_totale.Ajout_differenciee(energ, energ_t, p);
         E_el_bulk += p * q.un;
@@ -269,6 +272,7 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
       }
       if (Bulk_visco_actif()) sigHH -= *sig_bulk_pourSfe_HH;
     }
+  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbis * nbie);
   if (atdt && epais != nullptr && cas != CasEpaisseur::loi_rien && i > 0) epais->epaisseur_tdt = somme_h / i;
   return residu;
 }
@@ -309,6 +313,7 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
   double somme_h = 0.;
   if (epais != nullptr && cas != CasEpaisseur::loi_rien) Epaisseur_de_la_metrique(def, *epais);
   int i = 0;
+  int ecartes = 0;  // points dropped for their Jacobian
   for (int l = 1; l <= nbis; l++)
     for (int m = 1; m <= nbie; m++) {
       i++;
@@ -369,7 +374,9 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
           break;
       }
       somme_h += h_p;
-      if (Verif_jacobien_sfe(J, num_elt, l, m, pa, true)) {
+      if (!Verif_jacobien_sfe(J, num_elt, l, m, pa, true))
+        ++ecartes;
+      else {
         if (maxi_var > 1. && maxi_var < rapport) {
           if (ParaGlob::NiveauImpression() > 2)
             std::cout << "\n ***  attention la variation maximale du jacobien est atteinte  !! *** "
@@ -400,6 +407,7 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
       if (Bulk_visco_actif()) sigHH -= *sig_bulk_pourSfe_HH;
     }
   d.d2_epsBB_rempli = true;
+  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbis * nbie);
   if (Demande_affichage_sfe("\n Raideur et second membre locaux: ? (o/n) ")) {
     std::cout << "\n raideur: ";
     K.Affiche();

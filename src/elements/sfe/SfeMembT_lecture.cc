@@ -134,6 +134,19 @@ void SfeMembT::Tables_CL_partagees()
   vplan = &DoCo().vplan_defaut;
 }
 
+void SfeMembT::Verif_tangente_possible(int num_arete) const
+{
+  // the curvature of SFE1 and SFE2 is fitted without the edge conditions: a tangent given
+  // to them would be silently ignored
+  KV_VERIF(!A_donnees_communes() || DoCo().met_sfe.Courbure_lit_conditions_aretes(),
+           "\n *** erreur: une condition TANGENTE_CL sur l'arete "
+               << num_arete << " de l'element " << num_elt << " du maillage " << num_maillage << " ne peut pas etre"
+               << " prise en compte par un element " << Geometrie() << " " << Interpolation()
+               << (infos_annexes.empty() ? "" : " ") << infos_annexes << " : sa courbure ne tient pas compte des conditions aux aretes, seuls les elements"
+               << " SFE3, SFE3C, QSFE3, SFE3_3D et SFE3C_3D le font"
+               << "\n SfeMembT::DefCondLim(..." << std::endl);
+}
+
 void SfeMembT::DefCondLim(const EnuTypeCL& type, const Coordonnee3& vect, const int& num_arete)
 {
   // An edge number outside the triangle would write outside the tables.
@@ -141,6 +154,7 @@ void SfeMembT::DefCondLim(const EnuTypeCL& type, const Coordonnee3& vect, const 
            "\n *** erreur dans la definition des conditions limites dans un element sfe, l'arete "
                << num_arete << " n'existe pas (element " << num_elt << " du maillage " << num_maillage << ")"
                << "\n SfeMembT::DefCondLim(..." << std::endl);
+  if (type == TANGENTE_CL) Verif_tangente_possible(num_arete);
   Tables_CL_propres();
   (*tabTypeCL)(num_arete) = type;
   // a lifted condition leaves its vector, which is no longer read
@@ -172,6 +186,7 @@ void SfeMembT::DefCondLim(const Tableau<EnuTypeCL>& tab, const Tableau<Coordonne
         Affiche(1);
         Sortie(1);
       }
+    Verif_tangente_possible(1);
   }
   Tables_CL_propres();
   if (n == 3) {

@@ -100,6 +100,9 @@ void Courbe_expression_litterale_1D::MiseEnPlace(UtilLecture* entreePrinc)
   {
     p->SetExpr(expression);
     p->DefineVar("x", &x_courant);
+    // muparser parses at the first evaluation: a syntax error is found here, not at the
+    // first use of the curve
+    p->Eval();
   }
   catch (mu::ParserError& e)
   {

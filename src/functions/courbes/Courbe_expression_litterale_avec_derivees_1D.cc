@@ -110,6 +110,10 @@ void Courbe_elad::MiseEnPlace(UtilLecture* entreePrinc)
     p_fp->DefineVar("x", &x_fp);
     p_fpp->SetExpr(expression_fpp);
     p_fpp->DefineVar("x", &x_fpp);
+    // muparser parses at the first evaluation: syntax errors are found here
+    p_f->Eval();
+    p_fp->Eval();
+    p_fpp->Eval();
   }
   catch (mu::ParserError& e)
   {

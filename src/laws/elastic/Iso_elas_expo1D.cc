@@ -93,6 +93,7 @@ void Iso_elas_expo1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
     if (mot != "E=" || entreePrinc->flot_donnee->fail())
       Erreur_lecture(entreePrinc, "\n erreur en lecture, on attendait le mot cle E=  et on a lue  " + mot,
                      "\n**erreur04** \n" + methode);
+    Verif_E_lu(entreePrinc, Id_comport(), E);
   }
   if (contient("nu_fonction_nD:"))
     nu_nD = Lecture_fonction(entreePrinc, lesFonctionsnD, "nu=", "nu_fonction_nD:", "\n**erreur05** \n");

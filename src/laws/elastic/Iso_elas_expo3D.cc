@@ -15,6 +15,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/elastic/Loi_iso_elas_commun.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -93,6 +94,7 @@ void Iso_elas_expo3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
   *entreePrinc->flot_donnee >> mot >> E >> mot >> nu;
   if (entreePrinc->flot_donnee->fail())
     Erreur_lecture_expo3D(entreePrinc, "\n erreur en lecture du module d'young  on attendait la chaine : E= ");
+  Loi_iso_elas_commun::Verif_E_lu(entreePrinc, Id_comport(), E);
   entreePrinc->NouvelleDonnee();
   if (!contient("f_coefficient"))
     Erreur_lecture_expo3D(entreePrinc, "\n erreur en lecture de la courbe de coefficient multiplicatif "

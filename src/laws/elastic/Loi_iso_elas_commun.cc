@@ -222,6 +222,7 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
       entreePrinc->MessageBuffer("**erreur en lecture du module d'young**");
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
+    Verif_E_lu(entreePrinc, Id_comport(), E);
   }
   if (contient("nu_fonction_nD:"))
   {
@@ -237,6 +238,20 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
   }
+}
+
+void Loi_iso_elas_commun::Verif_E_lu(UtilLecture* entreePrinc, Enum_comp loi, double E)
+{
+  if (E > 0. && std::isfinite(E))
+    return;
+  if (ParaGlob::Francais())
+    std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : le module d'young E= " << E
+              << " doit etre strictement positif ";
+  else
+    std::cout << "\n error in reading the law " << Nom_comp(loi) << " : the Young modulus E= " << E
+              << " must be strictly positive ";
+  entreePrinc->MessageBuffer("**erreur en lecture du module d'young**");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
 // ------------------------------------------------------------------ printing
@@ -693,6 +708,17 @@ void Loi_iso_elas_commun::Mise_a_jour_E_nu(const Met_abstraite::Impli*, const Me
       throw ErrNonConvergence_loiDeComportement();
     }
     nu = v;
+  }
+  if ((E_temperature != nullptr || E_nD != nullptr) && !(E > 0. && std::isfinite(E)))
+  {
+    // no stiffness, or a negative one: the step is refused
+    std::cout << "\n erreur : le module d'young E= " << E << " donne par "
+              << (E_nD != nullptr ? "la fonction nD " + E_nD->NomFonction()
+                                  : "la courbe " + E_temperature->NomCourbe())
+              << " n'est pas strictement positif pour la loi " << Nom_comp(Id_comport());
+    Signature_pti_encours(std::cout);
+    std::cout << "\n " << Nom_classe() << "::Mise_a_jour_E_nu(..." << std::endl;
+    throw ErrNonConvergence_loiDeComportement();
   }
   if (auto* rec = dynamic_cast<SaveResul_iso_elas*>(saveResul_en_cours))
   {

@@ -32,6 +32,9 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   // Bulk modulus E/(3(1-2nu)) and shear modulus E/(2(1+nu)), guarded.
   static double Compressibilite(double E, double nu) { return Quotient_garde(E, 3. * (1. - 2. * nu)); }
   static double Cisaillement(double E, double nu) { return Quotient_garde(E, 2. * (1. + nu)); }
+  // A Young's modulus read as a number must be finite and strictly positive: otherwise the
+  // message names the law and the value and the reading stops (ErrNouvelleDonnee(-1)).
+  static void Verif_E_lu(UtilLecture* entreePrinc, Enum_comp loi, double E);
 
   // The record of one integration point: E and nu used at t+dt and committed at t, and
   // the particular quantities put in access at the point (E_YOUNG, NU_YOUNG).
@@ -144,8 +147,9 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   void Lecture_E_nu(std::istream& ent, int cas, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD);
   // Brings E and nu up to date at the point being computed (curve at the current
   // temperature, functions nD at the point), stores them in the law and in the current
-  // record. A nu from a function outside the admissible range throws
-  // ErrNonConvergence_loiDeComportement. Exactly one of the records is given.
+  // record. A nu from a function outside the admissible range, or an E from a curve or a
+  // function that is not strictly positive, throws ErrNonConvergence_loiDeComportement.
+  // Exactly one of the records is given.
   void Mise_a_jour_E_nu(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
                         const Met_abstraite::Umat_cont* ex_umat);
 

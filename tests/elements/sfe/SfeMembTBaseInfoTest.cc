@@ -39,7 +39,7 @@ std::string Lit(SfeMembT& el, const std::string& texte, Tableau<Noeud*>& tab, in
 // with the same conditions, and the next item read at its place.
 TEST(SfeBaseInfo, RecordCompletAllerRetour)
 {
-  sfepatch::Patch<TriaSfe1> a(Positions(), 0.1, 1), b(Positions(), 0.5, 2);
+  sfepatch::Patch<TriaSfe3> a(Positions(), 0.1, 1), b(Positions(), 0.5, 2);
   const double h0 = 0.1 / 3., ht = 0.011, htdt = 0.012;
   *a.el->Donnees_specif().epais = Epai(h0, ht, htdt);
   a.el->DefCondLim(TANGENTE_CL, Coordonnee3(0.1, 0.2, 0.3), 2);
@@ -60,11 +60,11 @@ TEST(SfeBaseInfo, RecordCompletAllerRetour)
   // the same state gives the same record
   EXPECT_EQ(Ecrit(*b.el, 1), texte);
   // read against other mesh nodes, the element's own-triangle table follows its nodes
-  sfepatch::Patch<TriaSfe1> d(Positions(), 0.1, 4);
+  sfepatch::Patch<TriaSfe3> d(Positions(), 0.1, 4);
   EXPECT_EQ(Lit(*d.el, texte, a.tab, 1), "suite");
   for (int i = 1; i <= 3; i++) EXPECT_EQ(d.el->Tab_noeud_facette()(i), a.tab(i));
   // a record without own conditions brings the element back to the kind's tables
-  sfepatch::Patch<TriaSfe1> c(Positions(), 0.1, 3);
+  sfepatch::Patch<TriaSfe3> c(Positions(), 0.1, 3);
   EXPECT_EQ(Lit(*b.el, Ecrit(*c.el, 1), b.tab, 1), "suite");
   EXPECT_TRUE(b.el->CondLim_partagees());
   EXPECT_EQ(&b.el->TabTypeCL(), &b.el->DoCo().tabTypeCL_defaut);

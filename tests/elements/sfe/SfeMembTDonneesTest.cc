@@ -182,7 +182,7 @@ TEST(SfeDonnees, NoeudsIncomplets)
 // of the kind, without condition.
 TEST(SfeDonnees, ConditionSurUneArete)
 {
-  sfepatch::Patch<TriaSfe1> a(Positions(), 0.1, 1), b(Positions(), 0.1, 2);
+  sfepatch::Patch<TriaSfe3> a(Positions(), 0.1, 1), b(Positions(), 0.1, 2);
   ASSERT_TRUE(a.el->CondLim_partagees());
   a.el->DefCondLim(TANGENTE_CL, Coordonnee3(0., 0., 1.), 2);
   EXPECT_FALSE(a.el->CondLim_partagees());
@@ -211,6 +211,30 @@ TEST(SfeDonnees, ConditionSurUneArete)
   EXPECT_EQ(a.el->TabTypeCL()(3), TANGENTE_CL);
 }
 
+// SFE1 and SFE2 fit their curvature without the edge conditions: a tangent is refused,
+// in either form, naming the kind; lifting a condition is accepted.
+TEST(SfeDonnees, TangenteRefuseeSansCourbureAdaptee)
+{
+  auto verifie = [](auto& p, const char* interpolation) {
+    SCOPED_TRACE(interpolation);
+    const std::string message = std::string(" de l'element ") + std::to_string(p.el->Num_elt()) +
+                                " du maillage 1 ne peut pas etre prise en compte par un element TRIANGLE " +
+                                interpolation;
+    KV_EXPECT_STOP(p.el->DefCondLim(TANGENTE_CL, Coordonnee3(0., 0., 1.), 2),
+                   "\n *** erreur: une condition TANGENTE_CL sur l'arete 2" + message);
+    Tableau<EnuTypeCL> trois(3, TANGENTE_CL);
+    Tableau<Coordonnee3> v(3, Coordonnee3(0., 0., 1.));
+    KV_EXPECT_STOP(p.el->DefCondLim(trois, v), "une condition TANGENTE_CL sur l'arete 1" + message);
+    EXPECT_TRUE(p.el->CondLim_partagees());
+    p.el->DefCondLim(RIEN_TYPE_CL, Coordonnee3(), 2);
+    for (int k = 1; k <= 3; k++) EXPECT_EQ(p.el->TabTypeCL()(k), RIEN_TYPE_CL);
+  };
+  sfepatch::Patch<TriaSfe1> a(Positions());
+  verifie(a, "SFE1");
+  sfepatch::Patch<TriaSfe2> b(Positions());
+  verifie(b, "SFE2");
+}
+
 TEST(SfeDonnees, AreteHorsTriangleRefusee)
 {
   sfepatch::Patch<TriaSfe1> a(Positions());
@@ -223,7 +247,7 @@ TEST(SfeDonnees, AreteHorsTriangleRefusee)
 // entries (one per edge).
 TEST(SfeDonnees, ConditionsDeToutesLesAretes)
 {
-  sfepatch::Patch<TriaSfe1> a(Positions());
+  sfepatch::Patch<TriaSfe3> a(Positions());
   Tableau<EnuTypeCL> vide;
   Tableau<Coordonnee3> vplan_vide;
   a.el->DefCondLim(vide, vplan_vide);

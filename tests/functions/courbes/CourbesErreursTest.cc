@@ -256,16 +256,39 @@ TEST(CourbesErreurs, ExpressionCoupeeAuMotDeFin)
 
 TEST(CourbesErreurs, ErreursDuParseur)
 {
-  LesCourbes1D reg;
-  std::string sortie;
-  ASSERT_EQ(LitSection("e COURBE_EXPRESSION_LITTERALE_1D\n f(x)= 2.*x+\n"
-                       " fin_parametres_courbe_expression_litterale_\n",
-                       reg, sortie),
-            0);
-  // a syntax error is found at the first evaluation: the diagnostic block, then the
-  // evaluation's own failure
-  KV_EXPECT_ECHEC_COURBE(reg.Trouve("e")->Valeur(1.), "\n Message:  ");
-  KV_EXPECT_ECHEC_COURBE(reg.Trouve("e")->Derivee(1.), "\n ** erreur dans l'appel de derivee de la fonction  2.*x+ x= 1");
+  // a syntax error, an unknown variable: the reading stops there, naming the curve and the
+  // expression, with the parser's diagnostic
+  struct Cas
+  {
+    const char* section;
+    const char* message;
+  };
+  const std::vector<Cas> cas = {
+      {"e COURBE_EXPRESSION_LITTERALE_1D\n f(x)= 2.*x+\n fin_parametres_courbe_expression_litterale_\n",
+       "\n ** erreur dans la definition de l'expression de la courbe e : 2.*x+\n Message:  "},
+      {"e COURBE_EXPRESSION_LITTERALE_1D\n a= 0.\n f(x)= 2.*y\n fin_parametres_courbe_expression_litterale_\n",
+       "\n ** erreur dans la definition de l'expression de la courbe e : 2.*y\n Message:  "},
+      {"ed COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D\n f(x)= x^2\n f'(x)= 2.*x\n f\"(x)= *\n"
+       " fin_parametres_courbe_expression_litterale_\n",
+       "\n ** erreur dans la definition des expressions de la courbe ed : x^2\n Message:  "},
+      {"ed COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D\n f(x)= x+\n f'(x)= 1.\n f\"(x)= 0.\n"
+       " fin_parametres_courbe_expression_litterale_\n",
+       "Formula:  x+"},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.section);
+    LesCourbes1D reg;
+    std::string sortie;
+    EXPECT_EQ(LitSection(c.section, reg, sortie), -1) << sortie;
+    EXPECT_NE(sortie.find(c.message), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("**Courbe_expression_litterale"), std::string::npos) << sortie;
+  }
+  // a curve never given an expression meets the parser's error at its first evaluation:
+  // the diagnostic block, then the evaluation's own failure
+  std::unique_ptr<Courbe1D> vide(Courbe1D::New_Courbe1D("e", COURBE_EXPRESSION_LITTERALE_1D));
+  KV_EXPECT_ECHEC_COURBE(vide->Valeur(1.), "\n Message:  ");
+  KV_EXPECT_ECHEC_COURBE(vide->Derivee(1.), "\n ** erreur dans l'appel de derivee de la fonction   x= 1");
   // an expression refused when it is set up (too long for the parser) stops a restart reading
   std::string longue = "x";
   while (longue.size() < 30000)
@@ -310,13 +333,17 @@ TEST(CourbesErreurs, EchecsDEvaluationRecuperables)
                        "u F_UNION_1D\n courbe= p Xmax= 1.\n courbe= p\n fin_courbe_union\n"
                        "cyc F_CYCLIQUE\n courbe1= p\n longueur_cycle_= 1e-12\n"
                        "add F_CYCLE_ADD\n courbe1= p\n longueur_cycle_= 2.\n"
-                       "somme F1_PLUS_F2\n courbe1= p\n courbe2= pl\n"
-                       "e COURBE_EXPRESSION_LITTERALE_1D\n f(x)= 2.*x+\n fin_parametres_courbe_expression_litterale_\n"
-                       "ed COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D\n f(x)= x+\n f'(x)= 1.+\n f\"(x)= *\n"
-                       " fin_parametres_courbe_expression_litterale_\n",
+                       "somme F1_PLUS_F2\n courbe1= p\n courbe2= pl\n",
                        reg, sortie),
             0)
       << sortie;
+  // an expression is parsed when it is read: only a curve that was never given one (made
+  // by the factory alone) still meets the parser's error at an evaluation
+  std::unique_ptr<Courbe1D> e(Courbe1D::New_Courbe1D("e", COURBE_EXPRESSION_LITTERALE_1D));
+  std::unique_ptr<Courbe1D> ed(Courbe1D::New_Courbe1D("ed", COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D));
+  auto trouve = [&](const std::string& nom) {
+    return nom == "e" ? e.get() : (nom == "ed" ? ed.get() : reg.Trouve(nom));
+  };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Cas
   {
@@ -341,7 +368,7 @@ TEST(CourbesErreurs, EchecsDEvaluationRecuperables)
     for (const Cas& c : cas)
     {
       SCOPED_TRACE(c.nom);
-      Courbe1D* k = reg.Trouve(c.nom);
+      Courbe1D* k = trouve(c.nom);
       KV_EXPECT_ECHEC_COURBE(k->Valeur(c.x), c.message);
       KV_EXPECT_ECHEC_COURBE(k->Valeur_Et_derivee(c.x), c.message);
       KV_EXPECT_ECHEC_COURBE(k->Derivee(c.x), c.message);

@@ -176,8 +176,9 @@ TEST(F_nD_courbe1D, CurveFailuresStayRecoverableAnyNumberOfTimes)
   SectionFonctions s("lin COURBEPOLYLINEAIRE_1_D\n  Debut_des_coordonnees_des_points\n    Coordonnee dim= 2 0. 0.\n"
                      "    Coordonnee dim= 2 1. 2.\n  Fin_des_coordonnees_des_points\n",
                      "fc FONCTION_COURBE1D\n  courbe= lin\n  un_argument= x\n fin_fonction_courbe1D_\n"
-                     "fe FONCTION_COURBE1D\n  un_argument= x\n  courbe= COURBE_EXPRESSION_LITTERALE_1D\n"
-                     "     f(x)= 2.*x+\n  fin_parametres_courbe_expression_litterale_\n fin_fonction_courbe1D_\n"
+                     "fe FONCTION_COURBE1D\n  un_argument= x\n  courbe= COURBE_POLY_LAGRANGE\n"
+                     "     Debut_des_coordonnees_des_points\n     Coordonnee dim= 2 0. 1.\n"
+                     "     Coordonnee dim= 2 1. 3.\n     Fin_des_coordonnees_des_points\n fin_fonction_courbe1D_\n"
                      "ft FONCTION_COURBE1D\n  courbe= lin un_argument= temps_courant\n fin_fonction_courbe1D_\n"
                      "comb FONC_SCAL_COMBINEES_ND\n  fct_base= fc\n  fin_fcts_interne_fonction_combinee_\n"
                      "  fct= 3*fc\n  fin_parametres_fonction_combinee_\n");
@@ -197,12 +198,13 @@ TEST(F_nD_courbe1D, CurveFailuresStayRecoverableAnyNumberOfTimes)
     EXPECT_EQ(sortie.find("passage dans la methode Sortie"), std::string::npos) << sortie;
   }
   EXPECT_DOUBLE_EQ(Val(*fc, 0.5), 1.);
-  // the same through a parser error, a global argument and a combined function
+  // the same through a curve of the function's own, a global argument and a combined
+  // function (an expression curve is parsed when it is read, so no longer fails here)
   para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, nan);
   for (int k = 0; k < 3; ++k)
   {
-    EXPECT_TRUE(EchecCalcul([&] { Val(*fe, 1.); }, &sortie)) << k;
-    EXPECT_NE(sortie.find("\n Message:  "), std::string::npos) << sortie;
+    EXPECT_TRUE(EchecCalcul([&] { Val(*fe, nan); }, &sortie)) << k;
+    EXPECT_NE(sortie.find("a l'aide de la courbe COURBE_POLY_LAGRANGE "), std::string::npos) << sortie;
     EXPECT_TRUE(EchecCalcul([&] { ft->Valeur_pour_variables_globales(); }, &sortie)) << k;
     EXPECT_NE(sortie.find("a l'aide de la courbe polylineaire "), std::string::npos) << sortie;
     EXPECT_TRUE(EchecCalcul([&] { Val(*comb, nan); }, &sortie)) << k;
@@ -211,6 +213,7 @@ TEST(F_nD_courbe1D, CurveFailuresStayRecoverableAnyNumberOfTimes)
   para.Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, 0.25);
   EXPECT_DOUBLE_EQ((*ft->Valeur_pour_variables_globales())(1), 0.5);
   EXPECT_DOUBLE_EQ(Val(*comb, 0.5), 3.);
+  EXPECT_DOUBLE_EQ(Val(*fe, 0.5), 2.);
   EXPECT_EQ(Nombre_appels_Sortie(), 0);
   // the next real error is still the run's first
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Sortie(1); });

@@ -576,6 +576,23 @@ TEST(Loi_iso_elas3D, ParametresAuPoint)
   Tenseur3HHHH D;
   loi->Temperature(-1300.);
   KV_EXPECT_EXCEPTION(DSigmaDeps(*loi, p, true, sig2, D), ErrNonConvergence_loiDeComportement, "nu= -1.1");
+  // E = 1000 + 10 T is not positive below T = -100: the step is refused too
+  {
+    DonneesIso3D d3(" thermo_dependant_ c 0.3\n");
+    auto l3 = LoiLue(d3);
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> r3(l3->New_et_Initialise());
+    l3->IndiqueSaveResult(r3.get());
+    for (double T : {-100., -150.})
+    {
+      l3->Temperature(T);
+      KV_EXPECT_EXCEPTION(Sigma(*l3, p, sig2), ErrNonConvergence_loiDeComportement,
+                          "\n erreur : le module d'young E= " + std::to_string(static_cast<int>(1000. + 10. * T)) +
+                              " donne par la courbe c n'est pas strictement positif pour la loi ISOELAS");
+    }
+    l3->Temperature(-99.);
+    Sigma(*l3, p, sig2);
+    EXPECT_DOUBLE_EQ(l3->E_young(), 10.);
+  }
   // a function that does not give one value, one that asks for a value the law cannot
   // give at a point
   {
