@@ -56,6 +56,31 @@ class ArretComptage
   Temps_CPU_KVpp& temps;
 };
 
+// The increment being written to the restart file: its index entry is withdrawn unless
+// every record of it has been written.
+class IncrementEnCours
+{
+ public:
+  explicit IncrementEnCours(UtilLecture& l) : lec(l) {}
+  ~IncrementEnCours()
+  {
+    if (!valide)
+      lec.Abandon_increment_base_info();
+  }
+  IncrementEnCours(const IncrementEnCours&) = delete;
+  IncrementEnCours& operator=(const IncrementEnCours&) = delete;
+  // Every record is written: the restart file is flushed and the index file rewritten.
+  void Valide()
+  {
+    lec.Validation_increment_base_info();
+    valide = true;
+  }
+
+ private:
+  UtilLecture& lec;
+  bool valide = false;
+};
+
 // Skips n lines (the rest of the current one counts as the first); the last one read.
 std::string SauteLignes(std::istream& ent, int n)
 {
@@ -76,14 +101,16 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
 {
   tempsSauvegarde.Mise_en_route_du_comptage();
   const ArretComptage arret(tempsSauvegarde);
-  std::ofstream& sort = *entreePrinc->Sort_BI();
   const int prec = ParaGlob::NbdigdoCA();
-  bool entete = false;
+  // the restart file is opened for writing only when a record is due
+  std::ofstream* flot = nullptr;
   switch (cas)
   {
     case 1:
     {
       const double temps = TempsCourant();
+      flot = entreePrinc->Sort_BI();
+      std::ofstream& sort = *flot;
       entreePrinc->Enregistrement_position_increment_base_info(0);
       sort << "\n" << std::string(94, '=');
       sort << "\n    INCREMENT_DE_CHARGE_: " << 0 << "  intensite " << 0;
@@ -94,7 +121,6 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
       sort << "\n" << std::string(109, '=');
       tempsDerniereSauvegarde = temps;
       list_incre_temps_sauvegarder.push_front(Entier_et_Double(0, temps));
-      entete = true;
       break;
     }
     case 2:
@@ -106,6 +132,8 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
       if (pa.SauvegardeAutorisee(incre, tempsDerniereSauvegarde, type_incre == OrdreVisu::DERNIER_INCRE) ||
           etat_actuel)
       {
+        flot = entreePrinc->Sort_BI();
+        std::ofstream& sort = *flot;
         entreePrinc->Enregistrement_position_increment_base_info(incre);
         sort << "\n" << std::string(109, '=');
         sort << "\n    INCREMENT_DE_CHARGE_: " << incre << "  intensite ";
@@ -118,7 +146,6 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
         sort << "\n" << std::string(109, '=');
         tempsDerniereSauvegarde = temps;
         list_incre_temps_sauvegarder.push_front(Entier_et_Double(incre, temps));
-        entete = true;
       }
       break;
     }
@@ -130,8 +157,10 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
       tempsSortieFilCalcul.Arret_du_comptage();
       KV_ARRET("");
   }
-  if (entete)
+  if (flot != nullptr)
   {
+    IncrementEnCours increment(*entreePrinc);
+    std::ofstream& sort = *flot;
     Ecriture_base_info(sort, cas);
     lesMaillages->Ecriture_base_info(sort, cas);
     lesReferences->Ecriture_base_info(sort, cas);
@@ -145,6 +174,7 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
     (void)lesContacts;
     // the result requests close every record
     if (resultats != nullptr) resultats->Ecri_result_base_info(sort, cas);
+    increment.Valide();
   }
 }
 

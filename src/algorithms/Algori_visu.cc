@@ -499,6 +499,8 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
       Fin_formats_valides();
       fin_sorties_fil_calcul = true;
     }
+    // what was drawn reaches the files now: a failed write stops the run here
+    lec.Verif_fichiers_sortie();
     pa.ChangeSortieEtatActuelDansCVisu(false);
   }
   catch (...)

@@ -19,8 +19,11 @@ namespace {
 volatile std::sig_atomic_t sigint_recu = 0;
 volatile std::sig_atomic_t sigterm_recu = 0;
 
-// True while the menu is on the screen: a SIGTERM then only brings back what is shown.
+// True while the menu is on the screen: a SIGINT then stops the run.
 bool menu_ouvert = false;
+
+// Set when a SIGTERM has stopped the run.
+bool arret_sigterm = false;
 
 // Largest choice of the menu.
 const int choix_maxi = 7;
@@ -196,18 +199,24 @@ void Handler_signal(int sig)
 
 bool Signal_en_attente() { return sigint_recu != 0 || sigterm_recu != 0; }
 
+bool Arret_par_SIGTERM() { return arret_sigterm; }
+
 void Traite_signal_en_attente()
 {
   if (sigint_recu == 0 && sigterm_recu == 0)
     return;
   Remise_en_etat_sorties();
-  if (sigint_recu != 0)
+  if (sigterm_recu != 0)
   {
+    // the end asked from outside (a batch runner, the system): never a question
     sigint_recu = 0;
     sigterm_recu = 0;
+    arret_sigterm = true;
     Sortie(0);
   }
-  sigterm_recu = 0;
-  if (!menu_ouvert)
-    Menu_interruption();
+  sigint_recu = 0;
+  // the menu needs someone at a terminal; a second interrupt at the menu means stop
+  if (menu_ouvert || !Console_interactive())
+    Sortie(0);
+  Menu_interruption();
 }

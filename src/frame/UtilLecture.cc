@@ -9,6 +9,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Util_chaines.h"
+#include "frame/Verif_ecriture.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ UtilLecture::UtilLecture(int argc, char const** argv)
       debut_BI(0),
       flot_fichier(nullptr),
       lec_ent_info(-10),
+      ligne_de_commande_fautive(false),
+      index_a_ecrire(false),
+      increment_non_valide(false),
       increment_courant(0),
       fichier_courant(nullptr)
 {
@@ -78,7 +82,11 @@ UtilLecture::UtilLecture(int argc, char const** argv)
   {
     EntreeInteractive(ancien, existe);
     if (lec_ent_info == -100)  // the console closed before any answer
+    {
+      ligne_de_commande_fautive = true;
+      AfficheUsage(true);
       return;
+    }
   }
 
   switch (lec_ent_info)
@@ -146,21 +154,8 @@ UtilLecture::UtilLecture(int argc, char const** argv)
 UtilLecture::~UtilLecture()
 {
   LibererPile();
-  sort_point_info.reset();
-  sort_schema_xml.reset();
-  sort_copie.reset();
-  Fermeture_base_info();
-  Fermeture_fichier_principal_vrml();
-  Fermeture_fichier_legende_vrml();
-  Fermeture_fichier_principal_maple();
-  Fermeture_fichier_principal_geomview();
-  Fermeture_fichier_legende_geomview();
-  Fermeture_fichier_initial_Gid();
-  Fermeture_fichier_resultat_Gid();
-  Fermeture_fichier_initial_Gmsh();
-  Fermeture_TousLesFichiersResultats_Gmsh();
-  Fermeture_fichier_temps_cpu();
-  Fermeture_CommandeVisu();
+  // a failed write is reported; a destructor does not stop the run
+  Fermeture_fichiers_sans_arret();
 }
 
 bool UtilLecture::EntreeParArgument(int argc, char const** argv)
@@ -170,7 +165,8 @@ bool UtilLecture::EntreeParArgument(int argc, char const** argv)
     lec_ent_info = -100;
   if (nb == 1)
   {
-    switch (Option(argv[1]))
+    const char c = Option(argv[1]);
+    switch (c)
     {
       case 'f':
         std::cout << "\n usage: -f <nom_fichier_entree>" << std::endl;
@@ -190,6 +186,12 @@ bool UtilLecture::EntreeParArgument(int argc, char const** argv)
         break;
       default:
         break;
+    }
+    // an option without its file, or an unknown one: the usage, and a misuse
+    if (c != 'x' && c != 'h')
+    {
+      ligne_de_commande_fautive = true;
+      AfficheUsage(true);
     }
     return true;
   }
@@ -362,9 +364,21 @@ int UtilLecture::OuvrirFichier()
   return lec_ent_info;
 }
 
-void UtilLecture::fermeture_pointInfo() { sort_point_info.reset(); }
+bool UtilLecture::FermetureCommande(std::unique_ptr<std::ofstream>& flot, const char* suffixe, bool arret)
+{
+  if (!flot)
+    return true;
+  const std::unique_ptr<std::ofstream> f = std::move(flot);  // released whatever the check
+  const std::string nom = racine + suffixe;
+  if (!arret)
+    return Fermeture_reussie(*f, nom);
+  Fermeture_verifiee(*f, nom);
+  return true;
+}
 
-void UtilLecture::fermetureSchemaXML() { sort_schema_xml.reset(); }
+void UtilLecture::fermeture_pointInfo() { FermetureCommande(sort_point_info, ".info", true); }
+
+void UtilLecture::fermetureSchemaXML() { FermetureCommande(sort_schema_xml, ".xsd", true); }
 
 void UtilLecture::OuvrirCopie()
 {

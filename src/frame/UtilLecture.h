@@ -91,6 +91,10 @@ class UtilLecture
   // Mode chosen: 0 command file, 1 restart file, -11 building of a command file,
   // -12 XML schema, -100 unusable command line.
   int Lec_ent_info() const { return lec_ent_info; }
+  // True when the mode is -100 because the command line was misused (an option without
+  // its file, an unknown option) or gave nothing and the console no answer; false after
+  // "-h" and in every other mode.
+  bool Ligne_de_commande_fautive() const { return ligne_de_commande_fautive; }
   // Reads the command line; true when it settled the mode (a mode or -100).
   bool EntreeParArgument(int argc, char const** argv);
   // Console dialogue choosing the mode and the root name; ancien/existe: remembered name.
@@ -101,9 +105,9 @@ class UtilLecture
   std::ofstream* Commande_pointInfo() { return sort_point_info.get(); }
   // The XML schema being written (mode -12), null otherwise; owned by the reader.
   std::ofstream* ShemaXML() { return sort_schema_xml.get(); }
-  // Closes the command file being built.
+  // Closes the command file being built; a failed write stops the run naming the file.
   void fermeture_pointInfo();
-  // Closes the XML schema file.
+  // Closes the XML schema file; a failed write stops the run naming the file.
   void fermetureSchemaXML();
   // Opens <root>.copie for writing.
   void OuvrirCopie();
@@ -155,7 +159,8 @@ class UtilLecture
   // "lecture": opens the restart file for reading and loads or rebuilds the index;
   // "ecriture": opens the restart file and the index for writing; anything else: nothing.
   void Ouverture_base_info(const std::string& mode);
-  // Closes the restart file; after writing, writes the index file.
+  // Closes the restart file; after writing, writes the index file (only when this opening
+  // recorded an increment). A failed write of either stops the run naming the file.
   void Fermeture_base_info();
   // The restart input (opened for reading first when needed); owned by the reader.
   std::ifstream* Ent_BI();
@@ -170,6 +175,13 @@ class UtilLecture
   bool Increment_suivant_base_info(std::streampos& posi, int& n);
   // Records the current write position of the output as the position of increment n.
   void Enregistrement_position_increment_base_info(int n);
+  // The records of the increment last recorded are all written: flushes the restart file
+  // and rewrites the index file, so that a run ended at any later moment leaves an index
+  // that matches the restart file. A failed write stops the run naming the file.
+  void Validation_increment_base_info();
+  // The records of the increment last recorded could not all be written: its entry leaves
+  // the index. Nothing is done after Validation_increment_base_info.
+  void Abandon_increment_base_info();
   // Index position of increment n, or the position -1 when n is not in the index.
   std::streampos OffsetPosition(int n) const;
   // Numbers of the index entries, in index order.
@@ -209,21 +221,28 @@ class UtilLecture
 
   // Streams of the output files, null when not open; owned by the reader, valid until
   // the matching closing.
-  std::ofstream* Sort_temps_cpu() { return sort_temps_cpu.get(); }
-  std::ofstream* Sort_princ_vrml() { return sort_princ_vrml.get(); }
-  std::ofstream* Sort_legende_vrml() { return sort_legende_vrml.get(); }
-  std::ofstream* Sort_princ_maple() { return sort_princ_maple.get(); }
-  std::ofstream* Sort_princ_geomview() { return sort_princ_geomview.get(); }
-  std::ofstream* Sort_legende_geomview() { return sort_legende_geomview.get(); }
-  std::ofstream* Sort_initial_Gid() { return sort_initial_Gid.get(); }
-  std::ofstream* Sort_resultat_Gid() { return sort_resultat_Gid.get(); }
-  std::ofstream* Sort_initial_Gmsh() { return sort_initial_Gmsh.get(); }
+  std::ofstream* Sort_temps_cpu() { return sort_temps_cpu.flot.get(); }
+  std::ofstream* Sort_princ_vrml() { return sort_princ_vrml.flot.get(); }
+  std::ofstream* Sort_legende_vrml() { return sort_legende_vrml.flot.get(); }
+  std::ofstream* Sort_princ_maple() { return sort_princ_maple.flot.get(); }
+  std::ofstream* Sort_princ_geomview() { return sort_princ_geomview.flot.get(); }
+  std::ofstream* Sort_legende_geomview() { return sort_legende_geomview.flot.get(); }
+  std::ofstream* Sort_initial_Gid() { return sort_initial_Gid.flot.get(); }
+  std::ofstream* Sort_resultat_Gid() { return sort_resultat_Gid.flot.get(); }
+  std::ofstream* Sort_initial_Gmsh() { return sort_initial_Gmsh.flot.get(); }
   // True when the GiD result file is open.
-  bool Existe_resultat_Gid() const { return sort_resultat_Gid != nullptr; }
+  bool Existe_resultat_Gid() const { return sort_resultat_Gid.flot != nullptr; }
   // Quantity names of the open Gmsh result files, in the order of opening.
   const std::list<std::string>& Noms_base_fichiers_gmsh() const { return noms_base_fichiers_gmsh; }
   // Stream of the Gmsh result file of that quantity; stops the run when there is none.
   std::ofstream* Sort_resultat_Gmsh(const std::string& nom);
+  // Flushes every output file of the visualisation that is open; a failed write stops
+  // the run naming the file.
+  void Verif_fichiers_sortie();
+  // Closes every file still open (the restart file and its index included) without
+  // stopping the run: a failed write prints its message naming the file. False when one
+  // failed. The destructor does the same.
+  bool Fermeture_fichiers_sans_arret();
 
   // ---- visualisation command file <racine_visu>.CVisu -----------------------------------------
 
@@ -283,22 +302,33 @@ class UtilLecture
   std::string ligne_jointe;                 // record being assembled from continued lines
   std::string nom_fichier_courant;          // name of the file now being read
   int lec_ent_info;                         // mode chosen, -10 before the choice
+  bool ligne_de_commande_fautive;           // mode -100 after a misuse of the command line
+
+  // An output file and the name it was opened under (racine_visu may change meanwhile).
+  struct FluxSortie
+  {
+    std::unique_ptr<std::ofstream> flot;  // the file, null when closed (owned)
+    std::string nom;                      // its name
+  };
 
   std::unique_ptr<std::ifstream> ent_BI;    // restart file open for reading (owned)
   std::unique_ptr<std::ofstream> sort_BI;   // restart file open for writing (owned)
   std::unique_ptr<std::ifstream> ent_PI;    // index file open for reading (owned)
   std::unique_ptr<std::ofstream> sort_PI;   // index file open for writing (owned)
 
-  std::unique_ptr<std::ofstream> sort_temps_cpu;         // CPU-time file (owned)
-  std::unique_ptr<std::ofstream> sort_princ_vrml;        // main VRML file (owned)
-  std::unique_ptr<std::ofstream> sort_legende_vrml;      // VRML legend file (owned)
-  std::unique_ptr<std::ofstream> sort_princ_maple;       // main maple file (owned)
-  std::unique_ptr<std::ofstream> sort_princ_geomview;    // main geomview file (owned)
-  std::unique_ptr<std::ofstream> sort_legende_geomview;  // geomview legend file (owned)
-  std::unique_ptr<std::ofstream> sort_initial_Gid;       // GiD mesh file (owned)
-  std::unique_ptr<std::ofstream> sort_resultat_Gid;      // GiD result file (owned)
-  std::unique_ptr<std::ofstream> sort_initial_Gmsh;      // initial Gmsh mesh file (owned)
-  std::map<std::string, std::unique_ptr<std::ofstream>> sort_resultat_Gmsh;  // Gmsh results by quantity (owned)
+  bool index_a_ecrire;        // an increment was recorded since the restart file was opened for writing
+  bool increment_non_valide;  // the last increment recorded is not yet validated
+
+  FluxSortie sort_temps_cpu;         // CPU-time file
+  FluxSortie sort_princ_vrml;        // main VRML file
+  FluxSortie sort_legende_vrml;      // VRML legend file
+  FluxSortie sort_princ_maple;       // main maple file
+  FluxSortie sort_princ_geomview;    // main geomview file
+  FluxSortie sort_legende_geomview;  // geomview legend file
+  FluxSortie sort_initial_Gid;       // GiD mesh file
+  FluxSortie sort_resultat_Gid;      // GiD result file
+  FluxSortie sort_initial_Gmsh;      // initial Gmsh mesh file
+  std::map<std::string, FluxSortie> sort_resultat_Gmsh;  // Gmsh results by quantity
   std::list<std::string> noms_base_fichiers_gmsh;        // quantities of the open Gmsh results
 
   std::unique_ptr<std::ifstream> ent_CVisu;   // visualisation command file open for reading (owned)
@@ -328,7 +358,18 @@ class UtilLecture
   // Reads the index file already open in ent_PI; false when it is unusable.
   bool LectureIndex(const std::string& nomPI);
   // Opens one output file of the run (truncated) unless it is open.
-  void OuvertureSortie(std::unique_ptr<std::ofstream>& flot, const char* suffixe, const char* label);
+  void OuvertureSortie(FluxSortie& f, const char* suffixe, const char* label);
+  // Closes one output file when open; arret: a failed write stops the run, otherwise it
+  // is only reported. False when it failed.
+  static bool FermetureSortie(FluxSortie& f, bool arret);
+  // Closes the restart file (and writes the index when due); arret as above.
+  bool FermetureBaseInfo(bool arret);
+  // Writes the index into <racine>.PI through a temporary file renamed over it, so that
+  // the index file is never seen half written. False (after a message, with the label for
+  // a file that cannot be created) when it cannot be written; never stops the run.
+  bool EcritureFichierIndex(const char* label) const;
+  // Closes the command file being built or the XML schema; arret as above.
+  bool FermetureCommande(std::unique_ptr<std::ofstream>& flot, const char* suffixe, bool arret);
 };
 
 // Writes "incre_posi_(nb_et_posi): " incre " " posi (no end of line).

@@ -9,6 +9,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/UtilLecture_interne.h"
 #include "frame/Util_chaines.h"
+#include "frame/Verif_ecriture.h"
 
 void UtilLecture::Ouverture_CommandeVisu(const std::string& mode)
 {
@@ -56,7 +57,11 @@ void UtilLecture::Ouverture_CommandeVisu(const std::string& mode)
 void UtilLecture::Fermeture_CommandeVisu()
 {
   ent_CVisu.reset();
-  sort_CVisu.reset();
+  if (sort_CVisu)
+  {
+    const std::unique_ptr<std::ofstream> f = std::move(sort_CVisu);  // released whatever the check
+    Fermeture_verifiee(*f, racine_visu + ".CVisu");
+  }
 }
 
 void UtilLecture::Changement_NomCVisu(const std::string& nom)

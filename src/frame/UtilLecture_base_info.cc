@@ -1,6 +1,8 @@
 // Restart file <racine>.BI and its index of saved increments <racine>.PI.
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif_ecriture.h"
 
 namespace {
 
@@ -48,10 +51,9 @@ bool NumeroEntete(const std::string& ligne, int& numero)
   return static_cast<bool>(flot >> mot >> numero);
 }
 
-void MessageEcriture(const std::string& nom)
+void MessageEcriture(const std::string& nom, const char* label = " UtilLecture::Ouverture_base_info() ")
 {
-  std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << nom << "\n"
-            << " UtilLecture::Ouverture_base_info() " << std::endl;
+  std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << nom << "\n" << label << std::endl;
 }
 
 }  // namespace
@@ -168,13 +170,9 @@ void UtilLecture::Ouverture_base_info(const std::string& mode)
     ent_BI->clear();
     ent_BI->seekg(0);
     increment_courant = 0;
-    std::ofstream f(nomPI.c_str(), std::ios::out | std::ios::trunc);
-    if (f.is_open())
-      EcritureIndex(f);
-    if (!f.is_open() || !f)
+    if (!EcritureFichierIndex(" UtilLecture::Ouverture_base_info() "))
     {
       // the rebuilt index stays in memory for this run
-      MessageEcriture(nomPI);
       if (ParaGlob::Francais())
         std::cout << " on continue avec les positions gardees en memoire " << std::endl;
       else
@@ -215,30 +213,64 @@ void UtilLecture::Ouverture_base_info(const std::string& mode)
   }
 }
 
-void UtilLecture::Fermeture_base_info()
+bool UtilLecture::EcritureFichierIndex(const char* label) const
+{
+  const std::string nomPI = racine + ".PI";
+  // written aside, then renamed over the index: a run ended at any moment leaves the
+  // former index or the new one, whole, and no tail of a longer one
+  const std::string provisoire = nomPI + ".tmp";
+  std::ofstream f(provisoire.c_str(), std::ios::out | std::ios::trunc);
+  if (!f.is_open())
+  {
+    MessageEcriture(nomPI, label);
+    return false;
+  }
+  EcritureIndex(f);
+  if (!Fermeture_reussie(f, nomPI))
+  {
+    std::remove(provisoire.c_str());
+    return false;
+  }
+  if (std::rename(provisoire.c_str(), nomPI.c_str()) != 0)
+  {
+    std::remove(provisoire.c_str());
+    MessageEcriture(nomPI, label);
+    return false;
+  }
+  return true;
+}
+
+void UtilLecture::Fermeture_base_info() { FermetureBaseInfo(true); }
+
+bool UtilLecture::FermetureBaseInfo(bool arret)
 {
   if (ent_BI)
   {
     ent_BI.reset();
     ent_PI.reset();
   }
-  if (sort_BI)
+  if (!sort_BI)
+    return true;
+  const std::unique_ptr<std::ofstream> flot = std::move(sort_BI);  // released whatever the check
+  sort_PI.reset();
+  const bool index = index_a_ecrire;
+  index_a_ecrire = false;
+  increment_non_valide = false;
+  // a restart file that failed to be written keeps the index of its last validated increment
+  const std::string nomBI = racine + ".BI";
+  if (arret)
+    Fermeture_verifiee(*flot, nomBI);
+  else if (!Fermeture_reussie(*flot, nomBI))
   {
-    sort_BI.reset();
-    if (sort_PI)
-    {
-      sort_PI.reset();
-      // rewritten from its start and truncated: no tail of a longer index survives
-      const std::string nomPI = racine + ".PI";
-      std::ofstream f(nomPI.c_str(), std::ios::out | std::ios::trunc);
-      if (f.is_open())
-        EcritureIndex(f);
-      if (!f.is_open() || !f)
-        std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << nomPI << "\n"
-                  << " UtilLecture::Fermeture_base_info() " << std::endl;
-      liste_posi_BI.clear();
-    }
+    liste_posi_BI.clear();
+    return false;
   }
+  // the index is rewritten only by a run that recorded an increment in the restart file
+  const bool reussi = !index || EcritureFichierIndex(" UtilLecture::Fermeture_base_info() ");
+  liste_posi_BI.clear();
+  if (!reussi && arret)
+    Sortie(1);
+  return reussi;
 }
 
 std::ifstream* UtilLecture::Ent_BI()
@@ -355,6 +387,35 @@ void UtilLecture::Enregistrement_position_increment_base_info(int n)
   // what lies at or after the write position is being overwritten: forget it too
   liste_posi_BI.remove_if([p](const Position_BI& e) { return std::streamoff(e.posi) >= std::streamoff(p); });
   liste_posi_BI.emplace_back(p, n);
+  index_a_ecrire = true;
+  increment_non_valide = true;
+}
+
+void UtilLecture::Validation_increment_base_info()
+{
+  if (!sort_BI)
+    return;
+  if (!Vidage_reussi(*sort_BI, racine + ".BI"))
+  {
+    // the index file keeps the increments validated before: the restart file is let go
+    // without it being rewritten
+    sort_BI.reset();
+    sort_PI.reset();
+    index_a_ecrire = false;
+    Sortie(1);
+  }
+  increment_non_valide = false;
+  if (!EcritureFichierIndex(" UtilLecture::Validation_increment_base_info() "))
+    Sortie(1);
+}
+
+void UtilLecture::Abandon_increment_base_info()
+{
+  if (!increment_non_valide)
+    return;
+  increment_non_valide = false;
+  if (!liste_posi_BI.empty())
+    liste_posi_BI.pop_back();
 }
 
 std::streampos UtilLecture::OffsetPosition(int n) const

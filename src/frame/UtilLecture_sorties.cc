@@ -10,20 +10,32 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/UtilLecture_interne.h"
+#include "frame/Verif_ecriture.h"
 
-void UtilLecture::OuvertureSortie(std::unique_ptr<std::ofstream>& flot, const char* suffixe,
-                                  const char* label)
+void UtilLecture::OuvertureSortie(FluxSortie& f, const char* suffixe, const char* label)
 {
-  if (flot)
+  if (f.flot)
     return;
   const std::string nom = racine_visu + suffixe;
-  flot = std::make_unique<std::ofstream>(nom.c_str(), std::ios::out | std::ios::trunc);
+  auto flot = std::make_unique<std::ofstream>(nom.c_str(), std::ios::out | std::ios::trunc);
   if (!flot->is_open())
   {
-    flot.reset();
     std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << nom << "\n" << label << std::endl;
     Sortie(1);
   }
+  f.flot = std::move(flot);
+  f.nom = nom;
+}
+
+bool UtilLecture::FermetureSortie(FluxSortie& f, bool arret)
+{
+  if (!f.flot)
+    return true;
+  const std::unique_ptr<std::ofstream> flot = std::move(f.flot);  // released whatever the check
+  if (!arret)
+    return Fermeture_reussie(*flot, f.nom);
+  Fermeture_verifiee(*flot, f.nom);
+  return true;
 }
 
 void UtilLecture::Ouverture_fichier_temps_cpu()
@@ -92,7 +104,9 @@ void UtilLecture::Ouverture_fichier_resultat_Gmsh(const std::list<std::string>& 
     noms_base_fichiers_gmsh.push_back(q);
     auto flot = std::make_unique<std::ofstream>(chemin.c_str(), std::ios::out | std::ios::trunc);
     const bool ouvert = flot->is_open();
-    sort_resultat_Gmsh[q] = std::move(flot);
+    FluxSortie& f = sort_resultat_Gmsh[q];
+    f.flot = std::move(flot);
+    f.nom = chemin;
     if (ParaGlob::NiveauImpression() > 7)
       std::cout << "\n ouverture du fichier " << chemin << std::endl;
     if (!ouvert)
@@ -111,15 +125,15 @@ void UtilLecture::Ouverture_fichier_resultat_Gmsh(const std::string& nom)
   Ouverture_fichier_resultat_Gmsh(std::list<std::string>(1, nom));
 }
 
-void UtilLecture::Fermeture_fichier_temps_cpu() { sort_temps_cpu.reset(); }
-void UtilLecture::Fermeture_fichier_principal_vrml() { sort_princ_vrml.reset(); }
-void UtilLecture::Fermeture_fichier_legende_vrml() { sort_legende_vrml.reset(); }
-void UtilLecture::Fermeture_fichier_principal_maple() { sort_princ_maple.reset(); }
-void UtilLecture::Fermeture_fichier_principal_geomview() { sort_princ_geomview.reset(); }
-void UtilLecture::Fermeture_fichier_legende_geomview() { sort_legende_geomview.reset(); }
-void UtilLecture::Fermeture_fichier_initial_Gid() { sort_initial_Gid.reset(); }
-void UtilLecture::Fermeture_fichier_resultat_Gid() { sort_resultat_Gid.reset(); }
-void UtilLecture::Fermeture_fichier_initial_Gmsh() { sort_initial_Gmsh.reset(); }
+void UtilLecture::Fermeture_fichier_temps_cpu() { FermetureSortie(sort_temps_cpu, true); }
+void UtilLecture::Fermeture_fichier_principal_vrml() { FermetureSortie(sort_princ_vrml, true); }
+void UtilLecture::Fermeture_fichier_legende_vrml() { FermetureSortie(sort_legende_vrml, true); }
+void UtilLecture::Fermeture_fichier_principal_maple() { FermetureSortie(sort_princ_maple, true); }
+void UtilLecture::Fermeture_fichier_principal_geomview() { FermetureSortie(sort_princ_geomview, true); }
+void UtilLecture::Fermeture_fichier_legende_geomview() { FermetureSortie(sort_legende_geomview, true); }
+void UtilLecture::Fermeture_fichier_initial_Gid() { FermetureSortie(sort_initial_Gid, true); }
+void UtilLecture::Fermeture_fichier_resultat_Gid() { FermetureSortie(sort_resultat_Gid, true); }
+void UtilLecture::Fermeture_fichier_initial_Gmsh() { FermetureSortie(sort_initial_Gmsh, true); }
 
 void UtilLecture::Fermeture_fichier_resultat_Gmsh(const std::string& nom)
 {
@@ -131,14 +145,23 @@ void UtilLecture::Fermeture_fichier_resultat_Gmsh(const std::string& nom)
               << "\n UtilLecture::Fermeture_fichier_resultat_Gmsh(string nom)";
     return;
   }
+  FluxSortie f = std::move(it->second);
   sort_resultat_Gmsh.erase(it);
   noms_base_fichiers_gmsh.remove(nom);
+  FermetureSortie(f, true);
 }
 
 void UtilLecture::Fermeture_TousLesFichiersResultats_Gmsh()
 {
-  sort_resultat_Gmsh.clear();
+  std::map<std::string, FluxSortie> fichiers;
+  fichiers.swap(sort_resultat_Gmsh);
   noms_base_fichiers_gmsh.clear();
+  // every file is closed before a failure stops the run
+  bool reussi = true;
+  for (auto& f : fichiers)
+    reussi = FermetureSortie(f.second, false) && reussi;
+  if (!reussi)
+    Sortie(1);
 }
 
 std::ofstream* UtilLecture::Sort_resultat_Gmsh(const std::string& nom)
@@ -150,5 +173,52 @@ std::ofstream* UtilLecture::Sort_resultat_Gmsh(const std::string& nom)
               << " ce fichier n'existe pas ??? " << "\n UtilLecture::Sort_resultat_Gmsh(string nom)";
     Sortie(1);
   }
-  return it->second.get();
+  return it->second.flot.get();
+}
+
+void UtilLecture::Verif_fichiers_sortie()
+{
+  // a file that failed is let go at once: the closing after the stop does not report it again
+  bool reussi = true;
+  for (FluxSortie* f : {&sort_princ_vrml, &sort_legende_vrml, &sort_princ_maple, &sort_princ_geomview,
+                        &sort_legende_geomview, &sort_initial_Gid, &sort_resultat_Gid, &sort_initial_Gmsh})
+    if (f->flot && !Vidage_reussi(*f->flot, f->nom))
+    {
+      f->flot.reset();
+      reussi = false;
+    }
+  for (auto it = sort_resultat_Gmsh.begin(); it != sort_resultat_Gmsh.end();)
+    if (it->second.flot && !Vidage_reussi(*it->second.flot, it->second.nom))
+    {
+      noms_base_fichiers_gmsh.remove(it->first);
+      it = sort_resultat_Gmsh.erase(it);
+      reussi = false;
+    }
+    else
+      ++it;
+  if (!reussi)
+    Sortie(1);
+}
+
+bool UtilLecture::Fermeture_fichiers_sans_arret()
+{
+  bool reussi = FermetureCommande(sort_point_info, ".info", false);
+  reussi = FermetureCommande(sort_schema_xml, ".xsd", false) && reussi;
+  sort_copie.reset();
+  reussi = FermetureBaseInfo(false) && reussi;
+  for (FluxSortie* f : {&sort_princ_vrml, &sort_legende_vrml, &sort_princ_maple, &sort_princ_geomview,
+                        &sort_legende_geomview, &sort_initial_Gid, &sort_resultat_Gid, &sort_initial_Gmsh})
+    reussi = FermetureSortie(*f, false) && reussi;
+  for (auto& f : sort_resultat_Gmsh)
+    reussi = FermetureSortie(f.second, false) && reussi;
+  sort_resultat_Gmsh.clear();
+  noms_base_fichiers_gmsh.clear();
+  reussi = FermetureSortie(sort_temps_cpu, false) && reussi;
+  ent_CVisu.reset();
+  if (sort_CVisu)
+  {
+    const std::unique_ptr<std::ofstream> f = std::move(sort_CVisu);
+    reussi = Fermeture_reussie(*f, racine_visu + ".CVisu") && reussi;
+  }
+  return reussi;
 }

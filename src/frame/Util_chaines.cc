@@ -1,5 +1,7 @@
 #include "frame/Util_chaines.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -174,6 +176,8 @@ void Purge()
 }  // namespace
 
 bool FinEntreeConsole() { return std::cin.eof() || std::cin.bad(); }
+
+bool Console_interactive() { return isatty(STDIN_FILENO) != 0; }
 
 std::string lect_chaine()
 {

@@ -33,8 +33,9 @@ char Picococar(std::istream& flot);
 
 // Polling point of the console questions: when a signal has been recorded, standard input
 // is cleared (a read cut short by the signal leaves it looking ended) and the signal is
-// taken: SIGINT stops the run (Sortie(0)), SIGTERM opens the menu. True when a signal was
-// taken and the menu returned: the read is then to be made again.
+// taken (Traite_signal_en_attente): SIGTERM stops the run, SIGINT opens the menu at a
+// terminal and stops the run otherwise. True when a signal was taken and the menu
+// returned: the read is then to be made again.
 bool Signal_pendant_saisie();
 // Next character of standard input, left in it (EOF at the end of input); a signal
 // recorded before or during the wait is taken first (see Signal_pendant_saisie).
@@ -42,6 +43,10 @@ int Regard_console();
 
 // True once standard input has nothing more to give: the console dialogues then stop.
 bool FinEntreeConsole();
+// True when standard input is a terminal. Otherwise (a file, a pipe held open by a batch
+// runner) no one may be there to answer: the questions that must not wait then take
+// their default without reading.
+bool Console_interactive();
 // Next console line as typed; empty after a bare end of line or at the end of input.
 std::string lect_chaine();
 // Next console line, or defaut after a bare end of line or at the end of input.

@@ -15,6 +15,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
+#include "frame/Verif_ecriture.h"
 #include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
 #include "nodes/Noeud.h"
@@ -303,7 +304,7 @@ void Maillage::Affiche_dans_kor_lis(LesReferences& lesRef, Enum_dure temps)
       sort << tn(j)->Num_noeud() << " ";
   }
   sort << "\n \n \n";
-  sort.close();
+  Fermeture_verifiee(sort, nom_fichier);
   lesRef.Affiche_dans_lis(nomDuMaillage, idmail);
 }
 

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Verif_ecriture.h"
 #include "nodes/Reference.h"
 #include "nodes/ReferenceAF.h"
 #include "nodes/ReferenceNE.h"
@@ -393,6 +394,7 @@ void LesReferences::Affiche_dans_lis(const std::string& nom, int num_mail) const
     if (k >= 3 && k <= 8) e.second->Affiche_dans_lis(sort);
   }
   sort << "\n \n \n";
+  Fermeture_verifiee(sort, nom_fichier);
 }
 
 // ------------------------------------------------------------------ updates

@@ -6,6 +6,7 @@
 
 #include "elements/Element.h"
 #include "frame/Util_chaines.h"
+#include "frame/Verif_ecriture.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/Noeud.h"
 
@@ -223,4 +224,5 @@ void DeformeeArticle::Execute(const LesMaillages& lesMail, const std::string& ra
   Tableau<Coordonnee> points;
   Tableau<Tableau<int> > facettes;
   if (Construit(lesMail, cas, n, points, facettes)) Ecrit(sort, points, facettes);
+  Fermeture_verifiee(sort, nom);
 }

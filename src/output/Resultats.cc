@@ -23,6 +23,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
+#include "frame/Verif_ecriture.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Noeud.h"
@@ -333,7 +334,8 @@ void Banniere(std::ostream& sort, int num_elem, int num_mail)
 void Resultats::PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef)
 {
   std::ofstream sort;
-  Ouvre(sort, NomFichier(".res"), "PointsDintegration");
+  const std::string nom = NomFichier(".res");
+  Ouvre(sort, nom, "PointsDintegration");
   Entete_etat(sort);
   if (liste_region.empty())
   {
@@ -366,36 +368,43 @@ void Resultats::PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef)
     }
   }
   sort << std::endl;
+  Fermeture_verifiee(sort, nom);
 }
 
 void Resultats::SortieNoeuds(LesMaillages* lesMail, LesReferences*)
 {
   std::ofstream sort;
-  Ouvre(sort, NomFichier(".ddl"), "SortieNoeuds");
+  const std::string nom = NomFichier(".ddl");
+  Ouvre(sort, nom, "SortieNoeuds");
   Entete_etat(sort);
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
     for (int j = 1; j <= lesMail->Nombre_noeud(i); ++j)
       lesMail->Noeud_LesMaille(i, j).Affiche(sort);
   sort << std::endl;
+  Fermeture_verifiee(sort, nom);
 }
 
 void Resultats::SortieReactions(LesMaillages* lesMail, LesReferences*, LesCondLim* lesCondLim)
 {
   std::ofstream sort;
-  Ouvre(sort, NomFichier(".reac"), "SortieReactions");
+  const std::string nom = NomFichier(".reac");
+  Ouvre(sort, nom, "SortieReactions");
   Entete_etat(sort);
   lesCondLim->Affiche_reaction(sort, lesMail);
   sort << std::endl;
+  Fermeture_verifiee(sort, nom);
 }
 
 void Resultats::SortieContacts(LesContacts*)
 {
   std::ofstream sort;
-  Ouvre(sort, NomFichier(".cont"), "SortieContacts");
+  const std::string nom = NomFichier(".cont");
+  Ouvre(sort, nom, "SortieContacts");
   Entete_etat(sort);
   // the contact manager holds no contact element yet: the listing has its heading only
   sort << ligne_diese << "#    Reactions de contact  \n" << ligne_diese;
   sort << std::endl;
+  Fermeture_verifiee(sort, nom);
 }
 
 void Resultats::SortieFlamb()
@@ -407,6 +416,7 @@ void Resultats::SortieFlamb()
   sort << ligne_diese << "#    cas d'un calcul de flambement \n" << ligne_diese;
   valVecPropres.Affiche(sort);
   sort << std::endl;
+  Fermeture_verifiee(sort, nom);
 }
 
 void Resultats::SortieDeformee(LesMaillages* lesMail, LesReferences*, ParaGlob* paraGlob)
@@ -415,7 +425,8 @@ void Resultats::SortieDeformee(LesMaillages* lesMail, LesReferences*, ParaGlob* 
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
     std::ofstream sort;
-    Ouvre(sort, NomFichier(std::to_string(i) + "_dpl.points"), "SortieDeformee");
+    const std::string nom = NomFichier(std::to_string(i) + "_dpl.points");
+    Ouvre(sort, nom, "SortieDeformee");
     const int nb = lesMail->Nombre_noeud(i);
     sort << nb << "\n ";
     for (int j = 1; j <= nb; ++j)
@@ -431,6 +442,7 @@ void Resultats::SortieDeformee(LesMaillages* lesMail, LesReferences*, ParaGlob* 
       sort << std::setw(16) << 0 << "\n  ";
     }
     sort << std::endl;
+    Fermeture_verifiee(sort, nom);
   }
 }
 
@@ -452,7 +464,8 @@ void Resultats::SortieElemenContrainte(LesMaillages* lesMail, ParaGlob* paraGlob
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
     std::ofstream sort;
-    Ouvre(sort, NomFichier(std::to_string(i) + "_cab.isoe"), "SortieElemenContrainte");
+    const std::string nom = NomFichier(std::to_string(i) + "_cab.isoe");
+    Ouvre(sort, nom, "SortieElemenContrainte");
     const int nbe = lesMail->Nombre_element(i);
     sort << "      0    " << nbe << " \n";
     sort << "      ";
@@ -484,6 +497,7 @@ void Resultats::SortieElemenContrainte(LesMaillages* lesMail, ParaGlob* paraGlob
       }
     }
     sort << std::endl;
+    Fermeture_verifiee(sort, nom);
   }
 }
 
@@ -494,7 +508,8 @@ void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, Par
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
     std::ofstream sort;
-    Ouvre(sort, NomFichier(std::to_string(i) + "_cab.ison"), "SortieNoeudContaintes");
+    const std::string nom = NomFichier(std::to_string(i) + "_cab.ison");
+    Ouvre(sort, nom, "SortieNoeudContaintes");
     const int nbn = lesMail->Nombre_noeud(i);
     sort << nbn << "      0 \n";
     sort << "      ";
@@ -566,6 +581,7 @@ void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, Par
       sort << "\n";
     }
     sort << std::endl;
+    Fermeture_verifiee(sort, nom);
   }
 }
 
@@ -574,7 +590,8 @@ void Resultats::SortieNoeudErreur(LesMaillages* lesMail, LesReferences*, ParaGlo
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
     std::ofstream sort;
-    Ouvre(sort, NomFichier(std::to_string(i) + "_err.ison"), "SortieNoeudErreur");
+    const std::string nom = NomFichier(std::to_string(i) + "_err.ison");
+    Ouvre(sort, nom, "SortieNoeudErreur");
     const int nbn = lesMail->Nombre_noeud(i);
     sort << nbn << "      0 \n" << "              ERREUR    \n";
     double m = 0.;
@@ -592,6 +609,7 @@ void Resultats::SortieNoeudErreur(LesMaillages* lesMail, LesReferences*, ParaGlo
       sort << "\n";
     }
     sort << std::endl;
+    Fermeture_verifiee(sort, nom);
   }
 }
 
@@ -600,7 +618,8 @@ void Resultats::SortieElemErreur(LesMaillages* lesMail, LesReferences*, ParaGlob
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
     std::ofstream sort;
-    Ouvre(sort, NomFichier(std::to_string(i) + "_err.isoe"), "SortieElemErreur");
+    const std::string nom = NomFichier(std::to_string(i) + "_err.isoe");
+    Ouvre(sort, nom, "SortieElemErreur");
     const int nbe = lesMail->Nombre_element(i);
     sort << nbe << "      0 \n" << "              ERREUR    \n";
     for (int j = 1; j <= nbe; ++j)
@@ -614,5 +633,6 @@ void Resultats::SortieElemErreur(LesMaillages* lesMail, LesReferences*, ParaGlob
       sort << "\n";
     }
     sort << std::endl;
+    Fermeture_verifiee(sort, nom);
   }
 }

@@ -73,16 +73,14 @@ Projet::Projet(std::string& mode, int argc, const char** argv)
 
 Projet::~Projet()
 {
-  try
-  {
-    if (algori != nullptr && entreePrinc != nullptr && algori->Active_sauvegarde())
-      entreePrinc->Fermeture_base_info();
-  }
-  catch (...)
-  {
-    // a destructor never throws; a failed closing has printed its own message
-  }
+  // the reader goes first: it closes the files still open (the restart file among them),
+  // reporting a failed write without stopping
   Liberer();
+}
+
+bool Projet::Usage_fautif() const
+{
+  return entreePrinc != nullptr && entreePrinc->Lec_ent_info() == -100 && entreePrinc->Ligne_de_commande_fautive();
 }
 
 void Projet::Liberer()

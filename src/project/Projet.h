@@ -37,8 +37,8 @@ class Projet
   // of the run mode chosen; mode receives "calcul_elements_finis", "def_fichier_commande",
   // "def_schema_XML" or "fin" (nothing to do).
   Projet(std::string& mode, int argc, const char** argv);
-  // Closes the restart file when it was written to, then deletes every manager (the global
-  // parameters last).
+  // Deletes every manager (the global parameters last); the reader, deleted first, closes
+  // the files still open.
   ~Projet();
   Projet(const Projet&) = delete;
   Projet& operator=(const Projet&) = delete;
@@ -98,6 +98,9 @@ class Projet
   [[noreturn]] void Affiche() const;
   // Prints every manager created so far (the echo of the data read, "COPIE").
   void Affiche_donnees() const;
+
+  // True when the run ends at once ("fin") because the command line was misused.
+  bool Usage_fautif() const;
 
   // ---- access for the callers and the tests
   ParaGlob* ParaGlob_projet() const { return paraGlob; }

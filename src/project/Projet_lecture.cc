@@ -35,6 +35,12 @@ bool Projet::Question_erreur_lecture(bool ligne) const
   else
     std::cout << "\n **** error in reading, do you want to print the data already read ? "
               << " answer yes (y) or not (n)   ";
+  // with no terminal to answer, the default: nothing is printed
+  if (!Console_interactive())
+  {
+    std::cout << "--> valeur par defaut : " << "n" << std::endl;
+    return false;
+  }
   const std::string rep = ligne ? lect_chaine() : lect_o_n(true);
   return rep == "o" || rep == "O" || rep == "y" || rep == "Y";
 }

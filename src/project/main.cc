@@ -1,8 +1,11 @@
 // Entry point of Korvel++: one project, one calculation road, the error exits reported.
 //
-// Exit code: 0 after a normal end or a requested stop, 1 after an error exit, a calculation
-// that stopped before its end of loading, or any other failure that reaches here.
+// Exit code: 0 after a normal end or a requested stop, 1 after an error exit (a failed
+// write among them), a calculation that stopped before its end of loading, or any other
+// failure that reaches here, 2 after a misuse of the command line, 143 after a stop by
+// SIGTERM.
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -10,6 +13,7 @@
 
 #include "algorithms/Algori.h"
 #include "frame/Banniere.h"
+#include "frame/Handler_signal.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Temps_CPU_KVpp.h"
@@ -98,8 +102,14 @@ void Reserve_tas()
 #endif
 }
 
-// Exit code of a requested stop (0) or of an error exit (1).
-int Code_ErrSortieFinale() { return Sortie_sur_erreur() ? 1 : 0; }
+// Exit code of a requested stop (0), of a stop by SIGTERM (128 + its number, as a shell
+// reports it) or of an error exit (1).
+int Code_ErrSortieFinale()
+{
+  if (Sortie_sur_erreur())
+    return 1;
+  return Arret_par_SIGTERM() ? 128 + SIGTERM : 0;
+}
 
 }  // namespace
 
@@ -122,6 +132,8 @@ int main(int argc, char** argv)
   {
     std::string mode;
     auto projet = std::make_unique<Projet>(mode, argc, const_cast<const char**>(argv));
+    if (mode == "fin" && projet->Usage_fautif())
+      code = 2;
     if (mode != "fin")
     {
       UtilLecture* lecCPU = nullptr;
@@ -130,6 +142,9 @@ int main(int argc, char** argv)
         projet->Arret_du_comptage_CPU();
         lecCPU = projet->Sortie_temps_cpu();
         temps.Ecrire(lecCPU);
+        // the files still open are closed here, while a failed write can still set the code
+        if (projet->EntreePrinc() != nullptr && !projet->EntreePrinc()->Fermeture_fichiers_sans_arret())
+          code = 1;
       };
       try
       {
@@ -149,9 +164,12 @@ int main(int argc, char** argv)
             projet->Visualisation_interactive();
           } while (projet->Lecture_secondaire());
         }
+        projet->EntreePrinc()->Fermeture_base_info();
         projet->FermetureFichiersVisualisation();
         lecCPU = projet->Sortie_temps_cpu();
         temps.Ecrire(lecCPU);
+        if (lecCPU != nullptr)
+          lecCPU->Fermeture_fichier_temps_cpu();
         // a calculation that stopped before its end of loading is not a success
         if (projet->Algori_projet() != nullptr && projet->Algori_projet()->Calcul_non_abouti())
           code = 1;

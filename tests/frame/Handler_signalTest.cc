@@ -34,15 +34,12 @@ int Occurrences(const std::string& texte, const std::string& motif)
   return n;
 }
 
-// SIGTERM raised in a run: nothing happens until the polling point, where the scripted
-// answers are taken. Returns what the menu printed; `arrete` tells whether it stopped.
-std::string TermPuisReponses(const std::string& reponses, bool& arrete)
+// The menu as the pause of the command file opens it, the scripted answers taken. Returns
+// what it printed; `arrete` tells whether it stopped.
+std::string MenuPuisReponses(const std::string& reponses, bool& arrete)
 {
   kvtest::CinScript console(reponses);
-  std::raise(SIGTERM);
-  EXPECT_TRUE(Signal_en_attente());
-  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Traite_signal_en_attente(); });
-  EXPECT_FALSE(Signal_en_attente());
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Handler_signal(0); });
   arrete = r.arrete;
   if (r.arrete)
   {
@@ -51,30 +48,51 @@ std::string TermPuisReponses(const std::string& reponses, bool& arrete)
   return r.sortie;
 }
 
-TEST(Handler_signal, SigtermWaitsForThePollingPointThenContinueOnC)
+const std::string kBoiteArret = std::string("\n passage dans la methode Sortie \n ") +
+                                "\n *************************************************************** " + kStop +
+                                "\n ***************************************************************\n\n ";
+
+TEST(Handler_signal, SigtermWaitsForThePollingPointThenStopsTheRunWithoutAnyQuestion)
+{
+  ParaGlob para(3);
+  // an answer ready on the console is not read: SIGTERM asks nothing
+  kvtest::CinScript console("c\n");
+  std::raise(SIGTERM);
+  EXPECT_TRUE(Signal_en_attente());
+  EXPECT_FALSE(Arret_par_SIGTERM());
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Traite_signal_en_attente(); });
+  EXPECT_TRUE(r.finale);
+  EXPECT_EQ(r.sortie, kBoiteArret);
+  EXPECT_TRUE(Arret_par_SIGTERM());
+  EXPECT_FALSE(Signal_en_attente());
+  EXPECT_EQ(std::cin.peek(), 'c');
+  // without a signal the polling point does nothing
+  EXPECT_EQ(kvtest::CaptureCout([] { Traite_signal_en_attente(); }), "");
+}
+
+TEST(Handler_signal, MenuContinuesOnC)
 {
   ParaGlob para(3);
   for (const char* reponse : {"c\n", "C\n", "1\n"})
   {
     bool arrete = true;
-    const std::string sortie = TermPuisReponses(reponse, arrete);
+    const std::string sortie = MenuPuisReponses(reponse, arrete);
     EXPECT_FALSE(arrete) << reponse;
     EXPECT_EQ(sortie, std::string(kEntete) + kMenu) << reponse;
   }
-  // without a signal the polling point does nothing
-  EXPECT_EQ(kvtest::CaptureCout([] { Traite_signal_en_attente(); }), "");
 }
 
-TEST(Handler_signal, SigtermThenZeroStopsTheRun)
+TEST(Handler_signal, MenuStopsTheRunOnZeroAndByDefault)
 {
   ParaGlob para(3);
   for (const char* reponse : {"0\n", "f\n", "F\n", "\n", ""})  // empty line and end of input: default f
   {
     bool arrete = false;
-    const std::string sortie = TermPuisReponses(reponse, arrete);
+    const std::string sortie = MenuPuisReponses(reponse, arrete);
     EXPECT_TRUE(arrete) << '[' << reponse << ']';
     EXPECT_NE(sortie.find(kStop), std::string::npos) << sortie;
   }
+  EXPECT_FALSE(Arret_par_SIGTERM());
 }
 
 TEST(Handler_signal, TyposAndNumbersOutOfRangeShowTheMenuAgain)
@@ -82,7 +100,7 @@ TEST(Handler_signal, TyposAndNumbersOutOfRangeShowTheMenuAgain)
   ParaGlob para(3);
   bool arrete = true;
   // a typo must not stop the calculation; neither does a number out of range
-  const std::string sortie = TermPuisReponses("x\n9\n-1\n3abc\n0.5\nc\n", arrete);
+  const std::string sortie = MenuPuisReponses("x\n9\n-1\n3abc\n0.5\nc\n", arrete);
   EXPECT_FALSE(arrete);
   EXPECT_EQ(Occurrences(sortie, kHorsPlage), 5);
   EXPECT_EQ(Occurrences(sortie, kMenu), 6);
@@ -94,32 +112,32 @@ TEST(Handler_signal, RequestsAreSetForTheNextCheck)
   ParaGlob para(3);
   // no algorithm yet: the requests of the control parameters do nothing
   bool arrete = true;
-  TermPuisReponses("3\n4\n5\nc\n", arrete);
+  MenuPuisReponses("3\n4\n5\nc\n", arrete);
   EXPECT_FALSE(arrete);
 
   ParaAlgoControle control;
   para.ChangeParaAlgoControleActifs(&control);
-  TermPuisReponses("2\n4\n3\nc\n", arrete);
+  MenuPuisReponses("2\n4\n3\nc\n", arrete);
   EXPECT_FALSE(arrete);
   EXPECT_EQ(para.EtatDemandeLectureSecondaireInPointInfo(), 1);
   EXPECT_TRUE(control.EtatSortieEquilibreGlobal());
   EXPECT_TRUE(control.EtatSortieEtatActuelDansBI());
   EXPECT_FALSE(control.EtatSortieEtatActuelDansCVisu());
-  TermPuisReponses(" 5 \nc\n", arrete);
+  MenuPuisReponses(" 5 \nc\n", arrete);
   EXPECT_TRUE(control.EtatSortieEtatActuelDansCVisu());
 }
 
-TEST(Handler_signal, SigintGivesTheOrderlyStop)
+TEST(Handler_signal, SigintWithoutATerminalGivesTheOrderlyStop)
 {
   ParaGlob para(3);
+  const kvtest::EntreeSansTerminal sans_terminal;
   std::raise(SIGINT);
   EXPECT_TRUE(Signal_en_attente());
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Traite_signal_en_attente(); });
   EXPECT_TRUE(r.finale);
-  EXPECT_EQ(r.sortie, std::string("\n passage dans la methode Sortie \n ") +
-                          "\n *************************************************************** " + kStop +
-                          "\n ***************************************************************\n\n ");
+  EXPECT_EQ(r.sortie, kBoiteArret);
   EXPECT_FALSE(Signal_en_attente());
+  EXPECT_FALSE(Arret_par_SIGTERM());  // a requested stop: a normal end
 }
 
 TEST(Handler_signal, SecondSignalWhileTheFirstWaitsEndsTheProcessAtOnce)
@@ -148,27 +166,31 @@ TEST(Handler_signal, SecondSignalWhileTheFirstWaitsEndsTheProcessAtOnce)
 TEST(Handler_signal, SignalTakenAtThePollingPointMakesTheNextOneAFirstOneAgain)
 {
   ParaGlob para(3);
-  bool arrete = true;
-  TermPuisReponses("c\n", arrete);
-  EXPECT_FALSE(arrete);
-  // the menu has been shown: a new SIGINT waits for the polling point
-  std::raise(SIGINT);
-  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Traite_signal_en_attente(); });
-  EXPECT_TRUE(r.finale);
-  EXPECT_EQ(r.sortie.find(kEntete), std::string::npos);
-  EXPECT_FALSE(Signal_en_attente());
+  const kvtest::EntreeSansTerminal sans_terminal;
+  for (int sig : {SIGINT, SIGTERM})
+  {
+    // taken: a new one waits for the polling point instead of ending the process
+    for (int fois = 0; fois < 2; ++fois)
+    {
+      std::raise(sig);
+      const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] { Traite_signal_en_attente(); });
+      EXPECT_TRUE(r.finale) << sig;
+      EXPECT_EQ(r.sortie.find(kEntete), std::string::npos) << sig;
+      EXPECT_FALSE(Signal_en_attente()) << sig;
+    }
+  }
 }
 
 TEST(Handler_signal, ConsoleOutputCutShortByTheSignalWorksAgainAtThePollingPoint)
 {
   ParaGlob para(3);
-  kvtest::CinScript console("c\n");
   std::raise(SIGTERM);
-  const std::string sortie = kvtest::CaptureCout([] {
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([] {
     std::cout.setstate(std::ios::badbit);  // as a write interrupted by the signal leaves it
     Traite_signal_en_attente();
   });
-  EXPECT_EQ(sortie, std::string(kEntete) + kMenu);
+  EXPECT_TRUE(r.finale);
+  EXPECT_EQ(r.sortie, kBoiteArret);
   EXPECT_TRUE(std::cout.good());
 }
 
@@ -187,8 +209,8 @@ TEST(Handler_signal, PauseOfTheCommandFileOpensTheMenuAtOnce)
 
 namespace {
 
-// The record reader is a polling point: a SIGTERM raised while reading is taken before
-// the next record.
+// The record reader is a polling point: a SIGTERM raised while reading stops the run
+// before the next record.
 TEST(Handler_signal, RecordReaderTakesTheSignalBeforeTheNextRecord)
 {
   RepertoireTemporaire rep;
@@ -200,19 +222,11 @@ TEST(Handler_signal, RecordReaderTakesTheSignalBeforeTheNextRecord)
   EXPECT_EQ(lec->ligne_filtree, "premier");
 
   std::raise(SIGTERM);
-  {
-    kvtest::CinScript console("c\n");
-    const std::string sortie = kvtest::CaptureCout([&] { lec->NouvelleDonnee(); });
-    EXPECT_EQ(sortie, std::string(kEntete) + kMenu);
-  }
-  EXPECT_EQ(lec->ligne_filtree, "second");
-
-  std::raise(SIGTERM);
-  kvtest::CinScript console("0\n");
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { lec->NouvelleDonnee(); });
   EXPECT_TRUE(r.finale);
-  EXPECT_NE(r.sortie.find(kStop), std::string::npos);
-  EXPECT_EQ(lec->ligne_filtree, "second");
+  EXPECT_EQ(r.sortie, kBoiteArret);
+  EXPECT_EQ(lec->ligne_filtree, "premier");
+  EXPECT_TRUE(Arret_par_SIGTERM());
 }
 
 }  // namespace
@@ -224,14 +238,18 @@ TEST(Handler_signal, RecordReaderTakesTheSignalBeforeTheNextRecord)
 namespace {
 
 // Child process: a console question blocked in its read. Exit code 0 when it returned
-// (the answer printed), 10 after a requested stop.
-int QuestionBloquee()
+// (the answer printed), 10 after a requested stop. signal_avant: a SIGINT is raised just
+// before the question. genre: 0 lect_chaine, 1 lect_return_defaut, 2 lect_1_0.
+int QuestionPosee(bool signal_avant, int genre = 0)
 {
   ParaGlob para(3);
+  if (signal_avant)
+    std::raise(SIGINT);
   try
   {
     std::cout << "question ? " << std::flush;
-    const std::string rep = lect_chaine();
+    const std::string rep =
+        genre == 0 ? lect_chaine() : (genre == 1 ? lect_return_defaut(false, "d") : lect_1_0(false));
     std::cout << "\nreponse lue : [" << rep << "]" << std::flush;
     return 0;
   }
@@ -245,52 +263,84 @@ int QuestionBloquee()
   }
 }
 
+int QuestionBloquee() { return QuestionPosee(false); }
+
 // Exit code of a child that ended normally, -1 otherwise.
 int Code(int statut) { return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1; }
 
-TEST(Handler_signal, SigintAtAConsoleQuestionWaitingForInputStopsTheRun)
+TEST(Handler_signal, SignalAtAConsoleQuestionWaitingOnAPipeStopsTheRun)
 {
-  ProcessusFils fils(QuestionBloquee);
+  // standard input held open by a batch runner: no menu, the orderly stop
+  for (int sig : {SIGINT, SIGTERM})
+  {
+    ProcessusFils fils(QuestionBloquee);
+    ASSERT_TRUE(fils.Attendre("question ? ")) << fils.Sortie();
+    fils.Signal(sig);
+    EXPECT_EQ(Code(fils.Fin()), 10) << sig << "\n" << fils.Sortie();
+    EXPECT_EQ(fils.Sortie(), "question ? " + kBoiteArret) << sig;
+  }
+}
+
+TEST(Handler_signal, SigintAtATerminalShowsTheMenuThenTheQuestionGoesOn)
+{
+  if (!ProcessusFils::TerminalDisponible())
+    GTEST_SKIP() << "no pseudo-terminal here";
+  // each kind of question; the signal cutting the read short, or recorded just before
+  for (int genre = 0; genre <= 2; ++genre)
+    for (const bool avant : {false, true})
+    {
+      ProcessusFils fils([avant, genre] { return QuestionPosee(avant, genre); }, true);
+      if (!avant)
+      {
+        ASSERT_TRUE(fils.Attendre("question ? ")) << fils.Sortie();
+        fils.Signal(SIGINT);
+      }
+      ASSERT_TRUE(fils.Attendre(kMenu)) << fils.Sortie();
+      fils.Ecrire("c\n");
+      fils.Ecrire("1\n");
+      EXPECT_EQ(Code(fils.Fin()), 0) << fils.Sortie();
+      EXPECT_EQ(fils.Sortie(), std::string("question ? ") + kEntete + kMenu + "\nreponse lue : [1]")
+          << genre << " " << avant;
+    }
+}
+
+TEST(Handler_signal, SigtermAtATerminalStopsTheRunWithoutTheMenu)
+{
+  if (!ProcessusFils::TerminalDisponible())
+    GTEST_SKIP() << "no pseudo-terminal here";
+  ProcessusFils fils(QuestionBloquee, true);
   ASSERT_TRUE(fils.Attendre("question ? ")) << fils.Sortie();
-  fils.Signal(SIGINT);
+  fils.Signal(SIGTERM);
   EXPECT_EQ(Code(fils.Fin()), 10) << fils.Sortie();
-  EXPECT_NE(fils.Sortie().find(kStop), std::string::npos) << fils.Sortie();
+  EXPECT_EQ(fils.Sortie(), "question ? " + kBoiteArret);
 }
 
-TEST(Handler_signal, SigtermAtAConsoleQuestionShowsTheMenuThenTheQuestionGoesOn)
+TEST(Handler_signal, SignalWhileTheMenuIsOpenStopsTheRun)
 {
-  ProcessusFils fils(QuestionBloquee);
-  ASSERT_TRUE(fils.Attendre("question ? ")) << fils.Sortie();
-  fils.Signal(SIGTERM);
-  ASSERT_TRUE(fils.Attendre(kMenu)) << fils.Sortie();
-  fils.Ecrire("c\n");
-  fils.Ecrire("oui\n");
-  EXPECT_EQ(Code(fils.Fin()), 0) << fils.Sortie();
-  EXPECT_EQ(fils.Sortie(), std::string("question ? ") + kEntete + kMenu + "\nreponse lue : [oui]");
-}
-
-TEST(Handler_signal, SigtermWhileTheMenuIsOpenDoesNotOpenItAgain)
-{
-  ProcessusFils fils([] {
-    ParaGlob para(3);
-    try
-    {
-      Handler_signal(0);
-      std::cout << "\nsuite" << std::flush;
-      return 0;
-    }
-    catch (ErrSortieFinale&)
-    {
-      return 10;
-    }
-  });
-  ASSERT_TRUE(fils.Attendre(kMenu)) << fils.Sortie();
-  fils.Signal(SIGTERM);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  fils.Ecrire("c\n");
-  fils.FermerEntree();
-  EXPECT_EQ(Code(fils.Fin()), 0) << fils.Sortie();
-  EXPECT_EQ(fils.Sortie(), std::string(kEntete) + kMenu + "\nsuite");
+  if (!ProcessusFils::TerminalDisponible())
+    GTEST_SKIP() << "no pseudo-terminal here";
+  for (int sig : {SIGINT, SIGTERM})
+  {
+    ProcessusFils fils(
+        [] {
+          ParaGlob para(3);
+          try
+          {
+            Handler_signal(0);
+            std::cout << "\nsuite" << std::flush;
+            return 0;
+          }
+          catch (ErrSortieFinale&)
+          {
+            return 10;
+          }
+        },
+        true);
+    ASSERT_TRUE(fils.Attendre(kMenu)) << fils.Sortie();
+    fils.Signal(sig);
+    EXPECT_EQ(Code(fils.Fin()), 10) << sig << "\n" << fils.Sortie();
+    EXPECT_EQ(fils.Sortie(), std::string(kEntete) + kMenu + kBoiteArret) << sig;
+  }
 }
 
 TEST(Handler_signal, LoopThatNeverPollsEndsOnTheSecondSignal)

@@ -1,6 +1,5 @@
 // Consultable global quantities.
 
-#include <csignal>
 #include <list>
 #include <sstream>
 #include <string>
@@ -159,8 +158,7 @@ TEST(GrandeursConsultables, InterruptMenuListsThem)
 {
   ParaGlob para(3);
   kvtest::CinScript console("6\nc\n");
-  std::raise(SIGTERM);
-  const std::string sortie = kvtest::CaptureCout([] { Traite_signal_en_attente(); });
+  const std::string sortie = kvtest::CaptureCout([] { Handler_signal(0); });
   EXPECT_NE(sortie.find("\n --- liste des grandeurs consultables de partout --- "
                         "\n  === les enumeres : === \n temps_courant\n \n"),
             std::string::npos);

@@ -3,12 +3,15 @@
 
 // A function run in a child process whose standard input and output are pipes held by
 // the test: the test writes the console answers, sends signals and reads what the child
-// printed, so that a read really blocked in the kernel can be interrupted.
+// printed, so that a read really blocked in the kernel can be interrupted. Standard input
+// may be a terminal instead (a pseudo-terminal whose other side the test writes to).
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,12 +25,24 @@ class ProcessusFils
 {
  public:
   // Starts f in the child; the child ends with the code f returns (its standard output
-  // flushed first). The child does not run the test's exit handlers.
-  explicit ProcessusFils(const std::function<int()>& f)
+  // flushed first). The child does not run the test's exit handlers. terminal: the
+  // child's standard input is a terminal (without echo), not a pipe.
+  explicit ProcessusFils(const std::function<int()>& f, bool terminal = false)
   {
     int entree[2];
     int sortie[2];
-    if (pipe(entree) != 0 || pipe(sortie) != 0)
+    if (pipe(sortie) != 0)
+      std::abort();
+    std::string esclave;
+    if (terminal)
+    {
+      entree[1] = posix_openpt(O_RDWR | O_NOCTTY);
+      if (entree[1] < 0 || grantpt(entree[1]) != 0 || unlockpt(entree[1]) != 0 || ptsname(entree[1]) == nullptr)
+        std::abort();
+      esclave = ptsname(entree[1]);
+      entree[0] = -1;
+    }
+    else if (pipe(entree) != 0)
       std::abort();
     std::cout.flush();
     pid_ = fork();
@@ -35,6 +50,15 @@ class ProcessusFils
       std::abort();
     if (pid_ == 0)
     {
+      if (terminal)
+      {
+        entree[0] = open(esclave.c_str(), O_RDWR | O_NOCTTY);
+        termios t;
+        if (entree[0] < 0 || tcgetattr(entree[0], &t) != 0)
+          _exit(90);
+        t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(entree[0], TCSANOW, &t);
+      }
       dup2(entree[0], STDIN_FILENO);
       dup2(sortie[1], STDOUT_FILENO);
       close(entree[0]);
@@ -46,10 +70,20 @@ class ProcessusFils
       std::fflush(stdout);
       _exit(code);
     }
-    close(entree[0]);
+    if (entree[0] >= 0)
+      close(entree[0]);
     close(sortie[1]);
     entree_ = entree[1];
     sortie_ = sortie[0];
+  }
+  // True when a pseudo-terminal can be had here (a child with a terminal can be run).
+  static bool TerminalDisponible()
+  {
+    const int m = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m < 0)
+      return false;
+    close(m);
+    return true;
   }
   ~ProcessusFils()
   {

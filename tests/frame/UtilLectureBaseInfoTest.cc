@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <list>
 #include <string>
@@ -231,6 +232,99 @@ TEST(BaseInfo, NewCalculationOverALongerRestartFileListsOnlyTheNewIncrements)
   auto l = Lecteur("calc");
   EXPECT_EQ(MotApres(*l, 0), "court_0");
   EXPECT_EQ(MotApres(*l, 1), "");
+}
+
+TEST(BaseInfo, OpeningForWritingWithoutRecordingLeavesTheFilesAsTheyWere)
+{
+  RepertoireTemporaire rep;
+  CalculInitial();
+  const std::string bi = RepertoireTemporaire::Lire("calc.BI");
+  const std::string pi = RepertoireTemporaire::Lire("calc.PI");
+  auto l = Lecteur("calc");
+  l->Sort_BI();
+  l->Fermeture_base_info();
+  // the index is rewritten only by a run that records an increment
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI"), pi);
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.BI"), bi);
+  auto l2 = Lecteur("calc");
+  EXPECT_EQ(MotApres(*l2, 2), "donnees_2");
+}
+
+TEST(BaseInfo, ValidatedIncrementIsInTheIndexFileAtOnce)
+{
+  RepertoireTemporaire rep;
+  auto l = Lecteur("calc");
+  l->Sort_BI_Positionnement_offset(l->debut_BI);
+  EcrireIncrement(*l, 0, "donnees_0");
+  l->Validation_increment_base_info();
+  // while the run goes on, the files already match
+  const std::string index0 = EnteteIndex(1) + LigneIndex(0, 0) + "\n";
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI"), index0);
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.BI"), Bloc(0, "donnees_0"));
+  EXPECT_FALSE(RepertoireTemporaire::Existe("calc.PI.tmp"));
+  // an increment recorded but not validated is not in the file; abandoned, it leaves the
+  // index, once only
+  EcrireIncrement(*l, 1, "donnees_1");
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI"), index0);
+  l->Abandon_increment_base_info();
+  l->Abandon_increment_base_info();
+  EXPECT_EQ(l->Liste_increment(), (std::list<int>{0}));
+  EcrireIncrement(*l, 1, "donnees_1");
+  l->Validation_increment_base_info();
+  l->Abandon_increment_base_info();  // nothing after a validation
+  EXPECT_EQ(l->Liste_increment(), (std::list<int>{0, 1}));
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI").rfind(EnteteIndex(2) + LigneIndex(0, 0), 0), 0u);
+  l.reset();
+  auto l2 = Lecteur("calc");
+  EXPECT_EQ(MotApres(*l2, 1), "donnees_1");
+  EXPECT_EQ(MotApres(*l2, 0), "donnees_0");
+}
+
+TEST(BaseInfo, FailedWriteOfTheRestartFileStopsAndKeepsTheIndex)
+{
+  RepertoireTemporaire rep;
+  ASSERT_EQ(symlink("/dev/full", "calc.BI"), 0);
+  const std::string ancien = EnteteIndex(1) + LigneIndex(0, 0) + "\n";
+  RepertoireTemporaire::Ecrire("calc.PI", ancien);
+  auto l = Lecteur("calc");
+  l->Sort_BI_Positionnement_offset(l->debut_BI);
+  EcrireIncrement(*l, 0, "donnees_0");
+  KV_EXPECT_STOP(l->Validation_increment_base_info(), "\n erreur en ecriture du fichier calc.BI");
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI"), ancien);
+  // the restart file was let go: closing reports nothing more and writes no index
+  EXPECT_EQ(kvtest::CaptureCout([&] { l->Fermeture_base_info(); }), "");
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI"), ancien);
+}
+
+TEST(BaseInfo, IndexOfAFolderThatDisappearedStopsTheRun)
+{
+  RepertoireTemporaire rep;
+  // each way of writing the index: at a validation, at the closing, at the closing that
+  // follows a stop (reported only)
+  const char* const labels[] = {" UtilLecture::Validation_increment_base_info() ",
+                                " UtilLecture::Fermeture_base_info() ", nullptr};
+  for (const char* label : labels)
+  {
+    std::filesystem::create_directory("sous");
+    auto l = Lecteur("sous/calc");
+    l->Sort_BI_Positionnement_offset(l->debut_BI);
+    EcrireIncrement(*l, 0, "donnees_0");
+    std::filesystem::remove_all("sous");
+    const std::string message = std::string("\n erreur en ouverture pour l'ecriture du fichier sous/calc.PI\n") +
+                                (label != nullptr ? label : " UtilLecture::Fermeture_base_info() ");
+    if (label == nullptr)
+    {
+      bool reussi = true;
+      const std::string sortie = kvtest::CaptureCout([&] { reussi = l->Fermeture_fichiers_sans_arret(); });
+      EXPECT_FALSE(reussi);
+      EXPECT_NE(sortie.find(message), std::string::npos) << sortie;
+    }
+    else if (label == labels[0])
+      KV_EXPECT_STOP(l->Validation_increment_base_info(), message);
+    else
+      KV_EXPECT_STOP(l->Fermeture_base_info(), message);
+    kvtest::CaptureCout([&] { l.reset(); });
+  }
 }
 
 // In a child process: gives up the super-user's rights (when the test runs as root), so

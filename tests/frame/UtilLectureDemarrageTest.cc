@@ -16,6 +16,7 @@ struct Demarrage
   int mode;
   std::string racine;
   std::string sortie;
+  bool fautive;  // the command line was misused
 };
 
 Demarrage Demarre(std::vector<const char*> args, const std::string& console = "")
@@ -24,7 +25,7 @@ Demarrage Demarre(std::vector<const char*> args, const std::string& console = ""
   kvtest::CinScript cin(console);
   kvtest::CoutCapture capture;
   UtilLecture l(static_cast<int>(args.size()), args.data());
-  return {l.Lec_ent_info(), l.RacineNom(), capture.str()};
+  return {l.Lec_ent_info(), l.RacineNom(), capture.str(), l.Ligne_de_commande_fautive()};
 }
 
 const char* const kUsage1 =
@@ -40,17 +41,18 @@ TEST(Demarrage, CommandLinesThatSettleTheMode)
     int mode;
     std::string racine;
     std::string texte;  // expected in the output
+    bool fautive = false;  // a misuse: the usage follows
   };
   const std::vector<Cas> cas = {
       {{"-f", "calc"}, 0, "calc", " racine du nom  de fichier principal = calc\n"},
       {{"-f", "calc.info"}, 0, "calc", ""},
       {{"toto", "-n", "new"}, -11, "new", ""},
       {{"-x"}, -12, "Korvelpp", ""},
-      {{"-f"}, -100, "", "\n usage: -f <nom_fichier_entree>\n"},
-      {{"-n"}, -100, "", "\n usage: -n <nom_fichier_sortie(sans le .info)>\n"},
-      {{"-u"}, -100, "", "\n usage: -uf <nom_fichier_entree>\n"},
+      {{"-f"}, -100, "", "\n usage: -f <nom_fichier_entree>\n", true},
+      {{"-n"}, -100, "", "\n usage: -n <nom_fichier_sortie(sans le .info)>\n", true},
+      {{"-u"}, -100, "", "\n usage: -uf <nom_fichier_entree>\n", true},
       {{"-h"}, -100, "", kUsage1},
-      {{"-q"}, -100, "", ""},
+      {{"-q"}, -100, "", "", true},
   };
   for (const Cas& c : cas)
   {
@@ -60,6 +62,11 @@ TEST(Demarrage, CommandLinesThatSettleTheMode)
     EXPECT_EQ(d.racine, c.racine) << c.args[0];
     EXPECT_NE(d.sortie.find(c.texte), std::string::npos) << c.args[0] << "\n" << d.sortie;
     EXPECT_EQ(d.sortie.rfind("\n -- initialisation de l'entree des donnees  ", 0), 0u);
+    EXPECT_EQ(d.fautive, c.fautive) << c.args[0];
+    if (c.fautive)
+    {
+      EXPECT_NE(d.sortie.find(c.texte + kUsage1), std::string::npos) << c.args[0] << "\n" << d.sortie;
+    }
     // "ancienNom" is written for the modes 0 and -11 only
     if (c.mode == 0 || c.mode == -11)
     {
@@ -133,6 +140,12 @@ TEST(Demarrage, DialogueWithAndWithoutARememberedName)
     const Demarrage d = Demarre({}, c.console);
     EXPECT_EQ(d.mode, c.mode) << c.console;
     EXPECT_EQ(d.racine, c.racine) << c.console;
+    // no command line and no answer: a misuse, the usage ends the output
+    EXPECT_EQ(d.fautive, c.mode == -100) << c.console;
+    EXPECT_EQ(d.sortie.size() >= std::string(kUsage1).size() &&
+                  d.sortie.compare(d.sortie.size() - std::string(kUsage1).size(), std::string::npos, kUsage1) == 0,
+              c.mode == -100)
+        << c.console << "\n" << d.sortie;
     if (c.ancien)
     {
       EXPECT_NE(d.sortie.find(std::string("\n entrer la racine du nom du fichier .info : (") + c.ancien +

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <string>
 #include <vector>
@@ -170,20 +173,20 @@ TEST(CommandeVisu, ChangeOfTheVisualisationRoot)
   }
 }
 
-TEST(FichiersSortie, NamesOpeningOnceAndTruncation)
+// The nine single output files: opening, closing, stream, suffix of the name.
+struct FichierSimple
 {
-  RepertoireTemporaire rep;
-  auto l = Lecteur("essai");
   using Ouvre = void (UtilLecture::*)();
   using Flot = std::ofstream* (UtilLecture::*)();
-  struct Cas
-  {
-    Ouvre ouvre;
-    Ouvre ferme;
-    Flot flot;
-    const char* suffixe;
-  };
-  const std::vector<Cas> cas = {
+  Ouvre ouvre;
+  Ouvre ferme;
+  Flot flot;
+  const char* suffixe;
+};
+
+std::vector<FichierSimple> FichiersSimples()
+{
+  return {
       {&UtilLecture::Ouverture_fichier_temps_cpu, &UtilLecture::Fermeture_fichier_temps_cpu, &UtilLecture::Sort_temps_cpu, "_temps.cpu"},
       {&UtilLecture::Ouverture_fichier_principal_vrml, &UtilLecture::Fermeture_fichier_principal_vrml, &UtilLecture::Sort_princ_vrml, "_princ.wrl"},
       {&UtilLecture::Ouverture_fichier_legende_vrml, &UtilLecture::Fermeture_fichier_legende_vrml, &UtilLecture::Sort_legende_vrml, "_legende.wrl"},
@@ -194,7 +197,13 @@ TEST(FichiersSortie, NamesOpeningOnceAndTruncation)
       {&UtilLecture::Ouverture_fichier_resultat_Gid, &UtilLecture::Fermeture_fichier_resultat_Gid, &UtilLecture::Sort_resultat_Gid, "_Gid.res"},
       {&UtilLecture::Ouverture_fichier_initial_Gmsh, &UtilLecture::Fermeture_fichier_initial_Gmsh, &UtilLecture::Sort_initial_Gmsh, "_Gmsh.msh"},
   };
-  for (const Cas& c : cas)
+}
+
+TEST(FichiersSortie, NamesOpeningOnceAndTruncation)
+{
+  RepertoireTemporaire rep;
+  auto l = Lecteur("essai");
+  for (const FichierSimple& c : FichiersSimples())
   {
     const std::string nom = std::string("essai") + c.suffixe;
     EXPECT_EQ((l.get()->*c.flot)(), nullptr) << nom;
@@ -258,6 +267,71 @@ TEST(FichiersSortie, FailuresStopTheRun)
                  "\n erreur en ouverture pour l'ecriture du fichier pas_de_repertoire/x_Gid.msh\n"
                  " UtilLecture::Ouverture_fichier_initial_Gid() \n");
   EXPECT_EQ(m->Sort_initial_Gid(), nullptr);
+}
+
+// Writes that fail (the files are /dev/full) stop the run at the check or the closing
+// that finds them, naming the file; the file is let go.
+TEST(FichiersSortie, FailedWritesStopTheRunNamingTheFile)
+{
+  RepertoireTemporaire rep;
+  auto l = Lecteur("plein");
+  for (const FichierSimple& c : FichiersSimples())
+  {
+    const std::string nom = std::string("plein") + c.suffixe;
+    ASSERT_EQ(symlink("/dev/full", nom.c_str()), 0) << nom;
+    (l.get()->*c.ouvre)();
+    *(l.get()->*c.flot)() << "un";
+    KV_EXPECT_STOP((l.get()->*c.ferme)(), "\n erreur en ecriture du fichier " + nom);
+    EXPECT_EQ((l.get()->*c.flot)(), nullptr) << nom;
+  }
+  ASSERT_EQ(symlink("/dev/full", "plein.CVisu"), 0);
+  *l->Sort_CommandeVisu() << "debut_fichier_commande_visu";
+  KV_EXPECT_STOP(l->Fermeture_CommandeVisu(), "\n erreur en ecriture du fichier plein.CVisu");
+
+  // during a calculation: the check after each output flushes every file
+  auto m = Lecteur("essai");
+  m->CreationRepertoireResultat();
+  ASSERT_EQ(symlink("/dev/full", "essai_Gmsh/essai_SIG11_Gmsh.pos"), 0);
+  m->Ouverture_fichier_resultat_Gmsh(std::list<std::string>{"EPS11", "SIG11"});
+  m->Ouverture_fichier_principal_vrml();
+  *m->Sort_resultat_Gmsh("EPS11") << "vue";
+  *m->Sort_resultat_Gmsh("SIG11") << "vue";
+  *m->Sort_princ_vrml() << "#VRML";
+  KV_EXPECT_STOP(m->Verif_fichiers_sortie(), "\n erreur en ecriture du fichier essai_Gmsh/essai_SIG11_Gmsh.pos");
+  EXPECT_EQ(m->Noms_base_fichiers_gmsh(), (std::list<std::string>{"EPS11"}));
+  // the others reached their files
+  EXPECT_EQ(RepertoireTemporaire::Lire("essai_Gmsh/essai_EPS11_Gmsh.pos"), "vue");
+  EXPECT_EQ(RepertoireTemporaire::Lire("essai_princ.wrl"), "#VRML");
+  EXPECT_EQ(kvtest::CaptureCout([&] { m->Verif_fichiers_sortie(); }), "");
+  bool reussi = false;
+  EXPECT_EQ(kvtest::CaptureCout([&] { reussi = m->Fermeture_fichiers_sans_arret(); }), "");
+  EXPECT_TRUE(reussi);
+}
+
+TEST(FichiersSortie, ClosingAfterAStopReportsEveryFailedFile)
+{
+  RepertoireTemporaire rep;
+  auto l = Lecteur("plein");
+  for (const char* nom : {"plein_princ.wrl", "plein_temps.cpu", "plein.BI"})
+    ASSERT_EQ(symlink("/dev/full", nom), 0);
+  l->Ouverture_fichier_principal_vrml();
+  l->Ouverture_fichier_temps_cpu();
+  l->Ouverture_fichier_initial_Gmsh();
+  *l->Sort_princ_vrml() << "un";
+  *l->Sort_temps_cpu() << "un";
+  *l->Sort_initial_Gmsh() << "un";
+  l->Sort_BI_Positionnement_offset(l->debut_BI);
+  l->Enregistrement_position_increment_base_info(0);
+  *l->Sort_BI() << "un";
+  bool reussi = true;
+  const std::string sortie = kvtest::CaptureCout([&] { reussi = l->Fermeture_fichiers_sans_arret(); });
+  EXPECT_FALSE(reussi);
+  for (const char* nom : {"plein_princ.wrl", "plein_temps.cpu", "plein.BI"})
+    EXPECT_NE(sortie.find(std::string("\n erreur en ecriture du fichier ") + nom), std::string::npos) << sortie;
+  EXPECT_EQ(RepertoireTemporaire::Lire("plein_Gmsh.msh"), "un");
+  // a restart file that failed leaves no index behind
+  EXPECT_FALSE(RepertoireTemporaire::Existe("plein.PI") && !RepertoireTemporaire::Lire("plein.PI").empty());
+  EXPECT_EQ(l->Sort_princ_vrml(), nullptr);
 }
 
 }  // namespace

@@ -182,66 +182,35 @@ std::vector<Question> Questions()
   };
 }
 
-TEST(Console, SigintStopsTheRunAtEveryQuestion)
+TEST(Console, SignalStopsTheRunAtEveryQuestionWithoutATerminal)
 {
   RepertoireTemporaire rep;
   ParaGlob para(3);
-  for (const Question& q : Questions())
-  {
-    // recorded before the question, or cutting its read short (the console then looks
-    // ended, which must not be taken for the end of input)
-    for (const bool avant : {true, false})
+  const kvtest::EntreeSansTerminal sans_terminal;
+  for (int sig : {SIGINT, SIGTERM})
+    for (const Question& q : Questions())
     {
-      std::unique_ptr<kvtest::CinScript> script;
-      std::unique_ptr<kvtest::CinInterrompu> coupe;
-      if (avant)
+      // recorded before the question, or cutting its read short (the console then looks
+      // ended, which must not be taken for the end of input)
+      for (const bool avant : {true, false})
       {
-        script = std::make_unique<kvtest::CinScript>("1\n1\n");
-        std::raise(SIGINT);
+        std::unique_ptr<kvtest::CinScript> script;
+        std::unique_ptr<kvtest::CinInterrompu> coupe;
+        if (avant)
+        {
+          script = std::make_unique<kvtest::CinScript>("1\n1\n");
+          std::raise(sig);
+        }
+        else
+          coupe = std::make_unique<kvtest::CinInterrompu>("", sig, "1\n1\n");
+        const kvtest::ResultatArret r = kvtest::ExecuteJusquArret(q.poser);
+        EXPECT_TRUE(r.finale) << sig << " " << q.nom << (avant ? " before" : " during");
+        EXPECT_NE(r.sortie.find(kFinDemandee), std::string::npos) << q.nom << "\n" << r.sortie;
+        // no menu: nothing more is read from the console
+        EXPECT_EQ(r.sortie.find("\n (1 ou c)  continue l'execution "), std::string::npos) << q.nom;
+        EXPECT_FALSE(Signal_en_attente()) << q.nom;
       }
-      else
-        coupe = std::make_unique<kvtest::CinInterrompu>("", SIGINT, "1\n1\n");
-      const kvtest::ResultatArret r = kvtest::ExecuteJusquArret(q.poser);
-      EXPECT_TRUE(r.finale) << q.nom << (avant ? " before" : " during");
-      EXPECT_NE(r.sortie.find(kFinDemandee), std::string::npos) << q.nom << "\n" << r.sortie;
-      EXPECT_FALSE(Signal_en_attente()) << q.nom;
     }
-  }
-}
-
-TEST(Console, SigtermShowsTheMenuThenTheQuestionIsAnswered)
-{
-  ParaGlob para(3);
-  struct Cas
-  {
-    const char* nom;
-    std::function<std::string()> poser;
-  };
-  const Cas cas[] = {
-      {"lect_chaine", [] { return lect_chaine(); }},
-      {"lect_return_defaut", [] { return lect_return_defaut(false, "d"); }},
-      {"lect_1_0", [] { return lect_1_0(false); }},
-  };
-  for (const Cas& c : cas)
-  {
-    for (const bool avant : {true, false})
-    {
-      std::unique_ptr<kvtest::CinScript> script;
-      std::unique_ptr<kvtest::CinInterrompu> coupe;
-      if (avant)
-      {
-        script = std::make_unique<kvtest::CinScript>("c\n1\n");
-        std::raise(SIGTERM);
-      }
-      else
-        coupe = std::make_unique<kvtest::CinInterrompu>("", SIGTERM, "c\n1\n");
-      std::string rep;
-      const std::string sortie = kvtest::CaptureCout([&] { rep = c.poser(); });
-      EXPECT_EQ(rep, "1") << c.nom << (avant ? " before" : " during");
-      EXPECT_NE(sortie.find("\n (1 ou c)  continue l'execution "), std::string::npos) << c.nom << "\n" << sortie;
-      EXPECT_FALSE(Signal_en_attente()) << c.nom;
-    }
-  }
 }
 
 }  // namespace

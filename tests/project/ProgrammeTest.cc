@@ -66,6 +66,10 @@ TEST(Programme, ExitCodesCpuFileAndClosingBox)
   const std::vector<Cas> cas = {
       {"calcul", Fichier("dimension 3\n", "ISOELAS"), "-f t", 0, true, "fin de la lecture"},
       {"aide", "", "-h", 0, false, "on ne sait pas quoi faire"},
+      // a misuse of the command line: the usage, code 2
+      {"option sans son fichier", "", "-f", 2, false, "\n usage: KVpp -[fnxh] <fichier>"},
+      {"option inconnue", "", "-q", 2, false, "\n usage: KVpp -[fnxh] <fichier>"},
+      {"ni argument ni reponse", "", "", 2, false, "\n usage: KVpp -[fnxh] <fichier>"},
       {"dimension 4", Fichier("dimension 4\n", "ISOELAS"), "-f t", 1, false, "erreur  fatale detectee"},
       {"loi inconnue", Fichier("dimension 3\n", "LOI_INCONNUE"), "-f t", 1, true, "erreur (Sortie) detectee"},
       {"sans fichier", "", "-f t", 1, false, "erreur  fatale detectee"},

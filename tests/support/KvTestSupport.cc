@@ -1,6 +1,11 @@
 #include "KvTestSupport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "frame/Sortie.h"
@@ -59,6 +64,25 @@ CinInterrompu::~CinInterrompu()
 {
   std::cin.rdbuf(ancien_);
   std::cin.clear();
+}
+
+EntreeSansTerminal::EntreeSansTerminal() : ancien_(dup(STDIN_FILENO))
+{
+  const int nul = open("/dev/null", O_RDONLY);
+  if (nul < 0 || dup2(nul, STDIN_FILENO) < 0)
+    std::abort();
+  close(nul);
+  std::clearerr(stdin);
+}
+
+EntreeSansTerminal::~EntreeSansTerminal()
+{
+  if (ancien_ >= 0)
+  {
+    dup2(ancien_, STDIN_FILENO);
+    close(ancien_);
+  }
+  std::clearerr(stdin);
 }
 
 std::string CaptureCout(const std::function<void()>& f)

@@ -71,6 +71,20 @@ class CinInterrompu
   std::streambuf* ancien_;  // std::cin's own buffer, restored on destruction
 };
 
+// Standard input (descriptor 0) reads /dev/null for the life of the object: the program
+// finds no terminal to answer, however the tests are run.
+class EntreeSansTerminal
+{
+ public:
+  EntreeSansTerminal();
+  ~EntreeSansTerminal();
+  EntreeSansTerminal(const EntreeSansTerminal&) = delete;
+  EntreeSansTerminal& operator=(const EntreeSansTerminal&) = delete;
+
+ private:
+  int ancien_;  // a copy of the former descriptor 0, restored on destruction
+};
+
 // Runs f with std::cout captured; returns what it printed.
 std::string CaptureCout(const std::function<void()>& f);
 
