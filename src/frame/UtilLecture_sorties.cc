@@ -91,6 +91,7 @@ void UtilLecture::Ouverture_fichier_resultat_Gmsh(const std::list<std::string>& 
     const std::string chemin = racine_visu + "_Gmsh/" + racine_visu + "_" + q + "_Gmsh.pos";
     noms_base_fichiers_gmsh.push_back(q);
     auto flot = std::make_unique<std::ofstream>(chemin.c_str(), std::ios::out | std::ios::trunc);
+    Oublie_pas_Gmsh(flot.get());
     const bool ouvert = flot->is_open();
     sort_resultat_Gmsh[q] = std::move(flot);
     if (ParaGlob::NiveauImpression() > 7)
@@ -131,6 +132,7 @@ void UtilLecture::Fermeture_fichier_resultat_Gmsh(const std::string& nom)
               << "\n UtilLecture::Fermeture_fichier_resultat_Gmsh(string nom)";
     return;
   }
+  Oublie_pas_Gmsh(it->second.get());
   sort_resultat_Gmsh.erase(it);
   noms_base_fichiers_gmsh.remove(nom);
 }
@@ -139,6 +141,18 @@ void UtilLecture::Fermeture_TousLesFichiersResultats_Gmsh()
 {
   sort_resultat_Gmsh.clear();
   noms_base_fichiers_gmsh.clear();
+  pas_vues_Gmsh.clear();
+}
+
+int UtilLecture::Pas_suivant_vue_Gmsh(const std::ostream& flot, const std::string& vue)
+{
+  return pas_vues_Gmsh[std::make_pair(&flot, vue)]++;
+}
+
+void UtilLecture::Oublie_pas_Gmsh(const std::ostream* flot)
+{
+  for (auto it = pas_vues_Gmsh.begin(); it != pas_vues_Gmsh.end();)
+    it = (it->first.first == flot) ? pas_vues_Gmsh.erase(it) : std::next(it);
 }
 
 std::ofstream* UtilLecture::Sort_resultat_Gmsh(const std::string& nom)
