@@ -669,6 +669,11 @@ class Algori
   void VisuAuFilDuCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                          LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
                          OrdreVisu::EnumTypeIncre& type_incre, int num);
+  // With the output during the calculation asked, reads and checks the .CVisu before the
+  // first increment: a missing file, a file without its start or end keyword, or an order
+  // that cannot be read stops the run (Sortie(1)), naming the file, the line and the order.
+  void Lecture_CVisu_avant_calcul(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*,
+                                  Charge*, LesCondLim*, LesContacts*, Resultats*);
   // Whether increment num is handed to the formats during the calculation (periodic
   // setting, forced output, debug mode).
   bool SortieFilCalculDue(int num, bool dernier) const;
@@ -793,6 +798,7 @@ class Algori
                        Resultats*);
   int nb_sorties_fil_calcul = 0;        // increments whose output was due during the calculation
   bool fin_sorties_fil_calcul = false;  // the ends of the output files were written
+  bool cvisu_lu_avant_calcul = false;   // the orders of the output during the calculation are read
 
  protected:
   // Marks the calculation as ended before its end of loading for cause, with the message

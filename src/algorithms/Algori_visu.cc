@@ -294,6 +294,8 @@ void Algori::Lecture_blocs_CVisu(const char* nom_appel, bool au_fil_du_calcul)
                 << "\n on continue quand meme, mais il y aura peut-etre un probleme de coherence pour la suite";
     if (Affiche_si(3, 2))
       std::cout << nom_appel;
+    // the blocks after this point are not read
+    lec.Erreur_ordre_CVisu(e.code == 1 ? fin_CVisu : "");
   }
   catch (...)
   {
@@ -302,7 +304,108 @@ void Algori::Lecture_blocs_CVisu(const char* nom_appel, bool au_fil_du_calcul)
               << "\n on continue quand meme, mais il y aura peut-etre un probleme de coherence pour la suite";
     if (Affiche_si(3, 2))
       std::cout << nom_appel;
+    lec.Erreur_ordre_CVisu("");
   }
+}
+
+namespace
+{
+// Stops the run on the .CVisu of the output during the calculation: its name, the line
+// (0: none) and the order (empty: a line that could not be read; absent: a keyword of the
+// file's frame missing).
+[[noreturn]] void Arret_CVisu(const std::string& fichier, int ligne, const std::string& ordre, bool absent = false)
+{
+  std::cout << "\n *** erreur dans le fichier de commande de visualisation " << fichier;
+  if (ligne > 0)
+    std::cout << ", ligne " << ligne;
+  if (absent)
+    std::cout << ", ordre " << ordre << " : le mot cle est absent";
+  else if (!ordre.empty())
+    std::cout << ", ordre " << ordre << " : l'ordre ne peut pas etre lu";
+  else if (ligne > 0)
+    std::cout << " : la ligne ne peut pas etre lue";
+  std::cout << "\n la sortie au fil du calcul est demandee (FREQUENCE_SORTIE_FIL_DU_CALCUL) :"
+            << " le calcul s'arrete avant son premier increment " << std::endl;
+  Sortie(1);
+}
+}  // namespace
+
+void Algori::Lecture_CVisu_avant_calcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                        LesLoisDeComp* lesLois, DiversStockage* divStock, Charge* charge,
+                                        LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  if (!pa.Sortie_fil_calcul() || cvisu_lu_avant_calcul || entreePrinc == nullptr)
+    return;
+  UtilLecture& lec = *entreePrinc;
+  const std::string fichier = lec.Racine_visu() + ".CVisu";
+  lec.Efface_erreur_CVisu();
+  // the frame of the file, read from its start: the start keyword, then the end keyword;
+  // the end of the file before either, or a line that cannot be read, stops the run
+  lec.Fermeture_CommandeVisu();
+  try
+  {
+    lec.Ouverture_CommandeVisu("lecture");
+  }
+  catch (UtilLecture::ErrNouvelleDonneeCVisu&)
+  {
+    std::cout << "\n *** erreur: pas de fichier de commande de visualisation " << fichier << " lisible";
+    Arret_CVisu(fichier, 0, "");
+  }
+  const char* attendu = debut_CVisu;
+  try
+  {
+    do
+      lec.NouvelleDonneeCVisu();
+    while (lec.ligne_filtree_CVisu.find(debut_CVisu) == std::string::npos);
+    attendu = fin_CVisu;
+    while (lec.ligne_filtree_CVisu.find(fin_CVisu) == std::string::npos)
+      lec.NouvelleDonneeCVisu();
+  }
+  catch (UtilLecture::ErrNouvelleDonneeCVisu& e)
+  {
+    if (e.code != 1)
+      Arret_CVisu(fichier, lec.Num_ligne_CVisu(), "");
+    Arret_CVisu(fichier, attendu == fin_CVisu ? lec.Num_ligne_CVisu() : 0, attendu, true);
+  }
+  if (Affiche_si(1, 2))
+    std::cout << "\n ========  lecture du fichier de commande "
+              << "de visualisation  ========\n";
+  std::list<int> aucun;
+  const int nb_mail = (lesMail != nullptr) ? lesMail->NbMaillage() : 0;
+  visualise.List_increment_disponible(aucun);
+  visualise.List_maillage_disponible(nb_mail);
+  visualise_maple.List_increment_disponible(aucun);
+  visualise_maple.List_maillage_disponible(nb_mail);
+  visualise_geomview.List_increment_disponible(aucun);
+  visualise_geomview.List_maillage_disponible(nb_mail);
+  visualise_Gid.List_increment_disponible(aucun);
+  visualise_Gid.List_maillage_disponible(nb_mail);
+  visualise_Gmsh.List_increment_disponible(aucun);
+  visualise_Gmsh.List_maillage_disponible(nb_mail);
+  const std::list<int>& liste = visualise.List_balaie_init(-1);
+  visualise_maple.List_balaie_init(liste);
+  visualise_geomview.List_balaie_init(liste);
+  visualise_Gid.List_balaie_init(liste);
+  visualise_Gmsh.List_balaie_init(liste);
+  visualise.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts, resultats,
+                           OrdreVisu::PREMIER_INCRE, 0, listeGrandeurs, liste_vecteurs_globaux, false);
+  visualise_maple.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                 resultats, OrdreVisu::PREMIER_INCRE, 0, listeGrandeurs, liste_vecteurs_globaux,
+                                 false);
+  visualise_geomview.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                    resultats, OrdreVisu::PREMIER_INCRE, 0, listeGrandeurs, liste_vecteurs_globaux,
+                                    false);
+  visualise_Gid.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                               resultats, OrdreVisu::PREMIER_INCRE, 0, listeGrandeurs, liste_vecteurs_globaux, false);
+  visualise_Gmsh.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
+                                resultats, OrdreVisu::PREMIER_INCRE, 0, listeGrandeurs, liste_vecteurs_globaux,
+                                false);
+  Lecture_blocs_CVisu("\n Algori::VisuAuFilDuCalcul(..", true);
+  if (lec.Erreur_CVisu())
+    Arret_CVisu(fichier, lec.Ligne_erreur_CVisu(), lec.Ordre_erreur_CVisu());
+  if (Affiche_si(2, 2))
+    std::cout << "\n ========  fin de la lecture du fichier de commande de visualisation  ========\n";
+  cvisu_lu_avant_calcul = true;
 }
 
 void Algori::Debut_formats_valides(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -394,7 +497,9 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
     if (num == 0 || !pa.Sortie_fil_calcul())
       return;
     UtilLecture& lec = *entreePrinc;
-    if (type_incre == OrdreVisu::PREMIER_INCRE)
+    // read before the first increment: the managers already have their orders
+    const bool deja_lu = cvisu_lu_avant_calcul;
+    if (type_incre == OrdreVisu::PREMIER_INCRE && !deja_lu)
     {
       if (!lec.PositionEtExisteCVisu(debut_CVisu))
       {
@@ -437,7 +542,7 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
     visualise_geomview.List_balaie_init(liste);
     visualise_Gid.List_balaie_init(liste);
     visualise_Gmsh.List_balaie_init(liste);
-    const bool deja_initialise = (type_incre != OrdreVisu::PREMIER_INCRE);
+    const bool deja_initialise = (type_incre != OrdreVisu::PREMIER_INCRE) || deja_lu;
     visualise.Initialisation(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
                              resultats, OrdreVisu::PREMIER_INCRE, num, listeGrandeurs, liste_vecteurs_globaux,
                              deja_initialise);
@@ -456,16 +561,19 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
 
     if (type_incre == OrdreVisu::PREMIER_INCRE)
     {
-      if (!lec.PositionEtExisteCVisu(fin_CVisu))
+      if (!deja_lu)
       {
-        std::cout << "\n erreur en lecture du fichier de commande, on ne trouve pas le mot clee de fin de fichier"
-                  << " <fin_fichier_commande_visu>, le fichier est non valide";
-        pa.ChangeSortieEtatActuelDansCVisu(false);
-        return;
+        if (!lec.PositionEtExisteCVisu(fin_CVisu))
+        {
+          std::cout << "\n erreur en lecture du fichier de commande, on ne trouve pas le mot clee de fin de fichier"
+                    << " <fin_fichier_commande_visu>, le fichier est non valide";
+          pa.ChangeSortieEtatActuelDansCVisu(false);
+          return;
+        }
+        Lecture_blocs_CVisu("\n Algori::VisuAuFilDuCalcul(..", true);
+        if (Affiche_si(2, 2))
+          std::cout << "\n ========  fin de la lecture du fichier de commande de visualisation  ========\n";
       }
-      Lecture_blocs_CVisu("\n Algori::VisuAuFilDuCalcul(..", true);
-      if (Affiche_si(2, 2))
-        std::cout << "\n ========  fin de la lecture du fichier de commande de visualisation  ========\n";
       Debut_formats_valides(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
                             resultats);
       type_incre = OrdreVisu::INCRE_COURANT;

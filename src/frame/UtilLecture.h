@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "containers/Contient.h"
 
@@ -243,6 +244,10 @@ class UtilLecture
   // stopping the run: a failed write prints its message naming the file. False when one
   // failed. The destructor does the same.
   bool Fermeture_fichiers_sans_arret();
+  // Step of the next set of values of view vue in the Gmsh result stream flot: 0 for the
+  // first, then 1, 2... in writing order, counted from the opening of the file, so that a
+  // view holds no step without values whatever the increments drawn.
+  int Pas_suivant_vue_Gmsh(const std::ostream& flot, const std::string& vue);
 
   // ---- visualisation command file <racine_visu>.CVisu -----------------------------------------
 
@@ -264,6 +269,18 @@ class UtilLecture
   bool PositionEtExisteCVisu(const std::string& motcle);
   // Root of the visualisation files.
   const std::string& Racine_visu() const { return racine_visu; }
+  // Line of the file (1 for its first) of the current record, of the line that could not
+  // be read, or the last line once the end of the file is met; 0 before any reading.
+  int Num_ligne_CVisu() const { return num_ligne_CVisu; }
+  // An order of the file that cannot be read: the first one met since the last
+  // Efface_erreur_CVisu is kept, with the line of the current record; the caller decides
+  // whether the run goes on.
+  void Erreur_ordre_CVisu(const std::string& ordre);
+  void Efface_erreur_CVisu();
+  // True when an order was kept; its line and its name.
+  bool Erreur_CVisu() const { return erreur_CVisu; }
+  int Ligne_erreur_CVisu() const { return ligne_erreur_CVisu; }
+  const std::string& Ordre_erreur_CVisu() const { return ordre_erreur_CVisu; }
 
   // ---- keyword parameters on the current record ---------------------------------------------
 
@@ -330,10 +347,17 @@ class UtilLecture
   FluxSortie sort_initial_Gmsh;      // initial Gmsh mesh file
   std::map<std::string, FluxSortie> sort_resultat_Gmsh;  // Gmsh results by quantity
   std::list<std::string> noms_base_fichiers_gmsh;        // quantities of the open Gmsh results
+  // next step of each view of each Gmsh result stream, dropped when the stream closes
+  std::map<std::pair<const std::ostream*, std::string>, int> pas_vues_Gmsh;
 
   std::unique_ptr<std::ifstream> ent_CVisu;   // visualisation command file open for reading (owned)
   std::unique_ptr<std::ofstream> sort_CVisu;  // visualisation command file open for writing (owned)
   std::string ligne_non_filtree_CVisu;        // last physical line read from it, as read
+  int nb_lignes_lues_CVisu = 0;               // physical lines read since its start
+  int num_ligne_CVisu = 0;                    // line of the current record
+  bool erreur_CVisu = false;                  // an order could not be read
+  int ligne_erreur_CVisu = 0;                 // line of the first order that could not be read
+  std::string ordre_erreur_CVisu;             // and its name
   std::string racine_visu;                    // root of the visualisation files
 
   int increment_courant;                 // increment at which the restart input stands
@@ -370,6 +394,8 @@ class UtilLecture
   bool EcritureFichierIndex(const char* label) const;
   // Closes the command file being built or the XML schema; arret as above.
   bool FermetureCommande(std::unique_ptr<std::ofstream>& flot, const char* suffixe, bool arret);
+  // Drops the step counts of the views of a Gmsh result stream.
+  void Oublie_pas_Gmsh(const std::ostream* flot);
 };
 
 // Writes "incre_posi_(nb_et_posi): " incre " " posi (no end of line).

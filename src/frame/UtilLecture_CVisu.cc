@@ -29,6 +29,7 @@ void UtilLecture::Ouverture_CommandeVisu(const std::string& mode)
     }
     // read-only: a replay never needs to write
     ent_CVisu = std::make_unique<std::ifstream>(nom.c_str(), std::ios::in);
+    nb_lignes_lues_CVisu = num_ligne_CVisu = 0;
     if (!ent_CVisu->is_open())
     {
       ent_CVisu.reset();
@@ -106,13 +107,19 @@ void UtilLecture::Nouvel_enregCvisu()
   {
     const utillecture::EtatLigne etat = utillecture::LireLigneBornee(*ent_CVisu, ligne_non_filtree_CVisu, max);
     if (etat != utillecture::LIGNE_OK || !ent_CVisu->good())
+    {
+      // the end of the file is at its last line, a line that cannot be read at its own
+      num_ligne_CVisu = nb_lignes_lues_CVisu + (ent_CVisu->eof() ? (etat == utillecture::LIGNE_OK ? 1 : 0) : 1);
       throw ErrNouvelEnregCVisu(ent_CVisu->eof() ? 1 : -1);
+    }
+    ++nb_lignes_lues_CVisu;
     std::string texte = ligne_non_filtree_CVisu.substr(0, ligne_non_filtree_CVisu.find('#'));
     const std::size_t debut = texte.find_first_not_of(' ');
     if (debut == std::string::npos)
       continue;
     texte.erase(texte.find_last_not_of(' ') + 1);
     ligne_filtree_CVisu = texte.substr(debut);
+    num_ligne_CVisu = nb_lignes_lues_CVisu;
     return;
   }
 }
@@ -137,6 +144,7 @@ bool UtilLecture::PositionEtExisteCVisu(const std::string& motcle)
     Ouverture_CommandeVisu("lecture");
     ent_CVisu->clear();
     ent_CVisu->seekg(0);
+    nb_lignes_lues_CVisu = num_ligne_CVisu = 0;
     // the record held before the call is not looked at: the search always starts at the
     // file's first record, so the input stands just after the record found
     while (true)
@@ -166,4 +174,20 @@ bool UtilLecture::PositionEtExisteCVisu(const std::string& motcle)
       std::cout << "\n 2 UtilLecture::PositionEtExisteCVisu(..";
     return false;
   }
+}
+
+void UtilLecture::Erreur_ordre_CVisu(const std::string& ordre)
+{
+  if (erreur_CVisu)
+    return;
+  erreur_CVisu = true;
+  ligne_erreur_CVisu = num_ligne_CVisu;
+  ordre_erreur_CVisu = ordre;
+}
+
+void UtilLecture::Efface_erreur_CVisu()
+{
+  erreur_CVisu = false;
+  ligne_erreur_CVisu = 0;
+  ordre_erreur_CVisu.clear();
 }

@@ -103,6 +103,7 @@ void UtilLecture::Ouverture_fichier_resultat_Gmsh(const std::list<std::string>& 
     const std::string chemin = racine_visu + "_Gmsh/" + racine_visu + "_" + q + "_Gmsh.pos";
     noms_base_fichiers_gmsh.push_back(q);
     auto flot = std::make_unique<std::ofstream>(chemin.c_str(), std::ios::out | std::ios::trunc);
+    Oublie_pas_Gmsh(flot.get());
     const bool ouvert = flot->is_open();
     FluxSortie& f = sort_resultat_Gmsh[q];
     f.flot = std::move(flot);
@@ -145,6 +146,7 @@ void UtilLecture::Fermeture_fichier_resultat_Gmsh(const std::string& nom)
               << "\n UtilLecture::Fermeture_fichier_resultat_Gmsh(string nom)";
     return;
   }
+  Oublie_pas_Gmsh(it->second.flot.get());
   FluxSortie f = std::move(it->second);
   sort_resultat_Gmsh.erase(it);
   noms_base_fichiers_gmsh.remove(nom);
@@ -156,12 +158,24 @@ void UtilLecture::Fermeture_TousLesFichiersResultats_Gmsh()
   std::map<std::string, FluxSortie> fichiers;
   fichiers.swap(sort_resultat_Gmsh);
   noms_base_fichiers_gmsh.clear();
+  pas_vues_Gmsh.clear();
   // every file is closed before a failure stops the run
   bool reussi = true;
   for (auto& f : fichiers)
     reussi = FermetureSortie(f.second, false) && reussi;
   if (!reussi)
     Sortie(1);
+}
+
+int UtilLecture::Pas_suivant_vue_Gmsh(const std::ostream& flot, const std::string& vue)
+{
+  return pas_vues_Gmsh[std::make_pair(&flot, vue)]++;
+}
+
+void UtilLecture::Oublie_pas_Gmsh(const std::ostream* flot)
+{
+  for (auto it = pas_vues_Gmsh.begin(); it != pas_vues_Gmsh.end();)
+    it = (it->first.first == flot) ? pas_vues_Gmsh.erase(it) : std::next(it);
 }
 
 std::ofstream* UtilLecture::Sort_resultat_Gmsh(const std::string& nom)

@@ -226,6 +226,10 @@ class Met_Sfe1 : public Met_abstraite
   const Tenseur_ns2BB& courbure_tdt(const Tableau<Noeud*>& tab_noeud,
                                     const Tableau<EnuTypeCL>& tabTypeCL,
                                     const Tableau<Coordonnee3>& vplan);
+  // The metric's variant on a patch of 6 given points, with the facet bases given (the
+  // checks of the meshes evaluate it on patches of their own).
+  Tenseur_ns2BB Courbure_patch(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB, const BaseH& aiH,
+                               const Tableau<EnuTypeCL>& tabTypeCL, const Tableau<Coordonnee3>& vplan);
   // The same with the variation (facet bases and their variations of the time computed).
   void Dcourbure_t(const Tableau<Noeud*>& tab_noeud, Tenseur_ns2BB& curb,
                    TabOper<Tenseur_ns2BB>& dcurb, const Tableau<EnuTypeCL>& tabTypeCL,

@@ -287,6 +287,12 @@ const Tenseur_ns2BB& Met_Sfe1::courbure_0(const Tableau<Noeud*>& tab, const Tabl
   return curb_0;
 }
 
+Tenseur_ns2BB Met_Sfe1::Courbure_patch(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB, const BaseH& aiH,
+                                       const Tableau<EnuTypeCL>& tabTypeCL, const Tableau<Coordonnee3>& vplan)
+{
+  return (this->*pt_courbure)(tab_coor, aiB, aiH, tabTypeCL, vplan);
+}
+
 const Tenseur_ns2BB& Met_Sfe1::courbure_t(const Tableau<Noeud*>& tab, const Tableau<EnuTypeCL>& tabTypeCL,
                                           const Tableau<Coordonnee3>& vplan)
 {

@@ -13,6 +13,7 @@
 #include "boundary/Plan.h"
 #include "boundary/Sphere.h"
 #include "elements/Element.h"
+#include "elements/sfe/ControleCourbureSfe.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
@@ -323,6 +324,18 @@ bool Maillage::Complet()
       std::cout << "\npb au niveau du test de l'element " << i;
       ok = false;
     }
+  // the curvature of the SFE shells on this mesh's pattern: a warning, once
+  if (ok)
+  {
+    const ControleCourbureSfe::Bilan b =
+        ControleCourbureSfe::Test_champ_quadratique(tab_element, ControleCourbureSfe::seuil_maillage);
+    if (b.nb_noeuds > 0 && b.ecart > ControleCourbureSfe::seuil_maillage)
+      std::cout << "\n *** attention: maillage " << nomDuMaillage << " : pour un champ transverse quadratique exact "
+                << "impose sur les patchs, l'energie de courbure des elements SFE s'ecarte de " << 100. * b.ecart
+                << " % de l'energie exacte, autour de " << b.nb_elements << " element(s) sur " << b.nb_elements_sfe
+                << "\n ce motif de maillage (diagonales alternees ou croisees) fait converger les elements SFE vers "
+                << "une solution fausse : utilisez un maillage non structure \n";
+  }
   return ok;
 }
 

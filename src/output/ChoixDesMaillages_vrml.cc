@@ -159,6 +159,7 @@ void ChoixDesMaillages_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePri
     if (mot != "debut_choix_maillage")
     {
       std::cout << kEntete << " le premier enregistrement doit etre le mot clef: debut_choix_maillage " << kRefus;
+      entreePrinc.Erreur_ordre_CVisu("debut_choix_maillage");
     }
     else
     {
@@ -199,12 +200,14 @@ void ChoixDesMaillages_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePri
   }
   catch (const ListeRefusee&)
   {
+    entreePrinc.Erreur_ordre_CVisu("debut_choix_maillage");
     list_choisit = sauve;
   }
   catch (...)
   {
     RelanceSiSortie();
     std::cout << kEntete << kRefus;
+    entreePrinc.Erreur_ordre_CVisu("debut_choix_maillage");
     list_choisit = sauve;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n ChoixDesMaillages_vrml::Lecture_parametres_OrdreVisu(..";

@@ -188,9 +188,18 @@ void GestionVisuMinimal::Lecture_parametres_OrdreVisu(UtilLecture& entree)
                 << " is skipped \n";
   }
   // each pass reads one record; the reader throws at the end of the file
-  do
-    entree.NouvelleDonneeCVisu();
-  while (entree.ligne_filtree_CVisu.find(mot_fin) == std::string::npos);
+  try
+  {
+    do
+      entree.NouvelleDonneeCVisu();
+    while (entree.ligne_filtree_CVisu.find(mot_fin) == std::string::npos);
+  }
+  catch (UtilLecture::ErrNouvelleDonneeCVisu&)
+  {
+    // the block has no end keyword: everything after it was taken in
+    entree.Erreur_ordre_CVisu(mot_debut);
+    throw;
+  }
   entree.NouvelleDonneeCVisu();
 }
 
@@ -203,6 +212,7 @@ bool GestionVisuMinimal::Entree_bloc(UtilLecture& ent) const
   std::cout << "\n Erreur en lecture de la visualisation " << nom_format << " a partir d'un fichier .CVisu,"
             << " le premier enregistrement doit etre le mot clef: " << mot_debut << " "
             << " la visualisation " << nom_format << " n'est pas validee !! ";
+  ent.Erreur_ordre_CVisu(mot_debut);
   return false;
 }
 
@@ -225,6 +235,12 @@ bool GestionVisuMinimal::Lecture_ordres_du_bloc(UtilLecture& ent)
     {
       std::cout << "\n **** warning: enregistrement non reconnu dans le bloc " << mot_debut << " : " << avant
                 << " , on passe a la suite ";
+      // the end keyword of an order whose start keyword is missing: that order's block
+      // was not read
+      std::string mot;
+      std::istringstream(avant) >> mot;
+      if (mot.compare(0, 4, "fin_") == 0)
+        ent.Erreur_ordre_CVisu(mot);
       ent.NouvelleDonneeCVisu();
     }
   }

@@ -223,6 +223,7 @@ void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     if (mot != "debut_list_increment")
     {
       std::cout << kEnteteIncrements << " le premier enregistrement doit etre le mot clef: debut_list_increment " << kRefusIncrements;
+      entreePrinc.Erreur_ordre_CVisu("debut_list_increment");
     }
     else
     {
@@ -259,11 +260,16 @@ void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
             throw std::length_error("fin_list_increment");
           }
           long n = 0;
-          if (EntierEntierIncrements(mot, n) && Contient(*list_incre, n))
+          const bool numero = EntierEntierIncrements(mot, n) && n >= 0;
+          if (numero && Contient(*list_incre, n))
             list_choisit.push_back(static_cast<int>(n));
           else
             std::cout << "\n Erreur en lecture de l'increments " << mot << " il n'appartient pas a la liste"
                       << " d'increment possible ON N'EN TIENT PAS COMPTE !! ";
+          // a word that is no increment number: the list is wrong (its end keyword missing,
+          // say), whatever the increments saved
+          if (!numero)
+            entreePrinc.Erreur_ordre_CVisu("debut_list_increment");
         }
       }
     }
@@ -272,6 +278,7 @@ void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
   {
     RelanceSiSortie();
     std::cout << kEnteteIncrements << kRefusIncrements;
+    entreePrinc.Erreur_ordre_CVisu("debut_list_increment");
     list_choisit = sauve;
     if (ParaGlob::NiveauImpression() > 3) std::cout << "\n Increment_vrml::Lecture_parametres_OrdreVisu(..";
   }

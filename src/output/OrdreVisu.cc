@@ -117,6 +117,9 @@ void OrdreVisu::Ecrit_para_OrdreVisu_general(UtilLecture& entreePrinc) const
 
 void OrdreVisu::Lect_para_OrdreVisu_general(UtilLecture& entreePrinc)
 {
+  // the order is named by the start keyword of its block, the record held on entry
+  std::string ordre;
+  std::istringstream(entreePrinc.ligne_filtree_CVisu) >> ordre;
   entreePrinc.NouvelleDonneeCVisu();  // the end of the file goes to the order's reader
   try
   {
@@ -126,6 +129,7 @@ void OrdreVisu::Lect_para_OrdreVisu_general(UtilLecture& entreePrinc)
     if (mot != "actif")
     {
       std::cout << "\n ERREUR dans la lecture de l'activite de l'ordre, on le met inactif par defaut";
+      entreePrinc.Erreur_ordre_CVisu(ordre);
       actif = false;
       return;  // the order's own reading goes on with the rest of this record
     }
@@ -139,6 +143,7 @@ void OrdreVisu::Lect_para_OrdreVisu_general(UtilLecture& entreePrinc)
     RelanceSiSortie();
     std::cout << "\n Erreur en lecture de l'activite de l'ordre a partir d'un fichier .CVisu,"
               << " , on le met inactif par defaut !! ";
+    entreePrinc.Erreur_ordre_CVisu(ordre);
     actif = false;
   }
 }

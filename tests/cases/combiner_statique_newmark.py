@@ -126,8 +126,8 @@ def algo_des_increments(sortie):
 
 
 def deplacements_gmsh(chemin, noeuds):
-    """Increment -> (time, mean uz of the given nodes), from every $NodeData view of the file
-    (real tag: the time, first integer tag: the increment)."""
+    """Step -> (time, mean uz of the given nodes), from every $NodeData view of the file
+    (real tag: the time, first integer tag: the step, 0 for the first increment drawn)."""
     with open(chemin) as f:
         lignes = f.read().splitlines()
     res = {}
@@ -161,7 +161,12 @@ def mouvement(rep, sortie, noeuds, ech, nom):
         return []
     u = deplacements_gmsh(pos, noeuds)
     algo = algo_des_increments(sortie)
-    return [(algo[k],) + u[k] for k in sorted(u) if k in algo]
+    # every increment is drawn, by one sub-algorithm or the other, into the same view: its
+    # steps follow the increments from 0, none left empty
+    incs = sorted(algo)
+    ech.verifie(sorted(u) == list(range(len(incs))),
+                "%s: pas de la deformee %s pour %d increments" % (nom, sorted(u)[:5], len(incs)))
+    return [(algo[k],) + u[s] for s, k in enumerate(incs) if s in u]
 
 
 def lance_cas(exe, rep, ech, nom):
@@ -278,6 +283,8 @@ def main():
     rep3 = kv.dossier("combiner_sans_validation")
     texte3, _ = maillage(rep3)
     kv.ecrit(os.path.join(rep3, "poutre.info"), commande_combinee(texte3, choix="1", validation=False))
+    # the output during the calculation is asked: its orders come with it
+    kv.ecrit(os.path.join(rep3, "poutre.CVisu"), CVISU)
     code, sortie3 = kv.lance(exe, rep3, "poutre", attente=1800)
     ech.verifie(not kv.rapport_sanitizer(sortie3), "sans validation: rapport du sanitizer\n" + kv.fin_de_sortie(sortie3))
     ech.verifie(code == 1, "sans validation: code de sortie %d" % code)

@@ -1,8 +1,9 @@
 // The Gmsh iso-value order: lists of quantities of a small hexahedral collection, the
 // preparation of the node storage, its .CVisu block (written, read back, bad values
-// refused, unknown records skipped) and the transfer of point values to the nodes.
+// refused and kept for the caller with their line, unknown names and records skipped) and the transfer of point values to the nodes.
 
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -229,30 +230,36 @@ TEST_F(IsovaleursGmsh, UnEnregistrementSansLeMotCleDuBlocNeLitRien)
 
 // Each bad value abandons the block with a message and puts back the choices before it;
 // none goes through the error exit.
+// An unknown dof between two known ones, each with its flag.
+const char* const k_ddl_inconnu_et_drapeaux =
+    " 1\n debut_tableau_ddl_aux_noeuds X2 X9 X3 fin_tableau_ddl_aux_noeuds\n"
+    " debut_tableau_choix_var_ddl_aux_noeuds 1 0 0 fin_tableau_choix_var_ddl_aux_noeuds";
+
 TEST_F(IsovaleursGmsh, ValeursFaussesRefuseesALaLecture)
 {
+  // the file: line 1 its head, line 2 the start keyword of the block, line 3 its activity,
+  // the records of the case from line 4; ligne: where the reader meets the error
   struct Cas
   {
     const char* corps;
     const char* message;
+    int ligne;
   };
   const Cas cas[] = {
-      {" ancien_format_ 2", "pour ancien_format_ on attendait 0 ou 1 et on a lu ( 2 ) "},
-      {" tenseur_en_absolue_ oui", "pour tenseur_en_absolue_ on attendait 0 ou 1 et on a lu ( oui ) "},
-      {" format ancien_format_ 1", "on a lue ( format ) et on attendait ancien_format_"},
+      {" ancien_format_ 2", "pour ancien_format_ on attendait 0 ou 1 et on a lu ( 2 ) ", 4},
+      {" tenseur_en_absolue_ oui", "pour tenseur_en_absolue_ on attendait 0 ou 1 et on a lu ( oui ) ", 4},
+      {" format ancien_format_ 1", "on a lue ( format ) et on attendait ancien_format_", 4},
       {" 3\n debut_tableau_ddl_aux_noeuds X2 fin_tableau_ddl_aux_noeuds",
-       "le numero de maillage est errone !! nombre lu 3 alors que nb_maillage enregistre: 2"},
-      {" 0", "le numero de maillage est errone !! nombre lu 0 "},
-      {" -1", "le numero de maillage est errone !! nombre lu -1 "},
+       "le numero de maillage est errone !! nombre lu 3 alors que nb_maillage enregistre: 2", 4},
+      {" 0", "le numero de maillage est errone !! nombre lu 0 ", 4},
+      {" -1", "le numero de maillage est errone !! nombre lu -1 ", 4},
       {" 1\n debut_tableau_ddl_aux_noeuds X2 fin_tableau_ddl_aux_noeuds\n"
        " debut_tableau_choix_var_ddl_aux_noeuds 2 fin_tableau_choix_var_ddl_aux_noeuds",
-       "pour choix_var on attendait 0 ou 1 et on a lu ( 2 ) "},
+       "pour choix_var on attendait 0 ou 1 et on a lu ( 2 ) ", 6},
+      // the counts are compared when the mesh entry ends, at the end keyword
       {" 1\n debut_tableau_ddl_aux_noeuds X1 X2 X3 fin_tableau_ddl_aux_noeuds\n"
        " debut_tableau_choix_var_ddl_aux_noeuds 1 1 fin_tableau_choix_var_ddl_aux_noeuds",
-       " le nombre de ddl lue au noeud 3 est different du nombre de choix de variation 2"},
-      {" 1\n debut_tableau_ddl_aux_noeuds X2 X9 fin_tableau_ddl_aux_noeuds", "le ddl ( X9 ) n'existe pas "},
-      {" 2\n deb_list_GrandEvoluee_noeud PAS_UNE_GRANDEUR fin_list_GrandEvoluee_noeud",
-       "la grandeur ( PAS_UNE_GRANDEUR ) n'existe pas "},
+       " le nombre de ddl lue au noeud 3 est different du nombre de choix de variation 2", 7},
   };
   for (const Cas& k : cas)
   {
@@ -261,17 +268,66 @@ TEST_F(IsovaleursGmsh, ValeursFaussesRefuseesALaLecture)
     Initialise(o);
     Lit(o, BlocIsoGmsh(" 1\n debut_tableau_ddl_aux_noeuds X1 fin_tableau_ddl_aux_noeuds\n"
                        " debut_tableau_choix_var_ddl_aux_noeuds 1 fin_tableau_choix_var_ddl_aux_noeuds"));
+    EXPECT_FALSE(cv->lec->Erreur_CVisu());
     const int nb_sortie = Nombre_appels_Sortie();
     const std::string sortie = Lit(o, BlocIsoGmsh(k.corps));
     EXPECT_NE(sortie.find(k.message), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("on ne tiens pas compte  des parametres fournis !! "), std::string::npos) << sortie;
     EXPECT_EQ(Nombre_appels_Sortie(), nb_sortie);
+    // the error is kept for the caller, with its line and the order
+    EXPECT_TRUE(cv->lec->Erreur_CVisu());
+    EXPECT_EQ(cv->lec->Ligne_erreur_CVisu(), k.ligne);
+    EXPECT_EQ(cv->lec->Ordre_erreur_CVisu(), "debut_isovaleur_Gmsh");
     EXPECT_FALSE(o.Use_hold_gmsh_format());
     EXPECT_EQ(o.Tabnoeud_type_ddl_retenu()(1), Ddls({"X1"}));
     EXPECT_EQ(o.Choix_var_ddl()(1), (List_io<bool>{true}));
     EXPECT_TRUE(o.Tabnoeud_type_ddl_retenu()(2).empty());
     EXPECT_EQ(o.NomsGrandeurSortie(), (std::list<std::string>{"X1_ddl_noe"}));
   }
+}
+
+TEST_F(IsovaleursGmsh, UnNomInconnuEstSauteAvecUnAvertissementEtLesAutresGardes)
+{
+  struct Cas
+  {
+    const char* corps;
+    const char* message;
+    std::list<std::string> sorties;
+  };
+  const Cas cas[] = {
+      // the flag of the unknown dof goes with it
+      {k_ddl_inconnu_et_drapeaux, "le ddl ( X9 ) n'existe pas ", {"X2_ddl_noe", "X3_ddl_noe"}},
+      {" 1\n debut_tableau_ddl_aux_noeuds X2 X9 fin_tableau_ddl_aux_noeuds", "le ddl ( X9 ) n'existe pas ",
+       {"X2_ddl_noe"}},
+      {" 1\n debut_tableau_ddl_etendu_aux_noeuds PAS_UN_DDL pression_ext fin_tableau_ddl_etendu_aux_noeuds",
+       "le ddl ( PAS_UN_DDL ) n'existe pas ", {"pression_ext_ddl_etendu_noe"}},
+      {" 2\n debut_tableau_ddl_aux_elements SIG11 PAS_UN_DDL fin_tableau_ddl_aux_elements",
+       "le ddl ( PAS_UN_DDL ) n'existe pas ", {"SIG11_pti"}},
+      {" 2\n deb_list_GrandEvoluee_noeud PAS_UNE_GRANDEUR VECT_REAC_N fin_list_GrandEvoluee_noeud",
+       "la grandeur ( PAS_UNE_GRANDEUR ) n'existe pas ", {"VECT_REAC_N_evolue_noe"}},
+      {" 2\n deb_list_GrandEvoluee_element CONTRAINTE_COURANTE PAS_UNE_GRANDEUR fin_list_GrandEvoluee_element",
+       "la grandeur ( PAS_UNE_GRANDEUR ) n'existe pas ", {"CONTRAINTE_COURANTE_evolue_pti"}},
+  };
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(k.corps);
+    Isovaleurs_Gmsh o;
+    Initialise(o);
+    const std::string sortie = Lit(o, BlocIsoGmsh(k.corps));
+    EXPECT_NE(sortie.find(k.message + std::string(" on n'en tient pas compte, on garde les autres ")),
+              std::string::npos)
+        << sortie;
+    EXPECT_EQ(sortie.find("on ne tiens pas compte  des parametres fournis"), std::string::npos) << sortie;
+    EXPECT_FALSE(cv->lec->Erreur_CVisu());
+    EXPECT_TRUE(o.Actif());
+    EXPECT_EQ(o.NomsGrandeurSortie(), k.sorties);
+  }
+  // the flags that stay are those of the dofs kept
+  Isovaleurs_Gmsh o;
+  Initialise(o);
+  Lit(o, BlocIsoGmsh(k_ddl_inconnu_et_drapeaux));
+  EXPECT_EQ(o.Tabnoeud_type_ddl_retenu()(1), Ddls({"X2", "X3"}));
+  EXPECT_EQ(o.Choix_var_ddl()(1), (List_io<bool>{true, false}));
 }
 
 TEST_F(IsovaleursGmsh, EnregistrementInconnuSauteAvecUnAvertissement)

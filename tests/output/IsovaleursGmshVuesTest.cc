@@ -314,8 +314,9 @@ TEST_F(VuesGmsh, NodeDataExactDUnDdlEnVariationEtZerosSurLeMaillageQuiNeLeChoisi
   const std::string x1 = Fichier("X1_ddl_noe");
   const std::size_t debut = x1.find("\n\n$NodeData");
   ASSERT_NE(debut, std::string::npos);
-  // x1 - x1_0 = x + z on mesh 1; mesh 2 (nodes 9 to 20) did not choose X1
-  std::string attendu = "\n\n$NodeData \n1 \n\"X1\"\n1 \n0.5\n3 \n1\n1\n20"
+  // x1 - x1_0 = x + z on mesh 1; mesh 2 (nodes 9 to 20) did not choose X1; the first set
+  // of values of the view is its step 0
+  std::string attendu = "\n\n$NodeData \n1 \n\"X1\"\n1 \n0.5\n3 \n0\n1\n20"
                         "\n1 0\n2 1\n3 0\n4 1\n5 1\n6 2\n7 1\n8 2";
   for (int n = 9; n <= 20; ++n) attendu += "\n" + std::to_string(n) + " 0";
   attendu += "\n$EndNodeData \n";
@@ -350,7 +351,7 @@ TEST_F(VuesGmsh, NodeDataUnTenseurChoisiSurUnMaillageDonneLeDefautEnEntierAilleu
       EXPECT_EQ(valeurs, std::vector<double>(9, 0.)) << ligne;
   }
   EXPECT_EQ(nb, 20);
-  EXPECT_NE(sig.find("\n3 \n1\n9\n20\n"), std::string::npos);
+  EXPECT_NE(sig.find("\n3 \n0\n9\n20\n"), std::string::npos);
 }
 
 TEST_F(VuesGmsh, RienALIncrementZeroEtUnMaillageParFichierMemeSiUnIncrementEstDeNouveauPremier)
@@ -362,17 +363,22 @@ TEST_F(VuesGmsh, RienALIncrementZeroEtUnMaillageParFichierMemeSiUnIncrementEstDe
   Visu(OrdreVisu::DERNIER_INCRE, 3);
   const std::string x2 = Fichier("X2_ddl_noe");
   EXPECT_EQ(Compte(x2, "$Nodes"), 1);
+  // no view of increment 0: increments 2 and 3 are the steps 0 and 1
   EXPECT_EQ(Compte(x2, "$NodeData"), 2);
-  EXPECT_EQ(x2.find("\n3 \n0\n"), std::string::npos);  // no view of increment 0
+  EXPECT_EQ(Compte(x2, "\n3 \n0\n1\n20\n"), 1);
+  EXPECT_EQ(Compte(x2, "\n3 \n1\n1\n20\n"), 1);
+  EXPECT_LT(x2.find("\n3 \n0\n1\n20\n"), x2.find("\n3 \n1\n1\n20\n"));
 }
 
-TEST_F(VuesGmsh, IncrementDIterationDonneLeNumeroDIterationCommeTempsEtPas)
+TEST_F(VuesGmsh, IncrementDIterationDonneLeNumeroDIterationCommeTempsEtLePasSuivantDeLaVue)
 {
   Choix(bloc_ddl);
   Visu(OrdreVisu::PREMIER_INCRE, 0);
   Visu(OrdreVisu::INCRE_COURANT, 3 * 1000000 + 12);
+  Visu(OrdreVisu::INCRE_COURANT, 3 * 1000000 + 13);
   const std::string x2 = Fichier("X2_ddl_noe");
-  EXPECT_NE(x2.find("\"X2\"\n1 \n12\n3 \n12\n1\n20\n"), std::string::npos) << x2.substr(x2.find("$NodeData"));
+  EXPECT_NE(x2.find("\"X2\"\n1 \n12\n3 \n0\n1\n20\n"), std::string::npos) << x2.substr(x2.find("$NodeData"));
+  EXPECT_NE(x2.find("\"X2\"\n1 \n13\n3 \n1\n1\n20\n"), std::string::npos) << x2.substr(x2.find("$NodeData"));
 }
 
 const char* const bloc_ancien =
@@ -456,12 +462,13 @@ TEST_F(VuesGmsh, GmshLitLesVuesNodeDataDeDeuxIncrements)
   Fichier("X1_ddl_noe");
   const std::string lu = ParGmsh({"calc_Gmsh/calc_X1_ddl_noe_Gmsh.pos", "calc_Gmsh/calc_X2_ddl_noe_Gmsh.pos",
                                   "calc_Gmsh/calc_CONTRAINTE_COURANTE_evolue_noe_Gmsh.pos"});
-  // one view per file, steps 1 and 2 (the step is the increment), 20 values each
+  // one view per file, two steps (increments 1 and 2 at the steps 0 and 1, none empty),
+  // 20 values each
   EXPECT_EQ(lu,
-            "X1|3|1:20:0 1 0 1 1 2 1 2 0 0 0 0 0 0 0 0 0 0 0 0|2:20:0 1 0 1 1 2 1 2 0 0 0 0 0 0 0 0 0 0 0 0\n"
-            "X2|3|1:20:0 0 3 3 0 0 3 3 0 0 0 3 3 3 0 0 0 3 3 3|2:20:0 0 3 3 0 0 3 3 0 0 0 3 3 3 0 0 0 3 3 3\n"
-            "CONTRAINTE_COURANTE|3|1:20:1 2 3 4 5 6 7 8 0 0 0 0 0 0 0 0 0 0 0 0|"
-            "2:20:1 2 3 4 5 6 7 8 0 0 0 0 0 0 0 0 0 0 0 0\n");
+            "X1|2|0:20:0 1 0 1 1 2 1 2 0 0 0 0 0 0 0 0 0 0 0 0|1:20:0 1 0 1 1 2 1 2 0 0 0 0 0 0 0 0 0 0 0 0\n"
+            "X2|2|0:20:0 0 3 3 0 0 3 3 0 0 0 3 3 3 0 0 0 3 3 3|1:20:0 0 3 3 0 0 3 3 0 0 0 3 3 3 0 0 0 3 3 3\n"
+            "CONTRAINTE_COURANTE|2|0:20:1 2 3 4 5 6 7 8 0 0 0 0 0 0 0 0 0 0 0 0|"
+            "1:20:1 2 3 4 5 6 7 8 0 0 0 0 0 0 0 0 0 0 0 0\n");
 }
 
 TEST_F(VuesGmsh, GmshLitLesVuesDeLAncienFormat)
@@ -502,14 +509,14 @@ TEST_F(VuesGmsh, UnTableauDeScalairesDonneUneVueParEntree)
   Visu(OrdreVisu::DERNIER_INCRE, 1);
   const std::string texte = Fichier("CONTRAINTE_MISES_evolue_noe");
   for (int e = 1; e <= 3; ++e)
-    EXPECT_NE(texte.find("\"CONTRAINTE_MISES_" + std::to_string(e) + "\"\n1 \n0\n3 \n1\n1\n20\n"), std::string::npos)
+    EXPECT_NE(texte.find("\"CONTRAINTE_MISES_" + std::to_string(e) + "\"\n1 \n0\n3 \n0\n1\n20\n"), std::string::npos)
         << texte.substr(texte.find("$NodeData"));
   EXPECT_EQ(Compte(texte, "$NodeData"), 3);
   if (!gmshtest::Disponible()) GTEST_SKIP() << "module Python gmsh absent: lecture par Gmsh non verifiee";
   EXPECT_EQ(ParGmsh({"calc_Gmsh/calc_CONTRAINTE_MISES_evolue_noe_Gmsh.pos"}),
-            "CONTRAINTE_MISES_1|2|1:20:11 12 13 14 15 16 17 18 0 0 0 0 0 0 0 0 0 0 0 0\n"
-            "CONTRAINTE_MISES_2|2|1:20:21 22 23 24 25 26 27 28 0 0 0 0 0 0 0 0 0 0 0 0\n"
-            "CONTRAINTE_MISES_3|2|1:20:31 32 33 34 35 36 37 38 0 0 0 0 0 0 0 0 0 0 0 0\n");
+            "CONTRAINTE_MISES_1|1|0:20:11 12 13 14 15 16 17 18 0 0 0 0 0 0 0 0 0 0 0 0\n"
+            "CONTRAINTE_MISES_2|1|0:20:21 22 23 24 25 26 27 28 0 0 0 0 0 0 0 0 0 0 0 0\n"
+            "CONTRAINTE_MISES_3|1|0:20:31 32 33 34 35 36 37 38 0 0 0 0 0 0 0 0 0 0 0 0\n");
 }
 
 TEST_F(VuesGmsh, NomsEntreGuillemetsNettoyes)
@@ -581,10 +588,10 @@ TEST_F(VuesGmsh, PointsSansPasCalculeRienALIncrementZeroPuisUneVueAuxCountsExact
       << console1;
   // the view is still complete: one line per node
   const std::string texte = Fichier("EPS11_pti");
-  EXPECT_NE(texte.find("\"EPS11\"\n1 \n0\n3 \n1\n1\n20\n1 0\n2 0\n"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("\"EPS11\"\n1 \n0\n3 \n0\n1\n20\n1 0\n2 0\n"), std::string::npos) << texte;
   EXPECT_NE(texte.find("\n20 0\n$EndNodeData \n"), std::string::npos);
   if (!gmshtest::Disponible()) GTEST_SKIP() << "module Python gmsh absent: lecture par Gmsh non verifiee";
-  EXPECT_EQ(ParGmsh({"calc_Gmsh/calc_EPS11_pti_Gmsh.pos"}), "EPS11|2|1:20:" + [] {
+  EXPECT_EQ(ParGmsh({"calc_Gmsh/calc_EPS11_pti_Gmsh.pos"}), "EPS11|1|0:20:" + [] {
     std::string z;
     for (int i = 0; i < 20; ++i) z += i ? " 0" : "0";
     return z;
@@ -652,7 +659,7 @@ TEST_F(VuesGmsh, PointVecteurEtBaseAuxNoeudsParLeursComposantes)
                                 {b, "REPERE_D_ANISOTROPIE_3", 3, {3, 0, 0, 1}, {9, 0, 0, 0}}};
   for (const Cas& k : cas)
   {
-    EXPECT_NE(k.texte.find("\"" + k.vue + "\"\n1 \n0\n3 \n1\n" + std::to_string(k.compo) + "\n20\n"),
+    EXPECT_NE(k.texte.find("\"" + k.vue + "\"\n1 \n0\n3 \n0\n" + std::to_string(k.compo) + "\n20\n"),
               std::string::npos)
         << k.vue;
     const auto lignes = LignesVue(k.texte, k.vue);
@@ -714,8 +721,9 @@ TEST_F(VuesGmsh, UneSecondePasseRecommenceSesFichiers)
   Visu(OrdreVisu::DERNIER_INCRE, 2);
   const std::string x2 = Fichier("X2_ddl_noe");
   EXPECT_EQ(Compte(x2, "$Nodes"), 1);
+  // the reopened file starts its steps again at 0
   EXPECT_EQ(Compte(x2, "$NodeData"), 1);
-  EXPECT_NE(x2.find("\n3 \n2\n1\n20\n"), std::string::npos);
+  EXPECT_NE(x2.find("\n3 \n0\n1\n20\n"), std::string::npos);
 }
 
 TEST_F(VuesGmsh, AncienFormatCoordonneesAvecPseudoHomothetieDuMaillage)
@@ -778,7 +786,8 @@ TEST_F(VuesGmsh, ParLeGestionnaireRejouantLeCVisuLesFichiersSontLusParGmsh)
     const std::string lu = gmshtest::Lit({"calc_Gmsh/calc_" + nom + "_Gmsh.pos"});
     EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
     EXPECT_NE(lu.find("noeuds 20\nelements 3\n"), std::string::npos) << lu;
-    EXPECT_NE(lu.find("vues 1\npas 3\n"), std::string::npos) << lu;
+    // increments 1 and 2, steps 0 and 1: no step without values
+    EXPECT_NE(lu.find("vues 1\npas 2\n"), std::string::npos) << lu;
   }
 }
 

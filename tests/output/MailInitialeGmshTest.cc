@@ -258,8 +258,8 @@ TEST_F(MaillageGmsh, ReferencesDeDeuxMaillagesCountsExactsEtLusParGmsh)
   const std::size_t vue_bas = texte.find("\"N_bas cube(1)\"\n0  \n3 \n");
   ASSERT_NE(vue_x0, std::string::npos);
   ASSERT_NE(vue_bas, std::string::npos);
-  // bar element 2 is element 3 of the file
-  EXPECT_NE(texte.find("\"E_droite barre(2)\"\n0  \n3 \n8\n1 \n1\n3 1 \n$EndElementData "), std::string::npos);
+  // bar element 2 is element 3 of the file; each reference view has its one step at 0
+  EXPECT_NE(texte.find("\"E_droite barre(2)\"\n0  \n3 \n0\n1 \n1\n3 1 \n$EndElementData "), std::string::npos);
   if (!gmshtest::Disponible())
     GTEST_SKIP() << "module Python gmsh absent";
   std::ofstream("refs.msh") << kEntete << texte;
@@ -267,6 +267,9 @@ TEST_F(MaillageGmsh, ReferencesDeDeuxMaillagesCountsExactsEtLusParGmsh)
   EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
   EXPECT_NE(lu.find("noeuds 22\nelements 27\n"), std::string::npos) << lu;
   EXPECT_NE(lu.find("vues 11\n"), std::string::npos) << lu;
+  // every reference view opens on its values: one step each
+  EXPECT_EQ(Compte(lu, "\npas 1"), 11) << lu;
+  EXPECT_EQ(Compte(lu, "\npas "), 11) << lu;
 }
 
 TEST_F(MaillageGmsh, PointDIntegrationIntrouvableLaisseDesCountsExacts)
@@ -317,9 +320,9 @@ TEST_F(MaillageGmsh, FaceOuAreteInexistanteLaisseeDeCoteSansSortie)
   EXPECT_EQ(elements.second, 11);
   // each view lists the one item written: the edge (reference 1) is element 2, the face
   // (reference 3) element 3
-  EXPECT_NE(texte.find("\"F_bas cube(1)\"\n0  \n3 \n3\n1 \n1\n3 1 \n$EndElementData "), std::string::npos)
+  EXPECT_NE(texte.find("\"F_bas cube(1)\"\n0  \n3 \n0\n1 \n1\n3 1 \n$EndElementData "), std::string::npos)
       << texte;
-  EXPECT_NE(texte.find("\"A_x cube(1)\"\n0  \n3 \n1\n1 \n1\n2 1 \n$EndElementData "), std::string::npos);
+  EXPECT_NE(texte.find("\"A_x cube(1)\"\n0  \n3 \n0\n1 \n1\n2 1 \n$EndElementData "), std::string::npos);
 }
 
 TEST_F(MaillageGmsh, PointsGroupesParTrentePuisDecalagesDesMaillagesChoisis)
@@ -395,7 +398,7 @@ TEST_F(MaillageGmsh, ReferencesEnFichiersSeparesCommencentParLeMaillage)
   const std::string f = Contenu("calc_Gmsh/calc_E_droite barre(2)_Gmsh.pos");
   EXPECT_NE(f.find("$Nodes "), std::string::npos);
   EXPECT_EQ(Compte(f, "$ElementData "), 1);
-  EXPECT_NE(f.find("\"E_droite barre(2)\"\n0  \n3 \n4\n"), std::string::npos) << f;
+  EXPECT_NE(f.find("\"E_droite barre(2)\"\n0  \n3 \n0\n"), std::string::npos) << f;
 }
 
 }  // namespace

@@ -140,8 +140,8 @@ TEST_F(GestionGmsh, PassesDeDessinTetesUniquesEtFichiersRepartantAZero)
   EXPECT_NE(lu.find("noeuds 8\nelements 9\ngroupes 2\nvues 2\n"), std::string::npos) << lu;
   lu = gmshtest::Lit({"calc_Gmsh/calc_deplace_Gmsh.pos"});
   EXPECT_EQ(lu.find("Error"), std::string::npos) << lu;
-  // (Gmsh counts the steps up to the time step tag, 1 here)
-  EXPECT_NE(lu.find("noeuds 8\nelements 1\ngroupes 1\nvues 1\npas 2\n"), std::string::npos) << lu;
+  // (Gmsh counts the steps up to the time step tag: increment 1 is step 0, the only one)
+  EXPECT_NE(lu.find("noeuds 8\nelements 1\ngroupes 1\nvues 1\npas 1\n"), std::string::npos) << lu;
 }
 
 TEST_F(GestionGmsh, UnSecondAlgorithmeDuMemeCalculContinueLesFichiersSansSecondeTete)
@@ -175,8 +175,11 @@ TEST_F(GestionGmsh, UnSecondAlgorithmeDuMemeCalculContinueLesFichiersSansSeconde
   EXPECT_EQ(Compte(pos, "$MeshFormat"), 1) << pos;
   EXPECT_EQ(Compte(pos, "$Nodes"), 1);
   EXPECT_EQ(Compte(pos, "grandeur visualisee"), 1);
-  // one view per drawing of increment 1, both after the single mesh block
+  // one view per drawing of increment 1, both after the single mesh block, the second
+  // algorithm's going on with the next step of the view
   EXPECT_EQ(Compte(pos, "$NodeData"), 2);
+  EXPECT_EQ(Compte(pos, "\n3 \n0\n3\n8"), 1) << pos;
+  EXPECT_EQ(Compte(pos, "\n3 \n1\n3\n8"), 1) << pos;
   EXPECT_LT(pos.find("$EndElements"), pos.find("$NodeData"));
   // a new output afterwards (the menu closes the files) starts them afresh, with one head
   EXPECT_EQ(Menu("visu\n"), 0);

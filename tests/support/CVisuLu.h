@@ -39,10 +39,11 @@ struct CVisuLu
     std::ifstream f("calc.CVisu");
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   }
-  // Puts text back in the file and positions on its first record.
+  // Puts text back in the file and positions on its first record; no order error is kept.
   void Relecture(const std::string& texte)
   {
     lec->Fermeture_CommandeVisu();
+    lec->Efface_erreur_CVisu();
     RepertoireTemporaire::Ecrire("calc.CVisu", "debut_fichier_commande_visu\n" + texte + "\n");
     lec->Ouverture_CommandeVisu("lecture");
     lec->NouvelleDonneeCVisu();  // the head

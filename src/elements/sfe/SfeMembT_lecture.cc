@@ -7,6 +7,7 @@
 #include <string>
 
 #include "blocks/Bloc.h"
+#include "elements/sfe/ControleCourbureSfe.h"
 #include "elements/sfe/SfeMembT.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ParaGlob.h"
@@ -236,6 +237,14 @@ int SfeMembT::TestComplet()
   if (!complet) {
     std::cout << "\n les ddls Xi  des noeuds de la facette ne sont pas defini  \n"
               << " \n utilisez SfeMembT::ConstTabDdl() pour completer ";
+    res = 0;
+  }
+  // a patch that gives no curvature cannot be computed: the element is named now, before
+  // any calculation or output
+  std::string raison;
+  if (ControleCourbureSfe::Patch_degenere(*this, raison)) {
+    std::cout << "\n *** erreur: l'element SFE " << num_elt << " du maillage " << num_maillage
+              << " a un patch de courbure degenere : " << raison << "\n";
     res = 0;
   }
   return res;

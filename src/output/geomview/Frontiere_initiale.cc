@@ -190,6 +190,7 @@ void Frontiere_initiale_geomview::Lecture_parametres_OrdreVisu(UtilLecture& entr
       std::cout << "\n Erreur en lecture des parametres des frontieres initiales a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_frontiere_initiale "
                 << " on ne tiens pas compte  des parametres fournies !! ";
+      entreePrinc.Erreur_ordre_CVisu(kDebutFri);
       entreePrinc.NouvelleDonneeCVisu();
       return;
     }
@@ -202,6 +203,7 @@ void Frontiere_initiale_geomview::Lecture_parametres_OrdreVisu(UtilLecture& entr
       {
         // the block ends with its manager's: the record is left to the manager
         std::cout << "\n **** warning: bloc debut_frontiere_initiale sans le mot cle fin_frontiere_initiale ";
+        entreePrinc.Erreur_ordre_CVisu(kDebutFri);
         return;
       }
       std::istream& flot = *entreePrinc.flot_donnee_CVisu;
@@ -221,8 +223,11 @@ void Frontiere_initiale_geomview::Lecture_parametres_OrdreVisu(UtilLecture& entr
         if ((flot >> v) && (v == "0" || v == "1"))
           *drapeau = (v == "1");
         else
+        {
           std::cout << "\n **** warning: valeur de " << mot << " non valide (0 ou 1 attendu) : " << v
                     << " , on garde la valeur precedente ";
+          entreePrinc.Erreur_ordre_CVisu(kDebutFri);
+        }
       }
       else if (couleur != nullptr)
       {
@@ -231,8 +236,11 @@ void Frontiere_initiale_geomview::Lecture_parametres_OrdreVisu(UtilLecture& entr
             c[2] <= 1.)
           *couleur = {{c[0], c[1], c[2]}};
         else
+        {
           std::cout << "\n **** warning: couleur " << mot << " non valide (trois reels entre 0 et 1 attendus), "
                     << " on garde la valeur precedente ";
+          entreePrinc.Erreur_ordre_CVisu(kDebutFri);
+        }
       }
       else
         std::cout << "\n **** warning: enregistrement non reconnu dans le bloc debut_frontiere_initiale : " << ligne
@@ -246,6 +254,7 @@ void Frontiere_initiale_geomview::Lecture_parametres_OrdreVisu(UtilLecture& entr
     RelanceSiSortie();
     std::cout << "\n Erreur en lecture des parametres des frontieres initiales a partir d'un fichier .CVisu,"
               << " on ne tiens pas compte  des parametres fournies !! ";
+    entreePrinc.Erreur_ordre_CVisu(kDebutFri);
     const bool a = actif;  // the general line's value stays
     Frontiere_initiale::operator=(sauve);
     actif = a;

@@ -138,6 +138,7 @@ void Visualisation_geomview::Lecture_parametres_OrdreVisu(UtilLecture& ent)
   {
     RelanceSiSortie();
     Message_erreur_lecture();
+    ent.Erreur_ordre_CVisu(kDebutBloc);
     valide = false;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Visualisation_geomview::Lecture_parametres_OrdreVisu(..";

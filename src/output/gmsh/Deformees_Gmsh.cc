@@ -83,22 +83,22 @@ void Deformees_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMailla
     return;
   }
   if (std::ostream* sort = Flux(entreePrinc, nom_deplace))
-    VueNoeuds(*sort, 1, tab_mail, lesMail, incre);
+    VueNoeuds(entreePrinc, *sort, 1, tab_mail, lesMail, incre);
   if (sortie_vitesse)
     if (std::ostream* sort = Flux(entreePrinc, nom_vitesse))
-      VueNoeuds(*sort, 2, tab_mail, lesMail, incre);
+      VueNoeuds(entreePrinc, *sort, 2, tab_mail, lesMail, incre);
   if (sortie_acceleration)
     if (std::ostream* sort = Flux(entreePrinc, nom_acceleration))
-      VueNoeuds(*sort, 3, tab_mail, lesMail, incre);
+      VueNoeuds(entreePrinc, *sort, 3, tab_mail, lesMail, incre);
 }
 
-void Deformees_Gmsh::VueNoeuds(std::ostream& sort, int cas, const Tableau<int>& tab_mail, LesMaillages* lesMail,
-                               int incre) const
+void Deformees_Gmsh::VueNoeuds(UtilLecture& entreePrinc, std::ostream& sort, int cas,
+                               const Tableau<int>& tab_mail, LesMaillages* lesMail, int incre) const
 {
   const VariablesTemps* vt = ParaGlob::Variables_de_temps();
   const double temps = (vt != nullptr) ? vt->TempsCourant() : 0.;
   const std::string& nom = (cas == 1) ? nom_deplace : (cas == 2) ? nom_vitesse : nom_acceleration;
-  isovaleurs_Gmsh->EnteteNodeData(sort, incre, temps, nom, 3);
+  isovaleurs_Gmsh->EnteteNodeData(entreePrinc, sort, incre, temps, nom, 3);
   const int dim = ParaGlob::Dimension();
   const int nb_digit = ParaGlob::NbdigdoGR();
   const Enum_ddl premier = (cas == 2) ? V1 : GAMMA1;
@@ -352,16 +352,20 @@ void Deformees_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       std::cout << "\n Erreur en lecture des parametres de deformee a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_deformee "
                 << " on ne tiens pas compte  des parametres fournies !! ";
+      entreePrinc.Erreur_ordre_CVisu("debut_deformee");
       return;
     }
     Lect_para_OrdreVisu_general(entreePrinc);
     while (entreePrinc.ligne_filtree_CVisu.find("fin_deformee") == std::string::npos)
     {
       const std::string& ligne = entreePrinc.ligne_filtree_CVisu;
-      if (ligne.find("fin_fichier_commande_visu") != std::string::npos)
+      if (ligne.find("fin_fichier_commande_visu") != std::string::npos ||
+          ligne.find("fin_visualisation_") != std::string::npos)
       {
-        // the end of the whole file also ends the block, left to the caller
+        // the end of the manager's block or of the whole file also ends the block, left to
+        // the caller
         std::cout << "\n **** warning: bloc debut_deformee sans le mot cle fin_deformee";
+        entreePrinc.Erreur_ordre_CVisu("debut_deformee");
         restaure();
         return;
       }
@@ -436,6 +440,7 @@ void Deformees_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     RelanceSiSortie(false);
     std::cout << "\n Erreur en lecture des parametres de deformee a partir d'un fichier .CVisu,"
               << " on ne tiens pas compte  des parametres fournies !! ";
+    entreePrinc.Erreur_ordre_CVisu("debut_deformee");
     restaure();
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Deformees_Gmsh::Lecture_parametres_OrdreVisu(..";

@@ -68,7 +68,8 @@ class Deformees_Gmsh : public OrdreVisu
   // Stream of a result file, or null (with a warning) when the caller did not open it.
   static std::ostream* Flux(UtilLecture& entreePrinc, const std::string& nom);
   // Node-data view of the displacement (cas 1), velocity (2) or acceleration (3).
-  void VueNoeuds(std::ostream& sort, int cas, const Tableau<int>& tab_mail, LesMaillages* lesMail, int incre) const;
+  void VueNoeuds(UtilLecture& entreePrinc, std::ostream& sort, int cas, const Tableau<int>& tab_mail,
+                 LesMaillages* lesMail, int incre) const;
   // Legacy list view of the displacement.
   void VueAncienFormat(std::ostream& sort, const Tableau<int>& tab_mail, LesMaillages* lesMail, int incre) const;
 };

@@ -167,8 +167,13 @@ class Isovaleurs_Gmsh : public OrdreVisu
 
   // ---- views (execution, $NodeData format, legacy list format)
   void EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillages* lesMail, int incre, UtilLecture& entreePrinc);
-  void EnteteNodeData(std::ostream& sort, int incre, double temps, const std::string& nom, int nb_composante) const;
-  void SortirUneViewTypeQuelconque(std::ostream& sort, const TypeQuelconque& typ, EnumType2Niveau enuStructure,
+  // Head of a $NodeData view of the result stream sort; its step is the view's next one in
+  // that file (entreePrinc counts them), its real tag the time (the iteration for the
+  // outputs at iterations).
+  void EnteteNodeData(UtilLecture& entreePrinc, std::ostream& sort, int incre, double temps,
+                      const std::string& nom, int nb_composante) const;
+  void SortirUneViewTypeQuelconque(UtilLecture& entreePrinc, std::ostream& sort, const TypeQuelconque& typ,
+                                   EnumType2Niveau enuStructure,
                                    int numero, const Tableau<List_io<bool> >& t_indic_sortie, int nbmail,
                                    const Tableau<int>& tab_mail, EnumTypeGrandeur enugrandeur,
                                    LesMaillages* lesMail, int incre);

@@ -119,18 +119,30 @@ const TypeQuelconque* Cherche(const List_io<TypeQuelconque>& li, const TypeQuelc
   return nullptr;
 }
 
+// Warning for a name that no quantity has: it is passed over, the others are kept.
+const char* const kIgnore = " on n'en tient pas compte, on garde les autres ";
+
+// The dof of that name; an unknown name gives the empty identifier, with a warning.
 Ddl_enum_etendu DdlLu(const std::string& mot)
 {
   if (!Ddl_enum_etendu::VerifExistence(mot))
-    Refus("\n erreur en lecture du fichier .CVisu, le ddl ( " + mot + " ) n'existe pas ");
+  {
+    std::cout << "\n erreur en lecture du fichier .CVisu, le ddl ( " + mot + " ) n'existe pas " << kIgnore;
+    return Ddl_enum_etendu();
+  }
   return Ddl_enum_etendu(mot);
 }
 
-TypeQuelconque_enum_etendu GrandeurLue(const std::string& mot)
+// The quantity of that name, false (with a warning) for an unknown name.
+bool GrandeurLue(const std::string& mot, TypeQuelconque_enum_etendu& id)
 {
   if (!TypeQuelconque_enum_etendu::VerifExistence(mot))
-    Refus("\n erreur en lecture du fichier .CVisu, la grandeur ( " + mot + " ) n'existe pas ");
-  return TypeQuelconque_enum_etendu::RecupTypeQuelconque_enum_etendu(mot);
+  {
+    std::cout << "\n erreur en lecture du fichier .CVisu, la grandeur ( " + mot + " ) n'existe pas " << kIgnore;
+    return false;
+  }
+  id = TypeQuelconque_enum_etendu::RecupTypeQuelconque_enum_etendu(mot);
+  return true;
 }
 
 }  // namespace
@@ -162,6 +174,7 @@ void Isovaleurs_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
         std::cout << "\n Erreur en lecture des parametres pour les isovaleurs a partir d'un fichier .CVisu,"
                   << " le premier enregistrement doit etre le mot clef: debut_isovaleur_Gmsh "
                   << " on ne tiens pas compte  des parametres fournis !! ";
+        entreePrinc.Erreur_ordre_CVisu(kDebut);
       }
       else
       {
@@ -175,6 +188,7 @@ void Isovaleurs_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
           if (e.code != 1) throw;
           std::cout << "\n attention : fin du fichier .CVisu avant le mot cle " << kFin
                     << ", le bloc des isovaleurs s'arrete la ";
+          entreePrinc.Erreur_ordre_CVisu(kDebut);
           fin_de_fichier = true;
           erreur_fichier = e;
         }
@@ -185,6 +199,7 @@ void Isovaleurs_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       RelanceSiSortie(false);
       std::cout << "\n Erreur en lecture des parametres pour les isovaleurs a partir d'un fichier .CVisu,"
                 << " on ne tiens pas compte  des parametres fournis !! ";
+      entreePrinc.Erreur_ordre_CVisu(kDebut);
       tabnoeud_type_ddl_retenu = sauve_ddl;
       choix_var_ddl = sauve_var;
       tabnoeud_type_ddlEtendu_retenu = sauve_etendu;
@@ -248,6 +263,13 @@ bool Isovaleurs_Gmsh::LectureBloc(UtilLecture& entreePrinc)
                 << " corriger le fichier !! (ou en faire un nouveau via korvel) ";
       throw UtilLecture::ErrNouvelEnregCVisu(-1);
     }
+    // an unknown dof (the empty identifier) goes with its flag
+    for (std::size_t k = ddl_bruts.size(); k-- > 0;)
+      if (ddl_bruts[k] == Ddl_enum_etendu())
+      {
+        ddl_bruts.erase(ddl_bruts.begin() + static_cast<long>(k));
+        if (var_lu) var_bruts.erase(var_bruts.begin() + static_cast<long>(k));
+      }
     if (!var_lu)
     {
       // a new dof list without its flags: a dof chosen before keeps its flag, a new one shows its value
@@ -297,6 +319,7 @@ bool Isovaleurs_Gmsh::LectureBloc(UtilLecture& entreePrinc)
       fin_entree();
       std::cout << "\n attention : le bloc " << kDebut << " n'a pas de mot cle " << kFin
                 << ", il s'arrete avant ( " << mot << " ) ";
+      entreePrinc.Erreur_ordre_CVisu(kDebut);
       return false;
     }
     if (Contient(ligne, "ancien_format_"))
@@ -345,8 +368,11 @@ bool Isovaleurs_Gmsh::LectureBloc(UtilLecture& entreePrinc)
         std::cout << "\n attention : enregistrement non reconnu dans le bloc " << kDebut << " du fichier .CVisu, "
                   << "on l'ignore : " << ligne;
       else if (m == 0)
+      {
         std::cout << "\n attention : la liste " << kDebutListe[l] << " du fichier .CVisu ne suit aucun numero de "
                   << "maillage, on l'ignore ";
+        entreePrinc.Erreur_ordre_CVisu(kDebut);
+      }
       else
         LectureListe(static_cast<int>(l), m, MotsDeLaListe(ligne, static_cast<Liste>(l)), ddl_bruts, var_bruts,
                      ddl_lu, var_lu);
@@ -381,17 +407,15 @@ void Isovaleurs_Gmsh::LectureListe(int liste, int m, const std::vector<std::stri
       var_lu = true;
       break;
     case DDL_ETENDU:
-    {
-      List_io<Ddl_enum_etendu> li;
-      for (const std::string& w : mots) AjoutUnique(li, DdlLu(w));
-      tabnoeud_type_ddlEtendu_retenu(m) = li;
-      break;
-    }
     case DDL_ELEMENT:
     {
       List_io<Ddl_enum_etendu> li;
-      for (const std::string& w : mots) AjoutUnique(li, DdlLu(w));
-      tabelement_type_ddl_retenu(m) = li;
+      for (const std::string& w : mots)
+      {
+        const Ddl_enum_etendu d = DdlLu(w);
+        if (!(d == Ddl_enum_etendu())) AjoutUnique(li, d);
+      }
+      (liste == DDL_ETENDU ? tabnoeud_type_ddlEtendu_retenu : tabelement_type_ddl_retenu)(m) = li;
       break;
     }
     case EVOLUEE_NOEUD:
@@ -400,7 +424,8 @@ void Isovaleurs_Gmsh::LectureListe(int liste, int m, const std::vector<std::stri
       List_io<TypeQuelconque> vec;
       for (const std::string& w : mots)
       {
-        const TypeQuelconque_enum_etendu id = GrandeurLue(w);
+        TypeQuelconque_enum_etendu id;
+        if (!GrandeurLue(w, id)) continue;
         const TypeQuelconque* q = Cherche(tabnoeud_evoluee(m), id);
         bool global = false;
         if (q == nullptr)
@@ -421,7 +446,8 @@ void Isovaleurs_Gmsh::LectureListe(int liste, int m, const std::vector<std::stri
       List_io<TypeQuelconque> li;
       for (const std::string& w : mots)
       {
-        const TypeQuelconque_enum_etendu id = GrandeurLue(w);
+        TypeQuelconque_enum_etendu id;
+        if (!GrandeurLue(w, id)) continue;
         const TypeQuelconque* q = Cherche(tabelement_evoluee(m), id);
         if (q == nullptr)
         {

@@ -227,15 +227,18 @@ void Isovaleurs_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaill
 
 // ------------------------------------------------------------------ $NodeData views
 
-void Isovaleurs_Gmsh::EnteteNodeData(std::ostream& sort, int incre, double temps, const std::string& nom,
-                                     int nb_composante) const
+void Isovaleurs_Gmsh::EnteteNodeData(UtilLecture& entreePrinc, std::ostream& sort, int incre, double temps,
+                                     const std::string& nom, int nb_composante) const
 {
   // outputs at equilibrium iterations pass increment x 1000000 + iteration
   const bool iteration = incre > 999999;
-  const int pas = iteration ? incre % 1000000 : incre;
-  sort << "\n\n$NodeData \n1 \n\"" << NomPourGmsh(nom) << "\"\n1 \n";
+  const std::string nom_vue = NomPourGmsh(nom);
+  // Gmsh makes a step of every index up to the largest one: the steps of a view follow
+  // each other from 0, whatever the increments drawn
+  const int pas = entreePrinc.Pas_suivant_vue_Gmsh(sort, nom_vue);
+  sort << "\n\n$NodeData \n1 \n\"" << nom_vue << "\"\n1 \n";
   if (iteration)
-    sort << pas;
+    sort << incre % 1000000;
   else
     sort << temps;
   sort << "\n3 \n" << pas << "\n" << nb_composante << "\n" << mailInitial->Nb_total_noeud();
@@ -258,7 +261,7 @@ void Isovaleurs_Gmsh::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillag
   {
     std::ostream* sort = FluxResultat(entreePrinc, nom_sortie);
     if (sort == nullptr) return;
-    EnteteNodeData(*sort, incre, temps, nom_vue, 1);
+    EnteteNodeData(entreePrinc, *sort, incre, temps, nom_vue, 1);
     *sort << std::setprecision(nbdig);
     for (int i = 1; i <= nb_mail; ++i)
     {
@@ -315,11 +318,13 @@ void Isovaleurs_Gmsh::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillag
           auto b = dynamic_cast<const Grandeur_BaseH*>(g);
           const int nbv = b ? b->RefConteneurBaseH().NbVecteur() : 0;
           for (int n = 1; n <= nbv; ++n)
-            SortirUneViewTypeQuelconque(*sort, q, structure, n, indic, nb_mail, tab_mail, genre, lesMail, incre);
+            SortirUneViewTypeQuelconque(entreePrinc, *sort, q, structure, n, indic, nb_mail, tab_mail, genre, lesMail,
+                                        incre);
         }
         else
           // a simple vector is one view holding the whole vector
-          SortirUneViewTypeQuelconque(*sort, q, structure, 0, indic, nb_mail, tab_mail, genre, lesMail, incre);
+          SortirUneViewTypeQuelconque(entreePrinc, *sort, q, structure, 0, indic, nb_mail, tab_mail, genre, lesMail,
+                                      incre);
       }
       else if (structure == TABLEAU_T &&
                (genre == SCALAIRE || genre == SCALAIRE_ENTIER || genre == SCALAIRE_DOUBLE || genre == VECTEUR ||
@@ -327,7 +332,8 @@ void Isovaleurs_Gmsh::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillag
       {
         const int taille = TailleTableau(*g);
         for (int n = 1; n <= taille; ++n)
-          SortirUneViewTypeQuelconque(*sort, q, structure, n, indic, nb_mail, tab_mail, genre, lesMail, incre);
+          SortirUneViewTypeQuelconque(entreePrinc, *sort, q, structure, n, indic, nb_mail, tab_mail, genre, lesMail,
+                                      incre);
       }
       else if (structure == TABLEAU_T && particulier && genre == BASE__H)
       {
@@ -335,7 +341,8 @@ void Isovaleurs_Gmsh::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillag
         const int taille = t ? t->Taille() : 0;
         const int nbv = taille > 0 ? (*t)(1).RefConteneurBaseH().NbVecteur() : 0;
         for (int n = 1; n <= taille * nbv; ++n)
-          SortirUneViewTypeQuelconque(*sort, q, structure, n, indic, nb_mail, tab_mail, genre, lesMail, incre);
+          SortirUneViewTypeQuelconque(entreePrinc, *sort, q, structure, n, indic, nb_mail, tab_mail, genre, lesMail,
+                                      incre);
       }
       else if (structure == TABLEAU_T)
       {
@@ -401,7 +408,8 @@ void Isovaleurs_Gmsh::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillag
   vues_quelconques(glob_elem_parti_retenu, t_existe_elem_parti, "_particulier_pti", true);
 }
 
-void Isovaleurs_Gmsh::SortirUneViewTypeQuelconque(std::ostream& sort, const TypeQuelconque& typ,
+void Isovaleurs_Gmsh::SortirUneViewTypeQuelconque(UtilLecture& entreePrinc, std::ostream& sort,
+                                                  const TypeQuelconque& typ,
                                                   EnumType2Niveau enuStructure, int numero,
                                                   const Tableau<List_io<bool> >& t_indic_sortie, int nb_mail,
                                                   const Tableau<int>& tab_mail, EnumTypeGrandeur enugrandeur,
@@ -449,7 +457,7 @@ void Isovaleurs_Gmsh::SortirUneViewTypeQuelconque(std::ostream& sort, const Type
   std::string nom_vue = nom_plein;
   if (numero != 0) nom_vue += "_" + std::to_string(numero);
   const double temps = TempsCourant();
-  EnteteNodeData(sort, incre, temps, nom_vue, nb_compo);
+  EnteteNodeData(entreePrinc, sort, incre, temps, nom_vue, nb_compo);
 
   // stands for the quantity on the meshes that did not choose it
   TypeQuelconque defaut(typ);

@@ -702,7 +702,8 @@ void Mail_initiale_Gmsh::SortieReferences(const Tableau<int>& tab_mail, LesMaill
     }
     const std::string& nom = tab_nom_tout_ref(j);
     *sort << kBarre << "\n // |         " << nom << "           |" << kBarre;
-    *sort << "\n$ElementData " << "\n1 \n\"" << nom << "\"" << "\n0  \n3 \n" << j << "\n1 \n" << numeros.size();
+    // each reference is a view of its own with one step, step 0: Gmsh opens it on its values
+    *sort << "\n$ElementData " << "\n1 \n\"" << nom << "\"" << "\n0  \n3 \n" << 0 << "\n1 \n" << numeros.size();
     for (int n : numeros)
       *sort << "\n" << n << " " << 1 << " ";
     *sort << "\n$EndElementData ";

@@ -230,16 +230,19 @@ void Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       std::cout << "\n Erreur en lecture des parametres du maillage initial a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_maillage_initial "
                 << " on ne tiens pas compte  des parametres fournies !! ";
+      entreePrinc.Erreur_ordre_CVisu(kDebutMailInitial);
       return;
     }
     Lect_para_OrdreVisu_general(entreePrinc);
     const int n = t_homothetie.Taille();
     while (entreePrinc.ligne_filtree_CVisu.find(kFinMailInitial) == std::string::npos)
     {
-      // the end of the whole file also ends the block
-      if (entreePrinc.ligne_filtree_CVisu.find("fin_fichier_commande_visu") != std::string::npos)
+      // the end of the manager's block or of the whole file also ends the block
+      if (entreePrinc.ligne_filtree_CVisu.find("fin_fichier_commande_visu") != std::string::npos ||
+          entreePrinc.ligne_filtree_CVisu.find("fin_visualisation_") != std::string::npos)
       {
         std::cout << "\n **** warning: bloc " << kDebutMailInitial << " sans le mot cle " << kFinMailInitial;
+        entreePrinc.Erreur_ordre_CVisu(kDebutMailInitial);
         considerer_homothetie = sauve_global;
         t_homothetie = sauve_homo;
         t_orig = sauve_orig;
@@ -318,6 +321,7 @@ void Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     RelanceSiSortie(false);
     std::cout << "\n Erreur en lecture des parametres du maillage initial a partir d'un fichier .CVisu,"
               << " on ne tiens pas compte  des parametres fournies !! ";
+    entreePrinc.Erreur_ordre_CVisu(kDebutMailInitial);
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(..";
     considerer_homothetie = sauve_global;

@@ -184,6 +184,7 @@ void Visualisation_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& ent)
   {
     RelanceSiSortie(false);
     Message_erreur_lecture();
+    ent.Erreur_ordre_CVisu(kDebutBloc);
     valide = false;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Visualisation::Lecture_parametres_OrdreVisu(..";

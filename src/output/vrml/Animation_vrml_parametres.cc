@@ -145,6 +145,7 @@ void Animation_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       std::cout << "\n Erreur en lecture des parametres de l'animation a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_animation "
                 << " on ne tiens pas compte  des parametres fournies !! ";
+      entreePrinc.Erreur_ordre_CVisu(kDebut);
       return;
     }
     try
@@ -157,6 +158,7 @@ void Animation_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       if (e.code != 1) throw;
       std::cout << "\n attention : fin du fichier .CVisu avant le mot cle " << kFin
                 << ", le bloc de l'animation s'arrete la ";
+      entreePrinc.Erreur_ordre_CVisu(kDebut);
       fin_de_fichier = true;
     }
   }
@@ -165,6 +167,7 @@ void Animation_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     RelanceSiSortie();
     std::cout << "\n Erreur en lecture des parametres de l'animation a partir d'un fichier .CVisu,"
               << " on ne tiens pas compte  des parametres fournies !! ";
+    entreePrinc.Erreur_ordre_CVisu(kDebut);
     cycleInterval = sauve_cycle;
     loop = sauve_loop;
     startTime = sauve_start;

@@ -274,6 +274,7 @@ void Deformees_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
       std::cout << "\n Erreur en lecture des parametres de deformee a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_deformee "
                 << " on ne tiens pas compte  des parametres fournies !! ";
+      ent.Erreur_ordre_CVisu(kDebutDeformee);
       return;
     }
     Lect_para_OrdreVisu_general(ent);
@@ -307,6 +308,7 @@ void Deformees_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
     RelanceSiSortie(false);
     std::cout << "\n Erreur en lecture des parametres de deformee a partir d'un fichier .CVisu,"
               << " on ne tiens pas compte  des parametres fournies !! ";
+    ent.Erreur_ordre_CVisu(kDebutDeformee);
     // the options come back; the activity, the junctions and the records stay
     filaire = sauve.filaire;
     surface = sauve.surface;

@@ -74,6 +74,7 @@ void Isovaleurs_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       std::cout << "\n Erreur en lecture des parametres pour les isovaleurs a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_isovaleur_vrml "
                 << " on ne tiens pas compte  des parametres fournis !! ";
+      entreePrinc.Erreur_ordre_CVisu(kDebutIsovaleur);
       return;
     }
     try
@@ -86,6 +87,7 @@ void Isovaleurs_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       if (e.code != 1) throw;
       std::cout << "\n attention : fin du fichier .CVisu avant le mot cle " << kFinIsovaleur
                 << ", le bloc des isovaleurs s'arrete la ";
+      entreePrinc.Erreur_ordre_CVisu(kDebutIsovaleur);
       fin_de_fichier = true;
     }
   }
@@ -94,6 +96,7 @@ void Isovaleurs_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     RelanceSiSortie();
     std::cout << "\n Erreur en lecture des parametres pour les isovaleurs a partir d'un fichier .CVisu,"
               << " on ne tiens pas compte  des parametres fournis !! ";
+    entreePrinc.Erreur_ordre_CVisu(kDebutIsovaleur);
     choix_peau = sauve_peau;
     choix_legende = sauve_legende;
     choix_min_max = sauve_min_max;

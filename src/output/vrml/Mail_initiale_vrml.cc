@@ -34,6 +34,12 @@ void LitCouleur(std::istream& flot, Mail_initiale_vrml::Couleur& c)
   c = lu;
 }
 
+// Start keyword of the block that ends with fin ("fin_x" -> "debut_x"), to name the order.
+std::string DebutDuBlocVrml(const std::string& fin)
+{
+  return fin.compare(0, 4, "fin_") == 0 ? "debut_" + fin.substr(4) : fin;
+}
+
 // Reads a flag written 0 or 1; the record error otherwise.
 bool LitDrapeau(std::istream& flot)
 {
@@ -162,6 +168,7 @@ void Mail_initiale_vrml::LectureBloc(UtilLecture& ent, const std::string& fin,
       {
         std::cout << "\n **** warning: bloc de l'ordre termine sans le mot cle " << fin
                   << ", on garde les parametres lus ";
+        ent.Erreur_ordre_CVisu(DebutDuBlocVrml(fin));
         return;
       }
       // the end keyword is looked for as the record's first word, also on a record whose
@@ -197,6 +204,7 @@ void Mail_initiale_vrml::LectureBloc(UtilLecture& ent, const std::string& fin,
       throw;
     // the end of the file ends the block
     std::cout << "\n **** warning: fin du fichier .CVisu avant le mot cle " << fin << ", on garde les parametres lus ";
+    ent.Erreur_ordre_CVisu(DebutDuBlocVrml(fin));
   }
 }
 
@@ -379,6 +387,7 @@ void Mail_initiale_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
       std::cout << "\n Erreur en lecture des parametres du maillage initial a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_maillage_initial "
                 << " on ne tiens pas compte  des parametres fournies !! ";
+      ent.Erreur_ordre_CVisu(kDebutMailInitial);
       return;
     }
     Lect_para_OrdreVisu_general(ent);
@@ -405,6 +414,7 @@ void Mail_initiale_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
     RelanceSiSortie(false);
     std::cout << "\n Erreur en lecture des parametres du maillage initial a partir d'un fichier .CVisu,"
               << " on ne tiens pas compte  des parametres fournies !! ";
+    ent.Erreur_ordre_CVisu(kDebutMailInitial);
     const bool a = actif;
     *this = sauve;
     actif = a;

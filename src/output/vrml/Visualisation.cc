@@ -242,6 +242,7 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
       return;
     }
     Message_erreur_lecture();
+    ent.Erreur_ordre_CVisu(kDebutBloc);
     valide = false;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Visualisation::Lecture_parametres_OrdreVisu(..";
@@ -250,6 +251,7 @@ void Visualisation::Lecture_parametres_OrdreVisu(UtilLecture& ent)
   {
     RelanceSiSortie(false);
     Message_erreur_lecture();
+    ent.Erreur_ordre_CVisu(kDebutBloc);
     valide = false;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Visualisation::Lecture_parametres_OrdreVisu(..";

@@ -1,0 +1,128 @@
+"""Output during the calculation with a .CVisu that cannot be read: the example cantilever
+(examples/cantilever, FREQUENCE_SORTIE_FIL_DU_CALCUL 1) whose poutre.CVisu holds one fault.
+The file is read and checked before the first increment: the run stops there with exit
+code 1, naming the file, the line and the order, and writes no output file of the
+visualisation. The first case is the file of cvisu_erreurs/ (an iso-value block whose
+tenseur_en_absolue_ is "."); the others change one line of the example's file. An unknown
+quantity name in an iso-value list is only a warning: that run goes to its end, with the
+files of the other quantities."""
+import os
+import re
+import shutil
+
+import kvcases as kv
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(kv.EXEMPLE, "poutre.CVisu")) as f:
+    LIGNES = f.read().split("\n")
+
+
+def change(n, texte):
+    """The example's file with its line n (from 1) replaced (None: removed); texte may hold
+    several lines."""
+    lignes = list(LIGNES)
+    if texte is None:
+        del lignes[n - 1]
+    else:
+        lignes[n - 1] = texte
+    return "\n".join(lignes)
+
+
+def ajoute(n, texte):
+    """The example's file with texte put before its line n."""
+    lignes = list(LIGNES)
+    lignes[n - 1:n - 1] = texte.split("\n")
+    return "\n".join(lignes)
+
+
+with open(os.path.join(ICI, "cvisu_erreurs", "poutre.CVisu")) as f:
+    REPRODUCTEUR = f.read()
+
+# name, text of poutre.CVisu (None: no file), line named (None: no line), order named (None:
+# none, a line that cannot be read)
+CAS = [
+    ("tenseur_en_absolue_ .", REPRODUCTEUR, 20, "debut_isovaleur_Gmsh"),
+    ("actif 2 des isovaleurs", change(18, "  actif 2"), 18, "debut_isovaleur_Gmsh"),
+    ("activite mal ecrite", change(18, "  activ 1"), 18, "debut_isovaleur_Gmsh"),
+    ("ancien_format_ 3", change(19, "  ancien_format_ 3"), 19, "debut_isovaleur_Gmsh"),
+    ("maillage 2 sur 1", change(21, "  2"), 21, "debut_isovaleur_Gmsh"),
+    ("maillage 0", change(21, "  0"), 21, "debut_isovaleur_Gmsh"),
+    ("choix de variation 2",
+     change(23, "  debut_tableau_choix_var_ddl_aux_noeuds 1 2 1 fin_tableau_choix_var_ddl_aux_noeuds"), 23,
+     "debut_isovaleur_Gmsh"),
+    # the counts are compared at the end of the mesh entry, the block's end keyword
+    ("deux choix pour trois ddl",
+     change(23, "  debut_tableau_choix_var_ddl_aux_noeuds 1 1 fin_tableau_choix_var_ddl_aux_noeuds"), 25,
+     "debut_isovaleur_Gmsh"),
+    ("isovaleurs sans mot cle de fin", change(25, None), 30, "debut_isovaleur_Gmsh"),
+    ("isovaleurs sans mot cle de debut", change(17, None), 24, "fin_isovaleur_Gmsh"),
+    ("actif 5 du maillage initial", change(12, "  actif 5"), 12, "debut_maillage_initial"),
+    ("pseudo-homothetie 2", change(13, "  pseudo-homothetie_sur_les_maillages_ 2"), 13, "debut_maillage_initial"),
+    ("references 3", change(14, "  visualisation_references_sur_les_maillages_ 3"), 14, "debut_maillage_initial"),
+    ("maillage initial sans mot cle de fin", change(15, None), 30, "debut_maillage_initial"),
+    ("actif x de la deformee", change(28, "  actif x"), 28, "debut_deformee"),
+    ("vitesse 2 de la deformee", ajoute(29, "  avec_vitesse= 2 avec_acceleration= 0"), 29, "debut_deformee"),
+    ("deformee sans mot cle de fin", change(29, None), 30, "debut_deformee"),
+    ("liste d'increments fausse", ajoute(10, " debut_list_increment\n  actif 1\n  1 x fin_list_increment"), 12,
+     "debut_list_increment"),
+    ("maillage choisi 3 sur 1", ajoute(10, " debut_choix_maillage\n  actif 1\n  3 fin_choix_maillage"), 12,
+     "debut_choix_maillage"),
+    ("bloc Gmsh mal ouvert", change(9, "visualisation debut_visualisation_Gmsh"), 9, "debut_visualisation_Gmsh"),
+    ("bloc maple sans mot cle de fin", ajoute(8, "debut_visualisation_maple"), 34, "debut_visualisation_maple"),
+    ("valeur 3 dans le bloc vrml",
+     ajoute(8, "debut_visualisation_vrml\n debut_maillage_initial\n  actif 1\n  en_filaire 3\n fin_maillage_initial\n"
+               "fin_visualisation_vrml"), 11, "debut_maillage_initial"),
+    ("ligne trop longue", change(13, "  pseudo-homothetie_sur_les_maillages_ 0 #" + "x" * 3000), 13, None),
+    ("sans debut_fichier_commande_visu", change(7, None), None, "debut_fichier_commande_visu"),
+    ("sans fin_fichier_commande_visu", "\n".join(LIGNES[:32]) + "\n", 32, "fin_fichier_commande_visu"),
+    ("pas de fichier .CVisu", None, None, None),
+]
+
+
+def prepare(nom, cvisu):
+    rep = kv.dossier("cvisu")
+    for f in ["poutre.info", "poutre.kor", "poutre.lis"]:
+        shutil.copy(os.path.join(kv.EXEMPLE, f), rep)
+    if cvisu is not None:
+        kv.ecrit(os.path.join(rep, "poutre.CVisu"), cvisu)
+    return rep
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for nom, cvisu, ligne, ordre in CAS:
+        rep = prepare(nom, cvisu)
+        code, sortie = kv.lance(exe, rep, "poutre", attente=300)
+        fin = kv.fin_de_sortie(sortie, 15)
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, fin))
+        ech.verifie(code == 1, "%s: code de sortie %d\n%s" % (nom, code, fin))
+        m = re.search(r"\*\*\* erreur dans le fichier de commande de visualisation (\S+?)(, ligne (\d+))?"
+                      r"(, ordre (\S+) : (l'ordre ne peut pas etre lu|le mot cle est absent)"
+                      r"| : la ligne ne peut pas etre lue)?\n", sortie)
+        if ech.verifie(m is not None, "%s: pas de message nommant le fichier\n%s" % (nom, fin)):
+            lu = (m.group(1), int(m.group(3)) if m.group(3) else None, m.group(5))
+            ech.verifie(lu == ("poutre.CVisu", ligne, ordre), "%s: fichier, ligne, ordre %s au lieu de %s"
+                        % (nom, lu, ("poutre.CVisu", ligne, ordre)))
+        ech.verifie("le calcul s'arrete avant son premier increment" in sortie, "%s: pas d'arret annonce" % nom)
+        ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: un increment a ete calcule" % nom)
+        ech.verifie(not os.path.exists(os.path.join(rep, "poutre_Gmsh.msh")), "%s: fichier Gmsh ecrit" % nom)
+        print("%-40s arret: %s" % (nom, m.group(0).strip() if m else "?"))
+
+    # an unknown quantity in an iso-value list: a warning, the others are written
+    rep = prepare("grandeur inconnue", change(24, "  debut_tableau_ddl_aux_elements SIG11 PAS_UNE_GRANDEUR"
+                                                  " contrainte_mises fin_tableau_ddl_aux_elements"))
+    code, sortie = kv.lance(exe, rep, "poutre")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "grandeur inconnue: rapport du sanitizer")
+    ech.verifie(code == 0, "grandeur inconnue: code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie)))
+    ech.verifie("le ddl ( PAS_UNE_GRANDEUR ) n'existe pas  on n'en tient pas compte, on garde les autres" in sortie,
+                "grandeur inconnue: pas d'avertissement")
+    pos = sorted(os.path.basename(p) for p in os.listdir(os.path.join(rep, "poutre_Gmsh")))
+    attendus = sorted("poutre_%s_Gmsh.pos" % g for g in ["deplace", "X1_ddl_noe", "X2_ddl_noe", "X3_ddl_noe",
+                                                          "SIG11_pti", "contrainte_mises_pti"])
+    ech.verifie(pos == attendus, "grandeur inconnue: fichiers %s au lieu de %s" % (pos, attendus))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
