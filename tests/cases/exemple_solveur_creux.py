@@ -12,7 +12,7 @@ import shutil
 
 import kvcases as kv
 
-FICHIERS = ["poutre.info", "poutre.kor", "poutre.lis"]
+FICHIERS = ["poutre.info", "poutre.kor", "poutre.lis", "poutre.CVisu"]
 
 
 def reglages_du_commentaire(info):
