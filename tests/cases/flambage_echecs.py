@@ -3,7 +3,10 @@
 exit 1, and write no eigenvalue (none of them 0):
 - singular stiffness: the clamped end is held along x only, the column may slide and turn
   as a whole across it (the static phase still converges, the load being axial): the
-  stiffness of the eigenvalue problem is singular."""
+  stiffness of the eigenvalue problem is singular;
+- iterative solve not converged: the sparse storage with a conjugate gradient given 3
+  iterations, which never reaches its tolerance: each solve of the static phase is
+  reported as not converged, and the eigenvalue phase stops on its first solve."""
 import os
 
 import kvcases as kv
@@ -11,11 +14,17 @@ from flambage_colonne import lit_flamb
 
 L, B, H = 20.0, 1.0, 2.0
 NX = 10
+ENC = "  N_ENC_X UX\n  N_ENC_Y UX UY\n  N_ENC_Z UX UZ\n"
+GC = ("para_syteme_lineaire\n  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CONJUG_GRAD\n"
+      "  TYPE_PRECONDITIONNEMENT DIAGONAL\n  NB_ITER_NONDIRECTE 3\n")
 
 # name, blocked conditions, section after controle, messages the output must hold
 CAS = [
     ("raideur singuliere", "  N_ENC_X UX\n  N_ENC_Y UX\n  N_ENC_Z UX\n", "",
      ["raideur singuliere"]),
+    ("resolution iterative non convergee", ENC, GC,
+     ["la resolution iterative du systeme lineaire n'a pas converge (code 1), increment 1 iteration 0",
+      "la resolution iterative du systeme lineaire n'a pas converge (code 1) dans le calcul des valeurs propres"]),
 ]
 
 

@@ -260,9 +260,19 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       try
       {
         mato->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-        if (ParaGlob::NiveauImpression() > 9)
+        // an iterative solve that spends its budget leaves a wrong correction
+        if (mato->Code_retour_resolution() != 0)
+        {
+          std::cout << "\n *** erreur: la resolution iterative du systeme lineaire n'a pas converge (code "
+                    << mato->Code_retour_resolution() << "), increment " << icharge << " iteration " << compteur
+                    << std::endl;
+          Marque_calcul_non_abouti();
+          resolu = false;
+        }
+        if (resolu && ParaGlob::NiveauImpression() > 9)
           vglobaal.Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
-        lesCondLim->RepInitiaux(vglobaal, nb_casAssemb);
+        if (resolu)
+          lesCondLim->RepInitiaux(vglobaal, nb_casAssemb);
       }
       catch (const ErrSortieFinale&)
       {
