@@ -41,9 +41,9 @@ TEST_F(Flambage, LectureDesParametres)
     int nb_utilise;
   };
   const Cas cas[] = {
-      {"", 1., 0., 0},                                                           // no block: no eigenvalue
       {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 5", 1., 5., 5},
-      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 3.9", 1., 3.9, 3},  // truncated when used
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 4.", 1., 4., 4},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 2147483647", 1., 2147483647., 2147483647},
       // the general parameters follow on the next records
       {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 2 1\n mode_debug_= 0", 2., 1., 1},
   };
@@ -64,18 +64,34 @@ TEST_F(Flambage, LectureRefusee)
   struct Cas
   {
     const char* texte;
-    const char* message;
+    std::string message;
   };
+  const std::string entier = "\n erreur: le nombre de valeurs propres apres methode_et_nbDeValeurPropre= doit etre "
+                             "un entier de 1 a 2147483647 et non ";
+  const std::string fin = "\n AlgoriFlambLineaire::lecture_Parametres( ... ";
   const Cas cas[] = {
-      {"nb_valeurs= 1 5", "\n erreur en lecture du paramËtre de l'algorithme de flambement lineaire"
-                          "\n on attendait le mot : methode_et_nbDeValeurPropre= , au lieu de nb_valeurs="
-                          "\n AlgoriFlambLineaire::lecture_Parametres( ... "},
-      {"methode_et_nbDeValeurPropre= 1 cinq", "apres methode_et_nbDeValeurPropre="},
+      {"PARA_TYPE_DE_CALCUL\n nb_valeurs= 1 5",
+       "\n erreur en lecture du paramËtre de l'algorithme de flambement lineaire"
+       "\n on attendait le mot : methode_et_nbDeValeurPropre= , au lieu de nb_valeurs="
+       "\n AlgoriFlambLineaire::lecture_Parametres( ... "},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 cinq", "apres methode_et_nbDeValeurPropre="},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1", "apres methode_et_nbDeValeurPropre="},
+      // the number of eigenvalues is a whole number from 1 to the largest int
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 0", (entier + "0" + fin)},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 0.5", (entier + "0.5" + fin)},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 3.9", (entier + "3.9" + fin)},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 -2", (entier + "-2" + fin)},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 2147483648", (entier + "2147483648" + fin)},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 1e300", (entier + "1e300" + fin)},
+      // without the block the calculation would compute nothing
+      {"", "\n erreur: le calcul de flambement lineaire demande le bloc PARA_TYPE_DE_CALCUL, suivi de "
+           "methode_et_nbDeValeurPropre= <methode> <nombre de valeurs propres>"
+           "\n AlgoriFlambLineaire::lecture_Parametres( ... "},
   };
   for (const Cas& k : cas)
   {
     RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
-    c.Prepare(std::string("flamb_lineaire\nPARA_TYPE_DE_CALCUL\n ") + k.texte + "\nresultats\nfin_du_fichier\n");
+    c.Prepare(std::string("flamb_lineaire\n") + k.texte + "\nresultats\nfin_du_fichier\n");
     const kvtest::ResultatArret r =
         kvtest::ExecuteJusquArret([&] { AlgoriFlambLineaire a(true, kSansSousType, kSansFlag, *c.lec); });
     EXPECT_TRUE(r.arrete) << k.texte;
@@ -93,7 +109,7 @@ TEST_F(Flambage, BlocDeReprise)
   algo->Ecrit_Base_info_Parametre(rien, 2);
   EXPECT_TRUE(rien.str().empty());
 
-  Construit("");
+  Construit("PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 2 7");
   std::istringstream ent(sort.str());
   algo->Lecture_Base_info_Parametre(ent, 1, true);
   EXPECT_EQ(algo->Methode(), 1.);
@@ -115,6 +131,15 @@ TEST_F(Flambage, BlocDeReprise)
   KV_EXPECT_STOP(algo->Lecture_Base_info_Parametre(mauvais, 1, true),
                  "\n on attendait le mot : methode_et_nbDeValeurPropre= , au lieu de methode="
                  "\n AlgoriFlambLineaire::Lecture_Base_info_Parametre( ... ");
+  // the number keeps all its digits, and is checked as in the command file
+  Construit("PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 2147483647");
+  std::ostringstream grand;
+  algo->Ecrit_Base_info_Parametre(grand, 1);
+  EXPECT_EQ(grand.str(), "\n methode_et_nbDeValeurPropre= 1 2147483647 ");
+  std::istringstream zero("methode_et_nbDeValeurPropre= 1 0 ");
+  KV_EXPECT_STOP(algo->Lecture_Base_info_Parametre(zero, 1, true),
+                 "doit etre un entier de 1 a 2147483647 et non 0"
+                 "\n AlgoriFlambLineaire::Lecture_Base_info_Parametre( ... ");
 }
 
 // The block inside the base's frame of the restart record reads back.
@@ -127,7 +152,7 @@ TEST_F(Flambage, BlocDeRepriseDansLeCadreDeLaBase)
                             "flambement_lineaire_en_implicite_non_dynamique\n methode_et_nbDeValeurPropre= 1 3 "),
             std::string::npos)
       << sort.str();
-  Construit("");
+  Construit("PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 2 7");
   std::istringstream ent(sort.str());
   kvtest::CaptureCout([&] { algo->Algori::Lecture_base_info(ent, 1); });
   EXPECT_EQ(algo->Methode(), 1.);
@@ -144,6 +169,9 @@ TEST_F(Flambage, FabriqueCopieEtSousAlgorithme)
                               *c.lec));
   });
   ASSERT_NE(dynamic_cast<AlgoriFlambLineaire*>(a.get()), nullptr);
+  // no eigenvalue problem yet
+  EXPECT_EQ(static_cast<AlgoriFlambLineaire*>(a.get())->Raideur_flambement(), nullptr);
+  EXPECT_EQ(static_cast<AlgoriFlambLineaire*>(a.get())->Raideur_geometrique(), nullptr);
   std::unique_ptr<Algori> copie(a->New_idem(a.get()));
   std::ostringstream s1, s2;
   a->Ecrit_Base_info_Parametre(s1, 1);

@@ -2,11 +2,15 @@
 
 #include "algorithms/buckling/AlgoriFlambLineaire.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 
+#include "Resolin/MatBand.h"
 #include "Resolin/Mat_abstraite.h"
 #include "frame/MotCle.h"
 #include "frame/Sortie.h"
@@ -24,6 +28,27 @@ const char* const kMotParametres = "methode_et_nbDeValeurPropre=";
   KV_ARRET("\n erreur en lecture du paramËtre de l'algorithme de flambement lineaire"
            << "\n on attendait le mot : methode_et_nbDeValeurPropre= , au lieu de " << mot << "\n AlgoriFlambLineaire::"
            << fonction << "( ... ");
+}
+
+// The method then the number of eigenvalues after the keyword: the number is a whole
+// number from 1 to the largest int, the word read is shown otherwise. False when no
+// number can be read.
+bool LitMethodeEtNombre(std::istream& ent, double& methode, double& nb, const char* fonction)
+{
+  std::string mot;
+  ent >> methode >> mot;
+  if (ent.fail())
+    return false;
+  char* fin = nullptr;
+  const double v = std::strtod(mot.c_str(), &fin);
+  if (fin == mot.c_str() || *fin != '\0')
+    return false;
+  KV_VERIF(std::isfinite(v) && v >= 1. && v <= std::numeric_limits<int>::max() && v == std::floor(v),
+           "\n erreur: le nombre de valeurs propres apres " << kMotParametres << " doit etre un entier de 1 a "
+                                                           << std::numeric_limits<int>::max() << " et non " << mot
+                                                           << "\n AlgoriFlambLineaire::" << fonction << "( ... ");
+  nb = v;
+  return true;
 }
 }  // namespace
 
@@ -54,6 +79,8 @@ AlgoriFlambLineaire::~AlgoriFlambLineaire()
   delete assembleur;
 }
 
+const Mat_abstraite* AlgoriFlambLineaire::Raideur_geometrique() const { return mat_geom.get(); }
+
 void AlgoriFlambLineaire::Pointe_parametres()
 {
   if (paraTypeCalcul.Taille() != 2)
@@ -71,6 +98,7 @@ void AlgoriFlambLineaire::Libere_matrices()
   for (int i = 1; i <= tab_mato.Taille(); ++i) delete tab_mato(i);
   tab_mato = Tableau<Mat_abstraite*>();
   mato = nullptr;
+  mat_geom.reset();
 }
 
 Algori* AlgoriFlambLineaire::New_idem(const Algori* algo) const
@@ -101,8 +129,7 @@ void AlgoriFlambLineaire::lecture_Parametres(UtilLecture& entreePrinc)
     entreePrinc.NouvelleDonnee();
   while (!motCle.SimotCle(entreePrinc.ligne_filtree));
 
-  const bool bloc = entreePrinc.ligne_filtree.find("PARA_TYPE_DE_CALCUL") != std::string::npos;
-  if (bloc)
+  if (entreePrinc.ligne_filtree.find("PARA_TYPE_DE_CALCUL") != std::string::npos)
   {
     deja_lue_entete_parametre = 2;
     entreePrinc.NouvelleDonnee();
@@ -111,20 +138,19 @@ void AlgoriFlambLineaire::lecture_Parametres(UtilLecture& entreePrinc)
     if (mot != kMotParametres)
       MotInattendu(mot, "lecture_Parametres");
     double m = 0., nb = 0.;
-    *entreePrinc.flot_donnee >> m >> nb;
-    KV_VERIF(!entreePrinc.flot_donnee->fail(), "\n erreur en lecture de la methode et du nombre de valeurs propres "
-                                                   << "apres " << kMotParametres
-                                                   << "\n AlgoriFlambLineaire::lecture_Parametres( ... ");
+    KV_VERIF(LitMethodeEtNombre(*entreePrinc.flot_donnee, m, nb, "lecture_Parametres"),
+             "\n erreur en lecture de la methode et du nombre de valeurs propres "
+                 << "apres " << kMotParametres << "\n AlgoriFlambLineaire::lecture_Parametres( ... ");
     paraTypeCalcul(1) = m;
     paraTypeCalcul(2) = nb;
   }
   else
-  {
-    paraTypeCalcul(1) = 1.;
-    paraTypeCalcul(2) = 0.;
-  }
+    // without it the calculation would compute no eigenvalue
+    KV_ARRET("\n erreur: le calcul de flambement lineaire demande le bloc PARA_TYPE_DE_CALCUL, suivi de "
+             << kMotParametres << " <methode> <nombre de valeurs propres>"
+             << "\n AlgoriFlambLineaire::lecture_Parametres( ... ");
   Pointe_parametres();
-  if (bloc && !motCle.SimotCle(entreePrinc.ligne_filtree))
+  if (!motCle.SimotCle(entreePrinc.ligne_filtree))
     entreePrinc.NouvelleDonnee();
   Algori::lecture_Parametres(entreePrinc);
 }
@@ -156,7 +182,9 @@ void AlgoriFlambLineaire::Ecrit_Base_info_Parametre(std::ostream& sort, const in
   if (cas != 1)
     return;
   // on its own line: the frame of the base ends on the type name
-  sort << "\n " << kMotParametres << " " << paraTypeCalcul(1) << " " << paraTypeCalcul(2) << " ";
+  // the number of eigenvalues is whole: every digit of it
+  sort << "\n " << kMotParametres << " " << paraTypeCalcul(1) << " " << static_cast<long long>(paraTypeCalcul(2))
+       << " ";
 }
 
 void AlgoriFlambLineaire::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible)
@@ -171,9 +199,9 @@ void AlgoriFlambLineaire::Lecture_Base_info_Parametre(std::istream& ent, const i
     if (mot != kMotParametres)
       MotInattendu(mot, "Lecture_Base_info_Parametre");
     double m = 0., nb = 0.;
-    ent >> m >> nb;
-    KV_VERIF(!ent.fail(), "\n erreur en lecture de la methode et du nombre de valeurs propres apres "
-                              << kMotParametres << "\n AlgoriFlambLineaire::Lecture_Base_info_Parametre( ... ");
+    KV_VERIF(LitMethodeEtNombre(ent, m, nb, "Lecture_Base_info_Parametre"),
+             "\n erreur en lecture de la methode et du nombre de valeurs propres apres "
+                 << kMotParametres << "\n AlgoriFlambLineaire::Lecture_Base_info_Parametre( ... ");
     paraTypeCalcul(1) = m;
     paraTypeCalcul(2) = nb;
   }

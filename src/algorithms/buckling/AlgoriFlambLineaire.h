@@ -3,23 +3,33 @@
 
 // Linear buckling: static implicit increments up to the end of the load schedule, then,
 // at the state reached, the initial stiffness K and the geometric stiffness KG of the
-// elements and the first eigenpairs of K x = lambda KG x. The eigenvalues are the
-// critical load factors of the loads applied (KG is assembled with the sign that makes
-// a compressed structure buckle at a positive factor); the pairs go to the result
-// manager, which writes them into the .flamb file.
+// elements and the first eigenpairs of K x = lambda KG x (subspace iteration, K
+// factorised once), sorted by increasing |lambda|. The eigenvalues are the critical load
+// factors of the loads applied (KG is assembled with the sign that makes a compressed
+// structure buckle at a positive factor); the pairs go to the result manager, which
+// writes them into the .flamb file. A singular stiffness, an iterative solve that does
+// not converge, an eigenvalue not converged or fewer modes than asked is reported and
+// marks the calculation as not achieved; the modes converged are still written.
 //
 // The two parameters live in the base's table of the calculation type: entry 1 the
-// method (only 1 exists), entry 2 the number of eigenvalues (truncated when used).
+// method (only 1 exists), entry 2 the number of eigenvalues, a whole number from 1 to
+// the largest int checked at reading (the block PARA_TYPE_DE_CALCUL is required); no
+// more are sought than the degrees of freedom of the problem, nor than a working storage
+// of 1 GiB holds.
 // The class is no sub-algorithm of a chained calculation: InitAlgorithme, CalEquilibre
 // and FinCalcul do nothing, MiseAJourAlgo stops the run.
 
 #include <iosfwd>
 #include <list>
+#include <memory>
 
 #include "algorithms/Algori.h"
 #include "assembly/Assemblage.h"
 #include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
+#include "numerics/VeurPropre.h"
+
+class MatBand;
 
 class AlgoriFlambLineaire : public Algori
 {
@@ -60,7 +70,8 @@ class AlgoriFlambLineaire : public Algori
   void SchemaXML_Algori(std::ofstream&, const Enum_IO_XML) const override {}
   // Case 1: "methode_et_nbDeValeurPropre= " and the two values; other cases nothing.
   void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
-  // Case 1: the two values when disponible, else 1 and 0; other cases nothing.
+  // Case 1: the two values when disponible (the number checked as at reading), else 1
+  // and 0; other cases nothing.
   void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible) override;
   void Info_commande_parametres(UtilLecture& entreePrinc) override;
   void lecture_Parametres(UtilLecture& entreePrinc) override;
@@ -68,6 +79,10 @@ class AlgoriFlambLineaire : public Algori
   // Method and number of eigenvalues asked for.
   double Methode() const { return *methode; }
   double Nb_valeur_propre() const { return *nb_valeur_propre; }
+  // The stiffness and the geometric stiffness of the last eigenvalue problem, boundary
+  // conditions imposed (null before it); valid until the next Execution.
+  const Mat_abstraite* Raideur_flambement() const { return (mat_geom != nullptr) ? mato : nullptr; }
+  const Mat_abstraite* Raideur_geometrique() const;
 
  protected:
   double* methode = nullptr;           // entry 1 of paraTypeCalcul
@@ -76,11 +91,16 @@ class AlgoriFlambLineaire : public Algori
   Mat_abstraite* mato = nullptr;       // entry 1 of tab_mato: the stiffness
   Vecteur vglobin, vglobex, vglobaal;  // internal forces, external loads, right-hand side
   Assemblage* assembleur = nullptr;    // assembler of the positions (owned); built by Execution
+  std::unique_ptr<MatBand> mat_geom;   // geometric stiffness of the eigenvalue problem (owned)
 
  private:
   // The two parameters with their defaults (1, 0) when the table does not hold them yet.
   void Pointe_parametres();
   void Libere_matrices();
+  // The asked eigenpairs of K phi = lambda KG phi (boundary conditions imposed; echelle the
+  // size of the stiffness terms), sorted; a failure, an eigenvalue not converged or fewer
+  // modes than asked is reported and marks the calculation as not achieved.
+  Tableau<VeurPropre> Valeurs_propres(const Mat_abstraite& K, const Mat_abstraite& KG, double echelle);
 };
 
 #endif

@@ -1,6 +1,7 @@
 // Linear buckling: the static increments, then the eigenvalue problem of the initial and
 // geometric stiffnesses at the state reached.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "Resolin/Mat_pleine.h"
 #include "Resolin/Mat_abstraite.h"
 #include "algorithms/buckling/AlgoriFlambLineaire.h"
+#include "algorithms/buckling/IterationSousEspace.h"
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "conditions/LesCondLim.h"
@@ -36,6 +38,23 @@ namespace
 {
 const char* const kLigne70 = "\n======================================================================";
 const char* const kLigne65 = "\n=================================================================";
+
+// The solver kinds that iterate (their solves stop at a tolerance).
+bool Resolution_iterative(Enum_type_resolution_matri t)
+{
+  switch (t)
+  {
+    case BI_CONJUG:
+    case BI_CONJUG_STAB:
+    case CONJUG_GRAD:
+    case CONJUG_GRAD_SQUARE:
+    case CHEBYSHEV:
+    case GENE_MINI_RESIDUAL:
+    case ITERATION_RICHARSON:
+    case QUASI_MINI_RESIDUAL: return true;
+    default: return false;
+  }
+}
 }  // namespace
 
 void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -243,8 +262,16 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       try
       {
         mato->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-        // an iterative solve that did not converge gives no correction
+        // an iterative solve that did not converge gives no correction, and the buckling
+        // loads would be those of a wrong state
         resolu = Resolution_convergee(*mato, 1);
+        if (!resolu)
+        {
+          std::cout << "\n *** erreur: la resolution iterative du systeme lineaire n'a pas converge (code "
+                    << mato->Code_retour_resolution() << "), increment " << icharge << " iteration " << compteur
+                    << std::endl;
+          Marque_calcul_non_abouti();
+        }
         if (resolu && ParaGlob::NiveauImpression() > 9)
           vglobaal.Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
         if (resolu)
@@ -311,7 +338,8 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
 
   // ---------------------------------------------------------------- eigenvalue problem
   std::cout << kLigne65 << "\n    calcul des valeurs et vecteurs propres  " << kLigne65 << std::endl;
-  MatBand KG(BANDE_SYMETRIQUE, demi_bande, nbddl, 0.);
+  mat_geom = std::make_unique<MatBand>(BANDE_SYMETRIQUE, demi_bande, nbddl, 0.);
+  MatBand& KG = *mat_geom;
   mato->Initialise(0.);
   for (int im = 1; im <= lesMail->NbMaillage(); ++im)
     for (int ie = 1; ie <= lesMail->Nombre_element(im); ++ie)
@@ -330,10 +358,81 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
   // K - lambda * (stress stiffness per unit factor) becomes singular, and makes the
   // normalisation x^T KG x = 1 possible for a compressive buckling mode.
   KG *= -1.;
+  // size of the stiffness terms, before the blocked rows get their 1
+  double echelle = 0.;
+  {
+    const Mat_abstraite& K = *mato;
+    for (int i = 1; i <= nbddl; ++i) echelle = std::max(echelle, std::fabs(K(i, i)));
+  }
   lesCondLim->ImpConLimtdt2Mat(lesMail, lesRef, *mato, KG, nb_casAssemb, 0);
-  Tableau<VeurPropre> table(static_cast<int>(*nb_valeur_propre));
-  mato->V_Propres(KG, table);
+  const Tableau<VeurPropre> table = Valeurs_propres(*mato, KG, echelle);
   if (resultats != nullptr)
     *resultats->VeaPropre() = LesValVecPropres(table);
   tempsCalEquilibre.Arret_du_comptage();
+}
+
+Tableau<VeurPropre> AlgoriFlambLineaire::Valeurs_propres(const Mat_abstraite& K, const Mat_abstraite& KG,
+                                                          double echelle)
+{
+  const int demande = static_cast<int>(*nb_valeur_propre);
+  const int n = K.Nb_ligne();
+  int nb = demande;
+  // no more modes than degrees of freedom, and a working storage (about 64 n nb bytes) of
+  // at most 1 GiB
+  const int nb_place = std::max(1, (1 << 24) / std::max(1, n));
+  if (nb > n)
+  {
+    std::cout << "\n *** " << demande << " valeurs propres demandees, mais le probleme n'a que " << n
+              << " degres de liberte : on en cherche au plus " << n << std::endl;
+    nb = n;
+  }
+  if (nb > nb_place)
+  {
+    std::cout << "\n *** " << demande << " valeurs propres demandees : pour " << n
+              << " degres de liberte, la place de calcul limite la recherche a " << nb_place << std::endl;
+    nb = nb_place;
+  }
+  IterationSousEspace::Parametres para;
+  para.tol_resolution = pa.Tolerance();
+  para.maxit_resolution = pa.Nb_iter_nondirecte();
+  para.restart_resolution = pa.Nb_vect_restart();
+  // iterative solves leave each iterate right to their tolerance only: the eigenvalues
+  // cannot settle closer
+  if (Resolution_iterative(K.Type_resolution()))
+    para.tol_valeur = std::max(para.tol_valeur, pa.Tolerance());
+  IterationSousEspace iteration;
+  const IterationSousEspace::Issue issue = iteration.Calcul(K, KG, nb, echelle, para);
+  if (issue == IterationSousEspace::raideur_singuliere)
+  {
+    std::cout << "\n *** erreur: raideur singuliere (ou non definie positive) : une partie de la structure peut se "
+              << "deplacer sans effort, revoir les conditions limites ; aucune valeur propre n'est calculee"
+              << std::endl;
+    Marque_calcul_non_abouti();
+    return Tableau<VeurPropre>();
+  }
+  if (issue == IterationSousEspace::resolution_non_convergee)
+  {
+    std::cout << "\n *** erreur: la resolution iterative du systeme lineaire n'a pas converge (code "
+              << iteration.Code_resolution() << ") dans le calcul des valeurs propres ; aucune valeur propre "
+              << "n'est calculee" << std::endl;
+    Marque_calcul_non_abouti();
+    return Tableau<VeurPropre>();
+  }
+  const std::vector<int>& rangs = iteration.Rangs_non_converges();
+  for (std::size_t k = 0; k < rangs.size(); ++k)
+    std::cout << "\n *** valeur propre non convergee : nb = " << rangs[k] << " (derniere estimation "
+              << iteration.Valeurs_non_convergees()[k] << ") apres " << iteration.Nb_iterations() << " iterations";
+  const int trouves = iteration.Nb_trouves();
+  if (trouves < demande)
+    std::cout << "\n *** " << trouves << " valeur(s) propre(s) de flambement trouvee(s) sur " << demande
+              << " demandee(s)";
+  if (!rangs.empty() || trouves < demande)
+  {
+    std::cout << "\n *** " << iteration.Modes().Taille() << " valeur(s) propre(s) ecrite(s)" << std::endl;
+    Marque_calcul_non_abouti();
+  }
+  else if (ParaGlob::NiveauImpression() > 1)
+    std::cout << "\n " << trouves << " valeur(s) propre(s) convergee(s) en " << iteration.Nb_iterations()
+              << " iterations" << std::endl;
+  return iteration.Modes();
 }
