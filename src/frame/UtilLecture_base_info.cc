@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -258,12 +260,30 @@ bool UtilLecture::FermetureBaseInfo(bool arret)
   increment_non_valide = false;
   // a restart file that failed to be written keeps the index of its last validated increment
   const std::string nomBI = racine + ".BI";
+  const std::streamoff fin = flot->tellp();
   if (arret)
     Fermeture_verifiee(*flot, nomBI);
   else if (!Fermeture_reussie(*flot, nomBI))
   {
     liste_posi_BI.clear();
     return false;
+  }
+  // a restart run that wrote less than the run before leaves no tail of that run's
+  // increments, which a scan of the file (no index) would take for its own
+  if (index && fin > 0)
+  {
+    std::error_code t, e;
+    const std::uintmax_t taille = std::filesystem::file_size(nomBI, t);
+    if (!t && taille > static_cast<std::uintmax_t>(fin))
+      std::filesystem::resize_file(nomBI, static_cast<std::uintmax_t>(fin), e);
+    if (e)
+    {
+      std::cout << "\n erreur en ecriture du fichier " << nomBI << " (" << e.message() << ")" << std::endl;
+      liste_posi_BI.clear();
+      if (arret)
+        Sortie(1);
+      return false;
+    }
   }
   // the index is rewritten only by a run that recorded an increment in the restart file
   const bool reussi = !index || EcritureFichierIndex(" UtilLecture::Fermeture_base_info() ");

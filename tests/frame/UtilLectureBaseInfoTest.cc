@@ -194,6 +194,27 @@ TEST(BaseInfo, RestartAtOneThenSaveTwo)
   EXPECT_EQ(MotApres(*l2, 1), "donnees_1");
 }
 
+TEST(BaseInfo, ARestartThatWritesLessLeavesNoTailOfTheOlderFile)
+{
+  RepertoireTemporaire rep;
+  CalculInitial();
+  const std::string avant = RepertoireTemporaire::Lire("calc.BI");
+  auto l = Lecteur("calc");
+  ASSERT_EQ(MotApres(*l, 1), "donnees_1");
+  int v = 0;
+  *l->Ent_BI() >> v;
+  const std::streampos reprise = l->Ent_BI()->tellg();
+  l->Sort_BI_Positionnement_offset(reprise);
+  EcrireIncrement(*l, 2, "n2");
+  l->Fermeture_base_info();
+  // the file ends with what this run wrote: a scan of it finds no older increment 2
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.BI"), avant.substr(0, std::streamoff(reprise)) + Bloc(2, "n2"));
+  std::filesystem::remove("calc.PI");
+  l.reset();
+  auto l2 = Lecteur("calc");
+  EXPECT_EQ(MotApres(*l2, 2), "n2");
+}
+
 TEST(BaseInfo, SavingAfterARestartDropsEveryEntryItOverwrites)
 {
   RepertoireTemporaire rep;
