@@ -38,6 +38,13 @@ const TextesVisu textes_visu[5] = {
     {"\n ========  module de visualisation format Gmsh  ========\n",
      "\n ======== fin du module de visualisation format Gmsh  ========\n", "Gmsh", "\n Algori::Visu_Gmsh(.."},
 };
+
+// Gives each output manager the increments available and the number of meshes.
+template <class... Gestion>
+void Disponibles(std::list<int>& increments, int nb_mail, Gestion&... gestion)
+{
+  ((gestion.List_increment_disponible(increments), gestion.List_maillage_disponible(nb_mail)), ...);
+}
 }  // namespace
 
 template <class Gestion>
@@ -371,17 +378,8 @@ void Algori::Lecture_CVisu_avant_calcul(ParaGlob* paraGlob, LesMaillages* lesMai
     std::cout << "\n ========  lecture du fichier de commande "
               << "de visualisation  ========\n";
   std::list<int> aucun;
-  const int nb_mail = (lesMail != nullptr) ? lesMail->NbMaillage() : 0;
-  visualise.List_increment_disponible(aucun);
-  visualise.List_maillage_disponible(nb_mail);
-  visualise_maple.List_increment_disponible(aucun);
-  visualise_maple.List_maillage_disponible(nb_mail);
-  visualise_geomview.List_increment_disponible(aucun);
-  visualise_geomview.List_maillage_disponible(nb_mail);
-  visualise_Gid.List_increment_disponible(aucun);
-  visualise_Gid.List_maillage_disponible(nb_mail);
-  visualise_Gmsh.List_increment_disponible(aucun);
-  visualise_Gmsh.List_maillage_disponible(nb_mail);
+  Disponibles(aucun, (lesMail != nullptr) ? lesMail->NbMaillage() : 0, visualise, visualise_maple, visualise_geomview,
+              visualise_Gid, visualise_Gmsh);
   const std::list<int>& liste = visualise.List_balaie_init(-1);
   visualise_maple.List_balaie_init(liste);
   visualise_geomview.List_balaie_init(liste);
@@ -514,17 +512,8 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
         std::cout << "\n ========  lecture du fichier de commande "
                   << "de visualisation  ========\n";
       std::list<int> aucun;
-      const int nb_mail = (lesMail != nullptr) ? lesMail->NbMaillage() : 0;
-      visualise.List_increment_disponible(aucun);
-      visualise.List_maillage_disponible(nb_mail);
-      visualise_maple.List_increment_disponible(aucun);
-      visualise_maple.List_maillage_disponible(nb_mail);
-      visualise_geomview.List_increment_disponible(aucun);
-      visualise_geomview.List_maillage_disponible(nb_mail);
-      visualise_Gid.List_increment_disponible(aucun);
-      visualise_Gid.List_maillage_disponible(nb_mail);
-      visualise_Gmsh.List_increment_disponible(aucun);
-      visualise_Gmsh.List_maillage_disponible(nb_mail);
+      Disponibles(aucun, (lesMail != nullptr) ? lesMail->NbMaillage() : 0, visualise, visualise_maple, visualise_geomview,
+                  visualise_Gid, visualise_Gmsh);
     }
     const bool dernier = (type_incre == OrdreVisu::DERNIER_INCRE);
     const bool due = SortieFilCalculDue(num, dernier);
@@ -667,17 +656,8 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       std::cout << "\n ========  lecture du fichier de commande de visualisation  ========\n";
     lec.Ouverture_base_info("lecture");
     std::list<int> disponibles = lec.Liste_increment();
-    const int nb_mail = (lesMail != nullptr) ? lesMail->NbMaillage() : 0;
-    visualise.List_increment_disponible(disponibles);
-    visualise.List_maillage_disponible(nb_mail);
-    visualise_maple.List_increment_disponible(disponibles);
-    visualise_maple.List_maillage_disponible(nb_mail);
-    visualise_geomview.List_increment_disponible(disponibles);
-    visualise_geomview.List_maillage_disponible(nb_mail);
-    visualise_Gid.List_increment_disponible(disponibles);
-    visualise_Gid.List_maillage_disponible(nb_mail);
-    visualise_Gmsh.List_increment_disponible(disponibles);
-    visualise_Gmsh.List_maillage_disponible(nb_mail);
+    Disponibles(disponibles, (lesMail != nullptr) ? lesMail->NbMaillage() : 0, visualise, visualise_maple,
+                visualise_geomview, visualise_Gid, visualise_Gmsh);
 
     const bool bloc_increments = lec.PositionEtExisteCVisu("debut_list_increment");
     const std::list<int> liste = visualise.List_balaie_init(bloc_increments ? 0 : -1);
