@@ -20,6 +20,7 @@ void SuiviEchecs::Essai_converge()
 {
   nb_consecutifs = 0;
   nb_consecutifs_phase_1 = 0;
+  nb_bloquee = 0;
   norme_premier = norme_serie = -1.;
   sans_remede_essai = false;
   sans_remede_dernier = false;
@@ -46,6 +47,7 @@ void SuiviEchecs::Essai_en_echec(int phase)
     nb_consecutifs_phase_1 = 0;
     norme_premier = norme_serie = -1.;
   }
+  nb_bloquee = Norme_bloquee() ? nb_bloquee + 1 : 0;
 }
 
 bool SuiviEchecs::Norme_bloquee() const

@@ -38,6 +38,12 @@ class SuiviEchecs
   // the residual stalls whatever the step, which points to a requested precision below
   // its round-off.
   bool Norme_bloquee() const;
+  // True once Norme_bloquee has held over Nb_reductions_blocage() further failures in a
+  // row (as many more cuts of the step with no change of the norm): the stall is beyond
+  // doubt, cutting the step further is of no use.
+  bool Blocage_etabli() const { return nb_bloquee > Nb_reductions_blocage(); }
+  // Failures that follow the first stalled one before the stall is held as established.
+  static constexpr int Nb_reductions_blocage() { return 10; }
 
  private:
   int nb_echecs = 0;                // failed tries of the calculation
@@ -48,6 +54,7 @@ class SuiviEchecs
   double norme_premier = -1.;       // that of the first failure of the series of phase -1
   double norme_dernier = -1.;       // that of the last failure
   double norme_serie = -1.;         // the smallest of the series of phase -1
+  int nb_bloquee = 0;               // the last failures in a row after which the norm was stalled
   bool sans_remede_essai = false;   // the current try cannot be mended by a smaller step
   bool sans_remede_dernier = false; // nor the last failed one
 };

@@ -96,3 +96,55 @@ TEST(SuiviEchecs, AFailureBeyondTheHelpOfASmallerStepIsThatOfItsTryOnly)
   s.Essai_converge();
   EXPECT_FALSE(s.Dernier_echec_sans_remede());
 }
+
+TEST(SuiviEchecs, StallEstablishedAfterTenMoreStalledFailuresInARow)
+{
+  const int n = SuiviEchecs::Nb_reductions_blocage();
+  const Essai bloque{{0.5, 3e-6}, -1};
+  // series: number of stalled failures played (after the first two of the series), then
+  // whether the stall is established
+  const struct
+  {
+    const char* nom;
+    int nb_bloques;
+    bool etabli;
+  } cas[] = {
+      {"premier blocage", 1, false},
+      {"un de moins", n, false},
+      {"etabli", n + 1, true},
+      {"au-dela", n + 5, true},
+  };
+  for (const auto& c : cas)
+  {
+    SuiviEchecs s;
+    Joue(s, {bloque, bloque});
+    EXPECT_FALSE(s.Norme_bloquee()) << c.nom;
+    for (int i = 0; i < c.nb_bloques; ++i) Joue(s, {bloque});
+    EXPECT_TRUE(s.Norme_bloquee()) << c.nom;
+    EXPECT_EQ(s.Blocage_etabli(), c.etabli) << c.nom;
+  }
+
+  // a converged try, or a failure of another kind, starts the count again
+  for (const Essai& coupure : {Essai{{1e-9}, 0}, Essai{{1.}, -9}})
+  {
+    SuiviEchecs s;
+    Joue(s, {bloque, bloque});
+    for (int i = 0; i < n; ++i) Joue(s, {bloque});
+    Joue(s, {coupure});
+    for (int i = 0; i < n + 2; ++i) Joue(s, {bloque});
+    EXPECT_TRUE(s.Norme_bloquee());
+    EXPECT_FALSE(s.Blocage_etabli()) << coupure.fin;
+    Joue(s, {bloque});
+    EXPECT_TRUE(s.Blocage_etabli()) << coupure.fin;
+  }
+
+  // a norm that falls again by a factor 10 over the series ends the stall and its count
+  {
+    SuiviEchecs s;
+    Joue(s, {bloque, bloque});
+    for (int i = 0; i < n; ++i) Joue(s, {bloque});
+    Joue(s, {{{1e-8}, -1}});
+    EXPECT_FALSE(s.Norme_bloquee());
+    EXPECT_FALSE(s.Blocage_etabli());
+  }
+}

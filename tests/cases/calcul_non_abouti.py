@@ -10,8 +10,9 @@ The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unle
     (INIT_INCRE_AVEC_PAS_PREC 1e6), the last increment converged, at t = 0.31 of 1; and on a
     plate under a huge nodal load, at t = 7e-12;
   - a PRECISION far below the round-off of the residual under small loads: the step is cut
-    until DELTAtMINI, or until the tries run out, and the precision is named as the likely
-    cause;
+    until DELTAtMINI, or until the tries run out, or, in statics and in Newmark, until the
+    stall of the residual is established (about ten more cuts), and the precision is named
+    as the likely cause; the step never falls below 1e-20 of the first one;
   - an iterative solver with a budget of one iteration: every solve fails and no correction
     reaches the nodes, which stay where they were;
   - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (the default load
@@ -72,6 +73,8 @@ def reproducteur(nom):
 CREUX = ("para_syteme_lineaire\n  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CONJUG_GRAD\n"
          "  TYPE_PRECONDITIONNEMENT DIAGONAL\n  NB_ITER_NONDIRECTE 1\n")
 NEWMARK = "TYPE_DE_CALCUL\ndynamique_implicite\n"
+# smallest step that a run stopped by a stalled residual may reach (the first being 1)
+PAS_PLANCHER = 1e-20
 
 # name, writer, root, reached time (None: a normal end), its tolerance, patterns of the output
 CAS = [
@@ -83,13 +86,23 @@ CAS = [
     ("essais epuises sous une charge enorme", reproducteur("essais_epuises_code_0_charge"), "plaque",
      6.8e-12, 1e-12, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 400"]),
     ("precision hors d'atteinte, pas minimal",
-     commande_barre("  DELTAt 1.\n  DELTAtMINI 1.e-3\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5),
+     commande_barre("  DELTAt 1.\n  DELTAtMINI 1.e-2\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5),
      "barre", 0., 0., [r"cause : le pas de temps ne peut plus etre diminue",
                        r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
     ("precision hors d'atteinte, essais epuises",
-     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n  MAX_ESSAI_INCRE 30\n",
+     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n  MAX_ESSAI_INCRE 8\n",
                     f=1e-5),
-     "barre", 0., 0., [r"MAX_ESSAI_INCRE 30, dont 31 en echec",
+     "barre", 0., 0., [r"MAX_ESSAI_INCRE 8, dont 9 en echec",
+                       r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
+    # the default budget of tries: the stall, once established, stops the cuts of the step
+    ("precision hors d'atteinte, blocage etabli",
+     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5),
+     "barre", 0., 0., [r"cause : increment non converge",
+                       r"dernier echec : iterations d'equilibre non convergees \(ITERATIONS atteint\)",
+                       r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
+    ("precision hors d'atteinte en Newmark",
+     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5, tete=NEWMARK),
+     "barre", 0., 0., [r"cause : increment non converge",
                        r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
     ("solveur iteratif sans budget",
      commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAX_ESSAI_INCRE 10\n", apres_controle=CREUX),
@@ -177,6 +190,12 @@ def main():
             print("%-44s code %d" % (nom, code))
             continue
         verifie_non_abouti(nom, rep, racine, code, sortie, temps, tol, motifs, ech)
+        if nom.startswith("precision hors d'atteinte"):
+            # the step is not cut on and on to nothing
+            pas = [float(v) for v in re.findall(r"INCREMENT DE CHARGE : \d+ .* dt= (\S+)", sortie)]
+            if ech.verifie(len(pas) > 1, "%s: pas de pas de temps lu\n%s" % (nom, kv.fin_de_sortie(sortie))):
+                ech.verifie(min(pas) > PAS_PLANCHER, "%s: pas minimal %g" % (nom, min(pas)))
+                print("%-44s pas minimal %g" % (nom, min(pas)))
         if nom == "solveur iteratif sans budget":
             # no correction of a failed solve reached the nodes
             chemin = os.path.join(rep, racine + ".ddl")

@@ -482,7 +482,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
         brestart = true;
       }
-      if (suivi_echecs.Dernier_echec_sans_remede())
+      if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
         break;  // a smaller step would meet the same failure
       continue;
     }
