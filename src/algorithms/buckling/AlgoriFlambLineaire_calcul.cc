@@ -167,16 +167,32 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
   tempsCalEquilibre.Mise_en_route_du_comptage();
   OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
   bool arret = false;
+  bool increment_en_echec = false;  // the last increment tried did not converge
+  bool essai_en_cours = false;      // the time is that of a step not yet converged
+  int fin_chargement = 0;           // answer of Charge::Fin that ended the loop
 
   // ---------------------------------------------------------------- static increments
-  while (!((charge->Fin(icharge, true) != 0 && icharge != 1) || charge->Fin(icharge, true) == 2 ||
-           charge->Fin(icharge, false) == 3))
+  for (;;)
   {
+    int fin = charge->Fin(icharge, true);
+    if (fin == 0 || icharge == 1)
+    {
+      if (charge->Fin(icharge, true) == 2)
+        fin = 2;
+      else
+        fin = charge->Fin(icharge, false) == 3 ? 3 : 0;
+    }
+    if (fin != 0)
+    {
+      fin_chargement = fin;
+      break;
+    }
     Traite_signal_en_attente();  // polling point between two increments
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
     Pilotage_du_temps(charge, arret);
+    essai_en_cours = true;
     if (arret)
       break;
     const bool aff_incr = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
@@ -199,6 +215,7 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
                                                     lesCourbes1D, lesFonctionsnD))
     {
       Change_PhaseDeConvergence(-10);
+      increment_en_echec = true;
       break;
     }
     const double max_vglobex = vglobex.Max_val_abs();
@@ -305,8 +322,10 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       lesMail->PlusDelta_tdt(vglobaal, nb_casAssemb);
     }
 
-    if (Pilotage_fin_iteration_implicite(compteur))
+    increment_en_echec = !Pilotage_fin_iteration_implicite(compteur);
+    if (!increment_en_echec)
     {
+      essai_en_cours = false;
       lesMail->TdtversT();
       TdtversT();
       lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
@@ -325,6 +344,12 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
   }
 
   // ---------------------------------------------------------------- end of the static phase
+  // a step tried and not converged is not a state reached: back to the last converged one
+  if (essai_en_cours)
+    charge->Precedant(false);
+  Bilan_fin_des_increments(*charge, fin_chargement, arret, increment_en_echec);
+  // the loads of the eigenvalue problem are those of the state asked for only
+  const bool statique_aboutie = !arret && !increment_en_echec && fin_chargement != 2 && fin_chargement != 3;
   --icharge;
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
   type_incre = OrdreVisu::DERNIER_INCRE;
@@ -335,6 +360,11 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
                      lesContacts, resultats, type_incre, icharge);
   list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
   tempsCalEquilibre.Mise_en_route_du_comptage();
+  if (!statique_aboutie)
+  {
+    tempsCalEquilibre.Arret_du_comptage();
+    return;
+  }
 
   // ---------------------------------------------------------------- eigenvalue problem
   std::cout << kLigne65 << "\n    calcul des valeurs et vecteurs propres  " << kLigne65 << std::endl;
