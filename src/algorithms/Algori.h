@@ -297,12 +297,15 @@ class Algori
   class Point_maillages;
 
  protected:
-  // Driver of the incremental calculations (static implicit, implicit dynamics): the
-  // calculation alone, or with the interactive commands (action_interactive asks the next
-  // one, false to end) and the sub-types asked after it.
+  // Driver of the incremental calculations (static implicit, implicit dynamics, combined):
+  // the calculation alone, or with the interactive commands (ActionInteractiveAlgo) and the
+  // sub-types asked after it.
   void Execution_increments(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                             VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
-                            LesContacts*, Resultats*, bool (*action_interactive)(Algori&));
+                            LesContacts*, Resultats*);
+  // Asks the next interactive command of the calculation; false ends the commands (here at
+  // once: a calculation without interactive commands).
+  virtual bool ActionInteractiveAlgo() { return false; }
   // The sub-types asked after the calculation (stress and error recovery, meshes written
   // at temps, TEMPS_0 or TEMPS_tdt), in their order.
   void Passe_sous_types(Enum_dure temps, LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*,

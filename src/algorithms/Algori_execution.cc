@@ -14,7 +14,7 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
                                   LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                                   VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
                                   DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
-                                  LesContacts* lesContacts, Resultats* resultats, bool (*action_interactive)(Algori&))
+                                  LesContacts* lesContacts, Resultats* resultats)
 {
   // the main calculation alone, or the initial one before the sub-types
   auto calcul_simple = [&]() {
@@ -42,7 +42,7 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
     {
       InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                      charge, lesCondLim, lesContacts, resultats);
-      while (action_interactive(*this))
+      while (ActionInteractiveAlgo())
         if (charge->Fin(icharge, true) == 0)
           CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                        charge, lesCondLim, lesContacts, resultats, nullptr);

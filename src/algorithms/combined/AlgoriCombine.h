@@ -65,7 +65,7 @@ class AlgoriCombine : public Algori
   void lecture_Parametres(UtilLecture& entreePrinc) override;
 
   // Prints the prompt and returns false.
-  bool ActionInteractiveAlgo();
+  bool ActionInteractiveAlgo() override;
   // The list of sub-algorithms, from "liste_algorithmes_a_combiner_" to
   // "fin_liste_algorithmes_a_combiner_"; any failure stops the run with a message.
   void Lecture_algo_interne(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,

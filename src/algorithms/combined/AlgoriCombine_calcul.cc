@@ -81,47 +81,8 @@ void AlgoriCombine::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
                               Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
-  auto calcul_simple = [&]() {
-    // positive once a secondary part of the command file has been read (-1 before any)
-    if (paraGlob->EtatDeLaLecturePointInfo() > 0)
-      MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                    charge, lesCondLim, lesContacts, resultats);
-    else
-      InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                     charge, lesCondLim, lesContacts, resultats);
-    if (charge->Fin(icharge, true) == 0)
-    {
-      CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                   charge, lesCondLim, lesContacts, resultats, nullptr);
-      FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
-                lesCondLim, lesContacts, resultats);
-    }
-  };
-
-  if (soustypeDeCalcul->empty())
-    calcul_simple();
-  else if (avec_typeDeCalcul)
-  {
-    if (paraGlob->SousTypeCalcul(commandeInteractive))
-    {
-      InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                     charge, lesCondLim, lesContacts, resultats);
-      while (ActionInteractiveAlgo())
-        if (charge->Fin(icharge, true) == 0)
-          CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                       charge, lesCondLim, lesContacts, resultats, nullptr);
-      FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
-                lesCondLim, lesContacts, resultats);
-    }
-    else
-      calcul_simple();
-    Passe_sous_types(TEMPS_tdt, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-  }
-  else
-    Passe_sous_types(TEMPS_0, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-
-  if (pa.EtatSortieEquilibreGlobal())
-    pa.ChangeSortieEquilibreGlobal(false);
+  Execution_increments(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                       charge, lesCondLim, lesContacts, resultats);
 }
 
 // ------------------------------------------------------------------ initialisation and update

@@ -150,8 +150,7 @@ void AlgoriNewmark::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
   Execution_increments(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                       charge, lesCondLim, lesContacts, resultats,
-                       [](Algori& a) { return static_cast<AlgoriNewmark&>(a).ActionInteractiveAlgo(); });
+                       charge, lesCondLim, lesContacts, resultats);
 }
 
 // ------------------------------------------------------------------ command file

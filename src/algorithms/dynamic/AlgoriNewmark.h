@@ -54,7 +54,7 @@ class AlgoriNewmark : public Algori
   void lecture_Parametres(UtilLecture& entreePrinc) override;
 
   // Prints the prompt and returns false.
-  bool ActionInteractiveAlgo();
+  bool ActionInteractiveAlgo() override;
 
   // Time step and coefficients: cas 1 at initialisation, 2 after a change of step or a
   // restart read; other values do nothing. May limit the step to the critical step of a

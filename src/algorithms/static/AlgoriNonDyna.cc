@@ -168,8 +168,7 @@ void AlgoriNonDyna::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
   Execution_increments(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                       charge, lesCondLim, lesContacts, resultats,
-                       [](Algori& a) { return static_cast<AlgoriNonDyna&>(a).ActionInteractiveAlgo(); });
+                       charge, lesCondLim, lesContacts, resultats);
 }
 
 // ------------------------------------------------------------------ command file

@@ -41,7 +41,7 @@ class AlgoriNonDyna : public Algori
   void Info_commande_parametres(UtilLecture& entreePrinc) override;
   void lecture_Parametres(UtilLecture& entreePrinc) override;
 
-  bool ActionInteractiveAlgo();
+  bool ActionInteractiveAlgo() override;
   // Number handed to the output for iteration compteur of increment icharge:
   // icharge x 1000000 + compteur, the increment taken modulo 2000 so that it stays an int.
   static int Numero_sortie_iteration(int icharge, int compteur);
