@@ -9,6 +9,7 @@
 #include "contact/ElContact.h"
 #include "contact/LesContacts.h"
 #include "elements/ElemMeca.h"
+#include "frame/ComptageCPU.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
@@ -16,19 +17,6 @@
 #include "mesh/LesMaillages.h"
 
 namespace {
-
-// Stops a counter on every way out of a pass.
-class ArretCompteur
-{
- public:
-  explicit ArretCompteur(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
-  ~ArretCompteur() { temps.Arret_du_comptage(); }
-  ArretCompteur(const ArretCompteur&) = delete;
-  ArretCompteur& operator=(const ArretCompteur&) = delete;
-
- private:
-  Temps_CPU_KVpp& temps;
-};
 
 // Phase given to an element pass that an unexpected exception ended: the element could
 // not be computed, which calls for a smaller step like a failed law.
@@ -143,7 +131,7 @@ void Algori::Ajout_accumulateurs_element(LesMaillages* lesMail, int i, int j, co
 bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob)
 {
   {
-    ArretCompteur compteur(tempsRaidSmEner);
+    ComptageCPU compteur(tempsRaidSmEner);
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre et raideur " << std::flush;
     Init_accumulateurs_elements();
@@ -199,7 +187,7 @@ bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin
 bool Algori::SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin)
 {
   {
-    ArretCompteur compteur(tempsSecondMembreEnerg);
+    ComptageCPU compteur(tempsSecondMembreEnerg);
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre " << std::flush;
     Init_accumulateurs_elements();
@@ -246,7 +234,7 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
 {
   bool reussi = true;
   {
-    ArretCompteur compteur(tempsRaidSmEnerContact);
+    ComptageCPU compteur(tempsRaidSmEnerContact);
     energFrottement.Inita(0.);
     energPenalisation = 0.;
     if (permet_affichage > 3)
@@ -300,7 +288,7 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
 {
   bool reussi = true;
   {
-    ArretCompteur compteur(tempsSecondMembreEnergContact);
+    ComptageCPU compteur(tempsSecondMembreEnergContact);
     energFrottement.Inita(0.);
     energPenalisation = 0.;
     if (permet_affichage > 3)

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "frame/ComptageCPU.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -195,19 +196,6 @@ void Algori::Visu_Gmsh(ParaGlob* pg, LesMaillages* lm, LesReferences* lr, LesCou
 
 namespace
 {
-// Stops a CPU counter on every way out of a scope.
-class ArretCompteurVisu
-{
- public:
-  explicit ArretCompteurVisu(Temps_CPU_KVpp& t) : temps(t) { temps.Mise_en_route_du_comptage(); }
-  ~ArretCompteurVisu() { temps.Arret_du_comptage(); }
-  ArretCompteurVisu(const ArretCompteurVisu&) = delete;
-  ArretCompteurVisu& operator=(const ArretCompteurVisu&) = delete;
-
- private:
-  Temps_CPU_KVpp& temps;
-};
-
 const char* const debut_CVisu = "debut_fichier_commande_visu";
 const char* const fin_CVisu = "fin_fichier_commande_visu";
 }  // namespace
@@ -489,7 +477,7 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
                                LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
                                OrdreVisu::EnumTypeIncre& type_incre, int num)
 {
-  ArretCompteurVisu compteur(tempsSortieFilCalcul);
+  ComptageCPU compteur(tempsSortieFilCalcul);
   try
   {
     if (num == 0 || !pa.Sortie_fil_calcul())

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "conditions/LesCondLim.h"
-#include "conditions/LesCondLim_Chrono.h"
 #include "enums/Enum_ddl.h"
+#include "frame/ComptageCPU.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages.h"
@@ -69,14 +69,13 @@ void LesCondLim::Parcours_blocages(LesMaillages* lesMail, LesReferences* lesRef,
 
 namespace {
 
-using condlim::Chrono;
 
 }  // namespace
 
 void LesCondLim::ImposeConLimtdt(LesMaillages* lesMail, LesReferences* lesRef, Mat_abstraite& mat, Vecteur& sm,
                                  const Nb_assemb& cas, int cas_combi, Vecteur* vec2)
 {
-  Chrono chrono(tempsCL);
+  ComptageCPU chrono(tempsCL);
   Parcours_blocages(lesMail, lesRef, cas, cas_combi, Imposition::MatEtSm, &mat, nullptr, &sm, vec2);
   if (ParaGlob::NiveauImpression() > 9)
   {
@@ -88,7 +87,7 @@ void LesCondLim::ImposeConLimtdt(LesMaillages* lesMail, LesReferences* lesRef, M
 void LesCondLim::ImposeConLimtdt(LesMaillages* lesMail, LesReferences* lesRef, Vecteur& sm, const Nb_assemb& cas,
                                  int cas_combi, Vecteur* vec2)
 {
-  Chrono chrono(tempsCL);
+  ComptageCPU chrono(tempsCL);
   Parcours_blocages(lesMail, lesRef, cas, cas_combi, Imposition::SmSeul, nullptr, nullptr, &sm, vec2);
   if (ParaGlob::NiveauImpression() > 9)
     sm.Affichage_ecran(" affichage du second membre apres conditions limites des ddl initialement bloques ");
@@ -97,7 +96,7 @@ void LesCondLim::ImposeConLimtdt(LesMaillages* lesMail, LesReferences* lesRef, V
 void LesCondLim::ImpConLimtdt2Mat(LesMaillages* lesMail, LesReferences* lesRef, Mat_abstraite& mat1,
                                   Mat_abstraite& mat2, const Nb_assemb& cas, int cas_combi)
 {
-  Chrono chrono(tempsCL);
+  ComptageCPU chrono(tempsCL);
   Parcours_blocages(lesMail, lesRef, cas, cas_combi, Imposition::DeuxMat, &mat1, &mat2, nullptr, nullptr);
   if (ParaGlob::NiveauImpression() > 9)
   {

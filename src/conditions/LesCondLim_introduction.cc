@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "conditions/LesCondLim.h"
-#include "conditions/LesCondLim_Chrono.h"
 #include "elements/Element.h"
 #include "elements/sfe/SfeMembT.h"
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_interpol.h"
+#include "frame/ComptageCPU.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-using condlim::Chrono;
 
 const char* const ligne_init = "\n void LesCondLim::IntroductionDonnees(... ";
 const char* const ligne_bloq = "\n void LesCondLim::InitialDonnees(... ";
@@ -140,7 +139,7 @@ void LesCondLim::Ajout_initialisation(const DdlLim& d)
 void LesCondLim::IntroductionDonnees(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D*,
                                      LesFonctions_nD* lesFonctionsnD)
 {
-  Chrono chrono(tempsCL);
+  ComptageCPU chrono(tempsCL);
   // initial conditions
   for (int i = 1; i <= tabInit.Taille(); ++i)
   {
@@ -206,7 +205,7 @@ void LesCondLim::IntroductionDonnees(LesMaillages* lesMail, LesReferences* lesRe
 void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
                          LesFonctions_nD* lesFonctionsnD, bool choix, int cas)
 {
-  Chrono chrono(tempsCL);
+  ComptageCPU chrono(tempsCL);
   // initial values
   for (int i = 1; i <= tabInit.Taille(); ++i)
   {

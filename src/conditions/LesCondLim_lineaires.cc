@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "conditions/LesCondLim.h"
-#include "conditions/LesCondLim_Chrono.h"
 #include "enums/Enum_ddl.h"
+#include "frame/ComptageCPU.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/VariablesTemps.h"
@@ -24,7 +24,6 @@
 
 namespace {
 
-using condlim::Chrono;
 
 // The node reference of a condition (or an associated reference).
 const ReferenceNE& RefNoeuds(const LesReferences& lesRef, const std::string& nom, const std::string* nom_mail)
@@ -110,7 +109,7 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
                                              LesCourbes1D* lesCourbes1D, LesFonctions_nD*, const double&,
                                              bool& chang_statut, int, Enum_ddl enu_famille)
 {
-  Chrono chrono(tempsCLL);
+  ComptageCPU chrono(tempsCLL);
   const bool tous = (enu_famille == NU_DDL);
   const int d = DimEffectiveLineaires();
   if (tab_CLinApplique.Taille() != tab_iocondiline.Taille()) tab_CLinApplique.Change_taille(tab_iocondiline.Taille());
@@ -336,7 +335,7 @@ bool LesCondLim::CoLinCHrepere_int(Mat_abstraite& mat, Vecteur& sm, const Nb_ass
 bool LesCondLim::CoLinCHrepere_ext(Mat_abstraite& mat, Vecteur& sm, std::list<Condilineaire>& lcond,
                                    const Nb_assemb& cas, Vecteur* vec2)
 {
-  Chrono chrono(tempsCLL);
+  ComptageCPU chrono(tempsCLL);
   CondLim& record = tabCondLim(cas.n);
   for (Condilineaire& c : lcond)
   {
@@ -355,7 +354,7 @@ bool LesCondLim::CoLinCHrepere_ext(Mat_abstraite& mat, Vecteur& sm, std::list<Co
 bool LesCondLim::CoLinUneOpe_ext(Mat_abstraite& mat, Vecteur& sm, std::list<Condilineaire>& lcond,
                                  const Nb_assemb& cas, Vecteur* vec2)
 {
-  Chrono chrono(tempsCLL);
+  ComptageCPU chrono(tempsCLL);
   CondLim& record = tabCondLim(cas.n);
   for (Condilineaire& c : lcond)
   {

@@ -5,8 +5,8 @@
 #include <list>
 
 #include "conditions/LesCondLim.h"
-#include "conditions/LesCondLim_Chrono.h"
 #include "enums/Enum_ddl.h"
+#include "frame/ComptageCPU.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-using condlim::Chrono;
 
 const char* const fin_maj = "\n LesCondLim::MiseAJour_tdt(.... ";
 const char* const fin_mvt = " \n LesCondLim::MiseAjour_tdt_second_passage_mvtSolide(... ";
@@ -92,7 +91,7 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
                                LesFonctions_nD* lesFonctionsnD, const double& coef, bool& chang_statut, int cas,
                                Enum_ddl enu)
 {
-  Chrono chrono(tempsCL);
+  ComptageCPU chrono(tempsCL);
   // first pass: fixed/free status
   for (int i = 1; i <= tabBloq.Taille(); ++i)
   {

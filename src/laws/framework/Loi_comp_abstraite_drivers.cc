@@ -149,8 +149,8 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP, bool dilat,
     EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul)
 {
-  Comptage_cpu cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  Comptage_cpu cpu_loi(temps_cpu_loi);
+  ComptageCPU cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  ComptageCPU cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
   // the display level is evaluated once (a display function costs an evaluation)
@@ -160,7 +160,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   const Met_abstraite::Impli* pex = nullptr;
   bool anomalie = false;
   {
-    Comptage_cpu cpu_metrique(pt.TpsMetrique());
+    ComptageCPU cpu_metrique(pt.TpsMetrique());
     pex = flambage ? &def.Cal_flambe_lin(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
                                          pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul)
                    : &def.Cal_implicit(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
@@ -257,14 +257,14 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  Comptage_cpu cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  Comptage_cpu cpu_loi(temps_cpu_loi);
+  ComptageCPU cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  ComptageCPU cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 
   const Met_abstraite::Expli_t_tdt* pex = nullptr;
   {
-    Comptage_cpu cpu_metrique(pt.TpsMetrique());
+    ComptageCPU cpu_metrique(pt.TpsMetrique());
     pex = &def.Cal_explicit_tdt(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
                                 pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)
@@ -314,14 +314,14 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  Comptage_cpu cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  Comptage_cpu cpu_loi(temps_cpu_loi);
+  ComptageCPU cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
+  ComptageCPU cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 
   const Met_abstraite::Expli* pex = nullptr;
   {
-    Comptage_cpu cpu_metrique(pt.TpsMetrique());
+    ComptageCPU cpu_metrique(pt.TpsMetrique());
     pex = &def.Cal_explicit_t(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
                               pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)

@@ -1,25 +1,12 @@
 #ifndef LOI_COMP_ABSTRAITE_POINT_H
 #define LOI_COMP_ABSTRAITE_POINT_H
 
-// Scope guards of the drivers of the mechanical law base (used by their sources only):
-// whatever way a driver leaves, its CPU counters stop and the point it was computing is
-// forgotten.
+// Scope guard of the drivers of the mechanical law base (used by their sources only):
+// whatever way a driver leaves, the point it was computing is forgotten (their CPU
+// counters stop through ComptageCPU).
 
-#include "frame/Temps_CPU_KVpp.h"
+#include "frame/ComptageCPU.h"
 #include "laws/framework/Loi_comp_abstraite.h"
-
-// Runs a CPU counter for the life of the object.
-class Comptage_cpu
-{
- public:
-  explicit Comptage_cpu(Temps_CPU_KVpp& c) : compteur(c) { compteur.Mise_en_route_du_comptage(); }
-  ~Comptage_cpu() { compteur.Arret_du_comptage(); }
-  Comptage_cpu(const Comptage_cpu&) = delete;
-  Comptage_cpu& operator=(const Comptage_cpu&) = delete;
-
- private:
-  Temps_CPU_KVpp& compteur;  // not owned
-};
 
 // Sets the point being computed on the law for the life of the object, then clears the
 // point and the Deformation.

@@ -62,13 +62,13 @@ void Loi_comp_abstraite::ComportementUmat(SaveResul* saveDon, Deformation& def, 
                                     << "\n Loi_comp_abstraite::ComportementUmat(...");
   Verifie_record(umat);
   PtIntegMecaInterne& pt = ptIntegMeca;
-  Comptage_cpu cpu_point(pt.Tps_cpu_loi_comp());
-  Comptage_cpu cpu_loi(temps_cpu_loi);
+  ComptageCPU cpu_point(pt.Tps_cpu_loi_comp());
+  ComptageCPU cpu_loi(temps_cpu_loi);
   PointEnCours en_cours(*this, saveDon, def, pt, dilat);
 
   const Met_abstraite::Umat_cont* pex = nullptr;
   {
-    Comptage_cpu cpu_metrique(pt.TpsMetrique());
+    ComptageCPU cpu_metrique(pt.TpsMetrique());
     pex = &def_umat->Cal_defUmat(premier_calcul);
     if (premier_calcul)
     {
