@@ -1,4 +1,7 @@
 #include "algorithms/Algori.h"
+
+#include <vector>
+
 #include "algorithms/static/AlgoriNonDyna.h"
 // ---- Newmark dynamics
 #include "algorithms/dynamic/AlgoriNewmark.h"
@@ -239,6 +242,26 @@ Algori* Algori::New_Agori(const EnumTypeCalcul id_TypeCalcul, const bool avec_ty
   const int i = static_cast<int>(id_TypeCalcul);
   if (i < 1 || i > nbmax_EnumTypeCalcul || TableCreateurs()[i - 1] == nullptr) RefuseType(id_TypeCalcul, entreePrinc);
   return TableCreateurs()[i - 1](avec_typeDeCalcul, soustypeDeCalcul, avec_soustypeDeCalcul, entreePrinc);
+}
+
+std::list<EnumTypeCalcul> Algori::Types_disponibles()
+{
+  std::list<EnumTypeCalcul> types;
+  for (int i = 1; i <= nbmax_EnumTypeCalcul; ++i)
+    if (TableCreateurs()[i - 1] != nullptr)
+      types.push_back(static_cast<EnumTypeCalcul>(i));
+  return types;
+}
+
+std::list<std::string> Algori::Mots_cles_CVisu() const
+{
+  std::vector<std::string> mots;
+  visualise_Gmsh.Mots_cles_CVisu(mots);
+  visualise.Mots_cles_CVisu(mots);
+  visualise_geomview.Mots_cles_CVisu(mots);
+  visualise_maple.Mots_cles_CVisu(mots);
+  visualise_Gid.Mots_cles_CVisu(mots);
+  return std::list<std::string>(mots.begin(), mots.end());
 }
 
 Tableau<Algori*> Algori::New_tous_les_Algo(const bool avec_typeDeCalcul,

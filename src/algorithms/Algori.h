@@ -97,6 +97,10 @@ class Algori
                                             const std::list<EnumSousTypeCalcul>& soustypeDeCalcul,
                                             const std::list<bool>& avec_soustypeDeCalcul,
                                             UtilLecture& entreePrinc);
+  // The calculation types this build runs, in the order of the enumeration.
+  static std::list<EnumTypeCalcul> Types_disponibles();
+  // The keywords that open the blocks of a .CVisu file the output managers read.
+  std::list<std::string> Mots_cles_CVisu() const;
 
   // ---- virtual interface, in slot order
   // A new algorithm of the same class, copy of algo (owned by the caller).

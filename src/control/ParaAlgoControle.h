@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "containers/Basiques.h"
 #include "enums/EnumTypePilotage.h"
@@ -48,6 +49,8 @@ class ParaAlgoControle
   // Reads the control sections met from the current record on; returns on the first record
   // holding a section keyword that opens no control section. Throws ErrNouvelleDonnee.
   void Lecture_paraAlgoControle(UtilLecture& entree);
+  // Every parameter keyword of the eight sections, section by section.
+  static std::vector<std::string> Mots_cles_parametres();
   // Restart record: cas 1 complete, cas 2 current time only, other cas a single "\n".
   // Sets its own precision (ParaGlob::NbdigdoCA()) on sort.
   void Ecriture_base_info_Para(std::ostream& sort, const int cas) const;

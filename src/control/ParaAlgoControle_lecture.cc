@@ -1,5 +1,6 @@
 // Reading of the eight control sections of the command file.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "control/ParaAlgoControle.h"
 #include "frame/ConstMath.h"
@@ -24,6 +26,53 @@ const char* const kNomsSections[8] = {"controle",       "para_syteme_lineaire",
                                       "para_pilotage_equi_global", "para_dedies_dynamique",
                                       "para_affichage", "para_contact",
                                       "para_energie",   "para_calculs_geometriques"};
+
+// The parameter keywords of each section, in the order of kNomsSections; a record whose
+// first word is not in its section's list is refused.
+const std::vector<std::vector<std::string> >& MotsParSection()
+{
+  static const std::vector<std::vector<std::string> > mots = {
+      {"SAUVEGARDE", "DELTAt", "DELTAtMAXI", "DELTAtMINI", "ITERATIONS", "PRECISION", "PRECTEMPS",
+       "MAX_PUISSANCE", "NORME", "CINEMATIQUE", "CONV_FORCEE", "MULTIPLICATEUR", "TEMPSFIN", "MAXINCRE",
+       "MAX_ESSAI_INCRE", "RESTART", "LINE_SEARCH", "VARIATION_CHARGE_EXTERNE_SUR_RAIDEUR",
+       "VARIATION_JACOBIEN_SUR_RAIDEUR", "VARIATION_VITESSE_DEFORMATION_SUR_RAIDEUR"},
+      {"TYPE_MATRICE", "SYMETRIE_MATRICE", "TYPE_RESOLUTION", "TYPE_PRECONDITIONNEMENT", "NB_ITER_NONDIRECTE",
+       "TOLERANCE", "NB_VECT_RESTART", "MATRICE_S_SECONDAIRE_S_", "TYPE_RESOLUTION_S_SECONDAIRE_S_",
+       "TYPE_PRECONDITIONNEMENT_S_SECONDAIRE_S_", "NB_ITER_NONDIRECTE_S_SECONDAIRE_S_",
+       "TOLERANCE_S_SECONDAIRE_S_", "NB_VECT_RESTART_S_SECONDAIRE_S_", "OPTIMISATION_POINTEURS_ASSEMBLAGE"},
+      {"FACTEUR_DIMINUTION", "FACTEUR_AUGMENTATION", "NB_BONNE_CONVERGENCE", "FACT_DIM_EN_MAUVAISE_CONVERGENCE",
+       "NB_ITER_POUR_BONNE_CONVERGENCE", "NB_ITER_POUR_MAUVAISE_CONVERGENCE", "INIT_COMP_TANGENT_SIMPLE",
+       "SUR_SOUS_RELAXATION", "NORME_MAXI_INCREMENT", "NORME_MAXI_X_INCREMENT", "NORME_MAXI_V_INCREMENT",
+       "MAXI_VARIATION_DDL_POUR_CONVERGENCE", "MINI_VARIATION_DDL_POUR_CONVERGENCE", "NB_CYCLE_CONTROLE_RESIDU",
+       "PLAGE_CONTROLE_RESIDU", "INIT_INCRE_AVEC_PAS_PREC", "CAS_JACOBIEN_NEGATIF", "VAR_MAXI_JACOBIEN",
+       "CAS_PB_FCTND_CHARGE", "TYPE_DE_PILOTAGE"},
+      {"TYPE_CALCUL_MATRICE_MASSE", "LIMITATION_TEMPS_MAXI_STABLE", "AMORTISSEMENT_VISCOSITE_ARTIFICIELLE",
+       "VISCOSITE_ARTIFICIELLE", "MAXI_C_EN_FONCTION_M", "COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE",
+       "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR", "BULK_VISCOSITY", "COEFF_TRACE", "COEFF_CARRE_TRACE"},
+      {"FREQUENCE_AFFICHAGE_INCREMENT", "FREQUENCE_AFFICHAGE_ITERATION", "FREQUENCE_SORTIE_FIL_DU_CALCUL",
+       "NB_CHIFFRE_POUR_DOUBLE_CALCUL", "NB_CHIFFRE_POUR_DOUBLE_GRAPHIQUE", "NB_CHIFFRE_POUR_DOUBLE_ECRAN"},
+      {"PRECISION_POINT_INTERNE_DEBUT", "FACT_POUR_RAYON_ACCOSTAGE", "DISTANCE_MAXI_AU_PT_PROJETE",
+       "PRECISION_BOITE_PRELOCALISATION", "MINI_EXTRA_BOITE_PRELOCALISATION", "AJOUT_EXTRA_BOITE_PRELOCALISATION",
+       "CONTACT_TYPE", "FCT_ND_BASCUL_CONTACT_TYPE_4", "PENALISATION_PENETRATION", "TYPE_PENALISATION_PENETRATION",
+       "PENETRATION_CONTACT_MAXI", "PENETRATION_BORNE_REGULARISATION", "FORCE_CONTACT_NOEUD_MAXI",
+       "PENALISATION_TANGENTIELLE", "TYPE_PENALISATION_TANGENTIELLE", "TANGENTIELLE_CONTACT_MAXI",
+       "TANGENTIELLE_BORNE_REGULARISATION", "FORCE_TANGENTIELLE_NOEUD_MAXI", "PRECISION_PT_SUR_FRONTIERE",
+       "NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE", "NB_DECOLLEMENT_MAXI", "TYPE_DE_DECOLLEMENT", "NB_MOY_GLISSANT",
+       "NB_CHANGE_FRONTIERE_MAX", "NIVEAU_COMMENTAIRE_LESCONTACTS", "NIVEAU_COMMENTAIRE_CONTACT",
+       "OPTIMISATION_NUMEROTATION"},
+      {"CALCUL_ENERGIE", "NB_INCR_CAL_ENERG", "AFFICHE_INCR_ENERGIE"},
+      {"POINT_INTERNE_DELTA_THETAI_MAXI", "POINT_INTERNE_PREC_THETAI_INTERNE",
+       "POINT_INTERNE_NB_BOUCLE_SUR_DELTA_THETAI", "POINT_INTERNE_NB_EXTERNE",
+       "CAL_VOL_TOTAL_ENTRE_SURFACE_ET_PLANS_REF", "RATIO_MAXI_JACOMEMBRANE_JACOPTI",
+       "TYPE_CALNUM_INVERSION_METRIQUE"}};
+  return mots;
+}
+
+bool MotDeSection(int section, const std::string& cle)
+{
+  const std::vector<std::string>& l = MotsParSection()[section];
+  return std::find(l.begin(), l.end(), cle) != l.end();
+}
 
 // Next word of the current record; empty when the record is exhausted.
 std::string Mot(UtilLecture& e)
@@ -226,6 +275,14 @@ bool NormeConnue(const std::string& nom)
 }
 }  // namespace
 
+std::vector<std::string> ParaAlgoControle::Mots_cles_parametres()
+{
+  std::vector<std::string> tous;
+  for (const std::vector<std::string>& l : MotsParSection())
+    tous.insert(tous.end(), l.begin(), l.end());
+  return tous;
+}
+
 void ParaAlgoControle::Lecture_paraAlgoControle(UtilLecture& entree)
 {
   const int niveau = ParaGlob::NiveauImpression();
@@ -320,10 +377,18 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
 {
   Valeurs val(entree, *this, "** lecture des parametres de controle **");
   MotCle motCle(tab_Zero_string());
+  // a keyword the section does not have
+  const auto Inconnu = [&val](const std::string& cle) {
+    std::cout << "\n ** erreur en lecture de parametre de controle"
+              << " d'algorithme, nom lu : " << cle;
+    val.Erreur();
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    if (cle == "SAUVEGARDE")
+    if (!MotDeSection(0, cle))
+      Inconnu(cle);
+    else if (cle == "SAUVEGARDE")
     {
       const bool inter_temps = Contient(entree, "INTER_TEMPS");
       const bool inter_incre = Contient(entree, "INTER_INCREMENT");
@@ -493,11 +558,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
     else if (cle == "VARIATION_VITESSE_DEFORMATION_SUR_RAIDEUR")
       var_D = val.OuiNon(cle);
     else
-    {
-      std::cout << "\n ** erreur en lecture de parametre de controle"
-                << " d'algorithme, nom lu : " << cle;
-      val.Erreur();
-    }
+      Inconnu(cle);
     entree.NouvelleDonnee();
   }
 }
@@ -529,10 +590,18 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
     };
   };
   const auto reel = [](const std::string& m, double& v) { return NombreComplet(m, v) && std::isfinite(v); };
+  // a keyword the section does not have
+  const auto Inconnu = [&val](const std::string& cle) {
+    std::cout << "\n ** erreur en lecture de parametres"
+              << " pour le système linéaire, nom lu : " << cle;
+    val.Erreur();
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    if (cle == "TYPE_MATRICE")
+    if (!MotDeSection(1, cle))
+      Inconnu(cle);
+    else if (cle == "TYPE_MATRICE")
       *entree.flot_donnee >> type_matrice;
     else if (cle == "SYMETRIE_MATRICE")
       symetrie_matrice = val.OuiNon(cle);
@@ -565,11 +634,7 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
     else if (cle == "OPTIMISATION_POINTEURS_ASSEMBLAGE")
       optimisation_pointeur_assemblage = val.Entier(cle);
     else
-    {
-      std::cout << "\n ** erreur en lecture de parametres"
-                << " pour le système linéaire, nom lu : " << cle;
-      val.Erreur();
-    }
+      Inconnu(cle);
     entree.NouvelleDonnee();
   }
 }
@@ -578,10 +643,18 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
 {
   Valeurs val(entree, *this, "** lecture des parametres du pilotage de l'equilibre global **");
   MotCle motCle(tab_Zero_string());
+  // a keyword the section does not have
+  const auto Inconnu = [&val](const std::string& cle) {
+    std::cout << "\n ** erreur en lecture de parametres"
+              << " pour le pilotage de l'equilibre global, nom lu : " << cle;
+    val.Erreur();
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    if (cle == "FACTEUR_DIMINUTION")
+    if (!MotDeSection(2, cle))
+      Inconnu(cle);
+    else if (cle == "FACTEUR_DIMINUTION")
       facteur_diminution = val.Reel(cle);
     else if (cle == "FACTEUR_AUGMENTATION")
       facteur_augmentation = val.Reel(cle);
@@ -622,11 +695,7 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
     else if (cle == "TYPE_DE_PILOTAGE")
       *entree.flot_donnee >> type_de_pilotage;
     else
-    {
-      std::cout << "\n ** erreur en lecture de parametres"
-                << " pour le pilotage de l'equilibre global, nom lu : " << cle;
-      val.Erreur();
-    }
+      Inconnu(cle);
     entree.NouvelleDonnee();
   }
 }
@@ -635,10 +704,18 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
 {
   Valeurs val(entree, *this, "** lecture des donnees lie à la dynamique **");
   MotCle motCle(tab_Zero_string());
+  // a keyword the section does not have
+  const auto Inconnu = [&val](const std::string& cle) {
+    std::cout << "\n ** erreur en lecture de parametres"
+              << " pour les donnees lie à la dynamique, nom lu : " << cle;
+    val.Erreur();
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    if (cle == "TYPE_CALCUL_MATRICE_MASSE")
+    if (!MotDeSection(3, cle))
+      Inconnu(cle);
+    else if (cle == "TYPE_CALCUL_MATRICE_MASSE")
     {
       const std::string nom = Mot(entree);
       if (nom == "MASSE_DIAG_COEF_EGAUX")
@@ -673,11 +750,7 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
     else if (cle == "COEFF_CARRE_TRACE")
       c_Trace2bulk = val.Reel(cle);
     else
-    {
-      std::cout << "\n ** erreur en lecture de parametres"
-                << " pour les donnees lie à la dynamique, nom lu : " << cle;
-      val.Erreur();
-    }
+      Inconnu(cle);
     entree.NouvelleDonnee();
   }
 }
@@ -686,10 +759,17 @@ void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
 {
   Valeurs val(entree, *this, "** lecture des parametres des parametres d'affichage **");
   MotCle motCle(tab_Zero_string());
+  // a keyword the section does not have
+  const auto Inconnu = [&val](const std::string& cle) {
+    std::cout << "\n ** erreur en lecture des parametres d'affichage" << cle;
+    val.Erreur();
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    if (cle == "FREQUENCE_AFFICHAGE_INCREMENT")
+    if (!MotDeSection(4, cle))
+      Inconnu(cle);
+    else if (cle == "FREQUENCE_AFFICHAGE_INCREMENT")
       frequence_affichage_increment = val.Entier(cle, AuDela::jamais);
     else if (cle == "FREQUENCE_AFFICHAGE_ITERATION")
       frequence_affichage_iteration = val.Entier(cle, AuDela::jamais);
@@ -721,10 +801,7 @@ void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
     else if (cle == "NB_CHIFFRE_POUR_DOUBLE_ECRAN")
       nb_diggit_double_ecran = val.Entier(cle);
     else
-    {
-      std::cout << "\n ** erreur en lecture des parametres d'affichage" << cle;
-      val.Erreur();
-    }
+      Inconnu(cle);
     entree.NouvelleDonnee();
   }
 }
@@ -776,10 +853,17 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       fct = "_";
     }
   };
+  // a keyword the section does not have
+  const auto Inconnu = [&val](const std::string& cle) {
+    std::cout << "\n ** erreur en lecture des parametres de contact: " << cle;
+    val.Erreur();
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    if (cle == "PRECISION_POINT_INTERNE_DEBUT")
+    if (!MotDeSection(5, cle))
+      Inconnu(cle);
+    else if (cle == "PRECISION_POINT_INTERNE_DEBUT")
       prec_pt_int_deb = val.Reel(cle);
     else if (cle == "FACT_POUR_RAYON_ACCOSTAGE")
       factPourRayonAccostage = val.Reel(cle);
@@ -844,10 +928,7 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     else if (cle == "OPTIMISATION_NUMEROTATION")
       optimisation_numerotation = val.Entier(cle);
     else
-    {
-      std::cout << "\n ** erreur en lecture des parametres de contact: " << cle;
-      val.Erreur();
-    }
+      Inconnu(cle);
     entree.NouvelleDonnee();
   }
 }
@@ -856,10 +937,17 @@ void ParaAlgoControle::Lecture_energie(UtilLecture& entree)
 {
   Valeurs val(entree, *this, "** lecture des parametres des parametres sur l'energie **");
   MotCle motCle(tab_Zero_string());
+  // a keyword the section does not have
+  const auto Inconnu = [&val](const std::string& cle) {
+    std::cout << "\n ** erreur en lecture des parametres sur l'energie" << cle;
+    val.Erreur();
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    if (cle == "CALCUL_ENERGIE")
+    if (!MotDeSection(6, cle))
+      Inconnu(cle);
+    else if (cle == "CALCUL_ENERGIE")
     {
       double inutile = 0.;
       *entree.flot_donnee >> inutile;
@@ -872,10 +960,7 @@ void ParaAlgoControle::Lecture_energie(UtilLecture& entree)
     else if (cle == "AFFICHE_INCR_ENERGIE")
       affiche_incr_energie = val.OuiNon(cle);
     else
-    {
-      std::cout << "\n ** erreur en lecture des parametres sur l'energie" << cle;
-      val.Erreur();
-    }
+      Inconnu(cle);
     entree.NouvelleDonnee();
   }
 }
@@ -884,10 +969,19 @@ void ParaAlgoControle::Lecture_geometrique(UtilLecture& entree)
 {
   Valeurs val(entree, *this, "** lecture des parametres des calculs geometriques **");
   MotCle motCle(tab_Zero_string());
+  // a keyword the section does not have
+  const auto Inconnu = [&val](const std::string& cle) {
+    std::cout << "\n ** erreur en lecture des parametres de calculs geometrique: mot cle "
+                 "inconnu : "
+              << cle;
+    val.Erreur();
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
-    if (cle == "POINT_INTERNE_DELTA_THETAI_MAXI")
+    if (!MotDeSection(7, cle))
+      Inconnu(cle);
+    else if (cle == "POINT_INTERNE_DELTA_THETAI_MAXI")
       point_interne_delta_thetai_maxi = val.Reel(cle);
     else if (cle == "POINT_INTERNE_PREC_THETAI_INTERNE")
       point_interne_prec_thetai_interne = val.Reel(cle);
@@ -902,12 +996,7 @@ void ParaAlgoControle::Lecture_geometrique(UtilLecture& entree)
     else if (cle == "TYPE_CALNUM_INVERSION_METRIQUE")
       *entree.flot_donnee >> type_calnum_inversion_metrique;
     else
-    {
-      std::cout << "\n ** erreur en lecture des parametres de calculs geometrique: mot cle "
-                   "inconnu : "
-                << cle;
-      val.Erreur();
-    }
+      Inconnu(cle);
     entree.NouvelleDonnee();
   }
 }

@@ -52,6 +52,8 @@ int MotCle::SimotCle(const std::string& texte)
   return 0;
 }
 
+std::list<std::string> MotCle::Mots_du_programme() { return std::list<std::string>(std::begin(kMotsCles), std::end(kMotsCles)); }
+
 int MotCle::SimotCle(const char* texte) { return SimotCle(std::string(texte ? texte : "")); }
 
 const Tableau<std::string>& tab_Zero_string()

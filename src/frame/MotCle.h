@@ -21,6 +21,8 @@ class MotCle
   // 1 when the text contains a built-in keyword or an extra word (case-sensitive
   // substring search), else 0. One search at a time per instance.
   int SimotCle(const std::string& texte);
+  // The built-in keywords, in their order.
+  static std::list<std::string> Mots_du_programme();
   int SimotCle(const char* texte);
 
  private:

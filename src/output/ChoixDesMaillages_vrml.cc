@@ -17,6 +17,11 @@
 
 namespace
 {
+const char* const kDebutChoixMaillage = "debut_choix_maillage";
+}  // namespace
+
+namespace
+{
 // Refused list of the block: the reason is printed by the reader.
 struct ListeRefusee
 {
@@ -150,16 +155,16 @@ void ChoixDesMaillages_vrml::ChoixOrdre()
 
 void ChoixDesMaillages_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
 {
-  if (entreePrinc.ligne_filtree_CVisu.find("debut_choix_maillage") == std::string::npos) return;
+  if (entreePrinc.ligne_filtree_CVisu.find(kDebutChoixMaillage) == std::string::npos) return;
   const std::list<int> sauve = list_choisit;
   try
   {
     std::string mot;
     *entreePrinc.flot_donnee_CVisu >> mot;
-    if (mot != "debut_choix_maillage")
+    if (mot != kDebutChoixMaillage)
     {
       std::cout << kEntete << " le premier enregistrement doit etre le mot clef: debut_choix_maillage " << kRefus;
-      entreePrinc.Erreur_ordre_CVisu("debut_choix_maillage");
+      entreePrinc.Erreur_ordre_CVisu(kDebutChoixMaillage);
     }
     else
     {
@@ -200,14 +205,14 @@ void ChoixDesMaillages_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePri
   }
   catch (const ListeRefusee&)
   {
-    entreePrinc.Erreur_ordre_CVisu("debut_choix_maillage");
+    entreePrinc.Erreur_ordre_CVisu(kDebutChoixMaillage);
     list_choisit = sauve;
   }
   catch (...)
   {
     RelanceSiSortie();
     std::cout << kEntete << kRefus;
-    entreePrinc.Erreur_ordre_CVisu("debut_choix_maillage");
+    entreePrinc.Erreur_ordre_CVisu(kDebutChoixMaillage);
     list_choisit = sauve;
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n ChoixDesMaillages_vrml::Lecture_parametres_OrdreVisu(..";
@@ -227,3 +232,5 @@ void ChoixDesMaillages_vrml::Ecriture_parametres_OrdreVisu(UtilLecture& entreePr
   for (int n : list_choisit) sort << " " << n;
   sort << " fin_choix_maillage \n";
 }
+
+const char* ChoixDesMaillages_vrml::Mot_debut_CVisu() const { return kDebutChoixMaillage; }

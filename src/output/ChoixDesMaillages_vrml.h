@@ -28,6 +28,7 @@ class ChoixDesMaillages_vrml : public OrdreVisu
   // opens it. A number that is not an existing mesh, a word that is not an integer or a
   // block without its end keyword leaves the previous list, with a message.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 
   // Keeps a pointer to the manager's mesh count (which outlives the order) and chooses

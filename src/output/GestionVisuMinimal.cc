@@ -271,3 +271,13 @@ void GestionVisuMinimal::Ecriture_bloc(UtilLecture& ent, const char* titre_debut
        << "\n #  ||                          fin de la  visualisation " << titre_fin
        << "\n #  ================================================================================= \n \n";
 }
+
+void GestionVisuMinimal::Mots_cles_CVisu(std::vector<std::string>& mots) const
+{
+  if (ordres.empty())
+    return;
+  mots.push_back(mot_debut);
+  for (const OrdreVisu* o : ordres)
+    if (o->Mot_debut_CVisu() != nullptr)
+      mots.push_back(o->Mot_debut_CVisu());
+}

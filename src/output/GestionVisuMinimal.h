@@ -13,6 +13,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
@@ -91,6 +92,9 @@ class GestionVisuMinimal
 
   // Number of times a shell read past the block (for the callers' reports and the tests).
   int Nb_blocs_lus() const { return nb_blocs_lus; }
+  // The keywords that open the blocks this manager reads in a .CVisu file, appended to mots:
+  // its own, then its orders'; nothing for a shell.
+  void Mots_cles_CVisu(std::vector<std::string>& mots) const;
 
  protected:
   // ---- for the managers with orders

@@ -18,6 +18,11 @@
 
 namespace
 {
+const char* const kDebutListeIncrement = "debut_list_increment";
+}  // namespace
+
+namespace
+{
 const char* const kEnteteIncrements = "\n Erreur en lecture des increments a partir d'un fichier .CVisu,";
 const char* const kRefusIncrements = " on ne tiens pas compte  de la liste fournie !! ";
 const long kNbMotsMaxIncrements = 1000000;  // bound of the words of one list
@@ -214,16 +219,16 @@ void Increment_vrml::ChoixOrdre()
 
 void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
 {
-  if (entreePrinc.ligne_filtree_CVisu.find("debut_list_increment") == std::string::npos) return;
+  if (entreePrinc.ligne_filtree_CVisu.find(kDebutListeIncrement) == std::string::npos) return;
   const std::list<int> sauve = list_choisit;
   try
   {
     std::string mot;
     *entreePrinc.flot_donnee_CVisu >> mot;
-    if (mot != "debut_list_increment")
+    if (mot != kDebutListeIncrement)
     {
       std::cout << kEnteteIncrements << " le premier enregistrement doit etre le mot clef: debut_list_increment " << kRefusIncrements;
-      entreePrinc.Erreur_ordre_CVisu("debut_list_increment");
+      entreePrinc.Erreur_ordre_CVisu(kDebutListeIncrement);
     }
     else
     {
@@ -269,7 +274,7 @@ void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
           // a word that is no increment number: the list is wrong (its end keyword missing,
           // say), whatever the increments saved
           if (!numero)
-            entreePrinc.Erreur_ordre_CVisu("debut_list_increment");
+            entreePrinc.Erreur_ordre_CVisu(kDebutListeIncrement);
         }
       }
     }
@@ -278,7 +283,7 @@ void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
   {
     RelanceSiSortie();
     std::cout << kEnteteIncrements << kRefusIncrements;
-    entreePrinc.Erreur_ordre_CVisu("debut_list_increment");
+    entreePrinc.Erreur_ordre_CVisu(kDebutListeIncrement);
     list_choisit = sauve;
     if (ParaGlob::NiveauImpression() > 3) std::cout << "\n Increment_vrml::Lecture_parametres_OrdreVisu(..";
   }
@@ -328,3 +333,5 @@ void Increment_vrml::Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc)
   }
   sort << " fin_list_increment \n";
 }
+
+const char* Increment_vrml::Mot_debut_CVisu() const { return kDebutListeIncrement; }

@@ -29,6 +29,7 @@ class Increment_vrml : public OrdreVisu
   // record opens it. Numbers that are not available increments are dropped with a
   // message; a block without its end keyword leaves the previous list.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 
   // Keeps a pointer to the manager's list of the increments of the restart file (which

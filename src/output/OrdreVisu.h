@@ -60,6 +60,8 @@ class OrdreVisu
   virtual void ChoixOrdre() { actif = true; }
   // Reading and writing of the order's .CVisu block; the base says that it has none.
   virtual void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc);
+  // The keyword that opens the order's block of a .CVisu file; null for an order without one.
+  virtual const char* Mot_debut_CVisu() const { return nullptr; }
   virtual void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc);
 
   // Menu line: label, ": ", command right-aligned on 10 characters; nothing for an empty label.

@@ -67,6 +67,8 @@ class Projet
   static int Info_commande_niveauCommentaire(UtilLecture* entreePrinc);
   // The six sections of the schema, then its end; the schema file is closed.
   void Def_fichier_SchemaXML(std::string& mode);
+  // The keywords this build accepts, family by family, as enumerations.
+  void SchemaXML_mots_cles(std::ostream& sort) const;
   static void SchemaXML_entete(UtilLecture* entreePrinc);
   static void SchemaXML_fin(UtilLecture* entreePrinc);
   // The project's own parts of a section: the dimension, and the basic types (list of

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <list>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -15,6 +16,12 @@
 #include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
+#include "elements/Element.h"
+#include "enums/EnumTypeCalcul.h"
+#include "enums/Enum_geom.h"
+#include "enums/Enum_interpol.h"
+#include "frame/MotCle.h"
+#include "control/ParaAlgoControle.h"
 #include "enums/Enum_IO_XML.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -366,7 +373,69 @@ std::string Range(const std::string& texte, bool dans_element, std::set<std::str
   reste += t.substr(pos);
   return reste;
 }
+
+// A text as an attribute value.
+std::string EnAttribut(const std::string& t)
+{
+  std::string r;
+  for (char c : t)
+    switch (c)
+    {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      default: r += c;
+    }
+  return r;
+}
+
+// One list of keywords as a simple type mots_<famille>, each keyword once, in order.
+void Enumeration(std::ostream& sort, const std::string& famille, const std::string& explication,
+                 const std::list<std::string>& mots)
+{
+  sort << "\n<xs:simpleType name=\"mots_" << famille << "\" >"
+       << "\n    <xs:annotation>"
+       << "\n      <xs:documentation> " << explication << " </xs:documentation>"
+       << "\n    </xs:annotation>"
+       << "\n    <xs:restriction base=\"xs:string\" >";
+  std::set<std::string> vus;
+  for (const std::string& m : mots)
+    if (vus.insert(m).second)
+      sort << "\n      <xs:enumeration value=\"" << EnAttribut(m) << "\" />";
+  sort << "\n    </xs:restriction>"
+       << "\n</xs:simpleType>";
+}
 }  // namespace
+
+void Projet::SchemaXML_mots_cles(std::ostream& sort) const
+{
+  sort << "\n <!--  ********   mots cles acceptes par cette version ********   -->";
+  std::set<std::string> types_de_calcul;
+  for (int i = 1; i <= nbmax_EnumTypeCalcul; ++i)
+    types_de_calcul.insert(Nom_TypeCalcul(static_cast<EnumTypeCalcul>(i)));
+  std::list<std::string> sections;
+  for (const std::string& m : MotCle::Mots_du_programme())
+    if (types_de_calcul.count(m) == 0)
+      sections.push_back(m);
+  Enumeration(sort, "sections", "mots cles de section du fichier de commande", sections);
+  std::list<std::string> calculs;
+  for (EnumTypeCalcul t : Algori::Types_disponibles())
+    calculs.push_back(Nom_TypeCalcul(t));
+  Enumeration(sort, "calculs", "types de calcul disponibles", calculs);
+  std::list<std::string> elements;
+  for (const Element::NouvelleTypeElement& e : Element::listTypeElement())
+    elements.push_back(Nom_geom(e.id_geom) + " " + Nom_interpol(e.id_interpol) +
+                       (e.infos_annexes.empty() ? "" : " " + e.infos_annexes));
+  Enumeration(sort, "elements", "types d'element (geometrie, interpolation, variante)", elements);
+  const std::vector<std::string> lois = LesLoisDeComp::Lois_disponibles();
+  Enumeration(sort, "lois", "lois de comportement disponibles", std::list<std::string>(lois.begin(), lois.end()));
+  const std::vector<std::string> para = ParaAlgoControle::Mots_cles_parametres();
+  Enumeration(sort, "controle", "parametres des sections controle et para_...",
+              std::list<std::string>(para.begin(), para.end()));
+  Enumeration(sort, "cvisu", "blocs du fichier .CVisu",
+              algori != nullptr ? algori->Mots_cles_CVisu() : std::list<std::string>());
+}
 
 void Projet::InitConstructionSchemaXml(std::string& mode)
 {
@@ -424,9 +493,12 @@ void Projet::Def_fichier_SchemaXML(std::string& /*mode*/)
   {
     const Enum_IO_XML s = static_cast<Enum_IO_XML>(i);
     if (s == XML_TYPE_GLOBAUX)
+    {
       schema << "\n <!--  ************************************************   -->"
              << "\n <!--  ********   definition des types globaux ********   -->"
              << "\n <!--  ************************************************   -->";
+      SchemaXML_mots_cles(schema);
+    }
     else
     {
       const TexteSection& t = Textes(s);

@@ -122,6 +122,8 @@ class LesLoisDeComp
   static LoiAbstraiteGeneral* Def_loi(const std::string& nom);
   // Whether Def_loi creates a law for that identifier in a problem of that dimension.
   static bool Loi_disponible(Enum_comp id, int dimension);
+  // The law keywords this build creates, in the order of the enumeration.
+  static std::vector<std::string> Lois_disponibles();
   // One prototype of each law class the factory creates, in the builder's order; built
   // once, owned by the program and kept to its end.
   static const std::vector<std::unique_ptr<LoiAbstraiteGeneral>>& List_de_loi();

@@ -114,6 +114,15 @@ const std::vector<std::unique_ptr<LoiAbstraiteGeneral>>& LesLoisDeComp::List_de_
   return liste;
 }
 
+std::vector<std::string> LesLoisDeComp::Lois_disponibles()
+{
+  std::vector<std::string> noms;
+  for (int i = ISOELAS; i < RIEN_COMP; ++i)
+    if (Table()[i].genre == Genre::disponible)
+      noms.push_back(Nom_comp(static_cast<Enum_comp>(i)));
+  return noms;
+}
+
 bool LesLoisDeComp::Loi_disponible(Enum_comp id, int dimension)
 {
   if (id < ISOELAS || id > RIEN_COMP)

@@ -262,3 +262,5 @@ void Frontiere_initiale_geomview::Lecture_parametres_OrdreVisu(UtilLecture& entr
       std::cout << "\n Frontiere_initiale_geomview::Lecture_parametres_OrdreVisu(..";
   }
 }
+
+const char* Frontiere_initiale_geomview::Mot_debut_CVisu() const { return kDebutFri; }

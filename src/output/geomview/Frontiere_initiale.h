@@ -67,6 +67,7 @@ class Frontiere_initiale_geomview : public Frontiere_initiale
   // ends at the end of its manager's block or of the file's commands, with a warning.
   // A reading failure (end of the file) puts the options back as they were.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 };
 

@@ -23,6 +23,11 @@
 
 namespace
 {
+const char* const kDebutDeformeeGmsh = "debut_deformee";
+}  // namespace
+
+namespace
+{
 // Bound on the alert lines of one block.
 const long kNbAlertesMax = 1000000;
 
@@ -332,7 +337,7 @@ void Deformees_Gmsh::Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc)
 
 void Deformees_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
 {
-  if (entreePrinc.ligne_filtree_CVisu.find("debut_deformee") == std::string::npos)
+  if (entreePrinc.ligne_filtree_CVisu.find(kDebutDeformeeGmsh) == std::string::npos)
     return;
   const std::list<DeuxDoubles> sauve_alerte(list_alerte);
   const std::list<std::string> sauve_nom(nom_alerte);
@@ -347,12 +352,12 @@ void Deformees_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
   {
     std::string mot;
     *entreePrinc.flot_donnee_CVisu >> mot;
-    if (mot != "debut_deformee")
+    if (mot != kDebutDeformeeGmsh)
     {
       std::cout << "\n Erreur en lecture des parametres de deformee a partir d'un fichier .CVisu,"
                 << " le premier enregistrement doit etre le mot clef: debut_deformee "
                 << " on ne tiens pas compte  des parametres fournies !! ";
-      entreePrinc.Erreur_ordre_CVisu("debut_deformee");
+      entreePrinc.Erreur_ordre_CVisu(kDebutDeformeeGmsh);
       return;
     }
     Lect_para_OrdreVisu_general(entreePrinc);
@@ -365,7 +370,7 @@ void Deformees_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
         // the end of the manager's block or of the whole file also ends the block, left to
         // the caller
         std::cout << "\n **** warning: bloc debut_deformee sans le mot cle fin_deformee";
-        entreePrinc.Erreur_ordre_CVisu("debut_deformee");
+        entreePrinc.Erreur_ordre_CVisu(kDebutDeformeeGmsh);
         restaure();
         return;
       }
@@ -440,9 +445,11 @@ void Deformees_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     RelanceSiSortie(false);
     std::cout << "\n Erreur en lecture des parametres de deformee a partir d'un fichier .CVisu,"
               << " on ne tiens pas compte  des parametres fournies !! ";
-    entreePrinc.Erreur_ordre_CVisu("debut_deformee");
+    entreePrinc.Erreur_ordre_CVisu(kDebutDeformeeGmsh);
     restaure();
     if (ParaGlob::NiveauImpression() > 3)
       std::cout << "\n Deformees_Gmsh::Lecture_parametres_OrdreVisu(..";
   }
 }
+
+const char* Deformees_Gmsh::Mot_debut_CVisu() const { return kDebutDeformeeGmsh; }

@@ -47,6 +47,7 @@ class Deformees_Gmsh : public OrdreVisu
   void ChoixOrdre() override;
   // The block "debut_deformee" ... "fin_deformee" of the .CVisu file.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 
   // Alert ranges and their names, in the same order.

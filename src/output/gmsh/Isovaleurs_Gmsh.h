@@ -95,6 +95,7 @@ class Isovaleurs_Gmsh : public OrdreVisu
   void ChoixOrdre() override;
   // The order's block of the .CVisu file; the reading ends with the closing sequence.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 
   // ---- choice of the quantities, one operation per kind: "to" everything available, "de"

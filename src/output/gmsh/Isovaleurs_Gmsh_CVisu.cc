@@ -543,3 +543,5 @@ void Isovaleurs_Gmsh::Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc)
   }
   sort << "\n fin_isovaleur_Gmsh         # mot cle de fin des parametres pour les isovaleurs \n";
 }
+
+const char* Isovaleurs_Gmsh::Mot_debut_CVisu() const { return kDebut; }

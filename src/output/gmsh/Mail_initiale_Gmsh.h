@@ -55,6 +55,7 @@ class Mail_initiale_Gmsh : public OrdreVisu
   void ChoixOrdre() override;
   // The block "debut_maillage_initial" ... "fin_maillage_initial" of the .CVisu file.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 
   // Plain mesh block of the given meshes (no physical names, no references), used at the

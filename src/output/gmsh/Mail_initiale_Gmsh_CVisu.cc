@@ -331,3 +331,5 @@ void Mail_initiale_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     sortie_references = 1;
   }
 }
+
+const char* Mail_initiale_Gmsh::Mot_debut_CVisu() const { return kDebutMailInitial; }

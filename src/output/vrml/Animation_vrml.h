@@ -35,6 +35,7 @@ class Animation_vrml : public OrdreVisu
   // with a warning; the block ends at its end keyword, at the end of the manager's block
   // or at the end of the file.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 
   // Links to the other orders of the VRML manager, which outlive this order; not owned.

@@ -224,3 +224,5 @@ bool Animation_vrml::LectureBloc(UtilLecture& entreePrinc)
     entreePrinc.NouvelleDonneeCVisu();
   }
 }
+
+const char* Animation_vrml::Mot_debut_CVisu() const { return kDebut; }

@@ -322,3 +322,5 @@ void Deformees_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
     Mail_initiale_vrml::PasseFinBloc(ent, kFinDeformee);
   }
 }
+
+const char* Deformees_vrml::Mot_debut_CVisu() const { return kDebutDeformee; }

@@ -47,6 +47,7 @@ class Deformees_vrml : public OrdreVisu
   // Block "debut_deformee" ... "fin_deformee" of the .CVisu file, read as the initial-mesh
   // order reads its own.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 
   // Junctions with the orders of the same manager (not owned; they live as long as it).

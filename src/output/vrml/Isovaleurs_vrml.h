@@ -44,6 +44,7 @@ class Isovaleurs_vrml : public OrdreVisu
   // record is skipped with a warning; the block ends at its end keyword, at the end of
   // the manager's block or at the end of the file; a failure restores the settings.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
   // Writes the colour legend (a VRML 2.0 document) on the VRML legend stream.
   virtual void Sortie_dessin_legende(UtilLecture& entreePrinc);

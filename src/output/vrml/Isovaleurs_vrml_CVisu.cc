@@ -214,3 +214,5 @@ bool Isovaleurs_vrml::LectureBloc(UtilLecture& entreePrinc)
     entreePrinc.NouvelleDonneeCVisu();
   }
 }
+
+const char* Isovaleurs_vrml::Mot_debut_CVisu() const { return kDebutIsovaleur; }

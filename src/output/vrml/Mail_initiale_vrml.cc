@@ -423,3 +423,5 @@ void Mail_initiale_vrml::Lecture_parametres_OrdreVisu(UtilLecture& ent)
     PasseFinBloc(ent, kFinMailInitial);
   }
 }
+
+const char* Mail_initiale_vrml::Mot_debut_CVisu() const { return kDebutMailInitial; }

@@ -42,6 +42,7 @@ class Mail_initiale_vrml : public OrdreVisu
   // of its manager's block, of the file's orders or of the file. A value that does not
   // read puts back every option as it was before the block.
   void Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
+  const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 
   // Options, for the managers' tests and the derived forms.
