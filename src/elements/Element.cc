@@ -84,6 +84,15 @@ Element* Element::Choix_element(int num_maillage, int num_elt, Enum_geom geom, E
   return nullptr;
 }
 
+bool Element::Possible_dans_la_dimension(Enum_geom geom, Enum_interpol interpol, EnumElemTypeProblem pb,
+                                         const std::string& infos)
+{
+  for (const NouvelleTypeElement& t : listTypeElement())
+    if (t.id_interpol == interpol && t.id_geom == geom && t.id_problem == pb && t.infos_annexes == infos)
+      return t.el->Element_possible();
+  return true;
+}
+
 Element* Element::Choix_element(int num_maillage, int num_elt, const Signature& sig)
 {
   return Choix_element(num_maillage, num_elt, sig.id_geom, sig.id_interpol, sig.id_problem, sig.infos_annexes);

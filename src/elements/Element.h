@@ -120,6 +120,10 @@ class Element : public ProprietaireFront
   static Element* Choix_element(int num_maillage, int num_elt, Enum_geom geom, Enum_interpol interpol,
                                 EnumElemTypeProblem pb, const std::string& infos);
   static Element* Choix_element(int num_maillage, int num_elt, const Signature& sig);
+  // False when the first kind with these keys cannot be used in the current space
+  // dimension; true for a kind that exists and can, or for no kind at all.
+  static bool Possible_dans_la_dimension(Enum_geom geom, Enum_interpol interpol, EnumElemTypeProblem pb,
+                                         const std::string& infos);
   // One new element (mesh 0, numbers 1, 2, ... without gaps) of every registered kind
   // possible in the current dimension, in registry order; owned by the caller. A kind
   // whose construction stops (ErrSortie) is left out, the error exit not counted.

@@ -199,6 +199,12 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
       if (TestEnum_geom_axisymetrique(geom) && ParaGlob::Dimension() != 3)
         ErreurLecture(entreePrinc, Texte_axisymetrique_hors_3D(j, nomDuMaillage, geom, interpol),
                       "** lecture d'un element **");
+      if (!Element::Possible_dans_la_dimension(geom, interpol, typePb, info))
+        ErreurLecture(entreePrinc,
+                      "Erreur dans le choix d'element ****** \nl'element : " + Nom_geom(geom) + " " +
+                          Nom_interpol(interpol) + " n'est pas utilisable en dimension " +
+                          std::to_string(ParaGlob::Dimension()) + " ",
+                      "** lecture d'un element **");
       Element* el = Element::Choix_element(idmail, j, geom, interpol, typePb, info);
       if (el == nullptr)
         ErreurLecture(entreePrinc,

@@ -16,6 +16,7 @@ program must still compute around them.
      element's record, blocages on an element reference;
    - a plate in dimension 2 with a pressure on an edge (a line density there: LINEIQUE);
    - axisymmetric quadrangles in dimension 2 (they need dimension 3);
+   - a plane beam in dimension 3 (it needs dimension 2);
    - the meridian section of a solid cylinder in 6-node axisymmetric triangles of the
      default rule, which puts points on the edges, one of them on the axis.
 2. The same cylinder in the variant with inner points (_cm3pti) under an external pressure
@@ -196,6 +197,11 @@ CAS = [
                         genre="QUAD_AXI LINEAIRE"),
      r"erreur en lecture de l'element 1 du maillage PLAQUE : un element axisymetrique \(QUAD_AXI LINEAIRE\) demande"
      r" la dimension 3", []),
+    ("poutre plane en dimension 3",
+     lambda rep: plaque(rep, [(0., 0., 0.), (50., 0., 0.), (100., 0., 0.)], [(1, 2, 3)],
+                        [("N_GAUCHE", "1"), ("N_COIN", "1"), ("E_TOUT", "1")], "", genre="PS1 CUBIQUE",
+                        tete="dimension 3\n"),
+     r"l'element : PS1 CUBIQUE n'est pas utilisable en dimension 3", [r"INCREMENT DE CHARGE"]),
     ("triangle axisymetrique a points sur l'axe", lambda rep: cylindre(rep, ""),
      r"l'element 2 \(TRIA_AXI QUADRACOMPL\) du maillage CYLINDRE ne peut pas etre calcule : son point d'integration"
      r" \d est sur l'axe .*la variante TRIA_AXI QUADRACOMPL _cm3pti",
