@@ -350,7 +350,7 @@ void ParaAlgoControle::Lecture_paraAlgoControle(UtilLecture& entree)
     if (niveau > 0 && etat > 0 && lu[i])
       std::cout << relus[i] << std::flush;
   }
-  if (niveau > 3)
+  // bounds of the step that no step can meet, at every print level
   {
     const VariablesTemps& tempo = Variables_de_temps();
     if (tempo.increment_maxi < tempo.increment_mini)

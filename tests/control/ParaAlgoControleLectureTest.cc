@@ -829,6 +829,28 @@ TEST_F(LectureControle, DefaultWarningsAndStepChecksAtPrintLevelFour)
   EXPECT_NE(err.find("deltat mini est negatif:  -0.2"), std::string::npos);
 }
 
+TEST_F(LectureControle, BoundsOfTheStepThatNoStepMeetsAreRefusedAtTheDefaultPrintLevel)
+{
+  ParaGlob para(3);
+  ASSERT_LE(ParaGlob::NiveauImpression(), 3);
+  const struct
+  {
+    const char* texte;
+    const char* message;
+  } cas[] = {{"controle\nDELTAtMAXI 0.1\nDELTAtMINI 0.2", "deltat maxi 0.1 est inferieur eu deltat mini 0.2"},
+             {"controle\nDELTAtMINI -0.2", "deltat mini est negatif:  -0.2"}};
+  for (const auto& c : cas)
+  {
+    ParaAlgoControle p;
+    std::string err;
+    EXPECT_EQ(CodeErreur(p, c.texte, err), -1) << c.texte;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+  ParaAlgoControle bon;
+  std::string err;
+  EXPECT_EQ(CodeErreur(bon, "controle\nDELTAtMAXI 0.2\nDELTAtMINI 0.1", err), 0) << err;
+}
+
 TEST_F(LectureControle, ControleContactOpensTheControleSection)
 {
   ParaAlgoControle p;
