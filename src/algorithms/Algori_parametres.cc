@@ -302,9 +302,12 @@ void Algori::Coherence_Algo_typeConvergence()
   const Enum_evolution_temporelle evo = Evolution_temporelle_du_calcul(typeCalcul);
   if (evo == DYNAMIQUE || evo == AUCUNE_EVOLUTION)
     return;
-  if (pa.Norme().nom1.find("E_cinetique/E_statique") == std::string::npos)
+  // a kinetic energy is nought without dynamics: such a norm would pass at once
+  if (pa.Norme().nom1.find("E_cinetique") == std::string::npos)
     return;
-  std::cout << "\n *** erreur: utilisation de la norme E_cinetique/E_statique avec un calcul non dynamique"
+  const bool rapport = pa.Norme().nom1.find("E_cinetique/E_statique") != std::string::npos;
+  std::cout << "\n *** erreur: utilisation de la norme " << (rapport ? "E_cinetique/E_statique" : "E_cinetique")
+            << " avec un calcul non dynamique"
             << " arret ! ";
   if ((permet_affichage == 0 && ParaGlob::NiveauImpression() > 5) || permet_affichage > 0)
     std::cout << "\n Algori::Coherence_Algo_typeConvergence() ";

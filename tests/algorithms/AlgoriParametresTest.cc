@@ -434,19 +434,28 @@ TEST_F(AlgoriLu, KineticNormOnlyForDynamicOrInformationTypes)
              {dynamique_relaxation_dynam, false},
              {informations, false},
              {utilitaires, false}};
-  for (const auto& k : cas)
+  // the norms built on the kinetic energy, and the name the refusal gives each
+  const struct
   {
-    SCOPED_TRACE(Nom_TypeCalcul(k.type));
-    Prepare(k.type, "controle\nNORME E_cinetique/E_statique_ET_ResSurReact\nresultats");
-    c.lec->NouvelleDonnee();
-    kvtest::CaptureCout([&] { algo->pa.Lecture_paraAlgoControle(*c.lec); });
-    ASSERT_NE(algo->pa.Norme().nom1.find("E_cinetique/E_statique"), std::string::npos) << algo->pa.Norme().nom1;
-    if (k.refuse)
-      KV_EXPECT_STOP(algo->Coherence_Algo_typeConvergence(),
-                     "\n *** erreur: utilisation de la norme E_cinetique/E_statique avec un calcul non dynamique arret ! ");
-    else
-      EXPECT_FALSE(kvtest::ExecuteJusquArret([&] { algo->Coherence_Algo_typeConvergence(); }).arrete);
-  }
+    const char* norme;
+    const char* nom;
+  } normes[] = {{"E_cinetique/E_statique_ET_ResSurReact", "E_cinetique/E_statique"},
+                {"E_cinetique", "E_cinetique"}};
+  for (const auto& n : normes)
+    for (const auto& k : cas)
+    {
+      SCOPED_TRACE(std::string(Nom_TypeCalcul(k.type)) + " " + n.norme);
+      Prepare(k.type, std::string("controle\nNORME ") + n.norme + "\nresultats");
+      c.lec->NouvelleDonnee();
+      kvtest::CaptureCout([&] { algo->pa.Lecture_paraAlgoControle(*c.lec); });
+      ASSERT_EQ(algo->pa.Norme().nom1, n.norme);
+      if (k.refuse)
+        KV_EXPECT_STOP(algo->Coherence_Algo_typeConvergence(),
+                       std::string("\n *** erreur: utilisation de la norme ") + n.nom +
+                           " avec un calcul non dynamique arret ! ");
+      else
+        EXPECT_FALSE(kvtest::ExecuteJusquArret([&] { algo->Coherence_Algo_typeConvergence(); }).arrete);
+    }
 }
 
 // ------------------------------------------------------------------ the algorithm's restart block
