@@ -4,21 +4,22 @@
 
 namespace {
 bool EnPlace(const Courbe1D* c) { return c != nullptr && c->NomCourbe() == "_"; }
-Courbe1D* Copie(Courbe1D* c) { return EnPlace(c) ? Courbe1D::New_Courbe1D(*c) : c; }
 }  // namespace
 
-CourbeLoi::CourbeLoi(const CourbeLoi& a) : courbe(Copie(a.courbe)) {}
+CourbeLoi::CourbeLoi(const CourbeLoi& a) : courbe(a.propre ? Courbe1D::New_Courbe1D(*a.courbe) : a.courbe), propre(a.propre)
+{
+}
 
 CourbeLoi& CourbeLoi::operator=(const CourbeLoi& a)
 {
   if (this != &a)
-    Change(Copie(a.courbe));
+    Change(a.propre ? Courbe1D::New_Courbe1D(*a.courbe) : a.courbe);
   return *this;
 }
 
 CourbeLoi::~CourbeLoi()
 {
-  if (EnPlace(courbe))
+  if (propre)
     delete courbe;
 }
 
@@ -26,16 +27,18 @@ void CourbeLoi::Change(Courbe1D* c)
 {
   if (c == courbe)
     return;
-  if (EnPlace(courbe))
+  if (propre)
     delete courbe;
   courbe = c;
+  propre = EnPlace(c);
 }
 
 Courbe1D* CourbeLoi::Relache()
 {
   Courbe1D* c = courbe;
   courbe = nullptr;
+  propre = false;
   return c;
 }
 
-bool CourbeLoi::Interne() const { return EnPlace(courbe); }
+bool CourbeLoi::Interne() const { return propre; }

@@ -32,6 +32,9 @@ class CourbeLoi
 
  private:
   Courbe1D* courbe = nullptr;  // owned when named "_", else the registry's
+  // Whether courbe is owned, decided when it is taken: a registry curve may be gone when
+  // the law is destroyed, so its name is never looked at then.
+  bool propre = false;
 };
 
 #endif

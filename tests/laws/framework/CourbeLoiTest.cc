@@ -1,6 +1,8 @@
 // A law's curve parameter: a registry curve is shared, a curve defined in place is owned
 // and copied with the law.
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "FichierCourbes.h"
@@ -44,4 +46,20 @@ TEST(CourbeLoi, PartageOuCopie)
   delete rendue;
   a.Change(nullptr);
   EXPECT_FALSE(a);
+}
+
+// A law may be destroyed after the registry of curves: its registry curve is then gone and
+// must not be looked at.
+TEST(CourbeLoi, SurvitAuRegistre)
+{
+  FichierCourbes f("les_courbes_1D\np COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\nles_fonctions_nD\n");
+  auto reg = std::make_unique<LesCourbes1D>();
+  kvtest::CaptureCout([&] { reg->Lecture(*f.lecteur); });
+  auto loi = std::make_unique<CourbeLoi>();
+  loi->Change(reg->Trouve("p"));
+  const CourbeLoi copie(*loi);
+  EXPECT_FALSE(copie.Interne());
+  reg.reset();
+  loi.reset();  // under the sanitizers, a look at the freed curve is reported here
+  SUCCEED();
 }
