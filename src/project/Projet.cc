@@ -98,10 +98,6 @@ void Projet::Liberer()
   tabAlgo.Change_taille(0);
   delete lesRef;
   lesRef = nullptr;
-  delete lesCourbes1D;
-  lesCourbes1D = nullptr;
-  delete lesFonctionsnD;
-  lesFonctionsnD = nullptr;
   delete lesLoisDeComp;
   lesLoisDeComp = nullptr;
   delete diversStockage;
@@ -116,6 +112,12 @@ void Projet::Liberer()
   resultats = nullptr;
   delete varExpor;
   varExpor = nullptr;
+  // the laws, loads and conditions hold curves and functions of these two registries, and
+  // the functions curves of the first one: they go after their users
+  delete lesFonctionsnD;
+  lesFonctionsnD = nullptr;
+  delete lesCourbes1D;
+  lesCourbes1D = nullptr;
   delete paraGlob;
   paraGlob = nullptr;
 }
