@@ -98,6 +98,7 @@ void Resultats::Lecture(LesReferences* lesRef)
     std::cout << " debut de la lecture de la sortie automatique de resultats " << std::endl;
   MotCle motCle(tab_Zero_string());
   std::string nom_lu;
+  fin_de_fichier_lue = false;
   try
   {
     while (motCle.SimotCle(lec.ligne_filtree) == 0)
@@ -160,6 +161,7 @@ void Resultats::Lecture(LesReferences* lesRef)
       // end of the command file inside the section: what was read stays, as if the file
       // had ended with its closing keyword
       std::cout << "\n --- fin de fichier atteind sans mot cle ??? --- " << std::endl;
+      fin_de_fichier_lue = true;
       return;
     }
     std::cout << "\n ===============================================\n"

@@ -34,6 +34,8 @@ class Resultats
   void Affiche() const;
   // Echo of the data read.
   bool Copie() const { return copie; }
+  // Whether the last reading of the section ended on the end of the command file.
+  bool Fin_de_fichier_lue() const { return fin_de_fichier_lue; }
   // True when no end-of-run file is to be written.
   bool Pas_de_sortie_finale() const { return pas_de_sortie_finale; }
   // The integration-point regions, in the order read.
@@ -88,6 +90,7 @@ class Resultats
   std::list<BlocDdlLim<BlocGen> > liste_region;  // integration-point regions; empty: everything
   bool copie;                                   // echo of the data read
   bool pas_de_sortie_finale;                    // no end-of-run file when true
+  bool fin_de_fichier_lue = false;              // the section ended on the end of the file
   LesValVecPropres valVecPropres;               // eigenpairs of a buckling calculation
   bool calcul_non_abouti = false;               // the calculation ended before its end of loading
   double temps_etat = 0.;                       // time of the state then held

@@ -82,6 +82,9 @@ class Projet
   // Looks for a further part ("_suite_point_info_") and reads it; true when at least one
   // of its sections was read.
   bool Lecture_secondaire();
+  // After the last section of the first part: a stop when the record reached is not an end
+  // of part (it was read by no section).
+  void Verifie_fin_des_sections() const;
   // The external data files declared by the algorithm.
   void LectureDonneesExternes();
 

@@ -77,6 +77,7 @@ void Projet::Lecture()
       charge->Lecture2(*entreePrinc, *lesCourbes1D, *lesFonctionsnD);
       algori->Lecture(*entreePrinc, *paraGlob, *lesMaillages);
       resultats->Lecture(lesRef);
+      Verifie_fin_des_sections();
       if (algori->ExisteDonneesExternes())
         LectureDonneesExternes();
       paraGlob->ChangeEtatDeLaLecturePointInfo(0);
@@ -127,6 +128,26 @@ void Projet::Lecture()
   if (resultats->Copie())
     Affiche_donnees();
   tempsMiseEnDonnees.Arret_du_comptage();
+}
+
+void Projet::Verifie_fin_des_sections() const
+{
+  // every reader passes over a record that is not its own: what is left here was read by
+  // none of them, a section out of the reading order or a word this build does not read
+  const std::string& reste = entreePrinc->ligne_filtree;
+  if (resultats->Fin_de_fichier_lue() || Contient(reste, "_fin_point_info_") || Contient(reste, "_suite_point_info_")
+      || Contient(reste, "_pause_point_info_"))
+    return;
+  if (ParaGlob::Francais())
+    std::cout << "\n *** erreur en lecture : l'enregistrement \"" << reste << "\" n'est lu par aucune section"
+              << " a cette place (une section ecrite hors de l'ordre de lecture, ou un mot cle que cette version"
+              << " ne lit pas) : la suite des donnees ne serait pas lue ";
+  else
+    std::cout << "\n *** error in reading: the record \"" << reste << "\" is read by no section at this place"
+              << " (a section out of the reading order, or a keyword this version does not read): the rest of"
+              << " the data would not be read ";
+  entreePrinc->MessageBuffer("** lecture des donnees **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
 bool Projet::Lecture_secondaire()

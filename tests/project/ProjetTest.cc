@@ -295,6 +295,34 @@ TEST(Projet, ReadingErrorWithoutConsoleEndsOnTheErrorExit)
   EXPECT_TRUE(Sortie_sur_erreur());
 }
 
+TEST(Projet, ARecordThatNoSectionReadsStopsTheReading)
+{
+  // a section out of the reading order, and a word the build does not read among the
+  // element data: both would leave the rest of the file unread
+  const struct
+  {
+    std::string info;
+    const char* reste;
+  } cas[] = {{kTete + kMaillage + kMateriaux + kMasse + kBlocages + "charges\n" + kControle + kResultats +
+                  "_fin_point_info_\n",
+              "charges"},
+             {kTete + kMaillage + kMateriaux + kMasse + "inerties\n  E_EALL 1.\ncharges\n" + kBlocages + kControle +
+                  kResultats + "_fin_point_info_\n",
+              "inerties"}};
+  for (const auto& c : cas)
+  {
+    RepertoireTemporaire rep;
+    EcritCube(1);
+    ProjetEssai p(c.info);
+    const auto r = kvtest::ExecuteJusquArret([&] { p->Lecture(); });
+    EXPECT_TRUE(r.arrete) << c.reste;
+    EXPECT_NE(r.sortie.find(std::string("l'enregistrement \"") + c.reste + "\" n'est lu par aucune section"),
+              std::string::npos)
+        << r.sortie;
+    EXPECT_TRUE(Sortie_sur_erreur());
+  }
+}
+
 TEST(Projet, VisualisationMenuEndsWithoutConsole)
 {
   struct Cas
