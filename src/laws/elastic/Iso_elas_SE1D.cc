@@ -207,10 +207,10 @@ double Iso_elas_SE1D::Secante(double e)
   return f_coefficient->Valeur(x) / x;
 }
 
-double Iso_elas_SE1D::Contrainte(bool implicite, DdlElement& tab_ddl, int nb_var, TenseurBB& epsBB_tdt,
-                                 TenseurBB& delta_epsBB, TenseurHH& gijHH_tdt, TenseurHH& sigHH_tdt,
-                                 EnergieMeca& energ, const EnergieMeca& energ_t, double& module_compressibilite,
-                                 double& module_cisaillement)
+double Iso_elas_SE1D::Contrainte(bool implicite, DdlElement& tab_ddl, int nb_var, const TenseurHH& sigHH_t,
+                                 TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, TenseurHH& gijHH_tdt,
+                                 TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
+                                 double& module_compressibilite, double& module_cisaillement)
 {
   if (epsBB_tdt.Dimension() != 1)
     KV_ARRET("\nErreur : la dimension devrait etre 1 !\n"
@@ -249,12 +249,14 @@ double Iso_elas_SE1D::Contrainte(bool implicite, DdlElement& tab_ddl, int nb_var
   const double E_secant = Secante(e);
   module_compressibilite = Loi_iso_elas_commun::Compressibilite(E_secant, nu);
   module_cisaillement = 0.5 * Loi_iso_elas_commun::Cisaillement(E_secant, nu);
+  // trapezoid over the increment: exact for a linear curve whatever the number of increments
   energ = energ_t;
-  energ.ChangeEnergieElastique(energ_t.EnergieElastique() + 0.5 * (sigHH_tdt && delta_epsBB));
+  energ.ChangeEnergieElastique(energ_t.EnergieElastique()
+                               + 0.5 * ((sigHH_tdt && delta_epsBB) + (sigHH_t && delta_epsBB)));
   return pente;
 }
 
-void Iso_elas_SE1D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&, BaseB&,
+void Iso_elas_SE1D::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&, BaseB&,
                                    BaseH&, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, TenseurBB&,
                                    TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB, double&, double&,
                                    TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
@@ -262,14 +264,14 @@ void Iso_elas_SE1D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, 
                                    const Met_abstraite::Expli_t_tdt&)
 {
   LiberationSE1D liberation;
-  Contrainte(false, tab_ddl, d_gijBB.Taille(), epsBB_tdt, delta_epsBB, gijHH_tdt, sigHH_tdt, energ, energ_t,
+  Contrainte(false, tab_ddl, d_gijBB.Taille(), sigHH_t, epsBB_tdt, delta_epsBB, gijHH_tdt, sigHH_tdt, energ, energ_t,
              module_compressibilite, module_cisaillement);
 }
 
-void Iso_elas_SE1D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&,
-                                        BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&, TenseurBB& epsBB_tdt,
-                                        Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, TenseurBB&,
-                                        TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt,
+void Iso_elas_SE1D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&,
+                                        TenseurHH&, BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&,
+                                        TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB,
+                                        TenseurBB&, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt,
                                         Tableau<TenseurHH*>& d_gijHH_tdt, double&, double&, Vecteur&,
                                         TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
                                         const EnergieMeca& energ_t, double& module_compressibilite,
@@ -277,7 +279,7 @@ void Iso_elas_SE1D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_
 {
   LiberationSE1D liberation;
   const int nbddl = d_gijBB_tdt.Taille();
-  const double pente = Contrainte(true, tab_ddl, nbddl, epsBB_tdt, delta_epsBB, gijHH_tdt, sigHH_tdt, energ,
+  const double pente = Contrainte(true, tab_ddl, nbddl, sigHH_t, epsBB_tdt, delta_epsBB, gijHH_tdt, sigHH_tdt, energ,
                                   energ_t, module_compressibilite, module_cisaillement);
   // the variations are read and written for every degree of freedom
   KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,

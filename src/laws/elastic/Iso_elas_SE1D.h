@@ -77,9 +77,10 @@ class Iso_elas_SE1D : public Loi_comp_abstraite
  private:
   // The checks, then sigBH, sigHH_tdt, the energy and the moduli; with derivee the slope
   // ds/de is returned (else 0).
-  double Contrainte(bool implicite, DdlElement& tab_ddl, int nb_var, TenseurBB& epsBB_tdt,
-                    TenseurBB& delta_epsBB, TenseurHH& gijHH_tdt, TenseurHH& sigHH_tdt, EnergieMeca& energ,
-                    const EnergieMeca& energ_t, double& module_compressibilite, double& module_cisaillement);
+  double Contrainte(bool implicite, DdlElement& tab_ddl, int nb_var, const TenseurHH& sigHH_t,
+                    TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, TenseurHH& gijHH_tdt, TenseurHH& sigHH_tdt,
+                    EnergieMeca& energ, const EnergieMeca& energ_t, double& module_compressibilite,
+                    double& module_cisaillement);
   // Secant modulus sigma/e at the strain e (at +-1e-12 for a strain below 1e-10).
   double Secante(double e);
 

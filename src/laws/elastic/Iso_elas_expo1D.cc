@@ -359,8 +359,8 @@ void Iso_elas_expo1D::Traces(const char* ou, double epsBB, double eps, double gH
             << std::flush;
 }
 
-void Iso_elas_expo1D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&, BaseB&,
-                                     BaseH&, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, TenseurBB&,
+void Iso_elas_expo1D::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&,
+                                     BaseB&, BaseH&, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, TenseurBB&,
                                      TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB, double&, double&,
                                      TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
                                      double& module_compressibilite, double& module_cisaillement,
@@ -381,16 +381,16 @@ void Iso_elas_expo1D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl
   sigHH_tdt.Coor(1, 1) = g * sig;
   module_compressibilite = E_f / (3. * (1. - 2. * nu));
   module_cisaillement = 0.5 * E_f / (2. * (1. + nu));
-  energ = energ_t + EnergieMeca(0.5 * (sigHH_tdt && delta_epsBB), 0., 0.);
+  energ = energ_t + EnergieMeca(0.5 * ((sigHH_tdt && delta_epsBB) + (sigHH_t && delta_epsBB)), 0., 0.);
   if (Permet_affichage() > 4)
     Traces("Iso_elas_expo1D::Calcul_SigmaHH(.. ", epsBB_tdt(1, 1), eps, g, x, nullptr, E_f, sig, sigHH_tdt(1, 1),
            module_compressibilite, module_cisaillement, energ.EnergieElastique());
 }
 
-void Iso_elas_expo1D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&,
-                                          BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&, TenseurBB& epsBB_tdt,
-                                          Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, TenseurBB&,
-                                          TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt,
+void Iso_elas_expo1D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&,
+                                          TenseurHH&, BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&,
+                                          TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB,
+                                          TenseurBB&, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt,
                                           Tableau<TenseurHH*>& d_gijHH_tdt, double&, double&, Vecteur&,
                                           TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
                                           const EnergieMeca& energ_t, double& module_compressibilite,
@@ -424,7 +424,7 @@ void Iso_elas_expo1D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& ta
   }
   module_compressibilite = E_f / (3. * (1. - 2. * nu));
   module_cisaillement = 0.5 * E_f / (2. * (1. + nu));
-  energ = energ_t + EnergieMeca(0.5 * (sigHH_tdt && delta_epsBB), 0., 0.);
+  energ = energ_t + EnergieMeca(0.5 * ((sigHH_tdt && delta_epsBB) + (sigHH_t && delta_epsBB)), 0., 0.);
   if (Permet_affichage() > 4)
     Traces("Iso_elas_expo1D::Calcul_DsigmaHH_tdt(.. ", epsBB_tdt(1, 1), eps, g, x, &c, E_f, sig, sigHH_tdt(1, 1),
            module_compressibilite, module_cisaillement, energ.EnergieElastique());

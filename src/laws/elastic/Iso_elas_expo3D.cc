@@ -244,8 +244,8 @@ double Iso_elas_expo3D::Compressibilite(const Etat& e, const double* jacobien_td
   return e.E_cur / (3. * (1. - 2. * nu));
 }
 
-void Iso_elas_expo3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&, BaseB&,
-                                     BaseH&, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, TenseurBB&,
+void Iso_elas_expo3D::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&,
+                                     BaseB&, BaseH&, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, TenseurBB&,
                                      TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB, double&, double&,
                                      TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
                                      double& module_compressibilite, double& module_cisaillement,
@@ -261,13 +261,13 @@ void Iso_elas_expo3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl
   gijHH_tdt.Multiplie(sigHH_tdt, sigBH);
   module_compressibilite = Compressibilite(e, ex.jacobien_tdt, ex.jacobien_0);
   module_cisaillement = 0.5 * e.deux_G;
-  energ = energ_t + EnergieMeca(0.5 * (sigHH_tdt && delta_epsBB), 0., 0.);
+  energ = energ_t + EnergieMeca(0.5 * ((sigHH_tdt && delta_epsBB) + (sigHH_t && delta_epsBB)), 0., 0.);
 }
 
-void Iso_elas_expo3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&,
-                                          BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&, TenseurBB& epsBB_tdt,
-                                          Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, TenseurBB&,
-                                          TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt,
+void Iso_elas_expo3D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&,
+                                          TenseurHH&, BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&,
+                                          TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB,
+                                          TenseurBB&, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt,
                                           Tableau<TenseurHH*>& d_gijHH_tdt, double&, double&, Vecteur&,
                                           TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
                                           const EnergieMeca& energ_t, double& module_compressibilite,
@@ -288,7 +288,7 @@ void Iso_elas_expo3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& ta
   gijHH_tdt.Multiplie(sigHH_tdt, sigBH);
   module_compressibilite = Compressibilite(e, ex.jacobien_tdt, ex.jacobien_0);
   module_cisaillement = 0.5 * e.deux_G;
-  energ = energ_t + EnergieMeca(0.5 * (sigHH_tdt && delta_epsBB), 0., 0.);
+  energ = energ_t + EnergieMeca(0.5 * ((sigHH_tdt && delta_epsBB) + (sigHH_t && delta_epsBB)), 0., 0.);
 
   const double Ieps = epsBH.Trace();
   for (int i = 1; i <= nbddl; ++i)

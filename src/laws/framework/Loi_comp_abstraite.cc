@@ -264,27 +264,35 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
   bool lire_affichage = contient("permet_affichage_");
   // each keyword is taken once: a repeated one is left to the caller with its record
   bool type_lu = false, affichage_lu = false;
+  std::string mot;
+  bool mot_deja_lu = false;  // the other keyword, met after the first on the same record
   while (lire_type || lire_affichage)
   {
-    std::string mot;
-    *entreePrinc.flot_donnee >> mot;
+    if (!mot_deja_lu)
+      *entreePrinc.flot_donnee >> mot;
+    mot_deja_lu = false;
     if (mot == "type_de_deformation" && lire_type)
     {
       std::string nom;
       *entreePrinc.flot_donnee >> nom;
       type_de_deformation = Id_nom_type_deformation(nom);
+      // the strain of the other measures is not computed by the kinematics
+      if (type_de_deformation != DEFORMATION_STANDART && type_de_deformation != DEFORMATION_LOGARITHMIQUE)
+      {
+        std::cout << "\n erreur en lecture : la mesure de deformation " << nom
+                  << " n'est pas disponible dans cette version pour une loi de comportement, "
+                  << "seules DEFORMATION_STANDART et DEFORMATION_LOGARITHMIQUE sont utilisables "
+                  << "\n Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(.. ";
+        Sortie(1);
+      }
       lire_type = false;
       type_lu = true;
-      entreePrinc.NouvelleDonnee();
-      lire_affichage = !affichage_lu && contient("permet_affichage_");
     }
     else if (mot == "permet_affichage_" && lire_affichage)
     {
       Lecture_permet_affichage(&entreePrinc, lesFonctionsnD);
       lire_affichage = false;
       affichage_lu = true;
-      entreePrinc.NouvelleDonnee();
-      lire_type = !type_lu && contient("type_de_deformation");
     }
     else
     {
@@ -293,6 +301,20 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
                 << "\n Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(.. ";
       Sortie(1);
     }
+    // the other keyword may follow on the same record
+    std::string suite;
+    if (*entreePrinc.flot_donnee >> suite
+        && ((suite == "type_de_deformation" && !type_lu) || (suite == "permet_affichage_" && !affichage_lu)))
+    {
+      mot = suite;
+      mot_deja_lu = true;
+      lire_type = (suite == "type_de_deformation");
+      lire_affichage = !lire_type;
+      continue;
+    }
+    entreePrinc.NouvelleDonnee();
+    lire_type = !type_lu && contient("type_de_deformation");
+    lire_affichage = !affichage_lu && contient("permet_affichage_");
   }
 }
 

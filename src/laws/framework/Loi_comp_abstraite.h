@@ -285,9 +285,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   const Fonction_nD* Fonction_nD_affichage() const { return fonction_nD_affichage; }
 
   // ------------------------------------------------------------ reading, printing, restart
-  // The common tail of a law's block: optional records "type_de_deformation <name>" and
-  // "permet_affichage_ ...", in either order, each at most once; the record after them is
-  // left current.
+  // The common tail of a law's block: optional "type_de_deformation <name>" and
+  // "permet_affichage_ ...", in either order, each at most once, on one record or two; the
+  // record after them is left current. A measure the kinematics does not compute stops.
   void Lecture_type_deformation_et_niveau_commentaire(UtilLecture& entreePrinc, LesFonctions_nD& lesFonctionsnD,
                                                        bool lire_nouvelle_ligne);
   // The rest of the current record after "permet_affichage_": a level, or

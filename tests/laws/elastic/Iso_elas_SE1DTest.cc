@@ -191,6 +191,34 @@ TEST(Iso_elas_SE1D, EnergieIncrementale)
   EXPECT_DOUBLE_EQ(ri.energ.EnergieElastique(), r.energ.EnergieElastique());
 }
 
+// Summed over the increments from the stress at t to the new one, the energy on a linear
+// curve is 1/2 sigma eps at the end whatever the number of increments, in both routes.
+TEST(Iso_elas_SE1D, EnergieSurPlusieursIncrements)
+{
+  DonneesSE1D d("f_coefficient COURBEPOLYNOMIALE\n debut_coef= 0. 2000. fin_coef\n");
+  Iso_elas_SE1D loi;
+  d.Lit(loi);
+  const double e = 0.003;
+  for (int n : {1, 4, 7})
+    for (bool implicite : {false, true})
+    {
+      Point1 p(Point1::Mat{{{1.}}}, Point1::Mat{{{1.}}});
+      EnergieMeca energ(0., 2., 3.);
+      for (int k = 1; k <= n; ++k)
+      {
+        p.epsBB.Coor(1, 1) = e * k / n;
+        p.delta_epsBB.Coor(1, 1) = e / n;
+        Tenseur1HH sig;
+        const Resultats r = implicite ? DSigma(loi, p, energ) : Sigma(loi, p, sig, energ);
+        energ = r.energ;
+        p.sigHH_t = implicite ? p.sigHH : sig;
+      }
+      EXPECT_NEAR(p.sigHH_t(1, 1), 2000. * e, 1e-9) << n;
+      EXPECT_NEAR(energ.EnergieElastique(), 0.5 * 2000. * e * e, 1e-12) << n << " " << implicite;
+      EXPECT_EQ(energ.DissipationPlastique(), 2.);
+    }
+}
+
 // d_sigHH against central differences of the stress, at finite strain, in tension and
 // compression, with and without the symmetric option (the odd extension has the slope
 // f'(|e|) in compression).

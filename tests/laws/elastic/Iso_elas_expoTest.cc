@@ -483,6 +483,66 @@ TEST(Iso_elas_expo1D, CheminsEtTangente)
                                 " Iso_elas_expo1D::Calcul_SigmaHH\n");
 }
 
+// Summed over the increments from the stress at t to the new one, the energy with a
+// constant multiplier is 1/2 sigma : eps at the end whatever the number of increments, in
+// both routes, in 3D (uniaxial strain) and in 1D.
+TEST(Iso_elas_expo, EnergieSurPlusieursIncrements)
+{
+  DonneesExpo d3("ISO_ELAS_ESPO3D", " E= 1000. nu= 0.3\n f_coefficient un\n");
+  Iso_elas_expo3D loi3;
+  d3.Lit(loi3);
+  auto loi1 = LoiExpo1D(" E= 1000. nu= 0.3\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n");
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi1->New_et_Initialise());
+  loi1->IndiqueSaveResult(rec.get());
+  const double e = 0.004;
+  for (int n : {1, 3, 6})
+    for (bool implicite : {false, true})
+    {
+      PointMetriqueEssai p(I3, I3);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= i; ++j) p.epsBB.Coor(i, j) = p.delta_epsBB.Coor(i, j) = 0.;
+      Barre b(1.);
+      EnergieMeca energ3(0., 2., 3.), energ1(0., 2., 3.);
+      double K = 0., G = 0.;
+      for (int k = 1; k <= n; ++k)
+      {
+        p.epsBB.Coor(1, 1) = b.epsBB.Coor(1, 1) = e * k / n;
+        p.delta_epsBB.Coor(1, 1) = b.delta_epsBB.Coor(1, 1) = e / n;
+        EnergieMeca nouv3, nouv1;
+        if (implicite)
+        {
+          loi3.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH,
+                                   p.d_giH, p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB,
+                                   p.d_gijHH, p.jacobien_0, p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, nouv3,
+                                   energ3, K, G, p.ex);
+          loi1->Calcul_DsigmaHH_tdt(b.sigHH_t, b.DepsBB, b.ddl, b.giB_t, b.gijBB_t, b.gijHH_t, b.giB, b.d_giB, b.giH,
+                                    b.d_giH, b.epsBB, b.d_epsBB, b.delta_epsBB, b.gijBB, b.gijHH, b.d_gijBB,
+                                    b.d_gijHH, b.jacobien_0, b.jacobien, b.d_jacobien, b.sigHH, b.d_sigHH, nouv1,
+                                    energ1, K, G, b.ex);
+        }
+        else
+        {
+          loi3.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB,
+                              p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, p.sigHH, nouv3,
+                              energ3, K, G, p.ex_expli);
+          loi1->Calcul_SigmaHH(b.sigHH_t, b.DepsBB, b.ddl, b.gijBB_t, b.gijHH_t, b.giB, b.giH, b.epsBB,
+                               b.delta_epsBB, b.gijBB, b.gijHH, b.d_gijBB, b.jacobien_0, b.jacobien, b.sigHH, nouv1,
+                               energ1, K, G, b.ex_expli);
+        }
+        energ3 = nouv3;
+        energ1 = nouv1;
+        p.sigHH_t = p.sigHH;
+        b.sigHH_t = b.sigHH;
+      }
+      EXPECT_NEAR(b.sigHH(1, 1), 1000. * e, 1e-10) << n;
+      EXPECT_NEAR(energ1.EnergieElastique(), 0.5 * 1000. * e * e, 1e-12) << n << " " << implicite;
+      EXPECT_GT(p.sigHH(1, 1), 1000. * e);
+      EXPECT_NEAR(energ3.EnergieElastique(), 0.5 * (p.sigHH && p.epsBB), 1e-12) << n << " " << implicite;
+      EXPECT_EQ(energ3.DissipationPlastique(), 2.);
+      EXPECT_EQ(energ1.DissipationVisqueuse(), 3.);
+    }
+}
+
 TEST(Iso_elas_expo1D, EnregistrementModulesEtGrandeurs)
 {
   auto loi = LoiExpo1D(" E= 200. nu= 0.25\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 3. fin_coef\n");

@@ -236,6 +236,13 @@ TEST(Loi_comp_abstraite, FinDeBloc)
        DEFORMATION_LOGARITHMIQUE, 3, "suite"},
       {"E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n permet_affichage_ 4\nsuite\n",
        DEFORMATION_LOGARITHMIQUE, 4, "suite"},
+      // both on one record, in either order
+      {"E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE permet_affichage_ 4\nsuite\n",
+       DEFORMATION_LOGARITHMIQUE, 4, "suite"},
+      {"E= 2\n permet_affichage_ 6 type_de_deformation DEFORMATION_LOGARITHMIQUE\nsuite\n",
+       DEFORMATION_LOGARITHMIQUE, 6, "suite"},
+      {"E= 2\n permet_affichage_ 2 type_de_deformation DEFORMATION_STANDART\n permet_affichage_ 5\n",
+       DEFORMATION_STANDART, 2, "permet_affichage_ 5"},
       {"E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"
        " type_de_deformation DEF_CUMUL_CORROTATIONNEL\n",
        DEFORMATION_LOGARITHMIQUE, 0, "DEF_CUMUL_CORROTATIONNEL"},
@@ -258,6 +265,21 @@ TEST(Loi_comp_abstraite, FinDeBloc)
   LoiEssaiComp loi;
   KV_EXPECT_STOP(mauvais.Lit(loi),
                  "\n erreur*** : on a lue autre et on attendait un des deux mots clefs suivant: ");
+}
+
+// The measures whose strain the kinematics does not compute are refused by name at reading,
+// on a record of their own or after the display level.
+TEST(Loi_comp_abstraite, MesuresNonCalculeesRefusees)
+{
+  for (const char* nom : {"DEFORMATION_POUTRE_PLAQUE_STANDART", "DEF_CUMUL_CORROTATIONNEL",
+                          "DEF_CUMUL_ROTATION_PROPRE", "DEFORMATION_CUMU_LOGARITHMIQUE"})
+    for (const char* avant : {" ", " permet_affichage_ 3 "})
+    {
+      DonneesComp d(std::string("E= 2\n") + avant + "type_de_deformation " + nom + "\nsuite\n");
+      LoiEssaiComp loi;
+      KV_EXPECT_STOP(d.Lit(loi), std::string("\n erreur en lecture : la mesure de deformation ") + nom +
+                                     " n'est pas disponible dans cette version pour une loi de comportement, ");
+    }
 }
 
 TEST(Loi_comp_abstraite, FonctionAffichageEnLigne)
