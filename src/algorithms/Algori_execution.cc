@@ -54,7 +54,13 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
     Passe_sous_types(TEMPS_tdt, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   }
   else
+  {
+    // nothing is computed: the positions at t and t+dt are the initial ones (a replay of
+    // saved increments fills them in)
+    lesMail->Travail_tdt();
+    lesMail->Init_Xi_t_et_tdt_de_0();
     Passe_sous_types(TEMPS_0, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  }
 
   if (pa.EtatSortieEquilibreGlobal())
     pa.ChangeSortieEquilibreGlobal(false);

@@ -77,6 +77,9 @@ void Algori::Arret_compteurs_avant_sortie()
 
 void Algori::Passage_aux_noeuds_grandeurs_globales(LesMaillages* lesMail)
 {
+  // no assembly: nothing was computed in this run (sub-types alone), no global vector exists
+  if (assemblage_principal == nullptr)
+    return;
   for (const TypeQuelconque& tq : liste_vecteurs_globaux)
   {
     // The quantity lives at the nodes where its degree of freedom is in service; none

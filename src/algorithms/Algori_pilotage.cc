@@ -201,6 +201,9 @@ bool Algori::Pilotage_du_temps(Charge* charge, bool& arret)
       {
         cout << "\n pas de pilotage ===> pas de modification possible du pas de temps";
         arret = true;
+        // from the start of the failed increment, so that going back after the stop lands
+        // on the last converged state
+        charge->Precedant(false);
         resultat = charge->Avance();
         phase_de_convergence = 0;
       }

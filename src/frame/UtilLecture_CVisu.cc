@@ -106,10 +106,11 @@ void UtilLecture::Nouvel_enregCvisu()
   while (true)
   {
     const utillecture::EtatLigne etat = utillecture::LireLigneBornee(*ent_CVisu, ligne_non_filtree_CVisu, max);
-    if (etat != utillecture::LIGNE_OK || !ent_CVisu->good())
+    // a last line without its line end is read as any other; the end comes at the next call
+    if (etat != utillecture::LIGNE_OK)
     {
       // the end of the file is at its last line, a line that cannot be read at its own
-      num_ligne_CVisu = nb_lignes_lues_CVisu + (ent_CVisu->eof() ? (etat == utillecture::LIGNE_OK ? 1 : 0) : 1);
+      num_ligne_CVisu = nb_lignes_lues_CVisu + (ent_CVisu->eof() ? 0 : 1);
       throw ErrNouvelEnregCVisu(ent_CVisu->eof() ? 1 : -1);
     }
     ++nb_lignes_lues_CVisu;

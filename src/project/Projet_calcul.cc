@@ -42,6 +42,14 @@ int Type_contact_demande(Algori& algo)
         return combine->Sous_algo(i)->ParaAlgoControle_de_lalgo().ContactType();
   return 0;
 }
+
+// The incremental calculations given with sub-types alone compute no state of the meshes.
+bool Sans_etat_calcule(const ParaGlob& p)
+{
+  const EnumTypeCalcul t = p.TypeCalcul_maitre();
+  return !p.Avec_typeDeCalcul() && !p.LesSousTypesDeCalcul().empty() &&
+         (t == non_dynamique || t == dynamique_implicite || t == combiner);
+}
 }  // namespace
 
 void Projet::Calcul()
@@ -85,6 +93,13 @@ void Projet::Calcul()
 
 void Projet::SortieDesResultats()
 {
+  // the files of an earlier calculation (replayed from its .BI, say) are left as they are
+  if (Sans_etat_calcule(*paraGlob))
+  {
+    std::cout << "\n sous-types seuls, calcul non effectue : les fichiers de resultats de fin de calcul "
+              << "(.res, .ddl, .reac ...) ne sont pas ecrits" << std::endl;
+    return;
+  }
   // the meshes of a calculation stopped short hold the state of its last converged increment
   resultats->Etat_du_calcul(algori != nullptr && algori->Calcul_non_abouti(),
                             ParaAlgoControle::Variables_de_temps().TempsCourant(),

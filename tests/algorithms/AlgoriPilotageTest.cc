@@ -324,6 +324,31 @@ TEST_P(ChoixDuPas, StepTimeAndCounters)
   }
 }
 
+// A failed increment after a converged one: the stop, then the return of the caller to the
+// start of the step tried, leave the time of the last converged state, with or without piloting.
+TEST(AlgoriPilotage, StopAfterFailureGoesBackToConvergedTime)
+{
+  for (const char* pilotage : {"PILOTAGE_BASIQUE", "AUCUN_PILOTAGE"})
+  {
+    // the step at its minimum: the basic piloting stops too
+    Banc b(std::string("DELTAt 1.\nDELTAtMINI 0.9\nTEMPSFIN 100.\npara_pilotage_equi_global\nTYPE_DE_PILOTAGE ") +
+           pilotage);
+    AlgoPilote& a = b.a();
+    bool arret = false;
+    kvtest::CaptureCout([&] {
+      a.phase_de_convergence = 1;
+      a.Pilotage_du_temps(&b.charge, arret);  // increment 1, converged at t = 1
+      a.phase_de_convergence = 1;
+      a.Pilotage_du_temps(&b.charge, arret);  // increment 2, tried up to t = 2, failed
+      a.phase_de_convergence = -1;
+      a.Pilotage_du_temps(&b.charge, arret);
+    });
+    EXPECT_TRUE(arret) << pilotage;
+    b.charge.Precedant(false);
+    EXPECT_NEAR(b.charge.Temps_courant(), 1., 1e-12) << pilotage;
+  }
+}
+
 const std::string ctrl = "DELTAt 1.\nDELTAtMAXI 10.\nTEMPSFIN 100.";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,10 +364,11 @@ INSTANTIATE_TEST_SUITE_P(
         // failure with the step at its minimum: stop
         CasPas{"FailureAtMinimumStops", "DELTAt 1.\nDELTAtMINI 0.9\nDELTAtMAXI 10.\nTEMPSFIN 100.", -1, 0, 1, 1., 1., true, 0, 0, 1,
                "\n Pilotage ===> pas de modification possible du pas de temps"},
-        // no piloting: a failure stops, the step stays
+        // no piloting: a failure stops, the step stays; the load advances from the start of
+        // the failed increment, so that going back after the stop lands on the converged state
         CasPas{"NoPilotingFailureStops",
                "DELTAt 1.\nTEMPSFIN 100.\npara_pilotage_equi_global\nTYPE_DE_PILOTAGE AUCUN_PILOTAGE", -1, 0, 1, 1.,
-               2., true, 0, 0, 1, "\n pas de pilotage ===> pas de modification possible du pas de temps"},
+               1., true, 0, 0, 1, "\n pas de pilotage ===> pas de modification possible du pas de temps"},
         CasPas{"NoPilotingGoodKeeps",
                "DELTAt 1.\nTEMPSFIN 100.\npara_pilotage_equi_global\nTYPE_DE_PILOTAGE AUCUN_PILOTAGE", 1, 9, 0, 1., 2.,
                false, 1, 9, 0, ""}),

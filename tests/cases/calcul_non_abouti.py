@@ -15,6 +15,8 @@ The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unle
     as the likely cause; the step never falls below 1e-20 of the first one;
   - an iterative solver with a budget of one iteration: every solve fails and no correction
     reaches the nodes, which stay where they were;
+  - the same without step control (AUCUN_PILOTAGE), in statics and in Newmark: the first
+    failure stops the run at the time of the state held, t = 0;
   - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (the default load
     schedule stops once the tries exceed the budget);
 and, beside them, PRECISION -1 refused at reading, and a sound run that ends normally.
@@ -73,6 +75,8 @@ def reproducteur(nom):
 CREUX = ("para_syteme_lineaire\n  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CONJUG_GRAD\n"
          "  TYPE_PRECONDITIONNEMENT DIAGONAL\n  NB_ITER_NONDIRECTE 1\n")
 NEWMARK = "TYPE_DE_CALCUL\ndynamique_implicite\n"
+SANS_PILOTAGE = "para_pilotage_equi_global\n  TYPE_DE_PILOTAGE AUCUN_PILOTAGE\n"
+CAUSE_SANS_PILOTAGE = r"cause : increment en echec sans pilotage du pas de temps \(TYPE_DE_PILOTAGE AUCUN_PILOTAGE\)"
 # smallest step that a run stopped by a stalled residual may reach (the first being 1)
 PAS_PLANCHER = 1e-20
 
@@ -104,6 +108,15 @@ CAS = [
      commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5, tete=NEWMARK),
      "barre", 0., 0., [r"cause : increment non converge",
                        r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
+    # without step control the first failure stops: the time is that of the state held, t = 0
+    ("sans pilotage, precision hors d'atteinte",
+     commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
+                    apres_controle=SANS_PILOTAGE),
+     "barre", 0., 0., [CAUSE_SANS_PILOTAGE]),
+    ("sans pilotage, precision en Newmark",
+     commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
+                    apres_controle=SANS_PILOTAGE, tete=NEWMARK),
+     "barre", 0., 0., [CAUSE_SANS_PILOTAGE]),
     ("solveur iteratif sans budget",
      commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAX_ESSAI_INCRE 10\n", apres_controle=CREUX),
      "barre", 0., 0., [r"resolution iterative du systeme lineaire non convergee \(code 1\) avec la matrice 1",

@@ -13,10 +13,11 @@ increment (Gmsh):
     release add to the first one), about a mean of 0;
   - the period of the upward zero crossings is within 1.5% of the first bending period of
     beam theory (within 1% in newmark_poutre, which drives the same mode by the same load).
-Then the same run restarted at t1 from its own restart file (RESTART at the last static
-increment): only the Newmark increments are computed, ending on the end displacements of
-the uninterrupted run. A constant choice of the static sub-algorithm with no validation
-function never validates: the run stops after the bound of passes with its message."""
+The banner of every increment shows the step that increment advances by. Then the same run
+restarted at t1 from its own restart file (RESTART at the last static increment): only the
+Newmark increments are computed, ending on the end displacements of the uninterrupted run.
+A constant choice of the static sub-algorithm with no validation function never validates:
+the run stops after the bound of passes with its message."""
 import math
 import os
 import re
@@ -125,6 +126,20 @@ def algo_des_increments(sortie):
     return algo
 
 
+def pas_des_bannieres(sortie):
+    """[(increment, dt of its banner, time advanced since the increment before)], from the last
+    banner of each increment."""
+    bannieres = {}
+    for m in re.finditer(r"INCREMENT DE CHARGE : (\d+) .*?t= (\S+) dt= (\S+)", sortie):
+        bannieres[int(m.group(1))] = (float(m.group(2)), float(m.group(3)))
+    res, t_avant = [], 0.0
+    for k in sorted(bannieres):
+        t, dt = bannieres[k]
+        res.append((k, dt, t - t_avant))
+        t_avant = t
+    return res
+
+
 def deplacements_gmsh(chemin, noeuds):
     """Step -> (time, mean uz of the given nodes), from every $NodeData view of the file
     (real tag: the time, first integer tag: the step, 0 for the first increment drawn)."""
@@ -200,6 +215,10 @@ def main():
     if code != 0:
         ech.fin()
     mvt = mouvement(rep, sortie, bout, ech, "combine")
+    # the banner of each increment shows the step its sub-algorithm advances by (the times
+    # are printed with 6 digits)
+    faux = [(k, dt, avance) for (k, dt, avance) in pas_des_bannieres(sortie) if abs(dt - avance) > 0.01 * avance]
+    ech.verifie(not faux, "combine: pas affiches (increment, dt=, avance du temps) %s" % faux[:3])
     # both sub-algorithms draw into the same files: one head and one mesh in each
     for chemin in [os.path.join(rep, "poutre_Gmsh.msh"), os.path.join(rep, "poutre_Gmsh", "poutre_deplace_Gmsh.pos")]:
         if os.path.exists(chemin):

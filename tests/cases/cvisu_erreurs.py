@@ -5,7 +5,7 @@ code 1, naming the file, the line and the order, and writes no output file of th
 visualisation. The first case is the file of cvisu_erreurs/ (an iso-value block whose
 tenseur_en_absolue_ is "."); the others change one line of the example's file. An unknown
 quantity name in an iso-value list is only a warning: that run goes to its end, with the
-files of the other quantities."""
+files of the other quantities; so does a file whose last line has no line end."""
 import os
 import re
 import shutil
@@ -121,6 +121,17 @@ def main():
     attendus = sorted("poutre_%s_Gmsh.pos" % g for g in ["deplace", "X1_ddl_noe", "X2_ddl_noe", "X3_ddl_noe",
                                                           "SIG11_pti", "contrainte_mises_pti"])
     ech.verifie(pos == attendus, "grandeur inconnue: fichiers %s au lieu de %s" % (pos, attendus))
+
+    # a last line (fin_fichier_commande_visu) without its line end is read as any other
+    rep = prepare("derniere ligne sans fin de ligne", "\n".join(LIGNES).rstrip("\n"))
+    code, sortie = kv.lance(exe, rep, "poutre")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "derniere ligne sans fin de ligne: rapport du sanitizer")
+    ech.verifie(code == 0, "derniere ligne sans fin de ligne: code de sortie %d\n%s"
+                % (code, kv.fin_de_sortie(sortie)))
+    ech.verifie("erreur dans le fichier de commande de visualisation" not in sortie,
+                "derniere ligne sans fin de ligne: fichier refuse")
+    ech.verifie(os.path.exists(os.path.join(rep, "poutre_Gmsh", "poutre_deplace_Gmsh.pos")),
+                "derniere ligne sans fin de ligne: pas de fichier Gmsh")
     ech.fin()
 
 

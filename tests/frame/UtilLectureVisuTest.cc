@@ -48,7 +48,8 @@ TEST(CommandeVisu, RecordGrammar)
        {"debut_fichier_commande_visu", "fin_fichier_commande_visu"}},
       {"abc # comment\n   # comment\n\tdef\n", {"abc", "\tdef"}},
       {"a \\\nb\r\n", {"a \\", "b\r"}},  // no continuation, the carriage return stays
-      {"premier\ndernier_sans_fin_de_ligne", {"premier"}},
+      // a last line without its line end is a record as any other
+      {"premier\ndernier_sans_fin_de_ligne", {"premier", "dernier_sans_fin_de_ligne"}},
   };
   for (const Cas& c : cas)
   {

@@ -28,6 +28,8 @@ void AlgoriCombine::Active_para_sous_algo(int i, ParaGlob* paraGlob, Charge* cha
   ParaAlgoControle& p = tab_algo(i)->ParaAlgoControle_de_lalgo();
   // the shared time variables take this algorithm's bounds of the step and final time
   paraGlob->Change_ParaAlgoControle(p);
+  // and its step, the one its increments advance by (within its bounds: taken as it is)
+  p.Modif_Deltat(p.Deltat());
   charge->ChangeParaAlgoControle(p);
 }
 
