@@ -146,6 +146,9 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
         sort << "\n" << std::string(109, '=');
         tempsDerniereSauvegarde = temps;
         list_incre_temps_sauvegarder.push_front(Entier_et_Double(incre, temps));
+        // a save asked from the interrupt menu is made once; SAUVEGARDE rules again after it
+        if (etat_actuel)
+          pa.ChangeSortieEtatActuelDansBI(false);
       }
       break;
     }

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <list>
 #include <sstream>
+#include <string>
 
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -51,6 +53,34 @@ bool NumeroEntete(const std::string& ligne, int& numero)
   std::istringstream flot(ligne);
   std::string mot;
   return static_cast<bool>(flot >> mot >> numero);
+}
+
+// Index of the restart file rebuilt by one pass over it, from its start to its end: each
+// header found is an entry, at the start of the piece read before it. A header whose number
+// is not above the last one found starts over from there, as the writer does (an older file
+// written over, or a later run written after an earlier one): the entries of that number and
+// above are dropped before it is added. The list ends in increasing numbers, one entry each.
+void IndexParcours(std::istream& ent, std::list<UtilLecture::Position_BI>& liste)
+{
+  liste.clear();
+  ent.clear();
+  ent.seekg(0);
+  std::streampos debut_precedente = 0;
+  std::string ligne;
+  while (true)
+  {
+    const std::streampos debut = ent.tellg();
+    if (!LirePiece(ent, ligne))
+      break;
+    int k = 0;
+    if (NumeroEntete(ligne, k))
+    {
+      liste.remove_if([k](const UtilLecture::Position_BI& e) { return e.incre >= k; });
+      liste.emplace_back(debut_precedente, k);
+    }
+    debut_precedente = debut;
+  }
+  ent.clear();
 }
 
 void MessageEcriture(const std::string& nom, const char* label = " UtilLecture::Ouverture_base_info() ")
@@ -159,16 +189,10 @@ void UtilLecture::Ouverture_base_info(const std::string& mode)
               << " \n on va donc essayer de retrouver les positions des increments "
               << " dans .BI mais ce sera plus long !! " << std::endl;
     ent_PI.reset();
-    liste_posi_BI.clear();
     increment_courant = -1;
-    if (Positionnement_base_info(0))
-    {
-      std::streampos p;
-      int n = 0;
-      while (Increment_suivant_base_info(p, n))
-      {
-      }
-    }
+    IndexParcours(*ent_BI, liste_posi_BI);
+    if (liste_posi_BI.empty())
+      Positionnement_base_info(0);  // no header at all: stops with its message
     ent_BI->clear();
     ent_BI->seekg(0);
     increment_courant = 0;
@@ -188,7 +212,11 @@ void UtilLecture::Ouverture_base_info(const std::string& mode)
     if (!sort_BI)
     {
       sort_BI = std::make_unique<std::ofstream>(nomBI.c_str(), std::ios::in | std::ios::out);
-      if (sort_BI->is_open())
+      // a run that read no index of the file (a new calculation) writes it from its start,
+      // whatever an earlier run left in it; a restart goes on with the index it read
+      if (sort_BI->is_open() && liste_posi_BI.empty())
+        sort_BI->seekp(debut_BI);
+      else if (sort_BI->is_open())
         sort_BI->seekp(0, std::ios::end);
       else
       {

@@ -255,6 +255,20 @@ TEST(BaseInfo, NewCalculationOverALongerRestartFileListsOnlyTheNewIncrements)
   EXPECT_EQ(MotApres(*l, 1), "");
 }
 
+TEST(BaseInfo, NewCalculationWithoutPositioningStartsTheFileAfresh)
+{
+  RepertoireTemporaire rep;
+  CalculInitial();
+  {
+    // a save made through the output stream alone, as when the first record of the run is
+    // that of its last increment
+    auto l = Lecteur("calc");
+    EcrireIncrement(*l, 4, "seul_4");
+  }
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.BI"), Bloc(4, "seul_4"));
+  EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI"), EnteteIndex(1) + LigneIndex(4, 0) + "\n");
+}
+
 TEST(BaseInfo, OpeningForWritingWithoutRecordingLeavesTheFilesAsTheyWere)
 {
   RepertoireTemporaire rep;
@@ -438,6 +452,47 @@ TEST(BaseInfo, IndexOfTheSameSizeAsTheOneInMemoryIsNotReadAgain)
   // a new reader reads the file, and positioning past the end fails
   auto l2 = Lecteur("calc");
   EXPECT_EQ(MotApres(*l2, 1), "");
+}
+
+TEST(BaseInfo, RebuildOfAFileWrittenOverOrAfterItselfKeepsTheLastRecords)
+{
+  // the records of the file in their order; a header whose number is not above the last
+  // one starts over there, as the writer did
+  struct Cas
+  {
+    const char* nom;
+    std::vector<int> ecrits;
+    std::list<int> index;
+  };
+  const std::vector<Cas> cas = {
+      {"deux calculs l'un apres l'autre", {0, 1, 2, 3, 4, 0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
+      {"second calcul plus court", {0, 1, 2, 3, 4, 0, 1}, {0, 1}},
+      {"retour sur un increment", {0, 3, 6, 4}, {0, 3, 4}},
+      {"meme increment ecrit deux fois", {0, 1, 2, 2}, {0, 1, 2}},
+  };
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    std::string bi;
+    for (std::size_t i = 0; i < c.ecrits.size(); ++i)
+      bi += Bloc(c.ecrits[i], "donnees_" + std::to_string(i));
+    RepertoireTemporaire::Ecrire("calc.BI", bi);
+    auto l = Lecteur("calc");
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { l->Ouverture_base_info("lecture"); });
+    EXPECT_FALSE(r.arrete) << c.nom;
+    EXPECT_EQ(l->Liste_increment(), c.index) << c.nom;
+    // each increment reads back the last record written with its number
+    for (int n : c.index)
+    {
+      std::size_t dernier = 0;
+      for (std::size_t i = 0; i < c.ecrits.size(); ++i)
+        if (c.ecrits[i] == n)
+          dernier = i;
+      EXPECT_EQ(MotApres(*l, n), "donnees_" + std::to_string(dernier)) << c.nom << " " << n;
+    }
+    EXPECT_EQ(RepertoireTemporaire::Lire("calc.PI").rfind(EnteteIndex(static_cast<int>(c.index.size())), 0), 0u)
+        << c.nom;
+  }
 }
 
 TEST(BaseInfo, OtherModesChangeNothingAndMissingRestartFileStops)

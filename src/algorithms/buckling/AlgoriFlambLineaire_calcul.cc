@@ -152,6 +152,7 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
     entreePrinc->Ouverture_base_info("ecriture");
     if (Num_restart() == 0)
     {
+      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
       paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
       Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                          lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);

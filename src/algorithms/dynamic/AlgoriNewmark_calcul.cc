@@ -236,6 +236,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
     else
     {
+      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
       paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
       Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                          lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
