@@ -328,7 +328,12 @@ void MatBand::Transfert_vers_mat(Mat_abstraite& b)
   for (int i = 1; i <= dim; ++i)
   {
     const int jmin = std::max(1, i - lb + 1), jmax = std::min(dim, i + lb - 1);
-    for (int j = jmin; j <= jmax; ++j) b(i, j) = bande[lb - Ecart(i, j) - 1 + static_cast<long>(std::max(i, j) - 1) * lb];
+    for (int j = jmin; j <= jmax; ++j)
+    {
+      // b is zero: a sparse b needs room only for the nonzero entries of the band
+      const double v = bande[lb - Ecart(i, j) - 1 + static_cast<long>(std::max(i, j) - 1) * lb];
+      if (v != 0.) b(i, j) = v;
+    }
   }
 }
 

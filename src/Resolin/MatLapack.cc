@@ -355,17 +355,27 @@ MatLapack& MatLapack::operator=(const MatLapack& b)
 
 void MatLapack::Transfert_vers_mat(Mat_abstraite& b)
 {
+  // b is zero: only the nonzero entries are written, so that a band or sparse b needs
+  // room only for the couplings
   b.Initialise(0.);
   if (Pleine() || type_matrice == CARREE_SYMETRIQUE_LAPACK)
   {
     // the packed kind gives both triangles, as the symmetric band does
     for (int j = 1; j <= nb_col; ++j)
-      for (int i = 1; i <= nb_lign; ++i) b(i, j) = (this->*Coor_const)(i, j);
+      for (int i = 1; i <= nb_lign; ++i)
+      {
+        const double v = (this->*Coor_const)(i, j);
+        if (v != 0.) b(i, j) = v;
+      }
   }
   else if (Bande())
   {
     for (int i = 1; i <= nb_lign; ++i)
-      for (int j = Debut_bande(i); j <= Fin_bande(i); ++j) b(i, j) = (this->*Coor_const)(i, j);
+      for (int j = Debut_bande(i); j <= Fin_bande(i); ++j)
+      {
+        const double v = (this->*Coor_const)(i, j);
+        if (v != 0.) b(i, j) = v;
+      }
   }
   else
     KV_ARRET("\n erreur: cas de type de matrice: " << Nom_matrice(type_matrice) << " non implante "

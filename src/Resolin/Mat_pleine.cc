@@ -134,10 +134,16 @@ Mat_abstraite& Mat_pleine::operator=(const Mat_abstraite& b)
 
 void Mat_pleine::Transfert_vers_mat(Mat_abstraite& b)
 {
+  // b is zero: only the nonzero entries are written, so that a band or sparse b needs
+  // room only for the couplings
   b.Initialise(0.);
   const int n = Nb_ligne(), m = Nb_colonne();
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= m; ++j) b(i, j) = (*this)(i, j);
+    for (int j = 1; j <= m; ++j)
+    {
+      const double v = (*this)(i, j);
+      if (v != 0.) b(i, j) = v;
+    }
 }
 
 namespace {

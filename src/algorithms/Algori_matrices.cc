@@ -12,6 +12,8 @@
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "containers/Basiques.h"
+#include "enums/Enum_matrice.h"
+#include "enums/Enum_type_resolution_matri.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
@@ -38,6 +40,51 @@ bool Meme_stockage(Enum_matrice voulu, Enum_matrice existant)
   if (existant == RECTANGLE) existant = CARREE;
   if (existant == RECTANGLE_LAPACK) existant = CARREE_LAPACK;
   return voulu == existant;
+}
+
+// Why the storage kind cannot be solved by the method (nullptr when it can, and for the
+// kinds not built here); symetrique: the tangent is assembled by its symmetric part; n:
+// the order of the system. The symmetric bands with a whole tangent have their own check.
+const char* Refus_resolution(Enum_matrice m, Enum_type_resolution_matri r, bool symetrique, int n)
+{
+  const bool iterative = Resolution_iterative(r);
+  switch (m)
+  {
+    case CREUSE_COMPRESSEE_COLONNE:
+      if (!iterative) return "ce stockage ne se resout que par une methode iterative (CONJUG_GRAD, BI_CONJUG_STAB, ...)";
+      return nullptr;
+    case CARREE_SYMETRIQUE_LAPACK:
+      if (r != CHOLESKY && r != GAUSS) return "ce stockage ne se resout que par CHOLESKY";
+      if (!symetrique)
+        return "ce stockage ne garde qu'un triangle de la matrice alors que l'assemblage n'est pas symetrique "
+               "(SYMETRIE_MATRICE 0)";
+      return nullptr;
+    case CARREE_LAPACK:
+    case RECTANGLE_LAPACK:
+      if (r != GAUSS && !iterative) return "ce stockage se resout par GAUSS ou par une methode iterative";
+      return nullptr;
+    case BANDE_NON_SYMETRIQUE_LAPACK:
+      if (r != GAUSS && r != CHOLESKY && !iterative) return "ce stockage se resout par GAUSS ou par une methode iterative";
+      return nullptr;
+    case BANDE_SYMETRIQUE_LAPACK:
+      if (r != CHOLESKY && r != GAUSS && !iterative) return "ce stockage se resout par CHOLESKY ou par une methode iterative";
+      return nullptr;
+    case BANDE_SYMETRIQUE:
+      if (r != CHOLESKY && !iterative) return "ce stockage se resout par CHOLESKY ou par une methode iterative";
+      return nullptr;
+    case CARREE:
+    case RECTANGLE:
+      if (r == CRAMER && n > 3) return "CRAMER ne resout que les systemes de 1 a 3 inconnues";
+      if (r == CHOLESKY && !symetrique)
+        return "CHOLESKY n'utilise que le triangle inferieur alors que l'assemblage n'est pas symetrique "
+               "(SYMETRIE_MATRICE 0) : prendre SYMETRISATION_PUIS_CHOLESKY, une methode iterative, ou GAUSS avec "
+               "CARREE_LAPACK ou BANDE_NON_SYMETRIQUE_LAPACK";
+      if (r != CHOLESKY && r != SYMETRISATION_PUIS_CHOLESKY && r != CRAMER && !iterative)
+        return "ce stockage se resout par CHOLESKY, SYMETRISATION_PUIS_CHOLESKY, CRAMER ou par une methode iterative";
+      return nullptr;
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -131,6 +178,13 @@ Tableau<Mat_abstraite*> Algori::Choix_matriciel(int nbddl, Tableau<Mat_abstraite
       enumatrice = Entree_liste(l_mat, j - 1, enumatrice);
       resol = Entree_liste(l_resol, j - 1, resol);
       precond = Entree_liste(l_precond, j - 1, precond);
+    }
+    if (const char* raison = Refus_resolution(enumatrice, resol, pa.Symetrie_matrice(), nbddl))
+    {
+      Arret_phases_stockage();
+      KV_ARRET("\n *** Erreur : le stockage " << Nom_matrice(enumatrice) << " de la matrice " << j
+                                            << " ne peut pas etre resolu par " << Nom_resolution(resol) << " : "
+                                            << raison << "\n Algori::Choix_matriciel(... ) \n");
     }
     Mat_abstraite*& mat = tab_matglob(j);
     // an existing entry of the right kind and of n rows and n columns is kept
@@ -401,6 +455,24 @@ bool Algori::Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescon
   TroisEntiers nouvelles_largeurs;
   if (!lesMail->Renumerotation(*lesRef, condCLL, nouvelles_largeurs, &nb_casAssemb, true)) return false;
   if (lescontacts != nullptr) lescontacts->Mise_a_jour_indice(lesMail->Indice());
-  Mise_a_jour_Choix_matriciel_contact(tab_mato, nb_casAssemb, nullptr, niveau_substitution, &nouvelles_largeurs);
+  // a sparse pattern follows the new positions of the unknowns: rebuilt from the meshes;
+  // the other storages are resized to the new widths
+  Dimensionne_tableau_matrices(tab_mato);
+  const std::list<Enum_matrice>& l_mat = pa.Type_matrice_secondaire();
+  const int nb_mat = tab_mato.Taille();
+  const int j_deb = (niveau_substitution == 0) ? 1 : niveau_substitution;
+  const int j_fin = (niveau_substitution == 0) ? nb_mat : std::min(niveau_substitution, nb_mat);
+  for (int j = j_deb; j <= j_fin; j++)
+  {
+    const Enum_matrice enumatrice = (j == 1) ? pa.Type_Matrice() : Entree_liste(l_mat, j - 1, pa.Type_Matrice());
+    if (enumatrice != CREUSE_COMPRESSEE_COLONNE)
+      Mise_a_jour_Choix_matriciel_contact(tab_mato, nb_casAssemb, nullptr, j, &nouvelles_largeurs);
+    else if (Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(tab_mato(j)))
+    {
+      Tableau<Tableau<int> > connexion;
+      lesMail->Table_connexion(connexion, nb_casAssemb);
+      creuse->Change_taille(creuse->Nb_ligne(), creuse->Nb_colonne(), connexion);
+    }
+  }
   return true;
 }

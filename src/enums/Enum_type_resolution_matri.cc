@@ -19,6 +19,11 @@ const int nb_Enum_type_resolution_matri = sizeof(mots_Enum_type_resolution_matri
 
 }  // namespace
 
+bool Resolution_iterative(Enum_type_resolution_matri id_resolution)
+{
+  return id_resolution >= BI_CONJUG && id_resolution <= QUASI_MINI_RESIDUAL;
+}
+
 std::string Nom_resolution(Enum_type_resolution_matri id_resolution)
 {
   if (id_resolution < RIEN_TYPE_RESOLUTION_MATRI || id_resolution > LU_EQUILIBRE)

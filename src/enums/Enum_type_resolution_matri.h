@@ -29,6 +29,8 @@ enum Enum_type_resolution_matri : int
 std::string Nom_resolution(Enum_type_resolution_matri id_resolution);
 // Value of a keyword; stops the run for a word that is not a keyword.
 Enum_type_resolution_matri Id_nom_resolution(const std::string& nom_resolution);
+// True for the Krylov methods (BI_CONJUG .. QUASI_MINI_RESIDUAL): they only read the matrix.
+bool Resolution_iterative(Enum_type_resolution_matri id_resolution);
 // True when the word is a keyword other than GAUSS_EXPERT; prints nothing.
 bool Existe_Enum_type_resolution_matri(const std::string& nom);
 // Writes the keyword and one blank.

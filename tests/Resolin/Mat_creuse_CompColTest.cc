@@ -10,7 +10,9 @@
 
 #include "KvTestSupport.h"
 #include "MatricesEssai.h"
+#include "Resolin/MatBand.h"
 #include "Resolin/MatDiag.h"
+#include "Resolin/MatLapack.h"
 #include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau_liste.h"
@@ -216,6 +218,37 @@ TEST_F(CreuseGrille, EntriesRowsColumnsAndProductsMatchTheDenseMatrix)
   Mat_pleine t(n, n, 2.);
   creuse.Transfert_vers_mat(t);
   EXPECT_TRUE(t == dense);
+}
+
+// A dense or band matrix holds zeros outside the couplings: its copy goes into a sparse
+// matrix of the couplings, or a band one of their width (the substitute matrices).
+TEST_F(CreuseGrille, CopiesOfDenseAndBandMatricesIntoNarrowerStorages)
+{
+  const int demi = 3 * nx * ny + 1;  // farthest coupling: the node above, 3 nx ny unknowns away
+  MatBand bande(BANDE_SYMETRIQUE, demi, n, 0.);
+  MatLapack pleine_lapack(n, n, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT);
+  MatLapack bande_lapack(BANDE_NON_SYMETRIQUE_LAPACK, 2 * demi - 1, n, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT);
+  Remplit(bande);
+  Remplit(pleine_lapack);
+  Remplit(bande_lapack);
+  std::vector<std::pair<const char*, Mat_abstraite*> > sources = {
+      {"Mat_pleine", &dense}, {"MatBand", &bande}, {"CARREE_LAPACK", &pleine_lapack},
+      {"BANDE_NON_SYMETRIQUE_LAPACK", &bande_lapack}};
+  for (auto& s : sources)
+  {
+    SCOPED_TRACE(s.first);
+    Mat_creuse_CompCol cible(n, n, Elements());
+    cible(1, 1) = 5.;  // the copy starts from zero
+    s.second->Transfert_vers_mat(cible);
+    Mat_pleine retour(n, n, 0.);
+    cible.Transfert_vers_mat(retour);
+    EXPECT_TRUE(retour == dense);
+    MatBand cible_bande(BANDE_SYMETRIQUE, demi, n, 3.);
+    s.second->Transfert_vers_mat(cible_bande);
+    Mat_pleine retour_bande(n, n, 0.);
+    cible_bande.Transfert_vers_mat(retour_bande);
+    EXPECT_TRUE(retour_bande == dense);
+  }
 }
 
 TEST_F(CreuseGrille, RowAndColumnOperations)

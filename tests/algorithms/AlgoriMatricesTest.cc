@@ -162,24 +162,26 @@ TEST_F(StockageGlobal, EachKindBuildsItsStorage)
   struct Cas
   {
     const char* mot;
-    Enum_matrice kind;      // kind of the matrix built
-    int colonnes;           // Nb_colonne() of the matrix built
+    const char* resolution;  // a method the kind takes
+    Enum_matrice kind;       // kind of the matrix built
+    int colonnes;            // Nb_colonne() of the matrix built
   };
   const std::vector<Cas> table = {
-      {"CARREE", CARREE, 132},
-      {"RECTANGLE", CARREE, 132},  // a dense matrix n x n, of kind CARREE
-      {"BANDE_SYMETRIQUE", BANDE_SYMETRIQUE, 105},     // half width, total clipped to n
-      {"CARREE_LAPACK", CARREE_LAPACK, 132},
-      {"RECTANGLE_LAPACK", CARREE_LAPACK, 132},       // the LAPACK dense n x n
-      {"CARREE_SYMETRIQUE_LAPACK", CARREE_SYMETRIQUE_LAPACK, 132},
-      {"BANDE_SYMETRIQUE_LAPACK", BANDE_SYMETRIQUE_LAPACK, 105},     // half width kd+1
-      {"BANDE_NON_SYMETRIQUE_LAPACK", BANDE_NON_SYMETRIQUE_LAPACK, 209},  // total width 2h-1
-      {"CREUSE_COMPRESSEE_COLONNE", CREUSE_COMPRESSEE_COLONNE, 132},
+      {"CARREE", "CHOLESKY", CARREE, 132},
+      {"RECTANGLE", "CHOLESKY", CARREE, 132},  // a dense matrix n x n, of kind CARREE
+      {"BANDE_SYMETRIQUE", "CHOLESKY", BANDE_SYMETRIQUE, 105},     // half width, total clipped to n
+      {"CARREE_LAPACK", "GAUSS", CARREE_LAPACK, 132},
+      {"RECTANGLE_LAPACK", "GAUSS", CARREE_LAPACK, 132},       // the LAPACK dense n x n
+      {"CARREE_SYMETRIQUE_LAPACK", "CHOLESKY", CARREE_SYMETRIQUE_LAPACK, 132},
+      {"BANDE_SYMETRIQUE_LAPACK", "CHOLESKY", BANDE_SYMETRIQUE_LAPACK, 105},     // half width kd+1
+      {"BANDE_NON_SYMETRIQUE_LAPACK", "GAUSS", BANDE_NON_SYMETRIQUE_LAPACK, 209},  // total width 2h-1
+      {"CREUSE_COMPRESSEE_COLONNE", "CONJUG_GRAD", CREUSE_COMPRESSEE_COLONNE, 132},
   };
   for (const Cas& k : table)
   {
     SCOPED_TRACE(k.mot);
-    LitControle(algo->pa, std::string("para_syteme_lineaire\nTYPE_MATRICE ") + k.mot);
+    LitControle(algo->pa, std::string("para_syteme_lineaire\nTYPE_MATRICE ") + k.mot + "\nTYPE_RESOLUTION " +
+                              k.resolution);
     TableMatrices m;
     const Tableau<Mat_abstraite*> copie = Choix(m);
     ASSERT_EQ(m.t.Taille(), 1);
@@ -215,12 +217,81 @@ TEST_F(StockageGlobal, RefusedKinds)
     KV_EXPECT_STOP(Choix(m), "Erreur de type d'assemblage, le type de matrice choisit est symetrique alors que "
                              "l'assemblage n'est pas symetrique !! \n Algori::Choix_matriciel(..)");
   }
-  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nSYMETRIE_MATRICE 1");
+  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nSYMETRIE_MATRICE 1\n"
+                        "TYPE_RESOLUTION CONJUG_GRAD");
   Lineaire(lien_A_B);
   {
     TableMatrices m;
     KV_EXPECT_STOP(Choix(m), "\n*** Erreur de choix de matrice de masse, il y a des conditions lineaires intiales, ce "
                              "qui conduit   a intervenir sur le stockage.");
+  }
+}
+
+TEST_F(StockageGlobal, MethodsTheKindCannotTake)
+{
+  // refused before anything is solved, the entry, the kind and the method named
+  struct Cas
+  {
+    const char* reglages;  // lines of para_syteme_lineaire
+    const char* debut;     // start of the message
+  };
+  const std::string sec = "MATRICE_S_SECONDAIRE_S_ ";
+  const std::vector<Cas> table = {
+      {"TYPE_MATRICE CARREE_SYMETRIQUE_LAPACK\nTYPE_RESOLUTION CONJUG_GRAD",
+       "CARREE_SYMETRIQUE_LAPACK de la matrice 1 ne peut pas etre resolu par CONJUG_GRAD : ce stockage ne se resout "
+       "que par CHOLESKY"},
+      {"TYPE_MATRICE CARREE_SYMETRIQUE_LAPACK\nTYPE_RESOLUTION CHOLESKY\nSYMETRIE_MATRICE 0",
+       "CARREE_SYMETRIQUE_LAPACK de la matrice 1 ne peut pas etre resolu par CHOLESKY : ce stockage ne garde qu'un "
+       "triangle"},
+      {"TYPE_MATRICE CARREE_LAPACK\nTYPE_RESOLUTION CHOLESKY",
+       "CARREE_LAPACK de la matrice 1 ne peut pas etre resolu par CHOLESKY : ce stockage se resout par GAUSS"},
+      {"TYPE_MATRICE RECTANGLE_LAPACK\nTYPE_RESOLUTION SYMETRISATION_PUIS_CHOLESKY",
+       "RECTANGLE_LAPACK de la matrice 1 ne peut pas etre resolu par SYMETRISATION_PUIS_CHOLESKY"},
+      {"TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION CHOLESKY",
+       "CREUSE_COMPRESSEE_COLONNE de la matrice 1 ne peut pas etre resolu par CHOLESKY : ce stockage ne se resout "
+       "que par une methode iterative"},
+      {"TYPE_MATRICE CARREE\nTYPE_RESOLUTION CHOLESKY\nSYMETRIE_MATRICE 0",
+       "CARREE de la matrice 1 ne peut pas etre resolu par CHOLESKY : CHOLESKY n'utilise que le triangle inferieur"},
+      {"TYPE_MATRICE CARREE\nTYPE_RESOLUTION CRAMER", "CARREE de la matrice 1 ne peut pas etre resolu par CRAMER"},
+      {"TYPE_MATRICE CARREE\nTYPE_RESOLUTION GAUSS", "CARREE de la matrice 1 ne peut pas etre resolu par GAUSS"},
+      {"TYPE_MATRICE BANDE_SYMETRIQUE\nTYPE_RESOLUTION GAUSS",
+       "BANDE_SYMETRIQUE de la matrice 1 ne peut pas etre resolu par GAUSS"},
+      {"TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK\nTYPE_RESOLUTION LU_EQUILIBRE",
+       "BANDE_NON_SYMETRIQUE_LAPACK de la matrice 1 ne peut pas etre resolu par LU_EQUILIBRE"},
+      // a substitute: its own method, or the main one when its list is short
+      {"TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION CONJUG_GRAD\n"
+       "MATRICE_S_SECONDAIRE_S_ BANDE_SYMETRIQUE CARREE_SYMETRIQUE_LAPACK FIN_TYPE_MAT_SECONDAIRES_\n"
+       "TYPE_RESOLUTION_S_SECONDAIRE_S_ CHOLESKY FIN_TYPE_RESOLUTION_SECONDAIRES_",
+       "CARREE_SYMETRIQUE_LAPACK de la matrice 3 ne peut pas etre resolu par CONJUG_GRAD"},
+  };
+  for (const Cas& k : table)
+  {
+    SCOPED_TRACE(k.reglages);
+    auto algo_k = std::make_unique<AlgoMatrices>(*c.lec);
+    LitControle(algo_k->pa, std::string("para_syteme_lineaire\n") + k.reglages);
+    TableMatrices m;
+    KV_EXPECT_STOP(algo_k->Choix_matriciel(n, m.t, c.mails.get(), &c.refs, cas, &cl, nullptr),
+                   std::string("\n *** Erreur : le stockage ") + k.debut);
+  }
+  // what each kind takes is built
+  const std::vector<const char*> acceptes = {
+      "TYPE_MATRICE CARREE_SYMETRIQUE_LAPACK\nTYPE_RESOLUTION GAUSS",
+      "TYPE_MATRICE CARREE\nTYPE_RESOLUTION SYMETRISATION_PUIS_CHOLESKY\nSYMETRIE_MATRICE 0",
+      "TYPE_MATRICE CARREE\nTYPE_RESOLUTION BI_CONJUG_STAB\nSYMETRIE_MATRICE 0",
+      "TYPE_MATRICE CARREE_LAPACK\nTYPE_RESOLUTION GAUSS\nSYMETRIE_MATRICE 0",
+      "TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK\nTYPE_RESOLUTION CHOLESKY\nSYMETRIE_MATRICE 0",
+      "TYPE_MATRICE BANDE_SYMETRIQUE_LAPACK\nTYPE_RESOLUTION GAUSS",
+      "TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION GENE_MINI_RESIDUAL\nSYMETRIE_MATRICE 0",
+  };
+  for (const char* r : acceptes)
+  {
+    SCOPED_TRACE(r);
+    auto algo_k = std::make_unique<AlgoMatrices>(*c.lec);
+    LitControle(algo_k->pa, std::string("para_syteme_lineaire\n") + r);
+    TableMatrices m;
+    kvtest::CaptureCout([&] { algo_k->Choix_matriciel(n, m.t, c.mails.get(), &c.refs, cas, &cl, nullptr); });
+    ASSERT_EQ(m.t.Taille(), 1);
+    EXPECT_NE(m.t(1), nullptr);
   }
 }
 
@@ -287,7 +358,7 @@ TEST_F(StockageGlobal, ContactCouplingsWidenTheBand)
   algo->Mise_a_jour_Choix_matriciel_contact(m.t, cas, &contacts, 0, nullptr);
   EXPECT_EQ(m.t(1)->Nb_colonne(), 120);
   // the sparse kind refuses contact
-  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE CREUSE_COMPRESSEE_COLONNE");
+  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION CONJUG_GRAD");
   TableMatrices ms;
   KV_EXPECT_STOP(Choix(ms, &contacts), "\n *** cas avec contact non actuellement traite \n Algori::Choix_matriciel(... ) \n");
 }
@@ -295,18 +366,18 @@ TEST_F(StockageGlobal, ContactCouplingsWidenTheBand)
 TEST_F(StockageGlobal, SecondaryKindsAndTheirSolvers)
 {
   LitControle(algo->pa,
-              "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\nTYPE_RESOLUTION CHOLESKY\n"
+              "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\nTYPE_RESOLUTION CONJUG_GRAD\n"
               "MATRICE_S_SECONDAIRE_S_ CARREE CREUSE_COMPRESSEE_COLONNE FIN_TYPE_MAT_SECONDAIRES_\n"
-              "TYPE_RESOLUTION_S_SECONDAIRE_S_ GAUSS FIN_TYPE_RESOLUTION_SECONDAIRES_\n"
+              "TYPE_RESOLUTION_S_SECONDAIRE_S_ SYMETRISATION_PUIS_CHOLESKY FIN_TYPE_RESOLUTION_SECONDAIRES_\n"
               "TYPE_PRECONDITIONNEMENT_S_SECONDAIRE_S_ DIAGONAL FIN_TYPE_PRECONDITIONNEMENT_SECONDAIRES_");
   TableMatrices m;
   Choix(m);
   ASSERT_EQ(m.t.Taille(), 3);
   EXPECT_EQ(m.t(1)->Type_matrice(), BANDE_SYMETRIQUE);
   EXPECT_EQ(m.t(2)->Type_matrice(), CARREE);
-  EXPECT_EQ(m.t(2)->Type_resolution(), GAUSS);
+  EXPECT_EQ(m.t(2)->Type_resolution(), SYMETRISATION_PUIS_CHOLESKY);
   EXPECT_EQ(m.t(3)->Type_matrice(), CREUSE_COMPRESSEE_COLONNE);
-  EXPECT_EQ(m.t(3)->Type_resolution(), CHOLESKY);  // the main solver: only one secondary given
+  EXPECT_EQ(m.t(3)->Type_resolution(), CONJUG_GRAD);  // the main solver: only one secondary given
 
   // a dense entry of the right size keeps its values; dropped kinds are deleted
   (*m.t(2))(3, 4) = 7.;

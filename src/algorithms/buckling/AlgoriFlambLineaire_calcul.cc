@@ -38,23 +38,6 @@ namespace
 {
 const char* const kLigne70 = "\n======================================================================";
 const char* const kLigne65 = "\n=================================================================";
-
-// The solver kinds that iterate (their solves stop at a tolerance).
-bool Resolution_iterative(Enum_type_resolution_matri t)
-{
-  switch (t)
-  {
-    case BI_CONJUG:
-    case BI_CONJUG_STAB:
-    case CONJUG_GRAD:
-    case CONJUG_GRAD_SQUARE:
-    case CHEBYSHEV:
-    case GENE_MINI_RESIDUAL:
-    case ITERATION_RICHARSON:
-    case QUASI_MINI_RESIDUAL: return true;
-    default: return false;
-  }
-}
 }  // namespace
 
 void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,

@@ -854,21 +854,21 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   Vecteur copie;
   for (int j = 1; j <= n_mat && sol == nullptr; ++j)
   {
+    // an iterative solve only reads its matrix: the next one is filled after it failed;
+    // a direct solve writes its factors over the matrix: the next one is filled before
+    const bool lue_seulement = Resolution_iterative(tab_mato(j)->Type_resolution());
     if (n_mat > 1)
     {
       if (j == 1)
-      {
         copie = vglobaal;
-        mato->Transfert_vers_mat(*tab_mato(2));
-      }
       else
       {
         vglobaal = copie;
-        if (j < n_mat)
-          tab_mato(j)->Transfert_vers_mat(*tab_mato(j + 1));
         if (ParaGlob::NiveauImpression() > 2)
           std::cout << "\n  nouvelle resolution du systeme avec la matrice " << j << " de substitution " << std::endl;
       }
+      if (j < n_mat && !lue_seulement)
+        tab_mato(j)->Transfert_vers_mat(*tab_mato(j + 1));
     }
     residu_global = vglobaal;
     try
@@ -895,6 +895,8 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
       RelanceSiSortie();
       sol = nullptr;
     }
+    if (sol == nullptr && j < n_mat && lue_seulement)
+      tab_mato(j)->Transfert_vers_mat(*tab_mato(j + 1));
   }
   tempsResolSystemLineaire.Arret_du_comptage();
   lesCondLim->EffMarque();

@@ -105,6 +105,10 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   // matrices
   Libere_matrices();
   Choix_matriciel(nbddl, tab_mato, lesMail, lesRef, cas, lesCondLim, nullptr);
+  bool changement = false;
+  Gestion_stockage_et_renumerotation_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef,
+                                                  tab_mato, cas, 0);
+  // the other tables are made after the renumbering, with the positions it gave
   mato = tab_mato(1);
   if (deb_newton_modifie >= 0)
   {
@@ -120,10 +124,6 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       Choix_matriciel(nbddl, *tab_raideur_moyenne(i), lesMail, lesRef, cas, lesCondLim, nullptr);
     }
   }
-  bool changement = false;
-  Gestion_stockage_et_renumerotation_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef,
-                                                  tab_mato, cas, 0);
-  mato = tab_mato(1);
   mato->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
   VerifSingulariteRaideurMeca(nbddl, *lesMail);
 
@@ -749,21 +749,21 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   Vecteur copie;
   for (int k = 1; k <= n && sol == nullptr; ++k)
   {
+    // an iterative solve only reads its matrix: the next one is filled after it failed;
+    // a direct solve writes its factors over the matrix: the next one is filled before
+    const bool lue_seulement = Resolution_iterative(tab_mato(k)->Type_resolution());
     if (n > 1)
     {
       if (k == 1)
-      {
         copie = vglobaal;
-        mato->Transfert_vers_mat(*tab_mato(2));
-      }
       else
       {
         vglobaal = copie;
-        if (k < n)
-          tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
         if (ParaGlob::NiveauImpression() > 2)
           std::cout << "\n  nouvelle resolution du systeme avec la matrice " << k << " de substitution" << std::endl;
       }
+      if (k < n && !lue_seulement)
+        tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
     }
     residu_global = vglobaal;
     try
@@ -790,6 +790,8 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
       RelanceSiSortie();
       sol = nullptr;
     }
+    if (sol == nullptr && k < n && lue_seulement)
+      tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
   }
   tempsResolSystemLineaire.Arret_du_comptage();
   if (sol == nullptr)
