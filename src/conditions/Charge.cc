@@ -36,7 +36,7 @@ bool Lit_reel_flot(std::istream& flot, double& x)
 Charge::Charge()
   : nomtypeCharge("TYPE1"), tabType(1, 1.), courbeCharge(nullptr), courbePropre(false), num_pt_precedent_type5(0),
     num_pt_courant_type5(0), paAlgo(nullptr), compteur_essai_increment(0), multi(0.), coeff(0.), temps_sauve(0.),
-    multi_sauve(0.), coeff_sauve(0.), temps_fin_non_stricte(0), temps_cpu_chargement(), PtDebut(nullptr),
+    multi_sauve(0.), coeff_sauve(0.), reste_depart(0.), reste_depart_sauve(0.), temps_fin_non_stricte(0), temps_cpu_chargement(), PtDebut(nullptr),
     PtAvance(nullptr), PtPrecedent(nullptr), PtFin(nullptr)
 {
 }

@@ -64,7 +64,9 @@ class Charge
   // Multiplies the time step by facteur, held at the bound it passes.
   bool Augmente_inc_charge(double facteur);
 
-  double MultCharge() const { return multi; }      // increment of the factor over the step
+  // Increment of the factor over the step, by which the imposed values advance; the first
+  // step also gives the factor of the start (TYPE3, or TYPE5 from a point above 0).
+  double MultCharge() const { return multi; }
   double IntensiteCharge() const { return coeff; }  // current load factor
   double Temps_courant() const;                     // current time
   double Increment_de_Temps() const;                // current time step
@@ -160,6 +162,8 @@ class Charge
   double temps_sauve;              // time at the start of the last step
   double multi_sauve;              // multi before the last step
   double coeff_sauve;              // coeff before the last step
+  double reste_depart;             // factor of the start not yet given by a step to multi
+  double reste_depart_sauve;       // reste_depart before the last step
   int temps_fin_non_stricte;       // 1: last step not cut at the final time
   Temps_CPU_KVpp temps_cpu_chargement;  // CPU time of the load computations
 
@@ -200,9 +204,9 @@ class Charge
 
   // Helpers shared by the families.
   void Pose_temps(double t);                     // sets and publishes the current time
-  void Sauve_etat();                             // saves time, multi and coeff
+  void Sauve_etat();                             // saves time, multi, coeff and reste_depart
   bool Pas_vers(double& t_nouveau);              // time step of TYPE1 to TYPE4 (points 2-4)
-  void Precedent_commun();                       // back to the saved time, multi and coeff
+  void Precedent_commun();                       // back to the saved state
   int Fin_commun(const int& icharge, bool affichage, bool essai_large);
   void Verif_calendrier() const;                 // stops when the schedule is not started
   void Pas_type5(double x, double d, bool debut);  // checks and sets a TYPE5 step to time x

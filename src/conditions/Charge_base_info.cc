@@ -195,6 +195,8 @@ void Charge::Lecture_base_info(std::istream& entr, int cas, LesReferences&, LesC
     Verifie(entr, "compteur_essai_increment");
     entr >> mot >> multi >> coeff;
     Verifie(entr, "multi_et_coeff");
+    // a saved increment comes after a step: the factor of the start is in the values
+    reste_depart = 0.;
     short type = 0;
     entr >> type;
     Verifie(entr, "le numero du type de chargement");

@@ -51,12 +51,21 @@ void Charge::Debut_calendrier(ParaAlgoControle& pa)
   }
   coeff = 0.;
   (this->*PtDebut)();
+  // the imposed values start from nothing: the first step gives them the factor of the start
+  reste_depart = coeff;
 }
 
 bool Charge::Avance()
 {
   Verif_calendrier();
-  return (this->*PtAvance)();
+  const int essais = compteur_essai_increment;
+  const bool impose = (this->*PtAvance)();
+  if (compteur_essai_increment != essais)
+  {
+    multi += reste_depart;
+    reste_depart = 0.;
+  }
+  return impose;
 }
 
 void Charge::Precedant(bool exacte)
@@ -130,6 +139,7 @@ void Charge::Sauve_etat()
   temps_sauve = ParaAlgoControle::Variables_de_temps().TempsCourant();
   multi_sauve = multi;
   coeff_sauve = coeff;
+  reste_depart_sauve = reste_depart;
 }
 
 bool Charge::Pas_vers(double& t_nouveau)
@@ -157,6 +167,7 @@ void Charge::Precedent_commun()
   Pose_temps(temps_sauve);
   multi = multi_sauve;
   coeff = coeff_sauve;
+  reste_depart = reste_depart_sauve;
 }
 
 int Charge::Fin_commun(const int& icharge, bool affichage, bool essai_large)

@@ -89,7 +89,12 @@ void Valeur_vecteur(const B& bloc, int i, double t, LesCourbes1D* lesCourbes1D, 
     for (int c = 1; c <= dima; ++c) F(c) = lesCourbes1D->Trouve(bloc.Nom_vect(i, c))->Valeur(t);
   }
   else
+  {
+    // a component named instead of a number follows that curve of time
     F = bloc.Vect_de_coordonnee(1);
+    for (int c = 1; c <= dima; ++c)
+      if (bloc.Nom_vect(1, c) != "NULL") F(c) = lesCourbes1D->Trouve(bloc.Nom_vect(1, c))->Valeur(t);
+  }
 }
 
 // Point kinds: a function of the position alone scales F at the node position M.
@@ -336,6 +341,8 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
           p = bloc.Val(i);
         else if (bloc.Champ() == 2)
           p = lesCourbes1D->Trouve(bloc.Nom_val(i))->Valeur(t);
+        else if (bloc.Nom_val(1) != "NULL")
+          p = lesCourbes1D->Trouve(bloc.Nom_val(1))->Valeur(t);
         else
           p = bloc.Val(1);
         p *= v_glob * m;

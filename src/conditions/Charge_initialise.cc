@@ -125,6 +125,26 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   auto lie_fenetres = [&lesFonctions](auto& tab) {
     for (int i = 1; i <= tab.Taille(); ++i) tab(i).Mise_en_place_des_fonction_nD(lesFonctions);
   };
+  // the curves named in place of a component or of a value must exist (an absent name stops)
+  auto verifie_noms = [&lesCourbes](const auto& tab) {
+    for (int i = 1; i <= tab.Taille(); ++i)
+    {
+      const auto& bloc = tab(i);
+      if (bloc.Champ() != 0) continue;
+      for (int v = 1; v <= bloc.DimVect(); ++v)
+        for (int c = 1; c <= bloc.Vect_de_coordonnee(v).Dimension(); ++c)
+          if (bloc.Nom_vect(v, c) != "NULL") lesCourbes.Trouve(bloc.Nom_vect(v, c));
+      for (int v = 1; v <= bloc.DimVal(); ++v)
+        if (bloc.Nom_val(v) != "NULL") lesCourbes.Trouve(bloc.Nom_val(v));
+    }
+  };
+  verifie_noms(tabPonctuel);
+  verifie_noms(tabFsurfac);
+  verifie_noms(tabPresUnif);
+  verifie_noms(tabPresUniDir);
+  verifie_noms(tabFlineique);
+  verifie_noms(tabFlineiqueSuiv);
+  verifie_noms(tabFvol);
 
   // point forces
   for (int i = 1; i <= tabPonctuel.Taille(); ++i)

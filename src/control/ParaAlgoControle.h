@@ -49,6 +49,9 @@ class ParaAlgoControle
   // Reads the control sections met from the current record on; returns on the first record
   // holding a section keyword that opens no control section. Throws ErrNouvelleDonnee.
   void Lecture_paraAlgoControle(UtilLecture& entree);
+  // Whether the record opens one of the eight control sections: it holds a section's name
+  // other than inside a longer section keyword (controle_contact does not open controle).
+  static bool Ouvre_une_section(const std::string& ligne);
   // Every parameter keyword of the eight sections, section by section.
   static std::vector<std::string> Mots_cles_parametres();
   // Restart record: cas 1 complete, cas 2 current time only, other cas a single "\n".

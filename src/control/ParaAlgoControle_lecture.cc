@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <list>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -66,6 +67,26 @@ const std::vector<std::vector<std::string> >& MotsParSection()
        "CAL_VOL_TOTAL_ENTRE_SURFACE_ET_PLANS_REF", "RATIO_MAXI_JACOMEMBRANE_JACOPTI",
        "TYPE_CALNUM_INVERSION_METRIQUE"}};
   return mots;
+}
+
+// Whether the record holds the section name nom other than inside a longer section
+// keyword that contains it (the record "controle_contact" holds "controle").
+bool Tient_section(const std::string& ligne, const std::string& nom)
+{
+  static const std::list<std::string> mots = MotCle::Mots_du_programme();
+  for (std::size_t pos = ligne.find(nom); pos != std::string::npos; pos = ligne.find(nom, pos + 1))
+  {
+    bool dans_un_autre = false;
+    for (const std::string& m : mots)
+    {
+      if (m.size() <= nom.size()) continue;
+      for (std::size_t k = m.find(nom); k != std::string::npos && !dans_un_autre; k = m.find(nom, k + 1))
+        dans_un_autre = k <= pos && ligne.compare(pos - k, m.size(), m) == 0;
+      if (dans_un_autre) break;
+    }
+    if (!dans_un_autre) return true;
+  }
+  return false;
 }
 
 bool MotDeSection(int section, const std::string& cle)
@@ -283,6 +304,14 @@ std::vector<std::string> ParaAlgoControle::Mots_cles_parametres()
   return tous;
 }
 
+bool ParaAlgoControle::Ouvre_une_section(const std::string& ligne)
+{
+  for (const char* nom : kNomsSections)
+    if (Tient_section(ligne, nom))
+      return true;
+  return false;
+}
+
 void ParaAlgoControle::Lecture_paraAlgoControle(UtilLecture& entree)
 {
   const int niveau = ParaGlob::NiveauImpression();
@@ -294,17 +323,11 @@ void ParaAlgoControle::Lecture_paraAlgoControle(UtilLecture& entree)
 
   bool lu[8] = {false, false, false, false, false, false, false, false};
   bool max_essai_lu = false;
-  auto une_section = [&entree]() {
-    for (const char* nom : kNomsSections)
-      if (Contient(entree, nom))
-        return true;
-    return false;
-  };
-  while (une_section())
+  while (Ouvre_une_section(entree.ligne_filtree))
   {
     for (int i = 0; i < 8; ++i)
     {
-      if (!Contient(entree, kNomsSections[i]))
+      if (!Tient_section(entree.ligne_filtree, kNomsSections[i]))
         continue;
       lu[i] = true;
       entree.NouvelleDonnee();

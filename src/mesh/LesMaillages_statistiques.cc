@@ -17,6 +17,7 @@
 #include "blocks/BlocDdlLim.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
+#include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
@@ -116,9 +117,20 @@ bool ValeurAuNoeud(const Noeud& noe, const Ddl_enum_etendu& d, int coord, double
   }
   if (d.Nom_vide())
   {
-    if (!noe.Existe_ici(d.Enum()))
-      return false;
-    x = noe.Ddl_noeud_tdt(d.Enum()).Valeur();
+    const Enum_ddl e = d.Enum();
+    if (!noe.Existe_ici(e))
+    {
+      // a displacement at a node that carries positions: its position less the initial one
+      if (PremierDdlFamille(e) != UX || !noe.ExisteCoord0())
+        return false;
+      const Enum_ddl xi = UxyzXi(e);
+      const int k = static_cast<int>(xi) - static_cast<int>(X1) + 1;
+      if (!noe.Existe_ici(xi) || k > noe.Coord0().Dimension())
+        return false;
+      x = noe.Ddl_noeud_tdt(xi).Valeur() - noe.Coord0()(k);
+      return true;
+    }
+    x = noe.Ddl_noeud_tdt(e).Valeur();
     return true;
   }
   if (!noe.Existe_ici_ddlEtendu(d))

@@ -8,6 +8,7 @@
 #include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
+#include "control/ParaAlgoControle.h"
 #include "frame/Handler_signal.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
@@ -210,10 +211,7 @@ bool Projet::Lecture_secondaire()
           charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);
         else if (Contient(ligne, "blocages"))
           lesCondLim->Lecture1(*entreePrinc, *lesRef);
-        else if (Contient(ligne, "controle") || Contient(ligne, "para_syteme_lineaire")
-                 || Contient(ligne, "para_pilotage_equi_global") || Contient(ligne, "para_dedies_dynamique")
-                 || Contient(ligne, "para_affichage") || Contient(ligne, "para_contact")
-                 || Contient(ligne, "para_energie") || Contient(ligne, "para_calculs_geometriques"))
+        else if (ParaAlgoControle::Ouvre_une_section(ligne))
           algori->Lecture(*entreePrinc, *paraGlob, *lesMaillages);
         else if (Contient(ligne, "resultats"))
           resultats->Lecture(lesRef);

@@ -144,9 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {2., 2., 0., 0.5, false, 0},
                        {2.5, 0., 0., 0.5, false, 0},
                        {3., 0., 0., 0.5, true, 1}}},
-        // 1 from the start, the multiplier is not applied
+        // 1 from the start, the multiplier is not applied; the first step gives that 1 to
+        // the imposed values, which start from nothing
         CasCalendrier{"Type3", "TYPE3", "DELTAt 0.5\nMULTIPLICATEUR 2", 0, 0., 1., 0.5,
-                      {{0.5, 1., 0., 0.5, false, 0}, {1., 1., 0., 0.5, true, 1}}},
+                      {{0.5, 1., 1., 0.5, false, 0}, {1., 1., 0., 0.5, true, 1}}},
         // M f(t) with f(x) = 0.5 + x; the start is 0 whatever f(0)
         CasCalendrier{"Type4InlineCurve",
                       "TYPE4 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
@@ -156,7 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
         // from point to point of the curve; the last point ends the loading before TEMPSFIN;
         // one more step answers false and changes nothing
         CasCalendrier{"Type5Points", poly_0_1_3, "DELTAt 0.1\nDELTAtMAXI 5\nMULTIPLICATEUR 2\nTEMPSFIN 10", 0, 0., 0., 1.,
-                      {{1., 2., 2., 1., true, 0}, {3., 2., 0., 2., true, 1}, {3., 2., 0., 2., false, 1}}}),
+                      {{1., 2., 2., 1., true, 0}, {3., 2., 0., 2., true, 1}, {3., 2., 0., 2., false, 1}}},
+        // a curve that starts above 0: the first step gives the imposed values the factor
+        // of the start as well
+        CasCalendrier{"Type5StartAboveZero",
+                      "TYPE5 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.5\n"
+                      " Coordonnee dim= 2 1. 1.\n Coordonnee dim= 2 2. 1.5\n Fin_des_coordonnees_des_points",
+                      "DELTAtMAXI 5\nMULTIPLICATEUR 2\nTEMPSFIN 10", 0, 0., 1., 1.,
+                      {{1., 2., 2., 1., true, 0}, {2., 3., 1., 1., true, 1}}}),
     [](const ::testing::TestParamInfo<CasCalendrier>& i) { return std::string(i.param.nom); });
 
 // Step back, and the try counter seen through the end test (N_essai = 3, TYPE1 stops past it).
@@ -180,6 +188,28 @@ TEST(ChargeSchedule, StepBackRestoresStateAndCounterOnlyWhenAsked)
   EXPECT_EQ(cal.Fin(), 3);  // counter 5 - 1
   cal.charge.Precedant(true);
   EXPECT_EQ(cal.Fin(), 0);  // counter 3
+}
+
+// A first step of TYPE3 that is stepped back is tried again from nothing: it gives the
+// factor 1 to the imposed values again; the step after a kept one gives nothing more.
+TEST(ChargeSchedule, StepBackOfTheFirstType3StepGivesTheFactorAgain)
+{
+  Calendrier cal("TYPE3", "DELTAt 0.25\nTEMPSFIN 1");
+  cal.Demarre();
+  cal.charge.Avance();
+  cal.charge.Precedant(false);
+  EXPECT_DOUBLE_EQ(cal.t(), 0.);
+  EXPECT_DOUBLE_EQ(cal.charge.MultCharge(), 0.);
+  cal.charge.Avance();
+  EXPECT_DOUBLE_EQ(cal.t(), 0.25);
+  EXPECT_DOUBLE_EQ(cal.charge.MultCharge(), 1.);
+  cal.charge.Avance();
+  EXPECT_DOUBLE_EQ(cal.charge.MultCharge(), 0.);
+  cal.charge.Precedant(false);
+  cal.charge.Avance();
+  EXPECT_DOUBLE_EQ(cal.t(), 0.5);
+  EXPECT_DOUBLE_EQ(cal.charge.IntensiteCharge(), 1.);
+  EXPECT_DOUBLE_EQ(cal.charge.MultCharge(), 0.);
 }
 
 TEST(ChargeSchedule, StepBackOfType5ReturnsToThePreviousPoint)

@@ -309,7 +309,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // 5 per unit depth under one unit of liquid, pushing the bottom up
                       CasReparti{"Hydrostatic", "F_z0 PHYDRO 0. 0. 1.  0. 0. nom_Xi_ c2  10.", {0., 0., 10.}},
                       CasReparti{"HydrostaticWithCurve", "F_z0 PHYDRO 0. 0. 1.  0. 0. 1.  10. COURBE_CHARGE: c2",
-                                 {0., 0., 20.}}),
+                                 {0., 0., 20.}},
+                      // a component named instead of a number takes its curve's value,
+                      // c2(0.5) = 1, times the load factor or the block's own curve
+                      CasReparti{"NamedComponentOfPointForce", "N_x2 PONCTUELLE 0. nom_Xi_ c2 -1.", {0., 2., -2.}},
+                      CasReparti{"NamedComponentWithItsCurve", "N_x2 PONCTUELLE 0. nom_Xi_ c2 0. COURBE_CHARGE: c2",
+                                 {0., 4., 0.}},
+                      CasReparti{"NamedComponentOfSurfaceDensity", "F_z1 UNIFORME nom_Xi_ c2 0. -3.", {1., 0., -3.}},
+                      CasReparti{"NamedComponentOfVolumeDensity", "E_tout VOLUMIQUE 0. 0. nom_Xi_ c2", {0., 0., 1.}},
+                      CasReparti{"NamedPressure", "F_x2 PRESSION nom_VAL_ c2", {-0.5, 0., 0.}}),
     [](const ::testing::TestParamInfo<CasReparti>& i) { return std::string(i.param.nom); });
 
 // ---- point forces ---------------------------------------------------------------------
@@ -531,6 +539,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "N_x2 PONCTUELLE champ_de_valeurs:\n 0. 1. 0.\n 0. 1. 0.\n 0. 1. 0.\nfin_champ_de_valeurs:",
                  "\n ERREUR la reference: N_x2 contiens 4   noeuds  "
                  " alors que le champ de valeurs lues stocke  3 vecteurs !!"},
+        CasRefus{"NamedComponentOfUnknownCurve", "N_x2 PONCTUELLE 0. nom_Xi_ c9 0.",
+                 " \n pb la courbe1D de nom c9 n'existe pas !! "},
+        CasRefus{"NamedPressureOfUnknownCurve", "F_x2 PRESSION nom_VAL_ c9",
+                 " \n pb la courbe1D de nom c9 n'existe pas !! "},
         CasRefus{"TorsorCentreNodeOutOfMesh", "N_x2 TORSEUR_PONCT Re= 1. 0. 0. Mo= 0. 0. 0. centre_= "
                                               "centre_noeud_= 99 TEMPS_0",
                  "99"},

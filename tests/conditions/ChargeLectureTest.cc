@@ -366,6 +366,37 @@ TEST_F(Chargement, IncrementalRestartRecord)
   EXPECT_EQ(Ecrit(type1, 2).find("para_type5"), std::string::npos);
 }
 
+// A TYPE3 run restarted from a saved increment: its first step gave the factor 1 to the
+// imposed values, the steps after the restart give nothing more.
+TEST_F(Chargement, RestartOfType3GivesTheFactorOfTheStartOnce)
+{
+  const std::string donnees = "typecharge\nTYPE3\ncontrole\nDELTAt 0.25\nTEMPSFIN 2\nresultats\nfin_du_fichier\n";
+  Ouvre(donnees);
+  Charge c;
+  ParaAlgoControle pa;
+  kvtest::CaptureCout([&] {
+    c.Lecture2(*f->lecteur, courbes, fonctions);
+    pa.Lecture_paraAlgoControle(*f->lecteur);
+    c.Debut_calendrier(pa);
+    c.Avance();
+  });
+  ASSERT_EQ(c.MultCharge(), 1.);
+  const std::string texte = Ecrit(c, 2);
+
+  Ouvre(donnees);
+  Charge relu;
+  ParaAlgoControle pa2;
+  kvtest::CaptureCout([&] {
+    relu.Lecture2(*f->lecteur, courbes, fonctions);
+    pa2.Lecture_paraAlgoControle(*f->lecteur);
+    relu.Debut_calendrier(pa2);
+  });
+  Relit(relu, texte, 2);
+  kvtest::CaptureCout([&] { relu.Avance(); });
+  EXPECT_EQ(relu.IntensiteCharge(), 1.);
+  EXPECT_EQ(relu.MultCharge(), 0.);
+}
+
 TEST_F(Chargement, BadRestartRecordsStop)
 {
   Charge c;

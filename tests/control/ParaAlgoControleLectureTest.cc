@@ -851,12 +851,27 @@ TEST_F(LectureControle, BoundsOfTheStepThatNoStepMeetsAreRefusedAtTheDefaultPrin
   EXPECT_EQ(CodeErreur(bon, "controle\nDELTAtMAXI 0.2\nDELTAtMINI 0.1", err), 0) << err;
 }
 
-TEST_F(LectureControle, ControleContactOpensTheControleSection)
+// "controle_contact" holds "controle" but is a section keyword of its own, which no
+// control reader takes: it ends the section before it and opens none.
+TEST_F(LectureControle, ControleContactOpensNoControlSection)
 {
+  const struct
+  {
+    const char* ligne;
+    bool ouvre;
+  } cas[] = {{"controle", true},          {"controle_contact", false}, {"para_contact", true},
+             {"controle_contact controle", true}, {"  controle ---", true}, {"resultats", false}};
+  for (const auto& c : cas) EXPECT_EQ(ParaAlgoControle::Ouvre_une_section(c.ligne), c.ouvre) << c.ligne;
+
   ParaAlgoControle p;
   std::string out;
-  // the first record of "controle_contact" is read as a controle parameter
-  EXPECT_EQ(CodeErreur(p, "controle_contact\nZONE 1", out), -1);
-  EXPECT_NE(out.find("nom lu : ZONE"), std::string::npos);
+  EXPECT_EQ(CodeErreur(p, "controle\nITERATIONS 30\ncontrole_contact\nITERATIONS 40", out), 0) << out;
+  EXPECT_EQ(p.Iterations(), 30);
+  EXPECT_EQ(lec->ligne_filtree, "controle_contact");
+
+  ParaAlgoControle q;
+  EXPECT_EQ(CodeErreur(q, "controle_contact\nZONE 1", out), 0) << out;
+  EXPECT_EQ(lec->ligne_filtree, "controle_contact");
+  EXPECT_EQ(q.Iterations(), 100);
 }
 }  // namespace

@@ -128,6 +128,32 @@ TEST_F(Statistiques, CoordonneesAuTempsTEtInitiales)
   ExpectVecteur(P("statistique_N_q_ddl_etendu_X2_t0"), {2., 0.5, 1., 0., 1., 0., 3., 2., 3., 2.}, "X2_t0");
 }
 
+// A displacement at nodes that carry positions is the position at t+dt less the initial
+// one, with no warning; both kinds of statistics take it.
+TEST_F(Statistiques, DeplacementsAuxNoeudsDePositions)
+{
+  M().Travail_tdt();
+  M().Init_Xi_t_et_tdt_de_0();
+  for (int n : {2, 5, 3, 7})
+  {
+    Noeud& noe = M().Noeud_LesMaille(1, n);
+    ASSERT_TRUE(noe.Existe_ici(X3)) << n;
+    noe.Change_val_tdt(X3, noe.Coord0()(3) - 0.01 * n);
+  }
+  M().Declare_statistiques(Requetes({{"", "N_q", "un_ddl_etendu_", "UZ"}, {"", "N_q", "un_ddl_etendu_", "UX"}}),
+                           false, &c.fonctions);
+  M().Declare_statistiques(Requetes({{"", "N_q", "un_ddl_etendu_", "UZ"}}), true, &c.fonctions);
+  ParaGlob::param->Change_niveau_impression(4);
+  const std::string sortie = kvtest::CaptureCout([&] { M().CalStatistique(); });
+  ParaGlob::param->Change_niveau_impression(2);
+  // -0.02, -0.05, -0.03, -0.07 at nodes 2, 5, 3, 7: all negative, the maximum stays 0
+  const std::vector<double> uz = {-0.17, -0.0425, 0., -0.07, -0.07, -0.02, 0., 7., 7., 2.};
+  ExpectVecteur(P("statistique_N_q_ddl_etendu_UZ"), uz, "UZ");
+  ExpectVecteur(P("statistique_temps_N_q_ddl_etendu_UZ"), uz, "UZ cumulated, first step");
+  ExpectVecteur(P("statistique_N_q_ddl_etendu_UX"), {0., 0., 0., 0., 0., 0., 0., 2., 0., 2.}, "UX");
+  EXPECT_EQ(sortie.find("n'est pas disponible pour statistique"), std::string::npos) << sortie;
+}
+
 TEST_F(Statistiques, CumulSurDeuxPasAcceptesEtRetourArriere)
 {
   Temperatures({{2, 3.}, {5, -5.}, {3, 1.}, {7, 5.}});
