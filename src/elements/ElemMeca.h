@@ -666,6 +666,22 @@ class ElemMeca : public Element
                                                    Deformation& def, const Met_abstraite::Impli* impli,
                                                    const Met_abstraite::Expli_t_tdt* expli_tdt,
                                                    const Met_abstraite::Expli* expli);
+  // (bodies in ElemMeca_fct_charge.cc) Values of the load function f at the current point
+  // of D (a face or edge point whose metric record was just computed, one of the three
+  // given): the scalar arguments and the geometric quantities at the point, the quantities
+  // of the material points (stress, strains, ...) at the element's integration point
+  // nearest to it in the initial configuration. An argument the element cannot give stops
+  // the run naming it. Valid until the next evaluation of f.
+  const Tableau<double>& Valeurs_fct_charge(Fonction_nD& f, Deformation& D, const Met_abstraite::Impli* impli,
+                                            const Met_abstraite::Expli_t_tdt* expli_tdt,
+                                            const Met_abstraite::Expli* expli);
+  // The same at point p of the element's own strain computer, its metric just computed.
+  const Tableau<double>& Valeurs_fct_charge_pti(Fonction_nD& f, int p);
+  // Right after one of the two above, at the same point: dv[3 (c - 1) + j - 1] = d v(c) /
+  // d x_j, x the current position of the point, for the first nv (at most 3) values, by
+  // central differences on the position arguments (the other arguments held); false, dv
+  // untouched, when f has no position argument. The function's result is left changed.
+  bool Gradient_fct_charge(Fonction_nD& f, int nv, double* dv);
   // (bodies in ElemMeca_particuliers.cc) Particular quantities offered: those of the
   // strain computer, of the laws, then the element's own (moduli, volumes, integrals,
   // energies, CPU times, numbers).
@@ -764,9 +780,13 @@ class ElemMeca : public Element
   Tableau<Coordonnee>& Liste_PressDir(int numFace, int nbpti);
   // The edge-n list of following line loads of the record, sized to nbpti points.
   Tableau<Coordonnee>& Liste_LineiqueSuiveuse(int numArete, int nbpti);
-  // Scales the m components of A by the function's values at the current point of def.
-  void Echelle_fct_charge_suiv(Fonction_nD* pt_fonct, Deformation& def, const Met_abstraite::Impli* impli,
-                               const Met_abstraite::Expli* expli, double* A, int m, const char* quoi);
+  // Scales the m components of A by the function's values at the current point of def,
+  // the factor of component i into facteur[i]; with grad given, grad[3 i + j - 1] gets the
+  // derivative of that factor with respect to x_j of the point, and the return says
+  // whether the function depends on the position.
+  bool Echelle_fct_charge_suiv(Fonction_nD* pt_fonct, Deformation& def, const Met_abstraite::Impli* impli,
+                               const Met_abstraite::Expli* expli, double* A, int m, const char* quoi,
+                               double* facteur, double* grad);
   // ---- hydrodynamic loads
   // The 1D form at bar end num (implicit when ddl is given; the raid pointer is null in
   // the explicit form).

@@ -61,31 +61,36 @@ void Ajoute_raideur_dJ(Mat_pleine& K, const Vecteur& phi, int nbne, int m, const
 const Tableau<double>& Valeurs_fct(ElemMeca& el, Fonction_nD& f, Deformation& D, const Met_abstraite::Impli* im,
                                    const Met_abstraite::Expli_t_tdt* et, const Met_abstraite::Expli* ex)
 {
-  List_io<Ddl_enum_etendu>& li = f.Li_enu_etendu_scalaire();
-  List_io<TypeQuelconque>& lq = f.Li_equi_Quel_evolue();
-  KV_VERIF(lq.empty(), "\n *** chargement avec la fonction nD " << f.NomFonction()
-                                                                 << " : arguments de type coordonnee ou tenseur "
-                                                                 << "non disponibles dans cette version \n");
-  static Tableau<double> val;  // shared work table (evaluations are not reentrant)
-  if (li.empty())
-    val.Change_taille(0);
-  else
-    val = el.Valeur_multi_interpoler_ou_calculer(true, TEMPS_tdt, li, D, im, et, ex);
-  return *f.Valeur_FnD_Evoluee(&val, &li, &lq);
+  return el.Valeurs_fct_charge(f, D, im, et, ex);
 }
 
-// The same at point p of the element's own strain computer.
-const Tableau<double>& Valeurs_fct_volume(ElemMeca& el, Fonction_nD& f, int p)
+// Position gradient of the function's first nv values at the point just evaluated, for the
+// load stiffness: false without a function, without a stiffness or without a position
+// argument.
+bool Gradient_fct(ElemMeca& el, Fonction_nD* f, bool avec_raid, int nv, double* grad)
 {
-  List_io<Ddl_enum_etendu>& li = f.Li_enu_etendu_scalaire();
-  List_io<TypeQuelconque>& lq = f.Li_equi_Quel_evolue();
-  KV_VERIF(lq.empty(), "\n *** chargement avec la fonction nD " << f.NomFonction()
-                                                                 << " : arguments de type coordonnee ou tenseur "
-                                                                 << "non disponibles dans cette version \n");
-  static Tableau<double> val;
-  val.Change_taille(static_cast<int>(li.size()));
-  if (!li.empty()) el.Valeur_multi(true, TEMPS_tdt, li, p, -1, val);
-  return *f.Valeur_FnD_Evoluee(&val, &li, &lq);
+  return f != nullptr && avec_raid && el.Gradient_fct_charge(*f, nv, grad);
+}
+
+// g . dM for a position gradient g of three components.
+double Var_fct(const double* g, const Coordonnee& dM)
+{
+  double s = 0.;
+  for (int j = 1; j <= dM.Dimension() && j <= 3; ++j) s += g[j - 1] * dM(j);
+  return s;
+}
+
+// K(r, k) -= J w phi_a F0(i) (grad v_c . dM_k): the change of the function's value with
+// the point's position, c = 1 for one value, i for one value per component.
+void Ajoute_raideur_fct(Mat_pleine& K, const Vecteur& phi, int nbne, int m, const Coordonnee& F0, int nv,
+                        const double* grad, const Tableau<Coordonnee>& dM, double Jw, int nd)
+{
+  for (int k = 1; k <= nd; k++)
+    for (int i = 1; i <= m; i++)
+    {
+      const double dv = Var_fct(grad + 3 * (nv == 1 ? 0 : i - 1), dM(k));
+      for (int a = 1; a <= nbne; a++) K((a - 1) * m + i, k) -= Jw * phi(a) * F0(i) * dv;
+    }
 }
 
 // Scales F by v (one value: every component; m values: component by component); false
@@ -192,16 +197,18 @@ std::vector<double>& Travail_dF()
 
 // Scales F by the function at the current point of D (nothing without a function); a
 // result of a wrong size stops, or throws ErrCalculFct_nD when lance.
-void Applique_fct(ElemMeca& el, Fonction_nD* f, Deformation& D, const Met_abstraite::Impli* im,
-                  const Met_abstraite::Expli_t_tdt* et, const Met_abstraite::Expli* ex, int m, Coordonnee& F,
-                  const char* quoi, bool lance = false)
+// Returns the number of values used (0 without a function).
+int Applique_fct(ElemMeca& el, Fonction_nD* f, Deformation& D, const Met_abstraite::Impli* im,
+                 const Met_abstraite::Expli_t_tdt* et, const Met_abstraite::Expli* ex, int m, Coordonnee& F,
+                 const char* quoi, bool lance = false)
 {
-  if (f == nullptr) return;
+  if (f == nullptr) return 0;
   const Tableau<double>& v = Valeurs_fct(el, *f, D, im, et, ex);
-  if (Echelle(v, m, F)) return;
+  if (Echelle(v, m, F)) return v.Taille() == 1 ? 1 : m;
   Message_dim_fct(quoi, v.Taille(), m);
   if (lance) throw ErrCalculFct_nD();
   Sortie(1);
+  return 0;
 }
 
 // Number of entries of a per-face table: faces of the reference geometry, or its edges in
@@ -249,16 +256,21 @@ Element::ResRaid Charge_densite_I(ElemMeca& el, Deformation& D, Vecteur& R, Mat_
   const int nd = ddl.NbDdl();
   const int m = Nb_composantes(force);
   Coordonnee F(force.Dimension());
+  double grad[9];
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
     const int p = D.NumInteg();
     const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
     F = force;
-    Applique_fct(el, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte);
+    const int nv = Applique_fct(el, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte);
+    const bool var_fct = Gradient_fct(el, pt_fonct, avec_raid, nv, grad);
     enreg(p) = F;
     Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
     if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
+    // the position's variations, read after the metric (its tables are shared)
+    if (var_fct)
+      Ajoute_raideur_fct(K, taphi(p), nbne, m, force, nv, grad, D.Der_Posi_tdt(), *ex.jacobien_tdt * poids(p), nd);
   }
   Element::ResRaid rr;
   rr.res = &R;
@@ -362,13 +374,15 @@ Element::ResRaid ElemMeca::SMR_charge_line_I(DdlElement& ddl, int num, const Tab
 
 namespace {
 // Scales F by the function at point p of the element's strain computer.
-void Applique_fct_volume(ElemMeca& el, Fonction_nD* f, int p, int m, Coordonnee& F)
+// Returns the number of values used (0 without a function).
+int Applique_fct_volume(ElemMeca& el, Fonction_nD* f, int p, int m, Coordonnee& F)
 {
-  if (f == nullptr) return;
-  const Tableau<double>& v = Valeurs_fct_volume(el, *f, p);
-  if (Echelle(v, m, F)) return;
+  if (f == nullptr) return 0;
+  const Tableau<double>& v = el.Valeurs_fct_charge_pti(*f, p);
+  if (Echelle(v, m, F)) return v.Taille() == 1 ? 1 : m;
   Message_dim_fct(texte_vol, v.Taille(), m);
   Sortie(1);
+  return 0;
 }
 }  // namespace
 
@@ -434,6 +448,7 @@ void ElemMeca::SMR_charge_vol_I(DdlElement& ddl, const Tableau<Vecteur>& taphi, 
   const int nd = ddl.NbDdl();
   const int m = force.Dimension();
   Coordonnee F(m);
+  double grad[9];
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
@@ -441,10 +456,13 @@ void ElemMeca::SMR_charge_vol_I(DdlElement& ddl, const Tableau<Vecteur>& taphi, 
     const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
     const double J = volume_finale ? *ex.jacobien_tdt : *ex.jacobien_0;
     F = force;
-    Applique_fct_volume(*this, pt_fonct, p, m, F);
+    const int nv = Applique_fct_volume(*this, pt_fonct, p, m, F);
+    // the value at the point moves with it, also over the initial volume
+    const bool var_fct = Gradient_fct(*this, pt_fonct, pa.Var_charge_externe(), nv, grad);
     enreg(p) += F;
     Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
     if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
+    if (var_fct) Ajoute_raideur_fct(K, taphi(p), nbne, m, force, nv, grad, D.Der_Posi_tdt(), J * poids(p), nd);
   }
 }
 
@@ -498,6 +516,7 @@ Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tab
   std::vector<double>& dF = Travail_dF();
   if (static_cast<int>(dF.size()) < 3 * nd) dF.resize(3 * nd);
   Coordonnee F(3);
+  double grad[3];
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
@@ -509,11 +528,22 @@ Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tab
     if (avec_raid) Var_normale(*ex.giB_tdt, *ex.d_giB_tdt, N, nN, nd, dn);
     double pr = pression;
     if (pt_fonct != nullptr) pr *= Valeurs_fct(*this, *pt_fonct, D, &ex, nullptr, nullptr)(1);
+    const bool var_fct = Gradient_fct(*this, pt_fonct, avec_raid, 1, grad);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
     enreg(p).P += F;
     enreg(p).press += pr;
     if (avec_raid)
       for (int j = 0; j < 3 * nd; j++) dF[j] = -pr * dn[j];
+    if (var_fct)
+    {
+      // the pressure's change with the point's position
+      const Tableau<Coordonnee>& dM = D.Der_Posi_tdt();
+      for (int k = 1; k <= nd; k++)
+      {
+        const double dpr = pression * Var_fct(grad, dM(k));
+        for (int i = 0; i < 3; i++) dF[3 * (k - 1) + i] -= dpr * n[i];
+      }
+    }
     Ajoute_pression(R, avec_raid ? &K : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt, ex.d_jacobien_tdt,
                     poids(p), nd);
   }

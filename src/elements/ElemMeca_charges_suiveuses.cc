@@ -114,6 +114,14 @@ struct ForceSuiveuse
   }
 };
 
+// g . dM for a position gradient g of three components.
+double Var_fct_suiv(const double* g, const Coordonnee& dM)
+{
+  double s = 0.;
+  for (int j = 1; j <= dM.Dimension() && j <= 3; ++j) s += g[j - 1] * dM(j);
+  return s;
+}
+
 void Verifie_dimension_surface(const char* entete)
 {
   if (ParaGlob::Dimension() != 3 || ParaGlob::AxiSymetrie())
@@ -139,30 +147,33 @@ Tableau<Coordonnee>& ElemMeca::Liste_PressDir(int numFace, int nbpti)
   return l;
 }
 
-// Scales A by the function's values at the point of def (one value for all, or one each).
-void ElemMeca::Echelle_fct_charge_suiv(Fonction_nD* pt_fonct, Deformation& def, const Met_abstraite::Impli* impli,
-                                        const Met_abstraite::Expli* expli, double* A, int m, const char* quoi)
+// Scales A by the function's values at the point of def (one value for all, or one
+// each); the factor of component i goes to facteur[i]. With grad given (the implicit forms
+// with a load stiffness), grad[3 i + j - 1] gets d facteur[i] / d x_j of the point's
+// position and the return says whether the function depends on it.
+bool ElemMeca::Echelle_fct_charge_suiv(Fonction_nD* pt_fonct, Deformation& def, const Met_abstraite::Impli* impli,
+                                       const Met_abstraite::Expli* expli, double* A, int m, const char* quoi,
+                                       double* facteur, double* grad)
 {
-  List_io<Ddl_enum_etendu>& li = pt_fonct->Li_enu_etendu_scalaire();
-  List_io<TypeQuelconque>& liQ = pt_fonct->Li_equi_Quel_evolue();
-  KV_VERIF(liQ.empty(), "\n *** chargement suiveur avec une fonction nD de grandeurs generiques : non disponible "
-                            << "dans cette version \n ElemMeca::Echelle_fct_charge_suiv(...\n");
-  Tableau<double> val = Valeur_multi_interpoler_ou_calculer(true, TEMPS_tdt, li, def, impli, nullptr, expli);
-  const Tableau<double>& v = *pt_fonct->Valeur_FnD_Evoluee(&val, &li, &liQ, nullptr, nullptr);
-  if (v.Taille() == 1)
-  {
-    for (int i = 0; i < m; ++i) A[i] *= v(1);
-  }
-  else if (v.Taille() == m)
-  {
-    for (int i = 0; i < m; ++i) A[i] *= v(i + 1);
-  }
-  else
+  const Tableau<double>& v = Valeurs_fct_charge(*pt_fonct, def, impli, nullptr, expli);
+  const int nv = v.Taille();
+  if (nv != 1 && nv != m)
   {
     std::cout << "\n *** erreur dans l'utilisation d'une fct nD pour un chargement" << quoi << v.Taille()
               << " devrait etre soit 1, soit " << m << std::endl;
     Sortie(1);
   }
+  for (int i = 0; i < m; ++i)
+  {
+    facteur[i] = v(nv == 1 ? 1 : i + 1);
+    A[i] *= facteur[i];
+  }
+  if (grad == nullptr) return false;
+  double g[9];
+  if (!Gradient_fct_charge(*pt_fonct, nv, g)) return false;
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < 3; ++j) grad[3 * i + j] = g[3 * (nv == 1 ? 0 : i) + j];
+  return true;
 }
 
 Vecteur& ElemMeca::SM_charge_surf_Suiv_E(DdlElement&, int numFace, const Tableau<Vecteur>& taphi, int nbne,
@@ -181,8 +192,10 @@ Vecteur& ElemMeca::SM_charge_surf_Suiv_E(DdlElement&, int numFace, const Tableau
   {
     const Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
     f.Calcule(forc, nF0, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_t->Coordo(1), ex.giB_t->Coordo(2));
+    double facteur[3];
     if (pt_fonct != nullptr)
-      Echelle_fct_charge_suiv(pt_fonct, D, nullptr, &ex, f.A.x, 3, " surfacique suiveuse: la dimension de la fct nD ");
+      Echelle_fct_charge_suiv(pt_fonct, D, nullptr, &ex, f.A.x, 3, " surfacique suiveuse: la dimension de la fct nD ",
+                              facteur, nullptr);
     Coordonnee& e = enreg(ip);
     for (int i = 0; i < 3; ++i) e(i + 1) = f.A[i];
     const double Jw = (*ex.jacobien_t) * poids(ip);
@@ -222,8 +235,13 @@ Element::ResRaid ElemMeca::SMR_charge_surf_Suiv_I(DdlElement& ddls, int numFace,
       Sortie(1);
     }
     f.Calcule(forc, nF0, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_tdt->Coordo(1), ex.giB_tdt->Coordo(2));
-    if (pt_fonct != nullptr)
-      Echelle_fct_charge_suiv(pt_fonct, D, &ex, nullptr, f.A.x, 3, " surfacique suiveuse: la dimension de la fct nD ");
+    // the force before the function, the function's factors and their position gradient
+    const Vec3Suiv A0 = f.A;
+    double facteur[3] = {1., 1., 1.}, grad[9];
+    const bool var_fct = pt_fonct != nullptr &&
+                         Echelle_fct_charge_suiv(pt_fonct, D, &ex, nullptr, f.A.x, 3,
+                                                 " surfacique suiveuse: la dimension de la fct nD ", facteur,
+                                                 avec_raid ? grad : nullptr);
     Coordonnee& e = enreg(ip);
     for (int i = 0; i < 3; ++i) e(i + 1) = f.A[i];
     const double J = *ex.jacobien_tdt;
@@ -234,9 +252,14 @@ Element::ResRaid ElemMeca::SMR_charge_surf_Suiv_I(DdlElement& ddls, int numFace,
     if (!avec_raid) continue;
     const Tableau<BaseB>& dgi = *ex.d_giB_tdt;
     const Vecteur& dJ = *ex.d_jacobien_tdt;
+    // the position's variations, read after the metric and the function (shared tables)
+    const Tableau<Coordonnee>* dM = var_fct ? &D.Der_Posi_tdt() : nullptr;
     for (int k = 1; k <= nd; ++k)
     {
-      const Vec3Suiv dA = f.Variation(De(dgi(k).Coordo(1)), De(dgi(k).Coordo(2)));
+      Vec3Suiv dA = f.Variation(De(dgi(k).Coordo(1)), De(dgi(k).Coordo(2)));
+      for (int i = 0; i < 3; ++i) dA[i] *= facteur[i];
+      if (var_fct)
+        for (int i = 0; i < 3; ++i) dA[i] += Var_fct_suiv(grad + 3 * i, (*dM)(k)) * A0[i];
       for (int a = 1, r = 1; a <= nbne; ++a)
         for (int i = 0; i < 3; ++i, ++r) K(r, k) -= w * phi(a) * (dA[i] * J + dJ(k) * f.A[i]);
     }
@@ -331,8 +354,10 @@ Vecteur& ElemMeca::SM_charge_line_Suiv_E(DdlElement&, int numArete, const Tablea
     const Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
     Verifie_dimension_ligne();
     f.Calcule(forc, ex.giB_0->Coordo(1), ex.giB_t->Coordo(1));
+    double facteur[2];
     if (pt_fonct != nullptr)
-      Echelle_fct_charge_suiv(pt_fonct, D, nullptr, &ex, f.F, 2, " lineique suiveuse: la dimension de la fct nD ");
+      Echelle_fct_charge_suiv(pt_fonct, D, nullptr, &ex, f.F, 2, " lineique suiveuse: la dimension de la fct nD ",
+                              facteur, nullptr);
     Coordonnee& e = enreg(ip);
     for (int i = 0; i < 2; ++i) e(i + 1) = f.F[i];
     const double Jw = (*ex.jacobien_t) * poids(ip);
@@ -363,8 +388,12 @@ Element::ResRaid ElemMeca::SMR_charge_line_Suiv_I(DdlElement& ddls, int numArete
     const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
     Verifie_dimension_ligne();
     f.Calcule(forc, ex.giB_0->Coordo(1), ex.giB_tdt->Coordo(1));
-    if (pt_fonct != nullptr)
-      Echelle_fct_charge_suiv(pt_fonct, D, &ex, nullptr, f.F, 2, " lineique suiveuse: la dimension de la fct nD ");
+    const double F0[2] = {f.F[0], f.F[1]};
+    double facteur[2] = {1., 1.}, grad[6];
+    const bool var_fct = pt_fonct != nullptr &&
+                         Echelle_fct_charge_suiv(pt_fonct, D, &ex, nullptr, f.F, 2,
+                                                 " lineique suiveuse: la dimension de la fct nD ", facteur,
+                                                 avec_raid ? grad : nullptr);
     Coordonnee& e = enreg(ip);
     for (int i = 0; i < 2; ++i) e(i + 1) = f.F[i];
     const double J = *ex.jacobien_tdt;
@@ -375,10 +404,16 @@ Element::ResRaid ElemMeca::SMR_charge_line_Suiv_I(DdlElement& ddls, int numArete
     if (!avec_raid) continue;
     const Tableau<BaseB>& dgi = *ex.d_giB_tdt;
     const Vecteur& dJ = *ex.d_jacobien_tdt;
+    const Tableau<Coordonnee>* dM = var_fct ? &D.Der_Posi_tdt() : nullptr;
     for (int k = 1; k <= nd; ++k)
     {
       double dF[2];
       f.Variation(dgi(k).Coordo(1), dF);
+      for (int i = 0; i < 2; ++i)
+      {
+        dF[i] *= facteur[i];
+        if (var_fct) dF[i] += Var_fct_suiv(grad + 3 * i, (*dM)(k)) * F0[i];
+      }
       for (int a = 1, r = 1; a <= nbne; ++a)
         for (int i = 0; i < 2; ++i, ++r) K(r, k) -= w * phi(a) * (dF[i] * J + dJ(k) * f.F[i]);
     }

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "ElemMecaEssai.h"
+#include "FichierCourbes.h"
+#include "KvTestSupport.h"
 #include "MetOutilsTest.h"
+#include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 #include "elements/LesChargeExtSurElement.h"
 #include "reference_elements/GeomQuadrangle.h"
 
@@ -21,8 +24,8 @@ using elemtest::HexaEssai;
 class HexaSuiv : public HexaEssai
 {
  public:
-  HexaSuiv(const Tableau<Noeud*>& hexa, Tableau<Noeud*>& face)
-    : HexaEssai(hexa, nullptr), quad(4, 4, 0), ddl_face(mettest::Disposition(4, 3)),
+  HexaSuiv(const Tableau<Noeud*>& hexa, Tableau<Noeud*>& face, Loi_comp_abstraite* loi = nullptr)
+    : HexaEssai(hexa, loi), quad(4, 4, 0), ddl_face(mettest::Disposition(4, 3)),
       met(3, 2, ddl_face, mettest::ListeComplete(), 4), r_face(12), k_face(12, 12, 0.), tab_r(6, nullptr),
       tab_k(6, nullptr)
   {
@@ -33,11 +36,11 @@ class HexaSuiv : public HexaEssai
     res_extS = &tab_r;
     raid_extS = &tab_k;
   }
-  ResRaid Implicite(const Coordonnee& F0, const ParaAlgoControle& pa)
+  ResRaid Implicite(const Coordonnee& F0, const ParaAlgoControle& pa, Fonction_nD* f = nullptr)
   {
     r_face.Zero();
     k_face.Zero();
-    return SMR_charge_surf_Suiv_I(ddl_face, 1, quad.TaPhi(), 4, quad.TaWi(), F0, nullptr, pa);
+    return SMR_charge_surf_Suiv_I(ddl_face, 1, quad.TaPhi(), 4, quad.TaWi(), F0, f, pa);
   }
   Vecteur& Explicite(const Coordonnee& F0, const ParaAlgoControle& pa, bool atdt)
   {
@@ -62,11 +65,14 @@ using elemtest::Cube;
 // the same; at t+dt turned into the plane x = 3 (normal +x) and reshaped.
 struct FixtureSuiveuses
 {
+  explicit FixtureSuiveuses(bool avec_loi = false) : avec_loi(avec_loi) {}
+  bool avec_loi;  // the hexahedron gets a law, its points and strain computer
   std::unique_ptr<ParaGlob> para{ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3)};
   GeomHexalin ref{8};
   mettest::Noeuds hexa{mettest::Positions(ref, Cube), mettest::Positions(ref, Cube), mettest::Positions(ref, Cube)};
   mettest::Noeuds face{Plan0(), Plan0(), PlanTdt()};
-  HexaSuiv el{hexa.tab, face.tab};
+  elemtest::LoiElasEssai loi;
+  HexaSuiv el{hexa.tab, face.tab, avec_loi ? &loi : nullptr};
   ParaAlgoControle pa;
 
   static Tableau<Coordonnee> Plan0()
@@ -175,4 +181,42 @@ TEST(ChargeSurfSuiveuse, ForceNegligeable)
   EXPECT_EQ(f.el.Charges(), nullptr);
   f.el.Explicite(Coordonnee(0., 0., 0.), f.pa, true);
   EXPECT_EQ(f.el.Charges(), nullptr);
+}
+
+// A following load scaled by 2 + SIG11 / 10 takes the stress of the hexahedron's points:
+// sigma^11 = 40 on the unit cube (g_1 = e_1 / 2) is a Cartesian SIG11 of 10, a factor of 3
+// on the force; the load stiffness, the function's factor in it, is minus the derivative
+// of the residual with respect to the face's positions (the hexahedron's points held).
+TEST(ChargeSurfSuiveuse, FonctionDeLaContrainte)
+{
+  FixtureSuiveuses f(true);
+  for (int p = 1; p <= f.el.Points().NbPti(); ++p) f.el.Points()(p).SigHH().Coor(1, 1) = 40.;
+  FichierCourbes fc("f FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= SIG11\n  fct= 2. + SIG11/10."
+                    "\nfin_parametres_fonction_expression_litterale_\n");
+  Fonction_expression_litterale_nD fct;
+  kvtest::CaptureCout([&] { fct.LectDonnParticulieres_Fonction_nD("f", fc.lecteur.get()); });
+  const Coordonnee F0(0.3, -0.7, 1.2);
+  const Vecteur R0 = *f.el.Implicite(F0, f.pa).res;
+  const Vecteur R = *f.el.Implicite(F0, f.pa, &fct).res;
+  for (int r = 1; r <= 12; ++r) EXPECT_NEAR(R(r), 3. * R0(r), 1e-12 * (1. + std::fabs(R0(r)))) << r;
+  const Mat_pleine K = *f.el.Implicite(F0, f.pa, &fct).raid;
+  double kmax = 0.;
+  for (int r = 1; r <= 12; ++r)
+    for (int k = 1; k <= 12; ++k) kmax = std::max(kmax, std::fabs(K(r, k)));
+  ASSERT_GT(kmax, 0.1);
+  const double h = 1e-6;
+  for (int k = 1; k <= 12; ++k)
+  {
+    const int noeud = (k - 1) / 3 + 1, comp = (k - 1) % 3 + 1;
+    f.face.Bouge_tdt(noeud, comp, h);
+    const Vecteur Rp = *f.el.Implicite(F0, f.pa, &fct).res;
+    f.face.Bouge_tdt(noeud, comp, -2. * h);
+    const Vecteur Rm = *f.el.Implicite(F0, f.pa, &fct).res;
+    f.face.Bouge_tdt(noeud, comp, h);
+    for (int r = 1; r <= 12; ++r)
+      EXPECT_NEAR(K(r, k), -(Rp(r) - Rm(r)) / (2. * h), 1e-7 * kmax) << "row " << r << " dof " << k;
+  }
+  // without points, the element has no stress to give
+  FixtureSuiveuses nu;
+  KV_EXPECT_STOP(nu.el.Implicite(F0, nu.pa, &fct), " : l'argument CONTRAINTE_COURANTE");
 }

@@ -342,17 +342,7 @@ void Applique_fct_volume_sfe(ElemMeca& el, Fonction_nD* f, Deformation& D, const
 {
   if (f == nullptr)
     return;
-  List_io<Ddl_enum_etendu>& li = f->Li_enu_etendu_scalaire();
-  List_io<TypeQuelconque>& lq = f->Li_equi_Quel_evolue();
-  KV_VERIF(lq.empty(), "\n *** chargement avec la fonction nD " << f->NomFonction()
-                                                                 << " : arguments de type coordonnee ou tenseur "
-                                                                 << "non disponibles dans cette version \n");
-  static Tableau<double> val;  // work table (evaluations are not reentrant)
-  if (li.empty())
-    val.Change_taille(0);
-  else
-    val = el.Valeur_multi_interpoler_ou_calculer(true, TEMPS_tdt, li, D, im, et, ex);
-  const Tableau<double>& v = *f->Valeur_FnD_Evoluee(&val, &li, &lq);
+  const Tableau<double>& v = el.Valeurs_fct_charge(*f, D, im, et, ex);
   const int m = F.Dimension();
   if (v.Taille() == 1)
   {
