@@ -17,10 +17,16 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Coordonnee.h"
+#include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
+#include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 #include "nodes/Ddl.h"
+#include "nodes/DdlElement.h"
 #include "nodes/Noeud.h"
+#include "points/EnergieThermi.h"
+#include "points/PtIntegThermiInterne.h"
 #include "reference_elements/GeomHexalin.h"
 
 namespace thermotest {
@@ -69,6 +75,58 @@ struct PointThermique
       tab(r)->Change_val_t(TEMP, T_t);
       tab(r)->Change_val_tdt(TEMP, T_tdt);
     }
+  }
+};
+
+// A thermal point of the hexahedron as a thermal element computes it: the nodes stay at
+// their reference positions at 0 and t and move to x = F X + c at t+dt (a metric that is
+// not the identity), the temperatures follow linear fields of the position at t and at
+// t+dt, and the law computes the point through its Cal_implicit.
+struct PointThermiqueElement
+{
+  static constexpr double F[3][3] = {{1.1, 0.2, 0.}, {0., 0.9, 0.1}, {0.05, 0., 1.2}};
+  PointThermique p{0., 0.};
+  PtIntegThermiInterne pti{3};
+  Tableau<CoordonneeB> d_gradTB{8, CoordonneeB(3)};
+  Tableau<CoordonneeH> d_fluxH;
+  DdlElement tab_ddl{8, 1};
+  EnergieThermi energ, energ_t;
+
+  PointThermiqueElement()
+  {
+    for (int r = 1; r <= 8; ++r)
+    {
+      tab_ddl.Change_Enum(r, 1, TEMP);
+      p.tab(r)->Change_coord2(Position_tdt(r));
+    }
+  }
+  // Position of node r at t+dt.
+  Coordonnee Position_tdt(int r) const
+  {
+    const Coordonnee& X = p.el.PtelemRef()(r);
+    Coordonnee x(3);
+    for (int i = 1; i <= 3; ++i)
+    {
+      x(i) = 0.3 * i;
+      for (int j = 1; j <= 3; ++j) x(i) += F[i - 1][j - 1] * X(j);
+    }
+    return x;
+  }
+  // T = b + a.X at t (reference positions) and T = b + a.x at t+dt, at every node.
+  void Temperatures(double b_t, const Coordonnee& a_t, double b, const Coordonnee& a)
+  {
+    for (int r = 1; r <= 8; ++r)
+    {
+      p.tab(r)->Change_val_t(TEMP, b_t + a_t * p.el.PtelemRef()(r));
+      p.tab(r)->Change_val_tdt(TEMP, b + a * Position_tdt(r));
+    }
+  }
+  // The law's computation of the point; returns the metric record.
+  const Met_abstraite::Impli& Calcul(CompThermoPhysiqueAbstraite& loi, CompThermoPhysiqueAbstraite::SaveResul* save,
+                                     const ParaAlgoControle& pa, bool premier = true)
+  {
+    return loi.Cal_implicit(1., save, 1., *p.def, tab_ddl, pti, d_gradTB, d_fluxH, pa, nullptr, false, energ,
+                            energ_t, premier);
   }
 };
 

@@ -5,17 +5,23 @@
 #include <sstream>
 
 #include "enums/Enum_crista.h"
+#include "frame/ComptageCPU.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/VariablesTemps.h"
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "geometry/CoordonneeB.h"
+#include "geometry/CoordonneeH.h"
+#include "kinematics/Deformation.h"
 #include "laws/framework/CourbeLoi.h"
+#include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/thermal/CristaliniteAbstraite.h"
 #include "nodes/Noeud.h"
+#include "points/PtIntegThermiInterne.h"
 #include "tensors/ordre2/TenseurHH.h"
 
 CompThermoPhysiqueAbstraite::CompThermoPhysiqueAbstraite() = default;
@@ -68,6 +74,83 @@ double CompThermoPhysiqueAbstraite::Inverse_pas_de_temps(double dt)
   if (dt < 0.)
     std::cout << "\n le pas de temps est négatif !! ";
   return ConstMath::tresgrand;
+}
+
+// ------------------------------------------------------------------ computation at a point
+
+const Met_abstraite::Impli& CompThermoPhysiqueAbstraite::Cal_implicit(
+    const double& pression_t, SaveResul* saveTP, const double& pression_tdt, Deformation& def, DdlElement& tab_ddl,
+    PtIntegThermiInterne& ptIntegThermi, Tableau<CoordonneeB>& d_gradTB, Tableau<CoordonneeH>& d_fluxH,
+    const ParaAlgoControle&, CompThermoPhysiqueAbstraite*, bool, EnergieThermi& energ, const EnergieThermi& energ_t,
+    bool premier_calcul)
+{
+  ComptageCPU cpu_point(ptIntegThermi.Tps_cpu_loi_comp());
+  ComptageCPU cpu_loi(temps_cpu_loi);
+  saveResul_en_cours = saveTP;
+  const Met_abstraite::Impli* pex = nullptr;
+  {
+    ComptageCPU cpu_metrique(ptIntegThermi.TpsMetrique());
+    pex = &def.Cal_implicit(premier_calcul, false);
+  }
+  const Met_abstraite::Impli& ex = *pex;
+  Cal_cinematique_thermique(premier_calcul, ptIntegThermi, d_gradTB, def, ex);
+  CalculGrandeurTravail(ptIntegThermi, def, TEMPS_tdt);
+  ThermoDonnee donnees_thermiques;
+  try
+  {
+    Calcul_DfluxH_tdt(pression_t, ptIntegThermi, pression_tdt, tab_ddl, def, d_gradTB, d_fluxH, donnees_thermiques,
+                      energ, energ_t, ex);
+  }
+  catch (ErrNonConvergence_loiDeComportement&)
+  {
+    throw;
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    throw ErrNonConvergence_loiDeComportement();
+  }
+  return ex;
+}
+
+void CompThermoPhysiqueAbstraite::Cal_cinematique_thermique(bool premier_calcul, PtIntegThermiInterne& ptIntegThermi,
+                                                            Tableau<CoordonneeB>& d_gradTB, Deformation& def,
+                                                            const Met_abstraite::Impli& ex)
+{
+  PtIntegThermiInterne& pt = ptIntegThermi;
+  if (premier_calcul)
+    pt.Temperature_t() = def.DonneeInterpoleeScalaire(TEMP, TEMPS_t);
+  temperature_courante = def.DonneeInterpoleeScalaire(TEMP, TEMPS_tdt);
+  pt.Temperature() = temperature_courante;
+  // gradients at t and t+dt; the work vector keeps its block from one point to the next
+  CoordonneeB& gradTB = pt.GradTB();
+  const int dim = gradTB.Dimension();
+  if (gradT_t.Dimension() != dim)
+  {
+    if (dim == 0)
+      gradT_t.Libere();
+    else
+      gradT_t.Change_dim(dim);
+  }
+  def.GradDonneeInterpoleeScalaire(gradT_t, TEMP, TEMPS_t);
+  def.GradDonneeInterpoleeScalaire(gradTB, TEMP, TEMPS_tdt);
+  CoordonneeB& delta = pt.DeltaGradTB();
+  CoordonneeB& dgrad = pt.DgradTB();
+  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
+  const double unSurDeltat = Inverse_pas_de_temps(temps != nullptr ? temps->IncreTempsCourant() : 0.);
+  for (int i = 1; i <= dim; ++i)
+  {
+    delta(i) = gradTB(i) - gradT_t(i);
+    dgrad(i) = delta(i) * unSurDeltat;
+  }
+  // variations with the element's temperatures
+  const int nb = d_gradTB.Taille();
+  for (int k = 1; k <= nb; ++k)
+    if (d_gradTB(k).Dimension() != dim) d_gradTB(k).Change_dim(dim);
+  def.DerGradDonneeInterpoleeScalaire(d_gradTB, TEMP);
+  const TenseurHH& gijHH = *ex.gijHH_tdt;
+  pt.Norme_gradT() = Norme_carree(gradTB, gijHH);
+  pt.Norme_DGradT() = Norme_carree(dgrad, gijHH);
 }
 
 void CompThermoPhysiqueAbstraite::Activ_donnees(Tableau<Noeud*>& noeuds)

@@ -15,16 +15,22 @@
 #include "containers/Tableau.h"
 #include "enums/Enum_dure.h"
 #include "frame/Temps_CPU_KVpp.h"
+#include "geometry/CoordonneeB.h"
+#include "kinematics/Met_abstraite.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "quantities/TypeQuelconque.h"
 
-class CoordonneeB;
+class CoordonneeH;
 class CourbeLoi;
 class CristaliniteAbstraite;
+class DdlElement;
 class Deformation;
+class EnergieThermi;
 class Mat_pleine;
 class Noeud;
+class ParaAlgoControle;
+class PtIntegThermiInterne;
 class TenseurHH;
 
 class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
@@ -102,6 +108,19 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
   virtual void Cal_donnees_thermiques(const double& pression_t, SaveResul* saveTP, const Deformation& def,
                                       const double& pression_tdt, Enum_dure temps,
                                       ThermoDonnee& donnees_thermiques) = 0;
+  // The thermal element's computation at a point: metric at t+dt of def (metric counter
+  // of the point running), thermal kinematics, work quantities, then the flux and its
+  // variations with the element's temperatures (d_gradTB and d_fluxH, one entry per
+  // degree of freedom). ErrSortie, ErrSortieFinale and the law's own non-convergence
+  // leave the flux computation unchanged, any other failure there comes out as
+  // ErrNonConvergence_loiDeComportement. Returns the metric record of the point (valid
+  // until the metric's next computation). The law pointer and dilat are not used.
+  virtual const Met_abstraite::Impli& Cal_implicit(const double& pression_t, SaveResul* saveTP,
+                                                   const double& pression_tdt, Deformation& def, DdlElement& tab_ddl,
+                                                   PtIntegThermiInterne& ptIntegThermi, Tableau<CoordonneeB>& d_gradTB,
+                                                   Tableau<CoordonneeH>& d_fluxH, const ParaAlgoControle& pa,
+                                                   CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieThermi& energ,
+                                                   const EnergieThermi& energ_t, bool premier_calcul);
   // Puts TEMP in service at the element's nodes when the law depends on temperature.
   virtual void Activation_donnees(Tableau<Noeud*>& noeuds) { Activ_donnees(noeuds); }
   // Values and names of the law's particular quantities for output; base: none.
@@ -110,6 +129,16 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
   virtual void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const;
   // A new law equal to this one, owned by the caller.
   virtual CompThermoPhysiqueAbstraite* Nouvelle_loi_identique() const = 0;
+  // Heat flux of the point at t+dt (FluxH of ptIntegThermi) and its variations d_fluxH,
+  // sized like d_gradTB, from the point's gradient and the metric at t+dt of ex;
+  // donnees_thermiques receives the thermal data of the point.
+  virtual void Calcul_DfluxH_tdt(const double& pression_t, PtIntegThermiInterne& ptIntegThermi,
+                                 const double& pression_tdt, DdlElement& tab_ddl, const Deformation& def,
+                                 Tableau<CoordonneeB>& d_gradTB, Tableau<CoordonneeH>& d_fluxH,
+                                 ThermoDonnee& donnees_thermiques, EnergieThermi& energ, const EnergieThermi& energ_t,
+                                 const Met_abstraite::Impli& ex) = 0;
+  // Work quantities the law needs before its flux; base: none.
+  virtual void CalculGrandeurTravail(const PtIntegThermiInterne&, const Deformation&, Enum_dure) {}
 
   void Modif_comp_tangent_simplifie(bool etat) override { comp_tangent_simplifie = etat; }
   bool Test_loi_simplife() override { return comp_tangent_simplifie; }
@@ -121,6 +150,14 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
   // 1/dt, or ConstMath::tresgrand when |dt| < ConstMath::trespetit (with a message when
   // dt is negative).
   static double Inverse_pas_de_temps(double dt);
+
+  // Thermal kinematics of the point of def at t+dt: temperatures (the one at t only on a
+  // first computation), gradient, its increment since t and its rate, the variations
+  // d_gradTB of the gradient with the element's temperatures (one entry per node, given
+  // here the dimension of the gradient), and the squared norms with the metric at t+dt
+  // of ex.
+  void Cal_cinematique_thermique(bool premier_calcul, PtIntegThermiInterne& ptIntegThermi,
+                                 Tableau<CoordonneeB>& d_gradTB, Deformation& def, const Met_abstraite::Impli& ex);
 
   // ------------------------------------------------------------ accessors
   bool ThermoDependante() const { return thermo_dependant; }
@@ -175,6 +212,7 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
 
  private:
   SaveResul* save_copie = nullptr;  // owned copy of the source's record (copy constructor)
+  CoordonneeB gradT_t;              // work: gradient at t of the point being computed
 };
 
 #endif

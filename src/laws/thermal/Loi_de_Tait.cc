@@ -191,6 +191,14 @@ void Loi_de_Tait::Calcul_diff_valeurs(double P, double& Ttrans, double& Vspe)
   compressibilite = -(-C_Tait * V0 / (P + B) + dVt_dP) / V0;
 }
 
+void Loi_de_Tait::Calcul_DfluxH_tdt(const double&, PtIntegThermiInterne&, const double&, DdlElement&,
+                                    const Deformation&, Tableau<CoordonneeB>&, Tableau<CoordonneeH>&, ThermoDonnee&,
+                                    EnergieThermi&, const EnergieThermi&, const Met_abstraite::Impli&)
+{
+  KV_ARRET("\n *** erreur, methode non implantee actuellement: "
+           << "\n Loi_de_Tait::Calcul_DfluxH_tdt(.. ");
+}
+
 void Loi_de_Tait::Cal_donnees_thermiques(const double& pression_t, SaveResul* saveTP, const Deformation& def,
                                          const double& pression_tdt, Enum_dure temps,
                                          ThermoDonnee& donnees_thermiques)

@@ -49,6 +49,11 @@ class Loi_de_Tait : public CompThermoPhysiqueAbstraite
   // from their curves, lambda and cp. Stops the run when B(T), 1 + P/B or the volume
   // vanish, or 1 + P/B <= 0.
   void Calcul_diff_valeurs(double P, double& Ttrans, double& Vspe);
+  // The law gives no heat flux: stops the run with its message.
+  void Calcul_DfluxH_tdt(const double& pression_t, PtIntegThermiInterne& ptIntegThermi, const double& pression_tdt,
+                         DdlElement& tab_ddl, const Deformation& def, Tableau<CoordonneeB>& d_gradTB,
+                         Tableau<CoordonneeH>& d_fluxH, ThermoDonnee& donnees_thermiques, EnergieThermi& energ,
+                         const EnergieThermi& energ_t, const Met_abstraite::Impli& ex) override;
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveTP,
                              std::list<int>& decompte) override;
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;

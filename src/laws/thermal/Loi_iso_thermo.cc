@@ -17,6 +17,7 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "kinematics/Deformation.h"
+#include "points/PtIntegThermiInterne.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "tensors/ordre2/TenseurHH.h"
 
@@ -364,6 +365,16 @@ void Loi_iso_thermo::Flux_tdt(const double& pression_t, const double& pression_t
     def.DerDonneeInterpoleeScalaire(d_T, TEMP, TEMPS_tdt);
   }
   Calcul_flux(donnees_thermiques.Conductivite(), dlambda_dT, gradTB, gijHH, d_gradTB, d_T, fluxH, d_fluxH);
+}
+
+void Loi_iso_thermo::Calcul_DfluxH_tdt(const double& pression_t, PtIntegThermiInterne& ptIntegThermi,
+                                       const double& pression_tdt, DdlElement&, const Deformation& def,
+                                       Tableau<CoordonneeB>& d_gradTB, Tableau<CoordonneeH>& d_fluxH,
+                                       ThermoDonnee& donnees_thermiques, EnergieThermi&, const EnergieThermi&,
+                                       const Met_abstraite::Impli& ex)
+{
+  Flux_tdt(pression_t, pression_tdt, def, ptIntegThermi.GradTB_const(), *ex.gijHH_tdt, d_gradTB, donnees_thermiques,
+           ptIntegThermi.FluxH(), d_fluxH);
 }
 
 void Loi_iso_thermo::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const

@@ -75,9 +75,15 @@ class Loi_iso_thermo : public CompThermoPhysiqueAbstraite
   void AfficheDataSpecif(std::ostream& sort, SaveResul* saveTP) const override;
   void Cal_donnees_thermiques(const double& pression_t, SaveResul* saveTP, const Deformation& def,
                               const double& pression_tdt, Enum_dure temps, ThermoDonnee& donnees_thermiques) override;
+  // The flux of the point (+lambda g^ij dT/dx^j, metric at t+dt of ex) and its
+  // variations, through Flux_tdt; the energies are not touched.
+  void Calcul_DfluxH_tdt(const double& pression_t, PtIntegThermiInterne& ptIntegThermi, const double& pression_tdt,
+                         DdlElement& tab_ddl, const Deformation& def, Tableau<CoordonneeB>& d_gradTB,
+                         Tableau<CoordonneeH>& d_fluxH, ThermoDonnee& donnees_thermiques, EnergieThermi& energ,
+                         const EnergieThermi& energ_t, const Met_abstraite::Impli& ex) override;
   // The flux of the point at t+dt and its variations with the element's temperatures,
-  // after the thermal data of the point at t+dt (saveResul_en_cours is its record): the
-  // thermal element's computation of the flux. d_fluxH is resized like d_gradTB.
+  // after the thermal data of the point at t+dt (saveResul_en_cours is its record).
+  // d_fluxH is resized like d_gradTB.
   void Flux_tdt(const double& pression_t, const double& pression_tdt, const Deformation& def,
                 const CoordonneeB& gradTB, const TenseurHH& gijHH, const Tableau<CoordonneeB>& d_gradTB,
                 ThermoDonnee& donnees_thermiques, CoordonneeH& fluxH, Tableau<CoordonneeH>& d_fluxH);

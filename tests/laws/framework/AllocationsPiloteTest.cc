@@ -27,6 +27,12 @@ class LoiThermique : public CompThermoPhysiqueAbstraite
   void Ecriture_base_info_loi(std::ostream&, int) override {}
   void Info_commande_LoisDeComp(UtilLecture&) override {}
   CompThermoPhysiqueAbstraite* Nouvelle_loi_identique() const override { return new LoiThermique(*this); }
+  // no heat flux: these tests use the law for its thermal data only
+  void Calcul_DfluxH_tdt(const double&, PtIntegThermiInterne&, const double&, DdlElement&, const Deformation&,
+                         Tableau<CoordonneeB>&, Tableau<CoordonneeH>&, ThermoDonnee&, EnergieThermi&,
+                         const EnergieThermi&, const Met_abstraite::Impli&) override
+  {
+  }
   void Cal_donnees_thermiques(const double&, SaveResul*, const Deformation&, const double&, Enum_dure,
                               ThermoDonnee& d) override
   {

@@ -1,6 +1,6 @@
 // The thermal laws at a point allocate nothing once warm: thermal data of the isotropic
-// and Tait laws (curves of temperature, crystallinity, post-processing record) and the
-// flux of the isotropic law with its variations.
+// and Tait laws (curves of temperature, crystallinity, post-processing record), the
+// flux of the isotropic law with its variations, and the computation of a thermal point.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,17 @@ TEST(AllocationsThermo, DonneesThermiquesEtFlux)
   EXPECT_EQ(Allocations([&] {
               ThermoDonnee d;
               iso.Flux_tdt(1.e5, 2.e5, *pt.def, grad, *g, d_grad, d, flux, d_flux);
+            }),
+            0);
+
+  // the whole computation of a thermal point, as a thermal element asks for it, and the
+  // commit and roll back of the point
+  thermotest::PointThermiqueElement e;
+  e.Temperatures(120., Coordonnee(1., 0., 0.), 110., Coordonnee(0., 2., -1.));
+  EXPECT_EQ(Allocations([&] { e.Calcul(iso, s_iso.get(), pb.algo, false); }), 0);
+  EXPECT_EQ(Allocations([&] {
+              e.pti.TdtversT();
+              e.pti.TversTdt();
             }),
             0);
 }

@@ -1,20 +1,26 @@
 // Thermo-physical law base and thermal data of a point: the stream form of ThermoDonnee,
-// the squared gradient norm, the inverse time step, the copy of a law and the activation
-// of the temperature at the nodes.
+// the squared gradient norm, the inverse time step, the copy of a law, the activation
+// of the temperature at the nodes, and the computation at a thermal point (kinematics
+// and what comes out of a failed flux).
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "KvTestSupport.h"
 #include "PointThermique.h"
 #include "frame/ConstMath.h"
+#include "frame/Sortie.h"
 #include "geometry/Coordonnee2B.h"
+#include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 #include "laws/thermal/Loi_iso_thermo.h"
 #include "laws/thermal/ThermoDonnee.h"
+#include "points/PtIntegThermiInterne.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurHH.h"
 
@@ -163,4 +169,145 @@ TEST(CompThermoPhysiqueAbstraite, ActivationDeLaTemperature)
   KV_EXPECT_STOP(loi.Activation_donnees(sans.tab),
                  "\n erreur: la variable temperature n'existe pas  il n'est pas possible d'utiliser une loi "
                  "thermodependante  il manque sans doute des donnees !!! \n CompThermoPhysiqueAbstraite::Activ_donnees(...");
+}
+
+// The thermal kinematics of a point whose nodal temperatures are linear in the position:
+// the covariant gradient at t+dt is g_i . a, the increment is measured from the gradient
+// at t, the rate divides it by the time step (tresgrand for a null step, with a message
+// only for a negative one), the norms are the squared metric norms, and the temperature
+// at t is taken only on a first computation.
+TEST(CompThermoPhysiqueAbstraite, CinematiqueThermique)
+{
+  struct Cas
+  {
+    double dt;
+    double inverse;   // expected inverse of the step
+    const char* message;
+  };
+  const Cas cas[] = {{0.1, 10., ""}, {0., ConstMath::tresgrand, ""},
+                     {-1.e-20, ConstMath::tresgrand, "\n le pas de temps est négatif !! "}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.dt);
+    Probleme pb(c.dt);
+    Bloc b("alphaT= 1 lambda= 0.2 cp= 3\nfin_thermique_isotrope\nsuite\n");
+    Loi_iso_thermo loi;
+    loi.LectureDonneesParticulieres(b.lecteur(), b.courbes, b.fonctions);
+    std::unique_ptr<CompThermoPhysiqueAbstraite::SaveResul> save(loi.New_et_Initialise());
+    thermotest::PointThermiqueElement e;
+    const Coordonnee a_t(1., 2., -1.), a(3., -4., 2.5);
+    e.Temperatures(15., a_t, 30., a);
+    const Met_abstraite::Impli* pex = nullptr;
+    const std::string sortie = kvtest::CaptureCout([&] { pex = &e.Calcul(loi, save.get(), pb.algo); });
+    EXPECT_EQ(sortie, c.message);
+    const Met_abstraite::Impli& ex = *pex;
+    PtIntegThermiInterne& pt = e.pti;
+    EXPECT_NEAR(pt.Temperature(), 30. + a * e.p.def->Position_tdt(), 1e-12);
+    EXPECT_NEAR(pt.Temperature_t(), 15. + a_t * e.p.def->Position_t(), 1e-12);
+    EXPECT_EQ(loi.Temperature_courante(), pt.Temperature());
+    CoordonneeB delta(3);
+    for (int i = 1; i <= 3; ++i)
+    {
+      double g_a = 0.;  // g_i(t+dt) . a
+      for (int k = 1; k <= 3; ++k) g_a += (*ex.giB_tdt)(i)(k) * a(k);
+      EXPECT_NEAR(pt.GradTB()(i), g_a, 1e-12) << i;
+      // at t the nodes are at their reference positions: g_i(t) = e_i
+      delta(i) = g_a - a_t(i);
+      EXPECT_NEAR(pt.DeltaGradTB()(i), delta(i), 1e-12) << i;
+      EXPECT_NEAR(pt.DgradTB()(i), delta(i) * c.inverse, 1e-12 * c.inverse) << i;
+    }
+    EXPECT_NEAR(pt.Norme_gradT(), a * a, 1e-11);
+    double n_delta = 0.;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j) n_delta += (*ex.gijHH_tdt)(i, j) * delta(i) * delta(j);
+    EXPECT_NEAR(pt.Norme_DGradT(), n_delta * c.inverse * c.inverse, 1e-11 * c.inverse * c.inverse);
+    // the variation of the gradient with the temperature of node k is the shape derivative
+    ASSERT_EQ(e.d_gradTB.Taille(), 8);
+    for (int k = 1; k <= 8; ++k)
+      for (int i = 1; i <= 3; ++i) EXPECT_EQ(e.d_gradTB(k)(i), e.p.el.TaDphi()(1)(i, k)) << k << " " << i;
+
+    // later computations keep the temperature at t; both counters are stopped
+    pt.Temperature_t() = -7.;
+    kvtest::CaptureCout([&] { e.Calcul(loi, save.get(), pb.algo, false); });
+    EXPECT_EQ(pt.Temperature_t(), -7.);
+    EXPECT_FALSE(pt.Tps_cpu_loi_comp().Comptage_en_cours());
+    EXPECT_FALSE(pt.TpsMetrique().Comptage_en_cours());
+    EXPECT_FALSE(loi.Temp_CPU_loi().Comptage_en_cours());
+  }
+}
+
+namespace {
+
+// The isotropic law whose flux computation throws what it is told to.
+class LoiFluxQuiEchoue : public Loi_iso_thermo
+{
+ public:
+  enum Echec { AUCUN, AUTRE, NON_CONVERGENCE, SORTIE, SORTIE_FINALE };
+  Echec echec = AUCUN;
+  int appels_travail = 0;
+  void CalculGrandeurTravail(const PtIntegThermiInterne&, const Deformation&, Enum_dure) override { ++appels_travail; }
+  void Calcul_DfluxH_tdt(const double& p_t, PtIntegThermiInterne& pt, const double& p_tdt, DdlElement& tab_ddl,
+                         const Deformation& def, Tableau<CoordonneeB>& d_gradTB, Tableau<CoordonneeH>& d_fluxH,
+                         ThermoDonnee& d, EnergieThermi& energ, const EnergieThermi& energ_t,
+                         const Met_abstraite::Impli& ex) override
+  {
+    switch (echec)
+    {
+      case AUTRE: throw std::runtime_error("flux");
+      case NON_CONVERGENCE: throw ErrNonConvergence_loiDeComportement(1);
+      case SORTIE: throw ErrSortie();
+      case SORTIE_FINALE: throw ErrSortieFinale();
+      case AUCUN: break;
+    }
+    Loi_iso_thermo::Calcul_DfluxH_tdt(p_t, pt, p_tdt, tab_ddl, def, d_gradTB, d_fluxH, d, energ, energ_t, ex);
+  }
+};
+
+}  // namespace
+
+// What comes out of the flux computation: the law's own non-convergence and the error
+// exits pass unchanged, any other failure becomes a non-convergence of the law; the
+// counters stop on every way out.
+TEST(CompThermoPhysiqueAbstraite, EchecsDuFlux)
+{
+  Probleme pb;
+  Bloc b("alphaT= 1 lambda= 0.2 cp= 3\nfin_thermique_isotrope\nsuite\n");
+  LoiFluxQuiEchoue loi;
+  loi.LectureDonneesParticulieres(b.lecteur(), b.courbes, b.fonctions);
+  thermotest::PointThermiqueElement e;
+  e.Temperatures(15., Coordonnee(1., 0., 0.), 30., Coordonnee(0., 1., 0.));
+  e.Calcul(loi, nullptr, pb.algo);
+  EXPECT_EQ(loi.appels_travail, 1);
+  EXPECT_GT(e.pti.FluxH()(2), 0.);
+
+  auto resultat = [&]() -> std::string {
+    try
+    {
+      e.Calcul(loi, nullptr, pb.algo);
+    }
+    catch (ErrNonConvergence_loiDeComportement& err)
+    {
+      return "non_convergence " + std::to_string(err.cas);
+    }
+    catch (ErrSortie&)
+    {
+      return "ErrSortie";
+    }
+    catch (ErrSortieFinale&)
+    {
+      return "ErrSortieFinale";
+    }
+    return "rien";
+  };
+  const std::pair<LoiFluxQuiEchoue::Echec, const char*> cas[] = {{LoiFluxQuiEchoue::AUTRE, "non_convergence 0"},
+                                                                 {LoiFluxQuiEchoue::NON_CONVERGENCE, "non_convergence 1"},
+                                                                 {LoiFluxQuiEchoue::SORTIE, "ErrSortie"},
+                                                                 {LoiFluxQuiEchoue::SORTIE_FINALE, "ErrSortieFinale"}};
+  for (const auto& c : cas)
+  {
+    loi.echec = c.first;
+    EXPECT_EQ(resultat(), c.second);
+    EXPECT_FALSE(e.pti.Tps_cpu_loi_comp().Comptage_en_cours());
+    EXPECT_FALSE(loi.Temp_CPU_loi().Comptage_en_cours());
+  }
 }

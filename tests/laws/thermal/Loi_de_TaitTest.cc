@@ -12,6 +12,7 @@
 #include "KvTestSupport.h"
 #include "PointThermique.h"
 #include "frame/ConstMath.h"
+#include "frame/Sortie.h"
 #include "laws/thermal/Hoffman1.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "nodes/LesReferences.h"
@@ -217,6 +218,27 @@ TEST(Loi_de_Tait, Arrets)
     Tait t(c);
     KV_EXPECT_STOP(t.Donnees(100., 0.), "\n erreur dans la loi de Tait le volume specifique est nulle  ");
   }
+}
+
+// The law gives no heat flux: a thermal point computed with it stops the run with the
+// law's message, and the stop comes out of the point computation as the error exit, not
+// as a failure of the law that a step reduction would retry.
+TEST(Loi_de_Tait, PasDeFluxAuPointThermique)
+{
+  Tait t;
+  thermotest::PointThermiqueElement e;
+  e.Temperatures(100., Coordonnee(1., 0., 0.), 110., Coordonnee(0., 2., 0.));
+  const char* const message = "\n *** erreur, methode non implantee actuellement: \n Loi_de_Tait::Calcul_DfluxH_tdt(.. ";
+  KV_EXPECT_EXCEPTION(e.Calcul(t.loi, nullptr, t.pb.algo), ErrSortie, message);
+  // the kinematics were done before the flux
+  EXPECT_NEAR(e.pti.Norme_gradT(), 4., 1e-12);
+  EXPECT_FALSE(e.pti.Tps_cpu_loi_comp().Comptage_en_cours());
+  // called directly as well
+  ThermoDonnee d;
+  const Met_abstraite::Impli& ex = e.p.def->Cal_implicit(true, false);
+  KV_EXPECT_STOP(t.loi.Calcul_DfluxH_tdt(1., e.pti, 1., e.tab_ddl, *e.p.def, e.d_gradTB, e.d_fluxH, d, e.energ,
+                                         e.energ_t, ex),
+                 message);
 }
 
 TEST(Loi_de_Tait, ErreursDeLecture)

@@ -17,6 +17,7 @@
 #include "laws/thermal/Hoffman1.h"
 #include "laws/thermal/Loi_iso_thermo.h"
 #include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -365,6 +366,84 @@ TEST(Loi_iso_thermo, FluxEtVariations)
       for (int i = 1; i <= 3; ++i)
         EXPECT_NEAR(df(k)(i), (fp(i) - fm(i)) / (2. * h), 1e-7) << bloc << " k=" << k << " i=" << i;
     }
+  }
+}
+
+// The law on a thermal point through Cal_implicit, constant conductivity and conductivity
+// curve of temperature: with nodal temperatures linear in the position, the flux brought
+// to the global frame is +lambda(T) times the physical gradient (heat flows up the
+// gradient, the sign of the flux); its variations agree with central differences; with
+// a constant conductivity the flux is the sum of its variations times the nodal
+// temperatures (the relation that makes the residual minus the tangent times them).
+TEST(Loi_iso_thermo, FluxAuPointThermique)
+{
+  Probleme pb;
+  struct Cas
+  {
+    const char* bloc;
+    bool constante;
+  };
+  const Cas cas[] = {{"alphaT= 1 lambda= 0.2 cp= 3\nfin_thermique_isotrope\nsuite\n", true},
+                     {"alphaT= 1 lambda= lambda_thermo_dependant_ c2\n cp= 3\nfin_thermique_isotrope\nsuite\n", false}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.bloc);
+    Bloc b(c.bloc, COURBES);
+    Loi_iso_thermo loi;
+    Lit(loi, b);
+    Save save(loi.New_et_Initialise());
+    thermotest::PointThermiqueElement e;
+    const Coordonnee a(3., -4., 2.5);
+    e.Temperatures(15., Coordonnee(1., 0., 0.), 30., a);
+    const Met_abstraite::Impli& ex = e.Calcul(loi, save.get(), pb.algo);
+    const double T = e.pti.Temperature();
+    EXPECT_NEAR(T, 30. + a * e.p.def->Position_tdt(), 1e-12);
+    const double lambda = c.constante ? 0.2 : 0.5 + 0.01 * T + 0.0001 * T * T;
+    EXPECT_NEAR(loi.Lambda(), lambda, 1e-14);
+    const CoordonneeH q = e.pti.FluxH();  // a copy: the differences below compute the point again
+    ASSERT_EQ(q.Dimension(), 3);
+    for (int i = 1; i <= 3; ++i)
+    {
+      double q_global = 0.;
+      for (int k = 1; k <= 3; ++k) q_global += q(k) * (*ex.giB_tdt)(k)(i);
+      EXPECT_NEAR(q_global, lambda * a(i), 1e-11) << "i=" << i;
+    }
+    // q_i g^i is along +grad T: q.gradT = lambda |grad T|^2
+    EXPECT_NEAR(q * e.pti.GradTB(), lambda * (a * a), 1e-10);
+    EXPECT_NEAR(e.pti.Norme_gradT(), a * a, 1e-11);
+
+    // variations against central differences of the flux at each nodal temperature
+    ASSERT_EQ(e.d_fluxH.Taille(), 8);
+    const Tableau<CoordonneeH> d_fluxH = e.d_fluxH;
+    const double h = 1.e-4;
+    for (int k = 1; k <= 8; ++k)
+    {
+      Noeud& n = *e.p.tab(k);
+      const double Tk = n.Valeur_tdt(TEMP);
+      n.Change_val_tdt(TEMP, Tk + h);
+      e.Calcul(loi, save.get(), pb.algo, false);
+      const CoordonneeH qp = e.pti.FluxH();
+      n.Change_val_tdt(TEMP, Tk - h);
+      e.Calcul(loi, save.get(), pb.algo, false);
+      const CoordonneeH qm = e.pti.FluxH();
+      n.Change_val_tdt(TEMP, Tk);
+      for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(d_fluxH(k)(i), (qp(i) - qm(i)) / (2. * h), 1e-7 * (1. + std::fabs(d_fluxH(k)(i))))
+            << "k=" << k << " i=" << i;
+    }
+    if (c.constante)
+    {
+      for (int i = 1; i <= 3; ++i)
+      {
+        double somme = 0.;
+        for (int k = 1; k <= 8; ++k) somme += d_fluxH(k)(i) * e.p.tab(k)->Valeur_tdt(TEMP);
+        EXPECT_NEAR(q(i), somme, 1e-11) << "i=" << i;
+      }
+    }
+    // the energies are not touched
+    EXPECT_EQ(e.energ.EnergieElastique(), 0.);
+    EXPECT_EQ(e.energ.DissipationPlastique(), 0.);
+    EXPECT_EQ(e.energ.DissipationVisqueuse(), 0.);
   }
 }
 
