@@ -297,6 +297,11 @@ class ElemMeca : public Element
                                                       const Met_abstraite::Impli* impli,
                                                       const Met_abstraite::Expli_t_tdt* expli_tdt,
                                                       const Met_abstraite::Expli* expli);
+  // The same into tab_ret, resized to the names' count (no allocation when it has it).
+  void Valeur_multi_interpoler_ou_calculer(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu,
+                                           Deformation& def, const Met_abstraite::Impli* impli,
+                                           const Met_abstraite::Expli_t_tdt* expli_tdt,
+                                           const Met_abstraite::Expli* expli, Tableau<double>& tab_ret);
   // ============================================================ end of scalar results
 
   // ---- transfer of point values to the nodes (bodies in ElemMeca_transferts.cc)

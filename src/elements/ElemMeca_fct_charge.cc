@@ -105,7 +105,7 @@ const Tableau<double>& ElemMeca::Valeurs_fct_charge(Fonction_nD& f, Deformation&
   if (li.empty())
     val.Change_taille(0);
   else
-    val = Valeur_multi_interpoler_ou_calculer(true, TEMPS_tdt, li, D, impli, expli_tdt, expli);
+    Valeur_multi_interpoler_ou_calculer(true, TEMPS_tdt, li, D, impli, expli_tdt, expli, val);
   if (!lq.empty())
   {
     int nb_materielles = 0;

@@ -53,3 +53,14 @@ Tableau<double> ElemMeca::Valeur_multi_interpoler_ou_calculer(bool absolue, Enum
   e.premier_noeud = (tab_noeud.Taille() > 0) ? tab_noeud(1) : nullptr;
   return ResultatsPtiMeca::Valeur_multi_interpoler_ou_calculer(e, absolue, temps, enu, def, impli, expli_tdt, expli);
 }
+
+void ElemMeca::Valeur_multi_interpoler_ou_calculer(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu,
+                                                   Deformation& def, const Met_abstraite::Impli* impli,
+                                                   const Met_abstraite::Expli_t_tdt* expli_tdt,
+                                                   const Met_abstraite::Expli* expli, Tableau<double>& tab_ret)
+{
+  ResultatsPtiMeca::Etat e;
+  e.num_elt = Num_elt_const();
+  e.premier_noeud = (tab_noeud.Taille() > 0) ? tab_noeud(1) : nullptr;
+  ResultatsPtiMeca::Valeur_multi_interpoler_ou_calculer(e, absolue, temps, enu, def, impli, expli_tdt, expli, tab_ret);
+}

@@ -707,12 +707,24 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
 // ==================================================================== values at any point
 
 Tableau<double> ResultatsPtiMeca::Valeur_multi_interpoler_ou_calculer(
-    const Etat& e, bool, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, Deformation& def,
+    const Etat& e, bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, Deformation& def,
     const Met_abstraite::Impli* impli, const Met_abstraite::Expli_t_tdt* expli_tdt, const Met_abstraite::Expli* expli)
+{
+  Tableau<double> tab_ret;
+  Valeur_multi_interpoler_ou_calculer(e, absolue, temps, enu, def, impli, expli_tdt, expli, tab_ret);
+  return tab_ret;
+}
+
+void ResultatsPtiMeca::Valeur_multi_interpoler_ou_calculer(const Etat& e, bool, Enum_dure temps,
+                                                           const List_io<Ddl_enum_etendu>& enu, Deformation& def,
+                                                           const Met_abstraite::Impli* impli,
+                                                           const Met_abstraite::Expli_t_tdt* expli_tdt,
+                                                           const Met_abstraite::Expli* expli, Tableau<double>& tab_ret)
 {
   const Positions& P = Pos();
   const char* const lieu = "\n ElemMeca::Valeur_multi_interpoler_ou_calculer(...";
-  Tableau<double> tab_ret(static_cast<int>(enu.size()), 0.);
+  tab_ret.Change_taille(static_cast<int>(enu.size()));
+  tab_ret.Inita(0.);
   struct Liberation
   {
     ~Liberation() { LibereTenseur(); }
@@ -759,11 +771,17 @@ Tableau<double> ResultatsPtiMeca::Valeur_multi_interpoler_ou_calculer(
   // 3. positions and normals
   const int n = ParaGlob::Dimension();
   const int niveau = ParaGlob::NiveauImpression();
+  // on the stack: nothing allocated per point
+  double xyz[6][3] = {};
   Coordonnee M, M0, Mt;
-  if (besoin_M) M = def.Position_tdt();
-  if (besoin_Mt) Mt = def.Position_tdt();
-  if (besoin_M0) M0 = def.Position_0();
-  Coordonnee N(n), N_t(n), N_0(n);
+  auto copie = [](Coordonnee& c, double* t, const Coordonnee& source) {
+    c.Change_place(source.Dimension(), t);
+    c = source;
+  };
+  if (besoin_M) copie(M, xyz[0], def.Position_tdt());
+  if (besoin_Mt) copie(Mt, xyz[1], def.Position_tdt());
+  if (besoin_M0) copie(M0, xyz[2], def.Position_0());
+  Coordonnee N(n, xyz[3]), N_t(n, xyz[4]), N_0(n, xyz[5]);
   const bool besoins[3] = {besoin_N, besoin_Nt, besoin_N0};
   const BaseB* bases[3] = {giB_tdt, giB_t, giB_0};
   Coordonnee* normales[3] = {&N, &N_t, &N_0};
@@ -801,5 +819,4 @@ Tableau<double> ResultatsPtiMeca::Valeur_multi_interpoler_ou_calculer(
     else
       Non_traite_pti(dd, lieu);
   }
-  return tab_ret;
 }

@@ -73,6 +73,12 @@ class ResultatsPtiMeca
       const Etat& e, bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, Deformation& def,
       const Met_abstraite::Impli* impli, const Met_abstraite::Expli_t_tdt* expli_tdt,
       const Met_abstraite::Expli* expli);
+  // The same into tab_ret, resized to the names' count (no allocation when it has it).
+  static void Valeur_multi_interpoler_ou_calculer(const Etat& e, bool absolue, Enum_dure temps,
+                                                  const List_io<Ddl_enum_etendu>& enu, Deformation& def,
+                                                  const Met_abstraite::Impli* impli,
+                                                  const Met_abstraite::Expli_t_tdt* expli_tdt,
+                                                  const Met_abstraite::Expli* expli, Tableau<double>& tab_ret);
 
   // Mises stress of the principal stresses lambda (1, 2 or 3 values; otherwise 0).
   static double Mises(const Coordonnee& lambda);

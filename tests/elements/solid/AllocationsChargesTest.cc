@@ -1,7 +1,9 @@
 // The load integrators allocate nothing per integration point once warm: one warm call
 // allocates as much on a kind with one point per face and per volume as on a kind with
 // nine points per face and 27 in the volume; the implicit forms, which return pointers
-// into the kind's storage, allocate at most the one small vector of the call. Counted by
+// into the kind's storage, allocate at most the one small vector of the call. So do the
+// pressures scaled by a function of the position of the loaded point, with or without a
+// scalar argument besides. Counted by
 // the global operator new that this folder's test program replaces
 // (CompteurAllocations.cc), each test in a process of its own.
 
@@ -10,12 +12,15 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 
+#include "FichierCourbes.h"
 #include "NombreAllocations.h"
 #include "functions/courbes/CourbePolynomiale.h"
+#include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 
 using kvtest::AllocationsAChaud;
 
@@ -24,7 +29,19 @@ namespace {
 struct Compte
 {
   long pression_I, surface_I, ligne_I, volume_I, hydro_I, pression_E, volume_E, hydrodyna_I, hydrodyna_E;
+  long pression_fct_I, pression_fct_E, pression_fct_scal_I, pression_fct_scal_E;
 };
+
+// An expression function of the given arguments ("un_argument= .." records).
+std::unique_ptr<Fonction_expression_litterale_nD> Fonction_alloc_charges(const std::string& arguments,
+                                                                         const std::string& expression)
+{
+  FichierCourbes f("f FONCTION_EXPRESSION_LITTERALE_nD\n" + arguments + "\n  fct= " + expression +
+                   "\nfin_parametres_fonction_expression_litterale_\n");
+  auto fct = std::make_unique<Fonction_expression_litterale_nD>();
+  kvtest::CaptureCout([&] { fct->LectDonnParticulieres_Fonction_nD("f", f.lecteur.get()); });
+  return fct;
+}
 
 // c0 + c1 x + c2 x^2, read from its restart record.
 std::unique_ptr<CourbePolynomiale> Polynome_charges(double c0, double c1, double c2)
@@ -62,6 +79,15 @@ Compte Compter(const hexatest::Genre& g)
       AllocationsAChaud([&] { e.el->SMR_charge_hydrodynamique_I(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
   c.hydrodyna_E =
       AllocationsAChaud([&] { e.el->SM_charge_hydrodynamique_E_tdt(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
+  // a pressure scaled by a function of the position, then of the position and a scalar
+  auto fx = Fonction_alloc_charges("  un_argument= X1 un_argument= X2 un_argument= X3", "1. + 0.5*X1 - 0.3*X2*X3");
+  auto fs = Fonction_alloc_charges("  un_argument= X1 un_argument= TEMP", "1. + 0.5*X1 + TEMP");
+  EXPECT_FALSE(fx->Li_equi_Quel_evolue().empty());
+  EXPECT_FALSE(fs->Li_enu_etendu_scalaire().empty());
+  c.pression_fct_I = AllocationsAChaud([&] { e.el->SMR_charge_pression_I(2., fx.get(), 1, e.pa); });
+  c.pression_fct_E = AllocationsAChaud([&] { e.el->SM_charge_pression_E_tdt(2., fx.get(), 1, e.pa); });
+  c.pression_fct_scal_I = AllocationsAChaud([&] { e.el->SMR_charge_pression_I(2., fs.get(), 1, e.pa); });
+  c.pression_fct_scal_E = AllocationsAChaud([&] { e.el->SM_charge_pression_E_tdt(2., fs.get(), 1, e.pa); });
   return c;
 }
 
@@ -79,7 +105,14 @@ TEST(AllocationsCharges, RienParPointUneFoisChaud)
   EXPECT_EQ(un.volume_E, plein.volume_E);
   EXPECT_EQ(un.hydrodyna_I, plein.hydrodyna_I);
   EXPECT_EQ(un.hydrodyna_E, plein.hydrodyna_E);
-  for (long n : {plein.pression_I, plein.surface_I, plein.ligne_I, plein.volume_I, plein.hydro_I, plein.hydrodyna_I})
+  EXPECT_EQ(un.pression_fct_I, plein.pression_fct_I);
+  EXPECT_EQ(un.pression_fct_E, plein.pression_fct_E);
+  EXPECT_EQ(un.pression_fct_scal_I, plein.pression_fct_scal_I);
+  EXPECT_EQ(un.pression_fct_scal_E, plein.pression_fct_scal_E);
+  EXPECT_EQ(plein.pression_fct_E, plein.pression_E);
+  EXPECT_EQ(plein.pression_fct_scal_E, plein.pression_E);
+  for (long n : {plein.pression_I, plein.surface_I, plein.ligne_I, plein.volume_I, plein.hydro_I, plein.hydrodyna_I,
+                 plein.pression_fct_I, plein.pression_fct_scal_I})
     EXPECT_LE(n, 1);
 }
 
