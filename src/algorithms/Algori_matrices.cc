@@ -13,6 +13,7 @@
 #include "contact/LesContacts.h"
 #include "containers/Basiques.h"
 #include "enums/Enum_matrice.h"
+#include "enums/Enum_preconditionnement.h"
 #include "enums/Enum_type_resolution_matri.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -85,6 +86,18 @@ const char* Refus_resolution(Enum_matrice m, Enum_type_resolution_matri r, bool 
     default:
       return nullptr;
   }
+}
+
+// Why the iterative method cannot run with the preconditioner on the storage kind
+// (nullptr when it can); the direct methods take no preconditioner.
+const char* Refus_preconditionnement(Enum_matrice m, Enum_type_resolution_matri r, Enum_preconditionnement p)
+{
+  if (!Resolution_iterative(r)) return nullptr;
+  if (p == RIEN_PRECONDITIONNEMENT)
+    return "les methodes iteratives demandent un preconditionnement (DIAGONAL, ICP ou ILU)";
+  if ((p == ICP || p == ILU) && m != CREUSE_COMPRESSEE_COLONNE)
+    return "ce preconditionnement ne s'applique qu'au stockage CREUSE_COMPRESSEE_COLONNE : prendre DIAGONAL";
+  return nullptr;
 }
 
 }  // namespace
@@ -185,6 +198,14 @@ Tableau<Mat_abstraite*> Algori::Choix_matriciel(int nbddl, Tableau<Mat_abstraite
       KV_ARRET("\n *** Erreur : le stockage " << Nom_matrice(enumatrice) << " de la matrice " << j
                                             << " ne peut pas etre resolu par " << Nom_resolution(resol) << " : "
                                             << raison << "\n Algori::Choix_matriciel(... ) \n");
+    }
+    if (const char* raison = Refus_preconditionnement(enumatrice, resol, precond))
+    {
+      Arret_phases_stockage();
+      KV_ARRET("\n *** Erreur : le stockage " << Nom_matrice(enumatrice) << " de la matrice " << j
+                                            << " ne peut pas etre resolu par " << Nom_resolution(resol)
+                                            << " avec le preconditionnement " << Nom_preconditionnement(precond)
+                                            << " : " << raison << "\n Algori::Choix_matriciel(... ) \n");
     }
     Mat_abstraite*& mat = tab_matglob(j);
     // an existing entry of the right kind and of n rows and n columns is kept

@@ -1,12 +1,17 @@
 """Storages and methods of the linear solve, on a bar of 6 x 1 x 1 8-node hexahedra numbered
 x fastest (a poor numbering: the renumbering narrows its band), clamped at x = 0 and bent
 by a load at x = 6:
-  - a storage with a method it cannot take (or a whole tangent it cannot hold) is refused
-    before the first increment, with the storage, the entry and the method named, exit 1;
+  - a storage with a method it cannot take (or a whole tangent it cannot hold), or an
+    iterative method with a preconditioner it cannot take on that storage (ICP, ILU off the
+    sparse storage; none at all), is refused before the first increment, with the storage,
+    the entry, the method (and the preconditioner) named, exit 1;
   - the substitute matrices take the copy of the one before them whatever the storages
     (full, band, sparse), in statics and in Newmark, and give the deflection of the band;
   - OPTIMISATION_POINTEURS_ASSEMBLAGE 1 with the sparse storage renumbers the unknowns and
-    rebuilds the sparse pattern (statics): the deflection of the band again.
+    rebuilds the sparse pattern (statics): the deflection of the band again;
+  - in Newmark the same renumbering, with the band and the sparse storage, counts the
+    positions alone: the deflection of the band in Newmark, also over steps where the
+    inertia matters (velocities and accelerations follow the new order).
 """
 import os
 import re
@@ -85,6 +90,29 @@ def main():
             ech.verifie(texte in sortie, "%s: pas de [%s]\n%s" % (nom, texte, kv.fin_de_sortie(sortie)))
             ech.verifie("ITERATION :" not in sortie, "%s: refuse apres le debut du calcul" % nom)
 
+    # ---- preconditioners refused before the first increment
+    refus_precond = [
+        ("BANDE_SYMETRIQUE", 1, "CONJUG_GRAD", "ICP", "  TYPE_RESOLUTION CONJUG_GRAD\n  TYPE_PRECONDITIONNEMENT ICP\n"),
+        ("CARREE_LAPACK", 1, "BI_CONJUG_STAB", "ILU", "  TYPE_MATRICE CARREE_LAPACK\n  TYPE_RESOLUTION BI_CONJUG_STAB\n"
+                                                       "  TYPE_PRECONDITIONNEMENT ILU\n"),
+        ("CREUSE_COMPRESSEE_COLONNE", 1, "CONJUG_GRAD", "RIEN_PRECONDITIONNEMENT",
+         "  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CONJUG_GRAD\n"
+         "  TYPE_PRECONDITIONNEMENT RIEN_PRECONDITIONNEMENT\n"),
+        ("BANDE_SYMETRIQUE", 2, "CONJUG_GRAD", "ILU",
+         "  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CONJUG_GRAD\n"
+         "  MATRICE_S_SECONDAIRE_S_ BANDE_SYMETRIQUE FIN_TYPE_MAT_SECONDAIRES_\n"
+         "  TYPE_PRECONDITIONNEMENT_S_SECONDAIRE_S_ ILU FIN_TYPE_PRECONDITIONNEMENT_SECONDAIRES_\n"),
+    ]
+    for k, (stockage, entree, methode, precond, para) in enumerate(refus_precond):
+        for tete in ("TYPE_DE_CALCUL\nnon_dynamique\n", NEWMARK):
+            nom = "refus_precond%d_%s" % (k, "newmark" if tete == NEWMARK else "statique")
+            rep, code, sortie = lance(exe, ech, nom, para, tete)
+            texte = ("Erreur : le stockage %s de la matrice %d ne peut pas etre resolu par %s avec le "
+                     "preconditionnement %s" % (stockage, entree, methode, precond))
+            ech.verifie(code == 1, "%s: code %d au lieu de 1" % (nom, code))
+            ech.verifie(texte in sortie, "%s: pas de [%s]\n%s" % (nom, texte, kv.fin_de_sortie(sortie)))
+            ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: refuse apres le debut du calcul" % nom)
+
     # ---- the reference deflection: the default band, Cholesky
     references = {}
     for tete in ("TYPE_DE_CALCUL\nnon_dynamique\n", NEWMARK):
@@ -140,6 +168,46 @@ def main():
                     "creux_renumerote: la numerotation n'a pas change")
         ech.verifie(statique is not None and abs(fleche(rep, "barre") - statique) <= 1e-7 * abs(statique),
                     "creux_renumerote: fleche %r au lieu de %r" % (fleche(rep, "barre"), statique))
+
+    # ---- renumbered unknowns in Newmark, band and sparse storage; then a heavier bar over
+    # ten steps, where velocities and accelerations weigh
+    newmark = references.get(NEWMARK)
+    renum = "  OPTIMISATION_POINTEURS_ASSEMBLAGE 1\n"
+    stockages = [("bande", "  TYPE_MATRICE BANDE_SYMETRIQUE\n"),
+                 ("creux", creux.replace(renum, ""))]
+    for lourd in (False, True):
+        fleches = {}
+        for nom, para in [("sans", stockages[0][1])] + [(n, p + renum) for n, p in stockages]:
+            nom = "newmark_%s%s" % (nom, "_lourd" if lourd else "")
+            rep = kv.dossier(nom)
+            ecrit(rep, "barre", para, "niveau_commentaire 3\n" + NEWMARK)
+            if lourd:
+                chemin = os.path.join(rep, "barre.info")
+                with open(chemin) as f:
+                    texte = f.read()
+                texte = texte.replace("7.8e-9", "1.e-3").replace("DELTAt 1.", "DELTAt 0.01").replace(
+                    "TEMPSFIN 1.", "TEMPSFIN 0.1")
+                kv.ecrit(chemin, texte)
+            code, sortie = kv.lance(exe, rep, "barre")
+            ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % nom)
+            if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+                continue
+            fleches[nom] = fleche(rep, "barre")
+            if "sans" not in nom:
+                m = re.search(r"opti\. glob\. numerot\. \$\$\$  1/2 larg\. ddl ==> (\d+)", sortie)
+                ech.verifie(m is not None and int(m.group(1)) < 3 * (1 + 3 * (NX + 1)),
+                            "%s: la numerotation n'a pas change" % nom)
+        ref = fleches.get("newmark_sans" + ("_lourd" if lourd else ""))
+        if not lourd:
+            ech.verifie(ref is not None and newmark is not None and abs(ref - newmark) <= 1e-7 * abs(newmark),
+                        "newmark_sans: fleche %r au lieu de %r" % (ref, newmark))
+        else:
+            # the inertia holds the heavy bar well short of its static deflection
+            ech.verifie(ref is not None and statique is not None and abs(ref) < 0.5 * abs(statique),
+                        "newmark_sans_lourd: fleche %r, l'inertie ne compte pas" % ref)
+        for nom, f in fleches.items():
+            ech.verifie(ref is not None and abs(f - ref) <= 1e-7 * abs(ref),
+                        "%s: fleche %r au lieu de %r" % (nom, f, ref))
     ech.fin()
 
 

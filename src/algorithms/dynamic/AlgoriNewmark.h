@@ -135,6 +135,11 @@ class AlgoriNewmark : public Algori
   void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesFonctions_nD*, bool affiche);
   // Rebuilds li_gene_asso and sizes the imposed values.
   void Indices_imposes(LesMaillages*, LesReferences*, LesCondLim*, double temps);
+  // Renumbering of the positions' case without contact (OPTIMISATION_POINTEURS_ASSEMBLAGE),
+  // the velocities and accelerations out of the count; their cases then follow the new
+  // order and the imposed positions are found again. True when the storage was renewed.
+  bool Renumerote_sans_contact(LesContacts*, bool premier_calcul, LesMaillages*, bool& cl_change, LesCondLim*,
+                               LesReferences*, int niveau_substitution, double temps);
   void Libere();
   double puis_line_search = 0.;             // power kept by the line search
   double max_delta_iter = 0.;               // largest position change over the step, last iteration

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Resolin/Mat_abstraite.h"
 #include "algorithms/dynamic/AlgoriNewmark.h"
@@ -24,6 +25,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesMaillages.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 #include "user_variables/VariablesExporter.h"
@@ -47,6 +49,49 @@ bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
 }  // namespace
 
 // ------------------------------------------------------------------ set-up
+
+bool AlgoriNewmark::Renumerote_sans_contact(LesContacts* lesContacts, bool premier_calcul, LesMaillages* lesMail,
+                                            bool& cl_change, LesCondLim* lesCondLim, LesReferences* lesRef,
+                                            int niveau_substitution, double temps)
+{
+  ParaAlgoControle* actifs = ParaGlob::param->ParaAlgoControleActifs();
+  if ((actifs != nullptr ? actifs : &pa)->Optimisation_pointeur_assemblage() == 0 || (!premier_calcul && !cl_change))
+    return false;
+  // the system holds the positions alone
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Inactive_un_type_ddl_particulier(GAMMA1);
+  const Nb_assemb casX = t_assemb(1);
+  const bool renum = Gestion_stockage_et_renumerotation_sans_contact(lesContacts, premier_calcul, lesMail, cl_change,
+                                                                     lesCondLim, lesRef, tab_mato, casX,
+                                                                     niveau_substitution);
+  if (renum)
+  {
+    // the nodes in the new order of the positions; velocities and accelerations follow it
+    std::vector<Noeud*> liste;
+    for (int m = 1; m <= lesMail->NbMaillage(); ++m)
+      for (int k = 1; k <= lesMail->Nombre_noeud(m); ++k)
+        liste.push_back(&lesMail->Noeud_LesMaille(m, k));
+    std::stable_sort(liste.begin(), liste.end(),
+                     [&casX](const Noeud* a, const Noeud* b) { return a->PosiAssemb(casX.n) < b->PosiAssemb(casX.n); });
+    Tableau<Noeud*> ordre(static_cast<int>(liste.size()));
+    for (int k = 1; k <= ordre.Taille(); ++k)
+      ordre(k) = liste[static_cast<std::size_t>(k - 1)];
+    lesMail->Inactive_un_type_ddl_particulier(X1);
+    for (int c = 2; c <= 3; ++c)
+    {
+      lesMail->Active_un_type_ddl_particulier(ddl_XVG(c));
+      lesMail->MiseAJourPointeurAssemblage_interne(t_assemb(c), ordre, true);
+      lesMail->Inactive_un_type_ddl_particulier(ddl_XVG(c));
+    }
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  mato = tab_mato(1);
+  if (renum)
+    Indices_imposes(lesMail, lesRef, lesCondLim, temps);
+  return renum;
+}
 
 void AlgoriNewmark::Indices_imposes(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                                     double temps)
@@ -180,9 +225,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   if (lesMail->NbEsclave() == 0)
   {
     bool changement = false;
-    Gestion_stockage_et_renumerotation_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef,
-                                                    tab_mato, casX, 0);
-    mato = tab_mato(1);
+    Renumerote_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef, 0, charge->Temps_courant());
   }
   else
   {
@@ -213,8 +256,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     if (lesMail->NbEsclave() == 0)
     {
       bool changement = false;
-      Gestion_stockage_et_renumerotation_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef,
-                                                      tab_mato, casX, 0);
+      Renumerote_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef, 0, charge->Temps_courant());
     }
     else
     {
@@ -402,9 +444,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       else
       {
         bool faux = false;
-        nouveau_stockage = Gestion_stockage_et_renumerotation_sans_contact(lesContacts, premier_calcul, lesMail, faux,
-                                                                           lesCondLim, lesRef, tab_mato, casX, 0);
-        mato = tab_mato(1);
+        nouveau_stockage = Renumerote_sans_contact(lesContacts, premier_calcul, lesMail, faux, lesCondLim, lesRef, 0,
+                                                   charge->Temps_courant());
       }
       if (nouveau_stockage)
         Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, bavard);
@@ -624,8 +665,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                           charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                           charge->MultCharge(), cl_change, 0, NU_DDL);
-  if (Gestion_stockage_et_renumerotation_sans_contact(lesContacts, false, lesMail, cl_change, lesCondLim, lesRef,
-                                                      tab_mato, casX, 1))
+  if (Renumerote_sans_contact(lesContacts, false, lesMail, cl_change, lesCondLim, lesRef, 1, charge->Temps_courant()))
     Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, p_i && bavard);
   mato = tab_mato(1);
   if (lesLoisDeComp != nullptr)
@@ -703,8 +743,8 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   else
   {
     bool faux = false;
-    if (Gestion_stockage_et_renumerotation_sans_contact(lesContacts, premier_calcul, lesMail, faux, lesCondLim,
-                                                        lesRef, tab_mato, casX, 0))
+    if (Renumerote_sans_contact(lesContacts, premier_calcul, lesMail, faux, lesCondLim, lesRef, 0,
+                                charge->Temps_courant()))
       Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, p_i && bavard);
     mato = tab_mato(1);
   }
