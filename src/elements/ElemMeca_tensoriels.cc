@@ -172,6 +172,12 @@ void Principales(const TenseurHB& A, Coordonnee& valeurs, Tab_Grandeur_Coordonne
   int code = 0;
   Mat_pleine V;
   valeurs = Propres(A, code, dir != nullptr ? &V : nullptr);
+  // the eigenvalues stand on their own when only the eigenvectors could not be built
+  if (code == -1 && dir != nullptr)
+  {
+    int code_valeurs = 0;
+    valeurs = A.ValPropre(code_valeurs);
+  }
   valeurs.Change_dim(n_s);
   if (code == -1)
   {

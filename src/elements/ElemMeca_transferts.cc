@@ -2,6 +2,7 @@
 // extrapolation of the reference element: each node container is reached once per call
 // (one counted contribution), the mesh divides by the count afterwards.
 
+#include <cmath>
 #include <iostream>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "points/LesPtIntegMecaInterne.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
+#include "enums/EnuTypeQuelParticulier.h"
 #include "enums/Enum_PiPoCo.h"
 #include "boundary/ElFrontiere.h"
 #include "elements/LesChargeExtSurElement.h"
@@ -72,12 +74,27 @@ void ElemMeca::TransfertAjoutAuNoeuds(const Tableau<List_io<TypeQuelconque> >& t
     const ElemGeomC0& geom = ElementGeometrie(itq->Enum());
     const ElemGeomC0::ConteneurExtrapolation& ex = geom.ExtrapolationNoeud(cas);
     TypeQuelconque::Grandeur& w = *itw->Grandeur_pointee();
+    // an integer is extrapolated in reals and rounded once: scaling it by each weight
+    // would truncate every term
+    const bool entier = w.Type_enumGrandeurParticuliere() == PARTICULIER_SCALAIRE_ENTIER;
     for (int j = 1; j <= geom.Nbne(); ++j)
     {
       TypeQuelconque& cont = tab_noeud(j)->ModifGrandeur_quelconque(itq->EnuTypeQuelconque());
       TypeQuelconque::Grandeur& g = *cont.Grandeur_pointee();
       const Tableau<int>& indir = ex.indir(j);
       const Tableau<double>& coef = ex.tab(j);
+      if (entier)
+      {
+        double s = 0.;
+        for (int m = 1; m <= indir.Taille(); ++m)
+        {
+          const int p = indir(m);
+          s += coef(p) * iters[p - 1]->Const_Grandeur_pointee()->GrandeurNumOrdre(1);
+        }
+        w.Change_GrandeurNumOrdre(1, std::round(s));
+        g += w;
+        continue;
+      }
       for (int m = 1; m <= indir.Taille(); ++m)
       {
         const int p = indir(m);
