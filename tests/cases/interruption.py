@@ -11,18 +11,9 @@ import kvcases as kv
 
 
 def texte(deltat, tempsfin, reprise=0):
-    return kv.commande(
-        "< poutre.kor\n< poutre.lis\n",
-        ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    210000. 0.3\n"),
-        "  E_POUTRE 7.8e-9\n",
-        "  F_BOUT UNIFORME 0. 0. -5.\n",
-        "  N_ENC UX UY UZ\n",
+    return kv.poutre_en_flexion(
         "  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  MAXINCRE 100000\n  ITERATIONS 30\n  PRECISION 1.e-5\n  SAUVEGARDE 1\n"
         % (deltat, deltat, tempsfin) + ("  RESTART %d\n" % reprise if reprise else ""))
-
-
-def increments(sortie):
-    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
 
 
 def main():
@@ -40,7 +31,7 @@ def main():
         debut = time.time()
         while p.poll() is None and time.time() - debut < 600:
             with open(journal, "rb") as f:
-                if len(increments(f.read().decode("utf-8", "replace"))) >= 4:
+                if len(kv.increments(f.read().decode("utf-8", "replace"))) >= 4:
                     break
             time.sleep(0.05)
         encore = p.poll() is None
@@ -57,7 +48,7 @@ def main():
     ech.verifie(encore, "le calcul s'est termine avant l'interruption\n" + kv.fin_de_sortie(sortie))
     ech.verifie(not kv.rapport_sanitizer(sortie), "interruption: rapport du sanitizer\n" + sortie)
     ech.verifie(code == 0, "interruption: code de sortie %d au lieu de 0\n%s" % (code, kv.fin_de_sortie(sortie)))
-    faits = increments(sortie)
+    faits = kv.increments(sortie)
     ech.verifie(faits and max(faits) < 1000, "interruption: increments %s" % faits[-5:])
 
     # the restart file: its headers, and the index written when the file was closed
@@ -82,7 +73,7 @@ def main():
     code, sortie2 = kv.lance(exe, rep, "poutre")
     ech.verifie(not kv.rapport_sanitizer(sortie2), "reprise: rapport du sanitizer\n" + sortie2)
     ech.verifie(code == 0, "reprise a l'increment %d: code %d\n%s" % (dernier, code, kv.fin_de_sortie(sortie2)))
-    suite = increments(sortie2)
+    suite = kv.increments(sortie2)
     ech.verifie(len(suite) in (2, 3) and suite == list(range(dernier + 1, dernier + 1 + len(suite))),
                 "reprise a l'increment %d: increments calcules %s" % (dernier, suite))
     print("interrompu apres l'increment %d, reprise: increments %s" % (dernier, suite))

@@ -17,18 +17,9 @@ MENU = "(4)  sauvegarde de l'etat actuel dans le .BI"
 
 def texte():
     dt = 1.0 / NB_INCREMENTS
-    return kv.commande(
-        "< poutre.kor\n< poutre.lis\n",
-        ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    210000. 0.3\n"),
-        "  E_POUTRE 7.8e-9\n",
-        "  F_BOUT UNIFORME 0. 0. -5.\n",
-        "  N_ENC UX UY UZ\n",
+    return kv.poutre_en_flexion(
         "  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN 1.\n  MAXINCRE 100000\n  ITERATIONS 30\n"
         "  PRECISION 1.e-5\n  SAUVEGARDE DERNIER_CALCUL\n" % (dt, dt))
-
-
-def increments(sortie):
-    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
 
 
 def main():
@@ -57,8 +48,8 @@ def main():
     os.close(esclave)
     interrompu = None
     try:
-        if ech.verifie(attend(lambda: len(increments(sortie())) >= 10), "le calcul n'a pas atteint l'increment 10"):
-            interrompu = len(increments(sortie()))
+        if ech.verifie(attend(lambda: len(kv.increments(sortie())) >= 10), "le calcul n'a pas atteint l'increment 10"):
+            interrompu = len(kv.increments(sortie()))
             p.send_signal(signal.SIGINT)
             if ech.verifie(attend(lambda: sortie().count(MENU) >= 1), "pas de menu apres SIGINT"):
                 os.write(maitre, b"4\n")
@@ -75,7 +66,7 @@ def main():
     texte_sortie = sortie()
     ech.verifie(not kv.rapport_sanitizer(texte_sortie), "rapport du sanitizer\n" + texte_sortie)
     ech.verifie(code == 0, "code de sortie %d\n%s" % (code, kv.fin_de_sortie(texte_sortie)))
-    faits = increments(texte_sortie)
+    faits = kv.increments(texte_sortie)
     ech.verifie(faits and faits[-1] == NB_INCREMENTS, "dernier increment calcule %s" % faits[-1:])
     if interrompu is None:
         ech.fin()

@@ -87,6 +87,23 @@ def commande(maillage, materiau, masse, charges, blocages, controle, apres_contr
             + "controle\n" + controle + apres_controle + resultats + "_fin_point_info_\n")
 
 
+def poutre_en_flexion(controle):
+    """Command file of the steel beam poutre.kor/.lis clamped at N_ENC under a uniform downward
+    load on F_BOUT, with the given controle lines."""
+    return commande("< poutre.kor\n< poutre.lis\n", ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    210000. 0.3\n"),
+                    "  E_POUTRE 7.8e-9\n", "  F_BOUT UNIFORME 0. 0. -5.\n", "  N_ENC UX UY UZ\n", controle)
+
+
+def increments(sortie):
+    """The numbers of the load increments the console announces, in order."""
+    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
+
+
+def lit_octets(chemin):
+    with open(chemin, "rb") as f:
+        return f.read()
+
+
 def combine_deux_statiques(info):
     """The example's command file with its static calculation made a combined one of two static
     sub-algorithms in their default sequence: both draw into the same output files."""

@@ -10,7 +10,6 @@ only to the convergence tolerance. INIT_INCRE_AVEC_PAS_PREC 0 makes every increm
 from the positions at t, so that the two runs take the same path."""
 import filecmp
 import os
-import re
 import shutil
 
 import kvcases as kv
@@ -28,10 +27,6 @@ def texte(reprise):
         "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE 1\n"
         + ("  RESTART 2\n" if reprise else ""),
         apres_controle="para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n")
-
-
-def increments(sortie):
-    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
 
 
 def offsets_pi(chemin):
@@ -52,7 +47,7 @@ def main():
     ech.verifie(not kv.rapport_sanitizer(sortie1), "calcul complet: rapport du sanitizer\n" + sortie1)
     if not ech.verifie(code == 0, "calcul complet: code %d\n%s" % (code, kv.fin_de_sortie(sortie1))):
         ech.fin()
-    ech.verifie(increments(sortie1) == [1, 2, 3, 4], "calcul complet: increments %s" % increments(sortie1))
+    ech.verifie(kv.increments(sortie1) == [1, 2, 3, 4], "calcul complet: increments %s" % kv.increments(sortie1))
     pi = offsets_pi(os.path.join(rep1, "poutre.PI"))
     ech.verifie(sorted(pi) == [0, 1, 2, 3, 4], "calcul complet: increments sauves %s" % sorted(pi))
 
@@ -64,7 +59,7 @@ def main():
     ech.verifie(not kv.rapport_sanitizer(sortie2), "reprise: rapport du sanitizer\n" + sortie2)
     if not ech.verifie(code == 0, "reprise: code %d\n%s" % (code, kv.fin_de_sortie(sortie2))):
         ech.fin()
-    ech.verifie(increments(sortie2) == [3, 4], "reprise: increments calcules %s (3 et 4 attendus)" % increments(sortie2))
+    ech.verifie(kv.increments(sortie2) == [3, 4], "reprise: increments calcules %s (3 et 4 attendus)" % kv.increments(sortie2))
     for f in RESULTATS:
         a, b = os.path.join(rep1, f), os.path.join(rep2, f)
         ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False),

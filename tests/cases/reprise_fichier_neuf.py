@@ -12,23 +12,9 @@ import kvcases as kv
 
 
 def texte(sauvegarde, reprise=0):
-    return kv.commande(
-        "< poutre.kor\n< poutre.lis\n",
-        ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    210000. 0.3\n"),
-        "  E_POUTRE 7.8e-9\n",
-        "  F_BOUT UNIFORME 0. 0. -5.\n",
-        "  N_ENC UX UY UZ\n",
+    return kv.poutre_en_flexion(
         "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE %s\n" % sauvegarde
         + ("  RESTART %d\n" % reprise if reprise else ""))
-
-
-def increments(sortie):
-    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
-
-
-def lit(chemin):
-    with open(chemin, "rb") as f:
-        return f.read()
 
 
 def entetes(bi):
@@ -59,8 +45,8 @@ def main():
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
         if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
             ech.fin()
-        ech.verifie(increments(sortie) == attendus, "%s: increments %s au lieu de %s"
-                    % (nom, increments(sortie), attendus))
+        ech.verifie(kv.increments(sortie) == attendus, "%s: increments %s au lieu de %s"
+                    % (nom, kv.increments(sortie), attendus))
         return sortie
 
     # each new calculation: the records of this run only, each listed by the index
@@ -71,11 +57,11 @@ def main():
     taille = None
     for nom, sauvegarde, sauves in etapes:
         calcul(nom, texte(sauvegarde), [1, 2, 3, 4])
-        contenu = lit(bi)
+        contenu = kv.lit_octets(bi)
         trouves = entetes(contenu)
         ech.verifie([n for n, _ in trouves] == sauves, "%s: en-tetes du .BI %s au lieu de %s"
                     % (nom, [n for n, _ in trouves], sauves))
-        liste = index(lit(pi))
+        liste = index(kv.lit_octets(pi))
         ech.verifie([n for n, _ in liste] == sauves, "%s: le .PI liste %s" % (nom, liste))
         # each entry of the index is followed by its own header, before any other
         for (n, p), (m, q) in zip(liste, trouves):
@@ -88,17 +74,17 @@ def main():
                         "%s: .BI de %d octets apres un premier de %d" % (nom, len(contenu), taille))
 
     # a restart file holding two runs, its index removed
-    simple = lit(bi)
+    simple = kv.lit_octets(bi)
     with open(bi, "wb") as f:
         f.write(simple + simple)
     os.remove(pi)
     sortie = calcul("reprise sans index d'un .BI de deux calculs", texte("1", 2), [3, 4], attente=300)
     ech.verifie("le fichier de pointeur .PI n'est pas exploitable" in sortie,
                 "reprise sans index: pas de reconstruction annoncee\n" + kv.fin_de_sortie(sortie))
-    liste = index(lit(pi))
+    liste = index(kv.lit_octets(pi))
     ech.verifie([n for n, _ in liste] == [0, 1, 2, 3, 4], "reprise sans index: le .PI liste %s" % liste)
     # the restart went on from the later run's increment 2: what lies before it stays
-    ech.verifie(lit(bi)[:liste[2][1]] == (simple + simple)[:liste[2][1]],
+    ech.verifie(kv.lit_octets(bi)[:liste[2][1]] == (simple + simple)[:liste[2][1]],
                 "reprise sans index: le debut du .BI a change")
     ech.verifie(liste[2][1] > len(simple), "reprise sans index: increment 2 pris dans le premier calcul (%d < %d)"
                 % (liste[2][1], len(simple)))

@@ -9,7 +9,6 @@ As in the plain restart case, INIT_INCRE_AVEC_PAS_PREC 0 makes every increment s
 from the positions at t, so that the two runs take the same path."""
 import filecmp
 import os
-import re
 import shutil
 
 import kvcases as kv
@@ -30,10 +29,6 @@ def texte(reprise):
         apres_controle="para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n")
 
 
-def increments(sortie):
-    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
-
-
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -45,7 +40,7 @@ def main():
     ech.verifie(not kv.rapport_sanitizer(sortie1), "calcul complet: rapport du sanitizer\n" + sortie1)
     if not ech.verifie(code == 0, "calcul complet: code %d\n%s" % (code, kv.fin_de_sortie(sortie1))):
         ech.fin()
-    ech.verifie(increments(sortie1) == [1, 2, 3, 4], "calcul complet: increments %s" % increments(sortie1))
+    ech.verifie(kv.increments(sortie1) == [1, 2, 3, 4], "calcul complet: increments %s" % kv.increments(sortie1))
     with open(os.path.join(rep1, "poutre.BI")) as f:
         bi = f.read()
     # one stored stiffness per element and per saved increment after the first evaluation
@@ -61,7 +56,7 @@ def main():
     ech.verifie(not kv.rapport_sanitizer(sortie2), "reprise: rapport du sanitizer\n" + sortie2)
     if not ech.verifie(code == 0, "reprise: code %d\n%s" % (code, kv.fin_de_sortie(sortie2))):
         ech.fin()
-    ech.verifie(increments(sortie2) == [3, 4], "reprise: increments calcules %s (3 et 4 attendus)" % increments(sortie2))
+    ech.verifie(kv.increments(sortie2) == [3, 4], "reprise: increments calcules %s (3 et 4 attendus)" % kv.increments(sortie2))
     for f in RESULTATS:
         a, b = os.path.join(rep1, f), os.path.join(rep2, f)
         ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False),

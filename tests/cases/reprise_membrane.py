@@ -10,7 +10,6 @@ INIT_INCRE_AVEC_PAS_PREC 0 makes every increment start from the positions at t, 
 the two runs take the same path."""
 import filecmp
 import os
-import re
 import shutil
 
 import kvcases as kv
@@ -66,10 +65,6 @@ def texte(reprise):
             + "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
-def increments(sortie):
-    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
-
-
 def epaisseurs_finales(chemin):
     """The thicknesses of the last increment record of a restart file."""
     with open(chemin) as f:
@@ -89,7 +84,7 @@ def main():
     ech.verifie(not kv.rapport_sanitizer(sortie1), "calcul complet: rapport du sanitizer\n" + sortie1)
     if not ech.verifie(code == 0, "calcul complet: code %d\n%s" % (code, kv.fin_de_sortie(sortie1))):
         ech.fin()
-    ech.verifie(increments(sortie1) == [1, 2, 3, 4], "calcul complet: increments %s" % increments(sortie1))
+    ech.verifie(kv.increments(sortie1) == [1, 2, 3, 4], "calcul complet: increments %s" % kv.increments(sortie1))
     h = epaisseurs_finales(os.path.join(rep1, "plaque.BI"))
     ech.verifie(len(h) > 0 and all(0.4 < v < E0 for v in h), "epaisseurs finales %s" % h[:8])
 
@@ -101,7 +96,7 @@ def main():
     ech.verifie(not kv.rapport_sanitizer(sortie2), "reprise: rapport du sanitizer\n" + sortie2)
     if not ech.verifie(code == 0, "reprise: code %d\n%s" % (code, kv.fin_de_sortie(sortie2))):
         ech.fin()
-    ech.verifie(increments(sortie2) == [3, 4], "reprise: increments calcules %s (3 et 4 attendus)" % increments(sortie2))
+    ech.verifie(kv.increments(sortie2) == [3, 4], "reprise: increments calcules %s (3 et 4 attendus)" % kv.increments(sortie2))
     for f in RESULTATS:
         a, b = os.path.join(rep1, f), os.path.join(rep2, f)
         ech.verifie(os.path.exists(a) and os.path.exists(b) and filecmp.cmp(a, b, shallow=False),

@@ -2,29 +2,14 @@
 every increment leaves that run's restart file and its index as they were, byte for byte:
 a third run with RESTART 2 then goes on from increment 2 of the first run to its end."""
 import os
-import re
 
 import kvcases as kv
 
 
 def texte(sauvegarde, reprise=0):
-    return kv.commande(
-        "< poutre.kor\n< poutre.lis\n",
-        ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    210000. 0.3\n"),
-        "  E_POUTRE 7.8e-9\n",
-        "  F_BOUT UNIFORME 0. 0. -5.\n",
-        "  N_ENC UX UY UZ\n",
+    return kv.poutre_en_flexion(
         "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE %d\n" % sauvegarde
         + ("  RESTART %d\n" % reprise if reprise else ""))
-
-
-def increments(sortie):
-    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
-
-
-def lit(chemin):
-    with open(chemin, "rb") as f:
-        return f.read()
 
 
 def main():
@@ -45,14 +30,14 @@ def main():
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
         if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
             break
-        ech.verifie(increments(sortie) == attendus, "%s: increments %s au lieu de %s"
-                    % (nom, increments(sortie), attendus))
+        ech.verifie(kv.increments(sortie) == attendus, "%s: increments %s au lieu de %s"
+                    % (nom, kv.increments(sortie), attendus))
         if avant is None:
-            avant = (lit(bi), lit(pi))
+            avant = (kv.lit_octets(bi), kv.lit_octets(pi))
             ech.verifie(avant[1].split()[1] == b"5", "%s: le .PI ne liste pas 5 increments:\n%s" % (nom, avant[1]))
         elif nom == "calcul sans sauvegarde":
-            ech.verifie(lit(bi) == avant[0], "%s: le .BI a change" % nom)
-            ech.verifie(lit(pi) == avant[1], "%s: le .PI a change:\n%s" % (nom, lit(pi).decode("utf-8", "replace")))
+            ech.verifie(kv.lit_octets(bi) == avant[0], "%s: le .BI a change" % nom)
+            ech.verifie(kv.lit_octets(pi) == avant[1], "%s: le .PI a change:\n%s" % (nom, kv.lit_octets(pi).decode("utf-8", "replace")))
     ech.fin()
 
 

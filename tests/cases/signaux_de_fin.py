@@ -23,18 +23,9 @@ BOITE = "fin KORVEL++"
 
 
 def texte(tempsfin, reprise=0):
-    return kv.commande(
-        "< poutre.kor\n< poutre.lis\n",
-        ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    210000. 0.3\n"),
-        "  E_POUTRE 7.8e-9\n",
-        "  F_BOUT UNIFORME 0. 0. -5.\n",
-        "  N_ENC UX UY UZ\n",
+    return kv.poutre_en_flexion(
         "  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  MAXINCRE 100000\n  ITERATIONS 30\n  PRECISION 1.e-5\n"
         "  SAUVEGARDE 1\n" % (DT, DT, tempsfin) + ("  RESTART %d\n" % reprise if reprise else ""))
-
-
-def increments(sortie):
-    return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
 
 
 def envoie_sigterm(p):
@@ -73,7 +64,7 @@ def lance_et_interromp(exe, rep, envoi):
         debut = time.time()
         while p.poll() is None and time.time() - debut < 600:
             with open(journal, "rb") as f:
-                if len(increments(f.read().decode("utf-8", "replace"))) >= 4:
+                if len(kv.increments(f.read().decode("utf-8", "replace"))) >= 4:
                     break
             time.sleep(0.05)
         encore = p.poll() is None
@@ -142,7 +133,7 @@ def main():
         code, suite = kv.lance(exe, rep, "poutre")
         ech.verifie(not kv.rapport_sanitizer(suite), "%s, reprise: rapport du sanitizer\n%s" % (nom, suite))
         ech.verifie(code == 0, "%s, reprise a l'increment %d: code %d\n%s" % (nom, dernier, code, kv.fin_de_sortie(suite)))
-        faits = increments(suite)
+        faits = kv.increments(suite)
         ech.verifie(len(faits) in (2, 3) and faits == list(range(dernier + 1, dernier + 1 + len(faits))),
                     "%s, reprise a l'increment %d: increments calcules %s" % (nom, dernier, faits))
     ech.fin()
