@@ -67,11 +67,12 @@ bool Materielle_fct_charge(EnumTypeQuelconque e)
   }
 }
 
-// Stops on an argument no mechanical element gives.
-void Verifie_argument_fct_charge(const Fonction_nD& f, const TypeQuelconque& q)
+// Stops on an argument the element cannot give: one no mechanical element gives, or a
+// quantity of the material points when the element has none (no law yet).
+void Verifie_argument_fct_charge(const Fonction_nD& f, const TypeQuelconque& q, bool avec_points)
 {
   const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
-  KV_VERIF(Geometrique_fct_charge(e) || Materielle_fct_charge(e),
+  KV_VERIF(Geometrique_fct_charge(e) || (Materielle_fct_charge(e) && avec_points),
            "\n *** chargement avec la fonction nD " << f.NomFonction() << " : l'argument "
                                                     << q.EnuTypeQuelconque().NomPlein()
                                                     << " n'est pas disponible sur un element mecanique \n");
@@ -109,16 +110,11 @@ const Tableau<double>& ElemMeca::Valeurs_fct_charge(Fonction_nD& f, Deformation&
   if (!lq.empty())
   {
     int nb_materielles = 0;
+    const bool avec_points = deformation != nullptr && lesPtIntegMeca != nullptr;
     for (const TypeQuelconque& q : lq)
     {
-      Verifie_argument_fct_charge(f, q);
-      if (!Materielle_fct_charge(q.EnuTypeQuelconque().EnumTQ())) continue;
-      ++nb_materielles;
-      // an element without points (no law yet) has no material state to give
-      KV_VERIF(deformation != nullptr && lesPtIntegMeca != nullptr,
-               "\n *** chargement avec la fonction nD " << f.NomFonction() << " : l'argument "
-                                                        << q.EnuTypeQuelconque().NomPlein()
-                                                        << " n'est pas disponible sur un element mecanique \n");
+      Verifie_argument_fct_charge(f, q, avec_points);
+      if (Materielle_fct_charge(q.EnuTypeQuelconque().EnumTQ())) ++nb_materielles;
     }
     int pti = 0;
     if (nb_materielles > 0)
@@ -178,7 +174,7 @@ const Tableau<double>& ElemMeca::Valeurs_fct_charge_pti(Fonction_nD& f, int p)
   if (!li.empty()) Valeur_multi(true, TEMPS_tdt, li, p, -1, val);
   if (!lq.empty())
   {
-    for (const TypeQuelconque& q : lq) Verifie_argument_fct_charge(f, q);
+    for (const TypeQuelconque& q : lq) Verifie_argument_fct_charge(f, q, true);
     Valeurs_Tensorielles(true, TEMPS_tdt, lq, p, -1);
   }
   return *f.Valeur_FnD_Evoluee(&val, &li, &lq);
