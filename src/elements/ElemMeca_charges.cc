@@ -485,8 +485,8 @@ Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tab
         for (int i = 0; i < 3; i++) dF[3 * (k - 1) + i] -= dpr * n[i];
       }
     }
-    OutilsCharges::Ajoute_pression(R, avec_raid ? &K : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt, ex.d_jacobien_tdt,
-                    poids(p), nd);
+    OutilsCharges::Ajoute_pression(R, avec_raid ? &K : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt,
+                                   ex.d_jacobien_tdt, poids(p), nd);
   }
   ResRaid el;
   el.res = &R;
@@ -579,8 +579,8 @@ Element::ResRaid ElemMeca::SMR_charge_hydro_I(DdlElement& ddl, int num, const Ta
         for (int i = 0; i < 3; i++) dF[3 * (k - 1) + i] = -pr * dn[3 * (k - 1) + i] - dpr * n[i];
       }
     }
-    OutilsCharges::Ajoute_pression(*el.res, avec_raid ? el.raid : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt,
-                    ex.d_jacobien_tdt, poids(p), nd);
+    OutilsCharges::Ajoute_pression(*el.res, avec_raid ? el.raid : nullptr, taphi(p), nbne, m, F, dF,
+                                   *ex.jacobien_tdt, ex.d_jacobien_tdt, poids(p), nd);
   }
   return el;
 }
