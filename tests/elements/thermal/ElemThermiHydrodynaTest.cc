@@ -12,6 +12,8 @@
 
 #include "MetOutilsTest.h"
 #include "ThermiChargesEssai.h"
+#include "kinematics/Met_biellette.h"
+#include "reference_elements/GeomSeg.h"
 #include "PolynomeEssai.h"
 #include "functions/courbes/CourbePolynomiale.h"
 #include "reference_elements/GeomQuadrangle.h"
@@ -141,4 +143,40 @@ TEST(HydrodynaThermi, RaideurDifferencesCentrees)
   EXPECT_GT(maxi, 0.);
   EXPECT_LT(ecart / maxi, 1e-6);
   f.pa.Modif_temps(0., 0.);
+}
+
+// In a 1D space the load acts at an end point of a bar: the drag rho Cn(s) poids(1) along
+// the velocity of that point's node, spread with the shape values given, no jacobian; at
+// rest nothing.
+TEST(HydrodynaThermiDimension1, BoutDeBarre)
+{
+  ParaGlob para(1);
+  GeomSeg seg{1, 2, PTI_GAUSS};
+  Tableau<Coordonnee> X(2);
+  X(1) = Coordonnee(0.);
+  X(2) = Coordonnee(2.);
+  mettest::Noeuds n{X, X, X, true};
+  DdlElement ddl{mettest::Disposition(2, 1, true)};
+  Met_biellette met{1, ddl, mettest::ListeComplete(), 2};
+  ThermiChargesEssai el{n.tab, seg, SEGMENT, met, 1, ddl};
+  el.Prepare_point(2, 2, ddl.NbDdl());
+  ParaAlgoControle pa;
+  const auto cn = kvtest::Polynome(0.5, 0.1);
+  Tableau<Vecteur> phi(1, Vecteur(2));
+  phi(1)(2) = 1.;  // the end point is node 2
+  const Vecteur poids(1, 1.);
+  const double rho = 1.2, lambda = 1.5;
+  n.tab(1)->Change_val_tdt(V1, 0.3);
+  n.tab(2)->Change_val_tdt(V1, -0.4);
+  el.Zero();
+  const Vecteur& R = *el.SM_charge_hydrodyn_E(rho, phi, 2, nullptr, poids, cn.get(), 2, lambda, nullptr, pa, true);
+  EXPECT_EQ(R(1), 0.);
+  EXPECT_NEAR(R(2), -lambda * rho * (0.5 + 0.1 * 0.4), 1e-14);
+  el.Zero();
+  const Vecteur& RI = *el.SM_charge_hydrodyn_I(rho, phi, 2, nullptr, poids, ddl, cn.get(), 2, lambda, nullptr, pa).res;
+  EXPECT_NEAR(RI(2), -lambda * rho * (0.5 + 0.1 * 0.4), 1e-14);
+  // at rest at t: nothing
+  el.Zero();
+  const Vecteur& R0 = *el.SM_charge_hydrodyn_E(rho, phi, 2, nullptr, poids, cn.get(), 2, lambda, nullptr, pa, false);
+  EXPECT_EQ(R0(2), 0.);
 }
