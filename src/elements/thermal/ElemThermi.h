@@ -214,11 +214,11 @@ class ElemThermi : public Element
 
   // ------------------------------------------------------------ restart record
   // (bodies in ElemThermi_base_info.cc) The element's thermal section, case 1 (complete
-  // record) or 2 (variable part), after the part common to all elements, which the kind
-  // writes first. Another case stops the run.
+  // record) or 2 (variable part); it begins with the part common to all elements. The
+  // kind writes its point states after it. Another case stops the run.
   void Ecriture_bas_inf(std::ostream& sort, int cas);
-  // Reads it back; the energies go to the state at t. A record whose point count differs
-  // from the element's stops the run.
+  // Reads it back (tabMaillageNoeud: the mesh's nodes by number); the energies go to the
+  // state at t. A record whose points are not numbered as the element's stops the run.
   void Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMaillageNoeud, int cas);
 
   // ------------------------------------------------------------ integration-point geometry
@@ -439,6 +439,8 @@ class ElemThermi : public Element
   ElFrontiere* Frontiere_une(int section, int num, bool force);
   // A new frontier num of a section, from the kind's builder (faces, edges) or a point.
   ElFrontiere* Nouvelle_frontiere(int section, int num);
+  // Nodes and layout of the frontier on local nodes loc, or on node k when loc is null.
+  void Noeuds_et_ddl_frontiere(const Tableau<int>* loc, int k, Tableau<Noeud*>& tab, DdlElement& ddl) const;
   // Reverses the node order by the reference element's inverse connectivity.
   void Inverse_noeuds();
 };
