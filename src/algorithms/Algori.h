@@ -99,6 +99,12 @@ class Algori
                                             UtilLecture& entreePrinc);
   // The calculation types this build runs, in the order of the enumeration.
   static std::list<EnumTypeCalcul> Types_disponibles();
+  // The algorithms drive mechanical elements only: a calculation other than the information
+  // and mesh-utility ones, on meshes holding a thermal element, stops through
+  // Arret_non_mecanique. Called before anything else of the calculation.
+  void Verif_types_de_problemes(const LesMaillages& lesMail) const;
+  // The stop of a calculation on meshes it cannot drive: message, then Sortie(1).
+  [[noreturn]] static void Arret_non_mecanique();
   // The keywords that open the blocks of a .CVisu file the output managers read.
   std::list<std::string> Mots_cles_CVisu() const;
 

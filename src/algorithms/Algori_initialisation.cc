@@ -1,9 +1,12 @@
-// Common part of the initialisation and update of every algorithm: the containers follow
-// the meshes, the functions named in the parameters are looked up and checked, the nodes
-// get the force containers, and the energy accumulators take the global quantities.
+// Common part of the initialisation and update of every algorithm: the problem types the
+// calculation can drive, the containers follow the meshes, the functions named in the
+// parameters are looked up and checked, the nodes get the force containers, and the energy
+// accumulators take the global quantities.
 #include <string>
 
 #include "algorithms/Algori.h"
+#include "elements/Element.h"
+#include "enums/EnumElemTypeProblem.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
@@ -29,6 +32,23 @@ double ValeurGlobale(Enum_GrandeurGlobale g)
   return *v->ConteneurDouble();
 }
 }  // namespace
+
+void Algori::Verif_types_de_problemes(const LesMaillages& lesMail) const
+{
+  if (typeCalcul == informations || typeCalcul == utilitaires)
+    return;
+  for (int i = 1; i <= lesMail.NbMaillage(); ++i)
+    for (int j = 1; j <= lesMail.Nombre_element(i); ++j)
+      if (lesMail.Element_LesMaille_const(i, j).Id_TypeProblem() == THERMIQUE)
+        Arret_non_mecanique();
+}
+
+void Algori::Arret_non_mecanique()
+{
+  KV_ARRET("\n *** cas non operationnel: pour l'instant MiseAjourAlgo "
+           << " n'est prevu que pour de la meca ... "
+           << "\n AlgoriNonDyna::MiseAJourAlgo(...)");
+}
 
 void Algori::MiseAJourAlgoMere(ParaGlob*, LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D*,
                                LesFonctions_nD* lesFonctionsnD, VariablesExporter* varExpor, LesLoisDeComp*,

@@ -479,11 +479,14 @@ void Resultats::SortieElemenContrainte(LesMaillages* lesMail, ParaGlob* paraGlob
       sort << "     Sig11            Sig22           Sig33       "
            << "     Sig12            Sig23           Sig13";
     sort << "\n";
+    // only the mechanical elements have stresses; the first of them tells whether the mesh
+    // can give them
     auto meca = [&](int j) -> ElemMeca* {
       Element& e = lesMail->Element_LesMaille(i, j);
-      return e.Id_TypeProblem() == MECA_SOLIDE_DEFORMABLE ? static_cast<ElemMeca*>(&e) : nullptr;
+      return e.Id_TypeProblem() == MECA_SOLIDE_DEFORMABLE ? dynamic_cast<ElemMeca*>(&e) : nullptr;
     };
-    ElemMeca* premier = nbe > 0 ? meca(1) : nullptr;
+    ElemMeca* premier = nullptr;
+    for (int j = 1; j <= nbe && premier == nullptr; ++j) premier = meca(j);
     if (premier != nullptr && premier->ContrainteAbsoluePossible())
     {
       for (int j = 1; j <= nbe; ++j)
@@ -627,11 +630,10 @@ void Resultats::SortieElemErreur(LesMaillages* lesMail, LesReferences*, ParaGlob
     for (int j = 1; j <= nbe; ++j)
     {
       Element& e = lesMail->Element_LesMaille(i, j);
-      if (e.Id_TypeProblem() != MECA_SOLIDE_DEFORMABLE) continue;
-      ElemMeca& em = static_cast<ElemMeca&>(e);
-      if (!em.ErreurDejaCalculee()) continue;
+      ElemMeca* em = e.Id_TypeProblem() == MECA_SOLIDE_DEFORMABLE ? dynamic_cast<ElemMeca*>(&e) : nullptr;
+      if (em == nullptr || !em->ErreurDejaCalculee()) continue;
       Marque(sort);
-      Nombre(sort, std::max(0., em.Erreur()));
+      Nombre(sort, std::max(0., em->Erreur()));
       sort << "\n";
     }
     sort << std::endl;

@@ -54,6 +54,9 @@ bool Sans_etat_calcule(const ParaGlob& p)
 
 void Projet::Calcul()
 {
+  // the algorithms drive mechanical elements only: every pass of every calculation (combined
+  // ones included) is checked before it touches the meshes
+  algori->Verif_types_de_problemes(*lesMaillages);
   if (paraGlob->EtatDeLaLecturePointInfo() == 0)
   {
     // first pass: conditions into the meshes, meshes completed and checked

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ElemMecaFactice.h"
+#include "ElementThermiqueFactice.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "MaillageLu.h"
@@ -399,6 +401,85 @@ TEST(Resultats, TablesDesElementsSansDonnees)
                                            "     Sig11            Sig22           Sig33       "
                                            "     Sig12            Sig23           Sig13\n\n");
   EXPECT_EQ(ContenuFlux("calc1_err.isoe"), "1      0 \n              ERREUR    \n\n");
+}
+
+namespace
+{
+// A mechanical test hexahedron (variant "_contraintes_essai") that reads its eight nodes,
+// gives them the positions and has one point with the stresses 1 to 6.
+class HexaContraintes : public ElemMecaFactice
+{
+ public:
+  HexaContraintes(int mail, int num) : ElemMecaFactice(mail, num, "_contraintes_essai") {}
+  void LectureDonneesParticulieres(UtilLecture* entree, Tableau<Noeud*>* tab) override
+  {
+    tab_noeud.Change_taille(8);
+    for (int i = 1; i <= 8; ++i)
+    {
+      int k = 0;
+      *entree->flot_donnee >> k;
+      tab_noeud(i) = (*tab)(k);
+    }
+    ConstTabDdl();
+  }
+  void ConstTabDdl() override { Ajoute_positions(3); }
+  int TestComplet() override { return 1; }
+  void ContraintesAbsolues(Tableau<Vecteur>& tabSig) override
+  {
+    tabSig.Change_taille(1);
+    tabSig(1) = Vecteur(6);
+    for (int k = 1; k <= 6; ++k) tabSig(1)(k) = k;
+  }
+  void Plus_ddl_Sigma() override {}
+  void Inactive_ddl_Sigma() override {}
+  void Active_ddl_Sigma() override {}
+  void Active_premier_ddl_Sigma() override {}
+  const DdlElement& Tableau_de_Sig1() const override { return ddl; }
+  void LectureContraintes(UtilLecture*) override {}
+  Element* Nevez_copie() const override { return new HexaContraintes(*this); }
+};
+
+class ConsHexaContraintes : public Element::ConstrucElement
+{
+ public:
+  ConsHexaContraintes()
+  {
+    Element::Enregistre_type(
+        Element::NouvelleTypeElement(HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, this, "_contraintes_essai"),
+        "HexaContraintes");
+  }
+  Element* NouvelElement(int mail, int num) override { return new HexaContraintes(mail, num); }
+  bool Element_possible() override { return true; }
+};
+ConsHexaContraintes cons_hexa_contraintes;
+}  // namespace
+
+// The stress table of a mesh whose elements are not all mechanical: the mechanical ones are
+// written, whichever comes first.
+TEST(Resultats, TableDesContraintesDUnMaillageEnPartieThermique)
+{
+  ElementThermiqueFactice::Enregistre();
+  const std::string hexa = "HEXAEDRE LINEAIRE _contraintes_essai 1 2 4 3 5 6 8 7\n";
+  const std::string barre = std::string("POUT BIE1 THERMIQUE ") + ElementThermiqueFactice::variante + " 2 9\n";
+  for (bool thermique_d_abord : {true, false})
+  {
+    SCOPED_TRACE(thermique_d_abord);
+    Calcul c;
+    // the unit cube (node 1 + x + 2y + 4z) and a ninth node beyond it
+    RepertoireTemporaire::Ecrire("m.kor", "nom_maillage mixte\nnoeuds\n9 NOEUDS\n1 0 0 0\n2 1 0 0\n3 0 1 0\n"
+                                          "4 1 1 0\n5 0 0 1\n6 1 0 1\n7 0 1 1\n8 1 1 1\n9 2 0 0\n"
+                                          "elements\n2 ELEMENTS\n1 " +
+                                              (thermique_d_abord ? barre : hexa) + "2 " +
+                                              (thermique_d_abord ? hexa : barre));
+    const std::string lu = c.Lit("< m.kor\nTYPE_DE_CALCUL\n");
+    ASSERT_EQ(c.mails->Nombre_element(1), 2) << lu;
+    Resultats res(c.lec.get());
+    kvtest::CaptureCout([&] { res.SortieElemenContrainte(c.mails.get(), &c.para); });
+    EXPECT_EQ(ContenuFlux("calc1_cab.isoe"), "      0    2 \n      "
+                                             "     Sig11            Sig22           Sig33       "
+                                             "     Sig12            Sig23           Sig13\n" +
+                                                 Ligne({1, 2, 3, 4, 5, 6}) + "\n");
+  }
 }
 
 TEST(Resultats, ContraintesAuxNoeudsEn2D)

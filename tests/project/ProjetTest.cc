@@ -1,6 +1,6 @@
 // The project driver in process: head of the command file, run modes, reading order and
-// markers, first-pass checks, and a static calculation of a small cube against the exact
-// solution.
+// markers, first-pass checks, the calculations that refuse thermal meshes, and a static
+// calculation of a small cube against the exact solution.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "ElementThermiqueFactice.h"
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
+#include "algorithms/Algori.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee.h"
@@ -342,6 +344,95 @@ TEST(Projet, VisualisationMenuEndsWithoutConsole)
     EXPECT_NE(r.sortie.find("\n =========== choix du module de visualisation interactive ============"),
               std::string::npos);
     EXPECT_EQ(r.sortie.find(" n'est pas utilisable, recommencez !") != std::string::npos, c.refus) << c.console;
+  }
+}
+
+namespace {
+
+// A calculation type, its lines after TYPE_DE_CALCUL, and whether it drives the elements.
+struct CasTypeCalcul
+{
+  EnumTypeCalcul type;
+  const char* lignes;
+  bool pilote;
+};
+
+const CasTypeCalcul cas_types_calcul[] = {
+    {non_dynamique, "non_dynamique\n", true},
+    {dynamique_implicite, "dynamique_implicite\n", true},
+    {flambement_lineaire_en_implicite_non_dynamique,
+     "flambement_lineaire_en_implicite_non_dynamique\n  PARA_TYPE_DE_CALCUL\n  methode_et_nbDeValeurPropre= 1 1\n",
+     true},
+    {combiner, "combiner\n  liste_algorithmes_a_combiner_\n  informations\n  non_dynamique\n"
+               "  fin_liste_algorithmes_a_combiner_\n", true},
+    {informations, "informations\n", false},
+    {utilitaires, "utilitaires\n", false},
+};
+
+// The cube with, as a second mesh, a rod of two thermal test elements.
+std::string FichierCubeEtBarreThermique(const std::string& lignes_type)
+{
+  RepertoireTemporaire::Ecrire("barre.kor", std::string("nom_maillage BARRE\nnoeuds\n3 NOEUDS\n"
+                                                        "1 0 0 2\n2 1 0 2\n3 2 0 2\nelements\n2 ELEMENTS\n") +
+                                                "1 POUT BIE1 THERMIQUE " + ElementThermiqueFactice::variante +
+                                                " 1 2\n2 POUT BIE1 THERMIQUE " + ElementThermiqueFactice::variante +
+                                                " 2 3\n");
+  std::string info = FichierCube();
+  info.replace(info.find("non_dynamique\n"), 14, lignes_type);
+  info.replace(info.find(kMaillage), kMaillage.size(), kMaillage + "< barre.kor\n");
+  return info;
+}
+
+const char* const kArretNonMeca = "\n *** cas non operationnel: pour l'instant MiseAjourAlgo "
+                                  " n'est prevu que pour de la meca ... \n AlgoriNonDyna::MiseAJourAlgo(...)";
+
+class CalculsEtThermique : public ::testing::TestWithParam<CasTypeCalcul>
+{
+};
+
+}  // namespace
+
+// A calculation that drives the elements stops on a thermal mesh before it touches the
+// meshes, with the message of the static update; the information and mesh-utility
+// calculations read and complete it and run to their end.
+TEST_P(CalculsEtThermique, SeulsLesCalculsQuiNePilotentPasLesElementsPassent)
+{
+  const CasTypeCalcul& c = GetParam();
+  RepertoireTemporaire rep;
+  ElementThermiqueFactice::Enregistre();
+  EcritCube(1);
+  ProjetEssai p(FichierCubeEtBarreThermique(c.lignes));
+  const auto lu = kvtest::ExecuteJusquArret([&] { p->Lecture(); });
+  ASSERT_FALSE(lu.arrete) << lu.sortie;
+  ASSERT_EQ(p->LesMaillages_projet()->NbMaillage(), 2);
+  ASSERT_EQ(p->Algori_projet()->TypeDeCalcul(), c.type);
+  const auto r = kvtest::ExecuteJusquArret([&] { p->Calcul(); });
+  if (c.pilote)
+  {
+    EXPECT_TRUE(r.arrete);
+    EXPECT_EQ(r.sortie.rfind(kArretNonMeca, 0), 0u) << r.sortie;
+    EXPECT_TRUE(Sortie_sur_erreur());
+  }
+  else
+  {
+    EXPECT_FALSE(r.arrete) << r.sortie;
+    EXPECT_EQ(r.sortie.find(kArretNonMeca), std::string::npos) << r.sortie;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, CalculsEtThermique, ::testing::ValuesIn(cas_types_calcul),
+                         [](const ::testing::TestParamInfo<CasTypeCalcul>& i) {
+                           return std::string(Nom_TypeCalcul(i.param.type));
+                         });
+
+// Every calculation type of the build is in the table above.
+TEST(Projet, ChaqueTypeDeCalculEstEssayeSurUnMaillageThermique)
+{
+  for (EnumTypeCalcul t : Algori::Types_disponibles())
+  {
+    bool vu = false;
+    for (const CasTypeCalcul& c : cas_types_calcul) vu = vu || c.type == t;
+    EXPECT_TRUE(vu) << Nom_TypeCalcul(t);
   }
 }
 

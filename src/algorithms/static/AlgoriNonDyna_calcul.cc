@@ -268,9 +268,7 @@ void AlgoriNonDyna::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, Les
     if (!mecanique)
       lesMail->Init_Xi_t_et_tdt_de_0();
     tempsMiseAjourAlgo.Arret_du_comptage();
-    KV_ARRET("\n *** cas non operationnel: pour l'instant MiseAjourAlgo "
-             << " n'est prevu que pour de la meca ... "
-             << "\n AlgoriNonDyna::MiseAJourAlgo(...)");
+    Arret_non_mecanique();
   }
   lesMail->Inactive_un_type_ddl_particulier(V1);
   lesMail->Inactive_un_type_ddl_particulier(GAMMA1);
