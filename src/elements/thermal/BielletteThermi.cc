@@ -188,9 +188,9 @@ BielletteThermi::BielletteThermi(const BielletteThermi& a)
              << " pour le premier element !! " << std::endl);
   pts_thermi = &lesPtThermiInt;
   if (unefois.doCoMemb != nullptr && a.metrique != nullptr) {
-    // the copy's own (empty) edge entry and the kind's storage, as Init makes them
-    defo_aretes.Change_taille(1);
-    defo_aretes(1) = nullptr;
+    // the copy's own edge entry (empty: it has no frontier yet) and the kind's storage,
+    // as Init makes them
+    if (defo_aretes.Taille() == 0) defo_aretes.Change_taille(1, nullptr);
     DonneeCommune& d = doCoBiel();
     residu = &d.residu_interne;
     raideur = &d.raideur_interne;

@@ -13,6 +13,8 @@
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "MaillageKor.h"
+#include "boundary/FrontPointF.h"
+#include "boundary/FrontSegment.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 
 using namespace bielthermitest;
@@ -205,8 +207,15 @@ TEST(BielletteThermi, Frontieres)
   Barreau r(1, 2., Axe(), 0.1, 1., loi.loi);
   BielletteThermi& el = *r.barres[0];
   const Tableau<ElFrontiere*>& f = el.Frontiere(false);
+  // the line, then the two end points
   ASSERT_EQ(f.Taille(), 3);
-  for (int i = 1; i <= 3; i++) EXPECT_NE(f(i), nullptr);
+  EXPECT_NE(dynamic_cast<FrontSegLine*>(f(1)), nullptr);
+  for (int i = 2; i <= 3; i++) {
+    ASSERT_NE(dynamic_cast<FrontPointF*>(f(i)), nullptr) << i;
+    EXPECT_EQ(f(i)->TabNoeud()(1), el.Tab_noeud()(i - 1)) << i;
+  }
+  EXPECT_EQ(f(1)->TabNoeud()(1), el.Tab_noeud()(1));
+  EXPECT_EQ(f(1)->TabNoeud()(2), el.Tab_noeud()(2));
   // a forced rebuild keeps the bar's own strain computer
   el.Frontiere(true);
   Vecteur T(2, 5.);
