@@ -12,6 +12,7 @@
 #include "control/ParaAlgoControle.h"
 #include "elements/ElemMeca.h"
 #include "elements/LesChargeExtSurElement.h"
+#include "elements/OutilsCharges.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -36,24 +37,11 @@ struct LiberationTenseurs
 // Force components per node: the space dimension, one less in an axisymmetric problem.
 int Nb_composantes(const Coordonnee& force) { return force.Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0); }
 
-// R(r) += coef F(i) phi_a, r = (a - 1) m + i.
-void Ajoute_residu(Vecteur& R, const Vecteur& phi, int nbne, int m, const Coordonnee& F, double coef)
-{
-  for (int a = 1; a <= nbne; a++)
-    for (int i = 1; i <= m; i++) R((a - 1) * m + i) += coef * F(i) * phi(a);
-}
-
 // K(r, k) -= w dJ(k) F(i) phi_a for the nd degrees of freedom.
 void Ajoute_raideur_dJ(Mat_pleine& K, const Vecteur& phi, int nbne, int m, const Coordonnee& F, const Vecteur& dJ,
                        double w, int nd)
 {
-  for (int a = 1; a <= nbne; a++)
-    for (int i = 1; i <= m; i++)
-    {
-      const int r = (a - 1) * m + i;
-      const double c = w * F(i) * phi(a);
-      for (int k = 1; k <= nd; k++) K(r, k) -= dJ(k) * c;
-    }
+  OutilsCharges::Ajoute_raideur_dJ(K, phi, nbne, m, F, dJ, -w, nd);
 }
 
 // Values of the load function f at the current point of D (a face or edge point), with
@@ -116,17 +104,17 @@ void Message_dim_fct(const char* quoi, int taille, int m)
 // Stops unless the base has two vectors in a space of dimension 3.
 void Verif_base_surface(const BaseB& g, const char* texte, bool explicite_pres)
 {
+  if (!explicite_pres)
+  {
+    OutilsCharges::Verif_base_surface(g, texte);
+    return;
+  }
   const int nbvec = g.NbVecteur();
   const int dim = ParaGlob::Dimension();
   if (nbvec == 2 && dim == 3) return;
   std::cout << "\n erreur, il doit y avoir deux vecteurs pour la surface  de dimension 3";
-  if (explicite_pres)
-  {
-    std::cout << "\n ici on a nbvec= " << nbvec << " vecteur(s) et on est en dimension " << " dim = " << dim;
-    if (ParaGlob::NiveauImpression() > 2) std::cout << "\n ElemMeca::SM_charge_pres (DdlElement & ...nbvec=  ";
-  }
-  else
-    std::cout << texte << nbvec << " dim = " << dim;
+  std::cout << "\n ici on a nbvec= " << nbvec << " vecteur(s) et on est en dimension " << " dim = " << dim;
+  if (ParaGlob::NiveauImpression() > 2) std::cout << "\n ElemMeca::SM_charge_pres (DdlElement & ...nbvec=  ";
   std::cout << std::endl;
   Sortie(1);
 }
@@ -134,54 +122,7 @@ void Verif_base_surface(const BaseB& g, const char* texte, bool explicite_pres)
 // Unit normal n of the base (g1 x g2 normalised) into n; returns |g1 x g2|, N into N.
 double NormaleCharge(const BaseB& g, double N[3], double n[3])
 {
-  const CoordonneeB& g1 = g(1);
-  const CoordonneeB& g2 = g(2);
-  N[0] = g1(2) * g2(3) - g1(3) * g2(2);
-  N[1] = g1(3) * g2(1) - g1(1) * g2(3);
-  N[2] = g1(1) * g2(2) - g1(2) * g2(1);
-  const double nN = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
-  KV_VERIF(nN > ConstMath::trespetit, "\n erreur, face degeneree: norme de la normale " << nN
-                                                                                          << " \n ElemMeca::Normale(...");
-  for (int i = 0; i < 3; i++) n[i] = N[i] / nN;
-  return nN;
-}
-
-// Variations dn_k (3 per degree of freedom, into dn) of the unit normal, from the
-// variations of the base.
-void Var_normale(const BaseB& g, const Tableau<BaseB>& dg, const double N[3], double nN, int nd,
-                 std::vector<double>& dn)
-{
-  const CoordonneeB& g1 = g(1);
-  const CoordonneeB& g2 = g(2);
-  if (static_cast<int>(dn.size()) < 3 * nd) dn.resize(3 * nd);
-  const double nN3 = nN * nN * nN;
-  for (int k = 1; k <= nd; k++)
-  {
-    const CoordonneeB& d1 = dg(k)(1);
-    const CoordonneeB& d2 = dg(k)(2);
-    double dN[3];
-    dN[0] = d1(2) * g2(3) - d1(3) * g2(2) + g1(2) * d2(3) - g1(3) * d2(2);
-    dN[1] = d1(3) * g2(1) - d1(1) * g2(3) + g1(3) * d2(1) - g1(1) * d2(3);
-    dN[2] = d1(1) * g2(2) - d1(2) * g2(1) + g1(1) * d2(2) - g1(2) * d2(1);
-    const double NdN = N[0] * dN[0] + N[1] * dN[1] + N[2] * dN[2];
-    for (int i = 0; i < 3; i++) dn[3 * (k - 1) + i] = dN[i] / nN - N[i] * NdN / nN3;
-  }
-}
-
-// Residual and stiffness of a force F = coefn n per unit current area whose variation is
-// dF (3 per degree of freedom): R += J w F phi, K -= J w dF phi + dJ w F phi.
-void Ajoute_pression(Vecteur& R, Mat_pleine* K, const Vecteur& phi, int nbne, int m, const Coordonnee& F,
-                     const std::vector<double>& dF, double J, const Vecteur* dJ, double w, int nd)
-{
-  Ajoute_residu(R, phi, nbne, m, F, J * w);
-  if (K == nullptr) return;
-  for (int a = 1; a <= nbne; a++)
-    for (int i = 1; i <= m; i++)
-    {
-      const int r = (a - 1) * m + i;
-      for (int k = 1; k <= nd; k++)
-        (*K)(r, k) -= (J * dF[3 * (k - 1) + i - 1] + (*dJ)(k) * F(i)) * w * phi(a);
-    }
+  return OutilsCharges::Normale(g, N, n, " \n ElemMeca::Normale(...");
 }
 
 std::vector<double>& Travail_dn()
@@ -266,7 +207,7 @@ Element::ResRaid Charge_densite_I(ElemMeca& el, Deformation& D, Vecteur& R, Mat_
     const int nv = Applique_fct(el, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte);
     const bool var_fct = Gradient_fct(el, pt_fonct, avec_raid, nv, grad);
     enreg(p) = F;
-    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
+    OutilsCharges::Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_tdt * poids(p));
     if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
     // the position's variations, read after the metric (its tables are shared)
     if (var_fct)
@@ -309,7 +250,7 @@ Vecteur& ElemMeca::SM_charge_surf_E(DdlElement&, int num, const Tableau<Vecteur>
       Applique_fct(*this, pt_fonct, D, nullptr, nullptr, &ex, m, F, texte_surf);
     }
     enreg(p) = F;
-    Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
+    OutilsCharges::Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
   }
   return R;
 }
@@ -355,7 +296,7 @@ Vecteur& ElemMeca::SM_charge_line_E(DdlElement&, int num, const Tableau<Vecteur>
       F.Zero();
     }
     enreg(p) = F;
-    Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
+    OutilsCharges::Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
   }
   return R;
 }
@@ -422,7 +363,7 @@ Vecteur& ElemMeca::SM_charge_vol_E(DdlElement&, const Tableau<Vecteur>& taphi, i
     F = force;
     Applique_fct_volume(*this, pt_fonct, p, m, F);
     enreg(p) += F;
-    Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
+    OutilsCharges::Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
   }
   return R;
 }
@@ -460,7 +401,7 @@ void ElemMeca::SMR_charge_vol_I(DdlElement& ddl, const Tableau<Vecteur>& taphi, 
     // the value at the point moves with it, also over the initial volume
     const bool var_fct = Gradient_fct(*this, pt_fonct, pa.Var_charge_externe(), nv, grad);
     enreg(p) += F;
-    Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
+    OutilsCharges::Ajoute_residu(R, taphi(p), nbne, m, F, J * poids(p));
     if (avec_raid) Ajoute_raideur_dJ(K, taphi(p), nbne, m, F, *ex.d_jacobien_tdt, poids(p), nd);
     if (var_fct) Ajoute_raideur_fct(K, taphi(p), nbne, m, force, nv, grad, D.Der_Posi_tdt(), J * poids(p), nd);
   }
@@ -492,7 +433,7 @@ Vecteur& ElemMeca::SM_charge_pres_E(DdlElement&, int num, const Tableau<Vecteur>
     if (pt_fonct != nullptr) pr *= Valeurs_fct(*this, *pt_fonct, D, nullptr, nullptr, &ex)(1);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
     enreg(p).P += F;
-    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_t * poids(p));
+    OutilsCharges::Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_t * poids(p));
     enreg(p).press += pr;
   }
   return R;
@@ -525,7 +466,7 @@ Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tab
     Verif_base_surface(*ex.giB_tdt, " ElemMeca::SM_charge_pres (DdlElement & ...nbvec=  ", false);
     double N[3], n[3];
     const double nN = NormaleCharge(*ex.giB_tdt, N, n);
-    if (avec_raid) Var_normale(*ex.giB_tdt, *ex.d_giB_tdt, N, nN, nd, dn);
+    if (avec_raid) OutilsCharges::Var_normale(*ex.giB_tdt, *ex.d_giB_tdt, N, nN, nd, dn);
     double pr = pression;
     if (pt_fonct != nullptr) pr *= Valeurs_fct(*this, *pt_fonct, D, &ex, nullptr, nullptr)(1);
     const bool var_fct = Gradient_fct(*this, pt_fonct, avec_raid, 1, grad);
@@ -544,8 +485,8 @@ Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tab
         for (int i = 0; i < 3; i++) dF[3 * (k - 1) + i] -= dpr * n[i];
       }
     }
-    Ajoute_pression(R, avec_raid ? &K : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt, ex.d_jacobien_tdt,
-                    poids(p), nd);
+    OutilsCharges::Ajoute_pression(R, avec_raid ? &K : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt,
+                                   ex.d_jacobien_tdt, poids(p), nd);
   }
   ResRaid el;
   el.res = &R;
@@ -584,7 +525,7 @@ Vecteur& ElemMeca::SM_charge_hydro_E(DdlElement&, int num, const Tableau<Vecteur
     NormaleCharge(*ex.giB_t, N, n);
     for (int i = 1; i <= 3; i++) F(i) = -pr * n[i - 1];
     enreg(p).P += F;
-    Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_t * poids(p));
+    OutilsCharges::Ajoute_residu(R, taphi(p), nbne, m, F, *ex.jacobien_t * poids(p));
   }
   return R;
 }
@@ -627,7 +568,7 @@ Element::ResRaid ElemMeca::SMR_charge_hydro_I(DdlElement& ddl, int num, const Ta
     enreg(p).P += F;
     if (avec_raid)
     {
-      Var_normale(*ex.giB_tdt, *ex.d_giB_tdt, N, nN, nd, dn);
+      OutilsCharges::Var_normale(*ex.giB_tdt, *ex.d_giB_tdt, N, nN, nd, dn);
       // the position's variations, read after the metric (its tables are shared)
       const Tableau<Coordonnee>& dM = D.Der_Posi_tdt();
       for (int k = 1; k <= nd; k++)
@@ -638,8 +579,8 @@ Element::ResRaid ElemMeca::SMR_charge_hydro_I(DdlElement& ddl, int num, const Ta
         for (int i = 0; i < 3; i++) dF[3 * (k - 1) + i] = -pr * dn[3 * (k - 1) + i] - dpr * n[i];
       }
     }
-    Ajoute_pression(*el.res, avec_raid ? el.raid : nullptr, taphi(p), nbne, m, F, dF, *ex.jacobien_tdt,
-                    ex.d_jacobien_tdt, poids(p), nd);
+    OutilsCharges::Ajoute_pression(*el.res, avec_raid ? el.raid : nullptr, taphi(p), nbne, m, F, dF,
+                                   *ex.jacobien_tdt, ex.d_jacobien_tdt, poids(p), nd);
   }
   return el;
 }

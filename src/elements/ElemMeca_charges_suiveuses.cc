@@ -9,6 +9,7 @@
 #include "control/ParaAlgoControle.h"
 #include "elements/ElemMeca.h"
 #include "elements/LesChargeExtSurElement.h"
+#include "elements/OutilsCharges.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -24,95 +25,10 @@
 
 namespace {
 
-// Plain 3-vectors: the point loop allocates nothing.
-struct Vec3Suiv
-{
-  double x[3] = {0., 0., 0.};
-  double& operator[](int i) { return x[i]; }
-  double operator[](int i) const { return x[i]; }
-};
+using Vec3Suiv = OutilsCharges::Vec3;
+using ForceSuiveuse = OutilsCharges::ForceSuiveuse;
 
-Vec3Suiv De(const Coordonnee& c)
-{
-  Vec3Suiv v;
-  for (int i = 0; i < 3; ++i) v[i] = c(i + 1);
-  return v;
-}
-double ScalSuiv(const Vec3Suiv& a, const Vec3Suiv& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double NormeSuiv(const Vec3Suiv& a) { return std::sqrt(ScalSuiv(a, a)); }
-Vec3Suiv VectSuiv(const Vec3Suiv& a, const Vec3Suiv& b)
-{
-  Vec3Suiv c;
-  c[0] = a[1] * b[2] - a[2] * b[1];
-  c[1] = a[2] * b[0] - a[0] * b[2];
-  c[2] = a[0] * b[1] - a[1] * b[0];
-  return c;
-}
-Vec3Suiv CombSuiv(double a, const Vec3Suiv& u, double b, const Vec3Suiv& v)
-{
-  Vec3Suiv c;
-  for (int i = 0; i < 3; ++i) c[i] = a * u[i] + b * v[i];
-  return c;
-}
-
-// A norm too small to divide by stops with the vector's own message.
-void Verifie_norme(const Vec3Suiv& v, double n)
-{
-  if (n <= ConstMath::trespetit)
-  {
-    Coordonnee c(v[0], v[1], v[2]);
-    c.Normer();
-  }
-}
-
-// The carried force at one point and what its variation needs.
-struct ForceSuiveuse
-{
-  double c1, c2, c3;  // components of F0 on g1_0, g2_0 and the initial unit normal
-  Vec3Suiv g1, g2, M, Nc, V, A;
-  double s, nV, nF0;
-
-  void Calcule(const Coordonnee& F0, double normeF0, const Coordonnee& g1_0c, const Coordonnee& g2_0c,
-               const Coordonnee& g1c, const Coordonnee& g2c)
-  {
-    nF0 = normeF0;
-    const Vec3Suiv f = De(F0), g1_0 = De(g1_0c), g2_0 = De(g2_0c);
-    Vec3Suiv N0 = VectSuiv(g1_0, g2_0);
-    const double n0 = NormeSuiv(N0);
-    Verifie_norme(N0, n0);
-    for (int i = 0; i < 3; ++i) N0[i] /= n0;
-    c1 = ScalSuiv(g1_0, f);
-    c2 = ScalSuiv(g2_0, f);
-    c3 = ScalSuiv(N0, f);
-    g1 = De(g1c);
-    g2 = De(g2c);
-    M = VectSuiv(g1, g2);
-    s = NormeSuiv(M);
-    Verifie_norme(M, s);
-    for (int i = 0; i < 3; ++i) Nc[i] = M[i] / s;
-    for (int i = 0; i < 3; ++i) V[i] = c1 * g1[i] + c2 * g2[i] + c3 * Nc[i];
-    nV = NormeSuiv(V);
-    Verifie_norme(V, nV);
-    for (int i = 0; i < 3; ++i) A[i] = nF0 * V[i] / nV;
-  }
-
-  // Variation of A for the variations dg1, dg2 of the current base.
-  Vec3Suiv Variation(const Vec3Suiv& dg1, const Vec3Suiv& dg2) const
-  {
-    const Vec3Suiv dM = CombSuiv(1., VectSuiv(dg1, g2), 1., VectSuiv(g1, dg2));
-    const double MdM = ScalSuiv(M, dM);
-    Vec3Suiv dV;
-    for (int i = 0; i < 3; ++i)
-    {
-      const double dNc = dM[i] / s - M[i] * MdM / (s * s * s);
-      dV[i] = c1 * dg1[i] + c2 * dg2[i] + c3 * dNc;
-    }
-    const double VdV = ScalSuiv(V, dV);
-    Vec3Suiv dA;
-    for (int i = 0; i < 3; ++i) dA[i] = nF0 * (dV[i] / nV - V[i] * VdV / (nV * nV * nV));
-    return dA;
-  }
-};
+Vec3Suiv De(const Coordonnee& c) { return OutilsCharges::De(c); }
 
 // g . dM for a position gradient g of three components.
 double Var_fct_suiv(const double* g, const Coordonnee& dM)
@@ -284,46 +200,7 @@ void Verifie_dimension_ligne()
   }
 }
 
-// The carried force at one point of an edge (two components) and its variation.
-struct ForceLigneSuiveuse
-{
-  double c1, c2;      // components of F0 on the initial unit tangent and its quarter turn
-  double T[2], N[2];  // current unit tangent and its quarter turn
-  double g1[2];
-  double s;
-  double F[2];
-
-  void Calcule(const Coordonnee& F0, const Coordonnee& g1_0, const Coordonnee& g1c)
-  {
-    double t0[2] = {g1_0(1), g1_0(2)};
-    const double n0 = std::sqrt(t0[0] * t0[0] + t0[1] * t0[1]);
-    Verifie_norme(Vec3Suiv{{t0[0], t0[1], 0.}}, n0);
-    t0[0] /= n0;
-    t0[1] /= n0;
-    c1 = t0[0] * F0(1) + t0[1] * F0(2);
-    c2 = -t0[1] * F0(1) + t0[0] * F0(2);
-    g1[0] = g1c(1);
-    g1[1] = g1c(2);
-    s = std::sqrt(g1[0] * g1[0] + g1[1] * g1[1]);
-    Verifie_norme(Vec3Suiv{{g1[0], g1[1], 0.}}, s);
-    T[0] = g1[0] / s;
-    T[1] = g1[1] / s;
-    N[0] = -T[1];
-    N[1] = T[0];
-    for (int i = 0; i < 2; ++i) F[i] = c1 * T[i] + c2 * N[i];
-  }
-
-  // Variation of F for the variation dg1 of the current tangent vector.
-  void Variation(const Coordonnee& dg1c, double dF[2]) const
-  {
-    const double dg1[2] = {dg1c(1), dg1c(2)};
-    const double gdg = g1[0] * dg1[0] + g1[1] * dg1[1];
-    double dT[2];
-    for (int i = 0; i < 2; ++i) dT[i] = dg1[i] / s - g1[i] * gdg / (s * s * s);
-    const double dTN = dT[0] * N[0] + dT[1] * N[1];
-    for (int i = 0; i < 2; ++i) dF[i] = c1 * dT[i] - c2 * dTN * T[i];
-  }
-};
+using ForceLigneSuiveuse = OutilsCharges::ForceLigneSuiveuse;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "containers/List_io.h"
+#include "elements/ChangementRepere.h"
 #include "elements/ElemMeca.h"
 #include "elements/LesChargeExtSurElement.h"
 #include "points/LesPtIntegMecaInterne.h"
@@ -123,30 +124,11 @@ void ElemMeca::Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ
     loiTP->Grandeur_particuliere(absolue, liTQ, iteg <= tab_save_loi_TP.Taille() ? tab_save_loi_TP(iteg) : nullptr,
                                  decal);
   // 5. the element's own quantities
-  bool passages = false;
-  Mat_pleine A0, At, Atdt, beta0, betat, betatdt, gamma0, gammat, gammatdt;
+  ChangementRepere repere;
   for (TypeQuelconque& q : liTQ)
   {
     if (!q.Activite()) continue;
-    if (q.TypeExpressionGrandeur() == 0)
-    {
-      if (!passages)
-      {
-        const int n = metrique->Dim_vec_base();
-        A0.Initialise(n, n, 0.);
-        At.Initialise(n, n, 0.);
-        Atdt.Initialise(n, n, 0.);
-        def.Remont0_t_tdt(absolue, A0, At, Atdt);
-        beta0 = A0.Transpose();
-        betat = At.Transpose();
-        betatdt = Atdt.Transpose();
-        gamma0 = A0.Inverse();
-        gammat = At.Inverse();
-        gammatdt = Atdt.Inverse();
-        passages = true;
-      }
-      q.Change_repere(beta0, betat, betatdt, gamma0, gammat, gammatdt);
-    }
+    if (q.TypeExpressionGrandeur() == 0) repere.Change(q, def, metrique->Dim_vec_base(), absolue);
     TypeQuelconque::Grandeur& g = *q.Grandeur_pointee();
     // a value of another class than the offered one is left at its default
     double poubelle = 0.;
@@ -259,24 +241,11 @@ void ElemMeca::Grandeur_particuliere_frontiere(bool absolue, List_io<TypeQuelcon
     auto* v = dynamic_cast<Grandeur_scalaire_entier*>(&g);
     return v ? v->ConteneurEntier() : nullptr;
   };
-  bool passages = false;
-  Mat_pleine beta0, betat, betatdt, gamma0, gammat, gammatdt;
+  ChangementRepere repere;
   for (TypeQuelconque& q : liTQ)
   {
     if (!q.Activite()) continue;
-    if (q.TypeExpressionGrandeur() == 0)
-    {
-      if (!passages)
-      {
-        const int n = giB_tdt.NbVecteur();
-        Mat_pleine A0(n, n, 0.), At(n, n, 0.), Atdt(n, n, 0.);
-        def.Remont0_t_tdt(absolue, A0, At, Atdt);
-        beta0 = A0.Transpose(); betat = At.Transpose(); betatdt = Atdt.Transpose();
-        gamma0 = A0.Inverse(); gammat = At.Inverse(); gammatdt = Atdt.Inverse();
-        passages = true;
-      }
-      q.Change_repere(beta0, betat, betatdt, gamma0, gammat, gammatdt);
-    }
+    if (q.TypeExpressionGrandeur() == 0) repere.Change(q, def, giB_tdt.NbVecteur(), absolue);
     TypeQuelconque::Grandeur& g = *q.Grandeur_pointee();
     Coordonnee* c = coor(g);
     int* i = entier(g);

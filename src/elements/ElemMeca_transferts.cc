@@ -14,6 +14,7 @@
 #include "enums/Enum_PiPoCo.h"
 #include "boundary/ElFrontiere.h"
 #include "elements/LesChargeExtSurElement.h"
+#include "elements/TransfertAuxNoeuds.h"
 #include "frame/ParaGlob.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "frame/Verif.h"
@@ -24,28 +25,7 @@
 void ElemMeca::TransfertAjoutAuNoeuds(const List_io<Ddl_enum_etendu>& lietendu,
                                       const Tableau<Tableau<double> >& tab_val, int cas)
 {
-  if (lietendu.empty())
-    return;
-  // Every family of a mechanical element has the element's own reference element.
-  const ElemGeomC0& geom = ElementGeometrie(lietendu.front().Enum());
-  const ElemGeomC0::ConteneurExtrapolation& ex = geom.ExtrapolationNoeud(cas);
-  const int nbne = geom.Nbne();
-  int k = 0;
-  for (const Ddl_enum_etendu& nom : lietendu)
-  {
-    ++k;
-    for (int i = 1; i <= nbne; ++i)
-    {
-      Ddl_etendu& d = tab_noeud(i)->ModifDdl_etendu(nom);
-      const Tableau<int>& indir = ex.indir(i);
-      const Tableau<double>& coef = ex.tab(i);
-      for (int j = 1; j <= indir.Taille(); ++j)
-      {
-        const int p = indir(j);
-        d.Valeur() += coef(p) * tab_val(p)(k);
-      }
-    }
-  }
+  TransfertAuxNoeuds::Ddl_etendus(*this, lietendu, tab_val, cas);
 }
 
 void ElemMeca::TransfertAjoutAuNoeuds(const Tableau<List_io<TypeQuelconque> >& tab_liQ,
@@ -55,58 +35,7 @@ void ElemMeca::TransfertAjoutAuNoeuds(const Tableau<List_io<TypeQuelconque> >& t
   const int nb_pti = (pipoco == PLAQUE || pipoco == COQUE)
                          ? NbPtIntegSurface(SIG11)
                          : (lesPtIntegMeca != nullptr ? lesPtIntegMeca->NbPti() : 0);
-  const int taille = tab_liQ.Taille();
-  if (taille == 0)
-    return;
-  KV_VERIF(taille == nb_pti, "\n erreur de dimension, la taille de tab_liQ= "
-                                 << taille << " n'est pas egale " << " au nombre de pt_d'integ de l'element : "
-                                 << nb_pti << "\n ElemMeca::TransfertAjoutAuNoeuds(... " << std::endl);
-  // One iterator per point, walked in step with the first list and the work list; kept
-  // between calls so that a warm transfer allocates nothing.
-  static std::vector<List_io<TypeQuelconque>::const_iterator> iters;
-  iters.resize(static_cast<std::size_t>(taille));
-  for (int p = 1; p <= taille; ++p)
-    iters[p - 1] = tab_liQ(p).begin();
-  const List_io<TypeQuelconque>& premiere = tab_liQ(1);
-  auto itw = liQ_travail.begin();
-  for (auto itq = premiere.begin(); itq != premiere.end(); ++itq, ++itw)
-  {
-    const ElemGeomC0& geom = ElementGeometrie(itq->Enum());
-    const ElemGeomC0::ConteneurExtrapolation& ex = geom.ExtrapolationNoeud(cas);
-    TypeQuelconque::Grandeur& w = *itw->Grandeur_pointee();
-    // an integer is extrapolated in reals and rounded once: scaling it by each weight
-    // would truncate every term
-    const bool entier = w.Type_enumGrandeurParticuliere() == PARTICULIER_SCALAIRE_ENTIER;
-    for (int j = 1; j <= geom.Nbne(); ++j)
-    {
-      TypeQuelconque& cont = tab_noeud(j)->ModifGrandeur_quelconque(itq->EnuTypeQuelconque());
-      TypeQuelconque::Grandeur& g = *cont.Grandeur_pointee();
-      const Tableau<int>& indir = ex.indir(j);
-      const Tableau<double>& coef = ex.tab(j);
-      if (entier)
-      {
-        double s = 0.;
-        for (int m = 1; m <= indir.Taille(); ++m)
-        {
-          const int p = indir(m);
-          s += coef(p) * iters[p - 1]->Const_Grandeur_pointee()->GrandeurNumOrdre(1);
-        }
-        w.Change_GrandeurNumOrdre(1, std::round(s));
-        g += w;
-        continue;
-      }
-      for (int m = 1; m <= indir.Taille(); ++m)
-      {
-        const int p = indir(m);
-        w *= 0.;
-        w = *iters[p - 1]->Const_Grandeur_pointee();
-        w *= coef(p);
-        g += w;
-      }
-    }
-    for (auto& it : iters)
-      ++it;
-  }
+  TransfertAuxNoeuds::Grandeurs(*this, nb_pti, tab_liQ, liQ_travail, cas, "\n ElemMeca::TransfertAjoutAuNoeuds(... ");
 }
 
 namespace {

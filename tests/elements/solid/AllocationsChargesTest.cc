@@ -19,6 +19,7 @@
 
 #include "FichierCourbes.h"
 #include "NombreAllocations.h"
+#include "PolynomeEssai.h"
 #include "functions/courbes/CourbePolynomiale.h"
 #include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 
@@ -43,21 +44,6 @@ std::unique_ptr<Fonction_expression_litterale_nD> Fonction_alloc_charges(const s
   return fct;
 }
 
-// c0 + c1 x + c2 x^2, read from its restart record.
-std::unique_ptr<CourbePolynomiale> Polynome_charges(double c0, double c1, double c2)
-{
-  Tableau<double> c(3);
-  c(1) = c0;
-  c(2) = c1;
-  c(3) = c2;
-  std::ostringstream os;
-  os << "COURBEPOLYNOMIALE " << c;
-  std::istringstream is(os.str());
-  auto p = std::make_unique<CourbePolynomiale>("_");
-  p->Lecture_base_info(is, 1);
-  return p;
-}
-
 Compte Compter(const hexatest::Genre& g)
 {
   hexatest::Element1 e(g, hexatest::Distordu);
@@ -74,7 +60,7 @@ Compte Compter(const hexatest::Genre& g)
   c.pression_E = AllocationsAChaud([&] { e.el->SM_charge_pression_E_tdt(2., nullptr, 1, e.pa); });
   c.volume_E = AllocationsAChaud([&] { e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, true); });
   // moving through a fluid: the mean velocity of the nodes moved at t+dt
-  auto frot = Polynome_charges(0.1, 0.02, 0.01), cn = Polynome_charges(0.5, 0.1, 0.03), ct = Polynome_charges(0.2, 0.04, -0.02);
+  auto frot = kvtest::Polynome(0.1, 0.02, 0.01), cn = kvtest::Polynome(0.5, 0.1, 0.03), ct = kvtest::Polynome(0.2, 0.04, -0.02);
   c.hydrodyna_I =
       AllocationsAChaud([&] { e.el->SMR_charge_hydrodynamique_I(frot.get(), 1.3, cn.get(), 4, 1.7, ct.get(), e.pa); });
   c.hydrodyna_E =

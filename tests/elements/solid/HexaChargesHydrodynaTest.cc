@@ -15,26 +15,14 @@
 #include "KvTestSupport.h"
 #include "SolideEssai.h"
 #include "elements/LesChargeExtSurElement.h"
+#include "PolynomeEssai.h"
 #include "functions/courbes/CourbePolynomiale.h"
 
 namespace {
 
 using namespace hexatest;
 
-// c0 + c1 x + c2 x^2, read from its restart record.
-std::unique_ptr<CourbePolynomiale> Polynome(double c0, double c1, double c2 = 0.)
-{
-  Tableau<double> c(3);
-  c(1) = c0;
-  c(2) = c1;
-  c(3) = c2;
-  std::ostringstream os;
-  os << "COURBEPOLYNOMIALE " << c;
-  std::istringstream is(os.str());
-  auto p = std::make_unique<CourbePolynomiale>("_");
-  p->Lecture_base_info(is, 1);
-  return p;
-}
+using kvtest::Polynome;
 
 using solidetest::Lire_controle;
 

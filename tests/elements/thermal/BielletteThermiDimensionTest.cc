@@ -2,8 +2,9 @@
 // direction of a space of dimension 1, 2 or 3 (each in a process of its own: the space
 // dimension and the kind's record are set once per process): conduction residual and
 // tangent, the residual equal to minus the tangent times the temperatures, the capacity
-// matrices of the equal diagonal and the consistent kinds, and the two temperature
-// unknowns whatever the dimension.
+// matrices of the equal diagonal and the consistent kinds, the two temperature unknowns
+// whatever the dimension, and the gradient and the flux at the point and at the nodes in
+// global components (flux = +lambda grad T).
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,10 @@
 #include <memory>
 
 #include "BielThermiEssai.h"
+#include "enums/Ddl_enum_etendu.h"
 #include "frame/ParaGlob.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
 
 using namespace bielthermitest;
 
@@ -86,6 +90,74 @@ TEST_P(BielThermiDimension, ConductionEtCapacite)
   // a diagonal kind asked after the consistent one is a row again
   EXPECT_EQ(el.CalculMatriceMasse(MASSE_DIAG_COEF_EGAUX)->Nb_ligne(), 1);
 
+}
+
+TEST_P(BielThermiDimension, GradientEtFluxEnAxesGlobaux)
+{
+  const int dim = GetParam();
+  ParaGlob para(dim);
+  // a direction of the space and the bar's data
+  Coordonnee e(dim);
+  if (dim == 1) e(1) = 1.;
+  if (dim == 2) {
+    e(1) = 0.6;
+    e(2) = -0.8;
+  }
+  if (dim == 3) {
+    e(1) = 2. / 7.;
+    e(2) = 3. / 7.;
+    e(3) = -6. / 7.;
+  }
+  const double L = 2.5, S = 0.3, lambda = 4., rho = 7., T1 = 10., T2 = 35.;
+  LoiThermique loi(lambda);
+  Barreau b(1, L, e, S, rho, loi.loi);
+  BielletteThermi& el = *b.barres[0];
+  Vecteur T(2);
+  T(1) = T1;
+  T(2) = T2;
+  b.Temperatures(T);
+  el.Calcul_implicit(b.pa);
+  // gradient and flux at the point, global components
+  List_io<Ddl_enum_etendu> enu;
+  for (int i = 1; i <= dim; i++) enu.push_back(Ddl_enum_etendu(Enum_ddl(GRADT1 + i - 1)));
+  for (int i = 1; i <= dim; i++) enu.push_back(Ddl_enum_etendu(Enum_ddl(FLUXD1 + i - 1)));
+  enu.push_back(Ddl_enum_etendu(TEMP));
+  const Tableau<double> v = el.Valeur_a_diff_temps(true, TEMPS_tdt, enu, 1);
+  ASSERT_EQ(v.Taille(), 2 * dim + 1);
+  const double g = (T2 - T1) / L;
+  for (int i = 1; i <= dim; i++) {
+    EXPECT_NEAR(v(i), g * e(i), 1e-12 * g) << "gradT " << i;
+    EXPECT_NEAR(v(dim + i), lambda * g * e(i), 1e-12 * lambda * g) << "flux " << i;
+  }
+  EXPECT_NEAR(v(2 * dim + 1), 0.5 * (T1 + T2), 1e-12 * T2);
+  // the same as vectors
+  const Grandeur_coordonnee gc{Coordonnee(dim)};
+  List_io<TypeQuelconque> li;
+  li.push_back(TypeQuelconque(GRADT, GRADT1, gc));
+  li.push_back(TypeQuelconque(FLUXD, FLUXD1, gc));
+  el.ValTensorielle_a_diff_temps(true, TEMPS_tdt, li, 1);
+  const double facteurs[2] = {g, lambda * g};
+  int q = 0;
+  for (const TypeQuelconque& tq : li) {
+    const Coordonnee& c = dynamic_cast<const Grandeur_coordonnee*>(tq.Const_Grandeur_pointee())->ConteneurCoordonnee_const();
+    ASSERT_EQ(c.Dimension(), dim);
+    for (int i = 1; i <= dim; i++) EXPECT_NEAR(c(i), facteurs[q] * e(i), 1e-12 * facteurs[q]) << q << " " << i;
+    q++;
+  }
+
+  // carried to the nodes: the one point's values at both ends
+  Tableau<Tableau<double>> tab_val(1, v);
+  for (int n = 1; n <= 2; n++)
+    for (const Ddl_enum_etendu& d : enu) el.Tab_noeud()(n)->AjoutUnDdl_etendu(d);
+  el.TransfertAjoutAuNoeuds(enu, tab_val, 1);
+  for (int n = 1; n <= 2; n++) {
+    int j = 0;
+    for (const Ddl_enum_etendu& d : enu) {
+      ++j;
+      EXPECT_NEAR(el.Tab_noeud()(n)->DdlEtendue(d).ConstValeur(), v(j), 1e-12 * std::fabs(v(j)) + 1e-14)
+          << "node " << j;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Espaces, BielThermiDimension, ::testing::Values(1, 2, 3));

@@ -271,6 +271,13 @@ class BarreThermiEssai : public ElemThermi
   Tableau<Loi_comp_abstraite::SaveResul*>& Save_loi_meca() { return save_loi_meca; }
   LoiConductionEssai::SaveEssai& Save_thermo(int i) { return static_cast<LoiConductionEssai::SaveEssai&>(*save_loi_thermo(i)); }
   Deformation* Defo() { return defo; }
+  Tableau<Deformation*>& Defo_aretes() { return defo_aretes; }
+  Tableau<CoordonneeH*>& Flux_t() { return points.TabfluxH_t(); }
+  using ElemThermi::Act_ddl_primaire;
+  using ElemThermi::Cal_explicit_hourglass;
+  using ElemThermi::FluxEnAbsolues;
+  using ElemThermi::Inact_ddl_primaire;
+  using ElemThermi::LectureDesFlux;
   Met_abstraite* Metrique() { return metrique; }
   double& Energie_bulk_t() { return energie_bulk_t; }
   double& Energie_bulk_tdt() { return energie_bulk_tdt; }
