@@ -15,6 +15,7 @@
 #include "MaillageKor.h"
 #include "boundary/FrontPointF.h"
 #include "boundary/FrontSegment.h"
+#include "frame/ConstMath.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 
 using namespace bielthermitest;
@@ -308,6 +309,72 @@ TEST(BielletteThermi, Reprise)
   }
   KV_EXPECT_STOP(el.Ecriture_base_info(s, 3), "\nErreur : valeur incorrecte du type d'écriture !\n"
                                               "BielletteThermi::Ecriture_base_info(ostream& sort,int cas) cas= 3");
+}
+
+// Positions, the nearest point, the box widened by the section, the stable-step bound
+// (none without a mechanical law), the geometric matrices (none), commit and roll back of
+// the point and the section.
+TEST(BielletteThermi, RequetesEtEtats)
+{
+  Espace3 esp;
+  LoiThermique loi(2.);
+  const double L = 2., S = 0.16;
+  Barreau r(1, L, Axe(), S, 1., loi.loi);
+  BielletteThermi& el = *r.barres[0];
+  const Coordonnee milieu = Axe() * (L / 2.);
+  Coordonnee M;
+  el.Point_physique(Coordonnee(0.), M, TEMPS_0);
+  for (int i = 1; i <= 3; i++) EXPECT_NEAR(M(i), milieu(i), 1e-14) << i;
+  Tableau<Coordonnee> tabM(3);
+  el.Point_physique(Coordonnee(1.), tabM);
+  for (int t = 1; t <= 3; t++)
+    for (int i = 1; i <= 3; i++) EXPECT_NEAR(tabM(t)(i), Axe()(i) * L, 1e-14) << t << " " << i;
+  bool erreur = true;
+  const Coordonnee P = el.CoordPtInteg(TEMPS_0, TEMP, 1, erreur);
+  EXPECT_FALSE(erreur);
+  for (int i = 1; i <= 3; i++) EXPECT_NEAR(P(i), milieu(i), 1e-14) << i;
+  el.CoordPtInteg(TEMPS_0, TEMP, 2, erreur);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(el.PointLePlusPres(TEMPS_tdt, TEMP, Coordonnee(5., 5., 5.)), 1);
+
+  // the element's box of its nodes widened by 0.5 sqrt(S) extra + added of the control
+  // parameters
+  const ParaAlgoControle defaut;
+  const double marge = 0.5 * std::sqrt(S) * defaut.Extra_boite_prelocalisation() +
+                       defaut.Ajout_extra_boite_prelocalisation();
+  const DeuxCoordonnees noeuds = el.Element::Boite_encombre_element(TEMPS_tdt);
+  const DeuxCoordonnees& boite = el.Boite_encombre_element(TEMPS_tdt);
+  for (int i = 1; i <= 3; i++) {
+    EXPECT_NEAR(boite.Premier()(i), noeuds.Premier()(i) - marge, 1e-14) << i;
+    EXPECT_NEAR(boite.Second()(i), noeuds.Second()(i) + marge, 1e-14) << i;
+  }
+
+  double c = 0.;
+  kvtest::CaptureCout([&] { c = el.Long_arrete_mini_sur_c(TEMPS_0); });
+  EXPECT_EQ(c, ConstMath::tresgrand);
+  const ElemThermi::MatGeomInit mg = el.MatricesGeometrique_Et_Initiale(r.pa);
+  ASSERT_EQ(mg.matGeom->Nb_ligne(), 2);
+  ASSERT_EQ(mg.matInit->Nb_colonne(), 2);
+  for (int i = 1; i <= 2; i++)
+    for (int j = 1; j <= 2; j++) EXPECT_EQ((*mg.matGeom)(i, j), 0.);
+
+  // the point's flux at t comes back on a roll back, the section with it
+  Vecteur T(2);
+  T(1) = 0.;
+  T(2) = 4.;
+  r.Temperatures(T);
+  el.Calcul_implicit(r.pa);
+  el.TdtversT();
+  const double flux_t = el.Pt_integ_thermi()(1).FluxH_t_const()(1);
+  EXPECT_NE(flux_t, 0.);
+  T(2) = 10.;
+  r.Temperatures(T);
+  el.Calcul_implicit(r.pa);
+  EXPECT_NE(el.Pt_integ_thermi()(1).FluxH_t_const()(1), el.Pt_integ_thermi()(1).FluxH_const()(1));
+  el.TversTdt();
+  EXPECT_EQ(el.Pt_integ_thermi()(1).FluxH_const()(1), flux_t);
+  EXPECT_EQ(el.S(TEMPS_tdt), S);
+  EXPECT_EQ(el.S(TEMPS_t), S);
 }
 
 }  // namespace
