@@ -103,8 +103,9 @@ BielletteThermi::DonneeCommune::DonneeCommune(int d)
     d2_travail(ni) = d2_gradTB(ni);
   }
   for (int k = 1; k <= d; k++) resErr(k) = new Vecteur(2);
-  residus_externeN(1) = residus_externeN(2) = new Vecteur(d);
-  raideurs_externeN(1) = raideurs_externeN(2) = new Mat_pleine(d, d);
+  // the load of an end point is spread on both nodes of the bar (its shape values)
+  residus_externeN(1) = residus_externeN(2) = new Vecteur(nombre_V.nbne * d);
+  raideurs_externeN(1) = raideurs_externeN(2) = new Mat_pleine(nombre_V.nbne * d, nombre_V.nbne * d);
   residus_externeA(1) = new Vecteur(nombre_V.nbneA * d);
   raideurs_externeA(1) = new Mat_pleine(nombre_V.nbneA * d, nombre_V.nbneA * d);
 }

@@ -67,7 +67,8 @@ class BielletteThermi : public ElemThermi
     int premResidu_tdt = 0;             // residual at t+dt
     int CalimpPrem = 0;                 // implicit computation or geometric matrices
     int dualSortbiel = 0;               // first output of point results done
-    int premSMlin_t = 0, premSMlin_tdt = 0, premSMRlin = 0;  // edge loads (not offered)
+    int premSMlin_t = 0, premSMlin_tdt = 0;  // explicit end-point loads at t, t+dt
+    int premSMRlin = 0;                       // implicit edge load (not offered)
     int premSMvol_t = 0, premSMvol_tdt = 0;                  // volume loads (not offered)
     int reserve = 0;                    // read by nothing
     int premMasse = 0;                  // capacity matrix
@@ -105,8 +106,8 @@ class BielletteThermi : public ElemThermi
     GeomSeg segmentEr;                        // 2 points, 2 nodes
     Vecteur residu_interne;                   // 2
     Mat_pleine raideur_interne;               // 2 x 2
-    Tableau<Vecteur*> residus_externeN;       // 2 entries, one vector of size d (owned once)
-    Tableau<Mat_pleine*> raideurs_externeN;   // 2 entries, one d x d matrix (owned once)
+    Tableau<Vecteur*> residus_externeN;       // 2 entries, one vector of size 2 d (owned once)
+    Tableau<Mat_pleine*> raideurs_externeN;   // 2 entries, one 2 d x 2 d matrix (owned once)
     Tableau<Vecteur*> residus_externeA;       // 1 entry, size 2 d (owned)
     Tableau<Mat_pleine*> raideurs_externeA;   // 1 entry, 2 d x 2 d (owned)
     Mat_pleine matrice_masse;                 // 1 x 2, 2 x 2 once a consistent one is asked
@@ -180,7 +181,9 @@ class BielletteThermi : public ElemThermi
   Er_ResRaid ContrainteAuNoeud_ResRaid() override;
   Er_ResRaid ErreurAuNoeud_ResRaid() override;
   void ErreurElement(int type, double& errElemRelative, double& numerateur, double& denominateur) override;
-  // Hydrodynamic load on end point nfront, times sqrt(section / pi).
+  // Hydrodynamic load on end point nfront (1 or 2) in a 1D space, times sqrt(section / pi),
+  // spread on both nodes; another point or space dimension stops the run (a bar has no
+  // edge or face computer for it).
   Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                        int nfront, const double& coef_mul, Courbe1D* coef_aero_t,
                                        const ParaAlgoControle& pa) override;
@@ -265,6 +268,8 @@ class BielletteThermi : public ElemThermi
   Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n, int nfront,
                                      const double& coef_mul, Courbe1D* coef_aero_t, const ParaAlgoControle& pa,
                                      bool atdt);
+  // Stops the run unless the space is 1D and nfront an end of the bar.
+  void Verifie_bout_hydrodynamique(int nfront) const;
 
   Donnee_specif donnee_specif;             // section of the bar
   LesPtIntegThermiInterne lesPtThermiInt;  // the bar's point state

@@ -8,7 +8,9 @@
 
 #include "elements/thermal/BielletteThermi.h"
 #include "enums/Enum_variable_metrique.h"
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "nodes/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 
@@ -185,11 +187,30 @@ void BielletteThermi::ErreurElement(int type, double& errElemRelative, double& n
 // Hydrodynamic loads on an end point
 // ---------------------------------------------------------------------------------------
 
+void BielletteThermi::Verifie_bout_hydrodynamique(int nfront) const
+{
+  const int dim = ParaGlob::Dimension();
+  KV_VERIF(dim == 1 && (nfront == 1 || nfront == 2),
+           "\n *** erreur: la charge hydrodynamique de l'element " << num_elt
+               << " (BielletteThermi) n'est possible qu'a une de ses extremites (1 ou 2) dans un espace de dimension 1"
+               << ", ici extremite " << nfront << " en dimension " << dim
+               << "\n BielletteThermi::SM_charge_hydrodynamique_..." << std::endl);
+}
+
 Vecteur BielletteThermi::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol,
                                                     Courbe1D* coef_aero_n, int nfront, const double& coef_mul,
                                                     Courbe1D* coef_aero_t, const ParaAlgoControle& pa, bool atdt)
 {
+  Verifie_bout_hydrodynamique(nfront);
   DonneeCommune& d = doCoBiel();
+  // the speed of the end at t (at t+dt) is asked of the metric once per kind
+  int& premier = atdt ? unefois.premSMlin_tdt : unefois.premSMlin_t;
+  if (premier == 0) {
+    Tableau<Enum_variable_metrique> tab(1);
+    tab(1) = atdt ? iVtdt : iVt;
+    d.met_biellette.PlusInitVariables(tab);
+    premier = 1;
+  }
   (*res_extN)(nfront)->Zero();
   if (Frontiere_points(nfront, false) == nullptr) Frontiere_points(nfront, true);
   const double S = atdt ? donnee_specif.section.section_tdt : donnee_specif.section.section_t;
@@ -219,6 +240,7 @@ Element::ResRaid BielletteThermi::SMR_charge_hydrodynamique_I(Courbe1D* frot_flu
                                                               const double& coef_mul, Courbe1D* coef_aero_t,
                                                               const ParaAlgoControle& pa)
 {
+  Verifie_bout_hydrodynamique(nfront);
   DonneeCommune& d = doCoBiel();
   (*res_extN)(nfront)->Zero();
   (*raid_extN)(nfront)->Initialise(0.);
