@@ -182,8 +182,9 @@ class BielletteThermi : public ElemThermi
   Er_ResRaid ErreurAuNoeud_ResRaid() override;
   void ErreurElement(int type, double& errElemRelative, double& numerateur, double& denominateur) override;
   // Hydrodynamic load on end point nfront (1 or 2) in a 1D space, times sqrt(section / pi),
-  // spread on both nodes; another point or space dimension stops the run (a bar has no
-  // edge or face computer for it).
+  // spread on both nodes; the implicit form is the load at t+dt with a null tangent (the
+  // drag does not depend on the temperatures). Another point or space dimension stops the
+  // run (a bar has no edge or face computer for it).
   Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                        int nfront, const double& coef_mul, Courbe1D* coef_aero_t,
                                        const ParaAlgoControle& pa) override;

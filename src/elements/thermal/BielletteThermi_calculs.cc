@@ -240,17 +240,16 @@ Element::ResRaid BielletteThermi::SMR_charge_hydrodynamique_I(Courbe1D* frot_flu
                                                               const double& coef_mul, Courbe1D* coef_aero_t,
                                                               const ParaAlgoControle& pa)
 {
-  Verifie_bout_hydrodynamique(nfront);
-  DonneeCommune& d = doCoBiel();
-  (*res_extN)(nfront)->Zero();
-  (*raid_extN)(nfront)->Initialise(0.);
-  ElFrontiere* front = Frontiere_points(nfront, false);
-  if (front == nullptr) front = Frontiere_points(nfront, true);
-  const double r = std::sqrt(donnee_specif.section.section_tdt / M_PI);
-  ResRaid el = SM_charge_hydrodyn_I(poidvol, d.segment.TaPhi(), nombre_V.nbne, frot_fluid, d.segment.TaWi(),
-                                    front->DdlElem(), coef_aero_n, nfront, coef_mul, coef_aero_t, pa);
-  *el.res *= r;
-  *el.raid *= r;
+  // The drag follows the speed of the end, not the temperatures, which are the bar's only
+  // unknowns (its metric carries no position nor speed unknown to differentiate by): the
+  // load at t+dt with a null tangent.
+  const Vecteur v = SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, nfront, coef_mul, coef_aero_t, pa,
+                                               true);
+  ResRaid el;
+  el.res = (*res_extN)(nfront);
+  el.raid = (*raid_extN)(nfront);
+  *el.res = v;
+  el.raid->Initialise(0.);
   return el;
 }
 

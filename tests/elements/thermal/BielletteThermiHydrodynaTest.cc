@@ -1,6 +1,7 @@
 // The hydrodynamic load of the thermal bar at an end point, in a 1D space (in a process of
 // its own): the base's drag of the end node's speed, with the weight of the bar's point,
-// spread with its shape values, times sqrt(section / pi); nothing at rest; in a 3D space,
+// spread with its shape values, times sqrt(section / pi), the implicit form with no
+// variation with the temperatures; nothing at rest; in a 3D space,
 // or at a point that is not an end, the load stops the run with its message.
 
 #include <gtest/gtest.h>
@@ -36,6 +37,13 @@ TEST(BielThermiHydrodyna1D, BoutDeBarre)
   const Vecteur R = el.SM_charge_hydrodynamique_E_tdt(nullptr, rho, cn.get(), 2, coef, nullptr, b.pa);
   ASSERT_EQ(R.Taille(), 2);
   for (int i = 1; i <= 2; i++) EXPECT_NEAR(R(i), r * force, 1e-14) << i;
+  // implicit: the same load, and no variation with the temperatures
+  const Element::ResRaid RI = el.SMR_charge_hydrodynamique_I(nullptr, rho, cn.get(), 2, coef, nullptr, b.pa);
+  ASSERT_EQ(RI.res->Taille(), 2);
+  for (int i = 1; i <= 2; i++) {
+    EXPECT_NEAR((*RI.res)(i), r * force, 1e-14) << i;
+    for (int j = 1; j <= 2; j++) EXPECT_EQ((*RI.raid)(i, j), 0.) << i << " " << j;
+  }
   // at rest at t
   const Vecteur R0 = el.SM_charge_hydrodynamique_E_t(nullptr, rho, cn.get(), 2, coef, nullptr, b.pa);
   for (int i = 1; i <= 2; i++) EXPECT_EQ(R0(i), 0.) << i;
