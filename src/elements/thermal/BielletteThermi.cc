@@ -59,13 +59,13 @@ Tableau<Enum_variable_metrique> Variables_bielThermi()
   return tab;
 }
 
-// nb flux kinds from FLUXD1 at each of the 2 nodes, then TEMP when avec_temp.
-DdlElement Disposition_flux(int nb, bool avec_temp)
+// nb kinds from premier (FLUXD1, X1) at each of the 2 nodes, then TEMP when avec_temp.
+DdlElement Disposition_bielThermi(const char* premier, int nb, bool avec_temp)
 {
-  const Enum_ddl fluxd1 = Id_nom_ddl("FLUXD1");
+  const Enum_ddl e1 = Id_nom_ddl(premier);
   DdlElement tab(2, nb + (avec_temp ? 1 : 0));
   for (int j = 1; j <= 2; j++) {
-    for (int i = 1; i <= nb; i++) tab.Change_Enum(j, i, Enum_ddl(fluxd1 + i - 1));
+    for (int i = 1; i <= nb; i++) tab.Change_Enum(j, i, Enum_ddl(e1 + i - 1));
     if (avec_temp) tab.Change_Enum(j, nb + 1, Id_nom_ddl("TEMP"));
   }
   return tab;
@@ -76,15 +76,17 @@ DdlElement Disposition_flux(int nb, bool avec_temp)
 BielletteThermi::DonneeCommune::DonneeCommune(int d)
   : segment(nombre_V.nbi, nombre_V.nbne, PTI_GAUSS),
     tab_ddl(nombre_V.nbne, DdlNoeudElement(Id_nom_ddl("TEMP"))),
-    met_biellette(d, Disposition_flux(d, true), Variables_bielThermi(), nombre_V.nbne),
+    // the metric varies its bases with the positions of the nodes, which it must find in
+    // its layout (the positions are not unknowns of the bar)
+    met_biellette(d, Disposition_bielThermi("X1", d, true), Variables_bielThermi(), nombre_V.nbne),
     matGeom(2, 2),
     matInit(2, 2),
     d_gradTB(2, CoordonneeB(1)),
     d_fluxH(2, CoordonneeH(1)),
     d2_gradTB(nombre_V.nbi),
     d2_travail(nombre_V.nbi),
-    tab_ddlFlux(Disposition_flux(d, false)),
-    tab_ddlFlux1(Disposition_flux(1, false)),
+    tab_ddlFlux(Disposition_bielThermi("FLUXD1", d, false)),
+    tab_ddlFlux1(Disposition_bielThermi("FLUXD1", 1, false)),
     resErr(d),
     raidErr(2, 2),
     segmentEr(nombre_V.nbiEr, nombre_V.nbne, PTI_GAUSS),

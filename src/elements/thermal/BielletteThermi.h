@@ -93,7 +93,7 @@ class BielletteThermi : public ElemThermi
 
     GeomSeg segment;                          // 1 point, 2 nodes
     DdlElement tab_ddl;                       // TEMP at each node
-    Met_biellette met_biellette;              // on FLUXD1.. and TEMP per node
+    Met_biellette met_biellette;              // on X1.. and TEMP per node
     Mat_pleine matGeom, matInit;              // 2 x 2, never filled (no geometric matrices)
     Tableau<CoordonneeB> d_gradTB;            // per ddl, dimension 1
     Tableau<CoordonneeH> d_fluxH;             // per ddl, dimension 1

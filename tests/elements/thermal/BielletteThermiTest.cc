@@ -377,4 +377,36 @@ TEST(BielletteThermi, RequetesEtEtats)
   EXPECT_EQ(el.S(TEMPS_t), S);
 }
 
+// Prescribed fluxes read in global axes keep their part along the bar, and come back in
+// global axes; after a computation and its commit the flux at t is lambda grad T.
+TEST(BielletteThermi, FluxLusEtEnAxesGlobaux)
+{
+  Espace3 esp;
+  const double lambda = 2.5, L = 2.;
+  LoiThermique loi(lambda);
+  Barreau r(1, L, Axe(), 0.1, 1., loi.loi);
+  BielletteThermi& el = *r.barres[0];
+  Vecteur T(2);
+  T(1) = 1.;
+  T(2) = 9.;
+  r.Temperatures(T);
+  el.Calcul_implicit(r.pa);
+  el.TdtversT();
+  Tableau<Vecteur> tab;
+  el.FluxAbsolues(tab);
+  ASSERT_EQ(tab.Taille(), 1);
+  ASSERT_EQ(tab(1).Taille(), 3);
+  for (int i = 1; i <= 3; i++) EXPECT_NEAR(tab(1)(i), lambda * (T(2) - T(1)) / L * Axe()(i), 1e-12) << i;
+  // 5 along the bar and 7 across it: the part across is not kept
+  Coordonnee q = Axe() * 5.;
+  q(1) += 7.;
+  std::ostringstream texte;
+  texte.precision(17);
+  texte << q(1) << " " << q(2) << " " << q(3) << "\n";
+  FichierCourbes f(texte.str());
+  el.LectureFlux(f.lecteur.get());
+  el.FluxAbsolues(tab);
+  for (int i = 1; i <= 3; i++) EXPECT_NEAR(tab(1)(i), 5. * Axe()(i), 1e-12) << i;
+}
+
 }  // namespace
