@@ -336,6 +336,15 @@ TEST(BielletteThermi, RequetesEtEtats)
   el.CoordPtInteg(TEMPS_0, TEMP, 2, erreur);
   EXPECT_TRUE(erreur);
   EXPECT_EQ(el.PointLePlusPres(TEMPS_tdt, TEMP, Coordonnee(5., 5., 5.)), 1);
+  // TEMP out of service and back at both nodes; the nodal smoothing storage: d right-hand
+  // sides and a 2 x 2 matrix
+  el.Inactive_ddl_primaire();
+  for (int n = 1; n <= 2; n++) EXPECT_FALSE(el.Tab_noeud()(n)->En_service(TEMP)) << n;
+  el.Active_ddl_primaire();
+  for (int n = 1; n <= 2; n++) EXPECT_TRUE(el.Tab_noeud()(n)->En_service(TEMP)) << n;
+  const Element::Er_ResRaid er = el.ContrainteAuNoeud_ResRaid();
+  ASSERT_EQ(er.resErr->Taille(), 3);
+  EXPECT_EQ(er.raidErr->Nb_ligne(), 2);
 
   // the element's box of its nodes widened by 0.5 sqrt(S) extra + added of the control
   // parameters
