@@ -18,6 +18,8 @@
 #include "elements/membrane/TrianglesMemb.h"
 // ---- SFE shells
 #include "elements/sfe/TriaSfe.h"
+// ---- thermal bar
+#include "elements/thermal/BielletteThermi.h"
 
 void Element::Enregistre_types_du_programme()
 {
@@ -38,4 +40,6 @@ void Element::Enregistre_types_du_programme()
   Enregistre_quadrangles_membrane();
   // ---- SFE shells
   Enregistre_sfe();
+  // ---- thermal bar
+  BielletteThermi::construcElementbiel.Enregistre();
 }

@@ -26,6 +26,8 @@
 #include "elements/membrane/TrianglesMemb.h"
 // ---- SFE shells
 #include "elements/sfe/TriaSfe.h"
+// ---- thermal bar
+#include "elements/thermal/BielletteThermi.h"
 
 struct PrototypesElements
 {
@@ -108,6 +110,8 @@ struct PrototypesElements
   TriaSfe3_cm13pti triaSfe3_cm13pti;
   TriaQSfe1 triaQSfe1;
   TriaQSfe3 triaQSfe3;
+  // ---- thermal bar
+  BielletteThermi bielletteThermi;
 };
 
 #endif
