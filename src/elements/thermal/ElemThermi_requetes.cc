@@ -35,6 +35,22 @@ Coordonnee Position_thermi(Met_abstraite& met, Enum_dure temps, const Tableau<No
   return Coordonnee();
 }
 
+// Position at temps of point iteg of the frontier front, empty when front is null; erreur
+// set (and empty) when the point does not exist. The shape values of the frontier go with
+// its own nodes.
+Coordonnee Position_pti_frontiere_thermi(Met_abstraite& met, Enum_dure temps, ElFrontiere* front, int iteg,
+                                         bool& erreur)
+{
+  if (front == nullptr) return Coordonnee();
+  const Tableau<Vecteur>& taphi = front->ElementGeometrique().TaPhi();
+  if (iteg < 1 || iteg > taphi.Taille())
+  {
+    erreur = true;
+    return Coordonnee();
+  }
+  return Position_thermi(met, temps, front->TabNoeud(), taphi(iteg));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- integration-point positions
@@ -53,41 +69,16 @@ Coordonnee ElemThermi::CoordPtInt(Enum_dure temps, Enum_ddl enu, int iteg, bool&
 
 Coordonnee ElemThermi::CoordPtIntFace(int nface, Enum_dure temps, int iteg, bool& erreur)
 {
-  erreur = false;
-  if (!SurfExiste(nface))
-  {
-    erreur = true;
-    return Coordonnee();
-  }
-  ElFrontiere* front = Frontiere_surfacique(nface, false);
-  if (front == nullptr) return Coordonnee();
-  const Tableau<Vecteur>& taphi = front->ElementGeometrique().TaPhi();
-  if (iteg < 1 || iteg > taphi.Taille())
-  {
-    erreur = true;
-    return Coordonnee();
-  }
-  // the shape values of the face go with the face's own nodes
-  return Position_thermi(*metrique, temps, front->TabNoeud(), taphi(iteg));
+  erreur = !SurfExiste(nface);
+  if (erreur) return Coordonnee();
+  return Position_pti_frontiere_thermi(*metrique, temps, Frontiere_surfacique(nface, false), iteg, erreur);
 }
 
 Coordonnee ElemThermi::CoordPtIntArete(int narete, Enum_dure temps, int iteg, bool& erreur)
 {
-  erreur = false;
-  if (!AreteExiste(narete))
-  {
-    erreur = true;
-    return Coordonnee();
-  }
-  ElFrontiere* front = Frontiere_lineique(narete, false);
-  if (front == nullptr) return Coordonnee();
-  const Tableau<Vecteur>& taphi = front->ElementGeometrique().TaPhi();
-  if (iteg < 1 || iteg > taphi.Taille())
-  {
-    erreur = true;
-    return Coordonnee();
-  }
-  return Position_thermi(*metrique, temps, front->TabNoeud(), taphi(iteg));
+  erreur = !AreteExiste(narete);
+  if (erreur) return Coordonnee();
+  return Position_pti_frontiere_thermi(*metrique, temps, Frontiere_lineique(narete, false), iteg, erreur);
 }
 
 int ElemThermi::PtLePlusPres(Enum_dure temps, Enum_ddl enu, const Coordonnee& M)
