@@ -2,6 +2,7 @@
 // inversion and the small default operations.
 
 #include "elements/ElemMeca.h"
+#include "elements/RecherchePointInterne.h"
 
 #include <cmath>
 #include <iostream>
@@ -247,67 +248,13 @@ int ElemMeca::Interne(Enum_dure temps, const Coordonnee& M, Coordonnee* theta)
            "\n *** erreur, pas de parametres de controle actifs pour la recherche d'un point interne "
                << "\nElemMeca::Interne(Coordonnee& M) \n");
   const ParaAlgoControle& pa = *ParaGlob::param->ParaAlgoControleActifs();
-  const double tol = pa.PointInterneDeltaThetaiMaxi();
-  const int nmax = pa.PointInterneNbBoucleSurDeltaThetai();
-  const int nout = pa.PointInterneNbExterne();
   const double prec = pa.PointInternePrecThetaiInterne();
 
   Coordonnee theta_local(dim_loc);
   Coordonnee& th = theta ? *theta : theta_local;
-  th = Coordonnee(dim_loc);
-  BaseB giB(dim_glob, dim_loc);
-  BaseH giH(dim_glob, dim_loc);
   Met_abstraite& met = *metrique;
-
-  // first estimate from the bases at the origin of the local coordinates
-  const Coordonnee theta0(dim_loc);
-  {
-    const Vecteur phi = elGeom.Phi_point(theta0);
-    const Mat_pleine dphi = elGeom.Dphi_point(theta0);
-    (met.*BaseND)(tab_noeud, dphi, phi, giB, giH);
-    const Coordonnee M0 = (met.*PointM)(tab_noeud, phi);
-    const Coordonnee d = M - M0;
-    for (int i = 1; i <= dim_loc; i++) th(i) = d * giH.Coordo(i);
-  }
-  const Coordonnee theta_premier = th;
-
-  Coordonnee h = th;
-  if (!elGeom.Interieur(th)) h = elGeom.Maxi_Coor_dans_directionGM(th);
-  Coordonnee M1 = (met.*PointM)(tab_noeud, elGeom.Phi_point(h));
-  Coordonnee delta = M - M1;
-  Coordonnee delta_theta = th;
-  int j = 1, k = 0;
-  while (delta_theta.Norme() >= tol)
-  {
-    {
-      const Vecteur phi = elGeom.Phi_point(h);
-      const Mat_pleine dphi = elGeom.Dphi_point(h);
-      (met.*BaseND)(tab_noeud, dphi, phi, giB, giH);
-    }
-    for (int l = 1; l <= dim_loc; l++) delta_theta(l) = delta * giH.Coordo(l);
-    th = h + delta_theta;
-    h = th;
-    if (!elGeom.Interieur(th))
-    {
-      h = elGeom.Maxi_Coor_dans_directionGM(th);
-      k++;
-    }
-    else
-      k = 0;
-    if (k >= nout) break;
-    M1 = (met.*PointM)(tab_noeud, elGeom.Phi_point(h));
-    delta = M - M1;
-    j++;
-    if (j > nmax)
-    {
-      if (ParaGlob::NiveauImpression() > 3)
-        std::cout << " \n ** warning, l'algorithme de recherche d'un point a l'interieur d'un "
-                  << "element ne converge pas, utilisation du repere a l'origine"
-                  << "\nElemMeca::Interne(Coordonnee& M)" << std::endl;
-      th = theta_premier;
-      break;
-    }
-  }
+  const Coordonnee h = RecherchePointInterne::Coordonnees_locales(elGeom, met, PointM, BaseND, tab_noeud, M, pa, th,
+                                                                  "\nElemMeca::Interne(Coordonnee& M)");
 
   int res = 0;
   if (elGeom.Interieur(th))

@@ -1,14 +1,11 @@
 // Nodal normal of a surface element and orientation of the element (reversal of its node
 // order).
 
-#include <cmath>
 #include <iostream>
 
 #include "elements/ElemMeca.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
-#include "geometry/BaseB.h"
-#include "geometry/Util.h"
 #include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
@@ -19,42 +16,8 @@ int ElemMeca::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee&
     N.Libere();
     return 2;
   }
-  int k = 0;
-  for (int i = 1; i <= tab_noeud.Taille(); i++)
-    if (tab_noeud(i)->Num_noeud() == noe.Num_noeud() && tab_noeud(i)->Num_Mail() == noe.Num_Mail())
-    {
-      k = i;
-      break;
-    }
-  KV_VERIF(k > 0, "\n *** erreur le noeud demande num= " << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
-                      << " ne fait pas parti de l'element " << num_elt << " du maillage " << num_maillage
-                      << " on ne peut pas calculer la normale au noeud !!"
-                      << "\n ElemMeca::CalculNormale_noeud(...");
-  ElemGeomC0& geom = ElementGeometrique();
-  const Coordonnee theta = geom.PtelemRef()(k);
-  const Mat_pleine& dphi = geom.Dphi_point(theta);
-  const Vecteur& phi = geom.Phi_point(theta);
-  const BaseB* giB = nullptr;
-  switch (temps)
-  {
-    case TEMPS_0: giB = &metrique->BaseNat_0(tab_noeud, dphi, phi); break;
-    case TEMPS_t: giB = &metrique->BaseNat_t(tab_noeud, dphi, phi); break;
-    case TEMPS_tdt: giB = &metrique->BaseNat_tdt(tab_noeud, dphi, phi); break;
-    default:
-      // Nom_dure knows only the three times: the value is printed as a number.
-      KV_ARRET("\nErreur : valeur incorrecte du  temps demande = " << static_cast<int>(temps) << " !\n"
-                                                                   << "\n ElemMeca::CalculNormale_noeud(Enum_dure temps... \n");
-  }
-  N = Util::ProdVec_coorBN((*giB)(1), (*giB)(2));
-  const double norme = N.Norme();
-  // A degenerate base (two nodes at one place) gives no direction.
-  if (!(norme > 0.) || !std::isfinite(norme))
-  {
-    N.Libere();
-    return 0;
-  }
-  N /= norme;
-  return 1;
+  return Normale_au_noeud(*metrique, temps, noe, N, "\n ElemMeca::CalculNormale_noeud(...",
+                          "\n ElemMeca::CalculNormale_noeud(Enum_dure temps... \n");
 }
 
 bool ElemMeca::Modif_orient_elem(int cas)

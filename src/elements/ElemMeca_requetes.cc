@@ -151,17 +151,9 @@ const BaseB& ElemMeca::Gib_elemeca(Enum_dure temps, const Noeud* noe)
       break;
     }
   KV_VERIF(i > 0, "\n erreur, le noeud n'appartient pas a l'element " << num_elt << "\n ElemMeca::Gib_elemeca(...");
-  ElemGeomC0& elGeom = ElementGeometrique();
-  const Coordonnee theta = elGeom.PtelemRef()(i);
-  const Mat_pleine& dphi = elGeom.Dphi_point(theta);
-  const Vecteur& phi = elGeom.Phi_point(theta);
-  switch (temps)
-  {
-    case TEMPS_0: return metrique->BaseNat_0(tab_noeud, dphi, phi);
-    case TEMPS_t: return metrique->BaseNat_t(tab_noeud, dphi, phi);
-    case TEMPS_tdt: return metrique->BaseNat_tdt(tab_noeud, dphi, phi);
-  }
-  KV_ARRET("\n erreur, on ne devrait jamais passer ici" << "\n ElemMeca::Gib_elemeca(...");
+  const BaseB* giB = Base_naturelle_au_noeud(*metrique, temps, i);
+  KV_VERIF(giB != nullptr, "\n erreur, on ne devrait jamais passer ici" << "\n ElemMeca::Gib_elemeca(...");
+  return *giB;
 }
 
 namespace {
@@ -214,32 +206,8 @@ double ElemMeca::Calcul_mini_E_qui(Enum_dure temps)
 
 double ElemMeca::Interne_Long_arrete_mini_sur_c(Enum_dure temps, int nb)
 {
-  const int n = (nb != 0) ? nb : tab_noeud.Taille();
-  if (temps != TEMPS_0 && temps != TEMPS_t && temps != TEMPS_tdt)
-    KV_ARRET("\n cas du temps non implante temps= " << Nom_dure(temps)
-                                                    << "\n ElemMeca::Interne_Long_arrete_mini_sur_c(Enum_dure temps)");
-  double lmin = ConstMath::tresgrand;
-  for (int i = 1; i <= n; i++)
-    for (int j = i + 1; j <= n; j++)
-    {
-      double d = 0.;
-      switch (temps)
-      {
-        case TEMPS_0: d = (tab_noeud(i)->Coord0() - tab_noeud(j)->Coord0()).Norme(); break;
-        case TEMPS_t: d = (tab_noeud(i)->Coord1() - tab_noeud(j)->Coord1()).Norme(); break;
-        case TEMPS_tdt: d = (*tab_noeud(i)->Coord2() - *tab_noeud(j)->Coord2()).Norme(); break;
-      }
-      if (d < lmin) lmin = d;
-    }
-  if (lmin <= ConstMath::petit)
-  {
-    std::cout << "\n **** ERREUR une longueur d'arrete de l'element est nulle"
-              << "\n ElemMeca::Interne_Long_arrete_mini_sur_c(..." << "\n element: ";
-    Affiche(1);
-    std::cout << "\n *** version mise au point: on continue neanmoins avec une longueur "
-              << " arbitrairement tres petite (" << ConstMath::petit << ")  ";
-    lmin = ConstMath::petit;
-  }
+  const double lmin = Longueur_arete_mini(temps, nb, "\n ElemMeca::Interne_Long_arrete_mini_sur_c(Enum_dure temps)",
+                                          "\n ElemMeca::Interne_Long_arrete_mini_sur_c(...");
   return lmin / std::sqrt(Calcul_maxi_E_qui(temps) / masse_volumique);
 }
 

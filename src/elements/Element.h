@@ -24,10 +24,12 @@
 #include "enums/Enum_interpol.h"
 #include "geometry/DeuxCoordonnees.h"
 
+class BaseB;
 class BlocGen;
 class Courbe1D;
 class DdlElement;
 class Ddl_enum_etendu;
+class Deformation;
 class DeuxEntiers;
 class ElemGeomC0;
 class ElFrontiere;
@@ -35,6 +37,7 @@ class Fonction_nD;
 class LesFonctions_nD;
 class LoiAbstraiteGeneral;
 class Mat_pleine;
+class Met_abstraite;
 class Noeud;
 class ParaAlgoControle;
 class TypeQuelconque;
@@ -544,6 +547,56 @@ class Element : public ProprietaireFront
 
   DeuxCoordonnees boite_encombre;  // bounding box (min corner, max corner); empty at first
   int drapeau_calcul_precis;       // precision-preparation level set by the algorithms
+
+  // ---- frontier sections, for the element bases (bodies in Element_frontieres.cc)
+  // Sections of tabb.
+  enum Section_frontiere { SECTION_FACES = 1, SECTION_ARETES = 2, SECTION_POINTS = 3 };
+  // A new frontier num of a section, owned by the caller; the base stops (not available).
+  virtual ElFrontiere* Nouvelle_frontiere(int section, int num);
+  // Builds whole sections of frontiers into tabb (through Nouvelle_frontiere) and returns
+  // it. cas: 0 faces, edges and points; 1 faces; 2 edges; 3 points; 4 faces and edges; 5
+  // faces and points; 6 edges and points; another value none. force: every frontier is
+  // deleted first. Without force, nothing is built while any section exists.
+  Tableau<ElFrontiere*>& Frontieres_par_sections(int cas, bool force);
+  // The frontier num of a section, built when its section is absent (the section is then
+  // inserted in its place) or, with force, when its entry is null; null when num is out of
+  // the section's count. faces_par_aretes: the faces are counted as the edges of the
+  // reference element (axisymmetric faces).
+  ElFrontiere* Frontiere_de_section(int section, int num, bool force, bool faces_par_aretes);
+  // Nodes and layout of the frontier on local nodes loc (in that order), or on node k
+  // when loc is null.
+  void Noeuds_et_ddl_frontiere(const Tableau<int>* loc, int k, Tableau<Noeud*>& tab, DdlElement& ddl) const;
+  // The face and edge strain computers (owned, null entries allowed) that go with the
+  // deletion of all frontiers, of one.
+  void Supprime_defos_frontieres(Tableau<Deformation*>& faces, Tableau<Deformation*>& aretes);
+  void Supprime_defo_frontiere(ElFrontiere* elemFront, Tableau<Deformation*>& faces,
+                               Tableau<Deformation*>& aretes);
+
+  // ---- element complements, for the element bases (bodies in Element_complements.cc)
+  // The block holds at least nb_noms names and nb_val reals, else the run stops naming it,
+  // lieu ending the message.
+  void Verif_bloc_complement(const BlocGen& bloc, int nb_noms, int nb_val, const char* lieu) const;
+  // Adds, or updates the index of, the volume integral (et_temps false) or the
+  // volume-and-time integral (true) the block describes: names 2 to 4 the kind of quantity
+  // ("un_ddl_etendu_" or "une_fonction_nD_"; another kind adds nothing), the quantity and
+  // the integral, value 1 the index. lieu ends the messages.
+  void Ajoute_integrale_volume(const BlocGen& bloc, LesFonctions_nD* lesFonctionsnD, bool et_temps,
+                               const char* lieu);
+
+  // ---- geometry at the nodes, for the element bases (bodies in Element_mesures.cc)
+  // Natural base at temps (0, t or t+dt) at local node k, from the metric met; null for
+  // another time. Valid until met computes again.
+  const BaseB* Base_naturelle_au_noeud(Met_abstraite& met, Enum_dure temps, int k);
+  // Unit normal N at node noe (same number and mesh) of a surface element, from the metric
+  // met: 1 when computed, 0 (N emptied) when the base gives no direction. A node that is
+  // not the element's stops the run, lieu_noeud ending the message; a time other than 0,
+  // t, t+dt stops it, lieu_temps ending the message.
+  int Normale_au_noeud(Met_abstraite& met, Enum_dure temps, const Noeud& noe, Coordonnee& N,
+                       const char* lieu_noeud, const char* lieu_temps);
+  // Smallest distance at temps between two of the first nb nodes (all when nb is 0). A
+  // time other than 0, t, t+dt stops the run, lieu_temps ending the message; a null one
+  // is reported, lieu_nulle naming the caller, and replaced by ConstMath::petit.
+  double Longueur_arete_mini(Enum_dure temps, int nb, const char* lieu_temps, const char* lieu_nulle) const;
 
  private:
   // Common end of the constructors: borrowed pointers null, no frontier, no integral.

@@ -73,6 +73,8 @@ std::list<Noeud*> Element::Construct_from_lineaire(const Element&, std::list<Deu
 
 bool Element::Modif_orient_elem(int) { KV_ARRET(kNonDisponible << "Modif_orient_elem(...)\n"); }
 
+ElFrontiere* Element::Nouvelle_frontiere(int, int) { KV_ARRET(kNonDisponible << "Nouvelle_frontiere(...)\n"); }
+
 int Element::CalculNormale_noeud(Enum_dure, const Noeud&, Coordonnee&)
 {
   KV_ARRET(kNonDisponible << "CalculNormale_noeud(...)\n");

@@ -10,6 +10,9 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
+#include "geometry/BaseB.h"
+#include "geometry/Util.h"
+#include "kinematics/Met_abstraite.h"
 #include "nodes/Noeud.h"
 #include "reference_elements/ElemGeomC0.h"
 
@@ -202,4 +205,77 @@ Coordonnee& Element::VolumePlan()
     }
   }
   return volumePlan;
+}
+
+const BaseB* Element::Base_naturelle_au_noeud(Met_abstraite& met, Enum_dure temps, int k)
+{
+  ElemGeomC0& geom = ElementGeometrique();
+  const Coordonnee theta = geom.PtelemRef()(k);
+  const Mat_pleine& dphi = geom.Dphi_point(theta);
+  const Vecteur& phi = geom.Phi_point(theta);
+  switch (temps)
+  {
+    case TEMPS_0: return &met.BaseNat_0(tab_noeud, dphi, phi);
+    case TEMPS_t: return &met.BaseNat_t(tab_noeud, dphi, phi);
+    case TEMPS_tdt: return &met.BaseNat_tdt(tab_noeud, dphi, phi);
+  }
+  return nullptr;
+}
+
+int Element::Normale_au_noeud(Met_abstraite& met, Enum_dure temps, const Noeud& noe, Coordonnee& N,
+                              const char* lieu_noeud, const char* lieu_temps)
+{
+  int k = 0;
+  for (int i = 1; i <= tab_noeud.Taille(); i++)
+    if (tab_noeud(i)->Num_noeud() == noe.Num_noeud() && tab_noeud(i)->Num_Mail() == noe.Num_Mail())
+    {
+      k = i;
+      break;
+    }
+  KV_VERIF(k > 0, "\n *** erreur le noeud demande num= " << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
+                      << " ne fait pas parti de l'element " << num_elt << " du maillage " << num_maillage
+                      << " on ne peut pas calculer la normale au noeud !!" << lieu_noeud);
+  const BaseB* giB = Base_naturelle_au_noeud(met, temps, k);
+  // Nom_dure knows only the three times: the value is printed as a number.
+  KV_VERIF(giB != nullptr, "\nErreur : valeur incorrecte du  temps demande = " << static_cast<int>(temps) << " !\n"
+                                                                               << lieu_temps);
+  N = Util::ProdVec_coorBN((*giB)(1), (*giB)(2));
+  const double norme = N.Norme();
+  // A degenerate base (two nodes at one place) gives no direction.
+  if (!(norme > 0.) || !std::isfinite(norme))
+  {
+    N.Libere();
+    return 0;
+  }
+  N /= norme;
+  return 1;
+}
+
+double Element::Longueur_arete_mini(Enum_dure temps, int nb, const char* lieu_temps, const char* lieu_nulle) const
+{
+  if (temps != TEMPS_0 && temps != TEMPS_t && temps != TEMPS_tdt)
+    KV_ARRET("\n cas du temps non implante temps= " << Nom_dure(temps) << lieu_temps);
+  const int n = (nb != 0) ? nb : tab_noeud.Taille();
+  double lmin = ConstMath::tresgrand;
+  for (int i = 1; i <= n; i++)
+    for (int j = i + 1; j <= n; j++)
+    {
+      double d = 0.;
+      switch (temps)
+      {
+        case TEMPS_0: d = (tab_noeud(i)->Coord0() - tab_noeud(j)->Coord0()).Norme(); break;
+        case TEMPS_t: d = (tab_noeud(i)->Coord1() - tab_noeud(j)->Coord1()).Norme(); break;
+        case TEMPS_tdt: d = (*tab_noeud(i)->Coord2() - *tab_noeud(j)->Coord2()).Norme(); break;
+      }
+      if (d < lmin) lmin = d;
+    }
+  if (lmin <= ConstMath::petit)
+  {
+    std::cout << "\n **** ERREUR une longueur d'arrete de l'element est nulle" << lieu_nulle << "\n element: ";
+    Affiche(1);
+    std::cout << "\n *** version mise au point: on continue neanmoins avec une longueur "
+              << " arbitrairement tres petite (" << ConstMath::petit << ")  ";
+    lmin = ConstMath::petit;
+  }
+  return lmin;
 }

@@ -438,9 +438,7 @@ class ElemThermi : public Element
   // One frontier of section 1 (faces), 2 (edges) or 3 (points).
   ElFrontiere* Frontiere_une(int section, int num, bool force);
   // A new frontier num of a section, from the kind's builder (faces, edges) or a point.
-  ElFrontiere* Nouvelle_frontiere(int section, int num);
-  // Nodes and layout of the frontier on local nodes loc, or on node k when loc is null.
-  void Noeuds_et_ddl_frontiere(const Tableau<int>* loc, int k, Tableau<Noeud*>& tab, DdlElement& ddl) const;
+  ElFrontiere* Nouvelle_frontiere(int section, int num) override;
   // Reverses the node order by the reference element's inverse connectivity.
   void Inverse_noeuds();
 };

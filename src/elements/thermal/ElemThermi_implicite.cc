@@ -7,6 +7,7 @@
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau2.h"
 #include "control/ParaAlgoControle.h"
+#include "elements/RecherchePointInterne.h"
 #include "elements/thermal/ElemThermi.h"
 #include "enums/Enum_calcul_masse.h"
 #include "enums/Enum_type_geom.h"
@@ -307,63 +308,13 @@ int ElemThermi::Interne(Enum_dure temps, const Coordonnee& M, Coordonnee* theta)
            "\n *** erreur, pas de parametres de controle actifs pour la recherche d'un point interne "
                << "\nElemThermi::Interne(Coordonnee& M) \n");
   const ParaAlgoControle& pa = *ParaGlob::param->ParaAlgoControleActifs();
-  const double tol = pa.PointInterneDeltaThetaiMaxi();
-  const int nmax = pa.PointInterneNbBoucleSurDeltaThetai();
-  const int nout = pa.PointInterneNbExterne();
   const double prec = pa.PointInternePrecThetaiInterne();
 
   Coordonnee theta_local(dim_loc);
   Coordonnee& th = theta ? *theta : theta_local;
-  th = Coordonnee(dim_loc);
-  BaseB giB(dim_glob, dim_loc);
-  BaseH giH(dim_glob, dim_loc);
   Met_abstraite& met = *metrique;
-
-  // first estimate from the bases at the origin of the local coordinates
-  {
-    const Coordonnee origine(dim_loc);
-    const Vecteur phi = elGeom.Phi_point(origine);
-    const Mat_pleine dphi = elGeom.Dphi_point(origine);
-    (met.*BaseND)(tab_noeud, dphi, phi, giB, giH);
-    const Coordonnee AM = M - (met.*PointM)(tab_noeud, phi);
-    for (int i = 1; i <= dim_loc; ++i) th(i) = AM * giH.Coordo(i);
-  }
-  const Coordonnee theta_init = th;
-  Coordonnee dtheta = th;
-  Coordonnee theta_s = th;
-  if (!elGeom.Interieur(th)) theta_s = elGeom.Maxi_Coor_dans_directionGM(th);
-  Coordonnee AM = M - (met.*PointM)(tab_noeud, elGeom.Phi_point(theta_s));
-  int nb_corrections = 0, nb_dehors = 0;
-  while (dtheta.Norme() >= tol)
-  {
-    {
-      const Vecteur phi = elGeom.Phi_point(theta_s);
-      const Mat_pleine dphi = elGeom.Dphi_point(theta_s);
-      (met.*BaseND)(tab_noeud, dphi, phi, giB, giH);
-    }
-    for (int i = 1; i <= dim_loc; ++i) dtheta(i) = AM * giH.Coordo(i);
-    th = theta_s + dtheta;
-    theta_s = th;
-    if (elGeom.Interieur(th))
-      nb_dehors = 0;
-    else
-    {
-      theta_s = elGeom.Maxi_Coor_dans_directionGM(th);
-      ++nb_dehors;
-    }
-    if (nb_dehors >= nout) break;
-    AM = M - (met.*PointM)(tab_noeud, elGeom.Phi_point(theta_s));
-    ++nb_corrections;
-    if (nb_corrections >= nmax)
-    {
-      if (ParaGlob::NiveauImpression() > 3)
-        std::cout << " \n ** warning, l'algorithme de recherche d'un point a l'interieur d'un "
-                  << "element ne converge pas, utilisation du repere a l'origine"
-                  << "\nElemThermi::Interne(Coordonnee& M)" << std::endl;
-      th = theta_init;
-      break;
-    }
-  }
+  RecherchePointInterne::Coordonnees_locales(elGeom, met, PointM, BaseND, tab_noeud, M, pa, th,
+                                             "\nElemThermi::Interne(Coordonnee& M)");
 
   if (!elGeom.Interieur(th)) return 0;
   int res = ((elGeom.Maxi_Coor_dans_directionGM(th) - th).Norme() <= prec) ? 2 : 1;

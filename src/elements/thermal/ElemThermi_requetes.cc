@@ -35,6 +35,22 @@ Coordonnee Position_thermi(Met_abstraite& met, Enum_dure temps, const Tableau<No
   return Coordonnee();
 }
 
+// Position at temps of point iteg of the frontier front, empty when front is null; erreur
+// set (and empty) when the point does not exist. The shape values of the frontier go with
+// its own nodes.
+Coordonnee Position_pti_frontiere_thermi(Met_abstraite& met, Enum_dure temps, ElFrontiere* front, int iteg,
+                                         bool& erreur)
+{
+  if (front == nullptr) return Coordonnee();
+  const Tableau<Vecteur>& taphi = front->ElementGeometrique().TaPhi();
+  if (iteg < 1 || iteg > taphi.Taille())
+  {
+    erreur = true;
+    return Coordonnee();
+  }
+  return Position_thermi(met, temps, front->TabNoeud(), taphi(iteg));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- integration-point positions
@@ -53,41 +69,16 @@ Coordonnee ElemThermi::CoordPtInt(Enum_dure temps, Enum_ddl enu, int iteg, bool&
 
 Coordonnee ElemThermi::CoordPtIntFace(int nface, Enum_dure temps, int iteg, bool& erreur)
 {
-  erreur = false;
-  if (!SurfExiste(nface))
-  {
-    erreur = true;
-    return Coordonnee();
-  }
-  ElFrontiere* front = Frontiere_surfacique(nface, false);
-  if (front == nullptr) return Coordonnee();
-  const Tableau<Vecteur>& taphi = front->ElementGeometrique().TaPhi();
-  if (iteg < 1 || iteg > taphi.Taille())
-  {
-    erreur = true;
-    return Coordonnee();
-  }
-  // the shape values of the face go with the face's own nodes
-  return Position_thermi(*metrique, temps, front->TabNoeud(), taphi(iteg));
+  erreur = !SurfExiste(nface);
+  if (erreur) return Coordonnee();
+  return Position_pti_frontiere_thermi(*metrique, temps, Frontiere_surfacique(nface, false), iteg, erreur);
 }
 
 Coordonnee ElemThermi::CoordPtIntArete(int narete, Enum_dure temps, int iteg, bool& erreur)
 {
-  erreur = false;
-  if (!AreteExiste(narete))
-  {
-    erreur = true;
-    return Coordonnee();
-  }
-  ElFrontiere* front = Frontiere_lineique(narete, false);
-  if (front == nullptr) return Coordonnee();
-  const Tableau<Vecteur>& taphi = front->ElementGeometrique().TaPhi();
-  if (iteg < 1 || iteg > taphi.Taille())
-  {
-    erreur = true;
-    return Coordonnee();
-  }
-  return Position_thermi(*metrique, temps, front->TabNoeud(), taphi(iteg));
+  erreur = !AreteExiste(narete);
+  if (erreur) return Coordonnee();
+  return Position_pti_frontiere_thermi(*metrique, temps, Frontiere_lineique(narete, false), iteg, erreur);
 }
 
 int ElemThermi::PtLePlusPres(Enum_dure temps, Enum_ddl enu, const Coordonnee& M)
@@ -155,17 +146,9 @@ const BaseB& ElemThermi::Gib_elemeca(Enum_dure temps, const Noeud* noeud)
       break;
     }
   KV_VERIF(i > 0, "\n erreur, le noeud n'appartient pas a l'element " << num_elt << "\n ElemThermi::Gib_elemeca(...");
-  ElemGeomC0& elGeom = ElementGeometrique();
-  const Coordonnee theta = elGeom.PtelemRef()(i);
-  const Mat_pleine& dphi = elGeom.Dphi_point(theta);
-  const Vecteur& phi = elGeom.Phi_point(theta);
-  switch (temps)
-  {
-    case TEMPS_0: return metrique->BaseNat_0(tab_noeud, dphi, phi);
-    case TEMPS_t: return metrique->BaseNat_t(tab_noeud, dphi, phi);
-    case TEMPS_tdt: return metrique->BaseNat_tdt(tab_noeud, dphi, phi);
-  }
-  KV_ARRET("\n erreur, on ne devrait jamais passer ici" << "\n ElemThermi::Gib_elemeca(...");
+  const BaseB* giB = Base_naturelle_au_noeud(*metrique, temps, i);
+  KV_VERIF(giB != nullptr, "\n erreur, on ne devrait jamais passer ici" << "\n ElemThermi::Gib_elemeca(...");
+  return *giB;
 }
 
 namespace {
@@ -210,32 +193,9 @@ double ElemThermi::Calcul_mini_E_qui(Enum_dure temps)
 
 double ElemThermi::Interne_Long_arrete_mini_sur_c(Enum_dure temps, int nb_noeud)
 {
-  if (temps != TEMPS_0 && temps != TEMPS_t && temps != TEMPS_tdt)
-    KV_ARRET("\n cas du temps non implante temps= " << Nom_dure(temps)
-                                                    << "\n ElemThermi::Interne_Long_arrete_mini_sur_c(Enum_dure temps)");
-  const int n = (nb_noeud != 0) ? nb_noeud : tab_noeud.Taille();
-  double L = ConstMath::tresgrand;
-  for (int i = 1; i <= n; ++i)
-    for (int j = i + 1; j <= n; ++j)
-    {
-      double d = 0.;
-      switch (temps)
-      {
-        case TEMPS_0: d = (tab_noeud(i)->Coord0() - tab_noeud(j)->Coord0()).Norme(); break;
-        case TEMPS_t: d = (tab_noeud(i)->Coord1() - tab_noeud(j)->Coord1()).Norme(); break;
-        default: d = (*tab_noeud(i)->Coord2() - *tab_noeud(j)->Coord2()).Norme(); break;
-      }
-      if (d < L) L = d;
-    }
-  if (L <= ConstMath::petit)
-  {
-    std::cout << "\n **** ERREUR une longueur d'arrete de l'element est nulle"
-              << "\n ElemThermi::Interne_Long_arrete_mini_sur_c(..." << "\n element: ";
-    Affiche(1);
-    std::cout << "\n *** version mise au point: on continue neanmoins avec une longueur "
-              << " arbitrairement tres petite (" << ConstMath::petit << ")  ";
-    L = ConstMath::petit;
-  }
+  const double L = Longueur_arete_mini(temps, nb_noeud,
+                                       "\n ElemThermi::Interne_Long_arrete_mini_sur_c(Enum_dure temps)",
+                                       "\n ElemThermi::Interne_Long_arrete_mini_sur_c(...");
   // the wave speed needs a mechanical law and a density, both positive
   const double E = Calcul_maxi_E_qui(temps);
   if (!(E > 0.) || !(masse_volumique > 0.) || !std::isfinite(E / masse_volumique))
