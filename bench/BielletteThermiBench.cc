@@ -47,30 +47,11 @@
 #include "laws/thermal/Loi_iso_thermo.h"
 #include "nodes/Ddl.h"
 #include "nodes/Noeud.h"
+#include "Silence.h"
 
 namespace {
 
-// Discards everything written to it.
-class Puits : public std::streambuf
-{
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
-// Standard output discarded for the life of the object.
-class Silence
-{
- public:
-  Silence() : ancien_(std::cout.rdbuf(&puits_)) {}
-  ~Silence() { std::cout.rdbuf(ancien_); }
-  Silence(const Silence&) = delete;
-  Silence& operator=(const Silence&) = delete;
-
- private:
-  Puits puits_;
-  std::streambuf* ancien_;
-};
+using bench::Silence;
 
 // The program's set-up: 3D, the kind's first instance built before any bar, and a folder
 // of its own (removed at the end) where the law files are written and read.

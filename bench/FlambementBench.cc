@@ -48,32 +48,13 @@
 #include "numerics/VeurPropre.h"
 #include "project/Projet.h"
 #include "project/PrototypesElements.h"
+#include "Silence.h"
 
 extern "C" void openblas_set_num_threads(int) __attribute__((weak));
 
 namespace {
 
-// Discards everything written to it.
-class Puits : public std::streambuf
-{
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
-// Standard output discarded for the life of the object.
-class Silence
-{
- public:
-  Silence() : ancien_(std::cout.rdbuf(&puits_)) {}
-  ~Silence() { std::cout.rdbuf(ancien_); }
-  Silence(const Silence&) = delete;
-  Silence& operator=(const Silence&) = delete;
-
- private:
-  Puits puits_;
-  std::streambuf* ancien_;
-};
+using bench::Silence;
 
 double Maintenant()
 {

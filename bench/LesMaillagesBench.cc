@@ -41,6 +41,7 @@
 #include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
 #include "nodes/Noeud.h"
+#include "Silence.h"
 
 namespace {
 
@@ -49,27 +50,7 @@ const int kP = kCote + 1;                                                       
 const int kNbNoeuds = kP * kP * kP;  // per mesh
 const int kNbElements = kCote * kCote * kCote;
 
-// Discards everything written to it.
-class Puits : public std::streambuf
-{
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
-// Standard output discarded for the life of the object.
-class Silence
-{
- public:
-  Silence() : ancien_(std::cout.rdbuf(&puits_)) {}
-  ~Silence() { std::cout.rdbuf(ancien_); }
-  Silence(const Silence&) = delete;
-  Silence& operator=(const Silence&) = delete;
-
- private:
-  Puits puits_;
-  std::streambuf* ancien_;
-};
+using bench::Silence;
 
 // One mesh as flat arrays: coordinates by node number (3 per node) and connexions
 // (8 per element, numbers from 1).

@@ -31,6 +31,7 @@
 #include "nodes/LesReferences.h"
 #include "mesh/Maillage.h"
 #include "nodes/Noeud.h"
+#include "Silence.h"
 
 namespace {
 
@@ -46,27 +47,7 @@ double Maxrss_Mo()
   return static_cast<double>(r.ru_maxrss) / 1024.;  // kilobytes on Linux
 }
 
-// Discards everything written to it.
-class Puits : public std::streambuf
-{
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
-// Standard output discarded for the life of the object.
-class Silence
-{
- public:
-  Silence() : ancien_(std::cout.rdbuf(&puits_)) {}
-  ~Silence() { std::cout.rdbuf(ancien_); }
-  Silence(const Silence&) = delete;
-  Silence& operator=(const Silence&) = delete;
-
- private:
-  Puits puits_;
-  std::streambuf* ancien_;
-};
+using bench::Silence;
 
 // The folder of the files, made once, with cube.kor and calc.info (which includes it); the
 // program works in it from then on.
