@@ -11,6 +11,7 @@
 #include "elements/ElemMeca.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
@@ -57,13 +58,18 @@ void ElemMeca::DefRepereAnisotropie(int nb_pti, LesFonctions_nD* lesFonctionsnD,
   Coordonnee v2(res(4), res(5), res(6));
   // A null direction has no unit vector: said plainly rather than turned into NaN.
   const double n1 = v1.Norme(), n2 = v2.Norme();
-  KV_VERIF(n1 > 0. && n2 > 0. && std::isfinite(n1) && std::isfinite(n2),
+  KV_VERIF(n1 > ConstMath::pasmalpetit && n2 > ConstMath::pasmalpetit && std::isfinite(n1) && std::isfinite(n2),
            "\n *** erreur dans la construction d'un repere d'orthotropie par_fonction_nD_ "
                << " la fonction nD " << fn.NomFonction() << " donne une direction nulle au point " << nb_pti
                << " de l'element " << num_elt << "\n ElemMeca::DefRepereAnisotropie(...\n");
   v1 /= n1;
   v2 /= n2;
   const Coordonnee v3 = Util::ProdVec_coor(v1, v2);  // unit only when the two are orthogonal
+  // parallel directions give no frame (its dual basis would be singular)
+  KV_VERIF(v3.Norme() > ConstMath::pasmalpetit && std::isfinite(v3.Norme()),
+           "\n *** erreur dans la construction d'un repere d'orthotropie par_fonction_nD_ "
+               << " la fonction nD " << fn.NomFonction() << " donne deux directions paralleles au point " << nb_pti
+               << " de l'element " << num_elt << "\n ElemMeca::DefRepereAnisotropie(...\n");
   if (repere.Dimension() != 3 || repere.NbVecteur() != 3) repere = BaseH(3, 3);
   const Coordonnee* v[3] = {&v1, &v2, &v3};
   for (int i = 1; i <= 3; i++)

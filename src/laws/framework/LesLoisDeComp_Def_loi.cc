@@ -26,6 +26,7 @@
 #include "laws/framework/Loi_rien2D_C.h"
 #include "laws/framework/Loi_rien2D_D.h"
 #include "laws/framework/Loi_rien3D.h"
+#include "laws/orthotropic/Loi_ortho_elas3D.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "laws/thermal/Loi_iso_thermo.h"
@@ -85,6 +86,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     // nonlinear elastic laws with a multiplicative curve
     disponible(ISO_ELAS_ESPO1D, &Cree<Iso_elas_expo1D>);
     disponible(ISO_ELAS_ESPO3D, &Cree<Iso_elas_expo3D>);
+    // orthotropic laws in the carried material frame
+    disponible(ORTHOELA3D, &Cree<Loi_ortho_elas3D>);
     return t;
   }();
   return table;

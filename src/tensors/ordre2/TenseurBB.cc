@@ -43,6 +43,8 @@ void LesMaillonsBB::Libere()
 
 TenseurBB& operator*(double x, const TenseurBB& A) { return A * x; }
 
+CoordonneeB operator*(const CoordonneeH& v, const TenseurBB& A) { return A * v; }
+
 TenseurBB& TenseurBB::BaseAbsolue(TenseurBB& res, const BaseH& gi) const
 {
   // both symmetric: the lower triangle is enough

@@ -217,5 +217,7 @@ class LesMaillonsBB
 
 // x times A: A's own operator*(x), a temporary BB.
 TenseurBB& operator*(double x, const TenseurBB& A);
+// v times A: the covariant vector A_ij v^j (an index lowered by A); A's own A*v.
+CoordonneeB operator*(const CoordonneeH& v, const TenseurBB& A);
 
 #endif

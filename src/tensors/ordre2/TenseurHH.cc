@@ -43,6 +43,8 @@ void LesMaillonsHH::Libere()
 
 TenseurHH& operator*(double x, const TenseurHH& A) { return A * x; }
 
+CoordonneeH operator*(const CoordonneeB& v, const TenseurHH& A) { return A * v; }
+
 TenseurHH& TenseurHH::BaseAbsolue(TenseurHH& res, const BaseB& gi) const
 {
   // both symmetric: the lower triangle is enough

@@ -217,5 +217,7 @@ class LesMaillonsHH
 
 // x times A: A's own operator*(x), a temporary HH.
 TenseurHH& operator*(double x, const TenseurHH& A);
+// v times A: the contravariant vector A^ij v_j (an index raised by A); A's own A*v.
+CoordonneeH operator*(const CoordonneeB& v, const TenseurHH& A);
 
 #endif

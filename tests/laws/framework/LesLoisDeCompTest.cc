@@ -430,6 +430,10 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       {ISO_ELAS_ESPO3D, " E= 200000. nu= 0.3\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n"},
       {ISO_ELAS_ESPO1D, " E= 200000. nu= 0.25\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. 3. fin_coef\n"
                         " type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      // orthotropic laws in the carried material frame
+      {ORTHOELA3D, " E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000 G13= 10000"
+                   " G23= 2000\n nom_repere_associe_ repere1 avec_parametres_de_reglage_\n seule_deviatorique"
+                   " sortie_post_ 1 fin_parametres_reglage_\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

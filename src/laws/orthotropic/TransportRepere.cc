@@ -1,0 +1,208 @@
+#include "laws/orthotropic/TransportRepere.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
+#include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/orthotropic/RepereAnisotrope.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
+
+namespace {
+
+// The three vectors of a frame in absolute components, rows of v; false when one is
+// missing or not of dimension 3.
+template <class Base>
+bool Vecteurs_repere(const Base& b, double v[3][3])
+{
+  if (b.NbVecteur() < 3)
+    return false;
+  for (int a = 0; a < 3; ++a)
+  {
+    const double* c = b.Composantes(a + 1, 3);
+    if (c == nullptr)
+      return false;
+    for (int k = 0; k < 3; ++k) v[a][k] = c[k];
+  }
+  return true;
+}
+
+// |O_1|, |O_2| and |O_1 x O_2| above pasmalpetit, every component finite.
+bool Repere_sain(const double o[3][3])
+{
+  for (int a = 0; a < 3; ++a)
+    for (int k = 0; k < 3; ++k)
+      if (!std::isfinite(o[a][k]))
+        return false;
+  auto norme = [](const double* x) { return std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]); };
+  const double p[3] = {o[0][1] * o[1][2] - o[0][2] * o[1][1], o[0][2] * o[1][0] - o[0][0] * o[1][2],
+                       o[0][0] * o[1][1] - o[0][1] * o[1][0]};
+  return norme(o[0]) > ConstMath::pasmalpetit && norme(o[1]) > ConstMath::pasmalpetit &&
+         norme(p) > ConstMath::pasmalpetit;
+}
+
+// r = b . B for the 3 vectors: r[a][j] = sum_k o[a][k] * base(j)(k).
+template <class Base>
+bool Projections(const double o[3][3], const Base* base, double r[3][3])
+{
+  double g[3][3];
+  if (base == nullptr || !Vecteurs_repere(*base, g))
+    return false;
+  for (int a = 0; a < 3; ++a)
+    for (int j = 0; j < 3; ++j) r[a][j] = o[a][0] * g[j][0] + o[a][1] * g[j][1] + o[a][2] * g[j][2];
+  return true;
+}
+
+}  // namespace
+
+TransportRepere::TransportRepere()
+{
+  for (int i = 0; i < 3; ++i)
+  {
+    norme[i] = 1.;
+    for (int j = 0; j < 3; ++j) alpha[i][j] = beta[i][j] = gamma[i][j] = (i == j) ? 1. : 0.;
+  }
+}
+
+void TransportRepere::Calcul(const RepereAnisotrope& rep, int type_transport, const BaseH* giH_0,
+                             const BaseB* giB_0, const TenseurBB& gijBB, const TenseurHH& gijHH, BaseH& Op_H,
+                             const Loi_comp_abstraite& loi, const char* calcul)
+{
+  const bool contravariant = (type_transport == 0);
+  double o[3][3];
+  const bool present = contravariant ? (rep.OH() != nullptr && Vecteurs_repere(*rep.OH(), o))
+                                     : (rep.OB() != nullptr && Vecteurs_repere(*rep.OB(), o));
+  if (!present)
+  {
+    std::cout << "\n  *** erreur, le repere d'anisotropie n'est pas defini "
+              << "on ne peut pas continuer "
+              << "\n"
+              << calcul;
+    Sortie(1);
+  }
+  auto degenere = [&]() {
+    std::cout << "\n *** erreur, le repere d'anisotropie du point est degenere (vecteur nul, vecteurs "
+              << "paralleles ou composantes non finies), on ne peut pas continuer ";
+    loi.Signature_pti_encours(std::cout);
+    std::cout << "\n" << calcul;
+    Sortie(1);
+  };
+  if (!Repere_sain(o))
+    degenere();
+  bool ok = contravariant ? Projections(o, giH_0, alpha) : Projections(o, giB_0, alpha);
+  KV_VERIF(ok, "\n *** erreur, la base naturelle initiale du point manque pour le transport du repere "
+                   << "d'anisotropie " << "\n" << calcul);
+  // the carried vectors, normed with the metric at t+dt
+  for (int a = 0; a < 3; ++a)
+  {
+    double n2 = 0.;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        n2 += alpha[a][i] * alpha[a][j] * (contravariant ? gijBB(i + 1, j + 1) : gijHH(i + 1, j + 1));
+    const double n = std::sqrt(n2);
+    if (!(n > ConstMath::pasmalpetit) || !std::isfinite(n))
+      degenere();
+    norme[a] = n;
+    if (contravariant)
+    {
+      for (int j = 0; j < 3; ++j) beta[a][j] = alpha[a][j] / n;
+    }
+    else
+    {
+      for (int j = 0; j < 3; ++j) alpha[a][j] /= n;
+      for (int i = 0; i < 3; ++i)
+      {
+        double s = 0.;
+        for (int j = 0; j < 3; ++j) s += gijHH(i + 1, j + 1) * alpha[a][j];
+        beta[a][i] = s;
+      }
+    }
+  }
+  if (Op_H.Dimension() != 3 || Op_H.NbVecteur() != 3)
+    Op_H = BaseH(3, 3);
+  for (int a = 0; a < 3; ++a)
+  {
+    double* c = Op_H.Composantes(a + 1, 3);
+    for (int j = 0; j < 3; ++j) c[j] = beta[a][j];
+  }
+  // gamma = (beta^T)^-1 = (beta^-1)^T: gamma(a, j) = cof(j, a) / det with cof of beta^T
+  const M3& b = beta;
+  const double det = b[0][0] * (b[1][1] * b[2][2] - b[1][2] * b[2][1]) -
+                     b[0][1] * (b[1][0] * b[2][2] - b[1][2] * b[2][0]) +
+                     b[0][2] * (b[1][0] * b[2][1] - b[1][1] * b[2][0]);
+  if (!(std::fabs(det) > ConstMath::pasmalpetit) || !std::isfinite(det))
+    degenere();
+  // inverse of beta: inv[i][j] = cofactor(j, i) / det; gamma = inv^T
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
+      const double inv_ij = (b[i1][j1] * b[i2][j2] - b[i1][j2] * b[i2][j1]) / det;
+      gamma[j][i] = inv_ij;
+    }
+}
+
+void TransportRepere::VersRepere(const M3& A, M3& Ap) const
+{
+  double t[3][3];
+  for (int a = 0; a < 3; ++a)
+    for (int j = 0; j < 3; ++j) t[a][j] = gamma[a][0] * A[0][j] + gamma[a][1] * A[1][j] + gamma[a][2] * A[2][j];
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) Ap[a][b] = t[a][0] * gamma[b][0] + t[a][1] * gamma[b][1] + t[a][2] * gamma[b][2];
+}
+
+void TransportRepere::VersNaturel(const M3& Ap, M3& A) const
+{
+  double t[3][3];  // t = beta^T Ap
+  for (int i = 0; i < 3; ++i)
+    for (int b = 0; b < 3; ++b) t[i][b] = beta[0][i] * Ap[0][b] + beta[1][i] * Ap[1][b] + beta[2][i] * Ap[2][b];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) A[i][j] = t[i][0] * beta[0][j] + t[i][1] * beta[1][j] + t[i][2] * beta[2][j];
+}
+
+void TransportRepere::Variation(const M3& dg, M3& dbeta, M3& dgamma) const
+{
+  for (int a = 0; a < 3; ++a)
+  {
+    double s = 0.;
+    for (int k = 0; k < 3; ++k)
+      for (int l = 0; l < 3; ++l) s += alpha[a][k] * alpha[a][l] * dg[k][l];
+    const double c = -0.5 * s / (norme[a] * norme[a] * norme[a]);
+    for (int j = 0; j < 3; ++j) dbeta[a][j] = c * alpha[a][j];
+  }
+  // d gamma(i, j) = -sum_mn gamma(i, n) d beta(m, n) gamma(m, j)
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      double s = 0.;
+      for (int m = 0; m < 3; ++m)
+        for (int n = 0; n < 3; ++n) s += gamma[i][n] * dbeta[m][n] * gamma[m][j];
+      dgamma[i][j] = -s;
+    }
+}
+
+void TransportRepere::Derivee_eps(M3x3& dbeta, M3x3& dgamma) const
+{
+  for (int a = 0; a < 3; ++a)
+  {
+    const double c = -1. / (norme[a] * norme[a] * norme[a]);
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) dbeta[a][j][k][l] = c * alpha[a][j] * alpha[a][k] * alpha[a][l];
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l)
+        {
+          double s = 0.;
+          for (int m = 0; m < 3; ++m)
+            for (int n = 0; n < 3; ++n) s += gamma[i][n] * dbeta[m][n][k][l] * gamma[m][j];
+          dgamma[i][j][k][l] = -s;
+        }
+}

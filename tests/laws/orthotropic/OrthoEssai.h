@@ -1,0 +1,170 @@
+#ifndef ORTHOESSAI_H
+#define ORTHOESSAI_H
+
+// What the orthotropic law tests share: a point whose metric records carry the initial
+// natural bases (the frame is carried from them), a law read from a block through the
+// registry, a frame attached to a point record.
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FichierCourbes.h"
+#include "KvTestSupport.h"
+#include "PointMetriqueEssai.h"
+#include "blocks/Bloc.h"
+#include "containers/Tableau.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "geometry/Coordonnee.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "nodes/LesReferences.h"
+#include "laws/orthotropic/Loi_ortho_elas3D.h"
+#include "points/EnergieMeca.h"
+#include "tensors/ordre4/Tenseur3HHHH.h"
+
+namespace {
+
+using kvtest::Mat3;
+
+// The moduli of the template.
+const char* const bloc_gabarit =
+    "E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000 G13= 10000 G23= 2000\n";
+
+// A point of PointMetriqueEssai whose records also give the initial bases and the Jacobians.
+class PointOrtho : public kvtest::PointMetriqueEssai
+{
+ public:
+  PointOrtho(const Mat3& G_, const Mat3& g_) : PointMetriqueEssai(G_, g_)
+  {
+    const Mat3 GH = kvtest::Transpose3(kvtest::Inverse3(G));  // rows: the dual vectors
+    for (int i = 1; i <= 3; ++i)
+      for (int k = 1; k <= 3; ++k)
+      {
+        giB_0.CoordoB(i)(k) = G[i - 1][k - 1];
+        giH_0.CoordoH(i)(k) = GH[i - 1][k - 1];
+      }
+    ex.giB_0 = ex_expli.giB_0 = ex_umat.giB_0 = &giB_0;
+    ex.giH_0 = ex_expli.giH_0 = ex_umat.giH_0 = &giH_0;
+    ex_umat.jacobien_0 = &jacobien_0;
+    ex_umat.jacobien_tdt = &jacobien;
+    Jacobiens();
+  }
+  void Jacobiens()
+  {
+    auto det = [](const Mat3& a) {
+      return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+             a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    };
+    jacobien_0 = det(G);
+    jacobien = det(g);
+  }
+  void Bouge(int r, double h)
+  {
+    PointMetriqueEssai::Bouge(r, h);
+    Jacobiens();
+  }
+  BaseB giB_0{3, 3};
+  BaseH giH_0{3, 3};
+};
+
+// A law read by the registry from "materiaux" "m ORTHOELA3D" then the block.
+struct DonneesOrtho
+{
+  explicit DonneesOrtho(const std::string& bloc)
+      : f("les_fonctions_nD\n"
+          "f_E1 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 100000+TEMP\n"
+          "fin_parametres_fonction_expression_litterale_\n"
+          "materiaux\nm ORTHOELA3D\n" +
+          bloc + "suite\n")
+  {
+    kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
+    while (f.lecteur->ligne_filtree.find("ORTHOELA3D") == std::string::npos) f.lecteur->NouvelleDonnee();
+    f.lecteur->NouvelleDonnee();
+  }
+  // silence: the reading's console output is captured.
+  std::unique_ptr<Loi_ortho_elas3D> Loi(bool silence = true)
+  {
+    std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("ORTHOELA3D"));
+    auto* o = dynamic_cast<Loi_ortho_elas3D*>(l.get());
+    EXPECT_NE(o, nullptr);
+    if (silence)
+      kvtest::CaptureCout([&] { o->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); });
+    else
+      o->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
+    l.release();
+    return std::unique_ptr<Loi_ortho_elas3D>(o);
+  }
+  FichierCourbes f;
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions{&courbes};
+};
+
+// A law of constant moduli (it keeps no reference to the registries).
+inline std::unique_ptr<Loi_ortho_elas3D> LoiOrtho(const std::string& bloc, bool silence = true)
+{
+  DonneesOrtho d(bloc);
+  return d.Loi(silence);
+}
+
+// The frame block of frame name nom and the two first vectors o1, o2 (o3 = o1 x o2).
+inline void Attache(SaveResulLoi_ortho_elas3D& s, const Loi_ortho_elas3D& loi, const Coordonnee& o1,
+                    const Coordonnee& o2, const std::string& nom = "repere1")
+{
+  BlocGen bloc(5, 0);
+  bloc.Change_nom(1, "repere_anisotropie_");
+  bloc.Change_nom(2, nom);
+  bloc.Change_nom(3, "orthonorme_");
+  bloc.Change_nom(4, "par_fonction_nD_");
+  bloc.Change_nom(5, "f6");
+  Tableau<Coordonnee> v(3, Coordonnee(3));
+  v(1) = o1;
+  v(2) = o2;
+  v(3) = Coordonnee(o1(2) * o2(3) - o1(3) * o2(2), o1(3) * o2(1) - o1(1) * o2(3), o1(1) * o2(2) - o1(2) * o2(1));
+  s.Complete_SaveResul(bloc, v, &loi);
+}
+
+// Results of one computation.
+struct ResOrtho
+{
+  double K = 0., G = 0.;
+  EnergieMeca energ;
+};
+
+// Access to the record of the point being computed.
+inline void Sur(Loi_ortho_elas3D& loi, SaveResulLoi_ortho_elas3D& s) { loi.IndiqueSaveResult(&s); }
+
+inline ResOrtho SigmaO(Loi_ortho_elas3D& loi, PointOrtho& p, TenseurHH& sig)
+{
+  ResOrtho r;
+  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
+                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G,
+                     p.ex_expli);
+  return r;
+}
+
+inline ResOrtho DSigmaO(Loi_ortho_elas3D& loi, PointOrtho& p)
+{
+  ResOrtho r;
+  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
+                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
+                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
+  return r;
+}
+
+inline ResOrtho DSigmaDepsO(Loi_ortho_elas3D& loi, PointOrtho& p, TenseurHH& sig, TenseurHHHH& D)
+{
+  ResOrtho r;
+  loi.Calcul_dsigma_deps(false, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
+                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
+  return r;
+}
+
+const Mat3 I3o = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+}  // namespace
+
+#endif
