@@ -20,6 +20,8 @@
 #include "containers/Tableau.h"
 #include "containers/Tableau2.h"
 #include "elements/Element.h"
+#include "elements/ErrJacobienNegatif_ElemMeca.h"
+#include "elements/ErrVarJacobienMini_ElemMeca.h"
 #include "points/EnergieMeca.h"
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_dure.h"
@@ -51,11 +53,6 @@ class TenseurHH;
 class UtilLecture;
 class Vecteur;
 
-// The Jacobian of a point is not positive (or not finite) and the control parameters ask
-// to stop the element's evaluation (recoverable: the algorithm reduces its step).
-class ErrJacobienNegatif_ElemMeca {};
-// The Jacobian of a point changed beyond the allowed ratio from its initial value.
-class ErrVarJacobienMini_ElemMeca {};
 // The law of a point failed with an exception that is neither its non-convergence nor
 // an error exit.
 class Err_inconnue_ElemMeca {};

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "elements/thermal/BielletteThermi.h"
+#include "enums/Enum_calcul_masse.h"
 #include "enums/Enum_variable_metrique.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"

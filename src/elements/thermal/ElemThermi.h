@@ -18,8 +18,9 @@
 #include <string>
 
 #include "containers/Tableau.h"
-#include "elements/ElemMeca.h"
 #include "elements/Element.h"
+#include "elements/ErrJacobienNegatif_ElemMeca.h"
+#include "elements/ErrVarJacobienMini_ElemMeca.h"
 #include "enums/Enum_StabHourglass.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
