@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "NombreAllocations.h"
 #include "OrthoEssai.h"
 #include "containers/List_io.h"
 #include "frame/ParaGlob.h"
@@ -195,7 +196,8 @@ TEST(Loi_ortho_elas3D, GrandeursParticulieres)
 
 // Moduli of the time: at each time the stress of a stretch along the axes is the closed
 // form of the moduli of that time, the frame stress follows them, the point keeps them
-// (PARA_ORTHO) and the tangent is the central difference at that time.
+// (PARA_ORTHO), the tangent is the central difference at that time, and nothing is
+// allocated once warm.
 TEST(Loi_ortho_elas3D, ModulesFonctionsDuTemps)
 {
   DonneesTemps d;
@@ -280,5 +282,10 @@ TEST(Loi_ortho_elas3D, ModulesFonctionsDuTemps)
         for (int j = 1; j <= 3; ++j)
           EXPECT_NEAR((*q.d_sigHH(dof))(i, j), (a(i, j) - b(i, j)) / (2 * h), 1e-5 * 1e5) << dof << " " << i << j;
     }
+    // the functions are evaluated at each call without allocating once warm
+    Sur(loi, o);
+    Tenseur3HH s3;
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { SigmaO(loi, q, s3); }), 0);
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaO(loi, q); }), 0);
   }
 }
