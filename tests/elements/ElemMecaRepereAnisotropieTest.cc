@@ -1,7 +1,8 @@
 // Anisotropy frames of the integration points built from a function of several variables:
 // the frame of one point, the update handing each point's frame to its law record, and the
-// refusals (construction, frame type, number of values, null direction); a function of a
-// position and a stress component gets them from the element's tensor results.
+// refusals (construction, frame type, number of values, null, parallel or non-finite
+// directions); a function of a position and a stress component gets them from the
+// element's tensor results.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,16 @@ struct EssaiRepere
               "  fct= 3, 0, 0, 0, 1, contrainte_mises\nfin_parametres_fonction_expression_litterale_\n"
               "cinq FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 0, 0, 0, 1\nfin_parametres_fonction_expression_litterale_\n"
               "nulle FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 0, 0, 0, 0, 0\nfin_parametres_fonction_expression_litterale_\n"
+              "minuscule FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1e-13, 0, 0, 0, 1, 0\n"
+              "fin_parametres_fonction_expression_litterale_\n"
+              "paralleles FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 0, 0, 2, 0, 0\n"
+              "fin_parametres_fonction_expression_litterale_\n"
+              "opposees FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0, 1, 1, 0, -3, -3\n"
+              "fin_parametres_fonction_expression_litterale_\n"
+              "presque FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 0, 0, 1, 1e-13, 0\n"
+              "fin_parametres_fonction_expression_litterale_\n"
+              "peu_oblique FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 0, 0, 1, 1e-9, 0\n"
+              "fin_parametres_fonction_expression_litterale_\n"
               "typee FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X3 un_argument= SIG12\n"
               "  fct= 3, 0, 0, 0, 1, X3+SIG12\nfin_parametres_fonction_expression_litterale_\n"
               "resultats\n"),
@@ -233,6 +244,32 @@ TEST(RepereAnisotropie, Refus)
     KV_EXPECT_STOP(e.el->DefRepereAnisotropie(1, &e.fonctions, Bloc_repere(c.type, c.construction, c.fonction), b),
                    c.message);
   }
+  // directions too short or parallel (same or opposite sense, or within the round-off): a
+  // stop naming the function, the point and the element, never a NaN frame
+  struct Degenere
+  {
+    const char* fonction;
+    const char* message;
+  };
+  const Degenere degeneres[] = {
+      {"nulle", " la fonction nD nulle donne une direction nulle au point 3 de l'element 1\n"},
+      {"minuscule", " la fonction nD minuscule donne une direction nulle au point 3 de l'element 1\n"},
+      {"paralleles", " la fonction nD paralleles donne deux directions paralleles au point 3 de l'element 1\n"},
+      {"opposees", " la fonction nD opposees donne deux directions paralleles au point 3 de l'element 1\n"},
+      {"presque", " la fonction nD presque donne deux directions paralleles au point 3 de l'element 1\n"},
+  };
+  for (const Degenere& c : degeneres)
+  {
+    SCOPED_TRACE(c.fonction);
+    KV_EXPECT_STOP(e.el->DefRepereAnisotropie(3, &e.fonctions, Bloc_repere("orthonorme_", "par_fonction_nD_", c.fonction), b),
+                   c.message);
+  }
+  // directions close but clear of the round-off still give a frame: O_3 along z, of the
+  // length of the sine of their angle
+  e.el->DefRepereAnisotropie(3, &e.fonctions, Bloc_repere("orthonorme_", "par_fonction_nD_", "peu_oblique"), b);
+  EXPECT_NEAR(b(3)(3), 1e-9, 1e-20);
+  EXPECT_EQ(b(3)(1), 0.);
+  EXPECT_EQ(b(3)(2), 0.);
   KV_EXPECT_STOP(e.el->DefRepereAnisotropie(1, nullptr, Bloc_repere("orthonorme_", "par_fonction_nD_", "axes"), b),
                  "pas de fonctions nD disponibles");
 }

@@ -72,6 +72,15 @@ class Loi_ortho_elas3D : public Loi_comp_abstraite
   {
   }
 
+  // Quantities offered at the points: REPERE_D_ANISOTROPIE (Op_H) always; with sortie_post
+  // also EPS_TRANSPORTEE_ANISO, SIGMA_DANS_ANISO (frame components) and PARA_ORTHO (the
+  // nine moduli used). A quantity already listed gets one more slot.
+  void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
+  // Fills slot decal+1 of each of them for the point of saveResul (zero when the point
+  // holds no local records); the flag of absolute components is not used.
+  void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
+                             std::list<int>& decal) const override;
+
   // Stress at t+dt (explicit routes).
   void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,
                       TenseurHH& gijHH_t, BaseB& giB, BaseH& giH, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,

@@ -1,0 +1,364 @@
+// Stress and tangent of the 3D orthotropic elastic law ORTHOELA3D at one point
+// (Calcul_SigmaHH, and Calcul_DsigmaHH_tdt: the stress and its variation for 9 degrees of
+// freedom), at a finite strain in a skew natural frame with a skew material frame, beside a
+// plain kernel computing the same on fixed arrays:
+//   frame carried contravariantly: alpha(a)^j = O_a . g^j(0), n_a = |alpha(a)|_g,
+//   beta(a, j) = alpha(a)^j / n_a, gamma = (beta^T)^-1;
+//   eps^ij = g^ik eps_kl g^lj, eps' = gamma EPS gamma^T, sig'^aa = C eps'^bb,
+//   sig'^ab = 2 G_ab eps'^ab, sig = beta^T sig' beta;
+//   per dof: d eps^ij, d beta(a, j) = -alpha(a)^j (alpha(a) dg alpha(a)) / (2 n_a^3),
+//   d gamma = -gamma d beta^T gamma, d eps', d sig' and d sig by the product rule.
+// Counters: heap allocations per call once warm (must be 0) and the largest gap between the
+// two results, relative to the largest stress (variation).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "NombreAllocations.h"
+#include "PointMetriqueEssai.h"
+#include "blocks/Bloc.h"
+#include "containers/Tableau.h"
+#include "frame/ParaGlob.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
+#include "geometry/Coordonnee.h"
+#include "laws/orthotropic/Loi_ortho_elas3D.h"
+#include "laws/orthotropic/SaveResulLoi_ortho_elas3D.h"
+#include "points/EnergieMeca.h"
+#include "tensors/ordre2/Tenseur3HH.h"
+
+namespace {
+
+using kvtest::Mat3;
+using kvtest::PointMetriqueEssai;
+
+// E1 E2 E3 nu12 nu13 nu23 G12 G13 G23
+const double para_essai[9] = {100000., 50000., 20000., 0.2, 0.3, 0.1, 20000., 10000., 2000.};
+const Mat3 G_init = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
+const Mat3 G_def = {{{1.15, 0.12, 0.03}, {0.17, 0.88, 0.08}, {0.02, -0.14, 1.09}}};
+// the material frame: O_1, O_2 orthonormal, O_3 = O_1 x O_2
+const double c30 = std::sqrt(3.) / 2.;
+const double O_essai[3][3] = {{c30, 0.5, 0.}, {-0.5 * 0.8, c30 * 0.8, 0.6}, {0.5 * 0.6, -c30 * 0.6, 0.8}};
+
+// The test point with the initial natural bases its records must give to carry the frame.
+class PointOrthoBench : public PointMetriqueEssai
+{
+ public:
+  PointOrthoBench(const Mat3& G_, const Mat3& g_) : PointMetriqueEssai(G_, g_)
+  {
+    const Mat3 GH = kvtest::Transpose3(kvtest::Inverse3(G));
+    for (int i = 1; i <= 3; ++i)
+      for (int k = 1; k <= 3; ++k)
+      {
+        giB_0.CoordoB(i)(k) = G[i - 1][k - 1];
+        giH_0.CoordoH(i)(k) = GH[i - 1][k - 1];
+      }
+    ex.giB_0 = ex_expli.giB_0 = &giB_0;
+    ex.giH_0 = ex_expli.giH_0 = &giH_0;
+  }
+  BaseB giB_0{3, 3};
+  BaseH giH_0{3, 3};
+};
+
+struct Contexte
+{
+  Contexte()
+  {
+    if (ParaGlob::param == nullptr) para = std::make_unique<ParaGlob>(3);
+    const double* v = para_essai;
+    loi = std::make_unique<Loi_ortho_elas3D>(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], "repere1");
+    p = std::make_unique<PointOrthoBench>(G_init, G_def);
+    BlocGen bloc(5, 0);
+    bloc.Change_nom(1, "repere_anisotropie_");
+    bloc.Change_nom(2, "repere1");
+    bloc.Change_nom(3, "orthonorme_");
+    bloc.Change_nom(4, "par_fonction_nD_");
+    bloc.Change_nom(5, "f");
+    Tableau<Coordonnee> o(3, Coordonnee(3));
+    for (int a = 1; a <= 3; ++a)
+      for (int k = 1; k <= 3; ++k) o(a)(k) = O_essai[a - 1][k - 1];
+    save.Complete_SaveResul(bloc, o, loi.get());
+    loi->IndiqueSaveResult(&save);
+  }
+  void Contrainte()
+  {
+    loi->Calcul_SigmaHH(p->sigHH_t, p->DepsBB, p->ddl, p->gijBB_t, p->gijHH_t, p->giB, p->giH, p->epsBB,
+                        p->delta_epsBB, p->gijBB, p->gijHH, p->d_gijBB, p->jacobien_0, p->jacobien, p->sigHH, energ,
+                        energ_t, K, G, p->ex_expli);
+  }
+  void Contrainte_tangente()
+  {
+    loi->Calcul_DsigmaHH_tdt(p->sigHH_t, p->DepsBB, p->ddl, p->giB_t, p->gijBB_t, p->gijHH_t, p->giB, p->d_giB,
+                             p->giH, p->d_giH, p->epsBB, p->d_epsBB, p->delta_epsBB, p->gijBB, p->gijHH, p->d_gijBB,
+                             p->d_gijHH, p->jacobien_0, p->jacobien, p->d_jacobien, p->sigHH, p->d_sigHH, energ,
+                             energ_t, K, G, p->ex);
+  }
+  std::unique_ptr<ParaGlob> para;
+  std::unique_ptr<Loi_ortho_elas3D> loi;
+  std::unique_ptr<PointOrthoBench> p;
+  SaveResulLoi_ortho_elas3D save;
+  EnergieMeca energ, energ_t;
+  double K = 0., G = 0.;
+};
+
+using M3b = double[3][3];
+
+// c = a b, c = a b^T, c = a^T b
+void Mul(const M3b& a, const M3b& b, M3b& c)
+{
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
+}
+void MulT(const M3b& a, const M3b& b, M3b& c)
+{
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) c[i][j] = a[i][0] * b[j][0] + a[i][1] * b[j][1] + a[i][2] * b[j][2];
+}
+void TMul(const M3b& a, const M3b& b, M3b& c)
+{
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) c[i][j] = a[0][i] * b[0][j] + a[1][i] * b[1][j] + a[2][i] * b[2][j];
+}
+
+// The plain kernel.
+class Reference
+{
+ public:
+  explicit Reference(const PointOrthoBench& p)
+  {
+    Lire(p.gijHH, g);
+    Lire(p.gijBB, gB);
+    Lire(p.epsBB, e);
+    for (int r = 0; r < 9; r++)
+    {
+      Lire(*p.d_gijHH(r + 1), dg[r]);
+      Lire(*p.d_gijBB(r + 1), dgB[r]);
+      Lire(*p.d_epsBB(r + 1), de[r]);
+    }
+    for (int j = 0; j < 3; j++)
+      for (int k = 0; k < 3; k++) gH0[j][k] = p.giH_0(j + 1)(k + 1);
+    // the normal stiffness: inverse of the compliance block
+    const double* v = para_essai;
+    const double S[3][3] = {{1. / v[0], -v[3] / v[0], -v[4] / v[0]},
+                            {-v[3] / v[0], 1. / v[1], -v[5] / v[1]},
+                            {-v[4] / v[0], -v[5] / v[1], 1. / v[2]}};
+    Inverse(S, C);
+    deuxG[0][1] = deuxG[1][0] = 2. * v[6];
+    deuxG[0][2] = deuxG[2][0] = 2. * v[7];
+    deuxG[1][2] = deuxG[2][1] = 2. * v[8];
+  }
+
+  void Contrainte()
+  {
+    // carried frame, beta, gamma
+    for (int a = 0; a < 3; a++)
+    {
+      for (int j = 0; j < 3; j++)
+        alpha[a][j] = O_essai[a][0] * gH0[j][0] + O_essai[a][1] * gH0[j][1] + O_essai[a][2] * gH0[j][2];
+      double n2 = 0.;
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) n2 += alpha[a][i] * gB[i][j] * alpha[a][j];
+      n[a] = std::sqrt(n2);
+      for (int j = 0; j < 3; j++) beta[a][j] = alpha[a][j] / n[a];
+    }
+    double bt[3][3];
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) bt[i][j] = beta[j][i];
+    Inverse(bt, gamma);
+    // strain and stress in the frame, stress back in the natural basis
+    double t[3][3];
+    Mul(g, e, t);
+    Mul(t, g, EPS);
+    Mul(gamma, EPS, t);
+    MulT(t, gamma, ep);
+    Loi(ep, sp);
+    TMul(beta, sp, t);
+    Mul(t, beta, sig);
+  }
+
+  void Contrainte_tangente()
+  {
+    Contrainte();
+    for (int r = 0; r < 9; r++)
+    {
+      double t[3][3], u[3][3], dEPS[3][3], db[3][3], dga[3][3], dep[3][3], dsp[3][3];
+      // d eps^ij = dg^ik eps_kl g^lj + g^ik deps_kl g^lj + g^ik eps_kl dg^lj
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) dEPS[i][j] = 0.;
+      const M3b* f[3][3] = {{&dg[r], &e, &g}, {&g, &de[r], &g}, {&g, &e, &dg[r]}};
+      for (auto& terme : f)
+      {
+        Mul(*terme[0], *terme[1], t);
+        Mul(t, *terme[2], u);
+        for (int i = 0; i < 3; i++)
+          for (int j = 0; j < 3; j++) dEPS[i][j] += u[i][j];
+      }
+      // d beta, d gamma = -gamma d beta^T gamma
+      for (int a = 0; a < 3; a++)
+      {
+        double s = 0.;
+        for (int k = 0; k < 3; k++)
+          for (int l = 0; l < 3; l++) s += alpha[a][k] * dgB[r][k][l] * alpha[a][l];
+        for (int j = 0; j < 3; j++) db[a][j] = -0.5 * alpha[a][j] * s / (n[a] * n[a] * n[a]);
+      }
+      TMul(db, gamma, t);  // d beta^T gamma
+      Mul(gamma, t, u);
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) dga[i][j] = -u[i][j];
+      // d eps' = d gamma EPS gamma^T + gamma dEPS gamma^T + gamma EPS d gamma^T
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) dep[i][j] = 0.;
+      const M3b* h[3][3] = {{&dga, &EPS, &gamma}, {&gamma, &dEPS, &gamma}, {&gamma, &EPS, &dga}};
+      for (auto& terme : h)
+      {
+        Mul(*terme[0], *terme[1], t);
+        MulT(t, *terme[2], u);
+        for (int i = 0; i < 3; i++)
+          for (int j = 0; j < 3; j++) dep[i][j] += u[i][j];
+      }
+      Loi(dep, dsp);
+      // d sig = d beta^T sig' beta + beta^T d sig' beta + beta^T sig' d beta
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) dsig[r][i][j] = 0.;
+      const M3b* k[3][3] = {{&db, &sp, &beta}, {&beta, &dsp, &beta}, {&beta, &sp, &db}};
+      for (auto& terme : k)
+      {
+        TMul(*terme[0], *terme[1], t);
+        Mul(t, *terme[2], u);
+        for (int i = 0; i < 3; i++)
+          for (int j = 0; j < 3; j++) dsig[r][i][j] += u[i][j];
+      }
+    }
+  }
+
+  double sig[3][3];
+  double dsig[9][3][3];
+
+ private:
+  template <class T>
+  static void Lire(const T& t, double m[3][3])
+  {
+    for (int a = 0; a < 3; a++)
+      for (int b = 0; b < 3; b++) m[a][b] = t(a + 1, b + 1);
+  }
+  // Cofactors over the determinant.
+  static void Inverse(const M3b& a, M3b& r)
+  {
+    const double d = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                     a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                     a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++)
+      {
+        const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
+        r[i][j] = (a[i1][j1] * a[i2][j2] - a[i1][j2] * a[i2][j1]) / d;
+      }
+  }
+  // Frame stress of a frame strain.
+  void Loi(const M3b& x, M3b& y) const
+  {
+    for (int a = 0; a < 3; a++)
+      for (int b = 0; b < 3; b++)
+        y[a][b] = (a == b) ? C[a][0] * x[0][0] + C[a][1] * x[1][1] + C[a][2] * x[2][2] : deuxG[a][b] * x[a][b];
+  }
+
+  double g[3][3], gB[3][3], e[3][3], dg[9][3][3], dgB[9][3][3], de[9][3][3], gH0[3][3];
+  double C[3][3], deuxG[3][3] = {};
+  double alpha[3][3], n[3], beta[3][3], gamma[3][3], EPS[3][3], ep[3][3], sp[3][3];
+};
+
+// Largest gap between the law's stress and the reference's, relative to the largest stress.
+double Ecart_contrainte(const PointOrthoBench& p, const Reference& ref)
+{
+  double ecart = 0., maxi = 0.;
+  for (int a = 0; a < 3; a++)
+    for (int b = 0; b < 3; b++)
+    {
+      ecart = std::max(ecart, std::fabs(p.sigHH(a + 1, b + 1) - ref.sig[a][b]));
+      maxi = std::max(maxi, std::fabs(ref.sig[a][b]));
+    }
+  return ecart / maxi;
+}
+
+// The same for the variations, relative to the largest variation.
+double Ecart_tangente(const PointOrthoBench& p, const Reference& ref)
+{
+  double ecart = 0., maxi = 0.;
+  for (int a = 0; a < 3; a++)
+    for (int b = 0; b < 3; b++)
+      for (int r = 0; r < 9; r++)
+      {
+        ecart = std::max(ecart, std::fabs((*p.d_sigHH(r + 1))(a + 1, b + 1) - ref.dsig[r][a][b]));
+        maxi = std::max(maxi, std::fabs(ref.dsig[r][a][b]));
+      }
+  return ecart / maxi;
+}
+
+void Loi_ortho_contrainte(benchmark::State& state)
+{
+  Contexte c;
+  c.Contrainte();  // warm
+  Reference ref(*c.p);
+  ref.Contrainte();
+  state.counters["ecart_reference"] = Ecart_contrainte(*c.p, ref);
+  const long avant = kvtest::nb_allocations;
+  long appels = 0;
+  for (auto _ : state)
+  {
+    c.Contrainte();
+    benchmark::DoNotOptimize(c.p->sigHH.t);
+    appels++;
+  }
+  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
+}
+
+void Reference_ortho_contrainte(benchmark::State& state)
+{
+  Contexte c;
+  Reference ref(*c.p);
+  for (auto _ : state)
+  {
+    ref.Contrainte();
+    benchmark::DoNotOptimize(ref.sig);
+  }
+}
+
+void Loi_ortho_contrainte_tangente(benchmark::State& state)
+{
+  Contexte c;
+  c.Contrainte_tangente();  // warm
+  Reference ref(*c.p);
+  ref.Contrainte_tangente();
+  state.counters["ecart_reference"] =
+      std::max(Ecart_contrainte(*c.p, ref), Ecart_tangente(*c.p, ref));
+  const long avant = kvtest::nb_allocations;
+  long appels = 0;
+  for (auto _ : state)
+  {
+    c.Contrainte_tangente();
+    benchmark::DoNotOptimize(c.p->d_sig[0].t);
+    appels++;
+  }
+  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
+}
+
+void Reference_ortho_contrainte_tangente(benchmark::State& state)
+{
+  Contexte c;
+  Reference ref(*c.p);
+  for (auto _ : state)
+  {
+    ref.Contrainte_tangente();
+    benchmark::DoNotOptimize(ref.dsig);
+  }
+}
+
+BENCHMARK(Loi_ortho_contrainte);
+BENCHMARK(Reference_ortho_contrainte);
+BENCHMARK(Loi_ortho_contrainte_tangente);
+BENCHMARK(Reference_ortho_contrainte_tangente);
+
+}  // namespace
