@@ -136,9 +136,9 @@ TEST(Loi_ortho2D_C_entrainee, IndependanceDeLaParametrisation)
     Tenseur2HH sig;
     Sigma2D(*loi, p, sig);
     M3c cart = p.Cartesien(sig);
-    if (&Fx == &RF || n == 2)
+    if (n == 2)
     {
-      M3c t{};  // back by R^T
+      M3c t{};  // the rotated membrane, back by R^T
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
           for (int k = 0; k < 3; ++k)
