@@ -5,13 +5,14 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "blocks/Bloc.h"
+#include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/MathUtil2.h"
 
-RepereAnisotrope::RepereAnisotrope() : Op_H(3, 3), Op_H_t(3, 3) {}
+RepereAnisotrope::RepereAnisotrope(int nb_vecteurs) : Op_H(nb_vecteurs, nb_vecteurs), Op_H_t(nb_vecteurs, nb_vecteurs) {}
 
 bool RepereAnisotrope::Complete(const BlocGen& bloc, const Tableau<Coordonnee>& vecteurs, const std::string& nom,
                                 int type_transport)
@@ -19,32 +20,35 @@ bool RepereAnisotrope::Complete(const BlocGen& bloc, const Tableau<Coordonnee>& 
   if (bloc.DimNom() < 2 || bloc.Nom(1) != "repere_anisotropie_" || bloc.Nom(2) != nom)
     return false;
   const int n = vecteurs.Taille();
+  const int nb = Op_H.NbVecteur();
+  const int dim = (nb == 3) ? 3 : ParaGlob::Dimension();
   if (type_transport == 0)
   {
     O_B.Libere();
-    O_H.Reset(new BaseH(3, 3, 0.));
-    for (int a = 1; a <= 3 && a <= n; ++a)
-      for (int k = 1; k <= 3 && k <= vecteurs(a).Dimension(); ++k) O_H->CoordoH(a)(k) = vecteurs(a)(k);
+    O_H.Reset(new BaseH(dim, nb, 0.));
+    for (int a = 1; a <= nb && a <= n; ++a)
+      for (int k = 1; k <= dim && k <= vecteurs(a).Dimension(); ++k) O_H->CoordoH(a)(k) = vecteurs(a)(k);
   }
   else
   {
     O_H.Libere();
-    O_B.Reset(new BaseB(3, 3, 0.));
-    for (int a = 1; a <= 3 && a <= n; ++a)
-      for (int k = 1; k <= 3 && k <= vecteurs(a).Dimension(); ++k) O_B->CoordoB(a)(k) = vecteurs(a)(k);
+    O_B.Reset(new BaseB(dim, nb, 0.));
+    for (int a = 1; a <= nb && a <= n; ++a)
+      for (int k = 1; k <= dim && k <= vecteurs(a).Dimension(); ++k) O_B->CoordoB(a)(k) = vecteurs(a)(k);
   }
   return true;
 }
 
 void RepereAnisotrope::ChBase(const Mat_pleine& beta, const Mat_pleine& gamma)
 {
-  if (O_B)
+  // absolute vectors of a surface frame in 3D do not follow a change of the surface basis
+  if (O_B && O_B->Dimension() == beta.Nb_colonne())
     for (int a = 1; a <= O_B->NbVecteur(); ++a)
     {
       const CoordonneeB v(O_B->CoordoB(a));
       MathUtil2::ChBase(v, beta, O_B->CoordoB(a));
     }
-  if (O_H)
+  if (O_H && O_H->Dimension() == gamma.Nb_colonne())
     for (int a = 1; a <= O_H->NbVecteur(); ++a)
     {
       const CoordonneeH v(O_H->CoordoH(a));

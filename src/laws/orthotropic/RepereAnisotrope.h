@@ -2,7 +2,8 @@
 #define REPEREANISOTROPE_H
 
 // The material frame one integration point carries, as every anisotropic law's point
-// record holds it: the initial frame vectors O_1..O_3 in absolute components (O_H under
+// record holds it: the initial frame vectors O_1..O_n (n = 3, or 2 for a frame in the
+// surface of a membrane or shell) in absolute components (O_H under
 // contravariant transport, O_B under covariant transport, at most one present, none before
 // a frame reached the point), and the carried frame Op_H at t+dt and Op_H_t at t
 // (contravariant components on the natural basis of that time). Attaching, commit and
@@ -28,14 +29,15 @@ class Mat_pleine;
 class RepereAnisotrope
 {
  public:
-  // No frame; Op_H and Op_H_t the three unit vectors.
-  RepereAnisotrope();
+  // No frame; Op_H and Op_H_t the nb_vecteurs unit vectors of dimension nb_vecteurs.
+  explicit RepereAnisotrope(int nb_vecteurs = 3);
   RepereAnisotrope(const RepereAnisotrope&) = default;
   RepereAnisotrope& operator=(const RepereAnisotrope&) = default;
 
   // Attaches the frame of the block when it is a "repere_anisotropie_" block of the frame
   // name nom (else nothing changes): the storage follows type_transport (0: O_H, 1: O_B),
-  // any frame held before is released, vector a takes the components of vecteurs(a).
+  // any frame held before is released, vector a takes the components of vecteurs(a); the
+  // vectors have 3 components (a 2-vector frame: those of the problem space).
   // Returns whether the frame was taken.
   bool Complete(const BlocGen& bloc, const Tableau<Coordonnee>& vecteurs, const std::string& nom,
                 int type_transport);
@@ -43,7 +45,7 @@ class RepereAnisotrope
   void TdtversT() { Op_H_t = Op_H; }
   void TversTdt() { Op_H = Op_H_t; }
   // O_B vectors become beta times themselves, those of O_H and Op_H_t gamma times
-  // themselves; Op_H is left.
+  // themselves, each only when its size is that of the matrices; Op_H is left.
   void ChBase(const Mat_pleine& beta, const Mat_pleine& gamma);
   // Restart text of cas 1 or 2 (see the class comment); the caller checks cas.
   void Ecriture(std::ostream& sort, int cas) const;

@@ -15,19 +15,22 @@
 
 namespace {
 
-// The three vectors of a frame in absolute components, rows of v; false when one is
-// missing or not of dimension 3.
+// The first n vectors of a frame in absolute components, rows of v (zero beyond the
+// base's dimension); false when one is missing or of dimension above 3.
 template <class Base>
-bool Vecteurs_repere(const Base& b, double v[3][3])
+bool Vecteurs_repere(const Base& b, int n, double v[3][3])
 {
-  if (b.NbVecteur() < 3)
+  const int d = b.Dimension();
+  if (b.NbVecteur() < n || d < 1 || d > 3)
     return false;
   for (int a = 0; a < 3; ++a)
+    for (int k = 0; k < 3; ++k) v[a][k] = 0.;
+  for (int a = 0; a < n; ++a)
   {
-    const double* c = b.Composantes(a + 1, 3);
+    const double* c = b.Composantes(a + 1, d);
     if (c == nullptr)
       return false;
-    for (int k = 0; k < 3; ++k) v[a][k] = c[k];
+    for (int k = 0; k < d; ++k) v[a][k] = c[k];
   }
   return true;
 }
@@ -46,15 +49,15 @@ bool Repere_sain(const double o[3][3])
          norme(p) > ConstMath::pasmalpetit;
 }
 
-// r = b . B for the 3 vectors: r[a][j] = sum_k o[a][k] * base(j)(k).
+// r[a][j] = O_a . base(j) for a, j < n.
 template <class Base>
-bool Projections(const double o[3][3], const Base* base, double r[3][3])
+bool Projections(const double o[3][3], const Base* base, int n, double r[3][3])
 {
   double g[3][3];
-  if (base == nullptr || !Vecteurs_repere(*base, g))
+  if (base == nullptr || !Vecteurs_repere(*base, n, g))
     return false;
   for (int a = 0; a < 3; ++a)
-    for (int j = 0; j < 3; ++j) r[a][j] = o[a][0] * g[j][0] + o[a][1] * g[j][1] + o[a][2] * g[j][2];
+    for (int j = 0; j < 3; ++j) r[a][j] = (a < n && j < n) ? o[a][0] * g[j][0] + o[a][1] * g[j][1] + o[a][2] * g[j][2] : 0.;
   return true;
 }
 
@@ -74,9 +77,10 @@ void TransportRepere::Calcul(const RepereAnisotrope& rep, int type_transport, co
                              const Loi_comp_abstraite& loi, const char* calcul)
 {
   const bool contravariant = (type_transport == 0);
+  n = (gijBB.Dimension() == 2) ? 2 : 3;
   double o[3][3];
-  const bool present = contravariant ? (rep.OH() != nullptr && Vecteurs_repere(*rep.OH(), o))
-                                     : (rep.OB() != nullptr && Vecteurs_repere(*rep.OB(), o));
+  const bool present = contravariant ? (rep.OH() != nullptr && Vecteurs_repere(*rep.OH(), n, o))
+                                     : (rep.OB() != nullptr && Vecteurs_repere(*rep.OB(), n, o));
   if (!present)
   {
     std::cout << "\n  *** erreur, le repere d'anisotropie n'est pas defini "
@@ -94,44 +98,58 @@ void TransportRepere::Calcul(const RepereAnisotrope& rep, int type_transport, co
   };
   if (!Repere_sain(o))
     degenere();
-  bool ok = contravariant ? Projections(o, giH_0, alpha) : Projections(o, giB_0, alpha);
+  bool ok = contravariant ? Projections(o, giH_0, n, alpha) : Projections(o, giB_0, n, alpha);
   KV_VERIF(ok, "\n *** erreur, la base naturelle initiale du point manque pour le transport du repere "
                    << "d'anisotropie " << "\n" << calcul);
   // the carried vectors, normed with the metric at t+dt
   for (int a = 0; a < 3; ++a)
+    for (int j = 0; j < 3; ++j) beta[a][j] = gamma[a][j] = 0.;
+  for (int a = 0; a < n; ++a)
   {
     double n2 = 0.;
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j)
         n2 += alpha[a][i] * alpha[a][j] * (contravariant ? gijBB(i + 1, j + 1) : gijHH(i + 1, j + 1));
-    const double n = std::sqrt(n2);
-    if (!(n > ConstMath::pasmalpetit) || !std::isfinite(n))
+    const double na = std::sqrt(n2);
+    if (!(na > ConstMath::pasmalpetit) || !std::isfinite(na))
       degenere();
-    norme[a] = n;
+    norme[a] = na;
     if (contravariant)
     {
-      for (int j = 0; j < 3; ++j) beta[a][j] = alpha[a][j] / n;
+      for (int j = 0; j < n; ++j) beta[a][j] = alpha[a][j] / na;
     }
     else
     {
-      for (int j = 0; j < 3; ++j) alpha[a][j] /= n;
-      for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < n; ++j) alpha[a][j] /= na;
+      for (int i = 0; i < n; ++i)
       {
         double s = 0.;
-        for (int j = 0; j < 3; ++j) s += gijHH(i + 1, j + 1) * alpha[a][j];
+        for (int j = 0; j < n; ++j) s += gijHH(i + 1, j + 1) * alpha[a][j];
         beta[a][i] = s;
       }
     }
   }
-  if (Op_H.Dimension() != 3 || Op_H.NbVecteur() != 3)
-    Op_H = BaseH(3, 3);
-  for (int a = 0; a < 3; ++a)
+  if (Op_H.Dimension() != n || Op_H.NbVecteur() != n)
+    Op_H = BaseH(n, n);
+  for (int a = 0; a < n; ++a)
   {
-    double* c = Op_H.Composantes(a + 1, 3);
-    for (int j = 0; j < 3; ++j) c[j] = beta[a][j];
+    double* c = Op_H.Composantes(a + 1, n);
+    for (int j = 0; j < n; ++j) c[j] = beta[a][j];
+  }
+  const M3& b = beta;
+  if (n == 2)
+  {
+    // gamma = (beta^T)^-1 of a 2 x 2
+    const double det = b[0][0] * b[1][1] - b[0][1] * b[1][0];
+    if (!(std::fabs(det) > ConstMath::pasmalpetit) || !std::isfinite(det))
+      degenere();
+    gamma[0][0] = b[1][1] / det;
+    gamma[1][1] = b[0][0] / det;
+    gamma[0][1] = -b[1][0] / det;
+    gamma[1][0] = -b[0][1] / det;
+    return;
   }
   // gamma = (beta^T)^-1 = (beta^-1)^T: gamma(a, j) = cof(j, a) / det with cof of beta^T
-  const M3& b = beta;
   const double det = b[0][0] * (b[1][1] * b[2][2] - b[1][2] * b[2][1]) -
                      b[0][1] * (b[1][0] * b[2][2] - b[1][2] * b[2][0]) +
                      b[0][2] * (b[1][0] * b[2][1] - b[1][1] * b[2][0]);
@@ -150,59 +168,79 @@ void TransportRepere::Calcul(const RepereAnisotrope& rep, int type_transport, co
 void TransportRepere::VersRepere(const M3& A, M3& Ap) const
 {
   double t[3][3];
-  for (int a = 0; a < 3; ++a)
-    for (int j = 0; j < 3; ++j) t[a][j] = gamma[a][0] * A[0][j] + gamma[a][1] * A[1][j] + gamma[a][2] * A[2][j];
-  for (int a = 0; a < 3; ++a)
-    for (int b = 0; b < 3; ++b) Ap[a][b] = t[a][0] * gamma[b][0] + t[a][1] * gamma[b][1] + t[a][2] * gamma[b][2];
+  for (int a = 0; a < n; ++a)
+    for (int j = 0; j < n; ++j)
+    {
+      double s = 0.;
+      for (int k = 0; k < n; ++k) s += gamma[a][k] * A[k][j];
+      t[a][j] = s;
+    }
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b)
+    {
+      double s = 0.;
+      for (int k = 0; k < n; ++k) s += t[a][k] * gamma[b][k];
+      Ap[a][b] = s;
+    }
 }
 
 void TransportRepere::VersNaturel(const M3& Ap, M3& A) const
 {
   double t[3][3];  // t = beta^T Ap
-  for (int i = 0; i < 3; ++i)
-    for (int b = 0; b < 3; ++b) t[i][b] = beta[0][i] * Ap[0][b] + beta[1][i] * Ap[1][b] + beta[2][i] * Ap[2][b];
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) A[i][j] = t[i][0] * beta[0][j] + t[i][1] * beta[1][j] + t[i][2] * beta[2][j];
+  for (int i = 0; i < n; ++i)
+    for (int b = 0; b < n; ++b)
+    {
+      double s = 0.;
+      for (int k = 0; k < n; ++k) s += beta[k][i] * Ap[k][b];
+      t[i][b] = s;
+    }
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+    {
+      double s = 0.;
+      for (int k = 0; k < n; ++k) s += t[i][k] * beta[k][j];
+      A[i][j] = s;
+    }
 }
 
 void TransportRepere::Variation(const M3& dg, M3& dbeta, M3& dgamma) const
 {
-  for (int a = 0; a < 3; ++a)
+  for (int a = 0; a < n; ++a)
   {
     double s = 0.;
-    for (int k = 0; k < 3; ++k)
-      for (int l = 0; l < 3; ++l) s += alpha[a][k] * alpha[a][l] * dg[k][l];
+    for (int k = 0; k < n; ++k)
+      for (int l = 0; l < n; ++l) s += alpha[a][k] * alpha[a][l] * dg[k][l];
     const double c = -0.5 * s / (norme[a] * norme[a] * norme[a]);
-    for (int j = 0; j < 3; ++j) dbeta[a][j] = c * alpha[a][j];
+    for (int j = 0; j < n; ++j) dbeta[a][j] = c * alpha[a][j];
   }
-  // d gamma(i, j) = -sum_mn gamma(i, n) d beta(m, n) gamma(m, j)
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
+  // d gamma(i, j) = -sum_mq gamma(i, q) d beta(m, q) gamma(m, j)
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
     {
       double s = 0.;
-      for (int m = 0; m < 3; ++m)
-        for (int n = 0; n < 3; ++n) s += gamma[i][n] * dbeta[m][n] * gamma[m][j];
+      for (int m = 0; m < n; ++m)
+        for (int q = 0; q < n; ++q) s += gamma[i][q] * dbeta[m][q] * gamma[m][j];
       dgamma[i][j] = -s;
     }
 }
 
 void TransportRepere::Derivee_eps(M3x3& dbeta, M3x3& dgamma) const
 {
-  for (int a = 0; a < 3; ++a)
+  for (int a = 0; a < n; ++a)
   {
     const double c = -1. / (norme[a] * norme[a] * norme[a]);
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l) dbeta[a][j][k][l] = c * alpha[a][j] * alpha[a][k] * alpha[a][l];
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l) dbeta[a][j][k][l] = c * alpha[a][j] * alpha[a][k] * alpha[a][l];
   }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l)
         {
           double s = 0.;
-          for (int m = 0; m < 3; ++m)
-            for (int n = 0; n < 3; ++n) s += gamma[i][n] * dbeta[m][n][k][l] * gamma[m][j];
+          for (int m = 0; m < n; ++m)
+            for (int q = 0; q < n; ++q) s += gamma[i][q] * dbeta[m][q][k][l] * gamma[m][j];
           dgamma[i][j][k][l] = -s;
         }
 }

@@ -12,6 +12,10 @@
 // gamma(a, j) g^j). A contravariant tensor has frame components gamma A gamma^T and comes
 // back as beta^T A' beta.
 //
+// The frame has three vectors, or two in the surface of a membrane or shell when the metric
+// is two-dimensional: then only the leading 2 x 2 blocks of the arrays are used (the base
+// of the initial natural vectors has two vectors of the problem space).
+//
 // This is scratch: one object serves every point of a law, each computation overwrites it
 // and reads it back within the same call. Plain 3 x 3 arrays (0-based): nothing allocated.
 
@@ -32,7 +36,8 @@ class TransportRepere
   TransportRepere();
 
   // Carries the frame of rep to t+dt with the initial natural bases (absolute
-  // components) and the metric at t+dt, writes Op_H (3 vectors of dimension 3) and forms
+  // components) and the metric at t+dt, writes Op_H (n vectors of dimension n, n the
+  // dimension of the metric) and forms
   // beta and gamma. A point whose record holds no frame of the kind the transport needs
   // stops the run ("repere d'anisotropie n'est pas defini", then calcul, the line naming
   // the computation); so does a frame with a null, parallel or non-finite vector, or one
@@ -57,12 +62,15 @@ class TransportRepere
   const M3& Gamma() const { return gamma; }
   const M3& Alpha() const { return alpha; }
   const double* Norme() const { return norme; }
+  // Number of frame vectors of the last computation (3, or 2 on a surface).
+  int Dim() const { return n; }
 
  private:
   M3 alpha;      // row a: the components of O_a on the initial natural basis (normed when covariant)
   double norme[3];  // length of alpha(a) at t+dt
   M3 beta;       // row a: Op_H(a)
   M3 gamma;      // inverse of beta^T
+  int n = 3;     // number of frame vectors in use
 };
 
 #endif

@@ -1,0 +1,681 @@
+// Data of the plane-stress orthotropic elastic law: construction, reading of its block,
+// printing, template, checks, restart record, thickness and output quantities.
+
+#include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "containers/Tableau.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/Tab_Grandeur_BaseH.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
+
+static_assert(Loi_ortho2D_C_entrainee::non_defini == -ConstMath::trespetit, "marker of an unset parameter (2D)");
+
+namespace {
+
+const char* const noms_para_o2d[] = {"E1", "E2", "E3", "nu12", "nu13", "nu23", "G12"};
+
+bool Interne_o2d(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
+
+// The words of the block a record may still hold when the reader leaves it.
+bool Mot_de_la_loi_o2d(const std::string& mot)
+{
+  static const char* const mots[] = {"type_transport_",         "permet_affichage_",
+                                     "seule_deviatorique",      "seule_spherique",
+                                     "verification_convexite_", "sortie_post_",
+                                     "nom_repere_associe_",     "avec_parametres_de_reglage_",
+                                     "fin_parametres_reglage_"};
+  for (const char* m : mots)
+    if (mot == m)
+      return true;
+  for (const char* n : noms_para_o2d)
+    if (mot == std::string(n) + "=")
+      return true;
+  return false;
+}
+
+// Leaving the current record: a recognised word still unread on it is a reading error.
+void Verifie_reste_o2d(UtilLecture* entreePrinc)
+{
+  std::string mot;
+  while (*entreePrinc->flot_donnee >> mot)
+    if (Mot_de_la_loi_o2d(mot))
+    {
+      std::cout << "\n erreur en lecture: le mot cle " << mot
+                << " reste non lu sur la ligne, il n'est pas a sa place "
+                << "\n Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
+      entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+}
+
+}  // namespace
+
+const char* Loi_ortho2D_C_entrainee::Nom_para(int p) { return noms_para_o2d[p]; }
+
+// ------------------------------------------------------------------ construction
+
+Loi_ortho2D_C_entrainee::Loi_ortho2D_C_entrainee() : Loi_comp_abstraite(ORTHOELA2D_C, CAT_MECANIQUE, 2)
+{
+  for (int p = 0; p < nb_para; ++p)
+  {
+    para[p] = non_defini;
+    fct_para[p] = nullptr;
+  }
+  for (auto& l : inv_loi)
+    for (double& x : l) x = 0.;
+}
+
+Loi_ortho2D_C_entrainee::Loi_ortho2D_C_entrainee(double E1, double E2, double E3, double nu12, double nu13,
+                                                 double nu23, double G12, const std::string& nom_repere)
+    : Loi_comp_abstraite(ORTHOELA2D_C, CAT_THERMO_MECANIQUE, 2), nom_repere_associe(nom_repere)
+{
+  const double v[nb_para] = {E1, E2, E3, nu12, nu13, nu23, G12};
+  for (int p = 0; p < nb_para; ++p)
+  {
+    para[p] = v[p];
+    fct_para[p] = nullptr;
+  }
+  for (auto& l : inv_loi)
+    for (double& x : l) x = 0.;
+}
+
+Loi_ortho2D_C_entrainee::Loi_ortho2D_C_entrainee(const Loi_ortho2D_C_entrainee& a)
+    : Loi_comp_abstraite(a),
+      para_constants(true),
+      nom_repere_associe(a.nom_repere_associe),
+      cas_calcul(a.cas_calcul),
+      verification_convexite(a.verification_convexite),
+      type_transport(a.type_transport),
+      sortie_post(a.sortie_post)
+{
+  for (int p = 0; p < nb_para; ++p)
+  {
+    para[p] = a.para[p];
+    fct_para[p] = Interne_o2d(a.fct_para[p]) ? Fonction_nD::New_Fonction_nD(*a.fct_para[p]) : a.fct_para[p];
+    if (fct_para[p] != nullptr)
+      para_constants = false;
+  }
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) inv_loi[i][j] = a.inv_loi[i][j];
+}
+
+Loi_ortho2D_C_entrainee::~Loi_ortho2D_C_entrainee()
+{
+  for (Fonction_nD*& f : fct_para)
+  {
+    if (Interne_o2d(f))
+      delete f;
+    f = nullptr;
+  }
+}
+
+double Loi_ortho2D_C_entrainee::HsurH0(SaveResul* saveResul) const
+{
+  const auto* s = dynamic_cast<const SaveResulLoi_ortho2D_C_entrainee*>(saveResul);
+  const double h = (s != nullptr) ? Rapport_epaisseur(s->eps33_tdt) : -1.;
+  return (h > 0.) ? h : ConstMath::tresgrand;
+}
+
+double Loi_ortho2D_C_entrainee::Rapport_epaisseur(double eps33) const
+{
+  switch (Type_de_deformation())
+  {
+    case DEFORMATION_STANDART:
+    case DEFORMATION_POUTRE_PLAQUE_STANDART:
+      return (1. - 2. * eps33 > 0.) ? std::sqrt(1. / (1. - 2. * eps33)) : ConstMath::tresgrand;
+    case DEFORMATION_LOGARITHMIQUE:
+    case DEF_CUMUL_CORROTATIONNEL:
+    case DEFORMATION_CUMU_LOGARITHMIQUE:
+      return std::exp(eps33);
+    default:
+      return -1.;
+  }
+}
+
+double Loi_ortho2D_C_entrainee::Module_young_equivalent(Enum_dure, const Deformation&, SaveResul*)
+{
+  KV_ARRET("\n *** attention, methode non implante: "
+           << "\n Loi_ortho2D_C_entrainee::Module_young_equivalent(...");
+}
+
+double Loi_ortho2D_C_entrainee::Module_compressibilite_equivalent(Enum_dure, const Deformation&, SaveResul*)
+{
+  KV_ARRET("\n *** attention, methode non implante: "
+           << "\n Loi_ortho2D_C_entrainee::Module_compressibilite_equivalent(...");
+}
+
+bool Loi_ortho2D_C_entrainee::Rigidite(const double* p, double res[2][2])
+{
+  const double s11 = 1. / p[iE1], s22 = 1. / p[iE2], s12 = -p[inu12] / p[iE1];
+  const double det = s11 * s22 - s12 * s12;
+  if (!(det != 0.) || !std::isfinite(det))
+    return false;
+  res[0][0] = s22 / det;
+  res[1][1] = s11 / det;
+  res[0][1] = res[1][0] = -s12 / det;
+  return true;
+}
+
+// ------------------------------------------------------------------ reading
+
+void Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D&,
+                                                   LesFonctions_nD& lesFonctionsnD)
+{
+  const std::string appelant = "Loi_ortho2D_C_entrainee::LectureDonneesParticulieres";
+  para_constants = true;
+  for (int p = 0; p < nb_para; ++p)
+  {
+    if (Interne_o2d(fct_para[p]))
+      delete fct_para[p];
+    fct_para[p] = nullptr;
+  }
+  for (int p = 0; p < nb_para; ++p)
+  {
+    const std::string nom = noms_para_o2d[p];
+    const std::string cle = nom + "=", cle_fct = nom + "_fonction_nD:";
+    if (entreePrinc->ligne_filtree.find(cle_fct) != std::string::npos)
+    {
+      entreePrinc->Lecture_et_verif_mot_cle(appelant, cle);
+      std::string f;
+      entreePrinc->Lecture_mot_cle_et_string(appelant, cle_fct, f);
+      para_constants = false;
+      bool interne = false;
+      if (lesFonctionsnD.Existe(f))
+      {
+        fct_para[p] = lesFonctionsnD.Trouve(f);
+      }
+      else
+      {
+        std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(f)));
+        nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
+        lesFonctionsnD.Lien_fonction(nouvelle.get());
+        if (nouvelle->NbComposante() != 1)
+        {
+          std::cout << "\n erreur en lecture, la fonction " << f << " est une fonction vectorielle a   "
+                    << nouvelle->NbComposante() << " composante alors qu'elle devrait etre scalaire ! "
+                    << " elle n'est donc pas utilisable !! ";
+          entreePrinc->MessageBuffer(std::string("\n**erreur08** \n") + "Loi_ortho2D_C_entrainee::LectureDonneesParticulieres" +
+                                     "(...");
+          throw UtilLecture::ErrNouvelleDonnee(-1);
+        }
+        fct_para[p] = nouvelle.release();
+        interne = true;
+      }
+      if (p != iG12)
+      {
+        if (!interne)
+          Verifie_reste_o2d(entreePrinc);
+        entreePrinc->NouvelleDonnee();
+      }
+    }
+    else
+    {
+      const bool borne = (p <= iE3);
+      const bool lu = entreePrinc->Lecture_un_parametre_double(
+          non_defini, appelant, borne ? ConstMath::unpeupetit : 0., borne ? ConstMath::grand : 0., cle, para[p]);
+      if (!lu)
+      {
+        entreePrinc->MessageBuffer("**erreur en lecture**  " + cle);
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+    }
+  }
+  Verifie_reste_o2d(entreePrinc);
+  entreePrinc->NouvelleDonnee();
+  entreePrinc->Lecture_mot_cle_et_string(appelant, "nom_repere_associe_", nom_repere_associe);
+  cas_calcul = 0;
+  if (entreePrinc->ligne_filtree.find("avec_parametres_de_reglage_") != std::string::npos)
+  {
+    entreePrinc->Lecture_et_verif_mot_cle(appelant, "avec_parametres_de_reglage_");
+    Verifie_reste_o2d(entreePrinc);
+    Lecture_reglages(entreePrinc, lesFonctionsnD);
+  }
+  Verifie_reste_o2d(entreePrinc);
+  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
+  if (para_constants)
+  {
+    if (verification_convexite)
+      Verif_convexite();
+    if (!Rigidite(para, inv_loi))
+      for (auto& l : inv_loi)
+        for (double& x : l) x = 0.;
+  }
+}
+
+void Loi_ortho2D_C_entrainee::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)
+{
+  MotCle motCle(Tableau<std::string>{});
+  entreePrinc->NouvelleDonnee();
+  for (;;)
+  {
+    if (motCle.SimotCle(entreePrinc->ligne_filtree))
+    {
+      std::cout << "\n erreur de lecture des parametre de reglage : on n'a pas trouve le mot cle "
+                << " fin_parametres_reglage_ et par contre la ligne courante contient un mot cle global  ";
+      entreePrinc->MessageBuffer(
+          "** erreur5 des parametres de reglage de la loi de comportement de Loi_ortho2D_C_entrainee **");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+    std::string mot;
+    *entreePrinc->flot_donnee >> mot;
+    if (entreePrinc->flot_donnee->fail())
+    {
+      if (entreePrinc->flot_donnee->eof())
+      {
+        entreePrinc->NouvelleDonnee();
+        continue;
+      }
+      std::cout << "\n erreur de lecture inconnue  ";
+      entreePrinc->MessageBuffer(
+          "** erreur4 des parametres de reglage de la loi de comportement de Loi_ortho2D_C_entrainee **");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+    auto lit_entier = [&](int& v) {
+      *entreePrinc->flot_donnee >> v;
+      if (entreePrinc->flot_donnee->fail())
+      {
+        entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+    };
+    if (mot == "fin_parametres_reglage_")
+      break;
+    if (mot == "type_transport_")
+    {
+      lit_entier(type_transport);
+      if (type_transport != 0 && type_transport != 1)
+      {
+        std::cout << "\n le type de transport lue pour la loi de Loi_ortho2D_C_entrainee:  " << type_transport
+                  << " n'est pas acceptable (uniquement 0 ou 1), on utilise le type par defaut (0)"
+                  << " qui correspond a un transport de type  contravariant ";
+        type_transport = 0;
+      }
+    }
+    else if (mot == "permet_affichage_")
+    {
+      Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
+    }
+    else if (mot == "seule_deviatorique")
+    {
+      cas_calcul = (cas_calcul == 2) ? 0 : 1;
+    }
+    else if (mot == "seule_spherique")
+    {
+      cas_calcul = (cas_calcul == 1) ? 0 : 2;
+    }
+    else if (mot == "verification_convexite_")
+    {
+      lit_entier(verification_convexite);
+    }
+    else if (mot == "sortie_post_")
+    {
+      lit_entier(sortie_post);
+    }
+    else
+    {
+      std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu "
+                << " on a lu : " << mot << "\n";
+      if (ParaGlob::NiveauImpression() > 3)
+        std::cout << "\n Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
+      entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+  }
+}
+
+bool Loi_ortho2D_C_entrainee::Verif_convexite() { return Convexite(para); }
+
+bool Loi_ortho2D_C_entrainee::Convexite(const double* p)
+{
+  const double e1 = p[iE1], e2 = p[iE2], e3 = p[iE3], n12 = p[inu12], n13 = p[inu13], n23 = p[inu23];
+  const bool dire = Permet_affichage() > 0;
+  bool ok = true;
+  const double a = n12 * n12 * e2 / e1;
+  if (a >= 1.)
+  {
+    if (dire)
+      std::cout << "\n attention nu12*nu12*E2/E1 = " << a << ", etant superieur a 1. "
+                << " le potentiel n'est pas strictement convexe! ";
+    ok = false;
+  }
+  const double b = n23 * n23 * e3 / e2;
+  if (b >= 1.)
+  {
+    if (dire)
+      std::cout << "\n attention nu23*nu23*E3/E2 = " << b << ", etant superieur a 1. "
+                << " le potentiel n'est pas strictement convexe! ";
+    ok = false;
+  }
+  const double c = n13 * n13 * e3 / e1;
+  if (c >= 1.)
+  {
+    if (dire)
+      std::cout << "\n attention nu13*nu13*E3/E1 = " << c << ", etant superieur a 1. "
+                << " le potentiel n'est pas strictement convexe! ";
+    ok = false;
+  }
+  // the determinant of the compliance block times E1 E2 E3
+  const double d = 1. - n12 * n12 * e2 / e1 - n13 * n13 * e3 / e1 - n23 * n23 * e3 / e2 - 2. * n12 * n13 * n23 * e3 / e1;
+  if (d <= 0.)
+  {
+    if (dire)
+      std::cout << "\n attention:  1. - nu12*nu13*nu23*(E3/E1-E2/E1*E3/E2)"
+                << " - nu12*nu12 * E2/E1 - nu13*nu13 * E3/E1 - nu23*nu23 * E3/E2 = " << d
+                << ", etant inferieur ou egal a 0 "
+                << " le potentiel n'est pas strictement convexe! ";
+    ok = false;
+  }
+  return ok;
+}
+
+int Loi_ortho2D_C_entrainee::TestComplet()
+{
+  int ret = Loi_comp_abstraite::TestComplet();
+  for (int p = 0; p < nb_para; ++p)
+    if (para[p] == non_defini && fct_para[p] == nullptr)
+    {
+      std::cout << noms_para_o2d[p] << "= "
+                << " n'est pas defini \n ";
+      ret = 0;
+    }
+  if (cas_calcul < 0 || cas_calcul > 2)
+  {
+    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
+              << "\n ceci pour la Loi_ortho2D_C_entrainee";
+    ret = 0;
+  }
+  if (nom_repere_associe.empty())
+  {
+    std::cout << "\n le nom du repere assoce  n'est pas defini "
+              << "\n ceci pour la Loi_ortho2D_C_entrainee";
+    ret = 0;
+  }
+  if (ret == 0)
+  {
+    std::cout << "\n loi ortho elastique incomplete : ";
+    Affiche();
+  }
+  return ret;
+}
+
+// ------------------------------------------------------------------ printing
+
+void Loi_ortho2D_C_entrainee::Affiche() const
+{
+  std::cout << "\n loi de comportement orthotrope elastique 2D CP ";
+  for (int p = 0; p < nb_para; ++p)
+  {
+    std::cout << noms_para_o2d[p] << "= ";
+    if (fct_para[p] != nullptr)
+    {
+      std::cout << noms_para_o2d[p] << "_fonction_nD:"
+                << " ";
+      if (Interne_o2d(fct_para[p]))
+        fct_para[p]->Affiche(0);
+      else
+        std::cout << fct_para[p]->NomFonction();
+      std::cout << "\n";
+    }
+    else
+    {
+      std::cout << para[p] << " ";
+    }
+  }
+  std::cout << "\n nom_repere_associe " << nom_repere_associe;
+  if (cas_calcul == 1)
+    std::cout << "\n calcul uniquement deviatorique ";
+  else if (cas_calcul == 2)
+    std::cout << " calcul uniquement spherique ";
+  else if (cas_calcul != 0)
+    std::cout << " cas de calcul mal defini !! ";
+  std::cout << " type_transport: " << type_transport;
+  Affiche_niveau_affichage();
+  std::cout << " verification_convexite: " << verification_convexite << " sortie_post: " << sortie_post << "\n";
+  Affiche_don_classe_abstraite();
+}
+
+void Loi_ortho2D_C_entrainee::Info_commande_LoisDeComp(UtilLecture& entreePrinc)
+{
+  std::cout << "\n definition standart (rep o) ou exemples exhaustifs (rep n'importe quoi) ? ";
+  const std::string rep = lect_return_defaut(false, "o");
+  const double exemple[nb_para] = {100000., 50000., 20000., 0.2, 0.3, 0.1, 20000.};
+  for (int p = 0; p < nb_para; ++p) para[p] = exemple[p];
+  std::ofstream* sortie = entreePrinc.Commande_pointInfo();
+  if (sortie != nullptr)
+  {
+    std::ostream& sort = *sortie;
+    const std::streamsize ancienne = sort.precision(6);
+    sort << "\n# .......  loi de comportement orthotrope elastique 2D contrainte plane........"
+         << "\n#    7 parametres materiau: 3 modules, 3 coef de Poisson, 1 module de cisaillement  "
+         << "\n#  et un nom de repere associe  "
+         << "\n ";
+    for (int p = 0; p < nb_para; ++p) sort << noms_para_o2d[p] << "= " << para[p] << " ";
+    sort << "\n nom_repere_associe_  repere1 " << std::endl;
+    if (rep != "o" && rep != "O" && rep != "0")
+    {
+      sort << "\n# .... infos complementaires ...."
+           << "\n#  1) chaque parametre peut etre remplace par une fonction nD, qui termine alors sa ligne: "
+           << "\n#     E2= E2_fonction_nD: un_nom_de_fonction_existant "
+           << "\n#     ou E2= E2_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD suivi de sa definition, par exemple "
+           << "\n#        un_argument= TEMP  fct= 50000+10*TEMP  fin_parametres_fonction_expression_litterale_ "
+           << "\n#     apres chaque fonction on passe a la ligne; de meme pour les autres coefficients "
+           << "\n#  2) le repere est transporte par defaut de maniere contravariante; sur la ligne de "
+           << "\n#     nom_repere_associe_ le mot cle avec_parametres_de_reglage_ ouvre un bloc de reglages "
+           << "\n#     termine par fin_parametres_reglage_ ; type_transport_ 0 (contravariant, defaut) ou 1 (covariant) "
+           << "\n#  3) permet_affichage_ niveau : niveau d'affichage propre a la loi, 0 = le niveau global "
+           << "\n#     exemple: permet_affichage_ 5 "
+           << "\n#  4) seule_deviatorique ou seule_spherique : seule cette partie de la contrainte est calculee "
+           << "\n#  5) la verification de la convexite du potentiel (active par defaut) ne fait qu'afficher un "
+           << "\n#     message; verification_convexite_ 0 la supprime "
+           << "\n#  6) sortie_post_ 1 (defaut 0) : la contrainte et la deformation dans le repere d'anisotropie "
+           << "\n#     et les parametres d'orthotropie sont stockes a chaque pas (pas courant uniquement) "
+           << "\n#     exemple: sortie_post_ 1 " << std::endl;
+    }
+    sort.precision(ancienne);
+  }
+  Info_commande_don_LoisDeComp(entreePrinc);
+}
+
+// ------------------------------------------------------------------ restart
+
+void Loi_ortho2D_C_entrainee::Ecriture_base_info_loi(std::ostream& sort, int cas)
+{
+  if (cas == 1)
+  {
+    const std::streamsize ancienne = sort.precision(ParaGlob::NbdigdoCA());
+    // the blank after the title keeps its last word apart from the first keyword
+    sort << " ORTHOELA2D_C "
+         << "\n loi de comportement orthotrope elastique 2D contrainte plane"
+         << " ";
+    for (int p = 0; p < nb_para; ++p)
+    {
+      sort << noms_para_o2d[p] << "= ";
+      if (fct_para[p] == nullptr)
+      {
+        sort << para[p] << " ";
+      }
+      else
+      {
+        sort << noms_para_o2d[p] << "_fonction_nD:"
+             << " ";
+        LesFonctions_nD::Ecriture_pour_base_info(sort, cas, fct_para[p]);
+        sort << "\n";
+      }
+    }
+    sort << "\n nom_repere_associe_ " << nom_repere_associe;
+    if (cas_calcul == 1)
+      sort << "\n seul_deviatorique ";
+    else if (cas_calcul == 2)
+      sort << " seul_spherique ";
+    sort << " type_transport: " << type_transport;
+    Affiche_niveau_affichage(sort, cas);
+    sort << " verification_convexite: " << verification_convexite << " sortie_post: " << sortie_post << "\n";
+    sort.precision(ancienne);
+  }
+  Ecriture_don_base_info(sort, cas);
+}
+
+void Loi_ortho2D_C_entrainee::Lecture_base_info_loi(std::istream& ent, int cas, LesReferences& lesRef,
+                                                    LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD)
+{
+  if (cas == 1)
+  {
+    std::string mot;
+    ent >> mot;
+    KV_VERIF(mot == "ORTHOELA2D_C", "\n *** erreur en lecture du type de la loi de comportement, on attendait"
+                                        << " la chaine de caracteres: ORTHOELA2D_C et on a lu " << mot
+                                        << " !!! on ne peut pas continuer "
+                                        << "\n Loi_ortho2D_C_entrainee::Lecture_base_info_loi(.. ");
+    for (int i = 0; i < 8; ++i) ent >> mot;  // the title
+    para_constants = true;
+    for (int p = 0; p < nb_para; ++p)
+    {
+      ent >> mot >> mot;
+      KV_VERIF(!ent.fail(), "\n *** erreur en lecture du parametre "
+                                << noms_para_o2d[p] << "\n Loi_ortho2D_C_entrainee::Lecture_base_info_loi(.. ");
+      if (mot == std::string(noms_para_o2d[p]) + "_fonction_nD:")
+      {
+        fct_para[p] = lesFonctionsnD.Lecture_pour_base_info(ent, cas, fct_para[p]);
+        para_constants = false;
+      }
+      else
+      {
+        if (Interne_o2d(fct_para[p]))
+          delete fct_para[p];
+        fct_para[p] = nullptr;
+        para[p] = ChangeReel(mot);
+      }
+    }
+    ent >> mot >> nom_repere_associe >> mot;
+    cas_calcul = 0;
+    if (mot == "seul_deviatorique")
+    {
+      cas_calcul = 1;
+      ent >> mot;
+    }
+    else if (mot == "seul_spherique")
+    {
+      cas_calcul = 2;
+      ent >> mot;
+    }
+    ent >> type_transport;
+    Lecture_permet_affichage(ent, cas, lesFonctionsnD);
+    ent >> mot >> verification_convexite >> mot >> sortie_post;
+    KV_VERIF(!ent.fail(), "\n *** erreur en lecture des reglages de la loi "
+                              << "\n Loi_ortho2D_C_entrainee::Lecture_base_info_loi(.. ");
+    if (!para_constants || !Rigidite(para, inv_loi))
+      for (auto& l : inv_loi)
+        for (double& x : l) x = 0.;
+  }
+  Lecture_don_base_info(ent, cas, lesRef, lesCourbes1D, lesFonctionsnD);
+}
+
+// ------------------------------------------------------------------ thickness and outputs
+
+double Loi_ortho2D_C_entrainee::Eps33BH(SaveResul* saveResul) const
+{
+  const auto* s = dynamic_cast<const SaveResulLoi_ortho2D_C_entrainee*>(saveResul);
+  KV_VERIF(s != nullptr, "\n *** erreur, le point n'a pas d'enregistrement de la loi orthotrope 2D "
+                             << "\n Loi_ortho2D_C_entrainee::Eps33BH(..");
+  return s->eps33_tdt;
+}
+
+void Loi_ortho2D_C_entrainee::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
+{
+  // one more slot of quantity e, or a new entry of one slot built from the model
+  auto ajoute = [&liTQ](EnumTypeQuelconque e, Enum_ddl ddl, const TypeQuelconque::Grandeur& un) {
+    for (TypeQuelconque& q : liTQ)
+      if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
+      {
+        TypeQuelconque::Grandeur* g = q.Grandeur_pointee();
+        if (auto* b = dynamic_cast<Tab_Grandeur_BaseH*>(g))
+          b->Change_taille(b->Taille() + 1);
+        else if (auto* t = dynamic_cast<Tab_Grandeur_TenseurHH*>(g))
+          t->Change_taille(t->Taille() + 1);
+        else if (auto* v = dynamic_cast<Tab_Grandeur_Vecteur*>(g))
+          v->Change_taille(v->Taille() + 1);
+        return;
+      }
+    liTQ.push_back(TypeQuelconque(e, ddl, un));
+  };
+  ajoute(REPERE_D_ANISOTROPIE, EPS11, Tab_Grandeur_BaseH(Grandeur_BaseH(2, 2), 1));
+  Ajoute_grandeur_scalaire(liTQ, DEF_EPAISSEUR, EPS11);
+  if (sortie_post)
+  {
+    const Tenseur2HH zero;
+    ajoute(EPS_TRANSPORTEE_ANISO, EPS11, Tab_Grandeur_TenseurHH(zero, 1));
+    ajoute(SIGMA_DANS_ANISO, SIG11, Tab_Grandeur_TenseurHH(zero, 1));
+    ajoute(PARA_ORTHO, EPS11, Tab_Grandeur_Vecteur(Vecteur(nb_para), 1));
+  }
+}
+
+void Loi_ortho2D_C_entrainee::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
+                                                    std::list<int>& decal) const
+{
+  const auto* s = dynamic_cast<const SaveResulLoi_ortho2D_C_entrainee*>(saveResul);
+  KV_VERIF(s != nullptr, "\n *** erreur, le point n'a pas d'enregistrement de la loi orthotrope 2D "
+                             << "\n Loi_ortho2D_C_entrainee::Grandeur_particuliere(..");
+  const bool locaux = sortie_post && s->Avec_locaux();
+  auto id = decal.begin();
+  for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
+  {
+    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
+    if (!enu.Nom_vide())
+      continue;
+    TypeQuelconque::Grandeur* g = it->Grandeur_pointee();
+    const EnumTypeQuelconque e = enu.EnumTQ();
+    // the local quantities are offered only with sortie_post: without it their slots
+    // belong to other laws of the list
+    if (!sortie_post && (e == EPS_TRANSPORTEE_ANISO || e == SIGMA_DANS_ANISO || e == PARA_ORTHO))
+      continue;
+    switch (e)
+    {
+      case REPERE_D_ANISOTROPIE:
+        dynamic_cast<Tab_Grandeur_BaseH&>(*g)(*id + 1) = s->repere.Op_Htdt();
+        break;
+      case EPS_TRANSPORTEE_ANISO:
+      case SIGMA_DANS_ANISO:
+      {
+        TenseurHH& t = dynamic_cast<Tab_Grandeur_TenseurHH&>(*g).Element(*id + 1).RefConteneurTenseur();
+        if (locaux)
+          t = (enu.EnumTQ() == EPS_TRANSPORTEE_ANISO) ? *s->eps_loc_HH : *s->sig_loc_HH;
+        else
+          t.Inita(0.);
+        break;
+      }
+      case PARA_ORTHO:
+      {
+        Vecteur& v = dynamic_cast<Tab_Grandeur_Vecteur&>(*g).Element(*id + 1).ConteneurVecteur();
+        if (locaux)
+          v = *s->para_loi;
+        else
+          v.Zero();
+        break;
+      }
+      case DEF_EPAISSEUR:
+        dynamic_cast<Tab_Grandeur_scalaire_double&>(*g)(*id + 1) = s->eps33_tdt;
+        break;
+      default:
+        continue;  // another law's quantity: its slot is not ours
+    }
+    ++(*id);
+  }
+}

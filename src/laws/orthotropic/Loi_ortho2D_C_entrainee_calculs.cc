@@ -1,0 +1,414 @@
+// Stress, thickness strain, variations and fourth-order tangent of the plane-stress
+// orthotropic law, on plain arrays (the leading 2 x 2 blocks): nothing is allocated per point.
+
+#include <cmath>
+#include <iostream>
+
+#include "enums/Enum_type_deformation.h"
+#include "frame/ConstMath.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
+#include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
+#include "nodes/DdlElement.h"
+#include "points/EnergieMeca.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+using M2o = double[3][3];  // only [0..1][0..1] used
+
+void Lit_HH_2D(const TenseurHH& A, M2o& a)
+{
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) a[i][j] = A(i + 1, j + 1);
+}
+void Lit_BB_2D(const TenseurBB& A, M2o& a)
+{
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) a[i][j] = A(i + 1, j + 1);
+}
+// Symmetric storage of a into A (the mean of each off-diagonal pair).
+void Ecrit_HH_2D(const M2o& a, TenseurHH& A)
+{
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
+}
+// c = a b
+void Prod_2D(const M2o& a, const M2o& b, M2o& c)
+{
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j];
+}
+// r = a b c
+void Prod3_2D(const M2o& a, const M2o& b, const M2o& c, M2o& r)
+{
+  double t[3][3];
+  Prod_2D(a, b, t);
+  Prod_2D(t, c, r);
+}
+// Frame stress of a frame strain: normal part by the plane-stress stiffness, shear 2 G12 eps'.
+void Loi_repere_2D(const double rig[2][2], double G12, const M2o& e, M2o& s)
+{
+  s[0][0] = rig[0][0] * e[0][0] + rig[0][1] * e[1][1];
+  s[1][1] = rig[1][0] * e[0][0] + rig[1][1] * e[1][1];
+  s[0][1] = s[1][0] = G12 * (e[0][1] + e[1][0]);
+}
+
+}  // namespace
+
+// The metric quantities of a computation.
+struct Loi_ortho2D_C_entrainee::Entrees
+{
+  const TenseurBB* epsBB;
+  const TenseurBB* gijBB;
+  const TenseurHH* gijHH;
+  const BaseH* giH_0;
+  const BaseB* giB_0;
+  const double* jacobien_0;
+  const double* jacobien_tdt;
+  const Met_abstraite::Impli* impli;
+  const Met_abstraite::Expli_t_tdt* expli;
+  const Met_abstraite::Umat_cont* umat;
+};
+
+void Loi_ortho2D_C_entrainee::Para_au_point(const Met_abstraite::Impli* ex_impli,
+                                            const Met_abstraite::Expli_t_tdt* ex_expli,
+                                            const Met_abstraite::Umat_cont* ex_umat)
+{
+  for (int p = 0; p < nb_para; ++p)
+  {
+    p_pt[p] = para[p];
+    if (fct_para[p] != nullptr)
+    {
+      const Tableau<double>& v =
+          *Loi_comp_Valeur_FnD_Evoluee(fct_para[p], 1, ex_impli, ex_expli, ex_umat, nullptr, nullptr, nullptr);
+      p_pt[p] = v(1);
+    }
+  }
+}
+
+void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, EnergieMeca& energ,
+                                         double& module_compressibilite, double& module_cisaillement,
+                                         const char* calcul, const char* calcul_cas, const char* calcul_def)
+{
+  auto* save = dynamic_cast<SaveResulLoi_ortho2D_C_entrainee*>(saveResul_en_cours);
+  KV_VERIF(save != nullptr, "\n *** erreur, le point n'a pas d'enregistrement de la loi orthotrope 2D "
+                                << "\n" << calcul);
+  const int niveau = Permet_affichage();
+  if (niveau > 5)
+  {
+    std::cout << "\n  --- loi de comportement orthotrope entrainee --- ";
+    Signature_pti_encours(std::cout);
+  }
+  const TenseurBB& gBB = *e.gijBB;
+  const TenseurHH& gHH = *e.gijHH;
+  double g_H[3][3], g_B[3][3], eps_B[3][3];
+  Lit_HH_2D(gHH, g_H);
+  Lit_BB_2D(gBB, g_B);
+  Lit_BB_2D(*e.epsBB, eps_B);
+  Prod3_2D(g_H, eps_B, g_H, eps_nat);
+  transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
+  transport.VersRepere(eps_nat, eps_p);
+  if (para_constants)
+  {
+    for (int p = 0; p < nb_para; ++p) p_pt[p] = para[p];
+  }
+  else
+  {
+    Para_au_point(e.impli, e.expli, e.umat);
+    if (verification_convexite)
+      Convexite(p_pt);
+  }
+  if (!Rigidite(p_pt, rig))
+  {
+    std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope 2D est singuliere ";
+    Signature_pti_encours(std::cout);
+    std::cout << "\n" << calcul;
+    throw ErrNonConvergence_loiDeComportement();
+  }
+  const double* p = p_pt;
+  Loi_repere_2D(rig, p[iG12], eps_p, sig_p);
+  if (sortie_post)
+  {
+    save->Cree_locaux();
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j <= i; ++j)
+      {
+        save->eps_loc_HH->Coor(i + 1, j + 1) = eps_p[i][j];
+        save->sig_loc_HH->Coor(i + 1, j + 1) = sig_p[i][j];
+      }
+    for (int k = 0; k < nb_para; ++k) (*save->para_loi)(k + 1) = p_pt[k];
+  }
+  transport.VersNaturel(sig_p, sig_nat);
+  Prod_2D(g_B, sig_nat, sig_mixte);
+  const double tr = sig_mixte[0][0] + sig_mixte[1][1];
+  switch (cas_calcul)
+  {
+    case 0:
+      break;
+    case 1:
+      for (int i = 0; i < 2; ++i)
+      {
+        sig_mixte[i][i] -= tr / 3.;
+        for (int j = 0; j < 2; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
+      }
+      break;
+    case 2:
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+        {
+          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
+          sig_nat[i][j] = tr / 3. * g_H[i][j];
+        }
+      break;
+    default:
+      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! " << calcul_cas);
+  }
+  Ecrit_HH_2D(sig_nat, sigHH_tdt);
+
+  // strain across the thickness that cancels the normal stress, from the frame strain the
+  // stress was made of (so the response does not depend on the element's parametrisation)
+  const double nu21 = p[inu12] * p[iE2] / p[iE1];
+  const double eps33 =
+      -((p[inu13] + p[inu12] * p[inu23]) * eps_p[0][0] + (p[inu23] + nu21 * p[inu13]) * eps_p[1][1]) /
+      (1. - p[inu12] * nu21);
+  save->eps33_tdt = eps33;
+
+  double w = 0.;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) w += sig_nat[i][j] * eps_B[i][j];
+  energ.Inita(0.);
+  energ.ChangeEnergieElastique(0.5 * w);
+
+  const double var_surf =
+      (e.jacobien_0 != nullptr && e.jacobien_tdt != nullptr && *e.jacobien_0 != 0.) ? *e.jacobien_tdt / *e.jacobien_0
+                                                                                     : 1.;
+  const double var_epai = Rapport_epaisseur(eps33);
+  if (var_epai < 0.)
+    KV_ARRET("\nErreur : type de deformation qui n'est pas actuellement pris en compte, type= "
+             << Nom_type_deformation(Type_de_deformation()) << calcul_def);
+  const double var_vol = var_surf * var_epai;
+  // a vanished or non-finite volume ratio gives no secant: the initial modulus is used
+  const double log_var_vol = (var_vol > 0. && std::isfinite(var_vol)) ? std::log(var_vol) : 0.;
+  const double trace = sig_mixte[0][0] + sig_mixte[1][1];
+  if (cas_calcul == 1)
+  {
+    module_compressibilite = 0.;
+  }
+  else if (log_var_vol > ConstMath::petit)
+  {
+    module_compressibilite = trace / 3. / log_var_vol;
+  }
+  else
+  {
+    const double a = 1. / p[iE1] - p[inu12] / p[iE1] - p[inu13] / p[iE1];
+    const double b = 1. / p[iE2] - p[inu12] / p[iE1] - p[inu23] / p[iE2];
+    const double c = 1. / p[iE3] - p[inu13] / p[iE1] - p[inu23] / p[iE2];
+    module_compressibilite = (1. / a + 1. / b + 1. / c) / 9.;
+  }
+  module_cisaillement = (cas_calcul == 2) ? 0. : 2. * p[iG12];
+  if (niveau > 4)
+  {
+    std::cout << "\n eps33= " << eps33 << " var_epai= " << var_epai << " var_surf= " << var_surf;
+    std::cout << "\n var_vol=" << var_vol << " log_var_vol= " << log_var_vol << " sigBH.Trace()= " << trace
+              << " module_compressibilite= " << module_compressibilite << std::flush;
+  }
+  if (niveau > 5)
+  {
+    std::cout << "\n cas_calcul= " << cas_calcul;
+    std::cout << "\n sig_abHH :";
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j) std::cout << " " << sig_p[i][j];
+    std::cout << "\n sighh=";
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j) std::cout << " " << sig_nat[i][j];
+    std::cout << std::flush;
+  }
+}
+
+void Loi_ortho2D_C_entrainee::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement&, TenseurBB&, TenseurHH&, BaseB&,
+                                             BaseH&, TenseurBB& epsBB_tdt, TenseurBB&, TenseurBB& gijBB_tdt,
+                                             TenseurHH& gijHH_tdt, Tableau<TenseurBB*>&, double& jacobien_0,
+                                             double& jacobien, TenseurHH& sigHH_tdt, EnergieMeca& energ,
+                                             const EnergieMeca&, double& module_compressibilite,
+                                             double& module_cisaillement, const Met_abstraite::Expli_t_tdt& ex)
+{
+  const char* calcul = " Loi_ortho2D_C_entrainee::Calcul_SigmaHH\n";
+  if (epsBB_tdt.Dimension() != 2)
+    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n" << calcul);
+  const Entrees e{&epsBB_tdt, &gijBB_tdt, &gijHH_tdt, ex.giH_0, ex.giB_0, &jacobien_0, &jacobien,
+                  nullptr,    &ex,        nullptr};
+  Contrainte(e, sigHH_tdt, energ, module_compressibilite, module_cisaillement, calcul,
+             "\n Loi_ortho2D_C_entrainee::Calcul_SigmaHH (.... ", calcul);
+}
+
+void Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&,
+                                                  TenseurHH&, BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&,
+                                                  TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB, TenseurBB&,
+                                                  TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                                                  Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
+                                                  double& jacobien_0, double& jacobien, Vecteur&,
+                                                  TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH,
+                                                  EnergieMeca& energ, const EnergieMeca&,
+                                                  double& module_compressibilite, double& module_cisaillement,
+                                                  const Met_abstraite::Impli& ex)
+{
+  const char* calcul = " Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt\n";
+  if (epsBB_tdt.Dimension() != 2)
+    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n" << calcul);
+  const int nbddl = d_gijBB_tdt.Taille();
+  if (tab_ddl.NbDdl() != nbddl)
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n" << calcul);
+  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
+           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl " << nbddl << "\n"
+                                                                                          << calcul);
+  const Entrees e{&epsBB_tdt, &gijBB_tdt, &gijHH_tdt, ex.giH_0, ex.giB_0, &jacobien_0, &jacobien,
+                  &ex,        nullptr,    nullptr};
+  Contrainte(e, sigHH_tdt, energ, module_compressibilite, module_cisaillement, calcul,
+             "\n Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt (.... ",
+             "\n Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt (... \n");
+  if (nbddl > 0 && type_transport != 0)
+    KV_ARRET("\n **** cas en attente "
+             << "\n Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt (.... "
+             << "\n");
+  double g_H[3][3], g_B[3][3], eps_B[3][3];
+  Lit_HH_2D(gijHH_tdt, g_H);
+  Lit_BB_2D(gijBB_tdt, g_B);
+  Lit_BB_2D(epsBB_tdt, eps_B);
+  const M3& beta = transport.Beta();
+  const M3& gamma = transport.Gamma();
+  const double G12 = p_pt[iG12];
+  for (int r = 1; r <= nbddl; ++r)
+  {
+    double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3], t1[3][3], t2[3][3], t3[3][3];
+    Lit_BB_2D(*d_gijBB_tdt(r), dg_B);
+    Lit_HH_2D(*d_gijHH_tdt(r), dg_H);
+    Lit_BB_2D(*d_epsBB(r), deps_B);
+    Prod3_2D(dg_H, eps_B, g_H, t1);
+    Prod3_2D(g_H, deps_B, g_H, t2);
+    Prod3_2D(g_H, eps_B, dg_H, t3);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j) dEPS[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
+    double dbeta[3][3], dgamma[3][3];
+    transport.Variation(dg_B, dbeta, dgamma);
+    // d eps' = d gamma EPS gamma^T + gamma dEPS gamma^T + gamma EPS d gamma^T
+    double deps_p[3][3], dsig_p[3][3], dsig[3][3];
+    for (int a = 0; a < 2; ++a)
+      for (int b = 0; b < 2; ++b)
+      {
+        double s = 0.;
+        for (int i = 0; i < 2; ++i)
+          for (int j = 0; j < 2; ++j)
+            s += dgamma[a][i] * eps_nat[i][j] * gamma[b][j] + gamma[a][i] * dEPS[i][j] * gamma[b][j] +
+                 gamma[a][i] * eps_nat[i][j] * dgamma[b][j];
+        deps_p[a][b] = s;
+      }
+    Loi_repere_2D(rig, G12, deps_p, dsig_p);
+    // d sig = d beta^T sig' beta + beta^T d sig' beta + beta^T sig' d beta
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+      {
+        double s = 0.;
+        for (int a = 0; a < 2; ++a)
+          for (int b = 0; b < 2; ++b)
+            s += dbeta[a][i] * sig_p[a][b] * beta[b][j] + beta[a][i] * dsig_p[a][b] * beta[b][j] +
+                 beta[a][i] * sig_p[a][b] * dbeta[b][j];
+        dsig[i][j] = s;
+      }
+    if (cas_calcul == 1 || cas_calcul == 2)
+    {
+      double dmix[3][3];
+      Prod_2D(dg_B, sig_nat, t1);
+      Prod_2D(g_B, dsig, t2);
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
+      const double dtr = dmix[0][0] + dmix[1][1];
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+          dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
+      Prod_2D(dg_H, sig_mixte, t1);
+      Prod_2D(g_H, dmix, t2);
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
+    }
+    Ecrit_HH_2D(dsig, *d_sigHH(r));
+  }
+}
+
+void Loi_ortho2D_C_entrainee::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, TenseurBB& epsBB_tdt, TenseurBB&,
+                                                 double&, double&, TenseurHH& sigHH_tdt, TenseurHHHH& d_sigma_deps,
+                                                 EnergieMeca& energ, const EnergieMeca&,
+                                                 double& module_compressibilite, double& module_cisaillement,
+                                                 const Met_abstraite::Umat_cont& ex)
+{
+  const char* calcul = " Loi_ortho2D_C_entrainee::Calcul_dsigma_deps\n";
+  if (epsBB_tdt.Dimension() != 2)
+    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n" << calcul);
+  KV_VERIF(ex.gijBB_tdt != nullptr && ex.gijHH_tdt != nullptr,
+           "\nErreur : la metrique a t+dt manque !\n" << calcul);
+  const Entrees e{&epsBB_tdt, ex.gijBB_tdt, ex.gijHH_tdt, ex.giH_0, ex.giB_0, ex.jacobien_0, ex.jacobien_tdt,
+                  nullptr,    nullptr,      &ex};
+  Contrainte(e, sigHH_tdt, energ, module_compressibilite, module_cisaillement, calcul, calcul, calcul);
+
+  double g_H[3][3];
+  Lit_HH_2D(*ex.gijHH_tdt, g_H);
+  const M3& beta = transport.Beta();
+  const M3& gamma = transport.Gamma();
+  const double G12 = p_pt[iG12];
+  double dbeta[3][3][3][3], dgamma[3][3][3][3];
+  if (type_transport == 0)
+    transport.Derivee_eps(dbeta, dgamma);
+  else
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        for (int k = 0; k < 2; ++k)
+          for (int l = 0; l < 2; ++l) dbeta[i][j][k][l] = dgamma[i][j][k][l] = 0.;
+  // d eps^ij / d eps_kl = g^ik g^lj - 2 (g^ik eps^lj + eps^ik g^lj)
+  double Q[2][2][2][2], P[2][2][2][2], T[2][2][2][2];
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+      for (int k = 0; k < 2; ++k)
+        for (int l = 0; l < 2; ++l)
+          Q[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * eps_nat[l][j] + eps_nat[i][k] * g_H[l][j]);
+  for (int a = 0; a < 2; ++a)
+    for (int b = 0; b < 2; ++b)
+      for (int k = 0; k < 2; ++k)
+        for (int l = 0; l < 2; ++l)
+        {
+          double s = 0.;
+          for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+              s += dgamma[a][i][k][l] * eps_nat[i][j] * gamma[b][j] + gamma[a][i] * Q[i][j][k][l] * gamma[b][j] +
+                   gamma[a][i] * eps_nat[i][j] * dgamma[b][j][k][l];
+          P[a][b][k][l] = s;
+        }
+  for (int k = 0; k < 2; ++k)
+    for (int l = 0; l < 2; ++l)
+    {
+      double pe[3][3], ps[3][3];
+      for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) pe[a][b] = P[a][b][k][l];
+      Loi_repere_2D(rig, G12, pe, ps);
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+        {
+          double s = 0.;
+          for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b)
+              s += dbeta[a][i][k][l] * sig_p[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
+                   beta[a][i] * sig_p[a][b] * dbeta[b][j][k][l];
+          T[i][j][k][l] = s;
+        }
+    }
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+      for (int k = 0; k < 2; ++k)
+        for (int l = 0; l < 2; ++l)
+          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1,
+                              0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]));
+}
