@@ -421,7 +421,8 @@ TEST(Hypo_ortho3D_entrainee, TangentesDifferencesFinies)
 }
 
 // A zero increment leaves the carried stress; the frame quantities kept with sortie_post;
-// the covariant transport of the implicit path and a point without frame stop.
+// the covariant transport of the implicit path, a point without frame and a degenerate
+// frame stop.
 TEST(Hypo_ortho3D_entrainee, IncrementNulEtArrets)
 {
   // zero increment, Oldroyd: the contravariant components of t are kept
@@ -454,6 +455,16 @@ TEST(Hypo_ortho3D_entrainee, IncrementNulEtArrets)
   loi->IndiqueSaveResult(&sans);
   KV_EXPECT_STOP(SigmaH(*loi, q, sig), "\n  *** erreur, le repere d'anisotropie n'est pas defini on ne peut pas "
                                        "continuer \n Hypo_ortho3D_entrainee::Calcul_SigmaHH\n");
+  // parallel or null vectors: a stop, never a NaN frame
+  const Coordonnee mauvais[][2] = {{Coordonnee(1., 0., 0.), Coordonnee(2., 0., 0.)},
+                                   {Coordonnee(0., 0., 0.), Coordonnee(0., 1., 0.)}};
+  for (const auto& m : mauvais)
+  {
+    SaveResulHypo_ortho3D_entrainee d;
+    AttacheH(d, *loi, m[0], m[1]);
+    loi->IndiqueSaveResult(&d);
+    KV_EXPECT_STOP(DSigmaH(*loi, q), "le repere d'anisotropie du point est degenere");
+  }
 }
 
 // The law's record and the point record written, read back through the registry and written
