@@ -26,6 +26,7 @@
 #include "laws/framework/Loi_rien2D_C.h"
 #include "laws/framework/Loi_rien2D_D.h"
 #include "laws/framework/Loi_rien3D.h"
+#include "laws/orthotropic/Hypo_ortho3D_entrainee.h"
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
 #include "laws/friction/CompFrotCoulomb.h"
@@ -90,6 +91,7 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     // orthotropic laws in the carried material frame
     disponible(ORTHOELA3D, &Cree<Loi_ortho_elas3D>);
     disponible(ORTHOELA2D_C, &Cree<Loi_ortho2D_C_entrainee>);
+    disponible(HYPO_ORTHO3D, &Cree<Hypo_ortho3D_entrainee>);
     return t;
   }();
   return table;

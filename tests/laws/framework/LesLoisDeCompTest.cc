@@ -437,6 +437,9 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       {ORTHOELA2D_C, " E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000\n"
                      " nom_repere_associe_ repere1 avec_parametres_de_reglage_\n seule_spherique type_transport_ 1"
                      " sortie_post_ 1 fin_parametres_reglage_\n"},
+      {HYPO_ORTHO3D, " E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000 G13= 10000"
+                     " G23= 2000\n nom_repere_associe_ repere1 avec_parametres_de_reglage_\n type_derivee 0"
+                     " seule_spherique sortie_post_ 1 fin_parametres_reglage_\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

@@ -1,0 +1,64 @@
+#ifndef SAVERESULHYPO_ORTHO3D_ENTRAINEE_H
+#define SAVERESULHYPO_ORTHO3D_ENTRAINEE_H
+
+// The record of one integration point of the 3D orthotropic hypoelastic law: the carried
+// material frame and, when the law keeps them (sortie_post), the strain, the stress, their
+// increments of the step in that frame and the nine moduli of the last computation
+// (present together or absent together).
+//
+// Restart: "\n S_Ortho_3D  ", the frame's text (RepereAnisotrope), then " addi: 0 " or
+// " addi: 1 " (cas 2: "\n addi: ...") and, with 1, "\n eps_loc_HH: " tensor,
+// " sig_loc_HH: " tensor, "\n delta_eps_loc_HH: " tensor, " delta_sig_loc_HH: " tensor,
+// "\n para_loi: " Vecteur " ".
+
+#include <iosfwd>
+
+#include "containers/PtrCopie.h"
+#include "geometry/Vecteur.h"
+#include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/orthotropic/RepereAnisotrope.h"
+#include "tensors/ordre2/Tenseur3HH.h"
+
+class SaveResulHypo_ortho3D_entrainee : public Loi_comp_abstraite::SaveResul
+{
+ public:
+  // No frame, no local records.
+  SaveResulHypo_ortho3D_entrainee() = default;
+  SaveResulHypo_ortho3D_entrainee(const SaveResulHypo_ortho3D_entrainee&) = default;
+
+  SaveResul* Nevez_SaveResul() const override { return new SaveResulHypo_ortho3D_entrainee(*this); }
+  // Deep copy from a record of the same kind (another kind stops the run).
+  SaveResul& operator=(const SaveResul& a) override;
+  SaveResulHypo_ortho3D_entrainee& operator=(const SaveResulHypo_ortho3D_entrainee& a)
+  {
+    operator=(static_cast<const SaveResul&>(a));
+    return *this;
+  }
+  void Lecture_base_info(std::istream& ent, int cas) override;
+  void Ecriture_base_info(std::ostream& sort, int cas) override;
+  void TdtversT() override { repere.TdtversT(); }
+  void TversTdt() override { repere.TversTdt(); }
+  void Affiche() const override;
+  // The frame (see RepereAnisotrope::ChBase) and the local tensors, gamma A gamma^T.
+  void ChBase_des_grandeurs(const Mat_pleine& beta, const Mat_pleine& gamma) override;
+  // Takes the frame of a block of the frame name of loi (a Hypo_ortho3D_entrainee; any
+  // other law leaves the record unchanged).
+  void Complete_SaveResul(const BlocGen& bloc, const Tableau<Coordonnee>& tab_coor,
+                          const Loi_comp_abstraite* loi) override;
+  // Nothing to prepare.
+  void Init_debut_calcul() {}
+
+  // Creates the five local records (zero) when absent; deletes them.
+  void Cree_locaux();
+  void Supprime_locaux();
+  bool Avec_locaux() const { return static_cast<bool>(eps_loc_HH); }
+
+  RepereAnisotrope repere;               // initial and carried frames
+  PtrCopie<Tenseur3HH> eps_loc_HH;        // strain in the carried frame; owned, may be null
+  PtrCopie<Tenseur3HH> sig_loc_HH;        // stress in the carried frame; owned, may be null
+  PtrCopie<Tenseur3HH> delta_eps_loc_HH;  // strain increment of the step in the frame
+  PtrCopie<Tenseur3HH> delta_sig_loc_HH;  // stress increment of the step in the frame
+  PtrCopie<Vecteur> para_loi;             // E1 E2 E3 nu12 nu13 nu23 G12 G13 G23 used
+};
+
+#endif
