@@ -27,6 +27,7 @@
 #include "laws/framework/Loi_rien2D_D.h"
 #include "laws/framework/Loi_rien3D.h"
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
+#include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "laws/thermal/Loi_iso_thermo.h"
@@ -88,6 +89,7 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ISO_ELAS_ESPO3D, &Cree<Iso_elas_expo3D>);
     // orthotropic laws in the carried material frame
     disponible(ORTHOELA3D, &Cree<Loi_ortho_elas3D>);
+    disponible(PROJECTION_ANISOTROPE_3D, &Cree<Projection_anisotrope_3D>);
     return t;
   }();
   return table;
