@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <type_traits>
 
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
@@ -19,6 +20,8 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "quantities/Tab_Grandeur_BaseH.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
 
 namespace {
 
@@ -203,6 +206,75 @@ void Projection_anisotrope_3D::Contexte_interne(SaveResulProjection_anisotrope_3
   loi_interne->IndiqueSaveResult(save.Interne());
   loi_interne->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
   loi_interne->IndiqueDef_en_cours(def_en_cours);
+}
+
+// ------------------------------------------------------------------ output quantities
+
+void Projection_anisotrope_3D::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
+{
+  auto ajoute = [&liTQ](EnumTypeQuelconque e, Enum_ddl ddl, const TypeQuelconque::Grandeur& modele, auto* tab) {
+    using Tab = std::remove_pointer_t<decltype(tab)>;
+    bool trouve = false;
+    for (TypeQuelconque& q : liTQ)
+      if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
+      {
+        auto& t = dynamic_cast<Tab&>(*q.Grandeur_pointee());
+        t.Change_taille(t.Taille() + 1);
+        trouve = true;
+      }
+    if (!trouve)
+      liTQ.push_back(TypeQuelconque(e, ddl, modele));
+  };
+  ajoute(REPERE_D_ANISOTROPIE, EPS11, Tab_Grandeur_BaseH(Grandeur_BaseH(3, 3), 1),
+         static_cast<Tab_Grandeur_BaseH*>(nullptr));
+  if (sortie_post)
+  {
+    const Tenseur3HH zero;
+    ajoute(EPS_TRANSPORTEE_ANISO, EPS11, Tab_Grandeur_TenseurHH(zero, 1), static_cast<Tab_Grandeur_TenseurHH*>(nullptr));
+    ajoute(SIGMA_DANS_ANISO, SIG11, Tab_Grandeur_TenseurHH(zero, 1), static_cast<Tab_Grandeur_TenseurHH*>(nullptr));
+    ajoute(PARA_ORTHO, EPS11, Tab_Grandeur_Vecteur(Vecteur(nb_coef), 1), static_cast<Tab_Grandeur_Vecteur*>(nullptr));
+  }
+}
+
+void Projection_anisotrope_3D::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
+                                                     std::list<int>& decompte) const
+{
+  auto* s = dynamic_cast<SaveResulProjection_anisotrope_3D*>(saveResul);
+  if (s == nullptr)
+    return;
+  auto id = decompte.begin();
+  for (auto it = liTQ.begin(); it != liTQ.end() && id != decompte.end(); ++it, ++id)
+  {
+    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
+    if (!enu.Nom_vide())
+      continue;
+    const int n = *id + 1;
+    switch (enu.EnumTQ())
+    {
+      case REPERE_D_ANISOTROPIE:
+        dynamic_cast<Tab_Grandeur_BaseH&>(*it->Grandeur_pointee())(n) = s->repere.Op_Htdt();
+        break;
+      case EPS_TRANSPORTEE_ANISO:
+      case SIGMA_DANS_ANISO:
+      {
+        TenseurHH& t = dynamic_cast<Tab_Grandeur_TenseurHH&>(*it->Grandeur_pointee()).Element(n).RefConteneurTenseur();
+        const PtrCopie<Tenseur3HH>& local = (enu.EnumTQ() == EPS_TRANSPORTEE_ANISO) ? s->eps_loc_HH : s->sig_loc_HH;
+        if (local)
+          t = *local;
+        else
+          t.Inita(0.);
+        break;
+      }
+      case PARA_ORTHO:
+      {
+        Vecteur& v = dynamic_cast<Tab_Grandeur_Vecteur&>(*it->Grandeur_pointee()).Element(n).ConteneurVecteur();
+        for (int k = 1; k <= v.Taille(); ++k) v(k) = (s->para_loi && k <= s->para_loi->Taille()) ? (*s->para_loi)(k) : 0.;
+        break;
+      }
+      default: continue;
+    }
+    ++(*id);
+  }
 }
 
 // ------------------------------------------------------------------ reading

@@ -92,6 +92,13 @@ class Projection_anisotrope_3D : public Loi_comp_abstraite
                              const Met_abstraite::Expli_t_tdt* ex_expli_tdt, const Met_abstraite::Umat_cont* ex_umat,
                              const List_io<Ddl_etendu>* exclure_dd_etend,
                              const List_io<const TypeQuelconque*>* exclure_Q) override;
+  // The carried frame always; the frame strain and stress and the coefficients with
+  // sortie_post. One more slot per call in each entry of the list.
+  void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
+  // Fills the slots from the point's record; a quantity the record does not hold is zero.
+  void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
+                             std::list<int>& decompte) const override;
+
   // Stress at t+dt (explicit routes).
   void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,
                       TenseurHH& gijHH_t, BaseB& giB, BaseH& giH, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,

@@ -15,6 +15,8 @@
 #include "frame/UtilLecture.h"
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "laws/orthotropic/SaveResulProjection_anisotrope_3D.h"
+#include "quantities/Tab_Grandeur_BaseH.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
@@ -451,4 +453,89 @@ TEST(Projection_anisotrope_3D, AucuneAllocationAChaud)
   EXPECT_EQ(kvtest::AllocationsAChaud([&] { SigmaP(*loi, p, sig); }), 0);
   EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaP(*loi, p); }), 0);
   EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsP(*loi, p, sig, D, false); }), 0);
+}
+
+// The quantities offered: the frame always, the frame strain, stress and coefficients with
+// sortie_post; each call adds a slot. A point record without the local quantities gives
+// zero, not the value a previous point left in the slot.
+TEST(Projection_anisotrope_3D, GrandeursParticulieres)
+{
+  auto sans = LoiProj(BlocProj(inegaux));
+  List_io<TypeQuelconque> li0;
+  sans->ListeGrandeurs_particulieres(true, li0);
+  ASSERT_EQ(li0.size(), 1u);
+  EXPECT_EQ(li0.front().EnuTypeQuelconque().EnumTQ(), REPERE_D_ANISOTROPIE);
+
+  auto loi = LoiProj(BlocProj(inegaux, post));
+  List_io<TypeQuelconque> li;
+  loi->ListeGrandeurs_particulieres(true, li);
+  loi->ListeGrandeurs_particulieres(true, li);
+  ASSERT_EQ(li.size(), 4u);
+  EXPECT_EQ(dynamic_cast<Tab_Grandeur_Vecteur&>(*li.back().Grandeur_pointee()).Taille(), 2);
+  auto s = Point(*loi, o1_biais, o2_biais);
+  PointOrtho p(G_biais, g_biais);
+  Tenseur3HH sig;
+  SigmaP(*loi, p, sig);
+  std::list<int> decompte(li.size(), 0);
+  loi->Grandeur_particuliere(true, li, s.get(), decompte);
+  for (int d : decompte) EXPECT_EQ(d, 1);
+  auto it = li.begin();
+  const Tab_Grandeur_BaseH& rep = dynamic_cast<Tab_Grandeur_BaseH&>(*it->Grandeur_pointee());
+  EXPECT_EQ(rep(1).RefConteneurBaseH()(1)(2), s->repere.Op_Htdt()(1)(2));
+  ++it;
+  const TenseurHH& eps = dynamic_cast<Tab_Grandeur_TenseurHH&>(*it->Grandeur_pointee()).Element(1).RefConteneurTenseur();
+  EXPECT_EQ(eps(1, 2), (*s->eps_loc_HH)(1, 2));
+  EXPECT_NE(eps(1, 2), 0.);
+  ++it;
+  ++it;
+  const Vecteur& para = dynamic_cast<Tab_Grandeur_Vecteur&>(*it->Grandeur_pointee()).Element(1).ConteneurVecteur();
+  EXPECT_EQ(para(1), 2.);
+  EXPECT_EQ(para(6), 0.9);
+  // a record without local quantities, into the same slots
+  auto vide = Point(*loi, o1_biais, o2_biais);
+  std::list<int> zero(li.size(), 0);
+  loi->Grandeur_particuliere(true, li, vide.get(), zero);
+  EXPECT_EQ(eps.MaxiComposante(), 0.);
+  EXPECT_EQ(para(1), 0.);
+}
+
+// A weighting read from the law's restart record: its record round-trips, and a factor 0.5
+// at the point halves the projected stress and its variation, not the internal stress.
+TEST(Projection_anisotrope_3D, Ponderation)
+{
+  DonneesProj d(BlocProj(inegaux));
+  auto loi = d.Loi();
+  FichierCourbes fp("f_A1\n");
+  Ponderation_TypeQuelconque pond;
+  kvtest::CaptureCout([&] { pond.LecturePonderation(List_io<std::string>(), fp.lecteur.get(), d.fonctions); });
+  std::ostringstream rec_pond;
+  pond.Ecriture_base_info(rec_pond, 1, false);
+  std::ostringstream e1;
+  loi->Ecriture_base_info_loi(e1, 1);
+  std::string record = e1.str();
+  const std::string sans = " ponderation: fct_nD  0 ";
+  ASSERT_NE(record.find(sans), std::string::npos);
+  record.replace(record.find(sans), sans.size(), " ponderation: fct_nD  1 " + rec_pond.str());
+  std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("PROJECTION_ANISOTROPE_3D"));
+  auto* pondere = dynamic_cast<Projection_anisotrope_3D*>(l.get());
+  std::istringstream in(record);
+  LesReferences refs;
+  pondere->Lecture_base_info_loi(in, 1, refs, d.courbes, d.fonctions);
+  std::ostringstream e2;
+  pondere->Ecriture_base_info_loi(e2, 1);
+  EXPECT_EQ(e2.str(), record);
+
+  auto s = Point(*loi, o1_biais, o2_biais);
+  auto sp = Point(*pondere, o1_biais, o2_biais);
+  sp->f_ponder = 0.5;
+  PointOrtho p(G_biais, g_biais), q(G_biais, g_biais);
+  DSigmaP(*loi, p);
+  DSigmaP(*pondere, q);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+    {
+      EXPECT_NEAR(q.sigHH(i, j), 0.5 * p.sigHH(i, j), 1e-9 * E_iso) << i << j;
+      EXPECT_EQ(sp->l_sigoHH(i, j), s->l_sigoHH(i, j));
+      for (int r = 1; r <= 9; ++r) EXPECT_NEAR((*q.d_sigHH(r))(i, j), 0.5 * (*p.d_sigHH(r))(i, j), 1e-8 * E_iso);
+    }
 }
