@@ -516,15 +516,15 @@ void Projection_anisotrope_3D::Verif_et_preparation_acces_grandeurs_locale()
       continue;
     const Tableau<EnumTypeQuelconque>& t = f->Tab_enu_quelconque();
     for (int i = 1; i <= t.Taille(); ++i) liste.push_back(t(i));
+    // a scalar argument (temperature, nodal values...) is interpolated at the point by the
+    // evaluation itself; only one that stands for a typed quantity needs that quantity
     const Tableau<Ddl_enum_etendu>& d = f->Tab_enu_etendu();
     for (int i = 1; i <= d.Taille(); ++i)
     {
       const EnumTypeQuelconque e = Ddl_enum_etendu::Equivalent_en_grandeur_quelconque(d(i));
-      if (e == RIEN_TYPEQUELCONQUE)
-        KV_ARRET("\n erreur, la grandeur " << d(i).NomGenerique() << " n'a pas d'equivalent en type quelconque "
-                                           << " !! on ne peut pas continuer "
-                                           << "\n Projection_anisotrope_3D::Verif_et_preparation_acces_grandeurs_locale(...");
-      liste.push_back(e);
+      if (e != RIEN_TYPEQUELCONQUE && (Existe_stockage_grandeurs_quelconques(e) ||
+                                       (loi_interne && loi_interne->Existe_stockage_grandeurs_quelconques(e))))
+        liste.push_back(e);
     }
   }
   liste.sort();

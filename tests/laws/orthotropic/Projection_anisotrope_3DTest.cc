@@ -371,7 +371,7 @@ TEST(Projection_anisotrope_3D, EnergieEtModules)
 TEST(Projection_anisotrope_3D, RepriseEtValidation)
 {
   for (const std::string& bloc :
-       {BlocProj(inegaux),
+       {BlocProj(inegaux), BlocProj("A1= A1_fonction_nD: f_A1\n A2= 1 A3= 1 B12= 1 B13= 1 B23= 3"),
         BlocProj(unites, "avec_parametres_de_reglage_\n seule_spherique sortie_post_ 1 type_transport_ 1"
                          " ratio_inf_module_compressibilite_ 0.05\n fin_parametres_reglage_\n"
                          "fin_loi_projection_anisotrope\n")})
