@@ -29,6 +29,7 @@
 #include "laws/orthotropic/Hypo_ortho3D_entrainee.h"
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
+#include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "laws/thermal/Loi_iso_thermo.h"
@@ -92,6 +93,7 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ORTHOELA3D, &Cree<Loi_ortho_elas3D>);
     disponible(ORTHOELA2D_C, &Cree<Loi_ortho2D_C_entrainee>);
     disponible(HYPO_ORTHO3D, &Cree<Hypo_ortho3D_entrainee>);
+    disponible(PROJECTION_ANISOTROPE_3D, &Cree<Projection_anisotrope_3D>);
     return t;
   }();
   return table;

@@ -404,6 +404,11 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
                                                        bool premier_calcul);
   // Sets the point being computed for the life of a driver call, cleared on every exit.
   class PointEnCours;
+  // For a composite law: hands its internal law this law's temperatures at 0, t and t+dt,
+  // makes the one of temps the one in force there, and passes the dilatation flag with
+  // copies of the thermal strains. False (nothing in force) for a time other than
+  // TEMPS_0, TEMPS_t or TEMPS_tdt.
+  bool Transmet_temperatures(Loi_comp_abstraite& interne, Enum_dure temps) const;
 
   SaveResul* saveResul_en_cours = nullptr;  // record of the point being computed (not owned)
   bool comp_tangent_simplifie = false;      // simplified tangent switch

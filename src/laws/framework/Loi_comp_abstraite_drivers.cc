@@ -112,6 +112,28 @@ void Loi_comp_abstraite::Tenseurs_thermiques(int dim)
   }
 }
 
+bool Loi_comp_abstraite::Transmet_temperatures(Loi_comp_abstraite& interne, Enum_dure temps) const
+{
+  interne.temperature_0 = temperature_0;
+  interne.temperature_t = temperature_t;
+  interne.temperature_tdt = temperature_tdt;
+  interne.dilatation = dilatation;
+  if (dilatation && epsBB_therm != nullptr && delta_epsBB_therm != nullptr)
+  {
+    interne.Tenseurs_thermiques(epsBB_therm->Dimension());
+    *interne.epsBB_therm = *epsBB_therm;
+    *interne.delta_epsBB_therm = *delta_epsBB_therm;
+  }
+  switch (temps)
+  {
+    case TEMPS_0: interne.temperature = &interne.temperature_0; break;
+    case TEMPS_t: interne.temperature = &interne.temperature_t; break;
+    case TEMPS_tdt: interne.temperature = &interne.temperature_tdt; break;
+    default: return false;
+  }
+  return true;
+}
+
 void Loi_comp_abstraite::Totaux_thermiques(PtIntegMecaInterne& pt)
 {
   Tenseurs_thermiques(pt.EpsBB().Dimension());

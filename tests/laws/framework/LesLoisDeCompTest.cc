@@ -440,6 +440,10 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       {HYPO_ORTHO3D, " E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000 G13= 10000"
                      " G23= 2000\n nom_repere_associe_ repere1 avec_parametres_de_reglage_\n type_derivee 0"
                      " seule_spherique sortie_post_ 1 fin_parametres_reglage_\n"},
+      {PROJECTION_ANISOTROPE_3D, " TYPE_PROJ_ANISO_ PROJ_ORTHO\n A1= 2 A2= 1 A3= 0.5 B12= 1 B13= 0.25 B23= 1\n"
+                                 " nom_repere_associe_ repere1\n ISOELAS\n 210000. 0.3\n fin_loi_interne\n"
+                                 " avec_parametres_de_reglage_\n seule_deviatorique sortie_post_ 1\n"
+                                 " fin_parametres_reglage_\n fin_loi_projection_anisotrope\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

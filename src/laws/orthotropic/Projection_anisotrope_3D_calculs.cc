@@ -1,0 +1,559 @@
+// Stress, variations and fourth-order tangent of the anisotropic projection law: the
+// internal law's results are projected in the carried frame on plain 3 x 3 arrays, so
+// nothing is allocated per point once the tables are sized.
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
+#include "laws/orthotropic/Projection_anisotrope_3D.h"
+#include "nodes/DdlElement.h"
+#include "points/EnergieMeca.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+using M3p = double[3][3];
+
+void Lit_HH_proj(const TenseurHH& A, M3p& a)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
+}
+void Lit_BB_proj(const TenseurBB& A, M3p& a)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
+}
+// Symmetric storage of a into A (the mean of each off-diagonal pair).
+void Ecrit_HH_proj(const M3p& a, TenseurHH& A)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
+}
+// c = a b
+void Prod_proj(const M3p& a, const M3p& b, M3p& c)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
+}
+// a_i^j b_j^i of two mixed tensors
+double Double_contraction_proj(const M3p& a, const M3p& b)
+{
+  double s = 0.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) s += a[i][j] * b[j][i];
+  return s;
+}
+
+// Releases the tensor temporaries on every exit of a computation.
+class LiberationProjection
+{
+ public:
+  LiberationProjection() = default;
+  ~LiberationProjection()
+  {
+    LibereTenseur();
+    LibereTenseurQ();
+  }
+  LiberationProjection(const LiberationProjection&) = delete;
+  LiberationProjection& operator=(const LiberationProjection&) = delete;
+};
+
+// The identity metric of an orthonormal basis.
+const Tenseur3BB& Id_BB_proj()
+{
+  static const Tenseur3BB id = [] {
+    Tenseur3BB t;
+    for (int i = 1; i <= 3; ++i) t.Coor(i, i) = 1.;
+    return t;
+  }();
+  return id;
+}
+const Tenseur3HH& Id_HH_proj()
+{
+  static const Tenseur3HH id = [] {
+    Tenseur3HH t;
+    for (int i = 1; i <= 3; ++i) t.Coor(i, i) = 1.;
+    return t;
+  }();
+  return id;
+}
+
+}  // namespace
+
+// The metric quantities of a computation.
+struct Projection_anisotrope_3D::Entrees
+{
+  const TenseurBB* epsBB;
+  const TenseurBB* delta_epsBB;
+  const TenseurBB* gijBB;
+  const TenseurHH* gijHH;
+  const BaseH* giH_0;
+  const BaseB* giB_0;
+  const double* jacobien_0;
+  const double* jacobien_tdt;
+  const Met_abstraite::Impli* impli;
+  const Met_abstraite::Expli_t_tdt* expli;
+  const Met_abstraite::Umat_cont* umat;
+};
+
+SaveResulProjection_anisotrope_3D& Projection_anisotrope_3D::Save(const char* calcul) const
+{
+  auto* save = dynamic_cast<SaveResulProjection_anisotrope_3D*>(saveResul_en_cours);
+  KV_VERIF(save != nullptr, "\n *** erreur, le point n'a pas d'enregistrement de la loi de projection "
+                                << "\n" << calcul);
+  KV_VERIF(loi_interne, "\n *** erreur la loi interne n'est pas definie "
+                            << "\n" << calcul);
+  return *save;
+}
+
+bool Projection_anisotrope_3D::Pondere(const SaveResulProjection_anisotrope_3D& save) const
+{
+  return ponderation && !(save.f_ponder == 1.);
+}
+
+void Projection_anisotrope_3D::Projette(const M3& Sp, M3& Pp) const
+{
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) Pp[a][b] = h[a][b] * Sp[a][b];
+}
+
+void Projection_anisotrope_3D::Prepare(const Entrees& e, SaveResulProjection_anisotrope_3D& save, const char* calcul)
+{
+  Lit_HH_proj(*e.gijHH, g_H);
+  Lit_BB_proj(*e.gijBB, g_B);
+  Lit_BB_proj(*e.epsBB, eps_B);
+  double t[3][3];
+  Prod_proj(g_H, eps_B, t);
+  Prod_proj(t, g_H, eps_nat);
+  transport.Calcul(save.repere, type_transport, e.giH_0, e.giB_0, *e.gijBB, *e.gijHH, save.repere.Op_Htdt(), *this,
+                   calcul);
+  double c[nb_coef];
+  for (int k = 0; k < nb_coef; ++k)
+  {
+    c[k] = coef[k];
+    if (fct_para[k] != nullptr)
+      c[k] = (*Loi_comp_Valeur_FnD_Evoluee(fct_para[k], 1, e.impli, e.expli, e.umat, nullptr, nullptr, nullptr))(1);
+  }
+  h[0][0] = c[iA1];
+  h[1][1] = c[iA2];
+  h[2][2] = c[iA3];
+  h[0][1] = h[1][0] = c[iB12];
+  h[0][2] = h[2][0] = c[iB13];
+  h[1][2] = h[2][1] = c[iB23];
+  if (Permet_affichage() > 3)
+  {
+    const M3& beta = transport.Beta();
+    const M3& gamma = transport.Gamma();
+    std::cout << "\n beta: ";
+    for (auto& l : beta)
+      for (double x : l) std::cout << " " << x;
+    std::cout << "\n gamma: ";
+    for (auto& l : gamma)
+      for (double x : l) std::cout << " " << x;
+    std::cout << "\n eps_p_BB: ";
+    e.epsBB->Ecriture(std::cout);
+  }
+}
+
+void Projection_anisotrope_3D::Termine(const Entrees& e, SaveResulProjection_anisotrope_3D& save, double K_int,
+                                       double G_int, TenseurHH& sigHH_tdt, EnergieMeca& energ,
+                                       const EnergieMeca& energ_t, double& module_compressibilite,
+                                       double& module_cisaillement, const char* calcul_cas)
+{
+  transport.VersRepere(sig_int, sig_int_p);
+  Projette(sig_int_p, sig_p);
+  transport.VersNaturel(sig_p, sig_nat);
+  if (sortie_post)
+  {
+    save.Cree_locaux();
+    double eps_p[3][3];
+    transport.VersRepere(eps_nat, eps_p);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j <= i; ++j)
+      {
+        save.eps_loc_HH->Coor(i + 1, j + 1) = eps_p[i][j];
+        save.sig_loc_HH->Coor(i + 1, j + 1) = sig_p[i][j];
+      }
+    const double v[nb_coef] = {h[0][0], h[1][1], h[2][2], h[0][1], h[0][2], h[1][2]};
+    for (int k = 0; k < nb_coef; ++k) (*save.para_loi)(k + 1) = v[k];
+  }
+  Prod_proj(g_B, sig_nat, sig_mixte);
+  const double tr = sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
+  switch (cas_calcul)
+  {
+    case 0:
+      break;
+    case 1:
+      for (int i = 0; i < 3; ++i)
+      {
+        sig_mixte[i][i] -= tr / 3.;
+        for (int j = 0; j < 3; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
+      }
+      break;
+    case 2:
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+        {
+          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
+          sig_nat[i][j] = tr / 3. * g_H[i][j];
+        }
+      break;
+    default:
+      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! "
+                                                     << calcul_cas);
+  }
+  Ecrit_HH_proj(sig_nat, sigHH_tdt);
+
+  // energy: the internal law's increment scaled by the ratio of the works of the step
+  double w = 0., w_int = 0.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      w += sig_nat[i][j] * (*e.delta_epsBB)(i + 1, j + 1);
+      w_int += save.l_sigoHH(i + 1, j + 1) * (*e.delta_epsBB)(i + 1, j + 1);
+    }
+  const EnergieMeca dl = save.l_energ - save.l_energ_t;
+  const double echelle = std::max({std::fabs(w), std::fabs(dl.EnergieElastique()), std::fabs(dl.DissipationPlastique()),
+                                   std::fabs(dl.DissipationVisqueuse()), ConstMath::trespetit});
+  const double rapport = (std::fabs(w_int) > 1e-12 * echelle) ? w / w_int : 1.;
+  energ = energ_t + dl * rapport;
+
+  if (cas_calcul == 1)
+  {
+    module_compressibilite = 0.;
+  }
+  else
+  {
+    const double K0 = (h[0][0] + h[1][1] + h[2][2]) / 3. * K_int;
+    const double v =
+        (e.jacobien_0 != nullptr && e.jacobien_tdt != nullptr) ? std::log(*e.jacobien_tdt / *e.jacobien_0) : 0.;
+    const double trace = sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
+    const double K = (v > ConstMath::petit) ? trace / 3. / v : K0;
+    module_compressibilite = (K >= ratio_inf_module_compressibilite * K0) ? K : K0;
+  }
+  if (cas_calcul == 2)
+  {
+    module_cisaillement = 0.;
+  }
+  else
+  {
+    double eps_mixte[3][3], sig_dev[3][3];
+    Prod_proj(eps_B, g_H, eps_mixte);
+    const double tre = eps_mixte[0][0] + eps_mixte[1][1] + eps_mixte[2][2];
+    const double trs = sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
+    for (int i = 0; i < 3; ++i)
+    {
+      eps_mixte[i][i] -= tre / 3.;
+      for (int j = 0; j < 3; ++j) sig_dev[i][j] = sig_mixte[i][j] - (i == j ? trs / 3. : 0.);
+    }
+    const double IIe = std::max(0., Double_contraction_proj(eps_mixte, eps_mixte));
+    if (IIe > ConstMath::petit)
+      module_cisaillement = std::sqrt(std::max(0., Double_contraction_proj(sig_dev, sig_dev)) / IIe);
+    else
+      module_cisaillement = (h[0][1] + h[0][2] + h[1][2]) / 3. * G_int;
+  }
+  if (Permet_affichage() > 3)
+  {
+    std::cout << "\n sig_abHH :";
+    for (auto& l : sig_p)
+      for (double x : l) std::cout << " " << x;
+    std::cout << "\n sighh=";
+    for (auto& l : sig_nat)
+      for (double x : l) std::cout << " " << x;
+    std::cout << "\n module_compressibilite= " << module_compressibilite << std::flush;
+  }
+}
+
+void Projection_anisotrope_3D::Calcul_SigmaHH(TenseurHH&, TenseurBB& DepsBB, DdlElement& tab_ddl,
+                                              TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB& giB, BaseH& giH,
+                                              TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt,
+                                              TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB,
+                                              double& jacobien_0, double& jacobien, TenseurHH& sigHH_tdt,
+                                              EnergieMeca& energ, const EnergieMeca& energ_t,
+                                              double& module_compressibilite, double& module_cisaillement,
+                                              const Met_abstraite::Expli_t_tdt& ex)
+{
+  LiberationProjection liberation;
+  const char* calcul = " Projection_anisotrope_3D::Calcul_SigmaHH\n";
+  if (epsBB_tdt.Dimension() != 3)
+    KV_ARRET("\nErreur : la dimension devrait etre 3 !\n" << calcul);
+  if (Permet_affichage() > 3)
+  {
+    std::cout << "\n  --- loi Projection_anisotrope_3D Calcul_SigmaHH --- ";
+    Signature_pti_encours(std::cout);
+  }
+  SaveResulProjection_anisotrope_3D& save = Save(calcul);
+  const Entrees e{&epsBB_tdt, &delta_epsBB, &gijBB_tdt, &gijHH_tdt, ex.giH_0, ex.giB_0, &jacobien_0, &jacobien,
+                  nullptr,    &ex,          nullptr};
+  Prepare(e, save, calcul);
+  double K_int = 0., G_int = 0.;
+  for (auto& l : sig_int)
+    for (double& x : l) x = 0.;
+  Contexte_interne(save);
+  if (action_loi_interne != TANGENT_UNIQUEMENT)
+  {
+    loi_interne->Calcul_SigmaHH(save.l_sigoHH_t, DepsBB, tab_ddl, gijBB_t, gijHH_t, giB, giH, epsBB_tdt, delta_epsBB,
+                                gijBB_tdt, gijHH_tdt, d_gijBB, jacobien_0, jacobien, save.l_sigoHH, save.l_energ,
+                                save.l_energ_t, K_int, G_int, ex);
+    Lit_HH_proj(save.l_sigoHH, sig_int);
+    if (Pondere(save))
+    {
+      const double f = save.f_ponder;
+      K_int *= f;
+      G_int *= f;
+      for (auto& l : sig_int)
+        for (double& x : l) x *= f;
+    }
+  }
+  Termine(e, save, K_int, G_int, sigHH_tdt, energ, energ_t, module_compressibilite, module_cisaillement,
+          "\n Projection_anisotrope_3D::Calcul_SigmaHH (.... ");
+}
+
+void Projection_anisotrope_3D::Calcul_DsigmaHH_tdt(
+    TenseurHH&, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB& giB_t, TenseurBB& gijBB_t, TenseurHH& gijHH_t,
+    BaseB& giB_tdt, Tableau<BaseB>& d_giB_tdt, BaseH& giH_tdt, Tableau<BaseH>& d_giH_tdt, TenseurBB& epsBB_tdt,
+    Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+    Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt, double& jacobien_0, double& jacobien,
+    Vecteur& d_jacobien_tdt, TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
+    const EnergieMeca& energ_t, double& module_compressibilite, double& module_cisaillement,
+    const Met_abstraite::Impli& ex)
+{
+  LiberationProjection liberation;
+  const char* calcul = " Projection_anisotrope_3D::Calcul_DsigmaHH_tdt\n";
+  if (epsBB_tdt.Dimension() != 3)
+    KV_ARRET("\nErreur : la dimension devrait etre 3 !\n" << calcul);
+  const int nbddl = d_gijBB_tdt.Taille();
+  if (tab_ddl.NbDdl() != nbddl)
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n" << calcul);
+  KV_VERIF(d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
+           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl " << nbddl << "\n"
+                                                                                          << calcul);
+  if (Permet_affichage() > 3)
+  {
+    std::cout << "\n  --- loi Projection_anisotrope_3D Calcul_DsigmaHH_tdt --- ";
+    Signature_pti_encours(std::cout);
+  }
+  SaveResulProjection_anisotrope_3D& save = Save(calcul);
+  const Entrees e{&epsBB_tdt, &delta_epsBB, &gijBB_tdt, &gijHH_tdt, ex.giH_0, ex.giB_0, &jacobien_0, &jacobien,
+                  &ex,        nullptr,      nullptr};
+  Prepare(e, save, calcul);
+
+  // the internal law's variations land in tables of the law, sized to the dofs
+  const int n_sig = d_sigHH.Taille();
+  if (static_cast<int>(d_sig_interne.size()) != n_sig)
+  {
+    d_sig_interne.assign(n_sig, Tenseur3HH());
+    d_sigHH_interne.Change_taille(n_sig);
+    for (int r = 1; r <= n_sig; ++r) d_sigHH_interne(r) = &d_sig_interne[r - 1];
+  }
+  for (Tenseur3HH& t : d_sig_interne) t.Inita(0.);
+  double K_int = 0., G_int = 0.;
+  Contexte_interne(save);
+  loi_interne->Calcul_DsigmaHH_tdt(save.l_sigoHH_t, DepsBB, tab_ddl, giB_t, gijBB_t, gijHH_t, giB_tdt, d_giB_tdt,
+                                   giH_tdt, d_giH_tdt, epsBB_tdt, d_epsBB, delta_epsBB, gijBB_tdt, gijHH_tdt,
+                                   d_gijBB_tdt, d_gijHH_tdt, jacobien_0, jacobien, d_jacobien_tdt, save.l_sigoHH,
+                                   d_sigHH_interne, save.l_energ, save.l_energ_t, K_int, G_int, ex);
+  const bool pondere = Pondere(save);
+  const double f = pondere ? save.f_ponder : 1.;
+  if (action_loi_interne == TANGENT_UNIQUEMENT)
+  {
+    save.l_energ.Inita(0.);
+    save.l_sigoHH.Inita(0.);
+    K_int = G_int = 0.;
+    for (auto& l : sig_int)
+      for (double& x : l) x = 0.;
+  }
+  else
+  {
+    Lit_HH_proj(save.l_sigoHH, sig_int);
+    if (pondere)
+    {
+      K_int *= f;
+      G_int *= f;
+      for (auto& l : sig_int)
+        for (double& x : l) x *= f;
+    }
+  }
+  const bool variation_ponderee = pondere && action_loi_interne != CONTRAINTE_UNIQUEMENT;
+  Termine(e, save, K_int, G_int, sigHH_tdt, energ, energ_t, module_compressibilite, module_cisaillement,
+          "\n Projection_anisotrope_3D::Calcul_DsigmaHH (.... ");
+  if (action_loi_interne == TANGENT_UNIQUEMENT)
+    module_compressibilite = module_cisaillement = 0.;
+  if (nbddl > 0 && type_transport != 0)
+    KV_ARRET("\n **** cas en attente "
+             << "\n Projection_anisotrope_3D::Calcul_DsigmaHH_tdt (.... "
+             << "\n");
+
+  const M3& beta = transport.Beta();
+  const M3& gamma = transport.Gamma();
+  for (int r = 1; r <= nbddl; ++r)
+  {
+    double dg_B[3][3], dg_H[3][3], ds[3][3], dbeta[3][3], dgamma[3][3];
+    Lit_BB_proj(*d_gijBB_tdt(r), dg_B);
+    Lit_HH_proj(*d_gijHH_tdt(r), dg_H);
+    Lit_HH_proj(*d_sigHH_interne(r), ds);
+    if (variation_ponderee)
+      for (auto& l : ds)
+        for (double& x : l) x *= f;
+    transport.Variation(dg_B, dbeta, dgamma);
+    // d S' = d gamma s gamma^T + gamma s d gamma^T + gamma ds gamma^T, then d P' = H o d S'
+    double dSp[3][3], dPp[3][3], dsig[3][3];
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b)
+      {
+        double s = 0.;
+        for (int k = 0; k < 3; ++k)
+          for (int l = 0; l < 3; ++l)
+            s += dgamma[a][k] * sig_int[k][l] * gamma[b][l] + gamma[a][k] * sig_int[k][l] * dgamma[b][l] +
+                 gamma[a][k] * ds[k][l] * gamma[b][l];
+        dSp[a][b] = s;
+      }
+    Projette(dSp, dPp);
+    // d sig = d beta^T P' beta + beta^T P' d beta + beta^T d P' beta
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+      {
+        double s = 0.;
+        for (int a = 0; a < 3; ++a)
+          for (int b = 0; b < 3; ++b)
+            s += dbeta[a][i] * sig_p[a][b] * beta[b][j] + beta[a][i] * sig_p[a][b] * dbeta[b][j] +
+                 beta[a][i] * dPp[a][b] * beta[b][j];
+        dsig[i][j] = s;
+      }
+    if (cas_calcul == 1 || cas_calcul == 2)
+    {
+      double t1[3][3], t2[3][3], dmix[3][3];
+      Prod_proj(dg_B, sig_nat, t1);
+      Prod_proj(g_B, dsig, t2);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
+      const double dtr = dmix[0][0] + dmix[1][1] + dmix[2][2];
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
+      Prod_proj(dg_H, sig_mixte, t1);
+      Prod_proj(g_H, dmix, t2);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
+    }
+    Ecrit_HH_proj(dsig, *d_sigHH(r));
+  }
+}
+
+void Projection_anisotrope_3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB& DepsBB,
+                                                  TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, double& jacobien_0,
+                                                  double& jacobien, TenseurHH& sigHH_tdt, TenseurHHHH& d_sigma_deps,
+                                                  EnergieMeca& energ, const EnergieMeca& energ_t,
+                                                  double& module_compressibilite, double& module_cisaillement,
+                                                  const Met_abstraite::Umat_cont& ex)
+{
+  LiberationProjection liberation;
+  const char* calcul = " Projection_anisotrope_3D::Calcul_dsigma_deps\n";
+  if (epsBB_tdt.Dimension() != 3)
+    KV_ARRET("\nErreur : la dimension devrait etre 3 !\n" << calcul);
+  KV_VERIF(en_base_orthonormee || (ex.gijBB_tdt != nullptr && ex.gijHH_tdt != nullptr),
+           "\nErreur : la metrique a t+dt manque !\n" << calcul);
+  if (Permet_affichage() > 3)
+  {
+    std::cout << "\n  --- loi de comportement Projection anisotrope 3D Calcul_dsigma_deps --- ";
+    Signature_pti_encours(std::cout);
+  }
+  SaveResulProjection_anisotrope_3D& save = Save(calcul);
+  // in an orthonormal basis the metric is the identity and does not move with the strain
+  const TenseurBB* gBB = en_base_orthonormee ? &Id_BB_proj() : ex.gijBB_tdt;
+  const TenseurHH* gHH = en_base_orthonormee ? &Id_HH_proj() : ex.gijHH_tdt;
+  const Entrees e{&epsBB_tdt, &delta_epsBB, gBB,     gHH,     ex.giH_0, ex.giB_0, &jacobien_0, &jacobien,
+                  nullptr,    nullptr,      &ex};
+  Prepare(e, save, calcul);
+  save.l_sigoHH.Inita(0.);
+  d_sigma_deps_interne.Inita(0.);
+  double K_int = 0., G_int = 0.;
+  Contexte_interne(save);
+  loi_interne->Calcul_dsigma_deps(en_base_orthonormee, save.l_sigoHH_t, DepsBB, epsBB_tdt, delta_epsBB, jacobien_0,
+                                  jacobien, save.l_sigoHH, d_sigma_deps_interne, save.l_energ, save.l_energ_t, K_int,
+                                  G_int, ex);
+  const bool pondere = Pondere(save);
+  const double f = pondere ? save.f_ponder : 1.;
+  if (action_loi_interne == TANGENT_UNIQUEMENT)
+  {
+    save.l_energ.Inita(0.);
+    save.l_sigoHH.Inita(0.);
+    K_int = G_int = 0.;
+    for (auto& l : sig_int)
+      for (double& x : l) x = 0.;
+  }
+  else
+  {
+    Lit_HH_proj(save.l_sigoHH, sig_int);
+    if (pondere)
+    {
+      K_int *= f;
+      G_int *= f;
+      for (auto& l : sig_int)
+        for (double& x : l) x *= f;
+    }
+  }
+  const double f_tangent = (pondere && action_loi_interne != CONTRAINTE_UNIQUEMENT) ? f : 1.;
+  Termine(e, save, K_int, G_int, sigHH_tdt, energ, energ_t, module_compressibilite, module_cisaillement,
+          "\n Projection_anisotrope_3D::Calcul_DsigmaHH_tdt (.... ");
+  if (action_loi_interne == TANGENT_UNIQUEMENT)
+    module_compressibilite = module_cisaillement = 0.;
+
+  const M3& beta = transport.Beta();
+  const M3& gamma = transport.Gamma();
+  const bool repere_porte = !en_base_orthonormee && type_transport == 0;
+  if (repere_porte)
+    transport.Derivee_eps(dbeta_eps, dgamma_eps);
+  for (int k = 0; k < 3; ++k)
+    for (int l = 0; l < 3; ++l)
+    {
+      // d S'_ab / d eps_kl, then through H
+      double dSp[3][3], dPp[3][3];
+      for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+        {
+          double s = 0.;
+          for (int m = 0; m < 3; ++m)
+            for (int n = 0; n < 3; ++n)
+            {
+              s += gamma[a][m] * gamma[b][n] * f_tangent * d_sigma_deps_interne(m + 1, n + 1, k + 1, l + 1);
+              if (repere_porte)
+                s += (dgamma_eps[a][m][k][l] * gamma[b][n] + gamma[a][m] * dgamma_eps[b][n][k][l]) * sig_int[m][n];
+            }
+          dSp[a][b] = s;
+        }
+      Projette(dSp, dPp);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+        {
+          double s = 0.;
+          for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+            {
+              s += beta[a][i] * dPp[a][b] * beta[b][j];
+              if (repere_porte)
+                s += (dbeta_eps[a][i][k][l] * beta[b][j] + beta[a][i] * dbeta_eps[b][j][k][l]) * sig_p[a][b];
+            }
+          d_gene[i][j][k][l] = s;
+        }
+    }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l)
+          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1,
+                              0.25 * (d_gene[i][j][k][l] + d_gene[j][i][k][l] + d_gene[i][j][l][k] +
+                                      d_gene[j][i][l][k]));
+}
