@@ -11,55 +11,12 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
+#include "laws/orthotropic/MatricesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
-
-namespace {
-
-using M3o = double[3][3];
-
-void Lit_HH(const TenseurHH& A, M3o& a)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
-}
-void Lit_BB(const TenseurBB& A, M3o& a)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
-}
-// Symmetric storage of a into A (the mean of each off-diagonal pair).
-void Ecrit_HH(const M3o& a, TenseurHH& A)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
-}
-// c = a b
-void Prod(const M3o& a, const M3o& b, M3o& c)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-}
-// r = a b c
-void Prod3(const M3o& a, const M3o& b, const M3o& c, M3o& r)
-{
-  double t[3][3];
-  Prod(a, b, t);
-  Prod(t, c, r);
-}
-// Frame stress of a frame strain: normal part by the stiffness, shear part 2 G eps'.
-void Loi_repere(const M3o& rig, const double* p, const M3o& e, M3o& s)
-{
-  for (int a = 0; a < 3; ++a) s[a][a] = rig[a][0] * e[0][0] + rig[a][1] * e[1][1] + rig[a][2] * e[2][2];
-  s[0][1] = s[1][0] = 2. * p[Loi_ortho_elas3D::iG12] * 0.5 * (e[0][1] + e[1][0]);
-  s[0][2] = s[2][0] = 2. * p[Loi_ortho_elas3D::iG13] * 0.5 * (e[0][2] + e[2][0]);
-  s[1][2] = s[2][1] = 2. * p[Loi_ortho_elas3D::iG23] * 0.5 * (e[1][2] + e[2][1]);
-}
-
-}  // namespace
 
 // The metric quantities of a computation.
 struct Loi_ortho_elas3D::Entrees
@@ -101,10 +58,10 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
   const TenseurBB& gBB = *e.gijBB;
   const TenseurHH& gHH = *e.gijHH;
   double g_H[3][3], g_B[3][3], eps_B[3][3];
-  Lit_HH(gHH, g_H);
-  Lit_BB(gBB, g_B);
-  Lit_BB(*e.epsBB, eps_B);
-  Prod3(g_H, eps_B, g_H, eps_nat);
+  MatricesOrtho::Lit_HH(gHH, g_H);
+  MatricesOrtho::Lit_BB(gBB, g_B);
+  MatricesOrtho::Lit_BB(*e.epsBB, eps_B);
+  MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat);
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
   transport.VersRepere(eps_nat, eps_p);
   if (para_constants)
@@ -126,7 +83,7 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
       throw ErrNonConvergence_loiDeComportement();
     }
   }
-  Loi_repere(rig, p_pt, eps_p, sig_p);
+  MatricesOrtho::Loi_repere(rig, p_pt + iG12, eps_p, sig_p);
   if (sortie_post)
   {
     save->Cree_locaux();
@@ -139,7 +96,7 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
     for (int p = 0; p < nb_para; ++p) (*save->para_loi)(p + 1) = p_pt[p];
   }
   transport.VersNaturel(sig_p, sig_nat);
-  Prod(g_B, sig_nat, sig_mixte);
+  MatricesOrtho::Prod(g_B, sig_nat, sig_mixte);
   const double tr = sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
   switch (cas_calcul)
   {
@@ -163,7 +120,7 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
     default:
       KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! " << calcul_cas);
   }
-  Ecrit_HH(sig_nat, sigHH_tdt);
+  MatricesOrtho::Ecrit_HH(sig_nat, sigHH_tdt);
   double w = 0.;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) w += sig_nat[i][j] * eps_B[i][j];
@@ -255,20 +212,20 @@ void Loi_ortho_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
              << "\n Loi_ortho_elas3D::Calcul_DsigmaHH_tdt (.... "
              << "\n");
   double g_H[3][3], g_B[3][3], eps_B[3][3];
-  Lit_HH(gijHH_tdt, g_H);
-  Lit_BB(gijBB_tdt, g_B);
-  Lit_BB(epsBB_tdt, eps_B);
+  MatricesOrtho::Lit_HH(gijHH_tdt, g_H);
+  MatricesOrtho::Lit_BB(gijBB_tdt, g_B);
+  MatricesOrtho::Lit_BB(epsBB_tdt, eps_B);
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3], t1[3][3], t2[3][3], t3[3][3];
-    Lit_BB(*d_gijBB_tdt(r), dg_B);
-    Lit_HH(*d_gijHH_tdt(r), dg_H);
-    Lit_BB(*d_epsBB(r), deps_B);
-    Prod3(dg_H, eps_B, g_H, t1);
-    Prod3(g_H, deps_B, g_H, t2);
-    Prod3(g_H, eps_B, dg_H, t3);
+    MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B);
+    MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H);
+    MatricesOrtho::Lit_BB(*d_epsBB(r), deps_B);
+    MatricesOrtho::Prod3(dg_H, eps_B, g_H, t1);
+    MatricesOrtho::Prod3(g_H, deps_B, g_H, t2);
+    MatricesOrtho::Prod3(g_H, eps_B, dg_H, t3);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) dEPS[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
     double dbeta[3][3], dgamma[3][3];
@@ -285,7 +242,7 @@ void Loi_ortho_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
                  gamma[a][i] * eps_nat[i][j] * dgamma[b][j];
         deps_p[a][b] = s;
       }
-    Loi_repere(rig, p_pt, deps_p, dsig_p);
+    MatricesOrtho::Loi_repere(rig, p_pt + iG12, deps_p, dsig_p);
     // d sig = d beta^T sig' beta + beta^T d sig' beta + beta^T sig' d beta
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
@@ -300,20 +257,20 @@ void Loi_ortho_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
     if (cas_calcul == 1 || cas_calcul == 2)
     {
       double dmix[3][3];
-      Prod(dg_B, sig_nat, t1);
-      Prod(g_B, dsig, t2);
+      MatricesOrtho::Prod(dg_B, sig_nat, t1);
+      MatricesOrtho::Prod(g_B, dsig, t2);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
       const double dtr = dmix[0][0] + dmix[1][1] + dmix[2][2];
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
           dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
-      Prod(dg_H, sig_mixte, t1);
-      Prod(g_H, dmix, t2);
+      MatricesOrtho::Prod(dg_H, sig_mixte, t1);
+      MatricesOrtho::Prod(g_H, dmix, t2);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
     }
-    Ecrit_HH(dsig, *d_sigHH(r));
+    MatricesOrtho::Ecrit_HH(dsig, *d_sigHH(r));
   }
 }
 
@@ -337,7 +294,7 @@ void Loi_ortho_elas3D::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, TenseurB
   Contrainte(e, sigHH_tdt, energ, module_compressibilite, module_cisaillement, calcul, calcul);
 
   double g_H[3][3];
-  Lit_HH(*ex.gijHH_tdt, g_H);
+  MatricesOrtho::Lit_HH(*ex.gijHH_tdt, g_H);
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
   double dbeta[3][3][3][3], dgamma[3][3][3][3];
@@ -373,7 +330,7 @@ void Loi_ortho_elas3D::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, TenseurB
       double pe[3][3], ps[3][3];
       for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b) pe[a][b] = P[a][b][k][l];
-      Loi_repere(rig, p_pt, pe, ps);
+      MatricesOrtho::Loi_repere(rig, p_pt + iG12, pe, ps);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
         {

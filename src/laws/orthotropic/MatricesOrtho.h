@@ -1,0 +1,29 @@
+#ifndef MATRICESORTHO_H
+#define MATRICESORTHO_H
+
+// The small matrix operations of the orthotropic laws' computations, on plain 3 x 3 arrays
+// of which the first n rows and columns are used (n = 2 or 3): nothing is allocated.
+
+class TenseurBB;
+class TenseurHH;
+
+class MatricesOrtho
+{
+ public:
+  using M3 = double[3][3];
+
+  // a = the components of A.
+  static void Lit_HH(const TenseurHH& A, M3& a, int n = 3);
+  static void Lit_BB(const TenseurBB& A, M3& a, int n = 3);
+  // Symmetric storage of a into A (the mean of each off-diagonal pair).
+  static void Ecrit_HH(const M3& a, TenseurHH& A, int n = 3);
+  // c = a b
+  static void Prod(const M3& a, const M3& b, M3& c, int n = 3);
+  // r = a b c
+  static void Prod3(const M3& a, const M3& b, const M3& c, M3& r, int n = 3);
+  // 3D frame stress of a frame strain: normal part by the stiffness rig, shear part 2 G eps'
+  // (G: G12 G13 G23).
+  static void Loi_repere(const M3& rig, const double* G, const M3& e, M3& s);
+};
+
+#endif
