@@ -22,6 +22,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/orthotropic/LectureParametresOrtho.h"
+#include "laws/orthotropic/MatricesOrtho.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Tab_Grandeur_BaseH.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
@@ -29,6 +30,7 @@
 #include "tensors/ordre2/Tenseur3HH.h"
 
 static_assert(Hypo_ortho3D_entrainee::non_defini == -ConstMath::trespetit, "marker of an unset parameter");
+static_assert(Hypo_ortho3D_entrainee::iE1 == 0 && Hypo_ortho3D_entrainee::inu23 == 5, "E1 E2 E3 nu12 nu13 nu23 first");
 
 namespace {
 
@@ -96,26 +98,6 @@ double Hypo_ortho3D_entrainee::Module_compressibilite_equivalent(Enum_dure, cons
   return (1. / r1 + 1. / r2 + 1. / r3) / 9.;
 }
 
-bool Hypo_ortho3D_entrainee::Rigidite(const double* p, M3& res)
-{
-  const double E1 = p[iE1], E2 = p[iE2], E3 = p[iE3];
-  const double s[3][3] = {{1. / E1, -p[inu12] / E1, -p[inu13] / E1},
-                          {-p[inu12] / E1, 1. / E2, -p[inu23] / E2},
-                          {-p[inu13] / E1, -p[inu23] / E2, 1. / E3}};
-  const double det = s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) -
-                     s[0][1] * (s[1][0] * s[2][2] - s[1][2] * s[2][0]) +
-                     s[0][2] * (s[1][0] * s[2][1] - s[1][1] * s[2][0]);
-  if (!(det != 0.) || !std::isfinite(det))
-    return false;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-    {
-      const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
-      res[i][j] = (s[i1][j1] * s[i2][j2] - s[i1][j2] * s[i2][j1]) / det;
-    }
-  return true;
-}
-
 // ------------------------------------------------------------------ reading
 
 void Hypo_ortho3D_entrainee::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D&,
@@ -144,7 +126,7 @@ void Hypo_ortho3D_entrainee::LectureDonneesParticulieres(UtilLecture* entreePrin
                           return true;
                         });
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
-  if (para_constants && !Rigidite(para, inv_loi))
+  if (para_constants && !MatricesOrtho::Rigidite(para, inv_loi))
     for (auto& l : inv_loi)
       for (double& x : l) x = 0.;
 }
@@ -271,7 +253,7 @@ void Hypo_ortho3D_entrainee::Lecture_base_info_loi(std::istream& ent, int cas, L
     ent >> mot >> sortie_post;
     KV_VERIF(!ent.fail(), "\n *** erreur en lecture des reglages de la loi "
                               << "\n Hypo_ortho3D_entrainee::Lecture_base_info_loi(.. ");
-    if (para_constants && !Rigidite(para, inv_loi))
+    if (para_constants && !MatricesOrtho::Rigidite(para, inv_loi))
       for (auto& l : inv_loi)
         for (double& x : l) x = 0.;
   }

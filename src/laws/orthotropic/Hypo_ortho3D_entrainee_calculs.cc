@@ -130,7 +130,7 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
   else
   {
     Para_au_point(e.impli, e.expli, e.umat);
-    if (!Rigidite(p_pt, rig))
+    if (!MatricesOrtho::Rigidite(p_pt, rig))
     {
       std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere ";
       Signature_pti_encours(std::cout);

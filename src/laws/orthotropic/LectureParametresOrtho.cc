@@ -360,3 +360,45 @@ void LectureParametresOrtho::Lecture_repere(std::istream& ent, std::string& nom_
     ent >> mot;
   }
 }
+
+bool LectureParametresOrtho::Convexite(const double* p, bool dire)
+{
+  const double e1 = p[0], e2 = p[1], e3 = p[2], n12 = p[3], n13 = p[4], n23 = p[5];
+  bool ok = true;
+  const double a = n12 * n12 * e2 / e1;
+  if (a >= 1.)
+  {
+    if (dire)
+      std::cout << "\n attention nu12*nu12*E2/E1 = " << a << ", etant superieur a 1. "
+                << " le potentiel n'est pas strictement convexe! ";
+    ok = false;
+  }
+  const double b = n23 * n23 * e3 / e2;
+  if (b >= 1.)
+  {
+    if (dire)
+      std::cout << "\n attention nu23*nu23*E3/E2 = " << b << ", etant superieur a 1. "
+                << " le potentiel n'est pas strictement convexe! ";
+    ok = false;
+  }
+  const double c = n13 * n13 * e3 / e1;
+  if (c >= 1.)
+  {
+    if (dire)
+      std::cout << "\n attention nu13*nu13*E3/E1 = " << c << ", etant superieur a 1. "
+                << " le potentiel n'est pas strictement convexe! ";
+    ok = false;
+  }
+  // the determinant of the compliance block times E1 E2 E3
+  const double d = 1. - n12 * n12 * e2 / e1 - n13 * n13 * e3 / e1 - n23 * n23 * e3 / e2 - 2. * n12 * n13 * n23 * e3 / e1;
+  if (d <= 0.)
+  {
+    if (dire)
+      std::cout << "\n attention:  1. - nu12*nu13*nu23*(E3/E1-E2/E1*E3/E2)"
+                << " - nu12*nu12 * E2/E1 - nu13*nu13 * E3/E1 - nu23*nu23 * E3/E2 = " << d
+                << ", etant inferieur ou egal a 0 "
+                << " le potentiel n'est pas strictement convexe! ";
+    ok = false;
+  }
+  return ok;
+}

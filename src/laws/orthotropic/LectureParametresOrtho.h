@@ -69,6 +69,10 @@ class LectureParametresOrtho
   // The calculation case as Affiche prints it.
   static void Affiche_cas(int cas_calcul);
 
+  // The four convexity conditions of the moduli p (E1 E2 E3 nu12 nu13 nu23 first); dire:
+  // a warning for each one that fails.
+  static bool Convexite(const double* p, bool dire);
+
   // Restart record of the parameters, then of the frame name and the calculation case.
   void Ecriture_para(std::ostream& sort, int cas, const double* para, Fonction_nD* const* fct_para) const;
   static void Ecriture_repere(std::ostream& sort, const std::string& nom_repere, int cas_calcul);

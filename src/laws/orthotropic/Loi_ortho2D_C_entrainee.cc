@@ -29,6 +29,8 @@
 #include "quantities/TypeQuelconque.h"
 
 static_assert(Loi_ortho2D_C_entrainee::non_defini == -ConstMath::trespetit, "marker of an unset parameter (2D)");
+static_assert(Loi_ortho2D_C_entrainee::iE1 == 0 && Loi_ortho2D_C_entrainee::inu23 == 5,
+              "E1 E2 E3 nu12 nu13 nu23 first");
 
 namespace {
 
@@ -167,49 +169,9 @@ void Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture* entreePri
   }
 }
 
-bool Loi_ortho2D_C_entrainee::Verif_convexite() { return Convexite(para); }
-
-bool Loi_ortho2D_C_entrainee::Convexite(const double* p)
+bool Loi_ortho2D_C_entrainee::Verif_convexite()
 {
-  const double e1 = p[iE1], e2 = p[iE2], e3 = p[iE3], n12 = p[inu12], n13 = p[inu13], n23 = p[inu23];
-  const bool dire = Permet_affichage() > 0;
-  bool ok = true;
-  const double a = n12 * n12 * e2 / e1;
-  if (a >= 1.)
-  {
-    if (dire)
-      std::cout << "\n attention nu12*nu12*E2/E1 = " << a << ", etant superieur a 1. "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  const double b = n23 * n23 * e3 / e2;
-  if (b >= 1.)
-  {
-    if (dire)
-      std::cout << "\n attention nu23*nu23*E3/E2 = " << b << ", etant superieur a 1. "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  const double c = n13 * n13 * e3 / e1;
-  if (c >= 1.)
-  {
-    if (dire)
-      std::cout << "\n attention nu13*nu13*E3/E1 = " << c << ", etant superieur a 1. "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  // the determinant of the compliance block times E1 E2 E3
-  const double d = 1. - n12 * n12 * e2 / e1 - n13 * n13 * e3 / e1 - n23 * n23 * e3 / e2 - 2. * n12 * n13 * n23 * e3 / e1;
-  if (d <= 0.)
-  {
-    if (dire)
-      std::cout << "\n attention:  1. - nu12*nu13*nu23*(E3/E1-E2/E1*E3/E2)"
-                << " - nu12*nu12 * E2/E1 - nu13*nu13 * E3/E1 - nu23*nu23 * E3/E2 = " << d
-                << ", etant inferieur ou egal a 0 "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  return ok;
+  return LectureParametresOrtho::Convexite(para, Permet_affichage() > 0);
 }
 
 int Loi_ortho2D_C_entrainee::TestComplet()

@@ -12,6 +12,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
+#include "laws/orthotropic/LectureParametresOrtho.h"
 #include "laws/orthotropic/MatricesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
@@ -94,7 +95,7 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
   {
     Para_au_point(e.impli, e.expli, e.umat);
     if (verification_convexite)
-      Convexite(p_pt);
+      LectureParametresOrtho::Convexite(p_pt, Permet_affichage() > 0);
   }
   if (!Rigidite(p_pt, rig))
   {

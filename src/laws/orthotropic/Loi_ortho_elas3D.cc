@@ -22,8 +22,10 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/orthotropic/LectureParametresOrtho.h"
+#include "laws/orthotropic/MatricesOrtho.h"
 
 static_assert(Loi_ortho_elas3D::non_defini == -ConstMath::trespetit, "marker of an unset parameter");
+static_assert(Loi_ortho_elas3D::iE1 == 0 && Loi_ortho_elas3D::inu23 == 5, "E1 E2 E3 nu12 nu13 nu23 first");
 
 namespace {
 
@@ -66,7 +68,7 @@ Loi_ortho_elas3D::Loi_ortho_elas3D(double E1, double E2, double E3, double nu12,
     para[p] = v[p];
     fct_para[p] = nullptr;
   }
-  if (!Rigidite(para, inv_loi))
+  if (!MatricesOrtho::Rigidite(para, inv_loi))
     for (auto& l : inv_loi)
       for (double& x : l) x = 0.;
 }
@@ -102,26 +104,6 @@ double Loi_ortho_elas3D::Module_compressibilite_equivalent(Enum_dure, const Defo
            << "\n Loi_ortho_elas3D::Module_compressibilite_equivalent(...");
 }
 
-bool Loi_ortho_elas3D::Rigidite(const double* p, M3& res)
-{
-  const double E1 = p[iE1], E2 = p[iE2], E3 = p[iE3];
-  const double s[3][3] = {{1. / E1, -p[inu12] / E1, -p[inu13] / E1},
-                          {-p[inu12] / E1, 1. / E2, -p[inu23] / E2},
-                          {-p[inu13] / E1, -p[inu23] / E2, 1. / E3}};
-  const double det = s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) -
-                     s[0][1] * (s[1][0] * s[2][2] - s[1][2] * s[2][0]) +
-                     s[0][2] * (s[1][0] * s[2][1] - s[1][1] * s[2][0]);
-  if (!(det != 0.) || !std::isfinite(det))
-    return false;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-    {
-      const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
-      res[i][j] = (s[i1][j1] * s[i2][j2] - s[i1][j2] * s[i2][j1]) / det;
-    }
-  return true;
-}
-
 // ------------------------------------------------------------------ reading
 
 void Loi_ortho_elas3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D&,
@@ -146,56 +128,13 @@ void Loi_ortho_elas3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, Les
   {
     if (verification_convexite)
       Verif_convexite();
-    if (!Rigidite(para, inv_loi))
+    if (!MatricesOrtho::Rigidite(para, inv_loi))
       for (auto& l : inv_loi)
         for (double& x : l) x = 0.;
   }
 }
 
-bool Loi_ortho_elas3D::Verif_convexite() { return Convexite(para); }
-
-bool Loi_ortho_elas3D::Convexite(const double* p)
-{
-  const double e1 = p[iE1], e2 = p[iE2], e3 = p[iE3], n12 = p[inu12], n13 = p[inu13], n23 = p[inu23];
-  const bool dire = Permet_affichage() > 0;
-  bool ok = true;
-  const double a = n12 * n12 * e2 / e1;
-  if (a >= 1.)
-  {
-    if (dire)
-      std::cout << "\n attention nu12*nu12*E2/E1 = " << a << ", etant superieur a 1. "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  const double b = n23 * n23 * e3 / e2;
-  if (b >= 1.)
-  {
-    if (dire)
-      std::cout << "\n attention nu23*nu23*E3/E2 = " << b << ", etant superieur a 1. "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  const double c = n13 * n13 * e3 / e1;
-  if (c >= 1.)
-  {
-    if (dire)
-      std::cout << "\n attention nu13*nu13*E3/E1 = " << c << ", etant superieur a 1. "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  // the determinant of the compliance block times E1 E2 E3
-  const double d = 1. - n12 * n12 * e2 / e1 - n13 * n13 * e3 / e1 - n23 * n23 * e3 / e2 - 2. * n12 * n13 * n23 * e3 / e1;
-  if (d <= 0.)
-  {
-    if (dire)
-      std::cout << "\n attention:  1. - nu12*nu13*nu23*(E3/E1-E2/E1*E3/E2)"
-                << " - nu12*nu12 * E2/E1 - nu13*nu13 * E3/E1 - nu23*nu23 * E3/E2 = " << d
-                << ", etant inferieur ou egal a 0 "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  return ok;
-}
+bool Loi_ortho_elas3D::Verif_convexite() { return LectureParametresOrtho::Convexite(para, Permet_affichage() > 0); }
 
 int Loi_ortho_elas3D::TestComplet()
 {
@@ -298,7 +237,7 @@ void Loi_ortho_elas3D::Lecture_base_info_loi(std::istream& ent, int cas, LesRefe
     ent >> mot >> verification_convexite >> mot >> sortie_post;
     KV_VERIF(!ent.fail(), "\n *** erreur en lecture des reglages de la loi "
                               << "\n Loi_ortho_elas3D::Lecture_base_info_loi(.. ");
-    if (para_constants && !Rigidite(para, inv_loi))
+    if (para_constants && !MatricesOrtho::Rigidite(para, inv_loi))
       for (auto& l : inv_loi)
         for (double& x : l) x = 0.;
   }

@@ -11,6 +11,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
+#include "laws/orthotropic/LectureParametresOrtho.h"
 #include "laws/orthotropic/MatricesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
@@ -74,8 +75,8 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
   {
     Para_au_point(e.impli, e.expli, e.umat);
     if (verification_convexite)
-      Convexite(p_pt);
-    if (!Rigidite(p_pt, rig))
+      LectureParametresOrtho::Convexite(p_pt, Permet_affichage() > 0);
+    if (!MatricesOrtho::Rigidite(p_pt, rig))
     {
       std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere ";
       Signature_pti_encours(std::cout);

@@ -1,5 +1,7 @@
 #include "laws/orthotropic/MatricesOrtho.h"
 
+#include <cmath>
+
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 
@@ -48,4 +50,24 @@ void MatricesOrtho::Loi_repere(const M3& rig, const double* G, const M3& e, M3& 
   s[0][1] = s[1][0] = 2. * G[0] * 0.5 * (e[0][1] + e[1][0]);
   s[0][2] = s[2][0] = 2. * G[1] * 0.5 * (e[0][2] + e[2][0]);
   s[1][2] = s[2][1] = 2. * G[2] * 0.5 * (e[1][2] + e[2][1]);
+}
+
+bool MatricesOrtho::Rigidite(const double* p, M3& res)
+{
+  const double E1 = p[0], E2 = p[1], E3 = p[2];
+  const double s[3][3] = {{1. / E1, -p[3] / E1, -p[4] / E1},
+                          {-p[3] / E1, 1. / E2, -p[5] / E2},
+                          {-p[4] / E1, -p[5] / E2, 1. / E3}};
+  const double det = s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) -
+                     s[0][1] * (s[1][0] * s[2][2] - s[1][2] * s[2][0]) +
+                     s[0][2] * (s[1][0] * s[2][1] - s[1][1] * s[2][0]);
+  if (!(det != 0.) || !std::isfinite(det))
+    return false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
+      res[i][j] = (s[i1][j1] * s[i2][j2] - s[i1][j2] * s[i2][j1]) / det;
+    }
+  return true;
 }

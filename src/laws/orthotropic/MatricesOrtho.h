@@ -24,6 +24,9 @@ class MatricesOrtho
   // 3D frame stress of a frame strain: normal part by the stiffness rig, shear part 2 G eps'
   // (G: G12 G13 G23).
   static void Loi_repere(const M3& rig, const double* G, const M3& e, M3& s);
+  // Normal stiffness of the moduli p (E1 E2 E3 nu12 nu13 nu23 first): the inverse of the
+  // normal compliance block; false when it is singular.
+  static bool Rigidite(const double* p, M3& res);
 };
 
 #endif
