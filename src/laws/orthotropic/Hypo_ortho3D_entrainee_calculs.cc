@@ -379,29 +379,13 @@ void Hypo_ortho3D_entrainee::Calcul_dsigma_deps(bool en_base_orthonormee, Tenseu
   if (type_transport == 0)
     transport.Derivee_eps(dbeta, dgamma);
   else
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        for (int k = 0; k < 3; ++k)
-          for (int l = 0; l < 3; ++l) dbeta[i][j][k][l] = dgamma[i][j][k][l] = 0.;
+  {
+    MatricesOrtho::Zero(dbeta);
+    MatricesOrtho::Zero(dgamma);
+  }
   // d Deps^ij / d eps_kl = g^ik g^lj - 2 (g^ik Deps^lj + Deps^ik g^lj)
-  double D[3][3][3][3], E[3][3][3][3], T[3][3][3][3];
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          D[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * Deps_nat[l][j] + Deps_nat[i][k] * g_H[l][j]);
-  for (int a = 0; a < 3; ++a)
-    for (int b = 0; b < 3; ++b)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-        {
-          double s = 0.;
-          for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-              s += dgamma[a][i][k][l] * Deps_nat[i][j] * gamma[b][j] + gamma[a][i] * D[i][j][k][l] * gamma[b][j] +
-                   gamma[a][i] * Deps_nat[i][j] * dgamma[b][j][k][l];
-          E[a][b][k][l] = s;
-        }
+  double E[3][3][3][3], T[3][3][3][3];
+  MatricesOrtho::Variation_vers_repere(g_H, Deps_nat, gamma, dgamma, E);
   for (int k = 0; k < 3; ++k)
     for (int l = 0; l < 3; ++l)
     {
@@ -421,21 +405,7 @@ void Hypo_ortho3D_entrainee::Calcul_dsigma_deps(bool en_base_orthonormee, Tenseu
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j) ds[i][j] = -2. * f * (g_H[i][k] * st[l][j] + st[i][k] * g_H[l][j]);
       }
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-        {
-          double s = ds[i][j];
-          for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 3; ++b)
-              s += dbeta[a][i][k][l] * Dsig_p[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
-                   beta[a][i] * Dsig_p[a][b] * dbeta[b][j][k][l];
-          T[i][j][k][l] = s;
-        }
+      MatricesOrtho::Variation_depuis_repere(beta, dbeta, Dsig_p, ps, &ds, k, l, T);
     }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1,
-                              0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]));
+  MatricesOrtho::Tangente(T, d_sigma_deps);
 }

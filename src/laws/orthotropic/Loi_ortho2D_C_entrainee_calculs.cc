@@ -337,29 +337,13 @@ void Loi_ortho2D_C_entrainee::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, T
   if (type_transport == 0)
     transport.Derivee_eps(dbeta, dgamma);
   else
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j)
-        for (int k = 0; k < 2; ++k)
-          for (int l = 0; l < 2; ++l) dbeta[i][j][k][l] = dgamma[i][j][k][l] = 0.;
+  {
+    MatricesOrtho::Zero(dbeta, 2);
+    MatricesOrtho::Zero(dgamma, 2);
+  }
   // d eps^ij / d eps_kl = g^ik g^lj - 2 (g^ik eps^lj + eps^ik g^lj)
-  double Q[2][2][2][2], P[2][2][2][2], T[2][2][2][2];
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j)
-      for (int k = 0; k < 2; ++k)
-        for (int l = 0; l < 2; ++l)
-          Q[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * eps_nat[l][j] + eps_nat[i][k] * g_H[l][j]);
-  for (int a = 0; a < 2; ++a)
-    for (int b = 0; b < 2; ++b)
-      for (int k = 0; k < 2; ++k)
-        for (int l = 0; l < 2; ++l)
-        {
-          double s = 0.;
-          for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j)
-              s += dgamma[a][i][k][l] * eps_nat[i][j] * gamma[b][j] + gamma[a][i] * Q[i][j][k][l] * gamma[b][j] +
-                   gamma[a][i] * eps_nat[i][j] * dgamma[b][j][k][l];
-          P[a][b][k][l] = s;
-        }
+  double P[3][3][3][3], T[3][3][3][3];
+  MatricesOrtho::Variation_vers_repere(g_H, eps_nat, gamma, dgamma, P, 2);
   for (int k = 0; k < 2; ++k)
     for (int l = 0; l < 2; ++l)
     {
@@ -367,21 +351,7 @@ void Loi_ortho2D_C_entrainee::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, T
       for (int a = 0; a < 2; ++a)
         for (int b = 0; b < 2; ++b) pe[a][b] = P[a][b][k][l];
       Loi_repere_2D(rig, G12, pe, ps);
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-        {
-          double s = 0.;
-          for (int a = 0; a < 2; ++a)
-            for (int b = 0; b < 2; ++b)
-              s += dbeta[a][i][k][l] * sig_p[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
-                   beta[a][i] * sig_p[a][b] * dbeta[b][j][k][l];
-          T[i][j][k][l] = s;
-        }
+      MatricesOrtho::Variation_depuis_repere(beta, dbeta, sig_p, ps, nullptr, k, l, T, 2);
     }
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j)
-      for (int k = 0; k < 2; ++k)
-        for (int l = 0; l < 2; ++l)
-          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1,
-                              0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]));
+  MatricesOrtho::Tangente(T, d_sigma_deps, 2);
 }

@@ -4,6 +4,7 @@
 
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre4/TenseurQ.h"
 
 void MatricesOrtho::Lit_HH(const TenseurHH& A, M3& a, int n)
 {
@@ -70,4 +71,59 @@ bool MatricesOrtho::Rigidite(const double* p, M3& res)
       res[i][j] = (s[i1][j1] * s[i2][j2] - s[i1][j2] * s[i2][j1]) / det;
     }
   return true;
+}
+
+void MatricesOrtho::Zero(M3x3& a, int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l) a[i][j][k][l] = 0.;
+}
+
+void MatricesOrtho::Variation_vers_repere(const M3& g_H, const M3& x, const M3& gamma, const M3x3& dgamma, M3x3& P,
+                                          int n)
+{
+  double Q[3][3][3][3];
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l)
+          Q[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * x[l][j] + x[i][k] * g_H[l][j]);
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l)
+        {
+          double s = 0.;
+          for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+              s += dgamma[a][i][k][l] * x[i][j] * gamma[b][j] + gamma[a][i] * Q[i][j][k][l] * gamma[b][j] +
+                   gamma[a][i] * x[i][j] * dgamma[b][j][k][l];
+          P[a][b][k][l] = s;
+        }
+}
+
+void MatricesOrtho::Variation_depuis_repere(const M3& beta, const M3x3& dbeta, const M3& s, const M3& ps,
+                                            const M3* s0, int k, int l, M3x3& T, int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+    {
+      double t = (s0 != nullptr) ? (*s0)[i][j] : 0.;
+      for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+          t += dbeta[a][i][k][l] * s[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
+               beta[a][i] * s[a][b] * dbeta[b][j][k][l];
+      T[i][j][k][l] = t;
+    }
+}
+
+void MatricesOrtho::Tangente(const M3x3& T, TenseurHHHH& d, int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l)
+          d.Change(i + 1, j + 1, k + 1, l + 1, 0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]));
 }

@@ -6,11 +6,13 @@
 
 class TenseurBB;
 class TenseurHH;
+class TenseurHHHH;
 
 class MatricesOrtho
 {
  public:
   using M3 = double[3][3];
+  using M3x3 = double[3][3][3][3];
 
   // a = the components of A.
   static void Lit_HH(const TenseurHH& A, M3& a, int n = 3);
@@ -27,6 +29,20 @@ class MatricesOrtho
   // Normal stiffness of the moduli p (E1 E2 E3 nu12 nu13 nu23 first): the inverse of the
   // normal compliance block; false when it is singular.
   static bool Rigidite(const double* p, M3& res);
+
+  // The tangent pieces, d / d eps_kl in the natural basis.
+  // a = 0.
+  static void Zero(M3x3& a, int n = 3);
+  // P^ab_kl = d (gamma x gamma^T)^ab / d eps_kl, where x^ij varies by
+  // g^ik g^lj - 2 (g^ik x^lj + x^ik g^lj).
+  static void Variation_vers_repere(const M3& g_H, const M3& x, const M3& gamma, const M3x3& dgamma, M3x3& P,
+                                    int n = 3);
+  // T^ij_kl = s0^ij (0 when s0 is null) + d (beta^T s beta)^ij / d eps_kl, ps being the
+  // variation of the frame tensor s for this k l.
+  static void Variation_depuis_repere(const M3& beta, const M3x3& dbeta, const M3& s, const M3& ps, const M3* s0,
+                                      int k, int l, M3x3& T, int n = 3);
+  // d = T made symmetric in (i j) and in (k l).
+  static void Tangente(const M3x3& T, TenseurHHHH& d, int n = 3);
 };
 
 #endif
