@@ -167,31 +167,7 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
         save->sig_loc_HH->Coor(i + 1, j + 1) = sig_p[i][j];
       }
   }
-  MatricesOrtho::Prod(g_B, sig_nat, sig_mixte);
-  const double tr = sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
-  switch (cas_calcul)
-  {
-    case 0:
-      break;
-    case 1:
-      for (int i = 0; i < 3; ++i)
-      {
-        sig_mixte[i][i] -= tr / 3.;
-        for (int j = 0; j < 3; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
-      }
-      break;
-    case 2:
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-        {
-          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
-          sig_nat[i][j] = tr / 3. * g_H[i][j];
-        }
-      break;
-    default:
-      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! "
-                                                      << calcul_cas);
-  }
+  MatricesOrtho::Partie_retenue(cas_calcul, g_B, g_H, sig_nat, sig_mixte, calcul_cas);
   MatricesOrtho::Ecrit_HH(sig_nat, sigHH_tdt);
   double w = 0.;
   for (int i = 0; i < 3; ++i)

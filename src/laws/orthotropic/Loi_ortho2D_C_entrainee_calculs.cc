@@ -118,30 +118,7 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
     for (int k = 0; k < nb_para; ++k) (*save->para_loi)(k + 1) = p_pt[k];
   }
   transport.VersNaturel(sig_p, sig_nat);
-  MatricesOrtho::Prod(g_B, sig_nat, sig_mixte, 2);
-  const double tr = sig_mixte[0][0] + sig_mixte[1][1];
-  switch (cas_calcul)
-  {
-    case 0:
-      break;
-    case 1:
-      for (int i = 0; i < 2; ++i)
-      {
-        sig_mixte[i][i] -= tr / 3.;
-        for (int j = 0; j < 2; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
-      }
-      break;
-    case 2:
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-        {
-          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
-          sig_nat[i][j] = tr / 3. * g_H[i][j];
-        }
-      break;
-    default:
-      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! " << calcul_cas);
-  }
+  MatricesOrtho::Partie_retenue(cas_calcul, g_B, g_H, sig_nat, sig_mixte, calcul_cas, 2);
   MatricesOrtho::Ecrit_HH(sig_nat, sigHH_tdt, 2);
 
   // strain across the thickness that cancels the normal stress, from the frame strain the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/Verif.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
@@ -126,4 +127,33 @@ void MatricesOrtho::Tangente(const M3x3& T, TenseurHHHH& d, int n)
       for (int k = 0; k < n; ++k)
         for (int l = 0; l < n; ++l)
           d.Change(i + 1, j + 1, k + 1, l + 1, 0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]));
+}
+
+void MatricesOrtho::Partie_retenue(int cas_calcul, const M3& g_B, const M3& g_H, M3& sig_nat, M3& sig_mixte,
+                                   const char* calcul_cas, int n)
+{
+  Prod(g_B, sig_nat, sig_mixte, n);
+  const double tr = (n == 3) ? sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2] : sig_mixte[0][0] + sig_mixte[1][1];
+  switch (cas_calcul)
+  {
+    case 0:
+      break;
+    case 1:
+      for (int i = 0; i < n; ++i)
+      {
+        sig_mixte[i][i] -= tr / 3.;
+        for (int j = 0; j < n; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
+      }
+      break;
+    case 2:
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+        {
+          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
+          sig_nat[i][j] = tr / 3. * g_H[i][j];
+        }
+      break;
+    default:
+      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! " << calcul_cas);
+  }
 }

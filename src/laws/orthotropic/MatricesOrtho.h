@@ -29,6 +29,11 @@ class MatricesOrtho
   // Normal stiffness of the moduli p (E1 E2 E3 nu12 nu13 nu23 first): the inverse of the
   // normal compliance block; false when it is singular.
   static bool Rigidite(const double* p, M3& res);
+  // sig_mixte = g_B sig_nat, then the part cas_calcul keeps of both: 0 all, 1 the
+  // deviatoric part, 2 the spherical part (trace / 3); another value stops (calcul_cas: the
+  // name line of the message).
+  static void Partie_retenue(int cas_calcul, const M3& g_B, const M3& g_H, M3& sig_nat, M3& sig_mixte,
+                             const char* calcul_cas, int n = 3);
 
   // The tangent pieces, d / d eps_kl in the natural basis.
   // a = 0.
