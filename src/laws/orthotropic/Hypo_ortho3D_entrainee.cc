@@ -3,17 +3,14 @@
 
 #include "laws/orthotropic/Hypo_ortho3D_entrainee.h"
 
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <type_traits>
 
 #include "containers/Tableau.h"
 #include "frame/ConstMath.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -105,26 +102,28 @@ void Hypo_ortho3D_entrainee::LectureDonneesParticulieres(UtilLecture* entreePrin
 {
   const std::string appelant = "Hypo_ortho3D_entrainee::LectureDonneesParticulieres";
   const LectureParametresOrtho::Reglages reglages{type_transport, cas_calcul, sortie_post};
+  // the settings proper to this law
+  const auto propre = [&](const std::string& mot) {
+    if (mot == "type_derivee")
+    {
+      LectureParametresOrtho::Lit_entier(entreePrinc, mot, type_derivee);
+      if (type_derivee != -1 && type_derivee != 0 && type_derivee != 1)
+      {
+        std::cout << "\n le type de derivee indique pour la loi Hypo_ortho3D_entrainee:  "
+                  << type_derivee
+                  << " n'est pas acceptable (uniquement -1 ou 0 ou 1), on utilise le type par defaut (-1 -> Jauman)"
+                  << " qui correspond \u00e0 la derivee mixte de Lie deux fois covariantes, deux fois contravariantes";
+        type_derivee = -1;
+      }
+    }
+    else if (mot == "permet_affichage_")
+      Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
+    else
+      return false;
+    return true;
+  };
   lecture_hypo.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
-                       reglages, [&](const std::string& mot) {
-                          if (mot == "type_derivee")
-                          {
-                            LectureParametresOrtho::Lit_entier(entreePrinc, mot, type_derivee);
-                            if (type_derivee != -1 && type_derivee != 0 && type_derivee != 1)
-                            {
-                              std::cout << "\n le type de derivee indique pour la loi Hypo_ortho3D_entrainee:  "
-                                        << type_derivee
-                                        << " n'est pas acceptable (uniquement -1 ou 0 ou 1), on utilise le type par defaut (-1 -> Jauman)"
-                                        << " qui correspond \u00e0 la derivee mixte de Lie deux fois covariantes, deux fois contravariantes";
-                              type_derivee = -1;
-                            }
-                          }
-                          else if (mot == "permet_affichage_")
-                            Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
-                          else
-                            return false;
-                          return true;
-                        });
+                       reglages, propre);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
   if (para_constants && !MatricesOrtho::Rigidite(para, inv_loi))
     for (auto& l : inv_loi)

@@ -7,13 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 #include "containers/Tableau.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -148,16 +146,18 @@ void Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture* entreePri
 {
   const std::string appelant = "Loi_ortho2D_C_entrainee::LectureDonneesParticulieres";
   const LectureParametresOrtho::Reglages reglages{type_transport, cas_calcul, sortie_post};
+  // the settings proper to this law
+  const auto propre = [&](const std::string& mot) {
+    if (mot == "permet_affichage_")
+      Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
+    else if (mot == "verification_convexite_")
+      LectureParametresOrtho::Lit_entier(entreePrinc, mot, verification_convexite);
+    else
+      return false;
+    return true;
+  };
   lecture_o2d.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
-                      reglages, [&](const std::string& mot) {
-                          if (mot == "permet_affichage_")
-                            Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
-                          else if (mot == "verification_convexite_")
-                            LectureParametresOrtho::Lit_entier(entreePrinc, mot, verification_convexite);
-                          else
-                            return false;
-                          return true;
-                        });
+                      reglages, propre);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
   if (para_constants)
   {

@@ -3,17 +3,14 @@
 
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
 
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 #include "containers/Tableau.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -111,18 +108,20 @@ void Loi_ortho_elas3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, Les
 {
   const std::string appelant = "Loi_ortho_elas3D::LectureDonneesParticulieres";
   const LectureParametresOrtho::Reglages reglages{type_transport, cas_calcul, sortie_post};
+  // the settings proper to this law
+  const auto propre = [&](const std::string& mot) {
+    if (mot == "permet_affichage_")
+      Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
+    else if (mot == "ratio_inf_module_compressibilite_")
+      LectureParametresOrtho::Lit_reel(entreePrinc, mot, ratio_inf_module_compressibilite);
+    else if (mot == "verification_convexite_")
+      LectureParametresOrtho::Lit_entier(entreePrinc, mot, verification_convexite);
+    else
+      return false;
+    return true;
+  };
   lecture_ortho.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
-                        reglages, [&](const std::string& mot) {
-                          if (mot == "permet_affichage_")
-                            Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
-                          else if (mot == "ratio_inf_module_compressibilite_")
-                            LectureParametresOrtho::Lit_reel(entreePrinc, mot, ratio_inf_module_compressibilite);
-                          else if (mot == "verification_convexite_")
-                            LectureParametresOrtho::Lit_entier(entreePrinc, mot, verification_convexite);
-                          else
-                            return false;
-                          return true;
-                        });
+                        reglages, propre);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
   if (para_constants)
   {
