@@ -3,16 +3,14 @@
 
 #include "laws/orthotropic/Hypo_ortho3D_entrainee.h"
 
-#include <cmath>
 #include <fstream>
+#include <iterator>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <type_traits>
 
 #include "containers/Tableau.h"
 #include "frame/ConstMath.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -20,6 +18,8 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/orthotropic/LectureParametresOrtho.h"
+#include "laws/orthotropic/MatricesOrtho.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Tab_Grandeur_BaseH.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
@@ -27,42 +27,20 @@
 #include "tensors/ordre2/Tenseur3HH.h"
 
 static_assert(Hypo_ortho3D_entrainee::non_defini == -ConstMath::trespetit, "marker of an unset parameter");
+static_assert(Hypo_ortho3D_entrainee::iE1 == 0 && Hypo_ortho3D_entrainee::inu23 == 5, "E1 E2 E3 nu12 nu13 nu23 first");
 
 namespace {
 
 const char* const noms_para_hypo[] = {"E1", "E2", "E3", "nu12", "nu13", "nu23", "G12", "G13", "G23"};
 
-bool Interne_hypo(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
-
 // The words of the block a record may still hold when the reader leaves it.
-bool Mot_de_la_loi_hypo(const std::string& mot)
-{
-  static const char* const mots[] = {"type_transport_",    "type_derivee",       "permet_affichage_",
-                                     "seule_deviatorique", "seule_spherique",    "sortie_post_",
-                                     "nom_repere_associe_", "avec_parametres_de_reglage_", "fin_parametres_reglage_"};
-  for (const char* m : mots)
-    if (mot == m)
-      return true;
-  for (const char* n : noms_para_hypo)
-    if (mot == std::string(n) + "=")
-      return true;
-  return false;
-}
+const char* const mots_hypo[] = {"type_transport_",    "type_derivee",       "permet_affichage_",
+                                "seule_deviatorique", "seule_spherique",    "sortie_post_",
+                                "nom_repere_associe_", "avec_parametres_de_reglage_", "fin_parametres_reglage_"};
 
-// Leaving the current record: a recognised word still unread on it is a reading error.
-void Verifie_reste_hypo(UtilLecture* entreePrinc)
-{
-  std::string mot;
-  while (*entreePrinc->flot_donnee >> mot)
-    if (Mot_de_la_loi_hypo(mot))
-    {
-      std::cout << "\n erreur en lecture: le mot cle " << mot
-                << " reste non lu sur la ligne, il n'est pas a sa place "
-                << "\n Hypo_ortho3D_entrainee::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-      entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-}
+constexpr LectureParametresOrtho lecture_hypo("Hypo_ortho3D_entrainee", noms_para_hypo,
+                                              Hypo_ortho3D_entrainee::nb_para, mots_hypo,
+                                              static_cast<int>(std::size(mots_hypo)), "\n");
 
 }  // namespace
 
@@ -90,26 +68,12 @@ Hypo_ortho3D_entrainee::Hypo_ortho3D_entrainee(const Hypo_ortho3D_entrainee& a)
       type_transport(a.type_transport),
       sortie_post(a.sortie_post)
 {
-  for (int p = 0; p < nb_para; ++p)
-  {
-    para[p] = a.para[p];
-    fct_para[p] = Interne_hypo(a.fct_para[p]) ? Fonction_nD::New_Fonction_nD(*a.fct_para[p]) : a.fct_para[p];
-    if (fct_para[p] != nullptr)
-      para_constants = false;
-  }
+  para_constants = LectureParametresOrtho::Copie(a.para, a.fct_para, para, fct_para, nb_para);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) inv_loi[i][j] = a.inv_loi[i][j];
 }
 
-Hypo_ortho3D_entrainee::~Hypo_ortho3D_entrainee()
-{
-  for (Fonction_nD*& f : fct_para)
-  {
-    if (Interne_hypo(f))
-      delete f;
-    f = nullptr;
-  }
-}
+Hypo_ortho3D_entrainee::~Hypo_ortho3D_entrainee() { LectureParametresOrtho::Libere(fct_para, nb_para); }
 
 double Hypo_ortho3D_entrainee::HsurH0(SaveResul*) const { return ConstMath::tresgrand; }
 
@@ -131,222 +95,47 @@ double Hypo_ortho3D_entrainee::Module_compressibilite_equivalent(Enum_dure, cons
   return (1. / r1 + 1. / r2 + 1. / r3) / 9.;
 }
 
-bool Hypo_ortho3D_entrainee::Rigidite(const double* p, M3& res)
-{
-  const double E1 = p[iE1], E2 = p[iE2], E3 = p[iE3];
-  const double s[3][3] = {{1. / E1, -p[inu12] / E1, -p[inu13] / E1},
-                          {-p[inu12] / E1, 1. / E2, -p[inu23] / E2},
-                          {-p[inu13] / E1, -p[inu23] / E2, 1. / E3}};
-  const double det = s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) -
-                     s[0][1] * (s[1][0] * s[2][2] - s[1][2] * s[2][0]) +
-                     s[0][2] * (s[1][0] * s[2][1] - s[1][1] * s[2][0]);
-  if (!(det != 0.) || !std::isfinite(det))
-    return false;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-    {
-      const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
-      res[i][j] = (s[i1][j1] * s[i2][j2] - s[i1][j2] * s[i2][j1]) / det;
-    }
-  return true;
-}
-
 // ------------------------------------------------------------------ reading
 
 void Hypo_ortho3D_entrainee::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D&,
                                                          LesFonctions_nD& lesFonctionsnD)
 {
   const std::string appelant = "Hypo_ortho3D_entrainee::LectureDonneesParticulieres";
-  para_constants = true;
-  for (int p = 0; p < nb_para; ++p)
-  {
-    if (Interne_hypo(fct_para[p]))
-      delete fct_para[p];
-    fct_para[p] = nullptr;
-  }
-  for (int p = 0; p < nb_para; ++p)
-  {
-    const std::string nom = noms_para_hypo[p];
-    const std::string cle = nom + "=", cle_fct = nom + "_fonction_nD:";
-    if (entreePrinc->ligne_filtree.find(cle_fct) != std::string::npos)
+  const LectureParametresOrtho::Reglages reglages{type_transport, cas_calcul, sortie_post};
+  // the settings proper to this law
+  const auto propre = [&](const std::string& mot) {
+    if (mot == "type_derivee")
     {
-      entreePrinc->Lecture_et_verif_mot_cle(appelant, cle);
-      std::string f;
-      entreePrinc->Lecture_mot_cle_et_string(appelant, cle_fct, f);
-      para_constants = false;
-      bool interne = false;
-      if (lesFonctionsnD.Existe(f))
-      {
-        fct_para[p] = lesFonctionsnD.Trouve(f);
-      }
-      else
-      {
-        std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(f)));
-        nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
-        lesFonctionsnD.Lien_fonction(nouvelle.get());
-        if (nouvelle->NbComposante() != 1)
-        {
-          std::cout << "\n erreur en lecture, la fonction " << f << " est une fonction vectorielle a   "
-                    << nouvelle->NbComposante() << " composante alors qu'elle devrait etre scalaire ! "
-                    << " elle n'est donc pas utilisable !! ";
-          entreePrinc->MessageBuffer(std::string("\n**erreur08** \n") + appelant + "(...");
-          throw UtilLecture::ErrNouvelleDonnee(-1);
-        }
-        fct_para[p] = nouvelle.release();
-        interne = true;
-      }
-      if (p != iG23)
-      {
-        if (!interne)
-          Verifie_reste_hypo(entreePrinc);
-        entreePrinc->NouvelleDonnee();
-      }
-    }
-    else
-    {
-      const bool borne = (p <= iE3);
-      const bool lu = entreePrinc->Lecture_un_parametre_double(
-          non_defini, appelant, borne ? ConstMath::unpeupetit : 0., borne ? ConstMath::grand : 0., cle, para[p]);
-      if (!lu)
-      {
-        entreePrinc->MessageBuffer("**erreur en lecture**  " + cle);
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
-    }
-  }
-  Verifie_reste_hypo(entreePrinc);
-  entreePrinc->NouvelleDonnee();
-  entreePrinc->Lecture_mot_cle_et_string(appelant, "nom_repere_associe_", nom_repere_associe);
-  cas_calcul = 0;
-  if (entreePrinc->ligne_filtree.find("avec_parametres_de_reglage_") != std::string::npos)
-  {
-    entreePrinc->Lecture_et_verif_mot_cle(appelant, "avec_parametres_de_reglage_");
-    Verifie_reste_hypo(entreePrinc);
-    Lecture_reglages(entreePrinc, lesFonctionsnD);
-  }
-  Verifie_reste_hypo(entreePrinc);
-  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
-  if (para_constants && !Rigidite(para, inv_loi))
-    for (auto& l : inv_loi)
-      for (double& x : l) x = 0.;
-}
-
-void Hypo_ortho3D_entrainee::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)
-{
-  MotCle motCle(Tableau<std::string>{});
-  entreePrinc->NouvelleDonnee();
-  for (;;)
-  {
-    if (motCle.SimotCle(entreePrinc->ligne_filtree))
-    {
-      std::cout << "\n erreur de lecture des parametre de reglage : on n'a pas trouve le mot cle "
-                << " fin_parametres_reglage_ et par contre la ligne courante contient un mot cle global  ";
-      entreePrinc->MessageBuffer(
-          "** erreur5 des parametres de reglage de la loi de comportement de Hypo_ortho3D_entrainee **");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-    std::string mot;
-    *entreePrinc->flot_donnee >> mot;
-    if (entreePrinc->flot_donnee->fail())
-    {
-      if (entreePrinc->flot_donnee->eof())
-      {
-        entreePrinc->NouvelleDonnee();
-        continue;
-      }
-      std::cout << "\n erreur de lecture inconnue  ";
-      entreePrinc->MessageBuffer(
-          "** erreur4 des parametres de reglage de la loi de comportement de Hypo_ortho3D_entrainee **");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-    auto lit_entier = [&](int& v) {
-      *entreePrinc->flot_donnee >> v;
-      if (entreePrinc->flot_donnee->fail())
-      {
-        entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
-    };
-    if (mot == "fin_parametres_reglage_")
-      break;
-    if (mot == "type_transport_")
-    {
-      lit_entier(type_transport);
-      if (type_transport != 0 && type_transport != 1)
-      {
-        std::cout << "\n le type de transport lue pour la loi de Hypo_ortho3D_entrainee:  " << type_transport
-                  << " n'est pas acceptable (uniquement 0 ou 1), on utilise le type par defaut (0)"
-                  << " qui correspond a un transport de type  contravariant ";
-        type_transport = 0;
-      }
-    }
-    else if (mot == "type_derivee")
-    {
-      lit_entier(type_derivee);
+      LectureParametresOrtho::Lit_entier(entreePrinc, mot, type_derivee);
       if (type_derivee != -1 && type_derivee != 0 && type_derivee != 1)
       {
-        std::cout << "\n le type de derivee indique pour la loi Hypo_ortho3D_entrainee:  " << type_derivee
+        std::cout << "\n le type de derivee indique pour la loi Hypo_ortho3D_entrainee:  "
+                  << type_derivee
                   << " n'est pas acceptable (uniquement -1 ou 0 ou 1), on utilise le type par defaut (-1 -> Jauman)"
                   << " qui correspond \u00e0 la derivee mixte de Lie deux fois covariantes, deux fois contravariantes";
         type_derivee = -1;
       }
     }
     else if (mot == "permet_affichage_")
-    {
       Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
-    }
-    else if (mot == "seule_deviatorique")
-    {
-      cas_calcul = (cas_calcul == 2) ? 0 : 1;
-    }
-    else if (mot == "seule_spherique")
-    {
-      cas_calcul = (cas_calcul == 1) ? 0 : 2;
-    }
-    else if (mot == "sortie_post_")
-    {
-      lit_entier(sortie_post);
-    }
     else
-    {
-      std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu "
-                << " on a lu : " << mot << "\n";
-      if (ParaGlob::NiveauImpression() > 3)
-        std::cout << "\n Hypo_ortho3D_entrainee::LectureDonneesParticulieres(UtilLecture * entreePrinc) "
-                  << "\n";
-      entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-  }
+      return false;
+    return true;
+  };
+  lecture_hypo.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
+                       reglages, propre);
+  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
+  if (para_constants && !MatricesOrtho::Rigidite(para, inv_loi))
+    for (auto& l : inv_loi)
+      for (double& x : l) x = 0.;
 }
 
 int Hypo_ortho3D_entrainee::TestComplet()
 {
-  int ret = Loi_comp_abstraite::TestComplet();
-  for (int p = 0; p < nb_para; ++p)
-    if (para[p] == non_defini && fct_para[p] == nullptr)
-    {
-      std::cout << noms_para_hypo[p] << "= "
-                << " n'est pas defini \n ";
-      ret = 0;
-    }
-  if (cas_calcul < 0 || cas_calcul > 2)
-  {
-    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
-              << "\n ceci pour la Hypo_ortho3D_entrainee";
-    ret = 0;
-  }
-  if (nom_repere_associe.empty())
-  {
-    std::cout << "\n le nom du repere assoce  n'est pas defini "
-              << "\n ceci pour la Hypo_ortho3D_entrainee";
-    ret = 0;
-  }
+  const int ret = lecture_hypo.Test_complet(Loi_comp_abstraite::TestComplet(), para, fct_para, cas_calcul,
+                                             nom_repere_associe);
   if (ret == 0)
-  {
-    std::cout << "\n loi ortho elastique incomplete : ";
     Affiche();
-  }
   return ret;
 }
 
@@ -355,31 +144,9 @@ int Hypo_ortho3D_entrainee::TestComplet()
 void Hypo_ortho3D_entrainee::Affiche() const
 {
   std::cout << "\n loi de comportement orthotrope elastique 3D ";
-  for (int p = 0; p < nb_para; ++p)
-  {
-    std::cout << noms_para_hypo[p] << "= ";
-    if (fct_para[p] != nullptr)
-    {
-      std::cout << noms_para_hypo[p] << "_fonction_nD:"
-                << " ";
-      if (Interne_hypo(fct_para[p]))
-        fct_para[p]->Affiche(0);
-      else
-        std::cout << fct_para[p]->NomFonction();
-      std::cout << "\n";
-    }
-    else
-    {
-      std::cout << para[p] << " ";
-    }
-  }
+  lecture_hypo.Affiche_para(para, fct_para);
   std::cout << "\n nom_repere_associe " << nom_repere_associe;
-  if (cas_calcul == 1)
-    std::cout << "\n calcul uniquement deviatorique ";
-  else if (cas_calcul == 2)
-    std::cout << " calcul uniquement spherique ";
-  else if (cas_calcul != 0)
-    std::cout << " cas de calcul mal defini !! ";
+  LectureParametresOrtho::Affiche_cas(cas_calcul);
   std::cout << " type_transport: " << type_transport;
   if (type_derivee == 0)
     std::cout << ", et derivee de Lie deux fois covariantes (Rivlin) pour la contrainte" << std::endl;
@@ -448,26 +215,8 @@ void Hypo_ortho3D_entrainee::Ecriture_base_info_loi(std::ostream& sort, int cas)
     const std::streamsize ancienne = sort.precision(ParaGlob::NbdigdoCA());
     sort << " ORTHOELAS3D "
          << "\n loi de comportement orthotrope elastique 3D ";
-    for (int p = 0; p < nb_para; ++p)
-    {
-      sort << noms_para_hypo[p] << "= ";
-      if (fct_para[p] == nullptr)
-      {
-        sort << para[p] << " ";
-      }
-      else
-      {
-        sort << noms_para_hypo[p] << "_fonction_nD:"
-             << " ";
-        LesFonctions_nD::Ecriture_pour_base_info(sort, cas, fct_para[p]);
-        sort << "\n";
-      }
-    }
-    sort << "\n nom_repere_associe_ " << nom_repere_associe;
-    if (cas_calcul == 1)
-      sort << "\n seul_deviatorique ";
-    else if (cas_calcul == 2)
-      sort << " seul_spherique ";
+    lecture_hypo.Ecriture_para(sort, cas, para, fct_para);
+    LectureParametresOrtho::Ecriture_repere(sort, nom_repere_associe, cas_calcul);
     sort << " type_transport: " << type_transport;
     sort << " type_derive_objective: " << type_derivee;
     Affiche_niveau_affichage(sort, cas);
@@ -492,37 +241,8 @@ void Hypo_ortho3D_entrainee::Lecture_base_info_loi(std::istream& ent, int cas, L
       Sortie(1);
     }
     for (int i = 0; i < 6; ++i) ent >> mot;  // the title
-    para_constants = true;
-    for (int p = 0; p < nb_para; ++p)
-    {
-      ent >> mot >> mot;
-      KV_VERIF(!ent.fail(), "\n *** erreur en lecture du parametre " << noms_para_hypo[p]
-                                                                     << "\n Hypo_ortho3D_entrainee::Lecture_base_info_loi(.. ");
-      if (mot == std::string(noms_para_hypo[p]) + "_fonction_nD:")
-      {
-        fct_para[p] = lesFonctionsnD.Lecture_pour_base_info(ent, cas, fct_para[p]);
-        para_constants = false;
-      }
-      else
-      {
-        if (Interne_hypo(fct_para[p]))
-          delete fct_para[p];
-        fct_para[p] = nullptr;
-        para[p] = ChangeReel(mot);
-      }
-    }
-    ent >> mot >> nom_repere_associe >> mot;
-    cas_calcul = 0;
-    if (mot == "seul_deviatorique")
-    {
-      cas_calcul = 1;
-      ent >> mot;
-    }
-    else if (mot == "seul_spherique")
-    {
-      cas_calcul = 2;
-      ent >> mot;
-    }
+    lecture_hypo.Lecture_para(ent, cas, lesFonctionsnD, para, fct_para, para_constants);
+    LectureParametresOrtho::Lecture_repere(ent, nom_repere_associe, cas_calcul);
     ent >> type_transport >> mot >> type_derivee;
     KV_VERIF(!ent.fail() && (type_transport == 0 || type_transport == 1) &&
                  (type_derivee == -1 || type_derivee == 0 || type_derivee == 1),
@@ -532,7 +252,7 @@ void Hypo_ortho3D_entrainee::Lecture_base_info_loi(std::istream& ent, int cas, L
     ent >> mot >> sortie_post;
     KV_VERIF(!ent.fail(), "\n *** erreur en lecture des reglages de la loi "
                               << "\n Hypo_ortho3D_entrainee::Lecture_base_info_loi(.. ");
-    if (para_constants && !Rigidite(para, inv_loi))
+    if (para_constants && !MatricesOrtho::Rigidite(para, inv_loi))
       for (auto& l : inv_loi)
         for (double& x : l) x = 0.;
   }

@@ -125,10 +125,6 @@ class Hypo_ortho3D_entrainee : public Loi_comp_abstraite
   // The nine moduli in force at the point into p_pt.
   void Para_au_point(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
                      const Met_abstraite::Umat_cont* ex_umat);
-  // inv_loi of the moduli p (inverse of the normal compliance block); false when singular.
-  static bool Rigidite(const double* p, M3& res);
-  // Reads a settings block from the current record on, word by word across records.
-  void Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
 
   double para[nb_para];           // the moduli (unset: non_defini); with functions, those of the last point
   Fonction_nD* fct_para[nb_para];  // the function of a parameter or null; owned when named "_"

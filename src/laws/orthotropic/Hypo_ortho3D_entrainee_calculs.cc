@@ -11,6 +11,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "laws/orthotropic/Hypo_ortho3D_entrainee.h"
+#include "laws/orthotropic/MatricesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -21,52 +22,14 @@ namespace {
 
 using M3h = double[3][3];
 
-void Lit_HH_hypo(const TenseurHH& A, M3h& a)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
-}
-void Lit_BB_hypo(const TenseurBB& A, M3h& a)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
-}
-// Symmetric storage of a into A (the mean of each off-diagonal pair).
-void Ecrit_HH_hypo(const M3h& a, TenseurHH& A)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
-}
-// c = a b
-void Prod_hypo(const M3h& a, const M3h& b, M3h& c)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-}
-// r = a b c
-void Prod3_hypo(const M3h& a, const M3h& b, const M3h& c, M3h& r)
-{
-  double t[3][3];
-  Prod_hypo(a, b, t);
-  Prod_hypo(t, c, r);
-}
-// Frame stress increment of a frame strain increment: normal part by the stiffness, shear
-// part 2 G Deps'.
-void Increment_repere_hypo(const M3h& rig, const double* p, const M3h& e, M3h& s)
-{
-  for (int a = 0; a < 3; ++a) s[a][a] = rig[a][0] * e[0][0] + rig[a][1] * e[1][1] + rig[a][2] * e[2][2];
-  s[0][1] = s[1][0] = 2. * p[Hypo_ortho3D_entrainee::iG12] * 0.5 * (e[0][1] + e[1][0]);
-  s[0][2] = s[2][0] = 2. * p[Hypo_ortho3D_entrainee::iG13] * 0.5 * (e[0][2] + e[2][0]);
-  s[1][2] = s[2][1] = 2. * p[Hypo_ortho3D_entrainee::iG23] * 0.5 * (e[1][2] + e[2][1]);
-}
 // Variation of the mixed carried stress of t for a metric variation (dg_B, dg_H), by the
 // objective rule.
 void Variation_transport_hypo(int type_derivee, const M3h& sigt_B, const M3h& sigt_H, const M3h& dg_B,
                               const M3h& dg_H, M3h& ds)
 {
   double t1[3][3], t2[3][3];
-  Prod_hypo(sigt_B, dg_H, t1);
-  Prod_hypo(dg_B, sigt_H, t2);
+  MatricesOrtho::Prod(sigt_B, dg_H, t1);
+  MatricesOrtho::Prod(dg_B, sigt_H, t2);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       ds[i][j] = (type_derivee == 0) ? t1[i][j] : (type_derivee == 1) ? t2[i][j] : 0.5 * (t1[i][j] + t2[i][j]);
@@ -119,10 +82,10 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
   auto* save = dynamic_cast<SaveResulHypo_ortho3D_entrainee*>(saveResul_en_cours);
   KV_VERIF(save != nullptr, "\n *** erreur, le point n'a pas d'enregistrement de la loi orthotrope "
                                 << "\n" << calcul);
-  Lit_HH_hypo(*e.gijHH, g_H);
-  Lit_BB_hypo(*e.gijBB, g_B);
-  Lit_HH_hypo(*e.sigHH_t, sigt_H);
-  Lit_BB_hypo(*e.delta_epsBB, Deps_B);
+  MatricesOrtho::Lit_HH(*e.gijHH, g_H);
+  MatricesOrtho::Lit_BB(*e.gijBB, g_B);
+  MatricesOrtho::Lit_HH(*e.sigHH_t, sigt_H);
+  MatricesOrtho::Lit_BB(*e.delta_epsBB, Deps_B);
   // carried stress of t
   if (e.sans_transport)
   {
@@ -132,16 +95,16 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
         s_HH[i][j] = sigt_H[i][j];
         sigt_B[i][j] = 0.;
       }
-    Prod_hypo(g_B, s_HH, s_mixte);
+    MatricesOrtho::Prod(g_B, s_HH, s_mixte);
   }
   else
   {
     double g_Bt[3][3];
-    Lit_BB_hypo(*e.gijBB_t, g_Bt);
-    Prod3_hypo(g_Bt, sigt_H, g_Bt, sigt_B);
+    MatricesOrtho::Lit_BB(*e.gijBB_t, g_Bt);
+    MatricesOrtho::Prod3(g_Bt, sigt_H, g_Bt, sigt_B);
     double t1[3][3], t2[3][3];
-    Prod_hypo(sigt_B, g_H, t1);
-    Prod_hypo(g_B, sigt_H, t2);
+    MatricesOrtho::Prod(sigt_B, g_H, t1);
+    MatricesOrtho::Prod(g_B, sigt_H, t2);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
         s_mixte[i][j] = (type_derivee == 0)   ? t1[i][j]
@@ -152,11 +115,11 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) s_HH[i][j] = sigt_H[i][j];
     else
-      Prod_hypo(g_H, s_mixte, s_HH);
+      MatricesOrtho::Prod(g_H, s_mixte, s_HH);
   }
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, *e.gijBB, *e.gijHH, save->repere.Op_Htdt(),
                    *this, calcul);
-  Prod3_hypo(g_H, Deps_B, g_H, Deps_nat);
+  MatricesOrtho::Prod3(g_H, Deps_B, g_H, Deps_nat);
   transport.VersRepere(Deps_nat, Deps_p);
   if (para_constants)
   {
@@ -167,7 +130,7 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
   else
   {
     Para_au_point(e.impli, e.expli, e.umat);
-    if (!Rigidite(p_pt, rig))
+    if (!MatricesOrtho::Rigidite(p_pt, rig))
     {
       std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere ";
       Signature_pti_encours(std::cout);
@@ -175,7 +138,7 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
       throw ErrNonConvergence_loiDeComportement();
     }
   }
-  Increment_repere_hypo(rig, p_pt, Deps_p, Dsig_p);
+  MatricesOrtho::Loi_repere(rig, p_pt + iG12, Deps_p, Dsig_p);
   if (sortie_post)
   {
     save->Cree_locaux();
@@ -193,8 +156,8 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
   if (sortie_post)
   {
     double eps_B[3][3], eps_nat[3][3], eps_p[3][3], sig_p[3][3];
-    Lit_BB_hypo(*e.epsBB, eps_B);
-    Prod3_hypo(g_H, eps_B, g_H, eps_nat);
+    MatricesOrtho::Lit_BB(*e.epsBB, eps_B);
+    MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat);
     transport.VersRepere(eps_nat, eps_p);
     transport.VersRepere(sig_nat, sig_p);
     for (int i = 0; i < 3; ++i)
@@ -204,32 +167,8 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
         save->sig_loc_HH->Coor(i + 1, j + 1) = sig_p[i][j];
       }
   }
-  Prod_hypo(g_B, sig_nat, sig_mixte);
-  const double tr = sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
-  switch (cas_calcul)
-  {
-    case 0:
-      break;
-    case 1:
-      for (int i = 0; i < 3; ++i)
-      {
-        sig_mixte[i][i] -= tr / 3.;
-        for (int j = 0; j < 3; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
-      }
-      break;
-    case 2:
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-        {
-          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
-          sig_nat[i][j] = tr / 3. * g_H[i][j];
-        }
-      break;
-    default:
-      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! "
-                                                      << calcul_cas);
-  }
-  Ecrit_HH_hypo(sig_nat, sigHH_tdt);
+  MatricesOrtho::Partie_retenue(cas_calcul, g_B, g_H, sig_nat, sig_mixte, calcul_cas);
+  MatricesOrtho::Ecrit_HH(sig_nat, sigHH_tdt);
   double w = 0.;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) w += sig_nat[i][j] * Deps_B[i][j];
@@ -320,15 +259,15 @@ void Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt(
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], deps_B[3][3], ds[3][3], dDeps[3][3], t1[3][3], t2[3][3], t3[3][3];
-    Lit_BB_hypo(*d_gijBB_tdt(r), dg_B);
-    Lit_HH_hypo(*d_gijHH_tdt(r), dg_H);
-    Lit_BB_hypo(*d_epsBB(r), deps_B);
+    MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B);
+    MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H);
+    MatricesOrtho::Lit_BB(*d_epsBB(r), deps_B);
     Variation_transport_hypo(type_derivee, sigt_B, sigt_H, dg_B, dg_H, ds);
     const double dtr_t = ds[0][0] + ds[1][1] + ds[2][2];
     // d Deps^ij = dg^ik Deps_kl g^lj + g^ik deps_kl g^lj + g^ik Deps_kl dg^lj
-    Prod3_hypo(dg_H, Deps_B, g_H, t1);
-    Prod3_hypo(g_H, deps_B, g_H, t2);
-    Prod3_hypo(g_H, Deps_B, dg_H, t3);
+    MatricesOrtho::Prod3(dg_H, Deps_B, g_H, t1);
+    MatricesOrtho::Prod3(g_H, deps_B, g_H, t2);
+    MatricesOrtho::Prod3(g_H, Deps_B, dg_H, t3);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) dDeps[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
     double dbeta[3][3], dgamma[3][3];
@@ -345,7 +284,7 @@ void Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt(
                  gamma[a][i] * Deps_nat[i][j] * dgamma[b][j];
         dDeps_p[a][b] = s;
       }
-    Increment_repere_hypo(rig, p_pt, dDeps_p, dDsig_p);
+    MatricesOrtho::Loi_repere(rig, p_pt + iG12, dDeps_p, dDsig_p);
     // d Dsig = d beta^T Dsig' beta + beta^T d Dsig' beta + beta^T Dsig' d beta
     double dDsig[3][3];
     for (int i = 0; i < 3; ++i)
@@ -361,8 +300,8 @@ void Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt(
     if (cas_calcul == 0)
     {
       // d sig = d Dsig + dg^ik s_k^j + g^ik ds_k^j
-      Prod_hypo(dg_H, s_mixte, t1);
-      Prod_hypo(g_H, ds, t2);
+      MatricesOrtho::Prod(dg_H, s_mixte, t1);
+      MatricesOrtho::Prod(g_H, ds, t2);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) dsig[i][j] = dDsig[i][j] + t1[i][j] + t2[i][j];
     }
@@ -370,8 +309,8 @@ void Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt(
     {
       // variation of the mixed increment, projected, plus that of the carried stress
       double D[3][3];
-      Prod_hypo(dg_B, Dsig_nat, t1);
-      Prod_hypo(g_B, dDsig, t2);
+      MatricesOrtho::Prod(dg_B, Dsig_nat, t1);
+      MatricesOrtho::Prod(g_B, dDsig, t2);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) D[i][j] = t1[i][j] + t2[i][j];
       const double trD = D[0][0] + D[1][1] + D[2][2];
@@ -382,12 +321,12 @@ void Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt(
           D[i][j] = (cas_calcul == 1) ? D[i][j] - trD / 3. * kron + ds[i][j] - dtr_t / 3. * kron
                                       : (trD + dtr_t) / 3. * kron;
         }
-      Prod_hypo(dg_H, sig_mixte, t1);
-      Prod_hypo(g_H, D, t2);
+      MatricesOrtho::Prod(dg_H, sig_mixte, t1);
+      MatricesOrtho::Prod(g_H, D, t2);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
     }
-    Ecrit_HH_hypo(dsig, *d_sigHH(r));
+    MatricesOrtho::Ecrit_HH(dsig, *d_sigHH(r));
   }
 }
 
@@ -416,36 +355,20 @@ void Hypo_ortho3D_entrainee::Calcul_dsigma_deps(bool en_base_orthonormee, Tenseu
   if (type_transport == 0)
     transport.Derivee_eps(dbeta, dgamma);
   else
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        for (int k = 0; k < 3; ++k)
-          for (int l = 0; l < 3; ++l) dbeta[i][j][k][l] = dgamma[i][j][k][l] = 0.;
+  {
+    MatricesOrtho::Zero(dbeta);
+    MatricesOrtho::Zero(dgamma);
+  }
   // d Deps^ij / d eps_kl = g^ik g^lj - 2 (g^ik Deps^lj + Deps^ik g^lj)
-  double D[3][3][3][3], E[3][3][3][3], T[3][3][3][3];
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          D[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * Deps_nat[l][j] + Deps_nat[i][k] * g_H[l][j]);
-  for (int a = 0; a < 3; ++a)
-    for (int b = 0; b < 3; ++b)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-        {
-          double s = 0.;
-          for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-              s += dgamma[a][i][k][l] * Deps_nat[i][j] * gamma[b][j] + gamma[a][i] * D[i][j][k][l] * gamma[b][j] +
-                   gamma[a][i] * Deps_nat[i][j] * dgamma[b][j][k][l];
-          E[a][b][k][l] = s;
-        }
+  double E[3][3][3][3], T[3][3][3][3];
+  MatricesOrtho::Variation_vers_repere(g_H, Deps_nat, gamma, dgamma, E);
   for (int k = 0; k < 3; ++k)
     for (int l = 0; l < 3; ++l)
     {
       double pe[3][3], ps[3][3];
       for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b) pe[a][b] = E[a][b][k][l];
-      Increment_repere_hypo(rig, p_pt, pe, ps);
+      MatricesOrtho::Loi_repere(rig, p_pt + iG12, pe, ps);
       // the carried stress of t moves with the metric (dg_kl = 2 d eps_kl) under Rivlin and
       // Jaumann: d s^ij = -2 (g^ik s_t^lj + s_t^ik g^lj) with s_t^ij = g^ia sig_t_ab g^bj,
       // halved for Jaumann
@@ -453,26 +376,12 @@ void Hypo_ortho3D_entrainee::Calcul_dsigma_deps(bool en_base_orthonormee, Tenseu
       if (!en_base_orthonormee && (type_derivee == 0 || type_derivee == -1))
       {
         double st[3][3];
-        Prod3_hypo(g_H, sigt_B, g_H, st);
+        MatricesOrtho::Prod3(g_H, sigt_B, g_H, st);
         const double f = (type_derivee == 0) ? 1. : 0.5;
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j) ds[i][j] = -2. * f * (g_H[i][k] * st[l][j] + st[i][k] * g_H[l][j]);
       }
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-        {
-          double s = ds[i][j];
-          for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 3; ++b)
-              s += dbeta[a][i][k][l] * Dsig_p[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
-                   beta[a][i] * Dsig_p[a][b] * dbeta[b][j][k][l];
-          T[i][j][k][l] = s;
-        }
+      MatricesOrtho::Variation_depuis_repere(beta, dbeta, Dsig_p, ps, &ds, k, l, T);
     }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1,
-                              0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]));
+  MatricesOrtho::Tangente(T, d_sigma_deps);
 }

@@ -5,14 +5,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 #include "containers/Tableau.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -20,6 +19,7 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/orthotropic/LectureParametresOrtho.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Tab_Grandeur_BaseH.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
@@ -27,44 +27,23 @@
 #include "quantities/TypeQuelconque.h"
 
 static_assert(Loi_ortho2D_C_entrainee::non_defini == -ConstMath::trespetit, "marker of an unset parameter (2D)");
+static_assert(Loi_ortho2D_C_entrainee::iE1 == 0 && Loi_ortho2D_C_entrainee::inu23 == 5,
+              "E1 E2 E3 nu12 nu13 nu23 first");
 
 namespace {
 
 const char* const noms_para_o2d[] = {"E1", "E2", "E3", "nu12", "nu13", "nu23", "G12"};
 
-bool Interne_o2d(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
-
 // The words of the block a record may still hold when the reader leaves it.
-bool Mot_de_la_loi_o2d(const std::string& mot)
-{
-  static const char* const mots[] = {"type_transport_",         "permet_affichage_",
-                                     "seule_deviatorique",      "seule_spherique",
-                                     "verification_convexite_", "sortie_post_",
-                                     "nom_repere_associe_",     "avec_parametres_de_reglage_",
-                                     "fin_parametres_reglage_"};
-  for (const char* m : mots)
-    if (mot == m)
-      return true;
-  for (const char* n : noms_para_o2d)
-    if (mot == std::string(n) + "=")
-      return true;
-  return false;
-}
+const char* const mots_o2d[] = {"type_transport_",         "permet_affichage_",
+                                "seule_deviatorique",      "seule_spherique",
+                                "verification_convexite_", "sortie_post_",
+                                "nom_repere_associe_",     "avec_parametres_de_reglage_",
+                                "fin_parametres_reglage_"};
 
-// Leaving the current record: a recognised word still unread on it is a reading error.
-void Verifie_reste_o2d(UtilLecture* entreePrinc)
-{
-  std::string mot;
-  while (*entreePrinc->flot_donnee >> mot)
-    if (Mot_de_la_loi_o2d(mot))
-    {
-      std::cout << "\n erreur en lecture: le mot cle " << mot
-                << " reste non lu sur la ligne, il n'est pas a sa place "
-                << "\n Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-      entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-}
+constexpr LectureParametresOrtho lecture_o2d("Loi_ortho2D_C_entrainee", noms_para_o2d,
+                                             Loi_ortho2D_C_entrainee::nb_para, mots_o2d,
+                                             static_cast<int>(std::size(mots_o2d)));
 
 }  // namespace
 
@@ -106,26 +85,12 @@ Loi_ortho2D_C_entrainee::Loi_ortho2D_C_entrainee(const Loi_ortho2D_C_entrainee& 
       type_transport(a.type_transport),
       sortie_post(a.sortie_post)
 {
-  for (int p = 0; p < nb_para; ++p)
-  {
-    para[p] = a.para[p];
-    fct_para[p] = Interne_o2d(a.fct_para[p]) ? Fonction_nD::New_Fonction_nD(*a.fct_para[p]) : a.fct_para[p];
-    if (fct_para[p] != nullptr)
-      para_constants = false;
-  }
+  para_constants = LectureParametresOrtho::Copie(a.para, a.fct_para, para, fct_para, nb_para);
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 2; ++j) inv_loi[i][j] = a.inv_loi[i][j];
 }
 
-Loi_ortho2D_C_entrainee::~Loi_ortho2D_C_entrainee()
-{
-  for (Fonction_nD*& f : fct_para)
-  {
-    if (Interne_o2d(f))
-      delete f;
-    f = nullptr;
-  }
-}
+Loi_ortho2D_C_entrainee::~Loi_ortho2D_C_entrainee() { LectureParametresOrtho::Libere(fct_para, nb_para); }
 
 double Loi_ortho2D_C_entrainee::HsurH0(SaveResul* saveResul) const
 {
@@ -180,75 +145,19 @@ void Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture* entreePri
                                                    LesFonctions_nD& lesFonctionsnD)
 {
   const std::string appelant = "Loi_ortho2D_C_entrainee::LectureDonneesParticulieres";
-  para_constants = true;
-  for (int p = 0; p < nb_para; ++p)
-  {
-    if (Interne_o2d(fct_para[p]))
-      delete fct_para[p];
-    fct_para[p] = nullptr;
-  }
-  for (int p = 0; p < nb_para; ++p)
-  {
-    const std::string nom = noms_para_o2d[p];
-    const std::string cle = nom + "=", cle_fct = nom + "_fonction_nD:";
-    if (entreePrinc->ligne_filtree.find(cle_fct) != std::string::npos)
-    {
-      entreePrinc->Lecture_et_verif_mot_cle(appelant, cle);
-      std::string f;
-      entreePrinc->Lecture_mot_cle_et_string(appelant, cle_fct, f);
-      para_constants = false;
-      bool interne = false;
-      if (lesFonctionsnD.Existe(f))
-      {
-        fct_para[p] = lesFonctionsnD.Trouve(f);
-      }
-      else
-      {
-        std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(f)));
-        nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
-        lesFonctionsnD.Lien_fonction(nouvelle.get());
-        if (nouvelle->NbComposante() != 1)
-        {
-          std::cout << "\n erreur en lecture, la fonction " << f << " est une fonction vectorielle a   "
-                    << nouvelle->NbComposante() << " composante alors qu'elle devrait etre scalaire ! "
-                    << " elle n'est donc pas utilisable !! ";
-          entreePrinc->MessageBuffer(std::string("\n**erreur08** \n") + "Loi_ortho2D_C_entrainee::LectureDonneesParticulieres" +
-                                     "(...");
-          throw UtilLecture::ErrNouvelleDonnee(-1);
-        }
-        fct_para[p] = nouvelle.release();
-        interne = true;
-      }
-      if (p != iG12)
-      {
-        if (!interne)
-          Verifie_reste_o2d(entreePrinc);
-        entreePrinc->NouvelleDonnee();
-      }
-    }
+  const LectureParametresOrtho::Reglages reglages{type_transport, cas_calcul, sortie_post};
+  // the settings proper to this law
+  const auto propre = [&](const std::string& mot) {
+    if (mot == "permet_affichage_")
+      Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
+    else if (mot == "verification_convexite_")
+      LectureParametresOrtho::Lit_entier(entreePrinc, mot, verification_convexite);
     else
-    {
-      const bool borne = (p <= iE3);
-      const bool lu = entreePrinc->Lecture_un_parametre_double(
-          non_defini, appelant, borne ? ConstMath::unpeupetit : 0., borne ? ConstMath::grand : 0., cle, para[p]);
-      if (!lu)
-      {
-        entreePrinc->MessageBuffer("**erreur en lecture**  " + cle);
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
-    }
-  }
-  Verifie_reste_o2d(entreePrinc);
-  entreePrinc->NouvelleDonnee();
-  entreePrinc->Lecture_mot_cle_et_string(appelant, "nom_repere_associe_", nom_repere_associe);
-  cas_calcul = 0;
-  if (entreePrinc->ligne_filtree.find("avec_parametres_de_reglage_") != std::string::npos)
-  {
-    entreePrinc->Lecture_et_verif_mot_cle(appelant, "avec_parametres_de_reglage_");
-    Verifie_reste_o2d(entreePrinc);
-    Lecture_reglages(entreePrinc, lesFonctionsnD);
-  }
-  Verifie_reste_o2d(entreePrinc);
+      return false;
+    return true;
+  };
+  lecture_o2d.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
+                      reglages, propre);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
   if (para_constants)
   {
@@ -260,159 +169,17 @@ void Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture* entreePri
   }
 }
 
-void Loi_ortho2D_C_entrainee::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)
+bool Loi_ortho2D_C_entrainee::Verif_convexite()
 {
-  MotCle motCle(Tableau<std::string>{});
-  entreePrinc->NouvelleDonnee();
-  for (;;)
-  {
-    if (motCle.SimotCle(entreePrinc->ligne_filtree))
-    {
-      std::cout << "\n erreur de lecture des parametre de reglage : on n'a pas trouve le mot cle "
-                << " fin_parametres_reglage_ et par contre la ligne courante contient un mot cle global  ";
-      entreePrinc->MessageBuffer(
-          "** erreur5 des parametres de reglage de la loi de comportement de Loi_ortho2D_C_entrainee **");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-    std::string mot;
-    *entreePrinc->flot_donnee >> mot;
-    if (entreePrinc->flot_donnee->fail())
-    {
-      if (entreePrinc->flot_donnee->eof())
-      {
-        entreePrinc->NouvelleDonnee();
-        continue;
-      }
-      std::cout << "\n erreur de lecture inconnue  ";
-      entreePrinc->MessageBuffer(
-          "** erreur4 des parametres de reglage de la loi de comportement de Loi_ortho2D_C_entrainee **");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-    auto lit_entier = [&](int& v) {
-      *entreePrinc->flot_donnee >> v;
-      if (entreePrinc->flot_donnee->fail())
-      {
-        entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
-    };
-    if (mot == "fin_parametres_reglage_")
-      break;
-    if (mot == "type_transport_")
-    {
-      lit_entier(type_transport);
-      if (type_transport != 0 && type_transport != 1)
-      {
-        std::cout << "\n le type de transport lue pour la loi de Loi_ortho2D_C_entrainee:  " << type_transport
-                  << " n'est pas acceptable (uniquement 0 ou 1), on utilise le type par defaut (0)"
-                  << " qui correspond a un transport de type  contravariant ";
-        type_transport = 0;
-      }
-    }
-    else if (mot == "permet_affichage_")
-    {
-      Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
-    }
-    else if (mot == "seule_deviatorique")
-    {
-      cas_calcul = (cas_calcul == 2) ? 0 : 1;
-    }
-    else if (mot == "seule_spherique")
-    {
-      cas_calcul = (cas_calcul == 1) ? 0 : 2;
-    }
-    else if (mot == "verification_convexite_")
-    {
-      lit_entier(verification_convexite);
-    }
-    else if (mot == "sortie_post_")
-    {
-      lit_entier(sortie_post);
-    }
-    else
-    {
-      std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu "
-                << " on a lu : " << mot << "\n";
-      if (ParaGlob::NiveauImpression() > 3)
-        std::cout << "\n Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-      entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-  }
-}
-
-bool Loi_ortho2D_C_entrainee::Verif_convexite() { return Convexite(para); }
-
-bool Loi_ortho2D_C_entrainee::Convexite(const double* p)
-{
-  const double e1 = p[iE1], e2 = p[iE2], e3 = p[iE3], n12 = p[inu12], n13 = p[inu13], n23 = p[inu23];
-  const bool dire = Permet_affichage() > 0;
-  bool ok = true;
-  const double a = n12 * n12 * e2 / e1;
-  if (a >= 1.)
-  {
-    if (dire)
-      std::cout << "\n attention nu12*nu12*E2/E1 = " << a << ", etant superieur a 1. "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  const double b = n23 * n23 * e3 / e2;
-  if (b >= 1.)
-  {
-    if (dire)
-      std::cout << "\n attention nu23*nu23*E3/E2 = " << b << ", etant superieur a 1. "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  const double c = n13 * n13 * e3 / e1;
-  if (c >= 1.)
-  {
-    if (dire)
-      std::cout << "\n attention nu13*nu13*E3/E1 = " << c << ", etant superieur a 1. "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  // the determinant of the compliance block times E1 E2 E3
-  const double d = 1. - n12 * n12 * e2 / e1 - n13 * n13 * e3 / e1 - n23 * n23 * e3 / e2 - 2. * n12 * n13 * n23 * e3 / e1;
-  if (d <= 0.)
-  {
-    if (dire)
-      std::cout << "\n attention:  1. - nu12*nu13*nu23*(E3/E1-E2/E1*E3/E2)"
-                << " - nu12*nu12 * E2/E1 - nu13*nu13 * E3/E1 - nu23*nu23 * E3/E2 = " << d
-                << ", etant inferieur ou egal a 0 "
-                << " le potentiel n'est pas strictement convexe! ";
-    ok = false;
-  }
-  return ok;
+  return LectureParametresOrtho::Convexite(para, Permet_affichage() > 0);
 }
 
 int Loi_ortho2D_C_entrainee::TestComplet()
 {
-  int ret = Loi_comp_abstraite::TestComplet();
-  for (int p = 0; p < nb_para; ++p)
-    if (para[p] == non_defini && fct_para[p] == nullptr)
-    {
-      std::cout << noms_para_o2d[p] << "= "
-                << " n'est pas defini \n ";
-      ret = 0;
-    }
-  if (cas_calcul < 0 || cas_calcul > 2)
-  {
-    std::cout << "\n l'indicateur de calcul cas_calcul= " << cas_calcul << " n'est pas correcte "
-              << "\n ceci pour la Loi_ortho2D_C_entrainee";
-    ret = 0;
-  }
-  if (nom_repere_associe.empty())
-  {
-    std::cout << "\n le nom du repere assoce  n'est pas defini "
-              << "\n ceci pour la Loi_ortho2D_C_entrainee";
-    ret = 0;
-  }
+  const int ret = lecture_o2d.Test_complet(Loi_comp_abstraite::TestComplet(), para, fct_para, cas_calcul,
+                                             nom_repere_associe);
   if (ret == 0)
-  {
-    std::cout << "\n loi ortho elastique incomplete : ";
     Affiche();
-  }
   return ret;
 }
 
@@ -421,31 +188,9 @@ int Loi_ortho2D_C_entrainee::TestComplet()
 void Loi_ortho2D_C_entrainee::Affiche() const
 {
   std::cout << "\n loi de comportement orthotrope elastique 2D CP ";
-  for (int p = 0; p < nb_para; ++p)
-  {
-    std::cout << noms_para_o2d[p] << "= ";
-    if (fct_para[p] != nullptr)
-    {
-      std::cout << noms_para_o2d[p] << "_fonction_nD:"
-                << " ";
-      if (Interne_o2d(fct_para[p]))
-        fct_para[p]->Affiche(0);
-      else
-        std::cout << fct_para[p]->NomFonction();
-      std::cout << "\n";
-    }
-    else
-    {
-      std::cout << para[p] << " ";
-    }
-  }
+  lecture_o2d.Affiche_para(para, fct_para);
   std::cout << "\n nom_repere_associe " << nom_repere_associe;
-  if (cas_calcul == 1)
-    std::cout << "\n calcul uniquement deviatorique ";
-  else if (cas_calcul == 2)
-    std::cout << " calcul uniquement spherique ";
-  else if (cas_calcul != 0)
-    std::cout << " cas de calcul mal defini !! ";
+  LectureParametresOrtho::Affiche_cas(cas_calcul);
   std::cout << " type_transport: " << type_transport;
   Affiche_niveau_affichage();
   std::cout << " verification_convexite: " << verification_convexite << " sortie_post: " << sortie_post << "\n";
@@ -505,26 +250,8 @@ void Loi_ortho2D_C_entrainee::Ecriture_base_info_loi(std::ostream& sort, int cas
     sort << " ORTHOELA2D_C "
          << "\n loi de comportement orthotrope elastique 2D contrainte plane"
          << " ";
-    for (int p = 0; p < nb_para; ++p)
-    {
-      sort << noms_para_o2d[p] << "= ";
-      if (fct_para[p] == nullptr)
-      {
-        sort << para[p] << " ";
-      }
-      else
-      {
-        sort << noms_para_o2d[p] << "_fonction_nD:"
-             << " ";
-        LesFonctions_nD::Ecriture_pour_base_info(sort, cas, fct_para[p]);
-        sort << "\n";
-      }
-    }
-    sort << "\n nom_repere_associe_ " << nom_repere_associe;
-    if (cas_calcul == 1)
-      sort << "\n seul_deviatorique ";
-    else if (cas_calcul == 2)
-      sort << " seul_spherique ";
+    lecture_o2d.Ecriture_para(sort, cas, para, fct_para);
+    LectureParametresOrtho::Ecriture_repere(sort, nom_repere_associe, cas_calcul);
     sort << " type_transport: " << type_transport;
     Affiche_niveau_affichage(sort, cas);
     sort << " verification_convexite: " << verification_convexite << " sortie_post: " << sortie_post << "\n";
@@ -545,37 +272,8 @@ void Loi_ortho2D_C_entrainee::Lecture_base_info_loi(std::istream& ent, int cas, 
                                         << " !!! on ne peut pas continuer "
                                         << "\n Loi_ortho2D_C_entrainee::Lecture_base_info_loi(.. ");
     for (int i = 0; i < 8; ++i) ent >> mot;  // the title
-    para_constants = true;
-    for (int p = 0; p < nb_para; ++p)
-    {
-      ent >> mot >> mot;
-      KV_VERIF(!ent.fail(), "\n *** erreur en lecture du parametre "
-                                << noms_para_o2d[p] << "\n Loi_ortho2D_C_entrainee::Lecture_base_info_loi(.. ");
-      if (mot == std::string(noms_para_o2d[p]) + "_fonction_nD:")
-      {
-        fct_para[p] = lesFonctionsnD.Lecture_pour_base_info(ent, cas, fct_para[p]);
-        para_constants = false;
-      }
-      else
-      {
-        if (Interne_o2d(fct_para[p]))
-          delete fct_para[p];
-        fct_para[p] = nullptr;
-        para[p] = ChangeReel(mot);
-      }
-    }
-    ent >> mot >> nom_repere_associe >> mot;
-    cas_calcul = 0;
-    if (mot == "seul_deviatorique")
-    {
-      cas_calcul = 1;
-      ent >> mot;
-    }
-    else if (mot == "seul_spherique")
-    {
-      cas_calcul = 2;
-      ent >> mot;
-    }
+    lecture_o2d.Lecture_para(ent, cas, lesFonctionsnD, para, fct_para, para_constants);
+    LectureParametresOrtho::Lecture_repere(ent, nom_repere_associe, cas_calcul);
     ent >> type_transport;
     Lecture_permet_affichage(ent, cas, lesFonctionsnD);
     ent >> mot >> verification_convexite >> mot >> sortie_post;

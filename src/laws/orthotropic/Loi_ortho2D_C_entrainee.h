@@ -144,10 +144,6 @@ class Loi_ortho2D_C_entrainee : public Loi_comp_abstraite
   // measures; tresgrand when not positive) or exp(eps33) (logarithmic ones); -1 for another
   // measure.
   double Rapport_epaisseur(double eps33) const;
-  // The convexity check of the moduli p.
-  bool Convexite(const double* p);
-  // Reads a settings block from the current record on, word by word across records.
-  void Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
 
   double para[nb_para];            // the moduli read (unset: non_defini)
   Fonction_nD* fct_para[nb_para];  // the function of a parameter or null; owned when named "_"

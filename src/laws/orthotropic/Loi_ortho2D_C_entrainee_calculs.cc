@@ -12,6 +12,8 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
+#include "laws/orthotropic/LectureParametresOrtho.h"
+#include "laws/orthotropic/MatricesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -22,35 +24,6 @@ namespace {
 
 using M2o = double[3][3];  // only [0..1][0..1] used
 
-void Lit_HH_2D(const TenseurHH& A, M2o& a)
-{
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j) a[i][j] = A(i + 1, j + 1);
-}
-void Lit_BB_2D(const TenseurBB& A, M2o& a)
-{
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j) a[i][j] = A(i + 1, j + 1);
-}
-// Symmetric storage of a into A (the mean of each off-diagonal pair).
-void Ecrit_HH_2D(const M2o& a, TenseurHH& A)
-{
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
-}
-// c = a b
-void Prod_2D(const M2o& a, const M2o& b, M2o& c)
-{
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j];
-}
-// r = a b c
-void Prod3_2D(const M2o& a, const M2o& b, const M2o& c, M2o& r)
-{
-  double t[3][3];
-  Prod_2D(a, b, t);
-  Prod_2D(t, c, r);
-}
 // Frame stress of a frame strain: normal part by the plane-stress stiffness, shear 2 G12 eps'.
 void Loi_repere_2D(const double rig[2][2], double G12, const M2o& e, M2o& s)
 {
@@ -108,10 +81,10 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
   const TenseurBB& gBB = *e.gijBB;
   const TenseurHH& gHH = *e.gijHH;
   double g_H[3][3], g_B[3][3], eps_B[3][3];
-  Lit_HH_2D(gHH, g_H);
-  Lit_BB_2D(gBB, g_B);
-  Lit_BB_2D(*e.epsBB, eps_B);
-  Prod3_2D(g_H, eps_B, g_H, eps_nat);
+  MatricesOrtho::Lit_HH(gHH, g_H, 2);
+  MatricesOrtho::Lit_BB(gBB, g_B, 2);
+  MatricesOrtho::Lit_BB(*e.epsBB, eps_B, 2);
+  MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat, 2);
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
   transport.VersRepere(eps_nat, eps_p);
   if (para_constants)
@@ -122,7 +95,7 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
   {
     Para_au_point(e.impli, e.expli, e.umat);
     if (verification_convexite)
-      Convexite(p_pt);
+      LectureParametresOrtho::Convexite(p_pt, Permet_affichage() > 0);
   }
   if (!Rigidite(p_pt, rig))
   {
@@ -145,31 +118,8 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
     for (int k = 0; k < nb_para; ++k) (*save->para_loi)(k + 1) = p_pt[k];
   }
   transport.VersNaturel(sig_p, sig_nat);
-  Prod_2D(g_B, sig_nat, sig_mixte);
-  const double tr = sig_mixte[0][0] + sig_mixte[1][1];
-  switch (cas_calcul)
-  {
-    case 0:
-      break;
-    case 1:
-      for (int i = 0; i < 2; ++i)
-      {
-        sig_mixte[i][i] -= tr / 3.;
-        for (int j = 0; j < 2; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
-      }
-      break;
-    case 2:
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-        {
-          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
-          sig_nat[i][j] = tr / 3. * g_H[i][j];
-        }
-      break;
-    default:
-      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! " << calcul_cas);
-  }
-  Ecrit_HH_2D(sig_nat, sigHH_tdt);
+  MatricesOrtho::Partie_retenue(cas_calcul, g_B, g_H, sig_nat, sig_mixte, calcul_cas, 2);
+  MatricesOrtho::Ecrit_HH(sig_nat, sigHH_tdt, 2);
 
   // strain across the thickness that cancels the normal stress, from the frame strain the
   // stress was made of (so the response does not depend on the element's parametrisation)
@@ -277,21 +227,21 @@ void Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlEle
              << "\n Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt (.... "
              << "\n");
   double g_H[3][3], g_B[3][3], eps_B[3][3];
-  Lit_HH_2D(gijHH_tdt, g_H);
-  Lit_BB_2D(gijBB_tdt, g_B);
-  Lit_BB_2D(epsBB_tdt, eps_B);
+  MatricesOrtho::Lit_HH(gijHH_tdt, g_H, 2);
+  MatricesOrtho::Lit_BB(gijBB_tdt, g_B, 2);
+  MatricesOrtho::Lit_BB(epsBB_tdt, eps_B, 2);
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
   const double G12 = p_pt[iG12];
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3], t1[3][3], t2[3][3], t3[3][3];
-    Lit_BB_2D(*d_gijBB_tdt(r), dg_B);
-    Lit_HH_2D(*d_gijHH_tdt(r), dg_H);
-    Lit_BB_2D(*d_epsBB(r), deps_B);
-    Prod3_2D(dg_H, eps_B, g_H, t1);
-    Prod3_2D(g_H, deps_B, g_H, t2);
-    Prod3_2D(g_H, eps_B, dg_H, t3);
+    MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B, 2);
+    MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H, 2);
+    MatricesOrtho::Lit_BB(*d_epsBB(r), deps_B, 2);
+    MatricesOrtho::Prod3(dg_H, eps_B, g_H, t1, 2);
+    MatricesOrtho::Prod3(g_H, deps_B, g_H, t2, 2);
+    MatricesOrtho::Prod3(g_H, eps_B, dg_H, t3, 2);
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) dEPS[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
     double dbeta[3][3], dgamma[3][3];
@@ -323,20 +273,20 @@ void Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlEle
     if (cas_calcul == 1 || cas_calcul == 2)
     {
       double dmix[3][3];
-      Prod_2D(dg_B, sig_nat, t1);
-      Prod_2D(g_B, dsig, t2);
+      MatricesOrtho::Prod(dg_B, sig_nat, t1, 2);
+      MatricesOrtho::Prod(g_B, dsig, t2, 2);
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
       const double dtr = dmix[0][0] + dmix[1][1];
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
           dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
-      Prod_2D(dg_H, sig_mixte, t1);
-      Prod_2D(g_H, dmix, t2);
+      MatricesOrtho::Prod(dg_H, sig_mixte, t1, 2);
+      MatricesOrtho::Prod(g_H, dmix, t2, 2);
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
     }
-    Ecrit_HH_2D(dsig, *d_sigHH(r));
+    MatricesOrtho::Ecrit_HH(dsig, *d_sigHH(r), 2);
   }
 }
 
@@ -356,7 +306,7 @@ void Loi_ortho2D_C_entrainee::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, T
   Contrainte(e, sigHH_tdt, energ, module_compressibilite, module_cisaillement, calcul, calcul, calcul);
 
   double g_H[3][3];
-  Lit_HH_2D(*ex.gijHH_tdt, g_H);
+  MatricesOrtho::Lit_HH(*ex.gijHH_tdt, g_H, 2);
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
   const double G12 = p_pt[iG12];
@@ -364,29 +314,13 @@ void Loi_ortho2D_C_entrainee::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, T
   if (type_transport == 0)
     transport.Derivee_eps(dbeta, dgamma);
   else
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j)
-        for (int k = 0; k < 2; ++k)
-          for (int l = 0; l < 2; ++l) dbeta[i][j][k][l] = dgamma[i][j][k][l] = 0.;
+  {
+    MatricesOrtho::Zero(dbeta, 2);
+    MatricesOrtho::Zero(dgamma, 2);
+  }
   // d eps^ij / d eps_kl = g^ik g^lj - 2 (g^ik eps^lj + eps^ik g^lj)
-  double Q[2][2][2][2], P[2][2][2][2], T[2][2][2][2];
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j)
-      for (int k = 0; k < 2; ++k)
-        for (int l = 0; l < 2; ++l)
-          Q[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * eps_nat[l][j] + eps_nat[i][k] * g_H[l][j]);
-  for (int a = 0; a < 2; ++a)
-    for (int b = 0; b < 2; ++b)
-      for (int k = 0; k < 2; ++k)
-        for (int l = 0; l < 2; ++l)
-        {
-          double s = 0.;
-          for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j)
-              s += dgamma[a][i][k][l] * eps_nat[i][j] * gamma[b][j] + gamma[a][i] * Q[i][j][k][l] * gamma[b][j] +
-                   gamma[a][i] * eps_nat[i][j] * dgamma[b][j][k][l];
-          P[a][b][k][l] = s;
-        }
+  double P[3][3][3][3], T[3][3][3][3];
+  MatricesOrtho::Variation_vers_repere(g_H, eps_nat, gamma, dgamma, P, 2);
   for (int k = 0; k < 2; ++k)
     for (int l = 0; l < 2; ++l)
     {
@@ -394,21 +328,7 @@ void Loi_ortho2D_C_entrainee::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, T
       for (int a = 0; a < 2; ++a)
         for (int b = 0; b < 2; ++b) pe[a][b] = P[a][b][k][l];
       Loi_repere_2D(rig, G12, pe, ps);
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-        {
-          double s = 0.;
-          for (int a = 0; a < 2; ++a)
-            for (int b = 0; b < 2; ++b)
-              s += dbeta[a][i][k][l] * sig_p[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
-                   beta[a][i] * sig_p[a][b] * dbeta[b][j][k][l];
-          T[i][j][k][l] = s;
-        }
+      MatricesOrtho::Variation_depuis_repere(beta, dbeta, sig_p, ps, nullptr, k, l, T, 2);
     }
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j)
-      for (int k = 0; k < 2; ++k)
-        for (int l = 0; l < 2; ++l)
-          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1,
-                              0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]));
+  MatricesOrtho::Tangente(T, d_sigma_deps, 2);
 }

@@ -130,12 +130,6 @@ class Loi_ortho_elas3D : public Loi_comp_abstraite
   // whichever record is given.
   void Para_au_point(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
                      const Met_abstraite::Umat_cont* ex_umat);
-  // inv_loi of the moduli p (inverse of the normal compliance block); false when singular.
-  static bool Rigidite(const double* p, M3& res);
-  // The convexity check of the moduli p.
-  bool Convexite(const double* p);
-  // Reads a settings block from the current record on, word by word across records.
-  void Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
 
   double para[nb_para];           // the moduli read (unset: non_defini)
   Fonction_nD* fct_para[nb_para];  // the function of a parameter or null; owned when named "_"

@@ -11,55 +11,13 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
+#include "laws/orthotropic/LectureParametresOrtho.h"
+#include "laws/orthotropic/MatricesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
-
-namespace {
-
-using M3o = double[3][3];
-
-void Lit_HH(const TenseurHH& A, M3o& a)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
-}
-void Lit_BB(const TenseurBB& A, M3o& a)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
-}
-// Symmetric storage of a into A (the mean of each off-diagonal pair).
-void Ecrit_HH(const M3o& a, TenseurHH& A)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
-}
-// c = a b
-void Prod(const M3o& a, const M3o& b, M3o& c)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-}
-// r = a b c
-void Prod3(const M3o& a, const M3o& b, const M3o& c, M3o& r)
-{
-  double t[3][3];
-  Prod(a, b, t);
-  Prod(t, c, r);
-}
-// Frame stress of a frame strain: normal part by the stiffness, shear part 2 G eps'.
-void Loi_repere(const M3o& rig, const double* p, const M3o& e, M3o& s)
-{
-  for (int a = 0; a < 3; ++a) s[a][a] = rig[a][0] * e[0][0] + rig[a][1] * e[1][1] + rig[a][2] * e[2][2];
-  s[0][1] = s[1][0] = 2. * p[Loi_ortho_elas3D::iG12] * 0.5 * (e[0][1] + e[1][0]);
-  s[0][2] = s[2][0] = 2. * p[Loi_ortho_elas3D::iG13] * 0.5 * (e[0][2] + e[2][0]);
-  s[1][2] = s[2][1] = 2. * p[Loi_ortho_elas3D::iG23] * 0.5 * (e[1][2] + e[2][1]);
-}
-
-}  // namespace
 
 // The metric quantities of a computation.
 struct Loi_ortho_elas3D::Entrees
@@ -101,10 +59,10 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
   const TenseurBB& gBB = *e.gijBB;
   const TenseurHH& gHH = *e.gijHH;
   double g_H[3][3], g_B[3][3], eps_B[3][3];
-  Lit_HH(gHH, g_H);
-  Lit_BB(gBB, g_B);
-  Lit_BB(*e.epsBB, eps_B);
-  Prod3(g_H, eps_B, g_H, eps_nat);
+  MatricesOrtho::Lit_HH(gHH, g_H);
+  MatricesOrtho::Lit_BB(gBB, g_B);
+  MatricesOrtho::Lit_BB(*e.epsBB, eps_B);
+  MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat);
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
   transport.VersRepere(eps_nat, eps_p);
   if (para_constants)
@@ -117,8 +75,8 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
   {
     Para_au_point(e.impli, e.expli, e.umat);
     if (verification_convexite)
-      Convexite(p_pt);
-    if (!Rigidite(p_pt, rig))
+      LectureParametresOrtho::Convexite(p_pt, Permet_affichage() > 0);
+    if (!MatricesOrtho::Rigidite(p_pt, rig))
     {
       std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere ";
       Signature_pti_encours(std::cout);
@@ -126,7 +84,7 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
       throw ErrNonConvergence_loiDeComportement();
     }
   }
-  Loi_repere(rig, p_pt, eps_p, sig_p);
+  MatricesOrtho::Loi_repere(rig, p_pt + iG12, eps_p, sig_p);
   if (sortie_post)
   {
     save->Cree_locaux();
@@ -139,31 +97,8 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
     for (int p = 0; p < nb_para; ++p) (*save->para_loi)(p + 1) = p_pt[p];
   }
   transport.VersNaturel(sig_p, sig_nat);
-  Prod(g_B, sig_nat, sig_mixte);
-  const double tr = sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
-  switch (cas_calcul)
-  {
-    case 0:
-      break;
-    case 1:
-      for (int i = 0; i < 3; ++i)
-      {
-        sig_mixte[i][i] -= tr / 3.;
-        for (int j = 0; j < 3; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
-      }
-      break;
-    case 2:
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-        {
-          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
-          sig_nat[i][j] = tr / 3. * g_H[i][j];
-        }
-      break;
-    default:
-      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! " << calcul_cas);
-  }
-  Ecrit_HH(sig_nat, sigHH_tdt);
+  MatricesOrtho::Partie_retenue(cas_calcul, g_B, g_H, sig_nat, sig_mixte, calcul_cas);
+  MatricesOrtho::Ecrit_HH(sig_nat, sigHH_tdt);
   double w = 0.;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) w += sig_nat[i][j] * eps_B[i][j];
@@ -255,20 +190,20 @@ void Loi_ortho_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
              << "\n Loi_ortho_elas3D::Calcul_DsigmaHH_tdt (.... "
              << "\n");
   double g_H[3][3], g_B[3][3], eps_B[3][3];
-  Lit_HH(gijHH_tdt, g_H);
-  Lit_BB(gijBB_tdt, g_B);
-  Lit_BB(epsBB_tdt, eps_B);
+  MatricesOrtho::Lit_HH(gijHH_tdt, g_H);
+  MatricesOrtho::Lit_BB(gijBB_tdt, g_B);
+  MatricesOrtho::Lit_BB(epsBB_tdt, eps_B);
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3], t1[3][3], t2[3][3], t3[3][3];
-    Lit_BB(*d_gijBB_tdt(r), dg_B);
-    Lit_HH(*d_gijHH_tdt(r), dg_H);
-    Lit_BB(*d_epsBB(r), deps_B);
-    Prod3(dg_H, eps_B, g_H, t1);
-    Prod3(g_H, deps_B, g_H, t2);
-    Prod3(g_H, eps_B, dg_H, t3);
+    MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B);
+    MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H);
+    MatricesOrtho::Lit_BB(*d_epsBB(r), deps_B);
+    MatricesOrtho::Prod3(dg_H, eps_B, g_H, t1);
+    MatricesOrtho::Prod3(g_H, deps_B, g_H, t2);
+    MatricesOrtho::Prod3(g_H, eps_B, dg_H, t3);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) dEPS[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
     double dbeta[3][3], dgamma[3][3];
@@ -285,7 +220,7 @@ void Loi_ortho_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
                  gamma[a][i] * eps_nat[i][j] * dgamma[b][j];
         deps_p[a][b] = s;
       }
-    Loi_repere(rig, p_pt, deps_p, dsig_p);
+    MatricesOrtho::Loi_repere(rig, p_pt + iG12, deps_p, dsig_p);
     // d sig = d beta^T sig' beta + beta^T d sig' beta + beta^T sig' d beta
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
@@ -300,20 +235,20 @@ void Loi_ortho_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
     if (cas_calcul == 1 || cas_calcul == 2)
     {
       double dmix[3][3];
-      Prod(dg_B, sig_nat, t1);
-      Prod(g_B, dsig, t2);
+      MatricesOrtho::Prod(dg_B, sig_nat, t1);
+      MatricesOrtho::Prod(g_B, dsig, t2);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
       const double dtr = dmix[0][0] + dmix[1][1] + dmix[2][2];
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
           dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
-      Prod(dg_H, sig_mixte, t1);
-      Prod(g_H, dmix, t2);
+      MatricesOrtho::Prod(dg_H, sig_mixte, t1);
+      MatricesOrtho::Prod(g_H, dmix, t2);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
     }
-    Ecrit_HH(dsig, *d_sigHH(r));
+    MatricesOrtho::Ecrit_HH(dsig, *d_sigHH(r));
   }
 }
 
@@ -337,58 +272,28 @@ void Loi_ortho_elas3D::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, TenseurB
   Contrainte(e, sigHH_tdt, energ, module_compressibilite, module_cisaillement, calcul, calcul);
 
   double g_H[3][3];
-  Lit_HH(*ex.gijHH_tdt, g_H);
+  MatricesOrtho::Lit_HH(*ex.gijHH_tdt, g_H);
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
   double dbeta[3][3][3][3], dgamma[3][3][3][3];
   if (type_transport == 0)
     transport.Derivee_eps(dbeta, dgamma);
   else
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        for (int k = 0; k < 3; ++k)
-          for (int l = 0; l < 3; ++l) dbeta[i][j][k][l] = dgamma[i][j][k][l] = 0.;
+  {
+    MatricesOrtho::Zero(dbeta);
+    MatricesOrtho::Zero(dgamma);
+  }
   // d eps^ij / d eps_kl = g^ik g^lj - 2 (g^ik eps^lj + eps^ik g^lj)
-  double Q[3][3][3][3], P[3][3][3][3], T[3][3][3][3];
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          Q[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * eps_nat[l][j] + eps_nat[i][k] * g_H[l][j]);
-  for (int a = 0; a < 3; ++a)
-    for (int b = 0; b < 3; ++b)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-        {
-          double s = 0.;
-          for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-              s += dgamma[a][i][k][l] * eps_nat[i][j] * gamma[b][j] + gamma[a][i] * Q[i][j][k][l] * gamma[b][j] +
-                   gamma[a][i] * eps_nat[i][j] * dgamma[b][j][k][l];
-          P[a][b][k][l] = s;
-        }
+  double P[3][3][3][3], T[3][3][3][3];
+  MatricesOrtho::Variation_vers_repere(g_H, eps_nat, gamma, dgamma, P);
   for (int k = 0; k < 3; ++k)
     for (int l = 0; l < 3; ++l)
     {
       double pe[3][3], ps[3][3];
       for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b) pe[a][b] = P[a][b][k][l];
-      Loi_repere(rig, p_pt, pe, ps);
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-        {
-          double s = 0.;
-          for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 3; ++b)
-              s += dbeta[a][i][k][l] * sig_p[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
-                   beta[a][i] * sig_p[a][b] * dbeta[b][j][k][l];
-          T[i][j][k][l] = s;
-        }
+      MatricesOrtho::Loi_repere(rig, p_pt + iG12, pe, ps);
+      MatricesOrtho::Variation_depuis_repere(beta, dbeta, sig_p, ps, nullptr, k, l, T);
     }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1,
-                              0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]));
+  MatricesOrtho::Tangente(T, d_sigma_deps);
 }

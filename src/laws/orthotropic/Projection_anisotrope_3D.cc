@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <type_traits>
 
 #include "enums/Ddl_enum_etendu.h"

@@ -14,12 +14,10 @@
 #include <iosfwd>
 
 #include "containers/PtrCopie.h"
-#include "geometry/Vecteur.h"
-#include "laws/framework/Loi_comp_abstraite.h"
-#include "laws/orthotropic/RepereAnisotrope.h"
+#include "laws/orthotropic/SaveResulOrtho.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
-class SaveResulHypo_ortho3D_entrainee : public Loi_comp_abstraite::SaveResul
+class SaveResulHypo_ortho3D_entrainee : public SaveResulOrtho
 {
  public:
   // No frame, no local records.
@@ -36,8 +34,6 @@ class SaveResulHypo_ortho3D_entrainee : public Loi_comp_abstraite::SaveResul
   }
   void Lecture_base_info(std::istream& ent, int cas) override;
   void Ecriture_base_info(std::ostream& sort, int cas) override;
-  void TdtversT() override { repere.TdtversT(); }
-  void TversTdt() override { repere.TversTdt(); }
   void Affiche() const override;
   // The frame (see RepereAnisotrope::ChBase) and the local tensors, gamma A gamma^T.
   void ChBase_des_grandeurs(const Mat_pleine& beta, const Mat_pleine& gamma) override;
@@ -53,12 +49,11 @@ class SaveResulHypo_ortho3D_entrainee : public Loi_comp_abstraite::SaveResul
   void Supprime_locaux();
   bool Avec_locaux() const { return static_cast<bool>(eps_loc_HH); }
 
-  RepereAnisotrope repere;               // initial and carried frames
+  // repere: initial and carried frames; para_loi: E1 E2 E3 nu12 nu13 nu23 G12 G13 G23 used
   PtrCopie<Tenseur3HH> eps_loc_HH;        // strain in the carried frame; owned, may be null
   PtrCopie<Tenseur3HH> sig_loc_HH;        // stress in the carried frame; owned, may be null
   PtrCopie<Tenseur3HH> delta_eps_loc_HH;  // strain increment of the step in the frame
   PtrCopie<Tenseur3HH> delta_sig_loc_HH;  // stress increment of the step in the frame
-  PtrCopie<Vecteur> para_loi;             // E1 E2 E3 nu12 nu13 nu23 G12 G13 G23 used
 };
 
 #endif

@@ -14,16 +14,14 @@
 #include <iosfwd>
 
 #include "containers/PtrCopie.h"
-#include "geometry/Vecteur.h"
-#include "laws/framework/Loi_comp_abstraite.h"
-#include "laws/orthotropic/RepereAnisotrope.h"
+#include "laws/orthotropic/SaveResulOrtho.h"
 #include "tensors/ordre2/Tenseur2HH.h"
 
-class SaveResulLoi_ortho2D_C_entrainee : public Loi_comp_abstraite::SaveResul
+class SaveResulLoi_ortho2D_C_entrainee : public SaveResulOrtho
 {
  public:
   // No frame, no local records, zero thickness strains.
-  SaveResulLoi_ortho2D_C_entrainee() : repere(2) {}
+  SaveResulLoi_ortho2D_C_entrainee() : SaveResulOrtho(2) {}
   SaveResulLoi_ortho2D_C_entrainee(const SaveResulLoi_ortho2D_C_entrainee&) = default;
 
   SaveResul* Nevez_SaveResul() const override { return new SaveResulLoi_ortho2D_C_entrainee(*this); }
@@ -38,12 +36,12 @@ class SaveResulLoi_ortho2D_C_entrainee : public Loi_comp_abstraite::SaveResul
   void Ecriture_base_info(std::ostream& sort, int cas) override;
   void TdtversT() override
   {
-    repere.TdtversT();
+    SaveResulOrtho::TdtversT();
     eps33_t = eps33_tdt;
   }
   void TversTdt() override
   {
-    repere.TversTdt();
+    SaveResulOrtho::TversTdt();
     eps33_tdt = eps33_t;
   }
   void Affiche() const override;
@@ -62,10 +60,9 @@ class SaveResulLoi_ortho2D_C_entrainee : public Loi_comp_abstraite::SaveResul
   void Supprime_locaux();
   bool Avec_locaux() const { return static_cast<bool>(eps_loc_HH); }
 
-  RepereAnisotrope repere;          // initial and carried frames (two vectors)
+  // repere: initial and carried frames (two vectors); para_loi: E1 E2 E3 nu12 nu13 nu23 G12 used
   PtrCopie<Tenseur2HH> eps_loc_HH;  // strain in the carried frame; owned, may be null
   PtrCopie<Tenseur2HH> sig_loc_HH;  // stress in the carried frame; owned, may be null
-  PtrCopie<Vecteur> para_loi;       // E1 E2 E3 nu12 nu13 nu23 G12 used; owned, may be null
   double eps33_tdt = 0.;            // strain across the thickness at t+dt
   double eps33_t = 0.;              // the same at t
 };

@@ -13,12 +13,10 @@
 #include <iosfwd>
 
 #include "containers/PtrCopie.h"
-#include "geometry/Vecteur.h"
-#include "laws/framework/Loi_comp_abstraite.h"
-#include "laws/orthotropic/RepereAnisotrope.h"
+#include "laws/orthotropic/SaveResulOrtho.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
-class SaveResulLoi_ortho_elas3D : public Loi_comp_abstraite::SaveResul
+class SaveResulLoi_ortho_elas3D : public SaveResulOrtho
 {
  public:
   // No frame, no local records.
@@ -35,8 +33,6 @@ class SaveResulLoi_ortho_elas3D : public Loi_comp_abstraite::SaveResul
   }
   void Lecture_base_info(std::istream& ent, int cas) override;
   void Ecriture_base_info(std::ostream& sort, int cas) override;
-  void TdtversT() override { repere.TdtversT(); }
-  void TversTdt() override { repere.TversTdt(); }
   void Affiche() const override;
   // The frame (see RepereAnisotrope::ChBase) and the local tensors, gamma A gamma^T.
   void ChBase_des_grandeurs(const Mat_pleine& beta, const Mat_pleine& gamma) override;
@@ -52,10 +48,9 @@ class SaveResulLoi_ortho_elas3D : public Loi_comp_abstraite::SaveResul
   void Supprime_locaux();
   bool Avec_locaux() const { return static_cast<bool>(eps_loc_HH); }
 
-  RepereAnisotrope repere;         // initial and carried frames
+  // repere: initial and carried frames; para_loi: E1 E2 E3 nu12 nu13 nu23 G12 G13 G23 used
   PtrCopie<Tenseur3HH> eps_loc_HH;  // strain in the carried frame; owned, may be null
   PtrCopie<Tenseur3HH> sig_loc_HH;  // stress in the carried frame; owned, may be null
-  PtrCopie<Vecteur> para_loi;       // E1 E2 E3 nu12 nu13 nu23 G12 G13 G23 used; owned, may be null
 };
 
 #endif

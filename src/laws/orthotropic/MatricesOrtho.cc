@@ -1,0 +1,159 @@
+#include "laws/orthotropic/MatricesOrtho.h"
+
+#include <cmath>
+
+#include "frame/Verif.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre4/TenseurQ.h"
+
+void MatricesOrtho::Lit_HH(const TenseurHH& A, M3& a, int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) a[i][j] = A(i + 1, j + 1);
+}
+
+void MatricesOrtho::Lit_BB(const TenseurBB& A, M3& a, int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) a[i][j] = A(i + 1, j + 1);
+}
+
+void MatricesOrtho::Ecrit_HH(const M3& a, TenseurHH& A, int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
+}
+
+void MatricesOrtho::Prod(const M3& a, const M3& b, M3& c, int n)
+{
+  if (n == 3)
+  {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
+  }
+  else
+  {
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j];
+  }
+}
+
+void MatricesOrtho::Prod3(const M3& a, const M3& b, const M3& c, M3& r, int n)
+{
+  double t[3][3];
+  Prod(a, b, t, n);
+  Prod(t, c, r, n);
+}
+
+void MatricesOrtho::Loi_repere(const M3& rig, const double* G, const M3& e, M3& s)
+{
+  for (int a = 0; a < 3; ++a) s[a][a] = rig[a][0] * e[0][0] + rig[a][1] * e[1][1] + rig[a][2] * e[2][2];
+  s[0][1] = s[1][0] = 2. * G[0] * 0.5 * (e[0][1] + e[1][0]);
+  s[0][2] = s[2][0] = 2. * G[1] * 0.5 * (e[0][2] + e[2][0]);
+  s[1][2] = s[2][1] = 2. * G[2] * 0.5 * (e[1][2] + e[2][1]);
+}
+
+bool MatricesOrtho::Rigidite(const double* p, M3& res)
+{
+  const double E1 = p[0], E2 = p[1], E3 = p[2];
+  const double s[3][3] = {{1. / E1, -p[3] / E1, -p[4] / E1},
+                          {-p[3] / E1, 1. / E2, -p[5] / E2},
+                          {-p[4] / E1, -p[5] / E2, 1. / E3}};
+  const double det = s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) -
+                     s[0][1] * (s[1][0] * s[2][2] - s[1][2] * s[2][0]) +
+                     s[0][2] * (s[1][0] * s[2][1] - s[1][1] * s[2][0]);
+  if (!(det != 0.) || !std::isfinite(det))
+    return false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
+      res[i][j] = (s[i1][j1] * s[i2][j2] - s[i1][j2] * s[i2][j1]) / det;
+    }
+  return true;
+}
+
+void MatricesOrtho::Zero(M3x3& a, int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l) a[i][j][k][l] = 0.;
+}
+
+void MatricesOrtho::Variation_vers_repere(const M3& g_H, const M3& x, const M3& gamma, const M3x3& dgamma, M3x3& P,
+                                          int n)
+{
+  double Q[3][3][3][3];
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l)
+          Q[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * x[l][j] + x[i][k] * g_H[l][j]);
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l)
+        {
+          double s = 0.;
+          for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+              s += dgamma[a][i][k][l] * x[i][j] * gamma[b][j] + gamma[a][i] * Q[i][j][k][l] * gamma[b][j] +
+                   gamma[a][i] * x[i][j] * dgamma[b][j][k][l];
+          P[a][b][k][l] = s;
+        }
+}
+
+void MatricesOrtho::Variation_depuis_repere(const M3& beta, const M3x3& dbeta, const M3& s, const M3& ps,
+                                            const M3* s0, int k, int l, M3x3& T, int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+    {
+      double t = (s0 != nullptr) ? (*s0)[i][j] : 0.;
+      for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+          t += dbeta[a][i][k][l] * s[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
+               beta[a][i] * s[a][b] * dbeta[b][j][k][l];
+      T[i][j][k][l] = t;
+    }
+}
+
+void MatricesOrtho::Tangente(const M3x3& T, TenseurHHHH& d, int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l)
+          d.Change(i + 1, j + 1, k + 1, l + 1, 0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]));
+}
+
+void MatricesOrtho::Partie_retenue(int cas_calcul, const M3& g_B, const M3& g_H, M3& sig_nat, M3& sig_mixte,
+                                   const char* calcul_cas, int n)
+{
+  Prod(g_B, sig_nat, sig_mixte, n);
+  const double tr = (n == 3) ? sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2] : sig_mixte[0][0] + sig_mixte[1][1];
+  switch (cas_calcul)
+  {
+    case 0:
+      break;
+    case 1:
+      for (int i = 0; i < n; ++i)
+      {
+        sig_mixte[i][i] -= tr / 3.;
+        for (int j = 0; j < n; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
+      }
+      break;
+    case 2:
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+        {
+          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
+          sig_nat[i][j] = tr / 3. * g_H[i][j];
+        }
+      break;
+    default:
+      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! " << calcul_cas);
+  }
+}

@@ -1,0 +1,53 @@
+#ifndef MATRICESORTHO_H
+#define MATRICESORTHO_H
+
+// The small matrix operations of the orthotropic laws' computations, on plain 3 x 3 arrays
+// of which the first n rows and columns are used (n = 2 or 3): nothing is allocated.
+
+class TenseurBB;
+class TenseurHH;
+class TenseurHHHH;
+
+class MatricesOrtho
+{
+ public:
+  using M3 = double[3][3];
+  using M3x3 = double[3][3][3][3];
+
+  // a = the components of A.
+  static void Lit_HH(const TenseurHH& A, M3& a, int n = 3);
+  static void Lit_BB(const TenseurBB& A, M3& a, int n = 3);
+  // Symmetric storage of a into A (the mean of each off-diagonal pair).
+  static void Ecrit_HH(const M3& a, TenseurHH& A, int n = 3);
+  // c = a b
+  static void Prod(const M3& a, const M3& b, M3& c, int n = 3);
+  // r = a b c
+  static void Prod3(const M3& a, const M3& b, const M3& c, M3& r, int n = 3);
+  // 3D frame stress of a frame strain: normal part by the stiffness rig, shear part 2 G eps'
+  // (G: G12 G13 G23).
+  static void Loi_repere(const M3& rig, const double* G, const M3& e, M3& s);
+  // Normal stiffness of the moduli p (E1 E2 E3 nu12 nu13 nu23 first): the inverse of the
+  // normal compliance block; false when it is singular.
+  static bool Rigidite(const double* p, M3& res);
+  // sig_mixte = g_B sig_nat, then the part cas_calcul keeps of both: 0 all, 1 the
+  // deviatoric part, 2 the spherical part (trace / 3); another value stops (calcul_cas: the
+  // name line of the message).
+  static void Partie_retenue(int cas_calcul, const M3& g_B, const M3& g_H, M3& sig_nat, M3& sig_mixte,
+                             const char* calcul_cas, int n = 3);
+
+  // The tangent pieces, d / d eps_kl in the natural basis.
+  // a = 0.
+  static void Zero(M3x3& a, int n = 3);
+  // P^ab_kl = d (gamma x gamma^T)^ab / d eps_kl, where x^ij varies by
+  // g^ik g^lj - 2 (g^ik x^lj + x^ik g^lj).
+  static void Variation_vers_repere(const M3& g_H, const M3& x, const M3& gamma, const M3x3& dgamma, M3x3& P,
+                                    int n = 3);
+  // T^ij_kl = s0^ij (0 when s0 is null) + d (beta^T s beta)^ij / d eps_kl, ps being the
+  // variation of the frame tensor s for this k l.
+  static void Variation_depuis_repere(const M3& beta, const M3x3& dbeta, const M3& s, const M3& ps, const M3* s0,
+                                      int k, int l, M3x3& T, int n = 3);
+  // d = T made symmetric in (i j) and in (k l).
+  static void Tangente(const M3x3& T, TenseurHHHH& d, int n = 3);
+};
+
+#endif
