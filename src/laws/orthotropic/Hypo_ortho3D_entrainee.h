@@ -126,7 +126,7 @@ class Hypo_ortho3D_entrainee : public Loi_comp_abstraite
   void Para_au_point(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
                      const Met_abstraite::Umat_cont* ex_umat);
 
-  double para[nb_para];           // the moduli (unset: non_defini); with functions, those of the last point
+  double para[nb_para];           // the moduli read (unset: non_defini); a function's value goes to p_pt
   Fonction_nD* fct_para[nb_para];  // the function of a parameter or null; owned when named "_"
   bool para_constants = true;      // no function among the parameters
   int type_derivee = -1;           // -1 Jaumann, 0 Rivlin, 1 Oldroyd

@@ -62,13 +62,13 @@ void Hypo_ortho3D_entrainee::Para_au_point(const Met_abstraite::Impli* ex_impli,
 {
   for (int p = 0; p < nb_para; ++p)
   {
+    p_pt[p] = para[p];
     if (fct_para[p] != nullptr)
     {
       const Tableau<double>& v =
           *Loi_comp_Valeur_FnD_Evoluee(fct_para[p], 1, ex_impli, ex_expli, ex_umat, nullptr, nullptr, nullptr);
-      para[p] = v(1);
+      p_pt[p] = v(1);
     }
-    p_pt[p] = para[p];
   }
 }
 
