@@ -14,6 +14,7 @@
 #include "NombreAllocations.h"
 #include "OrthoEssai.h"
 #include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "kinematics/Deformation.h"
 #include "Resolin/Mat_pleine.h"
@@ -38,11 +39,12 @@ std::string Reglages_h(const std::string& mots)
 // A law read by the registry from "materiaux" "m <cle>" then the block.
 struct DonneesH
 {
-  DonneesH(const std::string& cle, const std::string& bloc)
+  // autres: more functions, in the form of the file's function section.
+  DonneesH(const std::string& cle, const std::string& bloc, const std::string& autres = "")
       : f("les_fonctions_nD\n"
           "f_E1 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 100000+TEMP\n"
-          "fin_parametres_fonction_expression_litterale_\n"
-          "materiaux\nm " +
+          "fin_parametres_fonction_expression_litterale_\n" +
+          autres + "materiaux\nm " +
           cle + "\n" + bloc + "suite\n"),
         cle(cle)
   {
@@ -193,6 +195,61 @@ void Contrainte_t(PointPas& p)
 }
 
 }  // namespace
+
+// E2 and G12 given by functions of the time: at each time the step's stress and its
+// variations are those of the law given the values of that time, and the law's own
+// values stay as read (a second time gives its own moduli again).
+TEST(Hypo_ortho3D_entrainee, ModulesFonctionsDuTemps)
+{
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
+  const std::string fonctions =
+      "f_E2 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 50000*(1+temps_courant)\n"
+      "fin_parametres_fonction_expression_litterale_\n"
+      "f_G12 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 20000-4000*temps_courant\n"
+      "fin_parametres_fonction_expression_litterale_\n";
+  DonneesH d("HYPO_ORTHO3D",
+             "E1= 100000 E2= E2_fonction_nD: f_E2\n"
+             "E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= G12_fonction_nD: f_G12\n"
+             "G13= 10000 G23= 2000\n nom_repere_associe_  repere1\n",
+             fonctions);
+  auto loi = d.Loi<Hypo_ortho3D_entrainee>();
+  ASSERT_NE(loi->Fct_para(Hypo_ortho3D_entrainee::iE2), nullptr);
+  ASSERT_NE(loi->Fct_para(Hypo_ortho3D_entrainee::iG12), nullptr);
+  const double r2 = std::sqrt(0.5);
+  for (double t : {0., 1.5, 0.})
+  {
+    SCOPED_TRACE(t);
+    ParaGlob::param->Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, t);
+    std::ostringstream bloc;
+    bloc << "E1= 100000 E2= " << 50000. * (1. + t) << " E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= "
+         << 20000. - 4000. * t << " G13= 10000 G23= 2000\n nom_repere_associe_  repere1\n";
+    auto valeurs = LoiH(bloc.str());
+    SaveResulHypo_ortho3D_entrainee sf, sv;
+    AttacheH(sf, *loi, Coordonnee(r2, r2, 0.), Coordonnee(-r2, r2, 0.));
+    AttacheH(sv, *valeurs, Coordonnee(r2, r2, 0.), Coordonnee(-r2, r2, 0.));
+    PointPas pf(G_biais, g_t_biais, g_biais), pv(G_biais, g_t_biais, g_biais);
+    Contrainte_t(pf);
+    Contrainte_t(pv);
+    Tenseur3HH sig_f, sig_v;
+    loi->IndiqueSaveResult(&sf);
+    const ResOrtho rf = SigmaH(*loi, pf, sig_f);
+    valeurs->IndiqueSaveResult(&sv);
+    const ResOrtho rv = SigmaH(*valeurs, pv, sig_v);
+    EXPECT_NEAR(rf.G, rv.G, 1e-9 * rv.G);
+    loi->IndiqueSaveResult(&sf);
+    DSigmaH(*loi, pf);
+    valeurs->IndiqueSaveResult(&sv);
+    DSigmaH(*valeurs, pv);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+      {
+        EXPECT_NEAR(sig_f(i, j), sig_v(i, j), 1e-9 * 1e3) << i << j;
+        EXPECT_NEAR(pf.sigHH(i, j), pv.sigHH(i, j), 1e-9 * 1e3) << i << j;
+        for (int k = 1; k <= pf.d_sigHH.Taille(); ++k)
+          EXPECT_NEAR((*pf.d_sigHH(k))(i, j), (*pv.d_sigHH(k))(i, j), 1e-9 * 1e5) << i << j << k;
+      }
+  }
+}
 
 // A block with the nine values and a frame name: the defaults, the stiffness of ORTHOELA3D
 // for the same moduli, the bulk modulus; the settings and their warnings; a recognised
