@@ -123,6 +123,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"ISOELAS2D_C", 3, true, 2, CAT_MECANIQUE, ""},
       {"ISOELAS2D_D", 2, true, 2, CAT_MECANIQUE, ""},
       {"ISO_ELAS_SE1D", 1, true, 1, CAT_MECANIQUE, ""},
+      // hyperelastic laws of the older invariant base
+      {"TRELOAR", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -444,6 +446,8 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                  " nom_repere_associe_ repere1\n ISOELAS\n 210000. 0.3\n fin_loi_interne\n"
                                  " avec_parametres_de_reglage_\n seule_deviatorique sortie_post_ 1\n"
                                  " fin_parametres_reglage_\n fin_loi_projection_anisotrope\n"},
+      // hyperelastic laws of the older invariant base
+      {TRELOAR, " 160000.123456789 150.98765432123456\n permet_affichage_ 2\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
