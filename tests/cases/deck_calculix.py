@@ -3,8 +3,8 @@ the deck's mesh written as a Korvel++ mesh.
 
 The decks come from the test suite of CalculiX (Debian package calculix-ccx-test, installed
 by scripts/install-deps). Read here: *NODE, *ELEMENT (20-node hexahedra C3D20 and C3D20R),
-*NSET and *ELSET (lists or GENERATE), *BOUNDARY, *CLOAD, *MATERIAL with *ELASTIC
-(ISOTROPIC or ORTHOTROPIC), *ORIENTATION and *SOLID SECTION. The node numbers are kept:
+*NSET and *ELSET (lists or GENERATE), *BOUNDARY, *CLOAD, *DLOAD (face pressures), *MATERIAL
+with *ELASTIC (ISOTROPIC or ORTHOTROPIC) or *HYPERELASTIC, *ORIENTATION and *SOLID SECTION. The node numbers are kept:
 node n of the deck is node n of the .kor.
 
 Node order of the 20-node hexahedron: both have the corners 1-8 and the mid-edge nodes of
@@ -29,6 +29,10 @@ ARETES_HEXA20 = [(1, 2), (2, 3), (3, 4), (4, 1), (1, 5), (2, 6), (3, 7), (4, 8),
 GENRES = {"C3D20R": "HEXAEDRE QUADRATIQUE", "C3D20": "HEXAEDRE QUADRATIQUE _cm27pti"}
 
 DDL = {1: "UX", 2: "UY", 3: "UZ"}
+
+# face of the Korvel++ hexahedron for each face label P1..P6 of a CalculiX hexahedron:
+# P1 1-2-3-4, P2 5-8-7-6, P3 1-5-6-2, P4 2-6-7-3, P5 3-7-8-4, P6 4-8-5-1
+FACES_HEXA = {1: 1, 2: 4, 3: 3, 4: 5, 5: 6, 6: 2}
 
 
 def chemin(nom):
@@ -67,14 +71,15 @@ def _valeurs(ligne):
 class Deck:
     """The data of a deck: noeuds {n: (x, y, z)}, elements {e: (type, [20 nodes in the
     deck's order])}, nsets, elsets {name: [numbers]}, blocages [(set or node, first dof,
-    last dof, value)], charges [(set or node, dof, value)], materiaux {name: (type, [values])},
+    last dof, value)], charges [(set or node, dof, value)], pressions [(element, face label
+    number, value)], materiaux {name: (type, [values])} (type NEO HOOKE... for *HYPERELASTIC),
     orientations {name: [6 values]}, sections [{ELSET, MATERIAL, ORIENTATION}]."""
 
     def __init__(self, nom):
         self.nom = nom
         self.noeuds, self.elements = {}, {}
         self.nsets, self.elsets = {}, {}
-        self.blocages, self.charges = [], []
+        self.blocages, self.charges, self.pressions = [], [], []
         self.materiaux, self.orientations, self.sections = {}, {}, []
         carte, params, materiau = None, {}, None
         a_suivre = []                  # element records continued on the next line
@@ -110,6 +115,14 @@ class Deck:
                 self.blocages.append((v[0].upper(), int(v[1]), fin, float(v[3]) if len(v) > 3 else 0.0))
             elif carte == "CLOAD":
                 self.charges.append((v[0].upper(), int(v[1]), float(v[2])))
+            elif carte == "DLOAD":
+                if not v[1].upper().startswith("P"):
+                    raise ValueError("%s: charge repartie %s non lue" % (nom, v[1]))
+                self.pressions.append((int(v[0]), int(v[1][1:]), float(v[2])))
+            elif carte == "HYPERELASTIC":
+                genre = [k for k in params if k != "N"]
+                old = self.materiaux.get(materiau, (genre[0] if genre else "POLYNOMIAL", []))[1]
+                self.materiaux[materiau] = (genre[0] if genre else "POLYNOMIAL", old + [float(x) for x in v])
             elif carte == "ELASTIC":
                 genre = params.get("TYPE", "ISO").upper()
                 old = self.materiaux.get(materiau, (genre, []))[1]
@@ -267,16 +280,41 @@ def ecrit_maillage(deck, rep, racine, nom_maillage, autres_refs=None):
     return "< %s.kor\n< %s.lis\n" % (racine, racine)
 
 
-def blocages(deck):
+def blocages(deck, noeuds_seuls=None):
     """The records of 'blocages' for the *BOUNDARY of the deck (set names as N_<set>; zero
-    values only)."""
+    values only). A single node n is held through the reference noeuds_seuls[n] (written by
+    ecrit_maillage from refs_noeuds_seuls)."""
     par_cible = {}
     for cible, d1, d2, val in deck.blocages:
-        if val != 0.0 or cible not in deck.nsets:
+        if cible not in deck.nsets and noeuds_seuls and cible.isdigit() and int(cible) in noeuds_seuls:
+            cible = noeuds_seuls[int(cible)]
+        elif val != 0.0 or cible not in deck.nsets:
             raise ValueError("%s: blocage %s %d %d %g non traduit" % (deck.nom, cible, d1, d2, val))
         par_cible.setdefault(cible, [])
         par_cible[cible] += [DDL[d] for d in range(d1, d2 + 1) if DDL[d] not in par_cible[cible]]
-    return "".join("  %s %s\n" % (nom_ref("N_", c), " ".join(d)) for c, d in par_cible.items())
+    return "".join("  %s %s\n" % (c if c.startswith("N_") else nom_ref("N_", c), " ".join(d))
+                   for c, d in par_cible.items())
+
+
+def refs_noeuds_seuls(deck):
+    """{node: reference name} of the nodes held one by one in *BOUNDARY, and the references
+    {name: [node]} to give to ecrit_maillage."""
+    noms = {int(c): "N_NOEUD_%s" % c for c, _, _, _ in deck.blocages if c.isdigit()}
+    return noms, {nom: [n] for n, nom in noms.items()}
+
+
+def pressions(deck):
+    """The references {F_<label>_<value>: [element, face, ...]} and the records of 'charges' of
+    the face pressures of *DLOAD (PRESSION keeps CalculiX's sign: a negative value pulls)."""
+    refs, valeurs = {}, {}
+    for e, p, val in deck.pressions:
+        if deck.elements[e][0] not in GENRES:
+            raise ValueError("%s: pression sur l'element %d non traduite" % (deck.nom, e))
+        valeurs.setdefault((p, val), len(valeurs) + 1)
+        nom = "F_P%d_%d" % (p, valeurs[(p, val)])
+        refs.setdefault(nom, []).extend([e, FACES_HEXA[p]])
+    texte = "".join("  %s PRESSION %r\n" % ("F_P%d_%d" % (p, k), val) for (p, val), k in valeurs.items())
+    return refs, texte
 
 
 def charges(deck):
