@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
 #include <string>
 
+#include "GabaritConsole.h"
+#include "RepertoireTemporaire.h"
 #include "TreloarEssai.h"
 #include "frame/UtilLecture.h"
 #include "nodes/LesReferences.h"
@@ -446,4 +449,26 @@ TEST(TreloarN, Reprise)
   ASSERT_NE(ct, nullptr);
   EXPECT_EQ(ct->Coef_Treloar(), loi->Coef_Treloar());
   EXPECT_EQ(loi->HsurH0(s.get()), 1e16);
+}
+
+// The help template: no question of its own (the only one is the framework's, on the strain
+// measure); its title, columns and example record, which reads back as a complete law.
+TEST(TreloarN, Gabarit)
+{
+  RepertoireTemporaire rep;
+  TreloarN loi;
+  const GabaritConsole g = Execute_gabarit("o\n", [&](UtilLecture& lec) { loi.Info_commande_LoisDeComp(lec); });
+  EXPECT_EQ(g.sorties, 0);
+  EXPECT_EQ(std::count(g.console.begin(), g.console.end(), '?'), 1) << g.console;
+  EXPECT_NE(g.console.find("definition standart de la deformation"), std::string::npos) << g.console;
+  const std::string entete =
+      "\n# .......  loi de comportement 3D hyperélastique isotrope de Treloar  ........"
+      "\n#-------------------------\n#     K      |     C     |\n#-------------------------"
+      "\n     160000        150     \n";
+  const size_t debut = g.fichier.find(entete);
+  ASSERT_NE(debut, std::string::npos) << g.fichier;
+  auto lue = LoiTreloar("     160000        150     \n");
+  EXPECT_EQ(lue->Compressibilite(), 160000.);
+  EXPECT_EQ(lue->Coef_Treloar(), 150.);
+  EXPECT_EQ(kvtest::CaptureCout([&] { EXPECT_EQ(lue->TestComplet(), 1); }), "");
 }
