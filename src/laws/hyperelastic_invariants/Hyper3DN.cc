@@ -33,9 +33,9 @@ void InvariantsDe3DN(const double e[3][3], double& Ieps, double& II, double dev[
 
 Hyper3DN::Hyper3DN() : HyperDN3(RIEN_COMP, RIEN_CATEGORIE_LOI_COMP, 3) {}
 
-Hyper3DN::Hyper3DN(Enum_comp id_compor, Enum_categorie_loi_comp categorie) : HyperDN3(id_compor, categorie, 3) {}
+Hyper3DN::Hyper3DN(Enum_comp id_compor, Enum_categorie_loi_comp id_categorie) : HyperDN3(id_compor, id_categorie, 3) {}
 
-Hyper3DN::Hyper3DN(const std::string& nom, Enum_categorie_loi_comp categorie) : HyperDN3(nom, categorie, 3) {}
+Hyper3DN::Hyper3DN(const std::string& nom, Enum_categorie_loi_comp id_categorie) : HyperDN3(nom, id_categorie, 3) {}
 
 double Hyper3DN::HsurH0(SaveResul*) const { return ConstMath::tresgrand; }
 

@@ -17,8 +17,8 @@ class Hyper3DN : public HyperDN3
  public:
   // Law kind RIEN_COMP, category RIEN_CATEGORIE_LOI_COMP, dimension 3.
   Hyper3DN();
-  Hyper3DN(Enum_comp id_compor, Enum_categorie_loi_comp categorie);
-  Hyper3DN(const std::string& nom, Enum_categorie_loi_comp categorie);
+  Hyper3DN(Enum_comp id_compor, Enum_categorie_loi_comp id_categorie);
+  Hyper3DN(const std::string& nom, Enum_categorie_loi_comp id_categorie);
   Hyper3DN(const Hyper3DN& a) = default;
   ~Hyper3DN() override = default;
 

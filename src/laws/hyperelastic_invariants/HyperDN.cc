@@ -119,15 +119,15 @@ void HyperDN<HH, BB, BH, HB, NHH, NBB>::SaveResulHyperDN::Affiche() const
 // ------------------------------------------------------------------ construction
 
 template <class HH, class BB, class BH, class HB, class NHH, class NBB>
-HyperDN<HH, BB, BH, HB, NHH, NBB>::HyperDN(Enum_comp id_compor, Enum_categorie_loi_comp categorie, int dimension)
-    : Loi_comp_abstraite(id_compor, categorie, dimension)
+HyperDN<HH, BB, BH, HB, NHH, NBB>::HyperDN(Enum_comp id_compor, Enum_categorie_loi_comp id_categorie, int dimension_loi)
+    : Loi_comp_abstraite(id_compor, id_categorie, dimension_loi)
 {
 }
 
 template <class HH, class BB, class BH, class HB, class NHH, class NBB>
-HyperDN<HH, BB, BH, HB, NHH, NBB>::HyperDN(const std::string& nom, Enum_categorie_loi_comp categorie,
-                                           int dimension)
-    : Loi_comp_abstraite(nom, categorie, dimension)
+HyperDN<HH, BB, BH, HB, NHH, NBB>::HyperDN(const std::string& nom, Enum_categorie_loi_comp id_categorie,
+                                           int dimension_loi)
+    : Loi_comp_abstraite(nom, id_categorie, dimension_loi)
 {
 }
 
@@ -212,13 +212,13 @@ template <class HH, class BB, class BH, class HB, class NHH, class NBB>
 void HyperDN<HH, BB, BH, HB, NHH, NBB>::Contrainte(double a0, double a1, double a2, const TenseurHH& gijHH,
                                                    TenseurHH& sigHH)
 {
-  const MatHDN e = LitHDN(epsBH);
+  const MatHDN e = LitHDN(epsBH_pt);
   const MatHDN e2 = ProduitHDN(e, e);
   MatHDN s;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) s.m[i][j] = a1 * e.m[i][j] + a2 * e2.m[i][j] + (i == j ? a0 : 0.);
-  EcritHDN(e2, eps2BH);
-  EcritHDN(s, sigBH);
+  EcritHDN(e2, eps2BH_pt);
+  EcritHDN(s, sigBH_pt);
   const MatHDN g = LitHDN(gijHH);
   EcritSymHDN(ProduitHDN(g, s), sigHH);
 }
@@ -228,7 +228,7 @@ void HyperDN<HH, BB, BH, HB, NHH, NBB>::Variation_contrainte(const TablesVar& t,
                                                              const TenseurHH& gijHH, const TenseurHH* dgHH,
                                                              TenseurHH& dsigHH)
 {
-  const MatHDN e = LitHDN(epsBH), e2 = LitHDN(eps2BH), de = LitHDN(t.d_epsBH(i));
+  const MatHDN e = LitHDN(epsBH_pt), e2 = LitHDN(eps2BH_pt), de = LitHDN(t.d_epsBH(i));
   const MatHDN dee = ProduitHDN(de, e), ede = ProduitHDN(e, de);
   MatHDN ds;
   for (int a = 0; a < 3; ++a)
@@ -238,7 +238,7 @@ void HyperDN<HH, BB, BH, HB, NHH, NBB>::Variation_contrainte(const TablesVar& t,
   MatHDN r = ProduitHDN(LitHDN(gijHH), ds);
   if (dgHH != nullptr)
   {
-    const MatHDN p = ProduitHDN(LitHDN(*dgHH), LitHDN(sigBH));
+    const MatHDN p = ProduitHDN(LitHDN(*dgHH), LitHDN(sigBH_pt));
     for (int a = 0; a < 3; ++a)
       for (int b = 0; b < 3; ++b) r.m[a][b] += p.m[a][b];
   }
@@ -269,7 +269,7 @@ void HyperDN<HH, BB, BH, HB, NHH, NBB>::Calcul_SigmaHH(TenseurHH&, TenseurBB&, D
              << " HyperDN::Calcul_SigmaHH\n");
   const char* ou = "HyperDN::Calcul_SigmaHH(...";
   double Ieps, V, II;
-  Invariants(epsBB_tdt, gijBB_tdt, gijHH_tdt, jacobien_0, jacobien, Ieps, V, II, epsBH);
+  Invariants(epsBB_tdt, gijBB_tdt, gijHH_tdt, jacobien_0, jacobien, Ieps, V, II, epsBH_pt);
   Verifie_V(V, ou);
   double P[4];  // E, EV, EII, EIeps
   Potentiel(jacobien_0, Ieps, V, II, P[0], P[1], P[2], P[3]);
@@ -295,14 +295,14 @@ void HyperDN<HH, BB, BH, HB, NHH, NBB>::Calcul_DsigmaHH_tdt(
     KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_t  !\n"
              << " HyperDN::Calcul_DsigmaHH_tdt\n");
   KV_VERIF(d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl && d_jacobien_tdt.Taille() >= nbddl,
-           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl " << nbddl
-                                                                                          << "\n HyperDN::Calcul_DsigmaHH_tdt\n");
+           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
+               << nbddl << "\n HyperDN::Calcul_DsigmaHH_tdt\n");
   const char* ou = "HyperDN::Calcul_DsigmaHH_tdt(...";
   TablesVar& t = var_ddl;
   t.Dimensionne(nbddl);
   double Ieps, V, II;
   Invariants_et_var(epsBB_tdt, gijBB_tdt, d_gijBB_tdt, gijHH_tdt, d_gijHH_tdt, jacobien_0, jacobien,
-                    d_jacobien_tdt, Ieps, t.dIeps, V, t.dV, II, t.dII, epsBH, t.d_epsBH);
+                    d_jacobien_tdt, Ieps, t.dIeps, V, t.dV, II, t.dII, epsBH_pt, t.d_epsBH);
   Verifie_V(V, ou);
   double P[10];  // E, EV, EII, EIeps, EVV, EII2, EIeps2, EIIV, EIepsV, EIepsII
   Potentiel_et_var(jacobien_0, Ieps, V, II, P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7], P[8], P[9]);
@@ -337,7 +337,7 @@ void HyperDN<HH, BB, BH, HB, NHH, NBB>::Calcul_dsigma_deps(bool en_base_orthonor
   const TenseurHH& g = en_base_orthonormee ? static_cast<const TenseurHH&>(gHH_id) : *ex.gijHH_tdt;
   const MatHDN gm = LitHDN(g);
   const MatHDN em = ProduitHDN(LitHDN(epsBB_tdt), gm);
-  EcritHDN(em, epsBH);
+  EcritHDN(em, epsBH_pt);
   const double Ieps = em.m[0][0] + em.m[1][1] + em.m[2][2];
   MatHDN dev = em;
   for (int a = 0; a < 3; ++a) dev.m[a][a] -= Ieps / 3.;
@@ -372,9 +372,9 @@ void HyperDN<HH, BB, BH, HB, NHH, NBB>::Calcul_dsigma_deps(bool en_base_orthonor
     if (!en_base_orthonormee)
     {
       const MatHDN dg = ProduitHDN(ProduitHDN(gm, E), gm);
-      const MatHDN t = ProduitHDN(LitHDN(epsBB_tdt), dg);
+      const MatHDN edg = ProduitHDN(LitHDN(epsBB_tdt), dg);
       for (int a = 0; a < 3; ++a)
-        for (int b = 0; b < 3; ++b) de.m[a][b] -= 2. * t.m[a][b];
+        for (int b = 0; b < 3; ++b) de.m[a][b] -= 2. * edg.m[a][b];
     }
     EcritHDN(de, t.d_epsBH(d + 1));
     const double di = de.m[0][0] + de.m[1][1] + de.m[2][2];

@@ -51,8 +51,8 @@ class HyperDN : public Loi_comp_abstraite
     double jacobien_0;
   };
 
-  HyperDN(Enum_comp id_compor, Enum_categorie_loi_comp categorie, int dimension);
-  HyperDN(const std::string& nom, Enum_categorie_loi_comp categorie, int dimension);
+  HyperDN(Enum_comp id_compor, Enum_categorie_loi_comp id_categorie, int dimension_loi);
+  HyperDN(const std::string& nom, Enum_categorie_loi_comp id_categorie, int dimension_loi);
   HyperDN(const HyperDN& a);
   ~HyperDN() override = default;
 
@@ -131,7 +131,7 @@ class HyperDN : public Loi_comp_abstraite
   // the computation.
   void Verifie_V(double V, const char* ou);
   void Verifie_valeurs(const double* v, int n, const char* ou);
-  // sigBH and sigHH = gijHH . sigBH from the coefficients and epsBH.
+  // sigBH_pt and sigHH = gijHH . sigBH_pt from the coefficients and epsBH_pt.
   void Contrainte(double a0, double a1, double a2, const TenseurHH& gijHH, TenseurHH& sigHH);
   // Variations of the invariants and of the coefficients, one entry per direction.
   struct TablesVar
@@ -141,14 +141,14 @@ class HyperDN : public Loi_comp_abstraite
     Tableau<double> dIeps, dV, dII, da0, da1, da2;
     Tableau<TensBH> d_epsBH;
   };
-  // d_sigHH = dgHH . sigBH + gijHH . d_sigBH for the direction i of t (dgHH may be null: the
+  // d_sigHH = dgHH . sigBH_pt + gijHH . d_sigBH for the direction i of t (dgHH may be null: the
   // metric held).
   void Variation_contrainte(const TablesVar& t, int i, double a1, double a2, const TenseurHH& gijHH,
                             const TenseurHH* dgHH, TenseurHH& dsigHH);
 
   // Work storage of the computations (overwritten by every call): the tables of the degrees
   // of freedom (implicit route) and of the six strain components (tangent in strain).
-  TensBH epsBH, eps2BH, sigBH;
+  TensBH epsBH_pt, eps2BH_pt, sigBH_pt;  // mixed strain, its square and the mixed stress
   Tenseur3HH travHH, dgHH_dir, gHH_id;
   TablesVar var_ddl, var_eps;
 };
