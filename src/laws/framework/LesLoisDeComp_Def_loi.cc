@@ -33,6 +33,9 @@
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "laws/thermal/Loi_iso_thermo.h"
+// purely volumetric hyperelastic laws of the invariant family
+#include "laws/hyperelastic_invariants/IsoHyperBulk3.h"
+#include "laws/hyperelastic_invariants/IsoHyperBulk_gene.h"
 
 namespace {
 
@@ -94,6 +97,9 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ORTHOELA2D_C, &Cree<Loi_ortho2D_C_entrainee>);
     disponible(HYPO_ORTHO3D, &Cree<Hypo_ortho3D_entrainee>);
     disponible(PROJECTION_ANISOTROPE_3D, &Cree<Projection_anisotrope_3D>);
+    // purely volumetric hyperelastic laws of the invariant family
+    disponible(ISOHYPERBULK3, &Cree<IsoHyperBulk3>);
+    disponible(ISOHYPERBULK_GENE, &Cree<IsoHyperBulk_gene>);
     return t;
   }();
   return table;

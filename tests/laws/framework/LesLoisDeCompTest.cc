@@ -444,6 +444,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                  " nom_repere_associe_ repere1\n ISOELAS\n 210000. 0.3\n fin_loi_interne\n"
                                  " avec_parametres_de_reglage_\n seule_deviatorique sortie_post_ 1\n"
                                  " fin_parametres_reglage_\n fin_loi_projection_anisotrope\n"},
+      // purely volumetric hyperelastic laws (inline curves; the options after them)
+      {ISOHYPERBULK3, " 160000 K_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 1. 0.01 fin_coef\n"
+                      " K_V_dependant_ CPL1D DdlP 0. 1. 2. 3. FdlP avec_regularisation_ 1.e-10 sortie_post_ 1\n"},
+      {ISOHYPERBULK_GENE, " omega_V= COURBEPOLYNOMIALE\n debut_coef= 0. 0. 1. fin_coef\n sortie_post_ 1\n"
+                          " permet_affichage_ 2\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
