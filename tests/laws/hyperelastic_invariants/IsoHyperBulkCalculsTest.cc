@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -242,7 +243,8 @@ TEST(IsoHyperBulkVolumiques, TangentesDifferencesFinies)
     }
 }
 
-// With sortie_post 1 the point record keeps V and the potential w of the last stress.
+// With sortie_post 1 the point record keeps V and the potential w of the last stress; its
+// restart record read into a new point record is written again identical.
 TEST(IsoHyperBulkVolumiques, SortiesDuPoint)
 {
   LoisBulk lois;
@@ -258,6 +260,17 @@ TEST(IsoHyperBulkVolumiques, SortiesDuPoint)
   const double L = std::log(1.2), w = 160000. * 1.3 * (1. + 0.6 + 0.36) * L * L / 6.;
   EXPECT_NEAR(h->post_tdt->potent, w, 1e-9 * w);
   EXPECT_NEAR(r.energ.EnergieElastique(), w, 1e-9 * w);
+  std::ostringstream sort;
+  sort.precision(17);
+  s->Ecriture_base_info(sort, 1);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> relu(lois.bulk3.New_et_Initialise());
+  std::istringstream ent(sort.str());
+  relu->Lecture_base_info(ent, 1);
+  std::ostringstream sort2;
+  sort2.precision(17);
+  relu->Ecriture_base_info(sort2, 1);
+  EXPECT_EQ(sort2.str(), sort.str());
+  EXPECT_NE(sort.str().find("\n dat_sp_hyperelas:  1   V= 1.2"), std::string::npos) << sort.str();
 }
 
 // A volume ratio V <= 0 (an element turned inside out) stops the point with the law's
