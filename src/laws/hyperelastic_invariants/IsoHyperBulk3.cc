@@ -254,7 +254,8 @@ IsoHyperBulk3::Volumique IsoHyperBulk3::Potentiel_volumique(double V, int ordre)
   if (ordre >= 1)
   {
     r.EV = Kf * (g1 * L * L / 6. + g * L / (3. * V));
-    // secant modulus; near V = 1 and in compression, its value at 1 + 1e-7
+    // the bulk modulus handed to the element (its g' term without a factor V); near V = 1
+    // and in compression, its value at 1 + 1e-7
     if (L > ConstMath::unpeupetit)
       r.Ks = Kf / 3. * (g1 * L / 2. + g * (1. + L / 2.));
     else

@@ -1,10 +1,9 @@
-// Stress and tangents of the volumetric laws through the family base: on the four paths
-// (uniaxial, equibiaxial and simple shear with a change of volume, dilatation) the Cauchy
-// stress is the pressure (w + V w') I with no deviator; the element tangent and d sigma /
-// d eps equal central differences of the stress; the point record keeps V and the
+// Stress and tangents of the volumetric laws through the family base: on the family's four
+// paths and on paths with a change of volume the Cauchy stress is the pressure (w + V w') I
+// with no deviator; the element tangent and d sigma / d eps equal central differences of
+// the stress; the point record keeps V and the
 // potential; an inadmissible volume ratio stops the point; nothing is allocated once warm.
 
-#include <array>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -13,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "BulkEssai.h"
+#include "HyperEssai.h"
 #include "KvTestSupport.h"
 #include "NombreAllocations.h"
-#include "PointMetriqueEssai.h"
 #include "points/EnergieMeca.h"
 #include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/Tenseur3HH.h"
@@ -25,89 +24,23 @@ namespace {
 
 using kvtest::Mat3;
 
-// A point of PointMetriqueEssai with its Jacobians J0 = det G, J = det g and the
-// variations of J per degree of freedom.
-class PointBulk : public kvtest::PointMetriqueEssai
-{
- public:
-  PointBulk(const Mat3& G_, const Mat3& g_) : PointMetriqueEssai(G_, g_)
-  {
-    ex_umat.jacobien_0 = &jacobien_0;
-    ex_umat.jacobien_tdt = &jacobien;
-    ex_umat.giB_tdt = &giB;
-    Jacobiens();
-  }
-  void Bouge(int r, double h)
-  {
-    PointMetriqueEssai::Bouge(r, h);
-    Jacobiens();
-  }
-  void Jacobiens()
-  {
-    jacobien_0 = Det(G);
-    jacobien = Det(g);
-    const Mat3 gi = kvtest::Inverse3(g);
-    for (int a = 0; a < 3; ++a)
-      for (int c = 0; c < 3; ++c) d_jacobien(3 * a + c + 1) = jacobien * gi[c][a];
-    for (int i = 1; i <= 3; ++i)
-      for (int k = 1; k <= 3; ++k) giB.CoordoB(i)(k) = g[i - 1][k - 1];
-  }
-  static double Det(const Mat3& a)
-  {
-    return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-           a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-  }
-};
-
-// Current base vectors g_i = F e_i of a gradient F (rows of the result).
-Mat3 Base_de(const Mat3& F) { return kvtest::Transpose3(F); }
-
-const Mat3 I3b = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-
-struct ResBulk
-{
-  double K = 0., G = -7.;
-  EnergieMeca energ;
-};
-
-ResBulk Sigma_bulk(Hyper3D& loi, PointBulk& p, TenseurHH& sig)
-{
-  ResBulk r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G,
-                     p.ex_expli);
-  return r;
-}
-
-ResBulk DSigma_bulk(Hyper3D& loi, PointBulk& p)
-{
-  ResBulk r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
-  return r;
-}
-
-ResBulk DSigmaDeps_bulk(Hyper3D& loi, bool orthonormee, PointBulk& p, TenseurHH& sig, TenseurHHHH& D)
-{
-  ResBulk r;
-  loi.Calcul_dsigma_deps(orthonormee, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
-                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
-  return r;
-}
-
-// The four paths: uniaxial stretch, equibiaxial stretch, simple shear with a stretch
-// across, dilatation.
+// The family's four paths (isochoric but the dilatation), and the same with a change of
+// volume: uniaxial and equibiaxial stretches with the sides held, simple shear with a
+// stretch across.
 struct CheminBulk
 {
   const char* nom;
   Mat3 F;
 };
 const CheminBulk chemins_bulk[] = {
-    {"uniaxial", {{{1.2, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"equibiaxial", {{{1.2, 0, 0}, {0, 1.2, 0}, {0, 0, 1}}}},
-    {"cisaillement", {{{1, 0.3, 0}, {0, 1, 0}, {0, 0, 0.95}}}},
-    {"dilatation", {{{std::cbrt(1.1), 0, 0}, {0, std::cbrt(1.1), 0}, {0, 0, std::cbrt(1.1)}}}},
+    {"uniaxial", GradientH(uniaxial, 1.2)},
+    {"equibiaxial", GradientH(equibiaxial, 0.9)},
+    {"cisaillement", GradientH(cisaillement, 0.3)},
+    {"dilatation", GradientH(dilatation, 1.1)},
+    {"uniaxial avec volume", {{{1.2, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+    {"equibiaxial avec volume", {{{1.2, 0, 0}, {0, 1.2, 0}, {0, 0, 1}}}},
+    {"cisaillement avec volume", {{{1, 0.3, 0}, {0, 1, 0}, {0, 0, 0.95}}}},
+    {"compression", GradientH(dilatation, 0.8)},
 };
 
 // The two laws: K 160000 with f(T) and g(V) (T in force 30), and omega = K (ln V)^2 / 6.
@@ -137,38 +70,36 @@ struct LoisBulk
 
 }  // namespace
 
-// Cartesian Cauchy stress on the four paths and on a skew initial base: the pressure
-// (w + V w') I, no deviator; the energy is w, the bulk modulus the law's; the shear
-// modulus given comes back unchanged. The dilatation of V = 1.1 gives 5325.5 for K 160000.
+// Cartesian Cauchy stress on the paths, on a Cartesian and a skew initial base: the
+// pressure (w + V w') I, no deviator (0 on the isochoric paths); the element form gives
+// the same stress; the shear modulus given comes back unchanged. The dilatation of V = 1.1
+// gives 5325.5 for K 160000.
 TEST(IsoHyperBulkVolumiques, ContrainteSansDeviateur)
 {
   LoisBulk lois;
   Hyper3D* tab[] = {&lois.bulk3, &lois.gene};
-  const Mat3 G_biais = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
   for (int k = 0; k < 2; ++k)
     for (const CheminBulk& c : chemins_bulk)
-      for (bool biais : {false, true})
+      for (const Mat3* G : {&I3h, &G_biais})
       {
-        SCOPED_TRACE(std::string(c.nom) + (biais ? " biais " : " ") + std::to_string(k));
-        const Mat3 G = biais ? G_biais : I3b;
-        const Mat3 g = kvtest::Produit3(G, kvtest::Transpose3(c.F));  // g_i = F G_i
-        PointBulk p(G, g);
+        SCOPED_TRACE(std::string(c.nom) + (G == &G_biais ? " biais " : " ") + std::to_string(k));
+        PointHyper p(*G, c.F);
         std::unique_ptr<Loi_comp_abstraite::SaveResul> s(tab[k]->New_et_Initialise());
         tab[k]->IndiqueSaveResult(s.get());
         Tenseur3HH sig;
-        const ResBulk r = Sigma_bulk(*tab[k], p, sig);
+        const ResHyper r = SigmaH(*tab[k], p, sig);
         const Mat3 S = p.Cartesien(sig);
         const double V = p.jacobien / p.jacobien_0;
+        EXPECT_NEAR(V, Det3H(c.F), 1e-12);
         const double pression = lois.Pression(k, V);
+        const double tol = 1e-9 * (1. + std::fabs(pression));
         for (int i = 0; i < 3; ++i)
-          for (int j = 0; j < 3; ++j)
-            EXPECT_NEAR(S[i][j], i == j ? pression : 0., 1e-9 * (1. + std::fabs(pression))) << i << j;
+          for (int j = 0; j < 3; ++j) EXPECT_NEAR(S[i][j], i == j ? pression : 0., tol) << i << j;
         EXPECT_EQ(r.G, -7.);
-        // the element form gives the same stress
-        DSigma_bulk(*tab[k], p);
+        DSigmaH(*tab[k], p);
         const Mat3 S2 = p.Cartesien(p.sigHH);
         for (int i = 0; i < 3; ++i)
-          for (int j = 0; j < 3; ++j) EXPECT_NEAR(S2[i][j], S[i][j], 1e-9 * (1. + std::fabs(pression)));
+          for (int j = 0; j < 3; ++j) EXPECT_NEAR(S2[i][j], S[i][j], tol);
         if (k == 1 && std::string(c.nom) == "dilatation")
         {
           EXPECT_NEAR(S[0][0], 5325.5, 0.05);
@@ -176,71 +107,24 @@ TEST(IsoHyperBulkVolumiques, ContrainteSansDeviateur)
       }
 }
 
-// The element tangent against central differences of the stress in each of the nine
-// degrees of freedom, and d sigma / d eps (natural frame, the metric moving with the
-// strain) against central differences in the strain, on the four paths and a skew base:
-// the paths with a deviator take the regular branch, the dilatation the small-deviator one.
+// The element tangent and d sigma / d eps (natural and absolute components) against
+// central differences of the stress on every path and both bases: the paths with a
+// deviator take the regular branch of the small-deviator switch, the dilatations the
+// other.
 TEST(IsoHyperBulkVolumiques, TangentesDifferencesFinies)
 {
   LoisBulk lois;
   Hyper3D* tab[] = {&lois.bulk3, &lois.gene};
-  const Mat3 G = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
   for (int k = 0; k < 2; ++k)
     for (const CheminBulk& c : chemins_bulk)
-    {
-      SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(k));
-      const Mat3 g = kvtest::Produit3(G, kvtest::Transpose3(c.F));
-      PointBulk p(G, g);
-      DSigma_bulk(*tab[k], p);
-      const double h = 1e-6, tol = 1e-6 * 1e5;
-      for (int r = 1; r <= 9; ++r)
+      for (const Mat3* G : {&I3h, &G_biais})
       {
-        PointBulk plus(G, g), moins(G, g);
-        plus.Bouge(r, h);
-        moins.Bouge(r, -h);
-        Tenseur3HH sp, sm;
-        Sigma_bulk(*tab[k], plus, sp);
-        Sigma_bulk(*tab[k], moins, sm);
-        for (int i = 1; i <= 3; ++i)
-          for (int j = 1; j <= 3; ++j)
-            EXPECT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), tol) << r << " " << i << j;
+        SCOPED_TRACE(std::string(c.nom) + (G == &G_biais ? " biais " : " ") + std::to_string(k));
+        PointHyper p(*G, c.F);
+        EXPECT_LT(EcartTangenteDdl(*tab[k], p, 1e-6), 1e-5);
+        EXPECT_LT(EcartTangenteEps(*tab[k], p, false, 1e-6), 1e-5);
+        EXPECT_LT(EcartTangenteEps(*tab[k], p, true, 1e-6), 1e-5);
       }
-      Tenseur3HH sig;
-      Tenseur3HHHH D;
-      DSigmaDeps_bulk(*tab[k], false, p, sig, D);
-      for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j) EXPECT_NEAR(sig(i, j), p.sigHH(i, j), 1e-9 * 1e4);
-      const Mat3 GB = kvtest::Gram(G);
-      const double he = 1e-7;
-      for (int a = 1; a <= 3; ++a)
-        for (int b = 1; b <= a; ++b)
-        {
-          Tenseur3HH sk[2];
-          for (int sg = 0; sg < 2; ++sg)
-          {
-            PointBulk q(G, g);
-            q.epsBB.Coor(a, b) += sg == 0 ? he : -he;
-            Mat3 gB;
-            for (int m = 0; m < 3; ++m)
-              for (int n = 0; n < 3; ++n) gB[m][n] = GB[m][n] + 2. * q.epsBB(m + 1, n + 1);
-            const Mat3 gH = kvtest::Inverse3(gB);
-            for (int m = 1; m <= 3; ++m)
-              for (int n = 1; n <= m; ++n)
-              {
-                q.gijBB.Coor(m, n) = gB[m - 1][n - 1];
-                q.gijHH.Coor(m, n) = gH[m - 1][n - 1];
-              }
-            q.jacobien = std::sqrt(PointBulk::Det(gB));
-            Tenseur3HHHH Dq;
-            DSigmaDeps_bulk(*tab[k], false, q, sk[sg], Dq);
-          }
-          const double facteur = (a == b) ? 1. : 2.;
-          for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 3; ++j)
-              EXPECT_NEAR(facteur * D(i, j, a, b), (sk[0](i, j) - sk[1](i, j)) / (2 * he), tol)
-                  << i << j << a << b;
-        }
-    }
 }
 
 // With sortie_post 1 the point record keeps V and the potential w of the last stress; its
@@ -250,9 +134,9 @@ TEST(IsoHyperBulkVolumiques, SortiesDuPoint)
   LoisBulk lois;
   std::unique_ptr<Loi_comp_abstraite::SaveResul> s(lois.bulk3.New_et_Initialise());
   lois.bulk3.IndiqueSaveResult(s.get());
-  PointBulk p(I3b, Base_de(chemins_bulk[0].F));
+  PointHyper p(I3h, chemins_bulk[4].F);
   Tenseur3HH sig;
-  const ResBulk r = Sigma_bulk(lois.bulk3, p, sig);
+  const ResHyper r = SigmaH(lois.bulk3, p, sig);
   auto* h = dynamic_cast<SaveResulHyperD*>(s.get());
   ASSERT_NE(h, nullptr);
   ASSERT_TRUE(h->Avec_post());
@@ -288,16 +172,17 @@ TEST(IsoHyperBulkVolumiques, VolumeNonAdmissible)
   {
     SCOPED_TRACE(Nom_comp(loi->Id_comport()));
     loi->IndiquePtIntegMecaInterne(&pt);
-    PointBulk p(I3b, Base_de(F));
+    PointHyper p(I3h, F);
     Tenseur3HH sig;
     std::string sortie;
-    EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { Sigma_bulk(*loi, p, sig); }, &sortie));
+    EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { SigmaH(*loi, p, sig); }, &sortie));
     EXPECT_NE(sortie.find(Nom_comp(loi->Id_comport())), std::string::npos) << sortie;
     EXPECT_NE(sortie.find(" mail: 1 ele: 12 npti: 4"), std::string::npos) << sortie;
-    EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { DSigma_bulk(*loi, p); }, &sortie));
+    EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { DSigmaH(*loi, p); }, &sortie));
     // directly at the law, before the logarithm
     EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>(
         [&] { loi->PoGrenoble_et_VV(0., HyperD::Invariant(0., 0., 0., 0.)); }, &sortie));
+    EXPECT_NE(sortie.find("le rapport de volume V= 0"), std::string::npos) << sortie;
     EXPECT_NE(sortie.find(" mail: 1 ele: 12 npti: 4"), std::string::npos) << sortie;
     loi->IndiquePtIntegMecaInterne(nullptr);
   }
@@ -312,12 +197,12 @@ TEST(IsoHyperBulkVolumiques, SansAllocationAChaud)
   {
     std::unique_ptr<Loi_comp_abstraite::SaveResul> s(loi->New_et_Initialise());
     loi->IndiqueSaveResult(s.get());
-    PointBulk p(I3b, Base_de(chemins_bulk[2].F));
+    PointHyper p(I3h, chemins_bulk[6].F);
     Tenseur3HH sig;
     Tenseur3HHHH D;
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { Sigma_bulk(*loi, p, sig); }), 0);
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigma_bulk(*loi, p); }), 0);
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDeps_bulk(*loi, false, p, sig, D); }), 0);
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDeps_bulk(*loi, true, p, sig, D); }), 0);
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { SigmaH(*loi, p, sig); }), 0);
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaH(*loi, p); }), 0);
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsH(*loi, p, false, sig, D); }), 0);
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsH(*loi, p, true, sig, D); }), 0);
   }
 }
