@@ -65,7 +65,7 @@ class IsoHyperBulk3 : public Hyper3D
     double E = 0., EV = 0., EVV = 0., Ks = 0.;
   };
   Volumique Potentiel_volumique(double V, int ordre);
-  // f at the temperature in force (1 without F_K_T).
+  // f at the temperature in force, else at the last one of t+dt (1 without F_K_T).
   double Multiplicateur_T() const;
 
   double K;        // coefficient of the potential; ConstMath::trespetit while unset

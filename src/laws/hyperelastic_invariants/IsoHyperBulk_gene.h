@@ -70,7 +70,7 @@ class IsoHyperBulk_gene : public Hyper3D
   // w and what the operation needs of it at V: ordre 0 the value, 1 also EV and the bulk
   // modulus, 2 also EVV. Without omega(V) the run stops.
   Volumique Potentiel_volumique(double V, int ordre);
-  // f at the temperature in force (1 without F_w_T).
+  // f at the temperature in force, else at the last one of t+dt (1 without F_w_T).
   double Multiplicateur_T() const;
   // f (V omega'(V) + omega(V)) / ln V at V = 1 + 1e-7.
   double Module_pres_de_un(double f, int ordre);

@@ -123,6 +123,9 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"ISOELAS2D_C", 3, true, 2, CAT_MECANIQUE, ""},
       {"ISOELAS2D_D", 2, true, 2, CAT_MECANIQUE, ""},
       {"ISO_ELAS_SE1D", 1, true, 1, CAT_MECANIQUE, ""},
+      // purely volumetric hyperelastic laws
+      {"ISOHYPERBULK3", 3, true, 3, CAT_MECANIQUE, ""},
+      {"ISOHYPERBULK_GENE", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
