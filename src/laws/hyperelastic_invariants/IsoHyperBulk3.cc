@@ -115,7 +115,8 @@ void IsoHyperBulk3::Info_commande_LoisDeComp(UtilLecture& entreePrinc)
            << "\n#     160000    K_V_dependant_  courbe2  " << tirets << entete << tirets
            << "\n#  on peut combiner les deux dependances:  K(T,V) = K * f(T) * g(V) "
            << "\n#     160000    K_thermo_dependant_  courbe1  K_V_dependant_  courbe2  " << tirets << entete
-           << tirets << "\n#  les courbes peuvent aussi etre definies sur place, chaque declaration finissant par un retour "
+           << tirets
+           << "\n#  les courbes peuvent aussi etre definies sur place, chaque declaration finissant par un retour "
            << "\n#     160000    K_thermo_dependant_  CPL1D DdlP 0.  0.  1.  1.  FdlP "
            << "\n#               K_V_dependant_  CPL1D DdlP 0.  0.  1.  2.  FdlP  ";
       LectureVolumique::Info_options_famille(sort);

@@ -70,7 +70,8 @@ void IsoHyperBulk_gene::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
     if (F_w_T.Interne())
     {
       // the options, if any, on the next record only
-      LectureVolumique::Verifie_mots_restants(entreePrinc, "IsoHyperBulk_gene", {"omega_V=", "omega_thermo_dependant_"});
+      LectureVolumique::Verifie_mots_restants(entreePrinc, "IsoHyperBulk_gene",
+                                              {"omega_V=", "omega_thermo_dependant_"});
       Lecture_fin_bloc(entreePrinc, lesCourbes1D, lesFonctionsnD, false);
       return;
     }
