@@ -27,6 +27,7 @@ class LoiHyperEssai : public Hyper3D
 
   double kv, mu, gam = 0.4, eta = 800., beta = 150.;
   double mu_au_point = -1.;  // when >= 0, mu at the point (as from a curve), checked positive
+  void Met_sortie_post(int s) { sortie_post = s; }
 
   // ---- w and its derivatives
   double M() const { return mu_au_point >= 0. ? mu_au_point : mu; }
