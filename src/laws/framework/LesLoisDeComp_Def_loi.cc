@@ -34,6 +34,9 @@
 #include "laws/hyperelastic_invariants/TreloarN.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "laws/thermal/Loi_iso_thermo.h"
+// purely volumetric hyperelastic laws of the invariant family
+#include "laws/hyperelastic_invariants/IsoHyperBulk3.h"
+#include "laws/hyperelastic_invariants/IsoHyperBulk_gene.h"
 
 namespace {
 
@@ -97,6 +100,9 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(PROJECTION_ANISOTROPE_3D, &Cree<Projection_anisotrope_3D>);
     // hyperelastic laws of the older invariant base
     disponible(TRELOAR, &Cree<TreloarN>);
+    // purely volumetric hyperelastic laws of the invariant family
+    disponible(ISOHYPERBULK3, &Cree<IsoHyperBulk3>);
+    disponible(ISOHYPERBULK_GENE, &Cree<IsoHyperBulk_gene>);
     return t;
   }();
   return table;

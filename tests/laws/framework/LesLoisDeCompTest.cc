@@ -125,6 +125,9 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"ISO_ELAS_SE1D", 1, true, 1, CAT_MECANIQUE, ""},
       // hyperelastic laws of the older invariant base
       {"TRELOAR", 3, true, 3, CAT_MECANIQUE, ""},
+      // purely volumetric hyperelastic laws
+      {"ISOHYPERBULK3", 3, true, 3, CAT_MECANIQUE, ""},
+      {"ISOHYPERBULK_GENE", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -448,6 +451,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                  " fin_parametres_reglage_\n fin_loi_projection_anisotrope\n"},
       // hyperelastic laws of the older invariant base
       {TRELOAR, " 160000.123456789 150.98765432123456\n permet_affichage_ 2\n"},
+      // purely volumetric hyperelastic laws (inline curves; the options after them)
+      {ISOHYPERBULK3, " 160000 K_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 1. 0.01 fin_coef\n"
+                      " K_V_dependant_ CPL1D DdlP 0. 1. 2. 3. FdlP avec_regularisation_ 1.e-10 sortie_post_ 1\n"},
+      {ISOHYPERBULK_GENE, " omega_V= COURBEPOLYNOMIALE\n debut_coef= 0. 0. 1. fin_coef\n sortie_post_ 1\n"
+                          " permet_affichage_ 2\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

@@ -1,0 +1,497 @@
+// Stress, stress variation and tangent of the invariant hyperelastic laws, from the
+// potential derivatives: sigma^ij = a_0 g^ij + a_1 eps^ij + a_2 (eps.eps)^ij.
+// The algebra runs on plain 3x3 arrays read from the tensors, so that a warm call
+// allocates nothing and leaves no temporary.
+
+#include "laws/hyperelastic_invariants/HyperD.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "nodes/DdlElement.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Verif.h"
+#include "geometry/BaseB.h"
+#include "geometry/Vecteur.h"
+#include "points/EnergieMeca.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+struct M3Hd
+{
+  double m[3][3];
+};
+
+template <class T>
+void LitHd(const T& t, M3Hd& a)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      a.m[i][j] = t(i + 1, j + 1);
+}
+
+// c = a b (c may not be an operand)
+void ProduitHd(const M3Hd& a, const M3Hd& b, M3Hd& c)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      double s = 0.;
+      for (int k = 0; k < 3; ++k)
+        s += a.m[i][k] * b.m[k][j];
+      c.m[i][j] = s;
+    }
+}
+
+// The symmetric part of a into a contravariant tensor.
+void EcritHd(TenseurHH& t, const M3Hd& a)
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      t.Coor(i + 1, j + 1) = 0.5 * (a.m[i][j] + a.m[j][i]);
+}
+
+// Prod_tensoriel_barre(a, b)^ijkl = ¼ (a^ik b^jl + a^jk b^il + a^il b^jk + a^jl b^ik), which
+// equals Prod_tensoriel_barre(b, a).
+double BarreHd(const M3Hd& a, const M3Hd& b, int i, int j, int k, int l)
+{
+  return 0.25 * (a.m[i][k] * b.m[j][l] + a.m[j][k] * b.m[i][l] + a.m[i][l] * b.m[j][k] + a.m[j][l] * b.m[i][k]);
+}
+
+// Releases the tensor temporaries on every exit of a stress operation.
+struct LiberationHd
+{
+  LiberationHd() = default;
+  LiberationHd(const LiberationHd&) = delete;
+  LiberationHd& operator=(const LiberationHd&) = delete;
+  ~LiberationHd()
+  {
+    LibereTenseur();
+    LibereTenseurQ();
+  }
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ coefficients
+
+void HyperD::AAA_i(const PotenSansPhaseSansVar& pot, const Invariant& inv, const double& jacobien, A_i& a) const
+{
+  a.a_0 = (pot.EV * inv.V - pot.EbIIb * inv.Ieps / 3.) / jacobien;
+  a.a_1 = pot.EbIIb * (1. + 2. * inv.Ieps / 3.) / jacobien;
+  a.a_2 = -2. * pot.EbIIb / jacobien;
+}
+
+void HyperD::AAA_iPhase(const PotenAvecPhaseSansVar& pot, const Invariant& inv, const double& jacobien,
+                        A_i& a) const
+{
+  a.a_0 = (pot.EV * inv.V - pot.EbIIb * inv.Ieps / 3. + pot.EIeps) / jacobien;
+  a.a_1 = (pot.EbIIb * (1. + 2. * inv.Ieps / 3.) - 2. * pot.EIeps) / jacobien;
+  a.a_2 = -2. * pot.EbIIb / jacobien;
+}
+
+namespace {
+
+// The variation of the coefficients for one direction (dV, dIeps, dbIIb), the potential's
+// derivatives given as E[V, bIIb, Ieps] first, then second ones.
+struct DeriveesHd
+{
+  double EV, EbIIb, EIeps, EVV, EbIIbV, EIepsV, EbIIb2, EbIIbIeps, EIeps2;
+};
+
+void VarCoefHd(const DeriveesHd& p, double V, double Ieps, double J0, double J, const HyperD::A_i& a, double dV,
+               double dIeps, double dbIIb, double& da0, double& da1, double& da2)
+{
+  const double dEV = p.EVV * dV + p.EbIIbV * dbIIb + p.EIepsV * dIeps;
+  const double dEbIIb = p.EbIIbV * dV + p.EbIIb2 * dbIIb + p.EbIIbIeps * dIeps;
+  const double dEIeps = p.EIepsV * dV + p.EbIIbIeps * dbIIb + p.EIeps2 * dIeps;
+  // the factor 1/J: dJ/J = dV/V
+  const double l = -dV / (V * V * J0);
+  da0 = (p.EV * dV + V * dEV - p.EbIIb * dIeps / 3. - Ieps * dEbIIb / 3. + dEIeps) / J + J * a.a_0 * l;
+  da1 = (p.EbIIb * 2. * dIeps / 3. + (1. + 2. * Ieps / 3.) * dEbIIb - 2. * dEIeps) / J + J * a.a_1 * l;
+  da2 = -2. * dEbIIb / J + J * a.a_2 * l;
+}
+
+DeriveesHd DeriveesHd_de(const HyperD::PotenSansPhaseAvecVar& p)
+{
+  return {p.EV, p.EbIIb, 0., p.EVV, p.EbIIbV, 0., p.EbIIb2, 0., 0.};
+}
+
+DeriveesHd DeriveesHd_de(const HyperD::PotenAvecPhaseAvecVar& p)
+{
+  return {p.EV, p.EbIIb, p.EIeps, p.EVV, p.EbIIbV, p.EIepsV, p.EbIIb2, p.EbIIbIeps, p.EIeps2};
+}
+
+void VarDdlHd(const DeriveesHd& p, double J0, const HyperD::InvariantVarDdl& inv, double J,
+              HyperD::A_iAvecVarDdl& a)
+{
+  const int n = a.da_0_ddl.Taille();
+  for (int i = 1; i <= n; ++i)
+    VarCoefHd(p, inv.V, inv.Ieps, J0, J, a, inv.dV(i), inv.dIeps(i), inv.dbIIb(i), a.da_0_ddl(i), a.da_1_ddl(i),
+              a.da_2_ddl(i));
+}
+
+void VarEpsHd(const DeriveesHd& p, double J0, const HyperD::InvariantVarEps& inv, double J,
+              HyperD::A_iAvecVarEps& a)
+{
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j)
+    {
+      double d0, d1, d2;
+      VarCoefHd(p, inv.V, inv.Ieps, J0, J, a, inv.dV_deps_HH(i, j), inv.dIeps_deps_HH(i, j),
+                inv.dbIIb_deps_HH(i, j), d0, d1, d2);
+      a.da_0_deps_HH.Coor(i, j) = d0;
+      a.da_1_deps_HH.Coor(i, j) = d1;
+      a.da_2_deps_HH.Coor(i, j) = d2;
+    }
+}
+
+}  // namespace
+
+void HyperD::AAA_i_var(const PotenSansPhaseAvecVar& pot, const double& jacobien_0, const InvariantVarDdl& inv,
+                       const double& jacobien, const Vecteur&, A_iAvecVarDdl& a) const
+{
+  AAA_i(pot, inv, jacobien, a);
+  VarDdlHd(DeriveesHd_de(pot), jacobien_0, inv, jacobien, a);
+}
+
+void HyperD::AAA_iPhase_var(const PotenAvecPhaseAvecVar& pot, const double& jacobien_0, const InvariantVarDdl& inv,
+                            const double& jacobien, const Vecteur&, A_iAvecVarDdl& a) const
+{
+  AAA_iPhase(pot, inv, jacobien, a);
+  VarDdlHd(DeriveesHd_de(pot), jacobien_0, inv, jacobien, a);
+}
+
+void HyperD::AAA_i_varEps(const PotenSansPhaseAvecVar& pot, const double& jacobien_0, const InvariantVarEps& inv,
+                          const double& jacobien, A_iAvecVarEps& a) const
+{
+  AAA_i(pot, inv, jacobien, a);
+  VarEpsHd(DeriveesHd_de(pot), jacobien_0, inv, jacobien, a);
+}
+
+void HyperD::AAA_iPhase_varEps(const PotenAvecPhaseAvecVar& pot, const double& jacobien_0,
+                               const InvariantVarEps& inv, const double& jacobien, A_iAvecVarEps& a) const
+{
+  AAA_iPhase(pot, inv, jacobien, a);
+  VarEpsHd(DeriveesHd_de(pot), jacobien_0, inv, jacobien, a);
+}
+
+// ------------------------------------------------------------------ stress operations
+
+void HyperD::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&, BaseB&, BaseH&,
+                            TenseurBB& epsBB_tdt, TenseurBB&, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                            Tableau<TenseurBB*>& d_gijBB, double& jacobien_0, double& jacobien,
+                            TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca&,
+                            double& module_compressibilite, double&, const Met_abstraite::Expli_t_tdt& ex)
+{
+  KV_VERIF(tab_ddl.NbDdl() == d_gijBB.Taille(),
+           "\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n" << " HyperD::Calcul_SigmaHH\n");
+  LiberationHd liberation;
+  expli_en_cours = &ex;
+  impli_en_cours = nullptr;
+  umat_cont_en_cours = nullptr;
+  Invariant inv;
+  Invariants(epsBB_tdt, gijBB_tdt, gijHH_tdt, jacobien_0, jacobien, inv, epsBH_travail);
+  Verifie_invariants(inv);
+  energ.Inita(0.);
+  A_i a;
+  double E = 0.;
+  if (!avec_phase)
+  {
+    const PotenSansPhaseSansVar pot = Potentiel(inv, jacobien_0);
+    Verifie_potentiel(pot);
+    AAA_i(pot, inv, jacobien, a);
+    E = pot.E;
+    module_compressibilite = pot.Ks;
+  }
+  else
+  {
+    const PotenAvecPhaseSansVar pot = PotentielPhase(inv, jacobien_0);
+    Verifie_potentiel(pot);
+    AAA_iPhase(pot, inv, jacobien, a);
+    E = pot.E;
+    module_compressibilite = pot.Ks;
+  }
+  energ.ChangeEnergieElastique(E / (jacobien_0 * inv.V));
+  M3Hd e, ee, g, s, sig;
+  LitHd(epsBH_travail, e);
+  LitHd(gijHH_tdt, g);
+  ProduitHd(e, e, ee);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      s.m[i][j] = (i == j ? a.a_0 : 0.) + a.a_1 * e.m[i][j] + a.a_2 * ee.m[i][j];
+  ProduitHd(g, s, sig);
+  EcritHd(sigHH_tdt, sig);
+}
+
+void HyperD::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&,
+                                 BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&, TenseurBB& epsBB_tdt,
+                                 Tableau<TenseurBB*>&, TenseurBB&, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                                 Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
+                                 double& jacobien_0, double& jacobien, Vecteur& d_jacobien_tdt,
+                                 TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
+                                 const EnergieMeca&, double& module_compressibilite, double&,
+                                 const Met_abstraite::Impli& ex)
+{
+  if (Permet_affichage() > 4)
+    std::cout << "\n calcul HyperD::Calcul_DsigmaHH_tdt(... " << std::flush;
+  const int n = tab_ddl.NbDdl();
+  KV_VERIF(n == d_gijBB_tdt.Taille(),
+           "\nErreur : le nb de ddl est != de la taille de d_gijBB_t  !\n" << " HyperD::Calcul_DsigmaHH_tdt\n");
+  LiberationHd liberation;
+  impli_en_cours = &ex;
+  expli_en_cours = nullptr;
+  umat_cont_en_cours = nullptr;
+  // work storage of the size of the element
+  InvariantVarDdl& inv = inv_ddl_travail;
+  A_iAvecVarDdl& a = a_ddl_travail;
+  inv.Change_taille(n);
+  a.Change_taille(n);
+  if (d_epsBH_travail.Taille() != n)
+  {
+    for (int i = 1; i <= d_epsBH_travail.Taille(); ++i)
+      delete d_epsBH_travail(i);
+    d_epsBH_travail.Change_taille(n, nullptr);
+    for (int i = 1; i <= n; ++i)
+      d_epsBH_travail(i) = new Tenseur3BH;
+  }
+  Invariants_et_var(epsBB_tdt, gijBB_tdt, d_gijBB_tdt, gijHH_tdt, d_gijHH_tdt, jacobien_0, jacobien, d_jacobien_tdt,
+                    inv, epsBH_travail, d_epsBH_travail);
+  Verifie_invariants(inv);
+  energ.Inita(0.);
+  bool sans_phase = !avec_phase;
+  if (avec_phase && epsBH_travail.MaxiComposante() < ConstMath::petit && !avec_regularisation)
+  {
+    if (ParaGlob::NiveauImpression() > 4)
+      std::cout << "\n calcul sans phase ";
+    sans_phase = true;
+  }
+  double E = 0.;
+  if (sans_phase)
+  {
+    const PotenSansPhaseAvecVar pot = Potentiel_et_var(inv, jacobien_0);
+    Verifie_potentiel(pot);
+    AAA_i_var(pot, jacobien_0, inv, jacobien, d_jacobien_tdt, a);
+    E = pot.E;
+    module_compressibilite = pot.Ks;
+  }
+  else
+  {
+    const PotenAvecPhaseAvecVar pot = PotentielPhase_et_var(inv, jacobien_0);
+    Verifie_potentiel(pot);
+    AAA_iPhase_var(pot, jacobien_0, inv, jacobien, d_jacobien_tdt, a);
+    E = pot.E;
+    module_compressibilite = pot.Ks;
+  }
+  energ.ChangeEnergieElastique(E / (jacobien_0 * inv.V));
+  M3Hd e, ee, g, s, t;
+  LitHd(epsBH_travail, e);
+  LitHd(gijHH_tdt, g);
+  ProduitHd(e, e, ee);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      s.m[i][j] = (i == j ? a.a_0 : 0.) + a.a_1 * e.m[i][j] + a.a_2 * ee.m[i][j];
+  ProduitHd(g, s, t);
+  EcritHd(sigHH_tdt, t);
+  M3Hd de, dede1, dede2, ds, dg, t2;
+  for (int r = 1; r <= n; ++r)
+  {
+    LitHd(*d_epsBH_travail(r), de);
+    ProduitHd(de, e, dede1);
+    ProduitHd(e, de, dede2);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        ds.m[i][j] = (i == j ? a.da_0_ddl(r) : 0.) + a.da_1_ddl(r) * e.m[i][j] + a.da_2_ddl(r) * ee.m[i][j] +
+                     a.a_1 * de.m[i][j] + a.a_2 * (dede1.m[i][j] + dede2.m[i][j]);
+    LitHd(*d_gijHH_tdt(r), dg);
+    ProduitHd(dg, s, t);
+    ProduitHd(g, ds, t2);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        t.m[i][j] += t2.m[i][j];
+    EcritHd(*d_sigHH(r), t);
+  }
+}
+
+void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&, TenseurBB& epsBB_tdt, TenseurBB&,
+                                double& jacobien_0, double& jacobien, TenseurHH& sigHH_tdt,
+                                TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca&,
+                                double& module_compressibilite, double&, const Met_abstraite::Umat_cont& ex)
+{
+  const int affichage = Permet_affichage();
+  if (affichage > 4)
+    std::cout << "\n calcul HyperD::Calcul_dsigma_deps(... " << std::flush;
+  KV_VERIF(epsBB_tdt.Dimension() == 3,
+           "\nErreur : la dimension devrait etre 3 !\n" << " HyperD::Calcul_DsigmaHH_tdt\n");
+  LiberationHd liberation;
+  umat_cont_en_cours = &ex;
+  impli_en_cours = nullptr;
+  expli_en_cours = nullptr;
+  const TenseurHH& gijHH = *ex.gijHH_tdt;
+  const TenseurBB& gijBB = *ex.gijBB_tdt;
+  if (ParaGlob::NiveauImpression() > 1 && jacobien < 0.)
+    std::cout << "\n *** attention le jacobien " << jacobien << " est negatif "
+              << " cela va entrainer des erreurs dans le calcul du potentiel "
+              << " \nHyperD::Calcul_dsigma_deps(... \n"
+              << std::endl;
+  InvariantVarEps& inv = inv_eps_travail;
+  A_iAvecVarEps& a = a_eps_travail;
+  Invariants_et_varEps(epsBB_tdt, gijBB, gijHH, jacobien_0, jacobien, inv, epsBH_travail);
+  Verifie_invariants(inv);
+  energ.Inita(0.);
+  auto regularisation = [&]() {
+    if (avec_regularisation)
+      std::cout << "avec_regularisation= " << fact_regularisation;
+    else
+      std::cout << "sans_regularisation= ";
+    std::cout << std::endl;
+  };
+  bool sans_phase = !avec_phase;
+  if (!avec_phase)
+  {
+    if (affichage > 7)
+    {
+      std::cout << "\n calcul sans phase ";
+      regularisation();
+    }
+  }
+  else
+  {
+    if (affichage > 7)
+    {
+      std::cout << "\n calcul avec phase ";
+      regularisation();
+    }
+    if (epsBH_travail.MaxiComposante() < ConstMath::petit && !avec_regularisation)
+    {
+      if (affichage > 3)
+        std::cout << "\n norme def trop petite -> passage en calcul sans phase ";
+      sans_phase = true;
+    }
+  }
+  double E = 0.;
+  if (sans_phase)
+  {
+    const PotenSansPhaseAvecVar pot = Potentiel_et_var(inv, jacobien_0);
+    Verifie_potentiel(pot);
+    AAA_i_varEps(pot, jacobien_0, inv, jacobien, a);
+    E = pot.E;
+    module_compressibilite = pot.Ks;
+  }
+  else
+  {
+    const PotenAvecPhaseAvecVar pot = PotentielPhase_et_var(inv, jacobien_0);
+    Verifie_potentiel(pot);
+    AAA_iPhase_varEps(pot, jacobien_0, inv, jacobien, a);
+    E = pot.E;
+    module_compressibilite = pot.Ks;
+  }
+  energ.ChangeEnergieElastique(E / (jacobien_0 * inv.V));
+
+  M3Hd e, ee, g, s, sig, eH, eeH, da0, da1, da2;
+  LitHd(epsBH_travail, e);
+  LitHd(gijHH, g);
+  ProduitHd(e, e, ee);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      s.m[i][j] = (i == j ? a.a_0 : 0.) + a.a_1 * e.m[i][j] + a.a_2 * ee.m[i][j];
+  ProduitHd(g, s, sig);
+  if (affichage > 7)
+    std::cout << (en_base_orthonormee ? ", en base orthonormee " : ", en base curviligne ") << std::endl;
+  ProduitHd(g, e, eH);
+  ProduitHd(g, ee, eeH);
+  LitHd(a.da_0_deps_HH, da0);
+  LitHd(a.da_1_deps_HH, da1);
+  LitHd(a.da_2_deps_HH, da2);
+  // D^ijkl = d sigma^ij / d eps_kl, the metric following the strain (d g_kl = 2 d eps_kl)
+  double D[3][3][3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l)
+        {
+          const double ix = BarreHd(g, g, i, j, k, l);
+          const double d1 = 2. * BarreHd(g, eH, i, j, k, l);
+          const double d2 = 2. * BarreHd(g, eeH, i, j, k, l) + BarreHd(eH, eH, i, j, k, l);
+          D[i][j][k][l] = -2. * a.a_0 * ix + g.m[i][j] * da0.m[k][l] + a.a_1 * (ix - 2. * d1) + eH.m[i][j] * da1.m[k][l] +
+                          a.a_2 * (d1 - 2. * d2) + eeH.m[i][j] * da2.m[k][l];
+        }
+  if (!en_base_orthonormee)
+  {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k)
+          for (int l = 0; l < 3; ++l)
+            I_xbarre_I_HHHH.Change(i + 1, j + 1, k + 1, l + 1, BarreHd(g, g, i, j, k, l));
+    EcritHd(sigHH_tdt, sig);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j <= i; ++j)
+        for (int k = 0; k < 3; ++k)
+          for (int l = 0; l <= k; ++l)
+            d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1, D[i][j][k][l]);
+    if (affichage > 8)
+      std::cout << "\n a_i.a_0= " << a.a_0 << ", a_i.a_1= " << a.a_1 << ", a_i.a_2= " << a.a_2;
+    return;
+  }
+  // absolute components in the base giB, X^ab = X^ij g_i^a g_j^b, one index at a time: the
+  // stress, and the same tangent re-expressed (the response to a strain variation given by
+  // its absolute components, d eps_kl = g_k^c g_l^d d eps_cd)
+  const BaseB& giB = *ex.giB_tdt;
+  double b[3][3];  // b[i][a] = component a of g_i
+  for (int i = 0; i < 3; ++i)
+    for (int c = 0; c < 3; ++c)
+      b[i][c] = giB(i + 1)(c + 1);
+  M3Hd t1, sa;
+  for (int i = 0; i < 3; ++i)
+    for (int c = 0; c < 3; ++c)
+    {
+      double x = 0.;
+      for (int j = 0; j < 3; ++j)
+        x += sig.m[i][j] * b[j][c];
+      t1.m[i][c] = x;
+    }
+  for (int c = 0; c < 3; ++c)
+    for (int d = 0; d < 3; ++d)
+    {
+      double x = 0.;
+      for (int i = 0; i < 3; ++i)
+        x += b[i][c] * t1.m[i][d];
+      sa.m[c][d] = x;
+    }
+  EcritHd(sigHH_tdt, sa);
+  double W[3][3][3][3];
+  for (int pos = 0; pos < 4; ++pos)
+  {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k)
+          for (int l = 0; l < 3; ++l)
+          {
+            double x = 0.;
+            for (int m = 0; m < 3; ++m)
+            {
+              switch (pos)
+              {
+                case 0: x += D[m][j][k][l] * b[m][i]; break;
+                case 1: x += D[i][m][k][l] * b[m][j]; break;
+                case 2: x += D[i][j][m][l] * b[m][k]; break;
+                default: x += D[i][j][k][m] * b[m][l]; break;
+              }
+            }
+            W[i][j][k][l] = x;
+          }
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k)
+          for (int l = 0; l < 3; ++l)
+            D[i][j][k][l] = W[i][j][k][l];
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j <= i; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l <= k; ++l)
+          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1, D[i][j][k][l]);
+}
