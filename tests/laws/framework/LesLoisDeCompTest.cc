@@ -444,6 +444,9 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                  " nom_repere_associe_ repere1\n ISOELAS\n 210000. 0.3\n fin_loi_interne\n"
                                  " avec_parametres_de_reglage_\n seule_deviatorique sortie_post_ 1\n"
                                  " fin_parametres_reglage_\n fin_loi_projection_anisotrope\n"},
+      // hyperelastic laws in strain invariants
+      {ISOHYPER3DORGEAS2, " 160000 150 17000 220 17000 0.002 0.004 0.01 avec_phase\n Q0s_phi= COURBEPOLYNOMIALE\n"
+                          " debut_coef= 2. -1. fin_coef\n fin_parametres_avec_phase_\n sortie_post_ 1\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
