@@ -16,6 +16,7 @@
 #include "Resolin/Mat_pleine.h"
 #include "KvTestSupport.h"
 #include "NombreAllocations.h"
+#include "Orgeas2Essai.h"
 #include "RepertoireTemporaire.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -29,62 +30,6 @@
 #include "nodes/ReferenceNE.h"
 
 namespace {
-
-using Og2Inv = HyperD::Invariant;
-
-// The template's record.
-const char* const og2_gabarit = " 160000 150 17000 220 17000 0.002 0.004 0.01";
-
-// Curves and functions the blocks may name.
-const char* const og2_registres =
-    "les_courbes_1D\n"
-    "c_un COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n"
-    "c_2mc COURBEPOLYNOMIALE\n debut_coef= 2. -1. fin_coef\n"
-    "c_1mc COURBEPOLYNOMIALE\n debut_coef= 1. -1. fin_coef\n"
-    "c_a COURBEPOLYNOMIALE\n debut_coef= 1. 0.3 0.2 fin_coef\n"
-    "c_b COURBEPOLYNOMIALE\n debut_coef= 1. -0.2 0.15 fin_coef\n"
-    "c_Q0sT COURBEPOLYNOMIALE\n debut_coef= 100. 0.5 fin_coef\n"
-    "les_fonctions_nD\n"
-    "f_deux FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 2\nfin_parametres_fonction_expression_litterale_\n"
-    "f_zero FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0\nfin_parametres_fonction_expression_litterale_\n"
-    "f_T FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 1+TEMP\n"
-    "fin_parametres_fonction_expression_litterale_\n";
-
-// A reader standing on the first record of a block of the law, with the registries.
-struct Og2Donnees
-{
-  explicit Og2Donnees(const std::string& bloc, const std::string& suite = "suite\n")
-      : f(std::string(og2_registres) + "materiaux\nm ISOHYPER3DORGEAS2\n" + bloc + suite)
-  {
-    kvtest::CaptureCout([&] {
-      courbes.Lecture(*f.lecteur);
-      fonctions.Lecture(*f.lecteur);
-    });
-    while (f.lecteur->ligne_filtree.find("ISOHYPER3DORGEAS2") == std::string::npos) f.lecteur->NouvelleDonnee();
-    f.lecteur->NouvelleDonnee();
-  }
-  std::unique_ptr<IsoHyper3DOrgeas2> Loi()
-  {
-    std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("ISOHYPER3DORGEAS2"));
-    auto* o = dynamic_cast<IsoHyper3DOrgeas2*>(l.get());
-    EXPECT_NE(o, nullptr);
-    kvtest::CaptureCout([&] { o->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); });
-    l.release();
-    return std::unique_ptr<IsoHyper3DOrgeas2>(o);
-  }
-  // The record current after the reading.
-  const std::string& Courant() const { return f.lecteur->ligne_filtree; }
-  FichierCourbes f;
-  LesCourbes1D courbes;
-  LesFonctions_nD fonctions{&courbes};
-};
-
-Og2Inv Og2Volume(double V)
-{
-  Og2Inv inv;
-  inv.V = V;
-  return inv;
-}
 
 // Relative closeness to a figure given with a few digits.
 void Og2Proche(double valeur, double attendu, double rel, const char* quoi)
@@ -420,31 +365,6 @@ TEST(IsoHyper3DOrgeas2, ErreursDeLecture)
 
 namespace {
 
-// Two meshes' references and the two sections of the registry read from a command file.
-struct Og2Materiaux
-{
-  explicit Og2Materiaux(const std::string& contenu) : f(contenu)
-  {
-    refs.MiseAJourMap(noms);
-    refs.Ajout_reference(new ReferenceNE("E_tout", 1, 2));
-    refs.Ajout_reference(new ReferenceNE("E_bas", 1, 2));
-  }
-  void Lit()
-  {
-    kvtest::CaptureCout([&] {
-      courbes.Lecture(*f.lecteur);
-      fonctions.Lecture(*f.lecteur);
-      lois.LecturelesLoisDeComp(*f.lecteur, refs, courbes, fonctions);
-    });
-  }
-  FichierCourbes f;
-  std::map<std::string, int> noms{{"cube", 1}};
-  LesReferences refs;
-  LesCourbes1D courbes;
-  LesFonctions_nD fonctions{&courbes};
-  LesLoisDeComp lois;
-};
-
 // The exhaustive template of the law, as written into a command file.
 std::string Og2Gabarit(const std::string& reponses)
 {
@@ -652,6 +572,23 @@ TEST(IsoHyper3DOrgeas2, CopieEtModules)
   EXPECT_DOUBLE_EQ(copie->Module_young_equivalent(TEMPS_t, def, nullptr), 9. * Kb * G / (3. * Kb + G));
   EXPECT_NEAR(copie->Module_young_equivalent(TEMPS_t, def, nullptr), 46640., 1.);
   EXPECT_EQ(copie->HsurH0(nullptr), ConstMath::tresgrand);
+}
+
+// The printing: each coefficient, the temperature case, and each multiplier by its name
+// or, defined inline, by its own printing.
+TEST(IsoHyper3DOrgeas2, Affichage)
+{
+  ParaGlob para(3);
+  Og2Donnees d(" 160000 Q0s_thermo_dependant_ 17000 220 17000 0.002 0.004 0.01 avec_phase\n Q0e_phi= c_a\n"
+               " fin_parametres_avec_phase_\n cas_Q0s_thermo_dependant_ 1 T0r= 308 Gr= 7.5 Qrmax= 570 ar= 9 avec_nD_\n"
+               " mu01_nD= f_deux\n mu03_nD= FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1.5\n"
+               " fin_parametres_fonction_expression_litterale_\n fin_parametres_avec_nD_\n");
+  auto loi = d.Loi();
+  const std::string sortie = kvtest::CaptureCout([&] { loi->Affiche(); });
+  for (const char* t : {" K= 160000", " Q0s thermo dependant, cas= 1 T0r= 308 Gr= 7.5 Qrmax= 570 ar= 9", " ; mu01 = 17000",
+                        " ; alpha3 = 0.004", " ; Q0e = 0.01", " courbe Q0e_phi: c_a ", " fonction nD mu01_nD: f_deux ",
+                        " fonction nD mu03_nD:  Fonction_expression_litterale_nD _ "})
+    EXPECT_NE(sortie.find(t), std::string::npos) << t << "\n" << sortie;
 }
 
 // An incomplete law says what is missing.
