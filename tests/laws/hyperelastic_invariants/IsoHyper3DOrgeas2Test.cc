@@ -251,6 +251,53 @@ TEST(IsoHyper3DOrgeas2, LoisDeTemperature)
   EXPECT_DOUBLE_EQ(loi3->Q0s_temperature_T(20.), 110.);
 }
 
+namespace {
+
+// The law with the temperature of a point in force, as the framework sets it.
+class Og2AuPoint : public IsoHyper3DOrgeas2
+{
+ public:
+  void Temperature(double* T) { temperature = T; }
+};
+
+}  // namespace
+
+// At the temperature of a point, the potential uses Q0s(T) and Q0e(T), the phase curve of
+// Q0e multiplying the temperature value; without a temperature the run stops.
+TEST(IsoHyper3DOrgeas2, PotentielALaTemperatureDuPoint)
+{
+  ParaGlob para(3);
+  Og2Donnees d(" 160000 Q0s_thermo_dependant_ 17000 220 17000 0.002 0.004 Q0e_thermo_dependant_ avec_phase\n"
+               " Q0e_phi= c_2mc\n fin_parametres_avec_phase_\n"
+               "  cas_Q0s_thermo_dependant_  1  T0r= 308  Gr= 7.5   Qrmax=  570    ar= 9\n"
+               "  cas_Q0e_thermo_dependant_  1  T0rQe= 308 Qe_T0rQe= 0.01 h1= 1.2\n");
+  Og2AuPoint loi;
+  kvtest::CaptureCout([&] { loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions); });
+  Hyper3D::Invariant2QepsCosphi x;
+  x.Qeps = 0.015;
+  x.cos3phi = 0.5;
+  KV_EXPECT_STOP(loi.PoGrenoblePhase_et_var(x, Og2Volume(1.)), "la temperature du point n'est pas definie pour la loi");
+  for (double T : {320., 346., 420.})
+  {
+    SCOPED_TRACE(T);
+    loi.Temperature(&T);
+    const double q0s = loi.Q0s_temperature_T(T), q0e = loi.Q0e_temperature_T(T, q0s) * 1.5;
+    std::ostringstream bloc;
+    bloc.precision(17);
+    bloc << " 160000 " << q0s << " 17000 220 17000 0.002 0.004 " << q0e << "\n";
+    Og2Donnees dc(bloc.str());
+    auto constante = dc.Loi();
+    Hyper3D::Invariant2Qeps y;
+    y.Qeps = x.Qeps;
+    const auto a = loi.PoGrenoblePhase_et_var(x, Og2Volume(1.));
+    const auto b = constante->PoGrenoble_et_var(y, Og2Volume(1.));
+    EXPECT_NEAR(a.E, b.E, 1e-12 * std::fabs(b.E));
+    EXPECT_NEAR(a.EQ, b.EQ, 1e-12 * std::fabs(b.EQ));
+    EXPECT_NEAR(a.EQQ, b.EQQ, 1e-12 * std::fabs(b.EQQ));
+  }
+  loi.Temperature(nullptr);
+}
+
 // ------------------------------------------------------------------ reading
 
 // The accepted layouts, each followed by the record after the law, which stays current.
