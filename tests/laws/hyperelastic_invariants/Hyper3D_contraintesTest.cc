@@ -251,9 +251,7 @@ TEST(Hyper3DContraintes, ZeroDeformationSansPhase)
   }
 }
 
-// With dilatation, V is the volume ratio less the thermal volume strain: a thermal strain
-// equal to the mechanical dilatation leaves no stress... to first order: the law sees V
-// reduced by the trace of the thermal strain.
+// With dilatation, the law sees V reduced by the trace of the thermal strain.
 TEST(Hyper3DContraintes, DilatationThermique)
 {
   LoiHyperEssai loi;
@@ -266,4 +264,47 @@ TEST(Hyper3DContraintes, DilatationThermique)
   SigmaH(loi, p, sig);
   const auto& rec = dynamic_cast<SaveResulHyperD&>(*s);
   EXPECT_NEAR(rec.post_tdt->V, 1.1 - 0.03, 1e-12);
+}
+
+// A layout whose number of degrees of freedom differs from the size of the metric
+// variations stops the run.
+TEST(Hyper3DContraintes, TailleDesVariationsIncoherente)
+{
+  LoiHyperEssai loi;
+  PointHyper p(I3h, GradientH(uniaxial, 1.1));
+  Tableau<TenseurBB*> d8(8);
+  for (int r = 1; r <= 8; ++r) d8(r) = p.d_gijBB(r);
+  Tenseur3HH sig;
+  EnergieMeca en;
+  double K = 0., G = 0.;
+  KV_EXPECT_STOP(loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB,
+                                    p.delta_epsBB, p.gijBB, p.gijHH, d8, p.jacobien_0, p.jacobien, sig, en,
+                                    EnergieMeca(), K, G, p.ex_expli),
+                 "\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n HyperD::Calcul_SigmaHH\n");
+  KV_EXPECT_STOP(loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB,
+                                         p.giH, p.d_giH, p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, d8,
+                                         p.d_gijHH, p.jacobien_0, p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, en,
+                                         EnergieMeca(), K, G, p.ex),
+                 "\nErreur : le nb de ddl est != de la taille de d_gijBB_t  !\n HyperD::Calcul_DsigmaHH_tdt\n");
+}
+
+// Above display level 8 the curvilinear strain tangent prints its terms; the orthonormal
+// form does not.
+TEST(Hyper3DContraintes, TraceDeLaTangente)
+{
+  ParaGlob para(3);
+  para.Change_niveau_impression(9);
+  LoiHyperEssai loi;
+  PointHyper p(G_biais, GradientH(uniaxial, 1.2));
+  Tenseur3HH sig;
+  Tenseur3HHHH D;
+  const std::string t = kvtest::CaptureCout([&] { DSigmaDepsH(loi, p, false, sig, D); });
+  for (const char* texte : {"\n calcul HyperD::Calcul_dsigma_deps(... ", "\n calcul sans phase sans_regularisation= ",
+                            ", en base curviligne ", "\n a_i.a_0= ", "\n I_xbarre_I_HHHH= ",
+                            "\n (d1_HHHH -2. * d2_HHHH)= ",
+                            "\n Tenseur3HHHH::Prod_tensoriel(epsepsHH,a_i.da_2_deps_HH)= "})
+    EXPECT_NE(t.find(texte), std::string::npos) << texte;
+  const std::string t2 = kvtest::CaptureCout([&] { DSigmaDepsH(loi, p, true, sig, D); });
+  EXPECT_NE(t2.find(", en base orthonormee "), std::string::npos);
+  EXPECT_EQ(t2.find("\n a_i.a_0= "), std::string::npos);
 }
