@@ -26,11 +26,11 @@ struct CasChemin
   CheminH chemin;
   double t;
 };
-const CasChemin cas_chemins[] = {{uniaxial, 1.2}, {equibiaxial, 1.2}, {cisaillement, 0.3}, {dilatation, 1.1},
+const CasChemin cas_chemins_hy[] = {{uniaxial, 1.2}, {equibiaxial, 1.2}, {cisaillement, 0.3}, {dilatation, 1.1},
                                  {uniaxial, 0.85}, {cisaillement, -0.2}};
 
 // Psi(F) = V w(V, Q, c) computed from F alone (e, Q = |dev e|, c = 3 sqrt(6) det(dev e)/Q^3).
-double PsiF(const LoiHyperEssai& loi, const Mat3& F)
+double PsiF_hy(const LoiHyperEssai& loi, const Mat3& F)
 {
   const double V = Det3H(F);
   const Mat3 e = AlmansiH(F);
@@ -56,7 +56,7 @@ Mat3 CauchyEnergie(const LoiHyperEssai& loi, const Mat3& F)
       Mat3 Fp = F, Fm = F;
       Fp[p][q] += h;
       Fm[p][q] -= h;
-      P[p][q] = (PsiF(loi, Fp) - PsiF(loi, Fm)) / (2. * h);
+      P[p][q] = (PsiF_hy(loi, Fp) - PsiF_hy(loi, Fm)) / (2. * h);
     }
   const Mat3 s = kvtest::Produit3(P, kvtest::Transpose3(F));
   Mat3 r;
@@ -82,12 +82,12 @@ Mat3 CauchyFermee(const LoiHyperEssai& loi, const Mat3& F)
   return FormeFermee(e, loi.W(V, Q, 0.) + V * loi.WV(V, Q) - wQ_Q * I / 3., wQ_Q * (1. + 2. * I / 3.), -2. * wQ_Q);
 }
 
-struct Base
+struct BaseHy
 {
   const char* nom;
   const Mat3* G;
 };
-const Base bases[] = {{"cartesienne", &I3h}, {"biaise", &G_biais}};
+const BaseHy bases_hy[] = {{"cartesienne", &I3h}, {"biaise", &G_biais}};
 
 }  // namespace
 
@@ -95,8 +95,8 @@ const Base bases[] = {{"cartesienne", &I3h}, {"biaise", &G_biais}};
 TEST(Hyper3DContraintes, FormeFermeeSurLesQuatreChemins)
 {
   LoiHyperEssai loi;
-  for (const Base& b : bases)
-    for (const CasChemin& c : cas_chemins)
+  for (const BaseHy& b : bases_hy)
+    for (const CasChemin& c : cas_chemins_hy)
     {
       SCOPED_TRACE(std::string(b.nom) + " " + NomChemin(c.chemin) + " " + std::to_string(c.t));
       const Mat3 F = GradientH(c.chemin, c.t);
@@ -119,7 +119,7 @@ TEST(Hyper3DContraintes, FormeFermeeSurLesQuatreChemins)
       DSigmaDepsH(loi, p, true, s3, D);
       EXPECT_LT(EcartMax(VersMat(s3), attendu), tol);
       // the energy of the point is w
-      EXPECT_NEAR(r.energ.EnergieElastique(), PsiF(loi, F) / Det3H(F), 1e-9 * (1. + std::fabs(r.energ.EnergieElastique())));
+      EXPECT_NEAR(r.energ.EnergieElastique(), PsiF_hy(loi, F) / Det3H(F), 1e-9 * (1. + std::fabs(r.energ.EnergieElastique())));
     }
 }
 
@@ -129,8 +129,8 @@ TEST(Hyper3DContraintes, DeriveeDeLEnergie)
   for (bool phase : {false, true})
   {
     LoiHyperEssai loi(phase);
-    for (const Base& b : bases)
-      for (const CasChemin& c : cas_chemins)
+    for (const BaseHy& b : bases_hy)
+      for (const CasChemin& c : cas_chemins_hy)
       {
         SCOPED_TRACE(std::string(phase ? "phase " : "") + b.nom + " " + NomChemin(c.chemin));
         const Mat3 F = GradientH(c.chemin, c.t);
@@ -166,7 +166,7 @@ TEST(Hyper3DContraintes, TangentesParDifferencesCentrees)
                       {"cisaillement", cisaillement, 0.3, 1e-6}, {"dilatation", dilatation, 1.1, 1e-6},
                       {"uniaxial faible", uniaxial, 1.02, 1e-7}};
   for (bool phase : {false, true})
-    for (const Base& b : bases)
+    for (const BaseHy& b : bases_hy)
       for (const CasT& c : cas)
       {
         SCOPED_TRACE(std::string(phase ? "phase " : "") + b.nom + " " + c.nom);
