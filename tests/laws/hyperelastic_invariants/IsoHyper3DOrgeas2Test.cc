@@ -654,7 +654,8 @@ TEST(IsoHyper3DOrgeas2, TestComplet)
 
 // ------------------------------------------------------------------ numeric guards, allocations
 
-// A curve or a function that makes Q0s or mu01 zero at a point makes the point fail.
+// A curve or a function that makes Q0s or mu01 zero at a point makes the point fail; a
+// function of two components stops the run.
 TEST(IsoHyper3DOrgeas2, CoefficientNulAuPoint)
 {
   ParaGlob para(3);
@@ -669,6 +670,11 @@ TEST(IsoHyper3DOrgeas2, CoefficientNulAuPoint)
   Og2Donnees d2(std::string(og2_gabarit) + " avec_nD_\n mu01_nD= f_zero\n fin_parametres_avec_nD_\n");
   auto mu01 = d2.Loi();
   KV_EXPECT_EXCEPTION(mu01->PoGrenoble(0.01, Og2Volume(1.)), ErrNonConvergence_loiDeComportement, "mu01");
+  // a vector function given by name is read, and stops the run at its first evaluation
+  Og2Donnees d3(std::string(og2_gabarit) + " avec_nD_\n Q0e_nD= f_vec\n fin_parametres_avec_nD_\n");
+  auto vec = d3.Loi();
+  ASSERT_NE(vec->Fonction_nD_coef(IsoHyper3DOrgeas2::c_Q0e), nullptr);
+  KV_EXPECT_STOP(vec->PoGrenoble(0.01, Og2Volume(1.)), "doit calculer 1 or le tableau de retour est de taille 2");
 }
 
 // The potential operations allocate nothing once warm, curves and functions included.

@@ -39,6 +39,7 @@ const char* const og2_registres =
     "les_fonctions_nD\n"
     "f_deux FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 2\nfin_parametres_fonction_expression_litterale_\n"
     "f_zero FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0\nfin_parametres_fonction_expression_litterale_\n"
+    "f_vec FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 2\nfin_parametres_fonction_expression_litterale_\n"
     "f_T FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 1+TEMP\n"
     "fin_parametres_fonction_expression_litterale_\n";
 
