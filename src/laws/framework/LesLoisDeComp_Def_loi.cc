@@ -32,6 +32,7 @@
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/hyperelastic_invariants/TreloarN.h"
+#include "laws/hyperelastic_invariants/IsoHyper3DOrgeas2.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "laws/thermal/Loi_iso_thermo.h"
 // purely volumetric hyperelastic laws of the invariant family
@@ -103,6 +104,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     // purely volumetric hyperelastic laws of the invariant family
     disponible(ISOHYPERBULK3, &Cree<IsoHyperBulk3>);
     disponible(ISOHYPERBULK_GENE, &Cree<IsoHyperBulk_gene>);
+    // hyperelastic laws in strain invariants
+    disponible(ISOHYPER3DORGEAS2, &Cree<IsoHyper3DOrgeas2>);
     return t;
   }();
   return table;

@@ -456,6 +456,9 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                       " K_V_dependant_ CPL1D DdlP 0. 1. 2. 3. FdlP avec_regularisation_ 1.e-10 sortie_post_ 1\n"},
       {ISOHYPERBULK_GENE, " omega_V= COURBEPOLYNOMIALE\n debut_coef= 0. 0. 1. fin_coef\n sortie_post_ 1\n"
                           " permet_affichage_ 2\n"},
+      // hyperelastic laws in strain invariants
+      {ISOHYPER3DORGEAS2, " 160000 150 17000 220 17000 0.002 0.004 0.01 avec_phase\n Q0s_phi= COURBEPOLYNOMIALE\n"
+                          " debut_coef= 2. -1. fin_coef\n fin_parametres_avec_phase_\n sortie_post_ 1\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
