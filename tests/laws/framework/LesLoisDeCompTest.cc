@@ -444,6 +444,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                  " nom_repere_associe_ repere1\n ISOELAS\n 210000. 0.3\n fin_loi_interne\n"
                                  " avec_parametres_de_reglage_\n seule_deviatorique sortie_post_ 1\n"
                                  " fin_parametres_reglage_\n fin_loi_projection_anisotrope\n"},
+      // hyperelastic laws in strain invariants
+      {ISOHYPER3DORGEAS1, " 160000.123456789 Q0s_thermo_dependant_ 17000 220 17000 0.002 0.004 0.01 avec_phase\n"
+                          " nQs= 0.2 gammaQs= 0.5 nMu3= 0.2 gammaMu3= 0.5\n"
+                          " cas_Q0s_thermo_dependant_ 2 COURBEPOLYNOMIALE\n debut_coef= 150. 0.5 fin_coef"
+                          " sortie_post_ 1\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
