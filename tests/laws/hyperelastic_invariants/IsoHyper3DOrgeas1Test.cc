@@ -11,9 +11,11 @@
 #include <string>
 
 #include "FichierCourbes.h"
+#include "GabaritConsole.h"
 #include "KvTestSupport.h"
 #include "NombreAllocations.h"
 #include "PointMetriqueEssai.h"
+#include "RepertoireTemporaire.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
@@ -389,30 +391,49 @@ TEST(IsoHyper3DOrgeas1, ParametresDeLaFamille)
   const std::string manque = kvtest::CaptureCout([&] { EXPECT_EQ(vide.TestComplet(), 0); });
   EXPECT_NE(manque.find("Les parametres ne sont pas defini pour  la loi ISOHYPER3DORGEAS1"), std::string::npos);
   kvtest::CaptureCout([&] { EXPECT_EQ(a->TestComplet(), 1); });
+  // the printing names alpha2 "alpha3" and gives the phase pairs
+  const std::string vu = kvtest::CaptureCout([&] { b->Affiche(); });
+  EXPECT_NE(vu.find("loi de comportement 3D hyperelastique isotrope Orgeas 1 : ISOHYPER3DORGEAS1 parametres :"),
+            std::string::npos)
+      << vu;
+  EXPECT_NE(vu.find(" ; alpha1 = 0.002 ; alpha3 = 0.004 ; Q0e = 0.01"), std::string::npos) << vu;
+  EXPECT_NE(vu.find("\n nQs= 0.2 gammaQs= 0.5\n nQe= 1 gammaQe= 0"), std::string::npos) << vu;
+  const std::string vc = kvtest::CaptureCout([&] { c->Affiche(); });
+  EXPECT_NE(vc.find(" Q0s thermo dependant, cas= 2 courbe Q0s=f(T): _"), std::string::npos) << vc;
 }
 
 // A material after an Orgeas 1 block in the help template's layout is read, whatever the
-// last record of the block.
+// last record of the block: the template as written (both answers), then its heading with a
+// phase record, an inline curve, the common tail.
 TEST(IsoHyper3DOrgeas1, MateriauSuivantLu)
 {
   ParaGlob para(3);
-  const std::string gabarit =
-      "\n# .......  loi de comportement 3D hyperelastique isotrope Orgeas 1  ........"
-      "\n#-------------------------------------------------------------------------------------"
-      "\n#     K      |     Q0s     |   mu01     |   mu02  |  mu03    | alpha1 |  alpha2 |    Q0e   |"
-      "\n#-------------------------------------------------------------------------------------\n";
+  std::string gabarits[2];
+  int i = 0;
+  for (const char* reponse : {"o\n", "n\n"})
+  {
+    RepertoireTemporaire rep;
+    Orgeas1Essai loi;
+    const GabaritConsole g = Execute_gabarit(reponse, [&](UtilLecture& lec) { loi.Info_commande_LoisDeComp(lec); });
+    EXPECT_EQ(g.sorties, 0);
+    gabarits[i++] = g.fichier;
+  }
+  EXPECT_NE(gabarits[0].find(orgeas1_gabarit), std::string::npos);
+  EXPECT_NE(gabarits[1].find("#    sortie_post_  1 "), std::string::npos);
+  const std::string tete = gabarits[0].substr(0, gabarits[0].find(orgeas1_gabarit));
   const std::string blocs[] = {
-      gabarit + orgeas1_gabarit,
-      gabarit + orgeas1_phase,
-      gabarit + "  160000  Q0s_thermo_dependant_ 17000 220 17000 0.002 0.004  0.01\n"
-                "  cas_Q0s_thermo_dependant_ 2 COURBEPOLYNOMIALE\n debut_coef= 150. fin_coef\n",
-      gabarit + orgeas1_gabarit + " type_de_deformation DEFORMATION_LOGARITHMIQUE\n",
+      gabarits[0],
+      gabarits[1],
+      tete + orgeas1_phase,
+      tete + "  160000  Q0s_thermo_dependant_ 17000 220 17000 0.002 0.004  0.01\n"
+             "  cas_Q0s_thermo_dependant_ 2 COURBEPOLYNOMIALE\n debut_coef= 150. fin_coef\n",
+      tete + orgeas1_gabarit + " type_de_deformation DEFORMATION_LOGARITHMIQUE\n",
   };
   for (const std::string& bloc : blocs)
   {
     SCOPED_TRACE(bloc);
-    FichierCourbes f("choix_materiaux\nE_tout caoutchouc\nE_bas acier\nmateriaux\ncaoutchouc ISOHYPER3DORGEAS1" +
-                     bloc + "acier ISOELAS\n  210000. 0.3\nmasse_volumique\n");
+    FichierCourbes f("choix_materiaux\nE_tout caoutchouc\nE_bas acier\nmateriaux\ncaoutchouc ISOHYPER3DORGEAS1\n" +
+                     bloc + "\nacier ISOELAS\n  210000. 0.3\nmasse_volumique\n");
     std::map<std::string, int> noms{{"cube", 1}};
     LesReferences refs;
     refs.MiseAJourMap(noms);
@@ -499,3 +520,4 @@ TEST(IsoHyper3DOrgeas1, GardesNumeriques)
   KV_EXPECT_EXCEPTION(Orgeas1_var(*g, 0.01, 0.), ErrNonConvergence_loiDeComportement, "le rapport de volume V devrait etre strictement positif");
   KV_EXPECT_EXCEPTION(Orgeas1_var(*g, 0.01, -0.5), ErrNonConvergence_loiDeComportement, "il vaut -0.5");
 }
+

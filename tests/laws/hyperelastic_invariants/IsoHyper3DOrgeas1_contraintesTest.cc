@@ -314,9 +314,9 @@ TEST(IsoHyper3DOrgeas1, TangentesDifferencesFinies)
   }
 }
 
-// The point record of the law through the registry's restart: written, read back, written
-// again to the same text; the law's record with it.
-TEST(IsoHyper3DOrgeas1, ReprisePointEtLoi)
+// The point record of the law, after a computation, written, read back into a record of the
+// law and written again gives the same text.
+TEST(IsoHyper3DOrgeas1, ReprisePoint)
 {
   ParaGlob para(3);
   Orgeas1Lue l(std::string(orgeas1_bloc).replace(std::string(orgeas1_bloc).rfind("\n"), 1, " sortie_post_ 1\n"));
