@@ -20,6 +20,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "points/PtIntegMecaInterne.h"
+#include "tensors/ordre2/Tenseur3BH.h"
 
 namespace {
 
@@ -277,6 +278,50 @@ TEST(Hyper3DLecture, VerificationDesDerivees)
       EXPECT_NE(t2.find(" \n err21: potret.EbIIb2= "), std::string::npos) << t2;
     else
       EXPECT_EQ(t2, "");
+  }
+}
+
+// The same check for the forms with phase: a consistent law leaves the derivatives of its
+// phase form unreported, a wrong cross derivative is named.
+TEST(Hyper3DLecture, VerificationDesDeriveesAvecPhase)
+{
+  struct LoiFaussePhase : LoiHyperEssai
+  {
+    using LoiHyperEssai::LoiHyperEssai;
+    bool fausse = false;
+    PoGrenobleAvecPhaseAvecVar PoGrenoblePhase_et_var(const Invariant2QepsCosphi& a, const Invariant& inv) override
+    {
+      PoGrenobleAvecPhaseAvecVar r = LoiHyperEssai::PoGrenoblePhase_et_var(a, inv);
+      if (fausse)
+        r.EQV += 500.;
+      return r;
+    }
+  };
+  // the invariants of a strain (cos3phi inside (-1, 1))
+  const Mat3 F = {{{1.08, 0.1, 0.}, {0., 0.97, 0.05}, {0., 0., 0.99}}};
+  PointHyper p(G_biais, F);
+  HyperD::InvariantVarDdl inv(0);
+  {
+    LoiHyperEssai l(true);
+    Tenseur3BH epsBH;
+    l.Invariants(p.epsBB, p.gijBB, p.gijHH, p.jacobien_0, p.jacobien, inv, epsBH);
+    const double c = l.Invariant0Specif(inv).cos3phi;
+    ASSERT_GT(std::fabs(c), 0.1);
+    ASSERT_LT(std::fabs(c), 0.9);
+  }
+  for (bool fausse : {false, true})
+  {
+    LoiFaussePhase loi(true);
+    loi.fausse = fausse;
+    std::istringstream opt(" sans_regularisation limite_inf_Qeps= 8.5e-5 limite_inf_bIIb= 1e-7 ");
+    loi.Lecture_para_specifiques(opt, 1);
+    const HyperD::PotenAvecPhaseAvecVar pot = loi.PotentielPhase_et_var(inv, p.jacobien_0);
+    const std::string t = kvtest::CaptureCout([&] { loi.Verif_Potentiel_et_var(inv, p.jacobien_0, pot); });
+    EXPECT_EQ(t.find(" \n err"), fausse ? t.find(" \n err 41: potret.EbIIbV= ") : std::string::npos) << t;
+    if (fausse)
+    {
+      EXPECT_NE(t.find(" \n err 41: potret.EbIIbV= "), std::string::npos) << t;
+    }
   }
 }
 
