@@ -19,6 +19,7 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/hyperelastic_invariants/IsoHyper3DOrgeas1.h"
 #include "points/EnergieMeca.h"
+#include "tensors/ordre2/Tenseur3BH.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 
@@ -158,6 +159,41 @@ TEST(IsoHyper3DOrgeas1, TangentesDifferencesFinies)
       EXPECT_LT(EcartTangenteEps(l.loi, p, false, 1e-8), 1e-4);
       EXPECT_LT(EcartTangenteEps(l.loi, p, true, 1e-8), 1e-4);
     }
+}
+
+// The family's check of the derivatives (forward differences of w) reports none of the
+// law's, without and with phase, at a strain whose cos3phi is well inside (-1, 1).
+TEST(IsoHyper3DOrgeas1, VerificationDesDerivees)
+{
+  ParaGlob para(3);
+  const Mat3 F = {{{1.08, 0.1, 0.}, {0., 0.97, 0.05}, {0., 0., 0.99}}};
+  PointHyper p(G_biais, F);
+  for (const char* bloc : {orgeas1_bloc, orgeas1_bloc_phase})
+  {
+    SCOPED_TRACE(bloc);
+    std::string b(bloc);
+    b.replace(b.rfind("\n"), 1, " limite_inf_bIIb_ 1e-7\n");
+    Orgeas1Lue l(b);
+    HyperD::InvariantVarDdl inv(0);
+    Tenseur3BH epsBH;
+    l.loi.Invariants(p.epsBB, p.gijBB, p.gijHH, p.jacobien_0, p.jacobien, inv, epsBH);
+    const double c = l.loi.Invariant0Specif(inv).cos3phi;
+    ASSERT_GT(std::fabs(c), 0.1);
+    ASSERT_LT(std::fabs(c), 0.9);
+    std::string t;
+    if (l.loi.Avec_phase())
+    {
+      const HyperD::PotenAvecPhaseAvecVar pot = l.loi.PotentielPhase_et_var(inv, p.jacobien_0);
+      t = kvtest::CaptureCout([&] { l.loi.Verif_Potentiel_et_var(inv, p.jacobien_0, pot); });
+    }
+    else
+    {
+      const HyperD::PotenSansPhaseAvecVar pot = l.loi.Potentiel_et_var(inv, p.jacobien_0);
+      t = kvtest::CaptureCout([&] { l.loi.Verif_Potentiel_et_var(inv, p.jacobien_0, pot); });
+    }
+    EXPECT_NE(t.find("Hyper3D::Verif_Potentiel_et_var"), std::string::npos) << t;
+    EXPECT_EQ(t.find(" \n err"), std::string::npos) << t;
+  }
 }
 
 // The point record of the law, after a computation, written, read back into a record of the
