@@ -652,8 +652,8 @@ void IsoHyper3DOrgeas1::Lecture_base_info_loi(std::istream& ent, int cas, LesRef
         break;
       default:
         KV_ARRET("\n erreur cas_Q0s_thermo_dependant= " << cas_Q0s_thermo_dependant
-                                                         << " cas non pris en compte !!!! dans Lecture_base_info_loi(.. "
-                                                         << "\n IsoHyper3DOrgeas1::Lecture_base_info_loi(..");
+                                                        << " cas non pris en compte !!!! dans Lecture_base_info_loi(.. "
+                                                        << "\n IsoHyper3DOrgeas1::Lecture_base_info_loi(..");
     }
     ent >> mot >> mu01 >> mot >> mu02 >> mot >> mu03 >> mot >> alpha1 >> mot >> alpha2;
     ent >> mot >> cas_Q0e_thermo_dependant;
@@ -676,8 +676,8 @@ void IsoHyper3DOrgeas1::Lecture_base_info_loi(std::istream& ent, int cas, LesRef
         break;
       default:
         KV_ARRET("\n erreur cas_Q0e_thermo_dependant= " << cas_Q0e_thermo_dependant
-                                                         << " cas non pris en compte !!!! dans Lecture_base_info_loi(.. "
-                                                         << "\n IsoHyper3DOrgeas1::Lecture_base_info_loi(..");
+                                                        << " cas non pris en compte !!!! dans Lecture_base_info_loi(.. "
+                                                        << "\n IsoHyper3DOrgeas1::Lecture_base_info_loi(..");
     }
     thermo_dependant = cas_Q0s_thermo_dependant != 0 || cas_Q0e_thermo_dependant != 0;
     Calcul_Q0s_T0rQe();

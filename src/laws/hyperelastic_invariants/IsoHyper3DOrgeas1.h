@@ -94,10 +94,12 @@ class IsoHyper3DOrgeas1 : public Hyper3D
   {
     double Q0s, Q0e, mu01, mu02, mu03;
   };
-  // Deviatoric part of the potential and its derivatives in Q.
+  // Deviatoric part of the potential and its derivatives in Q, with the terms they are
+  // built from (kept for the phase derivatives): h, Q + h, s1, s10, Q - Q0e, v, w, B1, B3.
   struct Deviateur
   {
     double E, EQ, EQQ;
+    double h, Qh, s1, s10, d, v, w, B1, B3;
   };
   // Volumetric part: its value, derivatives in V and the secant bulk modulus.
   struct Volume
@@ -120,8 +122,9 @@ class IsoHyper3DOrgeas1 : public Hyper3D
   void Verifie(double V, const Coefs& c) const;
   Volume Partie_volumique(double V) const;
   Deviateur Partie_deviatorique(double Q, const Coefs& c) const;
-  // The phase derivatives at Q for the divided coefficients c and their derivatives.
-  Phase Derivees_phase(double Q, const Coefs& c, const double dP[5], const double d2P[5]) const;
+  // The phase derivatives at Q for the divided coefficients c, their derivatives and the
+  // deviatoric terms at Q.
+  Phase Derivees_phase(double Q, const Coefs& c, const Deviateur& dev, const double dP[5], const double d2P[5]) const;
 
   // Q0s of case 1 at temperature T.
   double Q0s_preprogramme(double T) const;

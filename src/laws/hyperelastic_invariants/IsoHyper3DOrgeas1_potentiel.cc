@@ -82,67 +82,54 @@ IsoHyper3DOrgeas1::Volume IsoHyper3DOrgeas1::Partie_volumique(double V) const
 
 IsoHyper3DOrgeas1::Deviateur IsoHyper3DOrgeas1::Partie_deviatorique(double Q, const Coefs& c) const
 {
-  const double h = (alpha1_carre * c.mu01 * c.mu01 - c.Q0s * c.Q0s) / (2. * c.mu01 * c.Q0s);
-  const double Qh = Q + h;
-  const double s1 = std::sqrt(Qh * Qh + alpha1_carre);
-  const double s10 = std::sqrt(h * h + alpha1_carre);
-  const double d = Q - c.Q0e;
-  const double v = std::sqrt(d * d + alpha2_carre);
-  const double w = std::sqrt(c.Q0e * c.Q0e + alpha2_carre);
-  const double B1 = 2. * Q * h + Q * Q - Qh * s1 + h * s10 -
-                    alpha1_carre * (std::log(Orgeas1_plus_racine(Qh, s1, alpha1_carre)) -
-                                    std::log(Orgeas1_plus_racine(h, s10, alpha1_carre)));
-  const double B3 = c.Q0e * w + Q * (Q - 2. * w) +
-                    alpha2_carre * (std::log(Orgeas1_plus_racine(d, v, alpha2_carre)) -
-                                    std::log(Orgeas1_plus_racine(-c.Q0e, w, alpha2_carre))) +
-                    d * v;
   Deviateur r;
-  r.E = c.Q0s * Q + c.mu02 * Q * Q + 0.5 * c.mu01 * B1 + 0.5 * c.mu03 * B3;
-  r.EQ = c.Q0s + 2. * c.mu02 * Q + c.mu01 * (Qh - s1) + c.mu03 * (Q - w + v);
-  r.EQQ = 2. * c.mu02 + c.mu01 * (1. - Qh / s1) + c.mu03 * (1. + d / v);
+  r.h = (alpha1_carre * c.mu01 * c.mu01 - c.Q0s * c.Q0s) / (2. * c.mu01 * c.Q0s);
+  r.Qh = Q + r.h;
+  r.s1 = std::sqrt(r.Qh * r.Qh + alpha1_carre);
+  r.s10 = std::sqrt(r.h * r.h + alpha1_carre);
+  r.d = Q - c.Q0e;
+  r.v = std::sqrt(r.d * r.d + alpha2_carre);
+  r.w = std::sqrt(c.Q0e * c.Q0e + alpha2_carre);
+  r.B1 = 2. * Q * r.h + Q * Q - r.Qh * r.s1 + r.h * r.s10 -
+         alpha1_carre * (std::log(Orgeas1_plus_racine(r.Qh, r.s1, alpha1_carre)) -
+                         std::log(Orgeas1_plus_racine(r.h, r.s10, alpha1_carre)));
+  r.B3 = c.Q0e * r.w + Q * (Q - 2. * r.w) +
+         alpha2_carre * (std::log(Orgeas1_plus_racine(r.d, r.v, alpha2_carre)) -
+                         std::log(Orgeas1_plus_racine(-c.Q0e, r.w, alpha2_carre))) +
+         r.d * r.v;
+  r.E = c.Q0s * Q + c.mu02 * Q * Q + 0.5 * c.mu01 * r.B1 + 0.5 * c.mu03 * r.B3;
+  r.EQ = c.Q0s + 2. * c.mu02 * Q + c.mu01 * (r.Qh - r.s1) + c.mu03 * (Q - r.w + r.v);
+  r.EQQ = 2. * c.mu02 + c.mu01 * (1. - r.Qh / r.s1) + c.mu03 * (1. + r.d / r.v);
   return r;
 }
 
-IsoHyper3DOrgeas1::Phase IsoHyper3DOrgeas1::Derivees_phase(double Q, const Coefs& c, const double dP[5],
-                                                            const double d2P[5]) const
+IsoHyper3DOrgeas1::Phase IsoHyper3DOrgeas1::Derivees_phase(double Q, const Coefs& c, const Deviateur& t,
+                                                            const double dP[5], const double d2P[5]) const
 {
   Phase r{0., 0., 0.};
   if (!avec_phase)
     return r;
   const double a2 = alpha1_carre, m = c.mu01, s = c.Q0s;
-  const double h = (a2 * m * m - s * s) / (2. * m * s);
-  const double Qh = Q + h;
-  const double s1 = std::sqrt(Qh * Qh + a2);
-  const double s10 = std::sqrt(h * h + a2);
-  const double d = Q - c.Q0e;
-  const double v = std::sqrt(d * d + alpha2_carre);
-  const double w = std::sqrt(c.Q0e * c.Q0e + alpha2_carre);
-  const double B1 = 2. * Q * h + Q * Q - Qh * s1 + h * s10 -
-                    a2 * (std::log(Orgeas1_plus_racine(Qh, s1, a2)) - std::log(Orgeas1_plus_racine(h, s10, a2)));
-  const double B3 = c.Q0e * w + Q * (Q - 2. * w) +
-                    alpha2_carre * (std::log(Orgeas1_plus_racine(d, v, alpha2_carre)) -
-                                    std::log(Orgeas1_plus_racine(-c.Q0e, w, alpha2_carre))) +
-                    d * v;
   // derivatives of h in Q0s and mu01
   const double h_s = -(a2 * m * m + s * s) / (2. * m * s * s);
   const double h_m = (a2 * m * m + s * s) / (2. * m * m * s);
   const double h_ss = a2 * m / (s * s * s);
   const double h_mm = -s / (m * m * m);
   const double h_sm = -a2 / (2. * s * s) + 1. / (2. * m * m);
-  const double D1 = Q - s1 + s10;        // half the derivative of B1 in h
-  const double D1p = -Qh / s1 + h / s10;  // derivative of D1 in h
-  const double g1 = 1. - Qh / s1;         // derivative of (Q + h - s1) in h
-  const double t3 = w - v - Q * c.Q0e / w;
+  const double D1 = Q - t.s1 + t.s10;          // half the derivative of B1 in h
+  const double D1p = -t.Qh / t.s1 + t.h / t.s10;  // derivative of D1 in h
+  const double g1 = 1. - t.Qh / t.s1;           // derivative of (Q + h - s1) in h
+  const double t3 = t.w - t.v - Q * c.Q0e / t.w;
   // first partials of E, in the order Q0s, Q0e, mu01, mu02, mu03
-  const double dE[5] = {Q + m * D1 * h_s, c.mu03 * t3, 0.5 * B1 + m * D1 * h_m, Q * Q, 0.5 * B3};
+  const double dE[5] = {Q + m * D1 * h_s, c.mu03 * t3, 0.5 * t.B1 + m * D1 * h_m, Q * Q, 0.5 * t.B3};
   // and of EQ
-  const double dEQ[5] = {1. + m * g1 * h_s, -c.mu03 * (c.Q0e / w + d / v), (Qh - s1) + m * g1 * h_m, 2. * Q,
-                         Q - w + v};
-  // non-zero second partials of E
+  const double dEQ[5] = {1. + m * g1 * h_s, -c.mu03 * (c.Q0e / t.w + t.d / t.v), (t.Qh - t.s1) + m * g1 * h_m,
+                         2. * Q, Q - t.w + t.v};
+  // the non-zero second partials of E
   const double E_ss = m * (D1p * h_s * h_s + D1 * h_ss);
   const double E_sm = D1 * h_s + m * (D1p * h_s * h_m + D1 * h_sm);
   const double E_mm = 2. * D1 * h_m + m * (D1p * h_m * h_m + D1 * h_mm);
-  const double E_ee = c.mu03 * (d * (1. / v - 1. / w) + Q * c.Q0e * c.Q0e / (w * w * w));
+  const double E_ee = c.mu03 * (t.d * (1. / t.v - 1. / t.w) + Q * c.Q0e * c.Q0e / (t.w * t.w * t.w));
   const double E_e3 = t3;
   for (int i = 0; i < 5; ++i)
   {
@@ -247,7 +234,7 @@ Hyper3D::PoGrenobleAvecPhaseSansVar IsoHyper3DOrgeas1::PoGrenoblePhase(const Inv
   Applique_phase(inv_spec.cos3phi, c, dP, d2P);
   const Volume vol = Partie_volumique(inv.V);
   const Deviateur dev = Partie_deviatorique(inv_spec.Qeps, c);
-  const Phase ph = Derivees_phase(inv_spec.Qeps, c, dP, d2P);
+  const Phase ph = Derivees_phase(inv_spec.Qeps, c, dev, dP, d2P);
   PoGrenobleAvecPhaseSansVar r;
   r.E = vol.E + dev.E;
   r.EV = vol.EV;
@@ -282,7 +269,7 @@ Hyper3D::PoGrenobleAvecPhaseAvecVar IsoHyper3DOrgeas1::PoGrenoblePhase_et_var(co
   Applique_phase(inv_spec.cos3phi, c, dP, d2P);
   const Volume vol = Partie_volumique(inv.V);
   const Deviateur dev = Partie_deviatorique(inv_spec.Qeps, c);
-  const Phase ph = Derivees_phase(inv_spec.Qeps, c, dP, d2P);
+  const Phase ph = Derivees_phase(inv_spec.Qeps, c, dev, dP, d2P);
   PoGrenobleAvecPhaseAvecVar r;
   r.E = vol.E + dev.E;
   r.EV = vol.EV;

@@ -38,7 +38,8 @@ using kvtest::Mat3;
 namespace {
 
 // The example record of the help template.
-const char* const orgeas1_gabarit = "     160000        150       17000       220     17000     0.002      0.004     0.01   \n";
+const char* const orgeas1_gabarit =
+    "     160000        150       17000       220     17000     0.002      0.004     0.01   \n";
 // The same with the phase pairs of the template's second example.
 const char* const orgeas1_phase =
     "  160000     150      17000    220    17000    0.002   0.004    0.01  avec_phase \n"
@@ -194,9 +195,12 @@ TEST(IsoHyper3DOrgeas1, DeriveesContreDifferences)
       const double EVV =
           (Orgeas1_w(*loi, k.Q, k.c, k.V + hvv) - 2. * w0 + Orgeas1_w(*loi, k.Q, k.c, k.V - hvv)) / (hvv * hvv);
       const double Ec = (Orgeas1_w(*loi, k.Q, k.c + hc, k.V) - Orgeas1_w(*loi, k.Q, k.c - hc, k.V)) / (2. * hc);
-      const double Ecc = (Orgeas1_w(*loi, k.Q, k.c + hc, k.V) - 2. * w0 + Orgeas1_w(*loi, k.Q, k.c - hc, k.V)) / (hc * hc);
-      const double EQc = (Orgeas1_var_phase(*loi, k.Q, k.c + hc, k.V).EQ - Orgeas1_var_phase(*loi, k.Q, k.c - hc, k.V).EQ) / (2. * hc);
-      const double EQQa = (Orgeas1_var_phase(*loi, k.Q + hq, k.c, k.V).EQ - Orgeas1_var_phase(*loi, k.Q - hq, k.c, k.V).EQ) / (2. * hq);
+      const double Ecc =
+          (Orgeas1_w(*loi, k.Q, k.c + hc, k.V) - 2. * w0 + Orgeas1_w(*loi, k.Q, k.c - hc, k.V)) / (hc * hc);
+      const double EQc =
+          (Orgeas1_var_phase(*loi, k.Q, k.c + hc, k.V).EQ - Orgeas1_var_phase(*loi, k.Q, k.c - hc, k.V).EQ) / (2. * hc);
+      const double EQQa =
+          (Orgeas1_var_phase(*loi, k.Q + hq, k.c, k.V).EQ - Orgeas1_var_phase(*loi, k.Q - hq, k.c, k.V).EQ) / (2. * hq);
       EXPECT_NEAR(r.EQ, EQ, 1e-6 * (1. + std::fabs(EQ)));
       EXPECT_NEAR(r.EQQ, EQQa, 1e-5 * (1. + std::fabs(EQQa)));
       EXPECT_NEAR(r.EV, EV, 1e-6 * (1. + std::fabs(EV)));
@@ -342,7 +346,8 @@ TEST(IsoHyper3DOrgeas1, ErreursDeLecture)
     const char* message;
   };
   const Cas cas[] = {
-      {" 160000 150x Q0s_thermo_dependant_ 17000 220 17000 0.002 0.004 0.01\n", "Q0s_thermo_dependant_ et on a lue: 150x"},
+      {" 160000 150x Q0s_thermo_dependant_ 17000 220 17000 0.002 0.004 0.01\n",
+       "Q0s_thermo_dependant_ et on a lue: 150x"},
       {" 160000 150 17000 220 17000 0.002 0.004 Q0e_thermo_dependantX Q0e_thermo_dependant_\n",
        " Q0e_thermo_dependant_ et on a lue: Q0e_thermo_dependantX"},
       {" 160000 150 17000 220 17000 0. 0.004 0.01\n", "alpha1= 0 et alpha3 = 0.004 , ces deux parametres"},
@@ -517,7 +522,8 @@ TEST(IsoHyper3DOrgeas1, GardesNumeriques)
   KV_EXPECT_EXCEPTION(Orgeas1_w(*loi, 0.01, 0.), ErrNonConvergence_loiDeComportement,
                       "le parametre Q0s devrait etre strictement positif");
   auto g = LoiOrgeas1(orgeas1_gabarit);
-  KV_EXPECT_EXCEPTION(Orgeas1_var(*g, 0.01, 0.), ErrNonConvergence_loiDeComportement, "le rapport de volume V devrait etre strictement positif");
+  KV_EXPECT_EXCEPTION(Orgeas1_var(*g, 0.01, 0.), ErrNonConvergence_loiDeComportement,
+                      "le rapport de volume V devrait etre strictement positif");
   KV_EXPECT_EXCEPTION(Orgeas1_var(*g, 0.01, -0.5), ErrNonConvergence_loiDeComportement, "il vaut -0.5");
 }
 

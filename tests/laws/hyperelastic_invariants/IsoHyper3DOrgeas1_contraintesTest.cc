@@ -43,7 +43,8 @@ struct Orgeas1Lue
   std::unique_ptr<Loi_comp_abstraite::SaveResul> s;
 };
 
-const char* const orgeas1_bloc = "     160000        150       17000       220     17000     0.002      0.004     0.01   \n";
+const char* const orgeas1_bloc =
+    "     160000        150       17000       220     17000     0.002      0.004     0.01   \n";
 const char* const orgeas1_bloc_phase =
     "  160000     150      17000    220    17000    0.002   0.004    0.01  avec_phase \n"
     " nQs= 0.2 gammaQs= 0.5  nQe= 0.2 gammaQe= 0.5  nMu1= 0.2 gammaMu1= 0.5 nMu2= 0.2 gammaMu2= 0.5  nMu3= 0.2"
