@@ -33,6 +33,7 @@
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/hyperelastic_invariants/TreloarN.h"
 #include "laws/hyperelastic_invariants/IsoHyper3DOrgeas2.h"
+#include "laws/hyperelastic_invariants/IsoHyper3DOrgeas1.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "laws/thermal/Loi_iso_thermo.h"
 // purely volumetric hyperelastic laws of the invariant family
@@ -106,6 +107,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ISOHYPERBULK_GENE, &Cree<IsoHyperBulk_gene>);
     // hyperelastic laws in strain invariants
     disponible(ISOHYPER3DORGEAS2, &Cree<IsoHyper3DOrgeas2>);
+    // hyperelastic laws in strain invariants
+    disponible(ISOHYPER3DORGEAS1, &Cree<IsoHyper3DOrgeas1>);
     return t;
   }();
   return table;

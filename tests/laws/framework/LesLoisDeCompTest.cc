@@ -459,6 +459,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       // hyperelastic laws in strain invariants
       {ISOHYPER3DORGEAS2, " 160000 150 17000 220 17000 0.002 0.004 0.01 avec_phase\n Q0s_phi= COURBEPOLYNOMIALE\n"
                           " debut_coef= 2. -1. fin_coef\n fin_parametres_avec_phase_\n sortie_post_ 1\n"},
+      // hyperelastic laws in strain invariants
+      {ISOHYPER3DORGEAS1, " 160000.123456789 Q0s_thermo_dependant_ 17000 220 17000 0.002 0.004 0.01 avec_phase\n"
+                          " nQs= 0.2 gammaQs= 0.5 nMu3= 0.2 gammaMu3= 0.5\n"
+                          " cas_Q0s_thermo_dependant_ 2 COURBEPOLYNOMIALE\n debut_coef= 150. 0.5 fin_coef"
+                          " sortie_post_ 1\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
