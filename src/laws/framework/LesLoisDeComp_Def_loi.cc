@@ -30,6 +30,7 @@
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
+#include "laws/hyperelastic_invariants/IsoHyper3DFavier3.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/thermal/Loi_de_Tait.h"
 #include "laws/thermal/Loi_iso_thermo.h"
@@ -94,6 +95,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ORTHOELA2D_C, &Cree<Loi_ortho2D_C_entrainee>);
     disponible(HYPO_ORTHO3D, &Cree<Hypo_ortho3D_entrainee>);
     disponible(PROJECTION_ANISOTROPE_3D, &Cree<Projection_anisotrope_3D>);
+    // hyperelastic laws in strain invariants
+    disponible(ISOHYPER3DFAVIER3, &Cree<IsoHyper3DFavier3>);
     return t;
   }();
   return table;

@@ -444,6 +444,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                  " nom_repere_associe_ repere1\n ISOELAS\n 210000. 0.3\n fin_loi_interne\n"
                                  " avec_parametres_de_reglage_\n seule_deviatorique sortie_post_ 1\n"
                                  " fin_parametres_reglage_\n fin_loi_projection_anisotrope\n"},
+      // hyperelastic laws in strain invariants
+      {ISOHYPER3DFAVIER3, " 160000.5 150 17000 mu_inf_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                          "  un_argument= temps_courant\n  fct= 220+temps_courant\n"
+                          "  fin_parametres_fonction_expression_litterale_ avec_phase\n"
+                          " 0.25 0.4 0.25 0.4 avec_regularisation_ 1.e-12 sortie_post_ 1\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
