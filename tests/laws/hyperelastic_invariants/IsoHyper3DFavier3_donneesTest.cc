@@ -90,6 +90,11 @@ TEST(IsoHyper3DFavier3, Lecture)
     ASSERT_NE(loi->Fct_para(Fav3::imu_inf), nullptr);
     EXPECT_EQ(loi->Fct_para(Fav3::imu_inf)->NomFonction(), "_");
     EXPECT_TRUE(loi->ThermoDependante());  // f_mur has TEMP
+    const std::string affiche = kvtest::CaptureCout([&] { loi->Affiche(); });
+    EXPECT_NE(affiche.find(" \n loi de comportement 3D hyperelastique isotrope favier3 : ISOHYPER3DFAVIER3"
+                           " paramètres : \n K= 160000 Qor= 150\n mur fonction nD:  mur_fonction_nD: f_mur"),
+              std::string::npos)
+        << affiche;
     EXPECT_EQ(kvtest::CaptureCout([&] { EXPECT_EQ(loi->TestComplet(), 1); }), "");
     // the copy owns a copy of the inline function and shares the named one
     std::unique_ptr<Loi_comp_abstraite> copie(loi->Nouvelle_loi_identique());
