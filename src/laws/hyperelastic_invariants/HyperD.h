@@ -159,8 +159,10 @@ class HyperD : public Loi_comp_abstraite
                            Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca& energ_t,
                            double& module_compressibilite, double& module_cisaillement,
                            const Met_abstraite::Impli& ex) override;
-  // Stress and d sigma^ij / d eps_kl, in the natural basis of ex or (en_base_orthonormee)
-  // in the absolute frame.
+  // Stress and d sigma^ij / d eps_kl, the metric following the strain (d g_kl = 2 d eps_kl),
+  // in the natural basis of ex; en_base_orthonormee: both re-expressed in the absolute
+  // frame with the current base giB of ex (the tangent then answers a strain variation
+  // given by its absolute components).
   void Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
                           TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien, TenseurHH& sigHH_tdt,
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,

@@ -406,7 +406,7 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
   LitHd(a.da_0_deps_HH, da0);
   LitHd(a.da_1_deps_HH, da1);
   LitHd(a.da_2_deps_HH, da2);
-  // D^ijkl over the stored pairs (i >= j, k >= l)
+  // D^ijkl = d sigma^ij / d eps_kl, the metric following the strain (d g_kl = 2 d eps_kl)
   double D[3][3][3][3];
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
@@ -416,20 +416,7 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
           const double ix = BarreHd(g, g, i, j, k, l);
           const double d1 = 2. * BarreHd(g, eH, i, j, k, l);
           const double d2 = 2. * BarreHd(g, eeH, i, j, k, l) + BarreHd(eH, eH, i, j, k, l);
-          // the identity: in the natural basis g^ik g^jl varies with the metric
-          double id0, id1;
-          if (en_base_orthonormee)
-          {
-            const double pid = 0.5 * ((i == k && j == l ? 1. : 0.) + (i == l && j == k ? 1. : 0.));
-            id0 = pid;
-            id1 = pid;
-          }
-          else
-          {
-            id0 = -2. * ix;
-            id1 = ix;
-          }
-          D[i][j][k][l] = a.a_0 * id0 + g.m[i][j] * da0.m[k][l] + a.a_1 * (id1 - 2. * d1) + eH.m[i][j] * da1.m[k][l] +
+          D[i][j][k][l] = -2. * a.a_0 * ix + g.m[i][j] * da0.m[k][l] + a.a_1 * (ix - 2. * d1) + eH.m[i][j] * da1.m[k][l] +
                           a.a_2 * (d1 - 2. * d2) + eeH.m[i][j] * da2.m[k][l];
         }
   if (!en_base_orthonormee)
@@ -449,7 +436,9 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
       std::cout << "\n a_i.a_0= " << a.a_0 << ", a_i.a_1= " << a.a_1 << ", a_i.a_2= " << a.a_2;
     return;
   }
-  // absolute components in the base giB: X^ab = X^ij g_i^a g_j^b, one index at a time
+  // absolute components in the base giB, X^ab = X^ij g_i^a g_j^b, one index at a time: the
+  // stress, and the same tangent re-expressed (the response to a strain variation given by
+  // its absolute components, d eps_kl = g_k^c g_l^d d eps_cd)
   const BaseB& giB = *ex.giB_tdt;
   double b[3][3];  // b[i][a] = component a of g_i
   for (int i = 0; i < 3; ++i)

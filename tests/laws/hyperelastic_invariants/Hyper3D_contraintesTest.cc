@@ -1,0 +1,223 @@
+// Stress and tangents of the invariant family with a law whose potential is known in
+// closed form: the Cartesian Cauchy stress along the four paths, in a Cartesian and in a
+// skew natural base, against sigma = a0 I + a1 e + a2 e^2 and against the derivative of
+// the energy (1/J) dPsi/dF F^T; both tangents against central differences on both
+// branches of the small-deviator switch.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "HyperEssai.h"
+#include "KvTestSupport.h"
+#include "LoiHyperEssai.h"
+#include "tensors/ordre2/Tenseur3HH.h"
+
+namespace {
+
+struct CasChemin
+{
+  CheminH chemin;
+  double t;
+};
+const CasChemin cas_chemins[] = {{uniaxial, 1.2}, {equibiaxial, 1.2}, {cisaillement, 0.3}, {dilatation, 1.1},
+                                 {uniaxial, 0.85}, {cisaillement, -0.2}};
+
+// Psi(F) = V w(V, Q, c) computed from F alone (e, Q = |dev e|, c = 3 sqrt(6) det(dev e)/Q^3).
+double PsiF(const LoiHyperEssai& loi, const Mat3& F)
+{
+  const double V = Det3H(F);
+  const Mat3 e = AlmansiH(F);
+  const double I = e[0][0] + e[1][1] + e[2][2];
+  Mat3 d = e;
+  for (int p = 0; p < 3; ++p) d[p][p] -= I / 3.;
+  double q2 = 0.;
+  for (int p = 0; p < 3; ++p)
+    for (int q = 0; q < 3; ++q) q2 += d[p][q] * d[q][p];
+  const double Q = std::sqrt(q2);
+  const double c = Q > 1e-6 ? 3. * std::sqrt(6.) * Det3H(d) / (Q * Q * Q) : 0.;
+  return V * loi.W(V, Q, c);
+}
+
+// (1/J) dPsi/dF F^T by central differences.
+Mat3 CauchyEnergie(const LoiHyperEssai& loi, const Mat3& F)
+{
+  const double h = 1e-6;
+  Mat3 P;
+  for (int p = 0; p < 3; ++p)
+    for (int q = 0; q < 3; ++q)
+    {
+      Mat3 Fp = F, Fm = F;
+      Fp[p][q] += h;
+      Fm[p][q] -= h;
+      P[p][q] = (PsiF(loi, Fp) - PsiF(loi, Fm)) / (2. * h);
+    }
+  const Mat3 s = kvtest::Produit3(P, kvtest::Transpose3(F));
+  Mat3 r;
+  for (int p = 0; p < 3; ++p)
+    for (int q = 0; q < 3; ++q) r[p][q] = s[p][q] / Det3H(F);
+  return r;
+}
+
+// The closed form from the law's w: a0 = w + V w_V - (w_Q/Q) Ieps/3, a1 = (w_Q/Q)(1 + 2 Ieps/3),
+// a2 = -2 w_Q/Q.
+Mat3 CauchyFermee(const LoiHyperEssai& loi, const Mat3& F)
+{
+  const double V = Det3H(F);
+  const Mat3 e = AlmansiH(F);
+  const double I = e[0][0] + e[1][1] + e[2][2];
+  Mat3 d = e;
+  for (int p = 0; p < 3; ++p) d[p][p] -= I / 3.;
+  double q2 = 0.;
+  for (int p = 0; p < 3; ++p)
+    for (int q = 0; q < 3; ++q) q2 += d[p][q] * d[q][p];
+  const double Q = std::sqrt(q2);
+  const double wQ_Q = Q > 0. ? loi.WQ(V, Q, 0.) / Q : 2. * loi.mu * (1. + loi.gam * (V - 1.));
+  return FormeFermee(e, loi.W(V, Q, 0.) + V * loi.WV(V, Q) - wQ_Q * I / 3., wQ_Q * (1. + 2. * I / 3.), -2. * wQ_Q);
+}
+
+struct Base
+{
+  const char* nom;
+  const Mat3* G;
+};
+const Base bases[] = {{"cartesienne", &I3h}, {"biaise", &G_biais}};
+
+}  // namespace
+
+// The three operations give the closed form of the family, in both bases, along the paths.
+TEST(Hyper3DContraintes, FormeFermeeSurLesQuatreChemins)
+{
+  LoiHyperEssai loi;
+  for (const Base& b : bases)
+    for (const CasChemin& c : cas_chemins)
+    {
+      SCOPED_TRACE(std::string(b.nom) + " " + NomChemin(c.chemin) + " " + std::to_string(c.t));
+      const Mat3 F = GradientH(c.chemin, c.t);
+      const Mat3 attendu = CauchyFermee(loi, F);
+      const double tol = 1e-9 * NormeMax(attendu) + 1e-9;
+      PointHyper p(*b.G, F);
+      Tenseur3HH sig;
+      const ResHyper r = SigmaH(loi, p, sig);
+      EXPECT_LT(EcartMax(p.Cartesien(sig), attendu), tol);
+      EXPECT_DOUBLE_EQ(r.K, loi.kv);
+      EXPECT_EQ(r.G, -7.);  // the shear modulus is not written
+      DSigmaH(loi, p);
+      EXPECT_LT(EcartMax(p.Cartesien(p.sigHH), attendu), tol);
+      Tenseur3HH s2;
+      Tenseur3HHHH D;
+      DSigmaDepsH(loi, p, false, s2, D);
+      EXPECT_LT(EcartMax(p.Cartesien(s2), attendu), tol);
+      // in the absolute frame the stress comes out in Cartesian components
+      Tenseur3HH s3;
+      DSigmaDepsH(loi, p, true, s3, D);
+      EXPECT_LT(EcartMax(VersMat(s3), attendu), tol);
+      // the energy of the point is w
+      EXPECT_NEAR(r.energ.EnergieElastique(), PsiF(loi, F) / Det3H(F), 1e-9 * (1. + std::fabs(r.energ.EnergieElastique())));
+    }
+}
+
+// With or without phase, the stress is the derivative of the energy per current volume.
+TEST(Hyper3DContraintes, DeriveeDeLEnergie)
+{
+  for (bool phase : {false, true})
+  {
+    LoiHyperEssai loi(phase);
+    for (const Base& b : bases)
+      for (const CasChemin& c : cas_chemins)
+      {
+        SCOPED_TRACE(std::string(phase ? "phase " : "") + b.nom + " " + NomChemin(c.chemin));
+        const Mat3 F = GradientH(c.chemin, c.t);
+        const Mat3 attendu = CauchyEnergie(loi, F);
+        const double tol = 1e-6 * NormeMax(attendu) + 1e-6;
+        PointHyper p(*b.G, F);
+        Tenseur3HH sig;
+        SigmaH(loi, p, sig);
+        EXPECT_LT(EcartMax(p.Cartesien(sig), attendu), tol);
+        DSigmaH(loi, p);
+        EXPECT_LT(EcartMax(p.Cartesien(p.sigHH), attendu), tol);
+        Tenseur3HHHH D;
+        DSigmaDepsH(loi, p, false, sig, D);
+        EXPECT_LT(EcartMax(p.Cartesien(sig), attendu), tol);
+      }
+  }
+}
+
+// Both tangents (per degree of freedom, and with respect to the strain in the natural
+// and in the absolute frame) against central differences of the stress, with and
+// without phase, on both branches of the small-deviator switch.
+TEST(Hyper3DContraintes, TangentesParDifferencesCentrees)
+{
+  struct CasT
+  {
+    const char* nom;
+    CheminH chemin;
+    double t;
+    double h;
+  };
+  // a dilatation has bIIb = 0 (small-deviator branch); the others are regular
+  const CasT cas[] = {{"uniaxial", uniaxial, 1.2, 1e-6},       {"equibiaxial", equibiaxial, 0.9, 1e-6},
+                      {"cisaillement", cisaillement, 0.3, 1e-6}, {"dilatation", dilatation, 1.1, 1e-6},
+                      {"uniaxial faible", uniaxial, 1.02, 1e-7}};
+  for (bool phase : {false, true})
+    for (const Base& b : bases)
+      for (const CasT& c : cas)
+      {
+        SCOPED_TRACE(std::string(phase ? "phase " : "") + b.nom + " " + c.nom);
+        LoiHyperEssai loi(phase);
+        PointHyper p(*b.G, GradientH(c.chemin, c.t));
+        EXPECT_LT(EcartTangenteDdl(loi, p, c.h), 1e-5);
+        EXPECT_LT(EcartTangenteEps(loi, p, false, c.h), 1e-5);
+        EXPECT_LT(EcartTangenteEps(loi, p, true, c.h), 1e-5);
+      }
+}
+
+// Small-deviator branch: with a threshold raised above the point's bIIb, the derivatives in
+// bIIb are finite differences of step limite_inf_bIIb; the stress stays that of the
+// closed form to the order of the step and the tangents still match central differences
+// taken well inside the branch.
+TEST(Hyper3DContraintes, BrancheDuPetitDeviateur)
+{
+  struct CasB
+  {
+    CheminH chemin;
+    double t;
+  };
+  const CasB cas[] = {{cisaillement, 1e-3}, {uniaxial, 1.0005}, {dilatation, 1.05}};
+  for (bool phase : {false, true})
+    for (const CasB& c : cas)
+    {
+      SCOPED_TRACE(std::string(phase ? "phase " : "") + NomChemin(c.chemin));
+      LoiHyperEssai loi(phase);
+      std::istringstream reprise(" sans_regularisation  limite_inf_Qeps= 0.01 limite_inf_bIIb= 1e-5 ");
+      loi.Lecture_para_specifiques(reprise, 1);
+      const Mat3 F = GradientH(c.chemin, c.t);
+      PointHyper p(G_biais, F);
+      Tenseur3HH sig;
+      SigmaH(loi, p, sig);
+      const Mat3 attendu = CauchyEnergie(loi, F);
+      // one-sided differences of step 1e-5 in bIIb
+      EXPECT_LT(EcartMax(p.Cartesien(sig), attendu), 1e-2 * NormeMax(attendu) + 10.);
+      EXPECT_LT(EcartTangenteDdl(loi, p, 1e-8), 1e-4);
+      EXPECT_LT(EcartTangenteEps(loi, p, false, 1e-8), 1e-4);
+      EXPECT_LT(EcartTangenteEps(loi, p, true, 1e-8), 1e-4);
+    }
+}
+
+// At rest the potential and its derivatives vanish: no stress, no energy, on the
+// small-deviator branch.
+TEST(Hyper3DContraintes, EtatDeReference)
+{
+  for (bool phase : {false, true})
+  {
+    LoiHyperEssai loi(phase);
+    PointHyper p(G_biais, I3h);
+    Tenseur3HH sig;
+    const ResHyper r = SigmaH(loi, p, sig);
+    EXPECT_LT(NormeMax(p.Cartesien(sig)), 1e-12);
+    EXPECT_DOUBLE_EQ(r.energ.EnergieElastique(), 0.);
+    EXPECT_DOUBLE_EQ(r.K, loi.kv);
+  }
+}
