@@ -76,6 +76,8 @@ struct DonneesFavier3
           "fin_parametres_fonction_expression_litterale_\n"
           "f_mur_t FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 17000+temps_courant\n"
           "fin_parametres_fonction_expression_litterale_\n"
+          "f_deux FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 160000, 1\n"
+          "fin_parametres_fonction_expression_litterale_\n"
           "materiaux\nm ISOHYPER3DFAVIER3\n" +
           bloc + "suite\n")
   {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "Favier3Essai.h"
+#include "GabaritConsole.h"
 #include "NombreAllocations.h"
+#include "RepertoireTemporaire.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
@@ -342,6 +344,17 @@ TEST(IsoHyper3DFavier3, Modules)
   EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_0, def, nullptr), 3. * 160000. * 17220. / 177220.);
   EXPECT_NEAR(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr), 46640., 0.5);
   EXPECT_DOUBLE_EQ(loi->Module_compressibilite_equivalent(TEMPS_t, def, nullptr), 160000. / 3.);
+  // a named function of two values for K: the moduli stop when they evaluate it
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? new ParaGlob(3) : nullptr);
+  DonneesFavier3 d(" K_fonction_nD: f_deux 150 17000 220\n");  // keeps the registry of f_deux
+  auto deux = d.Loi();
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> s(deux->New_et_Initialise());
+  deux->IndiqueSaveResult(s.get());
+  KV_EXPECT_STOP(deux->Module_young_equivalent(TEMPS_0, def, nullptr),
+                 "\nErreur : la fonction nD relative au module d'Young  doit calculer un scalaire or le tableau de"
+                 " retour est de taille 2 ce n'est pas normal !\n");
+  KV_EXPECT_STOP(deux->Module_compressibilite_equivalent(TEMPS_tdt, def, nullptr),
+                 " IsoHyper3DFavier3::Module_compressibilite_equivalent(..\n");
 }
 
 // Stress and tangents at a warm point allocate nothing, with constant parameters and with
@@ -364,5 +377,29 @@ TEST(IsoHyper3DFavier3, AucuneAllocationAChaud)
     EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaF(*loi, p); }), 0);
     EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsF(*loi, p, false, sig, D); }), 0);
     EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsF(*loi, p, true, sig, D); }), 0);
+  }
+}
+
+// The template: the example without phase always, whose record reads back as a complete
+// law; the exhaustive examples only for another answer than "o".
+TEST(IsoHyper3DFavier3, Gabarit)
+{
+  RepertoireTemporaire rep;
+  for (const char* reponse : {"o\n", "n\n"})
+  {
+    SCOPED_TRACE(reponse);
+    Fav3 loi;
+    const GabaritConsole g = Execute_gabarit(reponse, [&](UtilLecture& lec) { loi.Info_commande_LoisDeComp(lec); });
+    EXPECT_NE(g.fichier.find("\n# .......  loi de comportement 3D hyperelastique isotrope favier3  ........"),
+              std::string::npos)
+        << g.fichier;
+    const std::string sans = "\n    160000           150             17000       220           \n";
+    const size_t p = g.fichier.find(sans);
+    ASSERT_NE(p, std::string::npos) << g.fichier;
+    EXPECT_EQ(g.fichier.find("exemple de cas AVEC la phase") != std::string::npos, std::string(reponse) == "n\n");
+    EXPECT_NE(g.fichier.find(" ex: sortie_post_ 1 "), std::string::npos);
+    auto relue = LoiFavier3(sans.substr(1));
+    EXPECT_EQ(kvtest::CaptureCout([&] { EXPECT_EQ(relue->TestComplet(), 1); }), "");
+    EXPECT_EQ(relue->Para(Fav3::imu_inf), 220.);
   }
 }
