@@ -261,11 +261,19 @@ void Hyper3D::Verif_Potentiel_et_var(const InvariantVarDdl& inv, const double& j
 {
   Entete_L3(nb_appel_verif);
   const double h = limite_inf_bIIb, J0 = jacobien_0;
+  // bIIIb follows the shifted invariants (it is a function of V, Ieps and bIIb), so that
+  // cos3phi moves with them as in the analytic derivatives
+  auto b3 = [&](double V, double I, double b) {
+    const double Vr = (std::fabs(fact_regularisation) > std::fabs(V)) ? V + fact_regularisation : V;
+    return 0.125 - 1. / (8. * Vr * Vr) - I / 4. + I * I / 6. - I * I * I / 27. - b / 2. + I * b / 3.;
+  };
+  const double b3_0 = b3(inv.V, inv.Ieps, inv.bIIb);
   auto w = [&](double dV, double db, double dI) {
     Invariant i = inv;
     i.V += dV;
     i.bIIb += db;
     i.Ieps += dI;
+    i.bIIIb += b3(i.V, i.Ieps, i.bIIb) - b3_0;
     return PoGrenoble(Invariant0Specif(i), i);
   };
   const double V = inv.V, V1 = V + h, V2 = V + 2. * h;
@@ -278,10 +286,10 @@ void Hyper3D::Verif_Potentiel_et_var(const InvariantVarDdl& inv, const double& j
   const double E_bIIb2 = (wbb - 2. * wb + w0) * J0 * V / (h * h);
   const double E_Ieps = (wi - w0) * J0 * V / h;
   const double E_Ieps2 = (wii - 2. * wi + w0) * J0 * V / (h * h);
-  // cross derivatives: numerical first derivative at the shifted point minus the analytic one
-  const double E_VbIIb = ((V1 * wvb - V * wb) * J0 / h - pot.EV) / h;
-  const double E_bIIbIeps = ((wib - wb) * J0 * V / h - pot.EIeps) / h;
-  const double E_IepsV = ((wiv - wv) * J0 * V1 / h - pot.EIeps) / h;
+  // cross derivatives: numerical first derivatives at the shifted point and at the point
+  const double E_VbIIb = ((V1 * wvb - V * wb) * J0 / h - E_V) / h;
+  const double E_bIIbIeps = ((wib - wb) * J0 * V / h - E_Ieps) / h;
+  const double E_IepsV = ((wiv - wv) * J0 * V1 / h - E_Ieps) / h;
   Compare_EV_L3(pot.EV, E_V, h);
   Compare_L3(pot.EbIIb, E_bIIb, h, 1, 11, true, true, "potret.EbIIb= ", " E_bIIb= ");
   Compare_L3(pot.EbIIb2, E_bIIb2, h, 2, 21, true, true, "potret.EbIIb2= ", " E_bIIb2= ");

@@ -5,6 +5,8 @@
 // branches of the small-deviator switch.
 
 #include <cmath>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 
 #include "HyperEssai.h"
 #include "KvTestSupport.h"
+#include "frame/ParaGlob.h"
+#include "laws/hyperelastic_invariants/SaveResulHyperD.h"
 #include "LoiHyperEssai.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
@@ -220,4 +224,46 @@ TEST(Hyper3DContraintes, EtatDeReference)
     EXPECT_DOUBLE_EQ(r.energ.EnergieElastique(), 0.);
     EXPECT_DOUBLE_EQ(r.K, loi.kv);
   }
+}
+
+// With phase, a zero strain without regularisation takes the path without phase in the
+// two tangent operations (saying so at the print levels), the stress one keeps the phase;
+// with regularisation the phase path is kept.
+TEST(Hyper3DContraintes, ZeroDeformationSansPhase)
+{
+  ParaGlob para(3);
+  para.Change_niveau_impression(5);
+  for (bool regul : {false, true})
+  {
+    LoiHyperEssai loi(true);
+    std::istringstream opt(regul ? " avec_regularisation 1e-12 limite_inf_Qeps= 8.5e-05 limite_inf_bIIb= 3.6e-09 "
+                                 : " sans_regularisation limite_inf_Qeps= 8.5e-05 limite_inf_bIIb= 3.6e-09 ");
+    loi.Lecture_para_specifiques(opt, 1);
+    PointHyper p(G_biais, I3h);
+    const std::string t1 = kvtest::CaptureCout([&] { DSigmaH(loi, p); });
+    Tenseur3HH sig;
+    Tenseur3HHHH D;
+    const std::string t2 = kvtest::CaptureCout([&] { DSigmaDepsH(loi, p, false, sig, D); });
+    EXPECT_EQ(t1.find("\n calcul sans phase ") != std::string::npos, !regul) << t1;
+    EXPECT_EQ(t2.find("\n norme def trop petite -> passage en calcul sans phase ") != std::string::npos, !regul)
+        << t2;
+    EXPECT_LT(NormeMax(p.Cartesien(sig)), 1e-9);
+  }
+}
+
+// With dilatation, V is the volume ratio less the thermal volume strain: a thermal strain
+// equal to the mechanical dilatation leaves no stress... to first order: the law sees V
+// reduced by the trace of the thermal strain.
+TEST(Hyper3DContraintes, DilatationThermique)
+{
+  LoiHyperEssai loi;
+  loi.Met_sortie_post(1);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> s(loi.New_et_Initialise());
+  loi.IndiqueSaveResult(s.get());
+  PointHyper p(G_biais, GradientH(dilatation, 1.1));
+  loi.Met_dilatation(0.01, p.gijBB);
+  Tenseur3HH sig;
+  SigmaH(loi, p, sig);
+  const auto& rec = dynamic_cast<SaveResulHyperD&>(*s);
+  EXPECT_NEAR(rec.post_tdt->V, 1.1 - 0.03, 1e-12);
 }

@@ -14,6 +14,7 @@
 
 #include "frame/ConstMath.h"
 #include "frame/UtilLecture.h"
+#include "tensors/ordre2/TenseurBB.h"
 #include "laws/hyperelastic_invariants/Hyper3D.h"
 
 class LoiHyperEssai : public Hyper3D
@@ -27,6 +28,16 @@ class LoiHyperEssai : public Hyper3D
 
   double kv, mu, gam = 0.4, eta = 800., beta = 150.;
   double mu_au_point = -1.;  // when >= 0, mu at the point (as from a curve), checked positive
+  void Met_sortie_post(int s) { sortie_post = s; }
+  // The element computes with a thermal strain of mixed trace 3 a (epsBB_therm = a gijBB).
+  void Met_dilatation(double a, const TenseurBB& gijBB)
+  {
+    Tenseurs_thermiques(3);
+    dilatation = true;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= i; ++j)
+        epsBB_therm->Coor(i, j) = a * gijBB(i, j);
+  }
 
   // ---- w and its derivatives
   double M() const { return mu_au_point >= 0. ? mu_au_point : mu; }
