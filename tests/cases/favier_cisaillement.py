@@ -130,6 +130,12 @@ def main():
                 pire = max(pire, abs(s[i][j] - sig_ex[i][j]))
                 ech.verifie(abs(s[i][j] - sig_ex[i][j]) <= 1e-7 * echelle,
                             "point %d sigma%d%d = %.10g, forme fermee %.10g" % (p, i + 1, j + 1, s[i][j], sig_ex[i][j]))
+    with open(os.path.join(rep1, "bloc.BI")) as f:
+        bi = f.read()
+    ech.verifie(" ISOHYPER3DFAVIER3,thermodependance= 0  module_K  2 160000 seuil  2 150  pente_origine  2 17000"
+                " pente_infini  2 220 avec_phase 0 " in bi, "bloc.BI: enregistrement de la loi non trouve")
+    points, sans_para = bi.count("dat_sp_hyperelas:"), bi.count(" sans_para ")
+    ech.verifie(points == sans_para > 0, "bloc.BI: enregistrements des points %d, sans_para %d" % (points, sans_para))
     print("cisaillement %.2g: sigma12 %.6g sigma11 %.6g sigma22 %.6g sigma33 %.6g, ecart maximal %.3g aux %d points"
           % (GAMMA, sig_ex[0][1], sig_ex[0][0], sig_ex[1][1], sig_ex[2][2], pire, len(sig)))
 
@@ -143,7 +149,8 @@ def main():
                     % kv.increments(sortie))
         for f in RESULTATS:
             a, b = os.path.join(rep1, f), os.path.join(rep2, f)
-            ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False), "reprise: %s differe du calcul complet" % f)
+            ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False),
+                        "reprise: %s differe du calcul complet" % f)
     ech.fin()
 
 
