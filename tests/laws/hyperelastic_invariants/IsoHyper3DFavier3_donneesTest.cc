@@ -117,6 +117,15 @@ TEST(IsoHyper3DFavier3, Lecture)
     EXPECT_EQ(loi->Para(Fav3::imur), 17000.);
     EXPECT_EQ(loi->Sortie_post(), 1);
     EXPECT_EQ(d.f.lecteur->ligne_filtree.find("suite"), 0u) << d.f.lecteur->ligne_filtree;
+    // and with the phase announced on that record
+    DonneesFavier3 dp(" 160000 150 17000 mu_inf_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                      "  un_argument= temps_courant\n  fct= 220+temps_courant\n"
+                      "  fin_parametres_fonction_expression_litterale_ avec_phase\n 0.25 0.4 0.3 0.5 sortie_post_ 1\n");
+    auto lp = dp.Loi();
+    EXPECT_TRUE(lp->Avec_phase());
+    EXPECT_EQ(lp->Gamma_mu_inf(), 0.5);
+    EXPECT_EQ(lp->Sortie_post(), 1);
+    EXPECT_EQ(dp.f.lecteur->ligne_filtree.find("suite"), 0u) << dp.f.lecteur->ligne_filtree;
   }
   for (const char* bloc : {" 160000 150 17000 220 limite_inf_Qeps_ 1.e-4 limite_inf_bIIb_ 5.e-9"
                            " avec_regularisation_ 1.e-12 sortie_post_ 1\n"})
