@@ -253,10 +253,13 @@ class HyperD : public Loi_comp_abstraite
  private:
   // Adds the four outputs to the quantities the law can provide.
   void Ajoute_sorties_dispo();
+  // The trace of the curvilinear strain tangent (display level above 8): the coefficients,
+  // their derivatives and the terms of the tangent, from gijHH, epsHH and epsepsHH.
+  void Trace_tangente(const A_iAvecVarEps& a, const double (&g)[3][3], const double (&eH)[3][3],
+                      const double (&eeH)[3][3]);
   // Work storage of the stress operations (sized on first use; d_epsBH_travail owned).
-  Tenseur3BH epsBH_travail, epsepsBH_travail, sBH_travail, dsBH_travail;
-  Tenseur3HH epsHH_travail, epsepsHH_travail;
-  Tenseur3HHHH d1_HHHH, d2_HHHH, T_HHHH;
+  Tenseur3BH epsBH_travail;
+  Tenseur3HHHH d1_HHHH, d2_HHHH, T_HHHH;  // terms of the tangent, for its trace
   InvariantVarDdl inv_ddl_travail;
   A_iAvecVarDdl a_ddl_travail;
   InvariantVarEps inv_eps_travail;

@@ -433,7 +433,7 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
           for (int l = 0; l <= k; ++l)
             d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1, D[i][j][k][l]);
     if (affichage > 8)
-      std::cout << "\n a_i.a_0= " << a.a_0 << ", a_i.a_1= " << a.a_1 << ", a_i.a_2= " << a.a_2;
+      Trace_tangente(a, g.m, eH.m, eeH.m);
     return;
   }
   // absolute components in the base giB, X^ab = X^ij g_i^a g_j^b, one index at a time: the
@@ -494,4 +494,59 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
       for (int k = 0; k < 3; ++k)
         for (int l = 0; l <= k; ++l)
           d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1, D[i][j][k][l]);
+}
+
+void HyperD::Trace_tangente(const A_iAvecVarEps& a, const double (&g)[3][3], const double (&eH)[3][3],
+                            const double (&eeH)[3][3])
+{
+  M3Hd G, E, EE, da0, da1, da2;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      G.m[i][j] = g[i][j];
+      E.m[i][j] = eH[i][j];
+      EE.m[i][j] = eeH[i][j];
+    }
+  LitHd(a.da_0_deps_HH, da0);
+  LitHd(a.da_1_deps_HH, da1);
+  LitHd(a.da_2_deps_HH, da2);
+  auto remplit = [](Tenseur3HHHH& t, auto f) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j <= i; ++j)
+        for (int k = 0; k < 3; ++k)
+          for (int l = 0; l <= k; ++l)
+            t.Change(i + 1, j + 1, k + 1, l + 1, f(i, j, k, l));
+  };
+  remplit(d1_HHHH, [&](int i, int j, int k, int l) { return 2. * BarreHd(G, E, i, j, k, l); });
+  remplit(d2_HHHH, [&](int i, int j, int k, int l) { return 2. * BarreHd(G, EE, i, j, k, l) + BarreHd(E, E, i, j, k, l); });
+  std::cout << "\n a_i.a_0= " << a.a_0 << ", a_i.a_1= " << a.a_1 << ", a_i.a_2= " << a.a_2;
+  std::cout << "\n a_i.da_0_deps_HH= ";
+  a.da_0_deps_HH.Ecriture(std::cout);
+  std::cout << ", a_i.da_1_deps_HH= ";
+  a.da_1_deps_HH.Ecriture(std::cout);
+  std::cout << ", a_i.da_2_deps_HH= ";
+  a.da_2_deps_HH.Ecriture(std::cout);
+  std::cout << "\n I_xbarre_I_HHHH= ";
+  I_xbarre_I_HHHH.Ecriture(std::cout);
+  std::cout << "\n d1_HHHH= ";
+  d1_HHHH.Ecriture(std::cout);
+  std::cout << "\n d2_HHHH= ";
+  d2_HHHH.Ecriture(std::cout);
+  std::cout << "\n Tenseur3HHHH::Prod_tensoriel(gijHH_tdt,a_i.da_0_deps_HH)= ";
+  remplit(T_HHHH, [&](int i, int j, int k, int l) { return G.m[i][j] * da0.m[k][l]; });
+  T_HHHH.Affiche_bidim(std::cout);
+  std::cout << "\n ( I_xbarre_I_HHHH - 2.* d1_HHHH)= ";
+  remplit(T_HHHH, [&](int i, int j, int k, int l) { return BarreHd(G, G, i, j, k, l) - 4. * BarreHd(G, E, i, j, k, l); });
+  T_HHHH.Affiche_bidim(std::cout);
+  std::cout << "\n Tenseur3HHHH::Prod_tensoriel(epsHH,a_i.da_1_deps_HH)= ";
+  remplit(T_HHHH, [&](int i, int j, int k, int l) { return E.m[i][j] * da1.m[k][l]; });
+  T_HHHH.Affiche_bidim(std::cout);
+  std::cout << "\n (d1_HHHH -2. * d2_HHHH)= ";
+  remplit(T_HHHH, [&](int i, int j, int k, int l) {
+    return 2. * BarreHd(G, E, i, j, k, l) - 2. * (2. * BarreHd(G, EE, i, j, k, l) + BarreHd(E, E, i, j, k, l));
+  });
+  T_HHHH.Affiche_bidim(std::cout);
+  std::cout << "\n Tenseur3HHHH::Prod_tensoriel(epsepsHH,a_i.da_2_deps_HH)= ";
+  remplit(T_HHHH, [&](int i, int j, int k, int l) { return EE.m[i][j] * da2.m[k][l]; });
+  T_HHHH.Affiche_bidim(std::cout);
 }

@@ -26,11 +26,11 @@ struct CasChemin
   CheminH chemin;
   double t;
 };
-const CasChemin cas_chemins[] = {{uniaxial, 1.2}, {equibiaxial, 1.2}, {cisaillement, 0.3}, {dilatation, 1.1},
+const CasChemin cas_chemins_hy[] = {{uniaxial, 1.2}, {equibiaxial, 1.2}, {cisaillement, 0.3}, {dilatation, 1.1},
                                  {uniaxial, 0.85}, {cisaillement, -0.2}};
 
 // Psi(F) = V w(V, Q, c) computed from F alone (e, Q = |dev e|, c = 3 sqrt(6) det(dev e)/Q^3).
-double PsiF(const LoiHyperEssai& loi, const Mat3& F)
+double PsiF_hy(const LoiHyperEssai& loi, const Mat3& F)
 {
   const double V = Det3H(F);
   const Mat3 e = AlmansiH(F);
@@ -56,7 +56,7 @@ Mat3 CauchyEnergie(const LoiHyperEssai& loi, const Mat3& F)
       Mat3 Fp = F, Fm = F;
       Fp[p][q] += h;
       Fm[p][q] -= h;
-      P[p][q] = (PsiF(loi, Fp) - PsiF(loi, Fm)) / (2. * h);
+      P[p][q] = (PsiF_hy(loi, Fp) - PsiF_hy(loi, Fm)) / (2. * h);
     }
   const Mat3 s = kvtest::Produit3(P, kvtest::Transpose3(F));
   Mat3 r;
@@ -82,12 +82,12 @@ Mat3 CauchyFermee(const LoiHyperEssai& loi, const Mat3& F)
   return FormeFermee(e, loi.W(V, Q, 0.) + V * loi.WV(V, Q) - wQ_Q * I / 3., wQ_Q * (1. + 2. * I / 3.), -2. * wQ_Q);
 }
 
-struct Base
+struct BaseHy
 {
   const char* nom;
   const Mat3* G;
 };
-const Base bases[] = {{"cartesienne", &I3h}, {"biaise", &G_biais}};
+const BaseHy bases_hy[] = {{"cartesienne", &I3h}, {"biaise", &G_biais}};
 
 }  // namespace
 
@@ -95,8 +95,8 @@ const Base bases[] = {{"cartesienne", &I3h}, {"biaise", &G_biais}};
 TEST(Hyper3DContraintes, FormeFermeeSurLesQuatreChemins)
 {
   LoiHyperEssai loi;
-  for (const Base& b : bases)
-    for (const CasChemin& c : cas_chemins)
+  for (const BaseHy& b : bases_hy)
+    for (const CasChemin& c : cas_chemins_hy)
     {
       SCOPED_TRACE(std::string(b.nom) + " " + NomChemin(c.chemin) + " " + std::to_string(c.t));
       const Mat3 F = GradientH(c.chemin, c.t);
@@ -119,7 +119,7 @@ TEST(Hyper3DContraintes, FormeFermeeSurLesQuatreChemins)
       DSigmaDepsH(loi, p, true, s3, D);
       EXPECT_LT(EcartMax(VersMat(s3), attendu), tol);
       // the energy of the point is w
-      EXPECT_NEAR(r.energ.EnergieElastique(), PsiF(loi, F) / Det3H(F), 1e-9 * (1. + std::fabs(r.energ.EnergieElastique())));
+      EXPECT_NEAR(r.energ.EnergieElastique(), PsiF_hy(loi, F) / Det3H(F), 1e-9 * (1. + std::fabs(r.energ.EnergieElastique())));
     }
 }
 
@@ -129,8 +129,8 @@ TEST(Hyper3DContraintes, DeriveeDeLEnergie)
   for (bool phase : {false, true})
   {
     LoiHyperEssai loi(phase);
-    for (const Base& b : bases)
-      for (const CasChemin& c : cas_chemins)
+    for (const BaseHy& b : bases_hy)
+      for (const CasChemin& c : cas_chemins_hy)
       {
         SCOPED_TRACE(std::string(phase ? "phase " : "") + b.nom + " " + NomChemin(c.chemin));
         const Mat3 F = GradientH(c.chemin, c.t);
@@ -166,7 +166,7 @@ TEST(Hyper3DContraintes, TangentesParDifferencesCentrees)
                       {"cisaillement", cisaillement, 0.3, 1e-6}, {"dilatation", dilatation, 1.1, 1e-6},
                       {"uniaxial faible", uniaxial, 1.02, 1e-7}};
   for (bool phase : {false, true})
-    for (const Base& b : bases)
+    for (const BaseHy& b : bases_hy)
       for (const CasT& c : cas)
       {
         SCOPED_TRACE(std::string(phase ? "phase " : "") + b.nom + " " + c.nom);
@@ -251,9 +251,7 @@ TEST(Hyper3DContraintes, ZeroDeformationSansPhase)
   }
 }
 
-// With dilatation, V is the volume ratio less the thermal volume strain: a thermal strain
-// equal to the mechanical dilatation leaves no stress... to first order: the law sees V
-// reduced by the trace of the thermal strain.
+// With dilatation, the law sees V reduced by the trace of the thermal strain.
 TEST(Hyper3DContraintes, DilatationThermique)
 {
   LoiHyperEssai loi;
@@ -266,4 +264,47 @@ TEST(Hyper3DContraintes, DilatationThermique)
   SigmaH(loi, p, sig);
   const auto& rec = dynamic_cast<SaveResulHyperD&>(*s);
   EXPECT_NEAR(rec.post_tdt->V, 1.1 - 0.03, 1e-12);
+}
+
+// A layout whose number of degrees of freedom differs from the size of the metric
+// variations stops the run.
+TEST(Hyper3DContraintes, TailleDesVariationsIncoherente)
+{
+  LoiHyperEssai loi;
+  PointHyper p(I3h, GradientH(uniaxial, 1.1));
+  Tableau<TenseurBB*> d8(8);
+  for (int r = 1; r <= 8; ++r) d8(r) = p.d_gijBB(r);
+  Tenseur3HH sig;
+  EnergieMeca en;
+  double K = 0., G = 0.;
+  KV_EXPECT_STOP(loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB,
+                                    p.delta_epsBB, p.gijBB, p.gijHH, d8, p.jacobien_0, p.jacobien, sig, en,
+                                    EnergieMeca(), K, G, p.ex_expli),
+                 "\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n HyperD::Calcul_SigmaHH\n");
+  KV_EXPECT_STOP(loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB,
+                                         p.giH, p.d_giH, p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, d8,
+                                         p.d_gijHH, p.jacobien_0, p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, en,
+                                         EnergieMeca(), K, G, p.ex),
+                 "\nErreur : le nb de ddl est != de la taille de d_gijBB_t  !\n HyperD::Calcul_DsigmaHH_tdt\n");
+}
+
+// Above display level 8 the curvilinear strain tangent prints its terms; the orthonormal
+// form does not.
+TEST(Hyper3DContraintes, TraceDeLaTangente)
+{
+  ParaGlob para(3);
+  para.Change_niveau_impression(9);
+  LoiHyperEssai loi;
+  PointHyper p(G_biais, GradientH(uniaxial, 1.2));
+  Tenseur3HH sig;
+  Tenseur3HHHH D;
+  const std::string t = kvtest::CaptureCout([&] { DSigmaDepsH(loi, p, false, sig, D); });
+  for (const char* texte : {"\n calcul HyperD::Calcul_dsigma_deps(... ", "\n calcul sans phase sans_regularisation= ",
+                            ", en base curviligne ", "\n a_i.a_0= ", "\n I_xbarre_I_HHHH= ",
+                            "\n (d1_HHHH -2. * d2_HHHH)= ",
+                            "\n Tenseur3HHHH::Prod_tensoriel(epsepsHH,a_i.da_2_deps_HH)= "})
+    EXPECT_NE(t.find(texte), std::string::npos) << texte;
+  const std::string t2 = kvtest::CaptureCout([&] { DSigmaDepsH(loi, p, true, sig, D); });
+  EXPECT_NE(t2.find(", en base orthonormee "), std::string::npos);
+  EXPECT_EQ(t2.find("\n a_i.a_0= "), std::string::npos);
 }

@@ -27,7 +27,7 @@ std::string EcritSR(SaveResulHyperD& s, int cas)
   return o.str();
 }
 
-SaveResulHyperD::Invariantpost3D Post(double V, double Q, double c, double w)
+SaveResulHyperD::Invariantpost3D PostSR(double V, double Q, double c, double w)
 {
   SaveResulHyperD::Invariantpost3D p;
   p.V = V;
@@ -49,7 +49,7 @@ double ValeurMap(SaveResulHyperD& s, EnumTypeQuelconque e)
 }
 
 // The four outputs as Grandeur_particuliere gives them for the record s.
-std::map<EnumTypeQuelconque, double> Sorties(const HyperD& loi, SaveResulHyperD& s)
+std::map<EnumTypeQuelconque, double> SortiesSR(const HyperD& loi, SaveResulHyperD& s)
 {
   List_io<TypeQuelconque> li;
   loi.ListeGrandeurs_particulieres(false, li);
@@ -68,7 +68,7 @@ std::map<EnumTypeQuelconque, double> Sorties(const HyperD& loi, SaveResulHyperD&
 TEST(SaveResulHyperD, RepriseRelueEtReecriteIdentique)
 {
   SaveResulHyperD avec(1), sans;
-  *avec.post_tdt = Post(1.0123456789012345, 0.031415926535897931, -0.27182818284590451, 12.345678901234567);
+  *avec.post_tdt = PostSR(1.0123456789012345, 0.031415926535897931, -0.27182818284590451, 12.345678901234567);
   for (int cas : {1, 2})
   {
     const std::string t1 = EcritSR(avec, cas);
@@ -102,13 +102,13 @@ TEST(SaveResulHyperD, ValidationRetourEtCopies)
 {
   SaveResulHyperD s(0);
   s.map_type_quelconque.emplace(V_vol, TypeQuelconque(V_vol, EPS11, Grandeur_scalaire_double(0.)));
-  *s.post_tdt = Post(1.1, 0.2, 0.3, 4.);
+  *s.post_tdt = PostSR(1.1, 0.2, 0.3, 4.);
   s.TdtversT();
-  EXPECT_TRUE(EgauxSR(*s.post_t, Post(1.1, 0.2, 0.3, 4.)));
+  EXPECT_TRUE(EgauxSR(*s.post_t, PostSR(1.1, 0.2, 0.3, 4.)));
   EXPECT_DOUBLE_EQ(ValeurMap(s, V_vol), 1.1);
-  *s.post_tdt = Post(1.2, 0.5, 0.6, 7.);
+  *s.post_tdt = PostSR(1.2, 0.5, 0.6, 7.);
   s.TversTdt();
-  EXPECT_TRUE(EgauxSR(*s.post_tdt, Post(1.1, 0.2, 0.3, 4.)));
+  EXPECT_TRUE(EgauxSR(*s.post_tdt, PostSR(1.1, 0.2, 0.3, 4.)));
   EXPECT_DOUBLE_EQ(ValeurMap(s, V_vol), 1.1);
 
   std::unique_ptr<Loi_comp_abstraite::SaveResul> copie(s.Nevez_SaveResul());
@@ -172,7 +172,7 @@ TEST(SaveResulHyperD, GrandeursParticulieres)
   // the map is refreshed by the commit; Grandeur_particuliere reads the record itself
   rec.TdtversT();
   EXPECT_DOUBLE_EQ(ValeurMap(rec, V_vol), post.V);
-  const auto v = Sorties(loi, rec);
+  const auto v = SortiesSR(loi, rec);
   EXPECT_DOUBLE_EQ(v.at(V_vol), post.V);
   EXPECT_DOUBLE_EQ(v.at(Q_EPS), post.Qeps);
   EXPECT_DOUBLE_EQ(v.at(COS3PHI_EPS), post.cos3phi);
@@ -203,8 +203,8 @@ TEST(SaveResulHyperD, DemandeDeSortieActiveSortiePost)
     Tenseur3HH sig;
     SigmaH(loi, p, sig);
     EXPECT_EQ(loi.Sortie_post(), 0);
-    EXPECT_TRUE(EgauxSR(*rec.post_tdt, Post(0., 0., 0., 0.)));
-    for (const auto& v : Sorties(loi, rec)) EXPECT_EQ(v.second, 0.);
+    EXPECT_TRUE(EgauxSR(*rec.post_tdt, PostSR(0., 0., 0., 0.)));
+    for (const auto& v : SortiesSR(loi, rec)) EXPECT_EQ(v.second, 0.);
   }
   for (bool etat_neuf : {true, false})
   {
@@ -236,7 +236,7 @@ TEST(SaveResulHyperD, DemandeDeSortieActiveSortiePost)
     SigmaH(loi, p, sig);
     rec.TdtversT();
     EXPECT_DOUBLE_EQ(ValeurMap(rec, V_vol), 1.);  // simple shear keeps the volume
-    EXPECT_GT(Sorties(loi, rec).at(Q_EPS), 0.2);
+    EXPECT_GT(SortiesSR(loi, rec).at(Q_EPS), 0.2);
     // a second point: already on, no second warning
     std::unique_ptr<Loi_comp_abstraite::SaveResul> s2;
     EXPECT_EQ(kvtest::CaptureCout([&] { s2.reset(loi.New_et_Initialise()); }), "");
