@@ -161,6 +161,14 @@ TEST(IsoHyper3DFavier3, DeriveesAvecPhase)
   faux.EQcos3phi *= 2.;
   const std::string dit2 = kvtest::CaptureCout([&] { loi->Verif_PoGrenoble_et_var(Q, Inv_V(V), x, faux); });
   EXPECT_NE(dit2.find(" , numero d'erreur : 112"), std::string::npos) << dit2;
+  // without phase a wrong derivative stops the run
+  Hyper3D::Invariant2Qeps sp;
+  sp.Qeps = Q;
+  auto faux_sp = loi->PoGrenoble_et_var(sp, Inv_V(V));
+  faux_sp.EQQ *= 1.5;
+  KV_EXPECT_STOP(loi->Verif_PoGrenoble_et_var(Q, Inv_V(V), faux_sp),
+                 "\n erreur dans le calcul analytique des derivees du potentiel"
+                 "\n IsoHyper3DFavier3::Verif_PoGrenoble_et_var(.. , numero d'increment = ");
 }
 
 // The Cartesian Cauchy stress on the four paths: the closed form of the potential, and the

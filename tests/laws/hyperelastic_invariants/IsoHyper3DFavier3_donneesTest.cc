@@ -105,7 +105,11 @@ TEST(IsoHyper3DFavier3, Lecture)
     EXPECT_EQ(c->Fct_para(Fav3::imur), loi->Fct_para(Fav3::imur));
     EXPECT_NE(c->Fct_para(Fav3::imu_inf), loi->Fct_para(Fav3::imu_inf));
     EXPECT_EQ(c->Fct_para(Fav3::imu_inf)->NomFonction(), "_");
-    EXPECT_EQ(Reprise_loi_f3(*c), Reprise_loi_f3(*loi));
+    const std::string reprise = Reprise_loi_f3(*loi);
+    EXPECT_EQ(Reprise_loi_f3(*c), reprise);
+    // the original destroyed, the copy keeps its function
+    loi.reset();
+    EXPECT_EQ(Reprise_loi_f3(*c), reprise);
   }
   {
     // an inline function last: the options on its closing record, the next material kept
