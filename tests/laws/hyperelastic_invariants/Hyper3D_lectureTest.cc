@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "FichierCourbes.h"
+#include "GabaritConsole.h"
 #include "HyperEssai.h"
 #include "KvTestSupport.h"
 #include "LoiHyperEssai.h"
 #include "NombreAllocations.h"
+#include "RepertoireTemporaire.h"
 #include "frame/ParaGlob.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
@@ -347,4 +349,29 @@ TEST(Hyper3DLecture, AucuneAllocationAChaud)
       EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsH(loi, *q, true, sig, D); }), 0);
     }
   }
+}
+
+// The family's part of the command template: five comment lines on sortie_post_, whose
+// example reads back as an option of a law's record.
+TEST(Hyper3DLecture, GabaritDeLaFamille)
+{
+  ParaGlob para(3);
+  RepertoireTemporaire rep;
+  LoiHyperEssai loi;
+  const GabaritConsole g = Execute_gabarit("", [&](UtilLecture& lec) { loi.Info_commande_LoisDeComp(lec); });
+  EXPECT_EQ(g.sorties, 0);
+  EXPECT_NE(g.fichier.find("\n# il est egalement possible de stocker et donc de recuperer en post-traitement, les invariants"
+                           "\n#  specifiquement utilises : V, Qeps et cos3phi, la valeur du potentiel, "
+                           "\n#   pour cela sur la derniere ligne des donnees de la loi il "
+                           "\n#  faut la presence du mot cle: sortie_post_ suivi de 1, par defaut sa valeur est 0 "
+                           "\n# ex: sortie_post_ 1 "),
+            std::string::npos)
+      << g.fichier;
+  const std::size_t ex = g.fichier.find("# ex: ");
+  ASSERT_NE(ex, std::string::npos);
+  const std::string exemple = g.fichier.substr(ex + 6, g.fichier.find('\n', ex) - ex - 6);
+  LectureEssai l("1000 300 " + exemple + "\n");
+  LoiHyperEssai lue;
+  l.Lit(lue);
+  EXPECT_EQ(lue.Sortie_post(), 1);
 }
