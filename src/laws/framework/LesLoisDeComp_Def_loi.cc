@@ -30,6 +30,7 @@
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
+#include "laws/hyperelastic_invariants/IsoHyper3DFavier3.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/hyperelastic_invariants/TreloarN.h"
 #include "laws/hyperelastic_invariants/IsoHyper3DOrgeas2.h"
@@ -109,6 +110,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ISOHYPER3DORGEAS2, &Cree<IsoHyper3DOrgeas2>);
     // hyperelastic laws in strain invariants
     disponible(ISOHYPER3DORGEAS1, &Cree<IsoHyper3DOrgeas1>);
+    // hyperelastic laws in strain invariants
+    disponible(ISOHYPER3DFAVIER3, &Cree<IsoHyper3DFavier3>);
     return t;
   }();
   return table;

@@ -464,6 +464,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                           " nQs= 0.2 gammaQs= 0.5 nMu3= 0.2 gammaMu3= 0.5\n"
                           " cas_Q0s_thermo_dependant_ 2 COURBEPOLYNOMIALE\n debut_coef= 150. 0.5 fin_coef"
                           " sortie_post_ 1\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      // hyperelastic laws in strain invariants
+      {ISOHYPER3DFAVIER3, " 160000.5 150 17000 mu_inf_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                          "  un_argument= temps_courant\n  fct= 220+temps_courant\n"
+                          "  fin_parametres_fonction_expression_litterale_ avec_phase\n"
+                          " 0.25 0.4 0.25 0.4 avec_regularisation_ 1.e-12 sortie_post_ 1\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

@@ -17,6 +17,7 @@
 #include "frame/ParaGlob.h"
 #include "laws/hyperelastic_invariants/SaveResulHyperD.h"
 #include "LoiHyperEssai.h"
+#include "tensors/ordre2/Tenseur3BH.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
 namespace {
@@ -307,4 +308,27 @@ TEST(Hyper3DContraintes, TraceDeLaTangente)
   const std::string t2 = kvtest::CaptureCout([&] { DSigmaDepsH(loi, p, true, sig, D); });
   EXPECT_NE(t2.find(", en base orthonormee "), std::string::npos);
   EXPECT_EQ(t2.find("\n a_i.a_0= "), std::string::npos);
+}
+
+// limite_inf_Qeps read above the point's Qeps (regular branch): the phase and its
+// derivatives are taken as 0, so that EIeps = 0 and EbIIb = J0 V EQ / Qeps.
+TEST(Hyper3DContraintes, PhaseNulleSousLimiteInfQeps)
+{
+  LoiHyperEssai loi(true);
+  std::istringstream opt(" sans_regularisation limite_inf_Qeps= 10 limite_inf_bIIb= 3.6e-09 ");
+  loi.Lecture_para_specifiques(opt, 1);
+  PointHyper p(G_biais, GradientH(uniaxial, 1.2));
+  HyperD::Invariant inv;
+  Tenseur3BH epsBH;
+  loi.Invariants(p.epsBB, p.gijBB, p.gijHH, p.jacobien_0, p.jacobien, inv, epsBH);
+  const Hyper3D::InvariantQepsCosphi S = loi.InvariantSpecif(inv);
+  EXPECT_EQ(S.cos3phi, 0.);
+  EXPECT_EQ(S.dcos3phi_dbIIb, 0.);
+  const HyperD::PotenAvecPhaseSansVar pot = loi.PotentielPhase(inv, p.jacobien_0);
+  EXPECT_EQ(pot.EIeps, 0.);
+  const double Q = std::sqrt(2. * inv.bIIb);
+  EXPECT_NEAR(pot.EbIIb, p.jacobien_0 * inv.V * loi.WQ(inv.V, Q, 0.) / Q, 1e-9 * std::fabs(pot.EbIIb));
+  // with the default limit the phase of a uniaxial extension is 1
+  LoiHyperEssai defaut(true);
+  EXPECT_NEAR(defaut.InvariantSpecif(inv).cos3phi, 1., 1e-12);
 }
