@@ -30,11 +30,7 @@ using kvtest::Mat3;
 
 const char* const bloc_favier3 = " 160000 150 17000 220\n";
 
-inline double Det3(const Mat3& a)
-{
-  return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-         a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-}
+using kvtest::Det3;
 
 // A point of PointMetriqueEssai with J0 = det G, J = det g, dJ per degree of freedom and the
 // current base in the UMAT record.

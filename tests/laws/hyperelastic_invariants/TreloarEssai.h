@@ -28,11 +28,7 @@ namespace {
 
 using kvtest::Mat3;
 
-inline double Det3(const Mat3& a)
-{
-  return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-         a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-}
+using kvtest::Det3;
 
 // A point of PointMetriqueEssai whose Jacobians (and the variations of the current one)
 // follow the bases: J = det of the rows, dJ / dg_ac = J (g^-1)_ca.
