@@ -19,7 +19,7 @@
 
 namespace {
 
-const double K0 = 160000., C0 = 150.;
+const double K_TRELOAR = 160000., C_TRELOAR = 150.;
 const char* const bloc_std = " 160000. 150.\n";
 
 // Values and derivatives of the potential, in the order of Potentiel_et_var.
@@ -42,17 +42,17 @@ Derivees Valeurs(TreloarN& loi, double J0, double I, double V, double s)
 TEST(TreloarN, PotentielEtDerivees)
 {
   auto loi = LoiTreloar(bloc_std);
-  EXPECT_EQ(loi->Compressibilite(), K0);
-  EXPECT_EQ(loi->Coef_Treloar(), C0);
+  EXPECT_EQ(loi->Compressibilite(), K_TRELOAR);
+  EXPECT_EQ(loi->Coef_Treloar(), C_TRELOAR);
   const Derivees r = Valeurs(*loi, 1., 0., 1., 0.);
-  const double repos[10] = {0., 600., -600., -600., K0 + 200., 0., 400., -800., -800., 0.};
-  for (int k = 0; k < 10; ++k) EXPECT_NEAR(r.v[k], repos[k], 1e-9 * K0) << k;
+  const double repos[10] = {0., 600., -600., -600., K_TRELOAR + 200., 0., 400., -800., -800., 0.};
+  for (int k = 0; k < 10; ++k) EXPECT_NEAR(r.v[k], repos[k], 1e-9 * K_TRELOAR) << k;
   const Derivees p = Valeurs(*loi, 1., 0.1, 1.05, 0.02);
   EXPECT_NEAR(p.v[0], 155.5, 0.5);
   EXPECT_NEAR(p.v[1], 8.51e3, 5.);
   EXPECT_NEAR(p.v[6], 427., 0.5);
   const Derivees p2 = Valeurs(*loi, 2., 0.1, 1.05, 0.02);
-  for (int k = 0; k < 10; ++k) EXPECT_NEAR(p2.v[k], 2. * p.v[k], 1e-12 * K0) << k;
+  for (int k = 0; k < 10; ++k) EXPECT_NEAR(p2.v[k], 2. * p.v[k], 1e-12 * K_TRELOAR) << k;
   double J0 = 1., I = 0.1, V = 1.05, s = 0.02, W, WV, Ws, WI;
   loi->Potentiel(J0, I, V, s, W, WV, Ws, WI);
   EXPECT_EQ(W, p.v[0]);
@@ -65,17 +65,17 @@ TEST(TreloarN, PotentielEtDerivees)
   const Derivees pV = en(0, h, 0), mV = en(0, -h, 0), ps = en(0, 0, h), ms = en(0, 0, -h), pI = en(h, 0, 0),
                  mI = en(-h, 0, 0);
   auto fd = [&](const Derivees& a, const Derivees& b, int k) { return (a.v[k] - b.v[k]) / (2 * h); };
-  EXPECT_NEAR(p.v[1], fd(pV, mV, 0), 1e-6 * K0);
-  EXPECT_NEAR(p.v[2], fd(ps, ms, 0), 1e-6 * K0);
-  EXPECT_NEAR(p.v[3], fd(pI, mI, 0), 1e-6 * K0);
-  EXPECT_NEAR(p.v[4], fd(pV, mV, 1), 1e-6 * K0);  // W_VV
-  EXPECT_NEAR(p.v[5], fd(ps, ms, 2), 1e-6 * K0);  // W_ss
-  EXPECT_NEAR(p.v[6], fd(pI, mI, 3), 1e-6 * K0);  // W_II
-  EXPECT_NEAR(p.v[7], fd(pV, mV, 2), 1e-6 * K0);  // W_Vs
-  EXPECT_NEAR(p.v[7], fd(ps, ms, 1), 1e-6 * K0);
-  EXPECT_NEAR(p.v[8], fd(pV, mV, 3), 1e-6 * K0);  // W_VI
-  EXPECT_NEAR(p.v[8], fd(pI, mI, 1), 1e-6 * K0);
-  EXPECT_NEAR(p.v[9], fd(ps, ms, 3), 1e-6 * K0);  // W_sI
+  EXPECT_NEAR(p.v[1], fd(pV, mV, 0), 1e-6 * K_TRELOAR);
+  EXPECT_NEAR(p.v[2], fd(ps, ms, 0), 1e-6 * K_TRELOAR);
+  EXPECT_NEAR(p.v[3], fd(pI, mI, 0), 1e-6 * K_TRELOAR);
+  EXPECT_NEAR(p.v[4], fd(pV, mV, 1), 1e-6 * K_TRELOAR);  // W_VV
+  EXPECT_NEAR(p.v[5], fd(ps, ms, 2), 1e-6 * K_TRELOAR);  // W_ss
+  EXPECT_NEAR(p.v[6], fd(pI, mI, 3), 1e-6 * K_TRELOAR);  // W_II
+  EXPECT_NEAR(p.v[7], fd(pV, mV, 2), 1e-6 * K_TRELOAR);  // W_Vs
+  EXPECT_NEAR(p.v[7], fd(ps, ms, 1), 1e-6 * K_TRELOAR);
+  EXPECT_NEAR(p.v[8], fd(pV, mV, 3), 1e-6 * K_TRELOAR);  // W_VI
+  EXPECT_NEAR(p.v[8], fd(pI, mI, 1), 1e-6 * K_TRELOAR);
+  EXPECT_NEAR(p.v[9], fd(ps, ms, 3), 1e-6 * K_TRELOAR);  // W_sI
 }
 
 // The invariants of the base: a pure dilatation has no deviator (II = 0); a simple shear
@@ -116,7 +116,7 @@ TEST(TreloarN, ContrainteNeoHooke)
       PointTreloar p0(ElementsBase(), ElementsBase());
       Tenseur3HH s0;
       const ResTreloar r = SigmaT(*loi, p0, s0);
-      EXPECT_LT(s0.MaxiComposante(), 1e-12 * K0);
+      EXPECT_LT(s0.MaxiComposante(), 1e-12 * K_TRELOAR);
       EXPECT_EQ(r.energ.EnergieElastique(), 0.);
       EXPECT_EQ(r.K, -1.);  // the moduli are left as they are
     }
@@ -134,7 +134,7 @@ TEST(TreloarN, ContrainteNeoHooke)
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_NEAR(cs[i][j], ref[i][j], tol) << i << j;
       const double J = Det3(ch[c].F);
-      EXPECT_NEAR(r.energ.EnergieElastique(), PotentielNeoHooke(ch[c].F, K, C) / J, 1e-9 * K0);
+      EXPECT_NEAR(r.energ.EnergieElastique(), PotentielNeoHooke(ch[c].F, K, C) / J, 1e-9 * K_TRELOAR);
       DSigmaT(*loi, p);
       cs = p.Cartesien(p.sigHH);
       for (int i = 0; i < 3; ++i)
@@ -147,7 +147,7 @@ TEST(TreloarN, ContrainteNeoHooke)
       cs = q.Cartesien(sq);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_NEAR(cs[i][j], ref[i][j], tol) << "base oblique " << i << j;
-      if (K == K0)
+      if (K == K_TRELOAR)
       {
         const std::string nom = ch[c].nom;
         if (nom == "uniaxial")
@@ -156,7 +156,7 @@ TEST(TreloarN, ContrainteNeoHooke)
         }
         if (nom == "cisaillement")
         {
-          EXPECT_NEAR(cs[0][1], 2. * C0 * 0.3, 1e-9);
+          EXPECT_NEAR(cs[0][1], 2. * C_TRELOAR * 0.3, 1e-9);
         }
         if (nom == "dilatation")
         {
@@ -196,7 +196,7 @@ TEST(TreloarN, TangenteElementDifferencesFinies)
           SigmaT(*loi, moins, sm);
           for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 3; ++j)
-              EXPECT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-7 * K0)
+              EXPECT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-7 * K_TRELOAR)
                   << r << " " << i << j;
         }
       }
@@ -229,7 +229,7 @@ TEST(TreloarN, TangenteDeformationDifferencesFinies)
         SigmaT(*loi, p, sref);
         DSigmaDepsT(*loi, p, false, p.epsBB, p.jacobien_0, p.jacobien, sig, D);
         for (int i = 1; i <= 3; ++i)
-          for (int j = 1; j <= 3; ++j) EXPECT_NEAR(sig(i, j), sref(i, j), 1e-9 * K0);
+          for (int j = 1; j <= 3; ++j) EXPECT_NEAR(sig(i, j), sref(i, j), 1e-9 * K_TRELOAR);
         const Mat3 GB = kvtest::Gram(G);
         for (int k = 1; k <= 3; ++k)
           for (int l = 1; l <= k; ++l)
@@ -252,7 +252,7 @@ TEST(TreloarN, TangenteDeformationDifferencesFinies)
             const double facteur = (k == l) ? 1. : 2.;
             for (int i = 1; i <= 3; ++i)
               for (int j = 1; j <= 3; ++j)
-                EXPECT_NEAR(facteur * D(i, j, k, l), (s[0](i, j) - s[1](i, j)) / (2 * he), 1e-6 * K0)
+                EXPECT_NEAR(facteur * D(i, j, k, l), (s[0](i, j) - s[1](i, j)) / (2 * he), 1e-6 * K_TRELOAR)
                     << "naturelle " << i << j << k << l;
           }
       }
@@ -301,7 +301,7 @@ TEST(TreloarN, TangenteDeformationDifferencesFinies)
             const double facteur = (k == l) ? 1. : 2.;
             for (int i = 1; i <= 3; ++i)
               for (int j = 1; j <= 3; ++j)
-                EXPECT_NEAR(facteur * D(i, j, k + 1, l + 1), (s[0](i, j) - s[1](i, j)) / (2 * he), 1e-6 * K0)
+                EXPECT_NEAR(facteur * D(i, j, k + 1, l + 1), (s[0](i, j) - s[1](i, j)) / (2 * he), 1e-6 * K_TRELOAR)
                     << "orthonormee " << i << j << k + 1 << l + 1;
           }
       }
