@@ -114,18 +114,22 @@ void HyperD::Insertion_conteneur_dans_save_result(SaveResul* s)
     }
     // an output asked for is stored: without sortie_post it would stay zero
     rec.Cree_post();
-    if (sortie_post == 0)
-    {
-      if (ParaGlob::NiveauImpression() >= 1)
-        std::cout << "\n *** warning: on demande pour une loi hyper elastique, l'utilisation de la grandeur "
-                  << NomTypeQuelconque(e) << " or on n'a pas demande sortie_post_ different de 0 "
-                  << " on met arbitrairement sortie_post_ = 1 ";
-      sortie_post = 1;
-    }
+    Active_sortie_post(e);
     rec.map_type_quelconque.erase(e);
     rec.map_type_quelconque.emplace(e, TypeQuelconque(e, EPS11, Grandeur_scalaire_double(0.)));
   }
   rec.Mise_a_jour_map_type_quelconque();
+}
+
+void HyperD::Active_sortie_post(EnumTypeQuelconque e) const
+{
+  if (sortie_post != 0)
+    return;
+  if (ParaGlob::NiveauImpression() >= 1)
+    std::cout << "\n *** warning: on demande pour une loi hyper elastique, l'utilisation de la grandeur "
+              << NomTypeQuelconque(e) << " or on n'a pas demande sortie_post_ different de 0 "
+              << " on met arbitrairement sortie_post_ = 1 ";
+  sortie_post = 1;
 }
 
 void HyperD::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
@@ -136,13 +140,17 @@ void HyperD::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) c
 
 void HyperD::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, SaveResul* s, std::list<int>& decal) const
 {
-  const SaveResulHyperD* rec = dynamic_cast<const SaveResulHyperD*>(s);
+  SaveResulHyperD* rec = dynamic_cast<SaveResulHyperD*>(s);
   auto id = decal.begin();
   for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
   {
     const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
     if (!enu.Nom_vide() || !Sortie_hyperD(enu.EnumTQ()))
       continue;
+    // asked without sortie_post: stored from now on
+    Active_sortie_post(enu.EnumTQ());
+    if (rec != nullptr && !rec->Avec_post())
+      rec->Cree_post();
     const double valeur =
         (sortie_post != 0 && rec != nullptr && rec->Avec_post()) ? rec->Valeur_sortie(enu.EnumTQ()) : 0.;
     auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee());

@@ -127,7 +127,9 @@ class HyperD : public Loi_comp_abstraite
   void Insertion_conteneur_dans_save_result(SaveResul* s) override;
   // The four outputs, one more slot each (SIG11), whatever sortie_post.
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
-  // Slot decal+1 of each output receives the value of the point (0 when not stored).
+  // Slot decal+1 of each output receives the value of the point (0 when not stored). An
+  // output asked while sortie_post is 0 switches it to 1, with the warning, and gives the
+  // point its stored values, so that the following computations fill them.
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decal) const override;
   // The family's part of the command-file template: how to ask for sortie_post_.
@@ -238,11 +240,15 @@ class HyperD : public Loi_comp_abstraite
   // The stored values of the point being computed when they are to be written (sortie_post
   // set and the record holds them), else null.
   Invariantpost3D* Post_en_cours() const;
+  // sortie_post switched to 1 for the output e, with the warning when it was 0.
+  void Active_sortie_post(EnumTypeQuelconque e) const;
 
   bool avec_phase = false;           // the potential depends on cos3phi
   bool avec_regularisation = false;  // 1/Qeps and V regularised by fact_regularisation
   double fact_regularisation;        // regularisation factor (1e-12); also the V shift of bIIIb
-  int sortie_post = 0;               // 1: the points store V, Qeps, cos3phi and the potential
+  // 1: the points store V, Qeps, cos3phi and the potential; mutable: an output request
+  // switches it on
+  mutable int sortie_post = 0;
   Tenseur3HHHH I_xbarre_I_HHHH;      // gijHH (x)bar gijHH of the last curvilinear tangent
   // Metric of the computation under way (one of the three set, the others null; not owned),
   // for the functions nD of the concrete laws.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <list>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -188,7 +189,7 @@ TEST(SaveResulHyperD, GrandeursParticulieres)
 
 // A request of an output switches sortie_post to 1 with the warning, so that the points
 // store what is asked instead of giving zeros; a law read with sortie_post 1 says
-// nothing. Without request and sortie_post 0, the outputs are 0 and nothing is stored.
+// nothing. An output asked by the output files switches it on the same way.
 TEST(SaveResulHyperD, DemandeDeSortieActiveSortiePost)
 {
   ParaGlob para(3);
@@ -204,7 +205,20 @@ TEST(SaveResulHyperD, DemandeDeSortieActiveSortiePost)
     SigmaH(loi, p, sig);
     EXPECT_EQ(loi.Sortie_post(), 0);
     EXPECT_TRUE(EgauxSR(*rec.post_tdt, PostSR(0., 0., 0., 0.)));
-    for (const auto& v : SortiesSR(loi, rec)) EXPECT_EQ(v.second, 0.);
+    // an output asked (as the Gmsh output asks) switches sortie_post on with the warning:
+    // nothing was stored before, what follows is
+    std::map<EnumTypeQuelconque, double> sorties;
+    const std::string texte = kvtest::CaptureCout([&] { sorties = SortiesSR(loi, rec); });
+    for (const auto& v : sorties) EXPECT_EQ(v.second, 0.);
+    EXPECT_NE(texte.find(" or on n'a pas demande sortie_post_ different de 0  on met arbitrairement "
+                         "sortie_post_ = 1 "),
+              std::string::npos)
+        << texte;
+    EXPECT_EQ(loi.Sortie_post(), 1);
+    SigmaH(loi, p, sig);
+    rec.TdtversT();
+    EXPECT_DOUBLE_EQ(SortiesSR(loi, rec).at(V_vol), 1.);  // simple shear keeps the volume
+    EXPECT_GT(SortiesSR(loi, rec).at(Q_EPS), 0.2);
   }
   for (bool etat_neuf : {true, false})
   {
