@@ -198,7 +198,8 @@ void Contrainte_t(PointPas& p)
 
 // E2 and G12 given by functions of the time: at each time the step's stress and its
 // variations are those of the law given the values of that time, and the law's own
-// values stay as read (a second time gives its own moduli again).
+// values stay as read (a second time gives its own moduli again); the variations are the
+// central differences of that stress.
 TEST(Hypo_ortho3D_entrainee, ModulesFonctionsDuTemps)
 {
   std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
@@ -248,6 +249,23 @@ TEST(Hypo_ortho3D_entrainee, ModulesFonctionsDuTemps)
         for (int k = 1; k <= pf.d_sigHH.Taille(); ++k)
           EXPECT_NEAR((*pf.d_sigHH(k))(i, j), (*pv.d_sigHH(k))(i, j), 1e-9 * 1e5) << i << j << k;
       }
+    // the variations of the law given by functions against central differences of its stress
+    const double h = 1e-6;
+    for (int r = 1; r <= 9; ++r)
+    {
+      PointPas plus(G_biais, g_t_biais, g_biais), moins(G_biais, g_t_biais, g_biais);
+      Contrainte_t(plus);
+      Contrainte_t(moins);
+      plus.Bouge(r, h);
+      moins.Bouge(r, -h);
+      Tenseur3HH sp, sm;
+      loi->IndiqueSaveResult(&sf);
+      SigmaH(*loi, plus, sp);
+      SigmaH(*loi, moins, sm);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+          EXPECT_NEAR((*pf.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-5 * 1e5) << r << " " << i << j;
+    }
   }
 }
 

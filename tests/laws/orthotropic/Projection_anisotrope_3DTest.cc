@@ -1,7 +1,9 @@
 // Anisotropic projection law: reading and its refusals, unit coefficients over ISOELAS,
 // a doubled normal coefficient, tangents against central differences (element and
 // orthonormal forms), energy and moduli, restart of the law and of the point record,
-// commit and roll-back, allocations.
+// commit and roll-back, allocations; a coefficient given by a function of the point, the
+// weighting and the working quantities of CalculGrandeurTravail, the temperatures handed
+// to the internal law.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,17 @@
 
 #include "NombreAllocations.h"
 #include "OrthoEssai.h"
+#include "Resolin/Mat_pleine.h"
+#include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/Deformation.h"
+#include "laws/elastic/Hypo_hooke_commun.h"
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "laws/orthotropic/SaveResulProjection_anisotrope_3D.h"
 #include "quantities/Tab_Grandeur_BaseH.h"
+#include "laws/thermal/ThermoDonnee.h"
+#include "points/PtIntegMecaInterne.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
@@ -24,11 +33,18 @@ namespace {
 
 const double E_iso = 200000., nu_iso = 0.3;
 
-// The block of the law: coefficients c, the internal ISOELAS, then the given tail.
+// The block of the law: coefficients c, the internal law (keyword record, then its block),
+// then the given tail.
+std::string BlocProjInterne(const std::string& c, const std::string& interne,
+                            const std::string& fin = "fin_loi_projection_anisotrope\n")
+{
+  return " TYPE_PROJ_ANISO_ PROJ_ORTHO\n " + c + "\n nom_repere_associe_ repere1\n" + interne +
+         " fin_loi_interne\n" + fin;
+}
+// The same over ISOELAS E_iso, nu_iso.
 std::string BlocProj(const std::string& c, const std::string& fin = "fin_loi_projection_anisotrope\n")
 {
-  return " TYPE_PROJ_ANISO_ PROJ_ORTHO\n " + c + "\n nom_repere_associe_ repere1\n ISOELAS\n 200000 0.3\n" +
-         " fin_loi_interne\n" + fin;
+  return BlocProjInterne(c, " ISOELAS\n 200000 0.3\n", fin);
 }
 const std::string unites = "A1= 1 A2= 1 A3= 1 B12= 1 B13= 1 B23= 1";
 const std::string inegaux = "A1= 2 A2= 0.5 A3= 1.5 B12= 0.7 B13= 1.3 B23= 0.9";
@@ -36,13 +52,14 @@ const std::string post = "avec_parametres_de_reglage_\n sortie_post_ 1\n fin_par
                          "fin_loi_projection_anisotrope\n";
 
 // A law read by the registry from "materiaux" "m PROJECTION_ANISOTROPE_3D" then the block.
+// autres: more functions, in the form of the file's function section.
 struct DonneesProj
 {
-  explicit DonneesProj(const std::string& bloc)
+  explicit DonneesProj(const std::string& bloc, const std::string& autres = "")
       : f("les_fonctions_nD\n"
           "f_A1 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 1+TEMP\n"
-          "fin_parametres_fonction_expression_litterale_\n"
-          "materiaux\nm PROJECTION_ANISOTROPE_3D\n" +
+          "fin_parametres_fonction_expression_litterale_\n" +
+          autres + "materiaux\nm PROJECTION_ANISOTROPE_3D\n" +
           bloc + "suite\n")
   {
     kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
@@ -119,6 +136,64 @@ ResOrtho DSigmaDepsP(Loi_comp_abstraite& loi, PointOrtho& p, TenseurHH& sig, Ten
 const Mat3 G_biais_proj = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
 const Mat3 g_biais_proj = {{{1.05, 0.12, 0.03}, {0.17, 0.93, 0.08}, {0.02, -0.14, 1.02}}};
 const Coordonnee o1_biais(0.6, 0.8, 0.), o2_biais(-0.48, 0.36, 0.8);
+
+
+// The law read from its own restart record with a weighting by the function named by nom
+// inserted.
+std::unique_ptr<Projection_anisotrope_3D> LoiPonderee(DonneesProj& d, Projection_anisotrope_3D& loi,
+                                                      const std::string& nom, std::string* record = nullptr)
+{
+  FichierCourbes fp(nom + "\n");
+  Ponderation_TypeQuelconque pond;
+  kvtest::CaptureCout([&] { pond.LecturePonderation(List_io<std::string>(), fp.lecteur.get(), d.fonctions); });
+  std::ostringstream rec_pond;
+  pond.Ecriture_base_info(rec_pond, 1, false);
+  std::ostringstream e1;
+  loi.Ecriture_base_info_loi(e1, 1);
+  std::string texte = e1.str();
+  const std::string sans = " ponderation: fct_nD  0 ";
+  EXPECT_NE(texte.find(sans), std::string::npos);
+  if (texte.find(sans) == std::string::npos)
+    return nullptr;
+  texte.replace(texte.find(sans), sans.size(), " ponderation: fct_nD  1 " + rec_pond.str());
+  std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("PROJECTION_ANISOTROPE_3D"));
+  auto* pondere = dynamic_cast<Projection_anisotrope_3D*>(l.get());
+  EXPECT_NE(pondere, nullptr);
+  std::istringstream in(texte);
+  LesReferences refs;
+  pondere->Lecture_base_info_loi(in, 1, refs, d.courbes, d.fonctions);
+  if (record != nullptr)
+    *record = texte;
+  l.release();
+  return std::unique_ptr<Projection_anisotrope_3D>(pondere);
+}
+
+// A strain object the functions of these tests do not read (their arguments come from the
+// point record or are global).
+class DefVideProj : public Deformation
+{
+ public:
+  DefVideProj() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
+
+ private:
+  static inline Met_abstraite met_;
+  static inline Tableau<Noeud*> noeuds_;
+  static inline Tableau<Mat_pleine> dphi_;
+  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
+};
+
+// Access to the law's temperatures.
+class ProjTemperatures : public Projection_anisotrope_3D
+{
+ public:
+  explicit ProjTemperatures(const Projection_anisotrope_3D& a) : Projection_anisotrope_3D(a) {}
+  void Temperatures(double T0, double Tt, double Ttdt)
+  {
+    temperature_0 = T0;
+    temperature_t = Tt;
+    temperature_tdt = Ttdt;
+  }
+};
 
 }  // namespace
 
@@ -505,22 +580,10 @@ TEST(Projection_anisotrope_3D, Ponderation)
 {
   DonneesProj d(BlocProj(inegaux));
   auto loi = d.Loi();
-  FichierCourbes fp("f_A1\n");
-  Ponderation_TypeQuelconque pond;
-  kvtest::CaptureCout([&] { pond.LecturePonderation(List_io<std::string>(), fp.lecteur.get(), d.fonctions); });
-  std::ostringstream rec_pond;
-  pond.Ecriture_base_info(rec_pond, 1, false);
-  std::ostringstream e1;
-  loi->Ecriture_base_info_loi(e1, 1);
-  std::string record = e1.str();
-  const std::string sans = " ponderation: fct_nD  0 ";
-  ASSERT_NE(record.find(sans), std::string::npos);
-  record.replace(record.find(sans), sans.size(), " ponderation: fct_nD  1 " + rec_pond.str());
-  std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("PROJECTION_ANISOTROPE_3D"));
-  auto* pondere = dynamic_cast<Projection_anisotrope_3D*>(l.get());
-  std::istringstream in(record);
-  LesReferences refs;
-  pondere->Lecture_base_info_loi(in, 1, refs, d.courbes, d.fonctions);
+  std::string record;
+  auto lue = LoiPonderee(d, *loi, "f_A1", &record);
+  ASSERT_NE(lue, nullptr);
+  Projection_anisotrope_3D* pondere = lue.get();
   std::ostringstream e2;
   pondere->Ecriture_base_info_loi(e2, 1);
   EXPECT_EQ(e2.str(), record);
@@ -538,4 +601,127 @@ TEST(Projection_anisotrope_3D, Ponderation)
       EXPECT_EQ(sp->l_sigoHH(i, j), s->l_sigoHH(i, j));
       for (int r = 1; r <= 9; ++r) EXPECT_NEAR((*q.d_sigHH(r))(i, j), 0.5 * (*p.d_sigHH(r))(i, j), 1e-8 * E_iso);
     }
+}
+
+// A1 given by a function of the point's equivalent strain: at each point the value of the
+// function at that point's argument multiplies the frame component 11, the others stay
+// those of unit coefficients.
+TEST(Projection_anisotrope_3D, CoefficientParFonctionDuPoint)
+{
+  const std::string fct =
+      "f_A1_pt FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= def_equivalente\n  fct= 1+100*def_equivalente\n"
+      "fin_parametres_fonction_expression_litterale_\n";
+  DonneesProj d(BlocProj("A1= A1_fonction_nD: f_A1_pt\n A2= 1 A3= 1 B12= 1 B13= 1 B23= 1", post), fct);
+  auto loi = d.Loi();
+  ASSERT_NE(loi->Fct_para(Projection_anisotrope_3D::iA1), nullptr);
+  auto un = LoiProj(BlocProj(unites, post));
+  PtIntegMecaInterne pt(3);
+  DefVideProj def;
+  loi->IndiquePtIntegMecaInterne(&pt);
+  loi->IndiqueDef_en_cours(&def);
+  for (const double x : {0.02, 0.05, 0.})
+  {
+    SCOPED_TRACE(x);
+    pt.Deformation_equi()(1) = x;
+    const double A1 = 1. + 100. * x;
+    auto s = Point(*loi, o1_biais, o2_biais);
+    auto su = Point(*un, o1_biais, o2_biais);
+    PointOrtho p(G_biais_proj, g_biais_proj);
+    Tenseur3HH sig, sig_u;
+    SigmaP(*loi, p, sig);
+    SigmaP(*un, p, sig_u);
+    ASSERT_TRUE(s->Avec_locaux());
+    EXPECT_NEAR((*s->para_loi)(1), A1, 1e-12 * A1);
+    EXPECT_EQ((*s->para_loi)(2), 1.);
+    ASSERT_GT(std::fabs((*su->sig_loc_HH)(1, 1)), 1.);
+    for (int a = 1; a <= 3; ++a)
+      for (int b = 1; b <= 3; ++b)
+        EXPECT_NEAR((*s->sig_loc_HH)(a, b), (a == 1 && b == 1 ? A1 : 1.) * (*su->sig_loc_HH)(a, b), 1e-9 * E_iso)
+            << a << b;
+  }
+}
+
+// CalculGrandeurTravail with a weighting by a function of the time: the point's factor is
+// the function's value at that time, and the internal law gets the working quantities
+// (here its compressibility from the thermal data: Kc = 3/c); the stress that follows is
+// the factor times the internal law's own stress.
+TEST(Projection_anisotrope_3D, PonderationDansCalculGrandeurTravail)
+{
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
+  const std::string fct =
+      "f_pond FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 0.25+temps_courant\n"
+      "fin_parametres_fonction_expression_litterale_\n";
+  DonneesProj d(
+      BlocProjInterne(unites, " HYPO_ELAS3D\n Kc= Kc_avec_compressibilite_externe mu= 50000\n fin_loi_HYPO_ELAS3D\n"),
+      fct);
+  auto sans = d.Loi();
+  auto loi = LoiPonderee(d, *sans, "f_pond");
+  ASSERT_NE(loi, nullptr);
+  PtIntegMecaInterne pt(3);
+  DefVideProj def;
+  ThermoDonnee thermo;
+  const struct
+  {
+    double t, c;
+  } cas[] = {{0.5, 0.5}, {1.25, 2e-5}, {0., 1e-4}};
+  for (const auto& c : cas)
+  {
+    SCOPED_TRACE(c.t);
+    ParaGlob::param->Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, c.t);
+    thermo.ChangeCompressibilite(c.c);
+    auto s = Point(*loi, o1_biais, o2_biais);
+    PointOrtho p(G_biais_proj, g_biais_proj);
+    p.DepsBB = p.epsBB;
+    p.delta_epsBB = p.epsBB;
+    loi->CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, nullptr, &p.ex_expli, nullptr, nullptr, nullptr);
+    const double f = 0.25 + c.t;
+    EXPECT_NEAR(s->f_ponder, f, 1e-14);
+    const auto* hypo = dynamic_cast<const Hypo_hooke_commun*>(loi->Loi_interne());
+    ASSERT_NE(hypo, nullptr);
+    EXPECT_DOUBLE_EQ(hypo->Valeur_Kc(), 3. / c.c);
+    Tenseur3HH sig;
+    SigmaP(*loi, p, sig);
+    // the internal law alone, with the same working quantities
+    std::unique_ptr<Loi_comp_abstraite> interne(loi->Loi_interne()->Nouvelle_loi_identique());
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> si(interne->New_et_Initialise());
+    interne->IndiqueSaveResult(si.get());
+    Tenseur3HH sig_i;
+    SigmaP(*interne, p, sig_i);
+    ASSERT_GT(sig_i.MaxiComposante(), 1.);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j) EXPECT_NEAR(sig(i, j), f * sig_i(i, j), 1e-9 * sig_i.MaxiComposante()) << i << j;
+  }
+}
+
+// An internal ISOELAS whose E is a curve of the temperature: the temperatures the law is
+// given reach the internal law, whichever time is put in force; the stress is that of the
+// same law with E constant at that temperature.
+TEST(Projection_anisotrope_3D, TemperaturesALaLoiInterne)
+{
+  auto lue = LoiProj(
+      BlocProjInterne(inegaux, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 100000. 4000. fin_coef 0.3\n"));
+  EXPECT_TRUE(lue->ThermoDependante());
+  ProjTemperatures loi(*lue);
+  loi.Temperatures(20., 25., 30.);
+  const struct
+  {
+    Enum_dure temps;
+    double T;
+  } cas[] = {{TEMPS_tdt, 30.}, {TEMPS_t, 25.}, {TEMPS_0, 20.}, {TEMPS_tdt, 30.}};
+  for (const auto& c : cas)
+  {
+    SCOPED_TRACE(c.T);
+    loi.RepercuteChangeTemperature(c.temps);
+    std::ostringstream E;
+    E << 100000. + 4000. * c.T;
+    auto constante = LoiProj(BlocProjInterne(inegaux, " ISOELAS\n " + E.str() + " 0.3\n"));
+    auto s = Point(loi, o1_biais, o2_biais);
+    auto sc = Point(*constante, o1_biais, o2_biais);
+    PointOrtho p(G_biais_proj, g_biais_proj);
+    Tenseur3HH sig, sig_c;
+    SigmaP(loi, p, sig);
+    SigmaP(*constante, p, sig_c);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j) EXPECT_NEAR(sig(i, j), sig_c(i, j), 1e-9 * E_iso) << i << j;
+  }
 }
