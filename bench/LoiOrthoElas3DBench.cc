@@ -1,7 +1,8 @@
 // Stress and tangents of the 3D orthotropic elastic law ORTHOELA3D at one point
 // (Calcul_SigmaHH; Calcul_DsigmaHH_tdt: the stress and its variation for 9 degrees of
-// freedom; Calcul_dsigma_deps: the stress and d sigma^ij / d eps_kl), at a finite strain in a skew natural frame with a skew material frame, beside a
-// plain kernel computing the same on fixed arrays:
+// freedom; Calcul_dsigma_deps: the stress and d sigma^ij / d eps_kl), at a finite strain
+// in a skew natural frame with a skew material frame, beside a plain kernel computing the
+// same on fixed arrays:
 //   frame carried contravariantly: alpha(a)^j = O_a . g^j(0), n_a = |alpha(a)|_g,
 //   beta(a, j) = alpha(a)^j / n_a, gamma = (beta^T)^-1;
 //   eps^ij = g^ik eps_kl g^lj, eps' = gamma EPS gamma^T, sig'^aa = C eps'^bb,
@@ -338,65 +339,6 @@ double Ecart_tangente(const PointOrthoBench& p, const Reference& ref)
   return ecart / maxi;
 }
 
-void Loi_ortho_contrainte(benchmark::State& state)
-{
-  Contexte c;
-  c.Contrainte();  // warm
-  Reference ref(*c.p);
-  ref.Contrainte();
-  state.counters["ecart_reference"] = Ecart_contrainte(*c.p, ref);
-  const long avant = kvtest::nb_allocations;
-  long appels = 0;
-  for (auto _ : state)
-  {
-    c.Contrainte();
-    benchmark::DoNotOptimize(c.p->sigHH.t);
-    appels++;
-  }
-  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
-}
-
-void Reference_ortho_contrainte(benchmark::State& state)
-{
-  Contexte c;
-  Reference ref(*c.p);
-  for (auto _ : state)
-  {
-    ref.Contrainte();
-    benchmark::DoNotOptimize(ref.sig);
-  }
-}
-
-void Loi_ortho_contrainte_tangente(benchmark::State& state)
-{
-  Contexte c;
-  c.Contrainte_tangente();  // warm
-  Reference ref(*c.p);
-  ref.Contrainte_tangente();
-  state.counters["ecart_reference"] =
-      std::max(Ecart_contrainte(*c.p, ref), Ecart_tangente(*c.p, ref));
-  const long avant = kvtest::nb_allocations;
-  long appels = 0;
-  for (auto _ : state)
-  {
-    c.Contrainte_tangente();
-    benchmark::DoNotOptimize(c.p->d_sig[0].t);
-    appels++;
-  }
-  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
-}
-
-void Reference_ortho_contrainte_tangente(benchmark::State& state)
-{
-  Contexte c;
-  Reference ref(*c.p);
-  for (auto _ : state)
-  {
-    ref.Contrainte_tangente();
-    benchmark::DoNotOptimize(ref.dsig);
-  }
-}
-
 // The same for d sigma / d eps, relative to its largest component.
 double Ecart_tangente_eps(const Contexte& c, const Reference& ref)
 {
@@ -415,6 +357,67 @@ double Ecart_tangente_eps(const Contexte& c, const Reference& ref)
   return ecart / maxi;
 }
 
+// The law's call appel, warm, timed with its heap allocations per call; resultat: what the
+// call leaves, kept from the optimiser.
+template <class Appel, class Resultat>
+void Mesure_loi(benchmark::State& state, Appel appel, const Resultat& resultat)
+{
+  const long avant = kvtest::nb_allocations;
+  long appels = 0;
+  for (auto _ : state)
+  {
+    appel();
+    benchmark::DoNotOptimize(resultat);
+    appels++;
+  }
+  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
+}
+
+// The plain kernel's call appel, timed.
+template <class Appel, class Resultat>
+void Mesure_reference(benchmark::State& state, Appel appel, const Resultat& resultat)
+{
+  for (auto _ : state)
+  {
+    appel();
+    benchmark::DoNotOptimize(resultat);
+  }
+}
+
+void Loi_ortho_contrainte(benchmark::State& state)
+{
+  Contexte c;
+  c.Contrainte();  // warm
+  Reference ref(*c.p);
+  ref.Contrainte();
+  state.counters["ecart_reference"] = Ecart_contrainte(*c.p, ref);
+  Mesure_loi(state, [&] { c.Contrainte(); }, c.p->sigHH.t);
+}
+
+void Reference_ortho_contrainte(benchmark::State& state)
+{
+  Contexte c;
+  Reference ref(*c.p);
+  Mesure_reference(state, [&] { ref.Contrainte(); }, ref.sig);
+}
+
+void Loi_ortho_contrainte_tangente(benchmark::State& state)
+{
+  Contexte c;
+  c.Contrainte_tangente();  // warm
+  Reference ref(*c.p);
+  ref.Contrainte_tangente();
+  state.counters["ecart_reference"] = std::max(Ecart_contrainte(*c.p, ref), Ecart_tangente(*c.p, ref));
+  Mesure_loi(state, [&] { c.Contrainte_tangente(); }, c.p->d_sig[0].t);
+}
+
+void Reference_ortho_contrainte_tangente(benchmark::State& state)
+{
+  Contexte c;
+  Reference ref(*c.p);
+  Mesure_reference(state, [&] { ref.Contrainte_tangente(); }, ref.dsig);
+}
+
 void Loi_ortho_dsigma_deps(benchmark::State& state)
 {
   Contexte c;
@@ -422,27 +425,14 @@ void Loi_ortho_dsigma_deps(benchmark::State& state)
   Reference ref(*c.p);
   ref.Tangente_eps();
   state.counters["ecart_reference"] = Ecart_tangente_eps(c, ref);
-  const long avant = kvtest::nb_allocations;
-  long appels = 0;
-  for (auto _ : state)
-  {
-    c.Tangente_eps();
-    benchmark::DoNotOptimize(c.sig_eps);
-    benchmark::DoNotOptimize(c.d_sigma_deps);
-    appels++;
-  }
-  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
+  Mesure_loi(state, [&] { c.Tangente_eps(); }, c.d_sigma_deps);
 }
 
 void Reference_ortho_dsigma_deps(benchmark::State& state)
 {
   Contexte c;
   Reference ref(*c.p);
-  for (auto _ : state)
-  {
-    ref.Tangente_eps();
-    benchmark::DoNotOptimize(ref.D);
-  }
+  Mesure_reference(state, [&] { ref.Tangente_eps(); }, ref.D);
 }
 
 BENCHMARK(Loi_ortho_contrainte);

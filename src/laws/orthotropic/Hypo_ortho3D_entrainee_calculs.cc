@@ -12,6 +12,7 @@
 #include "geometry/BaseH.h"
 #include "laws/orthotropic/Hypo_ortho3D_entrainee.h"
 #include "laws/orthotropic/MatricesOrtho.h"
+#include "laws/orthotropic/ModulesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -55,22 +56,6 @@ struct Hypo_ortho3D_entrainee::Entrees
   const Met_abstraite::Expli_t_tdt* expli;
   const Met_abstraite::Umat_cont* umat;
 };
-
-void Hypo_ortho3D_entrainee::Para_au_point(const Met_abstraite::Impli* ex_impli,
-                                           const Met_abstraite::Expli_t_tdt* ex_expli,
-                                           const Met_abstraite::Umat_cont* ex_umat)
-{
-  for (int p = 0; p < nb_para; ++p)
-  {
-    p_pt[p] = para[p];
-    if (fct_para[p] != nullptr)
-    {
-      const Tableau<double>& v =
-          *Loi_comp_Valeur_FnD_Evoluee(fct_para[p], 1, ex_impli, ex_expli, ex_umat, nullptr, nullptr, nullptr);
-      p_pt[p] = v(1);
-    }
-  }
-}
 
 // The stress of t carried to t+dt by type_derivee (s_mixte, s_HH), the frame carried,
 // the strain increment in the frame, the moduli at the point, the frame increment, the
@@ -121,23 +106,8 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
                    *this, calcul);
   MatricesOrtho::Prod3(g_H, Deps_B, g_H, Deps_nat);
   transport.VersRepere(Deps_nat, Deps_p);
-  if (para_constants)
-  {
-    for (int p = 0; p < nb_para; ++p) p_pt[p] = para[p];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) rig[i][j] = inv_loi[i][j];
-  }
-  else
-  {
-    Para_au_point(e.impli, e.expli, e.umat);
-    if (!MatricesOrtho::Rigidite(p_pt, rig))
-    {
-      std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere ";
-      Signature_pti_encours(std::cout);
-      std::cout << "\n" << calcul;
-      throw ErrNonConvergence_loiDeComportement();
-    }
-  }
+  ModulesOrtho::Au_point_3D(*this, {nb_para, para, fct_para, para_constants, false}, {e.impli, e.expli, e.umat},
+                            inv_loi, p_pt, rig, calcul);
   MatricesOrtho::Loi_repere(rig, p_pt + iG12, Deps_p, Dsig_p);
   if (sortie_post)
   {

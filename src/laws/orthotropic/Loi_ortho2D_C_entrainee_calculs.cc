@@ -14,6 +14,7 @@
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
 #include "laws/orthotropic/LectureParametresOrtho.h"
 #include "laws/orthotropic/MatricesOrtho.h"
+#include "laws/orthotropic/ModulesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -49,22 +50,6 @@ struct Loi_ortho2D_C_entrainee::Entrees
   const Met_abstraite::Umat_cont* umat;
 };
 
-void Loi_ortho2D_C_entrainee::Para_au_point(const Met_abstraite::Impli* ex_impli,
-                                            const Met_abstraite::Expli_t_tdt* ex_expli,
-                                            const Met_abstraite::Umat_cont* ex_umat)
-{
-  for (int p = 0; p < nb_para; ++p)
-  {
-    p_pt[p] = para[p];
-    if (fct_para[p] != nullptr)
-    {
-      const Tableau<double>& v =
-          *Loi_comp_Valeur_FnD_Evoluee(fct_para[p], 1, ex_impli, ex_expli, ex_umat, nullptr, nullptr, nullptr);
-      p_pt[p] = v(1);
-    }
-  }
-}
-
 void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, EnergieMeca& energ,
                                          double& module_compressibilite, double& module_cisaillement,
                                          const char* calcul, const char* calcul_cas, const char* calcul_def)
@@ -87,16 +72,8 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
   MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat, 2);
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
   transport.VersRepere(eps_nat, eps_p);
-  if (para_constants)
-  {
-    for (int p = 0; p < nb_para; ++p) p_pt[p] = para[p];
-  }
-  else
-  {
-    Para_au_point(e.impli, e.expli, e.umat);
-    if (verification_convexite)
-      LectureParametresOrtho::Convexite(p_pt, Permet_affichage() > 0);
-  }
+  ModulesOrtho::Au_point(*this, {nb_para, para, fct_para, para_constants, verification_convexite != 0},
+                         {e.impli, e.expli, e.umat}, p_pt);
   if (!Rigidite(p_pt, rig))
   {
     std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope 2D est singuliere ";

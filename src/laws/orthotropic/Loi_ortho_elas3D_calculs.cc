@@ -13,6 +13,7 @@
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
 #include "laws/orthotropic/LectureParametresOrtho.h"
 #include "laws/orthotropic/MatricesOrtho.h"
+#include "laws/orthotropic/ModulesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -34,21 +35,6 @@ struct Loi_ortho_elas3D::Entrees
   const Met_abstraite::Umat_cont* umat;
 };
 
-void Loi_ortho_elas3D::Para_au_point(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
-                                     const Met_abstraite::Umat_cont* ex_umat)
-{
-  for (int p = 0; p < nb_para; ++p)
-  {
-    p_pt[p] = para[p];
-    if (fct_para[p] != nullptr)
-    {
-      const Tableau<double>& v =
-          *Loi_comp_Valeur_FnD_Evoluee(fct_para[p], 1, ex_impli, ex_expli, ex_umat, nullptr, nullptr, nullptr);
-      p_pt[p] = v(1);
-    }
-  }
-}
-
 void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, EnergieMeca& energ,
                                   double& module_compressibilite, double& module_cisaillement, const char* calcul,
                                   const char* calcul_cas)
@@ -65,25 +51,8 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
   MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat);
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
   transport.VersRepere(eps_nat, eps_p);
-  if (para_constants)
-  {
-    for (int p = 0; p < nb_para; ++p) p_pt[p] = para[p];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) rig[i][j] = inv_loi[i][j];
-  }
-  else
-  {
-    Para_au_point(e.impli, e.expli, e.umat);
-    if (verification_convexite)
-      LectureParametresOrtho::Convexite(p_pt, Permet_affichage() > 0);
-    if (!MatricesOrtho::Rigidite(p_pt, rig))
-    {
-      std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere ";
-      Signature_pti_encours(std::cout);
-      std::cout << "\n" << calcul;
-      throw ErrNonConvergence_loiDeComportement();
-    }
-  }
+  ModulesOrtho::Au_point_3D(*this, {nb_para, para, fct_para, para_constants, verification_convexite != 0},
+                            {e.impli, e.expli, e.umat}, inv_loi, p_pt, rig, calcul);
   MatricesOrtho::Loi_repere(rig, p_pt + iG12, eps_p, sig_p);
   if (sortie_post)
   {

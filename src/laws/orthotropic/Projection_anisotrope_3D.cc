@@ -21,6 +21,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/orthotropic/LectureParametresOrtho.h"
 #include "quantities/Tab_Grandeur_BaseH.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 
@@ -28,8 +29,6 @@ namespace {
 
 const char* const noms_coef_proj[] = {"A1", "A2", "A3", "B12", "B13", "B23"};
 const char* const noms_action_proj[] = {"CONTRAINTE_ET_TANGENT", "CONTRAINTE_UNIQUEMENT", "TANGENT_UNIQUEMENT"};
-
-bool Interne_proj(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
 
 // The words of the block a record may still hold when the reader leaves it.
 bool Mot_de_la_loi_proj(const std::string& mot)
@@ -95,22 +94,10 @@ Projection_anisotrope_3D::Projection_anisotrope_3D(const Projection_anisotrope_3
       ponderation(a.ponderation),
       source_ponderation(1, nullptr)
 {
-  for (int c = 0; c < nb_coef; ++c)
-  {
-    coef[c] = a.coef[c];
-    fct_para[c] = Interne_proj(a.fct_para[c]) ? Fonction_nD::New_Fonction_nD(*a.fct_para[c]) : a.fct_para[c];
-  }
+  LectureParametresOrtho::Copie(a.coef, a.fct_para, coef, fct_para, nb_coef);
 }
 
-Projection_anisotrope_3D::~Projection_anisotrope_3D()
-{
-  for (Fonction_nD*& f : fct_para)
-  {
-    if (Interne_proj(f))
-      delete f;
-    f = nullptr;
-  }
-}
+Projection_anisotrope_3D::~Projection_anisotrope_3D() { LectureParametresOrtho::Libere(fct_para, nb_coef); }
 
 double Projection_anisotrope_3D::HsurH0(SaveResul*) const { return ConstMath::tresgrand; }
 
@@ -303,12 +290,7 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
   entreePrinc->NouvelleDonnee();
 
   parametres_constants = true;
-  for (int c = 0; c < nb_coef; ++c)
-  {
-    if (Interne_proj(fct_para[c]))
-      delete fct_para[c];
-    fct_para[c] = nullptr;
-  }
+  LectureParametresOrtho::Libere(fct_para, nb_coef);
   for (int c = 0; c < nb_coef; ++c)
   {
     const std::string nom = noms_coef_proj[c];
@@ -559,7 +541,7 @@ void Projection_anisotrope_3D::Affiche() const
     {
       std::cout << noms_coef_proj[c] << "_fonction_nD:"
                 << " ";
-      if (Interne_proj(fct_para[c]))
+      if (LectureParametresOrtho::Interne(fct_para[c]))
         fct_para[c]->Affiche(0);
       else
         std::cout << fct_para[c]->NomFonction();
@@ -723,7 +705,7 @@ void Projection_anisotrope_3D::Lecture_base_info_loi(std::istream& ent, int cas,
       }
       else
       {
-        if (Interne_proj(fct_para[c]))
+        if (LectureParametresOrtho::Interne(fct_para[c]))
           delete fct_para[c];
         fct_para[c] = nullptr;
         coef[c] = ChangeReel(mot);

@@ -12,6 +12,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
+#include "laws/orthotropic/ModulesOrtho.h"
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
@@ -140,12 +141,8 @@ void Projection_anisotrope_3D::Prepare(const Entrees& e, SaveResulProjection_ani
   transport.Calcul(save.repere, type_transport, e.giH_0, e.giB_0, *e.gijBB, *e.gijHH, save.repere.Op_Htdt(), *this,
                    calcul);
   double c[nb_coef];
-  for (int k = 0; k < nb_coef; ++k)
-  {
-    c[k] = coef[k];
-    if (fct_para[k] != nullptr)
-      c[k] = (*Loi_comp_Valeur_FnD_Evoluee(fct_para[k], 1, e.impli, e.expli, e.umat, nullptr, nullptr, nullptr))(1);
-  }
+  ModulesOrtho::Au_point(*this, {nb_coef, coef, fct_para, parametres_constants, false}, {e.impli, e.expli, e.umat},
+                         c);
   h[0][0] = c[iA1];
   h[1][1] = c[iA2];
   h[2][2] = c[iA3];

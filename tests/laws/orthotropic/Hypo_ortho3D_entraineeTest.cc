@@ -170,19 +170,6 @@ ResOrtho DSigmaDepsH(Loi_comp_abstraite& loi, PointPas& p, bool orthonormee, Ten
   return r;
 }
 
-// A strain object the equivalent moduli are given (they do not read it).
-class DefVide : public Deformation
-{
- public:
-  DefVide() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
-
- private:
-  static inline Met_abstraite met_;
-  static inline Tableau<Noeud*> noeuds_;
-  static inline Tableau<Mat_pleine> dphi_;
-  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
-};
-
 const Mat3 G_biais = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
 const Mat3 g_t_biais = {{{1.02, 0.11, 0.01}, {0.19, 0.91, 0.09}, {0.01, -0.12, 1.05}}};
 const Mat3 g_biais = {{{1.05, 0.12, 0.03}, {0.17, 0.93, 0.08}, {0.02, -0.14, 1.02}}};
@@ -194,6 +181,30 @@ void Contrainte_t(PointPas& p)
     for (int j = 1; j <= i; ++j) p.sigHH_t.Coor(i, j) = s[i - 1][j - 1];
 }
 
+
+// The variations of Calcul_DsigmaHH_tdt left in p against central differences of the
+// stress of loi over the record s, at the base g_biais from g_t_biais with the stress of t.
+void Variations_differences_finies(Hypo_ortho3D_entrainee& loi, SaveResulHypo_ortho3D_entrainee& s, PointPas& p,
+                                   const std::string& trace)
+{
+  const double h = 1e-6;
+  for (int r = 1; r <= 9; ++r)
+  {
+    PointPas plus(G_biais, g_t_biais, g_biais), moins(G_biais, g_t_biais, g_biais);
+    Contrainte_t(plus);
+    Contrainte_t(moins);
+    plus.Bouge(r, h);
+    moins.Bouge(r, -h);
+    Tenseur3HH sp, sm;
+    loi.IndiqueSaveResult(&s);
+    SigmaH(loi, plus, sp);
+    SigmaH(loi, moins, sm);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        ASSERT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-5 * 1e5)
+            << trace << " ddl " << r << " " << i << j;
+  }
+}
 }  // namespace
 
 // E2 and G12 given by functions of the time: at each time the step's stress and its
@@ -250,22 +261,7 @@ TEST(Hypo_ortho3D_entrainee, ModulesFonctionsDuTemps)
           EXPECT_NEAR((*pf.d_sigHH(k))(i, j), (*pv.d_sigHH(k))(i, j), 1e-9 * 1e5) << i << j << k;
       }
     // the variations of the law given by functions against central differences of its stress
-    const double h = 1e-6;
-    for (int r = 1; r <= 9; ++r)
-    {
-      PointPas plus(G_biais, g_t_biais, g_biais), moins(G_biais, g_t_biais, g_biais);
-      Contrainte_t(plus);
-      Contrainte_t(moins);
-      plus.Bouge(r, h);
-      moins.Bouge(r, -h);
-      Tenseur3HH sp, sm;
-      loi->IndiqueSaveResult(&sf);
-      SigmaH(*loi, plus, sp);
-      SigmaH(*loi, moins, sm);
-      for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j)
-          EXPECT_NEAR((*pf.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-5 * 1e5) << r << " " << i << j;
-    }
+    Variations_differences_finies(*loi, sf, pf, "fonctions du temps");
   }
 }
 
@@ -447,22 +443,8 @@ TEST(Hypo_ortho3D_entrainee, TangentesDifferencesFinies)
       PointPas p(G_biais, g_t_biais, g_biais);
       Contrainte_t(p);
       DSigmaH(*loi, p);
-      const double h = 1e-6;
-      for (int r = 1; r <= 9; ++r)
-      {
-        PointPas plus(G_biais, g_t_biais, g_biais), moins(G_biais, g_t_biais, g_biais);
-        Contrainte_t(plus);
-        Contrainte_t(moins);
-        plus.Bouge(r, h);
-        moins.Bouge(r, -h);
-        Tenseur3HH sp, sm;
-        SigmaH(*loi, plus, sp);
-        SigmaH(*loi, moins, sm);
-        for (int i = 1; i <= 3; ++i)
-          for (int j = 1; j <= 3; ++j)
-            ASSERT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-5 * 1e5)
-                << "type_derivee " << td << " cas " << cas << " ddl " << r << " " << i << j;
-      }
+      Variations_differences_finies(*loi, s, p,
+                                    "type_derivee " + std::to_string(td) + " cas " + std::to_string(cas));
       if (cas != 0)
         continue;
       for (bool orthonormee : {false, true})

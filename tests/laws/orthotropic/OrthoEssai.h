@@ -3,7 +3,7 @@
 
 // What the orthotropic law tests share: a point whose metric records carry the initial
 // natural bases (the frame is carried from them), a law read from a block through the
-// registry, a frame attached to a point record.
+// registry, a frame attached to a point record, a strain object nothing reads.
 
 #include <cmath>
 #include <memory>
@@ -15,11 +15,14 @@
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssai.h"
+#include "Resolin/Mat_pleine.h"
 #include "blocks/Bloc.h"
 #include "containers/Tableau.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Coordonnee.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/Deformation.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "nodes/LesReferences.h"
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
@@ -164,6 +167,20 @@ inline ResOrtho DSigmaDepsO(Loi_ortho_elas3D& loi, PointOrtho& p, TenseurHH& sig
 }
 
 const Mat3 I3o = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+// A strain object the computations under test do not read (the equivalent moduli, the
+// functions whose arguments come from the point record or are global).
+class DefVide : public Deformation
+{
+ public:
+  DefVide() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
+
+ private:
+  static inline Met_abstraite met_;
+  static inline Tableau<Noeud*> noeuds_;
+  static inline Tableau<Mat_pleine> dphi_;
+  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
+};
 
 }  // namespace
 

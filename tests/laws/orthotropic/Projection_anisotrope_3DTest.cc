@@ -168,20 +168,6 @@ std::unique_ptr<Projection_anisotrope_3D> LoiPonderee(DonneesProj& d, Projection
   return std::unique_ptr<Projection_anisotrope_3D>(pondere);
 }
 
-// A strain object the functions of these tests do not read (their arguments come from the
-// point record or are global).
-class DefVideProj : public Deformation
-{
- public:
-  DefVideProj() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
-
- private:
-  static inline Met_abstraite met_;
-  static inline Tableau<Noeud*> noeuds_;
-  static inline Tableau<Mat_pleine> dphi_;
-  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
-};
-
 // Access to the law's temperatures.
 class ProjTemperatures : public Projection_anisotrope_3D
 {
@@ -616,7 +602,7 @@ TEST(Projection_anisotrope_3D, CoefficientParFonctionDuPoint)
   ASSERT_NE(loi->Fct_para(Projection_anisotrope_3D::iA1), nullptr);
   auto un = LoiProj(BlocProj(unites, post));
   PtIntegMecaInterne pt(3);
-  DefVideProj def;
+  DefVide def;
   loi->IndiquePtIntegMecaInterne(&pt);
   loi->IndiqueDef_en_cours(&def);
   for (const double x : {0.02, 0.05, 0.})
@@ -658,7 +644,7 @@ TEST(Projection_anisotrope_3D, PonderationDansCalculGrandeurTravail)
   auto loi = LoiPonderee(d, *sans, "f_pond");
   ASSERT_NE(loi, nullptr);
   PtIntegMecaInterne pt(3);
-  DefVideProj def;
+  DefVide def;
   ThermoDonnee thermo;
   const struct
   {
@@ -698,8 +684,8 @@ TEST(Projection_anisotrope_3D, PonderationDansCalculGrandeurTravail)
 // same law with E constant at that temperature.
 TEST(Projection_anisotrope_3D, TemperaturesALaLoiInterne)
 {
-  auto lue = LoiProj(
-      BlocProjInterne(inegaux, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 100000. 4000. fin_coef 0.3\n"));
+  auto lue = LoiProj(BlocProjInterne(
+      inegaux, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 100000. 4000. fin_coef 0.3\n"));
   EXPECT_TRUE(lue->ThermoDependante());
   ProjTemperatures loi(*lue);
   loi.Temperatures(20., 25., 30.);
