@@ -265,6 +265,58 @@ TEST(Hypo_ortho3D_entrainee, ModulesFonctionsDuTemps)
   }
 }
 
+// nu12 given by a function of the time, with E1 = E2 and nu13 = nu23 = 0: at time 1 the
+// normal compliance is singular and the step is refused, by ORTHOELA3D and HYPO_ORTHO3D
+// alike (the message names the computation); at another time the step goes through.
+TEST(Hypo_ortho3D_entrainee, SouplesseSinguliereAuPoint)
+{
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
+  const std::string fonction =
+      "f_nu12 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= temps_courant\n"
+      "fin_parametres_fonction_expression_litterale_\n";
+  const std::string bloc = "E1= 100000 E2= 100000 E3= 20000 nu12= nu12_fonction_nD: f_nu12\n"
+                           " nu13= 0 nu23= 0 G12= 20000 G13= 10000 G23= 2000\n nom_repere_associe_  repere1\n";
+  const double r2 = std::sqrt(0.5);
+  DonneesH d3("ORTHOELA3D", bloc, fonction);
+  auto ortho = d3.Loi<Loi_ortho_elas3D>();
+  DonneesH dh("HYPO_ORTHO3D", bloc, fonction);
+  auto hypo = dh.Loi<Hypo_ortho3D_entrainee>();
+  SaveResulLoi_ortho_elas3D so;
+  Attache(so, *ortho, Coordonnee(r2, r2, 0.), Coordonnee(-r2, r2, 0.));
+  SaveResulHypo_ortho3D_entrainee sh;
+  AttacheH(sh, *hypo, Coordonnee(r2, r2, 0.), Coordonnee(-r2, r2, 0.));
+  for (const double t : {0.2, 1.})
+  {
+    SCOPED_TRACE(t);
+    ParaGlob::param->Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, t);
+    const bool singuliere = (t == 1.);
+    PointPas p(G_biais, g_t_biais, g_biais);
+    Contrainte_t(p);
+    Tenseur3HH sig;
+    std::string dit;
+    ortho->IndiqueSaveResult(&so);
+    EXPECT_EQ(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { SigmaH(*ortho, p, sig); }, &dit), singuliere)
+        << dit;
+    if (singuliere)
+    {
+      EXPECT_NE(dit.find("\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere "),
+                std::string::npos)
+          << dit;
+      EXPECT_NE(dit.find(" Loi_ortho_elas3D::Calcul_SigmaHH\n"), std::string::npos) << dit;
+    }
+    hypo->IndiqueSaveResult(&sh);
+    EXPECT_EQ(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { DSigmaH(*hypo, p); }, &dit), singuliere)
+        << dit;
+    if (singuliere)
+    {
+      EXPECT_NE(dit.find("\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere "),
+                std::string::npos)
+          << dit;
+      EXPECT_NE(dit.find(" Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt\n"), std::string::npos) << dit;
+    }
+  }
+}
+
 // A block with the nine values and a frame name: the defaults, the stiffness of ORTHOELA3D
 // for the same moduli, the bulk modulus; the settings and their warnings; a recognised
 // word left on a record; an incomplete law.
