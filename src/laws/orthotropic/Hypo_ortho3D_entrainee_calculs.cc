@@ -228,45 +228,21 @@ void Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt(
   const M3& gamma = transport.Gamma();
   for (int r = 1; r <= nbddl; ++r)
   {
-    double dg_B[3][3], dg_H[3][3], deps_B[3][3], ds[3][3], dDeps[3][3], t1[3][3], t2[3][3], t3[3][3];
+    double dg_B[3][3], dg_H[3][3], deps_B[3][3], ds[3][3], dDeps[3][3], t1[3][3], t2[3][3];
     MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B);
     MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H);
     MatricesOrtho::Lit_BB(*d_epsBB(r), deps_B);
     Variation_transport_hypo(type_derivee, sigt_B, sigt_H, dg_B, dg_H, ds);
     const double dtr_t = ds[0][0] + ds[1][1] + ds[2][2];
     // d Deps^ij = dg^ik Deps_kl g^lj + g^ik deps_kl g^lj + g^ik Deps_kl dg^lj
-    MatricesOrtho::Prod3(dg_H, Deps_B, g_H, t1);
-    MatricesOrtho::Prod3(g_H, deps_B, g_H, t2);
-    MatricesOrtho::Prod3(g_H, Deps_B, dg_H, t3);
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) dDeps[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
+    MatricesOrtho::Variation_ddl_naturelle(g_H, dg_H, Deps_B, deps_B, dDeps);
     double dbeta[3][3], dgamma[3][3];
     transport.Variation(dg_B, dbeta, dgamma);
-    // d Deps' = d gamma Deps gamma^T + gamma dDeps gamma^T + gamma Deps d gamma^T
     double dDeps_p[3][3], dDsig_p[3][3], dsig[3][3];
-    for (int a = 0; a < 3; ++a)
-      for (int b = 0; b < 3; ++b)
-      {
-        double s = 0.;
-        for (int i = 0; i < 3; ++i)
-          for (int j = 0; j < 3; ++j)
-            s += dgamma[a][i] * Deps_nat[i][j] * gamma[b][j] + gamma[a][i] * dDeps[i][j] * gamma[b][j] +
-                 gamma[a][i] * Deps_nat[i][j] * dgamma[b][j];
-        dDeps_p[a][b] = s;
-      }
+    MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, Deps_nat, dDeps, dDeps_p);
     MatricesOrtho::Loi_repere(rig, p_pt + iG12, dDeps_p, dDsig_p);
-    // d Dsig = d beta^T Dsig' beta + beta^T d Dsig' beta + beta^T Dsig' d beta
     double dDsig[3][3];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-      {
-        double s = 0.;
-        for (int a = 0; a < 3; ++a)
-          for (int b = 0; b < 3; ++b)
-            s += dbeta[a][i] * Dsig_p[a][b] * beta[b][j] + beta[a][i] * dDsig_p[a][b] * beta[b][j] +
-                 beta[a][i] * Dsig_p[a][b] * dbeta[b][j];
-        dDsig[i][j] = s;
-      }
+    MatricesOrtho::Variation_ddl_depuis_repere(beta, dbeta, Dsig_p, dDsig_p, dDsig);
     if (cas_calcul == 0)
     {
       // d sig = d Dsig + dg^ik s_k^j + g^ik ds_k^j

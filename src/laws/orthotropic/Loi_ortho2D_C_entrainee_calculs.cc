@@ -212,57 +212,18 @@ void Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlEle
   const double G12 = p_pt[iG12];
   for (int r = 1; r <= nbddl; ++r)
   {
-    double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3], t1[3][3], t2[3][3], t3[3][3];
+    double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3];
     MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B, 2);
     MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H, 2);
     MatricesOrtho::Lit_BB(*d_epsBB(r), deps_B, 2);
-    MatricesOrtho::Prod3(dg_H, eps_B, g_H, t1, 2);
-    MatricesOrtho::Prod3(g_H, deps_B, g_H, t2, 2);
-    MatricesOrtho::Prod3(g_H, eps_B, dg_H, t3, 2);
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j) dEPS[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
+    MatricesOrtho::Variation_ddl_naturelle(g_H, dg_H, eps_B, deps_B, dEPS, 2);
     double dbeta[3][3], dgamma[3][3];
     transport.Variation(dg_B, dbeta, dgamma);
-    // d eps' = d gamma EPS gamma^T + gamma dEPS gamma^T + gamma EPS d gamma^T
     double deps_p[3][3], dsig_p[3][3], dsig[3][3];
-    for (int a = 0; a < 2; ++a)
-      for (int b = 0; b < 2; ++b)
-      {
-        double s = 0.;
-        for (int i = 0; i < 2; ++i)
-          for (int j = 0; j < 2; ++j)
-            s += dgamma[a][i] * eps_nat[i][j] * gamma[b][j] + gamma[a][i] * dEPS[i][j] * gamma[b][j] +
-                 gamma[a][i] * eps_nat[i][j] * dgamma[b][j];
-        deps_p[a][b] = s;
-      }
+    MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, eps_nat, dEPS, deps_p, 2);
     Loi_repere_2D(rig, G12, deps_p, dsig_p);
-    // d sig = d beta^T sig' beta + beta^T d sig' beta + beta^T sig' d beta
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j)
-      {
-        double s = 0.;
-        for (int a = 0; a < 2; ++a)
-          for (int b = 0; b < 2; ++b)
-            s += dbeta[a][i] * sig_p[a][b] * beta[b][j] + beta[a][i] * dsig_p[a][b] * beta[b][j] +
-                 beta[a][i] * sig_p[a][b] * dbeta[b][j];
-        dsig[i][j] = s;
-      }
-    if (cas_calcul == 1 || cas_calcul == 2)
-    {
-      double dmix[3][3];
-      MatricesOrtho::Prod(dg_B, sig_nat, t1, 2);
-      MatricesOrtho::Prod(g_B, dsig, t2, 2);
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
-      const double dtr = dmix[0][0] + dmix[1][1];
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-          dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
-      MatricesOrtho::Prod(dg_H, sig_mixte, t1, 2);
-      MatricesOrtho::Prod(g_H, dmix, t2, 2);
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
-    }
+    MatricesOrtho::Variation_ddl_depuis_repere(beta, dbeta, sig_p, dsig_p, dsig, 2);
+    MatricesOrtho::Variation_ddl_partie_retenue(cas_calcul, g_B, dg_B, g_H, dg_H, sig_nat, sig_mixte, dsig, 2);
     MatricesOrtho::Ecrit_HH(dsig, *d_sigHH(r), 2);
   }
 }

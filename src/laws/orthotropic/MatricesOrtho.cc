@@ -74,6 +74,69 @@ bool MatricesOrtho::Rigidite(const double* p, M3& res)
   return true;
 }
 
+void MatricesOrtho::Variation_ddl_naturelle(const M3& g_H, const M3& dg_H, const M3& X_B, const M3& dX_B, M3& dx,
+                                            int n)
+{
+  double t1[3][3], t2[3][3], t3[3][3];
+  Prod3(dg_H, X_B, g_H, t1, n);
+  Prod3(g_H, dX_B, g_H, t2, n);
+  Prod3(g_H, X_B, dg_H, t3, n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) dx[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
+}
+
+void MatricesOrtho::Variation_ddl_vers_repere(const M3& gamma, const M3& dgamma, const M3& x, const M3& dx, M3& dxp,
+                                              int n)
+{
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b)
+    {
+      double s = 0.;
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          s += dgamma[a][i] * x[i][j] * gamma[b][j] + gamma[a][i] * dx[i][j] * gamma[b][j] +
+               gamma[a][i] * x[i][j] * dgamma[b][j];
+      dxp[a][b] = s;
+    }
+}
+
+void MatricesOrtho::Variation_ddl_depuis_repere(const M3& beta, const M3& dbeta, const M3& sp, const M3& dsp, M3& ds,
+                                                int n)
+{
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+    {
+      double s = 0.;
+      for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+          s += dbeta[a][i] * sp[a][b] * beta[b][j] + beta[a][i] * dsp[a][b] * beta[b][j] +
+               beta[a][i] * sp[a][b] * dbeta[b][j];
+      ds[i][j] = s;
+    }
+}
+
+void MatricesOrtho::Variation_ddl_partie_retenue(int cas_calcul, const M3& g_B, const M3& dg_B, const M3& g_H,
+                                                 const M3& dg_H, const M3& sig_nat, const M3& sig_mixte, M3& ds,
+                                                 int n)
+{
+  if (cas_calcul != 1 && cas_calcul != 2)
+    return;
+  double t1[3][3], t2[3][3], dmix[3][3];
+  Prod(dg_B, sig_nat, t1, n);
+  Prod(g_B, ds, t2, n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
+  double dtr = 0.;
+  for (int i = 0; i < n; ++i) dtr += dmix[i][i];
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
+  Prod(dg_H, sig_mixte, t1, n);
+  Prod(g_H, dmix, t2, n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) ds[i][j] = t1[i][j] + t2[i][j];
+}
+
 void MatricesOrtho::Zero(M3x3& a, int n)
 {
   for (int i = 0; i < n; ++i)

@@ -35,6 +35,24 @@ class MatricesOrtho
   static void Partie_retenue(int cas_calcul, const M3& g_B, const M3& g_H, M3& sig_nat, M3& sig_mixte,
                              const char* calcul_cas, int n = 3);
 
+  // The pieces of the variations per degree of freedom (d: the variation of one).
+  // dx of x^ij = g^ik X_kl g^lj: dg_H X g_H + g_H dX g_H + g_H X dg_H.
+  static void Variation_ddl_naturelle(const M3& g_H, const M3& dg_H, const M3& X_B, const M3& dX_B, M3& dx,
+                                      int n = 3);
+  // dx' of the frame components x' = gamma x gamma^T: dgamma x gamma^T + gamma dx gamma^T
+  // + gamma x dgamma^T.
+  static void Variation_ddl_vers_repere(const M3& gamma, const M3& dgamma, const M3& x, const M3& dx, M3& dxp,
+                                        int n = 3);
+  // ds of the natural components s = beta^T s' beta: dbeta^T s' beta + beta^T ds' beta
+  // + beta^T s' dbeta.
+  static void Variation_ddl_depuis_repere(const M3& beta, const M3& dbeta, const M3& sp, const M3& dsp, M3& ds,
+                                          int n = 3);
+  // ds of the part Partie_retenue keeps (cas_calcul 1 or 2; 0 leaves ds), from the complete
+  // stress sig_nat, the mixed form it kept (sig_mixte) and ds of the complete stress.
+  static void Variation_ddl_partie_retenue(int cas_calcul, const M3& g_B, const M3& dg_B, const M3& g_H,
+                                           const M3& dg_H, const M3& sig_nat, const M3& sig_mixte, M3& ds,
+                                           int n = 3);
+
   // The tangent pieces, d / d eps_kl in the natural basis.
   // a = 0.
   static void Zero(M3x3& a, int n = 3);
