@@ -297,32 +297,10 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
     const std::string cle = nom + "=", cle_fct = nom + "_fonction_nD:";
     if (entreePrinc->ligne_filtree.find(cle_fct) != std::string::npos)
     {
-      entreePrinc->Lecture_et_verif_mot_cle(appelant, cle);
-      std::string f;
-      entreePrinc->Lecture_mot_cle_et_string(appelant, cle_fct, f);
       parametres_constants = false;
       bool interne = false;
-      if (lesFonctionsnD.Existe(f))
-      {
-        fct_para[c] = lesFonctionsnD.Trouve(f);
-      }
-      else
-      {
-        std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(f)));
-        nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
-        lesFonctionsnD.Lien_fonction(nouvelle.get());
-        if (nouvelle->NbComposante() != 1)
-        {
-          std::cout << "\n erreur en lecture, la fonction " << f << " est une fonction vectorielle a   "
-                    << nouvelle->NbComposante() << " composante alors qu'elle devrait etre scalaire ! "
-                    << " elle n'est donc pas utilisable !! ";
-          entreePrinc->MessageBuffer(std::string("\n**erreur08** \n") +
-                                     "Projection_anisotrope_3D::LectureDonneesParticulieres" + "(...");
-          throw UtilLecture::ErrNouvelleDonnee(-1);
-        }
-        fct_para[c] = nouvelle.release();
-        interne = true;
-      }
+      fct_para[c] = LectureParametresOrtho::Lecture_fonction(entreePrinc, lesFonctionsnD, appelant, cle, cle_fct,
+                                                             interne);
       if (c != iB23)
       {
         if (!interne)

@@ -209,6 +209,19 @@ TEST(Projection_anisotrope_3D, Lecture)
   EXPECT_NE(lf->Fct_para(Projection_anisotrope_3D::iA1), nullptr);
   EXPECT_FALSE(lf->Parametres_constants());
   EXPECT_EQ(lf->Coef(Projection_anisotrope_3D::iB23), 3.);
+  // one defined in place belongs to the law, a copy has its own
+  DonneesProj dp(BlocProj("A1= 1 A2= A2_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n"
+                          "  fct= 2+TEMP\n  fin_parametres_fonction_expression_litterale_\n"
+                          " A3= 1 B12= 1 B13= 1 B23= 1"));
+  auto lp = dp.Loi();
+  ASSERT_NE(lp->Fct_para(Projection_anisotrope_3D::iA2), nullptr);
+  EXPECT_EQ(lp->Fct_para(Projection_anisotrope_3D::iA2)->NomFonction(), "_");
+  std::unique_ptr<Loi_comp_abstraite> copie(lp->Nouvelle_loi_identique());
+  const auto* cp = dynamic_cast<const Projection_anisotrope_3D*>(copie.get());
+  ASSERT_NE(cp, nullptr);
+  ASSERT_NE(cp->Fct_para(Projection_anisotrope_3D::iA2), nullptr);
+  EXPECT_NE(cp->Fct_para(Projection_anisotrope_3D::iA2), lp->Fct_para(Projection_anisotrope_3D::iA2));
+  EXPECT_FALSE(cp->Parametres_constants());
   // refusals: each a reading error; the last word named in what is printed
   const struct
   {
@@ -217,6 +230,10 @@ TEST(Projection_anisotrope_3D, Lecture)
       {" TYPE_PROJ_ANISO_ AUCUNE_PROJ_ANISO\n " + unites + "\n nom_repere_associe_ repere1\n ISOELAS\n 200000 0.3\n" +
            " fin_loi_interne\n fin_loi_projection_anisotrope\n",
        "n'est pas encore implemente"},
+      {BlocProj("A1= A1_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n"
+                "  fct= TEMP, 2*TEMP\n  fin_parametres_fonction_expression_litterale_\n"
+                " A2= 1 A3= 1 B12= 1 B13= 1 B23= 1"),
+       "elle n'est donc pas utilisable"},
       {BlocProj(unites, "avec_parametres_de_reglage_\n inconnu_ 1\n fin_parametres_reglage_\n"
                         "fin_loi_projection_anisotrope\n"),
        "le mot cle est inconnu"},
