@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -293,26 +294,29 @@ TEST(Hypo_ortho3D_entrainee, SouplesseSinguliereAuPoint)
     PointPas p(G_biais, g_t_biais, g_biais);
     Contrainte_t(p);
     Tenseur3HH sig;
-    std::string dit;
-    ortho->IndiqueSaveResult(&so);
-    EXPECT_EQ(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { SigmaH(*ortho, p, sig); }, &dit), singuliere)
-        << dit;
-    if (singuliere)
+    const struct
     {
+      const char* calcul;
+      std::function<void()> appel;
+    } cas[] = {{" Loi_ortho_elas3D::Calcul_SigmaHH\n",
+                [&] {
+                  ortho->IndiqueSaveResult(&so);
+                  SigmaH(*ortho, p, sig);
+                }},
+               {" Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt\n", [&] {
+                  hypo->IndiqueSaveResult(&sh);
+                  DSigmaH(*hypo, p);
+                }}};
+    for (const auto& c : cas)
+    {
+      std::string dit;
+      EXPECT_EQ(kvtest::Leve<ErrNonConvergence_loiDeComportement>(c.appel, &dit), singuliere) << c.calcul << dit;
+      if (!singuliere)
+        continue;
       EXPECT_NE(dit.find("\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere "),
                 std::string::npos)
           << dit;
-      EXPECT_NE(dit.find(" Loi_ortho_elas3D::Calcul_SigmaHH\n"), std::string::npos) << dit;
-    }
-    hypo->IndiqueSaveResult(&sh);
-    EXPECT_EQ(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { DSigmaH(*hypo, p); }, &dit), singuliere)
-        << dit;
-    if (singuliere)
-    {
-      EXPECT_NE(dit.find("\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere "),
-                std::string::npos)
-          << dit;
-      EXPECT_NE(dit.find(" Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt\n"), std::string::npos) << dit;
+      EXPECT_NE(dit.find(c.calcul), std::string::npos) << dit;
     }
   }
 }
