@@ -106,8 +106,22 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
                    *this, calcul);
   MatricesOrtho::Prod3(g_H, Deps_B, g_H, Deps_nat);
   transport.VersRepere(Deps_nat, Deps_p);
-  ModulesOrtho::Au_point_3D(*this, {nb_para, para, fct_para, para_constants, false}, {e.impli, e.expli, e.umat},
-                            inv_loi, p_pt, rig, calcul);
+  const ModulesOrtho::Metrique metrique{e.impli, e.expli, e.umat};
+  const int niveau = Permet_affichage();
+  const bool umat = (e.umat != nullptr);
+  if (niveau > 5)
+  {
+    // the user-material form starts from the initial frame, the others from the carried one
+    transport.Affiche(std::cout, save->repere, e.giH_0, metrique.GiB_tdt(), umat ? metrique.GiH_tdt() : nullptr,
+                      umat && type_transport == 0, !umat);
+    transport.Affiche_deformation(
+        std::cout,
+        {"\n delta_eps_BB en g^i: ", umat ? "\n delta_eps en absolu :" : nullptr, nullptr, "\n delta_eps_p_HH: ",
+         nullptr},
+        Deps_B, Deps_nat, Deps_p, g_B, g_H, metrique.GiH_tdt());
+  }
+  ModulesOrtho::Au_point_3D(*this, {nb_para, para, fct_para, para_constants, false}, metrique, inv_loi, p_pt, rig,
+                            calcul);
   MatricesOrtho::Loi_repere(rig, p_pt + iG12, Deps_p, Dsig_p);
   if (sortie_post)
   {
@@ -167,14 +181,25 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
     }
   }
   module_cisaillement = (cas_calcul == 2) ? 0. : (p[iG12] + p[iG13] + p[iG23]) * 2. / 3.;
-  if (Permet_affichage() > 4)
+  if (niveau > 4)
     std::cout << "\n module_compressibilite= " << module_compressibilite;
-  if (Permet_affichage() > 5)
+  if (niveau > 5)
   {
     std::cout << "\n cas_calcul= " << cas_calcul;
     std::cout << "\n delta_sig_ab_HH :";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) std::cout << " " << Dsig_p[i][j];
+    double v[3][3];
+    if (umat && metrique.GiB_tdt() != nullptr && TransportRepere::Absolus(*metrique.GiB_tdt(), 3, v))
+    {
+      MatricesOrtho::Affiche(std::cout, "\n sig_ijHH :", sig_nat);
+      MatricesOrtho::Affiche_absolu(std::cout, "\n sig en absolu :", sig_nat, v);
+    }
+    double eps_B[3][3];
+    MatricesOrtho::Lit_BB(*e.epsBB, eps_B);
+    MatricesOrtho::Affiche(std::cout, "\n epsBB=", eps_B);
+    MatricesOrtho::Affiche(std::cout, " gijBB_tdt= ", g_B);
+    MatricesOrtho::Affiche(std::cout, " gijHH_tdt= ", g_H);
     std::cout << "\n sighh=";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) std::cout << " " << sig_nat[i][j];
@@ -226,6 +251,7 @@ void Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt(
              << "\n");
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
+  const int niveau_ddl = Permet_affichage();
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], deps_B[3][3], ds[3][3], dDeps[3][3], t1[3][3], t2[3][3];
@@ -238,6 +264,8 @@ void Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt(
     MatricesOrtho::Variation_ddl_naturelle(g_H, dg_H, Deps_B, deps_B, dDeps);
     double dbeta[3][3], dgamma[3][3];
     transport.Variation(dg_B, dbeta, dgamma);
+    if (niveau_ddl > 5)
+      transport.Affiche_variation(std::cout, dbeta, dgamma);
     double dDeps_p[3][3], dDsig_p[3][3], dsig[3][3];
     MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, Deps_nat, dDeps, dDeps_p);
     MatricesOrtho::Loi_repere(rig, p_pt + iG12, dDeps_p, dDsig_p);
@@ -294,6 +322,8 @@ void Hypo_ortho3D_entrainee::Calcul_dsigma_deps(bool en_base_orthonormee, Tenseu
                   ex.giH_0,  ex.giB_0,         ex.jacobien_0,     ex.jacobien_tdt, en_base_orthonormee,
                   nullptr,   nullptr,          &ex};
   Mise_a_jour(e, sigHH_tdt, energ, energ_t, module_compressibilite, module_cisaillement, calcul, calcul);
+  if (Permet_affichage() > 5)
+    MatricesOrtho::Affiche_rigidite(std::cout, "\n var_sig_ab_cd_HHBB= ", rig, p_pt + iG12);
 
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();

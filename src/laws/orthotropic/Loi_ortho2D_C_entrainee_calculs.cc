@@ -72,8 +72,22 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
   MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat, 2);
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
   transport.VersRepere(eps_nat, eps_p);
-  ModulesOrtho::Au_point(*this, {nb_para, para, fct_para, para_constants, verification_convexite != 0},
-                         {e.impli, e.expli, e.umat}, p_pt);
+  const ModulesOrtho::Metrique metrique{e.impli, e.expli, e.umat};
+  if (niveau > 5)
+  {
+    // the user-material form starts from the initial frame, the others from the carried one
+    const bool umat = (e.umat != nullptr);
+    transport.Affiche(std::cout, save->repere, e.giH_0, metrique.GiB_tdt(), umat ? metrique.GiH_tdt() : nullptr,
+                      umat && type_transport == 0, !umat);
+    const TransportRepere::Titres_deformation titres =
+        (e.expli != nullptr)
+            ? TransportRepere::Titres_deformation{"\n eps_p_BB: ", nullptr, nullptr, "\n eps_p_HH: ", nullptr}
+            : TransportRepere::Titres_deformation{"\n eps_p_BB en g^i: ", "\n eps en absolu :",
+                                                  "\n eps_p_HH en g_i: ", "\n eps_p_HH: ", nullptr};
+    transport.Affiche_deformation(std::cout, titres, eps_B, eps_nat, eps_p, g_B, g_H, metrique.GiH_tdt());
+  }
+  ModulesOrtho::Au_point(*this, {nb_para, para, fct_para, para_constants, verification_convexite != 0}, metrique,
+                         p_pt);
   if (!Rigidite(p_pt, rig))
   {
     std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope 2D est singuliere ";
@@ -151,6 +165,15 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
     std::cout << "\n sig_abHH :";
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) std::cout << " " << sig_p[i][j];
+    double v[3][3];
+    if (e.expli == nullptr && metrique.GiB_tdt() != nullptr && TransportRepere::Absolus(*metrique.GiB_tdt(), 2, v))
+    {
+      MatricesOrtho::Affiche(std::cout, "\n sig_ijHH complet :", sig_nat, 2);
+      MatricesOrtho::Affiche_absolu(std::cout, "\n sig en absolu :", sig_nat, v, 2);
+    }
+    MatricesOrtho::Affiche(std::cout, "\n epsBB=", eps_B, 2);
+    MatricesOrtho::Affiche(std::cout, " gijBB_tdt= ", g_B, 2);
+    MatricesOrtho::Affiche(std::cout, " gijHH_tdt= ", g_H, 2);
     std::cout << "\n sighh=";
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) std::cout << " " << sig_nat[i][j];
@@ -210,6 +233,7 @@ void Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlEle
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
   const double G12 = p_pt[iG12];
+  const int niveau_ddl = Permet_affichage();
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3];
@@ -219,6 +243,8 @@ void Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlEle
     MatricesOrtho::Variation_ddl_naturelle(g_H, dg_H, eps_B, deps_B, dEPS, 2);
     double dbeta[3][3], dgamma[3][3];
     transport.Variation(dg_B, dbeta, dgamma);
+    if (niveau_ddl > 5)
+      transport.Affiche_variation(std::cout, dbeta, dgamma);
     double deps_p[3][3], dsig_p[3][3], dsig[3][3];
     MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, eps_nat, dEPS, deps_p, 2);
     Loi_repere_2D(rig, G12, deps_p, dsig_p);
@@ -255,6 +281,11 @@ void Loi_ortho2D_C_entrainee::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, T
   {
     MatricesOrtho::Zero(dbeta, 2);
     MatricesOrtho::Zero(dgamma, 2);
+  }
+  if (Permet_affichage() > 5)
+  {
+    const double r[3][3] = {{rig[0][0], rig[0][1], 0.}, {rig[1][0], rig[1][1], 0.}, {0., 0., 0.}};
+    MatricesOrtho::Affiche_rigidite(std::cout, "\n var_sig_ab_cd_HHBB= ", r, &G12, 2);
   }
   // d eps^ij / d eps_kl = g^ik g^lj - 2 (g^ik eps^lj + eps^ik g^lj)
   double P[3][3][3][3], T[3][3][3][3];

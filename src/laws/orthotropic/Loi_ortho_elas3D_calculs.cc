@@ -51,8 +51,19 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
   MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat);
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
   transport.VersRepere(eps_nat, eps_p);
-  ModulesOrtho::Au_point_3D(*this, {nb_para, para, fct_para, para_constants, verification_convexite != 0},
-                            {e.impli, e.expli, e.umat}, inv_loi, p_pt, rig, calcul);
+  const ModulesOrtho::Metrique metrique{e.impli, e.expli, e.umat};
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+  {
+    transport.Affiche(std::cout, save->repere, e.giH_0, metrique.GiB_tdt(), metrique.GiH_tdt(),
+                      type_transport == 0, false);
+    transport.Affiche_deformation(std::cout,
+                                  {"\n eps_p_BB en g^i: ", "\n eps en absolu :", "\n eps_p_HH en g_i: ",
+                                   "\n eps_p_HH en O_p: ", "\n gijHH: "},
+                                  eps_B, eps_nat, eps_p, g_B, g_H, metrique.GiH_tdt());
+  }
+  ModulesOrtho::Au_point_3D(*this, {nb_para, para, fct_para, para_constants, verification_convexite != 0}, metrique,
+                            inv_loi, p_pt, rig, calcul);
   MatricesOrtho::Loi_repere(rig, p_pt + iG12, eps_p, sig_p);
   if (sortie_post)
   {
@@ -93,16 +104,36 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
     module_compressibilite = (K >= ratio_inf_module_compressibilite * K0) ? K : K0;
   }
   module_cisaillement = (cas_calcul == 2) ? 0. : (p[iG12] + p[iG13] + p[iG23]) * 2. / 3.;
-  if (Permet_affichage() > 3)
+  if (niveau > 3)
   {
     std::cout << "\n sig_abHH :";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) std::cout << " " << sig_p[i][j];
+    if (e.umat != nullptr)
+    {
+      MatricesOrtho::Affiche(std::cout, "\n sig_ijHH :", sig_nat);
+      double v[3][3];
+      if (metrique.GiB_tdt() != nullptr && TransportRepere::Absolus(*metrique.GiB_tdt(), 3, v))
+        MatricesOrtho::Affiche_absolu(std::cout, "\n sig en absolu :", sig_nat, v);
+    }
+    MatricesOrtho::Affiche(std::cout, "\n epsBB=", eps_B);
+    MatricesOrtho::Affiche(std::cout, " gijBB_tdt= ", g_B);
+    MatricesOrtho::Affiche(std::cout, " gijHH_tdt= ", g_H);
     std::cout << "\n sighh=";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) std::cout << " " << sig_nat[i][j];
     std::cout << "\n module_compressibilite= " << module_compressibilite << std::flush;
   }
+  if (niveau > 4)
+  {
+    const double var_vol =
+        (e.jacobien_0 != nullptr && e.jacobien_tdt != nullptr) ? *e.jacobien_tdt / *e.jacobien_0 : 1.;
+    std::cout << "\n var_vol=" << var_vol << " log_var_vol= " << std::log(var_vol)
+              << " sigBH.Trace()= " << sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2]
+              << " module_compressibilite= " << module_compressibilite;
+  }
+  if (niveau > 5)
+    std::cout << "\n cas_calcul= " << cas_calcul << std::flush;
 }
 
 void Loi_ortho_elas3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement&, TenseurBB&, TenseurHH&, BaseB&, BaseH&,
@@ -164,6 +195,7 @@ void Loi_ortho_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
   MatricesOrtho::Lit_BB(epsBB_tdt, eps_B);
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
+  const int niveau_ddl = Permet_affichage();
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3];
@@ -173,6 +205,8 @@ void Loi_ortho_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
     MatricesOrtho::Variation_ddl_naturelle(g_H, dg_H, eps_B, deps_B, dEPS);
     double dbeta[3][3], dgamma[3][3];
     transport.Variation(dg_B, dbeta, dgamma);
+    if (niveau_ddl > 3)
+      transport.Affiche_variation(std::cout, dbeta, dgamma);
     double deps_p[3][3], dsig_p[3][3], dsig[3][3];
     MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, eps_nat, dEPS, deps_p);
     MatricesOrtho::Loi_repere(rig, p_pt + iG12, deps_p, dsig_p);
@@ -213,6 +247,9 @@ void Loi_ortho_elas3D::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, TenseurB
     MatricesOrtho::Zero(dbeta);
     MatricesOrtho::Zero(dgamma);
   }
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+    MatricesOrtho::Affiche_rigidite(std::cout, "\n var_sig_ab_cd_HHBB= ", rig, p_pt + iG12);
   // d eps^ij / d eps_kl = g^ik g^lj - 2 (g^ik eps^lj + eps^ik g^lj)
   double P[3][3][3][3], T[3][3][3][3];
   MatricesOrtho::Variation_vers_repere(g_H, eps_nat, gamma, dgamma, P);
@@ -226,4 +263,6 @@ void Loi_ortho_elas3D::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, TenseurB
       MatricesOrtho::Variation_depuis_repere(beta, dbeta, sig_p, ps, nullptr, k, l, T);
     }
   MatricesOrtho::Tangente(T, d_sigma_deps);
+  if (niveau > 3)
+    MatricesOrtho::Affiche_tangente(std::cout, "\n au final: d_sigma_depsHHHH= ", d_sigma_deps);
 }

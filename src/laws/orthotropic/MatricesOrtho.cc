@@ -1,11 +1,20 @@
 #include "laws/orthotropic/MatricesOrtho.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "frame/Verif.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+// The index pairs of the tables (0-based), normal ones first.
+const int paires_3D[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {0, 2}, {1, 2}};
+const int paires_2D[3][2] = {{0, 0}, {1, 1}, {0, 1}};
+
+}  // namespace
 
 void MatricesOrtho::Lit_HH(const TenseurHH& A, M3& a, int n)
 {
@@ -72,6 +81,78 @@ bool MatricesOrtho::Rigidite(const double* p, M3& res)
       res[i][j] = (s[i1][j1] * s[i2][j2] - s[i1][j2] * s[i2][j1]) / det;
     }
   return true;
+}
+
+void MatricesOrtho::Affiche(std::ostream& sort, const char* titre, const M3& a, int n)
+{
+  sort << titre;
+  for (int i = 0; i < n; ++i)
+  {
+    sort << "\n";
+    for (int j = 0; j < n; ++j) sort << " " << a[i][j];
+  }
+}
+
+void MatricesOrtho::Affiche_absolu(std::ostream& sort, const char* titre, const M3& a, const M3& v, int n)
+{
+  double A[3][3];
+  for (int k = 0; k < 3; ++k)
+    for (int l = 0; l < 3; ++l)
+    {
+      double s = 0.;
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) s += a[i][j] * v[i][k] * v[j][l];
+      A[k][l] = s;
+    }
+  Affiche(sort, titre, A, 3);
+}
+
+void MatricesOrtho::Affiche_tangente(std::ostream& sort, const char* titre, const TenseurHHHH& d, int n)
+{
+  const int (*paires)[2] = (n == 2) ? paires_2D : paires_3D;
+  const int np = (n == 2) ? 3 : 6;
+  sort << titre;
+  for (int p = 0; p < np; ++p)
+  {
+    sort << "\n";
+    for (int q = 0; q < np; ++q)
+      sort << " " << d(paires[p][0] + 1, paires[p][1] + 1, paires[q][0] + 1, paires[q][1] + 1);
+  }
+}
+
+void MatricesOrtho::Affiche_rigidite(std::ostream& sort, const char* titre, const M3& rig, const double* G, int n)
+{
+  const int np = (n == 2) ? 3 : 6;
+  sort << titre;
+  for (int p = 0; p < np; ++p)
+  {
+    sort << "\n";
+    for (int q = 0; q < np; ++q)
+    {
+      double c = 0.;
+      if (p < n && q < n)
+        c = rig[p][q];
+      else if (p == q)
+        c = G[p - n];
+      sort << " " << c;
+    }
+  }
+}
+
+void MatricesOrtho::Affiche_composantes(std::ostream& sort, const char* titre, const M3x3& T, int n)
+{
+  sort << titre;
+  int compte = 0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k)
+        for (int l = 0; l < n; ++l)
+        {
+          sort << "(" << i + 1 << "," << j + 1 << "," << k + 1 << "," << l + 1 << ")= " << T[i][j][k][l] << " ; ";
+          ++compte;
+          if (compte == 7 || (compte > 7 && (compte - 7) % 6 == 0))
+            sort << "\n";
+        }
 }
 
 void MatricesOrtho::Variation_ddl_naturelle(const M3& g_H, const M3& dg_H, const M3& X_B, const M3& dX_B, M3& dx,

@@ -4,6 +4,8 @@
 // The small matrix operations of the orthotropic laws' computations, on plain 3 x 3 arrays
 // of which the first n rows and columns are used (n = 2 or 3): nothing is allocated.
 
+#include <iosfwd>
+
 class TenseurBB;
 class TenseurHH;
 class TenseurHHHH;
@@ -34,6 +36,21 @@ class MatricesOrtho
   // name line of the message).
   static void Partie_retenue(int cas_calcul, const M3& g_B, const M3& g_H, M3& sig_nat, M3& sig_mixte,
                              const char* calcul_cas, int n = 3);
+
+  // Diagnostics: titre then the n x n matrix a, row after row.
+  static void Affiche(std::ostream& sort, const char* titre, const M3& a, int n = 3);
+  // titre then the 3 x 3 absolute components sum a^ij v_i v_j of the n x n matrix a on the
+  // vectors v (rows, absolute components).
+  static void Affiche_absolu(std::ostream& sort, const char* titre, const M3& a, const M3& v, int n = 3);
+
+  // titre then the table of a fourth-order tangent by index pairs (11 22 33 12 13 23, or
+  // 11 22 12 for n = 2).
+  static void Affiche_tangente(std::ostream& sort, const char* titre, const TenseurHHHH& d, int n = 3);
+  // titre then the frame stiffness as the same table: (aa, bb) rig(a, b), (ab, ab) G_ab
+  // (G: G12 G13 G23, or G12 for n = 2).
+  static void Affiche_rigidite(std::ostream& sort, const char* titre, const M3& rig, const double* G, int n = 3);
+  // titre then every component of T as "(" i "," j "," k "," l ")= " value " ; ".
+  static void Affiche_composantes(std::ostream& sort, const char* titre, const M3x3& T, int n = 3);
 
   // The pieces of the variations per degree of freedom (d: the variation of one).
   // dx of x^ij = g^ik X_kl g^lj: dg_H X g_H + g_H dX g_H + g_H X dg_H.

@@ -8,6 +8,22 @@
 #include "laws/orthotropic/LectureParametresOrtho.h"
 #include "laws/orthotropic/MatricesOrtho.h"
 
+const BaseB* ModulesOrtho::Metrique::GiB_tdt() const
+{
+  return impli != nullptr   ? impli->giB_tdt
+         : expli != nullptr ? expli->giB_tdt
+         : umat != nullptr  ? umat->giB_tdt
+                            : nullptr;
+}
+
+const BaseH* ModulesOrtho::Metrique::GiH_tdt() const
+{
+  return impli != nullptr   ? impli->giH_tdt
+         : expli != nullptr ? expli->giH_tdt
+         : umat != nullptr  ? umat->giH_tdt
+                            : nullptr;
+}
+
 void ModulesOrtho::Au_point(Loi_comp_abstraite& loi, const Parametres& p, const Metrique& m, double* p_pt)
 {
   for (int k = 0; k < p.nb; ++k) p_pt[k] = p.para[k];

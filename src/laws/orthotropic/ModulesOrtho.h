@@ -28,6 +28,9 @@ class ModulesOrtho
     const Met_abstraite::Impli* impli;
     const Met_abstraite::Expli_t_tdt* expli;
     const Met_abstraite::Umat_cont* umat;
+    // The natural and dual bases of t+dt of the record given, or null.
+    const BaseB* GiB_tdt() const;
+    const BaseH* GiH_tdt() const;
   };
 
   // p_pt = the values read, each one given by a function replaced by the function's value

@@ -130,16 +130,20 @@ void Projection_anisotrope_3D::Prepare(const Entrees& e, SaveResulProjection_ani
   h[1][2] = h[2][1] = c[iB23];
   if (Permet_affichage() > 3)
   {
-    const M3& beta = transport.Beta();
-    const M3& gamma = transport.Gamma();
-    std::cout << "\n beta: ";
-    for (auto& l : beta)
-      for (double x : l) std::cout << " " << x;
-    std::cout << "\n gamma: ";
-    for (auto& l : gamma)
-      for (double x : l) std::cout << " " << x;
-    std::cout << "\n eps_p_BB: ";
-    e.epsBB->Ecriture(std::cout);
+    // the explicit form prints the carried frame and the strain; the others the initial
+    // frame too, and the strain in every form
+    const ModulesOrtho::Metrique m{e.impli, e.expli, e.umat};
+    const bool explicite = (e.expli != nullptr);
+    transport.Affiche(std::cout, save.repere, e.giH_0, m.GiB_tdt(), explicite ? nullptr : m.GiH_tdt(),
+                      !explicite && type_transport == 0, type_transport == 0 && e.umat == nullptr);
+    double eps_p[3][3];
+    transport.VersRepere(eps_nat, eps_p);
+    const TransportRepere::Titres_deformation titres =
+        explicite ? TransportRepere::Titres_deformation{"\n eps_p_BB: ", nullptr, nullptr, nullptr, nullptr}
+                  : TransportRepere::Titres_deformation{e.umat != nullptr ? "\n eps_p_BB en g^i: " : "\n eps_p_BB: ",
+                                                        "\n eps en absolu :", "\n eps_p_HH en g_i: ",
+                                                        "\n eps_p_HH en O_p: ", "\n gijHH: "};
+    transport.Affiche_deformation(std::cout, titres, eps_B, eps_nat, eps_p, g_B, g_H, m.GiH_tdt());
   }
 }
 
@@ -216,7 +220,8 @@ void Projection_anisotrope_3D::Termine(const Entrees& e, SaveResulProjection_ani
     else
       module_cisaillement = (h[0][1] + h[0][2] + h[1][2]) / 3. * G_int;
   }
-  if (Permet_affichage() > 3)
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
   {
     std::cout << "\n sig_abHH :";
     for (auto& l : sig_p)
@@ -226,6 +231,25 @@ void Projection_anisotrope_3D::Termine(const Entrees& e, SaveResulProjection_ani
       for (double x : l) std::cout << " " << x;
     std::cout << "\n module_compressibilite= " << module_compressibilite << std::flush;
   }
+  // the stress in absolute components: above 3 in the element form, above 4 in the
+  // user-material form
+  const ModulesOrtho::Metrique m{e.impli, e.expli, e.umat};
+  double v[3][3];
+  if (niveau > (e.umat != nullptr ? 4 : 3) && e.expli == nullptr && m.GiB_tdt() != nullptr &&
+      TransportRepere::Absolus(*m.GiB_tdt(), 3, v))
+    MatricesOrtho::Affiche_absolu(std::cout, "\n sighh= en absolue ", sig_nat, v);
+  if (niveau > 4)
+  {
+    std::cout << "\n module_compressibilite= " << module_compressibilite;
+    if (cas_calcul != 1)
+      std::cout << ", module_loi_interne= " << K_int << " hij(1,1)= " << h[0][0] << " ,hij(2,2)= " << h[1][1]
+                << " ,hij(3,3)= " << h[2][2] << " ,log_var_vol= "
+                << ((e.jacobien_0 != nullptr && e.jacobien_tdt != nullptr) ? std::log(*e.jacobien_tdt / *e.jacobien_0)
+                                                                            : 0.)
+                << " ,sigBH.Trace()= " << sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
+  }
+  if (niveau > 5)
+    std::cout << "\n cas_calcul= " << cas_calcul << std::flush;
 }
 
 void Projection_anisotrope_3D::Calcul_SigmaHH(TenseurHH&, TenseurBB& DepsBB, DdlElement& tab_ddl,
@@ -350,6 +374,7 @@ void Projection_anisotrope_3D::Calcul_DsigmaHH_tdt(
 
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
+  const int niveau_ddl = Permet_affichage();
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], ds[3][3], dbeta[3][3], dgamma[3][3];
@@ -360,6 +385,8 @@ void Projection_anisotrope_3D::Calcul_DsigmaHH_tdt(
       for (auto& l : ds)
         for (double& x : l) x *= f;
     transport.Variation(dg_B, dbeta, dgamma);
+    if (niveau_ddl > 3)
+      transport.Affiche_variation(std::cout, dbeta, dgamma);
     // d S' of the weighted internal stress, then d P' = H o d S', then d sig
     double dSp[3][3], dPp[3][3], dsig[3][3];
     MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, sig_int, ds, dSp);
@@ -467,11 +494,11 @@ void Projection_anisotrope_3D::Calcul_dsigma_deps(bool en_base_orthonormee, Tens
           d_gene[i][j][k][l] = s;
         }
     }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1,
-                              0.25 * (d_gene[i][j][k][l] + d_gene[j][i][k][l] + d_gene[i][j][l][k] +
-                                      d_gene[j][i][l][k]));
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+    MatricesOrtho::Affiche_composantes(std::cout, "\n avant transfert de gene en symetrique: d_sigma_depsHHHH= ",
+                                       d_gene);
+  MatricesOrtho::Tangente(d_gene, d_sigma_deps);
+  if (niveau > 3)
+    MatricesOrtho::Affiche_tangente(std::cout, "\n au final: d_sigma_depsHHHH= ", d_sigma_deps);
 }

@@ -37,62 +37,17 @@ std::string Reglages_h(const std::string& mots)
          "\n fin_parametres_reglage_\n";
 }
 
-// A law read by the registry from "materiaux" "m <cle>" then the block.
-struct DonneesH
-{
-  // autres: more functions, in the form of the file's function section.
-  DonneesH(const std::string& cle, const std::string& bloc, const std::string& autres = "")
-      : f("les_fonctions_nD\n"
-          "f_E1 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 100000+TEMP\n"
-          "fin_parametres_fonction_expression_litterale_\n" +
-          autres + "materiaux\nm " +
-          cle + "\n" + bloc + "suite\n"),
-        cle(cle)
-  {
-    kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
-    while (f.lecteur->ligne_filtree.find(cle) == std::string::npos) f.lecteur->NouvelleDonnee();
-    f.lecteur->NouvelleDonnee();
-  }
-  // silence: the reading's console output is captured.
-  template <class L>
-  std::unique_ptr<L> Loi(bool silence = true)
-  {
-    std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi(cle));
-    auto* o = dynamic_cast<L*>(l.get());
-    EXPECT_NE(o, nullptr);
-    if (silence)
-      kvtest::CaptureCout([&] { o->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); });
-    else
-      o->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
-    l.release();
-    return std::unique_ptr<L>(o);
-  }
-  FichierCourbes f;
-  std::string cle;
-  LesCourbes1D courbes;
-  LesFonctions_nD fonctions{&courbes};
-};
 
 std::unique_ptr<Hypo_ortho3D_entrainee> LoiH(const std::string& bloc)
 {
-  DonneesH d("HYPO_ORTHO3D", bloc);
+  DonneesLoi d("HYPO_ORTHO3D", bloc);
   return d.Loi<Hypo_ortho3D_entrainee>();
 }
 
 void AttacheH(SaveResulHypo_ortho3D_entrainee& s, const Hypo_ortho3D_entrainee& loi, const Coordonnee& o1,
               const Coordonnee& o2)
 {
-  BlocGen bloc(5, 0);
-  bloc.Change_nom(1, "repere_anisotropie_");
-  bloc.Change_nom(2, "repere1");
-  bloc.Change_nom(3, "orthonorme_");
-  bloc.Change_nom(4, "par_fonction_nD_");
-  bloc.Change_nom(5, "f6");
-  Tableau<Coordonnee> v(3, Coordonnee(3));
-  v(1) = o1;
-  v(2) = o2;
-  v(3) = Coordonnee(o1(2) * o2(3) - o1(3) * o2(2), o1(3) * o2(1) - o1(1) * o2(3), o1(1) * o2(2) - o1(2) * o2(1));
-  s.Complete_SaveResul(bloc, v, &loi);
+  AttacheRepere(s, loi, o1, o2);
 }
 
 // A point of a step from the base gt (rows, time t) to g (t+dt), both from the initial
@@ -145,30 +100,11 @@ class PointPas : public PointOrtho
   Tenseur3BB eps_t;
 };
 
-ResOrtho SigmaH(Loi_comp_abstraite& loi, PointPas& p, TenseurHH& sig)
-{
-  ResOrtho r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G,
-                     p.ex_expli);
-  return r;
-}
-
-ResOrtho DSigmaH(Loi_comp_abstraite& loi, PointPas& p)
-{
-  ResOrtho r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
-  return r;
-}
-
+ResOrtho SigmaH(Loi_comp_abstraite& loi, PointPas& p, TenseurHH& sig) { return SigmaL(loi, p, sig); }
+ResOrtho DSigmaH(Loi_comp_abstraite& loi, PointPas& p) { return DSigmaL(loi, p); }
 ResOrtho DSigmaDepsH(Loi_comp_abstraite& loi, PointPas& p, bool orthonormee, TenseurHH& sig, TenseurHHHH& D)
 {
-  ResOrtho r;
-  loi.Calcul_dsigma_deps(orthonormee, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
-                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
-  return r;
+  return DSigmaDepsL(loi, p, sig, D, orthonormee);
 }
 
 const Mat3 G_biais = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
@@ -220,7 +156,7 @@ TEST(Hypo_ortho3D_entrainee, ModulesFonctionsDuTemps)
       "fin_parametres_fonction_expression_litterale_\n"
       "f_G12 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 20000-4000*temps_courant\n"
       "fin_parametres_fonction_expression_litterale_\n";
-  DonneesH d("HYPO_ORTHO3D",
+  DonneesLoi d("HYPO_ORTHO3D",
              "E1= 100000 E2= E2_fonction_nD: f_E2\n"
              "E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= G12_fonction_nD: f_G12\n"
              "G13= 10000 G23= 2000\n nom_repere_associe_  repere1\n",
@@ -278,9 +214,9 @@ TEST(Hypo_ortho3D_entrainee, SouplesseSinguliereAuPoint)
   const std::string bloc = "E1= 100000 E2= 100000 E3= 20000 nu12= nu12_fonction_nD: f_nu12\n"
                            " nu13= 0 nu23= 0 G12= 20000 G13= 10000 G23= 2000\n nom_repere_associe_  repere1\n";
   const double r2 = std::sqrt(0.5);
-  DonneesH d3("ORTHOELA3D", bloc, fonction);
+  DonneesLoi d3("ORTHOELA3D", bloc, fonction);
   auto ortho = d3.Loi<Loi_ortho_elas3D>();
-  DonneesH dh("HYPO_ORTHO3D", bloc, fonction);
+  DonneesLoi dh("HYPO_ORTHO3D", bloc, fonction);
   auto hypo = dh.Loi<Hypo_ortho3D_entrainee>();
   SaveResulLoi_ortho_elas3D so;
   Attache(so, *ortho, Coordonnee(r2, r2, 0.), Coordonnee(-r2, r2, 0.));
@@ -360,7 +296,7 @@ TEST(Hypo_ortho3D_entrainee, Lecture)
   };
   for (const Cas& c : cas)
   {
-    DonneesH d("HYPO_ORTHO3D", Reglages_h(c.mots));
+    DonneesLoi d("HYPO_ORTHO3D", Reglages_h(c.mots));
     std::unique_ptr<Hypo_ortho3D_entrainee> l;
     const std::string dit = kvtest::CaptureCout([&] { l = d.Loi<Hypo_ortho3D_entrainee>(false); });
     EXPECT_EQ(l->Type_derivee(), c.type_derivee) << c.mots;
@@ -373,7 +309,7 @@ TEST(Hypo_ortho3D_entrainee, Lecture)
     }
   }
   // a function for E1 ends its record
-  DonneesH df("HYPO_ORTHO3D", "E1= E1_fonction_nD: f_E1\nE2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 "
+  DonneesLoi df("HYPO_ORTHO3D", "E1= E1_fonction_nD: f_E1\nE2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 "
                               "G12= 20000 G13= 10000 G23= 2000\n nom_repere_associe_ repere1\n");
   auto f = df.Loi<Hypo_ortho3D_entrainee>();
   ASSERT_NE(f->Fct_para(Hypo_ortho3D_entrainee::iE1), nullptr);
@@ -387,7 +323,7 @@ TEST(Hypo_ortho3D_entrainee, Lecture)
         std::string(bloc_gabarit) + " nom_repere_associe_ repere1 avec_parametres_de_reglage_\n"
                                     " fin_parametres_reglage_ sortie_post_ 1\n"})
   {
-    DonneesH d("HYPO_ORTHO3D", bloc);
+    DonneesLoi d("HYPO_ORTHO3D", bloc);
     std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("HYPO_ORTHO3D"));
     bool leve = false;
     const std::string dit = kvtest::CaptureCout([&] {
@@ -438,7 +374,7 @@ TEST(Hypo_ortho3D_entrainee, IsotropeEgaleHypoElas3D)
       std::ostringstream regl;
       regl << "type_derivee " << td << parties[cas];
       auto loi = LoiH(bloc.str() + " avec_parametres_de_reglage_\n " + regl.str() + "\n fin_parametres_reglage_\n");
-      DonneesH dh("HYPO_ELAS3D", hooke.str() + " type_derivee " + std::to_string(td) + parties[cas] +
+      DonneesLoi dh("HYPO_ELAS3D", hooke.str() + " type_derivee " + std::to_string(td) + parties[cas] +
                                      "\n fin_loi_HYPO_ELAS3D\n");
       auto ref = dh.Loi<Hypo_hooke3D>();
       for (const Chemin& c : chemins)
@@ -592,7 +528,7 @@ TEST(Hypo_ortho3D_entrainee, Reprise)
                     "G13= 10000 G23= 2000\n nom_repere_associe_ repere1 avec_parametres_de_reglage_\n"
                     " seule_spherique type_transport_ 1 fin_parametres_reglage_\n")})
   {
-    DonneesH d("HYPO_ORTHO3D", bloc);
+    DonneesLoi d("HYPO_ORTHO3D", bloc);
     auto loi = d.Loi<Hypo_ortho3D_entrainee>();
     std::ostringstream e1;
     loi->Ecriture_base_info_loi(e1, 1);

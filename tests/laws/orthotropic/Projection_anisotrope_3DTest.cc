@@ -51,33 +51,19 @@ const std::string inegaux = "A1= 2 A2= 0.5 A3= 1.5 B12= 0.7 B13= 1.3 B23= 0.9";
 const std::string post = "avec_parametres_de_reglage_\n sortie_post_ 1\n fin_parametres_reglage_\n"
                          "fin_loi_projection_anisotrope\n";
 
-// A law read by the registry from "materiaux" "m PROJECTION_ANISOTROPE_3D" then the block.
-// autres: more functions, in the form of the file's function section.
-struct DonneesProj
+// A law read by the registry from "materiaux" "m PROJECTION_ANISOTROPE_3D" then the block,
+// with the function f_A1 of the temperature; autres: more functions, in the form of the
+// file's function section.
+struct DonneesProj : DonneesLoi
 {
   explicit DonneesProj(const std::string& bloc, const std::string& autres = "")
-      : f("les_fonctions_nD\n"
-          "f_A1 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 1+TEMP\n"
-          "fin_parametres_fonction_expression_litterale_\n" +
-          autres + "materiaux\nm PROJECTION_ANISOTROPE_3D\n" +
-          bloc + "suite\n")
+      : DonneesLoi("PROJECTION_ANISOTROPE_3D", bloc,
+                   "f_A1 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 1+TEMP\n"
+                   "fin_parametres_fonction_expression_litterale_\n" +
+                       autres)
   {
-    kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
-    while (f.lecteur->ligne_filtree.find("PROJECTION_ANISOTROPE_3D") == std::string::npos) f.lecteur->NouvelleDonnee();
-    f.lecteur->NouvelleDonnee();
   }
-  std::unique_ptr<Projection_anisotrope_3D> Loi()
-  {
-    std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("PROJECTION_ANISOTROPE_3D"));
-    auto* p = dynamic_cast<Projection_anisotrope_3D*>(l.get());
-    EXPECT_NE(p, nullptr);
-    kvtest::CaptureCout([&] { p->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); });
-    l.release();
-    return std::unique_ptr<Projection_anisotrope_3D>(p);
-  }
-  FichierCourbes f;
-  LesCourbes1D courbes;
-  LesFonctions_nD fonctions{&courbes};
+  std::unique_ptr<Projection_anisotrope_3D> Loi() { return DonneesLoi::Loi<Projection_anisotrope_3D>(); }
 };
 
 std::unique_ptr<Projection_anisotrope_3D> LoiProj(const std::string& bloc)
@@ -92,45 +78,9 @@ std::unique_ptr<SaveResulProjection_anisotrope_3D> Point(Projection_anisotrope_3
 {
   std::unique_ptr<SaveResulProjection_anisotrope_3D> s(
       dynamic_cast<SaveResulProjection_anisotrope_3D*>(loi.New_et_Initialise()));
-  BlocGen bloc(5, 0);
-  bloc.Change_nom(1, "repere_anisotropie_");
-  bloc.Change_nom(2, "repere1");
-  bloc.Change_nom(3, "orthonorme_");
-  bloc.Change_nom(4, "par_fonction_nD_");
-  bloc.Change_nom(5, "f6");
-  Tableau<Coordonnee> v(3, Coordonnee(3));
-  v(1) = o1;
-  v(2) = o2;
-  v(3) = Coordonnee(o1(2) * o2(3) - o1(3) * o2(2), o1(3) * o2(1) - o1(1) * o2(3), o1(1) * o2(2) - o1(2) * o2(1));
-  s->Complete_SaveResul(bloc, v, &loi);
+  AttacheRepere(*s, loi, o1, o2);
   loi.IndiqueSaveResult(s.get());
   return s;
-}
-
-template <class L>
-ResOrtho SigmaP(L& loi, PointOrtho& p, TenseurHH& sig, const EnergieMeca& energ_t = EnergieMeca())
-{
-  ResOrtho r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, energ_t, r.K, r.G, p.ex_expli);
-  return r;
-}
-
-ResOrtho DSigmaP(Loi_comp_abstraite& loi, PointOrtho& p)
-{
-  ResOrtho r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
-  return r;
-}
-
-ResOrtho DSigmaDepsP(Loi_comp_abstraite& loi, PointOrtho& p, TenseurHH& sig, TenseurHHHH& D, bool orthonormee)
-{
-  ResOrtho r;
-  loi.Calcul_dsigma_deps(orthonormee, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
-                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
-  return r;
 }
 
 const Mat3 G_biais_proj = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
@@ -280,12 +230,12 @@ TEST(Projection_anisotrope_3D, UnitesEtA1Double)
   auto s = Point(*loi, o1_biais, o2_biais);
   PointOrtho p(G_biais_proj, g_biais_proj);
   Tenseur3HH sig;
-  const ResOrtho r = SigmaP(*loi, p, sig);
+  const ResOrtho r = SigmaL(*loi, p, sig);
   std::unique_ptr<Loi_comp_abstraite> iso(loi->Loi_interne()->Nouvelle_loi_identique());
   std::unique_ptr<Loi_comp_abstraite::SaveResul> si(iso->New_et_Initialise());
   iso->IndiqueSaveResult(si.get());
   Tenseur3HH sig_iso;
-  const ResOrtho ri = SigmaP(*iso, p, sig_iso);
+  const ResOrtho ri = SigmaL(*iso, p, sig_iso);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) EXPECT_NEAR(sig(i, j), sig_iso(i, j), 1e-9 * E_iso) << i << j;
   EXPECT_NEAR(r.energ.EnergieElastique(), ri.energ.EnergieElastique(), 1e-12 * E_iso);
@@ -293,7 +243,7 @@ TEST(Projection_anisotrope_3D, UnitesEtA1Double)
   auto deux = LoiProj(BlocProj("A1= 2 A2= 1 A3= 1 B12= 1 B13= 1 B23= 1", post));
   auto s2 = Point(*deux, o1_biais, o2_biais);
   Tenseur3HH sig2;
-  SigmaP(*deux, p, sig2);
+  SigmaL(*deux, p, sig2);
   ASSERT_TRUE(s->Avec_locaux());
   ASSERT_TRUE(s2->Avec_locaux());
   for (int a = 1; a <= 3; ++a)
@@ -308,8 +258,8 @@ TEST(Projection_anisotrope_3D, UnitesEtA1Double)
   auto ax = Point(*deux, Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.));
   auto axi = Point(*loi, Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.));
   Tenseur3HH sa, su;
-  SigmaP(*deux, pa, sa);
-  SigmaP(*loi, pa, su);
+  SigmaL(*deux, pa, sa);
+  SigmaL(*loi, pa, su);
   // the metric is not the identity here: compare in the frame, which follows the axes
   EXPECT_NEAR((*ax->sig_loc_HH)(1, 1), 2. * (*axi->sig_loc_HH)(1, 1), 1e-9 * E_iso);
   EXPECT_NEAR((*ax->sig_loc_HH)(2, 2), (*axi->sig_loc_HH)(2, 2), 1e-9 * E_iso);
@@ -324,7 +274,7 @@ TEST(Projection_anisotrope_3D, TangentesDifferencesFinies)
   auto loi = LoiProj(BlocProj(inegaux));
   auto s = Point(*loi, o1_biais, o2_biais);
   PointOrtho p(G_biais_proj, g_biais_proj);
-  DSigmaP(*loi, p);
+  DSigmaL(*loi, p);
   const double h = 1e-6, tol = 1e-5 * E_iso;
   for (int r = 1; r <= 9; ++r)
   {
@@ -332,8 +282,8 @@ TEST(Projection_anisotrope_3D, TangentesDifferencesFinies)
     plus.Bouge(r, h);
     moins.Bouge(r, -h);
     Tenseur3HH sp, sm;
-    SigmaP(*loi, plus, sp);
-    SigmaP(*loi, moins, sm);
+    SigmaL(*loi, plus, sp);
+    SigmaL(*loi, moins, sm);
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j)
         EXPECT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), tol) << r << " " << i << j;
@@ -352,7 +302,7 @@ TEST(Projection_anisotrope_3D, TangentesDifferencesFinies)
     }
     Tenseur3HH sig;
     Tenseur3HHHH D;
-    DSigmaDepsP(*loi, q0, sig, D, orthonormee);
+    DSigmaDepsL(*loi, q0, sig, D, orthonormee);
     if (!orthonormee)
     {
       for (int i = 1; i <= 3; ++i)
@@ -383,7 +333,7 @@ TEST(Projection_anisotrope_3D, TangentesDifferencesFinies)
               }
           }
           Tenseur3HHHH Dq;
-          DSigmaDepsP(*loi, q, sk[sg], Dq, orthonormee);
+          DSigmaDepsL(*loi, q, sk[sg], Dq, orthonormee);
         }
         const double facteur = (k == l) ? 1. : 2.;
         for (int i = 1; i <= 3; ++i)
@@ -396,8 +346,8 @@ TEST(Projection_anisotrope_3D, TangentesDifferencesFinies)
                                        "fin_loi_projection_anisotrope\n"));
   auto sc = Point(*cov, o1_biais, o2_biais);
   Tenseur3HH sig;
-  SigmaP(*cov, p, sig);
-  KV_EXPECT_STOP(DSigmaP(*cov, p), "\n **** cas en attente ");
+  SigmaL(*cov, p, sig);
+  KV_EXPECT_STOP(DSigmaL(*cov, p), "\n **** cas en attente ");
 }
 
 // Energy and moduli: a step whose internal work is zero keeps the internal energy
@@ -417,20 +367,20 @@ TEST(Projection_anisotrope_3D, EnergieEtModules)
   p.delta_epsBB.Coor(2, 2) = -1e-4;
   Tenseur3HH sig;
   const EnergieMeca avant(5., 0., 0.);
-  const ResOrtho r = SigmaP(*loi, p, sig, avant);
+  const ResOrtho r = SigmaL(*loi, p, sig, avant);
   const double dl = s->l_energ.EnergieElastique() - s->l_energ_t.EnergieElastique();
   ASSERT_GT(std::fabs(dl), 0.);
   EXPECT_DOUBLE_EQ(r.energ.EnergieElastique(), 5. + dl);
   // zero strain: K0 and the fallback of the shear modulus
   PointOrtho p0(I3o, I3o);
-  const ResOrtho r0 = SigmaP(*loi, p0, sig);
+  const ResOrtho r0 = SigmaL(*loi, p0, sig);
   EXPECT_NEAR(r0.K, (2. + 1. + 1.) / 3. * K_iso, 1e-6 * K_iso);
   EXPECT_NEAR(r0.G, 2. * mu, 1e-6 * mu);
   // unit coefficients under an isochoric shear: sqrt of the ratio of the squared norms
   auto un = LoiProj(BlocProj(unites));
   auto su = Point(*un, Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.));
   PointOrtho ps(I3o, {{{1., 0., 0.}, {0.01, 1., 0.}, {0., 0., 1.}}});
-  const ResOrtho rs = SigmaP(*un, ps, sig);
+  const ResOrtho rs = SigmaL(*un, ps, sig);
   EXPECT_NEAR(rs.G, 2. * mu, 1e-6 * mu);
   for (int cas = 1; cas <= 2; ++cas)
   {
@@ -438,7 +388,7 @@ TEST(Projection_anisotrope_3D, EnergieEtModules)
                                           (cas == 1 ? "seule_deviatorique" : "seule_spherique") +
                                           "\n fin_parametres_reglage_\n fin_loi_projection_anisotrope\n"));
     auto sc = Point(*c, Coordonnee(1., 0., 0.), Coordonnee(0., 1., 0.));
-    const ResOrtho rc = SigmaP(*c, ps, sig);
+    const ResOrtho rc = SigmaL(*c, ps, sig);
     EXPECT_EQ(cas == 1 ? rc.K : rc.G, 0.) << cas;
   }
 }
@@ -474,7 +424,7 @@ TEST(Projection_anisotrope_3D, RepriseEtValidation)
   auto s = Point(*loi, o1_biais, o2_biais);
   PointOrtho p(G_biais_proj, g_biais_proj);
   Tenseur3HH sig;
-  SigmaP(*loi, p, sig);
+  SigmaL(*loi, p, sig);
   s->f_ponder = 0.75;
   s->TdtversT();
   for (int cas = 1; cas <= 2; ++cas)
@@ -508,7 +458,7 @@ TEST(Projection_anisotrope_3D, RepriseEtValidation)
   ASSERT_NE(r->repere.OH(), nullptr);
   // roll-back: the values at t+dt come back to those at t, in the internal record too
   PointOrtho p2(G_biais_proj, {{{1.1, 0.1, 0.}, {0.1, 0.95, 0.05}, {0., -0.1, 1.}}});
-  SigmaP(*loi, p2, sig);
+  SigmaL(*loi, p2, sig);
   EXPECT_NE(s->l_sigoHH(1, 1), s->l_sigoHH_t(1, 1));
   s->TversTdt();
   for (int i = 1; i <= 3; ++i)
@@ -528,9 +478,9 @@ TEST(Projection_anisotrope_3D, AucuneAllocationAChaud)
   PointOrtho p(G_biais_proj, g_biais_proj);
   Tenseur3HH sig;
   Tenseur3HHHH D;
-  EXPECT_EQ(kvtest::AllocationsAChaud([&] { SigmaP(*loi, p, sig); }), 0);
-  EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaP(*loi, p); }), 0);
-  EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsP(*loi, p, sig, D, false); }), 0);
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { SigmaL(*loi, p, sig); }), 0);
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaL(*loi, p); }), 0);
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsL(*loi, p, sig, D, false); }), 0);
 }
 
 // The quantities offered: the frame always, the frame strain, stress and coefficients with
@@ -553,7 +503,7 @@ TEST(Projection_anisotrope_3D, GrandeursParticulieres)
   auto s = Point(*loi, o1_biais, o2_biais);
   PointOrtho p(G_biais_proj, g_biais_proj);
   Tenseur3HH sig;
-  SigmaP(*loi, p, sig);
+  SigmaL(*loi, p, sig);
   std::list<int> decompte(li.size(), 0);
   loi->Grandeur_particuliere(true, li, s.get(), decompte);
   for (int d : decompte) EXPECT_EQ(d, 1);
@@ -595,8 +545,8 @@ TEST(Projection_anisotrope_3D, Ponderation)
   auto sp = Point(*pondere, o1_biais, o2_biais);
   sp->f_ponder = 0.5;
   PointOrtho p(G_biais_proj, g_biais_proj), q(G_biais_proj, g_biais_proj);
-  DSigmaP(*loi, p);
-  DSigmaP(*pondere, q);
+  DSigmaL(*loi, p);
+  DSigmaL(*pondere, q);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
     {
@@ -631,8 +581,8 @@ TEST(Projection_anisotrope_3D, CoefficientParFonctionDuPoint)
     auto su = Point(*un, o1_biais, o2_biais);
     PointOrtho p(G_biais_proj, g_biais_proj);
     Tenseur3HH sig, sig_u;
-    SigmaP(*loi, p, sig);
-    SigmaP(*un, p, sig_u);
+    SigmaL(*loi, p, sig);
+    SigmaL(*un, p, sig_u);
     ASSERT_TRUE(s->Avec_locaux());
     EXPECT_NEAR((*s->para_loi)(1), A1, 1e-12 * A1);
     EXPECT_EQ((*s->para_loi)(2), 1.);
@@ -683,13 +633,13 @@ TEST(Projection_anisotrope_3D, PonderationDansCalculGrandeurTravail)
     ASSERT_NE(hypo, nullptr);
     EXPECT_DOUBLE_EQ(hypo->Valeur_Kc(), 3. / c.c);
     Tenseur3HH sig;
-    SigmaP(*loi, p, sig);
+    SigmaL(*loi, p, sig);
     // the internal law alone, with the same working quantities
     std::unique_ptr<Loi_comp_abstraite> interne(loi->Loi_interne()->Nouvelle_loi_identique());
     std::unique_ptr<Loi_comp_abstraite::SaveResul> si(interne->New_et_Initialise());
     interne->IndiqueSaveResult(si.get());
     Tenseur3HH sig_i;
-    SigmaP(*interne, p, sig_i);
+    SigmaL(*interne, p, sig_i);
     ASSERT_GT(sig_i.MaxiComposante(), 1.);
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j) EXPECT_NEAR(sig(i, j), f * sig_i(i, j), 1e-9 * sig_i.MaxiComposante()) << i << j;
@@ -722,8 +672,8 @@ TEST(Projection_anisotrope_3D, TemperaturesALaLoiInterne)
     auto sc = Point(*constante, o1_biais, o2_biais);
     PointOrtho p(G_biais_proj, g_biais_proj);
     Tenseur3HH sig, sig_c;
-    SigmaP(loi, p, sig);
-    SigmaP(*constante, p, sig_c);
+    SigmaL(loi, p, sig);
+    SigmaL(*constante, p, sig_c);
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j) EXPECT_NEAR(sig(i, j), sig_c(i, j), 1e-9 * E_iso) << i << j;
   }
