@@ -13,7 +13,6 @@ namespace {
 // The index pairs of the tables (0-based), normal ones first.
 const int paires_3D[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {0, 2}, {1, 2}};
 const int paires_2D[3][2] = {{0, 0}, {1, 1}, {0, 1}};
-
 }  // namespace
 
 void MatricesOrtho::Lit_HH(const TenseurHH& A, M3& a, int n)
@@ -32,35 +31,6 @@ void MatricesOrtho::Ecrit_HH(const M3& a, TenseurHH& A, int n)
 {
   for (int i = 0; i < n; ++i)
     for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
-}
-
-void MatricesOrtho::Prod(const M3& a, const M3& b, M3& c, int n)
-{
-  if (n == 3)
-  {
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-  }
-  else
-  {
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j];
-  }
-}
-
-void MatricesOrtho::Prod3(const M3& a, const M3& b, const M3& c, M3& r, int n)
-{
-  double t[3][3];
-  Prod(a, b, t, n);
-  Prod(t, c, r, n);
-}
-
-void MatricesOrtho::Loi_repere(const M3& rig, const double* G, const M3& e, M3& s)
-{
-  for (int a = 0; a < 3; ++a) s[a][a] = rig[a][0] * e[0][0] + rig[a][1] * e[1][1] + rig[a][2] * e[2][2];
-  s[0][1] = s[1][0] = 2. * G[0] * 0.5 * (e[0][1] + e[1][0]);
-  s[0][2] = s[2][0] = 2. * G[1] * 0.5 * (e[0][2] + e[2][0]);
-  s[1][2] = s[2][1] = 2. * G[2] * 0.5 * (e[1][2] + e[2][1]);
 }
 
 bool MatricesOrtho::Rigidite(const double* p, M3& res)
@@ -153,115 +123,6 @@ void MatricesOrtho::Affiche_composantes(std::ostream& sort, const char* titre, c
           if (compte == 7 || (compte > 7 && (compte - 7) % 6 == 0))
             sort << "\n";
         }
-}
-
-void MatricesOrtho::Variation_ddl_naturelle(const M3& g_H, const M3& dg_H, const M3& X_B, const M3& dX_B, M3& dx,
-                                            int n)
-{
-  double t1[3][3], t2[3][3], t3[3][3];
-  Prod3(dg_H, X_B, g_H, t1, n);
-  Prod3(g_H, dX_B, g_H, t2, n);
-  Prod3(g_H, X_B, dg_H, t3, n);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) dx[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
-}
-
-void MatricesOrtho::Variation_ddl_vers_repere(const M3& gamma, const M3& dgamma, const M3& x, const M3& dx, M3& dxp,
-                                              int n)
-{
-  for (int a = 0; a < n; ++a)
-    for (int b = 0; b < n; ++b)
-    {
-      double s = 0.;
-      for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-          s += dgamma[a][i] * x[i][j] * gamma[b][j] + gamma[a][i] * dx[i][j] * gamma[b][j] +
-               gamma[a][i] * x[i][j] * dgamma[b][j];
-      dxp[a][b] = s;
-    }
-}
-
-void MatricesOrtho::Variation_ddl_depuis_repere(const M3& beta, const M3& dbeta, const M3& sp, const M3& dsp, M3& ds,
-                                                int n)
-{
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-    {
-      double s = 0.;
-      for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b)
-          s += dbeta[a][i] * sp[a][b] * beta[b][j] + beta[a][i] * dsp[a][b] * beta[b][j] +
-               beta[a][i] * sp[a][b] * dbeta[b][j];
-      ds[i][j] = s;
-    }
-}
-
-void MatricesOrtho::Variation_ddl_partie_retenue(int cas_calcul, const M3& g_B, const M3& dg_B, const M3& g_H,
-                                                 const M3& dg_H, const M3& sig_nat, const M3& sig_mixte, M3& ds,
-                                                 int n)
-{
-  if (cas_calcul != 1 && cas_calcul != 2)
-    return;
-  double t1[3][3], t2[3][3], dmix[3][3];
-  Prod(dg_B, sig_nat, t1, n);
-  Prod(g_B, ds, t2, n);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
-  double dtr = 0.;
-  for (int i = 0; i < n; ++i) dtr += dmix[i][i];
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
-  Prod(dg_H, sig_mixte, t1, n);
-  Prod(g_H, dmix, t2, n);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) ds[i][j] = t1[i][j] + t2[i][j];
-}
-
-void MatricesOrtho::Zero(M3x3& a, int n)
-{
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      for (int k = 0; k < n; ++k)
-        for (int l = 0; l < n; ++l) a[i][j][k][l] = 0.;
-}
-
-void MatricesOrtho::Variation_vers_repere(const M3& g_H, const M3& x, const M3& gamma, const M3x3& dgamma, M3x3& P,
-                                          int n)
-{
-  double Q[3][3][3][3];
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      for (int k = 0; k < n; ++k)
-        for (int l = 0; l < n; ++l)
-          Q[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * x[l][j] + x[i][k] * g_H[l][j]);
-  for (int a = 0; a < n; ++a)
-    for (int b = 0; b < n; ++b)
-      for (int k = 0; k < n; ++k)
-        for (int l = 0; l < n; ++l)
-        {
-          double s = 0.;
-          for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-              s += dgamma[a][i][k][l] * x[i][j] * gamma[b][j] + gamma[a][i] * Q[i][j][k][l] * gamma[b][j] +
-                   gamma[a][i] * x[i][j] * dgamma[b][j][k][l];
-          P[a][b][k][l] = s;
-        }
-}
-
-void MatricesOrtho::Variation_depuis_repere(const M3& beta, const M3x3& dbeta, const M3& s, const M3& ps,
-                                            const M3* s0, int k, int l, M3x3& T, int n)
-{
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-    {
-      double t = (s0 != nullptr) ? (*s0)[i][j] : 0.;
-      for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b)
-          t += dbeta[a][i][k][l] * s[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
-               beta[a][i] * s[a][b] * dbeta[b][j][k][l];
-      T[i][j][k][l] = t;
-    }
 }
 
 void MatricesOrtho::Tangente(const M3x3& T, TenseurHHHH& d, int n)
