@@ -94,9 +94,11 @@ class MatricesOrtho
   static void Depuis_repere_ddl(const M3& beta, const M3& dbeta, const M3& sp, const M3& dsp, M3& ds);
 };
 
-// The small kernels are defined here so that every law's computations can inline them.
+// The small kernels are defined here so that every law's computations can inline them; those
+// called once per degree of freedom always are.
 
 template <int N>
+__attribute__((always_inline))
 inline void MatricesOrtho::Vers_repere_ddl(const M3& gamma, const M3& dgamma, const M3& x, const M3& dx, M3& dxp)
 {
   for (int a = 0; a < N; ++a)
@@ -112,6 +114,7 @@ inline void MatricesOrtho::Vers_repere_ddl(const M3& gamma, const M3& dgamma, co
 }
 
 template <int N>
+__attribute__((always_inline))
 inline void MatricesOrtho::Depuis_repere_ddl(const M3& beta, const M3& dbeta, const M3& sp, const M3& dsp, M3& ds)
 {
   for (int i = 0; i < N; ++i)
@@ -155,8 +158,9 @@ inline void MatricesOrtho::Loi_repere(const M3& rig, const double* G, const M3& 
   s[1][2] = s[2][1] = 2. * G[2] * 0.5 * (e[1][2] + e[2][1]);
 }
 
-inline void MatricesOrtho::Variation_ddl_naturelle(const M3& g_H, const M3& dg_H, const M3& X_B, const M3& dX_B,
-                                                   M3& dx, int n)
+__attribute__((always_inline))
+inline void MatricesOrtho::Variation_ddl_naturelle(const M3& g_H, const M3& dg_H, const M3& X_B, const M3& dX_B, M3& dx,
+                                                   int n)
 {
   double t1[3][3], t2[3][3], t3[3][3];
   Prod3(dg_H, X_B, g_H, t1, n);
@@ -166,6 +170,7 @@ inline void MatricesOrtho::Variation_ddl_naturelle(const M3& g_H, const M3& dg_H
     for (int j = 0; j < n; ++j) dx[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
 }
 
+__attribute__((always_inline))
 inline void MatricesOrtho::Variation_ddl_vers_repere(const M3& gamma, const M3& dgamma, const M3& x, const M3& dx,
                                                      M3& dxp, int n)
 {
@@ -175,6 +180,7 @@ inline void MatricesOrtho::Variation_ddl_vers_repere(const M3& gamma, const M3& 
     Vers_repere_ddl<2>(gamma, dgamma, x, dx, dxp);
 }
 
+__attribute__((always_inline))
 inline void MatricesOrtho::Variation_ddl_depuis_repere(const M3& beta, const M3& dbeta, const M3& sp, const M3& dsp,
                                                        M3& ds, int n)
 {
@@ -184,9 +190,10 @@ inline void MatricesOrtho::Variation_ddl_depuis_repere(const M3& beta, const M3&
     Depuis_repere_ddl<2>(beta, dbeta, sp, dsp, ds);
 }
 
+__attribute__((always_inline))
 inline void MatricesOrtho::Variation_ddl_partie_retenue(int cas_calcul, const M3& g_B, const M3& dg_B, const M3& g_H,
-                                                        const M3& dg_H, const M3& sig_nat, const M3& sig_mixte,
-                                                        M3& ds, int n)
+                                                        const M3& dg_H, const M3& sig_nat, const M3& sig_mixte, M3& ds,
+                                                        int n)
 {
   if (cas_calcul != 1 && cas_calcul != 2)
     return;
