@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "containers/Tableau.h"
-#include "frame/Sortie.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/orthotropic/LectureParametresOrtho.h"
 #include "laws/orthotropic/MatricesOrtho.h"
