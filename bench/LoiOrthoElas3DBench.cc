@@ -1,13 +1,16 @@
-// Stress and tangent of the 3D orthotropic elastic law ORTHOELA3D at one point
-// (Calcul_SigmaHH, and Calcul_DsigmaHH_tdt: the stress and its variation for 9 degrees of
-// freedom), at a finite strain in a skew natural frame with a skew material frame, beside a
-// plain kernel computing the same on fixed arrays:
+// Stress and tangents of the 3D orthotropic elastic law ORTHOELA3D at one point
+// (Calcul_SigmaHH; Calcul_DsigmaHH_tdt: the stress and its variation for 9 degrees of
+// freedom; Calcul_dsigma_deps: the stress and d sigma^ij / d eps_kl), at a finite strain
+// in a skew natural frame with a skew material frame, beside a plain kernel computing the
+// same on fixed arrays:
 //   frame carried contravariantly: alpha(a)^j = O_a . g^j(0), n_a = |alpha(a)|_g,
 //   beta(a, j) = alpha(a)^j / n_a, gamma = (beta^T)^-1;
 //   eps^ij = g^ik eps_kl g^lj, eps' = gamma EPS gamma^T, sig'^aa = C eps'^bb,
 //   sig'^ab = 2 G_ab eps'^ab, sig = beta^T sig' beta;
 //   per dof: d eps^ij, d beta(a, j) = -alpha(a)^j (alpha(a) dg alpha(a)) / (2 n_a^3),
-//   d gamma = -gamma d beta^T gamma, d eps', d sig' and d sig by the product rule.
+//   d gamma = -gamma d beta^T gamma, d eps', d sig' and d sig by the product rule;
+//   d / d eps_kl: the same with d g_ij = 2 (unit at kl), d g^ij = -2 g^ik g^lj, then made
+//   symmetric in (i j) and in (k l).
 // Counters: heap allocations per call once warm (must be 0) and the largest gap between the
 // two results, relative to the largest stress (variation).
 
@@ -29,6 +32,7 @@
 #include "laws/orthotropic/SaveResulLoi_ortho_elas3D.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/Tenseur3HH.h"
+#include "tensors/ordre4/Tenseur3HHHH.h"
 
 namespace {
 
@@ -56,8 +60,10 @@ class PointOrthoBench : public PointMetriqueEssai
         giB_0.CoordoB(i)(k) = G[i - 1][k - 1];
         giH_0.CoordoH(i)(k) = GH[i - 1][k - 1];
       }
-    ex.giB_0 = ex_expli.giB_0 = &giB_0;
-    ex.giH_0 = ex_expli.giH_0 = &giH_0;
+    ex.giB_0 = ex_expli.giB_0 = ex_umat.giB_0 = &giB_0;
+    ex.giH_0 = ex_expli.giH_0 = ex_umat.giH_0 = &giH_0;
+    ex_umat.jacobien_0 = &jacobien_0;
+    ex_umat.jacobien_tdt = &jacobien;
   }
   BaseB giB_0{3, 3};
   BaseH giH_0{3, 3};
@@ -96,10 +102,17 @@ struct Contexte
                              p->d_gijHH, p->jacobien_0, p->jacobien, p->d_jacobien, p->sigHH, p->d_sigHH, energ,
                              energ_t, K, G, p->ex);
   }
+  void Tangente_eps()
+  {
+    loi->Calcul_dsigma_deps(false, p->sigHH_t, p->DepsBB, p->epsBB, p->delta_epsBB, p->jacobien_0, p->jacobien,
+                            sig_eps, d_sigma_deps, energ, energ_t, K, G, p->ex_umat);
+  }
   std::unique_ptr<ParaGlob> para;
   std::unique_ptr<Loi_ortho_elas3D> loi;
   std::unique_ptr<PointOrthoBench> p;
   SaveResulLoi_ortho_elas3D save;
+  Tenseur3HH sig_eps;
+  Tenseur3HHHH d_sigma_deps;
   EnergieMeca energ, energ_t;
   double K = 0., G = 0.;
 };
@@ -182,62 +195,91 @@ class Reference
   void Contrainte_tangente()
   {
     Contrainte();
-    for (int r = 0; r < 9; r++)
-    {
-      double t[3][3], u[3][3], dEPS[3][3], db[3][3], dga[3][3], dep[3][3], dsp[3][3];
-      // d eps^ij = dg^ik eps_kl g^lj + g^ik deps_kl g^lj + g^ik eps_kl dg^lj
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++) dEPS[i][j] = 0.;
-      const M3b* f[3][3] = {{&dg[r], &e, &g}, {&g, &de[r], &g}, {&g, &e, &dg[r]}};
-      for (auto& terme : f)
+    for (int r = 0; r < 9; r++) Variation(dg[r], dgB[r], de[r], dsig[r]);
+  }
+
+  // d sig^ij / d eps_kl: the variation for d eps = unit at kl, the metric following, made
+  // symmetric.
+  void Tangente_eps()
+  {
+    Contrainte();
+    double T[3][3][3][3];
+    for (int k = 0; k < 3; k++)
+      for (int l = 0; l < 3; l++)
       {
-        Mul(*terme[0], *terme[1], t);
-        Mul(t, *terme[2], u);
+        double dgk[3][3], dgBk[3][3] = {}, dek[3][3] = {}, ds[3][3];
+        dgBk[k][l] = 2.;
+        dek[k][l] = 1.;
         for (int i = 0; i < 3; i++)
-          for (int j = 0; j < 3; j++) dEPS[i][j] += u[i][j];
+          for (int j = 0; j < 3; j++) dgk[i][j] = -2. * g[i][k] * g[l][j];
+        Variation(dgk, dgBk, dek, ds);
+        for (int i = 0; i < 3; i++)
+          for (int j = 0; j < 3; j++) T[i][j][k][l] = ds[i][j];
       }
-      // d beta, d gamma = -gamma d beta^T gamma
-      for (int a = 0; a < 3; a++)
-      {
-        double s = 0.;
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++)
         for (int k = 0; k < 3; k++)
-          for (int l = 0; l < 3; l++) s += alpha[a][k] * dgB[r][k][l] * alpha[a][l];
-        for (int j = 0; j < 3; j++) db[a][j] = -0.5 * alpha[a][j] * s / (n[a] * n[a] * n[a]);
-      }
-      TMul(db, gamma, t);  // d beta^T gamma
-      Mul(gamma, t, u);
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++) dga[i][j] = -u[i][j];
-      // d eps' = d gamma EPS gamma^T + gamma dEPS gamma^T + gamma EPS d gamma^T
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++) dep[i][j] = 0.;
-      const M3b* h[3][3] = {{&dga, &EPS, &gamma}, {&gamma, &dEPS, &gamma}, {&gamma, &EPS, &dga}};
-      for (auto& terme : h)
-      {
-        Mul(*terme[0], *terme[1], t);
-        MulT(t, *terme[2], u);
-        for (int i = 0; i < 3; i++)
-          for (int j = 0; j < 3; j++) dep[i][j] += u[i][j];
-      }
-      Loi(dep, dsp);
-      // d sig = d beta^T sig' beta + beta^T d sig' beta + beta^T sig' d beta
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++) dsig[r][i][j] = 0.;
-      const M3b* k[3][3] = {{&db, &sp, &beta}, {&beta, &dsp, &beta}, {&beta, &sp, &db}};
-      for (auto& terme : k)
-      {
-        TMul(*terme[0], *terme[1], t);
-        Mul(t, *terme[2], u);
-        for (int i = 0; i < 3; i++)
-          for (int j = 0; j < 3; j++) dsig[r][i][j] += u[i][j];
-      }
-    }
+          for (int l = 0; l < 3; l++)
+            D[i][j][k][l] = 0.25 * (T[i][j][k][l] + T[j][i][k][l] + T[i][j][l][k] + T[j][i][l][k]);
   }
 
   double sig[3][3];
   double dsig[9][3][3];
+  double D[3][3][3][3];
 
  private:
+  // d sig of the variations dg (g^ij), dgB (g_ij) and de (eps_ij), Contrainte being done.
+  void Variation(const M3b& dgr, const M3b& dgBr, const M3b& der, M3b& ds) const
+  {
+    double t[3][3], u[3][3], dEPS[3][3], db[3][3], dga[3][3], dep[3][3], dsp[3][3];
+    // d eps^ij = dg^ik eps_kl g^lj + g^ik deps_kl g^lj + g^ik eps_kl dg^lj
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) dEPS[i][j] = 0.;
+    const M3b* f[3][3] = {{&dgr, &e, &g}, {&g, &der, &g}, {&g, &e, &dgr}};
+    for (auto& terme : f)
+    {
+      Mul(*terme[0], *terme[1], t);
+      Mul(t, *terme[2], u);
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) dEPS[i][j] += u[i][j];
+    }
+    // d beta, d gamma = -gamma d beta^T gamma
+    for (int a = 0; a < 3; a++)
+    {
+      double s = 0.;
+      for (int k = 0; k < 3; k++)
+        for (int l = 0; l < 3; l++) s += alpha[a][k] * dgBr[k][l] * alpha[a][l];
+      for (int j = 0; j < 3; j++) db[a][j] = -0.5 * alpha[a][j] * s / (n[a] * n[a] * n[a]);
+    }
+    TMul(db, gamma, t);  // d beta^T gamma
+    Mul(gamma, t, u);
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) dga[i][j] = -u[i][j];
+    // d eps' = d gamma EPS gamma^T + gamma dEPS gamma^T + gamma EPS d gamma^T
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) dep[i][j] = 0.;
+    const M3b* h[3][3] = {{&dga, &EPS, &gamma}, {&gamma, &dEPS, &gamma}, {&gamma, &EPS, &dga}};
+    for (auto& terme : h)
+    {
+      Mul(*terme[0], *terme[1], t);
+      MulT(t, *terme[2], u);
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) dep[i][j] += u[i][j];
+    }
+    Loi(dep, dsp);
+    // d sig = d beta^T sig' beta + beta^T d sig' beta + beta^T sig' d beta
+    for (int i = 0; i < 3; i++)
+      for (int j = 0; j < 3; j++) ds[i][j] = 0.;
+    const M3b* k[3][3] = {{&db, &sp, &beta}, {&beta, &dsp, &beta}, {&beta, &sp, &db}};
+    for (auto& terme : k)
+    {
+      TMul(*terme[0], *terme[1], t);
+      Mul(t, *terme[2], u);
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) ds[i][j] += u[i][j];
+    }
+  }
+
   template <class T>
   static void Lire(const T& t, double m[3][3])
   {
@@ -297,6 +339,51 @@ double Ecart_tangente(const PointOrthoBench& p, const Reference& ref)
   return ecart / maxi;
 }
 
+// The same for d sigma / d eps, relative to its largest component.
+double Ecart_tangente_eps(const Contexte& c, const Reference& ref)
+{
+  double ecart = 0., maxi = 0.;
+  for (int a = 0; a < 3; a++)
+    for (int b = 0; b < 3; b++)
+    {
+      ecart = std::max(ecart, std::fabs(c.sig_eps(a + 1, b + 1) - ref.sig[a][b]));
+      for (int k = 0; k < 3; k++)
+        for (int l = 0; l < 3; l++)
+        {
+          ecart = std::max(ecart, std::fabs(c.d_sigma_deps(a + 1, b + 1, k + 1, l + 1) - ref.D[a][b][k][l]));
+          maxi = std::max(maxi, std::fabs(ref.D[a][b][k][l]));
+        }
+    }
+  return ecart / maxi;
+}
+
+// The law's call appel, warm, timed with its heap allocations per call; resultat: what the
+// call leaves, kept from the optimiser.
+template <class Appel, class Resultat>
+void Mesure_loi(benchmark::State& state, Appel appel, const Resultat& resultat)
+{
+  const long avant = kvtest::nb_allocations;
+  long appels = 0;
+  for (auto _ : state)
+  {
+    appel();
+    benchmark::DoNotOptimize(resultat);
+    appels++;
+  }
+  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
+}
+
+// The plain kernel's call appel, timed.
+template <class Appel, class Resultat>
+void Mesure_reference(benchmark::State& state, Appel appel, const Resultat& resultat)
+{
+  for (auto _ : state)
+  {
+    appel();
+    benchmark::DoNotOptimize(resultat);
+  }
+}
+
 void Loi_ortho_contrainte(benchmark::State& state)
 {
   Contexte c;
@@ -304,26 +391,14 @@ void Loi_ortho_contrainte(benchmark::State& state)
   Reference ref(*c.p);
   ref.Contrainte();
   state.counters["ecart_reference"] = Ecart_contrainte(*c.p, ref);
-  const long avant = kvtest::nb_allocations;
-  long appels = 0;
-  for (auto _ : state)
-  {
-    c.Contrainte();
-    benchmark::DoNotOptimize(c.p->sigHH.t);
-    appels++;
-  }
-  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
+  Mesure_loi(state, [&] { c.Contrainte(); }, c.p->sigHH.t);
 }
 
 void Reference_ortho_contrainte(benchmark::State& state)
 {
   Contexte c;
   Reference ref(*c.p);
-  for (auto _ : state)
-  {
-    ref.Contrainte();
-    benchmark::DoNotOptimize(ref.sig);
-  }
+  Mesure_reference(state, [&] { ref.Contrainte(); }, ref.sig);
 }
 
 void Loi_ortho_contrainte_tangente(benchmark::State& state)
@@ -332,33 +407,39 @@ void Loi_ortho_contrainte_tangente(benchmark::State& state)
   c.Contrainte_tangente();  // warm
   Reference ref(*c.p);
   ref.Contrainte_tangente();
-  state.counters["ecart_reference"] =
-      std::max(Ecart_contrainte(*c.p, ref), Ecart_tangente(*c.p, ref));
-  const long avant = kvtest::nb_allocations;
-  long appels = 0;
-  for (auto _ : state)
-  {
-    c.Contrainte_tangente();
-    benchmark::DoNotOptimize(c.p->d_sig[0].t);
-    appels++;
-  }
-  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
+  state.counters["ecart_reference"] = std::max(Ecart_contrainte(*c.p, ref), Ecart_tangente(*c.p, ref));
+  Mesure_loi(state, [&] { c.Contrainte_tangente(); }, c.p->d_sig[0].t);
 }
 
 void Reference_ortho_contrainte_tangente(benchmark::State& state)
 {
   Contexte c;
   Reference ref(*c.p);
-  for (auto _ : state)
-  {
-    ref.Contrainte_tangente();
-    benchmark::DoNotOptimize(ref.dsig);
-  }
+  Mesure_reference(state, [&] { ref.Contrainte_tangente(); }, ref.dsig);
+}
+
+void Loi_ortho_dsigma_deps(benchmark::State& state)
+{
+  Contexte c;
+  c.Tangente_eps();  // warm
+  Reference ref(*c.p);
+  ref.Tangente_eps();
+  state.counters["ecart_reference"] = Ecart_tangente_eps(c, ref);
+  Mesure_loi(state, [&] { c.Tangente_eps(); }, c.d_sigma_deps);
+}
+
+void Reference_ortho_dsigma_deps(benchmark::State& state)
+{
+  Contexte c;
+  Reference ref(*c.p);
+  Mesure_reference(state, [&] { ref.Tangente_eps(); }, ref.D);
 }
 
 BENCHMARK(Loi_ortho_contrainte);
 BENCHMARK(Reference_ortho_contrainte);
 BENCHMARK(Loi_ortho_contrainte_tangente);
 BENCHMARK(Reference_ortho_contrainte_tangente);
+BENCHMARK(Loi_ortho_dsigma_deps);
+BENCHMARK(Reference_ortho_dsigma_deps);
 
 }  // namespace

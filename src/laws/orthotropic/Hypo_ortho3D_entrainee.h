@@ -122,9 +122,6 @@ class Hypo_ortho3D_entrainee : public Loi_comp_abstraite
   void Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
                    double& module_compressibilite, double& module_cisaillement, const char* calcul,
                    const char* calcul_cas);
-  // The nine moduli in force at the point into p_pt.
-  void Para_au_point(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
-                     const Met_abstraite::Umat_cont* ex_umat);
 
   double para[nb_para];           // the moduli read (unset: non_defini); a function's value goes to p_pt
   Fonction_nD* fct_para[nb_para];  // the function of a parameter or null; owned when named "_"

@@ -12,6 +12,7 @@
 #include "geometry/BaseH.h"
 #include "laws/orthotropic/Hypo_ortho3D_entrainee.h"
 #include "laws/orthotropic/MatricesOrtho.h"
+#include "laws/orthotropic/ModulesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -55,22 +56,6 @@ struct Hypo_ortho3D_entrainee::Entrees
   const Met_abstraite::Expli_t_tdt* expli;
   const Met_abstraite::Umat_cont* umat;
 };
-
-void Hypo_ortho3D_entrainee::Para_au_point(const Met_abstraite::Impli* ex_impli,
-                                           const Met_abstraite::Expli_t_tdt* ex_expli,
-                                           const Met_abstraite::Umat_cont* ex_umat)
-{
-  for (int p = 0; p < nb_para; ++p)
-  {
-    p_pt[p] = para[p];
-    if (fct_para[p] != nullptr)
-    {
-      const Tableau<double>& v =
-          *Loi_comp_Valeur_FnD_Evoluee(fct_para[p], 1, ex_impli, ex_expli, ex_umat, nullptr, nullptr, nullptr);
-      p_pt[p] = v(1);
-    }
-  }
-}
 
 // The stress of t carried to t+dt by type_derivee (s_mixte, s_HH), the frame carried,
 // the strain increment in the frame, the moduli at the point, the frame increment, the
@@ -121,23 +106,22 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
                    *this, calcul);
   MatricesOrtho::Prod3(g_H, Deps_B, g_H, Deps_nat);
   transport.VersRepere(Deps_nat, Deps_p);
-  if (para_constants)
+  const ModulesOrtho::Metrique metrique{e.impli, e.expli, e.umat};
+  const int niveau = Permet_affichage();
+  const bool umat = (e.umat != nullptr);
+  if (niveau > 5)
   {
-    for (int p = 0; p < nb_para; ++p) p_pt[p] = para[p];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) rig[i][j] = inv_loi[i][j];
+    // the user-material form starts from the initial frame, the others from the carried one
+    transport.Affiche(std::cout, save->repere, e.giH_0, metrique.GiB_tdt(), umat ? metrique.GiH_tdt() : nullptr,
+                      umat && type_transport == 0, !umat);
+    transport.Affiche_deformation(
+        std::cout,
+        {"\n delta_eps_BB en g^i: ", umat ? "\n delta_eps en absolu :" : nullptr, nullptr, "\n delta_eps_p_HH: ",
+         nullptr},
+        Deps_B, Deps_nat, Deps_p, g_B, g_H, metrique.GiH_tdt());
   }
-  else
-  {
-    Para_au_point(e.impli, e.expli, e.umat);
-    if (!MatricesOrtho::Rigidite(p_pt, rig))
-    {
-      std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere ";
-      Signature_pti_encours(std::cout);
-      std::cout << "\n" << calcul;
-      throw ErrNonConvergence_loiDeComportement();
-    }
-  }
+  ModulesOrtho::Au_point_3D(*this, {nb_para, para, fct_para, para_constants, false}, metrique, inv_loi, p_pt, rig,
+                            calcul);
   MatricesOrtho::Loi_repere(rig, p_pt + iG12, Deps_p, Dsig_p);
   if (sortie_post)
   {
@@ -197,14 +181,25 @@ void Hypo_ortho3D_entrainee::Mise_a_jour(const Entrees& e, TenseurHH& sigHH_tdt,
     }
   }
   module_cisaillement = (cas_calcul == 2) ? 0. : (p[iG12] + p[iG13] + p[iG23]) * 2. / 3.;
-  if (Permet_affichage() > 4)
+  if (niveau > 4)
     std::cout << "\n module_compressibilite= " << module_compressibilite;
-  if (Permet_affichage() > 5)
+  if (niveau > 5)
   {
     std::cout << "\n cas_calcul= " << cas_calcul;
     std::cout << "\n delta_sig_ab_HH :";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) std::cout << " " << Dsig_p[i][j];
+    double v[3][3];
+    if (umat && metrique.GiB_tdt() != nullptr && TransportRepere::Absolus(*metrique.GiB_tdt(), 3, v))
+    {
+      MatricesOrtho::Affiche(std::cout, "\n sig_ijHH :", sig_nat);
+      MatricesOrtho::Affiche_absolu(std::cout, "\n sig en absolu :", sig_nat, v);
+    }
+    double eps_B[3][3];
+    MatricesOrtho::Lit_BB(*e.epsBB, eps_B);
+    MatricesOrtho::Affiche(std::cout, "\n epsBB=", eps_B);
+    MatricesOrtho::Affiche(std::cout, " gijBB_tdt= ", g_B);
+    MatricesOrtho::Affiche(std::cout, " gijHH_tdt= ", g_H);
     std::cout << "\n sighh=";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) std::cout << " " << sig_nat[i][j];
@@ -256,47 +251,26 @@ void Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt(
              << "\n");
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
+  const int niveau_ddl = Permet_affichage();
   for (int r = 1; r <= nbddl; ++r)
   {
-    double dg_B[3][3], dg_H[3][3], deps_B[3][3], ds[3][3], dDeps[3][3], t1[3][3], t2[3][3], t3[3][3];
+    double dg_B[3][3], dg_H[3][3], deps_B[3][3], ds[3][3], dDeps[3][3], t1[3][3], t2[3][3];
     MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B);
     MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H);
     MatricesOrtho::Lit_BB(*d_epsBB(r), deps_B);
     Variation_transport_hypo(type_derivee, sigt_B, sigt_H, dg_B, dg_H, ds);
     const double dtr_t = ds[0][0] + ds[1][1] + ds[2][2];
     // d Deps^ij = dg^ik Deps_kl g^lj + g^ik deps_kl g^lj + g^ik Deps_kl dg^lj
-    MatricesOrtho::Prod3(dg_H, Deps_B, g_H, t1);
-    MatricesOrtho::Prod3(g_H, deps_B, g_H, t2);
-    MatricesOrtho::Prod3(g_H, Deps_B, dg_H, t3);
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) dDeps[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
+    MatricesOrtho::Variation_ddl_naturelle(g_H, dg_H, Deps_B, deps_B, dDeps);
     double dbeta[3][3], dgamma[3][3];
     transport.Variation(dg_B, dbeta, dgamma);
-    // d Deps' = d gamma Deps gamma^T + gamma dDeps gamma^T + gamma Deps d gamma^T
+    if (niveau_ddl > 5)
+      transport.Affiche_variation(std::cout, dbeta, dgamma);
     double dDeps_p[3][3], dDsig_p[3][3], dsig[3][3];
-    for (int a = 0; a < 3; ++a)
-      for (int b = 0; b < 3; ++b)
-      {
-        double s = 0.;
-        for (int i = 0; i < 3; ++i)
-          for (int j = 0; j < 3; ++j)
-            s += dgamma[a][i] * Deps_nat[i][j] * gamma[b][j] + gamma[a][i] * dDeps[i][j] * gamma[b][j] +
-                 gamma[a][i] * Deps_nat[i][j] * dgamma[b][j];
-        dDeps_p[a][b] = s;
-      }
+    MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, Deps_nat, dDeps, dDeps_p);
     MatricesOrtho::Loi_repere(rig, p_pt + iG12, dDeps_p, dDsig_p);
-    // d Dsig = d beta^T Dsig' beta + beta^T d Dsig' beta + beta^T Dsig' d beta
     double dDsig[3][3];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-      {
-        double s = 0.;
-        for (int a = 0; a < 3; ++a)
-          for (int b = 0; b < 3; ++b)
-            s += dbeta[a][i] * Dsig_p[a][b] * beta[b][j] + beta[a][i] * dDsig_p[a][b] * beta[b][j] +
-                 beta[a][i] * Dsig_p[a][b] * dbeta[b][j];
-        dDsig[i][j] = s;
-      }
+    MatricesOrtho::Variation_ddl_depuis_repere(beta, dbeta, Dsig_p, dDsig_p, dDsig);
     if (cas_calcul == 0)
     {
       // d sig = d Dsig + dg^ik s_k^j + g^ik ds_k^j
@@ -348,6 +322,8 @@ void Hypo_ortho3D_entrainee::Calcul_dsigma_deps(bool en_base_orthonormee, Tenseu
                   ex.giH_0,  ex.giB_0,         ex.jacobien_0,     ex.jacobien_tdt, en_base_orthonormee,
                   nullptr,   nullptr,          &ex};
   Mise_a_jour(e, sigHH_tdt, energ, energ_t, module_compressibilite, module_cisaillement, calcul, calcul);
+  if (Permet_affichage() > 5)
+    MatricesOrtho::Affiche_rigidite(std::cout, "\n var_sig_ab_cd_HHBB= ", rig, p_pt + iG12);
 
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();

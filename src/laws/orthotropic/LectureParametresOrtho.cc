@@ -58,6 +58,31 @@ bool LectureParametresOrtho::Mot_de_la_loi(const std::string& mot) const
   return false;
 }
 
+Fonction_nD* LectureParametresOrtho::Lecture_fonction(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD,
+                                                     const std::string& appelant, const std::string& cle,
+                                                     const std::string& cle_fct, bool& interne)
+{
+  entreePrinc->Lecture_et_verif_mot_cle(appelant, cle);
+  std::string f;
+  entreePrinc->Lecture_mot_cle_et_string(appelant, cle_fct, f);
+  interne = false;
+  if (lesFonctionsnD.Existe(f))
+    return lesFonctionsnD.Trouve(f);
+  std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(f)));
+  nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
+  lesFonctionsnD.Lien_fonction(nouvelle.get());
+  if (nouvelle->NbComposante() != 1)
+  {
+    std::cout << "\n erreur en lecture, la fonction " << f << " est une fonction vectorielle a   "
+              << nouvelle->NbComposante() << " composante alors qu'elle devrait etre scalaire ! "
+              << " elle n'est donc pas utilisable !! ";
+    entreePrinc->MessageBuffer(std::string("\n**erreur08** \n") + appelant + "(...");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+  interne = true;
+  return nouvelle.release();
+}
+
 void LectureParametresOrtho::Verifie_reste(UtilLecture* entreePrinc) const
 {
   std::string mot;
@@ -85,31 +110,9 @@ void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& 
     const std::string cle = nom + "=", cle_fct = nom + "_fonction_nD:";
     if (entreePrinc->ligne_filtree.find(cle_fct) != std::string::npos)
     {
-      entreePrinc->Lecture_et_verif_mot_cle(appelant, cle);
-      std::string f;
-      entreePrinc->Lecture_mot_cle_et_string(appelant, cle_fct, f);
       constants = false;
       bool interne = false;
-      if (lesFonctionsnD.Existe(f))
-      {
-        fct_para[p] = lesFonctionsnD.Trouve(f);
-      }
-      else
-      {
-        std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(f)));
-        nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
-        lesFonctionsnD.Lien_fonction(nouvelle.get());
-        if (nouvelle->NbComposante() != 1)
-        {
-          std::cout << "\n erreur en lecture, la fonction " << f << " est une fonction vectorielle a   "
-                    << nouvelle->NbComposante() << " composante alors qu'elle devrait etre scalaire ! "
-                    << " elle n'est donc pas utilisable !! ";
-          entreePrinc->MessageBuffer(std::string("\n**erreur08** \n") + appelant + "(...");
-          throw UtilLecture::ErrNouvelleDonnee(-1);
-        }
-        fct_para[p] = nouvelle.release();
-        interne = true;
-      }
+      fct_para[p] = Lecture_fonction(entreePrinc, lesFonctionsnD, appelant, cle, cle_fct, interne);
       // the last parameter's function ends the parameters' record
       if (p != nb_para - 1)
       {

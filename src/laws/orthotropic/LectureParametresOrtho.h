@@ -49,6 +49,12 @@ class LectureParametresOrtho
   static bool Copie(const double* para_a, Fonction_nD* const* fct_a, double* para, Fonction_nD** fct_para,
                     int nb_para);
 
+  // Reads "<cle> <cle_fct> <name or kind>" on the current record: the registry's function of
+  // that name, else a function defined in place (named "_"; interne then true), which must
+  // be scalar or it is a reading error (appelant: the reader, in the message).
+  static Fonction_nD* Lecture_fonction(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD,
+                                       const std::string& appelant, const std::string& cle,
+                                       const std::string& cle_fct, bool& interne);
   // Leaving the current record: a word of the block still unread on it is a reading error.
   void Verifie_reste(UtilLecture* entreePrinc) const;
   // Reads the parameters, "nom_repere_associe_" and the optional settings block (cas_calcul

@@ -134,10 +134,6 @@ class Loi_ortho2D_C_entrainee : public Loi_comp_abstraite
   // an unsupported strain measure.
   void Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, EnergieMeca& energ, double& module_compressibilite,
                   double& module_cisaillement, const char* calcul, const char* calcul_cas, const char* calcul_def);
-  // The seven moduli in force at the point: the values, or the functions evaluated with
-  // whichever record is given.
-  void Para_au_point(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
-                     const Met_abstraite::Umat_cont* ex_umat);
   // inv_loi of the moduli p (inverse of the in-plane compliance); false when singular.
   static bool Rigidite(const double* p, double res[2][2]);
   // h/h0 of a thickness strain in the law's strain measure: 1/sqrt(1 - 2 eps33) (standard

@@ -14,6 +14,7 @@
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
 #include "laws/orthotropic/LectureParametresOrtho.h"
 #include "laws/orthotropic/MatricesOrtho.h"
+#include "laws/orthotropic/ModulesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -49,22 +50,6 @@ struct Loi_ortho2D_C_entrainee::Entrees
   const Met_abstraite::Umat_cont* umat;
 };
 
-void Loi_ortho2D_C_entrainee::Para_au_point(const Met_abstraite::Impli* ex_impli,
-                                            const Met_abstraite::Expli_t_tdt* ex_expli,
-                                            const Met_abstraite::Umat_cont* ex_umat)
-{
-  for (int p = 0; p < nb_para; ++p)
-  {
-    p_pt[p] = para[p];
-    if (fct_para[p] != nullptr)
-    {
-      const Tableau<double>& v =
-          *Loi_comp_Valeur_FnD_Evoluee(fct_para[p], 1, ex_impli, ex_expli, ex_umat, nullptr, nullptr, nullptr);
-      p_pt[p] = v(1);
-    }
-  }
-}
-
 void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, EnergieMeca& energ,
                                          double& module_compressibilite, double& module_cisaillement,
                                          const char* calcul, const char* calcul_cas, const char* calcul_def)
@@ -87,16 +72,22 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
   MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat, 2);
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
   transport.VersRepere(eps_nat, eps_p);
-  if (para_constants)
+  const ModulesOrtho::Metrique metrique{e.impli, e.expli, e.umat};
+  if (niveau > 5)
   {
-    for (int p = 0; p < nb_para; ++p) p_pt[p] = para[p];
+    // the user-material form starts from the initial frame, the others from the carried one
+    const bool umat = (e.umat != nullptr);
+    transport.Affiche(std::cout, save->repere, e.giH_0, metrique.GiB_tdt(), umat ? metrique.GiH_tdt() : nullptr,
+                      umat && type_transport == 0, !umat);
+    const TransportRepere::Titres_deformation titres =
+        (e.expli != nullptr)
+            ? TransportRepere::Titres_deformation{"\n eps_p_BB: ", nullptr, nullptr, "\n eps_p_HH: ", nullptr}
+            : TransportRepere::Titres_deformation{"\n eps_p_BB en g^i: ", "\n eps en absolu :",
+                                                  "\n eps_p_HH en g_i: ", "\n eps_p_HH: ", nullptr};
+    transport.Affiche_deformation(std::cout, titres, eps_B, eps_nat, eps_p, g_B, g_H, metrique.GiH_tdt());
   }
-  else
-  {
-    Para_au_point(e.impli, e.expli, e.umat);
-    if (verification_convexite)
-      LectureParametresOrtho::Convexite(p_pt, Permet_affichage() > 0);
-  }
+  ModulesOrtho::Au_point(*this, {nb_para, para, fct_para, para_constants, verification_convexite != 0}, metrique,
+                         p_pt);
   if (!Rigidite(p_pt, rig))
   {
     std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope 2D est singuliere ";
@@ -174,6 +165,15 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
     std::cout << "\n sig_abHH :";
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) std::cout << " " << sig_p[i][j];
+    double v[3][3];
+    if (e.expli == nullptr && metrique.GiB_tdt() != nullptr && TransportRepere::Absolus(*metrique.GiB_tdt(), 2, v))
+    {
+      MatricesOrtho::Affiche(std::cout, "\n sig_ijHH complet :", sig_nat, 2);
+      MatricesOrtho::Affiche_absolu(std::cout, "\n sig en absolu :", sig_nat, v, 2);
+    }
+    MatricesOrtho::Affiche(std::cout, "\n epsBB=", eps_B, 2);
+    MatricesOrtho::Affiche(std::cout, " gijBB_tdt= ", g_B, 2);
+    MatricesOrtho::Affiche(std::cout, " gijHH_tdt= ", g_H, 2);
     std::cout << "\n sighh=";
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) std::cout << " " << sig_nat[i][j];
@@ -233,59 +233,23 @@ void Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlEle
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
   const double G12 = p_pt[iG12];
+  const int niveau_ddl = Permet_affichage();
   for (int r = 1; r <= nbddl; ++r)
   {
-    double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3], t1[3][3], t2[3][3], t3[3][3];
+    double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3];
     MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B, 2);
     MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H, 2);
     MatricesOrtho::Lit_BB(*d_epsBB(r), deps_B, 2);
-    MatricesOrtho::Prod3(dg_H, eps_B, g_H, t1, 2);
-    MatricesOrtho::Prod3(g_H, deps_B, g_H, t2, 2);
-    MatricesOrtho::Prod3(g_H, eps_B, dg_H, t3, 2);
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j) dEPS[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
+    MatricesOrtho::Variation_ddl_naturelle(g_H, dg_H, eps_B, deps_B, dEPS, 2);
     double dbeta[3][3], dgamma[3][3];
     transport.Variation(dg_B, dbeta, dgamma);
-    // d eps' = d gamma EPS gamma^T + gamma dEPS gamma^T + gamma EPS d gamma^T
+    if (niveau_ddl > 5)
+      transport.Affiche_variation(std::cout, dbeta, dgamma);
     double deps_p[3][3], dsig_p[3][3], dsig[3][3];
-    for (int a = 0; a < 2; ++a)
-      for (int b = 0; b < 2; ++b)
-      {
-        double s = 0.;
-        for (int i = 0; i < 2; ++i)
-          for (int j = 0; j < 2; ++j)
-            s += dgamma[a][i] * eps_nat[i][j] * gamma[b][j] + gamma[a][i] * dEPS[i][j] * gamma[b][j] +
-                 gamma[a][i] * eps_nat[i][j] * dgamma[b][j];
-        deps_p[a][b] = s;
-      }
+    MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, eps_nat, dEPS, deps_p, 2);
     Loi_repere_2D(rig, G12, deps_p, dsig_p);
-    // d sig = d beta^T sig' beta + beta^T d sig' beta + beta^T sig' d beta
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j)
-      {
-        double s = 0.;
-        for (int a = 0; a < 2; ++a)
-          for (int b = 0; b < 2; ++b)
-            s += dbeta[a][i] * sig_p[a][b] * beta[b][j] + beta[a][i] * dsig_p[a][b] * beta[b][j] +
-                 beta[a][i] * sig_p[a][b] * dbeta[b][j];
-        dsig[i][j] = s;
-      }
-    if (cas_calcul == 1 || cas_calcul == 2)
-    {
-      double dmix[3][3];
-      MatricesOrtho::Prod(dg_B, sig_nat, t1, 2);
-      MatricesOrtho::Prod(g_B, dsig, t2, 2);
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
-      const double dtr = dmix[0][0] + dmix[1][1];
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-          dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
-      MatricesOrtho::Prod(dg_H, sig_mixte, t1, 2);
-      MatricesOrtho::Prod(g_H, dmix, t2, 2);
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
-    }
+    MatricesOrtho::Variation_ddl_depuis_repere(beta, dbeta, sig_p, dsig_p, dsig, 2);
+    MatricesOrtho::Variation_ddl_partie_retenue(cas_calcul, g_B, dg_B, g_H, dg_H, sig_nat, sig_mixte, dsig, 2);
     MatricesOrtho::Ecrit_HH(dsig, *d_sigHH(r), 2);
   }
 }
@@ -317,6 +281,11 @@ void Loi_ortho2D_C_entrainee::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, T
   {
     MatricesOrtho::Zero(dbeta, 2);
     MatricesOrtho::Zero(dgamma, 2);
+  }
+  if (Permet_affichage() > 5)
+  {
+    const double r[3][3] = {{rig[0][0], rig[0][1], 0.}, {rig[1][0], rig[1][1], 0.}, {0., 0., 0.}};
+    MatricesOrtho::Affiche_rigidite(std::cout, "\n var_sig_ab_cd_HHBB= ", r, &G12, 2);
   }
   // d eps^ij / d eps_kl = g^ik g^lj - 2 (g^ik eps^lj + eps^ik g^lj)
   double P[3][3][3][3], T[3][3][3][3];

@@ -126,10 +126,6 @@ class Loi_ortho_elas3D : public Loi_comp_abstraite
   // in sig_p), natural stress by cas_calcul, energy and moduli. calcul: the name line.
   void Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, EnergieMeca& energ, double& module_compressibilite,
                   double& module_cisaillement, const char* calcul, const char* calcul_cas);
-  // The nine moduli in force at the point: the values, or the functions evaluated with
-  // whichever record is given.
-  void Para_au_point(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
-                     const Met_abstraite::Umat_cont* ex_umat);
 
   double para[nb_para];           // the moduli read (unset: non_defini)
   Fonction_nD* fct_para[nb_para];  // the function of a parameter or null; owned when named "_"

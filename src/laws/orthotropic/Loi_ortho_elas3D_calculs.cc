@@ -13,6 +13,7 @@
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
 #include "laws/orthotropic/LectureParametresOrtho.h"
 #include "laws/orthotropic/MatricesOrtho.h"
+#include "laws/orthotropic/ModulesOrtho.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -34,21 +35,6 @@ struct Loi_ortho_elas3D::Entrees
   const Met_abstraite::Umat_cont* umat;
 };
 
-void Loi_ortho_elas3D::Para_au_point(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
-                                     const Met_abstraite::Umat_cont* ex_umat)
-{
-  for (int p = 0; p < nb_para; ++p)
-  {
-    p_pt[p] = para[p];
-    if (fct_para[p] != nullptr)
-    {
-      const Tableau<double>& v =
-          *Loi_comp_Valeur_FnD_Evoluee(fct_para[p], 1, ex_impli, ex_expli, ex_umat, nullptr, nullptr, nullptr);
-      p_pt[p] = v(1);
-    }
-  }
-}
-
 void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, EnergieMeca& energ,
                                   double& module_compressibilite, double& module_cisaillement, const char* calcul,
                                   const char* calcul_cas)
@@ -65,25 +51,19 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
   MatricesOrtho::Prod3(g_H, eps_B, g_H, eps_nat);
   transport.Calcul(save->repere, type_transport, e.giH_0, e.giB_0, gBB, gHH, save->repere.Op_Htdt(), *this, calcul);
   transport.VersRepere(eps_nat, eps_p);
-  if (para_constants)
+  const ModulesOrtho::Metrique metrique{e.impli, e.expli, e.umat};
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
   {
-    for (int p = 0; p < nb_para; ++p) p_pt[p] = para[p];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) rig[i][j] = inv_loi[i][j];
+    transport.Affiche(std::cout, save->repere, e.giH_0, metrique.GiB_tdt(), metrique.GiH_tdt(),
+                      type_transport == 0, false);
+    transport.Affiche_deformation(std::cout,
+                                  {"\n eps_p_BB en g^i: ", "\n eps en absolu :", "\n eps_p_HH en g_i: ",
+                                   "\n eps_p_HH en O_p: ", "\n gijHH: "},
+                                  eps_B, eps_nat, eps_p, g_B, g_H, metrique.GiH_tdt());
   }
-  else
-  {
-    Para_au_point(e.impli, e.expli, e.umat);
-    if (verification_convexite)
-      LectureParametresOrtho::Convexite(p_pt, Permet_affichage() > 0);
-    if (!MatricesOrtho::Rigidite(p_pt, rig))
-    {
-      std::cout << "\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere ";
-      Signature_pti_encours(std::cout);
-      std::cout << "\n" << calcul;
-      throw ErrNonConvergence_loiDeComportement();
-    }
-  }
+  ModulesOrtho::Au_point_3D(*this, {nb_para, para, fct_para, para_constants, verification_convexite != 0}, metrique,
+                            inv_loi, p_pt, rig, calcul);
   MatricesOrtho::Loi_repere(rig, p_pt + iG12, eps_p, sig_p);
   if (sortie_post)
   {
@@ -124,16 +104,36 @@ void Loi_ortho_elas3D::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt, Energi
     module_compressibilite = (K >= ratio_inf_module_compressibilite * K0) ? K : K0;
   }
   module_cisaillement = (cas_calcul == 2) ? 0. : (p[iG12] + p[iG13] + p[iG23]) * 2. / 3.;
-  if (Permet_affichage() > 3)
+  if (niveau > 3)
   {
     std::cout << "\n sig_abHH :";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) std::cout << " " << sig_p[i][j];
+    if (e.umat != nullptr)
+    {
+      MatricesOrtho::Affiche(std::cout, "\n sig_ijHH :", sig_nat);
+      double v[3][3];
+      if (metrique.GiB_tdt() != nullptr && TransportRepere::Absolus(*metrique.GiB_tdt(), 3, v))
+        MatricesOrtho::Affiche_absolu(std::cout, "\n sig en absolu :", sig_nat, v);
+    }
+    MatricesOrtho::Affiche(std::cout, "\n epsBB=", eps_B);
+    MatricesOrtho::Affiche(std::cout, " gijBB_tdt= ", g_B);
+    MatricesOrtho::Affiche(std::cout, " gijHH_tdt= ", g_H);
     std::cout << "\n sighh=";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) std::cout << " " << sig_nat[i][j];
     std::cout << "\n module_compressibilite= " << module_compressibilite << std::flush;
   }
+  if (niveau > 4)
+  {
+    const double var_vol =
+        (e.jacobien_0 != nullptr && e.jacobien_tdt != nullptr) ? *e.jacobien_tdt / *e.jacobien_0 : 1.;
+    std::cout << "\n var_vol=" << var_vol << " log_var_vol= " << std::log(var_vol)
+              << " sigBH.Trace()= " << sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2]
+              << " module_compressibilite= " << module_compressibilite;
+  }
+  if (niveau > 5)
+    std::cout << "\n cas_calcul= " << cas_calcul << std::flush;
 }
 
 void Loi_ortho_elas3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement&, TenseurBB&, TenseurHH&, BaseB&, BaseH&,
@@ -195,59 +195,23 @@ void Loi_ortho_elas3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
   MatricesOrtho::Lit_BB(epsBB_tdt, eps_B);
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
+  const int niveau_ddl = Permet_affichage();
   for (int r = 1; r <= nbddl; ++r)
   {
-    double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3], t1[3][3], t2[3][3], t3[3][3];
+    double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3];
     MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B);
     MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H);
     MatricesOrtho::Lit_BB(*d_epsBB(r), deps_B);
-    MatricesOrtho::Prod3(dg_H, eps_B, g_H, t1);
-    MatricesOrtho::Prod3(g_H, deps_B, g_H, t2);
-    MatricesOrtho::Prod3(g_H, eps_B, dg_H, t3);
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) dEPS[i][j] = t1[i][j] + t2[i][j] + t3[i][j];
+    MatricesOrtho::Variation_ddl_naturelle(g_H, dg_H, eps_B, deps_B, dEPS);
     double dbeta[3][3], dgamma[3][3];
     transport.Variation(dg_B, dbeta, dgamma);
-    // d eps' = d gamma EPS gamma^T + gamma dEPS gamma^T + gamma EPS d gamma^T
+    if (niveau_ddl > 3)
+      transport.Affiche_variation(std::cout, dbeta, dgamma);
     double deps_p[3][3], dsig_p[3][3], dsig[3][3];
-    for (int a = 0; a < 3; ++a)
-      for (int b = 0; b < 3; ++b)
-      {
-        double s = 0.;
-        for (int i = 0; i < 3; ++i)
-          for (int j = 0; j < 3; ++j)
-            s += dgamma[a][i] * eps_nat[i][j] * gamma[b][j] + gamma[a][i] * dEPS[i][j] * gamma[b][j] +
-                 gamma[a][i] * eps_nat[i][j] * dgamma[b][j];
-        deps_p[a][b] = s;
-      }
+    MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, eps_nat, dEPS, deps_p);
     MatricesOrtho::Loi_repere(rig, p_pt + iG12, deps_p, dsig_p);
-    // d sig = d beta^T sig' beta + beta^T d sig' beta + beta^T sig' d beta
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-      {
-        double s = 0.;
-        for (int a = 0; a < 3; ++a)
-          for (int b = 0; b < 3; ++b)
-            s += dbeta[a][i] * sig_p[a][b] * beta[b][j] + beta[a][i] * dsig_p[a][b] * beta[b][j] +
-                 beta[a][i] * sig_p[a][b] * dbeta[b][j];
-        dsig[i][j] = s;
-      }
-    if (cas_calcul == 1 || cas_calcul == 2)
-    {
-      double dmix[3][3];
-      MatricesOrtho::Prod(dg_B, sig_nat, t1);
-      MatricesOrtho::Prod(g_B, dsig, t2);
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
-      const double dtr = dmix[0][0] + dmix[1][1] + dmix[2][2];
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-          dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
-      MatricesOrtho::Prod(dg_H, sig_mixte, t1);
-      MatricesOrtho::Prod(g_H, dmix, t2);
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
-    }
+    MatricesOrtho::Variation_ddl_depuis_repere(beta, dbeta, sig_p, dsig_p, dsig);
+    MatricesOrtho::Variation_ddl_partie_retenue(cas_calcul, g_B, dg_B, g_H, dg_H, sig_nat, sig_mixte, dsig);
     MatricesOrtho::Ecrit_HH(dsig, *d_sigHH(r));
   }
 }
@@ -283,6 +247,9 @@ void Loi_ortho_elas3D::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, TenseurB
     MatricesOrtho::Zero(dbeta);
     MatricesOrtho::Zero(dgamma);
   }
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+    MatricesOrtho::Affiche_rigidite(std::cout, "\n var_sig_ab_cd_HHBB= ", rig, p_pt + iG12);
   // d eps^ij / d eps_kl = g^ik g^lj - 2 (g^ik eps^lj + eps^ik g^lj)
   double P[3][3][3][3], T[3][3][3][3];
   MatricesOrtho::Variation_vers_repere(g_H, eps_nat, gamma, dgamma, P);
@@ -296,4 +263,6 @@ void Loi_ortho_elas3D::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, TenseurB
       MatricesOrtho::Variation_depuis_repere(beta, dbeta, sig_p, ps, nullptr, k, l, T);
     }
   MatricesOrtho::Tangente(T, d_sigma_deps);
+  if (niveau > 3)
+    MatricesOrtho::Affiche_tangente(std::cout, "\n au final: d_sigma_depsHHHH= ", d_sigma_deps);
 }

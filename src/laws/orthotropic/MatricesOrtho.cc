@@ -1,11 +1,19 @@
 #include "laws/orthotropic/MatricesOrtho.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "frame/Verif.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+// The index pairs of the tables (0-based), normal ones first.
+const int paires_3D[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {0, 2}, {1, 2}};
+const int paires_2D[3][2] = {{0, 0}, {1, 1}, {0, 1}};
+}  // namespace
 
 void MatricesOrtho::Lit_HH(const TenseurHH& A, M3& a, int n)
 {
@@ -23,35 +31,6 @@ void MatricesOrtho::Ecrit_HH(const M3& a, TenseurHH& A, int n)
 {
   for (int i = 0; i < n; ++i)
     for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
-}
-
-void MatricesOrtho::Prod(const M3& a, const M3& b, M3& c, int n)
-{
-  if (n == 3)
-  {
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-  }
-  else
-  {
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j];
-  }
-}
-
-void MatricesOrtho::Prod3(const M3& a, const M3& b, const M3& c, M3& r, int n)
-{
-  double t[3][3];
-  Prod(a, b, t, n);
-  Prod(t, c, r, n);
-}
-
-void MatricesOrtho::Loi_repere(const M3& rig, const double* G, const M3& e, M3& s)
-{
-  for (int a = 0; a < 3; ++a) s[a][a] = rig[a][0] * e[0][0] + rig[a][1] * e[1][1] + rig[a][2] * e[2][2];
-  s[0][1] = s[1][0] = 2. * G[0] * 0.5 * (e[0][1] + e[1][0]);
-  s[0][2] = s[2][0] = 2. * G[1] * 0.5 * (e[0][2] + e[2][0]);
-  s[1][2] = s[2][1] = 2. * G[2] * 0.5 * (e[1][2] + e[2][1]);
 }
 
 bool MatricesOrtho::Rigidite(const double* p, M3& res)
@@ -74,50 +53,76 @@ bool MatricesOrtho::Rigidite(const double* p, M3& res)
   return true;
 }
 
-void MatricesOrtho::Zero(M3x3& a, int n)
+void MatricesOrtho::Affiche(std::ostream& sort, const char* titre, const M3& a, int n)
 {
+  sort << titre;
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      for (int k = 0; k < n; ++k)
-        for (int l = 0; l < n; ++l) a[i][j][k][l] = 0.;
+  {
+    sort << "\n";
+    for (int j = 0; j < n; ++j) sort << " " << a[i][j];
+  }
 }
 
-void MatricesOrtho::Variation_vers_repere(const M3& g_H, const M3& x, const M3& gamma, const M3x3& dgamma, M3x3& P,
-                                          int n)
+void MatricesOrtho::Affiche_absolu(std::ostream& sort, const char* titre, const M3& a, const M3& v, int n)
 {
-  double Q[3][3][3][3];
+  double A[3][3];
+  for (int k = 0; k < 3; ++k)
+    for (int l = 0; l < 3; ++l)
+    {
+      double s = 0.;
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) s += a[i][j] * v[i][k] * v[j][l];
+      A[k][l] = s;
+    }
+  Affiche(sort, titre, A, 3);
+}
+
+void MatricesOrtho::Affiche_tangente(std::ostream& sort, const char* titre, const TenseurHHHH& d, int n)
+{
+  const int (*paires)[2] = (n == 2) ? paires_2D : paires_3D;
+  const int np = (n == 2) ? 3 : 6;
+  sort << titre;
+  for (int p = 0; p < np; ++p)
+  {
+    sort << "\n";
+    for (int q = 0; q < np; ++q)
+      sort << " " << d(paires[p][0] + 1, paires[p][1] + 1, paires[q][0] + 1, paires[q][1] + 1);
+  }
+}
+
+void MatricesOrtho::Affiche_rigidite(std::ostream& sort, const char* titre, const M3& rig, const double* G, int n)
+{
+  const int np = (n == 2) ? 3 : 6;
+  sort << titre;
+  for (int p = 0; p < np; ++p)
+  {
+    sort << "\n";
+    for (int q = 0; q < np; ++q)
+    {
+      double c = 0.;
+      if (p < n && q < n)
+        c = rig[p][q];
+      else if (p == q)
+        c = G[p - n];
+      sort << " " << c;
+    }
+  }
+}
+
+void MatricesOrtho::Affiche_composantes(std::ostream& sort, const char* titre, const M3x3& T, int n)
+{
+  sort << titre;
+  int compte = 0;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
-      for (int k = 0; k < n; ++k)
-        for (int l = 0; l < n; ++l)
-          Q[i][j][k][l] = g_H[i][k] * g_H[l][j] - 2. * (g_H[i][k] * x[l][j] + x[i][k] * g_H[l][j]);
-  for (int a = 0; a < n; ++a)
-    for (int b = 0; b < n; ++b)
       for (int k = 0; k < n; ++k)
         for (int l = 0; l < n; ++l)
         {
-          double s = 0.;
-          for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-              s += dgamma[a][i][k][l] * x[i][j] * gamma[b][j] + gamma[a][i] * Q[i][j][k][l] * gamma[b][j] +
-                   gamma[a][i] * x[i][j] * dgamma[b][j][k][l];
-          P[a][b][k][l] = s;
+          sort << "(" << i + 1 << "," << j + 1 << "," << k + 1 << "," << l + 1 << ")= " << T[i][j][k][l] << " ; ";
+          ++compte;
+          if (compte == 7 || (compte > 7 && (compte - 7) % 6 == 0))
+            sort << "\n";
         }
-}
-
-void MatricesOrtho::Variation_depuis_repere(const M3& beta, const M3x3& dbeta, const M3& s, const M3& ps,
-                                            const M3* s0, int k, int l, M3x3& T, int n)
-{
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-    {
-      double t = (s0 != nullptr) ? (*s0)[i][j] : 0.;
-      for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b)
-          t += dbeta[a][i][k][l] * s[a][b] * beta[b][j] + beta[a][i] * ps[a][b] * beta[b][j] +
-               beta[a][i] * s[a][b] * dbeta[b][j][k][l];
-      T[i][j][k][l] = t;
-    }
 }
 
 void MatricesOrtho::Tangente(const M3x3& T, TenseurHHHH& d, int n)

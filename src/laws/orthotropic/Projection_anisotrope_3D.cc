@@ -21,6 +21,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/orthotropic/LectureParametresOrtho.h"
 #include "quantities/Tab_Grandeur_BaseH.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 
@@ -28,8 +29,6 @@ namespace {
 
 const char* const noms_coef_proj[] = {"A1", "A2", "A3", "B12", "B13", "B23"};
 const char* const noms_action_proj[] = {"CONTRAINTE_ET_TANGENT", "CONTRAINTE_UNIQUEMENT", "TANGENT_UNIQUEMENT"};
-
-bool Interne_proj(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
 
 // The words of the block a record may still hold when the reader leaves it.
 bool Mot_de_la_loi_proj(const std::string& mot)
@@ -95,22 +94,10 @@ Projection_anisotrope_3D::Projection_anisotrope_3D(const Projection_anisotrope_3
       ponderation(a.ponderation),
       source_ponderation(1, nullptr)
 {
-  for (int c = 0; c < nb_coef; ++c)
-  {
-    coef[c] = a.coef[c];
-    fct_para[c] = Interne_proj(a.fct_para[c]) ? Fonction_nD::New_Fonction_nD(*a.fct_para[c]) : a.fct_para[c];
-  }
+  LectureParametresOrtho::Copie(a.coef, a.fct_para, coef, fct_para, nb_coef);
 }
 
-Projection_anisotrope_3D::~Projection_anisotrope_3D()
-{
-  for (Fonction_nD*& f : fct_para)
-  {
-    if (Interne_proj(f))
-      delete f;
-    f = nullptr;
-  }
-}
+Projection_anisotrope_3D::~Projection_anisotrope_3D() { LectureParametresOrtho::Libere(fct_para, nb_coef); }
 
 double Projection_anisotrope_3D::HsurH0(SaveResul*) const { return ConstMath::tresgrand; }
 
@@ -303,44 +290,17 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
   entreePrinc->NouvelleDonnee();
 
   parametres_constants = true;
-  for (int c = 0; c < nb_coef; ++c)
-  {
-    if (Interne_proj(fct_para[c]))
-      delete fct_para[c];
-    fct_para[c] = nullptr;
-  }
+  LectureParametresOrtho::Libere(fct_para, nb_coef);
   for (int c = 0; c < nb_coef; ++c)
   {
     const std::string nom = noms_coef_proj[c];
     const std::string cle = nom + "=", cle_fct = nom + "_fonction_nD:";
     if (entreePrinc->ligne_filtree.find(cle_fct) != std::string::npos)
     {
-      entreePrinc->Lecture_et_verif_mot_cle(appelant, cle);
-      std::string f;
-      entreePrinc->Lecture_mot_cle_et_string(appelant, cle_fct, f);
       parametres_constants = false;
       bool interne = false;
-      if (lesFonctionsnD.Existe(f))
-      {
-        fct_para[c] = lesFonctionsnD.Trouve(f);
-      }
-      else
-      {
-        std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(f)));
-        nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
-        lesFonctionsnD.Lien_fonction(nouvelle.get());
-        if (nouvelle->NbComposante() != 1)
-        {
-          std::cout << "\n erreur en lecture, la fonction " << f << " est une fonction vectorielle a   "
-                    << nouvelle->NbComposante() << " composante alors qu'elle devrait etre scalaire ! "
-                    << " elle n'est donc pas utilisable !! ";
-          entreePrinc->MessageBuffer(std::string("\n**erreur08** \n") +
-                                     "Projection_anisotrope_3D::LectureDonneesParticulieres" + "(...");
-          throw UtilLecture::ErrNouvelleDonnee(-1);
-        }
-        fct_para[c] = nouvelle.release();
-        interne = true;
-      }
+      fct_para[c] = LectureParametresOrtho::Lecture_fonction(entreePrinc, lesFonctionsnD, appelant, cle, cle_fct,
+                                                             interne);
       if (c != iB23)
       {
         if (!interne)
@@ -559,7 +519,7 @@ void Projection_anisotrope_3D::Affiche() const
     {
       std::cout << noms_coef_proj[c] << "_fonction_nD:"
                 << " ";
-      if (Interne_proj(fct_para[c]))
+      if (LectureParametresOrtho::Interne(fct_para[c]))
         fct_para[c]->Affiche(0);
       else
         std::cout << fct_para[c]->NomFonction();
@@ -723,7 +683,7 @@ void Projection_anisotrope_3D::Lecture_base_info_loi(std::istream& ent, int cas,
       }
       else
       {
-        if (Interne_proj(fct_para[c]))
+        if (LectureParametresOrtho::Interne(fct_para[c]))
           delete fct_para[c];
         fct_para[c] = nullptr;
         coef[c] = ChangeReel(mot);

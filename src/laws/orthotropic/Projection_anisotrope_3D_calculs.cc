@@ -12,6 +12,8 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
+#include "laws/orthotropic/MatricesOrtho.h"
+#include "laws/orthotropic/ModulesOrtho.h"
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
@@ -25,28 +27,6 @@ namespace {
 
 using M3p = double[3][3];
 
-void Lit_HH_proj(const TenseurHH& A, M3p& a)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
-}
-void Lit_BB_proj(const TenseurBB& A, M3p& a)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a[i][j] = A(i + 1, j + 1);
-}
-// Symmetric storage of a into A (the mean of each off-diagonal pair).
-void Ecrit_HH_proj(const M3p& a, TenseurHH& A)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j <= i; ++j) A.Coor(i + 1, j + 1) = 0.5 * (a[i][j] + a[j][i]);
-}
-// c = a b
-void Prod_proj(const M3p& a, const M3p& b, M3p& c)
-{
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-}
 // a_i^j b_j^i of two mixed tensors
 double Double_contraction_proj(const M3p& a, const M3p& b)
 {
@@ -131,21 +111,17 @@ void Projection_anisotrope_3D::Projette(const M3& Sp, M3& Pp) const
 
 void Projection_anisotrope_3D::Prepare(const Entrees& e, SaveResulProjection_anisotrope_3D& save, const char* calcul)
 {
-  Lit_HH_proj(*e.gijHH, g_H);
-  Lit_BB_proj(*e.gijBB, g_B);
-  Lit_BB_proj(*e.epsBB, eps_B);
+  MatricesOrtho::Lit_HH(*e.gijHH, g_H);
+  MatricesOrtho::Lit_BB(*e.gijBB, g_B);
+  MatricesOrtho::Lit_BB(*e.epsBB, eps_B);
   double t[3][3];
-  Prod_proj(g_H, eps_B, t);
-  Prod_proj(t, g_H, eps_nat);
+  MatricesOrtho::Prod(g_H, eps_B, t);
+  MatricesOrtho::Prod(t, g_H, eps_nat);
   transport.Calcul(save.repere, type_transport, e.giH_0, e.giB_0, *e.gijBB, *e.gijHH, save.repere.Op_Htdt(), *this,
                    calcul);
   double c[nb_coef];
-  for (int k = 0; k < nb_coef; ++k)
-  {
-    c[k] = coef[k];
-    if (fct_para[k] != nullptr)
-      c[k] = (*Loi_comp_Valeur_FnD_Evoluee(fct_para[k], 1, e.impli, e.expli, e.umat, nullptr, nullptr, nullptr))(1);
-  }
+  ModulesOrtho::Au_point(*this, {nb_coef, coef, fct_para, parametres_constants, false}, {e.impli, e.expli, e.umat},
+                         c);
   h[0][0] = c[iA1];
   h[1][1] = c[iA2];
   h[2][2] = c[iA3];
@@ -154,16 +130,20 @@ void Projection_anisotrope_3D::Prepare(const Entrees& e, SaveResulProjection_ani
   h[1][2] = h[2][1] = c[iB23];
   if (Permet_affichage() > 3)
   {
-    const M3& beta = transport.Beta();
-    const M3& gamma = transport.Gamma();
-    std::cout << "\n beta: ";
-    for (auto& l : beta)
-      for (double x : l) std::cout << " " << x;
-    std::cout << "\n gamma: ";
-    for (auto& l : gamma)
-      for (double x : l) std::cout << " " << x;
-    std::cout << "\n eps_p_BB: ";
-    e.epsBB->Ecriture(std::cout);
+    // the explicit form prints the carried frame and the strain; the others the initial
+    // frame too, and the strain in every form
+    const ModulesOrtho::Metrique m{e.impli, e.expli, e.umat};
+    const bool explicite = (e.expli != nullptr);
+    transport.Affiche(std::cout, save.repere, e.giH_0, m.GiB_tdt(), explicite ? nullptr : m.GiH_tdt(),
+                      !explicite && type_transport == 0, type_transport == 0 && e.umat == nullptr);
+    double eps_p[3][3];
+    transport.VersRepere(eps_nat, eps_p);
+    const TransportRepere::Titres_deformation titres =
+        explicite ? TransportRepere::Titres_deformation{"\n eps_p_BB: ", nullptr, nullptr, nullptr, nullptr}
+                  : TransportRepere::Titres_deformation{e.umat != nullptr ? "\n eps_p_BB en g^i: " : "\n eps_p_BB: ",
+                                                        "\n eps en absolu :", "\n eps_p_HH en g_i: ",
+                                                        "\n eps_p_HH en O_p: ", "\n gijHH: "};
+    transport.Affiche_deformation(std::cout, titres, eps_B, eps_nat, eps_p, g_B, g_H, m.GiH_tdt());
   }
 }
 
@@ -189,32 +169,8 @@ void Projection_anisotrope_3D::Termine(const Entrees& e, SaveResulProjection_ani
     const double v[nb_coef] = {h[0][0], h[1][1], h[2][2], h[0][1], h[0][2], h[1][2]};
     for (int k = 0; k < nb_coef; ++k) (*save.para_loi)(k + 1) = v[k];
   }
-  Prod_proj(g_B, sig_nat, sig_mixte);
-  const double tr = sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
-  switch (cas_calcul)
-  {
-    case 0:
-      break;
-    case 1:
-      for (int i = 0; i < 3; ++i)
-      {
-        sig_mixte[i][i] -= tr / 3.;
-        for (int j = 0; j < 3; ++j) sig_nat[i][j] -= tr / 3. * g_H[i][j];
-      }
-      break;
-    case 2:
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-        {
-          sig_mixte[i][j] = (i == j) ? tr / 3. : 0.;
-          sig_nat[i][j] = tr / 3. * g_H[i][j];
-        }
-      break;
-    default:
-      KV_ARRET("\n erreur l'indicateur cas_calcul= " << cas_calcul << " n'a pas une valeur correcte !! "
-                                                     << calcul_cas);
-  }
-  Ecrit_HH_proj(sig_nat, sigHH_tdt);
+  MatricesOrtho::Partie_retenue(cas_calcul, g_B, g_H, sig_nat, sig_mixte, calcul_cas);
+  MatricesOrtho::Ecrit_HH(sig_nat, sigHH_tdt);
 
   // energy: the internal law's increment scaled by the ratio of the works of the step
   double w = 0., w_int = 0.;
@@ -250,7 +206,7 @@ void Projection_anisotrope_3D::Termine(const Entrees& e, SaveResulProjection_ani
   else
   {
     double eps_mixte[3][3], sig_dev[3][3];
-    Prod_proj(eps_B, g_H, eps_mixte);
+    MatricesOrtho::Prod(eps_B, g_H, eps_mixte);
     const double tre = eps_mixte[0][0] + eps_mixte[1][1] + eps_mixte[2][2];
     const double trs = sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
     for (int i = 0; i < 3; ++i)
@@ -264,7 +220,8 @@ void Projection_anisotrope_3D::Termine(const Entrees& e, SaveResulProjection_ani
     else
       module_cisaillement = (h[0][1] + h[0][2] + h[1][2]) / 3. * G_int;
   }
-  if (Permet_affichage() > 3)
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
   {
     std::cout << "\n sig_abHH :";
     for (auto& l : sig_p)
@@ -274,6 +231,25 @@ void Projection_anisotrope_3D::Termine(const Entrees& e, SaveResulProjection_ani
       for (double x : l) std::cout << " " << x;
     std::cout << "\n module_compressibilite= " << module_compressibilite << std::flush;
   }
+  // the stress in absolute components: above 3 in the element form, above 4 in the
+  // user-material form
+  const ModulesOrtho::Metrique m{e.impli, e.expli, e.umat};
+  double v[3][3];
+  if (niveau > (e.umat != nullptr ? 4 : 3) && e.expli == nullptr && m.GiB_tdt() != nullptr &&
+      TransportRepere::Absolus(*m.GiB_tdt(), 3, v))
+    MatricesOrtho::Affiche_absolu(std::cout, "\n sighh= en absolue ", sig_nat, v);
+  if (niveau > 4)
+  {
+    std::cout << "\n module_compressibilite= " << module_compressibilite;
+    if (cas_calcul != 1)
+      std::cout << ", module_loi_interne= " << K_int << " hij(1,1)= " << h[0][0] << " ,hij(2,2)= " << h[1][1]
+                << " ,hij(3,3)= " << h[2][2] << " ,log_var_vol= "
+                << ((e.jacobien_0 != nullptr && e.jacobien_tdt != nullptr) ? std::log(*e.jacobien_tdt / *e.jacobien_0)
+                                                                            : 0.)
+                << " ,sigBH.Trace()= " << sig_mixte[0][0] + sig_mixte[1][1] + sig_mixte[2][2];
+  }
+  if (niveau > 5)
+    std::cout << "\n cas_calcul= " << cas_calcul << std::flush;
 }
 
 void Projection_anisotrope_3D::Calcul_SigmaHH(TenseurHH&, TenseurBB& DepsBB, DdlElement& tab_ddl,
@@ -307,7 +283,7 @@ void Projection_anisotrope_3D::Calcul_SigmaHH(TenseurHH&, TenseurBB& DepsBB, Ddl
     loi_interne->Calcul_SigmaHH(save.l_sigoHH_t, DepsBB, tab_ddl, gijBB_t, gijHH_t, giB, giH, epsBB_tdt, delta_epsBB,
                                 gijBB_tdt, gijHH_tdt, d_gijBB, jacobien_0, jacobien, save.l_sigoHH, save.l_energ,
                                 save.l_energ_t, K_int, G_int, ex);
-    Lit_HH_proj(save.l_sigoHH, sig_int);
+    MatricesOrtho::Lit_HH(save.l_sigoHH, sig_int);
     if (Pondere(save))
     {
       const double f = save.f_ponder;
@@ -377,7 +353,7 @@ void Projection_anisotrope_3D::Calcul_DsigmaHH_tdt(
   }
   else
   {
-    Lit_HH_proj(save.l_sigoHH, sig_int);
+    MatricesOrtho::Lit_HH(save.l_sigoHH, sig_int);
     if (pondere)
     {
       K_int *= f;
@@ -398,57 +374,26 @@ void Projection_anisotrope_3D::Calcul_DsigmaHH_tdt(
 
   const M3& beta = transport.Beta();
   const M3& gamma = transport.Gamma();
+  const int niveau_ddl = Permet_affichage();
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], ds[3][3], dbeta[3][3], dgamma[3][3];
-    Lit_BB_proj(*d_gijBB_tdt(r), dg_B);
-    Lit_HH_proj(*d_gijHH_tdt(r), dg_H);
-    Lit_HH_proj(*d_sigHH_interne(r), ds);
+    MatricesOrtho::Lit_BB(*d_gijBB_tdt(r), dg_B);
+    MatricesOrtho::Lit_HH(*d_gijHH_tdt(r), dg_H);
+    MatricesOrtho::Lit_HH(*d_sigHH_interne(r), ds);
     if (variation_ponderee)
       for (auto& l : ds)
         for (double& x : l) x *= f;
     transport.Variation(dg_B, dbeta, dgamma);
-    // d S' = d gamma s gamma^T + gamma s d gamma^T + gamma ds gamma^T, then d P' = H o d S'
+    if (niveau_ddl > 3)
+      transport.Affiche_variation(std::cout, dbeta, dgamma);
+    // d S' of the weighted internal stress, then d P' = H o d S', then d sig
     double dSp[3][3], dPp[3][3], dsig[3][3];
-    for (int a = 0; a < 3; ++a)
-      for (int b = 0; b < 3; ++b)
-      {
-        double s = 0.;
-        for (int k = 0; k < 3; ++k)
-          for (int l = 0; l < 3; ++l)
-            s += dgamma[a][k] * sig_int[k][l] * gamma[b][l] + gamma[a][k] * sig_int[k][l] * dgamma[b][l] +
-                 gamma[a][k] * ds[k][l] * gamma[b][l];
-        dSp[a][b] = s;
-      }
+    MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, sig_int, ds, dSp);
     Projette(dSp, dPp);
-    // d sig = d beta^T P' beta + beta^T P' d beta + beta^T d P' beta
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-      {
-        double s = 0.;
-        for (int a = 0; a < 3; ++a)
-          for (int b = 0; b < 3; ++b)
-            s += dbeta[a][i] * sig_p[a][b] * beta[b][j] + beta[a][i] * sig_p[a][b] * dbeta[b][j] +
-                 beta[a][i] * dPp[a][b] * beta[b][j];
-        dsig[i][j] = s;
-      }
-    if (cas_calcul == 1 || cas_calcul == 2)
-    {
-      double t1[3][3], t2[3][3], dmix[3][3];
-      Prod_proj(dg_B, sig_nat, t1);
-      Prod_proj(g_B, dsig, t2);
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) dmix[i][j] = t1[i][j] + t2[i][j];
-      const double dtr = dmix[0][0] + dmix[1][1] + dmix[2][2];
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-          dmix[i][j] = (cas_calcul == 1) ? dmix[i][j] - (i == j ? dtr / 3. : 0.) : (i == j ? dtr / 3. : 0.);
-      Prod_proj(dg_H, sig_mixte, t1);
-      Prod_proj(g_H, dmix, t2);
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) dsig[i][j] = t1[i][j] + t2[i][j];
-    }
-    Ecrit_HH_proj(dsig, *d_sigHH(r));
+    MatricesOrtho::Variation_ddl_depuis_repere(beta, dbeta, sig_p, dPp, dsig);
+    MatricesOrtho::Variation_ddl_partie_retenue(cas_calcul, g_B, dg_B, g_H, dg_H, sig_nat, sig_mixte, dsig);
+    MatricesOrtho::Ecrit_HH(dsig, *d_sigHH(r));
   }
 }
 
@@ -496,7 +441,7 @@ void Projection_anisotrope_3D::Calcul_dsigma_deps(bool en_base_orthonormee, Tens
   }
   else
   {
-    Lit_HH_proj(save.l_sigoHH, sig_int);
+    MatricesOrtho::Lit_HH(save.l_sigoHH, sig_int);
     if (pondere)
     {
       K_int *= f;
@@ -549,11 +494,11 @@ void Projection_anisotrope_3D::Calcul_dsigma_deps(bool en_base_orthonormee, Tens
           d_gene[i][j][k][l] = s;
         }
     }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
-          d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1,
-                              0.25 * (d_gene[i][j][k][l] + d_gene[j][i][k][l] + d_gene[i][j][l][k] +
-                                      d_gene[j][i][l][k]));
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+    MatricesOrtho::Affiche_composantes(std::cout, "\n avant transfert de gene en symetrique: d_sigma_depsHHHH= ",
+                                       d_gene);
+  MatricesOrtho::Tangente(d_gene, d_sigma_deps);
+  if (niveau > 3)
+    MatricesOrtho::Affiche_tangente(std::cout, "\n au final: d_sigma_depsHHHH= ", d_sigma_deps);
 }

@@ -9,6 +9,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/orthotropic/MatricesOrtho.h"
 #include "laws/orthotropic/RepereAnisotrope.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -62,6 +63,90 @@ bool Projections(const double o[3][3], const Base* base, int n, double r[3][3])
 }
 
 }  // namespace
+
+bool TransportRepere::Absolus(const BaseB& b, int n, M3& v) { return Vecteurs_repere(b, n, v); }
+bool TransportRepere::Absolus(const BaseH& b, int n, M3& v) { return Vecteurs_repere(b, n, v); }
+
+void TransportRepere::Affiche(std::ostream& sort, const RepereAnisotrope& rep, const BaseH* giH_0, const BaseB* giB,
+                              const BaseH* giH, bool initiaux, bool avec_alpha) const
+{
+  auto vecteur = [&](const char* titre, int a, const double* v, int d, const char* fin = "): ") {
+    sort << titre << a + 1 << fin;
+    for (int k = 0; k < d; ++k) sort << " " << v[k];
+  };
+  double o[3][3], gH0[3][3], gB[3][3], gH[3][3], op[3][3];
+  const bool avec_o = initiaux && rep.OH() != nullptr && Vecteurs_repere(*rep.OH(), n, o);
+  const bool avec_gH0 = initiaux && giH_0 != nullptr && Vecteurs_repere(*giH_0, n, gH0);
+  const bool avec_gB = giB != nullptr && Vecteurs_repere(*giB, n, gB);
+  const bool avec_gH = giH != nullptr && Vecteurs_repere(*giH, n, gH);
+  const bool avec_op = Vecteurs_repere(rep.Op_Htdt(), n, op);
+  const int d = (giB != nullptr) ? giB->Dimension() : n;
+  for (int a = 0; a < n; ++a)
+  {
+    if (avec_o)
+      vecteur("\n  O_H(", a, o[a], 3);
+    if (avec_gH0)
+      vecteur("\n giH_0(", a, gH0[a], 3);
+    if (avec_op)
+      vecteur("\n  Op_H(", a, op[a], n);
+    if (avec_alpha)
+      vecteur("\n  alpha_H(", a, alpha[a], n);
+    if (avec_gB)
+      vecteur("\n giB_tdt(", a, gB[a], d);
+    if (avec_gH)
+      vecteur("\n giH_tdt(", a, gH[a], d);
+    if (avec_gB)
+    {
+      double x[3] = {0., 0., 0.};
+      for (int l = 0; l < n; ++l)
+        for (int k = 0; k < 3; ++k) x[k] += beta[a][l] * gB[l][k];
+      vecteur("\n op_H(", a, x, d, "):  en absolu ");
+    }
+  }
+  double bt[3][3], gt[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      bt[i][j] = beta[j][i];
+      gt[i][j] = gamma[j][i];
+    }
+  MatricesOrtho::Affiche(sort, "\n beta: ", beta, n);
+  MatricesOrtho::Affiche(sort, "\n beta_transpose: ", bt, n);
+  MatricesOrtho::Affiche(sort, "\n gamma: ", gamma, n);
+  MatricesOrtho::Affiche(sort, "\n gamma_transpose: ", gt, n);
+}
+
+void TransportRepere::Affiche_variation(std::ostream& sort, const M3& dbeta, const M3& dgamma) const
+{
+  double dbt[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) dbt[i][j] = dbeta[j][i];
+  MatricesOrtho::Affiche(sort, "\n d_beta: ", dbeta, n);
+  MatricesOrtho::Affiche(sort, "\n d_beta_transpose: ", dbt, n);
+  MatricesOrtho::Affiche(sort, "\n d_gamma: ", dgamma, n);
+}
+
+void TransportRepere::Affiche_deformation(std::ostream& sort, const Titres_deformation& t, const M3& eps_B,
+                                          const M3& eps_nat, const M3& eps_p, const M3& g_B, const M3& g_H,
+                                          const BaseH* giH) const
+{
+  double v[3][3];
+  if (t.BB != nullptr)
+    MatricesOrtho::Affiche(sort, t.BB, eps_B, n);
+  if (t.absolu != nullptr && giH != nullptr && Vecteurs_repere(*giH, n, v))
+    MatricesOrtho::Affiche_absolu(sort, t.absolu, eps_B, v, n);
+  if (t.nat != nullptr)
+    MatricesOrtho::Affiche(sort, t.nat, eps_nat, n);
+  if (t.repere != nullptr)
+    MatricesOrtho::Affiche(sort, t.repere, eps_p, n);
+  if (t.gijHH != nullptr)
+    MatricesOrtho::Affiche(sort, t.gijHH, g_H, n);
+  double r[3][3], d[3][3];
+  VersNaturel(eps_p, r);
+  MatricesOrtho::Affiche(sort, "\n retour dans la base g^i de eps^{ij} :", r, n);
+  MatricesOrtho::Prod3(g_B, r, g_B, d, n);
+  MatricesOrtho::Affiche(sort, "\n def eps_ij :", d, n);
+}
 
 TransportRepere::TransportRepere()
 {

@@ -19,6 +19,8 @@
 // This is scratch: one object serves every point of a law, each computation overwrites it
 // and reads it back within the same call. Plain 3 x 3 arrays (0-based): nothing allocated.
 
+#include <iosfwd>
+
 class BaseB;
 class BaseH;
 class Loi_comp_abstraite;
@@ -56,6 +58,37 @@ class TransportRepere
   void Variation(const M3& dg, M3& dbeta, M3& dgamma) const;
   // The same with respect to the covariant strain (dg_kl = 2 d eps_kl).
   void Derivee_eps(M3x3& dbeta, M3x3& dgamma) const;
+
+  // Diagnostics of the last computation (printing changes nothing): for each frame vector a,
+  // with initiaux the initial one "\n  O_H(" a "): " (contravariant frames) and g^a(0)
+  // "\n giH_0(" a "): "; the carried one "\n  Op_H(" a "): ", with alpha
+  // "\n  alpha_H(" a "): "; the natural vectors of t+dt "\n giB_tdt(" a "): " and
+  // "\n giH_tdt(" a "): " and the carried vector in absolute components
+  // "\n op_H(" a "):  en absolu " (those given); then "\n beta: ", "\n beta_transpose: ",
+  // "\n gamma: " and "\n gamma_transpose: ".
+  void Affiche(std::ostream& sort, const RepereAnisotrope& rep, const BaseH* giH_0, const BaseB* giB,
+               const BaseH* giH, bool initiaux, bool alpha) const;
+  // "\n d_beta: ", "\n d_beta_transpose: ", "\n d_gamma: " and the matrices.
+  void Affiche_variation(std::ostream& sort, const M3& dbeta, const M3& dgamma) const;
+  // Labels of the strain diagnostics; a null one is not printed.
+  struct Titres_deformation
+  {
+    const char* BB;      // eps_ij
+    const char* absolu;  // eps in absolute components (on the dual base of t+dt)
+    const char* nat;     // eps^ij
+    const char* repere;  // eps'^ab
+    const char* gijHH;   // g^ij
+  };
+  // The strain of a computation: eps_B (covariant), eps_nat (natural contravariant), eps_p
+  // (frame), with the metric g_B, g_H and the dual base giH of t+dt (null: no absolute
+  // form); then eps_p brought back "\n retour dans la base g^i de eps^{ij} :" and lowered
+  // "\n def eps_ij :".
+  void Affiche_deformation(std::ostream& sort, const Titres_deformation& t, const M3& eps_B, const M3& eps_nat,
+                           const M3& eps_p, const M3& g_B, const M3& g_H, const BaseH* giH) const;
+  // Absolute components (rows) of the first n vectors of a base; false when there are fewer
+  // or their dimension is above 3.
+  static bool Absolus(const BaseB& b, int n, M3& v);
+  static bool Absolus(const BaseH& b, int n, M3& v);
 
   // The matrices of the last computation, valid until the next one.
   const M3& Beta() const { return beta; }

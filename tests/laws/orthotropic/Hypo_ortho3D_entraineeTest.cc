@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -36,62 +37,17 @@ std::string Reglages_h(const std::string& mots)
          "\n fin_parametres_reglage_\n";
 }
 
-// A law read by the registry from "materiaux" "m <cle>" then the block.
-struct DonneesH
-{
-  // autres: more functions, in the form of the file's function section.
-  DonneesH(const std::string& cle, const std::string& bloc, const std::string& autres = "")
-      : f("les_fonctions_nD\n"
-          "f_E1 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 100000+TEMP\n"
-          "fin_parametres_fonction_expression_litterale_\n" +
-          autres + "materiaux\nm " +
-          cle + "\n" + bloc + "suite\n"),
-        cle(cle)
-  {
-    kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
-    while (f.lecteur->ligne_filtree.find(cle) == std::string::npos) f.lecteur->NouvelleDonnee();
-    f.lecteur->NouvelleDonnee();
-  }
-  // silence: the reading's console output is captured.
-  template <class L>
-  std::unique_ptr<L> Loi(bool silence = true)
-  {
-    std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi(cle));
-    auto* o = dynamic_cast<L*>(l.get());
-    EXPECT_NE(o, nullptr);
-    if (silence)
-      kvtest::CaptureCout([&] { o->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); });
-    else
-      o->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
-    l.release();
-    return std::unique_ptr<L>(o);
-  }
-  FichierCourbes f;
-  std::string cle;
-  LesCourbes1D courbes;
-  LesFonctions_nD fonctions{&courbes};
-};
 
 std::unique_ptr<Hypo_ortho3D_entrainee> LoiH(const std::string& bloc)
 {
-  DonneesH d("HYPO_ORTHO3D", bloc);
+  DonneesLoi d("HYPO_ORTHO3D", bloc);
   return d.Loi<Hypo_ortho3D_entrainee>();
 }
 
 void AttacheH(SaveResulHypo_ortho3D_entrainee& s, const Hypo_ortho3D_entrainee& loi, const Coordonnee& o1,
               const Coordonnee& o2)
 {
-  BlocGen bloc(5, 0);
-  bloc.Change_nom(1, "repere_anisotropie_");
-  bloc.Change_nom(2, "repere1");
-  bloc.Change_nom(3, "orthonorme_");
-  bloc.Change_nom(4, "par_fonction_nD_");
-  bloc.Change_nom(5, "f6");
-  Tableau<Coordonnee> v(3, Coordonnee(3));
-  v(1) = o1;
-  v(2) = o2;
-  v(3) = Coordonnee(o1(2) * o2(3) - o1(3) * o2(2), o1(3) * o2(1) - o1(1) * o2(3), o1(1) * o2(2) - o1(2) * o2(1));
-  s.Complete_SaveResul(bloc, v, &loi);
+  AttacheRepere(s, loi, o1, o2);
 }
 
 // A point of a step from the base gt (rows, time t) to g (t+dt), both from the initial
@@ -144,44 +100,12 @@ class PointPas : public PointOrtho
   Tenseur3BB eps_t;
 };
 
-ResOrtho SigmaH(Loi_comp_abstraite& loi, PointPas& p, TenseurHH& sig)
-{
-  ResOrtho r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G,
-                     p.ex_expli);
-  return r;
-}
-
-ResOrtho DSigmaH(Loi_comp_abstraite& loi, PointPas& p)
-{
-  ResOrtho r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
-  return r;
-}
-
+ResOrtho SigmaH(Loi_comp_abstraite& loi, PointPas& p, TenseurHH& sig) { return SigmaL(loi, p, sig); }
+ResOrtho DSigmaH(Loi_comp_abstraite& loi, PointPas& p) { return DSigmaL(loi, p); }
 ResOrtho DSigmaDepsH(Loi_comp_abstraite& loi, PointPas& p, bool orthonormee, TenseurHH& sig, TenseurHHHH& D)
 {
-  ResOrtho r;
-  loi.Calcul_dsigma_deps(orthonormee, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
-                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
-  return r;
+  return DSigmaDepsL(loi, p, sig, D, orthonormee);
 }
-
-// A strain object the equivalent moduli are given (they do not read it).
-class DefVide : public Deformation
-{
- public:
-  DefVide() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
-
- private:
-  static inline Met_abstraite met_;
-  static inline Tableau<Noeud*> noeuds_;
-  static inline Tableau<Mat_pleine> dphi_;
-  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
-};
 
 const Mat3 G_biais = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
 const Mat3 g_t_biais = {{{1.02, 0.11, 0.01}, {0.19, 0.91, 0.09}, {0.01, -0.12, 1.05}}};
@@ -194,11 +118,36 @@ void Contrainte_t(PointPas& p)
     for (int j = 1; j <= i; ++j) p.sigHH_t.Coor(i, j) = s[i - 1][j - 1];
 }
 
+
+// The variations of Calcul_DsigmaHH_tdt left in p against central differences of the
+// stress of loi over the record s, at the base g_biais from g_t_biais with the stress of t.
+void Variations_differences_finies(Hypo_ortho3D_entrainee& loi, SaveResulHypo_ortho3D_entrainee& s, PointPas& p,
+                                   const std::string& trace)
+{
+  const double h = 1e-6;
+  for (int r = 1; r <= 9; ++r)
+  {
+    PointPas plus(G_biais, g_t_biais, g_biais), moins(G_biais, g_t_biais, g_biais);
+    Contrainte_t(plus);
+    Contrainte_t(moins);
+    plus.Bouge(r, h);
+    moins.Bouge(r, -h);
+    Tenseur3HH sp, sm;
+    loi.IndiqueSaveResult(&s);
+    SigmaH(loi, plus, sp);
+    SigmaH(loi, moins, sm);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        ASSERT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-5 * 1e5)
+            << trace << " ddl " << r << " " << i << j;
+  }
+}
 }  // namespace
 
 // E2 and G12 given by functions of the time: at each time the step's stress and its
 // variations are those of the law given the values of that time, and the law's own
-// values stay as read (a second time gives its own moduli again).
+// values stay as read (a second time gives its own moduli again); the variations are the
+// central differences of that stress.
 TEST(Hypo_ortho3D_entrainee, ModulesFonctionsDuTemps)
 {
   std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
@@ -207,7 +156,7 @@ TEST(Hypo_ortho3D_entrainee, ModulesFonctionsDuTemps)
       "fin_parametres_fonction_expression_litterale_\n"
       "f_G12 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 20000-4000*temps_courant\n"
       "fin_parametres_fonction_expression_litterale_\n";
-  DonneesH d("HYPO_ORTHO3D",
+  DonneesLoi d("HYPO_ORTHO3D",
              "E1= 100000 E2= E2_fonction_nD: f_E2\n"
              "E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= G12_fonction_nD: f_G12\n"
              "G13= 10000 G23= 2000\n nom_repere_associe_  repere1\n",
@@ -248,6 +197,63 @@ TEST(Hypo_ortho3D_entrainee, ModulesFonctionsDuTemps)
         for (int k = 1; k <= pf.d_sigHH.Taille(); ++k)
           EXPECT_NEAR((*pf.d_sigHH(k))(i, j), (*pv.d_sigHH(k))(i, j), 1e-9 * 1e5) << i << j << k;
       }
+    // the variations of the law given by functions against central differences of its stress
+    Variations_differences_finies(*loi, sf, pf, "fonctions du temps");
+  }
+}
+
+// nu12 given by a function of the time, with E1 = E2 and nu13 = nu23 = 0: at time 1 the
+// normal compliance is singular and the step is refused, by ORTHOELA3D and HYPO_ORTHO3D
+// alike (the message names the computation); at another time the step goes through.
+TEST(Hypo_ortho3D_entrainee, SouplesseSinguliereAuPoint)
+{
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
+  const std::string fonction =
+      "f_nu12 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= temps_courant\n"
+      "fin_parametres_fonction_expression_litterale_\n";
+  const std::string bloc = "E1= 100000 E2= 100000 E3= 20000 nu12= nu12_fonction_nD: f_nu12\n"
+                           " nu13= 0 nu23= 0 G12= 20000 G13= 10000 G23= 2000\n nom_repere_associe_  repere1\n";
+  const double r2 = std::sqrt(0.5);
+  DonneesLoi d3("ORTHOELA3D", bloc, fonction);
+  auto ortho = d3.Loi<Loi_ortho_elas3D>();
+  DonneesLoi dh("HYPO_ORTHO3D", bloc, fonction);
+  auto hypo = dh.Loi<Hypo_ortho3D_entrainee>();
+  SaveResulLoi_ortho_elas3D so;
+  Attache(so, *ortho, Coordonnee(r2, r2, 0.), Coordonnee(-r2, r2, 0.));
+  SaveResulHypo_ortho3D_entrainee sh;
+  AttacheH(sh, *hypo, Coordonnee(r2, r2, 0.), Coordonnee(-r2, r2, 0.));
+  for (const double t : {0.2, 1.})
+  {
+    SCOPED_TRACE(t);
+    ParaGlob::param->Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, t);
+    const bool singuliere = (t == 1.);
+    PointPas p(G_biais, g_t_biais, g_biais);
+    Contrainte_t(p);
+    Tenseur3HH sig;
+    const struct
+    {
+      const char* calcul;
+      std::function<void()> appel;
+    } cas[] = {{" Loi_ortho_elas3D::Calcul_SigmaHH\n",
+                [&] {
+                  ortho->IndiqueSaveResult(&so);
+                  SigmaH(*ortho, p, sig);
+                }},
+               {" Hypo_ortho3D_entrainee::Calcul_DsigmaHH_tdt\n", [&] {
+                  hypo->IndiqueSaveResult(&sh);
+                  DSigmaH(*hypo, p);
+                }}};
+    for (const auto& c : cas)
+    {
+      std::string dit;
+      EXPECT_EQ(kvtest::Leve<ErrNonConvergence_loiDeComportement>(c.appel, &dit), singuliere) << c.calcul << dit;
+      if (!singuliere)
+        continue;
+      EXPECT_NE(dit.find("\n erreur : la matrice de souplesse des parametres de la loi orthotrope est singuliere "),
+                std::string::npos)
+          << dit;
+      EXPECT_NE(dit.find(c.calcul), std::string::npos) << dit;
+    }
   }
 }
 
@@ -290,7 +296,7 @@ TEST(Hypo_ortho3D_entrainee, Lecture)
   };
   for (const Cas& c : cas)
   {
-    DonneesH d("HYPO_ORTHO3D", Reglages_h(c.mots));
+    DonneesLoi d("HYPO_ORTHO3D", Reglages_h(c.mots));
     std::unique_ptr<Hypo_ortho3D_entrainee> l;
     const std::string dit = kvtest::CaptureCout([&] { l = d.Loi<Hypo_ortho3D_entrainee>(false); });
     EXPECT_EQ(l->Type_derivee(), c.type_derivee) << c.mots;
@@ -303,7 +309,7 @@ TEST(Hypo_ortho3D_entrainee, Lecture)
     }
   }
   // a function for E1 ends its record
-  DonneesH df("HYPO_ORTHO3D", "E1= E1_fonction_nD: f_E1\nE2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 "
+  DonneesLoi df("HYPO_ORTHO3D", "E1= E1_fonction_nD: f_E1\nE2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 "
                               "G12= 20000 G13= 10000 G23= 2000\n nom_repere_associe_ repere1\n");
   auto f = df.Loi<Hypo_ortho3D_entrainee>();
   ASSERT_NE(f->Fct_para(Hypo_ortho3D_entrainee::iE1), nullptr);
@@ -317,7 +323,7 @@ TEST(Hypo_ortho3D_entrainee, Lecture)
         std::string(bloc_gabarit) + " nom_repere_associe_ repere1 avec_parametres_de_reglage_\n"
                                     " fin_parametres_reglage_ sortie_post_ 1\n"})
   {
-    DonneesH d("HYPO_ORTHO3D", bloc);
+    DonneesLoi d("HYPO_ORTHO3D", bloc);
     std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("HYPO_ORTHO3D"));
     bool leve = false;
     const std::string dit = kvtest::CaptureCout([&] {
@@ -368,7 +374,7 @@ TEST(Hypo_ortho3D_entrainee, IsotropeEgaleHypoElas3D)
       std::ostringstream regl;
       regl << "type_derivee " << td << parties[cas];
       auto loi = LoiH(bloc.str() + " avec_parametres_de_reglage_\n " + regl.str() + "\n fin_parametres_reglage_\n");
-      DonneesH dh("HYPO_ELAS3D", hooke.str() + " type_derivee " + std::to_string(td) + parties[cas] +
+      DonneesLoi dh("HYPO_ELAS3D", hooke.str() + " type_derivee " + std::to_string(td) + parties[cas] +
                                      "\n fin_loi_HYPO_ELAS3D\n");
       auto ref = dh.Loi<Hypo_hooke3D>();
       for (const Chemin& c : chemins)
@@ -429,22 +435,8 @@ TEST(Hypo_ortho3D_entrainee, TangentesDifferencesFinies)
       PointPas p(G_biais, g_t_biais, g_biais);
       Contrainte_t(p);
       DSigmaH(*loi, p);
-      const double h = 1e-6;
-      for (int r = 1; r <= 9; ++r)
-      {
-        PointPas plus(G_biais, g_t_biais, g_biais), moins(G_biais, g_t_biais, g_biais);
-        Contrainte_t(plus);
-        Contrainte_t(moins);
-        plus.Bouge(r, h);
-        moins.Bouge(r, -h);
-        Tenseur3HH sp, sm;
-        SigmaH(*loi, plus, sp);
-        SigmaH(*loi, moins, sm);
-        for (int i = 1; i <= 3; ++i)
-          for (int j = 1; j <= 3; ++j)
-            ASSERT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-5 * 1e5)
-                << "type_derivee " << td << " cas " << cas << " ddl " << r << " " << i << j;
-      }
+      Variations_differences_finies(*loi, s, p,
+                                    "type_derivee " + std::to_string(td) + " cas " + std::to_string(cas));
       if (cas != 0)
         continue;
       for (bool orthonormee : {false, true})
@@ -536,7 +528,7 @@ TEST(Hypo_ortho3D_entrainee, Reprise)
                     "G13= 10000 G23= 2000\n nom_repere_associe_ repere1 avec_parametres_de_reglage_\n"
                     " seule_spherique type_transport_ 1 fin_parametres_reglage_\n")})
   {
-    DonneesH d("HYPO_ORTHO3D", bloc);
+    DonneesLoi d("HYPO_ORTHO3D", bloc);
     auto loi = d.Loi<Hypo_ortho3D_entrainee>();
     std::ostringstream e1;
     loi->Ecriture_base_info_loi(e1, 1);

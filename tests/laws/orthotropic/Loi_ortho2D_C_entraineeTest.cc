@@ -1,6 +1,6 @@
 // Plane-stress orthotropic law: stiffness, thickness strain and the plane-stress condition,
 // independence from the element's parametrisation, partial stresses and stops, tangents
-// against central differences, reading, restart of the law and of the point record, the
+// against central differences, reading, the command template read back, restart of the law and of the point record, the
 // point record's operations, output quantities, allocations.
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "NombreAllocations.h"
 #include "Ortho2DEssai.h"
 #include "OrthoEssai.h"
+#include "RepertoireTemporaire.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -372,6 +373,45 @@ TEST(Loi_ortho2D_C_entrainee, Lecture)
   EXPECT_NE(manque.find("G12= "), std::string::npos);
   EXPECT_NE(manque.find("le nom du repere assoce  n'est pas defini"), std::string::npos);
   EXPECT_EQ(vide.HsurH0(nullptr), ConstMath::tresgrand);
+}
+
+// The command template, short or with the complementary notes, read back by the law's
+// reader: the template's moduli and frame name, a complete law of the template's stiffness.
+TEST(Loi_ortho2D_C_entrainee, ModeleDeCommandeRelu)
+{
+  const double gabarit[Loi_ortho2D_C_entrainee::nb_para] = {100000., 50000., 20000., 0.2, 0.3, 0.1, 20000.};
+  auto reference = LoiOrtho2D(bloc_2D);
+  for (const char* reponses : {"o\no\n", "n\no\n"})
+  {
+    SCOPED_TRACE(reponses);
+    Loi_ortho2D_C_entrainee modele;
+    std::string texte;
+    {
+      RepertoireTemporaire rep;
+      std::unique_ptr<UtilLecture> lecteur = LecteurArguments({"KVpp", "-n", "modele"});
+      kvtest::CaptureCout([&] { lecteur->OuvrirFichier(); });
+      ASSERT_NE(lecteur->Commande_pointInfo(), nullptr);
+      {
+        kvtest::CinScript script(reponses);
+        kvtest::CaptureCout([&] { modele.Info_commande_LoisDeComp(*lecteur); });
+      }
+      lecteur->fermeture_pointInfo();
+      texte = RepertoireTemporaire::Lire("modele.info");
+    }
+    ASSERT_NE(texte.find("nom_repere_associe_"), std::string::npos) << texte;
+    auto lue = LoiOrtho2D(texte);
+    for (int p = 0; p < Loi_ortho2D_C_entrainee::nb_para; ++p)
+    {
+      EXPECT_EQ(lue->Para(p), gabarit[p]) << p;
+      EXPECT_EQ(lue->Fct_para(p), nullptr) << p;
+    }
+    EXPECT_EQ(lue->NomRepere(), "repere1");
+    EXPECT_EQ(lue->Type_transport(), 0);
+    EXPECT_EQ(lue->Cas_calcul(), 0);
+    kvtest::CaptureCout([&] { EXPECT_EQ(lue->TestComplet(), 1); });
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j) EXPECT_DOUBLE_EQ(lue->Inv_loi(i, j), reference->Inv_loi(i, j)) << i << j;
+  }
 }
 
 // The law's record and the point record written, read back and written again are the

@@ -3,7 +3,7 @@
 
 // What the orthotropic law tests share: a point whose metric records carry the initial
 // natural bases (the frame is carried from them), a law read from a block through the
-// registry, a frame attached to a point record.
+// registry, a frame attached to a point record, a strain object nothing reads.
 
 #include <cmath>
 #include <memory>
@@ -15,11 +15,14 @@
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssai.h"
+#include "Resolin/Mat_pleine.h"
 #include "blocks/Bloc.h"
 #include "containers/Tableau.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Coordonnee.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/Deformation.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "nodes/LesReferences.h"
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
@@ -71,36 +74,48 @@ class PointOrtho : public kvtest::PointMetriqueEssai
   BaseH giH_0{3, 3};
 };
 
-// A law read by the registry from "materiaux" "m ORTHOELA3D" then the block.
-struct DonneesOrtho
+// A law of any keyword read by the registry from "materiaux" "m <cle>" then the block.
+struct DonneesLoi
 {
-  explicit DonneesOrtho(const std::string& bloc)
+  // autres: more functions, in the form of the file's function section.
+  DonneesLoi(const std::string& cle, const std::string& bloc, const std::string& autres = "")
       : f("les_fonctions_nD\n"
           "f_E1 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 100000+TEMP\n"
-          "fin_parametres_fonction_expression_litterale_\n"
-          "materiaux\nm ORTHOELA3D\n" +
-          bloc + "suite\n")
+          "fin_parametres_fonction_expression_litterale_\n" +
+          autres + "materiaux\nm " +
+          cle + "\n" + bloc + "suite\n"),
+        cle(cle)
   {
     kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
-    while (f.lecteur->ligne_filtree.find("ORTHOELA3D") == std::string::npos) f.lecteur->NouvelleDonnee();
+    while (f.lecteur->ligne_filtree.find(cle) == std::string::npos) f.lecteur->NouvelleDonnee();
     f.lecteur->NouvelleDonnee();
   }
   // silence: the reading's console output is captured.
-  std::unique_ptr<Loi_ortho_elas3D> Loi(bool silence = true)
+  template <class L>
+  std::unique_ptr<L> Loi(bool silence = true)
   {
-    std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("ORTHOELA3D"));
-    auto* o = dynamic_cast<Loi_ortho_elas3D*>(l.get());
+    std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi(cle));
+    auto* o = dynamic_cast<L*>(l.get());
     EXPECT_NE(o, nullptr);
     if (silence)
       kvtest::CaptureCout([&] { o->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); });
     else
       o->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
     l.release();
-    return std::unique_ptr<Loi_ortho_elas3D>(o);
+    return std::unique_ptr<L>(o);
   }
   FichierCourbes f;
+  std::string cle;
   LesCourbes1D courbes;
   LesFonctions_nD fonctions{&courbes};
+};
+
+// An ORTHOELA3D law read by the registry from "materiaux" "m ORTHOELA3D" then the block.
+struct DonneesOrtho : DonneesLoi
+{
+  explicit DonneesOrtho(const std::string& bloc) : DonneesLoi("ORTHOELA3D", bloc) {}
+  // silence: the reading's console output is captured.
+  std::unique_ptr<Loi_ortho_elas3D> Loi(bool silence = true) { return DonneesLoi::Loi<Loi_ortho_elas3D>(silence); }
 };
 
 // A law of constant moduli (it keeps no reference to the registries).
@@ -110,9 +125,10 @@ inline std::unique_ptr<Loi_ortho_elas3D> LoiOrtho(const std::string& bloc, bool 
   return d.Loi(silence);
 }
 
-// The frame block of frame name nom and the two first vectors o1, o2 (o3 = o1 x o2).
-inline void Attache(SaveResulLoi_ortho_elas3D& s, const Loi_ortho_elas3D& loi, const Coordonnee& o1,
-                    const Coordonnee& o2, const std::string& nom = "repere1")
+// The frame block of frame name nom and the two first vectors o1, o2 (o3 = o1 x o2), into
+// the point record s of loi.
+inline void AttacheRepere(Loi_comp_abstraite::SaveResul& s, const Loi_comp_abstraite& loi, const Coordonnee& o1,
+                          const Coordonnee& o2, const std::string& nom = "repere1")
 {
   BlocGen bloc(5, 0);
   bloc.Change_nom(1, "repere_anisotropie_");
@@ -127,6 +143,12 @@ inline void Attache(SaveResulLoi_ortho_elas3D& s, const Loi_ortho_elas3D& loi, c
   s.Complete_SaveResul(bloc, v, &loi);
 }
 
+inline void Attache(SaveResulLoi_ortho_elas3D& s, const Loi_ortho_elas3D& loi, const Coordonnee& o1,
+                    const Coordonnee& o2, const std::string& nom = "repere1")
+{
+  AttacheRepere(s, loi, o1, o2, nom);
+}
+
 // Results of one computation.
 struct ResOrtho
 {
@@ -137,16 +159,17 @@ struct ResOrtho
 // Access to the record of the point being computed.
 inline void Sur(Loi_ortho_elas3D& loi, SaveResulLoi_ortho_elas3D& s) { loi.IndiqueSaveResult(&s); }
 
-inline ResOrtho SigmaO(Loi_ortho_elas3D& loi, PointOrtho& p, TenseurHH& sig)
+// Stress, variations and tangent of any law at a point.
+template <class L>
+inline ResOrtho SigmaL(L& loi, PointOrtho& p, TenseurHH& sig, const EnergieMeca& energ_t = EnergieMeca())
 {
   ResOrtho r;
   loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G,
-                     p.ex_expli);
+                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, energ_t, r.K, r.G, p.ex_expli);
   return r;
 }
 
-inline ResOrtho DSigmaO(Loi_ortho_elas3D& loi, PointOrtho& p)
+inline ResOrtho DSigmaL(Loi_comp_abstraite& loi, PointOrtho& p)
 {
   ResOrtho r;
   loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
@@ -155,15 +178,36 @@ inline ResOrtho DSigmaO(Loi_ortho_elas3D& loi, PointOrtho& p)
   return r;
 }
 
-inline ResOrtho DSigmaDepsO(Loi_ortho_elas3D& loi, PointOrtho& p, TenseurHH& sig, TenseurHHHH& D)
+inline ResOrtho DSigmaDepsL(Loi_comp_abstraite& loi, PointOrtho& p, TenseurHH& sig, TenseurHHHH& D, bool orthonormee)
 {
   ResOrtho r;
-  loi.Calcul_dsigma_deps(false, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
+  loi.Calcul_dsigma_deps(orthonormee, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
                          r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
   return r;
 }
 
+inline ResOrtho SigmaO(Loi_ortho_elas3D& loi, PointOrtho& p, TenseurHH& sig) { return SigmaL(loi, p, sig); }
+inline ResOrtho DSigmaO(Loi_ortho_elas3D& loi, PointOrtho& p) { return DSigmaL(loi, p); }
+inline ResOrtho DSigmaDepsO(Loi_ortho_elas3D& loi, PointOrtho& p, TenseurHH& sig, TenseurHHHH& D)
+{
+  return DSigmaDepsL(loi, p, sig, D, false);
+}
+
 const Mat3 I3o = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+// A strain object the computations under test do not read (the equivalent moduli, the
+// functions whose arguments come from the point record or are global).
+class DefVide : public Deformation
+{
+ public:
+  DefVide() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
+
+ private:
+  static inline Met_abstraite met_;
+  static inline Tableau<Noeud*> noeuds_;
+  static inline Tableau<Mat_pleine> dphi_;
+  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
+};
 
 }  // namespace
 
