@@ -17,9 +17,9 @@
 
 // ------------------------------------------------------------------ construction
 
-IsoHyperBulk3::IsoHyperBulk3() : Hyper3D(ISOHYPERBULK3, CAT_MECANIQUE, false), K(ConstMath::trespetit) {}
+IsoHyperBulk3::IsoHyperBulk3() : HyperVolumique(ISOHYPERBULK3, CAT_MECANIQUE), K(ConstMath::trespetit) {}
 
-IsoHyperBulk3::IsoHyperBulk3(const IsoHyperBulk3& a) : Hyper3D(a), K(a.K), F_K_T(a.F_K_T), F_K_V(a.F_K_V) {}
+IsoHyperBulk3::IsoHyperBulk3(const IsoHyperBulk3& a) : HyperVolumique(a), K(a.K), F_K_T(a.F_K_T), F_K_V(a.F_K_V) {}
 
 // ------------------------------------------------------------------ reading, printing
 
@@ -272,90 +272,5 @@ IsoHyperBulk3::Volumique IsoHyperBulk3::Potentiel_volumique(double V, int ordre)
     r.EVV = Kf * (g2 * L * L / 6. + 2. * g1 * L / (3. * V) + g * (1. - L) / (3. * V * V));
   for (double x : {r.E, r.EV, r.EVV, r.Ks})
     Verifie_fini(x, "le potentiel ou une de ses derivees");
-  return r;
-}
-
-double IsoHyperBulk3::PoGrenoble(const double&, const Invariant& inv) { return Potentiel_volumique(inv.V, 0).E; }
-
-double IsoHyperBulk3::PoGrenoble(const Invariant0QepsCosphi&, const Invariant& inv)
-{
-  return Potentiel_volumique(inv.V, 0).E;
-}
-
-Hyper3D::PoGrenoble_V IsoHyperBulk3::PoGrenoble_et_V(const double&, const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 1);
-  PoGrenoble_V r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenoble_V IsoHyperBulk3::PoGrenoble_et_V(const Invariant0QepsCosphi&, const Invariant& inv)
-{
-  const double Qeps = 0.;
-  return PoGrenoble_et_V(Qeps, inv);
-}
-
-Hyper3D::PoGrenoble_VV IsoHyperBulk3::PoGrenoble_et_VV(const double&, const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 2);
-  PoGrenoble_VV r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.EVV = p.EVV;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenoble_VV IsoHyperBulk3::PoGrenoble_et_VV(const Invariant0QepsCosphi&, const Invariant& inv)
-{
-  const double Qeps = 0.;
-  return PoGrenoble_et_VV(Qeps, inv);
-}
-
-Hyper3D::PoGrenobleSansPhaseSansVar IsoHyperBulk3::PoGrenoble(const InvariantQeps&, const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 1);
-  PoGrenobleSansPhaseSansVar r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenobleAvecPhaseSansVar IsoHyperBulk3::PoGrenoblePhase(const InvariantQepsCosphi&, const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 1);
-  PoGrenobleAvecPhaseSansVar r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenobleSansPhaseAvecVar IsoHyperBulk3::PoGrenoble_et_var(const Invariant2Qeps&, const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 2);
-  PoGrenobleSansPhaseAvecVar r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.EVV = p.EVV;
-  r.EQV = 0.;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenobleAvecPhaseAvecVar IsoHyperBulk3::PoGrenoblePhase_et_var(const Invariant2QepsCosphi&,
-                                                                          const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 2);
-  PoGrenobleAvecPhaseAvecVar r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.EVV = p.EVV;
-  r.EQV = 0.;
-  r.Ks = p.Ks;
   return r;
 }

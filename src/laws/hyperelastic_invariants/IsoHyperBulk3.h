@@ -9,9 +9,9 @@
 // serves every point of its material; after reading it is only read.
 
 #include "laws/framework/CourbeLoi.h"
-#include "laws/hyperelastic_invariants/Hyper3D.h"
+#include "laws/hyperelastic_invariants/HyperVolumique.h"
 
-class IsoHyperBulk3 : public Hyper3D
+class IsoHyperBulk3 : public HyperVolumique
 {
  public:
   // K unset (ConstMath::trespetit), no curve.
@@ -39,19 +39,6 @@ class IsoHyperBulk3 : public Hyper3D
   double HsurH0(SaveResul*) const override;
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new IsoHyperBulk3(*this); }
 
-  // ---- the potential w(V) and its derivatives; Qeps and cos3phi are not used
-  double PoGrenoble(const double& Qeps, const Invariant& inv) override;
-  double PoGrenoble(const Invariant0QepsCosphi& inv_spec, const Invariant& inv) override;
-  PoGrenoble_V PoGrenoble_et_V(const double& Qeps, const Invariant& inv) override;
-  PoGrenoble_V PoGrenoble_et_V(const Invariant0QepsCosphi& inv_spec, const Invariant& inv) override;
-  PoGrenoble_VV PoGrenoble_et_VV(const double& Qeps, const Invariant& inv) override;
-  PoGrenoble_VV PoGrenoble_et_VV(const Invariant0QepsCosphi& inv_spec, const Invariant& inv) override;
-  PoGrenobleSansPhaseSansVar PoGrenoble(const InvariantQeps& inv_spec, const Invariant& inv) override;
-  PoGrenobleAvecPhaseSansVar PoGrenoblePhase(const InvariantQepsCosphi& inv_spec, const Invariant& inv) override;
-  PoGrenobleSansPhaseAvecVar PoGrenoble_et_var(const Invariant2Qeps& inv_spec, const Invariant& inv) override;
-  PoGrenobleAvecPhaseAvecVar PoGrenoblePhase_et_var(const Invariant2QepsCosphi& inv_spec,
-                                                    const Invariant& inv) override;
-
   // ---- accessors
   double K_lu() const { return K; }
   const Courbe1D* Courbe_F_K_T() const { return F_K_T.get(); }
@@ -60,11 +47,7 @@ class IsoHyperBulk3 : public Hyper3D
  private:
   // w and what the operation needs of it at V: ordre 0 the value, 1 also EV and the bulk
   // modulus, 2 also EVV.
-  struct Volumique
-  {
-    double E = 0., EV = 0., EVV = 0., Ks = 0.;
-  };
-  Volumique Potentiel_volumique(double V, int ordre);
+  Volumique Potentiel_volumique(double V, int ordre) override;
   // f at the temperature in force, else at the last one of t+dt (1 without F_K_T).
   double Multiplicateur_T() const;
 

@@ -18,10 +18,10 @@
 
 // ------------------------------------------------------------------ construction
 
-IsoHyperBulk_gene::IsoHyperBulk_gene() : Hyper3D(ISOHYPERBULK_GENE, CAT_MECANIQUE, false) {}
+IsoHyperBulk_gene::IsoHyperBulk_gene() : HyperVolumique(ISOHYPERBULK_GENE, CAT_MECANIQUE) {}
 
 IsoHyperBulk_gene::IsoHyperBulk_gene(const IsoHyperBulk_gene& a)
-    : Hyper3D(a), F_w_V(a.F_w_V), F_w_T(a.F_w_T), nom_F_w_V(a.nom_F_w_V)
+    : HyperVolumique(a), F_w_V(a.F_w_V), F_w_T(a.F_w_T), nom_F_w_V(a.nom_F_w_V)
 {
 }
 
@@ -291,92 +291,5 @@ IsoHyperBulk_gene::Volumique IsoHyperBulk_gene::Potentiel_volumique(double V, in
   }
   for (double x : {r.E, r.EV, r.EVV, r.Ks})
     Verifie_fini(x, "le potentiel ou une de ses derivees");
-  return r;
-}
-
-double IsoHyperBulk_gene::PoGrenoble(const double&, const Invariant& inv) { return Potentiel_volumique(inv.V, 0).E; }
-
-double IsoHyperBulk_gene::PoGrenoble(const Invariant0QepsCosphi&, const Invariant& inv)
-{
-  return Potentiel_volumique(inv.V, 0).E;
-}
-
-Hyper3D::PoGrenoble_V IsoHyperBulk_gene::PoGrenoble_et_V(const double&, const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 1);
-  PoGrenoble_V r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenoble_V IsoHyperBulk_gene::PoGrenoble_et_V(const Invariant0QepsCosphi&, const Invariant& inv)
-{
-  const double Qeps = 0.;
-  return PoGrenoble_et_V(Qeps, inv);
-}
-
-Hyper3D::PoGrenoble_VV IsoHyperBulk_gene::PoGrenoble_et_VV(const double&, const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 2);
-  PoGrenoble_VV r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.EVV = p.EVV;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenoble_VV IsoHyperBulk_gene::PoGrenoble_et_VV(const Invariant0QepsCosphi&, const Invariant& inv)
-{
-  const double Qeps = 0.;
-  return PoGrenoble_et_VV(Qeps, inv);
-}
-
-Hyper3D::PoGrenobleSansPhaseSansVar IsoHyperBulk_gene::PoGrenoble(const InvariantQeps&, const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 1);
-  PoGrenobleSansPhaseSansVar r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenobleAvecPhaseSansVar IsoHyperBulk_gene::PoGrenoblePhase(const InvariantQepsCosphi&,
-                                                                       const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 1);
-  PoGrenobleAvecPhaseSansVar r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenobleSansPhaseAvecVar IsoHyperBulk_gene::PoGrenoble_et_var(const Invariant2Qeps&,
-                                                                         const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 2);
-  PoGrenobleSansPhaseAvecVar r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.EVV = p.EVV;
-  r.EQV = 0.;
-  r.Ks = p.Ks;
-  return r;
-}
-
-Hyper3D::PoGrenobleAvecPhaseAvecVar IsoHyperBulk_gene::PoGrenoblePhase_et_var(const Invariant2QepsCosphi&,
-                                                                              const Invariant& inv)
-{
-  const Volumique p = Potentiel_volumique(inv.V, 2);
-  PoGrenobleAvecPhaseAvecVar r;
-  r.E = p.E;
-  r.EV = p.EV;
-  r.EVV = p.EVV;
-  r.EQV = 0.;
-  r.Ks = p.Ks;
   return r;
 }

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "laws/framework/CourbeLoi.h"
-#include "laws/hyperelastic_invariants/Hyper3D.h"
+#include "laws/hyperelastic_invariants/HyperVolumique.h"
 
-class IsoHyperBulk_gene : public Hyper3D
+class IsoHyperBulk_gene : public HyperVolumique
 {
  public:
   // No curve.
@@ -43,19 +43,6 @@ class IsoHyperBulk_gene : public Hyper3D
   double HsurH0(SaveResul*) const override;
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new IsoHyperBulk_gene(*this); }
 
-  // ---- the potential w(V) and its derivatives; Qeps and cos3phi are not used
-  double PoGrenoble(const double& Qeps, const Invariant& inv) override;
-  double PoGrenoble(const Invariant0QepsCosphi& inv_spec, const Invariant& inv) override;
-  PoGrenoble_V PoGrenoble_et_V(const double& Qeps, const Invariant& inv) override;
-  PoGrenoble_V PoGrenoble_et_V(const Invariant0QepsCosphi& inv_spec, const Invariant& inv) override;
-  PoGrenoble_VV PoGrenoble_et_VV(const double& Qeps, const Invariant& inv) override;
-  PoGrenoble_VV PoGrenoble_et_VV(const Invariant0QepsCosphi& inv_spec, const Invariant& inv) override;
-  PoGrenobleSansPhaseSansVar PoGrenoble(const InvariantQeps& inv_spec, const Invariant& inv) override;
-  PoGrenobleAvecPhaseSansVar PoGrenoblePhase(const InvariantQepsCosphi& inv_spec, const Invariant& inv) override;
-  PoGrenobleSansPhaseAvecVar PoGrenoble_et_var(const Invariant2Qeps& inv_spec, const Invariant& inv) override;
-  PoGrenobleAvecPhaseAvecVar PoGrenoblePhase_et_var(const Invariant2QepsCosphi& inv_spec,
-                                                    const Invariant& inv) override;
-
   // ---- accessors
   const Courbe1D* Courbe_F_w_V() const { return F_w_V.get(); }
   const Courbe1D* Courbe_F_w_T() const { return F_w_T.get(); }
@@ -63,13 +50,9 @@ class IsoHyperBulk_gene : public Hyper3D
   const std::string& Nom_F_w_V() const { return nom_F_w_V; }
 
  private:
-  struct Volumique
-  {
-    double E = 0., EV = 0., EVV = 0., Ks = 0.;
-  };
   // w and what the operation needs of it at V: ordre 0 the value, 1 also EV and the bulk
   // modulus, 2 also EVV. Without omega(V) the run stops.
-  Volumique Potentiel_volumique(double V, int ordre);
+  Volumique Potentiel_volumique(double V, int ordre) override;
   // f at the temperature in force, else at the last one of t+dt (1 without F_w_T).
   double Multiplicateur_T() const;
   // f (V omega'(V) + omega(V)) / ln V at V = 1 + 1e-7.
