@@ -120,8 +120,10 @@ class Hyper3D : public HyperD
                                         TenseurBH& epsBH) override;
 
   // ------------------------------------------------------------ potential (HyperD's)
-  // Regular branch (|bIIb| > limite_inf_bIIb) or small-deviator branch; the invariants and
-  // the law's answers pass the numeric guard.
+  // Regular branch (|bIIb| > limite_inf_bIIb) or small-deviator branch, whose derivatives
+  // in bIIb are differences of w at bIIb, bIIb + limite_inf_bIIb and bIIb + 2 limite_inf_bIIb,
+  // all at cos3phi = 0 in the forms with phase; the invariants and the law's answers pass
+  // the numeric guard.
   PotenSansPhaseSansVar Potentiel(const Invariant& inv, const double& jacobien_0) override;
   PotenAvecPhaseSansVar PotentielPhase(const Invariant& inv, const double& jacobien_0) override;
   PotenSansPhaseAvecVar Potentiel_et_var(const Invariant& inv, const double& jacobien_0) override;

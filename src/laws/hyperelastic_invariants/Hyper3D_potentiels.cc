@@ -1,7 +1,8 @@
 // Three-dimensional layer of the invariant hyperelastic laws: the potential of the
 // concrete law turned into the derivatives of E = J0 V w with respect to V, bIIb, Ieps,
 // on the regular branch (|bIIb| > limite_inf_bIIb) and on the small-deviator branch, where
-// the derivatives in bIIb are finite differences of step limite_inf_bIIb.
+// the derivatives in bIIb are finite differences of step limite_inf_bIIb (with phase, all
+// taken at cos3phi = 0, so that the tangent is the derivative of the stress).
 
 #include <cmath>
 
@@ -77,11 +78,12 @@ HyperD::PotenAvecPhaseSansVar Hyper3D::PotentielPhase(const Invariant& inv, cons
   }
   else
   {
+    // every point of the branch at cos3phi = 0: one smooth potential of V and bIIb
     const double Q0 = std::sqrt(2. * inv.bIIb);
-    const PoGrenoble_V P = PoGrenoble_et_V(Q0, inv);
+    const PoGrenoble_V P = PoGrenoble_et_V(Invariant0QepsCosphi(Q0, 0.), inv);
     const Invariant inv2 = DecaleP3(inv, delta);
     const Invariant0QepsCosphi S2 = Invariant0Specif(inv2);
-    const double w2 = PoGrenoble(S2, inv2);
+    const double w2 = PoGrenoble(Invariant0QepsCosphi(S2.Qeps, 0.), inv2);
     NoteP3(Post_en_cours(), V, S2.Qeps, S2.cos3phi, P.E);
     r.E = J0 * V * P.E;
     r.EV = J0 * (P.E + V * P.EV);
@@ -175,15 +177,15 @@ HyperD::PotenAvecPhaseAvecVar Hyper3D::PotentielPhase_et_var(const Invariant& in
   }
   else
   {
+    // every point of the branch at cos3phi = 0, as in PotentielPhase
     const double Q0 = std::sqrt(2. * inv.bIIb);
-    const PoGrenoble_VV P = PoGrenoble_et_VV(Q0, inv);
+    const PoGrenoble_VV P = PoGrenoble_et_VV(Invariant0QepsCosphi(Q0, 0.), inv);
     const Invariant inv2 = DecaleP3(inv, delta);
     const Invariant0QepsCosphi S2 = Invariant0Specif(inv2);
     NoteP3(Post_en_cours(), V, S2.Qeps, S2.cos3phi, P.E);
-    const PoGrenoble_V P2 = PoGrenoble_et_V(S2, inv2);
+    const PoGrenoble_V P2 = PoGrenoble_et_V(Invariant0QepsCosphi(S2.Qeps, 0.), inv2);
     const Invariant inv3 = DecaleP3(inv, 2. * delta);
-    const Invariant0QepsCosphi S3 = Invariant0Specif(inv3);
-    const double w3 = PoGrenoble(S3, inv3);
+    const double w3 = PoGrenoble(Invariant0QepsCosphi(std::sqrt(2. * inv3.bIIb), 0.), inv3);
     Petit_deviateur_P3(r, J0, V, delta, P, P2, w3);
   }
   return r;

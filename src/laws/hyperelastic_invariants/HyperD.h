@@ -161,10 +161,11 @@ class HyperD : public Loi_comp_abstraite
                            Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca& energ_t,
                            double& module_compressibilite, double& module_cisaillement,
                            const Met_abstraite::Impli& ex) override;
-  // Stress and d sigma^ij / d eps_kl, the metric following the strain (d g_kl = 2 d eps_kl),
-  // in the natural basis of ex; en_base_orthonormee: both re-expressed in the absolute
-  // frame with the current base giB of ex (the tangent then answers a strain variation
-  // given by its absolute components).
+  // Stress and d sigma^ij / d eps_kl. In the natural basis of ex, the metric following the
+  // strain (d g_kl = 2 d eps_kl). en_base_orthonormee: epsBB holds the components of the
+  // strain in an orthonormal frame, the metric is the identity and stays so (the metric
+  // of ex is not read); V is J / J0 and varies as det(I - 2 eps)^(-1/2), so that
+  // dV / d eps = V (I - 2 eps)^-1; the stress and the tangent come out in that frame.
   void Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
                           TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien, TenseurHH& sigHH_tdt,
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
@@ -259,6 +260,10 @@ class HyperD : public Loi_comp_abstraite
  private:
   // Adds the four outputs to the quantities the law can provide.
   void Ajoute_sorties_dispo();
+  // The derivatives of the invariants with respect to the strain given in an orthonormal
+  // frame, the metric held at the identity: dIeps = I, dV = V (I - 2 eps)^-1,
+  // dbIIb = dev eps, dbIIIb through its expression in V, Ieps and bIIb.
+  void Variations_orthonormees(InvariantVarEps& inv, const TenseurBH& epsBH) const;
   // The trace of the curvilinear strain tangent (display level above 8): the coefficients,
   // their derivatives and the terms of the tangent, from gijHH, epsHH and epsepsHH.
   void Trace_tangente(const A_iAvecVarEps& a, const double (&g)[3][3], const double (&eH)[3][3],

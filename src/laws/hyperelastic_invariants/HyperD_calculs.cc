@@ -15,6 +15,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/Vecteur.h"
 #include "points/EnergieMeca.h"
+#include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre4/TenseurQ.h"
 
@@ -330,8 +331,10 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
   umat_cont_en_cours = &ex;
   impli_en_cours = nullptr;
   expli_en_cours = nullptr;
-  const TenseurHH& gijHH = *ex.gijHH_tdt;
-  const TenseurBB& gijBB = *ex.gijBB_tdt;
+  // in an orthonormal frame the strain holds Cartesian components and the metric is the
+  // identity, held fixed: the record's metric is not read
+  const TenseurHH& gijHH = en_base_orthonormee ? static_cast<const TenseurHH&>(IdHH3()) : *ex.gijHH_tdt;
+  const TenseurBB& gijBB = en_base_orthonormee ? static_cast<const TenseurBB&>(IdBB3()) : *ex.gijBB_tdt;
   if (ParaGlob::NiveauImpression() > 1 && jacobien < 0.)
     std::cout << "\n *** attention le jacobien " << jacobien << " est negatif "
               << " cela va entrainer des erreurs dans le calcul du potentiel "
@@ -340,6 +343,8 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
   InvariantVarEps& inv = inv_eps_travail;
   A_iAvecVarEps& a = a_eps_travail;
   Invariants_et_varEps(epsBB_tdt, gijBB, gijHH, jacobien_0, jacobien, inv, epsBH_travail);
+  if (en_base_orthonormee)
+    Variations_orthonormees(inv, epsBH_travail);
   Verifie_invariants(inv);
   energ.Inita(0.);
   auto regularisation = [&]() {
@@ -406,7 +411,9 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
   LitHd(a.da_0_deps_HH, da0);
   LitHd(a.da_1_deps_HH, da1);
   LitHd(a.da_2_deps_HH, da2);
-  // D^ijkl = d sigma^ij / d eps_kl, the metric following the strain (d g_kl = 2 d eps_kl)
+  // D^ijkl = d sigma^ij / d eps_kl: in the natural basis the metric follows the strain
+  // (d g_kl = 2 d eps_kl), in an orthonormal frame it stays the identity
+  const double m = en_base_orthonormee ? 0. : 1.;
   double D[3][3][3][3];
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
@@ -416,8 +423,8 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
           const double ix = BarreHd(g, g, i, j, k, l);
           const double d1 = 2. * BarreHd(g, eH, i, j, k, l);
           const double d2 = 2. * BarreHd(g, eeH, i, j, k, l) + BarreHd(eH, eH, i, j, k, l);
-          D[i][j][k][l] = -2. * a.a_0 * ix + g.m[i][j] * da0.m[k][l] + a.a_1 * (ix - 2. * d1) + eH.m[i][j] * da1.m[k][l] +
-                          a.a_2 * (d1 - 2. * d2) + eeH.m[i][j] * da2.m[k][l];
+          D[i][j][k][l] = -2. * m * a.a_0 * ix + g.m[i][j] * da0.m[k][l] + a.a_1 * (ix - 2. * m * d1) +
+                          eH.m[i][j] * da1.m[k][l] + a.a_2 * (d1 - 2. * m * d2) + eeH.m[i][j] * da2.m[k][l];
         }
   if (!en_base_orthonormee)
   {
@@ -436,64 +443,45 @@ void HyperD::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&
       Trace_tangente(a, g.m, eH.m, eeH.m);
     return;
   }
-  // absolute components in the base giB, X^ab = X^ij g_i^a g_j^b, one index at a time: the
-  // stress, and the same tangent re-expressed (the response to a strain variation given by
-  // its absolute components, d eps_kl = g_k^c g_l^d d eps_cd)
-  const BaseB& giB = *ex.giB_tdt;
-  double b[3][3];  // b[i][a] = component a of g_i
-  for (int i = 0; i < 3; ++i)
-    for (int c = 0; c < 3; ++c)
-      b[i][c] = giB(i + 1)(c + 1);
-  M3Hd t1, sa;
-  for (int i = 0; i < 3; ++i)
-    for (int c = 0; c < 3; ++c)
-    {
-      double x = 0.;
-      for (int j = 0; j < 3; ++j)
-        x += sig.m[i][j] * b[j][c];
-      t1.m[i][c] = x;
-    }
-  for (int c = 0; c < 3; ++c)
-    for (int d = 0; d < 3; ++d)
-    {
-      double x = 0.;
-      for (int i = 0; i < 3; ++i)
-        x += b[i][c] * t1.m[i][d];
-      sa.m[c][d] = x;
-    }
-  EcritHd(sigHH_tdt, sa);
-  double W[3][3][3][3];
-  for (int pos = 0; pos < 4; ++pos)
-  {
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        for (int k = 0; k < 3; ++k)
-          for (int l = 0; l < 3; ++l)
-          {
-            double x = 0.;
-            for (int m = 0; m < 3; ++m)
-            {
-              switch (pos)
-              {
-                case 0: x += D[m][j][k][l] * b[m][i]; break;
-                case 1: x += D[i][m][k][l] * b[m][j]; break;
-                case 2: x += D[i][j][m][l] * b[m][k]; break;
-                default: x += D[i][j][k][m] * b[m][l]; break;
-              }
-            }
-            W[i][j][k][l] = x;
-          }
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        for (int k = 0; k < 3; ++k)
-          for (int l = 0; l < 3; ++l)
-            D[i][j][k][l] = W[i][j][k][l];
-  }
+  // the stress and the tangent in the orthonormal frame
+  EcritHd(sigHH_tdt, sig);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j <= i; ++j)
       for (int k = 0; k < 3; ++k)
         for (int l = 0; l <= k; ++l)
           d_sigma_deps.Change(i + 1, j + 1, k + 1, l + 1, D[i][j][k][l]);
+}
+
+void HyperD::Variations_orthonormees(InvariantVarEps& inv, const TenseurBH& epsBH) const
+{
+  M3Hd e;
+  LitHd(epsBH, e);
+  const double I = inv.Ieps, V = inv.V, bII = inv.bIIb;
+  const double Vr = (std::fabs(fact_regularisation) > std::fabs(V)) ? V + fact_regularisation : V;
+  // (I - 2 eps)^-1 by cofactors
+  double c[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      c[i][j] = (i == j ? 1. : 0.) - 2. * e.m[i][j];
+  const double det = c[0][0] * (c[1][1] * c[2][2] - c[1][2] * c[2][1]) -
+                     c[0][1] * (c[1][0] * c[2][2] - c[1][2] * c[2][0]) +
+                     c[0][2] * (c[1][0] * c[2][1] - c[1][1] * c[2][0]);
+  // I - 2 eps is the inverse left Cauchy-Green tensor: positive for a strain of Almansi
+  Verifie_positif(det, "det(I - 2 eps)");
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j)
+    {
+      const int i1 = j % 3, i2 = (j + 1) % 3, j1 = i % 3, j2 = (i + 1) % 3;
+      const double inverse = (c[i1][j1] * c[i2][j2] - c[i1][j2] * c[i2][j1]) / det;
+      const double dI = (i == j) ? 1. : 0.;
+      const double dV = V * inverse;
+      const double db = 0.5 * (e.m[i - 1][j - 1] + e.m[j - 1][i - 1]) - I / 3. * dI;
+      inv.dIeps_deps_HH.Coor(i, j) = dI;
+      inv.dV_deps_HH.Coor(i, j) = dV;
+      inv.dbIIb_deps_HH.Coor(i, j) = db;
+      inv.dbIIIb_deps_HH.Coor(i, j) = dV / (4. * Vr * Vr * Vr) - dI / 4. + I * dI / 3. - I * I * dI / 9. - db / 2. +
+                                      (I * db + bII * dI) / 3.;
+    }
 }
 
 void HyperD::Trace_tangente(const A_iAvecVarEps& a, const double (&g)[3][3], const double (&eH)[3][3],

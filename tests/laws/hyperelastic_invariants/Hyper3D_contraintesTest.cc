@@ -179,6 +179,39 @@ TEST(Hyper3DContraintes, TangentesParDifferencesCentrees)
       }
 }
 
+// In an orthonormal frame the strain tangent reads the strain and the Jacobians only: the
+// metric and the base of the record may be anything, the stress and the tangent are the
+// same, and the stress is the element's in Cartesian components.
+TEST(Hyper3DContraintes, FormeOrthonormeeSansLaMetrique)
+{
+  for (bool phase : {false, true})
+    for (const BaseHy& b : bases_hy)
+      for (const CasChemin& c : cas_chemins_hy)
+      {
+        SCOPED_TRACE(std::string(phase ? "phase " : "") + b.nom + " " + NomChemin(c.chemin));
+        LoiHyperEssai loi(phase);
+        PointHyper p(*b.G, GradientH(c.chemin, c.t));
+        Tenseur3HH s1, s2, se;
+        Tenseur3HHHH D1, D2;
+        DSigmaDepsH(loi, p, true, s1, D1);
+        SigmaH(loi, p, se);
+        EXPECT_LT(EcartMax(VersMat(s1), p.Cartesien(se)), 1e-12 * NormeMax(p.Cartesien(se)) + 1e-12);
+        // another point's metric and base in the record
+        PointHyper autre(G_biais, GradientH(cisaillement, 0.7));
+        p.ex_umat.gijBB_tdt = &autre.gijBB;
+        p.ex_umat.gijHH_tdt = &autre.gijHH;
+        p.ex_umat.giB_tdt = &autre.giB;
+        DSigmaDepsH(loi, p, true, s2, D2);
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= 3; ++j)
+          {
+            EXPECT_EQ(s2(i, j), s1(i, j));
+            for (int k = 1; k <= 3; ++k)
+              for (int l = 1; l <= 3; ++l) EXPECT_EQ(D2(i, j, k, l), D1(i, j, k, l));
+          }
+      }
+}
+
 // Small-deviator branch: with a threshold raised above the point's bIIb, the derivatives in
 // bIIb are finite differences of step limite_inf_bIIb; the stress stays that of the
 // closed form to the order of the step and the tangents still match central differences

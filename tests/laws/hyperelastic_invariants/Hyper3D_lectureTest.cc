@@ -243,6 +243,38 @@ TEST(Hyper3DLecture, GardeNumerique)
     }
 }
 
+// In an orthonormal frame a strain that is no Almansi strain (I - 2 eps not positive) stops
+// the tangent with the same exception, even with a positive Jacobian.
+TEST(Hyper3DLecture, GardeNumeriqueOrthonormee)
+{
+  ParaGlob para(3);
+  PtIntegMecaInterne pt(3);
+  pt.Change_Nb_mail(2);
+  pt.Change_Nb_ele(7);
+  pt.Change_Nb_pti(3);
+  LoiHyperEssai loi;
+  loi.IndiquePtIntegMecaInterne(&pt);
+  PointHyper p(I3h, GradientH(uniaxial, 1.2));
+  Mat3 e = p.EpsCartesien();
+  e[0][0] = 0.6;
+  p.Orthonorme(e);
+  p.jacobien_ortho = p.jacobien;
+  std::string sortie;
+  const bool leve = kvtest::Leve<ErrNonConvergence_loiDeComportement>(
+      [&] {
+        Tenseur3HH sig;
+        Tenseur3HHHH D;
+        EnergieMeca energ;
+        double K = 0., G = 0.;
+        loi.Calcul_dsigma_deps(true, p.sigHH_t, p.DepsBB, p.eps_ortho, p.delta_epsBB, p.jacobien_0, p.jacobien_ortho,
+                               sig, D, energ, EnergieMeca(), K, G, p.ex_umat);
+      },
+      &sortie);
+  EXPECT_TRUE(leve) << sortie;
+  EXPECT_NE(sortie.find("det(I - 2 eps) devrait etre strictement positif"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find(" mail: 2 ele: 7 npti: 3"), std::string::npos) << sortie;
+}
+
 // The check of a law's derivatives: silent for a consistent law (after its heading, printed
 // once), a report for a wrong derivative; it never stops.
 TEST(Hyper3DLecture, VerificationDesDerivees)

@@ -119,6 +119,37 @@ class PointHyper : public kvtest::PointMetriqueEssai
         e[i][j] = epsBB(i + 1, j + 1);
     return e;
   }
+  // The strain of the point in an orthonormal frame: the Cartesian Almansi strain
+  // e_ab = eps_ij g^i_a g^j_b.
+  Mat3 EpsCartesien() const
+  {
+    const Mat3 gd = kvtest::Transpose3(kvtest::Inverse3(g));  // rows: the dual base g^i
+    Mat3 e{};
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b)
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j)
+            e[a][b] += epsBB(i + 1, j + 1) * gd[i][a] * gd[j][b];
+    return e;
+  }
+  // The arguments of the orthonormal form for the Cartesian strain e: eps_ortho = e and the
+  // Jacobian that goes with it, J0 det(I - 2e)^(-1/2) (the frame held, the metric the
+  // identity). The metric tensors and the base of the point stay as they are: that form
+  // does not read them.
+  void Orthonorme(const Mat3& e)
+  {
+    Mat3 m;
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b)
+      {
+        m[a][b] = (a == b ? 1. : 0.) - 2. * e[a][b];
+        if (b <= a)
+          eps_ortho.Coor(a + 1, b + 1) = e[a][b];
+      }
+    jacobien_ortho = jacobien_0 / std::sqrt(Det3H(m));
+  }
+  Tenseur3BB eps_ortho;
+  double jacobien_ortho = 0.;
 };
 
 // Results of one computation.
@@ -146,10 +177,24 @@ inline ResHyper DSigmaH(HyperD& loi, PointHyper& p)
   return r;
 }
 
-inline ResHyper DSigmaDepsH(HyperD& loi, PointHyper& p, bool orthonormee, TenseurHH& sig, TenseurHHHH& D)
+// Calcul_dsigma_deps for the Cartesian strain e given in an orthonormal frame.
+inline ResHyper DSigmaDepsOrthoH(HyperD& loi, PointHyper& p, const Mat3& e, TenseurHH& sig, TenseurHHHH& D)
 {
   ResHyper r;
-  loi.Calcul_dsigma_deps(orthonormee, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
+  p.Orthonorme(e);
+  loi.Calcul_dsigma_deps(true, p.sigHH_t, p.DepsBB, p.eps_ortho, p.delta_epsBB, p.jacobien_0, p.jacobien_ortho, sig,
+                         D, r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
+  return r;
+}
+
+// Calcul_dsigma_deps at the point: natural components, or (orthonormee) the point's strain
+// in Cartesian components.
+inline ResHyper DSigmaDepsH(HyperD& loi, PointHyper& p, bool orthonormee, TenseurHH& sig, TenseurHHHH& D)
+{
+  if (orthonormee)
+    return DSigmaDepsOrthoH(loi, p, p.EpsCartesien(), sig, D);
+  ResHyper r;
+  loi.Calcul_dsigma_deps(false, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
                          r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
   return r;
 }
@@ -231,45 +276,42 @@ inline double EcartTangenteDdl(HyperD& loi, PointHyper& p, double h)
   return ecart / ref;
 }
 
-// The same for d sigma / d eps of Calcul_dsigma_deps: natural components, the metric
-// following the strain; orthonormee: both re-expressed with the current base, the strain
-// moved along its absolute components.
+// The same for d sigma / d eps of Calcul_dsigma_deps: natural components, the initial
+// metric held and the current one following the strain (g_ij = G_ij + 2 eps_ij);
+// orthonormee: the strain given by its Cartesian components, the frame held (metric the
+// identity, V = det(I - 2 eps)^(-1/2)), the stress and the tangent in that frame.
 inline double EcartTangenteEps(HyperD& loi, PointHyper& p, bool orthonormee, double h)
 {
   Tenseur3HH sig, sp, sm;
-  Tenseur3HHHH D;
+  Tenseur3HHHH D, Dp;
+  const Mat3 e0 = orthonormee ? p.EpsCartesien() : p.Eps();
+  // the state e, natural or Cartesian components
+  auto calcule = [&](const Mat3& e, TenseurHH& s, TenseurHHHH& DD) {
+    if (orthonormee)
+      DSigmaDepsOrthoH(loi, p, e, s, DD);
+    else
+    {
+      p.Deforme(e);
+      DSigmaDepsH(loi, p, false, s, DD);
+    }
+  };
   DSigmaDepsH(loi, p, orthonormee, sig, D);
-  const Mat3 e0 = p.Eps();
   double ecart = 0., ref = 1.;
-  Tenseur3HHHH Dp;
   for (int c = 0; c < 3; ++c)
     for (int d = 0; d <= c; ++d)
     {
-      // a symmetric unit variation S of the pair (c, d), natural or absolute components
+      // a symmetric unit variation S of the pair (c, d)
       Mat3 S{};
       S[c][d] = S[d][c] = 1.;
-      Mat3 de = S;
-      if (orthonormee)
-        for (int k = 0; k < 3; ++k)
-          for (int l = 0; l < 3; ++l)
-          {
-            de[k][l] = 0.;
-            for (int a = 0; a < 3; ++a)
-              for (int b = 0; b < 3; ++b)
-                de[k][l] += p.g[k][a] * p.g[l][b] * S[a][b];
-          }
       Mat3 e = e0;
       for (int k = 0; k < 3; ++k)
         for (int l = 0; l < 3; ++l)
-          e[k][l] = e0[k][l] + h * de[k][l];
-      p.Deforme(e);
-      DSigmaDepsH(loi, p, orthonormee, sp, Dp);
+          e[k][l] = e0[k][l] + h * S[k][l];
+      calcule(e, sp, Dp);
       for (int k = 0; k < 3; ++k)
         for (int l = 0; l < 3; ++l)
-          e[k][l] = e0[k][l] - h * de[k][l];
-      p.Deforme(e);
-      DSigmaDepsH(loi, p, orthonormee, sm, Dp);
-      p.Deforme(e0);
+          e[k][l] = e0[k][l] - h * S[k][l];
+      calcule(e, sm, Dp);
       Mat3 dn, da;
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
@@ -283,6 +325,8 @@ inline double EcartTangenteEps(HyperD& loi, PointHyper& p, bool orthonormee, dou
       ecart = std::max(ecart, EcartMax(dn, da));
       ref = std::max(ref, NormeMax(dn));
     }
+  if (!orthonormee)
+    p.Deforme(e0);
   return ecart / ref;
 }
 

@@ -128,8 +128,8 @@ TEST(IsoHyper3DOrgeas1, ContrainteDerivantDuPotentiel)
 // dilatation on the small-deviator branch, the others regular), on a Cartesian and a skew
 // base, without and with phase and with a limit on Qeps; then on the small-deviator branch
 // of a raised limite_inf_bIIb under a slight shear, stretch and dilatation (the deviator
-// of the differences in bIIb staying below alpha1, where the potential is smooth; without
-// phase: with it the branch differences mix w with and without the phase laws).
+// of the differences in bIIb staying below alpha1, where the potential is smooth), without
+// and with the phase laws (the branch takes w at cos3phi = 0).
 TEST(IsoHyper3DOrgeas1, TangentesDifferencesFinies)
 {
   ParaGlob para(3);
@@ -140,26 +140,25 @@ TEST(IsoHyper3DOrgeas1, TangentesDifferencesFinies)
         SCOPED_TRACE(std::string(NomChemin(c.chemin)) + " " + bloc);
         Orgeas1Lue l(bloc);
         PointHyper p(*G, GradientH(c.chemin, c.t));
-        // on the small-deviator branch the phase enters the differences in bIIb through
-        // cos3phi at bIIb + limite_inf_bIIb, which the tangent holds fixed
-        const double tol = (c.chemin == dilatation && l.loi.Avec_phase()) ? 1e-4 : 1e-5;
-        EXPECT_LT(EcartTangenteDdl(l.loi, p, 1e-6), tol);
-        EXPECT_LT(EcartTangenteEps(l.loi, p, false, 1e-6), tol);
-        EXPECT_LT(EcartTangenteEps(l.loi, p, true, 1e-6), tol);
+        EXPECT_LT(EcartTangenteDdl(l.loi, p, 1e-6), 1e-5);
+        EXPECT_LT(EcartTangenteEps(l.loi, p, false, 1e-6), 1e-5);
+        EXPECT_LT(EcartTangenteEps(l.loi, p, true, 1e-6), 1e-5);
       }
   const Orgeas1Chemin petits[] = {{cisaillement, 5e-5}, {uniaxial, 1.00003}, {dilatation, 1.05}};
-  for (const Orgeas1Chemin& c : petits)
-    {
-      std::string b(orgeas1_bloc);
-      b.replace(b.rfind("\n"), 1, " limite_inf_Qeps_ 0.01 limite_inf_bIIb_ 1e-8\n");
-      SCOPED_TRACE(std::string(NomChemin(c.chemin)) + " " + b);
-      Orgeas1Lue l(b);
-      ASSERT_EQ(l.loi.Limite_inf_bIIb(), 1e-8);
-      PointHyper p(G_biais, GradientH(c.chemin, c.t));
-      EXPECT_LT(EcartTangenteDdl(l.loi, p, 1e-8), 1e-4);
-      EXPECT_LT(EcartTangenteEps(l.loi, p, false, 1e-8), 1e-4);
-      EXPECT_LT(EcartTangenteEps(l.loi, p, true, 1e-8), 1e-4);
-    }
+  for (const char* bloc : {orgeas1_bloc, orgeas1_bloc_phase})
+    for (const Mat3* G : {&I3h, &G_biais})
+      for (const Orgeas1Chemin& c : petits)
+      {
+        std::string b(bloc);
+        b.replace(b.rfind("\n"), 1, " limite_inf_Qeps_ 0.01 limite_inf_bIIb_ 1e-8\n");
+        SCOPED_TRACE(std::string(NomChemin(c.chemin)) + " " + b);
+        Orgeas1Lue l(b);
+        ASSERT_EQ(l.loi.Limite_inf_bIIb(), 1e-8);
+        PointHyper p(*G, GradientH(c.chemin, c.t));
+        EXPECT_LT(EcartTangenteDdl(l.loi, p, 1e-8), 1e-4);
+        EXPECT_LT(EcartTangenteEps(l.loi, p, false, 1e-8), 1e-4);
+        EXPECT_LT(EcartTangenteEps(l.loi, p, true, 1e-8), 1e-4);
+      }
 }
 
 // The family's check of the derivatives (forward differences of w) reports none of the

@@ -46,6 +46,10 @@ Mat3 Og2FormeFermee(IsoHyper3DOrgeas2& loi, const Mat3& F)
 const char* const og2_phase_partout =
     " avec_phase\n mu01_phi= c_a\n mu02_phi= c_b\n mu03_phi= c_a\n Q0s_phi= c_b\n Q0e_phi= c_a\n"
     " fin_parametres_avec_phase_\n";
+// Phase curves whose value at cos3phi = 0 is not 1.
+const char* const og2_phase_hors_un =
+    " avec_phase\n mu01_phi= c_2mc\n mu02_phi= c_b\n mu03_phi= c_2mc\n Q0s_phi= c_2mc\n Q0e_phi= c_a\n"
+    " fin_parametres_avec_phase_\n";
 
 }  // namespace
 
@@ -117,28 +121,22 @@ TEST(IsoHyper3DOrgeas2Contraintes, TangentesParDifferencesCentrees)
   };
   const Loi lois[] = {{"gabarit", std::string(og2_gabarit) + "\n"},
                       {"phase", std::string(og2_gabarit) + og2_phase_partout},
+                      {"phase hors de 1 en 0", std::string(og2_gabarit) + og2_phase_hors_un},
                       {"fonction nD", std::string(og2_gabarit) + " avec_nD_\n mu02_nD= f_deux\n fin_parametres_avec_nD_\n"}};
   struct Cas
   {
     CheminH chemin;
     double t, h;
     double tol;
-    bool phase;  // also with the phase curves
   };
   // A dilatation has bIIb = 0 and strains of 1e-5 have bIIb below limite_inf_bIIb: the
-  // small-deviator branch, whose derivatives in bIIb are one-sided differences; the others
-  // are regular. On that branch the base takes w at cos3phi = 0 and at the phase of
-  // bIIb + limite_inf_bIIb, whose variation the tangent leaves out: with curves of cos3phi
-  // it is checked on the dilatation only, where that phase stays 0.
-  const Cas cas[] = {{uniaxial, 1.2, 1e-6, 1e-5, true},
-                     {equibiaxial, 0.9, 1e-6, 1e-5, true},
-                     {cisaillement, 0.3, 1e-6, 1e-5, true},
-                     {uniaxial, 1.02, 1e-7, 1e-5, true},
-                     {cisaillement, 0.012, 1e-7, 1e-5, true},
-                     {dilatation, 1.1, 1e-6, 1e-4, true},
-                     {cisaillement, 1e-5, 1e-9, 1e-4, false},
-                     {uniaxial, 1. + 1e-5, 1e-9, 1e-4, false},
-                     {equibiaxial, 1. - 1e-5, 1e-9, 1e-4, false}};
+  // small-deviator branch, whose derivatives in bIIb are one-sided differences of w, every
+  // point of them at cos3phi = 0; the others are regular.
+  const Cas cas[] = {{uniaxial, 1.2, 1e-6, 1e-5},         {equibiaxial, 0.9, 1e-6, 1e-5},
+                     {cisaillement, 0.3, 1e-6, 1e-5},     {uniaxial, 1.02, 1e-7, 1e-5},
+                     {cisaillement, 0.012, 1e-7, 1e-5},   {dilatation, 1.1, 1e-6, 1e-5},
+                     {cisaillement, 1e-5, 1e-9, 1e-4},    {uniaxial, 1. + 1e-5, 1e-9, 1e-4},
+                     {equibiaxial, 1. - 1e-5, 1e-9, 1e-4}};
   for (const Loi& l : lois)
   {
     Og2Donnees d(l.bloc);
@@ -146,8 +144,6 @@ TEST(IsoHyper3DOrgeas2Contraintes, TangentesParDifferencesCentrees)
     for (const Mat3* G : {&I3h, &G_biais})
       for (const Cas& c : cas)
       {
-        if (loi->Avec_phase() && !c.phase)
-          continue;
         SCOPED_TRACE(std::string(l.nom) + " " + NomChemin(c.chemin) + " " + std::to_string(c.t) +
                      (G == &I3h ? " cartesienne" : " biaise"));
         PointHyper p(*G, GradientH(c.chemin, c.t));
