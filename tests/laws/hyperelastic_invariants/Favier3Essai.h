@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "FichierCourbes.h"
+#include "HyperEssai.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssai.h"
 #include "functions/courbes/LesCourbes1D.h"
@@ -32,35 +33,15 @@ const char* const bloc_favier3 = " 160000 150 17000 220\n";
 
 using kvtest::Det3;
 
-// A point of PointMetriqueEssai with J0 = det G, J = det g, dJ per degree of freedom and the
-// current base in the UMAT record.
-class PointFavier : public kvtest::PointMetriqueEssai
+// The family's test point given by its bases: G the initial one, g_ the current one (rows),
+// so F = g^T G^-T.
+class PointFavier : public PointHyper
 {
  public:
-  PointFavier(const Mat3& G_, const Mat3& g_) : PointMetriqueEssai(G_, g_)
+  PointFavier(const Mat3& G_, const Mat3& g_)
+      : PointHyper(G_, kvtest::Produit3(kvtest::Transpose3(g_), kvtest::Transpose3(kvtest::Inverse3(G_))))
   {
-    ex_umat.giB_tdt = &giB_tdt;
-    ex_umat.jacobien_0 = &jacobien_0;
-    ex_umat.jacobien_tdt = &jacobien;
-    Jacobiens();
   }
-  void Jacobiens()
-  {
-    jacobien_0 = Det3(G);
-    jacobien = Det3(g);
-    // dJ / dg_ac is the cofactor of g_ac
-    const Mat3 inv = kvtest::Inverse3(g);
-    for (int a = 0; a < 3; ++a)
-      for (int c = 0; c < 3; ++c) d_jacobien(3 * a + c + 1) = jacobien * inv[c][a];
-    for (int i = 1; i <= 3; ++i)
-      for (int k = 1; k <= 3; ++k) giB_tdt.CoordoB(i)(k) = g[i - 1][k - 1];
-  }
-  void Bouge(int r, double h)
-  {
-    PointMetriqueEssai::Bouge(r, h);
-    Jacobiens();
-  }
-  BaseB giB_tdt{3, 3};
 };
 
 // A law read by the registry from "materiaux" "m ISOHYPER3DFAVIER3" then the block.
@@ -127,9 +108,11 @@ inline ResFavier3 DSigmaF(IsoHyper3DFavier3& loi, PointFavier& p)
 inline ResFavier3 DSigmaDepsF(IsoHyper3DFavier3& loi, PointFavier& p, bool orthonormee, TenseurHH& sig,
                               TenseurHHHH& D)
 {
+  const ResHyper h = DSigmaDepsH(loi, p, orthonormee, sig, D);
   ResFavier3 r;
-  loi.Calcul_dsigma_deps(orthonormee, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
-                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
+  r.K = h.K;
+  r.G = h.G;
+  r.energ = h.energ;
   return r;
 }
 

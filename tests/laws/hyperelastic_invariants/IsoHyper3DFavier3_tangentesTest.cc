@@ -43,11 +43,8 @@ TEST(IsoHyper3DFavier3, TangentesDansLesDeuxReperes)
       Tenseur3BH epsBH;
       loi->Invariants(p.epsBB, p.gijBB, p.gijHH, p.jacobien_0, p.jacobien, inv, epsBH);
       EXPECT_EQ(inv.bIIb <= loi->Limite_inf_bIIb(), c.petit_deviateur) << inv.bIIb;
-      // below the switch the derivatives in bIIb are differences of step limite_inf_bIIb;
-      // with the phase, the stress takes cos3phi at bIIb + limite_inf_bIIb while the
-      // tangent drops its variations (the phase path of that branch), a gap of a few 1e-3
-      const bool phase = loi->Avec_phase();
-      const double tol = !c.petit_deviateur ? 1e-5 : (phase && c.chemin != dilatation ? 2e-2 : 1e-4);
+      // below the switch the derivatives in bIIb are differences of step limite_inf_bIIb
+      const double tol = !c.petit_deviateur ? 1e-5 : 1e-4;
       EXPECT_LT(EcartTangenteDdl(*loi, p, c.h), tol);
       EXPECT_LT(EcartTangenteEps(*loi, p, false, c.h), tol);
       EXPECT_LT(EcartTangenteEps(*loi, p, true, c.h), tol);
