@@ -40,6 +40,9 @@
 // purely volumetric hyperelastic laws of the invariant family
 #include "laws/hyperelastic_invariants/IsoHyperBulk3.h"
 #include "laws/hyperelastic_invariants/IsoHyperBulk_gene.h"
+// hyperelastic potentials in reduced invariants
+#include "laws/hyper_potentials/Hart_Smith3D.h"
+#include "laws/hyper_potentials/Poly_hyper3D.h"
 
 namespace {
 
@@ -112,6 +115,9 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ISOHYPER3DORGEAS1, &Cree<IsoHyper3DOrgeas1>);
     // hyperelastic laws in strain invariants
     disponible(ISOHYPER3DFAVIER3, &Cree<IsoHyper3DFavier3>);
+    // hyperelastic potentials in reduced invariants
+    disponible(HART_SMITH3D, &Cree<Hart_Smith3D>);
+    disponible(POLY_HYPER3D, &Cree<Poly_hyper3D>);
     return t;
   }();
   return table;
