@@ -23,9 +23,9 @@ namespace {
 using kvtest::Mat3;
 
 // A law read from its block (keyword cle), with its point record.
-struct LoiLue
+struct LoiLueHsp
 {
-  LoiLue(const char* cle_, const std::string& bloc) : cle(cle_), d(cle_, bloc)
+  LoiLueHsp(const char* cle_, const std::string& bloc) : cle(cle_), d(cle_, bloc)
   {
     if (cle == "HART_SMITH3D")
       loi.reset(new Hart_Smith3D);
@@ -46,40 +46,40 @@ const char* const bloc_poly =
     "  degre_maxi= 2 C01= 0.0167 C10= 0.145 C02= 0.0167 C11= 0.145 C20= 0.0167  K= 100\n";
 
 // W1 = dW/dJ1, W2 = dW/dJ2 of the two laws of the blocks above.
-struct W12
+struct W12Hsp
 {
   double W1, W2;
 };
-W12 DeriveesHS(double J1, double J2) { return {std::exp(1e-4 * (J1 - 3.) * (J1 - 3.)), 0.145 / J2}; }
-W12 DeriveesPoly(double J1, double J2)
+W12Hsp DeriveesHS(double J1, double J2) { return {std::exp(1e-4 * (J1 - 3.) * (J1 - 3.)), 0.145 / J2}; }
+W12Hsp DeriveesPoly(double J1, double J2)
 {
   const double X = J1 - 3., Y = J2 - 3.;
   return {0.145 + 0.145 * Y + 2. * 0.0167 * X, 0.0167 + 2. * 0.0167 * Y + 0.145 * X};
 }
 
 // The Cartesian closed form of path c at t for W(J1, J2) + K (1 - (1 + ln V)/V).
-Mat3 FormeFermee(const std::function<W12(double, double)>& W, CheminH c, double t)
+Mat3 FormeFermeeHsp(const std::function<W12Hsp(double, double)>& W, CheminH c, double t)
 {
   Mat3 s{};
   switch (c)
   {
     case uniaxial:
     {
-      const W12 d = W(t * t + 2. / t, 2. * t + 1. / (t * t));
+      const W12Hsp d = W(t * t + 2. / t, 2. * t + 1. / (t * t));
       s[0][0] = 4. / 3. * (t * t - 1. / t) * (d.W1 + d.W2 / t);
       s[1][1] = s[2][2] = -s[0][0] / 2.;
       break;
     }
     case equibiaxial:
     {
-      const W12 d = W(2. * t * t + std::pow(t, -4.), std::pow(t, 4.) + 2. / (t * t));
+      const W12Hsp d = W(2. * t * t + std::pow(t, -4.), std::pow(t, 4.) + 2. / (t * t));
       s[0][0] = s[1][1] = 2. / 3. * (t * t - std::pow(t, -4.)) * (d.W1 + t * t * d.W2);
       s[2][2] = -2. * s[0][0];
       break;
     }
     case cisaillement:
     {
-      const W12 d = W(3. + t * t, 3. + t * t);
+      const W12Hsp d = W(3. + t * t, 3. + t * t);
       s[0][1] = s[1][0] = 2. * t * (d.W1 + d.W2);
       s[0][0] = 2. / 3. * t * t * (2. * d.W1 + d.W2);
       s[1][1] = -2. / 3. * t * t * (d.W1 + 2. * d.W2);
@@ -103,7 +103,7 @@ TEST(HsPolyContraintes, FormesFermeesDesQuatreChemins)
   {
     const char* cle;
     const char* bloc;
-    std::function<W12(double, double)> W;
+    std::function<W12Hsp(double, double)> W;
     CheminH c;
     double t;
     // the figures: (i, j) component and value
@@ -131,8 +131,8 @@ TEST(HsPolyContraintes, FormesFermeesDesQuatreChemins)
   for (const Cas& k : cas)
   {
     SCOPED_TRACE(std::string(k.cle) + " " + NomChemin(k.c) + " " + std::to_string(k.t));
-    LoiLue l(k.cle, k.bloc);
-    const Mat3 attendu = FormeFermee(k.W, k.c, k.t);
+    LoiLueHsp l(k.cle, k.bloc);
+    const Mat3 attendu = FormeFermeeHsp(k.W, k.c, k.t);
     if (k.valeur != 0.)
     {
       EXPECT_NEAR(attendu[k.i][k.j], k.valeur, 5e-5 * std::fabs(k.valeur));
@@ -183,7 +183,7 @@ TEST(HsPolyTangentes, DifferencesCentrees)
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(c.bloc);
-    LoiLue l(c.cle, c.bloc);
+    LoiLueHsp l(c.cle, c.bloc);
     PointHyper p(G_biais, F);
     EXPECT_LT(EcartTangenteDdl(*l.loi, p, 1e-6), 1e-6);
     EXPECT_LT(EcartTangenteEps(*l.loi, p, false, 1e-6), 1e-6);
@@ -198,7 +198,7 @@ TEST(HsPolyContraintes, ValeursStockeesEnergiesEtModules)
 {
   const Mat3 F = {{{1.3, 0.1, 0.}, {0., 0.9, 0.05}, {0.02, 0., 1.02}}};
   {
-    LoiLue l("HART_SMITH3D", "  C1= 1. C2= 0.145 C3= 1.e-4 K= 100 avec_courbure_ a_courbure= 0.5 r_courbure= 1.24"
+    LoiLueHsp l("HART_SMITH3D", "  C1= 1. C2= 0.145 C3= 1.e-4 K= 100 avec_courbure_ a_courbure= 0.5 r_courbure= 1.24"
                              " avec_nD_\n  C2_nD= f_deux\n  fin_parametres_avec_nD_\n  sortie_post_ 1\n");
     PointHyper p(I3h, F);
     Tenseur3HH sig;
@@ -221,7 +221,7 @@ TEST(HsPolyContraintes, ValeursStockeesEnergiesEtModules)
     EXPECT_EQ(l.loi->Module_young_equivalent(TEMPS_tdt, DefVideHsPoly(), nullptr), 6.);
   }
   {
-    LoiLue l("POLY_HYPER3D", "  degre_maxi= 2 C01= 0.0167 C10= 0.145 C02= 0.0167 C11= 0.145 C20= 0.0167  K= 100"
+    LoiLueHsp l("POLY_HYPER3D", "  degre_maxi= 2 C01= 0.0167 C10= 0.145 C02= 0.0167 C11= 0.145 C20= 0.0167  K= 100"
                              " avec_courbure_ a_courbure= 0.5 r_courbure= 1.24 avec_nD_\n  K_nD= f_deux\n"
                              "  C_11_nD= f_deux\n  fin_parametres_avec_nD_\n  sortie_post_ 1\n");
     PointHyper p(I3h, F);
@@ -252,7 +252,7 @@ TEST(HsPolyContraintes, EtatNonDeforme)
     for (int type = 1; type <= 4; ++type)
     {
       const std::string bloc = std::string(cle == std::string("HART_SMITH3D") ? bloc_hs : bloc_poly);
-      LoiLue l(cle, bloc.substr(0, bloc.size() - 1) + " type_potvol_ " + std::to_string(type) + "\n");
+      LoiLueHsp l(cle, bloc.substr(0, bloc.size() - 1) + " type_potvol_ " + std::to_string(type) + "\n");
       PointHyper p(G_biais, I3h);
       Tenseur3HH sig;
       const ResHyper r = SigmaH(*l.loi, p, sig);
@@ -274,11 +274,11 @@ TEST(Hart_Smith3D, TableDeF)
   // the potential's own value of F through a computation at J1 (uniaxial path)
   const auto F_en = [](Hart_Smith3D& l, double J1) { return l.F_J1(J1); };
   // C3 = 0 for a default law
-  LoiLue l0("HART_SMITH3D", "  C1= 1. C2= 0.145 C3= 0. K= 100\n");
+  LoiLueHsp l0("HART_SMITH3D", "  C1= 1. C2= 0.145 C3= 0. K= 100\n");
   auto& hs0 = dynamic_cast<Hart_Smith3D&>(*l0.loi);
   for (double J1 : {3., 3.05, 4.5, 6., 7.3, 10., 12.})
     EXPECT_NEAR(F_en(hs0, J1), J1 - 3., 1e-12) << J1;
-  LoiLue l1("HART_SMITH3D", "  C1= 1. C2= 0.145 C3= 0.1 K= 100\n");
+  LoiLueHsp l1("HART_SMITH3D", "  C1= 1. C2= 0.145 C3= 0.1 K= 100\n");
   auto& hs = dynamic_cast<Hart_Smith3D&>(*l1.loi);
   PointHyper p(I3h, GradientH(uniaxial, 1.1));
   Tenseur3HH sig;
@@ -304,7 +304,7 @@ TEST(HsPolyContraintes, GardeNumerique)
 {
   for (const char* cle : {"HART_SMITH3D", "POLY_HYPER3D"})
   {
-    LoiLue l(cle, cle == std::string("HART_SMITH3D") ? bloc_hs : bloc_poly);
+    LoiLueHsp l(cle, cle == std::string("HART_SMITH3D") ? bloc_hs : bloc_poly);
     const Mat3 F = {{{-1., 0., 0.}, {0., 1., 0.}, {0., 0., 1.}}};
     PointHyper p(I3h, F);
     Tenseur3HH sig;
@@ -329,7 +329,7 @@ TEST(HsPolyAllocations, CalculsAuPointSansAllocation)
   for (const auto& b : blocs)
   {
     SCOPED_TRACE(b[0]);
-    LoiLue l(b[0], b[1]);
+    LoiLueHsp l(b[0], b[1]);
     PointHyper p(G_biais, F);
     Tenseur3HH sig;
     Tenseur3HHHH D;

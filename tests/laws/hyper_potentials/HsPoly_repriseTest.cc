@@ -20,14 +20,14 @@
 
 namespace {
 
-std::unique_ptr<Hyper_W_gene_3D> NouvelleLoi(const std::string& cle)
+std::unique_ptr<Hyper_W_gene_3D> NouvelleLoiHsp(const std::string& cle)
 {
   if (cle == "HART_SMITH3D")
     return std::unique_ptr<Hyper_W_gene_3D>(new Hart_Smith3D);
   return std::unique_ptr<Hyper_W_gene_3D>(new Poly_hyper3D);
 }
 
-std::string Ecrit(Hyper_W_gene_3D& loi)
+std::string EcritHsp(Hyper_W_gene_3D& loi)
 {
   std::ostringstream sort;
   loi.Ecriture_base_info_loi(sort, 1);
@@ -64,17 +64,17 @@ TEST(HsPolyReprise, EcritureLectureIdentiques)
   {
     SCOPED_TRACE(c.bloc);
     DonneesHsPoly d(c.cle, c.bloc);
-    std::unique_ptr<Hyper_W_gene_3D> loi = NouvelleLoi(c.cle);
+    std::unique_ptr<Hyper_W_gene_3D> loi = NouvelleLoiHsp(c.cle);
     d.Lit(*loi);
     ASSERT_EQ(loi->Sortie_post(), c.sortie_post);
-    const std::string record = Ecrit(*loi);
+    const std::string record = EcritHsp(*loi);
     EXPECT_NE(record.find(std::string(" sortie_post= ") + std::to_string(c.sortie_post)), std::string::npos)
         << record;
-    std::unique_ptr<Hyper_W_gene_3D> relue = NouvelleLoi(c.cle);
+    std::unique_ptr<Hyper_W_gene_3D> relue = NouvelleLoiHsp(c.cle);
     LesReferences refs;
     std::istringstream ent(record);
     kvtest::CaptureCout([&] { relue->Lecture_base_info_loi(ent, 1, refs, d.courbes, d.fonctions); });
-    EXPECT_EQ(Ecrit(*relue), record);
+    EXPECT_EQ(EcritHsp(*relue), record);
     EXPECT_EQ(relue->Sortie_post(), c.sortie_post);
     EXPECT_EQ(relue->ThermoDependante(), loi->ThermoDependante());
     // the same stress at a point
@@ -111,19 +111,19 @@ TEST(HsPolyReprise, RecordSansSortiePost)
     SCOPED_TRACE(cle);
     DonneesHsPoly d(cle, cle == std::string("HART_SMITH3D") ? "  C1= 1. C2= 0.145 C3= 1.e-4 K= 100\n"
                                                               : "  degre_maxi= 1 C01= 0.5 C10= 1 K= 100\n");
-    std::unique_ptr<Hyper_W_gene_3D> loi = NouvelleLoi(cle);
+    std::unique_ptr<Hyper_W_gene_3D> loi = NouvelleLoiHsp(cle);
     d.Lit(*loi);
-    std::string record = Ecrit(*loi);
+    std::string record = EcritHsp(*loi);
     const std::string marque = " sortie_post= 0 ";
     ASSERT_NE(record.find(marque), std::string::npos);
     record.erase(record.find(marque), marque.size());
-    std::unique_ptr<Hyper_W_gene_3D> relue = NouvelleLoi(cle);
+    std::unique_ptr<Hyper_W_gene_3D> relue = NouvelleLoiHsp(cle);
     LesReferences refs;
     std::istringstream ent(record);
     kvtest::CaptureCout([&] { relue->Lecture_base_info_loi(ent, 1, refs, d.courbes, d.fonctions); });
     EXPECT_FALSE(ent.fail());
     EXPECT_EQ(relue->Sortie_post(), 0);
-    EXPECT_EQ(Ecrit(*relue), Ecrit(*loi));
+    EXPECT_EQ(EcritHsp(*relue), EcritHsp(*loi));
   }
 }
 
