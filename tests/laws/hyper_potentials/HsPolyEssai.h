@@ -6,12 +6,8 @@
 
 #include <string>
 
+#include "DeformationVide.h"
 #include "FichierCourbes.h"
-#include "Resolin/Mat_pleine.h"
-#include "containers/Tableau.h"
-#include "geometry/Vecteur.h"
-#include "kinematics/Deformation.h"
-#include "kinematics/Met_abstraite.h"
 #include "KvTestSupport.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/LesCourbes1D.h"
@@ -55,19 +51,6 @@ struct DonneesHsPoly
   FichierCourbes f;
   LesCourbes1D courbes;
   LesFonctions_nD fonctions{&courbes};
-};
-
-// A strain object the equivalent moduli receive (they do not use it).
-class DefVideHsPoly : public Deformation
-{
- public:
-  DefVideHsPoly() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
-
- private:
-  static inline Met_abstraite met_;
-  static inline Tableau<Noeud*> noeuds_;
-  static inline Tableau<Mat_pleine> dphi_;
-  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
 };
 
 }  // namespace

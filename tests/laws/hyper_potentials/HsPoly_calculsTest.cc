@@ -218,7 +218,7 @@ TEST(HsPolyContraintes, ValeursStockeesEnergiesEtModules)
     EXPECT_DOUBLE_EQ(r.energ.EnergieElastique(), rec->invP->potentiel / Vr);
     EXPECT_EQ(r.G, 0.);
     EXPECT_DOUBLE_EQ(r.K, loi.Derivees().K_s);
-    EXPECT_EQ(l.loi->Module_young_equivalent(TEMPS_tdt, DefVideHsPoly(), nullptr), 6.);
+    EXPECT_EQ(l.loi->Module_young_equivalent(TEMPS_tdt, kvtest::DeformationVide(), nullptr), 6.);
   }
   {
     LoiLueHsp l("POLY_HYPER3D", "  degre_maxi= 2 C01= 0.0167 C10= 0.145 C02= 0.0167 C11= 0.145 C20= 0.0167  K= 100"
@@ -240,7 +240,7 @@ TEST(HsPolyContraintes, ValeursStockeesEnergiesEtModules)
     EXPECT_DOUBLE_EQ(rec->invP->potentiel, loi.Derivees().W);
     EXPECT_NEAR(r.energ.EnergieElastique(), (rec->invP->potentiel - wc.W_c) / Vr, 1e-14);
     EXPECT_EQ(r.G, 0.);
-    EXPECT_NEAR(l.loi->Module_young_equivalent(TEMPS_tdt, DefVideHsPoly(), nullptr), 6. * (0.145 + 0.0167), 1e-15);
+    EXPECT_NEAR(l.loi->Module_young_equivalent(TEMPS_tdt, kvtest::DeformationVide(), nullptr), 6. * (0.145 + 0.0167), 1e-15);
   }
 }
 

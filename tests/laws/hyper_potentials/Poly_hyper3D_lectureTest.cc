@@ -96,7 +96,7 @@ TEST(Poly_hyper3D, OrdreDesCoefficients)
   EXPECT_EQ(Poly_hyper3D::PuissPoten(3., -1), 0.);
   EXPECT_EQ(Poly_hyper3D::PuissPoten(-2., 3), -8.);
   // decision of the equivalent modulus: three times the shear modulus 2 (C10 + C01)
-  EXPECT_EQ(loi.Module_young_equivalent(TEMPS_tdt, DefVideHsPoly(), nullptr), 18.);
+  EXPECT_EQ(loi.Module_young_equivalent(TEMPS_tdt, kvtest::DeformationVide(), nullptr), 18.);
 }
 
 // Reading errors, each naming what is wrong; the degree is bounded.
