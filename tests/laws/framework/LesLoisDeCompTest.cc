@@ -469,6 +469,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                           "  un_argument= temps_courant\n  fct= 220+temps_courant\n"
                           "  fin_parametres_fonction_expression_litterale_ avec_phase\n"
                           " 0.25 0.4 0.25 0.4 avec_regularisation_ 1.e-12 sortie_post_ 1\n"},
+      // hyperelastic laws in reduced invariants
+      {MAHEO_HYPER, " Qsig_rev= 2.1234567890123456 mu1_rev= mu1_rev_temperature_ COURBEPOLYNOMIALE\n"
+                    " debut_coef= 0.0167 0.001 fin_coef mu2_rev= 0.45 avec_nD_\n"
+                    " mu2_nD= FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 2+temps_courant\n"
+                    " fin_parametres_fonction_expression_litterale_\n fin_parametres_avec_nD_\n sortie_post_ 1\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
