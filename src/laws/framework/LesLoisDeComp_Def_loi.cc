@@ -40,6 +40,8 @@
 // purely volumetric hyperelastic laws of the invariant family
 #include "laws/hyperelastic_invariants/IsoHyperBulk3.h"
 #include "laws/hyperelastic_invariants/IsoHyperBulk_gene.h"
+// hyperelastic laws in the reduced invariants of B
+#include "laws/hyper_potentials/MooneyRivlin3D.h"
 #include "laws/hyper_potentials/Maheo_hyper.h"
 
 namespace {
@@ -113,7 +115,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ISOHYPER3DORGEAS1, &Cree<IsoHyper3DOrgeas1>);
     // hyperelastic laws in strain invariants
     disponible(ISOHYPER3DFAVIER3, &Cree<IsoHyper3DFavier3>);
-    // hyperelastic laws in reduced invariants
+    // hyperelastic laws in the reduced invariants of B
+    disponible(MOONEY_RIVLIN_3D, &Cree<MooneyRivlin3D>);
     disponible(MAHEO_HYPER, &Cree<Maheo_hyper>);
     return t;
   }();
