@@ -3,6 +3,7 @@
 // guards, the values stored with sortie_post and their record, no allocation once warm.
 
 #include <cmath>
+#include <list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -301,6 +302,35 @@ TEST(MaheoSortiePost, ValeursEnCoursEtReprise)
   EXPECT_NE(o.str().find(" avec_para_taille= 3 "), std::string::npos) << o.str();
 }
 
+// Asked by the output while sortie_post is 0, either quantity switches it on with the
+// warning, and the record gets the law's three parameters.
+TEST(MaheoSortiePost, DemandeeParLaSortie)
+{
+  ParaGlob para(3);
+  for (EnumTypeQuelconque demande : {POTENTIEL, PARA_LOI_TYPE_MOONEY})
+  {
+    LectureMaheo l(maheo_gabarit);
+    auto loi = LoiMaheo(l);
+    ASSERT_EQ(loi->Sortie_post(), 0);
+    std::list<EnumTypeQuelconque> li{demande};
+    loi->Activation_stockage_grandeurs_quelconques(li);
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> rec;
+    const std::string dit = kvtest::CaptureCout([&] { rec.reset(loi->New_et_Initialise()); });
+    EXPECT_NE(dit.find("on met arbitrairement sortie_post_ = 1"), std::string::npos) << dit;
+    EXPECT_EQ(loi->Sortie_post(), 1);
+    loi->IndiqueSaveResult(rec.get());
+    PointHyper p(I3h, GradientH(cisaillement, 0.3));
+    Tenseur3HH sig;
+    SigmaH(*loi, p, sig);
+    auto& r = dynamic_cast<SaveResulHyper_W_gene_3D&>(*rec);
+    ASSERT_NE(r.para_loi, nullptr);
+    ASSERT_EQ(r.para_loi->Taille(), 3);
+    EXPECT_EQ((*r.para_loi)(3), 0.45);
+    ASSERT_NE(r.invP, nullptr);
+    EXPECT_GT(r.invP->potentiel, 0.);
+  }
+}
+
 // The three operations allocate nothing once warm, functions nD and sortie_post included.
 TEST(MaheoAllocations, CalculsAuPointSansAllocation)
 {
@@ -320,4 +350,37 @@ TEST(MaheoAllocations, CalculsAuPointSansAllocation)
   });
   EXPECT_EQ(n, 0);
   EXPECT_GT(sig.MaxiComposante(), 0.);
+}
+
+namespace {
+
+// The law with the temperature of its point set from outside, as the framework does.
+class MaheoTemperature : public Maheo_hyper
+{
+ public:
+  void Met_temperature(double* T) { temperature = T; }
+};
+
+}  // namespace
+
+// Coefficients given by curves are taken at the point's temperature (c1 = 2 + 0.01 T); a
+// point without temperature stops.
+TEST(MaheoContraintes, CoefficientsALaTemperature)
+{
+  ParaGlob para(3);
+  LectureMaheo l(" Qsig_rev= Qsig_rev_thermo_dependant_ c1 mu1_rev= 0.0167 mu2_rev= mu2_rev_temperature_ c1\n");
+  MaheoTemperature loi;
+  l.Lit(loi);
+  ASSERT_TRUE(loi.ThermoDependante());
+  PointHyper p(G_biais, GradientH(uniaxial, 1.2));
+  Tenseur3HH sig;
+  KV_EXPECT_STOP(SigmaH(loi, p, sig), "\n erreur : la temperature du point n'est pas definie pour la loi MAHEO_HYPER");
+  double T = 100.;
+  loi.Met_temperature(&T);
+  SigmaH(loi, p, sig);
+  EXPECT_DOUBLE_EQ(loi.Valeur_en_cours(Maheo_hyper::c_Qsig), 3.);
+  EXPECT_DOUBLE_EQ(loi.Valeur_en_cours(Maheo_hyper::c_mu2), 3.);
+  EXPECT_LT(EcartMax(p.Cartesien(sig), MaheoFormeFermee(uniaxial, 1.2, 3., 0.0167, 3.)), 1e-12);
+  EXPECT_LT(EcartTangenteDdl(loi, p, 1e-6), 1e-7);
+  EXPECT_LT(EcartTangenteEps(loi, p, true, 1e-6), 1e-7);
 }
