@@ -43,6 +43,9 @@
 // hyperelastic potentials in reduced invariants
 #include "laws/hyper_potentials/Hart_Smith3D.h"
 #include "laws/hyper_potentials/Poly_hyper3D.h"
+// hyperelastic laws in the reduced invariants of B
+#include "laws/hyper_potentials/MooneyRivlin3D.h"
+#include "laws/hyper_potentials/Maheo_hyper.h"
 
 namespace {
 
@@ -118,6 +121,9 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     // hyperelastic potentials in reduced invariants
     disponible(HART_SMITH3D, &Cree<Hart_Smith3D>);
     disponible(POLY_HYPER3D, &Cree<Poly_hyper3D>);
+    // hyperelastic laws in the reduced invariants of B
+    disponible(MOONEY_RIVLIN_3D, &Cree<MooneyRivlin3D>);
+    disponible(MAHEO_HYPER, &Cree<Maheo_hyper>);
     return t;
   }();
   return table;

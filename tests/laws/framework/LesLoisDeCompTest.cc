@@ -131,6 +131,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       // hyperelastic potentials in reduced invariants
       {"HART_SMITH3D", 3, true, 3, CAT_MECANIQUE, ""},
       {"POLY_HYPER3D", 3, true, 3, CAT_MECANIQUE, ""},
+      // hyperelastic laws in the reduced invariants of B
+      {"MOONEY_RIVLIN_3D", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -481,6 +483,15 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                      " debut_coef= 0.145 0.001 fin_coef\n C20= 0.0167  K= 100 type_potvol_ 4 avec_nD_\n"
                      " C_20_nD= FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 2\n  fin_parametres_fonction_expression_litterale_\n"
                      " fin_parametres_avec_nD_\n sortie_post_ 1\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      // hyperelastic laws in the reduced invariants of B
+      {MOONEY_RIVLIN_3D, " C01= 0.0167 C10= C10_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 0.145 0.001 fin_coef\n"
+                         " K= 100.123456789 type_potvol_ 4 avec_courbure_ a_courbure= 94 r_courbure= 1.24 avec_nD_\n"
+                         " K_nD= FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 1+temps_courant\n"
+                         "  fin_parametres_fonction_expression_litterale_\n fin_parametres_avec_nD_\n sortie_post_ 1\n"},
+      {MAHEO_HYPER, " Qsig_rev= 2.1234567890123456 mu1_rev= mu1_rev_temperature_ COURBEPOLYNOMIALE\n"
+                    " debut_coef= 0.0167 0.001 fin_coef mu2_rev= 0.45 avec_nD_\n"
+                    " mu2_nD= FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 2+temps_courant\n"
+                    " fin_parametres_fonction_expression_litterale_\n fin_parametres_avec_nD_\n sortie_post_ 1\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
