@@ -128,6 +128,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       // purely volumetric hyperelastic laws
       {"ISOHYPERBULK3", 3, true, 3, CAT_MECANIQUE, ""},
       {"ISOHYPERBULK_GENE", 3, true, 3, CAT_MECANIQUE, ""},
+      // hyperelastic potentials in reduced invariants
+      {"MOONEY_RIVLIN_1D", 1, true, 1, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -469,6 +471,9 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                           "  un_argument= temps_courant\n  fct= 220+temps_courant\n"
                           "  fin_parametres_fonction_expression_litterale_ avec_phase\n"
                           " 0.25 0.4 0.25 0.4 avec_regularisation_ 1.e-12 sortie_post_ 1\n"},
+      // hyperelastic potentials in reduced invariants (a neo-Hookean bar, an inline curve)
+      {MOONEY_RIVLIN_1D, " C01= 0 C10= C10_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 0.1 0.001 fin_coef\n"
+                         " permet_affichage_ 2\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
