@@ -13,6 +13,8 @@
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "LoiWEssai.h"
+#include "PointHyperEssai.h"
 #include "PointMetriqueEssaiN.h"
 #include "RepertoireTemporaire.h"
 #include "functions/courbes/Courbe1D.h"
@@ -154,6 +156,36 @@ TEST(MooneyRivlin1D, ContrainteUniaxiale)
     Tenseur1HH sig;
     Sigma(loi, *p, sig);
     EXPECT_NEAR(Mixte(*p, sig), 7. * C10 + 3.5 * C01, 1e-13);
+  }
+}
+
+// The bar's stress is sigma11 - sigma22 of the 3D law of the same potential
+// C10 (J1 - 3) + C01 (J2 - 3) (the framework's assembly, volumetric type 1: no pressure at
+// J = 1) under the uniaxial gradient diag(l, l^-1/2, l^-1/2).
+TEST(MooneyRivlin1D, EgalALaLoi3DEnTractionUniaxiale)
+{
+  const double coefs[][2] = {{0.145, 0.0167}, {1.92505, 0.}, {0., 0.3}};
+  for (const auto& c : coefs)
+  {
+    DonneesMR1D d(Bloc(c[0], c[1]));
+    MooneyRivlin1D loi;
+    d.Lit(loi);
+    LoiWEssai loi3D;
+    loi3D.c1 = c[0];
+    loi3D.c2 = c[1];
+    for (double l : {2., 1.2, 0.8, 3.})
+    {
+      auto p = Barre(l);
+      Tenseur1HH sig;
+      Sigma(loi, *p, sig);
+      PointHyper q(I3h, GradientH(uniaxial, l));
+      Tenseur3HH sig3;
+      SigmaH(loi3D, q, sig3);
+      const Mat3 s = q.Cartesien(sig3);
+      EXPECT_NEAR(Mixte(*p, sig), s[0][0] - s[1][1], 1e-12 * std::max(1., std::fabs(s[0][0])))
+          << c[0] << " " << c[1] << " l= " << l;
+      EXPECT_NEAR(s[1][1], s[2][2], 1e-12);
+    }
   }
 }
 
