@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "DeformationVide.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "LoiWEssai.h"
@@ -21,11 +22,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/hyper_potentials/MooneyRivlin1D.h"
-#include "Resolin/Mat_pleine.h"
-#include "geometry/Vecteur.h"
-#include "kinematics/Deformation.h"
 #include "nodes/LesReferences.h"
-#include "nodes/Noeud.h"
 #include "points/EnergieMeca.h"
 
 using Point1 = kvtest::PointMetriqueEssaiN<1>;
@@ -101,19 +98,6 @@ double Mixte(const Point1& p, const TenseurHH& sig) { return p.gijBB(1, 1) * sig
 // The uniaxial row of the 3D closed forms for W1 = C10, W2 = C01, F = diag(l, l^-1/2, l^-1/2).
 double Sigma11_3D(double l, double W1, double W2) { return 4. / 3. * (l * l - 1. / l) * (W1 + W2 / l); }
 double Sigma22_3D(double l, double W1, double W2) { return -Sigma11_3D(l, W1, W2) / 2.; }
-
-// A strain object of a two-node element, for the equivalent modulus (which reads nothing of it).
-class DeformationVide : public Deformation
-{
- public:
-  DeformationVide() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
-
- private:
-  static inline Met_abstraite met_;
-  static inline Tableau<Noeud*> noeuds_;
-  static inline Tableau<Mat_pleine> dphi_;
-  static inline Tableau<Vecteur> phi_{1, Vecteur(2)};
-};
 
 std::string Bloc(double C10, double C01)
 {
@@ -202,7 +186,7 @@ TEST(MooneyRivlin1D, PenteAuRepos)
   DSigma(loi, p);
   EXPECT_NEAR(p.sigHH(1, 1), 0., 1e-15);
   EXPECT_NEAR((*p.d_sigHH(1))(1, 1), 6. * (C10 + C01), 1e-13);
-  DeformationVide def;
+  kvtest::DeformationVide def;
   EXPECT_DOUBLE_EQ(loi.Module_young_equivalent(TEMPS_tdt, def, nullptr), 6. * (C10 + C01));
 }
 
