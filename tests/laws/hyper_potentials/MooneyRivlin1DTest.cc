@@ -22,6 +22,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/hyper_potentials/MooneyRivlin1D.h"
+#include "laws/hyper_potentials/MooneyRivlin3D.h"
 #include "nodes/LesReferences.h"
 #include "points/EnergieMeca.h"
 
@@ -50,15 +51,15 @@ const char* const COURBES_MR1D =
 // A command file with the curves, then the block of the law, then another record.
 struct DonneesMR1D
 {
-  explicit DonneesMR1D(const std::string& bloc)
-      : f(std::string(COURBES_MR1D) + "materiaux\nbarre MOONEY_RIVLIN_1D\n" + bloc + "suite\n")
+  explicit DonneesMR1D(const std::string& bloc, const std::string& mot_cle = "MOONEY_RIVLIN_1D")
+      : f(std::string(COURBES_MR1D) + "materiaux\nbarre " + mot_cle + "\n" + bloc + "suite\n")
   {
     kvtest::CaptureCout([&] { courbes.Lecture(*f.lecteur); });
-    while (f.lecteur->ligne_filtree.find("MOONEY_RIVLIN_1D") == std::string::npos)
+    while (f.lecteur->ligne_filtree.find(mot_cle) == std::string::npos)
       f.lecteur->NouvelleDonnee();
     f.lecteur->NouvelleDonnee();
   }
-  void Lit(MooneyRivlin1D& loi)
+  void Lit(Loi_comp_abstraite& loi)
   {
     kvtest::CaptureCout([&] { loi.LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions); });
   }
@@ -143,9 +144,10 @@ TEST(MooneyRivlin1D, ContrainteUniaxiale)
   }
 }
 
-// The bar's stress is sigma11 - sigma22 of the 3D law of the same potential
-// C10 (J1 - 3) + C01 (J2 - 3) (the framework's assembly, volumetric type 1: no pressure at
-// J = 1) under the uniaxial gradient diag(l, l^-1/2, l^-1/2).
+// The bar's stress is sigma11 - sigma22 of the 3D laws of the same potential
+// C10 (J1 - 3) + C01 (J2 - 3) under the uniaxial gradient diag(l, l^-1/2, l^-1/2): the
+// framework's assembly (volumetric type 1: no pressure at J = 1) and MOONEY_RIVLIN_3D
+// (whatever its volumetric type, which adds a pressure only).
 TEST(MooneyRivlin1D, EgalALaLoi3DEnTractionUniaxiale)
 {
   const double coefs[][2] = {{0.145, 0.0167}, {1.92505, 0.}, {0., 0.3}};
@@ -154,21 +156,31 @@ TEST(MooneyRivlin1D, EgalALaLoi3DEnTractionUniaxiale)
     DonneesMR1D d(Bloc(c[0], c[1]));
     MooneyRivlin1D loi;
     d.Lit(loi);
-    LoiWEssai loi3D;
-    loi3D.c1 = c[0];
-    loi3D.c2 = c[1];
-    for (double l : {2., 1.2, 0.8, 3.})
+    LoiWEssai essai3D;
+    essai3D.c1 = c[0];
+    essai3D.c2 = c[1];
+    for (const char* volumique : {"", " type_potvol_ 2", " type_potvol_ 4"})
     {
-      auto p = Barre(l);
-      Tenseur1HH sig;
-      Sigma(loi, *p, sig);
-      PointHyper q(I3h, GradientH(uniaxial, l));
-      Tenseur3HH sig3;
-      SigmaH(loi3D, q, sig3);
-      const Mat3 s = q.Cartesien(sig3);
-      EXPECT_NEAR(Mixte(*p, sig), s[0][0] - s[1][1], 1e-12 * std::max(1., std::fabs(s[0][0])))
-          << c[0] << " " << c[1] << " l= " << l;
-      EXPECT_NEAR(s[1][1], s[2][2], 1e-12);
+      DonneesMR1D d3(Bloc(c[0], c[1]).substr(0, Bloc(c[0], c[1]).size() - 1) + " K= 100" + volumique + "\n",
+                     "MOONEY_RIVLIN_3D");
+      MooneyRivlin3D mr3D;
+      d3.Lit(mr3D);
+      ASSERT_EQ(mr3D.TestComplet(), 1) << volumique;
+      for (Loi_comp_abstraite* loi3D : {static_cast<Loi_comp_abstraite*>(&essai3D),
+                                        static_cast<Loi_comp_abstraite*>(&mr3D)})
+        for (double l : {2., 1.2, 0.8, 3.})
+        {
+          auto p = Barre(l);
+          Tenseur1HH sig;
+          Sigma(loi, *p, sig);
+          PointHyper q(I3h, GradientH(uniaxial, l));
+          Tenseur3HH sig3;
+          SigmaH(*loi3D, q, sig3);
+          const Mat3 s = q.Cartesien(sig3);
+          EXPECT_NEAR(Mixte(*p, sig), s[0][0] - s[1][1], 1e-12 * std::max(1., std::fabs(s[0][0])))
+              << c[0] << " " << c[1] << " l= " << l << (loi3D == &mr3D ? " MOONEY_RIVLIN_3D" : "") << volumique;
+          EXPECT_NEAR(s[1][1], s[2][2], 1e-12);
+        }
     }
   }
 }
