@@ -46,6 +46,8 @@
 // hyperelastic laws in the reduced invariants of B
 #include "laws/hyper_potentials/MooneyRivlin3D.h"
 #include "laws/hyper_potentials/Maheo_hyper.h"
+// hyperelastic potentials in reduced invariants
+#include "laws/hyper_potentials/MooneyRivlin1D.h"
 
 namespace {
 
@@ -124,6 +126,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     // hyperelastic laws in the reduced invariants of B
     disponible(MOONEY_RIVLIN_3D, &Cree<MooneyRivlin3D>);
     disponible(MAHEO_HYPER, &Cree<Maheo_hyper>);
+    // hyperelastic potentials in reduced invariants
+    disponible(MOONEY_RIVLIN_1D, &Cree<MooneyRivlin1D>);
     return t;
   }();
   return table;

@@ -133,6 +133,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"POLY_HYPER3D", 3, true, 3, CAT_MECANIQUE, ""},
       // hyperelastic laws in the reduced invariants of B
       {"MOONEY_RIVLIN_3D", 3, true, 3, CAT_MECANIQUE, ""},
+      // hyperelastic potentials in reduced invariants
+      {"MOONEY_RIVLIN_1D", 1, true, 1, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -492,6 +494,9 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                     " debut_coef= 0.0167 0.001 fin_coef mu2_rev= 0.45 avec_nD_\n"
                     " mu2_nD= FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 2+temps_courant\n"
                     " fin_parametres_fonction_expression_litterale_\n fin_parametres_avec_nD_\n sortie_post_ 1\n"},
+      // hyperelastic potentials in reduced invariants (a neo-Hookean bar, an inline curve)
+      {MOONEY_RIVLIN_1D, " C01= 0 C10= C10_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 0.1 0.001 fin_coef\n"
+                         " permet_affichage_ 2\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
