@@ -108,7 +108,8 @@ class Hyper_W_gene_3D : public Loi_comp_abstraite
   // more slot each.
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
   // Slot decal+1 of each output receives the point's value (0, or a zero vector, when not
-  // stored); an output asked while sortie_post is 0 switches it on as above.
+  // stored); an output asked while sortie_post is 0 switches it on as above and gives the
+  // record its storage, which the following computations fill.
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decal) const override;
   // The family's part of the command-file template: how to ask for sortie_post_.
