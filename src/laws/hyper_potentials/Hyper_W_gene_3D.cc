@@ -254,7 +254,10 @@ Hyper_W_gene_3D::PotCourbure Hyper_W_gene_3D::Potentiel_courbure(double a, doubl
   c.W_c_J1_2 = deux_r * std::pow(x, deux_r - 1.) / (A * V);
   c.W_c_J3_2 = 3. * x2r1 / (4. * (deux_r + 1.) * A * V3 * V * V);
   c.W_c_J1_J3 = -x2r / (2. * A * V3);
-  c.dK_s = 2. * V * c.W_c_J3 / std::max(ConstMath::petit, std::log(V));
+  // its share of the bulk modulus: d(2 V W_c_J3) / d ln V, finite at every V (the term
+  // has a pressure at V = 1 under shear, so it has no secant there, and below V = 1 a
+  // division by max(petit, ln V) would report a huge negative modulus)
+  c.dK_s = 2. * V * c.W_c_J3 + 4. * V3 * c.W_c_J3_2;
   return c;
 }
 

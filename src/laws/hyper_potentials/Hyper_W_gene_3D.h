@@ -173,7 +173,7 @@ class Hyper_W_gene_3D : public Loi_comp_abstraite
   // type 2 at V = 1 exactly gives K_s = K (its limit with a constant pressure removed).
   static PotVolumique Potentiel_volumique(int type_potvol, double K, double V);
   // Stiffening term x^(2r+1) / ((2r+1) a^(2r) V) with x = J_r(1) - 3 (a slightly negative
-  // x from round-off is taken as 0) and its derivatives; dK_s = 2 V W_c_J3 / max(petit, ln V).
+  // x from round-off is taken as 0) and its derivatives; dK_s = d(2 V W_c_J3) / d ln V.
   static PotCourbure Potentiel_courbure(double a, double r, double J1, double V);
   // Adds the volumetric part (W, W_energie, W3, W33, K_s), resp. the stiffening term (W,
   // W1, W3, W11, W13, W33, K_s; avec_energie: also W_energie), into w.

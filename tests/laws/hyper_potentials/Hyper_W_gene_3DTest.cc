@@ -200,7 +200,16 @@ TEST(HyperWContraintes, TermeDeCourbure)
   EXPECT_NEAR((Wc(J1 + h, V * V).W_c_J1 - Wc(J1 - h, V * V).W_c_J1) / (2. * h), c.W_c_J1_2, 1e-7);
   EXPECT_NEAR((Wc(J1, V * V + h).W_c_J3 - Wc(J1, V * V - h).W_c_J3) / (2. * h), c.W_c_J3_2, 1e-7);
   EXPECT_NEAR((Wc(J1, V * V + h).W_c_J1 - Wc(J1, V * V - h).W_c_J1) / (2. * h), c.W_c_J1_J3, 1e-7);
-  EXPECT_NEAR(c.dK_s, 2. * V * c.W_c_J3 / std::log(V), 1e-12);
+  // its share of the bulk modulus is the derivative of its pressure-like term 2 V W_c_J3
+  // with respect to ln V, finite on both sides of V = 1
+  for (double Vk : {0.9, 1., V})
+  {
+    const double hv = 1e-6;
+    auto p = [&](double v) { return 2. * v * Hyper_W_gene_3D::Potentiel_courbure(a, r, J1, v).W_c_J3; };
+    const double dK = Hyper_W_gene_3D::Potentiel_courbure(a, r, J1, Vk).dK_s;
+    EXPECT_NEAR(dK, Vk * (p(Vk + hv) - p(Vk - hv)) / (2. * hv), 1e-7) << Vk;
+    EXPECT_LT(std::fabs(dK), 1.) << Vk;
+  }
   // J_r(1) - 3 rounded slightly negative counts as 0: every value finite and zero
   for (double j1 : {3., 3. - 1e-15})
   {
