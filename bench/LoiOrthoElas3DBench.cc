@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 
+#include "MesureLoi.h"
 #include "NombreAllocations.h"
 #include "PointMetriqueEssai.h"
 #include "blocks/Bloc.h"
@@ -312,33 +313,6 @@ class Reference
   double alpha[3][3], n[3], beta[3][3], gamma[3][3], EPS[3][3], ep[3][3], sp[3][3];
 };
 
-// Largest gap between the law's stress and the reference's, relative to the largest stress.
-double Ecart_contrainte(const PointOrthoBench& p, const Reference& ref)
-{
-  double ecart = 0., maxi = 0.;
-  for (int a = 0; a < 3; a++)
-    for (int b = 0; b < 3; b++)
-    {
-      ecart = std::max(ecart, std::fabs(p.sigHH(a + 1, b + 1) - ref.sig[a][b]));
-      maxi = std::max(maxi, std::fabs(ref.sig[a][b]));
-    }
-  return ecart / maxi;
-}
-
-// The same for the variations, relative to the largest variation.
-double Ecart_tangente(const PointOrthoBench& p, const Reference& ref)
-{
-  double ecart = 0., maxi = 0.;
-  for (int a = 0; a < 3; a++)
-    for (int b = 0; b < 3; b++)
-      for (int r = 0; r < 9; r++)
-      {
-        ecart = std::max(ecart, std::fabs((*p.d_sigHH(r + 1))(a + 1, b + 1) - ref.dsig[r][a][b]));
-        maxi = std::max(maxi, std::fabs(ref.dsig[r][a][b]));
-      }
-  return ecart / maxi;
-}
-
 // The same for d sigma / d eps, relative to its largest component.
 double Ecart_tangente_eps(const Contexte& c, const Reference& ref)
 {
@@ -357,32 +331,10 @@ double Ecart_tangente_eps(const Contexte& c, const Reference& ref)
   return ecart / maxi;
 }
 
-// The law's call appel, warm, timed with its heap allocations per call; resultat: what the
-// call leaves, kept from the optimiser.
-template <class Appel, class Resultat>
-void Mesure_loi(benchmark::State& state, Appel appel, const Resultat& resultat)
-{
-  const long avant = kvtest::nb_allocations;
-  long appels = 0;
-  for (auto _ : state)
-  {
-    appel();
-    benchmark::DoNotOptimize(resultat);
-    appels++;
-  }
-  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
-}
-
-// The plain kernel's call appel, timed.
-template <class Appel, class Resultat>
-void Mesure_reference(benchmark::State& state, Appel appel, const Resultat& resultat)
-{
-  for (auto _ : state)
-  {
-    appel();
-    benchmark::DoNotOptimize(resultat);
-  }
-}
+using bench_loi::Ecart_contrainte;
+using bench_loi::Ecart_tangente;
+using bench_loi::Mesure_loi;
+using bench_loi::Mesure_reference;
 
 void Loi_ortho_contrainte(benchmark::State& state)
 {

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "MesureLoi.h"
 #include "NombreAllocations.h"
 #include "PointMetriqueEssai.h"
 #include "frame/ParaGlob.h"
@@ -219,30 +220,10 @@ class Reference
   double I = 0., II = 0., V = 1., p23 = 1., p43 = 1., W3 = 0.;
 };
 
-double Ecart_contrainte(const PointMooneyBench& p, const Reference& ref)
-{
-  double ecart = 0., maxi = 0.;
-  for (int a = 0; a < 3; a++)
-    for (int b = 0; b < 3; b++)
-    {
-      ecart = std::max(ecart, std::fabs(p.sigHH(a + 1, b + 1) - ref.sig[a][b]));
-      maxi = std::max(maxi, std::fabs(ref.sig[a][b]));
-    }
-  return ecart / maxi;
-}
-
-double Ecart_tangente(const PointMooneyBench& p, const Reference& ref)
-{
-  double ecart = 0., maxi = 0.;
-  for (int a = 0; a < 3; a++)
-    for (int b = 0; b < 3; b++)
-      for (int r = 0; r < 9; r++)
-      {
-        ecart = std::max(ecart, std::fabs((*p.d_sigHH(r + 1))(a + 1, b + 1) - ref.dsig[r][a][b]));
-        maxi = std::max(maxi, std::fabs(ref.dsig[r][a][b]));
-      }
-  return ecart / maxi;
-}
+using bench_loi::Ecart_contrainte;
+using bench_loi::Ecart_tangente;
+using bench_loi::Mesure_loi;
+using bench_loi::Mesure_reference;
 
 void Loi_mooney_contrainte(benchmark::State& state)
 {
@@ -251,26 +232,14 @@ void Loi_mooney_contrainte(benchmark::State& state)
   Reference ref(*c.p);
   ref.Contrainte();
   state.counters["ecart_reference"] = Ecart_contrainte(*c.p, ref);
-  const long avant = kvtest::nb_allocations;
-  long appels = 0;
-  for (auto _ : state)
-  {
-    c.Contrainte();
-    benchmark::DoNotOptimize(c.p->sigHH.t);
-    appels++;
-  }
-  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
+  Mesure_loi(state, [&] { c.Contrainte(); }, c.p->sigHH.t);
 }
 
 void Reference_mooney_contrainte(benchmark::State& state)
 {
   Contexte c;
   Reference ref(*c.p);
-  for (auto _ : state)
-  {
-    ref.Contrainte();
-    benchmark::DoNotOptimize(ref.sig);
-  }
+  Mesure_reference(state, [&] { ref.Contrainte(); }, ref.sig);
 }
 
 void Loi_mooney_contrainte_tangente(benchmark::State& state)
@@ -280,26 +249,14 @@ void Loi_mooney_contrainte_tangente(benchmark::State& state)
   Reference ref(*c.p);
   ref.Contrainte_tangente();
   state.counters["ecart_reference"] = std::max(Ecart_contrainte(*c.p, ref), Ecart_tangente(*c.p, ref));
-  const long avant = kvtest::nb_allocations;
-  long appels = 0;
-  for (auto _ : state)
-  {
-    c.Contrainte_tangente();
-    benchmark::DoNotOptimize(c.p->d_sig[0].t);
-    appels++;
-  }
-  state.counters["allocations_par_appel"] = double(kvtest::nb_allocations - avant) / double(appels);
+  Mesure_loi(state, [&] { c.Contrainte_tangente(); }, c.p->d_sig[0].t);
 }
 
 void Reference_mooney_contrainte_tangente(benchmark::State& state)
 {
   Contexte c;
   Reference ref(*c.p);
-  for (auto _ : state)
-  {
-    ref.Contrainte_tangente();
-    benchmark::DoNotOptimize(ref.dsig);
-  }
+  Mesure_reference(state, [&] { ref.Contrainte_tangente(); }, ref.dsig);
 }
 
 BENCHMARK(Loi_mooney_contrainte);
