@@ -128,6 +128,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       // purely volumetric hyperelastic laws
       {"ISOHYPERBULK3", 3, true, 3, CAT_MECANIQUE, ""},
       {"ISOHYPERBULK_GENE", 3, true, 3, CAT_MECANIQUE, ""},
+      // hyperelastic law whose potential is a user's function nD
+      {"HYPER_EXTERNE_W", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -469,6 +471,12 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                           "  un_argument= temps_courant\n  fct= 220+temps_courant\n"
                           "  fin_parametres_fonction_expression_litterale_ avec_phase\n"
                           " 0.25 0.4 0.25 0.4 avec_regularisation_ 1.e-12 sortie_post_ 1\n"},
+      // hyperelastic law whose potential is a user's function nD (inline, Mooney-Rivlin)
+      {HYPER_EXTERNE_W, " W_potentiel_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                        "  un_argument= J1 un_argument= J2 un_argument= J3\n"
+                        "  fct= 0.145*(J1-3)+0.0167*(J2-3), 100*(1-(1+ln(sqrt(J3)))/sqrt(J3)), 0.145, 0.0167, 0,"
+                        " 0, 0, 100*ln(sqrt(J3))/(2*J3*sqrt(J3)), 100*(1-3*ln(sqrt(J3)))/(4*J3*J3*sqrt(J3))\n"
+                        "  fin_parametres_fonction_expression_litterale_ sortie_post_ 1\n permet_affichage_ 2\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

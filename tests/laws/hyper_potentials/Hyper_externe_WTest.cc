@@ -2,6 +2,7 @@
 // errors), completeness, copies, the law's restart record, the point record (restart,
 // commit and roll back, copies) and the particular quantities.
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,6 +11,9 @@
 
 #include "ExterneEssai.h"
 #include "KvTestSupport.h"
+#include "PointHyperEssai.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "nodes/ReferenceNE.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "nodes/LesReferences.h"
 #include "quantities/Grandeur_geometrie.h"
@@ -316,4 +320,58 @@ TEST(Hyper_externe_W, GrandeursParticulieres)
   std::list<int> d3(1, 0);
   loi->Grandeur_particuliere(false, autre, s0.get(), d3);
   EXPECT_EQ(d3.front(), 0);
+}
+
+// Through the material registry: the law's record and a computed point record (sortie_post
+// included) written, read back into the restarted law's own record, written again
+// identical.
+TEST(Hyper_externe_W, RepriseParLeRegistre)
+{
+  FichierCourbes f(std::string(fonctions_hext) +
+                   "choix_materiaux\nE_tout gomme\nmateriaux\ngomme HYPER_EXTERNE_W\n"
+                   "  W_potentiel_fonction_nD: f_MR sortie_post_ 1\nmasse_volumique\n");
+  std::map<std::string, int> noms{{"cube", 1}};
+  LesReferences refs;
+  refs.MiseAJourMap(noms);
+  refs.Ajout_reference(new ReferenceNE("E_tout", 1, 2));
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions(&courbes);
+  LesLoisDeComp lois;
+  kvtest::CaptureCout([&] {
+    fonctions.Lecture(*f.lecteur);
+    lois.LecturelesLoisDeComp(*f.lecteur, refs, courbes, fonctions);
+  });
+  auto* loi = dynamic_cast<Hyper_externe_W*>(lois.PtLoi_abstraite("gomme"));
+  ASSERT_NE(loi, nullptr);
+  std::ostringstream sort;
+  lois.Ecriture_base_info(sort, 1);
+  const std::string record = sort.str();
+  LesLoisDeComp relues;
+  std::istringstream ent(record);
+  kvtest::CaptureCout([&] { relues.Lecture_base_info(ent, 1, refs, courbes, fonctions); });
+  std::ostringstream sort2;
+  relues.Ecriture_base_info(sort2, 1);
+  EXPECT_EQ(sort2.str(), record);
+  auto* relue = dynamic_cast<Hyper_externe_W*>(relues.PtLoi_abstraite("gomme"));
+  ASSERT_NE(relue, nullptr);
+  EXPECT_EQ(relue->Sortie_post(), 1);
+  // a point record after a computation
+  std::string point;
+  {
+    PointLoiExt pl(*loi);
+    PointHyper p(G_biais, GradientH(cisaillement, 0.3));
+    Tenseur3HH sig;
+    SigmaH(*loi, p, sig);
+    ASSERT_TRUE(pl.rec->Avec_vecteurs());
+    std::ostringstream s;
+    pl.rec->Ecriture_base_info(s, 1);
+    point = s.str();
+  }
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> r(relue->New_et_Initialise());
+  std::istringstream ent2(point);
+  r->Lecture_base_info(ent2, 1);
+  std::ostringstream s2;
+  r->Ecriture_base_info(s2, 1);
+  EXPECT_EQ(s2.str(), point);
+  EXPECT_NE(point.find(" potent= "), std::string::npos) << point;
 }
