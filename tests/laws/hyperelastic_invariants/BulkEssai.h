@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeformationVide.h"
 #include "FichierCourbes.h"
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau.h"
@@ -83,17 +84,7 @@ struct DonneesBulk
 };
 
 // A strain object the equivalent moduli receive (they do not use it).
-class DefVideBulk : public Deformation
-{
- public:
-  DefVideBulk() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
-
- private:
-  static inline Met_abstraite met_;
-  static inline Tableau<Noeud*> noeuds_;
-  static inline Tableau<Mat_pleine> dphi_;
-  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
-};
+using DefVideBulk = kvtest::DeformationVide;
 
 // The ISOHYPERBULK3 potential of K without curves and its derivatives, in closed form.
 struct BulkForme
