@@ -12,16 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "DeformationVide.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
-#include "Resolin/Mat_pleine.h"
-#include "containers/Tableau.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
-#include "geometry/Vecteur.h"
-#include "kinematics/Deformation.h"
-#include "kinematics/Met_abstraite.h"
 #include "laws/hyper_potentials/Hyper_externe_W.h"
 #include "laws/hyper_potentials/SaveResulHyper_externe_W.h"
 #include "points/PtIntegMecaInterne.h"
@@ -93,20 +89,6 @@ struct DonneesExt
   LesFonctions_nD fonctions{&courbes};
 };
 
-// A strain object the evaluation of the function receives (its variables are given by the
-// law, nothing is interpolated).
-class DefVideExt : public Deformation
-{
- public:
-  DefVideExt() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
-
- private:
-  static inline Met_abstraite met_;
-  static inline Tableau<Noeud*> noeuds_;
-  static inline Tableau<Mat_pleine> dphi_;
-  static inline Tableau<Vecteur> phi_{1, Vecteur(8)};
-};
-
 // The law ready to compute at one point: its record current, a point (element 12, point
 // 4 of mesh 1) and a strain object for the evaluation of the function.
 struct PointLoiExt
@@ -129,7 +111,7 @@ struct PointLoiExt
   Hyper_externe_W& loi;
   std::unique_ptr<SaveResulHyper_externe_W> rec;
   PtIntegMecaInterne pt{3};
-  DefVideExt def;
+  kvtest::DeformationVide def;  // the evaluation interpolates nothing from it
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "ExterneEssai.h"
+#include "GabaritConsole.h"
+#include "RepertoireTemporaire.h"
 #include "KvTestSupport.h"
 #include "PointHyperEssai.h"
 #include "laws/framework/LesLoisDeComp.h"
@@ -114,7 +116,7 @@ TEST(Hyper_externe_W, IncompleteSansFonction)
   std::string s;
   s = kvtest::CaptureCout([&] { EXPECT_EQ(loi.TestComplet(), 0); });
   EXPECT_NE(s.find("loi de comportement hyper elastique 3D Hyper_externe_W"), std::string::npos) << s;
-  KV_EXPECT_STOP(loi.Module_young_equivalent(TEMPS_tdt, DefVideExt(), nullptr),
+  KV_EXPECT_STOP(loi.Module_young_equivalent(TEMPS_tdt, kvtest::DeformationVide(), nullptr),
                  "pour l'instant le module d'Young n'est pas calcule");
 }
 
@@ -374,4 +376,26 @@ TEST(Hyper_externe_W, RepriseParLeRegistre)
   r->Ecriture_base_info(s2, 1);
   EXPECT_EQ(s2.str(), point);
   EXPECT_NE(point.find(" potent= "), std::string::npos) << point;
+}
+
+// The help template, short and long: the title, the example record, the nine values and
+// the variables explained in the long one, the family's comment on sortie_post_.
+TEST(Hyper_externe_W, Gabarit)
+{
+  RepertoireTemporaire rep;
+  for (const char* reponse : {"o\n", "n\n"})
+  {
+    SCOPED_TRACE(reponse);
+    Hyper_externe_W loi;
+    const GabaritConsole g = Execute_gabarit(reponse, [&](UtilLecture& e) { loi.Info_commande_LoisDeComp(e); });
+    EXPECT_EQ(g.sorties, 0);
+    EXPECT_NE(g.fichier.find("\n# |... loi hyper elastique 3D Hyper_externe_W                       .. |"),
+              std::string::npos)
+        << g.fichier;
+    EXPECT_NE(g.fichier.find("\n   W_potentiel_fonction_nD:  ma_fct_nD_W  "), std::string::npos);
+    EXPECT_NE(g.fichier.find("\n# ex: sortie_post_ 1 "), std::string::npos);
+    const bool long_ = *reponse == 'n';
+    EXPECT_EQ(g.fichier.find("(9) -> W_v_J3J3") != std::string::npos, long_);
+    EXPECT_EQ(g.fichier.find("INVAR_J3 -> J3") != std::string::npos, long_);
+  }
 }

@@ -14,6 +14,7 @@
 #include "FonctionPotentielEssai.h"
 #include "KvTestSupport.h"
 #include "LoiWEssai.h"
+#include "MooneyEssai.h"
 #include "NombreAllocations.h"
 #include "PointHyperEssai.h"
 #include "frame/ConstMath.h"
@@ -90,14 +91,17 @@ void MemeLoi_ext(Loi_comp_abstraite& a, Loi_comp_abstraite& b, PointHyper& p, co
 }  // namespace
 
 // Mooney-Rivlin as an expression function: the closed forms of the four paths (natural
-// base, skew base, orthonormal form), the values of the table, and the same potential coded
-// in the framework's test law, stress and tangents to round-off.
+// base, skew base, orthonormal form), the values of the table, and MOONEY_RIVLIN_3D (and
+// the same potential in the framework's test law), stress and tangents to round-off.
 TEST(Hyper_externe_W_calculs, MooneyRivlinSurLesQuatreChemins)
 {
   DonneesExt d("  W_potentiel_fonction_nD: f_MR\n");
   auto loi = d.Loi();
   PointLoiExt pl(*loi);
   LoiWEssai mr;  // c1 = C10, c2 = C01, type 1, K = 100
+  auto mr3d = LoiMR(" C01= 0.0167 C10= 0.145 K= 100\n");
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec_mr(mr3d->New_et_Initialise());
+  mr3d->IndiqueSaveResult(rec_mr.get());
   struct Cas
   {
     CheminH c;
@@ -131,6 +135,12 @@ TEST(Hyper_externe_W_calculs, MooneyRivlinSurLesQuatreChemins)
           EXPECT_NEAR(table[n], k.table[n], 1e-4 * std::fabs(k.table[n])) << quoi << " valeur " << n;
         }
       MemeLoi_ext(*loi, mr, p, quoi);
+      MemeLoi_ext(*loi, *mr3d, p, quoi + " MOONEY_RIVLIN_3D");
+      // the same bulk modulus and energy
+      Tenseur3HH s_mr;
+      const ResHyper a = SigmaH(*loi, p, sig), b = SigmaH(*mr3d, p, s_mr);
+      EXPECT_NEAR(a.K, b.K, 1e-12 * b.K) << quoi;
+      EXPECT_NEAR(a.energ.EnergieElastique(), b.energ.EnergieElastique(), 1e-14) << quoi;
     }
 }
 
