@@ -328,6 +328,16 @@ TEST(Hyper_externe_W_calculs, FonctionNonFinie)
                         "ele: 12 npti: 4");
     loi.Change_W_potentiel(nullptr);
   }
+  // a registry function of eight values: read, then refused at its first computation
+  {
+    DonneesExt d("  W_potentiel_fonction_nD: f_huit\n");
+    auto loi = d.Loi();
+    PointLoiExt pl(*loi);
+    PointHyper p(I3h, GradientH(uniaxial, 1.2));
+    Tenseur3HH sig;
+    KV_EXPECT_STOP(SigmaH(*loi, p, sig), "la fonction nD relative  f_huit doit calculer 9 or le tableau de retour est de "
+                                         "taille 8");
+  }
   // no function
   Hyper_externe_W vide;
   PointLoiExt pl(vide);
