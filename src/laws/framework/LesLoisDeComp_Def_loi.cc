@@ -40,6 +40,8 @@
 // purely volumetric hyperelastic laws of the invariant family
 #include "laws/hyperelastic_invariants/IsoHyperBulk3.h"
 #include "laws/hyperelastic_invariants/IsoHyperBulk_gene.h"
+// hyperelastic laws in the reduced invariants of B
+#include "laws/hyper_potentials/MooneyRivlin3D.h"
 // hyperelastic law whose potential is a user's function nD
 #include "laws/hyper_potentials/Hyper_externe_W.h"
 
@@ -114,6 +116,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ISOHYPER3DORGEAS1, &Cree<IsoHyper3DOrgeas1>);
     // hyperelastic laws in strain invariants
     disponible(ISOHYPER3DFAVIER3, &Cree<IsoHyper3DFavier3>);
+    // hyperelastic laws in the reduced invariants of B
+    disponible(MOONEY_RIVLIN_3D, &Cree<MooneyRivlin3D>);
     // hyperelastic law whose potential is a user's function nD
     disponible(HYPER_EXTERNE_W, &Cree<Hyper_externe_W>);
     return t;

@@ -128,6 +128,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       // purely volumetric hyperelastic laws
       {"ISOHYPERBULK3", 3, true, 3, CAT_MECANIQUE, ""},
       {"ISOHYPERBULK_GENE", 3, true, 3, CAT_MECANIQUE, ""},
+      // hyperelastic laws in the reduced invariants of B
+      {"MOONEY_RIVLIN_3D", 3, true, 3, CAT_MECANIQUE, ""},
       // hyperelastic law whose potential is a user's function nD
       {"HYPER_EXTERNE_W", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
@@ -471,6 +473,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                           "  un_argument= temps_courant\n  fct= 220+temps_courant\n"
                           "  fin_parametres_fonction_expression_litterale_ avec_phase\n"
                           " 0.25 0.4 0.25 0.4 avec_regularisation_ 1.e-12 sortie_post_ 1\n"},
+      // hyperelastic laws in the reduced invariants of B
+      {MOONEY_RIVLIN_3D, " C01= 0.0167 C10= C10_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 0.145 0.001 fin_coef\n"
+                         " K= 100.123456789 type_potvol_ 4 avec_courbure_ a_courbure= 94 r_courbure= 1.24 avec_nD_\n"
+                         " K_nD= FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n  fct= 1+temps_courant\n"
+                         "  fin_parametres_fonction_expression_litterale_\n fin_parametres_avec_nD_\n sortie_post_ 1\n"},
       // hyperelastic law whose potential is a user's function nD (inline, Mooney-Rivlin)
       {HYPER_EXTERNE_W, " W_potentiel_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
                         "  un_argument= J1 un_argument= J2 un_argument= J3\n"

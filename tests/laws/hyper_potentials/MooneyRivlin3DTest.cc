@@ -15,6 +15,7 @@
 #include "PointHyperEssai.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
+#include "functions/fonctions_nD/ErrCalculFct_nD.h"
 
 namespace {
 
@@ -196,6 +197,33 @@ TEST(MooneyRivlin3D, AucuneAllocationAChaud)
   EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaH(loi, p); }), 0);
   EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsH(loi, p, false, sig, D); }), 0);
   EXPECT_EQ(kvtest::AllocationsAChaud([&] { DSigmaDepsH(loi, p, true, sig, D); }), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An element turned inside out, or a function nD that returns a value that is not finite,
+// stops the point naming the law (and the function).
+TEST(MooneyRivlin3D, GardeNumerique)
+{
+  auto loi = LoiMR(" C01= 0.0167 C10= 0.145 K= 100 type_potvol_ 3\n");
+  PointHyper p(I3h, GradientH(uniaxial, 1.2));
+  p.jacobien = -0.5;
+  Tenseur3HH sig;
+  KV_EXPECT_EXCEPTION(SigmaH(*loi, p, sig), ErrNonConvergence_loiDeComportement,
+                      "\n *** erreur loi MOONEY_RIVLIN_3D: le rapport de volume V= -0.500000 devrait etre strictement "
+                      "positif");
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? new ParaGlob(3) : nullptr);
+  DonneesMR d(" C01= 0.0167 C10= 0.145 K= 100 avec_nD_\n K_nD= FONCTION_EXPRESSION_LITTERALE_nD\n"
+              "  un_argument= temps_courant\n  fct= sqrt(-1-temps_courant)\n"
+              "  fin_parametres_fonction_expression_litterale_\n fin_parametres_avec_nD_\n");
+  MooneyEssai f;
+  d.Lit(f);
+  PointHyper q(I3h, GradientH(uniaxial, 1.2));
+  // the expression refuses its own value; the driver turns it into the law's failure
+  std::string dit;
+  EXPECT_TRUE(kvtest::Leve<ErrCalculFct_nD>([&] { DSigmaH(f, q); }, &dit)) << dit;
 }
 
 }  // namespace

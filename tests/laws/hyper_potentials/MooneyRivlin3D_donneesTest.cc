@@ -16,6 +16,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "functions/courbes/Courbe1D.h"
+#include "laws/framework/LesLoisDeComp.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "nodes/LesReferences.h"
 #include "quantities/Grandeur_geometrie.h"
@@ -350,4 +351,52 @@ TEST(MooneyRivlin3DSorties, GrandeursParticulieres)
   EXPECT_NE(dit.find("on met arbitrairement sortie_post_ = 1"), std::string::npos);
   EXPECT_EQ(loi->Sortie_post(), 1);
   EXPECT_TRUE(dynamic_cast<SaveResulHyper_W_gene_3D&>(*rec).Avec_para());
+}
+
+// Through the registry: the law created by its keyword, read, computed at a point; its
+// record and the point's read back by laws and points of the registry and written again
+// identical, sortie_post included.
+TEST(MooneyRivlin3DReprise, ParLeRegistre)
+{
+  DonneesMR d(" C01= 0.0167 C10= 0.145 K= 100 type_potvol_ 3 avec_courbure_ a_courbure= 0.6 r_courbure= 1.24"
+              " sortie_post_ 1\n");
+  std::unique_ptr<LoiAbstraiteGeneral> l(LesLoisDeComp::Def_loi("MOONEY_RIVLIN_3D"));
+  auto& loi = dynamic_cast<MooneyRivlin3D&>(*l);
+  kvtest::CaptureCout([&] { loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions); });
+  ASSERT_EQ(loi.Sortie_post(), 1);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi.New_et_Initialise());
+  loi.IndiqueSaveResult(rec.get());
+  PointHyper p(G_biais, GradientH(cisaillement, 0.3));
+  DSigmaH(loi, p);
+  rec->TdtversT();
+  std::ostringstream e_loi, e_pt;
+  loi.Ecriture_base_info_loi(e_loi, 1);
+  rec->Ecriture_base_info(e_pt, 1);
+
+  std::unique_ptr<LoiAbstraiteGeneral> l2(LesLoisDeComp::Def_loi("MOONEY_RIVLIN_3D"));
+  auto& lue = dynamic_cast<MooneyRivlin3D&>(*l2);
+  std::istringstream in_loi(e_loi.str());
+  LesReferences refs;
+  lue.Lecture_base_info_loi(in_loi, 1, refs, d.courbes, d.fonctions);
+  EXPECT_EQ(lue.Sortie_post(), 1);
+  std::ostringstream e_loi2;
+  lue.Ecriture_base_info_loi(e_loi2, 1);
+  EXPECT_EQ(e_loi2.str(), e_loi.str());
+  // the restarted law gives its points their storage, and a point reads its record back
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec2(lue.New_et_Initialise());
+  std::istringstream in_pt(e_pt.str());
+  rec2->Lecture_base_info(in_pt, 1);
+  std::ostringstream e_pt2;
+  rec2->Ecriture_base_info(e_pt2, 1);
+  EXPECT_EQ(e_pt2.str(), e_pt.str());
+  auto& s2 = dynamic_cast<SaveResulHyper_W_gene_3D&>(*rec2);
+  ASSERT_TRUE(s2.Avec_potentiel());
+  EXPECT_GT(s2.invP->potentiel, 0.);
+  EXPECT_EQ((*s2.para_loi)(3), 0.145);
+  // the restarted law computes the same stress
+  Tenseur3HH s1, s2s;
+  SigmaH(loi, p, s1);
+  lue.IndiqueSaveResult(rec2.get());
+  SigmaH(lue, p, s2s);
+  EXPECT_EQ(EcartMax(VersMat(s1), VersMat(s2s)), 0.);
 }
