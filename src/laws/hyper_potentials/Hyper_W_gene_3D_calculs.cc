@@ -25,6 +25,15 @@ inline double Sw(const double a[3][3], const double b[3][3], int i, int j, int k
   return 0.25 * (a[i][k] * b[j][l] + a[j][k] * b[i][l] + a[i][l] * b[j][k] + a[j][l] * b[i][k]);
 }
 
+// Component (i, j, k, l), i >= j, k >= l, copied to the three others of its minor symmetries.
+inline void SymetriseW(double t[3][3][3][3], int i, int j, int k, int l)
+{
+  const double v = t[i][j][k][l];
+  t[j][i][k][l] = v;
+  t[i][j][l][k] = v;
+  t[j][i][l][k] = v;
+}
+
 inline void ProduitW(const double a[3][3], const double b[3][3], double c[3][3])
 {
   for (int i = 0; i < 3; ++i)
@@ -97,10 +106,11 @@ void Hyper_W_gene_3D::Cinematique(const double g0H[3][3], const double gB[3][3],
   }
   if (!avec_var2)
     return;
+  // both minor symmetries: the components i >= j, k >= l, then their copies
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
+    for (int j = 0; j <= i; ++j)
       for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
+        for (int l = 0; l <= k; ++l)
         {
           const double G = gH[i][j] * gH[k][l];
           const double Gs = Sw(gH, gH, i, j, k, l);
@@ -113,6 +123,8 @@ void Hyper_W_gene_3D::Cinematique(const double g0H[3][3], const double gB[3][3],
                   (g0H[i][j] * g0H[k][l] - Sw(g0H, g0H, i, j, k, l) -
                    2. / 3. * (I_B * Gg0 - gH[i][j] * B2_HH[k][l]) + 2. / 3. * II_B * Gs);
           d2_J_r[2][i][j][k][l] = 4. * III_B * (G - Gs);
+          for (int n = 0; n < 3; ++n)
+            SymetriseW(d2_J_r[n], i, j, k, l);
         }
 }
 
@@ -190,9 +202,9 @@ void Hyper_W_gene_3D::Invariants_et_var2_orthonormee(const TenseurBB& epsBB, con
       Y[i][j] = I_B * A[i][j] - A2[i][j] - 2. / 3. * II_B * Kw(i, j);
     }
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
+    for (int j = 0; j <= i; ++j)
       for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
+        for (int l = 0; l <= k; ++l)
         {
           const double dA = 2. * Sw(A, A, i, j, k, l);
           double dA2 = 0.;
@@ -203,6 +215,8 @@ void Hyper_W_gene_3D::Invariants_et_var2_orthonormee(const TenseurBB& epsBB, con
               -8. / 3. * p23 * Y[i][j] * A[k][l] +
               2. * p23 * (A[i][j] * dIB[k][l] + I_B * dA - dA2 - 2. / 3. * Kw(i, j) * dIIB[k][l]);
           d2_J_r[2][i][j][k][l] = 4. * III_B * Kw(i, j) * A[k][l];
+          for (int n = 0; n < 3; ++n)
+            SymetriseW(d2_J_r[n], i, j, k, l);
         }
 }
 
@@ -254,9 +268,9 @@ void Hyper_W_gene_3D::Tangente(const double sig[3][3])
   const double Wa[3] = {w.W1, w.W2, w.W3};
   const double unsurV = 1. / V;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
+    for (int j = 0; j <= i; ++j)
       for (int k = 0; k < 3; ++k)
-        for (int l = 0; l < 3; ++l)
+        for (int l = 0; l <= k; ++l)
         {
           double e = 0.;
           for (int a = 0; a < 3; ++a)
@@ -267,6 +281,7 @@ void Hyper_W_gene_3D::Tangente(const double sig[3][3])
                 e += Wab[a][b] * d_J_r[a][i][j] * h_J[b][k][l];
           }
           D[i][j][k][l] = unsurV * e - sig[i][j] * d_lnV[k][l];
+          SymetriseW(D, i, j, k, l);
         }
 }
 
@@ -330,10 +345,9 @@ void Hyper_W_gene_3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& ta
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j <= i; ++j)
       {
-        double s = 0.;
-        for (int k = 0; k < 3; ++k)
-          for (int l = 0; l < 3; ++l)
-            s += D[i][j][k][l] * e[k][l];
+        // e symmetric: each pair k > l twice
+        double s = D[i][j][0][0] * e[0][0] + D[i][j][1][1] * e[1][1] + D[i][j][2][2] * e[2][2];
+        s += 2. * (D[i][j][1][0] * e[1][0] + D[i][j][2][1] * e[2][1] + D[i][j][2][0] * e[2][0]);
         ds.Coor(i + 1, j + 1) = s;
       }
   }

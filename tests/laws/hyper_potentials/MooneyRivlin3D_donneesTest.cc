@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "GabaritConsole.h"
 #include "KvTestSupport.h"
+#include "RepertoireTemporaire.h"
 #include "MooneyEssai.h"
 #include "PointHyperEssai.h"
 #include "frame/ConstMath.h"
@@ -399,4 +401,31 @@ TEST(MooneyRivlin3DReprise, ParLeRegistre)
   lue.IndiqueSaveResult(rec2.get());
   SigmaH(lue, p, s2s);
   EXPECT_EQ(EcartMax(VersMat(s1), VersMat(s2s)), 0.);
+}
+
+// The command-file template: at the end of input the standard form, on "n" the exhaustive
+// one; the family's lines on sortie_post_; its example reads back as the law's block.
+TEST(MooneyRivlin3DLecture, GabaritDeCommande)
+{
+  ParaGlob para(3);
+  RepertoireTemporaire rep;
+  for (const char* reponse : {"", "n\n"})
+  {
+    MooneyRivlin3D loi;
+    const GabaritConsole g = Execute_gabarit(reponse, [&](UtilLecture& lec) { loi.Info_commande_LoisDeComp(lec); });
+    EXPECT_EQ(g.sorties, 0);
+    EXPECT_NE(g.console.find("\n definition standart (rep o) ou exemples exhaustifs (rep n'importe quoi) ? "),
+              std::string::npos);
+    EXPECT_NE(g.fichier.find("\n# |......  loi de comportement hyper elastique 3D de type mooney rivlin .......    |"
+                             "\n# |                   .. trois coefficients C01 et C10  ..                         |"),
+              std::string::npos);
+    EXPECT_NE(g.fichier.find("\n   C01= 0.0167    C10= 0.145  K= 100   "), std::string::npos);
+    EXPECT_NE(g.fichier.find("\n#  faut la presence du mot cle: sortie_post_ suivi de 1, par defaut sa valeur est 0 "),
+              std::string::npos);
+    EXPECT_EQ(g.fichier.find("\n#      a_courbure= 94 r_courbure= 1.24 ") != std::string::npos, *reponse == 'n')
+        << reponse;
+  }
+  auto lue = LoiMR("   C01= 0.0167    C10= 0.145  K= 100   \n");
+  EXPECT_EQ(lue->C10_lu(), 0.145);
+  EXPECT_EQ(kvtest::CaptureCout([&] { EXPECT_EQ(lue->TestComplet(), 1); }), "");
 }
