@@ -324,7 +324,9 @@ void Hyper_externe_W::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ,
   {
     const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
     const EnumTypeQuelconque e = enu.EnumTQ();
-    if (!enu.Nom_vide() || std::find(std::begin(grandeurs_hext), std::end(grandeurs_hext), e) == std::end(grandeurs_hext))
+    const auto fin = std::end(grandeurs_hext);
+    const bool de_la_loi = std::find(std::begin(grandeurs_hext), fin, e) != fin;
+    if (!enu.Nom_vide() || !de_la_loi)
       continue;
     if (e != MODULE_COMPRESSIBILITE && e != MODULE_CISAILLEMENT)
     {

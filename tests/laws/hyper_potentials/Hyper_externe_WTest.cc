@@ -88,7 +88,8 @@ TEST(Hyper_externe_W, ErreursDeLecture)
   {
     DonneesExt d("  W_potentiel_fonction_nD: f_MR sortie_post_ 1 sortie_post_ 0\n");
     Hyper_externe_W loi;
-    KV_EXPECT_EXCEPTION(d.Lit_sans_capture(loi), UtilLecture::ErrNouvelleDonnee, "le mot cle sortie_post_ reste non lu");
+    KV_EXPECT_EXCEPTION(d.Lit_sans_capture(loi), UtilLecture::ErrNouvelleDonnee,
+                        "le mot cle sortie_post_ reste non lu");
   }
   struct Arret
   {
@@ -157,8 +158,9 @@ TEST(Hyper_externe_W, RepriseDeLaLoi)
     std::ostringstream sort;
     loi->Ecriture_base_info_loi(sort, 1);
     const std::string record = sort.str();
-    EXPECT_EQ(record.rfind(" HYPER_EXTERNE_W  sortie_post_ " + std::to_string(loi->Sortie_post()) + " 1 W_potentiel: ", 0),
-              0u)
+    const std::string debut =
+        " HYPER_EXTERNE_W  sortie_post_ " + std::to_string(loi->Sortie_post()) + " 1 W_potentiel: ";
+    EXPECT_EQ(record.rfind(debut, 0), 0u)
         << record;
     Hyper_externe_W relue;
     LesReferences refs;

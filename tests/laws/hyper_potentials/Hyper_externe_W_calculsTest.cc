@@ -335,8 +335,8 @@ TEST(Hyper_externe_W_calculs, FonctionNonFinie)
     PointLoiExt pl(*loi);
     PointHyper p(I3h, GradientH(uniaxial, 1.2));
     Tenseur3HH sig;
-    KV_EXPECT_STOP(SigmaH(*loi, p, sig), "la fonction nD relative  f_huit doit calculer 9 or le tableau de retour est de "
-                                         "taille 8");
+    KV_EXPECT_STOP(SigmaH(*loi, p, sig),
+                   "la fonction nD relative  f_huit doit calculer 9 or le tableau de retour est de taille 8");
   }
   // no function
   Hyper_externe_W vide;
