@@ -131,13 +131,8 @@ void Hyper_W_gene_3D::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ,
     const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
     if (!enu.Nom_vide() || !Sortie_hyperW(enu.EnumTQ()))
       continue;
-    // asked without sortie_post: stored from now on
+    // asked without sortie_post: stored from now on (this output still gives 0)
     Active_sortie_post(enu.EnumTQ());
-    if (rec != nullptr)
-    {
-      rec->Cree_potentiel();
-      rec->Cree_para(nb_para_loi);
-    }
     if (enu.EnumTQ() == PARA_LOI_TYPE_MOONEY)
     {
       Vecteur& v = dynamic_cast<Tab_Grandeur_Vecteur&>(*it->Grandeur_pointee()).Element(*id + 1).ConteneurVecteur();
@@ -150,6 +145,11 @@ void Hyper_W_gene_3D::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ,
     {
       auto& tab = dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee());
       tab(*id + 1) = (rec != nullptr && rec->Avec_potentiel()) ? rec->invP->potentiel : 0.;
+    }
+    if (rec != nullptr)
+    {
+      rec->Cree_potentiel();
+      rec->Cree_para(nb_para_loi);
     }
     ++(*id);
   }

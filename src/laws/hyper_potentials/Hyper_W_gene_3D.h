@@ -26,9 +26,11 @@
 //     (W and its derivatives in J_r, V; it reads J_r, V and, if it needs them, I_B, II_B,
 //     III_B). A law with a volumetric part and the stiffening term adds
 //     Potentiel_volumique(type, K, V) and Potentiel_courbure(a, r, J_r(1), V) into its
-//     DeriveesW with Ajoute_volumique / Ajoute_courbure;
-//   - it keeps its reading, printing, restart, New_et_Initialise (Nouveau_SaveResul) and
-//     its small overrides.
+//     DeriveesW with Ajoute_volumique / Ajoute_courbure. W is the value stored for output,
+//     W_energie / V the elastic energy reported (each law says what it holds);
+//   - it keeps its reading, printing, restart, New_et_Initialise (returning
+//     Nouveau_SaveResul()), Nouvelle_loi_identique and its small overrides; the framework's
+//     HsurH0 (tresgrand) and CalculGrandeurTravail (nothing) suit a 3D law.
 //
 // Conventions of the derivatives. Convected form (the three operations, and
 // Calcul_dsigma_deps(false)): eps_ij = (g_ij - g0_ij)/2 in the current natural base, the
@@ -108,7 +110,8 @@ class Hyper_W_gene_3D : public Loi_comp_abstraite
   // more slot each.
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
   // Slot decal+1 of each output receives the point's value (0, or a zero vector, when not
-  // stored); an output asked while sortie_post is 0 switches it on as above.
+  // stored); an output asked while sortie_post is 0 switches it on as above and gives the
+  // record its storage, which the following computations fill.
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decal) const override;
   // The family's part of the command-file template: how to ask for sortie_post_.

@@ -41,11 +41,43 @@ inline void ProduitW(const double a[3][3], const double b[3][3], double c[3][3])
       c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
 }
 
+// The components of a second-order tensor; a symmetric 3D one (code 3) straight from its
+// storage, order 11, 22, 33, 21, 32, 31.
 template <class T> inline void LitBBw(const T& t, double m[3][3])
 {
+  if (t.Dimension() == 3)
+  {
+    const double* v = t.t;
+    m[0][0] = v[0];
+    m[1][1] = v[1];
+    m[2][2] = v[2];
+    m[0][1] = m[1][0] = v[3];
+    m[1][2] = m[2][1] = v[4];
+    m[0][2] = m[2][0] = v[5];
+    return;
+  }
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       m[i][j] = t(i + 1, j + 1);
+}
+
+// Writes the symmetric matrix m into the tensor (code 3 straight into its storage).
+inline void EcritHHw(const double m[3][3], TenseurHH& t)
+{
+  if (t.Dimension() == 3)
+  {
+    double* v = t.t;
+    v[0] = m[0][0];
+    v[1] = m[1][1];
+    v[2] = m[2][2];
+    v[3] = m[1][0];
+    v[4] = m[2][1];
+    v[5] = m[2][0];
+    return;
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j <= i; ++j)
+      t.Coor(i + 1, j + 1) = m[i][j];
 }
 
 }  // namespace
@@ -304,9 +336,7 @@ void Hyper_W_gene_3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl
   Invariants_et_var1(*ex.gijBB_0, *ex.gijHH_0, gijBB_tdt, gijHH_tdt, jacobien_0, jacobien);
   double sig[3][3];
   Calcule(1, sig, energ, module_compressibilite, module_cisaillement);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j <= i; ++j)
-      sigHH_tdt.Coor(i + 1, j + 1) = sig[i][j];
+  EcritHHw(sig, sigHH_tdt);
   expli_en_cours = nullptr;
 }
 
@@ -332,24 +362,23 @@ void Hyper_W_gene_3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& ta
   Invariants_et_var2(*ex.gijBB_0, *ex.gijHH_0, gijBB_tdt, gijHH_tdt, jacobien_0, jacobien);
   double sig[3][3];
   Calcule(2, sig, energ, module_compressibilite, module_cisaillement);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j <= i; ++j)
-      sigHH_tdt.Coor(i + 1, j + 1) = sig[i][j];
+  EcritHHw(sig, sigHH_tdt);
   const int nbddl = d_gijBB_tdt.Taille();
   for (int r = 1; r <= nbddl; ++r)
   {
     const TenseurBB& de = *d_epsBB(r);
     double e[3][3];
     LitBBw(de, e);
-    TenseurHH& ds = *d_sigHH(r);
+    double ds[3][3];
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j <= i; ++j)
       {
         // e symmetric: each pair k > l twice
         double s = D[i][j][0][0] * e[0][0] + D[i][j][1][1] * e[1][1] + D[i][j][2][2] * e[2][2];
         s += 2. * (D[i][j][1][0] * e[1][0] + D[i][j][2][1] * e[2][1] + D[i][j][2][0] * e[2][0]);
-        ds.Coor(i + 1, j + 1) = s;
+        ds[i][j] = ds[j][i] = s;
       }
+    EcritHHw(ds, *d_sigHH(r));
   }
   impli_en_cours = nullptr;
 }
@@ -373,9 +402,7 @@ void Hyper_W_gene_3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, T
     Invariants_et_var2(*ex.gijBB_0, *ex.gijHH_0, *ex.gijBB_tdt, *ex.gijHH_tdt, jacobien_0, jacobien);
   double sig[3][3];
   Calcule(2, sig, energ, module_compressibilite, module_cisaillement);
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j <= i; ++j)
-      sigHH_tdt.Coor(i + 1, j + 1) = sig[i][j];
+  EcritHHw(sig, sigHH_tdt);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j <= i; ++j)
       for (int k = 0; k < 3; ++k)
