@@ -48,6 +48,8 @@
 #include "laws/hyper_potentials/Maheo_hyper.h"
 // hyperelastic potentials in reduced invariants
 #include "laws/hyper_potentials/MooneyRivlin1D.h"
+// hyperelastic law whose potential is a user's function nD
+#include "laws/hyper_potentials/Hyper_externe_W.h"
 
 namespace {
 
@@ -128,6 +130,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(MAHEO_HYPER, &Cree<Maheo_hyper>);
     // hyperelastic potentials in reduced invariants
     disponible(MOONEY_RIVLIN_1D, &Cree<MooneyRivlin1D>);
+    // hyperelastic law whose potential is a user's function nD
+    disponible(HYPER_EXTERNE_W, &Cree<Hyper_externe_W>);
     return t;
   }();
   return table;

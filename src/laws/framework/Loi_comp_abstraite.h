@@ -437,6 +437,7 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // ---- quantities at a law's point: work storage of Loi_comp_Valeur_FnD_Evoluee, so
   // that a function of the temperature or of stored quantities allocates nothing once warm
   Tableau<double> val_ddl_FnD;             // values of the scalar arguments
+  List_io<Ddl_enum_etendu> li_donnes_FnD;  // identifiers of the values given by the caller
   Tableau<const TypeQuelconque*> tqi_FnD;  // the typed arguments (not owned)
 };
 

@@ -264,9 +264,13 @@ Tableau<double>* Loi_comp_abstraite::Loi_comp_Valeur_FnD_Evoluee(
   Fonction_nD& f = *fct;
   // 1-2. scalar arguments; a given value wins over the point's
   const bool absolue = f.Absolue() != 0;
-  List_io<Ddl_enum_etendu> li_donnes;
+  List_io<Ddl_enum_etendu>& li_donnes = li_donnes_FnD;
+  li_donnes.resize(val_ddl_donnees != nullptr ? val_ddl_donnees->size() : 0);
   if (val_ddl_donnees != nullptr)
-    for (const Ddl_etendu& d : *val_ddl_donnees) li_donnes.push_back(d.Const_DdlEnumEtendu());
+  {
+    auto it = li_donnes.begin();
+    for (const Ddl_etendu& d : *val_ddl_donnees) *it++ = d.Const_DdlEnumEtendu();
+  }
   List_io<Ddl_enum_etendu>& li_scal = f.Li_enu_etendu_scalaire();
   Tableau<double>& val_ddl = val_ddl_FnD;
   Valeur_multi_interpoler_ou_calculer(absolue, TEMPS_tdt, li_scal, ex_impli, ex_expli_tdt, ex_umat, &li_donnes,

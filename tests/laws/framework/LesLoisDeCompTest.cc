@@ -135,6 +135,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"MOONEY_RIVLIN_3D", 3, true, 3, CAT_MECANIQUE, ""},
       // hyperelastic potentials in reduced invariants
       {"MOONEY_RIVLIN_1D", 1, true, 1, CAT_MECANIQUE, ""},
+      // hyperelastic law whose potential is a user's function nD
+      {"HYPER_EXTERNE_W", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -497,6 +499,12 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       // hyperelastic potentials in reduced invariants (a neo-Hookean bar, an inline curve)
       {MOONEY_RIVLIN_1D, " C01= 0 C10= C10_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 0.1 0.001 fin_coef\n"
                          " permet_affichage_ 2\n"},
+      // hyperelastic law whose potential is a user's function nD (inline, Mooney-Rivlin)
+      {HYPER_EXTERNE_W, " W_potentiel_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                        "  un_argument= J1 un_argument= J2 un_argument= J3\n"
+                        "  fct= 0.145*(J1-3)+0.0167*(J2-3), 100*(1-(1+ln(sqrt(J3)))/sqrt(J3)), 0.145, 0.0167, 0,"
+                        " 0, 0, 100*ln(sqrt(J3))/(2*J3*sqrt(J3)), 100*(1-3*ln(sqrt(J3)))/(4*J3*J3*sqrt(J3))\n"
+                        "  fin_parametres_fonction_expression_litterale_ sortie_post_ 1\n permet_affichage_ 2\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
