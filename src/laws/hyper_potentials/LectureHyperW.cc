@@ -36,13 +36,6 @@ bool Hw_dans(const std::string& mot, LectureHyperW::Mots mots)
   return false;
 }
 
-[[noreturn]] void Hw_mot_non_lu(UtilLecture* entreePrinc, const char* classe, const std::string& mot)
-{
-  std::cout << "\n erreur en lecture: le mot cle " << mot << " reste non lu sur la ligne, il n'est pas a sa place "
-            << "\n " << classe << "::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-  LectureHyperW::Erreur(entreePrinc, "**erreur en lecture**  " + mot);
-}
-
 }  // namespace
 
 bool LectureHyperW::Contient(const UtilLecture* entreePrinc, const char* mot)
@@ -66,13 +59,20 @@ void LectureHyperW::Erreur(UtilLecture* entreePrinc, const std::string& etiquett
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
+void LectureHyperW::Mot_non_lu(UtilLecture* entreePrinc, const char* classe, const std::string& mot)
+{
+  std::cout << "\n erreur en lecture: le mot cle " << mot << " reste non lu sur la ligne, il n'est pas a sa place "
+            << "\n " << classe << "::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
+  Erreur(entreePrinc, "**erreur en lecture**  " + mot);
+}
+
 void LectureHyperW::Avance(UtilLecture* entreePrinc, const char* classe, Mots mots)
 {
   std::istringstream reste(Hw_reste(entreePrinc));
   std::string m;
   while (reste >> m)
     if (Hw_dans(m, mots))
-      Hw_mot_non_lu(entreePrinc, classe, m);
+      LectureHyperW::Mot_non_lu(entreePrinc, classe, m);
   entreePrinc->NouvelleDonnee();
 }
 
@@ -144,7 +144,7 @@ void LectureHyperW::Lecture_bloc_nD(UtilLecture* entreePrinc, LesFonctions_nD& l
   // the opening word, then nothing recognised after it on its record
   while (flot() >> mot && mot != "avec_nD_")
     if (Hw_dans(mot, mots))
-      Hw_mot_non_lu(entreePrinc, classe, mot);
+      LectureHyperW::Mot_non_lu(entreePrinc, classe, mot);
   Avance(entreePrinc, classe, mots);
   MotCle motCle(tab_Zero_string());
   const std::string cls(classe);
@@ -175,7 +175,7 @@ void LectureHyperW::Lecture_bloc_nD(UtilLecture* entreePrinc, LesFonctions_nD& l
   // the closing record: a recognised word before the closing word is not dropped
   while (flot() >> mot && mot != "fin_parametres_avec_nD_")
     if (Hw_dans(mot, mots))
-      Hw_mot_non_lu(entreePrinc, classe, mot);
+      LectureHyperW::Mot_non_lu(entreePrinc, classe, mot);
 }
 
 void LectureHyperW::Affiche(const Courbe1D* c)

@@ -30,6 +30,8 @@ class LectureHyperW
   // Passes the label to the reading buffer's message and throws the reading error (the
   // message itself is printed by the caller).
   [[noreturn]] static void Erreur(UtilLecture* entreePrinc, const std::string& etiquette);
+  // The reading error for the recognised keyword mot left unread on its record.
+  [[noreturn]] static void Mot_non_lu(UtilLecture* entreePrinc, const char* classe, const std::string& mot);
   // Leaves the current record: a word of mots still unread on it is a reading error naming
   // it; then the next record.
   static void Avance(UtilLecture* entreePrinc, const char* classe, Mots mots);

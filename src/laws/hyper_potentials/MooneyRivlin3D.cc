@@ -7,7 +7,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/hyper_potentials/LectureHyperW.h"
 
 namespace {
 
@@ -49,62 +49,15 @@ Fonction_nD* Clone_mr(Fonction_nD* f) { return Interne_mr(f) ? Fonction_nD::New_
 const char* const mots_mr[] = {"C01=", "C10=", "K=", "C01_thermo_dependant_", "C10_thermo_dependant_",
                                "K_thermo_dependant_", "type_potvol_", "avec_courbure_", "a_courbure=",
                                "r_courbure=", "a_thermo_dependant_", "r_thermo_dependant_", "avec_nD_",
-                               "K_nD=", "C01_nD=", "C10_nD=", "fin_parametres_avec_nD_", "sortie_post_"};
+                               "K_nD=", "C01_nD=", "C10_nD=", "fin_parametres_avec_nD_", "sortie_post_", nullptr};
+const char* const classe_mr = "MooneyRivlin3D";
+// What may still follow on the record, after K, after r and after the nD block.
+const char* const suite_K_mr[] = {"type_potvol_", "avec_courbure_", "avec_nD_", "sortie_post_", nullptr};
+const char* const* const suite_type_mr = suite_K_mr + 1;
+const char* const* const suite_r_mr = suite_K_mr + 2;
+const char* const* const suite_nD_mr = suite_K_mr + 3;
 
-[[noreturn]] void Erreur_mr(UtilLecture* entreePrinc, const std::string& label)
-{
-  entreePrinc->MessageBuffer(label);
-  throw UtilLecture::ErrNouvelleDonnee(-1);
-}
-
-// Whether a word of the rest of the current record is one of cles; the stream is left
-// where it was.
-bool Reste_contient_mr(UtilLecture* entreePrinc, std::initializer_list<const char*> cles)
-{
-  std::istream& flot = *entreePrinc->flot_donnee;
-  const std::istream::iostate etat = flot.rdstate();
-  const std::streampos pos = flot.tellg();
-  bool trouve = false;
-  std::string mot;
-  while (!trouve && flot >> mot)
-    for (const char* c : cles)
-      trouve = trouve || mot == c;
-  flot.clear();
-  flot.seekg(pos);
-  flot.setstate(etat);
-  return trouve;
-}
-
-// The next record, after checking that no keyword of the block stays unread on this one.
-void Avance_mr(UtilLecture* entreePrinc)
-{
-  std::istream& flot = *entreePrinc->flot_donnee;
-  std::string mot;
-  while (flot >> mot)
-    for (const char* c : mots_mr)
-      if (mot == c)
-      {
-        std::cout << "\n erreur en lecture: le mot cle " << mot
-                  << " reste non lu sur la ligne, il n'est pas a sa place "
-                  << "\n MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-        Erreur_mr(entreePrinc, "**erreur en lecture**  " + mot);
-      }
-  entreePrinc->NouvelleDonnee();
-}
-
-bool Contient_mr(UtilLecture* entreePrinc, const char* mot)
-{
-  return entreePrinc->ligne_filtree.find(mot) != std::string::npos;
-}
-
-bool Depend_temperature_mr(const Fonction_nD& f)
-{
-  const Tableau<Ddl_enum_etendu>& args = f.Tab_enu_etendu();
-  for (int i = 1; i <= args.Taille(); ++i)
-    if (args(i).Nom_vide() && args(i).Enum() == TEMP)
-      return true;
-  return false;
-}
+void Avance_mr(UtilLecture* entreePrinc) { LectureHyperW::Avance(entreePrinc, classe_mr, mots_mr); }
 
 }  // namespace
 
@@ -169,17 +122,17 @@ void MooneyRivlin3D::Lecture_coefficient(UtilLecture* entreePrinc, LesCourbes1D&
     std::cout << "\n erreur en lecture du parametre " << nom << ", on attendait la chaine " << cle
               << " et on a lu: " << mot << "\n MooneyRivlin3D::LectureDonneesParticulieres  "
               << "(UtilLecture * entreePrinc) ";
-    Erreur_mr(entreePrinc, lab_cle);
+    LectureHyperW::Erreur(entreePrinc, lab_cle);
   }
   Libere_mr(courbe);
-  if (Contient_mr(entreePrinc, cle_thermo))
+  if (LectureHyperW::Contient(entreePrinc, cle_thermo))
   {
     flot() >> mot;
     if (mot != cle_thermo)
     {
       std::cout << "\n erreur en lecture de la thermodependance de " << nom << ", on aurait du lire le mot cle "
                 << cle_thermo << " suivi du nom d'une courbe de charge ou de la courbe elle meme ";
-      Erreur_mr(entreePrinc, lab_thermo);
+      LectureHyperW::Erreur(entreePrinc, lab_thermo);
     }
     courbe = Lecture_courbe(entreePrinc, lesCourbes1D);
     thermo_dependant = true;
@@ -190,7 +143,7 @@ void MooneyRivlin3D::Lecture_coefficient(UtilLecture* entreePrinc, LesCourbes1D&
   if (flot().fail() || !std::isfinite(valeur))
   {
     std::cout << "\n erreur en lecture du parametre " << nom << ", on attendait un nombre apres " << cle;
-    Erreur_mr(entreePrinc, lab_cle);
+    LectureHyperW::Erreur(entreePrinc, lab_cle);
   }
 }
 
@@ -204,13 +157,13 @@ void MooneyRivlin3D::Lecture_fonctions_nD(UtilLecture* entreePrinc, LesFonctions
   MotCle motCle(tab_Zero_string());
   for (Fonction_nD** f : {&K_nD, &C01_nD, &C10_nD})
     Libere_mr(*f);
-  while (!Contient_mr(entreePrinc, "fin_parametres_avec_nD_"))
+  while (!LectureHyperW::Contient(entreePrinc, "fin_parametres_avec_nD_"))
   {
     if (motCle.SimotCle(entreePrinc->ligne_filtree))
     {
       std::cout << "\n erreur de lecture des parametre de dependance a une fonction nD: on n'a pas trouve le mot cle "
                 << " fin_parametres_avec_nD_ et par contre la ligne courante contient un mot cle global  ";
-      Erreur_mr(entreePrinc, "** erreur51 des parametres de reglage de la loi de comportement MooneyRivlin3D**");
+      LectureHyperW::Erreur(entreePrinc, "** erreur51 des parametres de reglage de la loi de comportement MooneyRivlin3D**");
     }
     flot() >> mot;
     if (flot().fail())
@@ -221,52 +174,25 @@ void MooneyRivlin3D::Lecture_fonctions_nD(UtilLecture* entreePrinc, LesFonctions
         continue;
       }
       std::cout << "\n erreur de lecture inconnue  ";
-      Erreur_mr(entreePrinc, "** erreur61 des parametres de reglage de la loi de comportement MooneyRivlin3D**");
+      LectureHyperW::Erreur(entreePrinc, "** erreur61 des parametres de reglage de la loi de comportement MooneyRivlin3D**");
     }
     Fonction_nD** cible = mot == "K_nD=" ? &K_nD : mot == "C01_nD=" ? &C01_nD : mot == "C10_nD=" ? &C10_nD : nullptr;
     if (cible == nullptr)
     {
       std::cout << "\n erreur en lecture de la dependance a une fonction nD des coefficients, on aurait du lire "
                 << " le mot cle  K_nD= ou C01_nD= ou C10_nD=  et on a lu: " << mot;
-      Erreur_mr(entreePrinc, "**erreur7 MooneyRivlin3D::LectureDonneesParticulieres (...**");
+      LectureHyperW::Erreur(entreePrinc, "**erreur7 MooneyRivlin3D::LectureDonneesParticulieres (...**");
     }
     Libere_mr(*cible);
-    std::string nom;
-    flot() >> nom;
-    if (lesFonctionsnD.Existe(nom))
-    {
-      *cible = lesFonctionsnD.Trouve(nom);
-    }
-    else
-    {
-      std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
-      f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
-      lesFonctionsnD.Lien_fonction(f.get());
-      if (f->NbComposante() != 1)
-      {
-        std::cout << "\n erreur en lecture, la fonction " << nom << " est une fonction vectorielle a   "
-                  << f->NbComposante() << " composante alors qu'elle devrait etre scalaire ! "
-                  << " elle n'est donc pas utilisable !! ";
-        Erreur_mr(entreePrinc, std::string("\n**erreur031** \n") + "MooneyRivlin3D::LectureDonneesParticulieres" + "(...");
-      }
-      *cible = f.release();
-    }
-    if (Depend_temperature_mr(**cible))
-      thermo_dependant = true;
+    *cible = LectureHyperW::Lecture_fonction(entreePrinc, lesFonctionsnD, classe_mr, thermo_dependant);
     Avance_mr(entreePrinc);
   }
   // the closing record: a keyword of the block before the closing word is not dropped
   while (flot() >> mot && mot != "fin_parametres_avec_nD_")
-    for (const char* c : mots_mr)
-      if (mot == c)
-      {
-        std::cout << "\n erreur en lecture: le mot cle " << mot
-                  << " reste non lu sur la ligne, il n'est pas a sa place "
-                  << "\n MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-        Erreur_mr(entreePrinc, "**erreur en lecture**  " + mot);
-      }
-  if (!Reste_contient_mr(entreePrinc, {"sortie_post_"}))
-    Avance_mr(entreePrinc);
+    for (LectureHyperW::Mots m = mots_mr; *m != nullptr; ++m)
+      if (mot == *m)
+        LectureHyperW::Mot_non_lu(entreePrinc, classe_mr, mot);
+  LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_nD_mr);
 }
 
 void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
@@ -281,59 +207,57 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                       "**erreur4 MooneyRivlin3D::LectureDonneesParticulieres (...**", C10, C10_temperature);
   Lecture_coefficient(entreePrinc, lesCourbes1D, "K=", "K_thermo_dependant_", "K", "erreur 5   ",
                       "**erreur6 MooneyRivlin3D::LectureDonneesParticulieres (...**", K, K_temperature);
-  if (K_temperature == nullptr && !Reste_contient_mr(entreePrinc, {"type_potvol_", "avec_courbure_", "avec_nD_",
-                                                                   "sortie_post_"}))
-    Avance_mr(entreePrinc);
+  if (K_temperature == nullptr)
+    LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_K_mr);
 
   // ---- volumetric type
   type_potvol = 1;
-  if (Contient_mr(entreePrinc, "type_potvol_"))
+  if (LectureHyperW::Contient(entreePrinc, "type_potvol_"))
   {
     flot() >> mot;
     if (mot != "type_potvol_")
     {
       std::cout << "\n erreur en lecture du type de variation volumique, on aurait du lire le mot cle type_potvol_"
                 << " suivi d'un nombre entier ";
-      Erreur_mr(entreePrinc, "**erreur7 MooneyRivlin3D::LectureDonneesParticulieres (...**");
+      LectureHyperW::Erreur(entreePrinc, "**erreur7 MooneyRivlin3D::LectureDonneesParticulieres (...**");
     }
     flot() >> type_potvol;
     if (flot().fail() || type_potvol < 1 || type_potvol > 4)
     {
       std::cout << "\n erreur en lecture du type de variation volumique: valeur lue: " << type_potvol
                 << " , actuellement seule les types 1, 2 ,3 et 4 sont implantes ";
-      Erreur_mr(entreePrinc, "**erreur8 MooneyRivlin3D::LectureDonneesParticulieres (...**");
+      LectureHyperW::Erreur(entreePrinc, "**erreur8 MooneyRivlin3D::LectureDonneesParticulieres (...**");
     }
     if (type_potvol == 2 && ParaGlob::NiveauImpression() >= 1)
       std::cout << "\n *** warning: loi MooneyRivlin3D, type_potvol_ 2: le potentiel volumique K/2 (V-1) donne une "
                 << "pression constante K/2 quel que soit V, y compris a l'etat initial non deforme ";
-    if (!Reste_contient_mr(entreePrinc, {"avec_courbure_", "avec_nD_", "sortie_post_"}))
-      Avance_mr(entreePrinc);
+    LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_type_mr);
   }
 
   // ---- stiffening term
   avec_courbure = false;
   Libere_mr(a_temperature);
   Libere_mr(r_temperature);
-  if (Contient_mr(entreePrinc, "avec_courbure_"))
+  if (LectureHyperW::Contient(entreePrinc, "avec_courbure_"))
   {
     flot() >> mot;
     if (mot != "avec_courbure_")
     {
       std::cout << "\n erreur en lecture du mot cle, on aurait du lire le mot cle avec_courbure_"
                 << " et on a lue: " << mot;
-      Erreur_mr(entreePrinc, "**erreur9 MooneyRivlin3D::LectureDonneesParticulieres (...**");
+      LectureHyperW::Erreur(entreePrinc, "**erreur9 MooneyRivlin3D::LectureDonneesParticulieres (...**");
     }
     flot() >> mot;
     if (mot != "a_courbure=")
     {
       std::cout << "\n erreur en lecture du parametre a, on aurait du lire le mot cle a_courbure="
                 << " suivi d'un nombre reel et on a lue: " << mot;
-      Erreur_mr(entreePrinc, "**erreur10 MooneyRivlin3D::LectureDonneesParticulieres (...**");
+      LectureHyperW::Erreur(entreePrinc, "**erreur10 MooneyRivlin3D::LectureDonneesParticulieres (...**");
     }
     avec_courbure = true;
     const auto lit = [&](const char* cle_thermo, const char* nom, const char* label, double& valeur,
                          Courbe1D*& courbe) {
-      if (Contient_mr(entreePrinc, cle_thermo))
+      if (LectureHyperW::Contient(entreePrinc, cle_thermo))
       {
         flot() >> mot;
         if (mot != cle_thermo)
@@ -341,7 +265,7 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
           std::cout << "\n erreur en lecture de la thermodependance de " << nom << ", on aurait du lire le mot cle "
                     << cle_thermo << " suivi du nom d'une courbe de charge ou de la courbe elle meme, et on a lue: "
                     << mot;
-          Erreur_mr(entreePrinc, label);
+          LectureHyperW::Erreur(entreePrinc, label);
         }
         courbe = Lecture_courbe(entreePrinc, lesCourbes1D);
         thermo_dependant = true;
@@ -351,7 +275,7 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
       if (flot().fail() || !std::isfinite(valeur))
       {
         std::cout << "\n erreur en lecture du parametre " << nom << ", on attendait un nombre reel ";
-        Erreur_mr(entreePrinc, label);
+        LectureHyperW::Erreur(entreePrinc, label);
       }
       return false;
     };
@@ -363,17 +287,16 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     {
       std::cout << "\n erreur en lecture du parametre r, on aurait du lire le mot cle r_courbure="
                 << " suivi d'un nombre reel et on a lue: " << mot;
-      Erreur_mr(entreePrinc, "**erreur11 MooneyRivlin3D::LectureDonneesParticulieres (...**");
+      LectureHyperW::Erreur(entreePrinc, "**erreur11 MooneyRivlin3D::LectureDonneesParticulieres (...**");
     }
     lit("r_thermo_dependant_", "r", "**erreur12 MooneyRivlin3D::LectureDonneesParticulieres (...**", r_courbure,
         r_temperature);
     // options after r stay on their record
-    if (!Reste_contient_mr(entreePrinc, {"avec_nD_", "sortie_post_"}))
-      Avance_mr(entreePrinc);
+    LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_r_mr);
   }
 
   // ---- functions nD
-  if (Contient_mr(entreePrinc, "avec_nD_"))
+  if (LectureHyperW::Contient(entreePrinc, "avec_nD_"))
     Lecture_fonctions_nD(entreePrinc, lesFonctionsnD);
   else
     for (Fonction_nD** f : {&K_nD, &C01_nD, &C10_nD})
@@ -641,7 +564,7 @@ void MooneyRivlin3D::Lecture_base_info_loi(std::istream& ent, int cas, LesRefere
     thermo_dependant = C01_temperature != nullptr || C10_temperature != nullptr || K_temperature != nullptr ||
                        (avec_courbure && (a_temperature != nullptr || r_temperature != nullptr));
     for (Fonction_nD* f : {K_nD, C01_nD, C10_nD})
-      if (f != nullptr && Depend_temperature_mr(*f))
+      if (f != nullptr && LectureHyperW::Depend_temperature(*f))
         thermo_dependant = true;
   }
   Lecture_don_base_info(ent, cas, lesRef, lesCourbes1D, lesFonctionsnD);
