@@ -29,8 +29,6 @@ namespace {
 
 const char* const classe_hext = "Hyper_externe_W::LectureDonneesParticulieres";
 
-bool Interne_hext(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
-
 // The invariant a variable of the function stands for: 1 to 6 for I_B, II_B, III_B, J1,
 // J2, J3 (positions 131 to 136 of the derived identifiers), else 0.
 int Rang_invariant_hext(const Ddl_enum_etendu& d)
@@ -52,7 +50,7 @@ Hyper_externe_W::Hyper_externe_W() : Hyper_W_gene_3D(HYPER_EXTERNE_W, CAT_MECANI
 Hyper_externe_W::Hyper_externe_W(const Hyper_externe_W& a)
     : Hyper_W_gene_3D(a), W_d(a.W_d), W_v(a.W_v), W_d_J1(a.W_d_J1), W_d_J2(a.W_d_J2), W_d_J1_2(a.W_d_J1_2),
       W_d_J1_J2(a.W_d_J1_J2), W_d_J2_2(a.W_d_J2_2), W_v_J3(a.W_v_J3), W_v_J3J3(a.W_v_J3J3),
-      W_potentiel(Interne_hext(a.W_potentiel) ? Fonction_nD::New_Fonction_nD(*a.W_potentiel) : a.W_potentiel)
+      W_potentiel(a.W_potentiel)
 {
   Prepare_arguments();
 }
@@ -61,19 +59,17 @@ Hyper_externe_W::~Hyper_externe_W() { Libere_fonction(); }
 
 void Hyper_externe_W::Libere_fonction()
 {
-  if (Interne_hext(W_potentiel))
-    delete W_potentiel;
-  W_potentiel = nullptr;
+  W_potentiel.Change(nullptr);
   arguments.clear();
   rang_argument.Change_taille(0);
 }
 
 void Hyper_externe_W::Change_W_potentiel(Fonction_nD* f)
 {
-  if (f == W_potentiel)
+  if (f == W_potentiel.get())
     return;
   Libere_fonction();
-  W_potentiel = f;
+  W_potentiel.Change(f);
   Prepare_arguments();
 }
 
@@ -81,7 +77,7 @@ void Hyper_externe_W::Prepare_arguments()
 {
   arguments.clear();
   rang_argument.Change_taille(0);
-  if (W_potentiel == nullptr)
+  if (!W_potentiel)
     return;
   int n = 0;
   for (const Ddl_enum_etendu& d : W_potentiel->Li_enu_etendu_scalaire())
@@ -110,7 +106,7 @@ void Hyper_externe_W::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
   entreePrinc->Lecture_mot_cle_et_string(classe_hext, "W_potentiel_fonction_nD:", nom);
   Libere_fonction();
   if (lesFonctionsnD.Existe(nom))
-    W_potentiel = lesFonctionsnD.Trouve(nom);
+    W_potentiel.Change(lesFonctionsnD.Trouve(nom));
   else
   {
     std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
@@ -125,7 +121,7 @@ void Hyper_externe_W::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
       entreePrinc->MessageBuffer(std::string("\n**erreur03** \n") + classe_hext + "(...");
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
-    W_potentiel = f.release();
+    W_potentiel.Change(f.release());
   }
   Prepare_arguments();
   std::string mot_cle = "sortie_post_";
@@ -141,9 +137,9 @@ void Hyper_externe_W::Affiche() const
   std::cout << " \n loi de comportement hyper elastique 3D Hyper_externe_W  \n"
             << "\n la fonction potentiel calculee avec une fonction nD:  "
             << "W_potentiel_fonction_nD:" << " ";
-  if (W_potentiel == nullptr)
+  if (!W_potentiel)
     std::cout << " aucune fonction n'est definie ";
-  else if (Interne_hext(W_potentiel))
+  else if (W_potentiel.Interne())
     W_potentiel->Affiche(0);
   else
     std::cout << W_potentiel->NomFonction() << " ";
@@ -197,7 +193,7 @@ void Hyper_externe_W::Info_commande_LoisDeComp(UtilLecture& entreePrinc)
 int Hyper_externe_W::TestComplet()
 {
   int ret = LoiAbstraiteGeneral::TestComplet();
-  if (W_potentiel == nullptr)
+  if (!W_potentiel)
     ret = 0;
   if (ret == 0)
     Affiche();
@@ -212,10 +208,10 @@ void Hyper_externe_W::Ecriture_base_info_loi(std::ostream& sort, int cas)
   {
     GardePrecision garde(sort, ParaGlob::NbdigdoCA());
     sort << " HYPER_EXTERNE_W  sortie_post_ " << sortie_post;
-    if (W_potentiel != nullptr)
+    if (W_potentiel)
     {
       sort << " 1 W_potentiel: " << " ";
-      LesFonctions_nD::Ecriture_pour_base_info(sort, cas, W_potentiel);
+      LesFonctions_nD::Ecriture_pour_base_info(sort, cas, W_potentiel.get());
     }
     else
       sort << " 0 W_potentiel: " << " ";
@@ -243,10 +239,10 @@ void Hyper_externe_W::Lecture_base_info_loi(std::istream& ent, int cas, LesRefer
                  << "\n HYPER_EXTERNE_W::Lecture_base_info_loi(...");
     if (present == 1)
     {
-      W_potentiel = lesFonctionsnD.Lecture_pour_base_info(ent, cas, W_potentiel);
+      W_potentiel.Change(lesFonctionsnD.Lecture_pour_base_info(ent, cas, W_potentiel.Relache()));
       Prepare_arguments();
     }
-    else if (Interne_hext(W_potentiel))
+    else if (W_potentiel.Interne())
     {
       Libere_fonction();
       std::cout << "\n *** attention, on supprime la fonction potentiel, car"

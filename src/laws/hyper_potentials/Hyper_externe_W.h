@@ -24,6 +24,7 @@
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "enums/Ddl_etendu.h"
+#include "laws/framework/FonctionLoi.h"
 #include "laws/hyper_potentials/Hyper_W_gene_3D.h"
 
 class Fonction_nD;
@@ -81,7 +82,7 @@ class Hyper_externe_W : public Hyper_W_gene_3D
 
   // ------------------------------------------------------------ accessors
   // The potential function (null when none): owned when named "_", else the registry's.
-  const Fonction_nD* W_potentiel_fonction() const { return W_potentiel; }
+  const Fonction_nD* W_potentiel_fonction() const { return W_potentiel.get(); }
   // Replaces the potential function by f (may be null): owned by the law when named "_",
   // else by whoever made it, who keeps it alive as long as the law.
   void Change_W_potentiel(Fonction_nD* f);
@@ -103,7 +104,7 @@ class Hyper_externe_W : public Hyper_W_gene_3D
   void Potentiel_et_var(int ordre, DeriveesW& w) override;
 
  private:
-  Fonction_nD* W_potentiel = nullptr;  // owned when named "_", else the registry's
+  FonctionLoi W_potentiel;
   // The arguments handed to the function: one per variable of the function that is an
   // invariant (I_B ... J3), in the function's order, with the invariant's rank (1 to 6).
   List_io<Ddl_etendu> arguments;

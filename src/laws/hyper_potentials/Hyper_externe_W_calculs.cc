@@ -17,7 +17,7 @@
 void Hyper_externe_W::Echec_fonction(const char* quoi) const
 {
   std::cout << "\n *** erreur loi " << Nom_comport() << ": " << quoi << " de la fonction potentiel "
-            << (W_potentiel != nullptr ? W_potentiel->NomFonction() : std::string("(absente)"));
+            << (W_potentiel ? W_potentiel->NomFonction() : std::string("(absente)"));
   Signature_pti_encours(std::cout);
   std::cout << std::endl;
   throw ErrNonConvergence_loiDeComportement();
@@ -29,7 +29,7 @@ void Hyper_externe_W::Potentiel_et_var2(const Met_abstraite::Impli* ex_impli,
                                         const Met_abstraite::Expli_t_tdt* ex_expli,
                                         const Met_abstraite::Umat_cont* ex_umat)
 {
-  if (W_potentiel == nullptr)
+  if (!W_potentiel)
     Echec_fonction("absence");
   const double invariants[6] = {I_B, II_B, III_B, J_r(1), J_r(2), J_r(3)};
   int i = 1;
@@ -38,7 +38,7 @@ void Hyper_externe_W::Potentiel_et_var2(const Met_abstraite::Impli* ex_impli,
   const Tableau<double>* res = nullptr;
   try
   {
-    res = Loi_comp_Valeur_FnD_Evoluee(W_potentiel, 9, ex_impli, ex_expli, ex_umat, &arguments, nullptr, nullptr);
+    res = Loi_comp_Valeur_FnD_Evoluee(W_potentiel.get(), 9, ex_impli, ex_expli, ex_umat, &arguments, nullptr, nullptr);
   }
   catch (ErrCalculFct_nD&)
   {

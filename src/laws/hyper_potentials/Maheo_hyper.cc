@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/hyper_potentials/LectureHyperW.h"
 
 namespace {
 
@@ -50,17 +50,6 @@ bool mah_mot_du_bloc(const std::string& mot)
          mot == "sortie_post_";
 }
 
-bool mah_contient(const UtilLecture* entreePrinc, const char* mot)
-{
-  return entreePrinc->ligne_filtree.find(mot) != std::string::npos;
-}
-
-[[noreturn]] void mah_erreur(UtilLecture* entreePrinc, const std::string& tag)
-{
-  entreePrinc->MessageBuffer(tag);
-  throw UtilLecture::ErrNouvelleDonnee(-1);
-}
-
 // Leaving the current record: a word of the block still unread on it is a reading error
 // (sauf: the word that opened what follows, expected there).
 void mah_verifie_reste(UtilLecture* entreePrinc, const char* sauf = nullptr)
@@ -71,12 +60,7 @@ void mah_verifie_reste(UtilLecture* entreePrinc, const char* sauf = nullptr)
     if (sauf != nullptr && mot == sauf)
       continue;
     if (mah_mot_du_bloc(mot))
-    {
-      std::cout << "\n erreur en lecture: le mot cle " << mot
-                << " reste non lu sur la ligne, il n'est pas a sa place "
-                << "\n Maheo_hyper::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-      mah_erreur(entreePrinc, "**erreur en lecture**  " + mot);
-    }
+      LectureHyperW::Mot_non_lu(entreePrinc, "Maheo_hyper", mot);
   }
 }
 
@@ -87,32 +71,6 @@ void mah_ligne_suivante(UtilLecture* entreePrinc, const char* sauf = nullptr)
   entreePrinc->NouvelleDonnee();
 }
 
-bool mah_interne(const Courbe1D* c) { return c != nullptr && c->NomCourbe() == "_"; }
-bool mah_interne(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
-
-void mah_libere(Courbe1D*& c)
-{
-  if (mah_interne(c))
-    delete c;
-  c = nullptr;
-}
-void mah_libere(Fonction_nD*& f)
-{
-  if (mah_interne(f))
-    delete f;
-  f = nullptr;
-}
-Courbe1D* mah_copie(Courbe1D* c) { return mah_interne(c) ? Courbe1D::New_Courbe1D(*c) : c; }
-Fonction_nD* mah_copie(Fonction_nD* f) { return mah_interne(f) ? Fonction_nD::New_Fonction_nD(*f) : f; }
-
-bool mah_depend_temperature(const Fonction_nD* f)
-{
-  const Tableau<Ddl_enum_etendu>& args = f->Tab_enu_etendu();
-  for (int i = 1; i <= args.Taille(); ++i)
-    if (args(i).Nom_vide() && args(i).Enum() == TEMP)
-      return true;
-  return false;
-}
 
 }  // namespace
 
@@ -140,19 +98,12 @@ Maheo_hyper::Maheo_hyper(const Maheo_hyper& a)
 {
   for (int c = 0; c < nb_coef; ++c)
   {
-    coef_temperature[c] = mah_copie(a.coef_temperature[c]);
-    coef_nD[c] = mah_copie(a.coef_nD[c]);
+    coef_temperature[c] = a.coef_temperature[c];
+    coef_nD[c] = a.coef_nD[c];
   }
 }
 
-Maheo_hyper::~Maheo_hyper()
-{
-  for (int c = 0; c < nb_coef; ++c)
-  {
-    mah_libere(coef_temperature[c]);
-    mah_libere(coef_nD[c]);
-  }
-}
+Maheo_hyper::~Maheo_hyper() = default;
 
 // ------------------------------------------------------------------ reading
 
@@ -163,8 +114,8 @@ void Maheo_hyper::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
   // a block read again starts from the defaults of what it may omit
   for (int c = 0; c < nb_coef; ++c)
   {
-    mah_libere(coef_temperature[c]);
-    mah_libere(coef_nD[c]);
+    coef_temperature[c].Change(nullptr);
+    coef_nD[c].Change(nullptr);
   }
   thermo_dependant = false;
   fact_regularisation = ConstMath::pasmalpetit;
@@ -174,10 +125,10 @@ void Maheo_hyper::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
   for (int c = 0; c < nb_coef; ++c)
   {
     entreePrinc->Lecture_et_verif_mot_cle(mah_lieu, mah_cles[c]);
-    if (mah_contient(entreePrinc, mah_cles_temperature[c]))
+    if (LectureHyperW::Contient(entreePrinc, mah_cles_temperature[c]))
     {
       entreePrinc->Lecture_et_verif_mot_cle(mah_lieu, mah_cles_temperature[c]);
-      coef_temperature[c] = Lecture_courbe(entreePrinc, lesCourbes1D);
+      coef_temperature[c].Change(Lecture_courbe(entreePrinc, lesCourbes1D));
       thermo_dependant = true;
     }
     else
@@ -186,39 +137,39 @@ void Maheo_hyper::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
       if (flot().fail())
       {
         std::cout << "\n erreur en lecture de la valeur qui suit le mot cle " << mah_cles[c];
-        mah_erreur(entreePrinc, "**erreur en lecture**  " + std::string(mah_cles[c]));
+        LectureHyperW::Erreur(entreePrinc, "**erreur en lecture**  " + std::string(mah_cles[c]));
       }
     }
   }
   // the potential divides by Qsig_rev
-  if (coef_temperature[c_Qsig] == nullptr && !(coef_rev[c_Qsig] > 0.))
+  if (!coef_temperature[c_Qsig] && !(coef_rev[c_Qsig] > 0.))
   {
     std::cout << "\n erreur en lecture du parametre Qsig_rev " << coef_rev[c_Qsig]
               << " ce potentiel n'est pas prevu pour fonctionner avec un Qsig_rev negatif ou nul ";
-    mah_erreur(entreePrinc, "**erreur en lecture**  Qsig_rev=");
+    LectureHyperW::Erreur(entreePrinc, "**erreur en lecture**  Qsig_rev=");
   }
   // the current record is the one the coefficients (or mu2_rev's curve) were read from
   bool sans_changement = true;
-  if (coef_temperature[c_mu2] == nullptr && !mah_contient(entreePrinc, "avec_regularisation_") &&
-      !mah_contient(entreePrinc, "avec_nD_") && !mah_contient(entreePrinc, "sortie_post_"))
+  if (!coef_temperature[c_mu2] && !LectureHyperW::Contient(entreePrinc, "avec_regularisation_") &&
+      !LectureHyperW::Contient(entreePrinc, "avec_nD_") && !LectureHyperW::Contient(entreePrinc, "sortie_post_"))
   {
     mah_ligne_suivante(entreePrinc);
     sans_changement = false;
   }
 
   // ---- the functions nD, one per record, up to the record holding the closing word
-  if (mah_contient(entreePrinc, "avec_nD_"))
+  if (LectureHyperW::Contient(entreePrinc, "avec_nD_"))
   {
     MotCle motCle(tab_Zero_string());
     mah_ligne_suivante(entreePrinc, "avec_nD_");
     std::string mot;
-    while (!mah_contient(entreePrinc, "fin_parametres_avec_nD_"))
+    while (!LectureHyperW::Contient(entreePrinc, "fin_parametres_avec_nD_"))
     {
       if (motCle.SimotCle(entreePrinc->ligne_filtree))
       {
         std::cout << "\n erreur de lecture des parametre de dependance a une fonction nD: on n'a pas trouve le mot cle "
                   << " fin_parametres_avec_nD_ et par contre la ligne courante contient un mot cle global  ";
-        mah_erreur(entreePrinc, "** erreur51 des parametres de reglage de la loi de comportement Maheo_hyper**");
+        LectureHyperW::Erreur(entreePrinc, "** erreur51 des parametres de reglage de la loi de comportement Maheo_hyper**");
       }
       flot() >> mot;
       if (flot().fail())
@@ -229,7 +180,7 @@ void Maheo_hyper::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
           continue;
         }
         std::cout << "\n erreur de lecture inconnue  ";
-        mah_erreur(entreePrinc, "** erreur61 des parametres de reglage de la loi de comportement Maheo_hyper**");
+        LectureHyperW::Erreur(entreePrinc, "** erreur61 des parametres de reglage de la loi de comportement Maheo_hyper**");
       }
       int c = 0;
       while (c < nb_coef && mot != mah_cles_nD[c]) ++c;
@@ -237,31 +188,10 @@ void Maheo_hyper::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
       {
         std::cout << "\n erreur en lecture de la dependance a une fonction nD des coefficients, on aurait du lire "
                   << " le mot cle  Qsig_nD= ou mu1_nD= ou mu2_nD=  et on a lu: " << mot;
-        mah_erreur(entreePrinc, "**erreur7 Maheo_hyper::LectureDonneesParticulieres (...**");
+        LectureHyperW::Erreur(entreePrinc, "**erreur7 Maheo_hyper::LectureDonneesParticulieres (...**");
       }
-      mah_libere(coef_nD[c]);
-      std::string nom;
-      flot() >> nom;
-      if (lesFonctionsnD.Existe(nom))
-      {
-        coef_nD[c] = lesFonctionsnD.Trouve(nom);
-      }
-      else
-      {
-        std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
-        f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
-        lesFonctionsnD.Lien_fonction(f.get());
-        if (f->NbComposante() != 1)
-        {
-          std::cout << "\n erreur en lecture, la fonction " << nom << " est une fonction vectorielle a   "
-                    << f->NbComposante() << " composante alors qu'elle devrait etre scalaire ! "
-                    << " elle n'est donc pas utilisable !! ";
-          mah_erreur(entreePrinc, std::string("\n**erreur031** \n") + mah_lieu + "(...");
-        }
-        coef_nD[c] = f.release();
-      }
-      if (mah_depend_temperature(coef_nD[c]))
-        thermo_dependant = true;
+      coef_nD[c].Change(nullptr);
+      coef_nD[c].Change(LectureHyperW::Lecture_fonction(entreePrinc, lesFonctionsnD, "Maheo_hyper", thermo_dependant));
       mah_ligne_suivante(entreePrinc);
     }
     // the closing record: nothing of the block before or after the closing word
@@ -270,14 +200,14 @@ void Maheo_hyper::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
   }
 
   // ---- regularisation and sortie_post_, on the current record
-  if (mah_contient(entreePrinc, "avec_regularisation_"))
+  if (LectureHyperW::Contient(entreePrinc, "avec_regularisation_"))
   {
     entreePrinc->Lecture_et_verif_mot_cle(mah_lieu, "avec_regularisation_");
     flot() >> fact_regularisation;
     if (flot().fail())
     {
       std::cout << "\n erreur en lecture de la valeur qui suit le mot cle avec_regularisation_";
-      mah_erreur(entreePrinc, "**erreur en lecture**  avec_regularisation_");
+      LectureHyperW::Erreur(entreePrinc, "**erreur en lecture**  avec_regularisation_");
     }
     sans_changement = true;
   }
@@ -300,7 +230,7 @@ int Maheo_hyper::TestComplet()
 {
   int ret = LoiAbstraiteGeneral::TestComplet();
   for (int c = 0; c < nb_coef; ++c)
-    if (coef_temperature[c] == nullptr && coef_rev[c] == -ConstMath::trespetit)
+    if (!coef_temperature[c] && coef_rev[c] == -ConstMath::trespetit)
     {
       std::cout << " \n le coefficient " << mah_noms[c] << " de la loi Maheo_hyper n'est pas defini pour la loi "
                 << Nom_comp(Id_comport()) << "\n";
@@ -317,7 +247,7 @@ void Maheo_hyper::Affiche() const
   std::cout << " \n loi de comportement hyper elastique 3D Maheo_hyper  \n";
   for (int c = 0; c < nb_coef; ++c)
   {
-    if (coef_temperature[c] != nullptr)
+    if (coef_temperature[c])
       std::cout << " " << mah_noms[c] << " thermo dependant "
                 << " courbe " << mah_noms[c] << "=f(T): " << coef_temperature[c]->NomCourbe() << " ";
     else
@@ -325,10 +255,10 @@ void Maheo_hyper::Affiche() const
   }
   const char* const noms_nD[nb_coef] = {" fonction nD Qsig_nD: ", " fonction nD mu1_nD: ", " fonction nD mu2_nD: "};
   for (int c = 0; c < nb_coef; ++c)
-    if (coef_nD[c] != nullptr)
+    if (coef_nD[c])
     {
       std::cout << noms_nD[c];
-      if (mah_interne(coef_nD[c]))
+      if (coef_nD[c].Interne())
         coef_nD[c]->Affiche(0);
       else
         std::cout << coef_nD[c]->NomFonction();
@@ -398,17 +328,17 @@ void Maheo_hyper::Ecriture_base_info_loi(std::ostream& sort, int cas)
     for (int c = 0; c < nb_coef; ++c)
     {
       sort << "  " << mah_cles[c] << " ";
-      if (coef_temperature[c] == nullptr)
+      if (!coef_temperature[c])
         sort << 0 << " " << coef_rev[c] << " ";
       else
       {
         sort << 1 << mah_fonctions_temperature[c];
-        LesCourbes1D::Ecriture_pour_base_info(sort, cas, coef_temperature[c]);
+        LesCourbes1D::Ecriture_pour_base_info(sort, cas, coef_temperature[c].get());
       }
-      if (coef_nD[c] != nullptr)
+      if (coef_nD[c])
       {
         sort << mah_nD_present[c] << " ";
-        LesFonctions_nD::Ecriture_pour_base_info(sort, cas, coef_nD[c]);
+        LesFonctions_nD::Ecriture_pour_base_info(sort, cas, coef_nD[c].get());
       }
       else
         sort << mah_nD_absent[c];
@@ -439,19 +369,19 @@ void Maheo_hyper::Lecture_base_info_loi(std::istream& ent, int cas, LesReference
       if (courbe)
       {
         ent >> mot;
-        coef_temperature[c] = lesCourbes1D.Lecture_pour_base_info(ent, cas, coef_temperature[c]);
+        coef_temperature[c].Change(lesCourbes1D.Lecture_pour_base_info(ent, cas, coef_temperature[c].Relache()));
         thermo_dependant = true;
       }
       else
       {
         ent >> coef_rev[c];
-        mah_libere(coef_temperature[c]);
+        coef_temperature[c].Change(nullptr);
       }
       ent >> mot;
       if (mot == mah_nD_labels[c])
       {
-        coef_nD[c] = lesFonctionsnD.Lecture_pour_base_info(ent, cas, coef_nD[c]);
-        if (mah_depend_temperature(coef_nD[c]))
+        coef_nD[c].Change(lesFonctionsnD.Lecture_pour_base_info(ent, cas, coef_nD[c].Relache()));
+        if (LectureHyperW::Depend_temperature(*coef_nD[c].get()))
           thermo_dependant = true;
       }
     }

@@ -16,6 +16,8 @@
 #include <iosfwd>
 #include <list>
 
+#include "laws/framework/CourbeLoi.h"
+#include "laws/framework/FonctionLoi.h"
 #include "laws/hyper_potentials/Hyper_W_gene_3D.h"
 
 class Courbe1D;
@@ -81,8 +83,8 @@ class Maheo_hyper : public Hyper_W_gene_3D
   double Fact_regularisation() const { return fact_regularisation; }
   // The curve of the temperature and the function nD of coefficient c, or null (owned by
   // the law when named "_").
-  const Courbe1D* Courbe_temperature(int c) const { return coef_temperature[c]; }
-  const Fonction_nD* Fonction_nD_coef(int c) const { return coef_nD[c]; }
+  const Courbe1D* Courbe_temperature(int c) const { return coef_temperature[c].get(); }
+  const Fonction_nD* Fonction_nD_coef(int c) const { return coef_nD[c].get(); }
   // Values in force and potential of the last computation.
   double Valeur_en_cours(int c) const { return coef_use[c]; }
   double W_d_() const { return W_d; }
@@ -100,8 +102,8 @@ class Maheo_hyper : public Hyper_W_gene_3D
   double coef_rev[nb_coef];                // as read (constant case); -trespetit when unset
   double coef_use[nb_coef] = {0., 0., 0.};  // values in force at the current point
   double fact_regularisation;              // added to the denominators of the derivatives
-  Courbe1D* coef_temperature[nb_coef] = {nullptr, nullptr, nullptr};  // owned when named "_"
-  Fonction_nD* coef_nD[nb_coef] = {nullptr, nullptr, nullptr};        // owned when named "_"
+  CourbeLoi coef_temperature[nb_coef];
+  FonctionLoi coef_nD[nb_coef];
   double W_d = 0., W_d_J1 = 0., W_d_J1_2 = 0.;  // potential and its derivatives in J_r(1)
   std::list<SaveResul*> liste_save;  // one element: the point's record, for the functions nD
 };

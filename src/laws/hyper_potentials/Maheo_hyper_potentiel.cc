@@ -36,7 +36,7 @@ void Maheo_hyper::Parametres_actuels()
 {
   for (int c = 0; c < nb_coef; ++c)
   {
-    if (coef_temperature[c] != nullptr)
+    if (coef_temperature[c])
     {
       KV_VERIF(temperature != nullptr, "\n erreur : la temperature du point n'est pas definie pour la loi "
                                            << Nom_comp(Id_comport()) << "\n Maheo_hyper::Parametres_actuels(...");
@@ -45,12 +45,12 @@ void Maheo_hyper::Parametres_actuels()
     else
       coef_use[c] = coef_rev[c];
   }
-  if (coef_nD[0] != nullptr || coef_nD[1] != nullptr || coef_nD[2] != nullptr)
+  if (coef_nD[0] || coef_nD[1] || coef_nD[2])
   {
     liste_save.front() = saveResul_en_cours;
     for (int c = 0; c < nb_coef; ++c)
-      if (coef_nD[c] != nullptr)
-        coef_use[c] *= (*Loi_comp_Valeur_FnD_Evoluee(coef_nD[c], 1, impli_en_cours, expli_en_cours,
+      if (coef_nD[c])
+        coef_use[c] *= (*Loi_comp_Valeur_FnD_Evoluee(coef_nD[c].get(), 1, impli_en_cours, expli_en_cours,
                                                      umat_cont_en_cours, nullptr, nullptr, &liste_save))(1);
   }
   for (int c = 0; c < nb_coef; ++c)

@@ -13,6 +13,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/hyper_potentials/LectureHyperW.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur.h"
 
@@ -28,23 +29,6 @@ class LiberationMR1D
   LiberationMR1D(const LiberationMR1D&) = delete;
   LiberationMR1D& operator=(const LiberationMR1D&) = delete;
 };
-
-// Whether the word is among those of the current record not read yet.
-bool ResteDuRecordMR1D(UtilLecture* entreePrinc, const std::string& mot)
-{
-  std::istringstream& flot = *entreePrinc->flot_donnee;
-  if (!flot.good())
-    return false;
-  const std::streampos pos = flot.tellg();
-  if (pos < 0 || static_cast<std::size_t>(pos) >= entreePrinc->ligne_filtree.size())
-    return false;
-  std::istringstream reste(entreePrinc->ligne_filtree.substr(static_cast<std::size_t>(pos)));
-  std::string m;
-  while (reste >> m)
-    if (m == mot)
-      return true;
-  return false;
-}
 
 // Restart form of one coefficient: 0 and the value, or 1 and the curve.
 void EcritCoefMR1D(std::ostream& sort, const char* fonction, double valeur, Courbe1D* courbe)
@@ -117,7 +101,7 @@ void MooneyRivlin1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     }
     C01_temperature.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
     // the curve ends its record, unless C10= follows on it
-    if (!ResteDuRecordMR1D(entreePrinc, "C10="))
+    if (!LectureHyperW::Reste(entreePrinc, "C10="))
       entreePrinc->NouvelleDonnee();
   }
   else
@@ -159,13 +143,8 @@ void MooneyRivlin1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   // the record is left: a keyword of the block or of the tail still on it would be lost
   for (const char* m :
        {"C01=", "C10=", "C01_thermo_dependant_", "C10_thermo_dependant_", "type_de_deformation", "permet_affichage_"})
-    if (ResteDuRecordMR1D(entreePrinc, m))
-    {
-      std::cout << "\n erreur en lecture: le mot cle " << m << " reste non lu sur la ligne, il n'est pas a sa place "
-                << "\n MooneyRivlin1D::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-      entreePrinc->MessageBuffer(std::string("**erreur en lecture**  ") + m);
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
+    if (LectureHyperW::Reste(entreePrinc, m))
+      LectureHyperW::Mot_non_lu(entreePrinc, "MooneyRivlin1D", m);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

@@ -27,24 +27,6 @@
 
 namespace {
 
-// An inline curve or function (named "_") belongs to the law.
-bool Interne_mr(const Courbe1D* c) { return c != nullptr && c->NomCourbe() == "_"; }
-bool Interne_mr(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
-void Libere_mr(Courbe1D*& c)
-{
-  if (Interne_mr(c))
-    delete c;
-  c = nullptr;
-}
-void Libere_mr(Fonction_nD*& f)
-{
-  if (Interne_mr(f))
-    delete f;
-  f = nullptr;
-}
-Courbe1D* Clone_mr(Courbe1D* c) { return Interne_mr(c) ? Courbe1D::New_Courbe1D(*c) : c; }
-Fonction_nD* Clone_mr(Fonction_nD* f) { return Interne_mr(f) ? Fonction_nD::New_Fonction_nD(*f) : f; }
-
 // Every keyword of the block: one left unread on a record the reader leaves is an error.
 const char* const mots_mr[] = {"C01=", "C10=", "K=", "C01_thermo_dependant_", "C10_thermo_dependant_",
                                "K_thermo_dependant_", "type_potvol_", "avec_courbure_", "a_courbure=",
@@ -83,36 +65,30 @@ MooneyRivlin3D::MooneyRivlin3D(const MooneyRivlin3D& a)
       K_actuel(a.K_actuel),
       C10_actuel(a.C10_actuel),
       C01_actuel(a.C01_actuel),
-      C10_temperature(Clone_mr(a.C10_temperature)),
-      C01_temperature(Clone_mr(a.C01_temperature)),
-      K_temperature(Clone_mr(a.K_temperature)),
+      C10_temperature(a.C10_temperature),
+      C01_temperature(a.C01_temperature),
+      K_temperature(a.K_temperature),
       type_potvol(a.type_potvol),
       avec_courbure(a.avec_courbure),
       a_courbure(a.a_courbure),
       r_courbure(a.r_courbure),
-      a_temperature(Clone_mr(a.a_temperature)),
-      r_temperature(Clone_mr(a.r_temperature)),
-      K_nD(Clone_mr(a.K_nD)),
-      C01_nD(Clone_mr(a.C01_nD)),
-      C10_nD(Clone_mr(a.C10_nD)),
+      a_temperature(a.a_temperature),
+      r_temperature(a.r_temperature),
+      K_nD(a.K_nD),
+      C01_nD(a.C01_nD),
+      C10_nD(a.C10_nD),
       liste_save(1, nullptr)
 {
   nb_para_loi = 3;
 }
 
-MooneyRivlin3D::~MooneyRivlin3D()
-{
-  for (Courbe1D** c : {&C10_temperature, &C01_temperature, &K_temperature, &a_temperature, &r_temperature})
-    Libere_mr(*c);
-  for (Fonction_nD** f : {&K_nD, &C01_nD, &C10_nD})
-    Libere_mr(*f);
-}
+MooneyRivlin3D::~MooneyRivlin3D() = default;
 
 // ------------------------------------------------------------------ reading
 
 void MooneyRivlin3D::Lecture_coefficient(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, const char* cle,
                                          const char* cle_thermo, const char* nom, const char* lab_cle,
-                                         const char* lab_thermo, double& valeur, Courbe1D*& courbe)
+                                         const char* lab_thermo, double& valeur, CourbeLoi& courbe)
 {
   const auto flot = [entreePrinc]() -> std::istream& { return *entreePrinc->flot_donnee; };
   std::string mot;
@@ -124,7 +100,7 @@ void MooneyRivlin3D::Lecture_coefficient(UtilLecture* entreePrinc, LesCourbes1D&
               << "(UtilLecture * entreePrinc) ";
     LectureHyperW::Erreur(entreePrinc, lab_cle);
   }
-  Libere_mr(courbe);
+  courbe.Change(nullptr);
   if (LectureHyperW::Contient(entreePrinc, cle_thermo))
   {
     flot() >> mot;
@@ -134,7 +110,7 @@ void MooneyRivlin3D::Lecture_coefficient(UtilLecture* entreePrinc, LesCourbes1D&
                 << cle_thermo << " suivi du nom d'une courbe de charge ou de la courbe elle meme ";
       LectureHyperW::Erreur(entreePrinc, lab_thermo);
     }
-    courbe = Lecture_courbe(entreePrinc, lesCourbes1D);
+    courbe.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
     thermo_dependant = true;
     Avance_mr(entreePrinc);
     return;
@@ -155,8 +131,8 @@ void MooneyRivlin3D::Lecture_fonctions_nD(UtilLecture* entreePrinc, LesFonctions
   flot() >> mot;
   Avance_mr(entreePrinc);
   MotCle motCle(tab_Zero_string());
-  for (Fonction_nD** f : {&K_nD, &C01_nD, &C10_nD})
-    Libere_mr(*f);
+  for (FonctionLoi* f : {&K_nD, &C01_nD, &C10_nD})
+    f->Change(nullptr);
   while (!LectureHyperW::Contient(entreePrinc, "fin_parametres_avec_nD_"))
   {
     if (motCle.SimotCle(entreePrinc->ligne_filtree))
@@ -176,15 +152,15 @@ void MooneyRivlin3D::Lecture_fonctions_nD(UtilLecture* entreePrinc, LesFonctions
       std::cout << "\n erreur de lecture inconnue  ";
       LectureHyperW::Erreur(entreePrinc, "** erreur61 des parametres de reglage de la loi de comportement MooneyRivlin3D**");
     }
-    Fonction_nD** cible = mot == "K_nD=" ? &K_nD : mot == "C01_nD=" ? &C01_nD : mot == "C10_nD=" ? &C10_nD : nullptr;
+    FonctionLoi* cible = mot == "K_nD=" ? &K_nD : mot == "C01_nD=" ? &C01_nD : mot == "C10_nD=" ? &C10_nD : nullptr;
     if (cible == nullptr)
     {
       std::cout << "\n erreur en lecture de la dependance a une fonction nD des coefficients, on aurait du lire "
                 << " le mot cle  K_nD= ou C01_nD= ou C10_nD=  et on a lu: " << mot;
       LectureHyperW::Erreur(entreePrinc, "**erreur7 MooneyRivlin3D::LectureDonneesParticulieres (...**");
     }
-    Libere_mr(*cible);
-    *cible = LectureHyperW::Lecture_fonction(entreePrinc, lesFonctionsnD, classe_mr, thermo_dependant);
+    cible->Change(nullptr);
+    cible->Change(LectureHyperW::Lecture_fonction(entreePrinc, lesFonctionsnD, classe_mr, thermo_dependant));
     Avance_mr(entreePrinc);
   }
   // the closing record: a keyword of the block before the closing word is not dropped
@@ -207,7 +183,7 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                       "**erreur4 MooneyRivlin3D::LectureDonneesParticulieres (...**", C10, C10_temperature);
   Lecture_coefficient(entreePrinc, lesCourbes1D, "K=", "K_thermo_dependant_", "K", "erreur 5   ",
                       "**erreur6 MooneyRivlin3D::LectureDonneesParticulieres (...**", K, K_temperature);
-  if (K_temperature == nullptr)
+  if (!K_temperature)
     LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_K_mr);
 
   // ---- volumetric type
@@ -236,8 +212,8 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
 
   // ---- stiffening term
   avec_courbure = false;
-  Libere_mr(a_temperature);
-  Libere_mr(r_temperature);
+  a_temperature.Change(nullptr);
+  r_temperature.Change(nullptr);
   if (LectureHyperW::Contient(entreePrinc, "avec_courbure_"))
   {
     flot() >> mot;
@@ -256,7 +232,7 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     }
     avec_courbure = true;
     const auto lit = [&](const char* cle_thermo, const char* nom, const char* label, double& valeur,
-                         Courbe1D*& courbe) {
+                         CourbeLoi& courbe) {
       if (LectureHyperW::Contient(entreePrinc, cle_thermo))
       {
         flot() >> mot;
@@ -267,7 +243,7 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                     << mot;
           LectureHyperW::Erreur(entreePrinc, label);
         }
-        courbe = Lecture_courbe(entreePrinc, lesCourbes1D);
+        courbe.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
         thermo_dependant = true;
         return true;
       }
@@ -299,8 +275,8 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   if (LectureHyperW::Contient(entreePrinc, "avec_nD_"))
     Lecture_fonctions_nD(entreePrinc, lesFonctionsnD);
   else
-    for (Fonction_nD** f : {&K_nD, &C01_nD, &C10_nD})
-      Libere_mr(*f);
+    for (FonctionLoi* f : {&K_nD, &C01_nD, &C10_nD})
+      f->Change(nullptr);
 
   // ---- stored outputs
   std::string mot_cle = "sortie_post_";
@@ -322,27 +298,27 @@ void MooneyRivlin3D::Affiche() const
     else
       std::cout << " " << nom << "= " << valeur << " ";
   };
-  coef("C01", C01, C01_temperature);
-  coef("C10", C10, C10_temperature);
-  coef("K", K, K_temperature);
+  coef("C01", C01, C01_temperature.get());
+  coef("C10", C10, C10_temperature.get());
+  coef("K", K, K_temperature.get());
   std::cout << " type de potentiel= " << type_potvol;
   if (avec_courbure)
   {
-    coef("a", a_courbure, a_temperature);
-    coef("r", r_courbure, r_temperature);
+    coef("a", a_courbure, a_temperature.get());
+    coef("r", r_courbure, r_temperature.get());
   }
   const auto fct = [](const char* titre, const Fonction_nD* f) {
     if (f == nullptr)
       return;
     std::cout << titre;
-    if (Interne_mr(f))
+    if (f->NomFonction() == "_")
       f->Affiche();
     else
       std::cout << f->NomFonction();
   };
-  fct(" fonction nD K_nD: ", K_nD);
-  fct(" fonction nD C01_nD: ", C01_nD);
-  fct(" fonction nD C10_nD: ", C10_nD);
+  fct(" fonction nD K_nD: ", K_nD.get());
+  fct(" fonction nD C01_nD: ", C01_nD.get());
+  fct(" fonction nD C10_nD: ", C10_nD.get());
   Affiche_don_classe_abstraite();
 }
 
@@ -356,15 +332,15 @@ int MooneyRivlin3D::TestComplet()
       ret = 0;
     }
   };
-  teste(" \n le coefficient C01 de la loi de MooneyRivlin n'est pas defini pour la loi ", C01, C01_temperature);
-  teste(" \n le coefficient C10 de la loi de MooneyRivlin n'est pas defini pour la loi ", C10, C10_temperature);
-  teste(" \n le coefficient K de la loi de MooneyRivlin n'est pas defini pour la loi ", K, K_temperature);
+  teste(" \n le coefficient C01 de la loi de MooneyRivlin n'est pas defini pour la loi ", C01, C01_temperature.get());
+  teste(" \n le coefficient C10 de la loi de MooneyRivlin n'est pas defini pour la loi ", C10, C10_temperature.get());
+  teste(" \n le coefficient K de la loi de MooneyRivlin n'est pas defini pour la loi ", K, K_temperature.get());
   if (avec_courbure)
   {
     teste(" \n le coefficient a de la courbure de la loi de MooneyRivlin n'est pas defini pour la loi ", a_courbure,
-          a_temperature);
+          a_temperature.get());
     teste(" \n le coefficient r de la courbure de la loi de MooneyRivlin n'est pas defini pour la loi ", r_courbure,
-          r_temperature);
+          r_temperature.get());
   }
   if (ret == 0)
     Affiche();
@@ -454,18 +430,18 @@ void MooneyRivlin3D::Ecriture_base_info_loi(std::ostream& sort, int cas)
       else
         sort << sans;
     };
-    Ecriture_coefficient(sort, "\n  C01= ", " fonction_C01_temperature ", C01, C01_temperature);
-    fct("C01_nD:", " non_C01_nD ", C01_nD);
-    Ecriture_coefficient(sort, "  C10= ", " fonction_C10_temperature ", C10, C10_temperature);
-    fct("C10_nD:", " non_C10_nD ", C10_nD);
-    Ecriture_coefficient(sort, "  K= ", " fonction_K_temperature ", K, K_temperature);
-    fct("K_nD:", " non_K_nD ", K_nD);
+    Ecriture_coefficient(sort, "\n  C01= ", " fonction_C01_temperature ", C01, C01_temperature.get());
+    fct("C01_nD:", " non_C01_nD ", C01_nD.get());
+    Ecriture_coefficient(sort, "  C10= ", " fonction_C10_temperature ", C10, C10_temperature.get());
+    fct("C10_nD:", " non_C10_nD ", C10_nD.get());
+    Ecriture_coefficient(sort, "  K= ", " fonction_K_temperature ", K, K_temperature.get());
+    fct("K_nD:", " non_K_nD ", K_nD.get());
     sort << " typ_pot= " << type_potvol << " ";
     sort << " avec_courbure= " << avec_courbure;
     if (avec_courbure)
     {
-      Ecriture_coefficient(sort, "  a= ", " fonction_a_temperature ", a_courbure, a_temperature);
-      Ecriture_coefficient(sort, "\n  r= ", " fonction_r_temperature ", r_courbure, r_temperature);
+      Ecriture_coefficient(sort, "  a= ", " fonction_a_temperature ", a_courbure, a_temperature.get());
+      Ecriture_coefficient(sort, "\n  r= ", " fonction_r_temperature ", r_courbure, r_temperature.get());
     }
     sort << " sortie_post= " << sortie_post << " ";
   }
@@ -474,7 +450,7 @@ void MooneyRivlin3D::Ecriture_base_info_loi(std::ostream& sort, int cas)
 
 void MooneyRivlin3D::Lecture_coefficient(std::istream& ent, int cas, LesCourbes1D& lesCourbes1D, const char* cle,
                                          const char* message, const char* attendu, double& valeur,
-                                         Courbe1D*& courbe)
+                                         CourbeLoi& courbe)
 {
   std::string mot;
   bool avec_courbe = false;
@@ -488,12 +464,12 @@ void MooneyRivlin3D::Lecture_coefficient(std::istream& ent, int cas, LesCourbes1
   if (avec_courbe)
   {
     ent >> mot;
-    courbe = lesCourbes1D.Lecture_pour_base_info(ent, cas, courbe);
+    courbe.Change(lesCourbes1D.Lecture_pour_base_info(ent, cas, courbe.Relache()));
   }
   else
   {
     ent >> valeur;
-    Libere_mr(courbe);
+    courbe.Change(nullptr);
   }
 }
 
@@ -503,10 +479,10 @@ void MooneyRivlin3D::Lecture_base_info_loi(std::istream& ent, int cas, LesRefere
   if (cas == 1)
   {
     std::string mot;
-    const auto fct = [&](const char* etiquette, Fonction_nD*& f) {
+    const auto fct = [&](const char* etiquette, FonctionLoi& f) {
       ent >> mot;
       if (mot == etiquette)
-        f = lesFonctionsnD.Lecture_pour_base_info(ent, cas, f);
+        f.Change(lesFonctionsnD.Lecture_pour_base_info(ent, cas, f.Relache()));
     };
     Lecture_coefficient(ent, cas, lesCourbes1D, "C01=",
                         "\n erreur en lecture du parametres C01 de la loi de mooney rivlin 3D",
@@ -561,9 +537,9 @@ void MooneyRivlin3D::Lecture_base_info_loi(std::istream& ent, int cas, LesRefere
                 << "\n MooneyRivlin3D::Lecture_base_info_loi(..." << std::endl;
       Sortie(1);
     }
-    thermo_dependant = C01_temperature != nullptr || C10_temperature != nullptr || K_temperature != nullptr ||
-                       (avec_courbure && (a_temperature != nullptr || r_temperature != nullptr));
-    for (Fonction_nD* f : {K_nD, C01_nD, C10_nD})
+    thermo_dependant = C01_temperature || C10_temperature || K_temperature ||
+                       (avec_courbure && (a_temperature || r_temperature));
+    for (Fonction_nD* f : {K_nD.get(), C01_nD.get(), C10_nD.get()})
       if (f != nullptr && LectureHyperW::Depend_temperature(*f))
         thermo_dependant = true;
   }

@@ -24,6 +24,8 @@
 #include <iosfwd>
 #include <list>
 
+#include "laws/framework/CourbeLoi.h"
+#include "laws/framework/FonctionLoi.h"
 #include "laws/hyper_potentials/Hyper_W_gene_3D.h"
 
 class Courbe1D;
@@ -65,14 +67,14 @@ class MooneyRivlin3D : public Hyper_W_gene_3D
   bool Avec_courbure() const { return avec_courbure; }
   double A_courbure() const { return a_courbure; }
   double R_courbure() const { return r_courbure; }
-  const Courbe1D* C01_temperature_() const { return C01_temperature; }
-  const Courbe1D* C10_temperature_() const { return C10_temperature; }
-  const Courbe1D* K_temperature_() const { return K_temperature; }
-  const Courbe1D* A_temperature_() const { return a_temperature; }
-  const Courbe1D* R_temperature_() const { return r_temperature; }
-  const Fonction_nD* K_nD_() const { return K_nD; }
-  const Fonction_nD* C01_nD_() const { return C01_nD; }
-  const Fonction_nD* C10_nD_() const { return C10_nD; }
+  const Courbe1D* C01_temperature_() const { return C01_temperature.get(); }
+  const Courbe1D* C10_temperature_() const { return C10_temperature.get(); }
+  const Courbe1D* K_temperature_() const { return K_temperature.get(); }
+  const Courbe1D* A_temperature_() const { return a_temperature.get(); }
+  const Courbe1D* R_temperature_() const { return r_temperature.get(); }
+  const Fonction_nD* K_nD_() const { return K_nD.get(); }
+  const Fonction_nD* C01_nD_() const { return C01_nD.get(); }
+  const Fonction_nD* C10_nD_() const { return C10_nD.get(); }
   // The coefficients of the last computation.
   double K_actuel_() const { return K_actuel; }
   double C01_actuel_() const { return C01_actuel; }
@@ -93,32 +95,31 @@ class MooneyRivlin3D : public Hyper_W_gene_3D
   // erreur_thermo: the error texts and labels); the function nD block.
   void Lecture_coefficient(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, const char* cle,
                            const char* cle_thermo, const char* nom, const char* lab_cle, const char* lab_thermo,
-                           double& valeur, Courbe1D*& courbe);
+                           double& valeur, CourbeLoi& courbe);
   void Lecture_fonctions_nD(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
   // Restart of one coefficient (value or curve).
   void Ecriture_coefficient(std::ostream& sort, const char* cle, const char* etiquette, double valeur,
                             Courbe1D* courbe) const;
   void Lecture_coefficient(std::istream& ent, int cas, LesCourbes1D& lesCourbes1D, const char* cle,
-                           const char* message, const char* attendu, double& valeur, Courbe1D*& courbe);
+                           const char* message, const char* attendu, double& valeur, CourbeLoi& courbe);
   // The coefficient times the function's first value at the point (checked finite).
   double Facteur_nD(Fonction_nD* f, double valeur);
 
   double C10, C01, K;                    // as read (-trespetit: unset)
   double K_actuel = 0., C10_actuel = 0., C01_actuel = 0.;  // at the current point
-  // curves of the temperature: owned when named "_", else the registry's; null when the
-  // coefficient is a constant
-  Courbe1D* C10_temperature = nullptr;
-  Courbe1D* C01_temperature = nullptr;
-  Courbe1D* K_temperature = nullptr;
+  // curves of the temperature; null when the coefficient is a constant
+  CourbeLoi C10_temperature;
+  CourbeLoi C01_temperature;
+  CourbeLoi K_temperature;
   int type_potvol = 1;                   // volumetric potential, 1 to 4
   bool avec_courbure = false;            // stiffening term on
   double a_courbure, r_courbure;         // its parameters (-trespetit until read)
-  Courbe1D* a_temperature = nullptr;     // owned when named "_"
-  Courbe1D* r_temperature = nullptr;     // owned when named "_"
-  // factors of K, C01, C10: owned when named "_", else the registry's; null when absent
-  Fonction_nD* K_nD = nullptr;
-  Fonction_nD* C01_nD = nullptr;
-  Fonction_nD* C10_nD = nullptr;
+  CourbeLoi a_temperature;
+  CourbeLoi r_temperature;
+  // factors of K, C01, C10; null when absent
+  FonctionLoi K_nD;
+  FonctionLoi C01_nD;
+  FonctionLoi C10_nD;
   // potential values of the last computation
   double W_d = 0., W_v = 0., W_d_J1 = 0., W_d_J2 = 0., W_v_J3 = 0., W_v_J3J3 = 0.;
   double W_c = 0., W_c_J1 = 0., W_c_J3 = 0., W_c_J1_2 = 0., W_c_J3_2 = 0., W_c_J1_J3 = 0.;

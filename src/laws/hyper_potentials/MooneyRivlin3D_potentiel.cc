@@ -34,20 +34,20 @@ void MooneyRivlin3D::Parametres_actuels()
     if (affichage > 4)
       std::cout << titre << valeur << " ";
   };
-  courbe(C01_temperature, C01_actuel, "\n C01(T)= ");
-  courbe(C10_temperature, C10_actuel, "\n C10(T)= ");
-  courbe(K_temperature, K_actuel, "\n K(T)= ");
+  courbe(C01_temperature.get(), C01_actuel, "\n C01(T)= ");
+  courbe(C10_temperature.get(), C10_actuel, "\n C10(T)= ");
+  courbe(K_temperature.get(), K_actuel, "\n K(T)= ");
   if (avec_courbure)
   {
-    courbe(a_temperature, a_courbure, "\n a_courbure(T)=");
-    courbe(r_temperature, r_courbure, "\n r_courbure(T)=");
+    courbe(a_temperature.get(), a_courbure, "\n a_courbure(T)=");
+    courbe(r_temperature.get(), r_courbure, "\n r_courbure(T)=");
   }
-  if (K_nD != nullptr)
-    K_actuel = Facteur_nD(K_nD, K_actuel);
-  if (C01_nD != nullptr)
-    C01_actuel = Facteur_nD(C01_nD, C01_actuel);
-  if (C10_nD != nullptr)
-    C10_actuel = Facteur_nD(C10_nD, C10_actuel);
+  if (K_nD)
+    K_actuel = Facteur_nD(K_nD.get(), K_actuel);
+  if (C01_nD)
+    C01_actuel = Facteur_nD(C01_nD.get(), C01_actuel);
+  if (C10_nD)
+    C10_actuel = Facteur_nD(C10_nD.get(), C10_actuel);
   for (double x : {K_actuel, C01_actuel, C10_actuel})
     Verifie_fini(x, "un coefficient de la loi");
 }
@@ -103,7 +103,7 @@ void MooneyRivlin3D::Potentiel_et_var(int ordre, DeriveesW& w)
 double MooneyRivlin3D::Module_young_equivalent(Enum_dure, const Deformation&, SaveResul*)
 {
   const double T = temperature != nullptr ? *temperature : temperature_tdt;
-  const double c10 = C10_temperature != nullptr ? C10_temperature->Valeur(T) : C10;
-  const double c01 = C01_temperature != nullptr ? C01_temperature->Valeur(T) : C01;
+  const double c10 = C10_temperature ? C10_temperature->Valeur(T) : C10;
+  const double c01 = C01_temperature ? C01_temperature->Valeur(T) : C01;
   return 6. * (c10 + c01);
 }
