@@ -18,8 +18,8 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Vecteur.h"
+#include "laws/hyper_potentials/LectureHyperW.h"
 #include "laws/hyper_potentials/SaveResulHyper_externe_W.h"
-#include "laws/hyperelastic_invariants/LectureVolumique.h"
 #include "frame/Verif.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
@@ -28,6 +28,8 @@
 namespace {
 
 const char* const classe_hext = "Hyper_externe_W::LectureDonneesParticulieres";
+// The keywords of the block: one left unread on its record is an error.
+const char* const mots_hext[] = {"W_potentiel_fonction_nD:", "sortie_post_", nullptr};
 
 // The invariant a variable of the function stands for: 1 to 6 for I_B, II_B, III_B, J1,
 // J2, J3 (positions 131 to 136 of the derived identifiers), else 0.
@@ -126,7 +128,7 @@ void Hyper_externe_W::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
   Prepare_arguments();
   std::string mot_cle = "sortie_post_";
   entreePrinc->Lecture_un_parametre_int(0, classe_hext, 0, 1, mot_cle, sortie_post);
-  LectureVolumique::Verifie_mots_restants(entreePrinc, "Hyper_externe_W", {"W_potentiel_fonction_nD:", "sortie_post_"});
+  LectureHyperW::Verifie_reste(entreePrinc, "Hyper_externe_W", mots_hext);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

@@ -66,13 +66,18 @@ void LectureHyperW::Mot_non_lu(UtilLecture* entreePrinc, const char* classe, con
   Erreur(entreePrinc, "**erreur en lecture**  " + mot);
 }
 
-void LectureHyperW::Avance(UtilLecture* entreePrinc, const char* classe, Mots mots)
+void LectureHyperW::Verifie_reste(UtilLecture* entreePrinc, const char* classe, Mots mots)
 {
   std::istringstream reste(Hw_reste(entreePrinc));
   std::string m;
   while (reste >> m)
     if (Hw_dans(m, mots))
-      LectureHyperW::Mot_non_lu(entreePrinc, classe, m);
+      Mot_non_lu(entreePrinc, classe, m);
+}
+
+void LectureHyperW::Avance(UtilLecture* entreePrinc, const char* classe, Mots mots)
+{
+  Verifie_reste(entreePrinc, classe, mots);
   entreePrinc->NouvelleDonnee();
 }
 
@@ -135,17 +140,12 @@ Fonction_nD* LectureHyperW::Lecture_fonction(UtilLecture* entreePrinc, LesFoncti
   return f;
 }
 
-void LectureHyperW::Lecture_bloc_nD(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD, const char* classe,
-                                    Mots mots, const std::function<FonctionLoi&(const std::string&)>& cible,
-                                    bool& thermo)
+void LectureHyperW::Lecture_lignes_nD(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD, const char* classe,
+                                      Mots mots, const std::function<FonctionLoi&(const std::string&)>& cible,
+                                      bool& thermo)
 {
   const auto flot = [entreePrinc]() -> std::istream& { return *entreePrinc->flot_donnee; };
   std::string mot;
-  // the opening word, then nothing recognised after it on its record
-  while (flot() >> mot && mot != "avec_nD_")
-    if (Hw_dans(mot, mots))
-      LectureHyperW::Mot_non_lu(entreePrinc, classe, mot);
-  Avance(entreePrinc, classe, mots);
   MotCle motCle(tab_Zero_string());
   const std::string cls(classe);
   while (!Contient(entreePrinc, "fin_parametres_avec_nD_"))
@@ -172,10 +172,24 @@ void LectureHyperW::Lecture_bloc_nD(UtilLecture* entreePrinc, LesFonctions_nD& l
     place.Change(f);
     Avance(entreePrinc, classe, mots);
   }
+}
+
+void LectureHyperW::Lecture_bloc_nD(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD, const char* classe,
+                                    Mots mots, const std::function<FonctionLoi&(const std::string&)>& cible,
+                                    bool& thermo)
+{
+  const auto flot = [entreePrinc]() -> std::istream& { return *entreePrinc->flot_donnee; };
+  std::string mot;
+  // the opening word, then nothing recognised after it on its record
+  while (flot() >> mot && mot != "avec_nD_")
+    if (Hw_dans(mot, mots))
+      Mot_non_lu(entreePrinc, classe, mot);
+  Avance(entreePrinc, classe, mots);
+  Lecture_lignes_nD(entreePrinc, lesFonctionsnD, classe, mots, cible, thermo);
   // the closing record: a recognised word before the closing word is not dropped
   while (flot() >> mot && mot != "fin_parametres_avec_nD_")
     if (Hw_dans(mot, mots))
-      LectureHyperW::Mot_non_lu(entreePrinc, classe, mot);
+      Mot_non_lu(entreePrinc, classe, mot);
 }
 
 void LectureHyperW::Affiche(const Courbe1D* c)

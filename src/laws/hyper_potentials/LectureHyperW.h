@@ -1,7 +1,7 @@
 #ifndef LECTUREHYPERW_H
 #define LECTUREHYPERW_H
 
-// What the readers of the W-potential laws Hart_Smith3D and Poly_hyper3D share: keyword
+// What the readers of the hyperelastic laws of this folder share: keyword
 // tests on the current record, the move to the next record that refuses to leave a
 // recognised keyword unread, the functions nD given by name or in place and their block,
 // the printing of a curve or a function, and the optional " sortie_post= " of the restart
@@ -32,6 +32,8 @@ class LectureHyperW
   [[noreturn]] static void Erreur(UtilLecture* entreePrinc, const std::string& etiquette);
   // The reading error for the recognised keyword mot left unread on its record.
   [[noreturn]] static void Mot_non_lu(UtilLecture* entreePrinc, const char* classe, const std::string& mot);
+  // A word of mots still unread on the current record is a reading error naming it.
+  static void Verifie_reste(UtilLecture* entreePrinc, const char* classe, Mots mots);
   // Leaves the current record: a word of mots still unread on it is a reading error naming
   // it; then the next record.
   static void Avance(UtilLecture* entreePrinc, const char* classe, Mots mots);
@@ -52,6 +54,11 @@ class LectureHyperW
   // and throws for a keyword of no place), up to the record holding
   // fin_parametres_avec_nD_, left current with the stream after that word. A section
   // keyword inside the block, or a recognised keyword before the closing word, is an error.
+  // The records of that block after its opening one: each function record is read and
+  // left as above, up to the record holding fin_parametres_avec_nD_, left current and unread.
+  static void Lecture_lignes_nD(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD, const char* classe,
+                                Mots mots, const std::function<FonctionLoi&(const std::string&)>& cible,
+                                bool& thermo);
   static void Lecture_bloc_nD(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD, const char* classe,
                               Mots mots, const std::function<FonctionLoi&(const std::string&)>& cible,
                               bool& thermo);

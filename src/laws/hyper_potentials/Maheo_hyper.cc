@@ -13,7 +13,6 @@
 #include "enums/EnumFonction_nD.h"
 #include "frame/ConstMath.h"
 #include "frame/GardePrecision.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -41,13 +40,18 @@ const char* const mah_nD_present[Maheo_hyper::nb_coef] = {" Qsig_nD: ", " mu1_nD
 const char* const mah_nD_labels[Maheo_hyper::nb_coef] = {"Qsig_nD:", "mu1_nD:", "mu2_nD:"};
 const char* const mah_nD_absent[Maheo_hyper::nb_coef] = {" non_Qsig_nD ", " non_mu1_nD ", " non_mu2_nD "};
 
+// Every keyword of the block: one left unread when a record is left is an error.
+const char* const mah_mots[] = {"Qsig_rev=", "mu1_rev=", "mu2_rev=", "Qsig_rev_thermo_dependant_",
+                                "mu1_rev_temperature_", "mu2_rev_temperature_", "Qsig_nD=", "mu1_nD=", "mu2_nD=",
+                                "avec_nD_", "fin_parametres_avec_nD_", "avec_regularisation_", "sortie_post_",
+                                nullptr};
+
 bool mah_mot_du_bloc(const std::string& mot)
 {
-  for (int c = 0; c < Maheo_hyper::nb_coef; ++c)
-    if (mot == mah_cles[c] || mot == mah_cles_temperature[c] || mot == mah_cles_nD[c])
+  for (LectureHyperW::Mots m = mah_mots; *m != nullptr; ++m)
+    if (mot == *m)
       return true;
-  return mot == "avec_nD_" || mot == "fin_parametres_avec_nD_" || mot == "avec_regularisation_" ||
-         mot == "sortie_post_";
+  return false;
 }
 
 // Leaving the current record: a word of the block still unread on it is a reading error
@@ -160,28 +164,8 @@ void Maheo_hyper::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
   // ---- the functions nD, one per record, up to the record holding the closing word
   if (LectureHyperW::Contient(entreePrinc, "avec_nD_"))
   {
-    MotCle motCle(tab_Zero_string());
     mah_ligne_suivante(entreePrinc, "avec_nD_");
-    std::string mot;
-    while (!LectureHyperW::Contient(entreePrinc, "fin_parametres_avec_nD_"))
-    {
-      if (motCle.SimotCle(entreePrinc->ligne_filtree))
-      {
-        std::cout << "\n erreur de lecture des parametre de dependance a une fonction nD: on n'a pas trouve le mot cle "
-                  << " fin_parametres_avec_nD_ et par contre la ligne courante contient un mot cle global  ";
-        LectureHyperW::Erreur(entreePrinc, "** erreur51 des parametres de reglage de la loi de comportement Maheo_hyper**");
-      }
-      flot() >> mot;
-      if (flot().fail())
-      {
-        if (flot().eof())
-        {
-          entreePrinc->NouvelleDonnee();
-          continue;
-        }
-        std::cout << "\n erreur de lecture inconnue  ";
-        LectureHyperW::Erreur(entreePrinc, "** erreur61 des parametres de reglage de la loi de comportement Maheo_hyper**");
-      }
+    const auto cible = [&](const std::string& mot) -> FonctionLoi& {
       int c = 0;
       while (c < nb_coef && mot != mah_cles_nD[c]) ++c;
       if (c == nb_coef)
@@ -191,9 +175,9 @@ void Maheo_hyper::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
         LectureHyperW::Erreur(entreePrinc, "**erreur7 Maheo_hyper::LectureDonneesParticulieres (...**");
       }
       coef_nD[c].Change(nullptr);
-      coef_nD[c].Change(LectureHyperW::Lecture_fonction(entreePrinc, lesFonctionsnD, "Maheo_hyper", thermo_dependant));
-      mah_ligne_suivante(entreePrinc);
-    }
+      return coef_nD[c];
+    };
+    LectureHyperW::Lecture_lignes_nD(entreePrinc, lesFonctionsnD, "Maheo_hyper", mah_mots, cible, thermo_dependant);
     // the closing record: nothing of the block before or after the closing word
     mah_ligne_suivante(entreePrinc, "fin_parametres_avec_nD_");
     sans_changement = false;

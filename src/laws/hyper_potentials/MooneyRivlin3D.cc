@@ -14,7 +14,6 @@
 #include "enums/EnumFonction_nD.h"
 #include "frame/ConstMath.h"
 #include "frame/GardePrecision.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -130,39 +129,20 @@ void MooneyRivlin3D::Lecture_fonctions_nD(UtilLecture* entreePrinc, LesFonctions
   // "avec_nD_" is the next word: read it, then the records of the block
   flot() >> mot;
   Avance_mr(entreePrinc);
-  MotCle motCle(tab_Zero_string());
   for (FonctionLoi* f : {&K_nD, &C01_nD, &C10_nD})
     f->Change(nullptr);
-  while (!LectureHyperW::Contient(entreePrinc, "fin_parametres_avec_nD_"))
-  {
-    if (motCle.SimotCle(entreePrinc->ligne_filtree))
-    {
-      std::cout << "\n erreur de lecture des parametre de dependance a une fonction nD: on n'a pas trouve le mot cle "
-                << " fin_parametres_avec_nD_ et par contre la ligne courante contient un mot cle global  ";
-      LectureHyperW::Erreur(entreePrinc, "** erreur51 des parametres de reglage de la loi de comportement MooneyRivlin3D**");
-    }
-    flot() >> mot;
-    if (flot().fail())
-    {
-      if (flot().eof())
-      {
-        entreePrinc->NouvelleDonnee();
-        continue;
-      }
-      std::cout << "\n erreur de lecture inconnue  ";
-      LectureHyperW::Erreur(entreePrinc, "** erreur61 des parametres de reglage de la loi de comportement MooneyRivlin3D**");
-    }
-    FonctionLoi* cible = mot == "K_nD=" ? &K_nD : mot == "C01_nD=" ? &C01_nD : mot == "C10_nD=" ? &C10_nD : nullptr;
-    if (cible == nullptr)
+  const auto cible = [&](const std::string& m) -> FonctionLoi& {
+    FonctionLoi* f = m == "K_nD=" ? &K_nD : m == "C01_nD=" ? &C01_nD : m == "C10_nD=" ? &C10_nD : nullptr;
+    if (f == nullptr)
     {
       std::cout << "\n erreur en lecture de la dependance a une fonction nD des coefficients, on aurait du lire "
-                << " le mot cle  K_nD= ou C01_nD= ou C10_nD=  et on a lu: " << mot;
+                << " le mot cle  K_nD= ou C01_nD= ou C10_nD=  et on a lu: " << m;
       LectureHyperW::Erreur(entreePrinc, "**erreur7 MooneyRivlin3D::LectureDonneesParticulieres (...**");
     }
-    cible->Change(nullptr);
-    cible->Change(LectureHyperW::Lecture_fonction(entreePrinc, lesFonctionsnD, classe_mr, thermo_dependant));
-    Avance_mr(entreePrinc);
-  }
+    f->Change(nullptr);
+    return *f;
+  };
+  LectureHyperW::Lecture_lignes_nD(entreePrinc, lesFonctionsnD, classe_mr, mots_mr, cible, thermo_dependant);
   // the closing record: a keyword of the block before the closing word is not dropped
   while (flot() >> mot && mot != "fin_parametres_avec_nD_")
     for (LectureHyperW::Mots m = mots_mr; *m != nullptr; ++m)
