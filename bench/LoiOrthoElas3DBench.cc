@@ -331,44 +331,10 @@ double Ecart_tangente_eps(const Contexte& c, const Reference& ref)
   return ecart / maxi;
 }
 
-using bench_loi::Ecart_contrainte;
-using bench_loi::Ecart_tangente;
 using bench_loi::Mesure_loi;
 using bench_loi::Mesure_reference;
 
-void Loi_ortho_contrainte(benchmark::State& state)
-{
-  Contexte c;
-  c.Contrainte();  // warm
-  Reference ref(*c.p);
-  ref.Contrainte();
-  state.counters["ecart_reference"] = Ecart_contrainte(*c.p, ref);
-  Mesure_loi(state, [&] { c.Contrainte(); }, c.p->sigHH.t);
-}
-
-void Reference_ortho_contrainte(benchmark::State& state)
-{
-  Contexte c;
-  Reference ref(*c.p);
-  Mesure_reference(state, [&] { ref.Contrainte(); }, ref.sig);
-}
-
-void Loi_ortho_contrainte_tangente(benchmark::State& state)
-{
-  Contexte c;
-  c.Contrainte_tangente();  // warm
-  Reference ref(*c.p);
-  ref.Contrainte_tangente();
-  state.counters["ecart_reference"] = std::max(Ecart_contrainte(*c.p, ref), Ecart_tangente(*c.p, ref));
-  Mesure_loi(state, [&] { c.Contrainte_tangente(); }, c.p->d_sig[0].t);
-}
-
-void Reference_ortho_contrainte_tangente(benchmark::State& state)
-{
-  Contexte c;
-  Reference ref(*c.p);
-  Mesure_reference(state, [&] { ref.Contrainte_tangente(); }, ref.dsig);
-}
+[[maybe_unused]] const bool enregistres = bench_loi::Enregistre<Contexte, Reference>("ortho");
 
 void Loi_ortho_dsigma_deps(benchmark::State& state)
 {
@@ -387,10 +353,6 @@ void Reference_ortho_dsigma_deps(benchmark::State& state)
   Mesure_reference(state, [&] { ref.Tangente_eps(); }, ref.D);
 }
 
-BENCHMARK(Loi_ortho_contrainte);
-BENCHMARK(Reference_ortho_contrainte);
-BENCHMARK(Loi_ortho_contrainte_tangente);
-BENCHMARK(Reference_ortho_contrainte_tangente);
 BENCHMARK(Loi_ortho_dsigma_deps);
 BENCHMARK(Reference_ortho_dsigma_deps);
 

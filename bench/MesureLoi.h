@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "NombreAllocations.h"
 
@@ -69,6 +70,60 @@ void Mesure_reference(benchmark::State& state, Appel appel, const Resultat& resu
     appel();
     benchmark::DoNotOptimize(resultat);
   }
+}
+
+// The four benchmarks of a law at one point, against the plain kernel computing the same:
+// Contexte holds the point p and calls the law (Contrainte, Contrainte_tangente), Reference
+// is built on the point and computes sig, dsig the same way.
+template <class Contexte, class Reference>
+void Loi_contrainte(benchmark::State& state)
+{
+  Contexte c;
+  c.Contrainte();  // warm
+  Reference ref(*c.p);
+  ref.Contrainte();
+  state.counters["ecart_reference"] = Ecart_contrainte(*c.p, ref);
+  Mesure_loi(state, [&] { c.Contrainte(); }, c.p->sigHH.t);
+}
+
+template <class Contexte, class Reference>
+void Reference_contrainte(benchmark::State& state)
+{
+  Contexte c;
+  Reference ref(*c.p);
+  Mesure_reference(state, [&] { ref.Contrainte(); }, ref.sig);
+}
+
+template <class Contexte, class Reference>
+void Loi_contrainte_tangente(benchmark::State& state)
+{
+  Contexte c;
+  c.Contrainte_tangente();  // warm
+  Reference ref(*c.p);
+  ref.Contrainte_tangente();
+  state.counters["ecart_reference"] = std::max(Ecart_contrainte(*c.p, ref), Ecart_tangente(*c.p, ref));
+  Mesure_loi(state, [&] { c.Contrainte_tangente(); }, c.p->d_sig[0].t);
+}
+
+template <class Contexte, class Reference>
+void Reference_contrainte_tangente(benchmark::State& state)
+{
+  Contexte c;
+  Reference ref(*c.p);
+  Mesure_reference(state, [&] { ref.Contrainte_tangente(); }, ref.dsig);
+}
+
+// Registers the four under Loi_<nom>_contrainte, Reference_<nom>_contrainte, ..._tangente.
+template <class Contexte, class Reference>
+bool Enregistre(const std::string& nom)
+{
+  benchmark::RegisterBenchmark(("Loi_" + nom + "_contrainte").c_str(), &Loi_contrainte<Contexte, Reference>);
+  benchmark::RegisterBenchmark(("Reference_" + nom + "_contrainte").c_str(), &Reference_contrainte<Contexte, Reference>);
+  benchmark::RegisterBenchmark(("Loi_" + nom + "_contrainte_tangente").c_str(),
+                               &Loi_contrainte_tangente<Contexte, Reference>);
+  benchmark::RegisterBenchmark(("Reference_" + nom + "_contrainte_tangente").c_str(),
+                               &Reference_contrainte_tangente<Contexte, Reference>);
+  return true;
 }
 
 }  // namespace bench_loi

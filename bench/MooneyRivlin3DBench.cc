@@ -220,48 +220,7 @@ class Reference
   double I = 0., II = 0., V = 1., p23 = 1., p43 = 1., W3 = 0.;
 };
 
-using bench_loi::Ecart_contrainte;
-using bench_loi::Ecart_tangente;
-using bench_loi::Mesure_loi;
-using bench_loi::Mesure_reference;
 
-void Loi_mooney_contrainte(benchmark::State& state)
-{
-  Contexte c;
-  c.Contrainte();  // warm
-  Reference ref(*c.p);
-  ref.Contrainte();
-  state.counters["ecart_reference"] = Ecart_contrainte(*c.p, ref);
-  Mesure_loi(state, [&] { c.Contrainte(); }, c.p->sigHH.t);
-}
-
-void Reference_mooney_contrainte(benchmark::State& state)
-{
-  Contexte c;
-  Reference ref(*c.p);
-  Mesure_reference(state, [&] { ref.Contrainte(); }, ref.sig);
-}
-
-void Loi_mooney_contrainte_tangente(benchmark::State& state)
-{
-  Contexte c;
-  c.Contrainte_tangente();  // warm
-  Reference ref(*c.p);
-  ref.Contrainte_tangente();
-  state.counters["ecart_reference"] = std::max(Ecart_contrainte(*c.p, ref), Ecart_tangente(*c.p, ref));
-  Mesure_loi(state, [&] { c.Contrainte_tangente(); }, c.p->d_sig[0].t);
-}
-
-void Reference_mooney_contrainte_tangente(benchmark::State& state)
-{
-  Contexte c;
-  Reference ref(*c.p);
-  Mesure_reference(state, [&] { ref.Contrainte_tangente(); }, ref.dsig);
-}
-
-BENCHMARK(Loi_mooney_contrainte);
-BENCHMARK(Reference_mooney_contrainte);
-BENCHMARK(Loi_mooney_contrainte_tangente);
-BENCHMARK(Reference_mooney_contrainte_tangente);
+[[maybe_unused]] const bool enregistres = bench_loi::Enregistre<Contexte, Reference>("mooney");
 
 }  // namespace
