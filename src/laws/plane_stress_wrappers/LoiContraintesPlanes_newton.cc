@@ -157,12 +157,10 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
                 << " on obtient une valeur infinie  ou NaN ";
     echec = true;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    // a final stop goes on; anything else (a first error exit included) is a failed solve
+    RelanceSiSortie(false);
     if (Permet_affichage() > 0)
       std::cout << "\n loi CP: erreur non identifiee sur l'algo de la resolution de sig33(hsurh0)=0 ";
     echec = true;
