@@ -14,6 +14,7 @@
 #include "NombreAllocations.h"
 #include "control/ParaAlgoControle.h"
 #include "laws/elastic/Loi_iso_elas2D_C.h"
+#include "tensors/ordre2/Tenseur2BH.h"
 #include "tensors/ordre4/Tenseur2HHHH.h"
 
 namespace {
@@ -268,6 +269,44 @@ TEST(CalculsCP, ExpliciteCommeImplicite)
   EXPECT_NEAR(h1, s2->hsurh0, 1e-10);
   for (int a = 1; a <= 2; ++a)
     for (int b = 1; b <= 2; ++b) EXPECT_NEAR(p.sigHH(a, b), q.sigHH(a, b), 1e-6);
+}
+
+// PERTURBATION: a direct computation at the stored ratio, then the ratio of the volume
+// change for the next call; the other methods keep the stored ratio.
+TEST(CalculsCP, PerturbationEtMethodesSansResolution)
+{
+  TempsCP temps(1.);
+  PointMembrane p(G_biais, G_biais, g_biais);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Tenseur2HHHH D;
+  {
+    DonneesCP d(" PERTURBATION deformation_epaisseur\n" + interne_isoelas + " fin_loi_contrainte_plane\n");
+    auto loi = d.Loi();
+    auto s = Record(*loi);
+    Tangente(*loi, p, D, e, K, G);
+    EXPECT_NEAR(loi->eps_BB_3D(3, 3), 0., 1e-15);
+    const Tenseur2BH sig(p.gijBB * p.sigHH);
+    EXPECT_NEAR(K, E_cp / (3. * (1. - 2. * nu_cp)), 1e-6 * E_cp);
+    EXPECT_NEAR(s->hsurh0, p.jacobien_0 / p.jacobien * std::exp(sig.Trace() / (3. * K)), 1e-12);
+    // the implicit entry gives the variations of the new ratio
+    auto s2 = Record(*loi);
+    PointMembrane q(G_biais, G_biais, g_biais);
+    Implicite(*loi, q, e, K, G);
+    EXPECT_NEAR(s2->hsurh0, s->hsurh0, 1e-12);
+    ASSERT_EQ(s2->d_hsurh0.Taille(), 6);
+    EXPECT_GT(s2->d_hsurh0.Max_val_abs(), 0.);
+  }
+  for (const char* methode : {" PENALISATION prec= 0.01\n", " MULTIPLICATEUR_DE_LAGRANGE\n"})
+  {
+    DonneesCP d(methode + interne_isoelas + " fin_loi_contrainte_plane\n");
+    auto loi = d.Loi();
+    auto s = Record(*loi);
+    Implicite(*loi, p, e, K, G);
+    Tangente(*loi, p, D, e, K, G);
+    EXPECT_EQ(s->hsurh0, 1.) << methode;
+    EXPECT_GT(std::fabs(loi->sig_HH_3D(3, 3)), 1.) << methode;
+  }
 }
 
 // A copy computes on its own storage: the original gone, it gives the original's results.
