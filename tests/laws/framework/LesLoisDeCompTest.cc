@@ -505,6 +505,9 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                         "  fct= 0.145*(J1-3)+0.0167*(J2-3), 100*(1-(1+ln(sqrt(J3)))/sqrt(J3)), 0.145, 0.0167, 0,"
                         " 0, 0, 100*ln(sqrt(J3))/(2*J3*sqrt(J3)), 100*(1-3*ln(sqrt(J3)))/(4*J3*J3*sqrt(J3))\n"
                         "  fin_parametres_fonction_expression_litterale_ sortie_post_ 1\n permet_affichage_ 2\n"},
+      // plane-strain wrapper of a 3D law (a thermo-dependent inner law)
+      {LOI_DEFORMATIONS_PLANES, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
+                                " fin_loi_deformation_plane\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
