@@ -29,7 +29,7 @@ const kvtest_dp::Base2 G_dp = {{{1., 0.2, 0.3}, {-0.1, 0.9, 0.4}}};
 const kvtest_dp::Base2 g_dp = {{{1.05, 0.22, 0.31}, {-0.08, 0.93, 0.45}}};
 
 // The law's full restart record.
-std::string Record(LoiDeformationsPlanes& loi, int cas = 1)
+std::string RecordLoiDP(LoiDeformationsPlanes& loi, int cas = 1)
 {
   std::ostringstream sort;
   sort.precision(17);
@@ -37,7 +37,7 @@ std::string Record(LoiDeformationsPlanes& loi, int cas = 1)
   return sort.str();
 }
 
-std::string RecordPoint(Loi_comp_abstraite::SaveResul& s)
+std::string RecordPointDP(Loi_comp_abstraite::SaveResul& s)
 {
   std::ostringstream sort;
   sort.precision(17);
@@ -46,7 +46,7 @@ std::string RecordPoint(Loi_comp_abstraite::SaveResul& s)
 }
 
 // A commited stress at the point of the law's record.
-void Charge(LoiDeformationsPlanes& loi, Loi_comp_abstraite::SaveResul& rec)
+void ChargeDP(LoiDeformationsPlanes& loi, Loi_comp_abstraite::SaveResul& rec)
 {
   PointMembraneDP p(G_dp, G_dp, g_dp);
   loi.IndiqueSaveResult(&rec);
@@ -152,21 +152,21 @@ TEST(LoiDeformationsPlanesLecture, RepriseDeLaLoi)
     SCOPED_TRACE(bloc);
     DeformationsPlanesLue l(bloc);
     l.Lit();
-    const std::string record = Record(l.loi);
+    const std::string record = RecordLoiDP(l.loi);
     EXPECT_EQ(record.rfind("\n  LOI_DEFORMATIONS_PLANES  loi_associe: ISOELAS  ", 0), 0u) << record;
     LoiDeformationsPlanes relue;
     std::istringstream ent(record);
     LesReferences refs;
     kvtest::CaptureCout([&] { relue.Lecture_base_info_loi(ent, 1, refs, l.courbes, l.fonctions); });
     EXPECT_FALSE(ent.fail());
-    EXPECT_EQ(Record(relue), record);
+    EXPECT_EQ(RecordLoiDP(relue), record);
     EXPECT_EQ(relue.Id_categorie(), CAT_MECANIQUE);
     EXPECT_EQ(relue.ThermoDependante(), l.loi.ThermoDependante());
     EXPECT_EQ(relue.TestComplet(), 1);
     // other cases: the inner law's record only
     std::ostringstream interne;
     const_cast<Loi_comp_abstraite*>(relue.Loi_associe())->Ecriture_base_info_loi(interne, 2);
-    EXPECT_EQ(Record(relue, 2), interne.str());
+    EXPECT_EQ(RecordLoiDP(relue, 2), interne.str());
   }
 }
 
@@ -176,15 +176,15 @@ TEST(LoiDeformationsPlanesLecture, ReprisePointLueIdentique)
   DeformationsPlanesLue l(bloc_iso_dp);
   l.Lit();
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(l.loi.New_et_Initialise());
-  Charge(l.loi, *rec);
-  const std::string record = RecordPoint(*rec);
+  ChargeDP(l.loi, *rec);
+  const std::string record = RecordPointDP(*rec);
   EXPECT_EQ(record.rfind("\n S_D_Plane  ", 0), 0u) << record;
   EXPECT_NE(record.find(" invarsig: "), std::string::npos);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> relu(l.loi.New_et_Initialise());
   std::istringstream ent(record);
   relu->Lecture_base_info(ent, 1);
   EXPECT_FALSE(ent.fail());
-  EXPECT_EQ(RecordPoint(*relu), record);
+  EXPECT_EQ(RecordPointDP(*relu), record);
   const auto& a = dynamic_cast<const SaveDP&>(*rec);
   const auto& b = dynamic_cast<const SaveDP&>(*relu);
   for (int i = 1; i <= 3; ++i)
@@ -209,7 +209,7 @@ TEST(LoiDeformationsPlanesLecture, EnregistrementValideAnnuleCopie)
   l.Lit();
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(l.loi.New_et_Initialise());
   auto& s = dynamic_cast<SaveDP&>(*rec);
-  Charge(l.loi, *rec);
+  ChargeDP(l.loi, *rec);
   const double s33 = (*s.l_sigoHH_t)(3, 3);
   // a new computation, then roll back: both states are the committed one
   s.l_sigoHH->Coor(3, 3) = 2. * s33;
@@ -232,7 +232,7 @@ TEST(LoiDeformationsPlanesLecture, EnregistrementValideAnnuleCopie)
   EXPECT_EQ((*c.l_sigoHH_t)(1, 1), 3.);
   // an inner law without record: the point's record has none, its restart record goes
   // from the keyword to the stress
-  EXPECT_EQ(RecordPoint(sans).rfind("\n S_D_Plane    ", 0), 0u);
+  EXPECT_EQ(RecordPointDP(sans).rfind("\n S_D_Plane    ", 0), 0u);
 }
 
 TEST(LoiDeformationsPlanesLecture, GrandeursIndividuelles)
@@ -241,7 +241,7 @@ TEST(LoiDeformationsPlanesLecture, GrandeursIndividuelles)
   DeformationsPlanesLue l(bloc_iso_dp);
   l.Lit();
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(l.loi.New_et_Initialise());
-  Charge(l.loi, *rec);
+  ChargeDP(l.loi, *rec);
   const auto& s = dynamic_cast<const SaveDP&>(*rec);
   List_io<TypeQuelconque> liste;
   l.loi.ListeGrandeurs_particulieres(true, liste);

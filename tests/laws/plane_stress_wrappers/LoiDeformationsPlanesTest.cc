@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "DeformationsPlanesLue.h"
@@ -13,6 +14,7 @@
 #include "frame/ParaGlob.h"
 #include "laws/elastic/Loi_iso_elas2D_D.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
+#include "nodes/LesReferences.h"
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
@@ -40,7 +42,7 @@ const CasPointDP points_dp[] = {
 };
 
 // The wrapper over ISOELAS E nu.
-std::unique_ptr<LoiDeformationsPlanes> SurIsoelas()
+std::unique_ptr<LoiDeformationsPlanes> SurIsoelasDP()
 {
   auto loi = std::make_unique<LoiDeformationsPlanes>();
   DeformationsPlanesLue l(" ISOELAS\n 200000. 0.3\n fin_loi_deformation_plane\n");
@@ -49,7 +51,7 @@ std::unique_ptr<LoiDeformationsPlanes> SurIsoelas()
   return loi;
 }
 
-double EcartRel(const TenseurHH& a, const TenseurHH& b)
+double EcartRelDP(const TenseurHH& a, const TenseurHH& b)
 {
   double e = 0., r = 1e-30;
   for (int i = 1; i <= 2; ++i)
@@ -62,13 +64,13 @@ double EcartRel(const TenseurHH& a, const TenseurHH& b)
 }
 
 // Checks the wrapper against ISOELAS2D_D at the point p, explicit and implicit.
-void CompareAuHookePlan(LoiDeformationsPlanes& dp, Loi_iso_elas2D_D& ref, PointMembraneDP& p,
+void CompareAuHookePlanDP(LoiDeformationsPlanes& dp, Loi_iso_elas2D_D& ref, PointMembraneDP& p,
                         LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes& rec)
 {
   Tenseur2HH s_dp, s_ref;
   SigmaDP(dp, p, s_dp);
   SigmaDP(ref, p, s_ref);
-  EXPECT_LT(EcartRel(s_dp, s_ref), 1e-12);
+  EXPECT_LT(EcartRelDP(s_dp, s_ref), 1e-12);
   // sig33 = lambda tr eps, in the record only
   EXPECT_NEAR((*rec.l_sigoHH)(3, 3), lambda_dp * p.TraceEps(), 1e-9 * E_dp * std::fabs(p.TraceEps()) + 1e-12);
   EXPECT_NEAR((*rec.l_sigoHH)(1, 3), 0., 1e-12);
@@ -84,9 +86,9 @@ void CompareAuHookePlan(LoiDeformationsPlanes& dp, Loi_iso_elas2D_D& ref, PointM
   std::array<Tenseur2HH, PointMembraneDP::NDDL> d_dp;
   for (int r = 0; r < PointMembraneDP::NDDL; ++r) d_dp[r] = *p.d_sigHH(r + 1);
   DSigmaDP(ref, p);
-  EXPECT_LT(EcartRel(sig_impl, p.sigHH), 1e-12);
+  EXPECT_LT(EcartRelDP(sig_impl, p.sigHH), 1e-12);
   for (int r = 0; r < PointMembraneDP::NDDL; ++r)
-    EXPECT_LT(EcartRel(d_dp[r], *p.d_sigHH(r + 1)), 1e-10) << "ddl " << r + 1;
+    EXPECT_LT(EcartRelDP(d_dp[r], *p.d_sigHH(r + 1)), 1e-10) << "ddl " << r + 1;
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ void CompareAuHookePlan(LoiDeformationsPlanes& dp, Loi_iso_elas2D_D& ref, PointM
 TEST(LoiDeformationsPlanes, CommeLeHookeDeformationsPlanesAuPoint)
 {
   ParaGlob para(3);
-  auto dp = SurIsoelas();
+  auto dp = SurIsoelasDP();
   Loi_iso_elas2D_D ref(E_dp, nu_dp);
   for (const CasPointDP& c : points_dp)
   {
@@ -104,14 +106,14 @@ TEST(LoiDeformationsPlanes, CommeLeHookeDeformationsPlanesAuPoint)
     std::unique_ptr<Loi_comp_abstraite::SaveResul> rec_ref(ref.New_et_Initialise());
     dp->IndiqueSaveResult(rec.get());
     ref.IndiqueSaveResult(rec_ref.get());
-    CompareAuHookePlan(*dp, ref, p, dynamic_cast<LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes&>(*rec));
+    CompareAuHookePlanDP(*dp, ref, p, dynamic_cast<LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes&>(*rec));
   }
 }
 
 TEST(LoiDeformationsPlanes, CommeLeHookeDeformationsPlanesLeLongDUnChemin)
 {
   ParaGlob para(3);
-  auto dp = SurIsoelas();
+  auto dp = SurIsoelasDP();
   Loi_iso_elas2D_D ref(E_dp, nu_dp);
   const CasPointDP& c = points_dp[1];
   PointMembraneDP p(c.G, c.G, c.G);
@@ -131,7 +133,7 @@ TEST(LoiDeformationsPlanes, CommeLeHookeDeformationsPlanesLeLongDUnChemin)
       g[1][m] += 0.01 * k * c.G[0][m];
     }
     p.Avance(g);
-    CompareAuHookePlan(*dp, ref, p, r);
+    CompareAuHookePlanDP(*dp, ref, p, r);
     rec->TdtversT();
     rec_ref->TdtversT();
     EXPECT_EQ((*r.l_sigoHH_t)(3, 3), (*r.l_sigoHH)(3, 3));
@@ -141,7 +143,7 @@ TEST(LoiDeformationsPlanes, CommeLeHookeDeformationsPlanesLeLongDUnChemin)
 TEST(LoiDeformationsPlanes, MetriqueCompleteeParLaNormale)
 {
   ParaGlob para(3);
-  auto dp = SurIsoelas();
+  auto dp = SurIsoelasDP();
   const CasPointDP& c = points_dp[1];
   PointMembraneDP p(c.G, c.gt, c.g);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(dp->New_et_Initialise());
@@ -238,7 +240,7 @@ TEST(LoiDeformationsPlanes, TangenteContreDifferencesCentrees)
 TEST(LoiDeformationsPlanes, DsigmaDepsPasseALaLoiInterne)
 {
   ParaGlob para(3);
-  auto dp = SurIsoelas();
+  auto dp = SurIsoelasDP();
   Loi_iso_elas3D iso(E_dp, nu_dp);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(dp->New_et_Initialise());
   dp->IndiqueSaveResult(rec.get());
@@ -266,4 +268,76 @@ TEST(LoiDeformationsPlanes, DsigmaDepsPasseALaLoiInterne)
     }
   auto& r = dynamic_cast<LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes&>(*rec);
   EXPECT_DOUBLE_EQ((*r.l_sigoHH)(3, 3), s_iso(3, 3));
+}
+
+// A copy made after computations (work tables sized) computes over its own storage: the
+// source destroyed, it gives what the source gave.
+TEST(LoiDeformationsPlanes, CopieSurSonPropreStockage)
+{
+  ParaGlob para(3);
+  const CasPointDP& c = points_dp[1];
+  PointMembraneDP p(c.G, c.gt, c.g);
+  auto source = SurIsoelasDP();
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(source->New_et_Initialise());
+  source->IndiqueSaveResult(rec.get());
+  DSigmaDP(*source, p);
+  const Tenseur2HH attendu = p.sigHH;
+  std::array<Tenseur2HH, PointMembraneDP::NDDL> d_attendu;
+  for (int r = 0; r < PointMembraneDP::NDDL; ++r) d_attendu[r] = *p.d_sigHH(r + 1);
+  std::unique_ptr<LoiDeformationsPlanes> copie(static_cast<LoiDeformationsPlanes*>(source->Nouvelle_loi_identique()));
+  const Met_abstraite::Impli& m = copie->Impli_3D();
+  EXPECT_NE(m.giB_tdt, source->Impli_3D().giB_tdt);
+  EXPECT_NE(m.d_gijBB_tdt, source->Impli_3D().d_gijBB_tdt);
+  ASSERT_EQ(m.d_gijBB_tdt->Taille(), PointMembraneDP::NDDL);
+  EXPECT_NE((*m.d_gijBB_tdt)(1), (*source->Impli_3D().d_gijBB_tdt)(1));
+  source.reset();
+  copie->IndiqueSaveResult(rec.get());
+  p.sigHH.Inita(0.);
+  DSigmaDP(*copie, p);
+  EXPECT_EQ(EcartRelDP(p.sigHH, attendu), 0.);
+  for (int r = 0; r < PointMembraneDP::NDDL; ++r) EXPECT_EQ(EcartRelDP(*p.d_sigHH(r + 1), d_attendu[r]), 0.);
+}
+
+namespace {
+
+// The wrapper with its temperatures set by hand, as the element's driver does.
+struct DeformationsPlanesAChaud : public LoiDeformationsPlanes
+{
+  void Temperature(double T)
+  {
+    temperature_0 = temperature_t = temperature_tdt = T;
+    temperature = &temperature_tdt;
+  }
+};
+
+}  // namespace
+
+// Restarted over a thermo-dependent ISOELAS (E = 200000 - 100 T), the wrapper is
+// thermo-dependent and its inner law computes with the temperature it is given.
+TEST(LoiDeformationsPlanes, RepriseThermodependanteDonneSaTemperature)
+{
+  ParaGlob para(3);
+  DeformationsPlanesLue l(" ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
+                          " fin_loi_deformation_plane\n");
+  l.Lit();
+  std::ostringstream sort;
+  sort.precision(17);
+  l.loi.Ecriture_base_info_loi(sort, 1);
+  DeformationsPlanesAChaud relue;
+  std::istringstream ent(sort.str());
+  LesReferences refs;
+  kvtest::CaptureCout([&] { relue.Lecture_base_info_loi(ent, 1, refs, l.courbes, l.fonctions); });
+  EXPECT_TRUE(relue.ThermoDependante());
+  relue.Temperature(100.);
+  relue.RepercuteChangeTemperature(TEMPS_tdt);
+  Loi_iso_elas2D_D ref(190000., nu_dp);
+  const CasPointDP& c = points_dp[1];
+  PointMembraneDP p(c.G, c.gt, c.g);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(relue.New_et_Initialise()), rec_ref(ref.New_et_Initialise());
+  relue.IndiqueSaveResult(rec.get());
+  ref.IndiqueSaveResult(rec_ref.get());
+  Tenseur2HH s, s_ref;
+  SigmaDP(relue, p, s);
+  SigmaDP(ref, p, s_ref);
+  EXPECT_LT(EcartRelDP(s, s_ref), 1e-12);
 }
