@@ -128,13 +128,9 @@ void LoiDeformationsPlanes::Repointe_tables()
 void LoiDeformationsPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
                                                         LesFonctions_nD& lesFonctionsnD)
 {
-  if (ParaGlob::Dimension() != 3)
-  {
-    std::cout << "\n *** erreur : la dimension de l'espace doit etre 3, ";
-    if (ParaGlob::NiveauImpression() > 5)
-      std::cout << "\n LoiDeformationsPlanes::LectureDonneesParticulieres (... ";
-    Sortie(1);
-  }
+  KV_VERIF(ParaGlob::Dimension() == 3,
+           "\n *** erreur : la dimension de l'espace doit etre 3, "
+               << (ParaGlob::NiveauImpression() > 5 ? "\n LoiDeformationsPlanes::LectureDonneesParticulieres (... " : ""));
   std::string nom_loi;
   *entreePrinc->flot_donnee >> nom_loi;
   std::unique_ptr<LoiAbstraiteGeneral> lue(LesLoisDeComp::Def_loi(nom_loi));

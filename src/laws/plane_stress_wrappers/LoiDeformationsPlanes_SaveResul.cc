@@ -114,8 +114,10 @@ void SaveDP::Lecture_base_info(std::istream& ent, int cas)
   l_sigoHH_t->Lecture(ent);
   *l_sigoHH = *l_sigoHH_t;
   ent >> mot >> invariants_contraintes_t(1) >> invariants_contraintes_t(2) >> invariants_contraintes_t(3);
+  KV_VERIF(!ent.fail(), " \n LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes::Lecture_base_info(..");
   invariants_contraintes = invariants_contraintes_t;
   ent >> l_energ_t;
+  KV_VERIF(!ent.fail(), " \n LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes::Lecture_base_info(..");
   l_energ = l_energ_t;
 }
 

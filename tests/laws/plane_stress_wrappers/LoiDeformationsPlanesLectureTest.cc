@@ -200,6 +200,10 @@ TEST(LoiDeformationsPlanesLecture, ReprisePointLueIdentique)
     EXPECT_EQ(b.invariants_contraintes_t(k), a.invariants_contraintes_t(k));
   }
   EXPECT_EQ(b.l_energ.EnergieElastique(), a.l_energ_t.EnergieElastique());
+  // a record cut in its invariants is refused
+  std::istringstream coupe(record.substr(0, record.find(" invarsig: ") + 11));
+  KV_EXPECT_STOP(relu->Lecture_base_info(coupe, 1),
+                 " \n LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes::Lecture_base_info(..");
 }
 
 TEST(LoiDeformationsPlanesLecture, EnregistrementValideAnnuleCopie)
