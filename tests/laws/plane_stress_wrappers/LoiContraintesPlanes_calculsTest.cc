@@ -309,6 +309,22 @@ TEST(CalculsCP, PerturbationEtMethodesSansResolution)
   }
 }
 
+TEST(CalculsCP, TracesAuNiveauHuit)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_isoelas, " nb_iteration_maxi_ 10\n", " fin_loi_contrainte_plane\n permet_affichage_ 8\n"));
+  auto loi = d.Loi();
+  auto s = Record(*loi);
+  PointMembrane p(G_biais, G_biais, g_biais);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  const std::string sortie = kvtest::CaptureCout([&] { Implicite(*loi, p, e, K, G); });
+  for (const char* m : {"\n  --- LoiContraintesPlanes::Calcul_DsigmaHH_tdt --- ", "\n -- loi CP: bonne convergence de Newton ",
+                        "\n dans le repere orthonormee d_sigma_deps_3D=  \n", "\n et au final: d_sigHH(6) ",
+                        "\n fin: LoiContraintesPlanes::Calcul_DsigmaHH_tdt(... "})
+    EXPECT_NE(sortie.find(m), std::string::npos) << m;
+}
+
 // A copy computes on its own storage: the original gone, it gives the original's results.
 TEST(CalculsCP, CopieSurSonPropreStockage)
 {
