@@ -309,6 +309,26 @@ TEST(CalculsCP, PerturbationEtMethodesSansResolution)
   }
 }
 
+// C5: a root beyond maxi_hsurh0 accepted because the residual at the clipped ratio is within
+// the tolerance is stored clipped, with the stress and tangent of that ratio.
+TEST(CalculsCP, RacineBorneeAvantDEtreStockee)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_isoelas, " tolerance_residu_ 50. tolerance_residu_rel_ 0. maxi_hsurh0_ 1.0008\n"));
+  auto loi = d.Loi();
+  auto s = Record(*loi);
+  // an in-plane compression: the free thickness ratio is about 1.000857
+  PointMembrane p(G_plan, G_plan, Etire(-0.001, -0.001, 0.));
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Tenseur2HHHH D;
+  kvtest::CaptureCout([&] { Tangente(*loi, p, D, e, K, G); });
+  EXPECT_EQ(s->hsurh0, 1.0008);
+  EXPECT_NEAR(loi->eps_BB_3D(3, 3), 0.5 * (1.0008 * 1.0008 - 1.), 1e-15);
+  EXPECT_GT(std::fabs(loi->sig_HH_3D(3, 3)), 1.);
+  EXPECT_LT(std::fabs(loi->sig_HH_3D(3, 3)), 50.);
+}
+
 TEST(CalculsCP, TracesAuNiveauHuit)
 {
   TempsCP temps(1.);
