@@ -147,18 +147,19 @@ void LoiContraintesPlanesDouble::LectureDonneesParticulieres(UtilLecture* entree
   entreePrinc->NouvelleDonnee();
   std::string nom_loi;
   *entreePrinc->flot_donnee >> nom_loi;
-  loi_associee_CP2.reset(dynamic_cast<Loi_comp_abstraite*>(LesLoisDeComp::Def_loi(nom_loi)));
+  std::unique_ptr<LoiAbstraiteGeneral> lue(LesLoisDeComp::Def_loi(nom_loi));
   entreePrinc->NouvelleDonnee();
-  loi_associee_CP2->LectureDonneesParticulieres(entreePrinc, lesCourbes1D, lesFonctionsnD);
-  ChangeCategorie(loi_associee_CP2->Id_categorie());
-  if (!GroupeMecanique(Id_categorie()))
+  lue->LectureDonneesParticulieres(entreePrinc, lesCourbes1D, lesFonctionsnD);
+  ChangeCategorie(lue->Id_categorie());
+  if (!GroupeMecanique(Id_categorie()) || dynamic_cast<Loi_comp_abstraite*>(lue.get()) == nullptr)
   {
     std::cout << "\n erreur1 en lecture des lois constitutives elementaire d'une loi LoiContraintesPlanesDouble"
-              << "\n la loi lue: " << loi_associee_CP2->Nom_comport() << " n'est pas une loi mecanique, elle fait partie "
+              << "\n la loi lue: " << lue->Nom_comport() << " n'est pas une loi mecanique, elle fait partie "
               << " de la categorie: " << Nom_categorie_loi_comp(Id_categorie());
     entreePrinc->MessageBuffer("**erreur 7 LoiContraintesPlanesDouble::LectureDonneesParticulieres (...**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  loi_associee_CP2.reset(static_cast<Loi_comp_abstraite*>(dynamic_cast<Loi_comp_abstraite*>(lue.release())));
   if (loi_associee_CP2->ThermoDependante())
     thermo_dependant = true;
   // the closing record, then the wrapper's own optional records

@@ -135,7 +135,11 @@ void LoiContraintesPlanesDouble::Lecture_base_info_loi(std::istream& ent, int ca
                << " et on a lue: " << premier << "\n LoiContraintesPlanesDouble::Lecture_base_info_loi(...");
   std::string nom_loi;
   ent >> nom_loi;
-  loi_associee_CP2.reset(dynamic_cast<Loi_comp_abstraite*>(LesLoisDeComp::Def_loi(nom_loi)));
+  std::unique_ptr<LoiAbstraiteGeneral> lue(LesLoisDeComp::Def_loi(nom_loi));
+  KV_VERIF(dynamic_cast<Loi_comp_abstraite*>(lue.get()) != nullptr,
+           "\n la loi lue: " << nom_loi << " n'est pas une loi mecanique "
+                             << "\n LoiContraintesPlanesDouble::Lecture_base_info_loi(...");
+  loi_associee_CP2.reset(dynamic_cast<Loi_comp_abstraite*>(lue.release()));
   loi_associee_CP2->Lecture_base_info_loi(ent, cas, lesRef, lesCourbes1D, lesFonctionsnD);
   // what the command-file reader derives from the inner law
   ChangeCategorie(loi_associee_CP2->Id_categorie());
