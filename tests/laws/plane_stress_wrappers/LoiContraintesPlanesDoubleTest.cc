@@ -171,6 +171,29 @@ TEST(LoiContraintesPlanesDouble, MaximumCumuleSansValeurDEssai)
   EXPECT_LT(s.def_cumulees_t(3), 0.5 * essai);
 }
 
+// A Newton step beyond the upper bounds whose clamped point is already within the
+// tolerance: the solver returns the step, the record keeps the clamped ratios, those the
+// stress was computed with.
+TEST(LoiContraintesPlanesDouble, RacineLimiteeAvantStockage)
+{
+  const kvtest::Espace3 espace;
+  auto loi = LoiCP2(" tolerance_residu_ 300. tolerance_residu_rel_ 0. maxi_delta_var_eps_sur_iter_pour_Newton_ -1"
+                    " maxi_hsurh0_ 1.0025 maxi_bsurb0_ 1.0025",
+                    hooke_3D);
+  BarreCP2 p(Direction(), Etiree(0.99));
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+  loi->IndiqueSaveResult(rec.get());
+  const std::string dit = kvtest::CaptureCout([&] { kvtest::DSigmaCP2(*loi, p); });
+  EXPECT_EQ(dit.find("non convergence"), std::string::npos) << dit;
+  const Save& s = dynamic_cast<const Save&>(*rec);
+  // the free root lies above the bound
+  ASSERT_GT(1. / std::sqrt(1. + 2. * NU_cp2 * p.Almansi()), 1.0025);
+  EXPECT_EQ(s.bsurb0, 1.0025);
+  EXPECT_EQ(s.hsurh0, 1.0025);
+  EXPECT_LE(std::fabs((*s.l_sigoHH)(2, 2)), 300.);
+  EXPECT_GT(std::fabs((*s.l_sigoHH)(2, 2)), 1.);  // the clamped point, not the root
+}
+
 // The transverse strains answer the record they are given, not the last point computed.
 TEST(LoiContraintesPlanesDouble, DeformationsTransversesDuConteneur)
 {
