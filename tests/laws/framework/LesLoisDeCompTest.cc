@@ -512,6 +512,9 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                       " tolerance_residu_ 1.e-6 maxi_hsurh0_ 50. maxi_bsurb0_ 60. sortie_post_ 1\n"
                                       "fin_parametres_reglage_Algo_Newton_\nISOELAS\n 210000. 0.3\n"
                                       "fin_loi_contrainte_plane_double\n"},
+      // plane-strain wrapper of a 3D law (a thermo-dependent inner law)
+      {LOI_DEFORMATIONS_PLANES, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
+                                " fin_loi_deformation_plane\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
