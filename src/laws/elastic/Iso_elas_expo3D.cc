@@ -1,4 +1,5 @@
 #include "laws/elastic/Iso_elas_expo3D.h"
+#include "laws/elastic/TangenteIsotrope.h"
 
 #include <cmath>
 #include <fstream>
@@ -48,17 +49,6 @@ void CombineExpo(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       res.Coor(i, j) = b * A(i, j) + (i == j ? a : 0.);
-}
-
-// The symmetrised product (a(i,k) b(j,l) + a(j,l) b(i,k) + a(i,l) b(j,k) + a(j,k) b(i,l)) / 4.
-void Prod_barre_expo(Tenseur3HHHH& res, const TenseurHH& a, const TenseurHH& b)
-{
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= i; ++j)
-      for (int k = 1; k <= 3; ++k)
-        for (int l = 1; l <= k; ++l)
-          res.Change(i, j, k, l,
-                     0.25 * (a(i, k) * b(j, l) + a(j, l) * b(i, k) + a(i, l) * b(j, k) + a(j, k) * b(i, l)));
 }
 
 [[noreturn]] void Erreur_lecture_expo3D(UtilLecture* entreePrinc, const char* texte)
@@ -347,34 +337,10 @@ void Iso_elas_expo3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, T
     for (int j = 1; j <= 3; ++j) sHH.Coor(i, j) = e.a_s * Ieps * g(i, j) + e.b_s * epsHH(i, j);
 
   if (en_base_orthonormee)
-  {
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j)
-        for (int k = 1; k <= 3; ++k)
-          for (int l = 1; l <= 3; ++l)
-          {
-            const double dd = (i == j && k == l) ? 1. : 0.;
-            const double p = 0.5 * (((i == k && j == l) ? 1. : 0.) + ((i == l && j == k) ? 1. : 0.));
-            d_sigma_deps.Change(i, j, k, l, e.lambda * dd + e.deux_G * p + e.dE * sHH(i, j) * eps2HH(k, l));
-          }
-  }
+    TangenteIsotrope::Combinaison(d_sigma_deps, IdHH3(), IdHH3(), e.lambda, 0., e.deux_G, 0., &sHH, &eps2HH, e.dE);
   else
-  {
-    TenseurHHHH::Prod_tensoriel(I_x_I_HHHH, g, g);
-    TenseurHHHH::Prod_tensoriel(I_x_eps_HHHH, g, epsHH);
-    Prod_barre_expo(I_xbarre_I_HHHH, g, g);
-    Prod_barre_expo(I_xbarre_eps_HHHH, g, epsHH);
-    const double cbarre = e.deux_G - 2. * e.lambda * Ieps;
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j)
-        for (int k = 1; k <= 3; ++k)
-          for (int l = 1; l <= 3; ++l)
-            d_sigma_deps.Change(i, j, k, l,
-                                e.lambda * I_x_I_HHHH(i, j, k, l) - 2. * e.lambda * I_x_eps_HHHH(i, j, k, l) +
-                                    cbarre * I_xbarre_I_HHHH(i, j, k, l) -
-                                    4. * e.deux_G * I_xbarre_eps_HHHH(i, j, k, l) +
-                                    e.dE * sHH(i, j) * eps2HH(k, l));
-  }
+    TangenteIsotrope::Combinaison(d_sigma_deps, g, epsHH, e.lambda, -2. * e.lambda, e.deux_G - 2. * e.lambda * Ieps,
+                                  -4. * e.deux_G, &sHH, &eps2HH, e.dE);
   const double* J = ex.jacobien_tdt != nullptr ? ex.jacobien_tdt : &jacobien;
   const double* J0 = ex.jacobien_0 != nullptr ? ex.jacobien_0 : &jacobien_0;
   module_compressibilite = Compressibilite(e, J, J0);

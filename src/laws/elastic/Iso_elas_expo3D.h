@@ -97,8 +97,6 @@ class Iso_elas_expo3D : public Loi_comp_abstraite
   double E = 0.;     // Young modulus at zero equivalent strain; 0 when not given
   double nu = -2.;   // Poisson's ratio
   CourbeLoi f_coefficient;  // multiplier f(eps_eq)
-  // Work tensors of the natural-frame tangent.
-  Tenseur3HHHH I_x_I_HHHH, I_xbarre_I_HHHH, I_x_eps_HHHH, I_xbarre_eps_HHHH;
   // Work tensors of the stress and its variations (overwritten by every call).
   Tenseur3BH epsBH, sigBH, depsBH, dsigBH, travBH;
   Tenseur3HH travHH, epsHH, eps2HH, sHH;

@@ -11,6 +11,7 @@
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
+#include "laws/elastic/TangenteIsotrope.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -114,17 +115,6 @@ class VariationsContrainte3D
   const double lambda_, deux_mu_, K_;
   double g_[9], e_[9], s_[9];
 };
-
-// res = the symmetrised product (a(i,k) b(j,l) + a(j,l) b(i,k) + a(i,l) b(j,k) + a(j,k) b(i,l)) / 4.
-void Prod_barre(Tenseur3HHHH& res, const TenseurHH& a, const TenseurHH& b)
-{
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= i; ++j)
-      for (int k = 1; k <= 3; ++k)
-        for (int l = 1; l <= k; ++l)
-          res.Change(i, j, k, l,
-                     0.25 * (a(i, k) * b(j, l) + a(j, l) * b(i, k) + a(i, l) * b(j, k) + a(j, k) * b(i, l)));
-}
 
 }  // namespace
 
@@ -491,25 +481,13 @@ void Loi_iso_elas3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, Te
       case 1: a = -c.deux_mu / 3.; b = c.deux_mu; break;
       default: a = c.K; b = 0.; break;
     }
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j)
-        for (int k = 1; k <= 3; ++k)
-          for (int l = 1; l <= 3; ++l)
-          {
-            const double dd = (i == j && k == l) ? 1. : 0.;
-            const double p = 0.5 * (((i == k && j == l) ? 1. : 0.) + ((i == l && j == k) ? 1. : 0.));
-            d_sigma_deps.Change(i, j, k, l, a * dd + b * p);
-          }
+    TangenteIsotrope::Combinaison(d_sigma_deps, IdHH3(), IdHH3(), a, 0., b, 0.);
   }
   else
   {
     const TenseurHH& g = *ex.gijHH_tdt;
     g.Multiplie(sigHH_tdt, sigBH);
     g.Multiplie(epsHH, epsBH);
-    TenseurHHHH::Prod_tensoriel(I_x_I_HHHH, g, g);
-    TenseurHHHH::Prod_tensoriel(I_x_eps_HHHH, g, epsHH);
-    Prod_barre(I_xbarre_I_HHHH, g, g);
-    Prod_barre(I_xbarre_eps_HHHH, g, epsHH);
     // the metric varies with the strain: d g^ij / d eps_kl = -2 (g (x)bar g)^ijkl
     double a, b, cbarre, d;  // d_sigma_deps = a IxI + b Ixeps + cbarre IbarreI + d Ibarreeps
     if (cas_calcul == 2)
@@ -527,13 +505,7 @@ void Loi_iso_elas3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, Te
       cbarre = c.deux_mu - 2. * h * Ieps;
       d = -4. * c.deux_mu;
     }
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j)
-        for (int k = 1; k <= 3; ++k)
-          for (int l = 1; l <= 3; ++l)
-            d_sigma_deps.Change(i, j, k, l,
-                                a * I_x_I_HHHH(i, j, k, l) + b * I_x_eps_HHHH(i, j, k, l) +
-                                    cbarre * I_xbarre_I_HHHH(i, j, k, l) + d * I_xbarre_eps_HHHH(i, j, k, l));
+    TangenteIsotrope::Combinaison(d_sigma_deps, g, epsHH, a, b, cbarre, d);
   }
 
   if (niveau > 5)

@@ -95,8 +95,6 @@ class Loi_iso_elas3D : public Loi_iso_elas_commun
   static void Affiche_composantes(std::ostream& sort, const TenseurHHHH& A);
 
   short cas_calcul = 0;  // 0 complete, 1 deviatoric, 2 spherical
-  // Work tensors of the natural-frame tangent.
-  Tenseur3HHHH I_x_I_HHHH, I_xbarre_I_HHHH, I_x_eps_HHHH, I_xbarre_eps_HHHH;
   // Work tensors of the stress and its variations (overwritten by every call).
   Tenseur3BH epsBH, sigBH, depsBH, dsigBH, travBH;
   Tenseur3HH travHH, epsHH;
