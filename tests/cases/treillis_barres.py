@@ -3,20 +3,43 @@
 Three supports A, B, C in the plane z = 0 and two free nodes P and Q: P is held by the bars
 AP, BP, CP; Q by PQ, AQ, BQ, CQ (one bar more than the statics need, so the forces depend
 on the stiffnesses). Two sections (0.01 for the three lower bars, 0.02 for the others), a
-1D Hooke law, point loads at P and Q small enough for the calculation, which is
-geometrically nonlinear, to stay within 2e-6 of the linear solution (its departure
-grows with the strain, here below 1e-6):
+point loads at P and Q small enough for the calculation, which is geometrically nonlinear,
+to stay within 2e-6 of the linear solution (its departure grows with the strain, here below
+1e-6):
     K u = F,  K = sum over the bars of (E A / L) n n^T,  N = (E A / L) n . (u_j - u_i),
 solved here for the six displacements of P and Q. The calculation must give the node
 displacements (root1_dpl.points) and the bar forces (Cauchy stress of the .res times the
 section) to 2e-6 relative to the largest of each.
+
+The truss is run with each law of LOIS: the 1D Hooke law ISOELAS1D, and
+LOI_CONTRAINTES_PLANES_DOUBLE over the 3D Hooke law ISOELAS, which solves the width and the
+thickness of each point so that both transverse stresses vanish (uniaxial stress: the same
+axial stress as the 1D law). Both must give the hand solution, and the wrapper the
+displacements and forces of ISOELAS1D within the tolerance of its local Newton on the
+transverse stresses (an error r on them moves the axial strain by at most 2 nu r / E).
+A law the build does not know yet is reported as skipped, with its reason.
 """
 import math
 import os
 
 import kvcases as kv
 
-E = 210000.0
+E, NU = 210000.0, 0.3
+# the local Newton of the wrapper: tolerances on the transverse stresses, absolute and relative
+TOL_ABS, TOL_REL = 1.e-6, 1.e-8
+
+LOIS = {
+    "ISOELAS1D": "  ACIER ISOELAS1D\n    %r %r\n" % (E, NU),
+    "LOI_CONTRAINTES_PLANES_DOUBLE": (
+        "  ACIER LOI_CONTRAINTES_PLANES_DOUBLE\n"
+        "    NEWTON_LOCAL avec_parametres_de_reglage_\n"
+        "      nb_iteration_maxi_ 20  nb_dichotomie_maxi_ 20\n"
+        "      tolerance_residu_ %r  tolerance_residu_rel_ %r\n"
+        "    fin_parametres_reglage_Algo_Newton_\n"
+        "    ISOELAS\n"
+        "      %r %r\n"
+        "  fin_loi_contrainte_plane_double\n" % (TOL_ABS, TOL_REL, E, NU)),
+}
 COORDS = [(0.0, 0.0, 0.0), (2.0, 0.0, 0.0), (1.0, 1.7, 0.0), (1.0, 0.6, 1.5), (1.2, 0.5, 2.6)]
 BARRES = [(1, 4), (2, 4), (3, 4), (4, 5), (1, 5), (2, 5), (3, 5)]
 SECTIONS = [0.01, 0.01, 0.01, 0.02, 0.02, 0.02, 0.02]
@@ -76,10 +99,10 @@ def contraintes_barres(chemin):
         return [float(l.split()[1]) for l in f if l.split()[:1] == ["Sig11"]]
 
 
-def main():
-    exe = kv.kvpp()
-    ech = kv.Echecs()
-    rep = kv.dossier("treillis_barres")
+def lance_treillis(exe, ech, loi):
+    """Runs the truss with the law loi and checks it against the hand solution; returns the
+    displacements and bar forces, or None when it did not run (a skipped law is printed)."""
+    rep = kv.dossier("treillis_barres_" + loi)
     racine = "treillis"
     refs = {"N_APPUIS": [1, 2, 3], "N_P": [4], "N_Q": [5], "E_S1": [1, 2, 3], "E_S2": [4, 5, 6, 7],
             "E_TOUT": list(range(1, 8))}
@@ -88,30 +111,61 @@ def main():
                       for n, f in sorted(CHARGES.items()))
     texte = kv.commande(
         maillage,
-        ("  E_TOUT ACIER\n", "  ACIER ISOELAS1D\n    %r 0.3\n" % E),
+        ("  E_TOUT ACIER\n", LOIS[loi]),
         "  E_TOUT 7.8e-9\nsections\n  E_S1 0.01\n  E_S2 0.02\n", charges, "  N_APPUIS UX UY UZ\n",
         "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n",
         resultats="resultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n  Cauchy_global\n")
     kv.ecrit(os.path.join(rep, racine + ".info"), texte)
     code, sortie = kv.lance(exe, rep, racine)
-    ok = ech.verifie(code == 0, "code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie)))
-    ech.verifie(not kv.rapport_sanitizer(sortie), "rapport du sanitizer\n%s" % sortie)
-    if ok:
-        u_ex, n_ex = solution_main()
-        u = kv.lit_dpl(os.path.join(rep, racine + "1_dpl.points"))
-        ech.verifie(len(u) == 5, "%d noeuds dans le _dpl.points" % len(u))
-        echelle_u = max(abs(c) for v in u_ex.values() for c in v)
-        for n, ua in enumerate(u, 1):
-            for d in range(3):
-                ech.verifie(abs(ua[d] - u_ex[n][d]) <= 2e-6 * echelle_u,
-                            "noeud %d u%d = %.12g, main %.12g" % (n, d + 1, ua[d], u_ex[n][d]))
-        sig = contraintes_barres(os.path.join(rep, racine + ".res"))
-        ech.verifie(len(sig) == len(BARRES), "%d contraintes de barre dans le .res" % len(sig))
-        echelle_n = max(abs(f) for f in n_ex)
-        for b, (s, A, ne) in enumerate(zip(sig, SECTIONS, n_ex), 1):
-            ech.verifie(abs(s * A - ne) <= 2e-6 * echelle_n,
-                        "barre %d effort %.12g, main %.12g" % (b, s * A, ne))
-        print("deplacement maxi %.6g, effort maxi %.6g" % (echelle_u, echelle_n))
+    if code != 0 and kv.loi_non_disponible(sortie, loi):
+        kv.saute_loi(loi, loi)
+        return None
+    ok = ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (loi, code, kv.fin_de_sortie(sortie)))
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (loi, sortie))
+    if not ok:
+        return None
+    u_ex, n_ex = solution_main()
+    u = kv.lit_dpl(os.path.join(rep, racine + "1_dpl.points"))
+    ech.verifie(len(u) == 5, "%s: %d noeuds dans le _dpl.points" % (loi, len(u)))
+    echelle_u = max(abs(c) for v in u_ex.values() for c in v)
+    for n, ua in enumerate(u, 1):
+        for d in range(3):
+            ech.verifie(abs(ua[d] - u_ex[n][d]) <= 2e-6 * echelle_u,
+                        "%s: noeud %d u%d = %.12g, main %.12g" % (loi, n, d + 1, ua[d], u_ex[n][d]))
+    sig = contraintes_barres(os.path.join(rep, racine + ".res"))
+    ech.verifie(len(sig) == len(BARRES), "%s: %d contraintes de barre dans le .res" % (loi, len(sig)))
+    echelle_n = max(abs(f) for f in n_ex)
+    efforts = [s * A for s, A in zip(sig, SECTIONS)]
+    for b, (f, ne) in enumerate(zip(efforts, n_ex), 1):
+        ech.verifie(abs(f - ne) <= 2e-6 * echelle_n, "%s: barre %d effort %.12g, main %.12g" % (loi, b, f, ne))
+    ecart_u = max(abs(ua[d] - u_ex[n][d]) for n, ua in enumerate(u, 1) for d in range(3)) / echelle_u
+    ecart_n = max(abs(f - ne) for f, ne in zip(efforts, n_ex)) / echelle_n
+    print("%s: deplacement maxi %.6g, effort maxi %.6g; ecarts relatifs a la main %.3g, %.3g"
+          % (loi, echelle_u, echelle_n, ecart_u, ecart_n))
+    return u, efforts
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    resultats = {}
+    for loi in LOIS:
+        r = lance_treillis(exe, ech, loi)
+        if r:
+            resultats[loi] = r
+    if len(resultats) == 2:
+        (u1, f1), (u3, f3) = resultats["ISOELAS1D"], resultats["LOI_CONTRAINTES_PLANES_DOUBLE"]
+        sigma = max(abs(f / A) for f, A in zip(f1, SECTIONS))
+        rel = 2 * NU * (TOL_ABS + TOL_REL * sigma) / sigma + 1e-9
+        echelle_u = max(abs(c) for v in u1 for c in v)
+        echelle_n = max(abs(f) for f in f1)
+        ecart_u = max(abs(a[d] - b[d]) for a, b in zip(u1, u3) for d in range(3))
+        ecart_n = max(abs(a - b) for a, b in zip(f1, f3))
+        print("LOI_CONTRAINTES_PLANES_DOUBLE contre ISOELAS1D: ecarts %.3g (deplacements), %.3g (efforts), borne relative %.3g"
+              % (ecart_u / echelle_u, ecart_n / echelle_n, rel))
+        ech.verifie(ecart_u <= rel * echelle_u and ecart_n <= rel * echelle_n,
+                    "LOI_CONTRAINTES_PLANES_DOUBLE contre ISOELAS1D: ecarts %.3g, %.3g > %.3g"
+                    % (ecart_u / echelle_u, ecart_n / echelle_n, rel))
     ech.fin()
 
 
