@@ -1,0 +1,463 @@
+// Plane-stress wrapper: the three stress entries (explicit, implicit, tangent with respect
+// to the strain), the temperatures and the working quantities handed to the inner law.
+// Each entry builds the 3D metric and strains, finds h/h0 (local Newton) or keeps it
+// (direct call), and reduces the inner law's 3D results to the plane.
+
+#include <cmath>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/Verif.h"
+#include "laws/plane_stress_wrappers/DefTransverse.h"
+#include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/Tenseur2BH.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre2/Tenseur3BH.h"
+#include "tensors/ordre2/Tenseur3HH.h"
+#include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+// 2x2 block of a 3D contravariant tensor into a 2D one.
+void Bloc_plan_cp(TenseurHH& c, const Tenseur3HH& a)
+{
+  c.Coor(1, 1) = a(1, 1);
+  c.Coor(2, 2) = a(2, 2);
+  c.Coor(1, 2) = a(1, 2);
+}
+
+// The 2D stress at t in the 2x2 block of a 3D one, other components zero.
+void Bloc_3D_cp(Tenseur3HH& c, const TenseurHH& a)
+{
+  c.Inita(0.);
+  c.Coor(1, 1) = a(1, 1);
+  c.Coor(2, 2) = a(2, 2);
+  c.Coor(1, 2) = a(1, 2);
+}
+
+// The data of an entry, in the local and the absolute frames.
+void Trace_entree_cp(const char* titre, const TenseurBB& epsBB, const TenseurBB& DepsBB, const TenseurBB& delta_epsBB,
+                     const TenseurHH& sigHH_t, const BaseB* giB, const BaseH* giH)
+{
+  std::cout << titre << "\n ===  donnees d'entree ";
+  std::cout << "\n epsBB_tdt(local)= ";
+  epsBB.Ecriture(std::cout);
+  std::cout << "\n DepsBB(local)= ";
+  DepsBB.Ecriture(std::cout);
+  std::cout << "\n delta_epsBB(local)= ";
+  delta_epsBB.Ecriture(std::cout);
+  std::cout << "\n sigHH_t(local)= ";
+  sigHH_t.Ecriture(std::cout);
+  if (giB == nullptr || giH == nullptr) return;
+  Tenseur3BB a;
+  Tenseur3HH s;
+  std::cout << "\n eps en absolu :";
+  epsBB.BaseAbsolue(a, *giH).Ecriture(std::cout);
+  std::cout << "\n Deps en absolu :";
+  DepsBB.BaseAbsolue(a, *giH).Ecriture(std::cout);
+  std::cout << "\n delta_eps en absolu :";
+  delta_epsBB.BaseAbsolue(a, *giH).Ecriture(std::cout);
+  std::cout << "\n sig_t en absolu :";
+  sigHH_t.BaseAbsolue(s, *giB).Ecriture(std::cout);
+}
+
+// The components of a tangent, six per line.
+void Trace_tangente_cp(const TenseurHHHH& D)
+{
+  int n = 0;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= 3; ++l)
+        {
+          std::cout << "(" << i << "," << j << "," << k << "," << l << ")= " << D(i, j, k, l) << " ; ";
+          if (++n % 6 == 0) std::cout << "\n";
+        }
+}
+
+// The results of an entry.
+void Trace_resultats_cp(const char* titre, const TenseurHH& sigHH, const BaseB* giB)
+{
+  std::cout << titre << "\n sigHH_tdt= ";
+  sigHH.Ecriture(std::cout);
+  if (giB != nullptr)
+  {
+    Tenseur3HH s;
+    std::cout << "\n sig_tdt en absolu :";
+    sigHH.BaseAbsolue(s, *giB).Ecriture(std::cout);
+  }
+}
+
+// sum over k, l of D^{abkl} e_kl, e symmetric.
+double Contracte_cp(const Tenseur3HHHH& D, int a, int b, const TenseurBB& e)
+{
+  double r = 0.;
+  for (int k = 1; k <= 3; ++k)
+    for (int l = 1; l <= 3; ++l) r += D(a, b, k, l) * e(k, l);
+  return r;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ explicit
+
+void LoiContraintesPlanes::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB&,
+                                          TenseurHH&, BaseB&, BaseH&, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                                          TenseurBB&, TenseurHH&, Tableau<TenseurBB*>&, double& jacobien_0,
+                                          double& jacobien, TenseurHH& sigHH_tdt, EnergieMeca& energ,
+                                          const EnergieMeca&, double& K_sortie, double& G_sortie,
+                                          const Met_abstraite::Expli_t_tdt& ex)
+{
+  K_sortie = G_sortie = 0.;
+  energ.Inita(0.);
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+  {
+    std::cout << "\n  --- LoiContraintesPlanes::Calcul_SigmaHH --- ";
+    Signature_pti_encours(std::cout);
+    Trace_entree_cp("", epsBB_tdt, DepsBB, delta_epsBB, sigHH_t, ex.giB_tdt, ex.giH_tdt);
+  }
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  Bloc_3D_cp(sig_HH_t_3D, sigHH_t);
+  const double h_stocke = save.hsurh0;
+  loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
+  loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
+  loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
+
+  bool direct = true;
+  if (type_de_contrainte == NEWTON_LOCAL)
+  {
+    Bloc_3D_cp(sig_HH_3D, sigHH_tdt);
+    Passage_metrique_ordre2_vers_3(ex);
+    Prise_en_compte_h_sur_metrique();
+    Passage_deformation_volume_ordre2_vers_3(DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien);
+    if (Resolution_newton("\n loi CP: (newton local) val initiales:  ", "\n Newton_prec: tol_= ", nullptr, &ex,
+                          nullptr))
+    {
+      direct = false;
+      K_sortie = module_compressibilite;
+      G_sortie = module_cisaillement;
+      if (niveau > 7)
+      {
+        Tenseur3HH s;
+        std::cout << "\n -- loi CP: bonne convergence de Newton " << "\n sigma apres CP: ";
+        sig_HH_3D.BaseAbsolue(s, giB_tdt_3D).Ecriture(std::cout);
+      }
+      Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
+    }
+  }
+  if (direct)
+  {
+    Bloc_3D_cp(sig_HH_3D, sigHH_tdt);
+    double h = h_stocke;
+    if (Limitation_h(h) && niveau > 3) std::cout << "loi CP: calcul direct sans Newton ";
+    save.hsurh0 = h;
+    Passage_metrique_ordre2_vers_3(ex);
+    Prise_en_compte_h_sur_metrique();
+    Passage_deformation_volume_ordre2_vers_3(DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien);
+    loi_associee_CP->Calcul_SigmaHH(sig_HH_t_3D, Deps_BB_3D, tab_ddl, gijBB_t_3D, gijHH_t_3D, giB_tdt_3D, giH_tdt_3D,
+                                    eps_BB_3D, delta_eps_BB_3D, gijBB_tdt_3D, gijHH_tdt_3D, d_gijBB_tdt_3D_P,
+                                    jacobien_0_3D, jacobien_tdt_3D, sig_HH_3D, save.l_energ, save.l_energ_t, K_sortie,
+                                    G_sortie, *expli_3D);
+    Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
+    if (niveau > 0) std::cout << "\n loi CP: valeur final de  h/h_0(t+dt)= " << save.hsurh0;
+  }
+  *save.l_sigoHH = sig_HH_3D;
+  Calcul_invariants_et_def_cumul();
+  energ = save.l_energ;
+  if (type_de_contrainte == PERTURBATION)
+  {
+    const Tenseur3BH sig(gijBB_tdt_3D * sig_HH_3D);
+    Calcul_eps33_parVarVolume(jacobien_0, K_sortie, jacobien, sig);
+  }
+  if (niveau > 3)
+  {
+    Trace_resultats_cp("\n -- loi CP: resultats ", sigHH_tdt, ex.giB_tdt);
+    std::cout << "\n energ= " << energ << "\n module_compressibilite= " << K_sortie
+              << ", module_cisaillement= " << G_sortie;
+  }
+  LibereTenseur();
+  LibereTenseurQ();
+  if (niveau > 5) std::cout << "\n fin: LoiContraintesPlanes::Calcul_SigmaHH(... ";
+}
+
+// ------------------------------------------------------------------ implicit
+
+void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
+    TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&, BaseB&,
+    Tableau<BaseB>&, BaseH&, Tableau<BaseH>&, TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB,
+    TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt, TenseurHH&, Tableau<TenseurBB*>& d_gijBB_tdt,
+    Tableau<TenseurHH*>&, double& jacobien_0, double& jacobien, Vecteur& d_jacobien_tdt, TenseurHH& sigHH_tdt,
+    Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca&, double& K_sortie, double& G_sortie,
+    const Met_abstraite::Impli& ex)
+{
+  K_sortie = G_sortie = 0.;
+  energ.Inita(0.);
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+  {
+    std::cout << "\n  --- LoiContraintesPlanes::Calcul_DsigmaHH_tdt --- ";
+    Signature_pti_encours(std::cout);
+    Trace_entree_cp("", epsBB_tdt, DepsBB, delta_epsBB, sigHH_t, ex.giB_tdt, ex.giH_tdt);
+  }
+  const int nb_ddl = d_sigHH.Taille();
+  if (d_sig_HH_3D.Taille() != nb_ddl) Dimensionne(d_sig_HH_3D, d_sig_HH_3D_P, nb_ddl);
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  Bloc_3D_cp(sig_HH_t_3D, sigHH_t);
+  const double h_stocke = save.hsurh0;
+  loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
+  loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
+  loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
+
+  bool direct = true;
+  bool repli = false;
+  if (type_de_contrainte == NEWTON_LOCAL)
+  {
+    Bloc_3D_cp(sig_HH_3D, sigHH_tdt);
+    Passage_metrique_ordre2_vers_3(ex);
+    Prise_en_compte_h_et_variation_sur_metrique(ex);
+    Passage_deformation_volume_ordre2_vers_3(DepsBB, epsBB_tdt, &d_epsBB, delta_epsBB, jacobien_0, jacobien,
+                                             &d_jacobien_tdt);
+    for (int i = 1; i <= nb_ddl; ++i) d_sig_HH_3D(i).Inita(0.);
+    if (Resolution_newton("\n  loi CP: (newton local) val initiales: ", "\n loi CP: Newton_prec: tol_= ", &ex,
+                          nullptr, nullptr))
+    {
+      direct = false;
+      K_sortie = module_compressibilite;
+      G_sortie = module_cisaillement;
+      if (niveau > 7)
+      {
+        Tenseur3HH s;
+        std::cout << "\n -- loi CP: bonne convergence de Newton " << "\n sigma apres CP: ";
+        sig_HH_3D.BaseAbsolue(s, giB_tdt_3D).Ecriture(std::cout);
+      }
+      Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
+      // condensation: d eps33 = A && d eps (plane), A^{ab} = -D^{33ab} / D^{3333}
+      const Tenseur3HHHH& D = d_sigma_deps_3D;
+      const double D3333 = D(3, 3, 3, 3);
+      const bool condense = std::fabs(D3333) > ConstMath::trespetit;
+      double A11 = 0., A22 = 0., A12 = 0.;
+      if (condense)
+      {
+        A11 = -D(3, 3, 1, 1) / D3333;
+        A22 = -D(3, 3, 2, 2) / D3333;
+        A12 = -D(3, 3, 1, 2) / D3333;
+      }
+      if (niveau > 7)
+      {
+        std::cout << "\n ContraintesPlanes: dans le repere locale d_sigma_deps_3D=  \n";
+        Trace_tangente_cp(D);
+        std::cout << "\n d_EPS33_EPS_2D_BB" << " " << A11 << " " << A22 << " " << A12;
+      }
+      for (int i = 1; i <= nb_ddl; ++i)
+      {
+        const TenseurBB& de2 = *d_epsBB(i);
+        const double de33 = A11 * de2(1, 1) + A22 * de2(2, 2) + 2. * A12 * de2(1, 2);
+        const TenseurBB& de3 = d_eps_BB_3D(i);
+        TenseurHH& ds = *d_sigHH(i);
+        ds.Coor(1, 1) = Contracte_cp(D, 1, 1, de3) + D(1, 1, 3, 3) * de33;
+        ds.Coor(2, 2) = Contracte_cp(D, 2, 2, de3) + D(2, 2, 3, 3) * de33;
+        ds.Coor(1, 2) = Contracte_cp(D, 1, 2, de3) + D(1, 2, 3, 3) * de33;
+        if (niveau > 4)
+        {
+          std::cout << "\n et au final: d_sigHH(" << i << ") ";
+          ds.Ecriture(std::cout);
+        }
+      }
+    }
+    else
+      repli = true;
+  }
+  if (direct)
+  {
+    Bloc_3D_cp(sig_HH_3D, sigHH_tdt);
+    double h = h_stocke;
+    if (Limitation_h(h) && niveau > 3) std::cout << "calcul direct sans Newton ";
+    save.hsurh0 = h;
+    Passage_metrique_ordre2_vers_3(ex);
+    Prise_en_compte_h_et_variation_sur_metrique(ex);
+    Passage_deformation_volume_ordre2_vers_3(DepsBB, epsBB_tdt, &d_epsBB, delta_epsBB, jacobien_0, jacobien,
+                                             &d_jacobien_tdt);
+    for (int i = 1; i <= nb_ddl; ++i) d_sig_HH_3D(i).Inita(0.);
+    loi_associee_CP->Calcul_DsigmaHH_tdt(
+        sig_HH_t_3D, Deps_BB_3D, tab_ddl, giB_t_3D, gijBB_t_3D, gijHH_t_3D, giB_tdt_3D, d_giB_tdt_3D, giH_tdt_3D,
+        d_giH_tdt_3D, eps_BB_3D, d_eps_BB_3D_P, delta_eps_BB_3D, gijBB_tdt_3D, gijHH_tdt_3D, d_gijBB_tdt_3D_P,
+        d_gijHH_tdt_3D_P, jacobien_0_3D, jacobien_tdt_3D, d_jacobien_tdt_3D, sig_HH_3D, d_sig_HH_3D_P, save.l_energ,
+        save.l_energ_t, K_sortie, G_sortie, *impli_3D);
+    Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
+    if (repli)
+    {
+      if (niveau > 0) std::cout << "\n loi CP: valeur final de  h/h_0(t+dt)= " << save.hsurh0;
+      save.d_hsurh0.Zero();
+    }
+    for (int i = 1; i <= nb_ddl; ++i) Bloc_plan_cp(*d_sigHH(i), d_sig_HH_3D(i));
+  }
+  *save.l_sigoHH = sig_HH_3D;
+  Calcul_invariants_et_def_cumul();
+  energ = save.l_energ;
+  if (type_de_contrainte == PERTURBATION)
+    Calcul_d_eps33_parVarVolume(jacobien_0, K_sortie, jacobien, sigHH_tdt, d_jacobien_tdt, d_sigHH, d_gijBB_tdt,
+                                gijBB_tdt);
+  if (niveau > 3)
+  {
+    Trace_resultats_cp("\n --  resultats ", sigHH_tdt, ex.giB_tdt);
+    std::cout << "\n energ= " << energ << "\n module_compressibilite= " << K_sortie
+              << ", module_cisaillement= " << G_sortie;
+  }
+  LibereTenseur();
+  LibereTenseurQ();
+  if (niveau > 5) std::cout << "\n fin: LoiContraintesPlanes::Calcul_DsigmaHH_tdt(... ";
+}
+
+// ------------------------------------------------------------------ tangent with respect to the strain
+
+void LoiContraintesPlanes::Condensation_dsigma_deps()
+{
+  // in-plane components, minus D^{ab33} D^{33cd} / D^{3333} when D^{3333} is usable (of
+  // either sign: a softening inner law keeps its tangent)
+  const Tenseur3HHHH& D = d_sigma_deps_3D;
+  const double D3333 = D(3, 3, 3, 3);
+  const bool condense = std::fabs(D3333) > ConstMath::pasmalpetit;
+  const int paires[3][2] = {{1, 1}, {2, 2}, {1, 2}};
+  for (const auto& p : paires)
+    for (const auto& q : paires)
+    {
+      double v = D(p[0], p[1], q[0], q[1]);
+      if (condense) v -= D(p[0], p[1], 3, 3) * D(3, 3, q[0], q[1]) / D3333;
+      d_sigma_deps_2D.Change(p[0], p[1], q[0], q[1], v);
+    }
+}
+
+void LoiContraintesPlanes::Calcul_dsigma_deps(bool, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
+                                              TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien,
+                                              TenseurHH& sigHH_tdt, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
+                                              const EnergieMeca&, double& K_sortie, double& G_sortie,
+                                              const Met_abstraite::Umat_cont& ex)
+{
+  K_sortie = G_sortie = 0.;
+  energ.Inita(0.);
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+  {
+    std::cout << "\n  --- LoiContraintesPlanes::Calcul_dsigma_deps --- ";
+    Signature_pti_encours(std::cout);
+    Trace_entree_cp("", epsBB_tdt, DepsBB, delta_epsBB, sigHH_t, ex.giB_tdt, ex.giH_tdt);
+  }
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  Bloc_3D_cp(sig_HH_t_3D, sigHH_t);
+  const double h_stocke = save.hsurh0;
+  loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
+  loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
+  loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
+
+  bool direct = true;
+  bool repli = false;
+  if (type_de_contrainte == NEWTON_LOCAL)
+  {
+    Bloc_3D_cp(sig_HH_3D, sigHH_tdt);
+    Passage_metrique_ordre2_vers_3(ex);
+    Prise_en_compte_h_sur_metrique();
+    Passage_deformation_volume_ordre2_vers_3(DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien);
+    if (Resolution_newton("\n  (newton local) val initiales: ", "\n loi CP: Newton_prec: tol_= ", nullptr, nullptr,
+                          &ex))
+    {
+      direct = false;
+      K_sortie = module_compressibilite;
+      G_sortie = module_cisaillement;
+      if (niveau > 7)
+      {
+        Tenseur3HH s;
+        std::cout << "\n --- bonne convergence de Newton " << "\n sigma apres CP: ";
+        sig_HH_3D.BaseAbsolue(s, giB_tdt_3D).Ecriture(std::cout);
+      }
+      Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
+      if (niveau > 8)
+      {
+        std::cout << "\n ContraintesPlanes: dans le repere locale d_sigma_deps_3D=  \n";
+        Trace_tangente_cp(d_sigma_deps_3D);
+      }
+      Condensation_dsigma_deps();
+      d_sigma_deps.Affectation_trans_dimension(d_sigma_deps_2D, true);
+    }
+    else
+      repli = true;
+  }
+  if (direct)
+  {
+    Bloc_3D_cp(sig_HH_3D, sigHH_tdt);
+    double h = h_stocke;
+    if (Limitation_h(h) && niveau > 3) std::cout << "calcul direct sans Newton ";
+    save.hsurh0 = h;
+    Passage_metrique_ordre2_vers_3(ex);
+    Prise_en_compte_h_sur_metrique();
+    Passage_deformation_volume_ordre2_vers_3(DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien);
+    d_sigma_deps_3D.Inita(0.);
+    loi_associee_CP->Calcul_dsigma_deps(false, sig_HH_t_3D, Deps_BB_3D, eps_BB_3D, delta_eps_BB_3D, jacobien_0_3D,
+                                        jacobien_tdt_3D, sig_HH_3D, d_sigma_deps_3D, save.l_energ, save.l_energ_t,
+                                        K_sortie, G_sortie, *umat_cont_3D);
+    Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
+    if (repli && niveau > 0) std::cout << "\n loi CP: valeur final de  h/h_0(t+dt)= " << save.hsurh0;
+    d_sigma_deps.Affectation_trans_dimension(d_sigma_deps_3D, true);
+  }
+  *save.l_sigoHH = sig_HH_3D;
+  Calcul_invariants_et_def_cumul();
+  energ = save.l_energ;
+  if (type_de_contrainte == PERTURBATION)
+  {
+    const Tenseur2BH sig(*ex.gijBB_tdt * sigHH_tdt);
+    Calcul_eps33_parVarVolume(jacobien_0, K_sortie, jacobien, sig);
+  }
+  if (niveau > 3)
+  {
+    Trace_resultats_cp("\n --  resultats ", sigHH_tdt, ex.giB_tdt);
+    if (niveau > 4) std::cout << "\n d_sigma_deps= ";
+    d_sigma_deps.Ecriture(std::cout);
+    std::cout << "\n energ= " << energ << "\n module_compressibilite= " << K_sortie
+              << ", module_cisaillement= " << G_sortie;
+  }
+  LibereTenseur();
+  LibereTenseurQ();
+  if (niveau > 5) std::cout << "\n fin: LoiContraintesPlanes::Calcul_dsigma_deps(... ";
+}
+
+// ------------------------------------------------------------------ temperatures, working quantities
+
+void LoiContraintesPlanes::RepercuteChangeTemperature(Enum_dure temps)
+{
+  const bool connu = Transmet_temperatures(*loi_associee_CP, temps);
+  loi_associee_CP->RepercuteChangeTemperature(temps);
+  KV_VERIF(connu, "\n erreur, cas de temps non prevu !! "
+                      << "\n LoiContraintesPlanes::RepercuteChangeTemperature(...");
+}
+
+void LoiContraintesPlanes::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def,
+                                                 Enum_dure temps, const ThermoDonnee& dTP,
+                                                 const Met_abstraite::Impli* ex_impli,
+                                                 const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                                 const Met_abstraite::Umat_cont* ex_umat,
+                                                 const List_io<Ddl_etendu>* exclure_dd_etend,
+                                                 const List_io<const TypeQuelconque*>* exclure_Q)
+{
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  pt_integ_3D.Affectation_2D_a_3D(ptintmeca, true);
+  const DefTransverse::Famille f =
+      DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::CalculGrandeurTravail \n");
+  const double h = (save.hsurh0 == 0.) ? 1. : save.hsurh0;
+  const double h_t = (save.h_tsurh0 == 0.) ? 1. : save.h_tsurh0;
+  const double eps33 = DefTransverse::Composante(f, h);
+  const double eps33_t = DefTransverse::Composante(f, h_t);
+  pt_integ_3D.EpsBB().Coor(3, 3) = eps33;
+  pt_integ_3D.DeltaEpsBB().Coor(3, 3) = eps33 - eps33_t;
+  pt_integ_3D.DepsBB().Coor(3, 3) = (eps33 - eps33_t) * DefTransverse::Inverse_pas_de_temps("");
+  if (pt_integ_3D.Statut_Invariants_deformation()) pt_integ_3D.EpsInvar() = save.invariants_deformation;
+  if (pt_integ_3D.Statut_Invariants_vitesseDeformation())
+    pt_integ_3D.DepsInvar() = save.invariants_vitesse_de_deformation;
+  pt_integ_3D.Deformation_equi() = save.def_cumulees;
+  pt_integ_3D.Deformation_equi_t() = save.def_cumulees_t;
+  loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
+  loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
+  loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
+  loi_associee_CP->CalculGrandeurTravail(pt_integ_3D, def, temps, dTP, ex_impli, ex_expli_tdt, ex_umat,
+                                         exclure_dd_etend, exclure_Q);
+}

@@ -1,0 +1,345 @@
+// Plane-stress wrapper: the 3D picture of a membrane point. The element's two base
+// vectors, plus the unit normal stretched by h/h0; the element's strains, plus the
+// thickness strain that follows from h/h0; the PERTURBATION update of h/h0 from the volume
+// change; the strain invariants and cumulated strains kept in the record.
+
+#include <cmath>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/Verif.h"
+#include "geometry/Util.h"
+#include "laws/plane_stress_wrappers/DefTransverse.h"
+#include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre2/Tenseur2BH.h"
+#include "tensors/ordre2/Tenseur2HH.h"
+#include "tensors/ordre2/Tenseur3BH.h"
+
+namespace {
+
+// Third vectors of one time: the unit normal of the first two (norm of the cross product
+// returned), the contravariant one with the same components.
+double Normale_passage_cp(BaseB& gB, BaseH& gH)
+{
+  CoordonneeB v = Util::ProdVec_coorB(gB(1), gB(2));
+  const double n = v.Norme();
+  v /= n;
+  gB.CoordoB(3) = v;
+  CoordonneeH& h3 = gH.CoordoH(3);
+  for (int i = 1; i <= 3; ++i) h3(i) = v(i);
+  return n;
+}
+
+// 2x2 block of a 2D tensor into a 3D one, other components zero.
+void Bloc_2D_cp(Tenseur3BB& c, const TenseurBB& a)
+{
+  c.Inita(0.);
+  c.Coor(1, 1) = a(1, 1);
+  c.Coor(2, 2) = a(2, 2);
+  c.Coor(1, 2) = a(1, 2);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ metric
+
+const Met_abstraite::Expli_t_tdt& LoiContraintesPlanes::Passage_metrique_ordre2_vers_3(
+    const Met_abstraite::Expli_t_tdt& ex)
+{
+  if (ex.gradVmoyBB_t != nullptr) expli_3D->gradVmoyBB_t = gradVmoyBB_t_3D_P = &gradVmoyBB_t_3D;
+  if (ex.gradVmoyBB_tdt != nullptr) expli_3D->gradVmoyBB_tdt = gradVmoyBB_tdt_3D_P = &gradVmoyBB_tdt_3D;
+  if (ex.gradVBB_tdt != nullptr) expli_3D->gradVBB_tdt = gradVBB_tdt_3D_P = &gradVBB_tdt_3D;
+  impli_3D->gradVmoyBB_t = umat_cont_3D->gradVmoyBB_t = gradVmoyBB_t_3D_P;
+  impli_3D->gradVmoyBB_tdt = umat_cont_3D->gradVmoyBB_tdt = gradVmoyBB_tdt_3D_P;
+  impli_3D->gradVBB_tdt = umat_cont_3D->gradVBB_tdt = gradVBB_tdt_3D_P;
+  if (ex.d_gijBB_tdt != nullptr && d_gijBB_tdt_3D.Taille() != ex.d_gijBB_tdt->Taille())
+    Dimensionne(d_gijBB_tdt_3D, d_gijBB_tdt_3D_P, ex.d_gijBB_tdt->Taille());
+  expli_3D->Passage_de_Ordre2_vers_Ordre3(ex, true, 0);
+  Normale_passage_cp(giB_0_3D, giH_0_3D);
+  Normale_passage_cp(giB_t_3D, giH_t_3D);
+  Normale_passage_cp(giB_tdt_3D, giH_tdt_3D);
+  normale_B = giB_tdt_3D(3);
+  gijBB_0_3D.Coor(3, 3) = gijHH_0_3D.Coor(3, 3) = 1.;
+  gijBB_t_3D.Coor(3, 3) = gijHH_t_3D.Coor(3, 3) = 1.;
+  gijBB_tdt_3D.Coor(3, 3) = gijHH_tdt_3D.Coor(3, 3) = 1.;
+  jacobien_t_3D = (ex.jacobien_t != nullptr) ? *ex.jacobien_t : jacobien_0_3D;
+  return *expli_3D;
+}
+
+const Met_abstraite::Umat_cont& LoiContraintesPlanes::Passage_metrique_ordre2_vers_3(
+    const Met_abstraite::Umat_cont& ex)
+{
+  if (ex.gradVmoyBB_t != nullptr) umat_cont_3D->gradVmoyBB_t = gradVmoyBB_t_3D_P = &gradVmoyBB_t_3D;
+  if (ex.gradVmoyBB_tdt != nullptr) umat_cont_3D->gradVmoyBB_tdt = gradVmoyBB_tdt_3D_P = &gradVmoyBB_tdt_3D;
+  if (ex.gradVBB_tdt != nullptr) umat_cont_3D->gradVBB_tdt = gradVBB_tdt_3D_P = &gradVBB_tdt_3D;
+  impli_3D->gradVmoyBB_t = expli_3D->gradVmoyBB_t = gradVmoyBB_t_3D_P;
+  impli_3D->gradVmoyBB_tdt = expli_3D->gradVmoyBB_tdt = gradVmoyBB_tdt_3D_P;
+  impli_3D->gradVBB_tdt = expli_3D->gradVBB_tdt = gradVBB_tdt_3D_P;
+  umat_cont_3D->Passage_de_Ordre2_vers_Ordre3(ex, true, 0);
+  Normale_passage_cp(giB_0_3D, giH_0_3D);
+  Normale_passage_cp(giB_t_3D, giH_t_3D);
+  Normale_passage_cp(giB_tdt_3D, giH_tdt_3D);
+  normale_B = giB_tdt_3D(3);
+  gijBB_0_3D.Coor(3, 3) = gijHH_0_3D.Coor(3, 3) = 1.;
+  gijBB_t_3D.Coor(3, 3) = gijHH_t_3D.Coor(3, 3) = 1.;
+  gijBB_tdt_3D.Coor(3, 3) = gijHH_tdt_3D.Coor(3, 3) = 1.;
+  jacobien_t_3D = (ex.jacobien_t != nullptr) ? *ex.jacobien_t : jacobien_0_3D;
+  return *umat_cont_3D;
+}
+
+namespace {
+
+// An optional table of variations of the 3D record: created (owned) with n entries when
+// absent, and the storage resized; its entries point into the storage.
+template <class S>
+void Table_optionnelle_cp(Tableau<TenseurBB*>*& ptr, Tableau<S>& stock, int n)
+{
+  if (ptr == nullptr)
+    ptr = new Tableau<TenseurBB*>(n);
+  else if (ptr->Taille() != n)
+    ptr->Change_taille(n);
+  if (stock.Taille() != n) stock.Change_taille(n);
+  for (int i = 1; i <= n; ++i) (*ptr)(i) = &stock(i);
+}
+
+}  // namespace
+
+const Met_abstraite::Impli& LoiContraintesPlanes::Passage_metrique_ordre2_vers_3(const Met_abstraite::Impli& ex)
+{
+  if (ex.gradVmoyBB_t != nullptr) impli_3D->gradVmoyBB_t = gradVmoyBB_t_3D_P = &gradVmoyBB_t_3D;
+  if (ex.gradVmoyBB_tdt != nullptr) impli_3D->gradVmoyBB_tdt = gradVmoyBB_tdt_3D_P = &gradVmoyBB_tdt_3D;
+  if (ex.gradVBB_tdt != nullptr) impli_3D->gradVBB_tdt = gradVBB_tdt_3D_P = &gradVBB_tdt_3D;
+  expli_3D->gradVmoyBB_t = umat_cont_3D->gradVmoyBB_t = gradVmoyBB_t_3D_P;
+  expli_3D->gradVmoyBB_tdt = umat_cont_3D->gradVmoyBB_tdt = gradVmoyBB_tdt_3D_P;
+  expli_3D->gradVBB_tdt = umat_cont_3D->gradVBB_tdt = gradVBB_tdt_3D_P;
+  if (ex.d_gradVmoyBB_t != nullptr)
+  {
+    Table_optionnelle_cp(d_gradVmoyBB_t_3D_P, d_gradVmoyBB_t_3D, ex.d_gradVmoyBB_t->Taille());
+    impli_3D->d_gradVmoyBB_t = d_gradVmoyBB_t_3D_P;
+  }
+  if (ex.d_gradVmoyBB_tdt != nullptr)
+  {
+    Table_optionnelle_cp(d_gradVmoyBB_tdt_3D_P, d_gradVmoyBB_tdt_3D, ex.d_gradVmoyBB_tdt->Taille());
+    impli_3D->d_gradVmoyBB_tdt = d_gradVmoyBB_tdt_3D_P;
+  }
+  if (ex.d_gradVBB_t != nullptr)
+  {
+    Table_optionnelle_cp(d_gradVBB_t_3D_P, d_gradVBB_t_3D, ex.d_gradVBB_t->Taille());
+    impli_3D->d_gradVBB_t = d_gradVBB_t_3D_P;
+  }
+  if (ex.d_gradVBB_tdt != nullptr)
+  {
+    Table_optionnelle_cp(d_gradVBB_tdt_3D_P, d_gradVBB_tdt_3D, ex.d_gradVBB_tdt->Taille());
+    impli_3D->d_gradVBB_tdt = d_gradVBB_tdt_3D_P;
+  }
+  if (ex.d_giB_tdt != nullptr && d_giB_tdt_3D.Taille() != ex.d_giB_tdt->Taille())
+    d_giB_tdt_3D.Change_taille(ex.d_giB_tdt->Taille());
+  if (ex.d_giH_tdt != nullptr && d_giH_tdt_3D.Taille() != ex.d_giH_tdt->Taille())
+    d_giH_tdt_3D.Change_taille(ex.d_giH_tdt->Taille());
+  if (ex.d_gijBB_tdt != nullptr && d_gijBB_tdt_3D.Taille() != ex.d_gijBB_tdt->Taille())
+    Dimensionne(d_gijBB_tdt_3D, d_gijBB_tdt_3D_P, ex.d_gijBB_tdt->Taille());
+  if (ex.d_gijHH_tdt != nullptr && d_gijHH_tdt_3D.Taille() != ex.d_gijHH_tdt->Taille())
+    Dimensionne(d_gijHH_tdt_3D, d_gijHH_tdt_3D_P, ex.d_gijHH_tdt->Taille());
+  if (ex.d_jacobien_tdt != nullptr && d_jacobien_tdt_3D.Taille() != ex.d_jacobien_tdt->Taille())
+    d_jacobien_tdt_3D.Change_taille(ex.d_jacobien_tdt->Taille());
+  if (ex.d2_gijBB_tdt != nullptr)
+  {
+    const int n1 = ex.d2_gijBB_tdt->Taille1(), n2 = ex.d2_gijBB_tdt->Taille2();
+    const bool a_creer = (d2_gijBB_tdt_3D_P == nullptr);
+    if (a_creer || d2_gijBB_tdt_3D.Taille1() != n1 || d2_gijBB_tdt_3D.Taille2() != n2)
+    {
+      if (a_creer)
+        d2_gijBB_tdt_3D_P = new Tableau2<TenseurBB*>(n1, n2);
+      else
+        d2_gijBB_tdt_3D_P->Change_taille(n1, n2);
+      d2_gijBB_tdt_3D.Change_taille(n1, n2);
+      for (int i = 1; i <= n1; ++i)
+        for (int j = 1; j <= n2; ++j) (*d2_gijBB_tdt_3D_P)(i, j) = &d2_gijBB_tdt_3D(i, j);
+      impli_3D->d2_gijBB_tdt = d2_gijBB_tdt_3D_P;
+    }
+  }
+  impli_3D->Passage_de_Ordre2_vers_Ordre3(ex, true, 0);
+  Normale_passage_cp(giB_0_3D, giH_0_3D);
+  Normale_passage_cp(giB_t_3D, giH_t_3D);
+  const double norme = Normale_passage_cp(giB_tdt_3D, giH_tdt_3D);
+  normale_B = giB_tdt_3D(3);
+  gijBB_0_3D.Coor(3, 3) = gijHH_0_3D.Coor(3, 3) = 1.;
+  gijBB_t_3D.Coor(3, 3) = gijHH_t_3D.Coor(3, 3) = 1.;
+  gijBB_tdt_3D.Coor(3, 3) = gijHH_tdt_3D.Coor(3, 3) = 1.;
+  jacobien_t_3D = (ex.jacobien_t != nullptr) ? *ex.jacobien_t : jacobien_0_3D;
+  const int n = (ex.d_giB_tdt != nullptr) ? ex.d_giB_tdt->Taille() : 0;
+  const int nH = (ex.d_giH_tdt != nullptr) ? ex.d_giH_tdt->Taille() : 0;
+  KV_VERIF(n == nH, "\n **** sans doute une erreur: (ex.d_giB_tdt->Taille() "
+                        << n << " != ex.d_giH_tdt->Taille()) " << nH
+                        << "\n LoiContraintesPlanes::Passage_metrique_ordre2_vers_3(const Met_abstraite::Impli& ex");
+  for (int i = 1; i <= n; ++i)
+  {
+    BaseB& dgB = d_giB_tdt_3D(i);
+    const CoordonneeB dv = Util::ProdVec_coorB(dgB(1), giB_tdt_3D(2)) + Util::ProdVec_coorB(giB_tdt_3D(1), dgB(2));
+    dgB.CoordoB(3) = Util::VarUnVect_coorB(giB_tdt_3D(3), dv, norme);
+  }
+  return *impli_3D;
+}
+
+// ------------------------------------------------------------------ h/h0 on the metric
+
+void LoiContraintesPlanes::Prise_en_compte_h_sur_metrique()
+{
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  if (save.h_tsurh0 == 0.)
+  {
+    save.h_tsurh0 = 1.;
+    save.hsurh0 = 1.;
+  }
+  if (save.hsurh0 == 0.) save.hsurh0 = save.h_tsurh0;
+  const double h_t = save.h_tsurh0, h = save.hsurh0;
+  giB_t_3D.CoordoB(3) *= h_t;
+  giH_t_3D.CoordoH(3) /= h_t;
+  giB_tdt_3D.CoordoB(3) *= h;
+  giH_tdt_3D.CoordoH(3) /= h;
+  gijBB_t_3D.Coor(3, 3) = h_t * h_t;
+  gijHH_t_3D.Coor(3, 3) = 1. / (h_t * h_t);
+  gijBB_tdt_3D.Coor(3, 3) = h * h;
+  gijHH_tdt_3D.Coor(3, 3) = 1. / (h * h);
+}
+
+void LoiContraintesPlanes::Prise_en_compte_h_et_variation_sur_metrique(const Met_abstraite::Impli& ex)
+{
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  const int n = (ex.d_giB_tdt != nullptr) ? ex.d_giB_tdt->Taille() : 0;
+  if (save.d_hsurh0.Taille() != n) save.d_hsurh0.Change_taille(n);
+  const bool premier = (save.h_tsurh0 == 0.);
+  Prise_en_compte_h_sur_metrique();
+  if (premier) return;
+  const double h = save.hsurh0;
+  for (int i = 1; i <= n; ++i)
+  {
+    const double dh = save.d_hsurh0(i);
+    CoordonneeB& dg3 = d_giB_tdt_3D(i).CoordoB(3);
+    dg3 = h * dg3 + dh * normale_B;
+    CoordonneeH& dgH3 = d_giH_tdt_3D(i).CoordoH(3);
+    for (int k = 1; k <= 3; ++k) dgH3(k) = -dg3(k) / (h * h);
+    d_gijBB_tdt_3D(i).Coor(3, 3) = 2. * dg3.ScalBB(giB_tdt_3D(3));
+    const CoordonneeH& gH3 = giH_tdt_3D(3);
+    d_gijHH_tdt_3D(i).Coor(3, 3) = 2. * (dgH3(1) * gH3(1) + dgH3(2) * gH3(2) + dgH3(3) * gH3(3));
+  }
+}
+
+// ------------------------------------------------------------------ strains
+
+void LoiContraintesPlanes::Passage_deformation_volume_ordre2_vers_3(TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
+                                                                    const Tableau<TenseurBB*>* d_epsBB,
+                                                                    TenseurBB& delta_epsBB, const double& jacobien_0,
+                                                                    const double& jacobien_tdt,
+                                                                    const Vecteur* d_jacobien_tdt)
+{
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  Bloc_2D_cp(Deps_BB_3D, DepsBB);
+  Bloc_2D_cp(eps_BB_3D, epsBB_tdt);
+  Bloc_2D_cp(delta_eps_BB_3D, delta_epsBB);
+  if (d_epsBB != nullptr)
+  {
+    const int n = d_epsBB->Taille();
+    if (d_eps_BB_3D.Taille() != n) Dimensionne(d_eps_BB_3D, d_eps_BB_3D_P, n);
+    for (int j = 1; j <= n; ++j) Bloc_2D_cp(d_eps_BB_3D(j), *(*d_epsBB)(j));
+    if (save.d_hsurh0.Taille() != n) save.d_hsurh0.Change_taille(n);
+  }
+  jacobien_0_3D = jacobien_0;
+  jacobien_tdt_2D = jacobien_tdt;
+  const double h = save.hsurh0, h_t = save.h_tsurh0;
+  jacobien_tdt_3D = h * jacobien_tdt_2D;
+  const DefTransverse::Famille f =
+      DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Passage_deformation_volume_ordre2_vers_3 \n");
+  eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h);
+  delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h) - DefTransverse::Composante(f, h_t);
+  if (d_epsBB != nullptr)
+  {
+    const double fac = DefTransverse::Derivee(f, h);
+    for (int l = 1; l <= d_eps_BB_3D.Taille(); ++l) d_eps_BB_3D(l).Coor(3, 3) = fac * save.d_hsurh0(l);
+  }
+  if (d_jacobien_tdt != nullptr)
+  {
+    const int n = d_jacobien_tdt->Taille();
+    if (d_jacobien_tdt_3D.Taille() != n) d_jacobien_tdt_3D.Change_taille(n);
+    for (int i = 1; i <= n; ++i)
+      d_jacobien_tdt_3D(i) = h * (*d_jacobien_tdt)(i) + jacobien_tdt * (i <= save.d_hsurh0.Taille() ? save.d_hsurh0(i) : 0.);
+  }
+}
+
+void LoiContraintesPlanes::Mise_a_jour_deformations_et_Jacobien_en_3D()
+{
+  const SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  const double h = save.hsurh0, h_t = save.h_tsurh0;
+  jacobien_tdt_3D = h * jacobien_tdt_2D;
+  const DefTransverse::Famille f = DefTransverse::Famille_de(
+      type_de_deformation, "\n LoiContraintesPlanes::Mise_a_jour_deformations_et_Jacobien_en_3D \n");
+  eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h);
+  delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h) - DefTransverse::Composante(f, h_t);
+  Deps_BB_3D.Coor(3, 3) = delta_eps_BB_3D(3, 3) * DefTransverse::Inverse_pas_de_temps("");
+}
+
+// ------------------------------------------------------------------ PERTURBATION
+
+void LoiContraintesPlanes::Calcul_eps33_parVarVolume(double jacobien_0, double K, double jacobien_tdt,
+                                                     const TenseurBH& sigBH)
+{
+  double h = 1.;
+  if (std::fabs(K) > 0.)
+  {
+    h = (jacobien_0 / jacobien_tdt) * std::exp(sigBH.Trace() / (3. * K));
+    Limitation_h(h);
+  }
+  Save_en_cours().hsurh0 = h;
+}
+
+void LoiContraintesPlanes::Calcul_d_eps33_parVarVolume(double J0, double K, double J, const TenseurHH& sigHH,
+                                                       const Vecteur& dJ, const Tableau<TenseurHH*>& d_sigHH,
+                                                       const Tableau<TenseurBB*>& dgBB, const TenseurBB& gBB)
+{
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  if (std::fabs(K) > 0.)
+  {
+    const Tenseur2BH sig(gBB * sigHH);
+    const double c = std::exp(sig.Trace() / (3. * K));
+    double h = (J0 / J) * c;
+    Limitation_h(h);
+    save.hsurh0 = h;
+    for (int i = 1; i <= save.d_hsurh0.Taille(); ++i)
+    {
+      Tenseur2BH dsig(gBB * (*d_sigHH(i)));
+      const Tenseur2BH terme(*dgBB(i) * sigHH);
+      dsig += terme;
+      save.d_hsurh0(i) = -(J0 / (J * J)) * c * dJ(i) + (J0 / J) * c / (3. * K) * dsig.Trace();
+    }
+  }
+  else
+  {
+    save.hsurh0 = 1.;
+    save.d_hsurh0.Zero();
+  }
+}
+
+// ------------------------------------------------------------------ invariants
+
+void LoiContraintesPlanes::Calcul_invariants_et_def_cumul()
+{
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  const Tenseur3BH eps(eps_BB_3D * gijHH_tdt_3D);
+  const Tenseur3BH delta(delta_eps_BB_3D * gijHH_tdt_3D);
+  const double unsurdt = DefTransverse::Inverse_pas_de_temps("");
+  save.invariants_deformation(1) = eps.Trace();
+  save.invariants_deformation(2) = eps.II();
+  save.invariants_deformation(3) = eps.Det();
+  save.invariants_vitesse_de_deformation(1) = delta.Trace() * unsurdt;
+  save.invariants_vitesse_de_deformation(2) = delta.II() * unsurdt;
+  save.invariants_vitesse_de_deformation(3) = delta.Det() * unsurdt;
+  const double tr_delta = delta.Trace();
+  const double q = 2. / 3. * ((delta && delta) - tr_delta * tr_delta / 3.);
+  const double delta_equi = std::sqrt(q > 0. ? q : 0.);
+  save.def_cumulees(1) = save.def_cumulees_t(1) + delta_equi;
+  save.def_cumulees(2) = std::sqrt(2. / 3. * (eps && eps));
+  // the largest value reached, never a trial value left by an earlier call of the step
+  save.def_cumulees(3) = (save.def_cumulees(2) > save.def_cumulees_t(3)) ? save.def_cumulees(2) : save.def_cumulees_t(3);
+  save.def_cumulees(4) = delta_equi;
+}
