@@ -10,7 +10,8 @@ ux = sigma x / E, uy = -nu sigma (y - 0.5) / E.
 
 The plate is run with each law of LOIS: the plane-stress Hooke law ISOELAS2D_C, and
 LOI_CONTRAINTES_PLANES over ISOELAS, which solves the thickness of each point so that the
-stress through it vanishes. For each:
+stress through it vanishes, with the settings of its local Newton given in its entry and with
+its default settings. For each:
 1. every displacement within 0.1% of the largest reference displacement of its direction
    (the run is geometrically nonlinear: at a strain of 4.8e-4 it departs from the linear
    reference by about that relative amount);
@@ -35,20 +36,30 @@ import kvcases as kv
 
 NOM = "planestress"
 TOLERANCE = 1e-3
-# the local Newton of the wrapper: tolerances on sigma33, absolute and relative
-TOL_ABS, TOL_REL = 1.e-3, 1.e-4
+REFERENCE = "ISOELAS2D_C"
 
+# name of the run: (law keyword, entry, tolerances of the local Newton on sigma33, absolute
+# and relative, or None for a law without one)
 LOIS = {
-    "ISOELAS2D_C": "  EL ISOELAS2D_C\n    {E!r} {NU!r}\n",
+    REFERENCE: ("ISOELAS2D_C", "  EL ISOELAS2D_C\n    {E!r} {NU!r}\n", None),
     "LOI_CONTRAINTES_PLANES": (
+        "LOI_CONTRAINTES_PLANES",
         "  EL LOI_CONTRAINTES_PLANES\n"
         "    NEWTON_LOCAL avec_parametres_de_reglage_\n"
         "      nb_iteration_maxi_ 20  nb_dichotomie_maxi_ 20\n"
-        "      tolerance_residu_ %r  tolerance_residu_rel_ %r\n"
+        "      tolerance_residu_ 1.e-3  tolerance_residu_rel_ 1.e-4\n"
         "    fin_parametres_reglage_Algo_Newton_\n"
         "    ISOELAS\n"
         "      {E!r} {NU!r}\n"
-        "  fin_loi_contrainte_plane\n" % (TOL_ABS, TOL_REL)),
+        "  fin_loi_contrainte_plane\n", (1.e-3, 1.e-4)),
+    # the settings given at construction: 0.005, 1e-4, 6 iterations, 4 increments
+    "LOI_CONTRAINTES_PLANES_defaut": (
+        "LOI_CONTRAINTES_PLANES",
+        "  EL LOI_CONTRAINTES_PLANES\n"
+        "    NEWTON_LOCAL\n"
+        "    ISOELAS\n"
+        "      {E!r} {NU!r}\n"
+        "  fin_loi_contrainte_plane\n", (0.005, 1.e-4)),
 }
 
 CVISU = """debut_fichier_commande_visu
@@ -89,7 +100,7 @@ def vue_gmsh(chemin, nom):
 
 
 def lance_plaque(exe, ech, deck, loi):
-    """Runs the plate with the law loi; returns (displacements, DEF_EPAISSEUR, EPAISSEUR_FINALE
+    """Runs the plate with the law of the run loi of LOIS; returns (displacements, DEF_EPAISSEUR, EPAISSEUR_FINALE
     at the nodes), or None when it did not run (a skipped law is printed)."""
     E, NU = deck.materiau()[1][:2]
     rep = kv.dossier("planestress_" + loi)
@@ -98,8 +109,9 @@ def lance_plaque(exe, ech, deck, loi):
     refs.update(refs_seules)
     refs["N_TOUT"] = sorted(deck.noeuds)
     maillage = dc.ecrit_maillage(deck, rep, "plaque", "PLAQUE", refs)
+    mot, entree, _ = LOIS[loi]
     texte = kv.commande(
-        maillage, ("  E_EALL EL\n", LOIS[loi].format(E=E, NU=NU)),
+        maillage, ("  E_EALL EL\n", entree.format(E=E, NU=NU)),
         "  E_EALL 7.8e-9\nepaisseurs\n  E_EALL %r\n" % deck.epaisseur(),
         charges, dc.blocages(deck, noms_seuls) + "  N_TOUT UZ\n",
         "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-9\n  SAUVEGARDE 0\n",
@@ -108,8 +120,8 @@ def lance_plaque(exe, ech, deck, loi):
     kv.ecrit(os.path.join(rep, "plaque.info"), texte)
     kv.ecrit(os.path.join(rep, "plaque.CVisu"), CVISU)
     code, sortie = kv.lance(exe, rep, "plaque")
-    if code != 0 and kv.loi_non_disponible(sortie, loi):
-        kv.saute_loi(loi, loi)
+    if code != 0 and kv.loi_non_disponible(sortie, mot):
+        kv.saute_loi(loi, mot)
         return None
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (loi, sortie))
     if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (loi, code, kv.fin_de_sortie(sortie))):
@@ -165,19 +177,21 @@ def main():
         if r:
             verifie_reference(ech, loi, deck, *r)
             resultats[loi] = r
-    if "ISOELAS2D_C" in resultats and "LOI_CONTRAINTES_PLANES" in resultats:
-        (u2, d2, _), (u3, d3, _) = resultats["ISOELAS2D_C"], resultats["LOI_CONTRAINTES_PLANES"]
-        E, NU = deck.materiau()[1][:2]
-        sigma = 100.0
+    E, NU = deck.materiau()[1][:2]
+    sigma = 100.0
+    for loi, (_, _, tolerances) in LOIS.items():
+        if loi == REFERENCE or REFERENCE not in resultats or loi not in resultats:
+            continue
+        (u2, d2, _), (u3, d3, _) = resultats[REFERENCE], resultats[loi]
+        tol_abs, tol_rel = tolerances
         echelle = max(abs(c) for v in u2 for c in v)
-        borne = NU * (TOL_ABS + TOL_REL * sigma) / sigma * echelle + 1e-9 * echelle
+        borne = NU * (tol_abs + tol_rel * sigma) / sigma * echelle + 1e-9 * echelle
         ecart = max(abs(a[c] - b[c]) for a, b in zip(u2, u3) for c in range(3))
-        print("LOI_CONTRAINTES_PLANES contre ISOELAS2D_C: ecart des deplacements %.3g (borne %.3g)" % (ecart, borne))
-        ech.verifie(ecart <= borne, "LOI_CONTRAINTES_PLANES contre ISOELAS2D_C: ecart des deplacements %.3g > %.3g"
-                    % (ecart, borne))
+        print("%s contre %s: ecart des deplacements %.3g (borne %.3g)" % (loi, REFERENCE, ecart, borne))
+        ech.verifie(ecart <= borne, "%s contre %s: ecart des deplacements %.3g > %.3g" % (loi, REFERENCE, ecart, borne))
         ecart_e = max(abs(d2[n] - d3[n]) for n in d2)
         ech.verifie(ecart_e <= 1e-3 * abs(NU * sigma / E),
-                    "LOI_CONTRAINTES_PLANES contre ISOELAS2D_C: ecart de DEF_EPAISSEUR %.3g" % ecart_e)
+                    "%s contre %s: ecart de DEF_EPAISSEUR %.3g" % (loi, REFERENCE, ecart_e))
     ech.fin()
 
 
