@@ -132,14 +132,22 @@ bool Algo_zero::Newton_raphson(T& instance,
   nb_incr_total = 0;
   nb_iter_total = 0;
   const int n = val_initiale.Taille();
-  // owning work vectors (a copy of a view would be another view)
-  Vecteur x(n);
+  // the five work vectors: views on a block of the stack for a small system (nothing is
+  // allocated), owning vectors above
+  constexpr int n_pile = 8;
+  double pile[5 * n_pile];
+  const bool sur_pile = (n <= n_pile);
+  auto travail = [&](int k) { return sur_pile ? Vecteur(n, pile + k * n_pile, false) : Vecteur(n); };
+  Vecteur x = travail(0);
   x = val_initiale;
-  Vecteur x_conv(n);
+  Vecteur x_conv = travail(1);
   x_conv = val_initiale;
-  Vecteur delta_X_incre(n);
-  Vecteur residu(n);
-  Vecteur delta_x(n);
+  Vecteur delta_X_incre = travail(2);
+  delta_X_incre.Zero();
+  Vecteur residu = travail(3);
+  residu.Zero();
+  Vecteur delta_x = travail(4);
+  delta_x.Zero();
   double alpha = 1., delta_alpha = 1.;
   double alpha_conv = 0., delta_alpha_conv = 1.;
   int phase_convergence = 0;

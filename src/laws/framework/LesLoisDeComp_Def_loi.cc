@@ -48,6 +48,7 @@
 #include "laws/hyper_potentials/Maheo_hyper.h"
 // hyperelastic potentials in reduced invariants
 #include "laws/hyper_potentials/MooneyRivlin1D.h"
+#include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 // hyperelastic law whose potential is a user's function nD
 #include "laws/hyper_potentials/Hyper_externe_W.h"
 
@@ -132,6 +133,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(MOONEY_RIVLIN_1D, &Cree<MooneyRivlin1D>);
     // hyperelastic law whose potential is a user's function nD
     disponible(HYPER_EXTERNE_W, &Cree<Hyper_externe_W>);
+    // a 3D law in plane stress
+    disponible(LOI_CONTRAINTES_PLANES, &Cree<LoiContraintesPlanes>);
     return t;
   }();
   return table;

@@ -257,6 +257,10 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
                          const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
                          const Met_abstraite::Umat_cont* ex_umat);
 
+  // Condensation of the thickness direction of d_sigma_deps_3D into d_sigma_deps_2D:
+  // D^abcd - D^ab33 D^33cd / D^3333 when |D^3333| > 1e-12, else the in-plane components.
+  void Condensation_dsigma_deps();
+
   // The record of the point being computed.
   SaveResul_LoiContraintesPlanes& Save_en_cours() const
   {
@@ -357,8 +361,6 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   void Lecture_tolerance(std::istream& ent, int cas, LesFonctions_nD& lesFonctionsnD, FonctionLoi& fct);
   // Category, thermal dependence from the inner law (after reading or a restart).
   void Derive_de_loi_interne();
-  // Condensation of the thickness direction of d_sigma_deps_3D into d_sigma_deps_2D.
-  void Condensation_dsigma_deps();
 };
 
 #endif

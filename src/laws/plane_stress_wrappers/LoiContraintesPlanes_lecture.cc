@@ -181,10 +181,11 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
 {
   MotCle motCle(Tableau<std::string>{});
   const char* const fin = "fin_parametres_reglage_Algo_Newton_";
-  std::istream& flot = *entreePrinc->flot_donnee;
+  // the stream of the current record (a new one at each record)
+  auto flot = [entreePrinc]() -> std::istream& { return *entreePrinc->flot_donnee; };
   auto lit = [&](auto& v) {
-    flot >> v;
-    if (flot.fail())
+    flot() >> v;
+    if (flot().fail())
     {
       std::cout << "\n erreur de lecture inconnue  ";
       entreePrinc->MessageBuffer(
@@ -208,11 +209,11 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
   {
     verifie_mot_cle_global();
     std::string mot;
-    flot >> mot;
+    flot() >> mot;
     // a line exhausted: the first keyword of the next one is read at once
-    while (flot.fail())
+    while (flot().fail())
     {
-      if (!flot.eof())
+      if (!flot().eof())
       {
         std::cout << "\n erreur de lecture inconnue  ";
         entreePrinc->MessageBuffer(
@@ -222,7 +223,7 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
       }
       entreePrinc->NouvelleDonnee();
       verifie_mot_cle_global();
-      flot >> mot;
+      flot() >> mot;
     }
     if (mot == fin) break;
     if (mot == "nb_iteration_maxi_")
@@ -241,20 +242,20 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
     {
       const bool relative = (mot == "tolerance_residu_rel_");
       // a value, or "=fonction_nD:" and a name
-      const std::streampos pos = flot.tellg();
+      const std::streampos pos = flot().tellg();
       std::string suivant;
-      flot >> suivant;
+      flot() >> suivant;
       if (suivant == "=fonction_nD:")
       {
-        flot.seekg(pos);
-        flot.clear();
+        flot().clear();
+        flot().seekg(pos);
         Lecture_fonction_tolerance(entreePrinc, lesFonctionsnD,
                                    relative ? fct_tolerance_residu_rel : fct_tolerance_residu, "=fonction_nD:");
       }
       else
       {
-        flot.clear();
-        flot.seekg(pos);
+        flot().clear();
+        flot().seekg(pos);
         double v = 0.;
         lit(v);
         if (relative)

@@ -55,9 +55,13 @@ Vecteur& LoiContraintesPlanes::Residu_constitutif(const double&, const Vecteur& 
   }
   SaveResul_LoiContraintesPlanes& save = Save_en_cours();
   save.hsurh0 = h;
-  giB_tdt_3D.CoordoB(3) = h * normale_B;
+  CoordonneeB& gB3 = giB_tdt_3D.CoordoB(3);
   CoordonneeH& gH3 = giH_tdt_3D.CoordoH(3);
-  for (int i = 1; i <= 3; ++i) gH3(i) = normale_B(i) / h;
+  for (int i = 1; i <= 3; ++i)
+  {
+    gB3(i) = h * normale_B(i);
+    gH3(i) = normale_B(i) / h;
+  }
   gijBB_tdt_3D.Coor(3, 3) = h * h;
   gijHH_tdt_3D.Coor(3, 3) = 1. / (h * h);
   Mise_a_jour_deformations_et_Jacobien_en_3D();
@@ -153,12 +157,10 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
                 << " on obtient une valeur infinie  ou NaN ";
     echec = true;
   }
-  catch (ErrSortieFinale&)
-  {
-    throw ErrSortieFinale();
-  }
   catch (...)
   {
+    // a final stop goes on; anything else (a first error exit included) is a failed solve
+    RelanceSiSortie(false);
     if (Permet_affichage() > 0)
       std::cout << "\n loi CP: erreur non identifiee sur l'algo de la resolution de sig33(hsurh0)=0 ";
     echec = true;

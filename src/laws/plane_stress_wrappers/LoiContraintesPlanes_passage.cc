@@ -8,7 +8,6 @@
 
 #include "frame/ConstMath.h"
 #include "frame/Verif.h"
-#include "geometry/Util.h"
 #include "laws/plane_stress_wrappers/DefTransverse.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "tensors/ordre2/Tenseur2BB.h"
@@ -18,17 +17,31 @@
 
 namespace {
 
+// c = a x b, on raw components (vectors of dimension 3, no temporary allocated).
+void ProdVec_cp(const CoordonneeB& a, const CoordonneeB& b, double c[3])
+{
+  c[0] = a(2) * b(3) - a(3) * b(2);
+  c[1] = a(3) * b(1) - a(1) * b(3);
+  c[2] = a(1) * b(2) - a(2) * b(1);
+}
+
 // Third vectors of one time: the unit normal of the first two (norm of the cross product
-// returned), the contravariant one with the same components.
+// returned, the cross product itself in v), the contravariant one with the same
+// components.
+double Normale_passage_cp(BaseB& gB, BaseH& gH, double v[3])
+{
+  ProdVec_cp(gB(1), gB(2), v);
+  const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  KV_VERIF(n > ConstMath::trespetit, "\n erreur, division par zero ");
+  CoordonneeB& b3 = gB.CoordoB(3);
+  CoordonneeH& h3 = gH.CoordoH(3);
+  for (int i = 1; i <= 3; ++i) b3(i) = h3(i) = v[i - 1] / n;
+  return n;
+}
 double Normale_passage_cp(BaseB& gB, BaseH& gH)
 {
-  CoordonneeB v = Util::ProdVec_coorB(gB(1), gB(2));
-  const double n = v.Norme();
-  v /= n;
-  gB.CoordoB(3) = v;
-  CoordonneeH& h3 = gH.CoordoH(3);
-  for (int i = 1; i <= 3; ++i) h3(i) = v(i);
-  return n;
+  double v[3];
+  return Normale_passage_cp(gB, gH, v);
 }
 
 // 2x2 block of a 2D tensor into a 3D one, other components zero.
@@ -162,7 +175,10 @@ const Met_abstraite::Impli& LoiContraintesPlanes::Passage_metrique_ordre2_vers_3
   impli_3D->Passage_de_Ordre2_vers_Ordre3(ex, true, 0);
   Normale_passage_cp(giB_0_3D, giH_0_3D);
   Normale_passage_cp(giB_t_3D, giH_t_3D);
-  const double norme = Normale_passage_cp(giB_tdt_3D, giH_tdt_3D);
+  // the variation of the unit normal is taken with the cross product itself, whose norm
+  // is not 1 in general
+  double v[3];
+  const double norme = Normale_passage_cp(giB_tdt_3D, giH_tdt_3D, v);
   normale_B = giB_tdt_3D(3);
   gijBB_0_3D.Coor(3, 3) = gijHH_0_3D.Coor(3, 3) = 1.;
   gijBB_t_3D.Coor(3, 3) = gijHH_t_3D.Coor(3, 3) = 1.;
@@ -176,8 +192,13 @@ const Met_abstraite::Impli& LoiContraintesPlanes::Passage_metrique_ordre2_vers_3
   for (int i = 1; i <= n; ++i)
   {
     BaseB& dgB = d_giB_tdt_3D(i);
-    const CoordonneeB dv = Util::ProdVec_coorB(dgB(1), giB_tdt_3D(2)) + Util::ProdVec_coorB(giB_tdt_3D(1), dgB(2));
-    dgB.CoordoB(3) = Util::VarUnVect_coorB(giB_tdt_3D(3), dv, norme);
+    double a[3], b[3];
+    ProdVec_cp(dgB(1), giB_tdt_3D(2), a);
+    ProdVec_cp(giB_tdt_3D(1), dgB(2), b);
+    // d(v/|v|) = dv/|v| - v (v.dv)/|v|^3
+    const double vdv = v[0] * (a[0] + b[0]) + v[1] * (a[1] + b[1]) + v[2] * (a[2] + b[2]);
+    CoordonneeB& d3 = dgB.CoordoB(3);
+    for (int k = 1; k <= 3; ++k) d3(k) = (a[k - 1] + b[k - 1]) / norme - v[k - 1] * vdv / (norme * norme * norme);
   }
   return *impli_3D;
 }
@@ -217,7 +238,7 @@ void LoiContraintesPlanes::Prise_en_compte_h_et_variation_sur_metrique(const Met
   {
     const double dh = save.d_hsurh0(i);
     CoordonneeB& dg3 = d_giB_tdt_3D(i).CoordoB(3);
-    dg3 = h * dg3 + dh * normale_B;
+    for (int k = 1; k <= 3; ++k) dg3(k) = h * dg3(k) + dh * normale_B(k);
     CoordonneeH& dgH3 = d_giH_tdt_3D(i).CoordoH(3);
     for (int k = 1; k <= 3; ++k) dgH3(k) = -dg3(k) / (h * h);
     d_gijBB_tdt_3D(i).Coor(3, 3) = 2. * dg3.ScalBB(giB_tdt_3D(3));

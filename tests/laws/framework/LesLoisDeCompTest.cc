@@ -505,6 +505,13 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                         "  fct= 0.145*(J1-3)+0.0167*(J2-3), 100*(1-(1+ln(sqrt(J3)))/sqrt(J3)), 0.145, 0.0167, 0,"
                         " 0, 0, 100*ln(sqrt(J3))/(2*J3*sqrt(J3)), 100*(1-3*ln(sqrt(J3)))/(4*J3*J3*sqrt(J3))\n"
                         "  fin_parametres_fonction_expression_litterale_ sortie_post_ 1\n permet_affichage_ 2\n"},
+      // a 3D law in plane stress (an inline tolerance function, the inner law thermo-dependent)
+      {LOI_CONTRAINTES_PLANES, " NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 12 sortie_post_ 1\n"
+                               " tolerance_residu_rel_ =fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                               "  fct= 1.e-5\n  fin_parametres_fonction_expression_litterale_\n"
+                               " maxi_hsurh0_ 3.5 fin_parametres_reglage_Algo_Newton_\n"
+                               " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
+                               " fin_loi_contrainte_plane\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

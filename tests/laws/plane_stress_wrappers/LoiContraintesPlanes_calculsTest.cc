@@ -1,0 +1,321 @@
+// Plane-stress wrapper at one point: over ISOELAS against ISOELAS2D_C (stress, sig33, the
+// condensed tangents, the thickness ratio of Hooke's plane stress), over a nonlinear 3D
+// law the condensed tangents against central differences, the condensation of a
+// softening tangent, the fall-back to a direct computation, the Newton indicators, the
+// running maximum after a clipped trial ratio, and no allocation once warm.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "LoiCPEssai.h"
+#include "NombreAllocations.h"
+#include "control/ParaAlgoControle.h"
+#include "laws/elastic/Loi_iso_elas2D_C.h"
+#include "tensors/ordre4/Tenseur2HHHH.h"
+
+namespace {
+
+// Time step of the calculation, restored on leaving.
+struct TempsCP
+{
+  explicit TempsCP(double dt) { pa.Modif_temps(0., dt); }
+  ~TempsCP() { pa.Modif_temps(0., 0.); }
+  ParaAlgoControle pa;
+};
+
+struct CasPoint
+{
+  const char* nom;
+  Base2 G, g;
+};
+const CasPoint cas_points[] = {{"plat_petit", G_plan, Etire(1e-7, -4e-8, 3e-8)},
+                               {"plat_fini", G_plan, Etire(0.04, -0.02, 0.03)},
+                               {"biais_fini", G_biais, g_biais}};
+
+// The thickness ratio of Hooke's plane stress in the law's measures: the mixed thickness
+// strain 1/2 (1 - (h0/h)^2) is -nu/(1-nu) times the mixed in-plane trace.
+double H_hooke(const PointMembrane& p)
+{
+  double tr = 0.;
+  for (int a = 1; a <= 2; ++a)
+    for (int b = 1; b <= 2; ++b) tr += p.epsBB(a, b) * p.gijHH(a, b);
+  return 1. / std::sqrt(1. + 2. * nu_cp / (1. - nu_cp) * tr);
+}
+
+TEST(CalculsCP, SurIsoelasCommeIsoelas2D_C)
+{
+  TempsCP temps(1.);
+  for (const CasPoint& c : cas_points)
+  {
+    SCOPED_TRACE(c.nom);
+    DonneesCP d(BlocNewton(interne_isoelas));
+    auto loi = d.Loi();
+    auto save = Record(*loi);
+    Loi_iso_elas2D_C hooke(E_cp, nu_cp);
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> save2(hooke.New_et_Initialise());
+    hooke.IndiqueSaveResult(save2.get());
+    PointMembrane p(c.G, c.G, c.g), q(c.G, c.G, c.g);
+    EnergieMeca e1, e2;
+    double K1 = 0., G1 = 0., K2 = 0., G2 = 0.;
+    Implicite(*loi, p, e1, K1, G1);
+    Implicite(hooke, q, e2, K2, G2);
+    const double echelle = std::fabs(q.sigHH(1, 1)) + std::fabs(q.sigHH(2, 2)) + 1.;
+    for (int a = 1; a <= 2; ++a)
+      for (int b = 1; b <= 2; ++b)
+      {
+        EXPECT_NEAR(p.sigHH(a, b), q.sigHH(a, b), 1e-8 * echelle) << a << b;
+        for (int r = 1; r <= 6; ++r)
+          EXPECT_NEAR((*p.d_sigHH(r))(a, b), (*q.d_sigHH(r))(a, b), 1e-5 * E_cp) << a << b << " ddl " << r;
+      }
+    EXPECT_LE(std::fabs(loi->sig_HH_3D(3, 3)), 1e-9);
+    EXPECT_NEAR(loi->HsurH0(save.get()), H_hooke(p), 1e-10);
+    EXPECT_NEAR(e1.EnergieElastique(), e2.EnergieElastique(), 1e-8 * (std::fabs(e2.EnergieElastique()) + 1.));
+    EXPECT_GT(K1, 0.);
+    EXPECT_GT(G1, 0.);
+  }
+}
+
+TEST(CalculsCP, TangentCondenseEnPetitesDeformations)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_isoelas));
+  auto loi = d.Loi();
+  auto save = Record(*loi);
+  PointMembrane p(G_plan, G_plan, cas_points[0].g);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Tenseur2HHHH D;
+  Tangente(*loi, p, D, e, K, G);
+  const double attendu = E_cp / (1. - nu_cp * nu_cp);
+  EXPECT_NEAR(attendu, 219780.22, 0.005);
+  EXPECT_NEAR(D(1, 1, 1, 1), attendu, 1.);
+  EXPECT_NEAR(D(2, 2, 2, 2), attendu, 1.);
+  EXPECT_NEAR(D(1, 1, 2, 2), nu_cp * attendu, 1.);
+  EXPECT_NEAR(D(1, 2, 1, 2), E_cp / (2. * (1. + nu_cp)), 1.);
+  // the implicit entry: a unit change of the x component of g1 is d eps_11 = 1
+  auto save2 = Record(*loi);
+  PointMembrane q(G_plan, G_plan, cas_points[0].g);
+  Implicite(*loi, q, e, K, G);
+  EXPECT_NEAR((*q.d_sigHH(1))(1, 1), attendu, 1.);
+  EXPECT_NEAR((*q.d_sigHH(1))(2, 2), nu_cp * attendu, 1.);
+}
+
+// Central differences of the stress of the implicit entry, dof by dof.
+void DifferencesCentrales(LoiCPEssai& loi, const CasPoint& c, bool tangente_umat)
+{
+  PointMembrane p(c.G, c.G, c.g);
+  auto save = Record(loi);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Tenseur2HHHH D;
+  if (tangente_umat)
+    Tangente(loi, p, D, e, K, G);
+  else
+    Implicite(loi, p, e, K, G);
+  const double dx = 1e-6;
+  for (int r = 1; r <= 6; ++r)
+  {
+    Tenseur2HH sig[2];
+    for (int s = 0; s < 2; ++s)
+    {
+      PointMembrane q(c.G, c.G, c.g);
+      q.Bouge(r, s == 0 ? dx : -dx);
+      auto sv = Record(loi);
+      Implicite(loi, q, e, K, G);
+      sig[s] = q.sigHH;
+    }
+    for (int a = 1; a <= 2; ++a)
+      for (int b = 1; b <= a; ++b)
+      {
+        const double diff = (sig[0](a, b) - sig[1](a, b)) / (2. * dx);
+        double calc = (*p.d_sigHH(r))(a, b);
+        if (tangente_umat)
+        {
+          calc = 0.;
+          for (int k = 1; k <= 2; ++k)
+            for (int l = 1; l <= 2; ++l) calc += D(a, b, k, l) * (*p.d_epsBB(r))(k, l);
+        }
+        EXPECT_NEAR(calc, diff, 1e-4 * E_cp) << c.nom << " ddl " << r << " (" << a << "," << b << ")";
+      }
+  }
+}
+
+TEST(CalculsCP, SurLoiNonLineaireTangentsContreDifferencesCentrales)
+{
+  TempsCP temps(1.);
+  for (const bool umat : {false, true})
+    for (int i = 1; i < 3; ++i)
+    {
+      DonneesCP d(BlocNewton(interne_expo));
+      auto loi = d.Loi();
+      DifferencesCentrales(*loi, cas_points[i], umat);
+    }
+}
+
+TEST(CalculsCP, CondensationDUnTangentAdoucissant)
+{
+  const struct
+  {
+    double D3333, D2_1111;
+  } cas[] = {{-50., 100. - 10. * 10. / -50.}, {40., 100. - 10. * 10. / 40.}, {1e-13, 100.}, {-1e-13, 100.}};
+  class Condense : public LoiCPEssai
+  {
+   public:
+    using LoiContraintesPlanes::Condensation_dsigma_deps;
+    using LoiContraintesPlanes::d_sigma_deps_2D;
+  };
+  for (const auto& c : cas)
+  {
+    Condense l;
+    l.d_sigma_deps_3D.Change(1, 1, 1, 1, 100.);
+    l.d_sigma_deps_3D.Change(1, 1, 3, 3, 10.);
+    l.d_sigma_deps_3D.Change(3, 3, 1, 1, 10.);
+    l.d_sigma_deps_3D.Change(3, 3, 3, 3, c.D3333);
+    l.Condensation_dsigma_deps();
+    EXPECT_NEAR(l.d_sigma_deps_2D(1, 1, 1, 1), c.D2_1111, 1e-12) << c.D3333;
+  }
+}
+
+TEST(CalculsCP, NewtonImpossibleRetombeSurLeCalculDirect)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_isoelas, " mini_hsurh0_ 2.\n"));
+  auto loi = d.Loi();
+  auto save = Record(*loi);
+  PointMembrane p(G_plan, G_plan, Etire(0.001, 0., 0.));
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  const std::string sortie = kvtest::CaptureCout([&] { Implicite(*loi, p, e, K, G); });
+  EXPECT_NE(sortie.find("\n loi CP: non convergence sur l'algo de la resolution de sig33(hsurh0)=0 "),
+            std::string::npos);
+  // the direct computation at the stored ratio, clipped to the lower bound
+  EXPECT_EQ(save->hsurh0, 2.);
+  EXPECT_NEAR(loi->eps_BB_3D(3, 3), 0.5 * (4. - 1.), 1e-14);
+  EXPECT_GT(std::fabs(loi->sig_HH_3D(3, 3)), 1.);
+}
+
+TEST(CalculsCP, IndicateursSommesDeDeuxResolutions)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_expo, " sortie_post_ 1\n"));
+  auto loi = d.Loi();
+  auto save = Record(*loi);
+  PointMembrane p(G_biais, G_biais, g_biais);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Implicite(*loi, p, e, K, G);
+  ASSERT_EQ(save->indicateurs_resolution.Taille(), 2);
+  const double incr1 = save->indicateurs_resolution(1), iter1 = save->indicateurs_resolution(2);
+  EXPECT_GE(incr1, 1.);
+  EXPECT_GE(iter1, 1.);
+  save->hsurh0 = 0.;
+  Implicite(*loi, p, e, K, G);
+  EXPECT_EQ(save->indicateurs_resolution(1), 2. * incr1);
+  EXPECT_EQ(save->indicateurs_resolution(2), 2. * iter1);
+  save->TdtversT();
+  EXPECT_EQ(save->indicateurs_resolution_t(1), 2. * incr1);
+  EXPECT_EQ(save->indicateurs_resolution(1), 0.);
+}
+
+// A trial ratio clipped at maxi_hsurh0 during the step, then a solve converging near 1:
+// the committed largest strain is the largest of its value at t and the converged one.
+TEST(CalculsCP, EssaiBorneParMaxiPuisConvergencePresDeUn)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_isoelas, " tolerance_residu_ 1.e-9 tolerance_residu_rel_ 0.\n maxi_hsurh0_ 3.\n"));
+  auto loi = d.Loi();
+  auto save = Record(*loi);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Tenseur2HHHH D;
+  {
+    PointMembrane p(G_plan, G_plan, Etire(0.01, 0.005, 0.));
+    Tangente(*loi, p, D, e, K, G);
+    save->TdtversT();
+  }
+  const double maxi_t = save->def_cumulees_t(3);
+  ASSERT_GT(maxi_t, 0.);
+  PointMembrane p(G_plan, G_plan, Etire(0.002, 0.001, 0.));
+  Tangente(*loi, p, D, e, K, G);
+  int err = 0;
+  Vecteur x(1, 50.);
+  kvtest::CaptureCout([&] { loi->Residu_constitutif(1., x, err); });
+  EXPECT_EQ(err, -1);
+  EXPECT_EQ(save->hsurh0, 3.);
+  Tangente(*loi, p, D, e, K, G);
+  EXPECT_NEAR(save->hsurh0, 1., 0.01);
+  EXPECT_LT(save->def_cumulees(2), maxi_t);
+  save->TdtversT();
+  EXPECT_EQ(save->def_cumulees_t(3), maxi_t);
+}
+
+TEST(CalculsCP, ExpliciteCommeImplicite)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_expo));
+  auto loi = d.Loi();
+  PointMembrane p(G_biais, G_biais, g_biais), q(G_biais, G_biais, g_biais);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  auto s1 = Record(*loi);
+  Explicite(*loi, p, e, K, G);
+  const double h1 = s1->hsurh0;
+  auto s2 = Record(*loi);
+  Implicite(*loi, q, e, K, G);
+  EXPECT_NEAR(h1, s2->hsurh0, 1e-10);
+  for (int a = 1; a <= 2; ++a)
+    for (int b = 1; b <= 2; ++b) EXPECT_NEAR(p.sigHH(a, b), q.sigHH(a, b), 1e-6);
+}
+
+// A copy computes on its own storage: the original gone, it gives the original's results.
+TEST(CalculsCP, CopieSurSonPropreStockage)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_expo, " sortie_post_ 1\n"));
+  auto loi = d.Loi();
+  PointMembrane p(G_biais, G_biais, g_biais);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  {
+    auto s = Record(*loi);
+    Implicite(*loi, p, e, K, G);
+  }
+  std::unique_ptr<Loi_comp_abstraite> copie(loi->Nouvelle_loi_identique());
+  Tenseur2HH sig = p.sigHH;
+  Tenseur2HH dsig = *static_cast<Tenseur2HH*>(p.d_sigHH(4));
+  loi.reset();
+  auto s = Record(*copie);
+  PointMembrane q(G_biais, G_biais, g_biais);
+  Implicite(*copie, q, e, K, G);
+  for (int a = 1; a <= 2; ++a)
+    for (int b = 1; b <= 2; ++b)
+    {
+      EXPECT_NEAR(q.sigHH(a, b), sig(a, b), 1e-9 * E_cp);
+      EXPECT_NEAR((*q.d_sigHH(4))(a, b), dsig(a, b), 1e-9 * E_cp);
+    }
+  EXPECT_EQ(static_cast<LoiContraintesPlanes*>(copie.get())->Sortie_post(), 1);
+}
+
+TEST(CalculsCP, AucuneAllocationUneFoisChaud)
+{
+  TempsCP temps(1.);
+  for (const std::string& interne : {interne_isoelas, interne_expo})
+  {
+    DonneesCP d(BlocNewton(interne));
+    auto loi = d.Loi();
+    auto save = Record(*loi);
+    PointMembrane p(G_biais, G_biais, g_biais);
+    EnergieMeca e;
+    double K = 0., G = 0.;
+    Tenseur2HHHH D;
+    auto reprend = [&] { save->hsurh0 = 0.; };
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { reprend(); Implicite(*loi, p, e, K, G); }), 0) << interne;
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { reprend(); Explicite(*loi, p, e, K, G); }), 0) << interne;
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { reprend(); Tangente(*loi, p, D, e, K, G); }), 0) << interne;
+  }
+}
+
+}  // namespace
