@@ -286,6 +286,8 @@ void MatBand::MetValColonne(int j, double a) { MetValLigne(j, a); }
 
 Mat_abstraite& MatBand::operator=(const Mat_abstraite& b)
 {
+  // a local Newton may hand its tangent back as its own result matrix
+  if (&b == this) return *this;
   if (b.Type_matrice() != type_matrice || dynamic_cast<const MatBand*>(&b) == nullptr)
   {
     std::cout << "erreur dans l'operation d'affectation"

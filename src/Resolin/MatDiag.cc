@@ -170,6 +170,8 @@ void MatDiag::Verif_taille_affectation(int taille, const char* methode) const
 
 Mat_abstraite& MatDiag::operator=(const Mat_abstraite& b)
 {
+  // a local Newton may hand its tangent back as its own result matrix
+  if (&b == this) return *this;
   if (b.Type_matrice() != DIAGONALE || dynamic_cast<const MatDiag*>(&b) == nullptr)
   {
     std::cout << "erreur dans l'operation d'affectation"

@@ -333,6 +333,8 @@ int MatLapack::Symetrie() const
 
 Mat_abstraite& MatLapack::operator=(const Mat_abstraite& b)
 {
+  // a local Newton may hand its tangent back as its own result matrix
+  if (&b == this) return *this;
   KV_VERIF(b.Type_matrice() == type_matrice, "erreur dans l'operation d'affectation"
                                                  << " les matrices sont de types différents "
                                                  << Nom_matrice(type_matrice) << "  " << Nom_matrice(b.Type_matrice())

@@ -55,7 +55,8 @@ class Mat_abstraite
   int Code_retour_resolution() const { return code_retour_resolution; }
 
   // ---- virtual operations, in this order for every storage ----
-  // Copies the entries of b (same storage kind and dimensions, else stop).
+  // Copies the entries of b (same storage kind and dimensions, else stop); b may be this
+  // matrix itself (nothing changes: a factorised matrix keeps its factors).
   virtual Mat_abstraite& operator=(const Mat_abstraite& b) = 0;
   // b set to 0, then every stored entry of this matrix written into b.
   virtual void Transfert_vers_mat(Mat_abstraite& b) = 0;

@@ -271,6 +271,8 @@ void Mat_creuse_CompCol::MetValColonne(int j, double a)
 
 Mat_abstraite& Mat_creuse_CompCol::operator=(const Mat_abstraite& b)
 {
+  // a local Newton may hand its tangent back as its own result matrix
+  if (&b == this) return *this;
   const Mat_creuse_CompCol* bb = dynamic_cast<const Mat_creuse_CompCol*>(&b);
   if (b.Type_matrice() != CREUSE_COMPRESSEE_COLONNE || bb == nullptr)
   {

@@ -120,6 +120,8 @@ void Mat_pleine::Change_tailles_tab_val(int n, int m)
 
 Mat_abstraite& Mat_pleine::operator=(const Mat_abstraite& b)
 {
+  // a local Newton may hand its tangent back as its own result matrix
+  if (&b == this) return *this;
   const Mat_pleine* bb = dynamic_cast<const Mat_pleine*>(&b);
   if (b.Type_matrice() != type_matrice || bb == nullptr)
   {
