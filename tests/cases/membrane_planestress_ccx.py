@@ -29,7 +29,6 @@ A law the build does not know yet (the factory says "n'est pas disponible dans c
 version") is reported as skipped, with its reason; every other failure counts.
 """
 import os
-import re
 
 import deck_calculix as dc
 import kvcases as kv
@@ -78,27 +77,6 @@ fin_fichier_commande_visu
 """
 
 
-def vue_gmsh(chemin, nom):
-    """{node: value} of the last step of the $NodeData view nom of a Gmsh file (nom_1, its
-    first entry, for a quantity given as a table of one entry per law)."""
-    with open(chemin) as f:
-        texte = f.read()
-    blocs = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"%s(?:_1)?"\s*\n(.*?)\$EndNodeData' % re.escape(nom),
-                       texte, re.S)
-    if not blocs:
-        raise ValueError("%s: pas de vue %s" % (chemin, nom))
-    lignes = blocs[-1].split("\n")
-    nr = int(lignes[0])                        # real tags (the time), then the integer tags
-    ni = int(lignes[1 + nr])
-    entiers = [int(v) for v in lignes[2 + nr:2 + nr + ni]]
-    nb = entiers[2]
-    valeurs = {}
-    for l in lignes[2 + nr + ni:2 + nr + ni + nb]:
-        v = l.split()
-        valeurs[int(v[0])] = float(v[1])
-    return valeurs
-
-
 def lance_plaque(exe, ech, deck, loi):
     """Runs the plate with the law of the run loi of LOIS; returns (displacements, DEF_EPAISSEUR, EPAISSEUR_FINALE
     at the nodes), or None when it did not run (a skipped law is printed)."""
@@ -129,8 +107,8 @@ def lance_plaque(exe, ech, deck, loi):
     u = kv.lit_dpl(os.path.join(rep, "plaque1_dpl.points"))
     gmsh = os.path.join(rep, "plaque_Gmsh")
     try:
-        def_ep = vue_gmsh(os.path.join(gmsh, "plaque_DEF_EPAISSEUR_particulier_pti_Gmsh.pos"), "DEF_EPAISSEUR")
-        ep = vue_gmsh(os.path.join(gmsh, "plaque_EPAISSEUR_FINALE_particulier_pti_Gmsh.pos"), "EPAISSEUR_FINALE")
+        def_ep = kv.vue_gmsh(os.path.join(gmsh, "plaque_DEF_EPAISSEUR_particulier_pti_Gmsh.pos"), "DEF_EPAISSEUR")
+        ep = kv.vue_gmsh(os.path.join(gmsh, "plaque_EPAISSEUR_FINALE_particulier_pti_Gmsh.pos"), "EPAISSEUR_FINALE")
     except (OSError, ValueError) as e:
         ech.verifie(False, "%s: epaisseurs non ecrites: %s" % (loi, e))
         return None

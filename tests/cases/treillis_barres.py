@@ -17,7 +17,11 @@ thickness of each point so that both transverse stresses vanish (uniaxial stress
 axial stress as the 1D law). Both must give the hand solution, and the wrapper the
 displacements and forces of ISOELAS1D within the tolerance of its local Newton on the
 transverse stresses (an error r on them moves the axial strain by at most 2 nu r / E).
-A law the build does not know yet is reported as skipped, with its reason.
+The wrapper also writes the strains of the width and of the thickness of each point
+(DEF_LARGEUR, DEF_EPAISSEUR, Gmsh views at the nodes: the mean over the bars of each node),
+which for Hooke's law under the uniaxial stress sigma of a bar are both -nu sigma / E (within
+0.1% of the largest). A law the build does not know yet is reported as skipped, with its
+reason.
 """
 import math
 import os
@@ -28,9 +32,10 @@ E, NU = 210000.0, 0.3
 # the local Newton of the wrapper: tolerances on the transverse stresses, absolute and relative
 TOL_ABS, TOL_REL = 1.e-6, 1.e-8
 
+# law: (entry, particular quantities of the transverse strains it writes)
 LOIS = {
-    "ISOELAS1D": "  ACIER ISOELAS1D\n    %r %r\n" % (E, NU),
-    "LOI_CONTRAINTES_PLANES_DOUBLE": (
+    "ISOELAS1D": ("  ACIER ISOELAS1D\n    %r %r\n" % (E, NU), ()),
+    "LOI_CONTRAINTES_PLANES_DOUBLE": ((
         "  ACIER LOI_CONTRAINTES_PLANES_DOUBLE\n"
         "    NEWTON_LOCAL avec_parametres_de_reglage_\n"
         "      nb_iteration_maxi_ 20  nb_dichotomie_maxi_ 20\n"
@@ -38,8 +43,23 @@ LOIS = {
         "    fin_parametres_reglage_Algo_Newton_\n"
         "    ISOELAS\n"
         "      %r %r\n"
-        "  fin_loi_contrainte_plane_double\n" % (TOL_ABS, TOL_REL, E, NU)),
+        "  fin_loi_contrainte_plane_double\n" % (TOL_ABS, TOL_REL, E, NU)), ("DEF_LARGEUR", "DEF_EPAISSEUR")),
 }
+
+CVISU = """debut_fichier_commande_visu
+debut_visualisation_Gmsh
+ debut_maillage_initial
+  actif 1
+  visualisation_references_sur_les_maillages_ 0
+ fin_maillage_initial
+ debut_isovaleur_Gmsh
+  actif 1
+  1
+  deb_list_GrandParticuliere_element %s fin_list_GrandParticuliere_element
+ fin_isovaleur_Gmsh
+fin_visualisation_Gmsh
+fin_fichier_commande_visu
+"""
 COORDS = [(0.0, 0.0, 0.0), (2.0, 0.0, 0.0), (1.0, 1.7, 0.0), (1.0, 0.6, 1.5), (1.2, 0.5, 2.6)]
 BARRES = [(1, 4), (2, 4), (3, 4), (4, 5), (1, 5), (2, 5), (3, 5)]
 SECTIONS = [0.01, 0.01, 0.01, 0.02, 0.02, 0.02, 0.02]
@@ -109,13 +129,17 @@ def lance_treillis(exe, ech, loi):
     maillage = kv.kor_lis(rep, racine, "TREILLIS", COORDS, [list(b) for b in BARRES], "POUT BIE1", refs)
     charges = "".join("  %s PONCTUELLE %r %r %r\n" % ((("N_P" if n == 4 else "N_Q"),) + f)
                       for n, f in sorted(CHARGES.items()))
+    entree, transverses = LOIS[loi]
     texte = kv.commande(
         maillage,
-        ("  E_TOUT ACIER\n", LOIS[loi]),
+        ("  E_TOUT ACIER\n", entree),
         "  E_TOUT 7.8e-9\nsections\n  E_S1 0.01\n  E_S2 0.02\n", charges, "  N_APPUIS UX UY UZ\n",
         "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n",
+        apres_controle="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n" if transverses else "",
         resultats="resultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n  Cauchy_global\n")
     kv.ecrit(os.path.join(rep, racine + ".info"), texte)
+    if transverses:
+        kv.ecrit(os.path.join(rep, racine + ".CVisu"), CVISU % " ".join(transverses))
     code, sortie = kv.lance(exe, rep, racine)
     if code != 0 and kv.loi_non_disponible(sortie, loi):
         kv.saute_loi(loi, loi)
@@ -142,6 +166,22 @@ def lance_treillis(exe, ech, loi):
     ecart_n = max(abs(f - ne) for f, ne in zip(efforts, n_ex)) / echelle_n
     print("%s: deplacement maxi %.6g, effort maxi %.6g; ecarts relatifs a la main %.3g, %.3g"
           % (loi, echelle_u, echelle_n, ecart_u, ecart_n))
+    # the transverse strain of each bar, then its mean over the bars of each node
+    eps_t = [-NU * ne / (A * E) for ne, A in zip(n_ex, SECTIONS)]
+    attendu = {n: sum(e for (i, j), e in zip(BARRES, eps_t) if n in (i, j))
+               / sum(1 for b in BARRES if n in b) for n in range(1, len(COORDS) + 1)}
+    echelle_t = max(abs(e) for e in eps_t)
+    for q in transverses:
+        try:
+            v = kv.vue_gmsh(os.path.join(rep, racine + "_Gmsh", "%s_%s_particulier_pti_Gmsh.pos" % (racine, q)), q)
+        except (OSError, ValueError) as e:
+            ech.verifie(False, "%s: %s non ecrit: %s" % (loi, q, e))
+            continue
+        ech.verifie(sorted(v) == sorted(attendu), "%s: %s aux noeuds %s" % (loi, q, sorted(v)))
+        ecart = max(abs(v[n] - attendu[n]) for n in attendu if n in v) / echelle_t
+        print("%s: %s au noeud %d %.9g, Hooke %.9g; plus grand ecart %.3g de %.3g"
+              % (loi, q, 4, v.get(4, 0.0), attendu[4], ecart, echelle_t))
+        ech.verifie(ecart <= 1e-3, "%s: %s ecart %.3g de %.3g a -nu sigma / E" % (loi, q, ecart, echelle_t))
     return u, efforts
 
 
