@@ -20,11 +20,21 @@ transverse stresses (an error r on them moves the axial strain by at most 2 nu r
 The wrapper also writes the strains of the width and of the thickness of each point
 (DEF_LARGEUR, DEF_EPAISSEUR, Gmsh views at the nodes: the mean over the bars of each node),
 which for Hooke's law under the uniaxial stress sigma of a bar are both -nu sigma / E (within
-0.1% of the largest). A law the build does not know yet is reported as skipped, with its
-reason.
+0.1% of the largest).
+
+Restart, for each law: the truss under 10^4 times the loads (strains of about 1e-3, where
+the path matters) in four increments, each saved, and a run restarted
+from the .BI at increment 2 give the same end-of-run files digit for digit (every increment
+starts from the positions at t, INIT_INCRE_AVEC_PAS_PREC 0, so that both runs take the same
+path); the wrapper's points carry their width and thickness ratios and the state of the
+inner law in the restart file.
+
+A law the build does not know yet is reported as skipped, with its reason.
 """
+import filecmp
 import math
 import os
+import shutil
 
 import kvcases as kv
 
@@ -119,24 +129,31 @@ def contraintes_barres(chemin):
         return [float(l.split()[1]) for l in f if l.split()[:1] == ["Sig11"]]
 
 
+RESULTATS = ["treillis.res", "treillis1_dpl.points", "treillis.reac", "treillis.ddl"]
+
+
+def commande(rep, loi, controle, apres_controle="", resultats="resultats\n  COPIE 0\n", facteur=1.0):
+    """The command file of the truss with the law loi under facteur times the loads, its mesh
+    written into rep."""
+    refs = {"N_APPUIS": [1, 2, 3], "N_P": [4], "N_Q": [5], "E_S1": [1, 2, 3], "E_S2": [4, 5, 6, 7],
+            "E_TOUT": list(range(1, 8))}
+    maillage = kv.kor_lis(rep, "treillis", "TREILLIS", COORDS, [list(b) for b in BARRES], "POUT BIE1", refs)
+    charges = "".join("  %s PONCTUELLE %r %r %r\n" % ((("N_P" if n == 4 else "N_Q"),) + tuple(facteur * c for c in f))
+                      for n, f in sorted(CHARGES.items()))
+    return kv.commande(maillage, ("  E_TOUT ACIER\n", LOIS[loi][0]),
+                       "  E_TOUT 7.8e-9\nsections\n  E_S1 0.01\n  E_S2 0.02\n", charges, "  N_APPUIS UX UY UZ\n",
+                       controle, apres_controle=apres_controle, resultats=resultats)
+
+
 def lance_treillis(exe, ech, loi):
     """Runs the truss with the law loi and checks it against the hand solution; returns the
     displacements and bar forces, or None when it did not run (a skipped law is printed)."""
     rep = kv.dossier("treillis_barres_" + loi)
     racine = "treillis"
-    refs = {"N_APPUIS": [1, 2, 3], "N_P": [4], "N_Q": [5], "E_S1": [1, 2, 3], "E_S2": [4, 5, 6, 7],
-            "E_TOUT": list(range(1, 8))}
-    maillage = kv.kor_lis(rep, racine, "TREILLIS", COORDS, [list(b) for b in BARRES], "POUT BIE1", refs)
-    charges = "".join("  %s PONCTUELLE %r %r %r\n" % ((("N_P" if n == 4 else "N_Q"),) + f)
-                      for n, f in sorted(CHARGES.items()))
-    entree, transverses = LOIS[loi]
-    texte = kv.commande(
-        maillage,
-        ("  E_TOUT ACIER\n", entree),
-        "  E_TOUT 7.8e-9\nsections\n  E_S1 0.01\n  E_S2 0.02\n", charges, "  N_APPUIS UX UY UZ\n",
-        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n",
-        apres_controle="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n" if transverses else "",
-        resultats="resultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n  Cauchy_global\n")
+    transverses = LOIS[loi][1]
+    texte = commande(rep, loi, "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n",
+                     apres_controle="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n" if transverses else "",
+                     resultats="resultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n  Cauchy_global\n")
     kv.ecrit(os.path.join(rep, racine + ".info"), texte)
     if transverses:
         kv.ecrit(os.path.join(rep, racine + ".CVisu"), CVISU % " ".join(transverses))
@@ -185,6 +202,34 @@ def lance_treillis(exe, ech, loi):
     return u, efforts
 
 
+def reprise(exe, ech, loi):
+    """The run of four saved increments, then the run restarted at increment 2."""
+    def controle(restart):
+        return ("  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-10\n  SAUVEGARDE 1\n"
+                + ("  RESTART 2\n" if restart else ""))
+    pilotage = "para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
+    rep1 = kv.dossier("treillis_reprise_1_" + loi)
+    kv.ecrit(os.path.join(rep1, "treillis.info"), commande(rep1, loi, controle(False), pilotage, facteur=1e4))
+    rep2 = kv.dossier("treillis_reprise_2_" + loi)
+    for rep, quoi, attendus in ((rep1, "calcul complet", [1, 2, 3, 4]), (rep2, "reprise", [3, 4])):
+        if rep == rep2:
+            for f in ["treillis.kor", "treillis.lis", "treillis.BI", "treillis.PI"]:
+                shutil.copy(os.path.join(rep1, f), rep2)
+            kv.ecrit(os.path.join(rep2, "treillis.info"), commande(rep2, loi, controle(True), pilotage, facteur=1e4))
+        code, sortie = kv.lance(exe, rep, "treillis")
+        if code != 0 and kv.loi_non_disponible(sortie, loi):
+            kv.saute_loi(loi + ", " + quoi, loi)
+            return
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s, %s: rapport du sanitizer\n%s" % (loi, quoi, sortie))
+        if not ech.verifie(code == 0, "%s, %s: code %d\n%s" % (loi, quoi, code, kv.fin_de_sortie(sortie))):
+            return
+        ech.verifie(kv.increments(sortie) == attendus, "%s, %s: increments %s" % (loi, quoi, kv.increments(sortie)))
+    differents = [f for f in RESULTATS if not filecmp.cmp(os.path.join(rep1, f), os.path.join(rep2, f), shallow=False)]
+    ech.verifie(not differents, "%s, reprise: %s different(s) du calcul complet" % (loi, differents))
+    if not differents:
+        print("%s: reprise a l'increment 2 identique au calcul complet" % loi)
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -193,6 +238,7 @@ def main():
         r = lance_treillis(exe, ech, loi)
         if r:
             resultats[loi] = r
+        reprise(exe, ech, loi)
     if len(resultats) == 2:
         (u1, f1), (u3, f3) = resultats["ISOELAS1D"], resultats["LOI_CONTRAINTES_PLANES_DOUBLE"]
         sigma = max(abs(f / A) for f, A in zip(f1, SECTIONS))
