@@ -49,6 +49,7 @@
 // hyperelastic potentials in reduced invariants
 #include "laws/hyper_potentials/MooneyRivlin1D.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
+#include "laws/plane_stress_wrappers/LoiDeformationsPlanes.h"
 // hyperelastic law whose potential is a user's function nD
 #include "laws/hyper_potentials/Hyper_externe_W.h"
 
@@ -135,6 +136,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(HYPER_EXTERNE_W, &Cree<Hyper_externe_W>);
     // a 3D law in plane stress
     disponible(LOI_CONTRAINTES_PLANES, &Cree<LoiContraintesPlanes>);
+    // plane-strain wrapper of a 3D law
+    disponible(LOI_DEFORMATIONS_PLANES, &Cree<LoiDeformationsPlanes>);
     return t;
   }();
   return table;

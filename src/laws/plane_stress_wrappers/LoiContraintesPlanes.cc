@@ -168,14 +168,6 @@ void LoiContraintesPlanes::Repointe_tables()
   if (d_gradVBB_tdt_3D_P != nullptr) Repointe_cp(d_gradVBB_tdt_3D, *d_gradVBB_tdt_3D_P);
 }
 
-template <class S, class P>
-void LoiContraintesPlanes::Dimensionne(Tableau<S>& stock, Tableau<P*>& ptr, int n)
-{
-  if (stock.Taille() != n) stock.Change_taille(n);
-  if (ptr.Taille() != n) ptr.Change_taille(n);
-  Repointe_cp(stock, ptr);
-}
-
 // ------------------------------------------------------------------ small operations
 
 Loi_comp_abstraite::SaveResul* LoiContraintesPlanes::New_et_Initialise()

@@ -363,4 +363,12 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   void Derive_de_loi_interne();
 };
 
+template <class S, class P>
+void LoiContraintesPlanes::Dimensionne(Tableau<S>& stock, Tableau<P*>& ptr, int n)
+{
+  if (stock.Taille() != n) stock.Change_taille(n);
+  if (ptr.Taille() != n) ptr.Change_taille(n);
+  for (int i = 1; i <= n; ++i) ptr(i) = &stock(i);
+}
+
 #endif

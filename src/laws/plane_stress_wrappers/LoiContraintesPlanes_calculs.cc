@@ -248,6 +248,10 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
       {
         std::cout << "\n ContraintesPlanes: dans le repere locale d_sigma_deps_3D=  \n";
         Trace_tangente_cp(D);
+        Tenseur3HHHH ortho;
+        D.ChangeBase(ortho, giB_tdt_3D);
+        std::cout << "\n dans le repere orthonormee d_sigma_deps_3D=  \n";
+        Trace_tangente_cp(ortho);
         std::cout << "\n d_EPS33_EPS_2D_BB" << " " << A11 << " " << A22 << " " << A12;
       }
       for (int i = 1; i <= nb_ddl; ++i)
@@ -376,6 +380,10 @@ void LoiContraintesPlanes::Calcul_dsigma_deps(bool, TenseurHH& sigHH_t, TenseurB
       {
         std::cout << "\n ContraintesPlanes: dans le repere locale d_sigma_deps_3D=  \n";
         Trace_tangente_cp(d_sigma_deps_3D);
+        Tenseur3HHHH ortho;
+        d_sigma_deps_3D.ChangeBase(ortho, giB_tdt_3D);
+        std::cout << "\n dans le repere orthonormee d_sigma_deps_3D=  \n";
+        Trace_tangente_cp(ortho);
       }
       Condensation_dsigma_deps();
       d_sigma_deps.Affectation_trans_dimension(d_sigma_deps_2D, true);

@@ -512,6 +512,9 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                " maxi_hsurh0_ 3.5 fin_parametres_reglage_Algo_Newton_\n"
                                " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
                                " fin_loi_contrainte_plane\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      // plane-strain wrapper of a 3D law (a thermo-dependent inner law)
+      {LOI_DEFORMATIONS_PLANES, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
+                                " fin_loi_deformation_plane\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

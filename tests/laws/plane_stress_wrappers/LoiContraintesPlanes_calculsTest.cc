@@ -14,6 +14,7 @@
 #include "NombreAllocations.h"
 #include "control/ParaAlgoControle.h"
 #include "laws/elastic/Loi_iso_elas2D_C.h"
+#include "tensors/ordre2/Tenseur2BH.h"
 #include "tensors/ordre4/Tenseur2HHHH.h"
 
 namespace {
@@ -268,6 +269,80 @@ TEST(CalculsCP, ExpliciteCommeImplicite)
   EXPECT_NEAR(h1, s2->hsurh0, 1e-10);
   for (int a = 1; a <= 2; ++a)
     for (int b = 1; b <= 2; ++b) EXPECT_NEAR(p.sigHH(a, b), q.sigHH(a, b), 1e-6);
+}
+
+// PERTURBATION: a direct computation at the stored ratio, then the ratio of the volume
+// change for the next call; the other methods keep the stored ratio.
+TEST(CalculsCP, PerturbationEtMethodesSansResolution)
+{
+  TempsCP temps(1.);
+  PointMembrane p(G_biais, G_biais, g_biais);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Tenseur2HHHH D;
+  {
+    DonneesCP d(" PERTURBATION deformation_epaisseur\n" + interne_isoelas + " fin_loi_contrainte_plane\n");
+    auto loi = d.Loi();
+    auto s = Record(*loi);
+    Tangente(*loi, p, D, e, K, G);
+    EXPECT_NEAR(loi->eps_BB_3D(3, 3), 0., 1e-15);
+    const Tenseur2BH sig(p.gijBB * p.sigHH);
+    EXPECT_NEAR(K, E_cp / (3. * (1. - 2. * nu_cp)), 1e-6 * E_cp);
+    EXPECT_NEAR(s->hsurh0, p.jacobien_0 / p.jacobien * std::exp(sig.Trace() / (3. * K)), 1e-12);
+    // the implicit entry gives the variations of the new ratio
+    auto s2 = Record(*loi);
+    PointMembrane q(G_biais, G_biais, g_biais);
+    Implicite(*loi, q, e, K, G);
+    EXPECT_NEAR(s2->hsurh0, s->hsurh0, 1e-12);
+    ASSERT_EQ(s2->d_hsurh0.Taille(), 6);
+    EXPECT_GT(s2->d_hsurh0.Max_val_abs(), 0.);
+  }
+  for (const char* methode : {" PENALISATION prec= 0.01\n", " MULTIPLICATEUR_DE_LAGRANGE\n"})
+  {
+    DonneesCP d(methode + interne_isoelas + " fin_loi_contrainte_plane\n");
+    auto loi = d.Loi();
+    auto s = Record(*loi);
+    Implicite(*loi, p, e, K, G);
+    Tangente(*loi, p, D, e, K, G);
+    EXPECT_EQ(s->hsurh0, 1.) << methode;
+    EXPECT_GT(std::fabs(loi->sig_HH_3D(3, 3)), 1.) << methode;
+  }
+}
+
+// C5: a root beyond maxi_hsurh0 accepted because the residual at the clipped ratio is within
+// the tolerance is stored clipped, with the stress and tangent of that ratio.
+TEST(CalculsCP, RacineBorneeAvantDEtreStockee)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_isoelas, " tolerance_residu_ 50. tolerance_residu_rel_ 0. maxi_hsurh0_ 1.0008\n"));
+  auto loi = d.Loi();
+  auto s = Record(*loi);
+  // an in-plane compression: the free thickness ratio is about 1.000857
+  PointMembrane p(G_plan, G_plan, Etire(-0.001, -0.001, 0.));
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Tenseur2HHHH D;
+  kvtest::CaptureCout([&] { Tangente(*loi, p, D, e, K, G); });
+  EXPECT_EQ(s->hsurh0, 1.0008);
+  EXPECT_NEAR(loi->eps_BB_3D(3, 3), 0.5 * (1.0008 * 1.0008 - 1.), 1e-15);
+  EXPECT_GT(std::fabs(loi->sig_HH_3D(3, 3)), 1.);
+  EXPECT_LT(std::fabs(loi->sig_HH_3D(3, 3)), 50.);
+}
+
+TEST(CalculsCP, TracesAuNiveauHuit)
+{
+  TempsCP temps(1.);
+  DonneesCP d(BlocNewton(interne_isoelas, " nb_iteration_maxi_ 10\n", " fin_loi_contrainte_plane\n permet_affichage_ 8\n"));
+  auto loi = d.Loi();
+  auto s = Record(*loi);
+  PointMembrane p(G_biais, G_biais, g_biais);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  const std::string sortie = kvtest::CaptureCout([&] { Implicite(*loi, p, e, K, G); });
+  for (const char* m : {"\n  --- LoiContraintesPlanes::Calcul_DsigmaHH_tdt --- ", "\n -- loi CP: bonne convergence de Newton ",
+                        "\n dans le repere orthonormee d_sigma_deps_3D=  \n", "\n et au final: d_sigHH(6) ",
+                        "\n fin: LoiContraintesPlanes::Calcul_DsigmaHH_tdt(... "})
+    EXPECT_NE(sortie.find(m), std::string::npos) << m;
 }
 
 // A copy computes on its own storage: the original gone, it gives the original's results.

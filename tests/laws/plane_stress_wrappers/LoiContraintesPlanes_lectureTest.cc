@@ -12,6 +12,7 @@
 #include <string>
 
 #include "GabaritConsole.h"
+#include "Resolin/Mat_pleine.h"
 #include "LoiCPEssai.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ConstMath.h"
@@ -325,6 +326,30 @@ TEST(RecordCP, ValiderRevenirCopier)
   a.Creation_def_mecanique();
   EXPECT_EQ(a.eps_mecaBB, e);
   ASSERT_NE(a.eps_P_mecaBB_t, nullptr);
+}
+
+// A change of frame acts on the stresses (gamma A gamma^T) and on the mechanical strains
+// (beta A beta^T); h/h0 stays.
+TEST(RecordCP, ChangementDeRepere)
+{
+  ParaGlob para(3);
+  SaveCP s(nullptr);
+  s.Creation_def_mecanique();
+  s.l_sigoHH->Coor(1, 2) = 3.;
+  s.l_sigoHH_t->Coor(2, 2) = 5.;
+  s.eps_mecaBB->Coor(1, 1) = 0.01;
+  s.hsurh0 = 0.9;
+  Mat_pleine beta(3, 3), gamma(3, 3);
+  for (int i = 1; i <= 3; ++i)
+  {
+    beta(i, i) = 0.5;
+    gamma(i, i) = 2.;
+  }
+  s.ChBase_des_grandeurs(beta, gamma);
+  EXPECT_NEAR((*s.l_sigoHH)(1, 2), 12., 1e-14);
+  EXPECT_NEAR((*s.l_sigoHH_t)(2, 2), 20., 1e-14);
+  EXPECT_NEAR((*s.eps_mecaBB)(1, 1), 0.0025, 1e-16);
+  EXPECT_EQ(s.hsurh0, 0.9);
 }
 
 std::string Ecrit(SaveCP& s)
