@@ -30,6 +30,7 @@
 #include "laws/orthotropic/Loi_ortho_elas3D.h"
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
+#include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "laws/hyperelastic_invariants/IsoHyper3DFavier3.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/hyperelastic_invariants/TreloarN.h"
@@ -113,6 +114,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(ORTHOELA2D_C, &Cree<Loi_ortho2D_C_entrainee>);
     disponible(HYPO_ORTHO3D, &Cree<Hypo_ortho3D_entrainee>);
     disponible(PROJECTION_ANISOTROPE_3D, &Cree<Projection_anisotrope_3D>);
+    // uniaxial-stress wrapper of a 3D law
+    disponible(LOI_CONTRAINTES_PLANES_DOUBLE, &Cree<LoiContraintesPlanesDouble>);
     // hyperelastic laws of the older invariant base
     disponible(TRELOAR, &Cree<TreloarN>);
     // purely volumetric hyperelastic laws of the invariant family

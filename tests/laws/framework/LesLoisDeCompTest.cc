@@ -137,6 +137,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"MOONEY_RIVLIN_1D", 1, true, 1, CAT_MECANIQUE, ""},
       // hyperelastic law whose potential is a user's function nD
       {"HYPER_EXTERNE_W", 3, true, 3, CAT_MECANIQUE, ""},
+      // uniaxial-stress wrapper of a 3D law (its category comes with its inner law)
+      {"LOI_CONTRAINTES_PLANES_DOUBLE", 3, true, 1, RIEN_CATEGORIE_LOI_COMP, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -512,6 +514,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                " maxi_hsurh0_ 3.5 fin_parametres_reglage_Algo_Newton_\n"
                                " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
                                " fin_loi_contrainte_plane\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      // uniaxial-stress wrapper of a 3D law (the upper bounds kept)
+      {LOI_CONTRAINTES_PLANES_DOUBLE, "NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 12"
+                                      " tolerance_residu_ 1.e-6 maxi_hsurh0_ 50. maxi_bsurb0_ 60. sortie_post_ 1\n"
+                                      "fin_parametres_reglage_Algo_Newton_\nISOELAS\n 210000. 0.3\n"
+                                      "fin_loi_contrainte_plane_double\n"},
       // plane-strain wrapper of a 3D law (a thermo-dependent inner law)
       {LOI_DEFORMATIONS_PLANES, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
                                 " fin_loi_deformation_plane\n"},

@@ -171,13 +171,15 @@ inline ResultatsCP2 UmatCP2(Loi_comp_abstraite& loi, BarreCP2& p, TenseurHH& sig
   return r;
 }
 
-// A command file: the function "f_tol" (a constant tolerance), then the law block after "materiaux" "m <keyword>"; the reader stands on the record
+// A command file: the functions "f_tol" (a constant tolerance) and "f_deux" (two values), then the law block after "materiaux" "m <keyword>"; the reader stands on the record
 // after the material's.
 struct DonneesCP2
 {
   DonneesCP2(const std::string& cle, const std::string& bloc)
     : f("les_fonctions_nD\n"
-        "f_tol FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= TEMP\n  fct= 1.e-7+0*TEMP\n"
+        "f_tol FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1.e-7\n"
+        "fin_parametres_fonction_expression_litterale_\n"
+        "f_deux FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1.e-7, 2\n"
         "fin_parametres_fonction_expression_litterale_\n"
         "materiaux\nm " +
         cle + "\n" + bloc + "suite\n")

@@ -101,6 +101,16 @@ TEST(LoiContraintesPlanesDoubleReprise, ErreursDeLecture)
        "pris en compte "},
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n mot_inconnu_ 3\nfin_parametres_reglage_Algo_Newton_\n",
        "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mot_inconnu_\n"},
+      // keywords of the plane-stress wrapper's block that this one does not have
+      {"NEWTON_LOCAL avec_parametres_de_reglage_\n mini_delta_x_ 1.e-10\nfin_parametres_reglage_Algo_Newton_\n",
+       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mini_delta_x_\n"},
+      {"NEWTON_LOCAL avec_parametres_de_reglage_\n permet_affichage_specifique_newton_ 3\n"
+       "fin_parametres_reglage_Algo_Newton_\n",
+       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : permet_affichage_specifique_newton_\n"},
+      {"NEWTON_LOCAL avec_parametres_de_reglage_\n tolerance_residu_ =fonction_nD: f_deux\n"
+       "fin_parametres_reglage_Algo_Newton_\nISOELAS\n 200000. 0.3\nfin\n",
+       "\n erreur en lecture, la fonction f_deux est une fonction vectorielle a   2 composantes alors qu'elle "
+       "devrait etre scalaire !  elle n'est donc pas utilisable !! "},
       {"NEWTON_LOCAL\nLOI_ISO_THERMO\n alphaT= 1.e-5 lambda= 0.2 cp= 1000\nfin_thermique_isotrope\nfin\n",
        "\n erreur1 en lecture des lois constitutives elementaire d'une loi LoiContraintesPlanesDouble"},
   };

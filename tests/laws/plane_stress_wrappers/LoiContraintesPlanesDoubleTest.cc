@@ -171,6 +171,29 @@ TEST(LoiContraintesPlanesDouble, MaximumCumuleSansValeurDEssai)
   EXPECT_LT(s.def_cumulees_t(3), 0.5 * essai);
 }
 
+// A Newton step beyond the upper bounds whose clamped point is already within the
+// tolerance: the solver returns the step, the record keeps the clamped ratios, those the
+// stress was computed with.
+TEST(LoiContraintesPlanesDouble, RacineLimiteeAvantStockage)
+{
+  const kvtest::Espace3 espace;
+  auto loi = LoiCP2(" tolerance_residu_ 300. tolerance_residu_rel_ 0. maxi_delta_var_eps_sur_iter_pour_Newton_ -1"
+                    " maxi_hsurh0_ 1.0025 maxi_bsurb0_ 1.0025",
+                    hooke_3D);
+  BarreCP2 p(Direction(), Etiree(0.99));
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+  loi->IndiqueSaveResult(rec.get());
+  const std::string dit = kvtest::CaptureCout([&] { kvtest::DSigmaCP2(*loi, p); });
+  EXPECT_EQ(dit.find("non convergence"), std::string::npos) << dit;
+  const Save& s = dynamic_cast<const Save&>(*rec);
+  // the free root lies above the bound
+  ASSERT_GT(1. / std::sqrt(1. + 2. * NU_cp2 * p.Almansi()), 1.0025);
+  EXPECT_EQ(s.bsurb0, 1.0025);
+  EXPECT_EQ(s.hsurh0, 1.0025);
+  EXPECT_LE(std::fabs((*s.l_sigoHH)(2, 2)), 300.);
+  EXPECT_GT(std::fabs((*s.l_sigoHH)(2, 2)), 1.);  // the clamped point, not the root
+}
+
 // The transverse strains answer the record they are given, not the last point computed.
 TEST(LoiContraintesPlanesDouble, DeformationsTransversesDuConteneur)
 {
@@ -286,6 +309,97 @@ TEST(LoiContraintesPlanesDouble, EnregistrementUmatRenduApresBaseDonnee)
       EXPECT_NEAR(s.def_P(3), 0., 1e-12);
     }
   }
+}
+
+// Built from a plane-stress wrapper: its settings, its h/h0 bounds for both ratios, no
+// tolerance function, a copy of its inner law, the route flag given; it computes.
+// (The plane-stress block is read without its settings block.)
+TEST(LoiContraintesPlanesDouble, ConstruiteDepuisContraintesPlanes)
+{
+  const kvtest::Espace3 espace;
+  kvtest::DonneesCP2 d("LOI_CONTRAINTES_PLANES",
+                       "NEWTON_LOCAL\nISOELAS\n 200000. 0.3\nfin_loi_contrainte_plane\n");
+  LoiContraintesPlanes cp;
+  d.Lit(cp);
+  for (bool direction : {false, true})
+  {
+    LoiContraintesPlanesDouble loi(cp, direction);
+    EXPECT_EQ(loi.Type_de_contrainte(), NEWTON_LOCAL);
+    EXPECT_EQ(loi.Mini_hsurh0(), cp.Mini_hsurh0());
+    EXPECT_EQ(loi.Maxi_hsurh0(), cp.Maxi_hsurh0());
+    EXPECT_EQ(loi.Mini_bsurb0(), cp.Mini_hsurh0());
+    EXPECT_EQ(loi.Maxi_bsurb0(), cp.Maxi_hsurh0());
+    EXPECT_EQ(loi.Sortie_post(), cp.Sortie_post());
+    EXPECT_EQ(loi.Maxi_delta_var_eps_sur_iter_pour_Newton(), cp.Maxi_delta_var_eps_sur_iter_pour_Newton());
+    EXPECT_EQ(loi.Fct_tolerance_residu(), nullptr);
+    EXPECT_EQ(loi.Calcul_en_3D_via_direction_quelconque(), direction);
+    EXPECT_EQ(loi.Id_categorie(), cp.Id_categorie());
+    ASSERT_NE(loi.Loi_associee(), nullptr);
+    EXPECT_NE(loi.Loi_associee(), cp.Loi_associee());
+    EXPECT_EQ(loi.Loi_associee()->Id_comport(), ISOELAS);
+    EXPECT_TRUE(loi.Umat_cont_3D_sur_stockage_propre());
+    BarreCP2 p(Direction(), Etiree(1.001));
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi.New_et_Initialise());
+    loi.IndiqueSaveResult(rec.get());
+    kvtest::CaptureCout([&] { kvtest::DSigmaCP2(loi, p); });
+    // the route through a given base lowers its frame with the metric at t: close only
+    EXPECT_NEAR(p.Sigma_axiale(p.sigHH), E_cp2 * p.Almansi(), (direction ? 1e-2 : 1e-4) * E_cp2 * p.Almansi())
+        << direction;
+  }
+}
+
+// A copy owns its own inline tolerance function and shares a registry one; it works
+// once the original is gone, over its own storage.
+TEST(LoiContraintesPlanesDouble, CopieAvecFonctions)
+{
+  const kvtest::Espace3 espace;
+  // the registry (and its function) outlives both laws
+  kvtest::DonneesCP2 d("LOI_CONTRAINTES_PLANES_DOUBLE",
+                       "NEWTON_LOCAL avec_parametres_de_reglage_\n"
+                       " tolerance_residu_ =fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                       "  fct= 1.e-6\n  fin_parametres_fonction_expression_litterale_\n"
+                       " tolerance_residu_rel_ =fonction_nD: f_tol\n"
+                       "fin_parametres_reglage_Algo_Newton_\n" +
+                           std::string(hooke_3D) + "fin_loi_contrainte_plane_double\n");
+  auto loi = std::make_unique<LoiContraintesPlanesDouble>();
+  d.Lit(*loi);
+  ASSERT_NE(loi->Fct_tolerance_residu(), nullptr);
+  EXPECT_EQ(loi->Fct_tolerance_residu()->NomFonction(), "_");
+  auto copie = std::unique_ptr<Loi_comp_abstraite>(loi->Nouvelle_loi_identique());
+  auto& c = dynamic_cast<LoiContraintesPlanesDouble&>(*copie);
+  EXPECT_NE(c.Fct_tolerance_residu(), loi->Fct_tolerance_residu());
+  EXPECT_EQ(c.Fct_tolerance_residu_rel(), loi->Fct_tolerance_residu_rel());
+  EXPECT_NE(c.Loi_associee(), loi->Loi_associee());
+  loi.reset();
+  EXPECT_TRUE(c.Umat_cont_3D_sur_stockage_propre());
+  BarreCP2 p(Direction(), Etiree(1.01));
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(c.New_et_Initialise());
+  c.IndiqueSaveResult(rec.get());
+  kvtest::DSigmaCP2(c, p);
+  EXPECT_NEAR(p.Sigma_axiale(p.sigHH), E_cp2 * p.Almansi(), 1e-6 * E_cp2);
+}
+
+// A lower bound of b/b0 above the true ratio: the Newton fails, says so, and the point is
+// computed directly at the ratios brought into their bounds, without ratio variations.
+TEST(LoiContraintesPlanesDouble, EchecDuNewtonCalculDirect)
+{
+  const kvtest::Espace3 espace;
+  auto loi = LoiCP2(" mini_bsurb0_ 1.01", hooke_3D);
+  BarreCP2 p(Direction(), Etiree(1.01));
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+  loi->IndiqueSaveResult(rec.get());
+  const std::string dit = kvtest::CaptureCout([&] { kvtest::DSigmaCP2(*loi, p); });
+  EXPECT_NE(dit.find("\n non convergence sur l'algo de la resolution de sig22_33(bsurb0,hsurh0)=(0,0) "),
+            std::string::npos)
+      << dit;
+  EXPECT_NE(dit.find("\n valeur final de  h/h_0(t+dt)= 1 et de  b/b_0(t+dt)= 1.01"), std::string::npos) << dit;
+  const Save& s = dynamic_cast<const Save&>(*rec);
+  EXPECT_EQ(s.bsurb0, 1.01);
+  EXPECT_EQ(s.hsurh0, 1.);
+  EXPECT_EQ(s.d_bsurb0.Max_val_abs(), 0.);
+  EXPECT_EQ(s.d_hsurh0.Max_val_abs(), 0.);
+  // the direct computation: the inner law at those ratios, not uniaxial
+  EXPECT_GT(std::fabs((*s.l_sigoHH)(2, 2)), 1.);
 }
 
 // A system of two unknowns solved by the local Newton alone, for the solver's own count.
