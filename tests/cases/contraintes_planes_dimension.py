@@ -6,9 +6,6 @@ materials stops on the law with
 and the run ends with exit code 1, before any increment. Each case of CAS gives a wrapper
 (over ISOELAS, in the entry of the other cases), the dimension of the space and the mesh:
 a plate of plane quadrangles (dimension 2) or a line of bars (dimension 1 or 2).
-
-A law the build does not know yet (the factory says "n'est pas disponible dans cette
-version") is reported as skipped, with its reason; every other outcome counts.
 """
 import os
 
@@ -66,9 +63,6 @@ def main():
                             tete="dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n" % dim)
         kv.ecrit(os.path.join(rep, "calcul.info"), texte)
         code, sortie = kv.lance(exe, rep, "calcul")
-        if code != 0 and kv.loi_non_disponible(sortie, loi):
-            kv.saute_loi(nom, loi)
-            continue
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
         ok = ech.verifie(code == 1, "%s: code de sortie %d au lieu de 1\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
         ok = ech.verifie(MESSAGE in sortie, "%s: message de dimension absent\n%s" % (nom, kv.fin_de_sortie(sortie))) and ok

@@ -77,16 +77,6 @@ def fin_de_sortie(sortie, n=40):
     return "\n".join(sortie.splitlines()[-n:])
 
 
-def loi_non_disponible(sortie, mot):
-    """True when the run stopped on the law keyword mot, which the factory does not have."""
-    return "la loi %s n'est pas disponible dans cette version" % mot in sortie
-
-
-def saute_loi(texte, mot):
-    """Prints why a variant of a case that needs the law mot is skipped."""
-    print("%s: SAUTE, la loi %s n'est pas disponible dans ce KVpp (mot cle inconnu de la fabrique des lois)"
-          % (texte, mot))
-
 
 # ------------------------------------------------------------------ command files
 

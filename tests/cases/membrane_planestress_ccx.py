@@ -24,9 +24,6 @@ its default settings. For each:
 3. the wrapper against ISOELAS2D_C: the same displacements within the tolerance of its local
    Newton on sigma33 (an error r on sigma33 moves the in-plane strain by at most nu r / E,
    the displacements relatively by nu r / sigma), and the same thickness strain.
-
-A law the build does not know yet (the factory says "n'est pas disponible dans cette
-version") is reported as skipped, with its reason; every other failure counts.
 """
 import os
 
@@ -37,12 +34,11 @@ NOM = "planestress"
 TOLERANCE = 1e-3
 REFERENCE = "ISOELAS2D_C"
 
-# name of the run: (law keyword, entry, tolerances of the local Newton on sigma33, absolute
-# and relative, or None for a law without one)
+# name of the run: (entry, tolerances of the local Newton on sigma33, absolute and relative,
+# or None for a law without one)
 LOIS = {
-    REFERENCE: ("ISOELAS2D_C", "  EL ISOELAS2D_C\n    {E!r} {NU!r}\n", None),
+    REFERENCE: ("  EL ISOELAS2D_C\n    {E!r} {NU!r}\n", None),
     "LOI_CONTRAINTES_PLANES": (
-        "LOI_CONTRAINTES_PLANES",
         "  EL LOI_CONTRAINTES_PLANES\n"
         "    NEWTON_LOCAL avec_parametres_de_reglage_\n"
         "      nb_iteration_maxi_ 20  nb_dichotomie_maxi_ 20\n"
@@ -53,7 +49,6 @@ LOIS = {
         "  fin_loi_contrainte_plane\n", (1.e-3, 1.e-4)),
     # the settings given at construction: 0.005, 1e-4, 6 iterations, 4 increments
     "LOI_CONTRAINTES_PLANES_defaut": (
-        "LOI_CONTRAINTES_PLANES",
         "  EL LOI_CONTRAINTES_PLANES\n"
         "    NEWTON_LOCAL\n"
         "    ISOELAS\n"
@@ -79,7 +74,7 @@ fin_fichier_commande_visu
 
 def lance_plaque(exe, ech, deck, loi):
     """Runs the plate with the law of the run loi of LOIS; returns (displacements, DEF_EPAISSEUR, EPAISSEUR_FINALE
-    at the nodes), or None when it did not run (a skipped law is printed)."""
+    at the nodes), or None when it failed."""
     E, NU = deck.materiau()[1][:2]
     rep = kv.dossier("planestress_" + loi)
     noms_seuls, refs_seules = dc.refs_noeuds_seuls(deck)
@@ -87,7 +82,7 @@ def lance_plaque(exe, ech, deck, loi):
     refs.update(refs_seules)
     refs["N_TOUT"] = sorted(deck.noeuds)
     maillage = dc.ecrit_maillage(deck, rep, "plaque", "PLAQUE", refs)
-    mot, entree, _ = LOIS[loi]
+    entree = LOIS[loi][0]
     texte = kv.commande(
         maillage, ("  E_EALL EL\n", entree.format(E=E, NU=NU)),
         "  E_EALL 7.8e-9\nepaisseurs\n  E_EALL %r\n" % deck.epaisseur(),
@@ -98,9 +93,6 @@ def lance_plaque(exe, ech, deck, loi):
     kv.ecrit(os.path.join(rep, "plaque.info"), texte)
     kv.ecrit(os.path.join(rep, "plaque.CVisu"), CVISU)
     code, sortie = kv.lance(exe, rep, "plaque")
-    if code != 0 and kv.loi_non_disponible(sortie, mot):
-        kv.saute_loi(loi, mot)
-        return None
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (loi, sortie))
     if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (loi, code, kv.fin_de_sortie(sortie))):
         return None
@@ -157,7 +149,7 @@ def main():
             resultats[loi] = r
     E, NU = deck.materiau()[1][:2]
     sigma = 100.0
-    for loi, (_, _, tolerances) in LOIS.items():
+    for loi, (_, tolerances) in LOIS.items():
         if loi == REFERENCE or REFERENCE not in resultats or loi not in resultats:
             continue
         (u2, d2, _), (u3, d3, _) = resultats[REFERENCE], resultats[loi]

@@ -12,8 +12,7 @@ the two runs take the same path.
 Each variant of VARIANTES runs both: the plane elements with ISOELAS2D_C (dimension 2), and
 the same plate as membranes (dimension 3, every node held along z) with
 LOI_CONTRAINTES_PLANES over ISOELAS, whose points also carry their thickness ratio and the
-state of the inner law in the restart file. A law the build does not know yet is reported as
-skipped, with its reason."""
+state of the inner law in the restart file."""
 import filecmp
 import os
 import shutil
@@ -95,9 +94,6 @@ def variante(exe, ech, mot, dim, loi):
     maillage(rep1, dim)
     kv.ecrit(os.path.join(rep1, "plaque.info"), texte(False, dim, loi))
     code, sortie1 = kv.lance(exe, rep1, "plaque")
-    if code != 0 and kv.loi_non_disponible(sortie1, mot):
-        kv.saute_loi(nom, mot)
-        return
     ech.verifie(not kv.rapport_sanitizer(sortie1), "%s, calcul complet: rapport du sanitizer\n%s" % (nom, sortie1))
     if not ech.verifie(code == 0, "%s, calcul complet: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie1))):
         return

@@ -28,8 +28,6 @@ from the .BI at increment 2 give the same end-of-run files digit for digit (ever
 starts from the positions at t, INIT_INCRE_AVEC_PAS_PREC 0, so that both runs take the same
 path); the wrapper's points carry their width and thickness ratios and the state of the
 inner law in the restart file.
-
-A law the build does not know yet is reported as skipped, with its reason.
 """
 import filecmp
 import math
@@ -147,7 +145,7 @@ def commande(rep, loi, controle, apres_controle="", resultats="resultats\n  COPI
 
 def lance_treillis(exe, ech, loi):
     """Runs the truss with the law loi and checks it against the hand solution; returns the
-    displacements and bar forces, or None when it did not run (a skipped law is printed)."""
+    displacements and bar forces, or None when it failed."""
     rep = kv.dossier("treillis_barres_" + loi)
     racine = "treillis"
     transverses = LOIS[loi][1]
@@ -158,9 +156,6 @@ def lance_treillis(exe, ech, loi):
     if transverses:
         kv.ecrit(os.path.join(rep, racine + ".CVisu"), CVISU % " ".join(transverses))
     code, sortie = kv.lance(exe, rep, racine)
-    if code != 0 and kv.loi_non_disponible(sortie, loi):
-        kv.saute_loi(loi, loi)
-        return None
     ok = ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (loi, code, kv.fin_de_sortie(sortie)))
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (loi, sortie))
     if not ok:
@@ -217,9 +212,6 @@ def reprise(exe, ech, loi):
                 shutil.copy(os.path.join(rep1, f), rep2)
             kv.ecrit(os.path.join(rep2, "treillis.info"), commande(rep2, loi, controle(True), pilotage, facteur=1e4))
         code, sortie = kv.lance(exe, rep, "treillis")
-        if code != 0 and kv.loi_non_disponible(sortie, loi):
-            kv.saute_loi(loi + ", " + quoi, loi)
-            return
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s, %s: rapport du sanitizer\n%s" % (loi, quoi, sortie))
         if not ech.verifie(code == 0, "%s, %s: code %d\n%s" % (loi, quoi, code, kv.fin_de_sortie(sortie))):
             return
