@@ -65,7 +65,8 @@ def main():
         code, sortie = kv.lance(exe, rep, "calcul")
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
         ok = ech.verifie(code == 1, "%s: code de sortie %d au lieu de 1\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
-        ok = ech.verifie(MESSAGE in sortie, "%s: message de dimension absent\n%s" % (nom, kv.fin_de_sortie(sortie))) and ok
+        ok = ech.verifie(MESSAGE in sortie, "%s: message de dimension absent\n%s"
+                         % (nom, kv.fin_de_sortie(sortie))) and ok
         ok = ech.verifie(not kv.increments(sortie), "%s: increments %s calcules" % (nom, kv.increments(sortie))) and ok
         if ok:
             print("%s: arret a la lecture, code 1" % nom)

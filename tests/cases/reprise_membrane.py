@@ -97,7 +97,8 @@ def variante(exe, ech, mot, dim, loi):
     ech.verifie(not kv.rapport_sanitizer(sortie1), "%s, calcul complet: rapport du sanitizer\n%s" % (nom, sortie1))
     if not ech.verifie(code == 0, "%s, calcul complet: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie1))):
         return
-    ech.verifie(kv.increments(sortie1) == [1, 2, 3, 4], "%s, calcul complet: increments %s" % (nom, kv.increments(sortie1)))
+    ech.verifie(kv.increments(sortie1) == [1, 2, 3, 4],
+                "%s, calcul complet: increments %s" % (nom, kv.increments(sortie1)))
     h = epaisseurs_finales(os.path.join(rep1, "plaque.BI"))
     ech.verifie(len(h) > 0 and all(0.4 < v < E0 for v in h), "%s: epaisseurs finales %s" % (nom, h[:8]))
 

@@ -2,7 +2,7 @@
 
 Three supports A, B, C in the plane z = 0 and two free nodes P and Q: P is held by the bars
 AP, BP, CP; Q by PQ, AQ, BQ, CQ (one bar more than the statics need, so the forces depend
-on the stiffnesses). Two sections (0.01 for the three lower bars, 0.02 for the others), a
+on the stiffnesses). Two sections (0.01 for the three lower bars, 0.02 for the others),
 point loads at P and Q small enough for the calculation, which is geometrically nonlinear,
 to stay within 2e-6 of the linear solution (its departure grows with the strain, here below
 1e-6):
@@ -23,11 +23,11 @@ which for Hooke's law under the uniaxial stress sigma of a bar are both -nu sigm
 0.1% of the largest).
 
 Restart, for each law: the truss under 10^4 times the loads (strains of about 1e-3, where
-the path matters) in four increments, each saved, and a run restarted
-from the .BI at increment 2 give the same end-of-run files digit for digit (every increment
-starts from the positions at t, INIT_INCRE_AVEC_PAS_PREC 0, so that both runs take the same
-path); the wrapper's points carry their width and thickness ratios and the state of the
-inner law in the restart file.
+the path matters) in four increments, each saved, and a run restarted from the .BI at
+increment 2 give the same end-of-run files digit for digit (every increment starts from the
+positions at t, INIT_INCRE_AVEC_PAS_PREC 0, so that both runs take the same path); the
+wrapper's points carry their width and thickness ratios and the state of the inner law in
+the restart file.
 """
 import filecmp
 import math
@@ -239,8 +239,8 @@ def main():
         echelle_n = max(abs(f) for f in f1)
         ecart_u = max(abs(a[d] - b[d]) for a, b in zip(u1, u3) for d in range(3))
         ecart_n = max(abs(a - b) for a, b in zip(f1, f3))
-        print("LOI_CONTRAINTES_PLANES_DOUBLE contre ISOELAS1D: ecarts %.3g (deplacements), %.3g (efforts), borne relative %.3g"
-              % (ecart_u / echelle_u, ecart_n / echelle_n, rel))
+        print("LOI_CONTRAINTES_PLANES_DOUBLE contre ISOELAS1D: ecarts %.3g (deplacements), %.3g (efforts), "
+              "borne relative %.3g" % (ecart_u / echelle_u, ecart_n / echelle_n, rel))
         ech.verifie(ecart_u <= rel * echelle_u and ecart_n <= rel * echelle_n,
                     "LOI_CONTRAINTES_PLANES_DOUBLE contre ISOELAS1D: ecarts %.3g, %.3g > %.3g"
                     % (ecart_u / echelle_u, ecart_n / echelle_n, rel))
