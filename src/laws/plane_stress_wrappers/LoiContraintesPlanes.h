@@ -249,7 +249,8 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   bool Limitation_h(double& h);
   // sig^33 at h/h0 = x(1); err -1 when x(1) had to be clipped, else 1.
   Vecteur& Residu_constitutif(const double& alpha, const Vecteur& x, int& err);
-  // d sig^33 / d(h/h0) at x(1), sig^33 written into residu.
+  // d sig^33 / d(h/h0) at x(1), sig^33 written into residu (the residual's evaluation at
+  // the same x reused).
   Mat_abstraite& Mat_tangente_constitutif(const double& alpha, const Vecteur& x, Vecteur& residu, int& err);
   // The guarded solve from h_tsurh0; true on success (hsurh0 then the limited root). The
   // record given is the entry's own 2D one, for the tolerance functions.
@@ -284,6 +285,11 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   Mat_pleine der_racine;    // tangent at the root (1x1)
   Vecteur residu{1};        // sig^33
   Mat_pleine der_residu;    // d sig^33 / d(h/h0) (1x1)
+  // The unknown of the last residual evaluation and its report: the tangent asked at the
+  // same unknown right after reuses that evaluation instead of calling the inner law again.
+  // NaN (nothing to reuse) at the start of each solve.
+  double x_dernier_residu = 0.;
+  int err_dernier_residu = 1;
   double mini_hsurh0 = 0.001;  // bounds of h/h0
   double maxi_hsurh0 = 1000.;
 

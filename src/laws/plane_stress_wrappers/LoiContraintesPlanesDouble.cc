@@ -562,11 +562,3 @@ void LoiContraintesPlanesDouble::IndiquePtIntegMecaInterne(const PtIntegMecaInte
     loi_associee_CP2->IndiquePtIntegMecaInterne(ptintmeca);
   Loi_comp_abstraite::IndiquePtIntegMecaInterne(ptintmeca);
 }
-
-// The plane-stress wrapper's sizing template is defined in LoiContraintesPlanes.cc, which
-// the unity build compiles before this file; its other files, in the next batch, need
-// these two instances.
-template void LoiContraintesPlanes::Dimensionne<Tenseur3BB, TenseurBB>(Tableau<Tenseur3BB>&, Tableau<TenseurBB*>&,
-                                                                       int);
-template void LoiContraintesPlanes::Dimensionne<Tenseur3HH, TenseurHH>(Tableau<Tenseur3HH>&, Tableau<TenseurHH*>&,
-                                                                       int);

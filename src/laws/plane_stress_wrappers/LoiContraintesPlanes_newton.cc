@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -71,13 +72,20 @@ Vecteur& LoiContraintesPlanes::Residu_constitutif(const double&, const Vecteur& 
                                       jacobien_tdt_3D, sig_HH_3D, d_sigma_deps_3D, save.l_energ, save.l_energ_t,
                                       module_compressibilite, module_cisaillement, *umat_cont_3D);
   residu(1) = sig_HH_3D(3, 3);
+  x_dernier_residu = x(1);
+  err_dernier_residu = err;
   return residu;
 }
 
 Mat_abstraite& LoiContraintesPlanes::Mat_tangente_constitutif(const double& alpha, const Vecteur& x,
                                                               Vecteur& residu_sortie, int& err)
 {
-  Residu_constitutif(alpha, x, err);
+  // the solver asks the tangent where it has just evaluated the residual: the inner law's
+  // stress and tangent of that evaluation are those of this ratio
+  if (x(1) == x_dernier_residu)
+    err = err_dernier_residu;
+  else
+    Residu_constitutif(alpha, x, err);
   residu_sortie(1) = sig_HH_3D(3, 3);
   // the measure was checked when the law was read or activated
   const DefTransverse::Famille f = DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Mat_tangente_constitutif \n");
@@ -104,6 +112,7 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
   double h0 = save.h_tsurh0;
   if (Limitation_h(h0) && Permet_affichage() > 3) std::cout << message_initial << h0;
   val_initiale(1) = h0;
+  x_dernier_residu = std::numeric_limits<double>::quiet_NaN();
   bool echec = false;
   int nb_incr_total = 0, nb_iter_total = 0;
   try

@@ -507,6 +507,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                         "  fct= 0.145*(J1-3)+0.0167*(J2-3), 100*(1-(1+ln(sqrt(J3)))/sqrt(J3)), 0.145, 0.0167, 0,"
                         " 0, 0, 100*ln(sqrt(J3))/(2*J3*sqrt(J3)), 100*(1-3*ln(sqrt(J3)))/(4*J3*J3*sqrt(J3))\n"
                         "  fin_parametres_fonction_expression_litterale_ sortie_post_ 1\n permet_affichage_ 2\n"},
+      // uniaxial-stress wrapper of a 3D law (the upper bounds kept)
+      {LOI_CONTRAINTES_PLANES_DOUBLE, "NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 12"
+                                      " tolerance_residu_ 1.e-6 maxi_hsurh0_ 50. maxi_bsurb0_ 60. sortie_post_ 1\n"
+                                      "fin_parametres_reglage_Algo_Newton_\nISOELAS\n 210000. 0.3\n"
+                                      "fin_loi_contrainte_plane_double\n"},
       // a 3D law in plane stress (an inline tolerance function, the inner law thermo-dependent)
       {LOI_CONTRAINTES_PLANES, " NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 12 sortie_post_ 1\n"
                                " tolerance_residu_rel_ =fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
@@ -514,11 +519,6 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                " maxi_hsurh0_ 3.5 fin_parametres_reglage_Algo_Newton_\n"
                                " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
                                " fin_loi_contrainte_plane\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
-      // uniaxial-stress wrapper of a 3D law (the upper bounds kept)
-      {LOI_CONTRAINTES_PLANES_DOUBLE, "NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 12"
-                                      " tolerance_residu_ 1.e-6 maxi_hsurh0_ 50. maxi_bsurb0_ 60. sortie_post_ 1\n"
-                                      "fin_parametres_reglage_Algo_Newton_\nISOELAS\n 210000. 0.3\n"
-                                      "fin_loi_contrainte_plane_double\n"},
       // plane-strain wrapper of a 3D law (a thermo-dependent inner law)
       {LOI_DEFORMATIONS_PLANES, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
                                 " fin_loi_deformation_plane\n"},

@@ -313,23 +313,25 @@ TEST(LoiContraintesPlanesDouble, EnregistrementUmatRenduApresBaseDonnee)
 
 // Built from a plane-stress wrapper: its settings, its h/h0 bounds for both ratios, no
 // tolerance function, a copy of its inner law, the route flag given; it computes.
-// (The plane-stress block is read without its settings block.)
 TEST(LoiContraintesPlanesDouble, ConstruiteDepuisContraintesPlanes)
 {
   const kvtest::Espace3 espace;
   kvtest::DonneesCP2 d("LOI_CONTRAINTES_PLANES",
-                       "NEWTON_LOCAL\nISOELAS\n 200000. 0.3\nfin_loi_contrainte_plane\n");
+                       "NEWTON_LOCAL avec_parametres_de_reglage_\n tolerance_residu_ =fonction_nD: f_tol"
+                       " mini_hsurh0_ 0.01 maxi_hsurh0_ 100. sortie_post_ 1\nfin_parametres_reglage_Algo_Newton_\n"
+                       "ISOELAS\n 200000. 0.3\nfin_loi_contrainte_plane\n");
   LoiContraintesPlanes cp;
   d.Lit(cp);
   for (bool direction : {false, true})
   {
     LoiContraintesPlanesDouble loi(cp, direction);
     EXPECT_EQ(loi.Type_de_contrainte(), NEWTON_LOCAL);
-    EXPECT_EQ(loi.Mini_hsurh0(), cp.Mini_hsurh0());
-    EXPECT_EQ(loi.Maxi_hsurh0(), cp.Maxi_hsurh0());
-    EXPECT_EQ(loi.Mini_bsurb0(), cp.Mini_hsurh0());
-    EXPECT_EQ(loi.Maxi_bsurb0(), cp.Maxi_hsurh0());
-    EXPECT_EQ(loi.Sortie_post(), cp.Sortie_post());
+    EXPECT_EQ(loi.Mini_hsurh0(), 0.01);
+    EXPECT_EQ(loi.Maxi_hsurh0(), 100.);
+    EXPECT_EQ(loi.Mini_bsurb0(), 0.01);
+    EXPECT_EQ(loi.Maxi_bsurb0(), 100.);
+    EXPECT_EQ(loi.Sortie_post(), 1);
+    ASSERT_NE(cp.Fct_tolerance_residu(), nullptr);
     EXPECT_EQ(loi.Maxi_delta_var_eps_sur_iter_pour_Newton(), cp.Maxi_delta_var_eps_sur_iter_pour_Newton());
     EXPECT_EQ(loi.Fct_tolerance_residu(), nullptr);
     EXPECT_EQ(loi.Calcul_en_3D_via_direction_quelconque(), direction);
