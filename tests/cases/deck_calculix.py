@@ -2,14 +2,18 @@
 the deck's mesh written as a Korvel++ mesh.
 
 The decks come from the test suite of CalculiX (Debian package calculix-ccx-test, installed
-by scripts/install-deps). Read here: *NODE, *ELEMENT (20-node hexahedra C3D20 and C3D20R),
-*NSET and *ELSET (lists or GENERATE), *BOUNDARY, *CLOAD, *DLOAD (face pressures), *MATERIAL
-with *ELASTIC (ISOTROPIC or ORTHOTROPIC) or *HYPERELASTIC, *ORIENTATION and *SOLID SECTION. The node numbers are kept:
-node n of the deck is node n of the .kor.
+by scripts/install-deps; a deck may also be stored uncompressed). Read here: *NODE,
+*ELEMENT (20-node hexahedra C3D20 and C3D20R, 8-node plane-stress quadrangles CPS8R), *NSET
+and *ELSET (lists or GENERATE), *BOUNDARY, *CLOAD, *DLOAD (face pressures, edge pressures of
+the quadrangles), *MATERIAL with *ELASTIC (ISOTROPIC or ORTHOTROPIC) or *HYPERELASTIC,
+*ORIENTATION and *SOLID SECTION (with the thickness of the plane elements). The node numbers
+are kept: node n of the deck is node n of the .kor.
 
 Node order of the 20-node hexahedron: both have the corners 1-8 and the mid-edge nodes of
 the bottom face 9-12 alike; CalculiX then lists the top edges (13-16) and the vertical edges
-(17-20), Korvel++ the vertical edges (13-16) and the top edges (17-20).
+(17-20), Korvel++ the vertical edges (13-16) and the top edges (17-20). The 8-node
+quadrangle has the same order in both: the corners 1-4 counterclockwise, then the middles of
+the edges 1-2, 2-3, 3-4 and 4-1.
 """
 import gzip
 import os
@@ -27,6 +31,16 @@ ARETES_HEXA20 = [(1, 2), (2, 3), (3, 4), (4, 1), (1, 5), (2, 6), (3, 7), (4, 8),
 # element kind of Korvel++ for each CalculiX type: C3D20R integrates with 2 x 2 x 2 points
 # like the standard HEXAEDRE QUADRATIQUE, C3D20 with 3 x 3 x 3
 GENRES = {"C3D20R": "HEXAEDRE QUADRATIQUE", "C3D20": "HEXAEDRE QUADRATIQUE _cm27pti"}
+# CPS8R integrates with 2 x 2 points like QUADRANGLE QUADRATIQUE; in a space of dimension 3
+# it is a membrane
+GENRES_PLANS = {"CPS8R": "QUADRANGLE QUADRATIQUE"}
+
+# number of nodes of each element type read
+NOEUDS_PAR_TYPE = {"C3D20R": 20, "C3D20": 20, "CPS8R": 8}
+
+# Korvel++ 8-node quadrangle: the two ends of the edge of each mid-edge node 5..8, which are
+# also the edges P1..P4 of CalculiX
+ARETES_QUAD8 = [(1, 2), (2, 3), (3, 4), (4, 1)]
 
 DDL = {1: "UX", 2: "UY", 3: "UZ"}
 
@@ -36,17 +50,22 @@ FACES_HEXA = {1: 1, 2: 4, 3: 3, 4: 5, 5: 6, 6: 2}
 
 
 def chemin(nom):
-    """The gzipped file nom (e.g. beampo1.inp) of the package, or an error naming it."""
+    """The file nom (e.g. beampo1.inp) of the package, gzipped or not, or an error naming it."""
     for d in DOSSIERS:
-        c = os.path.join(d, nom + ".gz")
-        if os.path.exists(c):
-            return c
-    raise FileNotFoundError("%s.gz introuvable dans %s (paquet calculix-ccx-test, scripts/install-deps)"
+        for c in (os.path.join(d, nom + ".gz"), os.path.join(d, nom)):
+            if os.path.exists(c):
+                return c
+    raise FileNotFoundError("%s(.gz) introuvable dans %s (paquet calculix-ccx-test, scripts/install-deps)"
                             % (nom, ", ".join(DOSSIERS)))
 
 
+def ouvre(nom):
+    c = chemin(nom)
+    return gzip.open(c, "rt") if c.endswith(".gz") else open(c)
+
+
 def _lignes(nom):
-    with gzip.open(chemin(nom), "rt") as f:
+    with ouvre(nom) as f:
         for l in f:
             l = l.strip()
             if l and not l.startswith("**"):
@@ -69,11 +88,12 @@ def _valeurs(ligne):
 
 
 class Deck:
-    """The data of a deck: noeuds {n: (x, y, z)}, elements {e: (type, [20 nodes in the
-    deck's order])}, nsets, elsets {name: [numbers]}, blocages [(set or node, first dof,
+    """The data of a deck: noeuds {n: (x, y, z)}, elements {e: (type, [nodes in the deck's
+    order])}, nsets, elsets {name: [numbers]}, blocages [(set or node, first dof,
     last dof, value)], charges [(set or node, dof, value)], pressions [(element, face label
     number, value)], materiaux {name: (type, [values])} (type NEO HOOKE... for *HYPERELASTIC),
-    orientations {name: [6 values]}, sections [{ELSET, MATERIAL, ORIENTATION}]."""
+    orientations {name: [6 values]}, sections [{ELSET, MATERIAL, ORIENTATION, EPAISSEUR (the
+    thickness of the plane elements)}]."""
 
     def __init__(self, nom):
         self.nom = nom
@@ -96,8 +116,9 @@ class Deck:
                 self.noeuds[int(v[0])] = tuple(float(x) for x in v[1:4])
             elif carte == "ELEMENT":
                 a_suivre += v
-                if len(a_suivre) >= 21:
-                    if len(a_suivre) != 21 or params["TYPE"].upper() not in GENRES:
+                nbn = NOEUDS_PAR_TYPE.get(params["TYPE"].upper(), 20)
+                if len(a_suivre) >= nbn + 1:
+                    if len(a_suivre) != nbn + 1 or params["TYPE"].upper() not in NOEUDS_PAR_TYPE:
                         raise ValueError("%s: element %s de type %s non lu" % (nom, a_suivre[0], params["TYPE"]))
                     self.elements[int(a_suivre[0])] = (params["TYPE"].upper(), [int(n) for n in a_suivre[1:]])
                     self._ajoute(self.elsets, params.get("ELSET"), [int(a_suivre[0])])
@@ -127,6 +148,8 @@ class Deck:
                 genre = params.get("TYPE", "ISO").upper()
                 old = self.materiaux.get(materiau, (genre, []))[1]
                 self.materiaux[materiau] = (genre, old + [float(x) for x in v])
+            elif carte == "SOLID SECTION" and v:
+                self.sections[-1]["EPAISSEUR"] = float(v[0])
             elif carte == "ORIENTATION":
                 self.orientations[params["NAME"].upper()] = [float(x) for x in v[:6]]
         if a_suivre:
@@ -146,6 +169,10 @@ class Deck:
         if len(self.sections) != 1:
             raise ValueError("%s: %d sections au lieu d'une" % (self.nom, len(self.sections)))
         return self.materiaux[self.sections[0]["MATERIAL"].upper()]
+
+    def epaisseur(self):
+        """The thickness given under the single section (plane elements)."""
+        return self.sections[0]["EPAISSEUR"]
 
     def orientation(self):
         """The 6 values of the orientation of the single section, or None."""
@@ -194,7 +221,7 @@ def deplacements_reference(nom):
     """The displacements {node: (ux, uy, uz)} of the last 'displacements' block of nom
     (e.g. beampo1.dat.ref)."""
     blocs, courant = [], None
-    with gzip.open(chemin(nom), "rt") as f:
+    with ouvre(nom) as f:
         for l in f:
             v = l.split()
             if not v:
@@ -243,13 +270,44 @@ def defauts_hexa20(deck, noeuds, tol=1e-9):
     return defauts
 
 
+def defauts_quad8(deck, noeuds, tol=1e-6):
+    """What is wrong with an 8-node quadrangle of the plane z = 0: a node off the plane, a
+    mid-edge node away from the middle of its edge, a corner where the two edges leaving it
+    turn clockwise. The tolerance is relative to the element's size (the decks give 6
+    digits)."""
+    x = [deck.noeuds[n] for n in noeuds]
+    tol *= max(max(xn[c] for xn in x) - min(xn[c] for xn in x) for c in range(2))
+    defauts = ["noeud %d hors du plan z = 0" % n for n, xn in zip(noeuds, x) if abs(xn[2]) > tol]
+    for k, (a, b) in enumerate(ARETES_QUAD8):
+        m = [(x[a - 1][c] + x[b - 1][c]) / 2 for c in range(2)]
+        if max(abs(m[c] - x[4 + k][c]) for c in range(2)) > tol:
+            defauts.append("noeud %d hors du milieu de %d-%d" % (noeuds[4 + k], noeuds[a - 1], noeuds[b - 1]))
+    for s in range(4):
+        p, q = x[(s + 1) % 4], x[(s + 3) % 4]
+        u = [p[c] - x[s][c] for c in range(2)]
+        v = [q[c] - x[s][c] for c in range(2)]
+        if u[0] * v[1] - u[1] * v[0] <= 0:
+            defauts.append("jacobien <= 0 au sommet %d" % noeuds[s])
+    return defauts
+
+
+def genre_et_noeuds(deck, e):
+    """The Korvel++ kind of element e and its nodes in the Korvel++ order, checked."""
+    genre = deck.elements[e][0]
+    if genre in GENRES_PLANS:
+        noeuds = list(deck.elements[e][1])
+        return GENRES_PLANS[genre], noeuds, defauts_quad8(deck, noeuds)
+    noeuds = noeuds_hexa20(deck, e)
+    return GENRES[genre], noeuds, defauts_hexa20(deck, noeuds)
+
+
 def nom_ref(prefixe, nom):
     return prefixe + nom.upper()
 
 
 def ecrit_maillage(deck, rep, racine, nom_maillage, autres_refs=None):
     """Writes racine.kor (the deck's nodes under their numbers, the elements in the Korvel++
-    node order, kind by GENRES) and racine.lis (N_<nset> and E_<elset> for every set of the
+    node order, kind by GENRES or GENRES_PLANS) and racine.lis (N_<nset> and E_<elset> for every set of the
     deck, then the references of autres_refs {name: numbers}); returns the text that reads
     both. Stops on a mesh it cannot write faithfully."""
     nums = sorted(deck.noeuds)
@@ -264,11 +322,10 @@ def ecrit_maillage(deck, rep, racine, nom_maillage, autres_refs=None):
             f.write("%6d %.17g %.17g %.17g\n" % ((n,) + deck.noeuds[n]))
         f.write("\nelements ----------\n   %d ELEMENTS\n" % len(elems))
         for e in elems:
-            noeuds = noeuds_hexa20(deck, e)
-            defauts = defauts_hexa20(deck, noeuds)
+            genre, noeuds, defauts = genre_et_noeuds(deck, e)
             if defauts:
                 raise ValueError("%s: element %d: %s" % (deck.nom, e, "; ".join(defauts)))
-            f.write("%6d %s %s\n" % (e, GENRES[deck.elements[e][0]], " ".join(str(n) for n in noeuds)))
+            f.write("%6d %s %s\n" % (e, genre, " ".join(str(n) for n in noeuds)))
     with open(os.path.join(rep, racine + ".lis"), "w") as f:
         refs = [(nom_ref(p, nom), liste) for p, table in (("N_", deck.nsets), ("E_", deck.elsets))
                 for nom, liste in table.items()]
@@ -328,3 +385,28 @@ def charges(deck):
         f[d - 1] = val
         texte += "  %s PONCTUELLE %r %r %r\n" % ((nom_ref("N_", cible),) + tuple(f))
     return texte
+
+
+def lineiques(deck):
+    """The references {A_P<label>_<k>: [element, edge, ...]} and the records of 'charges' of the
+    edge pressures of *DLOAD on the plane quadrangles: a pressure p on an edge of a plane
+    element of thickness t is the force -p t n per unit length, n the outward normal of the
+    edge in the plane z = 0 (LINEIQUE, not multiplied by the thickness). The edges P1..P4 of
+    CalculiX are the edges 1..4 of Korvel++."""
+    t = deck.epaisseur()
+    refs, forces = {}, {}
+    for e, p, val in deck.pressions:
+        if deck.elements[e][0] not in GENRES_PLANS:
+            raise ValueError("%s: pression sur l'element %d non traduite" % (deck.nom, e))
+        a, b = ARETES_QUAD8[p - 1]
+        noeuds = deck.elements[e][1]
+        xa, xb = deck.noeuds[noeuds[a - 1]], deck.noeuds[noeuds[b - 1]]
+        d = [xb[0] - xa[0], xb[1] - xa[1]]
+        lg = (d[0] ** 2 + d[1] ** 2) ** 0.5
+        f = (-val * t * d[1] / lg, val * t * d[0] / lg, 0.0)   # -p t n, n = (dy, -dx) / |d|
+        cle = (p, tuple(round(c, 12) for c in f))
+        if cle not in forces:
+            forces[cle] = ("A_P%d_%d" % (p, len(forces) + 1), f)
+        refs.setdefault(forces[cle][0], []).extend([e, p])
+    texte = "".join("  %s LINEIQUE %r %r %r\n" % ((nom,) + f) for nom, f in forces.values())
+    return refs, texte

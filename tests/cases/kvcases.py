@@ -77,6 +77,7 @@ def fin_de_sortie(sortie, n=40):
     return "\n".join(sortie.splitlines()[-n:])
 
 
+
 # ------------------------------------------------------------------ command files
 
 def commande(maillage, materiau, masse, charges, blocages, controle, apres_controle="",
@@ -190,6 +191,27 @@ def lit_dpl(chemin):
     if len(v) != 4 * n:
         raise ValueError("%s: %d valeurs pour %d noeuds" % (chemin, len(v), n))
     return [tuple(v[4 * i:4 * i + 3]) for i in range(n)]
+
+
+def vue_gmsh(chemin, nom):
+    """{node: value} of the last step of the $NodeData view nom of a Gmsh file (nom_1, its
+    first entry, for a quantity given as a table of one entry per law)."""
+    with open(chemin) as f:
+        texte = f.read()
+    blocs = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"%s(?:_1)?"\s*\n(.*?)\$EndNodeData' % re.escape(nom),
+                       texte, re.S)
+    if not blocs:
+        raise ValueError("%s: pas de vue %s" % (chemin, nom))
+    lignes = blocs[-1].split("\n")
+    nr = int(lignes[0])                        # real tags (the time), then the integer tags
+    ni = int(lignes[1 + nr])
+    entiers = [int(v) for v in lignes[2 + nr:2 + nr + ni]]
+    nb = entiers[2]
+    valeurs = {}
+    for l in lignes[2 + nr + ni:2 + nr + ni + nb]:
+        v = l.split()
+        valeurs[int(v[0])] = float(v[1])
+    return valeurs
 
 
 def lit_res_cauchy(chemin):
