@@ -37,12 +37,23 @@ DefTransverse::Famille DefTransverse::Famille_de(Enum_type_deformation type, con
 
 double DefTransverse::Composante(Famille f, double r)
 {
-  return (f == ALMANSI) ? 0.5 * (r * r - 1.) : std::log(r);
+  return (f == ALMANSI) ? 0.5 * (r * r - 1.) : r * r * std::log(r);
 }
 
 double DefTransverse::Derivee(Famille f, double r)
 {
-  return (f == ALMANSI) ? r : 1. / r;
+  return (f == ALMANSI) ? r : r * (1. + 2. * std::log(r));
+}
+
+double DefTransverse::Pente_newton(Famille f, double r)
+{
+  return (f == ALMANSI) ? r : r / (1. - 2. * std::log(r));
+}
+
+double DefTransverse::Increment(Famille f, double r, double r_t)
+{
+  // Almansi: the difference of the components, the same value
+  return (f == ALMANSI) ? Composante(f, r) - Composante(f, r_t) : 0.5 * (r * r - r_t * r_t);
 }
 
 double DefTransverse::Def_sortie(Famille f, double r)
@@ -50,6 +61,11 @@ double DefTransverse::Def_sortie(Famille f, double r)
   if (r == 0.)
     r = 1.;
   return (f == ALMANSI) ? 0.5 * (1. - 1. / (r * r)) : std::log(r);
+}
+
+double DefTransverse::Eps_BH(Famille f, double r)
+{
+  return (f == ALMANSI) ? 0.5 * (r * r - 1.) : std::log(r);
 }
 
 double DefTransverse::Inverse_pas_de_temps(const char* suite)

@@ -216,8 +216,7 @@ double LoiContraintesPlanes::Eps33BH(SaveResul* saveResul) const
 {
   const auto* s = static_cast<const SaveResul_LoiContraintesPlanes*>(saveResul);
   const double h = (s->hsurh0 == 0.) ? 1. : s->hsurh0;
-  return DefTransverse::Composante(DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Eps33BH \n"),
-                                   h);
+  return DefTransverse::Eps_BH(DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Eps33BH \n"), h);
 }
 
 double LoiContraintesPlanes::HsurH0(SaveResul* saveResul) const

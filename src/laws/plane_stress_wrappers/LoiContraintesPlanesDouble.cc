@@ -521,7 +521,7 @@ double LoiContraintesPlanesDouble::Eps33BH(SaveResul* saveResul) const
   const auto& save = dynamic_cast<const SaveCP2&>(*saveResul);
   const DefTransverse::Famille f =
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanesDouble::Eps33BH(... \n");
-  return DefTransverse::Composante(f, save.hsurh0 == 0. ? 1. : save.hsurh0);
+  return DefTransverse::Eps_BH(f, save.hsurh0 == 0. ? 1. : save.hsurh0);
 }
 
 double LoiContraintesPlanesDouble::Eps22BH(SaveResul* saveResul) const
@@ -529,7 +529,7 @@ double LoiContraintesPlanesDouble::Eps22BH(SaveResul* saveResul) const
   const auto& save = dynamic_cast<const SaveCP2&>(*saveResul);
   const DefTransverse::Famille f =
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanesDouble::Eps22BH(... \n");
-  return DefTransverse::Composante(f, save.bsurb0 == 0. ? 1. : save.bsurb0);
+  return DefTransverse::Eps_BH(f, save.bsurb0 == 0. ? 1. : save.bsurb0);
 }
 
 double LoiContraintesPlanesDouble::HsurH0(SaveResul* saveResul) const

@@ -134,7 +134,7 @@ Mat_abstraite& LoiContraintesPlanesDouble::Mat_tangente_constitutif(const double
   residu_out(2) = sig_HH_3D(3, 3);
   const DefTransverse::Famille f =
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanesDouble::Mat_tangente_constitutif \n");
-  const double f_b = DefTransverse::Derivee(f, b), f_h = DefTransverse::Derivee(f, h);
+  const double f_b = DefTransverse::Pente_newton(f, b), f_h = DefTransverse::Pente_newton(f, h);
   const Tenseur3HHHH& D = d_sigma_deps_3D;
   der_residu(1, 1) = f_b * D(2, 2, 2, 2);
   der_residu(1, 2) = f_h * D(2, 2, 3, 3);

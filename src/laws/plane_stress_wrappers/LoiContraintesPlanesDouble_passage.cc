@@ -383,9 +383,9 @@ void LoiContraintesPlanesDouble::Passage_deformation_volume_ordre1_vers_3(
     const DefTransverse::Famille f = DefTransverse::Famille_de(
         type_de_deformation, "\n LoiContraintesPlanesDouble::Passage_deformation_volume_ordre1_vers_3 \n");
     eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h);
-    delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h) - DefTransverse::Composante(f, ht);
+    delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Increment(f, h, ht);
     eps_BB_3D.Coor(2, 2) = DefTransverse::Composante(f, b);
-    delta_eps_BB_3D.Coor(2, 2) = DefTransverse::Composante(f, b) - DefTransverse::Composante(f, bt);
+    delta_eps_BB_3D.Coor(2, 2) = DefTransverse::Increment(f, b, bt);
     Deps_BB_3D.Coor(3, 3) = delta_eps_BB_3D(3, 3) * unSurDeltat;
     Deps_BB_3D.Coor(2, 2) = delta_eps_BB_3D(2, 2) * unSurDeltat;
     if (d_epsBB != nullptr)
@@ -414,9 +414,9 @@ void LoiContraintesPlanesDouble::Mise_a_jour_deformations_et_Jacobien_en_3D()
       type_de_deformation, "\n LoiContraintesPlanesDouble::Mise_a_jour_deformations_et_Jacobien_en_3D \n");
   const double unSurDeltat = DefTransverse::Inverse_pas_de_temps("");
   eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h);
-  delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h) - DefTransverse::Composante(f, ht);
+  delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Increment(f, h, ht);
   eps_BB_3D.Coor(2, 2) = DefTransverse::Composante(f, b);
-  delta_eps_BB_3D.Coor(2, 2) = DefTransverse::Composante(f, b) - DefTransverse::Composante(f, bt);
+  delta_eps_BB_3D.Coor(2, 2) = DefTransverse::Increment(f, b, bt);
   Deps_BB_3D.Coor(3, 3) = delta_eps_BB_3D(3, 3) * unSurDeltat;
   Deps_BB_3D.Coor(2, 2) = delta_eps_BB_3D(2, 2) * unSurDeltat;
 }
@@ -576,16 +576,15 @@ void LoiContraintesPlanesDouble::CalculGrandeurTravail(const PtIntegMecaInterne&
     const DefTransverse::Famille f =
         DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanesDouble::CalculGrandeurTravail \n");
     auto r = [](double x) { return x == 0. ? 1. : x; };
-    const double e33 = DefTransverse::Composante(f, r(save.hsurh0));
-    const double e33_t = DefTransverse::Composante(f, r(save.h_tsurh0));
-    const double e22 = DefTransverse::Composante(f, r(save.bsurb0));
-    const double e22_t = DefTransverse::Composante(f, r(save.b_tsurb0));
-    pt_integ_3D.EpsBB().Coor(3, 3) = e33;
-    pt_integ_3D.EpsBB().Coor(2, 2) = e22;
-    pt_integ_3D.DeltaEpsBB().Coor(3, 3) = e33 - e33_t;
-    pt_integ_3D.DeltaEpsBB().Coor(2, 2) = e22 - e22_t;
-    pt_integ_3D.DepsBB().Coor(3, 3) = (e33 - e33_t) * unSurDeltat;
-    pt_integ_3D.DepsBB().Coor(2, 2) = (e22 - e22_t) * unSurDeltat;
+    const double h = r(save.hsurh0), b = r(save.bsurb0);
+    const double de33 = DefTransverse::Increment(f, h, r(save.h_tsurh0));
+    const double de22 = DefTransverse::Increment(f, b, r(save.b_tsurb0));
+    pt_integ_3D.EpsBB().Coor(3, 3) = DefTransverse::Composante(f, h);
+    pt_integ_3D.EpsBB().Coor(2, 2) = DefTransverse::Composante(f, b);
+    pt_integ_3D.DeltaEpsBB().Coor(3, 3) = de33;
+    pt_integ_3D.DeltaEpsBB().Coor(2, 2) = de22;
+    pt_integ_3D.DepsBB().Coor(3, 3) = de33 * unSurDeltat;
+    pt_integ_3D.DepsBB().Coor(2, 2) = de22 * unSurDeltat;
   }
   if (pt_integ_3D.Statut_Invariants_deformation())
     pt_integ_3D.EpsInvar() = save.invariants_deformation;

@@ -453,11 +453,10 @@ void LoiContraintesPlanes::CalculGrandeurTravail(const PtIntegMecaInterne& ptint
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::CalculGrandeurTravail \n");
   const double h = (save.hsurh0 == 0.) ? 1. : save.hsurh0;
   const double h_t = (save.h_tsurh0 == 0.) ? 1. : save.h_tsurh0;
-  const double eps33 = DefTransverse::Composante(f, h);
-  const double eps33_t = DefTransverse::Composante(f, h_t);
-  pt_integ_3D.EpsBB().Coor(3, 3) = eps33;
-  pt_integ_3D.DeltaEpsBB().Coor(3, 3) = eps33 - eps33_t;
-  pt_integ_3D.DepsBB().Coor(3, 3) = (eps33 - eps33_t) * DefTransverse::Inverse_pas_de_temps("");
+  const double delta33 = DefTransverse::Increment(f, h, h_t);
+  pt_integ_3D.EpsBB().Coor(3, 3) = DefTransverse::Composante(f, h);
+  pt_integ_3D.DeltaEpsBB().Coor(3, 3) = delta33;
+  pt_integ_3D.DepsBB().Coor(3, 3) = delta33 * DefTransverse::Inverse_pas_de_temps("");
   if (pt_integ_3D.Statut_Invariants_deformation()) pt_integ_3D.EpsInvar() = save.invariants_deformation;
   if (pt_integ_3D.Statut_Invariants_vitesseDeformation())
     pt_integ_3D.DepsInvar() = save.invariants_vitesse_de_deformation;

@@ -89,7 +89,7 @@ Mat_abstraite& LoiContraintesPlanes::Mat_tangente_constitutif(const double& alph
   residu_sortie(1) = sig_HH_3D(3, 3);
   // the measure was checked when the law was read or activated
   const DefTransverse::Famille f = DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Mat_tangente_constitutif \n");
-  der_residu(1, 1) = d_sigma_deps_3D(3, 3, 3, 3) * DefTransverse::Derivee(f, Save_en_cours().hsurh0);
+  der_residu(1, 1) = d_sigma_deps_3D(3, 3, 3, 3) * DefTransverse::Pente_newton(f, Save_en_cours().hsurh0);
   return der_residu;
 }
 

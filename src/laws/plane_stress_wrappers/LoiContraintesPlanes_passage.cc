@@ -273,7 +273,7 @@ void LoiContraintesPlanes::Passage_deformation_volume_ordre2_vers_3(TenseurBB& D
   const DefTransverse::Famille f =
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Passage_deformation_volume_ordre2_vers_3 \n");
   eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h);
-  delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h) - DefTransverse::Composante(f, h_t);
+  delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Increment(f, h, h_t);
   if (d_epsBB != nullptr)
   {
     const double fac = DefTransverse::Derivee(f, h);
@@ -296,7 +296,7 @@ void LoiContraintesPlanes::Mise_a_jour_deformations_et_Jacobien_en_3D()
   const DefTransverse::Famille f = DefTransverse::Famille_de(
       type_de_deformation, "\n LoiContraintesPlanes::Mise_a_jour_deformations_et_Jacobien_en_3D \n");
   eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h);
-  delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h) - DefTransverse::Composante(f, h_t);
+  delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Increment(f, h, h_t);
   Deps_BB_3D.Coor(3, 3) = delta_eps_BB_3D(3, 3) * DefTransverse::Inverse_pas_de_temps("");
 }
 

@@ -40,6 +40,7 @@ class LoiCPEssai : public LoiContraintesPlanes
   using LoiContraintesPlanes::Passage_metrique_ordre2_vers_3;
   using LoiContraintesPlanes::Prise_en_compte_h_et_variation_sur_metrique;
   using LoiContraintesPlanes::Prise_en_compte_h_sur_metrique;
+  using LoiContraintesPlanes::Mat_tangente_constitutif;
   using LoiContraintesPlanes::Residu_constitutif;
   using LoiContraintesPlanes::d_eps_BB_3D;
   using LoiContraintesPlanes::d_sigma_deps_3D;

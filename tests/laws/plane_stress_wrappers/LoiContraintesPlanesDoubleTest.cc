@@ -32,12 +32,15 @@ using Save = LoiContraintesPlanesDouble::SaveResul_LoiContraintesPlanesDouble;
 
 const double E_cp2 = 200000., NU_cp2 = 0.3;
 
-// The wrapper read from its block: the Newton settings given, then the 3D law.
-std::unique_ptr<LoiContraintesPlanesDouble> LoiCP2(const std::string& reglages, const std::string& loi_3D)
+// The wrapper read from its block: the Newton settings given, then the 3D law, then the
+// wrapper's common tail.
+std::unique_ptr<LoiContraintesPlanesDouble> LoiCP2(const std::string& reglages, const std::string& loi_3D,
+                                                   const std::string& queue = "")
 {
   kvtest::DonneesCP2 d("LOI_CONTRAINTES_PLANES_DOUBLE",
                        "NEWTON_LOCAL avec_parametres_de_reglage_\n" + reglages +
-                           "\nfin_parametres_reglage_Algo_Newton_\n" + loi_3D + "fin_loi_contrainte_plane_double\n");
+                           "\nfin_parametres_reglage_Algo_Newton_\n" + loi_3D + "fin_loi_contrainte_plane_double\n" +
+                           queue);
   auto loi = std::make_unique<LoiContraintesPlanesDouble>();
   d.Lit(*loi);
   return loi;
@@ -97,6 +100,89 @@ TEST(LoiContraintesPlanesDouble, TractionUniaxialeCommeHooke1D)
       EXPECT_NEAR(loi->Eps22BH(rec.get()), 0.5 * (s.bsurb0 * s.bsurb0 - 1.), 1e-15);
     }
   }
+}
+
+const char* const queue_log = "type_de_deformation DEFORMATION_LOGARITHMIQUE\n";
+
+// With the logarithmic measure the bar's strain is L_1^1 g11 = ln(lambda) g11: Hooke on the
+// mixed logarithmic strains in uniaxial stress gives sigma = E ln(lambda) and
+// ln(b/b0) = ln(h/h0) = -nu ln(lambda); the record reports ln of its ratios.
+TEST(LoiContraintesPlanesDouble, TractionUniaxialeMesureLogarithmique)
+{
+  const kvtest::Espace3 espace;
+  auto loi = LoiCP2(reglages_serres, hooke_3D, queue_log);
+  ASSERT_EQ(loi->Type_de_deformation(), DEFORMATION_LOGARITHMIQUE);
+  for (double lambda : {1.01, 1.2, 0.9})
+  {
+    BarreCP2 p(Direction(), Etiree(lambda));
+    p.epsBB.Coor(1, 1) = std::log(lambda) * p.gijBB(1, 1);
+    for (int entree = 0; entree < 3; ++entree)
+    {
+      SCOPED_TRACE(testing::Message() << lambda << " entree " << entree);
+      std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+      loi->IndiqueSaveResult(rec.get());
+      Tenseur1HH sig;
+      Tenseur1HHHH D;
+      if (entree == 0)
+        kvtest::SigmaCP2(*loi, p, sig);
+      else if (entree == 1)
+      {
+        kvtest::DSigmaCP2(*loi, p);
+        sig = p.sigHH;
+      }
+      else
+        kvtest::UmatCP2(*loi, p, sig, D);
+      const double ln_r = -NU_cp2 * std::log(lambda);
+      EXPECT_NEAR(p.Sigma_axiale(sig), E_cp2 * std::log(lambda), 1e-9 * E_cp2);
+      EXPECT_NEAR(std::log(loi->BsurB0(rec.get())), ln_r, 1e-10);
+      EXPECT_NEAR(std::log(loi->HsurH0(rec.get())), ln_r, 1e-10);
+      EXPECT_NEAR(loi->Eps22BH(rec.get()), ln_r, 1e-10);
+      EXPECT_NEAR(loi->Eps33BH(rec.get()), ln_r, 1e-10);
+    }
+  }
+}
+
+// The slopes of the local Newton (D^{ii jj} times Pente_newton of the ratio) against central
+// differences of its residual (sigma^22, sigma^33) in (b/b0, h/h0), at the converged ratios,
+// for each measure: exact there for a law of the mixed strain.
+TEST(LoiContraintesPlanesDouble, PentesDuNewtonContreDifferencesCentrales)
+{
+  const kvtest::Espace3 espace;
+  for (const char* queue : {"", queue_log})
+    for (double lambda : {1.2, 0.9})
+    {
+      SCOPED_TRACE(testing::Message() << queue << lambda);
+      auto loi = LoiCP2(reglages_serres, hooke_3D, queue);
+      BarreCP2 p(Direction(), Etiree(lambda));
+      std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+      loi->IndiqueSaveResult(rec.get());
+      kvtest::DSigmaCP2(*loi, p);
+      const Save& s = dynamic_cast<const Save&>(*rec);
+      const double racine[2] = {s.bsurb0, s.hsurh0};
+      EXPECT_GT(std::fabs(racine[0] - 1.), 0.01);
+      const double pas = 1e-6;
+      Vecteur x(2), residu(2);
+      int err = 0;
+      for (int j = 1; j <= 2; ++j)
+      {
+        Vecteur r[2];
+        for (int k = 0; k < 2; ++k)
+        {
+          x(1) = racine[0];
+          x(2) = racine[1];
+          x(j) += (k == 0) ? pas : -pas;
+          r[k] = loi->Residu_constitutif(1., x, err);
+        }
+        x(1) = racine[0];
+        x(2) = racine[1];
+        const Mat_abstraite& pente = loi->Mat_tangente_constitutif(1., x, residu, err);
+        for (int i = 1; i <= 2; ++i)
+        {
+          const double cd = (r[0](i) - r[1](i)) / (2. * pas);
+          EXPECT_NEAR(pente(i, j), cd, 1e-6 * std::fabs(pente(i, i))) << i << j;
+        }
+      }
+    }
 }
 
 // The condensed tangent of the implicit entry and of the exchange entry against central

@@ -144,16 +144,91 @@ void DifferencesCentrales(LoiCPEssai& loi, const CasPoint& c, bool tangente_umat
   }
 }
 
+const Enum_type_deformation mesures_cp[] = {DEFORMATION_STANDART, DEFORMATION_LOGARITHMIQUE};
+
 TEST(CalculsCP, SurLoiNonLineaireTangentsContreDifferencesCentrales)
 {
   TempsCP temps(1.);
-  for (const bool umat : {false, true})
-    for (int i = 1; i < 3; ++i)
-    {
-      DonneesCP d(BlocNewton(interne_expo));
-      auto loi = d.Loi();
-      DifferencesCentrales(*loi, cas_points[i], umat);
-    }
+  for (const Enum_type_deformation mesure : mesures_cp)
+    for (const bool umat : {false, true})
+      for (int i = 1; i < 3; ++i)
+      {
+        SCOPED_TRACE(Nom_type_deformation(mesure));
+        DonneesCP d(BlocNewton(interne_expo));
+        auto loi = d.Loi();
+        loi->Mesure(mesure);
+        DifferencesCentrales(*loi, cas_points[i], umat);
+      }
+}
+
+// The slope of the local Newton, D^{3333} times Pente_newton(h), against central differences
+// of its residual sigma^33(h) at the ratio it converged to, for each measure and inner law
+// (both laws of the mixed strain, for which that slope is exact there).
+TEST(CalculsCP, PenteDuNewtonContreDifferencesCentrales)
+{
+  TempsCP temps(1.);
+  const CasPoint points[] = {cas_points[1], cas_points[2], {"plat_grand", G_plan, Etire(0.3, 0.2, 0.05)}};
+  for (const Enum_type_deformation mesure : mesures_cp)
+    for (const std::string& interne : {interne_isoelas, interne_expo})
+      for (const CasPoint& c : points)
+      {
+        SCOPED_TRACE(testing::Message() << Nom_type_deformation(mesure) << " " << interne << c.nom);
+        DonneesCP d(BlocNewton(interne));
+        auto loi = d.Loi();
+        loi->Mesure(mesure);
+        auto save = Record(*loi);
+        PointMembrane p(c.G, c.G, c.g);
+        EnergieMeca e;
+        double K = 0., G = 0.;
+        Implicite(*loi, p, e, K, G);
+        const double h = save->hsurh0;
+        EXPECT_GT(std::fabs(h - 1.), 5e-3);
+        const double dh = 1e-6;
+        Vecteur x(1), residu(1);
+        int err = 0;
+        x(1) = h + dh;
+        const double r_plus = loi->Residu_constitutif(1., x, err)(1);
+        x(1) = h - dh;
+        const double r_moins = loi->Residu_constitutif(1., x, err)(1);
+        x(1) = h;
+        const double pente = loi->Mat_tangente_constitutif(1., x, residu, err)(1, 1);
+        EXPECT_LE(std::fabs(residu(1)), 1e-9);
+        EXPECT_NEAR(pente, (r_plus - r_moins) / (2. * dh), 1e-6 * std::fabs(pente));
+      }
+}
+
+// Over ISOELAS with the logarithmic measure, a flat point stretched along its axes (no
+// shear): the law sees the mixed strains ln(lambda_1), ln(lambda_2), so Hooke's plane
+// stress on them gives ln(h/h0) = -nu/(1-nu) (ln lambda_1 + ln lambda_2); the thickness
+// strain offered to output and Eps33BH are ln(h/h0).
+TEST(CalculsCP, SurIsoelasMesureLogarithmique)
+{
+  TempsCP temps(1.);
+  for (const double a : {0.2, -0.1})
+  {
+    SCOPED_TRACE(a);
+    DonneesCP d(BlocNewton(interne_isoelas));
+    auto loi = d.Loi();
+    loi->Mesure(DEFORMATION_LOGARITHMIQUE);
+    auto save = Record(*loi);
+    const double l1 = 1. + a, l2 = 1. - 0.4 * a;
+    PointMembrane p(G_plan, G_plan, Etire(a, -0.4 * a, 0.));
+    // the logarithmic strain of the point: L_a^a g_aa
+    p.epsBB.Coor(1, 1) = std::log(l1) * l1 * l1;
+    p.epsBB.Coor(2, 2) = std::log(l2) * l2 * l2;
+    p.epsBB.Coor(1, 2) = 0.;
+    EnergieMeca e;
+    double K = 0., G = 0.;
+    Implicite(*loi, p, e, K, G);
+    const double ln_h = -nu_cp / (1. - nu_cp) * (std::log(l1) + std::log(l2));
+    EXPECT_NEAR(std::log(loi->HsurH0(save.get())), ln_h, 1e-12);
+    EXPECT_NEAR(loi->Eps33BH(save.get()), ln_h, 1e-12);
+    EXPECT_LE(std::fabs(loi->sig_HH_3D(3, 3)), 1e-9);
+    // the in-plane stress of Hooke's plane stress on the mixed strains
+    const double c = E_cp / (1. - nu_cp * nu_cp);
+    EXPECT_NEAR(p.sigHH(1, 1) * l1 * l1, c * (std::log(l1) + nu_cp * std::log(l2)), 1e-7 * E_cp);
+    EXPECT_NEAR(p.sigHH(2, 2) * l2 * l2, c * (std::log(l2) + nu_cp * std::log(l1)), 1e-7 * E_cp);
+  }
 }
 
 TEST(CalculsCP, CondensationDUnTangentAdoucissant)

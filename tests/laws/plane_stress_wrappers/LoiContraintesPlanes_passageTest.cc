@@ -28,31 +28,46 @@ struct PassageCP
   std::unique_ptr<LoiContraintesPlanes::SaveResul_LoiContraintesPlanes> save;
 };
 
-TEST(PassageCP, AlmansiElementPlatDansX1X2)
+// h/h0 = 1.2, h_t/h0 = 1.1: eps33 = 1/2 (g33 - 1) for Almansi, L_3^3 g33 = 1.44 ln 1.2 for
+// the logarithmic measure (mixed component ln 1.2); the increment 1/2 (1.44 - 1.21) for both.
+struct CasMesureCP
 {
-  PassageCP c(1.2, 1.1);
-  PointMembrane p(G_plan, Etire(0.01, 0.02, 0.), Etire(0.05, -0.03, 0.04));
-  c.loi->Passage_metrique_ordre2_vers_3(p.ex);
-  c.loi->Prise_en_compte_h_sur_metrique();
-  c.loi->Passage_deformation_volume_ordre2_vers_3(p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien);
-  EXPECT_NEAR(c.loi->eps_BB_3D(3, 3), 0.22, 1e-14);
-  EXPECT_NEAR(c.loi->delta_eps_BB_3D(3, 3), 0.115, 1e-14);
-  EXPECT_NEAR(c.loi->gijBB_tdt_3D(3, 3), 1.44, 1e-14);
-  EXPECT_NEAR(c.loi->gijHH_tdt_3D(3, 3), 1. / 1.44, 1e-14);
-  EXPECT_NEAR(c.loi->jacobien_tdt_3D, 1.2 * p.jacobien, 1e-14);
-  EXPECT_DOUBLE_EQ(c.loi->jacobien_0_3D, p.jacobien_0);
-  // third vectors: e3 scaled by 1, h_t/h0 and h/h0; the in-plane block is the element's
-  const struct { const BaseB& b; double h; } bases[] = {
-      {c.loi->giB_0_3D, 1.}, {c.loi->giB_t_3D, 1.1}, {c.loi->giB_tdt_3D, 1.2}};
-  for (const auto& b : bases)
+  Enum_type_deformation mesure;
+  double eps33, eps33_mixte;
+};
+const CasMesureCP cas_mesures_cp[] = {{DEFORMATION_STANDART, 0.22, 0.5 * (1. - 1. / 1.44)},
+                                      {DEFORMATION_LOGARITHMIQUE, 1.44 * std::log(1.2), std::log(1.2)}};
+
+TEST(PassageCP, ElementPlatDansX1X2SelonLaMesure)
+{
+  for (const CasMesureCP& m : cas_mesures_cp)
   {
-    EXPECT_NEAR(b.b(3)(1), 0., 1e-15);
-    EXPECT_NEAR(b.b(3)(2), 0., 1e-15);
-    EXPECT_NEAR(std::fabs(b.b(3)(3)), b.h, 1e-14);
+    SCOPED_TRACE(Nom_type_deformation(m.mesure));
+    PassageCP c(1.2, 1.1, m.mesure);
+    PointMembrane p(G_plan, Etire(0.01, 0.02, 0.), Etire(0.05, -0.03, 0.04));
+    c.loi->Passage_metrique_ordre2_vers_3(p.ex);
+    c.loi->Prise_en_compte_h_sur_metrique();
+    c.loi->Passage_deformation_volume_ordre2_vers_3(p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien);
+    EXPECT_NEAR(c.loi->eps_BB_3D(3, 3), m.eps33, 1e-14);
+    EXPECT_NEAR(c.loi->eps_BB_3D(3, 3) * c.loi->gijHH_tdt_3D(3, 3), m.eps33_mixte, 1e-14);
+    EXPECT_NEAR(c.loi->delta_eps_BB_3D(3, 3), 0.115, 1e-14);
+    EXPECT_NEAR(c.loi->gijBB_tdt_3D(3, 3), 1.44, 1e-14);
+    EXPECT_NEAR(c.loi->gijHH_tdt_3D(3, 3), 1. / 1.44, 1e-14);
+    EXPECT_NEAR(c.loi->jacobien_tdt_3D, 1.2 * p.jacobien, 1e-14);
+    EXPECT_DOUBLE_EQ(c.loi->jacobien_0_3D, p.jacobien_0);
+    // third vectors: e3 scaled by 1, h_t/h0 and h/h0; the in-plane block is the element's
+    const struct { const BaseB& b; double h; } bases[] = {
+        {c.loi->giB_0_3D, 1.}, {c.loi->giB_t_3D, 1.1}, {c.loi->giB_tdt_3D, 1.2}};
+    for (const auto& b : bases)
+    {
+      EXPECT_NEAR(b.b(3)(1), 0., 1e-15);
+      EXPECT_NEAR(b.b(3)(2), 0., 1e-15);
+      EXPECT_NEAR(std::fabs(b.b(3)(3)), b.h, 1e-14);
+    }
+    EXPECT_NEAR(c.loi->gijBB_tdt_3D(1, 2), p.gijBB(1, 2), 1e-15);
+    EXPECT_NEAR(c.loi->eps_BB_3D(1, 1), p.epsBB(1, 1), 1e-15);
+    EXPECT_NEAR(c.loi->eps_BB_3D(1, 3), 0., 1e-15);
   }
-  EXPECT_NEAR(c.loi->gijBB_tdt_3D(1, 2), p.gijBB(1, 2), 1e-15);
-  EXPECT_NEAR(c.loi->eps_BB_3D(1, 1), p.epsBB(1, 1), 1e-15);
-  EXPECT_NEAR(c.loi->eps_BB_3D(1, 3), 0., 1e-15);
 }
 
 TEST(PassageCP, LogarithmiqueAUnEtVariationEgaleAcelleDeH)
