@@ -162,8 +162,10 @@ void LoiContraintesPlanesDouble::LectureDonneesParticulieres(UtilLecture* entree
   loi_associee_CP2.reset(static_cast<Loi_comp_abstraite*>(dynamic_cast<Loi_comp_abstraite*>(lue.release())));
   if (loi_associee_CP2->ThermoDependante())
     thermo_dependant = true;
-  // the closing record, then the wrapper's own optional records
-  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
+  // the closing record, then the wrapper's own optional records; a record holding a
+  // section keyword means the closing one is missing, and it stays current
+  const bool fermeture = !MotCle(Tableau<std::string>{}).SimotCle(entreePrinc->ligne_filtree);
+  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, fermeture);
 }
 
 void LoiContraintesPlanesDouble::LectureParametres_controles(UtilLecture* entreePrinc, LesCourbes1D&,

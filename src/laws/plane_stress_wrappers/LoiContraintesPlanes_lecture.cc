@@ -138,7 +138,10 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
   Derive_de_loi_interne();
-  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
+  // the closing record; one holding a section keyword means it is missing, and that
+  // record stays current for the next reader
+  const bool fermeture = !MotCle(Tableau<std::string>{}).SimotCle(entreePrinc->ligne_filtree);
+  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, fermeture);
   // the measure is refused here rather than inside a computation
   DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::LectureDonneesParticulieres \n");
 }
