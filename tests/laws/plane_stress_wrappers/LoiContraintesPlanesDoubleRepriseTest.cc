@@ -230,7 +230,7 @@ TEST(LoiContraintesPlanesDoubleReprise, RepriseThermoDependante)
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(r.loi->New_et_Initialise());
   r.loi->IndiqueSaveResult(rec.get());
   Tenseur1HH sig;
-  kvtest::SigmaCP2(*r.loi, p, sig);
+  kvtest::SigmaLoi(*r.loi, p, sig);
   EXPECT_NEAR(p.Sigma_axiale(sig), 250. * p.Almansi(), 1e-6);
 }
 
@@ -250,7 +250,7 @@ TEST(LoiContraintesPlanesDoubleReprise, EnregistrementPointReluIdentique)
   }
   loi.IndiqueSaveResult(rec.get());
   BarreCP2 p({0.6, 0.48, 0.64}, {0.606, 0.4848, 0.6464});
-  kvtest::CaptureCout([&] { kvtest::DSigmaCP2(loi, p); });
+  kvtest::CaptureCout([&] { kvtest::DSigmaLoi(loi, p); });
   rec->TdtversT();
   for (int cas : {1, 2})
   {
