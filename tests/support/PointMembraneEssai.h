@@ -2,11 +2,11 @@
 #define POINTMEMBRANEESSAI_H
 
 // One membrane point built by hand, as a 2D law (a plane-stress or plane-strain wrapper)
-// receives it from an element in a 3D space: two base vectors of three components each at 0, t and t+dt, the 2D metrics,
-// Almansi strains eps_ab = (g_ab - G_ab)/2, their increment and rate, the Jacobians
-// sqrt(det g_ab); the six degrees of freedom are the components of the current g_1, g_2
-// (dof 3(a-1)+c is component c of g_a), with the variations of every quantity. The three
-// metric records point at these fields.
+// receives it from an element in a 3D space: two base vectors of three components each at
+// 0, t and t+dt, the 2D metrics, Almansi strains eps_ab = (g_ab - G_ab)/2, their increment
+// and rate, the Jacobians sqrt(det g_ab); the six degrees of freedom are the components of
+// the current g_1, g_2 (dof 3(a-1)+c is component c of g_a), with the variations of every
+// quantity. The three metric records point at these fields.
 
 #include <array>
 #include <cmath>

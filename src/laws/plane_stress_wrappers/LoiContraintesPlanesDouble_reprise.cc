@@ -12,6 +12,7 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/plane_stress_wrappers/DefTransverse.h"
+#include "laws/plane_stress_wrappers/ListeGrandeursEnveloppe.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
@@ -152,34 +153,21 @@ void LoiContraintesPlanesDouble::ListeGrandeurs_particulieres(bool absolue, List
 {
   if (loi_associee_CP2)
     loi_associee_CP2->ListeGrandeurs_particulieres(absolue, liTQ);
-  auto ajoute = [&liTQ](EnumTypeQuelconque e, Enum_ddl ddl, const TypeQuelconque::Grandeur& modele, auto* tab) {
-    using Tab = std::remove_pointer_t<decltype(tab)>;
-    for (TypeQuelconque& q : liTQ)
-      if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
-      {
-        auto& t = dynamic_cast<Tab&>(*q.Grandeur_pointee());
-        t.Change_taille(t.Taille() + 1);
-        return;
-      }
-    liTQ.push_back(TypeQuelconque(e, ddl, modele));
-  };
+  using Liste = ListeGrandeursEnveloppe;
   const std::unique_ptr<TenseurHH> zero(NevezTenseurHH(ParaGlob::Dimension(), 0.));
-  ajoute(contrainte_individuelle_a_chaque_loi_a_t, SIG11, Tab_Grandeur_TenseurHH(*zero, 1),
-         static_cast<Tab_Grandeur_TenseurHH*>(nullptr));
+  Liste::Ajoute(liTQ, contrainte_individuelle_a_chaque_loi_a_t, SIG11, Tab_Grandeur_TenseurHH(*zero, 1));
   const Tableau<double> un(1);
   for (EnumTypeQuelconque e : {ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T,
                                ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T,
                                ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T})
-    ajoute(e, SIG11, Tab_Grandeur_scalaire_double(un), static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
-  ajoute(DEF_EPAISSEUR, EPS11, Tab_Grandeur_scalaire_double(un), static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
-  ajoute(DEF_LARGEUR, EPS11, Tab_Grandeur_scalaire_double(un), static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
-  ajoute(DEF_P_DANS_V_A, EPS11, Tab_Grandeur_Vecteur(Vecteur(3), 1), static_cast<Tab_Grandeur_Vecteur*>(nullptr));
+    Liste::Ajoute(liTQ, e, SIG11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, DEF_EPAISSEUR, EPS11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, DEF_LARGEUR, EPS11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, DEF_P_DANS_V_A, EPS11, Tab_Grandeur_Vecteur(Vecteur(3), 1));
   if (sortie_post)
   {
-    ajoute(NB_INCRE_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un),
-           static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
-    ajoute(NB_ITER_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un),
-           static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
+    Liste::Ajoute(liTQ, NB_INCRE_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
+    Liste::Ajoute(liTQ, NB_ITER_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "frame/ParaGlob.h"
 #include "laws/plane_stress_wrappers/DefTransverse.h"
+#include "laws/plane_stress_wrappers/ListeGrandeursEnveloppe.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
@@ -14,21 +15,6 @@
 #include "tensors/ordre2/TenseurHH.h"
 
 namespace {
-
-// One more entry of quantity e, the quantity appended with a table of one entry (the
-// model's) when absent.
-template <class Tab>
-void Ajoute_cp(List_io<TypeQuelconque>& liTQ, EnumTypeQuelconque e, Enum_ddl ddl, const Tab& modele)
-{
-  for (TypeQuelconque& q : liTQ)
-    if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
-    {
-      auto& t = dynamic_cast<Tab&>(*q.Grandeur_pointee());
-      t.Change_taille(t.Taille() + 1);
-      return;
-    }
-  liTQ.push_back(TypeQuelconque(e, ddl, modele));
-}
 
 // Assigns a tensor of the point to an entry of the space dimension.
 template <class T>
@@ -48,17 +34,18 @@ void LoiContraintesPlanes::ListeGrandeurs_particulieres(bool absolue, List_io<Ty
   const int dim = ParaGlob::Dimension();
   TenseurHH* zeroHH = NevezTenseurHH(dim, 0.);
   TenseurBB* zeroBB = NevezTenseurBB(dim, 0.);
+  using Liste = ListeGrandeursEnveloppe;
   const Tableau<double> un(1, 0.);
-  Ajoute_cp(liTQ, contrainte_individuelle_a_chaque_loi_a_t, SIG11, Tab_Grandeur_TenseurHH(*zeroHH, 1));
-  Ajoute_cp(liTQ, DEF_MECANIQUE, SIG11, Tab_Grandeur_TenseurBB(*zeroBB, 1));
-  Ajoute_cp(liTQ, ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
-  Ajoute_cp(liTQ, ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
-  Ajoute_cp(liTQ, ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
-  Ajoute_cp(liTQ, DEF_EPAISSEUR, EPS11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, contrainte_individuelle_a_chaque_loi_a_t, SIG11, Tab_Grandeur_TenseurHH(*zeroHH, 1));
+  Liste::Ajoute(liTQ, DEF_MECANIQUE, SIG11, Tab_Grandeur_TenseurBB(*zeroBB, 1));
+  Liste::Ajoute(liTQ, ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, DEF_EPAISSEUR, EPS11, Tab_Grandeur_scalaire_double(un));
   if (sortie_post != 0)
   {
-    Ajoute_cp(liTQ, NB_INCRE_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
-    Ajoute_cp(liTQ, NB_ITER_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
+    Liste::Ajoute(liTQ, NB_INCRE_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
+    Liste::Ajoute(liTQ, NB_ITER_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
   }
   delete zeroHH;
   delete zeroBB;
