@@ -101,6 +101,10 @@ TEST(LoiContraintesPlanesDoubleReprise, ErreursDeLecture)
        "pris en compte "},
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n mot_inconnu_ 3\nfin_parametres_reglage_Algo_Newton_\n",
        "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mot_inconnu_\n"},
+      {"NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ vingt\nfin_parametres_reglage_Algo_Newton_\n",
+       "\n erreur de lecture inconnue  "},
+      {"NEWTON_LOCAL avec_parametres_de_reglage_\nmasse_volumique\n",
+       " fin_parametres_reglage_Algo_Newton_ et par contre la ligne courante contient un mot cle global  "},
       // keywords of the plane-stress wrapper's block that this one does not have
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n mini_delta_x_ 1.e-10\nfin_parametres_reglage_Algo_Newton_\n",
        "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mini_delta_x_\n"},
