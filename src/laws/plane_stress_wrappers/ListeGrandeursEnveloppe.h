@@ -3,8 +3,12 @@
 
 // The wrappers' lists of particular quantities.
 
+#include <list>
+
 #include "containers/List_io.h"
 #include "quantities/TypeQuelconque.h"
+
+class EnergieMeca;
 
 class ListeGrandeursEnveloppe
 {
@@ -23,6 +27,23 @@ class ListeGrandeursEnveloppe
       }
     liTQ.push_back(TypeQuelconque(e, ddl, modele));
   }
+  // f(q, n) for each quantity q of liTQ without a name, n its entry for this law (from
+  // decompte); the law's count is advanced when f filled the entry (returned true).
+  template <class F>
+  static void Remplit(List_io<TypeQuelconque>& liTQ, std::list<int>& decompte, F f)
+  {
+    auto id = decompte.begin();
+    for (auto it = liTQ.begin(); it != liTQ.end() && id != decompte.end(); ++it, ++id)
+    {
+      if (!it->EnuTypeQuelconque().Nom_vide())
+        continue;
+      if (f(*it, *id + 1))
+        ++(*id);
+    }
+  }
+  // Entry n of q, when q is one of the individual energies at t, from energ_t; false when
+  // it is not.
+  static bool Energie_individuelle(TypeQuelconque& q, int n, const EnergieMeca& energ_t);
 };
 
 #endif

@@ -55,48 +55,41 @@ void LoiContraintesPlanes::Grandeur_particuliere(bool absolue, List_io<TypeQuelc
                                                  std::list<int>& decompte) const
 {
   auto* s = static_cast<SaveResul_LoiContraintesPlanes*>(saveResul);
-  auto id = decompte.begin();
-  for (auto it = liTQ.begin(); it != liTQ.end() && id != decompte.end(); ++it, ++id)
-  {
-    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
-    if (!enu.Nom_vide()) continue;
-    const int n = *id + 1;
-    auto scalaire = [&]() -> double& { return dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(n); };
-    switch (enu.EnumTQ())
+  ListeGrandeursEnveloppe::Remplit(liTQ, decompte, [&](TypeQuelconque& q, int n) {
+    if (ListeGrandeursEnveloppe::Energie_individuelle(q, n, s->l_energ_t)) return true;
+    const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
+    auto scalaire = [&]() -> double& { return dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee())(n); };
+    switch (e)
     {
       case contrainte_individuelle_a_chaque_loi_a_t:
-        Affecte_cp(dynamic_cast<Tab_Grandeur_TenseurHH&>(*it->Grandeur_pointee()).Element(n).RefConteneurTenseur(),
+        Affecte_cp(dynamic_cast<Tab_Grandeur_TenseurHH&>(*q.Grandeur_pointee()).Element(n).RefConteneurTenseur(),
                    *s->l_sigoHH_t);
-        break;
+        return true;
       case DEF_MECANIQUE:
       {
-        TenseurBB& t = dynamic_cast<Tab_Grandeur_TenseurBB&>(*it->Grandeur_pointee()).Element(n).RefConteneurTenseur();
+        TenseurBB& t = dynamic_cast<Tab_Grandeur_TenseurBB&>(*q.Grandeur_pointee()).Element(n).RefConteneurTenseur();
         if (s->eps_P_mecaBB_t != nullptr)
           Affecte_cp(t, *s->eps_P_mecaBB_t);
         else
           t.Inita(0.);
-        break;
+        return true;
       }
-      case ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T: scalaire() = s->l_energ_t.EnergieElastique(); break;
-      case ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T: scalaire() = s->l_energ_t.DissipationPlastique(); break;
-      case ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T: scalaire() = s->l_energ_t.DissipationVisqueuse(); break;
       case DEF_EPAISSEUR:
         scalaire() = DefTransverse::Def_sortie(
             DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Grandeur_particuliere \n"),
             s->hsurh0);
-        break;
+        return true;
       case NB_INCRE_TOTAL_RESIDU:
       case NB_ITER_TOTAL_RESIDU:
       {
-        if (sortie_post == 0) continue;
-        const int k = (enu.EnumTQ() == NB_INCRE_TOTAL_RESIDU) ? 1 : 2;
+        if (sortie_post == 0) return false;
+        const int k = (e == NB_INCRE_TOTAL_RESIDU) ? 1 : 2;
         scalaire() = (s->indicateurs_resolution_t.Taille() >= k) ? s->indicateurs_resolution_t(k) : 0.;
-        break;
+        return true;
       }
-      default: continue;
+      default: return false;
     }
-    ++(*id);
-  }
+  });
   if (loi_associee_CP != nullptr)
     loi_associee_CP->Grandeur_particuliere(absolue, liTQ, s->save_resul_interne, decompte);
 }
