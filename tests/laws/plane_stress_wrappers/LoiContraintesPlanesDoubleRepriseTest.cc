@@ -307,6 +307,18 @@ TEST(LoiContraintesPlanesDoubleReprise, GrandeursParticulieres)
     s.bsurb0 = 0.;
     std::list<int> decal(liste.size(), 0);
     loi.Grandeur_particuliere(true, liste, rec.get(), decal);
+    // each of the wrapper's own quantities filled once
+    int propres = 0;
+    auto id = decal.begin();
+    for (auto it = liste.begin(); it != liste.end(); ++it, ++id)
+      if (it->EnuTypeQuelconque().EnumTQ() == DEF_LARGEUR || it->EnuTypeQuelconque().EnumTQ() == DEF_P_DANS_V_A ||
+          it->EnuTypeQuelconque().EnumTQ() == ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T ||
+          it->EnuTypeQuelconque().EnumTQ() == NB_ITER_TOTAL_RESIDU)
+      {
+        EXPECT_EQ(*id, 1) << sortie;
+        ++propres;
+      }
+    EXPECT_EQ(propres, sortie ? 4 : 3);
     for (TypeQuelconque& q : liste)
     {
       const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
