@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppelsLoiEssai.h"
 #include "PointMetriqueEssai.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "points/EnergieMeca.h"
@@ -173,18 +174,14 @@ struct ResHyper
 inline ResHyper SigmaH(Loi_comp_abstraite& loi, PointHyper& p, TenseurHH& sig)
 {
   ResHyper r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G,
-                     p.ex_expli);
+  kvtest::SigmaLoi(loi, p, sig, r.energ, r.K, r.G);
   return r;
 }
 
 inline ResHyper DSigmaH(Loi_comp_abstraite& loi, PointHyper& p)
 {
   ResHyper r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
+  kvtest::DSigmaLoi(loi, p, r.energ, r.K, r.G);
   return r;
 }
 
@@ -205,8 +202,7 @@ inline ResHyper DSigmaDepsH(Loi_comp_abstraite& loi, PointHyper& p, bool orthono
   if (orthonormee)
     return DSigmaDepsOrthoH(loi, p, p.EpsCartesien(), sig, D);
   ResHyper r;
-  loi.Calcul_dsigma_deps(false, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
-                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
+  kvtest::DSigmaDepsLoi(loi, p, sig, D, r.energ, r.K, r.G);
   return r;
 }
 

@@ -1,15 +1,17 @@
 #ifndef POINTMEMBRANEESSAI_H
 #define POINTMEMBRANEESSAI_H
 
-// One membrane point built by hand, as a plane-stress law receives it from an element in
-// a 3D space: two base vectors of three components each at 0, t and t+dt, the 2D metrics,
-// Almansi strains eps_ab = (g_ab - G_ab)/2, their increment and rate, the Jacobians
-// sqrt(det g_ab); the six degrees of freedom are the components of the current g_1, g_2
-// (dof 3(a-1)+c is component c of g_a), with the variations of every quantity. The three
-// metric records point at these fields.
+// One membrane point built by hand, as a 2D law (a plane-stress or plane-strain wrapper)
+// receives it from an element in a 3D space: two base vectors of three components each at
+// 0, t and t+dt, the 2D metrics, Almansi strains eps_ab = (g_ab - G_ab)/2, their increment
+// and rate, the Jacobians sqrt(det g_ab); the six degrees of freedom are the components of
+// the current g_1, g_2 (dof 3(a-1)+c is component c of g_a), with the variations of every
+// quantity. The three metric records point at these fields.
 
 #include <array>
 #include <cmath>
+
+#include "Vecteurs3Essai.h"
 
 #include "containers/Tableau.h"
 #include "geometry/BaseB.h"
@@ -22,16 +24,32 @@
 
 namespace kvtest {
 
-using Base2 = std::array<std::array<double, 3>, 2>;  // two vectors, rows
+using Base2 = std::array<V3, 2>;  // two vectors, rows
+using M2 = std::array<std::array<double, 2>, 2>;
+
+inline M2 Gram(const Base2& v)
+{
+  M2 m;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) m[i][j] = Scal(v[i], v[j]);
+  return m;
+}
+inline M2 Inverse(const M2& a)
+{
+  const double d = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+  return {{{a[1][1] / d, -a[0][1] / d}, {-a[1][0] / d, a[0][0] / d}}};
+}
 
 class PointMembrane
 {
  public:
+  static constexpr int NDDL = 6;
+
   // G: initial vectors, gt: at t, g: at t+dt; dt: time step for the strain rate.
   PointMembrane(const Base2& G_, const Base2& gt_, const Base2& g_, double dt = 1.)
       : ddl(2, 3), G(G_), gt(gt_), g(g_), pas(dt)
   {
-    for (int r = 1; r <= 6; ++r)
+    for (int r = 1; r <= NDDL; ++r)
     {
       d_gijBB(r) = &d_gBB[r - 1];
       d_gijHH(r) = &d_gHH[r - 1];
@@ -67,6 +85,13 @@ class PointMembrane
   void Bouge(int r, double h)
   {
     g[(r - 1) / 3][(r - 1) % 3] += h;
+    Calcul();
+  }
+  // The current state becomes the state at t.
+  void Avance(const Base2& suivant)
+  {
+    gt = g;
+    g = suivant;
     Calcul();
   }
 
@@ -129,6 +154,25 @@ class PointMembrane
       }
   }
 
+  // Cartesian components of a 2D contravariant tensor: sum A^ij g_i (x) g_j.
+  std::array<V3, 3> Cartesien(const TenseurHH& A) const
+  {
+    std::array<V3, 3> m{};
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        for (int p = 0; p < 3; ++p)
+          for (int q = 0; q < 3; ++q) m[p][q] += A(i + 1, j + 1) * g[i][p] * g[j][q];
+    return m;
+  }
+  // Trace of the mixed strain eps_ij g^ij.
+  double TraceEps() const
+  {
+    double t = 0.;
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) t += epsBB(i, j) * gijHH(i, j);
+    return t;
+  }
+
   DdlElement ddl;
   Base2 G, gt, g;
   double pas;
@@ -136,13 +180,13 @@ class PointMembrane
   BaseH giH_0{3, 2}, giH_t{3, 2}, giH{3, 2};
   Tenseur2BB gijBB_0, gijBB_t, gijBB, epsBB, delta_epsBB, DepsBB;
   Tenseur2HH gijHH_0, gijHH_t, gijHH, sigHH, sigHH_t;
-  std::array<Tenseur2BB, 6> d_gBB, d_eps;
-  std::array<Tenseur2HH, 6> d_gHH, d_sig;
-  Tableau<TenseurBB*> d_gijBB{6}, d_epsBB{6};
-  Tableau<TenseurHH*> d_gijHH{6}, d_sigHH{6};
-  Tableau<BaseB> d_giB{6, BaseB(3, 2)};
-  Tableau<BaseH> d_giH{6, BaseH(3, 2)};
-  Vecteur d_jacobien{6};
+  std::array<Tenseur2BB, NDDL> d_gBB, d_eps;
+  std::array<Tenseur2HH, NDDL> d_gHH, d_sig;
+  Tableau<TenseurBB*> d_gijBB{NDDL}, d_epsBB{NDDL};
+  Tableau<TenseurHH*> d_gijHH{NDDL}, d_sigHH{NDDL};
+  Tableau<BaseB> d_giB{NDDL, BaseB(3, 2)};
+  Tableau<BaseH> d_giH{NDDL, BaseH(3, 2)};
+  Vecteur d_jacobien{NDDL};
   double jacobien_0 = 1., jacobien_t = 1., jacobien = 1.;
   Met_abstraite::Impli ex;
   Met_abstraite::Expli_t_tdt ex_expli;
@@ -151,11 +195,8 @@ class PointMembrane
  private:
   static void Metrique(const Base2& v, BaseB& gB, BaseH& gH, Tenseur2BB& gBB, Tenseur2HH& gHH, double& J)
   {
-    double m[2][2];
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j) m[i][j] = v[i][0] * v[j][0] + v[i][1] * v[j][1] + v[i][2] * v[j][2];
+    const M2 m = Gram(v), inv = Inverse(m);
     const double det = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-    const double inv[2][2] = {{m[1][1] / det, -m[0][1] / det}, {-m[1][0] / det, m[0][0] / det}};
     J = std::sqrt(det);
     for (int i = 1; i <= 2; ++i)
       for (int j = 1; j <= i; ++j)

@@ -19,6 +19,7 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/plane_stress_wrappers/DefTransverse.h"
+#include "laws/plane_stress_wrappers/ReglagesNewtonEnveloppe.h"
 
 LoiContraintesPlanesDouble::LoiContraintesPlanesDouble()
   : Loi_comp_abstraite(LOI_CONTRAINTES_PLANES_DOUBLE, RIEN_CATEGORIE_LOI_COMP, 1)
@@ -239,41 +240,17 @@ void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, L
   entreePrinc->NouvelleDonnee();
   while (entreePrinc->ligne_filtree.find(fin) == std::string::npos)
   {
-    if (motCle.SimotCle(entreePrinc->ligne_filtree))
-    {
-      std::cout << "\n erreur de lecture des parametre de reglage de l'algorithme de Newton: on n'a pas trouve le "
-                   "mot cle "
-                << " fin_parametres_reglage_Algo_Newton_ et par contre la ligne courante contient un mot cle global  ";
-      entreePrinc->MessageBuffer(
-          "** erreur5 des parametres de reglage de la loi de comportement de contraintes planes**");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
+    ReglagesNewtonEnveloppe::Verifie_mot_cle_global(entreePrinc, motCle);
     std::string mot;
     *entreePrinc->flot_donnee >> mot;
     if (entreePrinc->flot_donnee->fail())
     {
       if (!entreePrinc->flot_donnee->eof())
-      {
-        std::cout << "\n erreur de lecture inconnue  ";
-        entreePrinc->MessageBuffer(
-            "** erreur4 des parametres de reglage de l'algoritheme de Newton de la loi de comportement de "
-            "contraintes planes**");
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
+        ReglagesNewtonEnveloppe::Erreur_lecture(entreePrinc);
       entreePrinc->NouvelleDonnee();
       *entreePrinc->flot_donnee >> mot;
     }
-    auto lit = [&](auto& v) {
-      *entreePrinc->flot_donnee >> v;
-      if (entreePrinc->flot_donnee->fail())
-      {
-        std::cout << "\n erreur de lecture inconnue  ";
-        entreePrinc->MessageBuffer(
-            "** erreur4 des parametres de reglage de l'algoritheme de Newton de la loi de comportement de "
-            "contraintes planes**");
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
-    };
+    auto lit = [entreePrinc](auto& v) { ReglagesNewtonEnveloppe::Lit(entreePrinc, v); };
     const bool par_fonction = entreePrinc->ligne_filtree.find("=fonction_nD:") != std::string::npos;
     if (mot == "nb_iteration_maxi_")
     {

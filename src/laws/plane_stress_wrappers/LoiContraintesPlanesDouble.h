@@ -262,6 +262,9 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   void Calcul_invariants_et_def_cumul();
   // The two ratios on the 3D metric at t+dt (bases, metrics) for the Newton's trial.
   void Ratios_dans_metrique_tdt(double h, double b);
+  // The Newton's trial x = (b/b0, h/h0): clamped into b, h (err -1 and lieu shown when it
+  // is), stored, the 3D state and the inner law's answer at it.
+  void Etat_essai_newton(const Vecteur& x, int& err, const char* lieu, double& b, double& h);
 
   // ---- local Newton on (b/b0, h/h0)
   // Starts from the ratios at t; true with racine = the root, false on failure.
@@ -278,6 +281,11 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   // Fallback ratios clamped and stored.
   void Ratios_repli(SaveCP2& save, double& h_repli, double& b_repli, const char* nom_entree);
   void Fin_calcul(SaveCP2& save, EnergieMeca& energ);
+  // The Newton's root clamped and stored, the inner law's moduli taken.
+  void Accepte_racine(SaveCP2& save, double& module_compressibilite, double& module_cisaillement);
+  // The 3D stress zero but its axial component, taken from sigHH_tdt.
+  void Sigma_axiale_3D(const TenseurHH& sigHH_tdt);
+  void Affiche_ratios_finaux(const SaveCP2& save);
 
   // ---- computation in a given base
   void Calcul2_dsigma_deps(TenseurHHHH& d_sigma_deps);
@@ -296,6 +304,13 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
                                                 const Met_abstraite::Impli& ex);
   // The local base of the wrapper's own 3D metric (unit g_i, then lowered with g at t).
   void Base_locale_propre();
+  // Start of the two routes through that base: moduli and energy zero, the axial stresses.
+  void Debut_route_locale(const TenseurHH& sigHH_t, const TenseurHH& sigHH, EnergieMeca& energ,
+                          double& module_compressibilite, double& module_cisaillement);
+  // The 3D state copied into the route fields and computed in the local base.
+  void Calcul_route_locale(bool en_base_orthonormee, SaveCP2& save, const EnergieMeca& energ_t,
+                           double& module_compressibilite, double& module_cisaillement);
+  void Deformations_3D_depuis_P(const SaveCP2& save, const char* lieu);
 
   // ------------------------------------------------------------ settings
   Enum_contrainte_mathematique type_de_contrainte = RIEN_CONTRAINTE_MATHEMATIQUE;

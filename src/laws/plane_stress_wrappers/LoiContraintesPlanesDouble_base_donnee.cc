@@ -234,16 +234,7 @@ Vecteur& LoiContraintesPlanesDouble::Residu_constitutif_3D(const double&, const 
       std::cout << "\n LoiContraintesPlanesDouble::Residu_constitutif_3D(... " << std::endl;
     err = c - 2;
   }
-  Change_base_BB(beta, eps_P_BB, eps_BB_3D);
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= i; ++j) delta_eps_BB_3D.Coor(i, j) = eps_BB_3D(i, j) - (*save.eps_mecaBB_t)(i, j);
-  delta_eps_BB_3D.Coor(1, 3) = 0.;
-  delta_eps_BB_3D.Coor(2, 3) = 0.;
-  const double unSurDeltat =
-      DefTransverse::Inverse_pas_de_temps("\n LoiContraintesPlanesDouble::Residu_constitutif_3D(...");
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= i; ++j) Deps_BB_3D.Coor(i, j) = delta_eps_BB_3D(i, j) * unSurDeltat;
-  Calcul_invariants_et_def_cumul();
+  Deformations_3D_depuis_P(save, "\n LoiContraintesPlanesDouble::Residu_constitutif_3D(...");
   Appel_interne_umat(save);
   residu_3D(1) = Projection(*ViB_3D, 2, 2, sig_HH_3D);
   residu_3D(2) = Projection(*ViB_3D, 3, 3, sig_HH_3D);
@@ -268,6 +259,21 @@ Mat_abstraite& LoiContraintesPlanesDouble::Mat_tangente_constitutif_3D(const dou
   return der_residu_3D;
 }
 
+// The 3D strain from the one in the frame P, its increment and rate from t (lieu: where, for
+// the time-step message), then the invariants.
+void LoiContraintesPlanesDouble::Deformations_3D_depuis_P(const SaveCP2& save, const char* lieu)
+{
+  Change_base_BB(beta, eps_P_BB, eps_BB_3D);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j) delta_eps_BB_3D.Coor(i, j) = eps_BB_3D(i, j) - (*save.eps_mecaBB_t)(i, j);
+  delta_eps_BB_3D.Coor(1, 3) = 0.;
+  delta_eps_BB_3D.Coor(2, 3) = 0.;
+  const double unSurDeltat = DefTransverse::Inverse_pas_de_temps(lieu);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j) Deps_BB_3D.Coor(i, j) = delta_eps_BB_3D(i, j) * unSurDeltat;
+  Calcul_invariants_et_def_cumul();
+}
+
 // ------------------------------------------------------------------ direct computation
 
 void LoiContraintesPlanesDouble::Cal_avec_perturbation2()
@@ -290,16 +296,7 @@ void LoiContraintesPlanesDouble::Cal_avec_perturbation2()
   const int c = Calcul_et_Limitation2_h_b(save.hsurh0, eps_P_BB, save.bsurb0, jacobien_tdt_3D, jacobien_0_3D);
   if (c != 0 && Permet_affichage() > 3)
     std::cout << "\n LoiContraintesPlanesDouble::Cal_avec_perturbation2(... ";
-  Change_base_BB(beta, eps_P_BB, eps_BB_3D);
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= i; ++j) delta_eps_BB_3D.Coor(i, j) = eps_BB_3D(i, j) - (*save.eps_mecaBB_t)(i, j);
-  delta_eps_BB_3D.Coor(1, 3) = 0.;
-  delta_eps_BB_3D.Coor(2, 3) = 0.;
-  const double unSurDeltat =
-      DefTransverse::Inverse_pas_de_temps("\n LoiContraintesPlanesDouble::Cal_avec_perturbation2(...");
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= i; ++j) Deps_BB_3D.Coor(i, j) = delta_eps_BB_3D(i, j) * unSurDeltat;
-  Calcul_invariants_et_def_cumul();
+  Deformations_3D_depuis_P(save, "\n LoiContraintesPlanesDouble::Cal_avec_perturbation2(...");
   jacobien_0_3D = *umat_cont_3D.jacobien_0;
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) mat_gijBB_perturb(i, j) = 2. * eps_BB_3D(i, j) + (*umat_cont_3D.gijBB_0)(i, j);
@@ -531,24 +528,22 @@ void LoiContraintesPlanesDouble::Base_locale_propre()
     }
 }
 
-void LoiContraintesPlanesDouble::Passage_Calcul_1D_3D_dsigma_deps(
-    bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
-    double& jacobien_0, double& jacobien, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
-    const EnergieMeca& energ_t, double& module_compressibilite, double& module_cisaillement,
-    const Met_abstraite::Umat_cont& ex)
+void LoiContraintesPlanesDouble::Debut_route_locale(const TenseurHH& sigHH_t, const TenseurHH& sigHH,
+                                                    EnergieMeca& energ, double& module_compressibilite,
+                                                    double& module_cisaillement)
 {
-  if (Permet_affichage() > 7)
-    std::cout << "\n LoiContraintesPlanesDouble::Passage_Calcul_1D_3D_dsigma_deps";
-  SaveCP2& save = Save_en_cours();
   module_compressibilite = module_cisaillement = 0.;
   energ.Inita(0.);
   sig_t_route.Inita(0.);
   sig_t_route.Coor(1, 1) = sigHH_t(1, 1);
   sig_route.Inita(0.);
   sig_route.Coor(1, 1) = sigHH(1, 1);
-  Passage_metrique_ordre1_vers_3(ex);
-  Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, nullptr, delta_epsBB, jacobien_0, jacobien, nullptr,
-                                           ex.jacobien_t != nullptr ? *ex.jacobien_t : jacobien);
+}
+
+void LoiContraintesPlanesDouble::Calcul_route_locale(bool en_base_orthonormee, SaveCP2& save,
+                                                     const EnergieMeca& energ_t, double& module_compressibilite,
+                                                     double& module_cisaillement)
+{
   Base_locale_propre();
   Deps_route = Deps_BB_3D;
   eps_route = eps_BB_3D;
@@ -558,6 +553,22 @@ void LoiContraintesPlanesDouble::Passage_Calcul_1D_3D_dsigma_deps(
   Calcul_dsigma_deps(en_base_orthonormee, &Vi_B, &Vi_H, sig_t_route, Deps_route, eps_route, delta_eps_route, J0, J,
                      sig_route, d_sigma_deps_route, save.l_energ, energ_t, module_compressibilite, module_cisaillement,
                      umat_route);
+}
+
+void LoiContraintesPlanesDouble::Passage_Calcul_1D_3D_dsigma_deps(
+    bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+    double& jacobien_0, double& jacobien, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
+    const EnergieMeca& energ_t, double& module_compressibilite, double& module_cisaillement,
+    const Met_abstraite::Umat_cont& ex)
+{
+  if (Permet_affichage() > 7)
+    std::cout << "\n LoiContraintesPlanesDouble::Passage_Calcul_1D_3D_dsigma_deps";
+  SaveCP2& save = Save_en_cours();
+  Debut_route_locale(sigHH_t, sigHH, energ, module_compressibilite, module_cisaillement);
+  Passage_metrique_ordre1_vers_3(ex);
+  Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, nullptr, delta_epsBB, jacobien_0, jacobien, nullptr,
+                                           ex.jacobien_t != nullptr ? *ex.jacobien_t : jacobien);
+  Calcul_route_locale(en_base_orthonormee, save, energ_t, module_compressibilite, module_cisaillement);
   sigHH.Coor(1, 1) = sig_route(1, 1);
   energ = save.l_energ;
   d_sigma_deps.Inita(0.);
@@ -572,25 +583,12 @@ void LoiContraintesPlanesDouble::Passage_Calcul_1D_3D_dsigma_DsigmaHH_tdt(
   if (Permet_affichage() > 7)
     std::cout << "\n LoiContraintesPlanesDouble::Passage_Calcul_1D_3D_dsigma_DsigmaHH_td";
   SaveCP2& save = Save_en_cours();
-  module_compressibilite = module_cisaillement = 0.;
-  energ.Inita(0.);
-  sig_t_route.Inita(0.);
-  sig_t_route.Coor(1, 1) = sigHH_t(1, 1);
-  sig_route.Inita(0.);
-  sig_route.Coor(1, 1) = sigHH_tdt(1, 1);
+  Debut_route_locale(sigHH_t, sigHH_tdt, energ, module_compressibilite, module_cisaillement);
   Passage_metrique_ordre1_vers_3(ex);
   Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, nullptr, delta_epsBB, jacobien_0, jacobien, nullptr,
                                            ex.jacobien_t != nullptr ? *ex.jacobien_t : jacobien);
-  Base_locale_propre();
-  Deps_route = Deps_BB_3D;
-  eps_route = eps_BB_3D;
-  delta_eps_route = delta_eps_BB_3D;
-  double J0 = jacobien_0_3D, J = jacobien_tdt_3D;
   const EnergieMeca energ_t = save.l_energ_t;
-  umat_route = Umat_propre();
-  Calcul_dsigma_deps(false, &Vi_B, &Vi_H, sig_t_route, Deps_route, eps_route, delta_eps_route, J0, J, sig_route,
-                     d_sigma_deps_route, save.l_energ, energ_t, module_compressibilite, module_cisaillement,
-                     umat_route);
+  Calcul_route_locale(false, save, energ_t, module_compressibilite, module_cisaillement);
   sigHH_tdt.Coor(1, 1) = sig_route(1, 1);
   energ = save.l_energ;
   for (int l = 1; l <= d_sigHH.Taille(); ++l)

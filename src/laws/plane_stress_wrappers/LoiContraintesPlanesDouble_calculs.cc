@@ -86,15 +86,16 @@ void LoiContraintesPlanesDouble::Appel_interne_umat(SaveCP2& save)
                                        module_compressibilite_CP2, module_cisaillement_CP2, umat_cont_3D);
 }
 
-Vecteur& LoiContraintesPlanesDouble::Residu_constitutif(const double&, const Vecteur& x, int& err)
+void LoiContraintesPlanesDouble::Etat_essai_newton(const Vecteur& x, int& err, const char* lieu, double& b, double& h)
 {
   SaveCP2& save = Save_en_cours();
   err = 1;
-  double b = x(1), h = x(2);
+  b = x(1);
+  h = x(2);
   if (Limitation_h_b(h, b))
   {
     if (Permet_affichage() > 3)
-      std::cout << "\n LoiContraintesPlanesDouble::Residu_constitutif(... " << std::endl;
+      std::cout << lieu << std::endl;
     err = -1;
     if (Permet_affichage() > 4)
       std::cout << "\n giH_tdt: " << *umat_cont_3D.giH_tdt << "\n defBB: " << eps_BB_3D << "\n DepsBB: " << Deps_BB_3D;
@@ -105,6 +106,12 @@ Vecteur& LoiContraintesPlanesDouble::Residu_constitutif(const double&, const Vec
   Mise_a_jour_deformations_et_Jacobien_en_3D();
   Calcul_invariants_et_def_cumul();
   Appel_interne_umat(save);
+}
+
+Vecteur& LoiContraintesPlanesDouble::Residu_constitutif(const double&, const Vecteur& x, int& err)
+{
+  double b = 1., h = 1.;
+  Etat_essai_newton(x, err, "\n LoiContraintesPlanesDouble::Residu_constitutif(... ", b, h);
   residu(1) = sig_HH_3D(2, 2);
   residu(2) = sig_HH_3D(3, 3);
   return residu;
@@ -113,23 +120,8 @@ Vecteur& LoiContraintesPlanesDouble::Residu_constitutif(const double&, const Vec
 Mat_abstraite& LoiContraintesPlanesDouble::Mat_tangente_constitutif(const double&, const Vecteur& x,
                                                                     Vecteur& residu_out, int& err)
 {
-  SaveCP2& save = Save_en_cours();
-  err = 1;
-  double b = x(1), h = x(2);
-  if (Limitation_h_b(h, b))
-  {
-    if (Permet_affichage() > 3)
-      std::cout << "\n LoiContraintesPlanesDouble::Mat_tangente_constitutif(... " << std::endl;
-    err = -1;
-    if (Permet_affichage() > 4)
-      std::cout << "\n giH_tdt: " << *umat_cont_3D.giH_tdt << "\n defBB: " << eps_BB_3D << "\n DepsBB: " << Deps_BB_3D;
-  }
-  save.hsurh0 = h;
-  save.bsurb0 = b;
-  Ratios_dans_metrique_tdt(h, b);
-  Mise_a_jour_deformations_et_Jacobien_en_3D();
-  Calcul_invariants_et_def_cumul();
-  Appel_interne_umat(save);
+  double b = 1., h = 1.;
+  Etat_essai_newton(x, err, "\n LoiContraintesPlanesDouble::Mat_tangente_constitutif(... ", b, h);
   residu_out(1) = sig_HH_3D(2, 2);
   residu_out(2) = sig_HH_3D(3, 3);
   const DefTransverse::Famille f =
@@ -268,6 +260,28 @@ void LoiContraintesPlanesDouble::Ratios_repli(SaveCP2& save, double& h_repli, do
   save.bsurb0 = b_repli;
 }
 
+void LoiContraintesPlanesDouble::Accepte_racine(SaveCP2& save, double& module_compressibilite,
+                                                double& module_cisaillement)
+{
+  double b = racine(1), h = racine(2);
+  Limitation_h_b(h, b);
+  save.bsurb0 = b;
+  save.hsurh0 = h;
+  module_compressibilite = module_compressibilite_CP2;
+  module_cisaillement = module_cisaillement_CP2;
+}
+
+void LoiContraintesPlanesDouble::Sigma_axiale_3D(const TenseurHH& sigHH_tdt)
+{
+  sig_HH_3D.Inita(0.);
+  sig_HH_3D.Coor(1, 1) = sigHH_tdt(1, 1);
+}
+
+void LoiContraintesPlanesDouble::Affiche_ratios_finaux(const SaveCP2& save)
+{
+  std::cout << "\n valeur final de  h/h_0(t+dt)= " << save.hsurh0 << " et de  b/b_0(t+dt)= " << save.bsurb0;
+}
+
 void LoiContraintesPlanesDouble::Fin_calcul(SaveCP2& save, EnergieMeca& energ)
 {
   *save.l_sigoHH = sig_HH_3D;
@@ -295,24 +309,17 @@ void LoiContraintesPlanesDouble::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& D
   bool newton = false;
   if (type_de_contrainte == NEWTON_LOCAL)
   {
-    sig_HH_3D.Inita(0.);
-    sig_HH_3D.Coor(1, 1) = sigHH_tdt(1, 1);
+    Sigma_axiale_3D(sigHH_tdt);
     newton = Resolution_newton(ENTREE_EXPLI, nullptr, &ex, nullptr);
     if (newton)
     {
-      double b = racine(1), h = racine(2);
-      Limitation_h_b(h, b);
-      save.bsurb0 = b;
-      save.hsurh0 = h;
-      module_compressibilite = module_compressibilite_CP2;
-      module_cisaillement = module_cisaillement_CP2;
+      Accepte_racine(save, module_compressibilite, module_cisaillement);
       sigHH_tdt.Coor(1, 1) = sig_HH_3D(1, 1);
     }
   }
   if (!newton)
   {
-    sig_HH_3D.Inita(0.);
-    sig_HH_3D.Coor(1, 1) = sigHH_tdt(1, 1);
+    Sigma_axiale_3D(sigHH_tdt);
     Ratios_repli(save, h_repli, b_repli, "Calcul_SigmaHH");
     Passage_metrique_ordre1_vers_3(ex);
     Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, nullptr, delta_epsBB, jacobien_0, jacobien, nullptr,
@@ -323,7 +330,7 @@ void LoiContraintesPlanesDouble::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& D
                                      save.l_energ_t, module_compressibilite, module_cisaillement, expli_3D);
     sigHH_tdt.Coor(1, 1) = sig_HH_3D(1, 1);
     if (type_de_contrainte == NEWTON_LOCAL && Permet_affichage() > 0)
-      std::cout << "\n valeur final de  h/h_0(t+dt)= " << save.hsurh0 << " et de  b/b_0(t+dt)= " << save.bsurb0;
+      Affiche_ratios_finaux(save);
   }
   Fin_calcul(save, energ);
   if (type_de_contrainte == PERTURBATION)
@@ -368,20 +375,14 @@ void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
   bool newton = false;
   if (type_de_contrainte == NEWTON_LOCAL)
   {
-    sig_HH_3D.Inita(0.);
-    sig_HH_3D.Coor(1, 1) = sigHH_tdt(1, 1);
+    Sigma_axiale_3D(sigHH_tdt);
     Passage_metrique_ordre1_vers_3(ex);
     Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, &d_epsBB, delta_epsBB, jacobien_0, jacobien,
                                              &d_jacobien_tdt, jacobien_t);
     newton = Resolution_newton(ENTREE_IMPLI, &ex, nullptr, nullptr);
     if (newton)
     {
-      double b = racine(1), h = racine(2);
-      Limitation_h_b(h, b);
-      save.bsurb0 = b;
-      save.hsurh0 = h;
-      module_compressibilite = module_compressibilite_CP2;
-      module_cisaillement = module_cisaillement_CP2;
+      Accepte_racine(save, module_compressibilite, module_cisaillement);
       Calcul_d_eps_eg_11();
       const Tenseur3HHHH& D = d_sigma_deps_3D;
       const double D1D = D(1, 1, 1, 1) + D(1, 1, 2, 2) * d_eps_ef_11(1) + D(1, 1, 3, 3) * d_eps_ef_11(2);
@@ -396,8 +397,7 @@ void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
   }
   if (!newton)
   {
-    sig_HH_3D.Inita(0.);
-    sig_HH_3D.Coor(1, 1) = sigHH_tdt(1, 1);
+    Sigma_axiale_3D(sigHH_tdt);
     Ratios_repli(save, h_repli, b_repli, "Calcul_DsigmaHH_tdt");
     Passage_metrique_ordre1_vers_3(ex);
     Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, &d_epsBB, delta_epsBB, jacobien_0, jacobien,
@@ -412,7 +412,7 @@ void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
     if (type_de_contrainte == NEWTON_LOCAL)
     {
       if (Permet_affichage() > 0)
-        std::cout << "\n valeur final de  h/h_0(t+dt)= " << save.hsurh0 << " et de  b/b_0(t+dt)= " << save.bsurb0;
+        Affiche_ratios_finaux(save);
       save.d_hsurh0.Zero();
       save.d_bsurb0.Zero();
     }
@@ -459,20 +459,14 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool en_base_orthonormee, Te
   bool newton = false;
   if (type_de_contrainte == NEWTON_LOCAL)
   {
-    sig_HH_3D.Inita(0.);
-    sig_HH_3D.Coor(1, 1) = sigHH_tdt(1, 1);
+    Sigma_axiale_3D(sigHH_tdt);
     Passage_metrique_ordre1_vers_3(ex);
     Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, nullptr, delta_epsBB, jacobien_0, jacobien, nullptr,
                                              jacobien_t);
     newton = Resolution_newton(ENTREE_UMAT, nullptr, nullptr, &ex);
     if (newton)
     {
-      double b = racine(1), h = racine(2);
-      Limitation_h_b(h, b);
-      save.bsurb0 = b;
-      save.hsurh0 = h;
-      module_compressibilite = module_compressibilite_CP2;
-      module_cisaillement = module_cisaillement_CP2;
+      Accepte_racine(save, module_compressibilite, module_cisaillement);
       Calcul_d_eps_eg_11();
       const Tenseur3HHHH& D = d_sigma_deps_3D;
       if (Permet_affichage() > 8)
@@ -494,8 +488,7 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool en_base_orthonormee, Te
   }
   if (!newton)
   {
-    sig_HH_3D.Inita(0.);
-    sig_HH_3D.Coor(1, 1) = sigHH_tdt(1, 1);
+    Sigma_axiale_3D(sigHH_tdt);
     Ratios_repli(save, h_repli, b_repli, "Calcul_dsigma_deps");
     Passage_metrique_ordre1_vers_3(ex);
     Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, nullptr, delta_epsBB, jacobien_0, jacobien, nullptr,
@@ -510,7 +503,7 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool en_base_orthonormee, Te
     if (type_de_contrainte == NEWTON_LOCAL)
     {
       if (Permet_affichage() > 0)
-        std::cout << "\n valeur final de  h/h_0(t+dt)= " << save.hsurh0 << " et de  b/b_0(t+dt)= " << save.bsurb0;
+        Affiche_ratios_finaux(save);
       save.d_hsurh0.Zero();
       save.d_bsurb0.Zero();
     }

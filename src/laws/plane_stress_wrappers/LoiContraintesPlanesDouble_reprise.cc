@@ -12,6 +12,7 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/plane_stress_wrappers/DefTransverse.h"
+#include "laws/plane_stress_wrappers/ListeGrandeursEnveloppe.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
@@ -152,34 +153,21 @@ void LoiContraintesPlanesDouble::ListeGrandeurs_particulieres(bool absolue, List
 {
   if (loi_associee_CP2)
     loi_associee_CP2->ListeGrandeurs_particulieres(absolue, liTQ);
-  auto ajoute = [&liTQ](EnumTypeQuelconque e, Enum_ddl ddl, const TypeQuelconque::Grandeur& modele, auto* tab) {
-    using Tab = std::remove_pointer_t<decltype(tab)>;
-    for (TypeQuelconque& q : liTQ)
-      if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
-      {
-        auto& t = dynamic_cast<Tab&>(*q.Grandeur_pointee());
-        t.Change_taille(t.Taille() + 1);
-        return;
-      }
-    liTQ.push_back(TypeQuelconque(e, ddl, modele));
-  };
+  using Liste = ListeGrandeursEnveloppe;
   const std::unique_ptr<TenseurHH> zero(NevezTenseurHH(ParaGlob::Dimension(), 0.));
-  ajoute(contrainte_individuelle_a_chaque_loi_a_t, SIG11, Tab_Grandeur_TenseurHH(*zero, 1),
-         static_cast<Tab_Grandeur_TenseurHH*>(nullptr));
+  Liste::Ajoute(liTQ, contrainte_individuelle_a_chaque_loi_a_t, SIG11, Tab_Grandeur_TenseurHH(*zero, 1));
   const Tableau<double> un(1);
   for (EnumTypeQuelconque e : {ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T,
                                ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T,
                                ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T})
-    ajoute(e, SIG11, Tab_Grandeur_scalaire_double(un), static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
-  ajoute(DEF_EPAISSEUR, EPS11, Tab_Grandeur_scalaire_double(un), static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
-  ajoute(DEF_LARGEUR, EPS11, Tab_Grandeur_scalaire_double(un), static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
-  ajoute(DEF_P_DANS_V_A, EPS11, Tab_Grandeur_Vecteur(Vecteur(3), 1), static_cast<Tab_Grandeur_Vecteur*>(nullptr));
+    Liste::Ajoute(liTQ, e, SIG11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, DEF_EPAISSEUR, EPS11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, DEF_LARGEUR, EPS11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, DEF_P_DANS_V_A, EPS11, Tab_Grandeur_Vecteur(Vecteur(3), 1));
   if (sortie_post)
   {
-    ajoute(NB_INCRE_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un),
-           static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
-    ajoute(NB_ITER_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un),
-           static_cast<Tab_Grandeur_scalaire_double*>(nullptr));
+    Liste::Ajoute(liTQ, NB_INCRE_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
+    Liste::Ajoute(liTQ, NB_ITER_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
   }
 }
 
@@ -189,59 +177,52 @@ void LoiContraintesPlanesDouble::Grandeur_particuliere(bool absolue, List_io<Typ
   auto* s = dynamic_cast<SaveCP2*>(saveResul);
   if (s == nullptr)
     return;
-  auto id = decompte.begin();
-  for (auto it = liTQ.begin(); it != liTQ.end() && id != decompte.end(); ++it, ++id)
-  {
-    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
-    if (!enu.Nom_vide())
-      continue;
-    const int n = *id + 1;
-    auto scalaire = [&]() -> double& { return dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(n); };
-    switch (enu.EnumTQ())
+  ListeGrandeursEnveloppe::Remplit(liTQ, decompte, [&](TypeQuelconque& q, int n) {
+    if (ListeGrandeursEnveloppe::Energie_individuelle(q, n, s->l_energ_t))
+      return true;
+    const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
+    auto scalaire = [&]() -> double& { return dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee())(n); };
+    switch (e)
     {
       case contrainte_individuelle_a_chaque_loi_a_t:
       {
-        TenseurHH& t = dynamic_cast<Tab_Grandeur_TenseurHH&>(*it->Grandeur_pointee()).Element(n).RefConteneurTenseur();
+        TenseurHH& t = dynamic_cast<Tab_Grandeur_TenseurHH&>(*q.Grandeur_pointee()).Element(n).RefConteneurTenseur();
         const TenseurHH& sig = *s->l_sigoHH_t;
         if (std::abs(sig.Dimension()) == Dimension_loi())
           t = sig;
         else
           t.Affectation_trans_dimension(sig, true);
-        break;
+        return true;
       }
-      case ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T: scalaire() = s->l_energ_t.EnergieElastique(); break;
-      case ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T: scalaire() = s->l_energ_t.DissipationPlastique(); break;
-      case ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T: scalaire() = s->l_energ_t.DissipationVisqueuse(); break;
       case DEF_EPAISSEUR:
       case DEF_LARGEUR:
       {
         const DefTransverse::Famille f =
             DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanesDouble::Grandeur_particuliere(... \n");
-        scalaire() = DefTransverse::Def_sortie(f, enu.EnumTQ() == DEF_EPAISSEUR ? s->hsurh0 : s->bsurb0);
-        break;
+        scalaire() = DefTransverse::Def_sortie(f, e == DEF_EPAISSEUR ? s->hsurh0 : s->bsurb0);
+        return true;
       }
       case DEF_P_DANS_V_A:
       {
-        Vecteur& v = dynamic_cast<Tab_Grandeur_Vecteur&>(*it->Grandeur_pointee()).Element(n).ConteneurVecteur();
+        Vecteur& v = dynamic_cast<Tab_Grandeur_Vecteur&>(*q.Grandeur_pointee()).Element(n).ConteneurVecteur();
         if (s->def_P_t.Taille() != 0)
           v = s->def_P_t;
         else
           v.Zero();
-        break;
+        return true;
       }
       case NB_INCRE_TOTAL_RESIDU:
       case NB_ITER_TOTAL_RESIDU:
       {
         if (!sortie_post)
-          continue;
-        const int k = (enu.EnumTQ() == NB_INCRE_TOTAL_RESIDU) ? 1 : 2;
+          return false;
+        const int k = (e == NB_INCRE_TOTAL_RESIDU) ? 1 : 2;
         scalaire() = (s->indicateurs_resolution_t.Taille() >= k) ? s->indicateurs_resolution_t(k) : 0.;
-        break;
+        return true;
       }
-      default: continue;
+      default: return false;
     }
-    ++(*id);
-  }
+  });
   if (loi_associee_CP2)
     loi_associee_CP2->Grandeur_particuliere(absolue, liTQ, s->save_resul_interne, decompte);
 }

@@ -6,6 +6,7 @@
 
 #include "frame/ParaGlob.h"
 #include "laws/plane_stress_wrappers/DefTransverse.h"
+#include "laws/plane_stress_wrappers/ListeGrandeursEnveloppe.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
@@ -14,21 +15,6 @@
 #include "tensors/ordre2/TenseurHH.h"
 
 namespace {
-
-// One more entry of quantity e, the quantity appended with a table of one entry (the
-// model's) when absent.
-template <class Tab>
-void Ajoute_cp(List_io<TypeQuelconque>& liTQ, EnumTypeQuelconque e, Enum_ddl ddl, const Tab& modele)
-{
-  for (TypeQuelconque& q : liTQ)
-    if (q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(e))
-    {
-      auto& t = dynamic_cast<Tab&>(*q.Grandeur_pointee());
-      t.Change_taille(t.Taille() + 1);
-      return;
-    }
-  liTQ.push_back(TypeQuelconque(e, ddl, modele));
-}
 
 // Assigns a tensor of the point to an entry of the space dimension.
 template <class T>
@@ -48,17 +34,18 @@ void LoiContraintesPlanes::ListeGrandeurs_particulieres(bool absolue, List_io<Ty
   const int dim = ParaGlob::Dimension();
   TenseurHH* zeroHH = NevezTenseurHH(dim, 0.);
   TenseurBB* zeroBB = NevezTenseurBB(dim, 0.);
+  using Liste = ListeGrandeursEnveloppe;
   const Tableau<double> un(1, 0.);
-  Ajoute_cp(liTQ, contrainte_individuelle_a_chaque_loi_a_t, SIG11, Tab_Grandeur_TenseurHH(*zeroHH, 1));
-  Ajoute_cp(liTQ, DEF_MECANIQUE, SIG11, Tab_Grandeur_TenseurBB(*zeroBB, 1));
-  Ajoute_cp(liTQ, ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
-  Ajoute_cp(liTQ, ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
-  Ajoute_cp(liTQ, ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
-  Ajoute_cp(liTQ, DEF_EPAISSEUR, EPS11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, contrainte_individuelle_a_chaque_loi_a_t, SIG11, Tab_Grandeur_TenseurHH(*zeroHH, 1));
+  Liste::Ajoute(liTQ, DEF_MECANIQUE, SIG11, Tab_Grandeur_TenseurBB(*zeroBB, 1));
+  Liste::Ajoute(liTQ, ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T, SIG11, Tab_Grandeur_scalaire_double(un));
+  Liste::Ajoute(liTQ, DEF_EPAISSEUR, EPS11, Tab_Grandeur_scalaire_double(un));
   if (sortie_post != 0)
   {
-    Ajoute_cp(liTQ, NB_INCRE_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
-    Ajoute_cp(liTQ, NB_ITER_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
+    Liste::Ajoute(liTQ, NB_INCRE_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
+    Liste::Ajoute(liTQ, NB_ITER_TOTAL_RESIDU, SIG11, Tab_Grandeur_scalaire_double(un));
   }
   delete zeroHH;
   delete zeroBB;
@@ -68,48 +55,41 @@ void LoiContraintesPlanes::Grandeur_particuliere(bool absolue, List_io<TypeQuelc
                                                  std::list<int>& decompte) const
 {
   auto* s = static_cast<SaveResul_LoiContraintesPlanes*>(saveResul);
-  auto id = decompte.begin();
-  for (auto it = liTQ.begin(); it != liTQ.end() && id != decompte.end(); ++it, ++id)
-  {
-    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
-    if (!enu.Nom_vide()) continue;
-    const int n = *id + 1;
-    auto scalaire = [&]() -> double& { return dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(n); };
-    switch (enu.EnumTQ())
+  ListeGrandeursEnveloppe::Remplit(liTQ, decompte, [&](TypeQuelconque& q, int n) {
+    if (ListeGrandeursEnveloppe::Energie_individuelle(q, n, s->l_energ_t)) return true;
+    const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
+    auto scalaire = [&]() -> double& { return dynamic_cast<Tab_Grandeur_scalaire_double&>(*q.Grandeur_pointee())(n); };
+    switch (e)
     {
       case contrainte_individuelle_a_chaque_loi_a_t:
-        Affecte_cp(dynamic_cast<Tab_Grandeur_TenseurHH&>(*it->Grandeur_pointee()).Element(n).RefConteneurTenseur(),
+        Affecte_cp(dynamic_cast<Tab_Grandeur_TenseurHH&>(*q.Grandeur_pointee()).Element(n).RefConteneurTenseur(),
                    *s->l_sigoHH_t);
-        break;
+        return true;
       case DEF_MECANIQUE:
       {
-        TenseurBB& t = dynamic_cast<Tab_Grandeur_TenseurBB&>(*it->Grandeur_pointee()).Element(n).RefConteneurTenseur();
+        TenseurBB& t = dynamic_cast<Tab_Grandeur_TenseurBB&>(*q.Grandeur_pointee()).Element(n).RefConteneurTenseur();
         if (s->eps_P_mecaBB_t != nullptr)
           Affecte_cp(t, *s->eps_P_mecaBB_t);
         else
           t.Inita(0.);
-        break;
+        return true;
       }
-      case ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T: scalaire() = s->l_energ_t.EnergieElastique(); break;
-      case ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T: scalaire() = s->l_energ_t.DissipationPlastique(); break;
-      case ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T: scalaire() = s->l_energ_t.DissipationVisqueuse(); break;
       case DEF_EPAISSEUR:
         scalaire() = DefTransverse::Def_sortie(
             DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Grandeur_particuliere \n"),
             s->hsurh0);
-        break;
+        return true;
       case NB_INCRE_TOTAL_RESIDU:
       case NB_ITER_TOTAL_RESIDU:
       {
-        if (sortie_post == 0) continue;
-        const int k = (enu.EnumTQ() == NB_INCRE_TOTAL_RESIDU) ? 1 : 2;
+        if (sortie_post == 0) return false;
+        const int k = (e == NB_INCRE_TOTAL_RESIDU) ? 1 : 2;
         scalaire() = (s->indicateurs_resolution_t.Taille() >= k) ? s->indicateurs_resolution_t(k) : 0.;
-        break;
+        return true;
       }
-      default: continue;
+      default: return false;
     }
-    ++(*id);
-  }
+  });
   if (loi_associee_CP != nullptr)
     loi_associee_CP->Grandeur_particuliere(absolue, liTQ, s->save_resul_interne, decompte);
 }

@@ -20,6 +20,7 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/plane_stress_wrappers/DefTransverse.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
+#include "laws/plane_stress_wrappers/ReglagesNewtonEnveloppe.h"
 
 namespace {
 
@@ -186,27 +187,8 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
   const char* const fin = "fin_parametres_reglage_Algo_Newton_";
   // the stream of the current record (a new one at each record)
   auto flot = [entreePrinc]() -> std::istream& { return *entreePrinc->flot_donnee; };
-  auto lit = [&](auto& v) {
-    flot() >> v;
-    if (flot().fail())
-    {
-      std::cout << "\n erreur de lecture inconnue  ";
-      entreePrinc->MessageBuffer(
-          "** erreur4 des parametres de reglage de l'algoritheme de Newton de la loi de comportement de contraintes "
-          "planes**");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-  };
-  auto verifie_mot_cle_global = [&] {
-    if (motCle.SimotCle(entreePrinc->ligne_filtree))
-    {
-      std::cout << "\n erreur de lecture des parametre de reglage de l'algorithme de Newton: on n'a pas trouve le mot "
-                   "cle "
-                << " fin_parametres_reglage_Algo_Newton_ et par contre la ligne courante contient un mot cle global  ";
-      entreePrinc->MessageBuffer("** erreur5 des parametres de reglage de la loi de comportement de contraintes planes**");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-  };
+  auto lit = [entreePrinc](auto& v) { ReglagesNewtonEnveloppe::Lit(entreePrinc, v); };
+  auto verifie_mot_cle_global = [&] { ReglagesNewtonEnveloppe::Verifie_mot_cle_global(entreePrinc, motCle); };
   entreePrinc->NouvelleDonnee();
   while (!Contient_cp(entreePrinc, fin))
   {
@@ -217,13 +199,7 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
     while (flot().fail())
     {
       if (!flot().eof())
-      {
-        std::cout << "\n erreur de lecture inconnue  ";
-        entreePrinc->MessageBuffer(
-            "** erreur4 des parametres de reglage de l'algoritheme de Newton de la loi de comportement de "
-            "contraintes planes**");
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
+        ReglagesNewtonEnveloppe::Erreur_lecture(entreePrinc);
       entreePrinc->NouvelleDonnee();
       verifie_mot_cle_global();
       flot() >> mot;

@@ -16,6 +16,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/plane_stress_wrappers/ListeGrandeursEnveloppe.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/NevezTenseur.h"
@@ -321,40 +322,18 @@ void LoiDeformationsPlanes::Grandeur_particuliere(bool absolue, List_io<TypeQuel
   auto* s = dynamic_cast<SaveResul_LoiDeformationsPlanes*>(saveResul);
   if (s == nullptr)
     return;
-  auto id = decompte.begin();
-  for (auto it = liTQ.begin(); it != liTQ.end() && id != decompte.end(); ++it, ++id)
-  {
-    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
-    if (!enu.Nom_vide())
-      continue;
-    const int n = *id + 1;
-    switch (enu.EnumTQ())
-    {
-      case contrainte_individuelle_a_chaque_loi_a_t:
-      {
-        TenseurHH& t =
-            dynamic_cast<Tab_Grandeur_TenseurHH&>(*it->Grandeur_pointee()).Element(n).RefConteneurTenseur();
-        if (std::abs(s->l_sigoHH_t->Dimension()) == ParaGlob::Dimension())
-          t = *s->l_sigoHH_t;
-        else
-          t.Affectation_trans_dimension(*s->l_sigoHH_t, true);
-        break;
-      }
-      case ENERGIE_ELASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T:
-        dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(n) = s->l_energ_t.EnergieElastique();
-        break;
-      case ENERGIE_PLASTIQUE_INDIVIDUELLE_A_CHAQUE_LOI_A_T:
-        dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(n) =
-            s->l_energ_t.DissipationPlastique();
-        break;
-      case ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T:
-        dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(n) =
-            s->l_energ_t.DissipationVisqueuse();
-        break;
-      default: continue;
-    }
-    ++(*id);
-  }
+  ListeGrandeursEnveloppe::Remplit(liTQ, decompte, [&](TypeQuelconque& q, int n) {
+    if (ListeGrandeursEnveloppe::Energie_individuelle(q, n, s->l_energ_t))
+      return true;
+    if (q.EnuTypeQuelconque().EnumTQ() != contrainte_individuelle_a_chaque_loi_a_t)
+      return false;
+    TenseurHH& t = dynamic_cast<Tab_Grandeur_TenseurHH&>(*q.Grandeur_pointee()).Element(n).RefConteneurTenseur();
+    if (std::abs(s->l_sigoHH_t->Dimension()) == ParaGlob::Dimension())
+      t = *s->l_sigoHH_t;
+    else
+      t.Affectation_trans_dimension(*s->l_sigoHH_t, true);
+    return true;
+  });
   if (loi_associe)
     loi_associe->Grandeur_particuliere(absolue, liTQ, s->save_resul_interne, decompte);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppelsLoiEssai.h"
 #include "FichierCourbes.h"
 #include "HyperEssai.h"
 #include "KvTestSupport.h"
@@ -91,17 +92,14 @@ struct ResFavier3
 inline ResFavier3 SigmaF(IsoHyper3DFavier3& loi, PointFavier& p, TenseurHH& sig)
 {
   ResFavier3 r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G, p.ex_expli);
+  kvtest::SigmaLoi(loi, p, sig, r.energ, r.K, r.G);
   return r;
 }
 
 inline ResFavier3 DSigmaF(IsoHyper3DFavier3& loi, PointFavier& p)
 {
   ResFavier3 r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
+  kvtest::DSigmaLoi(loi, p, r.energ, r.K, r.G);
   return r;
 }
 

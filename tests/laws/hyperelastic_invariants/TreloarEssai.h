@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppelsLoiEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssai.h"
@@ -84,18 +85,14 @@ struct ResTreloar
 inline ResTreloar SigmaT(TreloarN& loi, PointTreloar& p, TenseurHH& sig)
 {
   ResTreloar r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G,
-                     p.ex_expli);
+  kvtest::SigmaLoi(loi, p, sig, r.energ, r.K, r.G);
   return r;
 }
 
 inline ResTreloar DSigmaT(TreloarN& loi, PointTreloar& p)
 {
   ResTreloar r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
+  kvtest::DSigmaLoi(loi, p, r.energ, r.K, r.G);
   return r;
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppelsLoiEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "blocks/Bloc.h"
@@ -245,26 +246,21 @@ struct Res2D
 inline Res2D Sigma2D(Loi_ortho2D_C_entrainee& loi, PointMemb& p, TenseurHH& sig)
 {
   Res2D r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G,
-                     p.ex_expli);
+  kvtest::SigmaLoi(loi, p, sig, r.energ, r.K, r.G);
   return r;
 }
 
 inline Res2D DSigma2D(Loi_ortho2D_C_entrainee& loi, PointMemb& p)
 {
   Res2D r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
+  kvtest::DSigmaLoi(loi, p, r.energ, r.K, r.G);
   return r;
 }
 
 inline Res2D DSigmaDeps2D(Loi_ortho2D_C_entrainee& loi, PointMemb& p, TenseurHH& sig, TenseurHHHH& D)
 {
   Res2D r;
-  loi.Calcul_dsigma_deps(false, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
-                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
+  kvtest::DSigmaDepsLoi(loi, p, sig, D, r.energ, r.K, r.G);
   return r;
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppelsLoiEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMetriqueEssai.h"
@@ -164,25 +165,21 @@ template <class L>
 inline ResOrtho SigmaL(L& loi, PointOrtho& p, TenseurHH& sig, const EnergieMeca& energ_t = EnergieMeca())
 {
   ResOrtho r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, energ_t, r.K, r.G, p.ex_expli);
+  kvtest::SigmaLoi(loi, p, sig, r.energ, r.K, r.G, energ_t);
   return r;
 }
 
 inline ResOrtho DSigmaL(Loi_comp_abstraite& loi, PointOrtho& p)
 {
   ResOrtho r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
+  kvtest::DSigmaLoi(loi, p, r.energ, r.K, r.G);
   return r;
 }
 
 inline ResOrtho DSigmaDepsL(Loi_comp_abstraite& loi, PointOrtho& p, TenseurHH& sig, TenseurHHHH& D, bool orthonormee)
 {
   ResOrtho r;
-  loi.Calcul_dsigma_deps(orthonormee, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
-                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
+  kvtest::DSigmaDepsLoi(loi, p, sig, D, r.energ, r.K, r.G, orthonormee);
   return r;
 }
 

@@ -6,9 +6,10 @@
 
 #include <memory>
 
+#include "AppelsLoiEssai.h"
 #include "DeformationsPlanesLue.h"
 #include "NombreAllocations.h"
-#include "PointMembraneDP.h"
+#include "PointMembraneEssai.h"
 #include "frame/ParaGlob.h"
 
 TEST(AllocationsDeformationsPlanes, CalculsAuPointSansAllocation)
@@ -23,14 +24,14 @@ TEST(AllocationsDeformationsPlanes, CalculsAuPointSansAllocation)
     SCOPED_TRACE(bloc);
     DeformationsPlanesLue l(bloc);
     l.Lit();
-    kvtest_dp::PointMembraneDP p({{{1., 0.2, 0.3}, {-0.1, 0.9, 0.4}}}, {{{1.02, 0.21, 0.3}, {-0.09, 0.91, 0.41}}},
+    kvtest::PointMembrane p({{{1., 0.2, 0.3}, {-0.1, 0.9, 0.4}}}, {{{1.02, 0.21, 0.3}, {-0.09, 0.91, 0.41}}},
                                  {{{1.05, 0.22, 0.31}, {-0.08, 0.93, 0.45}}});
     std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(l.loi.New_et_Initialise());
     l.loi.IndiqueSaveResult(rec.get());
     Tenseur2HH sig;
     const long n = kvtest::AllocationsAChaud([&] {
-      kvtest_dp::SigmaDP(l.loi, p, sig);
-      kvtest_dp::DSigmaDP(l.loi, p);
+      kvtest::SigmaLoi(l.loi, p, sig);
+      kvtest::DSigmaLoi(l.loi, p);
       rec->TdtversT();
     });
     EXPECT_EQ(n, 0);

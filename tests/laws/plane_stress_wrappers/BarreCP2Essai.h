@@ -5,15 +5,17 @@
 // at t and g at t+dt (3 components each; degree of freedom r is component r of g), the
 // 1D metrics, the Almansi strain eps_11 = (g.g - G.G)/2, its increment from t and their
 // variations, and the three metric records (implicit, explicit, exchange). Also the
-// laws read from a command-file block and the three stress calls.
+// laws read from a command-file block.
 
 #include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "AppelsLoiEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "Vecteurs3Essai.h"
 #include "containers/Tableau.h"
 #include "frame/ParaGlob.h"
 #include "functions/courbes/LesCourbes1D.h"
@@ -25,16 +27,10 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "nodes/DdlElement.h"
-#include "points/EnergieMeca.h"
 #include "tensors/ordre2/Tenseur1BB.h"
 #include "tensors/ordre2/Tenseur1HH.h"
-#include "tensors/ordre4/Tenseur1HHHH.h"
 
 namespace kvtest {
-
-using V3 = std::array<double, 3>;
-
-inline double Scal(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 class BarreCP2
 {
@@ -139,37 +135,6 @@ struct Espace3
 {
   std::unique_ptr<ParaGlob> para{ParaGlob::param == nullptr ? new ParaGlob(3) : nullptr};
 };
-
-struct ResultatsCP2
-{
-  EnergieMeca energ;
-  double K = 0., G = 0.;
-};
-
-inline ResultatsCP2 SigmaCP2(Loi_comp_abstraite& loi, BarreCP2& p, TenseurHH& sig)
-{
-  ResultatsCP2 r;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, sig, r.energ, EnergieMeca(), r.K, r.G, p.ex_expli);
-  return r;
-}
-
-inline ResultatsCP2 DSigmaCP2(Loi_comp_abstraite& loi, BarreCP2& p)
-{
-  ResultatsCP2 r;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, r.energ, EnergieMeca(), r.K, r.G, p.ex);
-  return r;
-}
-
-inline ResultatsCP2 UmatCP2(Loi_comp_abstraite& loi, BarreCP2& p, TenseurHH& sig, Tenseur1HHHH& D)
-{
-  ResultatsCP2 r;
-  loi.Calcul_dsigma_deps(false, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, sig, D,
-                         r.energ, EnergieMeca(), r.K, r.G, p.ex_umat);
-  return r;
-}
 
 // A command file: the functions "f_tol" (a constant tolerance) and "f_deux" (two values), then the law block after "materiaux" "m <keyword>"; the reader stands on the record
 // after the material's.

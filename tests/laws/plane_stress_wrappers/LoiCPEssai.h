@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppelsLoiEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "PointMembraneEssai.h"
@@ -134,23 +135,16 @@ const Base2 g_biais = {{{0.95, 0.24, 0.31}, {-0.13, 1.02, 0.29}}};
 // The implicit entry of any law at the point (its record made current by the caller).
 inline void Implicite(Loi_comp_abstraite& loi, PointMembrane& p, EnergieMeca& energ, double& K, double& G)
 {
-  const EnergieMeca energ_t;
-  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, p.giB_t, p.gijBB_t, p.gijHH_t, p.giB, p.d_giB, p.giH, p.d_giH,
-                          p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB, p.d_gijHH, p.jacobien_0,
-                          p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, energ, energ_t, K, G, p.ex);
+  kvtest::DSigmaLoi(loi, p, energ, K, G);
 }
 inline void Explicite(Loi_comp_abstraite& loi, PointMembrane& p, EnergieMeca& energ, double& K, double& G)
 {
-  const EnergieMeca energ_t;
-  loi.Calcul_SigmaHH(p.sigHH_t, p.DepsBB, p.ddl, p.gijBB_t, p.gijHH_t, p.giB, p.giH, p.epsBB, p.delta_epsBB, p.gijBB,
-                     p.gijHH, p.d_gijBB, p.jacobien_0, p.jacobien, p.sigHH, energ, energ_t, K, G, p.ex_expli);
+  kvtest::SigmaLoi(loi, p, p.sigHH, energ, K, G);
 }
 inline void Tangente(Loi_comp_abstraite& loi, PointMembrane& p, TenseurHHHH& D, EnergieMeca& energ, double& K,
                      double& G)
 {
-  const EnergieMeca energ_t;
-  loi.Calcul_dsigma_deps(false, p.sigHH_t, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, p.sigHH, D,
-                         energ, energ_t, K, G, p.ex_umat);
+  kvtest::DSigmaDepsLoi(loi, p, p.sigHH, D, energ, K, G);
 }
 
 }  // namespace

@@ -101,6 +101,10 @@ TEST(LoiContraintesPlanesDoubleReprise, ErreursDeLecture)
        "pris en compte "},
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n mot_inconnu_ 3\nfin_parametres_reglage_Algo_Newton_\n",
        "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mot_inconnu_\n"},
+      {"NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ vingt\nfin_parametres_reglage_Algo_Newton_\n",
+       "\n erreur de lecture inconnue  "},
+      {"NEWTON_LOCAL avec_parametres_de_reglage_\nmasse_volumique\n",
+       " fin_parametres_reglage_Algo_Newton_ et par contre la ligne courante contient un mot cle global  "},
       // keywords of the plane-stress wrapper's block that this one does not have
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n mini_delta_x_ 1.e-10\nfin_parametres_reglage_Algo_Newton_\n",
        "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mini_delta_x_\n"},
@@ -230,7 +234,7 @@ TEST(LoiContraintesPlanesDoubleReprise, RepriseThermoDependante)
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(r.loi->New_et_Initialise());
   r.loi->IndiqueSaveResult(rec.get());
   Tenseur1HH sig;
-  kvtest::SigmaCP2(*r.loi, p, sig);
+  kvtest::SigmaLoi(*r.loi, p, sig);
   EXPECT_NEAR(p.Sigma_axiale(sig), 250. * p.Almansi(), 1e-6);
 }
 
@@ -250,7 +254,7 @@ TEST(LoiContraintesPlanesDoubleReprise, EnregistrementPointReluIdentique)
   }
   loi.IndiqueSaveResult(rec.get());
   BarreCP2 p({0.6, 0.48, 0.64}, {0.606, 0.4848, 0.6464});
-  kvtest::CaptureCout([&] { kvtest::DSigmaCP2(loi, p); });
+  kvtest::CaptureCout([&] { kvtest::DSigmaLoi(loi, p); });
   rec->TdtversT();
   for (int cas : {1, 2})
   {
@@ -303,6 +307,18 @@ TEST(LoiContraintesPlanesDoubleReprise, GrandeursParticulieres)
     s.bsurb0 = 0.;
     std::list<int> decal(liste.size(), 0);
     loi.Grandeur_particuliere(true, liste, rec.get(), decal);
+    // each of the wrapper's own quantities filled once
+    int propres = 0;
+    auto id = decal.begin();
+    for (auto it = liste.begin(); it != liste.end(); ++it, ++id)
+      if (it->EnuTypeQuelconque().EnumTQ() == DEF_LARGEUR || it->EnuTypeQuelconque().EnumTQ() == DEF_P_DANS_V_A ||
+          it->EnuTypeQuelconque().EnumTQ() == ENERGIE_VISQUEUSE_INDIVIDUELLE_A_CHAQUE_LOI_A_T ||
+          it->EnuTypeQuelconque().EnumTQ() == NB_ITER_TOTAL_RESIDU)
+      {
+        EXPECT_EQ(*id, 1) << sortie;
+        ++propres;
+      }
+    EXPECT_EQ(propres, sortie ? 4 : 3);
     for (TypeQuelconque& q : liste)
     {
       const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();

@@ -22,6 +22,7 @@
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
+#include "tensors/ordre4/Tenseur1HHHH.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(LoiContraintesPlanesDouble, TractionUniaxialeCommeHooke1D)
     const double r_attendu = 1. / std::sqrt(1. + 2. * NU_cp2 * e11);
     // the 1D law
     Tenseur1HH sig1D;
-    kvtest::SigmaCP2(hooke, p, sig1D);
+    kvtest::SigmaLoi(hooke, p, sig1D);
     for (int entree = 0; entree < 3; ++entree)
     {
       std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
@@ -80,14 +81,14 @@ TEST(LoiContraintesPlanesDouble, TractionUniaxialeCommeHooke1D)
       Tenseur1HH sig;
       Tenseur1HHHH D;
       if (entree == 0)
-        kvtest::SigmaCP2(*loi, p, sig);
+        kvtest::SigmaLoi(*loi, p, sig);
       else if (entree == 1)
       {
-        kvtest::DSigmaCP2(*loi, p);
+        kvtest::DSigmaLoi(*loi, p);
         sig = p.sigHH;
       }
       else
-        kvtest::UmatCP2(*loi, p, sig, D);
+        kvtest::DSigmaDepsLoi(*loi, p, sig, D);
       const Save& s = dynamic_cast<const Save&>(*rec);
       EXPECT_NEAR(p.Sigma_axiale(sig), E_cp2 * e11, 1e-9 * E_cp2) << lambda << " entree " << entree;
       EXPECT_NEAR(sig(1, 1), sig1D(1, 1), 1e-9 * E_cp2) << lambda << " entree " << entree;
@@ -124,14 +125,14 @@ TEST(LoiContraintesPlanesDouble, TractionUniaxialeMesureLogarithmique)
       Tenseur1HH sig;
       Tenseur1HHHH D;
       if (entree == 0)
-        kvtest::SigmaCP2(*loi, p, sig);
+        kvtest::SigmaLoi(*loi, p, sig);
       else if (entree == 1)
       {
-        kvtest::DSigmaCP2(*loi, p);
+        kvtest::DSigmaLoi(*loi, p);
         sig = p.sigHH;
       }
       else
-        kvtest::UmatCP2(*loi, p, sig, D);
+        kvtest::DSigmaDepsLoi(*loi, p, sig, D);
       const double ln_r = -NU_cp2 * std::log(lambda);
       EXPECT_NEAR(p.Sigma_axiale(sig), E_cp2 * std::log(lambda), 1e-9 * E_cp2);
       EXPECT_NEAR(std::log(loi->BsurB0(rec.get())), ln_r, 1e-10);
@@ -156,7 +157,7 @@ TEST(LoiContraintesPlanesDouble, PentesDuNewtonContreDifferencesCentrales)
       BarreCP2 p(Direction(), Etiree(lambda));
       std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
       loi->IndiqueSaveResult(rec.get());
-      kvtest::DSigmaCP2(*loi, p);
+      kvtest::DSigmaLoi(*loi, p);
       const Save& s = dynamic_cast<const Save&>(*rec);
       const double racine[2] = {s.bsurb0, s.hsurh0};
       EXPECT_GT(std::fabs(racine[0] - 1.), 0.01);
@@ -199,10 +200,10 @@ TEST(LoiContraintesPlanesDouble, TangentesCondenseesDifferencesCentrees)
     BarreCP2 p(Direction(), Etiree(lambda));
     std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
     loi->IndiqueSaveResult(rec.get());
-    kvtest::DSigmaCP2(*loi, p);
+    kvtest::DSigmaLoi(*loi, p);
     Tenseur1HH sig;
     Tenseur1HHHH D;
-    kvtest::UmatCP2(*loi, p, sig, D);
+    kvtest::DSigmaDepsLoi(*loi, p, sig, D);
     for (int r = 1; r <= 3; ++r)
     {
       BarreCP2 plus(Direction(), Etiree(lambda)), moins(Direction(), Etiree(lambda));
@@ -211,9 +212,9 @@ TEST(LoiContraintesPlanesDouble, TangentesCondenseesDifferencesCentrees)
       Tenseur1HH sp, sm;
       std::unique_ptr<Loi_comp_abstraite::SaveResul> rp(loi->New_et_Initialise()), rm(loi->New_et_Initialise());
       loi->IndiqueSaveResult(rp.get());
-      kvtest::SigmaCP2(*loi, plus, sp);
+      kvtest::SigmaLoi(*loi, plus, sp);
       loi->IndiqueSaveResult(rm.get());
-      kvtest::SigmaCP2(*loi, moins, sm);
+      kvtest::SigmaLoi(*loi, moins, sm);
       const double cd = (sp(1, 1) - sm(1, 1)) / (2. * pas);
       EXPECT_NEAR((*p.d_sigHH(r))(1, 1), cd, 1e-5 * (std::fabs(cd) + 1.)) << lambda << " ddl " << r;
       EXPECT_NEAR(D(1, 1, 1, 1) * (*p.d_epsBB(r))(1, 1), cd, 1e-5 * (std::fabs(cd) + 1.)) << lambda << " ddl " << r;
@@ -245,10 +246,10 @@ TEST(LoiContraintesPlanesDouble, MaximumCumuleSansValeurDEssai)
     se.h_tsurh0 = se.b_tsurb0 = 5.;
     l->IndiqueSaveResult(r.get());
     BarreCP2 q(Direction(), Etiree(1.002));
-    kvtest::CaptureCout([&] { kvtest::DSigmaCP2(*l, q); });
+    kvtest::CaptureCout([&] { kvtest::DSigmaLoi(*l, q); });
     essai = se.def_cumulees(2);
   }
-  kvtest::DSigmaCP2(*loi, p);
+  kvtest::DSigmaLoi(*loi, p);
   ASSERT_LT(std::fabs(s.hsurh0 - 1.), 0.01);
   ASSERT_LT(std::fabs(s.bsurb0 - 1.), 0.01);
   const double converge = s.def_cumulees(2);
@@ -269,7 +270,7 @@ TEST(LoiContraintesPlanesDouble, RacineLimiteeAvantStockage)
   BarreCP2 p(Direction(), Etiree(0.99));
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
   loi->IndiqueSaveResult(rec.get());
-  const std::string dit = kvtest::CaptureCout([&] { kvtest::DSigmaCP2(*loi, p); });
+  const std::string dit = kvtest::CaptureCout([&] { kvtest::DSigmaLoi(*loi, p); });
   EXPECT_EQ(dit.find("non convergence"), std::string::npos) << dit;
   const Save& s = dynamic_cast<const Save&>(*rec);
   // the free root lies above the bound
@@ -288,9 +289,9 @@ TEST(LoiContraintesPlanesDouble, DeformationsTransversesDuConteneur)
   std::unique_ptr<Loi_comp_abstraite::SaveResul> r1(loi->New_et_Initialise()), r2(loi->New_et_Initialise());
   BarreCP2 p1(Direction(), Etiree(1.1)), p2(Direction(), Etiree(0.9));
   loi->IndiqueSaveResult(r1.get());
-  kvtest::DSigmaCP2(*loi, p1);
+  kvtest::DSigmaLoi(*loi, p1);
   loi->IndiqueSaveResult(r2.get());
-  kvtest::DSigmaCP2(*loi, p2);
+  kvtest::DSigmaLoi(*loi, p2);
   const Save& s1 = dynamic_cast<const Save&>(*r1);
   EXPECT_NE(s1.hsurh0, dynamic_cast<const Save&>(*r2).hsurh0);
   EXPECT_NEAR(loi->Eps33BH(r1.get()), 0.5 * (s1.hsurh0 * s1.hsurh0 - 1.), 1e-15);
@@ -429,7 +430,7 @@ TEST(LoiContraintesPlanesDouble, ConstruiteDepuisContraintesPlanes)
     BarreCP2 p(Direction(), Etiree(1.001));
     std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi.New_et_Initialise());
     loi.IndiqueSaveResult(rec.get());
-    kvtest::CaptureCout([&] { kvtest::DSigmaCP2(loi, p); });
+    kvtest::CaptureCout([&] { kvtest::DSigmaLoi(loi, p); });
     // the route through a given base lowers its frame with the metric at t: close only
     EXPECT_NEAR(p.Sigma_axiale(p.sigHH), E_cp2 * p.Almansi(), (direction ? 1e-2 : 1e-4) * E_cp2 * p.Almansi())
         << direction;
@@ -463,7 +464,7 @@ TEST(LoiContraintesPlanesDouble, CopieAvecFonctions)
   BarreCP2 p(Direction(), Etiree(1.01));
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(c.New_et_Initialise());
   c.IndiqueSaveResult(rec.get());
-  kvtest::DSigmaCP2(c, p);
+  kvtest::DSigmaLoi(c, p);
   EXPECT_NEAR(p.Sigma_axiale(p.sigHH), E_cp2 * p.Almansi(), 1e-6 * E_cp2);
 }
 
@@ -476,7 +477,7 @@ TEST(LoiContraintesPlanesDouble, EchecDuNewtonCalculDirect)
   BarreCP2 p(Direction(), Etiree(1.01));
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
   loi->IndiqueSaveResult(rec.get());
-  const std::string dit = kvtest::CaptureCout([&] { kvtest::DSigmaCP2(*loi, p); });
+  const std::string dit = kvtest::CaptureCout([&] { kvtest::DSigmaLoi(*loi, p); });
   EXPECT_NE(dit.find("\n non convergence sur l'algo de la resolution de sig22_33(bsurb0,hsurh0)=(0,0) "),
             std::string::npos)
       << dit;
@@ -539,9 +540,9 @@ TEST(LoiContraintesPlanesDouble, AucuneAllocationAChaud)
     Tenseur1HH sig;
     Tenseur1HHHH D;
     const long attendu = newton ? solveur : 0;
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { kvtest::DSigmaCP2(loi, p); }), attendu) << methode;
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { kvtest::SigmaCP2(loi, p, sig); }), attendu) << methode;
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { kvtest::UmatCP2(loi, p, sig, D); }), attendu) << methode;
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { kvtest::DSigmaLoi(loi, p); }), attendu) << methode;
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { kvtest::SigmaLoi(loi, p, sig); }), attendu) << methode;
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { kvtest::DSigmaDepsLoi(loi, p, sig, D); }), attendu) << methode;
   }
 }
 

@@ -119,6 +119,8 @@ TEST(LectureCP, ErreursDeLecture)
        "\nErreur : valeur incorrecte du type de contrainte lue !: RIEN_CONTRAINTE_MATHEMATIQUE \n"},
       {"mot_inconnu", BlocNewton(interne_isoelas, " nb_iteration_maxi_ 3 autre_ 5\n"), "",
        "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : autre_"},
+      {"valeur_illisible", BlocNewton(interne_isoelas, " nb_iteration_maxi_ vingt\n"), "",
+       "\n erreur de lecture inconnue  "},
       {"mot_cle_global", " NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 3\nmasse_volumique\n", "",
        " fin_parametres_reglage_Algo_Newton_ et par contre la ligne courante contient un mot cle global  "},
       {"thermo_physique", " NEWTON_LOCAL\n LOI_ISO_THERMO\n alphaT= 1.e-5 lambda= 0.2 cp= 1000\nfin_thermique_isotrope\n",

@@ -7,15 +7,16 @@
 #include <sstream>
 #include <string>
 
+#include "AppelsLoiEssai.h"
 #include "DeformationsPlanesLue.h"
-#include "PointMembraneDP.h"
+#include "PointMembraneEssai.h"
 #include "enums/Enum_categorie_loi_comp.h"
 #include "frame/ParaGlob.h"
 #include "nodes/LesReferences.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
 
-using kvtest_dp::PointMembraneDP;
+using kvtest::PointMembrane;
 using SaveDP = LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes;
 
 namespace {
@@ -25,8 +26,8 @@ const char* const bloc_thermo_dp =
     " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
     " fin_loi_deformation_plane\n";
 
-const kvtest_dp::Base2 G_dp = {{{1., 0.2, 0.3}, {-0.1, 0.9, 0.4}}};
-const kvtest_dp::Base2 g_dp = {{{1.05, 0.22, 0.31}, {-0.08, 0.93, 0.45}}};
+const kvtest::Base2 G_dp = {{{1., 0.2, 0.3}, {-0.1, 0.9, 0.4}}};
+const kvtest::Base2 g_dp = {{{1.05, 0.22, 0.31}, {-0.08, 0.93, 0.45}}};
 
 // The law's full restart record.
 std::string RecordLoiDP(LoiDeformationsPlanes& loi, int cas = 1)
@@ -48,9 +49,9 @@ std::string RecordPointDP(Loi_comp_abstraite::SaveResul& s)
 // A commited stress at the point of the law's record.
 void ChargeDP(LoiDeformationsPlanes& loi, Loi_comp_abstraite::SaveResul& rec)
 {
-  PointMembraneDP p(G_dp, G_dp, g_dp);
+  PointMembrane p(G_dp, G_dp, g_dp);
   loi.IndiqueSaveResult(&rec);
-  kvtest_dp::DSigmaDP(loi, p);
+  kvtest::DSigmaLoi(loi, p);
   rec.TdtversT();
 }
 

@@ -4,28 +4,59 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "AppelsLoiEssai.h"
 #include "DeformationsPlanesLue.h"
-#include "PointMembraneDP.h"
+#include "PointMembraneEssai.h"
 #include "frame/ParaGlob.h"
 #include "laws/elastic/Loi_iso_elas2D_D.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 #include "nodes/LesReferences.h"
+#include "tensors/ordre2/Tenseur2HH.h"
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 
-using kvtest_dp::Base2;
-using kvtest_dp::PointMembraneDP;
+using kvtest::Base2;
+using kvtest::PointMembrane;
 
 namespace {
 
 const double E_dp = 200000., nu_dp = 0.3;
 const double lambda_dp = E_dp * nu_dp / ((1. + nu_dp) * (1. - 2. * nu_dp));
+
+// Largest gap between the in-plane d_sigHH and central differences of the explicit stress
+// over the six degrees of freedom, relative to the largest variation (at least 1).
+double EcartTangenteDP(Loi_comp_abstraite& loi, PointMembrane& p, double h)
+{
+  kvtest::DSigmaLoi(loi, p);
+  std::array<Tenseur2HH, PointMembrane::NDDL> d;
+  for (int r = 0; r < PointMembrane::NDDL; ++r) d[r] = *p.d_sigHH(r + 1);
+  double ecart = 0., ref = 1.;
+  Tenseur2HH sp, sm;
+  for (int r = 1; r <= PointMembrane::NDDL; ++r)
+  {
+    p.Bouge(r, h);
+    kvtest::SigmaLoi(loi, p, sp);
+    p.Bouge(r, -2. * h);
+    kvtest::SigmaLoi(loi, p, sm);
+    p.Bouge(r, h);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j)
+      {
+        const double dn = (sp(i, j) - sm(i, j)) / (2. * h);
+        ecart = std::max(ecart, std::fabs(dn - d[r - 1](i, j)));
+        ref = std::max(ref, std::fabs(dn));
+      }
+  }
+  return ecart / ref;
+}
 
 struct CasPointDP
 {
@@ -64,12 +95,12 @@ double EcartRelDP(const TenseurHH& a, const TenseurHH& b)
 }
 
 // Checks the wrapper against ISOELAS2D_D at the point p, explicit and implicit.
-void CompareAuHookePlanDP(LoiDeformationsPlanes& dp, Loi_iso_elas2D_D& ref, PointMembraneDP& p,
+void CompareAuHookePlanDP(LoiDeformationsPlanes& dp, Loi_iso_elas2D_D& ref, PointMembrane& p,
                         LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes& rec)
 {
   Tenseur2HH s_dp, s_ref;
-  SigmaDP(dp, p, s_dp);
-  SigmaDP(ref, p, s_ref);
+  kvtest::SigmaLoi(dp, p, s_dp);
+  kvtest::SigmaLoi(ref, p, s_ref);
   EXPECT_LT(EcartRelDP(s_dp, s_ref), 1e-12);
   // sig33 = lambda tr eps, in the record only
   EXPECT_NEAR((*rec.l_sigoHH)(3, 3), lambda_dp * p.TraceEps(), 1e-9 * E_dp * std::fabs(p.TraceEps()) + 1e-12);
@@ -81,13 +112,13 @@ void CompareAuHookePlanDP(LoiDeformationsPlanes& dp, Loi_iso_elas2D_D& ref, Poin
     for (int j = 1; j <= 2; ++j) trace += s_dp(i, j) * p.gijBB(i, j);
   EXPECT_NEAR(rec.invariants_contraintes(1), trace, 1e-9 * std::fabs(trace));
 
-  DSigmaDP(dp, p);
+  kvtest::DSigmaLoi(dp, p);
   Tenseur2HH sig_impl = p.sigHH;
-  std::array<Tenseur2HH, PointMembraneDP::NDDL> d_dp;
-  for (int r = 0; r < PointMembraneDP::NDDL; ++r) d_dp[r] = *p.d_sigHH(r + 1);
-  DSigmaDP(ref, p);
+  std::array<Tenseur2HH, PointMembrane::NDDL> d_dp;
+  for (int r = 0; r < PointMembrane::NDDL; ++r) d_dp[r] = *p.d_sigHH(r + 1);
+  kvtest::DSigmaLoi(ref, p);
   EXPECT_LT(EcartRelDP(sig_impl, p.sigHH), 1e-12);
-  for (int r = 0; r < PointMembraneDP::NDDL; ++r)
+  for (int r = 0; r < PointMembrane::NDDL; ++r)
     EXPECT_LT(EcartRelDP(d_dp[r], *p.d_sigHH(r + 1)), 1e-10) << "ddl " << r + 1;
 }
 
@@ -101,7 +132,7 @@ TEST(LoiDeformationsPlanes, CommeLeHookeDeformationsPlanesAuPoint)
   for (const CasPointDP& c : points_dp)
   {
     SCOPED_TRACE(c.nom);
-    PointMembraneDP p(c.G, c.gt, c.g);
+    PointMembrane p(c.G, c.gt, c.g);
     std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(dp->New_et_Initialise());
     std::unique_ptr<Loi_comp_abstraite::SaveResul> rec_ref(ref.New_et_Initialise());
     dp->IndiqueSaveResult(rec.get());
@@ -116,7 +147,7 @@ TEST(LoiDeformationsPlanes, CommeLeHookeDeformationsPlanesLeLongDUnChemin)
   auto dp = SurIsoelasDP();
   Loi_iso_elas2D_D ref(E_dp, nu_dp);
   const CasPointDP& c = points_dp[1];
-  PointMembraneDP p(c.G, c.G, c.G);
+  PointMembrane p(c.G, c.G, c.G);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(dp->New_et_Initialise());
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec_ref(ref.New_et_Initialise());
   dp->IndiqueSaveResult(rec.get());
@@ -145,10 +176,10 @@ TEST(LoiDeformationsPlanes, MetriqueCompleteeParLaNormale)
   ParaGlob para(3);
   auto dp = SurIsoelasDP();
   const CasPointDP& c = points_dp[1];
-  PointMembraneDP p(c.G, c.gt, c.g);
+  PointMembrane p(c.G, c.gt, c.g);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(dp->New_et_Initialise());
   dp->IndiqueSaveResult(rec.get());
-  DSigmaDP(*dp, p);
+  kvtest::DSigmaLoi(*dp, p);
   const Met_abstraite::Impli& m = dp->Impli_3D();
   const TenseurBB* gBB[] = {m.gijBB_0, m.gijBB_t, m.gijBB_tdt};
   const TenseurHH* gHH[] = {m.gijHH_0, m.gijHH_t, m.gijHH_tdt};
@@ -162,11 +193,11 @@ TEST(LoiDeformationsPlanes, MetriqueCompleteeParLaNormale)
     {
       EXPECT_EQ((*gBB[t])(i, 3), 0.);
       EXPECT_EQ((*gHH[t])(i, 3), 0.);
-      for (int j = 1; j <= 2; ++j) EXPECT_DOUBLE_EQ((*gBB[t])(i, j), kvtest_dp::Gram(*g2[t])[i - 1][j - 1]);
+      for (int j = 1; j <= 2; ++j) EXPECT_DOUBLE_EQ((*gBB[t])(i, j), kvtest::Gram(*g2[t])[i - 1][j - 1]);
     }
     // the third vector is the unit normal
-    const kvtest_dp::V3 N = kvtest_dp::Vect((*g2[t])[0], (*g2[t])[1]);
-    for (int k = 1; k <= 3; ++k) EXPECT_NEAR((*gB[t])(3)(k), N[k - 1] / kvtest_dp::Norme(N), 1e-15);
+    const kvtest::V3 N = kvtest::Vect((*g2[t])[0], (*g2[t])[1]);
+    for (int k = 1; k <= 3; ++k) EXPECT_NEAR((*gB[t])(3)(k), N[k - 1] / kvtest::Norme(N), 1e-15);
   }
   EXPECT_DOUBLE_EQ(*m.jacobien_tdt, p.jacobien);
   EXPECT_DOUBLE_EQ(*m.jacobien_0, p.jacobien_0);
@@ -175,16 +206,16 @@ TEST(LoiDeformationsPlanes, MetriqueCompleteeParLaNormale)
   {
     EXPECT_EQ(dp->Eps_BB_3D()(i, 3), 0.);
     EXPECT_EQ(dp->Delta_eps_BB_3D()(i, 3), 0.);
-    for (int r = 1; r <= PointMembraneDP::NDDL; ++r) EXPECT_EQ(dp->D_eps_BB_3D()(r)(i, 3), 0.);
+    for (int r = 1; r <= PointMembrane::NDDL; ++r) EXPECT_EQ(dp->D_eps_BB_3D()(r)(i, 3), 0.);
   }
   EXPECT_DOUBLE_EQ(dp->Eps_BB_3D()(1, 2), p.epsBB(1, 2));
 
   // variation of the normal against central differences
   const double h = 1e-6;
   Tenseur2HH s;
-  for (int r = 1; r <= PointMembraneDP::NDDL; ++r)
+  for (int r = 1; r <= PointMembrane::NDDL; ++r)
   {
-    DSigmaDP(*dp, p);
+    kvtest::DSigmaLoi(*dp, p);
     double d[3], dual[3];
     for (int k = 1; k <= 3; ++k)
     {
@@ -193,10 +224,10 @@ TEST(LoiDeformationsPlanes, MetriqueCompleteeParLaNormale)
     }
     double plus[3], moins[3];
     p.Bouge(r, h);
-    SigmaDP(*dp, p, s);
+    kvtest::SigmaLoi(*dp, p, s);
     for (int k = 1; k <= 3; ++k) plus[k - 1] = (*dp->Expli_3D().giB_tdt)(3)(k);
     p.Bouge(r, -2. * h);
-    SigmaDP(*dp, p, s);
+    kvtest::SigmaLoi(*dp, p, s);
     for (int k = 1; k <= 3; ++k) moins[k - 1] = (*dp->Expli_3D().giB_tdt)(3)(k);
     p.Bouge(r, h);
     for (int k = 0; k < 3; ++k)
@@ -228,10 +259,10 @@ TEST(LoiDeformationsPlanes, TangenteContreDifferencesCentrees)
     for (const CasPointDP& c : points_dp)
     {
       SCOPED_TRACE(c.nom);
-      PointMembraneDP p(c.G, c.gt, c.g);
+      PointMembrane p(c.G, c.gt, c.g);
       std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(l.loi.New_et_Initialise());
       l.loi.IndiqueSaveResult(rec.get());
-      EXPECT_LT(kvtest_dp::EcartTangenteDP(l.loi, p, 1e-6), 1e-6);
+      EXPECT_LT(EcartTangenteDP(l.loi, p, 1e-6), 1e-6);
     }
   }
 }
@@ -276,26 +307,26 @@ TEST(LoiDeformationsPlanes, CopieSurSonPropreStockage)
 {
   ParaGlob para(3);
   const CasPointDP& c = points_dp[1];
-  PointMembraneDP p(c.G, c.gt, c.g);
+  PointMembrane p(c.G, c.gt, c.g);
   auto source = SurIsoelasDP();
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(source->New_et_Initialise());
   source->IndiqueSaveResult(rec.get());
-  DSigmaDP(*source, p);
+  kvtest::DSigmaLoi(*source, p);
   const Tenseur2HH attendu = p.sigHH;
-  std::array<Tenseur2HH, PointMembraneDP::NDDL> d_attendu;
-  for (int r = 0; r < PointMembraneDP::NDDL; ++r) d_attendu[r] = *p.d_sigHH(r + 1);
+  std::array<Tenseur2HH, PointMembrane::NDDL> d_attendu;
+  for (int r = 0; r < PointMembrane::NDDL; ++r) d_attendu[r] = *p.d_sigHH(r + 1);
   std::unique_ptr<LoiDeformationsPlanes> copie(static_cast<LoiDeformationsPlanes*>(source->Nouvelle_loi_identique()));
   const Met_abstraite::Impli& m = copie->Impli_3D();
   EXPECT_NE(m.giB_tdt, source->Impli_3D().giB_tdt);
   EXPECT_NE(m.d_gijBB_tdt, source->Impli_3D().d_gijBB_tdt);
-  ASSERT_EQ(m.d_gijBB_tdt->Taille(), PointMembraneDP::NDDL);
+  ASSERT_EQ(m.d_gijBB_tdt->Taille(), PointMembrane::NDDL);
   EXPECT_NE((*m.d_gijBB_tdt)(1), (*source->Impli_3D().d_gijBB_tdt)(1));
   source.reset();
   copie->IndiqueSaveResult(rec.get());
   p.sigHH.Inita(0.);
-  DSigmaDP(*copie, p);
+  kvtest::DSigmaLoi(*copie, p);
   EXPECT_EQ(EcartRelDP(p.sigHH, attendu), 0.);
-  for (int r = 0; r < PointMembraneDP::NDDL; ++r) EXPECT_EQ(EcartRelDP(*p.d_sigHH(r + 1), d_attendu[r]), 0.);
+  for (int r = 0; r < PointMembrane::NDDL; ++r) EXPECT_EQ(EcartRelDP(*p.d_sigHH(r + 1), d_attendu[r]), 0.);
 }
 
 namespace {
@@ -332,12 +363,12 @@ TEST(LoiDeformationsPlanes, RepriseThermodependanteDonneSaTemperature)
   relue.RepercuteChangeTemperature(TEMPS_tdt);
   Loi_iso_elas2D_D ref(190000., nu_dp);
   const CasPointDP& c = points_dp[1];
-  PointMembraneDP p(c.G, c.gt, c.g);
+  PointMembrane p(c.G, c.gt, c.g);
   std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(relue.New_et_Initialise()), rec_ref(ref.New_et_Initialise());
   relue.IndiqueSaveResult(rec.get());
   ref.IndiqueSaveResult(rec_ref.get());
   Tenseur2HH s, s_ref;
-  SigmaDP(relue, p, s);
-  SigmaDP(ref, p, s_ref);
+  kvtest::SigmaLoi(relue, p, s);
+  kvtest::SigmaLoi(ref, p, s_ref);
   EXPECT_LT(EcartRelDP(s, s_ref), 1e-12);
 }

@@ -1,0 +1,27 @@
+#include "laws/plane_stress_wrappers/ReglagesNewtonEnveloppe.h"
+
+#include <iostream>
+
+#include "frame/MotCle.h"
+
+void ReglagesNewtonEnveloppe::Erreur_lecture(UtilLecture* entreePrinc)
+{
+  std::cout << "\n erreur de lecture inconnue  ";
+  entreePrinc->MessageBuffer(
+      "** erreur4 des parametres de reglage de l'algoritheme de Newton de la loi de comportement de "
+      "contraintes planes**");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+void ReglagesNewtonEnveloppe::Verifie_mot_cle_global(UtilLecture* entreePrinc, MotCle& motCle)
+{
+  if (motCle.SimotCle(entreePrinc->ligne_filtree))
+  {
+    std::cout << "\n erreur de lecture des parametre de reglage de l'algorithme de Newton: on n'a pas trouve le "
+                 "mot cle "
+              << " fin_parametres_reglage_Algo_Newton_ et par contre la ligne courante contient un mot cle global  ";
+    entreePrinc->MessageBuffer(
+        "** erreur5 des parametres de reglage de la loi de comportement de contraintes planes**");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+}
