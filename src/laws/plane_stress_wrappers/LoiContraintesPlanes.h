@@ -258,6 +258,12 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
                          const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
                          const Met_abstraite::Umat_cont* ex_umat);
 
+  // Opening of the three entries: outputs reset, trace (titre first), 3D stress at t, the
+  // inner law told its record, point and strain; returns the display level.
+  int Debut_entree(const char* titre, const TenseurHH& sigHH_t, const TenseurBB& DepsBB, const TenseurBB& epsBB_tdt,
+                   const TenseurBB& delta_epsBB, const BaseB* giB, const BaseH* giH, EnergieMeca& energ,
+                   double& K_sortie, double& G_sortie);
+
   // Condensation of the thickness direction of d_sigma_deps_3D into d_sigma_deps_2D:
   // D^abcd - D^ab33 D^33cd / D^3333 when |D^3333| > 1e-12, else the in-plane components.
   void Condensation_dsigma_deps();

@@ -100,6 +100,29 @@ double Contracte_cp(const Tenseur3HHHH& D, int a, int b, const TenseurBB& e)
 
 }  // namespace
 
+// The opening of the three entries: outputs reset, the entry's trace, the 3D stress at t,
+// and the inner law told its record, the point and the strain. Returns the display level.
+int LoiContraintesPlanes::Debut_entree(const char* titre, const TenseurHH& sigHH_t, const TenseurBB& DepsBB,
+                                       const TenseurBB& epsBB_tdt, const TenseurBB& delta_epsBB, const BaseB* giB,
+                                       const BaseH* giH, EnergieMeca& energ, double& K_sortie, double& G_sortie)
+{
+  K_sortie = G_sortie = 0.;
+  energ.Inita(0.);
+  const int niveau = Permet_affichage();
+  if (niveau > 3)
+  {
+    std::cout << titre;
+    Signature_pti_encours(std::cout);
+    Trace_entree_cp("", epsBB_tdt, DepsBB, delta_epsBB, sigHH_t, giB, giH);
+  }
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  Bloc_3D_cp(sig_HH_t_3D, sigHH_t);
+  loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
+  loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
+  loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
+  return niveau;
+}
+
 // ------------------------------------------------------------------ explicit
 
 void LoiContraintesPlanes::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB&,
@@ -109,21 +132,10 @@ void LoiContraintesPlanes::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB,
                                           const EnergieMeca&, double& K_sortie, double& G_sortie,
                                           const Met_abstraite::Expli_t_tdt& ex)
 {
-  K_sortie = G_sortie = 0.;
-  energ.Inita(0.);
-  const int niveau = Permet_affichage();
-  if (niveau > 3)
-  {
-    std::cout << "\n  --- LoiContraintesPlanes::Calcul_SigmaHH --- ";
-    Signature_pti_encours(std::cout);
-    Trace_entree_cp("", epsBB_tdt, DepsBB, delta_epsBB, sigHH_t, ex.giB_tdt, ex.giH_tdt);
-  }
+  const int niveau = Debut_entree("\n  --- LoiContraintesPlanes::Calcul_SigmaHH --- ", sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, ex.giB_tdt, ex.giH_tdt,
+                                  energ, K_sortie, G_sortie);
   SaveResul_LoiContraintesPlanes& save = Save_en_cours();
-  Bloc_3D_cp(sig_HH_t_3D, sigHH_t);
   const double h_stocke = save.hsurh0;
-  loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
-  loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
-  loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
 
   bool direct = true;
   if (type_de_contrainte == NEWTON_LOCAL)
@@ -192,23 +204,12 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
     Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca&, double& K_sortie, double& G_sortie,
     const Met_abstraite::Impli& ex)
 {
-  K_sortie = G_sortie = 0.;
-  energ.Inita(0.);
-  const int niveau = Permet_affichage();
-  if (niveau > 3)
-  {
-    std::cout << "\n  --- LoiContraintesPlanes::Calcul_DsigmaHH_tdt --- ";
-    Signature_pti_encours(std::cout);
-    Trace_entree_cp("", epsBB_tdt, DepsBB, delta_epsBB, sigHH_t, ex.giB_tdt, ex.giH_tdt);
-  }
   const int nb_ddl = d_sigHH.Taille();
   if (d_sig_HH_3D.Taille() != nb_ddl) Dimensionne(d_sig_HH_3D, d_sig_HH_3D_P, nb_ddl);
+  const int niveau = Debut_entree("\n  --- LoiContraintesPlanes::Calcul_DsigmaHH_tdt --- ", sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, ex.giB_tdt, ex.giH_tdt,
+                                  energ, K_sortie, G_sortie);
   SaveResul_LoiContraintesPlanes& save = Save_en_cours();
-  Bloc_3D_cp(sig_HH_t_3D, sigHH_t);
   const double h_stocke = save.hsurh0;
-  loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
-  loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
-  loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
 
   bool direct = true;
   bool repli = false;
@@ -339,21 +340,10 @@ void LoiContraintesPlanes::Calcul_dsigma_deps(bool, TenseurHH& sigHH_t, TenseurB
                                               const EnergieMeca&, double& K_sortie, double& G_sortie,
                                               const Met_abstraite::Umat_cont& ex)
 {
-  K_sortie = G_sortie = 0.;
-  energ.Inita(0.);
-  const int niveau = Permet_affichage();
-  if (niveau > 3)
-  {
-    std::cout << "\n  --- LoiContraintesPlanes::Calcul_dsigma_deps --- ";
-    Signature_pti_encours(std::cout);
-    Trace_entree_cp("", epsBB_tdt, DepsBB, delta_epsBB, sigHH_t, ex.giB_tdt, ex.giH_tdt);
-  }
+  const int niveau = Debut_entree("\n  --- LoiContraintesPlanes::Calcul_dsigma_deps --- ", sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, ex.giB_tdt, ex.giH_tdt,
+                                  energ, K_sortie, G_sortie);
   SaveResul_LoiContraintesPlanes& save = Save_en_cours();
-  Bloc_3D_cp(sig_HH_t_3D, sigHH_t);
   const double h_stocke = save.hsurh0;
-  loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
-  loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
-  loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
 
   bool direct = true;
   bool repli = false;
