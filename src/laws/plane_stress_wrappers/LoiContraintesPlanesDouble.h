@@ -243,6 +243,9 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   // dual (two_vectors: V3 normal to the element's two vectors).
   void Repere_transverse(const BaseB& base_element, Deformation::Stmet& repere, BaseB& giB, BaseH& giH,
                          bool umat);
+  // The frames at 0 (built at the point's first call, else read back), t and t+dt.
+  void Reperes_transverses(SaveCP2& save, bool premier_repere, const BaseB& giB_0, const BaseB& giB_t,
+                           const BaseB& giB_tdt, bool umat);
   // Diagonal (2,2), (3,3) of the metrics, first-call rule, scaling by the ratios;
   // returns true on the first computation of the point.
   bool Ratios_sur_metrique(SaveCP2& save, bool umat);

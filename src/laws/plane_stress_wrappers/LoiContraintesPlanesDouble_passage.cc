@@ -221,20 +221,7 @@ void LoiContraintesPlanesDouble::Passage_metrique_ordre1_vers_3(const Met_abstra
   // the time-0 quantities are taken at every call: the law serves every point
   const bool premier_repere = save.meti_ref_00.Vide();
   impli_3D.Passage_de_Ordre1_vers_Ordre3(ex, true, 0);
-  if (premier_repere)
-  {
-    save.meti_ref_tdt = save.meti_ref_t = save.meti_ref_00 = Deformation::Stmet(3, 3);
-    Repere_transverse(*ex.giB_0, save.meti_ref_00, giB_0_3D, giH_0_3D, false);
-  }
-  else
-    for (int a = 2; a <= 3; ++a)
-      for (int k = 1; k <= 3; ++k)
-      {
-        giB_0_3D.CoordoB(a)(k) = save.meti_ref_00.GiB(a, k);
-        giH_0_3D.CoordoH(a)(k) = save.meti_ref_00.GiH(a, k);
-      }
-  Repere_transverse(*ex.giB_t, save.meti_ref_t, giB_t_3D, giH_t_3D, false);
-  Repere_transverse(*ex.giB_tdt, save.meti_ref_tdt, giB_tdt_3D, giH_tdt_3D, false);
+  Reperes_transverses(save, premier_repere, *ex.giB_0, *ex.giB_t, *ex.giB_tdt, false);
   const bool premier = Ratios_sur_metrique(save, false);
   if (save.d_hsurh0.Taille() != nb_ddl)
     save.d_hsurh0.Change_taille(nb_ddl);
@@ -291,20 +278,7 @@ void LoiContraintesPlanesDouble::Passage_metrique_ordre1_vers_3(const Met_abstra
   Relie_metriques();
   const bool premier_repere = save.meti_ref_00.Vide();
   expli_3D.Passage_de_Ordre1_vers_Ordre3(ex, true, 0);
-  if (premier_repere)
-  {
-    save.meti_ref_tdt = save.meti_ref_t = save.meti_ref_00 = Deformation::Stmet(3, 3);
-    Repere_transverse(*ex.giB_0, save.meti_ref_00, giB_0_3D, giH_0_3D, false);
-  }
-  else
-    for (int a = 2; a <= 3; ++a)
-      for (int k = 1; k <= 3; ++k)
-      {
-        giB_0_3D.CoordoB(a)(k) = save.meti_ref_00.GiB(a, k);
-        giH_0_3D.CoordoH(a)(k) = save.meti_ref_00.GiH(a, k);
-      }
-  Repere_transverse(*ex.giB_t, save.meti_ref_t, giB_t_3D, giH_t_3D, false);
-  Repere_transverse(*ex.giB_tdt, save.meti_ref_tdt, giB_tdt_3D, giH_tdt_3D, false);
+  Reperes_transverses(save, premier_repere, *ex.giB_0, *ex.giB_t, *ex.giB_tdt, false);
   Ratios_sur_metrique(save, false);
 }
 
@@ -317,22 +291,30 @@ void LoiContraintesPlanesDouble::Passage_metrique_ordre1_vers_3(const Met_abstra
   Relie_metriques();
   const bool premier_repere = save.meti_ref_00.Vide();
   umat_cont_3D.Passage_de_Ordre1_vers_Ordre3(ex, true, 0);
+  Reperes_transverses(save, premier_repere, *ex.giB_0, *ex.giB_t, *ex.giB_tdt, true);
+  Ratios_sur_metrique(save, true);
+}
+
+// The frames at 0, t and t+dt: at the point's first call the frame at 0 is built and stored,
+// then it is read back from the record (the first vector too for the exchange record).
+void LoiContraintesPlanesDouble::Reperes_transverses(SaveCP2& save, bool premier_repere, const BaseB& giB_0,
+                                                     const BaseB& giB_t, const BaseB& giB_tdt, bool umat)
+{
   if (premier_repere)
   {
     save.meti_ref_tdt = save.meti_ref_t = save.meti_ref_00 = Deformation::Stmet(3, 3);
-    Repere_transverse(*ex.giB_0, save.meti_ref_00, giB_0_3D, giH_0_3D, true);
+    Repere_transverse(giB_0, save.meti_ref_00, giB_0_3D, giH_0_3D, umat);
   }
   else
-    for (int a = 1; a <= 3; ++a)
+    for (int a = umat ? 1 : 2; a <= 3; ++a)
       for (int k = 1; k <= 3; ++k)
       {
         if (a > 1)
           giB_0_3D.CoordoB(a)(k) = save.meti_ref_00.GiB(a, k);
         giH_0_3D.CoordoH(a)(k) = save.meti_ref_00.GiH(a, k);
       }
-  Repere_transverse(*ex.giB_t, save.meti_ref_t, giB_t_3D, giH_t_3D, true);
-  Repere_transverse(*ex.giB_tdt, save.meti_ref_tdt, giB_tdt_3D, giH_tdt_3D, true);
-  Ratios_sur_metrique(save, true);
+  Repere_transverse(giB_t, save.meti_ref_t, giB_t_3D, giH_t_3D, umat);
+  Repere_transverse(giB_tdt, save.meti_ref_tdt, giB_tdt_3D, giH_tdt_3D, umat);
 }
 
 // ------------------------------------------------------------------ strains
