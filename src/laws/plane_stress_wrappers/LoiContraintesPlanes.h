@@ -208,7 +208,7 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // The uniaxial wrapper built from a plane-stress one takes over its settings and work.
   friend class LoiContraintesPlanesDouble;
 
-  // ---- 40.106: passage of metric and strains from 2D to 3D
+  // ---- passage of metric and strains from 2D to 3D
   // Fills the 3D work metric from ex with unit third vectors; returns the matching record.
   const Met_abstraite::Expli_t_tdt& Passage_metrique_ordre2_vers_3(const Met_abstraite::Expli_t_tdt& ex);
   const Met_abstraite::Impli& Passage_metrique_ordre2_vers_3(const Met_abstraite::Impli& ex);
@@ -244,7 +244,7 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // Mises strain is max(its value at t, the current one).
   void Calcul_invariants_et_def_cumul();
 
-  // ---- 40.107: thickness equation and local Newton
+  // ---- thickness equation and local Newton
   // Clips h to [mini_hsurh0, maxi_hsurh0]; true when it changed it.
   bool Limitation_h(double& h);
   // sig^33 at h/h0 = x(1); err -1 when x(1) had to be clipped, else 1.

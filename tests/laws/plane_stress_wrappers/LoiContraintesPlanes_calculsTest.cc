@@ -384,7 +384,7 @@ TEST(CalculsCP, PerturbationEtMethodesSansResolution)
   }
 }
 
-// C5: a root beyond maxi_hsurh0 accepted because the residual at the clipped ratio is within
+// A root beyond maxi_hsurh0 accepted because the residual at the clipped ratio is within
 // the tolerance is stored clipped, with the stress and tangent of that ratio.
 TEST(CalculsCP, RacineBorneeAvantDEtreStockee)
 {

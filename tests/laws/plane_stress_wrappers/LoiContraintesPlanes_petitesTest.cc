@@ -15,7 +15,7 @@
 
 namespace {
 
-// C4: the thickness strain comes from the record given, not from the last computation.
+// The thickness strain comes from the record given, not from the last computation.
 TEST(PetitesCP, Eps33DuRecordDonne)
 {
   DonneesCP d(BlocNewton(interne_isoelas));
