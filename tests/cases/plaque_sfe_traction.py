@@ -9,8 +9,10 @@ edge facing a in the neighbouring triangle, or vertex a itself on the border. Th
 is homogeneous and flat:
     sigma_xx = F / (W e),  u_x = sigma_xx x / E,  u_y = -nu sigma_xx y / E,
 which the calculation, geometrically nonlinear with a strain of 1e-6, reproduces within
-5e-6; twice the thickness halves the displacements.
+5e-6; twice the thickness halves the displacements. The plate is run with ISOELAS2D_C, then
+with LOI_CONTRAINTES_PLANES over ISOELAS (the thickness ratio solved at each point).
 """
+import itertools
 import os
 
 import kvcases as kv
@@ -50,10 +52,20 @@ def maillage(rep, racine, interpolation):
     return coords, texte
 
 
-def commande(maillage_texte, e, F):
+# the law of the plate: plane-stress Hooke, or the plane-stress wrapper over the 3D Hooke law
+LOIS = {
+    "ISOELAS2D_C": "  PLAQUE ISOELAS2D_C\n    %r %r\n" % (E, NU),
+    "LOI_CONTRAINTES_PLANES": ("  PLAQUE LOI_CONTRAINTES_PLANES\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
+                               "      tolerance_residu_ 1.e-10 tolerance_residu_rel_ 0.\n"
+                               "    fin_parametres_reglage_Algo_Newton_\n"
+                               "    ISOELAS\n      %r %r\n  fin_loi_contrainte_plane\n" % (E, NU)),
+}
+
+
+def commande(maillage_texte, e, F, loi):
     f = F / NY  # force of an inner node of the loaded edge
     return ("dimension 3\nTYPE_DE_CALCUL\nnon_dynamique\n" + maillage_texte
-            + "choix_materiaux\n  E_TOUT PLAQUE\nmateriaux\n  PLAQUE ISOELAS2D_C\n    %r %r\n" % (E, NU)
+            + "choix_materiaux\n  E_TOUT PLAQUE\nmateriaux\n" + LOIS[loi]
             + "masse_volumique\n  E_TOUT 7.8e-9\n"
             + "epaisseurs\n  E_TOUT %r\n" % e
             + "charges\n  N_DROITE_BOUTS PONCTUELLE %r 0. 0.\n  N_DROITE_MILIEU PONCTUELLE %r 0. 0.\n"
@@ -68,27 +80,26 @@ def main():
     ech = kv.Echecs()
     e0 = 0.5
     F = EPS * E * W * e0  # sigma_xx = E EPS with the thickness e0
-    for interpolation in ("SFE1", "SFE3"):
-        for e in (e0, 2 * e0):
-            nom = "plaque_%s_%g" % (interpolation, e)
-            rep = kv.dossier(nom)
-            coords, texte = maillage(rep, "plaque", interpolation)
-            kv.ecrit(os.path.join(rep, "plaque.info"), commande(texte, e, F))
-            code, sortie = kv.lance(exe, rep, "plaque")
-            ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
-            if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
-                continue
-            u = kv.lit_dpl(os.path.join(rep, "plaque1_dpl.points"))
-            ech.verifie(len(u) == len(coords), "%s: %d noeuds dans le _dpl.points" % (nom, len(u)))
-            sigma = F / (W * e)
-            echelle = sigma / E * L
-            for n, ((x, y), ua) in enumerate(zip(coords, u), 1):
-                ux, uy = sigma * x / E, -NU * sigma * y / E
-                ech.verifie(abs(ua[0] - ux) <= 5e-6 * echelle and abs(ua[1] - uy) <= 5e-6 * echelle
-                            and abs(ua[2]) <= 1e-12 * echelle,
-                            "%s: noeud %d u = (%.12g, %.12g, %.12g), exact (%.12g, %.12g, 0)"
-                            % (nom, n, ua[0], ua[1], ua[2], ux, uy))
-            print("%s: allongement %.6g, exact %.6g" % (nom, u[noeud(NX, 0) - 1][0], sigma * L / E))
+    for loi, interpolation, e in itertools.product(LOIS, ("SFE1", "SFE3"), (e0, 2 * e0)):
+        nom = "plaque_%s_%g_%s" % (interpolation, e, loi)
+        rep = kv.dossier(nom)
+        coords, texte = maillage(rep, "plaque", interpolation)
+        kv.ecrit(os.path.join(rep, "plaque.info"), commande(texte, e, F, loi))
+        code, sortie = kv.lance(exe, rep, "plaque")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+        if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            continue
+        u = kv.lit_dpl(os.path.join(rep, "plaque1_dpl.points"))
+        ech.verifie(len(u) == len(coords), "%s: %d noeuds dans le _dpl.points" % (nom, len(u)))
+        sigma = F / (W * e)
+        echelle = sigma / E * L
+        for n, ((x, y), ua) in enumerate(zip(coords, u), 1):
+            ux, uy = sigma * x / E, -NU * sigma * y / E
+            ech.verifie(abs(ua[0] - ux) <= 5e-6 * echelle and abs(ua[1] - uy) <= 5e-6 * echelle
+                        and abs(ua[2]) <= 1e-12 * echelle,
+                        "%s: noeud %d u = (%.12g, %.12g, %.12g), exact (%.12g, %.12g, 0)"
+                        % (nom, n, ua[0], ua[1], ua[2], ux, uy))
+        print("%s: allongement %.6g, exact %.6g" % (nom, u[noeud(NX, 0) - 1][0], sigma * L / E))
     ech.fin()
 
 
