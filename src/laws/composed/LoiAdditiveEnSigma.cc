@@ -18,7 +18,9 @@
 #include "functions/courbes/Courbe1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "nodes/Noeud.h"
 #include "points/LesPtIntegMecaInterne.h"
+#include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre4/TenseurQ.h"
 
@@ -204,8 +206,51 @@ Loi_comp_abstraite::SaveResul* LoiAdditiveEnSigma::New_et_Initialise()
 void LoiAdditiveEnSigma::Activation_donnees(Tableau<Noeud*>& tabnoeud, bool dilat, LesPtIntegMecaInterne& lesPtMeca)
 {
   if (avec_ponderation)
-    for (Ponderation& p : list_ponderation)
-      p.Activation_donnees(tabnoeud, dilat, lesPtMeca);
+  {
+    const Ddl_enum_etendu invariants_eps[] = {Ddl_enum_etendu("def_duale_mises"), Ddl_enum_etendu("Spherique_eps"),
+                                              Ddl_enum_etendu("def_equivalente"),
+                                              Ddl_enum_etendu("def_duale_mises_maxi"),
+                                              Ddl_enum_etendu("vitesse_def_equivalente")};
+    const Ddl_enum_etendu spherique_sig("Spherique_sig");
+    for (const Ponderation& p : list_ponderation)
+      for (int k = 1; k <= p.Const_Type_grandeur().Taille(); ++k)
+      {
+        const Ddl_enum_etendu& q = p.Const_Type_grandeur()(k);
+        if (p.Const_Valeur_aux_noeuds()(k))
+        {
+          for (int n = 1; n <= tabnoeud.Taille(); ++n)
+          {
+            if (!tabnoeud(n)->Existe_ici(q.Enum()))
+            {
+              std::cout << "\n erreur: la grandeur " << q.Nom_plein() << " n'existe pas "
+                        << " il n'est pas possible d'utiliser une loi additive ponderee avec cette grandeur "
+                        << " il manque sans doute des donnees aux noeuds !!! "
+                        << "\n LoiAdditiveEnSigma::Activation_donnees(...";
+              Sortie(1);
+            }
+            tabnoeud(n)->Met_en_service(q.Enum());
+          }
+          continue;
+        }
+        if (lesPtMeca.NbPti() == 0)
+        {
+          std::cout << "\n *** erreur la loi additive ponderee ne peut pas s'utiliser ici telle quelle ***"
+                    << " demander une modification ! "
+                    << "\n \tLoiAdditiveEnSigma::Activation_donnees(.. " << std::endl;
+          Sortie(1);
+        }
+        if (std::find(std::begin(invariants_eps), std::end(invariants_eps), q) != std::end(invariants_eps))
+          for (int n = 1; n <= lesPtMeca.NbPti(); ++n)
+            lesPtMeca(n).Change_statut_Invariants_deformation(true);
+        else if (q == spherique_sig)
+          for (int n = 1; n <= lesPtMeca.NbPti(); ++n)
+            lesPtMeca(n).Change_statut_Invariants_contrainte(true);
+        else if (q.Enum() != EPS11)
+          std::cout << "\n erreur, le type de proportion " << q.Nom_plein() << " n'est pas disponible "
+                    << " pour l'instant au point d'integration ! "
+                    << "\n LoiAdditiveEnSigma::Activation_donnees(.... ";
+      }
+  }
   for (Loi_comp_abstraite* l : lois_internes)
     l->Activation_donnees(tabnoeud, dilat, lesPtMeca);
   Activ_donnees(tabnoeud, dilat, lesPtMeca);

@@ -5,9 +5,16 @@
 #include <cmath>
 #include <iostream>
 
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/VariablesTemps.h"
 #include "frame/Verif.h"
+#include "functions/courbes/Courbe1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
+#include "kinematics/Deformation.h"
+#include "laws/thermal/ThermoDonnee.h"
+#include "points/PtIntegMecaInterne.h"
 #include "laws/composed/LoiAdditiveEnSigma.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -57,6 +64,98 @@ void LoiAdditiveEnSigma::Prepare_tenseurs(SaveResul_LoiAdditiveEnSigma& save, co
 
 // ------------------------------------------------------------------ weights
 
+namespace {
+
+// The derived quantities a weighting may take at the point.
+struct GrandeursPoidsAdd
+{
+  Ddl_enum_etendu def_equivalente{"def_equivalente"};
+  Ddl_enum_etendu def_duale_mises{"def_duale_mises"};
+  Ddl_enum_etendu def_duale_mises_maxi{"def_duale_mises_maxi"};
+  Ddl_enum_etendu vitesse_def_equivalente{"vitesse_def_equivalente"};
+  Ddl_enum_etendu spherique_eps{"Spherique_eps"};
+  Ddl_enum_etendu spherique_sig{"Spherique_sig"};
+};
+
+const GrandeursPoidsAdd& Grandeurs_poids_add()
+{
+  static const GrandeursPoidsAdd g;
+  return g;
+}
+
+// The product of the curves of p at the current values of their quantities; a quantity
+// the point cannot give leaves its factor out, after a message.
+double Poids_courbes_add(const Ponderation& p, const PtIntegMecaInterne& pt, const Deformation& def, Enum_dure temps,
+                         const ThermoDonnee& dTP)
+{
+  const GrandeursPoidsAdd& g = Grandeurs_poids_add();
+  double f = 1.;
+  for (int k = 1; k <= p.Const_Type_grandeur().Taille(); ++k)
+  {
+    const Ddl_enum_etendu& q = p.Const_Type_grandeur()(k);
+    double x = 0.;
+    if (p.Const_Valeur_aux_noeuds()(k))
+      x = def.DonneeInterpoleeScalaire(q.Enum(), temps);
+    else if (q.Nom_vide())
+    {
+      if (q.Enum() == EPS11)
+        x = pt.EpsBB_const()(1, 1);
+      else if (q.Enum() == PROP_CRISTA)
+      {
+        if (dTP.TauxCrista() == nullptr)
+        {
+          std::cout << "\n erreur, le taux de cristalinite n'est pas disponible au point d'integration "
+                    << "\n LoiAdditiveEnSigma::CalculGrandeurTravail(.... ";
+          continue;
+        }
+        x = *dTP.TauxCrista();
+      }
+      else
+      {
+        std::cout << "\n erreur, le type de proportion " << q.Nom_plein() << " n'est pas disponible "
+                  << " pour l'instant au point d'integration ! "
+                  << "\n LoiAdditiveEnSigma::CalculGrandeurTravail(.... ";
+        continue;
+      }
+    }
+    else if (q == g.def_equivalente)
+      x = pt.Deformation_equi_const()(1);
+    else if (q == g.def_duale_mises)
+      x = pt.Deformation_equi_const()(2);
+    else if (q == g.def_duale_mises_maxi)
+      x = pt.Deformation_equi_const()(3);
+    else if (q == g.vitesse_def_equivalente)
+    {
+      const double dt = ParaGlob::Variables_de_temps()->IncreTempsCourant();
+      double inv_dt = 0.;
+      if (std::fabs(dt) < ConstMath::trespetit)
+      {
+        if (dt < 0.)
+          std::cout << "\n le pas de temps est négatif !! ";
+        inv_dt = ConstMath::tresgrand;
+      }
+      else
+        inv_dt = 1. / dt;
+      x = pt.Deformation_equi_const()(4) * inv_dt;
+    }
+    else if (q == g.spherique_eps)
+      x = pt.EpsInvar_const()(1);
+    else if (q == g.spherique_sig)
+      x = pt.SigInvar_const()(1);
+    else
+    {
+      std::cout << "\n erreur, le type de proportion " << q.Nom_plein() << " n'est pas disponible "
+                << " pour l'instant au point d'integration ! "
+                << "\n LoiAdditiveEnSigma::CalculGrandeurTravail(.... ";
+      continue;
+    }
+    f *= p.Const_C_proport()(k)->Valeur(x);
+  }
+  return f;
+}
+
+}  // namespace
+
 void LoiAdditiveEnSigma::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def,
                                                Enum_dure temps, const ThermoDonnee& dTP,
                                                const Met_abstraite::Impli* ex_impli,
@@ -69,7 +168,7 @@ void LoiAdditiveEnSigma::CalculGrandeurTravail(const PtIntegMecaInterne& ptintme
   if (avec_ponderation)
   {
     for (size_t i = 0; i < list_ponderation.size() && i < save.f_ponder.size(); ++i)
-      save.f_ponder[i] = list_ponderation[i].CalculPonderMultiplicatif(ptintmeca, def, temps, dTP);
+      save.f_ponder[i] = Poids_courbes_add(list_ponderation[i], ptintmeca, def, temps, dTP);
     for (size_t i = 0; i < list_ponder_locale.size() && i < save.f_ponder.size(); ++i)
       if (list_ponder_locale[i] != nullptr)
       {

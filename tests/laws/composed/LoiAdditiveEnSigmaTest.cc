@@ -11,8 +11,11 @@
 #include "AdditiveEssai.h"
 #include "DeformationVide.h"
 #include "NombreAllocations.h"
+#include "PointThermique.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 #include "laws/thermal/ThermoDonnee.h"
+#include "nodes/Noeud.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "points/PtIntegMecaInterne.h"
 
 using additest::AdditiveLue;
@@ -262,4 +265,82 @@ TEST(LoiAdditiveEnSigma, SansAllocationAChaud)
   });
   EXPECT_EQ(n, 0);
   EXPECT_GT(NormeMax(VersMat(sig)), 1e-3);
+}
+
+// The curve factor of each point quantity (curve lin: 1 + 2x): the strain component,
+// the crystallinity (missing: message, factor left out), the equivalent strain, its rate
+// over a zero time step (1e16 as 1/dt); the product with a local function of the time.
+TEST(LoiAdditiveEnSigma, PoidsDesGrandeursDuPoint)
+{
+  thermotest::Probleme pb(0.);  // a zero time step
+  additest::Temps(0.5);
+  struct Cas
+  {
+    const char* grandeur;
+    bool crista, locale;
+    double x;  // the quantity's value at the point
+    const char* message;
+  } const cas[] = {
+      {"EPS11", false, false, 0.02, ""},
+      {"PROP_CRISTA", true, false, 0.3, ""},
+      {"PROP_CRISTA", false, false, 0., "\n erreur, le taux de cristalinite n'est pas disponible au point d'integration "},
+      {"def_equivalente", false, true, 0.04, ""},
+      {"vitesse_def_equivalente", false, false, 0.1, ""},
+      {"Spherique_sig", false, false, 0., ""},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.grandeur);
+    AdditiveLue a(std::string(" avec_fonction_de_ponderation_\n les_grandeur_ponderation= ") + c.grandeur +
+                  " AuPti_ fin_grandeur_ponderation_\n deb_fonct_ponder= lin fin_fonct_ponder_\n" +
+                  (c.locale ? " avec_ponder_grandeur_locale_\n deb_fonct_= ft fin_fonct_\n" : "") +
+                  " ISOELAS\n 100. 0.3\n fin_liste_lois_elementaires\n");
+    a.Lit();
+    LoiAuPoint la(a.loi);
+    PointDePoids w;
+    PointHyper p(G_biais, GradientH(uniaxial, 1.05));
+    w.pt.Change_statut_Invariants_contrainte(true);
+    w.pt.EpsBB().Inita(0.);
+    w.pt.EpsBB().Coor(1, 1) = std::string(c.grandeur) == "EPS11" ? c.x : 0.;
+    w.pt.Deformation_equi()(1) = c.x;
+    w.pt.Deformation_equi()(4) = c.x * 1e-16;  // over a zero step: times 1e16
+    if (c.crista)
+      w.thermo.ChangeTauxCrista(c.x);
+    la.Courant();
+    const std::string sortie = kvtest::CaptureCout([&] { w.Poids(a.loi, p); });
+    EXPECT_NE(sortie.find(c.message), std::string::npos) << sortie;
+    auto& s = dynamic_cast<LoiAdditiveEnSigma::SaveResul_LoiAdditiveEnSigma&>(*la.save);
+    const double attendu = (1. + 2. * c.x) * (c.locale ? additest::Ft(0.5) : 1.);
+    EXPECT_NEAR(s.f_ponder[0], attendu, 1e-12);
+  }
+}
+
+// The activation puts the nodal quantities in service (a node without one stops), and
+// switches on the invariants the point quantities need.
+TEST(LoiAdditiveEnSigma, ActivationDesDonnees)
+{
+  GlobalesAdd g;
+  AdditiveLue a(" avec_fonction_de_ponderation_\n les_grandeur_ponderation= def_equivalente AuPti_"
+                " Spherique_sig AuPti_ fin_grandeur_ponderation_\n deb_fonct_ponder= lin lin fin_fonct_ponder_\n"
+                " ISOELAS\n 100. 0.3\n fin_liste_lois_elementaires\n");
+  a.Lit();
+  LesPtIntegMecaInterne pts(2, 3);
+  Tableau<Noeud*> aucun;
+  a.loi.Activation_donnees(aucun, false, pts);
+  for (int k = 1; k <= 2; ++k)
+  {
+    EXPECT_TRUE(pts(k).Statut_Invariants_deformation());
+    EXPECT_TRUE(pts(k).Statut_Invariants_contrainte());
+  }
+  LesPtIntegMecaInterne vide;
+  KV_EXPECT_STOP(a.loi.Activation_donnees(aucun, false, vide),
+                 "\n *** erreur la loi additive ponderee ne peut pas s'utiliser ici telle quelle ***");
+
+  AdditiveLue n(" avec_fonction_de_ponderation_\n les_grandeur_ponderation= TEMP AuxNoeuds_ fin_grandeur_ponderation_\n"
+                " deb_fonct_ponder= lin fin_fonct_ponder_\n ISOELAS\n 100. 0.3\n fin_liste_lois_elementaires\n");
+  n.Lit();
+  Noeud noeud(1, 3, 1);
+  Tableau<Noeud*> noeuds(1, &noeud);
+  KV_EXPECT_STOP(n.loi.Activation_donnees(noeuds, false, pts),
+                 "\n erreur: la grandeur TEMP n'existe pas  il n'est pas possible d'utiliser une loi additive ponderee");
 }
