@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AdditiveEssai.h"
+#include "GabaritConsole.h"
 #include "enums/Enum_categorie_loi_comp.h"
 #include "functions/courbes/Courbe1D.h"
 #include "nodes/LesReferences.h"
@@ -316,4 +317,32 @@ TEST(LoiAdditiveEnSigmaDonnees, GrandeursParticulieres)
   }
   EXPECT_TRUE(vu_sig);
   EXPECT_TRUE(vu_pond);
+}
+
+// The command template: the standard part (two ISOELAS), read back by the law; the
+// complete examples only when asked.
+TEST(LoiAdditiveEnSigmaDonnees, Gabarit)
+{
+  ParaAdd g;
+  RepertoireTemporaire rep;
+  for (const char* r : {"o", "x"})
+  {
+    SCOPED_TRACE(r);
+    LoiAdditiveEnSigma loi;
+    const GabaritConsole gab =
+        Execute_gabarit(std::string(r) + "\n", [&](UtilLecture& l) { loi.Info_commande_LoisDeComp(l); });
+    EXPECT_NE(gab.console.find("\n definition standart (rep o) ou exemples exhaustifs (rep n'importe quoi) ? "),
+              std::string::npos);
+    const std::string debut = "\n      ISOELAS # premiere loi isoelas 3D";
+    const std::string fin = "fin_liste_lois_elementaires   # ----- fin de loiAdditiveEnSigma";
+    const auto i = gab.fichier.find(debut), j = gab.fichier.find(fin);
+    ASSERT_NE(i, std::string::npos);
+    ASSERT_NE(j, std::string::npos);
+    EXPECT_EQ(gab.fichier.find("\n# .......  cas particulier 2) ........") != std::string::npos,
+              std::string(r) == "x");
+    AdditiveLue a(gab.fichier.substr(i + 1, j + fin.size() - i - 1) + "\n");
+    a.Lit();
+    EXPECT_EQ(a.loi.Lois_internes().size(), 2u);
+    EXPECT_EQ(a.Ligne(), "suite_des_donnees");
+  }
 }
