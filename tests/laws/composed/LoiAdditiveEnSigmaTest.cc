@@ -344,3 +344,37 @@ TEST(LoiAdditiveEnSigma, ActivationDesDonnees)
   KV_EXPECT_STOP(n.loi.Activation_donnees(noeuds, false, pts),
                  "\n erreur: la grandeur TEMP n'existe pas  il n'est pas possible d'utiliser une loi additive ponderee");
 }
+
+// A tangent-only law placed first, weighted 0.25, does not shift the weight 0.75 of the
+// law after it: stress and moduli 0.75 of the second law's, tangent 0.25 T1 + 0.75 T2.
+TEST(LoiAdditiveEnSigma, TangentSeulPremierEtPoids)
+{
+  GlobalesAdd g;
+  AdditiveLue a(" avec_fonction_de_ponderation_\n"
+                " les_grandeur_ponderation= def_equivalente AuPti_ fin_grandeur_ponderation_\n"
+                " deb_fonct_ponder= quart fin_fonct_ponder_\n ISOELAS tangent_seulement_\n 100. 0.3\n"
+                " les_grandeur_ponderation= def_equivalente AuPti_ fin_grandeur_ponderation_\n"
+                " deb_fonct_ponder= trois_quarts fin_fonct_ponder_\n ISOELAS\n 250. 0.25\n"
+                " fin_liste_lois_elementaires\n");
+  a.Lit();
+  auto l1 = Iso(" 100. 0.3\n"), l2 = Iso(" 250. 0.25\n");
+  LoiAuPoint la(a.loi), p1(*l1), p2(*l2);
+  PointDePoids w;
+  PointHyper p(G_biais, GradientH(uniaxial, 1.03));
+  la.Courant();
+  w.Poids(a.loi, p);
+  const Reponses ra = Calcule(la, p), r1 = Calcule(p1, p), r2 = Calcule(p2, p);
+  EXPECT_LT(additest::EcartCombine(ra.sig_expli, 0., r1.sig_expli, 0.75, r2.sig_expli), 1e-12);
+  EXPECT_LT(additest::EcartCombine(ra.sig_impli, 0., r1.sig_impli, 0.75, r2.sig_impli), 1e-12);
+  EXPECT_LT(additest::EcartCombine(ra.sig_umat, 0., r1.sig_umat, 0.75, r2.sig_umat), 1e-12);
+  for (int k = 0; k < 9; ++k)
+    EXPECT_LT(additest::EcartCombine(ra.d_sig[k], 0.25, r1.d_sig[k], 0.75, r2.d_sig[k]), 1e-12) << k;
+  Tenseur3HHHH D1 = r1.D, D2 = r2.D;
+  D1 *= 0.25;
+  D2 *= 0.75;
+  D1 += D2;
+  EXPECT_LT(additest::EcartD(ra.D, D1), 1e-12 * additest::NormeD(D1));
+  EXPECT_NEAR(ra.r_impli.K, 0.75 * r2.r_impli.K, 1e-12 * r2.r_impli.K);
+  kvtest::DeformationVide def;
+  EXPECT_NEAR(a.loi.Module_young_equivalent(TEMPS_tdt, def, la.save.get()), 0.75 * 250., 1e-12);
+}
