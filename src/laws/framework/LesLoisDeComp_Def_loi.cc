@@ -53,6 +53,8 @@
 #include "laws/plane_stress_wrappers/LoiDeformationsPlanes.h"
 // hyperelastic law whose potential is a user's function nD
 #include "laws/hyper_potentials/Hyper_externe_W.h"
+// weighted sum of mechanical laws
+#include "laws/composed/LoiAdditiveEnSigma.h"
 
 namespace {
 
@@ -141,6 +143,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_CONTRAINTES_PLANES, &Cree<LoiContraintesPlanes>);
     // plane-strain wrapper of a 3D law
     disponible(LOI_DEFORMATIONS_PLANES, &Cree<LoiDeformationsPlanes>);
+    // weighted sum of mechanical laws
+    disponible(LOI_ADDITIVE_EN_SIGMA, &Cree<LoiAdditiveEnSigma>);
     return t;
   }();
   return table;

@@ -522,6 +522,16 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
       // plane-strain wrapper of a 3D law (a thermo-dependent inner law)
       {LOI_DEFORMATIONS_PLANES, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
                                 " fin_loi_deformation_plane\n"},
+      // weighted sum of laws (inline curves, the keep-modes, a thermo-dependent internal law)
+      {LOI_ADDITIVE_EN_SIGMA, " avec_fonction_de_ponderation_ type_calcul= 2\n"
+                              " les_grandeur_ponderation= def_equivalente AuPti_ fin_grandeur_ponderation_\n"
+                              " deb_fonct_ponder= COURBEPOLYNOMIALE\n debut_coef= 2. 1. fin_coef\n fin_fonct_ponder_\n"
+                              " ISOELAS sigma_seulement_\n 100. 0.3\n"
+                              " les_grandeur_ponderation= TEMP AuxNoeuds_ fin_grandeur_ponderation_\n"
+                              " deb_fonct_ponder= COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n fin_fonct_ponder_\n"
+                              " ISOELAS tangent_seulement_\n"
+                              " thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
+                              " fin_liste_lois_elementaires\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
