@@ -62,7 +62,7 @@ LOIS = {
 }
 
 
-def commande(maillage_texte, e, F, loi):
+def commande(maillage_texte, e, F, loi="ISOELAS2D_C"):
     f = F / NY  # force of an inner node of the loaded edge
     return ("dimension 3\nTYPE_DE_CALCUL\nnon_dynamique\n" + maillage_texte
             + "choix_materiaux\n  E_TOUT PLAQUE\nmateriaux\n" + LOIS[loi]
