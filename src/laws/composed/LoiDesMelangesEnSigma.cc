@@ -12,6 +12,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
@@ -106,8 +107,41 @@ void LoiDesMelangesEnSigma::Affiche() const
   std::cout << "\n .......  fin de la loi de comportement LoiDesMelangesEnSigma ........";
 }
 
+namespace {
+
+// The two ISOELAS laws of the examples and the end record, each law with its own template.
+void Deux_lois_exemple_mel(std::ostream& sort, UtilLecture& entreePrinc)
+{
+  std::unique_ptr<LoiAbstraiteGeneral> iso(LesLoisDeComp::Def_loi("ISOELAS"));
+  sort << "\n      ISOELAS # premiere loi isoelas 3D";
+  sort.flush();
+  iso->Info_commande_LoisDeComp(entreePrinc);
+  sort << "\n      ISOELAS # seconde loi isoelas 3D";
+  sort.flush();
+  iso->Info_commande_LoisDeComp(entreePrinc);
+  sort << "\n          fin_liste_lois_elementaires   # ----- fin de LoiDesMelangesEnSigma" << std::endl;
+}
+
+void Seconde_forme_exemple_mel(std::ostream& sort)
+{
+  sort << "\n#      les_grandeurs_de_controle_= TEMPS \\ "
+       << "\n#                      compteur_increment_charge_algo_global\\ "
+       << "\n#                      compteur_iteration_algo_global\\ "
+       << "\n#                      def_equivalente  X1 \\ "
+       << "\n#      fin_grandeurs_ "
+       << "\n#      deb_fonct_= f_temps fonction1  \\ "
+       << "\n#                      f_const AuPti_  \\ "
+       << "\n#                      f_const AuxNoeuds_  \\ "
+       << "\n#                      fin_fonct_ ";
+}
+
+}  // namespace
+
 void LoiDesMelangesEnSigma::Info_commande_LoisDeComp(UtilLecture& entreePrinc)
 {
+  std::cout << "\n definition standart (rep o) ou exemples exhaustifs (rep n'importe quoi) ? ";
+  const std::string reponse = lect_return_defaut(false, "o");
+  const std::string rep = reponse == "O" || reponse == "0" ? std::string("o") : reponse;
   std::ofstream* sortie = entreePrinc.Commande_pointInfo();
   if (sortie == nullptr)
     return;
@@ -115,14 +149,58 @@ void LoiDesMelangesEnSigma::Info_commande_LoisDeComp(UtilLecture& entreePrinc)
   sort << "\n# .......  loi de comportement LoiDesMelangesEnSigma ........"
        << "\n# deux types de mises en donnees sont proposees "
        << "\n#  ";
-  sort << "\n# ----- exemple de deux lois elastiques -----"
-       << "\n#  "
-       << "\n      grandeur_proportion= PROP_CRISTA  type_melange= 2 valeur_aux_noeuds= 1  "
-       << "\n      ISOELAS # premiere loi isoelas 3D"
-       << "\n        200000  0.3 "
-       << "\n      ISOELAS # seconde loi isoelas 3D"
-       << "\n        100000  0.3 "
-       << "\n          fin_liste_lois_elementaires   # ----- fin de LoiDesMelangesEnSigma" << std::endl;
+  if (rep == "o")
+  {
+    sort << "\n# premier type: la proportion p est donnee par une grandeur, eventuellement via une courbe "
+         << "\n# a) grandeur_proportion= <grandeur> (obligatoire) "
+         << "\n# b) type_melange= 1 ou 2 (facultatif, 1 par defaut) "
+         << "\n# c) valeur_aux_noeuds= 1 ou 0 (facultatif, 1 par defaut), pour 0 les grandeurs possibles sont: "
+         << "\n#    PROP_CRISTA, def_duale_mises, "
+         << "Spherique_eps, def_duale_mises_maxi, Spherique_sig"
+         << "\n# --> ex:    grandeur_proportion=   PROP_CRISTA  type_melange= 2 valeur_aux_noeuds= 0 "
+         << "\n# d) somme_pondere_etendue_ (facultatif) puis sur la ligne suivante A= <coef> "
+         << "\n# e) avec_fonction_proportion_ (facultatif) puis sur la ligne suivante fonction_prop= "
+         << "\n#    suivi d'un nom de courbe ou de la definition d'une courbe "
+         << "\n# f) les deux lois sur les lignes suivantes "
+         << "\n# type_melange= 1 : sigma = p sigma1 + (1-p) sigma2 "
+         << "\n# type_melange= 2 : delta sigma = p delta sigma1 + (1-p) delta sigma2 "
+         << "\n# somme ponderee etendue: sigma = A (p sigma1 + (1-p) sigma2) "
+         << "\n# calcule_si_prop_non_nulle_ apres le nom d'une loi: la loi n'est calculee que si son "
+         << "\n# coefficient est non nul, sans historique cumule (lois non incrementales) ";
+  }
+  else
+    sort << "\n#  " << "\n#  $$$ === premier type possible de mise en donnees ===$$$ " << "\n#  ";
+  sort << "\n# ----- exemple de deux lois elastiques -----" << "\n#  "
+       << "\n      grandeur_proportion= PROP_CRISTA  type_melange= 2 valeur_aux_noeuds= 1  ";
+  Deux_lois_exemple_mel(sort, entreePrinc);
+  if (rep == "o")
+  {
+    sort << "\n#      grandeur_proportion=   def_equivalente  type_melange= 1 valeur_aux_noeuds= 0 somme_pondere_etendue_ "
+         << "\n#      A= 2. avec_fonction_proportion_  " << "\n#      fonction_prop=  courbe1  " << "\n#      ..... ";
+    sort << "\n# second type: la ponderation est le produit d'une fonction nD de grandeurs globales, "
+         << "\n# de courbes de ddl etendus et d'une courbe du temps "
+         << "\n# a) les_grandeurs_de_controle_= "
+         << "\n# b) la liste des grandeurs: TEMPS, ddl principaux ou secondaires, ddl etendus, grandeurs "
+         << "\n#    globales, terminee par fin_grandeurs_ "
+         << "\n# c) sur la ligne suivante deb_fonct_= et les fonctions dans l'ordre des grandeurs, une "
+         << "\n#    fonction nD a la place de la premiere grandeur globale, AuPti_ ou AuxNoeuds_ apres "
+         << "\n#    chaque courbe de ddl, terminee par fin_fonct_ "
+         << "\n# e) une ligne type_melange= facultative "
+         << "\n# f) les lois, avec la meme option de proportion exclusive ";
+    Seconde_forme_exemple_mel(sort);
+    Deux_lois_exemple_mel(sort, entreePrinc);
+    sort << "\n#  ISOELAS -> aucune particularite ,"
+         << "\n#  ISOELAS calcule_si_prop_non_nulle_ -> le mot cle  est utilise"
+         << "\n#  ISOELAS demarre_a_prop_non_nulle_puis_strictement_decroissante_} "
+         << "\n#  ISOELAS demarre_a_prop_non_nulle_puis_strictement_decroissante_sur_chaque_incre_" << std::endl;
+  }
+  else
+  {
+    sort << "\n#  " << "\n#  $$$ === second type possible de mise en donnees ===$$$ " << "\n#  "
+         << "\n# ----- exemple de deux lois elastiques -----" << "\n#  ";
+    Seconde_forme_exemple_mel(sort);
+    Deux_lois_exemple_mel(sort, entreePrinc);
+  }
 }
 
 int LoiDesMelangesEnSigma::TestComplet()
