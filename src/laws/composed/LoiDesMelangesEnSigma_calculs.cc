@@ -350,4 +350,15 @@ void LoiDesMelangesEnSigma::RepercuteChangeTemperature(Enum_dure temps)
     // the internal law's own change may have moved its current temperature
     Transmet_temperatures(*loi, temps);
   }
+  if (Permet_affichage() > 7)
+  {
+    // the internal laws hold the mixture's temperatures, the one of temps in force
+    const double courante =
+        temps == TEMPS_0 ? temperature_0 : (temps == TEMPS_t ? temperature_t : temperature_tdt);
+    std::cout << "\n init temperatures:\n ";
+    for (const char* nom : {" lois_internes1", " lois_internes2"})
+      std::cout << nom << "->temperature_0= " << temperature_0 << nom << "->temperature_t= " << temperature_t << nom
+                << "->temperature_tdt= " << temperature_tdt << nom << "->temperature= " << courante;
+    std::cout << " \n LoiDesMelangesEnSigma::RepercuteChangeTemperature(.." << std::endl;
+  }
 }

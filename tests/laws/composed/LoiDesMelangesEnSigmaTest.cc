@@ -318,3 +318,90 @@ TEST(LoiDesMelangesEnSigma, SansAllocationAChaud)
               0);
   }
 }
+
+// Modes 2 and 3: law 1 is skipped at the call where p reaches 0, then computed for the rest
+// of the increment; law 2 is skipped while p is 1, then computed until the next commit.
+TEST(LoiDesMelangesEnSigma, DemarrageAProportionNonNulle)
+{
+  thermotest::Probleme pb;
+  MelangeLu m("grandeur_proportion= def_equivalente valeur_aux_noeuds= 0\n"
+              "ISOELAS demarre_a_prop_non_nulle_puis_strictement_decroissante_sur_chaque_incre_\n 210000. 0.3\n"
+              "ISOELAS demarre_a_prop_non_nulle_puis_strictement_decroissante_\n 70000. 0.25\n"
+              "fin_liste_lois_elementaires\n");
+  m.Lit();
+  PointMel pt(m.loi);
+  EXPECT_EQ(pt.Save().type_evol_prop, 1);  // mode 2 wins over mode 3
+  PointHyper p(G_biais, F_essai);
+  Tenseur3HH sig;
+  auto nul = [](const TenseurHH* t) {
+    double n = 0.;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        n += std::fabs((*t)(i, j));
+    return n == 0.;
+  };
+  // p = 1: law 2 skipped, at every call while p stays 1
+  pt.pti().Deformation_equi()(1) = 1.;
+  for (int appel = 0; appel < 2; ++appel)
+  {
+    pt.Proportion();
+    SigmaH(m.loi, p, sig);
+    EXPECT_FALSE(nul(pt.Save().l_sigoHH.front()));
+    EXPECT_TRUE(nul(pt.Save().l_sigoHH.back()));
+  }
+  EXPECT_LT(EcartMel(sig, MelangeAttendu(m.loi, p, 1.)), 1e-13);
+  // p = 0: law 1 skipped at this call only, law 2 computed from now on
+  pt.pti().Deformation_equi()(1) = 0.;
+  pt.Proportion();
+  SigmaH(m.loi, p, sig);
+  EXPECT_TRUE(nul(pt.Save().l_sigoHH.front()));
+  EXPECT_FALSE(nul(pt.Save().l_sigoHH.back()));
+  pt.Proportion();
+  SigmaH(m.loi, p, sig);
+  EXPECT_FALSE(nul(pt.Save().l_sigoHH.front()));
+  EXPECT_LT(EcartMel(sig, MelangeAttendu(m.loi, p, 0.)), 1e-13);
+  // the proportion never rises again (type 1)
+  pt.Save().TdtversT();
+  pt.pti().Deformation_equi()(1) = 0.5;
+  pt.Proportion();
+  EXPECT_EQ(pt.Save().proportion, 0.);
+}
+
+// A thermo-dependent member receives the temperature of the point.
+TEST(LoiDesMelangesEnSigma, TemperatureTransmise)
+{
+  thermotest::Probleme pb;
+  const std::string thermo = "ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50000. 2000. fin_coef 0.3\n";
+  MelangeLu m("grandeur_proportion= def_equivalente valeur_aux_noeuds= 0\n" + thermo +
+              "ISOELAS\n 70000. 0.25\nfin_liste_lois_elementaires\n");
+  m.Lit();
+  ASSERT_TRUE(m.loi.ThermoDependante());
+  MelangeLu seule("grandeur_proportion= def_equivalente valeur_aux_noeuds= 0\n" + thermo + thermo +
+                  "fin_liste_lois_elementaires\n");
+  seule.Lit();
+  PointMel pt(m.loi, 20., 30.), pt_seule(seule.loi, 20., 30.);
+  pt.pti().Deformation_equi()(1) = 0.4;
+  pt_seule.pti().Deformation_equi()(1) = 1.;
+  pt.Proportion();
+  pt_seule.Proportion();
+  PointHyper p(I3h, GradientH(uniaxial, 1.001));
+  Tenseur3HH sig, s1;
+  SigmaH(m.loi, p, sig);
+  // law 1 alone at T = 30: E = 50000 + 2000 T
+  SigmaH(seule.loi, p, s1);
+  LoiPtr l2 = Membre(m.loi.Loi_interne2());
+  Tenseur3HH s2;
+  SigmaH(*l2, p, s2);
+  Tenseur3HH attendu;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= i; ++j)
+      attendu.Coor(i, j) = 0.4 * s1(i, j) + 0.6 * s2(i, j);
+  EXPECT_LT(EcartMel(sig, attendu), 1e-13);
+  // the temperature changed the modulus: at T = 20 the stress differs
+  PointMel pt_froid(seule.loi, 20., 20.);
+  pt_froid.pti().Deformation_equi()(1) = 1.;
+  pt_froid.Proportion();
+  Tenseur3HH s_froid;
+  SigmaH(seule.loi, p, s_froid);
+  EXPECT_NEAR(s1(1, 1) / s_froid(1, 1), (50000. + 2000. * 30.) / (50000. + 2000. * 20.), 1e-12);
+}
