@@ -14,6 +14,7 @@
 #include "functions/courbes/Courbe1D.h"
 #include "laws/thermal/CristaliniteAbstraite.h"
 #include "laws/thermal/Loi_iso_thermo.h"
+#include "nodes/LesReferences.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 
@@ -404,4 +405,37 @@ TEST(LoiDesMelangesEnSigma, TemperatureTransmise)
   Tenseur3HH s_froid;
   SigmaH(seule.loi, p, s_froid);
   EXPECT_NEAR(s1(1, 1) / s_froid(1, 1), (50000. + 2000. * 30.) / (50000. + 2000. * 20.), 1e-12);
+}
+
+// The second form with a function nD of global quantities defined in place.
+TEST(LoiDesMelangesEnSigma, SecondeFormeFonctionND)
+{
+  thermotest::Probleme pb;  // t = 1
+  MelangeLu m(std::string("les_grandeurs_de_controle_= temps_courant fin_grandeurs_\n"
+                          "deb_fonct_= FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n"
+                          "  fct= 0.2*temps_courant+0.1\n  fin_parametres_fonction_expression_litterale_ fin_fonct_\n") +
+              meltest::DEUX_ISOELAS);
+  m.Lit();
+  EXPECT_EQ(m.b.Courant(), "suite_des_donnees");
+  ASSERT_NE(m.loi.NiveauF_grandeurND(), nullptr);
+  EXPECT_EQ(m.loi.NiveauF_temps(), nullptr);
+  ParaGlob::param->Mise_a_jour_TEMPS_COURANT();
+  PointMel pt(m.loi);
+  pt.Proportion();
+  EXPECT_NEAR(pt.Save().proportion, 0.2 * 1. + 0.1, 1e-14);
+  PointHyper p(G_biais, F_essai);
+  Tenseur3HH sig;
+  SigmaH(m.loi, p, sig);
+  EXPECT_LT(EcartMel(sig, MelangeAttendu(m.loi, p, 0.3)), 1e-13);
+  // its restart record carries the function
+  std::ostringstream s;
+  m.loi.Ecriture_base_info_loi(s, 1);
+  EXPECT_NE(s.str().find(" avec_Ponderation_nD "), std::string::npos);
+  LoiDesMelangesEnSigma relue;
+  LesReferences refs;
+  std::istringstream e(s.str());
+  relue.Lecture_base_info_loi(e, 1, refs, m.b.courbes, m.b.fonctions);
+  std::ostringstream s2;
+  relue.Ecriture_base_info_loi(s2, 1);
+  EXPECT_EQ(s2.str(), s.str());
 }
