@@ -31,6 +31,7 @@
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
+#include "laws/composed/LoiDesMelangesEnSigma.h"
 #include "laws/hyperelastic_invariants/IsoHyper3DFavier3.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/hyperelastic_invariants/TreloarN.h"
@@ -145,6 +146,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_DEFORMATIONS_PLANES, &Cree<LoiDeformationsPlanes>);
     // weighted sum of mechanical laws
     disponible(LOI_ADDITIVE_EN_SIGMA, &Cree<LoiAdditiveEnSigma>);
+    // mixture of two laws by a proportion computed at each point
+    disponible(LOI_DES_MELANGES_EN_SIGMA, &Cree<LoiDesMelangesEnSigma>);
     return t;
   }();
   return table;

@@ -139,6 +139,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"HYPER_EXTERNE_W", 3, true, 3, CAT_MECANIQUE, ""},
       // uniaxial-stress wrapper of a 3D law (its category comes with its inner law)
       {"LOI_CONTRAINTES_PLANES_DOUBLE", 3, true, 1, RIEN_CATEGORIE_LOI_COMP, ""},
+      // mixture of two laws (dimension and category come with its internal laws)
+      {"LOI_DES_MELANGES_EN_SIGMA", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -532,6 +534,13 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                               " ISOELAS tangent_seulement_\n"
                               " thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
                               " fin_liste_lois_elementaires\n"},
+      // mixture of two laws: the proportion through an inline curve, a thermo-dependent law
+      {LOI_DES_MELANGES_EN_SIGMA, " grandeur_proportion= def_equivalente type_melange= 2 valeur_aux_noeuds= 0"
+                                  " somme_pondere_etendue_\n A= 2. avec_fonction_proportion_\n"
+                                  " fonction_prop= COURBEPOLYNOMIALE\n debut_coef= 0.25 2. fin_coef\n"
+                                  " ISOELAS calcule_si_prop_non_nulle_\n 210000. 0.3\n"
+                                  " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
+                                  " fin_liste_lois_elementaires\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
