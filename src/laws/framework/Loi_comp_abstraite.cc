@@ -79,7 +79,6 @@ Loi_comp_abstraite::Loi_comp_abstraite(const std::string& nom, Enum_categorie_lo
 
 Loi_comp_abstraite::Loi_comp_abstraite(const Loi_comp_abstraite& a)
     : LoiAbstraiteGeneral(a),
-      saveResul_en_cours(a.saveResul_en_cours),
       type_de_deformation(a.type_de_deformation),
       listQuelc_mis_en_acces_localement(a.listQuelc_mis_en_acces_localement),
       listdeTouslesQuelc_dispo_localement(a.listdeTouslesQuelc_dispo_localement),
@@ -88,7 +87,6 @@ Loi_comp_abstraite::Loi_comp_abstraite(const Loi_comp_abstraite& a)
       list_quelc_affichage(a.list_quelc_affichage),
       thermo_dependant(a.thermo_dependant),
       dilatation(a.dilatation),
-      def_en_cours(a.def_en_cours),
       temps_cpu_loi(a.temps_cpu_loi)
 {
   // an inline function belongs to each law: the copy gets its own

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FichierCourbes.h"
+#include "DeformationVide.h"
 #include "KvTestSupport.h"
 #include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_GrandeurGlobale.h"
@@ -90,7 +91,8 @@ class LoiEssaiComp : public Loi_comp_abstraite
   bool EtatNeuf() const
   {
     return temperature_0 == -1. && temperature_t == -1. && temperature_tdt == -1. && temperature == nullptr &&
-           !comp_tangent_simplifie && DepsBB_umat == nullptr && ptintmeca_en_cours == nullptr;
+           !comp_tangent_simplifie && DepsBB_umat == nullptr && ptintmeca_en_cours == nullptr &&
+           saveResul_en_cours == nullptr && def_en_cours == nullptr;
   }
   int Niveau_propre() const { return permet_affichage; }
   double E = 0.;
@@ -340,6 +342,11 @@ TEST(Loi_comp_abstraite, CopieRepartDUnEtatNeuf)
   pt.Change_Nb_ele(7);
   pt.Change_Nb_pti(3);
   loi.IndiquePtIntegMecaInterne(&pt);
+  // the record and the strain of the point being computed are not the copy's
+  SaveEssai record;
+  kvtest::DeformationVide def;
+  loi.IndiqueSaveResult(&record);
+  loi.IndiqueDef_en_cours(&def);
   std::ostringstream sig;
   loi.Signature_pti_encours(sig);
   EXPECT_EQ(sig.str(), " mail: 2 ele: 7 npti: 3");
