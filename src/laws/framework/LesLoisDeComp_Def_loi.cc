@@ -7,6 +7,7 @@
 
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
+#include "laws/composed/LoiCritere.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
@@ -141,6 +142,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_CONTRAINTES_PLANES, &Cree<LoiContraintesPlanes>);
     // plane-strain wrapper of a 3D law
     disponible(LOI_DEFORMATIONS_PLANES, &Cree<LoiDeformationsPlanes>);
+    // an internal law followed by a wrinkling criterion
+    disponible(LOI_CRITERE, &Cree<LoiCritere>);
     return t;
   }();
   return table;
