@@ -7,6 +7,7 @@
 
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
+#include "laws/composed/LoiCritere.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
@@ -145,6 +146,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_DEFORMATIONS_PLANES, &Cree<LoiDeformationsPlanes>);
     // weighted sum of mechanical laws
     disponible(LOI_ADDITIVE_EN_SIGMA, &Cree<LoiAdditiveEnSigma>);
+    // an internal law followed by a wrinkling criterion
+    disponible(LOI_CRITERE, &Cree<LoiCritere>);
     return t;
   }();
   return table;
