@@ -6,8 +6,11 @@ LINEAIRE in a space of dimension 3, the inner nodes moved off the grid). Every n
 by the pure shear u = (gamma / 2) (y, x, 0), gamma = 1e-4 (engineering shear), in one
 increment: the field is homogeneous, so every integration point sees the same strain, whose
 principal strains are +gamma/2 along the diagonal t = (1, 1) / sqrt(2) and -gamma/2 across
-it, along c = (1, -1) / sqrt(2). Both runs are geometrically nonlinear; at this strain they
-depart from the linear figures below by about gamma, hence the tolerance TOLERANCE.
+it, along c = (1, -1) / sqrt(2). Every node is imposed: a wrinkled membrane has no stiffness
+across its wrinkles, so an inner node left free would be held by nothing along them (the
+Newton of such a run does not converge). Both runs are geometrically nonlinear; at this
+strain they depart from the linear figures below by about gamma, hence the tolerance
+TOLERANCE.
 
 1. Without the criterion, plane-stress Hooke: sigma = E / (1 + nu) eps, that is principal
    stresses +-E gamma / (2 (1 + nu)) along t and c, sigma_xy = E gamma / (2 (1 + nu)) and
