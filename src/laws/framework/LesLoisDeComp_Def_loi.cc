@@ -7,6 +7,7 @@
 
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
+#include "laws/composed/LoiCritere.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/framework/LoiAbstraiteGeneral.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
@@ -148,6 +149,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_ADDITIVE_EN_SIGMA, &Cree<LoiAdditiveEnSigma>);
     // mixture of two laws by a proportion computed at each point
     disponible(LOI_DES_MELANGES_EN_SIGMA, &Cree<LoiDesMelangesEnSigma>);
+    // an internal law followed by a wrinkling criterion
+    disponible(LOI_CRITERE, &Cree<LoiCritere>);
     return t;
   }();
   return table;

@@ -141,6 +141,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"LOI_CONTRAINTES_PLANES_DOUBLE", 3, true, 1, RIEN_CATEGORIE_LOI_COMP, ""},
       // mixture of two laws (dimension and category come with its internal laws)
       {"LOI_DES_MELANGES_EN_SIGMA", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
+      // criterion law (dimension and category come with its internal law)
+      {"LOI_CRITERE", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -521,6 +523,13 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                " maxi_hsurh0_ 3.5 fin_parametres_reglage_Algo_Newton_\n"
                                " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
                                " fin_loi_contrainte_plane\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      // criterion law: membrane wrinkling over a plane-stress wrapper (its control blocks)
+      {LOI_CRITERE, "TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE\n LOI_CONTRAINTES_PLANES\n"
+                    "  NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 12\n"
+                    "  fin_parametres_reglage_Algo_Newton_\n  ISOELAS\n  200000. 0.3\n fin_loi_contrainte_plane\n"
+                    "fin_loi_interne\n avec_parametres_controle_pour_loi_critere_\n"
+                    " choix_calcul_epaisseur_si_relachement_complet_ 2 permet_affichage_ 1\n"
+                    " fin_parametres_controle_pour_loi_critere_\nfin_loi_critere\n"},
       // plane-strain wrapper of a 3D law (a thermo-dependent inner law)
       {LOI_DEFORMATIONS_PLANES, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
                                 " fin_loi_deformation_plane\n"},

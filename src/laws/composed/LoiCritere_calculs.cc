@@ -1,0 +1,362 @@
+// Criterion law: the three stress entries (each internal law, then the criterion on its
+// result), the preparation and the temperature.
+
+#include <cmath>
+#include <iostream>
+
+#include "frame/Sortie.h"
+#include "laws/composed/LoiCritere.h"
+#include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
+#include "points/PtIntegMecaInterne.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre4/NevezTenseurQ.h"
+#include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+void Rapport_critere_crit(LoiCritere& loi, int retour, bool explicite)
+{
+  switch (retour)
+  {
+    case 0:
+      if (loi.Permet_affichage() > 4)
+        std::cout << "\n pb dans l'application du critere, on continue sans tenir compte du critere ";
+      if (loi.Permet_affichage() > 5)
+        std::cout << (explicite ? "\n **>>  il y a eu un pb que l'on n'a pas pu resoudre, rien n'a ete modifie "
+                                : "\n **>> il y a eu un pb que l'on n'a pas pu resoudre, rien n'a ete modifie ")
+                  << "\n retour_critere= " << retour;
+      break;
+    case 1:
+    case 3: break;
+    case 2:
+      if (loi.Permet_affichage() > 5)
+        std::cout << (explicite ? "\n **>> l'application du critere conduit a une contrainte  nulle "
+                                : "\n **>>  l'application du critere conduit a une contrainte et un operateur"
+                                  " tangent nul ");
+      break;
+    default:
+      std::cout << "\n *** cas non prevu ! "
+                << (explicite ? "\n LoiCritere::Calcul_SigmaHH (.." : "\n LoiCritere::Calcul_DsigmaHH_tdt (..")
+                << "\n";
+      Sortie(2);
+  }
+}
+
+}  // namespace
+
+void LoiCritere::Dimensionne_sigma(TenseurHH*& t, int dim)
+{
+  if (t == nullptr || t->Dimension() != dim)
+  {
+    delete t;
+    t = NevezTenseurHH(dim, 0.);
+  }
+}
+
+void LoiCritere::Contexte_interne(std::size_t i, SaveResul_LoiCritere& save)
+{
+  Loi_comp_abstraite* l = lois_internes[i];
+  l->IndiqueSaveResult(save.liste_des_SaveResul[i]);
+  l->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
+  l->IndiqueDef_en_cours(def_en_cours);
+}
+
+void LoiCritere::IndiquePtIntegMecaInterne(const PtIntegMecaInterne* ptintmeca)
+{
+  ptintmeca_en_cours = ptintmeca;
+  for (Loi_comp_abstraite* l : lois_internes) l->IndiquePtIntegMecaInterne(ptintmeca);
+  if (loi_1D_CP2 != nullptr) loi_1D_CP2->IndiquePtIntegMecaInterne(ptintmeca);
+}
+
+void LoiCritere::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
+                                       const ThermoDonnee& dTP, const Met_abstraite::Impli* ex_impli,
+                                       const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                       const Met_abstraite::Umat_cont* ex_umat,
+                                       const List_io<Ddl_etendu>* exclure_dd_etend,
+                                       const List_io<const TypeQuelconque*>* exclure_Q)
+{
+  SaveResul_LoiCritere& save = Save_en_cours();
+  if (avec_ponderation) save.f_ponder = coef_ponderation_par_loi;
+  save.niveau_declenchement_critere = niveau_declenchement_defaut;
+  for (std::size_t i = 0; i < lois_internes.size() && i < save.liste_des_SaveResul.size(); ++i)
+  {
+    Contexte_interne(i, save);
+    lois_internes[i]->CalculGrandeurTravail(ptintmeca, def, temps, dTP, ex_impli, ex_expli_tdt, ex_umat,
+                                            exclure_dd_etend, exclure_Q);
+  }
+}
+
+void LoiCritere::RepercuteChangeTemperature(Enum_dure temps)
+{
+  for (Loi_comp_abstraite* l : lois_internes)
+  {
+    if (!Transmet_temperatures(*l, temps))
+    {
+      std::cout << "\n erreur, cas de temps non prevu !! "
+                << "\n LoiCritere::RepercuteChangeTemperature(...";
+      Sortie(1);
+    }
+    l->RepercuteChangeTemperature(temps);
+  }
+  if (loi_1D_CP2 != nullptr && Transmet_temperatures(*loi_1D_CP2, temps)) loi_1D_CP2->RepercuteChangeTemperature(temps);
+}
+
+int LoiCritere::Critere(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                        double&, double&, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
+                        const EnergieMeca& energ_t, double& module_compressibilite, double& module_cisaillement,
+                        const Met_abstraite::Umat_cont& ex)
+{
+  switch (type_critere)
+  {
+    case PLISSEMENT_MEMBRANE:
+    {
+      const int r = Critere_plis_membrane(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, sigHH, d_sigma_deps, energ,
+                                          energ_t, module_compressibilite, module_cisaillement, ex);
+      if (r == -4 || r == -2 || r == -1) return 0;
+      if (r == 2 || r == -3) return 2;
+      return r;
+    }
+    case PLISSEMENT_BIEL:
+    {
+      const int r = Critere_plis_biel(epsBB_tdt, sigHH, d_sigma_deps, ex);
+      return (r == -1 || r == -2) ? 0 : r;
+    }
+    case RUPTURE_SIGMA_PRINC:
+    case RUPTURE_EPS_PRINC: return 1;
+    default:
+      std::cout << "\nErreur : valeur incorrecte du type de critere defini= " << Nom_Critere_Loi(type_critere)
+                << "  !\n"
+                << "\n LoiCritere::Critere(...";
+      Sortie(1);
+  }
+}
+
+// ------------------------------------------------------------------ explicit
+
+void LoiCritere::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,
+                                TenseurHH& gijHH_t, BaseB& giB, BaseH& giH, TenseurBB& epsBB_tdt,
+                                TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                                Tableau<TenseurBB*>& d_gijBB, double& jacobien_0, double& jacobien,
+                                TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& /*energ_t*/,
+                                double& module_compressibilite, double& module_cisaillement,
+                                const Met_abstraite::Expli_t_tdt& ex)
+{
+  SaveResul_LoiCritere& save = Save_en_cours();
+  const int dim = sigHH_tdt.Dimension();
+  Dimensionne_sigma(sig_somme, dim);
+  sig_somme->Inita(0.);
+  module_compressibilite = module_cisaillement = 0.;
+  energ.Inita(0.);
+  Met_abstraite::Umat_cont umat;
+  ex.Recup_Umat_cont(umat);
+  for (std::size_t i = 0; i < lois_internes.size() && i < save.liste_des_SaveResul.size(); ++i)
+  {
+    Dimensionne_sigma(save.l_sigoHH[i], sigHH_t.Dimension());
+    Dimensionne_sigma(save.l_sigoHH_t[i], sigHH_t.Dimension());
+    save.l_sigoHH[i]->Inita(0.);
+    double K = 0., G = 0.;
+    Contexte_interne(i, save);
+    if (completude_calcul[i] == TANGENT_UNIQUEMENT) continue;
+    lois_internes[i]->Calcul_SigmaHH(*save.l_sigoHH_t[i], DepsBB, tab_ddl, gijBB_t, gijHH_t, giB, giH, epsBB_tdt,
+                                     delta_epsBB, gijBB_tdt, gijHH_tdt, d_gijBB, jacobien_0, jacobien,
+                                     *save.l_sigoHH[i], save.l_energ[i], save.l_energ_t[i], K, G, ex);
+    critere_tangent_3D = false;
+    const int retour = Critere(*save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien,
+                               *save.l_sigoHH[i], *d_sigma_deps_travail, save.l_energ[i], save.l_energ_t[i], K, G,
+                               umat);
+    Rapport_critere_crit(*this, retour, true);
+    const double w = (avec_ponderation && i < coef_ponderation_par_loi.size()) ? coef_ponderation_par_loi[i] : 1.;
+    if (w != 1.)
+    {
+      module_compressibilite += w * K;
+      module_cisaillement += w * G;
+      energ += save.l_energ[i] * w;
+      *sig_somme += w * (*save.l_sigoHH[i]);
+    }
+    else
+    {
+      module_compressibilite += K;
+      module_cisaillement += G;
+      energ += save.l_energ[i];
+      *sig_somme += *save.l_sigoHH[i];
+    }
+  }
+  sigHH_tdt = *sig_somme;
+  LibereTenseur();
+}
+
+// ------------------------------------------------------------------ implicit
+
+void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB& giB_t,
+                                     TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB& giB_tdt,
+                                     Tableau<BaseB>& d_giB_tdt, BaseH& giH_tdt, Tableau<BaseH>& d_giH_tdt,
+                                     TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB,
+                                     TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt,
+                                     Tableau<TenseurHH*>& d_gijHH_tdt, double& jacobien_0, double& jacobien,
+                                     Vecteur& d_jacobien_tdt, TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH,
+                                     EnergieMeca& energ, const EnergieMeca& /*energ_t*/,
+                                     double& module_compressibilite, double& module_cisaillement,
+                                     const Met_abstraite::Impli& ex)
+{
+  SaveResul_LoiCritere& save = Save_en_cours();
+  const int dim = sigHH_tdt.Dimension();
+  Dimensionne_sigma(sig_somme, dim);
+  sig_somme->Inita(0.);
+  module_compressibilite = module_cisaillement = 0.;
+  energ.Inita(0.);
+  const int n = d_sigHH.Taille();
+  if (tab_sigma_travail.Taille() != n)
+  {
+    const int ancien = tab_sigma_travail.Taille();
+    for (int m = n + 1; m <= ancien; ++m) delete tab_sigma_travail(m);
+    tab_sigma_travail.Change_taille(n);
+    for (int m = ancien + 1; m <= n; ++m) tab_sigma_travail(m) = nullptr;
+  }
+  for (int m = 1; m <= n; ++m)
+  {
+    Dimensionne_sigma(tab_sigma_travail(m), dim);
+    tab_sigma_travail(m)->Inita(0.);
+    d_sigHH(m)->Inita(0.);
+  }
+  Met_abstraite::Umat_cont umat;
+  ex.Recup_Umat_cont(umat);
+  for (std::size_t i = 0; i < lois_internes.size() && i < save.liste_des_SaveResul.size(); ++i)
+  {
+    sigHH_tdt.Inita(0.);
+    Dimensionne_sigma(save.l_sigoHH[i], sigHH_t.Dimension());
+    Dimensionne_sigma(save.l_sigoHH_t[i], sigHH_t.Dimension());
+    double K = 0., G = 0.;
+    Contexte_interne(i, save);
+    lois_internes[i]->Calcul_DsigmaHH_tdt(*save.l_sigoHH_t[i], DepsBB, tab_ddl, giB_t, gijBB_t, gijHH_t, giB_tdt,
+                                          d_giB_tdt, giH_tdt, d_giH_tdt, epsBB_tdt, d_epsBB, delta_epsBB, gijBB_tdt,
+                                          gijHH_tdt, d_gijBB_tdt, d_gijHH_tdt, jacobien_0, jacobien,
+                                          d_jacobien_tdt, sigHH_tdt, d_sigHH, save.l_energ[i], save.l_energ_t[i], K,
+                                          G, ex);
+    critere_tangent_3D = false;
+    const int retour = Critere(*save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien, sigHH_tdt,
+                               *d_sigma_deps_travail, save.l_energ[i], save.l_energ_t[i], K, G, umat);
+    Rapport_critere_crit(*this, retour, false);
+    if (retour == 3)
+    {
+      for (int m = 1; m <= n && m <= d_epsBB.Taille(); ++m) *d_sigHH(m) = (*d_sigma_deps_travail) && (*d_epsBB(m));
+    }
+    else if (retour == 2 && type_critere == PLISSEMENT_BIEL)
+    {
+      // a slack bar has no stiffness
+      for (int m = 1; m <= n; ++m) d_sigHH(m)->Inita(0.);
+    }
+    const double w = (avec_ponderation && i < coef_ponderation_par_loi.size()) ? coef_ponderation_par_loi[i] : 1.;
+    const Enumcompletudecalcul mode = completude_calcul[i];
+    if (mode != TANGENT_UNIQUEMENT)
+    {
+      if (w != 1.)
+      {
+        module_compressibilite += w * K;
+        module_cisaillement += w * G;
+        energ += save.l_energ[i] * w;
+        *sig_somme += w * sigHH_tdt;
+      }
+      else
+      {
+        module_compressibilite += K;
+        module_cisaillement += G;
+        energ += save.l_energ[i];
+        *sig_somme += sigHH_tdt;
+      }
+      *save.l_sigoHH[i] = sigHH_tdt;
+    }
+    else
+    {
+      save.l_energ[i].Inita(0.);
+      save.l_sigoHH[i]->Inita(0.);
+    }
+    if (mode != CONTRAINTE_UNIQUEMENT)
+      for (int m = 1; m <= n; ++m)
+      {
+        if (w != 1.)
+          *tab_sigma_travail(m) += w * (*d_sigHH(m));
+        else
+          *tab_sigma_travail(m) += *d_sigHH(m);
+      }
+    for (int m = 1; m <= n; ++m) d_sigHH(m)->Inita(0.);
+  }
+  sigHH_tdt = *sig_somme;
+  for (int m = 1; m <= n; ++m) *d_sigHH(m) = *tab_sigma_travail(m);
+  LibereTenseur();
+  LibereTenseurQ();
+}
+
+// ------------------------------------------------------------------ exchange form
+
+void LoiCritere::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB,
+                                    TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, double& jacobien_0,
+                                    double& jacobien, TenseurHH& sigHH_tdt, TenseurHHHH& d_sigma_deps,
+                                    EnergieMeca& energ, const EnergieMeca& /*energ_t*/, double& module_compressibilite,
+                                    double& module_cisaillement, const Met_abstraite::Umat_cont& ex)
+{
+  SaveResul_LoiCritere& save = Save_en_cours();
+  const int dim = sigHH_tdt.Dimension();
+  Dimensionne_sigma(sig_somme, dim);
+  sig_somme->Inita(0.);
+  module_compressibilite = module_cisaillement = 0.;
+  energ.Inita(0.);
+  if (d_sigma_deps_travail == nullptr || d_sigma_deps_travail->Dimension() != d_sigma_deps.Dimension())
+  {
+    delete d_sigma_deps_travail;
+    d_sigma_deps_travail = NevezTenseurHHHH(d_sigma_deps);
+  }
+  d_sigma_deps.Inita(0.);
+  for (std::size_t i = 0; i < lois_internes.size() && i < save.liste_des_SaveResul.size(); ++i)
+  {
+    sigHH_tdt.Inita(0.);
+    d_sigma_deps_travail->Inita(0.);
+    Dimensionne_sigma(save.l_sigoHH[i], sigHH_t.Dimension());
+    Dimensionne_sigma(save.l_sigoHH_t[i], sigHH_t.Dimension());
+    double K = 0., G = 0.;
+    Contexte_interne(i, save);
+    lois_internes[i]->Calcul_dsigma_deps(en_base_orthonormee, *save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB,
+                                         jacobien_0, jacobien, sigHH_tdt, *d_sigma_deps_travail, save.l_energ[i],
+                                         save.l_energ_t[i], K, G, ex);
+    critere_tangent_3D = true;
+    const int retour = Critere(*save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien, sigHH_tdt,
+                               *d_sigma_deps_travail, save.l_energ[i], save.l_energ_t[i], K, G, ex);
+    critere_tangent_3D = false;
+    Rapport_critere_crit(*this, retour, false);
+    const double w = (avec_ponderation && i < coef_ponderation_par_loi.size()) ? coef_ponderation_par_loi[i] : 1.;
+    const Enumcompletudecalcul mode = completude_calcul[i];
+    if (mode != TANGENT_UNIQUEMENT)
+    {
+      if (w != 1.)
+      {
+        module_compressibilite += w * K;
+        module_cisaillement += w * G;
+        energ += save.l_energ[i] * w;
+        *sig_somme += w * sigHH_tdt;
+      }
+      else
+      {
+        module_compressibilite += K;
+        module_cisaillement += G;
+        energ += save.l_energ[i];
+        *sig_somme += sigHH_tdt;
+      }
+      *save.l_sigoHH[i] = sigHH_tdt;
+    }
+    else
+    {
+      save.l_energ[i].Inita(0.);
+      save.l_sigoHH[i]->Inita(0.);
+    }
+    if (mode != CONTRAINTE_UNIQUEMENT)
+    {
+      if (w != 1.) *d_sigma_deps_travail *= w;
+      d_sigma_deps += *d_sigma_deps_travail;
+    }
+  }
+  sigHH_tdt = *sig_somme;
+  LibereTenseur();
+  LibereTenseurQ();
+}

@@ -1,0 +1,418 @@
+// Criterion law: wrinkling of membranes (principal analysis, slack and one-wrinkle
+// states) and of bars.
+
+#include <cmath>
+#include <iostream>
+#include <utility>
+
+#include "enums/Enum_type_deformation.h"
+#include "frame/Sortie.h"
+#include "laws/composed/LoiCritere.h"
+#include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
+#include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+using SaveCP2 = LoiContraintesPlanesDouble::SaveResul_LoiContraintesPlanesDouble;
+
+// Eigenvalues (larger first) of a 2x2 matrix with real ones; false when complex.
+bool Valeurs_propres_plis(const double m[2][2], double l[2])
+{
+  const double demi_trace = 0.5 * (m[0][0] + m[1][1]);
+  const double det = m[0][0] * m[1][1] - m[0][1] * m[1][0];
+  double disc = demi_trace * demi_trace - det;
+  const double echelle = demi_trace * demi_trace + std::abs(det);
+  if (disc < -1.e-12 * echelle) return false;
+  if (disc < 0.) disc = 0.;
+  l[0] = demi_trace + std::sqrt(disc);
+  l[1] = demi_trace - std::sqrt(disc);
+  return true;
+}
+
+void Zero_plis(Coordonnee& c)
+{
+  c(1) = 0.;
+  c(2) = 0.;
+}
+
+// Makes sure the frame holds n vectors of dimension 3.
+void Repere_plis(Tableau<Coordonnee>*& v, int n)
+{
+  if (v == nullptr) v = new Tableau<Coordonnee>(n, Coordonnee(3));
+  if (v->Taille() != n) v->Change_taille(n, Coordonnee(3));
+  for (int i = 1; i <= n; ++i)
+    if ((*v)(i).Dimension() != 3) (*v)(i).Change_dim(3);
+}
+
+// T := M T M^T on a symmetric tensor of dimension 3 (components read before written).
+template <class T>
+void Change_base_plis(T& t, const Mat_pleine& m)
+{
+  const int n = std::abs(t.Dimension());
+  if (n != 3) return;
+  double a[3][3], r[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) a[i][j] = t(i + 1, j + 1);
+  for (int k = 0; k < 3; ++k)
+    for (int l = 0; l < 3; ++l)
+    {
+      double v = 0.;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) v += m(k + 1, i + 1) * a[i][j] * m(l + 1, j + 1);
+      r[k][l] = v;
+    }
+  for (int k = 0; k < 3; ++k)
+    for (int l = 0; l <= k; ++l) t.Coor(k + 1, l + 1) = r[k][l];
+}
+
+// The plane-stress record's stored tensors in the wrinkle frame, as its own change of
+// base does, without building matrices.
+void Change_base_record_plis(SaveCP2& s, const Mat_pleine& beta, const Mat_pleine& gamma)
+{
+  if (s.save_resul_interne != nullptr) s.save_resul_interne->ChBase_des_grandeurs(beta, gamma);
+  Change_base_plis(*s.l_sigoHH, gamma);
+  Change_base_plis(*s.l_sigoHH_t, gamma);
+  for (TenseurBB* e : {s.eps_mecaBB, s.eps_mecaBB_t, s.eps_P_mecaBB, s.eps_P_mecaBB_t})
+    if (e != nullptr) Change_base_plis(*e, beta);
+}
+
+}  // namespace
+
+int LoiCritere::Calcul_directions_plis(const TenseurBB& epsBB_tdt, const TenseurHH& sigHH,
+                                       const Met_abstraite::Umat_cont& ex, bool avec_calcul)
+{
+  SaveResul_LoiCritere& save = Save_en_cours();
+  if (std::abs(sigHH.Dimension()) != 2)
+  {
+    std::cout << "\n erreur le critere de plissement de membrane ne peut s'appliquer que pour des lois 2D"
+              << " \n LoiCritere::Calcul_directions_plis(..";
+    Sortie(1);
+  }
+  auto* save_cp2 = static_cast<SaveCP2*>(save.liste_des_SaveResul.front());
+  int cas = 1;
+  const TenseurBB& gBB = *ex.gijBB_tdt;
+  const TenseurHH& gHH = *ex.gijHH_tdt;
+  if (!avec_calcul)
+  {
+    Zero_plis(save.eps_pli);
+    save_cp2->Zero_var_largeur();
+    save.cas_cal_plis = cas;
+    return cas;
+  }
+  // mixed stress sigma^i_j = sigma^ik g_kj
+  double a[2][2], b[2][2];
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+    {
+      a[i][j] = sigHH(i + 1, 1) * gBB(1, j + 1) + sigHH(i + 1, 2) * gBB(2, j + 1);
+      b[i][j] = gHH(i + 1, 1) * epsBB_tdt(1, j + 1) + gHH(i + 1, 2) * epsBB_tdt(2, j + 1);
+    }
+  if (!Valeurs_propres_plis(a, lambda_))
+  {
+    if (Permet_affichage() > 4)
+      std::cout << "\n warning : le calcul des valeurs propres de contrainte n'a pas ete possible,"
+                << " l'application du critere de plissement n'est pas possible, et donc non effectuee \n";
+    Zero_plis(save.eps_pli);
+    save.cas_cal_plis = -1;
+    return -1;
+  }
+  if (lambda_[1] >= save.niveau_declenchement_critere)
+  {
+    Zero_plis(save.eps_pli);
+    save_cp2->Zero_var_largeur();
+    save.cas_cal_plis = 1;
+    return 1;
+  }
+  if (!Valeurs_propres_plis(b, e_))
+  {
+    if (Permet_affichage() > 4)
+      std::cout << "\n warning : le calcul des valeurs propres de deformation n'a pas ete possible,"
+                << " l'application du critere de plissement n'est pas possible, et donc non effectuee \n";
+    Zero_plis(save.eps_pli);
+    save.cas_cal_plis = -2;
+    return -2;
+  }
+  // eigenvector of lambda1 (contravariant components), g_1 when the stresses are equal
+  double w1[2] = {a[0][1], lambda_[0] - a[0][0]};
+  const double w2[2] = {lambda_[0] - a[1][1], a[1][0]};
+  if (w2[0] * w2[0] + w2[1] * w2[1] > w1[0] * w1[0] + w1[1] * w1[1])
+  {
+    w1[0] = w2[0];
+    w1[1] = w2[1];
+  }
+  const double echelle = std::abs(lambda_[0]) + std::abs(lambda_[1]);
+  if (std::sqrt(w1[0] * w1[0] + w1[1] * w1[1]) <= 1.e-12 * echelle)
+  {
+    w1[0] = 1.;
+    w1[1] = 0.;
+  }
+  Repere_plis(save.V_P_sig, 3);
+  Tableau<Coordonnee>& V = *save.V_P_sig;
+  const Coordonnee& g1 = ex.giB_tdt->Coordo(1);
+  const Coordonnee& g2 = ex.giB_tdt->Coordo(2);
+  double v1[3], n[3], v2[3];
+  for (int k = 0; k < 3; ++k) v1[k] = w1[0] * g1(k + 1) + w1[1] * g2(k + 1);
+  n[0] = g1(2) * g2(3) - g1(3) * g2(2);
+  n[1] = g1(3) * g2(1) - g1(1) * g2(3);
+  n[2] = g1(1) * g2(2) - g1(2) * g2(1);
+  const double nv1 = std::sqrt(v1[0] * v1[0] + v1[1] * v1[1] + v1[2] * v1[2]) + 1.e-10;
+  const double nn = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  for (int k = 0; k < 3; ++k)
+  {
+    v1[k] /= nv1;
+    n[k] /= nn;
+  }
+  v2[0] = n[1] * v1[2] - n[2] * v1[1];
+  v2[1] = n[2] * v1[0] - n[0] * v1[2];
+  v2[2] = n[0] * v1[1] - n[1] * v1[0];
+  for (int k = 1; k <= 3; ++k)
+  {
+    V(1)(k) = v1[k - 1];
+    V(2)(k) = v2[k - 1];
+    V(3)(k) = n[k - 1];
+  }
+  // local components: V_a = V_P(a)(j) g_j, and V_a . g_i
+  for (int i = 1; i <= 2; ++i)
+  {
+    const Coordonnee& gH = ex.giH_tdt->Coordo(i);
+    const Coordonnee& gB = ex.giB_tdt->Coordo(i);
+    for (int a_ = 0; a_ < 2; ++a_)
+    {
+      V_P[a_][i - 1] = V(a_ + 1)(1) * gH(1) + V(a_ + 1)(2) * gH(2) + V(a_ + 1)(3) * gH(3);
+      gamma_[a_][i - 1] = V(a_ + 1)(1) * gB(1) + V(a_ + 1)(2) * gB(2) + V(a_ + 1)(3) * gB(3);
+    }
+  }
+  cas = (e_[0] < 0.) ? 2 : 3;
+  save.cas_cal_plis = cas;
+  return cas;
+}
+
+void LoiCritere::Passage_2_vers_1(const TenseurHH& sigHH_t, const TenseurBB& DepsBB, const TenseurBB& epsBB_tdt,
+                                  const TenseurBB& delta_epsBB, bool avec_eps11, Coordonnee& eps_pli)
+{
+  auto frame_BB = [&](const TenseurBB& t, int p, int q) {
+    double r = 0.;
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) r += V_P[p][i - 1] * t(i, j) * V_P[q][j - 1];
+    return r;
+  };
+  double s = 0.;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) s += gamma_[0][i - 1] * sigHH_t(i, j) * gamma_[0][j - 1];
+  sig_HH_t_1D.Coor(1, 1) = s;
+  DepsBB_1D.Coor(1, 1) = frame_BB(DepsBB, 0, 0);
+  const double e11 = frame_BB(epsBB_tdt, 0, 0);
+  epsBB_1D.Coor(1, 1) = e11;
+  eps_pli(1) = frame_BB(epsBB_tdt, 1, 1);
+  eps_pli(2) = avec_eps11 ? e11 : 0.;
+  delta_epsBB_1D.Coor(1, 1) = frame_BB(delta_epsBB, 0, 0);
+  jacobien_tdt_1D = 1.;
+  switch (type_de_deformation)
+  {
+    case DEFORMATION_STANDART:
+    case DEFORMATION_POUTRE_PLAQUE_STANDART: jacobien_0_1D = std::sqrt(1. - e11); break;
+    case DEFORMATION_LOGARITHMIQUE:
+    case DEF_CUMUL_CORROTATIONNEL:
+    case DEFORMATION_CUMU_LOGARITHMIQUE: jacobien_0_1D = 1. / std::exp(e11); break;
+    default:
+      std::cout << "\nErreur : type de deformation qui n'est pas actuellement pris en compte, type= "
+                << Nom_type_deformation(type_de_deformation) << "\n LoiCritere::Passage_3ou2_vers_1(.. \n";
+      Sortie(1);
+  }
+  jacobien_t_1D = jacobien_0_1D;
+}
+
+void LoiCritere::Creation_metrique_1D()
+{
+  const Tableau<Coordonnee>& V = *Save_en_cours().V_P_sig;
+  for (int k = 1; k <= 3; ++k)
+  {
+    giB_1D.CoordoB(1)(k) = V(1)(k);
+    giH_1D.CoordoH(1)(k) = V(1)(k);
+  }
+  gijBB_1D.Coor(1, 1) = 1.;
+  gijHH_1D.Coor(1, 1) = 1.;
+}
+
+void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
+                                              TenseurBB& delta_epsBB, EnergieMeca& energ, const EnergieMeca& energ_t,
+                                              double& module_compressibilite, double& module_cisaillement,
+                                              TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
+                                              const Met_abstraite::Umat_cont&)
+{
+  SaveResul_LoiCritere& save = Save_en_cours();
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+    {
+      beta_3D(i, j) = (i == j) ? 1. : 0.;
+      gamma_3D(i, j) = (i == j) ? 1. : 0.;
+    }
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j)
+    {
+      beta_3D(i, j) = V_P[i - 1][j - 1];
+      gamma_3D(i, j) = gamma_[i - 1][j - 1];
+    }
+  SaveResul* propre = save.liste_des_SaveResul.front();
+  if (save.conteneur1D_pour_plis != nullptr)
+  {
+    // the scratch keeps the frames of its last computation (all three taken at the last
+    // direction), so that a warm point builds none
+    auto* ancien = static_cast<SaveCP2*>(save.conteneur1D_pour_plis);
+    met_00 = std::move(ancien->meti_ref_00);
+    met_t = std::move(ancien->meti_ref_t);
+    met_tdt = std::move(ancien->meti_ref_tdt);
+    *save.conteneur1D_pour_plis = *propre;
+    ancien->meti_ref_00 = std::move(met_00);
+    ancien->meti_ref_t = std::move(met_t);
+    ancien->meti_ref_tdt = std::move(met_tdt);
+    if (!ancien->meti_ref_tdt.Vide())
+    {
+      ancien->meti_ref_00 = ancien->meti_ref_tdt;
+      ancien->meti_ref_t = ancien->meti_ref_tdt;
+    }
+  }
+  else
+  {
+    save.conteneur1D_pour_plis = propre->Nevez_SaveResul();
+    static_cast<SaveCP2*>(save.conteneur1D_pour_plis)->Affectation_metriques_locale(met_vide, met_vide, met_vide);
+  }
+  auto* scratch = static_cast<SaveCP2*>(save.conteneur1D_pour_plis);
+  Change_base_record_plis(*scratch, beta_3D, gamma_3D);
+  loi_1D_CP2->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
+  loi_1D_CP2->IndiqueDef_en_cours(def_en_cours);
+  loi_1D_CP2->IndiqueSaveResult(scratch);
+  Creation_metrique_1D();
+  Passage_2_vers_1(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, false, save.eps_pli);
+  energ.Inita(0.);
+  // the internal law's tangent, for the turn of the frame with the strain
+  if (critere_tangent_3D) d_interne_2D = d_sigma_deps;
+  loi_1D_CP2->Calcul_dsigma_deps(true, sig_HH_t_1D, DepsBB_1D, epsBB_1D, delta_epsBB_1D, jacobien_0_1D,
+                                 jacobien_tdt_1D, sig_HH_1D, d_sigma_deps_1D, energ, energ_t,
+                                 module_compressibilite, module_cisaillement, umat_1D);
+  const double s = sig_HH_1D(1, 1);
+  const double d = d_sigma_deps_1D(1, 1, 1, 1);
+  const double(&b)[2][2] = V_P;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) sigHH.Coor(i, j) = s * b[0][i - 1] * b[0][j - 1];
+  // sigma = s V1 V1: ds = d (deps'11 + 2 dtheta eps'12), dV1 = dtheta V2 with dtheta the
+  // turn of the internal stress's principal frame, dsigma'12 / (lambda1 - lambda2)
+  double eps12 = 0.;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) eps12 += b[0][i - 1] * epsBB_tdt(i, j) * b[1][j - 1];
+  const double ecart = lambda_[0] - lambda_[1];
+  const bool avec_rotation = critere_tangent_3D && std::abs(ecart) > 1.e-12 * (std::abs(lambda_[0]) + 1.);
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j)
+    {
+      const double rot = d * 2. * eps12 * b[0][i - 1] * b[0][j - 1] +
+                         s * (b[0][i - 1] * b[1][j - 1] + b[1][i - 1] * b[0][j - 1]);
+      for (int k = 1; k <= 2; ++k)
+        for (int l = 1; l <= 2; ++l)
+        {
+          double v = d * b[0][i - 1] * b[0][j - 1] * b[0][k - 1] * b[0][l - 1];
+          if (avec_rotation)
+          {
+            double d12 = 0.;
+            for (int m = 1; m <= 2; ++m)
+              for (int n = 1; n <= 2; ++n) d12 += gamma_[0][m - 1] * gamma_[1][n - 1] * d_interne_2D(m, n, k, l);
+            v += rot * d12 / ecart;
+          }
+          d_sigma_deps.Change(i, j, k, l, v);
+        }
+    }
+  static_cast<SaveCP2*>(propre)->Transfert_var_hetb(*scratch);
+}
+
+int LoiCritere::Critere_plis_membrane(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
+                                      TenseurBB& delta_epsBB, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
+                                      EnergieMeca& energ, const EnergieMeca& energ_t,
+                                      double& module_compressibilite, double& module_cisaillement,
+                                      const Met_abstraite::Umat_cont& ex)
+{
+  SaveResul_LoiCritere& save = Save_en_cours();
+  if (std::abs(sigHH.Dimension()) != 2)
+  {
+    std::cout << "\n erreur le critere de plissement de membrane ne peut s'appliquer que pour des lois 2D"
+              << " \n LoiCritere::Critere_plis_membrane_expli(..";
+    Sortie(1);
+  }
+  const int cas = Calcul_directions_plis(epsBB_tdt, sigHH, ex, true);
+  auto* save_cp2 = static_cast<SaveCP2*>(save.liste_des_SaveResul.front());
+  switch (cas)
+  {
+    case 1:
+    case 3: break;
+    case -1:
+    case -2:
+    case -4: Zero_plis(save.eps_pli); break;
+    case 2:
+    case -3:
+    {
+      if (cas == 2)
+        Passage_2_vers_1(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, true, save.eps_pli);
+      else
+        Zero_plis(save.eps_pli);
+      switch (choix_calcul_epaisseur_si_relachement_complet_)
+      {
+        case 1: save_cp2->hsurh0 = save_cp2->bsurb0 = 1.; break;
+        case 2:
+          save_cp2->hsurh0 = (save_cp2->h_tsurh0 != 0.) ? save_cp2->h_tsurh0 : 1.;
+          save_cp2->bsurb0 = (save_cp2->b_tsurb0 != 0.) ? save_cp2->b_tsurb0 : 1.;
+          break;
+        default:
+          std::cout << "\n erreur *** la variable choix_calcul_epaisseur_si_relachement_complet= "
+                    << choix_calcul_epaisseur_si_relachement_complet_
+                    << " est differente de 1= le seul choix actuellement implante " << "\n";
+          Sortie(1);
+      }
+      sigHH.Inita(0.);
+      energ.Inita(0.);
+      break;
+    }
+    default:
+      std::cout << "\n *** cas d'erreur inconnue dans le calcul de la direction des plis "
+                << " save_resul.cas_cal_plis= " << cas;
+      Sortie(1);
+  }
+  if (cas == 3)
+  {
+    if (choix_methode_cal_plis_memb_ != 1)
+    {
+      std::cout << "\n cas non prevu: choix_methode_cal_plis_memb= " << choix_methode_cal_plis_memb_;
+      Sortie(1);
+    }
+    Premie_type_calcul_en_un_pli(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, energ, energ_t, module_compressibilite,
+                                 module_cisaillement, sigHH, d_sigma_deps, ex);
+  }
+  return cas;
+}
+
+int LoiCritere::Critere_plis_biel(TenseurBB& epsBB_tdt, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
+                                  const Met_abstraite::Umat_cont& ex)
+{
+  SaveResul_LoiCritere& save = Save_en_cours();
+  if (std::abs(sigHH.Dimension()) != 1)
+  {
+    std::cout << "\n erreur le critere de plissement de biel ne peut s'appliquer que pour des lois 1D"
+              << " \n LoiCritere::Critere_plis_biel(..";
+    Sortie(1);
+  }
+  const double sigma = sigHH(1, 1) * (*ex.gijBB_tdt)(1, 1);
+  if (sigma >= niveau_declenchement_defaut)
+  {
+    Zero_plis(save.eps_pli);
+    return 1;
+  }
+  sigHH.Inita(0.);
+  d_sigma_deps.Inita(0.);
+  save.eps_pli(1) = epsBB_tdt(1, 1) * (*ex.gijHH_tdt)(1, 1);
+  Repere_plis(save.V_P_sig, 2);
+  const Coordonnee& g1 = ex.giB_tdt->Coordo(1);
+  const double n = g1.Norme();
+  for (int k = 1; k <= 3; ++k) (*save.V_P_sig)(1)(k) = (k <= g1.Dimension() && n > 0.) ? g1(k) / n : 0.;
+  return 2;
+}

@@ -1,0 +1,424 @@
+// Criterion law: wrinkling of a membrane point over LOI_CONTRAINTES_PLANES / ISOELAS and of
+// a bar point over ISOELAS1D.
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "LoiCritereEssai.h"
+#include "NombreAllocations.h"
+#include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
+#include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
+#include "tensors/ordre4/Tenseur1HHHH.h"
+
+namespace critessai {
+
+using SaveCrit = LoiCritere::SaveResul_LoiCritere;
+using SaveCP2 = LoiContraintesPlanesDouble::SaveResul_LoiContraintesPlanesDouble;
+
+namespace {
+
+const double r2 = std::sqrt(0.5);
+const std::array<double, 3> diag_tension = {r2, r2, 0.}, diag_compression = {-r2, r2, 0.};
+
+SaveCrit& Crit(Loi_comp_abstraite::SaveResul& s) { return dynamic_cast<SaveCrit&>(s); }
+
+}  // namespace
+
+TEST(LoiCritereMembrane, LectureDonneUnCritereDeMembrane)
+{
+  Donnees d(BlocMembrane());
+  auto loi = d.Loi();
+  EXPECT_EQ(loi->Type_critere(), PLISSEMENT_MEMBRANE);
+  EXPECT_EQ(loi->Dimension_loi(), 2);
+  EXPECT_EQ(loi->Nb_lois_internes(), 1);
+  ASSERT_NE(loi->Loi_CP(), nullptr);
+  ASSERT_NE(loi->Loi_1D_CP2(), nullptr);
+  EXPECT_FALSE(loi->Loi_1D_CP2()->Calcul_en_3D_via_direction_quelconque());
+  EXPECT_EQ(loi->Comportement_3D_CP_DP_1D(), COMP_CONTRAINTES_PLANES);
+  EXPECT_EQ(loi->TestComplet(), 1);
+  EXPECT_NE(d.f.lecteur->ligne_filtree.find("suite"), std::string::npos);
+}
+
+// Pure shear gamma: the tension diagonal carries E gamma / 2, nothing across; without the
+// criterion the plane-stress law gives +-E gamma / (2 (1 + nu)).
+TEST(LoiCritereMembrane, CisaillementPurPlisseUneFois)
+{
+  const double gamma = 1.e-4;
+  Donnees d(BlocMembrane());
+  auto loi = d.Loi();
+  Donnees dcp(bloc_cp.substr(bloc_cp.find('\n') + 1), "LOI_CONTRAINTES_PLANES");
+  auto cp = dcp.Loi<LoiContraintesPlanes>();
+  const double s_plis = E_crit * gamma / 2., s_cp = E_crit * gamma / (2. * (1. + nu_crit));
+  struct Forme
+  {
+    const char* nom;
+    Resultats (*calcul)(Loi_comp_abstraite&, PointMembrane&);
+  };
+  for (const Forme& f : {Forme{"implicite", &ImpliciteCrit}, Forme{"explicite", &ExpliciteCrit}})
+  {
+    SCOPED_TRACE(f.nom);
+    PointMembrane p(G_plan, G_plan, Cisaille(gamma));
+    auto s = RecordCrit(*loi);
+    f.calcul(*loi, p);
+    EXPECT_EQ(Crit(*s).cas_cal_plis, 3);
+    EXPECT_NEAR(ProjectionCrit(p, p.sigHH, diag_tension, diag_tension), s_plis, 1.e-3 * s_plis);
+    EXPECT_NEAR(ProjectionCrit(p, p.sigHH, diag_compression, diag_compression), 0., 1.e-6 * s_plis);
+    EXPECT_NEAR(ProjectionCrit(p, p.sigHH, diag_tension, diag_compression), 0., 1.e-6 * s_plis);
+    // the wrinkle frame: first vector along the tension diagonal
+    const Tableau<Coordonnee>& V = *Crit(*s).V_P_sig;
+    EXPECT_NEAR(std::abs(V(1)(1) * r2 + V(1)(2) * r2), 1., 1.e-6);
+    EXPECT_NEAR(Crit(*s).eps_pli(1), -gamma / 2., 1.e-3 * gamma);
+
+    PointMembrane q(G_plan, G_plan, Cisaille(gamma));
+    auto scp = RecordCrit(*cp);
+    f.calcul(*cp, q);
+    EXPECT_NEAR(ProjectionCrit(q, q.sigHH, diag_tension, diag_tension), s_cp, 1.e-3 * s_cp);
+    EXPECT_NEAR(ProjectionCrit(q, q.sigHH, diag_compression, diag_compression), -s_cp, 1.e-3 * s_cp);
+  }
+}
+
+// Biaxial compression: slack, no stress, thickness by the chosen rule.
+TEST(LoiCritereMembrane, CompressionBiaxialeRelache)
+{
+  struct Cas
+  {
+    int choix;
+    double h_t;     // h/h0 at t in the record
+    double h_attendu;
+  };
+  for (const Cas c : {Cas{1, 0.9, 1.}, Cas{2, 0.9, 0.9}, Cas{2, 0., 1.}})
+  {
+    SCOPED_TRACE(c.choix);
+    Donnees d(BlocMembrane("avec_parametres_controle_pour_loi_critere_\n choix_calcul_epaisseur_si_relachement_complet_ " +
+                           std::to_string(c.choix) + "\nfin_parametres_controle_pour_loi_critere_\n"));
+    auto loi = d.Loi();
+    EXPECT_EQ(loi->Choix_calcul_epaisseur(), c.choix);
+    PointMembrane p(G_plan, G_plan, Etire(-1.e-3, -2.e-3));
+    auto s = RecordCrit(*loi);
+    static_cast<SaveCP2*>(Crit(*s).liste_des_SaveResul.front())->h_tsurh0 = c.h_t;
+    ImpliciteCrit(*loi, p);
+    EXPECT_EQ(Crit(*s).cas_cal_plis, 2);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) EXPECT_EQ(p.sigHH(i, j), 0.);
+    EXPECT_DOUBLE_EQ(loi->HsurH0(s.get()), c.h_attendu);
+  }
+}
+
+// Biaxial tension: the criterion changes nothing.
+TEST(LoiCritereMembrane, TractionBiaxialeInchangee)
+{
+  Donnees d(BlocMembrane());
+  auto loi = d.Loi();
+  Donnees dcp(bloc_cp.substr(bloc_cp.find('\n') + 1), "LOI_CONTRAINTES_PLANES");
+  auto cp = dcp.Loi<LoiContraintesPlanes>();
+  PointMembrane p(G_plan, G_plan, Etire(1.e-3, 2.e-3)), q(G_plan, G_plan, Etire(1.e-3, 2.e-3));
+  auto s = RecordCrit(*loi);
+  const Resultats r = ImpliciteCrit(*loi, p);
+  auto scp = RecordCrit(*cp);
+  const Resultats rcp = ImpliciteCrit(*cp, q);
+  EXPECT_EQ(Crit(*s).cas_cal_plis, 1);
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j)
+    {
+      EXPECT_DOUBLE_EQ(p.sigHH(i, j), q.sigHH(i, j));
+      for (int m = 1; m <= 6; ++m) EXPECT_DOUBLE_EQ((*p.d_sigHH(m))(i, j), (*q.d_sigHH(m))(i, j));
+    }
+  EXPECT_DOUBLE_EQ(r.energ.EnergieElastique(), rcp.energ.EnergieElastique());
+  EXPECT_DOUBLE_EQ(loi->HsurH0(s.get()), cp->HsurH0(scp.get()));
+}
+
+// The tangent of the wrinkled state against central differences of the exchange form,
+// in pure shear and with a shear that turns the wrinkle frame.
+TEST(LoiCritereMembrane, TangentePlisseeDifferencesCentrees)
+{
+  Donnees d(BlocMembrane());
+  auto loi = d.Loi();
+  const Base2 formes[] = {Cisaille(1.e-3), {{{1.0005, 4.e-4, 0.}, {6.e-4, 0.9998, 0.}}}};
+  for (const Base2& g : formes)
+  {
+    PointMembrane p(G_plan, G_plan, g);
+    auto s = RecordCrit(*loi);
+    Tenseur2HH sig, sp, sm;
+    Tenseur2HHHH D, Dx;
+    Tenseur2BB eps = p.epsBB, delta = p.delta_epsBB;
+    EchangeCrit(*loi, p, eps, delta, sig, D);
+    ASSERT_EQ(Crit(*s).cas_cal_plis, 3);
+    const double h = 1.e-7;
+    for (int k = 1; k <= 2; ++k)
+      for (int l = 1; l <= k; ++l)
+      {
+        Tenseur2BB ep = p.epsBB, em = p.epsBB, dp = p.delta_epsBB, dm = p.delta_epsBB;
+        ep.Coor(k, l) += h;
+        em.Coor(k, l) -= h;
+        dp.Coor(k, l) += h;
+        dm.Coor(k, l) -= h;
+        EchangeCrit(*loi, p, ep, dp, sp, Dx);
+        EchangeCrit(*loi, p, em, dm, sm, Dx);
+        for (int i = 1; i <= 2; ++i)
+          for (int j = 1; j <= 2; ++j)
+          {
+            const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
+            const double an = (k == l) ? D(i, j, k, l) : D(i, j, k, l) + D(i, j, l, k);
+            EXPECT_NEAR(an, fd, 3.e-3 * E_crit) << i << j << k << l;
+          }
+      }
+  }
+}
+
+// ------------------------------------------------------------------ bars
+
+TEST(LoiCritereBiel, TractionCommeIsoelas1DCompressionNulle)
+{
+  kvtest::Espace3 espace;
+  Donnees d(bloc_biel);
+  auto loi = d.Loi();
+  EXPECT_EQ(loi->Type_critere(), PLISSEMENT_BIEL);
+  EXPECT_EQ(loi->Dimension_loi(), 1);
+  EXPECT_EQ(loi->TestComplet(), 1);
+  Donnees diso(" 200000 0.3\n", "ISOELAS1D");
+  std::unique_ptr<LoiAbstraiteGeneral> iso_g(LesLoisDeComp::Def_loi("ISOELAS1D"));
+  auto* iso = dynamic_cast<Loi_comp_abstraite*>(iso_g.get());
+  kvtest::CaptureCout([&] { iso->LectureDonneesParticulieres(diso.f.lecteur.get(), diso.courbes, diso.fonctions); });
+  for (const double e : {2.e-3, -2.e-3})
+  {
+    SCOPED_TRACE(e);
+    kvtest::BarreCP2 p({1., 0., 0.}, {1. + e, 0., 0.}), q({1., 0., 0.}, {1. + e, 0., 0.});
+    auto s = RecordCrit(*loi);
+    auto siso = RecordCrit(*iso);
+    kvtest::DSigmaLoi(*loi, p);
+    kvtest::DSigmaLoi(*iso, q);
+    // (ISOELAS1D has no exchange form)
+    Tenseur1HH sig_ex, sig_iso;
+    kvtest::SigmaLoi(*loi, p, sig_ex);
+    kvtest::SigmaLoi(*iso, q, sig_iso);
+    if (e > 0.)
+    {
+      EXPECT_DOUBLE_EQ(p.sigHH(1, 1), q.sigHH(1, 1));
+      for (int r = 1; r <= 3; ++r) EXPECT_DOUBLE_EQ((*p.d_sigHH(r))(1, 1), (*q.d_sigHH(r))(1, 1));
+      EXPECT_DOUBLE_EQ(sig_ex(1, 1), sig_iso(1, 1));
+      EXPECT_GT(sig_ex(1, 1), 0.);
+    }
+    else
+    {
+      EXPECT_LT(q.sigHH(1, 1), 0.);
+      EXPECT_EQ(p.sigHH(1, 1), 0.);
+      for (int r = 1; r <= 3; ++r) EXPECT_EQ((*p.d_sigHH(r))(1, 1), 0.);
+      EXPECT_LT(sig_iso(1, 1), 0.);
+      EXPECT_EQ(sig_ex(1, 1), 0.);
+      EXPECT_NEAR(Crit(*s).eps_pli(1), p.epsBB(1, 1) * p.gijHH(1, 1), 1.e-15);
+    }
+    // the thickness ratio is the bar law's own answer (ISOELAS1D has none: its own stop)
+    std::string h_crit, h_iso;
+    h_crit = kvtest::CaptureCout([&] { EXPECT_ANY_THROW(loi->HsurH0(s.get())); });
+    h_iso = kvtest::CaptureCout([&] { EXPECT_ANY_THROW(iso->HsurH0(Crit(*s).liste_des_SaveResul.front())); });
+    EXPECT_NE(h_iso.find("Loi_iso_elas1D::HsurH0"), std::string::npos);
+    EXPECT_NE(h_crit.find("Loi_iso_elas1D::HsurH0"), std::string::npos);
+  }
+}
+
+// Over the uniaxial-stress wrapper (a 1D law with an exchange form and a thickness): the
+// exchange form too gives zero stress and tangent in compression, HsurH0 is the wrapper's.
+TEST(LoiCritereBiel, SurContraintesPlanesDouble)
+{
+  kvtest::Espace3 espace;
+  const std::string cp2 = "NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 20 tolerance_residu_ 1.e-9\n"
+                          "fin_parametres_reglage_Algo_Newton_\nISOELAS\n 200000. 0.3\nfin_loi_contrainte_plane_double\n";
+  Donnees d("TYPE_DE_CRITERE_ PLISSEMENT_BIEL\nLOI_CONTRAINTES_PLANES_DOUBLE\n" + cp2 + "fin_loi_interne\nfin_loi_critere\n");
+  auto loi = d.Loi();
+  Donnees dcp2(cp2, "LOI_CONTRAINTES_PLANES_DOUBLE");
+  auto ref = dcp2.Loi<LoiContraintesPlanesDouble>();
+  for (const double e : {2.e-3, -2.e-3})
+  {
+    SCOPED_TRACE(e);
+    kvtest::BarreCP2 p({1., 0., 0.}, {1. + e, 0., 0.}), q({1., 0., 0.}, {1. + e, 0., 0.});
+    auto s = RecordCrit(*loi);
+    auto sref = RecordCrit(*ref);
+    Tenseur1HH sig, sig_ref;
+    Tenseur1HHHH D, D_ref;
+    kvtest::DSigmaDepsLoi(*loi, p, sig, D);
+    kvtest::DSigmaDepsLoi(*ref, q, sig_ref, D_ref);
+    if (e > 0.)
+    {
+      EXPECT_DOUBLE_EQ(sig(1, 1), sig_ref(1, 1));
+      EXPECT_DOUBLE_EQ(D(1, 1, 1, 1), D_ref(1, 1, 1, 1));
+    }
+    else
+    {
+      EXPECT_LT(sig_ref(1, 1), 0.);
+      EXPECT_EQ(sig(1, 1), 0.);
+      EXPECT_EQ(D(1, 1, 1, 1), 0.);
+    }
+    EXPECT_DOUBLE_EQ(loi->HsurH0(s.get()), ref->HsurH0(sref.get()));
+    EXPECT_NE(loi->HsurH0(s.get()), 1.);
+  }
+}
+
+// ------------------------------------------------------------------ reading errors
+
+TEST(LoiCritereLecture, LoiPlaneQuiNEstPasUnWrapperRefusee)
+{
+  auto loi = std::make_unique<LoiCritere>();
+  std::string s = kvtest::CaptureCout([&] {
+    Donnees d2("TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE\nISOELAS2D_C\n 200000 0.3\nfin_loi_interne\nfin_loi_critere\n");
+    try
+    {
+      loi->LectureDonneesParticulieres(d2.f.lecteur.get(), d2.courbes, d2.fonctions);
+    }
+    catch (UtilLecture::ErrNouvelleDonnee&)
+    {
+      std::cout << "[refus]";
+    }
+  });
+  EXPECT_NE(s.find("\n erreur : dans le cas d'un critere PLISSEMENT_MEMBRANE la loi de comportement ne provient pas "
+                   "d'une loi 3D, on ne peut pas l'utiliser ! "),
+            std::string::npos);
+  EXPECT_NE(s.find("[refus]"), std::string::npos);
+}
+
+TEST(LoiCritereLecture, BielSurUneLoi3DRefusee)
+{
+  std::string s = kvtest::CaptureCout([&] {
+    Donnees d("TYPE_DE_CRITERE_ PLISSEMENT_BIEL\nISOELAS\n 200000 0.3\nfin_loi_interne\nfin_loi_critere\n");
+    LoiCritere loi;
+    EXPECT_THROW(loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
+                 UtilLecture::ErrNouvelleDonnee);
+  });
+  EXPECT_NE(s.find(" la loi de comportement doit etre de type 1D, on ne peut pas l'utiliser ! "), std::string::npos);
+}
+
+TEST(LoiCritereLecture, ListeDeGrandeursSansFinEstErreur05)
+{
+  std::string s = kvtest::CaptureCout([&] {
+    Donnees d("TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE avecNiveauSigmaI_mini_pour_plis_\n"
+              "les_grandeurs_de_controle_= TEMPS\n"
+              "deb_fonct_= COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef fin_fonct_\n" +
+              bloc_cp + "fin_loi_interne\nfin_loi_critere\n");
+    LoiCritere loi;
+    EXPECT_THROW(loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
+                 UtilLecture::ErrNouvelleDonnee);
+  });
+  EXPECT_NE(s.find("**erreur05**"), std::string::npos);
+}
+
+TEST(LoiCritereLecture, RupturesLuesSansEffet)
+{
+  Donnees d("TYPE_DE_CRITERE_ RUPTURE_SIGMA_PRINC\nISOELAS\n 200000 0.3\nfin_loi_interne\nfin_loi_critere\n");
+  auto loi = d.Loi();
+  EXPECT_EQ(loi->Type_critere(), RUPTURE_SIGMA_PRINC);
+  std::string sortie;
+  int r = 1;
+  sortie = kvtest::CaptureCout([&] { r = loi->TestComplet(); });
+  EXPECT_EQ(r, 0);
+  EXPECT_NE(sortie.find(" le lois internes supports ne sont pas definies ... la loi n'est pas exploitable "),
+            std::string::npos);
+}
+
+// ------------------------------------------------------------------ restart
+
+TEST(LoiCritereReprise, LoiEtPointRelusIdentiquesEtLoiRelueCalcule)
+{
+  const double gamma = 1.e-4;
+  Donnees d(BlocMembrane("avec_parametres_controle_pour_loi_critere_\n choix_calcul_epaisseur_si_relachement_complet_ 2"
+                         "\nfin_parametres_controle_pour_loi_critere_\n"));
+  auto loi = d.Loi();
+  std::ostringstream ecrit;
+  ecrit.precision(17);
+  loi->Ecriture_base_info_loi(ecrit, 1);
+  LoiCritere relue;
+  std::istringstream lu(ecrit.str());
+  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+  std::ostringstream reecrit;
+  reecrit.precision(17);
+  relue.Ecriture_base_info_loi(reecrit, 1);
+  EXPECT_EQ(reecrit.str(), ecrit.str());
+  EXPECT_EQ(relue.Type_critere(), PLISSEMENT_MEMBRANE);
+  EXPECT_EQ(relue.Choix_calcul_epaisseur(), 2);
+  EXPECT_EQ(relue.Dimension_loi(), 2);
+  EXPECT_EQ(relue.Id_categorie(), loi->Id_categorie());
+  EXPECT_EQ(relue.TestComplet(), 1);
+
+  // the restarted law computes as the read one, and the point record reads back
+  PointMembrane p(G_plan, G_plan, Cisaille(gamma)), q(G_plan, G_plan, Cisaille(gamma));
+  auto s = RecordCrit(*loi);
+  ImpliciteCrit(*loi, p);
+  auto sr = RecordCrit(relue);
+  ImpliciteCrit(relue, q);
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) EXPECT_DOUBLE_EQ(q.sigHH(i, j), p.sigHH(i, j));
+  s->TdtversT();
+  std::ostringstream point;
+  point.precision(17);
+  s->Ecriture_base_info(point, 1);
+  std::istringstream point_lu(point.str());
+  sr->Lecture_base_info(point_lu, 1);
+  std::ostringstream point_reecrit;
+  point_reecrit.precision(17);
+  sr->Ecriture_base_info(point_reecrit, 1);
+  EXPECT_EQ(point_reecrit.str(), point.str());
+  EXPECT_EQ(Crit(*sr).cas_cal_plis_t, 3);
+}
+
+TEST(LoiCritereReprise, BielRelueCalcule)
+{
+  kvtest::Espace3 espace;
+  Donnees d(bloc_biel);
+  auto loi = d.Loi();
+  std::ostringstream ecrit;
+  loi->Ecriture_base_info_loi(ecrit, 1);
+  // as the registry reads it: the keyword already taken
+  std::istringstream lu(ecrit.str());
+  std::string cle;
+  lu >> cle;
+  LoiCritere relue;
+  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+  EXPECT_EQ(relue.Type_critere(), PLISSEMENT_BIEL);
+  EXPECT_EQ(relue.Dimension_loi(), 1);
+  EXPECT_EQ(relue.TestComplet(), 1);
+  kvtest::BarreCP2 p({1., 0., 0.}, {0.99, 0., 0.});
+  auto s = RecordCrit(relue);
+  kvtest::DSigmaLoi(relue, p);
+  EXPECT_EQ(p.sigHH(1, 1), 0.);
+}
+
+// ------------------------------------------------------------------ allocations
+
+TEST(LoiCritereAllocations, CalculsAuPointSansAllocation)
+{
+  Donnees d(BlocMembrane());
+  auto loi = d.Loi();
+  struct Etat
+  {
+    const char* nom;
+    Base2 g;
+  };
+  for (const Etat& e : {Etat{"plisse", Cisaille(1.e-3)}, Etat{"relache", Etire(-1.e-3, -1.e-3)},
+                        Etat{"tendu", Etire(1.e-3, 1.e-3)}})
+  {
+    SCOPED_TRACE(e.nom);
+    PointMembrane p(G_plan, G_plan, e.g);
+    auto s = RecordCrit(*loi);
+    Tenseur2HH sig;
+    Tenseur2HHHH D;
+    Tenseur2BB eps = p.epsBB, delta = p.delta_epsBB;
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] {
+                ImpliciteCrit(*loi, p);
+                ExpliciteCrit(*loi, p);
+                EchangeCrit(*loi, p, eps, delta, sig, D);
+              }),
+              0);
+  }
+  kvtest::Espace3 espace;
+  Donnees db(bloc_biel);
+  auto biel = db.Loi();
+  for (const double x : {1.002, 0.998})
+  {
+    kvtest::BarreCP2 p({1., 0., 0.}, {x, 0., 0.});
+    auto s = RecordCrit(*biel);
+    EXPECT_EQ(kvtest::AllocationsAChaud([&] { kvtest::DSigmaLoi(*biel, p); }), 0);
+  }
+}
+
+}  // namespace critessai
