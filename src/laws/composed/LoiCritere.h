@@ -179,6 +179,9 @@ class LoiCritere : public Loi_comp_abstraite
                                     TenseurBB& delta_epsBB, EnergieMeca& energ, const EnergieMeca& energ_t,
                                     double& module_compressibilite, double& module_cisaillement, TenseurHH& sigHH,
                                     TenseurHHHH& d_sigma_deps, const Met_abstraite::Umat_cont& ex);
+  // Stress variations of the one-wrinkle state from the internal law's (in d_sigHH) and
+  // the strain variations: the axial part and the turn of the frame.
+  void Variations_un_pli(Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_epsBB) const;
   // The 1D metric of the wrinkle direction, for the uniaxial wrapper.
   void Creation_metrique_1D();
   // Strain and stress at t in the wrinkle frame; eps_pli.
@@ -234,7 +237,10 @@ class LoiCritere : public Loi_comp_abstraite
   Tenseur1BB DepsBB_1D, epsBB_1D, delta_epsBB_1D;
   Tenseur1HHHH d_sigma_deps_1D;
   Tenseur2HHHH d_interne_2D;
-  bool critere_tangent_3D = false;  // the criterion is given the internal law's tangent
+  bool critere_tangent_3D = false;
+  // the last one-wrinkle state: 1D stress and tangent, eps'12, whether the frame turns
+  double s_pli = 0., d_pli = 0., eps12_pli = 0.;
+  bool rotation_pli = false;  // the criterion is given the internal law's tangent
   Deformation::Stmet met_vide, met_00, met_t, met_tdt;  // the internal law's tangent, for the turn of the frame
 };
 

@@ -239,7 +239,9 @@ void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
     const int retour = Critere(*save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien, sigHH_tdt,
                                *d_sigma_deps_travail, save.l_energ[i], save.l_energ_t[i], K, G, umat);
     Rapport_critere_crit(*this, retour, false);
-    if (retour == 3)
+    if (retour == 3 && type_critere == PLISSEMENT_MEMBRANE)
+      Variations_un_pli(d_sigHH, d_epsBB);
+    else if (retour == 3)
     {
       for (int m = 1; m <= n && m <= d_epsBB.Taille(); ++m) *d_sigHH(m) = (*d_sigma_deps_travail) && (*d_epsBB(m));
     }

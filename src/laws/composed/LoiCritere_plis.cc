@@ -304,7 +304,11 @@ void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& Dep
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j) eps12 += b[0][i - 1] * epsBB_tdt(i, j) * b[1][j - 1];
   const double ecart = lambda_[0] - lambda_[1];
-  const bool avec_rotation = critere_tangent_3D && std::abs(ecart) > 1.e-12 * (std::abs(lambda_[0]) + 1.);
+  s_pli = s;
+  d_pli = d;
+  eps12_pli = eps12;
+  rotation_pli = std::abs(ecart) > 1.e-12 * (std::abs(lambda_[0]) + 1.);
+  const bool avec_rotation = critere_tangent_3D && rotation_pli;
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
     {
@@ -415,4 +419,28 @@ int LoiCritere::Critere_plis_biel(TenseurBB& epsBB_tdt, TenseurHH& sigHH, Tenseu
   const double n = g1.Norme();
   for (int k = 1; k <= 3; ++k) (*save.V_P_sig)(1)(k) = (k <= g1.Dimension() && n > 0.) ? g1(k) / n : 0.;
   return 2;
+}
+
+void LoiCritere::Variations_un_pli(Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_epsBB) const
+{
+  const double(&b)[2][2] = V_P;
+  const double ecart = lambda_[0] - lambda_[1];
+  for (int m = 1; m <= d_sigHH.Taille() && m <= d_epsBB.Taille(); ++m)
+  {
+    TenseurHH& ds = *d_sigHH(m);
+    const TenseurBB& de = *d_epsBB(m);
+    double de11 = 0., ds12 = 0.;
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j)
+      {
+        de11 += b[0][i - 1] * de(i, j) * b[0][j - 1];
+        ds12 += gamma_[0][i - 1] * ds(i, j) * gamma_[1][j - 1];
+      }
+    const double dtheta = rotation_pli ? ds12 / ecart : 0.;
+    const double ds_axial = d_pli * (de11 + 2. * dtheta * eps12_pli);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= i; ++j)
+        ds.Coor(i, j) = ds_axial * b[0][i - 1] * b[0][j - 1] +
+                        s_pli * dtheta * (b[0][i - 1] * b[1][j - 1] + b[1][i - 1] * b[0][j - 1]);
+  }
 }

@@ -168,6 +168,38 @@ TEST(LoiCritereMembrane, TangentePlisseeDifferencesCentrees)
   }
 }
 
+// The implicit stress variations of the wrinkled state against central differences over
+// the six degrees of freedom (the frame turning with them); the metric terms of the
+// variations are of the order of the stress, E gamma.
+TEST(LoiCritereMembrane, VariationsImplicitesPlisseesDifferencesCentrees)
+{
+  Donnees d(BlocMembrane());
+  auto loi = d.Loi();
+  const Base2 formes[] = {Cisaille(1.e-3), {{{1.0005, 4.e-4, 0.}, {6.e-4, 0.9998, 0.}}}};
+  for (const Base2& g : formes)
+  {
+    PointMembrane p(G_plan, G_plan, g);
+    auto s = RecordCrit(*loi);
+    ImpliciteCrit(*loi, p);
+    ASSERT_EQ(Crit(*s).cas_cal_plis, 3);
+    Tenseur2HH d_sig[6];
+    for (int m = 1; m <= 6; ++m) d_sig[m - 1] = *static_cast<Tenseur2HH*>(p.d_sigHH(m));
+    const double h = 1.e-7;
+    for (int m = 1; m <= 6; ++m)
+    {
+      PointMembrane q(G_plan, G_plan, g);
+      q.Bouge(m, h);
+      ImpliciteCrit(*loi, q);
+      const Tenseur2HH sp = q.sigHH;
+      q.Bouge(m, -2. * h);
+      ImpliciteCrit(*loi, q);
+      for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j)
+          EXPECT_NEAR(d_sig[m - 1](i, j), (sp(i, j) - q.sigHH(i, j)) / (2. * h), 3.e-3 * E_crit) << m << i << j;
+    }
+  }
+}
+
 // ------------------------------------------------------------------ bars
 
 TEST(LoiCritereBiel, TractionCommeIsoelas1DCompressionNulle)
@@ -300,6 +332,8 @@ TEST(LoiCritereLecture, ListeDeGrandeursSansFinEstErreur05)
     EXPECT_THROW(loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
                  UtilLecture::ErrNouvelleDonnee);
   });
+  EXPECT_NE(s.find("\n erreur en lecture, le type de grandeur lu"), std::string::npos);
+  EXPECT_NE(s.find(" n'est pas acceptable  "), std::string::npos);
   EXPECT_NE(s.find("**erreur05**"), std::string::npos);
 }
 
