@@ -14,7 +14,13 @@
 #include "frame/UtilLecture.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "enums/Enum_GrandeurGlobale.h"
+#include "frame/Util_chaines.h"
+#include "functions/courbes/Courbe1D.h"
+#include "functions/courbes/LesCourbes1D.h"
 #include "laws/composed/LoiCritere.h"
+#include "laws/composed/Ponderation.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
@@ -96,6 +102,9 @@ LoiCritere::LoiCritere(const LoiCritere& a)
   }
   if (a.d_sigma_deps_travail != nullptr)
     d_sigma_deps_travail = NevezTenseurHHHH(a.d_sigma_deps_travail->Dimension() == 1 ? 11 : 22, 0.);
+  if (a.ponder_grandeurs != nullptr) ponder_grandeurs = std::make_unique<Ponderation>(*a.ponder_grandeurs);
+  if (a.ponder_temps != nullptr)
+    ponder_temps = (a.ponder_temps->NomCourbe() == "_") ? Courbe1D::New_Courbe1D(*a.ponder_temps) : a.ponder_temps;
 }
 
 LoiCritere::~LoiCritere()
@@ -104,6 +113,7 @@ LoiCritere::~LoiCritere()
   for (int i = 1; i <= tab_sigma_travail.Taille(); ++i) delete tab_sigma_travail(i);
   delete d_sigma_deps_travail;
   delete sig_somme;
+  if (ponder_temps != nullptr && ponder_temps->NomCourbe() == "_") delete ponder_temps;
 }
 
 void LoiCritere::Construit_wrappers_membrane()
@@ -453,25 +463,51 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
   }
 }
 
-void LoiCritere::Lecture_niveau_declenchement(UtilLecture* entreePrinc, LesCourbes1D&, LesFonctions_nD&)
+void LoiCritere::Lecture_niveau_declenchement(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
+                                              LesFonctions_nD&)
 {
-  // the quantities' list must be closed on its record
   entreePrinc->Lecture_et_verif_mot_cle(appelant_crit, "les_grandeurs_de_controle_=");
+  // the list must be closed on its record
+  std::vector<std::string> noms;
   std::string nom;
   while (true)
   {
+    nom.clear();
     *entreePrinc->flot_donnee >> nom;
-    if (!*entreePrinc->flot_donnee || nom == "fin_grandeurs_") break;
+    const bool fin_du_record = !*entreePrinc->flot_donnee;
+    if (!fin_du_record && nom == "fin_grandeurs_") break;
+    const bool acceptable = !fin_du_record && (nom == "TEMPS" || Ddl_enum_etendu::VerifExistence(nom) ||
+                                               EstUneGrandeurGlobale(Minuscules(nom)));
+    if (!acceptable)
+      Erreur_lecture_crit(entreePrinc,
+                          "\n erreur en lecture, le type de grandeur lu" + nom + " n'est pas acceptable  " +
+                              "\n LoiCritere::LectureDonneesParticulieres (...",
+                          "**erreur05**");
+    noms.push_back(nom);
   }
-  if (nom != "fin_grandeurs_")
-    Erreur_lecture_crit(entreePrinc,
-                        "\n erreur en lecture, le type de grandeur lu" + nom + " n'est pas acceptable  " +
-                            "\n LoiCritere::LectureDonneesParticulieres (...",
-                        "**erreur05**");
-  Erreur_lecture_crit(entreePrinc,
-                      "\n erreur : le niveau de declenchement par fonctions n'est pas disponible dans cette version"
-                      "\n LoiCritere::LectureDonneesParticulieres (...",
-                      "**erreur05**");
+  entreePrinc->NouvelleDonnee();
+  entreePrinc->Lecture_et_verif_mot_cle(appelant_crit, "deb_fonct_=");
+  for (const std::string& n : noms)
+  {
+    if (n == "TEMPS")
+    {
+      if (ponder_temps != nullptr && ponder_temps->NomCourbe() == "_") delete ponder_temps;
+      ponder_temps = Lecture_courbe(entreePrinc, lesCourbes1D);
+    }
+    else if (Ddl_enum_etendu::VerifExistence(n))
+    {
+      if (ponder_grandeurs == nullptr) ponder_grandeurs = std::make_unique<Ponderation>();
+      ponder_grandeurs->LectureDonneesPonderation_uneCourbe(Ddl_enum_etendu(n), entreePrinc, lesCourbes1D);
+    }
+    else
+      Erreur_lecture_crit(entreePrinc,
+                          "\n erreur : un niveau de declenchement fonction de grandeurs globales (" + n +
+                              ") n'est pas disponible dans cette version"
+                              "\n LoiCritere::LectureDonneesParticulieres (...",
+                          "**erreur05**");
+  }
+  entreePrinc->Lecture_et_verif_mot_cle(appelant_crit, "fin_fonct_");
+  entreePrinc->NouvelleDonnee();
 }
 
 // ------------------------------------------------------------------ display
@@ -535,6 +571,13 @@ void LoiCritere::Ecriture_base_info_loi(std::ostream& sort, int cas)
   sort << " choix_calcul_epaisseur_si_relachement_complet= " << choix_calcul_epaisseur_si_relachement_complet_;
   sort << " niveau_declenchement_defaut= " << niveau_declenchement_defaut;
   sort << " niveau_par_fonctions= " << (avecNiveauSigmaI_mini_pour_plis_ ? 1 : 0);
+  if (avecNiveauSigmaI_mini_pour_plis_)
+  {
+    sort << " niveau_temps= " << (ponder_temps != nullptr ? 1 : 0) << " ";
+    if (ponder_temps != nullptr) LesCourbes1D::Ecriture_pour_base_info(sort, cas, ponder_temps);
+    sort << " niveau_grandeurs= " << (ponder_grandeurs != nullptr ? 1 : 0) << " ";
+    if (ponder_grandeurs != nullptr) ponder_grandeurs->Ecriture_base_info(sort, cas);
+  }
   sort << " controle_CP2= " << (loi_1D_CP2 != nullptr ? 1 : 0) << " ";
   if (loi_1D_CP2 != nullptr) loi_1D_CP2->Ecriture_base_info_loi(sort, cas);
 }
@@ -598,7 +641,21 @@ void LoiCritere::Lecture_base_info_loi(std::istream& ent, int cas, LesReferences
   std::string nom_critere;
   int par_fonctions = 0, controle = 0;
   ent >> mot >> nom_critere >> mot >> choix_calcul_epaisseur_si_relachement_complet_ >> mot >>
-      niveau_declenchement_defaut >> mot >> par_fonctions >> mot >> controle;
+      niveau_declenchement_defaut >> mot >> par_fonctions;
+  if (par_fonctions != 0)
+  {
+    int avec = 0;
+    ent >> mot >> avec;
+    if (avec != 0)
+      ponder_temps = lesCourbes1D.Lecture_pour_base_info(ent, cas, ponder_temps);
+    ent >> mot >> avec;
+    if (avec != 0)
+    {
+      if (ponder_grandeurs == nullptr) ponder_grandeurs = std::make_unique<Ponderation>();
+      ponder_grandeurs->Lecture_base_info(ent, cas, lesCourbes1D);
+    }
+  }
+  ent >> mot >> controle;
   type_critere = Id_Nom_Critere_Loi(nom_critere);
   avecNiveauSigmaI_mini_pour_plis_ = (par_fonctions != 0);
   Derive_de_lois_internes();

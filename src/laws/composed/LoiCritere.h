@@ -36,6 +36,8 @@
 class LoiContraintesPlanes;
 class LoiContraintesPlanesDouble;
 class Fonction_nD;
+class Courbe1D;
+class Ponderation;
 
 class LoiCritere : public Loi_comp_abstraite
 {
@@ -205,6 +207,8 @@ class LoiCritere : public Loi_comp_abstraite
   std::unique_ptr<LoiContraintesPlanesDouble> loi_1D_CP2;
   double niveau_declenchement_defaut = -1.e-10;
   bool avecNiveauSigmaI_mini_pour_plis_ = false;
+  std::unique_ptr<Ponderation> ponder_grandeurs;  // level factor from curves of quantities
+  Courbe1D* ponder_temps = nullptr;  // level factor from a curve of time; owned when named "_"
   int choix_calcul_epaisseur_si_relachement_complet_ = 1;
   Loi_comp_abstraite* loi_3D_rupture = nullptr;  // the internal law (rupture kinds)
   std::vector<Loi_comp_abstraite*> lois_internes;  // owned

@@ -5,7 +5,11 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "frame/ParaGlob.h"
+#include "frame/VariablesTemps.h"
+#include "functions/courbes/Courbe1D.h"
 #include "laws/composed/LoiCritere.h"
+#include "laws/composed/Ponderation.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/NevezTenseur.h"
@@ -81,6 +85,17 @@ void LoiCritere::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, cons
   SaveResul_LoiCritere& save = Save_en_cours();
   if (avec_ponderation) save.f_ponder = coef_ponderation_par_loi;
   save.niveau_declenchement_critere = niveau_declenchement_defaut;
+  if (avecNiveauSigmaI_mini_pour_plis_)
+  {
+    double niveau = 1.;
+    if (ponder_temps != nullptr)
+    {
+      const VariablesTemps* vt = ParaGlob::Variables_de_temps();
+      niveau *= ponder_temps->Valeur(vt != nullptr ? vt->TempsCourant() : 0.);
+    }
+    if (ponder_grandeurs != nullptr) niveau *= ponder_grandeurs->CalculPonderMultiplicatif(ptintmeca, def, temps, dTP);
+    save.niveau_declenchement_critere = niveau;
+  }
   for (std::size_t i = 0; i < lois_internes.size() && i < save.liste_des_SaveResul.size(); ++i)
   {
     Contexte_interne(i, save);

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "LoiCritereEssai.h"
+#include "DeformationVide.h"
 #include "NombreAllocations.h"
+#include "laws/thermal/ThermoDonnee.h"
+#include "points/PtIntegMecaInterne.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "tensors/ordre4/Tenseur1HHHH.h"
@@ -348,6 +351,43 @@ TEST(LoiCritereLecture, RupturesLuesSansEffet)
   EXPECT_EQ(r, 0);
   EXPECT_NE(sortie.find(" le lois internes supports ne sont pas definies ... la loi n'est pas exploitable "),
             std::string::npos);
+}
+
+// A trigger level given by a curve of time: a point whose smaller principal stress is
+// above the level stays taut; the level and its curve come back with a restart.
+TEST(LoiCritereMembrane, NiveauDeDeclenchementParCourbeDuTemps)
+{
+  const std::string bloc = "TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE avecNiveauSigmaI_mini_pour_plis_\n"
+                           "les_grandeurs_de_controle_= TEMPS fin_grandeurs_\n"
+                           "deb_fonct_= COURBEPOLYNOMIALE\n debut_coef= -1000. fin_coef fin_fonct_\n" +
+                           bloc_cp + "fin_loi_interne\nfin_loi_critere\n";
+  Donnees d(bloc);
+  auto loi = d.Loi();
+  std::ostringstream ecrit;
+  ecrit.precision(17);
+  loi->Ecriture_base_info_loi(ecrit, 1);
+  LoiCritere relue;
+  std::istringstream lu(ecrit.str());
+  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+  std::ostringstream reecrit;
+  reecrit.precision(17);
+  relue.Ecriture_base_info_loi(reecrit, 1);
+  EXPECT_EQ(reecrit.str(), ecrit.str());
+  kvtest::DeformationVide def;
+  const ThermoDonnee thermo;
+  PtIntegMecaInterne pt(2);
+  for (LoiCritere* l : {loi.get(), &relue})
+  {
+    PointMembrane p(G_plan, G_plan, Cisaille(1.e-4));
+    auto s = RecordCrit(*l);
+    l->IndiquePtIntegMecaInterne(&pt);
+    l->CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, &p.ex, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(Crit(*s).niveau_declenchement_critere, -1000.);
+    ImpliciteCrit(*l, p);
+    // sigma2 = -E gamma / (2 (1 + nu)), about -7.7: above the level
+    EXPECT_EQ(Crit(*s).cas_cal_plis, 1);
+    EXPECT_LT(ProjectionCrit(p, p.sigHH, diag_compression, diag_compression), -7.);
+  }
 }
 
 // ------------------------------------------------------------------ restart
