@@ -12,6 +12,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "enums/EnumFonction_nD.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "enums/Ddl_enum_etendu.h"
@@ -102,6 +103,9 @@ LoiCritere::LoiCritere(const LoiCritere& a)
   }
   if (a.d_sigma_deps_travail != nullptr)
     d_sigma_deps_travail = NevezTenseurHHHH(a.d_sigma_deps_travail->Dimension() == 1 ? 11 : 22, 0.);
+  if (a.recalcul_dir_plis_ != nullptr)
+    recalcul_dir_plis_ = (a.recalcul_dir_plis_->NomFonction() == "_") ? Fonction_nD::New_Fonction_nD(*a.recalcul_dir_plis_)
+                                                                      : a.recalcul_dir_plis_;
   if (a.ponder_grandeurs != nullptr) ponder_grandeurs = std::make_unique<Ponderation>(*a.ponder_grandeurs);
   if (a.ponder_temps != nullptr)
     ponder_temps = (a.ponder_temps->NomCourbe() == "_") ? Courbe1D::New_Courbe1D(*a.ponder_temps) : a.ponder_temps;
@@ -114,6 +118,7 @@ LoiCritere::~LoiCritere()
   delete d_sigma_deps_travail;
   delete sig_somme;
   if (ponder_temps != nullptr && ponder_temps->NomCourbe() == "_") delete ponder_temps;
+  if (recalcul_dir_plis_ != nullptr && recalcul_dir_plis_->NomFonction() == "_") delete recalcul_dir_plis_;
 }
 
 void LoiCritere::Construit_wrappers_membrane()
@@ -452,6 +457,29 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
     }
     else if (mot == "choix_calcul_epaisseur_si_relachement_complet_")
       *entreePrinc->flot_donnee >> choix_calcul_epaisseur_si_relachement_complet_;
+    else if (mot == "recalcul_dir_plis_")
+    {
+      std::string nom;
+      *entreePrinc->flot_donnee >> nom;
+      if (recalcul_dir_plis_ != nullptr && recalcul_dir_plis_->NomFonction() == "_") delete recalcul_dir_plis_;
+      recalcul_dir_plis_ = nullptr;
+      if (lesFonctionsnD.Existe(nom))
+        recalcul_dir_plis_ = lesFonctionsnD.Trouve(nom);
+      else
+      {
+        std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
+        f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
+        if (f->NbComposante() != 1)
+          Erreur_lecture_crit(entreePrinc,
+                              "\n erreur en lecture, la fonction " + nom + " est une fonction vectorielle a   " +
+                                  std::to_string(f->NbComposante()) +
+                                  " composante alors qu'elle devrait etre scalaire ! " +
+                                  " elle n'est donc pas utilisable !! ",
+                              std::string("\n**erreur** \n") + "LoiCritere::LectureDonneesParticulieres" + "(...");
+        lesFonctionsnD.Lien_fonction(f.get());
+        recalcul_dir_plis_ = f.release();
+      }
+    }
     else
     {
       std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu "
@@ -565,7 +593,13 @@ void LoiCritere::Ecriture_base_info_loi(std::ostream& sort, int cas)
   sort << "\n autres-parametres_loi_critere:--> ";
   Affiche_niveau_affichage(sort, cas);
   sort << "\n choix_methode_cal_plis_memb= " << choix_methode_cal_plis_memb_;
-  sort << "\n recalcul_dir_plis= " << " 0 ";
+  if (recalcul_dir_plis_ == nullptr)
+    sort << "\n recalcul_dir_plis= " << " 0 ";
+  else
+  {
+    sort << "\n recalcul_dir_plis= " << " 1 ";
+    LesFonctions_nD::Ecriture_pour_base_info(sort, cas, recalcul_dir_plis_);
+  }
   // what a restarted law needs to compute
   sort << "\n type_critere= " << Nom_Critere_Loi(type_critere);
   sort << " choix_calcul_epaisseur_si_relachement_complet= " << choix_calcul_epaisseur_si_relachement_complet_;
@@ -638,6 +672,7 @@ void LoiCritere::Lecture_base_info_loi(std::istream& ent, int cas, LesReferences
   Lecture_permet_affichage(ent, cas, lesFonctionsnD);
   int avec_fct = 0;
   ent >> mot >> choix_methode_cal_plis_memb_ >> mot >> avec_fct;
+  if (avec_fct != 0) recalcul_dir_plis_ = lesFonctionsnD.Lecture_pour_base_info(ent, cas, recalcul_dir_plis_);
   std::string nom_critere;
   int par_fonctions = 0, controle = 0;
   ent >> mot >> nom_critere >> mot >> choix_calcul_epaisseur_si_relachement_complet_ >> mot >>

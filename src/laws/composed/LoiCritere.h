@@ -173,6 +173,8 @@ class LoiCritere : public Loi_comp_abstraite
                             double& module_cisaillement, const Met_abstraite::Umat_cont& ex);
   int Critere_plis_biel(TenseurBB& epsBB_tdt, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
                         const Met_abstraite::Umat_cont& ex);
+  // The frame stored in V (absolute vectors) seen in the base gB/gH: V_P and gamma_.
+  void Repere_depuis(const Tableau<Coordonnee>& V, const BaseB& gB, const BaseH& gH);
   // Principal analysis of the membrane stress; sets the frame, V_P_sig and cas_cal_plis.
   int Calcul_directions_plis(const TenseurBB& epsBB_tdt, const TenseurHH& sigHH, const Met_abstraite::Umat_cont& ex,
                              bool avec_calcul);
@@ -210,6 +212,7 @@ class LoiCritere : public Loi_comp_abstraite
   std::unique_ptr<Ponderation> ponder_grandeurs;  // level factor from curves of quantities
   Courbe1D* ponder_temps = nullptr;  // level factor from a curve of time; owned when named "_"
   int choix_calcul_epaisseur_si_relachement_complet_ = 1;
+  Fonction_nD* recalcul_dir_plis_ = nullptr;  // choice of the wrinkle frame; owned when named "_"
   Loi_comp_abstraite* loi_3D_rupture = nullptr;  // the internal law (rupture kinds)
   std::vector<Loi_comp_abstraite*> lois_internes;  // owned
   std::vector<Enumcompletudecalcul> completude_calcul;
@@ -244,7 +247,8 @@ class LoiCritere : public Loi_comp_abstraite
   bool critere_tangent_3D = false;
   // the last one-wrinkle state: 1D stress and tangent, eps'12, whether the frame turns
   double s_pli = 0., d_pli = 0., eps12_pli = 0.;
-  bool rotation_pli = false;  // the criterion is given the internal law's tangent
+  bool rotation_pli = false;
+  bool repere_recalcule = true;  // the frame of this call comes from the stress  // the criterion is given the internal law's tangent
   Deformation::Stmet met_vide, met_00, met_t, met_tdt;  // the internal law's tangent, for the turn of the frame
 };
 

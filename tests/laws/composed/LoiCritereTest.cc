@@ -390,6 +390,63 @@ TEST(LoiCritereMembrane, NiveauDeDeclenchementParCourbeDuTemps)
   }
 }
 
+// The choice function of the wrinkle frame: 0 keeps the frame stored at t+dt, and a point
+// marked wrinkled whose frame at t+dt was never stored gets it recomputed.
+TEST(LoiCritereMembrane, ChoixDuRepereParFonction)
+{
+  const std::string choix0 = "avec_parametres_controle_pour_loi_critere_\n recalcul_dir_plis_ "
+                             "FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0\n"
+                             "  fin_parametres_fonction_expression_litterale_\n"
+                             "fin_parametres_controle_pour_loi_critere_\n";
+  Donnees d(BlocMembrane(choix0));
+  auto loi = d.Loi();
+  Donnees d1(BlocMembrane());
+  auto loi1 = d1.Loi();
+  {
+    // the function comes back with a restart
+    std::ostringstream ecrit;
+    loi->Ecriture_base_info_loi(ecrit, 1);
+    LoiCritere relue;
+    std::istringstream lu(ecrit.str());
+    relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+    std::ostringstream reecrit;
+    relue.Ecriture_base_info_loi(reecrit, 1);
+    EXPECT_EQ(reecrit.str(), ecrit.str());
+    EXPECT_NE(ecrit.str().find("\n recalcul_dir_plis=  1 "), std::string::npos);
+  }
+  PtIntegMecaInterne pt(2);
+  loi->IndiquePtIntegMecaInterne(&pt);
+  loi1->IndiquePtIntegMecaInterne(&pt);
+  {
+    // marked wrinkled, no frame stored
+    PointMembrane p(G_plan, G_plan, Cisaille(1.e-4)), q(G_plan, G_plan, Cisaille(1.e-4));
+    auto s = RecordCrit(*loi);
+    Crit(*s).cas_cal_plis = 3;
+    ImpliciteCrit(*loi, p);
+    auto s1 = RecordCrit(*loi1);
+    ImpliciteCrit(*loi1, q);
+    EXPECT_EQ(Crit(*s).cas_cal_plis, 3);
+    ASSERT_NE(Crit(*s).V_P_sig, nullptr);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) EXPECT_DOUBLE_EQ(p.sigHH(i, j), q.sigHH(i, j));
+  }
+  {
+    // the frame found in shear is kept when the shear turns into a stretch along x
+    PointMembrane p(G_plan, G_plan, Cisaille(1.e-4));
+    auto s = RecordCrit(*loi);
+    ImpliciteCrit(*loi, p);
+    ASSERT_EQ(Crit(*s).cas_cal_plis, 3);
+    const Coordonnee v1 = (*Crit(*s).V_P_sig)(1);
+    PointMembrane q(G_plan, G_plan, {{{1. + 1.e-4, 2.e-5, 0.}, {2.e-5, 1. - 1.e-4, 0.}}});
+    ImpliciteCrit(*loi, q);
+    EXPECT_EQ(Crit(*s).cas_cal_plis, 3);
+    const double s_v1 = ProjectionCrit(q, q.sigHH, {v1(1), v1(2), v1(3)}, {v1(1), v1(2), v1(3)});
+    EXPECT_NEAR(std::abs(s_v1), std::abs(q.sigHH(1, 1) + q.sigHH(2, 2) + 2. * q.sigHH(1, 2)) / 2., 1.e-6 * E_crit);
+    EXPECT_NEAR(q.sigHH(1, 1), q.sigHH(1, 2), 1.e-3 * std::abs(q.sigHH(1, 2)));
+    EXPECT_GT(std::abs(q.sigHH(1, 2)), 0.);
+  }
+}
+
 // ------------------------------------------------------------------ restart
 
 TEST(LoiCritereReprise, LoiEtPointRelusIdentiquesEtLoiRelueCalcule)
