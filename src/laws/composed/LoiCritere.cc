@@ -22,6 +22,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "laws/composed/LoiCritere.h"
 #include "laws/composed/Ponderation.h"
+#include "laws/composed/Ponderation_TypeQuelconque.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
@@ -107,6 +108,8 @@ LoiCritere::LoiCritere(const LoiCritere& a)
     recalcul_dir_plis_ = (a.recalcul_dir_plis_->NomFonction() == "_") ? Fonction_nD::New_Fonction_nD(*a.recalcul_dir_plis_)
                                                                       : a.recalcul_dir_plis_;
   if (a.ponder_grandeurs != nullptr) ponder_grandeurs = std::make_unique<Ponderation>(*a.ponder_grandeurs);
+  if (a.ponder_grandeurs_globales != nullptr)
+    ponder_grandeurs_globales = std::make_unique<Ponderation_TypeQuelconque>(*a.ponder_grandeurs_globales);
   if (a.ponder_temps != nullptr)
     ponder_temps = (a.ponder_temps->NomCourbe() == "_") ? Courbe1D::New_Courbe1D(*a.ponder_temps) : a.ponder_temps;
 }
@@ -492,7 +495,7 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
 }
 
 void LoiCritere::Lecture_niveau_declenchement(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
-                                              LesFonctions_nD&)
+                                              LesFonctions_nD& lesFonctionsnD)
 {
   entreePrinc->Lecture_et_verif_mot_cle(appelant_crit, "les_grandeurs_de_controle_=");
   // the list must be closed on its record
@@ -527,12 +530,15 @@ void LoiCritere::Lecture_niveau_declenchement(UtilLecture* entreePrinc, LesCourb
       if (ponder_grandeurs == nullptr) ponder_grandeurs = std::make_unique<Ponderation>();
       ponder_grandeurs->LectureDonneesPonderation_uneCourbe(Ddl_enum_etendu(n), entreePrinc, lesCourbes1D);
     }
-    else
-      Erreur_lecture_crit(entreePrinc,
-                          "\n erreur : un niveau de declenchement fonction de grandeurs globales (" + n +
-                              ") n'est pas disponible dans cette version"
-                              "\n LoiCritere::LectureDonneesParticulieres (...",
-                          "**erreur05**");
+    else if (ponder_grandeurs_globales == nullptr)
+    {
+      // one function of all the global quantities, read at the first of them
+      List_io<std::string> globales;
+      for (const std::string& g : noms)
+        if (g != "TEMPS" && !Ddl_enum_etendu::VerifExistence(g)) globales.push_back(g);
+      ponder_grandeurs_globales = std::make_unique<Ponderation_TypeQuelconque>();
+      ponder_grandeurs_globales->LecturePonderation(globales, entreePrinc, lesFonctionsnD);
+    }
   }
   entreePrinc->Lecture_et_verif_mot_cle(appelant_crit, "fin_fonct_");
   entreePrinc->NouvelleDonnee();
@@ -611,6 +617,8 @@ void LoiCritere::Ecriture_base_info_loi(std::ostream& sort, int cas)
     if (ponder_temps != nullptr) LesCourbes1D::Ecriture_pour_base_info(sort, cas, ponder_temps);
     sort << " niveau_grandeurs= " << (ponder_grandeurs != nullptr ? 1 : 0) << " ";
     if (ponder_grandeurs != nullptr) ponder_grandeurs->Ecriture_base_info(sort, cas);
+    sort << " niveau_globales= " << (ponder_grandeurs_globales != nullptr ? 1 : 0) << " ";
+    if (ponder_grandeurs_globales != nullptr) ponder_grandeurs_globales->Ecriture_base_info(sort, cas, false);
   }
   sort << " controle_CP2= " << (loi_1D_CP2 != nullptr ? 1 : 0) << " ";
   if (loi_1D_CP2 != nullptr) loi_1D_CP2->Ecriture_base_info_loi(sort, cas);
@@ -688,6 +696,13 @@ void LoiCritere::Lecture_base_info_loi(std::istream& ent, int cas, LesReferences
     {
       if (ponder_grandeurs == nullptr) ponder_grandeurs = std::make_unique<Ponderation>();
       ponder_grandeurs->Lecture_base_info(ent, cas, lesCourbes1D);
+    }
+    ent >> mot >> avec;
+    if (avec != 0)
+    {
+      if (ponder_grandeurs_globales == nullptr)
+        ponder_grandeurs_globales = std::make_unique<Ponderation_TypeQuelconque>();
+      ponder_grandeurs_globales->Lecture_base_info(ent, cas, lesFonctionsnD);
     }
   }
   ent >> mot >> controle;

@@ -38,6 +38,7 @@ class LoiContraintesPlanesDouble;
 class Fonction_nD;
 class Courbe1D;
 class Ponderation;
+class Ponderation_TypeQuelconque;
 
 class LoiCritere : public Loi_comp_abstraite
 {
@@ -209,6 +210,8 @@ class LoiCritere : public Loi_comp_abstraite
   std::unique_ptr<LoiContraintesPlanesDouble> loi_1D_CP2;
   double niveau_declenchement_defaut = -1.e-10;
   bool avecNiveauSigmaI_mini_pour_plis_ = false;
+  std::unique_ptr<Ponderation_TypeQuelconque> ponder_grandeurs_globales;  // level factor from global quantities
+  std::list<SaveResul*> save_pour_fonction{nullptr};  // the point's record, for that function
   std::unique_ptr<Ponderation> ponder_grandeurs;  // level factor from curves of quantities
   Courbe1D* ponder_temps = nullptr;  // level factor from a curve of time; owned when named "_"
   int choix_calcul_epaisseur_si_relachement_complet_ = 1;

@@ -10,6 +10,7 @@
 #include "functions/courbes/Courbe1D.h"
 #include "laws/composed/LoiCritere.h"
 #include "laws/composed/Ponderation.h"
+#include "laws/composed/Ponderation_TypeQuelconque.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/NevezTenseur.h"
@@ -88,6 +89,14 @@ void LoiCritere::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, cons
   if (avecNiveauSigmaI_mini_pour_plis_)
   {
     double niveau = 1.;
+    if (ponder_grandeurs_globales != nullptr)
+    {
+      save_pour_fonction.front() = &save;
+      const Tableau<double>* t =
+          Loi_comp_Valeur_FnD_Evoluee(ponder_grandeurs_globales->C_proport(), 1, ex_impli, ex_expli_tdt, ex_umat,
+                                      exclure_dd_etend, exclure_Q, &save_pour_fonction);
+      niveau *= (*t)(1);
+    }
     if (ponder_temps != nullptr)
     {
       const VariablesTemps* vt = ParaGlob::Variables_de_temps();

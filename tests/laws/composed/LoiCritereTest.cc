@@ -10,6 +10,7 @@
 #include "LoiCritereEssai.h"
 #include "DeformationVide.h"
 #include "NombreAllocations.h"
+#include "PointThermique.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "points/PtIntegMecaInterne.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
@@ -390,6 +391,42 @@ TEST(LoiCritereMembrane, NiveauDeDeclenchementParCourbeDuTemps)
   }
 }
 
+// A trigger level given by a function of a global quantity (the time), and its restart.
+TEST(LoiCritereMembrane, NiveauDeDeclenchementParGrandeurGlobale)
+{
+  thermotest::Probleme pb(0.1);
+  const std::string bloc = "TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE avecNiveauSigmaI_mini_pour_plis_\n"
+                           "les_grandeurs_de_controle_= TEMPS_COURANT fin_grandeurs_\n"
+                           "deb_fonct_= FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n"
+                           "  fct= -1000*temps_courant\n  fin_parametres_fonction_expression_litterale_ fin_fonct_\n" +
+                           bloc_cp + "fin_loi_interne\nfin_loi_critere\n";
+  Donnees d(bloc);
+  auto loi = d.Loi();
+  std::ostringstream ecrit;
+  ecrit.precision(17);
+  loi->Ecriture_base_info_loi(ecrit, 1);
+  LoiCritere relue;
+  std::istringstream lu(ecrit.str());
+  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+  std::ostringstream reecrit;
+  reecrit.precision(17);
+  relue.Ecriture_base_info_loi(reecrit, 1);
+  EXPECT_EQ(reecrit.str(), ecrit.str());
+  kvtest::DeformationVide def;
+  const ThermoDonnee thermo;
+  PtIntegMecaInterne pt(2);
+  const double t = 1.5;
+  ParaGlob::param->Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, t);
+  for (LoiCritere* l : {loi.get(), &relue})
+  {
+    PointMembrane p(G_plan, G_plan, Cisaille(1.e-4));
+    auto s = RecordCrit(*l);
+    l->IndiquePtIntegMecaInterne(&pt);
+    l->CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, &p.ex, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(Crit(*s).niveau_declenchement_critere, -1000. * t);
+  }
+}
+
 // The choice function of the wrinkle frame: 0 keeps the frame stored at t+dt, and a point
 // marked wrinkled whose frame at t+dt was never stored gets it recomputed.
 TEST(LoiCritereMembrane, ChoixDuRepereParFonction)
@@ -445,6 +482,32 @@ TEST(LoiCritereMembrane, ChoixDuRepereParFonction)
     EXPECT_NEAR(q.sigHH(1, 1), q.sigHH(1, 2), 1.e-3 * std::abs(q.sigHH(1, 2)));
     EXPECT_GT(std::abs(q.sigHH(1, 2)), 0.);
   }
+}
+
+// A copy computes as the law copied, with wrappers of its own; copying a law never read
+// stops the run.
+TEST(LoiCritereMembrane, CopieCalculeCommeLOriginal)
+{
+  Donnees d(BlocMembrane("avec_parametres_controle_pour_loi_critere_\n choix_calcul_epaisseur_si_relachement_complet_ 2"
+                         "\nfin_parametres_controle_pour_loi_critere_\n"));
+  auto loi = d.Loi();
+  std::unique_ptr<Loi_comp_abstraite> copie(loi->Nouvelle_loi_identique());
+  auto& c = dynamic_cast<LoiCritere&>(*copie);
+  EXPECT_EQ(c.Choix_calcul_epaisseur(), 2);
+  EXPECT_NE(c.Loi_1D_CP2(), loi->Loi_1D_CP2());
+  EXPECT_EQ(c.Loi_CP(), c.Loi_interne(0));
+  PointMembrane p(G_plan, G_plan, Cisaille(1.e-4)), q(G_plan, G_plan, Cisaille(1.e-4));
+  auto s = RecordCrit(*loi);
+  ImpliciteCrit(*loi, p);
+  auto sc = RecordCrit(c);
+  ImpliciteCrit(c, q);
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) EXPECT_DOUBLE_EQ(q.sigHH(i, j), p.sigHH(i, j));
+  LoiCritere vide;
+  const std::string sortie = kvtest::CaptureCout([&] { EXPECT_ANY_THROW(delete vide.Nouvelle_loi_identique()); });
+  EXPECT_NE(sortie.find("\nErreur : valeur incorrecte du type de critere defini= AUCUN_CRITERE  !\n"
+                        "\n LoiCritere::LoiCritere (const LoiCritere& loi)"),
+            std::string::npos);
 }
 
 // ------------------------------------------------------------------ restart
