@@ -10,6 +10,9 @@
 #include "LoiCritereEssai.h"
 #include "DeformationVide.h"
 #include "NombreAllocations.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
 #include "PointThermique.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "points/PtIntegMecaInterne.h"
@@ -425,6 +428,59 @@ TEST(LoiCritereMembrane, NiveauDeDeclenchementParGrandeurGlobale)
     l->CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, &p.ex, nullptr, nullptr, nullptr, nullptr);
     EXPECT_DOUBLE_EQ(Crit(*s).niveau_declenchement_critere, -1000. * t);
   }
+}
+
+// The wrinkle directions offered to output: the second frame vector (across the tension
+// diagonal) times its wrinkle strain, the unit frame, the wrinkle case; and those stored
+// at the point.
+TEST(LoiCritereMembrane, DirectionsDePlisEnSortie)
+{
+  const double gamma = 1.e-4;
+  Donnees d(BlocMembrane());
+  auto loi = d.Loi();
+  std::list<EnumTypeQuelconque> stockees{DIRECTION_PLI, INDIC_CAL_PLIS, DIRECTION_PLI_NORMEE};
+  loi->Activation_stockage_grandeurs_quelconques(stockees);
+  PointMembrane p(G_plan, G_plan, Cisaille(gamma));
+  auto s = RecordCrit(*loi);
+  ImpliciteCrit(*loi, p);
+  List_io<TypeQuelconque> liTQ;
+  loi->ListeGrandeurs_particulieres(true, liTQ);
+  std::list<int> decompte(liTQ.size(), 0);
+  s->TdtversT();
+  loi->Grandeur_particuliere(true, liTQ, s.get(), decompte);
+  bool vu[3] = {false, false, false};
+  for (TypeQuelconque& q : liTQ)
+  {
+    if (!q.EnuTypeQuelconque().Nom_vide()) continue;
+    const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
+    if (e == DIRECTION_PLI || e == DIRECTION_PLI_NORMEE)
+    {
+      auto& t = dynamic_cast<Tab_Grandeur_Coordonnee&>(*q.Grandeur_pointee());
+      const Coordonnee& v1 = t.Element(1).ConteneurCoordonnee();
+      const Coordonnee& v2 = t.Element(2).ConteneurCoordonnee();
+      if (e == DIRECTION_PLI)
+      {
+        // the tension direction scaled by the wrinkle strain across it; nothing second
+        EXPECT_NEAR(std::abs(v1(1) * diag_tension[0] + v1(2) * diag_tension[1]), gamma / 2., 1.e-3 * gamma);
+        EXPECT_EQ(v2.Norme(), 0.);
+      }
+      else
+      {
+        EXPECT_NEAR(std::abs(v1(1) * diag_tension[0] + v1(2) * diag_tension[1]), 1., 1.e-6);
+        EXPECT_NEAR(std::abs(v2(1) * diag_compression[0] + v2(2) * diag_compression[1]), 1., 1.e-6);
+      }
+      vu[e == DIRECTION_PLI ? 0 : 1] = true;
+    }
+    if (e == INDIC_CAL_PLIS)
+    {
+      EXPECT_EQ(*dynamic_cast<Grandeur_scalaire_entier&>(*q.Grandeur_pointee()).ConteneurEntier(), 3);
+      vu[2] = true;
+    }
+  }
+  EXPECT_TRUE(vu[0] && vu[1] && vu[2]);
+  auto* map = s->Map_type_quelconque();
+  ASSERT_EQ(map->size(), 2u);
+  EXPECT_EQ(*dynamic_cast<Grandeur_scalaire_entier&>(*map->at(INDIC_CAL_PLIS).Grandeur_pointee()).ConteneurEntier(), 3);
 }
 
 // The choice function of the wrinkle frame: 0 keeps the frame stored at t+dt, and a point
