@@ -83,6 +83,7 @@ LoiCritere::LoiCritere(const LoiCritere& a)
       completude_calcul(a.completude_calcul),
       type_calcul_additif(a.type_calcul_additif),
       avec_ponderation(a.avec_ponderation),
+      ponderations_par_loi(a.ponderations_par_loi),
       coef_ponderation_par_loi(a.coef_ponderation_par_loi),
       grandeurs_stockees(a.grandeurs_stockees)
 {
@@ -592,6 +593,15 @@ void LoiCritere::Ecriture_base_info_loi(std::ostream& sort, int cas)
   sort << " ,_les_lois: ";
   for (std::size_t i = 0; i < lois_internes.size(); ++i)
   {
+    if (avec_ponderation && i < ponderations_par_loi.size())
+    {
+      Ponderation& p = ponderations_par_loi[i];
+      const int n = p.Type_grandeur().Taille();
+      sort << "\n avec_fonctions_de_ponderation_des_grandeurs: " << n << " ";
+      for (int k = 1; k <= n; ++k) sort << p.Type_grandeur()(k) << " " << (p.Valeur_aux_noeuds()(k) ? 1 : 0) << " ";
+      sort << "\n les_courbes: ";
+      for (int k = 1; k <= n; ++k) LesCourbes1D::Ecriture_pour_base_info(sort, cas, p.C_proport()(k));
+    }
     sort << "\n " << lois_internes[i]->Nom_comport() << "  ";
     sort << Nom_completude_crit(completude_calcul[i]);
     lois_internes[i]->Ecriture_base_info_loi(sort, cas);
@@ -647,8 +657,33 @@ void LoiCritere::Lecture_base_info_loi(std::istream& ent, int cas, LesReferences
   lois_internes.clear();
   completude_calcul.clear();
   coef_ponderation_par_loi.clear();
+  ponderations_par_loi.clear();
   for (std::size_t i = 0; i < nb && ent; ++i)
   {
+    if (avec_ponderation)
+    {
+      int n = 0;
+      ent >> mot >> n;
+      if (!ent || n < 0 || n > 1000)
+      {
+        std::cout << "\n  *** erreur en lecture des ponderations de la loi " << (i + 1)
+                  << "\n LoiCritere::Lecture_base_info_loi(...";
+        Sortie(1);
+      }
+      Ponderation p;
+      p.Type_grandeur().Change_taille(n);
+      p.Valeur_aux_noeuds().Change_taille(n);
+      p.C_proport().Change_taille(n, nullptr);
+      for (int k = 1; k <= n; ++k)
+      {
+        int aux_noeuds = 0;
+        ent >> p.Type_grandeur()(k) >> aux_noeuds;
+        p.Valeur_aux_noeuds()(k) = (aux_noeuds != 0);
+      }
+      ent >> mot;
+      for (int k = 1; k <= n; ++k) p.C_proport()(k) = lesCourbes1D.Lecture_pour_base_info(ent, cas, p.C_proport()(k));
+      ponderations_par_loi.push_back(p);
+    }
     std::string nom_loi, genre;
     ent >> nom_loi >> genre;
     Enumcompletudecalcul c = CONTRAINTE_ET_TANGENT;

@@ -23,6 +23,7 @@
 #include "geometry/Coordonnee.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
+#include "laws/composed/Ponderation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "Resolin/Mat_pleine.h"
 #include "points/EnergieMeca.h"
@@ -37,7 +38,6 @@ class LoiContraintesPlanes;
 class LoiContraintesPlanesDouble;
 class Fonction_nD;
 class Courbe1D;
-class Ponderation;
 class Ponderation_TypeQuelconque;
 
 class LoiCritere : public Loi_comp_abstraite
@@ -221,6 +221,7 @@ class LoiCritere : public Loi_comp_abstraite
   std::vector<Enumcompletudecalcul> completude_calcul;
   int type_calcul_additif = 1;
   bool avec_ponderation = false;
+  std::vector<Ponderation> ponderations_par_loi;  // one per internal law when avec_ponderation
   std::vector<double> coef_ponderation_par_loi;
   std::list<EnumTypeQuelconque> grandeurs_stockees;  // DIRECTION_PLI, INDIC_CAL_PLIS
 

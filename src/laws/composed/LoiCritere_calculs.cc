@@ -84,7 +84,13 @@ void LoiCritere::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, cons
                                        const List_io<const TypeQuelconque*>* exclure_Q)
 {
   SaveResul_LoiCritere& save = Save_en_cours();
-  if (avec_ponderation) save.f_ponder = coef_ponderation_par_loi;
+  if (avec_ponderation)
+  {
+    for (std::size_t i = 0; i < coef_ponderation_par_loi.size() && i < ponderations_par_loi.size(); ++i)
+      coef_ponderation_par_loi[i] = ponderations_par_loi[i].CalculPonderMultiplicatif(ptintmeca, def, temps, dTP);
+    for (std::size_t i = 0; i < save.f_ponder.size() && i < coef_ponderation_par_loi.size(); ++i)
+      save.f_ponder[i] = coef_ponderation_par_loi[i];
+  }
   save.niveau_declenchement_critere = niveau_declenchement_defaut;
   if (avecNiveauSigmaI_mini_pour_plis_)
   {

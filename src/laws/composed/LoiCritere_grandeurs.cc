@@ -38,6 +38,7 @@ void LoiCritere::Activation_donnees(Tableau<Noeud*>& tabnoeud, bool dilatation, 
 {
   for (Loi_comp_abstraite* l : lois_internes) l->Activation_donnees(tabnoeud, dilatation, lesPtMeca);
   if (loi_1D_CP2 != nullptr) loi_1D_CP2->Activation_donnees(tabnoeud, dilatation, lesPtMeca);
+  for (Ponderation& p : ponderations_par_loi) p.Activation_donnees(tabnoeud, dilatation, lesPtMeca);
   // the nodal quantities of the trigger level
   if (ponder_grandeurs != nullptr) ponder_grandeurs->Activation_donnees(tabnoeud, dilatation, lesPtMeca);
   Activ_donnees(tabnoeud, dilatation, lesPtMeca);

@@ -611,6 +611,41 @@ TEST(LoiCritereReprise, LoiEtPointRelusIdentiquesEtLoiRelueCalcule)
   EXPECT_EQ(Crit(*sr).cas_cal_plis_t, 3);
 }
 
+// A full record whose internal law is weighted (an empty weighting: factor 1) reads back
+// and writes again identical, and the weight reaches the point.
+TEST(LoiCritereReprise, LoiPondereeRelue)
+{
+  kvtest::Espace3 espace;
+  Donnees d(bloc_biel);
+  auto loi = d.Loi();
+  std::ostringstream ecrit;
+  loi->Ecriture_base_info_loi(ecrit, 1);
+  std::string record = ecrit.str();
+  const std::string avant = " avec_ponderation 0 ,_les_lois: ";
+  ASSERT_NE(record.find(avant), std::string::npos);
+  record.replace(record.find(avant), avant.size(),
+                 " avec_ponderation 1 ,_les_lois: \n avec_fonctions_de_ponderation_des_grandeurs: 0 \n les_courbes: ");
+  LoiCritere relue;
+  std::istringstream lu(record);
+  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+  std::ostringstream reecrit;
+  relue.Ecriture_base_info_loi(reecrit, 1);
+  EXPECT_EQ(reecrit.str(), record);
+  EXPECT_EQ(relue.TestComplet(), 1);
+  kvtest::DeformationVide def;
+  const ThermoDonnee thermo;
+  PtIntegMecaInterne pt(1);
+  kvtest::BarreCP2 p({1., 0., 0.}, {1.002, 0., 0.}), q({1., 0., 0.}, {1.002, 0., 0.});
+  auto s = RecordCrit(relue);
+  relue.CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, &p.ex, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(Crit(*s).f_ponder.size(), 1u);
+  EXPECT_EQ(Crit(*s).f_ponder[0], 1.);
+  kvtest::DSigmaCP2(relue, p);
+  auto s0 = RecordCrit(*loi);
+  kvtest::DSigmaCP2(*loi, q);
+  EXPECT_DOUBLE_EQ(p.sigHH(1, 1), q.sigHH(1, 1));
+}
+
 TEST(LoiCritereReprise, BielRelueCalcule)
 {
   kvtest::Espace3 espace;
