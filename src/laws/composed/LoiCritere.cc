@@ -12,9 +12,17 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "enums/EnumFonction_nD.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "enums/Enum_GrandeurGlobale.h"
+#include "frame/Util_chaines.h"
+#include "functions/courbes/Courbe1D.h"
+#include "functions/courbes/LesCourbes1D.h"
 #include "laws/composed/LoiCritere.h"
+#include "laws/composed/Ponderation.h"
+#include "laws/composed/Ponderation_TypeQuelconque.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
@@ -75,6 +83,7 @@ LoiCritere::LoiCritere(const LoiCritere& a)
       completude_calcul(a.completude_calcul),
       type_calcul_additif(a.type_calcul_additif),
       avec_ponderation(a.avec_ponderation),
+      ponderations_par_loi(a.ponderations_par_loi),
       coef_ponderation_par_loi(a.coef_ponderation_par_loi),
       grandeurs_stockees(a.grandeurs_stockees)
 {
@@ -96,6 +105,14 @@ LoiCritere::LoiCritere(const LoiCritere& a)
   }
   if (a.d_sigma_deps_travail != nullptr)
     d_sigma_deps_travail = NevezTenseurHHHH(a.d_sigma_deps_travail->Dimension() == 1 ? 11 : 22, 0.);
+  if (a.recalcul_dir_plis_ != nullptr)
+    recalcul_dir_plis_ = (a.recalcul_dir_plis_->NomFonction() == "_") ? Fonction_nD::New_Fonction_nD(*a.recalcul_dir_plis_)
+                                                                      : a.recalcul_dir_plis_;
+  if (a.ponder_grandeurs != nullptr) ponder_grandeurs = std::make_unique<Ponderation>(*a.ponder_grandeurs);
+  if (a.ponder_grandeurs_globales != nullptr)
+    ponder_grandeurs_globales = std::make_unique<Ponderation_TypeQuelconque>(*a.ponder_grandeurs_globales);
+  if (a.ponder_temps != nullptr)
+    ponder_temps = (a.ponder_temps->NomCourbe() == "_") ? Courbe1D::New_Courbe1D(*a.ponder_temps) : a.ponder_temps;
 }
 
 LoiCritere::~LoiCritere()
@@ -104,6 +121,8 @@ LoiCritere::~LoiCritere()
   for (int i = 1; i <= tab_sigma_travail.Taille(); ++i) delete tab_sigma_travail(i);
   delete d_sigma_deps_travail;
   delete sig_somme;
+  if (ponder_temps != nullptr && ponder_temps->NomCourbe() == "_") delete ponder_temps;
+  if (recalcul_dir_plis_ != nullptr && recalcul_dir_plis_->NomFonction() == "_") delete recalcul_dir_plis_;
 }
 
 void LoiCritere::Construit_wrappers_membrane()
@@ -442,6 +461,29 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
     }
     else if (mot == "choix_calcul_epaisseur_si_relachement_complet_")
       *entreePrinc->flot_donnee >> choix_calcul_epaisseur_si_relachement_complet_;
+    else if (mot == "recalcul_dir_plis_")
+    {
+      std::string nom;
+      *entreePrinc->flot_donnee >> nom;
+      if (recalcul_dir_plis_ != nullptr && recalcul_dir_plis_->NomFonction() == "_") delete recalcul_dir_plis_;
+      recalcul_dir_plis_ = nullptr;
+      if (lesFonctionsnD.Existe(nom))
+        recalcul_dir_plis_ = lesFonctionsnD.Trouve(nom);
+      else
+      {
+        std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
+        f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
+        if (f->NbComposante() != 1)
+          Erreur_lecture_crit(entreePrinc,
+                              "\n erreur en lecture, la fonction " + nom + " est une fonction vectorielle a   " +
+                                  std::to_string(f->NbComposante()) +
+                                  " composante alors qu'elle devrait etre scalaire ! " +
+                                  " elle n'est donc pas utilisable !! ",
+                              std::string("\n**erreur** \n") + "LoiCritere::LectureDonneesParticulieres" + "(...");
+        lesFonctionsnD.Lien_fonction(f.get());
+        recalcul_dir_plis_ = f.release();
+      }
+    }
     else
     {
       std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu "
@@ -453,25 +495,54 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
   }
 }
 
-void LoiCritere::Lecture_niveau_declenchement(UtilLecture* entreePrinc, LesCourbes1D&, LesFonctions_nD&)
+void LoiCritere::Lecture_niveau_declenchement(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
+                                              LesFonctions_nD& lesFonctionsnD)
 {
-  // the quantities' list must be closed on its record
   entreePrinc->Lecture_et_verif_mot_cle(appelant_crit, "les_grandeurs_de_controle_=");
+  // the list must be closed on its record
+  std::vector<std::string> noms;
   std::string nom;
   while (true)
   {
+    nom.clear();
     *entreePrinc->flot_donnee >> nom;
-    if (!*entreePrinc->flot_donnee || nom == "fin_grandeurs_") break;
+    const bool fin_du_record = !*entreePrinc->flot_donnee;
+    if (!fin_du_record && nom == "fin_grandeurs_") break;
+    const bool acceptable = !fin_du_record && (nom == "TEMPS" || Ddl_enum_etendu::VerifExistence(nom) ||
+                                               EstUneGrandeurGlobale(Minuscules(nom)));
+    if (!acceptable)
+      Erreur_lecture_crit(entreePrinc,
+                          "\n erreur en lecture, le type de grandeur lu" + nom + " n'est pas acceptable  " +
+                              "\n LoiCritere::LectureDonneesParticulieres (...",
+                          "**erreur05**");
+    noms.push_back(nom);
   }
-  if (nom != "fin_grandeurs_")
-    Erreur_lecture_crit(entreePrinc,
-                        "\n erreur en lecture, le type de grandeur lu" + nom + " n'est pas acceptable  " +
-                            "\n LoiCritere::LectureDonneesParticulieres (...",
-                        "**erreur05**");
-  Erreur_lecture_crit(entreePrinc,
-                      "\n erreur : le niveau de declenchement par fonctions n'est pas disponible dans cette version"
-                      "\n LoiCritere::LectureDonneesParticulieres (...",
-                      "**erreur05**");
+  entreePrinc->NouvelleDonnee();
+  entreePrinc->Lecture_et_verif_mot_cle(appelant_crit, "deb_fonct_=");
+  for (const std::string& n : noms)
+  {
+    if (n == "TEMPS")
+    {
+      if (ponder_temps != nullptr && ponder_temps->NomCourbe() == "_") delete ponder_temps;
+      ponder_temps = Lecture_courbe(entreePrinc, lesCourbes1D);
+    }
+    else if (Ddl_enum_etendu::VerifExistence(n))
+    {
+      if (ponder_grandeurs == nullptr) ponder_grandeurs = std::make_unique<Ponderation>();
+      ponder_grandeurs->LectureDonneesPonderation_uneCourbe(Ddl_enum_etendu(n), entreePrinc, lesCourbes1D);
+    }
+    else if (ponder_grandeurs_globales == nullptr)
+    {
+      // one function of all the global quantities, read at the first of them
+      List_io<std::string> globales;
+      for (const std::string& g : noms)
+        if (g != "TEMPS" && !Ddl_enum_etendu::VerifExistence(g)) globales.push_back(g);
+      ponder_grandeurs_globales = std::make_unique<Ponderation_TypeQuelconque>();
+      ponder_grandeurs_globales->LecturePonderation(globales, entreePrinc, lesFonctionsnD);
+    }
+  }
+  entreePrinc->Lecture_et_verif_mot_cle(appelant_crit, "fin_fonct_");
+  entreePrinc->NouvelleDonnee();
 }
 
 // ------------------------------------------------------------------ display
@@ -522,6 +593,15 @@ void LoiCritere::Ecriture_base_info_loi(std::ostream& sort, int cas)
   sort << " ,_les_lois: ";
   for (std::size_t i = 0; i < lois_internes.size(); ++i)
   {
+    if (avec_ponderation && i < ponderations_par_loi.size())
+    {
+      Ponderation& p = ponderations_par_loi[i];
+      const int n = p.Type_grandeur().Taille();
+      sort << "\n avec_fonctions_de_ponderation_des_grandeurs: " << n << " ";
+      for (int k = 1; k <= n; ++k) sort << p.Type_grandeur()(k) << " " << (p.Valeur_aux_noeuds()(k) ? 1 : 0) << " ";
+      sort << "\n les_courbes: ";
+      for (int k = 1; k <= n; ++k) LesCourbes1D::Ecriture_pour_base_info(sort, cas, p.C_proport()(k));
+    }
     sort << "\n " << lois_internes[i]->Nom_comport() << "  ";
     sort << Nom_completude_crit(completude_calcul[i]);
     lois_internes[i]->Ecriture_base_info_loi(sort, cas);
@@ -529,12 +609,27 @@ void LoiCritere::Ecriture_base_info_loi(std::ostream& sort, int cas)
   sort << "\n autres-parametres_loi_critere:--> ";
   Affiche_niveau_affichage(sort, cas);
   sort << "\n choix_methode_cal_plis_memb= " << choix_methode_cal_plis_memb_;
-  sort << "\n recalcul_dir_plis= " << " 0 ";
+  if (recalcul_dir_plis_ == nullptr)
+    sort << "\n recalcul_dir_plis= " << " 0 ";
+  else
+  {
+    sort << "\n recalcul_dir_plis= " << " 1 ";
+    LesFonctions_nD::Ecriture_pour_base_info(sort, cas, recalcul_dir_plis_);
+  }
   // what a restarted law needs to compute
   sort << "\n type_critere= " << Nom_Critere_Loi(type_critere);
   sort << " choix_calcul_epaisseur_si_relachement_complet= " << choix_calcul_epaisseur_si_relachement_complet_;
   sort << " niveau_declenchement_defaut= " << niveau_declenchement_defaut;
   sort << " niveau_par_fonctions= " << (avecNiveauSigmaI_mini_pour_plis_ ? 1 : 0);
+  if (avecNiveauSigmaI_mini_pour_plis_)
+  {
+    sort << " niveau_temps= " << (ponder_temps != nullptr ? 1 : 0) << " ";
+    if (ponder_temps != nullptr) LesCourbes1D::Ecriture_pour_base_info(sort, cas, ponder_temps);
+    sort << " niveau_grandeurs= " << (ponder_grandeurs != nullptr ? 1 : 0) << " ";
+    if (ponder_grandeurs != nullptr) ponder_grandeurs->Ecriture_base_info(sort, cas);
+    sort << " niveau_globales= " << (ponder_grandeurs_globales != nullptr ? 1 : 0) << " ";
+    if (ponder_grandeurs_globales != nullptr) ponder_grandeurs_globales->Ecriture_base_info(sort, cas, false);
+  }
   sort << " controle_CP2= " << (loi_1D_CP2 != nullptr ? 1 : 0) << " ";
   if (loi_1D_CP2 != nullptr) loi_1D_CP2->Ecriture_base_info_loi(sort, cas);
 }
@@ -562,8 +657,33 @@ void LoiCritere::Lecture_base_info_loi(std::istream& ent, int cas, LesReferences
   lois_internes.clear();
   completude_calcul.clear();
   coef_ponderation_par_loi.clear();
+  ponderations_par_loi.clear();
   for (std::size_t i = 0; i < nb && ent; ++i)
   {
+    if (avec_ponderation)
+    {
+      int n = 0;
+      ent >> mot >> n;
+      if (!ent || n < 0 || n > 1000)
+      {
+        std::cout << "\n  *** erreur en lecture des ponderations de la loi " << (i + 1)
+                  << "\n LoiCritere::Lecture_base_info_loi(...";
+        Sortie(1);
+      }
+      Ponderation p;
+      p.Type_grandeur().Change_taille(n);
+      p.Valeur_aux_noeuds().Change_taille(n);
+      p.C_proport().Change_taille(n, nullptr);
+      for (int k = 1; k <= n; ++k)
+      {
+        int aux_noeuds = 0;
+        ent >> p.Type_grandeur()(k) >> aux_noeuds;
+        p.Valeur_aux_noeuds()(k) = (aux_noeuds != 0);
+      }
+      ent >> mot;
+      for (int k = 1; k <= n; ++k) p.C_proport()(k) = lesCourbes1D.Lecture_pour_base_info(ent, cas, p.C_proport()(k));
+      ponderations_par_loi.push_back(p);
+    }
     std::string nom_loi, genre;
     ent >> nom_loi >> genre;
     Enumcompletudecalcul c = CONTRAINTE_ET_TANGENT;
@@ -595,10 +715,32 @@ void LoiCritere::Lecture_base_info_loi(std::istream& ent, int cas, LesReferences
   Lecture_permet_affichage(ent, cas, lesFonctionsnD);
   int avec_fct = 0;
   ent >> mot >> choix_methode_cal_plis_memb_ >> mot >> avec_fct;
+  if (avec_fct != 0) recalcul_dir_plis_ = lesFonctionsnD.Lecture_pour_base_info(ent, cas, recalcul_dir_plis_);
   std::string nom_critere;
   int par_fonctions = 0, controle = 0;
   ent >> mot >> nom_critere >> mot >> choix_calcul_epaisseur_si_relachement_complet_ >> mot >>
-      niveau_declenchement_defaut >> mot >> par_fonctions >> mot >> controle;
+      niveau_declenchement_defaut >> mot >> par_fonctions;
+  if (par_fonctions != 0)
+  {
+    int avec = 0;
+    ent >> mot >> avec;
+    if (avec != 0)
+      ponder_temps = lesCourbes1D.Lecture_pour_base_info(ent, cas, ponder_temps);
+    ent >> mot >> avec;
+    if (avec != 0)
+    {
+      if (ponder_grandeurs == nullptr) ponder_grandeurs = std::make_unique<Ponderation>();
+      ponder_grandeurs->Lecture_base_info(ent, cas, lesCourbes1D);
+    }
+    ent >> mot >> avec;
+    if (avec != 0)
+    {
+      if (ponder_grandeurs_globales == nullptr)
+        ponder_grandeurs_globales = std::make_unique<Ponderation_TypeQuelconque>();
+      ponder_grandeurs_globales->Lecture_base_info(ent, cas, lesFonctionsnD);
+    }
+  }
+  ent >> mot >> controle;
   type_critere = Id_Nom_Critere_Loi(nom_critere);
   avecNiveauSigmaI_mini_pour_plis_ = (par_fonctions != 0);
   Derive_de_lois_internes();

@@ -23,6 +23,7 @@
 #include "geometry/Coordonnee.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
+#include "laws/composed/Ponderation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "Resolin/Mat_pleine.h"
 #include "points/EnergieMeca.h"
@@ -36,6 +37,8 @@
 class LoiContraintesPlanes;
 class LoiContraintesPlanesDouble;
 class Fonction_nD;
+class Courbe1D;
+class Ponderation_TypeQuelconque;
 
 class LoiCritere : public Loi_comp_abstraite
 {
@@ -171,6 +174,8 @@ class LoiCritere : public Loi_comp_abstraite
                             double& module_cisaillement, const Met_abstraite::Umat_cont& ex);
   int Critere_plis_biel(TenseurBB& epsBB_tdt, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
                         const Met_abstraite::Umat_cont& ex);
+  // The frame stored in V (absolute vectors) seen in the base gB/gH: V_P and gamma_.
+  void Repere_depuis(const Tableau<Coordonnee>& V, const BaseB& gB, const BaseH& gH);
   // Principal analysis of the membrane stress; sets the frame, V_P_sig and cas_cal_plis.
   int Calcul_directions_plis(const TenseurBB& epsBB_tdt, const TenseurHH& sigHH, const Met_abstraite::Umat_cont& ex,
                              bool avec_calcul);
@@ -179,6 +184,9 @@ class LoiCritere : public Loi_comp_abstraite
                                     TenseurBB& delta_epsBB, EnergieMeca& energ, const EnergieMeca& energ_t,
                                     double& module_compressibilite, double& module_cisaillement, TenseurHH& sigHH,
                                     TenseurHHHH& d_sigma_deps, const Met_abstraite::Umat_cont& ex);
+  // Stress variations of the one-wrinkle state from the internal law's (in d_sigHH) and
+  // the strain variations: the axial part and the turn of the frame.
+  void Variations_un_pli(Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_epsBB) const;
   // The 1D metric of the wrinkle direction, for the uniaxial wrapper.
   void Creation_metrique_1D();
   // Strain and stress at t in the wrinkle frame; eps_pli.
@@ -202,12 +210,18 @@ class LoiCritere : public Loi_comp_abstraite
   std::unique_ptr<LoiContraintesPlanesDouble> loi_1D_CP2;
   double niveau_declenchement_defaut = -1.e-10;
   bool avecNiveauSigmaI_mini_pour_plis_ = false;
+  std::unique_ptr<Ponderation_TypeQuelconque> ponder_grandeurs_globales;  // level factor from global quantities
+  std::list<SaveResul*> save_pour_fonction{nullptr};  // the point's record, for that function
+  std::unique_ptr<Ponderation> ponder_grandeurs;  // level factor from curves of quantities
+  Courbe1D* ponder_temps = nullptr;  // level factor from a curve of time; owned when named "_"
   int choix_calcul_epaisseur_si_relachement_complet_ = 1;
+  Fonction_nD* recalcul_dir_plis_ = nullptr;  // choice of the wrinkle frame; owned when named "_"
   Loi_comp_abstraite* loi_3D_rupture = nullptr;  // the internal law (rupture kinds)
   std::vector<Loi_comp_abstraite*> lois_internes;  // owned
   std::vector<Enumcompletudecalcul> completude_calcul;
   int type_calcul_additif = 1;
   bool avec_ponderation = false;
+  std::vector<Ponderation> ponderations_par_loi;  // one per internal law when avec_ponderation
   std::vector<double> coef_ponderation_par_loi;
   std::list<EnumTypeQuelconque> grandeurs_stockees;  // DIRECTION_PLI, INDIC_CAL_PLIS
 
@@ -234,7 +248,11 @@ class LoiCritere : public Loi_comp_abstraite
   Tenseur1BB DepsBB_1D, epsBB_1D, delta_epsBB_1D;
   Tenseur1HHHH d_sigma_deps_1D;
   Tenseur2HHHH d_interne_2D;
-  bool critere_tangent_3D = false;  // the criterion is given the internal law's tangent
+  bool critere_tangent_3D = false;
+  // the last one-wrinkle state: 1D stress and tangent, eps'12, whether the frame turns
+  double s_pli = 0., d_pli = 0., eps12_pli = 0.;
+  bool rotation_pli = false;
+  bool repere_recalcule = true;  // the frame of this call comes from the stress  // the criterion is given the internal law's tangent
   Deformation::Stmet met_vide, met_00, met_t, met_tdt;  // the internal law's tangent, for the turn of the frame
 };
 

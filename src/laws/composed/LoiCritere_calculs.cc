@@ -5,7 +5,12 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
+#include "frame/ParaGlob.h"
+#include "frame/VariablesTemps.h"
+#include "functions/courbes/Courbe1D.h"
 #include "laws/composed/LoiCritere.h"
+#include "laws/composed/Ponderation.h"
+#include "laws/composed/Ponderation_TypeQuelconque.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/NevezTenseur.h"
@@ -79,8 +84,33 @@ void LoiCritere::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, cons
                                        const List_io<const TypeQuelconque*>* exclure_Q)
 {
   SaveResul_LoiCritere& save = Save_en_cours();
-  if (avec_ponderation) save.f_ponder = coef_ponderation_par_loi;
+  if (avec_ponderation)
+  {
+    for (std::size_t i = 0; i < coef_ponderation_par_loi.size() && i < ponderations_par_loi.size(); ++i)
+      coef_ponderation_par_loi[i] = ponderations_par_loi[i].CalculPonderMultiplicatif(ptintmeca, def, temps, dTP);
+    for (std::size_t i = 0; i < save.f_ponder.size() && i < coef_ponderation_par_loi.size(); ++i)
+      save.f_ponder[i] = coef_ponderation_par_loi[i];
+  }
   save.niveau_declenchement_critere = niveau_declenchement_defaut;
+  if (avecNiveauSigmaI_mini_pour_plis_)
+  {
+    double niveau = 1.;
+    if (ponder_grandeurs_globales != nullptr)
+    {
+      save_pour_fonction.front() = &save;
+      const Tableau<double>* t =
+          Loi_comp_Valeur_FnD_Evoluee(ponder_grandeurs_globales->C_proport(), 1, ex_impli, ex_expli_tdt, ex_umat,
+                                      exclure_dd_etend, exclure_Q, &save_pour_fonction);
+      niveau *= (*t)(1);
+    }
+    if (ponder_temps != nullptr)
+    {
+      const VariablesTemps* vt = ParaGlob::Variables_de_temps();
+      niveau *= ponder_temps->Valeur(vt != nullptr ? vt->TempsCourant() : 0.);
+    }
+    if (ponder_grandeurs != nullptr) niveau *= ponder_grandeurs->CalculPonderMultiplicatif(ptintmeca, def, temps, dTP);
+    save.niveau_declenchement_critere = niveau;
+  }
   for (std::size_t i = 0; i < lois_internes.size() && i < save.liste_des_SaveResul.size(); ++i)
   {
     Contexte_interne(i, save);
@@ -239,7 +269,9 @@ void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
     const int retour = Critere(*save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien, sigHH_tdt,
                                *d_sigma_deps_travail, save.l_energ[i], save.l_energ_t[i], K, G, umat);
     Rapport_critere_crit(*this, retour, false);
-    if (retour == 3)
+    if (retour == 3 && type_critere == PLISSEMENT_MEMBRANE)
+      Variations_un_pli(d_sigHH, d_epsBB);
+    else if (retour == 3)
     {
       for (int m = 1; m <= n && m <= d_epsBB.Taille(); ++m) *d_sigHH(m) = (*d_sigma_deps_travail) && (*d_epsBB(m));
     }

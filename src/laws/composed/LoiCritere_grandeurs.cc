@@ -7,6 +7,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "laws/composed/LoiCritere.h"
+#include "laws/composed/Ponderation.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
@@ -37,6 +38,9 @@ void LoiCritere::Activation_donnees(Tableau<Noeud*>& tabnoeud, bool dilatation, 
 {
   for (Loi_comp_abstraite* l : lois_internes) l->Activation_donnees(tabnoeud, dilatation, lesPtMeca);
   if (loi_1D_CP2 != nullptr) loi_1D_CP2->Activation_donnees(tabnoeud, dilatation, lesPtMeca);
+  for (Ponderation& p : ponderations_par_loi) p.Activation_donnees(tabnoeud, dilatation, lesPtMeca);
+  // the nodal quantities of the trigger level
+  if (ponder_grandeurs != nullptr) ponder_grandeurs->Activation_donnees(tabnoeud, dilatation, lesPtMeca);
   Activ_donnees(tabnoeud, dilatation, lesPtMeca);
 }
 

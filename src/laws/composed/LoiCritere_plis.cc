@@ -304,7 +304,12 @@ void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& Dep
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j) eps12 += b[0][i - 1] * epsBB_tdt(i, j) * b[1][j - 1];
   const double ecart = lambda_[0] - lambda_[1];
-  const bool avec_rotation = critere_tangent_3D && std::abs(ecart) > 1.e-12 * (std::abs(lambda_[0]) + 1.);
+  s_pli = s;
+  d_pli = d;
+  eps12_pli = eps12;
+  // a frame taken over does not turn with the stress
+  rotation_pli = repere_recalcule && std::abs(ecart) > 1.e-12 * (std::abs(lambda_[0]) + 1.);
+  const bool avec_rotation = critere_tangent_3D && rotation_pli;
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
     {
@@ -340,7 +345,81 @@ int LoiCritere::Critere_plis_membrane(TenseurHH& sigHH_t, TenseurBB& DepsBB, Ten
               << " \n LoiCritere::Critere_plis_membrane_expli(..";
     Sortie(1);
   }
-  const int cas = Calcul_directions_plis(epsBB_tdt, sigHH, ex, true);
+  // the frame: recomputed (1), or according to the choice function
+  int choix = 1;
+  if (recalcul_dir_plis_ != nullptr && save.cas_cal_plis != 0)
+  {
+    Tableau<double>* t = Loi_comp_Valeur_FnD_Evoluee(recalcul_dir_plis_, 0, nullptr, nullptr, &ex, nullptr, nullptr,
+                                                     nullptr);
+    if (t->Taille() != 1)
+    {
+      std::cout << "\nErreur : la fonction nD relative au recalcul de la direction des plis "
+                << " doit calculer un scalaire or le tableau de retour est de taille " << t->Taille()
+                << " ce n'est pas normal !\n"
+                << " LoiCritere::Critere_plis_membrane(... \n";
+      Sortie(1);
+    }
+    choix = static_cast<int>((*t)(1));
+  }
+  repere_recalcule = false;
+  const bool plie = (save.cas_cal_plis == 2 || save.cas_cal_plis == 3);
+  const bool plie_t = (save.cas_cal_plis_t == 2 || save.cas_cal_plis_t == 3);
+  const auto recalcul = [&]() {
+    repere_recalcule = true;
+    if (Calcul_directions_plis(epsBB_tdt, sigHH, ex, true) == 0)
+    {
+      std::cout << "\n **** erreur  a priori: normalement on ne devrait jamais avoir de retour nul  "
+                << " or on veut l'utiliser: ce n'est pas possible !! arret !! "
+                << "\n LoiCritere::Critere_plis_membrane(...";
+      Sortie(1);
+    }
+  };
+  const auto repere_t = [&]() {
+    if (save.V_P_sig_t == nullptr)
+    {
+      std::cout << "\n **** erreur la direction des plis a t n'est pas encore sauvegardee  "
+                << " or on veut l'utiliser: ce n'est pas possible !! arret !! "
+                << "\n LoiCritere::Critere_plis_membrane(...";
+      Sortie(1);
+    }
+    Repere_depuis(*save.V_P_sig_t, *ex.giB_t, *ex.giH_t);
+    save.cas_cal_plis = save.cas_cal_plis_t;
+    // the one-wrinkle computation reads the frame at t+dt: one never stored is the one at t
+    if (save.V_P_sig == nullptr) save.V_P_sig = new Tableau<Coordonnee>(*save.V_P_sig_t);
+  };
+  switch (choix)
+  {
+    case 1: recalcul(); break;
+    case 0:
+    case -3:
+      // a frame at t+dt never stored is recomputed
+      if (plie && save.V_P_sig != nullptr)
+        Repere_depuis(*save.V_P_sig, *ex.giB_tdt, *ex.giH_tdt);
+      else if (choix == 0 || (plie && save.V_P_sig == nullptr))
+        recalcul();
+      else
+        Calcul_directions_plis(epsBB_tdt, sigHH, ex, false);
+      break;
+    case 2:
+      if (save.cas_cal_plis_t == 2)
+        save.cas_cal_plis = 2;
+      else
+        recalcul();
+      break;
+    case -1:
+    case -2:
+      if (plie_t)
+        repere_t();
+      else if (choix == -1)
+        recalcul();
+      else
+        Calcul_directions_plis(epsBB_tdt, sigHH, ex, false);
+      break;
+    default:
+      std::cout << "\n erreur non prevu : calcul_dir_plis= " << choix << "\n LoiCritere::Critere_plis_membrane(...";
+      Sortie(1);
+  }
+  const int cas = save.cas_cal_plis;
   auto* save_cp2 = static_cast<SaveCP2*>(save.liste_des_SaveResul.front());
   switch (cas)
   {
@@ -352,7 +431,18 @@ int LoiCritere::Critere_plis_membrane(TenseurHH& sigHH_t, TenseurBB& DepsBB, Ten
     case 2:
     case -3:
     {
-      if (cas == 2)
+      if (cas == 2 && choix == 2)
+      {
+        save.eps_pli = save.eps_pli_t;
+        if (save.V_P_sig_t != nullptr)
+        {
+          if (save.V_P_sig == nullptr)
+            save.V_P_sig = new Tableau<Coordonnee>(*save.V_P_sig_t);
+          else
+            *save.V_P_sig = *save.V_P_sig_t;
+        }
+      }
+      else if (cas == 2)
         Passage_2_vers_1(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, true, save.eps_pli);
       else
         Zero_plis(save.eps_pli);
@@ -415,4 +505,46 @@ int LoiCritere::Critere_plis_biel(TenseurBB& epsBB_tdt, TenseurHH& sigHH, Tenseu
   const double n = g1.Norme();
   for (int k = 1; k <= 3; ++k) (*save.V_P_sig)(1)(k) = (k <= g1.Dimension() && n > 0.) ? g1(k) / n : 0.;
   return 2;
+}
+
+void LoiCritere::Variations_un_pli(Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_epsBB) const
+{
+  const double(&b)[2][2] = V_P;
+  const double ecart = lambda_[0] - lambda_[1];
+  for (int m = 1; m <= d_sigHH.Taille() && m <= d_epsBB.Taille(); ++m)
+  {
+    TenseurHH& ds = *d_sigHH(m);
+    const TenseurBB& de = *d_epsBB(m);
+    double de11 = 0., ds12 = 0.;
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j)
+      {
+        de11 += b[0][i - 1] * de(i, j) * b[0][j - 1];
+        ds12 += gamma_[0][i - 1] * ds(i, j) * gamma_[1][j - 1];
+      }
+    const double dtheta = rotation_pli ? ds12 / ecart : 0.;
+    const double ds_axial = d_pli * (de11 + 2. * dtheta * eps12_pli);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= i; ++j)
+        ds.Coor(i, j) = ds_axial * b[0][i - 1] * b[0][j - 1] +
+                        s_pli * dtheta * (b[0][i - 1] * b[1][j - 1] + b[1][i - 1] * b[0][j - 1]);
+  }
+}
+
+void LoiCritere::Repere_depuis(const Tableau<Coordonnee>& V, const BaseB& gB, const BaseH& gH)
+{
+  for (int a = 0; a < 2; ++a)
+    for (int i = 1; i <= 2; ++i)
+    {
+      const Coordonnee& h = gH.Coordo(i);
+      const Coordonnee& b = gB.Coordo(i);
+      double vh = 0., vb = 0.;
+      for (int k = 1; k <= 3 && k <= h.Dimension(); ++k)
+      {
+        vh += V(a + 1)(k) * h(k);
+        vb += V(a + 1)(k) * b(k);
+      }
+      V_P[a][i - 1] = vh;
+      gamma_[a][i - 1] = vb;
+    }
 }

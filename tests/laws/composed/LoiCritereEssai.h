@@ -48,7 +48,7 @@ struct Donnees
       {
         l->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
       }
-      catch (UtilLecture::ErrNouvelleDonnee&)
+      catch (...)
       {
         echec = true;
       }

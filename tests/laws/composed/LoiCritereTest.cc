@@ -8,7 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "LoiCritereEssai.h"
+#include "DeformationVide.h"
 #include "NombreAllocations.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
+#include "PointThermique.h"
+#include "laws/thermal/ThermoDonnee.h"
+#include "points/PtIntegMecaInterne.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "tensors/ordre4/Tenseur1HHHH.h"
@@ -168,6 +175,38 @@ TEST(LoiCritereMembrane, TangentePlisseeDifferencesCentrees)
   }
 }
 
+// The implicit stress variations of the wrinkled state against central differences over
+// the six degrees of freedom (the frame turning with them); the metric terms of the
+// variations are of the order of the stress, E gamma.
+TEST(LoiCritereMembrane, VariationsImplicitesPlisseesDifferencesCentrees)
+{
+  Donnees d(BlocMembrane());
+  auto loi = d.Loi();
+  const Base2 formes[] = {Cisaille(1.e-3), {{{1.0005, 4.e-4, 0.}, {6.e-4, 0.9998, 0.}}}};
+  for (const Base2& g : formes)
+  {
+    PointMembrane p(G_plan, G_plan, g);
+    auto s = RecordCrit(*loi);
+    ImpliciteCrit(*loi, p);
+    ASSERT_EQ(Crit(*s).cas_cal_plis, 3);
+    Tenseur2HH d_sig[6];
+    for (int m = 1; m <= 6; ++m) d_sig[m - 1] = *static_cast<Tenseur2HH*>(p.d_sigHH(m));
+    const double h = 1.e-7;
+    for (int m = 1; m <= 6; ++m)
+    {
+      PointMembrane q(G_plan, G_plan, g);
+      q.Bouge(m, h);
+      ImpliciteCrit(*loi, q);
+      const Tenseur2HH sp = q.sigHH;
+      q.Bouge(m, -2. * h);
+      ImpliciteCrit(*loi, q);
+      for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j)
+          EXPECT_NEAR(d_sig[m - 1](i, j), (sp(i, j) - q.sigHH(i, j)) / (2. * h), 3.e-3 * E_crit) << m << i << j;
+    }
+  }
+}
+
 // ------------------------------------------------------------------ bars
 
 TEST(LoiCritereBiel, TractionCommeIsoelas1DCompressionNulle)
@@ -300,6 +339,8 @@ TEST(LoiCritereLecture, ListeDeGrandeursSansFinEstErreur05)
     EXPECT_THROW(loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
                  UtilLecture::ErrNouvelleDonnee);
   });
+  EXPECT_NE(s.find("\n erreur en lecture, le type de grandeur lu"), std::string::npos);
+  EXPECT_NE(s.find(" n'est pas acceptable  "), std::string::npos);
   EXPECT_NE(s.find("**erreur05**"), std::string::npos);
 }
 
@@ -313,6 +354,215 @@ TEST(LoiCritereLecture, RupturesLuesSansEffet)
   sortie = kvtest::CaptureCout([&] { r = loi->TestComplet(); });
   EXPECT_EQ(r, 0);
   EXPECT_NE(sortie.find(" le lois internes supports ne sont pas definies ... la loi n'est pas exploitable "),
+            std::string::npos);
+}
+
+// A trigger level given by a curve of time: a point whose smaller principal stress is
+// above the level stays taut; the level and its curve come back with a restart.
+TEST(LoiCritereMembrane, NiveauDeDeclenchementParCourbeDuTemps)
+{
+  const std::string bloc = "TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE avecNiveauSigmaI_mini_pour_plis_\n"
+                           "les_grandeurs_de_controle_= TEMPS fin_grandeurs_\n"
+                           "deb_fonct_= COURBEPOLYNOMIALE\n debut_coef= -1000. fin_coef fin_fonct_\n" +
+                           bloc_cp + "fin_loi_interne\nfin_loi_critere\n";
+  Donnees d(bloc);
+  auto loi = d.Loi();
+  std::ostringstream ecrit;
+  ecrit.precision(17);
+  loi->Ecriture_base_info_loi(ecrit, 1);
+  LoiCritere relue;
+  std::istringstream lu(ecrit.str());
+  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+  std::ostringstream reecrit;
+  reecrit.precision(17);
+  relue.Ecriture_base_info_loi(reecrit, 1);
+  EXPECT_EQ(reecrit.str(), ecrit.str());
+  kvtest::DeformationVide def;
+  const ThermoDonnee thermo;
+  PtIntegMecaInterne pt(2);
+  for (LoiCritere* l : {loi.get(), &relue})
+  {
+    PointMembrane p(G_plan, G_plan, Cisaille(1.e-4));
+    auto s = RecordCrit(*l);
+    l->IndiquePtIntegMecaInterne(&pt);
+    l->CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, &p.ex, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(Crit(*s).niveau_declenchement_critere, -1000.);
+    ImpliciteCrit(*l, p);
+    // sigma2 = -E gamma / (2 (1 + nu)), about -7.7: above the level
+    EXPECT_EQ(Crit(*s).cas_cal_plis, 1);
+    EXPECT_LT(ProjectionCrit(p, p.sigHH, diag_compression, diag_compression), -7.);
+  }
+}
+
+// A trigger level given by a function of a global quantity (the time), and its restart.
+TEST(LoiCritereMembrane, NiveauDeDeclenchementParGrandeurGlobale)
+{
+  thermotest::Probleme pb(0.1);
+  const std::string bloc = "TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE avecNiveauSigmaI_mini_pour_plis_\n"
+                           "les_grandeurs_de_controle_= TEMPS_COURANT fin_grandeurs_\n"
+                           "deb_fonct_= FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n"
+                           "  fct= -1000*temps_courant\n  fin_parametres_fonction_expression_litterale_ fin_fonct_\n" +
+                           bloc_cp + "fin_loi_interne\nfin_loi_critere\n";
+  Donnees d(bloc);
+  auto loi = d.Loi();
+  std::ostringstream ecrit;
+  ecrit.precision(17);
+  loi->Ecriture_base_info_loi(ecrit, 1);
+  LoiCritere relue;
+  std::istringstream lu(ecrit.str());
+  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+  std::ostringstream reecrit;
+  reecrit.precision(17);
+  relue.Ecriture_base_info_loi(reecrit, 1);
+  EXPECT_EQ(reecrit.str(), ecrit.str());
+  kvtest::DeformationVide def;
+  const ThermoDonnee thermo;
+  PtIntegMecaInterne pt(2);
+  const double t = 1.5;
+  ParaGlob::param->Mise_a_jour_grandeur_consultable_Scalaire_double(temps_courant, t);
+  for (LoiCritere* l : {loi.get(), &relue})
+  {
+    PointMembrane p(G_plan, G_plan, Cisaille(1.e-4));
+    auto s = RecordCrit(*l);
+    l->IndiquePtIntegMecaInterne(&pt);
+    l->CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, &p.ex, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(Crit(*s).niveau_declenchement_critere, -1000. * t);
+  }
+}
+
+// The wrinkle directions offered to output: the second frame vector (across the tension
+// diagonal) times its wrinkle strain, the unit frame, the wrinkle case; and those stored
+// at the point.
+TEST(LoiCritereMembrane, DirectionsDePlisEnSortie)
+{
+  const double gamma = 1.e-4;
+  Donnees d(BlocMembrane());
+  auto loi = d.Loi();
+  std::list<EnumTypeQuelconque> stockees{DIRECTION_PLI, INDIC_CAL_PLIS, DIRECTION_PLI_NORMEE};
+  loi->Activation_stockage_grandeurs_quelconques(stockees);
+  PointMembrane p(G_plan, G_plan, Cisaille(gamma));
+  auto s = RecordCrit(*loi);
+  ImpliciteCrit(*loi, p);
+  List_io<TypeQuelconque> liTQ;
+  loi->ListeGrandeurs_particulieres(true, liTQ);
+  std::list<int> decompte(liTQ.size(), 0);
+  s->TdtversT();
+  loi->Grandeur_particuliere(true, liTQ, s.get(), decompte);
+  bool vu[3] = {false, false, false};
+  for (TypeQuelconque& q : liTQ)
+  {
+    if (!q.EnuTypeQuelconque().Nom_vide()) continue;
+    const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
+    if (e == DIRECTION_PLI || e == DIRECTION_PLI_NORMEE)
+    {
+      auto& t = dynamic_cast<Tab_Grandeur_Coordonnee&>(*q.Grandeur_pointee());
+      const Coordonnee& v1 = t.Element(1).ConteneurCoordonnee();
+      const Coordonnee& v2 = t.Element(2).ConteneurCoordonnee();
+      if (e == DIRECTION_PLI)
+      {
+        // the tension direction scaled by the wrinkle strain across it; nothing second
+        EXPECT_NEAR(std::abs(v1(1) * diag_tension[0] + v1(2) * diag_tension[1]), gamma / 2., 1.e-3 * gamma);
+        EXPECT_EQ(v2.Norme(), 0.);
+      }
+      else
+      {
+        EXPECT_NEAR(std::abs(v1(1) * diag_tension[0] + v1(2) * diag_tension[1]), 1., 1.e-6);
+        EXPECT_NEAR(std::abs(v2(1) * diag_compression[0] + v2(2) * diag_compression[1]), 1., 1.e-6);
+      }
+      vu[e == DIRECTION_PLI ? 0 : 1] = true;
+    }
+    if (e == INDIC_CAL_PLIS)
+    {
+      EXPECT_EQ(*dynamic_cast<Grandeur_scalaire_entier&>(*q.Grandeur_pointee()).ConteneurEntier(), 3);
+      vu[2] = true;
+    }
+  }
+  EXPECT_TRUE(vu[0] && vu[1] && vu[2]);
+  auto* map = s->Map_type_quelconque();
+  ASSERT_EQ(map->size(), 2u);
+  EXPECT_EQ(*dynamic_cast<Grandeur_scalaire_entier&>(*map->at(INDIC_CAL_PLIS).Grandeur_pointee()).ConteneurEntier(), 3);
+}
+
+// The choice function of the wrinkle frame: 0 keeps the frame stored at t+dt, and a point
+// marked wrinkled whose frame at t+dt was never stored gets it recomputed.
+TEST(LoiCritereMembrane, ChoixDuRepereParFonction)
+{
+  const std::string choix0 = "avec_parametres_controle_pour_loi_critere_\n recalcul_dir_plis_ "
+                             "FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0\n"
+                             "  fin_parametres_fonction_expression_litterale_\n"
+                             "fin_parametres_controle_pour_loi_critere_\n";
+  Donnees d(BlocMembrane(choix0));
+  auto loi = d.Loi();
+  Donnees d1(BlocMembrane());
+  auto loi1 = d1.Loi();
+  {
+    // the function comes back with a restart
+    std::ostringstream ecrit;
+    loi->Ecriture_base_info_loi(ecrit, 1);
+    LoiCritere relue;
+    std::istringstream lu(ecrit.str());
+    relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+    std::ostringstream reecrit;
+    relue.Ecriture_base_info_loi(reecrit, 1);
+    EXPECT_EQ(reecrit.str(), ecrit.str());
+    EXPECT_NE(ecrit.str().find("\n recalcul_dir_plis=  1 "), std::string::npos);
+  }
+  PtIntegMecaInterne pt(2);
+  loi->IndiquePtIntegMecaInterne(&pt);
+  loi1->IndiquePtIntegMecaInterne(&pt);
+  {
+    // marked wrinkled, no frame stored
+    PointMembrane p(G_plan, G_plan, Cisaille(1.e-4)), q(G_plan, G_plan, Cisaille(1.e-4));
+    auto s = RecordCrit(*loi);
+    Crit(*s).cas_cal_plis = 3;
+    ImpliciteCrit(*loi, p);
+    auto s1 = RecordCrit(*loi1);
+    ImpliciteCrit(*loi1, q);
+    EXPECT_EQ(Crit(*s).cas_cal_plis, 3);
+    ASSERT_NE(Crit(*s).V_P_sig, nullptr);
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) EXPECT_DOUBLE_EQ(p.sigHH(i, j), q.sigHH(i, j));
+  }
+  {
+    // the frame found in shear is kept when the shear turns into a stretch along x
+    PointMembrane p(G_plan, G_plan, Cisaille(1.e-4));
+    auto s = RecordCrit(*loi);
+    ImpliciteCrit(*loi, p);
+    ASSERT_EQ(Crit(*s).cas_cal_plis, 3);
+    const Coordonnee v1 = (*Crit(*s).V_P_sig)(1);
+    PointMembrane q(G_plan, G_plan, {{{1. + 1.e-4, 2.e-5, 0.}, {2.e-5, 1. - 1.e-4, 0.}}});
+    ImpliciteCrit(*loi, q);
+    EXPECT_EQ(Crit(*s).cas_cal_plis, 3);
+    const double s_v1 = ProjectionCrit(q, q.sigHH, {v1(1), v1(2), v1(3)}, {v1(1), v1(2), v1(3)});
+    EXPECT_NEAR(std::abs(s_v1), std::abs(q.sigHH(1, 1) + q.sigHH(2, 2) + 2. * q.sigHH(1, 2)) / 2., 1.e-6 * E_crit);
+    EXPECT_NEAR(q.sigHH(1, 1), q.sigHH(1, 2), 1.e-3 * std::abs(q.sigHH(1, 2)));
+    EXPECT_GT(std::abs(q.sigHH(1, 2)), 0.);
+  }
+}
+
+// A copy computes as the law copied, with wrappers of its own; copying a law never read
+// stops the run.
+TEST(LoiCritereMembrane, CopieCalculeCommeLOriginal)
+{
+  Donnees d(BlocMembrane("avec_parametres_controle_pour_loi_critere_\n choix_calcul_epaisseur_si_relachement_complet_ 2"
+                         "\nfin_parametres_controle_pour_loi_critere_\n"));
+  auto loi = d.Loi();
+  std::unique_ptr<Loi_comp_abstraite> copie(loi->Nouvelle_loi_identique());
+  auto& c = dynamic_cast<LoiCritere&>(*copie);
+  EXPECT_EQ(c.Choix_calcul_epaisseur(), 2);
+  EXPECT_NE(c.Loi_1D_CP2(), loi->Loi_1D_CP2());
+  EXPECT_EQ(c.Loi_CP(), c.Loi_interne(0));
+  PointMembrane p(G_plan, G_plan, Cisaille(1.e-4)), q(G_plan, G_plan, Cisaille(1.e-4));
+  auto s = RecordCrit(*loi);
+  ImpliciteCrit(*loi, p);
+  auto sc = RecordCrit(c);
+  ImpliciteCrit(c, q);
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) EXPECT_DOUBLE_EQ(q.sigHH(i, j), p.sigHH(i, j));
+  LoiCritere vide;
+  const std::string sortie = kvtest::CaptureCout([&] { EXPECT_ANY_THROW(delete vide.Nouvelle_loi_identique()); });
+  EXPECT_NE(sortie.find("\nErreur : valeur incorrecte du type de critere defini= AUCUN_CRITERE  !\n"
+                        "\n LoiCritere::LoiCritere (const LoiCritere& loi)"),
             std::string::npos);
 }
 
@@ -359,6 +609,41 @@ TEST(LoiCritereReprise, LoiEtPointRelusIdentiquesEtLoiRelueCalcule)
   sr->Ecriture_base_info(point_reecrit, 1);
   EXPECT_EQ(point_reecrit.str(), point.str());
   EXPECT_EQ(Crit(*sr).cas_cal_plis_t, 3);
+}
+
+// A full record whose internal law is weighted (an empty weighting: factor 1) reads back
+// and writes again identical, and the weight reaches the point.
+TEST(LoiCritereReprise, LoiPondereeRelue)
+{
+  kvtest::Espace3 espace;
+  Donnees d(bloc_biel);
+  auto loi = d.Loi();
+  std::ostringstream ecrit;
+  loi->Ecriture_base_info_loi(ecrit, 1);
+  std::string record = ecrit.str();
+  const std::string avant = " avec_ponderation 0 ,_les_lois: ";
+  ASSERT_NE(record.find(avant), std::string::npos);
+  record.replace(record.find(avant), avant.size(),
+                 " avec_ponderation 1 ,_les_lois: \n avec_fonctions_de_ponderation_des_grandeurs: 0 \n les_courbes: ");
+  LoiCritere relue;
+  std::istringstream lu(record);
+  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+  std::ostringstream reecrit;
+  relue.Ecriture_base_info_loi(reecrit, 1);
+  EXPECT_EQ(reecrit.str(), record);
+  EXPECT_EQ(relue.TestComplet(), 1);
+  kvtest::DeformationVide def;
+  const ThermoDonnee thermo;
+  PtIntegMecaInterne pt(1);
+  kvtest::BarreCP2 p({1., 0., 0.}, {1.002, 0., 0.}), q({1., 0., 0.}, {1.002, 0., 0.});
+  auto s = RecordCrit(relue);
+  relue.CalculGrandeurTravail(pt, def, TEMPS_tdt, thermo, &p.ex, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(Crit(*s).f_ponder.size(), 1u);
+  EXPECT_EQ(Crit(*s).f_ponder[0], 1.);
+  kvtest::DSigmaLoi(relue, p);
+  auto s0 = RecordCrit(*loi);
+  kvtest::DSigmaLoi(*loi, q);
+  EXPECT_DOUBLE_EQ(p.sigHH(1, 1), q.sigHH(1, 1));
 }
 
 TEST(LoiCritereReprise, BielRelueCalcule)
