@@ -31,8 +31,11 @@
 #include "tensors/ordre2/Tenseur1HH.h"
 #include "tensors/ordre2/Tenseur2BB.h"
 #include "tensors/ordre2/Tenseur2HH.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre4/Tenseur1HHHH.h"
 #include "tensors/ordre4/Tenseur2HHHH.h"
+#include "tensors/ordre4/Tenseur3HHHH.h"
 
 class LoiContraintesPlanes;
 class LoiContraintesPlanesDouble;
@@ -168,8 +171,18 @@ class LoiCritere : public Loi_comp_abstraite
               double& jacobien_0, double& jacobien, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
               const EnergieMeca& energ_t, double& module_compressibilite, double& module_cisaillement,
               const Met_abstraite::Umat_cont& ex);
+  // Before the internal law (second one-wrinkle method): the strain increment measured from
+  // the strain the wrapper's 3D law saw at t; the caller's increment kept in delta_epsBB_sauve.
+  int Pre_Critere(const TenseurBB& DepsBB, const TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                  const Met_abstraite::Expli_t_tdt* ex_expli, const Met_abstraite::Impli* ex_impli,
+                  const Met_abstraite::Umat_cont* ex_umat);
+  void Pre_Critere_plis_membrane(const TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                                 const Met_abstraite::Expli_t_tdt* ex_expli, const Met_abstraite::Impli* ex_impli,
+                                 const Met_abstraite::Umat_cont* ex_umat);
+  // The caller's increment back after the computation, when the pre-treatment changed it.
+  void Restaure_increment(TenseurBB& delta_epsBB);
   int Critere_plis_membrane(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
-                            TenseurHH& sigHH, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
+                            double& jacobien_0, double& jacobien, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
                             const EnergieMeca& energ_t, double& module_compressibilite,
                             double& module_cisaillement, const Met_abstraite::Umat_cont& ex);
   int Critere_plis_biel(TenseurBB& epsBB_tdt, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
@@ -184,9 +197,21 @@ class LoiCritere : public Loi_comp_abstraite
                                     TenseurBB& delta_epsBB, EnergieMeca& energ, const EnergieMeca& energ_t,
                                     double& module_compressibilite, double& module_cisaillement, TenseurHH& sigHH,
                                     TenseurHHHH& d_sigma_deps, const Met_abstraite::Umat_cont& ex);
+  // The same by the uniaxial wrapper in 3D along the wrinkle frame: stress and tangent are
+  // the in-plane part of its 3D result, with the turn of the frame.
+  void Deuxieme_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
+                                      TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien,
+                                      EnergieMeca& energ, const EnergieMeca& energ_t, double& module_compressibilite,
+                                      double& module_cisaillement, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
+                                      const Met_abstraite::Umat_cont& ex);
   // Stress variations of the one-wrinkle state from the internal law's (in d_sigHH) and
   // the strain variations: the axial part and the turn of the frame.
-  void Variations_un_pli(Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_epsBB) const;
+  // With D_fixe, the axial part is D_fixe : d_eps (the tangent of the frame held fixed).
+  void Variations_un_pli(Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_epsBB,
+                         const TenseurHHHH* D_fixe = nullptr) const;
+  // s_pli, d_pli, eps12_pli and rotation_pli of the one-wrinkle state just computed, with the
+  // turn of the frame added to d_sigma_deps when the internal tangent is known.
+  void Rotation_un_pli(const TenseurBB& epsBB_tdt, double s, double d, TenseurHHHH& d_sigma_deps);
   // The 1D metric of the wrinkle direction, for the uniaxial wrapper.
   void Creation_metrique_1D();
   // Strain and stress at t in the wrinkle frame; eps_pli.
@@ -253,6 +278,15 @@ class LoiCritere : public Loi_comp_abstraite
   double s_pli = 0., d_pli = 0., eps12_pli = 0.;
   bool rotation_pli = false;
   bool repere_recalcule = true;  // the frame of this call comes from the stress  // the criterion is given the internal law's tangent
+  // ---- second one-wrinkle method
+  Tenseur2BB delta_epsBB_sauve, eps_mecaBB_t_2D;
+  Tenseur2HH eps_mecaHH_t_2D;
+  bool increment_modifie = false;  // the pre-treatment changed the caller's increment
+  Tenseur3HH sigHH_t_3D, sigHH_3D;
+  Tenseur3BB DepsBB_3D, epsBB_3D, delta_epsBB_3D;
+  Tenseur3HHHH d_sig_deps_3D_HHHH;
+  BaseB ViB{3, 3};
+  BaseH ViH{3, 3};
   Deformation::Stmet met_vide, met_00, met_t, met_tdt;  // the internal law's tangent, for the turn of the frame
 };
 

@@ -135,7 +135,8 @@ void LoiCritere::RepercuteChangeTemperature(Enum_dure temps)
 }
 
 int LoiCritere::Critere(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
-                        double&, double&, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
+                        double& jacobien_0, double& jacobien, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
+                        EnergieMeca& energ,
                         const EnergieMeca& energ_t, double& module_compressibilite, double& module_cisaillement,
                         const Met_abstraite::Umat_cont& ex)
 {
@@ -143,7 +144,8 @@ int LoiCritere::Critere(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_
   {
     case PLISSEMENT_MEMBRANE:
     {
-      const int r = Critere_plis_membrane(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, sigHH, d_sigma_deps, energ,
+      const int r = Critere_plis_membrane(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien, sigHH,
+                                          d_sigma_deps, energ,
                                           energ_t, module_compressibilite, module_cisaillement, ex);
       if (r == -4 || r == -2 || r == -1) return 0;
       if (r == 2 || r == -3) return 2;
@@ -189,6 +191,7 @@ void LoiCritere::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElemen
     save.l_sigoHH[i]->Inita(0.);
     double K = 0., G = 0.;
     Contexte_interne(i, save);
+    Pre_Critere(DepsBB, epsBB_tdt, delta_epsBB, &ex, nullptr, nullptr);
     if (completude_calcul[i] == TANGENT_UNIQUEMENT) continue;
     lois_internes[i]->Calcul_SigmaHH(*save.l_sigoHH_t[i], DepsBB, tab_ddl, gijBB_t, gijHH_t, giB, giH, epsBB_tdt,
                                      delta_epsBB, gijBB_tdt, gijHH_tdt, d_gijBB, jacobien_0, jacobien,
@@ -215,6 +218,7 @@ void LoiCritere::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElemen
     }
   }
   sigHH_tdt = *sig_somme;
+  Restaure_increment(delta_epsBB);
   LibereTenseur();
 }
 
@@ -260,6 +264,7 @@ void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
     Dimensionne_sigma(save.l_sigoHH_t[i], sigHH_t.Dimension());
     double K = 0., G = 0.;
     Contexte_interne(i, save);
+    Pre_Critere(DepsBB, epsBB_tdt, delta_epsBB, nullptr, &ex, nullptr);
     lois_internes[i]->Calcul_DsigmaHH_tdt(*save.l_sigoHH_t[i], DepsBB, tab_ddl, giB_t, gijBB_t, gijHH_t, giB_tdt,
                                           d_giB_tdt, giH_tdt, d_giH_tdt, epsBB_tdt, d_epsBB, delta_epsBB, gijBB_tdt,
                                           gijHH_tdt, d_gijBB_tdt, d_gijHH_tdt, jacobien_0, jacobien,
@@ -269,8 +274,11 @@ void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
     const int retour = Critere(*save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien, sigHH_tdt,
                                *d_sigma_deps_travail, save.l_energ[i], save.l_energ_t[i], K, G, umat);
     Rapport_critere_crit(*this, retour, false);
-    if (retour == 3 && type_critere == PLISSEMENT_MEMBRANE)
+    if (retour == 3 && type_critere == PLISSEMENT_MEMBRANE && choix_methode_cal_plis_memb_ == 1)
       Variations_un_pli(d_sigHH, d_epsBB);
+    else if (retour == 3 && type_critere == PLISSEMENT_MEMBRANE)
+      // the criterion's tangent with each strain variation, and the turn of the frame
+      Variations_un_pli(d_sigHH, d_epsBB, d_sigma_deps_travail);
     else if (retour == 3)
     {
       for (int m = 1; m <= n && m <= d_epsBB.Taille(); ++m) *d_sigHH(m) = (*d_sigma_deps_travail) && (*d_epsBB(m));
@@ -317,6 +325,7 @@ void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
   }
   sigHH_tdt = *sig_somme;
   for (int m = 1; m <= n; ++m) *d_sigHH(m) = *tab_sigma_travail(m);
+  Restaure_increment(delta_epsBB);
   LibereTenseur();
   LibereTenseurQ();
 }
@@ -349,7 +358,10 @@ void LoiCritere::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t
     Dimensionne_sigma(save.l_sigoHH_t[i], sigHH_t.Dimension());
     double K = 0., G = 0.;
     Contexte_interne(i, save);
-    lois_internes[i]->Calcul_dsigma_deps(en_base_orthonormee, *save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB,
+    Pre_Critere(DepsBB, epsBB_tdt, delta_epsBB, nullptr, nullptr, &ex);
+    // the internal law takes the increment as the caller gave it
+    TenseurBB& delta_interne = increment_modifie ? static_cast<TenseurBB&>(delta_epsBB_sauve) : delta_epsBB;
+    lois_internes[i]->Calcul_dsigma_deps(en_base_orthonormee, *save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_interne,
                                          jacobien_0, jacobien, sigHH_tdt, *d_sigma_deps_travail, save.l_energ[i],
                                          save.l_energ_t[i], K, G, ex);
     critere_tangent_3D = true;
@@ -389,6 +401,7 @@ void LoiCritere::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t
     }
   }
   sigHH_tdt = *sig_somme;
+  Restaure_increment(delta_epsBB);
   LibereTenseur();
   LibereTenseurQ();
 }

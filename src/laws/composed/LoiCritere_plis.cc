@@ -333,7 +333,8 @@ void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& Dep
 }
 
 int LoiCritere::Critere_plis_membrane(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
-                                      TenseurBB& delta_epsBB, TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
+                                      TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien,
+                                      TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
                                       EnergieMeca& energ, const EnergieMeca& energ_t,
                                       double& module_compressibilite, double& module_cisaillement,
                                       const Met_abstraite::Umat_cont& ex)
@@ -470,13 +471,21 @@ int LoiCritere::Critere_plis_membrane(TenseurHH& sigHH_t, TenseurBB& DepsBB, Ten
   }
   if (cas == 3)
   {
-    if (choix_methode_cal_plis_memb_ != 1)
+    switch (choix_methode_cal_plis_memb_)
     {
-      std::cout << "\n cas non prevu: choix_methode_cal_plis_memb= " << choix_methode_cal_plis_memb_;
-      Sortie(1);
+      case 1:
+        Premie_type_calcul_en_un_pli(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, energ, energ_t,
+                                     module_compressibilite, module_cisaillement, sigHH, d_sigma_deps, ex);
+        break;
+      case 2:
+        Deuxieme_type_calcul_en_un_pli(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien, energ,
+                                       energ_t, module_compressibilite, module_cisaillement, sigHH, d_sigma_deps,
+                                       ex);
+        break;
+      default:
+        std::cout << "\n cas non prevu: choix_methode_cal_plis_memb= " << choix_methode_cal_plis_memb_;
+        Sortie(1);
     }
-    Premie_type_calcul_en_un_pli(sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, energ, energ_t, module_compressibilite,
-                                 module_cisaillement, sigHH, d_sigma_deps, ex);
   }
   return cas;
 }
@@ -507,7 +516,8 @@ int LoiCritere::Critere_plis_biel(TenseurBB& epsBB_tdt, TenseurHH& sigHH, Tenseu
   return 2;
 }
 
-void LoiCritere::Variations_un_pli(Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_epsBB) const
+void LoiCritere::Variations_un_pli(Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_epsBB,
+                                   const TenseurHHHH* D_fixe) const
 {
   const double(&b)[2][2] = V_P;
   const double ecart = lambda_[0] - lambda_[1];
@@ -523,11 +533,17 @@ void LoiCritere::Variations_un_pli(Tableau<TenseurHH*>& d_sigHH, const Tableau<T
         ds12 += gamma_[0][i - 1] * ds(i, j) * gamma_[1][j - 1];
       }
     const double dtheta = rotation_pli ? ds12 / ecart : 0.;
-    const double ds_axial = d_pli * (de11 + 2. * dtheta * eps12_pli);
+    const double ds_axial = d_pli * ((D_fixe == nullptr ? de11 : 0.) + 2. * dtheta * eps12_pli);
     for (int i = 1; i <= 2; ++i)
       for (int j = 1; j <= i; ++j)
-        ds.Coor(i, j) = ds_axial * b[0][i - 1] * b[0][j - 1] +
+      {
+        double fixe = 0.;
+        if (D_fixe != nullptr)
+          for (int k = 1; k <= 2; ++k)
+            for (int l = 1; l <= 2; ++l) fixe += (*D_fixe)(i, j, k, l) * de(k, l);
+        ds.Coor(i, j) = fixe + ds_axial * b[0][i - 1] * b[0][j - 1] +
                         s_pli * dtheta * (b[0][i - 1] * b[1][j - 1] + b[1][i - 1] * b[0][j - 1]);
+      }
   }
 }
 
@@ -546,5 +562,223 @@ void LoiCritere::Repere_depuis(const Tableau<Coordonnee>& V, const BaseB& gB, co
       }
       V_P[a][i - 1] = vh;
       gamma_[a][i - 1] = vb;
+    }
+}
+
+// ------------------------------------------------------------------ second one-wrinkle method
+
+int LoiCritere::Pre_Critere(const TenseurBB&, const TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                            const Met_abstraite::Expli_t_tdt* ex_expli, const Met_abstraite::Impli* ex_impli,
+                            const Met_abstraite::Umat_cont* ex_umat)
+{
+  // a previous internal law left the caller's increment changed
+  Restaure_increment(delta_epsBB);
+  if (choix_methode_cal_plis_memb_ != 2) return 1;
+  if (type_critere != PLISSEMENT_MEMBRANE)
+  {
+    std::cout << "\nErreur : valeur incorrecte du type de critere defini= " << Nom_Critere_Loi(type_critere)
+              << "  !\n"
+              << "\n LoiCritere::Pre_Critere(...";
+    Sortie(1);
+  }
+  Pre_Critere_plis_membrane(epsBB_tdt, delta_epsBB, ex_expli, ex_impli, ex_umat);
+  return 1;
+}
+
+void LoiCritere::Restaure_increment(TenseurBB& delta_epsBB)
+{
+  if (!increment_modifie) return;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= i; ++j) delta_epsBB.Coor(i, j) = delta_epsBB_sauve(i, j);
+  increment_modifie = false;
+}
+
+void LoiCritere::Pre_Critere_plis_membrane(const TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                                           const Met_abstraite::Expli_t_tdt* ex_expli,
+                                           const Met_abstraite::Impli* ex_impli,
+                                           const Met_abstraite::Umat_cont* ex_umat)
+{
+  const TenseurHH* gHH_t = nullptr;
+  const TenseurBB* gBB_tdt = nullptr;
+  if (ex_expli != nullptr)
+  {
+    gHH_t = ex_expli->gijHH_t;
+    gBB_tdt = ex_expli->gijBB_tdt;
+  }
+  else if (ex_impli != nullptr)
+  {
+    gHH_t = ex_impli->gijHH_t;
+    gBB_tdt = ex_impli->gijBB_tdt;
+  }
+  else if (ex_umat != nullptr)
+  {
+    gHH_t = ex_umat->gijHH_t;
+    gBB_tdt = ex_umat->gijBB_tdt;
+  }
+  else
+  {
+    std::cout << "\n **** erreur: pas de conteneur de metrique disponible ..."
+              << "\n LoiCritere::Pre_Critere_plis_membrane(...";
+    Sortie(1);
+  }
+  SaveResul_LoiCritere& save = Save_en_cours();
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= i; ++j) delta_epsBB_sauve.Coor(i, j) = delta_epsBB(i, j);
+  switch (save.cas_cal_plis_t)
+  {
+    case 2:
+    case 3:
+    {
+      const auto* cp = static_cast<const SaveCP2*>(save.liste_des_SaveResul.front());
+      // without the wrapper's strain at t the increment stays as given
+      if (cp == nullptr || cp->eps_mecaBB_t == nullptr) break;
+      const TenseurBB& e3 = *cp->eps_mecaBB_t;
+      for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= i; ++j) eps_mecaBB_t_2D.Coor(i, j) = e3(i, j);
+      const TenseurHH& gh = *gHH_t;
+      for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= i; ++j)
+        {
+          double v = 0.;
+          for (int k = 1; k <= 2; ++k)
+            for (int l = 1; l <= 2; ++l) v += gh(i, k) * eps_mecaBB_t_2D(k, l) * gh(l, j);
+          eps_mecaHH_t_2D.Coor(i, j) = v;
+        }
+      const TenseurBB& gb = *gBB_tdt;
+      for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= i; ++j)
+        {
+          double v = 0.;
+          for (int k = 1; k <= 2; ++k)
+            for (int l = 1; l <= 2; ++l) v += gb(i, k) * eps_mecaHH_t_2D(k, l) * gb(l, j);
+          delta_epsBB.Coor(i, j) = epsBB_tdt(i, j) - 0.5 * (v + eps_mecaBB_t_2D(i, j));
+        }
+      increment_modifie = true;
+      break;
+    }
+    case -4:
+    case -3:
+    case -2:
+    case -1:
+    case 0:
+    case 1: break;
+    default:
+      std::cout << "\n *** cas d'erreur inconnue dans le calcul de la direction des plis "
+                << " save_resul.cas_cal_plis= " << save.cas_cal_plis << "\n LoiCritere::Pre_Critere_plis_membrane(... ";
+      Sortie(1);
+  }
+}
+
+void LoiCritere::Deuxieme_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
+                                                TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien,
+                                                EnergieMeca& energ, const EnergieMeca& energ_t,
+                                                double& module_compressibilite, double& module_cisaillement,
+                                                TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
+                                                const Met_abstraite::Umat_cont& ex)
+{
+  SaveResul_LoiCritere& save = Save_en_cours();
+  // the internal law's tangent, for the turn of the frame with the strain
+  if (critere_tangent_3D) d_interne_2D = d_sigma_deps;
+  const Met_abstraite::Umat_cont& ex3 = loi_CP->Passage_metrique_ordre2_vers_3(ex);
+  const Tableau<Coordonnee>& V = *save.V_P_sig;
+  const BaseB& gB = *ex3.giB_tdt;
+  const BaseH& gH = *ex3.giH_tdt;
+  for (int a = 1; a <= 2; ++a)
+  {
+    ViH.CoordoH(a)(1) = V_P[a - 1][0];
+    ViH.CoordoH(a)(2) = V_P[a - 1][1];
+    ViH.CoordoH(a)(3) = 0.;
+  }
+  for (int i = 1; i <= 3; ++i)
+  {
+    double v = 0.;
+    for (int k = 1; k <= 3; ++k) v += V(3)(k) * gH(i)(k);
+    ViH.CoordoH(3)(i) = v;
+  }
+  for (int a = 1; a <= 3; ++a)
+    for (int k = 1; k <= 3; ++k)
+    {
+      double v = 0.;
+      for (int m = 1; m <= 3; ++m) v += V(a)(m) * gB(k)(m);
+      ViB.CoordoB(a)(k) = v;
+    }
+  // eps_pli: eps'22 of the frame, nothing along the tension
+  double e22 = 0.;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) e22 += V_P[1][i - 1] * epsBB_tdt(i, j) * V_P[1][j - 1];
+  save.eps_pli(1) = e22;
+  save.eps_pli(2) = 0.;
+  loi_1D_CP2->IndiqueSaveResult(save.liste_des_SaveResul.front());
+  loi_1D_CP2->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
+  loi_1D_CP2->IndiqueDef_en_cours(def_en_cours);
+  DepsBB_3D.Affectation_2D_a_3D(static_cast<const Tenseur2BB&>(DepsBB), true);
+  epsBB_3D.Affectation_2D_a_3D(static_cast<const Tenseur2BB&>(epsBB_tdt), true);
+  delta_epsBB_3D.Affectation_2D_a_3D(static_cast<const Tenseur2BB&>(delta_epsBB), true);
+  sigHH_t_3D.Affectation_2D_a_3D(static_cast<const Tenseur2HH&>(sigHH_t), true);
+  energ.Inita(0.);
+  loi_1D_CP2->Calcul_dsigma_deps(false, &ViB, &ViH, sigHH_t_3D, DepsBB_3D, epsBB_3D, delta_epsBB_3D, jacobien_0,
+                                 jacobien, sigHH_3D, d_sig_deps_3D_HHHH, energ, energ_t, module_compressibilite,
+                                 module_cisaillement, ex3);
+  if (Permet_affichage() > 4)
+  {
+    bool nan = false;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        if (!std::isfinite(sigHH_3D(i, j)))
+        {
+          nan = true;
+          std::cout << "\n *** attention (sigHH_3D(" << i << "," << j << ")=" << sigHH_3D(i, j)
+                    << " valeur nan  LoiCritere::Critere_plis_membrane( \n"
+                    << "\n LoiCritere::Deuxieme_type_calcul_en_un_pli apres CP2:.. \n";
+        }
+    if (nan)
+    {
+      std::cout << "\n sigHH= ";
+      sigHH_3D.Ecriture(std::cout);
+      std::cout << "\n **** erreur nan sur loi critere !! **** on continue quand meme ... ";
+    }
+  }
+  static_cast<Tenseur2HH&>(sigHH).Affectation_3D_a_2D(sigHH_3D);
+  static_cast<Tenseur2HHHH&>(d_sigma_deps).TransfertDunTenseurGeneral(d_sig_deps_3D_HHHH);
+  // the uniaxial stress and modulus along the first frame vector (covariant components gamma_)
+  double s = 0., d = 0.;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j)
+    {
+      const double gg = gamma_[0][i - 1] * gamma_[0][j - 1];
+      s += gg * sigHH(i, j);
+      for (int k = 1; k <= 2; ++k)
+        for (int l = 1; l <= 2; ++l) d += gg * gamma_[0][k - 1] * gamma_[0][l - 1] * d_sigma_deps(i, j, k, l);
+    }
+  Rotation_un_pli(epsBB_tdt, s, d, d_sigma_deps);
+}
+
+void LoiCritere::Rotation_un_pli(const TenseurBB& epsBB_tdt, double s, double d, TenseurHHHH& d_sigma_deps)
+{
+  const double(&b)[2][2] = V_P;
+  double eps12 = 0.;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) eps12 += b[0][i - 1] * epsBB_tdt(i, j) * b[1][j - 1];
+  const double ecart = lambda_[0] - lambda_[1];
+  s_pli = s;
+  d_pli = d;
+  eps12_pli = eps12;
+  // a frame taken over does not turn with the stress
+  rotation_pli = repere_recalcule && std::abs(ecart) > 1.e-12 * (std::abs(lambda_[0]) + 1.);
+  if (!(critere_tangent_3D && rotation_pli)) return;
+  // each stored entry once (the tangent is symmetric in ij and in kl)
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= i; ++j)
+    {
+      const double rot = d * 2. * eps12 * b[0][i - 1] * b[0][j - 1] +
+                         s * (b[0][i - 1] * b[1][j - 1] + b[1][i - 1] * b[0][j - 1]);
+      for (int k = 1; k <= 2; ++k)
+        for (int l = 1; l <= k; ++l)
+        {
+          double d12 = 0.;
+          for (int m = 1; m <= 2; ++m)
+            for (int n = 1; n <= 2; ++n) d12 += gamma_[0][m - 1] * gamma_[1][n - 1] * d_interne_2D(m, n, k, l);
+          d_sigma_deps.Change(i, j, k, l, d_sigma_deps(i, j, k, l) + rot * d12 / ecart);
+        }
     }
 }

@@ -207,6 +207,7 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
  protected:
   // The uniaxial wrapper built from a plane-stress one takes over its settings and work.
   friend class LoiContraintesPlanesDouble;
+  friend class LoiCritere;
 
   // ---- passage of metric and strains from 2D to 3D
   // Fills the 3D work metric from ex with unit third vectors; returns the matching record.

@@ -32,6 +32,17 @@ const std::array<double, 3> diag_tension = {r2, r2, 0.}, diag_compression = {-r2
 
 SaveCrit& Crit(Loi_comp_abstraite::SaveResul& s) { return dynamic_cast<SaveCrit&>(s); }
 
+// The one-wrinkle methods: 1 (the default) and 2 (the wrapper in 3D along the frame).
+const std::string methode_2 =
+    "avec_parametres_controle_pour_loi_critere_\n choix_methode_cal_plis_memb_ 2\n"
+    "fin_parametres_controle_pour_loi_critere_\n";
+struct Methode
+{
+  int numero;
+  std::string options;
+};
+const Methode methodes[] = {{1, ""}, {2, methode_2}};
+
 }  // namespace
 
 TEST(LoiCritereMembrane, LectureDonneUnCritereDeMembrane)
@@ -85,6 +96,86 @@ TEST(LoiCritereMembrane, CisaillementPurPlisseUneFois)
     EXPECT_NEAR(ProjectionCrit(q, q.sigHH, diag_tension, diag_tension), s_cp, 1.e-3 * s_cp);
     EXPECT_NEAR(ProjectionCrit(q, q.sigHH, diag_compression, diag_compression), -s_cp, 1.e-3 * s_cp);
   }
+}
+
+// The second method read, then the same shear: the same tension-field stress as the first,
+// in the three forms, the wrapper's own record carrying the uniaxial state.
+TEST(LoiCritereMembrane, DeuxiemeMethodeCommeLaPremiere)
+{
+  const double gamma = 1.e-4;
+  Donnees d1(BlocMembrane()), d2(BlocMembrane(methode_2));
+  auto loi1 = d1.Loi();
+  auto loi2 = d2.Loi();
+  EXPECT_EQ(loi1->Choix_methode_cal_plis_memb(), 1);
+  EXPECT_EQ(loi2->Choix_methode_cal_plis_memb(), 2);
+  const double s_plis = E_crit * gamma / 2.;
+  struct Forme
+  {
+    const char* nom;
+    int numero;
+  };
+  for (const Forme f : {Forme{"implicite", 0}, Forme{"explicite", 1}, Forme{"echange", 2}})
+  {
+    SCOPED_TRACE(f.nom);
+    double tension[2] = {0., 0.};
+    for (int m = 0; m < 2; ++m)
+    {
+      LoiCritere& loi = (m == 0) ? *loi1 : *loi2;
+      PointMembrane p(G_plan, G_plan, Cisaille(gamma));
+      auto s = RecordCrit(loi);
+      Tenseur2HH sig;
+      Tenseur2HHHH D;
+      Tenseur2BB eps = p.epsBB, delta = p.delta_epsBB;
+      if (f.numero == 0) ImpliciteCrit(loi, p);
+      if (f.numero == 1) ExpliciteCrit(loi, p);
+      if (f.numero == 2)
+      {
+        EchangeCrit(loi, p, eps, delta, sig, D);
+        p.sigHH = sig;
+      }
+      EXPECT_EQ(Crit(*s).cas_cal_plis, 3);
+      tension[m] = ProjectionCrit(p, p.sigHH, diag_tension, diag_tension);
+      EXPECT_NEAR(tension[m], s_plis, 1.e-3 * s_plis);
+      EXPECT_NEAR(ProjectionCrit(p, p.sigHH, diag_compression, diag_compression), 0., 1.e-6 * s_plis);
+      EXPECT_NEAR(ProjectionCrit(p, p.sigHH, diag_tension, diag_compression), 0., 1.e-6 * s_plis);
+      EXPECT_NEAR(Crit(*s).eps_pli(1), -gamma / 2., 1.e-3 * gamma);
+      EXPECT_EQ(Crit(*s).eps_pli(2), 0.);
+    }
+    EXPECT_NEAR(tension[1], tension[0], 1.e-6 * s_plis);
+  }
+}
+
+// Second method, a point wrinkled at t: the increment handed to the internal law is taken
+// from the strain the 3D law saw at t, and the caller gets its own increment back.
+TEST(LoiCritereMembrane, DeuxiemeMethodeIncrementDepuisLaDeformationVueAT)
+{
+  const double gamma = 1.e-4;
+  Donnees d(BlocMembrane(methode_2));
+  auto loi = d.Loi();
+  PointMembrane p(G_plan, G_plan, Cisaille(gamma));
+  auto s = RecordCrit(*loi);
+  ImpliciteCrit(*loi, p);
+  ASSERT_EQ(Crit(*s).cas_cal_plis, 3);
+  s->TdtversT();
+  ASSERT_EQ(Crit(*s).cas_cal_plis_t, 3);
+  PointMembrane q(G_plan, G_plan, Cisaille(1.5 * gamma));
+  const Tenseur2BB delta = q.delta_epsBB;
+  Tenseur2HH sig;
+  Tenseur2HHHH D;
+  Tenseur2BB eps = q.epsBB, dq = q.delta_epsBB;
+  EchangeCrit(*loi, q, eps, dq, sig, D);
+  EXPECT_EQ(Crit(*s).cas_cal_plis, 3);
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) EXPECT_EQ(dq(i, j), delta(i, j)) << i << j;
+  q.sigHH = sig;
+  const double s_plis = E_crit * 1.5 * gamma / 2.;
+  EXPECT_NEAR(ProjectionCrit(q, q.sigHH, diag_tension, diag_tension), s_plis, 1.e-3 * s_plis);
+  EXPECT_NEAR(ProjectionCrit(q, q.sigHH, diag_compression, diag_compression), 0., 1.e-6 * s_plis);
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] {
+              ImpliciteCrit(*loi, q);
+              EchangeCrit(*loi, q, eps, dq, sig, D);
+            }),
+            0);
 }
 
 // Biaxial compression: slack, no stress, thickness by the chosen rule.
@@ -141,7 +232,10 @@ TEST(LoiCritereMembrane, TractionBiaxialeInchangee)
 // in pure shear and with a shear that turns the wrinkle frame.
 TEST(LoiCritereMembrane, TangentePlisseeDifferencesCentrees)
 {
-  Donnees d(BlocMembrane());
+  for (const Methode& me : methodes)
+  {
+  SCOPED_TRACE(me.numero);
+  Donnees d(BlocMembrane(me.options));
   auto loi = d.Loi();
   const Base2 formes[] = {Cisaille(1.e-3), {{{1.0005, 4.e-4, 0.}, {6.e-4, 0.9998, 0.}}}};
   for (const Base2& g : formes)
@@ -173,6 +267,7 @@ TEST(LoiCritereMembrane, TangentePlisseeDifferencesCentrees)
           }
       }
   }
+  }
 }
 
 // The implicit stress variations of the wrinkled state against central differences over
@@ -180,7 +275,10 @@ TEST(LoiCritereMembrane, TangentePlisseeDifferencesCentrees)
 // variations are of the order of the stress, E gamma.
 TEST(LoiCritereMembrane, VariationsImplicitesPlisseesDifferencesCentrees)
 {
-  Donnees d(BlocMembrane());
+  for (const Methode& me : methodes)
+  {
+  SCOPED_TRACE(me.numero);
+  Donnees d(BlocMembrane(me.options));
   auto loi = d.Loi();
   const Base2 formes[] = {Cisaille(1.e-3), {{{1.0005, 4.e-4, 0.}, {6.e-4, 0.9998, 0.}}}};
   for (const Base2& g : formes)
@@ -204,6 +302,7 @@ TEST(LoiCritereMembrane, VariationsImplicitesPlisseesDifferencesCentrees)
         for (int j = 1; j <= 2; ++j)
           EXPECT_NEAR(d_sig[m - 1](i, j), (sp(i, j) - q.sigHH(i, j)) / (2. * h), 3.e-3 * E_crit) << m << i << j;
     }
+  }
   }
 }
 
@@ -672,7 +771,10 @@ TEST(LoiCritereReprise, BielRelueCalcule)
 
 TEST(LoiCritereAllocations, CalculsAuPointSansAllocation)
 {
-  Donnees d(BlocMembrane());
+  for (const Methode& me : methodes)
+  {
+  SCOPED_TRACE(me.numero);
+  Donnees d(BlocMembrane(me.options));
   auto loi = d.Loi();
   struct Etat
   {
@@ -694,6 +796,7 @@ TEST(LoiCritereAllocations, CalculsAuPointSansAllocation)
                 EchangeCrit(*loi, p, eps, delta, sig, D);
               }),
               0);
+  }
   }
   kvtest::Espace3 espace;
   Donnees db(bloc_biel);
