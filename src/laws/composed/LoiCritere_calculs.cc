@@ -13,6 +13,10 @@
 #include "laws/composed/Ponderation_TypeQuelconque.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "points/PtIntegMecaInterne.h"
+#include <memory>
+
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -22,7 +26,65 @@
 
 namespace {
 
-void Rapport_critere_crit(LoiCritere& loi, int retour, bool explicite)
+// Strain, increment, base and stress of an entry, before the criterion.
+void Trace_avant_crit(const char* titre, const TenseurBB& epsBB, const TenseurBB& delta_epsBB, const TenseurHH& sigHH,
+                      const Met_abstraite::Umat_cont& ex, bool deux_vecteurs)
+{
+  std::cout << titre;
+  std::unique_ptr<TenseurBB> a;
+  std::unique_ptr<TenseurHH> s;
+  if (ex.giH_tdt != nullptr)
+  {
+    a.reset(NevezTenseurBB(ex.giH_tdt->Dimension()));
+    std::cout << "\n eps en absolu: ";
+    epsBB.BaseAbsolue(*a, *ex.giH_tdt).Ecriture(std::cout);
+    std::cout << "\n delta eps en absolu: ";
+    delta_epsBB.BaseAbsolue(*a, *ex.giH_tdt).Ecriture(std::cout);
+  }
+  if (ex.giB_tdt != nullptr)
+  {
+    if (deux_vecteurs)
+    {
+      std::cout << "\n base giB(1) " << (*ex.giB_tdt)(1);
+      if (ex.giB_tdt->NbVecteur() > 1) std::cout << "\n base giB(2) " << (*ex.giB_tdt)(2);
+    }
+    else
+      std::cout << "\n base giB " << *ex.giB_tdt;
+  }
+  std::cout << "\n sigHH= en giB ";
+  sigHH.Ecriture(std::cout);
+  if (ex.giB_tdt != nullptr)
+  {
+    s.reset(NevezTenseurHH(ex.giB_tdt->Dimension()));
+    std::cout << "\n sigma en absolu: ";
+    sigHH.BaseAbsolue(*s, *ex.giB_tdt).Ecriture(std::cout);
+  }
+}
+
+// The stress of an entry after the criterion.
+void Trace_apres_crit(const char* titre, const TenseurHH& sigHH, const Met_abstraite::Umat_cont& ex)
+{
+  std::cout << titre << "\n sigHH= en giB ";
+  sigHH.Ecriture(std::cout);
+  if (ex.giB_tdt != nullptr)
+  {
+    std::unique_ptr<TenseurHH> s(NevezTenseurHH(ex.giB_tdt->Dimension()));
+    std::cout << "\n sigma en absolu: ";
+    sigHH.BaseAbsolue(*s, *ex.giB_tdt).Ecriture(std::cout);
+  }
+}
+
+// Each stress variation after its index.
+void Trace_variations_crit(const Tableau<TenseurHH*>& d_sigHH)
+{
+  for (int m = 1; m <= d_sigHH.Taille(); ++m)
+  {
+    std::cout << "\n i= " << m << " ";
+    d_sigHH(m)->Ecriture(std::cout);
+  }
+}
+
+void Rapport_critere_crit(LoiCritere& loi, int retour, bool explicite, const PtIntegMecaInterne* pti)
 {
   switch (retour)
   {
@@ -30,17 +92,23 @@ void Rapport_critere_crit(LoiCritere& loi, int retour, bool explicite)
       if (loi.Permet_affichage() > 4)
         std::cout << "\n pb dans l'application du critere, on continue sans tenir compte du critere ";
       if (loi.Permet_affichage() > 5)
+      {
         std::cout << (explicite ? "\n **>>  il y a eu un pb que l'on n'a pas pu resoudre, rien n'a ete modifie "
-                                : "\n **>> il y a eu un pb que l'on n'a pas pu resoudre, rien n'a ete modifie ")
-                  << "\n retour_critere= " << retour;
+                                : "\n **>> il y a eu un pb que l'on n'a pas pu resoudre, rien n'a ete modifie ");
+        if (pti != nullptr) pti->Signature();
+        std::cout << "\n retour_critere= " << retour;
+      }
       break;
     case 1:
     case 3: break;
     case 2:
       if (loi.Permet_affichage() > 5)
+      {
         std::cout << (explicite ? "\n **>> l'application du critere conduit a une contrainte  nulle "
                                 : "\n **>>  l'application du critere conduit a une contrainte et un operateur"
                                   " tangent nul ");
+        if (pti != nullptr) pti->Signature();
+      }
       break;
     default:
       std::cout << "\n *** cas non prevu ! "
@@ -196,11 +264,23 @@ void LoiCritere::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElemen
     lois_internes[i]->Calcul_SigmaHH(*save.l_sigoHH_t[i], DepsBB, tab_ddl, gijBB_t, gijHH_t, giB, giH, epsBB_tdt,
                                      delta_epsBB, gijBB_tdt, gijHH_tdt, d_gijBB, jacobien_0, jacobien,
                                      *save.l_sigoHH[i], save.l_energ[i], save.l_energ_t[i], K, G, ex);
+    if (Permet_affichage() > 5)
+    {
+      std::cout << "\nLoiCritere::Calcul_SigmaHH: avant critere ";
+      if (ptintmeca_en_cours != nullptr)
+        std::cout << "\n ele= " << ptintmeca_en_cours->Nb_ele() << ", nbpti= " << ptintmeca_en_cours->Nb_pti();
+      Trace_avant_crit("", epsBB_tdt, delta_epsBB, *save.l_sigoHH[i], umat, false);
+    }
     critere_tangent_3D = false;
     const int retour = Critere(*save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien,
                                *save.l_sigoHH[i], *d_sigma_deps_travail, save.l_energ[i], save.l_energ_t[i], K, G,
                                umat);
-    Rapport_critere_crit(*this, retour, true);
+    if (Permet_affichage() > 5)
+    {
+      Trace_apres_crit("\nLoiCritere::Calcul_SigmaHH: apres l'application du critere: ", *save.l_sigoHH[i], umat);
+      std::cout << "\n module_compressibilite= " << K;
+    }
+    Rapport_critere_crit(*this, retour, true, ptintmeca_en_cours);
     const double w = (avec_ponderation && i < coef_ponderation_par_loi.size()) ? coef_ponderation_par_loi[i] : 1.;
     if (w != 1.)
     {
@@ -270,10 +350,22 @@ void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
                                           gijHH_tdt, d_gijBB_tdt, d_gijHH_tdt, jacobien_0, jacobien,
                                           d_jacobien_tdt, sigHH_tdt, d_sigHH, save.l_energ[i], save.l_energ_t[i], K,
                                           G, ex);
+    if (Permet_affichage() > 5)
+    {
+      Trace_avant_crit("\nLoiCritere::Calcul_DSigmaHH_tdt:  avant critere  ", epsBB_tdt, delta_epsBB, sigHH_tdt, umat,
+                       false);
+      if (Permet_affichage() > 6)
+      {
+        std::cout << "\n operateur tangent avant critere: ";
+        Trace_variations_crit(d_sigHH);
+      }
+    }
     critere_tangent_3D = false;
     const int retour = Critere(*save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien, sigHH_tdt,
                                *d_sigma_deps_travail, save.l_energ[i], save.l_energ_t[i], K, G, umat);
-    Rapport_critere_crit(*this, retour, false);
+    if (Permet_affichage() > 5)
+      Trace_apres_crit("\nLoiCritere::Calcul_DSigmaHH_tdt: apres l'application du critere: ", sigHH_tdt, umat);
+    Rapport_critere_crit(*this, retour, false, ptintmeca_en_cours);
     if (retour == 3 && type_critere == PLISSEMENT_MEMBRANE && choix_methode_cal_plis_memb_ == 1)
       Variations_un_pli(d_sigHH, d_epsBB);
     else if (retour == 3 && type_critere == PLISSEMENT_MEMBRANE)
@@ -282,6 +374,11 @@ void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
     else if (retour == 3)
     {
       for (int m = 1; m <= n && m <= d_epsBB.Taille(); ++m) *d_sigHH(m) = (*d_sigma_deps_travail) && (*d_epsBB(m));
+    }
+    if (retour == 3 && Permet_affichage() > 6)
+    {
+      std::cout << "\n **>>  retour_critere= " << retour << " recalcul de l'operateur tangent: ";
+      Trace_variations_crit(d_sigHH);
     }
     else if (retour == 2 && type_critere == PLISSEMENT_BIEL)
     {
@@ -364,11 +461,15 @@ void LoiCritere::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t
     lois_internes[i]->Calcul_dsigma_deps(en_base_orthonormee, *save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_interne,
                                          jacobien_0, jacobien, sigHH_tdt, *d_sigma_deps_travail, save.l_energ[i],
                                          save.l_energ_t[i], K, G, ex);
+    if (Permet_affichage() > 5)
+      Trace_avant_crit("\nLoiCritere::Calcul_dsigma_deps:  avant critere  ", epsBB_tdt, delta_epsBB, sigHH_tdt, ex, true);
     critere_tangent_3D = true;
     const int retour = Critere(*save.l_sigoHH_t[i], DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien, sigHH_tdt,
                                *d_sigma_deps_travail, save.l_energ[i], save.l_energ_t[i], K, G, ex);
     critere_tangent_3D = false;
-    Rapport_critere_crit(*this, retour, false);
+    if (Permet_affichage() > 5)
+      Trace_apres_crit("\nLoiCritere::Calcul_dsigma_deps: apres l'application du critere: ", sigHH_tdt, ex);
+    Rapport_critere_crit(*this, retour, false, ptintmeca_en_cours);
     const double w = (avec_ponderation && i < coef_ponderation_par_loi.size()) ? coef_ponderation_par_loi[i] : 1.;
     const Enumcompletudecalcul mode = completude_calcul[i];
     if (mode != TANGENT_UNIQUEMENT)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -807,6 +808,124 @@ TEST(LoiCritereAllocations, CalculsAuPointSansAllocation)
     auto s = RecordCrit(*biel);
     EXPECT_EQ(kvtest::AllocationsAChaud([&] { kvtest::DSigmaLoi(*biel, p); }), 0);
   }
+}
+
+
+// The traces of a high display level: their labels appear, the results are those of level 0
+// to the bit (wrinkled membrane by the three forms and both methods, slack bar).
+namespace {
+
+std::string Niveau_affichage(int niveau, const std::string& options)
+{
+  return "avec_parametres_controle_pour_loi_critere_\n permet_affichage_ " + std::to_string(niveau) + "\n" + options +
+         "fin_parametres_controle_pour_loi_critere_\n";
+}
+
+void Memes_tenseurs_crit(const TenseurHH& a, const TenseurHH& b, int dim)
+{
+  for (int i = 1; i <= dim; ++i)
+    for (int j = 1; j <= dim; ++j) EXPECT_EQ(a(i, j), b(i, j)) << i << j;
+}
+
+}  // namespace
+
+TEST(LoiCritereTraces, NiveauHuitMemesResultatsQueNiveauZero)
+{
+  const double gamma = 1.e-4;
+  struct Forme
+  {
+    const char* nom;
+    int numero;
+    std::vector<const char*> etiquettes;
+  };
+  const Forme formes[] = {
+      {"implicite", 0,
+       {"\nLoiCritere::Calcul_DSigmaHH_tdt:  avant critere  ", "\n operateur tangent avant critere: ", "\n i= ",
+        "\nLoiCritere::Calcul_DSigmaHH_tdt: apres l'application du critere: ", "\n **>>  retour_critere= ",
+        " recalcul de l'operateur tangent: "}},
+      {"explicite", 1,
+       {"\nLoiCritere::Calcul_SigmaHH: avant critere ", "\n base giB ",
+        "\nLoiCritere::Calcul_SigmaHH: apres l'application du critere: ", "\n module_compressibilite= "}},
+      {"echange", 2,
+       {"\nLoiCritere::Calcul_dsigma_deps:  avant critere  ", "\n base giB(1) ", "\n base giB(2) ",
+        "\nLoiCritere::Calcul_dsigma_deps: apres l'application du critere: "}}};
+  for (const Methode& me : methodes)
+    for (const Forme& f : formes)
+    {
+      SCOPED_TRACE(std::string(f.nom) + " methode " + std::to_string(me.numero));
+      std::string sortie[2];
+      PointMembrane p0(G_plan, G_plan, Cisaille(gamma)), p8(G_plan, G_plan, Cisaille(gamma));
+      Tenseur2HH sig[2];
+      Tenseur2HHHH D[2];
+      Resultats r[2];
+      int cas[2] = {0, 0};
+      for (int n = 0; n < 2; ++n)
+      {
+        Donnees d(BlocMembrane(n == 0 ? me.options : Niveau_affichage(8, me.numero == 2 ? " choix_methode_cal_plis_memb_ 2\n" : "")));
+        auto loi = d.Loi();
+        ASSERT_EQ(loi->Permet_affichage() > 4 ? loi->Permet_affichage() : 0, n == 0 ? 0 : 8);
+        PointMembrane& p = (n == 0) ? p0 : p8;
+        auto s = RecordCrit(*loi);
+        Tenseur2BB eps = p.epsBB, delta = p.delta_epsBB;
+        sortie[n] = kvtest::CaptureCout([&] {
+          if (f.numero == 0) r[n] = ImpliciteCrit(*loi, p);
+          if (f.numero == 1) r[n] = ExpliciteCrit(*loi, p);
+          if (f.numero == 2) r[n] = EchangeCrit(*loi, p, eps, delta, sig[n], D[n]);
+        });
+        cas[n] = Crit(*s).cas_cal_plis;
+        EXPECT_EQ(loi->Choix_methode_cal_plis_memb(), me.numero);
+      }
+      EXPECT_EQ(cas[0], 3);
+      EXPECT_EQ(cas[1], cas[0]);
+      for (const char* m : f.etiquettes) EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
+      for (const char* m : {"\n eps en absolu: ", "\n delta eps en absolu: ", "\n sigHH= en giB ", "\n sigma en absolu: "})
+        EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
+      EXPECT_EQ(sortie[0].find("critere"), std::string::npos);
+      Memes_tenseurs_crit(p8.sigHH, p0.sigHH, 2);
+      for (int m = 1; m <= p0.d_sigHH.Taille(); ++m) Memes_tenseurs_crit(*p8.d_sigHH(m), *p0.d_sigHH(m), 2);
+      Memes_tenseurs_crit(sig[1], sig[0], 2);
+      for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j)
+          for (int k = 1; k <= 2; ++k)
+            for (int l = 1; l <= 2; ++l) EXPECT_EQ(D[1](i, j, k, l), D[0](i, j, k, l));
+      EXPECT_EQ(r[1].K, r[0].K);
+      EXPECT_EQ(r[1].G, r[0].G);
+      EXPECT_EQ(r[1].energ.EnergieElastique(), r[0].energ.EnergieElastique());
+    }
+}
+
+TEST(LoiCritereTraces, BarreRelacheeNiveauHuit)
+{
+  kvtest::Espace3 espace;
+  const double e = -2.e-3;
+  kvtest::BarreCP2 p0({1., 0., 0.}, {1. + e, 0., 0.}), p8({1., 0., 0.}, {1. + e, 0., 0.});
+  Tenseur1HH sig[2];
+  std::string impli[2], expli[2];
+  for (int n = 0; n < 2; ++n)
+  {
+    const std::string bloc = "TYPE_DE_CRITERE_ PLISSEMENT_BIEL\nISOELAS1D\n 200000 0.3\nfin_loi_interne\n" +
+                             (n == 0 ? std::string() : Niveau_affichage(8, "")) + "fin_loi_critere\n";
+    Donnees d(bloc);
+    auto loi = d.Loi();
+    ASSERT_EQ(loi->Permet_affichage() > 4 ? loi->Permet_affichage() : 0, n == 0 ? 0 : 8);
+    kvtest::BarreCP2& p = (n == 0) ? p0 : p8;
+    auto s = RecordCrit(*loi);
+    impli[n] = kvtest::CaptureCout([&] { kvtest::DSigmaLoi(*loi, p); });
+    expli[n] = kvtest::CaptureCout([&] { kvtest::SigmaLoi(*loi, p, sig[n]); });
+  }
+  for (const char* m : {"\nLoiCritere::Calcul_DSigmaHH_tdt:  avant critere  ",
+                        "\nLoiCritere::Calcul_DSigmaHH_tdt: apres l'application du critere: ",
+                        "\n **>>  l'application du critere conduit a une contrainte et un operateur tangent nul "})
+    EXPECT_NE(impli[1].find(m), std::string::npos) << m;
+  for (const char* m : {"\nLoiCritere::Calcul_SigmaHH: avant critere ",
+                        "\nLoiCritere::Calcul_SigmaHH: apres l'application du critere: ",
+                        "\n **>> l'application du critere conduit a une contrainte  nulle "})
+    EXPECT_NE(expli[1].find(m), std::string::npos) << m;
+  EXPECT_TRUE(impli[0].empty());
+  EXPECT_TRUE(expli[0].empty());
+  EXPECT_EQ(p8.sigHH(1, 1), p0.sigHH(1, 1));
+  for (int r = 1; r <= p0.d_sigHH.Taille(); ++r) EXPECT_EQ((*p8.d_sigHH(r))(1, 1), (*p0.d_sigHH(r))(1, 1));
+  EXPECT_EQ(sig[1](1, 1), sig[0](1, 1));
 }
 
 }  // namespace critessai
