@@ -10,6 +10,7 @@
 #include "laws/composed/LoiCritere.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
+#include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
@@ -79,6 +80,22 @@ void Change_base_record_plis(SaveCP2& s, const Mat_pleine& beta, const Mat_plein
     if (e != nullptr) Change_base_plis(*e, beta);
 }
 
+// The failure case of the principal analysis, and where it happened.
+void Rapport_cas_plis_crit(int cas, const PtIntegMecaInterne* pti)
+{
+  switch (cas)
+  {
+    case 0: std::cout << "\n erreur inconnue dans le calcul directions plis ?? "; break;
+    case -4: std::cout << "\n pas de calcul de vecteurs propres possible pour les contraintes "; break;
+    case -3: std::cout << "\n plis dans les deux sens, mais pas de calcul de direction propre valide "; break;
+    case -2: std::cout << "\n pas de calcul de valeur propre possible de deformation "; break;
+    case -1: std::cout << "\n pas de calcul de valeur propre possible en contrainte "; break;
+    default: return;
+  }
+  if (pti != nullptr)
+    std::cout << " mail: " << pti->Nb_mail() << " ele: " << pti->Nb_ele() << " npti: " << pti->Nb_pti();
+}
+
 }  // namespace
 
 int LoiCritere::Calcul_directions_plis(const TenseurBB& epsBB_tdt, const TenseurHH& sigHH,
@@ -117,6 +134,7 @@ int LoiCritere::Calcul_directions_plis(const TenseurBB& epsBB_tdt, const Tenseur
                 << " l'application du critere de plissement n'est pas possible, et donc non effectuee \n";
     Zero_plis(save.eps_pli);
     save.cas_cal_plis = -1;
+    if (Permet_affichage() > 4) Rapport_cas_plis_crit(-1, ptintmeca_en_cours);
     return -1;
   }
   if (lambda_[1] >= save.niveau_declenchement_critere)
@@ -133,6 +151,7 @@ int LoiCritere::Calcul_directions_plis(const TenseurBB& epsBB_tdt, const Tenseur
                 << " l'application du critere de plissement n'est pas possible, et donc non effectuee \n";
     Zero_plis(save.eps_pli);
     save.cas_cal_plis = -2;
+    if (Permet_affichage() > 4) Rapport_cas_plis_crit(-2, ptintmeca_en_cours);
     return -2;
   }
   // eigenvector of lambda1 (contravariant components), g_1 when the stresses are equal
@@ -421,6 +440,10 @@ int LoiCritere::Critere_plis_membrane(TenseurHH& sigHH_t, TenseurBB& DepsBB, Ten
       Sortie(1);
   }
   const int cas = save.cas_cal_plis;
+  if (Permet_affichage() > 5 && cas == 2)
+    std::cout << "\n== LoiCritere::Critere_plis_membrane: plis dans les deux sens ";
+  if (Permet_affichage() > 5 && cas == 3)
+    std::cout << "\n== LoiCritere::Critere_plis_membrane plis dans un seul sens ";
   auto* save_cp2 = static_cast<SaveCP2*>(save.liste_des_SaveResul.front());
   switch (cas)
   {

@@ -876,6 +876,7 @@ TEST(LoiCritereTraces, NiveauHuitMemesResultatsQueNiveauZero)
         EXPECT_EQ(loi->Choix_methode_cal_plis_memb(), me.numero);
       }
       EXPECT_EQ(cas[0], 3);
+      EXPECT_NE(sortie[1].find("\n== LoiCritere::Critere_plis_membrane plis dans un seul sens "), std::string::npos);
       EXPECT_EQ(cas[1], cas[0]);
       for (const char* m : f.etiquettes) EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
       for (const char* m : {"\n eps en absolu: ", "\n delta eps en absolu: ", "\n sigHH= en giB ", "\n sigma en absolu: "})
