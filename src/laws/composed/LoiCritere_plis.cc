@@ -254,6 +254,9 @@ void LoiCritere::Creation_metrique_1D()
   }
   gijBB_1D.Coor(1, 1) = 1.;
   gijHH_1D.Coor(1, 1) = 1.;
+  if (Permet_affichage() > 5)
+    std::cout << "\n LoiCritere::Creation_metrique_a_partir_vecteurs_propres_pour_Umat1D( "
+              << "\n base gipB(1) " << giB_1D(1) << "\n base gipH(1) " << giH_1D(1);
 }
 
 void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,

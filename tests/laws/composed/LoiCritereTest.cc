@@ -877,6 +877,10 @@ TEST(LoiCritereTraces, NiveauHuitMemesResultatsQueNiveauZero)
       }
       EXPECT_EQ(cas[0], 3);
       EXPECT_NE(sortie[1].find("\n== LoiCritere::Critere_plis_membrane plis dans un seul sens "), std::string::npos);
+      if (me.numero == 1)
+        for (const char* m : {"\n LoiCritere::Creation_metrique_a_partir_vecteurs_propres_pour_Umat1D( ",
+                              "\n base gipB(1) ", "\n base gipH(1) "})
+          EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
       EXPECT_EQ(cas[1], cas[0]);
       for (const char* m : f.etiquettes) EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
       for (const char* m : {"\n eps en absolu: ", "\n delta eps en absolu: ", "\n sigHH= en giB ", "\n sigma en absolu: "})
