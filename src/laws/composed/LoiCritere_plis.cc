@@ -312,9 +312,17 @@ void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& Dep
   energ.Inita(0.);
   // the internal law's tangent, for the turn of the frame with the strain
   if (critere_tangent_3D) d_interne_2D = d_sigma_deps;
+  if (Permet_affichage() > 5) std::cout << "\n LoiCritere::Critere_plis_membrane ==> calcul en 1D CP2";
   loi_1D_CP2->Calcul_dsigma_deps(true, sig_HH_t_1D, DepsBB_1D, epsBB_1D, delta_epsBB_1D, jacobien_0_1D,
                                  jacobien_tdt_1D, sig_HH_1D, d_sigma_deps_1D, energ, energ_t,
                                  module_compressibilite, module_cisaillement, umat_1D);
+  if (Permet_affichage() > 5)
+  {
+    std::cout << "\n\n ... LoiCritere::Critere_plis_membrane apres CP2: " << "\n sig_HH_1D ";
+    sig_HH_1D.Ecriture(std::cout);
+    std::cout << "\n d_sigma_deps_1D ";
+    d_sigma_deps_1D.Ecriture(std::cout);
+  }
   const double s = sig_HH_1D(1, 1);
   const double d = d_sigma_deps_1D(1, 1, 1, 1);
   const double(&b)[2][2] = V_P;
@@ -742,9 +750,20 @@ void LoiCritere::Deuxieme_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& D
   delta_epsBB_3D.Affectation_2D_a_3D(static_cast<const Tenseur2BB&>(delta_epsBB), true);
   sigHH_t_3D.Affectation_2D_a_3D(static_cast<const Tenseur2HH&>(sigHH_t), true);
   energ.Inita(0.);
+  if (Permet_affichage() > 5) std::cout << "\n LoiCritere::Critere_plis_membrane ==> calcul en 3D CP2";
   loi_1D_CP2->Calcul_dsigma_deps(false, &ViB, &ViH, sigHH_t_3D, DepsBB_3D, epsBB_3D, delta_epsBB_3D, jacobien_0,
                                  jacobien, sigHH_3D, d_sig_deps_3D_HHHH, energ, energ_t, module_compressibilite,
                                  module_cisaillement, ex3);
+  if (Permet_affichage() > 5)
+  {
+    std::cout << "\n\n ... LoiCritere::Deuxieme_type_calcul_en_un_pli apres CP2: " << "\n sigHH_3D en giB: ";
+    sigHH_3D.Ecriture(std::cout);
+    if (Permet_affichage() > 6)
+    {
+      std::cout << "\n d_sig_deps_3D_HHHH en giB: ";
+      d_sig_deps_3D_HHHH.Ecriture(std::cout);
+    }
+  }
   if (Permet_affichage() > 4)
   {
     bool nan = false;

@@ -877,6 +877,15 @@ TEST(LoiCritereTraces, NiveauHuitMemesResultatsQueNiveauZero)
       }
       EXPECT_EQ(cas[0], 3);
       EXPECT_NE(sortie[1].find("\n== LoiCritere::Critere_plis_membrane plis dans un seul sens "), std::string::npos);
+      const std::vector<const char*> appel =
+          (me.numero == 1)
+              ? std::vector<const char*>{"\n LoiCritere::Critere_plis_membrane ==> calcul en 1D CP2",
+                                         "\n\n ... LoiCritere::Critere_plis_membrane apres CP2: ",
+                                         "\n sig_HH_1D ", "\n d_sigma_deps_1D "}
+              : std::vector<const char*>{"\n LoiCritere::Critere_plis_membrane ==> calcul en 3D CP2",
+                                         "\n\n ... LoiCritere::Deuxieme_type_calcul_en_un_pli apres CP2: ",
+                                         "\n sigHH_3D en giB: ", "\n d_sig_deps_3D_HHHH en giB: "};
+      for (const char* m : appel) EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
       if (me.numero == 1)
         for (const char* m : {"\n LoiCritere::Creation_metrique_a_partir_vecteurs_propres_pour_Umat1D( ",
                               "\n base gipB(1) ", "\n base gipH(1) "})
