@@ -887,9 +887,11 @@ TEST(LoiCritereTraces, NiveauHuitMemesResultatsQueNiveauZero)
                                          "\n sigHH_3D en giB: ", "\n d_sig_deps_3D_HHHH en giB: "};
       for (const char* m : appel) EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
       if (me.numero == 1)
+      {
         for (const char* m : {"\n LoiCritere::Creation_metrique_a_partir_vecteurs_propres_pour_Umat1D( ",
                               "\n base gipB(1) ", "\n base gipH(1) "})
           EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
+      }
       EXPECT_EQ(cas[1], cas[0]);
       for (const char* m : f.etiquettes) EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
       for (const char* m : {"\n eps en absolu: ", "\n delta eps en absolu: ", "\n sigHH= en giB ", "\n sigma en absolu: "})
