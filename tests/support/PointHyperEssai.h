@@ -18,7 +18,8 @@
 #include "points/EnergieMeca.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
 
-namespace {
+// A named namespace: the fixtures of other headers hold these types as members.
+namespace pointhyper {
 
 using kvtest::Mat3;
 
@@ -314,6 +315,8 @@ inline double EcartTangenteEps(Loi_comp_abstraite& loi, PointHyper& p, bool orth
   return ecart / ref;
 }
 
-}  // namespace
+}  // namespace pointhyper
+
+using namespace pointhyper;
 
 #endif
