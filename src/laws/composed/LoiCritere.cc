@@ -467,19 +467,27 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
       *entreePrinc->flot_donnee >> nom;
       if (recalcul_dir_plis_ != nullptr && recalcul_dir_plis_->NomFonction() == "_") delete recalcul_dir_plis_;
       recalcul_dir_plis_ = nullptr;
+      // a scalar function, whether shared or defined here
+      const auto verifie_scalaire = [&](const Fonction_nD& f) {
+        if (f.NbComposante() != 1)
+          Erreur_lecture_crit(entreePrinc,
+                              "\n erreur en lecture, la fonction " + nom + " est une fonction vectorielle a   " +
+                                  std::to_string(f.NbComposante()) +
+                                  " composante alors qu'elle devrait etre scalaire ! " +
+                                  " elle n'est donc pas utilisable !! ",
+                              std::string("\n**erreur** \n") + "LoiCritere::LectureDonneesParticulieres" + "(...");
+      };
       if (lesFonctionsnD.Existe(nom))
-        recalcul_dir_plis_ = lesFonctionsnD.Trouve(nom);
+      {
+        Fonction_nD* f = lesFonctionsnD.Trouve(nom);
+        verifie_scalaire(*f);
+        recalcul_dir_plis_ = f;
+      }
       else
       {
         std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
         f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
-        if (f->NbComposante() != 1)
-          Erreur_lecture_crit(entreePrinc,
-                              "\n erreur en lecture, la fonction " + nom + " est une fonction vectorielle a   " +
-                                  std::to_string(f->NbComposante()) +
-                                  " composante alors qu'elle devrait etre scalaire ! " +
-                                  " elle n'est donc pas utilisable !! ",
-                              std::string("\n**erreur** \n") + "LoiCritere::LectureDonneesParticulieres" + "(...");
+        verifie_scalaire(*f);
         lesFonctionsnD.Lien_fonction(f.get());
         recalcul_dir_plis_ = f.release();
       }

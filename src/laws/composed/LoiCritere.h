@@ -212,6 +212,11 @@ class LoiCritere : public Loi_comp_abstraite
   // s_pli, d_pli, eps12_pli and rotation_pli of the one-wrinkle state just computed, with the
   // turn of the frame added to d_sigma_deps when the internal tangent is known.
   void Rotation_un_pli(const TenseurBB& epsBB_tdt, double s, double d, TenseurHHHH& d_sigma_deps);
+  // Traces of a one-wrinkle computation: the frame, the stress and strain in it (before),
+  // the stress, tangent and stress increment in g_i (after).
+  void Trace_repere_un_pli(const TenseurHH& sigHH, const TenseurBB& epsBB_tdt, const Met_abstraite::Umat_cont& ex) const;
+  void Trace_fin_un_pli(const char* titre_tangent, const TenseurHH& sigHH, const TenseurHHHH& d_sigma_deps,
+                        const TenseurBB& delta_epsBB) const;
   // The 1D metric of the wrinkle direction, for the uniaxial wrapper.
   void Creation_metrique_1D();
   // Strain and stress at t in the wrinkle frame; eps_pli.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "enums/Enum_type_deformation.h"
@@ -11,6 +12,7 @@
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "points/PtIntegMecaInterne.h"
+#include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
@@ -96,6 +98,27 @@ void Rapport_cas_plis_crit(int cas, const PtIntegMecaInterne* pti)
     std::cout << " mail: " << pti->Nb_mail() << " ele: " << pti->Nb_ele() << " npti: " << pti->Nb_pti();
 }
 
+// A 2x2 array of components, row after row.
+void Ecrit_2x2_plis(const double m[2][2])
+{
+  std::cout << " [" << m[0][0] << " " << m[0][1] << " ; " << m[1][0] << " " << m[1][1] << "] ";
+}
+
+// The two local (contravariant) components of a vector, its absolute ones from g_1, g_2.
+void Ecrit_vecteur_plis(int n, const double w[2], const Coordonnee& g1, const Coordonnee& g2)
+{
+  std::cout << "\n vecteur propre (" << n << ") local avant normalisation " << w[0] << " " << w[1] << " ";
+  std::cout << "\n vecteur propre (" << n << ") global avant normalisation ";
+  for (int k = 1; k <= 3; ++k) std::cout << w[0] * g1(k) + w[1] * g2(k) << " ";
+}
+
+// sigma^i_j V^j / (lambda + 1e-10), which gives back V for an eigenvector.
+void Verif_vecteur_plis(const char* titre, const double a[2][2], const double v[2], double lambda)
+{
+  std::cout << titre;
+  for (int i = 0; i < 2; ++i) std::cout << (a[i][0] * v[0] + a[i][1] * v[1]) / (lambda + 1.e-10) << " ";
+}
+
 }  // namespace
 
 int LoiCritere::Calcul_directions_plis(const TenseurBB& epsBB_tdt, const TenseurHH& sigHH,
@@ -137,6 +160,8 @@ int LoiCritere::Calcul_directions_plis(const TenseurBB& epsBB_tdt, const Tenseur
     if (Permet_affichage() > 4) Rapport_cas_plis_crit(-1, ptintmeca_en_cours);
     return -1;
   }
+  if (Permet_affichage() > 5)
+    std::cout << "\n LoiCritere::Calcul_directions_plis: contraintes principales " << lambda_[0] << " " << lambda_[1];
   if (lambda_[1] >= save.niveau_declenchement_critere)
   {
     Zero_plis(save.eps_pli);
@@ -179,6 +204,19 @@ int LoiCritere::Calcul_directions_plis(const TenseurBB& epsBB_tdt, const Tenseur
   n[2] = g1(1) * g2(2) - g1(2) * g2(1);
   const double nv1 = std::sqrt(v1[0] * v1[0] + v1[1] * v1[1] + v1[2] * v1[2]) + 1.e-10;
   const double nn = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (Permet_affichage() > 5)
+  {
+    // the second vector before normalisation: the normal times the first, in g^i
+    double w2_local[2] = {0., 0.};
+    for (int i = 1; i <= 2; ++i)
+    {
+      const Coordonnee& gH = ex.giH_tdt->Coordo(i);
+      const double c[3] = {n[1] * v1[2] - n[2] * v1[1], n[2] * v1[0] - n[0] * v1[2], n[0] * v1[1] - n[1] * v1[0]};
+      w2_local[i - 1] = (c[0] * gH(1) + c[1] * gH(2) + c[2] * gH(3)) / nn;
+    }
+    Ecrit_vecteur_plis(1, w1, g1, g2);
+    Ecrit_vecteur_plis(2, w2_local, g1, g2);
+  }
   for (int k = 0; k < 3; ++k)
   {
     v1[k] /= nv1;
@@ -203,6 +241,14 @@ int LoiCritere::Calcul_directions_plis(const TenseurBB& epsBB_tdt, const Tenseur
       V_P[a_][i - 1] = V(a_ + 1)(1) * gH(1) + V(a_ + 1)(2) * gH(2) + V(a_ + 1)(3) * gH(3);
       gamma_[a_][i - 1] = V(a_ + 1)(1) * gB(1) + V(a_ + 1)(2) * gB(2) + V(a_ + 1)(3) * gB(3);
     }
+  }
+  if (Permet_affichage() > 5)
+  {
+    std::cout << "\n vecteur propre local apres normalisation ";
+    Ecrit_2x2_plis(V_P);
+    for (int k = 1; k <= 2; ++k) std::cout << "\n vecteur propre (" << k << ") global apres normalisation " << V(k);
+    Verif_vecteur_plis("\n verif: (sigHB * VH1)/(lambda1+epsilon) = ", a, V_P[0], lambda_[0]);
+    Verif_vecteur_plis("\n verif: (sigHB * VH2)/(lambda2+epsilon) = ", a, V_P[1], lambda_[1]);
   }
   cas = (e_[0] < 0.) ? 2 : 3;
   save.cas_cal_plis = cas;
@@ -242,6 +288,87 @@ void LoiCritere::Passage_2_vers_1(const TenseurHH& sigHH_t, const TenseurBB& Dep
       Sortie(1);
   }
   jacobien_t_1D = jacobien_0_1D;
+  if (Permet_affichage() > 5)
+  {
+    std::cout << "\n debug LoiCritere::Passage_3ou2_vers_1( " << "\n sig_HH_t_1D ";
+    sig_HH_t_1D.Ecriture(std::cout);
+    std::cout << "\n DepsBB_1D ";
+    DepsBB_1D.Ecriture(std::cout);
+    std::cout << "\n epsBB_1D ";
+    epsBB_1D.Ecriture(std::cout);
+    std::cout << "\n delta_epsBB_1D ";
+    delta_epsBB_1D.Ecriture(std::cout);
+    std::cout << "\n eps_pli " << eps_pli << "\n jacobien_0_1D= " << jacobien_0_1D;
+  }
+}
+
+void LoiCritere::Trace_repere_un_pli(const TenseurHH& sigHH, const TenseurBB& epsBB_tdt,
+                                     const Met_abstraite::Umat_cont& ex) const
+{
+  std::cout << "\n utilisation du repere ortho des vecteurs propres: V_P ";
+  Ecrit_2x2_plis(V_P);
+  std::cout << "\n chgt de base: Vi_B(i) = gpB(i) = beta(i,j) * gB(j) --> beta= ";
+  Ecrit_2x2_plis(V_P);
+  std::cout << "\n sigHH= en giB : ";
+  sigHH.Ecriture(std::cout);
+  if (ex.giB_tdt != nullptr)
+  {
+    std::unique_ptr<TenseurHH> s(NevezTenseurHH(ex.giB_tdt->Dimension()));
+    std::cout << "\n sigHH= en absolue 3D : ";
+    sigHH.BaseAbsolue(*s, *ex.giB_tdt).Ecriture(std::cout);
+  }
+  // sigma'^ab = sigma^ij (V_a . g_i) (V_b . g_j), and back: sigma^ij = sigma'^ab beta(a,i) beta(b,j)
+  double sp[2][2], retour[2][2], ep[2][2];
+  for (int a = 0; a < 2; ++a)
+    for (int b = 0; b < 2; ++b)
+    {
+      sp[a][b] = ep[a][b] = 0.;
+      for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j)
+        {
+          sp[a][b] += gamma_[a][i - 1] * sigHH(i, j) * gamma_[b][j - 1];
+          ep[a][b] += V_P[a][i - 1] * epsBB_tdt(i, j) * V_P[b][j - 1];
+        }
+    }
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+    {
+      retour[i][j] = 0.;
+      for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) retour[i][j] += sp[a][b] * V_P[a][i] * V_P[b][j];
+    }
+  std::cout << "\n sigHH= en V_P : ";
+  Ecrit_2x2_plis(sp);
+  std::cout << "\n verif: sigHH après retour au repère initial giB: ";
+  Ecrit_2x2_plis(retour);
+  const Tableau<Coordonnee>* V = Save_en_cours().V_P_sig;
+  if (V != nullptr && V->Taille() >= 3)
+    std::cout << "\n vecteurs propres en 3D ortho: " << "\n VP1  " << (*V)(1) << "\n VP2 " << (*V)(2) << "\n VP3 "
+              << (*V)(3);
+  std::cout << "\n epsBB initial en local 2D ";
+  epsBB_tdt.Ecriture(std::cout);
+  std::cout << "\n epsBB d'entrée =en orthonormee ";
+  Ecrit_2x2_plis(ep);
+}
+
+void LoiCritere::Trace_fin_un_pli(const char* titre_tangent, const TenseurHH& sigHH, const TenseurHHHH& d_sigma_deps,
+                                  const TenseurBB& delta_epsBB) const
+{
+  std::cout << "\n sigHH en giB: ";
+  sigHH.Ecriture(std::cout);
+  std::cout << titre_tangent;
+  d_sigma_deps.Ecriture(std::cout);
+  // the stress increment the tangent gives for the strain increment
+  double ds[2][2];
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j)
+    {
+      ds[i - 1][j - 1] = 0.;
+      for (int k = 1; k <= 2; ++k)
+        for (int l = 1; l <= 2; ++l) ds[i - 1][j - 1] += d_sigma_deps(i, j, k, l) * delta_epsBB(k, l);
+    }
+  std::cout << "\n deltasig2HH en giB: ";
+  Ecrit_2x2_plis(ds);
 }
 
 void LoiCritere::Creation_metrique_1D()
@@ -263,9 +390,10 @@ void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& Dep
                                               TenseurBB& delta_epsBB, EnergieMeca& energ, const EnergieMeca& energ_t,
                                               double& module_compressibilite, double& module_cisaillement,
                                               TenseurHH& sigHH, TenseurHHHH& d_sigma_deps,
-                                              const Met_abstraite::Umat_cont&)
+                                              const Met_abstraite::Umat_cont& ex)
 {
   SaveResul_LoiCritere& save = Save_en_cours();
+  if (Permet_affichage() > 5) Trace_repere_un_pli(sigHH, epsBB_tdt, ex);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
     {
@@ -325,9 +453,35 @@ void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& Dep
   }
   const double s = sig_HH_1D(1, 1);
   const double d = d_sigma_deps_1D(1, 1, 1, 1);
+  if (Permet_affichage() > 4)
+  {
+    if (!std::isfinite(d))
+    {
+      std::cout << "\n *** attention d_sigma_deps_3D(1,1,1,1)= " << d;
+      if (ptintmeca_en_cours != nullptr) ptintmeca_en_cours->Signature();
+      std::cout << "\n LoiCritere::Critere_plis_membrane ==> calcul en 1D CP2";
+    }
+    std::cout << "\n deltasigHH " << d * delta_epsBB_1D(1, 1) << " ";
+    if (!std::isfinite(s))
+      std::cout << "\n *** attention sig_HH_1D(1,1) negatif ou infinie (debug LoiCritere::Critere_plis_membrane(.. \n"
+                << s << "\n"
+                << "\n ***** erreur detectee : on continue quand meme ... ";
+  }
   const double(&b)[2][2] = V_P;
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j) sigHH.Coor(i, j) = s * b[0][i - 1] * b[0][j - 1];
+  if (Permet_affichage() > 5)
+  {
+    std::cout << "\n LoiCritere::Passage_1_vers_3ou2(" << "\n sigHH ";
+    sigHH.Ecriture(std::cout);
+  }
+  if (Permet_affichage() > 4)
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j)
+        if (!std::isfinite(sigHH(i, j)))
+          std::cout << "\n *** attention (sigHH(" << i << "," << j << ")=" << sigHH(i, j)
+                    << " nan debug LoiCritere::Critere_plis_membrane( \n"
+                    << "\n ***** erreur detectee : on continue quand meme ... ";
   // sigma = s V1 V1: ds = d (deps'11 + 2 dtheta eps'12), dV1 = dtheta V2 with dtheta the
   // turn of the internal stress's principal frame, dsigma'12 / (lambda1 - lambda2)
   double eps12 = 0.;
@@ -360,6 +514,7 @@ void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& Dep
         }
     }
   static_cast<SaveCP2*>(propre)->Transfert_var_hetb(*scratch);
+  if (Permet_affichage() > 5) Trace_fin_un_pli("\n d_sigma_deps_inter en giB: ", sigHH, d_sigma_deps, delta_epsBB);
 }
 
 int LoiCritere::Critere_plis_membrane(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
@@ -711,6 +866,7 @@ void LoiCritere::Deuxieme_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& D
                                                 const Met_abstraite::Umat_cont& ex)
 {
   SaveResul_LoiCritere& save = Save_en_cours();
+  if (Permet_affichage() > 5) Trace_repere_un_pli(sigHH, epsBB_tdt, ex);
   // the internal law's tangent, for the turn of the frame with the strain
   if (critere_tangent_3D) d_interne_2D = d_sigma_deps;
   const Met_abstraite::Umat_cont& ex3 = loi_CP->Passage_metrique_ordre2_vers_3(ex);
@@ -785,6 +941,11 @@ void LoiCritere::Deuxieme_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& D
   }
   static_cast<Tenseur2HH&>(sigHH).Affectation_3D_a_2D(sigHH_3D);
   static_cast<Tenseur2HHHH&>(d_sigma_deps).TransfertDunTenseurGeneral(d_sig_deps_3D_HHHH);
+  if (Permet_affichage() > 5)
+  {
+    std::cout << "\n retour en dim 2 :  ";
+    sigHH.Ecriture(std::cout);
+  }
   // the uniaxial stress and modulus along the first frame vector (covariant components gamma_)
   double s = 0., d = 0.;
   for (int i = 1; i <= 2; ++i)
@@ -796,6 +957,7 @@ void LoiCritere::Deuxieme_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& D
         for (int l = 1; l <= 2; ++l) d += gg * gamma_[0][k - 1] * gamma_[0][l - 1] * d_sigma_deps(i, j, k, l);
     }
   Rotation_un_pli(epsBB_tdt, s, d, d_sigma_deps);
+  if (Permet_affichage() > 5) Trace_fin_un_pli("\n d_sig_deps_HHHH en giB: ", sigHH, d_sigma_deps, delta_epsBB);
 }
 
 void LoiCritere::Rotation_un_pli(const TenseurBB& epsBB_tdt, double s, double d, TenseurHHHH& d_sigma_deps)

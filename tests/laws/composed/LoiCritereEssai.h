@@ -29,12 +29,16 @@ namespace critessai {
 const double E_crit = 200000., nu_crit = 0.3;
 
 // "materiaux" "m <keyword>" and the block; the reader stands on the block's first record.
+// The functions given (records of a "les_fonctions_nD" section) are read first.
 struct Donnees
 {
-  explicit Donnees(const std::string& bloc, const std::string& cle = "LOI_CRITERE")
+  explicit Donnees(const std::string& bloc, const std::string& cle = "LOI_CRITERE",
+                   const std::string& fonctions_nD = "")
       : para(ParaGlob::param == nullptr ? new ParaGlob(3) : nullptr),
-        f("materiaux\nm " + cle + "\n" + bloc + "suite\n")
+        f((fonctions_nD.empty() ? std::string() : "les_fonctions_nD\n" + fonctions_nD) + "materiaux\nm " + cle +
+          "\n" + bloc + "suite\n")
   {
+    if (!fonctions_nD.empty()) kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
     while (f.lecteur->ligne_filtree.find(" " + cle) == std::string::npos) f.lecteur->NouvelleDonnee();
     f.lecteur->NouvelleDonnee();
   }

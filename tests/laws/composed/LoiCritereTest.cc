@@ -2,7 +2,9 @@
 // a bar point over ISOELAS1D.
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -442,6 +444,57 @@ TEST(LoiCritereLecture, ListeDeGrandeursSansFinEstErreur05)
   EXPECT_NE(s.find("\n erreur en lecture, le type de grandeur lu"), std::string::npos);
   EXPECT_NE(s.find(" n'est pas acceptable  "), std::string::npos);
   EXPECT_NE(s.find("**erreur05**"), std::string::npos);
+}
+
+// The function choosing the wrinkle frame must be scalar, whether taken from the registry
+// or defined in place.
+TEST(LoiCritereLecture, FonctionDuRepereScalaire)
+{
+  const std::string registre = "f_un FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1\n"
+                               "  fin_parametres_fonction_expression_litterale_\n"
+                               "f_deux FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 2\n"
+                               "  fin_parametres_fonction_expression_litterale_\n";
+  struct Cas
+  {
+    const char* nom;  // the word read after recalcul_dir_plis_
+    const char* suite;
+    bool refusee;
+  };
+  const Cas tous[] = {{"f_un", "", false},
+                      {"f_deux", "", true},
+                      {"FONCTION_EXPRESSION_LITTERALE_nD", "  fct= 1\n  fin_parametres_fonction_expression_litterale_\n", false},
+                      {"FONCTION_EXPRESSION_LITTERALE_nD", "  fct= 1, 2\n  fin_parametres_fonction_expression_litterale_\n",
+                       true}};
+  for (const Cas& c : tous)
+  {
+    SCOPED_TRACE(std::string(c.nom) + (c.refusee ? " refusee" : ""));
+    Donnees d(BlocMembrane(std::string("avec_parametres_controle_pour_loi_critere_\n recalcul_dir_plis_ ") + c.nom +
+                           "\n" + c.suite + "fin_parametres_controle_pour_loi_critere_\n"),
+              "LOI_CRITERE", registre);
+    ASSERT_TRUE(d.fonctions.Existe("f_deux"));
+    LoiCritere loi;
+    bool refus = false;
+    const std::string sortie = kvtest::CaptureCout([&] {
+      try
+      {
+        loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions);
+      }
+      catch (UtilLecture::ErrNouvelleDonnee&)
+      {
+        refus = true;
+      }
+    });
+    EXPECT_EQ(refus, c.refusee);
+    const std::string message = std::string("\n erreur en lecture, la fonction ") + c.nom +
+                                " est une fonction vectorielle a   2 composante alors qu'elle devrait etre scalaire ! " +
+                                " elle n'est donc pas utilisable !! ";
+    EXPECT_EQ(sortie.find(message) != std::string::npos, c.refusee) << sortie;
+    if (c.refusee) continue;
+    EXPECT_EQ(loi.TestComplet(), 1);
+    std::ostringstream ecrit;
+    loi.Ecriture_base_info_loi(ecrit, 1);
+    EXPECT_NE(ecrit.str().find("\n recalcul_dir_plis=  1 "), std::string::npos);
+  }
 }
 
 TEST(LoiCritereLecture, RupturesLuesSansEffet)
@@ -908,6 +961,153 @@ TEST(LoiCritereTraces, NiveauHuitMemesResultatsQueNiveauZero)
       EXPECT_EQ(r[1].G, r[0].G);
       EXPECT_EQ(r[1].energ.EnergieElastique(), r[0].energ.EnergieElastique());
     }
+}
+
+// Each level prints its own traces and none of a deeper level, and the results stay those
+// of level 0 to the bit: a wrinkled membrane by both methods, a slack one. The check the
+// principal analysis prints gives back the first frame vector.
+TEST(LoiCritereTraces, EtiquettesParNiveau)
+{
+  const std::vector<const char*> analyse = {
+      "\n vecteur propre (1) local avant normalisation ", "\n vecteur propre (1) global avant normalisation ",
+      "\n vecteur propre (2) local avant normalisation ", "\n vecteur propre (2) global avant normalisation ",
+      "\n vecteur propre local apres normalisation ",    "\n vecteur propre (1) global apres normalisation ",
+      "\n vecteur propre (2) global apres normalisation ", "\n verif: (sigHB * VH1)/(lambda1+epsilon) = ",
+      "\n verif: (sigHB * VH2)/(lambda2+epsilon) = "};
+  const std::vector<const char*> repere = {
+      "\n utilisation du repere ortho des vecteurs propres: V_P ",
+      "\n chgt de base: Vi_B(i) = gpB(i) = beta(i,j) * gB(j) --> beta= ",
+      "\n sigHH= en giB : ", "\n sigHH= en absolue 3D : ", "\n sigHH= en V_P : ",
+      "\n verif: sigHH après retour au repère initial giB: ", "\n vecteurs propres en 3D ortho: ", "\n VP1  ",
+      "\n VP2 ", "\n VP3 ", "\n epsBB initial en local 2D ", "\n epsBB d'entrée =en orthonormee ",
+      "\n sigHH en giB: ", "\n deltasig2HH en giB: "};
+  const char* passage_vers_1 = "\n debug LoiCritere::Passage_3ou2_vers_1( ";
+  const char* passage_vers_2 = "\n LoiCritere::Passage_1_vers_3ou2(";
+  const char* delta_1D = "\n deltasigHH ";
+  const char* tangente_1 = "\n d_sigma_deps_inter en giB: ";
+  const char* tangente_2 = "\n d_sig_deps_HHHH en giB: ";
+  const char* retour_2 = "\n retour en dim 2 :  ";
+  const char* tangente_3D = "\n d_sig_deps_3D_HHHH en giB: ";
+  struct Cas
+  {
+    const char* nom;
+    int niveau, methode, cas_plis;
+    Base2 g;
+    std::vector<std::vector<const char*>> presentes, absentes;
+  };
+  const Cas tous[] = {
+      {"plisse niveau 4", 4, 1, 3, Cisaille(1.e-4), {}, {analyse, repere, {delta_1D, passage_vers_1}}},
+      {"plisse niveau 5", 5, 1, 3, Cisaille(1.e-4), {{delta_1D}}, {analyse, repere, {passage_vers_1, passage_vers_2}}},
+      {"plisse niveau 6", 6, 1, 3, Cisaille(1.e-4),
+       {analyse, repere, {delta_1D, passage_vers_1, passage_vers_2, tangente_1}}, {{retour_2, tangente_2}}},
+      {"plisse niveau 6, methode 2", 6, 2, 3, Cisaille(1.e-4), {analyse, repere, {retour_2, tangente_2}},
+       {{delta_1D, passage_vers_1, passage_vers_2, tangente_1, tangente_3D}}},
+      {"relache niveau 6", 6, 1, 2, Etire(-1.e-3, -2.e-3), {analyse, {passage_vers_1}},
+       {repere, {delta_1D, passage_vers_2}}}};
+  for (const Cas& c : tous)
+  {
+    SCOPED_TRACE(c.nom);
+    const std::string methode = (c.methode == 2) ? " choix_methode_cal_plis_memb_ 2\n" : "";
+    PointMembrane p[2] = {PointMembrane(G_plan, G_plan, c.g), PointMembrane(G_plan, G_plan, c.g)};
+    std::string sortie[2];
+    Resultats r[2];
+    Coordonnee v1;
+    for (int n = 0; n < 2; ++n)
+    {
+      Donnees d(BlocMembrane(Niveau_affichage(n == 0 ? 0 : c.niveau, methode)));
+      auto loi = d.Loi();
+      auto s = RecordCrit(*loi);
+      sortie[n] = kvtest::CaptureCout([&] { r[n] = ImpliciteCrit(*loi, p[n]); });
+      EXPECT_EQ(Crit(*s).cas_cal_plis, c.cas_plis);
+      if (Crit(*s).V_P_sig != nullptr) v1 = (*Crit(*s).V_P_sig)(1);
+    }
+    EXPECT_TRUE(sortie[0].empty()) << sortie[0];
+    for (const auto& l : c.presentes)
+      for (const char* m : l) EXPECT_NE(sortie[1].find(m), std::string::npos) << m;
+    for (const auto& l : c.absentes)
+      for (const char* m : l) EXPECT_EQ(sortie[1].find(m), std::string::npos) << m;
+    Memes_tenseurs_crit(p[1].sigHH, p[0].sigHH, 2);
+    for (int m = 1; m <= p[0].d_sigHH.Taille(); ++m) Memes_tenseurs_crit(*p[1].d_sigHH(m), *p[0].d_sigHH(m), 2);
+    EXPECT_EQ(r[1].K, r[0].K);
+    EXPECT_EQ(r[1].energ.EnergieElastique(), r[0].energ.EnergieElastique());
+    if (c.niveau < 6) continue;
+    const std::size_t verif = sortie[1].find(analyse[7]);
+    ASSERT_NE(verif, std::string::npos);
+    std::istringstream lu(sortie[1].substr(verif + std::string(analyse[7]).size()));
+    double w[2] = {0., 0.};
+    lu >> w[0] >> w[1];
+    for (int i = 1; i <= 2; ++i)
+    {
+      const Coordonnee& gH = p[1].giH.Coordo(i);
+      const double attendu = v1(1) * gH(1) + v1(2) * gH(2) + v1(3) * gH(3);
+      EXPECT_NEAR(w[i - 1], attendu, 1.e-5) << i;
+    }
+  }
+}
+
+namespace {
+
+// A uniaxial wrapper whose results are not finite: a NaN stress and an infinite tangent.
+class CP2NonFini : public LoiContraintesPlanesDouble
+{
+ public:
+  explicit CP2NonFini(const LoiContraintesPlanesDouble& a) : LoiContraintesPlanesDouble(a) {}
+  using LoiContraintesPlanesDouble::Calcul_dsigma_deps;
+  void Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
+                          TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien, TenseurHH& sigHH_tdt,
+                          TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
+                          double& module_compressibilite, double& module_cisaillement,
+                          const Met_abstraite::Umat_cont& ex) override
+  {
+    LoiContraintesPlanesDouble::Calcul_dsigma_deps(en_base_orthonormee, sigHH_t, DepsBB, epsBB_tdt, delta_epsBB,
+                                                   jacobien_0, jacobien, sigHH_tdt, d_sigma_deps, energ, energ_t,
+                                                   module_compressibilite, module_cisaillement, ex);
+    sigHH_tdt.Coor(1, 1) = std::numeric_limits<double>::quiet_NaN();
+    d_sigma_deps.Change(1, 1, 1, 1, std::numeric_limits<double>::infinity());
+  }
+};
+
+// The criterion law computing its one-wrinkle state with that wrapper.
+class LoiCritereNonFinie : public LoiCritere
+{
+ public:
+  void Wrapper_non_fini() { loi_1D_CP2 = std::make_unique<CP2NonFini>(*loi_1D_CP2); }
+};
+
+}  // namespace
+
+// Non-finite results of the uniaxial wrapper (first method): from level 5 each is reported
+// with the point, and the computation goes on with them.
+TEST(LoiCritereTraces, ValeursNonFiniesSignalees)
+{
+  const std::vector<const char*> messages = {
+      "\n *** attention d_sigma_deps_3D(1,1,1,1)= inf mail: 1, ele= 7, pti=2 "
+      "\n LoiCritere::Critere_plis_membrane ==> calcul en 1D CP2",
+      "\n *** attention sig_HH_1D(1,1) negatif ou infinie (debug LoiCritere::Critere_plis_membrane(.. \nnan\n"
+      "\n ***** erreur detectee : on continue quand meme ... ",
+      "\n *** attention (sigHH(1,1)=nan nan debug LoiCritere::Critere_plis_membrane( \n"
+      "\n ***** erreur detectee : on continue quand meme ... ",
+      "\n *** attention (sigHH(2,1)=nan nan debug LoiCritere::Critere_plis_membrane( \n",
+      "\n deltasigHH inf "};
+  PtIntegMecaInterne pt(2);
+  pt.Change_Nb_mail(1);
+  pt.Change_Nb_ele(7);
+  pt.Change_Nb_pti(2);
+  for (const int niveau : {4, 5})
+  {
+    SCOPED_TRACE(niveau);
+    Donnees d(BlocMembrane(Niveau_affichage(niveau, "")));
+    auto loi = d.Loi<LoiCritereNonFinie>();
+    loi->Wrapper_non_fini();
+    loi->IndiquePtIntegMecaInterne(&pt);
+    PointMembrane p(G_plan, G_plan, Cisaille(1.e-4));
+    auto s = RecordCrit(*loi);
+    const std::string sortie = kvtest::CaptureCout([&] { ImpliciteCrit(*loi, p); });
+    EXPECT_EQ(Crit(*s).cas_cal_plis, 3);
+    for (const char* m : messages) EXPECT_EQ(sortie.find(m) != std::string::npos, niveau == 5) << m;
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) EXPECT_TRUE(std::isnan(p.sigHH(i, j))) << i << j;
+  }
 }
 
 TEST(LoiCritereTraces, BarreRelacheeNiveauHuit)
