@@ -229,6 +229,15 @@ class LoiCritere : public Loi_comp_abstraite
   // Rebuilds loi_CP and loi_1D_CP2 from the internal law (membranes).
   void Construit_wrappers_membrane();
   void Dimensionne_sigma(TenseurHH*& t, int dim);
+  // The totals of an entry (sum of the stresses, moduli, energies) set to zero.
+  void Initialise_totaux(int dim, double& module_compressibilite, double& module_cisaillement, EnergieMeca& energ);
+  // The weight of internal law i (1 without weighting).
+  double Poids(std::size_t i) const;
+  // Law i's stress, moduli and energies added, times w, into the totals, and kept as its
+  // stress at t+dt; a tangent-only law keeps a zero stress and zero energies.
+  void Cumule_contrainte(std::size_t i, Enumcompletudecalcul mode, double w, const TenseurHH& sig, double K, double G,
+                         SaveResul_LoiCritere& save, double& module_compressibilite, double& module_cisaillement,
+                         EnergieMeca& energ);
   void Lecture_parametres_controle(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
   void Lecture_niveau_declenchement(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
                                     LesFonctions_nD& lesFonctionsnD);

@@ -129,6 +129,47 @@ void LoiCritere::Dimensionne_sigma(TenseurHH*& t, int dim)
   }
 }
 
+void LoiCritere::Initialise_totaux(int dim, double& module_compressibilite, double& module_cisaillement,
+                                   EnergieMeca& energ)
+{
+  Dimensionne_sigma(sig_somme, dim);
+  sig_somme->Inita(0.);
+  module_compressibilite = module_cisaillement = 0.;
+  energ.Inita(0.);
+}
+
+double LoiCritere::Poids(std::size_t i) const
+{
+  return (avec_ponderation && i < coef_ponderation_par_loi.size()) ? coef_ponderation_par_loi[i] : 1.;
+}
+
+void LoiCritere::Cumule_contrainte(std::size_t i, Enumcompletudecalcul mode, double w, const TenseurHH& sig, double K,
+                                   double G, SaveResul_LoiCritere& save, double& module_compressibilite,
+                                   double& module_cisaillement, EnergieMeca& energ)
+{
+  if (mode == TANGENT_UNIQUEMENT)
+  {
+    save.l_energ[i].Inita(0.);
+    save.l_sigoHH[i]->Inita(0.);
+    return;
+  }
+  if (w != 1.)
+  {
+    module_compressibilite += w * K;
+    module_cisaillement += w * G;
+    energ += save.l_energ[i] * w;
+    *sig_somme += w * sig;
+  }
+  else
+  {
+    module_compressibilite += K;
+    module_cisaillement += G;
+    energ += save.l_energ[i];
+    *sig_somme += sig;
+  }
+  if (&sig != save.l_sigoHH[i]) *save.l_sigoHH[i] = sig;
+}
+
 void LoiCritere::Contexte_interne(std::size_t i, SaveResul_LoiCritere& save)
 {
   Loi_comp_abstraite* l = lois_internes[i];
@@ -246,10 +287,7 @@ void LoiCritere::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElemen
 {
   SaveResul_LoiCritere& save = Save_en_cours();
   const int dim = sigHH_tdt.Dimension();
-  Dimensionne_sigma(sig_somme, dim);
-  sig_somme->Inita(0.);
-  module_compressibilite = module_cisaillement = 0.;
-  energ.Inita(0.);
+  Initialise_totaux(dim, module_compressibilite, module_cisaillement, energ);
   Met_abstraite::Umat_cont umat;
   ex.Recup_Umat_cont(umat);
   for (std::size_t i = 0; i < lois_internes.size() && i < save.liste_des_SaveResul.size(); ++i)
@@ -281,21 +319,9 @@ void LoiCritere::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElemen
       std::cout << "\n module_compressibilite= " << K;
     }
     Rapport_critere_crit(*this, retour, true, ptintmeca_en_cours);
-    const double w = (avec_ponderation && i < coef_ponderation_par_loi.size()) ? coef_ponderation_par_loi[i] : 1.;
-    if (w != 1.)
-    {
-      module_compressibilite += w * K;
-      module_cisaillement += w * G;
-      energ += save.l_energ[i] * w;
-      *sig_somme += w * (*save.l_sigoHH[i]);
-    }
-    else
-    {
-      module_compressibilite += K;
-      module_cisaillement += G;
-      energ += save.l_energ[i];
-      *sig_somme += *save.l_sigoHH[i];
-    }
+    const double w = Poids(i);
+    Cumule_contrainte(i, completude_calcul[i], w, *save.l_sigoHH[i], K, G, save, module_compressibilite,
+                      module_cisaillement, energ);
   }
   sigHH_tdt = *sig_somme;
   Restaure_increment(delta_epsBB);
@@ -317,10 +343,7 @@ void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
 {
   SaveResul_LoiCritere& save = Save_en_cours();
   const int dim = sigHH_tdt.Dimension();
-  Dimensionne_sigma(sig_somme, dim);
-  sig_somme->Inita(0.);
-  module_compressibilite = module_cisaillement = 0.;
-  energ.Inita(0.);
+  Initialise_totaux(dim, module_compressibilite, module_cisaillement, energ);
   const int n = d_sigHH.Taille();
   if (tab_sigma_travail.Taille() != n)
   {
@@ -385,31 +408,9 @@ void LoiCritere::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
       // a slack bar has no stiffness
       for (int m = 1; m <= n; ++m) d_sigHH(m)->Inita(0.);
     }
-    const double w = (avec_ponderation && i < coef_ponderation_par_loi.size()) ? coef_ponderation_par_loi[i] : 1.;
+    const double w = Poids(i);
     const Enumcompletudecalcul mode = completude_calcul[i];
-    if (mode != TANGENT_UNIQUEMENT)
-    {
-      if (w != 1.)
-      {
-        module_compressibilite += w * K;
-        module_cisaillement += w * G;
-        energ += save.l_energ[i] * w;
-        *sig_somme += w * sigHH_tdt;
-      }
-      else
-      {
-        module_compressibilite += K;
-        module_cisaillement += G;
-        energ += save.l_energ[i];
-        *sig_somme += sigHH_tdt;
-      }
-      *save.l_sigoHH[i] = sigHH_tdt;
-    }
-    else
-    {
-      save.l_energ[i].Inita(0.);
-      save.l_sigoHH[i]->Inita(0.);
-    }
+    Cumule_contrainte(i, mode, w, sigHH_tdt, K, G, save, module_compressibilite, module_cisaillement, energ);
     if (mode != CONTRAINTE_UNIQUEMENT)
       for (int m = 1; m <= n; ++m)
       {
@@ -437,10 +438,7 @@ void LoiCritere::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t
 {
   SaveResul_LoiCritere& save = Save_en_cours();
   const int dim = sigHH_tdt.Dimension();
-  Dimensionne_sigma(sig_somme, dim);
-  sig_somme->Inita(0.);
-  module_compressibilite = module_cisaillement = 0.;
-  energ.Inita(0.);
+  Initialise_totaux(dim, module_compressibilite, module_cisaillement, energ);
   if (d_sigma_deps_travail == nullptr || d_sigma_deps_travail->Dimension() != d_sigma_deps.Dimension())
   {
     delete d_sigma_deps_travail;
@@ -470,31 +468,9 @@ void LoiCritere::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t
     if (Permet_affichage() > 5)
       Trace_apres_crit("\nLoiCritere::Calcul_dsigma_deps: apres l'application du critere: ", sigHH_tdt, ex);
     Rapport_critere_crit(*this, retour, false, ptintmeca_en_cours);
-    const double w = (avec_ponderation && i < coef_ponderation_par_loi.size()) ? coef_ponderation_par_loi[i] : 1.;
+    const double w = Poids(i);
     const Enumcompletudecalcul mode = completude_calcul[i];
-    if (mode != TANGENT_UNIQUEMENT)
-    {
-      if (w != 1.)
-      {
-        module_compressibilite += w * K;
-        module_cisaillement += w * G;
-        energ += save.l_energ[i] * w;
-        *sig_somme += w * sigHH_tdt;
-      }
-      else
-      {
-        module_compressibilite += K;
-        module_cisaillement += G;
-        energ += save.l_energ[i];
-        *sig_somme += sigHH_tdt;
-      }
-      *save.l_sigoHH[i] = sigHH_tdt;
-    }
-    else
-    {
-      save.l_energ[i].Inita(0.);
-      save.l_sigoHH[i]->Inita(0.);
-    }
+    Cumule_contrainte(i, mode, w, sigHH_tdt, K, G, save, module_compressibilite, module_cisaillement, energ);
     if (mode != CONTRAINTE_UNIQUEMENT)
     {
       if (w != 1.) *d_sigma_deps_travail *= w;

@@ -482,37 +482,13 @@ void LoiCritere::Premie_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& Dep
           std::cout << "\n *** attention (sigHH(" << i << "," << j << ")=" << sigHH(i, j)
                     << " nan debug LoiCritere::Critere_plis_membrane( \n"
                     << "\n ***** erreur detectee : on continue quand meme ... ";
-  // sigma = s V1 V1: ds = d (deps'11 + 2 dtheta eps'12), dV1 = dtheta V2 with dtheta the
-  // turn of the internal stress's principal frame, dsigma'12 / (lambda1 - lambda2)
-  double eps12 = 0.;
-  for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j) eps12 += b[0][i - 1] * epsBB_tdt(i, j) * b[1][j - 1];
-  const double ecart = lambda_[0] - lambda_[1];
-  s_pli = s;
-  d_pli = d;
-  eps12_pli = eps12;
-  // a frame taken over does not turn with the stress
-  rotation_pli = repere_recalcule && std::abs(ecart) > 1.e-12 * (std::abs(lambda_[0]) + 1.);
-  const bool avec_rotation = critere_tangent_3D && rotation_pli;
+  // the uniaxial tangent d V1 V1 V1 V1, then the turn of the frame
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
-    {
-      const double rot = d * 2. * eps12 * b[0][i - 1] * b[0][j - 1] +
-                         s * (b[0][i - 1] * b[1][j - 1] + b[1][i - 1] * b[0][j - 1]);
       for (int k = 1; k <= 2; ++k)
         for (int l = 1; l <= 2; ++l)
-        {
-          double v = d * b[0][i - 1] * b[0][j - 1] * b[0][k - 1] * b[0][l - 1];
-          if (avec_rotation)
-          {
-            double d12 = 0.;
-            for (int m = 1; m <= 2; ++m)
-              for (int n = 1; n <= 2; ++n) d12 += gamma_[0][m - 1] * gamma_[1][n - 1] * d_interne_2D(m, n, k, l);
-            v += rot * d12 / ecart;
-          }
-          d_sigma_deps.Change(i, j, k, l, v);
-        }
-    }
+          d_sigma_deps.Change(i, j, k, l, d * b[0][i - 1] * b[0][j - 1] * b[0][k - 1] * b[0][l - 1]);
+  Rotation_un_pli(epsBB_tdt, s, d, d_sigma_deps);
   static_cast<SaveCP2*>(propre)->Transfert_var_hetb(*scratch);
   if (Permet_affichage() > 5) Trace_fin_un_pli("\n d_sigma_deps_inter en giB: ", sigHH, d_sigma_deps, delta_epsBB);
 }
@@ -960,6 +936,8 @@ void LoiCritere::Deuxieme_type_calcul_en_un_pli(TenseurHH& sigHH_t, TenseurBB& D
   if (Permet_affichage() > 5) Trace_fin_un_pli("\n d_sig_deps_HHHH en giB: ", sigHH, d_sigma_deps, delta_epsBB);
 }
 
+// sigma = s V1 V1: ds = d (deps'11 + 2 dtheta eps'12), dV1 = dtheta V2 with dtheta the turn
+// of the internal stress's principal frame, dsigma'12 / (lambda1 - lambda2).
 void LoiCritere::Rotation_un_pli(const TenseurBB& epsBB_tdt, double s, double d, TenseurHHHH& d_sigma_deps)
 {
   const double(&b)[2][2] = V_P;

@@ -46,6 +46,22 @@ struct Methode
 };
 const Methode methodes[] = {{1, ""}, {2, methode_2}};
 
+// The law's full restart record read into relue and written again gives the same text;
+// returns the record.
+std::string RepriseIdentique(LoiCritere& loi, Donnees& d, LoiCritere& relue)
+{
+  std::ostringstream ecrit;
+  ecrit.precision(17);
+  loi.Ecriture_base_info_loi(ecrit, 1);
+  std::istringstream lu(ecrit.str());
+  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
+  std::ostringstream reecrit;
+  reecrit.precision(17);
+  relue.Ecriture_base_info_loi(reecrit, 1);
+  EXPECT_EQ(reecrit.str(), ecrit.str());
+  return ecrit.str();
+}
+
 }  // namespace
 
 TEST(LoiCritereMembrane, LectureDonneUnCritereDeMembrane)
@@ -520,16 +536,8 @@ TEST(LoiCritereMembrane, NiveauDeDeclenchementParCourbeDuTemps)
                            bloc_cp + "fin_loi_interne\nfin_loi_critere\n";
   Donnees d(bloc);
   auto loi = d.Loi();
-  std::ostringstream ecrit;
-  ecrit.precision(17);
-  loi->Ecriture_base_info_loi(ecrit, 1);
   LoiCritere relue;
-  std::istringstream lu(ecrit.str());
-  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
-  std::ostringstream reecrit;
-  reecrit.precision(17);
-  relue.Ecriture_base_info_loi(reecrit, 1);
-  EXPECT_EQ(reecrit.str(), ecrit.str());
+  RepriseIdentique(*loi, d, relue);
   kvtest::DeformationVide def;
   const ThermoDonnee thermo;
   PtIntegMecaInterne pt(2);
@@ -558,16 +566,8 @@ TEST(LoiCritereMembrane, NiveauDeDeclenchementParGrandeurGlobale)
                            bloc_cp + "fin_loi_interne\nfin_loi_critere\n";
   Donnees d(bloc);
   auto loi = d.Loi();
-  std::ostringstream ecrit;
-  ecrit.precision(17);
-  loi->Ecriture_base_info_loi(ecrit, 1);
   LoiCritere relue;
-  std::istringstream lu(ecrit.str());
-  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
-  std::ostringstream reecrit;
-  reecrit.precision(17);
-  relue.Ecriture_base_info_loi(reecrit, 1);
-  EXPECT_EQ(reecrit.str(), ecrit.str());
+  RepriseIdentique(*loi, d, relue);
   kvtest::DeformationVide def;
   const ThermoDonnee thermo;
   PtIntegMecaInterne pt(2);
@@ -650,15 +650,8 @@ TEST(LoiCritereMembrane, ChoixDuRepereParFonction)
   auto loi1 = d1.Loi();
   {
     // the function comes back with a restart
-    std::ostringstream ecrit;
-    loi->Ecriture_base_info_loi(ecrit, 1);
     LoiCritere relue;
-    std::istringstream lu(ecrit.str());
-    relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
-    std::ostringstream reecrit;
-    relue.Ecriture_base_info_loi(reecrit, 1);
-    EXPECT_EQ(reecrit.str(), ecrit.str());
-    EXPECT_NE(ecrit.str().find("\n recalcul_dir_plis=  1 "), std::string::npos);
+    EXPECT_NE(RepriseIdentique(*loi, d, relue).find("\n recalcul_dir_plis=  1 "), std::string::npos);
   }
   PtIntegMecaInterne pt(2);
   loi->IndiquePtIntegMecaInterne(&pt);
@@ -727,16 +720,8 @@ TEST(LoiCritereReprise, LoiEtPointRelusIdentiquesEtLoiRelueCalcule)
   Donnees d(BlocMembrane("avec_parametres_controle_pour_loi_critere_\n choix_calcul_epaisseur_si_relachement_complet_ 2"
                          "\nfin_parametres_controle_pour_loi_critere_\n"));
   auto loi = d.Loi();
-  std::ostringstream ecrit;
-  ecrit.precision(17);
-  loi->Ecriture_base_info_loi(ecrit, 1);
   LoiCritere relue;
-  std::istringstream lu(ecrit.str());
-  relue.Lecture_base_info_loi(lu, 1, d.refs, d.courbes, d.fonctions);
-  std::ostringstream reecrit;
-  reecrit.precision(17);
-  relue.Ecriture_base_info_loi(reecrit, 1);
-  EXPECT_EQ(reecrit.str(), ecrit.str());
+  RepriseIdentique(*loi, d, relue);
   EXPECT_EQ(relue.Type_critere(), PLISSEMENT_MEMBRANE);
   EXPECT_EQ(relue.Choix_calcul_epaisseur(), 2);
   EXPECT_EQ(relue.Dimension_loi(), 2);
