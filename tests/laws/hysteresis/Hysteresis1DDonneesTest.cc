@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DeformationVide.h"
+#include "GabaritConsole.h"
 #include "Hysteresis1DEssai.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -115,6 +116,45 @@ TEST(Hysteresis1DDonnees, LectureDuBloc)
     EXPECT_EQ(loi.Permet_affichage(), 3);
     EXPECT_EQ(loi.TestComplet(), 1);
     EXPECT_NE(d.f.lecteur->ligne_filtree.find("suite_des_donnees"), std::string::npos);
+  }
+}
+
+// Sets the temperature of the point being computed.
+class Hysteresis1DEnTemperature : public Hysteresis1D
+{
+ public:
+  void Temperature(double T)
+  {
+    temperature_tdt = T;
+    temperature = &temperature_tdt;
+  }
+};
+
+// mu and Qzero curves of the temperature: the stress follows the closed form with their
+// values at the point's temperature, and so does the equivalent modulus.
+TEST(Hysteresis1DDonnees, ParametresFonctionsDeLaTemperature)
+{
+  ParaGlob para(1);
+  DonneesH1D d(" np= 1 mu= mu_thermo_dependant_ c_mu\n Qzero= Qzero_thermo_dependant_ COURBEPOLYNOMIALE\n"
+               " debut_coef= 100. 1. fin_coef\n",
+               "les_courbes_1D\nc_mu COURBEPOLYNOMIALE\n debut_coef= 500. 10. fin_coef\n");
+  Hysteresis1DEnTemperature loi;
+  d.Lit(loi);
+  for (double T : {20., 100.})
+  {
+    SCOPED_TRACE(T);
+    loi.Temperature(T);
+    const double mu = 500. + 10. * T, Q0 = 100. + T;
+    BarreH1D b(loi);
+    FormeFermee ff(1., mu, Q0);
+    for (int k = 0; k < 100; ++k)
+      b.Increment(0.0005);
+    ff.Va(b.eps);
+    EXPECT_NEAR(b.sigma, ff.Sigma(b.eps), 0.01 * Q0);
+    EXPECT_EQ(loi.Mu(), mu);
+    EXPECT_EQ(loi.Qzero(), Q0);
+    kvtest::DeformationVide def;
+    EXPECT_DOUBLE_EQ(loi.Module_young_equivalent(TEMPS_tdt, def, b.rec.get()), 2.6 * mu);
   }
 }
 
@@ -349,4 +389,56 @@ TEST(Hysteresis1DDonnees, ModuleEtEpaisseur)
   kvtest::DeformationVide def;
   EXPECT_DOUBLE_EQ(loi->Module_young_equivalent(TEMPS_tdt, def, b.rec.get()), 2.6 * 4000.);
   KV_EXPECT_STOP(loi->HsurH0(b.rec.get()), "\n Hysteresis1D::HsurH0(.. , methode non implante pour l'instant ");
+}
+
+// The command template, for both answers, gives np = 1, mu = 1000 and Qzero = 200 on a
+// data record that reads back as a complete law (the explanations are comments); the
+// display names the law and its parameters.
+TEST(Hysteresis1DDonnees, GabaritEtAffichage)
+{
+  ParaGlob para(1);
+  for (const char* reponse : {"o\n", "n\n"})
+  {
+    SCOPED_TRACE(reponse);
+    RepertoireTemporaire rep;
+    Hysteresis1D modele;
+    const GabaritConsole g = Execute_gabarit(reponse, [&](UtilLecture& l) { modele.Info_commande_LoisDeComp(l); });
+    EXPECT_EQ(modele.Np(), 1.);
+    EXPECT_EQ(modele.Mu(), 1000.);
+    EXPECT_EQ(modele.Qzero(), 200.);
+    EXPECT_NE(g.console.find("\n definition standart (rep o) ou exemples exhaustifs (rep n'importe quoi) ? "),
+              std::string::npos);
+    const bool exhaustif = std::string(reponse) == "n\n";
+    EXPECT_EQ(g.fichier.find("type_de_resolution_ 2") != std::string::npos, exhaustif) << g.fichier;
+    DonneesH1D d(g.fichier + "\n");
+    Hysteresis1D relue;
+    d.Lit(relue);
+    EXPECT_EQ(relue.Np(), 1.);
+    EXPECT_EQ(relue.Mu(), 1000.);
+    EXPECT_EQ(relue.Qzero(), 200.);
+    EXPECT_EQ(relue.TestComplet(), 1);
+    const std::string vu = kvtest::CaptureCout([&] { relue.Affiche(); });
+    EXPECT_NE(vu.find(" \n loi_de_comportement d'hysteresis1D "), std::string::npos) << vu;
+    EXPECT_NE(vu.find(" Qzero= 200 "), std::string::npos) << vu;
+  }
+}
+
+// A mixed 1D stress does not change with the base (beta gamma^T = 1); the display of the
+// record names each of its fields.
+TEST(Hysteresis1DDonnees, ChangementDeBaseEtAffichageDuPoint)
+{
+  ParaGlob para(1);
+  auto loi = LoiH1D(1., 1000., 200.);
+  BarreH1D b(*loi);
+  for (int k = 0; k < 10; ++k)
+    b.Increment(0.002);
+  b.Increment(-0.002);
+  const std::string avant = TexteRec(*b.rec);
+  Mat_pleine beta(1, 1, 2.), gamma(1, 1, 0.5);
+  b.rec->ChBase_des_grandeurs(beta, gamma);
+  EXPECT_EQ(TexteRec(*b.rec), avant);
+  const std::string vu = kvtest::CaptureCout([&] { b.rec->Affiche(); });
+  for (const char* m : {"\n SaveResulHysteresis1D: ", "\n sigma_barre_BH_t= ", " wprime_tdt= 2",
+                        "\n list sigma_barre_BH_R: ", "\n list fct_aide: "})
+    EXPECT_NE(vu.find(m), std::string::npos) << m << vu;
 }

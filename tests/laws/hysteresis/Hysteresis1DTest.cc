@@ -331,3 +331,28 @@ TEST(Hysteresis1D, EvenementsDeLIncrement)
   r.modif = 4;
   KV_EXPECT_STOP(r.TdtversT(), "\n erreur dans la mise a jour des informations transitoire: modif= 4");
 }
+
+// One law object serves every point of its material: two points on different paths,
+// computed in turn, give digit for digit what each gives alone.
+TEST(Hysteresis1D, UneLoiPourPlusieursPoints)
+{
+  ParaGlob para(1);
+  for (int type : {1, 2})
+  {
+    SCOPED_TRACE(type);
+    auto partagee = LoiH1D(1., MU_H, Q0_H, Resolution(type));
+    auto seule_a = LoiH1D(1., MU_H, Q0_H, Resolution(type));
+    auto seule_b = LoiH1D(1., MU_H, Q0_H, Resolution(type));
+    BarreH1D a(*partagee), b(*partagee), a_seul(*seule_a), b_seul(*seule_b);
+    for (int k = 0; k < 300; ++k)
+    {
+      // a: cycles of amplitude 0.1; b: a slower cycle with an inner loop
+      const double da = ((k / 50) % 2 == 0) ? 0.002 : -0.002;
+      const double db = (k < 100 || (k >= 150 && k < 200)) ? 0.0015 : -0.0015;
+      EXPECT_EQ(a.Increment(da, type == 1), a_seul.Increment(da, type == 1)) << k;
+      EXPECT_EQ(b.Increment(db, type == 1), b_seul.Increment(db, type == 1)) << k;
+    }
+    EXPECT_EQ(a.Rec().sigma_barre_BH_R.size(), a_seul.Rec().sigma_barre_BH_R.size());
+    EXPECT_EQ(b.Rec().sigma_barre_BH_R.size(), b_seul.Rec().sigma_barre_BH_R.size());
+  }
+}
