@@ -356,3 +356,22 @@ TEST(Hysteresis1D, UneLoiPourPlusieursPoints)
     EXPECT_EQ(b.Rec().sigma_barre_BH_R.size(), b_seul.Rec().sigma_barre_BH_R.size());
   }
 }
+
+// When the Runge-Kutta driver fails (here its call limit), one direct 4-5 step over the
+// pass gives the stress, still on the closed form for small increments; above level 4 it
+// is reported.
+TEST(Hysteresis1D, RungeKuttaPasDirect)
+{
+  ParaGlob para(1);
+  auto loi = LoiH1D(2., MU_H, Q0_H, Resolution(2) + " nbMaxiAppel_ 2 permet_affichage_ 5");
+  BarreH1D b(*loi);
+  FormeFermee ff(2., MU_H, Q0_H);
+  std::string sortie;
+  double ecart = 0.;
+  sortie = kvtest::CaptureCout([&] {
+    h1d_essai::Parcours(b, ff, {0.1, 0.05}, 0.001, false,
+                        [&](double, double s, double s_ff) { ecart = std::max(ecart, std::fabs(s - s_ff)); });
+  });
+  EXPECT_LT(ecart, 0.01 * Q0_H);
+  EXPECT_NE(sortie.find("appel direct de kutta45-> erreur estimee= "), std::string::npos);
+}
