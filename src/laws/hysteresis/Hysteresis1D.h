@@ -55,9 +55,6 @@ class Hysteresis1D : public Loi_comp_abstraite
     void Complete_SaveResul(const BlocGen&, const Tableau<Coordonnee>&, const Loi_comp_abstraite*) override {}
     // Start of a computation of the increment: no event yet.
     void Init_debut_calcul();
-    // The oldest memorised aide value (the entry paired with the oldest reversal), or the
-    // sentinel on a virgin point.
-    double Fct_aide_plus_ancien() const;
 
     Tenseur1BH sigma_barre_BH_t, sigma_barre_BH_tdt;
     double fonction_aide_t = 0., fonction_aide_tdt = 0.;

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "frame/ConstMath.h"
@@ -43,13 +44,6 @@ Loi_comp_abstraite::SaveResul& Hysteresis1D::SaveResulHysteresis1D::operator=(co
   indicateurs_resolution = a.indicateurs_resolution;
   indicateurs_resolution_t = a.indicateurs_resolution_t;
   return *this;
-}
-
-double Hysteresis1D::SaveResulHysteresis1D::Fct_aide_plus_ancien() const
-{
-  if (fct_aide.size() < 2)
-    return fct_aide.back();
-  return *std::next(fct_aide.rbegin());
 }
 
 void Hysteresis1D::SaveResulHysteresis1D::Init_debut_calcul()

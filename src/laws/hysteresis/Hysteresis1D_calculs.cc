@@ -1,7 +1,9 @@
 // Stress integration of the 1D hysteresis law: the increment in passes cut at reversals
 // and coincidences, the memory walk, the local problem of a pass and the tangent.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <iostream>
 
 #include "frame/ConstMath.h"
