@@ -24,6 +24,7 @@
 #include "laws/elastic/Iso_elas_expo1D.h"
 #include "laws/elastic/Iso_elas_expo3D.h"
 #include "laws/framework/Loi_rien1D.h"
+#include "laws/hysteresis/Hysteresis1D.h"
 #include "laws/framework/Loi_rien2D_C.h"
 #include "laws/framework/Loi_rien2D_D.h"
 #include "laws/framework/Loi_rien3D.h"
@@ -151,6 +152,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_DES_MELANGES_EN_SIGMA, &Cree<LoiDesMelangesEnSigma>);
     // an internal law followed by a wrinkling criterion
     disponible(LOI_CRITERE, &Cree<LoiCritere>);
+    // 1D hysteresis law with a memory of reversal points
+    disponible(HYSTERESIS_1D, &Cree<Hysteresis1D>);
     return t;
   }();
   return table;

@@ -550,6 +550,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                   " ISOELAS calcule_si_prop_non_nulle_\n 210000. 0.3\n"
                                   " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
                                   " fin_liste_lois_elementaires\n"},
+      // 1D hysteresis law (an inline curve, the settings block)
+      {HYSTERESIS_1D, " np= np_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 1. 0.01 fin_coef\n"
+                      " mu= 1000 Qzero= 200 avec_parametres_de_reglage_\n type_de_resolution_ 2"
+                      " nb_dichotomie_maxi_ 7 nbMaxiAppel_ 777 sortie_post_ 1\n"
+                      " fin_parametres_reglage_Hysteresis_\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
