@@ -57,6 +57,8 @@
 #include "laws/hyper_potentials/Hyper_externe_W.h"
 // weighted sum of mechanical laws
 #include "laws/composed/LoiAdditiveEnSigma.h"
+// spherical hysteresis law
+#include "laws/hysteresis/Hysteresis_bulk.h"
 
 namespace {
 
@@ -151,6 +153,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_DES_MELANGES_EN_SIGMA, &Cree<LoiDesMelangesEnSigma>);
     // an internal law followed by a wrinkling criterion
     disponible(LOI_CRITERE, &Cree<LoiCritere>);
+    // spherical hysteresis law
+    disponible(HYSTERESIS_BULK, &Cree<Hysteresis_bulk>);
     return t;
   }();
   return table;
