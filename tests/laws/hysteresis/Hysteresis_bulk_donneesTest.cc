@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "GabaritConsole.h"
 #include "HysteresisBulkEssai.h"
+#include "RepertoireTemporaire.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "functions/courbes/Courbe1D.h"
@@ -310,5 +312,51 @@ TEST(Hysteresis_bulk_donnees, GrandeursDeSortie)
     }
     for (int n : decompte)
       EXPECT_EQ(n, 1);
+  }
+}
+
+// The command template, short and exhaustive: the parameter record np 1, mu 1000, Qzero
+// 200, which reads back as the law's block.
+TEST(Hysteresis_bulk_donnees, GabaritRelu)
+{
+  ParaGlob para(3);
+  for (const char* reponse : {"o\n", "n\n"})
+  {
+    SCOPED_TRACE(reponse);
+    RepertoireTemporaire rep;
+    Hysteresis_bulk modele;
+    const GabaritConsole g = Execute_gabarit(reponse, [&](UtilLecture& lec) { modele.Info_commande_LoisDeComp(lec); });
+    EXPECT_EQ(g.sorties, 0);
+    EXPECT_EQ(g.fichier.find("avec_parametres_de_reglage_") != std::string::npos, reponse[0] == 'n');
+    Hysteresis_bulk loi;
+    DonneesHB d(g.fichier);
+    d.Lit(loi);
+    EXPECT_DOUBLE_EQ(loi.Np(), modele.Np());
+    EXPECT_DOUBLE_EQ(loi.Mu(), modele.Mu());
+    EXPECT_DOUBLE_EQ(loi.Q0(), modele.Q0());
+    kvtest::CaptureCout([&] { EXPECT_EQ(loi.TestComplet(), 1); });
+    EXPECT_NE(d.Record().find("suite_du_fichier"), std::string::npos);
+  }
+}
+
+// At the display level -77 the increment traces its passes and its memory events; at 0 it
+// prints nothing.
+TEST(Hysteresis_bulk_donnees, TraceDeLaMemoire)
+{
+  ParaGlob para(3);
+  for (int niveau : {-77, 0})
+  {
+    SCOPED_TRACE(niveau);
+    para.Change_niveau_impression(0);
+    auto loi = LoiHB("tolerance_coincidence_ 1.e-12 permet_affichage_ " + std::to_string(niveau));
+    SaveHB s;
+    std::vector<double> chemin = PasHB(1., 1.01, 5e-4);
+    for (double V : PasHB(1.01, 1.005, 5e-4)) chemin.push_back(V);
+    for (double V : PasHB(1.005, 1.0105, 5e-4)) chemin.push_back(V);
+    const std::string sortie = kvtest::CaptureCout([&] { CheminHB(*loi, s, 1., chemin); });
+    for (const char* m : {"\n$$$ === Hysteresis_bulk::Avancement_temporel: debut de l'algo ", " phi_1_dt= ",
+                          "\ninversion ", "\ncas d'une coïncidence ", " fin_traitement = "})
+      EXPECT_EQ(sortie.find(m) != std::string::npos, niveau == -77) << m;
+    EXPECT_EQ(s.MPr_R.size(), 1u);
   }
 }
