@@ -85,7 +85,7 @@ class PointHB : public PointHyper
 };
 
 // The three entries.
-enum EntreeHB { explicite, implicite, umat };
+enum EntreeHB { hb_explicite, hb_implicite, hb_umat };
 inline const char* NomEntreeHB(EntreeHB e)
 {
   static const char* const n[] = {"explicite", "implicite", "umat"};
@@ -101,14 +101,14 @@ inline void CalculHB(Hysteresis_bulk& loi, SaveHB& s, PointHB& p, EntreeHB e, Te
   double K = 0., G = 0.;
   switch (e)
   {
-    case explicite:
+    case hb_explicite:
       kvtest::SigmaLoi(loi, p, sig, energ, K, G);
       break;
-    case implicite:
+    case hb_implicite:
       kvtest::DSigmaLoi(loi, p, energ, K, G);
       sig = p.sigHH;
       break;
-    case umat:
+    case hb_umat:
       D.Inita(0.);
       kvtest::DSigmaDepsLoi(loi, p, sig, D, energ, K, G);
       break;
@@ -121,7 +121,7 @@ inline double MPrHB(const PointHB& p, const Tenseur3HH& sig) { return sig(1, 1) 
 // Runs the path of volume ratios V(1..n) from the record's state at ratio Vdebut,
 // committing each increment; returns MPr at each step.
 inline std::vector<double> CheminHB(Hysteresis_bulk& loi, SaveHB& s, double Vdebut, const std::vector<double>& Vs,
-                                    EntreeHB e = explicite)
+                                    EntreeHB e = hb_explicite)
 {
   std::vector<double> r;
   double Vt = Vdebut;

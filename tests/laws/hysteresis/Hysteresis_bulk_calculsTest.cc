@@ -25,7 +25,7 @@ struct CasPasHB
 double BackwardHB(double dV) { return 2000. * dV / (1. + 2000. * dV / 200.); }
 double ExactHB(double dV) { return PremiereChargeHB(1000., 200., dV); }
 
-const CasPasHB cas_pas[] = {
+const CasPasHB cas_pas_hb[] = {
     {"", &BackwardHB, 1e-9},
     {"type_de_resolution_ 3", &BackwardHB, 1e-9},
     {"type_de_resolution_ 2 erreurAbsolue_ 1.e-8 erreurRelative_ 1.e-10", &ExactHB, 1e-7},
@@ -40,8 +40,8 @@ TEST(Hysteresis_bulk, UnPasDepuisUnPointVierge)
   ParaGlob para(3);
   EXPECT_NEAR(BackwardHB(0.01), 200. / 11., 1e-12);
   EXPECT_NEAR(ExactHB(0.01), 200. * (1. - std::exp(-0.1)), 1e-12);
-  for (const CasPasHB& c : cas_pas)
-    for (EntreeHB e : {explicite, implicite, umat})
+  for (const CasPasHB& c : cas_pas_hb)
+    for (EntreeHB e : {hb_explicite, hb_implicite, hb_umat})
     {
       SCOPED_TRACE(std::string(c.reglages) + " " + NomEntreeHB(e));
       auto loi = LoiHB(c.reglages);
@@ -112,10 +112,10 @@ TEST(Hysteresis_bulk, IndicateursDeResolution)
     PointHB p(1., 1.01);
     Tenseur3HH sig;
     Tenseur3HHHH D;
-    CalculHB(*loi, s, p, explicite, sig, D);
+    CalculHB(*loi, s, p, hb_explicite, sig, D);
     ASSERT_EQ(s.indicateurs_resolution.Taille(), 5);
     const Tableau<double> un = s.indicateurs_resolution;
-    CalculHB(*loi, s, p, explicite, sig, D);
+    CalculHB(*loi, s, p, hb_explicite, sig, D);
     for (int i = 1; i <= 5; ++i)
       EXPECT_DOUBLE_EQ(s.indicateurs_resolution(i), 2. * un(i));
     const bool newton = (loi->Type_de_resolution() == 1);
@@ -162,7 +162,7 @@ TEST(Hysteresis_bulk, TangenteContreDifferencesCentrees)
       PointHB p(Vt, V);
       Tenseur3HH sig;
       Tenseur3HHHH D;
-      CalculHB(*loi, s, p, implicite, sig, D);
+      CalculHB(*loi, s, p, hb_implicite, sig, D);
       double maxi = 0.;
       for (int r = 1; r <= 9; ++r)
         for (int i = 1; i <= 3; ++i)
@@ -180,8 +180,8 @@ TEST(Hysteresis_bulk, TangenteContreDifferencesCentrees)
         PointHB pp(Vt, V), pm(Vt, V);
         pp.Bouge(r, h);
         pm.Bouge(r, -h);
-        CalculHB(*loi, s, pp, explicite, sp, D);
-        CalculHB(*loi, s, pm, explicite, sm, D);
+        CalculHB(*loi, s, pp, hb_explicite, sp, D);
+        CalculHB(*loi, s, pm, hb_explicite, sm, D);
         for (int i = 1; i <= 3; ++i)
           for (int j = 1; j <= 3; ++j)
             EXPECT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2. * h), tol) << r << " " << i << j;
@@ -202,7 +202,7 @@ TEST(Hysteresis_bulk, TangenteUmat)
   PointHB p(1.01, 1.0101);
   Tenseur3HH sig;
   Tenseur3HHHH D;
-  CalculHB(*loi, s, p, umat, sig, D);
+  CalculHB(*loi, s, p, hb_umat, sig, D);
   const double rapport = p.jacobien / p.jacobien_0;
   const kvtest::Mat3 e0 = p.Eps();
   const double h = 1e-7;
@@ -217,7 +217,7 @@ TEST(Hysteresis_bulk, TangenteUmat)
         e[l - 1][k - 1] = e[k - 1][l - 1];
         PointHB q(1.01, 1.0101);
         q.Deforme(e);
-        CalculHB(*loi, s, q, explicite, signe > 0. ? sp : sm, D);
+        CalculHB(*loi, s, q, hb_explicite, signe > 0. ? sp : sm, D);
       }
       for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
@@ -255,7 +255,7 @@ TEST(Hysteresis_bulk, AucuneAllocationAChaud)
 {
   ParaGlob para(3);
   for (const char* r : {"sortie_post_ 1", "type_de_resolution_ 2 sortie_post_ 1"})
-    for (EntreeHB e : {explicite, implicite, umat})
+    for (EntreeHB e : {hb_explicite, hb_implicite, hb_umat})
     {
       SCOPED_TRACE(std::string(r) + " " + NomEntreeHB(e));
       auto loi = LoiHB(r);

@@ -135,7 +135,7 @@ TEST(Hysteresis_bulk_memoire, InversionCommiseOuAnnulee)
   PointHB p(1.01, 1.008);
   Tenseur3HH sig;
   Tenseur3HHHH D;
-  CalculHB(*loi, s, p, explicite, sig, D);
+  CalculHB(*loi, s, p, hb_explicite, sig, D);
   EXPECT_EQ(s.modif, 2);
   ASSERT_EQ(s.MPr_R_t_a_tdt.size(), 1u);
   EXPECT_EQ(s.MPr_R_t_a_tdt.front(), MPr1);
@@ -143,7 +143,7 @@ TEST(Hysteresis_bulk_memoire, InversionCommiseOuAnnulee)
   EXPECT_EQ(MemoireHB(s), std::vector<double>({0.}));
   EXPECT_EQ(s.MPr_tdt, MPr1);
   EXPECT_TRUE(s.MPr_R_t_a_tdt.empty());
-  CalculHB(*loi, s, p, explicite, sig, D);
+  CalculHB(*loi, s, p, hb_explicite, sig, D);
   s.TdtversT();
   EXPECT_EQ(MemoireHB(s), std::vector<double>({MPr1, 0.}));
   EXPECT_EQ(std::vector<double>(s.fct_aide.begin(), s.fct_aide.end()),
