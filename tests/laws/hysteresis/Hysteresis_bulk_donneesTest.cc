@@ -204,6 +204,14 @@ TEST(Hysteresis_bulk_donnees, RepriseDeLaLoi)
   EXPECT_EQ(vieille.Nb_dichotomie_maxi(), 4);
   EXPECT_EQ(vieille.Nb_maxi_appel(), 120);
   EXPECT_EQ(vieille.Type_de_resolution(), 2);
+  // the incremental record holds the base's part only, and reads back
+  std::ostringstream sort2, base2;
+  loi.Ecriture_base_info_loi(sort2, 2);
+  loi.Ecriture_don_base_info(base2, 2);
+  EXPECT_EQ(sort2.str(), base2.str());
+  std::istringstream ent2(sort2.str());
+  kvtest::CaptureCout([&] { neuve.Lecture_base_info_loi(ent2, 2, refs, d.courbes, d.fonctions); });
+  EXPECT_FALSE(ent2.fail());
   // a record of another law is refused
   std::istringstream faux("  HYSTERESIS_1D   param_prager_(np) 0 1 ");
   KV_EXPECT_STOP(vieille.Lecture_base_info_loi(faux, 1, refs, d.courbes, d.fonctions),
