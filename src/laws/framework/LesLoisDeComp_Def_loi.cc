@@ -58,6 +58,8 @@
 #include "laws/hyper_potentials/Hyper_externe_W.h"
 // weighted sum of mechanical laws
 #include "laws/composed/LoiAdditiveEnSigma.h"
+// spherical hysteresis law
+#include "laws/hysteresis/Hysteresis_bulk.h"
 
 namespace {
 
@@ -154,6 +156,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_CRITERE, &Cree<LoiCritere>);
     // 1D hysteresis law with a memory of reversal points
     disponible(HYSTERESIS_1D, &Cree<Hysteresis1D>);
+    // spherical hysteresis law
+    disponible(HYSTERESIS_BULK, &Cree<Hysteresis_bulk>);
     return t;
   }();
   return table;

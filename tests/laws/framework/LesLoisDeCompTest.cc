@@ -143,6 +143,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"LOI_DES_MELANGES_EN_SIGMA", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
       // criterion law (dimension and category come with its internal law)
       {"LOI_CRITERE", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
+      // spherical hysteresis law
+      {"HYSTERESIS_BULK", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -555,6 +557,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                       " mu= 1000 Qzero= 200 avec_parametres_de_reglage_\n type_de_resolution_ 2"
                       " nb_dichotomie_maxi_ 7 nbMaxiAppel_ 777 sortie_post_ 1\n"
                       " fin_parametres_reglage_Hysteresis_\n"},
+      // spherical hysteresis law (an inline curve, the settings block, the solver limits)
+      {HYSTERESIS_BULK, " np= np_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 1. 0.01 fin_coef\n"
+                        " mu= 1000.123456789 Qzero= 200. avec_parametres_de_reglage_\n type_de_resolution_ 2"
+                        " nb_dichotomie_maxi_ 7 nbMaxiAppel_ 50 sortie_post_ 1\n"
+                        " fin_parametres_reglage_Hysteresis_\n permet_affichage_ 2\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

@@ -1,0 +1,281 @@
+// The memory of reversal points of the spherical hysteresis law: loops against the closed
+// form, closure and nested reversals, the commit of the events (order of several new
+// points, bottoms kept), roll back, the forced coincidence on a virgin memory, a
+// coincidence fraction outside the sub-step, two points served by one law.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "HysteresisBulkEssai.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+
+namespace {
+
+// A path of relative volume changes v (V = 1 + v) by steps dv, in legs between the
+// turning values, with the closed form of each point for np 1, mu 1000, Qzero 200:
+// first loading to 0.01, down to 0.004, up to 0.008, down to 0.006, then up to 0.015:
+// the inner loop closes at 0.008 (back on the branch from 0.004), the outer one at 0.01
+// (back on the first loading).
+struct BouclesHB
+{
+  explicit BouclesHB(double dv)
+  {
+    const double mu = 1000., Q0 = 200.;
+    const double v1 = 0.01, v2 = 0.004, v3 = 0.008, v4 = 0.006, vfin = 0.015, eps = 1e-12;
+    const double m1 = PremiereChargeHB(mu, Q0, v1);
+    const double m2 = BrancheHB(mu, Q0, v2, v1, m1);
+    const double m3 = BrancheHB(mu, Q0, v3, v2, m2);
+    const double m4 = BrancheHB(mu, Q0, v4, v3, m3);
+    auto leg = [&](double a, double b, auto forme) {
+      for (double v : PasHB(a, b, dv))
+      {
+        v_.push_back(v);
+        V.push_back(1. + v);
+        attendu.push_back(forme(v));
+      }
+    };
+    leg(0., v1, [&](double v) { return PremiereChargeHB(mu, Q0, v); });
+    leg(v1, v2, [&](double v) { return BrancheHB(mu, Q0, v, v1, m1); });
+    leg(v2, v3, [&](double v) { return BrancheHB(mu, Q0, v, v2, m2); });
+    leg(v3, v4, [&](double v) { return BrancheHB(mu, Q0, v, v3, m3); });
+    leg(v4, vfin, [&](double v) {
+      if (v <= v3 + eps)
+        return BrancheHB(mu, Q0, v, v4, m4);
+      if (v <= v1 + eps)
+        return BrancheHB(mu, Q0, v, v2, m2);
+      return PremiereChargeHB(mu, Q0, v);
+    });
+  }
+  std::vector<double> v_, V, attendu;
+};
+
+// The law with its coincidence routines open to the tests.
+class BulkOuvert : public Hysteresis_bulk
+{
+ public:
+  using Hysteresis_bulk::Curseur;
+  bool Coincidence_(SaveHB& s, Curseur& c, double dV, double dMPr_tatdt, double dMPr_Rat)
+  {
+    delta_V = dV;
+    delta_MPr_tatdt = dMPr_tatdt;
+    delta_MPr_Rat = dMPr_Rat;
+    return Coincidence(false, s, c, false);
+  }
+};
+
+}  // namespace
+
+// Runge-Kutta integrates the rule exactly over any increment without an event: along
+// the whole path the stress is the closed form, through the closure of the inner loop
+// and of the outer one; the memory holds the active reversal values, newest first. (The
+// coincidence tolerance is on the aide function; its default, 1e-3, is of the order of
+// the aide increment of one step here and would let a closing step end on the inner
+// branch.)
+TEST(Hysteresis_bulk_memoire, BouclesContreLaFormeFermee)
+{
+  ParaGlob para(3);
+  auto loi = LoiHB("type_de_resolution_ 2 erreurAbsolue_ 1.e-9 erreurRelative_ 1.e-11 tolerance_coincidence_ 1.e-12");
+  const BouclesHB b(2.e-4);
+  SaveHB s;
+  double Vt = 1.;
+  std::vector<size_t> tailles;
+  for (size_t k = 0; k < b.V.size(); ++k)
+  {
+    const std::vector<double> r = CheminHB(*loi, s, Vt, {b.V[k]});
+    Vt = b.V[k];
+    EXPECT_NEAR(r[0], b.attendu[k], 1e-6 * 200.) << "v= " << b.v_[k];
+    if (tailles.empty() || tailles.back() != s.MPr_R.size())
+      tailles.push_back(s.MPr_R.size());
+  }
+  // 0; one, two, three, four reversal points; the inner loop closed; the outer one
+  const std::vector<size_t> attendues = {1, 2, 3, 4, 5, 3, 1};
+  EXPECT_EQ(tailles, attendues);
+  EXPECT_EQ(s.wprime_t, 1.);
+}
+
+// The same loops by the Newton resolution (backward Euler) converge to the closed form as
+// the step shrinks: halving it about halves the largest error.
+TEST(Hysteresis_bulk_memoire, NewtonConvergeVersLaFormeFermee)
+{
+  ParaGlob para(3);
+  std::vector<double> erreurs;
+  for (double dv : {2.e-4, 1.e-4, 5.e-5})
+  {
+    auto loi = LoiHB("tolerance_residu_ 1.e-12 tolerance_residu_rel_ 1.e-12 tolerance_coincidence_ 1.e-12");
+    const BouclesHB b(dv);
+    SaveHB s;
+    const std::vector<double> r = CheminHB(*loi, s, 1., b.V);
+    double e = 0.;
+    for (size_t k = 0; k < r.size(); ++k)
+      e = std::max(e, std::fabs(r[k] - b.attendu[k]));
+    erreurs.push_back(e);
+    EXPECT_EQ(s.MPr_R.size(), 1u) << dv;
+  }
+  EXPECT_LT(erreurs[0], 0.05 * 200.);
+  for (size_t i = 1; i < erreurs.size(); ++i)
+  {
+    EXPECT_LT(erreurs[i], 0.6 * erreurs[i - 1]);
+    EXPECT_GT(erreurs[i], 0.4 * erreurs[i - 1]);
+  }
+}
+
+// A reversal rejected by the algorithm (roll back) leaves the committed memory as it was;
+// committed, it adds the reversal value and its aide value in front, w' 2.
+TEST(Hysteresis_bulk_memoire, InversionCommiseOuAnnulee)
+{
+  ParaGlob para(3);
+  auto loi = LoiHB();
+  SaveHB s;
+  CheminHB(*loi, s, 1., {1.01});
+  const double MPr1 = s.MPr_t, W1 = s.fonction_aide_t;
+  PointHB p(1.01, 1.008);
+  Tenseur3HH sig;
+  Tenseur3HHHH D;
+  CalculHB(*loi, s, p, hb_explicite, sig, D);
+  EXPECT_EQ(s.modif, 2);
+  ASSERT_EQ(s.MPr_R_t_a_tdt.size(), 1u);
+  EXPECT_EQ(s.MPr_R_t_a_tdt.front(), MPr1);
+  s.TversTdt();
+  EXPECT_EQ(MemoireHB(s), std::vector<double>({0.}));
+  EXPECT_EQ(s.MPr_tdt, MPr1);
+  EXPECT_TRUE(s.MPr_R_t_a_tdt.empty());
+  CalculHB(*loi, s, p, hb_explicite, sig, D);
+  s.TdtversT();
+  EXPECT_EQ(MemoireHB(s), std::vector<double>({MPr1, 0.}));
+  EXPECT_EQ(std::vector<double>(s.fct_aide.begin(), s.fct_aide.end()),
+            std::vector<double>({W1, ConstMath::tresgrand}));
+  EXPECT_EQ(*s.iafct_base, W1);
+  EXPECT_EQ(s.wprime_t, 2.);
+  EXPECT_LT(s.MPr_t, MPr1);
+}
+
+// The commit of several new reversal points keeps their order, newest in front, alone
+// (modif 2) or after coincidences (modif 3); a coincidence consuming two entries on a
+// memory of two reversal points leaves the bottom entries.
+TEST(Hysteresis_bulk_memoire, CommitDesEvenements)
+{
+  struct Cas
+  {
+    const char* nom;
+    std::vector<double> principal, fct_principal;
+    std::vector<int> indic;
+    int modif;
+    std::vector<double> attendu, fct_attendu;
+  };
+  const double G = ConstMath::tresgrand;
+  // secondary lists of every case, newest first: -30 (aide 2) after 40 (aide 1)
+  const Cas cas[] = {
+      {"deux inversions", {5., 0.}, {9., G}, {0, 0}, 2, {-30., 40., 5., 0.}, {2., 1., 9., G}},
+      {"sur memoire vierge", {0.}, {G}, {0, 0}, 2, {-30., 40., 0.}, {2., 1., G}},
+      {"coincidence puis deux inversions", {7., 5., 0.}, {8., 9., G}, {1, 0, 0}, 3, {-30., 40., 5., 0.}, {2., 1., 9., G}},
+      {"coincidence double", {7., 5., 0.}, {8., 9., G}, {2}, 1, {0.}, {G}},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    SaveHB s;
+    s.MPr_R.assign(c.principal.begin(), c.principal.end());
+    s.fct_aide.assign(c.fct_principal.begin(), c.fct_principal.end());
+    if (c.modif != 1)
+    {
+      s.MPr_R_t_a_tdt = {-30., 40.};
+      s.fct_aide_t_a_tdt = {2., 1.};
+    }
+    s.indic_coin.assign(c.indic.begin(), c.indic.end());
+    s.nb_coincidence = 0;
+    for (int k : c.indic)
+      s.nb_coincidence += (k != 0);
+    s.modif = c.modif;
+    s.wprime_tdt = (c.modif == 1) ? 1. : 2.;
+    kvtest::CaptureCout([&] { s.TdtversT(); });
+    EXPECT_EQ(MemoireHB(s), c.attendu);
+    EXPECT_EQ(std::vector<double>(s.fct_aide.begin(), s.fct_aide.end()), c.fct_attendu);
+    if (s.fct_aide.size() >= 2)
+    {
+      EXPECT_EQ(*s.iafct_base, *std::prev(s.fct_aide.end(), 2));
+    }
+    EXPECT_EQ(s.modif, 0);
+    EXPECT_TRUE(s.indic_coin.empty());
+  }
+}
+
+// A forced coincidence on a memory without reversal point ends the increment as the
+// path without coincidence: the new reversal point is kept.
+TEST(Hysteresis_bulk_memoire, CoincidenceForceeSurMemoireVierge)
+{
+  ParaGlob para(3);
+  std::vector<double> memoires[2];
+  double MPr[2];
+  int k = 0;
+  for (const char* r : {"nb_maxInvCoinSurUnPas_ 4", "nb_maxInvCoinSurUnPas_ 0"})
+  {
+    SCOPED_TRACE(r);
+    auto loi = LoiHB(r);
+    SaveHB s;
+    CheminHB(*loi, s, 1., {1.01});
+    MPr[k] = CheminHB(*loi, s, 1.01, {1.008})[0];
+    memoires[k] = MemoireHB(s);
+    EXPECT_EQ(s.wprime_t, 2.);
+    ++k;
+  }
+  EXPECT_EQ(memoires[1], memoires[0]);
+  EXPECT_EQ(memoires[1].size(), 2u);
+  EXPECT_DOUBLE_EQ(MPr[1], MPr[0]);
+}
+
+// A coincidence fraction outside the sub-step is refused at every display level, as a
+// failure of the law (the step is cut), also when nothing is printed.
+TEST(Hysteresis_bulk_memoire, FractionHorsDuSousPasRefusee)
+{
+  ParaGlob para(3);
+  for (int niveau : {0, 1})
+  {
+    SCOPED_TRACE(niveau);
+    para.Change_niveau_impression(niveau);
+    BulkOuvert loi;
+    DonneesHB d(" np= 1. mu= 1000. Qzero= 200.\n");
+    d.Lit(loi);
+    SaveHB s;
+    s.MPr_R = {50., 0.};
+    s.fct_aide = {10., ConstMath::tresgrand};
+    s.Recale_iafct_base();
+    BulkOuvert::Curseur c;
+    c.iatens = c.iatens_princ = s.MPr_R.begin();
+    c.iafct = c.iafct_princ = s.fct_aide.begin();
+    c.unSur_wBaseCarre = 0.25;
+    // no volume change: no root of the second degree; interpolation gives (10 - 0) / 1
+    c.W_a = 1.;
+    c.delta_W = 1.;
+    std::string sortie;
+    EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>(
+        [&] { loi.Coincidence_(s, c, 0., 0., 0.); }, &sortie));
+    EXPECT_EQ(sortie.find("erreur algo coincidence") != std::string::npos, niveau > 0) << sortie;
+  }
+}
+
+// One law object serves two points whose increments alternate: each point gets what a
+// law of its own gives.
+TEST(Hysteresis_bulk_memoire, UneLoiPourDeuxPoints)
+{
+  ParaGlob para(3);
+  const BouclesHB b(5.e-4);
+  std::vector<double> V2;
+  for (double V : b.V)
+    V2.push_back(2. - V + 0.003);  // the other point in compression, out of phase
+  auto seule1 = LoiHB(), seule2 = LoiHB(), commune = LoiHB();
+  SaveHB a1, a2, c1, c2;
+  const std::vector<double> r1 = CheminHB(*seule1, a1, 1., b.V);
+  const std::vector<double> r2 = CheminHB(*seule2, a2, 1., V2);
+  double V1t = 1., V2t = 1.;
+  for (size_t k = 0; k < b.V.size(); ++k)
+  {
+    EXPECT_EQ(CheminHB(*commune, c1, V1t, {b.V[k]})[0], r1[k]);
+    EXPECT_EQ(CheminHB(*commune, c2, V2t, {V2[k]})[0], r2[k]);
+    V1t = b.V[k];
+    V2t = V2[k];
+  }
+}
