@@ -57,6 +57,10 @@
 #include "laws/hyper_potentials/Hyper_externe_W.h"
 // weighted sum of mechanical laws
 #include "laws/composed/LoiAdditiveEnSigma.h"
+#include "laws/viscous/Loi_maxwell1D.h"
+#include "laws/viscous/Loi_maxwell2D_C.h"
+#include "laws/viscous/Loi_maxwell2D_D.h"
+#include "laws/viscous/Loi_maxwell3D.h"
 
 namespace {
 
@@ -151,6 +155,11 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_DES_MELANGES_EN_SIGMA, &Cree<LoiDesMelangesEnSigma>);
     // an internal law followed by a wrinkling criterion
     disponible(LOI_CRITERE, &Cree<LoiCritere>);
+    // Maxwell viscoelastic laws
+    disponible(MAXWELL3D, &Cree<Loi_maxwell3D>);
+    disponible(MAXWELL2D_C, &Cree<Loi_maxwell2D_C>);
+    disponible(MAXWELL2D_D, &Cree<Loi_maxwell2D_D>);
+    disponible(MAXWELL1D, &Cree<Loi_maxwell1D>);
     return t;
   }();
   return table;

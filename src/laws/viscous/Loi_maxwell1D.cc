@@ -59,7 +59,7 @@ class LiberationMaxwell1D
   LiberationMaxwell1D& operator=(const LiberationMaxwell1D&) = delete;
 };
 
-const char* const suivi_courbe = " suivi du nom d'une courbe de charge ou de la courbe elle meme ";
+const char* const suivi_courbe_maxwell1D = " suivi du nom d'une courbe de charge ou de la courbe elle meme ";
 
 }  // namespace
 
@@ -106,7 +106,7 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
     if (mot != "E_thermo_dependant_")
       ErreurMaxwell1D(entreePrinc,
                       std::string("\n erreur en lecture de la thermodependance de E, on aurait du lire le mot cle "
-                                  "E_thermo_dependant_") + suivi_courbe,
+                                  "E_thermo_dependant_") + suivi_courbe_maxwell1D,
                       2);
     E_temperature = Lecture_courbe(entreePrinc, lesCourbes1D);
     entreePrinc->NouvelleDonnee();
@@ -127,7 +127,7 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
     if (mot != "mu_thermo_dependant_")
       ErreurMaxwell1D(entreePrinc,
                       std::string("\n erreur en lecture de la thermodependance de mu, on aurait du lire le mot cle "
-                                  "mu_thermo_dependant_") + suivi_courbe,
+                                  "mu_thermo_dependant_") + suivi_courbe_maxwell1D,
                       4);
     mu_temperature = Lecture_courbe(entreePrinc, lesCourbes1D);
     if (!Contient(entreePrinc, fin))
@@ -168,7 +168,7 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
       if (mot != "xn_thermo_dependant_")
         ErreurMaxwell1D(entreePrinc,
                         std::string("\n erreur en lecture de la thermodependance de xn, on aurait du lire le mot cle "
-                                    "xn_thermo_dependant_") + suivi_courbe,
+                                    "xn_thermo_dependant_") + suivi_courbe_maxwell1D,
                         6);
       xn_temperature = Lecture_courbe(entreePrinc, lesCourbes1D);
       if (!Contient(entreePrinc, fin))

@@ -45,7 +45,7 @@ Courbe1D* CloneMaxwell(Courbe1D* c) { return InterneMaxwell(c) ? Courbe1D::New_C
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
-const char* const noms_crista[8] = {"nc=", "tauStar=", "D1=", "D2=", "D3=", "A1=", "At2=", "C1="};
+const char* const noms_crista_maxwell[8] = {"nc=", "tauStar=", "D1=", "D2=", "D3=", "A1=", "At2=", "C1="};
 
 // The curve of a temperature-dependent parameter, or its value, in force at T.
 double ValeurMaxwell(const Courbe1D* c, double v, const double* T)
@@ -244,7 +244,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
       flot() >> lus[i] >> crista[i];
     bool bon = !flot().fail();
     for (int i = 0; i < 8; ++i)
-      bon = bon && lus[i] == noms_crista[i];
+      bon = bon && lus[i] == noms_crista_maxwell[i];
     if (!bon)
     {
       std::string m = "\n **** lecture incorecte pour les parametres de dependance de la cristalinite "
@@ -395,7 +395,7 @@ void Maxwell_commun::Affiche() const
   {
     std::cout << "\n dependance a la cristalinite: parametres de la dependance= ";
     for (int i = 0; i < 8; ++i)
-      std::cout << noms_crista[i] << crista[i] << " ";
+      std::cout << noms_crista_maxwell[i] << crista[i] << " ";
     std::cout << " volumique_visqueux= " << volumique_visqueux << " " << crista_aux_noeuds;
   }
   if (t.affichage_propre)
@@ -553,7 +553,7 @@ void Maxwell_commun::Ecriture_base_info_loi(std::ostream& sort, int cas)
     {
       sort << "\n cristalinite  1 ";
       for (int i = 0; i < 8; ++i)
-        sort << noms_crista[i] << " " << crista[i] << " ";
+        sort << noms_crista_maxwell[i] << " " << crista[i] << " ";
       sort << " volumique_visqueux= " << (volumique_visqueux ? 1 : 0) << " " << (crista_aux_noeuds ? 1 : 0) << " ";
     }
     else

@@ -27,7 +27,7 @@ using Lue1D = maxwell_essai::LoiLue<Loi_maxwell1D>;
 const char* const CLE_1D = "MAXWELL1D";
 
 // A bar stretched from length 1 to L, the metric at t that of length Lt, stress s at t.
-void Etat1(P1& p, double Lt, double s, double dt)
+void Etat1_mx(P1& p, double Lt, double s, double dt)
 {
   p.gijBB_t.Coor(1, 1) = Lt * Lt;
   p.gijHH_t.Coor(1, 1) = 1. / (Lt * Lt);
@@ -49,7 +49,7 @@ TEST(Maxwell1D, FormeFermee)
       Lue1D l(" E= 1000. mu= 400. type_derivee " + std::to_string(td) + "\nfin_coeff_MAXWELL1D\n", CLE_1D);
       Pas pas(dt);
       P1 p({{{1.}}}, {{{1.2}}});
-      Etat1(p, 1.1, 35., dt);
+      Etat1_mx(p, 1.1, 35., dt);
       Tenseur1HH sig;
       EnergieMeca energ, energ_t(0., 0., 3.);
       double K = 0., G = 0.;
@@ -85,7 +85,7 @@ TEST(Maxwell1D, CasLimites)
     Lue1D l(c.bloc, CLE_1D);
     Pas pas(c.dt);
     P1 p({{{1.}}}, {{{1.1}}});
-    Etat1(p, 1.1, 20., 1.);
+    Etat1_mx(p, 1.1, 20., 1.);
     p.DepsBB.Coor(1, 1) = 0.;
     Tenseur1HH sig;
     EnergieMeca energ, energ_t(0., 0., 0.5);
@@ -117,13 +117,13 @@ TEST(Maxwell1D, VariationsContreDifferencesCentrees)
     P1 p({{{1.}}}, {{{1.2}}});
     Tenseur1HH plus, moins;
     p.Bouge(1, h);
-    Etat1(p, 1.1, 35., dt);
+    Etat1_mx(p, 1.1, 35., dt);
     kvtest::SigmaLoi(*l.loi, p, plus);
     p.Bouge(1, -2. * h);
-    Etat1(p, 1.1, 35., dt);
+    Etat1_mx(p, 1.1, 35., dt);
     kvtest::SigmaLoi(*l.loi, p, moins);
     p.Bouge(1, h);
-    Etat1(p, 1.1, 35., dt);
+    Etat1_mx(p, 1.1, 35., dt);
     kvtest::DSigmaLoi(*l.loi, p);
     const double fd = (plus(1, 1) - moins(1, 1)) / (2. * h);
     EXPECT_NEAR((*p.d_sigHH(1))(1, 1), fd, 1e-6 * std::fabs(fd)) << td;

@@ -38,14 +38,14 @@ const Mat2 G2_INIT = {{{1.0, 0.1}, {0.2, 0.9}}};
 const Mat2 G2_T = {{{1.02, 0.11}, {0.18, 0.93}}};
 const Mat2 G2_DEF = {{{1.05, 0.12}, {0.17, 0.95}}};
 
-Mat3 Bloc3(const Mat2& a)
+Mat3 Bloc3_mx(const Mat2& a)
 {
   return {{{a[0][0], a[0][1], 0.}, {a[1][0], a[1][1], 0.}, {0., 0., 1.}}};
 }
 
 // The state at t of a 2D point: metric of the base G2_T, a stress at t, the rate
 // (eps - eps_t)/dt scaled by taux.
-void Etat2(P2& p, const Mat2& sig_t, double dt)
+void Etat2_mx(P2& p, const Mat2& sig_t, double dt)
 {
   const Mat2 gB = P2::Gram(G2_T), gH = P2::Inverse(gB), GB = P2::Gram(p.G);
   for (int i = 1; i <= 2; ++i)
@@ -62,7 +62,7 @@ void Etat2(P2& p, const Mat2& sig_t, double dt)
 
 // The 3D point of the same state, the third direction of unit metric carrying D33, eps33
 // and the stress s33 at t.
-void Etat3(kvtest::PointMetriqueEssai& q, const P2& p, double D33, double eps33, double s33)
+void Etat3_mx(kvtest::PointMetriqueEssai& q, const P2& p, double D33, double eps33, double s33)
 {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= i; ++j)
@@ -121,7 +121,7 @@ TEST(Maxwell2D, ContreLaLoi3DAvecLaCondition)
         g[0][0] += 0.01 * n;
         g[1][1] -= 0.005 * n;
         P2 p(G2_INIT, g);
-        Etat2(p, sig_t, dt);
+        Etat2_mx(p, sig_t, dt);
         Tenseur2HH sig2;
         kvtest::SigmaLoi(*loi2, p, sig2);
         kvtest::DSigmaLoi(*loi2, p);
@@ -140,8 +140,8 @@ TEST(Maxwell2D, ContreLaLoi3DAvecLaCondition)
           s33_t = rec.sig33_t;
           s33 = rec.sig33;
         }
-        kvtest::PointMetriqueEssai q(Bloc3(G2_INIT), Bloc3(g));
-        Etat3(q, p, D33, eps33, s33_t);
+        kvtest::PointMetriqueEssai q(Bloc3_mx(G2_INIT), Bloc3_mx(g));
+        Etat3_mx(q, p, D33, eps33, s33_t);
         Tenseur3HH sig3;
         kvtest::SigmaLoi(*l3.loi, q, sig3);
         const std::string quoi = std::string(opt) + (membre == 0 ? " CP" : " DP") + " pas " + std::to_string(n);
@@ -289,18 +289,18 @@ TEST(Maxwell2D, VariationsContreDifferencesCentrees)
         rec.Deps33_t = -0.02;
       }
       P2 p(G2_INIT, G2_DEF);
-      Etat2(p, sig_t, dt);
+      Etat2_mx(p, sig_t, dt);
       for (int r = 1; r <= 4; ++r)
       {
         Tenseur2HH plus, moins;
         p.Bouge(r, h);
-        Etat2(p, sig_t, dt);
+        Etat2_mx(p, sig_t, dt);
         kvtest::SigmaLoi(*loi, p, plus);
         p.Bouge(r, -2. * h);
-        Etat2(p, sig_t, dt);
+        Etat2_mx(p, sig_t, dt);
         kvtest::SigmaLoi(*loi, p, moins);
         p.Bouge(r, h);
-        Etat2(p, sig_t, dt);
+        Etat2_mx(p, sig_t, dt);
         kvtest::DSigmaLoi(*loi, p);
         for (int i = 1; i <= 2; ++i)
           for (int j = 1; j <= 2; ++j)

@@ -29,19 +29,19 @@ using maxwell_essai::Point;
 
 namespace {
 
-const Mat3 I3 = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-const char* const CLE = "MAXWELL3D";
+const Mat3 I3_mx = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+const char* const CLE_3D = "MAXWELL3D";
 
-using Lue = maxwell_essai::LoiLue<Loi_maxwell3D>;
+using Lue3D = maxwell_essai::LoiLue<Loi_maxwell3D>;
 
-std::string Bloc(const std::string& donnees) { return donnees + "\nfin_coeff_MAXWELL3D\n"; }
+std::string BlocMx(const std::string& donnees) { return donnees + "\nfin_coeff_MAXWELL3D\n"; }
 
 // E = 1000, nu = 0.25 (2G = 800, 3K = 2000), mu = 400.
-const double E0 = 1000., NU0 = 0.25, MU0 = 400., MUP0 = 300.;
-const double G2 = E0 / (1. + NU0), K3 = E0 / (1. - 2. * NU0);
+const double E0_mx = 1000., NU0_mx = 0.25, MU0_mx = 400., MUP0_mx = 300.;
+const double G2_mx = E0_mx / (1. + NU0_mx), K3_mx = E0_mx / (1. - 2. * NU0_mx);
 
 // Sets an orthonormal point: the stress at t, the rate D and the strain eps (Cartesian).
-void Etat(PointMetriqueEssai& p, const Mat3& sig_t, const Mat3& D, const Mat3& eps, double dt)
+void EtatMx(PointMetriqueEssai& p, const Mat3& sig_t, const Mat3& D, const Mat3& eps, double dt)
 {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= i; ++j)
@@ -56,7 +56,7 @@ void Etat(PointMetriqueEssai& p, const Mat3& sig_t, const Mat3& D, const Mat3& e
 }
 
 // One step through an entry: 0 explicit, 1 implicit, 2 d sigma / d eps orthonormal.
-void Un_pas(Loi_maxwell3D& loi, PointMetriqueEssai& p, int entree, Tenseur3HH& sig, EnergieMeca& energ,
+void Un_pas_mx(Loi_maxwell3D& loi, PointMetriqueEssai& p, int entree, Tenseur3HH& sig, EnergieMeca& energ,
             const EnergieMeca& energ_t, double& K)
 {
   double G = 0.;
@@ -90,20 +90,20 @@ TEST(Maxwell3D, RelaxationFormeFermeeEtExponentielle)
   for (int td = -1; td <= 1; ++td)
     for (int entree = 0; entree <= 2; ++entree)
     {
-      Lue l(Bloc(" E= 1000. nu= 0.25 mu= 400. type_derivee " + std::to_string(td)), CLE);
+      Lue3D l(BlocMx(" E= 1000. nu= 0.25 mu= 400. type_derivee " + std::to_string(td)), CLE_3D);
       Point pt(*l.loi);
       const double dt = 0.1;
       Pas pas(dt);
-      PointMetriqueEssai p(I3, I3);
+      PointMetriqueEssai p(I3_mx, I3_mx);
       Mat3 s = S0;
       Tenseur3HH sig;
       EnergieMeca energ, energ_t;
       double K = 0.;
       for (int n = 1; n <= 10; ++n)
       {
-        Etat(p, s, zero, eps, dt);
-        Un_pas(*l.loi, p, entree, sig, energ, energ_t, K);
-        const double f = std::pow(1. + G2 * dt / MU0, -n);
+        EtatMx(p, s, zero, eps, dt);
+        Un_pas_mx(*l.loi, p, entree, sig, energ, energ_t, K);
+        const double f = std::pow(1. + G2_mx * dt / MU0_mx, -n);
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j)
           {
@@ -120,24 +120,24 @@ TEST(Maxwell3D, RelaxationFormeFermeeEtExponentielle)
   double erreur_prec = 0.;
   for (int n : {10, 20, 40, 80})
   {
-    Lue l(Bloc(" E= 1000. nu= 0.25 mu= 400."), CLE);
+    Lue3D l(BlocMx(" E= 1000. nu= 0.25 mu= 400."), CLE_3D);
     Point pt(*l.loi);
     const double dt = T / n;
     Pas pas(dt);
-    PointMetriqueEssai p(I3, I3);
+    PointMetriqueEssai p(I3_mx, I3_mx);
     Mat3 s = S0;
     Tenseur3HH sig;
     EnergieMeca energ, energ_t;
     double K = 0.;
     for (int k = 0; k < n; ++k)
     {
-      Etat(p, s, zero, eps, dt);
-      Un_pas(*l.loi, p, 2, sig, energ, energ_t, K);
+      EtatMx(p, s, zero, eps, dt);
+      Un_pas_mx(*l.loi, p, 2, sig, energ, energ_t, K);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
           s[i][j] = sig(i + 1, j + 1);
     }
-    const double erreur = std::fabs(s[0][0] - S0[0][0] * std::exp(-G2 * T / MU0));
+    const double erreur = std::fabs(s[0][0] - S0[0][0] * std::exp(-G2_mx * T / MU0_mx));
     if (erreur_prec > 0.)
     {
       EXPECT_NEAR(erreur / erreur_prec, 0.5, 0.05) << n;
@@ -154,34 +154,34 @@ TEST(Maxwell3D, TauxDeviatoriqueConstant)
   const double trD = D[0][0] + D[1][1] + D[2][2];
   for (int entree = 0; entree <= 2; ++entree)
   {
-    Lue l(Bloc(" E= 1000. nu= 0.25 mu= 400. seule_deviatorique"), CLE);
+    Lue3D l(BlocMx(" E= 1000. nu= 0.25 mu= 400. seule_deviatorique"), CLE_3D);
     ASSERT_TRUE(l.loi->Seule_deviatorique());
     Point pt(*l.loi);
     const double dt = 0.05;
     Pas pas(dt);
-    PointMetriqueEssai p(I3, I3);
+    PointMetriqueEssai p(I3_mx, I3_mx);
     Mat3 s{}, eps{};
     Tenseur3HH sig;
     EnergieMeca energ, energ_t;
     double K = -1.;
-    const double r = MU0 / (G2 * dt + MU0);
+    const double r = MU0_mx / (G2_mx * dt + MU0_mx);
     for (int n = 1; n <= 400; ++n)
     {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
           eps[i][j] += dt * D[i][j];
-      Etat(p, s, D, eps, dt);
-      Un_pas(*l.loi, p, entree, sig, energ, energ_t, K);
+      EtatMx(p, s, D, eps, dt);
+      Un_pas_mx(*l.loi, p, entree, sig, energ, energ_t, K);
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
         {
           const double Db = D[i][j] - (i == j ? trD / 3. : 0.);
-          EXPECT_NEAR(sig(i + 1, j + 1), MU0 * Db * (1. - std::pow(r, n)), 1e-10) << entree << " n " << n;
+          EXPECT_NEAR(sig(i + 1, j + 1), MU0_mx * Db * (1. - std::pow(r, n)), 1e-10) << entree << " n " << n;
           s[i][j] = sig(i + 1, j + 1);
         }
       energ_t = energ;
     }
-    EXPECT_NEAR(s[0][1], MU0 * D[0][1], 1e-8);
+    EXPECT_NEAR(s[0][1], MU0_mx * D[0][1], 1e-8);
     EXPECT_NEAR(s[0][0] + s[1][1] + s[2][2], 0., 1e-12);
     EXPECT_EQ(K, 0.);
   }
@@ -197,36 +197,36 @@ TEST(Maxwell3D, TraceVisqueuseOuElastique)
   for (int entree = 0; entree <= 2; ++entree)
     for (bool avec_mu_p : {true, false})
     {
-      Lue l(Bloc(std::string(" E= 1000. nu= 0.25 mu= 400.") + (avec_mu_p ? " mu_p= 300." : "")), CLE);
+      Lue3D l(BlocMx(std::string(" E= 1000. nu= 0.25 mu= 400.") + (avec_mu_p ? " mu_p= 300." : "")), CLE_3D);
       EXPECT_EQ(l.loi->Existe_mu_p(), avec_mu_p);
       Point pt(*l.loi);
       Pas pas(dt);
-      PointMetriqueEssai p(I3, I3);
+      PointMetriqueEssai p(I3_mx, I3_mx);
       Mat3 s{}, eps{};
       Tenseur3HH sig;
       EnergieMeca energ, energ_t;
       double K = 0.;
-      const double rp = MUP0 / (K3 * dt + MUP0);
+      const double rp = MUP0_mx / (K3_mx * dt + MUP0_mx);
       for (int n = 1; n <= 20; ++n)
       {
         // the strain trace stays 0 for the viscous case at n = 1 (modulus of a zero trace)
         for (int i = 0; i < 3; ++i)
           eps[i][i] = (n == 1 && avec_mu_p) ? 0. : eps[i][i] + dt * D[i][i];
-        Etat(p, s, D, eps, dt);
-        Un_pas(*l.loi, p, entree, sig, energ, energ_t, K);
+        EtatMx(p, s, D, eps, dt);
+        Un_pas_mx(*l.loi, p, entree, sig, energ, energ_t, K);
         const double tr = sig(1, 1) + sig(2, 2) + sig(3, 3);
         if (avec_mu_p)
         {
-          EXPECT_NEAR(tr, MUP0 * trD * (1. - std::pow(rp, n)), 1e-10) << entree << " n " << n;
+          EXPECT_NEAR(tr, MUP0_mx * trD * (1. - std::pow(rp, n)), 1e-10) << entree << " n " << n;
           if (n == 1)
           {
-            EXPECT_NEAR(K, K3 * MUP0 / (K3 * dt + MUP0), 1e-10);
+            EXPECT_NEAR(K, K3_mx * MUP0_mx / (K3_mx * dt + MUP0_mx), 1e-10);
           }
         }
         else
         {
-          EXPECT_NEAR(tr, K3 * (eps[0][0] + eps[1][1] + eps[2][2]), 1e-10) << entree << " n " << n;
-          EXPECT_DOUBLE_EQ(K, K3 / 3.);
+          EXPECT_NEAR(tr, K3_mx * (eps[0][0] + eps[1][1] + eps[2][2]), 1e-10) << entree << " n " << n;
+          EXPECT_DOUBLE_EQ(K, K3_mx / 3.);
         }
         EXPECT_NEAR(sig(1, 2), 0., 1e-14);
         for (int i = 0; i < 3; ++i)
@@ -254,7 +254,7 @@ TEST(Maxwell3D, ModuleYoungEquivalent)
   kvtest::DeformationVide def;
   for (const auto& c : cas)
   {
-    Lue l(Bloc(c.bloc), CLE);
+    Lue3D l(BlocMx(c.bloc), CLE_3D);
     Pas pas(c.dt);
     const double attendu = c.nul ? 0. : c.E * c.mu / (c.E * c.dt + c.mu);
     EXPECT_NEAR(l.loi->Module_young_equivalent(TEMPS_tdt, def, nullptr), attendu, 1e-10 * c.E) << c.bloc;
@@ -264,13 +264,13 @@ TEST(Maxwell3D, ModuleYoungEquivalent)
 namespace {
 
 // A general point: base at t gt, stress at t, rate (eps - eps_t)/dt.
-const Mat3 G_INIT = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
-const Mat3 G_T = {{{1.03, 0.11, 0.02}, {0.18, 0.92, 0.09}, {0.01, -0.12, 1.05}}};
-const Mat3 G_DEF = {{{1.05, 0.12, 0.03}, {0.17, 0.93, 0.08}, {0.02, -0.14, 1.02}}};
+const Mat3 G_INIT_mx = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
+const Mat3 G_T_mx = {{{1.03, 0.11, 0.02}, {0.18, 0.92, 0.09}, {0.01, -0.12, 1.05}}};
+const Mat3 G_DEF_mx = {{{1.05, 0.12, 0.03}, {0.17, 0.93, 0.08}, {0.02, -0.14, 1.02}}};
 
-void EtatGeneral(PointMetriqueEssai& p, double dt)
+void EtatGeneralMx(PointMetriqueEssai& p, double dt)
 {
-  const Mat3 gB = kvtest::Gram(G_T), gH = kvtest::Inverse3(gB), GB = kvtest::Gram(p.G);
+  const Mat3 gB = kvtest::Gram(G_T_mx), gH = kvtest::Inverse3(gB), GB = kvtest::Gram(p.G);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= i; ++j)
     {
@@ -283,7 +283,7 @@ void EtatGeneral(PointMetriqueEssai& p, double dt)
     }
 }
 
-const char* const options_tangente[] = {
+const char* const options_tangente_mx[] = {
     " E= 1000. nu= 0.25 mu= 400. type_derivee -1",
     " E= 1000. nu= 0.25 mu= 400. type_derivee 0",
     " E= 1000. nu= 0.25 mu= 400. type_derivee 1",
@@ -303,13 +303,13 @@ const char* const options_tangente[] = {
 TEST(Maxwell3D, VariationsContreDifferencesCentrees)
 {
   const double dt = 0.5, h = 1e-6;
-  for (const char* opt : options_tangente)
+  for (const char* opt : options_tangente_mx)
   {
-    Lue l(Bloc(opt), CLE);
+    Lue3D l(BlocMx(opt), CLE_3D);
     Point pt(*l.loi);
     Pas pas(dt);
-    PointMetriqueEssai p(G_INIT, G_DEF);
-    EtatGeneral(p, dt);
+    PointMetriqueEssai p(G_INIT_mx, G_DEF_mx);
+    EtatGeneralMx(p, dt);
     kvtest::DSigmaLoi(*l.loi, p);
     Tenseur3HH sig;
     kvtest::SigmaLoi(*l.loi, p, sig);
@@ -320,13 +320,13 @@ TEST(Maxwell3D, VariationsContreDifferencesCentrees)
     {
       Tenseur3HH plus, moins;
       p.Bouge(r, h);
-      EtatGeneral(p, dt);
+      EtatGeneralMx(p, dt);
       kvtest::SigmaLoi(*l.loi, p, plus);
       p.Bouge(r, -2. * h);
-      EtatGeneral(p, dt);
+      EtatGeneralMx(p, dt);
       kvtest::SigmaLoi(*l.loi, p, moins);
       p.Bouge(r, h);
-      EtatGeneral(p, dt);
+      EtatGeneralMx(p, dt);
       kvtest::DSigmaLoi(*l.loi, p);
       for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
@@ -347,17 +347,17 @@ TEST(Maxwell3D, TangenteOrthonormee)
   const double dt = 0.5, h = 1e-6;
   const Mat3 sig_t = {{{50., 10., -5.}, {10., -20., 8.}, {-5., 8., 30.}}};
   const Mat3 eps = {{{0.02, 0.01, 0.}, {0.01, -0.01, 0.004}, {0., 0.004, 0.03}}};
-  for (const char* opt : options_tangente)
+  for (const char* opt : options_tangente_mx)
   {
-    Lue l(Bloc(opt), CLE);
+    Lue3D l(BlocMx(opt), CLE_3D);
     Point pt(*l.loi);
     Pas pas(dt);
-    PointMetriqueEssai p(I3, I3);
+    PointMetriqueEssai p(I3_mx, I3_mx);
     Mat3 D;
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
         D[i][j] = eps[i][j] / dt;
-    Etat(p, sig_t, D, eps, dt);
+    EtatMx(p, sig_t, D, eps, dt);
     Tenseur3HH sig;
     Tenseur3HHHH T;
     EnergieMeca en;
@@ -365,7 +365,7 @@ TEST(Maxwell3D, TangenteOrthonormee)
     kvtest::DSigmaDepsLoi(*l.loi, p, sig, T, en, K0, G0, true);
     const bool simple = std::string(opt).find("fac_") == std::string::npos &&
                         std::string(opt).find("mu_p") == std::string::npos;
-    const double ad = dt * G2 * MU0 / (dt * G2 + MU0);
+    const double ad = dt * G2_mx * MU0_mx / (dt * G2_mx + MU0_mx);
     for (int k = 1; k <= 3; ++k)
       for (int m = 1; m <= k; ++m)
       {
@@ -384,9 +384,9 @@ TEST(Maxwell3D, TangenteOrthonormee)
         Tenseur3HHHH bidon;
         EnergieMeca e;
         double K = 0., G = 0.;
-        Etat(p, sig_t, Dp, ep, dt);
+        EtatMx(p, sig_t, Dp, ep, dt);
         kvtest::DSigmaDepsLoi(*l.loi, p, sp, bidon, e, K, G, true);
-        Etat(p, sig_t, Dm, em, dt);
+        EtatMx(p, sig_t, Dm, em, dt);
         kvtest::DSigmaDepsLoi(*l.loi, p, sm, bidon, e, K, G, true);
         // a symmetric variation h of eps_km moves both components when k != m
         const double facteur = (k == m) ? 1. : 0.5;
@@ -399,7 +399,7 @@ TEST(Maxwell3D, TangenteOrthonormee)
             {
               const double Ps = 0.5 * ((i == k && j == m ? 1. : 0.) + (i == m && j == k ? 1. : 0.));
               const double II = (i == j && k == m) ? 1. : 0.;
-              EXPECT_NEAR(T(i, j, k, m), ad / dt * (Ps - II / 3.) + K3 / 3. * II, 1e-9) << opt;
+              EXPECT_NEAR(T(i, j, k, m), ad / dt * (Ps - II / 3.) + K3_mx / 3. * II, 1e-9) << opt;
             }
           }
       }
@@ -418,10 +418,10 @@ TEST(Maxwell3D, EnergiesIndependantesDuRepere)
     EnergieMeca en[2];
     for (int repere = 0; repere < 2; ++repere)
     {
-      Lue l(Bloc(opt), CLE);
+      Lue3D l(BlocMx(opt), CLE_3D);
       Point pt(*l.loi);
       Pas pas(dt);
-      const Mat3& base = repere == 0 ? I3 : A;
+      const Mat3& base = repere == 0 ? I3_mx : A;
       PointMetriqueEssai p(base, base);
       // covariant components g_i . X . g_j of the Cartesian tensors
       const Mat3 Dn = kvtest::Produit3(kvtest::Produit3(base, Dc), kvtest::Transpose3(base));
@@ -429,7 +429,7 @@ TEST(Maxwell3D, EnergiesIndependantesDuRepere)
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
           epsn[i][j] = dt * Dn[i][j];
-      Etat(p, Mat3{}, Dn, epsn, dt);
+      EtatMx(p, Mat3{}, Dn, epsn, dt);
       Tenseur3HH sig;
       double K = 0., G = 0.;
       kvtest::SigmaLoi(*l.loi, p, sig, en[repere], K, G);
@@ -445,7 +445,7 @@ TEST(Maxwell3D, EnergiesIndependantesDuRepere)
 TEST(Maxwell3D, LectureDesBlocs)
 {
   {
-    Lue l(" E= 200000 nu= 0.3 mu= 1000 type_derivee 0\nfin_coeff_MAXWELL3D\n", CLE);
+    Lue3D l(" E= 200000 nu= 0.3 mu= 1000 type_derivee 0\nfin_coeff_MAXWELL3D\n", CLE_3D);
     EXPECT_EQ(l.loi->Valeur_E(), 200000.);
     EXPECT_EQ(l.loi->Valeur_nu(), 0.3);
     EXPECT_EQ(l.loi->Valeur_mu(), 1000.);
@@ -457,7 +457,7 @@ TEST(Maxwell3D, LectureDesBlocs)
     EXPECT_EQ(l.loi->TestComplet(), 1);
   }
   {
-    Lue l(" E= E_thermo_dependant_ c2\n nu= 0.3 mu= 10. mu_p= 20.\nfin_coeff_MAXWELL3D\n", CLE);
+    Lue3D l(" E= E_thermo_dependant_ c2\n nu= 0.3 mu= 10. mu_p= 20.\nfin_coeff_MAXWELL3D\n", CLE_3D);
     EXPECT_TRUE(l.loi->ThermoDependante());
     ASSERT_NE(l.loi->E_fonction_temperature(), nullptr);
     EXPECT_EQ(l.loi->E_fonction_temperature()->NomCourbe(), "c2");
@@ -466,9 +466,9 @@ TEST(Maxwell3D, LectureDesBlocs)
   }
   {
     // mu_p= after a thermo-dependent mu is on the next record
-    Lue l(" E= 100. nu= 0.3 mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 3. fin_coef\n"
+    Lue3D l(" E= 100. nu= 0.3 mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 3. fin_coef\n"
           " mu_p= 5. type_derivee 1 fac_E_cissionD= lin\nseule_deviatorique\nfin_coeff_MAXWELL3D\n",
-          CLE);
+          CLE_3D);
     ASSERT_NE(l.loi->Mu_fonction_temperature(), nullptr);
     EXPECT_EQ(l.loi->Mu_fonction_temperature()->NomCourbe(), "_");
     EXPECT_EQ(l.loi->Valeur_mu_p(), 5.);
@@ -480,17 +480,17 @@ TEST(Maxwell3D, LectureDesBlocs)
     EXPECT_NE(dynamic_cast<Loi_maxwell3D&>(*copie).Mu_fonction_temperature(), l.loi->Mu_fonction_temperature());
   }
   {
-    Lue l(" E= 100. nu= 0.3 mu= 4. fac_mu_cissionD= lin\n fac_E_cissionD= un\n fac_mu_Mises_Eps= lin\n"
+    Lue3D l(" E= 100. nu= 0.3 mu= 4. fac_mu_cissionD= lin\n fac_E_cissionD= un\n fac_mu_Mises_Eps= lin\n"
           " fac_E_Mises_Eps= un\nfin_coeff_MAXWELL3D permet_affichage_ 3\n",
-          CLE);
+          CLE_3D);
     EXPECT_EQ(l.loi->Depend_de_D(), 3);
     EXPECT_EQ(l.loi->Depend_de_Eps(), 3);
   }
   {
-    Lue l(" E= 100. nu= 0.3 depend_cristalinite_\n nc= 0.3452 tauStar= 11280 D1= 2.78e14 D2= -15\n"
+    Lue3D l(" E= 100. nu= 0.3 depend_cristalinite_\n nc= 0.3452 tauStar= 11280 D1= 2.78e14 D2= -15\n"
           " D3= 1.4e-7 A1= 29.94 At2= 51.6 C1= 2171 crista_aux_noeuds_ volumique_visqueux_\n"
           " fac_E_cissionD= lin\nfin_coeff_MAXWELL3D\n",
-          CLE);
+          CLE_3D);
     EXPECT_TRUE(l.loi->Depend_cristalinite());
     EXPECT_TRUE(l.loi->Volumique_visqueux());
     EXPECT_TRUE(l.loi->Crista_aux_noeuds());
@@ -502,7 +502,7 @@ TEST(Maxwell3D, LectureDesBlocs)
   }
   {
     // a bad derivative: the warning and -1
-    maxwell_essai::Donnees d(CLE, " E= 100. nu= 0.3 mu= 4. type_derivee 2\nfin_coeff_MAXWELL3D\n");
+    maxwell_essai::Donnees d(CLE_3D, " E= 100. nu= 0.3 mu= 4. type_derivee 2\nfin_coeff_MAXWELL3D\n");
     Loi_maxwell3D loi;
     const std::string sortie = d.Lit(loi);
     EXPECT_NE(sortie.find("le type de derivee indique pour la loi de maxwell3D:  2 n'est pas acceptable"),
@@ -545,7 +545,7 @@ TEST(Maxwell3D, ErreursDeLecture)
   };
   for (const auto& c : cas)
   {
-    maxwell_essai::Donnees d(CLE, c.bloc);
+    maxwell_essai::Donnees d(CLE_3D, c.bloc);
     Loi_maxwell3D loi;
     std::string sortie;
     EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>(
@@ -570,7 +570,7 @@ TEST(Maxwell3D, RepriseDeLaLoi)
   };
   for (const char* b : blocs)
   {
-    Lue l(Bloc(b) , CLE);
+    Lue3D l(BlocMx(b) , CLE_3D);
     const std::string texte = maxwell_essai::Reprise(*l.loi);
     EXPECT_EQ(texte.find(" maxwell3D "), 0u);
     Loi_maxwell3D relue;
@@ -596,11 +596,11 @@ TEST(Maxwell3D, RepriseDeLaLoi)
 // The point record: written, read back into its values at t and t+dt; commit and roll back.
 TEST(Maxwell3D, RepriseDuPoint)
 {
-  Lue l(Bloc(" E= 1000. nu= 0.25 mu= 400. fac_mu_cissionD= lin"), CLE);
+  Lue3D l(BlocMx(" E= 1000. nu= 0.25 mu= 400. fac_mu_cissionD= lin"), CLE_3D);
   Point pt(*l.loi);
   Pas pas(0.5);
-  PointMetriqueEssai p(G_INIT, G_DEF);
-  EtatGeneral(p, 0.5);
+  PointMetriqueEssai p(G_INIT_mx, G_DEF_mx);
+  EtatGeneralMx(p, 0.5);
   kvtest::DSigmaLoi(*l.loi, p);
   auto& rec = dynamic_cast<Loi_maxwell3D::SaveResulLoi_maxwell3D&>(*pt.rec);
   EXPECT_EQ(rec.E_tdt, 1000.);
