@@ -15,10 +15,14 @@
 
 #include "AppelsLoiEssai.h"
 #include "DeformationVide.h"
+#include "FichierCourbes.h"
+#include "GabaritConsole.h"
+#include "RepertoireTemporaire.h"
 #include "MaxwellEssai.h"
 #include "PointMetriqueEssai.h"
 #include "PointMetriqueEssaiN.h"
 #include "frame/UtilLecture.h"
+#include "laws/viscous/Loi_maxwell1D.h"
 #include "laws/viscous/Loi_maxwell2D_C.h"
 #include "laws/viscous/Loi_maxwell2D_D.h"
 #include "laws/viscous/Loi_maxwell3D.h"
@@ -471,4 +475,120 @@ TEST(Maxwell2D, LectureVariantes)
       EXPECT_EQ(loi->Type_derivee(), -1);
     }
   }
+}
+
+// Plane stress restarted from its records goes on along the same path as the law that was
+// not stopped, digit for digit: the thickness strain of t comes back with the point.
+TEST(Maxwell2D, RepriseContinueLeMemeChemin)
+{
+  const double dt = 0.2;
+  Pas pas(dt);
+  maxwell_essai::LoiLue<Loi_maxwell2D_C> a(" E= 1000. nu= 0.25 mu= 400. type_derivee 0\nfin_coeff_MAXWELL2D_C\n",
+                                           "MAXWELL2D_C");
+  Point pa(*a.loi);
+  auto pas_de = [&](Loi_comp_abstraite& loi, int n, const Mat2& sig_t, Mat2& sig) {
+    Mat2 g = G2_DEF;
+    g[0][0] += 0.02 * n;
+    g[1][0] -= 0.01 * n;
+    P2 p(G2_INIT, g);
+    Etat2_mx(p, sig_t, dt);
+    kvtest::DSigmaLoi(loi, p);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        sig[i][j] = p.sigHH(i + 1, j + 1);
+  };
+  Mat2 t_a{}, sig_a{};
+  for (int n = 1; n <= 3; ++n)
+  {
+    pas_de(*a.loi, n, t_a, sig_a);
+    pa.rec->TdtversT();
+    t_a = sig_a;
+  }
+  Loi_maxwell2D_C b;
+  std::istringstream ent(maxwell_essai::Reprise(*a.loi));
+  kvtest::CaptureCout([&] { b.Lecture_base_info_loi(ent, 1, a.d.refs, a.d.courbes, a.d.fonctions); });
+  std::ostringstream s;
+  pa.rec->Ecriture_base_info(s, 2);
+  Point pb(b);
+  std::istringstream ent_p(s.str());
+  pb.rec->Lecture_base_info(ent_p, 2);
+  EXPECT_EQ(b.HsurH0(pb.rec.get()), a.loi->HsurH0(pa.rec.get()));
+  EXPECT_NE(b.HsurH0(pb.rec.get()), 1.);
+  Mat2 t_b = t_a, sig_b{};
+  for (int n = 4; n <= 6; ++n)
+  {
+    a.loi->IndiqueSaveResult(pa.rec.get());
+    pas_de(*a.loi, n, t_a, sig_a);
+    b.IndiqueSaveResult(pb.rec.get());
+    pas_de(b, n, t_b, sig_b);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        EXPECT_EQ(sig_b[i][j], sig_a[i][j]) << n;
+    EXPECT_EQ(b.Eps33BH(pb.rec.get()), a.loi->Eps33BH(pa.rec.get()));
+    pa.rec->TdtversT();
+    pb.rec->TdtversT();
+    t_a = sig_a;
+    t_b = sig_b;
+  }
+}
+
+// The command template of each member of the family, standard and exhaustive: the example
+// values fill a fresh law, which is then complete, and the data lines of the template read
+// back as a block of the law (with a curve of the factor's name defined).
+TEST(Maxwell2D, ModeleDeCommandeDeLaFamille)
+{
+  const char* const cles[] = {"MAXWELL3D", "MAXWELL2D_C", "MAXWELL2D_D", "MAXWELL1D"};
+  for (const char* cle : cles)
+    for (const char* reponse : {"o\n", "n\n"})
+    {
+      auto neuve = [cle]() -> std::unique_ptr<Loi_comp_abstraite> {
+        const std::string c = cle;
+        if (c == "MAXWELL3D")
+          return std::make_unique<Loi_maxwell3D>();
+        if (c == "MAXWELL2D_C")
+          return std::make_unique<Loi_maxwell2D_C>();
+        if (c == "MAXWELL2D_D")
+          return std::make_unique<Loi_maxwell2D_D>();
+        return std::make_unique<Loi_maxwell1D>();
+      };
+      std::unique_ptr<Loi_comp_abstraite> loi = neuve();
+      RepertoireTemporaire rep;
+      const GabaritConsole g = Execute_gabarit(reponse, [&](UtilLecture& lec) { loi->Info_commande_LoisDeComp(lec); });
+      EXPECT_EQ(g.sorties, 0) << cle;
+      EXPECT_NE(g.fichier.find(std::string("fin_coeff_") + cle), std::string::npos) << cle << g.fichier;
+      int verdict = -1;
+      kvtest::CaptureCout([&] { verdict = loi->TestComplet(); });
+      EXPECT_EQ(verdict, 1) << cle;
+      // the data lines of the template
+      std::istringstream lignes(g.fichier);
+      std::string ligne, bloc;
+      while (std::getline(lignes, ligne))
+      {
+        const auto debut = ligne.find_first_not_of(" ");
+        if (debut != std::string::npos && ligne[debut] != '#')
+          bloc += ligne + "\n";
+      }
+      FichierCourbes f("les_courbes_1D\ncourbe_fac_mu_cissionD COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n"
+                       "materiaux\nmat " + std::string(cle) + "\n" + bloc + "suite\n");
+      LesCourbes1D courbes;
+      LesFonctions_nD fonctions{&courbes};
+      kvtest::CaptureCout([&] { courbes.Lecture(*f.lecteur); });
+      while (f.lecteur->ligne_filtree.find(cle) == std::string::npos)
+        f.lecteur->NouvelleDonnee();
+      f.lecteur->NouvelleDonnee();
+      std::unique_ptr<Loi_comp_abstraite> relue = neuve();
+      bool ok = true;
+      kvtest::CaptureCout([&] {
+        try
+        {
+          relue->LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
+        }
+        catch (UtilLecture::ErrNouvelleDonnee&)
+        {
+          ok = false;
+        }
+      });
+      EXPECT_TRUE(ok) << cle << "\n" << bloc;
+      EXPECT_EQ(f.lecteur->ligne_filtree.find("suite"), 0u) << cle << "\n" << bloc;
+    }
 }

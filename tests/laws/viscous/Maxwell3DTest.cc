@@ -17,7 +17,9 @@
 #include "DeformationVide.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/Courbe1D.h"
+#include "laws/thermal/ThermoDonnee.h"
 #include "laws/viscous/Loi_maxwell3D.h"
+#include "points/PtIntegMecaInterne.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
@@ -624,4 +626,174 @@ TEST(Maxwell3D, RepriseDuPoint)
   relu.TversTdt();
   EXPECT_EQ(relu.mu_tdt, rec.mu_tdt);
   EXPECT_EQ(l.loi->HsurH0(pt.rec.get()), 1e16);
+}
+
+namespace {
+
+// The law with its temperature set by the test.
+class Maxwell3DTemperature : public Loi_maxwell3D
+{
+ public:
+  void Temperature(double T)
+  {
+    temperature_tdt = T;
+    temperature = &temperature_tdt;
+  }
+};
+
+}  // namespace
+
+// Calcul_dsigma_deps in the natural frame: the tangent against central differences of the
+// stress when the strain moves with the metric (d g_ij = 2 d eps_ij), the rate as the strain
+// over dt and the stress at t carried by each derivative.
+TEST(Maxwell3D, TangenteRepereNaturel)
+{
+  const double dt = 0.5, h = 1e-6;
+  const Mat3 GB = kvtest::Gram(G_INIT_mx), gBt = kvtest::Gram(G_T_mx), gHt = kvtest::Inverse3(gBt);
+  const Mat3 eps0 = {{{0.03, 0.01, -0.005}, {0.01, -0.02, 0.004}, {-0.005, 0.004, 0.025}}};
+  // the state of a strain eps: g = G + 2 eps
+  auto etat = [&](PointMetriqueEssai& p, const Mat3& eps) {
+    Mat3 gB;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        gB[i][j] = GB[i][j] + 2. * eps[i][j];
+    const Mat3 gH = kvtest::Inverse3(gB);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= i; ++j)
+      {
+        p.gijBB.Coor(i, j) = gB[i - 1][j - 1];
+        p.gijHH.Coor(i, j) = gH[i - 1][j - 1];
+        p.gijBB_t.Coor(i, j) = gBt[i - 1][j - 1];
+        p.gijHH_t.Coor(i, j) = gHt[i - 1][j - 1];
+        p.epsBB.Coor(i, j) = eps[i - 1][j - 1];
+        const double eps_t = 0.5 * (gBt[i - 1][j - 1] - GB[i - 1][j - 1]);
+        p.DepsBB.Coor(i, j) = (eps[i - 1][j - 1] - eps_t) / dt;
+        p.sigHH_t.Coor(i, j) = 30. * i - 20. * j + (i == j ? 50. : 0.);
+      }
+    p.ex_umat.gijBB_t = &p.gijBB_t;
+    p.ex_umat.gijHH_t = &p.gijHH_t;
+  };
+  for (const char* opt : options_tangente_mx)
+  {
+    Lue3D l(BlocMx(opt), CLE_3D);
+    Point pt(*l.loi);
+    Pas pas(dt);
+    PointMetriqueEssai p(G_INIT_mx, G_DEF_mx);
+    etat(p, eps0);
+    Tenseur3HH sig;
+    Tenseur3HHHH T;
+    kvtest::DSigmaDepsLoi(*l.loi, p, sig, T);
+    for (int k = 1; k <= 3; ++k)
+      for (int m = 1; m <= k; ++m)
+      {
+        Mat3 ep = eps0, em = eps0;
+        ep[k - 1][m - 1] += h;
+        ep[m - 1][k - 1] = ep[k - 1][m - 1];
+        em[k - 1][m - 1] -= h;
+        em[m - 1][k - 1] = em[k - 1][m - 1];
+        Tenseur3HH sp, sm;
+        Tenseur3HHHH bidon;
+        etat(p, ep);
+        kvtest::DSigmaDepsLoi(*l.loi, p, sp, bidon);
+        etat(p, em);
+        kvtest::DSigmaDepsLoi(*l.loi, p, sm, bidon);
+        const double facteur = (k == m) ? 1. : 0.5;
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= 3; ++j)
+          {
+            const double fd = facteur * (sp(i, j) - sm(i, j)) / (2. * h);
+            EXPECT_NEAR(T(i, j, k, m), fd, 1e-5 * (1. + std::fabs(fd))) << opt << " (" << i << j << k << m << ")";
+          }
+      }
+  }
+}
+
+// A law restarted from its records (law and point) goes on along the same path as the law
+// that was not stopped, digit for digit.
+TEST(Maxwell3D, RepriseContinueLeMemeChemin)
+{
+  const std::string bloc = BlocMx(" E= 1000. nu= 0.25 mu= 400. mu_p= 300. type_derivee 0 fac_mu_cissionD= lin");
+  const double dt = 0.2;
+  Pas pas(dt);
+  Lue3D a(bloc, CLE_3D);
+  Point pa(*a.loi);
+  Tenseur3HH sig_a;
+  auto pas_de = [&](Loi_maxwell3D& loi, int n, Tenseur3HH& sig_t, Tenseur3HH& sig) {
+    Mat3 g = G_DEF_mx;
+    g[0][0] += 0.01 * n;
+    g[1][2] -= 0.004 * n;
+    PointMetriqueEssai p(G_INIT_mx, g);
+    EtatGeneralMx(p, dt);
+    p.sigHH_t = sig_t;
+    kvtest::DSigmaLoi(loi, p);
+    sig = p.sigHH;
+  };
+  Tenseur3HH t_a;
+  for (int n = 1; n <= 3; ++n)
+  {
+    pas_de(*a.loi, n, t_a, sig_a);
+    pa.rec->TdtversT();
+    t_a = sig_a;
+  }
+  // the restart: the law's record and the point's
+  Loi_maxwell3D b;
+  std::istringstream ent(maxwell_essai::Reprise(*a.loi));
+  kvtest::CaptureCout([&] { b.Lecture_base_info_loi(ent, 1, a.d.refs, a.d.courbes, a.d.fonctions); });
+  std::ostringstream s;
+  pa.rec->Ecriture_base_info(s, 2);
+  Point pb(b);
+  std::istringstream ent_p(s.str());
+  pb.rec->Lecture_base_info(ent_p, 2);
+  Tenseur3HH t_b = t_a, sig_b;
+  for (int n = 4; n <= 6; ++n)
+  {
+    a.loi->IndiqueSaveResult(pa.rec.get());
+    pas_de(*a.loi, n, t_a, sig_a);
+    b.IndiqueSaveResult(pb.rec.get());
+    pas_de(b, n, t_b, sig_b);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        EXPECT_EQ(sig_b(i, j), sig_a(i, j)) << n;
+    pa.rec->TdtversT();
+    pb.rec->TdtversT();
+    t_a = sig_a;
+    t_b = sig_b;
+  }
+}
+
+// The crystallinity viscosity: eta0 = D1 exp(-A1 dT / (At2 + D3 P + dT)), dT = T - (D2 + D3),
+// eta_c = eta0 exp(20 tanh(C1 a^2 / 20)), eta = eta_c / (1 + (gamma eta_c / tauStar)^(1 - nc));
+// the crystallinity a comes from the point's thermal data, whose absence stops the run.
+TEST(Maxwell3D, ViscositeCristalline)
+{
+  maxwell_essai::Donnees d(CLE_3D, " E= 100. nu= 0.3 depend_cristalinite_\n"
+                                   " nc= 0.3452 tauStar= 11280 D1= 2.78e14 D2= -15\n"
+                                   " D3= 1.4e-7 A1= 29.94 At2= 51.6 C1= 2171\nfin_coeff_MAXWELL3D\n");
+  Maxwell3DTemperature loi;
+  d.Lit(loi);
+  PtIntegMecaInterne pti;
+  kvtest::DeformationVide def;
+  ThermoDonnee thermo;
+  KV_EXPECT_STOP(loi.CalculGrandeurTravail(pti, def, TEMPS_tdt, thermo, nullptr, nullptr, nullptr, nullptr, nullptr),
+                 "le taux de cristalinite n'est pas disponible au point d'integration");
+  thermo.ChangeTauxCrista(0.05);
+  loi.CalculGrandeurTravail(pti, def, TEMPS_tdt, thermo, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(loi.Taux_crista(), 0.05);
+  for (double T : {150., 230.})
+    for (double P : {0., 1.e6})
+      for (double gamma : {0., 0.5, 20.})
+      {
+        loi.Temperature(T);
+        const double dT = T - (-15. + 1.4e-7);
+        const double eta0 = 2.78e14 * std::exp(-29.94 * dT / (51.6 + 1.4e-7 * P + dT));
+        const double eta_c = eta0 * std::exp(20. * std::tanh(2171. * 0.05 * 0.05 / 20.));
+        const double eta = eta_c / (1. + std::pow(gamma * eta_c / 11280., 1. - 0.3452));
+        EXPECT_NEAR(loi.ViscositeCristaline(P, gamma), eta, 1e-12 * eta) << T << " " << P << " " << gamma;
+      }
+  // the printing names the parameters
+  const std::string a = kvtest::CaptureCout([&] { loi.Affiche(); });
+  EXPECT_NE(a.find(" \n loi de comportement maxwell 3D "), std::string::npos) << a;
+  EXPECT_NE(a.find("dependance a la cristalinite: parametres de la dependance= nc=0.3452 tauStar=11280"),
+            std::string::npos)
+      << a;
 }
