@@ -27,6 +27,7 @@
 #include "laws/viscous/Loi_maxwell2D_D.h"
 #include "laws/viscous/Loi_maxwell3D.h"
 #include "points/EnergieMeca.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur2HH.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
@@ -591,4 +592,49 @@ TEST(Maxwell2D, ModeleDeCommandeDeLaFamille)
       EXPECT_TRUE(ok) << cle << "\n" << bloc;
       EXPECT_EQ(f.lecteur->ligne_filtree.find("suite"), 0u) << cle << "\n" << bloc;
     }
+}
+
+// The particular quantities: E_YOUNG, NU_YOUNG, MU_VISCO, MU_VISCO_SPHERIQUE of a 3D point
+// record, DEF_EPAISSEUR and D_EPAISSEUR of a plane-stress one; a second law of the same
+// material adds one slot to each.
+TEST(Maxwell2D, GrandeursParticulieres)
+{
+  Loi_maxwell3D l3;
+  Loi_maxwell3D::SaveResulLoi_maxwell3D r3;
+  r3.E_tdt = 1000.;
+  r3.nu_tdt = 0.25;
+  r3.mu_tdt = 400.;
+  r3.mu_p_tdt = 300.;
+  List_io<TypeQuelconque> liste;
+  l3.ListeGrandeurs_particulieres(false, liste);
+  l3.ListeGrandeurs_particulieres(false, liste);
+  ASSERT_EQ(liste.size(), 4u);
+  std::list<int> decal(4, 0);
+  l3.Grandeur_particuliere(false, liste, &r3, decal);
+  r3.mu_tdt = 500.;
+  l3.Grandeur_particuliere(false, liste, &r3, decal);
+  EXPECT_EQ(decal, (std::list<int>{2, 2, 2, 2}));
+  const double attendu[4][2] = {{1000., 1000.}, {0.25, 0.25}, {400., 500.}, {300., 300.}};
+  int k = 0;
+  for (const TypeQuelconque& q : liste)
+  {
+    const auto& tab = dynamic_cast<const Tab_Grandeur_scalaire_double&>(*q.Const_Grandeur_pointee());
+    ASSERT_EQ(tab.Taille(), 2);
+    EXPECT_EQ(tab.GrandeurNumOrdre(1), attendu[k][0]) << k;
+    EXPECT_EQ(tab.GrandeurNumOrdre(2), attendu[k][1]) << k;
+    ++k;
+  }
+  Loi_maxwell2D_C lc;
+  Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C rc;
+  rc.eps33 = -0.002;
+  rc.Deps33 = -0.01;
+  List_io<TypeQuelconque> lcp;
+  lc.ListeGrandeurs_particulieres(false, lcp);
+  ASSERT_EQ(lcp.size(), 2u);
+  std::list<int> dc(2, 0);
+  lc.Grandeur_particuliere(false, lcp, &rc, dc);
+  EXPECT_EQ(dynamic_cast<const Tab_Grandeur_scalaire_double&>(*lcp.front().Const_Grandeur_pointee()).GrandeurNumOrdre(1),
+            -0.002);
+  EXPECT_EQ(dynamic_cast<const Tab_Grandeur_scalaire_double&>(*lcp.back().Const_Grandeur_pointee()).GrandeurNumOrdre(1),
+            -0.01);
 }
