@@ -284,8 +284,30 @@ void Loi_maxwell3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigH
   module_compressibilite = module_K_;
   if (Permet_affichage() > 5)
   {
+    // the coefficients of the tangent on the tensors built on the metric
+    const double c = ad_, K = K3_ / 3., e01 = -c / mue_;
+    const bool visqueux = existe_mu_p || volumique_visqueux;
+    double b01 = -(c / 3.) * rdt_, b02 = 0., b03 = c * rdt_ - (c / 3.) * trD_, b04 = 2. * c / 3., e02 = 0.;
+    if (!seule_deviatorique && !visqueux)
+    {
+      b01 += K;
+      b02 = -2. * K;
+      b03 += K * trEps_;
+    }
+    else if (!seule_deviatorique)
+    {
+      b01 = (av_ - c) * rdt_ / 3.;
+      b03 += av_ * trD_ / 3.;
+      b04 = -2. * (av_ - c) / 3.;
+      e02 = av_ * bv_;
+    }
+    std::cout << "\n Loi_maxwell3D::Calcul_dsigma_deps(.. "
+              << "\n b01= " << b01 << " b02= " << b02 << " b03= " << b03 << " b04= " << b04 << " b05= " << -4. * c
+              << " e01= " << e01 << " e02= " << e02;
     std::cout << "\n Loi_maxwell3D::Calcul_dsigma_deps(.. "
               << "\n sigmaHH: ";
     sigHH_tdt.Ecriture(std::cout);
+    std::cout << "\n d_sigma_depsHHHH: ";
+    d_sigma_deps.Ecriture(std::cout);
   }
 }

@@ -425,6 +425,7 @@ void Maxwell_commun::Info_commande_LoisDeComp(UtilLecture& entreePrinc)
   LibereMaxwell(fac_E_cissionD);
   LibereMaxwell(fac_mu_Mises_Eps);
   LibereMaxwell(fac_E_Mises_Eps);
+  depend_de_D = depend_de_Eps = 0;
   const double exemple[8] = {0.3452, 11280., 2.78e14, -15., 1.4e-7, 29.94, 51.6, 2171.};
   for (int i = 0; i < 8; ++i)
     crista[i] = exemple[i];

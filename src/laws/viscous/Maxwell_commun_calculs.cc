@@ -5,6 +5,8 @@
 
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
 #include "frame/VariablesTemps.h"
 #include "functions/courbes/Courbe1D.h"
 #include "laws/viscous/Maxwell_commun.h"
@@ -209,6 +211,10 @@ void Maxwell_commun::Facteurs(int n, const Mat& Dbar, const Mat& epsbar, bool de
 
 void Maxwell_commun::Parametres(double P)
 {
+  if (temperature == nullptr &&
+      (E_temperature != nullptr || mu_temperature != nullptr || mu_p_temperature != nullptr || depend_cristalinite))
+    KV_ARRET("\n erreur : la temperature du point n'est pas definie pour la loi thermodependante "
+             << Nom_comp(Id_comport()) << "\n " << Txt().classe << "::Parametres(...");
   if (E_temperature != nullptr)
     E = E_temperature->Valeur(*temperature);
   if (depend_cristalinite)

@@ -17,7 +17,11 @@
 #include "DeformationVide.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/Courbe1D.h"
+#include "frame/ParaGlob.h"
 #include "laws/thermal/ThermoDonnee.h"
+#include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
+#include "points/LesPtIntegMecaInterne.h"
 #include "laws/viscous/Loi_maxwell3D.h"
 #include "points/PtIntegMecaInterne.h"
 #include "points/EnergieMeca.h"
@@ -796,4 +800,105 @@ TEST(Maxwell3D, ViscositeCristalline)
   EXPECT_NE(a.find("dependance a la cristalinite: parametres de la dependance= nc=0.3452 tauStar=11280"),
             std::string::npos)
       << a;
+}
+
+// Parameters that follow the temperature: E(T), mu(T), mu_p(T) give at T the stress of the
+// constant law of the values of the curves at T; without a temperature the run stops.
+TEST(Maxwell3D, ParametresThermodependants)
+{
+  const Mat3 sig_t = {{{50., 10., -5.}, {10., -20., 8.}, {-5., 8., 30.}}};
+  const Mat3 D = {{{0.02, 0.01, 0.}, {0.01, -0.03, 0.004}, {0., 0.004, 0.05}}};
+  const double dt = 0.3;
+  Pas pas(dt);
+  for (double T : {0., 20., 150.})
+  {
+    // c2 = 2 + T/10, lin = 1 + 50 T
+    maxwell_essai::Donnees d(CLE_3D, " E= E_thermo_dependant_ c2\n nu= 0.3 mu= mu_thermo_dependant_ lin\n"
+                                     " mu_p= mu_p_thermo_dependant_ c2\nfin_coeff_MAXWELL3D\n");
+    Maxwell3DTemperature loi;
+    d.Lit(loi);
+    const double E = 2. + T / 10., mu = 1. + 50. * T, mu_p = E;
+    std::ostringstream constante;
+    constante.precision(17);
+    constante << " E= " << E << " nu= 0.3 mu= " << mu << " mu_p= " << mu_p;
+    Lue3D c(BlocMx(constante.str()), CLE_3D);
+    Point pt(loi);
+    Point pc(*c.loi);
+    PointMetriqueEssai p(I3_mx, I3_mx);
+    Mat3 eps;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        eps[i][j] = dt * D[i][j];
+    EtatMx(p, sig_t, D, eps, dt);
+    Tenseur3HH s1, s2;
+    KV_EXPECT_STOP(kvtest::SigmaLoi(loi, p, s1), "la temperature du point n'est pas definie");
+    loi.Temperature(T);
+    kvtest::SigmaLoi(loi, p, s1);
+    kvtest::SigmaLoi(*c.loi, p, s2);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        EXPECT_NEAR(s1(i, j), s2(i, j), 1e-12 * (1. + std::fabs(s2(i, j)))) << T;
+    EXPECT_EQ(loi.Valeur_E(), E);
+  }
+}
+
+// With the crystallinity read at the nodes, every node must carry PROP_CRISTA, which is then
+// put in service (and the temperature, the law being thermo-dependent).
+TEST(Maxwell3D, ActivationDeLaCristaliniteAuxNoeuds)
+{
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
+  Lue3D l(BlocMx(" E= 100. nu= 0.3 depend_cristalinite_\n nc= 0.3452 tauStar= 11280 D1= 2.78e14 D2= -15\n"
+                 " D3= 1.4e-7 A1= 29.94 At2= 51.6 C1= 2171 crista_aux_noeuds_"),
+          CLE_3D);
+  Noeud sans(1, Coordonnee(0., 0., 0.), 1);
+  Noeud avec(2, Coordonnee(1., 0., 0.), 1);
+  Ddl crista(PROP_CRISTA, 0.2, HSLIBRE);
+  Ddl temp(TEMP, 20., HSLIBRE);
+  avec.PlusDdl(crista);
+  avec.PlusDdl(temp);
+  sans.PlusDdl(temp);
+  LesPtIntegMecaInterne pts(1, 3);
+  Tableau<Noeud*> noeuds(1);
+  noeuds(1) = &sans;
+  KV_EXPECT_STOP(l.loi->Activation_donnees(noeuds, false, pts),
+                 "il n'est pas possible d'utiliser une loi de maxwell avec cette grandeur supposee");
+  noeuds(1) = &avec;
+  EXPECT_FALSE(avec.En_service(PROP_CRISTA));
+  l.loi->Activation_donnees(noeuds, false, pts);
+  EXPECT_TRUE(avec.En_service(PROP_CRISTA));
+  EXPECT_TRUE(avec.En_service(TEMP));
+}
+
+// The UMAT entry hands the same tensor as stress at t and as result: the stress is that of
+// separate tensors. At a display level above 5 the coefficients and the tangent are printed.
+TEST(Maxwell3D, ContrainteEnPlaceEtAffichage)
+{
+  const Mat3 sig_t = {{{50., 10., -5.}, {10., -20., 8.}, {-5., 8., 30.}}};
+  const Mat3 D = {{{0.02, 0.01, 0.}, {0.01, -0.03, 0.004}, {0., 0.004, 0.05}}};
+  const double dt = 0.3;
+  Pas pas(dt);
+  Lue3D l(" E= 1000. nu= 0.25 mu= 400. mu_p= 300. fac_mu_cissionD= lin\nfin_coeff_MAXWELL3D permet_affichage_ 6\n",
+          CLE_3D);
+  Point pt(*l.loi);
+  PointMetriqueEssai p(I3_mx, I3_mx);
+  Mat3 eps;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      eps[i][j] = dt * D[i][j];
+  EtatMx(p, sig_t, D, eps, dt);
+  Tenseur3HH separe, en_place = p.sigHH_t;
+  Tenseur3HHHH T;
+  EnergieMeca en;
+  double K = 0., G = 0.;
+  separe = p.sigHH_t;  // the result holds the stress at t on entry in both calls
+  const std::string sortie = kvtest::CaptureCout([&] { kvtest::DSigmaDepsLoi(*l.loi, p, separe, T, en, K, G, true); });
+  kvtest::CaptureCout([&] {
+    l.loi->Calcul_dsigma_deps(true, en_place, p.DepsBB, p.epsBB, p.delta_epsBB, p.jacobien_0, p.jacobien, en_place,
+                              T, en, EnergieMeca(), K, G, p.ex_umat);
+  });
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      EXPECT_EQ(en_place(i, j), separe(i, j));
+  EXPECT_NE(sortie.find("\n Loi_maxwell3D::Calcul_dsigma_deps(.. \n b01= "), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("\n d_sigma_depsHHHH: "), std::string::npos);
 }
