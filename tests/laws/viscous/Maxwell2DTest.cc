@@ -268,22 +268,26 @@ TEST(Maxwell2D, VariationsContreDifferencesCentrees)
       " E= 1000. nu= 0.25 mu= 400. type_derivee 1",
       " E= 1000. nu= 0.25 mu= 400. mu_p= 300. type_derivee 0",
       " E= 1000. nu= 0.25 mu= 400. mu_p= 300. seule_deviatorique",
+      // factor curves: plane strain only (in plane stress the factors are taken at the
+      // first estimate of the thickness rate and held in its closed form)
+      " E= 1000. nu= 0.25 mu= 400. mu_p= 300. fac_mu_cissionD= lin\n fac_E_cissionD= lin",
+      " E= 1000. nu= 0.25 mu= 400. type_derivee 1 fac_mu_Mises_Eps= lin\n fac_E_Mises_Eps= lin",
   };
   Pas pas(dt);
   for (const char* opt : opts)
     for (int membre = 0; membre < 2; ++membre)
     {
+      if (membre == 0 && std::string(opt).find("fac_") != std::string::npos)
+        continue;
+      // the data (and their named curves) live as long as the law
+      const std::string cle = membre == 0 ? "MAXWELL2D_C" : "MAXWELL2D_D";
+      maxwell_essai::Donnees d(cle, std::string(opt) + "\nfin_coeff_" + cle + "\n");
       std::unique_ptr<Loi_comp_abstraite> loi;
       if (membre == 0)
-      {
-        maxwell_essai::LoiLue<Loi_maxwell2D_C> l(std::string(opt) + "\nfin_coeff_MAXWELL2D_C\n", "MAXWELL2D_C");
-        loi = std::move(l.loi);
-      }
+        loi = std::make_unique<Loi_maxwell2D_C>();
       else
-      {
-        maxwell_essai::LoiLue<Loi_maxwell2D_D> l(std::string(opt) + "\nfin_coeff_MAXWELL2D_D\n", "MAXWELL2D_D");
-        loi = std::move(l.loi);
-      }
+        loi = std::make_unique<Loi_maxwell2D_D>();
+      d.Lit(*loi);
       Point pt(*loi);
       if (membre == 1)
         dynamic_cast<Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D&>(*pt.rec).sig33_t = 7.;
