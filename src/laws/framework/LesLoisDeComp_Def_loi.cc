@@ -60,6 +60,10 @@
 #include "laws/composed/LoiAdditiveEnSigma.h"
 // spherical hysteresis law
 #include "laws/hysteresis/Hysteresis_bulk.h"
+#include "laws/viscous/Loi_maxwell1D.h"
+#include "laws/viscous/Loi_maxwell2D_C.h"
+#include "laws/viscous/Loi_maxwell2D_D.h"
+#include "laws/viscous/Loi_maxwell3D.h"
 
 namespace {
 
@@ -158,6 +162,11 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(HYSTERESIS_1D, &Cree<Hysteresis1D>);
     // spherical hysteresis law
     disponible(HYSTERESIS_BULK, &Cree<Hysteresis_bulk>);
+    // Maxwell viscoelastic laws
+    disponible(MAXWELL3D, &Cree<Loi_maxwell3D>);
+    disponible(MAXWELL2D_C, &Cree<Loi_maxwell2D_C>);
+    disponible(MAXWELL2D_D, &Cree<Loi_maxwell2D_D>);
+    disponible(MAXWELL1D, &Cree<Loi_maxwell1D>);
     return t;
   }();
   return table;

@@ -545,6 +545,15 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                               " ISOELAS tangent_seulement_\n"
                               " thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
                               " fin_liste_lois_elementaires\n"},
+      // Maxwell viscoelastic laws (a viscous trace and the display level, the crystallinity
+      // viscosity, an inline temperature curve, the 1D coefficient xn)
+      {MAXWELL3D, " E= 1000. nu= 0.25 mu= 400. mu_p= 300. type_derivee 0\nfin_coeff_MAXWELL3D permet_affichage_ 3\n"},
+      {MAXWELL2D_C, " E= 1000. nu= 0.25 depend_cristalinite_\n nc= 0.3452 tauStar= 11280 D1= 2.78e14 D2= -15\n"
+                    " D3= 1.4e-7 A1= 29.94 At2= 51.6 C1= 2171 volumique_visqueux_\n seule_deviatorique\n"
+                    "fin_coeff_MAXWELL2D_C\n"},
+      {MAXWELL2D_D, " E= E_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef\n"
+                    " nu= 0.3 mu= 4. type_derivee 1\nfin_coeff_MAXWELL2D_D\n"},
+      {MAXWELL1D, " E= 1000. mu= 400. type_derivee 1 xn= 0.5\nfin_coeff_MAXWELL1D\n"},
       // mixture of two laws: the proportion through an inline curve, a thermo-dependent law
       {LOI_DES_MELANGES_EN_SIGMA, " grandeur_proportion= def_equivalente type_melange= 2 valeur_aux_noeuds= 0"
                                   " somme_pondere_etendue_\n A= 2. avec_fonction_proportion_\n"

@@ -1,0 +1,284 @@
+#include "laws/viscous/Loi_maxwell2D_C.h"
+
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
+#include "geometry/Vecteur.h"
+#include "nodes/DdlElement.h"
+#include "points/EnergieMeca.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+// Gives back the tensor temporaries on every exit of a computation.
+class LiberationMaxwell2D_C
+{
+ public:
+  LiberationMaxwell2D_C() = default;
+  ~LiberationMaxwell2D_C()
+  {
+    LibereTenseur();
+    LibereTenseurQ();
+  }
+  LiberationMaxwell2D_C(const LiberationMaxwell2D_C&) = delete;
+  LiberationMaxwell2D_C& operator=(const LiberationMaxwell2D_C&) = delete;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ record
+
+Loi_comp_abstraite::SaveResul& Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C::operator=(const SaveResul& a)
+{
+  const SaveResul_Loi_maxwell2D_C& s = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(a);
+  eps33 = s.eps33;
+  Deps33 = s.Deps33;
+  eps33_t = s.eps33_t;
+  Deps33_t = s.Deps33_t;
+  return *this;
+}
+
+void Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C::Lecture_base_info(std::istream& ent, int)
+{
+  std::string mot;
+  ent >> mot >> eps33_t >> mot >> Deps33_t;
+  KV_VERIF(!ent.fail(), "\n erreur en lecture du conteneur de la loi de maxwell 2D contraintes planes "
+                            << "\n Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C::Lecture_base_info(..");
+  eps33 = eps33_t;
+  Deps33 = Deps33_t;
+}
+
+void Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C::Ecriture_base_info(std::ostream& sort, int)
+{
+  const std::streamsize ancienne = sort.precision(ParaGlob::NbdigdoCA());
+  sort << "  eps33_t " << eps33_t << "  Deps33_t " << Deps33_t << " ";
+  sort.precision(ancienne);
+}
+
+void Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C::TdtversT()
+{
+  eps33_t = eps33;
+  Deps33_t = Deps33;
+}
+
+void Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C::TversTdt()
+{
+  eps33 = eps33_t;
+  Deps33 = Deps33_t;
+}
+
+void Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C::Affiche() const
+{
+  std::cout << "\n SaveResul_Loi_maxwell2D_C: eps33= " << eps33 << " Deps33= " << Deps33 << " eps33_t= " << eps33_t
+            << " Deps33_t= " << Deps33_t << " ";
+}
+
+// ------------------------------------------------------------------ law
+
+Loi_maxwell2D_C::Loi_maxwell2D_C() : Maxwell_commun(MAXWELL2D_C, 2) {}
+
+const Maxwell_commun::Textes& Loi_maxwell2D_C::Txt() const
+{
+  static const Textes t = {
+      "Loi_maxwell2D_C",
+      "maxwell2D_C",
+      "fin_coeff_MAXWELL2D_C",
+      " \n loi de comportement maxwell2D_C ",
+      "\n# .......  loi de comportement maxwell 2D contraintes planes",
+      {", et derivee de lie deux fois covariantes (Rivlin) pour la contrainte",
+       ", et derivee de lie deux fois contravariantes (Oldroyd) pour la contrainte",
+       ", et derivee de jauman pour la contrainte"},
+      " qui correspond \u00e0 la derivee de lie deux fois covariantes",
+      false,
+      false};
+  return t;
+}
+
+double Loi_maxwell2D_C::Eps33BH(SaveResul* s) const
+{
+  return dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33;
+}
+
+double Loi_maxwell2D_C::HsurH0(SaveResul* s) const
+{
+  return std::exp(dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33);
+}
+
+void Loi_maxwell2D_C::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
+{
+  Ajoute_grandeur_scalaire(liTQ, DEF_EPAISSEUR, EPS11);
+  Ajoute_grandeur_scalaire(liTQ, D_EPAISSEUR, EPS11);
+}
+
+void Loi_maxwell2D_C::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, SaveResul* s,
+                                            std::list<int>& decal) const
+{
+  const SaveResul_Loi_maxwell2D_C& rec = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s);
+  auto id = decal.begin();
+  for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
+  {
+    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
+    if (!enu.Nom_vide())
+      continue;
+    double v = 0.;
+    switch (enu.EnumTQ())
+    {
+      case DEF_EPAISSEUR: v = rec.eps33; break;
+      case D_EPAISSEUR: v = rec.Deps33; break;
+      default: continue;
+    }
+    dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(*id + 1) = v;
+    ++(*id);
+  }
+}
+
+// ------------------------------------------------------------------ computations
+
+Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C& Loi_maxwell2D_C::Debut(const TenseurBB& DepsBB, const char* nom)
+{
+  if (DepsBB.Dimension() != 2)
+    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n"
+             << " Loi_maxwell2D_C::" << nom << "\n");
+  auto* rec = dynamic_cast<SaveResul_Loi_maxwell2D_C*>(saveResul_en_cours);
+  KV_VERIF(rec != nullptr, "\nErreur : pas de conteneur de point d'integration de la loi Loi_maxwell2D_C !\n"
+                               << " Loi_maxwell2D_C::" << nom << "\n");
+  return *rec;
+}
+
+void Loi_maxwell2D_C::Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, TenseurBB& DepsBB,
+                          TenseurBB& gijBB_t, TenseurBB& epsBB_tdt, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                          TenseurHH& sigHH_tdt, bool derivees)
+{
+  Transport(2, sigHH_t, gijBB_t, gijBB_tdt, gijHH_tdt, 0.);
+  Cinematique(2, DepsBB, epsBB_tdt, 0., 0.);
+  Pas_de_temps();
+  const double trD = trD_, trE = trEps_, trS = Trace(sigBH_);
+  // first estimates of the deviators with the thickness values at t, for the factors
+  Mat D0, E0;
+  Deviateur(D0, D_, trD + rec.Deps33_t);
+  Deviateur(E0, eps_, trE + rec.eps33_t);
+  Facteurs(2, D0, E0, derivees);
+  Mat s;
+  Copie(2, s, sigHH_tdt);
+  Parametres(Contracte(2, gB_, s) / 3.);
+  pas_nul_ = std::fabs(dt_) < ConstMath::trespetit;
+  if (pas_nul_)
+  {
+    // no time for any flow: the thickness and the transported stress stay
+    rec.Deps33 = rec.Deps33_t;
+    rec.eps33 = rec.eps33_t;
+    Cinematique(2, DepsBB, epsBB_tdt, rec.Deps33, rec.eps33);
+    Contrainte_transportee();
+  }
+  else
+  {
+    beta_ = ad_;
+    beta_p_ = dt_ * K3_ * mupe_ / (dt_ * K3_ + mupe_);
+    double D33;
+    if (existe_mu_p)
+      D33 = ((beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS) / (2. * beta_ + beta_p_);
+    else
+      D33 = (beta_ * trD - K3_ * (rec.eps33_t + trE) + beta_ * trS / (G2_ * dt_)) / (2. * beta_ + K3_ * dt_);
+    rec.Deps33 = D33;
+    rec.eps33 = rec.eps33_t + D33 * dt_;
+    Cinematique(2, DepsBB, epsBB_tdt, rec.Deps33, rec.eps33);
+    Contrainte();
+  }
+  Affecte(2, sigHH_tdt, sigHH_);
+}
+
+void Loi_maxwell2D_C::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement&, TenseurBB& gijBB_t,
+                                     TenseurHH&, BaseB&, BaseH&, TenseurBB& epsBB_tdt, TenseurBB&,
+                                     TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>&, double&,
+                                     double&, TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
+                                     double& module_compressibilite, double&, const Met_abstraite::Expli_t_tdt&)
+{
+  LiberationMaxwell2D_C liberation;
+  SaveResul_Loi_maxwell2D_C& rec = Debut(DepsBB, "Calcul_SigmaHH");
+  Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, false);
+  if (pas_nul_)
+    energ = energ_t;
+  else
+    Energies(2, energ, energ_t);
+  module_compressibilite = module_K_;
+}
+
+void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB&,
+                                          TenseurBB& gijBB_t, TenseurHH&, BaseB&, Tableau<BaseB>&, BaseH&,
+                                          Tableau<BaseH>&, TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB,
+                                          TenseurBB&, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                                          Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
+                                          double&, double&, Vecteur&, TenseurHH& sigHH_tdt,
+                                          Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
+                                          const EnergieMeca& energ_t, double& module_compressibilite, double&,
+                                          const Met_abstraite::Impli&)
+{
+  LiberationMaxwell2D_C liberation;
+  SaveResul_Loi_maxwell2D_C& rec = Debut(DepsBB, "Calcul_DsigmaHH_tdt");
+  const int nbddl = d_gijBB_tdt.Taille();
+  if (tab_ddl.NbDdl() != nbddl)
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
+             << " Loi_maxwell2D_C::Calcul_SDsigmaHH_tdt\n");
+  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
+           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
+               << nbddl << "\n Loi_maxwell2D_C::Calcul_DsigmaHH_tdt\n");
+  Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, true);
+  Mat deps, dgB, dgH, dsig, t1, dst;
+  for (int r = 1; r <= nbddl; ++r)
+  {
+    Copie(2, deps, *d_epsBB(r));
+    Copie(2, dgB, *d_gijBB_tdt(r));
+    Copie(2, dgH, *d_gijHH_tdt(r));
+    Variation_transport(dgB, dgH, dst);
+    if (pas_nul_)
+    {
+      // the transported stress raised with the metric at t+dt
+      Produit(dsig, dgH, sig_);
+      Mat a;
+      const double dtr = Trace(dst);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          a[i][j] = seule_deviatorique ? dst[i][j] - (i == j ? dtr / 3. : 0.) : dst[i][j];
+      Produit(t1, gH_, a);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          dsig[i][j] += t1[i][j];
+    }
+    else
+    {
+      // the variation of D33 from its closed form, the coefficients held
+      Mat dD, dE;
+      Produit(dD, deps, gH_);
+      Produit(t1, DBB_, dgH);
+      Produit(dE, deps, gH_);
+      double dtrD = 0., dtrE = 0.;
+      for (int i = 0; i < 2; ++i)
+      {
+        dtrD += rdt_ * dD[i][i] + t1[i][i];
+        dtrE += dE[i][i];
+      }
+      Produit(t1, epsBB_, dgH);
+      dtrE += t1[0][0] + t1[1][1];
+      const double dtrS = dst[0][0] + dst[1][1];
+      double dD33;
+      if (existe_mu_p)
+        dD33 = ((beta_ - beta_p_) * dtrD + (beta_ * rdt_ / G2_ - beta_p_ * rdt_ / K3_) * dtrS) / (2. * beta_ + beta_p_);
+      else
+        dD33 = (beta_ * dtrD - K3_ * dtrE + beta_ * rdt_ * dtrS / G2_) / (2. * beta_ + K3_ * dt_);
+      Variation(2, deps, dgB, dgH, dD33, dt_ * dD33, dsig);
+    }
+    Affecte(2, *d_sigHH(r), dsig);
+  }
+  if (pas_nul_)
+    energ = energ_t;
+  else
+    Energies(2, energ, energ_t);
+  module_compressibilite = module_K_;
+}

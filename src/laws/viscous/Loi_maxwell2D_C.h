@@ -1,0 +1,79 @@
+#ifndef LOI_MAXWELL2D_C_H
+#define LOI_MAXWELL2D_C_H
+
+// Plane-stress Maxwell law (keyword MAXWELL2D_C): the 3D Maxwell step in which the
+// thickness strain rate D33 is chosen, in closed form, so that sigma33 = 0; the point's
+// record keeps eps33 = eps33_t + D33 dt and D33, and h/h0 = exp(eps33).
+
+#include "laws/viscous/Maxwell_commun.h"
+
+class Loi_maxwell2D_C : public Maxwell_commun
+{
+ public:
+  // Thickness strain and its rate, at t+dt and at t.
+  class SaveResul_Loi_maxwell2D_C : public Loi_comp_abstraite::SaveResul
+  {
+   public:
+    SaveResul_Loi_maxwell2D_C() = default;
+    SaveResul_Loi_maxwell2D_C(const SaveResul_Loi_maxwell2D_C&) = default;
+    SaveResul* Nevez_SaveResul() const override { return new SaveResul_Loi_maxwell2D_C(*this); }
+    SaveResul& operator=(const SaveResul& a) override;
+    // The values at t; those at t+dt take them too, so that a commit right after keeps them.
+    void Lecture_base_info(std::istream& ent, int cas) override;
+    void Ecriture_base_info(std::ostream& sort, int cas) override;
+    void TdtversT() override;
+    void TversTdt() override;
+    void Affiche() const override;
+    void ChBase_des_grandeurs(const Mat_pleine&, const Mat_pleine&) override {}
+    void Complete_SaveResul(const BlocGen&, const Tableau<Coordonnee>&, const Loi_comp_abstraite*) override {}
+    double Deformation_plastique() override { return 0.; }
+
+    double eps33 = 0., Deps33 = 0., eps33_t = 0., Deps33_t = 0.;
+  };
+
+  Loi_maxwell2D_C();
+  Loi_maxwell2D_C(const Loi_maxwell2D_C& a) = default;
+  ~Loi_maxwell2D_C() override = default;
+
+  SaveResul* New_et_Initialise() override { return new SaveResul_Loi_maxwell2D_C(); }
+  // eps33 of the record (t+dt) and exp(eps33).
+  double Eps33BH(SaveResul* s) const override;
+  double HsurH0(SaveResul* s) const override;
+  Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
+  // DEF_EPAISSEUR (eps33), D_EPAISSEUR (D33).
+  void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
+  void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* s,
+                             std::list<int>& decal) const override;
+  Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Loi_maxwell2D_C(*this); }
+
+  void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,
+                      TenseurHH& gijHH_t, BaseB& giB, BaseH& giH, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                      TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB, double& jacobien_0,
+                      double& jacobien, TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
+                      double& module_compressibilite, double& module_cisaillement,
+                      const Met_abstraite::Expli_t_tdt& ex) override;
+  void Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB& giB_t,
+                           TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB& giB_tdt, Tableau<BaseB>& d_giB_tdt,
+                           BaseH& giH_tdt, Tableau<BaseH>& d_giH_tdt, TenseurBB& epsBB_tdt,
+                           Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt,
+                           TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
+                           double& jacobien_0, double& jacobien, Vecteur& d_jacobien_tdt, TenseurHH& sigHH_tdt,
+                           Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca& energ_t,
+                           double& module_compressibilite, double& module_cisaillement,
+                           const Met_abstraite::Impli& ex) override;
+
+ protected:
+  const Textes& Txt() const override;
+
+ private:
+  SaveResul_Loi_maxwell2D_C& Debut(const TenseurBB& DepsBB, const char* nom);
+  // The thickness rate, the stress of the step and the record's thickness values; over a
+  // vanishing step the values at t and the transported stress are kept.
+  void Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& gijBB_t,
+           TenseurBB& epsBB_tdt, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, TenseurHH& sigHH_tdt, bool derivees);
+
+  bool pas_nul_ = false;          // the last step was of vanishing length
+  double beta_ = 0., beta_p_ = 0.;  // the coefficients of the closed form of D33
+};
+
+#endif

@@ -1,0 +1,156 @@
+#include "laws/viscous/Loi_maxwell2D_D.h"
+
+#include <iostream>
+#include <string>
+
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
+#include "geometry/Vecteur.h"
+#include "nodes/DdlElement.h"
+#include "points/EnergieMeca.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre4/TenseurQ.h"
+
+namespace {
+
+// Gives back the tensor temporaries on every exit of a computation.
+class LiberationMaxwell2D_D
+{
+ public:
+  LiberationMaxwell2D_D() = default;
+  ~LiberationMaxwell2D_D()
+  {
+    LibereTenseur();
+    LibereTenseurQ();
+  }
+  LiberationMaxwell2D_D(const LiberationMaxwell2D_D&) = delete;
+  LiberationMaxwell2D_D& operator=(const LiberationMaxwell2D_D&) = delete;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ record
+
+Loi_comp_abstraite::SaveResul& Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D::operator=(const SaveResul& a)
+{
+  const SaveResul_Loi_maxwell2D_D& s = dynamic_cast<const SaveResul_Loi_maxwell2D_D&>(a);
+  sig33 = s.sig33;
+  sig33_t = s.sig33_t;
+  return *this;
+}
+
+void Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D::Lecture_base_info(std::istream& ent, int)
+{
+  std::string mot;
+  ent >> mot >> sig33_t;
+  KV_VERIF(!ent.fail(), "\n erreur en lecture du conteneur de la loi de maxwell 2D deformations planes "
+                            << "\n Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D::Lecture_base_info(..");
+  sig33 = sig33_t;
+}
+
+void Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D::Ecriture_base_info(std::ostream& sort, int)
+{
+  const std::streamsize ancienne = sort.precision(ParaGlob::NbdigdoCA());
+  sort << "  sig33_t " << sig33_t << " ";
+  sort.precision(ancienne);
+}
+
+void Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D::Affiche() const
+{
+  std::cout << "\n SaveResul_Loi_maxwell2D_D: sig33= " << sig33 << " sig33_t= " << sig33_t << " ";
+}
+
+// ------------------------------------------------------------------ law
+
+Loi_maxwell2D_D::Loi_maxwell2D_D() : Maxwell_commun(MAXWELL2D_D, 2) {}
+
+const Maxwell_commun::Textes& Loi_maxwell2D_D::Txt() const
+{
+  static const Textes t = {
+      "Loi_maxwell2D_D",
+      "maxwell2D_D",
+      "fin_coeff_MAXWELL2D_D",
+      " \n loi de comportement maxwell2D_D ",
+      "\n# .......  loi de comportement maxwell 2D deformations planes",
+      {", et derivee de Lie deux fois covariantes (Rivlin) pour la contrainte",
+       ", et derivee de Lie deux fois contravariantes (Oldroyd) pour la contrainte",
+       ", et derivee de jauman pour la contrainte"},
+      " qui correspond \u00e0 la derivee de Lie deux fois covariantes",
+      false,
+      false};
+  return t;
+}
+
+Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D& Loi_maxwell2D_D::Debut(const TenseurBB& DepsBB, const char* nom)
+{
+  if (DepsBB.Dimension() != 2)
+    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n"
+             << " Loi_maxwell2D_D::" << nom << "\n");
+  auto* rec = dynamic_cast<SaveResul_Loi_maxwell2D_D*>(saveResul_en_cours);
+  KV_VERIF(rec != nullptr, "\nErreur : pas de conteneur de point d'integration de la loi Loi_maxwell2D_D !\n"
+                               << " Loi_maxwell2D_D::" << nom << "\n");
+  return *rec;
+}
+
+void Loi_maxwell2D_D::Pas(SaveResul_Loi_maxwell2D_D& rec, TenseurHH& sigHH_t, TenseurBB& DepsBB,
+                          TenseurBB& gijBB_t, TenseurBB& epsBB_tdt, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                          TenseurHH& sigHH_tdt, bool derivees)
+{
+  Transport(2, sigHH_t, gijBB_t, gijBB_tdt, gijHH_tdt, rec.sig33_t);
+  Cinematique(2, DepsBB, epsBB_tdt, 0., 0.);
+  Pas_de_temps();
+  Facteurs(2, Dbar_, epsbar_, derivees);
+  Mat s;
+  Copie(2, s, sigHH_tdt);
+  Parametres((rec.sig33_t + Contracte(2, gB_, s)) / 3.);
+  Contrainte();
+  Affecte(2, sigHH_tdt, sigHH_);
+  rec.sig33 = sig_[2][2];
+}
+
+void Loi_maxwell2D_D::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement&, TenseurBB& gijBB_t,
+                                     TenseurHH&, BaseB&, BaseH&, TenseurBB& epsBB_tdt, TenseurBB&,
+                                     TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>&, double&,
+                                     double&, TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
+                                     double& module_compressibilite, double&, const Met_abstraite::Expli_t_tdt&)
+{
+  LiberationMaxwell2D_D liberation;
+  SaveResul_Loi_maxwell2D_D& rec = Debut(DepsBB, "Calcul_SigmaHH");
+  Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, false);
+  Energies(2, energ, energ_t);
+  module_compressibilite = module_K_;
+}
+
+void Loi_maxwell2D_D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB&,
+                                          TenseurBB& gijBB_t, TenseurHH&, BaseB&, Tableau<BaseB>&, BaseH&,
+                                          Tableau<BaseH>&, TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB,
+                                          TenseurBB&, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                                          Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
+                                          double&, double&, Vecteur&, TenseurHH& sigHH_tdt,
+                                          Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
+                                          const EnergieMeca& energ_t, double& module_compressibilite, double&,
+                                          const Met_abstraite::Impli&)
+{
+  LiberationMaxwell2D_D liberation;
+  SaveResul_Loi_maxwell2D_D& rec = Debut(DepsBB, "Calcul_DsigmaHH_tdt");
+  const int nbddl = d_gijBB_tdt.Taille();
+  if (tab_ddl.NbDdl() != nbddl)
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
+             << " Loi_maxwell2D_D::Calcul_SDsigmaHH_tdt\n");
+  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
+           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
+               << nbddl << "\n Loi_maxwell2D_D::Calcul_DsigmaHH_tdt\n");
+  Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, true);
+  Mat deps, dgB, dgH, dsig;
+  for (int r = 1; r <= nbddl; ++r)
+  {
+    Copie(2, deps, *d_epsBB(r));
+    Copie(2, dgB, *d_gijBB_tdt(r));
+    Copie(2, dgH, *d_gijHH_tdt(r));
+    Variation(2, deps, dgB, dgH, 0., 0., dsig);
+    Affecte(2, *d_sigHH(r), dsig);
+  }
+  Energies(2, energ, energ_t);
+  module_compressibilite = module_K_;
+}
