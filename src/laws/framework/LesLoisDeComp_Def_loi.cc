@@ -57,6 +57,9 @@
 #include "laws/hyper_potentials/Hyper_externe_W.h"
 // weighted sum of mechanical laws
 #include "laws/composed/LoiAdditiveEnSigma.h"
+#include "laws/plasticity/Prandtl_Reuss.h"
+#include "laws/plasticity/Prandtl_Reuss1D.h"
+#include "laws/plasticity/Prandtl_Reuss2D_D.h"
 
 namespace {
 
@@ -151,6 +154,10 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_DES_MELANGES_EN_SIGMA, &Cree<LoiDesMelangesEnSigma>);
     // an internal law followed by a wrinkling criterion
     disponible(LOI_CRITERE, &Cree<LoiCritere>);
+    // Prandtl-Reuss elastoplasticity
+    disponible(PRANDTL_REUSS, &Cree<Prandtl_Reuss>);
+    disponible(PRANDTL_REUSS1D, &Cree<Prandtl_Reuss1D>);
+    disponible(PRANDTL_REUSS2D_D, &Cree<Prandtl_Reuss2D_D>);
     return t;
   }();
   return table;

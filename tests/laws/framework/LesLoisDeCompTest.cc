@@ -143,6 +143,12 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"LOI_DES_MELANGES_EN_SIGMA", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
       // criterion law (dimension and category come with its internal law)
       {"LOI_CRITERE", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
+      // Prandtl-Reuss elastoplasticity
+      {"PRANDTL_REUSS", 3, true, 3, CAT_MECANIQUE, ""},
+      {"PRANDTL_REUSS1D", 1, true, 1, CAT_MECANIQUE, ""},
+      {"PRANDTL_REUSS2D_D", 2, true, 2, CAT_MECANIQUE, ""},
+      {"PRANDTL_REUSS2D_C", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "\n erreur dans la definition de la loi de comportement = PRANDTL_REUSS2D_C\n LesLoisDeComp::Def_loi(string & nom) "},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -155,8 +161,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
        "= LOI_VIA_UMAT_CP\n les loi via umat cp ne sont disponibles qu'en 3D "},
       // law classes of this version still to come
       {"LOI_VIA_UMAT", 3, false, 0, RIEN_CATEGORIE_LOI_COMP, "la loi LOI_VIA_UMAT n'est pas disponible"},
-      {"PRANDTL_REUSS", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
-       "= PRANDTL_REUSS\n la loi PRANDTL_REUSS n'est pas disponible dans cette version "},
+      {"HYSTERESIS_3D", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "= HYSTERESIS_3D\n la loi HYSTERESIS_3D n'est pas disponible dans cette version "},
       // no keyword at all
       {"ISOELASTIQUE", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\nErreur : nom de loi de comportement inconnu !: ISOELASTIQUE \n"},
@@ -550,6 +556,12 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                   " ISOELAS calcule_si_prop_non_nulle_\n 210000. 0.3\n"
                                   " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
                                   " fin_liste_lois_elementaires\n"},
+      // Prandtl-Reuss elastoplasticity (an inline hardening curve)
+      {PRANDTL_REUSS, " E= 210000.123456789 nu= 0.3\n loi_ecrouissage COURBEPOLYNOMIALE\n debut_coef= 800. 8000. fin_coef\n"},
+      {PRANDTL_REUSS1D, " E= 210000. nu= 0.3\n loi_ecrouissage COURBEPOLYNOMIALE\n debut_coef= 800. 8000. fin_coef\n"
+                        " permet_affichage_ 2\n"},
+      {PRANDTL_REUSS2D_D, " E= 210000. nu= 0.25\n loi_ecrouissage COURBEPOLYNOMIALE\n debut_coef= 800. fin_coef\n"
+                          " type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
