@@ -60,6 +60,9 @@
 #include "laws/plasticity/Prandtl_Reuss.h"
 #include "laws/plasticity/Prandtl_Reuss1D.h"
 #include "laws/plasticity/Prandtl_Reuss2D_D.h"
+#include "laws/viscous/Loi_newton1D.h"
+#include "laws/viscous/Loi_newton2D_D.h"
+#include "laws/viscous/Loi_newton3D.h"
 
 namespace {
 
@@ -158,6 +161,10 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(PRANDTL_REUSS, &Cree<Prandtl_Reuss>);
     disponible(PRANDTL_REUSS1D, &Cree<Prandtl_Reuss1D>);
     disponible(PRANDTL_REUSS2D_D, &Cree<Prandtl_Reuss2D_D>);
+    // Newtonian and power-law viscous laws
+    disponible(NEWTON1D, &Cree<Loi_newton1D>);
+    disponible(NEWTON2D_D, &Cree<Loi_newton2D_D>);
+    disponible(NEWTON3D, &Cree<Loi_newton3D>);
     return t;
   }();
   return table;

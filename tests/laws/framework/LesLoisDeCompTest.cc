@@ -147,6 +147,12 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"PRANDTL_REUSS", 3, true, 3, CAT_MECANIQUE, ""},
       {"PRANDTL_REUSS1D", 1, true, 1, CAT_MECANIQUE, ""},
       {"PRANDTL_REUSS2D_D", 2, true, 2, CAT_MECANIQUE, ""},
+      // Newtonian and power-law viscous laws
+      {"NEWTON3D", 3, true, 3, CAT_THERMO_MECANIQUE, ""},
+      {"NEWTON2D_D", 2, true, 2, CAT_THERMO_MECANIQUE, ""},
+      {"NEWTON1D", 1, true, 1, CAT_THERMO_MECANIQUE, ""},
+      {"NEWTON2D_C", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "\n erreur dans la definition de la loi de comportement = NEWTON2D_C\n LesLoisDeComp::Def_loi(string & nom) "},
       {"PRANDTL_REUSS2D_C", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = PRANDTL_REUSS2D_C\n LesLoisDeComp::Def_loi(string & nom) "},
       // keywords of the enumeration that name no law class
@@ -562,6 +568,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                         " permet_affichage_ 2\n"},
       {PRANDTL_REUSS2D_D, " E= 210000. nu= 0.25\n loi_ecrouissage COURBEPOLYNOMIALE\n debut_coef= 800. fin_coef\n"
                           " type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      // Newtonian and power-law viscous laws (an inline viscosity curve)
+      {NEWTON3D, " mu= 2.123456789 xn= 0.5 Deps0= 0.003\nfin_coeff_NEWTON3D\n"},
+      {NEWTON2D_D, " mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 3. 1. fin_coef\nfin_coeff_NEWTON2D_D\n"
+                   " permet_affichage_ 2\n"},
+      {NEWTON1D, " mu= 4 xn= 2\nfin_coeff_NEWTON1D\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)
