@@ -20,7 +20,7 @@
 
 namespace {
 
-std::unique_ptr<Loi_newton_commun> Cree(const std::string& mot)
+std::unique_ptr<Loi_newton_commun> CreeNewton(const std::string& mot)
 {
   if (mot == "NEWTON1D")
     return std::make_unique<Loi_newton1D>();
@@ -30,11 +30,11 @@ std::unique_ptr<Loi_newton_commun> Cree(const std::string& mot)
 }
 
 // The restart record (case 1) read into a fresh law, written again.
-std::string Relue(DonneesNewton& d, Loi_newton_commun& loi, std::unique_ptr<Loi_newton_commun>& relue)
+std::string RelueNewton(DonneesNewton& d, Loi_newton_commun& loi, std::unique_ptr<Loi_newton_commun>& relue)
 {
   std::ostringstream sort;
   loi.Ecriture_base_info_loi(sort, 1);
-  relue = Cree(loi.Nom_comport());
+  relue = CreeNewton(loi.Nom_comport());
   std::istringstream ent(sort.str());
   kvtest::CaptureCout([&] { relue->Lecture_base_info_loi(ent, 1, d.refs, d.courbes, d.fonctions); });
   EXPECT_FALSE(ent.fail());
@@ -70,7 +70,7 @@ TEST(Loi_newtonDonnees, Lecture)
   {
     SCOPED_TRACE(std::string(c.mot) + ":" + c.bloc);
     DonneesNewton d(c.mot, c.bloc);
-    auto loi = Cree(c.mot);
+    auto loi = CreeNewton(c.mot);
     d.Lit(*loi);
     EXPECT_EQ(loi->Mu(), c.mu);
     EXPECT_EQ(loi->Xn(), c.xn);
@@ -126,14 +126,14 @@ TEST(Loi_newtonDonnees, ErreursDeLecture)
   {
     SCOPED_TRACE(c.bloc);
     DonneesNewton d(c.mot, c.bloc);
-    auto loi = Cree(c.mot);
+    auto loi = CreeNewton(c.mot);
     const std::string tag = "**erreur" + std::to_string(numeros[n++]) + " Loi_newton";
     KV_EXPECT_EXCEPTION(loi->LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
                         UtilLecture::ErrNouvelleDonnee, c.message);
     KV_EXPECT_EXCEPTION(
         {
           DonneesNewton d2(c.mot, c.bloc);
-          auto l2 = Cree(c.mot);
+          auto l2 = CreeNewton(c.mot);
           l2->LectureDonneesParticulieres(d2.f.lecteur.get(), d2.courbes, d2.fonctions);
         },
         UtilLecture::ErrNouvelleDonnee, tag);
@@ -149,7 +149,7 @@ TEST(Loi_newtonDonnees, IncompleteAffichageGabarit)
   for (int k = 0; k < 3; ++k)
   {
     SCOPED_TRACE(mots[k]);
-    auto loi = Cree(mots[k]);
+    auto loi = CreeNewton(mots[k]);
     const std::string s = kvtest::CaptureCout([&] { EXPECT_EQ(loi->TestComplet(), 0); });
     EXPECT_NE(s.find(std::string(" \n la viscosite n'est pas defini pour  la loi ") + mots[k] + "\n"), std::string::npos)
         << s;
@@ -176,10 +176,10 @@ TEST(Loi_newtonDonnees, Reprise)
   {
     SCOPED_TRACE(c.bloc);
     DonneesNewton d(c.mot, c.bloc);
-    auto loi = Cree(c.mot);
+    auto loi = CreeNewton(c.mot);
     d.Lit(*loi);
     std::unique_ptr<Loi_newton_commun> relue;
-    const std::string record = Relue(d, *loi, relue);
+    const std::string record = RelueNewton(d, *loi, relue);
     EXPECT_EQ(record.rfind(std::string(" ") + c.mot + " \n  viscosite ", 0), 0u) << record;
     EXPECT_EQ(relue->Mu(), loi->Mu());
     EXPECT_EQ(relue->Xn(), loi->Xn());
@@ -193,7 +193,7 @@ TEST(Loi_newtonDonnees, Reprise)
     std::string faux = record;
     faux.replace(1, std::string(c.mot).size(), "MAXWELL");
     std::istringstream ent(faux);
-    auto autre = Cree(c.mot);
+    auto autre = CreeNewton(c.mot);
     KV_EXPECT_STOP(autre->Lecture_base_info_loi(ent, 1, d.refs, d.courbes, d.fonctions),
                    std::string("\n erreur en lecture de la loi : ") + c.classe + ", on attendait le mot cle : " + c.mot +
                        " \n " + c.classe + "::Lecture_base_info_loi(...");
@@ -203,7 +203,7 @@ TEST(Loi_newtonDonnees, Reprise)
 // No heap allocation once warm, in the three entries.
 TEST(Loi_newtonDonnees, SansAllocation)
 {
-  Temps temps(1., 0.5);
+  TempsNewton temps(1., 0.5);
   const kvtest::Mat3 G0 = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   const kvtest::Mat3 g1 = {{{1.01, 0.02, 0}, {0, 0.99, 0.01}, {0, 0, 1.}}};
   DonneesNewton d("NEWTON3D", " mu= 2 xn= 0.5\nfin_coeff_NEWTON3D\n");

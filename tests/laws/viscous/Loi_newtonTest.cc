@@ -24,13 +24,13 @@ using kvtest::Mat3;
 
 namespace {
 
-const Mat3 Id = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+const Mat3 IdNewton = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
 // A strain object the equivalent modulus is handed (the laws read nothing of it).
-class DefVideN : public Deformation
+class DefVideNewton : public Deformation
 {
  public:
-  DefVideN() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
+  DefVideNewton() : Deformation(met_, noeuds_, dphi_, phi_, DEFORMATION_STANDART) {}
 
  private:
   static inline Met_abstraite met_;
@@ -40,7 +40,7 @@ class DefVideN : public Deformation
 };
 
 template <class L>
-void Lit(L& loi, const std::string& bloc)
+void LitNewton(L& loi, const std::string& bloc)
 {
   DonneesNewton d(loi.Nom_comport(), bloc);
   d.Lit(loi);
@@ -52,9 +52,9 @@ void Lit(L& loi, const std::string& bloc)
 // dilatation rate no stress and no dissipation; the three entries alike.
 TEST(Loi_newton3D, CisaillementEtDilatation)
 {
-  Temps temps(1., 0.5);
+  TempsNewton temps(1., 0.5);
   Loi_newton3D loi;
-  Lit(loi, " mu= 2\nfin_coeff_NEWTON3D\n");
+  LitNewton(loi, " mu= 2\nfin_coeff_NEWTON3D\n");
   EXPECT_TRUE(loi.Simple());
   EXPECT_EQ(loi.Xn(), 1.);
   EXPECT_EQ(loi.Deps_0(), 0.01);
@@ -73,7 +73,7 @@ TEST(Loi_newton3D, CisaillementEtDilatation)
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(c.nom);
-    kvtest::PointMetriqueEssai p(Id, Id);
+    kvtest::PointMetriqueEssai p(IdNewton, IdNewton);
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= i; ++j) p.DepsBB.Coor(i, j) = c.D[i - 1][j - 1];
     EnergieMeca e, e_t(1., 2., 3.);
@@ -108,15 +108,15 @@ TEST(Loi_newton3D, CisaillementEtDilatation)
 // The power law S = mu (Deps0 + II)^(xn/2) D_bar, and mu D_bar for a rate below 1e-16.
 TEST(Loi_newton3D, LoiPuissance)
 {
-  Temps temps(1., 0.5);
+  TempsNewton temps(1., 0.5);
   Loi_newton3D loi;
-  Lit(loi, " mu= 2 xn= 1\nfin_coeff_NEWTON3D\n");
+  LitNewton(loi, " mu= 2 xn= 1\nfin_coeff_NEWTON3D\n");
   EXPECT_FALSE(loi.Simple());
   const double echelles[] = {0.3, 1.e-9};
   for (double a : echelles)
   {
     SCOPED_TRACE(a);
-    kvtest::PointMetriqueEssai p(Id, Id);
+    kvtest::PointMetriqueEssai p(IdNewton, IdNewton);
     p.DepsBB.Coor(2, 1) = a;
     p.DepsBB.Coor(1, 1) = 2. * a;
     Tenseur3HH s;
@@ -137,7 +137,7 @@ TEST(Loi_newton3D, LoiPuissance)
 TEST(Loi_newton, VariationsParDifferencesCentrees)
 {
   const double dt = 0.25;
-  Temps temps(1., dt);
+  TempsNewton temps(1., dt);
   const Mat3 G0 = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
   const Mat3 g1 = {{{1.03, 0.12, 0.01}, {0.17, 0.92, 0.08}, {0.02, -0.12, 1.08}}};
   const char* const blocs[] = {" mu= 2\nfin_coeff_NEWTON3D\n", " mu= 2 xn= 0.6 Deps0= 0.002\nfin_coeff_NEWTON3D\n"};
@@ -145,7 +145,7 @@ TEST(Loi_newton, VariationsParDifferencesCentrees)
   {
     SCOPED_TRACE(b);
     Loi_newton3D loi;
-    Lit(loi, b);
+    LitNewton(loi, b);
     PointVitesse p(G0, G0, dt);
     p.g = g1;
     p.Calcul();
@@ -174,7 +174,7 @@ TEST(Loi_newton, VariationsParDifferencesCentrees)
   // 1D and plane strain: the same with the bar's and the plate's points
   {
     Loi_newton1D loi;
-    Lit(loi, " mu= 3 xn= 0.5\nfin_coeff_NEWTON1D\n");
+    LitNewton(loi, " mu= 3 xn= 0.5\nfin_coeff_NEWTON1D\n");
     kvtest::PointMetriqueEssaiN<1> p({{{2.}}}, {{{2.1}}});
     auto vitesse = [&]() { p.DepsBB.Coor(1, 1) = (p.epsBB(1, 1) - 0.) / dt; };
     vitesse();
@@ -192,7 +192,7 @@ TEST(Loi_newton, VariationsParDifferencesCentrees)
   }
   {
     Loi_newton2D_D loi;
-    Lit(loi, " mu= 3 xn= 0.5\nfin_coeff_NEWTON2D_D\n");
+    LitNewton(loi, " mu= 3 xn= 0.5\nfin_coeff_NEWTON2D_D\n");
     using P2 = kvtest::PointMetriqueEssaiN<2>;
     const P2::Mat G2 = {{{1.0, 0.1}, {0.2, 0.9}}};
     P2 p(G2, {{{1.04, 0.12}, {0.17, 0.93}}});
@@ -234,14 +234,14 @@ TEST(Loi_newton, VariationsParDifferencesCentrees)
 TEST(Loi_newton3D, TangenteOrthonormee)
 {
   const double dt = 0.5;
-  Temps temps(1., dt);
+  TempsNewton temps(1., dt);
   const char* const blocs[] = {" mu= 2\nfin_coeff_NEWTON3D\n", " mu= 2 xn= 0.6\nfin_coeff_NEWTON3D\n"};
   for (const char* b : blocs)
   {
     SCOPED_TRACE(b);
     Loi_newton3D loi;
-    Lit(loi, b);
-    kvtest::PointMetriqueEssai p(Id, Id);
+    LitNewton(loi, b);
+    kvtest::PointMetriqueEssai p(IdNewton, IdNewton);
     const Mat3 e = {{{0.02, 0.01, -0.004}, {0.01, -0.01, 0.003}, {-0.004, 0.003, 0.005}}};
     auto pose = [&](const Mat3& m) {
       for (int i = 1; i <= 3; ++i)
@@ -299,27 +299,27 @@ TEST(Loi_newton3D, TangenteOrthonormee)
 TEST(Loi_newton, ModuleEquivalentEtEpaisseur)
 {
   Loi_newton1D l1;
-  Lit(l1, " mu= 4\nfin_coeff_NEWTON1D\n");
+  LitNewton(l1, " mu= 4\nfin_coeff_NEWTON1D\n");
   Loi_newton2D_D l2;
-  Lit(l2, " mu= 4\nfin_coeff_NEWTON2D_D\n");
+  LitNewton(l2, " mu= 4\nfin_coeff_NEWTON2D_D\n");
   Loi_newton3D l3;
-  Lit(l3, " mu= 4\nfin_coeff_NEWTON3D\n");
-  DefVideN def;
+  LitNewton(l3, " mu= 4\nfin_coeff_NEWTON3D\n");
+  DefVideNewton def;
   {
-    Temps temps(2., 0.1);
+    TempsNewton temps(2., 0.1);
     EXPECT_EQ(l1.Module_young_equivalent(TEMPS_tdt, def, nullptr), 2.);
     EXPECT_EQ(l2.Module_young_equivalent(TEMPS_tdt, def, nullptr), 2.);
     EXPECT_EQ(l3.Module_young_equivalent(TEMPS_tdt, def, nullptr), 0.);
   }
   {
-    Temps temps(0., 0.1);
+    TempsNewton temps(0., 0.1);
     EXPECT_EQ(l1.Module_young_equivalent(TEMPS_tdt, def, nullptr), ConstMath::tresgrand);
     EXPECT_EQ(l2.Module_young_equivalent(TEMPS_tdt, def, nullptr), ConstMath::tresgrand);
   }
   EXPECT_EQ(l2.HsurH0(nullptr), 0.);
   EXPECT_EQ(l3.HsurH0(nullptr), ConstMath::tresgrand);
   KV_EXPECT_STOP(l1.HsurH0(nullptr), "\n Loi_newton1D::HsurH0(.. , methode non implante pour l'instant ");
-  kvtest::PointMetriqueEssai p3(Id, Id);
+  kvtest::PointMetriqueEssai p3(IdNewton, IdNewton);
   Tenseur3HH s;
   Tenseur3HHHH T;
   KV_EXPECT_STOP(kvtest::DSigmaDepsLoi(l1, p3, s, T), "\n methode  Loi_comp_abstraite::Calcul_dsigma_deps (...");
@@ -340,10 +340,10 @@ TEST(Loi_newton, PasDeTempsNulEtDimensions)
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(c.dt);
-    Temps temps(1., c.dt);
+    TempsNewton temps(1., c.dt);
     Loi_newton3D l3;
-    Lit(l3, " mu= 2\nfin_coeff_NEWTON3D\n");
-    kvtest::PointMetriqueEssai p(Id, Id);
+    LitNewton(l3, " mu= 2\nfin_coeff_NEWTON3D\n");
+    kvtest::PointMetriqueEssai p(IdNewton, IdNewton);
     p.Bouge(1, 1.e-3);  // d eps / dq_1 not 0
     const std::string s = kvtest::CaptureCout([&] { kvtest::DSigmaLoi(l3, p); });
     EXPECT_EQ(s.find("\n le pas de temps est négatif !! ") != std::string::npos, c.message_3D) << s;
@@ -351,7 +351,7 @@ TEST(Loi_newton, PasDeTempsNulEtDimensions)
     EXPECT_NEAR((*p.d_sigHH(1))(1, 1) / ((*p.d_epsBB(1))(1, 1) * p.gijHH(1, 1) * p.gijHH(1, 1)),
                 2. * (2. / 3.) * ConstMath::tresgrand, 1.e-3 * ConstMath::tresgrand);
     Loi_newton1D l1;
-    Lit(l1, " mu= 2\nfin_coeff_NEWTON1D\n");
+    LitNewton(l1, " mu= 2\nfin_coeff_NEWTON1D\n");
     kvtest::PointMetriqueEssaiN<1> p1({{{1.}}}, {{{1.1}}});
     kvtest::DSigmaLoi(l1, p1);
     const double g = p1.gijHH(1, 1);
@@ -363,14 +363,14 @@ TEST(Loi_newton, PasDeTempsNulEtDimensions)
   kvtest::PointMetriqueEssaiN<1> p1({{{1.}}}, {{{1.1}}});
   KV_EXPECT_STOP(kvtest::SigmaLoi(l3, p1, p1.sigHH), "\nErreur : la dimension devrait etre 3 !\n Loi_newton3D::Calcul_SigmaHH\n");
   Loi_newton2D_D l2;
-  kvtest::PointMetriqueEssai p(Id, Id);
+  kvtest::PointMetriqueEssai p(IdNewton, IdNewton);
   KV_EXPECT_STOP(kvtest::DSigmaLoi(l2, p), "\nErreur : la dimension devrait etre 2 !\n Loi_newton2D_D::Calcul_DsigmaHH_tdt\n");
 }
 
 // A viscosity of the temperature: mu = curve(T) at each computation.
 TEST(Loi_newton, ViscositeThermodependante)
 {
-  Temps temps(1., 0.5);
+  TempsNewton temps(1., 0.5);
   Loi_newton3D loi;
   DonneesNewton d(loi.Nom_comport(), " mu= mu_thermo_dependant_ lin\n xn= xn_thermo_dependant_ deux\nfin_coeff_NEWTON3D\n");
   d.Lit(loi);

@@ -22,10 +22,10 @@
 namespace {
 
 // The time and time increment of the calculation, restored on leaving.
-struct Temps
+struct TempsNewton
 {
-  Temps(double t, double dt) { pa.Modif_temps(t, dt); }
-  ~Temps() { pa.Modif_temps(0., 0.); }
+  TempsNewton(double t, double dt) { pa.Modif_temps(t, dt); }
+  ~TempsNewton() { pa.Modif_temps(0., 0.); }
   ParaAlgoControle pa;
 };
 
