@@ -64,6 +64,12 @@
 #include "laws/viscous/Loi_maxwell2D_C.h"
 #include "laws/viscous/Loi_maxwell2D_D.h"
 #include "laws/viscous/Loi_maxwell3D.h"
+#include "laws/plasticity/Prandtl_Reuss.h"
+#include "laws/plasticity/Prandtl_Reuss1D.h"
+#include "laws/plasticity/Prandtl_Reuss2D_D.h"
+#include "laws/viscous/Loi_newton1D.h"
+#include "laws/viscous/Loi_newton2D_D.h"
+#include "laws/viscous/Loi_newton3D.h"
 
 namespace {
 
@@ -167,6 +173,14 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(MAXWELL2D_C, &Cree<Loi_maxwell2D_C>);
     disponible(MAXWELL2D_D, &Cree<Loi_maxwell2D_D>);
     disponible(MAXWELL1D, &Cree<Loi_maxwell1D>);
+    // Prandtl-Reuss elastoplasticity
+    disponible(PRANDTL_REUSS, &Cree<Prandtl_Reuss>);
+    disponible(PRANDTL_REUSS1D, &Cree<Prandtl_Reuss1D>);
+    disponible(PRANDTL_REUSS2D_D, &Cree<Prandtl_Reuss2D_D>);
+    // Newtonian and power-law viscous laws
+    disponible(NEWTON1D, &Cree<Loi_newton1D>);
+    disponible(NEWTON2D_D, &Cree<Loi_newton2D_D>);
+    disponible(NEWTON3D, &Cree<Loi_newton3D>);
     return t;
   }();
   return table;

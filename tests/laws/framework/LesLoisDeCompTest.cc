@@ -145,6 +145,18 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"LOI_CRITERE", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
       // spherical hysteresis law
       {"HYSTERESIS_BULK", 3, true, 3, CAT_MECANIQUE, ""},
+      // Prandtl-Reuss elastoplasticity
+      {"PRANDTL_REUSS", 3, true, 3, CAT_MECANIQUE, ""},
+      {"PRANDTL_REUSS1D", 1, true, 1, CAT_MECANIQUE, ""},
+      {"PRANDTL_REUSS2D_D", 2, true, 2, CAT_MECANIQUE, ""},
+      // Newtonian and power-law viscous laws
+      {"NEWTON3D", 3, true, 3, CAT_THERMO_MECANIQUE, ""},
+      {"NEWTON2D_D", 2, true, 2, CAT_THERMO_MECANIQUE, ""},
+      {"NEWTON1D", 1, true, 1, CAT_THERMO_MECANIQUE, ""},
+      {"NEWTON2D_C", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "\n erreur dans la definition de la loi de comportement = NEWTON2D_C\n LesLoisDeComp::Def_loi(string & nom) "},
+      {"PRANDTL_REUSS2D_C", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "\n erreur dans la definition de la loi de comportement = PRANDTL_REUSS2D_C\n LesLoisDeComp::Def_loi(string & nom) "},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -157,8 +169,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
        "= LOI_VIA_UMAT_CP\n les loi via umat cp ne sont disponibles qu'en 3D "},
       // law classes of this version still to come
       {"LOI_VIA_UMAT", 3, false, 0, RIEN_CATEGORIE_LOI_COMP, "la loi LOI_VIA_UMAT n'est pas disponible"},
-      {"PRANDTL_REUSS", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
-       "= PRANDTL_REUSS\n la loi PRANDTL_REUSS n'est pas disponible dans cette version "},
+      {"HYSTERESIS_3D", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
+       "= HYSTERESIS_3D\n la loi HYSTERESIS_3D n'est pas disponible dans cette version "},
       // no keyword at all
       {"ISOELASTIQUE", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\nErreur : nom de loi de comportement inconnu !: ISOELASTIQUE \n"},
@@ -571,6 +583,17 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                         " mu= 1000.123456789 Qzero= 200. avec_parametres_de_reglage_\n type_de_resolution_ 2"
                         " nb_dichotomie_maxi_ 7 nbMaxiAppel_ 50 sortie_post_ 1\n"
                         " fin_parametres_reglage_Hysteresis_\n permet_affichage_ 2\n"},
+      // Prandtl-Reuss elastoplasticity (an inline hardening curve)
+      {PRANDTL_REUSS, " E= 210000.123456789 nu= 0.3\n loi_ecrouissage COURBEPOLYNOMIALE\n debut_coef= 800. 8000. fin_coef\n"},
+      {PRANDTL_REUSS1D, " E= 210000. nu= 0.3\n loi_ecrouissage COURBEPOLYNOMIALE\n debut_coef= 800. 8000. fin_coef\n"
+                        " permet_affichage_ 2\n"},
+      {PRANDTL_REUSS2D_D, " E= 210000. nu= 0.25\n loi_ecrouissage COURBEPOLYNOMIALE\n debut_coef= 800. fin_coef\n"
+                          " type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
+      // Newtonian and power-law viscous laws (an inline viscosity curve)
+      {NEWTON3D, " mu= 2.123456789 xn= 0.5 Deps0= 0.003\nfin_coeff_NEWTON3D\n"},
+      {NEWTON2D_D, " mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 3. 1. fin_coef\nfin_coeff_NEWTON2D_D\n"
+                   " permet_affichage_ 2\n"},
+      {NEWTON1D, " mu= 4 xn= 2\nfin_coeff_NEWTON1D\n"},
   };
   ParaGlob para(3);
   for (int i = ISOELAS; i <= RIEN_COMP; ++i)

@@ -1,0 +1,55 @@
+#ifndef PRANDTL_REUSS1D_H
+#define PRANDTL_REUSS1D_H
+
+// Prandtl-Reuss elastoplasticity of bars in uniaxial stress (keyword PRANDTL_REUSS1D): the
+// return of the 3D flow rule with free lateral strains, sigma = 3B(lambda) eps_e where 3B
+// is the Young's modulus of the bulk modulus K and the shear modulus reduced by the flow;
+// the implicit computation gives the tangent consistent with the return.
+
+#include "laws/plasticity/Prandtl_Reuss_commun.h"
+#include "laws/plasticity/SaveResulPrandtl_ReussT.h"
+#include "tensors/ordre2/Tenseur1BB.h"
+
+class Prandtl_Reuss1D : public Prandtl_Reuss_commun
+{
+ public:
+  using SaveResulPrandtl_Reuss1D = SaveResulPrandtl_ReussT<Tenseur1BB>;
+
+  Prandtl_Reuss1D();
+  Prandtl_Reuss1D(const Prandtl_Reuss1D& a) = default;
+  ~Prandtl_Reuss1D() override = default;
+
+  SaveResul* New_et_Initialise() override { return new SaveResulPrandtl_Reuss1D("\n SaveResulPrandtl_Reuss1D: "); }
+  // Not available for bars: stops the run.
+  double HsurH0(SaveResul*) const override;
+  Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Prandtl_Reuss1D(*this); }
+
+  void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,
+                      TenseurHH& gijHH_t, BaseB& giB, BaseH& giH, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                      TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB, double& jacobien_0,
+                      double& jacobien, TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
+                      double& module_compressibilite, double& module_cisaillement,
+                      const Met_abstraite::Expli_t_tdt& ex) override;
+  void Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB& giB_t,
+                           TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB& giB_tdt, Tableau<BaseB>& d_giB_tdt,
+                           BaseH& giH_tdt, Tableau<BaseH>& d_giH_tdt, TenseurBB& epsBB_tdt,
+                           Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt,
+                           TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
+                           double& jacobien_0, double& jacobien, Vecteur& d_jacobien_tdt, TenseurHH& sigHH_tdt,
+                           Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca& energ_t,
+                           double& module_compressibilite, double& module_cisaillement,
+                           const Met_abstraite::Impli& ex) override;
+
+ protected:
+  const char* Nom_classe() const override { return "Prandtl_Reuss1D"; }
+  const char* Titre_affiche() const override { return " \n loi_de_comportement PRANDTL_REUSS1D "; }
+  const char* Titre_aide() const override { return "\n# .......  loi_de_comportement PRANDTL_REUSS1D ........"; }
+
+ private:
+  // Stress at t+dt and history of the point; the tangent's data when T is not null.
+  struct Tangente;
+  void Retour(const char* ou, const TenseurBB& epsBB, const TenseurBB& gijBB, const TenseurHH& gijHH,
+              TenseurHH& sigHH, EnergieMeca& energ, const EnergieMeca& energ_t, Tangente* T);
+};
+
+#endif
