@@ -1,0 +1,145 @@
+"""KVpp as the material routine of an outside code (calculation umat_abaqus), driven by a
+partner through two named pipes in a private temporary folder:
+
+- a service of ISOELAS over two increments (elements 3 and 1, two points of element 1):
+  every reply holds the stress of Hooke's law for the strain at t + dt and the tangent
+  that gives it back; the stop request ends the run with code 0 and the restart file
+  holds the increment accepted last (its number and time), never a number -2;
+- a request of the second increment for an element the first never named stops the run
+  with its message (code 1), and the partner is not left waiting;
+- a partner that closes the request pipe before writing anything ends the service cleanly.
+"""
+import os
+import re
+import subprocess
+import sys
+
+import kvcases
+import umat_partenaire as up
+
+E, NU = 210000., 0.3
+LAMBDA = E * NU / ((1. + NU) * (1. - 2. * NU))
+MU = E / (2. * (1. + NU))
+
+
+def hooke(eps):
+    tr = eps[0][0] + eps[1][1] + eps[2][2]
+    return [[(LAMBDA * tr if i == j else 0.) + 2. * MU * eps[i][j] for j in range(3)] for i in range(3)]
+
+
+def somme(a, b):
+    return [[a[i][j] + b[i][j] for j in range(3)] for i in range(3)]
+
+
+def deformation(a, b, c, d, e, f):
+    return [[a, d, e], [d, b, f], [e, f, c]]
+
+
+def lance_serveur(exe, rep):
+    return subprocess.Popen([exe, "-f", "serveur"], cwd=rep, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT)
+
+
+def fin(p, attente=120):
+    try:
+        sortie, _ = p.communicate(timeout=attente)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        sortie, _ = p.communicate()
+    return p.returncode, sortie.decode("utf-8", "replace")
+
+
+def service_isoelas(exe, ec):
+    rep = kvcases.dossier("umat_serveur")
+    reception, envoi = up.tubes(rep)
+    up.serveur("ACIER", "ISOELAS\n    210000. 0.3", rep)
+    p = lance_serveur(exe, rep)
+    partenaire = up.Partenaire(p, reception, envoi)
+    # (increment, element, point, strain at t, increment of strain, time at t)
+    z = deformation(0, 0, 0, 0, 0, 0)
+    e1 = deformation(1e-3, -2e-4, 3e-4, 4e-4, -1e-4, 2e-4)
+    e3 = deformation(-5e-4, 6e-4, 1e-4, -3e-4, 2e-4, 5e-5)
+    d = deformation(2e-4, 1e-4, -1e-4, 5e-5, 0, -5e-5)
+    demandes = [(1, 3, 1, z, e3, 0.), (1, 1, 1, z, e1, 0.), (1, 1, 2, z, d, 0.), (1, 3, 1, z, e3, 0.),
+                (2, 3, 1, e3, d, 1.), (2, 1, 2, d, e1, 1.), (2, 1, 1, e1, d, 1.)]
+    try:
+        for incre, noel, npt, eps_t, deps, t in demandes:
+            octets = partenaire.demande(up.requete(eps_t, deps, noel, npt, incre, "ACIER", temps=t, dtemps=1.))
+            sig, tangente, energies, pnewdt = up.reponse(octets)
+            attendu = hooke(somme(eps_t, deps))
+            eps = somme(eps_t, deps)
+            libelle = "increment %d element %d point %d" % (incre, noel, npt)
+            for k, (i, j) in enumerate(up.VOIGT):
+                ec.verifie(abs(sig[i][j] - attendu[i][j]) <= 1e-9 * E,
+                           "%s: sigma%d%d %g, Hooke %g" % (libelle, i + 1, j + 1, sig[i][j], attendu[i][j]))
+                # the tangent times the engineering strain gives the stress back
+                produit = sum(tangente[k][m] * (1. if a == b else 2.) * eps[a][b] for m, (a, b) in enumerate(up.VOIGT))
+                ec.verifie(abs(produit - attendu[i][j]) <= 1e-9 * E,
+                           "%s: DDSDDE x strain %g, Hooke %g (row %d)" % (libelle, produit, attendu[i][j], k + 1))
+            w = 0.5 * sum(attendu[i][j] * eps[i][j] for i in range(3) for j in range(3))
+            ec.verifie(abs(energies[0] - w) <= 1e-9 * abs(w), "%s: SSE %g, expected %g" % (libelle, energies[0], w))
+            ec.verifie(pnewdt >= 1., "%s: PNEWDT %g" % (libelle, pnewdt))
+        partenaire.envoie(up.arret())
+    except up.Arret as e:
+        ec.verifie(False, "service ISOELAS: %s" % e)
+    code, sortie = fin(p)
+    ec.verifie(code == 0, "service ISOELAS: exit code %s\n%s" % (code, kvcases.fin_de_sortie(sortie)))
+    ec.verifie(not kvcases.rapport_sanitizer(sortie), "service ISOELAS: sanitizer report")
+    chemin_bi = os.path.join(rep, "serveur.BI")
+    bi = open(chemin_bi, encoding="utf-8", errors="replace").read() if os.path.exists(chemin_bi) else ""
+    enregistrements = re.findall(r"INCREMENT_DE_CHARGE_: (-?\d+)\s+intensite\s+\S+\s+t= (\S+)", bi)
+    numeros = [int(n) for n, _ in enregistrements]
+    temps = [float(t) for _, t in enregistrements]
+    # the initial state, then each increment accepted, the last one on the stop request
+    ec.verifie(numeros == [0, 1, 2], "restart file: records %s, expected [0, 1, 2]" % numeros)
+    ec.verifie(len(temps) == 3 and all(abs(a - b) < 1e-12 for a, b in zip(temps, [0., 1., 2.])),
+               "restart file: times %s, expected [0, 1, 2]" % temps)
+    ec.verifie("maillage_umat" in bi, "restart file: no mesh maillage_umat")
+
+
+def element_non_attribue(exe, ec):
+    rep = kvcases.dossier("umat_non_attribue")
+    reception, envoi = up.tubes(rep)
+    up.serveur("ACIER", "ISOELAS\n    210000. 0.3", rep, sauvegarde=False)
+    p = lance_serveur(exe, rep)
+    partenaire = up.Partenaire(p, reception, envoi)
+    z = deformation(0, 0, 0, 0, 0, 0)
+    e = deformation(1e-3, 0, 0, 0, 0, 0)
+    arrete = False
+    try:
+        for incre, noel in ((1, 3), (1, 1), (2, 3), (2, 2)):
+            partenaire.demande(up.requete(z, e, noel, 1, incre, "ACIER"))
+    except up.Arret:
+        arrete = True
+    code, sortie = fin(p)
+    ec.verifie(arrete, "element never attributed: the partner got a reply")
+    ec.verifie(code == 1, "element never attributed: exit code %s" % code)
+    ec.verifie("erreur l'element demande (nb=1) n'a pas ete attribue dans la phase d'initialisation" in sortie,
+               "element never attributed: message missing\n" + kvcases.fin_de_sortie(sortie))
+
+
+def fermeture_sans_requete(exe, ec):
+    rep = kvcases.dossier("umat_fermeture")
+    reception, envoi = up.tubes(rep)
+    up.serveur("ACIER", "ISOELAS\n    210000. 0.3", rep, sauvegarde=False)
+    p = lance_serveur(exe, rep)
+    partenaire = up.Partenaire(p, reception, envoi)
+    try:
+        partenaire.envoie(b"")
+    except up.Arret as e:
+        ec.verifie(False, "closing partner: %s" % e)
+    code, sortie = fin(p)
+    ec.verifie(code == 0, "closing partner: exit code %s\n%s" % (code, kvcases.fin_de_sortie(sortie)))
+    ec.verifie(not kvcases.rapport_sanitizer(sortie), "closing partner: sanitizer report")
+
+
+def main():
+    exe = kvcases.kvpp()
+    ec = kvcases.Echecs()
+    for cas in (service_isoelas, element_non_attribue, fermeture_sans_requete):
+        cas(exe, ec)
+    ec.fin()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
