@@ -141,15 +141,16 @@ def tubes(rep):
     return reception, envoi
 
 
-def serveur(materiau, loi, rep, racine="serveur", sauvegarde=True, genre="POINT"):
+def serveur(materiau, loi, rep, racine="serveur", sauvegarde=True, genre="POINT", autres=""):
     """Writes the command file of a umat_abaqus run: one point element of kind `genre` with
-    no node, of the material `materiau` of law block `loi` (keyword and data lines)."""
+    no node, of the material `materiau` of law block `loi` (keyword and data lines); `autres`:
+    more materials (their lines under `materiaux`)."""
     with open(os.path.join(rep, racine + ".info"), "w") as f:
         f.write("dimension 3\nTYPE_DE_CALCUL\numat_abaqus\n"
                 "nom_maillage PTS\nnoeuds ------------\n 0 NOEUDS\n"
                 "elements ----------\n 1 ELEMENTS\n 1 %s CONSTANT\n E_PT 1\n" % genre
                 + "choix_materiaux\n  E_PT %s\n" % materiau
-                + "materiaux\n  %s %s\n" % (materiau, loi)
+                + "materiaux\n  %s %s\n" % (materiau, loi) + autres
                 + "masse_volumique\n  E_PT 7.8e-9\n"
                 "charges\nblocages\ncontrole\n"
                 + ("  SAUVEGARDE 1\n" if sauvegarde else "")

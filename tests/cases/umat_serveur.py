@@ -5,7 +5,8 @@ partner through two named pipes in a private temporary folder:
   every reply holds the stress of Hooke's law for the strain at t + dt and the tangent
   that gives it back; the stop request ends the run with code 0 and the restart file
   holds the increment accepted last (its number and time), never a number -2;
-- a request of the second increment for an element the first never named stops the run
+- a request of the second increment for an element the first never named, a material the
+  command file does not define, a material other than the element's: each stops the run
   with its message (code 1), and the partner is not left waiting;
 - a partner that closes the request pipe before writing anything ends the service cleanly.
 """
@@ -97,25 +98,37 @@ def service_isoelas(exe, ec):
     ec.verifie("maillage_umat" in bi, "restart file: no mesh maillage_umat")
 
 
-def element_non_attribue(exe, ec):
-    rep = kvcases.dossier("umat_non_attribue")
-    reception, envoi = up.tubes(rep)
-    up.serveur("ACIER", "ISOELAS\n    210000. 0.3", rep, sauvegarde=False)
-    p = lance_serveur(exe, rep)
-    partenaire = up.Partenaire(p, reception, envoi)
-    z = deformation(0, 0, 0, 0, 0, 0)
-    e = deformation(1e-3, 0, 0, 0, 0, 0)
-    arrete = False
-    try:
-        for incre, noel in ((1, 3), (1, 1), (2, 3), (2, 2)):
-            partenaire.demande(up.requete(z, e, noel, 1, incre, "ACIER"))
-    except up.Arret:
-        arrete = True
-    code, sortie = fin(p)
-    ec.verifie(arrete, "element never attributed: the partner got a reply")
-    ec.verifie(code == 1, "element never attributed: exit code %s" % code)
-    ec.verifie("erreur l'element demande (nb=1) n'a pas ete attribue dans la phase d'initialisation" in sortie,
-               "element never attributed: message missing\n" + kvcases.fin_de_sortie(sortie))
+# Services that stop: (name, more materials, requests (increment, element, material), message)
+REFUS = [
+    ("element never attributed", "", [(1, 3, "ACIER"), (1, 1, "ACIER"), (2, 3, "ACIER"), (2, 2, "ACIER")],
+     "erreur l'element demande (nb=1) n'a pas ete attribue dans la phase d'initialisation"),
+    ("unknown material", "", [(1, 1, "INCONNU")],
+     "la loi definie dans le .info INCONNU n'existe pas !!"),
+    ("another material than the element's", "  ALU ISOELAS\n    70000. 0.33\n", [(1, 1, "ALU")],
+     "la loi definie dans le .info pour l'element est differente  de celle demandee"),
+]
+
+
+def refus(exe, ec):
+    for nom, autres, requetes, message in REFUS:
+        rep = kvcases.dossier("umat_refus")
+        reception, envoi = up.tubes(rep)
+        up.serveur("ACIER", "ISOELAS\n    210000. 0.3", rep, sauvegarde=False, autres=autres)
+        p = lance_serveur(exe, rep)
+        partenaire = up.Partenaire(p, reception, envoi)
+        z = deformation(0, 0, 0, 0, 0, 0)
+        e = deformation(1e-3, 0, 0, 0, 0, 0)
+        repondues = 0
+        try:
+            for incre, noel, materiau in requetes:
+                partenaire.demande(up.requete(z, e, noel, 1, incre, materiau))
+                repondues += 1
+        except up.Arret:
+            pass
+        code, sortie = fin(p)
+        ec.verifie(repondues == len(requetes) - 1, "%s: %d requests answered of %d" % (nom, repondues, len(requetes)))
+        ec.verifie(code == 1, "%s: exit code %s" % (nom, code))
+        ec.verifie(message in sortie, "%s: message missing\n%s" % (nom, kvcases.fin_de_sortie(sortie)))
 
 
 def fermeture_sans_requete(exe, ec):
@@ -136,7 +149,7 @@ def fermeture_sans_requete(exe, ec):
 def main():
     exe = kvcases.kvpp()
     ec = kvcases.Echecs()
-    for cas in (service_isoelas, element_non_attribue, fermeture_sans_requete):
+    for cas in (service_isoelas, refus, fermeture_sans_requete):
         cas(exe, ec)
     ec.fin()
 
