@@ -18,6 +18,7 @@
 
 #include "frame/ParaGlob.h"
 #include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 #include "umat/UmatAbaqus.h"
 
 extern char** environ;
@@ -78,7 +79,8 @@ void BM_UmatAllerRetour(benchmark::State& state)
     umat.delta_eps->Coor(1, 1) = 1e-3;
     umat.EcritureDonneesPourUmat(false, 0);
     umat.LectureResultatUmat(false, 0);
-    benchmark::DoNotOptimize((*umat.sigma)(1, 1));
+    double s11 = umat.sigma->operator()(1, 1);
+    benchmark::DoNotOptimize(s11);
     ++i;
   }
   // the stop request
