@@ -13,6 +13,7 @@
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "NombreAllocations.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -243,6 +244,18 @@ TEST(ElemPointCalcul, PointsGrowOnDemandAndIterationsAreCounted)
   // a point the element never acquired is refused
   Requete(u, 2, 4, kEps);
   KV_EXPECT_STOP(el.CalculUmatAbaqus(g.pa), "le point d'integration 4 de l'element 1 n'existe pas");
+}
+
+TEST(ElemPointCalcul, AWarmEvaluationAllocatesNothing)
+{
+  auto loi = Hooke();
+  Genre<Point> g;
+  auto& el = g.Nouveau(1, loi.get());
+  UmatAbaqus& u = el.Umat();
+  Requete(u, 2, 1, kEps);
+  long n = -1;
+  kvtest::CaptureCout([&] { n = kvtest::AllocationsAChaud([&] { el.CalculUmatAbaqus(g.pa); }); });
+  EXPECT_EQ(n, 0);
 }
 
 TEST(ElemPointCalcul, ARequestThatIsNotFiniteAsksForASmallerStep)
