@@ -8,6 +8,8 @@ partner through two named pipes in a private temporary folder:
 - a request of the second increment for an element the first never named, a material the
   command file does not define, a material other than the element's: each stops the run
   with its message (code 1), and the partner is not left waiting;
+- a partner whose first increment is numbered 5 (a restarted client) is served: the server
+  takes the material name of the request that creates an element whatever its increment;
 - a partner that closes the request pipe before writing anything ends the service cleanly.
 """
 import os
@@ -131,6 +133,28 @@ def refus(exe, ec):
         ec.verifie(message in sortie, "%s: message missing\n%s" % (nom, kvcases.fin_de_sortie(sortie)))
 
 
+def premier_increment_tardif(exe, ec):
+    """A client that starts at increment 5 (a restarted one): its requests carry the name."""
+    rep = kvcases.dossier("umat_tardif")
+    reception, envoi = up.tubes(rep)
+    up.serveur("ACIER", "ISOELAS\n    210000. 0.3", rep, sauvegarde=False)
+    p = lance_serveur(exe, rep)
+    partenaire = up.Partenaire(p, reception, envoi)
+    z = deformation(0, 0, 0, 0, 0, 0)
+    e = deformation(1e-3, 2e-4, 0, 0, 0, 0)
+    try:
+        for incre in (5, 6):
+            sig = up.reponse(partenaire.demande(up.requete(z, e, 1, 1, incre, "ACIER")))[0]
+            attendu = hooke(e)
+            ec.verifie(all(abs(sig[i][j] - attendu[i][j]) <= 1e-9 * E for i in range(3) for j in range(3)),
+                       "first increment 5: stress %s, Hooke %s" % (sig, attendu))
+        partenaire.envoie(up.arret())
+    except up.Arret as x:
+        ec.verifie(False, "first increment 5: %s" % x)
+    code, sortie = fin(p)
+    ec.verifie(code == 0, "first increment 5: exit code %s\n%s" % (code, kvcases.fin_de_sortie(sortie)))
+
+
 def fermeture_sans_requete(exe, ec):
     rep = kvcases.dossier("umat_fermeture")
     reception, envoi = up.tubes(rep)
@@ -149,7 +173,7 @@ def fermeture_sans_requete(exe, ec):
 def main():
     exe = kvcases.kvpp()
     ec = kvcases.Echecs()
-    for cas in (service_isoelas, refus, fermeture_sans_requete):
+    for cas in (service_isoelas, refus, premier_increment_tardif, fermeture_sans_requete):
         cas(exe, ec)
     ec.fin()
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -210,11 +211,14 @@ void AlgoUmatAbaqus::Calcul_Umat(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         if (niveau > 8) std::cout << "\n creation element = " << n << std::endl;
         elements[n] = el;
         el->Change_num_elt(n);
-        // the law of the material the request names (the name travels with every request)
-        LoiAbstraiteGeneral* loi = lesLoisDeComp->PtLoi_abstraite(*req.materiau);
+        // the law of the material the request names: the name travels with every request,
+        // it is taken from the request itself whatever its increment number
+        const char* champ = el->Umat().Bloc() + UmatAbaqus::Cable::CMNAME;
+        const std::string nom(champ, strnlen(champ, UmatAbaqus::Cable::TAILLE_NOM));
+        LoiAbstraiteGeneral* loi = lesLoisDeComp->PtLoi_abstraite(nom);
         if (loi == nullptr)
         {
-          std::cout << "\n *** erreur, la loi definie dans le .info " << UmatAbaqus::Nom_affichable(*req.materiau)
+          std::cout << "\n *** erreur, la loi definie dans le .info " << UmatAbaqus::Nom_affichable(nom)
                     << " n'existe pas !!   on stoppe l'execution pour eviter des pb de coherence eventuelles ";
           Sortie(1);
         }
