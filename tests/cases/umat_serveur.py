@@ -131,6 +131,7 @@ def refus(exe, ec):
         ec.verifie(repondues == len(requetes) - 1, "%s: %d requests answered of %d" % (nom, repondues, len(requetes)))
         ec.verifie(code == 1, "%s: exit code %s" % (nom, code))
         ec.verifie(message in sortie, "%s: message missing\n%s" % (nom, kvcases.fin_de_sortie(sortie)))
+        ec.verifie(not kvcases.rapport_sanitizer(sortie), "%s: sanitizer report\n%s" % (nom, kvcases.fin_de_sortie(sortie)))
 
 
 def premier_increment_tardif(exe, ec):

@@ -35,6 +35,22 @@ bool Lit_requete(bool cp) { return cp ? ElemPoint_CP::Lecture_Abaqus(false) : El
   Sortie(1);
 }
 
+// The elements and nodes made during the first increment, owned here until the mesh of the
+// service takes them (an error exit in between releases them).
+struct NouveauxPoints
+{
+  std::list<Noeud*> noeuds;
+  std::list<Element*> elements;
+  NouveauxPoints() = default;
+  NouveauxPoints(const NouveauxPoints&) = delete;
+  NouveauxPoints& operator=(const NouveauxPoints&) = delete;
+  ~NouveauxPoints()
+  {
+    for (Element* e : elements) delete e;
+    for (Noeud* n : noeuds) delete n;
+  }
+};
+
 void Verifie_numero(int n)
 {
   if (n >= 1 && n <= UmatAbaqus::nb_elem_maxi) return;
@@ -176,8 +192,9 @@ void AlgoUmatAbaqus::Calcul_Umat(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   {
     Noeud& noeud_modele = lesMail->Noeud_LesMaille(1, 1);
     Element& elem_modele = lesMail->Element_LesMaille(1, 1);
-    std::list<Noeud*> nouveaux_noeuds;
-    std::list<Element*> nouveaux_elements;
+    NouveauxPoints nouveaux;
+    std::list<Noeud*>& nouveaux_noeuds = nouveaux.noeuds;
+    std::list<Element*>& nouveaux_elements = nouveaux.elements;
     const int num_mail_umat = nb_maillages + 1;
     pa.Modif_temps(*req.temps, *req.deltaT);
     const double temps_debut = *req.temps, deltat_debut = *req.deltaT;
@@ -260,7 +277,13 @@ void AlgoUmatAbaqus::Calcul_Umat(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     } while (incre_lu == incre_courant);
 
     // the elements served form the mesh of the service, in place of the base mesh
-    lesMail->Creation_nouveau_maillage(nouveaux_noeuds, nouveaux_elements, "maillage_umat");
+    {
+      std::list<Noeud*> noeuds;
+      std::list<Element*> elements_maillage;
+      noeuds.swap(nouveaux_noeuds);
+      elements_maillage.swap(nouveaux_elements);
+      lesMail->Creation_nouveau_maillage(noeuds, elements_maillage, "maillage_umat");
+    }
     const std::string nom_base = lesMail->NomMaillage(1);
     lesMail->Suppression_maillage(nom_base, true);
     derniere_iteration = iteration;
