@@ -314,11 +314,9 @@ void UmatAbaqus::Copie_base_vers_evolue(int niveau)
   nb_pt_dans_le_plis = Entier_bloc(Cable::KSPT);
   nb_step = Entier_bloc(Cable::KSTEP);
   nb_increment = kinc;
-  if (nb_increment <= 1)
-  {
-    const char* nom = bloc + Cable::CMNAME;
-    nom_materiau.assign(nom, strnlen(nom, Cable::TAILLE_NOM));
-  }
+  // every request carries the name, so that an element first met late still gets it
+  const char* nom = bloc + Cable::CMNAME;
+  nom_materiau.assign(nom, strnlen(nom, Cable::TAILLE_NOM));
 }
 
 void UmatAbaqus::Copie_evolue_vers_base(int niveau)
@@ -358,7 +356,7 @@ void UmatAbaqus::Copie_evolue_vers_base_PourUmat(int niveau)
   const int n = Nb_composantes(dim_tens, nb_tau_ij);
   if (n == 0)
     Umat_cas_refuse(UMAT_CAS_3D_AXI, "\n void UmatAbaqus::Copie_base_vers_evolue()");
-  if (nb_increment <= 1 && nom_materiau.size() > Cable::TAILLE_NOM)
+  if (nom_materiau.size() > Cable::TAILLE_NOM)
   {
     std::cout << "\n erreur: le nom du materiau a une longueur superieur a 24, pas possible actuellement"
               << "\n UmatAbaqus::Copie_evolue_vers_base_PourUmat()";
@@ -410,12 +408,10 @@ void UmatAbaqus::Copie_evolue_vers_base_PourUmat(int niveau)
   Change_entier_bloc(Cable::KSPT, nb_pt_dans_le_plis);
   Change_entier_bloc(Cable::KSTEP, nb_step);
   Change_entier_bloc(Cable::KINC, nb_increment);
-  if (nb_increment <= 1)
-  {
-    char* nom = bloc + Cable::CMNAME;
-    std::memset(nom, 0, Cable::TAILLE_NOM);
-    std::memcpy(nom, nom_materiau.data(), nom_materiau.size());
-  }
+  // the name goes out in every request
+  char* nom = bloc + Cable::CMNAME;
+  std::memset(nom, 0, Cable::TAILLE_NOM);
+  std::memcpy(nom, nom_materiau.data(), nom_materiau.size());
 }
 
 void UmatAbaqus::Copie_base_vers_evolue_PourUmat(int niveau)
@@ -488,8 +484,7 @@ bool UmatAbaqus::LectureDonneesUmat(bool sans_transfert, int niveau)
     std::cout << "\n kvpp:  ouverture du tube en lecture, lecture sur le tube" << std::endl;
   if (!sans_transfert)
   {
-    if (nb_increment <= 2)
-      std::memset(bloc + Cable::CMNAME, 0, Cable::TAILLE_NOM);
+    std::memset(bloc + Cable::CMNAME, 0, Cable::TAILLE_NOM);
     const TubeUmat::Issue issue = tube_reception.Lire(bloc + Cable::DEBUT_REQUETE, Cable::TAILLE_REQUETE);
     if (issue == TubeUmat::FIN_AVANT_DEBUT)
       return false;

@@ -184,7 +184,8 @@ TEST(UmatCopies, NormaleEnContraintePlane)
   EXPECT_EQ(c.u.N_tdt(3), 0.9);
 }
 
-// A name of 24 characters fills the field; 25 stop the run at the first increments only.
+// A name of 24 characters fills the field, 25 stop the run; every request carries the
+// name, and the server takes it from every request.
 TEST(UmatNom, LongueurDuNom)
 {
   const std::string vingt_quatre(24, 'm');
@@ -203,10 +204,15 @@ TEST(UmatNom, LongueurDuNom)
   c.u.nom_materiau += "x";
   KV_EXPECT_STOP(c.u.Copie_evolue_vers_base_PourUmat(0),
                  "le nom du materiau a une longueur superieur a 24, pas possible actuellement");
-  c.u.nb_increment = 2;
+  c.u.nb_increment = 5;
+  KV_EXPECT_STOP(c.u.Copie_evolue_vers_base_PourUmat(0), "longueur superieur a 24");
   c.u.nom_materiau = "autre";
   c.u.Copie_evolue_vers_base_PourUmat(0);
-  EXPECT_EQ(std::string(c.u.Bloc() + Cable::CMNAME, 24), vingt_quatre);
+  EXPECT_EQ(std::string(c.u.Bloc() + Cable::CMNAME), "autre");
+  std::memcpy(s.Bloc(), c.u.Bloc(), Cable::TAILLE_BLOC);
+  s.Copie_base_vers_evolue(0);
+  EXPECT_EQ(s.nom_materiau, "autre");
+  EXPECT_EQ(s.nb_increment, 5);
 }
 
 TEST(UmatNom, AffichageEchappe)

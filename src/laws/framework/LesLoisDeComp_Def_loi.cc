@@ -57,6 +57,8 @@
 #include "laws/hyper_potentials/Hyper_externe_W.h"
 // weighted sum of mechanical laws
 #include "laws/composed/LoiAdditiveEnSigma.h"
+// a law computed by an outside process, or by the law of another material
+#include "umat/Loi_Umat.h"
 
 namespace {
 
@@ -151,6 +153,9 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_DES_MELANGES_EN_SIGMA, &Cree<LoiDesMelangesEnSigma>);
     // an internal law followed by a wrinkling criterion
     disponible(LOI_CRITERE, &Cree<LoiCritere>);
+    // computed through a UMAT (3D, plane stress)
+    disponible(LOI_VIA_UMAT, [] { return static_cast<LoiAbstraiteGeneral*>(new Loi_Umat(LOI_VIA_UMAT)); });
+    disponible(LOI_VIA_UMAT_CP, [] { return static_cast<LoiAbstraiteGeneral*>(new Loi_Umat(LOI_VIA_UMAT_CP)); });
     return t;
   }();
   return table;
@@ -173,7 +178,8 @@ const std::vector<std::unique_ptr<LoiAbstraiteGeneral>>& LesLoisDeComp::List_de_
         ORTHOELA3D, ORTHOELA2D_C, PROJECTION_ANISOTROPE_3D, HYPO_ORTHO3D};
     std::vector<std::unique_ptr<LoiAbstraiteGeneral>> l;
     for (Enum_comp id : ordre)
-      if (Table()[id].genre == Genre::disponible)
+      if (Table()[id].genre == Genre::disponible &&
+          ((id != LOI_VIA_UMAT && id != LOI_VIA_UMAT_CP) || ParaGlob::Dimension() == 3))
         l.emplace_back(Table()[id].cree());
     return l;
   }();

@@ -17,7 +17,8 @@
 //   lecteur_parti the request pipe is opened, filled so that the client's write blocks,
 //                 then closed after 0.5 s without reading: the client's write meets EPIPE
 // Exit code 0 after the requests; 2 bad arguments, 3 bad request, 4 system error.
-// The program kills itself after 30 s, or when the process that started it dies.
+// The program kills itself after 30 s without a request, or when the process that started
+// it dies.
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -182,6 +183,7 @@ int main(int argc, char** argv)
   char bloc[928] = {};
   for (int r = 0; nb_requetes == 0 || r < nb_requetes; r++)
   {
+    alarm(30);  // 30 s at most without a request
     const int fe = Ouvre(reception, O_RDONLY);
     const std::size_t lu = Lit(fe, bloc + DEBUT_REQUETE, TAILLE_REQUETE);
     close(fe);
