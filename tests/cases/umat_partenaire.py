@@ -28,14 +28,21 @@ class Arret(Exception):
     """The server ended (or did not answer in time) during an exchange."""
 
 
+# Voigt order of plane stress: 11, 22, 12
+VOIGT_CP = [(0, 0), (1, 1), (0, 1)]
+
+
 def requete(eps_t, deps, noel, npt, kinc, nom, temps=0., dtemps=1., kstep=1, sigma_t=None,
-            dfgrd0=None, dfgrd1=None):
-    """The 544 bytes of a 3D request: eps_t, deps are 3x3 tensor strains (shear sent
-    engineering), sigma_t the stress at t, the deformation gradients the identity by default."""
+            dfgrd0=None, dfgrd1=None, plane=False):
+    """The 544 bytes of a request: eps_t, deps are 3x3 tensor strains (shear sent
+    engineering), sigma_t the stress at t, the deformation gradients the identity by default
+    (in plane stress the third row is the normal); `plane`: NDI 2, NSHR 1, components 11,
+    22, 12."""
     b = bytearray(TAILLE_REQUETE)
+    voigt = VOIGT_CP if plane else VOIGT
     sigma_t = sigma_t or [[0.] * 3 for _ in range(3)]
     ident = [[1. if i == j else 0. for j in range(3)] for i in range(3)]
-    for k, (i, j) in enumerate(VOIGT):
+    for k, (i, j) in enumerate(voigt):
         f = 1. if i == j else 2.
         struct.pack_into("=d", b, R_STRESS + 8 * k, sigma_t[i][j])
         struct.pack_into("=d", b, R_STRAN + 8 * k, f * eps_t[i][j])
@@ -48,24 +55,28 @@ def requete(eps_t, deps, noel, npt, kinc, nom, temps=0., dtemps=1., kstep=1, sig
             for j in range(3):
                 struct.pack_into("=d", b, r + 8 * (3 * i + j), g[i][j])
     struct.pack_into("=d", b, R_CELENT, 1.)
-    struct.pack_into("=10i", b, R_ENTIERS, 3, 3, 6, 0, noel, npt, 1, 1, kstep, kinc)
+    ndi, nshr = (2, 1) if plane else (3, 3)
+    struct.pack_into("=10i", b, R_ENTIERS, ndi, nshr, ndi + nshr, 0, noel, npt, 1, 1, kstep, kinc)
     n = nom.encode()
     b[R_CMNAME:R_CMNAME + len(n)] = n
     return bytes(b)
 
 
-def arret():
+def arret(plane=False):
     """The stop request (increment number -1)."""
     z = [[0.] * 3 for _ in range(3)]
-    return requete(z, z, 1, 1, -1, "")
+    return requete(z, z, 1, 1, -1, "", plane=plane)
 
 
-def reponse(octets):
-    """(stress 3x3, tangent 6x6, (SSE, SPD, SCD), PNEWDT) of a 480-byte reply."""
+def reponse(octets, plane=False):
+    """(stress 3x3, tangent n x n, (SSE, SPD, SCD), PNEWDT) of a 480-byte reply (n = 6, or 3
+    in plane stress)."""
+    voigt = VOIGT_CP if plane else VOIGT
+    n = len(voigt)
     sig = [[0.] * 3 for _ in range(3)]
-    for k, (i, j) in enumerate(VOIGT):
+    for k, (i, j) in enumerate(voigt):
         sig[i][j] = sig[j][i] = struct.unpack_from("=d", octets, P_STRESS + 8 * k)[0]
-    tangente = [[struct.unpack_from("=d", octets, P_DDSDDE + 8 * (6 * I + J))[0] for J in range(6)] for I in range(6)]
+    tangente = [[struct.unpack_from("=d", octets, P_DDSDDE + 8 * (n * I + J))[0] for J in range(n)] for I in range(n)]
     energies = struct.unpack_from("=3d", octets, P_SSE)
     return sig, tangente, energies, struct.unpack_from("=d", octets, P_PNEWDT)[0]
 

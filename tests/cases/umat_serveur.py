@@ -10,6 +10,8 @@ partner through two named pipes in a private temporary folder:
   with its message (code 1), and the partner is not left waiting;
 - a partner whose first increment is numbered 5 (a restarted client) is served: the server
   takes the material name of the request that creates an element whatever its increment;
+- POINT_CP elements served with ISOELAS in plane stress (LOI_CONTRAINTES_PLANES) answer the
+  plane-stress closed form in the three slots 11, 22, 12 and end on the stop request;
 - a partner that closes the request pipe before writing anything ends the service cleanly.
 """
 import os
@@ -156,6 +158,43 @@ def premier_increment_tardif(exe, ec):
     ec.verifie(code == 0, "first increment 5: exit code %s\n%s" % (code, kvcases.fin_de_sortie(sortie)))
 
 
+def contraintes_planes(exe, ec):
+    """POINT_CP elements with ISOELAS in plane stress (LOI_CONTRAINTES_PLANES, which solves
+    sigma33 = 0 to its tolerance): the plane-stress closed form in the slots 11, 22, 12."""
+    rep = kvcases.dossier("umat_cp")
+    reception, envoi = up.tubes(rep)
+    loi = ("LOI_CONTRAINTES_PLANES\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
+           "      nb_iteration_maxi_ 30  nb_dichotomie_maxi_ 20\n"
+           "      tolerance_residu_ 1.e-6  tolerance_residu_rel_ 1.e-9\n"
+           "    fin_parametres_reglage_Algo_Newton_\n    ISOELAS\n      210000. 0.3\n"
+           "  fin_loi_contrainte_plane")
+    up.serveur("ACIER", loi, rep, sauvegarde=False, genre="POINT_CP")
+    p = lance_serveur(exe, rep)
+    partenaire = up.Partenaire(p, reception, envoi)
+    z = deformation(0, 0, 0, 0, 0, 0)
+    c = E / (1. - NU * NU)
+    try:
+        for incre, noel, e in ((1, 2, deformation(1e-4, -3e-5, 0, 2e-5, 0, 0)), (1, 1, deformation(0, 1e-4, 0, 0, 0, 0)),
+                               (2, 2, deformation(-5e-5, 5e-5, 0, -4e-5, 0, 0))):
+            sig, tangente, _, pnewdt = up.reponse(
+                partenaire.demande(up.requete(z, e, noel, 1, incre, "ACIER", plane=True)), plane=True)
+            attendu = [c * (e[0][0] + NU * e[1][1]), c * (e[1][1] + NU * e[0][0]), E / (1. + NU) * e[0][1]]
+            for k, (i, j) in enumerate(up.VOIGT_CP):
+                ec.verifie(abs(sig[i][j] - attendu[k]) <= 1e-9 * c,
+                           "plane stress, element %d: sigma%d%d %.10g, closed form %.10g"
+                           % (noel, i + 1, j + 1, sig[i][j], attendu[k]))
+            # the wrapper's tangent holds terms of the order of the stress (1e-4 of the moduli here)
+            ec.verifie(abs(tangente[0][0] - c) <= 1e-3 * c and abs(tangente[0][1] - NU * c) <= 1e-3 * c,
+                       "plane stress: tangent row 1 %s, closed form %g %g" % (tangente[0], c, NU * c))
+            ec.verifie(pnewdt >= 1., "plane stress, element %d: PNEWDT %g" % (noel, pnewdt))
+        partenaire.envoie(up.arret(plane=True))
+    except up.Arret as x:
+        ec.verifie(False, "plane stress: %s" % x)
+    code, sortie = fin(p)
+    ec.verifie(code == 0, "plane stress: exit code %s\n%s" % (code, kvcases.fin_de_sortie(sortie)))
+    ec.verifie(not kvcases.rapport_sanitizer(sortie), "plane stress: sanitizer report")
+
+
 def fermeture_sans_requete(exe, ec):
     rep = kvcases.dossier("umat_fermeture")
     reception, envoi = up.tubes(rep)
@@ -174,7 +213,7 @@ def fermeture_sans_requete(exe, ec):
 def main():
     exe = kvcases.kvpp()
     ec = kvcases.Echecs()
-    for cas in (service_isoelas, refus, premier_increment_tardif, fermeture_sans_requete):
+    for cas in (service_isoelas, refus, premier_increment_tardif, contraintes_planes, fermeture_sans_requete):
         cas(exe, ec)
     ec.fin()
 
