@@ -5,6 +5,8 @@ partner through two named pipes in a private temporary folder:
   every reply holds the stress of Hooke's law for the strain at t + dt and the tangent
   that gives it back; the stop request ends the run with code 0 and the restart file
   holds the increment accepted last (its number and time), never a number -2;
+- NEWTON3D served (Newtonian and power law): the law's closed form of the strain rate
+  (checked when the build has the law);
 - a request of the second increment for an element the first never named, a material the
   command file does not define, a material other than the element's: each stops the run
   with its message (code 1), and the partner is not left waiting;
@@ -195,6 +197,56 @@ def contraintes_planes(exe, ec):
     ec.verifie(not kvcases.rapport_sanitizer(sortie), "plane stress: sanitizer report")
 
 
+def lois_du_programme(exe):
+    """The law keywords the build accepts (the schema that KVpp -x writes)."""
+    rep = kvcases.dossier("umat_schema")
+    subprocess.run([exe, "-x"], cwd=rep, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.STDOUT, timeout=240)
+    schema = open(os.path.join(rep, "Korvelpp.xsd"), encoding="utf-8").read()
+    bloc = re.search(r'<xs:simpleType name="mots_lois"\s*>(.*?)</xs:simpleType>', schema, re.S)
+    return set(re.findall(r'<xs:enumeration value="([^"]*)"', bloc.group(1))) if bloc else set()
+
+
+def newton(exe, ec):
+    """NEWTON3D served (Newtonian, then power law): S = mu (D:D + Deps0)^(xn/2) D of the
+    deviator D of the strain rate delta_eps / dt, no stress for a dilatation."""
+    if "NEWTON3D" not in lois_du_programme(exe):
+        print("NEWTON3D is not a law of this build: its service is not checked")
+        return
+    dt = 0.5
+    for nom, bloc, puissance in (("Newtonian", "mu= 2.", None), ("power law", "mu= 2. xn= 0.5 Deps0= 0.01", 0.5)):
+        rep = kvcases.dossier("umat_newton")
+        reception, envoi = up.tubes(rep)
+        up.serveur("VISQ", "NEWTON3D\n    %s\n    fin_coeff_NEWTON3D" % bloc, rep, sauvegarde=False)
+        p = lance_serveur(exe, rep)
+        partenaire = up.Partenaire(p, reception, envoi)
+        z = deformation(0, 0, 0, 0, 0, 0)
+        a = 1e-3
+        cas = [("shear D12 = a", deformation(0, 0, 0, a * dt, 0, 0)),
+               ("dilatation", deformation(a * dt, a * dt, a * dt, 0, 0, 0)),
+               ("extension and shear", deformation(2 * a * dt, -a * dt, 0, 0, 0.5 * a * dt, 0))]
+        try:
+            for k, (libelle, deps) in enumerate(cas):
+                sig = up.reponse(partenaire.demande(up.requete(z, deps, 1, 1, k + 1, "VISQ", temps=k * dt,
+                                                                dtemps=dt)))[0]
+                D = [[deps[i][j] / dt for j in range(3)] for i in range(3)]
+                tr = (D[0][0] + D[1][1] + D[2][2]) / 3.
+                Db = [[D[i][j] - (tr if i == j else 0.) for j in range(3)] for i in range(3)]
+                f = 2.
+                if puissance is not None:
+                    f *= (sum(Db[i][j] ** 2 for i in range(3) for j in range(3)) + 0.01) ** (puissance / 2.)
+                for i in range(3):
+                    for j in range(3):
+                        ec.verifie(abs(sig[i][j] - f * Db[i][j]) <= 1e-9 * 2. * a,
+                                   "NEWTON3D %s, %s: sigma%d%d %.10g, closed form %.10g"
+                                   % (nom, libelle, i + 1, j + 1, sig[i][j], f * Db[i][j]))
+            partenaire.envoie(up.arret())
+        except up.Arret as x:
+            ec.verifie(False, "NEWTON3D %s: %s" % (nom, x))
+        code, sortie = fin(p)
+        ec.verifie(code == 0, "NEWTON3D %s: exit code %s\n%s" % (nom, code, kvcases.fin_de_sortie(sortie)))
+
+
 def fermeture_sans_requete(exe, ec):
     rep = kvcases.dossier("umat_fermeture")
     reception, envoi = up.tubes(rep)
@@ -213,7 +265,7 @@ def fermeture_sans_requete(exe, ec):
 def main():
     exe = kvcases.kvpp()
     ec = kvcases.Echecs()
-    for cas in (service_isoelas, refus, premier_increment_tardif, contraintes_planes, fermeture_sans_requete):
+    for cas in (service_isoelas, newton, refus, premier_increment_tardif, contraintes_planes, fermeture_sans_requete):
         cas(exe, ec)
     ec.fin()
 
