@@ -12,6 +12,8 @@
 #include "algorithms/informations/AlgoUtils.h"
 // ---- combined calculation
 #include "algorithms/combined/AlgoriCombine.h"
+// ---- UMAT service
+#include "algorithms/umat/AlgoUmatAbaqus.h"
 
 #include <iomanip>
 #include <iostream>
@@ -215,6 +217,9 @@ const Createur* TableCreateurs()
                                  UtilLecture& e) -> Algori* { return new AlgoInformations(a, st, ast, e); };
     table[utilitaires - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
                                 UtilLecture& e) -> Algori* { return new AlgoUtils(a, st, ast, e); };
+    // ---- UMAT service
+    table[umat_abaqus - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
+                                UtilLecture& e) -> Algori* { return new AlgoUmatAbaqus(a, st, ast, e); };
     // ---- combined calculation
     table[combiner - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
                              UtilLecture& e) -> Algori* { return new AlgoriCombine(a, st, ast, e); };

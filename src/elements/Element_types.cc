@@ -20,6 +20,8 @@
 #include "elements/sfe/TriaSfe.h"
 // ---- thermal bar
 #include "elements/thermal/BielletteThermi.h"
+// ---- point elements of the UMAT service
+#include "umat/ElemPoint_CP.h"
 
 void Element::Enregistre_types_du_programme()
 {
@@ -42,4 +44,7 @@ void Element::Enregistre_types_du_programme()
   Enregistre_sfe();
   // ---- thermal bar
   BielletteThermi::construcElementbiel.Enregistre();
+  // ---- point elements of the UMAT service
+  ElemPoint::construcElemPoint.Enregistre();
+  ElemPoint_CP::construcElemPoint_CP.Enregistre();
 }

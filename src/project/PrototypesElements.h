@@ -28,6 +28,8 @@
 #include "elements/sfe/TriaSfe.h"
 // ---- thermal bar
 #include "elements/thermal/BielletteThermi.h"
+// ---- point elements of the UMAT service
+#include "umat/ElemPoint_CP.h"
 
 struct PrototypesElements
 {
@@ -112,6 +114,9 @@ struct PrototypesElements
   TriaQSfe3 triaQSfe3;
   // ---- thermal bar
   BielletteThermi bielletteThermi;
+  // ---- point elements of the UMAT service (-1: the problem's dimension)
+  ElemPoint elemPoint{-1};
+  ElemPoint_CP elemPoint_CP;
 };
 
 #endif

@@ -8,7 +8,10 @@ Met_ElemPoint::Met_ElemPoint(int dim_base, int nbvec, const DdlElement& tab,
                              const Tableau<Enum_variable_metrique>& tab_var, int nomb_noeud)
     : Met_abstraite(dim_base, nbvec, tab, tab_var, nomb_noeud, 0)
 {
+  // the canonical base at 0, and at t and t+dt until a request brings its own
   if (giB_0 != nullptr) *giB_0 = BaseB(dim_base, nbvec);
+  if (giB_t != nullptr) *giB_t = BaseB(dim_base, nbvec);
+  if (giB_tdt != nullptr) *giB_tdt = BaseB(dim_base, nbvec);
 }
 
 void Met_ElemPoint::Mise_a_jour(const UmatAbaqus& umat)

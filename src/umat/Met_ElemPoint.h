@@ -12,8 +12,8 @@ class Met_ElemPoint : public Met_abstraite
 {
  public:
   Met_ElemPoint() = default;
-  // dim_base components per vector, nbvec vectors, the quantities of tab_var; the base at
-  // 0 is set to the canonical one.
+  // dim_base components per vector, nbvec vectors, the quantities of tab_var; the bases
+  // are set to the canonical one (at t and t+dt until the first request).
   Met_ElemPoint(int dim_base, int nbvec, const DdlElement& tab, const Tableau<Enum_variable_metrique>& tab_var,
                 int nomb_noeud = 0);
   Met_ElemPoint(const Met_ElemPoint& a) = default;

@@ -343,6 +343,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == combiner)  // built (see AlgoriCombineTest)
       continue;
+    if (type == umat_abaqus)  // built (see tests/umat/server and the case umat_serveur)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;
@@ -386,7 +388,8 @@ TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
     tab = Algori::New_tous_les_Algo(true, pb.sous_types, pb.flags, *x);
   });
   const std::vector<EnumTypeCalcul> attendus = {non_dynamique, flambement_lineaire_en_implicite_non_dynamique,
-                                                informations, utilitaires, dynamique_implicite, combiner};
+                                                informations, utilitaires, dynamique_implicite, umat_abaqus,
+                                                combiner};
   ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));
   for (int i = 1; i <= tab.Taille(); ++i)
   {

@@ -367,6 +367,7 @@ const CasTypeCalcul cas_types_calcul[] = {
                "  fin_liste_algorithmes_a_combiner_\n", true},
     {informations, "informations\n", false},
     {utilitaires, "utilitaires\n", false},
+    {umat_abaqus, "umat_abaqus\n", true},
 };
 
 // The cube with, as a second mesh, a rod of two thermal test elements.

@@ -184,6 +184,8 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       std::cout << kLigne70 << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
                 << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps() << kLigne70;
     bool changement = false;
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
                               0, NU_DDL);
@@ -222,6 +224,8 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
       const int f = pa.freq_affich_iter();
       const bool affiche = f >= 1 && aff_incr && compteur != 0 && compteur % f == 0;
+      if (lesLoisDeComp != nullptr)
+        lesLoisDeComp->MiseAJour_umat_nbiter(compteur);
 
       // element residuals and tangents (a failure of an element ends the run)
       for (int im = 1; im <= lesMail->NbMaillage(); ++im)

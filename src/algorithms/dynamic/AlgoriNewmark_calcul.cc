@@ -461,6 +461,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                 << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
                 << "\n============================================================================";
     }
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     if (cl_change)
       Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (avec_contact)
@@ -729,6 +731,8 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casX);
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->MiseAJour_umat_nbiter(i);
 
   if (contact_type != 0)
   {

@@ -395,6 +395,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
 
     // common start of the iterations
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
     {
       TypeQuelconque tq(Xi_iter_0());
@@ -599,7 +601,10 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   const bool aff_iteration = (f > 0) ? (aff_incr && compteur % f == 0 && compteur != 0)
                                      : (f < 0 ? (aff_incr && compteur % f == 0) : false);
   if (lesLoisDeComp != nullptr)
+  {
     lesLoisDeComp->Loi_simplifie(compteur <= pa.Init_comp_tangent_simple());
+    lesLoisDeComp->MiseAJour_umat_nbiter(compteur);
+  }
   if (contact_type != 0)
   {
     if (lesContacts->Actualisation(1))

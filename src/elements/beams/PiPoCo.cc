@@ -133,12 +133,11 @@ void PiPoCo::Erreur_loi(int s, int h, bool inconnue, int cas) const
   throw ErrNonConvergence_loiDeComportement(cas);
 }
 
-void PiPoCo::Indique_pti_Umat_PiPoCo() const
+void PiPoCo::Indique_pti_Umat_PiPoCo(int ni) const
 {
-  // the laws of an external program are not in this build
   const Enum_comp id = loiComp->Id_comport();
-  KV_VERIF(id != LOI_VIA_UMAT && id != LOI_VIA_UMAT_CP,
-           "\n *** loi via Umat : non disponible dans cette version \n PiPoCo::Indique_pti_Umat_PiPoCo()\n");
+  if (id == LOI_VIA_UMAT || id == LOI_VIA_UMAT_CP)
+    loiComp->Mise_a_jour_nbe_nbptinteg(num_elt, ni);
 }
 
 void PiPoCo::Signale_jacobien_negatif(int ni) const
@@ -181,7 +180,7 @@ void PiPoCo::Cal_implicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
       const EnergieMeca& energ_t = tab_energ_t(ni);
       const double poids = poidsS(s) * poidsH(h);
       CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(ni) : nullptr;
-      Indique_pti_Umat_PiPoCo();
+      Indique_pti_Umat_PiPoCo(ni);
       double jacobien = 0.;
       const Met_abstraite::Impli* ex = nullptr;
       try
@@ -263,7 +262,7 @@ void PiPoCo::Cal_explicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
       const EnergieMeca& energ_t = tab_energ_t(ni);
       const double poids = poidsS(s) * poidsH(h);
       CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(ni) : nullptr;
-      Indique_pti_Umat_PiPoCo();
+      Indique_pti_Umat_PiPoCo(ni);
       double jacobien = 0.;
       try
       {
@@ -334,7 +333,7 @@ void PiPoCo::Cal_matGeom_InitPiPoCo(Mat_pleine& matGeom, Mat_pleine& matInit, Dd
       const TenseurHH& sigHH = ptInteg.SigHH();
       const double poids = poidsS(s) * poidsH(h);
       CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(ni) : nullptr;
-      Indique_pti_Umat_PiPoCo();
+      Indique_pti_Umat_PiPoCo(ni);
       double jacobien = 0.;
       try
       {

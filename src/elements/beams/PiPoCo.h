@@ -74,8 +74,8 @@ class PiPoCo : public ElemMeca
   void Prepare_sig_bulk_PiPoCo();
   // Messages of a law failure at the pair (s, h), then the matching exception.
   [[noreturn]] void Erreur_loi(int s, int h, bool inconnue, int cas) const;
-  // Stops for a law run by an external program (not in this build).
-  void Indique_pti_Umat_PiPoCo() const;
+  // Tells a law run by an outside process which element and point ni it computes.
+  void Indique_pti_Umat_PiPoCo(int ni) const;
   // Negative-Jacobian messages of point ni.
   void Signale_jacobien_negatif(int ni) const;
 };

@@ -203,7 +203,7 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
       CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(i) : nullptr;
       const Enum_comp idloi = loiComp->Id_comport();
       if (idloi == LOI_VIA_UMAT || idloi == LOI_VIA_UMAT_CP)
-        KV_ARRET("\n loi via Umat non disponible pour les elements SFE " << std::endl);
+        loiComp->Mise_a_jour_nbe_nbptinteg(num_elt, i);
       double J = 0.;
       double h_f = 0., h_p = 0.;
       Met_abstraite::Expli_t_tdt ex;
@@ -328,7 +328,7 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
       CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(i) : nullptr;
       const Enum_comp idloi = loiComp->Id_comport();
       if (idloi == LOI_VIA_UMAT || idloi == LOI_VIA_UMAT_CP)
-        KV_ARRET("\n loi via Umat non disponible pour les elements SFE " << std::endl);
+        loiComp->Mise_a_jour_nbe_nbptinteg(num_elt, i);
       double J = 0.;
       const Met_abstraite::Impli* ex = nullptr;
       try {

@@ -19,6 +19,7 @@
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 #include "nodes/LesReferences.h"
+#include "umat/Loi_Umat.h"
 
 namespace {
 
@@ -130,6 +131,45 @@ void LesLoisDeComp::Change_lois(std::vector<std::unique_ptr<LoiAbstraiteGeneral>
   tabLoi = tab;
   lois.swap(nouvelles);
   nouvelles.clear();
+  Lie_lois_umat();
+}
+
+void LesLoisDeComp::Lie_lois_umat()
+{
+  list_loi_umat.clear();
+  for (const std::unique_ptr<LoiAbstraiteGeneral>& l : lois)
+  {
+    Loi_Umat* u = dynamic_cast<Loi_Umat*>(l.get());
+    if (u == nullptr)
+      continue;
+    if (u->Utilise_une_umat_interne())
+    {
+      LoiAbstraiteGeneral* interne = Loi_du_materiau(u->NomDeLaLoi());
+      const Loi_Umat* autre = dynamic_cast<const Loi_Umat*>(interne);
+      if (interne == nullptr || interne == u || dynamic_cast<Loi_comp_abstraite*>(interne) == nullptr ||
+          (autre != nullptr && autre->Utilise_une_umat_interne()))
+      {
+        std::cout << "\n erreur: la loi via umat interne doit utiliser la loi mecanique d'un autre materiau, "
+                  << "or aucun materiau mecanique ne s'appelle " << u->NomDeLaLoi()
+                  << "\n LesLoisDeComp::Lie_lois_umat()" << std::endl;
+        Sortie(1);
+      }
+      u->DefLoiExt(interne);
+    }
+    list_loi_umat.push_back(u);
+  }
+}
+
+void LesLoisDeComp::MiseAJour_umat_nbincr(const int& increment)
+{
+  for (Loi_Umat* u : list_loi_umat)
+    u->Mise_a_jour_num_increment(increment);
+}
+
+void LesLoisDeComp::MiseAJour_umat_nbiter(const int& iteration)
+{
+  for (Loi_Umat* u : list_loi_umat)
+    u->Mise_a_jour_num_iteration(iteration);
 }
 
 void LesLoisDeComp::LecturelesLoisDeComp(UtilLecture& entreePrinc, LesReferences& lesRef,

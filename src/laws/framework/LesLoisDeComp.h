@@ -20,6 +20,7 @@ class LesCourbes1D;
 class LesFonctions_nD;
 class LesReferences;
 class LoiAbstraiteGeneral;
+class Loi_Umat;
 class UtilLecture;
 
 class LesLoisDeComp
@@ -96,6 +97,13 @@ class LesLoisDeComp
   const Tableau<Loi>& TabLoi() const { return tabLoi; }
 
   // Switches the simplified tangent of every law.
+  // The increment and the iteration numbers of the algorithm, passed to every law
+  // computed through a UMAT (they travel in its requests); nothing when there is none.
+  void MiseAJour_umat_nbincr(const int& increment);
+  void MiseAJour_umat_nbiter(const int& iteration);
+  // The laws computed through a UMAT, in table order.
+  const std::vector<Loi_Umat*>& Liste_lois_umat() const { return list_loi_umat; }
+
   void Loi_simplifie(bool etat);
   // True when every law has its simplified tangent on (true for no law).
   bool Test_loi_simplife() const;
@@ -136,10 +144,14 @@ class LesLoisDeComp
   LoiAbstraiteGeneral* Loi_du_materiau(const std::string& nom) const;
   // Makes these materials the registry's (owned) and releases the former laws.
   void Change_lois(std::vector<std::unique_ptr<LoiAbstraiteGeneral>>& lois, const std::vector<std::string>& noms);
+  // Rebuilds list_loi_umat and binds the internal law of each UMAT law in internal mode
+  // (an unknown or non-mechanical material stops the run).
+  void Lie_lois_umat();
 
   Tableau<RefLoi> tabRefLoi;  // lines of choix_materiaux, input order
   Tableau<Loi> tabLoi;        // materials, input order; their laws are owned by lois
   std::vector<std::unique_ptr<LoiAbstraiteGeneral>> lois;  // the laws of tabLoi, same order (owned)
+  std::vector<Loi_Umat*> list_loi_umat;  // the laws of lois computed through a UMAT (not owned)
 };
 
 #endif

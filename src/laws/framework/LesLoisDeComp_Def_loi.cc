@@ -70,6 +70,8 @@
 #include "laws/viscous/Loi_newton1D.h"
 #include "laws/viscous/Loi_newton2D_D.h"
 #include "laws/viscous/Loi_newton3D.h"
+// a law computed by an outside process, or by the law of another material
+#include "umat/Loi_Umat.h"
 
 namespace {
 
@@ -181,6 +183,9 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(NEWTON1D, &Cree<Loi_newton1D>);
     disponible(NEWTON2D_D, &Cree<Loi_newton2D_D>);
     disponible(NEWTON3D, &Cree<Loi_newton3D>);
+    // computed through a UMAT (3D, plane stress)
+    disponible(LOI_VIA_UMAT, [] { return static_cast<LoiAbstraiteGeneral*>(new Loi_Umat(LOI_VIA_UMAT)); });
+    disponible(LOI_VIA_UMAT_CP, [] { return static_cast<LoiAbstraiteGeneral*>(new Loi_Umat(LOI_VIA_UMAT_CP)); });
     return t;
   }();
   return table;
@@ -203,7 +208,8 @@ const std::vector<std::unique_ptr<LoiAbstraiteGeneral>>& LesLoisDeComp::List_de_
         ORTHOELA3D, ORTHOELA2D_C, PROJECTION_ANISOTROPE_3D, HYPO_ORTHO3D};
     std::vector<std::unique_ptr<LoiAbstraiteGeneral>> l;
     for (Enum_comp id : ordre)
-      if (Table()[id].genre == Genre::disponible)
+      if (Table()[id].genre == Genre::disponible &&
+          ((id != LOI_VIA_UMAT && id != LOI_VIA_UMAT_CP) || ParaGlob::Dimension() == 3))
         l.emplace_back(Table()[id].cree());
     return l;
   }();

@@ -175,6 +175,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   virtual void IndiquePtIntegMecaInterne(const PtIntegMecaInterne* ptintmeca) { ptintmeca_en_cours = ptintmeca; }
   // The temperature of that time changed; base: nothing.
   virtual void RepercuteChangeTemperature(Enum_dure) {}
+  // The element and integration point numbers of the coming computation, for a law that
+  // hands its points to an outside process; base: nothing.
+  virtual void Mise_a_jour_nbe_nbptinteg(int, int) {}
 
   // ------------------------------------------------------------ drivers at a point
   // What a mechanical element calls once per integration point, after it has set the

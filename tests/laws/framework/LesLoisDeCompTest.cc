@@ -167,8 +167,10 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
        "= LOI_VIA_UMAT\n les loi via umat ne sont disponibles qu'en 3D "},
       {"LOI_VIA_UMAT_CP", 1, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "= LOI_VIA_UMAT_CP\n les loi via umat cp ne sont disponibles qu'en 3D "},
+      // the UMAT laws in 3D (dimension and category come with their data)
+      {"LOI_VIA_UMAT", 3, true, 0, CAT_MECANIQUE, ""},
+      {"LOI_VIA_UMAT_CP", 3, true, 0, CAT_MECANIQUE, ""},
       // law classes of this version still to come
-      {"LOI_VIA_UMAT", 3, false, 0, RIEN_CATEGORIE_LOI_COMP, "la loi LOI_VIA_UMAT n'est pas disponible"},
       {"HYSTERESIS_3D", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "= HYSTERESIS_3D\n la loi HYSTERESIS_3D n'est pas disponible dans cette version "},
       // no keyword at all
@@ -538,6 +540,11 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
                                " fin_loi_contrainte_plane\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
       // criterion law: membrane wrinkling over a plane-stress wrapper (its control blocks)
+      // computed through a UMAT: pipe names, the internal mode, a thermo-dependent member
+      {LOI_VIA_UMAT, " nom_de_la_loi= acier categorie= CAT_MECANIQUE dim_loi= 3\n"
+                     " nom_pipe_envoi= /tmp/prive/e nom_pipe_reception= /tmp/prive/r\n fin_loi_Umat\n"},
+      {LOI_VIA_UMAT_CP, " nom_de_la_loi= beton categorie= CAT_THERMO_MECANIQUE dim_loi= 2\n fin_loi_Umat\n"
+                        " permet_affichage_ 3\n"},
       {LOI_CRITERE, "TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE\n LOI_CONTRAINTES_PLANES\n"
                     "  NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 12\n"
                     "  fin_parametres_reglage_Algo_Newton_\n  ISOELAS\n  200000. 0.3\n fin_loi_contrainte_plane\n"

@@ -1,0 +1,327 @@
+// Computations of the law through a UMAT: the implicit stress and its variations, the
+// exchange of one point, the moduli estimates and the Young modulus probe.
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/VariablesTemps.h"
+#include "kinematics/Deformation.h"
+#include "nodes/DdlElement.h"
+#include "points/EnergieMeca.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/Tenseur3BH.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHB.h"
+#include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre4/TenseurQ.h"
+#include "umat/Loi_Umat.h"
+
+namespace {
+
+// Releases the temporary tensors of the pools on every exit.
+struct Loi_umat_liberation
+{
+  ~Loi_umat_liberation()
+  {
+    LibereTenseur();
+    LibereTenseurQ();
+  }
+};
+
+// Cross product of the first two vectors of a base of dimension 3.
+void Loi_umat_normale(const BaseB& b, CoordonneeB& n)
+{
+  const CoordonneeB& a = b(1);
+  const CoordonneeB& c = b(2);
+  n(1) = a(2) * c(3) - a(3) * c(2);
+  n(2) = a(3) * c(1) - a(1) * c(3);
+  n(3) = a(1) * c(2) - a(2) * c(1);
+}
+
+double Loi_umat_norme(const CoordonneeB& n)
+{
+  double s = 0.;
+  for (int i = 1; i <= n.Dimension(); i++)
+    s += n(i) * n(i);
+  return std::sqrt(s);
+}
+
+}  // namespace
+
+void Loi_Umat::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&, BaseB&, BaseH&,
+                              TenseurBB& epsBB_tdt, TenseurBB&, TenseurBB&, TenseurHH&, Tableau<TenseurBB*>& d_gijBB,
+                              double&, double&, TenseurHH&, EnergieMeca&, const EnergieMeca&, double&, double&,
+                              const Met_abstraite::Expli_t_tdt&)
+{
+  if (epsBB_tdt.Dimension() != 3)
+    std::cout << "\nErreur : la dimension devrait etre 3 !\n" << " Loi_Umat::Calcul_SigmaHH\n";
+  else if (tab_ddl.NbDdl() != d_gijBB.Taille())
+    std::cout << "\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n" << " Loi_Umat::Calcul_SigmaHH\n";
+  else
+    std::cout << "\n pour l'instant le calcul en explicit n' implantees en Umat interne"
+              << "\n Loi_Umat::Calcul_SigmaHH (.... ";
+  Sortie(1);
+}
+
+void Loi_Umat::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB&, TenseurBB&,
+                                   TenseurHH&, BaseB& giB_tdt, Tableau<BaseB>&, BaseH& giH_tdt, Tableau<BaseH>&,
+                                   TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB,
+                                   TenseurBB&, TenseurHH&, Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>&,
+                                   double& jacobien_0, double& jacobien, Vecteur&, TenseurHH& sigHH_tdt,
+                                   Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca& energ_t,
+                                   double& module_compressibilite, double& module_cisaillement,
+                                   const Met_abstraite::Impli& ex)
+{
+  const Loi_umat_liberation liberation;
+  const int n = d_gijBB_tdt.Taille();
+  if (tab_ddl.NbDdl() != n)
+  {
+    std::cout << "\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
+              << " Loi_Umat::Calcul_DsigmaHH_tdt\n";
+    Sortie(1);
+  }
+  const int dim = std::abs(epsBB_tdt.Dimension());
+  // the record of the plane-stress member holds 2D tensors
+  if (dim != 3 || umatAbaqus.Dim_tenseurs() != 3)
+  {
+    std::cout << "\n pour l'instant seules les lois 3D sont implantees en Umat interne"
+              << "\n Loi_Umat::Calcul_DsigmaHH_tdt (.... ";
+    Sortie(1);
+  }
+  // Cartesian components in the global frame; the stress at t is carried with the material
+  epsBB_tdt.BaseAbsolue(eps3_abs, giH_tdt);
+  delta_epsBB.BaseAbsolue(deps3_abs, giH_tdt);
+  DepsBB.BaseAbsolue(D3_abs, giH_tdt);
+  sigHH_t.BaseAbsolue(sig3_abs, giB_tdt);
+  const int niveau = Permet_affichage();
+  if (niveau > 5)
+  {
+    std::cout << "\n\n Loi_Umat::Calcul_DsigmaHH_tdt (.. " << "\n eps en absolu :";
+    eps3_abs.Ecriture(std::cout);
+    std::cout << "\n Deps en absolu :";
+    D3_abs.Ecriture(std::cout);
+    std::cout << "\n delta_eps en absolu :";
+    deps3_abs.Ecriture(std::cout);
+    std::cout << "\n sig_t en absolu :";
+    sig3_abs.Ecriture(std::cout);
+  }
+  const Met_abstraite::Umat_cont& cont = met_umat_3D.Construction_Umat(ex);
+  Calcul_dsigma_deps(true, sig3_abs, D3_abs, eps3_abs, deps3_abs, jacobien_0, jacobien, *umatAbaqus.sigma,
+                     *umatAbaqus.d_sigma_deps, energ, energ_t, module_compressibilite, module_cisaillement, cont);
+  // back to the natural base at t+dt
+  umatAbaqus.sigma->Baselocale(sigHH_tdt, giH_tdt);
+  static_cast<const Tenseur3HHHH*>(umatAbaqus.d_sigma_deps)->Baselocale(C3, giH_tdt);
+  for (int r = 1; r <= n; r++)
+    *d_sigHH(r) = C3 && (*d_epsBB(r));
+}
+
+void Loi_Umat::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB,
+                                  TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien,
+                                  TenseurHH& sigHH_tdt, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
+                                  const EnergieMeca& energ_t, double& module_compressibilite,
+                                  double& module_cisaillement, const Met_abstraite::Umat_cont& ex)
+{
+  if (umat_interne)
+  {
+    Loi_comp_abstraite& interne = Loi_interne();
+    SaveResul_Loi_Umat* save = static_cast<SaveResul_Loi_Umat*>(saveResul_en_cours);
+    interne.IndiqueSaveResult(save ? save->saveResul_interne : nullptr);
+    RepercuteChangeTemperature(TEMPS_tdt);
+    interne.Calcul_dsigma_deps(en_base_orthonormee, sigHH_t, DepsBB, epsBB_tdt, delta_epsBB, jacobien_0, jacobien,
+                               sigHH_tdt, d_sigma_deps, energ, energ_t, module_compressibilite, module_cisaillement,
+                               ex);
+    point_calcule = true;
+    if (save && save->saveResul_interne)
+      save->hsurh0 = interne.HsurH0(save->saveResul_interne);
+    return;
+  }
+  Calcul_par_tubes(sigHH_t, epsBB_tdt, delta_epsBB, sigHH_tdt, d_sigma_deps, energ, energ_t, module_compressibilite,
+                   module_cisaillement, ex);
+  point_calcule = true;
+}
+
+void Loi_Umat::Calcul_par_tubes(TenseurHH& sigHH_t, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,
+                                TenseurHH& sigHH_tdt, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
+                                const EnergieMeca& energ_t, double& module_compressibilite,
+                                double& module_cisaillement, const Met_abstraite::Umat_cont& ex)
+{
+  const Loi_umat_liberation liberation;
+  UmatAbaqus& u = umatAbaqus;
+  const bool plan = ex.giB_t != nullptr && ex.giB_t->NbVecteur() == 2;
+  // the arguments may be the record's own tensors: copied before the reset
+  *eps_copie = epsBB_tdt;
+  *deps_copie = delta_epsBB;
+  *sig_copie = sigHH_t;
+  u.Init_un(plan ? 2 : 3, plan ? 1 : 3);
+  if (def_en_cours != nullptr)
+  {
+    const Coordonnee& M = def_en_cours->Position_tdt();
+    for (int i = 1; i <= u.coordonnee.Dimension() && i <= M.Dimension(); i++)
+      u.coordonnee(i) = M(i);
+  }
+  *u.eps_tdt = *eps_copie;
+  *u.delta_eps = *deps_copie;
+  *u.sigma = *sig_copie;
+  u.temper_t = temperature_t;
+  u.delta_temper = temperature_tdt - temperature_t;
+  if (const VariablesTemps* vt = ParaGlob::Variables_de_temps())
+  {
+    u.temps_tdt = vt->TempsCourant();
+    u.delta_t = vt->IncreTempsCourant();
+    u.temps_t = u.temps_tdt - u.delta_t;
+  }
+  u.energie_elastique = energ_t.EnergieElastique();
+  u.dissipation_plastique = energ_t.DissipationPlastique();
+  u.dissipation_visqueuse = energ_t.DissipationVisqueuse();
+  if (ex.giB_t != nullptr && ex.giB_t->NbVecteur() == u.giB_t.NbVecteur())
+    u.giB_t = *ex.giB_t;
+  if (ex.giB_tdt != nullptr && ex.giB_tdt->NbVecteur() == u.giB_tdt.NbVecteur())
+    u.giB_tdt = *ex.giB_tdt;
+  if (plan && ParaGlob::Dimension() == 3 && ex.giB_tdt != nullptr)
+  {
+    Loi_umat_normale(*ex.giB_t, u.N_t);
+    Loi_umat_normale(*ex.giB_tdt, u.N_tdt);
+  }
+  u.nom_materiau = nom_de_la_loi;
+  const int niveau = Permet_affichage();
+  u.EcritureDonneesPourUmat(false, niveau);
+  u.LectureResultatUmat(false, niveau);
+  if (!u.Reponse_finie())
+  {
+    std::cout << "\n erreur: reponse non finie du processus umat pour le materiau "
+              << UmatAbaqus::Nom_affichable(nom_de_la_loi) << " element " << u.nb_elem << " point "
+              << u.nb_pt_integ << "\n Loi_Umat::Calcul_dsigma_deps(..." << std::endl;
+    throw ErrNonConvergence_loiDeComportement();
+  }
+  if (SaveResul_Loi_Umat* save = static_cast<SaveResul_Loi_Umat*>(saveResul_en_cours))
+    save->hsurh0 = Loi_umat_norme(u.N_tdt);
+  energ.ChangeEnergieElastique(u.energie_elastique);
+  energ.ChangeDissipationPlastique(u.dissipation_plastique);
+  energ.ChangeDissipationVisqueuse(u.dissipation_visqueuse);
+  if (&sigHH_tdt != u.sigma)
+    sigHH_tdt = *u.sigma;
+  if (&d_sigma_deps != u.d_sigma_deps)
+    d_sigma_deps = *u.d_sigma_deps;
+  Calcul_compressibilite_cisaillement(ex, module_compressibilite, module_cisaillement);
+}
+
+void Loi_Umat::Calcul_compressibilite_cisaillement(const Met_abstraite::Umat_cont& ex, double& K, double& G)
+{
+  const UmatAbaqus& u = umatAbaqus;
+  const int dim = u.sigma->Dimension();
+  if (ex.gijBB_tdt == nullptr || ex.gijHH_tdt == nullptr || ex.jacobien_tdt == nullptr)
+  {
+    K = G = 0.;  // no metric given: no estimate
+    return;
+  }
+  if (dim == 3)
+  {
+    const TenseurHB& S = (*u.sigma) * (*ex.gijBB_tdt);
+    const double P = S.Trace() / 3.;
+    // guarded as in plane stress: a Jacobian of 1 or a zero strain gives no infinity
+    const double lnJ = std::log(*ex.jacobien_tdt);
+    K = P / (lnJ + ConstMath::petit * (lnJ < 0. ? -1. : 1.));
+    const TenseurHB& E = (*ex.gijHH_tdt) * (*u.eps_tdt);
+    const double IIS = std::max(0., S.II()), IIE = std::max(0., E.II());
+    G = IIS / (ConstMath::petit + 2. * IIE);
+  }
+  else if (dim == 2)
+  {
+    if (u.dim_tens != 2 || u.nb_tau_ij != 1)
+    {
+      std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
+                << " tenseur d'ordre 2 et situation non en contrainte plane !"
+                << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
+      Sortie(1);
+    }
+    const TenseurHB& S = (*u.sigma) * (*ex.gijBB_tdt);
+    const double P = S.Trace() / 3.;
+    const double normeN = Loi_umat_norme(u.N_tdt);
+    const double l = std::log(std::fabs(*ex.jacobien_tdt) * normeN);
+    K = std::fabs(P / (l + ConstMath::petit * (l < 0. ? -1. : 1.)));
+    Tenseur3BH E3;
+    E3.Inita(0.);
+    const TenseurHB& E2 = (*ex.gijHH_tdt) * (*u.eps_tdt);
+    for (int i = 1; i <= 2; i++)
+      for (int j = 1; j <= 2; j++)
+        E3.Coor(i, j) = E2(j, i);
+    double e33 = 0.;
+    switch (type_de_deformation)
+    {
+      case DEFORMATION_STANDART:
+      case DEFORMATION_POUTRE_PLAQUE_STANDART:
+        e33 = 0.5 * (normeN * normeN - 1.);
+        break;
+      case DEFORMATION_LOGARITHMIQUE:
+      case DEF_CUMUL_CORROTATIONNEL:
+      case DEFORMATION_CUMU_LOGARITHMIQUE:
+        e33 = std::log(normeN);
+        break;
+      default:
+        std::cout << "\nErreur : type de deformation qui n'est pas actuellement pris en compte, type= "
+                  << Nom_type_deformation(type_de_deformation)
+                  << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
+        Sortie(1);
+    }
+    E3.Coor(3, 3) = e33 / (normeN * normeN);
+    G = S.II() / (ConstMath::petit + 2. * E3.II());
+  }
+  else
+  {
+    std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
+              << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
+    Sortie(1);
+  }
+  if (Permet_affichage() > 4)
+    std::cout << "\n module_compressibilite= " << K << "\n module_cisaillement= " << G;
+}
+
+double Loi_Umat::Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul*)
+{
+  if (!point_calcule)
+  {
+    std::cout << "\n erreur: le module d'young equivalent d'une loi via umat ne peut etre sonde "
+              << "qu'apres un premier calcul en un point d'integration "
+              << "\n Loi_Umat::Module_young_equivalent(..." << std::endl;
+    Sortie(1);
+  }
+  const Loi_umat_liberation liberation;
+  if (thermo_dependant)
+  {
+    temperature_tdt = def.DonneeInterpoleeScalaire(TEMP, temps);
+    temperature_t = def.DonneeInterpoleeScalaire(TEMP, TEMPS_t);
+  }
+  UmatAbaqus& u = umatAbaqus;
+  const bool plan = u.Dim_tenseurs() == 2;
+  u.Init_un(plan ? 2 : 3, plan ? 1 : 3);
+  const double petit = 0.001;
+  u.eps_tdt->Coor(1, 1) = petit;
+  u.eps_tdt->Coor(1, 2) = petit;
+  u.delta_eps->Coor(1, 1) = petit;
+  u.delta_eps->Coor(1, 2) = petit;
+  u.temper_t = temperature_t;
+  u.delta_temper = temperature_tdt - temperature_t;
+  double jacobien_0 = 1., jacobien = 1., K = 0., G = 0.;
+  EnergieMeca energ, energ_t;
+  const Met_abstraite::Umat_cont& cont = plan ? met_umat_2D.Conteneur_Umat() : met_umat_3D.Conteneur_Umat();
+  Calcul_dsigma_deps(true, *u.sigma, *u.delta_eps, *u.eps_tdt, *u.delta_eps, jacobien_0, jacobien, *u.sigma,
+                     *u.d_sigma_deps, energ, energ_t, K, G, cont);
+  const TenseurHH& s = *u.sigma;
+  const double A = (plan ? s(1, 1) + s(2, 2) : s(1, 1) + s(2, 2) + s(3, 3)) / petit;
+  const double B = s(1, 2) / petit;
+  return 3. * A * B / (2. * A + B);
+}
+
+void Loi_Umat::RepercuteChangeTemperature(Enum_dure temps)
+{
+  if (loi_ext == nullptr)
+    return;
+  Loi_comp_abstraite& interne = Loi_interne();
+  if (Transmet_temperatures(interne, temps))
+    interne.RepercuteChangeTemperature(temps);
+}

@@ -1,0 +1,115 @@
+"""The cantilever of the first calculation (doc/examples/intro-poutre: 20 quadratic hexahedra
+of 27 points, clamped at x = 0, 10 kN at x = L) whose material is computed through a UMAT:
+LOI_VIA_UMAT hands each integration point to the outside process kv_partenaire_umat, which
+answers with 3D Hooke (E 210000, nu 0.3) through two named pipes it creates in a private
+0700 folder. The same beam with ISOELAS is the reference:
+1. both runs end with exit code 0 and every node displacement of the UMAT run is that of
+   ISOELAS to 1e-10 (relative to the largest displacement);
+2. the requests carried the element and point numbers (1 to 20, 1 to 27), the increment
+   numbers of the calculation (1 and 2) and the material name;
+3. the time of one round trip through the pipes per point is reported.
+
+usage: poutre_via_umat.py <KVpp> <kv_partenaire_umat>
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import time
+
+import kvcases as kv
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+EXEMPLE = os.path.join(os.path.dirname(os.path.dirname(ICI)), "doc", "examples", "intro-poutre")
+ARRONDI = 1e-10
+REQUETE = 544
+
+LOIS = {
+    "ISOELAS": "  ACIER ISOELAS\n    210000. 0.3\n",
+    "LOI_VIA_UMAT": ("  ACIER LOI_VIA_UMAT\n"
+                     "    nom_de_la_loi= acier_umat categorie= CAT_MECANIQUE dim_loi= 3\n"
+                     "    nom_pipe_envoi= tubes/Umat_envoi_Kv nom_pipe_reception= tubes/Umat_reception_Kv\n"
+                     "    fin_loi_Umat\n"),
+}
+
+
+def commande(loi):
+    return ("dimension 3\nTYPE_DE_CALCUL\nnon_dynamique\n< poutre.kor\n< poutre.lis\n"
+            "choix_materiaux\n  E_POUTRE ACIER\nmateriaux\n" + LOIS[loi] +
+            "masse_volumique\n  E_POUTRE 7.8e-9\ncharges\n  F_BOUT UNIFORME 0. 0. -0.5\n"
+            "blocages\n  N_ENC UX UY UZ\n"
+            "controle\n  DELTAt 0.5\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-9\n  SAUVEGARDE 0\n"
+            "para_syteme_lineaire\n  TYPE_MATRICE BANDE_SYMETRIQUE\n  TYPE_RESOLUTION CHOLESKY\n"
+            "resultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+def lance(exe, partenaire, ech, loi):
+    """Runs the beam; returns (displacements, seconds, requests) or None."""
+    rep = kv.dossier("poutre_via_umat_" + loi)
+    for f in ("poutre.kor", "poutre.lis"):
+        shutil.copy(os.path.join(EXEMPLE, f), rep)
+    kv.ecrit(os.path.join(rep, "poutre.info"), commande(loi))
+    pair = None
+    tubes = os.path.join(rep, "tubes")
+    if loi == "LOI_VIA_UMAT":
+        pair = subprocess.Popen([partenaire, tubes, "normal", "0", "210000", "0.3"],
+                                stdin=subprocess.DEVNULL)
+        for _ in range(500):
+            if os.path.exists(os.path.join(tubes, "pret")):
+                break
+            time.sleep(0.01)
+        ech.verifie(os.stat(tubes).st_mode & 0o777 == 0o700, "%s: le dossier des tubes n'est pas prive" % loi)
+    try:
+        debut = time.time()
+        code, sortie = kv.lance(exe, rep, "poutre", attente=900)
+        duree = time.time() - debut
+    finally:
+        if pair is not None:
+            pair.kill()
+            pair.wait()
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (loi, sortie))
+    if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (loi, code, kv.fin_de_sortie(sortie))):
+        return None
+    ech.verifie("temps fin (1) atteint" in sortie, "%s: le temps final n'est pas atteint" % loi)
+    u = kv.lit_dpl(os.path.join(rep, "poutre1_dpl.points"))
+    requetes = []
+    if loi == "LOI_VIA_UMAT":
+        octets = open(os.path.join(tubes, "requetes.bin"), "rb").read()
+        ech.verifie(len(octets) % REQUETE == 0 and octets, "%d octets de requetes" % len(octets))
+        for k in range(len(octets) // REQUETE):
+            r = octets[k * REQUETE:(k + 1) * REQUETE]
+            noel, npt = struct.unpack_from("=ii", r, 496)
+            kinc, = struct.unpack_from("=i", r, 516)
+            nom = r[520:544].split(b"\0")[0].decode("latin-1")
+            requetes.append((noel, npt, kinc, nom))
+    return u, duree, requetes
+
+
+def main():
+    exe = kv.kvpp()
+    if len(sys.argv) < 3:
+        sys.exit("usage: %s <KVpp> <kv_partenaire_umat>" % sys.argv[0])
+    partenaire = os.path.abspath(sys.argv[2])
+    ech = kv.Echecs()
+    res = {loi: lance(exe, partenaire, ech, loi) for loi in LOIS}
+    ref, umat = res["ISOELAS"], res["LOI_VIA_UMAT"]
+    if ref and umat:
+        (u1, t1, _), (u2, t2, req) = ref, umat
+        echelle = max(abs(c) for v in u1 for c in v)
+        ecart = max(abs(a[d] - b[d]) for a, b in zip(u1, u2) for d in range(3))
+        ech.verifie(len(u1) == len(u2) and echelle > 0 and ecart <= ARRONDI * echelle,
+                    "deplacements via umat: ecart %.3g de %.6g a ISOELAS" % (ecart, echelle))
+        print("LOI_VIA_UMAT contre ISOELAS: ecart relatif des deplacements %.3g" % (ecart / echelle))
+        ech.verifie({n for n, _, _, _ in req} == set(range(1, 21)), "numeros d'element des requetes")
+        ech.verifie({p for _, p, _, _ in req} == set(range(1, 28)), "numeros de point des requetes")
+        ech.verifie({k for _, _, k, _ in req} == {1, 2}, "increments des requetes: %s"
+                    % sorted({k for _, _, k, _ in req}))
+        ech.verifie({m for _, _, _, m in req} == {"acier_umat"}, "nom du materiau des requetes")
+        print("%d requetes; %.3f s via umat, %.3f s avec ISOELAS: %.1f microsecondes par aller-retour"
+              % (len(req), t2, t1, 1e6 * max(0., t2 - t1) / max(1, len(req))))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
