@@ -22,7 +22,7 @@ gives 0.2346, and 0.120 after the reversal). After the reversal KVpp gives 0.155
 above CalculiX's 0.15105: the law carries the covariant components of its plastic strain
 with the material, so that their mixed components grow by (stretch_1 / stretch_2)^2 in the
 elastic shortening (about 1.8% of the plastic strain 0.0237), which the logarithmic closed
-form does not have; that displacement is printed, not checked.
+form does not have; that displacement is checked within 3.5%.
 
 Restart: the run of both steps saving its increments, restarted at the last increment of the
 first (plastic) step, gives the end-of-run files of the uninterrupted run digit for digit."""
@@ -162,7 +162,7 @@ def main():
     if lance(exe, ech, rep2, "etapes 1 et 2"):
         u2, sig2 = resultats(rep2)
         # the end displacement of the reversal is reported only (see above)
-        compare(ech, "etape 2", u2, sig2, refs_ccx[1][0], refs_ccx[1][1], nb_points, tol_u=None)
+        compare(ech, "etape 2", u2, sig2, refs_ccx[1][0], refs_ccx[1][1], nb_points, tol_u=0.035)
         rep3 = kv.dossier("ccx_beampiso_3")
         for f in ["poutre.kor", "poutre.lis", "poutre.BI", "poutre.PI"]:
             shutil.copy(os.path.join(rep2, f), rep3)
