@@ -33,6 +33,7 @@
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "laws/composed/LoiDesMelangesEnSigma.h"
+#include "laws/hysteresis/Hysteresis3D.h"
 #include "laws/hyperelastic_invariants/IsoHyper3DFavier3.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/hyperelastic_invariants/TreloarN.h"
@@ -151,6 +152,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     disponible(LOI_DES_MELANGES_EN_SIGMA, &Cree<LoiDesMelangesEnSigma>);
     // an internal law followed by a wrinkling criterion
     disponible(LOI_CRITERE, &Cree<LoiCritere>);
+    // hysteresis of the deviatoric stress with a memory of reversal points
+    disponible(HYSTERESIS_3D, &Cree<Hysteresis3D>);
     return t;
   }();
   return table;
