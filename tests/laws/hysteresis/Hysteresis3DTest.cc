@@ -254,3 +254,30 @@ TEST(Hysteresis3D, VariationsParDdlContreDifferencesCentrees)
   EXPECT_GT(maxi, 100.);
   EXPECT_LT(ecart, 1.e-5 * maxi);
 }
+
+// Qzero times a curve of cos(3 phi) of the stress seen from the centre: pure shear (0),
+// deviatoric tension (1) and compression (-1) saturate at Qzero f(cos 3 phi).
+TEST(Hysteresis3D, SaturationSelonLaPhaseDeLaContrainte)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    double traction;  // weight of the tension increment (0: pure shear)
+    double cos3phi;
+  };
+  const Cas cas[] = {{0., 0.}, {1., 1.}, {-1., -1.}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.cos3phi);
+    LoiH3DLue l("np= 2. mu= 1000. Qzero= 200. avec_phaseDeltaSig\n"
+                " Qzero_phase= COURBEPOLYNOMIALE\n debut_coef= 1. 0.5 fin_coef\n" +
+                std::string(reglage_newton));
+    l.Lit();
+    ASSERT_TRUE(l.loi.Avec_phaseDeltaSig());
+    PointH3D pt(l.loi);
+    for (int i = 0; i < 200; ++i)
+      pt.Pas(c.traction == 0. ? Cisaillement(0.01) : Traction(0.01 * c.traction));
+    EXPECT_NEAR(NormeH3D(pt.sig), 200. * (1. + 0.5 * c.cos3phi), 1.e-6 * 200.);
+    EXPECT_EQ(l.loi.Qzero_lu_(), 200.);
+  }
+}
