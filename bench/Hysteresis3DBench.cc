@@ -22,6 +22,9 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/hysteresis/Hysteresis3D.h"
 #include "nodes/LesReferences.h"
+
+// The program runs OpenBLAS on one thread (main); so does the measure.
+extern "C" void openblas_set_num_threads(int) __attribute__((weak));
 #include "points/EnergieMeca.h"
 
 namespace {
@@ -40,6 +43,8 @@ struct Contexte
   {
     if (ParaGlob::param == nullptr)
       para = std::make_unique<ParaGlob>(3);
+    if (openblas_set_num_threads)
+      openblas_set_num_threads(1);
     loi = std::make_unique<Hysteresis3D>();
     Lire_loi();
     p = std::make_unique<PointMetriqueEssai>(I3, I3);

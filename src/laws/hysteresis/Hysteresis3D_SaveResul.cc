@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/ConstMath.h"
+#include "frame/GardePrecision.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "laws/hysteresis/Hysteresis3D.h"
@@ -162,6 +163,9 @@ void Hysteresis3D::SaveResulHysteresis3D::TversTdt()
 
 void Hysteresis3D::SaveResulHysteresis3D::Ecriture_base_info(std::ostream& sort, int)
 {
+  // every value read back exactly (a restarted path is the uninterrupted one); the caller's
+  // precision is given back
+  GardePrecision garde(sort, ParaGlob::NbdigdoCA());
   sort << "  sigma_barre_BH_t " << sigma_barre_BH_t;
   sort << "\n     oc_BH_t " << oc_BH_t;
   sort << "\n     wBase_t " << wBase_t;

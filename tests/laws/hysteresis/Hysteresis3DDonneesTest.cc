@@ -47,8 +47,7 @@ std::string Record_loi(Hysteresis3D& loi)
 
 std::string Record_point(Loi_comp_abstraite::SaveResul& s)
 {
-  std::ostringstream sort;
-  sort << std::setprecision(17);
+  std::ostringstream sort;  // at the stream's default precision: the record sets its own
   s.Ecriture_base_info(sort, 1);
   return sort.str();
 }
@@ -201,44 +200,57 @@ TEST(Hysteresis3DReprise, RecordDeLaLoi)
   EXPECT_EQ(ancienne.Qzero_(), 200.);
 }
 
-// A restart in the middle of an inner loop: the point's record reads back and writes again
-// the same, and the path continued from it is the uninterrupted one, digit for digit.
-TEST(Hysteresis3DReprise, SuiteDUneBoucleIdentique)
+// A restart on the first loading and in the middle of an inner loop: the point's record reads
+// back and writes again the same, and the path continued from it is the uninterrupted one,
+// digit for digit.
+TEST(Hysteresis3DReprise, SuiteDuCheminIdentique)
 {
   ParaGlob para(3);
-  LoiH3DLue l(bloc_newton);
+  // Qzero follows the equivalent strain: the scalars of the record matter too
+  LoiH3DLue l("np= 1. mu= 1000. Qzero= 200. avec_defEquivalente\n"
+              " Qzero_defEqui= COURBEPOLYNOMIALE\n debut_coef= 1. 0.5 fin_coef\n" +
+              std::string(bloc_newton).substr(std::string(bloc_newton).find("avec_parametres")));
   l.Lit();
-  PointH3D pt(l.loi);
-  for (int i = 0; i < 60; ++i) pt.Pas(Cisaillement(0.005));
-  for (int i = 0; i < 30; ++i) pt.Pas(Cisaillement(-0.005));
-  for (int i = 0; i < 10; ++i) pt.Pas(Cisaillement(0.005));  // two reversal points, a centre
-  ASSERT_EQ(pt.Etat().sigma_barre_BH_R.size(), 2u);
-  ASSERT_EQ(pt.Etat().oc_BH_R.size(), 1u);
-  const std::string record = Record_point(*pt.save);
-  // a law rebuilt from the law's record, a state from the point's record
-  LesReferences refs;
-  Hysteresis3D loi2;
+  struct Cas
   {
-    std::istringstream ent(Record_loi(l.loi));
-    loi2.Lecture_base_info_loi(ent, 1, refs, l.courbes, l.fonctions);
-  }
-  PointH3D pt2(loi2);
+    int montee, descente, remontee;  // steps of the path before the restart
+    size_t nb_points;                // reversal points held at the restart
+  };
+  const Cas cas[] = {{40, 0, 0, 0}, {60, 30, 10, 2}};
+  for (const Cas& c : cas)
   {
-    std::istringstream ent(record);
-    pt2.save->Lecture_base_info(ent, 1);
+    SCOPED_TRACE(c.nb_points);
+    PointH3D pt(l.loi);
+    for (int i = 0; i < c.montee; ++i) pt.Pas(Cisaillement(0.005));
+    for (int i = 0; i < c.descente; ++i) pt.Pas(Cisaillement(-0.005));
+    for (int i = 0; i < c.remontee; ++i) pt.Pas(Cisaillement(0.005));
+    ASSERT_EQ(pt.Etat().sigma_barre_BH_R.size(), c.nb_points);
+    const std::string record = Record_point(*pt.save);
+    // a law rebuilt from the law's record, a state from the point's record
+    LesReferences refs;
+    Hysteresis3D loi2;
+    {
+      std::istringstream ent(Record_loi(l.loi));
+      loi2.Lecture_base_info_loi(ent, 1, refs, l.courbes, l.fonctions);
+    }
+    PointH3D pt2(loi2);
+    {
+      std::istringstream ent(record);
+      pt2.save->Lecture_base_info(ent, 1);
+    }
+    EXPECT_EQ(Record_point(*pt2.save), record);
+    // the continued path closes the loops, then goes on along the first loading
+    for (int i = 0; i < 120; ++i)
+    {
+      const kvtest::Mat3 d = Cisaillement(0.005);
+      pt.Pas(d);
+      pt2.Pas(d);
+      for (int a = 1; a <= 3; ++a)
+        for (int b = 1; b <= 3; ++b) ASSERT_EQ(pt.sig(a, b), pt2.sig(a, b)) << "pas " << i;
+      ASSERT_EQ(pt.Etat().sigma_barre_BH_R.size(), pt2.Etat().sigma_barre_BH_R.size());
+    }
+    EXPECT_TRUE(pt.Etat().sigma_barre_BH_R.empty());
   }
-  EXPECT_EQ(Record_point(*pt2.save), record);
-  // the continued path closes the inner loop, then the outer one
-  for (int i = 0; i < 120; ++i)
-  {
-    const kvtest::Mat3 d = Cisaillement(0.005);
-    pt.Pas(d);
-    pt2.Pas(d);
-    for (int a = 1; a <= 3; ++a)
-      for (int b = 1; b <= 3; ++b) ASSERT_EQ(pt.sig(a, b), pt2.sig(a, b)) << "pas " << i;
-    ASSERT_EQ(pt.Etat().sigma_barre_BH_R.size(), pt2.Etat().sigma_barre_BH_R.size());
-  }
-  EXPECT_TRUE(pt.Etat().sigma_barre_BH_R.empty());
 }
 
 TEST(Hysteresis3D, MemoireDUnIncrementEtSonAnnulation)

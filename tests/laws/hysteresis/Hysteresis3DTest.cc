@@ -281,3 +281,31 @@ TEST(Hysteresis3D, SaturationSelonLaPhaseDeLaContrainte)
     EXPECT_EQ(l.loi.Qzero_lu_(), 200.);
   }
 }
+
+// Qzero times a curve of the equivalent strain: on first loading the equivalent strain is the
+// deviatoric strain distance e, and the norm of the deviator follows
+// dQ/de = 2 mu (1 - Q / (Q0 f(e))), integrated here by small explicit steps.
+TEST(Hysteresis3D, SaturationSelonLaDeformationEquivalente)
+{
+  ParaGlob para(3);
+  const double mu = 1000., Q0 = 200., a = 2.;  // f(e) = 1 + a e
+  LoiH3DLue l("np= 1. mu= 1000. Qzero= 200. avec_defEquivalente\n"
+              " Qzero_defEqui= COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n" +
+              std::string(reglage_newton));
+  l.Lit();
+  ASSERT_TRUE(l.loi.Avec_defEquivalente());
+  PointH3D pt(l.loi);
+  const int n = 2000;
+  const double e_fin = 0.5, h = e_fin / n;
+  for (int i = 0; i < n; ++i) pt.Pas(Cisaillement(h));
+  double Q = 0.;
+  const int m = 200000;
+  for (int i = 0; i < m; ++i)
+  {
+    const double e = e_fin * i / m;
+    Q += 2. * mu * (1. - Q / (Q0 * (1. + a * e))) * e_fin / m;
+  }
+  EXPECT_NEAR(pt.Etat().def_equi_at, e_fin, 1.e-6 * e_fin);
+  EXPECT_NEAR(NormeH3D(pt.sig), Q, 2.e-3 * Q);
+  EXPECT_GT(Q, 1.5 * Q0);  // well above the saturation without the curve
+}
