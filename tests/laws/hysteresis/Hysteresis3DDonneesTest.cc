@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Hysteresis3DEssai.h"
 #include "NombreAllocations.h"
@@ -362,4 +363,74 @@ TEST(Hysteresis3D, AucuneAllocationUneFoisChaud)
   pas(-0.002);
   EXPECT_EQ(kvtest::AllocationsAChaud([&] { pas(-0.002); }), 0);
   EXPECT_EQ(pt.Etat().sigma_barre_BH_R.size(), 1u);
+}
+
+// One law object serves every point of its material: two points computed in turn on one
+// law give, digit for digit, what each gives alone on a law of its own (the memory cursor
+// and the parameters evaluated at a point live within one point's call).
+TEST(Hysteresis3D, DeuxPointsSurUneMemeLoi)
+{
+  ParaGlob para(3);
+  const std::string donnees =
+      "np= 1.5 mu= 1000. Qzero= 200. avec_phaseDeltaSig\n"
+      " Qzero_phase= COURBEPOLYNOMIALE\n debut_coef= 1. 0.3 fin_coef\n"
+      " avec_defEquivalente\n Qzero_defEqui= COURBEPOLYNOMIALE\n debut_coef= 1. 0.5 fin_coef\n" +
+      std::string(bloc_newton).substr(std::string(bloc_newton).find("avec_parametres"));
+  LoiH3DLue commune(donnees), seule1(donnees), seule2(donnees);
+  commune.Lit();
+  seule1.Lit();
+  seule2.Lit();
+  PointH3D a(commune.loi), b(commune.loi), a_seul(seule1.loi), b_seul(seule2.loi);
+  for (int i = 0; i < 90; ++i)
+  {
+    // a: shear, reversed at 40; b: tension, reversed at 60 then at 75
+    const kvtest::Mat3 da = Cisaillement(i < 40 ? 0.004 : -0.004);
+    const kvtest::Mat3 db = Traction(i < 60 ? 0.003 : (i < 75 ? -0.003 : 0.003));
+    a.Pas(da);
+    b.Pas(db);
+    a_seul.Pas(da);
+    b_seul.Pas(db);
+    for (int k = 1; k <= 3; ++k)
+      for (int m = 1; m <= 3; ++m)
+      {
+        ASSERT_EQ(a.sig(k, m), a_seul.sig(k, m)) << "pas " << i;
+        ASSERT_EQ(b.sig(k, m), b_seul.sig(k, m)) << "pas " << i;
+      }
+  }
+  EXPECT_EQ(a.Etat().sigma_barre_BH_R.size(), 1u);
+  EXPECT_EQ(b.Etat().sigma_barre_BH_R.size(), 2u);
+}
+
+TEST(Hysteresis3DLecture, AffichageDesDonnees)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    const char* donnees;
+    std::vector<std::string> pieces;  // in this order
+  };
+  const Cas cas[] = {
+      {"np= 2. mu= 4000 Qzero= 80\n",
+       {" \n loi_de_comportement d'hysteresis3D ", " np= 2", " Qzero= 80", " mu= 4000",
+        "\n type_resolution_equa_constitutive 1 type_calcul_comportement_tangent 1",
+        " \n type de resolution: linearisation, nbmax iteration= 6 nbmax_dichotonmie= 4", " sortie_post 0 "}},
+      {"np= 1 mu= 10 Qzero= 5 avec_phaseEps\n Qzero_phase= COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n"
+       " avec_parametres_de_reglage_\n type_de_resolution_ 3 cas_kutta_ 4\nfin_parametres_reglage_Hysteresis_\n",
+       {" \n dependance a la phase de la deformation ", " Qzero dependant de la phase ",
+        " courbe Qzero=f(3cos(phi)): _ ", " \n type de resolution: Runge_Kutta 4 erreurAbsolue 0.001"}},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.donnees);
+    LoiH3DLue l(c.donnees);
+    l.Lit();
+    const std::string sortie = kvtest::CaptureCout([&] { l.loi.Affiche(); });
+    size_t pos = 0;
+    for (const std::string& p : c.pieces)
+    {
+      const size_t trouve = sortie.find(p, pos);
+      ASSERT_NE(trouve, std::string::npos) << p << "\n" << sortie;
+      pos = trouve + p.size();
+    }
+  }
 }
