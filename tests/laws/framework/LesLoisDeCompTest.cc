@@ -143,6 +143,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       {"LOI_DES_MELANGES_EN_SIGMA", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
       // criterion law (dimension and category come with its internal law)
       {"LOI_CRITERE", 3, true, 0, RIEN_CATEGORIE_LOI_COMP, ""},
+      // hysteresis of the deviatoric stress
+      {"HYSTERESIS_3D", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
