@@ -341,6 +341,7 @@ class Hysteresis3D : public Loi_comp_abstraite
   bool tangente_calculee = false;
   bool solution_par_linearisation = false;
   double phi_residu = 0.;  // phi of the last residual
+  double x_residu[9] = {}, alpha_residu = 0.;  // the point and load factor of the last residual
   double abs_racine_max = 0., abssigmax = 0., erreur_globale = 0.;  // diagnostics of the last solve
   // Newton and Runge-Kutta storage (9 unknowns)
   Vecteur residu, x_depart, x_solution, y_depart, dy_depart, y_fin, dy_fin, estime_erreur;

@@ -52,8 +52,10 @@ void Hysteresis3D::Echec(const char* message)
 Vecteur& Hysteresis3D::Residu_constitutif(const double& alpha, const Vecteur& x, int& err)
 {
   const double* px = x.Pointeur_vect();
+  alpha_residu = alpha;
   for (int k = 0; k < 9; ++k)
   {
+    x_residu[k] = px[k];
     delta_sigma_barre_tdt_BH.t[k] = px[k];
     delta_sigma_barre_BH_Ratdt.t[k] = sigma_i_barre_BH.t[k] + px[k] - sigma_barre_BH_R.t[k];
     delta_sigma_barre_tau.t[k] = alpha * delta_eps_barre_BH.t[k];  // D
@@ -274,9 +276,15 @@ bool Hysteresis3D::Resolution_Newton(Tableau<double>& indicateurs)
     return false;
   }
   abs_racine_max = maxi;
-  // the end state from the residual at the solution itself
-  int err = 0;
-  Residu_constitutif(1., x_solution, err);
+  // the end state from the residual at the solution itself (the solver may have stopped on
+  // the residual before its last correction)
+  bool deja = (alpha_residu == 1.);
+  for (int k = 0; k < 9 && deja; ++k) deja = (x_residu[k] == x_solution(k + 1));
+  if (!deja)
+  {
+    int err = 0;
+    Residu_constitutif(1., x_solution, err);
+  }
   for (int k = 0; k < 9; ++k)
   {
     delta_sigma_barre_tdt_BH.t[k] = x_solution(k + 1);
