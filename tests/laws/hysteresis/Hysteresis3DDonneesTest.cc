@@ -434,3 +434,61 @@ TEST(Hysteresis3DLecture, AffichageDesDonnees)
     }
   }
 }
+
+// The auxiliary factor w' and its rate: straight back towards the centre side, orthogonal
+// (neutral), and a negative cosine refused or taken with its sign reversed.
+TEST(Hysteresis3DMemoire, FacteurWPrime)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    const char* reglage;
+    Tenseur3BH t1;
+    double wprime;
+    bool neutre;
+  };
+  const Tenseur3BH t2(0., 1., 0., 1., 0., 0., 0., 0., 0.);  // reference seen from the centre
+  const double c = std::sqrt(3.) / 2.;
+  const Cas cas[] = {
+      {"", Tenseur3BH(0., -2., 0., -2., 0., 0., 0., 0., 0.), 2., false},                            // cos alpha 1
+      {"", Tenseur3BH(1., 0., 0., 0., -1., 0., 0., 0., 0.), 0., true},                              // orthogonal
+      {" possibilite_cosAlphaNegatif_ 0", Tenseur3BH(c, 0.5, 0., 0.5, -c, 0., 0., 0., 0.), 0., true},  // cos -0.5
+      {"", Tenseur3BH(c, 0.5, 0., 0.5, -c, 0., 0., 0., 0.), 1., false},                             // 0.5 w_base
+  };
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(k.reglage);
+    LoiH3DLue l(std::string("np= 1 mu= 10 Qzero= 5 avec_parametres_de_reglage_\n") + k.reglage +
+                "\nfin_parametres_reglage_Hysteresis_\n");
+    l.Lit();
+    const double Q1 = std::sqrt(k.t1.II()), Q2 = std::sqrt(t2.II());
+    double wp = -1., wpp = -1.;
+    bool neutre = false;
+    l.loi.Cal_wprime(Q1, k.t1, Q2, t2, 2., k.t1, wp, wpp, neutre);
+    EXPECT_EQ(neutre, k.neutre);
+    EXPECT_NEAR(wp, k.wprime, 1.e-12);
+    EXPECT_NEAR(wpp, 0., 1.e-12);  // the path goes along t1: the angle does not change
+    // first loading: 1 whatever the tensors
+    l.loi.Cal_wprime(Q1, k.t1, Q2, t2, 1., k.t1, wp, wpp, neutre);
+    EXPECT_EQ(wp, 1.);
+    EXPECT_FALSE(neutre);
+  }
+}
+
+// The pending change of the memory: table of its transitions.
+TEST(Hysteresis3DMemoire, TransitionsDeModif)
+{
+  ParaGlob para(3);
+  Hysteresis3D loi;
+  Hysteresis3D::SaveResulHysteresis3D s;
+  // columns: a reversal point added; a coincidence with the pointers back on the principal
+  // lists; a coincidence with the pointers still on the secondary lists
+  const int attendu[4][3] = {{2, 1, 1}, {3, 1, 1}, {2, 0, 2}, {3, 1, 3}};
+  for (int modif = 0; modif < 4; ++modif)
+    for (int colonne = 0; colonne < 3; ++colonne)
+    {
+      s.modif = modif;
+      loi.Gestion_para_Saveresult_Modif(colonne == 1, s, colonne == 0);
+      EXPECT_EQ(s.modif, attendu[modif][colonne]) << modif << " " << colonne;
+    }
+}
