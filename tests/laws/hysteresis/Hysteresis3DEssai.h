@@ -26,6 +26,17 @@ namespace {
 
 const kvtest::Mat3 I3_h3d = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
+// The law with its temperatures set by hand, as the element's driver does.
+struct Hysteresis3DEssai : Hysteresis3D
+{
+  void Temperature(double T)
+  {
+    temperature_0 = temperature_t = temperature_tdt = T;
+    temperature = &temperature_tdt;
+    RepercuteChangeTemperature(TEMPS_tdt);
+  }
+};
+
 // A law read from the records of its block (the records after the keyword).
 struct LoiH3DLue
 {
@@ -38,7 +49,7 @@ struct LoiH3DLue
   FichierCourbes f;
   LesCourbes1D courbes;
   LesFonctions_nD fonctions{&courbes};
-  Hysteresis3D loi;
+  Hysteresis3DEssai loi;
 };
 
 // A point of one law: its record, the metric of the identity, the strain imposed step by

@@ -142,6 +142,31 @@ TEST(Hysteresis3D, ModulesEquivalents)
   EXPECT_EQ(base.Module_compressibilite_equivalent(TEMPS_tdt, def, s.get()), 0.);
 }
 
+// mu given by a curve of the temperature: the equivalent Young's modulus and the elastic
+// response of a small step follow the temperature of the point.
+TEST(Hysteresis3D, CisaillementSelonLaTemperature)
+{
+  ParaGlob para(3);
+  LoiH3DLue l("np= 2. mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 1000. 10. fin_coef\n"
+              "Qzero= 80" + std::string(reglage_newton));
+  l.Lit();
+  EXPECT_TRUE(l.loi.ThermoDependante());
+  EXPECT_EQ(kvtest::CaptureCout([&] { EXPECT_EQ(l.loi.TestComplet(), 1); }), "");
+  kvtest::DeformationVide def;
+  for (double T : {0., 300.})
+  {
+    SCOPED_TRACE(T);
+    l.loi.Temperature(T);
+    const double mu = 1000. + 10. * T;
+    EXPECT_DOUBLE_EQ(l.loi.Module_young_equivalent(TEMPS_tdt, def, nullptr), 2.6 * mu);
+    PointH3D pt(l.loi);
+    const double de = 1.e-6;
+    pt.Pas(Cisaillement(de));
+    EXPECT_NEAR(pt.sig(1, 2) * std::sqrt(2.), 2. * mu * de, 1.e-6 * 2. * mu * de);
+    EXPECT_EQ(l.loi.Xmu_lu(), mu);
+  }
+}
+
 // d sigma / d eps of the UMAT entry (orthonormal frame) against central differences of the
 // stress, on a loading branch, for both resolutions and both tangent forms.
 TEST(Hysteresis3D, TangenteContreDifferencesCentrees)
