@@ -492,3 +492,30 @@ TEST(Hysteresis3DMemoire, TransitionsDeModif)
       EXPECT_EQ(s.modif, attendu[modif][colonne]) << modif << " " << colonne;
     }
 }
+
+// A copy of the law (Nouvelle_loi_identique) owns its inline curves: it computes what the
+// original computes, also once the original is gone.
+TEST(Hysteresis3D, CopieDeLaLoi)
+{
+  ParaGlob para(3);
+  const std::string donnees =
+      "np= 1.5 mu= 1000. Qzero= 200. avec_phaseDeltaSig\n"
+      " Qzero_phase= COURBEPOLYNOMIALE\n debut_coef= 1. 0.3 fin_coef\n" +
+      std::string(bloc_newton).substr(std::string(bloc_newton).find("avec_parametres"));
+  auto original = std::make_unique<LoiH3DLue>(donnees);
+  original->Lit();
+  std::unique_ptr<Loi_comp_abstraite> copie(original->loi.Nouvelle_loi_identique());
+  auto& loi2 = dynamic_cast<Hysteresis3D&>(*copie);
+  EXPECT_EQ(Record_loi(loi2), Record_loi(original->loi));
+  PointH3D a(original->loi);
+  std::vector<Tenseur3HH> attendus;
+  for (int i = 0; i < 60; ++i) attendus.push_back(a.Pas(Traction(i < 40 ? 0.004 : -0.004)));
+  original.reset();
+  PointH3D b(loi2);
+  for (int i = 0; i < 60; ++i)
+  {
+    b.Pas(Traction(i < 40 ? 0.004 : -0.004));
+    for (int k = 1; k <= 3; ++k)
+      for (int m = 1; m <= 3; ++m) ASSERT_EQ(b.sig(k, m), attendus[i](k, m)) << "pas " << i;
+  }
+}
