@@ -134,7 +134,7 @@ bool Algo_zero::Newton_raphson(T& instance,
   const int n = val_initiale.Taille();
   // the five work vectors: views on a block of the stack for a small system (nothing is
   // allocated), owning vectors above
-  constexpr int n_pile = 8;
+  constexpr int n_pile = 9;
   double pile[5 * n_pile];
   const bool sur_pile = (n <= n_pile);
   auto travail = [&](int k) { return sur_pile ? Vecteur(n, pile + k * n_pile, false) : Vecteur(n); };

@@ -34,6 +34,7 @@
 #include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "laws/composed/LoiDesMelangesEnSigma.h"
+#include "laws/hysteresis/Hysteresis3D.h"
 #include "laws/hyperelastic_invariants/IsoHyper3DFavier3.h"
 #include "laws/friction/CompFrotCoulomb.h"
 #include "laws/hyperelastic_invariants/TreloarN.h"
@@ -186,6 +187,8 @@ const std::array<Entree, RIEN_COMP + 1>& Table()
     // computed through a UMAT (3D, plane stress)
     disponible(LOI_VIA_UMAT, [] { return static_cast<LoiAbstraiteGeneral*>(new Loi_Umat(LOI_VIA_UMAT)); });
     disponible(LOI_VIA_UMAT_CP, [] { return static_cast<LoiAbstraiteGeneral*>(new Loi_Umat(LOI_VIA_UMAT_CP)); });
+    // hysteresis of the deviatoric stress with a memory of reversal points
+    disponible(HYSTERESIS_3D, &Cree<Hysteresis3D>);
     return t;
   }();
   return table;

@@ -157,6 +157,8 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
        "\n erreur dans la definition de la loi de comportement = NEWTON2D_C\n LesLoisDeComp::Def_loi(string & nom) "},
       {"PRANDTL_REUSS2D_C", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = PRANDTL_REUSS2D_C\n LesLoisDeComp::Def_loi(string & nom) "},
+      // hysteresis of the deviatoric stress
+      {"HYSTERESIS_3D", 3, true, 3, CAT_MECANIQUE, ""},
       // keywords of the enumeration that name no law class
       {"VISCOELA", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\n erreur dans la definition de la loi de comportement = VISCOELA\n LesLoisDeComp::Def_loi(string & nom) "},
@@ -170,9 +172,6 @@ TEST(LesLoisDeComp_Def_loi, TableDesCles)
       // the UMAT laws in 3D (dimension and category come with their data)
       {"LOI_VIA_UMAT", 3, true, 0, CAT_MECANIQUE, ""},
       {"LOI_VIA_UMAT_CP", 3, true, 0, CAT_MECANIQUE, ""},
-      // law classes of this version still to come
-      {"HYSTERESIS_3D", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
-       "= HYSTERESIS_3D\n la loi HYSTERESIS_3D n'est pas disponible dans cette version "},
       // no keyword at all
       {"ISOELASTIQUE", 3, false, 0, RIEN_CATEGORIE_LOI_COMP,
        "\nErreur : nom de loi de comportement inconnu !: ISOELASTIQUE \n"},
@@ -551,6 +550,13 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                     "fin_loi_interne\n avec_parametres_controle_pour_loi_critere_\n"
                     " choix_calcul_epaisseur_si_relachement_complet_ 2 permet_affichage_ 1\n"
                     " fin_parametres_controle_pour_loi_critere_\nfin_loi_critere\n"},
+      // deviatoric hysteresis: inline curves of the temperature, the phase and the equivalent
+      // strain, a settings block
+      {HYSTERESIS_3D, "np= 1.5 mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 1000. -1. fin_coef\n"
+                      " Qzero= 200. avec_phaseDeltaSig\n xnp_phase= COURBEPOLYNOMIALE\n debut_coef= 1. 0.1 fin_coef\n"
+                      " avec_defEquivalente\n Qzero_defEqui= COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n"
+                      " avec_parametres_de_reglage_\n type_de_resolution_ 2 nbMaxiAppel_ 3000\n"
+                      " tolerance_coincidence_ -0.2 sortie_post_ 1\n fin_parametres_reglage_Hysteresis_\n"},
       // plane-strain wrapper of a 3D law (a thermo-dependent inner law)
       {LOI_DEFORMATIONS_PLANES, " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 200000. -100. fin_coef 0.3\n"
                                 " fin_loi_deformation_plane\n"},

@@ -1,0 +1,437 @@
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Verif.h"
+#include "nodes/DdlElement.h"
+#include "points/EnergieMeca.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre4/TenseurQ.h"
+#include "laws/hysteresis/Hysteresis3D.h"
+
+namespace {
+
+// Gives back the tensor temporaries on every exit of a computation.
+class LiberationTenseursH3D
+{
+ public:
+  LiberationTenseursH3D() = default;
+  ~LiberationTenseursH3D()
+  {
+    LibereTenseur();
+    LibereTenseurQ();
+  }
+  LiberationTenseursH3D(const LiberationTenseursH3D&) = delete;
+  LiberationTenseursH3D& operator=(const LiberationTenseursH3D&) = delete;
+};
+
+}  // namespace
+
+Hysteresis3D::SaveResulHysteresis3D& Hysteresis3D::Debut_calcul(const Tenseur3HH& gijHH, const Tenseur3BB& epsBB)
+{
+  KV_VERIF(saveResul_en_cours != nullptr, "\n Erreur : aucun enregistrement de point en cours "
+                                              << "\n Hysteresis3D::Debut_calcul(...");
+  auto& save = *static_cast<SaveResulHysteresis3D*>(saveResul_en_cours);
+  save.Init_debut_calcul();
+  Init_thermo_dependance();
+  if (avec_phase_paradefEqui || avec_phaseEps)
+  {
+    xnp = xnp_lu;
+    xmu = xmu_lu;
+    Qzero = Qzero_lu;
+    ParaMateriauxAvecPhaseEpsilon(gijHH, epsBB, xnp, xmu, Qzero);
+  }
+  return save;
+}
+
+void Hysteresis3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&, BaseB&, BaseH&,
+                                  TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt,
+                                  TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB, double&, double&,
+                                  TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t, double&,
+                                  double&, const Met_abstraite::Expli_t_tdt&)
+{
+  LiberationTenseursH3D liberation;
+  if (epsBB_tdt.Dimension() != 3)
+  {
+    std::cout << "\nErreur : la dimension devrait etre 3 !\n" << " Hysteresis3D::Calcul_SigmaHH\n";
+    Sortie(1);
+  }
+  if (tab_ddl.NbDdl() != d_gijBB.Taille())
+  {
+    std::cout << "\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n" << " Hysteresis3D::Calcul_SigmaHH\n";
+    Sortie(1);
+  }
+  const auto& gHH = static_cast<const Tenseur3HH&>(gijHH_tdt);
+  const auto& gBB = static_cast<const Tenseur3BB&>(gijBB_tdt);
+  SaveResulHysteresis3D& save = Debut_calcul(gHH, static_cast<const Tenseur3BB&>(epsBB_tdt));
+  Avancement_temporel(static_cast<const Tenseur3BB&>(delta_epsBB), gHH, gBB, 1, save, sigHH_tdt, energ_t, energ);
+}
+
+void Hysteresis3D::Maj_defEqui_maxi(SaveResulHysteresis3D& save)
+{
+  if (aucun_pt_inversion)
+    defEqui_maxi = def_equi_atdt;
+  else if (save.def_equi.size() >= 2)
+    defEqui_maxi = *std::prev(save.def_equi.end(), 2);
+}
+
+void Hysteresis3D::UpdateEnergieHyste(EnergieMeca& energ, const Tenseur3BH& e, const double& phi,
+                                      const double& def_equi_R_)
+{
+  const double c = Contracte(sigma_t_barre_tdt, e);
+  const double Q = QdeltaSigmaRatdt;
+  if (trajet_neutre)
+  {
+    def_equi_atdt = def_i_equi;
+    energ += EnergieMeca(c, 0., 0.);
+    return;
+  }
+  if (Q >= ConstMath::petit)
+  {
+    def_equi_atdt = def_i_equi + phi / (wprime * Q);
+    const double A = (wprime * Contracte(delta_sigma_barre_BH_Ratdt, delta_sigma_barre_tdt_BH) / Q - Q * wprime_point) *
+                     (def_equi_atdt - def_equi_R_);
+    double elastique = c - phi / wprime + A / wprime;
+    double dissipee = (phi - A) / wprime;
+    if (dissipee < 0.)
+    {
+      dissipee = 0.;
+      elastique = c;
+    }
+    energ += EnergieMeca(elastique, dissipee, 0.);
+    return;
+  }
+  const double elastique = c - phi / wprime;
+  const double dissipee = phi / wprime;
+  if (dissipee < 0. && Permet_affichage() > 5)
+    std::cout << "\n (2) delta_energie_frotteurs= " << dissipee;
+  energ += EnergieMeca(elastique, dissipee, 0.);
+}
+
+void Hysteresis3D::Enregistre_point_inversion(SaveResulHysteresis3D& save, Curseur& c, double& W_a, double& dW,
+                                              bool& centre_echec)
+{
+  centre_echec = false;
+  if (aucun_pt_inversion)
+  {
+    aucun_pt_inversion = false;
+    wBase = 2;
+    unSur_wBaseCarre = 0.25;
+    defEqui_maxi = def_i_equi;
+  }
+  else
+  {
+    if (CentreCercle(trav_BH, oc_BH_R, delta_sigma_barre_BH_OiaR, delta_sigma_barre_BH_Rat))
+    {
+      centre_echec = true;
+      return;
+    }
+    save.oc_BH_t_a_tdt.push_front(trav_BH);
+    c.iaOi = save.oc_BH_t_a_tdt.begin();
+    c.oi_sur_principal = false;
+    centre_initial = false;
+  }
+  if (Permet_affichage() == -77)
+    std::cout << "\npas de probleme de calcul de centre ";
+  Gestion_para_Saveresult_Modif(c.pt_sur_principal, save, true);
+  save.sigma_barre_BH_R_t_a_tdt.push_front(sigma_i_barre_BH);
+  save.fct_aide_t_a_tdt.push_front(W_a);
+  W_a = 0.;
+  dW = 0.;
+  c.iatens = save.sigma_barre_BH_R_t_a_tdt.begin();
+  c.iafct = save.fct_aide_t_a_tdt.begin();
+  c.pt_sur_principal = false;
+  Copie(sigma_barre_BH_R, sigma_i_barre_BH);
+  save.def_equi_t_a_tdt.push_front(def_i_equi);
+  c.iadef_equi = save.def_equi_t_a_tdt.begin();
+  def_equi_R = def_i_equi;
+}
+
+void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tenseur3HH& gijHH,
+                                       const Tenseur3BB& gijBB, int cas, SaveResulHysteresis3D& save,
+                                       TenseurHH& sigHH, const EnergieMeca& energ_t, EnergieMeca& energ)
+{
+  const int niveau = Permet_affichage();
+  const bool trace = (niveau == -77);
+  if (trace)
+    std::cout << "\n$$$ === Hysteresis3D::Avancement_temporel: debut de l'algo ";
+  save_en_cours = &save;
+  Transport_grandeur(gijBB, gijHH, save);
+  Copie(sigma_i_barre_BH, save.sigma_barre_BH_t);
+  def_i_equi = save.def_equi_at;
+  def_equi_atdt = save.def_equi_at;
+  energ = energ_t;
+  double W_a = save.fonction_aide_t;
+  Curseur c;
+  c.iatens = c.iatens_princ = save.sigma_barre_BH_R.begin();
+  c.iafct = c.iafct_princ = save.fct_aide.begin();
+  c.iadef_equi = c.iadef_equi_princ = save.def_equi.begin();
+  c.iaOi = c.iaOi_princ = save.oc_BH_R.begin();
+  c.pt_sur_principal = c.oi_sur_principal = true;
+  aucun_pt_inversion = save.sigma_barre_BH_R.empty();
+  if (aucun_pt_inversion || save.def_equi.size() < 2)
+    defEqui_maxi = def_i_equi;
+  else
+    defEqui_maxi = *std::prev(save.def_equi.end(), 2);
+  centre_initial = save.oc_BH_R.empty();
+  wBase = save.wBase_t;
+  unSur_wBaseCarre = 1. / (wBase * wBase);
+  // mixed strain increment and its deviator
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+    {
+      double s = 0.;
+      for (int k = 1; k <= 3; ++k) s += delta_epsBB(i, k) * gijHH(k, j);
+      delta_eps_BH.t[3 * (i - 1) + (j - 1)] = s;
+    }
+  Copie(delta_eps_barre_BH, delta_eps_BH);
+  {
+    const double tiers = (delta_eps_BH.t[0] + delta_eps_BH.t[4] + delta_eps_BH.t[8]) / 3.;
+    delta_eps_barre_BH.t[0] -= tiers;
+    delta_eps_barre_BH.t[4] -= tiers;
+    delta_eps_barre_BH.t[8] -= tiers;
+  }
+  double copie_eps[9], copie_eps_barre[9];
+  for (int k = 0; k < 9; ++k)
+  {
+    copie_eps[k] = delta_eps_BH.t[k];
+    copie_eps_barre[k] = delta_eps_barre_BH.t[k];
+  }
+  int nb_passes = 0;
+  bool fin_traitement = false, coincidence_forcee = false, recherche_aide = false, mode_fct_aide = false;
+  double dW = 0.;
+  const int precision_ecran = ParaGlob::NbdigdoEC();
+
+  // forced coincidence at the end of the sub-step (both modes)
+  auto fin_forcee = [&](double phi_2_dt) {
+    const double def_equi_R_garde = def_equi_R;
+    Coincidence(false, unSur_wBaseCarre, save, W_a, c, Norme_diff(sigma_t_barre_tdt, oc_BH_R), true);
+    if (phi_2_dt < 0.)
+      phi_2_dt = 0.;
+    UpdateEnergieHyste(energ, delta_eps_barre_BH, phi_2_dt, def_equi_R_garde);
+    Maj_defEqui_maxi(save);
+    def_i_equi = def_equi_R_garde;
+    fin_traitement = true;
+    if (trace)
+      std::cout << "\non force la fin du traitement et la coincidence " << " fin_traitement = " << fin_traitement
+                << " save_resul.modif= " << save.modif;
+  };
+  // normal end of the increment
+  auto fin_normale = [&](double phi_2_dt) {
+    save.fonction_aide_tdt = W_a;
+    UpdateEnergieHyste(energ, delta_eps_barre_BH, phi_2_dt, def_equi_R);
+    Maj_defEqui_maxi(save);
+    fin_traitement = true;
+    if (trace)
+      std::cout << "\ncas courant sans point d'inversion " << " fin_traitement = " << fin_traitement
+                << " save_resul.modif= " << save.modif;
+  };
+
+  while (!fin_traitement)
+  {
+    // reference and centre
+    if (aucun_pt_inversion)
+    {
+      sigma_barre_BH_R.Inita(0.);
+      def_equi_R = 0.;
+    }
+    else
+    {
+      Copie(sigma_barre_BH_R, *c.iatens);
+      def_equi_R = *c.iadef_equi;
+    }
+    Diff(delta_sigma_barre_BH_Rat, sigma_i_barre_BH, sigma_barre_BH_R);
+    if (centre_initial)
+      oc_BH_R.Inita(0.);
+    else
+      Copie(oc_BH_R, *c.iaOi);
+    Diff(delta_sigma_barre_BH_OiaR, sigma_barre_BH_R, oc_BH_R);
+    Q_OiaR = aucun_pt_inversion ? ConstMath::tresgrand : Norme(delta_sigma_barre_BH_OiaR);
+    if (nb_passes == 0)
+      mode_fct_aide = Norme_diff(sigma_i_barre_BH, oc_BH_R) > Qzero * niveau_bascule_fct_aide_;
+    if (trace)
+      Trace_memoire(save, c);
+    double phi_2_dt = 0.;
+    CalculContrainte_tdt(phi_2_dt, save.indicateurs_resolution);
+    const double rayon_tdt = Norme_diff(sigma_t_barre_tdt, oc_BH_R);
+    dW = (wprime != 0.) ? 2. * phi_2_dt / (wprime * wprime) : 0.;
+    if (trace)
+      std::cout << "\nCalculContrainte_tdt(phi_2_dt..." << " phi_2_dt = " << std::setprecision(precision_ecran)
+                << phi_2_dt << " || wBase= " << wBase << "\n rayon_tdt = " << rayon_tdt << " Q_OiaR= " << Q_OiaR;
+
+    if (!mode_fct_aide)
+    {
+      if (Q_OiaR > rayon_tdt && !coincidence_forcee)
+      {
+        bool centre_echec = false;
+        if (phi_2_dt < 0.)
+        {
+          if (trace)
+            std::cout << "\ninversion ";
+          if (niveau > 5 && !aucun_pt_inversion && *c.iafct < W_a)
+          {
+            std::cout << "\n warning dans l'algorithme de gestion de la memoire discrete,  "
+                      << " bien que l'on ait detecte un point d'inversion, il se trouve que la fonction d'aide "
+                      << " est superieur au dernier maxi, ce qui signifie que le calcul de l'integrale de la puissance "
+                      << " non reversible (phi(t)) n'a pas ete correcte (c'est une erreur cumulee), du sans doute a "
+                         "des pas de temps trop grand, "
+                      << " le calcul aura peut-etre des pb si on gere avec la fct d'aide, essayer de le reprendre avec "
+                         "un pas de temps plus petit ! "
+                      << " \n W_a= " << W_a << " iafct= " << *c.iafct << "\n Hysteresis3D::Avancement_temporel(...";
+            Signature_pti_encours(std::cout);
+          }
+          Enregistre_point_inversion(save, c, W_a, dW, centre_echec);
+        }
+        if (phi_2_dt >= 0. || centre_echec)
+        {
+          if (centre_echec)
+            dW = 0.;
+          W_a += dW;
+          fin_normale(phi_2_dt);
+        }
+      }
+      else if (coincidence_forcee)
+        fin_forcee(phi_2_dt);
+      else
+      {
+        const double def_equi_R_garde = def_equi_R;
+        double garde[9];
+        for (int k = 0; k < 9; ++k) garde[k] = delta_eps_barre_BH.t[k];
+        fin_traitement = Coincidence(false, unSur_wBaseCarre, save, W_a, c, rayon_tdt, false);
+        // the part of the sub-step consumed up to the coincidence
+        for (int k = 0; k < 9; ++k) trav_BH.t[k] = garde[k] - delta_eps_barre_BH.t[k];
+        Diff(d_wprime, sigma_i_barre_BH, sigma_barre_BH_R);
+        const double QT = Norme(d_wprime);
+        double phi_c = Contracte(d_wprime, trav_BH);
+        if (wprime != 0.)
+          phi_c -= wprime_point * QT * QT / (2. * xmu * wprime);
+        if (phi_c < 0.)
+          phi_c = 0.;
+        UpdateEnergieHyste(energ, trav_BH, phi_c, def_equi_R_garde);
+        Maj_defEqui_maxi(save);
+        def_i_equi = def_equi_R_garde;
+        if (trace)
+          std::cout << "\ncas d'une coïncidence " << " fin_traitement = " << fin_traitement
+                    << " save_resul.modif= " << save.modif << " save_resul.nb_coincidence= " << save.nb_coincidence;
+      }
+    }
+    else
+    {
+      double applique = dW;
+      if (!recherche_aide && dW < 0. && !coincidence_forcee)
+      {
+        if (!aucun_pt_inversion && *c.iafct < W_a)
+        {
+          std::cout << "\n erreur dans l'algorithme de gestion de la memoire discrete,  "
+                    << " bien que l'on ait detecte un point d'inversion, il se trouve que la fonction d'aide "
+                    << " est superieur au dernier maxi, ce qui signifie que le calcul de l'integrale de la puissance "
+                    << " non reversible (phi(t)) n'a pas ete correcte (c'est une erreur cumulee), du sans doute a des "
+                       "pas de temps trop grand, "
+                    << " il n'est pas possible de continuer le calcul, essayer de le reprendre avec un pas de temps "
+                       "plus petit ! "
+                    << " \n W_a= " << W_a << " iafct= " << *c.iafct << "\n Hysteresis3D::Avancement_temporel(...";
+          Signature_pti_encours(std::cout);
+          // a numerical failure: the step control reduces the step
+          throw ErrNonConvergence_loiDeComportement();
+        }
+        bool centre_echec = false;
+        Enregistre_point_inversion(save, c, W_a, dW, centre_echec);
+        applique = centre_echec ? 0. : dW;
+      }
+      if (!recherche_aide)
+        W_a += applique;
+      if (recherche_aide || applique > 0. || coincidence_forcee)
+      {
+        if (*c.iafct < W_a)
+          recherche_aide = true;
+        if (!recherche_aide && !coincidence_forcee)
+          fin_normale(phi_2_dt);
+        else if (coincidence_forcee)
+          fin_forcee(phi_2_dt);
+        else
+        {
+          const double def_equi_R_garde = def_equi_R;
+          double fraction = 1.;
+          Coincidence_aide(true, unSur_wBaseCarre, save, W_a, c, fraction, applique, true);
+          UpdateEnergieHyste(energ, delta_eps_barre_BH, phi_2_dt, def_equi_R_garde);
+          Maj_defEqui_maxi(save);
+          def_i_equi = def_equi_R_garde;
+          double reste = 0.;
+          for (int k = 0; k < 9; ++k)
+          {
+            copie_eps[k] -= delta_eps_BH.t[k];
+            copie_eps_barre[k] -= delta_eps_barre_BH.t[k];
+            delta_eps_BH.t[k] = copie_eps[k];
+            delta_eps_barre_BH.t[k] = copie_eps_barre[k];
+            reste += std::fabs(copie_eps_barre[k]);
+          }
+          Copie(sigma_i_barre_BH, sigma_t_barre_tdt);
+          recherche_aide = false;
+          // nothing left to integrate: the increment ends on the coincidence
+          if (reste == 0.)
+          {
+            save.fonction_aide_tdt = W_a;
+            fin_traitement = true;
+          }
+          if (trace)
+            std::cout << "\ncas d'une coïncidence " << " fin_traitement = " << fin_traitement
+                      << " save_resul.modif= " << save.modif << " save_resul.nb_coincidence= " << save.nb_coincidence;
+        }
+      }
+    }
+
+    if (fin_traitement)
+    {
+      Copie(save.sigma_barre_BH_tdt, sigma_t_barre_tdt);
+      save.wBase_tdt = wBase;
+      save.def_equi_atdt = def_equi_atdt;
+      if (cas != 1 && cas != 2)
+      {
+        std::cout << "\n erreur: cas= " << cas << " non prevu pour le type de derivee de la contrainte ";
+        Signature_pti_encours(std::cout);
+        std::cout << "\n Hysteresis3D::Avancement_temporel(...)";
+        Sortie(1);
+      }
+      for (int i = 1; i <= 3; ++i)
+        for (int j = i; j <= 3; ++j)
+        {
+          double pij = 0., pji = 0.;
+          for (int k = 1; k <= 3; ++k)
+          {
+            pij += gijHH(i, k) * sigma_t_barre_tdt.t[3 * (k - 1) + (j - 1)];
+            pji += gijHH(j, k) * sigma_t_barre_tdt.t[3 * (k - 1) + (i - 1)];
+          }
+          sigHH.Coor(i, j) = (cas == 1) ? 0.5 * (pij + pji) : pij;
+        }
+      if (trace)
+        std::cout << "\n$$$ === fin de l'algo d'avancement : calcul de la contrainte ";
+    }
+    ++nb_passes;
+    if (nb_passes > std::abs(nb_maxInvCoinSurUnPas_))
+    {
+      if (niveau > 3)
+      {
+        std::cout << "\n warning dans le calcul de la contrainte a t+dt, le nombre de coincidence et/ou"
+                  << " d'inversion (" << nb_passes << ") est superieur a la limite fixee: = " << nb_maxInvCoinSurUnPas_;
+        Signature_pti_encours(std::cout);
+      }
+      if (save.nb_coincidence != 0)
+      {
+        if (nb_maxInvCoinSurUnPas_ > 0)
+          throw ErrNonConvergence_loiDeComportement();
+        coincidence_forcee = true;
+        if (niveau > 3)
+          std::cout << " on impose la coincidence ";
+      }
+      else
+      {
+        coincidence_forcee = true;
+        if (niveau > 3)
+          std::cout << " on est dans le cas d'aller-retour identiques !! on impose la coincidence ";
+      }
+    }
+  }
+}

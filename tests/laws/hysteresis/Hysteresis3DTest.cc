@@ -1,0 +1,336 @@
+// HYSTERESIS_3D at a point: the closed forms of the rate rule along a proportional path
+// (first loading, reversal, inner loop closed back onto the first loading), a
+// non-proportional path, the equivalent moduli, the tangents against central differences.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DeformationVide.h"
+#include "Hysteresis3DEssai.h"
+#include "frame/ParaGlob.h"
+
+namespace {
+
+const char* const reglage_kutta =
+    " avec_parametres_de_reglage_\n type_de_resolution_ 2 erreurAbsolue_ 1.e-6 erreurRelative_ 1.e-6\n"
+    " fin_parametres_reglage_Hysteresis_\n";
+const char* const reglage_newton =
+    " avec_parametres_de_reglage_\n type_de_resolution_ 1 tolerance_residu_ 1.e-8 tolerance_residu_rel_ 1.e-10\n"
+    " fin_parametres_reglage_Hysteresis_\n";
+
+std::string Donnees(double np, double mu, double Q0, const char* reglage)
+{
+  return "np= " + std::to_string(np) + " mu= " + std::to_string(mu) + " Qzero= " + std::to_string(Q0) + reglage;
+}
+
+// Largest gap to the closed form along: loading to e_A, unloading to e_B, reloading to e_C.
+double EcartChemin(double np, const char* reglage, int n)
+{
+  const double mu = 1000., Q0 = 200., e_A = 0.3, e_B = 0.15, e_C = 0.45;
+  LoiH3DLue l(Donnees(np, mu, Q0, reglage));
+  l.Lit();
+  PointH3D pt(l.loi);
+  const double h = e_A / n;
+  double e = 0., ecart = 0.;
+  auto signe = [&] { return pt.sig(1, 2) * std::sqrt(2.); };
+  auto compare = [&](double attendu) {
+    ecart = std::max(ecart, std::fabs(signe() - attendu));
+    EXPECT_LT(std::fabs(TraceH3D(pt.sig)), 1.e-9 * Q0);
+  };
+  for (int i = 0; i < n; ++i)
+  {
+    pt.Pas(Cisaillement(h));
+    e += h;
+    compare(FormeFermee(np, mu, Q0, 1., e));
+  }
+  const double s_A = FormeFermee(np, mu, Q0, 1., e_A);
+  while (e > e_B + 1.e-12)
+  {
+    pt.Pas(Cisaillement(-h));
+    e -= h;
+    compare(s_A - FormeFermee(np, mu, Q0, 2., e_A - e));
+  }
+  EXPECT_EQ(pt.Etat().sigma_barre_BH_R.size(), 1u);
+  const double s_B = s_A - FormeFermee(np, mu, Q0, 2., e_A - e_B);
+  while (e < e_C - 1.e-12)
+  {
+    pt.Pas(Cisaillement(h));
+    e += h;
+    compare(e <= e_A + 1.e-12 ? s_B + FormeFermee(np, mu, Q0, 2., e - e_B) : FormeFermee(np, mu, Q0, 1., e));
+  }
+  // the loop closed: the memory is back to the virgin state
+  EXPECT_TRUE(pt.Etat().sigma_barre_BH_R.empty());
+  EXPECT_EQ(pt.Etat().wBase_t, 1);
+  return ecart;
+}
+
+}  // namespace
+
+TEST(Hysteresis3D, CheminProportionnelSuitLaFormeFermee)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    double np;
+    const char* reglage;
+    const char* nom;
+    double tolerance;  // of the gap with 600 steps, times Qzero
+    bool ordre_un;     // a backward step: the gap halves with the step
+  };
+  const Cas cas[] = {{1., reglage_newton, "np 1 Newton", 0.01, true},
+                     {2., reglage_newton, "np 2 Newton", 0.01, true},
+                     {1., reglage_kutta, "np 1 Runge-Kutta", 1.e-6, false},
+                     {2., reglage_kutta, "np 2 Runge-Kutta", 1.e-6, false}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    const double e300 = EcartChemin(c.np, c.reglage, 300);
+    const double e600 = EcartChemin(c.np, c.reglage, 600);
+    EXPECT_LT(e600, c.tolerance * 200.);
+    EXPECT_LT(e300, 2. * c.tolerance * 200.);
+    if (c.ordre_un)
+    {
+      EXPECT_GT(e600, 0.4 * e300);
+      EXPECT_LT(e600, 0.6 * e300);
+    }
+  }
+}
+
+TEST(Hysteresis3D, CheminNonProportionnelResteDeviatorique)
+{
+  ParaGlob para(3);
+  LoiH3DLue l(Donnees(1., 1000., 200., reglage_newton));
+  l.Lit();
+  PointH3D pt(l.loi);
+  double Qmax = 0.;
+  for (int i = 0; i < 100; ++i)
+  {
+    pt.Pas(Cisaillement(0.002));
+    Qmax = std::max(Qmax, NormeH3D(pt.sig));
+  }
+  const double tau = pt.sig(1, 2);
+  // then tension, with a volume change: the stress stays deviatoric
+  for (int i = 0; i < 100; ++i)
+  {
+    kvtest::Mat3 d = Traction(0.002);
+    d[0][0] += 0.001;
+    pt.Pas(d);
+    EXPECT_LT(std::fabs(TraceH3D(pt.sig)), 1.e-9 * NormeH3D(pt.sig));
+    Qmax = std::max(Qmax, NormeH3D(pt.sig));
+  }
+  EXPECT_GT(pt.sig(1, 1), 0.);
+  EXPECT_LT(std::fabs(pt.sig(1, 2)), tau);  // the shear relaxes while the tension grows
+  EXPECT_LE(Qmax, 200. * (1. + 1.e-6));     // bounded by the saturation of first loading
+  EXPECT_NEAR(pt.sig(2, 2), pt.sig(3, 3), 1.e-9 * Qmax);
+}
+
+TEST(Hysteresis3D, ModulesEquivalents)
+{
+  ParaGlob para(3);
+  LoiH3DLue l("np= 2. mu= 4000 Qzero= 80\n");
+  l.Lit();
+  kvtest::PointMetriqueEssai p(I3_h3d, I3_h3d);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> s(l.loi.New_et_Initialise());
+  // the Young's modulus of the data, and no volumetric part for a composite law asking
+  kvtest::DeformationVide def;
+  EXPECT_DOUBLE_EQ(l.loi.Module_young_equivalent(TEMPS_tdt, def, s.get()), 10400.);
+  Loi_comp_abstraite& base = l.loi;
+  EXPECT_EQ(base.Module_compressibilite_equivalent(TEMPS_tdt, def, s.get()), 0.);
+}
+
+// mu given by a curve of the temperature: the equivalent Young's modulus and the elastic
+// response of a small step follow the temperature of the point.
+TEST(Hysteresis3D, CisaillementSelonLaTemperature)
+{
+  ParaGlob para(3);
+  LoiH3DLue l("np= 2. mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 1000. 10. fin_coef\n"
+              "Qzero= 80" + std::string(reglage_newton));
+  l.Lit();
+  EXPECT_TRUE(l.loi.ThermoDependante());
+  EXPECT_EQ(kvtest::CaptureCout([&] { EXPECT_EQ(l.loi.TestComplet(), 1); }), "");
+  kvtest::DeformationVide def;
+  for (double T : {0., 300.})
+  {
+    SCOPED_TRACE(T);
+    l.loi.Temperature(T);
+    const double mu = 1000. + 10. * T;
+    EXPECT_DOUBLE_EQ(l.loi.Module_young_equivalent(TEMPS_tdt, def, nullptr), 2.6 * mu);
+    PointH3D pt(l.loi);
+    const double de = 1.e-6;
+    pt.Pas(Cisaillement(de));
+    EXPECT_NEAR(pt.sig(1, 2) * std::sqrt(2.), 2. * mu * de, 1.e-6 * 2. * mu * de);
+    EXPECT_EQ(l.loi.Xmu_lu(), mu);
+  }
+}
+
+// d sigma / d eps of the UMAT entry (orthonormal frame) against central differences of the
+// stress, on a loading branch, for both resolutions and both tangent forms.
+TEST(Hysteresis3D, TangenteContreDifferencesCentrees)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    const char* reglage;
+    const char* nom;
+    double pas;        // strain increment of the step differentiated
+    double tolerance;  // relative to the elastic modulus 2 mu
+  };
+  const Cas cas[] = {
+      {reglage_newton, "Newton, tangente consistante", 2.e-3, 1.e-5},
+      {" avec_parametres_de_reglage_\n type_de_resolution_ 1 type_calcul_comportement_tangent_ 2\n"
+       " tolerance_residu_ 1.e-8 tolerance_residu_rel_ 1.e-10\n fin_parametres_reglage_Hysteresis_\n",
+       "Newton, tangente de l'equation de vitesse", 1.e-5, 2.e-3},
+      {" avec_parametres_de_reglage_\n type_de_resolution_ 2 erreurAbsolue_ 1.e-9 erreurRelative_ 1.e-9\n"
+       " fin_parametres_reglage_Hysteresis_\n",
+       "Runge-Kutta", 1.e-5, 2.e-3},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    LoiH3DLue l(Donnees(1.5, 1000., 200., c.reglage));
+    l.Lit();
+    PointH3D pt(l.loi);
+    // a non-proportional state on a loading branch
+    for (int i = 0; i < 20; ++i) pt.Pas(Cisaillement(0.004));
+    for (int i = 0; i < 5; ++i) pt.Pas(Traction(0.002));
+    kvtest::Mat3 d = Cisaillement(c.pas);
+    d[0][0] += 0.6 * c.pas;
+    d[1][1] -= 0.3 * c.pas;
+    d[0][2] = d[2][0] = 0.2 * c.pas;
+    Tenseur3HH sig;
+    Tenseur3HHHH D;
+    pt.save->TversTdt();
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= i; ++j) pt.p.delta_epsBB.Coor(i, j) = d[i - 1][j - 1];
+    kvtest::DSigmaDepsLoi(l.loi, pt.p, sig, D, pt.energ, pt.K, pt.G, true);
+    const double h = 1.e-7;
+    double ecart = 0.;
+    for (int k = 0; k < 3; ++k)
+      for (int m = 0; m <= k; ++m)
+      {
+        kvtest::Mat3 plus = d, moins = d;
+        plus[k][m] += h;
+        moins[k][m] -= h;
+        if (k != m)
+        {
+          plus[m][k] += h;
+          moins[m][k] -= h;
+        }
+        const Tenseur3HH sp = pt.Essai(plus);
+        const Tenseur3HH sm = pt.Essai(moins);
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= 3; ++j)
+          {
+            const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
+            const double an = (k == m) ? D(i, j, k + 1, m + 1) : 2. * D(i, j, k + 1, m + 1);
+            ecart = std::max(ecart, std::fabs(fd - an));
+          }
+      }
+    EXPECT_LT(ecart, c.tolerance * 2000.);
+    // the tangent is not the elastic one on this branch
+    EXPECT_LT(D(1, 2, 1, 2), 0.99 * 1000.);
+  }
+}
+
+// The implicit entry: stress variations per degree of freedom of a finite step from a
+// virgin point against central differences of the stress (the metric moves with the dofs).
+TEST(Hysteresis3D, VariationsParDdlContreDifferencesCentrees)
+{
+  ParaGlob para(3);
+  LoiH3DLue l(Donnees(1., 1000., 200., reglage_newton));
+  l.Lit();
+  const kvtest::Mat3 g = {{{1.02, 0.06, 0.01}, {0.03, 0.99, 0.02}, {0.01, -0.04, 1.01}}};
+  kvtest::PointMetriqueEssai p(I3_h3d, g);
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> s(l.loi.New_et_Initialise());
+  l.loi.IndiqueSaveResult(s.get());
+  auto contrainte = [&](Tenseur3HH& sig) {
+    s->TversTdt();
+    p.delta_epsBB = p.epsBB;
+    EnergieMeca e;
+    double K = 0., G = 0.;
+    kvtest::SigmaLoi(l.loi, p, sig, e, K, G);
+  };
+  p.delta_epsBB = p.epsBB;
+  kvtest::DSigmaLoi(l.loi, p);
+  std::vector<Tenseur3HH> dsig(9);
+  for (int r = 1; r <= 9; ++r) dsig[r - 1] = *static_cast<Tenseur3HH*>(p.d_sigHH(r));
+  const double h = 1.e-7;
+  double ecart = 0., maxi = 0.;
+  for (int r = 1; r <= 9; ++r)
+  {
+    Tenseur3HH sp, sm;
+    p.Bouge(r, h);
+    contrainte(sp);
+    p.Bouge(r, -2. * h);
+    contrainte(sm);
+    p.Bouge(r, h);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+      {
+        const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
+        ecart = std::max(ecart, std::fabs(fd - dsig[r - 1](i, j)));
+        maxi = std::max(maxi, std::fabs(fd));
+      }
+  }
+  EXPECT_GT(maxi, 100.);
+  EXPECT_LT(ecart, 1.e-5 * maxi);
+}
+
+// Qzero times a curve of cos(3 phi) of the stress seen from the centre: pure shear (0),
+// deviatoric tension (1) and compression (-1) saturate at Qzero f(cos 3 phi).
+TEST(Hysteresis3D, SaturationSelonLaPhaseDeLaContrainte)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    double traction;  // weight of the tension increment (0: pure shear)
+    double cos3phi;
+  };
+  const Cas cas[] = {{0., 0.}, {1., 1.}, {-1., -1.}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.cos3phi);
+    LoiH3DLue l("np= 2. mu= 1000. Qzero= 200. avec_phaseDeltaSig\n"
+                " Qzero_phase= COURBEPOLYNOMIALE\n debut_coef= 1. 0.5 fin_coef\n" +
+                std::string(reglage_newton));
+    l.Lit();
+    ASSERT_TRUE(l.loi.Avec_phaseDeltaSig());
+    PointH3D pt(l.loi);
+    for (int i = 0; i < 200; ++i)
+      pt.Pas(c.traction == 0. ? Cisaillement(0.01) : Traction(0.01 * c.traction));
+    EXPECT_NEAR(NormeH3D(pt.sig), 200. * (1. + 0.5 * c.cos3phi), 1.e-6 * 200.);
+    EXPECT_EQ(l.loi.Qzero_lu_(), 200.);
+  }
+}
+
+// Qzero times a curve of the equivalent strain: on first loading the equivalent strain is the
+// deviatoric strain distance e, and the norm of the deviator follows
+// dQ/de = 2 mu (1 - Q / (Q0 f(e))), integrated here by small explicit steps.
+TEST(Hysteresis3D, SaturationSelonLaDeformationEquivalente)
+{
+  ParaGlob para(3);
+  const double mu = 1000., Q0 = 200., a = 2.;  // f(e) = 1 + a e
+  LoiH3DLue l("np= 1. mu= 1000. Qzero= 200. avec_defEquivalente\n"
+              " Qzero_defEqui= COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n" +
+              std::string(reglage_newton));
+  l.Lit();
+  ASSERT_TRUE(l.loi.Avec_defEquivalente());
+  PointH3D pt(l.loi);
+  const int n = 2000;
+  const double e_fin = 0.5, h = e_fin / n;
+  for (int i = 0; i < n; ++i) pt.Pas(Cisaillement(h));
+  double Q = 0.;
+  const int m = 200000;
+  for (int i = 0; i < m; ++i)
+  {
+    const double e = e_fin * i / m;
+    Q += 2. * mu * (1. - Q / (Q0 * (1. + a * e))) * e_fin / m;
+  }
+  EXPECT_NEAR(pt.Etat().def_equi_at, e_fin, 1.e-6 * e_fin);
+  EXPECT_NEAR(NormeH3D(pt.sig), Q, 2.e-3 * Q);
+  EXPECT_GT(Q, 1.5 * Q0);  // well above the saturation without the curve
+}
