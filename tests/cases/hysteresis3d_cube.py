@@ -2,8 +2,9 @@
 along x by u(t) = U f(t), f the polyline 0, 1 (t = 1), 0.4 (t = 2), 1.2 (t = 3), so that the
 shear strain gamma = u / L loads, reverses at A, reverses again at B inside the loop, then
 goes back through A (where the inner loop closes and the memory forgets A) and beyond. The
-material is HYSTERESIS_3D (np 1) for the deviator added by LOI_ADDITIVE_EN_SIGMA to the
-spherical part of an ISOELAS.
+material is HYSTERESIS_3D (np 1) for the deviator added by LOI_ADDITIVE_EN_SIGMA to
+HYSTERESIS_BULK for the pressure. Simple shear keeps the volume, so the pressure stays zero
+and the bulk law only gives the volumetric stiffness; the restart carries both memories.
 
 Along this proportional path the norm of the deviator measured from the reference follows
 the closed form of the rate rule: w Q0 (1 - exp(-2 mu d / (w Q0))), d the deviatoric strain
@@ -27,7 +28,7 @@ import kvcases as kv
 L = 10.0
 U = 0.01                      # top displacement at f = 1: gamma 1e-3
 MU, Q0 = 1000.0, 1.0          # 2 mu d / Q0 = 1.41 at f = 1
-E_SPH, NU_SPH = 2600.0, 0.3
+MU_B, Q0_B = 2000.0, 50.0     # HYSTERESIS_BULK
 PAS = 0.005                   # 200 increments per unit of time
 TOL = 0.01                    # relative to Q0 / sqrt 2
 RESULTATS = ["cube.res", "cube1_dpl.points", "cube.reac", "cube.ddl"]
@@ -53,8 +54,11 @@ def texte(tempsfin, reprise):
             "      np= 1. mu= %r Qzero= %r avec_parametres_de_reglage_\n"
             "        tolerance_residu_ 1.e-10 tolerance_residu_rel_ 1.e-12\n"
             "      fin_parametres_reglage_Hysteresis_\n"
-            "    ISOELAS\n      %r %r seule_spherique\n"
-            "    fin_liste_lois_elementaires\n" % (MU, Q0, E_SPH, NU_SPH)
+            "    HYSTERESIS_BULK\n"
+            "      np= 1. mu= %r Qzero= %r avec_parametres_de_reglage_\n"
+            "        tolerance_residu_ 1.e-10 tolerance_residu_rel_ 1.e-12\n"
+            "      fin_parametres_reglage_Hysteresis_\n"
+            "    fin_liste_lois_elementaires\n" % (MU, Q0, MU_B, Q0_B)
             + "masse_volumique\n  E_CUBE 7.8e-9\n"
             "charges\n"
             "blocages\n  N_BAS UX UY UZ\n  N_HAUT UZ 'UX= %r'\n" % U
