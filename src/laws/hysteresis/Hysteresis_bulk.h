@@ -144,7 +144,7 @@ class Hysteresis_bulk : public Loi_comp_abstraite
                            Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ, const EnergieMeca& energ_t,
                            double& module_compressibilite, double& module_cisaillement,
                            const Met_abstraite::Impli& ex) override;
-  // Stress and d sigma^ij / d eps_kl = dP g^ij g^kl - 2 MPr (g (x)bar g), added to d_sigma_deps.
+  // Stress and d sigma^ij / d eps_kl = dP (J/J0) g^ij g^kl - 2 MPr (g (x)bar g), added to d_sigma_deps.
   void Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
                           TenseurBB& delta_epsBB, double& jacobien_0, double& jacobien, TenseurHH& sigHH_tdt,
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
@@ -181,8 +181,8 @@ class Hysteresis_bulk : public Loi_comp_abstraite
   void CalculPression_tdt(Tableau<double>& indicateurs);
   double MPr_fin() const { return MPr_tdt; }
   // Scalar tangent dMPr/dV at the end of the increment and, with d_sigma_deps, adds
-  // dP g (x) g - 2 MPr g (x)bar g to it.
-  void Dsig_depsilon(double& dP, bool, const Tenseur3HH& gijHH, TenseurHHHH* d_sigma_deps, const double& V);
+  // dP J_sur_J0 g (x) g - 2 MPr g (x)bar g to it (J_sur_J0: the volume ratio at t+dt).
+  void Dsig_depsilon(double& dP, bool, const Tenseur3HH& gijHH, TenseurHHHH* d_sigma_deps, const double& J_sur_J0);
 
  protected:
   // The memory cursor of one increment: positions in the principal lists (the record's

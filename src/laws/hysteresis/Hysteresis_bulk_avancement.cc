@@ -162,9 +162,11 @@ bool Hysteresis_bulk::Coincidence(bool silence, SaveResulHysteresis_bulk& save, 
     Gestion_pointeur_coincidence(save, c);
     return true;
   }
-  // fraction of the sub-step where the aide function reaches the stored value
-  const double a = 4. * c.unSur_wBaseCarre * delta_V * delta_MPr_tatdt;
-  const double b = 2. * c.unSur_wBaseCarre * delta_V * delta_MPr_Rat;
+  // fraction r of the sub-step where the aide function reaches the stored value: with
+  // MPr linear in r, the increment the driver accumulates over the part r of the
+  // sub-step is (1/w'^2) r delta_V (delta_MPr_Rat + r delta_MPr_tatdt)
+  const double a = c.unSur_wBaseCarre * delta_V * delta_MPr_tatdt;
+  const double b = c.unSur_wBaseCarre * delta_V * delta_MPr_Rat;
   double r1 = 0., r2 = 0., r = 0.;
   int cas = 0;
   alg_zero.SecondDegre(a, b, cc, r1, r2, cas);

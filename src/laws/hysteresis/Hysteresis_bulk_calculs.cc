@@ -80,7 +80,7 @@ void Hysteresis_bulk::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& ta
     throw ErrNonConvergence_loiDeComportement();
   }
   double dP = 0.;
-  Dsig_depsilon(dP, false, gijHH, nullptr, delta_V);
+  Dsig_depsilon(dP, false, gijHH, nullptr, *ex.jacobien_tdt / J0);
   const int nbddl = d_gijBB_tdt.Taille();
   for (int i = 1; i <= nbddl; ++i)
   {
@@ -106,7 +106,8 @@ void Hysteresis_bulk::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, T
   const Tenseur3HH& g = en_base_orthonormee ? IdHH3() : static_cast<const Tenseur3HH&>(gijHH_tdt);
   Avancement_temporel(g, save, static_cast<Tenseur3HH&>(sigHH_tdt));
   double dP = 0.;
-  Dsig_depsilon(dP, false, static_cast<const Tenseur3HH&>(gijHH_tdt), &d_sigma_deps, delta_V);
+  const double J_sur_J0 = *ex.jacobien_tdt / *ex.jacobien_0;
+  Dsig_depsilon(dP, false, static_cast<const Tenseur3HH&>(gijHH_tdt), &d_sigma_deps, J_sur_J0);
   LibereTenseur();
   LibereTenseurQ();
 }

@@ -296,7 +296,7 @@ void Hysteresis_bulk::CalculPression_tdt(Tableau<double>& indicateurs)
 // ------------------------------------------------------------------ tangents
 
 void Hysteresis_bulk::Dsig_depsilon(double& dP, bool, const Tenseur3HH& gijHH, TenseurHHHH* d_sigma_deps,
-                                    const double&)
+                                    const double& J_sur_J0)
 {
   dP = Pente(delta_MPr_Ratdt, wprime);
   if (d_sigma_deps == nullptr)
@@ -306,8 +306,9 @@ void Hysteresis_bulk::Dsig_depsilon(double& dP, bool, const Tenseur3HH& gijHH, T
                << Nom_type_deformation(type_de_deformation) << "\n Hysteresis_bulk::Dsig_depsilon (... \n");
   I_x_I_HHHH = Tenseur3HHHH::Prod_tensoriel(gijHH, gijHH);
   I_xbarre_I_HHHH = Tenseur3HHHH::Prod_tensoriel_barre(gijHH, gijHH);
+  // the relative volume change varies as d(J/J0)/d eps_kl = (J/J0) g^kl
   travail_HHHH = I_x_I_HHHH;
-  travail_HHHH *= dP;
+  travail_HHHH *= dP * J_sur_J0;
   *d_sigma_deps += travail_HHHH;
   travail_HHHH = I_xbarre_I_HHHH;
   travail_HHHH *= 2. * MPr_tdt;

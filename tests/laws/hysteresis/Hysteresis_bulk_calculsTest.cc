@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "HysteresisBulkEssai.h"
 #include "NombreAllocations.h"
@@ -189,46 +191,72 @@ TEST(Hysteresis_bulk, TangenteContreDifferencesCentrees)
     }
 }
 
-// The tangent of the umat entry, dP g^ij g^kl - 2 MPr (g (x)bar g): its second term is the
-// derivative of MPr g^ij through g^ij, its first the derivative through MPr of the
-// relative volume change times J0/J (the law takes dV/deps_kl as g^kl); checked against
-// central differences of the stress over the strain components.
+// The tangent of the umat entry against central differences of the stress of that same
+// entry over the strain components (g_ij = G_ij + 2 eps_ij, J following the metric), on a
+// loading branch and on the branch after a reversal, at a volume ratio far enough from 1
+// for J/J0 to matter: d MPr / d eps_kl = dP d(J/J0)/d eps_kl = dP (J/J0) g^kl, and the
+// metric part -2 MPr (g (x)bar g). Runge-Kutta integrates the rule exactly, so the tangent
+// is the derivative of its stress.
 TEST(Hysteresis_bulk, TangenteUmat)
 {
   ParaGlob para(3);
-  auto loi = LoiHB("type_de_resolution_ 2 erreurAbsolue_ 1.e-12 erreurRelative_ 1.e-12");
-  SaveHB s;
-  CheminHB(*loi, s, 1., {1.01});
-  PointHB p(1.01, 1.0101);
-  Tenseur3HH sig;
-  Tenseur3HHHH D;
-  CalculHB(*loi, s, p, hb_umat, sig, D);
-  const double rapport = p.jacobien / p.jacobien_0;
-  const kvtest::Mat3 e0 = p.Eps();
-  const double h = 1e-7;
-  for (int k = 1; k <= 3; ++k)
-    for (int l = 1; l <= k; ++l)
-    {
-      Tenseur3HH sp, sm;
-      for (double signe : {1., -1.})
+  struct Cas
+  {
+    const char* nom;
+    std::vector<double> chemin;  // committed volume ratios before the step
+    double V;                    // volume ratio at the end of the step
+  };
+  const Cas cas[] = {{"premiere charge", {1.05}, 1.0502}, {"apres inversion", {1.08, 1.06}, 1.0598}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    auto loi = LoiHB("type_de_resolution_ 2 erreurAbsolue_ 1.e-12 erreurRelative_ 1.e-12");
+    SaveHB s;
+    CheminHB(*loi, s, 1., c.chemin);
+    const double Vt = c.chemin.back();
+    PointHB p(Vt, c.V);
+    Tenseur3HH sig;
+    Tenseur3HHHH D;
+    CalculHB(*loi, s, p, hb_umat, sig, D);
+    EXPECT_EQ(s.wprime_tdt, c.chemin.size() == 1 ? 1. : 2.);
+    const kvtest::Mat3 e0 = p.Eps();
+    const double h = 1e-7;
+    double ref = 0.;
+    double fd[3][3][3][3];
+    for (int k = 0; k < 3; ++k)
+      for (int l = 0; l <= k; ++l)
       {
-        kvtest::Mat3 e = e0;
-        e[k - 1][l - 1] += signe * h / (k == l ? 1. : 2.);
-        e[l - 1][k - 1] = e[k - 1][l - 1];
-        PointHB q(1.01, 1.0101);
-        q.Deforme(e);
-        CalculHB(*loi, s, q, hb_explicite, signe > 0. ? sp : sm, D);
-      }
-      for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j)
+        Tenseur3HH sp, sm;
+        Tenseur3HHHH Dq;
+        for (double signe : {1., -1.})
         {
-          const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
-          // the MPr part of the difference, brought to the law's measure of dV
-          const double dP_gg = D(i, j, k, l) + 2. * s.MPr_tdt * Tenseur3HHHH::Prod_tensoriel_barre(p.gijHH, p.gijHH)(i, j, k, l);
-          const double fd_gg = fd + 2. * s.MPr_tdt * Tenseur3HHHH::Prod_tensoriel_barre(p.gijHH, p.gijHH)(i, j, k, l);
-          EXPECT_NEAR(dP_gg * rapport, fd_gg, 1e-4 * 2000.) << i << j << k << l;
+          // a symmetric variation of the pair (k, l): eps_kl and eps_lk together
+          kvtest::Mat3 e = e0;
+          e[k][l] += signe * h / (k == l ? 1. : 2.);
+          e[l][k] = e[k][l];
+          PointHB q(Vt, c.V);
+          q.Deforme(e);
+          CalculHB(*loi, s, q, hb_umat, signe > 0. ? sp : sm, Dq);
         }
-    }
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j)
+          {
+            fd[i][j][k][l] = fd[i][j][l][k] = (sp(i + 1, j + 1) - sm(i + 1, j + 1)) / (2. * h);
+            ref = std::max(ref, std::fabs(fd[i][j][k][l]));
+          }
+      }
+    ASSERT_GT(ref, 0.);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k)
+          for (int l = 0; l <= k; ++l)
+          {
+            // D applied to the unit symmetric variation of the pair
+            const double Dkl = (k == l) ? D(i + 1, j + 1, k + 1, l + 1)
+                                        : 0.5 * (D(i + 1, j + 1, k + 1, l + 1) + D(i + 1, j + 1, l + 1, k + 1));
+            EXPECT_NEAR(Dkl, fd[i][j][k][l], 1e-6 * ref) << i << j << k << l;
+          }
+  }
 }
 
 // The bulk modulus a composite law asks through the base's three-argument form: the

@@ -1,10 +1,12 @@
 // The memory of reversal points of the spherical hysteresis law: loops against the closed
-// form, closure and nested reversals, the commit of the events (order of several new
-// points, bottoms kept), roll back, the forced coincidence on a virgin memory, a
-// coincidence fraction outside the sub-step, two points served by one law.
+// form, closure and nested reversals, loops closing inside an increment, the commit of
+// the events (order of several new points, bottoms kept), roll back, the forced
+// coincidence on a virgin memory, a coincidence fraction outside the sub-step, two points
+// served by one law.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -19,10 +21,11 @@ namespace {
 // turning values, with the closed form of each point for np 1, mu 1000, Qzero 200:
 // first loading to 0.01, down to 0.004, up to 0.008, down to 0.006, then up to 0.015:
 // the inner loop closes at 0.008 (back on the branch from 0.004), the outer one at 0.01
-// (back on the first loading).
+// (back on the first loading). decalage (0 to 1): the steps of the last leg start at
+// 0.006 + decalage dv, so that both closures fall inside an increment.
 struct BouclesHB
 {
-  explicit BouclesHB(double dv)
+  explicit BouclesHB(double dv, double decalage = 0.)
   {
     const double mu = 1000., Q0 = 200.;
     const double v1 = 0.01, v2 = 0.004, v3 = 0.008, v4 = 0.006, vfin = 0.015, eps = 1e-12;
@@ -31,7 +34,14 @@ struct BouclesHB
     const double m3 = BrancheHB(mu, Q0, v3, v2, m2);
     const double m4 = BrancheHB(mu, Q0, v4, v3, m3);
     auto leg = [&](double a, double b, auto forme) {
-      for (double v : PasHB(a, b, dv))
+      std::vector<double> pas = PasHB(a, b, dv);
+      if (b == vfin && decalage > 0.)
+      {
+        pas.clear();
+        for (int k = 0; a + (k + decalage) * dv <= b + eps; ++k)
+          pas.push_back(a + (k + decalage) * dv);
+      }
+      for (double v : pas)
       {
         v_.push_back(v);
         V.push_back(1. + v);
@@ -95,6 +105,40 @@ TEST(Hysteresis_bulk_memoire, BouclesContreLaFormeFermee)
   const std::vector<size_t> attendues = {1, 2, 3, 4, 5, 3, 1};
   EXPECT_EQ(tailles, attendues);
   EXPECT_EQ(s.wprime_t, 1.);
+}
+
+// Loops that close inside an increment: the increment is split where the aide function,
+// accumulated as the driver does over the part of the increment, reaches the value
+// stored at the reference; the rest goes on along the older branch. Runge-Kutta being
+// exact elsewhere, what is left is the split point taken on the chord of the increment:
+// a gap of the second order in the step (halving the step divides it by about four),
+// within 1e-5 Qzero at the larger step.
+TEST(Hysteresis_bulk_memoire, FermetureDansUnIncrement)
+{
+  ParaGlob para(3);
+  for (double decalage : {0.25, 0.5, 0.75})
+  {
+    SCOPED_TRACE(decalage);
+    double erreurs[2];
+    int n = 0;
+    for (double dv : {2.e-4, 1.e-4})
+    {
+      auto loi =
+          LoiHB("type_de_resolution_ 2 erreurAbsolue_ 1.e-10 erreurRelative_ 1.e-12 tolerance_coincidence_ 1.e-12");
+      const BouclesHB b(dv, decalage);
+      SaveHB s;
+      const std::vector<double> r = CheminHB(*loi, s, 1., b.V);
+      double e = 0.;
+      for (size_t k = 0; k < r.size(); ++k)
+        e = std::max(e, std::fabs(r[k] - b.attendu[k]));
+      erreurs[n++] = e;
+      // both loops closed: back on the first loading with no reversal point
+      EXPECT_EQ(MemoireHB(s), std::vector<double>({0.})) << dv;
+      EXPECT_EQ(s.wprime_t, 1.) << dv;
+    }
+    EXPECT_LT(erreurs[0], 1e-5 * 200.);
+    EXPECT_LT(erreurs[1], 0.35 * erreurs[0]);
+  }
 }
 
 // The same loops by the Newton resolution (backward Euler) converge to the closed form as
