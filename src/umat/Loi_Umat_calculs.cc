@@ -2,6 +2,7 @@
 // exchange of one point, the moduli estimates and the Young modulus probe.
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -14,9 +15,7 @@
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
-#include "tensors/ordre2/Tenseur3BH.h"
 #include "tensors/ordre2/TenseurBB.h"
-#include "tensors/ordre2/TenseurHB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
 #include "umat/Loi_Umat.h"
@@ -116,8 +115,21 @@ void Loi_Umat::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlEle
   // back to the natural base at t+dt
   umatAbaqus.sigma->Baselocale(sigHH_tdt, giH_tdt);
   static_cast<const Tenseur3HHHH*>(umatAbaqus.d_sigma_deps)->Baselocale(C3, giH_tdt);
+  // d_sigHH(r) = C : d_eps(r), written out so that no temporary is made
   for (int r = 1; r <= n; r++)
-    *d_sigHH(r) = C3 && (*d_epsBB(r));
+  {
+    const TenseurBB& de = *d_epsBB(r);
+    TenseurHH& ds = *d_sigHH(r);
+    for (int i = 1; i <= 3; i++)
+      for (int j = 1; j <= i; j++)
+      {
+        double v = 0.;
+        for (int k = 1; k <= 3; k++)
+          for (int l = 1; l <= 3; l++)
+            v += C3(i, j, k, l) * de(k, l);
+        ds.Coor(i, j) = v;
+      }
+  }
 }
 
 void Loi_Umat::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB,
@@ -219,37 +231,55 @@ void Loi_Umat::Calcul_compressibilite_cisaillement(const Met_abstraite::Umat_con
     K = G = 0.;  // no metric given: no estimate
     return;
   }
+  if (dim != 2 && dim != 3)
+  {
+    std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
+              << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
+    Sortie(1);
+  }
+  if (dim == 2 && (u.dim_tens != 2 || u.nb_tau_ij != 1))
+  {
+    std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
+              << " tenseur d'ordre 2 et situation non en contrainte plane !"
+              << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
+    Sortie(1);
+  }
+  // mixed stress S = sigma . g and mixed strain E = g^-1 . eps, written out (no temporary)
+  double S[3][3] = {}, E[3][3] = {};
+  const TenseurHH& sig = *u.sigma;
+  const TenseurBB& g = *ex.gijBB_tdt;
+  const TenseurHH& gi = *ex.gijHH_tdt;
+  const TenseurBB& eps = *u.eps_tdt;
+  for (int i = 1; i <= dim; i++)
+    for (int j = 1; j <= dim; j++)
+      for (int k = 1; k <= dim; k++)
+      {
+        S[i - 1][j - 1] += sig(i, k) * g(k, j);
+        E[i - 1][j - 1] += gi(i, k) * eps(k, j);
+      }
+  double trace = 0., IIS = 0., IIE = 0.;
+  for (int i = 0; i < dim; i++)
+  {
+    trace += S[i][i];
+    for (int j = 0; j < dim; j++)
+    {
+      IIS += S[i][j] * S[j][i];
+      IIE += E[i][j] * E[j][i];
+    }
+  }
+  const double P = trace / 3.;
   if (dim == 3)
   {
-    const TenseurHB& S = (*u.sigma) * (*ex.gijBB_tdt);
-    const double P = S.Trace() / 3.;
     // guarded as in plane stress: a Jacobian of 1 or a zero strain gives no infinity
     const double lnJ = std::log(*ex.jacobien_tdt);
     K = P / (lnJ + ConstMath::petit * (lnJ < 0. ? -1. : 1.));
-    const TenseurHB& E = (*ex.gijHH_tdt) * (*u.eps_tdt);
-    const double IIS = std::max(0., S.II()), IIE = std::max(0., E.II());
-    G = IIS / (ConstMath::petit + 2. * IIE);
+    G = std::max(0., IIS) / (ConstMath::petit + 2. * std::max(0., IIE));
   }
-  else if (dim == 2)
+  else
   {
-    if (u.dim_tens != 2 || u.nb_tau_ij != 1)
-    {
-      std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
-                << " tenseur d'ordre 2 et situation non en contrainte plane !"
-                << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
-      Sortie(1);
-    }
-    const TenseurHB& S = (*u.sigma) * (*ex.gijBB_tdt);
-    const double P = S.Trace() / 3.;
     const double normeN = Loi_umat_norme(u.N_tdt);
     const double l = std::log(std::fabs(*ex.jacobien_tdt) * normeN);
     K = std::fabs(P / (l + ConstMath::petit * (l < 0. ? -1. : 1.)));
-    Tenseur3BH E3;
-    E3.Inita(0.);
-    const TenseurHB& E2 = (*ex.gijHH_tdt) * (*u.eps_tdt);
-    for (int i = 1; i <= 2; i++)
-      for (int j = 1; j <= 2; j++)
-        E3.Coor(i, j) = E2(j, i);
     double e33 = 0.;
     switch (type_de_deformation)
     {
@@ -268,14 +298,8 @@ void Loi_Umat::Calcul_compressibilite_cisaillement(const Met_abstraite::Umat_con
                   << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
         Sortie(1);
     }
-    E3.Coor(3, 3) = e33 / (normeN * normeN);
-    G = S.II() / (ConstMath::petit + 2. * E3.II());
-  }
-  else
-  {
-    std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
-              << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
-    Sortie(1);
+    const double E33 = normeN > 0. ? e33 / (normeN * normeN) : 0.;
+    G = IIS / (ConstMath::petit + 2. * (IIE + E33 * E33));
   }
   if (Permet_affichage() > 4)
     std::cout << "\n module_compressibilite= " << K << "\n module_cisaillement= " << G;

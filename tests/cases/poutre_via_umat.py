@@ -7,7 +7,11 @@ answers with 3D Hooke (E 210000, nu 0.3) through two named pipes it creates in a
    ISOELAS to 1e-10 (relative to the largest displacement);
 2. the requests carried the element and point numbers (1 to 20, 1 to 27), the increment
    numbers of the calculation (1 and 2) and the material name;
-3. the time of one round trip through the pipes per point is reported.
+3. the time of one round trip through the pipes per point is reported;
+4. CalculiX's hinged beam beamu (its test of a user material, E 210000, nu 0.3; 20-node
+   hexahedra of 2 x 2 x 2 points) with LOI_VIA_UMAT served by the same partner: every node
+   displacement within 0.5% of the largest reference displacement, and the largest one within
+   0.5% of its reference.
 
 usage: poutre_via_umat.py <KVpp> <kv_partenaire_umat>
 """
@@ -18,12 +22,14 @@ import subprocess
 import sys
 import time
 
+import deck_calculix as dc
 import kvcases as kv
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 EXEMPLE = os.path.join(os.path.dirname(os.path.dirname(ICI)), "doc", "examples", "intro-poutre")
 ARRONDI = 1e-10
 REQUETE = 544
+TOLERANCE_CCX = 0.005
 
 LOIS = {
     "ISOELAS": "  ACIER ISOELAS\n    210000. 0.3\n",
@@ -86,6 +92,50 @@ def lance(exe, partenaire, ech, loi):
     return u, duree, requetes
 
 
+def demarre_partenaire(partenaire, tubes, ech, quoi):
+    pair = subprocess.Popen([partenaire, tubes, "normal", "0", "210000", "0.3"], stdin=subprocess.DEVNULL)
+    for _ in range(500):
+        if os.path.exists(os.path.join(tubes, "pret")):
+            break
+        time.sleep(0.01)
+    ech.verifie(os.path.exists(os.path.join(tubes, "pret")), "%s: le partenaire n'a pas cree ses tubes" % quoi)
+    return pair
+
+
+def beamu(exe, partenaire, ech):
+    deck = dc.Deck("beamu.inp")
+    rep = kv.dossier("ccx_beamu")
+    maillage = dc.ecrit_maillage(deck, rep, "poutre", "POUTRE")
+    loi = ("  EL LOI_VIA_UMAT\n    nom_de_la_loi= LIN_ISO_EL categorie= CAT_MECANIQUE dim_loi= 3\n"
+           "    nom_pipe_envoi= tubes/Umat_envoi_Kv nom_pipe_reception= tubes/Umat_reception_Kv\n"
+           "    fin_loi_Umat\n")
+    texte = kv.commande(maillage, ("  E_EALL EL\n", loi), "  E_EALL 7.8e-9\n", dc.charges(deck), dc.blocages(deck),
+                        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n")
+    kv.ecrit(os.path.join(rep, "poutre.info"), texte)
+    pair = demarre_partenaire(partenaire, os.path.join(rep, "tubes"), ech, "beamu")
+    try:
+        code, sortie = kv.lance(exe, rep, "poutre", attente=900)
+    finally:
+        pair.kill()
+        pair.wait()
+    ech.verifie(not kv.rapport_sanitizer(sortie), "beamu: rapport du sanitizer\n%s" % sortie)
+    if not ech.verifie(code == 0, "beamu: code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))):
+        return
+    u = kv.lit_dpl(os.path.join(rep, "poutre1_dpl.points"))
+    ref = dc.deplacements_reference("beamu.dat.ref")
+    if not ech.verifie(len(u) >= max(ref), "beamu: %d noeuds pour %d references" % (len(u), len(ref))):
+        return
+    n_max, c_max = max(((n, c) for n in ref for c in range(3)), key=lambda nc: abs(ref[nc[0]][nc[1]]))
+    echelle = abs(ref[n_max][c_max])
+    ecart_max = u[n_max - 1][c_max] / ref[n_max][c_max] - 1
+    pire = max(((n, c) for n in ref for c in range(3)), key=lambda nc: abs(u[nc[0] - 1][nc[1]] - ref[nc[0]][nc[1]]))
+    ecart_champ = abs(u[pire[0] - 1][pire[1]] - ref[pire[0]][pire[1]]) / echelle
+    print("beamu: deplacement %d du noeud %d %.6g, CalculiX %.6g, ecart %.4f %%; plus grand ecart %.4f %% (noeud %d)"
+          % (c_max + 1, n_max, u[n_max - 1][c_max], ref[n_max][c_max], 100 * ecart_max, 100 * ecart_champ, pire[0]))
+    ech.verifie(abs(ecart_max) <= TOLERANCE_CCX, "beamu: ecart %.3f %% au plus grand deplacement" % (100 * ecart_max))
+    ech.verifie(ecart_champ <= TOLERANCE_CCX, "beamu: ecart %.3f %% au noeud %d" % (100 * ecart_champ, pire[0]))
+
+
 def main():
     exe = kv.kvpp()
     if len(sys.argv) < 3:
@@ -108,6 +158,7 @@ def main():
         ech.verifie({m for _, _, _, m in req} == {"acier_umat"}, "nom du materiau des requetes")
         print("%d requetes; %.3f s via umat, %.3f s avec ISOELAS: %.1f microsecondes par aller-retour"
               % (len(req), t2, t1, 1e6 * max(0., t2 - t1) / max(1, len(req))))
+    beamu(exe, partenaire, ech)
     ech.fin()
 
 

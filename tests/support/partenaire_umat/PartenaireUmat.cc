@@ -14,6 +14,7 @@
 //   court         the reply stops after 100 bytes
 //   ferme         the reply pipe is opened and closed with nothing written
 //   muet          reads the request, creates "muet" and stays silent
+//   nan           the first stress value of the reply is NaN
 //   lecteur_parti the request pipe is opened, filled so that the client's write blocks,
 //                 then closed after 0.5 s without reading: the client's write meets EPIPE
 // Exit code 0 after the requests; 2 bad arguments, 3 bad request, 4 system error.
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -206,6 +208,8 @@ int main(int argc, char** argv)
     }
     if (!Reponse(bloc, E, nu))
       return 3;
+    if (mode == "nan")
+      Dc(bloc, STRESS, 0, std::nan(""));
     const int fr = Ouvre(envoi, O_WRONLY);
     if (mode == "court")
       Ecrit(fr, bloc, 100);
