@@ -208,6 +208,8 @@ TEST(TubeUmat, SondeDuModule)
     double K = 0., G = 0., j0 = 1., j = 1.;
     loi->Calcul_dsigma_deps(true, *plan.sig_t, *plan.eps, *plan.eps, *plan.deps, j0, j, s, d, e, EnergieMeca(), K, G,
                             plan.cont);
+    // a Jacobian of 1 and a zero strain: guarded estimates, no infinity
+    EXPECT_TRUE(std::isfinite(K) && std::isfinite(G)) << K << " " << G;
     const double Eeq = loi->Module_young_equivalent(TEMPS_tdt, def, nullptr);
     EXPECT_NEAR(Eeq, c.dim == 3 ? E : 3. * E / (3. + nu), 1e-9 * E) << c.dim;
     EXPECT_EQ(partenaire.Fin(), 0);

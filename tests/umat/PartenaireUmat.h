@@ -151,4 +151,32 @@ class SigintDiffere
   struct sigaction ancienne_;
 };
 
+// SIGALRM every 20 ms with a handler that records nothing, installed without SA_RESTART:
+// the blocked pipe calls return EINTR with no signal waiting for the polling point.
+class InterruptionsMuettes
+{
+ public:
+  InterruptionsMuettes()
+  {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = [](int) {};
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGALRM, &sa, &ancienne_);
+    itimerval t{{0, 20000}, {0, 20000}};
+    setitimer(ITIMER_REAL, &t, nullptr);
+  }
+  ~InterruptionsMuettes()
+  {
+    itimerval zero{{0, 0}, {0, 0}};
+    setitimer(ITIMER_REAL, &zero, nullptr);
+    sigaction(SIGALRM, &ancienne_, nullptr);
+  }
+  InterruptionsMuettes(const InterruptionsMuettes&) = delete;
+  InterruptionsMuettes& operator=(const InterruptionsMuettes&) = delete;
+
+ private:
+  struct sigaction ancienne_;
+};
+
 #endif

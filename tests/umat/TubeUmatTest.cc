@@ -236,3 +236,26 @@ TEST(TubeUmat, RequeteDuServeur)
     EXPECT_EQ(s.nb_elem, c.lue ? 7 : 0) << c.octets;
   }
 }
+
+// Interrupts that record no stop (EINTR with no signal waiting) are taken up again: a slow
+// reply in pieces arrives whole.
+TEST(TubeUmat, InterruptionsReprises)
+{
+  GardeDelai garde(20);
+  RepertoireTemporaire rep;
+  const std::string dossier = (rep.Chemin() / "t").string();
+  PartenaireUmat partenaire(dossier, "lent", 1, 1000., 0.25);
+  ASSERT_TRUE(partenaire.Attendre_fichier("pret"));
+  UmatAbaqus u(3, 3);
+  Prepare_client(u, dossier);
+  {
+    InterruptionsMuettes alarmes;
+    u.EcritureDonneesPourUmat(false, 0);
+    u.LectureResultatUmat(false, 0);
+  }
+  const double G = 1000. / 2.5, lambda = 1000. * 0.25 / (1.25 * 0.5);
+  EXPECT_NEAR((*u.sigma)(1, 1), (lambda + 2. * G) * 1e-3, 1e-12);
+  EXPECT_NEAR((*u.sigma)(1, 2), 2. * G * 2e-4, 1e-12);
+  EXPECT_FALSE(Signal_en_attente());
+  EXPECT_EQ(partenaire.Fin(), 0);
+}
