@@ -103,6 +103,7 @@ TEST(TubeUmat, CheminsRefuses)
     u.Change_nom_pipe_reception(c.nom);
     u.Change_nom_pipe_envoi(c.nom);
     KV_EXPECT_STOP(u.EcritureDonneesPourUmat(false, 0), c.raison);
+    KV_EXPECT_STOP(u.EcritureDonneesPourUmat(false, 0), "erreur en ouverture du pipe " + std::string(c.nom));
     KV_EXPECT_STOP(u.LectureResultatUmat(false, 0), c.raison);
     Sortie_remise_a_zero();
   }
@@ -187,6 +188,7 @@ TEST(TubeUmat, LecteurParti)
                                                              "ferme le tube) apres 0 octets sur 544"),
             std::string::npos)
       << r.sortie;
+  EXPECT_EQ(r.sortie.find("erreur en ouverture du pipe"), std::string::npos) << r.sortie;
   EXPECT_EQ(partenaire.Fin(), 0);
 }
 
