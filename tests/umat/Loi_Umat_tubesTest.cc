@@ -40,7 +40,8 @@ TEST(TubeUmat, LoiViaUmatCommeIsoelas)
 {
   GardeDelai garde(30);
   ParaGlob para(3);
-  const std::string tubes = "/tmp/kv_umat_" + std::to_string(getpid());
+  const DossierTubes dossier("isoelas");
+  const std::string& tubes = dossier.chemin;
   FichierCourbes f("materiaux\nm LOI_VIA_UMAT\n nom_de_la_loi= acier categorie= CAT_MECANIQUE dim_loi= 3\n"
                    " nom_pipe_envoi= " + tubes + "/Umat_envoi_Kv nom_pipe_reception= " + tubes +
                    "/Umat_reception_Kv\n fin_loi_Umat\nacier ISOELAS\n 1000. 0.25\nmasse_volumique\n");
@@ -118,7 +119,6 @@ TEST(TubeUmat, LoiViaUmatCommeIsoelas)
     EXPECT_EQ(Champ<double>(q1, C::DTEMP), 0.);
     EXPECT_EQ(std::string(q1.data() + (C::CMNAME - C::DEBUT_REQUETE)), "acier");
   }
-  std::filesystem::remove_all(tubes);
 }
 
 namespace {
@@ -148,7 +148,8 @@ TEST(TubeUmat, ReponseNonFinie)
 {
   GardeDelai garde(30);
   ParaGlob para(3);
-  const std::string tubes = "/tmp/kv_umat_nan_" + std::to_string(getpid());
+  const DossierTubes dossier("nan");
+  const std::string& tubes = dossier.chemin;
   auto loi = LoiTubes(LOI_VIA_UMAT, tubes, 3);
   PartenaireUmat partenaire(tubes, "nan", 1);
   ASSERT_TRUE(partenaire.Attendre_fichier("pret"));
@@ -177,7 +178,6 @@ TEST(TubeUmat, ReponseNonFinie)
       << sortie;
   EXPECT_EQ(s(1, 1), -7.);
   EXPECT_EQ(partenaire.Fin(), 0);
-  std::filesystem::remove_all(tubes);
 }
 
 // The modulus probe: refused before any point computation; then one exchange with a small
@@ -192,7 +192,8 @@ TEST(TubeUmat, SondeDuModule)
   const double E = 1000., nu = 0.25;
   for (const Cas& c : cas)
   {
-    const std::string tubes = "/tmp/kv_umat_sonde_" + std::to_string(getpid()) + "_" + std::to_string(c.dim);
+    const DossierTubes dossier("sonde" + std::to_string(c.dim));
+    const std::string& tubes = dossier.chemin;
     auto loi = LoiTubes(c.id, tubes, c.dim);
     kvtest::DefVideUmat def;
     KV_EXPECT_STOP(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr),
@@ -224,7 +225,6 @@ TEST(TubeUmat, SondeDuModule)
     EXPECT_EQ(Champ<double>(sonde, C::DSTRAN, 0), 0.001);
     EXPECT_EQ(Champ<double>(sonde, C::DSTRAN, k12), 0.002);
     EXPECT_EQ(Champ<double>(sonde, C::STRESS, 0), 0.);
-    std::filesystem::remove_all(tubes);
   }
 }
 
@@ -233,7 +233,8 @@ TEST(TubeUmat, SansAllocationAChaud)
 {
   GardeDelai garde(30);
   ParaGlob para(3);
-  const std::string tubes = "/tmp/kv_umat_alloc_" + std::to_string(getpid());
+  const DossierTubes dossier("alloc");
+  const std::string& tubes = dossier.chemin;
   auto loi = LoiTubes(LOI_VIA_UMAT, tubes, 3);
   PartenaireUmat partenaire(tubes, "normal", 3);
   ASSERT_TRUE(partenaire.Attendre_fichier("pret"));
@@ -252,5 +253,4 @@ TEST(TubeUmat, SansAllocationAChaud)
   EXPECT_EQ(n, 0);
   EXPECT_GT(std::fabs(p.sigHH(1, 1)), 1.);
   EXPECT_EQ(partenaire.Fin(), 0);
-  std::filesystem::remove_all(tubes);
 }

@@ -80,6 +80,24 @@ class PartenaireUmat
   pid_t pid_ = -1;
 };
 
+// A folder name of the temporary directory for the partner's pipes, removed with its
+// content at the end of the scope (the partner creates it).
+struct DossierTubes
+{
+  explicit DossierTubes(const std::string& nom)
+      : chemin((std::filesystem::temp_directory_path() / ("kv_umat_" + nom + "_" + std::to_string(getpid()))).string())
+  {
+  }
+  ~DossierTubes()
+  {
+    std::error_code ec;
+    std::filesystem::remove_all(chemin, ec);
+  }
+  DossierTubes(const DossierTubes&) = delete;
+  DossierTubes& operator=(const DossierTubes&) = delete;
+  const std::string chemin;
+};
+
 // Ends the process with a message when the scope lasts longer than the delay.
 class GardeDelai
 {
