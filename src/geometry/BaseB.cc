@@ -204,7 +204,13 @@ void BaseB::ChangeBase_theta_vers_Xi(BaseB& ap, const BaseH& gamma) const
   {
     CoordonneeB& a = ap.v(i);
     a.Zero();
-    for (int j = 1; j <= nb_vecteur; ++j) a += gamma(j)(i) * v(j);
+    // component by component: no temporary vector
+    for (int j = 1; j <= nb_vecteur; ++j)
+    {
+      const double g = gamma(j)(i);
+      const CoordonneeB& vj = v(j);
+      for (int c = 1; c <= dim; ++c) a(c) += g * vj(c);
+    }
   }
 }
 

@@ -204,7 +204,13 @@ void BaseH::ChangeBase_theta_vers_Xi(BaseH& ap, const BaseB& gamma) const
   {
     CoordonneeH& a = ap.v(i);
     a.Zero();
-    for (int j = 1; j <= nb_vecteur; ++j) a += gamma(j)(i) * v(j);
+    // component by component: no temporary vector
+    for (int j = 1; j <= nb_vecteur; ++j)
+    {
+      const double g = gamma(j)(i);
+      const CoordonneeH& vj = v(j);
+      for (int c = 1; c <= dim; ++c) a(c) += g * vj(c);
+    }
   }
 }
 

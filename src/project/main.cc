@@ -20,6 +20,7 @@
 #include "frame/UtilLecture.h"
 #include "project/Projet.h"
 #include "project/PrototypesElements.h"
+#include "umat/TubeUmat.h"
 
 #ifdef KV_OPENBLAS_THREADS
 #include <cblas.h>
@@ -125,6 +126,9 @@ int main(int argc, char** argv)
   blas_thread_shutdown_();
 #endif
   Reserve_tas();
+  // a peer that has gone away (a pipe of the UMAT exchange) gives EPIPE, reported, not a
+  // silent death
+  TubeUmat::Ignore_SIGPIPE();
   int code = 0;
   TempsProcessus temps;
   Presentation();

@@ -121,6 +121,12 @@ class Loi_Umat : public Loi_comp_abstraite
                         const Met_abstraite::Umat_cont& ex);
   // The internal law, stopping the run when none is bound.
   Loi_comp_abstraite& Loi_interne() const;
+  // The plane-stress path of Calcul_DsigmaHH_tdt (2D strain in a 3D problem).
+  void Calcul_contraintes_planes(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
+                                 Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, double& jacobien_0,
+                                 double& jacobien, TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH,
+                                 EnergieMeca& energ, const EnergieMeca& energ_t, double& module_compressibilite,
+                                 double& module_cisaillement, const Met_abstraite::Impli& ex);
 
   std::string nom_de_la_loi = "_";
   bool umat_interne = false;
@@ -136,6 +142,15 @@ class Loi_Umat : public Loi_comp_abstraite
   TenseurBB* eps_copie;   // inputs copied before the record is reset (dimension of the record)
   TenseurBB* deps_copie;
   TenseurHH* sig_copie;
+  // plane-stress path: the in-plane tensors in the orthonormal frame Ip of the plane at 0
+  // (I_a = sum_n gamma(n, a) g_n(0)), and the UMAT metric record of the vectors F I_a,
+  // expressed in the frame (I_1, I_2, I_1 x I_2)
+  double gamma_cp[2][2] = {};
+  Tenseur2BB eps2_ip, deps2_ip, D2_ip, g2BB_ip;
+  Tenseur2HH sig2_ip, sig2_t_ip, g2HH_ip;
+  BaseB ip_B0{3, 2}, ip_Bt{3, 2}, ip_Btdt{3, 2};
+  BaseH ip_H0{3, 2}, ip_Ht{3, 2}, ip_Htdt{3, 2};
+  double J_ip = 1.;
 };
 
 #endif

@@ -2,6 +2,7 @@
 // exchange of one point, the moduli estimates and the Young modulus probe.
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -14,9 +15,7 @@
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
-#include "tensors/ordre2/Tenseur3BH.h"
 #include "tensors/ordre2/TenseurBB.h"
-#include "tensors/ordre2/TenseurHB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
 #include "umat/Loi_Umat.h"
@@ -86,6 +85,12 @@ void Loi_Umat::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlEle
     Sortie(1);
   }
   const int dim = std::abs(epsBB_tdt.Dimension());
+  if (dim == 2 && umatAbaqus.Dim_tenseurs() == 2 && ParaGlob::Dimension() == 3)
+  {
+    Calcul_contraintes_planes(sigHH_t, DepsBB, epsBB_tdt, d_epsBB, delta_epsBB, jacobien_0, jacobien, sigHH_tdt,
+                              d_sigHH, energ, energ_t, module_compressibilite, module_cisaillement, ex);
+    return;
+  }
   // the record of the plane-stress member holds 2D tensors
   if (dim != 3 || umatAbaqus.Dim_tenseurs() != 3)
   {
@@ -116,8 +121,195 @@ void Loi_Umat::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlEle
   // back to the natural base at t+dt
   umatAbaqus.sigma->Baselocale(sigHH_tdt, giH_tdt);
   static_cast<const Tenseur3HHHH*>(umatAbaqus.d_sigma_deps)->Baselocale(C3, giH_tdt);
+  // d_sigHH(r) = C : d_eps(r), written out so that no temporary is made
   for (int r = 1; r <= n; r++)
-    *d_sigHH(r) = C3 && (*d_epsBB(r));
+  {
+    const TenseurBB& de = *d_epsBB(r);
+    TenseurHH& ds = *d_sigHH(r);
+    for (int i = 1; i <= 3; i++)
+      for (int j = 1; j <= i; j++)
+      {
+        double v = 0.;
+        for (int k = 1; k <= 3; k++)
+          for (int l = 1; l <= 3; l++)
+            v += C3(i, j, k, l) * de(k, l);
+        ds.Coor(i, j) = v;
+      }
+  }
+}
+
+void Loi_Umat::Calcul_contraintes_planes(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,
+                                         Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, double& jacobien_0,
+                                         double& jacobien, TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH,
+                                         EnergieMeca& energ, const EnergieMeca& energ_t,
+                                         double& module_compressibilite, double& module_cisaillement,
+                                         const Met_abstraite::Impli& ex)
+{
+  if (def_en_cours == nullptr || ex.giB_0 == nullptr || ex.giB_t == nullptr || ex.giB_tdt == nullptr)
+  {
+    std::cout << "\nErreur : la deformation en cours n'est pas utilisable  " << " on ne peut pas continuere ! !\n"
+              << " Loi_Umat::Calcul_DsigmaHH_tdt\n";
+    Sortie(1);
+  }
+  // orthonormal frame of the plane at 0: I_1 along g_1, I_2 in the plane (Gram-Schmidt)
+  const CoordonneeB& a1 = (*ex.giB_0)(1);
+  const CoordonneeB& a2 = (*ex.giB_0)(2);
+  auto scal = [](const CoordonneeB& u, const CoordonneeB& v) {
+    double r = 0.;
+    for (int c = 1; c <= u.Dimension(); c++)
+      r += u(c) * v(c);
+    return r;
+  };
+  const double n1 = std::sqrt(scal(a1, a1));
+  const double p12 = scal(a1, a2) / n1;  // g_2 . I_1
+  const double n2 = std::sqrt(std::max(0., scal(a2, a2) - p12 * p12));
+  if (n1 <= ConstMath::trespetit || n2 <= ConstMath::trespetit)
+  {
+    std::cout << "\nErreur : la deformation en cours n'est pas utilisable  " << " on ne peut pas continuere ! !\n"
+              << " Loi_Umat::Calcul_DsigmaHH_tdt\n";
+    Sortie(1);
+  }
+  double (&g)[2][2] = gamma_cp;  // I_a = sum_n g[n][a] g_n(0)
+  g[0][0] = 1. / n1;
+  g[1][0] = 0.;
+  g[0][1] = -p12 / (n1 * n2);
+  g[1][1] = 1. / n2;
+  const double b[2][2] = {{1. / g[0][0], -g[0][1] / (g[0][0] * g[1][1])}, {0., 1. / g[1][1]}};  // gamma^-1
+  // covariant components in Ip: e'_ab = g(i,a) g(j,b) e_ij; contravariant: s'^ab = b(a,i) b(b,j) s^ij
+  auto vers_ip_BB = [&g](const TenseurBB& e, Tenseur2BB& r) {
+    for (int a = 0; a < 2; a++)
+      for (int c = 0; c <= a; c++)
+      {
+        double v = 0.;
+        for (int i = 0; i < 2; i++)
+          for (int j = 0; j < 2; j++)
+            v += g[i][a] * g[j][c] * e(i + 1, j + 1);
+        r.Coor(a + 1, c + 1) = v;
+      }
+  };
+  vers_ip_BB(epsBB_tdt, eps2_ip);
+  vers_ip_BB(delta_epsBB, deps2_ip);
+  vers_ip_BB(DepsBB, D2_ip);
+  for (int a = 0; a < 2; a++)
+    for (int c = 0; c <= a; c++)
+    {
+      double v = 0.;
+      for (int i = 0; i < 2; i++)
+        for (int j = 0; j < 2; j++)
+          v += b[a][i] * b[c][j] * sigHH_t(i + 1, j + 1);
+      sig2_t_ip.Coor(a + 1, c + 1) = v;
+    }
+  // the frame (I_1, I_2, I_3 = I_1 x I_2) at 0, and the vectors F I_a in it
+  double I[3][3] = {};
+  for (int c = 0; c < 3; c++)
+  {
+    I[0][c] = g[0][0] * a1(c + 1);
+    I[1][c] = g[0][1] * a1(c + 1) + g[1][1] * a2(c + 1);
+  }
+  I[2][0] = I[0][1] * I[1][2] - I[0][2] * I[1][1];
+  I[2][1] = I[0][2] * I[1][0] - I[0][0] * I[1][2];
+  I[2][2] = I[0][0] * I[1][1] - I[0][1] * I[1][0];
+  auto dans_ip = [&g, &I](const BaseB& gi, BaseB& r, BaseH& rh) {
+    double h[2][3] = {};
+    for (int a = 0; a < 2; a++)
+      for (int c = 0; c < 3; c++)
+        for (int n = 0; n < 2; n++)
+          h[a][c] += g[n][a] * gi(n + 1)(c + 1);
+    for (int a = 0; a < 2; a++)
+      for (int k = 0; k < 3; k++)
+      {
+        double v = 0.;
+        for (int c = 0; c < 3; c++)
+          v += h[a][c] * I[k][c];
+        r.CoordoB(a + 1)(k + 1) = v;
+      }
+    // dual vectors in the plane of r: h^a = m^ab h_b, m the inverse of h_a . h_b
+    double m[2][2];
+    for (int a = 0; a < 2; a++)
+      for (int c = 0; c < 2; c++)
+      {
+        double v = 0.;
+        for (int k = 1; k <= 3; k++)
+          v += r(a + 1)(k) * r(c + 1)(k);
+        m[a][c] = v;
+      }
+    const double det = m[0][0] * m[1][1] - m[0][1] * m[1][0];
+    const double inv[2][2] = {{m[1][1] / det, -m[0][1] / det}, {-m[1][0] / det, m[0][0] / det}};
+    for (int a = 0; a < 2; a++)
+      for (int k = 1; k <= 3; k++)
+        rh.CoordoH(a + 1)(k) = inv[a][0] * r(1)(k) + inv[a][1] * r(2)(k);
+    return det;
+  };
+  dans_ip(*ex.giB_0, ip_B0, ip_H0);
+  dans_ip(*ex.giB_t, ip_Bt, ip_Ht);
+  const double det = dans_ip(*ex.giB_tdt, ip_Btdt, ip_Htdt);
+  for (int a = 1; a <= 2; a++)
+    for (int c = 1; c <= a; c++)
+    {
+      double v = 0.;
+      for (int k = 1; k <= 3; k++)
+        v += ip_Btdt(a)(k) * ip_Btdt(c)(k);
+      g2BB_ip.Coor(a, c) = v;
+    }
+  g2HH_ip.Coor(1, 1) = g2BB_ip(2, 2) / det;
+  g2HH_ip.Coor(2, 2) = g2BB_ip(1, 1) / det;
+  g2HH_ip.Coor(1, 2) = -g2BB_ip(1, 2) / det;
+  J_ip = std::sqrt(std::max(0., det));
+  const Met_abstraite::Umat_cont cont(&ip_B0, &ip_H0, &ip_Bt, &ip_Ht, &ip_Btdt, &ip_Htdt, nullptr, nullptr, nullptr,
+                                      nullptr, &g2BB_ip, &g2HH_ip, nullptr, nullptr, nullptr, &J_ip, nullptr, nullptr);
+  const int niveau = Permet_affichage();
+  if (niveau > 5)
+  {
+    std::cout << "\n\n Loi_Umat::Calcul_DsigmaHH_tdt (.. " << "\n def epsBB: ";
+    epsBB_tdt.Ecriture(std::cout);
+    std::cout << "\n def eps_orthoBB: ";
+    eps2_ip.Ecriture(std::cout);
+  }
+  Calcul_dsigma_deps(true, sig2_t_ip, D2_ip, eps2_ip, deps2_ip, jacobien_0, jacobien, sig2_ip, d_sigma_deps_2D, energ,
+                     energ_t, module_compressibilite, module_cisaillement, cont);
+  if (niveau > 5)
+  {
+    std::cout << "\n contrainte sigHH dans Ip_a : ";
+    sig2_ip.Ecriture(std::cout);
+  }
+  // back to the natural base: s^ij = g(i,a) g(j,b) s'^ab, C^ijkl = g g g g C'^abcd
+  for (int i = 0; i < 2; i++)
+    for (int j = 0; j <= i; j++)
+    {
+      double v = 0.;
+      for (int a = 0; a < 2; a++)
+        for (int c = 0; c < 2; c++)
+          v += g[i][a] * g[j][c] * sig2_ip(a + 1, c + 1);
+      sigHH_tdt.Coor(i + 1, j + 1) = v;
+    }
+  double C[2][2][2][2];
+  for (int i = 0; i < 2; i++)
+    for (int j = 0; j < 2; j++)
+      for (int k = 0; k < 2; k++)
+        for (int l = 0; l < 2; l++)
+        {
+          double v = 0.;
+          for (int a = 0; a < 2; a++)
+            for (int c = 0; c < 2; c++)
+              for (int d = 0; d < 2; d++)
+                for (int e = 0; e < 2; e++)
+                  v += g[i][a] * g[j][c] * g[k][d] * g[l][e] * d_sigma_deps_2D(a + 1, c + 1, d + 1, e + 1);
+          C[i][j][k][l] = v;
+        }
+  for (int r = 1; r <= d_epsBB.Taille(); r++)
+  {
+    const TenseurBB& de = *d_epsBB(r);
+    TenseurHH& ds = *d_sigHH(r);
+    for (int i = 0; i < 2; i++)
+      for (int j = 0; j <= i; j++)
+      {
+        double v = 0.;
+        for (int k = 0; k < 2; k++)
+          for (int l = 0; l < 2; l++)
+            v += C[i][j][k][l] * de(k + 1, l + 1);
+        ds.Coor(i + 1, j + 1) = v;
+      }
+  }
 }
 
 void Loi_Umat::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB,
@@ -219,37 +411,55 @@ void Loi_Umat::Calcul_compressibilite_cisaillement(const Met_abstraite::Umat_con
     K = G = 0.;  // no metric given: no estimate
     return;
   }
+  if (dim != 2 && dim != 3)
+  {
+    std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
+              << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
+    Sortie(1);
+  }
+  if (dim == 2 && (u.dim_tens != 2 || u.nb_tau_ij != 1))
+  {
+    std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
+              << " tenseur d'ordre 2 et situation non en contrainte plane !"
+              << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
+    Sortie(1);
+  }
+  // mixed stress S = sigma . g and mixed strain E = g^-1 . eps, written out (no temporary)
+  double S[3][3] = {}, E[3][3] = {};
+  const TenseurHH& sig = *u.sigma;
+  const TenseurBB& g = *ex.gijBB_tdt;
+  const TenseurHH& gi = *ex.gijHH_tdt;
+  const TenseurBB& eps = *u.eps_tdt;
+  for (int i = 1; i <= dim; i++)
+    for (int j = 1; j <= dim; j++)
+      for (int k = 1; k <= dim; k++)
+      {
+        S[i - 1][j - 1] += sig(i, k) * g(k, j);
+        E[i - 1][j - 1] += gi(i, k) * eps(k, j);
+      }
+  double trace = 0., IIS = 0., IIE = 0.;
+  for (int i = 0; i < dim; i++)
+  {
+    trace += S[i][i];
+    for (int j = 0; j < dim; j++)
+    {
+      IIS += S[i][j] * S[j][i];
+      IIE += E[i][j] * E[j][i];
+    }
+  }
+  const double P = trace / 3.;
   if (dim == 3)
   {
-    const TenseurHB& S = (*u.sigma) * (*ex.gijBB_tdt);
-    const double P = S.Trace() / 3.;
     // guarded as in plane stress: a Jacobian of 1 or a zero strain gives no infinity
     const double lnJ = std::log(*ex.jacobien_tdt);
     K = P / (lnJ + ConstMath::petit * (lnJ < 0. ? -1. : 1.));
-    const TenseurHB& E = (*ex.gijHH_tdt) * (*u.eps_tdt);
-    const double IIS = std::max(0., S.II()), IIE = std::max(0., E.II());
-    G = IIS / (ConstMath::petit + 2. * IIE);
+    G = std::max(0., IIS) / (ConstMath::petit + 2. * std::max(0., IIE));
   }
-  else if (dim == 2)
+  else
   {
-    if (u.dim_tens != 2 || u.nb_tau_ij != 1)
-    {
-      std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
-                << " tenseur d'ordre 2 et situation non en contrainte plane !"
-                << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
-      Sortie(1);
-    }
-    const TenseurHB& S = (*u.sigma) * (*ex.gijBB_tdt);
-    const double P = S.Trace() / 3.;
     const double normeN = Loi_umat_norme(u.N_tdt);
     const double l = std::log(std::fabs(*ex.jacobien_tdt) * normeN);
     K = std::fabs(P / (l + ConstMath::petit * (l < 0. ? -1. : 1.)));
-    Tenseur3BH E3;
-    E3.Inita(0.);
-    const TenseurHB& E2 = (*ex.gijHH_tdt) * (*u.eps_tdt);
-    for (int i = 1; i <= 2; i++)
-      for (int j = 1; j <= 2; j++)
-        E3.Coor(i, j) = E2(j, i);
     double e33 = 0.;
     switch (type_de_deformation)
     {
@@ -268,14 +478,8 @@ void Loi_Umat::Calcul_compressibilite_cisaillement(const Met_abstraite::Umat_con
                   << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
         Sortie(1);
     }
-    E3.Coor(3, 3) = e33 / (normeN * normeN);
-    G = S.II() / (ConstMath::petit + 2. * E3.II());
-  }
-  else
-  {
-    std::cout << "\n ** erreur, ce cas n'est pas encore pris en compte: "
-              << "\n Loi_Umat::Calcul_compressibilite_cisaillement(.. \n";
-    Sortie(1);
+    const double E33 = normeN > 0. ? e33 / (normeN * normeN) : 0.;
+    G = IIS / (ConstMath::petit + 2. * (IIE + E33 * E33));
   }
   if (Permet_affichage() > 4)
     std::cout << "\n module_compressibilite= " << K << "\n module_cisaillement= " << G;

@@ -525,8 +525,10 @@ void UmatAbaqus::EcritureDonneesPourUmat(bool sans_transfert, int niveau)
     const TubeUmat::Issue issue = tube_reception.Ecrire(bloc + Cable::DEBUT_REQUETE, Cable::TAILLE_REQUETE);
     if (issue != TubeUmat::TRANSFERT_COMPLET)
     {
-      std::cout << "\n *** erreur en ouverture du pipe " << nom_tube_reception
-                << " peut-etre n'existe t'il pas ? en tout cas il ne veut pas s'ouvrir !! ";
+      // the opening failed, or the write after it
+      if (tube_reception.Erreur().compare(0, 20, "ecriture sur le tube") != 0)
+        std::cout << "\n *** erreur en ouverture du pipe " << nom_tube_reception
+                  << " peut-etre n'existe t'il pas ? en tout cas il ne veut pas s'ouvrir !! ";
       Echec_transfert(tube_reception, issue);
     }
     if (niveau > 5)

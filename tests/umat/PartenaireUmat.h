@@ -80,6 +80,24 @@ class PartenaireUmat
   pid_t pid_ = -1;
 };
 
+// A folder name of the temporary directory for the partner's pipes, removed with its
+// content at the end of the scope (the partner creates it).
+struct DossierTubes
+{
+  explicit DossierTubes(const std::string& nom)
+      : chemin((std::filesystem::temp_directory_path() / ("kv_umat_" + nom + "_" + std::to_string(getpid()))).string())
+  {
+  }
+  ~DossierTubes()
+  {
+    std::error_code ec;
+    std::filesystem::remove_all(chemin, ec);
+  }
+  DossierTubes(const DossierTubes&) = delete;
+  DossierTubes& operator=(const DossierTubes&) = delete;
+  const std::string chemin;
+};
+
 // Ends the process with a message when the scope lasts longer than the delay.
 class GardeDelai
 {
@@ -148,6 +166,34 @@ class SigintDiffere
     }
   }
   inline static volatile std::sig_atomic_t fait_ = 0;
+  struct sigaction ancienne_;
+};
+
+// SIGALRM every 20 ms with a handler that records nothing, installed without SA_RESTART:
+// the blocked pipe calls return EINTR with no signal waiting for the polling point.
+class InterruptionsMuettes
+{
+ public:
+  InterruptionsMuettes()
+  {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = [](int) {};
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGALRM, &sa, &ancienne_);
+    itimerval t{{0, 20000}, {0, 20000}};
+    setitimer(ITIMER_REAL, &t, nullptr);
+  }
+  ~InterruptionsMuettes()
+  {
+    itimerval zero{{0, 0}, {0, 0}};
+    setitimer(ITIMER_REAL, &zero, nullptr);
+    sigaction(SIGALRM, &ancienne_, nullptr);
+  }
+  InterruptionsMuettes(const InterruptionsMuettes&) = delete;
+  InterruptionsMuettes& operator=(const InterruptionsMuettes&) = delete;
+
+ private:
   struct sigaction ancienne_;
 };
 

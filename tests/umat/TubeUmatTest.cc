@@ -103,6 +103,7 @@ TEST(TubeUmat, CheminsRefuses)
     u.Change_nom_pipe_reception(c.nom);
     u.Change_nom_pipe_envoi(c.nom);
     KV_EXPECT_STOP(u.EcritureDonneesPourUmat(false, 0), c.raison);
+    KV_EXPECT_STOP(u.EcritureDonneesPourUmat(false, 0), "erreur en ouverture du pipe " + std::string(c.nom));
     KV_EXPECT_STOP(u.LectureResultatUmat(false, 0), c.raison);
     Sortie_remise_a_zero();
   }
@@ -187,6 +188,7 @@ TEST(TubeUmat, LecteurParti)
                                                              "ferme le tube) apres 0 octets sur 544"),
             std::string::npos)
       << r.sortie;
+  EXPECT_EQ(r.sortie.find("erreur en ouverture du pipe"), std::string::npos) << r.sortie;
   EXPECT_EQ(partenaire.Fin(), 0);
 }
 
@@ -235,4 +237,27 @@ TEST(TubeUmat, RequeteDuServeur)
     EXPECT_EQ((*s.sigma)(1, 1), c.lue ? s11 : -1.) << c.octets;
     EXPECT_EQ(s.nb_elem, c.lue ? 7 : 0) << c.octets;
   }
+}
+
+// Interrupts that record no stop (EINTR with no signal waiting) are taken up again: a slow
+// reply in pieces arrives whole.
+TEST(TubeUmat, InterruptionsReprises)
+{
+  GardeDelai garde(20);
+  RepertoireTemporaire rep;
+  const std::string dossier = (rep.Chemin() / "t").string();
+  PartenaireUmat partenaire(dossier, "lent", 1, 1000., 0.25);
+  ASSERT_TRUE(partenaire.Attendre_fichier("pret"));
+  UmatAbaqus u(3, 3);
+  Prepare_client(u, dossier);
+  {
+    InterruptionsMuettes alarmes;
+    u.EcritureDonneesPourUmat(false, 0);
+    u.LectureResultatUmat(false, 0);
+  }
+  const double G = 1000. / 2.5, lambda = 1000. * 0.25 / (1.25 * 0.5);
+  EXPECT_NEAR((*u.sigma)(1, 1), (lambda + 2. * G) * 1e-3, 1e-12);
+  EXPECT_NEAR((*u.sigma)(1, 2), 2. * G * 2e-4, 1e-12);
+  EXPECT_FALSE(Signal_en_attente());
+  EXPECT_EQ(partenaire.Fin(), 0);
 }

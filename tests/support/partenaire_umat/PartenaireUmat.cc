@@ -14,6 +14,8 @@
 //   court         the reply stops after 100 bytes
 //   ferme         the reply pipe is opened and closed with nothing written
 //   muet          reads the request, creates "muet" and stays silent
+//   nan           the first stress value of the reply is NaN
+//   lent          the reply comes after 0.3 s, in pieces of 7 bytes 20 ms apart
 //   lecteur_parti the request pipe is opened, filled so that the client's write blocks,
 //                 then closed after 0.5 s without reading: the client's write meets EPIPE
 // Exit code 0 after the requests; 2 bad arguments, 3 bad request, 4 system error.
@@ -26,6 +28,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -206,8 +209,18 @@ int main(int argc, char** argv)
     }
     if (!Reponse(bloc, E, nu))
       return 3;
+    if (mode == "nan")
+      Dc(bloc, STRESS, 0, std::nan(""));
+    if (mode == "lent")
+      usleep(300000);
     const int fr = Ouvre(envoi, O_WRONLY);
-    if (mode == "court")
+    if (mode == "lent")
+      for (std::size_t fait = 0; fait < TAILLE_REPONSE; fait += 7)
+      {
+        Ecrit(fr, bloc + fait, fait + 7 <= TAILLE_REPONSE ? 7 : TAILLE_REPONSE - fait);
+        usleep(20000);
+      }
+    else if (mode == "court")
       Ecrit(fr, bloc, 100);
     else if (mode != "ferme")
       Ecrit(fr, bloc, TAILLE_REPONSE);
