@@ -47,16 +47,12 @@ void Hysteresis_bulk::Avancement_temporel(const Tenseur3HH& gijHH, SaveResulHyst
   {
     MPr_R = *c.iatens;
     delta_MPr_Rat = MPr_i___ - MPr_R;
-    CalculPression_tdt(save.indicateurs_resolution);
-    delta_MPr_Ratdt = MPr_tdt - MPr_R;
-    const double d = delta_MPr_Ratdt - delta_MPr_Rat;
-    const double phi = delta_V * delta_MPr_Ratdt;
-    if (trace)
-      std::cout << "\n passe " << nb_passes + 1 << " MPr_i= " << MPr_i___ << " MPr_R= " << MPr_R
-                << " MPr_tdt= " << MPr_tdt << " phi_1_dt= " << phi;
-    if (phi < 0.)
+    if (delta_V * delta_MPr_Rat < 0.)
     {
-      // reversal at MPr_i: a new branch from there, the same sub-step solved again
+      // the volume change drives the pressure back towards its reference: reversal at
+      // MPr_i, tested at the start of the pass so that a step that reverses and goes back
+      // past the reference is not taken for a crossing; the sub-step is solved on the
+      // new branch in the next pass
       if (trace)
         std::cout << "\ninversion " << " MPr_i= " << MPr_i___ << " W_a= " << c.W_a;
       Gestion_para_Saveresult_Modif(c.pt_sur_principal, save, true);
@@ -74,38 +70,48 @@ void Hysteresis_bulk::Avancement_temporel(const Tenseur3HH& gijHH, SaveResulHyst
       wprime = 2.;
       c.unSur_wBaseCarre = 0.25;
     }
-    else if (std::fabs(d) > std::fabs(delta_MPr_Rat) && delta_MPr_Ratdt * delta_MPr_Rat < 0.)
-    {
-      // the sub-step crossed back through its reference value
-      fin_traitement = Inversion_et_Coincidence(save, c, false);
-    }
-    else if (coincidence_forcee)
-    {
-      fin_traitement = true;
-      c.delta_W = 2. * phi * c.unSur_wBaseCarre;
-      c.W_a += c.delta_W;
-      // no reversal point in the committed memory: nothing to coincide with
-      if (save.fct_aide.size() < 2)
-        Limite_saturation("\n ** warning dans le calcul de la contrainte a t+dt, on trouve ");
-      else
-        Coincidence(*save.iafct_base < c.W_a, save, c, false);
-    }
     else
     {
-      c.delta_W = phi * c.unSur_wBaseCarre;
-      c.W_a += c.delta_W;
-      if (std::fabs(delta_MPr_Ratdt) > Qzero * wprime)
-        c.W_a = *c.iafct + ConstMath::trespetit;
-      if (c.W_a <= *c.iafct || save.fct_aide.size() == 1 || wprime == 1.)
+      CalculPression_tdt(save.indicateurs_resolution);
+      delta_MPr_Ratdt = MPr_tdt - MPr_R;
+      const double d = delta_MPr_Ratdt - delta_MPr_Rat;
+      const double phi = delta_V * delta_MPr_Ratdt;
+      if (trace)
+        std::cout << "\n passe " << nb_passes + 1 << " MPr_i= " << MPr_i___ << " MPr_R= " << MPr_R
+                  << " MPr_tdt= " << MPr_tdt << " phi_1_dt= " << phi;
+      if (std::fabs(d) > std::fabs(delta_MPr_Rat) && delta_MPr_Ratdt * delta_MPr_Rat < 0.)
       {
-        Limite_saturation("\n ** warning dans le calcul de la contrainte a t+dt, on trouve ");
+        // the sub-step crossed back through its reference value
+        fin_traitement = Inversion_et_Coincidence(save, c, false);
+      }
+      else if (coincidence_forcee)
+      {
         fin_traitement = true;
+        c.delta_W = 2. * phi * c.unSur_wBaseCarre;
+        c.W_a += c.delta_W;
+        // no reversal point in the committed memory: nothing to coincide with
+        if (save.fct_aide.size() < 2)
+          Limite_saturation("\n ** warning dans le calcul de la contrainte a t+dt, on trouve ");
+        else
+          Coincidence(*save.iafct_base < c.W_a, save, c, false);
       }
       else
       {
-        if (trace)
-          std::cout << "\ncas d'une coïncidence " << " W_a= " << c.W_a << " W_ref= " << *c.iafct;
-        fin_traitement = Coincidence(*save.iafct_base < c.W_a, save, c, false);
+        c.delta_W = phi * c.unSur_wBaseCarre;
+        c.W_a += c.delta_W;
+        if (std::fabs(delta_MPr_Ratdt) > Qzero * wprime)
+          c.W_a = *c.iafct + ConstMath::trespetit;
+        if (c.W_a <= *c.iafct || save.fct_aide.size() == 1 || wprime == 1.)
+        {
+          Limite_saturation("\n ** warning dans le calcul de la contrainte a t+dt, on trouve ");
+          fin_traitement = true;
+        }
+        else
+        {
+          if (trace)
+            std::cout << "\ncas d'une coïncidence " << " W_a= " << c.W_a << " W_ref= " << *c.iafct;
+          fin_traitement = Coincidence(*save.iafct_base < c.W_a, save, c, false);
+        }
       }
     }
     if (trace)

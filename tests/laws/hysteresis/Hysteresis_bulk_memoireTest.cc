@@ -1,8 +1,8 @@
 // The memory of reversal points of the spherical hysteresis law: loops against the closed
 // form, closure and nested reversals, loops closing inside an increment, the commit of
-// the events (order of several new points, bottoms kept), roll back, the forced
-// coincidence on a virgin memory, a coincidence fraction outside the sub-step, two points
-// served by one law.
+// the events (order of several new points, bottoms kept), roll back, a large step that
+// reverses the loading, the forced coincidence on a virgin memory, a coincidence fraction
+// outside the sub-step, two points served by one law.
 
 #include <gtest/gtest.h>
 
@@ -195,6 +195,69 @@ TEST(Hysteresis_bulk_memoire, InversionCommiseOuAnnulee)
   EXPECT_EQ(*s.iafct_base, W1);
   EXPECT_EQ(s.wprime_t, 2.);
   EXPECT_LT(s.MPr_t, MPr1);
+}
+
+// One large step that reverses the loading, after a first loading to 0.01 in small steps:
+// back to -0.005 (past the reference 0 of the first loading) or to 0.004 (no crossing).
+// Both are a reversal at the start of the step: the value reached at 0.01 is recorded and
+// the step follows the branch from it (Runge-Kutta: the closed form; Newton: its backward
+// step solved exactly, |Q| = 2 mu |dv| / (1 + mu |dv| / Qzero) with w' 2). Then a loop
+// opened at the end of the large step, up by 0.003 and back in small steps, closes where
+// it was opened, the memory back to the recorded point: the branches of the loop follow
+// the closed form from their reversal values (Newton within its first-order gap mu dv).
+TEST(Hysteresis_bulk_memoire, InversionEnUnGrandPas)
+{
+  ParaGlob para(3);
+  const double mu = 1000., Q0 = 200., v1 = 0.01, dv = 2.5e-4, haut = 0.003;
+  for (const char* r : {"tolerance_residu_ 1.e-12 tolerance_residu_rel_ 1.e-12 tolerance_coincidence_ 1.e-12",
+                        "type_de_resolution_ 2 erreurAbsolue_ 1.e-9 erreurRelative_ 1.e-11 "
+                        "tolerance_coincidence_ 1.e-12"})
+    for (double vB : {-0.005, 0.004})
+    {
+      SCOPED_TRACE(std::string(r) + " vB= " + std::to_string(vB));
+      auto loi = LoiHB(r);
+      const bool newton = (loi->Type_de_resolution() == 1);
+      const double tol = newton ? mu * dv : 1e-6 * Q0;
+      SaveHB s;
+      std::vector<double> charge;
+      for (double v : PasHB(0., v1, dv))
+        charge.push_back(1. + v);
+      CheminHB(*loi, s, 1., charge);
+      const double MPrR = s.MPr_t, WR = s.fonction_aide_t;
+      if (!newton)
+      {
+        EXPECT_NEAR(MPrR, PremiereChargeHB(mu, Q0, v1), tol);
+      }
+      const double MPrB = CheminHB(*loi, s, 1. + v1, {1. + vB})[0];
+      const double euler = MPrR - 2. * mu * (v1 - vB) / (1. + mu * (v1 - vB) / Q0);
+      EXPECT_NEAR(MPrB, newton ? euler : BrancheHB(mu, Q0, vB, v1, MPrR), 1e-8 * Q0);
+      EXPECT_EQ(MemoireHB(s), std::vector<double>({MPrR, 0.}));
+      EXPECT_EQ(std::vector<double>(s.fct_aide.begin(), s.fct_aide.end()),
+                std::vector<double>({WR, ConstMath::tresgrand}));
+      EXPECT_EQ(s.wprime_t, 2.);
+      // the loop: up to vB + haut (a reversal at vB), back down to vB (a reversal there,
+      // then the closure at vB)
+      std::vector<size_t> tailles;
+      double Vt = 1. + vB, MPrH = 0.;
+      for (int jambe = 0; jambe < 2; ++jambe)
+      {
+        const double a = jambe == 0 ? vB : vB + haut, b = jambe == 0 ? vB + haut : vB;
+        const double MPra = jambe == 0 ? MPrB : MPrH;
+        for (double v : PasHB(a, b, dv))
+        {
+          const double MPr = CheminHB(*loi, s, Vt, {1. + v})[0];
+          Vt = 1. + v;
+          EXPECT_NEAR(MPr, BrancheHB(mu, Q0, v, a, MPra), tol) << "v= " << v;
+          if (tailles.empty() || tailles.back() != s.MPr_R.size())
+            tailles.push_back(s.MPr_R.size());
+        }
+        MPrH = s.MPr_t;
+      }
+      EXPECT_EQ(tailles, std::vector<size_t>({3, 4, 2}));
+      EXPECT_EQ(MemoireHB(s), std::vector<double>({MPrR, 0.}));
+      EXPECT_EQ(s.wprime_t, 2.);
+      EXPECT_NEAR(s.MPr_t, MPrB, tol);
+    }
 }
 
 // The commit of several new reversal points keeps their order, newest in front, alone
