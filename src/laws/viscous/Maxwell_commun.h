@@ -97,6 +97,37 @@ class Maxwell_commun : public Loi_comp_abstraite
   virtual const Textes& Txt() const = 0;
 
   // ------------------------------------------------------------ at a point
+  // Gives back the tensor temporaries on every exit of a computation, those of order 4
+  // too when quatre.
+  class Liberation
+  {
+   public:
+    explicit Liberation(bool quatre) : quatre_(quatre) {}
+    ~Liberation();
+    Liberation(const Liberation&) = delete;
+    Liberation& operator=(const Liberation&) = delete;
+
+   private:
+    bool quatre_;
+  };
+  // The point's record, of the member's type R, once the tensor is checked to be of
+  // dimension n; nom, the method, ends the messages.
+  template <class R>
+  R& Record(const TenseurBB& tenseur, int n, const char* nom)
+  {
+    Verifie_dimension(tenseur, n, nom);
+    R* rec = dynamic_cast<R*>(saveResul_en_cours);
+    if (rec == nullptr)
+      Erreur_record(nom);
+    return *rec;
+  }
+  // The checks of Calcul_DsigmaHH_tdt: as many ddl as metric variations, the variation
+  // tables long enough; gives back the number of ddl. lieu follows the class name in the
+  // first message.
+  int Verifie_ddl(const DdlElement& tab_ddl, const Tableau<TenseurBB*>& d_epsBB,
+                  const Tableau<TenseurBB*>& d_gijBB_tdt, const Tableau<TenseurHH*>& d_gijHH_tdt,
+                  const Tableau<TenseurHH*>& d_sigHH, const char* lieu) const;
+
   using Mat = double[3][3];
   static void Copie(int n, Mat& a, const TenseurBB& A);
   static void Copie(int n, Mat& a, const TenseurHH& A);
@@ -177,6 +208,8 @@ class Maxwell_commun : public Loi_comp_abstraite
   Courbe1D* Lecture_courbe_cle(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, Courbe1D*& c);
   void Libere_courbes();
   static void Ecrit_courbe(std::ostream& sort, const char* label, Courbe1D* c);
+  void Verifie_dimension(const TenseurBB& tenseur, int n, const char* nom) const;
+  [[noreturn]] void Erreur_record(const char* nom) const;
 };
 
 #endif
