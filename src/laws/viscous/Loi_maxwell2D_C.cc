@@ -11,7 +11,6 @@
 #include "geometry/Vecteur.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
-#include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre4/TenseurQ.h"
 
@@ -103,22 +102,14 @@ void Loi_maxwell2D_C::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ,
                                             std::list<int>& decal) const
 {
   const SaveResul_Loi_maxwell2D_C& rec = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s);
-  auto id = decal.begin();
-  for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
-  {
-    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
-    if (!enu.Nom_vide())
-      continue;
-    double v = 0.;
-    switch (enu.EnumTQ())
+  Remplit_scalaires(liTQ, decal, [&rec](EnumTypeQuelconque e, double& v) {
+    switch (e)
     {
-      case DEF_EPAISSEUR: v = rec.eps33; break;
-      case D_EPAISSEUR: v = rec.Deps33; break;
-      default: continue;
+      case DEF_EPAISSEUR: v = rec.eps33; return true;
+      case D_EPAISSEUR: v = rec.Deps33; return true;
+      default: return false;
     }
-    dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(*id + 1) = v;
-    ++(*id);
-  }
+  });
 }
 
 // ------------------------------------------------------------------ computations

@@ -10,7 +10,6 @@
 #include "geometry/Vecteur.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
-#include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre4/TenseurQ.h"
 
@@ -103,24 +102,16 @@ void Loi_maxwell3D::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, S
                                           std::list<int>& decal) const
 {
   const SaveResulLoi_maxwell3D& rec = dynamic_cast<const SaveResulLoi_maxwell3D&>(*s);
-  auto id = decal.begin();
-  for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
-  {
-    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
-    if (!enu.Nom_vide())
-      continue;
-    double v = 0.;
-    switch (enu.EnumTQ())
+  Remplit_scalaires(liTQ, decal, [&rec](EnumTypeQuelconque e, double& v) {
+    switch (e)
     {
-      case E_YOUNG: v = rec.E_tdt; break;
-      case NU_YOUNG: v = rec.nu_tdt; break;
-      case MU_VISCO: v = rec.mu_tdt; break;
-      case MU_VISCO_SPHERIQUE: v = rec.mu_p_tdt; break;
-      default: continue;
+      case E_YOUNG: v = rec.E_tdt; return true;
+      case NU_YOUNG: v = rec.nu_tdt; return true;
+      case MU_VISCO: v = rec.mu_tdt; return true;
+      case MU_VISCO_SPHERIQUE: v = rec.mu_p_tdt; return true;
+      default: return false;
     }
-    dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(*id + 1) = v;
-    ++(*id);
-  }
+  });
 }
 
 // ------------------------------------------------------------------ computations

@@ -15,6 +15,7 @@
 // point computed: the computations are not reentrant.
 
 #include <iosfwd>
+#include <list>
 #include <string>
 
 #include "laws/framework/Loi_comp_abstraite.h"
@@ -127,6 +128,24 @@ class Maxwell_commun : public Loi_comp_abstraite
   int Verifie_ddl(const DdlElement& tab_ddl, const Tableau<TenseurBB*>& d_epsBB,
                   const Tableau<TenseurBB*>& d_gijBB_tdt, const Tableau<TenseurHH*>& d_gijHH_tdt,
                   const Tableau<TenseurHH*>& d_sigHH, const char* lieu) const;
+
+  // Fills the scalar quantities of liTQ (those without a name) that valeur(enum, v) knows,
+  // giving back false for the others; each at the position of decal, which moves past it.
+  template <class F>
+  static void Remplit_scalaires(List_io<TypeQuelconque>& liTQ, std::list<int>& decal, F valeur)
+  {
+    auto id = decal.begin();
+    for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
+    {
+      const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
+      double v = 0.;
+      if (!enu.Nom_vide() || !valeur(enu.EnumTQ(), v))
+        continue;
+      Ecrit_scalaire(*it, *id, v);
+    }
+  }
+  // v at position pos + 1 of the scalar table of tq; pos moves on by one.
+  static void Ecrit_scalaire(TypeQuelconque& tq, int& pos, double v);
 
   using Mat = double[3][3];
   static void Copie(int n, Mat& a, const TenseurBB& A);

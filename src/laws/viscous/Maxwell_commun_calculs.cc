@@ -12,6 +12,7 @@
 #include "nodes/DdlElement.h"
 #include "laws/viscous/Maxwell_commun.h"
 #include "points/EnergieMeca.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -408,6 +409,12 @@ void Maxwell_commun::Energies(int n, EnergieMeca& energ, const EnergieMeca& ener
 }
 
 // ------------------------------------------------------------------ checks
+
+void Maxwell_commun::Ecrit_scalaire(TypeQuelconque& tq, int& pos, double v)
+{
+  dynamic_cast<Tab_Grandeur_scalaire_double&>(*tq.Grandeur_pointee())(pos + 1) = v;
+  ++pos;
+}
 
 Maxwell_commun::Liberation::~Liberation()
 {
