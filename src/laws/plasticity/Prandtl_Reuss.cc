@@ -11,12 +11,6 @@
 
 namespace pr3d {
 
-// Frees the tensor temporaries on every exit.
-struct Liberation
-{
-  ~Liberation() { LibereTenseur(); }
-};
-
 // m[3i+j] = A(i+1, j+1).
 template <class T>
 void Lit(const T& A, double m[9])
@@ -97,13 +91,8 @@ void Prandtl_Reuss::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, 
                                    double& module_compressibilite, double& module_cisaillement,
                                    const Met_abstraite::Expli_t_tdt&)
 {
-  pr3d::Liberation liberation;
-  if (epsBB_tdt.Dimension() != 3)
-    KV_ARRET("\nErreur : la dimension devrait etre 3 !\n"
-             << " Prandtl_Reuss::Calcul_SigmaHH\n");
-  if (tab_ddl.NbDdl() != d_gijBB.Taille())
-    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n"
-             << " Prandtl_Reuss::Calcul_SigmaHH\n");
+  Liberation liberation;
+  Verifie_sigma(3, epsBB_tdt, tab_ddl, d_gijBB.Taille());
   double sig[9], eeBB[9];
   Retour("Calcul_SigmaHH", epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, energ, energ_t, nullptr, sig, eeBB);
   const RetourRadial::Constantes c = RetourRadial::Elastiques(E, nu);
@@ -120,17 +109,8 @@ void Prandtl_Reuss::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_
                                         const EnergieMeca& energ_t, double& module_compressibilite,
                                         double& module_cisaillement, const Met_abstraite::Impli&)
 {
-  pr3d::Liberation liberation;
-  if (epsBB_tdt.Dimension() != 3)
-    KV_ARRET("\nErreur : la dimension devrait etre 3 !\n"
-             << " Prandtl_Reuss::Calcul_DsigmaHH_tdt\n");
-  const int nbddl = d_gijBB_tdt.Taille();
-  if (tab_ddl.NbDdl() != nbddl)
-    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
-             << " Prandtl_Reuss::Calcul_DsigmaHH_tdt\n");
-  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
-           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
-               << nbddl << "\n Prandtl_Reuss::Calcul_DsigmaHH_tdt\n");
+  Liberation liberation;
+  const int nbddl = Verifie_dsigma(3, epsBB_tdt, tab_ddl, d_epsBB, d_gijBB_tdt, d_gijHH_tdt, d_sigHH);
   double C[81], sig[9], eeBB[9];
   Retour("Calcul_DsigmaHH_tdt", epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, energ, energ_t, C, sig, eeBB);
   const RetourRadial::Constantes c = RetourRadial::Elastiques(E, nu);

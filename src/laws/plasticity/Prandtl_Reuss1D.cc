@@ -10,15 +10,6 @@
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/Tenseur.h"
 
-namespace pr1d {
-
-struct Liberation
-{
-  ~Liberation() { LibereTenseur(); }
-};
-
-}  // namespace pr1d
-
 // What the variations need of the return.
 struct Prandtl_Reuss1D::Tangente
 {
@@ -96,13 +87,8 @@ void Prandtl_Reuss1D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl
                                      double& module_compressibilite, double& module_cisaillement,
                                      const Met_abstraite::Expli_t_tdt&)
 {
-  pr1d::Liberation liberation;
-  if (epsBB_tdt.Dimension() != 1)
-    KV_ARRET("\nErreur : la dimension devrait etre 1 !\n"
-             << " Prandtl_Reuss1D::Calcul_SigmaHH\n");
-  if (tab_ddl.NbDdl() != d_gijBB.Taille())
-    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n"
-             << " Prandtl_Reuss1D::Calcul_SigmaHH\n");
+  Liberation liberation;
+  Verifie_sigma(1, epsBB_tdt, tab_ddl, d_gijBB.Taille());
   Retour("Calcul_SigmaHH", epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, energ, energ_t, nullptr);
   module_compressibilite = E / (3. * (1. - 2. * nu));
   module_cisaillement = E / (2. * (1. + nu));
@@ -118,17 +104,8 @@ void Prandtl_Reuss1D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& ta
                                           const EnergieMeca& energ_t, double& module_compressibilite,
                                           double& module_cisaillement, const Met_abstraite::Impli&)
 {
-  pr1d::Liberation liberation;
-  if (epsBB_tdt.Dimension() != 1)
-    KV_ARRET("\nErreur : la dimension devrait etre 1 !\n"
-             << " Prandtl_Reuss1D::Calcul_DsigmaHH_tdt\n");
-  const int nbddl = d_gijBB_tdt.Taille();
-  if (tab_ddl.NbDdl() != nbddl)
-    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
-             << " Prandtl_Reuss1D::Calcul_DsigmaHH_tdt\n");
-  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
-           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
-               << nbddl << "\n Prandtl_Reuss1D::Calcul_DsigmaHH_tdt\n");
+  Liberation liberation;
+  const int nbddl = Verifie_dsigma(1, epsBB_tdt, tab_ddl, d_epsBB, d_gijBB_tdt, d_gijHH_tdt, d_sigHH);
   Tangente T;
   Retour("Calcul_DsigmaHH_tdt", epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, energ, energ_t, &T);
   module_compressibilite = E / (3. * (1. - 2. * nu));

@@ -10,11 +10,6 @@
 
 namespace pr2d {
 
-struct Liberation
-{
-  ~Liberation() { LibereTenseur(); }
-};
-
 // m[2i+j] = A(i+1, j+1), 2x2.
 template <class T>
 void Lit2(const T& A, double m[4])
@@ -128,13 +123,8 @@ void Prandtl_Reuss2D_D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_d
                                        double& module_compressibilite, double& module_cisaillement,
                                        const Met_abstraite::Expli_t_tdt&)
 {
-  pr2d::Liberation liberation;
-  if (epsBB_tdt.Dimension() != 2)
-    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n"
-             << " Prandtl_Reuss2D_D::Calcul_SigmaHH\n");
-  if (tab_ddl.NbDdl() != d_gijBB.Taille())
-    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n"
-             << " Prandtl_Reuss2D_D::Calcul_SigmaHH\n");
+  Liberation liberation;
+  Verifie_sigma(2, epsBB_tdt, tab_ddl, d_gijBB.Taille());
   Retour("Calcul_SigmaHH", epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, energ, energ_t, nullptr);
   const RetourRadial::Constantes c = RetourRadial::Elastiques(E, nu);
   module_compressibilite = c.K;
@@ -151,17 +141,8 @@ void Prandtl_Reuss2D_D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& 
                                             const EnergieMeca& energ_t, double& module_compressibilite,
                                             double& module_cisaillement, const Met_abstraite::Impli&)
 {
-  pr2d::Liberation liberation;
-  if (epsBB_tdt.Dimension() != 2)
-    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n"
-             << " Prandtl_Reuss2D_D::Calcul_DsigmaHH_tdt\n");
-  const int nbddl = d_gijBB_tdt.Taille();
-  if (tab_ddl.NbDdl() != nbddl)
-    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
-             << " Prandtl_Reuss2D_D::Calcul_DsigmaHH_tdt\n");
-  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
-           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
-               << nbddl << "\n Prandtl_Reuss2D_D::Calcul_DsigmaHH_tdt\n");
+  Liberation liberation;
+  const int nbddl = Verifie_dsigma(2, epsBB_tdt, tab_ddl, d_epsBB, d_gijBB_tdt, d_gijHH_tdt, d_sigHH);
   Tangente T;
   Retour("Calcul_DsigmaHH_tdt", epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, energ, energ_t, &T);
   const RetourRadial::Constantes c = RetourRadial::Elastiques(E, nu);

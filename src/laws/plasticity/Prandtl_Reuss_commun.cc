@@ -12,6 +12,8 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "nodes/DdlElement.h"
+#include "tensors/ordre2/Tenseur.h"
 
 Prandtl_Reuss_commun::Prandtl_Reuss_commun(Enum_comp id, int dimension, double tolerance)
     : Loi_comp_abstraite(id, CAT_MECANIQUE, dimension), tolerance_algorithme(tolerance)
@@ -134,4 +136,35 @@ void Prandtl_Reuss_commun::AfficheDataSpecif(std::ostream& sort, SaveResul* s) c
 {
   if (s != nullptr)
     sort << "\n def_plastique_cumulee= " << s->Deformation_plastique() << " ";
+}
+
+Prandtl_Reuss_commun::Liberation::~Liberation() { LibereTenseur(); }
+
+void Prandtl_Reuss_commun::Verifie_sigma(int n, const TenseurBB& epsBB, const DdlElement& tab_ddl,
+                                         int nb_d_gijBB) const
+{
+  if (epsBB.Dimension() != n)
+    KV_ARRET("\nErreur : la dimension devrait etre " << n << " !\n"
+             << " " << Nom_classe() << "::Calcul_SigmaHH\n");
+  if (tab_ddl.NbDdl() != nb_d_gijBB)
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n"
+             << " " << Nom_classe() << "::Calcul_SigmaHH\n");
+}
+
+int Prandtl_Reuss_commun::Verifie_dsigma(int n, const TenseurBB& epsBB, const DdlElement& tab_ddl,
+                                         const Tableau<TenseurBB*>& d_epsBB, const Tableau<TenseurBB*>& d_gijBB_tdt,
+                                         const Tableau<TenseurHH*>& d_gijHH_tdt,
+                                         const Tableau<TenseurHH*>& d_sigHH) const
+{
+  if (epsBB.Dimension() != n)
+    KV_ARRET("\nErreur : la dimension devrait etre " << n << " !\n"
+             << " " << Nom_classe() << "::Calcul_DsigmaHH_tdt\n");
+  const int nbddl = d_gijBB_tdt.Taille();
+  if (tab_ddl.NbDdl() != nbddl)
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
+             << " " << Nom_classe() << "::Calcul_DsigmaHH_tdt\n");
+  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
+           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
+               << nbddl << "\n " << Nom_classe() << "::Calcul_DsigmaHH_tdt\n");
+  return nbddl;
 }

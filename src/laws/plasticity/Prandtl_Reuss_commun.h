@@ -64,6 +64,21 @@ class Prandtl_Reuss_commun : public Loi_comp_abstraite
   virtual const char* Nom_classe() const = 0;
   virtual const char* Titre_affiche() const = 0;
   virtual const char* Titre_aide() const = 0;
+  // Gives back the tensor temporaries on every exit of a computation.
+  struct Liberation
+  {
+    Liberation() = default;
+    ~Liberation();
+    Liberation(const Liberation&) = delete;
+    Liberation& operator=(const Liberation&) = delete;
+  };
+  // The checks at the entry of Calcul_SigmaHH (strain of dimension n, as many ddl as
+  // metric variations) and of Calcul_DsigmaHH_tdt (also the variation tables long enough,
+  // whose common length it gives back).
+  void Verifie_sigma(int n, const TenseurBB& epsBB, const DdlElement& tab_ddl, int nb_d_gijBB) const;
+  int Verifie_dsigma(int n, const TenseurBB& epsBB, const DdlElement& tab_ddl, const Tableau<TenseurBB*>& d_epsBB,
+                     const Tableau<TenseurBB*>& d_gijBB_tdt, const Tableau<TenseurHH*>& d_gijHH_tdt,
+                     const Tableau<TenseurHH*>& d_sigHH) const;
   // The warnings of a return that did not converge or gave a negative multiplier.
   void Avertissements(bool converge, double lambda, const char* ou) const;
 

@@ -11,27 +11,8 @@
 #include "geometry/Vecteur.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
-#include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre4/TenseurQ.h"
-
-namespace {
-
-// Gives back the tensor temporaries on every exit of a computation.
-class LiberationMaxwell2D_C
-{
- public:
-  LiberationMaxwell2D_C() = default;
-  ~LiberationMaxwell2D_C()
-  {
-    LibereTenseur();
-    LibereTenseurQ();
-  }
-  LiberationMaxwell2D_C(const LiberationMaxwell2D_C&) = delete;
-  LiberationMaxwell2D_C& operator=(const LiberationMaxwell2D_C&) = delete;
-};
-
-}  // namespace
 
 // ------------------------------------------------------------------ record
 
@@ -121,36 +102,17 @@ void Loi_maxwell2D_C::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ,
                                             std::list<int>& decal) const
 {
   const SaveResul_Loi_maxwell2D_C& rec = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s);
-  auto id = decal.begin();
-  for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
-  {
-    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
-    if (!enu.Nom_vide())
-      continue;
-    double v = 0.;
-    switch (enu.EnumTQ())
+  Remplit_scalaires(liTQ, decal, [&rec](EnumTypeQuelconque e, double& v) {
+    switch (e)
     {
-      case DEF_EPAISSEUR: v = rec.eps33; break;
-      case D_EPAISSEUR: v = rec.Deps33; break;
-      default: continue;
+      case DEF_EPAISSEUR: v = rec.eps33; return true;
+      case D_EPAISSEUR: v = rec.Deps33; return true;
+      default: return false;
     }
-    dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(*id + 1) = v;
-    ++(*id);
-  }
+  });
 }
 
 // ------------------------------------------------------------------ computations
-
-Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C& Loi_maxwell2D_C::Debut(const TenseurBB& DepsBB, const char* nom)
-{
-  if (DepsBB.Dimension() != 2)
-    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n"
-             << " Loi_maxwell2D_C::" << nom << "\n");
-  auto* rec = dynamic_cast<SaveResul_Loi_maxwell2D_C*>(saveResul_en_cours);
-  KV_VERIF(rec != nullptr, "\nErreur : pas de conteneur de point d'integration de la loi Loi_maxwell2D_C !\n"
-                               << " Loi_maxwell2D_C::" << nom << "\n");
-  return *rec;
-}
 
 void Loi_maxwell2D_C::Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, TenseurBB& DepsBB,
                           TenseurBB& gijBB_t, TenseurBB& epsBB_tdt, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
@@ -200,8 +162,8 @@ void Loi_maxwell2D_C::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
                                      double&, TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
                                      double& module_compressibilite, double&, const Met_abstraite::Expli_t_tdt&)
 {
-  LiberationMaxwell2D_C liberation;
-  SaveResul_Loi_maxwell2D_C& rec = Debut(DepsBB, "Calcul_SigmaHH");
+  Liberation liberation(true);
+  SaveResul_Loi_maxwell2D_C& rec = Record<SaveResul_Loi_maxwell2D_C>(DepsBB, 2, "Calcul_SigmaHH");
   Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, false);
   if (pas_nul_)
     energ = energ_t;
@@ -220,15 +182,9 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
                                           const EnergieMeca& energ_t, double& module_compressibilite, double&,
                                           const Met_abstraite::Impli&)
 {
-  LiberationMaxwell2D_C liberation;
-  SaveResul_Loi_maxwell2D_C& rec = Debut(DepsBB, "Calcul_DsigmaHH_tdt");
-  const int nbddl = d_gijBB_tdt.Taille();
-  if (tab_ddl.NbDdl() != nbddl)
-    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
-             << " Loi_maxwell2D_C::Calcul_SDsigmaHH_tdt\n");
-  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
-           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
-               << nbddl << "\n Loi_maxwell2D_C::Calcul_DsigmaHH_tdt\n");
+  Liberation liberation(true);
+  SaveResul_Loi_maxwell2D_C& rec = Record<SaveResul_Loi_maxwell2D_C>(DepsBB, 2, "Calcul_DsigmaHH_tdt");
+  const int nbddl = Verifie_ddl(tab_ddl, d_epsBB, d_gijBB_tdt, d_gijHH_tdt, d_sigHH, "::Calcul_SDsigmaHH_tdt");
   Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, true);
   Mat deps, dgB, dgH, dsig, t1, dst;
   for (int r = 1; r <= nbddl; ++r)

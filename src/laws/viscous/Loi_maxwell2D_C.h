@@ -66,7 +66,6 @@ class Loi_maxwell2D_C : public Maxwell_commun
   const Textes& Txt() const override;
 
  private:
-  SaveResul_Loi_maxwell2D_C& Debut(const TenseurBB& DepsBB, const char* nom);
   // The thickness rate, the stress of the step and the record's thickness values; over a
   // vanishing step the values at t and the transported stress are kept.
   void Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& gijBB_t,

@@ -12,24 +12,6 @@
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre4/TenseurQ.h"
 
-namespace {
-
-// Gives back the tensor temporaries on every exit of a computation.
-class LiberationMaxwell2D_D
-{
- public:
-  LiberationMaxwell2D_D() = default;
-  ~LiberationMaxwell2D_D()
-  {
-    LibereTenseur();
-    LibereTenseurQ();
-  }
-  LiberationMaxwell2D_D(const LiberationMaxwell2D_D&) = delete;
-  LiberationMaxwell2D_D& operator=(const LiberationMaxwell2D_D&) = delete;
-};
-
-}  // namespace
-
 // ------------------------------------------------------------------ record
 
 Loi_comp_abstraite::SaveResul& Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D::operator=(const SaveResul& a)
@@ -82,17 +64,6 @@ const Maxwell_commun::Textes& Loi_maxwell2D_D::Txt() const
   return t;
 }
 
-Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D& Loi_maxwell2D_D::Debut(const TenseurBB& DepsBB, const char* nom)
-{
-  if (DepsBB.Dimension() != 2)
-    KV_ARRET("\nErreur : la dimension devrait etre 2 !\n"
-             << " Loi_maxwell2D_D::" << nom << "\n");
-  auto* rec = dynamic_cast<SaveResul_Loi_maxwell2D_D*>(saveResul_en_cours);
-  KV_VERIF(rec != nullptr, "\nErreur : pas de conteneur de point d'integration de la loi Loi_maxwell2D_D !\n"
-                               << " Loi_maxwell2D_D::" << nom << "\n");
-  return *rec;
-}
-
 void Loi_maxwell2D_D::Pas(SaveResul_Loi_maxwell2D_D& rec, TenseurHH& sigHH_t, TenseurBB& DepsBB,
                           TenseurBB& gijBB_t, TenseurBB& epsBB_tdt, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
                           TenseurHH& sigHH_tdt, bool derivees)
@@ -115,8 +86,8 @@ void Loi_maxwell2D_D::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
                                      double&, TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
                                      double& module_compressibilite, double&, const Met_abstraite::Expli_t_tdt&)
 {
-  LiberationMaxwell2D_D liberation;
-  SaveResul_Loi_maxwell2D_D& rec = Debut(DepsBB, "Calcul_SigmaHH");
+  Liberation liberation(true);
+  SaveResul_Loi_maxwell2D_D& rec = Record<SaveResul_Loi_maxwell2D_D>(DepsBB, 2, "Calcul_SigmaHH");
   Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, false);
   Energies(2, energ, energ_t);
   module_compressibilite = module_K_;
@@ -132,15 +103,9 @@ void Loi_maxwell2D_D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
                                           const EnergieMeca& energ_t, double& module_compressibilite, double&,
                                           const Met_abstraite::Impli&)
 {
-  LiberationMaxwell2D_D liberation;
-  SaveResul_Loi_maxwell2D_D& rec = Debut(DepsBB, "Calcul_DsigmaHH_tdt");
-  const int nbddl = d_gijBB_tdt.Taille();
-  if (tab_ddl.NbDdl() != nbddl)
-    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
-             << " Loi_maxwell2D_D::Calcul_SDsigmaHH_tdt\n");
-  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
-           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
-               << nbddl << "\n Loi_maxwell2D_D::Calcul_DsigmaHH_tdt\n");
+  Liberation liberation(true);
+  SaveResul_Loi_maxwell2D_D& rec = Record<SaveResul_Loi_maxwell2D_D>(DepsBB, 2, "Calcul_DsigmaHH_tdt");
+  const int nbddl = Verifie_ddl(tab_ddl, d_epsBB, d_gijBB_tdt, d_gijHH_tdt, d_sigHH, "::Calcul_SDsigmaHH_tdt");
   Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, true);
   Mat deps, dgB, dgH, dsig;
   for (int r = 1; r <= nbddl; ++r)

@@ -60,7 +60,6 @@ class Loi_maxwell2D_D : public Maxwell_commun
   const Textes& Txt() const override;
 
  private:
-  SaveResul_Loi_maxwell2D_D& Debut(const TenseurBB& DepsBB, const char* nom);
   // The stress of the step and sigma33 into the record.
   void Pas(SaveResul_Loi_maxwell2D_D& rec, TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& gijBB_t,
            TenseurBB& epsBB_tdt, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, TenseurHH& sigHH_tdt, bool derivees);

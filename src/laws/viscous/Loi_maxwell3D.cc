@@ -10,31 +10,8 @@
 #include "geometry/Vecteur.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
-#include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre4/TenseurQ.h"
-
-namespace {
-
-// Gives back the tensor temporaries on every exit of a computation.
-class LiberationMaxwell3D
-{
- public:
-  explicit LiberationMaxwell3D(bool quatre) : quatre_(quatre) {}
-  ~LiberationMaxwell3D()
-  {
-    LibereTenseur();
-    if (quatre_)
-      LibereTenseurQ();
-  }
-  LiberationMaxwell3D(const LiberationMaxwell3D&) = delete;
-  LiberationMaxwell3D& operator=(const LiberationMaxwell3D&) = delete;
-
- private:
-  bool quatre_;
-};
-
-}  // namespace
 
 // ------------------------------------------------------------------ record
 
@@ -125,38 +102,19 @@ void Loi_maxwell3D::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, S
                                           std::list<int>& decal) const
 {
   const SaveResulLoi_maxwell3D& rec = dynamic_cast<const SaveResulLoi_maxwell3D&>(*s);
-  auto id = decal.begin();
-  for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
-  {
-    const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
-    if (!enu.Nom_vide())
-      continue;
-    double v = 0.;
-    switch (enu.EnumTQ())
+  Remplit_scalaires(liTQ, decal, [&rec](EnumTypeQuelconque e, double& v) {
+    switch (e)
     {
-      case E_YOUNG: v = rec.E_tdt; break;
-      case NU_YOUNG: v = rec.nu_tdt; break;
-      case MU_VISCO: v = rec.mu_tdt; break;
-      case MU_VISCO_SPHERIQUE: v = rec.mu_p_tdt; break;
-      default: continue;
+      case E_YOUNG: v = rec.E_tdt; return true;
+      case NU_YOUNG: v = rec.nu_tdt; return true;
+      case MU_VISCO: v = rec.mu_tdt; return true;
+      case MU_VISCO_SPHERIQUE: v = rec.mu_p_tdt; return true;
+      default: return false;
     }
-    dynamic_cast<Tab_Grandeur_scalaire_double&>(*it->Grandeur_pointee())(*id + 1) = v;
-    ++(*id);
-  }
+  });
 }
 
 // ------------------------------------------------------------------ computations
-
-Loi_maxwell3D::SaveResulLoi_maxwell3D& Loi_maxwell3D::Debut(const TenseurBB& tenseur, const char* nom)
-{
-  if (tenseur.Dimension() != 3)
-    KV_ARRET("\nErreur : la dimension devrait etre 3 !\n"
-             << " Loi_maxwell3D::" << nom << "\n");
-  auto* rec = dynamic_cast<SaveResulLoi_maxwell3D*>(saveResul_en_cours);
-  KV_VERIF(rec != nullptr, "\nErreur : pas de conteneur de point d'integration de la loi Loi_maxwell3D !\n"
-                               << " Loi_maxwell3D::" << nom << "\n");
-  return *rec;
-}
 
 void Loi_maxwell3D::Stocke(SaveResulLoi_maxwell3D& rec) const
 {
@@ -172,8 +130,8 @@ void Loi_maxwell3D::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlEle
                                    double&, TenseurHH& sigHH_tdt, EnergieMeca& energ, const EnergieMeca& energ_t,
                                    double& module_compressibilite, double&, const Met_abstraite::Expli_t_tdt&)
 {
-  LiberationMaxwell3D liberation(false);
-  SaveResulLoi_maxwell3D& rec = Debut(DepsBB, "Calcul_SigmaHH");
+  Liberation liberation(false);
+  SaveResulLoi_maxwell3D& rec = Record<SaveResulLoi_maxwell3D>(DepsBB, 3, "Calcul_SigmaHH");
   Transport(3, sigHH_t, gijBB_t, gijBB_tdt, gijHH_tdt, 0.);
   Cinematique(3, DepsBB, epsBB_tdt, 0., 0.);
   Pas_de_temps();
@@ -197,15 +155,10 @@ void Loi_maxwell3D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, D
                                         EnergieMeca& energ, const EnergieMeca& energ_t,
                                         double& module_compressibilite, double&, const Met_abstraite::Impli&)
 {
-  LiberationMaxwell3D liberation(false);
-  SaveResulLoi_maxwell3D& rec = Debut(DepsBB, "Calcul_DsigmaHH_tdt");
-  const int nbddl = d_gijBB_tdt.Taille();
-  if (tab_ddl.NbDdl() != nbddl)
-    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
-             << " Loi_maxwell3D:Tenseur3Calcul_SDsigmaHH_tdt\n");
-  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
-           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
-               << nbddl << "\n Loi_maxwell3D::Calcul_DsigmaHH_tdt\n");
+  Liberation liberation(false);
+  SaveResulLoi_maxwell3D& rec = Record<SaveResulLoi_maxwell3D>(DepsBB, 3, "Calcul_DsigmaHH_tdt");
+  const int nbddl =
+      Verifie_ddl(tab_ddl, d_epsBB, d_gijBB_tdt, d_gijHH_tdt, d_sigHH, ":Tenseur3Calcul_SDsigmaHH_tdt");
   Transport(3, sigHH_t, gijBB_t, gijBB_tdt, gijHH_tdt, 0.);
   Cinematique(3, DepsBB, epsBB_tdt, 0., 0.);
   Pas_de_temps();
@@ -234,8 +187,8 @@ void Loi_maxwell3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigH
                                        TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                                        double& module_compressibilite, double&, const Met_abstraite::Umat_cont& ex)
 {
-  LiberationMaxwell3D liberation(true);
-  SaveResulLoi_maxwell3D& rec = Debut(epsBB_tdt, "Calcul_dsigma_deps");
+  Liberation liberation(true);
+  SaveResulLoi_maxwell3D& rec = Record<SaveResulLoi_maxwell3D>(epsBB_tdt, 3, "Calcul_dsigma_deps");
   if (en_base_orthonormee)
     Transport_orthonorme(sigHH_t);
   else

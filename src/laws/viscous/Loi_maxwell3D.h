@@ -74,7 +74,6 @@ class Loi_maxwell3D : public Maxwell_commun
   const Textes& Txt() const override;
 
  private:
-  SaveResulLoi_maxwell3D& Debut(const TenseurBB& tenseur, const char* nom);
   void Stocke(SaveResulLoi_maxwell3D& rec) const;
 };
 

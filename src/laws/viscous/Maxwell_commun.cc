@@ -277,56 +277,31 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     }
     type_derivee = v;
   }
-  // 7, 8. factors of the strain rate
+  // 7 to 9. the multiplier curves of the strain rate and of the strain; quoi 1 for mu, 2 for
+  // E (the second of a family read gives 3); incoherent, when not null, the message of a
+  // factor that cannot go with the crystallinity
+  auto facteur = [&](const char* cle, int& depend, int quoi, Courbe1D*& c, int n_tag, const char* incoherent) {
+    if (!Contient(entreePrinc, cle))
+      return;
+    flot() >> mot;
+    depend = (quoi == 2 && depend == 1) ? 3 : quoi;
+    if (mot != cle)
+      ErreurMaxwell(entreePrinc, loi_de + cle + "  ", tag(n_tag));
+    if (incoherent != nullptr && depend_cristalinite)
+      ErreurMaxwell(entreePrinc, incoherent, tag(10));
+    Lecture_courbe_cle(entreePrinc, lesCourbes1D, c);
+    entreePrinc->NouvelleDonnee();
+  };
   depend_de_D = 0;
-  if (Contient(entreePrinc, "fac_mu_cissionD="))
-  {
-    flot() >> mot;
-    depend_de_D = 1;
-    if (mot != "fac_mu_cissionD=")
-      ErreurMaxwell(entreePrinc, loi_de + "fac_mu_cissionD=  ", tag(8));
-    if (depend_cristalinite)
-      ErreurMaxwell(entreePrinc,
-                    "\n **** utilisation d'une viscosite non lineaire (fac_mu_cissionD= ) qui est "
-                    " incoherente avec l'utilisation de la cristalinite, il faut utiliser l'un ou l'autre !!! ",
-                    tag(10));
-    Lecture_courbe_cle(entreePrinc, lesCourbes1D, fac_mu_cissionD);
-    entreePrinc->NouvelleDonnee();
-  }
-  if (Contient(entreePrinc, "fac_E_cissionD="))
-  {
-    flot() >> mot;
-    depend_de_D = (depend_de_D == 1) ? 3 : 2;
-    if (mot != "fac_E_cissionD=")
-      ErreurMaxwell(entreePrinc, loi_de + "fac_E_cissionD=  ", tag(8));
-    Lecture_courbe_cle(entreePrinc, lesCourbes1D, fac_E_cissionD);
-    entreePrinc->NouvelleDonnee();
-  }
-  // 9. factors of the strain
+  facteur("fac_mu_cissionD=", depend_de_D, 1, fac_mu_cissionD, 8,
+          "\n **** utilisation d'une viscosite non lineaire (fac_mu_cissionD= ) qui est "
+          " incoherente avec l'utilisation de la cristalinite, il faut utiliser l'un ou l'autre !!! ");
+  facteur("fac_E_cissionD=", depend_de_D, 2, fac_E_cissionD, 8, nullptr);
   depend_de_Eps = 0;
-  if (Contient(entreePrinc, "fac_mu_Mises_Eps="))
-  {
-    flot() >> mot;
-    depend_de_Eps = 1;
-    if (mot != "fac_mu_Mises_Eps=")
-      ErreurMaxwell(entreePrinc, loi_de + "fac_mu_Mises_Eps=  ", tag(9));
-    if (depend_cristalinite)
-      ErreurMaxwell(entreePrinc,
-                    "\n **** utilisation d'une viscosite non lineaire (fac_mu_Mises_Eps= ) qui est "
-                    " incoherente avec l'utilisation de la cristalinite, il faut utiliser l'un ou l'autre !!! ",
-                    tag(10));
-    Lecture_courbe_cle(entreePrinc, lesCourbes1D, fac_mu_Mises_Eps);
-    entreePrinc->NouvelleDonnee();
-  }
-  if (Contient(entreePrinc, "fac_E_Mises_Eps="))
-  {
-    flot() >> mot;
-    depend_de_Eps = (depend_de_Eps == 1) ? 3 : 2;
-    if (mot != "fac_E_Mises_Eps=")
-      ErreurMaxwell(entreePrinc, loi_de + "fac_E_Mises_Eps=  ", tag(10));
-    Lecture_courbe_cle(entreePrinc, lesCourbes1D, fac_E_Mises_Eps);
-    entreePrinc->NouvelleDonnee();
-  }
+  facteur("fac_mu_Mises_Eps=", depend_de_Eps, 1, fac_mu_Mises_Eps, 9,
+          "\n **** utilisation d'une viscosite non lineaire (fac_mu_Mises_Eps= ) qui est "
+          " incoherente avec l'utilisation de la cristalinite, il faut utiliser l'un ou l'autre !!! ");
+  facteur("fac_E_Mises_Eps=", depend_de_Eps, 2, fac_E_Mises_Eps, 10, nullptr);
   // 10, 11. the option and the closing record
   seule_deviatorique = Contient(entreePrinc, "seule_deviatorique");
   if (!Contient(entreePrinc, t.fin))

@@ -15,6 +15,7 @@
 // point computed: the computations are not reentrant.
 
 #include <iosfwd>
+#include <list>
 #include <string>
 
 #include "laws/framework/Loi_comp_abstraite.h"
@@ -97,6 +98,55 @@ class Maxwell_commun : public Loi_comp_abstraite
   virtual const Textes& Txt() const = 0;
 
   // ------------------------------------------------------------ at a point
+  // Gives back the tensor temporaries on every exit of a computation, those of order 4
+  // too when quatre.
+  class Liberation
+  {
+   public:
+    explicit Liberation(bool quatre) : quatre_(quatre) {}
+    ~Liberation();
+    Liberation(const Liberation&) = delete;
+    Liberation& operator=(const Liberation&) = delete;
+
+   private:
+    bool quatre_;
+  };
+  // The point's record, of the member's type R, once the tensor is checked to be of
+  // dimension n; nom, the method, ends the messages.
+  template <class R>
+  R& Record(const TenseurBB& tenseur, int n, const char* nom)
+  {
+    Verifie_dimension(tenseur, n, nom);
+    R* rec = dynamic_cast<R*>(saveResul_en_cours);
+    if (rec == nullptr)
+      Erreur_record(nom);
+    return *rec;
+  }
+  // The checks of Calcul_DsigmaHH_tdt: as many ddl as metric variations, the variation
+  // tables long enough; gives back the number of ddl. lieu follows the class name in the
+  // first message.
+  int Verifie_ddl(const DdlElement& tab_ddl, const Tableau<TenseurBB*>& d_epsBB,
+                  const Tableau<TenseurBB*>& d_gijBB_tdt, const Tableau<TenseurHH*>& d_gijHH_tdt,
+                  const Tableau<TenseurHH*>& d_sigHH, const char* lieu) const;
+
+  // Fills the scalar quantities of liTQ (those without a name) that valeur(enum, v) knows,
+  // giving back false for the others; each at the position of decal, which moves past it.
+  template <class F>
+  static void Remplit_scalaires(List_io<TypeQuelconque>& liTQ, std::list<int>& decal, F valeur)
+  {
+    auto id = decal.begin();
+    for (auto it = liTQ.begin(); it != liTQ.end() && id != decal.end(); ++it, ++id)
+    {
+      const TypeQuelconque_enum_etendu& enu = it->EnuTypeQuelconque();
+      double v = 0.;
+      if (!enu.Nom_vide() || !valeur(enu.EnumTQ(), v))
+        continue;
+      Ecrit_scalaire(*it, *id, v);
+    }
+  }
+  // v at position pos + 1 of the scalar table of tq; pos moves on by one.
+  static void Ecrit_scalaire(TypeQuelconque& tq, int& pos, double v);
+
   using Mat = double[3][3];
   static void Copie(int n, Mat& a, const TenseurBB& A);
   static void Copie(int n, Mat& a, const TenseurHH& A);
@@ -177,6 +227,8 @@ class Maxwell_commun : public Loi_comp_abstraite
   Courbe1D* Lecture_courbe_cle(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, Courbe1D*& c);
   void Libere_courbes();
   static void Ecrit_courbe(std::ostream& sort, const char* label, Courbe1D* c);
+  void Verifie_dimension(const TenseurBB& tenseur, int n, const char* nom) const;
+  [[noreturn]] void Erreur_record(const char* nom) const;
 };
 
 #endif

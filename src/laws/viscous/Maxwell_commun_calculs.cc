@@ -9,10 +9,14 @@
 #include "frame/Verif.h"
 #include "frame/VariablesTemps.h"
 #include "functions/courbes/Courbe1D.h"
+#include "nodes/DdlElement.h"
 #include "laws/viscous/Maxwell_commun.h"
 #include "points/EnergieMeca.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre4/TenseurQ.h"
 
 namespace {
 
@@ -402,4 +406,46 @@ void Maxwell_commun::Energies(int n, EnergieMeca& energ, const EnergieMeca& ener
   energ.Inita(0.);
   energ.ChangeEnergieElastique(W);
   energ.ChangeDissipationVisqueuse(V);
+}
+
+// ------------------------------------------------------------------ checks
+
+void Maxwell_commun::Ecrit_scalaire(TypeQuelconque& tq, int& pos, double v)
+{
+  dynamic_cast<Tab_Grandeur_scalaire_double&>(*tq.Grandeur_pointee())(pos + 1) = v;
+  ++pos;
+}
+
+Maxwell_commun::Liberation::~Liberation()
+{
+  LibereTenseur();
+  if (quatre_)
+    LibereTenseurQ();
+}
+
+void Maxwell_commun::Verifie_dimension(const TenseurBB& tenseur, int n, const char* nom) const
+{
+  if (tenseur.Dimension() != n)
+    KV_ARRET("\nErreur : la dimension devrait etre " << n << " !\n"
+             << " " << Txt().classe << "::" << nom << "\n");
+}
+
+void Maxwell_commun::Erreur_record(const char* nom) const
+{
+  KV_ARRET("\nErreur : pas de conteneur de point d'integration de la loi " << Txt().classe << " !\n"
+           << " " << Txt().classe << "::" << nom << "\n");
+}
+
+int Maxwell_commun::Verifie_ddl(const DdlElement& tab_ddl, const Tableau<TenseurBB*>& d_epsBB,
+                                const Tableau<TenseurBB*>& d_gijBB_tdt, const Tableau<TenseurHH*>& d_gijHH_tdt,
+                                const Tableau<TenseurHH*>& d_sigHH, const char* lieu) const
+{
+  const int nbddl = d_gijBB_tdt.Taille();
+  if (tab_ddl.NbDdl() != nbddl)
+    KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"
+             << " " << Txt().classe << lieu << "\n");
+  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl,
+           "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
+               << nbddl << "\n " << Txt().classe << "::Calcul_DsigmaHH_tdt\n");
+  return nbddl;
 }

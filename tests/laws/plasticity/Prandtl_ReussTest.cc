@@ -168,6 +168,26 @@ TEST(Prandtl_Reuss, CisaillementSimple)
   }
 }
 
+namespace {
+
+// The paths of the tangent checks: elastic, first yield, reloading after a committed
+// plastic step, elastic unloading, reversed yield.
+struct CasTangente
+{
+  const char* nom;
+  double a1, a2;  // axial stretches of the committed step (0: none) and of the point
+  bool plastique;
+};
+const CasTangente cas_tangente[] = {
+    {"elastique", 0., 0.002, false},
+    {"premiere plastification", 0., 0.012, true},
+    {"recharge", 0.01, 0.014, true},
+    {"decharge elastique", 0.01, 0.008, false},
+    {"plastification inverse", 0.01, -0.006, true},
+};
+
+}  // namespace
+
 // The stress variations of the implicit entry against central differences of the stress,
 // at finite strain in a skew frame: elastic, first yield, reloading after a committed
 // plastic step, reversed yield. The table of variations starts filled with garbage: every
@@ -175,20 +195,7 @@ TEST(Prandtl_Reuss, CisaillementSimple)
 TEST(Prandtl_Reuss, TangenteCoherente3D)
 {
   const Mat3 G0 = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
-  struct Cas
-  {
-    const char* nom;
-    double a1, a2;  // axial stretches of the committed step and of the point
-    bool plastique;
-  };
-  const Cas cas[] = {
-      {"elastique", 0., 0.002, false},
-      {"premiere plastification", 0., 0.012, true},
-      {"recharge", 0.01, 0.014, true},
-      {"decharge elastique", 0.01, 0.008, false},
-      {"plastification inverse", 0.01, -0.006, true},
-  };
-  for (const Cas& c : cas)
+  for (const CasTangente& c : cas_tangente)
   {
     SCOPED_TRACE(c.nom);
     LoiAuPoint<Prandtl_Reuss> l;
@@ -223,20 +230,7 @@ TEST(Prandtl_Reuss, TangenteCoherente3D)
 // The same for the bar and the plane-strain law.
 TEST(Prandtl_Reuss, TangenteCoherente1D2D)
 {
-  struct Cas
-  {
-    const char* nom;
-    double a1, a2;
-    bool plastique;
-  };
-  const Cas cas[] = {
-      {"elastique", 0., 0.002, false},
-      {"premiere plastification", 0., 0.012, true},
-      {"recharge", 0.01, 0.014, true},
-      {"decharge elastique", 0.01, 0.008, false},
-      {"plastification inverse", 0.01, -0.006, true},
-  };
-  for (const Cas& c : cas)
+  for (const CasTangente& c : cas_tangente)
   {
     SCOPED_TRACE(c.nom);
     {

@@ -510,13 +510,7 @@ TEST(Maxwell2D, RepriseContinueLeMemeChemin)
     t_a = sig_a;
   }
   Loi_maxwell2D_C b;
-  std::istringstream ent(maxwell_essai::Reprise(*a.loi));
-  kvtest::CaptureCout([&] { b.Lecture_base_info_loi(ent, 1, a.d.refs, a.d.courbes, a.d.fonctions); });
-  std::ostringstream s;
-  pa.rec->Ecriture_base_info(s, 2);
-  Point pb(b);
-  std::istringstream ent_p(s.str());
-  pb.rec->Lecture_base_info(ent_p, 2);
+  Point pb = maxwell_essai::Reprend(a, pa, b);
   EXPECT_EQ(b.HsurH0(pb.rec.get()), a.loi->HsurH0(pa.rec.get()));
   EXPECT_NE(b.HsurH0(pb.rec.get()), 1.);
   Mat2 t_b = t_a, sig_b{};

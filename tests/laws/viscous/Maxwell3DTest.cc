@@ -741,13 +741,7 @@ TEST(Maxwell3D, RepriseContinueLeMemeChemin)
   }
   // the restart: the law's record and the point's
   Loi_maxwell3D b;
-  std::istringstream ent(maxwell_essai::Reprise(*a.loi));
-  kvtest::CaptureCout([&] { b.Lecture_base_info_loi(ent, 1, a.d.refs, a.d.courbes, a.d.fonctions); });
-  std::ostringstream s;
-  pa.rec->Ecriture_base_info(s, 2);
-  Point pb(b);
-  std::istringstream ent_p(s.str());
-  pb.rec->Lecture_base_info(ent_p, 2);
+  Point pb = maxwell_essai::Reprend(a, pa, b);
   Tenseur3HH t_b = t_a, sig_b;
   for (int n = 4; n <= 6; ++n)
   {

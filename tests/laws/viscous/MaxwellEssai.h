@@ -86,6 +86,21 @@ inline std::string Reprise(Loi_comp_abstraite& loi)
   return s.str();
 }
 
+// The copy of a law and of its point through the restart records: b reads the law record
+// of case 1 of a (with the data of a), the new point of b the record of case 2 of pa.
+template <class L>
+Point Reprend(LoiLue<L>& a, const Point& pa, L& b)
+{
+  std::istringstream ent(Reprise(*a.loi));
+  kvtest::CaptureCout([&] { b.Lecture_base_info_loi(ent, 1, a.d.refs, a.d.courbes, a.d.fonctions); });
+  std::ostringstream s;
+  pa.rec->Ecriture_base_info(s, 2);
+  Point pb(b);
+  std::istringstream ent_p(s.str());
+  pb.rec->Lecture_base_info(ent_p, 2);
+  return pb;
+}
+
 }  // namespace maxwell_essai
 
 #endif
