@@ -1,4 +1,4 @@
-#include "functions/fonctions_nD/Tube_nomme.h"
+#include "frame/Tube_nomme.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
