@@ -1,5 +1,5 @@
-// Named pipes: names, preparation, checks at each opening, whole-record transfers and
-// their failures.
+// Named pipes: names, preparation, checks at each opening under both rules of access,
+// whole-record transfers, their outcomes and their failures.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -35,16 +35,22 @@ bool EstFifo(const std::string& chemin, mode_t* droits = nullptr)
 
 }  // namespace
 
+// Each name under both rules: safe characters only, or no white space nor control character.
 TEST(Tube_nomme, NomsAdmissibles)
 {
-  struct Cas { const char* nom; bool admis; };
+  struct Cas { const char* nom; bool surs; bool sans_blanc; };
   const Cas cas[] = {
-      {"f1", true}, {"_", true}, {"Ma.fonc-2_b", true}, {"a..b", true}, {".cachee", true},
-      {"", false}, {"..", false}, {"..x", false}, {"a/b", false}, {"/tmp/x", false},
-      {"a b", false}, {"a;rm", false}, {"f\n", false}, {"caf\xc3\xa9", false}, {"a*", false},
+      {"f1", true, true}, {"_", true, true}, {"Ma.fonc-2_b", true, true}, {"a..b", true, true},
+      {".cachee", true, true}, {"", false, false}, {"..", false, true}, {"..x", false, true},
+      {"a/b", false, true}, {"/tmp/x", false, true}, {"a b", false, false}, {"a;rm", false, true},
+      {"f\n", false, false}, {"caf\xc3\xa9", false, true}, {"a*", false, true}, {"a\tb", false, false},
+      {"x\x7f", false, false}, {"x\x01", false, false},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(Tube_nomme::Nom_admissible(c.nom), c.admis) << "[" << c.nom << "]";
+  {
+    EXPECT_EQ(Tube_nomme::Nom_de_caracteres_surs(c.nom), c.surs) << "[" << c.nom << "]";
+    EXPECT_EQ(Tube_nomme::Nom_sans_blanc_ni_controle(c.nom), c.sans_blanc) << "[" << c.nom << "]";
+  }
 }
 
 TEST(Tube_nomme, CreeUnFifoPriveEtLeReutilise)
@@ -60,41 +66,153 @@ TEST(Tube_nomme, CreeUnFifoPriveEtLeReutilise)
   EXPECT_EQ(tube.Preparer(), Tube_nomme::TUBE_EXISTANT);
 }
 
-// Whatever stands in the pipe's place is refused and left as it was.
-TEST(Tube_nomme, RefuseCeQuiNEstPasUnFifoPrive)
+// Whatever stands in the pipe's place is refused under its rule, with the reason and the
+// pipe's name, when prepared and again at each transfer without waiting for a peer, and is
+// left as it was; under ECRITURE_PRIVEE a FIFO others may read is accepted and nothing is
+// ever created.
+TEST(Tube_nomme, RefuseCeQuiNEstPasUnFifoAdmis)
 {
   RepertoireTemporaire rep;
   ASSERT_EQ(mkfifo("autre.FIFO", 0600), 0);
-  struct Cas { const char* nom; const char* raison; };
-  std::vector<Cas> cas = {{"fichier", "ce n'est pas un tube nomme"},
-                          {"lien", "c'est un lien symbolique"},
-                          {"ouvert", "accessible au groupe ou aux autres"},
-                          {"repertoire", "ce n'est pas un tube nomme"}};
+  const Tube_nomme::Droits prive = Tube_nomme::ACCES_PRIVE, ecriture = Tube_nomme::ECRITURE_PRIVEE;
+  struct Cas { const char* nom; Tube_nomme::Droits droits; const char* raison; };  // null: admis
+  std::vector<Cas> cas = {{"fichier", prive, "ce n'est pas un tube nomme"},
+                          {"lien", prive, "c'est un lien symbolique"},
+                          {"ouvert", prive, "accessible au groupe ou aux autres"},
+                          {"repertoire", prive, "ce n'est pas un tube nomme"},
+                          {"lisible", prive, "accessible au groupe ou aux autres"},
+                          {"fichier", ecriture, "ce n'est pas un tube nomme"},
+                          {"lien", ecriture, "c'est un lien symbolique"},
+                          {"ouvert", ecriture, "ouvert en ecriture au groupe ou aux autres"},
+                          {"autres", ecriture, "ouvert en ecriture au groupe ou aux autres"},
+                          {"groupe", ecriture, "ouvert en ecriture au groupe ou aux autres"},
+                          {"absent", ecriture, "No such file or directory"},
+                          {"lisible", ecriture, nullptr},
+                          {"autre.FIFO", prive, nullptr},
+                          {"autre.FIFO", ecriture, nullptr}};
   { std::ofstream("fichier") << "donnees"; }
   ASSERT_EQ(symlink("autre.FIFO", "lien"), 0);
-  ASSERT_EQ(mkfifo("ouvert", 0600), 0);
-  ASSERT_EQ(chmod("ouvert", 0666), 0);
+  const std::pair<const char*, mode_t> fifos[] = {
+      {"ouvert", 0666}, {"autres", 0602}, {"groupe", 0620}, {"lisible", 0644}};
+  for (const auto& f : fifos)
+  {
+    ASSERT_EQ(mkfifo(f.first, 0600), 0);
+    ASSERT_EQ(chmod(f.first, f.second), 0);
+  }
   ASSERT_EQ(mkdir("repertoire", 0700), 0);
   if (geteuid() == 0)
   {
     ASSERT_EQ(mkfifo("etranger", 0600), 0);
     ASSERT_EQ(chown("etranger", 12345, 12345), 0);
-    cas.push_back({"etranger", "appartient a un autre utilisateur"});
+    cas.push_back({"etranger", prive, "appartient a un autre utilisateur"});
+    cas.push_back({"etranger", ecriture, "appartient a un autre utilisateur"});
   }
   for (const Cas& c : cas)
   {
-    Tube_nomme tube(c.nom);
-    EXPECT_EQ(tube.Preparer(), Tube_nomme::TUBE_REFUSE) << c.nom;
-    EXPECT_NE(tube.Erreur().find(c.raison), std::string::npos) << c.nom << ": " << tube.Erreur();
-    // refused again when an exchange is attempted, without waiting for a peer
+    const Tube_nomme::Libelles libelles =
+        c.droits == prive ? Tube_nomme::LIBELLES_PROGRAMME_EXTERNE : Tube_nomme::LIBELLES_ENREGISTREMENT;
+    Tube_nomme tube(c.nom, c.droits, libelles);
+    const std::string quoi = std::string(c.nom) + (c.droits == prive ? " (prive)" : " (ecriture)");
+    if (c.raison == nullptr)
+    {
+      EXPECT_EQ(tube.Preparer(), Tube_nomme::TUBE_EXISTANT) << quoi << ": " << tube.Erreur();
+      continue;
+    }
+    EXPECT_EQ(tube.Preparer(), Tube_nomme::TUBE_REFUSE) << quoi;
+    EXPECT_NE(tube.Erreur().find(c.raison), std::string::npos) << quoi << ": " << tube.Erreur();
     char octet = 0;
-    EXPECT_FALSE(tube.Lire(&octet, 1)) << c.nom;
-    EXPECT_FALSE(tube.Ecrire(&octet, 1)) << c.nom;
+    EXPECT_EQ(tube.Lire_enregistrement(&octet, 1), Tube_nomme::ECHEC) << quoi;
+    EXPECT_NE(tube.Erreur().find(c.raison), std::string::npos) << quoi << ": " << tube.Erreur();
+    EXPECT_NE(tube.Erreur().find(c.nom), std::string::npos) << quoi << ": " << tube.Erreur();
+    EXPECT_FALSE(tube.Lire(&octet, 1)) << quoi;
+    EXPECT_EQ(tube.Ecrire_enregistrement(&octet, 1), Tube_nomme::ECHEC) << quoi;
+    EXPECT_NE(tube.Erreur().find(c.raison), std::string::npos) << quoi << ": " << tube.Erreur();
+    EXPECT_FALSE(tube.Ecrire(&octet, 1)) << quoi;
   }
   struct stat st;
   ASSERT_EQ(lstat("lien", &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_EQ(RepertoireTemporaire::Lire("fichier"), "donnees");
+  EXPECT_NE(lstat("absent", &st), 0);
+  ASSERT_EQ(lstat("lisible", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+// The wording of a refused path follows the option of the pipe.
+TEST(Tube_nomme, LibellesDuRefus)
+{
+  RepertoireTemporaire rep;
+  { std::ofstream("plat") << "x"; }
+  struct Cas { Tube_nomme::Libelles libelles; const char* message; };
+  const Cas cas[] = {{Tube_nomme::LIBELLES_PROGRAMME_EXTERNE,
+                      "le fichier plat est refuse : ce n'est pas un tube nomme"},
+                     {Tube_nomme::LIBELLES_ENREGISTREMENT,
+                      "le fichier plat est refuse comme tube : ce n'est pas un tube nomme"}};
+  for (const Cas& c : cas)
+  {
+    Tube_nomme tube("plat", Tube_nomme::ECRITURE_PRIVEE, c.libelles);
+    char octet = 0;
+    EXPECT_EQ(tube.Lire_enregistrement(&octet, 1), Tube_nomme::ECHEC);
+    EXPECT_EQ(tube.Erreur(), c.message);
+  }
+}
+
+// A writer that closes before the first byte is told from a record cut short; the bool
+// form fails on both; each wording says how many bytes came.
+TEST(Tube_nomme, IssuesDeLaLecture)
+{
+  RepertoireTemporaire rep;
+  ASSERT_EQ(mkfifo("lu.FIFO", 0600), 0);
+  const Tube_nomme::Libelles externe = Tube_nomme::LIBELLES_PROGRAMME_EXTERNE,
+                             enregistrement = Tube_nomme::LIBELLES_ENREGISTREMENT;
+  struct Cas { std::size_t octets; Tube_nomme::Libelles libelles; Tube_nomme::Issue issue; const char* message; };
+  const Cas cas[] = {
+      {0, enregistrement, Tube_nomme::FIN_AVANT_DEBUT,
+       "lecture sur le tube lu.FIFO : fin de fichier (enregistrement incomplet) apres 0 octets sur 16"},
+      {5, enregistrement, Tube_nomme::ECHEC,
+       "lecture sur le tube lu.FIFO : fin de fichier (enregistrement incomplet) apres 5 octets sur 16"},
+      {16, enregistrement, Tube_nomme::TRANSFERT_COMPLET, ""},
+      {0, externe, Tube_nomme::FIN_AVANT_DEBUT,
+       "lecture sur le tube lu.FIFO : fin de fichier apres 0 octets sur 16 attendus"},
+      {5, externe, Tube_nomme::ECHEC, "lecture sur le tube lu.FIFO : fin de fichier apres 5 octets sur 16 attendus"},
+      {16, externe, Tube_nomme::TRANSFERT_COMPLET, ""},
+  };
+  const char texte[17] = "seize octets ici";
+  for (const Cas& c : cas)
+  {
+    for (bool forme_bool : {false, true})
+    {
+      const pid_t fils = fork();
+      ASSERT_GE(fils, 0);
+      if (fils == 0)
+      {
+        alarm(10);
+        const int fd = open("lu.FIFO", O_WRONLY);
+        if (fd < 0 || (c.octets > 0 && write(fd, texte, c.octets) != static_cast<ssize_t>(c.octets)))
+          _exit(4);
+        close(fd);
+        _exit(0);
+      }
+      Tube_nomme tube("lu.FIFO", Tube_nomme::ECRITURE_PRIVEE, c.libelles);
+      char lu[16] = {};
+      if (forme_bool)
+      {
+        EXPECT_EQ(tube.Lire(lu, sizeof lu), c.issue == Tube_nomme::TRANSFERT_COMPLET) << c.octets;
+      }
+      else
+      {
+        EXPECT_EQ(tube.Lire_enregistrement(lu, sizeof lu), c.issue) << c.octets;
+      }
+      EXPECT_EQ(tube.Erreur(), c.message);
+      if (c.issue == Tube_nomme::TRANSFERT_COMPLET)
+      {
+        EXPECT_EQ(std::string(lu, 16), std::string(texte, 16));
+      }
+      int statut = 0;
+      waitpid(fils, &statut, 0);
+      EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    }
+  }
 }
 
 // A pipe replaced by a symbolic link after its preparation is refused at the exchange.
@@ -238,7 +356,7 @@ TEST(Tube_nomme, ReprisApresEINTR)
 
 // A call blocked by a peer that never moves gives up once a stop is recorded: reading an
 // empty pipe whose writer stays, writing into a full pipe nobody drains, and opening a
-// FIFO that nobody opens from the other end.
+// FIFO that nobody opens from the other end, the transfers then ending INTERROMPU.
 TEST(Tube_nomme, AbandonQuandUnArretEstDemande)
 {
   RepertoireTemporaire rep;
@@ -253,6 +371,12 @@ TEST(Tube_nomme, AbandonQuandUnArretEstDemande)
   std::vector<char> donnees(300000, 'k');
   Tube_nomme tube("muet.FIFO");
   ASSERT_EQ(tube.Preparer(), Tube_nomme::TUBE_CREE);
+  Tube_nomme enregistrement("muet.FIFO", Tube_nomme::ECRITURE_PRIVEE, Tube_nomme::LIBELLES_ENREGISTREMENT);
+  // false when the transfer ended INTERROMPU, as the bool forms say failure
+  const auto interrompu = [&](Tube_nomme::Issue issue, std::string& r) {
+    r = enregistrement.Erreur();
+    return issue != Tube_nomme::INTERROMPU;
+  };
   const std::vector<Cas> cas = {
       {"lecture", [&](std::string& r) { return Tube_nomme::Lire_tout(fds[0], donnees.data(), 16, r); },
        "interrompu par un signal (arret ou menu demande) apres 0 octets sur 16 attendus"},
@@ -272,6 +396,12 @@ TEST(Tube_nomme, AbandonQuandUnArretEstDemande)
          return ok;
        },
        "ouverture impossible du tube muet.FIFO : interrompu par un signal"},
+      {"ouverture en lecture, enregistrement",
+       [&](std::string& r) { return interrompu(enregistrement.Lire_enregistrement(donnees.data(), 16), r); },
+       "ouverture du tube muet.FIFO interrompu par un signal (arret ou menu demande)"},
+      {"ouverture en ecriture, enregistrement",
+       [&](std::string& r) { return interrompu(enregistrement.Ecrire_enregistrement(donnees.data(), 16), r); },
+       "ouverture du tube muet.FIFO interrompu par un signal (arret ou menu demande)"},
   };
   for (const Cas& c : cas)
   {
