@@ -17,10 +17,10 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Temps_CPU_KVpp.h"
+#include "frame/Tube_nomme.h"
 #include "frame/UtilLecture.h"
 #include "project/Projet.h"
 #include "project/PrototypesElements.h"
-#include "umat/TubeUmat.h"
 
 #ifdef KV_OPENBLAS_THREADS
 #include <cblas.h>
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
   Reserve_tas();
   // a peer that has gone away (a pipe of the UMAT exchange) gives EPIPE, reported, not a
   // silent death
-  TubeUmat::Ignore_SIGPIPE();
+  Tube_nomme::Ignore_SIGPIPE();
   int code = 0;
   TempsProcessus temps;
   Presentation();

@@ -7,6 +7,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Tube_nomme.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "nodes/DdlElement.h"
@@ -232,7 +233,7 @@ void Loi_Umat::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1
         Erreur_lecture_umat(entreePrinc, 5,
                             "\n erreur en lecture du nom du pipe de reception, on aurait du lire le mot ",
                             " cle nom_pipe_reception=, suivi du nom du pipe ");
-      if (!TubeUmat::Nom_admissible(envoi) || !TubeUmat::Nom_admissible(reception))
+      if (!Tube_nomme::Nom_sans_blanc_ni_controle(envoi) || !Tube_nomme::Nom_sans_blanc_ni_controle(reception))
         Erreur_lecture_umat(entreePrinc, 5,
                             "\n erreur en lecture du nom du pipe de reception, on aurait du lire le mot ",
                             " cle nom_pipe_reception=, suivi du nom du pipe ");

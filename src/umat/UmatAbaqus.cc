@@ -88,8 +88,8 @@ UmatAbaqus::UmatAbaqus(int d, int e)
       dim_tenseurs(std::min(d, e)),
       nom_tube_envoi("Umat_envoi_Kv"),
       nom_tube_reception("Umat_reception_Kv"),
-      tube_envoi(nom_tube_envoi),
-      tube_reception(nom_tube_reception)
+      tube_envoi(nom_tube_envoi, Tube_nomme::ECRITURE_PRIVEE, Tube_nomme::LIBELLES_ENREGISTREMENT),
+      tube_reception(nom_tube_reception, Tube_nomme::ECRITURE_PRIVEE, Tube_nomme::LIBELLES_ENREGISTREMENT)
 {
   std::memset(bloc, 0, sizeof bloc);
 }
@@ -132,8 +132,8 @@ UmatAbaqus::UmatAbaqus(const UmatAbaqus& a)
       dim_tenseurs(a.dim_tenseurs),
       nom_tube_envoi(a.nom_tube_envoi),
       nom_tube_reception(a.nom_tube_reception),
-      tube_envoi(a.nom_tube_envoi),
-      tube_reception(a.nom_tube_reception)
+      tube_envoi(a.tube_envoi),
+      tube_reception(a.tube_reception)
 {
   std::memcpy(bloc, a.bloc, sizeof bloc);
   const char* nom = bloc + Cable::CMNAME;
@@ -470,10 +470,10 @@ void UmatAbaqus::Trace_contraintes(std::ostream& sort) const
 
 // ---- transfers
 
-void UmatAbaqus::Echec_transfert(const TubeUmat& tube, TubeUmat::Issue issue) const
+void UmatAbaqus::Echec_transfert(const Tube_nomme& tube, Tube_nomme::Issue issue) const
 {
   std::cout << "\n *** erreur dans l'echange umat: " << tube.Erreur() << std::endl;
-  if (issue == TubeUmat::INTERROMPU)
+  if (issue == Tube_nomme::INTERROMPU)
     Traite_signal_en_attente();
   Sortie(1);
 }
@@ -485,10 +485,11 @@ bool UmatAbaqus::LectureDonneesUmat(bool sans_transfert, int niveau)
   if (!sans_transfert)
   {
     std::memset(bloc + Cable::CMNAME, 0, Cable::TAILLE_NOM);
-    const TubeUmat::Issue issue = tube_reception.Lire(bloc + Cable::DEBUT_REQUETE, Cable::TAILLE_REQUETE);
-    if (issue == TubeUmat::FIN_AVANT_DEBUT)
+    const Tube_nomme::Issue issue =
+        tube_reception.Lire_enregistrement(bloc + Cable::DEBUT_REQUETE, Cable::TAILLE_REQUETE);
+    if (issue == Tube_nomme::FIN_AVANT_DEBUT)
       return false;
-    if (issue != TubeUmat::TRANSFERT_COMPLET)
+    if (issue != Tube_nomme::TRANSFERT_COMPLET)
       Echec_transfert(tube_reception, issue);
     Copie_base_vers_evolue(niveau);
     if (niveau > 5)
@@ -507,8 +508,9 @@ void UmatAbaqus::EcritureDonneesUmat(bool sans_transfert, int niveau)
   if (!sans_transfert)
   {
     Copie_evolue_vers_base(niveau);
-    const TubeUmat::Issue issue = tube_envoi.Ecrire(bloc + Cable::DEBUT_REPONSE, Cable::TAILLE_REPONSE);
-    if (issue != TubeUmat::TRANSFERT_COMPLET)
+    const Tube_nomme::Issue issue =
+        tube_envoi.Ecrire_enregistrement(bloc + Cable::DEBUT_REPONSE, Cable::TAILLE_REPONSE);
+    if (issue != Tube_nomme::TRANSFERT_COMPLET)
       Echec_transfert(tube_envoi, issue);
   }
   if (ParaGlob::NiveauImpression() > 7)
@@ -522,8 +524,9 @@ void UmatAbaqus::EcritureDonneesPourUmat(bool sans_transfert, int niveau)
   if (!sans_transfert)
   {
     Copie_evolue_vers_base_PourUmat(niveau);
-    const TubeUmat::Issue issue = tube_reception.Ecrire(bloc + Cable::DEBUT_REQUETE, Cable::TAILLE_REQUETE);
-    if (issue != TubeUmat::TRANSFERT_COMPLET)
+    const Tube_nomme::Issue issue =
+        tube_reception.Ecrire_enregistrement(bloc + Cable::DEBUT_REQUETE, Cable::TAILLE_REQUETE);
+    if (issue != Tube_nomme::TRANSFERT_COMPLET)
     {
       // the opening failed, or the write after it
       if (tube_reception.Erreur().compare(0, 20, "ecriture sur le tube") != 0)
@@ -545,8 +548,8 @@ void UmatAbaqus::LectureResultatUmat(bool sans_transfert, int niveau)
     std::cout << "\n kvpp-utilisation d'umat:  ouverture du tube en lecture, lecture sur le tube" << std::endl;
   if (!sans_transfert)
   {
-    const TubeUmat::Issue issue = tube_envoi.Lire(bloc + Cable::DEBUT_REPONSE, Cable::TAILLE_REPONSE);
-    if (issue != TubeUmat::TRANSFERT_COMPLET)
+    const Tube_nomme::Issue issue = tube_envoi.Lire_enregistrement(bloc + Cable::DEBUT_REPONSE, Cable::TAILLE_REPONSE);
+    if (issue != Tube_nomme::TRANSFERT_COMPLET)
       Echec_transfert(tube_envoi, issue);
     Copie_base_vers_evolue_PourUmat(niveau);
   }
@@ -664,7 +667,7 @@ void UmatAbaqus::Lecture_base_info(std::istream& ent, int cas)
   }
   std::string etiquette, envoi, reception;
   ent >> etiquette >> envoi >> etiquette >> reception;
-  if (!ent || !TubeUmat::Nom_admissible(envoi) || !TubeUmat::Nom_admissible(reception))
+  if (!ent || !Tube_nomme::Nom_sans_blanc_ni_controle(envoi) || !Tube_nomme::Nom_sans_blanc_ni_controle(reception))
   {
     std::cout << "\n erreur en lecture des parametres d'une structure Umat abaqus !! "
               << "\n UmatAbaqus::Lecture_base_info(... ";

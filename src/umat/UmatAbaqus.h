@@ -23,7 +23,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
-#include "umat/TubeUmat.h"
+#include "frame/Tube_nomme.h"
 
 class PtIntegMecaInterne;
 class TenseurBB;
@@ -208,7 +208,7 @@ class UmatAbaqus
   // Number of Voigt components of the case (6, 4 or 3), 0 for an unknown pair.
   static int Nb_composantes(int ndi, int nshr);
   // Stops the run after a failed transfer (a waiting signal answered first).
-  [[noreturn]] void Echec_transfert(const TubeUmat& tube, TubeUmat::Issue issue) const;
+  [[noreturn]] void Echec_transfert(const Tube_nomme& tube, Tube_nomme::Issue issue) const;
   // The detailed print between the two lines.
   void Affiche_detail(std::ostream& sort, const char* ouverture, const char* fermeture) const;
   // Stress and tangent traces of the copies.
@@ -216,7 +216,7 @@ class UmatAbaqus
 
   int dim_tenseurs;  // min(space dimension, tensor dimension)
   std::string nom_tube_envoi, nom_tube_reception;
-  TubeUmat tube_envoi, tube_reception;
+  Tube_nomme tube_envoi, tube_reception;
   alignas(8) char bloc[Cable::TAILLE_BLOC];
 };
 

@@ -36,7 +36,7 @@ T Champ(const std::string& requete, std::size_t bloc, int k = 0)
 
 }  // namespace
 
-TEST(TubeUmat, LoiViaUmatCommeIsoelas)
+TEST(TubesUmat, LoiViaUmatCommeIsoelas)
 {
   GardeDelai garde(30);
   ParaGlob para(3);
@@ -144,7 +144,7 @@ std::unique_ptr<Loi_Umat> LoiTubes(Enum_comp id, const std::string& tubes, int d
 }  // namespace
 
 // A reply holding a NaN is the law's failure at the point, never its stress.
-TEST(TubeUmat, ReponseNonFinie)
+TEST(TubesUmat, ReponseNonFinie)
 {
   GardeDelai garde(30);
   ParaGlob para(3);
@@ -183,7 +183,7 @@ TEST(TubeUmat, ReponseNonFinie)
 // The modulus probe: refused before any point computation; then one exchange with a small
 // strain gives Young's modulus of the partner's 3D Hooke law, and in plane stress (NDI 2,
 // NSHR 1) the same formula on the plane-stress response, 3E/(3 + nu).
-TEST(TubeUmat, SondeDuModule)
+TEST(TubesUmat, SondeDuModule)
 {
   GardeDelai garde(30);
   ParaGlob para(3);
@@ -229,7 +229,7 @@ TEST(TubeUmat, SondeDuModule)
 }
 
 // Once warm, a point computation through the pipes allocates nothing.
-TEST(TubeUmat, SansAllocationAChaud)
+TEST(TubesUmat, SansAllocationAChaud)
 {
   GardeDelai garde(30);
   ParaGlob para(3);

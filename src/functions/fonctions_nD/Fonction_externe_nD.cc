@@ -40,7 +40,7 @@ Fonction_externe_nD::Fonction_externe_nD(const std::string& nom)
     : Fonction_nD(nom, FONCTION_EXTERNE_ND),
       envoi(nom + Suffixe_envoi()),
       reception(nom + Suffixe_reception()),
-      tubes_admissibles(Tube_nomme::Nom_admissible(nom))
+      tubes_admissibles(Tube_nomme::Nom_de_caracteres_surs(nom))
 {
 }
 
@@ -50,7 +50,7 @@ Fonction_externe_nD::Fonction_externe_nD(const std::string& nom, const Tableau<s
     : Fonction_nD(nom, nom_var, enu_glob, nom_glob, FONCTION_EXTERNE_ND),
       envoi(nom + Suffixe_envoi()),
       reception(nom + Suffixe_reception()),
-      tubes_admissibles(Tube_nomme::Nom_admissible(nom))
+      tubes_admissibles(Tube_nomme::Nom_de_caracteres_surs(nom))
 {
   Dimensionne_parametres();
   if (m < 1 || m > Tab_car_double_int::nb_reels_maxi || tab_fVal.Taille() > Tab_car_double_int::nb_reels_maxi)

@@ -21,7 +21,7 @@
 #include "containers/Tableau.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/Tab_car_double_int.h"
-#include "functions/fonctions_nD/Tube_nomme.h"
+#include "frame/Tube_nomme.h"
 
 class Fonction_externe_nD : public Fonction_nD
 {

@@ -19,7 +19,7 @@
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 #include "tensors/ordre4/TenseurQ.h"
-#include "umat/TubeUmat.h"
+#include "frame/Tube_nomme.h"
 #include "umat/UmatAbaqus.h"
 
 namespace {
@@ -45,7 +45,7 @@ void Prepare_client(UmatAbaqus& u, const std::string& dossier)
 
 // One request and its reply: the partner's Hooke stresses and tangent come back, and the
 // request file holds the bytes sent.
-TEST(TubeUmat, AllerRetour)
+TEST(TubesUmat, AllerRetour)
 {
   GardeDelai garde(20);
   RepertoireTemporaire rep;
@@ -71,7 +71,7 @@ TEST(TubeUmat, AllerRetour)
 }
 
 // Whatever stands in the place of a pipe is refused with its reason, without waiting.
-TEST(TubeUmat, CheminsRefuses)
+TEST(TubesUmat, CheminsRefuses)
 {
   GardeDelai garde(20);
   RepertoireTemporaire rep;
@@ -90,13 +90,7 @@ TEST(TubeUmat, CheminsRefuses)
                      {"absent", "No such file or directory"}};
   for (const Cas& c : cas)
   {
-    TubeUmat tube(c.nom);
-    char octets[8] = {};
-    EXPECT_EQ(tube.Lire(octets, sizeof octets), TubeUmat::ECHEC) << c.nom;
-    EXPECT_NE(tube.Erreur().find(c.raison), std::string::npos) << c.nom << ": " << tube.Erreur();
-    EXPECT_NE(tube.Erreur().find(c.nom), std::string::npos) << tube.Erreur();
-    EXPECT_EQ(tube.Ecrire(octets, sizeof octets), TubeUmat::ECHEC) << c.nom;
-    // and the record stops the run with the reason
+    // the record stops the run with the reason (the pipe's own refusals: tests/frame)
     UmatAbaqus u(3, 3);
     u.Init_un(3, 3);
     u.nb_elem = u.nb_pt_integ = 1;
@@ -115,7 +109,7 @@ TEST(TubeUmat, CheminsRefuses)
 
 // A reply cut short or missing stops the run with its message naming the pipe; the
 // previous reply left in the block is never taken for the new one.
-TEST(TubeUmat, ReponseIncomplete)
+TEST(TubesUmat, ReponseIncomplete)
 {
   struct Cas { const char* mode; const char* raison; };
   const Cas cas[] = {{"court", "fin de fichier (enregistrement incomplet) apres 100 octets sur 480"},
@@ -144,7 +138,7 @@ TEST(TubeUmat, ReponseIncomplete)
 
 // A partner that reads the request and falls silent: the user's SIGINT ends the wait with
 // a message and the requested stop.
-TEST(TubeUmat, PartenaireMuetInterrompu)
+TEST(TubesUmat, PartenaireMuetInterrompu)
 {
   GardeDelai garde(20);
   kvtest::EntreeSansTerminal sans_terminal;
@@ -173,7 +167,7 @@ TEST(TubeUmat, PartenaireMuetInterrompu)
 
 // The reader goes away while the request is being written: EPIPE, a message, no death by
 // SIGPIPE.
-TEST(TubeUmat, LecteurParti)
+TEST(TubesUmat, LecteurParti)
 {
   GardeDelai garde(20);
   RepertoireTemporaire rep;
@@ -194,7 +188,7 @@ TEST(TubeUmat, LecteurParti)
 
 // Server side: a request cut short stops the run and is not evaluated; a client that
 // closes before the first byte ends the service.
-TEST(TubeUmat, RequeteDuServeur)
+TEST(TubesUmat, RequeteDuServeur)
 {
   GardeDelai garde(20);
   RepertoireTemporaire rep;
@@ -241,7 +235,7 @@ TEST(TubeUmat, RequeteDuServeur)
 
 // Interrupts that record no stop (EINTR with no signal waiting) are taken up again: a slow
 // reply in pieces arrives whole.
-TEST(TubeUmat, InterruptionsReprises)
+TEST(TubesUmat, InterruptionsReprises)
 {
   GardeDelai garde(20);
   RepertoireTemporaire rep;
