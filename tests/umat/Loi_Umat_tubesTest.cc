@@ -325,7 +325,8 @@ TEST(TubeUmat, ContraintesPlanesDansLeRepereDuPlan)
     const DossierTubes dossier(std::string("cp_") + c.nom);
     const std::string& tubes = dossier.chemin;
     auto loi = LoiTubes(LOI_VIA_UMAT_CP, tubes, 2);
-    PartenaireUmat partenaire(tubes, "normal", 4, E, nu);
+    // 4 requests, then 2 per degree of freedom for the variations
+    PartenaireUmat partenaire(tubes, "normal", 4 + 2 * kvtest::PointMembrane::NDDL, E, nu);
     ASSERT_TRUE(partenaire.Attendre_fichier("pret"));
     DefAuPoint def;
     loi->IndiqueDef_en_cours(&def);
@@ -345,7 +346,7 @@ TEST(TubeUmat, ContraintesPlanesDansLeRepereDuPlan)
     };
     calcul();
     EXPECT_EQ(kvtest::AllocationsAChaud(calcul), 0) << c.nom;
-    EXPECT_EQ(partenaire.Fin(), 0) << c.nom;
+    const std::string requetes = RepertoireTemporaire::Lire(tubes + "/requetes.bin");
 
     // the frame by hand, the dual base at 0 and the tensors of the point
     const auto I = ReperePlan(c.G);
@@ -362,7 +363,6 @@ TEST(TubeUmat, ContraintesPlanesDansLeRepereDuPlan)
         eps_t[i][j] = p.epsBB(i + 1, j + 1) - deps[i][j];
         sig_t[i][j] = p.sigHH_t(i + 1, j + 1);
       }
-    const std::string requetes = RepertoireTemporaire::Lire(tubes + "/requetes.bin");
     ASSERT_EQ(requetes.size(), 4 * UmatAbaqus::Cable::TAILLE_REQUETE) << c.nom;
     const std::string q = requetes.substr(0, UmatAbaqus::Cable::TAILLE_REQUETE);
     using C = UmatAbaqus::Cable;
@@ -417,6 +417,26 @@ TEST(TubeUmat, ContraintesPlanesDansLeRepereDuPlan)
           for (int b = 0; b < 2; b++) s += Gam[i][a] * Gam[j][b] * sp[a][b];
         EXPECT_NEAR(p.sigHH(i + 1, j + 1), s, 1e-10 * echelle) << c.nom << i << j;
       }
+
+    // the tangent brought back is the one of the stress brought back: central differences
+    // on the components of g_1, g_2 at t+dt (exact here, the stress being quadratic in them)
+    std::array<Tenseur2HH, kvtest::PointMembrane::NDDL> d_sig = p.d_sig;
+    const double h = 1e-4;
+    for (int r = 1; r <= kvtest::PointMembrane::NDDL; r++)
+    {
+      p.Bouge(r, h);
+      calcul();
+      const Tenseur2HH plus = p.sigHH;
+      p.Bouge(r, -2. * h);
+      calcul();
+      const Tenseur2HH moins = p.sigHH;
+      p.Bouge(r, h);
+      for (int i = 1; i <= 2; i++)
+        for (int j = 1; j <= i; j++)
+          EXPECT_NEAR(d_sig[r - 1](i, j), (plus(i, j) - moins(i, j)) / (2. * h), 1e-6 * echelle)
+              << c.nom << " r " << r << " " << i << j;
+    }
+    EXPECT_EQ(partenaire.Fin(), 0) << c.nom;
   }
 }
 
