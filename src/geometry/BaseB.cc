@@ -1,13 +1,15 @@
 #include "geometry/BaseB.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/BaseH.h"
-#include "geometry/Util.h"
 #include "geometry/CoordonneeH.h"
 
 namespace {
@@ -266,14 +268,29 @@ void BaseB::ChangeBase_curviligne(const Mat_pleine& gamma, BaseB& betaB, BaseH& 
               << "\n BaseB::ChangeBase_curviligne(... ";
     Sortie(1);
   }
-  const Mat_pleine inverse = gamma.Inverse();
+  // inverse of gamma scaled by its largest entry, as Mat_pleine::Inverse computes it;
+  // a null or singular matrix goes through Inverse for its report and exception
+  double s = 0.;
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j) s = std::max(s, std::fabs(gamma(i, j)));
+  double det = 0.;
+  if (s > ConstMath::trespetit)
+    det = (gamma(1, 1) / s) * (gamma(2, 2) / s) - (gamma(1, 2) / s) * (gamma(2, 1) / s);
+  if (s <= ConstMath::trespetit || std::fabs(det) <= ConstMath::trespetit) gamma.Inverse();
+  const double inverse[2][2] = {{gamma(2, 2) / s / det / s, -gamma(1, 2) / s / det / s},
+                                {-gamma(2, 1) / s / det / s, gamma(1, 1) / s / det / s}};
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
     {
-      betaB.CoordoB(i)(j) = inverse(j, i);
+      betaB.CoordoB(i)(j) = inverse[j - 1][i - 1];
       gammaH.CoordoH(i)(j) = gamma(i, j);
     }
-  for (int m = 1; m <= 2; ++m) res.CoordoB(m) = gamma(1, m) * v(1) + gamma(2, m) * v(2);
+  // component by component, so that no temporary vector is made
+  for (int m = 1; m <= 2; ++m)
+  {
+    if (res.v(m).Dimension() != dim) res.v(m).Change_dim(dim);
+    for (int j = 1; j <= dim; ++j) res.v(m)(j) = gamma(1, m) * v(1)(j) + gamma(2, m) * v(2)(j);
+  }
   if (ParaGlob::Dimension() == 3)
   {
     for (int i = 1; i <= 2; ++i)
@@ -283,7 +300,13 @@ void BaseB::ChangeBase_curviligne(const Mat_pleine& gamma, BaseB& betaB, BaseH& 
     }
     if (betaB.NbVecteur() == 3) betaB.CoordoB(3).Zero();
     if (gammaH.NbVecteur() == 3) gammaH.CoordoH(3).Zero();
-    res.CoordoB(3) = Util::ProdVec_coorB(res(1), res(2));
+    const CoordonneeB& a = res.v(1);
+    const CoordonneeB& b = res.v(2);
+    CoordonneeB& c = res.CoordoB(3);
+    if (c.Dimension() != 3) c.Change_dim(3);
+    c(1) = a(2) * b(3) - a(3) * b(2);
+    c(2) = a(3) * b(1) - a(1) * b(3);
+    c(3) = a(1) * b(2) - a(2) * b(1);
   }
   betaB.Meme_place_coordonnee();
   gammaH.Meme_place_coordonnee();

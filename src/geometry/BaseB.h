@@ -91,6 +91,7 @@ class BaseB
   // of the inverse of gamma, gammaH the rows of gamma, res the new covariant vectors;
   // in a 3D problem their third components and vectors are completed (res(3) = res(1) x
   // res(2)). A singular gamma throws ErrResolve_system_lineaire (from its inverse).
+  // Nothing is allocated when the vectors have their sizes.
   void ChangeBase_curviligne(const Mat_pleine& gamma, BaseB& betaB, BaseH& gammaH, BaseB& res) const;
 
   // "\n BaseB  dimension: " ... on standard output.

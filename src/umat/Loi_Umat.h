@@ -15,6 +15,7 @@
 
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
+#include "Resolin/Mat_pleine.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "tensors/ordre2/Tenseur2BB.h"
 #include "tensors/ordre2/Tenseur2HH.h"
@@ -142,15 +143,20 @@ class Loi_Umat : public Loi_comp_abstraite
   TenseurBB* eps_copie;   // inputs copied before the record is reset (dimension of the record)
   TenseurBB* deps_copie;
   TenseurHH* sig_copie;
-  // plane-stress path: the in-plane tensors in the orthonormal frame Ip of the plane at 0
-  // (I_a = sum_n gamma(n, a) g_n(0)), and the UMAT metric record of the vectors F I_a,
-  // expressed in the frame (I_1, I_2, I_1 x I_2)
-  double gamma_cp[2][2] = {};
-  Tenseur2BB eps2_ip, deps2_ip, D2_ip, g2BB_ip;
-  Tenseur2HH sig2_ip, sig2_t_ip, g2HH_ip;
+  // plane-stress path: gamma(i, a) = g^i(0) . I_a, the frame Ip (I_a = sum_n gamma(n, a)
+  // g_n(0), I_3 = I_1 x I_2) and its contravariant twin, the in-plane tensors in Ip, the
+  // bases of the point expressed in Ip and their container, the base b that brings the
+  // tangent back to g_i and the tangent there
+  Mat_pleine gamma_cp{2, 2};
+  BaseB Ip{3, 3};
+  BaseH IpH{3, 3};
+  Tenseur2BB eps2_ip, deps2_ip, D2_ip;
+  Tenseur2HH sig2_t_ip;
   BaseB ip_B0{3, 2}, ip_Bt{3, 2}, ip_Btdt{3, 2};
   BaseH ip_H0{3, 2}, ip_Ht{3, 2}, ip_Htdt{3, 2};
-  double J_ip = 1.;
+  Met_abstraite::Umat_cont umat_cont_2D;
+  BaseB b_cp{2, 2};
+  Tenseur2HHHH C2;
 };
 
 #endif

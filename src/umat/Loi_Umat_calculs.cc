@@ -145,37 +145,29 @@ void Loi_Umat::Calcul_contraintes_planes(TenseurHH& sigHH_t, TenseurBB& DepsBB, 
                                          double& module_compressibilite, double& module_cisaillement,
                                          const Met_abstraite::Impli& ex)
 {
-  if (def_en_cours == nullptr || ex.giB_0 == nullptr || ex.giB_t == nullptr || ex.giB_tdt == nullptr)
+  if (def_en_cours == nullptr || ex.giB_0 == nullptr || ex.giH_0 == nullptr || ex.giB_t == nullptr ||
+      ex.giH_t == nullptr || ex.giB_tdt == nullptr || ex.giH_tdt == nullptr)
   {
     std::cout << "\nErreur : la deformation en cours n'est pas utilisable  " << " on ne peut pas continuere ! !\n"
               << " Loi_Umat::Calcul_DsigmaHH_tdt\n";
     Sortie(1);
   }
-  // orthonormal frame of the plane at 0: I_1 along g_1, I_2 in the plane (Gram-Schmidt)
-  const CoordonneeB& a1 = (*ex.giB_0)(1);
-  const CoordonneeB& a2 = (*ex.giB_0)(2);
-  auto scal = [](const CoordonneeB& u, const CoordonneeB& v) {
-    double r = 0.;
-    for (int c = 1; c <= u.Dimension(); c++)
-      r += u(c) * v(c);
-    return r;
-  };
-  const double n1 = std::sqrt(scal(a1, a1));
-  const double p12 = scal(a1, a2) / n1;  // g_2 . I_1
-  const double n2 = std::sqrt(std::max(0., scal(a2, a2) - p12 * p12));
-  if (n1 <= ConstMath::trespetit || n2 <= ConstMath::trespetit)
-  {
-    std::cout << "\nErreur : la deformation en cours n'est pas utilisable  " << " on ne peut pas continuere ! !\n"
-              << " Loi_Umat::Calcul_DsigmaHH_tdt\n";
-    Sortie(1);
-  }
-  double (&g)[2][2] = gamma_cp;  // I_a = sum_n g[n][a] g_n(0)
-  g[0][0] = 1. / n1;
-  g[1][0] = 0.;
-  g[0][1] = -p12 / (n1 * n2);
-  g[1][1] = 1. / n2;
-  const double b[2][2] = {{1. / g[0][0], -g[0][1] / (g[0][0] * g[1][1])}, {0., 1. / g[1][1]}};  // gamma^-1
-  // covariant components in Ip: e'_ab = g(i,a) g(j,b) e_ij; contravariant: s'^ab = b(a,i) b(b,j) s^ij
+  // gamma(i, a) = g^i(0) . I_a, the passage to an orthonormal frame of the plane at 0
+  Mat_pleine& gamma = gamma_cp;
+  gamma.Initialise(0.);
+  def_en_cours->BasePassage(false, *ex.giB_0, *ex.giH_0, gamma);
+  // the frame Ip (I_a = sum_n gamma(n, a) g_n(0)) and the bases at 0 in it: ip_B0(i)(a) is
+  // the component (a, i) of the inverse of gamma
+  ex.giB_0->ChangeBase_curviligne(gamma, ip_B0, ip_H0, Ip);
+  double g[2][2], inv[2][2];
+  for (int i = 0; i < 2; i++)
+    for (int a = 0; a < 2; a++)
+    {
+      g[i][a] = gamma(i + 1, a + 1);
+      inv[a][i] = ip_B0(i + 1)(a + 1);
+    }
+  // covariant components in Ip: e'_ab = gamma(i, a) gamma(j, b) e_ij; contravariant, with
+  // g_i = sum_a inv(a, i) I_a: s'^ab = inv(a, i) inv(b, j) s^ij
   auto vers_ip_BB = [&g](const TenseurBB& e, Tenseur2BB& r) {
     for (int a = 0; a < 2; a++)
       for (int c = 0; c <= a; c++)
@@ -196,118 +188,79 @@ void Loi_Umat::Calcul_contraintes_planes(TenseurHH& sigHH_t, TenseurBB& DepsBB, 
       double v = 0.;
       for (int i = 0; i < 2; i++)
         for (int j = 0; j < 2; j++)
-          v += b[a][i] * b[c][j] * sigHH_t(i + 1, j + 1);
+          v += inv[a][i] * inv[c][j] * sigHH_t(i + 1, j + 1);
       sig2_t_ip.Coor(a + 1, c + 1) = v;
     }
-  // the frame (I_1, I_2, I_3 = I_1 x I_2) at 0, and the vectors F I_a in it
-  double I[3][3] = {};
-  for (int c = 0; c < 3; c++)
-  {
-    I[0][c] = g[0][0] * a1(c + 1);
-    I[1][c] = g[0][1] * a1(c + 1) + g[1][1] * a2(c + 1);
-  }
-  I[2][0] = I[0][1] * I[1][2] - I[0][2] * I[1][1];
-  I[2][1] = I[0][2] * I[1][0] - I[0][0] * I[1][2];
-  I[2][2] = I[0][0] * I[1][1] - I[0][1] * I[1][0];
-  auto dans_ip = [&g, &I](const BaseB& gi, BaseB& r, BaseH& rh) {
-    double h[2][3] = {};
-    for (int a = 0; a < 2; a++)
-      for (int c = 0; c < 3; c++)
-        for (int n = 0; n < 2; n++)
-          h[a][c] += g[n][a] * gi(n + 1)(c + 1);
-    for (int a = 0; a < 2; a++)
-      for (int k = 0; k < 3; k++)
-      {
-        double v = 0.;
-        for (int c = 0; c < 3; c++)
-          v += h[a][c] * I[k][c];
-        r.CoordoB(a + 1)(k + 1) = v;
-      }
-    // dual vectors in the plane of r: h^a = m^ab h_b, m the inverse of h_a . h_b
-    double m[2][2];
-    for (int a = 0; a < 2; a++)
-      for (int c = 0; c < 2; c++)
-      {
-        double v = 0.;
-        for (int k = 1; k <= 3; k++)
-          v += r(a + 1)(k) * r(c + 1)(k);
-        m[a][c] = v;
-      }
-    const double det = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-    const double inv[2][2] = {{m[1][1] / det, -m[0][1] / det}, {-m[1][0] / det, m[0][0] / det}};
-    for (int a = 0; a < 2; a++)
-      for (int k = 1; k <= 3; k++)
-        rh.CoordoH(a + 1)(k) = inv[a][0] * r(1)(k) + inv[a][1] * r(2)(k);
-    return det;
-  };
-  dans_ip(*ex.giB_0, ip_B0, ip_H0);
-  dans_ip(*ex.giB_t, ip_Bt, ip_Ht);
-  const double det = dans_ip(*ex.giB_tdt, ip_Btdt, ip_Htdt);
-  for (int a = 1; a <= 2; a++)
-    for (int c = 1; c <= a; c++)
-    {
-      double v = 0.;
-      for (int k = 1; k <= 3; k++)
-        v += ip_Btdt(a)(k) * ip_Btdt(c)(k);
-      g2BB_ip.Coor(a, c) = v;
-    }
-  g2HH_ip.Coor(1, 1) = g2BB_ip(2, 2) / det;
-  g2HH_ip.Coor(2, 2) = g2BB_ip(1, 1) / det;
-  g2HH_ip.Coor(1, 2) = -g2BB_ip(1, 2) / det;
-  J_ip = std::sqrt(std::max(0., det));
-  const Met_abstraite::Umat_cont cont(&ip_B0, &ip_H0, &ip_Bt, &ip_Ht, &ip_Btdt, &ip_Htdt, nullptr, nullptr, nullptr,
-                                      nullptr, &g2BB_ip, &g2HH_ip, nullptr, nullptr, nullptr, &J_ip, nullptr, nullptr);
+  // the bases at t and t+dt expressed in Ip
+  IpH.Affectation_trans_variance(Ip);
+  ex.giB_t->Change_repere(IpH, ip_Bt);
+  ex.giB_tdt->Change_repere(IpH, ip_Btdt);
+  ex.giH_t->Change_repere(Ip, ip_Ht);
+  ex.giH_tdt->Change_repere(Ip, ip_Htdt);
+  umat_cont_2D.Mise_a_jour_grandeur(&ip_B0, &ip_H0, &ip_Bt, &ip_Ht, &ip_Btdt, &ip_Htdt, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   const int niveau = Permet_affichage();
   if (niveau > 5)
   {
-    std::cout << "\n\n Loi_Umat::Calcul_DsigmaHH_tdt (.. " << "\n def epsBB: ";
+    std::cout << "\n\n Loi_Umat::Calcul_DsigmaHH_tdt (.. " << "\n gamma= " << gamma << " base ex.giB_0:" << *ex.giB_0
+              << "\n base Ip : " << Ip << "\n base ex.giB_t:" << *ex.giB_t << "\n dans Ip:" << ip_Bt
+              << "\n base ex.giB_tdt:" << *ex.giB_tdt << "\n dans ip:" << ip_Btdt << "\n def epsBB: ";
     epsBB_tdt.Ecriture(std::cout);
     std::cout << "\n def eps_orthoBB: ";
     eps2_ip.Ecriture(std::cout);
   }
-  Calcul_dsigma_deps(true, sig2_t_ip, D2_ip, eps2_ip, deps2_ip, jacobien_0, jacobien, sig2_ip, d_sigma_deps_2D, energ,
-                     energ_t, module_compressibilite, module_cisaillement, cont);
+  // the vectors F I_a in Ip and their metric
+  const Met_abstraite::Umat_cont& cont = met_umat_2D.Construction_Umat(umat_cont_2D);
+  if (niveau > 5)
+    std::cout << "\n base gip_B_t:" << *cont.giB_t << "\n base gip_B_tdt:" << *cont.giB_tdt;
+  Calcul_dsigma_deps(true, sig2_t_ip, D2_ip, eps2_ip, deps2_ip, jacobien_0, jacobien, sigHH_tdt, d_sigma_deps_2D,
+                     energ, energ_t, module_compressibilite, module_cisaillement, cont);
   if (niveau > 5)
   {
     std::cout << "\n contrainte sigHH dans Ip_a : ";
-    sig2_ip.Ecriture(std::cout);
+    sigHH_tdt.Ecriture(std::cout);
+    std::cout << "\n d_sigma_deps_2D dans Ip_a  :";
+    d_sigma_deps_2D.Ecriture(std::cout);
   }
-  // back to the natural base: s^ij = g(i,a) g(j,b) s'^ab, C^ijkl = g g g g C'^abcd
+  // back to the natural base: s^ij = gamma(i, a) gamma(j, b) s'^ab
+  const double s11 = sigHH_tdt(1, 1), s22 = sigHH_tdt(2, 2), s12 = sigHH_tdt(1, 2);
+  const double sp[2][2] = {{s11, s12}, {s12, s22}};
   for (int i = 0; i < 2; i++)
     for (int j = 0; j <= i; j++)
     {
       double v = 0.;
       for (int a = 0; a < 2; a++)
         for (int c = 0; c < 2; c++)
-          v += g[i][a] * g[j][c] * sig2_ip(a + 1, c + 1);
+          v += g[i][a] * g[j][c] * sp[a][c];
       sigHH_tdt.Coor(i + 1, j + 1) = v;
     }
-  double C[2][2][2][2];
-  for (int i = 0; i < 2; i++)
-    for (int j = 0; j < 2; j++)
-      for (int k = 0; k < 2; k++)
-        for (int l = 0; l < 2; l++)
-        {
-          double v = 0.;
-          for (int a = 0; a < 2; a++)
-            for (int c = 0; c < 2; c++)
-              for (int d = 0; d < 2; d++)
-                for (int e = 0; e < 2; e++)
-                  v += g[i][a] * g[j][c] * g[k][d] * g[l][e] * d_sigma_deps_2D(a + 1, c + 1, d + 1, e + 1);
-          C[i][j][k][l] = v;
-        }
+  if (niveau > 5)
+  {
+    std::cout << "\n sigHH dans g_i :";
+    sigHH_tdt.Ecriture(std::cout);
+  }
+  // the tangent the same way: C^ijkl = C'^abcd b_a(i) b_b(j) b_c(k) b_d(l), b_a(i) = gamma(i, a)
+  for (int a = 1; a <= 2; a++)
+    for (int i = 1; i <= 2; i++)
+      b_cp.CoordoB(a)(i) = gamma(i, a);
+  d_sigma_deps_2D.ChangeBase(C2, b_cp);
+  if (niveau > 5)
+  {
+    std::cout << "\n d_sigma_deps_2D: dans g_i";
+    C2.Ecriture(std::cout);
+  }
   for (int r = 1; r <= d_epsBB.Taille(); r++)
   {
     const TenseurBB& de = *d_epsBB(r);
     TenseurHH& ds = *d_sigHH(r);
-    for (int i = 0; i < 2; i++)
-      for (int j = 0; j <= i; j++)
+    for (int i = 1; i <= 2; i++)
+      for (int j = 1; j <= i; j++)
       {
         double v = 0.;
-        for (int k = 0; k < 2; k++)
-          for (int l = 0; l < 2; l++)
-            v += C[i][j][k][l] * de(k + 1, l + 1);
-        ds.Coor(i + 1, j + 1) = v;
+        for (int k = 1; k <= 2; k++)
+          for (int l = 1; l <= 2; l++)
+            v += C2(i, j, k, l) * de(k, l);
+        ds.Coor(i, j) = v;
       }
   }
 }

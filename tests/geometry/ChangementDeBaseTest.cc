@@ -54,6 +54,64 @@ TEST(ChangementDeBase, CurvilinearFrameOfASurfacePoint)
   EXPECT_EQ(resH(3), CoordonneeH(0., 0., 0.5));
 }
 
+// A surface base that is not orthogonal, not in a coordinate plane, with general passage
+// matrices: the new vectors are the combinations sum_n gamma(n, a) g_n, betaB holds the
+// columns of the inverse of gamma and gammaH its rows (with zero third components), and
+// the third new vector is the cross product of the first two; with 2-vector bases betaB and
+// gammaH are filled the same way.
+TEST(ChangementDeBase, CurvilinearFrameOfASkewSurfaceBase)
+{
+  ParaGlob para(3);
+  BaseB g(3, 3);
+  const double v[2][3] = {{1., 0.2, 0.3}, {0.1, 0.8, 0.6}};
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 3; ++j) g.CoordoB(i)(j) = v[i - 1][j - 1];
+  struct Cas { double g11, g12, g21, g22; int nb; };
+  const Cas cas[] = {{0.9, -0.3, 0.25, 1.2, 3}, {-0.4, 1.1, 0.7, 0.05, 2}, {2., 0., 0., 0.5, 3}};
+  for (const Cas& c : cas)
+  {
+    const Mat_pleine gamma = Matrice(2, {c.g11, c.g12, c.g21, c.g22});
+    BaseB betaB(3, c.nb), res(3, 3);
+    BaseH gammaH(3, c.nb);
+    for (int i = 1; i <= c.nb; ++i)
+      for (int j = 1; j <= 3; ++j)
+      {
+        betaB.CoordoB(i)(j) = 7.;
+        gammaH.CoordoH(i)(j) = 7.;
+      }
+    g.ChangeBase_curviligne(gamma, betaB, gammaH, res);
+    for (int a = 1; a <= 2; ++a)
+      for (int j = 1; j <= 3; ++j)
+        EXPECT_NEAR(res(a)(j), gamma(1, a) * v[0][j - 1] + gamma(2, a) * v[1][j - 1], 1e-15) << a << j;
+    const CoordonneeB& r1 = res(1);
+    const CoordonneeB& r2 = res(2);
+    const double n[3] = {r1(2) * r2(3) - r1(3) * r2(2), r1(3) * r2(1) - r1(1) * r2(3), r1(1) * r2(2) - r1(2) * r2(1)};
+    for (int j = 1; j <= 3; ++j)
+    {
+      EXPECT_NEAR(res(3)(j), n[j - 1], 1e-15) << j;
+      EXPECT_EQ(res.Coordo(3)(j), res(3)(j));
+    }
+    // betaB(i)(j) = inverse(j, i): sum_j gamma(k, j) betaB(i)(j) = delta_ki
+    for (int i = 1; i <= 2; ++i)
+      for (int k = 1; k <= 2; ++k)
+      {
+        const double s = gamma(k, 1) * betaB(i)(1) + gamma(k, 2) * betaB(i)(2);
+        EXPECT_NEAR(s, i == k ? 1. : 0., 1e-14) << i << k;
+        EXPECT_EQ(gammaH(k)(i), gamma(k, i));
+      }
+    for (int i = 1; i <= 2; ++i)
+    {
+      EXPECT_EQ(betaB(i)(3), 0.);
+      EXPECT_EQ(gammaH(i)(3), 0.);
+    }
+    if (c.nb == 3)
+    {
+      EXPECT_EQ(betaB(3), CoordonneeB(0., 0., 0.));
+      EXPECT_EQ(gammaH(3), CoordonneeH(0., 0., 0.));
+    }
+  }
+}
+
 TEST(ChangementDeBase, CurvilinearFrameRefusals)
 {
   ParaGlob para(3);
