@@ -123,7 +123,16 @@ def dossier_supprime(exe, ech):
                     break
             time.sleep(0.05)
         encore = p.poll() is None
-        shutil.rmtree(travail)
+        # the run may create a file between the listing and the removal of the folder:
+        # try again until the folder itself is gone
+        for essai in range(100):
+            try:
+                shutil.rmtree(travail)
+                break
+            except OSError:
+                if essai == 99:
+                    raise
+                time.sleep(0.01)
         try:
             code = p.wait(timeout=60)
         except subprocess.TimeoutExpired:
