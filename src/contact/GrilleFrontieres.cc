@@ -44,15 +44,21 @@ int GrilleFrontieres::Indice(int j, double x) const
   return static_cast<int>(v);
 }
 
-long GrilleFrontieres::Nb_entrees() const
+long GrilleFrontieres::Nb_entrees()
 {
+  plages.resize(static_cast<size_t>(6 * nb_boites));
   long n = 0;
   for (int k = 0; k < nb_boites; k++)
   {
     const double* b = &bornes[static_cast<size_t>(2 * dim * k)];
+    int* r = &plages[static_cast<size_t>(6 * k)];
     long p = 1;
-    for (int j = 0; j < dim; j++)
-      p *= Indice(j, b[dim + j] + marge) - Indice(j, b[j] - marge) + 1;
+    for (int j = 0; j < 3; j++)
+    {
+      r[j] = j < dim ? Indice(j, b[j] - marge) : 0;
+      r[3 + j] = j < dim ? Indice(j, b[dim + j] + marge) : 0;
+      p *= r[3 + j] - r[j] + 1;
+    }
     n += p;
   }
   return n;
@@ -100,8 +106,21 @@ void GrilleFrontieres::Construction(double marg)
       if (std::isfinite(etendue[j]) && etendue[j] > 0.)
         c = (moyenne[j] > 0. && std::isfinite(moyenne[j])) ? std::min(etendue[j] / moyenne[j], n) : n;
       nc[j] = std::max(1, static_cast<int>(c));
-      produit *= nc[j];
     }
+    // Boxes spread over a surface (few layers along one axis against the other two):
+    // one layer along that axis, so that each box sits in few cells.
+    if (dim == 3)
+    {
+      int mince = 0;
+      for (int j = 1; j < 3; j++)
+        if (nc[j] < nc[mince])
+          mince = j;
+      const double autres = static_cast<double>(nc[(mince + 1) % 3]) * nc[(mince + 2) % 3];
+      if (4. * nc[mince] * nc[mince] < autres)
+        nc[mince] = 1;
+    }
+    for (int j = 0; j < dim; j++)
+      produit *= nc[j];
     // No more than about 4 cells per box in all.
     const double cible = 4. * n + 8.;
     while (produit > cible)
@@ -127,7 +146,8 @@ void GrilleFrontieres::Construction(double marg)
     bool grossir = false;
     for (int j = 0; j < dim; j++)
       grossir = grossir || nc[j] > 1;
-    if (!grossir || Nb_entrees() <= 16L * nb_boites + 1024L)
+    // (also gives the cell ranges of the boxes)
+    if (Nb_entrees() <= 16L * nb_boites + 1024L || !grossir)
       break;
     for (int j = 0; j < dim; j++)
       nc[j] = std::max(1, nc[j] / 2);
@@ -141,13 +161,8 @@ void GrilleFrontieres::Construction(double marg)
     for (int k = 0; k < nb_boites; k++)
     {
       const double* b = &bornes[static_cast<size_t>(2 * dim * k)];
-      int lo[3] = {0, 0, 0};
-      int hi[3] = {0, 0, 0};
-      for (int j = 0; j < dim; j++)
-      {
-        lo[j] = Indice(j, b[j] - marge);
-        hi[j] = Indice(j, b[dim + j] + marge);
-      }
+      const int* lo = &plages[static_cast<size_t>(6 * k)];
+      const int* hi = lo + 3;
       for (int i2 = lo[2]; i2 <= hi[2]; i2++)
         for (int i1 = lo[1]; i1 <= hi[1]; i1++)
           for (int i0 = lo[0]; i0 <= hi[0]; i0++)
@@ -156,7 +171,11 @@ void GrilleFrontieres::Construction(double marg)
             if (passe == 0)
               debut[c + 1]++;
             else
-              contenu[static_cast<size_t>(debut[c]++)] = k;
+            {
+              const size_t p = static_cast<size_t>(debut[c]++);
+              contenu[p] = k;
+              std::copy(b, b + 2 * dim, &bornes_cellules[p * static_cast<size_t>(2 * dim)]);
+            }
           }
     }
     if (passe == 0)
@@ -164,6 +183,7 @@ void GrilleFrontieres::Construction(double marg)
       for (size_t c = 1; c < debut.size(); c++)
         debut[c] += debut[c - 1];
       contenu.resize(static_cast<size_t>(debut.back()));
+      bornes_cellules.resize(static_cast<size_t>(debut.back()) * static_cast<size_t>(2 * dim));
     }
   }
   // Each start was moved to the end of its cell: shift back.
@@ -207,12 +227,19 @@ const std::vector<int>& GrilleFrontieres::Candidats(const Coordonnee& M, double 
   int c = 0;
   for (int j = dim - 1; j >= 0; j--)
     c = c * nc[j] + Indice(j, M(j + 1));
+  double x[3] = {0., 0., 0.};
+  for (int j = 0; j < dim; j++)
+    x[j] = M(j + 1);
   const int fin = debut[static_cast<size_t>(c) + 1];
   for (int p = debut[static_cast<size_t>(c)]; p < fin; p++)
   {
-    const int k = contenu[static_cast<size_t>(p)];
-    if (Contient(k, M, e))
-      candidats.push_back(k);
+    // the cell's copy of the box, read in place
+    const double* b = &bornes_cellules[static_cast<size_t>(p) * static_cast<size_t>(2 * dim)];
+    bool dedans = true;
+    for (int j = dim - 1; j >= 0 && dedans; j--)
+      dedans = !(x[j] < b[j] - e || x[j] > b[dim + j] + e);
+    if (dedans)
+      candidats.push_back(contenu[static_cast<size_t>(p)]);
   }
   return candidats;
 }

@@ -50,8 +50,9 @@ class GrilleFrontieres
   bool Contient(int k, const Coordonnee& M, double e) const;
   // Cell index along axis j of coordinate x, clamped to the grid.
   int Indice(int j, double x) const;
-  // Number of entries of the cell lists for the current cell counts.
-  long Nb_entrees() const;
+  // Number of entries of the cell lists for the current cell counts; the cell ranges of
+  // the boxes are kept in plages.
+  long Nb_entrees();
 
   int dim = 0;                    // dimension of the boxes
   int nb_boites = 0;
@@ -65,6 +66,8 @@ class GrilleFrontieres
   int nb_cellules = 1;
   std::vector<int> debut;     // per cell, start of its list in contenu; one more at the end
   std::vector<int> contenu;   // box positions, increasing within a cell
+  std::vector<double> bornes_cellules;  // per entry of contenu, a copy of its box's bounds
+  std::vector<int> plages;    // per box: lowest cell index per axis, then highest
   std::vector<int> candidats;
 };
 

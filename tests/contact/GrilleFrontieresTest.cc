@@ -242,6 +242,54 @@ TEST_F(GrilleEssai, UneRechercheNAlloueRien)
   EXPECT_GT(total, 0);
 }
 
+// Plane and line problems: boxes of dimension 2 and 1, against the scan of the same test
+// on each box (no coordinate below mini - e or above maxi + e).
+TEST_F(GrilleEssai, DimensionsUnEtDeux)
+{
+  for (int d : {1, 2})
+  {
+    std::vector<Coordonnee> lo, hi;
+    GrilleFrontieres g;
+    for (int k = 0; k < 500; k++)
+    {
+      Coordonnee a(d), b(d);
+      for (int j = 1; j <= d; j++)
+      {
+        // a segment chain along the first axis, then scattered boxes
+        a(j) = k < 250 ? (j == 1 ? 0.02 * k : 0.01 * std::sin(0.1 * k)) : Uniforme(0., 5.);
+        b(j) = a(j) + (k < 250 ? (j == 1 ? 0.02 : 0.005) : Uniforme(0., 0.3));
+      }
+      lo.push_back(a);
+      hi.push_back(b);
+      g.Ajout(nullptr, a, b);
+    }
+    g.Construction(0.1);
+    EXPECT_GT(g.Nb_cellules(), 1) << d;
+    long trouves = 0;
+    for (int i = 0; i < 3000; i++)
+    {
+      Coordonnee M(d);
+      for (int j = 1; j <= d; j++)
+        M(j) = i < 2000 ? Uniforme(-0.5, 5.5) : (i % 2 ? lo[static_cast<size_t>(i % 500)](j) - 0.1 : hi[static_cast<size_t>(i % 500)](j) + 0.1);
+      for (double e : {0., 0.1, 0.3})
+      {
+        std::vector<int> attendu;
+        for (size_t k = 0; k < lo.size(); k++)
+        {
+          bool dedans = true;
+          for (int j = 1; j <= d; j++)
+            dedans = dedans && !(M(j) < lo[k](j) - e || M(j) > hi[k](j) + e);
+          if (dedans)
+            attendu.push_back(static_cast<int>(k));
+        }
+        ASSERT_EQ(g.Candidats(M, e), attendu) << "dim " << d << " M=" << M << " e=" << e;
+        trouves += static_cast<long>(attendu.size());
+      }
+    }
+    EXPECT_GT(trouves, 0) << d;
+  }
+}
+
 TEST_F(GrilleEssai, VideEtErreurs)
 {
   GrilleFrontieres g;
