@@ -264,6 +264,9 @@ class Hysteresis3D : public Loi_comp_abstraite
   void Fin_par_integration(const Vecteur& y);
   [[noreturn]] void Echec(const char* message);
   double Beta_hyst(double Q) const;
+  // The same, also giving (Q0 w')^np in p_w and Q^(np-2) in p_Q (1 for np = 2); both
+  // untouched when Q < petit (beta 0).
+  double Beta_hyst(double Q, double& p_w, double& p_Q) const;
   double Limite_saturation() const { return wBase * Qzero * depassement_Q0_; }
  public:
   // Callbacks of the Newton solver and of the Runge-Kutta driver.
@@ -341,12 +344,12 @@ class Hysteresis3D : public Loi_comp_abstraite
   bool tangente_calculee = false;
   bool solution_par_linearisation = false;
   double phi_residu = 0.;  // phi of the last residual
+  double puissance_w_residu = 1., puissance_Q_residu = 1.;  // its powers, from Beta_hyst
   double x_residu[9] = {}, alpha_residu = 0.;  // the point and load factor of the last residual
   double abs_racine_max = 0., abssigmax = 0., erreur_globale = 0.;  // diagnostics of the last solve
   // Newton and Runge-Kutta storage (9 unknowns)
   Vecteur residu, x_depart, x_solution, y_depart, dy_depart, y_fin, dy_fin, estime_erreur;
-  MatLapack mat_tangente;  // matrix handed to (and solved in place by) the Newton solver
-  MatLapack mat_jacobien;  // Jacobian returned by the callback
+  MatLapack mat_tangente;  // Jacobian filled by the callback, then solved in place by the Newton solver
   double K_derniere[81];                     // last Jacobian evaluated, row by row
   double M_tangente[81], G_trav[81], A_trav[81];  // tangent work matrices, row by row
   EnergieMeca* energ_en_cours = nullptr;    // energy summed over the sub-steps

@@ -29,11 +29,19 @@ bool Fini_h3d(const Vecteur& v, double& maxi)
 
 double Hysteresis3D::Beta_hyst(double Q) const
 {
+  double p_w = 0., p_Q = 0.;
+  return Beta_hyst(Q, p_w, p_Q);
+}
+
+double Hysteresis3D::Beta_hyst(double Q, double& p_w, double& p_Q) const
+{
   if (Q < ConstMath::petit)
     return 0.;
-  double b = -2. * xmu / std::pow(Qzero * wprime, xnp);
+  p_w = std::pow(Qzero * wprime, xnp);
+  p_Q = (xnp != 2.) ? std::pow(Q, xnp - 2.) : 1.;
+  double b = -2. * xmu / p_w;
   if (xnp != 2.)
-    b *= std::pow(Q, xnp - 2.);
+    b *= p_Q;
   return b;
 }
 
@@ -104,7 +112,7 @@ Vecteur& Hysteresis3D::Residu_constitutif(const double& alpha, const Vecteur& x,
   else
   {
     Rafraichit_def_equi(Q, phi);
-    beta_hyst = Beta_hyst(Q);
+    beta_hyst = Beta_hyst(Q, puissance_w_residu, puissance_Q_residu);
     for (int k = 0; k < 9; ++k) r[k] = px[k] - 2. * xmu * D.t[k] - phi * beta_hyst * D_R.t[k];
   }
   phi_residu = phi;
@@ -133,8 +141,8 @@ Mat_abstraite& Hysteresis3D::Mat_tangente_constitutif(const double& alpha, const
   {
     const double phi = phi_residu;
     const double inv = (Q < ConstMath::petit) ? ConstMath::grand : 1. / Q;
-    const double P = (Q < ConstMath::petit) ? 1. : std::pow(Q, xnp - 2.);
-    const double t = 2. * xmu * P / std::pow(Qzero * wprime, xnp);
+    // the powers of the residual just evaluated (t only serves for Q >= petit)
+    const double t = (Q < ConstMath::petit) ? 0. : 2. * xmu * puissance_Q_residu / puissance_w_residu;
     double dbeta[9], dphi[9];
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
@@ -151,10 +159,12 @@ Mat_abstraite& Hysteresis3D::Mat_tangente_constitutif(const double& alpha, const
       for (int n = 0; n < 9; ++n)
         K[9 * m + n] = (m == n ? 1. - phi * beta_hyst : 0.) - D_R.t[m] * (beta_hyst * dphi[n] + phi * dbeta[n]);
   }
+  // the solver's own matrix, column by column: its assignment to itself is then skipped
+  double* a = mat_tangente.Valeurs_colonnes();
   for (int m = 0; m < 9; ++m)
-    for (int n = 0; n < 9; ++n) mat_jacobien(m + 1, n + 1) = K[9 * m + n];
+    for (int n = 0; n < 9; ++n) a[m + 9 * n] = K[9 * m + n];
   tangente_calculee = true;
-  return mat_jacobien;
+  return mat_tangente;
 }
 
 Vecteur& Hysteresis3D::Sigma_point(const double&, const Vecteur& y, Vecteur& dy, int& err)
