@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <iosfwd>
+#include <limits>
 #include <list>
 #include <string>
 
@@ -345,6 +346,10 @@ class Hysteresis3D : public Loi_comp_abstraite
   bool solution_par_linearisation = false;
   double phi_residu = 0.;  // phi of the last residual
   double puissance_w_residu = 1., puissance_Q_residu = 1.;  // its powers, from Beta_hyst
+  int err_residu = 0;                                        // its code
+  // last powers of Beta_hyst with their arguments (NaN: none yet)
+  mutable double memo_base_w = std::numeric_limits<double>::quiet_NaN(), memo_xnp_w = memo_base_w, memo_p_w = 1.;
+  mutable double memo_Q = memo_base_w, memo_xnp_Q = memo_base_w, memo_p_Q = 1.;
   double x_residu[9] = {}, alpha_residu = 0.;  // the point and load factor of the last residual
   double abs_racine_max = 0., abssigmax = 0., erreur_globale = 0.;  // diagnostics of the last solve
   // Newton and Runge-Kutta storage (9 unknowns)

@@ -37,8 +37,27 @@ double Hysteresis3D::Beta_hyst(double Q, double& p_w, double& p_Q) const
 {
   if (Q < ConstMath::petit)
     return 0.;
-  p_w = std::pow(Qzero * wprime, xnp);
-  p_Q = (xnp != 2.) ? std::pow(Q, xnp - 2.) : 1.;
+  // the powers are kept with their arguments: the base of p_w rarely changes in a solve
+  const double base = Qzero * wprime;
+  if (base != memo_base_w || xnp != memo_xnp_w)
+  {
+    memo_base_w = base;
+    memo_xnp_w = xnp;
+    memo_p_w = std::pow(base, xnp);
+  }
+  if (xnp == 2.)
+    p_Q = 1.;
+  else
+  {
+    if (Q != memo_Q || xnp != memo_xnp_Q)
+    {
+      memo_Q = Q;
+      memo_xnp_Q = xnp;
+      memo_p_Q = std::pow(Q, xnp - 2.);
+    }
+    p_Q = memo_p_Q;
+  }
+  p_w = memo_p_w;
   double b = -2. * xmu / p_w;
   if (xnp != 2.)
     b *= p_Q;
@@ -116,6 +135,7 @@ Vecteur& Hysteresis3D::Residu_constitutif(const double& alpha, const Vecteur& x,
     for (int k = 0; k < 9; ++k) r[k] = px[k] - 2. * xmu * D.t[k] - phi * beta_hyst * D_R.t[k];
   }
   phi_residu = phi;
+  err_residu = err;
   return residu;
 }
 
@@ -126,7 +146,20 @@ Mat_abstraite& Hysteresis3D::Mat_tangente_constitutif(const double& alpha, const
     d_wprime.Inita(0.);
     d_wprime_point.Inita(0.);
   }
-  res = Residu_constitutif(alpha, x, err);
+  // the solver has just evaluated the residual at this very point: it is reused, unless a
+  // second evaluation would differ (the exponent of the equivalent strain then builds on
+  // its last value) or would print its notices again
+  bool meme_point = alpha == alpha_residu && Permet_affichage() <= 5 &&
+                    !(avec_defEquivalente && fonction_xnp_defEqui && avec_phaseEps && !avec_phaseDeltaSig);
+  const double* px = x.Pointeur_vect();
+  for (int k = 0; k < 9 && meme_point; ++k) meme_point = (px[k] == x_residu[k]);
+  if (meme_point)
+  {
+    res = residu;
+    err = err_residu;
+  }
+  else
+    res = Residu_constitutif(alpha, x, err);
   const Tenseur3BH& D_R = delta_sigma_barre_BH_Ratdt;
   const Tenseur3BH& D = delta_sigma_barre_tau;
   const double Q = QdeltaSigmaRatdt;
