@@ -12,6 +12,8 @@
 // For the band kinds Nb_colonne() is the band width lb, not the order. In the symmetric
 // kinds A(i,j) and A(j,i) share one slot. A direct solve or Preparation_resol leaves the
 // factors in the storage: later accesses, products and printing see the factors.
+// Full kinds of order <= 16 are solved by a plain partial-pivot Gauss on the storage,
+// leaving the same factors and pivots as LAPACK.
 // Misuse stops the run through Sortie(1); a LAPACK code other than 0 prints its message
 // and throws ErrResolve_system_lineaire.
 
@@ -115,6 +117,9 @@ class MatLapack : public Mat_abstraite
                                Enum_preconditionnement type_precondi) override;
 
   // ---- operations of this storage ----
+  // Entries of the full kinds, column after column (entry (i,j) at (i-1) + (j-1) nb_lign):
+  // writing there writes the matrix.
+  double* Valeurs_colonnes() { return mat.Pointeur_vect(); }
   // nb_co: columns (full and packed kinds) or lb (band kinds). The same sizes only refill
   // the entries (pivots and work matrix stay); other sizes free them first.
   void Change_taille(int nb_li, int nb_co, const double& val);

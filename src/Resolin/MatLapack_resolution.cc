@@ -1,7 +1,9 @@
 // Factorisations, solutions and inversion of MatLapack through LAPACK.
 
+#include <cmath>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "Resolin/Copie_vecteurs.h"
 #include "Resolin/ErrResolve_system_lineaire.h"
@@ -23,6 +25,73 @@ using resolin::Copie;
 const char U = 'U';
 const char N = 'N';
 const int un = 1;
+
+// Largest order solved by Gauss_petit rather than by LAPACK.
+constexpr int ordre_gauss_petit = 16;
+
+// Partial-pivot Gauss of an n x n column-major block a (leading dimension lda), then the
+// nrhs columns at x (leading dimension ldb). Factors and pivots are left as dgetrf leaves
+// them, so that dgetrs applies afterwards; the code is the one of dgesv (k > 0: U(k,k) is
+// exactly zero, the factorisation is complete, x is untouched).
+int Gauss_petit(int n, int nrhs, double* a, int lda, int* ipiv, double* x, int ldb)
+{
+  int info = 0;
+  for (int k = 0; k < n; ++k)
+  {
+    double* ck = a + k * lda;
+    int p = k;
+    double amax = std::fabs(ck[k]);
+    for (int i = k + 1; i < n; ++i)
+    {
+      const double v = std::fabs(ck[i]);
+      if (v > amax)
+      {
+        amax = v;
+        p = i;
+      }
+    }
+    ipiv[k] = p + 1;
+    if (ck[p] == 0.)
+    {
+      if (info == 0) info = k + 1;
+      continue;
+    }
+    if (p != k)
+      for (int j = 0; j < n; ++j) std::swap(a[k + j * lda], a[p + j * lda]);
+    const double inv = 1. / ck[k];
+    for (int i = k + 1; i < n; ++i) ck[i] *= inv;
+    for (int j = k + 1; j < n; ++j)
+    {
+      double* cj = a + j * lda;
+      const double f = cj[k];
+      if (f != 0.)
+        for (int i = k + 1; i < n; ++i) cj[i] -= ck[i] * f;
+    }
+  }
+  if (info != 0) return info;
+  for (int r = 0; r < nrhs; ++r)
+  {
+    double* xr = x + r * ldb;
+    for (int k = 0; k < n; ++k)
+      if (ipiv[k] - 1 != k) std::swap(xr[k], xr[ipiv[k] - 1]);
+    for (int k = 0; k < n; ++k)
+    {
+      const double* ck = a + k * lda;
+      const double v = xr[k];
+      if (v != 0.)
+        for (int i = k + 1; i < n; ++i) xr[i] -= ck[i] * v;
+    }
+    for (int k = n - 1; k >= 0; --k)
+    {
+      const double* ck = a + k * lda;
+      xr[k] /= ck[k];
+      const double v = xr[k];
+      if (v != 0.)
+        for (int i = 0; i < k; ++i) xr[i] -= ck[i] * v;
+    }
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -68,7 +137,11 @@ void MatLapack::Resol_direct(double* x, int nrhs)
   {
     case CARREE_LAPACK:
     case RECTANGLE_LAPACK:
-      LAPACK_dgesv(&n, &nrhs, a, &lda, ipiv.get(), x, &ldb, &info);
+      // small orders: the library's call overhead outweighs the elimination itself
+      if (n <= ordre_gauss_petit)
+        info = Gauss_petit(n, nrhs, a, lda, ipiv.get(), x, ldb);
+      else
+        LAPACK_dgesv(&n, &nrhs, a, &lda, ipiv.get(), x, &ldb, &info);
       GestionErreurDg_sv(info);
       break;
     case CARREE_SYMETRIQUE_LAPACK:

@@ -329,3 +329,58 @@ TEST(MatLapackPlusieursSeconds, WorkMatrixFollowsTheCount)
 }
 
 }  // namespace
+
+namespace {
+
+// Non-symmetric full systems whose first pivot is small, so that every column needs a row
+// exchange, on both sides of the order where the solve leaves LAPACK: the solutions, and
+// the factors left in place, which the LAPACK substitutions must read as their own.
+TEST(MatLapackPetitsOrdres, PivotedGaussOnTheStorage)
+{
+  for (int n : {1, 2, 5, 9, 16, 17, 24})
+  {
+    Mat_pleine dense(n, n, 0.);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+        dense(i, j) = (i == j) ? 1.e-3 * i : 0.2 * std::sin(1.3 * i + 0.7 * j * j) + ((j == i % n + 1) ? 4. : 0.);
+    const Vecteur x_ref = Essai(n);
+    const Vecteur b = dense.Prod_mat_vec(x_ref);
+    const Vecteur b2 = dense.Prod_mat_vec(Essai(n, 0.4));
+    for (Enum_matrice type : {CARREE_LAPACK, RECTANGLE_LAPACK})
+    {
+      auto vide = [&]() {
+        if (type == CARREE_LAPACK)
+          return MatLapack(n, n, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT);
+        MatLapack r;
+        r.Change_taille(n, n, 0.);
+        return r;
+      };
+      MatLapack a = vide();
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) a(i, j) = dense(i, j);
+      MatLapack prepare(a);
+      Vecteur x(n);
+      a.Resol_systID_2(b, x);
+      EXPECT_LT(EcartRelatif(x, x_ref), 1e-11) << n << ' ' << type;
+      // the factors of the solve serve the substitutions
+      EXPECT_LT(EcartRelatif(a.Simple_Resol_syst(b2), Essai(n, 0.4)), 1e-11) << n << ' ' << type;
+      // and agree with those of the library's own factorisation
+      prepare.Preparation_resol();
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+          EXPECT_NEAR(a(i, j), prepare(i, j), 1e-12 * (1. + std::fabs(prepare(i, j)))) << n << ' ' << i << ' ' << j;
+      // several right-hand sides in one solve
+      MatLapack c = vide();
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) c(i, j) = dense(i, j);
+      Tableau<Vecteur> t(2);
+      t(1) = b2;
+      t(2) = b;
+      c.Resol_systID(t);
+      EXPECT_LT(EcartRelatif(t(1), Essai(n, 0.4)), 1e-11) << n;
+      EXPECT_LT(EcartRelatif(t(2), x_ref), 1e-11) << n;
+    }
+  }
+}
+
+}  // namespace

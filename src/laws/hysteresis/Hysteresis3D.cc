@@ -34,8 +34,7 @@ Hysteresis3D::Hysteresis3D()
       y_fin(9),
       dy_fin(9),
       estime_erreur(9),
-      mat_tangente(9, 9, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT),
-      mat_jacobien(9, 9, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT)
+      mat_tangente(9, 9, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT)
 {
   tolerance_coincidence_ = 100. * tolerance_residu_;
   tolerance_centre_ = 100. * tolerance_residu_;
@@ -98,8 +97,7 @@ Hysteresis3D::Hysteresis3D(const Hysteresis3D& a)
       y_fin(9),
       dy_fin(9),
       estime_erreur(9),
-      mat_tangente(9, 9, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT),
-      mat_jacobien(9, 9, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT)
+      mat_tangente(9, 9, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT)
 {
   for (int k = 0; k < 81; ++k) K_derniere[k] = M_tangente[k] = G_trav[k] = A_trav[k] = 0.;
   Configure_solveurs();

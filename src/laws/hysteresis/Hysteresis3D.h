@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <iosfwd>
+#include <limits>
 #include <list>
 #include <string>
 
@@ -264,6 +265,9 @@ class Hysteresis3D : public Loi_comp_abstraite
   void Fin_par_integration(const Vecteur& y);
   [[noreturn]] void Echec(const char* message);
   double Beta_hyst(double Q) const;
+  // The same, also giving (Q0 w')^np in p_w and Q^(np-2) in p_Q (1 for np = 2); both
+  // untouched when Q < petit (beta 0).
+  double Beta_hyst(double Q, double& p_w, double& p_Q) const;
   double Limite_saturation() const { return wBase * Qzero * depassement_Q0_; }
  public:
   // Callbacks of the Newton solver and of the Runge-Kutta driver.
@@ -341,12 +345,16 @@ class Hysteresis3D : public Loi_comp_abstraite
   bool tangente_calculee = false;
   bool solution_par_linearisation = false;
   double phi_residu = 0.;  // phi of the last residual
+  double puissance_w_residu = 1., puissance_Q_residu = 1.;  // its powers, from Beta_hyst
+  int err_residu = 0;                                        // its code
+  // last powers of Beta_hyst with their arguments (NaN: none yet)
+  mutable double memo_base_w = std::numeric_limits<double>::quiet_NaN(), memo_xnp_w = memo_base_w, memo_p_w = 1.;
+  mutable double memo_Q = memo_base_w, memo_xnp_Q = memo_base_w, memo_p_Q = 1.;
   double x_residu[9] = {}, alpha_residu = 0.;  // the point and load factor of the last residual
   double abs_racine_max = 0., abssigmax = 0., erreur_globale = 0.;  // diagnostics of the last solve
   // Newton and Runge-Kutta storage (9 unknowns)
   Vecteur residu, x_depart, x_solution, y_depart, dy_depart, y_fin, dy_fin, estime_erreur;
-  MatLapack mat_tangente;  // matrix handed to (and solved in place by) the Newton solver
-  MatLapack mat_jacobien;  // Jacobian returned by the callback
+  MatLapack mat_tangente;  // Jacobian filled by the callback, then solved in place by the Newton solver
   double K_derniere[81];                     // last Jacobian evaluated, row by row
   double M_tangente[81], G_trav[81], A_trav[81];  // tangent work matrices, row by row
   EnergieMeca* energ_en_cours = nullptr;    // energy summed over the sub-steps

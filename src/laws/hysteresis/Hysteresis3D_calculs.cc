@@ -179,14 +179,23 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
   centre_initial = save.oc_BH_R.empty();
   wBase = save.wBase_t;
   unSur_wBaseCarre = 1. / (wBase * wBase);
-  // mixed strain increment and its deviator
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j)
-    {
-      double s = 0.;
-      for (int k = 1; k <= 3; ++k) s += delta_epsBB(i, k) * gijHH(k, j);
-      delta_eps_BH.t[3 * (i - 1) + (j - 1)] = s;
-    }
+  // mixed strain increment and its deviator (each component read once)
+  {
+    double e[3][3], g[3][3];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+      {
+        e[i][j] = delta_epsBB(i + 1, j + 1);
+        g[i][j] = gijHH(i + 1, j + 1);
+      }
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+      {
+        double s = 0.;
+        for (int k = 0; k < 3; ++k) s += e[i][k] * g[k][j];
+        delta_eps_BH.t[3 * i + j] = s;
+      }
+  }
   Copie(delta_eps_barre_BH, delta_eps_BH);
   {
     const double tiers = (delta_eps_BH.t[0] + delta_eps_BH.t[4] + delta_eps_BH.t[8]) / 3.;

@@ -29,11 +29,38 @@ bool Fini_h3d(const Vecteur& v, double& maxi)
 
 double Hysteresis3D::Beta_hyst(double Q) const
 {
+  double p_w = 0., p_Q = 0.;
+  return Beta_hyst(Q, p_w, p_Q);
+}
+
+double Hysteresis3D::Beta_hyst(double Q, double& p_w, double& p_Q) const
+{
   if (Q < ConstMath::petit)
     return 0.;
-  double b = -2. * xmu / std::pow(Qzero * wprime, xnp);
+  // the powers are kept with their arguments: the base of p_w rarely changes in a solve
+  const double base = Qzero * wprime;
+  if (base != memo_base_w || xnp != memo_xnp_w)
+  {
+    memo_base_w = base;
+    memo_xnp_w = xnp;
+    memo_p_w = std::pow(base, xnp);
+  }
+  if (xnp == 2.)
+    p_Q = 1.;
+  else
+  {
+    if (Q != memo_Q || xnp != memo_xnp_Q)
+    {
+      memo_Q = Q;
+      memo_xnp_Q = xnp;
+      memo_p_Q = std::pow(Q, xnp - 2.);
+    }
+    p_Q = memo_p_Q;
+  }
+  p_w = memo_p_w;
+  double b = -2. * xmu / p_w;
   if (xnp != 2.)
-    b *= std::pow(Q, xnp - 2.);
+    b *= p_Q;
   return b;
 }
 
@@ -104,10 +131,11 @@ Vecteur& Hysteresis3D::Residu_constitutif(const double& alpha, const Vecteur& x,
   else
   {
     Rafraichit_def_equi(Q, phi);
-    beta_hyst = Beta_hyst(Q);
+    beta_hyst = Beta_hyst(Q, puissance_w_residu, puissance_Q_residu);
     for (int k = 0; k < 9; ++k) r[k] = px[k] - 2. * xmu * D.t[k] - phi * beta_hyst * D_R.t[k];
   }
   phi_residu = phi;
+  err_residu = err;
   return residu;
 }
 
@@ -118,7 +146,20 @@ Mat_abstraite& Hysteresis3D::Mat_tangente_constitutif(const double& alpha, const
     d_wprime.Inita(0.);
     d_wprime_point.Inita(0.);
   }
-  res = Residu_constitutif(alpha, x, err);
+  // the solver has just evaluated the residual at this very point: it is reused, unless a
+  // second evaluation would differ (the exponent of the equivalent strain then builds on
+  // its last value) or would print its notices again
+  bool meme_point = alpha == alpha_residu && Permet_affichage() <= 5 &&
+                    !(avec_defEquivalente && fonction_xnp_defEqui && avec_phaseEps && !avec_phaseDeltaSig);
+  const double* px = x.Pointeur_vect();
+  for (int k = 0; k < 9 && meme_point; ++k) meme_point = (px[k] == x_residu[k]);
+  if (meme_point)
+  {
+    res = residu;
+    err = err_residu;
+  }
+  else
+    res = Residu_constitutif(alpha, x, err);
   const Tenseur3BH& D_R = delta_sigma_barre_BH_Ratdt;
   const Tenseur3BH& D = delta_sigma_barre_tau;
   const double Q = QdeltaSigmaRatdt;
@@ -133,8 +174,8 @@ Mat_abstraite& Hysteresis3D::Mat_tangente_constitutif(const double& alpha, const
   {
     const double phi = phi_residu;
     const double inv = (Q < ConstMath::petit) ? ConstMath::grand : 1. / Q;
-    const double P = (Q < ConstMath::petit) ? 1. : std::pow(Q, xnp - 2.);
-    const double t = 2. * xmu * P / std::pow(Qzero * wprime, xnp);
+    // the powers of the residual just evaluated (t only serves for Q >= petit)
+    const double t = (Q < ConstMath::petit) ? 0. : 2. * xmu * puissance_Q_residu / puissance_w_residu;
     double dbeta[9], dphi[9];
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
@@ -151,10 +192,12 @@ Mat_abstraite& Hysteresis3D::Mat_tangente_constitutif(const double& alpha, const
       for (int n = 0; n < 9; ++n)
         K[9 * m + n] = (m == n ? 1. - phi * beta_hyst : 0.) - D_R.t[m] * (beta_hyst * dphi[n] + phi * dbeta[n]);
   }
+  // the solver's own matrix, column by column: its assignment to itself is then skipped
+  double* a = mat_tangente.Valeurs_colonnes();
   for (int m = 0; m < 9; ++m)
-    for (int n = 0; n < 9; ++n) mat_jacobien(m + 1, n + 1) = K[9 * m + n];
+    for (int n = 0; n < 9; ++n) a[m + 9 * n] = K[9 * m + n];
   tangente_calculee = true;
-  return mat_jacobien;
+  return mat_tangente;
 }
 
 Vecteur& Hysteresis3D::Sigma_point(const double&, const Vecteur& y, Vecteur& dy, int& err)
