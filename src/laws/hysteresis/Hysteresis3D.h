@@ -287,6 +287,8 @@ class Hysteresis3D : public Loi_comp_abstraite
 
   // ---------------------------------------------------------------- parameters
   double xnp_lu, xnp, xmu_lu, xmu, Qzero_lu, Qzero;
+  // xnp after the phase of the total strain, the start of each equivalent-strain refresh
+  double xnp_phase_eps = 0.;
   CourbeLoi fonction_xnp_temperature, fonction_xmu_temperature, fonction_Qzero_temperature;
   bool avec_phaseDeltaSig = false, avec_phaseEps = false;
   CourbeLoi fonction_xnp_phase, fonction_xmu_phase, fonction_Qzero_phase;

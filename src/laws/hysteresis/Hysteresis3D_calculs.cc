@@ -43,6 +43,7 @@ Hysteresis3D::SaveResulHysteresis3D& Hysteresis3D::Debut_calcul(const Tenseur3HH
     xmu = xmu_lu;
     Qzero = Qzero_lu;
     ParaMateriauxAvecPhaseEpsilon(gijHH, epsBB, xnp, xmu, Qzero);
+    xnp_phase_eps = xnp;
   }
   return save;
 }

@@ -117,6 +117,8 @@ void Hysteresis3D::Rafraichit_def_equi(const double& Q, const double& phi)
     return;
   if (!avec_phaseDeltaSig && !avec_phaseEps)
     xnp = xnp_lu;
+  else if (avec_phaseEps && !avec_phaseDeltaSig)
+    xnp = xnp_phase_eps;  // each evaluation starts again from the phase's value
   if (fonction_Qzero_defEqui)
     Qzero = Qzero_lu;
   ParaMateriauxAvecDefEqui(xnp, Q, phi, wprime, def_equi_R, trajet_neutre, def_i_equi, defEqui_maxi);

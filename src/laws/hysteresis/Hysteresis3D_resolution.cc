@@ -147,10 +147,8 @@ Mat_abstraite& Hysteresis3D::Mat_tangente_constitutif(const double& alpha, const
     d_wprime_point.Inita(0.);
   }
   // the solver has just evaluated the residual at this very point: it is reused, unless a
-  // second evaluation would differ (the exponent of the equivalent strain then builds on
-  // its last value) or would print its notices again
-  bool meme_point = alpha == alpha_residu && Permet_affichage() <= 5 &&
-                    !(avec_defEquivalente && fonction_xnp_defEqui && avec_phaseEps && !avec_phaseDeltaSig);
+  // second evaluation would print its notices again
+  bool meme_point = alpha == alpha_residu && Permet_affichage() <= 5;
   const double* px = x.Pointeur_vect();
   for (int k = 0; k < 9 && meme_point; ++k) meme_point = (px[k] == x_residu[k]);
   if (meme_point)

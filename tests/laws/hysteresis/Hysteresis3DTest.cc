@@ -307,6 +307,31 @@ TEST(Hysteresis3D, SaturationSelonLaPhaseDeLaContrainte)
   }
 }
 
+// With the phase of the total strain, the exponent given by the equivalent strain starts at
+// each evaluation from the phase's value: a phase curve equal to 1 changes nothing, whatever
+// the number of evaluations of the local solve.
+TEST(Hysteresis3D, ExposantDeLaDeformationEquivalenteAvecLaPhase)
+{
+  ParaGlob para(3);
+  const std::string def_equi = " avec_defEquivalente\n xnp_defEqui= COURBEPOLYNOMIALE\n debut_coef= 0.5 fin_coef\n";
+  LoiH3DLue sans_phase("np= 1.5 mu= 1000. Qzero= 200." + def_equi + reglage_newton);
+  LoiH3DLue avec_phase("np= 1.5 mu= 1000. Qzero= 200. avec_phaseEps\n"
+                       " xnp_phase= COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n" +
+                       def_equi + reglage_newton);
+  sans_phase.Lit();
+  avec_phase.Lit();
+  ASSERT_TRUE(avec_phase.loi.Avec_phaseEps());
+  ASSERT_TRUE(avec_phase.loi.Avec_defEquivalente());
+  ASSERT_TRUE(sans_phase.loi.Avec_defEquivalente());
+  PointH3D a(sans_phase.loi), b(avec_phase.loi);
+  for (int i = 0; i < 100; ++i)
+    a.Pas(Cisaillement(2.e-3));
+  for (int i = 0; i < 100; ++i)
+    b.Pas(Cisaillement(2.e-3));
+  EXPECT_GT(NormeH3D(a.sig), 10.);
+  EXPECT_NEAR(NormeH3D(b.sig), NormeH3D(a.sig), 1.e-12 * NormeH3D(a.sig));
+}
+
 // Qzero times a curve of the equivalent strain: on first loading the equivalent strain is the
 // deviatoric strain distance e, and the norm of the deviator follows
 // dQ/de = 2 mu (1 - Q / (Q0 f(e))), integrated here by small explicit steps.
