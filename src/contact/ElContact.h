@@ -18,6 +18,7 @@
 #include "points/EnergieMeca.h"
 #include "Resolin/Mat_pleine.h"
 
+class Condilineaire;
 class Fonction_nD;
 class Front;
 class Noeud;
@@ -90,6 +91,13 @@ class ElContact
   // current point; with avec_var, the variations of the tangent vectors when the normal
   // comes from the tangent (else null; valid until the next tangent call of the boundary).
   Tableau<Coordonnee>* RecupInfo(Coordonnee& N, Coordonnee& M, Vecteur& phi, bool avec_var);
+  // True when the slave node touches the master boundary; then Mtdt is the contact point.
+  // init: the element is being created (records phi_theta_0 and the initial boundary).
+  bool Contact(bool init = true);
+  // Direction of the slave node's path; test and type_trajectoire_tdt get its kind.
+  Coordonnee Trajectoire(int& test);
+  // Point of the boundary met by the path of direction V (dimension 0 when none).
+  Coordonnee Intersection(const Coordonnee& V, bool init);
   // Normal of the boundary for the tangent pl or dr of kind indic, space dimension dim.
   Coordonnee Calcul_Normale(int dim, Plan& pl, Droite& dr, int indic);
 
@@ -107,6 +115,15 @@ class ElContact
   // Commit (t+dt into t) and roll back (t into t+dt).
   void TdtversT();
   void TversTdt();
+  // Follows the contact point: 0 lost, 1 on the boundary, -1 outside it and its
+  // neighbours, 2 moved to a neighbour. Kinematic types move the slave node onto it.
+  int Actualisation();
+  // Separation test: true when the element must be released; updates N and the count of
+  // successive separations.
+  bool Decol();
+  // Linear condition tying the slave node to the master nodes along the normal, for the
+  // assembly case nb_assemb; types 1 and 3 mark the eliminated slave position fixed.
+  Condilineaire ConditionLi(int nb_assemb);
   // Sets the contact force from outside (kinematic types).
   void Change_force(const Coordonnee& F);
   // Time step proposed to an explicit scheme; 0 when none.
@@ -251,6 +268,16 @@ class ElContact
   // Normal of a line boundary in space: towards the line from the slave node.
   void Normale_ligne_espace(const Coordonnee& T, Coordonnee& Nres) const;
   void Normale_point_1D(Coordonnee& Nres) const;
+  // First natural base vector at the node of a point boundary of a segment.
+  Coordonnee Normale_point_segment();
+  // Normal stored at the first master node (N_FRONT_t).
+  Coordonnee Normale_courante_noeud() const;
+  // Inside answer of f's element for the slave node at t+dt, printed above level 5.
+  int Test_interne(Front* f, const char* libelle, int niveau);
+  // Moves to a copy of the neighbour f (number i), with its messages.
+  void Passe_sur(const Front& f, int i, int niveau, bool message_avant);
+  // Normal at the boundary's current point (its last tangent).
+  Coordonnee Normale_courante();
   // Common body of the residual and the tangent.
   void Calcul_SM_K(bool avec_raideur);
 };

@@ -15,6 +15,7 @@
 #include "boundary/Front.h"
 #include "contact/ElContact.h"
 #include "enums/Ddl_enum_etendu.h"
+#include "nodes/Condilineaire.h"
 #include "enums/Enum_GrandeurGlobale.h"
 #include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 #include "quantities/Grandeur_scalaire.h"
@@ -26,6 +27,8 @@ using namespace hexatest;
 
 Coordonnee Ref_cube(const Coordonnee& p) { return p; }  // side 2, centre 0
 Coordonnee Ref_decale(const Coordonnee& p) { return Coordonnee(p(1) + 2., p(2), p(3)); }
+// Turned about X1 so that the face xi3 = +1 has the normal (0, 0.6, -0.8).
+Coordonnee Ref_tourne(const Coordonnee& p) { return Coordonnee(p(1), -0.8 * p(2) + 0.6 * p(3), -0.6 * p(2) - 0.8 * p(3)); }
 
 // Contact control parameters read from a command file, active for the object's life.
 class Controle
@@ -52,7 +55,9 @@ struct Maitre
 {
   Element1 e;
   std::unique_ptr<Front> face;
-  explicit Maitre(Coordonnee (*initial)(const Coordonnee&), int num = 1) : e(Genres()[0], initial, DEFORMATION_STANDART, num)
+  // n: the outward normal of the face wanted, whose nodes lie on n . X = 1.
+  explicit Maitre(Coordonnee (*initial)(const Coordonnee&), int num = 1, const Coordonnee& n = Coordonnee(0., 0., 1.))
+    : e(Genres()[0], initial, DEFORMATION_STANDART, num)
   {
     e.el->Calcul_implicit(e.pa);
     for (int f = 1; f <= 6 && !face; f++)
@@ -60,7 +65,7 @@ struct Maitre
       ElFrontiere* fr = e.el->Frontiere_surfacique(f, true);
       bool haut = true;
       for (int r = 1; r <= fr->TabNoeud().Taille(); r++)
-        haut = haut && std::abs(fr->TabNoeud()(r)->Coord0()(3) - 1.) < 1e-12;
+        haut = haut && std::abs(fr->TabNoeud()(r)->Coord0() * n - 1.) < 1e-12;
       if (haut)
         face = std::make_unique<Front>(*fr, e.el.get(), f);
     }
@@ -435,6 +440,219 @@ TEST(ElContact, TangenteEgaleDifferencesCentrees)
     }
   EXPECT_GT(maxi, 0.);
   EXPECT_LT(ecart / maxi, 1e-6);
+}
+
+// Unknowns X1..X3 of every node of the element in assembly case 1, node k of the table at
+// global positions 3(k-1)+1..3k.
+void Numerote(ElContact& el)
+{
+  for (int k = 1; k <= el.Const_TabNoeud().Taille(); k++)
+  {
+    Noeud* n = el.Const_TabNoeud()(k);
+    n->InitNouveauCasAssemb(1);
+    n->Enreg_ordre_variable_ddl_actives(1);
+    n->ChangePosiAssemb(3 * (k - 1), 1);
+  }
+}
+
+// Normal (0, 0.6, -0.8): X3 is eliminated, slave entries X3, X1, X2; with X3 fixed, X2.
+TEST(ElContact, ConditionLineaireDeContactCinematique)
+{
+  struct Cas
+  {
+    bool x3_fixe;
+    Enum_ddl ordre[3];
+  };
+  const Cas cas[] = {{false, {X3, X1, X2}}, {true, {X2, X3, X1}}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 1");
+    const Coordonnee n(0., 0.6, -0.8);
+    Maitre m(Ref_tourne, 1, n);
+    ASSERT_TRUE(m.face);
+    auto s = Esclave(n * 1.01 + Coordonnee(0.1, 0., 0.));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    Numerote(el);
+    if (k.x3_fixe)
+      s->Change_fixe(X3, true);
+    Projette(el);
+    const Condilineaire cl = el.ConditionLi(1);
+    const Vecteur& phi = el.Elfront()->Eleme()->Phi();
+    ASSERT_EQ(cl.Tab_Enum().Taille(), 15);
+    for (int l = 1; l <= 3; l++)
+    {
+      const int kk = k.ordre[l - 1] - X1 + 1;
+      EXPECT_EQ(cl.Tab_Enum()(l), k.ordre[l - 1]);
+      EXPECT_EQ(cl.Pt_t()(l), kk);
+      EXPECT_NEAR(cl.Val()(l), n(kk), 1e-12);
+    }
+    EXPECT_EQ(cl.Iddl(), k.ordre[0] - X1 + 1);
+    EXPECT_EQ(cl.Beta(), 0.);
+    EXPECT_TRUE(s->Ddl_fixe(k.ordre[0]));  // type 1 eliminates it
+    for (int mm = 1; mm <= 4; mm++)
+      for (int i = 1; i <= 3; i++)
+      {
+        const int l = 3 + 3 * (mm - 1) + i;
+        EXPECT_EQ(cl.Pt_t()(l), 3 * mm + i);
+        EXPECT_NEAR(cl.Val()(l), -n(i) * phi(mm), 1e-12);
+      }
+  }
+}
+
+TEST(ElContact, DecollementEtForceImposee)
+{
+  struct Cas
+  {
+    int type_decol;
+    double gap;
+    std::vector<double> intensites;  // force . N of the successive tests
+    std::vector<bool> relache;
+  };
+  const Cas cas[] = {
+      {0, 0., {-1., -1.}, {false, true}},
+      {0, 0., {-1., 2., -1., -1.}, {false, false, false, true}},  // a pressing force resets
+      {1, 0.005, {-1., -1., -1.}, {false, false, false}},         // gap within |b|
+      {1, 0.02, {-1., -1.}, {false, true}},
+  };
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nNB_DECOLLEMENT_MAXI 2\nTYPE_DE_DECOLLEMENT " + std::to_string(k.type_decol) +
+               "\nPENETRATION_BORNE_REGULARISATION 0.01");
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    Projette(el);
+    el.Gap_t() = k.gap;
+    el.TversTdt();
+    for (size_t i = 0; i < k.intensites.size(); i++)
+    {
+      const Coordonnee F(0.4, -0.3, k.intensites[i]);  // tangential part of norm 0.5
+      el.Change_force(F);
+      EXPECT_NEAR(el.F_N_MAX(), k.intensites[i], 1e-12);
+      EXPECT_NEAR(el.F_T_MAX(), 0.5, 1e-12);
+      EXPECT_EQ(el.Decol(), k.relache[i]) << "type " << k.type_decol << " essai " << i;
+      EXPECT_NEAR(el.Normale_actuelle()(3), 1., 1e-12);
+    }
+  }
+}
+
+// Kind of path by what moved: the slave node (1), the master nodes in sum (2), a single
+// master node when the sum vanishes (4), nothing (0, the face's normal), glued (5).
+TEST(ElContact, TypesDeTrajectoire)
+{
+  struct Cas
+  {
+    const char* nom;
+    Coordonnee dep_esclave;
+    double dep_maitre[4];  // X3 displacement of the face's nodes
+    bool collant;
+    int type;
+    Coordonnee direction;  // expected, up to its norm
+  };
+  const Cas cas[] = {
+      {"esclave", Coordonnee(0., 0.01, -0.02), {0., 0., 0., 0.}, false, 1, Coordonnee(0., 0.01, -0.02)},
+      {"somme", Coordonnee(0., 0., 0.), {0.01, 0., 0.02, 0.}, false, 2, Coordonnee(0., 0., 0.03)},
+      {"un noeud", Coordonnee(0., 0., 0.), {0.01, -0.01, 0., 0.}, false, 4, Coordonnee(0., 0., 0.01)},
+      {"rien", Coordonnee(0., 0., 0.), {0., 0., 0., 0.}, false, 0, Coordonnee(0., 0., 1.)},
+      {"colle", Coordonnee(0., 0.01, -0.02), {0., 0., 0., 0.}, true, 5, Coordonnee(0., 0., 1.)},
+  };
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2");
+    Maitre m(Ref_cube);
+    const Coordonnee Xt(0.2, 0.1, 1.05);
+    auto s = Esclave(Xt);
+    Coordonnee Xtdt = Xt;
+    Xtdt += k.dep_esclave;
+    s->Change_coord2(Xtdt);
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, nullptr, k.collant ? 1 : 0);
+    for (int r = 2; r <= 5; r++)
+    {
+      Noeud* n = el.Const_TabNoeud()(r);
+      Coordonnee x = *n->Coord2();
+      x(3) += k.dep_maitre[r - 2];
+      n->Change_coord2(x);
+    }
+    int type = -1;
+    Coordonnee V = el.Trajectoire(type);
+    EXPECT_EQ(type, k.type) << k.nom;
+    ASSERT_EQ(V.Dimension(), 3) << k.nom;
+    Coordonnee attendu = k.direction;
+    const double nv = V.Norme(), na = attendu.Norme();
+    for (int i = 1; i <= 3; i++) EXPECT_NEAR(V(i) / nv, attendu(i) / na, 1e-9) << k.nom << " " << i;
+  }
+}
+
+// A slave node crossing the face during the increment is in contact at the crossing point;
+// one whose crossing point lies beyond the distance allowed, or beside the face, is not.
+TEST(ElContact, DetectionDuContact)
+{
+  struct Cas
+  {
+    Coordonnee Xt, Xtdt;
+    double distance_maxi;
+    bool contact;
+  };
+  const Cas cas[] = {
+      {Coordonnee(0.2, 0.1, 1.05), Coordonnee(0.3, 0.1, 0.95), 1e10, true},
+      {Coordonnee(0.2, 0.1, 1.05), Coordonnee(0.3, 0.1, 0.95), 0.01, false},
+      {Coordonnee(1.5, 0.1, 1.05), Coordonnee(1.6, 0.1, 0.95), 1e10, false},  // beside the face
+  };
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE " + std::to_string(k.distance_maxi));
+    Maitre m(Ref_cube);
+    auto s = Esclave(k.Xt);
+    s->Change_coord2(k.Xtdt);
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, nullptr, 0);
+    const Coordonnee avant = el.Point_intersection();
+    const bool resu = el.Contact(true);
+    EXPECT_EQ(resu, k.contact) << k.Xtdt << " " << k.distance_maxi;
+    if (resu)
+    {
+      // The crossing point of the path with the plane z = 1.
+      const double t = (k.Xt(3) - 1.) / (k.Xt(3) - k.Xtdt(3));
+      for (int i = 1; i <= 3; i++)
+        EXPECT_NEAR(el.Point_intersection()(i), k.Xt(i) + t * (k.Xtdt(i) - k.Xt(i)), 1e-9);
+      EXPECT_EQ(el.Phi_theta_0().Taille(), 4);
+      EXPECT_NE(el.Elfront_initiale(), nullptr);
+    }
+    else
+      EXPECT_EQ(el.Point_intersection(), avant);
+  }
+}
+
+// Following on the face: the point stays on it (1); kinematic contact moves the free
+// coordinates of the slave node onto the contact point, a fixed one keeps its value.
+TEST(ElContact, SuiviSurLaFrontiere)
+{
+  struct Cas
+  {
+    int type;
+    bool x3_fixe;
+    double z_attendu;
+  };
+  const Cas cas[] = {{2, false, 0.97}, {1, false, 1.}, {1, true, 0.97}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE " + std::to_string(k.type));
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 0.97));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, m.face.get(), 0);
+    Projette(el);
+    el.TdtversT();
+    if (k.x3_fixe)
+      s->Change_fixe(X3, true);
+    EXPECT_EQ(el.Actualisation(), 1);
+    EXPECT_NEAR(el.Point_intersection()(3), 1., 1e-9);
+    EXPECT_NEAR((*s->Coord2())(3), k.z_attendu, 1e-9) << k.type << " " << k.x3_fixe;
+    EXPECT_NEAR((*s->Coord2())(1), 0.2, 1e-9);
+  }
 }
 
 }  // namespace
