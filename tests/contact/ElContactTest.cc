@@ -17,7 +17,10 @@
 #include "enums/Ddl_enum_etendu.h"
 #include "nodes/Condilineaire.h"
 #include "enums/Enum_GrandeurGlobale.h"
+#include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/friction/CompFrotCoulomb.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
 
@@ -652,6 +655,50 @@ TEST(ElContact, SuiviSurLaFrontiere)
     EXPECT_NEAR(el.Point_intersection()(3), 1., 1e-9);
     EXPECT_NEAR((*s->Coord2())(3), k.z_attendu, 1e-9) << k.type << " " << k.x3_fixe;
     EXPECT_NEAR((*s->Coord2())(1), 0.2, 1e-9);
+  }
+}
+
+// Coulomb friction on the master element, first increment of a contact (no contact point
+// at t: the node is taken as not sliding yet): a tangential trial force below mu N sticks,
+// one above it slides with the intensity mu N.
+TEST(ElContact, FrottementDeCoulombSansPointAT)
+{
+  struct Cas
+  {
+    double glissement;
+    bool colle;
+  };
+  const double mu = 0.3, p = 1000., pT = 1e4, g = -0.01;
+  const Cas cas[] = {{1e-4, true}, {1e-3, false}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION " + std::to_string(p) +
+               "\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
+    FichierCourbes f("mu_statique= " + std::to_string(mu) + "\n fin_loi_frottement_coulomb_\nsuite\n");
+    LesCourbes1D courbes;
+    LesFonctions_nD fonctions{&courbes};
+    CompFrotCoulomb coulomb;  // outlives the element
+    coulomb.LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
+    Maitre m(Ref_cube);
+    m.e.el->DefLoi(&coulomb);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.05));
+    s->Change_coord2(Coordonnee(0.2, 0.1, 1. + g));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    ASSERT_TRUE(el.Contact(true));
+    ASSERT_EQ(el.Mt_().Dimension(), 0);
+    s->Change_coord2(Coordonnee(0.2 + k.glissement, 0.1, 1. + g));
+    Projette(el);
+    el.SM_charge_contact();
+    const double FN = -g * p;
+    const double essai = pT * k.glissement;
+    const double FT = k.colle ? essai : mu * FN;
+    EXPECT_NEAR(el.F_N_MAX(), g * p, 1e-9);
+    EXPECT_NEAR(el.F_T_MAX(), FT, 1e-9 * FN);
+    EXPECT_NEAR(el.Force_contact()(1), -FT, 1e-9 * FN);
+    EXPECT_NEAR(el.Force_contact()(2), 0., 1e-9 * FN);
+    EXPECT_NEAR(el.Force_contact()(3), FN, 1e-9 * FN);
+    EXPECT_NEAR(el.Dep_tangentiel()(1), k.glissement, 1e-12);
   }
 }
 
