@@ -258,6 +258,10 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   // Tangential force.
   F_T.Zero();
   penalisation_tangentielle = 0.;
+  // Friction state for the tangent: 0 none, 1 sticking (factor pTf), 2 sliding along
+  // the unit velocity w.vit (intensity mu |F_N|, mu = |F_T| / |F_N|).
+  int frot = 0;
+  double pTf_frot = 0., mu_frot = 0.;
   ElemMeca* E = dynamic_cast<ElemMeca*>(elfront->PtEI());
   CompFrotAbstraite* loi_frot = E == nullptr ? nullptr : dynamic_cast<CompFrotAbstraite*>(E->LoiDeFrottement());
   if (loi_frot != nullptr || cas_collant)
@@ -299,6 +303,18 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       const bool glisse = loi_frot->Cal_explicit_contact_tdt(v, N, F_N, F_T, e, dt, w.F_frot, nullptr);
       if (glisse)
         F_T = w.F_frot;
+      const double nv = v.Norme(), nFN = std::abs(I);
+      if (!glisse)
+      {
+        frot = 1;
+        pTf_frot = p_Tf;
+      }
+      else if (nv > ConstMath::pasmalpetit && nFN > 0.)
+      {
+        frot = 2;
+        mu_frot = w.F_frot.Norme() / nFN;
+        v *= 1. / nv;
+      }
       energie_frottement += e;
       if (niveau > 6)
         std::cout << "\n deltaX_T: " << dep_tangentiel << "\n vit_T= " << v << " glisse= " << glisse
@@ -374,19 +390,48 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   const double kappa = cas_collant ? 1. : 0.;
   // Column of master node q, component j.
   const int col_maitre0 = (cas_solide == 0) ? dp : 0;
-  auto A = [&](int i, int j) { return p * N(i) * N(j) + kappa * pT * (N(i) * N(j) - (i == j ? 1. : 0.)); };
+  // Friction terms (derivatives of the friction force at the boundary's current point):
+  // sticking F_T = -pTf (I - N N) (X - M0); sliding F_T = -mu |I| v, |I| = -g p.
+  const Coordonnee& vu = w.vit;
+  const double signe_I = (I < 0.) ? 1. : -1.;  // d|I| = -signe_I p dg
+  auto A_frot = [&](int i, int j) {
+    if (frot == 1)
+      return pTf_frot * ((i == j ? 1. : 0.) - N(i) * N(j));
+    if (frot == 2)
+      return -mu_frot * p * signe_I * vu(i) * N(j);
+    return 0.;
+  };
+  auto B_frot = [&](int i, int q, int j) {
+    if (frot == 0)
+      return 0.;
+    const double dNdX = (dN != nullptr) ? (*dN)((q - 1) * dp + j) * dX : 0.;
+    if (frot == 2)
+      return -mu_frot * p * signe_I * vu(i) * (dNdX - phi(q) * N(j));
+    const double phq0 = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
+    double dP_u = 0.;
+    if (dN != nullptr)
+    {
+      const Coordonnee& dNa = (*dN)((q - 1) * dp + j);
+      const Coordonnee& u = w.dep0;
+      dP_u = dNa(i) * (N * u) + N(i) * (dNa * u);
+    }
+    return -pTf_frot * (dP_u + phq0 * ((i == j ? 1. : 0.) - N(i) * N(j)));
+  };
+  auto A = [&](int i, int j) {
+    return p * N(i) * N(j) + kappa * pT * (N(i) * N(j) - (i == j ? 1. : 0.)) + A_frot(i, j);
+  };
   auto Bq = [&](int i, int q, int j) {
     const double phq = phi(q);
     const double phq0 = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
     const double dij = (i == j) ? 1. : 0.;
     if (dN == nullptr)
-      return -p * phq * N(i) * N(j) + kappa * pT * (dij * phq0 - phq * N(i) * N(j));
+      return -p * phq * N(i) * N(j) + kappa * pT * (dij * phq0 - phq * N(i) * N(j)) + B_frot(i, q, j);
     const Coordonnee& dNa = (*dN)((q - 1) * dp + j);
     const double dNdX = dNa * dX;
     if (actif == 1)
       return p * (N(i) * dNdX + g * dNa(i) - phq * N(i) * N(j)) +
-             kappa * pT * (g * dNa(i) + N(i) * dNdX + dij * phq0 - phq * N(i) * N(j));
-    return p * (g * dNa(i) - phq * N(i) * N(j)) + kappa * pT * (dij * phq0 - phq * N(i) * N(j));
+             kappa * pT * (g * dNa(i) + N(i) * dNdX + dij * phq0 - phq * N(i) * N(j)) + B_frot(i, q, j);
+    return p * (g * dNa(i) - phq * N(i) * N(j)) + kappa * pT * (dij * phq0 - phq * N(i) * N(j)) + B_frot(i, q, j);
   };
   if (esclave_assemble)
   {

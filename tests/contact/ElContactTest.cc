@@ -96,6 +96,41 @@ void Projette(ElContact& el)
   el.Mtdt_() = P;
 }
 
+// Largest gap between the element's tangent and the central differences of its residual
+// over every assembled unknown, relative to the largest tangent term; the boundary's
+// current point is held (as during one iteration).
+double EcartTangente(ElContact& el)
+{
+  const ElContact::ResRaid rr = el.SM_K_charge_contact();
+  const Mat_pleine K(*rr.raid);
+  const int nb = K.Nb_ligne();
+  const double h = 1e-6;
+  double ecart = 0., maxi = 0.;
+  for (int r = 1; r <= el.Const_TabNoeud().Taille(); r++)
+    for (int i = 1; i <= 3; i++)
+    {
+      Noeud* n = el.Const_TabNoeud()(r);
+      auto bouge = [&](double dx) {
+        Coordonnee x = *n->Coord2();
+        x(i) += dx;
+        n->Change_coord2(x);
+      };
+      bouge(h);
+      const Vecteur Rp(*el.SM_charge_contact());
+      bouge(-2. * h);
+      const Vecteur Rm(*el.SM_charge_contact());
+      bouge(h);
+      const int l = 3 * (r - 1) + i;
+      for (int k = 1; k <= nb; k++)
+      {
+        const double df = -(Rp(k) - Rm(k)) / (2. * h);
+        ecart = std::max(ecart, std::abs(df - K(k, l)));
+        maxi = std::max(maxi, std::abs(K(k, l)));
+      }
+    }
+  return maxi > 0. ? ecart / maxi : 1.;
+}
+
 TEST(ElContact, TableDesNoeudsEtPoolsDeDdl)
 {
   Controle c("CONTACT_TYPE 2");
@@ -391,8 +426,7 @@ TEST(ElContact, LimiteDeForceEtGapPositif)
   }
 }
 
-// The tangent against central differences of the residual over every assembled unknown,
-// the boundary's current point held (as during one iteration).
+// The tangent of the normal penalty against central differences.
 TEST(ElContact, TangenteEgaleDifferencesCentrees)
 {
   Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000");
@@ -414,35 +448,8 @@ TEST(ElContact, TangenteEgaleDifferencesCentrees)
   const ElContact::ResRaid rr = el.SM_K_charge_contact();
   ASSERT_NE(rr.raid, nullptr);
   ASSERT_LT(el.Gaptdt(), 0.);
-  const Mat_pleine K(*rr.raid);
-  const int nb = K.Nb_ligne();
-  ASSERT_EQ(nb, 15);
-  const double h = 1e-6;
-  double ecart = 0., maxi = 0.;
-  for (int r = 1; r <= 5; r++)
-    for (int i = 1; i <= 3; i++)
-    {
-      Noeud* n = el.Const_TabNoeud()(r);
-      auto bouge = [&](double dx) {
-        Coordonnee x = *n->Coord2();
-        x(i) += dx;
-        n->Change_coord2(x);
-      };
-      bouge(h);
-      const Vecteur Rp(*el.SM_charge_contact());
-      bouge(-2. * h);
-      const Vecteur Rm(*el.SM_charge_contact());
-      bouge(h);
-      const int l = 3 * (r - 1) + i;
-      for (int k = 1; k <= nb; k++)
-      {
-        const double df = -(Rp(k) - Rm(k)) / (2. * h);
-        ecart = std::max(ecart, std::abs(df - K(k, l)));
-        maxi = std::max(maxi, std::abs(K(k, l)));
-      }
-    }
-  EXPECT_GT(maxi, 0.);
-  EXPECT_LT(ecart / maxi, 1e-6);
+  ASSERT_EQ(rr.raid->Nb_ligne(), 15);
+  EXPECT_LT(EcartTangente(el), 1e-6);
 }
 
 // Unknowns X1..X3 of every node of the element in assembly case 1, node k of the table at
@@ -699,6 +706,53 @@ TEST(ElContact, FrottementDeCoulombSansPointAT)
     EXPECT_NEAR(el.Force_contact()(2), 0., 1e-9 * FN);
     EXPECT_NEAR(el.Force_contact()(3), FN, 1e-9 * FN);
     EXPECT_NEAR(el.Dep_tangentiel()(1), k.glissement, 1e-12);
+  }
+}
+
+// Tangent of the contact with Coulomb friction against central differences, the node
+// sticking (trial force below mu N) and sliding (velocity from the contact point of t).
+TEST(ElContact, TangenteAvecFrottementEgaleDifferencesCentrees)
+{
+  struct Cas
+  {
+    double glissement;
+    bool colle;
+  };
+  const Cas cas[] = {{1e-4, true}, {1e-3, false}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
+               "\nPENALISATION_TANGENTIELLE 10000");
+    FichierCourbes f("mu_statique= 0.3\n fin_loi_frottement_coulomb_\nsuite\n");
+    LesCourbes1D courbes;
+    LesFonctions_nD fonctions{&courbes};
+    CompFrotCoulomb coulomb;  // outlives the element
+    coulomb.LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
+    Maitre m(Ref_cube);
+    m.e.el->DefLoi(&coulomb);
+    c.pa.Modif_temps(0., 1.);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.05));
+    s->Change_coord2(Coordonnee(0.2, 0.1, 0.99));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    ASSERT_TRUE(el.Contact(true));
+    el.TdtversT();
+    const double dz[4] = {0.03, -0.02, 0.05, 0.01};
+    for (int r = 2; r <= 5; r++)
+    {
+      Noeud* n = el.Const_TabNoeud()(r);
+      Coordonnee x = *n->Coord2();
+      x(3) += dz[r - 2];
+      n->Change_coord2(x);
+    }
+    s->Change_coord2(Coordonnee(0.2 + k.glissement, 0.1 + 0.5 * k.glissement, 0.99));
+    Projette(el);
+    el.SM_charge_contact();
+    const double FN = std::abs(el.F_N_MAX());
+    ASSERT_GT(FN, 0.);
+    // Sticking keeps the trial force; sliding gives mu N.
+    EXPECT_EQ(el.F_T_MAX() < 0.3 * FN * (1. - 1e-9), k.colle) << k.glissement;
+    EXPECT_LT(EcartTangente(el), 1e-6) << k.glissement;
   }
 }
 
