@@ -756,4 +756,29 @@ TEST(ElContact, TangenteAvecFrottementEgaleDifferencesCentrees)
   }
 }
 
+// Variant 3: each deeper penetration than at t raises the counter; the factor is
+// base x 1.2^(2 counter); a shrinking penetration never lowers it below 1.
+TEST(ElContact, PenalisationVariante3)
+{
+  Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 3\nPENALISATION_PENETRATION 0.1");
+  Maitre m(Ref_cube);
+  auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), s.get(), fct);
+  struct Pas
+  {
+    double gap_t, gap;
+    int compteur;
+  };
+  const Pas pas[] = {{0., -0.01, 1}, {0., -0.02, 2}, {0., -0.03, 3}, {-0.05, -0.04, 2}, {-0.05, -0.04, 1}, {-0.05, -0.04, 1}};
+  for (const Pas& k : pas)
+  {
+    el.Gap_t() = k.gap_t;
+    double d = 0.;
+    const double f = el.CalFactPenal(k.gap, d, 2);
+    EXPECT_EQ(el.Nb_pene(), k.compteur);
+    EXPECT_NEAR(f, 0.1 * std::pow(1.2, 2. * k.compteur), 1e-14);
+  }
+}
+
 }  // namespace
