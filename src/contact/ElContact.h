@@ -1,53 +1,285 @@
 #ifndef ELCONTACT_H
 #define ELCONTACT_H
 
-// A contact element: a slave node against a boundary of a master mesh. Only the face
-// the algorithms use is here; the contact search and the contact laws are not built
-// yet, so no element of this kind is ever created by the program.
+// A contact element: one slave node against one master boundary (a Front). It holds the
+// state of that contact at t and at t+dt (boundary followed, contact point, normal, gap,
+// forces, penalty factors, counters) and gives its residual and tangent like a finite
+// element, through a node table and a degree-of-freedom layout taken from pools shared by
+// every contact element.
 
+#include <list>
+
+#include "boundary/Droite.h"
+#include "boundary/Plan.h"
 #include "containers/Tableau.h"
+#include "geometry/Coordonnee.h"
+#include "geometry/Vecteur.h"
+#include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
+#include "Resolin/Mat_pleine.h"
 
-class DdlElement;
-class Mat_pleine;
+class Condilineaire;
+class Fonction_nD;
+class Front;
 class Noeud;
-class Vecteur;
 
 class ElContact
 {
  public:
-  // A residual and a tangent, both held by the contact element; both null when the
-  // contact is enforced by linear conditions.
+  // A residual and a tangent, both held in the pools; both null when the contact is
+  // enforced by linear conditions. Valid until the next element of the same size.
   struct ResRaid
   {
     Vecteur* res = nullptr;
     Mat_pleine* raid = nullptr;
   };
 
-  ElContact() = default;
-  ElContact(const ElContact&) = default;
-  ElContact& operator=(const ElContact&) = default;
-  virtual ~ElContact() = default;
+  // The nine pilot functions of a contact element (not owned; null: the control
+  // parameter of the same role is used).
+  struct Fct_nD_contact
+  {
+    Fonction_nD* fct_nD_penalisationPenetration = nullptr;
+    Fonction_nD* fct_nD_penetration_contact_maxi = nullptr;
+    Fonction_nD* fct_nD_penetration_borne_regularisation = nullptr;
+    Fonction_nD* fct_nD_force_contact_noeud_maxi = nullptr;
+    Fonction_nD* fct_nD_penalisationTangentielle = nullptr;
+    Fonction_nD* fct_nD_tangentielle_contact_maxi = nullptr;
+    Fonction_nD* fct_nD_tangentielle_borne_regularisation = nullptr;
+    Fonction_nD* fct_nD_force_tangentielle_noeud_maxi = nullptr;
+    Fonction_nD* fct_niveau_commentaire = nullptr;
+  };
 
-  // Whether the element takes part in the current computation.
-  bool Actif() const { return actif; }
-  // Nodes used to assemble the element (slave node first, then the master boundary's),
-  // and its degree-of-freedom layout.
-  virtual const Tableau<Noeud*>& TabNoeud_pour_assemblage() const = 0;
-  virtual const DdlElement& TableauDdlCont() const = 0;
-  // Residual and tangent of the current state; the friction and penalty energies are
-  // computed again.
-  virtual ResRaid SM_K_charge_contact() = 0;
-  // Residual of the current state (never null); the energies are computed again.
-  virtual Vecteur* SM_charge_contact() = 0;
-  // Friction energies and penalty energy of the last computation.
+  // ---- construction, copy, destruction
+  // Empty element: no boundary, no node.
+  ElContact();
+  // Slave node noeud against a copy of the boundary elfront (must not be null: a null
+  // boundary stops the run); elfront_init, when given, is copied as the boundary on which
+  // the contact began; collant != 0 makes the contact glued. The nodes receive the
+  // reaction degrees of freedom.
+  ElContact(const Front* elfront, const Noeud* noeud, Fct_nD_contact& fct_contact, const Front* elfront_init = nullptr,
+            int collant = 0);
+  // Deep copies: a boundary of t distinct from the one of t+dt is copied as well.
+  ElContact(const ElContact& a);
+  ElContact& operator=(const ElContact& a);
+  virtual ~ElContact();
+  // Releases the owned boundaries (each once).
+  void Libere();
+  void swap(ElContact& a) noexcept;
+
+  // Contact type in force: CONTACT_TYPE, type 4 switching to 41 or 42; recomputed at each
+  // call from the global state only.
+  static int Recup_et_mise_a_jour_type_contact();
+
+  // ---- node table and assembly
+  // (Re)builds the node table (slave first, then the boundary's nodes), gives the nodes
+  // the reaction degrees of freedom, sizes the master forces and takes the layout.
+  void Construction_TabNoeud();
+  // Recomputes cas_solide from the fixed positions and the assembled nodes and layout.
+  void Mise_a_jour_ddlelement_cas_solide_assemblage();
+  // Nodes and layout the algorithms assemble the element with.
+  virtual const Tableau<Noeud*>& TabNoeud_pour_assemblage() const { return tabNoeud_pour_assemblage; }
+  virtual const DdlElement& TableauDdlCont() const { return *ddlElement_assemblage; }
+
+  // ---- residual and tangent
+  // Residual of the current state (never null; pooled).
+  virtual Vecteur* SM_charge_contact();
+  // Residual and tangent of the current state; both null for contact type 1.
+  virtual ResRaid SM_K_charge_contact();
+
+  // ---- geometry
+  // Unit normal N, contact point M and interpolation values phi at the boundary's
+  // current point; with avec_var, the variations of the tangent vectors when the normal
+  // comes from the tangent (else null; valid until the next tangent call of the boundary).
+  Tableau<Coordonnee>* RecupInfo(Coordonnee& N, Coordonnee& M, Vecteur& phi, bool avec_var);
+  // True when the slave node touches the master boundary; then Mtdt is the contact point.
+  // init: the element is being created (records phi_theta_0 and the initial boundary).
+  bool Contact(bool init = true);
+  // Direction of the slave node's path; test and type_trajectoire_tdt get its kind.
+  Coordonnee Trajectoire(int& test);
+  // Point of the boundary met by the path of direction V (dimension 0 when none).
+  Coordonnee Intersection(const Coordonnee& V, bool init);
+  // Normal of the boundary for the tangent pl or dr of kind indic, space dimension dim.
+  Coordonnee Calcul_Normale(int dim, Plan& pl, Droite& dr, int indic);
+
+  // ---- penalty factors
+  // Normal penalty factor for the signed gap (negative: penetration); d_fact: its slope.
+  double CalFactPenal(const double& gap, double& d_fact, int contactType);
+  // Tangential penalty factor for the tangential displacement norm dep_T.
+  double CalFactPenalTangentiel(const double& dep_T, double& d_fact);
+  // Replaces X by the moving average of the slave positions (NB_MOY_GLISSANT).
+  void ChangeEnMoyGlissante(Coordonnee& X);
+  // Enters valeur into the penalty ring buffer and replaces moyenne by the new mean.
+  void Moyenne_glissante_penalisation(double& moyenne, double& valeur);
+
+  // ---- state
+  // Commit (t+dt into t) and roll back (t into t+dt).
+  void TdtversT();
+  void TversTdt();
+  // Follows the contact point: 0 lost, 1 on the boundary, -1 outside it and its
+  // neighbours, 2 moved to a neighbour. Kinematic types move the slave node onto it.
+  int Actualisation();
+  // Separation test: true when the element must be released; updates N and the count of
+  // successive separations.
+  bool Decol();
+  // Linear condition tying the slave node to the master nodes along the normal, for the
+  // assembly case nb_assemb; types 1 and 3 mark the eliminated slave position fixed.
+  Condilineaire ConditionLi(int nb_assemb);
+  // Sets the contact force from outside (kinematic types).
+  void Change_force(const Coordonnee& F);
+  // Time step proposed to an explicit scheme; 0 when none.
+  double Pas_de_temps_ideal() const;
+
+  // ---- accessors
+  int Actif() const { return actif; }
+  void Met_actif();
+  void Met_Inactif();
+  Front* Elfront() const { return elfront; }
+  Front* Elfront_initiale() const { return elfront_initiale; }
+  Noeud* Esclave() { return noeud; }
+  const Noeud* Const_Esclave() const { return noeud; }
+  Tableau<Noeud*>& TabNoeud() { return tabNoeud; }
+  const Tableau<Noeud*>& Const_TabNoeud() const { return tabNoeud; }
+  int& Num_zone_contact() { return num_zone_contact; }
+  int Const_Num_zone_contact() const { return num_zone_contact; }
+  const Coordonnee& Point_intersection() const { return Mtdt; }
+  const Coordonnee& Force_contact() const { return force_contact; }
+  const Tableau<Coordonnee>& TabForce_cont() const { return tabForce_cont; }
+  double F_N_MAX() const { return F_N_max; }
+  double F_T_MAX() const { return F_T_max; }
+  const Coordonnee& Normale_actuelle() const { return N; }
+  const Coordonnee& Dep_tangentiel() const { return dep_tangentiel; }
+  double Gaptdt() const { return gap_tdt; }
+  double Dep_T_tdt() const { return dep_T_tdt; }
+  int Nb_decol() const { return nb_decol_tdt; }
+  int Nb_pene() const { return static_cast<int>(nb_pene_tdt); }
+  double Penalisation() const { return penalisation; }
+  double Penalisation_tangentielle() const { return penalisation_tangentielle; }
   const EnergieMeca& EnergieFrottement() const { return energie_frottement; }
   double EnergiePenalisation() const { return energie_penalisation; }
+  int Cas_solide() const { return cas_solide; }
+  bool Collant() const { return cas_collant; }
+  void Change_lissage_normale(int l) { lissage_normale = l; }
+  const Vecteur& Phi_theta_0() const { return phi_theta_0; }
+  // Same boundary origin, same slave node (number and mesh) and same zone.
+  bool MemeOrigine(const ElContact& a) const;
+  // Display: 1 one line, 2 the same above comment level 5, else everything.
+  void Affiche(int cas = 0) const;
+  // Comment level of this element.
+  int Permet_affichage() const;
+
+  // ---- process-wide settings
+  static void Change_dep_max(const double& d);
+  static double Dep_max() { return dep_max; }
+  static void Mise_a_jour_niveau_commentaire();
+  static void Init_fct_pilotage_contact4(Fonction_nD* f) { fct_pilotage_contact4 = f; }
+  // Number of layouts, residuals and matrices in the pools.
+  static int Nb_ddl_pool() { return static_cast<int>(list_Ddl_global.size()); }
+  static int Nb_SM_pool() { return static_cast<int>(list_SM.size()); }
+  static int Nb_raideur_pool() { return static_cast<int>(list_raideur.size()); }
+
+  // Test access to the state the increments carry.
+  double& Gap_t() { return gap_t; }
+  double& Mult_pene_t() { return mult_pene_t; }
+  double Mult_pene_tdt() const { return mult_pene_tdt; }
+  double Mult_tang_tdt() const { return mult_tang_tdt; }
+  double& Dep_T_t() { return dep_T_t; }
+  Coordonnee& Mt_() { return Mt; }
+  Coordonnee& Mtdt_() { return Mtdt; }
+  const Tableau<Noeud*>& TabNoeud_t() const { return tabNoeud_t; }
+  Front* Elfront_t() const { return elfront_t; }
+  // Moves the element to a copy of the boundary f during the increment (the boundary of
+  // t is kept until the increment ends) and rebuilds the node table.
+  void Change_frontiere(const Front& f);
 
  protected:
-  bool actif = false;
+  int actif = 1;                      // 0 inactive, else the number of activations
   EnergieMeca energie_frottement;
   double energie_penalisation = 0.;
+
+ private:
+  Front* elfront = nullptr;            // owned
+  Front* elfront_t = nullptr;          // owned when distinct from elfront
+  Noeud* noeud = nullptr;              // not owned
+  Noeud* noeud_t = nullptr;            // not owned
+  Tableau<Noeud*> tabNoeud;            // slave, then the master nodes
+  Tableau<Noeud*> tabNoeud_t;
+  int num_zone_contact = 0;
+  Tableau<Coordonnee> positions_esclave;  // ring of slave positions
+  int nb_positions_esclave_t = 0, nb_positions_esclave_tdt = 0;
+  int indice_position_esclave_t = 1, indice_position_esclave_tdt = 1;
+  Coordonnee Mtdt;
+  Coordonnee Mt;  // dimension 0: no contact point at t yet
+  Coordonnee M_noeud_tdt_avant_projection;
+  Vecteur phi_theta_0;
+  Front* elfront_initiale = nullptr;  // owned
+  int cas_solide = 0;
+  bool cas_collant = false;
+  int lissage_normale = 0;
+  int nb_change_frontiere = 0;
+  Vecteur* residu = nullptr;                     // in list_SM
+  Mat_pleine* raideur = nullptr;                 // in list_raideur
+  DdlElement* ddlElement_assemblage = nullptr;   // in list_Ddl_global
+  Tableau<Noeud*> tabNoeud_pour_assemblage;
+  Coordonnee force_contact, force_contact_t;
+  double F_N_max = 0., F_T_max = 0., F_N_max_t = 0., F_T_max_t = 0.;
+  Tableau<Coordonnee> tabForce_cont, tabForce_cont_t;
+  Coordonnee N;
+  Coordonnee dep_tangentiel;
+  int nb_decol_t = 0, nb_decol_tdt = 0;
+  double gap_t = 0., gap_tdt = 0.;
+  double dep_T_t = 0., dep_T_tdt = 0.;
+  double nb_pene_t = 0., nb_pene_tdt = 0.;
+  double mult_pene_t = 1., mult_pene_tdt = 1.;
+  double mult_tang_t = 1., mult_tang_tdt = 1.;
+  double penalisation = 0., penalisation_tangentielle = 0.;
+  double penalisation_t = 0., penalisation_tangentielle_t = 0.;
+  Fct_nD_contact fct_nD_contact;
+  Tableau<double> valeurs_penalisation;
+  int indice_valeurs_penalisation = 1;
+  int type_trajectoire_t = 0, type_trajectoire_tdt = 0;
+
+  // Work storage of the residual and tangent, sized once.
+  struct Travail
+  {
+    Coordonnee X, M, deltaX, F_N, F_T, F, dep0, vit, F_frot, M0;
+    Vecteur phi;
+    Droite dr;
+    Plan pl;
+    void Dimensionne(int dim);
+  };
+  Travail w;
+
+  static std::list<DdlElement> list_Ddl_global;
+  static std::list<Vecteur> list_SM;
+  static std::list<Mat_pleine> list_raideur;
+  static double dep_max;
+  static int niveau_commentaire;
+  static Fonction_nD* fct_pilotage_contact4;
+
+  // The pooled layout of n nodes (created at the front of the pool when none exists).
+  static DdlElement* Ddl_du_pool(int n);
+  void RecupPlaceResidu(int n);
+  void RecupPlaceRaideur(int n);
+  // Value of a piloted parameter: the pilot function when set, else the parameter.
+  double Valeur_pilotee(Fonction_nD* f, double parametre) const;
+  double Valeur_fct_nD(Fonction_nD* f) const;
+  // Geometric factor of the penalty; tangentiel selects the wording of the messages.
+  double Facteur_geometrique(bool tangentiel) const;
+  // Normal of a line boundary in space: towards the line from the slave node.
+  void Normale_ligne_espace(const Coordonnee& T, Coordonnee& Nres) const;
+  void Normale_point_1D(Coordonnee& Nres) const;
+  // First natural base vector at the node of a point boundary of a segment.
+  Coordonnee Normale_point_segment();
+  // Normal stored at the first master node (N_FRONT_t).
+  Coordonnee Normale_courante_noeud() const;
+  // Inside answer of f's element for the slave node at t+dt, printed above level 5.
+  int Test_interne(Front* f, const char* libelle, int niveau);
+  // Moves to a copy of the neighbour f (number i), with its messages.
+  void Passe_sur(const Front& f, int i, int niveau, bool message_avant);
+  // Normal at the boundary's current point (its last tangent).
+  Coordonnee Normale_courante();
+  // Common body of the residual and the tangent.
+  void Calcul_SM_K(bool avec_raideur);
 };
 
 #endif

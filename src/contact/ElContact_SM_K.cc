@@ -1,0 +1,495 @@
+// Residual and tangent of a penalised contact element.
+
+#include <cmath>
+#include <iostream>
+
+#include "boundary/ElFrontiere.h"
+#include "boundary/Front.h"
+#include "contact/ElContact.h"
+#include "control/ParaAlgoControle.h"
+#include "elements/ElemMeca.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "enums/TypeQuelconque_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "geometry/Sqr.h"
+#include "kinematics/Met_abstraite.h"
+#include "laws/friction/CompFrotAbstraite.h"
+#include "nodes/Noeud.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+
+namespace {
+
+const ParaAlgoControle& ControlesSMK()
+{
+  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
+    return *ParaGlob::param->ParaAlgoControleActifs();
+  static const ParaAlgoControle defaut;
+  return defaut;
+}
+
+void Ajoute_reactions(Noeud* noe, const Coordonnee& F, double coef, int dim)
+{
+  for (int i = 1; i <= dim; i++)
+    noe->Ajout_val_tdt(static_cast<Enum_ddl>(R_X1 + i - 1), coef * F(i));
+}
+
+}  // namespace
+
+void ElContact::RecupPlaceResidu(int n)
+{
+  if (residu == nullptr || residu->Taille() != n)
+  {
+    residu = nullptr;
+    for (Vecteur& v : list_SM)
+      if (v.Taille() == n)
+      {
+        residu = &v;
+        break;
+      }
+    if (residu == nullptr)
+    {
+      list_SM.emplace_front(n, 0.);
+      residu = &list_SM.front();
+    }
+  }
+  residu->Zero();
+}
+
+void ElContact::RecupPlaceRaideur(int n)
+{
+  if (raideur == nullptr || raideur->Nb_ligne() != n)
+  {
+    raideur = nullptr;
+    for (Mat_pleine& m : list_raideur)
+      if (m.Nb_ligne() == n)
+      {
+        raideur = &m;
+        break;
+      }
+    if (raideur == nullptr)
+    {
+      list_raideur.emplace_front(n, n, 0.);
+      raideur = &list_raideur.front();
+    }
+  }
+  raideur->Initialise(0.);
+}
+
+Vecteur* ElContact::SM_charge_contact()
+{
+  Calcul_SM_K(false);
+  return residu;
+}
+
+ElContact::ResRaid ElContact::SM_K_charge_contact()
+{
+  ResRaid r;
+  if (Recup_et_mise_a_jour_type_contact() == 1)
+  {
+    energie_penalisation = 0.;
+    energie_frottement.Inita(0.);
+    Mise_a_jour_ddlelement_cas_solide_assemblage();
+    return r;
+  }
+  Calcul_SM_K(true);
+  r.res = residu;
+  r.raid = raideur;
+  return r;
+}
+
+void ElContact::Calcul_SM_K(bool avec_raideur)
+{
+  const int niveau = Permet_affichage();
+  if (niveau > 5)
+  {
+    std::cout << (avec_raideur ? "\n --  SM_K_charge_contact: " : "\n -- ElContact::SM_charge_contact: ");
+    Affiche(1);
+  }
+  const int c = Recup_et_mise_a_jour_type_contact();
+  energie_penalisation = 0.;
+  energie_frottement.Inita(0.);
+  Mise_a_jour_ddlelement_cas_solide_assemblage();
+  const int n_ddl = ddlElement_assemblage->NbDdl();
+  RecupPlaceResidu(n_ddl);
+  if (avec_raideur)
+    RecupPlaceRaideur(n_ddl);
+  if (c != 2 && c != 4 && c != 41 && c != 42)
+    return;
+
+  const ParaAlgoControle& pa = ControlesSMK();
+  const int dim = ParaGlob::Dimension();
+  const int dp = ParaGlob::AxiSymetrie() ? dim - 1 : dim;
+  const int n = tabNoeud.Taille() - 1;
+  w.Dimensionne(dim);
+  Coordonnee& X = w.X;
+  Coordonnee& M = w.M;
+  Coordonnee& dX = w.deltaX;
+  Coordonnee& F_N = w.F_N;
+  Coordonnee& F_T = w.F_T;
+  Coordonnee& F = w.F;
+  Vecteur& phi = w.phi;
+
+  X = *noeud->Coord2();
+  const Tableau<Coordonnee>* dN = RecupInfo(N, M, phi, avec_raideur);
+  if (avec_raideur)
+    M = Mtdt;
+  ChangeEnMoyGlissante(X);
+  // In the plane a line boundary gives the variations of its tangent T; the normal being
+  // (T2, -T1), its variations follow component by component.
+  if (dN != nullptr && dim == 2)
+  {
+    static Tableau<Coordonnee> dN2;
+    if (dN2.Taille() != dN->Taille())
+      dN2.Change_taille(dN->Taille(), Coordonnee(2));
+    for (int a = 1; a <= dN->Taille(); a++)
+    {
+      dN2(a)(1) = (*dN)(a)(2);
+      dN2(a)(2) = -(*dN)(a)(1);
+    }
+    dN = &dN2;
+  }
+
+  if (c == 4)
+  {
+    dX = M_noeud_tdt_avant_projection;
+    dX -= X;
+  }
+  else
+  {
+    dX = X;
+    dX -= M;
+  }
+  const double g = N * dX;
+  if (niveau > 7 && c == 4)
+  {
+    double s = 0.;
+    for (int i = 1; i <= dim; i++)
+      s += Sqr(dX(i) - g * N(i));
+    std::cout << " diff_projX= " << std::sqrt(s);
+  }
+  double d = 0.;
+  if (c == 2)
+    penalisation = CalFactPenal(g, d, 2);
+  else if (c == 41 && !avec_raideur)
+  {
+    double v = CalFactPenal(g, d, 41);
+    Moyenne_glissante_penalisation(penalisation, v);
+  }
+  gap_tdt = g;
+  const int t = pa.TypeCalculPenalisationPenetration();
+  const double b =
+      Valeur_pilotee(fct_nD_contact.fct_nD_penetration_borne_regularisation, pa.Penetration_borne_regularisation());
+
+  double I = 0.;
+  bool limite_N = false, limite_T = false;
+  if (c == 4)
+  {
+    static const TypeQuelconque_enum_etendu enu(FORCE_GENE_INT);
+    const Coordonnee& F_int = static_cast<const Grandeur_coordonnee*>(
+                                  noeud->Grandeur_quelconque(enu).Const_Grandeur_pointee())
+                                  ->ConteneurCoordonnee_const();
+    if (niveau > 6)
+      std::cout << " F_N(force_interne)= " << -F_int << " ";
+    I = F_int * N;
+    const double p_max =
+        std::abs(Valeur_pilotee(fct_nD_contact.fct_nD_penetration_contact_maxi, pa.Penetration_contact_maxi()));
+    double v = std::abs(I) / p_max;
+    if (avec_raideur)
+      penalisation = v;
+    else
+      Moyenne_glissante_penalisation(penalisation, v);
+  }
+  else
+  {
+    I = g * penalisation;
+    const double F_max =
+        Valeur_pilotee(fct_nD_contact.fct_nD_force_contact_noeud_maxi, pa.Force_contact_noeud_maxi());
+    if (std::abs(I) > F_max)
+    {
+      I = Signe(I) * F_max;
+      limite_N = true;
+      if (std::abs(g) > ConstMath::trespetit)
+      {
+        penalisation = I / g;
+        if (niveau > 5)
+          std::cout << " ** limitation penalisation= " << penalisation << " intensite force = " << I;
+      }
+    }
+  }
+  for (int i = 1; i <= dim; i++)
+    F_N(i) = -I * N(i);
+  if (c == 4 && niveau > 6)
+    std::cout << " F_N(pur)= " << F_N << " ";
+  F_N_max = I;
+  if (niveau > 5)
+    std::cout << " noeud: " << noeud->Num_noeud() << "\n deltaX " << dX << "\n Noe_atdt= " << X << " M_impact= " << M
+              << "\n gap= " << g << " N= " << N << " penalisation= " << penalisation << " intensite force = " << I;
+
+  if (c != 4)
+  {
+    const bool t123 = (t >= 1 && t <= 3);
+    const bool t456 = (t >= 4 && t <= 6);
+    if ((t123 && g > 0.) || (t456 && g > std::abs(b)))
+    {
+      force_contact = F_N;
+      for (int r = 1; r <= tabForce_cont.Taille(); r++)
+        tabForce_cont(r).Zero();
+      if ((t123 && niveau > 6) || (t456 && niveau > 5))
+        std::cout << "\n noeud: " << noeud->Num_noeud() << ": force collage non prise en compte " << force_contact
+                  << (t123 ? " gap(positif)= " : " gap(positif et > borne regularisation)= ") << g
+                  << ", Normale= " << N << "\n deltaX " << dX << "\n Noe_atdt= " << X << " M_impact= " << M
+                  << " penalisation= " << penalisation << " intensite force = " << I;
+      return;
+    }
+    if (t != 7 && t != 8 && !t123 && !t456)
+    {
+      std::cout << (avec_raideur ? "\n *** cas pas pris en compte !! \n  SM_K_charge_contact() "
+                                 : "\n *** cas pas pris en compte !! \n  SM_charge_contact() ")
+                << std::endl;
+      Sortie(1);
+    }
+  }
+  energie_penalisation = 0.5 * I * g;
+  energie_frottement.ChangeEnergieElastique(energie_penalisation);
+
+  // Tangential force.
+  F_T.Zero();
+  penalisation_tangentielle = 0.;
+  // Friction state for the tangent: 0 none, 1 sticking (factor pTf), 2 sliding along
+  // the unit velocity w.vit (intensity mu |F_N|, mu = |F_T| / |F_N|).
+  int frot = 0;
+  double pTf_frot = 0., mu_frot = 0.;
+  ElemMeca* E = dynamic_cast<ElemMeca*>(elfront->PtEI());
+  CompFrotAbstraite* loi_frot = E == nullptr ? nullptr : dynamic_cast<CompFrotAbstraite*>(E->LoiDeFrottement());
+  if (loi_frot != nullptr || cas_collant)
+  {
+    // Where the contact began: the material point of the initial boundary.
+    Coordonnee& M0 = w.M0;
+    Front* f0 = elfront_initiale != nullptr ? elfront_initiale : elfront;
+    ElFrontiere* B0 = f0->Eleme();
+    if (B0->TypeFrontiere() == "FrontPointF")
+      M0 = loi_frot != nullptr ? tabNoeud(2)->Coord0() : *tabNoeud(2)->Coord2();
+    else
+      M0 = B0->Metrique()->PointM_tdt(B0->TabNoeud(), phi_theta_0);
+    Coordonnee& dX0 = w.dep0;
+    dX0 = X;
+    dX0 -= M0;
+    const double dn = dX0 * N;
+    if (dep_tangentiel.Dimension() != dim)
+      dep_tangentiel.Change_dim(dim);
+    for (int i = 1; i <= dim; i++)
+      dep_tangentiel(i) = dX0(i) - dn * N(i);
+    if (loi_frot != nullptr)
+    {
+      if (avec_raideur)
+        dep_T_tdt = dep_tangentiel.Norme();
+      const double p_Tf = Valeur_pilotee(fct_nD_contact.fct_nD_penalisationTangentielle,
+                                         pa.PenalisationTangentielleContact());
+      for (int i = 1; i <= dim; i++)
+        F_T(i) = -p_Tf * dep_tangentiel(i);
+      const double dt = ParaAlgoControle::Variables_de_temps().IncreTempsCourant();
+      const double inv = std::abs(dt) >= ConstMath::trespetit ? 1. / dt : ConstMath::tresgrand;
+      Coordonnee& v = w.vit;
+      // Without a contact point at t the node is taken as not sliding yet.
+      if (Mt.Dimension() == dim)
+        for (int i = 1; i <= dim; i++)
+          v(i) = (Mtdt(i) - Mt(i)) * inv;
+      else
+        v.Zero();
+      EnergieMeca e;
+      const bool glisse = loi_frot->Cal_explicit_contact_tdt(v, N, F_N, F_T, e, dt, w.F_frot, nullptr);
+      if (glisse)
+        F_T = w.F_frot;
+      const double nv = v.Norme(), nFN = std::abs(I);
+      if (!glisse)
+      {
+        frot = 1;
+        pTf_frot = p_Tf;
+      }
+      else if (nv > ConstMath::pasmalpetit && nFN > 0.)
+      {
+        frot = 2;
+        mu_frot = w.F_frot.Norme() / nFN;
+        v *= 1. / nv;
+      }
+      energie_frottement += e;
+      if (niveau > 6)
+        std::cout << "\n deltaX_T: " << dep_tangentiel << "\n vit_T= " << v << " glisse= " << glisse
+                  << " penalisation_tangentielle= " << p_Tf;
+    }
+    else
+    {
+      const double x = dep_tangentiel.Norme();
+      double dd = 0.;
+      penalisation_tangentielle = CalFactPenalTangentiel(x, dd);
+      dep_T_tdt = x;
+      for (int i = 1; i <= dim; i++)
+        F_T(i) = -penalisation_tangentielle * dep_tangentiel(i);
+      double F_Tmax =
+          Valeur_pilotee(fct_nD_contact.fct_nD_force_tangentielle_noeud_maxi, pa.Force_tangentielle_noeud_maxi());
+      const double I_T = std::abs(x * penalisation_tangentielle);
+      if (!avec_raideur)
+      {
+        if (I_T > F_Tmax)
+        {
+          F_T *= F_Tmax / I_T;
+          limite_T = true;
+        }
+      }
+      else
+      {
+        F_Tmax = std::abs(F_Tmax);
+        if (I_T > F_Tmax && F_Tmax > ConstMath::petit)
+        {
+          F_T *= F_Tmax / I_T;
+          limite_T = true;
+          if (std::abs(x) > ConstMath::trespetit)
+          {
+            penalisation_tangentielle = F_Tmax / x;
+            if (niveau > 5)
+              std::cout << " ** limitation penalisation tangentielle= " << penalisation_tangentielle
+                        << " intensite force = " << F_Tmax;
+          }
+        }
+      }
+      if (niveau > 6)
+        std::cout << "\n deltaX_T: " << dep_tangentiel << " penalisation_tangentielle= " << penalisation_tangentielle;
+      energie_penalisation += 0.5 * std::abs(F_T * dep_tangentiel);
+      energie_frottement.ChangeEnergieElastique(energie_penalisation);
+    }
+  }
+
+  F_T_max = F_T.Norme();
+  F = F_N;
+  F += F_T;
+  force_contact = F;
+  if (niveau > (avec_raideur ? 5 : 4))
+  {
+    std::cout << (avec_raideur ? " noeud: " : "\n noeud: ") << noeud->Num_noeud() << ": force contact " << F
+              << " ||F_N||= " << F_N.Norme() << " ||F_T||= " << F_T_max;
+    if (limite_N)
+      std::cout << " force normale en limite ";
+    if (limite_T)
+      std::cout << " force tangentielle en limite ";
+  }
+  if (niveau > 6)
+    std::cout << "\n ==> force contact imposee au residu (noeud:" << noeud->Num_noeud()
+              << " maillage:" << noeud->Num_Mail() << ") " << F;
+
+  // Distribution on the slave and master nodes.
+  Vecteur& R = *residu;
+  const Tableau<Ddl_enum_etendu>& fn_ft = Ddl_enum_etendu::Tab_FN_FT();
+  int ligne = 1;
+  const bool esclave_assemble = (cas_solide == 0 || cas_solide == 1);
+  const bool maitre_assemble = (cas_solide == 0 || cas_solide == 2);
+  const double p = penalisation;
+  const double pT = penalisation_tangentielle;
+  const double kappa = cas_collant ? 1. : 0.;
+  // Column of master node q, component j.
+  const int col_maitre0 = (cas_solide == 0) ? dp : 0;
+  // Friction terms (derivatives of the friction force at the boundary's current point):
+  // sticking F_T = -pTf (I - N N) (X - M0); sliding F_T = -mu |I| v, |I| = -g p.
+  const Coordonnee& vu = w.vit;
+  const double signe_I = (I < 0.) ? 1. : -1.;  // d|I| = -signe_I p dg
+  auto A_frot = [&](int i, int j) {
+    if (frot == 1)
+      return pTf_frot * ((i == j ? 1. : 0.) - N(i) * N(j));
+    if (frot == 2)
+      return -mu_frot * p * signe_I * vu(i) * N(j);
+    return 0.;
+  };
+  auto B_frot = [&](int i, int q, int j) {
+    if (frot == 0)
+      return 0.;
+    const double dNdX = (dN != nullptr) ? (*dN)((q - 1) * dp + j) * dX : 0.;
+    if (frot == 2)
+      return -mu_frot * p * signe_I * vu(i) * (dNdX - phi(q) * N(j));
+    const double phq0 = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
+    double dP_u = 0.;
+    if (dN != nullptr)
+    {
+      const Coordonnee& dNa = (*dN)((q - 1) * dp + j);
+      const Coordonnee& u = w.dep0;
+      dP_u = dNa(i) * (N * u) + N(i) * (dNa * u);
+    }
+    return -pTf_frot * (dP_u + phq0 * ((i == j ? 1. : 0.) - N(i) * N(j)));
+  };
+  auto A = [&](int i, int j) {
+    return p * N(i) * N(j) + kappa * pT * (N(i) * N(j) - (i == j ? 1. : 0.)) + A_frot(i, j);
+  };
+  auto Bq = [&](int i, int q, int j) {
+    const double phq = phi(q);
+    const double phq0 = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
+    const double dij = (i == j) ? 1. : 0.;
+    if (dN == nullptr)
+      return -p * phq * N(i) * N(j) + kappa * pT * (dij * phq0 - phq * N(i) * N(j)) + B_frot(i, q, j);
+    const Coordonnee& dNa = (*dN)((q - 1) * dp + j);
+    const double dNdX = dNa * dX;
+    if (actif == 1)
+      return p * (N(i) * dNdX + g * dNa(i) - phq * N(i) * N(j)) +
+             kappa * pT * (g * dNa(i) + N(i) * dNdX + dij * phq0 - phq * N(i) * N(j)) + B_frot(i, q, j);
+    return p * (g * dNa(i) - phq * N(i) * N(j)) + kappa * pT * (dij * phq0 - phq * N(i) * N(j)) + B_frot(i, q, j);
+  };
+  if (esclave_assemble)
+  {
+    for (int i = 1; i <= dp; i++)
+    {
+      R(ligne) = F(i);
+      if (avec_raideur)
+      {
+        Mat_pleine& K = *raideur;
+        for (int j = 1; j <= dp; j++)
+          K(ligne, j) += A(i, j);
+        if (cas_solide == 0)
+          for (int q = 1; q <= n; q++)
+            for (int j = 1; j <= dp; j++)
+              K(ligne, col_maitre0 + (q - 1) * dp + j) += Bq(i, q, j);
+      }
+      ligne++;
+    }
+  }
+  Ajoute_reactions(noeud, F, 1., dim);
+  noeud->ModifDdl_etendu(fn_ft(1)).Valeur() -= I;
+  noeud->ModifDdl_etendu(fn_ft(2)).Valeur() += F_T_max;
+  for (int r = 1; r <= n; r++)
+  {
+    Noeud* noe = tabNoeud(r + 1);
+    const double ph = phi(r);
+    for (int i = 1; i <= dim; i++)
+      tabForce_cont(r)(i) = -ph * F(i);
+    if (maitre_assemble)
+    {
+      if (avec_raideur && niveau > 6)
+        std::cout << "\n reaction facette imposee au residu (noeud:" << noe->Num_noeud()
+                  << " maillage:" << noe->Num_Mail() << ") ";
+      for (int i = 1; i <= dp; i++)
+      {
+        R(ligne) = -ph * F(i);
+        if (avec_raideur)
+        {
+          if (niveau > 6)
+            std::cout << R(ligne) << " ";
+          Mat_pleine& K = *raideur;
+          if (cas_solide == 0)
+            for (int j = 1; j <= dp; j++)
+              K(ligne, j) += -ph * A(i, j);
+          for (int q = 1; q <= n; q++)
+            for (int j = 1; j <= dp; j++)
+              K(ligne, col_maitre0 + (q - 1) * dp + j) += -ph * Bq(i, q, j);
+        }
+        ligne++;
+      }
+    }
+    Ajoute_reactions(noe, F, -ph, dim);
+    noe->ModifDdl_etendu(fn_ft(1)).Valeur() += -ph * I;
+    noe->ModifDdl_etendu(fn_ft(2)).Valeur() += ph * F_T_max;
+  }
+  if (!avec_raideur && niveau > 6)
+  {
+    std::cout << "\n =-=-=- bilan sur le calcul de l'element de contact:  =-=-=-  ";
+    Affiche(0);
+  }
+}

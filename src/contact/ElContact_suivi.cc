@@ -1,0 +1,477 @@
+// Separation test, linear condition of kinematic contact and imposed force.
+
+#include <cmath>
+#include <iostream>
+
+#include "boundary/ElFrontiere.h"
+#include "boundary/Front.h"
+#include "contact/ElContact.h"
+#include "control/ParaAlgoControle.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "nodes/Condilineaire.h"
+#include "nodes/Noeud.h"
+
+namespace {
+
+const ParaAlgoControle& ControlesSuivi()
+{
+  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
+    return *ParaGlob::param->ParaAlgoControleActifs();
+  static const ParaAlgoControle defaut;
+  return defaut;
+}
+
+}  // namespace
+
+Coordonnee ElContact::Normale_courante()
+{
+  int indic = 0;
+  elfront->Eleme()->DernierTangent(w.dr, w.pl, indic, false);
+  return Calcul_Normale(noeud->Coord2()->Dimension(), w.pl, w.dr, indic);
+}
+
+bool ElContact::Decol()
+{
+  const ParaAlgoControle& pa = ControlesSuivi();
+  N = Normale_courante();
+  const double r = -(force_contact * N);
+  const double b =
+      Valeur_pilotee(fct_nD_contact.fct_nD_penetration_borne_regularisation, pa.Penetration_borne_regularisation());
+  if (r <= 0.)
+  {
+    nb_decol_tdt = 0;
+    return false;
+  }
+  nb_decol_tdt++;
+  const int k = pa.TypeDeDecolement();
+  const int nb_maxi = pa.NbDecolAutorise();
+  const int niveau = Permet_affichage();
+  bool relache = false;
+  if (k == 0)
+  {
+    relache = nb_decol_tdt >= nb_maxi;
+    if (relache && niveau > 4)
+    {
+      std::cout << "\n cas d'une reaction negative:" << -r << ",  nb decollement  (" << nb_decol_tdt
+                << "): >= le nombre de decollement (" << nb_maxi << ") tolere ";
+      Affiche(1);
+    }
+  }
+  else
+  {
+    relache = gap_tdt > k * std::abs(b) && nb_decol_tdt >= nb_maxi;
+    if (relache && niveau > 4)
+    {
+      std::cout << "\n cas d'une reaction negative:" << -r << ", et "
+                << "d'un gap > Dabs(borne_regularisation) (" << std::abs(b) << " * typededecolement (" << k
+                << "),  nb decollement (" << nb_decol_tdt << "): >= le nombre de decollement (" << nb_maxi
+                << ") tolere ";
+      Affiche(1);
+    }
+  }
+  if (relache && niveau > 6)
+  {
+    if (k != 0)
+      std::cout << "\n gap_tdt= " << gap_tdt << ", force de contact: " << force_contact;
+    else
+      std::cout << "\n force de contact: " << force_contact;
+    std::cout << "\n normale: " << N << "\n intensite du contact (r = - force_contact * N;) " << r;
+  }
+  return relache;
+}
+
+Condilineaire ElContact::ConditionLi(int nb_assemb)
+{
+  ElFrontiere* B = elfront->Eleme();
+  const Tableau<Noeud*>& tn = B->TabNoeud();
+  const int n = tn.Taille();
+  const int d = noeud->Coord2()->Dimension();
+  const bool seul_esclave = (cas_solide == 1);
+  int s = noeud->NB_ddl_actif_casAssemb(nb_assemb);
+  if (!seul_esclave)
+    for (int m = 1; m <= n; m++)
+      s += tn(m)->NB_ddl_actif_casAssemb(nb_assemb);
+  Tableau<int> pt(s);
+  Vecteur val(s, 0.);
+  Tableau<Enum_ddl> t_enu(s);
+  Tableau<Noeud*> t_noeud(seul_esclave ? 1 : n + 1);
+  const Coordonnee normale = Normale_courante();
+
+  const int rang = noeud->Position_ddl(X1, nb_assemb);
+  if (rang == -1)
+  {
+    std::cout << "\nErreur : ddl X1 inexistant  pour le cas de charge " << nb_assemb << std::endl
+              << "ElContact::ConditionLi(int nb_assemb) 1\n";
+    Sortie(1);
+  }
+  const int p0 = rang - 1;
+  const int pos = noeud->Pointeur_assemblage(X1, nb_assemb);
+  if (pos == -1)
+  {
+    std::cout << "\nErreur : ddl X1 inexistant  pour le cas de charge " << nb_assemb << std::endl
+              << "ElContact::ConditionLi(int nb_assemb) 2\n";
+    Sortie(1);
+  }
+  const int a0 = pos - 1;
+  int j = 0;
+  double maxi = 0.;
+  for (int k = 1; k <= d; k++)
+  {
+    const Enum_ddl e = static_cast<Enum_ddl>(X1 + k - 1);
+    if (!noeud->Ddl_fixe(e) && std::abs(normale(k)) > maxi)
+    {
+      maxi = std::abs(normale(k));
+      j = k;
+    }
+  }
+  if (j == 0)
+  {
+    std::cout << "\n erreur dans les conditions lineaire de contact, "
+              << " soit les trois ddl de deplacement du noeud esclave  sont tous bloque, "
+              << " soit le vecteur normal a la surface maitre = 0 \n";
+    noeud->Affiche(0);
+    std::cout << "\n et la normal : " << normale << "ElContact::ConditionLi()" << std::endl;
+    Sortie(1);
+  }
+  const int ct = Recup_et_mise_a_jour_type_contact();
+  if (ct == 1 || ct == 3)
+    noeud->Change_fixe(static_cast<Enum_ddl>(X1 + j - 1), true);
+  int l = 1;
+  for (int c = 0; c < d; c++, l++)
+  {
+    const int k = (j - 1 + c) % d + 1;
+    val(l) = normale(k);
+    pt(l) = a0 + k;
+    t_enu(l) = static_cast<Enum_ddl>(X1 + k - 1);
+  }
+  t_noeud(1) = noeud;
+  if (!seul_esclave)
+  {
+    const Vecteur& phi = B->Phi();
+    for (int m = 1; m <= n; m++)
+    {
+      Noeud* nm = tn(m);
+      t_noeud(m + 1) = nm;
+      const int pm = nm->Pointeur_assemblage(X1, nb_assemb);
+      if (pm == -1)
+      {
+        std::cout << "\nErreur : ddl X1 inexistant  pour le cas de charge " << nb_assemb << std::endl
+                  << "ElContact::ConditionLi(int nb_assemb) 3\n";
+        Sortie(1);
+      }
+      for (int k = 1; k <= d; k++, l++)
+      {
+        val(l) = -normale(k) * phi(m);
+        pt(l) = pm - 1 + k;
+        t_enu(l) = static_cast<Enum_ddl>(X1 + k - 1);
+      }
+    }
+  }
+  // Entries beyond the positions keep their zero coefficient.
+  for (; l <= s; l++)
+    t_enu(l) = NU_DDL;
+  return Condilineaire(t_enu, pt, val, 0.0, p0 + j, t_noeud);
+}
+
+void ElContact::Change_force(const Coordonnee& F)
+{
+  force_contact = F;
+  const Coordonnee normale = Normale_courante();
+  F_N_max = F * normale;
+  F_T_max = std::sqrt(std::max(0., F * F - F_N_max * F_N_max));
+}
+
+namespace {
+
+const char* Mots_interne(int cas)
+{
+  switch (cas)
+  {
+    case 1: return " (le point est interne a l'element) ";
+    case 2: return " (le point est sur la frontiere a la prec pres) ";
+    default: return " (le point est externe a l'element) ";
+  }
+}
+
+}  // namespace
+
+int ElContact::Test_interne(Front* f, const char* libelle, int niveau)
+{
+  const int cas = f->PtEI()->Interne_tdt(*noeud->Coord2(), nullptr);
+  if (niveau > 5)
+  {
+    std::cout << libelle << cas;
+    if (cas < 0 || cas > 2)
+    {
+      std::cout << "\n **** erreur le retour cas = " << cas << " de la methode elfront->PtEI()->Interne_tdt(... "
+                << " n'est pas normal on ne peut pas continuer ! ";
+      Sortie(1);
+    }
+    std::cout << Mots_interne(cas);
+  }
+  return cas;
+}
+
+void ElContact::Passe_sur(const Front& f, int i, int niveau, bool message_avant)
+{
+  if (message_avant && niveau > 2)
+  {
+    std::cout << "\n       >> change front. du noeud  " << noeud->Num_noeud() << " mail= " << noeud->Num_Mail()
+              << " ==>  ";
+    elfront->Affiche(1);
+    if (niveau > 4)
+      std::cout << " ( mitoyen: " << i << " )";
+  }
+  Change_frontiere(f);
+  if (niveau > 2)
+  {
+    std::cout << " --> nevez ";
+    elfront->Affiche(1);
+  }
+}
+
+int ElContact::Actualisation()
+{
+  const ParaAlgoControle& pa = ControlesSuivi();
+  const int niveau = Permet_affichage();
+  const int kmax = pa.NB_change_frontiere_max();
+  const double prec = pa.PointInternePrecThetaiInterne();
+  const int dim = ParaGlob::Dimension();
+  if (actif == 0)
+    std::cout << "\n ElContact::Actualisation(., actif=  " << actif
+              << " l'element n'est pas actif, ce n'est pas normal, Actualisation ne s'applique "
+              << " qu'a un element actif ! ";
+  if (niveau > 4)
+  {
+    std::cout << "\n   -- ElContact::Actualisation ";
+    Affiche(1);
+  }
+  int r = 0;
+  const Coordonnee N0 = N;
+  Coordonnee M;
+  Coordonnee V;
+  const Coordonnee& X = *noeud->Coord2();
+  ElFrontiere* B = elfront->Eleme();
+  const Tableau<Front*>* mitoyens = elfront->TabMitoyen();
+  // A temporary element on an ordinary neighbour: its intersection, accepted when on it.
+  auto essai_voisin = [&](Front* Fi) {
+    ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
+    const Coordonnee P = T.Intersection(V, true);
+    if (P.Dimension() != 0 && (T.Elfront()->Eleme()->InSurf(prec) || nb_change_frontiere > kmax))
+    {
+      M = P;
+      return true;
+    }
+    return false;
+  };
+  if (elfront->Angle_mort())
+  {
+    if (B->TypeFrontiere() == "FrontPointF")
+    {
+      N = Normale_courante_noeud();
+      V = N;
+      M = B->Ref();
+      r = -1;
+      int cas = Test_interne(elfront, " Frontiere: FrontPointF -> test Interne_tdt ? cas= ", niveau);
+      if (nb_change_frontiere > std::abs(kmax))
+      {
+        cas = 1;
+        if (niveau > 5)
+          std::cout << "\n     >>  nb_change_frontiere: " << nb_change_frontiere << " > nb_change_frontiere_max ("
+                    << kmax << ") "
+                    << " on impose cas = 1 (c-a-d le point est interne a l'element)";
+      }
+      if (cas != 0)
+        r = 1;
+    }
+    else
+    {
+      if (B->Type_geom_front() != LIGNE)
+      {
+        std::cout << "\n *** cas element Angle_mort actuellement non implante: , " << B->TypeFrontiere()
+                  << "\n ElContact::Actualisation()";
+        Sortie(1);
+      }
+      Droite dr;
+      Plan pl;
+      N = Calcul_Normale(dim, pl, dr, 1);
+      V = N;
+      const int cas = Test_interne(elfront, " Frontiere: Front Ligne -> test Interne_tdt ? cas= ", niveau);
+      if (cas != 0)
+      {
+        Coordonnee P(dim);
+        const bool sur = B->Projection_normale(X, P);
+        if (sur)
+        {
+          r = 1;
+          M = P;
+        }
+        if (niveau > 5)
+          std::cout << " puis projection du noeud sur le segment -> :  "
+                    << (sur ? " appartient au segment " : " hors segment ! ");
+        if (nb_change_frontiere > std::abs(kmax))
+        {
+          // Without a projection point the contact point of t is kept (r = -1): the node is
+          // never moved onto an empty point.
+          r = (M.Dimension() != 0) ? 1 : -1;
+          if (niveau > 5)
+            std::cout << "\n     >>  nb_change_frontiere: " << nb_change_frontiere << " > nb_change_frontiere_max ("
+                      << kmax << ") "
+                      << " on impose  quele point est interne a l'element)";
+        }
+      }
+    }
+    if (r != 1 && mitoyens != nullptr)
+      for (int i = 1; i <= mitoyens->Taille(); i++)
+      {
+        Front* Fi = (*mitoyens)(i);
+        ElFrontiere* Bi = Fi->Eleme();
+        if (niveau > 5)
+          std::cout << "\n      >> test de l'element voisin " << i << " : ";
+        if (Fi->Angle_mort() && Bi->TypeFrontiere() == "FrontPointF")
+        {
+          if (Test_interne(Fi, " Interne_tdt (FrontPointF) sur mitoyen angle mort d'angle mort ? cas= ", niveau) != 0)
+          {
+            M = Bi->Ref();
+            Passe_sur(*Fi, i, niveau, true);
+            r = 2;
+            break;
+          }
+        }
+        else if (Fi->Angle_mort())
+        {
+          if (Bi->Type_geom_front() != LIGNE)
+          {
+            std::cout << "\n *** cas element Angle_mort actuellement non implante: , " << Bi->TypeFrontiere()
+                      << "\n ElContact::Actualisation(...";
+            Sortie(1);
+          }
+          if (Fi->PtEI()->Interne_tdt(X, nullptr) != 0)
+          {
+            Coordonnee P(dim);
+            if (Bi->Projection_normale(X, P))
+            {
+              M = P;
+              Passe_sur(*Fi, i, niveau, true);
+              r = 2;
+              break;
+            }
+          }
+        }
+        else if (essai_voisin(Fi))
+        {
+          Passe_sur(*Fi, i, niveau, false);
+          if (niveau > 2)
+          {
+            std::cout << "\n       >> change front. du noeud  " << noeud->Num_noeud() << " mail= "
+                      << noeud->Num_Mail() << " ==>  ";
+            elfront->Affiche(1);
+            if (niveau > 4)
+              std::cout << " ( mitoyen: " << i << " )";
+          }
+          r = 2;
+          break;
+        }
+      }
+  }
+  else
+  {
+    Coordonnee Nr, Mr;
+    Vecteur phi;
+    RecupInfo(Nr, Mr, phi, false);
+    V = Nr;
+    M = Intersection(V, false);
+    if (M.Dimension() == 0)
+      r = 0;
+    else
+    {
+      r = -1;
+      if (B->InSurf(prec) || nb_change_frontiere > std::abs(kmax))
+        r = kmax > 0 ? 1 : 0;
+      else if (mitoyens != nullptr)
+        for (int i = 1; i <= mitoyens->Taille(); i++)
+        {
+          Front* Fi = (*mitoyens)(i);
+          ElFrontiere* Bi = Fi->Eleme();
+          if (niveau > 5)
+            std::cout << "\n      >> test de l'element voisin " << i << " : ";
+          bool accepte = false;
+          if (Fi->Angle_mort())
+          {
+            if (Bi->TypeFrontiere() != "FrontPointF")
+            {
+              std::cout << "\n *** cas element Angle_mort actuellement non implante: , " << Bi->TypeFrontiere()
+                        << "\n ElContact::Actualisation()";
+              Sortie(1);
+            }
+            V = Normale_courante_noeud();
+            if (Test_interne(Fi, " Interne_tdt sur mitoyen d'angle mort ? cas= ", niveau) != 0)
+            {
+              M = Bi->Ref();
+              accepte = true;
+            }
+          }
+          else if (essai_voisin(Fi))
+          {
+            accepte = true;
+            if (niveau > 5)
+              std::cout << " intersection ok ";
+          }
+          if (accepte)
+          {
+            if (niveau > 3)
+            {
+              std::cout << "\n   change front. du noeud  " << noeud->Num_noeud() << " mail= " << noeud->Num_Mail()
+                        << " ==  ";
+              elfront->Affiche(1);
+              if (niveau > 4)
+                std::cout << " ( mitoyen: " << i << " )";
+            }
+            Passe_sur(*Fi, i, niveau, false);
+            r = 2;
+            break;
+          }
+        }
+    }
+  }
+  if (r != 0 && M.Dimension() == 0)
+    r = -1;  // nothing to move onto: the point of t stays
+  if (r != 0 && M.Dimension() != 0)
+  {
+    Mtdt = M;
+    const int ct = Recup_et_mise_a_jour_type_contact();
+    if (ct == 1 || ct == 3 || ct == 4)
+    {
+      M_noeud_tdt_avant_projection = X;
+      const Coordonnee ancienne = X;
+      for (int k = dim; k >= 1; k--)
+      {
+        const Enum_ddl e = static_cast<Enum_ddl>(X1 + k - 1);
+        if (!noeud->Ddl_fixe(e))
+          noeud->Change_val_tdt(e, M(k));
+      }
+      if (niveau > 6)
+        std::cout << "\n   actualisation du noeud esclave " << noeud->Num_noeud() << " mail= " << noeud->Num_Mail()
+                  << " ancienne position " << ancienne << "  nouvelle position " << *noeud->Coord2();
+    }
+  }
+  else if (r == 0)
+  {
+    if (Mt.Dimension() != 0)
+      Mtdt = Mt;
+    N = N0;
+  }
+  if (niveau > 4)
+  {
+    std::cout << ": noeud  " << noeud->Num_noeud() << " mail= " << noeud->Num_Mail() << ", intersec=  " << r;
+    switch (r)
+    {
+      case 0: std::cout << " (pas d'intersection trouvé)"; break;
+      case 1: std::cout << " (contact ok sur l'élément)"; break;
+      case -1: std::cout << " (contact ok mais hors de l'élément)"; break;
+      default: std::cout << " (changement de frontière, et contact ok sur la nouvelle frontière)"; break;
+    }
+  }
+  return r;
+}

@@ -1,0 +1,784 @@
+// Contact element: construction and pools, rigid sides, copies and roll-back, contact
+// type, penalty factors, residual and tangent against central differences.
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FichierCourbes.h"
+#include "HexaEssai.h"
+#include "KvTestSupport.h"
+#include "boundary/ElFrontiere.h"
+#include "boundary/Front.h"
+#include "contact/ElContact.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "nodes/Condilineaire.h"
+#include "enums/Enum_GrandeurGlobale.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/friction/CompFrotCoulomb.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
+
+namespace {
+
+using namespace hexatest;
+
+Coordonnee Ref_cube(const Coordonnee& p) { return p; }  // side 2, centre 0
+Coordonnee Ref_decale(const Coordonnee& p) { return Coordonnee(p(1) + 2., p(2), p(3)); }
+// Turned about X1 so that the face xi3 = +1 has the normal (0, 0.6, -0.8).
+Coordonnee Ref_tourne(const Coordonnee& p) { return Coordonnee(p(1), -0.8 * p(2) + 0.6 * p(3), -0.6 * p(2) - 0.8 * p(3)); }
+
+// Contact control parameters read from a command file, active for the object's life.
+class Controle
+{
+ public:
+  explicit Controle(const std::string& lignes)
+  {
+    Dimension3();
+    FichierCourbes f("controle\npara_contact\n" + lignes + "\nresultats\nfin_du_fichier\n");
+    kvtest::CaptureCout([&] { pa.Lecture_paraAlgoControle(*f.lecteur); });
+    ancien = ParaGlob::param->ParaAlgoControleActifs();
+    ParaGlob::param->ChangeParaAlgoControleActifs(&pa);
+  }
+  ~Controle() { ParaGlob::param->ChangeParaAlgoControleActifs(ancien); }
+  ParaAlgoControle pa;
+
+ private:
+  ParaAlgoControle* ancien = nullptr;
+};
+
+// A master hexahedron computed once at rest (volume and bulk modulus known), and its face
+// z = +1 (normal +e3) as a master boundary.
+struct Maitre
+{
+  Element1 e;
+  std::unique_ptr<Front> face;
+  // n: the outward normal of the face wanted, whose nodes lie on n . X = 1.
+  explicit Maitre(Coordonnee (*initial)(const Coordonnee&), int num = 1, const Coordonnee& n = Coordonnee(0., 0., 1.))
+    : e(Genres()[0], initial, DEFORMATION_STANDART, num)
+  {
+    e.el->Calcul_implicit(e.pa);
+    for (int f = 1; f <= 6 && !face; f++)
+    {
+      ElFrontiere* fr = e.el->Frontiere_surfacique(f, true);
+      bool haut = true;
+      for (int r = 1; r <= fr->TabNoeud().Taille(); r++)
+        haut = haut && std::abs(fr->TabNoeud()(r)->Coord0() * n - 1.) < 1e-12;
+      if (haut)
+        face = std::make_unique<Front>(*fr, e.el.get(), f);
+    }
+  }
+};
+
+std::unique_ptr<Noeud> Esclave(const Coordonnee& X, int num = 100)
+{
+  Tableau<Ddl> ddl(3);
+  for (int i = 1; i <= 3; i++) ddl(i) = Ddl(Enum_ddl(X1 + i - 1), X(i), LIBRE);
+  return std::make_unique<Noeud>(num, X, X, X, ddl, 2);
+}
+
+void Fixe(Noeud* n, bool fixe)
+{
+  for (int i = 1; i <= 3; i++) n->Change_fixe(Enum_ddl(X1 + i - 1), fixe);
+}
+
+// Puts the boundary's current point at the normal projection of the slave node and makes it
+// the contact point of t+dt, as the search does before the forces are computed.
+void Projette(ElContact& el)
+{
+  Coordonnee P(3);
+  ASSERT_TRUE(el.Elfront()->Eleme()->Projection_normale(*el.Esclave()->Coord2(), P));
+  el.Mtdt_() = P;
+}
+
+// Largest gap between the element's tangent and the central differences of its residual
+// over every assembled unknown, relative to the largest tangent term; the boundary's
+// current point is held (as during one iteration).
+double EcartTangente(ElContact& el)
+{
+  const ElContact::ResRaid rr = el.SM_K_charge_contact();
+  const Mat_pleine K(*rr.raid);
+  const int nb = K.Nb_ligne();
+  const double h = 1e-6;
+  double ecart = 0., maxi = 0.;
+  for (int r = 1; r <= el.Const_TabNoeud().Taille(); r++)
+    for (int i = 1; i <= 3; i++)
+    {
+      Noeud* n = el.Const_TabNoeud()(r);
+      auto bouge = [&](double dx) {
+        Coordonnee x = *n->Coord2();
+        x(i) += dx;
+        n->Change_coord2(x);
+      };
+      bouge(h);
+      const Vecteur Rp(*el.SM_charge_contact());
+      bouge(-2. * h);
+      const Vecteur Rm(*el.SM_charge_contact());
+      bouge(h);
+      const int l = 3 * (r - 1) + i;
+      for (int k = 1; k <= nb; k++)
+      {
+        const double df = -(Rp(k) - Rm(k)) / (2. * h);
+        ecart = std::max(ecart, std::abs(df - K(k, l)));
+        maxi = std::max(maxi, std::abs(K(k, l)));
+      }
+    }
+  return maxi > 0. ? ecart / maxi : 1.;
+}
+
+TEST(ElContact, TableDesNoeudsEtPoolsDeDdl)
+{
+  Controle c("CONTACT_TYPE 2");
+  Maitre m(Ref_cube);
+  auto s = Esclave(Coordonnee(0.2, 0.1, 1.05));
+  ElContact::Fct_nD_contact fct;
+  const int pools_avant = ElContact::Nb_ddl_pool();
+  ElContact el(m.face.get(), s.get(), fct);
+  const Tableau<Noeud*>& tf = el.Elfront()->Eleme()->TabNoeud();
+  ASSERT_EQ(el.Const_TabNoeud().Taille(), tf.Taille() + 1);
+  EXPECT_EQ(el.Const_TabNoeud()(1), s.get());
+  for (int r = 1; r <= tf.Taille(); r++) EXPECT_EQ(el.Const_TabNoeud()(r + 1), tf(r));
+  ASSERT_EQ(el.TabForce_cont().Taille(), tf.Taille());
+  for (int r = 1; r <= tf.Taille(); r++) EXPECT_EQ(el.TabForce_cont()(r).Norme(), 0.);
+  EXPECT_EQ(el.TableauDdlCont().NbNoeud(), tf.Taille() + 1);
+  EXPECT_EQ(el.TableauDdlCont().NbDdl(), 3 * (tf.Taille() + 1));
+  EXPECT_EQ(el.TableauDdlCont()(2, 3), X3);
+  EXPECT_EQ(el.Cas_solide(), 0);
+  // Reaction unknowns present once, even when the table is built again.
+  const Tableau<Ddl_enum_etendu>& fn_ft = Ddl_enum_etendu::Tab_FN_FT();
+  const int nb_ddl = s->Nombre_ddl();
+  el.Construction_TabNoeud();
+  EXPECT_EQ(s->Nombre_ddl(), nb_ddl);
+  for (int r = 1; r <= el.Const_TabNoeud().Taille(); r++)
+  {
+    const Noeud* n = el.Const_TabNoeud()(r);
+    for (Enum_ddl e : {R_X1, R_X2, R_X3}) EXPECT_TRUE(n->Existe_ici(e));
+    EXPECT_TRUE(n->Existe_ici_ddlEtendu(fn_ft(1)));
+    EXPECT_TRUE(n->Existe_ici_ddlEtendu(fn_ft(2)));
+  }
+  // A second element with the same node count shares the layout.
+  const int pools_un = ElContact::Nb_ddl_pool();
+  EXPECT_LE(pools_un, pools_avant + 1);
+  auto s2 = Esclave(Coordonnee(-0.2, 0.1, 1.05), 101);
+  ElContact el2(m.face.get(), s2.get(), fct);
+  EXPECT_EQ(ElContact::Nb_ddl_pool(), pools_un);
+  EXPECT_EQ(&el2.TableauDdlCont(), &el.TableauDdlCont());
+}
+
+TEST(ElContact, CotesRigides)
+{
+  Controle c("CONTACT_TYPE 2");
+  struct Cas
+  {
+    bool esclave_fixe, maitre_fixe;
+    int cas_solide, nb_assembles;
+    int premier;  // index in the node table of the first assembled node (0: none)
+  };
+  const Cas cas[] = {{false, false, 0, 5, 1}, {false, true, 1, 1, 1}, {true, false, 2, 4, 2}, {true, true, 3, 0, 0}};
+  for (const Cas& k : cas)
+  {
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.05));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    Fixe(s.get(), k.esclave_fixe);
+    for (int r = 2; r <= el.Const_TabNoeud().Taille(); r++) Fixe(el.Const_TabNoeud()(r), k.maitre_fixe);
+    el.Mise_a_jour_ddlelement_cas_solide_assemblage();
+    EXPECT_EQ(el.Cas_solide(), k.cas_solide);
+    ASSERT_EQ(el.TabNoeud_pour_assemblage().Taille(), k.nb_assembles);
+    EXPECT_EQ(el.TableauDdlCont().NbNoeud(), k.nb_assembles);
+    for (int r = 1; r <= k.nb_assembles; r++)
+      EXPECT_EQ(el.TabNoeud_pour_assemblage()(r), el.Const_TabNoeud()(k.premier + r - 1));
+  }
+}
+
+TEST(ElContact, FrontiereNulleArrete)
+{
+  Controle c("CONTACT_TYPE 2");
+  auto s = Esclave(Coordonnee(0., 0., 1.));
+  ElContact::Fct_nD_contact fct;
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { ElContact el(nullptr, s.get(), fct); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("on cree un element de contact avec une frontiere nulle"), std::string::npos);
+}
+
+// A copy made after a change of boundary (as the manager keeps erased elements) comes back,
+// once rolled back, on the boundary of t with the node table of t.
+TEST(ElContact, CopieEtRetourApresChangementDeFrontiere)
+{
+  Controle c("CONTACT_TYPE 2");
+  Maitre a(Ref_cube, 1), b(Ref_decale, 2);
+  auto s = Esclave(Coordonnee(0.9, 0.1, 1.05));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(a.face.get(), s.get(), fct);
+  const Tableau<Noeud*> noeuds_t = el.Const_TabNoeud();
+  el.Change_frontiere(*b.face);
+  ASSERT_NE(el.Elfront(), el.Elfront_t());
+  ASSERT_NE(el.Const_TabNoeud()(2), noeuds_t(2));
+
+  auto verifie_sur_t = [&](const ElContact& x) {
+    const Tableau<Noeud*>& tf = x.Elfront()->Eleme()->TabNoeud();
+    ASSERT_EQ(x.Const_TabNoeud().Taille(), tf.Taille() + 1);
+    for (int r = 1; r <= tf.Taille(); r++)
+    {
+      EXPECT_EQ(tf(r), noeuds_t(r + 1));
+      EXPECT_EQ(x.Const_TabNoeud()(r + 1), noeuds_t(r + 1));
+      EXPECT_EQ(x.TabNoeud_pour_assemblage()(r + 1), noeuds_t(r + 1));
+    }
+    EXPECT_EQ(x.Elfront(), x.Elfront_t());
+    EXPECT_TRUE(x.Elfront()->MemeOrigine(*a.face));
+  };
+  ElContact copie(el);
+  EXPECT_NE(copie.Elfront_t(), copie.Elfront());
+  EXPECT_NE(copie.Elfront_t(), el.Elfront_t());
+  copie.TversTdt();
+  verifie_sur_t(copie);
+
+  ElContact affecte;
+  affecte = el;
+  affecte = affecte;
+  affecte.TversTdt();
+  verifie_sur_t(affecte);
+
+  // The original commits on the new boundary.
+  el.TdtversT();
+  EXPECT_EQ(el.Elfront(), el.Elfront_t());
+  EXPECT_TRUE(el.Elfront()->MemeOrigine(*b.face));
+  EXPECT_EQ(el.TabNoeud_t()(2), el.Const_TabNoeud()(2));
+}
+
+TEST(ElContact, TypeDeContact4SelonLeCompteurDIterations)
+{
+  Controle c("CONTACT_TYPE 4");
+  ParaGlob& para = *ParaGlob::param;
+  if (para.GrandeurGlobal(compteur_iteration_algo_global) != nullptr)
+    para.Suppression_grandeur_consultable(compteur_iteration_algo_global);
+  const kvtest::ResultatArret r =
+      kvtest::ExecuteJusquArret([] { ElContact::Recup_et_mise_a_jour_type_contact(); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("n'est pas disponible, on ne peut pas continuer"), std::string::npos);
+
+  TypeQuelconque q(GENERIQUE_UNE_GRANDEUR_GLOBALE, NU_DDL, Grandeur_scalaire_entier(0.));
+  para.Ajout_grandeur_consultable(&q, compteur_iteration_algo_global);
+  const int attendus[][2] = {{0, 4}, {1, 4}, {2, 41}, {7, 41}};
+  for (const auto& k : attendus)
+  {
+    auto* v = dynamic_cast<Grandeur_scalaire_entier*>(
+        para.Mise_a_jour_grandeur_consultable(compteur_iteration_algo_global)->Grandeur_pointee());
+    *v->ConteneurEntier() = k[0];
+    EXPECT_EQ(ElContact::Recup_et_mise_a_jour_type_contact(), k[1]) << "compteur " << k[0];
+  }
+  para.Suppression_grandeur_consultable(compteur_iteration_algo_global);
+}
+
+// The normal penalty factor of each variant, against its formula written from the master
+// element's own measures.
+TEST(ElContact, FacteursDePenalisation)
+{
+  struct Cas
+  {
+    int variante;
+    double gap_t, gap;
+    double attendu_sur_plein;  // expected factor / (M G P)
+    double M;                  // expected multiplier
+  };
+  const double b = 0.01;
+  const Cas cas[] = {
+      {2, 0., -0.005, 1., 1.},                // full factor, G from the element
+      {4, -0.3, -0.01, 1., 2.},               // 0.5 (1 + 0.3 / 0.1): M = 2
+      {4, -0.3, 0.01, 0., 2.},                // zero at g = b
+      {4, -0.3, 0., 0.25, 2.},                // quadratic: a quarter at g = 0
+      {5, 0., -0.01, 1., 1.},                 {7, 0., 0.01, 0., 1.},
+      {8, 0., 0., 0.25, 1.},                  // quarter factor at g = 0
+      {8, 0., 0.01, 1., 1.},                  {8, 0., -0.02, 1., 1.},
+  };
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION " + std::to_string(k.variante) +
+               "\nPENALISATION_PENETRATION 0.1\nPENETRATION_CONTACT_MAXI 0.1\nPENETRATION_BORNE_REGULARISATION " +
+               std::to_string(b));
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    const double V = m.e.el->Volume();
+    const double S = el.Elfront()->Eleme()->SurfaceApprox();
+    const double K = m.e.el->CompressibiliteMoyenne();
+    ASSERT_NEAR(V, 8., 1e-12);
+    ASSERT_NEAR(S, 4., 1e-12);
+    ASSERT_NEAR(K, E_essai / (3. * (1. - 2. * nu_essai)), 1e-9 * K);
+    const double G = S * S / V * K;  // 0.1 x 16 / 8 x 1000 = 200 for K = 1000
+    el.Gap_t() = k.gap_t;
+    double d = 0.;
+    const double f = el.CalFactPenal(k.gap, d, 2);
+    EXPECT_NEAR(f, k.attendu_sur_plein * k.M * G * 0.1, 1e-12 * G) << "variante " << k.variante << " g " << k.gap;
+    EXPECT_DOUBLE_EQ(el.Mult_pene_tdt(), k.M) << "variante " << k.variante;
+  }
+  // Variants 0 and 1: the base value, nothing of the element read.
+  for (int v : {0, 1})
+  {
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION " + std::to_string(v) + "\nPENALISATION_PENETRATION 0.3");
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    double d = 0.;
+    EXPECT_DOUBLE_EQ(el.CalFactPenal(-0.1, d, 2), 0.3);
+  }
+}
+
+TEST(ElContact, MoyenneGlissanteDeLaPenalisation)
+{
+  Controle c("CONTACT_TYPE 2");
+  Maitre m(Ref_cube);
+  auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), s.get(), fct);
+  std::vector<double> entrees;
+  double moyenne = 0.;
+  for (int i = 1; i <= 25; i++)
+  {
+    double v = 1. + 0.37 * i * i;
+    entrees.push_back(v);
+    el.Moyenne_glissante_penalisation(moyenne, v);
+    const size_t nb = std::min<size_t>(10, entrees.size());
+    double somme = 0.;
+    for (size_t k = entrees.size() - nb; k < entrees.size(); k++) somme += entrees[k];
+    EXPECT_NEAR(moyenne, somme / nb, 1e-12 * somme) << "appel " << i;
+  }
+}
+
+TEST(ElContact, PasDeTempsIdeal)
+{
+  struct Cas
+  {
+    double borne, gap, rapport;  // expected step / dt
+  };
+  const Cas cas[] = {{-0.01, -0.02, 0.5}, {0.01, -0.02, 0.}, {-0.01, -0.005, 0.}};
+  for (const Cas& k : cas)
+  {
+    // The command file keeps the bound's absolute value: a negative bound comes from its
+    // pilot function.
+    Controle c("CONTACT_TYPE 2");
+    Maitre m(Ref_cube);
+    c.pa.Modif_temps(0., 1e-3);  // after every set of controls is built
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+    Fonction_expression_litterale_nD borne("borne", Tableau<std::string>(), Tableau<Enum_GrandeurGlobale>(),
+                                           Tableau<std::string>(), std::to_string(k.borne));
+    ElContact::Fct_nD_contact fct;
+    fct.fct_nD_penetration_borne_regularisation = &borne;
+    ElContact el(m.face.get(), s.get(), fct);
+    el.Gap_t() = k.gap;
+    el.TversTdt();
+    EXPECT_NEAR(el.Pas_de_temps_ideal(), k.rapport * 1e-3, 1e-18) << k.borne << " " << k.gap;
+  }
+}
+
+// g = -0.001 with p = 1e6 and a force limit of 500: the intensity is held at -500 and the
+// factor becomes 5e5; a positive gap gives nothing to assemble.
+TEST(ElContact, LimiteDeForceEtGapPositif)
+{
+  struct Cas
+  {
+    double gap;
+    double force_maxi;
+    double I_attendu, p_attendu;
+    bool limite;
+  };
+  const Cas cas[] = {{-0.001, 500., -500., 5e5, true}, {0.01, 1e30, 0.01 * 1e6, 1e6, false}};
+  for (const Cas& k : cas)
+  {
+    struct RetourNiveau
+    {
+      ~RetourNiveau() { ElContact::Mise_a_jour_niveau_commentaire(); }
+    } retour;  // after the controls below are gone
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1e6\n"
+               "FORCE_CONTACT_NOEUD_MAXI " +
+               std::to_string(k.force_maxi) + "\nNIVEAU_COMMENTAIRE_CONTACT 5");
+    ElContact::Mise_a_jour_niveau_commentaire();
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1. + k.gap));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    Projette(el);
+    Vecteur* R = nullptr;
+    const std::string sortie = kvtest::CaptureCout([&] { R = el.SM_charge_contact(); });
+    EXPECT_NEAR(el.Gaptdt(), k.gap, 1e-14);
+    EXPECT_NEAR(el.F_N_MAX(), k.I_attendu, 1e-9 * std::abs(k.I_attendu));
+    EXPECT_NEAR(el.Penalisation(), k.p_attendu, 1e-9 * k.p_attendu);
+    EXPECT_EQ(sortie.find(" force normale en limite ") != std::string::npos, k.limite);
+    if (k.gap > 0.)
+    {
+      EXPECT_EQ(R->Max_val_abs(), 0.);
+      EXPECT_EQ(s->Valeur_tdt(R_X3), 0.);
+      EXPECT_NEAR(el.Force_contact()(3), -k.I_attendu, 1e-9);
+    }
+    else
+    {
+      EXPECT_NEAR((*R)(3), 500., 1e-9);
+      EXPECT_NEAR(s->Valeur_tdt(R_X3), 500., 1e-9);
+    }
+  }
+}
+
+// The tangent of the normal penalty against central differences.
+TEST(ElContact, TangenteEgaleDifferencesCentrees)
+{
+  Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000");
+  Maitre m(Ref_cube);
+  // A warped master face, so that the normal varies with the master nodes.
+  const double dz[4] = {0.03, -0.02, 0.05, 0.01};
+  auto s = Esclave(Coordonnee(0.3, -0.2, 0.98));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), s.get(), fct);
+  for (int r = 2; r <= 5; r++)
+  {
+    Noeud* n = el.Const_TabNoeud()(r);
+    Coordonnee x = *n->Coord2();
+    x(3) += dz[r - 2];
+    x(1) += 0.5 * dz[r - 2];
+    n->Change_coord2(x);
+  }
+  Projette(el);
+  const ElContact::ResRaid rr = el.SM_K_charge_contact();
+  ASSERT_NE(rr.raid, nullptr);
+  ASSERT_LT(el.Gaptdt(), 0.);
+  ASSERT_EQ(rr.raid->Nb_ligne(), 15);
+  EXPECT_LT(EcartTangente(el), 1e-6);
+}
+
+// Unknowns X1..X3 of every node of the element in assembly case 1, node k of the table at
+// global positions 3(k-1)+1..3k.
+void Numerote(ElContact& el)
+{
+  for (int k = 1; k <= el.Const_TabNoeud().Taille(); k++)
+  {
+    Noeud* n = el.Const_TabNoeud()(k);
+    n->InitNouveauCasAssemb(1);
+    n->Enreg_ordre_variable_ddl_actives(1);
+    n->ChangePosiAssemb(3 * (k - 1), 1);
+  }
+}
+
+// Normal (0, 0.6, -0.8): X3 is eliminated, slave entries X3, X1, X2; with X3 fixed, X2.
+TEST(ElContact, ConditionLineaireDeContactCinematique)
+{
+  struct Cas
+  {
+    bool x3_fixe;
+    Enum_ddl ordre[3];
+  };
+  const Cas cas[] = {{false, {X3, X1, X2}}, {true, {X2, X3, X1}}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 1");
+    const Coordonnee n(0., 0.6, -0.8);
+    Maitre m(Ref_tourne, 1, n);
+    ASSERT_TRUE(m.face);
+    auto s = Esclave(n * 1.01 + Coordonnee(0.1, 0., 0.));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    Numerote(el);
+    if (k.x3_fixe)
+      s->Change_fixe(X3, true);
+    Projette(el);
+    const Condilineaire cl = el.ConditionLi(1);
+    const Vecteur& phi = el.Elfront()->Eleme()->Phi();
+    ASSERT_EQ(cl.Tab_Enum().Taille(), 15);
+    for (int l = 1; l <= 3; l++)
+    {
+      const int kk = k.ordre[l - 1] - X1 + 1;
+      EXPECT_EQ(cl.Tab_Enum()(l), k.ordre[l - 1]);
+      EXPECT_EQ(cl.Pt_t()(l), kk);
+      EXPECT_NEAR(cl.Val()(l), n(kk), 1e-12);
+    }
+    EXPECT_EQ(cl.Iddl(), k.ordre[0] - X1 + 1);
+    EXPECT_EQ(cl.Beta(), 0.);
+    EXPECT_TRUE(s->Ddl_fixe(k.ordre[0]));  // type 1 eliminates it
+    for (int mm = 1; mm <= 4; mm++)
+      for (int i = 1; i <= 3; i++)
+      {
+        const int l = 3 + 3 * (mm - 1) + i;
+        EXPECT_EQ(cl.Pt_t()(l), 3 * mm + i);
+        EXPECT_NEAR(cl.Val()(l), -n(i) * phi(mm), 1e-12);
+      }
+  }
+}
+
+TEST(ElContact, DecollementEtForceImposee)
+{
+  struct Cas
+  {
+    int type_decol;
+    double gap;
+    std::vector<double> intensites;  // force . N of the successive tests
+    std::vector<bool> relache;
+  };
+  const Cas cas[] = {
+      {0, 0., {-1., -1.}, {false, true}},
+      {0, 0., {-1., 2., -1., -1.}, {false, false, false, true}},  // a pressing force resets
+      {1, 0.005, {-1., -1., -1.}, {false, false, false}},         // gap within |b|
+      {1, 0.02, {-1., -1.}, {false, true}},
+  };
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nNB_DECOLLEMENT_MAXI 2\nTYPE_DE_DECOLLEMENT " + std::to_string(k.type_decol) +
+               "\nPENETRATION_BORNE_REGULARISATION 0.01");
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    Projette(el);
+    el.Gap_t() = k.gap;
+    el.TversTdt();
+    for (size_t i = 0; i < k.intensites.size(); i++)
+    {
+      const Coordonnee F(0.4, -0.3, k.intensites[i]);  // tangential part of norm 0.5
+      el.Change_force(F);
+      EXPECT_NEAR(el.F_N_MAX(), k.intensites[i], 1e-12);
+      EXPECT_NEAR(el.F_T_MAX(), 0.5, 1e-12);
+      EXPECT_EQ(el.Decol(), k.relache[i]) << "type " << k.type_decol << " essai " << i;
+      EXPECT_NEAR(el.Normale_actuelle()(3), 1., 1e-12);
+    }
+  }
+}
+
+// Kind of path by what moved: the slave node (1), the master nodes in sum (2), a single
+// master node when the sum vanishes (4), nothing (0, the face's normal), glued (5).
+TEST(ElContact, TypesDeTrajectoire)
+{
+  struct Cas
+  {
+    const char* nom;
+    Coordonnee dep_esclave;
+    double dep_maitre[4];  // X3 displacement of the face's nodes
+    bool collant;
+    int type;
+    Coordonnee direction;  // expected, up to its norm
+  };
+  const Cas cas[] = {
+      {"esclave", Coordonnee(0., 0.01, -0.02), {0., 0., 0., 0.}, false, 1, Coordonnee(0., 0.01, -0.02)},
+      {"somme", Coordonnee(0., 0., 0.), {0.01, 0., 0.02, 0.}, false, 2, Coordonnee(0., 0., 0.03)},
+      {"un noeud", Coordonnee(0., 0., 0.), {0.01, -0.01, 0., 0.}, false, 4, Coordonnee(0., 0., 0.01)},
+      {"rien", Coordonnee(0., 0., 0.), {0., 0., 0., 0.}, false, 0, Coordonnee(0., 0., 1.)},
+      {"colle", Coordonnee(0., 0.01, -0.02), {0., 0., 0., 0.}, true, 5, Coordonnee(0., 0., 1.)},
+  };
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2");
+    Maitre m(Ref_cube);
+    const Coordonnee Xt(0.2, 0.1, 1.05);
+    auto s = Esclave(Xt);
+    Coordonnee Xtdt = Xt;
+    Xtdt += k.dep_esclave;
+    s->Change_coord2(Xtdt);
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, nullptr, k.collant ? 1 : 0);
+    for (int r = 2; r <= 5; r++)
+    {
+      Noeud* n = el.Const_TabNoeud()(r);
+      Coordonnee x = *n->Coord2();
+      x(3) += k.dep_maitre[r - 2];
+      n->Change_coord2(x);
+    }
+    int type = -1;
+    Coordonnee V = el.Trajectoire(type);
+    EXPECT_EQ(type, k.type) << k.nom;
+    ASSERT_EQ(V.Dimension(), 3) << k.nom;
+    Coordonnee attendu = k.direction;
+    const double nv = V.Norme(), na = attendu.Norme();
+    for (int i = 1; i <= 3; i++) EXPECT_NEAR(V(i) / nv, attendu(i) / na, 1e-9) << k.nom << " " << i;
+  }
+}
+
+// A slave node crossing the face during the increment is in contact at the crossing point;
+// one whose crossing point lies beyond the distance allowed, or beside the face, is not.
+TEST(ElContact, DetectionDuContact)
+{
+  struct Cas
+  {
+    Coordonnee Xt, Xtdt;
+    double distance_maxi;
+    bool contact;
+  };
+  const Cas cas[] = {
+      {Coordonnee(0.2, 0.1, 1.05), Coordonnee(0.3, 0.1, 0.95), 1e10, true},
+      {Coordonnee(0.2, 0.1, 1.05), Coordonnee(0.3, 0.1, 0.95), 0.01, false},
+      {Coordonnee(1.5, 0.1, 1.05), Coordonnee(1.6, 0.1, 0.95), 1e10, false},  // beside the face
+  };
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE " + std::to_string(k.distance_maxi));
+    Maitre m(Ref_cube);
+    auto s = Esclave(k.Xt);
+    s->Change_coord2(k.Xtdt);
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, nullptr, 0);
+    const Coordonnee avant = el.Point_intersection();
+    const bool resu = el.Contact(true);
+    EXPECT_EQ(resu, k.contact) << k.Xtdt << " " << k.distance_maxi;
+    if (resu)
+    {
+      // The crossing point of the path with the plane z = 1.
+      const double t = (k.Xt(3) - 1.) / (k.Xt(3) - k.Xtdt(3));
+      for (int i = 1; i <= 3; i++)
+        EXPECT_NEAR(el.Point_intersection()(i), k.Xt(i) + t * (k.Xtdt(i) - k.Xt(i)), 1e-9);
+      EXPECT_EQ(el.Phi_theta_0().Taille(), 4);
+      EXPECT_NE(el.Elfront_initiale(), nullptr);
+    }
+    else
+      EXPECT_EQ(el.Point_intersection(), avant);
+  }
+}
+
+// Following on the face: the point stays on it (1); kinematic contact moves the free
+// coordinates of the slave node onto the contact point, a fixed one keeps its value.
+TEST(ElContact, SuiviSurLaFrontiere)
+{
+  struct Cas
+  {
+    int type;
+    bool x3_fixe;
+    double z_attendu;
+  };
+  const Cas cas[] = {{2, false, 0.97}, {1, false, 1.}, {1, true, 0.97}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE " + std::to_string(k.type));
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 0.97));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, m.face.get(), 0);
+    Projette(el);
+    el.TdtversT();
+    if (k.x3_fixe)
+      s->Change_fixe(X3, true);
+    EXPECT_EQ(el.Actualisation(), 1);
+    EXPECT_NEAR(el.Point_intersection()(3), 1., 1e-9);
+    EXPECT_NEAR((*s->Coord2())(3), k.z_attendu, 1e-9) << k.type << " " << k.x3_fixe;
+    EXPECT_NEAR((*s->Coord2())(1), 0.2, 1e-9);
+  }
+}
+
+// Coulomb friction on the master element, first increment of a contact (no contact point
+// at t: the node is taken as not sliding yet): a tangential trial force below mu N sticks,
+// one above it slides with the intensity mu N.
+TEST(ElContact, FrottementDeCoulombSansPointAT)
+{
+  struct Cas
+  {
+    double glissement;
+    bool colle;
+  };
+  const double mu = 0.3, p = 1000., pT = 1e4, g = -0.01;
+  const Cas cas[] = {{1e-4, true}, {1e-3, false}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION " + std::to_string(p) +
+               "\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
+    FichierCourbes f("mu_statique= " + std::to_string(mu) + "\n fin_loi_frottement_coulomb_\nsuite\n");
+    LesCourbes1D courbes;
+    LesFonctions_nD fonctions{&courbes};
+    CompFrotCoulomb coulomb;  // outlives the element
+    coulomb.LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
+    Maitre m(Ref_cube);
+    m.e.el->DefLoi(&coulomb);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.05));
+    s->Change_coord2(Coordonnee(0.2, 0.1, 1. + g));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    ASSERT_TRUE(el.Contact(true));
+    ASSERT_EQ(el.Mt_().Dimension(), 0);
+    s->Change_coord2(Coordonnee(0.2 + k.glissement, 0.1, 1. + g));
+    Projette(el);
+    el.SM_charge_contact();
+    const double FN = -g * p;
+    const double essai = pT * k.glissement;
+    const double FT = k.colle ? essai : mu * FN;
+    EXPECT_NEAR(el.F_N_MAX(), g * p, 1e-9);
+    EXPECT_NEAR(el.F_T_MAX(), FT, 1e-9 * FN);
+    EXPECT_NEAR(el.Force_contact()(1), -FT, 1e-9 * FN);
+    EXPECT_NEAR(el.Force_contact()(2), 0., 1e-9 * FN);
+    EXPECT_NEAR(el.Force_contact()(3), FN, 1e-9 * FN);
+    EXPECT_NEAR(el.Dep_tangentiel()(1), k.glissement, 1e-12);
+  }
+}
+
+// Tangent of the contact with Coulomb friction against central differences, the node
+// sticking (trial force below mu N) and sliding (velocity from the contact point of t).
+TEST(ElContact, TangenteAvecFrottementEgaleDifferencesCentrees)
+{
+  struct Cas
+  {
+    double glissement;
+    bool colle;
+  };
+  const Cas cas[] = {{1e-4, true}, {1e-3, false}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
+               "\nPENALISATION_TANGENTIELLE 10000");
+    FichierCourbes f("mu_statique= 0.3\n fin_loi_frottement_coulomb_\nsuite\n");
+    LesCourbes1D courbes;
+    LesFonctions_nD fonctions{&courbes};
+    CompFrotCoulomb coulomb;  // outlives the element
+    coulomb.LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
+    Maitre m(Ref_cube);
+    m.e.el->DefLoi(&coulomb);
+    c.pa.Modif_temps(0., 1.);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.05));
+    s->Change_coord2(Coordonnee(0.2, 0.1, 0.99));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    ASSERT_TRUE(el.Contact(true));
+    el.TdtversT();
+    const double dz[4] = {0.03, -0.02, 0.05, 0.01};
+    for (int r = 2; r <= 5; r++)
+    {
+      Noeud* n = el.Const_TabNoeud()(r);
+      Coordonnee x = *n->Coord2();
+      x(3) += dz[r - 2];
+      n->Change_coord2(x);
+    }
+    s->Change_coord2(Coordonnee(0.2 + k.glissement, 0.1 + 0.5 * k.glissement, 0.99));
+    Projette(el);
+    el.SM_charge_contact();
+    const double FN = std::abs(el.F_N_MAX());
+    ASSERT_GT(FN, 0.);
+    // Sticking keeps the trial force; sliding gives mu N.
+    EXPECT_EQ(el.F_T_MAX() < 0.3 * FN * (1. - 1e-9), k.colle) << k.glissement;
+    EXPECT_LT(EcartTangente(el), 1e-6) << k.glissement;
+  }
+}
+
+// Variant 3: each deeper penetration than at t raises the counter; the factor is
+// base x 1.2^(2 counter); a shrinking penetration never lowers it below 1.
+TEST(ElContact, PenalisationVariante3)
+{
+  Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 3\nPENALISATION_PENETRATION 0.1");
+  Maitre m(Ref_cube);
+  auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), s.get(), fct);
+  struct Pas
+  {
+    double gap_t, gap;
+    int compteur;
+  };
+  const Pas pas[] = {{0., -0.01, 1}, {0., -0.02, 2}, {0., -0.03, 3}, {-0.05, -0.04, 2}, {-0.05, -0.04, 1}, {-0.05, -0.04, 1}};
+  for (const Pas& k : pas)
+  {
+    el.Gap_t() = k.gap_t;
+    double d = 0.;
+    const double f = el.CalFactPenal(k.gap, d, 2);
+    EXPECT_EQ(el.Nb_pene(), k.compteur);
+    EXPECT_NEAR(f, 0.1 * std::pow(1.2, 2. * k.compteur), 1e-14);
+  }
+}
+
+}  // namespace
