@@ -121,21 +121,9 @@ void Loi_Umat::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlEle
   // back to the natural base at t+dt
   umatAbaqus.sigma->Baselocale(sigHH_tdt, giH_tdt);
   static_cast<const Tenseur3HHHH*>(umatAbaqus.d_sigma_deps)->Baselocale(C3, giH_tdt);
-  // d_sigHH(r) = C : d_eps(r), written out so that no temporary is made
+  // d_sigHH(r) = C : d_eps(r)
   for (int r = 1; r <= n; r++)
-  {
-    const TenseurBB& de = *d_epsBB(r);
-    TenseurHH& ds = *d_sigHH(r);
-    for (int i = 1; i <= 3; i++)
-      for (int j = 1; j <= i; j++)
-      {
-        double v = 0.;
-        for (int k = 1; k <= 3; k++)
-          for (int l = 1; l <= 3; l++)
-            v += C3(i, j, k, l) * de(k, l);
-        ds.Coor(i, j) = v;
-      }
-  }
+    C3.Contracte(*d_sigHH(r), *d_epsBB(r));
 }
 
 void Loi_Umat::Calcul_contraintes_planes(TenseurHH& sigHH_t, TenseurBB& DepsBB, TenseurBB& epsBB_tdt,

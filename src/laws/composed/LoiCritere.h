@@ -268,8 +268,6 @@ class LoiCritere : public Loi_comp_abstraite
   Tableau<TenseurHH*> tab_sigma_travail;  // owned
   TenseurHHHH* d_sigma_deps_travail = nullptr;  // owned
   TenseurHH* sig_somme = nullptr;  // owned, of the caller's dimension
-  Tenseur2HHHH d_sig_2D;           // the caller's tangent of a membrane point (implicit form)
-  Tenseur1HHHH d_sig_1D;
   // ---- wrinkle frame of the current point
   double V_P[2][2] = {{1., 0.}, {0., 1.}};  // local components of the frame vectors (beta)
   double gamma_[2][2] = {{1., 0.}, {0., 1.}};  // frame vector a dotted with g_i
@@ -287,11 +285,11 @@ class LoiCritere : public Loi_comp_abstraite
   Tenseur1BB DepsBB_1D, epsBB_1D, delta_epsBB_1D;
   Tenseur1HHHH d_sigma_deps_1D;
   Tenseur2HHHH d_interne_2D;
-  bool critere_tangent_3D = false;
+  bool critere_tangent_3D = false;  // the criterion is given the internal law's tangent
   // the last one-wrinkle state: 1D stress and tangent, eps'12, whether the frame turns
   double s_pli = 0., d_pli = 0., eps12_pli = 0.;
   bool rotation_pli = false;
-  bool repere_recalcule = true;  // the frame of this call comes from the stress  // the criterion is given the internal law's tangent
+  bool repere_recalcule = true;  // the frame of this call comes from the stress
   // ---- second one-wrinkle method
   Tenseur2BB delta_epsBB_sauve, eps_mecaBB_t_2D;
   Tenseur2HH eps_mecaHH_t_2D;

@@ -96,7 +96,6 @@ class LesLoisDeComp
   // The materials, in input order.
   const Tableau<Loi>& TabLoi() const { return tabLoi; }
 
-  // Switches the simplified tangent of every law.
   // The increment and the iteration numbers of the algorithm, passed to every law
   // computed through a UMAT (they travel in its requests); nothing when there is none.
   void MiseAJour_umat_nbincr(const int& increment);
@@ -104,6 +103,7 @@ class LesLoisDeComp
   // The laws computed through a UMAT, in table order.
   const std::vector<Loi_Umat*>& Liste_lois_umat() const { return list_loi_umat; }
 
+  // Switches the simplified tangent of every law.
   void Loi_simplifie(bool etat);
   // True when every law has its simplified tangent on (true for no law).
   bool Test_loi_simplife() const;

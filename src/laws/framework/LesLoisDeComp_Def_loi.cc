@@ -211,8 +211,7 @@ const std::vector<std::unique_ptr<LoiAbstraiteGeneral>>& LesLoisDeComp::List_de_
         ORTHOELA3D, ORTHOELA2D_C, PROJECTION_ANISOTROPE_3D, HYPO_ORTHO3D};
     std::vector<std::unique_ptr<LoiAbstraiteGeneral>> l;
     for (Enum_comp id : ordre)
-      if (Table()[id].genre == Genre::disponible &&
-          ((id != LOI_VIA_UMAT && id != LOI_VIA_UMAT_CP) || ParaGlob::Dimension() == 3))
+      if (Loi_disponible(id, ParaGlob::Dimension()))
         l.emplace_back(Table()[id].cree());
     return l;
   }();

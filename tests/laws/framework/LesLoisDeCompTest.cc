@@ -538,12 +538,12 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
                                " maxi_hsurh0_ 3.5 fin_parametres_reglage_Algo_Newton_\n"
                                " ISOELAS\n thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef 0.2\n"
                                " fin_loi_contrainte_plane\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"},
-      // criterion law: membrane wrinkling over a plane-stress wrapper (its control blocks)
       // computed through a UMAT: pipe names, the internal mode, a thermo-dependent member
       {LOI_VIA_UMAT, " nom_de_la_loi= acier categorie= CAT_MECANIQUE dim_loi= 3\n"
                      " nom_pipe_envoi= /tmp/prive/e nom_pipe_reception= /tmp/prive/r\n fin_loi_Umat\n"},
       {LOI_VIA_UMAT_CP, " nom_de_la_loi= beton categorie= CAT_THERMO_MECANIQUE dim_loi= 2\n fin_loi_Umat\n"
                         " permet_affichage_ 3\n"},
+      // criterion law: membrane wrinkling over a plane-stress wrapper (its control blocks)
       {LOI_CRITERE, "TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE\n LOI_CONTRAINTES_PLANES\n"
                     "  NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 12\n"
                     "  fin_parametres_reglage_Algo_Newton_\n  ISOELAS\n  200000. 0.3\n fin_loi_contrainte_plane\n"
