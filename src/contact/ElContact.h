@@ -243,6 +243,7 @@ class ElContact
   {
     Coordonnee X, M, deltaX, F_N, F_T, F, dep0, vit, F_frot, M0;
     Vecteur phi;
+    Tableau<Coordonnee> dN2;  // variations of a 2D line's normal, from those of its tangent
     Droite dr;
     Plan pl;
     void Dimensionne(int dim);

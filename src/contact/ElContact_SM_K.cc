@@ -141,7 +141,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   // (T2, -T1), its variations follow component by component.
   if (dN != nullptr && dim == 2)
   {
-    static Tableau<Coordonnee> dN2;
+    Tableau<Coordonnee>& dN2 = w.dN2;
     if (dN2.Taille() != dN->Taille())
       dN2.Change_taille(dN->Taille(), Coordonnee(2));
     for (int a = 1; a <= dN->Taille(); a++)
