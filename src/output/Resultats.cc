@@ -285,6 +285,12 @@ void Resultats::Retire_tableaux(const LesMaillages& lesMail) const
 void Resultats::SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                            LesContacts* lesContacts)
 {
+  // the information calculation that built the boundaries writes them, and nothing else
+  if (paraGlob->TypeCalcul_principal(informations, false) && paraGlob->SousTypeCalcul(frontieres))
+  {
+    SortieFrontieres(lesMail);
+    return;
+  }
   if (pas_de_sortie_finale)
     return;
   PointsDintegration(lesMail, lesRef);

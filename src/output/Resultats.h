@@ -66,6 +66,9 @@ class Resultats
   void SortieContacts(LesContacts* lesContacts);
   void SortieFlamb();
   void SortieDeformee(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);
+  // Boundary elements of each mesh (<root><i>_front.faces) and, for line boundaries, the
+  // same walked along the boundary from the first one (<root><i>_frOrdre.faces).
+  void SortieFrontieres(LesMaillages* lesMail);
   // stress and error tables, one file of each kind per mesh
   void SortieElemenContrainte(LesMaillages* lesMail, ParaGlob* paraGlob);
   void SortieNoeudContaintes(LesMaillages* lesMail, LesReferences* lesRef, ParaGlob* paraGlob);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <iomanip>
+#include <list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,9 +17,11 @@
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
 #include "MaillageLu.h"
+#include "boundary/Front.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
+#include "mesh/LesMaillages.h"
 #include "nodes/Noeud.h"
 #include "frame/Sortie.h"
 #include "output/Resultats.h"
@@ -545,4 +549,106 @@ TEST(Resultats, UnCalculNonAboutiDitLeTempsDeSesListingsEtNeLaissePasDeTableau)
   EXPECT_EQ(ContenuFlux("calc.res"), "\n");
   EXPECT_TRUE(Existe("calc1_dpl.points"));
   EXPECT_TRUE(Existe("calc1_cab.isoe"));
+}
+
+namespace
+{
+// A plane problem of one 4-node quadrangle, its boundary edges built.
+struct QuadranglePlan
+{
+  QuadranglePlan()
+  {
+    RepertoireTemporaire::Ecrire("quad.kor", "nom_maillage quad\nnoeuds\n4 NOEUDS\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n"
+                                             "elements\n1 ELEMENTS\n1 QUADRANGLE LINEAIRE 1 2 3 4\n");
+    RepertoireTemporaire::Ecrire("calc.info", "< quad.kor\nTYPE_DE_CALCUL\n");
+    lec = Lecteur("calc");
+    kvtest::CaptureCout([&] {
+      lec->OuvrirFichier();
+      lec->NouvelleDonnee();
+      mails = std::make_unique<LesMaillages>(lec.get(), &para, &refs);
+      mails->LectureLesMaillages();
+      mails->CreeElemFront();
+    });
+  }
+  std::list<Front>& Bords() { return *mails->ListFrontiere()(1); }
+  ParaGlob para{2};
+  // the program builds a prototype of the kind before any mesh
+  std::unique_ptr<Element> prototype{
+      Element::Choix_element(0, 0, QUADRANGLE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, "")};
+  RepertoireTemporaire rep;
+  LesReferences refs;
+  std::unique_ptr<UtilLecture> lec;
+  std::unique_ptr<LesMaillages> mails;
+};
+
+// The node lists of the records of a .faces file after its heading.
+std::vector<std::string> Lignes_faces(const std::string& nom)
+{
+  std::istringstream f(ContenuFlux(nom));
+  std::vector<std::string> lignes;
+  std::string l;
+  int n = 0;
+  while (std::getline(f, l))
+    if (++n > 8 && !l.empty()) lignes.push_back(l);
+  return lignes;
+}
+}  // namespace
+
+TEST(Resultats, FrontieresDUneBoucleFermeeDansLOrdreDuBord)
+{
+  QuadranglePlan q;
+  ASSERT_EQ(q.Bords().size(), 4u);
+  Resultats res(q.lec.get());
+  const std::string console = kvtest::CaptureCout([&] { res.SortieFrontieres(q.mails.get()); });
+  const std::string entete = "     elements  \n \n4 ELEMENTS \n \n#" + std::string(71, '-') +
+                             "\n# NO    Type                   Noeuds                                  |\n#" +
+                             std::string(71, '-') + "\n \n";
+  const std::string faces = ContenuFlux("calc1_front.faces");
+  EXPECT_EQ(faces.substr(0, entete.size()), entete);
+  EXPECT_EQ(ContenuFlux("calc1_frOrdre.faces").substr(0, entete.size()), entete);
+  const std::vector<std::string> ordre = Lignes_faces("calc1_frOrdre.faces");
+  ASSERT_EQ(ordre.size(), 4u);
+  // each edge shares a node with the next one, the last with the first
+  auto noeuds = [](const std::string& l) {
+    std::istringstream s(l);
+    std::string k, g, i;
+    int a = 0, b = 0;
+    s >> k >> g >> i >> a >> b;
+    return std::make_pair(a, b);
+  };
+  for (std::size_t k = 0; k < ordre.size(); ++k)
+  {
+    const auto p = noeuds(ordre[k]), s = noeuds(ordre[(k + 1) % ordre.size()]);
+    EXPECT_TRUE(p.first == s.first || p.first == s.second || p.second == s.first || p.second == s.second)
+        << ordre[k] << " / " << ordre[(k + 1) % ordre.size()];
+    EXPECT_EQ(ordre[k].substr(0, ordre[k].find(' ')), std::to_string(k + 1));
+  }
+  EXPECT_EQ(console.find("n'ont pas été copiées"), std::string::npos) << console;
+}
+
+TEST(Resultats, FrontieresEnChaineOuverteArreteLaMarcheEtLeDit)
+{
+  QuadranglePlan q;
+  std::vector<Front*> bords;
+  for (Front& f : q.Bords()) bords.push_back(&f);
+  ASSERT_EQ(bords.size(), 4u);
+  // cut the loop after the walk's second step: the third edge knows only the one it comes from
+  const Front* second = nullptr;
+  for (int i = 1; i <= bords[0]->TabMitoyen()->Taille(); ++i)
+    if ((*bords[0]->TabMitoyen())(i) != nullptr) { second = (*bords[0]->TabMitoyen())(i); break; }
+  ASSERT_NE(second, nullptr);
+  Front* troisieme = nullptr;
+  for (int i = 1; i <= second->TabMitoyen()->Taille(); ++i)
+    if ((*second->TabMitoyen())(i) != bords[0]) { troisieme = (*second->TabMitoyen())(i); break; }
+  ASSERT_NE(troisieme, nullptr);
+  troisieme->DefMitoyen(Tableau<Front*>(1, const_cast<Front*>(second)));
+  Resultats res(q.lec.get());
+  const std::string console = kvtest::CaptureCout([&] { res.SortieFrontieres(q.mails.get()); });
+  EXPECT_EQ(Lignes_faces("calc1_frOrdre.faces").size(), 3u);
+  EXPECT_EQ(Lignes_faces("calc1_front.faces").size(), 4u);
+  EXPECT_NE(console.find("toutes les frontières n'ont pas été copiées !!"), std::string::npos) << console;
+  // and with no neighbour table at all on the first edge: only that edge
+  bords[0]->DefMitoyen(Tableau<Front*>());
+  kvtest::CaptureCout([&] { res.SortieFrontieres(q.mails.get()); });
+  EXPECT_EQ(Lignes_faces("calc1_frOrdre.faces").size(), 1u);
 }
