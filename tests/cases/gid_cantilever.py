@@ -6,7 +6,11 @@ count. The displacements of the result file equal those of the Gmsh deformed-sha
 the digits written, the stresses at the points equal those of the .res listing, point by
 point through the GiD order of the 27 points. The same files replayed from the restart
 file (the sub-type lectureCommandesVisu, no output during the run) are identical to those
-written during the run, for every increment after the first drawing. The same checks on the beam meshed with
+written during the run, for every increment after the first drawing; the replay draws
+increment 0, then the first listed increment again as a first one: its sets of points are
+declared once (the reader refuses a set declared twice). A combined calculation of two
+static algorithms draws into the same GiD files: the mesh and the sets of points stand
+once, and each algorithm's increments follow. The same checks on the beam meshed with
 8-node hexahedra of 8 points (GiD order 8, 4, 2, 6, 7, 3, 1, 5)."""
 import os
 import re
@@ -28,7 +32,7 @@ MAILLAGES = [
 BLOC_GID = """debut_visualisation_Gid
  debut_list_increment
   actif 1
-  tous_les_increments fin_list_increment
+  tous_les_increments_moins_zero fin_list_increment
  debut_maillage_initial
   actif 1
  fin_maillage_initial
@@ -179,6 +183,17 @@ def main():
         info = f.read()
     for m in MAILLAGES:
         cas(exe, ech, info, *m)
+    rep = lance(exe, ech, "gid_combine", kv.combine_deux_statiques(info), False)
+    if rep is not None:
+        racine = os.path.join(rep, "poutre")
+        try:
+            maillages, res = gidlecteur.verifie(racine + "_Gid.msh", racine + "_Gid.res")
+            ech.verifie(list(maillages) == ["POUTRE_1"] and len(res["gauss"]) == 1,
+                        "calcul combine: MESH %s, ensembles %s" % (list(maillages), list(res["gauss"])))
+            ech.verifie(len([g for g in res["groupes"] if g["lieu"] == "OnNodes" and g["pas"] == DERNIER]) >= 1,
+                        "calcul combine: pas de groupe au dernier increment")
+        except gidlecteur.ErreurGid as e:
+            ech.verifie(False, "calcul combine: fichiers GiD illisibles: %s" % e)
     ech.fin()
 
 

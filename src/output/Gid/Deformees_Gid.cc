@@ -51,7 +51,7 @@ void Deformees_Gid::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillag
                              UtilLecture& entreePrinc, EnumTypeIncre, int incre, bool,
                              const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&)
 {
-  if (!actif || entreePrinc.Sort_resultat_Gid() == nullptr)
+  if (!actif || entreePrinc.Sort_resultat_Gid() == nullptr || (incre == 0 && ecriture_retenue))
     return;
   std::ostream& r = *entreePrinc.Sort_resultat_Gid();
   const int nbdig = ParaGlob::NbdigdoGR();

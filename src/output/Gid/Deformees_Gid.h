@@ -27,6 +27,8 @@ class Deformees_Gid : public OrdreVisu
   void Jonction_isovaleur(const Isovaleurs_Gid* iso) { isovaleurs_Gid = iso; }
   void Jonction_ChoixDesMaillages(const ChoixDesMaillages_vrml* choix) { choix_maillages = choix; }
 
+  // With retenue, increment 0 writes nothing (the files hold the table already).
+  void Ecriture_retenue(bool retenue) { ecriture_retenue = retenue; }
   // Range table at increment 0, displacements at the others; nothing when inactive.
   void ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillages*, bool, LesReferences*, LesLoisDeComp*,
                 DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, UtilLecture& entreePrinc,
@@ -49,6 +51,7 @@ class Deformees_Gid : public OrdreVisu
  private:
   std::list<DeuxDoubles> list_bornes_alerte;  // (minimum, maximum); -1e-16 / 1e16: open
   std::list<std::string> list_noms_alerte;    // name of each range
+  bool ecriture_retenue = false;              // increment 0 writes nothing
   const Mail_initiale_Gid* mail_initial_Gid = nullptr;    // numbering (not owned)
   const Isovaleurs_Gid* isovaleurs_Gid = nullptr;         // not owned, not consulted
   const ChoixDesMaillages_vrml* choix_maillages = nullptr;  // not owned, not consulted

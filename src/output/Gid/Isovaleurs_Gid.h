@@ -82,6 +82,9 @@ class Isovaleurs_Gid : public OrdreVisu
 
   // A new output pass: the sets are built again at its first increment.
   void Nouveau_passage() { sets_faits = false; }
+  // With retenue, increment 0 builds the sets and the global lists but writes nothing
+  // (the files hold them already).
+  void Ecriture_retenue(bool retenue) { ecriture_retenue = retenue; }
 
   // ---- lists and choices
   void Init_liste_isovaleur(LesMaillages* lesMail, LesContacts* lesContacts, bool listes_faites);
@@ -190,6 +193,7 @@ class Isovaleurs_Gid : public OrdreVisu
   Tableau<List_io<TypeQuelconque>*> tab_conteneurs_transfert;
   List_io<TypeQuelconque> liste_contact_noeud;  // contact quantities among the node ones
   bool sets_faits = false;                      // the sets of the current pass are built
+  bool ecriture_retenue = false;                // increment 0 writes nothing
 };
 
 #endif

@@ -194,13 +194,17 @@ void Isovaleurs_Gid::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMailla
   std::ostream& sort = *entreePrinc.Sort_resultat_Gid();
   // the sets are declared once per pass, even when the first listed increment comes again
   // as a first increment
+  std::ostream rien(nullptr);
+  std::ostream& flux = (incre == 0 && ecriture_retenue) ? rien : sort;
   if (!sets_faits)
   {
-    ExeOrdrePremierIncrement(tab_mail, lesMail_, sort);
+    ExeOrdrePremierIncrement(tab_mail, lesMail_, flux);
     GlobalisationListSurTousLesMaillagesPourLesNoeuds();
     InitPremierIncrExecutionTransfertAuxNoeuds();
     sets_faits = true;
   }
+  if (&flux == &rien)
+    return;
   EcritureAuxPtInteg(tab_mail, lesMail_, sort, incre);
   EcritureAuxNoeuds(tab_mail, lesMail_, sort, incre);
 }

@@ -176,6 +176,12 @@ void Mail_initiale_Gid::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMai
   }
   if (incre != 0 || entreePrinc.Sort_initial_Gid() == nullptr)
     return;
+  if (ecriture_retenue)
+  {
+    std::ostream rien(nullptr);
+    SortieMaillages(tab_mail, lesMail, lesRef, rien, nullptr);
+    return;
+  }
   SortieMaillages(tab_mail, lesMail, lesRef, *entreePrinc.Sort_initial_Gid(), entreePrinc.Sort_resultat_Gid());
 }
 

@@ -38,6 +38,9 @@ class Mail_initiale_Gid : public OrdreVisu
   const char* Mot_debut_CVisu() const override;
   void Ecriture_parametres_OrdreVisu(UtilLecture& entreePrinc) override;
 
+  // With retenue, increment 0 builds the sub-meshes but writes nothing (the files hold
+  // them already).
+  void Ecriture_retenue(bool retenue) { ecriture_retenue = retenue; }
   // Writes the MESH blocks of the chosen meshes (p) and their node references (r); the
   // offsets must be those of tab_mail.
   void SortieMaillages(const Tableau<int>& tab_mail, LesMaillages* lesMail, LesReferences* lesRef, std::ostream& p,
@@ -66,6 +69,7 @@ class Mail_initiale_Gid : public OrdreVisu
   Tableau<List_io<std::string> > tab_noms_sous_maillages;     // per mesh: names of its sub-meshes
   Tableau<int> decal_noeud;                                   // per mesh: node offset
   Tableau<int> decal_element;                                 // per mesh: element offset
+  bool ecriture_retenue = false;                              // increment 0 writes nothing
 
   // The node references of mesh m as results "ref_de_noeud" at step 0.
   void SortieReferences(int m, LesMaillages* lesMail, LesReferences* lesRef, std::ostream& r) const;

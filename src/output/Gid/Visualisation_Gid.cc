@@ -64,12 +64,16 @@ void Visualisation_Gid::Visu(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefer
     return;
   const Tableau<int> tab_mail = Tab_maillages_choisis();
   const bool un_seul = List_balaie().size() <= 1;
+  // increment 0 of files already started: only the records the orders keep are made
+  mailInit_Gid->Ecriture_retenue(fichiers_commences && incre == 0);
+  iso_Gid->Ecriture_retenue(fichiers_commences && incre == 0);
+  deformee_Gid->Ecriture_retenue(fichiers_commences && incre == 0);
   for (OrdreVisu* o : ordres)
     o->ExeOrdre(paraGlob, tab_mail, lesMail, un_seul, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
                 resultats, *entreePrinc, type_incre, incre, false, listeGrandeurs, listeVecGlob);
   // the mesh file is written at increment 0 only: its line end too, so that a replay
   // of other increments gives the same file
-  if (incre == 0)
+  if (incre == 0 && !fichiers_commences)
     *entreePrinc->Sort_initial_Gid() << "\n";
   entreePrinc->Sort_initial_Gid()->flush();
   *entreePrinc->Sort_resultat_Gid() << std::endl;
@@ -81,7 +85,11 @@ void Visualisation_Gid::Contexte_debut_visualisation()
   iso_Gid->Nouveau_passage();
   if (entreePrinc == nullptr)
     return;
-  if (std::ofstream* p = entreePrinc->Sort_initial_Gid())
+  std::ofstream* p = entreePrinc->Sort_initial_Gid();
+  fichiers_commences = (p != nullptr && p->tellp() > 0);
+  if (fichiers_commences)
+    return;
+  if (p != nullptr)
     *p << "\n # --------------------------------------------------------"
        << "\n #     format  fichier Gid (maillage initial)             "
        << "\n # --------------------------------------------------------" << "\n # " << "\n # "

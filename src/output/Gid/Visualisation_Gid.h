@@ -56,7 +56,9 @@ class Visualisation_Gid : public GestionVisuMinimal
   void Visu(ParaGlob*, LesMaillages*, LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
             LesContacts*, Resultats*, OrdreVisu::EnumTypeIncre, int incre,
             const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&);
-  // Heads of the two files; a new output pass starts here.
+  // Heads of the two files; a new output pass starts here. Files that already hold
+  // something were started by another algorithm of the same calculation (a new output
+  // closes them first): they keep their heads, mesh and sets of points.
   void Contexte_debut_visualisation();
   void Contexte_fin_visualisation() {}
   // The block "debut_visualisation_Gid" ... "fin_visualisation_Gid" of the .CVisu file.
@@ -76,6 +78,7 @@ class Visualisation_Gid : public GestionVisuMinimal
   // them afresh.
   void Avant_menu() override;
 
+  bool fichiers_commences = false;            // another algorithm already drew into the files
   Mail_initiale_Gid* mailInit_Gid = nullptr;  // links into the list, not owned
   Isovaleurs_Gid* iso_Gid = nullptr;
   Deformees_Gid* deformee_Gid = nullptr;
