@@ -45,6 +45,12 @@ const char* MotGaussGid(Enum_geom g, int n, bool& interne)
   }
 }
 
+// Name of a dof in a GiD file: its own name, or that of its kind; cleaned for the quotes.
+std::string NomDdlGid(const Ddl_enum_etendu& d)
+{
+  return Mail_initiale_Gid::NomPourGid(d.Nom_vide() ? Nom_ddl(d.Enum()) : d.Nom());
+}
+
 // Merges the per-mesh lists into a sorted global list without repeats and fills the
 // presence flags of every mesh.
 template <class T>
@@ -80,13 +86,13 @@ std::vector<int> GroupesDdlGid(const List_io<Ddl_enum_etendu>& li, std::ostream*
   const int dim = ParaGlob::Dimension();
   std::vector<Ddl_enum_etendu> v(li.begin(), li.end());
   std::vector<int> genre(v.size(), 0);
-  auto nom_ddl = [](const Ddl_enum_etendu& d) { return d.Nom_vide() ? Nom_ddl(d.Enum()) : d.Nom(); };
+  auto nom_ddl = [](const Ddl_enum_etendu& d) { return NomDdlGid(d); };
   auto composante = [&](const Ddl_enum_etendu& d, int rang) {
     if (sort == nullptr)
       return;
     if (!d.Nom_vide())
     {
-      *sort << " \"" << d.Nom() << "\" ";
+      *sort << " \"" << NomDdlGid(d) << "\" ";
       return;
     }
     *sort << " \"" << Nom_ddl(d.Enum()) << "\"  ";
@@ -120,7 +126,8 @@ std::vector<int> GroupesDdlGid(const List_io<Ddl_enum_etendu>& li, std::ostream*
     {
       genre[k] = 1;
       if (sort != nullptr)
-        *sort << "\n ResultDescription \"" << d.NomGenerique() << "\" Vector " << "\n  ComponentNames ";
+        *sort << "\n ResultDescription \"" << Mail_initiale_Gid::NomPourGid(d.NomGenerique()) << "\" Vector "
+              << "\n  ComponentNames ";
       composante(d, 1);
       c = (dim == 1) ? 0 : 1;
     }
@@ -453,7 +460,7 @@ void Isovaleurs_Gid::EcritureAuxPtInteg(const Tableau<int>& tab_mail, LesMaillag
         sort << "\n ResultGroup  \"calcul_mecanique\" " << incre << " OnGaussPoints  \"" << pg.nom_groupe << "\" ";
         if (D != nullptr)
           for (const Ddl_enum_etendu& d : *D)
-            sort << "\n ResultDescription \"" << (d.Nom_vide() ? Nom_ddl(d.Enum()) : d.Nom()) << "_" << m
+            sort << "\n ResultDescription \"" << NomDdlGid(d) << "_" << m
                  << "\" Scalar ";
         if (avec_T)
           for (const TypeQuelconque& q : ie->second)
@@ -530,7 +537,7 @@ void Isovaleurs_Gid::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillage
     if (tr)
     {
       for (const Ddl_enum_etendu& d : glob_elem_ddl_retenu)
-        sort << "\n ResultDescription \"" << (d.Nom_vide() ? Nom_ddl(d.Enum()) : d.Nom()) << "\" Scalar ";
+        sort << "\n ResultDescription \"" << NomDdlGid(d) << "\" Scalar ";
       for (const TypeQuelconque& q : glob_elem_evoluee_retenue)
         EnteteSortieIsovaleurs_G_Quelconque(sort, q, true);
       for (const TypeQuelconque& q : glob_elem_particulier_retenu)
