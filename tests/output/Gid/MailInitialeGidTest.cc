@@ -2,6 +2,7 @@
 // meshes, sub-meshes by element kind, pentahedra as degenerate hexahedra, the pads of
 // dimensions 1 and 2; checked against stored expected files.
 
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,4 +187,21 @@ TEST(DeformeesGid, NomsDAlerteSurUnMot)
   const Cas cas[] = {{"petit", true}, {"", false}, {"a b", false}, {"a\"b", false}, {"a\\b", false},
                      {"a\tb", false}, {"grand_2", true}};
   for (const Cas& k : cas) EXPECT_EQ(Deformees_Gid::NomAlerteValide(k.nom), k.valide) << k.nom;
+}
+
+TEST(DeformeesGid, DialogueDesAlertesRefuseUnNomAvecGuillemet)
+{
+  ParaGlob para(3);
+  Deformees_Gid d;
+  {
+    // other parameters; a range open below up to 2.5 named petit; a range from 1, open
+    // above, whose name holds a quote; the end
+    kvtest::CinScript reponses("n\n1\nno\n2.5\npetit\n1\n1\nno\nmau\"vais\n0\n");
+    const std::string console = kvtest::CaptureCout([&] { d.ChoixOrdre(); });
+    EXPECT_NE(console.find("nom d'alerte refuse"), std::string::npos) << console;
+  }
+  EXPECT_TRUE(d.Actif());
+  ASSERT_EQ(d.Liste_noms_alerte(), (std::list<std::string>{"petit"}));
+  EXPECT_EQ(d.Liste_bornes_alerte().front().un, -1e-16);
+  EXPECT_EQ(d.Liste_bornes_alerte().front().deux, 2.5);
 }
