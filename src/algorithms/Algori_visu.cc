@@ -1,6 +1,5 @@
 // Interactive post-processing in each format, the visualisation command file (.CVisu)
-// and the output during the calculation. No format can draw in this build: each manager
-// says so through its menu or when its block is met, and nothing is written.
+// and the output during the calculation.
 #include "algorithms/Algori.h"
 
 #include <fstream>
@@ -712,6 +711,11 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       {
         lec.Fermeture_fichier_initial_Gmsh();
         lec.Fermeture_TousLesFichiersResultats_Gmsh();
+      }
+      if (visualise_Gid.Visu_Gid_valide())
+      {
+        lec.Fermeture_fichier_initial_Gid();
+        lec.Fermeture_fichier_resultat_Gid();
       }
       if (visualise.Visu_vrml_valide())
       {

@@ -214,15 +214,16 @@ TEST_F(SortieFilCalcul, CVisuWithABlockOfEachFormatIsReadThrough)
   EXPECT_EQ(algo->visualise_maple.Nb_blocs_lus(), 1);
   // geomview has its writer: its (empty) block validates it
   EXPECT_TRUE(algo->visualise_geomview.Visu_geomview_valide());
-  EXPECT_EQ(algo->visualise_Gid.Nb_blocs_lus(), 1);
+  // Gid has its writer: its block validates it, and its unknown record is passed over
+  EXPECT_TRUE(algo->visualise_Gid.Visu_Gid_valide());
+  EXPECT_NE(sortie.find("enregistrement non reconnu dans le bloc debut_visualisation_Gid : iso 3"), std::string::npos)
+      << sortie;
   // Gmsh has a writer: its block validates it, and its unknown record is passed over
   EXPECT_TRUE(algo->visualise_Gmsh.Visu_Gmsh_valide());
   EXPECT_NE(sortie.find("enregistrement non reconnu dans le bloc debut_visualisation_Gmsh : iso 4"), std::string::npos)
       << sortie;
-  // Gid, without a writer, says so; maple is silent
-  const std::size_t d = sortie.find("Gid : non disponible");
-  ASSERT_NE(d, std::string::npos) << sortie;
-  EXPECT_EQ(sortie.find("vrml : non disponible"), std::string::npos) << sortie;
+  // no format says that it is not available; maple is silent
+  EXPECT_EQ(sortie.find("non disponible"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("geomview : non disponible"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("maple"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("ERREUR"), std::string::npos) << sortie;
@@ -232,15 +233,15 @@ TEST_F(SortieFilCalcul, CVisuWithABlockOfEachFormatIsReadThrough)
   // later calls append without reading the file again
   algo->pa.Modif_Temps(0.2);
   algo->Sortie(type, 2);
-  EXPECT_EQ(algo->visualise_Gid.Nb_blocs_lus(), 1);
+  EXPECT_EQ(algo->visualise_maple.Nb_blocs_lus(), 1);
   EXPECT_EQ(algo->Nb_sorties_fil_calcul(), 2);
 }
 
 TEST_F(SortieFilCalcul, BlockWithoutItsEndReachesTheEndOfFileAndTheCalculationGoesOn)
 {
   Regle("FREQUENCE_SORTIE_FIL_DU_CALCUL 1", 0.1);
-  // the Gid block is left open: its reading runs past the end keyword to the end of the file
-  RepertoireTemporaire::Ecrire("calc.CVisu", debut_fichier + "  debut_visualisation_Gid\n    iso 3\n" + fin_fichier);
+  // the maple block is left open: its reading runs past the end keyword to the end of the file
+  RepertoireTemporaire::Ecrire("calc.CVisu", debut_fichier + "  debut_visualisation_maple\n    iso 3\n" + fin_fichier);
   OrdreVisu::EnumTypeIncre type = OrdreVisu::PREMIER_INCRE;
   kvtest::CoutCapture capture;
   algo->Sortie(type, 1);

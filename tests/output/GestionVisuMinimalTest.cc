@@ -65,8 +65,7 @@ TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue
   // the VRML manager has its writer: its block validates it, then the others are met
   EXPECT_EQ(kvtest::CaptureCout([&] { vrml.Lecture_parametres_OrdreVisu(*lec); }).find("not available"),
             std::string::npos);
-  const Cas cas[] = {{&maple, "maple", false},
-                     {&gid, "Gid", true}};
+  const Cas cas[] = {{&maple, "maple", false}};
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(c.format);
@@ -76,20 +75,25 @@ TEST(GestionVisuMinimal, ChaqueGestionnaireLitAuDelaDeSonBlocEtLaLectureContinue
       {
         EXPECT_EQ(kvtest::CaptureCout([&] { autre.g->Lecture_parametres_OrdreVisu(*lec); }), "");
       }
-    // the geomview manager, a real one, reads its block (which comes before Gid's)
-    if (c.g == &gid)
-      kvtest::CaptureCout([&] { geomview.Lecture_parametres_OrdreVisu(*lec); });
     const std::string sortie = kvtest::CaptureCout([&] { c.g->Lecture_parametres_OrdreVisu(*lec); });
     EXPECT_EQ(sortie.find("not available in this build") != std::string::npos, c.annonce) << sortie;
     EXPECT_EQ(c.g->Nb_blocs_lus(), 1);
   }
+  // the geomview and Gid managers, real ones, read their blocks; Gid passes over the
+  // record that none of its orders takes
+  kvtest::CaptureCout([&] { geomview.Lecture_parametres_OrdreVisu(*lec); });
+  const std::string sortie_gid = kvtest::CaptureCout([&] { gid.Lecture_parametres_OrdreVisu(*lec); });
+  EXPECT_NE(sortie_gid.find("enregistrement non reconnu dans le bloc debut_visualisation_Gid : actif 1"),
+            std::string::npos)
+      << sortie_gid;
+  EXPECT_EQ(gid.Nb_blocs_lus(), 0);
   EXPECT_EQ(kvtest::CaptureCout([&] { gmsh.Lecture_parametres_OrdreVisu(*lec); }).find("not available"),
             std::string::npos);
   EXPECT_NE(lec->ligne_filtree_CVisu.find("fin_fichier_commande_visu"), std::string::npos);
   EXPECT_TRUE(vrml.Visu_vrml_valide());
   EXPECT_FALSE(maple.Visu_maple_valide());
   EXPECT_TRUE(geomview.Visu_geomview_valide());
-  EXPECT_FALSE(gid.Visu_Gid_valide());
+  EXPECT_TRUE(gid.Visu_Gid_valide());
   EXPECT_TRUE(gmsh.Visu_Gmsh_valide());
 }
 
@@ -102,16 +106,17 @@ TEST(GestionVisuMinimal, MapleNEcritRienEtSonMenuSeTait)
   maple.Contexte_debut_visualisation();
   maple.Contexte_fin_visualisation();
   EXPECT_EQ(f.lec->Sort_princ_maple(), nullptr);  // no maple file opened
-  Visualisation_Gid gid(f.lec.get());
-  EXPECT_NE(kvtest::CaptureCout([&] { EXPECT_EQ(gid.OrdresPossible(), -1); }).find("not available in this build"),
+  // a manager without orders that announces itself says so at its menu
+  GestionVisuMinimal coquille("essai", "debut_visualisation_essai", "fin_visualisation_essai", f.lec.get(), true);
+  EXPECT_NE(kvtest::CaptureCout([&] { EXPECT_EQ(coquille.OrdresPossible(), -1); }).find("not available in this build"),
             std::string::npos);
 }
 
 TEST(GestionVisuMinimal, UnBlocSansSaFinArreteLaLectureEnFinDeFichier)
 {
-  FichierCVisu f("debut_fichier_commande_visu\ndebut_visualisation_Gid\n  actif 1\n");
-  Visualisation_Gid gid(f.lec.get());
-  EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonneeCVisu>([&] { gid.Lecture_parametres_OrdreVisu(*f.lec); }));
+  FichierCVisu f("debut_fichier_commande_visu\ndebut_visualisation_maple\n  actif 1\n");
+  Visualisation_maple maple(f.lec.get());
+  EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonneeCVisu>([&] { maple.Lecture_parametres_OrdreVisu(*f.lec); }));
 }
 
 TEST(GestionVisuMinimal, ListesDIncrements)

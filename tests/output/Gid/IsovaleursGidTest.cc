@@ -1,0 +1,405 @@
+// The iso-value order of the GiD output: typed quantities described and written (every
+// kind, the kinds the format has no word for written as their scalars), the GiD order of
+// the integration points, the nodal group of a 2D vector, the sets of points declared once
+// per pass, the .CVisu block written and read back, a mesh number outside the meshes.
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CVisuLu.h"
+#include "GidAttendus.h"
+#include "KvTestSupport.h"
+#include "LesMaillagesLu.h"
+#include "RepertoireTemporaire.h"
+#include "SortiesEssai.h"
+#include "control/ParaAlgoControle.h"
+#include "elements/Element.h"
+#include "frame/Sortie.h"
+#include "geometry/Vecteur.h"
+#include "nodes/Noeud.h"
+#include "output/Gid/Isovaleurs_Gid.h"
+#include "output/Gid/Mail_initiale_Gid.h"
+#include "quantities/Grandeur_Tenseur.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
+#include "quantities/Tab_Grandeur_scalaire.h"
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre2/Tenseur2HH.h"
+#include "tensors/ordre2/Tenseur3HH.h"
+
+namespace {
+
+// Descriptions at the points, at the nodes, then the values of one quantity.
+std::string Ecritures(const TypeQuelconque& q)
+{
+  std::ostringstream s;
+  s.precision(3);  // every writer sets its own digits
+  Isovaleurs_Gid::EnteteSortieIsovaleurs_G_Quelconque(s, q, false);
+  Isovaleurs_Gid::EnteteSortieIsovaleurs_G_Quelconque(s, q, true);
+  s << "\n-- valeurs --\n";
+  Isovaleurs_Gid::SortieGrandeursQuelconque(s, q);
+  return s.str();
+}
+
+}  // namespace
+
+TEST(IsovaleursGidQuelconque, ChaqueGenreDecritEtEcritAvecLeMemeNombreDeValeurs)
+{
+  struct Cas
+  {
+    const char* nom;
+    int dim;
+    std::function<TypeQuelconque()> q;
+  };
+  const Cas cas[] = {
+      {"tenseurHH_2D", 2,
+       [] { return TypeQuelconque(CONTRAINTE_COURANTE, SIG11, Grandeur_TenseurHH(Tenseur2HH(1. / 3., 2., 0.5))); }},
+      {"tenseurBB_2D", 2,
+       [] { return TypeQuelconque(DEFORMATION_COURANTE, EPS11, Grandeur_TenseurBB(Tenseur2BB(0.1, 0.2, 0.3))); }},
+      {"tenseurHH_3D", 3,
+       [] { return TypeQuelconque(CONTRAINTE_COURANTE, SIG11, Grandeur_TenseurHH(Tenseur3HH(1., 2., 3., 4., 5., 6.))); }},
+      {"coordonnee_2D", 2,
+       [] { return TypeQuelconque(SIGMA_PRINCIPALES, SIG11, Grandeur_coordonnee(Coordonnee(1.5, -2.))); }},
+      {"coordonnee_3D", 3,
+       [] { return TypeQuelconque(SIGMA_PRINCIPALES, SIG11, Grandeur_coordonnee(Coordonnee(1., 2., 1. / 7.))); }},
+      {"scalaire", 3, [] { return TypeQuelconque(CONTRAINTE_MISES, SIG11, Grandeur_scalaire_double(2. / 3.)); }},
+      {"tableau_de_3_scalaires", 3,
+       [] {
+         Tableau<double> t(3);
+         t(1) = 1.;
+         t(2) = 2.;
+         t(3) = 1. / 3.;
+         return TypeQuelconque(CONTRAINTE_MISES, SIG11, Tab_Grandeur_scalaire_double(t));
+       }},
+      {"tableau_de_2_tenseursHH_3D", 3,
+       [] {
+         return TypeQuelconque(CONTRAINTE_COURANTE, SIG11,
+                               Tab_Grandeur_TenseurHH(Tenseur3HH(1., 2., 3., 4., 5., 6.), 2));
+       }},
+      // a vector of values (a kind GiD has no word for): its scalars, one description each
+      {"vecteur_genre_sans_mot_GiD", 3,
+       [] {
+         Vecteur v(3);
+         v(1) = 10.;
+         v(2) = 20.;
+         v(3) = 1. / 3.;
+         return TypeQuelconque(PARA_LOI_FAVIER, SIG11, Grandeur_Vecteur(v));
+       }},
+  };
+  std::string tout;
+  for (const Cas& k : cas)
+  {
+    ParaGlob para(k.dim);
+    const TypeQuelconque q = k.q();
+    std::string console;
+    std::string texte;
+    console = kvtest::CaptureCout([&] { texte = Ecritures(q); });
+    EXPECT_EQ(console, "") << k.nom;
+    tout += std::string("== ") + k.nom + " ==" + texte + "\n";
+    // as many numbers per entity as the descriptions announce
+    std::istringstream lu(texte);
+    std::string ligne;
+    int composantes = 0;
+    bool valeurs = false;
+    int nombres = 0;
+    const std::map<std::string, int> par_genre = {{"Scalar", 1}, {"Vector", 3}, {"Matrix", 6},
+                                                  {"PlainDeformationMatrix", 4}};
+    while (std::getline(lu, ligne))
+    {
+      if (ligne == "-- valeurs --")
+      {
+        valeurs = true;
+        continue;
+      }
+      std::istringstream m(ligne);
+      std::string mot;
+      if (!valeurs)
+      {
+        if (m >> mot && mot == "ResultDescription")
+        {
+          std::string nom, genre;
+          m >> nom >> genre;
+          ASSERT_EQ(par_genre.count(genre), 1u) << k.nom << " " << ligne;
+          composantes += par_genre.at(genre);
+        }
+      }
+      else
+        while (m >> mot) ++nombres;
+    }
+    // the descriptions were written twice (points, then nodes)
+    EXPECT_EQ(nombres, composantes / 2) << k.nom << texte;
+  }
+  ExpectAttendu("grandeurs_typees.txt", tout);
+}
+
+TEST(IsovaleursGidQuelconque, TenseurDeDimensionImpossibleArreteLEcritureDesValeurs)
+{
+  ParaGlob para(3);
+  std::ostringstream s;
+  KV_EXPECT_STOP(Isovaleurs_Gid::SortieGrandeursQuelconque_TYPE_SIMPLE(s, Grandeur_TenseurHH(Tenseur3HH()), 4),
+                 "\n erreur !! Isovaleurs_Gid::SortieGrandeursQuelconque_TYPE_SIMPLE(..");
+}
+
+TEST(IsovaleursGidPoints, OrdreDesPointsDeGiD)
+{
+  struct Cas
+  {
+    Enum_geom g;
+    std::vector<int> ordre;
+  };
+  const Cas cas[] = {{TRIANGLE, {3, 1, 2}},
+                     {TRIA_AXI, {4, 5, 6, 3, 1, 2}},
+                     {QUADRANGLE, {1, 2, 4, 3}},
+                     {QUAD_AXI, {1, 3, 9, 7, 2, 6, 8, 4, 5}},
+                     {TETRAEDRE, {1, 4, 3, 2}},
+                     {HEXAEDRE, {8, 4, 2, 6, 7, 3, 1, 5}},
+                     {HEXAEDRE, {1, 3, 9, 7, 19, 21, 27, 25, 2, 6, 8, 4, 10, 12, 18, 16, 20, 24, 26, 22, 5, 11, 15,
+                                 17, 13, 23, 14}},
+                     // the element's own order elsewhere
+                     {HEXAEDRE, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
+                                 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}},
+                     {PENTAEDRE, {1, 2, 3, 4, 5, 6}},
+                     {TETRAEDRE, {1}}};
+  for (const Cas& k : cas)
+  {
+    const int n = static_cast<int>(k.ordre.size());
+    for (int l = 1; l <= n; ++l)
+      EXPECT_EQ(Isovaleurs_Gid::Ordre_pt_Gid(k.g, n, l), k.ordre[l - 1]) << Nom_geom(k.g) << " " << n << " " << l;
+  }
+}
+
+// ------------------------------------------------------------------ a 2D mesh
+
+// A square of two triangles in 2D; every node is moved by (x + y, 2 y) at t+dt.
+class IsovaleursGid2D : public ::testing::Test
+{
+ protected:
+  Calcul c{2};
+  std::unique_ptr<Element> prototype;  // the program's first triangle
+  Mail_initiale_Gid mail;
+  Isovaleurs_Gid iso;
+  std::unique_ptr<CVisuLu> cvisu;
+  std::map<std::string, const double*> globales;
+  List_io<TypeQuelconque> vecteurs;
+  Tableau<int> tab_mail;
+
+  void SetUp() override
+  {
+    ParaGlob::Init_temps(ParaAlgoControle::Variables_de_temps());
+    ParaAlgoControle().Modif_Temps(0.);
+    tab_mail.Change_taille(1);
+    tab_mail(1) = 1;
+    kvtest::CaptureCout(
+        [&] { prototype.reset(Element::Choix_element(0, 0, TRIANGLE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, "")); });
+    RepertoireTemporaire::Ecrire("t.kor", "nom_maillage t\nnoeuds\n4 NOEUDS\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n"
+                                          "elements\n2 ELEMENTS\n1 TRIANGLE LINEAIRE 1 2 3\n"
+                                          "2 TRIANGLE LINEAIRE 1 3 4\n");
+    c.Lit("< t.kor\nTYPE_DE_CALCUL\n");
+    c.mails->Travail_tdt();
+    for (int i = 1; i <= 4; ++i)
+    {
+      Noeud& noe = c.mails->Noeud_LesMaille(1, i);
+      const Coordonnee& p = noe.Coord0();
+      noe.Change_coord2(Coordonnee(p(1) + p(2), 2 * p(2)));
+    }
+  }
+  // Initialises both orders and reads the iso-value block; returns the console.
+  std::string Choix(const std::string& bloc)
+  {
+    return kvtest::CaptureCout([&] {
+      mail.Initialisation(&c.para, c.mails.get(), &c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          OrdreVisu::PREMIER_INCRE, 0, globales, vecteurs, false);
+      iso.Jonction_MaillageInitiale(&mail);
+      iso.Initialisation(&c.para, c.mails.get(), &c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         OrdreVisu::PREMIER_INCRE, 0, globales, vecteurs, false);
+      cvisu = std::make_unique<CVisuLu>(bloc, false);
+      iso.Lecture_parametres_OrdreVisu(*cvisu->lec);
+    });
+  }
+  void Visu(OrdreVisu::EnumTypeIncre type, int incre)
+  {
+    UtilLecture& lec = *cvisu->lec;
+    kvtest::CaptureCout([&] {
+      mail.ExeOrdre(&c.para, tab_mail, c.mails.get(), false, &c.refs, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    nullptr, lec, type, incre, false, globales, vecteurs);
+      iso.ExeOrdre(&c.para, tab_mail, c.mails.get(), false, &c.refs, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   nullptr, lec, type, incre, false, globales, vecteurs);
+    });
+  }
+  std::string Resultats()
+  {
+    cvisu->lec->Fermeture_fichier_initial_Gid();
+    cvisu->lec->Fermeture_fichier_resultat_Gid();
+    return Contenu("calc_Gid.res");
+  }
+};
+
+const char* const kBlocX1X2 =
+    "debut_isovaleur_Gid\n actif 1\n transfert_aux_noeuds 0\n 1\n"
+    " debut_tableau_ddl_aux_noeuds X1 1 X2 1 fin_tableau_ddl_aux_noeuds\n"
+    "fin_isovaleur_Gid\nfin_fichier_commande_visu\n";
+
+TEST_F(IsovaleursGid2D, VecteurX1X2AuxNoeudsAvecTroisComposantes)
+{
+  EXPECT_EQ(Choix(kBlocX1X2).find("Erreur"), std::string::npos);
+  cvisu->lec->Ouverture_fichier_initial_Gid();
+  cvisu->lec->Ouverture_fichier_resultat_Gid();
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Visu(OrdreVisu::DERNIER_INCRE, 1);
+  const std::string res = Resultats();
+  ExpectAttendu("vecteur_2D_aux_noeuds.res", res);
+  EXPECT_NE(res.find("\n ResultDescription \"Xi\" Vector \n  ComponentNames  \"X1\"   \"X2\"   \"X3\"  "),
+            std::string::npos)
+      << res;
+  // node 3 at (1, 1) moves by (1, 1): two components and the pad of the third
+  EXPECT_NE(res.find("\n3            1            1   0.   "), std::string::npos) << res;
+}
+
+TEST_F(IsovaleursGid2D, BlocCVisuEcritPuisReluDonneLesMemesChoix)
+{
+  Choix("debut_isovaleur_Gid\n actif 1\n transfert_aux_noeuds 1\n 1\n"
+        " debut_tableau_ddl_aux_noeuds X2 0 X1 1 fin_tableau_ddl_aux_noeuds\n"
+        " debut_tableau_ddl_aux_elements SIG11 EPS22 fin_tableau_ddl_aux_elements\n"
+        " deb_list_GrandEvoluee_element CONTRAINTE_COURANTE fin_list_GrandEvoluee_element\n"
+        "fin_isovaleur_Gid\nfin_fichier_commande_visu\n");
+  ASSERT_EQ(iso.Tabnoeud_type_ddl_retenu()(1).size(), 2u);
+  cvisu->Ecrire();
+  kvtest::CaptureCout([&] { iso.Ecriture_parametres_OrdreVisu(*cvisu->lec); });
+  const std::string bloc = cvisu->Relire();
+  ExpectAttendu("bloc_isovaleur.CVisu", bloc);
+  // read back by a fresh order
+  Isovaleurs_Gid relu;
+  kvtest::CaptureCout([&] {
+    relu.Initialisation(&c.para, c.mails.get(), &c.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        OrdreVisu::PREMIER_INCRE, 0, globales, vecteurs, false);
+    cvisu->Relecture(bloc + "\nfin_fichier_commande_visu\n");
+    relu.Lecture_parametres_OrdreVisu(*cvisu->lec);
+  });
+  EXPECT_EQ(relu.Actif(), iso.Actif());
+  EXPECT_EQ(relu.Transfert_aux_noeuds(), iso.Transfert_aux_noeuds());
+  EXPECT_TRUE(relu.Transfert_aux_noeuds());
+  EXPECT_EQ(relu.Tabnoeud_type_ddl_retenu()(1), iso.Tabnoeud_type_ddl_retenu()(1));
+  EXPECT_EQ(relu.Choix_var_ddl()(1), iso.Choix_var_ddl()(1));
+  EXPECT_EQ(relu.Tabelement_type_ddl_retenu()(1), iso.Tabelement_type_ddl_retenu()(1));
+  EXPECT_EQ(relu.Tabelement_evoluee_retenue()(1).size(), iso.Tabelement_evoluee_retenue()(1).size());
+  EXPECT_EQ(relu.Tabnoeud_evoluee_retenue()(1).size(), iso.Tabnoeud_evoluee_retenue()(1).size());
+  // the flags went with their dofs: X1 a variation, X2 a value, whatever the order read
+  const List_io<Ddl_enum_etendu>& d = relu.Tabnoeud_type_ddl_retenu()(1);
+  const List_io<bool>& v = relu.Choix_var_ddl()(1);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d.front().Enum(), X1);
+  EXPECT_TRUE(v.front());
+  EXPECT_FALSE(v.back());
+}
+
+TEST_F(IsovaleursGid2D, NumeroDeMaillageHorsDesMaillagesRefuseAvantToutIndice)
+{
+  Choix(kBlocX1X2);
+  ASSERT_EQ(iso.Tabnoeud_type_ddl_retenu()(1).size(), 2u);
+  struct Cas
+  {
+    const char* numero;
+    const char* message;
+  };
+  const Cas cas[] = {{"0", "le numero de maillage est trop petit !! nombre lu 0"},
+                     {"-3", "le numero de maillage est trop petit !! nombre lu -3"},
+                     {"2", "le numero de maillage est trop grand !! nombre lu 2 alors que nb_maillage enregistre: 1"}};
+  for (const Cas& k : cas)
+  {
+    std::string console;
+    console = kvtest::CaptureCout([&] {
+      cvisu->Relecture(std::string("debut_isovaleur_Gid\n actif 1\n ") + k.numero +
+                       "\n debut_tableau_ddl_aux_noeuds X2 0 fin_tableau_ddl_aux_noeuds\n"
+                       "fin_isovaleur_Gid\nfin_fichier_commande_visu\n");
+      iso.Lecture_parametres_OrdreVisu(*cvisu->lec);
+    });
+    EXPECT_NE(console.find(k.message), std::string::npos) << console;
+    EXPECT_NE(console.find("Erreur en lecture des parametres pour les isovaleurs a partir d'un fichier .CVisu"),
+              std::string::npos);
+    // the earlier choice stays; the reader stands after the block
+    EXPECT_EQ(iso.Tabnoeud_type_ddl_retenu()(1).size(), 2u) << k.numero;
+    EXPECT_NE(cvisu->lec->ligne_filtree_CVisu.find("fin_fichier_commande_visu"), std::string::npos);
+  }
+  // no stop of the run was spent on these refusals: the first error exit is still the first
+  EXPECT_TRUE(kvtest::Leve<ErrSortie>([] { Sortie(1); }));
+}
+
+TEST(IsovaleursGidDefauts, MaillageSansElementPasseSansMessage)
+{
+  std::map<std::string, const double*> globales;
+  List_io<TypeQuelconque> vecteurs;
+  Calcul vide(2);
+  RepertoireTemporaire::Ecrire("v.kor", "nom_maillage v\nnoeuds\n2 NOEUDS\n1 0 0\n2 1 0\nelements\n0 ELEMENTS\n");
+  vide.Lit("< v.kor\nTYPE_DE_CALCUL\n");
+  Isovaleurs_Gid o;
+  const std::string console = kvtest::CaptureCout([&] {
+    o.Initialisation(&vide.para, vide.mails.get(), &vide.refs, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     OrdreVisu::PREMIER_INCRE, 0, globales, vecteurs, false);
+    o.ChoixIsovaleur_evoluee_noeud("de");
+    o.ChoixIsovaleur_tensorielle_ptinteg("de");
+  });
+  EXPECT_EQ(console, "");
+  EXPECT_TRUE(o.Tabnoeud_evoluee_retenue()(1).empty());
+}
+
+TEST_F(IsovaleursGid2D, MenuToutChoisitChaqueGrandeurDisponibleEnVariation)
+{
+  Choix("fin_fichier_commande_visu\n");
+  EXPECT_FALSE(iso.Actif());
+  std::string console;
+  {
+    // a number outside the menu, then everything, then the end
+    kvtest::CinScript reponses("12\n2\nf\n");
+    console = kvtest::CaptureCout([&] { iso.ChoixOrdre(); });
+  }
+  EXPECT_NE(console.find("\n Erreur on attendait un entier entre 3 et 11 !!, "), std::string::npos) << console;
+  EXPECT_TRUE(iso.Actif());
+  EXPECT_TRUE(iso.Sortie_ddl_1D_en_y());
+  EXPECT_FALSE(iso.Transfert_aux_noeuds());
+  const List_io<Ddl_enum_etendu>& choisis = iso.Tabnoeud_type_ddl_retenu()(1);
+  ASSERT_FALSE(choisis.empty());
+  EXPECT_NE(std::find(choisis.begin(), choisis.end(), Ddl_enum_etendu(X1, "-")), choisis.end());
+  EXPECT_EQ(iso.Choix_var_ddl()(1).size(), choisis.size());
+  for (bool v : iso.Choix_var_ddl()(1)) EXPECT_TRUE(v);
+  // the end of the input leaves the menu with the order active
+  Isovaleurs_Gid autre;
+  kvtest::CinScript vide("");
+  kvtest::CaptureCout([&] { autre.ChoixOrdre(); });
+  EXPECT_TRUE(autre.Actif());
+}
+
+TEST_F(IsovaleursGid2D, DdlEtenduNommeLuDansSonConteneur)
+{
+  // a named extended dof at nodes 1 and 3 only: its own value there, 0 elsewhere, never
+  // the base dof of its kind
+  const Ddl_enum_etendu masse("masse_relax_dyn");
+  ASSERT_FALSE(masse.Nom_vide());
+  for (int n : {1, 3})
+  {
+    Noeud& noe = c.mails->Noeud_LesMaille(1, n);
+    noe.AjoutUnDdl_etendu(masse);
+    noe.ModifDdl_etendu(masse).Valeur() = 10. * n + 0.5;
+  }
+  Choix("debut_isovaleur_Gid\n actif 1\n 1\n"
+        " debut_tableau_ddl_etendu_aux_noeuds masse_relax_dyn fin_tableau_ddl_etendu_aux_noeuds\n"
+        "fin_isovaleur_Gid\nfin_fichier_commande_visu\n");
+  ASSERT_EQ(iso.Tabnoeud_type_ddlEtendu_retenu()(1).size(), 1u);
+  cvisu->lec->Ouverture_fichier_initial_Gid();
+  cvisu->lec->Ouverture_fichier_resultat_Gid();
+  Visu(OrdreVisu::PREMIER_INCRE, 0);
+  Visu(OrdreVisu::DERNIER_INCRE, 1);
+  const std::string res = Resultats();
+  EXPECT_NE(res.find("\n ResultDescription \"masse_relax_dyn\" Scalar "), std::string::npos) << res;
+  EXPECT_NE(res.find("\n1         10.5 "), std::string::npos) << res;
+  EXPECT_NE(res.find("\n2            0 "), std::string::npos) << res;
+  EXPECT_NE(res.find("\n3         30.5 "), std::string::npos) << res;
+}
