@@ -151,6 +151,7 @@ class AlgoriRelaxDyna : public Algori
   Mat_abstraite* mat_visqueuse = nullptr;   // owned: viscous damping matrix
   Vecteur v_mass;                           // mass values per node or per row
   Vecteur v_mass1;                          // second bound per row
+  Vecteur diag_masse;                       // work: the diagonal of type 2 before it is set
   Mat_abstraite* mat_raideur = nullptr;     // owned: global stiffness of casMass_relax 6 to 9
   // Nodal extended dof of the mass of type 1 ("masse_relax_dyn" once named) and nodal
   // quantity of type 2 (MASSE_RELAX_DYN once built); set once for the run.

@@ -235,10 +235,9 @@ void AlgoriRelaxDyna::CalculMatriceMasse(const int&, LesMaillages* lesMail, Asse
         if (deux_bornes)
           v_mass1(l) = 2. * std::fabs((*mat_raideur)(l, l));
       }
-    Vecteur diag;
-    Diagonale_masse_type2(casMass_relax, lambda, dim, v_mass, v_mass1, diag);
+    Diagonale_masse_type2(casMass_relax, lambda, dim, v_mass, v_mass1, diag_masse);
     for (int l = 1; l <= n; ++l)
-      (*mat_masse)(l, l) = diag(l);
+      (*mat_masse)(l, l) = diag_masse(l);
     if (affiche)
     {
       std::cout << "\n -- info matrice masse finale -- ";

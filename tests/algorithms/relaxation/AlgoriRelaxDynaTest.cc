@@ -1,4 +1,4 @@
-// Dynamic relaxation: the piloting of lambda and on the kinetic-viscous switch, the
+// Dynamic relaxation: the piloting of lambda, the kinetic-viscous switch, the
 // fictitious mass of type 2 on a two-element bar, the parameters of the command file and
 // of the restart file with their checks, the factory, the output number of an iteration.
 
