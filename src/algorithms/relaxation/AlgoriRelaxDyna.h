@@ -82,6 +82,11 @@ class AlgoriRelaxDyna : public Algori
   // second bound of casMass_relax 4, 5, 8, 9); dim rows a node. Writes n entries into diag.
   static void Diagonale_masse_type2(int casMass_relax, double lambda, int dim, const Vecteur& v_mass,
                                     const Vecteur& v_mass1, Vecteur& diag);
+  // Whether the mass is computed again at relaxation iteration iteration under option
+  // (-1 to 5; another value stops): relax_vit 1 after a velocity reset, epsilon the
+  // indicator of option 4, premier_passage the start flag of the increments.
+  static bool Recalcul_masse(int option, int iteration, int relax_vit, int ncycle_calcul, double epsilon,
+                             double fac_epsilon, bool premier_passage);
   // Zero diagonal masses (below 1e-10) replaced: choix 1 by the largest, 2 by the mean of
   // |diagonal| (mmm: min, max, mean of the diagonal); 0 keeps them. True when one changed.
   static bool Remplace_masses_nulles(Mat_abstraite& mat, int choix, const Coordonnee3& mmm);

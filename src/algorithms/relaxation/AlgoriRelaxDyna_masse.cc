@@ -270,6 +270,24 @@ void AlgoriRelaxDyna::CalculMatriceMasse(const int&, LesMaillages* lesMail, Asse
   tempsCalMasse.Arret_du_comptage();
 }
 
+bool AlgoriRelaxDyna::Recalcul_masse(int option, int iteration, int relax_vit, int ncycle, double epsilon,
+                                     double fac, bool premier_passage)
+{
+  switch (option)
+  {
+    case -1: return true;
+    case 0: return iteration == 0;
+    case 1:
+    case 2: return iteration == 0 || relax_vit == 1;
+    case 3: return iteration == 0 || (iteration % ncycle) == 0;
+    case 4: return iteration == 0 || epsilon > fac;
+    case 5: return iteration == 0 && premier_passage;
+    default:
+      KV_ARRET("\n **** erreur le cas option_recalcul_mass= " << option << "\n pour l'instant n'est pas implante  "
+                                                              << "\n AlgoriRelaxDyna::CalculEnContinuMatriceMasse( ... ");
+  }
+}
+
 bool AlgoriRelaxDyna::Remplace_masses_nulles(Mat_abstraite& mat, int choix, const Coordonnee3& mmm)
 {
   switch (choix)
@@ -308,30 +326,16 @@ void AlgoriRelaxDyna::CalculEnContinuMatriceMasse(const int& relax_vit, LesMaill
                                                   LesFonctions_nD* lesFonctionsnD)
 {
   const int opt = Option_recalcul_en_cours();
-  bool recalcul = false;
   double epsilon = 0.;
-  switch (opt)
+  if (opt == 4)
   {
-    case -1: recalcul = true; break;
-    case 0: recalcul = iteration == 0; break;
-    case 1:
-    case 2: recalcul = iteration == 0 || relax_vit == 1; break;
-    case 3: recalcul = iteration == 0 || (iteration % ncycle_calcul) == 0; break;
-    case 4:
-    {
-      const int n = std::min(delta_X.Taille(), acceleration_t.Taille());
-      for (int i = 1; i <= n; ++i)
-        if (std::fabs(delta_X(i)) > ConstMath::petit)
-          epsilon = std::max(epsilon, std::fabs(acceleration_t(i)) / std::fabs(delta_X(i)));
-      epsilon *= 0.5 * lambda;
-      recalcul = iteration == 0 || epsilon > fac_epsilon;
-      break;
-    }
-    case 5: recalcul = iteration == 0 && premier_passage; break;
-    default:
-      KV_ARRET("\n **** erreur le cas option_recalcul_mass= " << opt << "\n pour l'instant n'est pas implante  "
-                                                              << "\n AlgoriRelaxDyna::CalculEnContinuMatriceMasse( ... ");
+    const int n = std::min(delta_X.Taille(), acceleration_t.Taille());
+    for (int i = 1; i <= n; ++i)
+      if (std::fabs(delta_X(i)) > ConstMath::petit)
+        epsilon = std::max(epsilon, std::fabs(acceleration_t(i)) / std::fabs(delta_X(i)));
+    epsilon *= 0.5 * lambda;
   }
+  bool recalcul = Recalcul_masse(opt, iteration, relax_vit, ncycle_calcul, epsilon, fac_epsilon, premier_passage);
   if (pa.ContactType() == 1 && iteration <= 1)
   {
     Mat_abstraite* nouvelle = Mise_a_jour_type_et_taille_matrice_masse_en_explicite(

@@ -263,6 +263,32 @@ TEST(RelaxationMasse, MaxiSurLeNoeudEnDeuxDirections)
   EXPECT_DOUBLE_EQ(m(3), 5.);
 }
 
+TEST(RelaxationMasse, QuandLaMasseEstRecalculee)
+{
+  struct Cas
+  {
+    int option, iteration, relax_vit;
+    double epsilon;
+    bool premier_passage, recalcul;
+  };
+  // ncycle_calcul 10, fac_epsilon 1
+  const Cas cas[] = {
+      {-1, 7, 0, 0., false, true},  {0, 0, 0, 0., false, true},  {0, 3, 1, 0., true, false},
+      {1, 3, 1, 0., false, true},   {2, 3, 0, 0., false, false}, {3, 20, 0, 0., false, true},
+      {3, 21, 1, 0., false, false}, {4, 5, 0, 1.5, false, true}, {4, 5, 0, 1., false, false},
+      {4, 0, 0, 0., false, true},   {5, 0, 0, 0., true, true},   {5, 0, 0, 0., false, false},
+      {5, 2, 1, 9., true, false},
+  };
+  for (const Cas& k : cas)
+    EXPECT_EQ(AlgoriRelaxDyna::Recalcul_masse(k.option, k.iteration, k.relax_vit, 10, k.epsilon, 1., k.premier_passage),
+              k.recalcul)
+        << k.option << " " << k.iteration;
+  const kvtest::ResultatArret r =
+      kvtest::ExecuteJusquArret([] { AlgoriRelaxDyna::Recalcul_masse(6, 0, 0, 10, 0., 1., true); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("\n **** erreur le cas option_recalcul_mass= 6"), std::string::npos) << r.sortie;
+}
+
 TEST(RelaxationMasse, MassesNullesRemplacees)
 {
   struct Cas
