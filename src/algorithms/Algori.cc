@@ -5,6 +5,7 @@
 #include "algorithms/static/AlgoriNonDyna.h"
 // ---- Newmark dynamics
 #include "algorithms/dynamic/AlgoriNewmark.h"
+#include "algorithms/relaxation/AlgoriRelaxDyna.h"
 // ---- linear buckling
 #include "algorithms/buckling/AlgoriFlambLineaire.h"
 // ---- information and mesh-utility calculations
@@ -220,6 +221,11 @@ const Createur* TableCreateurs()
     // ---- UMAT service
     table[umat_abaqus - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
                                 UtilLecture& e) -> Algori* { return new AlgoUmatAbaqus(a, st, ast, e); };
+    // ---- dynamic relaxation
+    table[dynamique_relaxation_dynam - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                               const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new AlgoriRelaxDyna(a, st, ast, e);
+    };
     // ---- combined calculation
     table[combiner - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
                              UtilLecture& e) -> Algori* { return new AlgoriCombine(a, st, ast, e); };

@@ -383,6 +383,7 @@ class Algori
   // Global vectors (sized by the concrete algorithm)
   Vecteur F_int_t, F_ext_t, F_int_tdt, F_ext_tdt;  // internal and external forces at t, t+dt
   Vecteur F_tot_tdt;                        // F_int_tdt + F_ext_tdt, when published at nodes
+  Vecteur F_int_tdt_prec, F_ext_tdt_prec;   // internal and external forces of the previous iteration
   Vecteur residu_global;                    // residual of the last iteration
   Vecteur X_t, X_tdt;                       // positions at t, t+dt
   Vecteur delta_X;                          // X_tdt - X_t

@@ -368,6 +368,7 @@ const CasTypeCalcul cas_types_calcul[] = {
     {informations, "informations\n", false},
     {utilitaires, "utilitaires\n", false},
     {umat_abaqus, "umat_abaqus\n", true},
+    {dynamique_relaxation_dynam, "dynamique_relaxation_dynam\n", true},
 };
 
 // The cube with, as a second mesh, a rod of two thermal test elements.

@@ -1,0 +1,954 @@
+// Dynamic relaxation: driver, set-up, the increments and their relaxation iterations, end.
+
+#include <climits>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/relaxation/AlgoriRelaxDyna.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/VariablesTemps.h"
+#include "frame/Verif.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/composed/Ponderation_GGlobal.h"
+#include "laws/composed/Ponderation_temps.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+#include "user_variables/VariablesExporter.h"
+
+namespace
+{
+// Positions at the start of each increment, kept at the nodes.
+const TypeQuelconque& RelaxXi_iter_0()
+{
+  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+  return tq;
+}
+
+// Internal forces at the nodes (contact of type 4).
+const TypeQuelconque& RelaxForce_gene_int()
+{
+  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+  return tq;
+}
+
+bool RelaxEst_mecanique(const std::list<EnumElemTypeProblem>& types)
+{
+  for (EnumElemTypeProblem t : types)
+    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
+      return true;
+  return false;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ driver
+
+void AlgoriRelaxDyna::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                Resultats* resultats)
+{
+  Execution_increments(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                       charge, lesCondLim, lesContacts, resultats);
+}
+
+void AlgoriRelaxDyna::Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                      double temps)
+{
+  liste_ddl_bloques = lesCondLim->Tableau_indice(lesMail, tab_nb_assemb, lesRef, temps, cas_tab_indice);
+  const int n = static_cast<int>(liste_ddl_bloques.size());
+  X_bloque.Change_taille(n);
+  V_bloque.Change_taille(n);
+  G_bloque.Change_taille(n);
+}
+
+// ------------------------------------------------------------------ set-up
+
+void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                     LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                     VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                     DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                     LesContacts* lesContacts, Resultats* resultats)
+{
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_relaxation_dynam);
+  KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
+           "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriRelaxDyna::InitAlgorithme(..");
+  lesMail->Inactive_ddl();
+  if (RelaxEst_mecanique(lesMail->Types_de_problemes()))
+    lesMail->Active_un_type_ddl_particulier(X1);
+  else
+    lesMail->Init_Xi_t_et_tdt_de_0();
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(0);
+  tab_ddl_XVG = Tableau<Enum_ddl>(3);
+  tab_ddl_XVG(1) = X1;
+  tab_ddl_XVG(2) = V1;
+  tab_ddl_XVG(3) = GAMMA1;
+  avec_remontee = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  if (avec_remontee)
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  Gestion_pas_de_temps(true, lesMail, 1);
+  lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
+  lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
+  cas_combi_ddl = 1;
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
+
+  // three assembly cases over the same nodes in the same order
+  if (Ass_X == nullptr)
+    Ass_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  const Nb_assemb casX = Ass_X->Nb_cas_assemb();
+  lesMail->MiseAJourPointeurAssemblage(casX);
+  const int nbddl = lesMail->NbTotalDdlActifs(X1);
+  if (Ass_V == nullptr)
+    Ass_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_V->Nb_cas_assemb());
+  if (Ass_G == nullptr)
+    Ass_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_G->Nb_cas_assemb());
+  assemblage_principal = Ass_G;
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  tab_nb_assemb = Tableau<Nb_assemb>(3);
+  tab_nb_assemb(1) = casX;
+  tab_nb_assemb(2) = Ass_V->Nb_cas_assemb();
+  tab_nb_assemb(3) = Ass_G->Nb_cas_assemb();
+  KV_VERIF(lesMail->NbTotalDdlActifs(V1) == nbddl && lesMail->NbTotalDdlActifs(GAMMA1) == nbddl,
+           "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
+               << " de ddl \n AlgoriRelaxDyna::InitAlgorithme(..");
+  cas_tab_indice = 1;
+  Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+
+  // global vectors
+  for (Vecteur* v : {&vglob_int, &vglob_ext, &vglob_total, &X_t, &X_tdt, &delta_X, &var_delta_X, &vitesse_t,
+                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &X_sauve, &F_int_t, &F_ext_t, &F_int_tdt,
+                     &F_ext_tdt, &F_int_tdt_prec, &F_ext_tdt_prec, &residu_global})
+  {
+    v->Change_taille(nbddl);
+    v->Zero();
+  }
+  if (lesMail->NbEsclave() != 0)
+  {
+    vglob_contact.Change_taille(nbddl);
+    vglob_contact.Zero();
+  }
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    forces_visqueuses.Change_taille(nbddl);
+    forces_visqueuses.Zero();
+  }
+  E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
+  compteur_demarrage = -1;
+  icharge = 0;
+
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() != 0)
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    lesContacts->DefElemCont(0.);
+    if (pa.ContactType() == 4)
+    {
+      TypeQuelconque tq(RelaxForce_gene_int());
+      lesMail->AjoutConteneurAuNoeud(tq);
+    }
+  }
+  restart_recent = false;
+  if (Num_restart() != 0)
+  {
+    entreePrinc->Ouverture_base_info("lecture");
+    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, Num_restart());
+    entreePrinc->Fermeture_base_info();
+    icharge = Num_restart();
+    Gestion_pas_de_temps(true, lesMail, 2);
+    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+    lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
+    if (ParaGlob::AxiSymetrie())
+      lesMail->Inactive_un_ddl_particulier(X3);
+    Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    if (lesMail->NbEsclave() != 0)
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    restart_recent = true;
+  }
+  KV_VERIF(pa.ContactType() == 0 || lesMail->NbEsclave() > 0,
+           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+               << " la definition d'un type contact possible est donc incoherente "
+               << " revoir la mise en donnees !! ");
+  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
+  {
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() != 0)
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+    else
+    {
+      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+  }
+  {
+    TypeQuelconque tq(RelaxXi_iter_0());
+    lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->Loi_simplifie(false);
+
+  // fictitious mass
+  if (ParaGlob::NiveauImpression() > 2)
+    std::cout << "\n matrice masse principale:  ";
+  mat_masse = Choix_matrice_masse(nbddl, mat_masse, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  if (ParaGlob::NiveauImpression() > 2)
+    std::cout << "\n matrice masse secondaire:  ";
+  mat_masse_sauve = Choix_matrice_masse(nbddl, mat_masse_sauve, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  if (mat_masse->Type_matrice() == DIAGONALE)
+    mat_masse->Change_Choix_resolution(DIRECT_DIAGONAL, pa.Type_preconditionnement());
+  else
+    mat_masse->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  InitCalculMatriceMasse(lesMail, *mat_masse, *Ass_X, *mat_masse_sauve, lesFonctionsnD);
+  *mat_masse_sauve = *mat_masse;
+  if (casMass_relax >= 6 && casMass_relax <= 9 && type_calcul_mass == 2)
+  {
+    delete mat_raideur;
+    mat_raideur = nullptr;
+    Tableau<Mat_abstraite*> tab(1, nullptr);
+    Choix_matriciel(nbddl, tab, lesMail, lesRef, casX, lesCondLim, nullptr);
+    mat_raideur = tab(1);
+    for (int i = 2; i <= tab.Taille(); ++i) delete tab(i);
+    mat_raideur->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  }
+  switch (type_calcul_mass)
+  {
+    case 1:
+    {
+      if (masseRelax_1().Nom_vide())
+        masseRelax_1() = Ddl_enum_etendu("masse_relax_dyn");
+      List_io<Ddl_enum_etendu> li;
+      li.push_back(masseRelax_1());
+      lesMail->AjoutConteneurAuNoeud(li);
+      break;
+    }
+    case 2:
+    {
+      if (masseRelax_2().EnuTypeQuelconque().EnumTQ() != MASSE_RELAX_DYN)
+        masseRelax_2() = TypeQuelconque(MASSE_RELAX_DYN, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+      TypeQuelconque tq(masseRelax_2());
+      lesMail->AjoutConteneurAuNoeud(tq);
+      break;
+    }
+    default: KV_ARRET("\n *** erreur :type_calcul_mass est different de 1 ou 2 ");
+  }
+  if (typeCalRelaxation == 2 || typeCalRelaxation == 3 || typeCalRelaxation == 4 || pa.Amort_visco_artificielle() != 0)
+  {
+    // made here, so that a stop inside the viscous set-up leaves no matrix behind
+    if (mat_visqueuse == nullptr)
+      mat_visqueuse = mat_masse->NouvelElement();
+    mat_visqueuse = Cal_mat_visqueux_num_expli(*mat_masse, mat_visqueuse, delta_X, true, vitesse_tdt);
+    forces_visqueuses.Change_taille(nbddl);
+    if (Arret_A_Equilibre_Statique() != 0)
+    {
+      if (vglob_stat == nullptr)
+        vglob_stat = new Vecteur(vglob_total.Taille());
+      else
+        vglob_stat->Change_taille(vglob_total.Taille());
+    }
+  }
+  lesCondLim->InitSauve(tab_nb_assemb(3));
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, tab_nb_assemb(3), cas_combi_ddl, vglob_stat);
+  if (!lesCondLim->ExisteCondiLimite())
+    mat_masse->Preparation_resol();
+  type_incre = OrdreVisu::PREMIER_INCRE;
+  if (typeCalRelaxation == 2)
+    amortissement_cinetique = false;
+  else
+  {
+    amortissement_cinetique = true;
+    InitialiseAmortissementCinetique();
+  }
+
+  // weightings and functions of the options
+  if (ponderation_lambda_temps != nullptr)
+    ponderation_lambda_temps->Affectation_fonctions(*lesCourbes1D);
+  if (ponderation_prop_temps != nullptr)
+    ponderation_prop_temps->Affectation_fonctions(*lesCourbes1D);
+  auto lie = [&](Ponderation_GGlobal* p, const char* quoi) {
+    if (p == nullptr)
+      return;
+    p->Affectation_fonctions(*lesFonctionsnD);
+    const int nb = p->Verif_complet()->NbComposante();
+    KV_VERIF(nb == 1, "\n erreur avec la fct " << p->Nom_fonction() << quoi << " elle retourne " << nb
+                                               << "composantes ! verifier la mise en donnees ");
+  };
+  lie(ponderation_lambda_GGlobal, "definissant l'evolution de lambda, ce n'est pas une fct scalaire");
+  lie(ponderation_prop_GGlobal, "definissant la bascule cinetique-visqueux, ce n'est pas une fct scalaire");
+  Amortissement_depuis_type();
+  for (int i = 1; i <= option_recalcul_mass.Taille(); ++i)
+  {
+    if (nom_fct_nD_option_recalcul_mass(i).empty())
+      continue;
+    Fonction_nD* f = lesFonctionsnD->Trouve(nom_fct_nD_option_recalcul_mass(i));
+    KV_VERIF(f->Nom_variables().Taille() == 0,
+             "\n *** erreur parametre algorithme: la fonction nD " << nom_fct_nD_option_recalcul_mass(i)
+                                                                   << " qui permet de calculer la valeur du parametre recalcul_mass("
+                                                                   << i << ") "
+                                                                   << " utilise des variables autres que globales, ce n'est pas possible ! ");
+    KV_VERIF(f->NbComposante() == 1,
+             "\n *** erreur parametre algorithme: la fonction nD " << nom_fct_nD_option_recalcul_mass(i)
+                                                                   << " qui permet de calculer la valeur du parametre recalcul_mass("
+                                                                   << i << ") "
+                                                                   << " ne retourne pas un scalaire unique !! a priori ce n'est pas correct ");
+    fct_nD_option_recalcul_mass(i) = f;
+  }
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
+                             resultats);
+  tempsInitialisation.Arret_du_comptage();
+}
+
+void AlgoriRelaxDyna::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                    LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                    VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                    DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                    LesContacts* lesContacts, Resultats* resultats)
+{
+  tempsMiseAjourAlgo.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_relaxation_dynam);
+  lesMail->Inactive_ddl();
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  compteur_demarrage = -1;
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  Transfert_ParaGlob_AMOR_CINET_VISQUEUX();
+  tempsMiseAjourAlgo.Arret_du_comptage();
+}
+
+void AlgoriRelaxDyna::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD, VariablesExporter*,
+                                LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_relaxation_dynam);
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+}
+
+// ------------------------------------------------------------------ increments
+
+void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                   LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                   VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                   DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                   LesContacts* lesContacts, Resultats* resultats, Tableau<Fonction_nD*>* tb_combiner)
+{
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_relaxation_dynam);
+  {
+    double dt = pa.Deltat();
+    pa.Modif_Detat_dans_borne(dt);
+  }
+  lambda = Calcul_Lambda();
+  acceleration_tdt.Zero();
+  vitesse_tdt.Zero();
+  const Nb_assemb casX = tab_nb_assemb(1);
+  const Nb_assemb casG = tab_nb_assemb(3);
+  const bool avec_contact = pa.ContactType() != 0 && lesContacts != nullptr && lesMail->NbEsclave() != 0;
+  const int contact_type = pa.ContactType();
+  bool premier_passage = true;
+  int etat_contact = 0;
+  bool non_convergence = true;
+  int validation = 1;
+  int sortie = 0;
+  bool arret_pilotage = false;
+  bool essai_en_cours = false;  // the load time is that of an increment not yet accepted
+  int fin_chargement = 0;
+  bool increment_en_echec = false;
+  compteur_demarrage = -1;
+  icharge++;
+
+  while (true)
+  {
+    Traite_signal_en_attente();  // polling point of each increment
+    // end of loading
+    {
+      const int f1 = charge->Fin(icharge, !non_convergence && compteur_demarrage <= 0);
+      if (f1 != 0 && !non_convergence && compteur_demarrage > 1)
+      {
+        fin_chargement = f1;
+        break;
+      }
+      if (charge->Fin(icharge, true) == 1)
+      {
+        fin_chargement = 1;
+        break;
+      }
+      if (charge->Fin(icharge, compteur_demarrage > 0) == 2)
+      {
+        fin_chargement = 2;
+        break;
+      }
+      if (charge->Fin(icharge, true) == 3)
+      {
+        fin_chargement = 3;
+        break;
+      }
+      if (pa.EtatSortieEquilibreGlobal())
+        break;
+    }
+
+    // preparation of the increment
+    Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+    lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+    Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+    bool aff_incr = false;
+    if (compteur_demarrage == -1)
+      Gestion_pas_de_temps(false, lesMail, 0);
+    else if (compteur_demarrage == 0)
+      Gestion_pas_de_temps(false, lesMail, 1);
+    else
+    {
+      Gestion_pas_de_temps(false, lesMail, 2);
+      if (etat_contact == 0)
+      {
+        const bool modif = Pilotage_du_temps(charge, arret_pilotage);
+        essai_en_cours = true;
+        if (arret_pilotage)
+          break;
+        if (modif)
+          Gestion_pas_de_temps(true, lesMail, 2);
+        aff_incr = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+        if (aff_incr)
+          std::cout << "\n======================================================================"
+                    << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                    << "  t= " << charge->Temps_courant()
+                    << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+                    << "\n======================================================================";
+        bool cl_change = false;
+        lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                  charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
+                                  cl_change, cas_combi_ddl, NU_DDL);
+        if (cl_change)
+        {
+          Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+          lesCondLim->InitSauve(casG);
+        }
+        if (avec_contact && type_activation_contact != 1)
+        {
+          const double delta = delta_X.Max_val_abs();
+          if (premier_passage)
+            lesContacts->DefElemCont(delta);
+          else if (!lesContacts->SuppressionDefinitiveElemInactif())
+            lesContacts->Nouveau(delta);
+        }
+      }
+      else
+      {
+        aff_incr = true;
+        std::cout << "\n============================================================================="
+                  << "\n ....... re-analyse du contact ........ "
+                  << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                  << "  t= " << charge->Temps_courant()
+                  << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+                  << "\n============================================================================";
+      }
+    }
+
+    // start values: X_sauve is taken here once, never from an iterate
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
+    X_sauve = X_t;
+    if (tb_combiner != nullptr && tb_combiner->Taille() >= 3 && (*tb_combiner)(3) != nullptr)
+    {
+      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
+      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+      X_t = X_tdt;
+      vitesse_t = vitesse_tdt;
+      acceleration_t = acceleration_tdt;
+    }
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
+    int relax_vit = 0;
+    if (amortissement_cinetique)
+    {
+      InitialiseAmortissementCinetique();
+      liste_iter_relax.clear();
+    }
+    amortissement_visqueux_actif = (typeCalRelaxation == 2);
+    Transfert_ParaGlob_AMOR_CINET_VISQUEUX();
+    bool recalcul_transition = false;
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
+    {
+      TypeQuelconque tq(RelaxXi_iter_0());
+      lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, casX);
+    }
+
+    // relaxation iterations
+    bool critere_residu = false;
+    bool verdict_convergence = false;
+    a_converge = 0;
+    for (compteur_iteration = 0; compteur_iteration <= pa.Iterations() && !pa.EtatSortieEquilibreGlobal();)
+    {
+      Traite_signal_en_attente();  // polling point of each iteration
+      vglob_int.Zero();
+      vglob_ext.Zero();
+      if (avec_contact)
+        vglob_contact.Zero();
+      vglob_total.Zero();
+      Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur_iteration);
+      if (cL_a_chaque_iteration == 1)
+      {
+        bool cl_change = false;
+        lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                  charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
+                                  cl_change, cas_combi_ddl, NU_DDL);
+        if (cl_change)
+        {
+          Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+          lesCondLim->InitSauve(casG);
+        }
+        lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
+      }
+      Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+      Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, casX, *lesRef);
+      if (varExpor != nullptr)
+        varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
+      lesMail->CalStatistique();
+      lambda = Calcul_Lambda();
+      lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
+      lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+      const int f = pa.freq_affich_iter();
+      const bool aff_iter = f > 0 && aff_incr && compteur_iteration != 0 && compteur_iteration % f == 0;
+
+      // imposed values and explicit prediction of unit step
+      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
+      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+      int k = 1;
+      for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+      {
+        const int pX = g.pointe(1), pV = g.pointe(2), pG = g.pointe(3);
+        const Enum_ddl famille = PremierDdlFamille(g.enu);
+        if (famille == V1)
+        {
+          V_bloque(k) = vitesse_tdt(pV);
+          G_bloque(k) = 2. * (vitesse_tdt(pV) - vitesse_t(pV)) - acceleration_t(pG);
+          X_bloque(k) = X_t(pX) + vitesse_t(pV) + 0.5 * acceleration_t(pG);
+        }
+        else if (famille == GAMMA1)
+        {
+          G_bloque(k) = acceleration_tdt(pG);
+          X_bloque(k) = X_t(pX) + vitesse_t(pV) + 0.5 * acceleration_t(pG);
+          V_bloque(k) = vitesse_t(pV) + 0.5 * (acceleration_t(pG) + acceleration_tdt(pG));
+        }
+        else if (famille == X1)
+        {
+          X_bloque(k) = X_tdt(pX);
+          V_bloque(k) = X_tdt(pX) - X_t(pX);
+          G_bloque(k) = acceleration_t(pG);
+        }
+        else
+          KV_ARRET("\n ERREUR bizarre de resolution :PremierDdlFamille(s.ty_prin)= "
+                   << Nom_ddl(famille) << "\n AlgoriRelaxDyna::CalEquilibre(...) ");
+        ++k;
+      }
+      const int n = X_t.Taille();
+      for (int j = 1; j <= n; ++j)
+      {
+        X_tdt(j) = X_t(j) + vitesse_t(j) + 0.5 * acceleration_t(j);
+        vitesse_tdt(j) = vitesse_t(j) + acceleration_t(j);
+      }
+      Pilotage_maxi_X_V(X_t, X_tdt, vitesse_t, vitesse_tdt);
+      k = 1;
+      for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+      {
+        X_tdt(g.pointe(1)) = X_bloque(k);
+        vitesse_tdt(g.pointe(2)) = V_bloque(k);
+        acceleration_tdt(g.pointe(3)) = G_bloque(k);
+        ++k;
+      }
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casX);
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+      if (lesLoisDeComp != nullptr)
+        lesLoisDeComp->MiseAJour_umat_nbiter(compteur_iteration);
+      {
+        bool cll_change = false;
+        lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                                charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
+                                                charge->MultCharge(), cll_change, cas_combi_ddl, NU_DDL);
+      }
+      if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
+      {
+        lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+        const double delta = delta_X.Max_val_abs();
+        if (premier_passage)
+        {
+          lesContacts->DefElemCont(delta);
+          premier_passage = false;
+        }
+        else if (!lesContacts->SuppressionDefinitiveElemInactif())
+          lesContacts->Nouveau(delta);
+      }
+      if (avec_contact && compteur_iteration != 0 && compteur_demarrage > 0)
+      {
+        lesContacts->Actualisation(0);
+        Repercussion_algo_sur_cinematique(lesContacts, X_tdt, vitesse_tdt);
+      }
+
+      // forces
+      if (!SecondMembreEnerg(lesMail, *Ass_X, vglob_int))
+        break;
+      F_int_tdt_prec = F_int_tdt;
+      F_int_tdt = vglob_int;
+      if (avec_contact && contact_type == 4)
+        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, RelaxForce_gene_int(), casX);
+      if (!charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, vglob_ext, pa, lesCourbes1D,
+                                                   lesFonctionsnD))
+      {
+        Change_PhaseDeConvergence(-10);
+        break;
+      }
+      if (avec_contact && compteur_demarrage > 0 &&
+          !SecondMembreEnergContact(lesContacts, *Ass_X, vglob_contact, aff_iter))
+        break;
+      F_ext_tdt_prec = F_ext_tdt;
+      if (avec_contact)
+        vglob_ext += vglob_contact;
+      F_ext_tdt = vglob_ext;
+      vglob_total += vglob_ext;
+      vglob_total += vglob_int;
+      const double max_ext = vglob_ext.Max_val_abs();
+      const double max_int = vglob_int.Max_val_abs();
+
+      // fictitious mass
+      CalculEnContinuMatriceMasse(relax_vit, lesMail, *Ass_X, compteur_iteration, divStock, lesRef, X1,
+                                  premier_passage, lesContacts, recalcul_transition, lesFonctionsnD);
+      std::list<Condilineaire>* conditions_contact = nullptr;
+      if (avec_contact && compteur_demarrage > 0)
+      {
+        bool decolle = false;
+        lesContacts->CalculReaction(vglob_int, decolle, casX, aff_iter);
+      }
+      if (avec_contact && (contact_type == 1 || contact_type == 3) && compteur_demarrage >= 1)
+        conditions_contact = &lesContacts->ConditionLin(casX);
+      const bool visco_possible =
+          typeCalRelaxation == 2 || typeCalRelaxation == 3 || typeCalRelaxation == 4 || pa.Amort_visco_artificielle() != 0;
+      if (visco_possible && Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
+        *vglob_stat = vglob_total;
+      bool visqueux = typeCalRelaxation == 2 || typeCalRelaxation == 3;
+      if (!visqueux && (pa.Amort_visco_artificielle() != 0 || typeCalRelaxation == 4))
+        visqueux = !Cinetique_ou_visqueux(recalcul_transition);
+      if (visqueux)
+      {
+        mat_visqueuse = Cal_mat_visqueux_num_expli(*mat_masse_sauve, mat_visqueuse, delta_X, false, vitesse_tdt);
+        if (forces_visqueuses.Taille() != n)
+          forces_visqueuses.Change_taille(n);
+        mat_visqueuse->Prod_mat_vec(vitesse_t, forces_visqueuses);
+        vglob_total -= forces_visqueuses;
+      }
+
+      // boundary and linear conditions
+      lesCondLim->InitSauve(casG);
+      lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
+      bool change_repere = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
+      if (avec_contact && contact_type == 1 && compteur_demarrage > 0 && !change_repere && conditions_contact != nullptr)
+        change_repere = lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat);
+      lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
+      const bool solve_simple = !change_repere && !lesCondLim->ExisteCondiLimite();
+      if (solve_simple)
+        mat_masse->Preparation_resol();
+      lesCondLim->CoLinBlocage(*mat_masse, vglob_total, casG, vglob_stat);
+      int inReaction = 0;
+      const double maxReaction = lesCondLim->MaxEffort(inReaction, casG);
+      if (aff_iter)
+      {
+        if (ParaGlob::NiveauImpression() > 2)
+          std::cout << "\n IT:" << compteur_iteration;
+        InfoIncrementReac(lesMail, inReaction, maxReaction, casG);
+      }
+      const bool kinetique = typeCalRelaxation == 1 || typeCalRelaxation == 3 ||
+                             (typeCalRelaxation == 4 && !amortissement_visqueux_actif);
+      if (ArretEquilibreStatique() != 0 && compteur_iteration > 1 && compteur_demarrage != 0)
+      {
+        bool arret = false;
+        if (Convergence(aff_iter, 0., vglob_total, max_ext, max_int, maxReaction, 0, arret))
+        {
+          if (lesLoisDeComp != nullptr && lesLoisDeComp->TabLoi().Taille() > 0 && lesLoisDeComp->Test_loi_simplife())
+            lesLoisDeComp->Loi_simplifie(false);
+          else if (ArretEquilibreStatique() == 2 && kinetique)
+            critere_residu = true;
+          else
+          {
+            verdict_convergence = true;
+            a_converge = 1;
+            break;
+          }
+        }
+        a_converge = 0;
+      }
+
+      // solve of the mass
+      tempsResolSystemLineaire.Mise_en_route_du_comptage();
+      residu_global = vglob_total;
+      if (solve_simple)
+        mat_masse->Simple_Resol_systID_2(vglob_total, acceleration_tdt, pa.Tolerance(), pa.Nb_iter_nondirecte(),
+                                         pa.Nb_vect_restart());
+      else
+        acceleration_tdt = mat_masse->Resol_systID(vglob_total, pa.Tolerance(), pa.Nb_iter_nondirecte(),
+                                                   pa.Nb_vect_restart());
+      tempsResolSystemLineaire.Arret_du_comptage();
+      if (ParaGlob::NiveauImpression() >= 10)
+        acceleration_tdt.Affichage_ecran(" affichage du vecteur solution acceleration ");
+      lesCondLim->RepInitiaux(acceleration_tdt, casG);
+      lesCondLim->EffMarque();
+      if (avec_contact)
+        lesContacts->EffMarque();
+
+      // velocities, energies, kinetic damping
+      for (int j = 1; j <= n; ++j)
+        vitesse_tdt(j) = vitesse_t(j) + 0.5 * (acceleration_t(j) + acceleration_tdt(j));
+      k = 1;
+      for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+      {
+        vitesse_tdt(g.pointe(2)) = V_bloque(k);
+        ++k;
+      }
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+      if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
+      {
+        lesContacts->Actualisation(0);
+        lesContacts->RelachementNoeudcolle();
+      }
+      if (compteur_demarrage != -1)
+      {
+        double max_dx = 0., max_vdx = 0.;
+        Cal_Transfert_delta_et_var_X(max_dx, max_vdx);
+        CalEnergieAffichage(1.0, vitesse_tdt, *mat_masse_sauve, delta_X, icharge, restart_recent, acceleration_tdt,
+                            forces_visqueuses);
+        // the reference of the balance is the kinetic energy at the start of the calculation
+        if (compteur_demarrage == 0 && Num_restart() == 0)
+          E_cin_0 = E_cin_t;
+      }
+      const bool cinetique_ici =
+          typeCalRelaxation == 1 || typeCalRelaxation == 3 ||
+          (typeCalRelaxation == 4 && Cinetique_ou_visqueux(recalcul_transition));
+      if (cinetique_ici)
+      {
+        relax_vit = AmortissementCinetique(delta_X, 1.0, X_tdt, *mat_masse_sauve, compteur_iteration, vitesse_tdt);
+        if (relax_vit == 1)
+        {
+          lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+          liste_iter_relax.push_front(compteur_iteration);
+        }
+        bool arret = false;
+        if (Pilotage_fin_relaxation_et_ou_residu(relax_vit, 1, compteur_iteration, critere_residu, arret))
+        {
+          verdict_convergence = true;
+          break;
+        }
+      }
+      X_t = X_tdt;
+      vitesse_t = vitesse_tdt;
+      acceleration_t = acceleration_tdt;
+
+      // output during the iterations
+      if (mode_debug > 0 || pa.EtatSortieEtatActuelDansCVisu())
+        if (pa.EtatSortieEtatActuelDansCVisu() || (mode_debug > 0 && compteur_iteration % mode_debug == 0))
+        {
+          const long long num = Numero_sortie_iteration(icharge, compteur_iteration);
+          if (num > INT_MAX)
+            std::cout << "\n *** attention: le numero de sortie de l'iteration " << compteur_iteration
+                      << " de l'increment " << icharge << " depasse la capacite d'un entier, pas de sortie ";
+          else
+          {
+            lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_tdt, X1, casX);
+            tempsCalEquilibre.Arret_du_comptage();
+            VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                              charge, lesCondLim, lesContacts, resultats, type_incre, static_cast<int>(num));
+            tempsCalEquilibre.Mise_en_route_du_comptage();
+            lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_sauve, X1, casX);
+          }
+        }
+      if (compteur_demarrage != -1)
+        TdtversT();
+      if (compteur_demarrage > 0)
+        ++compteur_iteration;
+      else
+        break;  // the start passes make one iteration
+    }
+    lesCondLim->EffMarque();
+    if (avec_contact)
+      lesContacts->EffMarque();
+    if (tb_combiner != nullptr)
+    {
+      if (tb_combiner->Taille() >= 1 && (*tb_combiner)(1) != nullptr)
+        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+      if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
+        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+    }
+    if (verdict_convergence)
+      a_converge = 1;
+
+    if (compteur_demarrage >= 1 && !Pilotage_fin_iteration_implicite(compteur_iteration))
+    {
+      non_convergence = true;
+      increment_en_echec = true;
+      lesMail->TversTdt();
+      if (lesContacts != nullptr)
+        lesContacts->TversTdt();
+      etat_contact = 0;
+      int incr_trouve = icharge;
+      if (PhaseDeConvergence() == -8 && Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
+      {
+        icharge = incr_trouve;
+        entreePrinc->Ouverture_base_info("lecture");
+        Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                          lesCondLim, lesContacts, resultats, icharge);
+        essai_en_cours = false;
+        lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+        if (ParaGlob::AxiSymetrie())
+          lesMail->Inactive_un_ddl_particulier(X3);
+        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+        Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+        if (avec_contact)
+          lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+        restart_recent = true;
+      }
+      if (pa.EtatSortieEquilibreGlobal() || suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
+        break;
+      ++compteur_demarrage;
+      continue;
+    }
+
+    // converged (or a start pass)
+    non_convergence = false;
+    increment_en_echec = false;
+    if (ParaGlob::NiveauImpression() > 0 && compteur_demarrage >= 1)
+      std::cout << " \n ... convergence en " << compteur_iteration << " iterations " << std::endl;
+    if (avec_contact && type_activation_contact != 1)
+    {
+      lesContacts->Actualisation(0);
+      if (etat_contact == 0)
+        etat_contact = lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt()) ? 1 : 2;
+      else if (etat_contact == 1)
+        etat_contact = 2;
+      else
+        etat_contact = 0;
+      if (etat_contact == 2)
+        etat_contact = lesContacts->RelachementNoeudcolle() ? 3 : 0;
+    }
+    else
+      etat_contact = 0;
+
+    if (etat_contact == 0)
+    {
+      // every increment of the relaxation starts at rest
+      acceleration_tdt.Zero();
+      vitesse_tdt.Zero();
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+      if (validation != 0)
+      {
+        lesMail->TdtversT();
+        if (lesContacts != nullptr)
+          lesContacts->TdtversT();
+        if (compteur_demarrage != -1)
+          TdtversT();
+        if (avec_contact)
+          lesContacts->Actualisation(0);
+        if (compteur_demarrage != -1)
+        {
+          lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+          if (avec_remontee && CalculRemont(lesMail, type_incre, icharge))
+          {
+            lesMail->Inactive_ddl();
+            lesMail->Active_un_type_ddl_particulier(tab_ddl_XVG);
+          }
+          TdtversT();
+          if (compteur_demarrage > 0)
+          {
+            essai_en_cours = false;
+            tempsCalEquilibre.Arret_du_comptage();
+            Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                               lesCondLim, lesContacts, resultats, type_incre, icharge);
+            list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+            VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                              charge, lesCondLim, lesContacts, resultats, type_incre, icharge);
+            tempsCalEquilibre.Mise_en_route_du_comptage();
+          }
+        }
+      }
+      if (compteur_demarrage != -1)
+        premier_passage = false;
+      restart_recent = false;
+      if (validation != 0 && compteur_demarrage > 0)
+      {
+        ++icharge;
+        Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+      }
+    }
+    if (sortie != 0 && !non_convergence && compteur_demarrage > 0)
+      break;
+    ++compteur_demarrage;
+  }
+  // an increment tried and not accepted is not a state reached: the time goes back
+  if (essai_en_cours && validation != 0)
+    charge->Precedant(true);
+  Bilan_fin_des_increments(*charge, fin_chargement, arret_pilotage, increment_en_echec);
+  if (validation != 0)
+  {
+    if (compteur_demarrage > 0)
+      --icharge;
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    if (tb_combiner != nullptr && tb_combiner->Taille() >= 3 && (*tb_combiner)(1) != nullptr)
+      (*tb_combiner)(3) = nullptr;
+  }
+  else
+  {
+    charge->Precedant(true);
+    if (tb_combiner != nullptr && tb_combiner->Taille() >= 3 && (*tb_combiner)(1) != nullptr)
+      (*tb_combiner)(3) = (*tb_combiner)(1);
+  }
+  tempsCalEquilibre.Arret_du_comptage();
+}
