@@ -5,6 +5,7 @@
 #include "algorithms/static/AlgoriNonDyna.h"
 // ---- Newmark dynamics
 #include "algorithms/dynamic/AlgoriNewmark.h"
+#include "algorithms/explicit/AlgoriTchamwa.h"
 // ---- linear buckling
 #include "algorithms/buckling/AlgoriFlambLineaire.h"
 // ---- information and mesh-utility calculations
@@ -207,6 +208,11 @@ const Createur* TableCreateurs()
     table[dynamique_implicite - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
                                         const std::list<bool>& ast, UtilLecture& e) -> Algori* {
       return new AlgoriNewmark(a, st, ast, e);
+    };
+    // ---- explicit dynamics
+    table[dynamique_explicite_tchamwa - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                                const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new AlgoriTchamwa(a, st, ast, e);
     };
     // ---- linear buckling
     table[flambement_lineaire_en_implicite_non_dynamique - 1] =
