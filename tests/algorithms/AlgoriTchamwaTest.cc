@@ -27,7 +27,17 @@ class TchamwaOuvert : public AlgoriTchamwa
 {
  public:
   using AlgoriTchamwa::AlgoriTchamwa;
+  using AlgoriTchamwa::acceleration_t;
   using AlgoriTchamwa::coef_X_Gt;
+  using AlgoriTchamwa::Correction_pade;
+  using AlgoriTchamwa::vitesse_t;
+  using AlgoriTchamwa::vitesse_tdt;
+  using AlgoriTchamwa::X_t;
+  using AlgoriTchamwa::X_tdt;
+  using AlgoriTchamwa::deltat;
+  using AlgoriTchamwa::deltat_critique;
+  using AlgoriTchamwa::deltat_critique_repris;
+  using AlgoriTchamwa::deltat_repris;
   using AlgoriTchamwa::degre_deno_;
   using AlgoriTchamwa::degre_num_;
   using AlgoriTchamwa::n_;
@@ -168,7 +178,7 @@ TEST_F(Tchamwa, BlocDeReprise)
     algo->Ecrit_Base_info_Parametre(sort, 1);
     EXPECT_EQ(sort.str(), k.ecrit) << k.bloc;
     std::ostringstream rien;
-    algo->Ecrit_Base_info_Parametre(rien, 2);
+    algo->Ecrit_Base_info_Parametre(rien, 3);
     EXPECT_TRUE(rien.str().empty());
     const double phi = algo->Phi();
     const int type = algo->TypeCalEqui();
@@ -181,6 +191,36 @@ TEST_F(Tchamwa, BlocDeReprise)
     EXPECT_DOUBLE_EQ(algo->coef_X_Gt, phi - 0.5) << k.bloc;
     EXPECT_EQ(algo->TypeCalEqui(), type) << k.bloc;
     EXPECT_EQ(algo->nom_CGamma_pourVarPhi, courbe) << k.bloc;
+  }
+}
+
+// The record of an increment carries the step in use and the last critical step.
+TEST_F(Tchamwa, PasDeTempsDansLesIncrements)
+{
+  Construit("");
+  algo->deltat = 1.5e-06;
+  algo->deltat_critique = 2.25e-06;
+  std::ostringstream sort;
+  algo->Ecrit_Base_info_Parametre(sort, 2);
+  EXPECT_EQ(sort.str(), " deltat_en_cours= 1.5e-06 deltat_critique= 2.25e-06 ");
+  std::istringstream ent(sort.str());
+  algo->Lecture_Base_info_Parametre(ent, 2, true);
+  EXPECT_DOUBLE_EQ(algo->deltat_repris, 1.5e-06);
+  EXPECT_DOUBLE_EQ(algo->deltat_critique_repris, 2.25e-06);
+  // a record of another type gives no step
+  std::istringstream vide;
+  algo->Lecture_Base_info_Parametre(vide, 2, false);
+  EXPECT_EQ(algo->deltat_repris, 0.);
+  EXPECT_EQ(algo->deltat_critique_repris, 0.);
+  for (const char* faute : {" deltat= 1.5e-06 deltat_critique= 2e-06 ", " deltat_en_cours= 0 deltat_critique= 2e-06 ",
+                            " deltat_en_cours= 1e-06 deltat_critique= -1 ", " deltat_en_cours= 1e-06 "})
+  {
+    std::istringstream mauvais(faute);
+    const kvtest::ResultatArret r =
+        kvtest::ExecuteJusquArret([&] { algo->Lecture_Base_info_Parametre(mauvais, 2, true); });
+    EXPECT_TRUE(r.arrete) << faute;
+    EXPECT_NE(r.sortie.find("\n erreur en lecture du pas de temps de l'algorithme explicite: tchamwa"), std::string::npos)
+        << r.sortie;
   }
 }
 
@@ -276,6 +316,53 @@ TEST(TchamwaPhiVariable, PhiModifie)
   for (const Cas& k : cas)
     EXPECT_NEAR(AlgoriTchamwa::Phi_modifie(phi, k.n, k.v, k.valmin, k.valmax), k.attendu, 1e-14)
         << k.n << " " << k.v << " " << k.valmin << " " << k.valmax;
+}
+
+// The Pade correction of variant 3, degrees 1-1: X(t+dt) = (X + a dt) / (1 + b dt) with
+// a = V - G X / (2 V), b = -G / (2 V), its velocity the derivative in dt; a null velocity or
+// a null denominator keeps the values of the plain scheme.
+TEST_F(Tchamwa, CorrectionDePade)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n phi= 1.  typeCalEqui= 3 degre_num_ 1 degre_deno_ 1");
+  struct Cas
+  {
+    double X, V, G;
+    bool corrige;
+  };
+  const double dt = 0.1;
+  const Cas cas[] = {
+      {1., 1., 1., true},
+      {2., -0.5, 3., true},
+      {1., 0., 1., false},          // no velocity
+      {1., 1., 2. / dt, false},     // 1 + b dt = 0
+  };
+  const int n = static_cast<int>(sizeof(cas) / sizeof(cas[0]));
+  for (Vecteur* v : {&algo->X_t, &algo->vitesse_t, &algo->acceleration_t, &algo->X_tdt, &algo->vitesse_tdt})
+    v->Change_taille(n);
+  for (int i = 1; i <= n; ++i)
+  {
+    algo->X_t(i) = cas[i - 1].X;
+    algo->vitesse_t(i) = cas[i - 1].V;
+    algo->acceleration_t(i) = cas[i - 1].G;
+    algo->X_tdt(i) = -7.;  // the values of the plain scheme
+    algo->vitesse_tdt(i) = -8.;
+  }
+  algo->deltat = dt;
+  algo->Correction_pade();
+  for (int i = 1; i <= n; ++i)
+  {
+    const Cas& k = cas[i - 1];
+    if (!k.corrige)
+    {
+      EXPECT_EQ(algo->X_tdt(i), -7.) << i;
+      EXPECT_EQ(algo->vitesse_tdt(i), -8.) << i;
+      continue;
+    }
+    const double a = k.V - k.G * k.X / (2. * k.V), b = -k.G / (2. * k.V);
+    const double den = 1. + b * dt, num = k.X + a * dt;
+    EXPECT_NEAR(algo->X_tdt(i), num / den, 1e-14) << i;
+    EXPECT_NEAR(algo->vitesse_tdt(i), (a * den - b * num) / (den * den), 1e-13) << i;
+  }
 }
 
 TEST_F(Tchamwa, VariantesAPhiVariableRefusentLeContact)

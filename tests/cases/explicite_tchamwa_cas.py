@@ -19,6 +19,12 @@ with a curve equal to 0 they give those of phi = 1. Variant 4 names its curve as
 
 Variants 2 and 4 treat neither contact nor linear conditions: a run of variant 2 with a
 linear condition, and one with CONTACT_TYPE 1, stop before any increment with exit code 1.
+
+Stop at static equilibrium (ARRET_A_EQUILIBRE_STATIQUE_ 1): a bar of ten elements clamped at
+one end, pulled at the other, damped by a numerical viscosity C = nu M, stops when the static
+residual meets PRECISION, at an increment n that is not validated: the time goes back to that
+of increment n - 1, so the last output drawn (Gmsh, at the end of the calculation) carries the
+time of increment n - 1, not the time of the increment left.
 """
 import os
 import re
@@ -153,6 +159,8 @@ def main():
         print("%s: ux = %.15g, attendu %.15g" % (nom, u[0], ref))
         ech.verifie(all(abs(x - ref) <= TOL * abs(ref) for x in u), "%s: ux = %r au lieu de %r" % (nom, u, ref))
 
+    equilibre_statique(exe, ech)
+
     # refused by the variable-phi variants, before any increment
     refus = [("lineaire", texte_commande(
                 "phi= 1.01  typeCalEqui= 2  CGamma_pourVarPhi= un",
@@ -169,6 +177,59 @@ def main():
         ech.verifie(message in sortie, "%s: message absent\n%s" % (nom, kv.fin_de_sortie(sortie)))
         ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: le calcul a commence" % nom)
     ech.fin()
+
+
+CVISU = """debut_fichier_commande_visu
+debut_visualisation_Gmsh
+ debut_maillage_initial
+  actif 1
+  visualisation_references_sur_les_maillages_ 0
+ fin_maillage_initial
+ debut_isovaleur_Gmsh
+  actif 1
+  1
+  debut_tableau_ddl_aux_noeuds V1 fin_tableau_ddl_aux_noeuds
+ fin_isovaleur_Gmsh
+fin_visualisation_Gmsh
+fin_fichier_commande_visu
+"""
+
+
+def equilibre_statique(exe, ech):
+    rep = kv.dossier("tchamwa_equilibre")
+    n = 10
+    coords = [(1000.0 * i / n, 0.0, 0.0) for i in range(n + 1)]
+    refs = {"N_G": [1], "N_D": [n + 1], "N_tout": list(range(1, n + 2)), "E_tout": list(range(1, n + 1))}
+    maillage = kv.kor_lis(rep, "barre", "BARRE", coords, [[i + 1, i + 2] for i in range(n)], "POUT BIE1", refs)
+    texte = kv.commande(
+        maillage, ("  E_tout ACIER\n", "  ACIER ISOELAS1D\n    %r %r\n" % (E, NU)),
+        "  E_tout %r\nsections\n  E_tout 1.\n" % RHO, "  N_D PONCTUELLE 10. 0. 0.\n", "  N_G UX\n  N_tout UY UZ\n",
+        "  DELTAt 1.\n  TEMPSFIN 1.\n  MAXINCRE 20000\n  PRECISION 1.e-2\n  SAUVEGARDE 0\n",
+        apres_controle="para_dedies_dynamique\n  LIMITATION_TEMPS_MAXI_STABLE 1\n"
+                       "  AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 1\n  VISCOSITE_ARTIFICIELLE 1.e4\n"
+                       "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1000\n",
+        tete="TYPE_DE_CALCUL\ndynamique_explicite_tchamwa\nPARA_TYPE_DE_CALCUL\n  phi= 1.01\n"
+             "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
+    kv.ecrit(os.path.join(rep, "barre.info"), texte.replace("controle\n", "typecharge\n  TYPE3\ncontrole\n", 1))
+    kv.ecrit(os.path.join(rep, "barre.CVisu"), CVISU)
+    code, sortie = kv.lance(exe, rep, "barre")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "equilibre: rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+    if not ech.verifie(code == 0, "equilibre: code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))):
+        return
+    m = re.search(r"critere equilibre statique satisfait pour l'increment : (\d+)", sortie)
+    if not ech.verifie(m is not None, "equilibre: critere non atteint\n" + kv.fin_de_sortie(sortie)):
+        return
+    arret = int(m.group(1))
+    temps = {int(i): float(t) for i, t in re.findall(r"INCREMENT DE CHARGE : (\d+) .* t= (\S+)", sortie)}
+    with open(os.path.join(rep, "barre_Gmsh", "barre_V1_ddl_noe_Gmsh.pos")) as f:
+        tags = [float(t) for t in re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"V1"\s*\n\s*1\s*\n\s*(\S+)', f.read())]
+    if ech.verifie(tags and arret - 1 in temps and arret in temps, "equilibre: temps absents"):
+        print("equilibre statique a l'increment %d: derniere sortie a t = %.12g, increment %d a t = %.6g, %d a t = %.6g"
+              % (arret, tags[-1], arret - 1, temps[arret - 1], arret, temps[arret]))
+        ech.verifie(abs(tags[-1] - temps[arret - 1]) <= 1e-5 * temps[arret - 1]
+                    and abs(tags[-1] - temps[arret]) > 1e-5 * temps[arret],
+                    "equilibre: derniere sortie a t = %r, increment %d valide a t = %r" % (
+                        tags[-1], arret - 1, temps[arret - 1]))
 
 
 if __name__ == "__main__":

@@ -12,10 +12,16 @@ velocity V1 and of the stress SIG11 at every increment. Checks:
     -rho c V within 2%;
   - the velocity of the far end rises to 2 V (free end) when the front arrives: it crosses V
     at L / c within the transit time of one element.
+Restart: the bar of 10 elements with phi = 1.03, each increment saved, then a run restarted
+from increment 8 on a copy of its files: the restarted run computes increments 9 on with the
+same step (the limited step of the run, kept in the increment's record) and ends with the same
+result files digit for digit; the record of the parameters holds phi and the variant.
 """
+import filecmp
 import math
 import os
 import re
+import shutil
 
 import kvcases as kv
 
@@ -43,10 +49,10 @@ fin_fichier_commande_visu
 """
 
 
-def texte_commande(rep, dt, tfin):
-    coords = [(L * i / N, 0.0, 0.0) for i in range(N + 1)]
-    elements = [[i + 1, i + 2] for i in range(N)]
-    refs = {"N_G": [1], "N_D": [N + 1], "N_tout": list(range(1, N + 2)), "E_tout": list(range(1, N + 1))}
+def texte_commande(rep, dt, tfin, n=N, phi=PHI, sauvegarde="  SAUVEGARDE 0\n"):
+    coords = [(L * i / n, 0.0, 0.0) for i in range(n + 1)]
+    elements = [[i + 1, i + 2] for i in range(n)]
+    refs = {"N_G": [1], "N_D": [n + 1], "N_tout": list(range(1, n + 2)), "E_tout": list(range(1, n + 1))}
     maillage = kv.kor_lis(rep, "barre", "BARRE", coords, elements, "POUT BIE1", refs)
     courbe = ("les_courbes_1D\n  rampe COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
               "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 1. 1.\n    Fin_des_coordonnees_des_points\n")
@@ -56,10 +62,10 @@ def texte_commande(rep, dt, tfin):
         "  E_tout %r\nsections\n  E_tout %r\n" % (RHO, A),
         "",
         "  N_G 'UX= COURBE_CHARGE: rampe ECHELLE: %r'\n  N_tout UY UZ\n" % V,
-        "  DELTAt %r\n  TEMPSFIN %r\n  SAUVEGARDE 0\n" % (dt, tfin),
+        "  DELTAt %r\n  TEMPSFIN %r\n" % (dt, tfin) + sauvegarde,
         apres_controle="para_dedies_dynamique\n  LIMITATION_TEMPS_MAXI_STABLE 1\n"
                        "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n",
-        tete="TYPE_DE_CALCUL\ndynamique_explicite_tchamwa\nPARA_TYPE_DE_CALCUL\n  phi= %r\n" % PHI)
+        tete="TYPE_DE_CALCUL\ndynamique_explicite_tchamwa\nPARA_TYPE_DE_CALCUL\n  phi= %r\n" % phi)
 
 
 def vues(chemin, nom):
@@ -134,7 +140,43 @@ def main():
             arrivee, L / C, (arrivee - L / C) / transit))
         ech.verifie(abs(arrivee - L / C) <= transit, "arrivee %.6g au lieu de L / c = %.6g" % (arrivee, L / C))
         ech.verifie(abs(fin[-1][1] - 2 * V) <= 0.1 * V, "vitesse du bout libre %.6g au lieu de 2 V" % fin[-1][1])
+    reprise(exe, ech)
     ech.fin()
+
+
+def reprise(exe, ech):
+    resultats = ["barre.res", "barre1_dpl.points", "barre.reac", "barre.ddl"]
+    transit = (L / 10) / C
+    rep1 = kv.dossier("tchamwa_reprise_1")
+    kv.ecrit(os.path.join(rep1, "barre.info"), texte_commande(rep1, 2.0 * transit, 15.5 * transit, n=10, phi=1.03,
+                                                              sauvegarde="  SAUVEGARDE 1\n"))
+    kv.ecrit(os.path.join(rep1, "barre.CVisu"), CVISU)
+    code, sortie1 = kv.lance(exe, rep1, "barre")
+    ech.verifie(not kv.rapport_sanitizer(sortie1), "reprise, calcul complet: rapport du sanitizer\n" + sortie1)
+    if not ech.verifie(code == 0, "reprise, calcul complet: code %d\n%s" % (code, kv.fin_de_sortie(sortie1))):
+        return
+    incr = kv.increments(sortie1)
+    ech.verifie(len(incr) > 10, "reprise, calcul complet: increments %s" % incr)
+    with open(os.path.join(rep1, "barre.BI")) as f:
+        ech.verifie(" phi= 1.03 typeCalEqui= 1 " in f.read(), "reprise: phi absent du .BI")
+    rep2 = kv.dossier("tchamwa_reprise_2")
+    for f in ["barre.kor", "barre.lis", "barre.BI", "barre.PI", "barre.CVisu"]:
+        shutil.copy(os.path.join(rep1, f), rep2)
+    texte = texte_commande(rep2, 2.0 * transit, 15.5 * transit, n=10, phi=1.03,
+                           sauvegarde="  SAUVEGARDE 1\n  RESTART 8\n")
+    kv.ecrit(os.path.join(rep2, "barre.info"), texte)
+    code, sortie2 = kv.lance(exe, rep2, "barre")
+    ech.verifie(not kv.rapport_sanitizer(sortie2), "reprise: rapport du sanitizer\n" + sortie2)
+    if not ech.verifie(code == 0, "reprise: code %d\n%s" % (code, kv.fin_de_sortie(sortie2))):
+        return
+    ech.verifie(kv.increments(sortie2) == [i for i in incr if i > 8],
+                "reprise: increments %s" % kv.increments(sortie2))
+    pas1 = re.findall(r"INCREMENT DE CHARGE : (\d+) .* dt= (\S+)", sortie1)
+    pas2 = re.findall(r"INCREMENT DE CHARGE : (\d+) .* dt= (\S+)", sortie2)
+    ech.verifie(pas2 == [p for p in pas1 if int(p[0]) > 8], "reprise: pas %s au lieu de %s" % (pas2, pas1[8:]))
+    for f in resultats:
+        a, b = os.path.join(rep1, f), os.path.join(rep2, f)
+        ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False), "reprise: %s differe du calcul complet" % f)
 
 
 if __name__ == "__main__":

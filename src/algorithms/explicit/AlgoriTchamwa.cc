@@ -360,6 +360,12 @@ void AlgoriTchamwa::SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu)
 
 void AlgoriTchamwa::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas)
 {
+  if (cas == 2)
+  {
+    // the step in use and the critical step of the last check: a restart goes on with them
+    sort << " deltat_en_cours= " << deltat << " deltat_critique= " << deltat_critique << " ";
+    return;
+  }
   if (cas != 1)
     return;
   sort << " phi= " << *phi << " "
@@ -370,6 +376,25 @@ void AlgoriTchamwa::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
 
 void AlgoriTchamwa::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible)
 {
+  if (cas == 2)
+  {
+    deltat_repris = deltat_critique_repris = 0.;
+    if (!disponible)
+      return;
+    std::string mot1, mot2;
+    double pas = 0., critique = 0.;
+    ent >> mot1 >> pas >> mot2 >> critique;
+    if (ent.fail() || mot1 != "deltat_en_cours=" || mot2 != "deltat_critique=" || !(pas > 0.) || !(critique > 0.))
+    {
+      std::cout << "\n erreur en lecture du pas de temps de l'algorithme explicite: tchamwa"
+                << "\n on attendait : deltat_en_cours= <pas> deltat_critique= <pas> , au lieu de " << mot1 << " "
+                << pas << " " << mot2 << " " << critique << kTchReprise;
+      Sortie(1);
+    }
+    deltat_repris = pas;
+    deltat_critique_repris = critique;
+    return;
+  }
   if (cas != 1)
     return;
   // the resize keeps the value of the command file

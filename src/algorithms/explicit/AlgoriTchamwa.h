@@ -51,10 +51,11 @@ class AlgoriTchamwa : public Algori
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
   // The three complex types of the interactive actions; nothing for the other sections.
   void SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const override;
-  // phi, the variant and, for the variable-phi variants, the curve's name (cas 1 only).
+  // cas 1: phi, the variant and, for the variable-phi variants, the curve's name; cas 2:
+  // the step in use and the last critical step.
   void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
   // Reads them back (disponible); a block of another type leaves the values of the
-  // command file.
+  // command file (cas 1) or gives no step (cas 2).
   void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible) override;
   void Info_commande_parametres(UtilLecture& entreePrinc) override;
   void lecture_Parametres(UtilLecture& entreePrinc) override;
@@ -105,6 +106,7 @@ class AlgoriTchamwa : public Algori
   // ---- coefficients of the current step
   double deltat = 0., deltat_critique = 0., deltat2 = 0., unSurDeltat = 0.;
   double dt_V_Gt = 0., dt_X_Vt = 0., dt2_X_Gt = 0., dt_X_Vtdt = 0.;
+  double deltat_repris = 0., deltat_critique_repris = 0.;  // read from an increment record (0: none)
 
   // ---- working members, set up by InitAlgorithme
   Assemblage* Ass_X = nullptr;      // owned: positions
@@ -125,6 +127,10 @@ class AlgoriTchamwa : public Algori
   Mat_abstraite* mat_masse_sauve = nullptr;  // owned: as assembled
   Mat_abstraite* mat_visqueuse = nullptr;    // owned: numerical viscosity
 
+  // Pade correction of X_tdt and vitesse_tdt from X_t, vitesse_t, acceleration_t (variant
+  // 3); an unknown of velocity, denominator or Pade coefficient too small keeps its values.
+  void Correction_pade();
+
  private:
   // Defaults of the parameters; phi pointed at its entry.
   void Defauts_parametres();
@@ -137,14 +143,15 @@ class AlgoriTchamwa : public Algori
   void Valeurs_bloquees();
   // Second pass: the saved values into X_tdt, vitesse_tdt, acceleration_tdt.
   void Remet_valeurs_bloquees();
-  // Pade correction of the positions (variant 3).
-  void Correction_pade();
   // The mass matrix restored, the blocked unknowns imposed again and its solver prepared.
   void Masse_avec_conditions(LesMaillages*, LesReferences*, LesCondLim*, bool preparer);
   // Mean of the accelerations over n_ increments (variant 2).
   void Moyenne_des_accelerations();
   // Kinetic energy of the velocities at t with the assembled mass.
   double Energie_cinetique_t() const;
+  // Stops a variable-phi variant with contact, linear conditions or no registered curve;
+  // points CGamma_pourVarPhi at the curve.
+  void Verifie_phi_variable(int variante, LesCondLim* lesCondLim, LesCourbes1D* lesCourbes1D);
   // The variable-phi variants 2 and 4 (variante): the base loop with its own update of the
   // positions, contact and linear conditions refused.
   void Calcul_phi_variable(int variante, ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,

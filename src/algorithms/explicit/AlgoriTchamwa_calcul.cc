@@ -13,6 +13,7 @@
 #include "frame/ConstMath.h"
 #include "frame/Handler_signal.h"
 #include "frame/ParaGlob.h"
+#include "frame/Util_chaines.h"
 #include "frame/VariablesTemps.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
@@ -167,6 +168,15 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   bool echec = false;           // an increment whose forces could not be computed
   int fin_chargement = 0;
   const bool phi_variable = typeCalEqui == 2 || typeCalEqui == 4;
+  // a chained calculation comes here without the set-up of these variants
+  if (phi_variable && CGamma_pourVarPhi == nullptr)
+    Verifie_phi_variable(typeCalEqui, lesCondLim, lesCourbes1D);
+  if (typeCalEqui == 2 && n_ > 0 && moy_gamma.Taille() != X_t.Taille())
+  {
+    moy_gamma.Change_taille(X_t.Taille());
+    somme_gamma.Change_taille(X_t.Taille());
+    compteur_moy = 0;
+  }
   // the mean acceleration is kept only with n_ > 0
   auto moy_gamma_i = [this](int i) { return n_ > 0 ? moy_gamma(i) : 0.; };
   icharge++;
@@ -389,7 +399,8 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                        pa.Nb_vect_restart());
     }
     tempsResolSystemLineaire.Arret_du_comptage();
-    if (ParaGlob::NiveauImpression() > 9)
+    // the display asks at the console: only when there is one
+    if (ParaGlob::NiveauImpression() > 9 && Console_interactive())
       acceleration_tdt.Affichage_ecran(" affichage du vecteur solution acceleration ");
     lesCondLim->RepInitiaux(acceleration_tdt, casG);
     lesCondLim->EffMarque();

@@ -316,6 +316,12 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
                       lesContacts, resultats, Num_restart());
     entreePrinc->Fermeture_base_info();
     icharge = Num_restart();
+    // the step of the increment read, checked as the next increment of that run would
+    if (deltat_repris > 0.)
+    {
+      pa.Modif_Deltat(deltat_repris);
+      deltat_critique = deltat_critique_repris;
+    }
     Gestion_pas_de_temps(true, lesMail, 2, 0.);
     restart_recent = true;
     lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);

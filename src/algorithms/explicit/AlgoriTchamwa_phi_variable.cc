@@ -38,6 +38,31 @@ void AlgoriTchamwa::Moyenne_des_accelerations()
   }
 }
 
+void AlgoriTchamwa::Verifie_phi_variable(int variante, LesCondLim* lesCondLim, LesCourbes1D* lesCourbes1D)
+{
+  const char* const appel =
+      variante == 2 ? "\n AlgoriTchamwa::Calcul_Equilibre2(.... " : "\n AlgoriTchamwa::Calcul_Equilibre4(.... ";
+  // the loop of these variants treats neither contact nor linear conditions
+  if (pa.ContactType() != 0 || lesCondLim->ExisteCondiLimite())
+  {
+    std::cout << "\n *** erreur: l'algorithme de Tchamwa avec typeCalEqui= " << variante
+              << " ne traite ni le contact ni les conditions lineaires, or on a: CONTACT_TYPE " << pa.ContactType()
+              << (lesCondLim->ExisteCondiLimite() ? " et des conditions lineaires" : "")
+              << "\n utiliser typeCalEqui= 1 ou 3 pour ce calcul, arret !! " << appel;
+    Sortie(1);
+  }
+  if (nom_CGamma_pourVarPhi.empty() || !lesCourbes1D->Existe(nom_CGamma_pourVarPhi))
+  {
+    std::cout << "\n erreur la courbe de moderation pour phi :" << nom_CGamma_pourVarPhi
+              << " : fonction de gamma n'existe pas !! " << appel;
+    Sortie(1);
+  }
+  if (courbe_possedee)
+    delete CGamma_pourVarPhi;
+  courbe_possedee = false;
+  CGamma_pourVarPhi = lesCourbes1D->Trouve(nom_CGamma_pourVarPhi);
+}
+
 void AlgoriTchamwa::Calcul_Equilibre2(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                                       LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                                       VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
@@ -64,28 +89,7 @@ void AlgoriTchamwa::Calcul_phi_variable(int variante, ParaGlob* paraGlob, LesMai
                                         LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
                                         LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
-  const char* const appel =
-      variante == 2 ? "\n AlgoriTchamwa::Calcul_Equilibre2(.... " : "\n AlgoriTchamwa::Calcul_Equilibre4(.... ";
-  // the loop of these variants treats neither contact nor linear conditions
-  if (pa.ContactType() != 0 || lesCondLim->ExisteCondiLimite())
-  {
-    std::cout << "\n *** erreur: l'algorithme de Tchamwa avec typeCalEqui= " << variante
-              << " ne traite ni le contact ni les conditions lineaires, or on a: CONTACT_TYPE " << pa.ContactType()
-              << (lesCondLim->ExisteCondiLimite() ? " et des conditions lineaires" : "")
-              << "\n utiliser typeCalEqui= 1 ou 3 pour ce calcul, arret !! " << appel;
-    Sortie(1);
-  }
-  if (nom_CGamma_pourVarPhi.empty() || !lesCourbes1D->Existe(nom_CGamma_pourVarPhi))
-  {
-    std::cout << "\n erreur la courbe de moderation pour phi :" << nom_CGamma_pourVarPhi
-              << " : fonction de gamma n'existe pas !! " << appel;
-    Sortie(1);
-  }
-  if (courbe_possedee)
-    delete CGamma_pourVarPhi;
-  courbe_possedee = false;
-  CGamma_pourVarPhi = lesCourbes1D->Trouve(nom_CGamma_pourVarPhi);
-
+  Verifie_phi_variable(variante, lesCondLim, lesCourbes1D);
   InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
                  lesCondLim, lesContacts, resultats);
   if (variante == 2 && n_ > 0)
