@@ -6,6 +6,7 @@
 // ---- Newmark dynamics
 #include "algorithms/dynamic/AlgoriNewmark.h"
 #include "algorithms/relaxation/AlgoriRelaxDyna.h"
+#include "algorithms/explicit/AlgoriTchamwa.h"
 // ---- linear buckling
 #include "algorithms/buckling/AlgoriFlambLineaire.h"
 // ---- information and mesh-utility calculations
@@ -208,6 +209,11 @@ const Createur* TableCreateurs()
     table[dynamique_implicite - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
                                         const std::list<bool>& ast, UtilLecture& e) -> Algori* {
       return new AlgoriNewmark(a, st, ast, e);
+    };
+    // ---- explicit dynamics
+    table[dynamique_explicite_tchamwa - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                                const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new AlgoriTchamwa(a, st, ast, e);
     };
     // ---- linear buckling
     table[flambement_lineaire_en_implicite_non_dynamique - 1] =

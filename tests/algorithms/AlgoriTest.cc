@@ -343,6 +343,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == combiner)  // built (see AlgoriCombineTest)
       continue;
+    if (type == dynamique_explicite_tchamwa)  // built (see AlgoriTchamwaTest)
+      continue;
     if (type == umat_abaqus)  // built (see tests/umat/server and the case umat_serveur)
       continue;
     if (type == dynamique_relaxation_dynam)  // built (see AlgoriRelaxDynaTest)
@@ -390,8 +392,9 @@ TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
     tab = Algori::New_tous_les_Algo(true, pb.sous_types, pb.flags, *x);
   });
   const std::vector<EnumTypeCalcul> attendus = {non_dynamique, flambement_lineaire_en_implicite_non_dynamique,
-                                                informations, utilitaires, dynamique_implicite, umat_abaqus,
-                                                dynamique_relaxation_dynam, combiner};
+                                                informations, utilitaires, dynamique_explicite_tchamwa,
+                                                dynamique_implicite, umat_abaqus, dynamique_relaxation_dynam,
+                                                combiner};
   ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));
   for (int i = 1; i <= tab.Taille(); ++i)
   {

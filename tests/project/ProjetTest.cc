@@ -360,6 +360,7 @@ struct CasTypeCalcul
 const CasTypeCalcul cas_types_calcul[] = {
     {non_dynamique, "non_dynamique\n", true},
     {dynamique_implicite, "dynamique_implicite\n", true},
+    {dynamique_explicite_tchamwa, "dynamique_explicite_tchamwa\n", true},
     {flambement_lineaire_en_implicite_non_dynamique,
      "flambement_lineaire_en_implicite_non_dynamique\n  PARA_TYPE_DE_CALCUL\n  methode_et_nbDeValeurPropre= 1 1\n",
      true},

@@ -1,0 +1,475 @@
+// Tchamwa calculation: driver and time loop of variants 1 and 3.
+
+#include <cmath>
+#include <iostream>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/explicit/AlgoriTchamwa.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
+#include "frame/Util_chaines.h"
+#include "frame/VariablesTemps.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "user_variables/VariablesExporter.h"
+
+// ------------------------------------------------------------------ driver
+
+void AlgoriTchamwa::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                              LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                              VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                              Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  const bool calcul_principal = soustypeDeCalcul->empty() || avec_typeDeCalcul;
+  if (typeCalEqui == 2 || typeCalEqui == 4)
+  {
+    if (calcul_principal && !paraGlob->SousTypeCalcul(commandeInteractive))
+    {
+      // the variant does its own set-up (the loads first), loop and closing
+      if (typeCalEqui == 2)
+        Calcul_Equilibre2(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
+                          divStock, charge, lesCondLim, lesContacts, resultats);
+      else
+        Calcul_Equilibre4(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
+                          divStock, charge, lesCondLim, lesContacts, resultats);
+      if (!soustypeDeCalcul->empty())
+        Passe_sous_types(TEMPS_tdt, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+      if (pa.EtatSortieEquilibreGlobal())
+        pa.ChangeSortieEquilibreGlobal(false);
+      return;
+    }
+  }
+  Execution_increments(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                       charge, lesCondLim, lesContacts, resultats);
+}
+
+// ------------------------------------------------------------------ blocked unknowns
+
+void AlgoriTchamwa::Valeurs_bloquees()
+{
+  int k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+  {
+    const int i = g.pointe(3);
+    const Enum_ddl famille = PremierDdlFamille(g.enu);
+    if (famille == X1)
+    {
+      X_bloque(k) = X_tdt(i);
+      V_bloque(k) = (X_tdt(i) - X_t(i)) * unSurDeltat;
+      G_bloque(k) = (V_bloque(k) - vitesse_t(i)) * unSurDeltat;
+    }
+    else if (famille == V1)
+    {
+      X_bloque(k) = X_t(i) + deltat * vitesse_tdt(i);
+      V_bloque(k) = vitesse_tdt(i);
+      G_bloque(k) = (vitesse_tdt(i) - vitesse_t(i)) * unSurDeltat;
+    }
+    else if (famille == GAMMA1)
+    {
+      X_bloque(k) = X_t(i) + deltat * vitesse_t(i) + deltat2 * acceleration_t(i);
+      V_bloque(k) = vitesse_t(i) + deltat * acceleration_t(i);
+      G_bloque(k) = acceleration_tdt(i);
+    }
+    else
+    {
+      // another family: the current values stay
+      X_bloque(k) = X_tdt(i);
+      V_bloque(k) = vitesse_tdt(i);
+      G_bloque(k) = acceleration_t(i);
+    }
+    ++k;
+  }
+  k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+    acceleration_t(g.pointe(3)) = G_bloque(k++);
+}
+
+void AlgoriTchamwa::Remet_valeurs_bloquees()
+{
+  int k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+  {
+    const int i = g.pointe(3);
+    X_tdt(i) = X_bloque(k);
+    vitesse_tdt(i) = V_bloque(k);
+    acceleration_tdt(i) = G_bloque(k);
+    ++k;
+  }
+}
+
+void AlgoriTchamwa::Correction_pade()
+{
+  const double seuil = ConstMath::trespetit;
+  const int n = X_t.Taille();
+  for (int i = 1; i <= n; ++i)
+  {
+    const double X = X_t(i), V = vitesse_t(i), G = acceleration_t(i), dt = deltat;
+    if (std::fabs(V) <= seuil)
+      continue;
+    if (degre_deno_ == 1)
+    {
+      const double a = V - G * X / (2. * V);
+      const double b = -G / (2. * V);
+      const double den = 1. + b * dt;
+      if (std::fabs(den) < ConstMath::pasmalpetit)
+        continue;  // the values of the plain scheme stay
+      const double num = X + a * dt;
+      X_tdt(i) = num / den;
+      vitesse_tdt(i) = (a * den - b * num) / (den * den);
+    }
+    else
+    {
+      const double c = G * X - 2. * V * V;
+      if (std::fabs(c) <= seuil)
+        continue;
+      const double b = V * G / c;
+      const double a = V + X * b;
+      const double e = -0.5 * b * G / V;
+      const double den = 1. + b * dt + e * dt * dt;
+      if (std::fabs(den) < ConstMath::pasmalpetit)
+        continue;
+      const double num = X + a * dt;
+      X_tdt(i) = num / den;
+      // derivative of num / den with respect to the step
+      const double d_den = b + 2. * e * dt;
+      vitesse_tdt(i) = (a * den - d_den * num) / (den * den);
+    }
+  }
+}
+
+// ------------------------------------------------------------------ time loop
+
+void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                 VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                 Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                 Resultats* resultats, Tableau<Fonction_nD*>* tb_combiner)
+{
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_tchamwa);
+  Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(1);
+  const Nb_assemb casX = tab_nb_assemb(1);
+  const Nb_assemb casG = tab_nb_assemb(3);
+  const bool avec_contact = pa.ContactType() != 0;
+  const bool avec_visco = pa.Amort_visco_artificielle() != 0;
+  int validation = 1;
+  int sortie_boucle = 0;
+  bool arret = false;
+  bool arret_pilotage = false;
+  bool premier_contact = true;
+  bool essai_en_cours = false;  // the time is that of an increment not validated
+  bool echec = false;           // an increment whose forces could not be computed
+  int fin_chargement = 0;
+  const bool phi_variable = typeCalEqui == 2 || typeCalEqui == 4;
+  // a chained calculation comes here without the set-up of these variants
+  if (phi_variable && CGamma_pourVarPhi == nullptr)
+    Verifie_phi_variable(typeCalEqui, lesCondLim, lesCourbes1D);
+  if (typeCalEqui == 2 && n_ > 0 && moy_gamma.Taille() != X_t.Taille())
+  {
+    moy_gamma.Change_taille(X_t.Taille());
+    somme_gamma.Change_taille(X_t.Taille());
+    compteur_moy = 0;
+  }
+  // the mean acceleration is kept only with n_ > 0
+  auto moy_gamma_i = [this](int i) { return n_ > 0 ? moy_gamma(i) : 0.; };
+  icharge++;
+  // reference of the energy balance: the kinetic energy of the start (a restart takes it
+  // from its record)
+  if (!restart_recent && icharge == 1)
+  {
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+    E_cin_0 = Energie_cinetique_t();
+  }
+
+  while (true)
+  {
+    Traite_signal_en_attente();
+    const int fin = charge->Fin(icharge, true);
+    if (fin != 0 && icharge != 1)
+    {
+      fin_chargement = fin;
+      break;
+    }
+    if (fin == 2)
+    {
+      fin_chargement = 2;
+      break;
+    }
+    if (charge->Fin(icharge, false) == 3)
+    {
+      fin_chargement = 3;
+      break;
+    }
+    if (pa.EtatSortieEquilibreGlobal())
+      break;
+
+    // 1-2: step, time and load
+    lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+    Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+    Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, casX, *lesRef);
+    if (varExpor != nullptr)
+      varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
+    lesMail->CalStatistique();
+    Gestion_pas_de_temps(false, lesMail, 2, 0.);
+    if (charge->Avance())
+      Gestion_pas_de_temps(true, lesMail, 2, 0.);
+    essai_en_cours = true;
+
+    // 3-4: zeroed forces, imposed values at t+dt
+    vglob_int.Zero();
+    vglob_ext.Zero();
+    if (avec_contact)
+      vglob_contact.Zero();
+    vglob_total.Zero();
+    lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0., TEMPS_tdt, true);
+    lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+    bool changement_statut = false;
+    lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
+                              changement_statut, cas_combi_ddl, NU_DDL);
+    const bool avec_cond_lineaires = lesCondLim->ExisteCondiLimite();
+    if (changement_statut)
+      Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    // with linear conditions each pass starts from the reference mass with the blocked
+    // unknowns imposed again; a change of blocking renews it likewise
+    if (avec_cond_lineaires || changement_statut)
+      Masse_avec_conditions(lesMail, lesRef, lesCondLim, !avec_cond_lineaires);
+
+    // 5-10: kinematics of t+dt
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+    Valeurs_bloquees();
+    const int n = X_t.Taille();
+    if (phi_variable)
+      for (int i = 1; i <= n; ++i)
+      {
+        vitesse_tdt(i) = vitesse_t(i) + deltat * acceleration_t(i);
+        const double phi_modif =
+            typeCalEqui == 2 ? Phi_modifie(*phi, n_, std::fabs(moy_gamma_i(i)), valmin_, valmax_) : *phi;
+        const double phi_utilise = 1. + (phi_modif - 1.) * CGamma_pourVarPhi->Valeur(std::fabs(acceleration_t(i)));
+        X_tdt(i) = X_t(i) + deltat * vitesse_t(i) + phi_utilise * deltat2 * acceleration_t(i);
+      }
+    else
+      for (int i = 1; i <= n; ++i)
+      {
+        vitesse_tdt(i) = vitesse_t(i) + dt_V_Gt * acceleration_t(i);
+        X_tdt(i) = X_t(i) + dt_X_Vt * vitesse_t(i) + dt2_X_Gt * acceleration_t(i) + dt_X_Vtdt * vitesse_tdt(i);
+      }
+    if (typeCalEqui == 3 && icharge > 10)
+      Correction_pade();
+    Remet_valeurs_bloquees();
+    if (typeCalEqui == 2 && n_ > 0)
+      Moyenne_des_accelerations();
+    double max_delta_X = 0., max_var_delta_X = 0.;
+    Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    lesMail->Vect_glob_vers_local(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+    lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                            charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
+                                            charge->MultCharge(), changement_statut, cas_combi_ddl, NU_DDL);
+
+    // 12-14: contact
+    if (avec_contact)
+    {
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+      if (premier_contact)
+      {
+        lesContacts->DefElemCont(max_delta_X);
+        premier_contact = false;
+      }
+      else
+      {
+        lesContacts->SuppressionDefinitiveElemInactif();
+        lesContacts->Nouveau(max_delta_X);
+      }
+      const bool aff_contact = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+      if (!SecondMembreEnergContact(lesContacts, *Ass_X, vglob_contact, aff_contact))
+        arret = true;
+    }
+    if (arret)
+    {
+      echec = true;
+      break;
+    }
+
+    // 15-18: forces
+    const bool aff = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+    if (aff)
+      std::cout << "\n======================================================================"
+                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                << "  t= " << charge->Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+                << "\n======================================================================";
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+    if (!charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, vglob_ext, pa, lesCourbes1D,
+                                                 lesFonctionsnD))
+    {
+      Change_PhaseDeConvergence(-10);
+      echec = true;
+      break;
+    }
+    if (avec_contact)
+      vglob_ext += vglob_contact;
+    const double max_ext = vglob_ext.Max_val_abs();
+    F_ext_tdt = vglob_ext;
+    if (!SecondMembreEnerg(lesMail, *Ass_X, vglob_int))
+    {
+      echec = true;
+      break;
+    }
+    const double max_int = vglob_int.Max_val_abs();
+    F_int_tdt = vglob_int;
+    vglob_total += vglob_ext;
+    vglob_total += vglob_int;
+    std::list<Condilineaire>* conditions_contact = nullptr;
+    if (avec_contact)
+    {
+      bool decolle = false;
+      lesContacts->CalculReaction(F_ext_tdt, decolle, casX, aff);
+      conditions_contact = &lesContacts->ConditionLin(casX);
+    }
+
+    // 20: numerical viscosity
+    if (avec_visco)
+    {
+      if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
+        *vglob_stat = vglob_total;
+      Cal_mat_visqueux_num_expli(*mat_masse_sauve, mat_visqueuse, delta_X, false, vitesse_tdt);
+      mat_visqueuse->Prod_mat_vec(vitesse_t, forces_visqueuses);
+      vglob_total -= forces_visqueuses;
+    }
+
+    // 21: conditions on the acceleration system
+    lesCondLim->InitSauve(casG);
+    lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
+    bool chgt_reperes = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
+    if (pa.ContactType() == 1 && !chgt_reperes && conditions_contact != nullptr)
+      chgt_reperes = lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat);
+    lesCondLim->ImposeConLimtdt(lesMail, lesRef, vglob_total, casG, cas_combi_ddl, vglob_stat);
+    lesCondLim->CoLinBlocage(*mat_masse, vglob_total, casG, vglob_stat);
+    int inReaction = 0;
+    const double maxReaction = lesCondLim->MaxEffort(inReaction, casG);
+    if (aff)
+      InfoIncrementReac(lesMail, inReaction, maxReaction, casG);
+
+    // 22: static equilibrium
+    if (ArretEquilibreStatique() != 0 && icharge > 1)
+    {
+      bool arret_convergence = false;
+      if (Convergence(aff, 0., vglob_total, max_ext, max_int, maxReaction, 0, arret_convergence))
+      {
+        if (lesLoisDeComp != nullptr && lesLoisDeComp->TabLoi().Taille() > 0 && lesLoisDeComp->Test_loi_simplife())
+          lesLoisDeComp->Loi_simplifie(false);
+        else if (ArretEquilibreStatique() == 2)
+          arret_pilotage = true;
+        else
+        {
+          std::cout << "\n   critere equilibre statique satisfait pour l'increment : " << icharge << " "
+                    << std::endl;
+          break;
+        }
+      }
+    }
+
+    // 23-25: accelerations at t+dt
+    residu_global = vglob_total;
+    tempsResolSystemLineaire.Mise_en_route_du_comptage();
+    if (chgt_reperes)
+    {
+      mat_masse->Resol_systID(vglob_total, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+      acceleration_tdt = vglob_total;
+    }
+    else
+    {
+      if (avec_cond_lineaires)
+        mat_masse->Preparation_resol();
+      mat_masse->Simple_Resol_systID_2(vglob_total, acceleration_tdt, pa.Tolerance(), pa.Nb_iter_nondirecte(),
+                                       pa.Nb_vect_restart());
+    }
+    tempsResolSystemLineaire.Arret_du_comptage();
+    // the display asks at the console: only when there is one
+    if (ParaGlob::NiveauImpression() > 9 && Console_interactive())
+      acceleration_tdt.Affichage_ecran(" affichage du vecteur solution acceleration ");
+    lesCondLim->RepInitiaux(acceleration_tdt, casG);
+    lesCondLim->EffMarque();
+    if (avec_contact)
+      lesContacts->EffMarque();
+
+    // 26-28: combined calculation, energies, kinetic damping
+    if (tb_combiner != nullptr)
+    {
+      if ((*tb_combiner)(1) != nullptr)
+        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+      if ((*tb_combiner)(2) != nullptr)
+        sortie_boucle = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+    }
+    int inSol = 0;
+    const double maxAcc = acceleration_tdt.Max_val_abs(inSol);
+    if (aff && ParaGlob::NiveauImpression() > 1 && inSol > 0)
+      InfoIncrementDdl(lesMail, inSol, maxAcc, casG);
+    Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
+    CalEnergieAffichage(1.0, vitesse_tdt, *mat_masse_sauve, delta_X, icharge, restart_recent, acceleration_tdt,
+                        forces_visqueuses);
+    const int r = AmortissementCinetique(delta_X, 1.0, X_tdt, *mat_masse_sauve, icharge, vitesse_tdt);
+    if (r == 1 || r == -1)
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    if (Pilotage_fin_relaxation_et_ou_residu(r, 0, icharge, arret_pilotage, arret))
+      break;
+
+    // 29: validation
+    if (validation != 0)
+    {
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+      lesMail->TdtversT();
+      if (avec_contact)
+        lesContacts->TdtversT();
+      TdtversT();
+      essai_en_cours = false;
+      if (avec_contact)
+      {
+        lesContacts->Actualisation(0);
+        lesContacts->RelachementNoeudcolle();
+      }
+      lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+      if (avec_remontee && CalculRemont(lesMail, type_incre, icharge))
+      {
+        lesMail->Inactive_ddl();
+        lesMail->Active_un_type_ddl_particulier(tab_ddl_XVG);
+      }
+      tempsCalEquilibre.Arret_du_comptage();
+      Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, type_incre, icharge);
+      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                        lesCondLim, lesContacts, resultats, type_incre, icharge);
+      tempsCalEquilibre.Mise_en_route_du_comptage();
+      icharge++;
+      Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    }
+    restart_recent = false;
+    if (sortie_boucle != 0)
+      break;
+  }
+  // an increment left before its validation: the time goes back to the last one validated
+  if (essai_en_cours)
+    charge->Precedant(true);
+  if (validation != 0)
+  {
+    icharge--;
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  }
+  Bilan_fin_des_increments(*charge, fin_chargement, false, echec);
+  tempsCalEquilibre.Arret_du_comptage();
+}

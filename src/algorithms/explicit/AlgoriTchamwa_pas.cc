@@ -1,0 +1,424 @@
+// Tchamwa calculation: set-up, time step within the stability limit, end.
+
+#include <iostream>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/explicit/AlgoriTchamwa.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+
+namespace
+{
+bool TchEstMecanique(const std::list<EnumElemTypeProblem>& types)
+{
+  for (EnumElemTypeProblem t : types)
+    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
+      return true;
+  return false;
+}
+}  // namespace
+
+void AlgoriTchamwa::Coefficients_du_pas()
+{
+  deltat2 = deltat * deltat;
+  unSurDeltat = 1. / deltat;
+  dt_V_Gt = deltat * coef_V_Gt;
+  dt_X_Vt = deltat * coef_X_Vt;
+  dt2_X_Gt = deltat2 * coef_X_Gt;
+  dt_X_Vtdt = deltat * coef_X_Vtdt;
+}
+
+void AlgoriTchamwa::Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                    double temps)
+{
+  liste_ddl_bloques = lesCondLim->Tableau_indice(lesMail, tab_nb_assemb, lesRef, temps, cas_tab_indice);
+  const int n = static_cast<int>(liste_ddl_bloques.size());
+  X_bloque.Change_taille(n);
+  V_bloque.Change_taille(n);
+  G_bloque.Change_taille(n);
+}
+
+void AlgoriTchamwa::Masse_avec_conditions(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                          bool preparer)
+{
+  *mat_masse = *mat_masse_sauve;
+  lesCondLim->InitSauve(tab_nb_assemb(3));
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, tab_nb_assemb(3), cas_combi_ddl, vglob_stat);
+  if (preparer)
+    mat_masse->Preparation_resol();
+}
+
+double AlgoriTchamwa::Energie_cinetique_t() const
+{
+  if (mat_masse_sauve == nullptr || vitesse_t.Taille() == 0)
+    return 0.;
+  return 0.5 * mat_masse_sauve->vectT_mat_vec(vitesse_t, vitesse_t);
+}
+
+bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail, int cas, double deltat_propose)
+{
+  bool modif = lire_deltat;
+  if (lire_deltat)
+    deltat = pa.Deltat();
+  const bool parle = ParaGlob::NiveauImpression() > 0 || permet_affichage > 0;
+  const double l = lesMail->Longueur_arrete_mini_sur_c(cas == 1 ? TEMPS_0 : TEMPS_t);
+  const double dt_crit = l / *phi;
+  if (permet_affichage > 2)
+    std::cout << "\n pas de temps critique DFC: " << l << " pas de temps critique tchamwa: " << dt_crit;
+
+  // steps 1.1 to 1.3 of the check during the calculation
+  auto verifie_en_cours = [&]() {
+    if (deltat > dt_crit || dt_crit > deltat_critique)
+    {
+      if (pa.Modif_Deltat_DeltatMaxi(dt_crit, l))
+      {
+        deltat = pa.Deltat();
+        modif = true;
+      }
+      if (pa.Limit_temps_stable() && deltat > dt_crit)
+      {
+        const double c = pa.Coefficient_pas_critique_deltat();
+        deltat = c <= 1. ? c * dt_crit : dt_crit;
+        switch (pa.Modif_Deltat(deltat))
+        {
+          case 1: pa.Modif_Detat_dans_borne(deltat); break;
+          case -1:
+            if (parle)
+              std::cout << "\n **** modification du pas de temps  impossible,"
+                        << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
+                        << pa.Deltatmini();
+            Sortie(1);
+            break;
+          default: break;
+        }
+        modif = true;
+      }
+      else
+        switch (pa.Modif_Deltat(deltat))
+        {
+          case 1: pa.Modif_Detat_dans_borne(deltat); break;
+          case -1:
+            std::cout << "\n **** modification du pas de temps  impossible,"
+                      << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
+                      << pa.Deltatmini();
+            Sortie(1);
+            break;
+          default: break;
+        }
+    }
+  };
+
+  const double ancien = deltat;
+  switch (cas)
+  {
+    case 1:
+    {
+      deltat = pa.Deltat();
+      const double ancien1 = deltat;
+      deltat_critique = dt_crit;
+      modif = pa.Modif_Deltat_DeltatMaxi(dt_crit, l) || modif;
+      deltat = pa.Deltat();
+      if (pa.Limit_temps_stable() && deltat > dt_crit)
+      {
+        if (parle)
+          std::cout << "\n ** ATTENTION ** , l'increment de temps propose : " << deltat
+                    << ", ne satisfait pas la condition de Courant (C-F-L), "
+                    << "\n on le regle donc pour que cette condition soit satisfaite: nouvel increment: " << dt_crit
+                    << std::endl;
+        deltat = dt_crit;
+        if (deltat != ancien1)
+          modif = true;
+        switch (pa.Modif_Deltat(deltat))
+        {
+          case 1:
+            pa.Modif_Detat_dans_borne(deltat);
+            if (parle)
+              std::cout << "\n >>>> rectification du pas de temps " << ancien1 << " dans les bornes : nouvel increment:"
+                        << deltat;
+            modif = true;
+            break;
+          case -1:
+            if (parle)
+              std::cout << "\n initialisation du pas de temps avec la condition de Courant impossible, le nouveau pas"
+                        << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
+            Sortie(1);
+            break;
+          default: break;
+        }
+      }
+      else
+        switch (pa.Modif_Deltat(deltat))
+        {
+          case 1:
+            pa.Modif_Detat_dans_borne(deltat);
+            if (parle)
+              std::cout << "\n >>>> rectification du pas de temps " << ancien1 << " dans les bornes : nouvel increment:"
+                        << deltat;
+            modif = true;
+            break;
+          case -1:
+            std::cout << "\n initialisation du pas de temps impossible, le nouveau pas"
+                      << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
+            Sortie(1);
+            break;
+          default: break;
+        }
+      break;
+    }
+    case 2:
+    case 3:
+    {
+      verifie_en_cours();
+      if (cas == 3 && deltat_propose != 0. && deltat > deltat_propose)
+      {
+        switch (pa.Modif_Deltat(deltat_propose))
+        {
+          case 0: modif = true; break;
+          case 1:
+            std::cout << "\n **** modification du pas de temps" << pa.Deltatmini() << "  anormale ,"
+                      << " on ne devrait pas passer ici !!! "
+                      << "\n AlgoriTchamwa::Gestion_pas_de_temps(...";
+            Sortie(1);
+            break;
+          default:
+            std::cout << "\n **** modification du pas de temps  impossible,"
+                      << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
+                      << pa.Deltatmini();
+            Sortie(1);
+            break;
+        }
+        deltat = pa.Deltat();
+      }
+      if (modif && (ParaGlob::NiveauImpression() > 4 || permet_affichage > 2))
+        std::cout << "\n --->>>> modif increment de temps de " << ancien << "  a " << deltat;
+      deltat_critique = dt_crit;
+      break;
+    }
+    default:
+      std::cout << "\nErreur : valeur incorrecte du cas = " << cas << "\n";
+      std::cout << "AlgoriTchamwa::Gestion_pas_de_temps(... \n";
+      Sortie(1);
+  }
+  if (cas == 1 || modif)
+    Coefficients_du_pas();
+  return modif;
+}
+
+// ------------------------------------------------------------------ set-up
+
+void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                   LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                   VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                   DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                   LesContacts* lesContacts, Resultats* resultats)
+{
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_tchamwa);
+  lesMail->Inactive_ddl();
+  if (TchEstMecanique(lesMail->Types_de_problemes()))
+    lesMail->Active_un_type_ddl_particulier(X1);
+  else
+    lesMail->Init_Xi_t_et_tdt_de_0();
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(1);
+  tab_ddl_XVG.Change_taille(3);
+  tab_ddl_XVG(1) = X1;
+  tab_ddl_XVG(2) = V1;
+  tab_ddl_XVG(3) = GAMMA1;
+  avec_remontee = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  if (avec_remontee)
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
+  lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
+  Gestion_pas_de_temps(true, lesMail, 1, 0.);
+  cas_combi_ddl = 1;
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
+
+  // three assembly cases over the same nodes in the same order
+  if (Ass_X == nullptr)
+    Ass_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->MiseAJourPointeurAssemblage(Ass_X->Nb_cas_assemb());
+  const int nbddl = lesMail->NbTotalDdlActifs(X1);
+  if (Ass_V == nullptr)
+    Ass_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_V->Nb_cas_assemb());
+  if (Ass_G == nullptr)
+    Ass_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  assemblage_principal = Ass_G;
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_G->Nb_cas_assemb());
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  tab_nb_assemb.Change_taille(3);
+  tab_nb_assemb(1) = Ass_X->Nb_cas_assemb();
+  tab_nb_assemb(2) = Ass_V->Nb_cas_assemb();
+  tab_nb_assemb(3) = Ass_G->Nb_cas_assemb();
+  // every global vector is indexed in one numbering, that of the accelerations
+  KV_VERIF(lesMail->NbTotalDdlActifs(V1) == nbddl && lesMail->NbTotalDdlActifs(GAMMA1) == nbddl,
+           "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
+               << " de ddl \n AlgoriTchamwa::InitAlgorithme(..");
+  cas_tab_indice = 1;
+  Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+
+  for (Vecteur* v : {&vglob_int, &vglob_ext, &vglob_total, &X_t, &X_tdt, &delta_X, &var_delta_X, &vitesse_t,
+                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &F_int_t, &F_ext_t, &F_int_tdt, &F_ext_tdt,
+                     &residu_global})
+  {
+    v->Change_taille(nbddl);
+    v->Zero();
+  }
+  if (lesMail->NbEsclave() != 0)
+    vglob_contact.Change_taille(nbddl);
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    forces_visqueuses.Change_taille(nbddl);
+    forces_visqueuses.Zero();
+  }
+  E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
+  icharge = 0;
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() != 0)
+  {
+    KV_VERIF(lesContacts != nullptr,
+             "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriTchamwa::InitAlgorithme(..");
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    lesContacts->DefElemCont(0.);
+  }
+  restart_recent = false;
+  if (Num_restart() != 0)
+  {
+    entreePrinc->Ouverture_base_info("lecture");
+    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, Num_restart());
+    entreePrinc->Fermeture_base_info();
+    icharge = Num_restart();
+    // the step of the increment read, checked as the next increment of that run would
+    if (deltat_repris > 0.)
+    {
+      pa.Modif_Deltat(deltat_repris);
+      deltat_critique = deltat_critique_repris;
+    }
+    Gestion_pas_de_temps(true, lesMail, 2, 0.);
+    restart_recent = true;
+    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+    lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
+    if (ParaGlob::AxiSymetrie())
+      lesMail->Inactive_un_ddl_particulier(X3);
+    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    if (pa.ContactType() != 0)
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+  }
+  KV_VERIF(pa.ContactType() == 0 || lesMail->NbEsclave() > 0,
+           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+               << " la definition d'un type contact possible est donc incoherente "
+               << " revoir la mise en donnees !! ");
+  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
+  {
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() != 0)
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+    else
+    {
+      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+  }
+  {
+    TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+    lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  const Nb_assemb casX = tab_nb_assemb(1);
+  mat_masse = Choix_matrice_masse(nbddl, mat_masse, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  mat_masse_sauve = Choix_matrice_masse(nbddl, mat_masse_sauve, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  if (mat_masse->Type_matrice() == DIAGONALE)
+    mat_masse->Change_Choix_resolution(DIRECT_DIAGONAL, pa.Type_preconditionnement());
+  else
+    mat_masse->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->Loi_simplifie(false);
+  Cal_matrice_masse(lesMail, *Ass_X, *mat_masse, divStock, lesRef, X1, lesFonctionsnD);
+  *mat_masse_sauve = *mat_masse;
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    mat_visqueuse = Cal_mat_visqueux_num_expli(*mat_masse, mat_visqueuse, delta_X, true, vitesse_tdt);
+    forces_visqueuses.Change_taille(nbddl);
+    if (Arret_A_Equilibre_Statique() != 0)
+    {
+      if (vglob_stat == nullptr)
+        vglob_stat = new Vecteur(vglob_total.Taille());
+      else
+        vglob_stat->Change_taille(vglob_total.Taille());
+    }
+  }
+  lesCondLim->InitSauve(tab_nb_assemb(3));
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, tab_nb_assemb(3), cas_combi_ddl, vglob_stat);
+  if (!lesCondLim->ExisteCondiLimite())
+    mat_masse->Preparation_resol();
+  type_incre = OrdreVisu::PREMIER_INCRE;
+  if (amortissement_cinetique)
+    InitialiseAmortissementCinetique();
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
+                             resultats);
+  tempsInitialisation.Arret_du_comptage();
+}
+
+void AlgoriTchamwa::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                  LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                  VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                  DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                  LesContacts* lesContacts, Resultats* resultats)
+{
+  tempsMiseAjourAlgo.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_tchamwa);
+  lesMail->Inactive_ddl();
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  tempsMiseAjourAlgo.Arret_du_comptage();
+}
+
+void AlgoriTchamwa::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                              LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD, VariablesExporter*,
+                              LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                              LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_tchamwa);
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+}
