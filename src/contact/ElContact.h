@@ -13,6 +13,7 @@
 #include "boundary/Droite.h"
 #include "boundary/Plan.h"
 #include "containers/Tableau.h"
+#include "enums/EnumTypeQuelconque.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "nodes/DdlElement.h"
@@ -21,6 +22,7 @@
 
 class Condilineaire;
 class Fonction_nD;
+class TypeQuelconque;
 class Front;
 class Noeud;
 
@@ -48,7 +50,19 @@ class ElContact
     Fonction_nD* fct_nD_tangentielle_borne_regularisation = nullptr;
     Fonction_nD* fct_nD_force_tangentielle_noeud_maxi = nullptr;
     Fonction_nD* fct_niveau_commentaire = nullptr;
+    // Builds, once, the argument containers of each function set.
+    void Init_conteneur_statique() const;
+    // The containers of f: one new quantity per typed argument of f (owned by the caller,
+    // previous entries of tqi are not released), the same pointers read-only, and the
+    // component passed for each (1). An argument contact does not provide stops the run.
+    static void Definition_conteneurs_static_TypeQuelconque(Fonction_nD* f, Tableau<TypeQuelconque*>& tqi,
+                                                            Tableau<const TypeQuelconque*>& tqi_const,
+                                                            Tableau<int>& t_num_ordre);
   };
+
+  // Kind of the value of a typed quantity an element gives to its pilot functions: 1
+  // integer, 2 real, 3 coordinate; 0 for a quantity contact does not provide.
+  static int Genre_argument_fct_nD(EnumTypeQuelconque e);
 
   // ---- construction, copy, destruction
   // Empty element: no boundary, no node.

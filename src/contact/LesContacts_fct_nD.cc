@@ -11,7 +11,6 @@
 #include "frame/Sortie.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
-#include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
 
 namespace
@@ -76,6 +75,7 @@ void LesContacts::Creation_Fct_nD_contact()
                     " *** erreur dans la definition de la fonction nD de pilotage de la  "
                     " force tangentielle maxi, le nom : ");
   f.fct_niveau_commentaire = Fonction_nommee(r, pa->Fct_niveau_commentaire_contact(), phrase_niveau);
+  f.Init_conteneur_statique();
 }
 
 void LesContacts::Init_fct_niveau_commentaire()
@@ -83,6 +83,20 @@ void LesContacts::Init_fct_niveau_commentaire()
   const ParaAlgoControle* pa = Parametres_fct();
   fonction_niveau_commentaire =
     pa == nullptr ? nullptr : Fonction_nommee(registre_fct_nD, pa->Fct_niveau_commentaire_LesContact(), phrase_niveau);
+  // the quantities of the containers are released here, and at the end of the program
+  struct Liberation
+  {
+    static void Libere()
+    {
+      for (int i = 1; i <= tqi_fct_nD_niveau_commentaire.Taille(); ++i) delete tqi_fct_nD_niveau_commentaire(i);
+      tqi_fct_nD_niveau_commentaire.Change_taille(0);
+      tqi_const_fct_nD_niveau_commentaire.Change_taille(0);
+      t_num_ordre_fct_nD_niveau_commentaire.Change_taille(0);
+    }
+    ~Liberation() { Libere(); }
+  };
+  static Liberation liberation;
+  Liberation::Libere();
   if (fonction_niveau_commentaire != nullptr)
     Definition_conteneurs_fctnD_TypeQuelconque(fonction_niveau_commentaire, tqi_fct_nD_niveau_commentaire,
                                                tqi_const_fct_nD_niveau_commentaire,
@@ -93,27 +107,8 @@ void LesContacts::Definition_conteneurs_fctnD_TypeQuelconque(Fonction_nD* f, Tab
                                                              Tableau<const TypeQuelconque*>& tqi_const,
                                                              Tableau<int>& t_num_ordre)
 {
-  const Tableau<EnumTypeQuelconque>& T = f->Tab_enu_quelconque();
-  const int n = T.Taille();
-  for (int i = 1; i <= tqi.Taille(); ++i) delete tqi(i);
-  tqi.Change_taille(n);
-  t_num_ordre.Change_taille(n);
-  const Grandeur_scalaire_entier entier;
-  for (int i = 1; i <= n; ++i)
-  {
-    t_num_ordre(i) = 1;
-    if (T(i) != NUM_NOEUD && T(i) != NUM_ELEMENT)
-    {
-      std::cout << "\n erreur***: la grandeur  " << NomTypeQuelconque(T(i)) << " n'existe pas les elements de contact "
-                << " la fonction nD " << f->NomFonction() << " ne peut pas etre renseignee "
-                << "\n ElContact::Fct_nD_contact::Definition_conteneurs_static_TypeQuelconque(.." << std::flush;
-      f->Affiche(0);
-      Sortie(1);
-    }
-    tqi(i) = new TypeQuelconque(T(i), X1, entier);
-  }
-  tqi_const.Change_taille(n);
-  for (int i = 1; i <= n; ++i) tqi_const(i) = tqi(i);
+  // the arguments an element would give; the manager fills only NUM_ELEMENT and NUM_NOEUD
+  ElContact::Fct_nD_contact::Definition_conteneurs_static_TypeQuelconque(f, tqi, tqi_const, t_num_ordre);
 }
 
 int LesContacts::Permet_affichage(const List_io<TypeQuelconque>* li) const
@@ -138,10 +133,14 @@ int LesContacts::Permet_affichage(const List_io<TypeQuelconque>* li) const
       return v;
     };
     for (TypeQuelconque& q : f->Li_equi_Quel_evolue())
+    {
+      q.Grandeur_pointee()->InitParDefaut();
       q.Grandeur_pointee()->Change_GrandeurNumOrdre(1, valeur(q.EnuTypeQuelconque().EnumTQ()));
+    }
     for (int i = 1; i <= tqi_fct_nD_niveau_commentaire.Taille(); ++i)
     {
       TypeQuelconque* q = tqi_fct_nD_niveau_commentaire(i);
+      q->Grandeur_pointee()->InitParDefaut();
       q->Grandeur_pointee()->Change_GrandeurNumOrdre(1, valeur(q->EnuTypeQuelconque().EnumTQ()));
     }
     Tableau<double> val;

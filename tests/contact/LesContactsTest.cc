@@ -29,6 +29,8 @@
 #include "laws/elastic/Loi_iso_elas3D.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "nodes/Noeud.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
 
 namespace
 {
@@ -639,4 +641,42 @@ TEST(LesContactsInitialisation, RolesDesMaillages)
   EXPECT_EQ(lc.Fronts_maitres()(2)(1).size(), 6u);
   EXPECT_EQ(lc.Fronts_maitres()(1)(1).front().NumMail(), 1);
   EXPECT_EQ(lc.Fronts_maitres()(2)(1).front().NumMail(), 2);
+}
+
+// Comment levels given by functions of NUM_NOEUD: each contact element evaluates its own with
+// its slave node's number; the manager's receives the number held by the list it is given,
+// and 0 without a list.
+TEST(LesContactsFonctions, NiveauxDeCommentaireParFonctions)
+{
+  Modele m;
+  m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1. - 1e-6)}, {"bas", Bloc("bas", 0., 1., 0.)}},
+        "domaine_esclave\n1\nles_fonctions_nD\n"
+        "niv FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= NUM_NOEUD\n  fct= 10 + NUM_NOEUD\n"
+        "fin_parametres_fonction_expression_litterale_\n");
+  ASSERT_TRUE(m.c.fonctions.Existe("niv"));
+  ControleManager ctl("CONTACT_TYPE 2\nNIVEAU_COMMENTAIRE_CONTACT FCT_ND_NIVEAU_COMMENTAIRE_CONTACT niv\n"
+                      "NIVEAU_COMMENTAIRE_LESCONTACTS FCT_ND_NIVEAU_COMMENTAIRE_LESCONTACTS niv");
+  ContactsOuverts lc;
+  m.Initialise(lc);
+  ASSERT_NE(lc.Fonctions_pilotage().fct_niveau_commentaire, nullptr);
+  EXPECT_EQ(lc.Permet_affichage(), 10);
+  List_io<TypeQuelconque> l;
+  l.push_back(TypeQuelconque(NUM_NOEUD, X1, Grandeur_scalaire_entier(7.)));
+  EXPECT_EQ(lc.Permet_affichage(&l), 17);
+  kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+  ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+  for (const ElContact* e : lc.LesElementsDeContact())
+    EXPECT_EQ(e->Permet_affichage(), 10 + e->Const_Esclave()->Num_noeud());
+}
+
+// An unknown function name for a pilot function stops the initialisation.
+TEST(LesContactsFonctions, FonctionInconnueArrete)
+{
+  Modele m;
+  m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1.)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+  ControleManager ctl("CONTACT_TYPE 2\nNIVEAU_COMMENTAIRE_CONTACT FCT_ND_NIVEAU_COMMENTAIRE_CONTACT absente");
+  ContactsOuverts lc;
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { lc.Init_contact(m.c.M(), m.c.refs, &m.c.fonctions); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("absente ne correspond pas a une fonction nD existante"), std::string::npos) << r.sortie;
 }
