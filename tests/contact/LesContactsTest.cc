@@ -29,6 +29,10 @@
 #include "laws/elastic/Loi_iso_elas3D.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "nodes/Noeud.h"
+#include "nodes/Condilineaire.h"
+#include "enums/TypeQuelconque_enum_etendu.h"
+#include "geometry/Vecteur.h"
+#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
 
@@ -679,4 +683,121 @@ TEST(LesContactsFonctions, FonctionInconnueArrete)
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { lc.Init_contact(m.c.M(), m.c.refs, &m.c.fonctions); });
   EXPECT_TRUE(r.arrete);
   EXPECT_NE(r.sortie.find("absente ne correspond pas a une fonction nD existante"), std::string::npos) << r.sortie;
+}
+
+// After a calculation: the linear conditions of the kinematic types (one per active element,
+// the last element's first) and their marks; the reactions taken from a residual; the
+// contact quantities at the slave nodes.
+TEST(LesContactsApresCalcul, ConditionsReactionsEtGrandeurs)
+{
+  DeuxCubes d;
+  d.Prepare(0.99999, -0.5, "DELTAt 1.\nTEMPSFIN 1.\npara_contact\nCONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
+  d.Execute();
+  LesContacts& lc = d.contacts;
+  ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+  const Nb_assemb cas(1);
+  {
+    ControleManager ctl("CONTACT_TYPE 1");
+    // linear conditions in the reverse order of the list, each eliminating the slave X3
+    const std::list<Condilineaire>& cl = lc.ConditionLin(cas);
+    ASSERT_EQ(cl.size(), 4u);
+    auto e = lc.LesElementsDeContact().rbegin();
+    for (const Condilineaire& c : cl)
+    {
+      EXPECT_EQ(c.Noe(), (*e)->Const_Esclave());
+      EXPECT_EQ(c.Tab_Enum()(1), X3);
+      EXPECT_TRUE(c.Noe()->Ddl_fixe(X3));
+      ++e;
+    }
+    lc.EffMarque();
+    for (const Condilineaire& c : cl) EXPECT_FALSE(c.Noe()->Ddl_fixe(X3));
+
+    // reactions of a kinematic type: minus the residual at the slave node, the residual
+    // itself at the master nodes; the slave force becomes the element's contact force
+    int nmax = 0;
+    for (int m = 1; m <= 2; ++m)
+      for (int n = 1; n <= 8; ++n) nmax = std::max(nmax, d.N(m, n).Pointeur_assemblage(X1, cas.n) + 2);
+    Vecteur residu(nmax);
+    for (int m = 1; m <= 2; ++m)
+      for (int n = 1; n <= 8; ++n)
+      {
+        const int p = d.N(m, n).Pointeur_assemblage(X1, cas.n);
+        if (p < 1)
+          continue;
+        if (m == 1)
+          residu(p) = 3., residu(p + 1) = -1., residu(p + 2) = 2.;
+        else
+          residu(p) = 1., residu(p + 1) = 0., residu(p + 2) = 0.5;
+      }
+    bool decolle = false;
+    kvtest::CaptureCout([&] { lc.CalculReaction(residu, decolle, cas, false); });
+    const Tableau<LesContacts::ReactCont>& r = lc.Reactions();
+    ASSERT_EQ(r.Taille(), 4);
+    auto el = lc.LesElementsDeContact().begin();
+    for (int k = 1; k <= 4; ++k, ++el)
+    {
+      EXPECT_EQ(r(k).noeud_esclave, (*el)->Const_Esclave());
+      EXPECT_EQ(r(k).force_esclave, Coordonnee(-3., 1., -2.));
+      EXPECT_EQ((*el)->Force_contact(), Coordonnee(-3., 1., -2.));
+      ASSERT_EQ(r(k).forces_maitres.Taille(), 4);
+      for (int j = 1; j <= 4; ++j) EXPECT_EQ(r(k).forces_maitres(j), Coordonnee(1., 0., 0.5));
+    }
+    // a pulling contact force: the separation is reported
+    EXPECT_TRUE(decolle);
+  }
+
+  // quantities at nodes: the contact ones of a request, in reverse order
+  List_io<TypeQuelconque> offertes;
+  {
+    ControleManager ctl("CONTACT_TYPE 2");
+    offertes = lc.ListeGrandeurs_particulieres();
+  }
+  ASSERT_EQ(offertes.size(), 17u);
+  List_io<TypeQuelconque> demande, contact;
+  for (const TypeQuelconque& q : offertes)
+    if (q.EnuTypeQuelconque().EnumTQ() == FORCE_CONTACT || q.EnuTypeQuelconque().EnumTQ() == NOEUD_PROJECTILE_EN_CONTACT)
+      demande.push_back(q);
+  demande.push_back(TypeQuelconque(FORCE_CONTACT_T, X1, Grandeur_coordonnee{Coordonnee(3)}));
+  lc.List_reduite_aux_contact(demande, contact);
+  ASSERT_EQ(contact.size(), 2u);
+  EXPECT_EQ(contact.front().EnuTypeQuelconque().EnumTQ(), FORCE_CONTACT);
+  EXPECT_EQ(contact.back().EnuTypeQuelconque().EnumTQ(), NOEUD_PROJECTILE_EN_CONTACT);
+  lc.Init_Grandeur_particuliere(true, contact);
+  ElContact* inactif = lc.LesElementsDeContact().front();
+  inactif->Met_Inactif();
+  lc.Mise_a_jour_Pour_Grandeur_particuliere(contact);
+  for (const ElContact* e : lc.LesElementsDeContact())
+  {
+    Noeud* S = const_cast<Noeud*>(e->Const_Esclave());
+    const double projectile = S->ModifGrandeur_quelconque(TypeQuelconque_enum_etendu(NOEUD_PROJECTILE_EN_CONTACT))
+                                .Grandeur_pointee()
+                                ->GrandeurNumOrdre(1);
+    EXPECT_EQ(projectile, e == inactif ? -0.1 : 100.);
+    const TypeQuelconque::Grandeur* f =
+      S->ModifGrandeur_quelconque(TypeQuelconque_enum_etendu(FORCE_CONTACT)).Grandeur_pointee();
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(f->GrandeurNumOrdre(c), e == inactif ? 0. : e->Force_contact()(c)) << c;
+  }
+}
+
+// A copy of the manager lists its own elements.
+TEST(LesContactsApresCalcul, CopieSurSesPropresElements)
+{
+  Modele m;
+  m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1. - 1e-6)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+  ControleManager ctl("CONTACT_TYPE 2");
+  ContactsOuverts lc;
+  m.Initialise(lc);
+  kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+  const ContactsOuverts copie(lc);
+  ASSERT_EQ(copie.LesElementsDeContact().size(), 4u);
+  EXPECT_EQ(Signature(copie), Signature(lc));
+  EXPECT_EQ(copie.Nb_listes(), 4u);
+  auto a = copie.LesElementsDeContact().begin();
+  for (const ElContact* e : lc.LesElementsDeContact()) EXPECT_NE(*a++, e);
+  for (const auto& it : copie.contacts_nouveaux)
+  {
+    bool trouve = false;
+    for (const ElContact* e : copie.LesElementsDeContact()) trouve = trouve || &*it == e;
+    EXPECT_TRUE(trouve);
+  }
 }
