@@ -272,7 +272,8 @@ class LesContacts
   // initial: DefElemCont's rules, else Nouveau's.
   bool Recherche_noeud(Noeud* X, int z, int c, bool initial, double d, double D, int niveau);
   // Builds the grid of each zone over its boundaries (their own boxes, or their owner
-  // element's box with elements true), for queries widened by at most marge.
+  // element's box with elements true), for queries widened by at most marge (by 0 in the
+  // zones without glued nodes when elements is false).
   void Construction_grilles(bool elements, double marge);
   // Creation line of DefElemCont.
   void Ligne_creation(const ElContact& e, int c, int z) const;

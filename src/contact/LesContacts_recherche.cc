@@ -55,7 +55,14 @@ void LesContacts::Construction_grilles(bool elements, double marge)
           else
             g.Ajout(f);
         }
-    g.Construction(marge);
+    // the widening of the glued nodes only where there are some: a large one would make
+    // the grid one cell (a wider query falls back to a scan of every box)
+    bool colle = false;
+    if (!elements)
+      for (int k = 1; k <= nb_maillages_esclaves && !colle; ++k)
+        if (z <= code_collage(k).Taille())
+          for (int m = 1; m <= code_collage(k)(z).Taille() && !colle; ++m) colle = code_collage(k)(z)(m) != 0;
+    g.Construction(elements || colle ? marge : 0.);
   }
 }
 

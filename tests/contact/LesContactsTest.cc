@@ -159,6 +159,7 @@ class ContactsOuverts : public LesContacts
  public:
   using LesContacts::contacts_effaces;
   using LesContacts::contacts_nouveaux;
+  using LesContacts::grilles;
   using LesContacts::nb_maillages_auto_contact;
   using LesContacts::tesN_encontact;
   // Number of iterators listed for the slave nodes.
@@ -303,6 +304,10 @@ TEST(LesContactsRecherche, LaGrilleDonneLesElementsDeLaBoucleComplete)
     }
     EXPECT_EQ(lc.contacts_nouveaux.size(), 9u);
     EXPECT_EQ(lc.Nb_listes(), 9u);
+    // without glued nodes the default DISTANCE_MAXI_AU_PT_PROJETE (1e10) does not widen
+    // the grid into a single cell
+    ASSERT_EQ(lc.grilles.size(), 1u);
+    EXPECT_GT(lc.grilles[0].Nb_cellules(), 1);
     std::vector<int> plat;
     for (const std::vector<int>& e : s) plat.insert(plat.end(), e.begin(), e.end());
     signatures.push_back(plat);
