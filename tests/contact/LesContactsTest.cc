@@ -277,8 +277,9 @@ TEST(LesContactsCalcul, DeuxCubesPressesParPenalisation)
 }
 
 // A slave block of 2 x 2 cubes of side 1/6 whose bottom nodes lie on the edges of the faces
-// of a master block of 3 x 3 cubes, slightly inside it: the search through the grid creates
-// the same elements, in the same order, as the scan of every boundary (comment level 7).
+// of a master block of 3 x 3 cubes, slightly inside it: the searches through the grid (the
+// first one and the one after an increment) create the same elements, in the same order,
+// as the scan of every boundary (comment level 7).
 TEST(LesContactsRecherche, LaGrilleDonneLesElementsDeLaBoucleComplete)
 {
   std::vector<std::vector<int> > signatures;
@@ -310,6 +311,26 @@ TEST(LesContactsRecherche, LaGrilleDonneLesElementsDeLaBoucleComplete)
     EXPECT_GT(lc.grilles[0].Nb_cellules(), 1);
     std::vector<int> plat;
     for (const std::vector<int>& e : s) plat.insert(plat.end(), e.begin(), e.end());
+    // the search after an increment, through the owner elements' boxes: every element
+    // erased, the slave block moved down a little, the same elements come back
+    lc.TdtversT();
+    for (ElContact* e : lc.LesElementsDeContact()) e->Met_Inactif();
+    kvtest::CaptureCout([&] { lc.SuppressionDefinitiveElemInactif(); });
+    ASSERT_TRUE(lc.LesElementsDeContact().empty());
+    lc.TdtversT();
+    for (int n = 1; n <= m.c.M().Nombre_noeud(1); ++n)
+    {
+      Noeud& N = m.c.M().Noeud_LesMaille(1, n);
+      Coordonnee X = N.Coord1();
+      X(3) -= 1e-3;
+      N.Change_coord2(X);
+    }
+    kvtest::CaptureCout([&] { EXPECT_TRUE(lc.Nouveau(1e-3)); });
+    // (without the closest-point rule of the first search, a node on an edge of the faces
+    // gets an element on each face it meets)
+    const std::vector<std::vector<int> > s2 = Signature(lc);
+    EXPECT_GE(s2.size(), 9u);
+    for (const std::vector<int>& e : s2) plat.insert(plat.end(), e.begin(), e.end());
     signatures.push_back(plat);
   }
   EXPECT_EQ(signatures[0], signatures[1]);
