@@ -266,4 +266,72 @@ TEST(ElContactComplements, Type4ForceDeLaForceInterneAuNoeud)
   for (int i = 1; i <= 3; i++) EXPECT_NEAR(somme(i), I * N(i), 1e-12);
 }
 
+// ------------------------------------------------------------------ tangential factor
+
+// The tangential penalty factor of each variant, G being the geometric factor of the
+// master element (the one of the normal variant 2), P the tangential factor given, b the
+// regularisation bound; the slope is that of the factor itself.
+TEST(ElContactComplements, FacteurDePenalisationTangentielle)
+{
+  const double P = 500., b = 0.01;
+  double G = 0.;
+  {
+    ParaContact c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 2\nPENALISATION_PENETRATION 1");
+    HexaMaitre m(Cube_centre);
+    auto s = NoeudEsclave(Coordonnee(0.2, 0.1, 0.99));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    double d = 0.;
+    G = el.CalFactPenal(-0.01, d, 2);
+  }
+  ASSERT_GT(G, 0.);
+  ASSERT_NE(G, 1.);
+  struct Cas
+  {
+    int type;
+    double dep_T_t;  // tangential displacement at t (variant 4)
+    double x;
+    double attendu;  // factor / (G P), G taken as 1 for variants 0 and 1
+  };
+  const Cas cas[] = {{0, 0., 0.02, 1.},   {1, 0., 0.02, 1.},    {2, 0., 0.003, 1.},  {5, 0., 0.02, 1.},
+                     {5, 0., 0., 0.25},   {7, 0., 0.005, 0.0625}, {6, 0., 0.02, 1.}, {6, 0., 0., 0.5},
+                     {4, 0.3, 0.02, 2.},  {4, 0.05, 0.02, 1.},  {8, 0.3, 0., 0.5}};
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE("type " + std::to_string(k.type) + " x " + std::to_string(k.x));
+    ParaContact c("CONTACT_TYPE 2\nTYPE_PENALISATION_TANGENTIELLE " + std::to_string(k.type) +
+                  "\nPENALISATION_TANGENTIELLE 500\nTANGENTIELLE_BORNE_REGULARISATION 0.01"
+                  "\nTANGENTIELLE_CONTACT_MAXI 0.1\nPENALISATION_PENETRATION 1");
+    HexaMaitre m(Cube_centre);
+    auto s = NoeudEsclave(Coordonnee(0.2, 0.1, 0.99));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    el.Dep_T_t() = k.dep_T_t;
+    double d = 0.;
+    const double f = el.CalFactPenalTangentiel(k.x, d);
+    const double g = k.type <= 1 ? 1. : G;
+    EXPECT_NEAR(f, k.attendu * g * P, 1e-12 * g * P);
+    // the slope against central differences
+    const double h = 1e-7;
+    double d1 = 0.;
+    el.Dep_T_t() = k.dep_T_t;
+    const double fp = el.CalFactPenalTangentiel(k.x + h, d1);
+    el.Dep_T_t() = k.dep_T_t;
+    const double fm = el.CalFactPenalTangentiel(k.x - h, d1);
+    if (std::abs(k.x) > 2. * h && std::abs(std::abs(k.x) - b) > 2. * h)
+    {
+      EXPECT_NEAR(d, (fp - fm) / (2. * h), 1e-5 * g * P / b);
+    }
+  }
+  // variant 3 does not exist
+  ParaContact c("CONTACT_TYPE 2\nTYPE_PENALISATION_TANGENTIELLE 3\nPENALISATION_TANGENTIELLE 500");
+  HexaMaitre m(Cube_centre);
+  auto s = NoeudEsclave(Coordonnee(0.2, 0.1, 0.99));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), s.get(), fct);
+  double d = 0.;
+  KV_EXPECT_STOP(el.CalFactPenalTangentiel(0.01, d),
+                 "\n **** erreur 2 cas d'un calcul du facteur de penalisation tangentiel non existant ");
+}
+
 }  // namespace elcontact_complements
