@@ -24,7 +24,11 @@
 #include "conditions/Charge.h"
 #include "conditions/DdlLim.h"
 #include "conditions/LesCondLim.h"
+#include "boundary/ElFrontiere.h"
+#include "boundary/Front.h"
+#include "contact/ElContact.h"
 #include "contact/LesContacts.h"
+#include "elements/Element.h"
 #include "enums/EnumTypeCalcul.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
 #include "laws/framework/LesLoisDeComp.h"
@@ -364,6 +368,66 @@ TEST(ImpliNonDynaContCalcul, LesReanalysesEnEchecSontBorneesPuisLePasEstReduit)
   EXPECT_GT(premier.deux, 0.);
   EXPECT_LT(premier.deux, 0.5 - 1e-9);
   EXPECT_NEAR(cube.algo->list_incre_temps_calculer.front().deux, 1., 1e-12) << r.sortie;
+}
+
+// A contact element that fails while told to and otherwise gives nothing to assemble.
+class ElementContactCommande : public ElContact
+{
+ public:
+  ElementContactCommande(const Front* f, const Noeud* n, Fct_nD_contact& fct) : ElContact(f, n, fct) {}
+  int echecs_a_venir = 0;
+  ResRaid SM_K_charge_contact() override
+  {
+    if (echecs_a_venir > 0)
+    {
+      --echecs_a_venir;
+      throw ErrNonConvergence_loiDeComportement(0);
+    }
+    return ResRaid();
+  }
+};
+
+// The manager holding that element only, the rest of the contact doing nothing.
+class ContactsAvecUnElement : public LesContacts
+{
+ public:
+  ElementContactCommande* element = nullptr;
+  bool DefElemCont(double) override
+  {
+    if (listContact.empty())
+      listContact.push_back(element);
+    return false;
+  }
+  bool Actualisation(int) override { return false; }
+  bool Nouveau(double) override { return false; }
+  void TdtversT() override {}
+  void TversTdt() override {}
+  void CalculReaction(Vecteur&, bool& decolle, const Nb_assemb&, bool) override { decolle = false; }
+};
+
+// A contact element that fails in the first pass: the pass is a failed one, and the step
+// control computes the increment again with a smaller step.
+TEST(ImpliNonDynaContCalcul, UnEchecDUnElementDeContactFaitEchouerLIncrement)
+{
+  CubeContact<ContOuvert> cube;
+  cube.Prepare("non_dyna_contact", 0.01, kControle + "\npara_contact\nCONTACT_TYPE 2", kEsclave);
+  Element& e = cube.c.M().Element_LesMaille(1, 1);
+  ElFrontiere* face = e.Frontiere_surfacique(1, true);
+  ASSERT_NE(face, nullptr);
+  const Front f(*face, &e, 1);
+  ElContact::Fct_nD_contact fct;
+  ElementContactCommande el(&f, &cube.c.M().Noeud_LesMaille(1, 2), fct);
+  el.echecs_a_venir = 1;
+  ContactsAvecUnElement contacts;
+  contacts.element = &el;
+  const kvtest::ResultatArret r = cube.Lance(&contacts);
+  ASSERT_FALSE(r.arrete) << r.sortie;
+  EXPECT_EQ(el.echecs_a_venir, 0);
+  ASSERT_GE(cube.algo->list_incre_temps_calculer.size(), 2u);
+  const Entier_et_Double& premier = cube.algo->list_incre_temps_calculer.back();
+  EXPECT_EQ(premier.un, 1);
+  EXPECT_LT(premier.deux, 0.5 - 1e-9) << r.sortie;
+  EXPECT_NEAR(cube.algo->list_incre_temps_calculer.front().deux, 1., 1e-12);
 }
 
 TEST(ImpliNonDynaContCalcul, UnTypeDeContactSansMaillageEsclaveArreteLeCalcul)
