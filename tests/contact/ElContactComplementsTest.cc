@@ -15,6 +15,7 @@
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
 #include "contact/ElContact.h"
+#include "nodes/Condilineaire.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "nodes/Noeud.h"
 #include "enums/Enum_GrandeurGlobale.h"
@@ -332,6 +333,67 @@ TEST(ElContactComplements, FacteurDePenalisationTangentielle)
   double d = 0.;
   KV_EXPECT_STOP(el.CalFactPenalTangentiel(0.01, d),
                  "\n **** erreur 2 cas d'un calcul du facteur de penalisation tangentiel non existant ");
+}
+
+// ------------------------------------------------------------------ axisymmetric condition
+
+// Turned about X1 so that the face xi3 = +1 has the normal (0, 0.6, -0.8).
+Coordonnee Cube_tourne(const Coordonnee& p)
+{
+  return Coordonnee(p(1), -0.8 * p(2) + 0.6 * p(3), -0.6 * p(2) - 0.8 * p(3));
+}
+
+// In axisymmetry (raised for the rest of the process: the test runs apart) X3 is no
+// unknown: the linear condition of a contact holds X1 and X2 of each node only, the
+// slave's larger normal component (X2) eliminated first.
+TEST(ElContactAxisymetrie, ConditionLineaireSansX3)
+{
+  ParaContact c("CONTACT_TYPE 1");
+  const Coordonnee n(0., 0.6, -0.8);
+  Element1 e(Genres()[0], Cube_tourne, DEFORMATION_STANDART, 1);
+  e.el->Calcul_implicit(e.pa);
+  std::unique_ptr<Front> face;
+  for (int f = 1; f <= 6 && !face; f++)
+  {
+    ElFrontiere* fr = e.el->Frontiere_surfacique(f, true);
+    bool dessus = true;
+    for (int r = 1; r <= fr->TabNoeud().Taille(); r++) dessus = dessus && std::abs(fr->TabNoeud()(r)->Coord0() * n - 1.) < 1e-12;
+    if (dessus)
+      face = std::make_unique<Front>(*fr, e.el.get(), f);
+  }
+  ASSERT_TRUE(face);
+  auto s = NoeudEsclave(n * 1.01 + Coordonnee(0.1, 0., 0.));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(face.get(), s.get(), fct);
+  ProjetteEsclave(el);
+  for (int k = 1; k <= el.Const_TabNoeud().Taille(); k++)
+  {
+    Noeud* no = el.Const_TabNoeud()(k);
+    no->Met_hors_service(X3);
+    no->InitNouveauCasAssemb(1);
+    no->Enreg_ordre_variable_ddl_actives(1);
+    no->ChangePosiAssemb(2 * (k - 1), 1);
+  }
+  ParaGlob::Change_en_AxiSymetrie();
+  const Condilineaire cl = el.ConditionLi(1);
+  const Vecteur& phi = el.Elfront()->Eleme()->Phi();
+  ASSERT_EQ(cl.Pt_t().Taille(), 10);
+  EXPECT_EQ(cl.Tab_Enum()(1), X2);
+  EXPECT_EQ(cl.Tab_Enum()(2), X1);
+  EXPECT_EQ(cl.Pt_t()(1), 2);
+  EXPECT_EQ(cl.Pt_t()(2), 1);
+  EXPECT_GT(std::abs(cl.Val()(1)), 0.5);
+  EXPECT_EQ(cl.Iddl(), 2);
+  for (int mm = 1; mm <= 4; mm++)
+    for (int i = 1; i <= 2; i++)
+    {
+      const int l = 2 + 2 * (mm - 1) + i;
+      EXPECT_EQ(cl.Tab_Enum()(l), Enum_ddl(X1 + i - 1));
+      EXPECT_EQ(cl.Pt_t()(l), 2 * mm + i);
+      // the normal component of the slave entry of the same unknown, times -phi
+      const double n_i = cl.Val()(i == 2 ? 1 : 2);
+      EXPECT_NEAR(cl.Val()(l), -n_i * phi(mm), 1e-12);
+    }
 }
 
 }  // namespace elcontact_complements
