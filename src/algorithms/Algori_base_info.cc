@@ -11,6 +11,7 @@
 #include "conditions/Charge.h"
 #include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -88,6 +89,21 @@ std::string SauteLignes(std::istream& ent, int n)
   for (int i = 0; i < n; ++i)
     std::getline(ent, ligne);
   return ligne;
+}
+}  // namespace
+
+namespace
+{
+// Passes over the contact block of a record when the contact zones are not set up (a
+// record read without calculation): its elements could not be rebuilt.
+void Saute_bloc_contact(std::istream& ent)
+{
+  std::string mot;
+  while (ent >> mot && mot != "tps_rech_contact:")
+  {
+  }
+  Temps_CPU_KVpp temps;
+  ent >> temps;
 }
 }  // namespace
 
@@ -173,8 +189,8 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
     diversStockage->Ecriture_base_info(sort, cas);
     charge->Ecriture_base_info(sort, cas);
     lesCondLim->Ecriture_base_info(sort, cas);
-    // the contact block follows here once that manager exists
-    (void)lesContacts;
+    if (lesContacts != nullptr)
+      lesContacts->Ecri_base_info_LesContacts(sort);
     // the result requests close every record
     if (resultats != nullptr) resultats->Ecri_result_base_info(sort, cas);
     increment.Valide();
@@ -206,8 +222,14 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   diversStockage->Lecture_base_info(*ent, cas);
   charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
   lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  // the contact block follows here once that manager exists
-  (void)lesContacts;
+  if (lesContacts != nullptr)
+  {
+    if (!lesContacts->Init_contact_pas_effectue())
+      lesContacts->Lec_base_info_LesContacts(*ent, *lesMaillages, &LesMaillages::Noeud_LesMaille,
+                                             &LesMaillages::Element_LesMaille);
+    else
+      Saute_bloc_contact(*ent);
+  }
   if (resultats != nullptr) resultats->Lect_result_base_info(*ent, cas);
   if (ent->eof())
   {

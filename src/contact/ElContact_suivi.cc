@@ -87,7 +87,8 @@ Condilineaire ElContact::ConditionLi(int nb_assemb)
   ElFrontiere* B = elfront->Eleme();
   const Tableau<Noeud*>& tn = B->TabNoeud();
   const int n = tn.Taille();
-  const int d = noeud->Coord2()->Dimension();
+  // the position unknowns: X3 is not one in axisymmetry
+  const int d = ParaGlob::AxiSymetrie() ? noeud->Coord2()->Dimension() - 1 : noeud->Coord2()->Dimension();
   const bool seul_esclave = (cas_solide == 1);
   int s = noeud->NB_ddl_actif_casAssemb(nb_assemb);
   if (!seul_esclave)

@@ -359,6 +359,7 @@ struct CasTypeCalcul
 
 const CasTypeCalcul cas_types_calcul[] = {
     {non_dynamique, "non_dynamique\n", true},
+    {non_dynamique_avec_contact, "non_dyna_contact\n", true},
     {dynamique_implicite, "dynamique_implicite\n", true},
     {dynamique_explicite_tchamwa, "dynamique_explicite_tchamwa\n", true},
     {flambement_lineaire_en_implicite_non_dynamique,
