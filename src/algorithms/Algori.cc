@@ -14,6 +14,8 @@
 #include "algorithms/combined/AlgoriCombine.h"
 // ---- UMAT service
 #include "algorithms/umat/AlgoUmatAbaqus.h"
+// ---- Runge-Kutta dynamics
+#include "algorithms/explicit/AlgoriRungeKutta.h"
 
 #include <iomanip>
 #include <iostream>
@@ -207,6 +209,11 @@ const Createur* TableCreateurs()
     table[dynamique_implicite - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
                                         const std::list<bool>& ast, UtilLecture& e) -> Algori* {
       return new AlgoriNewmark(a, st, ast, e);
+    };
+    // ---- Runge-Kutta dynamics
+    table[dynamique_Runge_Kutta - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                          const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new AlgoriRungeKutta(a, st, ast, e);
     };
     // ---- linear buckling
     table[flambement_lineaire_en_implicite_non_dynamique - 1] =

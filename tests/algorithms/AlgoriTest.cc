@@ -345,6 +345,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == umat_abaqus)  // built (see tests/umat/server and the case umat_serveur)
       continue;
+    if (type == dynamique_Runge_Kutta)  // built (see tests/algorithms/explicit)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;
@@ -389,7 +391,7 @@ TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
   });
   const std::vector<EnumTypeCalcul> attendus = {non_dynamique, flambement_lineaire_en_implicite_non_dynamique,
                                                 informations, utilitaires, dynamique_implicite, umat_abaqus,
-                                                combiner};
+                                                dynamique_Runge_Kutta, combiner};
   ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));
   for (int i = 1; i <= tab.Taille(); ++i)
   {

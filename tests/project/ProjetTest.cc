@@ -368,6 +368,7 @@ const CasTypeCalcul cas_types_calcul[] = {
     {informations, "informations\n", false},
     {utilitaires, "utilitaires\n", false},
     {umat_abaqus, "umat_abaqus\n", true},
+    {dynamique_Runge_Kutta, "dynamique_Runge_Kutta\n", true},
 };
 
 // The cube with, as a second mesh, a rod of two thermal test elements.
