@@ -345,7 +345,7 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == umat_abaqus)  // built (see tests/umat/server and the case umat_serveur)
       continue;
-    if (type == dynamique_Runge_Kutta)  // built (see tests/algorithms/explicit)
+    if (type == dynamique_Runge_Kutta || type == dynamique_explicite_bonelli)  // built (see tests/algorithms/explicit)
       continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
@@ -391,7 +391,7 @@ TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
   });
   const std::vector<EnumTypeCalcul> attendus = {non_dynamique, flambement_lineaire_en_implicite_non_dynamique,
                                                 informations, utilitaires, dynamique_implicite, umat_abaqus,
-                                                dynamique_Runge_Kutta, combiner};
+                                                dynamique_Runge_Kutta, dynamique_explicite_bonelli, combiner};
   ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));
   for (int i = 1; i <= tab.Taille(); ++i)
   {
