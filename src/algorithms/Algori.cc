@@ -17,6 +17,10 @@
 #include "algorithms/combined/AlgoriCombine.h"
 // ---- UMAT service
 #include "algorithms/umat/AlgoUmatAbaqus.h"
+// ---- Runge-Kutta dynamics
+#include "algorithms/explicit/AlgoriRungeKutta.h"
+// ---- Bonelli explicit dynamics
+#include "algorithms/explicit/AlgoBonelli.h"
 
 #include <iomanip>
 #include <iostream>
@@ -219,6 +223,16 @@ const Createur* TableCreateurs()
     table[dynamique_explicite_tchamwa - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
                                                 const std::list<bool>& ast, UtilLecture& e) -> Algori* {
       return new AlgoriTchamwa(a, st, ast, e);
+    };
+    // ---- Runge-Kutta dynamics
+    table[dynamique_Runge_Kutta - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                          const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new AlgoriRungeKutta(a, st, ast, e);
+    };
+    // ---- Bonelli explicit dynamics
+    table[dynamique_explicite_bonelli - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                                const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new AlgoBonelli(a, st, ast, e);
     };
     // ---- linear buckling
     table[flambement_lineaire_en_implicite_non_dynamique - 1] =

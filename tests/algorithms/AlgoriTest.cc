@@ -351,6 +351,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == dynamique_relaxation_dynam)  // built (see AlgoriRelaxDynaTest)
       continue;
+    if (type == dynamique_Runge_Kutta || type == dynamique_explicite_bonelli)  // built (see tests/algorithms/explicit)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;
@@ -397,7 +399,7 @@ TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
                                                 flambement_lineaire_en_implicite_non_dynamique,
                                                 informations, utilitaires, dynamique_explicite_tchamwa,
                                                 dynamique_implicite, umat_abaqus, dynamique_relaxation_dynam,
-                                                combiner};
+                                                dynamique_Runge_Kutta, dynamique_explicite_bonelli, combiner};
   ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));
   for (int i = 1; i <= tab.Taille(); ++i)
   {

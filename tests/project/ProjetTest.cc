@@ -371,6 +371,8 @@ const CasTypeCalcul cas_types_calcul[] = {
     {utilitaires, "utilitaires\n", false},
     {umat_abaqus, "umat_abaqus\n", true},
     {dynamique_relaxation_dynam, "dynamique_relaxation_dynam\n", true},
+    {dynamique_Runge_Kutta, "dynamique_Runge_Kutta\n", true},
+    {dynamique_explicite_bonelli, "dynamique_explicite_bonelli\n", true},
 };
 
 // The cube with, as a second mesh, a rod of two thermal test elements.

@@ -1,0 +1,789 @@
+// Bonelli scheme: time step, phased update of the degrees of freedom, energy balance,
+// set-up, steps and end.
+
+#include <cmath>
+#include <iostream>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/explicit/AlgoBonelli.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/VariablesTemps.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+#include "reference_elements/GeomSeg.h"
+#include "user_variables/VariablesExporter.h"
+
+namespace
+{
+bool BonEst_mecanique(const std::list<EnumElemTypeProblem>& types)
+{
+  for (EnumElemTypeProblem t : types)
+    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
+      return true;
+  return false;
+}
+
+// r = a u + b v + c w, all of r's size (no allocation).
+void BonCombine(double a, const Vecteur& u, double b, const Vecteur& v, double c, const Vecteur& w, Vecteur& r)
+{
+  const double* pu = u.Pointeur_vect();
+  const double* pv = v.Pointeur_vect();
+  const double* pw = w.Pointeur_vect();
+  double* pr = r.Pointeur_vect();
+  for (int i = 0, n = r.Taille(); i < n; ++i)
+    pr[i] = a * pu[i] + b * pv[i] + c * pw[i];
+}
+// r += a u
+void BonAjoute(double a, const Vecteur& u, Vecteur& r)
+{
+  const double* pu = u.Pointeur_vect();
+  double* pr = r.Pointeur_vect();
+  for (int i = 0, n = r.Taille(); i < n; ++i)
+    pr[i] += a * pu[i];
+}
+}  // namespace
+
+// ------------------------------------------------------------------ time step
+
+void AlgoBonelli::Gestion_pas_de_temps(LesMaillages* lesMail_, int cas)
+{
+  // the critical step only when a rule uses it
+  const bool critique = pa.Limit_temps_stable() || pa.DeltatOuDeltatmaxDependantTempsCritique();
+  // the step into the control parameters: above the maximum clamped, below the minimum a stop
+  auto installe = [this](double propose, const char* moins1, const char* moins2) {
+    switch (pa.Modif_Deltat(deltat))
+    {
+      case 1:
+        pa.Modif_Detat_dans_borne(deltat);
+        std::cout << "\n >>>> rectification du pas de temps " << propose << " dans les bornes : nouvel increment:"
+                  << deltat;
+        break;
+      case -1:
+        std::cout << moins1 << moins2 << pa.Deltatmini();
+        Sortie(1);
+        break;
+      default: break;
+    }
+  };
+  switch (cas)
+  {
+    case 0:
+      deltat = 0.;
+      unSurDeltat = ConstMath::unpeugrand;
+      deltatSurDeux = 0.;
+      return;
+    case 1:
+    {
+      deltat = pa.Deltat();
+      const double propose = deltat;
+      if (critique)
+      {
+        const double l_c = lesMail_->Longueur_arrete_mini_sur_c(TEMPS_0);
+        const double dt_crit = Pas_critique(l_c);
+        pa.Modif_Deltat_DeltatMaxi(dt_crit, l_c);
+        deltat = pa.Deltat();
+        if (pa.Limit_temps_stable() && deltat > dt_crit)
+        {
+          std::cout << "\n ** ATTENTION ** , l'increment de temps propose : " << deltat
+                    << ", ne satisfait pas la condition de Courant (C-F-L), "
+                    << "\n on le regle donc pour que cette condition soit satisfaite: nouvel increment: " << dt_crit;
+          deltat = dt_crit;
+          installe(propose, "\n initialisation du pas de temps avec la condition de Courant impossible, le nouveau pas",
+                   "\n de temps calcule est plus petit que le pas de temps mini limite: ");
+        }
+      }
+      Valeurs_derivees();
+      return;
+    }
+    case 2:
+    {
+      if (!critique)
+        return;
+      const double l_c = lesMail_->Longueur_arrete_mini_sur_c(TEMPS_t);
+      const double dt_crit = Pas_critique(l_c);
+      const double ancien = deltat;
+      if (!(deltat > dt_crit))
+        return;  // never lengthened
+      bool change = pa.Modif_Deltat_DeltatMaxi(dt_crit, l_c);
+      if (change)
+        deltat = pa.Deltat();
+      if (pa.Limit_temps_stable() && deltat > dt_crit)
+      {
+        const double c = pa.Coefficient_pas_critique_deltat();
+        deltat = (c <= 1.) ? c * dt_crit : dt_crit;
+        installe(ancien, "\n **** modification du pas de temps  impossible,",
+                 " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: ");
+        change = true;
+      }
+      if (change)
+      {
+        std::cout << "\n --->>>> modif increment de temps de " << ancien << "  a " << deltat;
+        Valeurs_derivees();
+      }
+      return;
+    }
+    default:
+      std::cout << "\nErreur : valeur incorrecte du cas = " << cas << "\n"
+                << "AlgoBonelli::Gestion_pas_de_temps(... \n";
+      Sortie(1);
+  }
+}
+
+void AlgoBonelli::Valeurs_derivees()
+{
+  unSurDeltat = 1. / deltat;
+  deltatSurDeux = deltat / 2.;
+  deltat2 = deltat * deltat;
+  deltat_incre = deltat;
+  deltatSurDeux_incre = deltatSurDeux;
+  deltat2_incre = deltat2;
+  unSurDeltat_incre = unSurDeltat;
+  if (ParaGlob::NiveauImpression() > 5)
+    std::cout << "\n omega_b/2= " << 0.5 * omega_b << " a_a= " << a_a << " b_b = " << b_b << " rho_b= " << rho_b
+              << "\n";
+}
+
+void AlgoBonelli::Modif_transi_pas_de_temps(double dt)
+{
+  deltat = dt;
+  const int code = pa.Modif_Deltat(dt);
+  if (code == 0)
+  {
+    unSurDeltat = 1. / dt;
+    deltatSurDeux = dt / 2.;
+    deltat2 = dt * dt;
+    return;
+  }
+  std::cout << "\n ** AlgoBonelli: initialisation du pas de temps non acceptee, le nouveau pas";
+  if (code == -1)
+    std::cout << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
+  else
+    std::cout << "\n de temps calcule est plus grand que le pas de temps maxi limite: " << pa.Deltatmaxi();
+  Sortie(1);
+}
+
+void AlgoBonelli::Reinstalle_pas_increment()
+{
+  Modif_transi_pas_de_temps(deltat_incre);
+}
+
+// ------------------------------------------------------------------ phases
+
+void AlgoBonelli::Indices_bloques(double temps)
+{
+  liste_ddl_bloques = lesCondLim->Tableau_indice(lesMail, tab_nb_assemb, lesRef, temps, cas_tab_indice);
+  const int n = static_cast<int>(liste_ddl_bloques.size());
+  X_bloque.Change_taille(n);
+  V_bloque.Change_taille(n);
+  G_bloque.Change_taille(n);
+}
+
+void AlgoBonelli::Resout_masse(const Vecteur& b, Vecteur& x)
+{
+  tempsResolSystemLineaire.Mise_en_route_du_comptage();
+  mat_masse->Simple_Resol_systID_2(b, x, Mat_abstraite::tol_defaut, Mat_abstraite::maxit_defaut,
+                                   Mat_abstraite::restart_defaut);
+  tempsResolSystemLineaire.Arret_du_comptage();
+}
+
+void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
+{
+  const Nb_assemb& casG = Ass_G->Nb_cas_assemb();
+  bool change = false;
+  lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                            charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), change,
+                            cas_combi_ddl, NU_DDL);
+  if (change)
+  {
+    Indices_bloques(charge->Temps_courant());
+    *mat_masse = *mat_masse_sauve;
+    lesCondLim->InitSauve(casG);
+    lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
+    mat_masse->Preparation_resol();
+  }
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+  int k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+  {
+    const int iX = g.pointe(1), iV = g.pointe(2), iG = g.pointe(3);
+    switch (PremierDdlFamille(g.enu))
+    {
+      case X1:
+        X_bloque(k) = X_tdt(iX);
+        V_bloque(k) = (X_tdt(iX) - X_t(iX)) * unSurDeltat;
+        G_bloque(k) = (V_bloque(k) - vitesse_t(iV)) * unSurDeltat;
+        break;
+      case V1:
+        V_bloque(k) = vitesse_tdt(iV);
+        G_bloque(k) = (vitesse_tdt(iV) - vitesse_t(iV)) * unSurDeltat;
+        X_bloque(k) = X_t(iX) + deltat * vitesse_tdt(iV);
+        break;
+      case GAMMA1:
+        G_bloque(k) = acceleration_tdt(iG);
+        V_bloque(k) = vitesse_t(iV) + deltat * acceleration_t(iV);
+        X_bloque(k) = X_t(iX) + deltat * vitesse_t(iV) + deltat2 * acceleration_t(iG);
+        break;
+      default: break;
+    }
+    acceleration_t(iG) = G_bloque(k);
+    ++k;
+  }
+  // the imposed values over the three vectors of the nodes
+  auto impose = [this]() {
+    int j = 1;
+    for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+    {
+      X_tdt(g.pointe(1)) = X_bloque(j);
+      vitesse_tdt(g.pointe(2)) = V_bloque(j);
+      acceleration_tdt(g.pointe(3)) = G_bloque(j);
+      ++j;
+    }
+  };
+  // q_1 keeps the positions at t, q_2 the imposed ones
+  auto impose_q = [this]() {
+    int j = 1;
+    for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+    {
+      q_2(g.pointe(1)) = X_bloque(j);
+      q_1(g.pointe(1)) = X_t(g.pointe(1));
+      ++j;
+    }
+  };
+  auto aux_noeuds = [this, &casG]() {
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+  };
+  switch (phase)
+  {
+    case PHASE_PREDICTION:
+      Resout_masse(F_n, vect_inter);
+      q_1 = q_n;
+      BonAjoute(deltat2_incre * a_a, vect_inter, q_1);
+      Resout_masse(p_n, vect_inter2);
+      BonCombine(1., q_n, deltat_incre, vect_inter2, deltat2_incre * b_b, vect_inter, q_2);
+      impose_q();
+      break;
+    case PHASE_POINT_TEMPS:
+    {
+      const double phi1 = phi(1), phi2 = phi(2);
+      BonCombine(phi1, q_1, phi2, q_2, 0., q_2, X_tdt);
+      BonCombine(unSurDeltat_incre * (2. * phi2 - 4. * phi1), q_n, unSurDeltat_incre * (phi1 + phi2), q_2,
+                 unSurDeltat_incre * 3. * (phi1 - phi2), q_1, vitesse_tdt);
+      impose();
+      aux_noeuds();
+      break;
+    }
+    case PHASE_CORRECTION:
+      Resout_masse(residu_q1, vect_inter);
+      BonAjoute(-deltat_incre, vect_inter, q_1);
+      Resout_masse(residu_q2, vect_inter);
+      BonAjoute(-deltat_incre, vect_inter, q_2);
+      impose_q();
+      break;
+    case PHASE_FIN_DE_PAS:
+      X_tdt = q_2;
+      BonCombine(2. * unSurDeltat_incre, q_n, -3. * unSurDeltat_incre, q_1, unSurDeltat_incre, q_2, vitesse_tdt);
+      Resout_masse(vglob_total, acceleration_tdt);
+      impose();
+      aux_noeuds();
+      break;
+    default: break;
+  }
+}
+
+// ------------------------------------------------------------------ energy balance
+
+void AlgoBonelli::CalEnergieAffichageBonelli(const double& coef, int incre)
+{
+  if (incre < pa.NbIncrCalEnergie())
+    return;
+  if (vect_inter.Taille() != vitesse_tdt.Taille())
+    vect_inter.Change_taille(vitesse_tdt.Taille());
+  vect_inter.Zero();
+  mat_masse_sauve->Prod_vec_mat(vitesse_tdt, vect_inter);
+  E_cin_tdt = (0.5 / coef) * (vitesse_tdt * vect_inter);
+  q_mov_tdt = vect_inter.Somme();
+  E_int_tdt = E_int_t - (Fint_phi1 * vitesse_t + Fint_phi2 * vitesse_tdt);
+  E_ext_tdt = E_ext_t + (Fext_phi1 * vitesse_t + Fext_phi2 * vitesse_tdt);
+  E_bilan = E_cin_tdt - E_cin_0 + E_int_tdt - E_ext_tdt;
+  vect_inter.Zero();
+  mat_masse_sauve->Prod_vec_mat(acceleration_tdt, vect_inter);
+  P_acc_tdt = (1. / coef) * (vitesse_tdt * vect_inter);
+  BonCombine(phi_pt(2), vitesse_tdt, phi_pt(1), V_n_plus, 0., V_n_plus, vect_inter);
+  P_int_tdt = vect_inter * F_int_tdt;
+  P_ext_tdt = vect_inter * F_ext_tdt;
+  bilan_P_tdt = P_acc_tdt - P_int_tdt - P_ext_tdt;
+  if (pa.Vrai_commande_sortie(incre, tempsDerniereSauvegarde) && pa.AfficheIncrEnergie())
+    std::cout << "\n energies: cin= " << E_cin_tdt << " int= " << E_int_tdt << " ext= " << E_ext_tdt
+              << " bilan= " << E_bilan << " qmv= " << q_mov_tdt << "\n puissances: acc= " << P_acc_tdt
+              << " int= " << P_int_tdt << " ext= " << P_ext_tdt << " bilan= " << bilan_P_tdt;
+}
+
+// ------------------------------------------------------------------ set-up
+
+void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
+                                 LesCourbes1D* lesCourbes1D_, LesFonctions_nD* lesFonctionsnD_,
+                                 VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                 Charge* charge_, LesCondLim* lesCondLim_, LesContacts* lesContacts_,
+                                 Resultats* resultats)
+{
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_bonelli);
+  // neither contact nor linear conditions enter this scheme
+  KV_VERIF(pa.ContactType() == 0 && !lesCondLim_->ExisteCondiLimite(),
+           "\n *** erreur: l'algorithme de dynamique explicite de Bonelli (dynamique_explicite_bonelli) ne prend"
+               << " en compte ni le contact (CONTACT_TYPE doit etre 0) ni les conditions lineaires "
+               << "\n revoir la mise en donnees !! \n AlgoBonelli::InitAlgorithme(..");
+  if (seg_temps == nullptr)
+    Nouveau_segment();
+  lesMail_->Inactive_ddl();
+  if (BonEst_mecanique(lesMail_->Types_de_problemes()))
+    lesMail_->Active_un_type_ddl_particulier(X1);
+  else
+    lesMail_->Init_Xi_t_et_tdt_de_0();
+  lesMail = lesMail_;
+  lesRef = lesRef_;
+  lesCourbes1D = lesCourbes1D_;
+  lesFonctionsnD = lesFonctionsnD_;
+  charge = charge_;
+  lesCondLim = lesCondLim_;
+  lesContacts = lesContacts_;
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(1);
+  tab_ddl_XVG(1) = X1;
+  tab_ddl_XVG(2) = V1;
+  tab_ddl_XVG(3) = GAMMA1;
+  avec_remontee = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  if (avec_remontee)
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  Gestion_pas_de_temps(lesMail, 1);
+  lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
+  lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
+  cas_combi_ddl = 1;
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
+
+  // three assembly cases over the same nodes in the same order
+  if (Ass_X == nullptr)
+    Ass_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->MiseAJourPointeurAssemblage(Ass_X->Nb_cas_assemb());
+  const int n = lesMail->NbTotalDdlActifs(X1);
+  if (Ass_V == nullptr)
+    Ass_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_V->Nb_cas_assemb());
+  if (Ass_G == nullptr)
+    Ass_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_G->Nb_cas_assemb());
+  assemblage_principal = Ass_G;
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  KV_VERIF(lesMail->NbTotalDdlActifs(V1) == n && lesMail->NbTotalDdlActifs(GAMMA1) == n,
+           "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
+               << " de ddl \n AlgoBonelli::InitAlgorithme(..");
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  tab_nb_assemb(1) = Ass_X->Nb_cas_assemb();
+  tab_nb_assemb(2) = Ass_V->Nb_cas_assemb();
+  tab_nb_assemb(3) = Ass_G->Nb_cas_assemb();
+  const Nb_assemb casX = tab_nb_assemb(1);
+  const Nb_assemb casG = tab_nb_assemb(3);
+  cas_tab_indice = 1;
+  Indices_bloques(charge->Temps_courant());
+
+  for (Vecteur* v : {&vglob_int, &vglob_ext, &vglob_total, &X_t, &X_tdt, &delta_X, &var_delta_X, &vitesse_t,
+                     &V_n_plus, &vitesse_tdt, &acceleration_t, &acceleration_tdt, &F_int_t, &F_ext_t, &F_int_tdt,
+                     &F_ext_tdt, &residu_global})
+  {
+    v->Change_taille(n);
+    v->Zero();
+  }
+  if (lesMail->NbEsclave() != 0)
+    vglob_contact.Change_taille(n);
+  E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
+  icharge = 0;
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() != 0)
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    lesContacts->DefElemCont(0.);
+  }
+  if (Num_restart() != 0)
+  {
+    entreePrinc->Ouverture_base_info("lecture");
+    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, Num_restart());
+    entreePrinc->Fermeture_base_info();
+    icharge = Num_restart();
+    // the step read back is the step of the increments
+    deltat = pa.Deltat();
+    Valeurs_derivees();
+    Gestion_pas_de_temps(lesMail, 2);
+    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+    lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
+    if (ParaGlob::AxiSymetrie())
+      lesMail->Inactive_un_ddl_particulier(X3);
+    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    Indices_bloques(charge->Temps_courant());
+  }
+  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == dynamique_explicite_bonelli)
+  {
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() != 0)
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+    else
+    {
+      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+  }
+  {
+    TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+    lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  mat_masse = Choix_matrice_masse(n, mat_masse, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  mat_masse_sauve = Choix_matrice_masse(n, mat_masse_sauve, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  if (mat_masse->Type_matrice() == DIAGONALE)
+    mat_masse->Change_Choix_resolution(DIRECT_DIAGONAL, pa.Type_preconditionnement());
+  else
+    mat_masse->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->Loi_simplifie(false);
+  Cal_matrice_masse(lesMail, *Ass_X, *mat_masse, divStock, lesRef, X1, lesFonctionsnD);
+  *mat_masse_sauve = *mat_masse;
+  lesCondLim->InitSauve(casG);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
+  mat_masse->Preparation_resol();
+  type_incre = OrdreVisu::PREMIER_INCRE;
+  for (Vecteur* v : {&q_n, &p_n, &q_1, &q_2, &p_2, &F_n, &Fext_phi1, &Fext_phi2, &Fint_phi1, &Fint_phi2, &residu_q2,
+                     &residu_q1, &vect_inter, &vect_inter2})
+  {
+    v->Change_taille(n);
+    v->Zero();
+  }
+  phi_pt.Change_taille(2);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, q_n, X1, casG);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+  mat_masse_sauve->Prod_mat_vec(vitesse_t, p_n);
+  if (Num_restart() == 0)
+    E_cin_0 = 0.5 * (vitesse_t * p_n);  // reference of the balance: the kinetic energy at the start
+  if (amortissement_cinetique)
+    InitialiseAmortissementCinetique();
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
+                             resultats);
+  tempsInitialisation.Arret_du_comptage();
+}
+
+void AlgoBonelli::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
+                                LesCourbes1D* lesCourbes1D_, LesFonctions_nD* lesFonctionsnD_,
+                                VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                Charge* charge_, LesCondLim* lesCondLim_, LesContacts* lesContacts_,
+                                Resultats* resultats)
+{
+  tempsMiseAjourAlgo.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_bonelli);
+  lesMail_->Inactive_ddl();
+  lesMail_->Active_un_type_ddl_particulier(X1);
+  lesMail_->Active_un_type_ddl_particulier(V1);
+  lesMail_->Active_un_type_ddl_particulier(GAMMA1);
+  MiseAJourAlgoMere(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, varExpor, lesLoisDeComp, divStock,
+                    charge_, lesCondLim_, lesContacts_, resultats);
+  tempsMiseAjourAlgo.Arret_du_comptage();
+}
+
+// ------------------------------------------------------------------ steps
+
+void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
+                               LesCourbes1D* lesCourbes1D_, LesFonctions_nD* lesFonctionsnD_,
+                               VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                               Charge* charge_, LesCondLim* lesCondLim_, LesContacts* lesContacts_,
+                               Resultats* resultats, Tableau<Fonction_nD*>* tb_combiner)
+{
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_bonelli);
+  Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(1);
+  const Nb_assemb casX = tab_nb_assemb(1);
+  const Nb_assemb casG = tab_nb_assemb(3);
+  OrdreVisu::EnumTypeIncre k_incre = OrdreVisu::PREMIER_INCRE;
+  int validation = 1;
+  int arret = 0;
+  bool echec = false;
+  int fin_chargement = 0;
+  const Vecteur vide;
+  std::cout << "\n a_a=" << a_a << " b_b= " << b_b;
+  lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
+  lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+  lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+  icharge++;
+  const bool avec_contact = pa.ContactType() != 0;
+
+  for (;;)
+  {
+    Traite_signal_en_attente();  // polling point of each step
+    const int fin = charge_->Fin(icharge, true);
+    if ((fin != 0 && icharge != 1) || fin == 2)
+    {
+      fin_chargement = fin;
+      break;
+    }
+    if (charge_->Fin(icharge, false) == 3)
+    {
+      fin_chargement = 3;
+      break;
+    }
+    if (echec || pa.EtatSortieEquilibreGlobal())
+      break;
+    Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail_, varExpor, casX, *lesRef_);
+    if (varExpor != nullptr)
+      varExpor->RenseigneVarUtilisateur(*lesMail_, *lesRef_);
+    lesMail_->CalStatistique();
+    lesMail_->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+    Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail_);
+    Gestion_pas_de_temps(lesMail_, 2);
+    const double t_n = ParaAlgoControle::Variables_de_temps().TempsCourant();
+    const double t_fin = t_n + pa.Deltat();
+    const bool sortie = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+    if (sortie)
+      std::cout << "\n======================================================================"
+                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge_->IntensiteCharge()
+                << "  t= " << charge_->Temps_courant()
+                << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+                << "\n======================================================================";
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+    vglob_int.Zero();
+    vglob_ext.Zero();
+    if (avec_contact)
+      vglob_contact.Zero();
+    vglob_total.Zero();
+    lesMail_->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0., TEMPS_tdt, true);
+    lesMail_->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+
+    // forces at t_n
+    if (!charge_->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail_, lesRef_, vglob_ext, pa, lesCourbes1D_,
+                                                  lesFonctionsnD_))
+    {
+      Change_PhaseDeConvergence(-10);
+      echec = true;
+      break;
+    }
+    if (!SecondMembreEnerg(lesMail_, *Ass_X, vglob_int))
+    {
+      echec = true;
+      break;
+    }
+    F_int_tdt = vglob_int;
+    if (avec_contact)
+      vglob_ext += vglob_contact;
+    F_ext_tdt = vglob_ext;
+    vglob_total += vglob_ext;
+    vglob_total += vglob_int;
+    F_n = vglob_total;
+
+    // prediction, with the imposed values of the end of the step
+    charge_->Avance();
+    AvanceDDL_avec_CL(vide, PHASE_PREDICTION);
+    charge_->Precedant(true);
+
+    // correction passes
+    for (int k = 1; k <= k_max && !echec; ++k)
+    {
+      Fext_phi1.Zero();
+      Fext_phi2.Zero();
+      Fint_phi1.Zero();
+      Fint_phi2.Zero();
+      for (int j = 1; j <= nb_pt_int_t; ++j)
+      {
+        const Vecteur& phi = seg_temps->Phi(j);
+        phi_pt = phi;
+        const double phi1 = phi(1), phi2 = phi(2);
+        const double t_j = phi1 * t_n + phi2 * t_fin;
+        Modif_transi_pas_de_temps(t_j - t_n);
+        charge_->Avance();
+        AvanceDDL_avec_CL(phi, PHASE_POINT_TEMPS);
+        vglob_ext.Zero();
+        if (!charge_->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail_, lesRef_, vglob_ext, pa, lesCourbes1D_,
+                                                      lesFonctionsnD_))
+        {
+          Change_PhaseDeConvergence(-10);
+          echec = true;
+        }
+        else
+        {
+          F_ext_tdt = vglob_ext;
+          if (avec_contact)
+          {
+            vglob_contact.Zero();
+            vglob_ext += vglob_contact;
+          }
+          const double w_j = seg_temps->Wi(j);
+          BonAjoute(deltatSurDeux_incre * phi1 * w_j, F_ext_tdt, Fext_phi1);
+          BonAjoute(deltatSurDeux_incre * phi2 * w_j, F_ext_tdt, Fext_phi2);
+          vglob_int.Zero();
+          if (!SecondMembreEnerg(lesMail_, *Ass_X, vglob_int))
+          {
+            echec = true;
+            echec_second_membre = true;
+            std::cout << "\n erreur dans le calcul du second membre ! ";
+          }
+          else
+          {
+            F_int_tdt = vglob_int;
+            BonCombine(1., vglob_ext, 1., vglob_int, 0., vglob_int, vglob_total);
+            BonAjoute(deltatSurDeux_incre * phi1 * w_j, F_int_tdt, Fint_phi1);
+            BonAjoute(deltatSurDeux_incre * phi2 * w_j, F_int_tdt, Fint_phi2);
+          }
+        }
+        // the time point's advance given back, its try too
+        charge_->Precedant(true);
+        if (echec)
+        {
+          // the whole step back in the time variables: time, increment and step agree
+          Reinstalle_pas_increment();
+          break;
+        }
+      }
+      if (echec)
+        break;
+      // residuals, every product by the mass without the conditions
+      mat_masse_sauve->Prod_mat_vec(q_n, vect_inter2);
+      vect_inter2 *= unSurDeltat_incre;
+      mat_masse_sauve->Prod_mat_vec(q_2, residu_q2);
+      {
+        double* r = residu_q2.Pointeur_vect();
+        const double* f1 = Fint_phi1.Pointeur_vect();
+        const double* e1 = Fext_phi1.Pointeur_vect();
+        const double* p = p_n.Pointeur_vect();
+        const double* v2 = vect_inter2.Pointeur_vect();
+        for (int i = 0, n = residu_q2.Taille(); i < n; ++i)
+          r[i] = unSurDeltat_incre * r[i] - f1[i] - e1[i] - p[i] - v2[i];
+      }
+      mat_masse_sauve->Prod_mat_vec(q_1, residu_q1);
+      {
+        double* r = residu_q1.Pointeur_vect();
+        const double* f2 = Fint_phi2.Pointeur_vect();
+        const double* e2 = Fext_phi2.Pointeur_vect();
+        const double* v2 = vect_inter2.Pointeur_vect();
+        for (int i = 0, n = residu_q1.Taille(); i < n; ++i)
+          r[i] = unSurDeltat_incre * r[i] + (f2[i] + e2[i]) / 3. - v2[i];
+      }
+      AvanceDDL_avec_CL(vide, PHASE_CORRECTION);
+    }
+    if (echec)
+      break;
+
+    // reactions
+    lesCondLim_->InitSauve(casG);
+    lesCondLim_->ReacAvantCHrepere(vglob_total, lesMail_, lesRef_, casG, cas_combi_ddl);
+    lesCondLim_->ImposeConLimtdt(lesMail_, lesRef_, vglob_total, casG, cas_combi_ddl, vglob_stat);
+    maxReaction = lesCondLim_->MaxEffort(inReaction, casG);
+    if (sortie && inReaction > 0)
+      InfoIncrementReac(lesMail_, inReaction, maxReaction, casG);
+    double max_delta_X = 0., max_var_delta_X = 0.;
+    Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
+    maxDeltaDdl = delta_X.Max_val_abs(inSol);
+    if (sortie && ParaGlob::NiveauImpression() > 1 && inSol > 0)
+      InfoIncrementDdl(lesMail_, inSol, maxDeltaDdl, casG);
+
+    // end of the step: the whole step before its own advance
+    Reinstalle_pas_increment();
+    charge_->Avance();
+    AvanceDDL_avec_CL(vide, PHASE_FIN_DE_PAS);
+    BonCombine(3. * unSurDeltat_incre, q_1, unSurDeltat_incre, q_2, -4. * unSurDeltat_incre, q_n, V_n_plus);
+    mat_masse_sauve->Prod_mat_vec(vitesse_tdt, p_2);
+    p_n = p_2;
+    q_n = q_2;
+    CalEnergieAffichageBonelli(1.0, icharge);
+
+    if (tb_combiner != nullptr)
+    {
+      if ((*tb_combiner)(1) != nullptr)
+        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+      if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
+        arret = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+    }
+    if (validation != 0)
+    {
+      lesMail_->TdtversT();
+      X_t = X_tdt;
+      vitesse_t = vitesse_tdt;
+      acceleration_t = acceleration_tdt;
+      TdtversT();
+      lesCondLim_->Validation_blocage(lesRef_, charge_->Temps_courant());
+      tempsCalEquilibre.Arret_du_comptage();
+      Ecriture_base_info(2, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
+                         lesCondLim_, lesContacts_, resultats, k_incre, icharge);
+      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge_->Temps_courant()));
+      VisuAuFilDuCalcul(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
+                        charge_, lesCondLim_, lesContacts_, resultats, k_incre, icharge);
+      tempsCalEquilibre.Mise_en_route_du_comptage();
+    }
+    if (avec_remontee && CalculRemont(lesMail_, k_incre, icharge))
+    {
+      lesMail_->Inactive_ddl();
+      lesMail_->Active_un_type_ddl_particulier(tab_ddl_XVG);
+    }
+    if (validation != 0)
+    {
+      icharge++;
+      Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    }
+    if (arret != 0)
+      break;
+  }
+  Bilan_fin_des_increments(*charge_, fin_chargement, false, echec);
+  if (validation != 0)
+  {
+    icharge--;
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  }
+  else
+    charge_->Precedant(true);
+  tempsCalEquilibre.Arret_du_comptage();
+}
+
+void AlgoBonelli::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
+                            LesCourbes1D* lesCourbes1D_, LesFonctions_nD* lesFonctionsnD_, VariablesExporter*,
+                            LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge_,
+                            LesCondLim* lesCondLim_, LesContacts* lesContacts_, Resultats* resultats)
+{
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_bonelli);
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  VisuAuFilDuCalcul(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
+                    lesCondLim_, lesContacts_, resultats, type_incre, icharge);
+  Ecriture_base_info(2, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
+                     lesCondLim_, lesContacts_, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge_->Temps_courant()));
+}

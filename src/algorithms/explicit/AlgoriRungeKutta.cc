@@ -1,0 +1,292 @@
+// Runge-Kutta dynamics: construction, parameters of the command file and of the restart
+// file, template of the command-file builder.
+
+#include "algorithms/explicit/AlgoriRungeKutta.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Resolin/Mat_abstraite.h"
+#include "assembly/Assemblage.h"
+#include "frame/MotCle.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+
+namespace
+{
+const char* const kRkNomLecture = "\n AlgoriRungeKutta::lecture_Parametres( ... ";
+
+bool RkContientMotCleGlobal(const UtilLecture& e)
+{
+  MotCle motCle(tab_Zero_string());
+  return motCle.SimotCle(e.ligne_filtree);
+}
+
+// The next word of the record must be mot; otherwise the message of the keyword.
+void RkLitMot(UtilLecture& e, const char* mot, const char* message)
+{
+  std::string lu;
+  *e.flot_donnee >> lu;
+  if (lu != mot)
+  {
+    std::cout << message << "\n on attendait le mot : " << mot << " , au lieu de " << lu << kRkNomLecture;
+    Sortie(1);
+  }
+}
+
+template <class T>
+T RkLitValeur(UtilLecture& e, const char* mot)
+{
+  T v{};
+  *e.flot_donnee >> v;
+  KV_VERIF(!e.flot_donnee->fail(), "\n erreur en lecture de la valeur du parametre " << mot << kRkNomLecture);
+  return v;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ construction
+
+AlgoriRungeKutta::AlgoriRungeKutta() : Algori()
+{
+  std::cout << "\n constructeur par defaut de AlgoriRungeKutta, ne doit pas etre utilise !!";
+  Sortie(1);
+}
+
+AlgoriRungeKutta::AlgoriRungeKutta(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                                   const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)
+    : Algori(dynamique_Runge_Kutta, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc),
+      tab_nb_assemb(3), tab_ddl_XVG(3, NU_DDL)
+{
+  switch (entreePrinc.Lec_ent_info())
+  {
+    case 0: lecture_Parametres(entreePrinc); break;
+    case -11: Info_commande_parametres(entreePrinc); break;
+    case -12: break;
+    default: Sortie(1);
+  }
+  alg_edp.Modif_nbMaxiAppel(nbMaxiAppel);
+}
+
+AlgoriRungeKutta::AlgoriRungeKutta(const AlgoriRungeKutta& algo)
+    : Algori(algo), tab_nb_assemb(3), tab_ddl_XVG(3, NU_DDL), cas_kutta(algo.cas_kutta),
+      erreurAbsolue(algo.erreurAbsolue), erreurRelative(algo.erreurRelative), nbMaxiAppel(algo.nbMaxiAppel),
+      pilotage_un_step(algo.pilotage_un_step), estime_erreur_direct(algo.estime_erreur_direct),
+      val_initiale(algo.val_initiale), der_initiale(algo.der_initiale), val_finale(algo.val_finale),
+      der_finale(algo.der_finale)
+{
+  alg_edp.Modif_nbMaxiAppel(nbMaxiAppel);
+}
+
+AlgoriRungeKutta::~AlgoriRungeKutta()
+{
+  Libere();
+}
+
+void AlgoriRungeKutta::Libere()
+{
+  delete mat_masse;
+  delete mat_masse_sauve;
+  delete mat_visqueuse;
+  mat_masse = mat_masse_sauve = mat_visqueuse = nullptr;
+  delete Ass_X;
+  delete Ass_V;
+  delete Ass_G;
+  Ass_X = Ass_V = Ass_G = nullptr;
+}
+
+void AlgoriRungeKutta::Defauts_parametres()
+{
+  cas_kutta = 5;
+  erreurAbsolue = 1e-4;
+  erreurRelative = 1e-4;
+  nbMaxiAppel = 2000;
+  pilotage_un_step = false;
+}
+
+Algori* AlgoriRungeKutta::New_idem(const Algori* algo) const
+{
+  if (algo->TypeDeCalcul() != dynamique_Runge_Kutta)
+  {
+    std::cout << "\n *** erreur lors de la creation par copie d'un algo DYNA_RUNGE_KUTTA "
+              << " l'algo passe en parametre est en fait : " << Nom_TypeCalcul(algo->TypeDeCalcul())
+              << " arret !! " << std::flush;
+    Sortie(1);
+  }
+  return new AlgoriRungeKutta(*static_cast<const AlgoriRungeKutta*>(algo));
+}
+
+bool AlgoriRungeKutta::ActionInteractiveAlgo()
+{
+  std::cout << "\n commande? ";
+  return false;
+}
+
+void AlgoriRungeKutta::Execution(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
+                                 LesCourbes1D* lesCourbes1D_, LesFonctions_nD* lesFonctionsnD_,
+                                 VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                 Charge* charge_, LesCondLim* lesCondLim_, LesContacts* lesContacts_,
+                                 Resultats* resultats)
+{
+  Execution_increments(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, varExpor, lesLoisDeComp,
+                       divStock, charge_, lesCondLim_, lesContacts_, resultats);
+}
+
+// ------------------------------------------------------------------ command file
+
+void AlgoriRungeKutta::lecture_Parametres(UtilLecture& entreePrinc)
+{
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_Runge_Kutta);
+  deja_lue_entete_parametre = 1;
+  do
+    entreePrinc.NouvelleDonnee();
+  while (!RkContientMotCleGlobal(entreePrinc));
+  Defauts_parametres();
+  if (Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
+  {
+    deja_lue_entete_parametre = 2;
+    entreePrinc.NouvelleDonnee();
+    bool lu = false;
+    if (Contient(entreePrinc, "algo_kutta_"))
+    {
+      RkLitMot(entreePrinc, "algo_kutta_", "\n erreur en lecture du type de Runge Kutta ");
+      cas_kutta = RkLitValeur<int>(entreePrinc, "algo_kutta_");
+      if (cas_kutta < 3 || cas_kutta > 5)
+      {
+        std::cout << "\n erreur en lecture du type de de Runge Kutta "
+                  << "\n on attendait une valeur comprise entre 3 et 5 au lieu de: " << cas_kutta << kRkNomLecture;
+        Sortie(1);
+      }
+      lu = true;
+    }
+    if (Contient(entreePrinc, "algoErrAbs_"))
+    {
+      RkLitMot(entreePrinc, "algoErrAbs_", "\n erreur en lecture de l'erreur absolue ");
+      erreurAbsolue = RkLitValeur<double>(entreePrinc, "algoErrAbs_");
+      lu = true;
+    }
+    if (Contient(entreePrinc, "algoErrRel_"))
+    {
+      RkLitMot(entreePrinc, "algoErrRel_", "\n erreur en lecture de l'erreur relative ");
+      erreurRelative = RkLitValeur<double>(entreePrinc, "algoErrRel_");
+      lu = true;
+    }
+    if (Contient(entreePrinc, "nbMaxiCall_"))
+    {
+      RkLitMot(entreePrinc, "nbMaxiCall_", "\n erreur en lecture du nombre maxi d'appel de la fonction derivee ");
+      nbMaxiAppel = RkLitValeur<int>(entreePrinc, "nbMaxiCall_");
+      lu = true;
+    }
+    if (Contient(entreePrinc, "pilotage_un_step_"))
+    {
+      RkLitMot(entreePrinc, "pilotage_un_step_", "\n erreur en lecture du pilotage  un step = un pas de temps");
+      pilotage_un_step = true;
+      lu = true;
+    }
+    if (lu && !RkContientMotCleGlobal(entreePrinc))
+      entreePrinc.NouvelleDonnee();
+  }
+  Algori::lecture_Parametres(entreePrinc);
+}
+
+void AlgoriRungeKutta::Info_commande_parametres(UtilLecture& entreePrinc)
+{
+  KV_VERIF(entreePrinc.Commande_pointInfo() != nullptr,
+           "\n *** erreur: pas de fichier de commande en construction \n AlgoriRungeKutta::Info_commande_parametres(... ");
+  std::ofstream& sort = *entreePrinc.Commande_pointInfo();
+  sort << "\n#-----------------------------------------------------------------------------"
+       << "\n|  parametres (falcultatifs ) associes au calcul de dynamique explicite      |"
+       << "\n|  definition des parametres de controle pour Runge Kutta                    |"
+       << "\n#-----------------------------------------------------------------------------"
+       << "\n"
+       << "\n    PARA_TYPE_DE_CALCUL"
+       << "\n  #  ..................................................................................."
+       << "\n  # / le type de Runge_kutta: 3 pour une methode imbriquee 2-3, 4 pour 3-4, 5 pour 4-5 /"
+       << "\n  # / l'erreur absolue  et l'erreur relative  finale sur X et V                        /"
+       << "\n  # / le nombre maxi d'appel de la fonction derivee (gamma et V)                       /"
+       << "\n  # / pilotage pour avoir un seul step par pas de temps, par defaut pas de pilotage    /"
+       << "\n  # / si ce parametre est present donc actif, le pas de temps est calcule automati-    /"
+       << "\n  # / quement. Le  pas de temps dans le .info sert uniquement au debut.                /"
+       << "\n  # /  ** parametres tous facultatifs : (mettre les parametres sur une meme ligne et   /"
+       << "\n  # /                               dans l'ordre (meme si certain manque)        ***   /"
+       << "\n  #....................................................................................."
+       << "\n   algo_kutta_  5  algoErrAbs_  1.e-3  algoErrRel_ 1.e-5  nbMaxiCall_  100 pilotage_un_step_ ";
+  Info_com_parametres(entreePrinc);
+  sort << "\n" << std::endl;
+}
+
+void AlgoriRungeKutta::SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const
+{
+  if (enu != XML_ACTION_INTERACTIVE)
+    return;
+  auto bloc = [&sort](const char* nom, const char* doc) {
+    sort << "\n<xs:complexType name=\"" << nom << "\" >"
+         << "\n    <xs:annotation>" << doc << "\n      </xs:documentation>"
+         << "\n    </xs:annotation>"
+         << "\n</xs:complexType>";
+  };
+  sort << "\n <!--  ********** algorithme dynamique explicite dfc ********************  -->";
+  bloc("INIT", "\n      <xs:documentation> initialisation de l'algo ");
+  bloc("EXECUTION",
+       "\n      <xs:documentation> execution de l'ensemble de l'algo, sans l'initialisation et la derniere passe ");
+  bloc("FIN_ALGO_EXPLI", "\n      <xs:documentation>  fin de l'algo ");
+}
+
+// ------------------------------------------------------------------ restart file
+
+void AlgoriRungeKutta::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas)
+{
+  switch (cas)
+  {
+    case 1:
+      sort << "\n cas_kutta= " << cas_kutta << " erreurAbsolue= " << erreurAbsolue
+           << " erreurRelative= " << erreurRelative << " nbMaxiAppel= " << nbMaxiAppel
+           << " pilotage_un_step= " << pilotage_un_step << " ";
+      break;
+    case 2: break;
+    default:
+      std::cout << "\nErreur : valeur incorrecte du type de sauvegarde !\n"
+                << "AlgoriRungeKutta::Ecrit_Base_info_Parametre(ostream&  ,const int& )"
+                << " cas= " << cas << std::endl;
+      Sortie(1);
+  }
+}
+
+void AlgoriRungeKutta::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible)
+{
+  if (!disponible)
+    return;
+  switch (cas)
+  {
+    case 1:
+    {
+      std::string mot;
+      int kutta = 0, maxi = 0;
+      double abs = 0., rel = 0.;
+      bool pilote = false;
+      ent >> mot >> kutta >> mot >> abs >> mot >> rel >> mot >> maxi >> mot >> pilote;
+      const char* const appel = "\n AlgoriRungeKutta::Lecture_Base_info_Parametre( ... ";
+      KV_VERIF(!ent.fail(), "\n erreur en lecture des parametres de Runge Kutta" << appel);
+      KV_VERIF(kutta >= 3 && kutta <= 5, "\n erreur en lecture du type de de Runge Kutta "
+                                             << "\n on attendait une valeur comprise entre 3 et 5 au lieu de: "
+                                             << kutta << appel);
+      KV_VERIF(maxi > 0, "\n erreur en lecture du nombre maxi d'appel de la fonction derivee "
+                             << "\n on attendait une valeur positive au lieu de: " << maxi << appel);
+      cas_kutta = kutta;
+      erreurAbsolue = abs;
+      erreurRelative = rel;
+      nbMaxiAppel = maxi;
+      pilotage_un_step = pilote;
+      alg_edp.Modif_nbMaxiAppel(nbMaxiAppel);
+      break;
+    }
+    case 2: break;
+    default:
+      std::cout << "\nErreur : valeur incorrecte du type de sauvegarde !\n"
+                << "AlgoriRungeKutta::Lecture_Base_info_Parametre(istream&  ,const int& )"
+                << " cas= " << cas << std::endl;
+      Sortie(1);
+  }
+}

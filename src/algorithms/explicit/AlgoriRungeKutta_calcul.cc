@@ -1,0 +1,769 @@
+// Runge-Kutta dynamics: right-hand side of the first-order system, time step, set-up,
+// increments and end.
+
+#include <cmath>
+#include <iostream>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/explicit/AlgoriRungeKutta.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/VariablesTemps.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+#include "user_variables/VariablesExporter.h"
+
+namespace
+{
+bool RkEst_mecanique(const std::list<EnumElemTypeProblem>& types)
+{
+  for (EnumElemTypeProblem t : types)
+    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
+      return true;
+  return false;
+}
+
+// Components 1..N of a (N = b's size) into b, or b into them.
+void RkPremiereMoitie(const Vecteur& a, Vecteur& b, double coef)
+{
+  const double* pa = a.Pointeur_vect();
+  double* pb = b.Pointeur_vect();
+  for (int i = 0, n = b.Taille(); i < n; ++i)
+    pb[i] = coef * pa[i];
+}
+void RkSecondeMoitie(const Vecteur& a, Vecteur& b, double coef)
+{
+  const int n = b.Taille();
+  const double* pa = a.Pointeur_vect() + n;
+  double* pb = b.Pointeur_vect();
+  for (int i = 0; i < n; ++i)
+    pb[i] = coef * pa[i];
+}
+// y = (u, coef v), y of twice the size of u.
+void RkAssemble(const Vecteur& u, const Vecteur& v, double coef, Vecteur& y)
+{
+  const int n = u.Taille();
+  double* py = y.Pointeur_vect();
+  const double* pu = u.Pointeur_vect();
+  const double* pv = v.Pointeur_vect();
+  for (int i = 0; i < n; ++i)
+  {
+    py[i] = pu[i];
+    py[n + i] = coef * pv[i];
+  }
+}
+}  // namespace
+
+// ------------------------------------------------------------------ time step
+
+void AlgoriRungeKutta::Refus_pas_transitoire(int code) const
+{
+  switch (code)
+  {
+    case 1:
+      std::cout << "\n ** AlgoriRungeKutta: initialisation du pas de temps non acceptee, le nouveau pas"
+                << "\n de temps calcule est plus grand que le pas de temps maxi limite: " << pa.Deltatmaxi();
+      break;
+    case -1:
+      std::cout << "\n ** AlgoriRungeKutta: initialisation du pas de temps non acceptee, le nouveau pas"
+                << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
+      break;
+    default:
+      std::cout << "\n erreur5 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( "
+                << " pa.Modif_Deltat(delta_t)= " << code << std::endl;
+  }
+  Sortie(1);
+}
+
+void AlgoriRungeKutta::Modif_transi_pas_de_temps(const double& dt)
+{
+  const int code = pa.Modif_Deltat(dt);
+  if (code != 0)
+    Refus_pas_transitoire(code);
+  unSurDeltat = 1. / dt;
+  deltatSurDeux = dt / 2.;
+  deltat2 = dt * dt;
+}
+
+bool AlgoriRungeKutta::Gestion_pas_de_temps(bool recharger, LesMaillages* lesMail_, int cas, int nb_step)
+{
+  bool modifie = recharger;
+  if (recharger)
+    deltat = pa.Deltat();
+  const bool bavard = ParaGlob::NiveauImpression() > 0;
+  const double d_0 = deltat;
+  // step into the control parameters; code 1 clamps, -1 stops with its message
+  auto installe = [&](const char* message_moins, const char* message_autre) {
+    const int code = pa.Modif_Deltat(deltat);
+    if (code == 0)
+      return;
+    if (code == 1)
+    {
+      pa.Modif_Detat_dans_borne(deltat);
+      modifie = true;
+      if (cas == 1 && bavard)
+        std::cout << "\n >>>> rectification du pas de temps " << d_0 << " dans les bornes : nouvel increment:"
+                  << deltat;
+      return;
+    }
+    if (code == -1)
+      std::cout << message_moins << pa.Deltatmini();
+    else
+      std::cout << message_autre << " pa.Modif_Deltat(delta_t)= " << code << std::endl;
+    Sortie(1);
+  };
+  // the critical step (smallest edge over wave speed) only when a rule uses it
+  const bool critique = pa.Limit_temps_stable() || pa.DeltatOuDeltatmaxDependantTempsCritique();
+  if (cas == 1)
+  {
+    const double dt_c = critique ? lesMail_->Longueur_arrete_mini_sur_c(TEMPS_0) : ConstMath::tresgrand;
+    if (critique)
+      modifie = pa.Modif_Deltat_DeltatMaxi(dt_c, dt_c) || modifie;
+    deltat = pa.Deltat();
+    if (pa.Limit_temps_stable() && deltat > dt_c)
+    {
+      if (bavard)
+        std::cout << "\n ** ATTENTION ** , l'increment de temps propose : " << deltat
+                  << ", ne satisfait pas la condition de Courant (C-F-L), "
+                  << "\n on le regle donc pour que cette condition soit satisfaite: nouvel increment: " << dt_c;
+      deltat = dt_c;
+      if (deltat != d_0)
+        modifie = true;
+      installe("\n initialisation du pas de temps avec la condition de Courant impossible, le nouveau pas"
+               "\n de temps calcule est plus petit que le pas de temps mini limite: ",
+               "\n erreur7 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( ");
+    }
+    else
+      installe("\n initialisation du pas de temps impossible, le nouveau pas"
+               "\n de temps calcule est plus petit que le pas de temps mini limite: ",
+               "\n erreur !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( ");
+  }
+  else if (cas == 2)
+  {
+    const double dt_c = critique ? lesMail_->Longueur_arrete_mini_sur_c(TEMPS_t) : ConstMath::tresgrand;
+    const char* const moins = "\n **** modification du pas de temps  impossible,"
+                              " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: ";
+    if (critique && pa.Modif_Deltat_DeltatMaxi(dt_c, dt_c))
+    {
+      deltat = pa.Deltat();
+      modifie = true;
+    }
+    if (pa.Limit_temps_stable() && deltat > dt_c)
+    {
+      const double c = pa.Coefficient_pas_critique_deltat();
+      deltat = (c <= 1.) ? c * dt_c : dt_c;
+      installe(moins, "\n erreur2 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( ");
+      modifie = true;
+    }
+    else
+      installe(moins, "\n erreur6 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( ");
+    if (pilotage_un_step)
+    {
+      // without a step taken, or after a failure, no growth: d_0, halved after a failure
+      double d = d_0;
+      if (echec_integration)
+        d = 0.5 * d_0;
+      else if (nb_step > 0)
+      {
+        const double tol = erreurAbsolue + erreurRelative * val_finale.Max_val_abs();
+        d = d_0 / nb_step;
+        if (estime_erreur < 0.9 * tol && nb_step == 1)
+          d *= std::fabs(tol / (ConstMath::trespetit + estime_erreur));
+      }
+      if (!std::isfinite(d))
+        d = d_0;
+      deltat = d;
+      const int code = pa.Modif_Deltat(deltat);
+      if (code == 1 && pa.Limit_temps_stable())
+        pa.Modif_Detat_dans_borne(deltat);
+      else if (code == 1)
+      {
+        std::cout << "\n ** AlgoriRungeKutta: initialisation du pas de temps non acceptee, le nouveau pas"
+                  << "\n de temps calcule est plus grand que le pas de temps maxi limite: " << pa.Deltatmaxi();
+        Sortie(1);
+      }
+      else if (code == -1)
+      {
+        std::cout << moins << pa.Deltatmini();
+        Sortie(1);
+      }
+      else if (code != 0)
+      {
+        std::cout << "\n erreur2 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( "
+                  << " pa.Modif_Deltat(delta_t)= " << code << std::endl;
+        Sortie(1);
+      }
+      modifie = (deltat != d_0);
+    }
+    if (bavard && modifie && deltat != d_0)
+      std::cout << "\n --->>>> modif increment de temps de " << d_0 << "  a " << deltat;
+  }
+  else
+  {
+    std::cout << "\nErreur4 : valeur incorrecte du cas = " << cas << "\n"
+              << "AlgoriRungeKutta::Gestion_pas_de_temps(... \n";
+    Sortie(1);
+  }
+  if (cas == 1 || modifie)
+  {
+    unSurDeltat = 1. / deltat;
+    deltatSurDeux = deltat / 2.;
+  }
+  return modifie;
+}
+
+// ------------------------------------------------------------------ right-hand side
+
+void AlgoriRungeKutta::Verif_integrite_Solution(const double&, const Vecteur&, int& erreur)
+{
+  erreur = 0;
+}
+
+void AlgoriRungeKutta::Indices_bloques(double temps)
+{
+  liste_ddl_bloques = lesCondLim->Tableau_indice(lesMail, tab_nb_assemb, lesRef, temps, cas_tab_indice);
+  const int n = static_cast<int>(liste_ddl_bloques.size());
+  X_bloque.Change_taille(n);
+  V_bloque.Change_taille(n);
+  G_bloque.Change_taille(n);
+}
+
+Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur& yp, int& erreur)
+{
+  inReaction = 0;
+  erreur = 0;
+  const Nb_assemb& casG = Ass_G->Nb_cas_assemb();
+  const double t_c = ParaAlgoControle::Variables_de_temps().TempsCourant();
+  // at the start of the increment itself (the first derivative of a calculation) the
+  // loads and the imposed values are those of t: no step is installed
+  const bool au_debut = (t == t_c);
+  if (!au_debut)
+  {
+    Modif_transi_pas_de_temps(t - t_c);
+    charge->Avance();
+  }
+  vglob_int.Zero();
+  vglob_ext.Zero();
+  vglob_total.Zero();
+  if (pa.ContactType() != 0)
+    vglob_contact.Zero();
+  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0., TEMPS_tdt, true);
+  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+  bool change = false;
+  if (!au_debut)
+    lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                            charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), change,
+                            cas_combi_ddl, NU_DDL);
+  if (change)
+  {
+    Indices_bloques(charge->Temps_courant());
+    *mat_masse = *mat_masse_sauve;
+    lesCondLim->InitSauve(casG);
+    lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
+    mat_masse->Preparation_resol();
+  }
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+  // imposed values: unSurDeltat and deltat2 of the transitional step, deltat of the increment
+  int k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+  {
+    const int ix = g.pointe(1), iv = g.pointe(2), ig = g.pointe(3);
+    if (au_debut)
+    {
+      X_bloque(k) = X_t(ix);
+      V_bloque(k) = vitesse_t(iv);
+      G_bloque(k) = acceleration_t(ig);
+      ++k;
+      continue;
+    }
+    switch (PremierDdlFamille(g.enu))
+    {
+      case X1:
+        X_bloque(k) = X_tdt(ix);
+        V_bloque(k) = (X_tdt(ix) - X_t(ix)) * unSurDeltat;
+        G_bloque(k) = (V_bloque(k) - vitesse_t(iv)) * unSurDeltat;
+        break;
+      case V1:
+        V_bloque(k) = vitesse_tdt(iv);
+        G_bloque(k) = (vitesse_tdt(iv) - vitesse_t(iv)) * unSurDeltat;
+        X_bloque(k) = X_t(ix) + vitesse_tdt(iv) * deltat;
+        break;
+      case GAMMA1:
+        G_bloque(k) = acceleration_tdt(ig);
+        V_bloque(k) = vitesse_t(iv) + acceleration_t(ig) * deltat;
+        X_bloque(k) = X_t(ix) + vitesse_t(iv) * deltat + acceleration_t(ig) * deltat2;
+        break;
+      default: break;
+    }
+    ++k;
+  }
+  RkPremiereMoitie(y, X_tdt, 1.);
+  RkSecondeMoitie(y, vitesse_tdt, 1. / deltat_ref);
+  k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+  {
+    X_tdt(g.pointe(1)) = X_bloque(k);
+    vitesse_tdt(g.pointe(2)) = V_bloque(k);
+    acceleration_tdt(g.pointe(3)) = G_bloque(k);
+    ++k;
+  }
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+
+  if (!charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, vglob_ext, pa, lesCourbes1D,
+                                               lesFonctionsnD))
+    Change_PhaseDeConvergence(-10);
+  if (!SecondMembreEnerg(lesMail, *Ass_X, vglob_int))
+  {
+    erreur = 1;
+    if (!au_debut)
+      charge->Precedant(true);
+    return yp;
+  }
+  F_int_tdt = vglob_int;
+  if (pa.ContactType() != 0)
+    vglob_ext += vglob_contact;
+  F_ext_tdt = vglob_ext;
+  vglob_total += vglob_ext;
+  vglob_total += vglob_int;
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
+      *vglob_stat = vglob_total;
+    mat_visqueuse = Cal_mat_visqueux_num_expli(*mat_masse_sauve, mat_visqueuse, delta_X, false, vitesse_tdt);
+    mat_visqueuse->Prod_mat_vec(vitesse_t, forces_visqueuses);
+    vglob_total -= forces_visqueuses;
+  }
+  lesCondLim->InitSauve(casG);
+  lesCondLim->ReacApresCHrepere(vglob_int, lesMail, lesRef, casG, cas_combi_ddl);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, vglob_total, casG, cas_combi_ddl, vglob_stat);
+  maxReaction = lesCondLim->MaxEffort(inReaction, casG);
+  tempsResolSystemLineaire.Mise_en_route_du_comptage();
+  residu_global = vglob_total;
+  mat_masse->Simple_Resol_systID_2(vglob_total, acceleration_tdt, pa.Tolerance(), pa.Nb_iter_nondirecte(),
+                                   pa.Nb_vect_restart());
+  tempsResolSystemLineaire.Arret_du_comptage();
+  // back to the start of the increment; the try is given back, only the loop's own counts
+  if (!au_debut)
+    charge->Precedant(true);
+  RkAssemble(vitesse_tdt, acceleration_tdt, deltat_ref, yp);
+  return yp;
+}
+
+// ------------------------------------------------------------------ set-up
+
+void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
+                                      LesCourbes1D* lesCourbes1D_, LesFonctions_nD* lesFonctionsnD_,
+                                      VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                      DiversStockage* divStock, Charge* charge_, LesCondLim* lesCondLim_,
+                                      LesContacts* lesContacts_, Resultats* resultats)
+{
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_Runge_Kutta);
+  // neither contact nor linear conditions enter the right-hand side of this scheme
+  KV_VERIF(pa.ContactType() == 0 && !lesCondLim_->ExisteCondiLimite(),
+           "\n *** erreur: l'algorithme de dynamique Runge Kutta (dynamique_Runge_Kutta) ne prend en compte"
+               << " ni le contact (CONTACT_TYPE doit etre 0) ni les conditions lineaires "
+               << "\n revoir la mise en donnees !! \n AlgoriRungeKutta::InitAlgorithme(..");
+  lesMail_->Inactive_ddl();
+  if (RkEst_mecanique(lesMail_->Types_de_problemes()))
+    lesMail_->Active_un_type_ddl_particulier(X1);
+  else
+    lesMail_->Init_Xi_t_et_tdt_de_0();
+  lesMail = lesMail_;
+  lesRef = lesRef_;
+  lesCourbes1D = lesCourbes1D_;
+  lesFonctionsnD = lesFonctionsnD_;
+  charge = charge_;
+  lesCondLim = lesCondLim_;
+  lesContacts = lesContacts_;
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(1);
+  tab_ddl_XVG(1) = X1;
+  tab_ddl_XVG(2) = V1;
+  tab_ddl_XVG(3) = GAMMA1;
+  avec_remontee = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  if (avec_remontee)
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  Gestion_pas_de_temps(true, lesMail, 1, 1);
+  deltat_ref = deltat;
+  lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
+  lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
+  cas_combi_ddl = 1;
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
+
+  // three assembly cases over the same nodes in the same order
+  if (Ass_X == nullptr)
+    Ass_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->MiseAJourPointeurAssemblage(Ass_X->Nb_cas_assemb());
+  const int N = lesMail->NbTotalDdlActifs(X1);
+  if (Ass_V == nullptr)
+    Ass_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_V->Nb_cas_assemb());
+  if (Ass_G == nullptr)
+    Ass_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_G->Nb_cas_assemb());
+  assemblage_principal = Ass_G;
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  KV_VERIF(lesMail->NbTotalDdlActifs(V1) == N && lesMail->NbTotalDdlActifs(GAMMA1) == N,
+           "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
+               << " de ddl \n AlgoriRungeKutta::InitAlgorithme(..");
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  tab_nb_assemb(1) = Ass_X->Nb_cas_assemb();
+  tab_nb_assemb(2) = Ass_V->Nb_cas_assemb();
+  tab_nb_assemb(3) = Ass_G->Nb_cas_assemb();
+  const Nb_assemb casX = tab_nb_assemb(1);
+  const Nb_assemb casG = tab_nb_assemb(3);
+  cas_tab_indice = 1;
+  Indices_bloques(charge->Temps_courant());
+
+  for (Vecteur* v : {&vglob_int, &vglob_ext, &vglob_total, &X_t, &X_tdt, &delta_X, &var_delta_X, &vitesse_t,
+                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &F_int_t, &F_ext_t, &F_int_tdt, &F_ext_tdt,
+                     &residu_global})
+  {
+    v->Change_taille(N);
+    v->Zero();
+  }
+  if (lesMail->NbEsclave() != 0)
+    vglob_contact.Change_taille(N);
+  E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
+  icharge = 0;
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() != 0)
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    lesContacts->DefElemCont(0.);
+  }
+  restart_recent = false;
+  if (Num_restart() != 0)
+  {
+    entreePrinc->Ouverture_base_info("lecture");
+    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, Num_restart());
+    entreePrinc->Fermeture_base_info();
+    icharge = Num_restart();
+    Gestion_pas_de_temps(true, lesMail, 2, 1);
+    deltat_ref = deltat;
+    restart_recent = true;
+    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+    lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
+    if (ParaGlob::AxiSymetrie())
+      lesMail->Inactive_un_ddl_particulier(X3);
+    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    Indices_bloques(charge->Temps_courant());
+  }
+  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == dynamique_Runge_Kutta)
+  {
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() != 0)
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+    else
+    {
+      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+  }
+  {
+    TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+    lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  mat_masse = Choix_matrice_masse(N, mat_masse, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  mat_masse_sauve = Choix_matrice_masse(N, mat_masse_sauve, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  if (mat_masse->Type_matrice() == DIAGONALE)
+    mat_masse->Change_Choix_resolution(DIRECT_DIAGONAL, pa.Type_preconditionnement());
+  else
+    mat_masse->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->Loi_simplifie(false);
+  Cal_matrice_masse(lesMail, *Ass_X, *mat_masse, divStock, lesRef, X1, lesFonctionsnD);
+  *mat_masse_sauve = *mat_masse;
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    mat_visqueuse = Cal_mat_visqueux_num_expli(*mat_masse, mat_visqueuse, delta_X, true, vitesse_tdt);
+    forces_visqueuses.Change_taille(N);
+    if (Arret_A_Equilibre_Statique() != 0)
+    {
+      if (vglob_stat == nullptr)
+        vglob_stat = new Vecteur(N);
+      else
+        vglob_stat->Change_taille(N);
+    }
+  }
+  lesCondLim->InitSauve(casG);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
+  mat_masse->Preparation_resol();
+  type_incre = OrdreVisu::PREMIER_INCRE;
+  estime_erreur_direct.Change_taille(N);
+  for (Vecteur* v : {&val_initiale, &der_initiale, &val_finale, &der_finale})
+    v->Change_taille(2 * N);
+  if (Num_restart() == 0)
+  {
+    // reference of the balance: the kinetic energy at the start of the calculation
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+    mat_masse_sauve->Prod_vec_mat(vitesse_t, vglob_int);
+    E_cin_0 = 0.5 * (vitesse_t * vglob_int);
+    vglob_int.Zero();
+  }
+  if (amortissement_cinetique)
+    InitialiseAmortissementCinetique();
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
+                             resultats);
+  tempsInitialisation.Arret_du_comptage();
+}
+
+void AlgoriRungeKutta::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
+                                     LesCourbes1D* lesCourbes1D_, LesFonctions_nD* lesFonctionsnD_,
+                                     VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                     DiversStockage* divStock, Charge* charge_, LesCondLim* lesCondLim_,
+                                     LesContacts* lesContacts_, Resultats* resultats)
+{
+  tempsMiseAjourAlgo.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_Runge_Kutta);
+  deltat_ref = deltat;
+  lesMail_->Inactive_ddl();
+  lesMail_->Active_un_type_ddl_particulier(X1);
+  lesMail_->Active_un_type_ddl_particulier(V1);
+  lesMail_->Active_un_type_ddl_particulier(GAMMA1);
+  MiseAJourAlgoMere(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, varExpor, lesLoisDeComp, divStock,
+                    charge_, lesCondLim_, lesContacts_, resultats);
+  tempsMiseAjourAlgo.Arret_du_comptage();
+}
+
+// ------------------------------------------------------------------ increments
+
+void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
+                                    LesCourbes1D* lesCourbes1D_, LesFonctions_nD* lesFonctionsnD_,
+                                    VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                    DiversStockage* divStock, Charge* charge_, LesCondLim* lesCondLim_,
+                                    LesContacts* lesContacts_, Resultats* resultats,
+                                    Tableau<Fonction_nD*>* tb_combiner)
+{
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_Runge_Kutta);
+  const Nb_assemb casX = tab_nb_assemb(1);
+  const Nb_assemb casG = tab_nb_assemb(3);
+  OrdreVisu::EnumTypeIncre k_incre = OrdreVisu::PREMIER_INCRE;
+  int validation = 1;
+  lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
+  lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+  lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+  RkAssemble(X_t, vitesse_t, deltat_ref, val_initiale);
+  RkAssemble(vitesse_t, acceleration_t, deltat_ref, der_initiale);
+  if (icharge == 0)
+  {
+    // the integrator starts from f(t0, y0): the accelerations of the initial state
+    int erreur = 0;
+    Dyna_point(ParaAlgoControle::Variables_de_temps().TempsCourant(), val_initiale, der_initiale, erreur);
+  }
+  icharge++;
+  int nb_step = 1;
+  bool arret = false;
+  int fin_chargement = 0;
+  const int N = X_t.Taille();
+
+  for (;;)
+  {
+    Traite_signal_en_attente();  // polling point of each increment
+    const int fin = charge_->Fin(icharge, true);
+    if (fin != 0 && icharge != 1)
+    {
+      fin_chargement = fin;
+      break;
+    }
+    if (fin == 2)
+    {
+      fin_chargement = 2;
+      break;
+    }
+    if (charge_->Fin(icharge, false) == 3)
+    {
+      fin_chargement = 3;
+      break;
+    }
+    if (arret || pa.EtatSortieEquilibreGlobal())
+      break;
+    lesMail_->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+    Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail_);
+    Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail_, varExpor, casX, *lesRef_);
+    if (varExpor != nullptr)
+      varExpor->RenseigneVarUtilisateur(*lesMail_, *lesRef_);
+    lesMail_->CalStatistique();
+    Gestion_pas_de_temps(true, lesMail_, 2, echec_integration ? 0 : nb_step);
+    const double t0 = ParaAlgoControle::Variables_de_temps().TempsCourant();
+    const double tf = t0 + pa.Deltat();
+    if (deltat != deltat_ref)
+    {
+      const double r = deltat / deltat_ref;
+      for (int i = N + 1; i <= 2 * N; ++i)
+      {
+        val_initiale(i) *= r;
+        der_initiale(i) *= r;
+      }
+      deltat_ref = deltat;
+    }
+    const bool sortie = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+    if (sortie)
+      std::cout << "\n======================================================================"
+                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge_->IntensiteCharge()
+                << "  t= " << charge_->Temps_courant()
+                << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+                << "\n======================================================================";
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+    estime_erreur = 0.;
+    double dernierTemps = 0., dernierdeltat = 0.;
+    int nombreAppel = 0;
+    const int retour = alg_edp.Pilotage_kutta(cas_kutta, *this, &AlgoriRungeKutta::Dyna_point,
+                                              &AlgoriRungeKutta::Verif_integrite_Solution, val_initiale,
+                                              der_initiale, t0, tf, erreurAbsolue, erreurRelative, val_finale,
+                                              der_finale, dernierTemps, dernierdeltat, nombreAppel, nb_step,
+                                              estime_erreur);
+    if (nb_step >= 2 && ParaGlob::NiveauImpression() >= 6)
+      std::cout << "\n runge kutta : nb-step =  " << nb_step;
+    if (sortie && inReaction > 0)
+      InfoIncrementReac(lesMail_, inReaction, maxReaction, casG);
+    echec_integration = (retour != 2);
+    if (echec_integration)
+    {
+      const double h = tf - t0;
+      switch (cas_kutta)
+      {
+        case 3:
+          alg_edp.Runge_Kutta_step23(*this, &AlgoriRungeKutta::Dyna_point, &AlgoriRungeKutta::Verif_integrite_Solution,
+                                     val_initiale, der_initiale, t0, h, val_finale, estime_erreur_direct);
+          break;
+        case 4:
+          alg_edp.Runge_Kutta_step34(*this, &AlgoriRungeKutta::Dyna_point, &AlgoriRungeKutta::Verif_integrite_Solution,
+                                     val_initiale, der_initiale, t0, h, val_finale, estime_erreur_direct);
+          break;
+        case 5:
+          alg_edp.Runge_Kutta_step45(*this, &AlgoriRungeKutta::Dyna_point, &AlgoriRungeKutta::Verif_integrite_Solution,
+                                     val_initiale, der_initiale, t0, h, val_finale, estime_erreur_direct);
+          break;
+        default:
+          std::cout << "\n erreur , cas Runge kutta non prevu ! "
+                    << "\n AlgoriRungeKutta::Calcul_Equilibre (..";
+          Sortie(1);
+      }
+      if (ParaGlob::NiveauImpression() > 2)
+        std::cout << "\n probleme dans la resolution de l'equation constitutive avec Runge Kutta"
+                  << " indication de retour = " << retour
+                  << "appel direct de kutta-> erreur estimee= " << estime_erreur_direct(1)
+                  << "\n AlgoriRungeKutta::Calcul_Equilibre (...";
+      // the derivative of the state reached, so that velocities, accelerations and the
+      // next start belong to it
+      int erreur = 0;
+      Dyna_point(tf, val_finale, der_finale, erreur);
+    }
+    // the whole step before the increment's own advance (the step itself, not tf - t0,
+    // which differs from it by a rounding of t0: the step stays what a restart reads)
+    Modif_transi_pas_de_temps(deltat);
+    charge_->Avance();
+    RkPremiereMoitie(val_finale, X_tdt, 1.);
+    RkPremiereMoitie(der_finale, vitesse_tdt, 1.);
+    RkSecondeMoitie(der_finale, acceleration_tdt, 1. / deltat_ref);
+    lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+    double max_delta_X = 0., max_var_delta_X = 0.;
+    Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
+    CalEnergieAffichage(1.0, vitesse_tdt, *mat_masse_sauve, delta_X, icharge, restart_recent, acceleration_tdt,
+                        forces_visqueuses);
+    const int relax = AmortissementCinetique(delta_X, 1.0, X_tdt, *mat_masse_sauve, icharge, vitesse_tdt);
+    if (std::abs(relax) == 1)
+      lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    Pilotage_fin_relaxation_et_ou_residu(relax, 0, icharge, false, arret);
+    // the next start from the values the nodes hold (as after a restart)
+    RkAssemble(X_tdt, vitesse_tdt, deltat_ref, val_initiale);
+    RkAssemble(vitesse_tdt, acceleration_tdt, deltat_ref, der_initiale);
+    if (tb_combiner != nullptr)
+    {
+      if ((*tb_combiner)(1) != nullptr)
+        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+      // the second entry is evaluated, its value is not used by this algorithm
+      if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
+        (*tb_combiner)(2)->Valeur_pour_variables_globales();
+    }
+    if (validation != 0)
+    {
+      lesMail_->TdtversT();
+      TdtversT();
+      lesCondLim_->Validation_blocage(lesRef_, charge_->Temps_courant());
+      if (avec_remontee && CalculRemont(lesMail_, k_incre, icharge))
+      {
+        lesMail_->Inactive_ddl();
+        lesMail_->Active_un_type_ddl_particulier(tab_ddl_XVG);
+      }
+      tempsCalEquilibre.Arret_du_comptage();
+      Ecriture_base_info(2, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
+                         lesCondLim_, lesContacts_, resultats, k_incre, icharge);
+      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge_->Temps_courant()));
+      VisuAuFilDuCalcul(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
+                        charge_, lesCondLim_, lesContacts_, resultats, k_incre, icharge);
+      tempsCalEquilibre.Mise_en_route_du_comptage();
+      restart_recent = false;
+      icharge++;
+      Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    }
+  }
+  Bilan_fin_des_increments(*charge_, fin_chargement, false, false);
+  if (validation != 0)
+  {
+    icharge--;
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  }
+  else
+    charge_->Precedant(true);
+  tempsCalEquilibre.Arret_du_comptage();
+}
+
+void AlgoriRungeKutta::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
+                                 LesCourbes1D* lesCourbes1D_, LesFonctions_nD* lesFonctionsnD_, VariablesExporter*,
+                                 LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge_,
+                                 LesCondLim* lesCondLim_, LesContacts* lesContacts_, Resultats* resultats)
+{
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_Runge_Kutta);
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  VisuAuFilDuCalcul(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
+                    lesCondLim_, lesContacts_, resultats, type_incre, icharge);
+  Ecriture_base_info(2, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
+                     lesCondLim_, lesContacts_, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge_->Temps_courant()));
+}

@@ -1,0 +1,143 @@
+"""Runge-Kutta dynamics on a spring-mass of one degree of freedom: a bar (POUT BIE1) of
+stiffness k = E S / L, clamped at one end, carries a mass m at the other (masse_addi); the
+bar's own density is negligible. A constant end load F applied at once (TYPE3) makes the
+mass oscillate about its static position x_s = F / k:
+    x(t) = x_s (1 - cos(omega t)),  omega = sqrt(k / m),
+the release from -x_s measured from x_s. The free end stands at the origin, so that the
+state of the integrator holds the displacement itself. The strain stays about 1e-7, so the
+bar's geometric nonlinearity is far below the tolerances. The wave speed of the bar, of
+negligible density, says nothing of the stable step of the mass: the limit of the step to
+the critical one is off. The work of the constant load
+printed with the energies gives x at each increment: the work of a step is F dx (trapezoidal
+rule), except for the first, where the load at t = 0, before it is applied, counts 0: E_1 =
+F x_1 / 2, so that x_n = (E_n + E_1) / F.
+
+For each embedded pair (algo_kutta_ 3, 4, 5) and two tolerances, the largest error on x
+over four periods must stay within 2 times the tolerance times the number of increments
+(the local tolerance summed over the steps), and the error must fall with the tolerance.
+A run of 200 increments with the default MAX_ESSAI_INCRE must reach its final time: every
+evaluation of the right-hand side used to count a try of the load, which stopped the run
+silently after about 57 increments of the 4-5 pair. A run restarted from its restart file
+at increment 4 ends with the same result files as the run of eight increments. A linear
+condition, which the scheme does not take into account, stops the run at its start."""
+import filecmp
+import math
+import os
+import re
+import shutil
+
+import kvcases as kv
+
+E, S, L = 210000.0, 100.0, 1.e5
+M = 0.21
+F = 2.1
+K = E * S / L
+OMEGA = math.sqrt(K / M)
+T = 2 * math.pi / OMEGA
+XS = F / K
+PAS_PAR_PERIODE = 25
+RESULTATS = ["ressort.res", "ressort.ddl", "ressort.reac"]
+NB_PERIODES = 4
+
+
+def texte_commande(rep, para, dt, tfin, maxincre=True, sauvegarde="  SAUVEGARDE 0\n"):
+    maillage = kv.kor_lis(rep, "ressort", "RESSORT", [(-L, 0.0, 0.0), (0.0, 0.0, 0.0)], [[1, 2]], "POUT BIE1",
+                          {"N_ENC": [1], "N_BOUT": [2], "E_TOUT": [1]})
+    texte = kv.commande(
+        maillage,
+        ("  E_TOUT ACIER\n", "  ACIER ISOELAS1D\n    %r 0.3\n" % E),
+        "  E_TOUT 1.e-15\nsections\n  E_TOUT %r\n" % S,
+        "  N_BOUT PONCTUELLE %r 0. 0.\n" % F,
+        "  N_ENC UX UY UZ\n  N_BOUT UY UZ\nmasse_addi\n  N_BOUT %r\n" % M,
+        "  DELTAt %r\n  TEMPSFIN %r\n%s%s" % (dt, tfin, "  MAXINCRE 100000\n" if maxincre else "", sauvegarde),
+        apres_controle="para_dedies_dynamique\n  LIMITATION_TEMPS_MAXI_STABLE 0\n"
+                       "para_affichage\n  NB_CHIFFRE_POUR_DOUBLE_ECRAN 17\n"
+                       "para_energie\n  AFFICHE_INCR_ENERGIE 1\n",
+        tete="TYPE_DE_CALCUL\ndynamique_Runge_Kutta\n" + para)
+    return texte.replace("controle\n", "typecharge\n  TYPE3\ncontrole\n", 1)
+
+
+def positions(sortie, dt):
+    """(t, x) at the end of each increment, from the work of the end load; the step is
+    constant, t = n dt (the console prints the times with six digits only)."""
+    res = {}
+    courant = None
+    for ligne in sortie.splitlines():
+        m = re.search(r"INCREMENT DE CHARGE : (\d+) ", ligne)
+        if m:
+            courant = int(m.group(1))
+            continue
+        m = re.search(r"energies: cin= \S+ int= \S+ ext= (\S+)", ligne)
+        if m and courant is not None:
+            res[courant] = float(m.group(1)) / F
+    if not res:
+        return []
+    e1 = res[min(res)]
+    return [(k * dt, res[k] + e1) for k in sorted(res)]
+
+
+def lance_cas(exe, ech, nom, para, nb_pas, tfin, maxincre=True):
+    rep = kv.dossier(nom)
+    kv.ecrit(os.path.join(rep, "ressort.info"), texte_commande(rep, para, T / PAS_PAR_PERIODE, tfin, maxincre))
+    code, sortie = kv.lance(exe, rep, "ressort")
+    ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+    if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        return None
+    pas = positions(sortie, T / PAS_PAR_PERIODE)
+    ech.verifie(len(pas) >= nb_pas, "%s: %d increments au lieu de %d" % (nom, len(pas), nb_pas))
+    return pas
+
+
+def reprise(exe, ech):
+    """Eight saved increments, then the run restarted at increment 4: the same end files."""
+    dt = T / PAS_PAR_PERIODE
+    para = "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 4 algoErrAbs_ %r algoErrRel_ 1e-14\n" % (1e-7 * XS)
+    rep1, rep2 = kv.dossier("rk_reprise_1"), kv.dossier("rk_reprise_2")
+    for rep, restart, attendus in ((rep1, "", list(range(1, 10))), (rep2, "  RESTART 4\n", list(range(5, 10)))):
+        if restart:
+            for f in ["ressort.kor", "ressort.lis", "ressort.BI", "ressort.PI"]:
+                shutil.copy(os.path.join(rep1, f), rep2)
+        kv.ecrit(os.path.join(rep, "ressort.info"),
+                 texte_commande(rep, para, dt, 8 * dt * (1 + 1e-9), sauvegarde="  SAUVEGARDE 1\n" + restart))
+        code, sortie = kv.lance(exe, rep, "ressort")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "reprise: rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+        if not ech.verifie(code == 0, "reprise: code %d\n%s" % (code, kv.fin_de_sortie(sortie))):
+            return
+        ech.verifie(kv.increments(sortie) == attendus, "reprise: increments %s" % kv.increments(sortie))
+    differents = [f for f in RESULTATS if not filecmp.cmp(os.path.join(rep1, f), os.path.join(rep2, f), shallow=False)]
+    ech.verifie(not differents, "reprise: %s different(s) du calcul complet" % differents)
+    if not differents:
+        print("reprise a l'increment 4 identique au calcul complet")
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    nb = NB_PERIODES * PAS_PAR_PERIODE
+    for cas in (3, 4, 5):
+        erreurs = []
+        for tol in (1e-5 * XS, 1e-7 * XS):
+            para = "PARA_TYPE_DE_CALCUL\n  algo_kutta_ %d algoErrAbs_ %r algoErrRel_ %r\n" % (cas, tol, 1e-14)
+            pas = lance_cas(exe, ech, "rk%d" % cas, para, nb, NB_PERIODES * T * (1 + 1e-9))
+            if not pas:
+                continue
+            err = max(abs(x - XS * (1 - math.cos(OMEGA * t))) for t, x in pas)
+            print("paire %d, tolerance %.3g: erreur maxi %.3g (%.3g de x_s) sur %d increments"
+                  % (cas, tol, err, err / XS, len(pas)))
+            ech.verifie(err <= 2 * tol * len(pas), "paire %d, tolerance %.3g: erreur %.3g" % (cas, tol, err))
+            erreurs.append(err)
+        if len(erreurs) == 2:
+            ech.verifie(erreurs[1] < erreurs[0], "paire %d: l'erreur ne diminue pas avec la tolerance %r" % (cas, erreurs))
+
+    # 200 increments with the default MAXINCRE and MAX_ESSAI_INCRE (400) run to their end
+    pas = lance_cas(exe, ech, "rk_long", "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5\n", 200,
+                    200 * T / PAS_PAR_PERIODE * (1 + 1e-9), maxincre=False)
+    reprise(exe, ech)
+    if pas:
+        ech.verifie(pas[-1][0] >= 200 * T / PAS_PAR_PERIODE * (1 - 1e-9),
+                    "run long: temps final %r au lieu de %r" % (pas[-1][0], 200 * T / PAS_PAR_PERIODE))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
