@@ -148,7 +148,11 @@ def lit_cont(chemin):
             dans_maitres = True
         m = re.match(r"\s*maillage\s+(\d+), noeud\s+(\d+), force =(.*?)(?:, de norme =.*)?$", ligne)
         if m:
-            v = tuple(float(x) for x in re.findall(NOMBRE, m.group(3)))
+            # a Coordonnee is written "Coordonnee  dim= d x1 .. xd"
+            c = re.match(r"\s*Coordonnee\s+dim=\s*(\d+)\s+(.*)", m.group(3))
+            nombres = re.findall(NOMBRE, c.group(2)) if c else []
+            v = tuple(float(x) for x in nombres[:int(c.group(1))]) if c else ()
+            v = v + (0.0,) * (3 - len(v))
             (maitres if dans_maitres else esclaves).append((int(m.group(1)), int(m.group(2)), v))
     return esclaves, maitres
 

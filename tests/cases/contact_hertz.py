@@ -1,8 +1,8 @@
 """Hertz contact, axisymmetric (QUAD_AXI LINEAIRE in the meridian plane x = r, y = z): a
 steel body whose bottom is the sphere of radius R (BOULE, slave, its bottom nodes) pressed
 by a uniform pressure on its top onto a steel flat (PLAN, master, its top edges), both
-cylinders of radius and height 6 a, static calculation with contact (non_dyna_contact) and
-penalty (CONTACT_TYPE 2), the load in 3 increments. With E* = E / (2 (1 - nu^2)):
+cylinders of radius and height 6 a, static calculation with contact (non_dyna_contact),
+whose contact is held by linear conditions (CONTACT_TYPE 1), the load in 3 increments. With E* = E / (2 (1 - nu^2)):
     a = (3 P R / (4 E*))^(1/3),  p0 = 3 P / (2 pi a^2)
 within 5 % on a mesh of 20 elements across a. The nodal contact pressure is recovered from
 the nodal contact forces of the Gmsh view FORCE_CONTACT through the consistent matrix of
@@ -26,7 +26,6 @@ E_ETOILE = E / (2 * (1 - NU * NU))
 P = 4 * E_ETOILE * A_CIBLE ** 3 / (3 * R)      # N
 TAILLE = 6 * A_CIBLE
 NB_INCR = 3
-FACT = 100.0
 
 
 def lignes(fin):
@@ -63,7 +62,7 @@ def calcul(exe, ech, nom, fin, echelle):
         "  nom_mail= PLAN N_BAS UY\n" + deux("N_AXE UX"),
         "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-9\n  NORME Residu/PVExterne\n"
         "  SAUVEGARDE 0\n" % (1.0 / NB_INCR),
-        "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % FACT,
+        "  CONTACT_TYPE 1\n",
         autres="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n")
     kv.ecrit(os.path.join(rep, "hertz.info"), texte)
     kv.ecrit(os.path.join(rep, "hertz.CVisu"), cc.cvisu_gmsh("FORCE_CONTACT", ddl="X1 X2", choix_var="1 1"))
