@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "algorithms/static/AlgoriNonDyna.h"
+#include "algorithms/static/ImpliNonDynaCont.h"
 // ---- Newmark dynamics
 #include "algorithms/dynamic/AlgoriNewmark.h"
 // ---- linear buckling
@@ -203,6 +204,10 @@ const Createur* TableCreateurs()
   static const bool rempli = [] {
     table[non_dynamique - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st, const std::list<bool>& ast,
                                   UtilLecture& e) -> Algori* { return new AlgoriNonDyna(a, st, ast, e); };
+    table[non_dynamique_avec_contact - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                               const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new ImpliNonDynaCont(a, st, ast, e);
+    };
     // ---- Newmark dynamics
     table[dynamique_implicite - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
                                         const std::list<bool>& ast, UtilLecture& e) -> Algori* {

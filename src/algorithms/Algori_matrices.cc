@@ -116,6 +116,7 @@ void Algori::Enregistre_para_stockage(const Nb_assemb& cas, int demi, int total)
   s.nbass = cas;
   s.demi = demi;
   s.total = total;
+  s.lineaire = 0;
 }
 
 void Algori::Largeurs_bande_stockage(int nbddl, Enum_matrice enumatrice, LesMaillages* lesMail,
@@ -149,6 +150,7 @@ void Algori::Largeurs_bande_stockage(int nbddl, Enum_matrice enumatrice, LesMail
   if (lesCondLim != nullptr && lesCondLim->Largeur_Bande(l_demi, l_total, cas, lesMail, lesRef, l_cumule))
   {
     l_cumule = std::min(l_cumule, borne_demi);
+    tab_para_stockage(cas.n).lineaire = l_cumule;
     if (Affiche_si(4, 4))
     {
       if (lapack)
@@ -348,13 +350,17 @@ void Algori::Mise_a_jour_Choix_matriciel_contact(Tableau<Mat_abstraite*>& tab_ma
             Enregistre_para_stockage(nb_casAssemb, (ancien + 1) / 2, ancien);
         }
         ParaStockage& s = tab_para_stockage(nb_casAssemb.n);
-        int nouveau = symetrique ? s.demi : s.total;
+        // the linear conditions stay imposed whatever the contact: their widening is kept
+        const int lin = symetrique ? s.lineaire : 2 * s.lineaire;
+        int nouveau = (symetrique ? s.demi : s.total) + lin;
         if (nouvelles_largeur_en_ddl != nullptr)
         {
           nouveau = symetrique ? nouvelles_largeur_en_ddl->deux : nouvelles_largeur_en_ddl->un;
           s.nbass = nb_casAssemb;
           s.demi = nouvelles_largeur_en_ddl->trois;
           s.total = 2 * nouvelles_largeur_en_ddl->trois - 1;
+          if (s.lineaire > 0)
+            s.lineaire = std::max(0, nouvelles_largeur_en_ddl->deux - nouvelles_largeur_en_ddl->trois);
         }
         else if (contact_couple)
         {
@@ -362,16 +368,16 @@ void Algori::Mise_a_jour_Choix_matriciel_contact(Tableau<Mat_abstraite*>& tab_ma
           if (pa.ContactType() == 1)
           {
             elargi = std::min(c_cumule, r);
-            nouveau = symetrique ? s.demi + elargi : s.total + 2 * elargi;
+            nouveau = (symetrique ? s.demi + elargi : s.total + 2 * elargi) + lin;
           }
           else if (symetrique)
           {
-            nouveau = std::max(s.demi, std::min(c_demi, r));
+            nouveau = std::max(s.demi, std::min(c_demi, r)) + lin;
             elargi = std::min(c_demi, r) - s.demi;
           }
           else
           {
-            nouveau = std::max(s.total, std::min(c_total, 2 * r - 1));
+            nouveau = std::max(s.total, std::min(c_total, 2 * r - 1)) + lin;
             elargi = std::min(c_demi, r) - s.demi;
           }
           if (nouveau > ancien && Affiche_si(4, 4))

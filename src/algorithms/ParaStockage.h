@@ -16,6 +16,7 @@ class AlgoriParaStockage
   Nb_assemb nbass;  // assembly case (0 by default)
   int demi = 0;     // half band width
   int total = 0;    // total band width
+  int lineaire = 0; // half-width widening of the linear conditions, added by every resize
 };
 
 #endif

@@ -40,7 +40,30 @@ struct FrontSurface<G>::Travail
   Vecteur phi{G::N};
   BaseB giB;
   BaseH giH;
+  Coordonnee P{3};   // point of the tangent plane
+  Coordonnee V{3};   // g1 x g2
 };
+
+namespace
+{
+// The three components of a covariant vector of the 3D space; another dimension stops the
+// run as the cross product of Util does.
+inline void Composantes3(const CoordonneeB& c, double* r)
+{
+  if (c.Dimension() != 3)
+    Util::ProdVec_coorBN(c, c);
+  for (int i = 0; i < 3; i++)
+    r[i] = c(i + 1);
+}
+
+// a x b of two 3D vectors, into r.
+inline void ProduitVectoriel3(const double* a, const double* b, double* r)
+{
+  r[0] = a[1] * b[2] - a[2] * b[1];
+  r[1] = a[2] * b[0] - a[0] * b[2];
+  r[2] = a[0] * b[1] - a[1] * b[0];
+}
+}  // namespace
 
 template <class G>
 typename FrontSurface<G>::Travail& FrontSurface<G>::W()
@@ -155,11 +178,27 @@ template <class G>
 void FrontSurface<G>::Point_et_plan(Plan& p, int& indic)
 {
   Travail& w = W();
-  Coordonnee P = met->PointM_tdt(tabNoeud, w.phi);
+  const int dim = ref.Dimension();
+  Coordonnee& P = w.P;
+  if (P.Dimension() != dim)
+    P.Change_dim(dim);
+  P = met->PointM_tdt(tabNoeud, w.phi);
   for (int i = 1; i <= 2; i++)
-    P += (theta(i) - theta_base(i)) * w.giB.Coordo(i);
+  {
+    const double d = theta(i) - theta_base(i);
+    const CoordonneeB& g = w.giB(i);
+    for (int k = 1; k <= dim; k++)
+      P(k) += d * g(k);
+  }
   pl.Change_ptref(P);
-  pl.Change_normal(Util::ProdVec_coorBN(w.giB(1), w.giB(2)));
+  Coordonnee& V = w.V;
+  double g1[3], g2[3], v[3];
+  Composantes3(w.giB(1), g1);
+  Composantes3(w.giB(2), g2);
+  ProduitVectoriel3(g1, g2, v);
+  for (int i = 0; i < 3; i++)
+    V(i + 1) = v[i];
+  pl.Change_normal(V);
   p = pl;
   indic = 2;
 }
@@ -234,9 +273,39 @@ Tableau<Coordonnee>* FrontSurface<G>::DernierTangent(Droite&, Plan& p, int& indi
   Travail& w = W();
   const Mat_pleine& dphi = w.elem->Dphi_point(theta_base);
   const Tableau<BaseB>& dB = met->d_BaseNat_tdt(tabNoeud, dphi, w.phi);
-  Util::VarProdVect_coorBN(w.giB(1), w.giB(2), dB, d_NN);
-  const Coordonnee V = Util::ProdVec_coorBN(w.giB(1), w.giB(2));
-  Util::VarUnVect_coor(V, d_NN, V.Norme(), d_N);
+  // variations of V = g1 x g2, then of V / |V|, in the tables sized once
+  const int nb = dB.Taille();
+  if (d_NN.Taille() != nb)
+    d_NN.Change_taille(nb);
+  if (d_N.Taille() != nb)
+    d_N.Change_taille(nb);
+  double g1[3], g2[3], d1[3], d2[3], V[3], a[3], b[3];
+  Composantes3(w.giB(1), g1);
+  Composantes3(w.giB(2), g2);
+  ProduitVectoriel3(g1, g2, V);
+  const double n = std::sqrt(V[0] * V[0] + V[1] * V[1] + V[2] * V[2]);
+  const double n3 = n * n * n;
+  for (int k = 1; k <= nb; k++)
+  {
+    Composantes3(dB(k)(1), d1);
+    Composantes3(dB(k)(2), d2);
+    ProduitVectoriel3(d1, g2, a);
+    ProduitVectoriel3(g1, d2, b);
+    Coordonnee& dNN = d_NN(k);
+    Coordonnee& dN = d_N(k);
+    if (dNN.Dimension() != 3)
+      dNN.Change_dim(3);
+    if (dN.Dimension() != 3)
+      dN.Change_dim(3);
+    double VdV = 0.;
+    for (int i = 0; i < 3; i++)
+    {
+      dNN(i + 1) = a[i] + b[i];
+      VdV += V[i] * dNN(i + 1);
+    }
+    for (int i = 0; i < 3; i++)
+      dN(i + 1) = dNN(i + 1) / n - V[i] * (VdV / n3);
+  }
   return &d_N;
 }
 

@@ -23,7 +23,8 @@ Plan::Plan(const Coordonnee& B, const Coordonnee& vec)
   KV_VERIF(norme > ConstMath::petit,
            "\nErreur : la norme du vecteur est trop petite !" << "\nnorme = " << norme << ou);
   A = B;
-  N = vec / norme;
+  N = vec;
+  N /= norme;
 }
 
 void Plan::Change_ptref(const Coordonnee& B)
@@ -40,7 +41,8 @@ void Plan::Change_normal(const Coordonnee& vec)
   const double norme = vec.Norme();
   KV_VERIF(norme > ConstMath::petit,
            "\nErreur : la norme du vecteur est trop petite !" << "\nnorme = " << norme << ou);
-  N = vec / norme;
+  N = vec;
+  N /= norme;
 }
 
 void Plan::change_donnees(const Coordonnee& B, const Coordonnee& vec)
@@ -51,7 +53,8 @@ void Plan::change_donnees(const Coordonnee& B, const Coordonnee& vec)
   const double norme = vec.Norme();
   KV_VERIF(norme > ConstMath::petit,
            "\nErreur : la norme du vecteur est trop petite !" << "\nnorme = " << norme << ou);
-  N = vec / norme;
+  N = vec;
+  N /= norme;
 }
 
 void Plan::Change_dim(int n)

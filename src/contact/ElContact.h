@@ -7,6 +7,7 @@
 // element, through a node table and a degree-of-freedom layout taken from pools shared by
 // every contact element.
 
+#include <iosfwd>
 #include <list>
 
 #include "boundary/Droite.h"
@@ -128,6 +129,10 @@ class ElContact
   void Change_force(const Coordonnee& F);
   // Time step proposed to an explicit scheme; 0 when none.
   double Pas_de_temps_ideal() const;
+  // Restart record: the state at t and the boundaries; the reading is made into an element
+  // built on the boundaries of the record, every size checked before anything is sized.
+  void Ecri_base_info_ElContact(std::ostream& sort) const;
+  void Lec_base_info_ElContact(std::istream& ent);
 
   // ---- accessors
   int Actif() const { return actif; }

@@ -359,6 +359,9 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
         std::cout << "\n deltaX_T: " << dep_tangentiel << " penalisation_tangentielle= " << penalisation_tangentielle;
       energie_penalisation += 0.5 * std::abs(F_T * dep_tangentiel);
       energie_frottement.ChangeEnergieElastique(energie_penalisation);
+      // glued: the tangent of a sticking node, with the factor in force
+      frot = 1;
+      pTf_frot = penalisation_tangentielle;
     }
   }
 
@@ -386,12 +389,10 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   const bool esclave_assemble = (cas_solide == 0 || cas_solide == 1);
   const bool maitre_assemble = (cas_solide == 0 || cas_solide == 2);
   const double p = penalisation;
-  const double pT = penalisation_tangentielle;
-  const double kappa = cas_collant ? 1. : 0.;
   // Column of master node q, component j.
   const int col_maitre0 = (cas_solide == 0) ? dp : 0;
   // Friction terms (derivatives of the friction force at the boundary's current point):
-  // sticking F_T = -pTf (I - N N) (X - M0); sliding F_T = -mu |I| v, |I| = -g p.
+  // sticking (and glued) F_T = -pTf (I - N N) (X - M0); sliding F_T = -mu |I| v, |I| = -g p.
   const Coordonnee& vu = w.vit;
   const double signe_I = (I < 0.) ? 1. : -1.;  // d|I| = -signe_I p dg
   auto A_frot = [&](int i, int j) {
@@ -417,21 +418,16 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
     }
     return -pTf_frot * (dP_u + phq0 * ((i == j ? 1. : 0.) - N(i) * N(j)));
   };
-  auto A = [&](int i, int j) {
-    return p * N(i) * N(j) + kappa * pT * (N(i) * N(j) - (i == j ? 1. : 0.)) + A_frot(i, j);
-  };
+  auto A = [&](int i, int j) { return p * N(i) * N(j) + A_frot(i, j); };
   auto Bq = [&](int i, int q, int j) {
     const double phq = phi(q);
-    const double phq0 = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
-    const double dij = (i == j) ? 1. : 0.;
     if (dN == nullptr)
-      return -p * phq * N(i) * N(j) + kappa * pT * (dij * phq0 - phq * N(i) * N(j)) + B_frot(i, q, j);
+      return -p * phq * N(i) * N(j) + B_frot(i, q, j);
     const Coordonnee& dNa = (*dN)((q - 1) * dp + j);
     const double dNdX = dNa * dX;
     if (actif == 1)
-      return p * (N(i) * dNdX + g * dNa(i) - phq * N(i) * N(j)) +
-             kappa * pT * (g * dNa(i) + N(i) * dNdX + dij * phq0 - phq * N(i) * N(j)) + B_frot(i, q, j);
-    return p * (g * dNa(i) - phq * N(i) * N(j)) + kappa * pT * (dij * phq0 - phq * N(i) * N(j)) + B_frot(i, q, j);
+      return p * (N(i) * dNdX + g * dNa(i) - phq * N(i) * N(j)) + B_frot(i, q, j);
+    return p * (g * dNa(i) - phq * N(i) * N(j)) + B_frot(i, q, j);
   };
   if (esclave_assemble)
   {

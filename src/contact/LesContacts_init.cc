@@ -542,16 +542,14 @@ void LesContacts::Suppression_gap_pour_noeud_collant()
                 meilleur = c.second;
               }
             }
-            if (d > 10. * precision)
+            // a node counts as moved only when it was moved (or already lies on the
+            // surface); one that no projection reaches within R keeps its place
+            if (trouve && d > 10. * precision)
             {
-              if (trouve)
-              {
-                // only a node really moved asks for another pass
-                P->Change_coord0(B);
-                P->Change_coord1(B);
-                P->Change_coord2(B);
-                fini = false;
-              }
+              P->Change_coord0(B);
+              P->Change_coord1(B);
+              P->Change_coord2(B);
+              fini = false;
               bouges++;
               dmax = std::max(dmax, d);
               if (niv > 3)
@@ -560,8 +558,7 @@ void LesContacts::Suppression_gap_pour_noeud_collant()
               if (niv > 4)
               {
                 std::cout << "\n ancienne coordonnee " << X0 << " nouvelle " << B;
-                if (trouve)
-                  meilleur->Affiche(0);
+                meilleur->Affiche(0);
               }
             }
             else if (trouve)

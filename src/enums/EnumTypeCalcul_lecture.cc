@@ -20,7 +20,9 @@ namespace {
 // false when the word names none.
 bool TypeExact(const std::string& mot, EnumTypeCalcul& type)
 {
-  if (!Existe_nom_TypeCalcul(mot))
+  // the printed name of the static calculation with contact holds non_dynamique: the
+  // keywords read it as the plain static calculation
+  if (!Existe_nom_TypeCalcul(mot) || mot == Nom_TypeCalcul(non_dynamique_avec_contact))
     return false;
   type = Id_nom_TypeCalcul(mot);
   return true;
@@ -260,8 +262,12 @@ void Info_commande_type_calcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCal
           << "\n# definition du type de calcul |"
           << "\n#-------------------------------"
           << "\n TYPE_DE_CALCUL"
-          << "\n \n"
-          << Nom_TypeCalcul(typeCalcul);
+          << "\n \n";
+    // the static calculation with contact is written with the word that selects it
+    if (typeCalcul == non_dynamique_avec_contact)
+      *sort << "non_dyna_contact";
+    else
+      *sort << Nom_TypeCalcul(typeCalcul);
     if (texte != " ")
       *sort << texte;
     *sort << std::endl;

@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "algorithms/Algori.h"
-#include "algorithms/combined/AlgoriCombine.h"
 #include "conditions/Charge.h"
 #include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
@@ -30,19 +29,6 @@
 
 namespace
 {
-// The contact type asked by the algorithm or, in a combined calculation, by the first of its
-// sub-algorithms that asks for one (0: no contact).
-int Type_contact_demande(Algori& algo)
-{
-  if (algo.ParaAlgoControle_de_lalgo().ContactType() != 0)
-    return algo.ParaAlgoControle_de_lalgo().ContactType();
-  if (const auto* combine = dynamic_cast<const AlgoriCombine*>(&algo))
-    for (int i = 1; i <= combine->Nb_sous_algo(); ++i)
-      if (combine->Sous_algo(i)->ParaAlgoControle_de_lalgo().ContactType() != 0)
-        return combine->Sous_algo(i)->ParaAlgoControle_de_lalgo().ContactType();
-  return 0;
-}
-
 // The incremental calculations given with sub-types alone compute no state of the meshes.
 bool Sans_etat_calcule(const ParaGlob& p)
 {
@@ -82,12 +68,6 @@ void Projet::Calcul()
                           << " n'est pas disponible pour faire un calcul avec l'option _suite_point_info_ !\n"
                           << " si besoin, demandez cette extension aux developpeurs de Korvel++ " << std::endl);
   }
-  // the algorithms do not treat contact yet: a calculation asking for it stops here rather
-  // than run without it (contact zones read with CONTACT_TYPE 0 change nothing)
-  const int contact_type = Type_contact_demande(*algori);
-  KV_VERIF(contact_type == 0, "\n *** erreur: le calcul demande du contact (CONTACT_TYPE " << contact_type
-                                  << ") mais le contact n'est pas disponible dans cette version, arret du calcul !! "
-                                  << "\n Projet::Calcul () " << std::endl);
   algori->Execution(paraGlob, lesMaillages, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
                     diversStockage, charge, lesCondLim, lesContacts, resultats);
   // the points dropped for their Jacobian are told once, at the end of the calculation

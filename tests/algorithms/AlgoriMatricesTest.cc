@@ -310,6 +310,33 @@ TEST_F(StockageGlobal, LinearConditionsWidenTheBand)
   EXPECT_EQ(algo->tab_para_stockage(1).demi, 105);
 }
 
+TEST_F(StockageGlobal, AContactUpdateKeepsTheWideningOfTheLinearConditions)
+{
+  // the band of the elements and a linear condition of two neighbouring nodes, then a
+  // contact update with no contact coupling: the couplings of the condition still fit
+  Lineaire("N_C enu= UX\nrefs_associe= N_D fin_list_refs_associe_\n"
+           "val_condi_lineaire= 0 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n");
+  int l_demi = 0, l_total = 0, w = 0;
+  ASSERT_TRUE(cl.Largeur_Bande(l_demi, l_total, cas, c.mails.get(), &c.refs, w));
+  ASSERT_LT(105, 0.95 * (105 + w));  // beyond the 5 % of shrink that a resize keeps
+  ASSERT_LT(105 + w, n);
+  for (const char* type : {"BANDE_SYMETRIQUE", "BANDE_NON_SYMETRIQUE_LAPACK"})
+  {
+    SCOPED_TRACE(type);
+    LitControle(algo->pa, std::string("para_syteme_lineaire\nTYPE_MATRICE ") + type + "\npara_contact\nCONTACT_TYPE 2");
+    const bool symetrique = std::string(type) == "BANDE_SYMETRIQUE";
+    TableMatrices m;
+    Choix(m);
+    const int largeur = symetrique ? 105 + w : std::min(209 + 2 * w, 2 * n - 1);
+    ASSERT_EQ(m.t(1)->Nb_colonne(), largeur);
+    LesContacts sans_couplage;  // no contact element: no coupling
+    algo->Mise_a_jour_Choix_matriciel_contact(m.t, cas, &sans_couplage, 0, nullptr);
+    EXPECT_EQ(m.t(1)->Nb_colonne(), largeur);
+    algo->Mise_a_jour_Choix_matriciel_contact(m.t, cas, nullptr, 0, nullptr);
+    EXPECT_EQ(m.t(1)->Nb_colonne(), largeur);
+  }
+}
+
 TEST_F(StockageGlobal, SmallSystemClipsTheWidths)
 {
   // five unknowns under a half band of 105: clipped to 5
@@ -349,14 +376,15 @@ TEST_F(StockageGlobal, ContactCouplingsWidenTheBand)
   EXPECT_EQ(mn.t(1)->Nb_colonne(), std::min(209 + 2 * 7 + 2 * w, 2 * n - 1));
 
   // contact updates start again from the widths of the elements: type 1 adds the summed
-  // widening, types 2 to 4 take the widest coupling
+  // widening, types 2 to 4 take the widest coupling; the widening of the linear conditions
+  // of the last storage chosen is kept in both
   LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE");
   algo->Mise_a_jour_Choix_matriciel_contact(m.t, cas, &contacts, 0, nullptr);
-  EXPECT_EQ(m.t(1)->Nb_colonne(), 105 + 7);
+  EXPECT_EQ(m.t(1)->Nb_colonne(), std::min(105 + 7 + w, n));
   contacts.demi = 120;
   LitControle(algo->pa, "para_contact\nCONTACT_TYPE 2");
   algo->Mise_a_jour_Choix_matriciel_contact(m.t, cas, &contacts, 0, nullptr);
-  EXPECT_EQ(m.t(1)->Nb_colonne(), 120);
+  EXPECT_EQ(m.t(1)->Nb_colonne(), std::min(120 + w, n));
   // the sparse kind refuses contact
   LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION CONJUG_GRAD");
   TableMatrices ms;

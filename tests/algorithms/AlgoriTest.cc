@@ -335,6 +335,8 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
     const EnumTypeCalcul type = static_cast<EnumTypeCalcul>(t);
     if (type == non_dynamique)  // built (see AlgoriNonDynaTest)
       continue;
+    if (type == non_dynamique_avec_contact)  // built (see ImpliNonDynaContTest)
+      continue;
     if (type == dynamique_implicite)  // built (see AlgoriNewmarkTest)
       continue;
     if (type == flambement_lineaire_en_implicite_non_dynamique)  // built (see AlgoriFlambLineaireTest)
@@ -387,7 +389,8 @@ TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
     x = std::make_unique<UtilLecture>(2, args);
     tab = Algori::New_tous_les_Algo(true, pb.sous_types, pb.flags, *x);
   });
-  const std::vector<EnumTypeCalcul> attendus = {non_dynamique, flambement_lineaire_en_implicite_non_dynamique,
+  const std::vector<EnumTypeCalcul> attendus = {non_dynamique, non_dynamique_avec_contact,
+                                                flambement_lineaire_en_implicite_non_dynamique,
                                                 informations, utilitaires, dynamique_implicite, umat_abaqus,
                                                 combiner};
   ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));

@@ -237,8 +237,10 @@ def main():
         ecart = ecart_relatif(u, u_main)
         ech.verifie(ecart <= 1e-12, "deplacements differents du fichier ecrit a la main: ecart %g" % ecart)
 
-    # the same problem with its contact zone, asking for contact: a clear stop, exit code 1
-    # (also when only the second sub-algorithm of a combined calculation asks for it)
+    # the same problem with its contact zone, asking for contact (also when only the second
+    # sub-algorithm of a combined calculation asks for it): the calculation runs with it; the
+    # slave nodes lie on faces of their own elements, so no contact element is made and the
+    # displacements are those of the run without contact
     combine = ("TYPE_DE_CALCUL\ncombiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  non_dynamique\n"
                "  fin_liste_algorithmes_a_combiner_\n")
     for racine, tete, para in (
@@ -246,16 +248,16 @@ def main():
             ("main_contact_combine", combine,
              "==PARA_SPECIFIQUE_SOUS_ALGO== 2\npara_contact\n  CONTACT_TYPE 1\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n")):
         kv.ecrit(os.path.join(rep, racine + ".info"),
-                 kv.commande("< barre.kor\n< barre.lis\n", materiau,
+                 kv.commande("< barre.kor\n< barre.lis\ndomaine_esclave\n  1\n", materiau,
                              "  E_tout 7.8e-9\nzone_contact\n  nom_mail= barre N_BOUT nom_mail= barre F_BOUT\n",
                              "  N_BOUT PONCTUELLE 0 0 1.5\n", blocages, "", apres_controle=para, tete=tete))
-        code, sortie = kv.lance(exe, rep, racine)
-        ech.verifie(code == 1, "%s: code %d\n%s" % (racine, code, kv.fin_de_sortie(sortie)))
-        ech.verifie("fin de la lecture, Projet::Lecture" in sortie, "%s: la lecture n'est pas allee au bout" % racine)
-        ech.verifie("le contact n'est pas disponible dans cette version" in sortie
-                    and "INCREMENT DE CHARGE" not in sortie,
-                    "%s: pas d'arret clair\n%s" % (racine, kv.fin_de_sortie(sortie)))
-        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % racine)
+        sortie = lance_jusqu_au_bout(ech, exe, rep, racine, racine)
+        ech.verifie("le contact n'est pas disponible dans cette version" not in sortie,
+                    "%s: le contact est refuse\n%s" % (racine, kv.fin_de_sortie(sortie)))
+    d = deplacements(ech, rep, "main_contact", "main")
+    if d is not None:
+        ecart = ecart_relatif(d[0], d[1])
+        ech.verifie(ecart <= 1e-12, "main_contact: deplacements differents du calcul sans contact: ecart %g" % ecart)
 
     # the Newmark build: the additional masses slow the end down
     secs = sections_dyna(int(m.group(1)))

@@ -109,8 +109,11 @@ TEST_F(TypeDeCalculLu, TypeRecords)
       {"combiner", combiner, true, {}, {}},
       {"informations plus frontieres plus calcul_geometrique", informations, false,
        {frontieres, calcul_geometrique}, {true, true}},
+      // the printed name of the static calculation with contact holds non_dynamique, which
+      // the reader tests first: it selects the plain static calculation
+      {"non_dynamique_avec_contact", non_dynamique, true, {}, {}},
+      {"NON_DYNA_CONT", non_dynamique_avec_contact, true, {}, {}},
       // the names the command-template writer puts read back as themselves
-      {"non_dynamique_avec_contact", non_dynamique_avec_contact, true, {}, {}},
       {"flambement_lineaire_en_implicite_non_dynamique", flambement_lineaire_en_implicite_non_dynamique,
        true, {}, {}},
       {"flambement_lineaire_en_implicite_non_dynamique avec     plus visualisation",

@@ -359,6 +359,7 @@ struct CasTypeCalcul
 
 const CasTypeCalcul cas_types_calcul[] = {
     {non_dynamique, "non_dynamique\n", true},
+    {non_dynamique_avec_contact, "non_dyna_contact\n", true},
     {dynamique_implicite, "dynamique_implicite\n", true},
     {flambement_lineaire_en_implicite_non_dynamique,
      "flambement_lineaire_en_implicite_non_dynamique\n  PARA_TYPE_DE_CALCUL\n  methode_et_nbDeValeurPropre= 1 1\n",

@@ -1,0 +1,523 @@
+// Static implicit calculation with contact: set-up, load increments with their contact
+// re-analyses, Newton iterations, end.
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/static/ImpliNonDynaCont.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ConstMath.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+#include "user_variables/VariablesExporter.h"
+
+namespace
+{
+// Transfer identifier of the positions at the start of the iterations.
+const TypeQuelconque& Cont_xi_iter_0()
+{
+  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+  return tq;
+}
+
+// Transfer identifier of the internal forces at the nodes (contact of type 4).
+const TypeQuelconque& Cont_force_gene_int()
+{
+  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+  return tq;
+}
+
+// The global matrices of the calculation, released on every way out.
+struct ContMatrices
+{
+  Tableau<Mat_abstraite*> tab{Tableau<Mat_abstraite*>(1, nullptr)};
+  ~ContMatrices()
+  {
+    for (int i = 1; i <= tab.Taille(); ++i) delete tab(i);
+  }
+};
+}  // namespace
+
+void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                        LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                        VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                        DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                        LesContacts* lesContacts, Resultats* resultats)
+{
+  // ---------------------------------------------------------------- set-up
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique_avec_contact);
+  KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
+           "\n *** erreur: maillages esclaves sans gestionnaire de contact \n ImpliNonDynaCont::Calcul_Equilibre(..");
+  lesMail->Inactive_ddl();
+  lesMail->Active_un_type_ddl_particulier(X1);
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(0);
+  const bool avec_remont = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  if (avec_remont)
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  const Nb_assemb cas = lesMail->InitNouveauCasAssemblage(1);
+  std::unique_ptr<Assemblage> assembleur(new Assemblage(cas));
+  assemblage_principal = assembleur.get();
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, 0);
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->MiseAJourPointeurAssemblage(cas);
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  const int nbddl = lesMail->NbTotalDdlActifs();
+
+  ContMatrices matrices;
+  Choix_matriciel(nbddl, matrices.tab, lesMail, lesRef, cas, lesCondLim, lesContacts);
+  Mat_abstraite* mato = matrices.tab(1);
+  mato->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  VerifSingulariteRaideurMeca(nbddl, *lesMail);
+
+  vglobin.Change_taille(nbddl);
+  vglobex.Change_taille(nbddl);
+  vglobaal.Change_taille(nbddl);
+  vglobin.Zero();
+  vglobex.Zero();
+  vglobaal.Zero();
+  const int contact_type = pa.ContactType();
+  const bool penalisation = contact_type == 2 || contact_type == 4;
+  const bool conditions_lineaires = contact_type == 1 || contact_type == 3;
+  if (penalisation)
+    vcontact.Change_taille(nbddl);
+  for (Vecteur* v : {&F_int_t, &F_ext_t, &F_int_tdt, &F_ext_tdt, &residu_global, &X_t, &X_tdt, &delta_X,
+                     &var_delta_X})
+  {
+    v->Change_taille(nbddl);
+    v->Zero();
+  }
+  E_cin_tdt = E_int_t = E_ext_t = E_bilan = E_int_tdt = 0.;
+  const Assemblage_matrice fonct_assemblage =
+      pa.Symetrie_matrice() ? &Assemblage::AssembMatSym : &Assemblage::AssembMatnonSym;
+
+  icharge = 1;
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() != 0)
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    if (contact_type == 4)
+    {
+      TypeQuelconque tq(Cont_force_gene_int());
+      lesMail->AjoutConteneurAuNoeud(tq);
+    }
+    bool changement = lesContacts->DefElemCont(0.);
+    Gestion_stockage_et_renumerotation_avec_contact(true, lesMail, changement, lesCondLim, lesRef, matrices.tab, cas,
+                                                    lesContacts, 0);
+  }
+  bool brestart = false;
+  if (Num_restart() != 0)
+  {
+    entreePrinc->Ouverture_base_info("lecture");
+    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, Num_restart());
+    entreePrinc->Fermeture_base_info();
+    // the increment read is committed: the calculation goes on with the next one
+    icharge = Num_restart() + 1;
+    brestart = true;
+    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+    lesMail->ChangeStatut(0, LIBRE);
+    if (ParaGlob::AxiSymetrie())
+      lesMail->Inactive_un_ddl_particulier(X3);
+    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    if (contact_type != 0 && lesMail->NbEsclave() != 0)
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+  }
+  KV_VERIF(contact_type == 0 || lesMail->NbEsclave() != 0,
+           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+               << " la definition d'un type contact possible est donc incoherente "
+               << " revoir la mise en donnees !! ");
+  if (Active_sauvegarde())
+  {
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() == 0)
+    {
+      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+    else
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+  }
+  {
+    TypeQuelconque tq(Cont_xi_iter_0());
+    lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
+  bool nouvel_increment = true;
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
+                             resultats);
+  tempsInitialisation.Arret_du_comptage();
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+
+  // ---------------------------------------------------------------- increments
+  bool arret = false;
+  bool essai_en_cours = false;     // the time is that of a step not yet committed
+  bool increment_en_echec = false; // the last pass tried did not converge
+  int fin_chargement = 0;
+  int reanalyses_en_echec = 0;     // consecutive re-analyses that did not converge
+  nb_reanalyses = 0;
+  const bool avec_contact = contact_type != 0 && lesMail->NbEsclave() != 0;
+  while (true)
+  {
+    Traite_signal_en_attente();  // polling point between two passes
+    // a re-analysis redoes a step already chosen: only the counts of increments and tries
+    // may stop it
+    const int fin = charge->Fin(icharge, nouvel_increment);
+    if (nouvel_increment && fin != 0 && icharge != 1)
+    {
+      fin_chargement = fin;
+      break;
+    }
+    if (fin == 2)
+    {
+      fin_chargement = 2;
+      break;
+    }
+    if (charge->Fin(icharge, false) == 3)
+    {
+      fin_chargement = 3;
+      break;
+    }
+    if (pa.EtatSortieEquilibreGlobal())
+      break;
+
+    double max_delta_ddl = 0.;
+    lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+    Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+    Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, *lesRef);
+    if (varExpor != nullptr)
+      varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
+    lesMail->CalStatistique();
+    Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
+    if (nouvel_increment)
+    {
+      Pilotage_du_temps(charge, arret);
+      essai_en_cours = true;
+      if (arret)
+        break;
+    }
+    const bool sortie_due = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+    bool chang_statut = false;
+    if (nouvel_increment)
+    {
+      nb_reanalyses = 0;
+      if (sortie_due)
+        std::cout << "\n======================================================================"
+                  << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                  << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps()
+                  << "\n======================================================================";
+      if (lesLoisDeComp != nullptr)
+        lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+      lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
+                                chang_statut, 0, NU_DDL);
+      if (avec_contact)
+        lesContacts->DefElemCont(lesMail->Max_var_dep_t_a_tdt());
+    }
+    else
+    {
+      ++nb_reanalyses;
+      std::cout << "\n============================================================================="
+                << "\n ....... re-analyse du contact ........ "
+                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
+                << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps()
+                << "\n============================================================================";
+    }
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+    if (avec_contact)
+      Mise_a_jour_Choix_matriciel_contact(matrices.tab, cas, lesContacts, 1, nullptr);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+    {
+      TypeQuelconque tq(Cont_xi_iter_0());
+      lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, cas);
+    }
+
+    // ---- Newton iterations
+    int compteur = 0;
+    bool sortie_avant_fin = false;  // the iterations were left before their maximum
+    for (compteur = 0; compteur <= pa.Iterations(); ++compteur)
+    {
+      Traite_signal_en_attente();  // polling point of each iteration
+      mato->Initialise(0.);
+      vglobin.Zero();
+      vglobex.Zero();
+      Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, *lesRef);
+      if (varExpor != nullptr)
+        varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
+      lesMail->CalStatistique();
+      Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur);
+      lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
+      lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+      lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
+                                              charge->MultCharge(), chang_statut, 0, NU_DDL);
+      const int f = pa.freq_affich_iter();
+      const bool affiche = f >= 1 && sortie_due && compteur != 0 && compteur % f == 0;
+      if (lesLoisDeComp != nullptr)
+      {
+        lesLoisDeComp->Loi_simplifie(compteur <= pa.Init_comp_tangent_simple());
+        lesLoisDeComp->MiseAJour_umat_nbiter(compteur);
+      }
+      if (avec_contact && compteur != 0)
+      {
+        lesContacts->Actualisation(1);
+        Mise_a_jour_Choix_matriciel_contact(matrices.tab, cas, lesContacts, 1, nullptr);
+      }
+      if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, fonct_assemblage,
+                                                      pa, lesCourbes1D, lesFonctionsnD))
+      {
+        Change_PhaseDeConvergence(-10);
+        sortie_avant_fin = true;
+        break;
+      }
+      // penalty contact: its forces and stiffness, a failed contact element failing the pass
+      if (avec_contact && penalisation)
+      {
+        vcontact.Zero();
+        if (!RaidSmEnerContact(lesContacts, *assembleur, vcontact, *mato))
+        {
+          sortie_avant_fin = true;
+          break;
+        }
+        vglobex += vcontact;
+      }
+      const double max_vglobex = vglobex.Max_val_abs();
+      F_ext_tdt = vglobex;
+      std::list<Condilineaire>* cond_contact = nullptr;
+      if (avec_contact && conditions_lineaires)
+        cond_contact = &lesContacts->ConditionLin(cas);
+      if (!RaidSmEner(lesMail, *assembleur, vglobin, *mato))
+      {
+        sortie_avant_fin = true;
+        break;
+      }
+      const double max_vglobin = vglobin.Max_val_abs();
+      F_int_tdt = vglobin;
+      if (contact_type == 4)
+        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Cont_force_gene_int(), cas);
+      vglobaal = vglobex;
+      vglobaal += vglobin;
+      bool contact_decolle = false;
+      if (avec_contact)
+        lesContacts->CalculReaction(vglobin, contact_decolle, cas, affiche);
+
+      lesCondLim->InitSauve(cas);
+      lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, cas, 0);
+      lesCondLim->CoLinCHrepere_int(*mato, vglobaal, cas, vglob_stat);
+      if (cond_contact != nullptr)
+      {
+        if (contact_type == 1)
+          lesCondLim->CoLinCHrepere_ext(*mato, vglobaal, *cond_contact, cas, vglob_stat);
+        else
+          lesCondLim->CoLinUneOpe_ext(*mato, vglobaal, *cond_contact, cas, vglob_stat);
+      }
+      lesCondLim->ReacApresCHrepere(vglobin, lesMail, lesRef, cas, 0);
+      lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, cas, 0, vglob_stat);
+      if (contact_type != 3)
+        lesCondLim->CoLinBlocage(*mato, vglobaal, cas, vglob_stat);
+      int position_reaction = 0;
+      const double max_reaction = lesCondLim->MaxEffort(position_reaction, cas);
+      if (compteur != 0 && affiche)
+        InfoIncrementReac(lesMail, compteur, position_reaction, max_reaction, cas);
+
+      lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+      {
+        double max_delta = 0., max_var_delta = 0.;
+        Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
+      }
+      CalEnergieAffichage(delta_X, icharge, brestart, Vecteur());
+
+      bool arret_convergence = false;
+      const bool converge = Convergence(affiche, max_delta_ddl, vglobaal, max_vglobex, max_vglobin, max_reaction,
+                                        compteur, arret_convergence) &&
+                            !contact_decolle;
+      if (converge)
+      {
+        // (the test is vacuously true without any law: nothing to switch off then)
+        if (lesLoisDeComp != nullptr && lesLoisDeComp->TabLoi().Taille() > 0 && lesLoisDeComp->Test_loi_simplife())
+          lesLoisDeComp->Loi_simplifie(false);
+        else
+        {
+          sortie_avant_fin = true;
+          break;
+        }
+      }
+      else if (arret_convergence)
+      {
+        sortie_avant_fin = true;
+        break;
+      }
+
+      // solve
+      residu_global = vglobaal;
+      Vecteur* sol = nullptr;
+      tempsResolSystemLineaire.Mise_en_route_du_comptage();
+      try
+      {
+        sol = &mato->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+        if (!Resolution_convergee(*mato, 1))
+          sol = nullptr;
+        else
+        {
+          if (ParaGlob::NiveauImpression() > 9)
+            sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
+          if (contact_type != 3)
+            lesCondLim->RepInitiaux(*sol, cas);
+        }
+      }
+      catch (const ErrSortieFinale&)
+      {
+        tempsResolSystemLineaire.Arret_du_comptage();
+        throw ErrSortieFinale();
+      }
+      catch (...)
+      {
+        RelanceSiSortie();
+        sol = nullptr;
+      }
+      tempsResolSystemLineaire.Arret_du_comptage();
+      lesCondLim->EffMarque();
+      if (avec_contact)
+        lesContacts->EffMarque();
+      int position_sol = 0;
+      if (sol != nullptr)
+      {
+        max_delta_ddl = sol->Max_val_abs(position_sol);
+        if (!std::isfinite(max_delta_ddl))
+          sol = nullptr;
+      }
+      if (sol == nullptr)
+      {
+        Echec_des_resolutions(matrices.tab, compteur);
+        Change_PhaseDeConvergence(-9);
+        sortie_avant_fin = true;
+        break;
+      }
+      if (ParaGlob::NiveauImpression() > 9)
+        sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) apres retour dans le repere principal");
+      const double valeur_avant = (*sol)(position_sol);
+      double max_pilote = max_delta_ddl;
+      Pilotage_chaque_iteration(sol, max_pilote, compteur, lesMail);
+      if (affiche && ParaGlob::NiveauImpression() >= 2)
+        InfoIncrementDdl(lesMail, position_sol, valeur_avant, cas);
+      lesMail->PlusDelta_tdt(*sol, cas);
+    }
+    if (sortie_avant_fin)
+    {
+      if (avec_contact)
+        lesContacts->EffMarque();
+      lesCondLim->EffMarque();
+    }
+
+    if (Pilotage_fin_iteration_implicite(compteur) && !pa.EtatSortieEquilibreGlobal())
+    {
+      reanalyses_en_echec = 0;
+      increment_en_echec = false;
+      if (avec_contact && lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt()))
+      {
+        // the increment is computed again with the new contact elements
+        nouvel_increment = false;
+      }
+      else
+      {
+        nouvel_increment = true;
+        essai_en_cours = false;
+        lesMail->TdtversT();
+        if (lesContacts != nullptr)
+          lesContacts->TdtversT();
+        if (avec_contact)
+          lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+        TdtversT();
+        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+        if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
+        {
+          lesMail->Inactive_ddl();
+          lesMail->Active_un_type_ddl_particulier(X1);
+        }
+        tempsCalEquilibre.Arret_du_comptage();
+        Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre, icharge);
+        list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+        VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                          lesCondLim, lesContacts, resultats, type_incre, icharge);
+        tempsCalEquilibre.Mise_en_route_du_comptage();
+        brestart = false;
+        ++icharge;
+        Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+      }
+    }
+    else
+    {
+      // back to the state at t; a failed new increment is tried again with the step the
+      // step control reduces, a failed re-analysis again with the same step, up to the
+      // number of tries allowed for an increment, past which the increment has failed
+      increment_en_echec = true;
+      lesMail->TversTdt();
+      if (lesContacts != nullptr)
+        lesContacts->TversTdt();
+      if (!nouvel_increment && ++reanalyses_en_echec >= pa.Max_essai_incre())
+      {
+        nouvel_increment = true;
+        reanalyses_en_echec = 0;
+        if (PhaseDeConvergence() >= 0)
+          Change_PhaseDeConvergence(-1);
+      }
+      if (pa.EtatSortieEquilibreGlobal())
+        break;
+      if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
+        break;  // a smaller step would meet the same failure
+    }
+    if (avec_contact)
+      lesContacts->EffMarque();
+  }
+
+  // ---------------------------------------------------------------- end
+  // a step tried and not committed is not a state reached: the time goes back to the last
+  // committed increment, the state that the meshes hold
+  if (essai_en_cours)
+    charge->Precedant(false);
+  Bilan_fin_des_increments(*charge, fin_chargement, arret, increment_en_echec);
+  --icharge;
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  tempsCalEquilibre.Arret_du_comptage();
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, OrdreVisu::DERNIER_INCRE, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  assemblage_principal = nullptr;
+}
