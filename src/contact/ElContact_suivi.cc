@@ -86,7 +86,8 @@ Condilineaire ElContact::ConditionLi(int nb_assemb)
   ElFrontiere* B = elfront->Eleme();
   const Tableau<Noeud*>& tn = B->TabNoeud();
   const int n = tn.Taille();
-  const int d = noeud->Coord2()->Dimension();
+  // an axisymmetric node carries no position dof about the axis
+  const int d = noeud->Coord2()->Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
   const bool seul_esclave = (cas_solide == 1);
   int s = noeud->NB_ddl_actif_casAssemb(nb_assemb);
   if (!seul_esclave)

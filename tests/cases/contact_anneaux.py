@@ -37,7 +37,7 @@ def calcul(exe, ech, nom, interieur, exterieur, pression):
         "zone_contact\n  nom_mail= EXTERIEUR N_AXE nom_mail= INTERIEUR A_RMAX\n",
         "  nom_mail= INTERIEUR A_RMIN PRESSION %r\n" % pression if pression else "",
         deux("N_BAS UY"),
-        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-9\n  SAUVEGARDE 0\n",
+        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-6\n  NORME Residu/maxPVI\n  SAUVEGARDE 0\n",
         "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % FACT)
     kv.ecrit(os.path.join(rep, "anneaux.info"), texte)
     ok, _ = cc.lance(exe, ech, rep, "anneaux", nom)

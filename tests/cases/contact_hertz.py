@@ -1,18 +1,19 @@
 """Hertz contact, axisymmetric (QUAD_AXI LINEAIRE in the meridian plane x = r, y = z): a
-steel body whose bottom is the sphere of radius R (BOULE, slave, its bottom nodes) pressed
-by a uniform pressure on its top onto a steel flat (PLAN, master, its top edges), both
-cylinders of radius and height 6 a, static calculation with contact (non_dyna_contact),
-whose contact is held by linear conditions (CONTACT_TYPE 1), the load in 3 increments. With E* = E / (2 (1 - nu^2)):
+steel body whose bottom is the sphere of radius R (BOULE, slave, its bottom nodes) pushed
+onto a steel flat (PLAN, master, its top edges) by its top, moved down by delta; both are
+cylinders of radius and height 6 a; static calculation with contact (non_dyna_contact),
+the contact held by linear conditions (CONTACT_TYPE 1), in 3 increments. The top is moved
+rather than loaded: at the start the ball touches the flat at one node, which alone cannot
+carry a load. With E* = E / (2 (1 - nu^2)) and P the total contact force reached:
     a = (3 P R / (4 E*))^(1/3),  p0 = 3 P / (2 pi a^2)
 within 5 % on a mesh of 20 elements across a. The nodal contact pressure is recovered from
 the nodal contact forces of the Gmsh view FORCE_CONTACT through the consistent matrix of
 the surface (F = M p, M_ij = 2 pi int N_i N_j r dr); a is where it falls to zero: p^2 is
 linear in r^2 in Hertz's solution, so the last two loaded nodes give it, kept between the
 last loaded node and the first free one. The approach delta = a^2 / R holds for half-spaces
-only: the force-approach curve (the top of the ball over the three increments) is
-compared with the same case on a mesh twice as fine, within 2 %. The case written in
-m-N-Pa gives the same answers as in mm-N-MPa (relative 1e-6) in the same number of
-iterations."""
+only: the force-approach curve (the contact force over the three increments) is compared
+with the same case on a mesh twice as fine, within 2 %. The case written in m-N-Pa gives
+the same answers as in mm-N-MPa (relative 1e-6) in the same number of iterations."""
 import math
 import os
 
@@ -23,7 +24,9 @@ E, NU = 210000.0, 0.3           # MPa
 R = 10.0                        # mm
 A_CIBLE = 0.3                   # mm, the contact radius aimed at
 E_ETOILE = E / (2 * (1 - NU * NU))
-P = 4 * E_ETOILE * A_CIBLE ** 3 / (3 * R)      # N
+P = 4 * E_ETOILE * A_CIBLE ** 3 / (3 * R)      # N, the force aimed at
+# the approach of two half-spaces, and the compression of the two cylinders under P
+DELTA = A_CIBLE ** 2 / R + P * 2 * 6 * A_CIBLE / (E * math.pi * (6 * A_CIBLE) ** 2)   # mm
 TAILLE = 6 * A_CIBLE
 NB_INCR = 3
 
@@ -52,15 +55,14 @@ def calcul(exe, ech, nom, fin, echelle):
     texte_m = (cc.ecrit_maillage(rep, "boule", "BOULE", cb_, eb, "QUAD_AXI LINEAIRE", rb)
                + cc.ecrit_maillage(rep, "plan", "PLAN", cp, ep, "QUAD_AXI LINEAIRE", rp))
     module = E / echelle ** 2       # MPa = N / mm^2 -> Pa = N / m^2
-    pression = P / (math.pi * (echelle * TAILLE) ** 2)
     deux = lambda l: "".join("  nom_mail= %s %s\n" % (m, l) for m in ("BOULE", "PLAN"))
     texte = cc.commande(
         "non_dyna_contact", texte_m, 1, deux("E_TOUT ACIER"), "  ACIER ISOELAS\n    %r %r\n" % (module, NU),
         deux("E_TOUT %r" % (7.8e-9 if echelle == 1.0 else 7800.0)),
         "zone_contact\n  nom_mail= BOULE N_BAS nom_mail= PLAN A_HAUT\n",
-        "  nom_mail= BOULE A_HAUT PRESSION %r\n" % pression,
-        "  nom_mail= PLAN N_BAS UY\n" + deux("N_AXE UX"),
-        "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-9\n  NORME Residu/PVExterne\n"
+        "",
+        "  nom_mail= PLAN N_BAS UY\n  nom_mail= BOULE N_HAUT 'UY= %r'\n" % (-echelle * DELTA) + deux("N_AXE UX"),
+        "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-8\n  NORME Residu/PVExterne\n"
         "  SAUVEGARDE 0\n" % (1.0 / NB_INCR),
         "  CONTACT_TYPE 1\n",
         autres="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n")
@@ -69,18 +71,13 @@ def calcul(exe, ech, nom, fin, echelle):
     ok, sortie = cc.lance(exe, ech, rep, "hertz", nom, attente=3600)
     if not ok:
         return None
-    # the top of the ball on the axis, over the increments
-    haut = rb["N_HAUT"][0]
-    dep = cc.vues_gmsh(os.path.join(rep, "hertz_Gmsh", "hertz_X2_ddl_noe_Gmsh.pos"), "X2")
-    approche = [-v[haut][0] / echelle for t, v in dep if t > 0]
-    # the nodal contact pressure at the end
-    force = cc.vues_gmsh(os.path.join(rep, "hertz_Gmsh", "hertz_FORCE_CONTACT_evolue_noe_Gmsh.pos"),
-                         "FORCE_CONTACT")[-1][1]
+    # the contact force over the increments, and the nodal contact pressure at the end
+    vues = cc.vues_gmsh(os.path.join(rep, "hertz_Gmsh", "hertz_FORCE_CONTACT_evolue_noe_Gmsh.pos"), "FORCE_CONTACT")
+    courbe = [sum(v[1] for v in f.values()) for t, f in vues if t > 0]
+    force = vues[-1][1]
     surface = rb["N_BAS"]                              # from the axis outwards
     r = [cb_[n - 1][0] / echelle for n in surface]
     f = [force.get(n, [0.0, 0.0, 0.0])[1] for n in surface]
-    total = sum(f)
-    ech.verifie(abs(total - P) <= 1e-3 * P, "%s: somme des forces de contact %.6g au lieu de P = %.6g" % (nom, total, P))
     p = pression_nodale(r, f)
     charges = [i for i in range(len(p)) if p[i] > 1e-6 * max(p)]
     k = charges[-1]
@@ -91,7 +88,7 @@ def calcul(exe, ech, nom, fin, echelle):
     x1, x2, y1, y2 = r[k - 1] ** 2, r[k] ** 2, p[k - 1] ** 2, p[k] ** 2
     a = math.sqrt(x2 + y2 * (x2 - x1) / (y1 - y2)) if y1 > y2 else r[k]
     a = min(max(a, r[k]), r[k + 1])
-    return a, p[0], approche, cc.iterations(sortie), k
+    return a, p[0], courbe, cc.iterations(sortie), k
 
 
 def pression_nodale(r, f):
@@ -125,32 +122,32 @@ def pression_nodale(r, f):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    a_h, p0_h = cc.hertz(P, R, E_ETOILE)
     res = calcul(exe, ech, "mm", 1, 1.0)
     if res is None:
         ech.fin()
-    a, p0, approche, iters, k = res
-    print("Hertz: a = %.5g (calcul %.5g, %d noeuds en contact), p0 = %.5g (calcul %.5g), approche %s, iterations %s"
-          % (a_h, a, k + 1, p0_h, p0, approche, iters))
+    a, p0, courbe, iters, k = res
+    a_h, p0_h = cc.hertz(courbe[-1], R, E_ETOILE)
+    print("Hertz: P = %.5g N, a = %.5g (calcul %.5g, %d noeuds en contact), p0 = %.5g (calcul %.5g), "
+          "force-approche %s, iterations %s" % (courbe[-1], a_h, a, k + 1, p0_h, p0, courbe, iters))
     ech.verifie(abs(a - a_h) <= 0.05 * a_h, "a = %.5g au lieu de %.5g" % (a, a_h))
     ech.verifie(abs(p0 - p0_h) <= 0.05 * p0_h, "p0 = %.5g au lieu de %.5g" % (p0, p0_h))
-    ech.verifie(len(approche) == NB_INCR, "approche sur %d increments" % len(approche))
-    # the same in m-N-Pa
+    ech.verifie(len(courbe) == NB_INCR, "force sur %d increments" % len(courbe))
+    # the same in m-N-Pa (the results read back in mm and MPa)
     res_m = calcul(exe, ech, "m", 1, 1e-3)
     if res_m is not None:
-        a_m, p0_m, approche_m, iters_m, _ = res_m
-        print("m-N-Pa: a = %.9g, p0 = %.9g (Pa -> MPa), approche %s, iterations %s" % (a_m, p0_m * 1e-6, approche_m, iters_m))
-        for nom, x, y in [("a", a, a_m), ("p0", p0, p0_m * 1e-6)] + \
-                [("approche %d" % (i + 1), u, v) for i, (u, v) in enumerate(zip(approche, approche_m))]:
+        a_m, p0_m, courbe_m, iters_m, _ = res_m
+        print("m-N-Pa: a = %.9g, p0 = %.9g, force-approche %s, iterations %s" % (a_m, p0_m, courbe_m, iters_m))
+        for nom, x, y in [("a", a, a_m), ("p0", p0, p0_m)] + \
+                [("force %d" % (i + 1), u, v) for i, (u, v) in enumerate(zip(courbe, courbe_m))]:
             ech.verifie(abs(x - y) <= 1e-6 * abs(x), "unites: %s = %.10g (mm) et %.10g (m)" % (nom, x, y))
         ech.verifie(iters == iters_m, "unites: iterations %s (mm) et %s (m)" % (iters, iters_m))
     # force-approach against the mesh twice as fine
     res_f = calcul(exe, ech, "fin", 2, 1.0)
     if res_f is not None:
-        approche_f = res_f[2]
-        print("maillage deux fois plus fin: approche %s" % approche_f)
-        for i, (u, v) in enumerate(zip(approche, approche_f)):
-            ech.verifie(abs(u - v) <= 0.02 * abs(v), "increment %d: approche %.6g, maillage fin %.6g" % (i + 1, u, v))
+        courbe_f = res_f[2]
+        print("maillage deux fois plus fin: force-approche %s" % courbe_f)
+        for i, (u, v) in enumerate(zip(courbe, courbe_f)):
+            ech.verifie(abs(u - v) <= 0.02 * abs(v), "increment %d: force %.6g, maillage fin %.6g" % (i + 1, u, v))
     ech.fin()
 
 
