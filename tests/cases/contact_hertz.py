@@ -2,7 +2,7 @@
 steel body whose bottom is the sphere of radius R (BOULE, slave, its bottom nodes) pushed
 onto a steel flat (PLAN, master, its top edges) by its top, moved down by delta; both are
 cylinders of radius and height 6 a; static calculation with contact (non_dyna_contact),
-the contact held by linear conditions (CONTACT_TYPE 1), in 3 increments. The top is moved
+penalty contact (CONTACT_TYPE 2, factor f = 100), in 3 increments. The top is moved
 rather than loaded: at the start the ball touches the flat at one node, which alone cannot
 carry a load. With E* = E / (2 (1 - nu^2)) and P the total contact force reached:
     a = (3 P R / (4 E*))^(1/3),  p0 = 3 P / (2 pi a^2)
@@ -62,9 +62,9 @@ def calcul(exe, ech, nom, fin, echelle):
         "zone_contact\n  nom_mail= BOULE N_BAS nom_mail= PLAN A_HAUT\n",
         "",
         "  nom_mail= PLAN N_BAS UY\n  nom_mail= BOULE N_HAUT 'UY= %r'\n" % (-echelle * DELTA) + deux("N_AXE UX"),
-        "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-8\n  NORME Residu/PVExterne\n"
+        "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-6\n  NORME Residu/maxPVI\n"
         "  SAUVEGARDE 0\n" % (1.0 / NB_INCR),
-        "  CONTACT_TYPE 1\n",
+        "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n",
         autres="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n")
     kv.ecrit(os.path.join(rep, "hertz.info"), texte)
     kv.ecrit(os.path.join(rep, "hertz.CVisu"), cc.cvisu_gmsh("FORCE_CONTACT", ddl="X1 X2", choix_var="1 1"))
