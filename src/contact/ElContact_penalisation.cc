@@ -14,6 +14,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/Util.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "nodes/Noeud.h"
@@ -32,6 +33,32 @@ const ParaAlgoControle& ControlesPenal()
 const char* FinMessagePenal(bool tangentiel)
 {
   return tangentiel ? " \n ElContact::CalFactPenalTangentiel() " : " \n ElContact::CalFactPenal() ";
+}
+
+// The most recent position of a node.
+Coordonnee PositionRecente(const Noeud& noe)
+{
+  if (noe.ExisteCoord2()) return *noe.Coord2();
+  if (noe.ExisteCoord1()) return noe.Coord1();
+  return noe.Coord0();
+}
+
+// Area of a plane element from its linear triangulation and its most recent positions.
+double SurfaceMeridienne(const Element& E)
+{
+  const ElemGeomC0& geom = E.ElementGeometrique_const();
+  if (geom.Trian_lin().Taille() == 0) return 0.;
+  const Tableau<Tableau<int> >& tri = geom.Trian_lin()(1);
+  const Tableau<Noeud*>& noeuds = E.Tab_noeud_const();
+  double s = 0.;
+  for (int k = 1; k <= tri.Taille(); k++)
+  {
+    const Coordonnee A = PositionRecente(*noeuds(tri(k)(1)));
+    const Coordonnee B = PositionRecente(*noeuds(tri(k)(2)));
+    const Coordonnee C = PositionRecente(*noeuds(tri(k)(3)));
+    s += 0.5 * std::abs(Util::Determinant(B - A, C - A));
+  }
+  return s;
 }
 
 }  // namespace
@@ -99,7 +126,9 @@ double ElContact::Facteur_geometrique(bool tangentiel) const
                     << E->Num_maillage() << " n'est pas disponible, on stop ";
           Sortie(1);
         }
-        const double S1 = E->Frontiere_surfacique(1, false)->SurfaceApprox();
+        // the meridian surface of the element itself: in an axisymmetric calculation the
+        // element's face frontiers are its swept edges, which carry no area
+        const double S1 = SurfaceMeridienne(*E);
         const double R = E->Maxi_xi_noeud(1, TEMPS_t);
         const double D = B->MaxDiagonale_tdt();
         G = 2. * ConstMath::Pi * R * S1 / D;

@@ -403,14 +403,14 @@ void Resultats::SortieReactions(LesMaillages* lesMail, LesReferences*, LesCondLi
   Fermeture_verifiee(sort, nom);
 }
 
-void Resultats::SortieContacts(LesContacts*)
+void Resultats::SortieContacts(LesContacts* lesContacts)
 {
   std::ofstream sort;
   const std::string nom = NomFichier(".cont");
   Ouvre(sort, nom, "SortieContacts");
   Entete_etat(sort);
-  // the contact manager holds no contact element yet: the listing has its heading only
   sort << ligne_diese << "#    Reactions de contact  \n" << ligne_diese;
+  lesContacts->Affiche(sort);
   sort << std::endl;
   Fermeture_verifiee(sort, nom);
 }

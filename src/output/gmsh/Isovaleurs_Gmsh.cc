@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "contact/LesContacts.h"
 #include "enums/Enum_ddl.h"
 #include "mesh/LesMaillages.h"
 
@@ -192,15 +193,24 @@ void Isovaleurs_Gmsh::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail_,
   listeVecGlobal = vecteurs_algo;
 }
 
-void Isovaleurs_Gmsh::Init_liste_isovaleur(LesMaillages* lesMail_, LesContacts*, bool listes_faites)
+void Isovaleurs_Gmsh::Init_liste_isovaleur(LesMaillages* lesMail_, LesContacts* lesContacts, bool listes_faites)
 {
   if (listes_faites || lesMail_ == nullptr) return;
   const int n = lesMail_->NbMaillage();
-  // The contact manager of this build publishes no quantity at the nodes.
   tabnoeud_type_ddl = lesMail_->Les_type_de_ddl_par_noeud(absolue);
   tabelement_type_ddl = lesMail_->Les_type_de_ddl_par_element(absolue);
   tabnoeud_type_ddlEtendu = lesMail_->Les_type_de_ddl_etendu_par_noeud(absolue);
   tabnoeud_evoluee = lesMail_->Les_type_de_TypeQuelconque_par_noeud(absolue);
+  // the contact quantities at the nodes are offered on every mesh (none without contact)
+  if (lesContacts != nullptr)
+  {
+    const List_io<TypeQuelconque> contact = lesContacts->ListeGrandeurs_particulieres(absolue);
+    for (int m = 1; m <= tabnoeud_evoluee.Taille(); ++m)
+      for (const TypeQuelconque& q : contact)
+        if (std::none_of(tabnoeud_evoluee(m).begin(), tabnoeud_evoluee(m).end(),
+                         [&q](const TypeQuelconque& x) { return x.EnuTypeQuelconque() == q.EnuTypeQuelconque(); }))
+          tabnoeud_evoluee(m).push_back(q);
+  }
   tabelement_evoluee = lesMail_->Les_type_de_donnees_evolues_internes_par_element(absolue);
   tabelement_typeParti = lesMail_->Les_type_de_donnees_particulieres_par_element(absolue);
   tab_ddlEtendu_transfert = Tableau<List_io<Ddl_enum_etendu> >(n);

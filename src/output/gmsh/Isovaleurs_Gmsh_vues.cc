@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "algorithms/Algori.h"
+#include "contact/LesContacts.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -168,7 +169,7 @@ using namespace isogmsh;
 
 void Isovaleurs_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillages* lesMail, bool,
                                LesReferences*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
-                               LesContacts*, Resultats*, UtilLecture& entreePrinc,
+                               LesContacts* lesContacts, Resultats*, UtilLecture& entreePrinc,
                                OrdreVisu::EnumTypeIncre type_incre, int incre, bool,
                                const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&)
 {
@@ -189,9 +190,13 @@ void Isovaleurs_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaill
         for (const std::string& nom : noms_grandeurs_sortie)
           if (std::ostream* sort = mailInitial->Maillage_a_ecrire(nom) ? FluxResultat(entreePrinc, nom) : nullptr)
             mailInitial->sortie_maillage_initial(tab_mail, lesMail, *sort);
-      // The contact manager of this build publishes no quantity at the nodes: no contact
-      // quantity is among the chosen ones, and there are no contact containers to refresh.
-      listeContact_retenu.clear();
+    }
+    // the contact quantities among the chosen ones get their containers at the nodes
+    listeContact_retenu.clear();
+    if (quelque_chose && lesContacts != nullptr)
+    {
+      lesContacts->List_reduite_aux_contact(glob_noeud_evoluee_retenu, listeContact_retenu);
+      for (TypeQuelconque& q : listeContact_retenu) lesMail->AjoutConteneurAuNoeud(q);
     }
   }
   // Nothing computed at the points or the elements is written at increment 0 (in either
@@ -218,6 +223,12 @@ void Isovaleurs_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaill
       std::cout << "\n erreur dans le calcul aux elements ou aux noeuds, pour la sortie d'isovaleur "
                 << " les fichiers de sortie seront errones " << std::endl;
     }
+  }
+  // the contact quantities at the nodes as the contact elements give them now
+  if (!listeContact_retenu.empty() && lesContacts != nullptr)
+  {
+    lesMail->Init_par_defaut_conteneurs(listeContact_retenu);
+    lesContacts->Mise_a_jour_Pour_Grandeur_particuliere(listeContact_retenu);
   }
   if (ancien_format)
     EcritureAuxNoeuds_ancien_format(tab_mail, lesMail, incre, entreePrinc);

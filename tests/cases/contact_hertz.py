@@ -1,0 +1,155 @@
+"""Hertz contact, axisymmetric (QUAD_AXI LINEAIRE in the meridian plane x = r, y = z): a
+steel body whose bottom is the sphere of radius R (BOULE, slave, its bottom nodes) pushed
+onto a steel flat (PLAN, master, its top edges) by its top, moved down by delta; both are
+cylinders of radius and height 6 a; static calculation with contact (non_dyna_contact),
+penalty contact (CONTACT_TYPE 2, factor f = 100), in 3 increments. The top is moved
+rather than loaded: at the start the ball touches the flat at one node, which alone cannot
+carry a load. With E* = E / (2 (1 - nu^2)) and P the total contact force reached:
+    a = (3 P R / (4 E*))^(1/3),  p0 = 3 P / (2 pi a^2)
+within 5 % on a mesh of 20 elements across a. The nodal contact pressure is recovered from
+the nodal contact forces of the Gmsh view FORCE_CONTACT through the consistent matrix of
+the surface (F = M p, M_ij = 2 pi int N_i N_j r dr); a is where it falls to zero: p^2 is
+linear in r^2 in Hertz's solution, so the last two loaded nodes give it, kept between the
+last loaded node and the first free one. The approach delta = a^2 / R holds for half-spaces
+only: the force-approach curve (the contact force over the three increments) is compared
+with the same case on a mesh twice as fine, within 2 %. The case written in m-N-Pa gives
+the same answers as in mm-N-MPa (relative 1e-6) in the same number of iterations."""
+import math
+import os
+
+import contact_commun as cc
+import kvcases as kv
+
+E, NU = 210000.0, 0.3           # MPa
+R = 10.0                        # mm
+A_CIBLE = 0.3                   # mm, the contact radius aimed at
+E_ETOILE = E / (2 * (1 - NU * NU))
+P = 4 * E_ETOILE * A_CIBLE ** 3 / (3 * R)      # N, the force aimed at
+# the approach of two half-spaces, and the compression of the two cylinders under P
+DELTA = A_CIBLE ** 2 / R + P * 2 * 6 * A_CIBLE / (E * math.pi * (6 * A_CIBLE) ** 2)   # mm
+TAILLE = 6 * A_CIBLE
+NB_INCR = 3
+
+
+def lignes(fin):
+    """Grid lines: 20 * fin elements across a up to 1.5 a, then growing to 6 a."""
+    n_fin = 30 * fin
+    fine = cc.grille(0.0, 1.5 * A_CIBLE, n_fin)
+    return fine[:-1] + cc.grille(1.5 * A_CIBLE, TAILLE, 13 * fin, 1.25 ** (1.0 / fin))
+
+
+def calcul(exe, ech, nom, fin, echelle):
+    """echelle 1: mm-N-MPa; 1e-3: m-N-Pa. Returns (a, p0, [top displacement per
+    increment], iterations) in mm and MPa, or None."""
+    rep = kv.dossier("contact_hertz_" + nom)
+    g = lignes(fin)
+    lg = [echelle * v for v in g]
+    # the ball: its bottom on the sphere touching the flat at the axis, its top flat
+    def boule(r, z):
+        fond = R - math.sqrt(R * R - r * r)
+        return echelle * r, echelle * (fond + z * (TAILLE - fond) / TAILLE)
+    # rows numbered from the top in both bodies: the bottom row of the ball comes last and
+    # the top row of the flat first, so the contact couples neighbouring numbers
+    cb_, eb, rb = cc.rectangle_axi(g, g, forme=boule, du_haut=True)
+    cp, ep, rp = cc.rectangle_axi(lg, [echelle * (v - TAILLE) for v in g], du_haut=True)
+    texte_m = (cc.ecrit_maillage(rep, "boule", "BOULE", cb_, eb, "QUAD_AXI LINEAIRE", rb)
+               + cc.ecrit_maillage(rep, "plan", "PLAN", cp, ep, "QUAD_AXI LINEAIRE", rp))
+    module = E / echelle ** 2       # MPa = N / mm^2 -> Pa = N / m^2
+    deux = lambda l: "".join("  nom_mail= %s %s\n" % (m, l) for m in ("BOULE", "PLAN"))
+    texte = cc.commande(
+        "non_dyna_contact", texte_m, 1, deux("E_TOUT ACIER"), "  ACIER ISOELAS\n    %r %r\n" % (module, NU),
+        deux("E_TOUT %r" % (7.8e-9 if echelle == 1.0 else 7800.0)),
+        "zone_contact\n  nom_mail= BOULE N_BAS nom_mail= PLAN A_HAUT\n",
+        "",
+        "  nom_mail= PLAN N_BAS UY\n  nom_mail= BOULE N_HAUT 'UY= %r'\n" % (-echelle * DELTA) + deux("N_AXE UX"),
+        "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-6\n  NORME Residu/maxPVI\n"
+        "  SAUVEGARDE 0\n" % (1.0 / NB_INCR),
+        "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n",
+        autres="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n")
+    kv.ecrit(os.path.join(rep, "hertz.info"), texte)
+    kv.ecrit(os.path.join(rep, "hertz.CVisu"), cc.cvisu_gmsh("FORCE_CONTACT", ddl="X1 X2", choix_var="1 1"))
+    ok, sortie = cc.lance(exe, ech, rep, "hertz", nom, attente=3600)
+    if not ok:
+        return None
+    # the contact force over the increments, and the nodal contact pressure at the end
+    vues = cc.vues_gmsh(os.path.join(rep, "hertz_Gmsh", "hertz_FORCE_CONTACT_evolue_noe_Gmsh.pos"), "FORCE_CONTACT")
+    courbe = [sum(v[1] for v in f.values()) for t, f in vues if t > 0]
+    force = vues[-1][1]
+    surface = rb["N_BAS"]                              # from the axis outwards
+    r = [cb_[n - 1][0] / echelle for n in surface]
+    f = [force.get(n, [0.0, 0.0, 0.0])[1] for n in surface]
+    p = pression_nodale(r, f)
+    charges = [i for i in range(len(p)) if p[i] > 1e-6 * max(p)]
+    k = charges[-1]
+    if k < 1 or k + 1 >= len(r):
+        ech.verifie(False, "%s: zone de contact de %d noeuds" % (nom, k + 1))
+        return None
+    # p^2 linear in r^2 through the last two loaded nodes
+    x1, x2, y1, y2 = r[k - 1] ** 2, r[k] ** 2, p[k - 1] ** 2, p[k] ** 2
+    a = math.sqrt(x2 + y2 * (x2 - x1) / (y1 - y2)) if y1 > y2 else r[k]
+    a = min(max(a, r[k]), r[k + 1])
+    return a, p[0], courbe, cc.iterations(sortie), k
+
+
+def pression_nodale(r, f):
+    """Solves M p = f, M the consistent matrix 2 pi int N_i N_j r dr of the line of nodes r."""
+    n = len(r)
+    diag, hors = [0.0] * n, [0.0] * (n - 1)
+    g = 1 / math.sqrt(3)
+    for e in range(n - 1):
+        h = r[e + 1] - r[e]
+        for xi in (-g, g):
+            n1, n2 = (1 - xi) / 2, (1 + xi) / 2
+            rr = n1 * r[e] + n2 * r[e + 1]
+            w = 2 * math.pi * rr * h / 2
+            diag[e] += w * n1 * n1
+            diag[e + 1] += w * n2 * n2
+            hors[e] += w * n1 * n2
+    # tridiagonal solve
+    c, d = [0.0] * n, [0.0] * n
+    c[0], d[0] = hors[0] / diag[0], f[0] / diag[0]
+    for i in range(1, n):
+        m = diag[i] - hors[i - 1] * c[i - 1]
+        c[i] = hors[i] / m if i < n - 1 else 0.0
+        d[i] = (f[i] - hors[i - 1] * d[i - 1]) / m
+    p = [0.0] * n
+    p[-1] = d[-1]
+    for i in range(n - 2, -1, -1):
+        p[i] = d[i] - c[i] * p[i + 1]
+    return p
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    res = calcul(exe, ech, "mm", 1, 1.0)
+    if res is None:
+        ech.fin()
+    a, p0, courbe, iters, k = res
+    a_h, p0_h = cc.hertz(courbe[-1], R, E_ETOILE)
+    print("Hertz: P = %.5g N, a = %.5g (calcul %.5g, %d noeuds en contact), p0 = %.5g (calcul %.5g), "
+          "force-approche %s, iterations %s" % (courbe[-1], a_h, a, k + 1, p0_h, p0, courbe, iters))
+    ech.verifie(abs(a - a_h) <= 0.05 * a_h, "a = %.5g au lieu de %.5g" % (a, a_h))
+    ech.verifie(abs(p0 - p0_h) <= 0.05 * p0_h, "p0 = %.5g au lieu de %.5g" % (p0, p0_h))
+    ech.verifie(len(courbe) == NB_INCR, "force sur %d increments" % len(courbe))
+    # the same in m-N-Pa (the results read back in mm and MPa)
+    res_m = calcul(exe, ech, "m", 1, 1e-3)
+    if res_m is not None:
+        a_m, p0_m, courbe_m, iters_m, _ = res_m
+        print("m-N-Pa: a = %.9g, p0 = %.9g, force-approche %s, iterations %s" % (a_m, p0_m, courbe_m, iters_m))
+        for nom, x, y in [("a", a, a_m), ("p0", p0, p0_m)] + \
+                [("force %d" % (i + 1), u, v) for i, (u, v) in enumerate(zip(courbe, courbe_m))]:
+            ech.verifie(abs(x - y) <= 1e-6 * abs(x), "unites: %s = %.10g (mm) et %.10g (m)" % (nom, x, y))
+        ech.verifie(iters == iters_m, "unites: iterations %s (mm) et %s (m)" % (iters, iters_m))
+    # force-approach against the mesh twice as fine
+    res_f = calcul(exe, ech, "fin", 2, 1.0)
+    if res_f is not None:
+        courbe_f = res_f[2]
+        print("maillage deux fois plus fin: force-approche %s" % courbe_f)
+        for i, (u, v) in enumerate(zip(courbe, courbe_f)):
+            ech.verifie(abs(u - v) <= 0.02 * abs(v), "increment %d: force %.6g, maillage fin %.6g" % (i + 1, u, v))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
