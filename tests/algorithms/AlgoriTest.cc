@@ -398,8 +398,8 @@ TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
   const std::vector<EnumTypeCalcul> attendus = {non_dynamique, non_dynamique_avec_contact,
                                                 flambement_lineaire_en_implicite_non_dynamique,
                                                 informations, utilitaires, dynamique_explicite_tchamwa,
-                                                dynamique_implicite, umat_abaqus, dynamique_relaxation_dynam,
-                                                dynamique_Runge_Kutta, dynamique_explicite_bonelli, combiner};
+                                                dynamique_implicite, umat_abaqus, dynamique_Runge_Kutta,
+                                                dynamique_explicite_bonelli, dynamique_relaxation_dynam, combiner};
   ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));
   for (int i = 1; i <= tab.Taille(); ++i)
   {
