@@ -201,6 +201,8 @@ void Isovaleurs_Gid::Sequence_de_fermeture()
     return;
   lesMail->Intro_Conteneurs_internes_noeud_relier_auto_autres_grandeur(tabnoeud_evoluee_retenue);
   VerificationTransfertPossible();
+  // the containers are those of the global lists: these are made first
+  GlobalisationListSurTousLesMaillagesPourLesNoeuds();
   Tableau<List_io<TypeQuelconque>*> t(2, nullptr);
   t(1) = &glob_noeud_evoluee_retenue;
   lesMail->AjoutConteneurAuNoeud(glob_noeud_ddlEtendu_retenu, t);

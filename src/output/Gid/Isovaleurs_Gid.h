@@ -157,7 +157,6 @@ class Isovaleurs_Gid : public OrdreVisu
   Tableau<List_io<TypeQuelconque> > tabnoeud_evoluee;                 // available typed at the nodes
   Tableau<List_io<TypeQuelconque> > tabnoeud_evoluee_retenue;         // chosen typed at the nodes
   List_io<TypeQuelconque> list_grandeurs_globales;                    // global quantities of the calculation
-  List_io<TypeQuelconque> list_grandeurs_globales_retenues;           // those chosen at the nodes
   Tableau<List_io<Ddl_enum_etendu> > tabelement_type_ddl;             // available scalars at points
   Tableau<List_io<Ddl_enum_etendu> > tabelement_type_ddl_retenu;
   Tableau<List_io<TypeQuelconque> > tabelement_evoluee;               // available tensorial at points

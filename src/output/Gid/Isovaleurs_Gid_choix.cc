@@ -341,16 +341,10 @@ void Isovaleurs_Gid::ChoixIsovaleur_evoluee_noeud(const std::string& mode)
         {
           retenu = dispo;
           for (const TypeQuelconque& q : list_grandeurs_globales)
-          {
             retenu.push_back(q);
-            list_grandeurs_globales_retenues.push_back(q);
-          }
         }
         else if (rep == "ef")
-        {
           retenu.clear();
-          list_grandeurs_globales_retenues.clear();
-        }
         else if (rep == "de")
           Defauts_evoluees(m, true);
         else if (TypeQuelconque_enum_etendu::VerifExistence(rep))
@@ -364,10 +358,7 @@ void Isovaleurs_Gid::ChoixIsovaleur_evoluee_noeud(const std::string& mode)
           else if (const TypeQuelconque* g = ChercheGid(list_grandeurs_globales, id))
           {
             if (ChercheGid(retenu, id) == nullptr)
-            {
               retenu.push_back(*g);
-              list_grandeurs_globales_retenues.push_back(*g);
-            }
             std::cout << "\n ---- attention, la grandeur suivante ne sera disponible qu'au fil du calcul ----"
                       << "\n " << g->EnuTypeQuelconque().NomPlein();
           }

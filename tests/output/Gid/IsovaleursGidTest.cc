@@ -140,6 +140,50 @@ TEST(IsovaleursGidQuelconque, ChaqueGenreDecritEtEcritAvecLeMemeNombreDeValeurs)
   ExpectAttendu("grandeurs_typees.txt", tout);
 }
 
+TEST(IsovaleursGidQuelconque, DimensionImpossibleDecriteParSesScalaires)
+{
+  // a dimension outside 1..3: no line left with an open quote, one "Scalar" per number
+  // the plain writer gives, with the message
+  struct Cas
+  {
+    const char* nom;
+    int dim;
+    std::function<std::unique_ptr<TypeQuelconque::Grandeur>()> g;
+  };
+  const Cas cas[] = {
+      {"tenseurHH", 0, [] { return std::make_unique<Grandeur_TenseurHH>(Tenseur3HH(1., 2., 3., 4., 5., 6.)); }},
+      {"tenseurHH", 4, [] { return std::make_unique<Grandeur_TenseurHH>(Tenseur2HH(1., 2., 3.)); }},
+      {"tenseurBB", 5, [] { return std::make_unique<Grandeur_TenseurBB>(Tenseur2BB(0.1, 0.2, 0.3)); }},
+      {"coordonnee", 0, [] { return std::make_unique<Grandeur_coordonnee>(Coordonnee(1., 2., 3.)); }},
+      {"coordonnee", 4, [] { return std::make_unique<Grandeur_coordonnee>(Coordonnee(1.5, -2.)); }},
+  };
+  ParaGlob para(3);
+  for (const Cas& k : cas)
+  {
+    const std::unique_ptr<TypeQuelconque::Grandeur> g = k.g();
+    std::ostringstream s;
+    const std::string console = kvtest::CaptureCout(
+        [&] { Isovaleurs_Gid::EnteteSortieIsovaleurs_G_Quelconque_TYPE_SIMPLE(s, *g, "q", k.dim); });
+    EXPECT_NE(console.find(" la sortie sera inexploitable sur Gid "), std::string::npos) << k.nom << k.dim;
+    std::istringstream lu(s.str());
+    std::string ligne;
+    int descriptions = 0;
+    while (std::getline(lu, ligne))
+    {
+      if (ligne.empty()) continue;
+      EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '"') % 2, 0) << k.nom << k.dim << ligne;
+      std::istringstream m(ligne);
+      std::string mot, nom, genre;
+      m >> mot >> nom >> genre;
+      EXPECT_EQ(mot, "ResultDescription") << k.nom << k.dim << ligne;
+      EXPECT_EQ(genre, "Scalar") << k.nom << k.dim << ligne;
+      ++descriptions;
+    }
+    EXPECT_GE(descriptions, 1) << k.nom << k.dim;
+    EXPECT_EQ(descriptions, g->NbMaxiNumeroOrdre()) << k.nom << k.dim << s.str();
+  }
+}
+
 TEST(IsovaleursGidQuelconque, TenseurDeDimensionImpossibleArreteLEcritureDesValeurs)
 {
   ParaGlob para(3);
@@ -379,20 +423,16 @@ TEST_F(IsovaleursGid2D, MenuToutChoisitChaqueGrandeurDisponibleEnVariation)
 
 TEST_F(IsovaleursGid2D, DdlEtenduNommeLuDansSonConteneur)
 {
-  // a named extended dof at nodes 1 and 3 only: its own value there, 0 elsewhere, never
-  // the base dof of its kind
+  // a named extended dof chosen in the block: the reading gives every node its container;
+  // its own value where set, 0 elsewhere, never the base dof of its kind
   const Ddl_enum_etendu masse("masse_relax_dyn");
   ASSERT_FALSE(masse.Nom_vide());
-  for (int n : {1, 3})
-  {
-    Noeud& noe = c.mails->Noeud_LesMaille(1, n);
-    noe.AjoutUnDdl_etendu(masse);
-    noe.ModifDdl_etendu(masse).Valeur() = 10. * n + 0.5;
-  }
   Choix("debut_isovaleur_Gid\n actif 1\n 1\n"
         " debut_tableau_ddl_etendu_aux_noeuds masse_relax_dyn fin_tableau_ddl_etendu_aux_noeuds\n"
         "fin_isovaleur_Gid\nfin_fichier_commande_visu\n");
   ASSERT_EQ(iso.Tabnoeud_type_ddlEtendu_retenu()(1).size(), 1u);
+  for (int n = 1; n <= 4; ++n) ASSERT_TRUE(c.mails->Noeud_LesMaille(1, n).Existe_ici_ddlEtendu(masse)) << n;
+  for (int n : {1, 3}) c.mails->Noeud_LesMaille(1, n).ModifDdl_etendu(masse).Valeur() = 10. * n + 0.5;
   cvisu->lec->Ouverture_fichier_initial_Gid();
   cvisu->lec->Ouverture_fichier_resultat_Gid();
   Visu(OrdreVisu::PREMIER_INCRE, 0);
