@@ -17,18 +17,12 @@
 #include "mesh/LesMaillages.h"
 #include "nodes/Noeud.h"
 #include "output/Gid/Mail_initiale_Gid.h"
+#include "output/ListeAlertesCVisu.h"
 
 namespace
 {
 const char* const kDebutDeformeeGid = "debut_deformee";
 const long kNbAlertesMaxGid = 1000000;
-
-// The word as a finite real.
-bool ReelGid(const std::string& mot, double& x)
-{
-  std::istringstream s(mot);
-  return static_cast<bool>(s >> x) && s.eof() && std::isfinite(x);
-}
 }  // namespace
 
 Deformees_Gid::Deformees_Gid()
@@ -73,7 +67,7 @@ void Deformees_Gid::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillag
         r << " - ";
         if (b.deux != ConstMath::tresgrand)
           r << b.deux << " : ";
-        r << " \"" << Mail_initiale_Gid::NomPourGid(*in) << "\" ";
+        r << " \"" << *in << "\" ";
         ++in;
       }
       r << "\n End ResultRangesTable \n";
@@ -85,7 +79,6 @@ void Deformees_Gid::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillag
     if (!list_noms_alerte.empty())
       r << "\n    ResultRangesTable \"table_alertes_deformees\" ";
     r << "\n    ComponentNames \"delta_X\", \"delta_Y\", \"delta_Z\" " << "\n Values ";
-    const int dim = ParaGlob::Dimension();
     for (int i = 1; i <= tab_mail.Taille(); ++i)
     {
       const int m = tab_mail(i);
@@ -96,13 +89,8 @@ void Deformees_Gid::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillag
         const Noeud& no = lesMail->Noeud_LesMaille(m, j);
         if (!no.ExisteCoord1())
           continue;
-        const Coordonnee u = no.Coord1() - no.Coord0();
         r << "\n" << no.Num_noeud() + d << " ";
-        u.Affiche(r, nbdig);
-        if (dim == 1)
-          r << "  0.   " << "  0.   ";
-        else if (dim == 2)
-          r << "  0.   ";
+        Mail_initiale_Gid::EcritCoordonnees(r, no.Coord1() - no.Coord0());
       }
     }
     r << "\n End Values ";
@@ -246,35 +234,12 @@ void Deformees_Gid::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
         return;
       }
       if (ligne.find("deb_list_alerte") != std::string::npos)
-      {
-        entreePrinc.NouvelleDonneeCVisu();
-        if (entreePrinc.ligne_filtree_CVisu.find("fin_list_alerte") == std::string::npos)
-        {
-          list_bornes_alerte.clear();
-          list_noms_alerte.clear();
-          for (long nb = 0;; ++nb)
-          {
-            if (nb >= kNbAlertesMaxGid)
-              throw UtilLecture::ErrNouvelEnregCVisu(-1);
-            std::string a, b, nom;
-            *entreePrinc.flot_donnee_CVisu >> a;
-            if (a == "fin_list_alerte")
-              break;
-            *entreePrinc.flot_donnee_CVisu >> b >> nom;
-            double x = 0., y = 0.;
-            if (!ReelGid(a, x) || !ReelGid(b, y) || !NomAlerteValide(nom) ||
-                std::find(list_noms_alerte.begin(), list_noms_alerte.end(), nom) != list_noms_alerte.end())
-              std::cout << "\n lecture d'une alerte ( " << a << " ) errone ! on n'en tiens pas compte";
-            else
-            {
-              list_bornes_alerte.emplace_back(x, y);
-              list_noms_alerte.push_back(nom);
-            }
-            entreePrinc.NouvelleDonneeCVisu();
-          }
-        }
-        entreePrinc.NouvelleDonneeCVisu();
-      }
+        ListeAlertesCVisu::Lecture(entreePrinc, kNbAlertesMaxGid, list_bornes_alerte, list_noms_alerte,
+                                   [](const std::string& a, const std::string& b, const std::string& nom, double& x,
+                                      double& y) {
+                                     return ListeAlertesCVisu::Reel(a, x) && ListeAlertesCVisu::Reel(b, y) &&
+                                            NomAlerteValide(nom);
+                                   });
       else
       {
         std::cout << "\n **** warning: enregistrement non reconnu dans le bloc debut_deformee : " << ligne

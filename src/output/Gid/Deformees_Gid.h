@@ -12,8 +12,6 @@
 #include "containers/Basiques.h"
 #include "output/OrdreVisu.h"
 
-class ChoixDesMaillages_vrml;
-class Isovaleurs_Gid;
 class Mail_initiale_Gid;
 
 class Deformees_Gid : public OrdreVisu
@@ -22,10 +20,8 @@ class Deformees_Gid : public OrdreVisu
   Deformees_Gid();
   ~Deformees_Gid() override = default;
 
-  // Links to the other orders of the same manager (not owned), set once by the manager.
+  // Link to the initial-mesh order of the same manager (not owned), set once by the manager.
   void Jonction_MaillageInitiale(const Mail_initiale_Gid* mail) { mail_initial_Gid = mail; }
-  void Jonction_isovaleur(const Isovaleurs_Gid* iso) { isovaleurs_Gid = iso; }
-  void Jonction_ChoixDesMaillages(const ChoixDesMaillages_vrml* choix) { choix_maillages = choix; }
 
   // With retenue, increment 0 writes nothing (the files hold the table already).
   void Ecriture_retenue(bool retenue) { ecriture_retenue = retenue; }
@@ -52,9 +48,7 @@ class Deformees_Gid : public OrdreVisu
   std::list<DeuxDoubles> list_bornes_alerte;  // (minimum, maximum); -1e-16 / 1e16: open
   std::list<std::string> list_noms_alerte;    // name of each range
   bool ecriture_retenue = false;              // increment 0 writes nothing
-  const Mail_initiale_Gid* mail_initial_Gid = nullptr;    // numbering (not owned)
-  const Isovaleurs_Gid* isovaleurs_Gid = nullptr;         // not owned, not consulted
-  const ChoixDesMaillages_vrml* choix_maillages = nullptr;  // not owned, not consulted
+  const Mail_initiale_Gid* mail_initial_Gid = nullptr;  // numbering (not owned)
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include "frame/Sortie.h"
 #include "frame/Util_chaines.h"
 #include "mesh/LesMaillages.h"
+#include "output/gmsh/Isovaleurs_Gmsh_vues_outils.h"
 
 namespace
 {
@@ -37,26 +38,6 @@ void EnleveDoublonsGid(const List_io<T>& a, List_io<T>& b)
     }
     else
       ++it;
-  }
-}
-
-// Sorts the chosen dofs with their flags (each flag moves with its dof); of a repeated
-// dof the first pair stays.
-void TrieDdlEtChoixGid(List_io<Ddl_enum_etendu>& li, List_io<bool>& var)
-{
-  std::vector<std::pair<Ddl_enum_etendu, bool> > v;
-  auto iv = var.begin();
-  for (const Ddl_enum_etendu& d : li)
-    v.emplace_back(d, (iv != var.end()) ? *iv++ : false);
-  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  li.clear();
-  var.clear();
-  for (const auto& p : v)
-  {
-    if (!li.empty() && li.back() == p.first)
-      continue;
-    li.push_back(p.first);
-    var.push_back(p.second);
   }
 }
 }  // namespace
@@ -201,6 +182,8 @@ void Isovaleurs_Gid::Sequence_de_fermeture()
     return;
   lesMail->Intro_Conteneurs_internes_noeud_relier_auto_autres_grandeur(tabnoeud_evoluee_retenue);
   VerificationTransfertPossible();
+  // the containers are those of the global lists: these are made first
+  GlobalisationListSurTousLesMaillagesPourLesNoeuds();
   Tableau<List_io<TypeQuelconque>*> t(2, nullptr);
   t(1) = &glob_noeud_evoluee_retenue;
   lesMail->AjoutConteneurAuNoeud(glob_noeud_ddlEtendu_retenu, t);
@@ -280,7 +263,7 @@ void Isovaleurs_Gid::VerificationTransfertPossible()
     EnleveDoublonsGid(a, c);
     EnleveDoublonsGid(b, c);
     if (choix_var_ddl.Taille() >= m)
-      TrieDdlEtChoixGid(tabnoeud_type_ddl_retenu(m), choix_var_ddl(m));
+      isogmsh::TrieAvecDrapeaux(tabnoeud_type_ddl_retenu(m), choix_var_ddl(m));
     List_io<Ddl_enum_etendu>& da = tabnoeud_type_ddl_retenu(m);
     List_io<Ddl_enum_etendu>& db = tabnoeud_type_ddlEtendu_retenu(m);
     List_io<Ddl_enum_etendu>& dc = tabelement_type_ddl_retenu(m);

@@ -35,14 +35,13 @@ class Isovaleurs_Gid : public OrdreVisu
 {
  public:
   // Key of a set of integration points: the reference element whose points make the set
-  // (not owned), the name of the set, the family the entry was made for, the mesh. Two
-  // keys are equal when they point to the same reference element in the same mesh.
+  // (not owned), the name of the set, the mesh. Two keys are equal when they point to the
+  // same reference element in the same mesh.
   class P_gauss
   {
    public:
     P_gauss() = default;
-    P_gauss(const ElemGeomC0* e, const std::string& nom, Enum_ddl enu, const int& num)
-        : elemgeom(e), nom_groupe(nom), enu_ddl(enu), num_maillage(num)
+    P_gauss(const ElemGeomC0* e, const std::string& nom, int num) : elemgeom(e), nom_groupe(nom), num_maillage(num)
     {
     }
     bool operator==(const P_gauss& a) const { return elemgeom == a.elemgeom && num_maillage == a.num_maillage; }
@@ -50,7 +49,6 @@ class Isovaleurs_Gid : public OrdreVisu
 
     const ElemGeomC0* elemgeom = nullptr;
     std::string nom_groupe;
-    Enum_ddl enu_ddl = NU_DDL;
     int num_maillage = 1;
   };
 
@@ -104,7 +102,6 @@ class Isovaleurs_Gid : public OrdreVisu
   void ExeOrdrePremierIncrement(const Tableau<int>& tab_mail, LesMaillages* lesMail, std::ostream& sort);
   void GlobalisationListSurTousLesMaillagesPourLesNoeuds();
   void InitPremierIncrExecutionTransfertAuxNoeuds();
-  void TransfertGrandeursPtIntegAuNoeud();
   void EcritureAuxPtInteg(const Tableau<int>& tab_mail, LesMaillages* lesMail, std::ostream& sort, int incre);
   void EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillages* lesMail, std::ostream& sort, int incre);
   // Descriptions ("ResultDescription" lines) and values of a typed quantity; with
@@ -136,8 +133,6 @@ class Isovaleurs_Gid : public OrdreVisu
     return tabelement_particulier_retenu;
   }
   const List_io<Ddl_enum_etendu>& Glob_noeud_ddl_retenu() const { return glob_noeud_ddl_retenu; }
-  const Tableau<List_io<bool> >& Present_noeud_ddl() const { return present_noeud_ddl; }
-  const std::list<P_gauss>& Liste_P_gauss() const { return liste_P_gauss; }
 
  private:
   // Defaults of mesh m for typed quantities at the nodes (noeud) or at the points.
@@ -157,7 +152,6 @@ class Isovaleurs_Gid : public OrdreVisu
   Tableau<List_io<TypeQuelconque> > tabnoeud_evoluee;                 // available typed at the nodes
   Tableau<List_io<TypeQuelconque> > tabnoeud_evoluee_retenue;         // chosen typed at the nodes
   List_io<TypeQuelconque> list_grandeurs_globales;                    // global quantities of the calculation
-  List_io<TypeQuelconque> list_grandeurs_globales_retenues;           // those chosen at the nodes
   Tableau<List_io<Ddl_enum_etendu> > tabelement_type_ddl;             // available scalars at points
   Tableau<List_io<Ddl_enum_etendu> > tabelement_type_ddl_retenu;
   Tableau<List_io<TypeQuelconque> > tabelement_evoluee;               // available tensorial at points
@@ -191,9 +185,8 @@ class Isovaleurs_Gid : public OrdreVisu
   Tableau<List_io<bool> > present_elem_particulier;
   // Entry 1: &glob_elem_evoluee_retenue, entry 2: &glob_elem_particulier_retenu; null when empty.
   Tableau<List_io<TypeQuelconque>*> tab_conteneurs_transfert;
-  List_io<TypeQuelconque> liste_contact_noeud;  // contact quantities among the node ones
-  bool sets_faits = false;                      // the sets of the current pass are built
-  bool ecriture_retenue = false;                // increment 0 writes nothing
+  bool sets_faits = false;        // the sets of the current pass are built
+  bool ecriture_retenue = false;  // increment 0 writes nothing
 };
 
 #endif

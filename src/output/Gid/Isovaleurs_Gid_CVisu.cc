@@ -157,10 +157,7 @@ void Isovaleurs_Gid::LectureBloc(UtilLecture& ent)
       {
         case 0: tabnoeud_type_ddl_retenu(m).clear(); choix_var_ddl(m).clear(); break;
         case 1: tabnoeud_type_ddlEtendu_retenu(m).clear(); break;
-        case 2:
-          tabnoeud_evoluee_retenue(m).clear();
-          list_grandeurs_globales_retenues.clear();
-          break;
+        case 2: tabnoeud_evoluee_retenue(m).clear(); break;
         case 3: tabelement_type_ddl_retenu(m).clear(); break;
         case 4: tabelement_evoluee_retenue(m).clear(); break;
         default: tabelement_particulier_retenu(m).clear(); break;
@@ -208,10 +205,7 @@ void Isovaleurs_Gid::LectureBloc(UtilLecture& ent)
           if (const TypeQuelconque* q = cherche(tabnoeud_evoluee(m), id))
             li.push_back(*q);
           else if (const TypeQuelconque* g = cherche(list_grandeurs_globales, id))
-          {
             li.push_back(*g);
-            list_grandeurs_globales_retenues.push_back(*g);
-          }
         }
         else
         {
@@ -255,7 +249,6 @@ void Isovaleurs_Gid::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
     const auto s5 = tabelement_type_ddl_retenu;
     const auto s6 = tabelement_evoluee_retenue;
     const auto s7 = tabelement_particulier_retenu;
-    const auto s8 = list_grandeurs_globales_retenues;
     const bool s9 = transfert_aux_noeuds;
     try
     {
@@ -280,7 +273,6 @@ void Isovaleurs_Gid::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       tabelement_type_ddl_retenu = s5;
       tabelement_evoluee_retenue = s6;
       tabelement_particulier_retenu = s7;
-      list_grandeurs_globales_retenues = s8;
       transfert_aux_noeuds = s9;
       if (ParaGlob::NiveauImpression() > 3)
         std::cout << "\n Isovaleurs_Gid::Lecture_parametres_OrdreVisu(..";
@@ -298,19 +290,6 @@ void Isovaleurs_Gid::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
         RelanceSiSortie(false);
       }
     }
-  }
-  if (lesMail == nullptr)
-    return;
-  const int n = lesMail->NbMaillage();
-  if (!list_grandeurs_globales_retenues.empty())
-  {
-    List_io<TypeQuelconque> vide;
-    Tableau<List_io<TypeQuelconque>*> t(2, nullptr);
-    t(1) = &list_grandeurs_globales_retenues;
-    t(2) = &vide;
-    List_io<Ddl_enum_etendu> aucun;
-    for (int i = 1; i <= n; ++i)
-      lesMail->AjoutConteneurAuNoeud(i, aucun, t);
   }
   Sequence_de_fermeture();
 }

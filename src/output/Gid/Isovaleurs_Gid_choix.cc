@@ -8,6 +8,7 @@
 #include "frame/Sortie.h"
 #include "frame/Util_chaines.h"
 #include "output/Gid/Isovaleurs_Gid.h"
+#include "output/gmsh/Isovaleurs_Gmsh_vues_outils.h"
 
 namespace
 {
@@ -81,24 +82,6 @@ bool QuestionVariationGid(const std::string& question)
         return false;
     }
   }
-}
-
-// Pairs (dof, flag) of a mesh sorted together; the first pair of a repeated dof stays.
-void TrieDdlVarGid(List_io<Ddl_enum_etendu>& li, List_io<bool>& var)
-{
-  std::vector<std::pair<Ddl_enum_etendu, bool> > v;
-  auto iv = var.begin();
-  for (const Ddl_enum_etendu& d : li)
-    v.emplace_back(d, (iv != var.end()) ? *iv++ : false);
-  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  li.clear();
-  var.clear();
-  for (const auto& p : v)
-    if (li.empty() || !(li.back() == p.first))
-    {
-      li.push_back(p.first);
-      var.push_back(p.second);
-    }
 }
 }  // namespace
 
@@ -190,7 +173,7 @@ void Isovaleurs_Gid::ChoixIsovaleur_noeud(const std::string& mode)
       if (!std::cin.good())
         fin = true;
     }
-    TrieDdlVarGid(retenu, var);
+    isogmsh::TrieAvecDrapeaux(retenu, var);
   }
 }
 
@@ -341,16 +324,10 @@ void Isovaleurs_Gid::ChoixIsovaleur_evoluee_noeud(const std::string& mode)
         {
           retenu = dispo;
           for (const TypeQuelconque& q : list_grandeurs_globales)
-          {
             retenu.push_back(q);
-            list_grandeurs_globales_retenues.push_back(q);
-          }
         }
         else if (rep == "ef")
-        {
           retenu.clear();
-          list_grandeurs_globales_retenues.clear();
-        }
         else if (rep == "de")
           Defauts_evoluees(m, true);
         else if (TypeQuelconque_enum_etendu::VerifExistence(rep))
@@ -364,10 +341,7 @@ void Isovaleurs_Gid::ChoixIsovaleur_evoluee_noeud(const std::string& mode)
           else if (const TypeQuelconque* g = ChercheGid(list_grandeurs_globales, id))
           {
             if (ChercheGid(retenu, id) == nullptr)
-            {
               retenu.push_back(*g);
-              list_grandeurs_globales_retenues.push_back(*g);
-            }
             std::cout << "\n ---- attention, la grandeur suivante ne sera disponible qu'au fil du calcul ----"
                       << "\n " << g->EnuTypeQuelconque().NomPlein();
           }

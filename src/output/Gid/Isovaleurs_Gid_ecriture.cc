@@ -16,6 +16,7 @@
 #include "nodes/Noeud.h"
 #include "output/Gid/Isovaleurs_Gid.h"
 #include "output/Gid/Mail_initiale_Gid.h"
+#include "output/gmsh/Isovaleurs_Gmsh_vues_outils.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace
@@ -264,11 +265,11 @@ void Isovaleurs_Gid::ExeOrdrePremierIncrement(const Tableau<int>& tab_mail, LesM
       {
         const Enum_ddl f = familles[r];
         const ElemGeomC0& g = e.ElementGeometrie(f);
-        const P_gauss cle(&g, "", f, m);
+        const P_gauss cle(&g, "", m);
         auto it = std::find(liste_P_gauss.begin(), liste_P_gauss.end(), cle);
         if (it != liste_P_gauss.end())
         {
-          const P_gauss nouveau(it->elemgeom, it->nom_groupe, f, m);
+          const P_gauss nouveau(it->elemgeom, it->nom_groupe, m);
           liste_P_gauss.push_front(nouveau);
           slots[k - 1][f] = nouveau.nom_groupe;
           if (std::find(du_sous.begin(), du_sous.end(), nouveau) == du_sous.end())
@@ -278,7 +279,7 @@ void Isovaleurs_Gid::ExeOrdrePremierIncrement(const Tableau<int>& tab_mail, LesM
         const std::string nom = "gr_ptInteg_:" + *inom + "_nbddl_" + std::to_string(r + 1) + "_m_" +
                                 std::to_string(m) + "_" + std::to_string(static_cast<int>(g.TypeGeometrie())) +
                                 std::to_string(static_cast<int>(g.TypeInterpolation())) + std::to_string(g.Nbi());
-        const P_gauss nouveau(&g, nom, f, m);
+        const P_gauss nouveau(&g, nom, m);
         liste_P_gauss.push_front(nouveau);
         du_sous.push_front(nouveau);
         slots[k - 1][f] = nom;
@@ -380,23 +381,6 @@ void Isovaleurs_Gid::ExeOrdrePremierIncrement(const Tableau<int>& tab_mail, LesM
 
 void Isovaleurs_Gid::GlobalisationListSurTousLesMaillagesPourLesNoeuds()
 {
-  const int n = tabnoeud_type_ddl_retenu.Taille();
-  // the flags move with their dofs when the lists of the meshes are put in order
-  for (int m = 1; m <= n && m <= choix_var_ddl.Taille(); ++m)
-  {
-    std::vector<std::pair<Ddl_enum_etendu, bool> > v;
-    auto iv = choix_var_ddl(m).begin();
-    for (const Ddl_enum_etendu& d : tabnoeud_type_ddl_retenu(m))
-      v.emplace_back(d, (iv != choix_var_ddl(m).end()) ? *iv++ : false);
-    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    tabnoeud_type_ddl_retenu(m).clear();
-    choix_var_ddl(m).clear();
-    for (const auto& p : v)
-    {
-      tabnoeud_type_ddl_retenu(m).push_back(p.first);
-      choix_var_ddl(m).push_back(p.second);
-    }
-  }
   GlobaliseGid(tabnoeud_type_ddl_retenu, glob_noeud_ddl_retenu, present_noeud_ddl);
   GlobaliseGid(tabnoeud_type_ddlEtendu_retenu, glob_noeud_ddlEtendu_retenu, present_noeud_ddlEtendu);
   GlobaliseGid(tabnoeud_evoluee_retenue, glob_noeud_evoluee_retenue, present_noeud_evoluee);
@@ -413,21 +397,6 @@ void Isovaleurs_Gid::InitPremierIncrExecutionTransfertAuxNoeuds()
     return;
   for (int m = 1; m <= lesMail->NbMaillage(); ++m)
     lesMail->AjoutConteneurAuNoeud(m, glob_elem_ddl_retenu, tab_conteneurs_transfert);
-}
-
-void Isovaleurs_Gid::TransfertGrandeursPtIntegAuNoeud()
-{
-  std::cout << "\n transfert aux noeuds (rep o ou n) ";
-  if (lect_o_n(false) == "o")
-  {
-    transfert_aux_noeuds = true;
-    std::cout << "\n transfert aux noeuds enregistre ";
-  }
-  else
-  {
-    transfert_aux_noeuds = false;
-    std::cout << "\n transfert aux noeuds desactives ";
-  }
 }
 
 void Isovaleurs_Gid::EcritureAuxPtInteg(const Tableau<int>& tab_mail, LesMaillages* lesMail_, std::ostream& sort,
@@ -552,7 +521,7 @@ void Isovaleurs_Gid::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillage
     const int decal = mailInitial->DecalNumNoeud(m);
     // flags of mesh m for the global lists, by rank
     auto drapeaux = [m](const Tableau<List_io<bool> >& t) {
-      return (m <= t.Taille()) ? std::vector<bool>(t(m).begin(), t(m).end()) : std::vector<bool>();
+      return (m <= t.Taille()) ? isogmsh::Drapeaux(t(m)) : std::vector<bool>();
     };
     const std::vector<bool> pa = drapeaux(present_noeud_ddl), pb = drapeaux(present_noeud_ddlEtendu),
                             pc = drapeaux(present_noeud_evoluee), pd = drapeaux(present_elem_ddl),
@@ -602,22 +571,7 @@ void Isovaleurs_Gid::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillage
           }
           if (genre[k] == 1)
             vecteur_ouvert = true;
-          double v = 0.;
-          if (flag(pres, k))
-          {
-            if (liste == 1 && !d.Nom_vide())
-            {
-              // an extended dof with its own name is read from its own container
-              if (no.Existe_ici_ddlEtendu(d))
-                v = no.DdlEtendue(d).ConstValeur();
-            }
-            else if (no.Existe_ici(d.Enum()))
-            {
-              v = no.Valeur_tdt(d.Enum());
-              if (liste == 0 && var[k])
-                v -= no.Valeur_0(d.Enum());
-            }
-          }
+          const double v = flag(pres, k) ? isogmsh::ValeurDdl(no, d, liste == 0 && var[k]) : 0.;
           if (dim == 1 && sortie_ddl_1D_en_y && genre[k] == 1)
             sort << "    0.     ";
           sort << std::setw(nbdig) << v << " ";

@@ -118,49 +118,49 @@ void Isovaleurs_Gid::EnteteSortieIsovaleurs_G_Quelconque_TYPE_SIMPLE(std::ostrea
                                                                      const TypeQuelconque::Grandeur& g,
                                                                      const std::string& nom, int dim)
 {
-  sort << "\n ResultDescription \"";
+  const char* const debut = "\n ResultDescription \"";
   const EnumTypeGrandeur t = g.Type_grandeurAssocie();
-  if (EstScalaireGid(t))
-    sort << nom << "\" Scalar ";
-  else if (t == TENSEURBB || t == TENSEURHH)
+  const bool tenseur = t == TENSEURBB || t == TENSEURHH;
+  if (EstScalaireGid(t) || ((tenseur || t == COORDONNEE) && dim == 1))
   {
-    if (dim == 1)
-      sort << nom << "\" Scalar ";
-    else if (dim == 2)
-      sort << nom << "\" PlainDeformationMatrix  " << "\n     ComponentNames \"A11\", \"A22\", \"A12\", \"A33\" ";
-    else if (dim == 3)
-      sort << nom << "\" Matrix "
-           << "\n     ComponentNames \"A11\", \"A22\", \"A33\", \"A12\", \"A23\", \"A13\" ";
-    else
-    {
-      std::cout << (t == TENSEURBB ? "\n dimension inconsistante de tenseurBB = " : "\n dimension inconsistante de tenseurHH = ")
-                << dim << " la sortie sera inexploitable sur Gid ";
-      if (ParaGlob::NiveauImpression() > 5)
-        std::cout << (t == TENSEURBB ? "\n Isovaleurs_Gid::ExeOrdre(..." : "\n Isovaleurs_Gid::EnteteSortieIsovaleurs_G_Quelconque(...");
-    }
+    sort << debut << nom << "\" Scalar ";
+    return;
+  }
+  if (tenseur && dim == 2)
+  {
+    sort << debut << nom << "\" PlainDeformationMatrix  "
+         << "\n     ComponentNames \"A11\", \"A22\", \"A12\", \"A33\" ";
+    return;
+  }
+  if (tenseur && dim == 3)
+  {
+    sort << debut << nom << "\" Matrix "
+         << "\n     ComponentNames \"A11\", \"A22\", \"A33\", \"A12\", \"A23\", \"A13\" ";
+    return;
+  }
+  if (t == COORDONNEE && (dim == 2 || dim == 3))
+  {
+    sort << debut << nom << "\" Vector " << "\n     ComponentNames \"U1\", \"U2\", \"U3\" ";
+    return;
+  }
+  if (tenseur)
+  {
+    std::cout << (t == TENSEURBB ? "\n dimension inconsistante de tenseurBB = " : "\n dimension inconsistante de tenseurHH = ")
+              << dim << " la sortie sera inexploitable sur Gid ";
+    if (ParaGlob::NiveauImpression() > 5)
+      std::cout << (t == TENSEURBB ? "\n Isovaleurs_Gid::ExeOrdre(..." : "\n Isovaleurs_Gid::EnteteSortieIsovaleurs_G_Quelconque(...");
   }
   else if (t == COORDONNEE)
   {
-    if (dim == 1)
-      sort << nom << "\" Scalar ";
-    else if (dim == 2 || dim == 3)
-      sort << nom << "\" Vector " << "\n     ComponentNames \"U1\", \"U2\", \"U3\" ";
-    else
-    {
-      std::cout << "\n dimension inconsistante de Coordonnee = " << dim << " la sortie sera inexploitable sur Gid ";
-      if (ParaGlob::NiveauImpression() > 5)
-        std::cout << "\n Isovaleurs_Gid::EnteteSortieIsovaleurs_G_Quelconque(...";
-    }
+    std::cout << "\n dimension inconsistante de Coordonnee = " << dim << " la sortie sera inexploitable sur Gid ";
+    if (ParaGlob::NiveauImpression() > 5)
+      std::cout << "\n Isovaleurs_Gid::EnteteSortieIsovaleurs_G_Quelconque(...";
   }
-  else
-  {
-    // any other kind: its scalars, one description each, as its values are written
-    const int c = g.NbMaxiNumeroOrdre();
-    if (c >= 1)
-      sort << nom << "1" << "\" Scalar ";
-    for (int i = 2; i <= c; ++i)
-      sort << "\n ResultDescription \"" << nom << ChangeEntierSTring(i) << "\" Scalar ";
-  }
+  // any other kind, or a dimension outside 1..3: its scalars, one description each, as
+  // its values are written
+  const int c = g.NbMaxiNumeroOrdre();
+  for (int i = 1; i <= c; ++i)
+    sort << debut << nom << ChangeEntierSTring(i) << "\" Scalar ";
 }
 
 void Isovaleurs_Gid::SortieGrandeursQuelconque(std::ostream& sort, const TypeQuelconque& q)

@@ -14,6 +14,7 @@
 #include "nodes/Noeud.h"
 #include "nodes/Reference.h"
 #include "nodes/ReferenceNE.h"
+#include "output/gmsh/Isovaleurs_Gmsh_vues_outils.h"
 
 namespace
 {
@@ -116,11 +117,7 @@ Mail_initiale_Gid::Mail_initiale_Gid() : OrdreVisu("", "visualisation des mailla
 
 std::string Mail_initiale_Gid::NomPourGid(const std::string& nom)
 {
-  std::string s = nom.empty() ? std::string("_") : nom;
-  for (char& c : s)
-    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127)
-      c = '_';
-  return s;
+  return nom.empty() ? std::string("_") : isogmsh::NomPourGmsh(nom);
 }
 
 void Mail_initiale_Gid::EcritCoordonnees(std::ostream& sort, const Coordonnee& x)

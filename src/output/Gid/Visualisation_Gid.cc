@@ -34,8 +34,6 @@ Visualisation_Gid::Visualisation_Gid(UtilLecture* ent)
   deformee_Gid = Ajoute_ordre(new Deformees_Gid());
   Increment_vrml* inc = Ajoute_ordre(new Increment_vrml());
   ChoixDesMaillages_vrml* mail = Ajoute_ordre(new ChoixDesMaillages_vrml());
-  deformee_Gid->Jonction_isovaleur(iso_Gid);
-  deformee_Gid->Jonction_ChoixDesMaillages(mail);
   iso_Gid->Jonction_MaillageInitiale(mailInit_Gid);
   deformee_Gid->Jonction_MaillageInitiale(mailInit_Gid);
   Visuali_Gid* visu = Ajoute_ordre(new Visuali_Gid());

@@ -17,6 +17,7 @@
 #include "nodes/Ddl.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/Noeud.h"
+#include "output/ListeAlertesCVisu.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
 #include "output/gmsh/Mail_initiale_Gmsh.h"
 #include "output/gmsh/Visualisation_Gmsh.h"
@@ -30,13 +31,6 @@ namespace
 {
 // Bound on the alert lines of one block.
 const long kNbAlertesMax = 1000000;
-
-// The whole word as a finite real.
-bool Reel(const std::string& mot, double& x)
-{
-  std::istringstream s(mot);
-  return static_cast<bool>(s >> x) && s.eof() && std::isfinite(x);
-}
 }  // namespace
 
 Deformees_Gmsh::Deformees_Gmsh()
@@ -376,47 +370,24 @@ void Deformees_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       }
       if (ligne.find("deb_list_alerte") != std::string::npos)
       {
-        entreePrinc.NouvelleDonneeCVisu();
-        if (entreePrinc.ligne_filtree_CVisu.find("fin_list_alerte") == std::string::npos)
-        {
-          list_alerte.clear();
-          nom_alerte.clear();
-          for (long nb = 0;; ++nb)
-          {
-            if (nb >= kNbAlertesMax)
-            {
-              std::cout << "\n plus de " << kNbAlertesMax << " alertes sans le mot cle fin_list_alerte ";
-              throw UtilLecture::ErrNouvelEnregCVisu(-1);
-            }
-            std::string a, b, nom;
-            *entreePrinc.flot_donnee_CVisu >> a;
-            if (a == "fin_list_alerte")
-              break;
-            *entreePrinc.flot_donnee_CVisu >> b >> nom;
-            if (nom.empty())
-            {
-              std::cout << "\n lecture d'une alerte ( " << a << " ) incomplete: on attendait deux bornes et un nom ";
-              throw UtilLecture::ErrNouvelEnregCVisu(-1);
-            }
-            // bounds that are not finite reals are refused, not read as 0
-            double x = 0., y = 0.;
-            if (!Reel(a, x) || !Reel(b, y))
-            {
-              std::cout << "\n lecture d'une alerte ( " << a << " " << b
-                        << " ) : on attendait deux bornes reelles puis un nom ";
-              throw UtilLecture::ErrNouvelEnregCVisu(-1);
-            }
-            if (std::find(nom_alerte.begin(), nom_alerte.end(), nom) == nom_alerte.end())
-            {
-              list_alerte.emplace_back(x, y);
-              nom_alerte.push_back(nom);
-            }
-            else
-              std::cout << "\n lecture d'une alerte ( " << a << " ) errone ! on n'en tiens pas compte";
-            entreePrinc.NouvelleDonneeCVisu();
-          }
-        }
-        entreePrinc.NouvelleDonneeCVisu();
+        ListeAlertesCVisu::Lecture(entreePrinc, kNbAlertesMax, list_alerte, nom_alerte,
+                                   [](const std::string& a, const std::string& b, const std::string& nom, double& x,
+                                      double& y) {
+                                     if (nom.empty())
+                                     {
+                                       std::cout << "\n lecture d'une alerte ( " << a
+                                                 << " ) incomplete: on attendait deux bornes et un nom ";
+                                       throw UtilLecture::ErrNouvelEnregCVisu(-1);
+                                     }
+                                     // bounds that are not finite reals are refused, not read as 0
+                                     if (!ListeAlertesCVisu::Reel(a, x) || !ListeAlertesCVisu::Reel(b, y))
+                                     {
+                                       std::cout << "\n lecture d'une alerte ( " << a << " " << b
+                                                 << " ) : on attendait deux bornes reelles puis un nom ";
+                                       throw UtilLecture::ErrNouvelEnregCVisu(-1);
+                                     }
+                                     return true;
+                                   });
       }
       else if (ligne.find("avec_vitesse=") != std::string::npos)
       {

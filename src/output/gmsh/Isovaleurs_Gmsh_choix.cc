@@ -14,6 +14,7 @@
 #include "frame/Util_chaines.h"
 #include "mesh/LesMaillages.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
+#include "output/gmsh/Isovaleurs_Gmsh_vues_outils.h"
 
 namespace {
 
@@ -59,22 +60,6 @@ const TypeQuelconque* ChercheChoix(const List_io<TypeQuelconque>& li, const Type
 void AfficheNoms(const List_io<TypeQuelconque>& li)
 {
   for (const TypeQuelconque& q : li) std::cout << q.EnuTypeQuelconque().NomPlein() << " ";
-}
-
-// Sorts the chosen dofs and removes repeats, each flag staying with its dof; a dof met
-// twice keeps the flag recorded last.
-void TrieAvecDrapeaux(List_io<Ddl_enum_etendu>& li, List_io<bool>& var)
-{
-  std::vector<char> drapeau(static_cast<std::size_t>(Ddl_enum_etendu::NBmax_ddl_enum_etendue()) + 1, 0);
-  auto iv = var.begin();
-  for (const Ddl_enum_etendu& d : li)
-  {
-    const bool b = (iv != var.end()) ? *iv++ : false;
-    drapeau[static_cast<std::size_t>(d.Position())] = b;
-  }
-  TrieUniqueChoix(li);
-  var.clear();
-  for (const Ddl_enum_etendu& d : li) var.push_back(drapeau[static_cast<std::size_t>(d.Position())] != 0);
 }
 
 // "1" (the quantity only) or "2" (its components) for a vector quantity; the end of the
@@ -358,7 +343,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_noeud(const std::string& choix)
           retenu.push_back(d);
           var.push_back(d.Nom_vide() ? QuestionVariation(d) : false);
         }
-        TrieAvecDrapeaux(retenu, var);
+        isogmsh::TrieAvecDrapeaux(retenu, var);
       }
       catch (...)
       {

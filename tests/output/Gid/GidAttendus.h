@@ -3,7 +3,7 @@
 
 // Stored expected texts of the GiD writers (attendus/<name> beside the tests). With the
 // variable KV_GID_ECRIT_ATTENDUS set, the texts are written there instead of compared
-// (to make a new one, which is then read through before it is kept).
+// (to make a new one, which is then read through before it is kept), and the test fails.
 
 #include <cstdlib>
 #include <fstream>
@@ -19,7 +19,10 @@ inline void ExpectAttendu(const std::string& nom, const std::string& texte)
   const std::string chemin = std::string(KV_TEST_DATA_DIR) + "/attendus/" + nom;
   if (std::getenv("KV_GID_ECRIT_ATTENDUS") != nullptr)
   {
-    std::ofstream(chemin) << texte;
+    std::ofstream f(chemin);
+    f << texte;
+    f.close();
+    ADD_FAILURE() << (f ? "attendu ecrit, a relire: " : "attendu non ecrit: ") << chemin;
     return;
   }
   std::ifstream f(chemin);

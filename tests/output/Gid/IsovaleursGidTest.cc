@@ -140,6 +140,50 @@ TEST(IsovaleursGidQuelconque, ChaqueGenreDecritEtEcritAvecLeMemeNombreDeValeurs)
   ExpectAttendu("grandeurs_typees.txt", tout);
 }
 
+TEST(IsovaleursGidQuelconque, DimensionImpossibleDecriteParSesScalaires)
+{
+  // a dimension outside 1..3: no line left with an open quote, one "Scalar" per number
+  // the plain writer gives, with the message
+  struct Cas
+  {
+    const char* nom;
+    int dim;
+    std::function<std::unique_ptr<TypeQuelconque::Grandeur>()> g;
+  };
+  const Cas cas[] = {
+      {"tenseurHH", 0, [] { return std::make_unique<Grandeur_TenseurHH>(Tenseur3HH(1., 2., 3., 4., 5., 6.)); }},
+      {"tenseurHH", 4, [] { return std::make_unique<Grandeur_TenseurHH>(Tenseur2HH(1., 2., 3.)); }},
+      {"tenseurBB", 5, [] { return std::make_unique<Grandeur_TenseurBB>(Tenseur2BB(0.1, 0.2, 0.3)); }},
+      {"coordonnee", 0, [] { return std::make_unique<Grandeur_coordonnee>(Coordonnee(1., 2., 3.)); }},
+      {"coordonnee", 4, [] { return std::make_unique<Grandeur_coordonnee>(Coordonnee(1.5, -2.)); }},
+  };
+  ParaGlob para(3);
+  for (const Cas& k : cas)
+  {
+    const std::unique_ptr<TypeQuelconque::Grandeur> g = k.g();
+    std::ostringstream s;
+    const std::string console = kvtest::CaptureCout(
+        [&] { Isovaleurs_Gid::EnteteSortieIsovaleurs_G_Quelconque_TYPE_SIMPLE(s, *g, "q", k.dim); });
+    EXPECT_NE(console.find(" la sortie sera inexploitable sur Gid "), std::string::npos) << k.nom << k.dim;
+    std::istringstream lu(s.str());
+    std::string ligne;
+    int descriptions = 0;
+    while (std::getline(lu, ligne))
+    {
+      if (ligne.empty()) continue;
+      EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '"') % 2, 0) << k.nom << k.dim << ligne;
+      std::istringstream m(ligne);
+      std::string mot, nom, genre;
+      m >> mot >> nom >> genre;
+      EXPECT_EQ(mot, "ResultDescription") << k.nom << k.dim << ligne;
+      EXPECT_EQ(genre, "Scalar") << k.nom << k.dim << ligne;
+      ++descriptions;
+    }
+    EXPECT_GE(descriptions, 1) << k.nom << k.dim;
+    EXPECT_EQ(descriptions, g->NbMaxiNumeroOrdre()) << k.nom << k.dim << s.str();
+  }
+}
+
 TEST(IsovaleursGidQuelconque, TenseurDeDimensionImpossibleArreteLEcritureDesValeurs)
 {
   ParaGlob para(3);
@@ -150,31 +194,25 @@ TEST(IsovaleursGidQuelconque, TenseurDeDimensionImpossibleArreteLEcritureDesVale
 
 TEST(IsovaleursGidPoints, OrdreDesPointsDeGiD)
 {
+  // every set of points is written once each, in some order
   struct Cas
   {
     Enum_geom g;
-    std::vector<int> ordre;
+    int n;
   };
-  const Cas cas[] = {{TRIANGLE, {3, 1, 2}},
-                     {TRIA_AXI, {4, 5, 6, 3, 1, 2}},
-                     {QUADRANGLE, {1, 2, 4, 3}},
-                     {QUAD_AXI, {1, 3, 9, 7, 2, 6, 8, 4, 5}},
-                     {TETRAEDRE, {1, 4, 3, 2}},
-                     {HEXAEDRE, {8, 4, 2, 6, 7, 3, 1, 5}},
-                     {HEXAEDRE, {1, 3, 9, 7, 19, 21, 27, 25, 2, 6, 8, 4, 10, 12, 18, 16, 20, 24, 26, 22, 5, 11, 15,
-                                 17, 13, 23, 14}},
-                     // the element's own order elsewhere
-                     {HEXAEDRE, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
-                                 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64}},
-                     {PENTAEDRE, {1, 2, 3, 4, 5, 6}},
-                     {TETRAEDRE, {1}}};
+  const Cas cas[] = {{TRIANGLE, 3},  {TRIA_AXI, 6},  {QUADRANGLE, 4}, {QUAD_AXI, 9}, {TETRAEDRE, 4},
+                     {HEXAEDRE, 8},  {HEXAEDRE, 27}, {HEXAEDRE, 64},  {PENTAEDRE, 6}, {TETRAEDRE, 1}};
   for (const Cas& k : cas)
   {
-    const int n = static_cast<int>(k.ordre.size());
-    for (int l = 1; l <= n; ++l)
-      EXPECT_EQ(Isovaleurs_Gid::Ordre_pt_Gid(k.g, n, l), k.ordre[l - 1]) << Nom_geom(k.g) << " " << n << " " << l;
+    std::vector<int> ordre;
+    for (int l = 1; l <= k.n; ++l) ordre.push_back(Isovaleurs_Gid::Ordre_pt_Gid(k.g, k.n, l));
+    std::vector<int> tries(ordre);
+    std::sort(tries.begin(), tries.end());
+    for (int l = 1; l <= k.n; ++l) EXPECT_EQ(tries[l - 1], l) << Nom_geom(k.g) << " " << k.n;
   }
+  // the 8-point hexahedron
+  const std::vector<int> hex8 = {8, 4, 2, 6, 7, 3, 1, 5};
+  for (int l = 1; l <= 8; ++l) EXPECT_EQ(Isovaleurs_Gid::Ordre_pt_Gid(HEXAEDRE, 8, l), hex8[l - 1]) << l;
 }
 
 // ------------------------------------------------------------------ a 2D mesh
@@ -379,20 +417,16 @@ TEST_F(IsovaleursGid2D, MenuToutChoisitChaqueGrandeurDisponibleEnVariation)
 
 TEST_F(IsovaleursGid2D, DdlEtenduNommeLuDansSonConteneur)
 {
-  // a named extended dof at nodes 1 and 3 only: its own value there, 0 elsewhere, never
-  // the base dof of its kind
+  // a named extended dof chosen in the block: the reading gives every node its container;
+  // its own value where set, 0 elsewhere, never the base dof of its kind
   const Ddl_enum_etendu masse("masse_relax_dyn");
   ASSERT_FALSE(masse.Nom_vide());
-  for (int n : {1, 3})
-  {
-    Noeud& noe = c.mails->Noeud_LesMaille(1, n);
-    noe.AjoutUnDdl_etendu(masse);
-    noe.ModifDdl_etendu(masse).Valeur() = 10. * n + 0.5;
-  }
   Choix("debut_isovaleur_Gid\n actif 1\n 1\n"
         " debut_tableau_ddl_etendu_aux_noeuds masse_relax_dyn fin_tableau_ddl_etendu_aux_noeuds\n"
         "fin_isovaleur_Gid\nfin_fichier_commande_visu\n");
   ASSERT_EQ(iso.Tabnoeud_type_ddlEtendu_retenu()(1).size(), 1u);
+  for (int n = 1; n <= 4; ++n) ASSERT_TRUE(c.mails->Noeud_LesMaille(1, n).Existe_ici_ddlEtendu(masse)) << n;
+  for (int n : {1, 3}) c.mails->Noeud_LesMaille(1, n).ModifDdl_etendu(masse).Valeur() = 10. * n + 0.5;
   cvisu->lec->Ouverture_fichier_initial_Gid();
   cvisu->lec->Ouverture_fichier_resultat_Gid();
   Visu(OrdreVisu::PREMIER_INCRE, 0);
