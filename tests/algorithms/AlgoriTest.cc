@@ -345,6 +345,9 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == umat_abaqus)  // built (see tests/umat/server and the case umat_serveur)
       continue;
+    // built (see AlgoriDynaExpliTest, AlgoriDynaExpli_zhaiTest, Algori_chung_leeTest)
+    if (type == dynamique_explicite || type == dynamique_explicite_zhai || type == dynamique_explicite_chung_lee)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;
@@ -387,8 +390,15 @@ TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
     x = std::make_unique<UtilLecture>(2, args);
     tab = Algori::New_tous_les_Algo(true, pb.sous_types, pb.flags, *x);
   });
-  const std::vector<EnumTypeCalcul> attendus = {non_dynamique, flambement_lineaire_en_implicite_non_dynamique,
-                                                informations, utilitaires, dynamique_implicite, umat_abaqus,
+  const std::vector<EnumTypeCalcul> attendus = {non_dynamique,
+                                                flambement_lineaire_en_implicite_non_dynamique,
+                                                informations,
+                                                utilitaires,
+                                                dynamique_explicite,
+                                                dynamique_explicite_chung_lee,
+                                                dynamique_explicite_zhai,
+                                                dynamique_implicite,
+                                                umat_abaqus,
                                                 combiner};
   ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));
   for (int i = 1; i <= tab.Taille(); ++i)

@@ -174,11 +174,11 @@ TEST(ProjetCommande, ConstructionSansReponse)
 
 TEST(ProjetCommande, TypeDeCalculAbsentDeLaVersionArrete)
 {
-  // explicit dynamics (menu 5) has no class in this build: the construction stops cleanly
+  // Runge-Kutta dynamics (menu 6) has no class in this build: the construction stops cleanly
   RepertoireTemporaire rep;
   const PrototypesElements prototypes;
   const char* args[] = {"KVpp", "-n", "neuf"};
-  kvtest::CinScript cin("0\n0\n3\n3\n5\nf\n");
+  kvtest::CinScript cin("0\n0\n3\n3\n6\nf\n");
   std::string mode;
   KV_EXPECT_STOP(Projet(mode, 3, args), "\n erreur de lecture,  ");
 }

@@ -368,6 +368,9 @@ const CasTypeCalcul cas_types_calcul[] = {
     {informations, "informations\n", false},
     {utilitaires, "utilitaires\n", false},
     {umat_abaqus, "umat_abaqus\n", true},
+    {dynamique_explicite, "dynamique_explicite\n", true},
+    {dynamique_explicite_zhai, "dynamique_explicite_zhai\n", true},
+    {dynamique_explicite_chung_lee, "dynamique_explicite_chung_lee\n", true},
 };
 
 // The cube with, as a second mesh, a rod of two thermal test elements.
