@@ -20,12 +20,17 @@
   - a wave in a bar of 100 elements whose end is driven at the velocity V from time 0: the
     front travels at c, behind it the stress is rho c V, so that the strain energy grows
     at the rate (rho c V)^2 / (2 E) A c, seen within 2% between 0.2 and 0.8 L/c; it is
-    largest when the front reaches the free end, at L/c within one element's transit."""
+    largest when the front reaches the free end, at L/c within one element's transit;
+  - a step three times the critical one on the cantilever of explicite_poutre, with a
+    negative Jacobian made a failure (CAS_JACOBIEN_NEGATIF 2): the internal forces of a step
+    cannot be computed, the run says that it stops before its final time, at the time of
+    the last step committed (the failed step's advance taken back), and exits with code 1."""
 import math
 import os
 import re
 
 import kvcases as kv
+import explicite_poutre as ep
 
 E, NU, RHO, A = 210000.0, 0.3, 7.8e-9, 0.01
 C = math.sqrt(E / RHO)
@@ -192,6 +197,23 @@ def main():
             print("onde: arrivee a %.5g L/c" % (i_max * dt * C / L))
             ech.verifie(abs(i_max * dt - L / C) <= h / C, "onde: arrivee a %.5g au lieu de %.5g"
                         % (i_max * dt, L / C))
+
+    # a failed internal-force assembly
+    rep = kv.dossier("explicite_echec")
+    texte = ep.texte_commande(rep, "TYPE_DE_CALCUL\ndynamique_explicite\n",
+                              "  DELTAt COEF_PASCRITIQUE 3.\n  TEMPSFIN 0.01\n  MAXINCRE 1000000\n  SAUVEGARDE 0\n",
+                              "  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\n  LIMITATION_TEMPS_MAXI_STABLE 0\n")
+    texte = texte.replace("para_affichage", "para_pilotage_equi_global\n  CAS_JACOBIEN_NEGATIF 2\npara_affichage", 1)
+    kv.ecrit(os.path.join(rep, "poutre.info"), texte)
+    code, sortie = kv.lance(exe, rep, "poutre")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "echec: rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+    ech.verifie(code == 1, "echec: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
+    m = re.search(r"\n \*\*\* calcul non abouti : les efforts d'un pas de temps n'ont pu etre calcules, la fin du "
+                  r"chargement n'est pas atteinte \*\*\* \n \*\*\* temps atteint : (\S+) \(TEMPSFIN 0.01\)", sortie)
+    bannieres = re.findall(r"INCREMENT DE CHARGE : (\d+) .* t= (\S+) dt=", sortie)
+    if ech.verifie(m is not None and len(bannieres) >= 2, "echec: message absent\n" + kv.fin_de_sortie(sortie)):
+        ech.verifie(m.group(1) == bannieres[-2][1], "echec: temps atteint %s, dernier pas valide a %s"
+                    % (m.group(1), bannieres[-2][1]))
 
     # a critical step below DELTAtMINI
     rep = kv.dossier("explicite_mini")
