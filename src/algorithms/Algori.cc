@@ -8,6 +8,9 @@
 #include "algorithms/dynamic/AlgoriNewmark.h"
 #include "algorithms/relaxation/AlgoriRelaxDyna.h"
 #include "algorithms/explicit/AlgoriTchamwa.h"
+#include "algorithms/explicit/AlgoriDynaExpli.h"
+#include "algorithms/explicit/AlgoriDynaExpli_zhai.h"
+#include "algorithms/explicit/Algori_chung_lee.h"
 // ---- linear buckling
 #include "algorithms/buckling/AlgoriFlambLineaire.h"
 // ---- information and mesh-utility calculations
@@ -233,6 +236,18 @@ const Createur* TableCreateurs()
     table[dynamique_explicite_bonelli - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
                                                 const std::list<bool>& ast, UtilLecture& e) -> Algori* {
       return new AlgoBonelli(a, st, ast, e);
+    };
+    table[dynamique_explicite - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                        const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new AlgoriDynaExpli(a, st, ast, e);
+    };
+    table[dynamique_explicite_zhai - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                             const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new AlgoriDynaExpli_zhai(a, st, ast, e);
+    };
+    table[dynamique_explicite_chung_lee - 1] = [](const bool a, const std::list<EnumSousTypeCalcul>& st,
+                                                  const std::list<bool>& ast, UtilLecture& e) -> Algori* {
+      return new Algori_chung_lee(a, st, ast, e);
     };
     // ---- linear buckling
     table[flambement_lineaire_en_implicite_non_dynamique - 1] =

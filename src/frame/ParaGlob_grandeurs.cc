@@ -159,7 +159,12 @@ double* Double_de(TypeQuelconque& tq, const std::string& nom)
 
 void ParaGlob::Mise_a_jour_grandeur_consultable_Scalaire_double(Enum_GrandeurGlobale g, const double& x)
 {
-  *Double_de(*Mise_a_jour_grandeur_consultable(g), Nom_GrandeurGlobale(g)) = x;
+  // the name is made only for the message: the energies are published at every step
+  TypeQuelconque& tq = *Mise_a_jour_grandeur_consultable(g);
+  TypeQuelconque::Grandeur* v = tq.Grandeur_pointee();
+  if (v == nullptr || v->Type_enumGrandeurParticuliere() != PARTICULIER_SCALAIRE_DOUBLE)
+    Absent_pour_modification(Nom_GrandeurGlobale(g));
+  *static_cast<Grandeur_scalaire_double*>(v)->ConteneurDouble() = x;
 }
 
 void ParaGlob::Mise_a_jour_grandeur_consultable_Scalaire_double(const std::string& nom, const double& x)

@@ -17,6 +17,7 @@
 #include "CollectionLue.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
+#include "NombreAllocations.h"
 #include "RepertoireTemporaire.h"
 #include "Resolin/Mat_pleine.h"
 #include "algorithms/Algori.h"
@@ -339,6 +340,19 @@ TEST_F(Passes, SecondMembreEnergAssembleLesResidus)
   Reference(Fref, nullptr, true, {1, 4});
   ExpectMemeVecteur(F, Fref);
   EXPECT_GT(Fref.Norme(), 0.);
+}
+
+// The pass of the explicit steps (residuals alone) allocates nothing once warm.
+TEST_F(Passes, SecondMembreEnergSansAllocationAChaud)
+{
+  Vecteur F(n_ddl);
+  bool ok = true;
+  const long n = kvtest::AllocationsAChaud([&] {
+    F.Zero();
+    ok = algo->SecondMembreEnerg(c.mails.get(), *ass, F) && ok;
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(n, 0);
 }
 
 // Non-symmetric assembly: every element tangent whole (here symmetric anyway, so the

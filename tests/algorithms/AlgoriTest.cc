@@ -353,6 +353,9 @@ TEST(Algori, LaFabriqueRefuseChaqueTypeSansClasse)
       continue;
     if (type == dynamique_Runge_Kutta || type == dynamique_explicite_bonelli)  // built (see tests/algorithms/explicit)
       continue;
+    // built (see AlgoriDynaExpliTest, AlgoriDynaExpli_zhaiTest, Algori_chung_leeTest)
+    if (type == dynamique_explicite || type == dynamique_explicite_zhai || type == dynamique_explicite_chung_lee)
+      continue;
     SCOPED_TRACE(Nom_TypeCalcul(type));
     int code = 0;
     Algori* a = nullptr;
@@ -395,11 +398,21 @@ TEST(Algori, TousLesAlgorithmesDeLaVersionDansLOrdreDuSchema)
     x = std::make_unique<UtilLecture>(2, args);
     tab = Algori::New_tous_les_Algo(true, pb.sous_types, pb.flags, *x);
   });
-  const std::vector<EnumTypeCalcul> attendus = {non_dynamique, non_dynamique_avec_contact,
+  const std::vector<EnumTypeCalcul> attendus = {non_dynamique,
+                                                non_dynamique_avec_contact,
                                                 flambement_lineaire_en_implicite_non_dynamique,
-                                                informations, utilitaires, dynamique_explicite_tchamwa,
-                                                dynamique_implicite, umat_abaqus, dynamique_Runge_Kutta,
-                                                dynamique_explicite_bonelli, dynamique_relaxation_dynam, combiner};
+                                                informations,
+                                                utilitaires,
+                                                dynamique_explicite,
+                                                dynamique_explicite_tchamwa,
+                                                dynamique_explicite_chung_lee,
+                                                dynamique_explicite_zhai,
+                                                dynamique_implicite,
+                                                umat_abaqus,
+                                                dynamique_Runge_Kutta,
+                                                dynamique_explicite_bonelli,
+                                                dynamique_relaxation_dynam,
+                                                combiner};
   ASSERT_EQ(tab.Taille(), static_cast<int>(attendus.size()));
   for (int i = 1; i <= tab.Taille(); ++i)
   {

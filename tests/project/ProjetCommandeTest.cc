@@ -174,13 +174,47 @@ TEST(ProjetCommande, ConstructionSansReponse)
 
 TEST(ProjetCommande, TypeDeCalculAbsentDeLaVersionArrete)
 {
-  // explicit dynamics (menu 5) has no class in this build: the construction stops cleanly
+  // Runge-Kutta dynamics (menu 6) has no class in this build: the construction stops cleanly
   RepertoireTemporaire rep;
   const PrototypesElements prototypes;
   const char* args[] = {"KVpp", "-n", "neuf"};
-  kvtest::CinScript cin("0\n0\n3\n3\n5\nf\n");
+  kvtest::CinScript cin("0\n0\n3\n3\n6\nf\n");
   std::string mode;
   KV_EXPECT_STOP(Projet(mode, 3, args), "\n erreur de lecture,  ");
+}
+
+TEST(ProjetCommande, GabaritsDesCalculsExplicites)
+{
+  // menus 5, 2 and 3: central differences, Zhai, Chung-Lee; one active parameter block
+  // each, the examples commented
+  struct Cas
+  {
+    const char* menu;
+    std::vector<std::string> lignes;
+  };
+  const Cas cas[] = {
+      {"5", {"\n        type_cal_equilibre= 3", "\n  # 1 : algorithme historique"}},
+      {"2", {"\n        phi_minus= 0.5   grand_phi= 0.5 gamma= 0.5 beta= 0.083333"}},
+      {"3", {"\n        beta= 1.037 ", "\n  #  PARA_TYPE_DE_CALCUL", "\n  #      beta= 1.037 ",
+             "\n  #   ARRET_A_EQUILIBRE_STATIQUE_ 1 "}},
+  };
+  for (const Cas& c : cas)
+  {
+    RepertoireTemporaire rep;
+    const PrototypesElements prototypes;
+    const char* args[] = {"KVpp", "-n", "neuf"};
+    kvtest::CinScript cin(std::string("0\n0\n3\n3\n") + c.menu + "\nf\n");
+    std::string mode;
+    kvtest::CaptureCout([&] { Projet p(mode, 3, args); });
+    const std::string f = RepertoireTemporaire::Lire("neuf.info");
+    for (const std::string& l : c.lignes) EXPECT_NE(f.find(l), std::string::npos) << c.menu << " " << l << "\n" << f;
+    std::size_t actifs = 0;
+    for (std::size_t q = f.find("\n    PARA_TYPE_DE_CALCUL"); q != std::string::npos;
+         q = f.find("\n    PARA_TYPE_DE_CALCUL", q + 1))
+      ++actifs;
+    EXPECT_EQ(actifs, 1u) << c.menu;
+    EXPECT_EQ(Nombre_appels_Sortie(), 0) << c.menu;
+  }
 }
 
 TEST(ProjetCommande, MenuDesSections)

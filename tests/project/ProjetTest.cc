@@ -373,6 +373,9 @@ const CasTypeCalcul cas_types_calcul[] = {
     {dynamique_relaxation_dynam, "dynamique_relaxation_dynam\n", true},
     {dynamique_Runge_Kutta, "dynamique_Runge_Kutta\n", true},
     {dynamique_explicite_bonelli, "dynamique_explicite_bonelli\n", true},
+    {dynamique_explicite, "dynamique_explicite\n", true},
+    {dynamique_explicite_zhai, "dynamique_explicite_zhai\n", true},
+    {dynamique_explicite_chung_lee, "dynamique_explicite_chung_lee\n", true},
 };
 
 // The cube with, as a second mesh, a rod of two thermal test elements.

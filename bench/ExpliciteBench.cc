@@ -1,0 +1,360 @@
+// The internal-force pass of an explicit step (residuals alone, Algori::SecondMembreEnerg)
+// on a cube of N x N x N 8-node hexahedra (N from KV_COTE, default 40: 64,000 elements),
+// Hooke's law ISOELAS, beside a plain loop with fixed arrays computing the same forces
+// (convected components, Almansi strain, sigma^ab = lambda tr(eps) g^ab + 2 mu g^ac eps_cd
+// g^db, weights times the Jacobian), checked equal first (largest gap relative to the
+// largest force as a counter). Counters: nanoseconds per element of each, their ratio, and
+// the heap allocations of one pass once warm (must be 0).
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "NombreAllocations.h"
+#include "Silence.h"
+#include "algorithms/Algori.h"
+#include "assembly/Assemblage.h"
+#include "elements/Element.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
+#include "geometry/Vecteur.h"
+#include "laws/elastic/Loi_iso_elas3D.h"
+#include "mesh/LesMaillages.h"
+#include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
+#include "reference_elements/ElemGeomC0.h"
+
+namespace {
+
+using bench::Silence;
+
+constexpr double kE = 210000., kNu = 0.3;
+
+int Cote()
+{
+  const char* c = std::getenv("KV_COTE");
+  const int n = c != nullptr ? std::atoi(c) : 40;
+  return n > 0 ? n : 40;
+}
+
+// A calculation that runs nothing of its own: only the base's passes are called.
+class AlgoPasse : public Algori
+{
+ public:
+  explicit AlgoPasse(UtilLecture& lec) : Algori(dynamique_explicite, true, sous_types, avec, lec) {}
+  Algori* New_idem(const Algori*) const override { return nullptr; }
+  void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override {}
+  void InitAlgorithme(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override {}
+  void MiseAJourAlgo(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                     LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override {}
+  void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                    LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                    Tableau<Fonction_nD*>*) override {}
+  void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override {}
+  void SchemaXML_Algori(std::ofstream&, const Enum_IO_XML) const override {}
+  void Ecrit_Base_info_Parametre(std::ostream&, const int&) override {}
+  void Lecture_Base_info_Parametre(std::istream&, const int&, bool) override {}
+  void Info_commande_parametres(UtilLecture&) override {}
+
+ private:
+  static const std::list<EnumSousTypeCalcul> sous_types;
+  static const std::list<bool> avec;
+};
+const std::list<EnumSousTypeCalcul> AlgoPasse::sous_types;
+const std::list<bool> AlgoPasse::avec;
+
+// The cube read by the program, its law, one assembly case and a smooth deformation at t+dt.
+struct Cube
+{
+  std::string dossier;
+  ParaGlob para{3};
+  std::unique_ptr<Element> prototype{Element::Choix_element(0, 0, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, "")};
+  LesReferences refs;
+  std::unique_ptr<UtilLecture> lec;
+  std::unique_ptr<LesMaillages> mails;
+  Loi_iso_elas3D loi{kE, kNu};
+  std::unique_ptr<AlgoPasse> algo;
+  Nb_assemb cas{1};
+  std::unique_ptr<Assemblage> ass;
+  int n_ddl = 0, n_elem = 0;
+  bool ok = false;
+
+  Cube()
+  {
+    namespace fs = std::filesystem;
+    std::string modele = (fs::temp_directory_path() / "kvbench_explicite_XXXXXX").string();
+    if (mkdtemp(&modele[0]) == nullptr) return;
+    dossier = modele;
+    fs::current_path(dossier);
+    const int n = Cote();
+    {
+      std::ofstream f("cube.kor");
+      f << "nom_maillage cube\nnoeuds\n" << (n + 1) * (n + 1) * (n + 1) << " NOEUDS\n";
+      auto num = [n](int i, int j, int k) { return 1 + i + (n + 1) * (j + (n + 1) * k); };
+      for (int k = 0; k <= n; ++k)
+        for (int j = 0; j <= n; ++j)
+          for (int i = 0; i <= n; ++i)
+            f << num(i, j, k) << " " << double(i) / n << " " << double(j) / n << " " << double(k) / n << "\n";
+      f << "elements\n" << n * n * n << " ELEMENTS\n";
+      int e = 0;
+      for (int k = 0; k < n; ++k)
+        for (int j = 0; j < n; ++j)
+          for (int i = 0; i < n; ++i)
+            f << ++e << " HEXAEDRE LINEAIRE " << num(i, j, k) << " " << num(i + 1, j, k) << " "
+              << num(i + 1, j + 1, k) << " " << num(i, j + 1, k) << " " << num(i, j, k + 1) << " "
+              << num(i + 1, j, k + 1) << " " << num(i + 1, j + 1, k + 1) << " " << num(i, j + 1, k + 1) << "\n";
+      std::ofstream c("calc.info");
+      c << "< cube.kor\nTYPE_DE_CALCUL\n";
+      if (!f.good() || !c.good()) return;
+    }
+    Silence silence;
+    const char* argv[] = {"KVpp", "-f", "calc", nullptr};
+    lec = std::make_unique<UtilLecture>(3, argv);
+    lec->OuvrirFichier();
+    lec->NouvelleDonnee();
+    mails = std::make_unique<LesMaillages>(lec.get(), &para, &refs);
+    mails->LectureLesMaillages();
+    algo = std::make_unique<AlgoPasse>(*lec);
+    LesMaillages& M = *mails;
+    n_elem = M.Nombre_element(1);
+    for (int e = 1; e <= n_elem; ++e) M.Element_LesMaille(1, e).DefLoi(&loi);
+    M.ZeroDdl(true, true);
+    M.Travail_tdt();
+    M.Init_Xi_t_et_tdt_de_0();
+    cas = M.InitNouveauCasAssemblage(1);
+    M.MiseAJourPointeurAssemblage(cas);
+    n_ddl = M.NbTotalDdlActifs();
+    ass = std::make_unique<Assemblage>(cas);
+    for (int k = 1; k <= M.Nombre_noeud(1); ++k)
+    {
+      Noeud& noe = M.Noeud_LesMaille(1, k);
+      const Coordonnee& x = noe.Coord0();
+      Coordonnee y(x);
+      y(1) += 0.01 * x(2) * x(3) + 0.002 * x(1);
+      y(2) += 0.02 * x(3) - 0.003 * x(1) * x(2);
+      y(3) += -0.01 * x(1) + 0.005 * x(2) * x(3);
+      noe.Change_coord2(y);
+    }
+    ok = true;
+  }
+  ~Cube()
+  {
+    std::error_code ec;
+    if (!dossier.empty()) std::filesystem::remove_all(dossier, ec);
+  }
+  bool Passe(Vecteur& F)
+  {
+    F.Zero();
+    return algo->SecondMembreEnerg(mails.get(), *ass, F);
+  }
+};
+
+Cube& Le_cube()
+{
+  static Cube c;
+  return c;
+}
+
+// The same forces written out plainly, element by element into F (fixed arrays only).
+class Reference
+{
+ public:
+  explicit Reference(Cube& c) : cube(c)
+  {
+    lambda = kE * kNu / ((1. + kNu) * (1. - 2. * kNu));
+    mu = kE / (2. * (1. + kNu));
+    const ElemGeomC0& geo = c.mails->Element_LesMaille(1, 1).ElementGeometrique_const();
+    nbi = geo.Nbi();
+    for (int p = 1; p <= nbi; ++p)
+    {
+      w[p - 1] = geo.Wi(p);
+      for (int a = 0; a < 3; ++a)
+        for (int r = 0; r < 8; ++r) dp[p - 1][a][r] = geo.TaDphi()(p)(a + 1, r + 1);
+    }
+    // positions of the unknowns and the coordinates, gathered once
+    const int ne = c.n_elem;
+    pos.resize(static_cast<std::size_t>(24 * ne));
+    X.resize(static_cast<std::size_t>(24 * ne));
+    x.resize(static_cast<std::size_t>(24 * ne));
+    for (int e = 1; e <= ne; ++e)
+    {
+      const Tableau<Noeud*>& t = c.mails->Element_LesMaille(1, e).Tab_noeud();
+      for (int r = 0; r < 8; ++r)
+        for (int i = 0; i < 3; ++i)
+        {
+          const std::size_t k = static_cast<std::size_t>(24 * (e - 1) + 3 * r + i);
+          pos[k] = t(r + 1)->Pointeur_assemblage(static_cast<Enum_ddl>(X1 + i), c.cas.n);
+          X[k] = t(r + 1)->Coord0()(i + 1);
+          x[k] = (*t(r + 1)->Coord2())(i + 1);
+        }
+    }
+  }
+
+  void Calcule(Vecteur& F) const
+  {
+    F.Zero();
+    for (int e = 0; e < cube.n_elem; ++e)
+    {
+      double R[24] = {};
+      const double* Xe = &X[static_cast<std::size_t>(24 * e)];
+      const double* xe = &x[static_cast<std::size_t>(24 * e)];
+      for (int p = 0; p < nbi; ++p) Point(p, Xe, xe, R);
+      const int* pe = &pos[static_cast<std::size_t>(24 * e)];
+      for (int k = 0; k < 24; ++k) F(pe[k]) += R[k];
+    }
+  }
+
+ private:
+  void Point(int p, const double* Xe, const double* xe, double R[24]) const
+  {
+    double g[3][3] = {}, G[3][3] = {};
+    for (int a = 0; a < 3; a++)
+      for (int r = 0; r < 8; r++)
+        for (int i = 0; i < 3; i++)
+        {
+          g[a][i] += dp[p][a][r] * xe[3 * r + i];
+          G[a][i] += dp[p][a][r] * Xe[3 * r + i];
+        }
+    double gij[3][3], eps[3][3];
+    for (int a = 0; a < 3; a++)
+      for (int b = 0; b < 3; b++)
+      {
+        double s = 0., S = 0.;
+        for (int i = 0; i < 3; i++)
+        {
+          s += g[a][i] * g[b][i];
+          S += G[a][i] * G[b][i];
+        }
+        gij[a][b] = s;
+        eps[a][b] = 0.5 * (s - S);
+      }
+    const double J = g[0][0] * (g[1][1] * g[2][2] - g[1][2] * g[2][1]) -
+                     g[0][1] * (g[1][0] * g[2][2] - g[1][2] * g[2][0]) + g[0][2] * (g[1][0] * g[2][1] - g[1][1] * g[2][0]);
+    const double detg = J * J;
+    double gHH[3][3];
+    for (int a = 0; a < 3; a++)
+      for (int b = 0; b < 3; b++)
+      {
+        const int a1 = (b + 1) % 3, a2 = (b + 2) % 3, b1 = (a + 1) % 3, b2 = (a + 2) % 3;
+        gHH[a][b] = (gij[a1][b1] * gij[a2][b2] - gij[a1][b2] * gij[a2][b1]) / detg;
+      }
+    double tr = 0.;
+    for (int a = 0; a < 3; a++)
+      for (int b = 0; b < 3; b++) tr += gHH[a][b] * eps[a][b];
+    double t[3][3] = {}, geg[3][3] = {};
+    for (int a = 0; a < 3; a++)
+      for (int d = 0; d < 3; d++)
+        for (int c = 0; c < 3; c++) t[a][d] += gHH[a][c] * eps[c][d];
+    for (int a = 0; a < 3; a++)
+      for (int b = 0; b < 3; b++)
+        for (int d = 0; d < 3; d++) geg[a][b] += t[a][d] * gHH[d][b];
+    double sig[3][3];
+    for (int a = 0; a < 3; a++)
+      for (int b = 0; b < 3; b++) sig[a][b] = lambda * tr * gHH[a][b] + 2. * mu * geg[a][b];
+    // delta eps_ab = 1/2 (dphi_a^r g_b^i + dphi_b^r g_a^i) for the unknown k = 3 r + i
+    for (int r = 0; r < 8; r++)
+      for (int i = 0; i < 3; i++)
+      {
+        double sde = 0.;
+        for (int a = 0; a < 3; a++)
+          for (int b = 0; b < 3; b++) sde += sig[a][b] * 0.5 * (dp[p][a][r] * g[b][i] + dp[p][b][r] * g[a][i]);
+        R[3 * r + i] -= sde * J * w[p];
+      }
+  }
+
+  Cube& cube;
+  double lambda = 0., mu = 0.;
+  int nbi = 0;
+  double w[27] = {};
+  double dp[27][3][8] = {};
+  std::vector<int> pos;
+  std::vector<double> X, x;
+};
+
+bool Pret(benchmark::State& etat)
+{
+  if (!Le_cube().ok)
+  {
+    etat.SkipWithError("no temporary directory, file or mesh");
+    return false;
+  }
+  return true;
+}
+
+// Largest gap between the pass and the plain loop, relative to the largest force.
+double Ecart(Cube& c, const Reference& ref)
+{
+  Vecteur F(c.n_ddl), Fref(c.n_ddl);
+  Silence silence;
+  c.Passe(F);
+  ref.Calcule(Fref);
+  double ecart = 0., maxi = 0.;
+  for (int k = 1; k <= c.n_ddl; ++k)
+  {
+    ecart = std::max(ecart, std::fabs(F(k) - Fref(k)));
+    maxi = std::max(maxi, std::fabs(Fref(k)));
+  }
+  return maxi > 0. ? ecart / maxi : 1.;
+}
+
+void BM_PasseDesEffortsInternes(benchmark::State& etat)
+{
+  if (!Pret(etat)) return;
+  Cube& c = Le_cube();
+  const Reference ref(c);
+  const double ecart = Ecart(c, ref);
+  if (!(ecart < 1e-10))
+  {
+    etat.SkipWithError("the pass and the plain loop differ");
+    etat.counters["ecart_relatif"] = ecart;
+    return;
+  }
+  Vecteur F(c.n_ddl);
+  long allocations = 0;
+  {
+    Silence silence;
+    allocations = kvtest::AllocationsAChaud([&] { c.Passe(F); });
+  }
+  // the plain loop, timed on as many passes after the pass's own
+  Vecteur Fref(c.n_ddl);
+  long passes = 0;
+  double t_passe = 0.;
+  for (auto _ : etat)
+  {
+    const auto t0 = std::chrono::steady_clock::now();
+    c.Passe(F);
+    t_passe += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(F(1));
+    ++passes;
+  }
+  const auto t0 = std::chrono::steady_clock::now();
+  for (long i = 0; i < passes; ++i)
+  {
+    ref.Calcule(Fref);
+    benchmark::DoNotOptimize(Fref(1));
+  }
+  const double t_ref = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double par_elem = 1e9 / (static_cast<double>(passes) * c.n_elem);
+  etat.counters["ns_par_element"] = t_passe * par_elem;
+  etat.counters["ns_par_element_boucle_simple"] = t_ref * par_elem;
+  etat.counters["rapport"] = t_ref > 0. ? t_passe / t_ref : 0.;
+  etat.counters["ecart_relatif"] = ecart;
+  etat.counters["allocations_par_passe"] = static_cast<double>(allocations);
+  etat.counters["elements"] = c.n_elem;
+}
+BENCHMARK(BM_PasseDesEffortsInternes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,173 @@
+#ifndef ALGORIDYNAEXPLI_H
+#define ALGORIDYNAEXPLI_H
+
+// Explicit dynamics by the central-difference scheme, with a lumped or consistent mass:
+// variant 3 (default) without half-step velocities and with the velocity corrected after
+// the equilibrium; variants 1 and 2, the historical scheme with velocities at half steps
+// (2 computes the acceleration at time 0 by a first pass at zero step). The time step is
+// kept under the Courant-Friedrichs-Lewy bound of the mesh.
+
+#include <iosfwd>
+#include <list>
+
+#include "algorithms/Algori.h"
+#include "conditions/LesCondLim.h"
+#include "Resolin/Nb_assemb.h"
+#include "containers/Tableau.h"
+#include "geometry/Vecteur.h"
+
+class AlgoriDynaExpli : public Algori
+{
+ public:
+  // Must not be used: message and Sortie(1).
+  AlgoriDynaExpli();
+  // Reads its parameters (reading mode 0), writes their template (-11), nothing (-12);
+  // any other mode stops.
+  AlgoriDynaExpli(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                  const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc);
+  // Copies the parameters and the half-step velocities; the working members start empty.
+  AlgoriDynaExpli(const AlgoriDynaExpli& algo);
+  AlgoriDynaExpli& operator=(const AlgoriDynaExpli&) = delete;
+  ~AlgoriDynaExpli() override;
+
+  Algori* New_idem(const Algori* algo) const override;
+  void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void InitAlgorithme(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void MiseAJourAlgo(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                     LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  // The time loop of variant 3, starting with a pass at zero step; tb_combiner (not owned,
+  // may be null): entry 1 validates a step, entry 2 asks to stop after it.
+  void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                    LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                    Tableau<Fonction_nD*>* tb_combiner) override;
+  void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  // The interactive actions (XML_ACTION_INTERACTIVE only).
+  void SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const override;
+  // cas 1: type_cal_equilibre and the half-step velocity; cas 2: the velocity only.
+  void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
+  // Reads them back (lire), or empties the half-step velocities (a block of another type).
+  void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool lire) override;
+  void Info_commande_parametres(UtilLecture& entreePrinc) override;
+  void lecture_Parametres(UtilLecture& entreePrinc) override;
+
+  // Prints the prompt and returns false.
+  bool ActionInteractiveAlgo() override;
+
+  // Time step and its coefficients: cas 0 the zero step, 1 the initial choice against the
+  // critical step at time 0, 2 the check against the critical step at t; relire_pas takes
+  // the step from DELTAt first. True when the step changed.
+  virtual bool Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMail, int cas);
+  // The rules of cas 1 or 2 given the critical step dt_crit (l_dfc: that of the central
+  // difference, the base of the steps given as its multiples); true when the step changed.
+  bool Regle_pas_critique(double dt_crit, int cas, double l_dfc = -1.);
+  // The historical variants, each with its own initialisation and ending.
+  void Calcul_Equilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                        VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                        Resultats*);
+  void Calcul_Equilibre2(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                         VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                         Resultats*);
+
+  int Type_cal_equilibre() const { return type_cal_equilibre; }
+  double Pas_de_temps() const { return pas_de_temps; }
+
+ protected:
+  // For the schemes of the same family: the base of type type, nothing read.
+  AlgoriDynaExpli(EnumTypeCalcul type, const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                  const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc);
+  // What ended a pass.
+  enum Etat_passe
+  {
+    PASSE_RESOLUE,   // the accelerations are solved into acceleration_tdt
+    PASSE_ECHEC,     // a force assembly failed
+    PASSE_STATIQUE   // the static equilibrium is reached
+  };
+  // With the nodes at t+dt holding the state of the pass: the linear conditions at t+dt,
+  // the contact search and forces (contact_actif), the internal and external forces, the
+  // numerical viscosity C V_t, the conditions, the static test (test_statique) and the
+  // solve M acceleration_tdt = residu. arret_residu: the residual criterion of option 2.
+  Etat_passe Resout_passe(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*, Charge*,
+                           LesCondLim*, LesContacts*, bool contact_actif, bool affichage_increment,
+                           bool& premier_calcul, bool test_statique, bool& arret_residu, double max_delta_X,
+                           bool zero);
+  // Commits the step: t+dt into t at the nodes, in contact and in the base (when compte),
+  // then, when compte, the blocked set, the recoveries, the restart record, the output and
+  // the increment counter.
+  void Valide_pas(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                  DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool contact_actif, bool compte);
+  // Start of a pass: normals, forces at t and user variables to the nodes, statistics.
+  void Debut_passe(LesMaillages*, LesReferences*, VariablesExporter*, LesLoisDeComp*);
+  // The banner of the increment.
+  void Banniere(const Charge& charge) const;
+  // Zeroes the force vectors of the pass and the reactions at the nodes.
+  void Zero_forces(LesMaillages* lesMail);
+  // The step after the loop: a step left uncommitted is taken back, the increment counter
+  // names the last one committed, a failure or a bound of the loading is reported.
+  void Fin_boucle(Charge* charge, bool avance_non_validee, bool decompte, int fin_chargement);
+  Vecteur vitesse_a_tMoinsUnDemi;           // V(t - dt/2), variants 1 and 2
+  Vecteur vitesse_intermediaire;            // V(t + dt/2); variant 3: V(t+dt) after kinetic damping
+  double pas_de_temps = 0.;                 // dt
+  double inverse_pas = 0.;                  // 1/dt (1e7 during a zero step)
+  double demi_pas = 0.;                     // dt/2
+  double demi_pas_carre = 0.;               // dt^2/2
+  int type_cal_equilibre = 3;               // equilibrium variant 1, 2 or 3
+  Assemblage* Ass_X = nullptr;              // owned: positions
+  Assemblage* Ass_V = nullptr;              // owned: velocities
+  Assemblage* Ass_G = nullptr;              // owned: accelerations
+  int cas_combinaison_ddl = 0;              // 1 once initialised: X, V, GAMMA together
+  int cas_ddl_bloques = 0;                  // 1 once initialised
+  bool avec_remontee = false;               // nodal recoveries set up
+  bool apres_reprise = false;               // just restarted, until the first step after it
+  OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
+  int compteur_passes = 0;                  // passes of the current call of the loop
+  Vecteur forces_internes, forces_externes, residu, forces_contact;
+  Vecteur X_bloques, V_bloques, gamma_bloques, V_demi_bloques;  // per record of ddl_bloques
+  Vecteur forces_viscosite_num;             // C V
+  std::list<LesCondLim::Gene_asso> ddl_bloques;  // imposed dofs with their three positions
+  Tableau<Nb_assemb> cas_assemblage;        // X, V, GAMMA
+  Tableau<Enum_ddl> ddl_principaux;         // X1, V1, GAMMA1
+  Mat_abstraite* matrice_masse = nullptr;   // owned: solved, with the conditions
+  Mat_abstraite* matrice_masse_reference = nullptr;  // owned: as assembled
+  Mat_abstraite* matrice_viscosite = nullptr;        // owned: numerical damping C
+
+ private:
+  void Libere();
+
+ protected:
+  // Step coefficients from pas_de_temps.
+  virtual void Coefficients_du_pas();
+  // Message and stop of a step below DELTAtMINI at a check.
+  [[noreturn]] void Arret_pas_mini_modif() const;
+  // The three assembly cases (created when absent) numbered over the same nodes; the
+  // number of position unknowns, equal to those of velocities and accelerations.
+  int Cases_assemblage(LesMaillages* lesMail, bool nouveaux);
+  // Rebuilds ddl_bloques and sizes the blocked-value vectors at time temps.
+  void Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim, double temps);
+  // The solved mass from the reference, blocked conditions imposed, prepared when no
+  // linear condition exists (or always when prepare_toujours).
+  void Masse_conditionnee(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                          bool prepare_toujours);
+  // Initialisation shared by the variants (variants 1 and 2: historique).
+  void Initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                      VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                      Resultats*, bool historique);
+  // The sub-types asked after the calculation, or without it.
+  void Sous_types(Enum_dure temps, LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*,
+                  LesContacts*, Resultats*);
+  // Kinetic energy 1/2 V M V with the reference mass.
+  double Energie_cinetique(const Vecteur& V);
+  // A loop left before the final time by a failure: the message and the exit code.
+  void Signale_echec(const Charge& charge);
+  bool echec_assemblage = false;            // a force assembly failed in the last loop
+
+ private:
+  // The time loop of the historical variants; zero_initial: variant 2.
+  void Boucle_historique(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                         VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                         Resultats*, bool zero_initial);
+};
+
+#endif

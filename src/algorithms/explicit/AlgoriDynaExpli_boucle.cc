@@ -1,0 +1,477 @@
+// Central-difference calculation: driver, time loop of variant 3, end of the calculation.
+
+#include <cmath>
+#include <iostream>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/explicit/AlgoriDynaExpli.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/Handler_signal.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/Util_chaines.h"
+#include "frame/VariablesTemps.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "user_variables/VariablesExporter.h"
+
+// ------------------------------------------------------------------ driver
+
+void AlgoriDynaExpli::Sous_types(Enum_dure temps, LesMaillages* lesMail, LesReferences* lesRef,
+                                 DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                 LesContacts* lesContacts, Resultats* resultats)
+{
+  Passe_sous_types(temps, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+}
+
+void AlgoriDynaExpli::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                Resultats* resultats)
+{
+  if (type_cal_equilibre == 3 || (!soustypeDeCalcul->empty() && !avec_typeDeCalcul))
+  {
+    Execution_increments(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                         charge, lesCondLim, lesContacts, resultats);
+    return;
+  }
+  // the historical variants carry their own initialisation (the loads' included) and ending;
+  // their loop tests the end of the loading
+  if (type_cal_equilibre == 1)
+    Calcul_Equilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                     charge, lesCondLim, lesContacts, resultats);
+  else
+    Calcul_Equilibre2(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                      charge, lesCondLim, lesContacts, resultats);
+  if (!soustypeDeCalcul->empty())
+    Sous_types(TEMPS_tdt, lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+}
+
+void AlgoriDynaExpli::Signale_echec(const Charge& charge)
+{
+  Marque_calcul_non_abouti();
+  std::cout << "\n *** calcul non abouti : les efforts d'un pas de temps n'ont pu etre calcules,"
+            << " la fin du chargement n'est pas atteinte *** "
+            << "\n *** temps atteint : " << charge.Temps_courant() << " (TEMPSFIN " << pa.Tempsfin() << ") *** "
+            << std::endl;
+}
+
+// ------------------------------------------------------------------ parts of a pass
+
+void AlgoriDynaExpli::Debut_passe(LesMaillages* lesMail, LesReferences* lesRef, VariablesExporter* varExpor,
+                                  LesLoisDeComp* lesLoisDeComp)
+{
+  Traite_signal_en_attente();
+  lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+  Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+  Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas_assemblage(1), *lesRef);
+  if (varExpor != nullptr)
+    varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
+  lesMail->CalStatistique();
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+}
+
+void AlgoriDynaExpli::Banniere(const Charge& charge) const
+{
+  std::cout << "\n======================================================================"
+            << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge.IntensiteCharge()
+            << "  t= " << charge.Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+            << "\n======================================================================";
+}
+
+void AlgoriDynaExpli::Zero_forces(LesMaillages* lesMail)
+{
+  forces_internes.Zero();
+  forces_externes.Zero();
+  if (pa.ContactType() != 0)
+    forces_contact.Zero();
+  residu.Zero();
+  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0., TEMPS_tdt, true);
+  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+}
+
+AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
+    LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+    LesLoisDeComp* lesLoisDeComp, Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+    bool contact_actif, bool affichage_increment, bool& premier_calcul, bool test_statique, bool& arret_residu,
+    double max_delta_X, bool zero)
+{
+  const Nb_assemb casX = cas_assemblage(1);
+  const Nb_assemb casG = cas_assemblage(3);
+  const int contact_type = pa.ContactType();
+  bool changement = false;
+  lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                          charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
+                                          charge->MultCharge(), changement, cas_combinaison_ddl, NU_DDL);
+  if (contact_actif)
+  {
+    if (premier_calcul)
+    {
+      lesContacts->DefElemCont(max_delta_X);
+      premier_calcul = false;
+    }
+    else
+    {
+      lesContacts->SuppressionDefinitiveElemInactif();
+      lesContacts->Nouveau(max_delta_X);
+    }
+  }
+  // forces: the internal ones come with the sign of a residual
+  if (!SecondMembreEnerg(lesMail, *Ass_X, forces_internes))
+    return PASSE_ECHEC;
+  const double maxPuissInt = forces_internes.Max_val_abs();
+  F_int_tdt = forces_internes;
+  if (!charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, forces_externes, pa, lesCourbes1D,
+                                                lesFonctionsnD))
+  {
+    Change_PhaseDeConvergence(-10);
+    return PASSE_ECHEC;
+  }
+  if (contact_actif)
+  {
+    if (!SecondMembreEnergContact(lesContacts, *Ass_X, forces_contact, affichage_increment))
+      return PASSE_ECHEC;
+    forces_externes += forces_contact;
+  }
+  const double maxPuissExt = forces_externes.Max_val_abs();
+  F_ext_tdt = forces_externes;
+  if (zero)
+  {
+    // the forces of the state reached, those at t of the next step's work
+    F_int_t = F_int_tdt;
+    F_ext_t = F_ext_tdt;
+  }
+  residu += forces_externes;
+  residu += forces_internes;
+  std::list<Condilineaire>* conditions_contact = nullptr;
+  if (contact_actif)
+  {
+    bool decolle = false;
+    lesContacts->CalculReaction(F_ext_tdt, decolle, casX, affichage_increment);
+    conditions_contact = &lesContacts->ConditionLin(casX);
+  }
+  // numerical viscosity
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
+      *vglob_stat = residu;
+    Cal_mat_visqueux_num_expli(*matrice_masse_reference, matrice_viscosite, delta_X, false, vitesse_tdt);
+    matrice_viscosite->Prod_mat_vec(vitesse_t, forces_viscosite_num);
+    residu -= forces_viscosite_num;
+  }
+  // boundary and linear conditions
+  lesCondLim->InitSauve(casG);
+  lesCondLim->ReacAvantCHrepere(residu, lesMail, lesRef, casG, cas_combinaison_ddl);
+  bool modif = lesCondLim->CoLinCHrepere_int(*matrice_masse, residu, casG, vglob_stat);
+  if (contact_type == 1 && contact_actif && conditions_contact != nullptr)
+    if (lesCondLim->CoLinCHrepere_ext(*matrice_masse, residu, *conditions_contact, casG, vglob_stat))
+      modif = true;
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, residu, casG, cas_combinaison_ddl, vglob_stat);
+  lesCondLim->CoLinBlocage(*matrice_masse, residu, casG, vglob_stat);
+  int position_reaction = 0;
+  const double max_reaction = lesCondLim->MaxEffort(position_reaction, casG);
+  if (affichage_increment && !zero)
+    InfoIncrementReac(lesMail, position_reaction, max_reaction, casG);
+  // static equilibrium
+  arret_residu = false;
+  if (test_statique && ArretEquilibreStatique() != 0)
+  {
+    bool drapeau = false;
+    if (Convergence(affichage_increment, 0., residu, maxPuissExt, maxPuissInt, max_reaction, 0, drapeau))
+    {
+      if (lesLoisDeComp != nullptr && lesLoisDeComp->Test_loi_simplife())
+        lesLoisDeComp->Loi_simplifie(false);
+      else if (ArretEquilibreStatique() != 2)
+      {
+        std::cout << "\n   critere equilibre statique satisfait pour l'increment : " << icharge << " " << std::endl;
+        return PASSE_STATIQUE;
+      }
+      else
+        arret_residu = true;
+    }
+  }
+  // accelerations
+  residu_global = residu;
+  tempsResolSystemLineaire.Mise_en_route_du_comptage();
+  if (modif)
+    acceleration_tdt =
+        matrice_masse->Resol_systID(residu, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+  else
+    matrice_masse->Simple_Resol_systID_2(residu, acceleration_tdt, pa.Tolerance(), pa.Nb_iter_nondirecte(),
+                                         pa.Nb_vect_restart());
+  tempsResolSystemLineaire.Arret_du_comptage();
+  // the display asks questions: only on a terminal
+  if (ParaGlob::NiveauImpression() > 9 && Console_interactive())
+    acceleration_tdt.Affichage_ecran(" affichage du vecteur solution acceleration ");
+  lesCondLim->RepInitiaux(acceleration_tdt, casG);
+  lesCondLim->EffMarque();
+  if (contact_type != 0)
+    lesContacts->EffMarque();
+  return PASSE_RESOLUE;
+}
+
+void AlgoriDynaExpli::Valide_pas(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                 LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                 LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
+                                 bool contact_actif, bool compte)
+{
+  lesMail->TdtversT();
+  if (lesContacts != nullptr)
+    lesContacts->TdtversT();
+  if (compte)
+    TdtversT();
+  if (contact_actif)
+  {
+    lesContacts->Actualisation(0);
+    lesContacts->RelachementNoeudcolle();
+  }
+  if (!compte)
+    return;
+  lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+  if (avec_remontee && CalculRemont(lesMail, type_incre, icharge))
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(ddl_principaux);
+  }
+  tempsCalEquilibre.Arret_du_comptage();
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  icharge++;
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+}
+
+void AlgoriDynaExpli::Fin_boucle(Charge* charge, bool avance_non_validee, bool decompte, int fin_chargement)
+{
+  // a step left uncommitted is not a state reached: time and load go back to the last one
+  if (avance_non_validee)
+    charge->Precedant(true);
+  if (decompte)
+  {
+    icharge--;
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  }
+  if (echec_assemblage)
+    Signale_echec(*charge);
+  else if (fin_chargement == 2 || fin_chargement == 3)
+    Bilan_fin_des_increments(*charge, fin_chargement, false, false);
+}
+
+// ------------------------------------------------------------------ time loop, variant 3
+
+void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                   LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                   VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                   DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                   LesContacts* lesContacts, Resultats* resultats, Tableau<Fonction_nD*>* tb_combiner)
+{
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite);
+  Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(1);
+  const Nb_assemb casG = cas_assemblage(3);
+  const int contact_type = pa.ContactType();
+  icharge++;
+  compteur_passes = 0;
+  int validation = 1;
+  int sortie = 0;
+  bool premier_calcul = true;
+  bool arret = false;
+  bool avance_non_validee = false;  // time advanced by a step not committed
+  int fin_chargement = 0;
+  echec_assemblage = false;
+
+  while (true)
+  {
+    const int fin = charge->Fin(icharge, true);
+    if (fin != 0 && compteur_passes != 0)
+    {
+      fin_chargement = fin;
+      break;
+    }
+    if (fin == 2 || charge->Fin(icharge, false) == 3)
+    {
+      fin_chargement = (fin == 2) ? 2 : 3;
+      break;
+    }
+    if (arret || pa.EtatSortieEquilibreGlobal())
+      break;
+    Debut_passe(lesMail, lesRef, varExpor, lesLoisDeComp);
+    // time step; the first pass of a call is at zero step
+    bool affichage_increment = true;
+    if (compteur_passes == 0)
+      Gestion_pas_de_temps(false, lesMail, 0);
+    else
+    {
+      if (compteur_passes == 1)
+        Gestion_pas_de_temps(false, lesMail, 1);
+      Gestion_pas_de_temps(false, lesMail, 2);
+      if (charge->Avance())
+        Gestion_pas_de_temps(true, lesMail, 2);
+      avance_non_validee = true;
+      affichage_increment = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+      if (affichage_increment)
+        Banniere(*charge);
+    }
+    Zero_forces(lesMail);
+    // imposed values at t+dt
+    bool changement = false;
+    lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
+                              cas_combinaison_ddl, NU_DDL);
+    const bool contact_actif = contact_type != 0 && compteur_passes > 0;
+    if (contact_actif)
+    {
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+      if (contact_type == 4)
+        lesContacts->Actualisation(0);
+    }
+    // a new set of blocked dofs: the mass from its reference; with linear conditions the
+    // mass starts from its reference at every pass, the rotations of a pass not compounding
+    const bool lineaires = lesCondLim->ExisteCondiLimite() || (contact_type == 1 && contact_actif);
+    if (changement)
+      Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    if (changement || lineaires)
+      Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+    if (compteur_passes == 0 && icharge == 1 && !apres_reprise)
+      E_cin_0 = Energie_cinetique(vitesse_t);  // reference of the balances: the initial state
+    // values of the blocked dofs
+    int k = 1;
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    {
+      const int pX = g.pointe(1), pV = g.pointe(2), pG = g.pointe(3);
+      const Enum_ddl famille = PremierDdlFamille(g.enu);
+      if (famille == X1)
+      {
+        X_bloques(k) = X_tdt(pX);
+        V_bloques(k) = (X_tdt(pX) - X_t(pX)) * inverse_pas;
+        gamma_bloques(k) = acceleration_t(pG);
+      }
+      else if (famille == V1)
+      {
+        V_bloques(k) = vitesse_tdt(pV);
+        gamma_bloques(k) = 2. * (vitesse_tdt(pV) - vitesse_t(pV)) * inverse_pas - acceleration_t(pG);
+        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + demi_pas_carre * acceleration_t(pG);
+      }
+      else if (famille == GAMMA1)
+      {
+        gamma_bloques(k) = acceleration_tdt(pG);
+        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + demi_pas_carre * acceleration_t(pG);
+        V_bloques(k) = vitesse_t(pV) + demi_pas * (acceleration_t(pG) + acceleration_tdt(pG));
+      }
+      else
+      {
+        std::cout << "\n ERREUR bizarre de resolution :PremierDdlFamille(s.ty_prin)= " << Nom_ddl(famille)
+                  << "\n AlgoriDynaExpli::CalEquilibre(...) ";
+        Sortie(1);
+      }
+      ++k;
+    }
+    // prediction
+    const int n = X_t.Taille();
+    for (int i = 1; i <= n; ++i)
+    {
+      X_tdt(i) = X_t(i) + pas_de_temps * vitesse_t(i) + demi_pas_carre * acceleration_t(i);
+      vitesse_tdt(i) = vitesse_t(i) + pas_de_temps * acceleration_t(i);
+    }
+    k = 1;
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    {
+      X_tdt(g.pointe(1)) = X_bloques(k);
+      vitesse_tdt(g.pointe(2)) = V_bloques(k);
+      acceleration_tdt(g.pointe(3)) = gamma_bloques(k);
+      ++k;
+    }
+    double max_delta_X = 0., max_var_delta_X = 0.;
+    Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    // forces and accelerations at the predicted state
+    bool arret_residu = false;
+    const Etat_passe etat =
+        Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
+                     contact_actif, affichage_increment, premier_calcul, compteur_passes >= 2, arret_residu,
+                     max_delta_X, compteur_passes == 0);
+    if (etat == PASSE_ECHEC)
+      echec_assemblage = true;
+    if (etat != PASSE_RESOLUE)
+      break;
+    // velocity corrected
+    for (int i = 1; i <= n; ++i)
+      vitesse_tdt(i) = vitesse_t(i) + demi_pas * (acceleration_t(i) + acceleration_tdt(i));
+    k = 1;
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    {
+      vitesse_tdt(g.pointe(2)) = V_bloques(k);
+      ++k;
+    }
+    if (compteur_passes != 0)
+    {
+      Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
+      // the pass at zero step gave the forces at t: the work of every step is a trapezoid
+      CalEnergieAffichage(1.0, vitesse_tdt, *matrice_masse_reference, delta_X, icharge, false, acceleration_tdt,
+                          forces_viscosite_num);
+    }
+    // kinetic damping, end of relaxation
+    const int relax = AmortissementCinetique(delta_X, 1.0, X_tdt, *matrice_masse_reference, icharge, vitesse_tdt);
+    if (std::abs(relax) == 1)
+    {
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+      vitesse_intermediaire = vitesse_tdt;
+    }
+    if (Pilotage_fin_relaxation_et_ou_residu(relax, 0, icharge, arret_residu, arret))
+      break;
+    if (tb_combiner != nullptr)
+    {
+      if ((*tb_combiner)(1) != nullptr)
+        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+      if ((*tb_combiner)(2) != nullptr)
+        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+    }
+    if (validation != 0)
+    {
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+      avance_non_validee = false;
+      Valide_pas(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                 lesCondLim, lesContacts, resultats, contact_actif, compteur_passes != 0);
+    }
+    if (compteur_passes != 0)
+      apres_reprise = false;
+    compteur_passes++;
+    if (sortie != 0)
+      break;
+  }
+  Fin_boucle(charge, avance_non_validee, validation != 0, fin_chargement);
+  tempsCalEquilibre.Arret_du_comptage();
+}
+
+void AlgoriDynaExpli::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD, VariablesExporter*,
+                                LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(TypeDeCalcul());
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+}

@@ -1,0 +1,430 @@
+// Central-difference calculation: initialisation, update after a secondary reading, time
+// step under the Courant-Friedrichs-Lewy bound.
+
+#include <cmath>
+#include <iostream>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/explicit/AlgoriDynaExpli.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "geometry/Coordonnee.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "quantities/TypeQuelconque.h"
+
+namespace
+{
+bool DfcEstMecanique(const std::list<EnumElemTypeProblem>& types)
+{
+  for (EnumElemTypeProblem t : types)
+    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
+      return true;
+  return false;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ time step
+
+void AlgoriDynaExpli::Coefficients_du_pas()
+{
+  inverse_pas = 1. / pas_de_temps;
+  demi_pas = 0.5 * pas_de_temps;
+  demi_pas_carre = 0.5 * pas_de_temps * pas_de_temps;
+}
+
+void AlgoriDynaExpli::Arret_pas_mini_modif() const
+{
+  std::cout << "\n **** modification du pas de temps  impossible,"
+            << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
+            << pa.Deltatmini();
+  Sortie(1);
+}
+
+bool AlgoriDynaExpli::Regle_pas_critique(double dt_crit, int cas, double l_dfc)
+{
+  if (l_dfc < 0.)
+    l_dfc = dt_crit;
+  bool pas_modifie = false;
+  const bool bavard = ParaGlob::NiveauImpression() > 0;
+  if (cas == 1)
+  {
+    const double a = pa.Deltat();
+    pas_de_temps = a;
+    pas_modifie = pa.Modif_Deltat_DeltatMaxi(dt_crit, l_dfc);
+    pas_de_temps = pa.Deltat();
+    const bool courant = pa.Limit_temps_stable() && pas_de_temps > dt_crit;
+    if (courant)
+    {
+      if (bavard)
+        std::cout << "\n ** ATTENTION ** , l'increment de temps propose : " << pas_de_temps
+                  << ", ne satisfait pas la condition de Courant (C-F-L), "
+                  << "\n on le regle donc pour que cette condition soit satisfaite: nouvel increment: " << dt_crit;
+      pas_de_temps = dt_crit;
+      if (dt_crit != a)
+        pas_modifie = true;
+    }
+    switch (pa.Modif_Deltat(pas_de_temps))
+    {
+      case 1:
+        pa.Modif_Detat_dans_borne(pas_de_temps);
+        if (bavard)
+          std::cout << "\n >>>> rectification du pas de temps " << a << " dans les bornes : nouvel increment:"
+                    << pas_de_temps;
+        pas_modifie = true;
+        break;
+      case -1:
+        if (courant)
+          std::cout << "\n initialisation du pas de temps avec la condition de Courant impossible, le nouveau pas";
+        else
+          std::cout << "\n initialisation du pas de temps impossible, le nouveau pas";
+        std::cout << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
+        Sortie(1);
+        break;
+      default: break;
+    }
+  }
+  else
+  {
+    // the check only lowers the step
+    const double ancien = pas_de_temps;
+    if (pas_de_temps > dt_crit)
+    {
+      if (pa.Modif_Deltat_DeltatMaxi(dt_crit, l_dfc))
+      {
+        pas_de_temps = pa.Deltat();
+        pas_modifie = true;
+      }
+      if (pa.Limit_temps_stable() && pas_de_temps > dt_crit)
+      {
+        const double c = pa.Coefficient_pas_critique_deltat();
+        pas_de_temps = (c <= 1.) ? c * dt_crit : dt_crit;
+        switch (pa.Modif_Deltat(pas_de_temps))
+        {
+          case 1: pa.Modif_Detat_dans_borne(pas_de_temps); break;
+          case -1: Arret_pas_mini_modif();
+          default: break;
+        }
+        pas_modifie = true;
+      }
+      else
+        switch (pa.Modif_Deltat(pas_de_temps))
+        {
+          case 1:
+            pa.Modif_Detat_dans_borne(pas_de_temps);
+            pas_modifie = true;
+            break;
+          case -1: Arret_pas_mini_modif();
+          default: break;
+        }
+      if (pas_modifie && bavard)
+        std::cout << "\n --->>>> modif increment de temps de " << ancien << "  a " << pas_de_temps;
+    }
+  }
+  // every change of the step changes its coefficients
+  Coefficients_du_pas();
+  return pas_modifie;
+}
+
+bool AlgoriDynaExpli::Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMail, int cas)
+{
+  if (relire_pas)
+    pas_de_temps = pa.Deltat();
+  switch (cas)
+  {
+    case 0:
+      pas_de_temps = 0.;
+      inverse_pas = ConstMath::unpeugrand;
+      demi_pas = 0.;
+      demi_pas_carre = 0.;
+      return relire_pas;
+    case 1: return Regle_pas_critique(lesMail->Longueur_arrete_mini_sur_c(TEMPS_0), 1);
+    case 2: return Regle_pas_critique(lesMail->Longueur_arrete_mini_sur_c(TEMPS_t), 2) || relire_pas;
+    default:
+      std::cout << "\nErreur : valeur incorrecte du cas = " << cas << "\n"
+                << "AlgoriDynaExpli::Gestion_pas_de_temps(... \n";
+      Sortie(1);
+  }
+  return false;
+}
+
+// ------------------------------------------------------------------ set-up
+
+int AlgoriDynaExpli::Cases_assemblage(LesMaillages* lesMail, bool nouveaux)
+{
+  if (nouveaux)
+  {
+    delete Ass_X;
+    delete Ass_V;
+    delete Ass_G;
+    Ass_X = Ass_V = Ass_G = nullptr;
+  }
+  if (Ass_X == nullptr)
+    Ass_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->MiseAJourPointeurAssemblage(Ass_X->Nb_cas_assemb());
+  const int n = lesMail->NbTotalDdlActifs(X1);
+  if (Ass_V == nullptr)
+    Ass_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_V->Nb_cas_assemb());
+  const int nV = lesMail->NbTotalDdlActifs(V1);
+  if (Ass_G == nullptr)
+    Ass_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  assemblage_principal = Ass_G;
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_G->Nb_cas_assemb());
+  const int nG = lesMail->NbTotalDdlActifs(GAMMA1);
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  // positions, velocities and accelerations are exchanged through one numbering
+  if (nV != n || nG != n)
+  {
+    std::cout << "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
+              << " de ddl \n AlgoriDynaExpli::InitAlgorithme(..";
+    Sortie(1);
+  }
+  cas_assemblage(1) = Ass_X->Nb_cas_assemb();
+  cas_assemblage(2) = Ass_V->Nb_cas_assemb();
+  cas_assemblage(3) = Ass_G->Nb_cas_assemb();
+  return n;
+}
+
+void AlgoriDynaExpli::Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                      double temps)
+{
+  ddl_bloques = lesCondLim->Tableau_indice(lesMail, cas_assemblage, lesRef, temps, cas_ddl_bloques);
+  const int nb = static_cast<int>(ddl_bloques.size());
+  X_bloques.Change_taille(nb);
+  V_bloques.Change_taille(nb);
+  gamma_bloques.Change_taille(nb);
+  V_demi_bloques.Change_taille(nb);
+}
+
+void AlgoriDynaExpli::Masse_conditionnee(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                         bool prepare_toujours)
+{
+  *matrice_masse = *matrice_masse_reference;
+  lesCondLim->InitSauve(cas_assemblage(3));
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *matrice_masse, residu, cas_assemblage(3), cas_combinaison_ddl,
+                              vglob_stat);
+  residu.Zero();
+  if (prepare_toujours || !lesCondLim->ExisteCondiLimite())
+    matrice_masse->Preparation_resol();
+}
+
+double AlgoriDynaExpli::Energie_cinetique(const Vecteur& V)
+{
+  if (matrice_masse_reference == nullptr || V.Taille() == 0)
+    return 0.;
+  if (vecteur_travail_energie.Taille() != V.Taille())
+    vecteur_travail_energie.Change_taille(V.Taille());
+  matrice_masse_reference->Prod_vec_mat(V, vecteur_travail_energie);
+  return 0.5 * (V * vecteur_travail_energie);
+}
+
+void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                     LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                     VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                     DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                     LesContacts* lesContacts, Resultats* resultats, bool historique)
+{
+  tempsInitialisation.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(TypeDeCalcul());
+  if (lesMail->NbEsclave() != 0 && lesContacts == nullptr)
+  {
+    std::cout << "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriDynaExpli::InitAlgorithme(..";
+    Sortie(1);
+  }
+  if (!historique)
+  {
+    lesMail->Inactive_ddl();
+    if (DfcEstMecanique(lesMail->Types_de_problemes()))
+      lesMail->Active_un_type_ddl_particulier(X1);
+    else
+      lesMail->Init_Xi_t_et_tdt_de_0();
+  }
+  else
+    Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(1);
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(1);
+  ddl_principaux(1) = X1;
+  ddl_principaux(2) = V1;
+  ddl_principaux(3) = GAMMA1;
+  avec_remontee = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  if (avec_remontee)
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  Gestion_pas_de_temps(true, lesMail, 1);
+  lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
+  lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
+  cas_combinaison_ddl = 1;
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combinaison_ddl);
+
+  const int n = Cases_assemblage(lesMail, historique);
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  cas_ddl_bloques = 1;
+  Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+
+  for (Vecteur* v : {&forces_internes, &forces_externes, &residu, &X_t, &X_tdt, &delta_X, &var_delta_X, &vitesse_t,
+                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &F_int_t, &F_ext_t, &F_int_tdt, &F_ext_tdt,
+                     &residu_global})
+  {
+    v->Change_taille(n);
+    v->Zero();
+  }
+  if (lesMail->NbEsclave() != 0)
+  {
+    forces_contact.Change_taille(n);
+    forces_contact.Zero();
+  }
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    forces_viscosite_num.Change_taille(n);
+    forces_viscosite_num.Zero();
+  }
+  if (historique)
+    MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                      charge, lesCondLim, lesContacts, resultats);
+  E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
+  E_cin_0 = 0.;
+  compteur_passes = 0;
+  icharge = 0;
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() != 0)
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    lesContacts->DefElemCont(0.);
+  }
+  apres_reprise = false;
+  if (Num_restart() != 0)
+  {
+    entreePrinc->Ouverture_base_info("lecture");
+    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, Num_restart());
+    entreePrinc->Fermeture_base_info();
+    icharge = Num_restart();
+    Gestion_pas_de_temps(true, lesMail, 2);
+    apres_reprise = true;
+    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+    lesMail->ChangeStatut(cas_combinaison_ddl, LIBRE);
+    if (ParaGlob::AxiSymetrie())
+      lesMail->Inactive_un_ddl_particulier(X3);
+    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    if (pa.ContactType() != 0)
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+  }
+  if (pa.ContactType() != 0 && lesMail->NbEsclave() == 0)
+  {
+    std::cout << "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+              << " la definition d'un type contact possible est donc incoherente "
+              << " revoir la mise en donnees !! " << std::flush;
+    Sortie(1);
+  }
+  if (Active_sauvegarde() && (historique || ParaGlob::param->TypeCalcul_maitre() == TypeDeCalcul()))
+  {
+    entreePrinc->Ouverture_base_info("ecriture");
+    if (Num_restart() != 0)
+      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+    else
+    {
+      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
+      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+    }
+  }
+  if (!historique)
+  {
+    TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+    lesMail->AjoutConteneurAuNoeud(tq);
+  }
+  if (historique)
+  {
+    delete matrice_masse;
+    delete matrice_masse_reference;
+    delete matrice_viscosite;
+    matrice_masse = matrice_masse_reference = matrice_viscosite = nullptr;
+  }
+  matrice_masse = Choix_matrice_masse(n, matrice_masse, lesMail, lesRef, cas_assemblage(1), lesContacts, lesCondLim);
+  matrice_masse_reference =
+      Choix_matrice_masse(n, matrice_masse_reference, lesMail, lesRef, cas_assemblage(1), lesContacts, lesCondLim);
+  if (matrice_masse->Type_matrice() == DIAGONALE)
+    matrice_masse->Change_Choix_resolution(DIRECT_DIAGONAL, pa.Type_preconditionnement());
+  else
+    matrice_masse->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->Loi_simplifie(false);
+  Cal_matrice_masse(lesMail, *Ass_X, *matrice_masse, divStock, lesRef, X1, lesFonctionsnD);
+  *matrice_masse_reference = *matrice_masse;
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    matrice_viscosite = Cal_mat_visqueux_num_expli(*matrice_masse, matrice_viscosite, delta_X, true, vitesse_tdt);
+    if (Arret_A_Equilibre_Statique() != 0)
+    {
+      if (vglob_stat == nullptr)
+        vglob_stat = new Vecteur(residu.Taille());
+      else
+        vglob_stat->Change_taille(residu.Taille());
+    }
+  }
+  Masse_conditionnee(lesMail, lesRef, lesCondLim, historique);
+  type_incre = OrdreVisu::PREMIER_INCRE;
+  if (amortissement_cinetique)
+    InitialiseAmortissementCinetique();
+  if (!historique)
+  {
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                      charge, lesCondLim, lesContacts, resultats);
+  }
+  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
+                             resultats);
+  tempsInitialisation.Arret_du_comptage();
+}
+
+void AlgoriDynaExpli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                     LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                     VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                     DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                     LesContacts* lesContacts, Resultats* resultats)
+{
+  Initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                 lesCondLim, lesContacts, resultats, false);
+}
+
+void AlgoriDynaExpli::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                    LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                    VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                    DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                    LesContacts* lesContacts, Resultats* resultats)
+{
+  tempsMiseAjourAlgo.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(TypeDeCalcul());
+  cas_combinaison_ddl = 1;
+  lesMail->Inactive_ddl();
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                    charge, lesCondLim, lesContacts, resultats);
+  tempsMiseAjourAlgo.Arret_du_comptage();
+}

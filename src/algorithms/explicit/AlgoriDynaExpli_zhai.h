@@ -1,0 +1,60 @@
+#ifndef ALGORIDYNAEXPLI_ZHAI_H
+#define ALGORIDYNAEXPLI_ZHAI_H
+
+// Explicit dynamics after Zhai: each step predicts positions and velocities by Zhai's
+// two-step formulas (accelerations of the present and previous steps weighted by phi_minus
+// and grand_phi), solves the accelerations there, corrects positions and velocities by the
+// Newmark formulas (gamma, beta) with them and solves the accelerations again. The loads,
+// conditions, contact and output of a pass are those of the central-difference family.
+
+#include "algorithms/explicit/AlgoriDynaExpli.h"
+
+class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
+{
+ public:
+  // Reads its parameters (reading mode 0), writes their template (-11), nothing (-12);
+  // any other mode stops.
+  AlgoriDynaExpli_zhai(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                       const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc);
+  // Copies the parameters; the working members start empty.
+  AlgoriDynaExpli_zhai(const AlgoriDynaExpli_zhai& algo);
+  AlgoriDynaExpli_zhai& operator=(const AlgoriDynaExpli_zhai&) = delete;
+  ~AlgoriDynaExpli_zhai() override = default;
+
+  Algori* New_idem(const Algori* algo) const override;
+  // The time loop: a prediction and a correction pass per step.
+  void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                    LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                    Tableau<Fonction_nD*>* tb_combiner) override;
+  // Writes nothing.
+  void SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const override;
+  // The four parameters, for a full record (cas 1) only.
+  void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
+  // Reads them back (lire: a value glued to its label is read too), or the defaults.
+  void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool lire) override;
+  void Info_commande_parametres(UtilLecture& entreePrinc) override;
+  void lecture_Parametres(UtilLecture& entreePrinc) override;
+  // Step under Zhai's bound of the shortest transit time L (at 0 for cas 1, at t for 2).
+  bool Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMail, int cas) override;
+  // Zhai's critical step for the transit time l and the current phi_minus, grand_phi.
+  double Pas_critique(double l) const;
+
+  double Phi_minus() const { return paraTypeCalcul(1); }
+  double Grand_phi() const { return paraTypeCalcul(2); }
+  double Gamma() const { return paraTypeCalcul(3); }
+  double Beta() const { return paraTypeCalcul(4); }
+
+ protected:
+  void Coefficients_du_pas() override;
+  double pas_de_temps_carre = 0.;
+  double zhai_X_gamma_t = 0., zhai_X_gamma_tmoinsdt = 0.;   // (1/2 + Phi) dt^2, Phi dt^2
+  double zhai_V_gamma_t = 0., zhai_V_gamma_tmoinsdt = 0.;   // (1 + phi-) dt, phi- dt
+  double newmark_V_gamma_t = 0., newmark_V_gamma_tdt = 0.;  // (1 - gamma) dt, gamma dt
+  double newmark_X_gamma_t = 0., newmark_X_gamma_tdt = 0.;  // (1/2 - beta) dt^2, beta dt^2
+  Vecteur gamma_tmoinsdt;                                   // accelerations of the previous step
+
+ private:
+  void Defauts();
+};
+
+#endif

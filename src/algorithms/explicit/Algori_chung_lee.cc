@@ -1,0 +1,382 @@
+// Chung-Lee calculation: construction, parameter of the command file and of the restart
+// file, template, critical step, and the time loop.
+
+#include "algorithms/explicit/Algori_chung_lee.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Resolin/Mat_abstraite.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "mesh/LesMaillages.h"
+
+namespace
+{
+constexpr double kChungLeeBetaDefaut = 1.037;
+
+bool ChungLeeMotCleGlobal(const UtilLecture& e)
+{
+  MotCle motCle(tab_Zero_string());
+  return motCle.SimotCle(e.ligne_filtree);
+}
+}  // namespace
+
+Algori_chung_lee::Algori_chung_lee(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                                   const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)
+    : AlgoriDynaExpli(dynamique_explicite_chung_lee, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul,
+                      entreePrinc)
+{
+  paraTypeCalcul.Change_taille(1);
+  paraTypeCalcul(1) = kChungLeeBetaDefaut;
+  switch (entreePrinc.Lec_ent_info())
+  {
+    case 0: lecture_Parametres(entreePrinc); break;
+    case -11: Info_commande_parametres(entreePrinc); break;
+    case -12: break;
+    default: Sortie(1);
+  }
+}
+
+Algori_chung_lee::Algori_chung_lee(const Algori_chung_lee& algo) : AlgoriDynaExpli(algo) {}
+
+Algori* Algori_chung_lee::New_idem(const Algori* algo) const
+{
+  if (algo->TypeDeCalcul() != dynamique_explicite_chung_lee)
+  {
+    std::cout << "\n *** erreur lors de la creation par copie d'un algo DYNA_EXP_CHUNG_LEE "
+              << " l'algo passe en parametre est en fait : " << Nom_TypeCalcul(algo->TypeDeCalcul())
+              << " arret !! " << std::flush;
+    Sortie(1);
+  }
+  return new Algori_chung_lee(*static_cast<const Algori_chung_lee*>(algo));
+}
+
+void Algori_chung_lee::SchemaXML_Algori(std::ofstream&, const Enum_IO_XML) const {}
+
+void Algori_chung_lee::Verifie_beta(double beta, const char* appel)
+{
+  if (!(beta > 0.75))
+  {
+    std::cout << "\n erreur en lecture du parametre de l'algorithme explicite "
+              << "\n beta doit etre superieur a 3/4 pour que le pas critique existe, on a lu: " << beta << appel;
+    Sortie(1);
+  }
+  if (beta < 1. || beta > 28. / 27.)
+    std::cout << "\n *** attention le parametre beta de l'algorithme de Chung Lee est en dehors de l'intervalle "
+              << "[1, 28/27] : " << beta;
+}
+
+void Algori_chung_lee::lecture_Parametres(UtilLecture& entreePrinc)
+{
+  const char* const appel = "\n Algori_chung_lee::lecture_Parametres( ... ";
+  paraTypeCalcul.Change_taille(1);
+  paraTypeCalcul(1) = kChungLeeBetaDefaut;
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_chung_lee);
+  deja_lue_entete_parametre = 1;
+  do
+    entreePrinc.NouvelleDonnee();
+  while (!ChungLeeMotCleGlobal(entreePrinc));
+  if (Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
+  {
+    deja_lue_entete_parametre = 2;
+    entreePrinc.NouvelleDonnee();
+    if (Contient(entreePrinc, "beta="))
+    {
+      std::string mot;
+      double beta = 0.;
+      *entreePrinc.flot_donnee >> mot >> beta;
+      if (mot != "beta=" || entreePrinc.flot_donnee->fail())
+      {
+        std::cout << "\n erreur en lecture du parametre de l'algorithme explicite "
+                  << "\n on attendait le mot : beta= , au lieu de " << mot << appel;
+        Sortie(1);
+      }
+      Verifie_beta(beta, appel);
+      paraTypeCalcul(1) = beta;
+      if (!ChungLeeMotCleGlobal(entreePrinc))
+        entreePrinc.NouvelleDonnee();
+    }
+  }
+  Algori::lecture_Parametres(entreePrinc);
+}
+
+void Algori_chung_lee::Info_commande_parametres(UtilLecture& entreePrinc)
+{
+  if (entreePrinc.Commande_pointInfo() == nullptr)
+    return;
+  std::ofstream& sort = *entreePrinc.Commande_pointInfo();
+  sort << "\n#---------------------------------------------------------------------------"
+       << "\n|  parametres (falcultatifs) associes l'algorithme de dynamique explicite  |"
+       << "\n|  fonctionnant suivant le modele de Chung Lee                             |"
+       << "\n#---------------------------------------------------------------------------"
+       << "\n"
+       << "\n    PARA_TYPE_DE_CALCUL"
+       << "\n  #    ................."
+       << "\n  #   / facteur beta  /"
+       << "\n  #  ................."
+       << "\n        beta= 1.037 "
+       << "\n  #   "
+       << "\n  #   on doit avoir: 1. <= beta <= 28./27."
+       << "\n  #   beta = 28./27. pour obtenir un amortissement optimal, et une bonne stabilite : "
+       << "\n  #   ainsi qu'une convergence du second ordre"
+       << "\n  #   "
+       << "\n  #  on peut egalement indiquer un arret correspondant a un equilibre statique. Dans ce cas "
+       << "\n  #  le calcul s'arrete lorsque on considere que l'on a atteind un regime statique dont le critere est:"
+       << "\n  #   - le residu statique est inferieur au maxi indique dans les parametres generaux de controle"
+       << "\n  #   - si l'on utilise de la relaxation cinetique: le critere d'arret est celui de cet algo"
+       << "\n  #   Pour activer cette possibilite d'arret il faut indiquer sur la ligne qui suit le mot cle"
+       << "\n  #   ARRET_A_EQUILIBRE_STATIQUE_  suivant d'un nombre "
+       << "\n  #    ARRET_A_EQUILIBRE_STATIQUE_ 1  signifie que le residu statique est utilise comme critere"
+       << "\n  #    ARRET_A_EQUILIBRE_STATIQUE_ 2  signifie que l'on utilise le critere de la relaxation cinetique "
+       << "\n  #   "
+       << "\n  #    exemple d'utilisation "
+       << "\n  #   "
+       << "\n  #  PARA_TYPE_DE_CALCUL"
+       << "\n  #  ........................................................."
+       << "\n  #   / facteur beta  /"
+       << "\n  #  ................."
+       << "\n  #      beta= 1.037 "
+       << "\n  #   ARRET_A_EQUILIBRE_STATIQUE_ 1 "
+       << "\n  #   "
+       << "\n  #   ";
+  Info_com_parametres(entreePrinc);
+  sort << "\n" << std::endl;
+}
+
+void Algori_chung_lee::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas)
+{
+  if (cas == 1)
+    sort << "beta= " << Beta() << " ";
+}
+
+void Algori_chung_lee::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool lire)
+{
+  if (cas != 1)
+    return;
+  paraTypeCalcul.Change_taille(1);
+  if (!lire)
+  {
+    paraTypeCalcul(1) = kChungLeeBetaDefaut;
+    return;
+  }
+  const char* const appel = "\n Algori_chung_lee::Lecture_Base_info_Parametre( ... ";
+  std::string mot;
+  double beta = 0.;
+  ent >> mot >> beta;
+  if (mot != "beta=" || ent.fail())
+  {
+    std::cout << "\n erreur en lecture du parametre de l'algorithme explicite "
+              << "\n on attendait le mot : beta= , au lieu de " << mot << appel;
+    Sortie(1);
+  }
+  Verifie_beta(beta, appel);
+  paraTypeCalcul(1) = beta;
+}
+
+// ------------------------------------------------------------------ time step
+
+void Algori_chung_lee::Coefficients_du_pas()
+{
+  AlgoriDynaExpli::Coefficients_du_pas();
+  pas_de_temps_carre = pas_de_temps * pas_de_temps;
+}
+
+bool Algori_chung_lee::Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMail, int cas)
+{
+  if (relire_pas)
+    pas_de_temps = pa.Deltat();
+  if (cas != 1 && cas != 2)
+  {
+    std::cout << "\nErreur : valeur incorrecte du cas = " << cas << "\n"
+              << "Algori_chung_lee::Gestion_pas_de_temps(... \n";
+    Sortie(1);
+  }
+  const double l = lesMail->Longueur_arrete_mini_sur_c(cas == 1 ? TEMPS_0 : TEMPS_t);
+  return Regle_pas_critique(l / std::sqrt(4. * Beta() - 3.), cas, l) || relire_pas;
+}
+
+// ------------------------------------------------------------------ initialisation, loop
+
+void Algori_chung_lee::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                      LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                      VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                      DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                      LesContacts* lesContacts, Resultats* resultats)
+{
+  coef_X_gamma_t = 0.5 - Beta();
+  coef_V_gamma_tdt = 1.5;
+  coef_V_gamma_t = 1. - coef_V_gamma_tdt;
+  AlgoriDynaExpli::InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
+                                  divStock, charge, lesCondLim, lesContacts, resultats);
+  acceleration_calculee.Change_taille(X_t.Taille());
+  acceleration_calculee.Zero();
+}
+
+void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                    LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                    VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                    DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                    LesContacts* lesContacts, Resultats* resultats, Tableau<Fonction_nD*>* tb_combiner)
+{
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+  Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_chung_lee);
+  Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(1);
+  const Nb_assemb casG = cas_assemblage(3);
+  const int contact_type = pa.ContactType();
+  const int n = X_t.Taille();
+  const double beta = Beta();
+  icharge++;
+  int validation = 1;
+  int sortie = 0;
+  bool premier_calcul = true;
+  bool arret = false;
+  bool avance_non_validee = false;
+  int fin_chargement = 0;
+  echec_assemblage = false;
+
+  while (true)
+  {
+    const int fin = charge->Fin(icharge, true);
+    if (fin != 0 && icharge != 1)
+    {
+      fin_chargement = fin;
+      break;
+    }
+    if (fin == 2 || charge->Fin(icharge, false) == 3)
+    {
+      fin_chargement = (fin == 2) ? 2 : 3;
+      break;
+    }
+    if (arret || pa.EtatSortieEquilibreGlobal())
+      break;
+    Debut_passe(lesMail, lesRef, varExpor, lesLoisDeComp);
+    Gestion_pas_de_temps(false, lesMail, 2);
+    if (charge->Avance())
+      Gestion_pas_de_temps(true, lesMail, 2);
+    avance_non_validee = true;
+    const bool affichage_increment = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+    if (affichage_increment)
+      Banniere(*charge);
+    Zero_forces(lesMail);
+    bool changement = false;
+    lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
+                              cas_combinaison_ddl, NU_DDL);
+    const bool contact_actif = contact_type != 0;
+    if (contact_actif)
+    {
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+      if (contact_type == 4)
+        lesContacts->Actualisation(0);
+    }
+    if (changement)
+      Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)
+      Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
+    if (icharge == 1 && !apres_reprise)
+    {
+      // reference of the balances: the initial state
+      lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+      E_cin_0 = Energie_cinetique(vitesse_t);
+    }
+    // accelerations of the present state
+    bool arret_residu = false;
+    const Etat_passe etat =
+        Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
+                     contact_actif, affichage_increment, premier_calcul, icharge > 1, arret_residu,
+                     delta_X.Max_val_abs(), false);
+    if (etat == PASSE_ECHEC)
+      echec_assemblage = true;
+    if (etat != PASSE_RESOLUE)
+      break;
+    acceleration_calculee = acceleration_tdt;
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+    // values of the imposed dofs
+    int k = 1;
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    {
+      const int pX = g.pointe(1), pV = g.pointe(2), pG = g.pointe(3);
+      const Enum_ddl famille = PremierDdlFamille(g.enu);
+      if (famille == X1)
+      {
+        X_bloques(k) = X_tdt(pX);
+        V_bloques(k) = (X_tdt(pX) - X_t(pX)) * inverse_pas;
+        gamma_bloques(k) = (V_bloques(k) - vitesse_t(pV)) * inverse_pas;
+      }
+      else if (famille == V1)
+      {
+        V_bloques(k) = vitesse_tdt(pV);
+        gamma_bloques(k) = (vitesse_tdt(pV) - vitesse_t(pV)) * inverse_pas;
+        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_tdt(pV);
+      }
+      else if (famille == GAMMA1)
+      {
+        gamma_bloques(k) = acceleration_tdt(pG);
+        V_bloques(k) = vitesse_t(pV) + pas_de_temps * acceleration_t(pG);
+        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + pas_de_temps_carre * acceleration_t(pG);
+      }
+      ++k;
+    }
+    // the Chung-Lee update
+    for (int i = 1; i <= n; ++i)
+    {
+      const double g_tdt = acceleration_calculee(i), g_t = acceleration_t(i);
+      acceleration_tdt(i) = g_tdt;
+      vitesse_tdt(i) = vitesse_t(i) + pas_de_temps * (coef_V_gamma_tdt * g_tdt + coef_V_gamma_t * g_t);
+      X_tdt(i) = X_t(i) + pas_de_temps * vitesse_t(i) + pas_de_temps_carre * (coef_X_gamma_t * g_t + beta * g_tdt);
+    }
+    k = 1;
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    {
+      X_tdt(g.pointe(1)) = X_bloques(k);
+      vitesse_tdt(g.pointe(2)) = V_bloques(k);
+      acceleration_tdt(g.pointe(3)) = gamma_bloques(k);
+      ++k;
+    }
+    double max_delta_X = 0., max_var_delta_X = 0.;
+    Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
+    CalEnergieAffichage(1., vitesse_t, *matrice_masse_reference, delta_X, icharge, apres_reprise, acceleration_tdt,
+                        forces_viscosite_num);
+    const int relax = AmortissementCinetique(delta_X, 1., X_tdt, *matrice_masse_reference, icharge, vitesse_tdt);
+    if (std::abs(relax) == 1)
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    if (Pilotage_fin_relaxation_et_ou_residu(relax, 0, icharge, arret_residu, arret))
+      break;
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+    if (tb_combiner != nullptr)
+    {
+      if ((*tb_combiner)(1) != nullptr)
+        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+      if ((*tb_combiner)(2) != nullptr)
+        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+    }
+    if (validation != 0)
+    {
+      avance_non_validee = false;
+      Valide_pas(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                 lesCondLim, lesContacts, resultats, contact_actif, true);
+    }
+    apres_reprise = false;
+    if (sortie != 0)
+      break;
+  }
+  Fin_boucle(charge, avance_non_validee, validation != 0, fin_chargement);
+  tempsCalEquilibre.Arret_du_comptage();
+}

@@ -1,0 +1,58 @@
+#ifndef ALGORI_CHUNG_LEE_H
+#define ALGORI_CHUNG_LEE_H
+
+// Explicit dynamics after Chung and Lee: each step solves the accelerations from the mass
+// and the forces of the present state, then advances positions and velocities with the
+// accelerations of this step and of the previous one, weighted by beta (1 <= beta <= 28/27
+// advised, 28/27 for the optimal damping). Loads, conditions, contact and output of a step
+// are those of the central-difference family.
+
+#include "algorithms/explicit/AlgoriDynaExpli.h"
+
+class Algori_chung_lee : public AlgoriDynaExpli
+{
+ public:
+  // Reads its parameter (reading mode 0), writes its template (-11), nothing (-12); any
+  // other mode stops.
+  Algori_chung_lee(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                   const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc);
+  // Copies beta; the working members start empty.
+  Algori_chung_lee(const Algori_chung_lee& algo);
+  Algori_chung_lee& operator=(const Algori_chung_lee&) = delete;
+  ~Algori_chung_lee() override = default;
+
+  Algori* New_idem(const Algori* algo) const override;
+  void InitAlgorithme(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  // The time loop: one solve per step.
+  void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                    LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                    Tableau<Fonction_nD*>* tb_combiner) override;
+  // Writes nothing.
+  void SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const override;
+  // beta, for a full record (cas 1) only.
+  void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
+  // Reads it back (lire), or the default.
+  void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool lire) override;
+  void Info_commande_parametres(UtilLecture& entreePrinc) override;
+  void lecture_Parametres(UtilLecture& entreePrinc) override;
+  // Step under L / sqrt(4 beta - 3), L the shortest transit time (at 0 for cas 1, at t for 2).
+  bool Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMail, int cas) override;
+
+  double Beta() const { return paraTypeCalcul(1); }
+
+ protected:
+  void Coefficients_du_pas() override;
+  double pas_de_temps_carre = 0.;
+  double coef_X_gamma_t = 0.;               // 1/2 - beta
+  double coef_V_gamma_tdt = 0.;             // 3/2
+  double coef_V_gamma_t = 0.;               // -1/2
+  Vecteur acceleration_calculee;            // accelerations solved in the step
+
+ private:
+  // beta <= 3/4 has no stability bound: refused, with the caller named; a warning outside
+  // [1, 28/27].
+  static void Verifie_beta(double beta, const char* appel);
+};
+
+#endif

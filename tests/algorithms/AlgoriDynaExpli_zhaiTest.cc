@@ -1,0 +1,183 @@
+// Zhai calculation: parameters of the command file, restart block written and read back
+// (a value glued to its label too), critical step of Zhai's table, template, factory.
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "KvTestSupport.h"
+#include "LesMaillagesLu.h"
+#include "RepertoireTemporaire.h"
+#include "SousTypesVides.h"
+#include "algorithms/explicit/AlgoriDynaExpli_zhai.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+
+namespace
+{
+class ZhaiOuvert : public AlgoriDynaExpli_zhai
+{
+ public:
+  using AlgoriDynaExpli_zhai::AlgoriDynaExpli_zhai;
+  using AlgoriDynaExpli_zhai::deja_lue_entete_parametre;
+  using AlgoriDynaExpli_zhai::newmark_X_gamma_tdt;
+  using AlgoriDynaExpli_zhai::pa;
+  using AlgoriDynaExpli_zhai::pas_de_temps;
+  using AlgoriDynaExpli_zhai::zhai_V_gamma_t;
+  using AlgoriDynaExpli_zhai::zhai_X_gamma_t;
+  using AlgoriDynaExpli_zhai::zhai_X_gamma_tmoinsdt;
+};
+
+class Zhai : public ::testing::Test
+{
+ protected:
+  Calcul c;
+  std::unique_ptr<ZhaiOuvert> algo;
+  std::string sortie;
+  void Prepare(const std::string& texte, const std::string& controle = "")
+  {
+    RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+    c.Prepare("< cube.kor\ndynamique_explicite_zhai\n" + texte + "\ncontrole\n" + controle +
+              "\nresultats\nfin_du_fichier\n");
+    kvtest::CaptureCout([&] { c.mails->LectureLesMaillages(); });
+  }
+  void Construit(const std::string& texte, const std::string& controle = "")
+  {
+    Prepare(texte, controle);
+    sortie = kvtest::CaptureCout([&] {
+      algo = std::make_unique<ZhaiOuvert>(true, kSansSousType, kSansFlag, *c.lec);
+      algo->pa.Lecture_paraAlgoControle(*c.lec);
+    });
+  }
+};
+
+TEST_F(Zhai, ParametresLusEtDefauts)
+{
+  Construit("");
+  EXPECT_DOUBLE_EQ(algo->Phi_minus(), 0.5);
+  EXPECT_DOUBLE_EQ(algo->Grand_phi(), 0.5);
+  EXPECT_DOUBLE_EQ(algo->Gamma(), 0.5);
+  EXPECT_EQ(algo->Beta(), 1. / 12.);
+  EXPECT_EQ(algo->deja_lue_entete_parametre, 1);
+  Construit("PARA_TYPE_DE_CALCUL\n phi_minus= 0.6 grand_phi= 0.55 gamma= 0.52 beta= 0.3");
+  EXPECT_DOUBLE_EQ(algo->Phi_minus(), 0.6);
+  EXPECT_DOUBLE_EQ(algo->Grand_phi(), 0.55);
+  EXPECT_DOUBLE_EQ(algo->Gamma(), 0.52);
+  EXPECT_DOUBLE_EQ(algo->Beta(), 0.3);
+  EXPECT_NE(c.lec->ligne_filtree.find("resultats"), std::string::npos);
+  // the four are mandatory, in their order
+  const std::pair<const char*, const char*> fautes[] = {
+      {"PARA_TYPE_DE_CALCUL\n mode_debug_= 0", "\n on attendait le mot : phi_minus= , au lieu de mode_debug_="},
+      {"PARA_TYPE_DE_CALCUL\n phi_minus= 0.5 gamma= 0.5 grand_phi= 0.5 beta= 0.1",
+       "\n on attendait le mot : grand_phi= , au lieu de gamma="},
+  };
+  for (const auto& f : fautes)
+  {
+    Prepare(f.first);
+    const kvtest::ResultatArret r =
+        kvtest::ExecuteJusquArret([&] { ZhaiOuvert a(true, kSansSousType, kSansFlag, *c.lec); });
+    EXPECT_TRUE(r.arrete) << f.first;
+    EXPECT_NE(r.sortie.find(f.second), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("AlgoriDynaExpli_zhai::lecture_Parametres( ... "), std::string::npos);
+  }
+}
+
+TEST_F(Zhai, BlocDeRepriseRelu)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n phi_minus= 0.6 grand_phi= 0.55 gamma= 0.52 beta= 0.3");
+  std::ostringstream sort;
+  algo->Ecrit_Base_info_Parametre(sort, 1);
+  EXPECT_EQ(sort.str(), "phi_minus= 0.6 grand_phi= 0.55 gamma= 0.52 beta= 0.3");
+  std::ostringstream rien;
+  algo->Ecrit_Base_info_Parametre(rien, 2);
+  EXPECT_TRUE(rien.str().empty());
+  // the record written, and one whose values are glued to their labels
+  for (const std::string& texte : {sort.str(), std::string("phi_minus= 0.6 grand_phi=0.55 gamma=0.52 beta=0.3")})
+  {
+    Construit("");
+    std::istringstream ent(texte);
+    algo->Lecture_Base_info_Parametre(ent, 1, true);
+    EXPECT_DOUBLE_EQ(algo->Phi_minus(), 0.6) << texte;
+    EXPECT_DOUBLE_EQ(algo->Grand_phi(), 0.55) << texte;
+    EXPECT_DOUBLE_EQ(algo->Gamma(), 0.52) << texte;
+    EXPECT_DOUBLE_EQ(algo->Beta(), 0.3) << texte;
+  }
+  // another type's record: the defaults
+  std::istringstream vide;
+  algo->Lecture_Base_info_Parametre(vide, 1, false);
+  EXPECT_DOUBLE_EQ(algo->Phi_minus(), 0.5);
+  EXPECT_EQ(algo->Beta(), 1. / 12.);
+  std::istringstream mauvais("phi_minus= 0.6 grand= 0.55 gamma= 0.52 beta= 0.3");
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { algo->Lecture_Base_info_Parametre(mauvais, 1, true); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("\n on attendait le mot : grand_phi , au lieu de grand="), std::string::npos) << r.sortie;
+}
+
+TEST_F(Zhai, PasCritiqueDuTableau)
+{
+  struct Cas
+  {
+    double phi_minus, grand_phi, rapport;  // critical step over L
+    bool avertissement;
+  };
+  const Cas cas[] = {
+      {0.5, 0.5, 1., false},
+      {0.6, 0.5, 0.4767312946227962, false},
+      {0.4, 0.5, 0.8451542547285166, false},
+      {0.6, 0.7, 0.5 * std::sqrt(2. / 0.8), false},
+      {0.2, 0.5, 0.5 * std::sqrt(2. / 0.8), false},
+      {0., 0.5, 1., true},
+      {0.5, 0.4, 1., true},
+      {0.3, 0.2, 1., true},
+  };
+  for (const Cas& k : cas)
+  {
+    std::ostringstream bloc;
+    bloc << "PARA_TYPE_DE_CALCUL\n phi_minus= " << k.phi_minus << " grand_phi= " << k.grand_phi
+         << " gamma= 0.5 beta= 0.1";
+    Construit(bloc.str());
+    double pas = 0.;
+    const std::string texte = kvtest::CaptureCout([&] { pas = algo->Pas_critique(2.e-7); });
+    EXPECT_NEAR(pas / 2.e-7, k.rapport, 1e-15) << bloc.str();
+    EXPECT_EQ(texte.find("le pas critique\n de temps de peut pas") != std::string::npos, k.avertissement)
+        << bloc.str();
+  }
+}
+
+TEST_F(Zhai, PasEtCoefficients)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n phi_minus= 0.6 grand_phi= 0.5 gamma= 0.5 beta= 0.25", "DELTAt 1.e-6");
+  const double crit = algo->Pas_critique(2.e-7);
+  kvtest::CaptureCout([&] { algo->Regle_pas_critique(crit, 1, 2.e-7); });
+  EXPECT_DOUBLE_EQ(algo->pas_de_temps, crit);
+  const double dt2 = crit * crit;
+  EXPECT_DOUBLE_EQ(algo->zhai_X_gamma_t, dt2);
+  EXPECT_DOUBLE_EQ(algo->zhai_X_gamma_tmoinsdt, 0.5 * dt2);
+  EXPECT_DOUBLE_EQ(algo->zhai_V_gamma_t, 1.6 * crit);
+  EXPECT_DOUBLE_EQ(algo->newmark_X_gamma_tdt, 0.25 * dt2);
+}
+
+TEST_F(Zhai, FabriqueEtCopie)
+{
+  Prepare("PARA_TYPE_DE_CALCUL\n phi_minus= 0.6 grand_phi= 0.5 gamma= 0.5 beta= 0.25");
+  std::unique_ptr<Algori> a;
+  kvtest::CaptureCout(
+      [&] { a.reset(Algori::New_Agori(dynamique_explicite_zhai, true, kSansSousType, kSansFlag, *c.lec)); });
+  ASSERT_NE(dynamic_cast<AlgoriDynaExpli_zhai*>(a.get()), nullptr);
+  std::unique_ptr<Algori> copie(a->New_idem(a.get()));
+  EXPECT_DOUBLE_EQ(static_cast<AlgoriDynaExpli_zhai*>(copie.get())->Phi_minus(), 0.6);
+  // a copy from another type stops, naming it
+  Prepare("");
+  std::unique_ptr<Algori> dfc;
+  kvtest::CaptureCout([&] { dfc.reset(Algori::New_Agori(dynamique_explicite, true, kSansSousType, kSansFlag, *c.lec)); });
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { delete a->New_idem(dfc.get()); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("\n *** erreur lors de la creation par copie d'un algo DYNA_EXP_ZHAI "
+                          " l'algo passe en parametre est en fait : dynamique_explicite arret !! "),
+            std::string::npos)
+      << r.sortie;
+}
+}  // namespace
