@@ -172,15 +172,25 @@ TEST(ProjetCommande, ConstructionSansReponse)
   EXPECT_EQ(f.find("Variables_utilisateurs_"), std::string::npos);
 }
 
-TEST(ProjetCommande, TypeDeCalculAbsentDeLaVersionArrete)
+TEST(ProjetCommande, LesAutresCalculsDynamiquesEcriventLeurType)
 {
-  // Runge-Kutta dynamics (menu 6) has no class in this build: the construction stops cleanly
-  RepertoireTemporaire rep;
-  const PrototypesElements prototypes;
-  const char* args[] = {"KVpp", "-n", "neuf"};
-  kvtest::CinScript cin("0\n0\n3\n3\n6\nf\n");
-  std::string mode;
-  KV_EXPECT_STOP(Projet(mode, 3, args), "\n erreur de lecture,  ");
+  // menus 4, 6, 13 and 14: Tchamwa, Runge-Kutta, Bonelli, dynamic relaxation
+  const std::pair<const char*, const char*> cas[] = {{"4", "dynamique_explicite_tchamwa"},
+                                                     {"6", "dynamique_Runge_Kutta"},
+                                                     {"13", "dynamique_explicite_bonelli"},
+                                                     {"14", "dynamique_relaxation_dynam"}};
+  for (const auto& c : cas)
+  {
+    RepertoireTemporaire rep;
+    const PrototypesElements prototypes;
+    const char* args[] = {"KVpp", "-n", "neuf"};
+    kvtest::CinScript cin(std::string("0\n0\n3\n3\n") + c.first + "\nf\n");
+    std::string mode;
+    kvtest::CaptureCout([&] { Projet p(mode, 3, args); });
+    const std::string f = RepertoireTemporaire::Lire("neuf.info");
+    EXPECT_NE(f.find(std::string("TYPE_DE_CALCUL\n \n") + c.second + "\n"), std::string::npos) << c.first << "\n" << f;
+    EXPECT_EQ(Nombre_appels_Sortie(), 0) << c.first;
+  }
 }
 
 TEST(ProjetCommande, GabaritsDesCalculsExplicites)
