@@ -112,7 +112,8 @@ class ElContact
   // Direction of the slave node's path; test and type_trajectoire_tdt get its kind.
   Coordonnee Trajectoire(int& test);
   // Point of the boundary met by the path of direction V (dimension 0 when none).
-  Coordonnee Intersection(const Coordonnee& V, bool init);
+  // depuis_tdt: the path starts from the slave node's position at t+dt whatever actif.
+  Coordonnee Intersection(const Coordonnee& V, bool init, bool depuis_tdt = false);
   // Normal of the boundary for the tangent pl or dr of kind indic, space dimension dim.
   Coordonnee Calcul_Normale(int dim, Plan& pl, Droite& dr, int indic);
 

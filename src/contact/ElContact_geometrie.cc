@@ -360,7 +360,7 @@ Coordonnee ElContact::Trajectoire(int& test)
   return V;
 }
 
-Coordonnee ElContact::Intersection(const Coordonnee& V, bool init)
+Coordonnee ElContact::Intersection(const Coordonnee& V, bool init, bool depuis_tdt)
 {
   ElFrontiere* B = elfront->Eleme();
   const Coordonnee& Xtdt = *noeud->Coord2();
@@ -409,7 +409,7 @@ Coordonnee ElContact::Intersection(const Coordonnee& V, bool init)
     B->DernierTangent(dr_t, pl_t, indic, false);
   const int ct = Recup_et_mise_a_jour_type_contact();
   Coordonnee A = noeud->Coord1();
-  if ((actif > 1 && (ct == 1 || ct == 3)) || (actif > 0 && ct == 4))
+  if (depuis_tdt || (actif > 1 && (ct == 1 || ct == 3)) || (actif > 0 && ct == 4))
     A = Xtdt;
   Droite L(A, V);
   if (indic == 0)

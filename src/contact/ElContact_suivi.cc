@@ -256,13 +256,17 @@ int ElContact::Actualisation()
   const Coordonnee& X = *noeud->Coord2();
   ElFrontiere* B = elfront->Eleme();
   const Tableau<Front*>* mitoyens = elfront->TabMitoyen();
+  // M met along V from the node's position at t+dt: the node then moves along V only, so
+  // the following never undoes its move across the normal.
+  bool le_long_de_V = false;
   // A temporary element on an ordinary neighbour: its intersection, accepted when on it.
   auto essai_voisin = [&](Front* Fi) {
     ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
-    const Coordonnee P = T.Intersection(V, true);
+    const Coordonnee P = T.Intersection(V, true, true);
     if (P.Dimension() != 0 && (T.Elfront()->Eleme()->InSurf(prec) || nb_change_frontiere > kmax))
     {
       M = P;
+      le_long_de_V = true;
       return true;
     }
     return false;
@@ -383,12 +387,13 @@ int ElContact::Actualisation()
     Vecteur phi;
     RecupInfo(Nr, Mr, phi, false);
     V = Nr;
-    M = Intersection(V, false);
+    M = Intersection(V, false, true);
     if (M.Dimension() == 0)
       r = 0;
     else
     {
       r = -1;
+      le_long_de_V = true;
       if (B->InSurf(prec) || nb_change_frontiere > std::abs(kmax))
         r = kmax > 0 ? 1 : 0;
       else if (mitoyens != nullptr)
@@ -411,6 +416,7 @@ int ElContact::Actualisation()
             if (Test_interne(Fi, " Interne_tdt sur mitoyen d'angle mort ? cas= ", niveau) != 0)
             {
               M = Bi->Ref();
+              le_long_de_V = false;
               accepte = true;
             }
           }
@@ -447,11 +453,16 @@ int ElContact::Actualisation()
     {
       M_noeud_tdt_avant_projection = X;
       const Coordonnee ancienne = X;
+      // the foot of M on the path: M lies on it up to the accuracy of the point on the face
+      Coordonnee cible = M;
+      const double v2 = V * V;
+      if (le_long_de_V && v2 > 0.)
+        cible = ancienne + (((M - ancienne) * V) / v2) * V;
       for (int k = dim; k >= 1; k--)
       {
         const Enum_ddl e = static_cast<Enum_ddl>(X1 + k - 1);
         if (!noeud->Ddl_fixe(e))
-          noeud->Change_val_tdt(e, M(k));
+          noeud->Change_val_tdt(e, cible(k));
       }
       if (niveau > 6)
         std::cout << "\n   actualisation du noeud esclave " << noeud->Num_noeud() << " mail= " << noeud->Num_Mail()
