@@ -12,10 +12,14 @@
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "MembEssai.h"
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
 #include "contact/ElContact.h"
+#include "elements/bars/Biellette.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
+#include "laws/elastic/Loi_iso_elas1D.h"
+#include "laws/elastic/Loi_iso_elas2D_C.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 
@@ -121,6 +125,13 @@ void ExpectCoord(const Coordonnee& a, const Coordonnee& b, const std::string& qu
 {
   ASSERT_EQ(a.Dimension(), b.Dimension()) << quoi;
   for (int i = 1; i <= a.Dimension(); i++) EXPECT_NEAR(a(i), b(i), tol) << quoi << " component " << i;
+}
+
+Coordonnee Un(double x)
+{
+  Coordonnee X(1);
+  X(1) = x;
+  return X;
 }
 
 Coordonnee Unitaire(Coordonnee a)
@@ -531,4 +542,188 @@ TEST(ElContactChemins, FacteursGeometriquesDesLignesEtPoints)
   KV_EXPECT_STOP(el.CalFactPenal(-0.01, d, 2), "\n contact en dimension 3");
 }
 
+// A square membrane quadrangle of side 2 and thickness e in the plane z = 0, x from x0 to
+// x0 + 2, computed once at rest with a plane-stress Hooke law.
+struct Membrane
+{
+  std::vector<std::unique_ptr<Noeud>> noeuds;
+  Loi_iso_elas2D_C loi{E_essai, nu_essai};
+  std::unique_ptr<ElemMemb2D> el;
+  ParaAlgoControle pa;
+  Membrane(double x0, double e) : el(membtest::Nouveau(membtest::G("Quad"), 1))
+  {
+    const Tableau<Coordonnee>& ref = el->ElementGeometrique_const().PtelemRef();
+    for (int r = 1; r <= ref.Taille(); r++)
+    {
+      const Coordonnee X(x0 + 1. + ref(r)(1), ref(r)(2), 0.);
+      Tableau<Ddl> ddl(3);
+      for (int i = 1; i <= 3; i++) ddl(i) = Ddl(Enum_ddl(X1 + i - 1), X(i), LIBRE);
+      noeuds.push_back(std::make_unique<Noeud>(r, X, X, X, ddl, 1));
+      el->Tab_noeud()(r) = noeuds.back().get();
+    }
+    BlocGen ep = membtest::Bloc("epaisseurs", "_", e);
+    el->Complete(ep, nullptr);
+    BlocGen m = membtest::Bloc("masse_volumique", nullptr, 2.);
+    el->Complete(m, nullptr);
+    el->DefLoi(&loi);
+    el->Calcul_implicit(pa);
+  }
+  ~Membrane() { el.reset(); }
+  // The membrane itself as a surface boundary, or its edge at x = x (a line boundary).
+  std::unique_ptr<Front> Surface() { return std::make_unique<Front>(*el->Frontiere_surfacique(1, true), el.get(), 1); }
+  std::unique_ptr<Front> Bord(double x)
+  {
+    for (int f = 1; f <= 4; f++)
+    {
+      ElFrontiere* fr = el->Frontiere_lineique(f, true);
+      const Tableau<Noeud*>& tn = fr->TabNoeud();
+      if (std::abs(tn(1)->Coord0()(1) - x) < 1e-12 && std::abs(tn(2)->Coord0()(1) - x) < 1e-12)
+        return std::make_unique<Front>(*fr, el.get(), f);
+    }
+    return nullptr;
+  }
+};
+
+// A shell or plate (an owner of dimension 2): its surface gets K S / D, S = 4 its area and
+// D = 2 sqrt(2) its diagonal; its edge K (V / e) / l, the area V / e = 4 over the edge's
+// length l = 2.
+TEST(ElContactChemins, FacteursGeometriquesDUneCoque)
+{
+  ParaChemins c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 2\nPENALISATION_PENETRATION 0.1");
+  const double e = 0.05;
+  Membrane m(-1., e);
+  ASSERT_NEAR(m.el->Volume(), 4. * e, 1e-12);
+  ASSERT_NEAR(m.el->EpaisseurMoyenne(TEMPS_tdt), e, 1e-12);
+  const double K = m.el->CompressibiliteMoyenne();
+  ASSERT_GT(K, 0.);
+  struct Cas
+  {
+    const char* nom;
+    std::unique_ptr<Front> f;
+    double G;
+  };
+  Cas cas[] = {{"coque", m.Surface(), K * 4. / (2. * std::sqrt(2.))}, {"plaque", m.Bord(1.), K * 4. / 2.}};
+  for (Cas& k : cas)
+  {
+    ASSERT_TRUE(k.f) << k.nom;
+    auto s = Esclave(Coordonnee(0.2, 0.1, 0.05), Coordonnee(0.2, 0.1, -0.01));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(k.f.get(), s.get(), fct);
+    double d = 1.;
+    EXPECT_NEAR(el.CalFactPenal(-0.01, d, 2), 0.1 * k.G, 1e-9 * k.G) << k.nom;
+  }
+}
+
 }  // namespace elcontact_chemins
+
+// In axisymmetry (raised for the rest of the process: the test runs apart) a line boundary
+// of an owner of dimension 2 gets K 2 pi R S / D: the membrane from x = 1 to 3 (R = 3), its
+// surface S = 4, its edge at x = 3 of length D = 2.
+TEST(ElContactAxisymetrie, FacteurGeometriqueDUneLigne)
+{
+  elcontact_chemins::ParaChemins c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 2\nPENALISATION_PENETRATION 0.1");
+  elcontact_chemins::Membrane m(1., 0.05);
+  const double K = m.el->CompressibiliteMoyenne();
+  ASSERT_GT(K, 0.);
+  m.Surface();
+  auto bord = m.Bord(3.);
+  ASSERT_TRUE(bord);
+  auto s = elcontact_chemins::Esclave(Coordonnee(3.05, 0.1, 0.), Coordonnee(2.99, 0.1, 0.));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(bord.get(), s.get(), fct);
+  ParaGlob::Change_en_AxiSymetrie();
+  const double G = K * 2. * M_PI * 3. * 4. / 2.;
+  double d = 1.;
+  EXPECT_NEAR(el.CalFactPenal(-0.01, d, 2), 0.1 * G, 1e-9 * G);
+}
+
+// In a space of one dimension (the test runs apart): a bar from x = 0 to 1, section 0.01.
+// Only its end points take part in contact; the normal at an end points away from the bar;
+// a slave node crossing the end at x = 1 touches it there; the factor of a point is
+// K V / L^2 with V = 0.01 and L = 1.
+TEST(ElContactUneDimension, ContactPointContrePoint)
+{
+  static std::unique_ptr<ParaGlob> para;
+  if (ParaGlob::param == nullptr)
+    para = std::make_unique<ParaGlob>(1);
+  ASSERT_EQ(ParaGlob::Dimension(), 1);
+  ParaAlgoControle pa;
+  {
+    FichierCourbes f("controle\npara_contact\nCONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 2\n"
+                     "PENALISATION_PENETRATION 0.1\nresultats\nfin_du_fichier\n");
+    kvtest::CaptureCout([&] { pa.Lecture_paraAlgoControle(*f.lecteur); });
+  }
+  ParaAlgoControle* ancien = ParaGlob::param->ParaAlgoControleActifs();
+  ParaGlob::param->ChangeParaAlgoControleActifs(&pa);
+  static Biellette prototype;
+  std::unique_ptr<Element> barre(Element::Choix_element(1, 1, POUT, BIE1, MECA_SOLIDE_DEFORMABLE, ""));
+  ElemMeca* b = dynamic_cast<ElemMeca*>(barre.get());
+  ASSERT_NE(b, nullptr);
+  std::vector<std::unique_ptr<Noeud>> noeuds;
+  for (int r = 1; r <= 2; r++)
+  {
+    const Coordonnee X = elcontact_chemins::Un(r - 1.);
+    Tableau<Ddl> ddl(1);
+    ddl(1) = Ddl(X1, X(1), LIBRE);
+    noeuds.push_back(std::make_unique<Noeud>(r, X, X, X, ddl, 1));
+    b->Tab_noeud()(r) = noeuds.back().get();
+  }
+  BlocGen sec = membtest::Bloc("sections", "_", 0.01);
+  b->Complete(sec, nullptr);
+  Loi_iso_elas1D loi(1000., 0.3);
+  b->DefLoi(&loi);
+  ParaAlgoControle calcul;
+  b->Calcul_implicit(calcul);
+  const double K = b->CompressibiliteMoyenne();
+  ASSERT_GT(K, 0.);
+  auto bout = [&](double x) -> std::unique_ptr<Front> {
+    for (int f = 1; f <= 2; f++)
+    {
+      ElFrontiere* fr = b->Frontiere_points(f, true);
+      if (std::abs(fr->TabNoeud()(1)->Coord0()(1) - x) < 1e-12)
+        return std::make_unique<Front>(*fr, b, f);
+    }
+    return nullptr;
+  };
+  auto esclave = [](double xt, double xtdt) {
+    Tableau<Ddl> ddl(1);
+    ddl(1) = Ddl(X1, xt, LIBRE);
+    const Coordonnee X = elcontact_chemins::Un(xt);
+    auto n = std::make_unique<Noeud>(100, X, X, X, ddl, 2);
+    n->Change_coord2(elcontact_chemins::Un(xtdt));
+    return n;
+  };
+  struct Cas
+  {
+    double x;       // the end
+    double xt, xtdt;
+    double normale;
+  };
+  const Cas cas[] = {{1., 1.2, 0.95, 1.}, {0., -0.2, 0.05, -1.}};
+  for (const Cas& k : cas)
+  {
+    auto f = bout(k.x);
+    ASSERT_TRUE(f) << k.x;
+    auto s = esclave(k.xt, k.xtdt);
+    ElContact::Fct_nD_contact fct;
+    ElContact el(f.get(), s.get(), fct);
+    EXPECT_TRUE(el.Contact(true)) << k.x;
+    ASSERT_EQ(el.Point_intersection().Dimension(), 1);
+    EXPECT_NEAR(el.Point_intersection()(1), k.x, 1e-12);
+    Coordonnee N, M;
+    Vecteur phi;
+    el.RecupInfo(N, M, phi, false);
+    ASSERT_EQ(N.Dimension(), 1);
+    EXPECT_EQ(N(1), k.normale) << k.x;
+    EXPECT_NEAR(M(1), k.x, 1e-12);
+    double d = 1.;
+    EXPECT_NEAR(el.CalFactPenal(-0.01, d, 2), 0.1 * K * 0.01, 1e-9 * K) << k.x;
+  }
+  // the bar itself as a master line: never in contact
+  std::unique_ptr<Front> ligne = std::make_unique<Front>(*b->Frontiere_lineique(1, true), b, 1);
+  auto s = esclave(0.6, 0.4);
+  ElContact::Fct_nD_contact fct;
+  ElContact el(ligne.get(), s.get(), fct);
+  EXPECT_FALSE(el.Contact(true));
+  ParaGlob::param->ChangeParaAlgoControleActifs(ancien);
+}
