@@ -496,6 +496,33 @@ TEST(ElContactChemins, ActualisationAngleMortLigne)
   }
 }
 
+// A dead-angle line left by the slave node (outside its owner): its neighbours are tried,
+// an ordinary face met by the path along the line's normal (0, 0, 1), or a dead-angle point
+// whose owner holds the node; the element moves onto the one accepted (2).
+TEST(ElContactChemins, ActualisationAngleMortLigneVersSesVoisins)
+{
+  for (bool vers_point : {false, true})
+  {
+    ParaChemins c("CONTACT_TYPE 2");
+    DeuxBlocs d;
+    auto ligne = d.gauche.Frontiere(2, kArete, 1);
+    auto coin = d.droite.Frontiere(3, {Coordonnee(1., 1., 1.)}, 1);
+    ASSERT_TRUE(ligne && coin);
+    for (Front* f : {ligne.get(), coin.get(), d.face_d.get()})
+      Normales(f->Eleme()->TabNoeud(), [](const Coordonnee&) { return Coordonnee(0., 0., 1.); });
+    Front* voisin = vers_point ? coin.get() : d.face_d.get();
+    ligne->DefMitoyen(Tableau<Front*>(1, voisin));
+    auto s = Esclave(Coordonnee(1.4, 0.2, 1.05), Coordonnee(1.4, 0.2, 0.98));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(ligne.get(), s.get(), fct, ligne.get(), 0);
+    EXPECT_EQ(el.Actualisation(), 2) << vers_point;
+    EXPECT_TRUE(el.Elfront()->MemeOrigine(*voisin)) << vers_point;
+    ExpectCoord(el.Point_intersection(), vers_point ? Coordonnee(1., 1., 1.) : Coordonnee(1.4, 0.2, 1.), "point");
+    ASSERT_EQ(el.Const_TabNoeud().Taille(), voisin->Eleme()->TabNoeud().Taille() + 1);
+    EXPECT_EQ(el.Const_TabNoeud()(2), voisin->Eleme()->TabNoeud()(1));
+  }
+}
+
 // ------------------------------------------------------------------ penalty factors
 
 // Geometric factor of a volume's line or point boundary, dead angle or not: K V / L^2 with
