@@ -444,7 +444,11 @@ int ElContact::Actualisation()
     }
   }
   if (r != 0 && M.Dimension() == 0)
+  {
     r = -1;  // nothing to move onto: the point of t stays
+    if (Mt.Dimension() != 0)
+      Mtdt = Mt;
+  }
   if (r != 0 && M.Dimension() != 0)
   {
     Mtdt = M;
