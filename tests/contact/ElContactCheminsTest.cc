@@ -329,7 +329,7 @@ Coordonnee Prolongement() { return Coordonnee(2.8, 0.4, 1.); }
 // Leaving the boundary onto an ordinary neighbour: result 2, the element is on a copy of
 // the neighbour with its nodes, the contact point is on it; the roll-back brings the
 // boundary of t back. Without neighbour: -1 at the point on the extension of the face; a
-// kinematic contact moves the slave node onto it.
+// kinematic contact moves the slave node along the normal onto the face's plane.
 TEST(ElContactChemins, ActualisationVersLaFrontiereVoisine)
 {
   struct Cas
@@ -355,8 +355,9 @@ TEST(ElContactChemins, ActualisationVersLaFrontiereVoisine)
     const Coordonnee M = k.voisin ? Coordonnee(1.4, 0.2, 1.) : Prolongement();
     ExpectCoord(el.Point_intersection(), M, quoi + " point");
     EXPECT_NEAR((*s->Coord2())(3), k.z_esclave, 1e-9) << quoi;
-    EXPECT_NEAR((*s->Coord2())(1), k.type == 1 ? M(1) : 1.4, 1e-9) << quoi;
-    EXPECT_NEAR((*s->Coord2())(2), k.type == 1 ? M(2) : 0.2, 1e-9) << quoi;
+    // a kinematic contact moves the slave node along the normal only
+    EXPECT_NEAR((*s->Coord2())(1), 1.4, 1e-9) << quoi;
+    EXPECT_NEAR((*s->Coord2())(2), 0.2, 1e-9) << quoi;
     const Front& attendue = k.voisin ? *d.face_d : *d.face_g;
     EXPECT_TRUE(el.Elfront()->MemeOrigine(attendue)) << quoi;
     EXPECT_NE(el.Elfront(), &attendue) << quoi;  // a copy
