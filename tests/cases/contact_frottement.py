@@ -1,7 +1,8 @@
 """Coulomb friction: a block of hexahedra (HAUT, slave, its bottom nodes) pressed by a
 pressure p (N = p A) onto a clamped wider block (BAS, master, its top faces, which carry the
-friction law LOI_COULOMB, mu = 0.3), penalty contact (CONTACT_TYPE 2), HAUT held along y
-only, its top moved along x:
+friction law LOI_COULOMB, mu = 0.3; it overhangs on every side and its grid lines fall between
+the slave nodes), penalty contact (CONTACT_TYPE 2), a non-symmetric matrix (the sliding
+tangent is not symmetric), HAUT held along y only, its top moved along x:
   - by 0.3 mu N h / (G A), a third of what the friction can hold through the block's
     shear: the block sticks; the contact forces of the .cont add up to (-T, ., N) with
     0 < T < mu N (along y they hold the lateral expansions of the two blocks, which differ),
@@ -29,7 +30,7 @@ def calcul(exe, ech, nom, deplacement):
     lignes = cc.grille(0.0, 1.0, N)
     ch, eh, rh = cc.bloc(lignes, lignes, cc.grille(1.0, 2.0, N))
     # the master block overhangs on every side, so that the sliding and expanding block stays
-    # on it, and its grid lines fall between the slave nodes
+    # on it
     lignes_b = cc.grille(-0.5, 1.5, 2 * N + 1)
     cb, eb, rb = cc.bloc(lignes_b, lignes_b, cc.grille(0.0, 1.0, N))
     texte_m = (cc.ecrit_maillage(rep, "haut", "HAUT", ch, eh, "HEXAEDRE LINEAIRE", rh)
