@@ -9,9 +9,10 @@ tangent is not symmetric), HAUT held along y only, its top moved along x:
     no node carries more than mu times its normal force, and the slip at the
     interface stays a small part of the motion (a fifth at most);
   - by 0.01, far beyond the elastic shear: the block slides; the contact forces add up to
-    (-mu N, 0, N) within 1 %, and the slip at the interface is most of the motion.
-The top is moved rather than loaded: a block held by friction alone has no stiffness along
-x before its contact elements have stuck."""
+    (-mu N, 0, N) within 1 %, and the slip at the interface is most of the motion;
+  - or loaded by a force T = 0.3 mu N shared by its top nodes, free along x: held by the
+    friction alone (a contact just made holds its node with the sticking stiffness from the
+    first iteration), the contact forces add up to (-T, ., N)."""
 import math
 import os
 
@@ -25,7 +26,7 @@ G = E / (2 * (1 + NU))
 DEPLACEMENT = 0.01
 
 
-def calcul(exe, ech, nom, deplacement):
+def calcul(exe, ech, nom, deplacement, force=None):
     rep = kv.dossier("contact_frottement_" + nom)
     lignes = cc.grille(0.0, 1.0, N)
     ch, eh, rh = cc.bloc(lignes, lignes, cc.grille(1.0, 2.0, N))
@@ -36,8 +37,12 @@ def calcul(exe, ech, nom, deplacement):
     texte_m = (cc.ecrit_maillage(rep, "haut", "HAUT", ch, eh, "HEXAEDRE LINEAIRE", rh)
                + cc.ecrit_maillage(rep, "bas", "BAS", cb, eb, "HEXAEDRE LINEAIRE", rb))
     charges = "  nom_mail= HAUT F_HAUT PRESSION %r\n" % P
-    blocages = ("  nom_mail= BAS N_BAS UX UY UZ\n  nom_mail= HAUT N_Y0 UY\n"
-                "  nom_mail= HAUT N_HAUT 'UX= %r'\n" % deplacement)
+    blocages = "  nom_mail= BAS N_BAS UX UY UZ\n  nom_mail= HAUT N_Y0 UY\n"
+    if force is None:
+        blocages += "  nom_mail= HAUT N_HAUT 'UX= %r'\n" % deplacement
+    else:
+        # shared by the top nodes; nothing but the friction holds the block along x
+        charges += "  nom_mail= HAUT N_HAUT PONCTUELLE %r 0. 0.\n" % (force / len(rh["N_HAUT"]))
     texte = cc.commande(
         "non_dynamique", texte_m, 1,
         "  nom_mail= HAUT E_TOUT ACIER\n  nom_mail= BAS E_TOUT ACIER\n  nom_mail= BAS E_TOUT FROT\n",
@@ -94,6 +99,15 @@ def main():
         glissent = [f for f in esclaves if math.hypot(f[2][0], f[2][1]) > MU * abs(f[2][2]) * (1 + 1e-4)]
         ech.verifie(not glissent, "adherence: noeuds au-dela du cone de frottement %s" % glissent)
         ech.verifie(abs(glissement) <= 0.2 * d, "adherence: glissement %.3g sur %.3g" % (glissement, d))
+    t = 0.3 * MU * n_total
+    res = calcul(exe, ech, "tenu", 0.0, t)
+    if res is not None:
+        esclaves, somme, _ = res
+        print("tenu: forces de contact %s (T = %g, mu N = %g)" % (somme, t, MU * n_total))
+        ech.verifie(abs(somme[0] + t) <= 1e-3 * t and abs(somme[2] - n_total) <= 1e-3 * n_total,
+                    "tenu: somme des forces de contact %s (T = %g)" % (somme, t))
+        glissent = [f for f in esclaves if math.hypot(f[2][0], f[2][1]) > MU * abs(f[2][2]) * (1 + 1e-4)]
+        ech.verifie(not glissent, "tenu: noeuds au-dela du cone de frottement %s" % glissent)
     res = calcul(exe, ech, "glissement", DEPLACEMENT)
     if res is not None:
         esclaves, somme, glissement = res
