@@ -258,10 +258,10 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   // Tangential force.
   F_T.Zero();
   penalisation_tangentielle = 0.;
-  // Friction state for the tangent: 0 none, 1 sticking (factor pTf), 2 sliding along
-  // the unit velocity w.vit (intensity mu |F_N|, mu = |F_T| / |F_N|).
+  // Friction state for the tangent: 0 none, 1 sticking (factor pTf), 2 sliding
+  // (intensity mu |I| against the tangential displacement from the anchor).
   int frot = 0;
-  double pTf_frot = 0., mu_frot = 0.;
+  double pTf_frot = 0., mu_frot = 0., x_frot = 0.;
   ElemMeca* E = dynamic_cast<ElemMeca*>(elfront->PtEI());
   CompFrotAbstraite* loi_frot = E == nullptr ? nullptr : dynamic_cast<CompFrotAbstraite*>(E->LoiDeFrottement());
   if (loi_frot != nullptr || cas_collant)
@@ -284,10 +284,12 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       dep_tangentiel(i) = dX0(i) - dn * N(i);
     if (loi_frot != nullptr)
     {
+      const double x = dep_tangentiel.Norme();
       if (avec_raideur)
-        dep_T_tdt = dep_tangentiel.Norme();
-      const double p_Tf = Valeur_pilotee(fct_nD_contact.fct_nD_penalisationTangentielle,
-                                         pa.PenalisationTangentielleContact());
+        dep_T_tdt = x;
+      // the sticking stiffness follows the scales of the master element, as the glued one
+      double dd = 0.;
+      const double p_Tf = CalFactPenalTangentiel(x, dd);
       for (int i = 1; i <= dim; i++)
         F_T(i) = -p_Tf * dep_tangentiel(i);
       const double dt = ParaAlgoControle::Variables_de_temps().IncreTempsCourant();
@@ -301,20 +303,32 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
         v.Zero();
       EnergieMeca e;
       const bool glisse = loi_frot->Cal_explicit_contact_tdt(v, N, F_N, F_T, e, dt, w.F_frot, nullptr);
-      if (glisse)
-        F_T = w.F_frot;
-      const double nv = v.Norme(), nFN = std::abs(I);
+      const double nFN = std::abs(I);
       if (!glisse)
       {
         frot = 1;
         pTf_frot = p_Tf;
       }
-      else if (nv > ConstMath::pasmalpetit && nFN > 0.)
+      else if (nFN <= 0.)
       {
+        // a contact just made, not pressed yet: the law's force, but the sticking stiffness,
+        // else nothing would hold the node along the boundary at the first iteration
+        F_T = w.F_frot;
+        frot = 1;
+        pTf_frot = p_Tf;
+      }
+      else if (x > ConstMath::pasmalpetit && p_Tf > 0. && nFN > 0.)
+      {
+        // return on the friction cone: the law gives the intensity, the trial force the
+        // direction, so that sliding goes on the way the node has moved from its anchor
         frot = 2;
         mu_frot = w.F_frot.Norme() / nFN;
-        v *= 1. / nv;
+        x_frot = x;
+        for (int i = 1; i <= dim; i++)
+          F_T(i) = -mu_frot * nFN * dep_tangentiel(i) / x;
       }
+      else
+        F_T = w.F_frot;
       energie_frottement += e;
       if (niveau > 6)
         std::cout << "\n deltaX_T: " << dep_tangentiel << "\n vit_T= " << v << " glisse= " << glisse
@@ -391,23 +405,17 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   const double p = penalisation;
   // Column of master node q, component j.
   const int col_maitre0 = (cas_solide == 0) ? dp : 0;
-  // Friction terms (derivatives of the friction force at the boundary's current point):
-  // sticking (and glued) F_T = -pTf (I - N N) (X - M0); sliding F_T = -mu |I| v, |I| = -g p.
-  const Coordonnee& vu = w.vit;
+  // Friction terms, derivatives of -F_T. D(i, q, j): derivative of the tangential
+  // displacement component i with the slave (q = 0) or master node q, component j.
+  // Sticking F_T = -pTf D; sliding F_T = -mu |I| t, t = dep_T / |dep_T|, |I| = -g p.
+  // A symmetric assembly would mirror the variation of the sliding intensity with the gap
+  // into the normal rows: it is left out there.
   const double signe_I = (I < 0.) ? 1. : -1.;  // d|I| = -signe_I p dg
-  auto A_frot = [&](int i, int j) {
-    if (frot == 1)
-      return pTf_frot * ((i == j ? 1. : 0.) - N(i) * N(j));
-    if (frot == 2)
-      return -mu_frot * p * signe_I * vu(i) * N(j);
-    return 0.;
-  };
-  auto B_frot = [&](int i, int q, int j) {
-    if (frot == 0)
-      return 0.;
-    const double dNdX = (dN != nullptr) ? (*dN)((q - 1) * dp + j) * dX : 0.;
-    if (frot == 2)
-      return -mu_frot * p * signe_I * vu(i) * (dNdX - phi(q) * N(j));
+  const double avec_dI = pa.Symetrie_matrice() ? 0. : 1.;
+  auto D_dep = [&](int i, int q, int j) {
+    const double Pij = (i == j ? 1. : 0.) - N(i) * N(j);
+    if (q == 0)
+      return Pij;
     const double phq0 = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
     double dP_u = 0.;
     if (dN != nullptr)
@@ -416,8 +424,25 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       const Coordonnee& u = w.dep0;
       dP_u = dNa(i) * (N * u) + N(i) * (dNa * u);
     }
-    return -pTf_frot * (dP_u + phq0 * ((i == j ? 1. : 0.) - N(i) * N(j)));
+    return -(dP_u + phq0 * Pij);
   };
+  auto K_frot = [&](int i, int q, int j) {
+    if (frot == 1)
+      return pTf_frot * D_dep(i, q, j);
+    if (frot != 2)
+      return 0.;
+    double dg = N(j);
+    if (q > 0)
+      dg = ((dN != nullptr) ? (*dN)((q - 1) * dp + j) * dX : 0.) - phi(q) * N(j);
+    const double nI = std::abs(I);
+    double tD = 0.;
+    for (int k = 1; k <= dim; k++)
+      tD += dep_tangentiel(k) * D_dep(k, q, j);
+    const double ti = dep_tangentiel(i) / x_frot;
+    return -avec_dI * mu_frot * p * signe_I * ti * dg + mu_frot * nI / x_frot * (D_dep(i, q, j) - ti * tD / x_frot);
+  };
+  auto A_frot = [&](int i, int j) { return K_frot(i, 0, j); };
+  auto B_frot = [&](int i, int q, int j) { return K_frot(i, q, j); };
   auto A = [&](int i, int j) { return p * N(i) * N(j) + A_frot(i, j); };
   auto Bq = [&](int i, int q, int j) {
     const double phq = phi(q);

@@ -680,7 +680,7 @@ TEST(ElContact, FrottementDeCoulombSansPointAT)
   for (const Cas& k : cas)
   {
     Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION " + std::to_string(p) +
-               "\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
+               "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
     FichierCourbes f("mu_statique= " + std::to_string(mu) + "\n fin_loi_frottement_coulomb_\nsuite\n");
     LesCourbes1D courbes;
     LesFonctions_nD fonctions{&courbes};
@@ -722,7 +722,8 @@ TEST(ElContact, TangenteAvecFrottementEgaleDifferencesCentrees)
   for (const Cas& k : cas)
   {
     Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
-               "\nPENALISATION_TANGENTIELLE 10000");
+               "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE 10000"
+               "\npara_syteme_lineaire\nSYMETRIE_MATRICE 0");
     FichierCourbes f("mu_statique= 0.3\n fin_loi_frottement_coulomb_\nsuite\n");
     LesCourbes1D courbes;
     LesFonctions_nD fonctions{&courbes};

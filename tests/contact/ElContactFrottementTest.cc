@@ -1,0 +1,205 @@
+// Coulomb friction of a penalised contact element: the sticking factor follows the scales
+// of the model, and a contact just made already holds its node along the boundary.
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FichierCourbes.h"
+#include "HexaEssai.h"
+#include "KvTestSupport.h"
+#include "boundary/ElFrontiere.h"
+#include "boundary/Front.h"
+#include "contact/ElContact.h"
+#include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/friction/CompFrotCoulomb.h"
+
+namespace {
+
+using namespace hexatest;
+
+// Contact control parameters read from a command file, active for the object's life.
+class ControleFrot
+{
+ public:
+  explicit ControleFrot(const std::string& lignes)
+  {
+    Dimension3();
+    FichierCourbes f("controle\npara_contact\n" + lignes + "\nresultats\nfin_du_fichier\n");
+    kvtest::CaptureCout([&] { pa.Lecture_paraAlgoControle(*f.lecteur); });
+    ancien = ParaGlob::param->ParaAlgoControleActifs();
+    ParaGlob::param->ChangeParaAlgoControleActifs(&pa);
+  }
+  ~ControleFrot() { ParaGlob::param->ChangeParaAlgoControleActifs(ancien); }
+  ParaAlgoControle pa;
+
+ private:
+  ParaAlgoControle* ancien = nullptr;
+};
+
+// A Coulomb law read from its command-file record.
+struct Coulomb
+{
+  explicit Coulomb(double mu)
+  {
+    FichierCourbes f("mu_statique= " + std::to_string(mu) + "\n fin_loi_frottement_coulomb_\nsuite\n");
+    loi.LectureDonneesParticulieres(f.lecteur.get(), courbes, fonctions);
+  }
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions{&courbes};
+  CompFrotCoulomb loi;
+};
+
+double echelle_frot = 1.;
+Coordonnee Ref_echelle(const Coordonnee& p) { return p * echelle_frot; }
+
+// A master hexahedron of side 2 s (s = echelle_frot, centre 0) computed once at rest,
+// carrying the law, and its face z = s as a master boundary.
+struct MaitreFrot
+{
+  MaitreFrot(double s, CompFrotCoulomb& loi) : e(Genres()[0], Ref_echelle, DEFORMATION_STANDART, 1)
+  {
+    e.el->Calcul_implicit(e.pa);
+    e.el->DefLoi(&loi);
+    for (int f = 1; f <= 6 && !face; f++)
+    {
+      ElFrontiere* fr = e.el->Frontiere_surfacique(f, true);
+      bool haut = true;
+      for (int r = 1; r <= fr->TabNoeud().Taille(); r++)
+        haut = haut && std::abs(fr->TabNoeud()(r)->Coord0()(3) - s) < 1e-12 * s;
+      if (haut)
+        face = std::make_unique<Front>(*fr, e.el.get(), f);
+    }
+  }
+  Element1 e;
+  std::unique_ptr<Front> face;
+};
+
+std::unique_ptr<Noeud> EsclaveFrot(const Coordonnee& X)
+{
+  Tableau<Ddl> ddl(3);
+  for (int i = 1; i <= 3; i++) ddl(i) = Ddl(Enum_ddl(X1 + i - 1), X(i), LIBRE);
+  return std::make_unique<Noeud>(100, X, X, X, ddl, 2);
+}
+
+void ProjetteFrot(ElContact& el)
+{
+  Coordonnee P(3);
+  ASSERT_TRUE(el.Elfront()->Eleme()->Projection_normale(*el.Esclave()->Coord2(), P));
+  el.Mtdt_() = P;
+}
+
+// Contact force of a slave node pressed into the master face of side 2 s by g s and moved
+// along x by d s from where the contact began.
+Coordonnee ForceCollee(double s, double g, double d, const std::string& parametres)
+{
+  ControleFrot c("CONTACT_TYPE 2\n" + parametres);
+  Coulomb coulomb(0.5);  // outlives the element
+  echelle_frot = s;
+  MaitreFrot m(s, coulomb.loi);
+  EXPECT_TRUE(m.face);
+  auto n = EsclaveFrot(Coordonnee(0.2 * s, 0.1 * s, 1.05 * s));
+  n->Change_coord2(Coordonnee(0.2 * s, 0.1 * s, (1. - g) * s));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), n.get(), fct);
+  EXPECT_TRUE(el.Contact(true));
+  n->Change_coord2(Coordonnee((0.2 + d) * s, 0.1 * s, (1. - g) * s));
+  ProjetteFrot(el);
+  el.SM_charge_contact();
+  EXPECT_LT(el.F_T_MAX(), 0.5 * std::abs(el.F_N_MAX()));  // sticking
+  return el.Force_contact();
+}
+
+}  // namespace
+
+// A model s times larger with the same material carries s^2 times the forces for the same
+// relative motions: so does the sticking force, as the normal one, whatever the variant
+// that scales the factors on the master element.
+TEST(ElContactFrottement, ForceCollanteSuitLEchelleDuModele)
+{
+  const char* variantes[] = {"PENALISATION_PENETRATION 1\nPENALISATION_TANGENTIELLE 0.5",
+                             "PENALISATION_PENETRATION 1\nTYPE_PENALISATION_TANGENTIELLE 5\nPENALISATION_TANGENTIELLE 0.5"};
+  for (const char* v : variantes)
+  {
+    const double s = 10.;
+    const Coordonnee f1 = ForceCollee(1., 1e-3, 1e-5, v);
+    const Coordonnee fs = ForceCollee(s, 1e-3, 1e-5, v);
+    ASSERT_GT(std::abs(f1(1)), 0.);
+    EXPECT_NEAR(fs(3) / f1(3), s * s, 1e-9 * s * s) << v;
+    EXPECT_NEAR(fs(1) / f1(1), s * s, 1e-9 * s * s) << v;
+  }
+}
+
+// A contact just made, the node on the face with no slip: no force yet, but the tangent
+// already holds the node along the face with the sticking factor (else a body held along
+// the face by friction alone has no stiffness there at the first iteration).
+TEST(ElContactFrottement, ContactNaissantRaideurCollante)
+{
+  const double pT = 1e4;
+  ControleFrot c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
+                 "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
+  Coulomb coulomb(0.3);
+  echelle_frot = 1.;
+  MaitreFrot m(1., coulomb.loi);
+  ASSERT_TRUE(m.face);
+  auto n = EsclaveFrot(Coordonnee(0.2, 0.1, 1.05));
+  n->Change_coord2(Coordonnee(0.2, 0.1, 1.));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), n.get(), fct);
+  ASSERT_TRUE(el.Contact(true));
+  ProjetteFrot(el);
+  const ElContact::ResRaid rr = el.SM_K_charge_contact();
+  ASSERT_NE(rr.raid, nullptr);
+  EXPECT_NEAR(el.F_T_MAX(), 0., 1e-12);
+  for (int i = 1; i <= 2; i++)
+  {
+    EXPECT_NEAR((*rr.raid)(i, i), pT, 1e-9 * pT) << i;
+    // the master nodes take the opposite, shared by their shape functions
+    double somme = 0.;
+    for (int q = 1; q <= 4; q++)
+      somme += (*rr.raid)(i, 3 * q + i);
+    EXPECT_NEAR(somme, -pT, 1e-9 * pT) << i;
+  }
+}
+
+// A node sliding along x that turns a little aside: the friction force keeps opposing its
+// slip from where the contact began, at mu N, rather than swinging onto the last small
+// motion of its contact point.
+TEST(ElContactFrottement, GlissementQuiTourneResteSurLeCone)
+{
+  ControleFrot c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
+                 "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE 10000");
+  c.pa.Modif_temps(0., 1.);
+  Coulomb coulomb(0.3);
+  echelle_frot = 1.;
+  MaitreFrot m(1., coulomb.loi);
+  ASSERT_TRUE(m.face);
+  auto n = EsclaveFrot(Coordonnee(0.2, 0.1, 1.05));
+  n->Change_coord2(Coordonnee(0.2, 0.1, 0.99));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), n.get(), fct);
+  ASSERT_TRUE(el.Contact(true));
+  el.TdtversT();
+  struct Cas
+  {
+    double dx, dy;
+  };
+  // along x well beyond the sticking slip, then aside by a hundredth of it
+  const Cas pas[] = {{1e-3, 0.}, {1e-3, 1e-5}};
+  for (const Cas& k : pas)
+  {
+    n->Change_coord2(Coordonnee(0.2 + k.dx, 0.1 + k.dy, 0.99));
+    ProjetteFrot(el);
+    el.SM_charge_contact();
+    const double FN = std::abs(el.F_N_MAX());
+    ASSERT_GT(FN, 0.);
+    EXPECT_NEAR(el.F_T_MAX(), 0.3 * FN, 1e-9 * FN) << k.dy;
+    const Coordonnee& F = el.Force_contact();
+    EXPECT_LT(F(1), -0.999 * 0.3 * FN) << k.dy;
+    EXPECT_NEAR(F(2) / F(1), k.dy / k.dx, 1e-9) << k.dy;
+    el.TdtversT();
+  }
+}
