@@ -405,21 +405,6 @@ void ElContact::Change_dep_max(const double& d) { dep_max = d * ControlesContact
 
 void ElContact::Mise_a_jour_niveau_commentaire() { niveau_commentaire = ControlesContact().Niveau_commentaire_contact(); }
 
-double ElContact::Valeur_fct_nD(Fonction_nD* f) const
-{
-  // Functions of the global variables; the element's own arguments are not passed yet.
-  const Tableau<double>* v = f->Valeur_pour_variables_globales();
-  if (v->Taille() != 1)
-  {
-    std::cout << "\nErreur : la fonction nD " << f->NomFonction()
-              << " doit calculer un scalaire or le tableau de retour est de taille " << v->Taille()
-              << " ce n'est pas normal !\n"
-              << std::flush;
-    Sortie(1);
-  }
-  return (*v)(1);
-}
-
 double ElContact::Valeur_pilotee(Fonction_nD* f, double parametre) const
 {
   return f == nullptr ? parametre : Valeur_fct_nD(f);

@@ -7,11 +7,13 @@
 // element, through a node table and a degree-of-freedom layout taken from pools shared by
 // every contact element.
 
+#include <iosfwd>
 #include <list>
 
 #include "boundary/Droite.h"
 #include "boundary/Plan.h"
 #include "containers/Tableau.h"
+#include "enums/EnumTypeQuelconque.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "nodes/DdlElement.h"
@@ -20,6 +22,7 @@
 
 class Condilineaire;
 class Fonction_nD;
+class TypeQuelconque;
 class Front;
 class Noeud;
 
@@ -47,7 +50,19 @@ class ElContact
     Fonction_nD* fct_nD_tangentielle_borne_regularisation = nullptr;
     Fonction_nD* fct_nD_force_tangentielle_noeud_maxi = nullptr;
     Fonction_nD* fct_niveau_commentaire = nullptr;
+    // Builds, once, the argument containers of each function set.
+    void Init_conteneur_statique() const;
+    // The containers of f: one new quantity per typed argument of f (owned by the caller,
+    // previous entries of tqi are not released), the same pointers read-only, and the
+    // component passed for each (1). An argument contact does not provide stops the run.
+    static void Definition_conteneurs_static_TypeQuelconque(Fonction_nD* f, Tableau<TypeQuelconque*>& tqi,
+                                                            Tableau<const TypeQuelconque*>& tqi_const,
+                                                            Tableau<int>& t_num_ordre);
   };
+
+  // Kind of the value of a typed quantity an element gives to its pilot functions: 1
+  // integer, 2 real, 3 coordinate; 0 for a quantity contact does not provide.
+  static int Genre_argument_fct_nD(EnumTypeQuelconque e);
 
   // ---- construction, copy, destruction
   // Empty element: no boundary, no node.
@@ -128,6 +143,10 @@ class ElContact
   void Change_force(const Coordonnee& F);
   // Time step proposed to an explicit scheme; 0 when none.
   double Pas_de_temps_ideal() const;
+  // Restart record: the state at t and the boundaries; the reading is made into an element
+  // built on the boundaries of the record, every size checked before anything is sized.
+  void Ecri_base_info_ElContact(std::ostream& sort) const;
+  void Lec_base_info_ElContact(std::istream& ent);
 
   // ---- accessors
   int Actif() const { return actif; }

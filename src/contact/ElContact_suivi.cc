@@ -5,6 +5,7 @@
 
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
+#include "elements/Element.h"
 #include "contact/ElContact.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"

@@ -1,25 +1,34 @@
 #ifndef LESCONTACTS_H
 #define LESCONTACTS_H
 
-// The contact manager. The contact search is not built yet: the manager holds no
-// contact element, so every pass over its elements does nothing and its extremes are 0.
+// The contact manager: contact zones, slave nodes and master boundaries, the search of
+// new contacts, the contact elements with their following, release, linear conditions,
+// reactions and restart records.
 
+#include <iosfwd>
 #include <list>
+#include <map>
+#include <vector>
 
 #include "nodes/Condilineaire.h"
 #include "containers/Basiques.h"
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "frame/Temps_CPU_KVpp.h"
+#include "contact/ElContact.h"
+#include "contact/GrilleFrontieres.h"
 
 class MotCle;
 
-class ElContact;
 class Element;
+class Front;
+class Fonction_nD;
 class LesFonctions_nD;
 class LesMaillages;
 class LesReferences;
 class Nb_assemb;
+class Noeud;
+class TypeQuelconque;
 class UtilLecture;
 class Vecteur;
 
@@ -34,40 +43,69 @@ class LesContacts
     double tangent_maxi = 0.;
   };
 
-  LesContacts() = default;
-  // Copies the zones and the state as they are (no part of the program copies a manager).
-  LesContacts(const LesContacts&) = default;
+  // Reaction of one active contact element: force on the slave node and on each node of
+  // the master boundary element, in that element's order.
+  struct ReactCont
+  {
+    Noeud* noeud_esclave = nullptr;  // not owned
+    Coordonnee force_esclave;
+    Tableau<Noeud*> noeuds_maitres;
+    Tableau<Coordonnee> forces_maitres;
+    ReactCont() = default;
+    ReactCont(Noeud* n, const Coordonnee& f) : noeud_esclave(n), force_esclave(f) {}
+    ReactCont(Noeud* n, const Coordonnee& f, const Tableau<Noeud*>& tn, const Tableau<Coordonnee>& tf)
+      : noeud_esclave(n), force_esclave(f), noeuds_maitres(tn), forces_maitres(tf)
+    {
+    }
+    bool operator==(const ReactCont& a) const;
+    bool operator!=(const ReactCont& a) const { return !(*this == a); }
+  };
+
+  using Iter = std::list<ElContact>::iterator;
+
+  LesContacts();
+  // Copies the zones and the state; the lists of the copy designate its own elements, and
+  // the quantities asked for output start empty.
+  LesContacts(const LesContacts& a);
   LesContacts& operator=(const LesContacts&) = delete;
-  virtual ~LesContacts() = default;
+  virtual ~LesContacts();
 
   // CPU counter of the contact computations.
   const Temps_CPU_KVpp& Temps_cpu_Contact() const { return tempsContact; }
-  // Every contact element, active or not, in a stable order (not owned by the caller).
+  // Every contact element, active or not, in the order of the manager's list (pointers to
+  // the elements it owns, valid until the next search, erasure or restore).
   const List_io<ElContact*>& LesElementsDeContact() const { return listContact; }
+  // The elements themselves.
+  const std::list<ElContact>& Liste_contacts() const { return liste_contacts; }
   // Minimum and maximum normal force and maximum tangential force over the active
   // elements, printed when affiche is true and the print level is above 2.
   Extremes Forces_contact_maxi(bool affiche) const;
   // Extreme normal and tangential gaps over the active elements, printed likewise.
   Extremes Gap_contact_maxi(bool affiche) const;
+  // Reactions of the last CalculReaction, one per active element in list order.
+  const Tableau<ReactCont>& Reactions() const { return reactions_contact; }
+  // Writes the reactions; prints elements, reactions and zones.
+  void Affiche(std::ostream& sort) const;
+  void Affiche() const;
 
   // ---- couplings for the storage of the global matrices
-  // Over the active elements: largest half width (demi) and total width (total) of their
-  // couplings in case cas, diagonal included, and the sum of their widest couplings
-  // (cumule); true when there is any such element. Without elements: zeros and false.
+  // Over the active elements with both sides deformable: largest half width (demi) and
+  // total width (total) of their couplings in case cas, diagonal included, and the sum of
+  // their widest couplings (cumule); true when there is any such element. Without
+  // elements: 1, 1, 0 and false.
   virtual bool Largeur_Bande(int& demi, int& total, const Nb_assemb& cas, int& cumule) const;
-  // One linear coupling per active contact element (empty without elements).
+  // One linear coupling per contact element, active or not.
   virtual std::list<Condilineaire> ConnectionCLL() const;
   // Takes the node-to-element index of the meshes after a renumbering.
   virtual void Mise_a_jour_indice(const Tableau<const Tableau<List_io<Element*> >*>& ind);
 
-  // ---- contact search, state and conditions, as the implicit algorithms call them
-  // Without a contact search no contact element is ever created: every operation below
-  // leaves the state as it is and reports no change.
-  // Prepares the contact zones once (says that the contact search is not available).
+  // ---- contact search, state and conditions, as the algorithms call them
+  // Builds the slave nodes, master boundaries (dead angles included) and carrying elements
+  // of the zones, once.
   virtual void Init_contact(LesMaillages& lesMail, const LesReferences& lesRef, LesFonctions_nD* lesFonctionsnD);
   // True while Init_contact has not run.
   bool Init_contact_pas_effectue() const { return !init_contact_fait; }
-  // Checks the initial positions of the slave nodes.
+  // Warns about slave nodes lying inside master elements before the first increment.
   virtual void Verification();
   // Creates the contact elements of the slave nodes in reach (boxes enlarged by twice
   // dep_max); true when it created any.
@@ -91,6 +129,56 @@ class LesContacts
   virtual void CalculReaction(Vecteur& residu, bool& decolle, const Nb_assemb& cas, bool affiche);
   // Linear conditions of the active elements in case cas (valid until the next call).
   virtual std::list<Condilineaire>& ConditionLin(const Nb_assemb& cas);
+  // Number of active elements (kept in nb_contact_actif).
+  int Calcul_Nb_contact_actif();
+  int Nb_contact_actif() const { return nb_contact_actif; }
+  // Smallest time step proposed by the elements; 0 when none.
+  double Pas_de_temps_ideal() const;
+  // Slave nodes of the active elements, for contact type 4 only.
+  void Liste_noeuds_position_changer(std::list<Noeud*>& l);
+  // True when every master node has all its positions fixed.
+  bool Maitres_avec_deplacement_imposer() const;
+  // Zone of an element from the zone tables; 0 when none.
+  int Recup_ref(ElContact& e) const;
+  // Recomputes the boxes at t+dt of the elements carrying master boundaries.
+  void Mise_a_jour_boite_encombrement_element_contenant_front();
+  // The element of the same origin as e, or null.
+  ElContact* Element_contact_deja_present(const ElContact& e);
+  ElContact* Element_contact_deja_present(const Iter& it);
+  // First boundary of the zone list of f's master mesh with the same origin as f, or null.
+  Front* Front_de_meme_origine(const Front* f, int zone) const;
+
+  // ---- output quantities at nodes
+  // The contact quantities offered at nodes (empty when CONTACT_TYPE is 0).
+  List_io<TypeQuelconque> ListeGrandeurs_particulieres(bool absolue = true) const;
+  // Keeps in contact the contact quantities of demande (in reverse order).
+  void List_reduite_aux_contact(const List_io<TypeQuelconque>& demande, List_io<TypeQuelconque>& contact) const;
+  // Stores the list and attaches its contact quantities to the slave nodes.
+  void Init_Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& l);
+  // Adds the contributions of the elements into the node containers of the quantities.
+  void Mise_a_jour_Pour_Grandeur_particuliere(List_io<TypeQuelconque>& l);
+
+  // ---- restart records
+  // Writes the contact elements with their state at t and the contact CPU time.
+  void Ecri_base_info_LesContacts(std::ostream& sort) const;
+  // Reads that record back into a manager whose zones are initialised: the elements that
+  // are not glued are replaced by those of the record, node j of mesh i and element j of
+  // mesh i being given by the two member functions of lesMail. Every count and number is
+  // checked against the model before anything is sized; a damaged record stops the run.
+  void Lec_base_info_LesContacts(std::istream& ent, LesMaillages& lesMail,
+                                 Noeud& (LesMaillages::*noeud)(int, int) const,
+                                 Element& (LesMaillages::*element)(int, int) const);
+
+  // ---- pilot functions
+  // Builds the argument containers of f: one quantity per typed argument, component 1.
+  static void Definition_conteneurs_fctnD_TypeQuelconque(Fonction_nD* f, Tableau<TypeQuelconque*>& tqi,
+                                                         Tableau<const TypeQuelconque*>& tqi_const,
+                                                         Tableau<int>& t_num_ordre);
+  // The function giving the manager's comment level (null: the control parameters).
+  void Init_fct_niveau_commentaire();
+  // The pilot functions of the contact elements, from the names of the control parameters.
+  void Creation_Fct_nD_contact();
+  const ElContact::Fct_nD_contact& Fonctions_pilotage() const { return fonctions_pilotage; }
 
   // ---- contact zones of the command file
   // Reads the contact blocks standing at the current record (auto_contact, zone_contact,
@@ -106,9 +194,16 @@ class LesContacts
   const std::list<Deux_String>& Couples_solide_deformable() const { return couples_solide_deformable; }
   // Number of slave meshes also in auto-contact.
   int Nb_maillages_auto_contact() const { return nb_maillages_auto_contact; }
-  // The manager's comment level: NIVEAU_COMMENTAIRE_LESCONTACTS of the active control
-  // parameters when not 0, else the global print level.
+  int Nb_maillages_esclaves() const { return nb_maillages_esclaves; }
+  int Nb_maillages_maitres() const { return nb_maillages_maitres; }
+  // Per slave index and zone, the slave nodes; per master index and zone, the boundaries.
+  const Tableau<Tableau<Tableau<Noeud*> > >& Noeuds_esclaves() const { return noeuds_esclaves; }
+  const Tableau<Tableau<std::list<Front> > >& Fronts_maitres() const { return fronts_maitres; }
+  // The manager's comment level: its function when set, else
+  // NIVEAU_COMMENTAIRE_LESCONTACTS of the active control parameters when not 0, else the
+  // global print level.
   int Permet_affichage() const;
+  int Permet_affichage(const List_io<TypeQuelconque>* grandeurs) const;
 
   // ---- command-file builder
   // Console dialogue writing a commented template of the contact blocks into the command
@@ -119,7 +214,7 @@ class LesContacts
   Temps_CPU_KVpp tempsContact;
   bool init_contact_fait = false;                 // Init_contact has run
   std::list<Condilineaire> conditions_lineaires;  // returned by ConditionLin
-  List_io<ElContact*> listContact;  // filled by the contact search
+  List_io<ElContact*> listContact;                // the addresses of liste_contacts
 
   // ---- zones read from the command file
   std::list<Quatre_string_un_entier> zones_lues;       // in reading order
@@ -128,9 +223,68 @@ class LesContacts
   std::list<Deux_String> couples_solide_deformable;    // (solid, deformable) mesh names
   static MotCle motCle;                                // ends a list of zones
 
+  // ---- model of the contact
+  LesFonctions_nD* registre_fct_nD = nullptr;          // not owned
+  ElContact::Fct_nD_contact fonctions_pilotage;        // handed to every element
+  Fonction_nD* fonction_niveau_commentaire = nullptr;  // not owned
+  List_io<TypeQuelconque> grandeurs_courantes;         // NUM_ELEMENT, NUM_NOEUD
+  int* num_noeud_courant = nullptr;                    // values in grandeurs_courantes
+  int* num_element_courant = nullptr;
+  std::list<ElContact> liste_contacts;                 // new elements at the front
+  std::list<Iter> contacts_nouveaux;                   // created since the last commit
+  std::list<ElContact> contacts_effaces;               // erased since, most recent first
+  int nb_contact_actif = 0;
+  Tableau<ReactCont> reactions_contact;
+  std::list<Condilineaire> relations_connexion;
+  std::list<Element*> elements_porteurs;               // sorted by address, no repeats
+  Tableau<const Tableau<List_io<Element*> >*> elements_des_noeuds;  // not owned
+  Tableau<Tableau<std::list<Front> > > fronts_maitres;  // per master index, per zone
+  Tableau<Tableau<Tableau<Noeud*> > > noeuds_esclaves;  // per slave index, per zone
+  Tableau<Tableau<Tableau<int> > > code_collage;        // glue code of each slave node
+  Tableau<std::map<Noeud*, std::list<Iter> > > tesN_encontact;  // per slave mesh number
+  int nb_maillages_esclaves = 0;
+  int nb_maillages_maitres = 0;
+  List_io<TypeQuelconque> grandeurs_sortie;
+  std::vector<GrilleFrontieres> grilles;               // per zone, boxes of the master boundaries
+
  private:
   // Reads a pass of contact blocks; smoothing values of the zones read appended to lissage.
   void Lecture_passe(UtilLecture& entreePrinc, const LesReferences& lesRef, int niveau, std::list<int>& lissage);
+  // Zones of the loops: max(1, number of zones read).
+  int Nb_zones() const;
+  // Adds the dead-angle boundaries to fronts_maitres.
+  void ElementAngleMort(LesMaillages& lesMail);
+  // Moves the slave nodes of the zones of glue code 2 onto the master surface.
+  void Suppression_gap_pour_noeud_collant();
+  // Whether the element e contains the node n (through elements_des_noeuds).
+  bool Element_contient_noeud(const Element* e, const Noeud* n) const;
+  // Inserts e at the front of the list, with its iterators in tesN_encontact and
+  // contacts_nouveaux.
+  Iter Insere(const ElContact& e);
+  // Erases the element at it, a copy of it kept in contacts_effaces unless it was created
+  // during the increment; message: the caller named in the error message.
+  Iter Efface(Iter it, const char* appelant);
+  // The list of iterators of n's elements; null when n has none.
+  std::list<Iter>* Liste_du_noeud(const Noeud* n);
+  // Rebuilds listContact from liste_contacts.
+  void Synchronise();
+  // The search of one slave node X (zone z, glue code c) against the master boundaries;
+  // initial: DefElemCont's rules, else Nouveau's.
+  bool Recherche_noeud(Noeud* X, int z, int c, bool initial, double d, double D, int niveau);
+  // Builds the grid of each zone over its boundaries (their own boxes, or their owner
+  // element's box with elements true), for queries widened by at most marge (by 0 in the
+  // zones without glued nodes when elements is false).
+  void Construction_grilles(bool elements, double marge);
+  // Creation line of DefElemCont.
+  void Ligne_creation(const ElContact& e, int c, int z) const;
+
+  // arguments of the comment-level function
+  static Tableau<const TypeQuelconque*> tqi_const_fct_nD_niveau_commentaire;
+  static Tableau<TypeQuelconque*> tqi_fct_nD_niveau_commentaire;
+  static Tableau<int> t_num_ordre_fct_nD_niveau_commentaire;
 };
+
+std::ostream& operator<<(std::ostream& sort, const LesContacts::ReactCont& r);
+std::istream& operator>>(std::istream& ent, LesContacts::ReactCont& r);
 
 #endif

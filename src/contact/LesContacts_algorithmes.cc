@@ -1,40 +1,401 @@
-// Contact operations called by the implicit algorithms. The contact search is not built:
-// no contact element exists, so nothing changes and there is no contact condition.
+// The manager during the increments: following, erasure and release of the contact
+// elements, commit and restore, linear conditions and reactions.
 
 #include <iostream>
 
+#include "boundary/ElFrontiere.h"
+#include "boundary/Front.h"
 #include "contact/LesContacts.h"
+#include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "geometry/Vecteur.h"
+#include "nodes/Noeud.h"
+#include "Resolin/Nb_assemb.h"
 
-void LesContacts::Init_contact(LesMaillages&, const LesReferences&, LesFonctions_nD*)
+bool LesContacts::Actualisation(int choix)
 {
-  if (!init_contact_fait)
-    std::cout << "\n attention: la recherche de contact n'est pas disponible dans cette version,"
-              << " aucun element de contact ne sera cree " << std::endl;
-  init_contact_fait = true;
+  tempsContact.Mise_en_route_du_comptage();
+  bool change = false;
+  const int niveau = Permet_affichage();
+  if (niveau > 4)
+  {
+    std::cout << "\n -- LesContacts::Actualisation: choix: " << choix;
+    std::cout << "\n liste des Elcontact avant actualisation (fct du niveau de commentaire des elcontact): ";
+    for (const ElContact& e : liste_contacts) e.Affiche(2);
+    std::cout << " fin liste ";
+  }
+  for (Iter it = liste_contacts.begin(); it != liste_contacts.end(); ++it)
+  {
+    ElContact& E = *it;
+    if (E.Actif() == 0)
+      continue;
+    const int r = E.Actualisation();
+    ElContact* D = r == 2 ? Element_contact_deja_present(it) : nullptr;
+    const bool perdu = r == 0 || (r < 0 && choix == 0 && !E.Collant());
+    if (perdu)
+    {
+      if (niveau > 2)
+      {
+        std::cout << "\n"
+                  << "  inactivation contact (les_contacts) pour cause de perte de contact:";
+        if (niveau > 4)
+          std::cout << " test= " << r;
+        E.Affiche(1);
+      }
+      E.Met_Inactif();
+      change = true;
+    }
+    else if (D != nullptr && D->Actif() != 0)
+    {
+      if (niveau > 2)
+      {
+        std::cout << "\n"
+                  << "inactivation contact apres chgt de frontiere (les_contacts) pour cause de duplication:";
+        E.Affiche(1);
+      }
+      E.Met_Inactif();
+      change = true;
+    }
+    else if (D == nullptr && niveau > 6)
+    {
+      std::cout << "\n"
+                << " contact maintenu: ";
+      E.Affiche(1);
+    }
+    // another element of the same slave node may take over
+    if (E.Actif() == 0)
+    {
+      std::list<Iter>* liste = Liste_du_noeud(E.Const_Esclave());
+      if (liste != nullptr)
+        for (const Iter& c : *liste)
+        {
+          if (c == it || c->Actif() != 0)
+            continue;
+          c->Met_actif();
+          const int r2 = c->Actualisation();
+          ElContact* D2 = r2 == 2 ? Element_contact_deja_present(it) : nullptr;
+          if (D2 != nullptr || r2 <= 0)
+          {
+            c->Met_Inactif();
+            if (c->Permet_affichage() > 2)
+              std::cout << " ===>> inactivation car element doublon ";
+          }
+          else if (niveau > 2)
+          {
+            std::cout << "\n"
+                      << "reactivation contact :";
+            c->Affiche(1);
+          }
+        }
+    }
+  }
+  if (niveau > 4)
+  {
+    std::cout << "\n"
+              << " liste des Elcontact apres actualisation (fct du niveau de commentaire des elcontact): ";
+    for (const ElContact& e : liste_contacts) e.Affiche(2);
+    std::cout << " fin liste ";
+    Calcul_Nb_contact_actif();
+    std::cout << "\n"
+              << " nb_contact_actif= " << nb_contact_actif << std::endl;
+  }
+  tempsContact.Arret_du_comptage();
+  return change;
 }
 
-void LesContacts::Verification() {}
-
-bool LesContacts::DefElemCont(double) { return false; }
-
-bool LesContacts::Actualisation(int) { return false; }
-
-bool LesContacts::Nouveau(double) { return false; }
-
-bool LesContacts::SuppressionDefinitiveElemInactif() { return false; }
-
-bool LesContacts::RelachementNoeudcolle() { return false; }
-
-void LesContacts::TdtversT() {}
-
-void LesContacts::TversTdt() {}
-
-void LesContacts::EffMarque() {}
-
-void LesContacts::CalculReaction(Vecteur&, bool& decolle, const Nb_assemb&, bool) { decolle = false; }
-
-std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb&)
+bool LesContacts::SuppressionDefinitiveElemInactif()
 {
+  tempsContact.Mise_en_route_du_comptage();
+  const int niveau = Permet_affichage();
+  if (niveau > 4)
+    std::cout << "\n"
+              << " -- LesContacts::SuppressionDefinitiveElemInactif: ";
+  int nb = 0;
+  for (Iter it = liste_contacts.begin(); it != liste_contacts.end();)
+  {
+    if (it->Actif() != 0)
+      ++it;
+    else if (it->Collant())
+    {
+      it->Met_actif();
+      ++it;
+    }
+    else
+    {
+      if (niveau > 3)
+      {
+        std::cout << "\neffacement contact:";
+        it->Affiche(1);
+      }
+      it = Efface(it, " LesContacts::SuppressionDefinitiveElemInactif(.. \n");
+      nb++;
+    }
+  }
+  Synchronise();
+  if (niveau > 2 && nb > 0)
+    std::cout << "\n"
+              << " sup: " << nb << " effacement(s) definitif(s) de contact ";
+  if (niveau > 6 && nb == 0)
+    std::cout << " aucun effacement ";
+  tempsContact.Arret_du_comptage();
+  return nb > 0;
+}
+
+bool LesContacts::RelachementNoeudcolle()
+{
+  tempsContact.Mise_en_route_du_comptage();
+  const int niveau = Permet_affichage();
+  if (niveau > 4)
+    std::cout << "\n"
+              << " -- LesContacts::RelachementNoeudcolle(): ";
+  bool relache = false;
+  for (ElContact& E : liste_contacts)
+    if (E.Actif() != 0 && !E.Collant() && E.Decol())
+    {
+      if (niveau > 2)
+      {
+        std::cout << "\n"
+                  << "inactivation (relachement) pour cause de decollement du contact";
+        E.Affiche(1);
+        std::cout << std::endl;
+      }
+      E.Met_Inactif();
+      relache = true;
+    }
+  if (!relache && niveau > 6)
+    std::cout << " aucun noeud relache ";
+  tempsContact.Arret_du_comptage();
+  return relache;
+}
+
+void LesContacts::TdtversT()
+{
+  for (ElContact& e : liste_contacts) e.TdtversT();
+  contacts_nouveaux.clear();
+  contacts_effaces.clear();
+}
+
+void LesContacts::TversTdt()
+{
+  // the creations of the increment are undone
+  for (const Iter& it : contacts_nouveaux)
+  {
+    std::list<Iter>* l = Liste_du_noeud(it->Const_Esclave());
+    if (l == nullptr)
+    {
+      std::cout << "\n"
+                << "*** Erreur : on ne trouve pas la liste d'element en contact avec le noeud esclave "
+                << it->Const_Esclave()->Num_noeud() << " du maillage " << it->Const_Esclave()->Num_Mail()
+                << " la suite n'est pas possible "
+                << " LesContacts::TversTdt(.. \n";
+      Sortie(1);
+    }
+    l->remove(it);
+    if (l->empty())
+      tesN_encontact(it->Const_Esclave()->Num_Mail()).erase(const_cast<Noeud*>(it->Const_Esclave()));
+    liste_contacts.erase(it);
+  }
+  // then the erasures, the most recent first
+  for (const ElContact& c : contacts_effaces)
+  {
+    const Noeud* n = c.Const_Esclave();
+    const bool present = Element_contact_deja_present(c) != nullptr;
+    if (n->Num_Mail() < 1 || n->Num_Mail() > tesN_encontact.Taille())
+    {
+      std::cout << "\n"
+                << "\n*** Erreur : on ne trouve pas la liste d'element en contact avec le noeud esclave "
+                << n->Num_noeud() << " du maillage " << n->Num_Mail() << " la suite n'est pas possible "
+                << " LesContacts::TversTdt(.. \n";
+      Sortie(1);
+    }
+    if (!present)
+    {
+      liste_contacts.push_front(c);
+      tesN_encontact(n->Num_Mail())[const_cast<Noeud*>(n)].push_front(liste_contacts.begin());
+    }
+  }
+  contacts_nouveaux.clear();
+  contacts_effaces.clear();
+  for (ElContact& e : liste_contacts) e.TversTdt();
+  Synchronise();
+  Calcul_Nb_contact_actif();
+  if (ParaGlob::NiveauImpression() > 4 || Permet_affichage() > 4)
+    std::cout << "\n"
+              << "\n >> LesContacts::TversTdt : nb contact actif = " << nb_contact_actif << std::endl;
+}
+
+std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
+{
+  tempsContact.Mise_en_route_du_comptage();
+  Calcul_Nb_contact_actif();
   conditions_lineaires.clear();
+  for (ElContact& e : liste_contacts)
+    if (e.Actif() != 0)
+      conditions_lineaires.push_front(e.ConditionLi(cas.n));
+  tempsContact.Arret_du_comptage();
   return conditions_lineaires;
+}
+
+void LesContacts::EffMarque()
+{
+  tempsContact.Mise_en_route_du_comptage();
+  for (const Condilineaire& c : conditions_lineaires)
+    if (c.Tab_Enum().Taille() > 0 && c.Noe() != nullptr)
+      c.Noe()->Change_fixe(c.Tab_Enum()(1), false);
+  tempsContact.Arret_du_comptage();
+}
+
+void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& cas, bool affiche)
+{
+  tempsContact.Mise_en_route_du_comptage();
+  const int niveau = Permet_affichage();
+  if (niveau > 4)
+    std::cout << "\n"
+              << " -- LesContacts::CalculReaction: \n";
+  const int n = cas.n;
+  const int type = ElContact::Recup_et_mise_a_jour_type_contact();
+  reactions_contact.Change_taille(Calcul_Nb_contact_actif());
+  decol = false;
+  const bool axi = ParaGlob::AxiSymetrie();
+  int k = 0;
+  for (ElContact& E : liste_contacts)
+  {
+    if (E.Actif() == 0)
+      continue;
+    ++k;
+    Noeud* S = E.Esclave();
+    const int p = S->Pointeur_assemblage(X1, n);
+    if (p == -1)
+    {
+      std::cout << "\n"
+                << "Erreur : ddl X1 "
+                << " inexistant  pour le cas de charge " << n << std::endl
+                << " LesContacts::CalculReaction( (1)\n";
+      tempsContact.Arret_du_comptage();
+      Sortie(1);
+    }
+    const int d = S->Coord0().Dimension();
+    const int dp = axi ? d - 1 : d;
+    Coordonnee R(d);
+    for (int c = 1; c <= dp; ++c) R(c) = -residu(p + c - 1);
+    const bool cinematique = type == 1 || type == 3;
+    if (cinematique)
+      E.Change_force(R);
+    if (niveau > 5)
+    {
+      if (cinematique)
+        std::cout << "\n LesContacts::CalculReaction >> Details: residu totale = contact + CL + F_int (noeud:"
+                  << S->Num_noeud() << " maillage:" << S->Num_Mail() << ")\nR=" << R << " gapTDT= " << E.Gaptdt()
+                  << "\n dont F_contact= " << E.Force_contact();
+      else if (type == 2 || type == 4 || type == 41 || type == 42)
+      {
+        std::cout << "\n LesContacts::CalculReaction >> Details: F_contact  (noeud:" << S->Num_noeud()
+                  << " maillage:" << S->Num_Mail() << ")\nForce= " << E.Force_contact() << " gapTDT= " << E.Gaptdt();
+      }
+      else
+      {
+        std::cout << "\n *** erreur, cas de type de contact= " << type << " pas encore pris en compte ";
+        tempsContact.Arret_du_comptage();
+        Sortie(1);
+      }
+      std::cout << "\n noeud: coor_tdt: " << *S->Coord2() << "\n delta: " << (*S->Coord2() - S->Coord1());
+      if (!cinematique && niveau > 7)
+        E.Affiche(0);
+    }
+    if (E.Decol())
+      decol = true;
+    const Tableau<Noeud*>& M = E.Elfront()->Eleme()->TabNoeud();
+    const int m = M.Taille();
+    if (cinematique)
+    {
+      Tableau<Coordonnee> F(m, Coordonnee(d));
+      for (int j = 1; j <= m; ++j)
+      {
+        const int q = M(j)->Pointeur_assemblage(X1, n);
+        if (q == -1)
+        {
+          std::cout << "\n"
+                    << "Erreur : ddl X1 "
+                    << " inexistant  pour le cas de charge " << n << std::endl
+                    << " LesContacts::CalculReaction( (2)\n";
+          tempsContact.Arret_du_comptage();
+          Sortie(1);
+        }
+        for (int c = 1; c <= dp; ++c) F(j)(c) = residu(q + c - 1);
+      }
+      reactions_contact(k) = ReactCont(S, R, M, F);
+    }
+    else
+      reactions_contact(k) = ReactCont(S, E.Force_contact(), M, E.TabForce_cont());
+  }
+  Forces_contact_maxi(affiche);
+  Gap_contact_maxi(affiche);
+  tempsContact.Arret_du_comptage();
+}
+
+double LesContacts::Pas_de_temps_ideal() const
+{
+  double p = ConstMath::tresgrand;
+  for (const ElContact& e : liste_contacts)
+  {
+    const double q = e.Pas_de_temps_ideal();
+    if (q != 0. && q < p)
+      p = q;
+  }
+  return p == ConstMath::tresgrand ? 0. : p;
+}
+
+void LesContacts::Liste_noeuds_position_changer(std::list<Noeud*>& l)
+{
+  tempsContact.Mise_en_route_du_comptage();
+  l.clear();
+  if (ElContact::Recup_et_mise_a_jour_type_contact() == 4)
+  {
+    if (Permet_affichage() > 6)
+      std::cout << "\n -- LesContacts::Liste_noeuds_position_changer: ";
+    for (ElContact& e : liste_contacts)
+      if (e.Actif() != 0)
+        l.push_back(e.Esclave());
+  }
+  tempsContact.Arret_du_comptage();
+}
+
+bool LesContacts::Maitres_avec_deplacement_imposer() const
+{
+  const int dim = ParaGlob::Dimension();
+  for (int i = 1; i <= nb_maillages_maitres; ++i)
+    for (int z = 1; z <= fronts_maitres(i).Taille(); ++z)
+      for (const Front& f : fronts_maitres(i)(z))
+      {
+        const Tableau<Noeud*>& tn = f.Eleme_const()->TabNoeud_const();
+        for (int k = 1; k <= tn.Taille(); ++k)
+          for (int c = 0; c < dim; ++c)
+            if (!tn(k)->Ddl_fixe(Enum_ddl(X1 + c)))
+              return false;
+      }
+  return true;
+}
+
+int LesContacts::Recup_ref(ElContact& e) const
+{
+  for (int i = 1; i <= fronts_maitres.Taille(); ++i)
+    for (int j = 1; j <= std::min(Nb_zones(), fronts_maitres(i).Taille()); ++j)
+    {
+      bool front_trouve = false;
+      for (const Front& f : fronts_maitres(i)(j))
+        if (f == *e.Elfront())
+        {
+          front_trouve = true;
+          break;
+        }
+      if (!front_trouve)
+        continue;
+      for (int k = 1; k <= noeuds_esclaves.Taille(); ++k)
+        if (j <= noeuds_esclaves(k).Taille())
+          for (int m = 1; m <= noeuds_esclaves(k)(j).Taille(); ++m)
+            if (noeuds_esclaves(k)(j)(m) == e.Esclave())
+              return j;
+    }
+  return 0;
 }

@@ -28,7 +28,7 @@ std::string Lettre(const std::string& ref) { return ref.substr(0, 1); }
 
 // " nom_mail= <mesh> " before a reference; nothing when no mesh was named (the reader would
 // otherwise take the reference for the mesh name).
-std::string Maillage(const std::string& nom) { return nom.empty() ? std::string() : " nom_mail= " + nom + " "; }
+std::string Texte_nom_mail(const std::string& nom) { return nom.empty() ? std::string() : " nom_mail= " + nom + " "; }
 
 // A zone (slave nodes, master faces) under the given block header; nothing is written when
 // a reference has not the letter of its kind.
@@ -55,7 +55,7 @@ void Zone(std::ofstream& sort, const char* entete)
   sort << entete << "\n#----------------------------------------------------"
        << "\n# ref noeuds            |      ref face             |"
        << "\n#----------------------------------------------------"
-       << "\n " << Maillage(mail_esclave) << " " << ref_noeud << " " << Maillage(mail_maitre) << " " << ref_face
+       << "\n " << Texte_nom_mail(mail_esclave) << " " << ref_noeud << " " << Texte_nom_mail(mail_maitre) << " " << ref_face
        << std::endl;
 }
 }  // namespace

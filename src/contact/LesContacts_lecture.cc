@@ -72,13 +72,6 @@ void Verif_reference(const LesReferences& lesRef, const std::string& maillage, c
 }
 }  // namespace
 
-int LesContacts::Permet_affichage() const
-{
-  const ParaAlgoControle* pa = ParaGlob::param != nullptr ? ParaGlob::param->ParaAlgoControleActifs() : nullptr;
-  if (pa != nullptr && pa->Niveau_commentaire_LesContact() != 0)
-    return pa->Niveau_commentaire_LesContact();
-  return ParaGlob::NiveauImpression();
-}
 
 void LesContacts::Lecture_zone_contact(UtilLecture& entreePrinc, const LesReferences& lesRef)
 {

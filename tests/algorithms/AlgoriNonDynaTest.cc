@@ -651,7 +651,7 @@ class ContactsCompteur : public LesContacts
   }
 };
 
-// Every contact type on a slave mesh with the empty manager: the operations are called
+// Every contact type on a slave mesh without master mesh: the operations are called
 // where the increments and iterations need them, and the result is that of the
 // calculation without contact.
 TEST(Contact, LesCheminsDuContactAvecLeGestionnaireVideNeChangentRien)
@@ -676,7 +676,10 @@ TEST(Contact, LesCheminsDuContactAvecLeGestionnaireVideNeChangentRien)
     ASSERT_EQ(cube.algo->pa.ContactType(), type);
     ContactsCompteur contacts;
     cube.Execute(nullptr, &contacts);
-    EXPECT_NE(cube.sortie.find("la recherche de contact n'est pas disponible"), std::string::npos) << cube.sortie;
+    // a single mesh, slave only: no master boundary, hence no contact element
+    EXPECT_EQ(contacts.Nb_maillages_esclaves(), 1);
+    EXPECT_EQ(contacts.Nb_maillages_maitres(), 0);
+    EXPECT_TRUE(contacts.LesElementsDeContact().empty());
     EXPECT_EQ(cube.algo->Num_increment(), 2);
     EXPECT_EQ(cube.algo->compteur, iterations_sans);
     const std::vector<double> u = cube.Deplacement();

@@ -1,0 +1,170 @@
+// Restart record of a contact element: its state at t, its boundaries.
+
+#include <iostream>
+#include <string>
+
+#include "boundary/ElFrontiere.h"
+#include "boundary/Front.h"
+#include "contact/ElContact.h"
+#include "frame/Sortie.h"
+#include "nodes/Noeud.h"
+
+namespace
+{
+[[noreturn]] void Enregistrement_abime(const std::string& attendu, const std::string& lu)
+{
+  std::cout << "\n erreur dans la lecture d'un element de contact, on attendait : " << attendu
+            << " alors que l'on a lue : " << lu << "\n ElContact::Lec_base_info_ElContact(..." << std::endl;
+  Sortie(1);
+}
+
+// A count read from the stream, checked within [0, maxi] before anything is sized.
+int Lit_taille(std::istream& ent, const char* etiquette, int maxi)
+{
+  std::string mot;
+  ent >> mot;
+  if (mot != etiquette)
+    Enregistrement_abime(etiquette, mot);
+  long n = -1;
+  ent >> n;
+  if (!ent || n < 0 || n > maxi)
+  {
+    std::cout << "\n erreur dans la lecture d'un element de contact, la taille lue " << n
+              << " n'est pas acceptable (maxi " << maxi << ")"
+              << "\n ElContact::Lec_base_info_ElContact(..." << std::endl;
+    Sortie(1);
+  }
+  return static_cast<int>(n);
+}
+
+void Lit_mot(std::istream& ent, const char* attendu)
+{
+  std::string mot;
+  ent >> mot;
+  if (mot != attendu)
+    Enregistrement_abime(attendu, mot);
+}
+
+// "Coordonnee dim= d x1 .. xd", d at most 3.
+void Lit_point(std::istream& ent, Coordonnee& X)
+{
+  Lit_mot(ent, "Coordonnee");
+  const int d = Lit_taille(ent, "dim=", 3);
+  Coordonnee Y(d);
+  for (int k = 1; k <= d; ++k) ent >> Y(k);
+  X = Y;
+}
+}  // namespace
+
+void ElContact::Ecri_base_info_ElContact(std::ostream& sort) const
+{
+  sort << "\n Elcontact: "
+       << " actif= " << actif << " Mtdt= " << Mt << " ener_frot= " << energie_frottement
+       << " ener_penal= " << energie_penalisation << " penalisation= " << penalisation_t
+       << " penalisation_tangentielle= " << penalisation_tangentielle_t << "\n num_zone_contact= " << num_zone_contact
+       << " cas_collant= " << (cas_collant ? 1 : 0) << " phi_theta_0= " << phi_theta_0
+       << "\n F_cont= " << force_contact << " F_facette= " << tabForce_cont << " norme_F_N= " << F_N_max
+       << " norme_F_T= " << F_T_max << "\n gap= " << gap_t << " nb_decol= " << nb_decol_t << " nb_pene= " << nb_pene_t
+       << " dep_T_t= " << dep_T_t << " mult_pene_t= " << mult_pene_t << " mult_tang_t= " << mult_tang_t
+       << " type_traj= " << type_trajectoire_t << "\n normale: " << N << " dep_tangentiel: " << dep_tangentiel << " ";
+  elfront->Ecriture_base_info_front(sort);
+  if (elfront_initiale == nullptr || elfront_initiale->MemeOrigine(*elfront))
+    sort << "\n front_initiale 1 ";
+  else
+  {
+    sort << "\n front_initiale 0";
+    elfront_initiale->Ecriture_base_info_front(sort);
+  }
+  sort << " ";
+}
+
+void ElContact::Lec_base_info_ElContact(std::istream& ent)
+{
+  // tables of the record are at most as long as the element's node table
+  const int maxi = tabNoeud.Taille();
+  Lit_mot(ent, "Elcontact:");
+  Lit_mot(ent, "actif=");
+  ent >> actif;
+  Lit_mot(ent, "Mtdt=");
+  Lit_point(ent, Mt);
+  Lit_mot(ent, "ener_frot=");
+  ent >> energie_frottement;
+  Lit_mot(ent, "ener_penal=");
+  ent >> energie_penalisation;
+  Lit_mot(ent, "penalisation=");
+  ent >> penalisation_t;
+  Lit_mot(ent, "penalisation_tangentielle=");
+  ent >> penalisation_tangentielle_t;
+  penalisation = penalisation_t;
+  penalisation_tangentielle = penalisation_tangentielle_t;
+  Lit_mot(ent, "num_zone_contact=");
+  ent >> num_zone_contact;
+  Lit_mot(ent, "cas_collant=");
+  int collant = 0;
+  ent >> collant;
+  cas_collant = collant != 0;
+  Lit_mot(ent, "phi_theta_0=");
+  Lit_mot(ent, "Vecteur");
+  {
+    const int n = Lit_taille(ent, "taille=", maxi);
+    Vecteur v(n);
+    for (int k = 1; k <= n; ++k) ent >> v(k);
+    phi_theta_0 = v;
+  }
+  Lit_mot(ent, "F_cont=");
+  Lit_point(ent, force_contact);
+  Lit_mot(ent, "F_facette=");
+  Lit_mot(ent, "Tableau");
+  {
+    const int n = Lit_taille(ent, ":taille=", maxi);
+    tabForce_cont.Change_taille(n);
+    for (int k = 1; k <= n; ++k) Lit_point(ent, tabForce_cont(k));
+  }
+  Lit_mot(ent, "norme_F_N=");
+  ent >> F_N_max;
+  Lit_mot(ent, "norme_F_T=");
+  ent >> F_T_max;
+  Lit_mot(ent, "gap=");
+  ent >> gap_t;
+  Lit_mot(ent, "nb_decol=");
+  ent >> nb_decol_t;
+  Lit_mot(ent, "nb_pene=");
+  ent >> nb_pene_t;
+  Lit_mot(ent, "dep_T_t=");
+  ent >> dep_T_t;
+  Lit_mot(ent, "mult_pene_t=");
+  ent >> mult_pene_t;
+  Lit_mot(ent, "mult_tang_t=");
+  ent >> mult_tang_t;
+  Lit_mot(ent, "type_traj=");
+  ent >> type_trajectoire_t;
+  Lit_mot(ent, "normale:");
+  Lit_point(ent, N);
+  Lit_mot(ent, "dep_tangentiel:");
+  Lit_point(ent, dep_tangentiel);
+  if (!ent)
+    Enregistrement_abime("un nombre", "?");
+  Mtdt = Mt;
+  nb_decol_tdt = nb_decol_t;
+  gap_tdt = gap_t;
+  dep_T_tdt = dep_T_t;
+  nb_pene_tdt = nb_pene_t;
+  mult_pene_tdt = mult_pene_t;
+  mult_tang_tdt = mult_tang_t;
+  type_trajectoire_tdt = type_trajectoire_t;
+  elfront->Lecture_base_info_front(ent);
+  if (elfront_t != elfront)
+    delete elfront_t;
+  elfront_t = elfront;
+  noeud_t = noeud;
+  tabNoeud_t = tabNoeud;
+  Lit_mot(ent, "front_initiale");
+  int meme = 1;
+  ent >> meme;
+  if (meme == 0)
+  {
+    if (elfront_initiale == nullptr)
+      elfront_initiale = new Front(*elfront);
+    elfront_initiale->Lecture_base_info_front(ent);
+  }
+}

@@ -1,0 +1,438 @@
+// Search of new contacts: the first search of a calculation (DefElemCont) and the search
+// after each converged increment (Nouveau). A slave node is tested only against the master
+// boundaries of its zone whose boxes can hold it, found through a bucket grid per zone
+// whose candidates come in the order of the boundary lists; above comment level 6 every
+// boundary is visited, as its messages ask.
+
+#include <cmath>
+#include <iostream>
+
+#include "boundary/ElFrontiere.h"
+#include "boundary/Front.h"
+#include "contact/LesContacts.h"
+#include "control/ParaAlgoControle.h"
+#include "elements/Element.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "nodes/Noeud.h"
+
+namespace
+{
+const ParaAlgoControle& Parametres_recherche()
+{
+  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
+    return *ParaGlob::param->ParaAlgoControleActifs();
+  static const ParaAlgoControle defaut;
+  return defaut;
+}
+
+// Mesh of an element for the messages: that of its first node.
+int Maillage_elem(Element* e) { return e->Tab_noeud()(1)->Num_Mail(); }
+}  // namespace
+
+void LesContacts::Mise_a_jour_boite_encombrement_element_contenant_front()
+{
+  for (Element* e : elements_porteurs) e->Boite_encombre_element(TEMPS_tdt);
+}
+
+void LesContacts::Construction_grilles(bool elements, double marge)
+{
+  const int nz = Nb_zones();
+  grilles.resize(static_cast<std::size_t>(nz));
+  for (int z = 1; z <= nz; ++z)
+  {
+    GrilleFrontieres& g = grilles[static_cast<std::size_t>(z - 1)];
+    g.Vide();
+    for (int i = 1; i <= nb_maillages_maitres; ++i)
+      if (z <= fronts_maitres(i).Taille())
+        for (Front& f : fronts_maitres(i)(z))
+        {
+          if (elements)
+          {
+            const DeuxCoordonnees& b = f.PtEI()->RecupBoite_encombre_element();
+            g.Ajout(&f, const_cast<DeuxCoordonnees&>(b).Premier(), const_cast<DeuxCoordonnees&>(b).Second());
+          }
+          else
+            g.Ajout(f);
+        }
+    // the widening of the glued nodes only where there are some: a large one would make
+    // the grid one cell (a wider query falls back to a scan of every box)
+    bool colle = false;
+    if (!elements)
+      for (int k = 1; k <= nb_maillages_esclaves && !colle; ++k)
+        if (z <= code_collage(k).Taille())
+          for (int m = 1; m <= code_collage(k)(z).Taille() && !colle; ++m) colle = code_collage(k)(z)(m) != 0;
+    g.Construction(elements || colle ? marge : 0.);
+  }
+}
+
+void LesContacts::Ligne_creation(const ElContact& e, int c, int z) const
+{
+  const Noeud* X = e.Const_Esclave();
+  Element* el = e.Elfront()->PtEI();
+  std::cout << "contact entre noeud ";
+  if (c != 0)
+    std::cout << " collant ";
+  std::cout << X->Num_noeud() << " du maillage " << X->Num_Mail() << " et frontiere " << e.Elfront()->Num_frontiere()
+            << " de l'element " << el->Num_elt_const() << " du maillage " << Maillage_elem(el) << "(zone" << z << ")"
+            << std::flush;
+}
+
+bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d, double D, int niveau)
+{
+  bool resultat = false;
+  const Coordonnee P = *X->Coord2();
+  GrilleFrontieres& g = grilles[static_cast<std::size_t>(z - 1)];
+  const bool literal = niveau > 6;
+  // the boundaries to visit: every box, or the candidates of the grid
+  const double e = initial ? (c != 0 ? D : 0.) : 3. * d;
+  const std::vector<int>* candidats = nullptr;
+  if (!literal)
+    candidats = &g.Candidats(P, e);
+  const int nb = literal ? g.Taille() : static_cast<int>(candidats->size());
+  for (int r = 0; r < nb; ++r)
+  {
+    Front& F = *g.Frontiere(literal ? r : (*candidats)[static_cast<std::size_t>(r)]);
+    if (initial && X->Num_Mail() > nb_maillages_esclaves)
+    {
+      std::cout << "\n ***  erreur le noeud " << X->Num_noeud() << " du maillage  " << X->Num_Mail()
+                << " ne fait pas partie d'un maillage declare comme esclave "
+                << " il y a sans doute une erreur dans la mise en donnees "
+                << " par exemple dans la definition des zones de contact ... " << std::endl;
+      Sortie(1);
+    }
+    std::list<Iter>* liste = Liste_du_noeud(X);
+    const int n = liste == nullptr ? 0 : static_cast<int>(liste->size());
+    // a boundary already followed by one of the node's elements
+    bool deja = false;
+    if (liste != nullptr)
+      for (const Iter& it : *liste)
+        if (it->Elfront()->MemeOrigine(F))
+        {
+          deja = true;
+          if (!initial && it->Permet_affichage() > 6)
+          {
+            std::cout << "\n     noeud esclave deja en contact ";
+            it->Affiche(1);
+          }
+          break;
+        }
+    if (deja)
+      continue;
+    Element* el = F.PtEI();
+    // a boundary of an element holding the node: that boundary only is skipped
+    if (Element_contient_noeud(el, X))
+      continue;
+    bool dans_boite = false;
+    if (initial)
+      dans_boite = c != 0 ? F.In_boite_emcombrement_front(P, D) : F.In_boite_emcombrement_front(P);
+    else
+    {
+      if (niveau > 7)
+        std::cout << "\n"
+                  << " rappel: coordonnee noeud esclave : " << P
+                  << "\n boite d'encombrement de l'element maitre qui contient la frontiere:\n mini -> "
+                  << const_cast<DeuxCoordonnees&>(el->RecupBoite_encombre_element()).Premier() << " maxi -> "
+                  << const_cast<DeuxCoordonnees&>(el->RecupBoite_encombre_element()).Second();
+      dans_boite = el->In_boite_emcombrement_elem(P, 3. * d);
+    }
+    if (!dans_boite)
+      continue;
+    ElContact candidat(&F, X, fonctions_pilotage, &F, initial ? c : 0);
+    candidat.Num_zone_contact() = z;
+    candidat.Change_lissage_normale(lissage_zone.Taille() >= z ? lissage_zone(z) : 0);
+    const int niv_cand = candidat.Permet_affichage();
+    if (!initial && (niveau > 5 || niv_cand > 5))
+    {
+      std::cout << "\n    "
+                << "     test nouveau contact: examen plus precis:  frontiere: " << F.Num_frontiere()
+                << ", type: " << Nom_type_geom(F.Eleme()->Type_geom_front()) << " de l'element "
+                << el->Num_elt_const() << " du maillage " << Maillage_elem(el);
+      if (niveau > 7)
+        candidat.Affiche(0);
+    }
+    const bool trouve = candidat.Contact(true);
+    if (initial && niveau > 5)
+    {
+      std::cout << "\n"
+                << " recherche du contact entre noeud " << X->Num_noeud() << " du maillage " << X->Num_Mail()
+                << " et frontiere " << F.Num_frontiere() << " de l'element " << el->Num_elt_const() << " du maillage "
+                << Maillage_elem(el);
+      std::cout << (trouve ? "\n --> contact trouve " : "\n --> pas de contact ");
+      if (niveau > 6 && F.In_boite_emcombrement_front(P))
+        std::cout << ", coordonnee noeud esclave : " << P
+                  << "\n boite d'encombrement de l'element qui contient la frontiere:\n mini -> "
+                  << const_cast<DeuxCoordonnees&>(el->RecupBoite_encombre_element()).Premier() << " maxi -> "
+                  << const_cast<DeuxCoordonnees&>(el->RecupBoite_encombre_element()).Second()
+                  << "\n boite d'encombrement de  la frontiere:\n mini -> " << F.Encom_mini_FR() << " maxi -> "
+                  << F.Encom_maxi_FR();
+      std::cout << std::endl;
+    }
+    if (!initial && niv_cand > 5)
+      std::cout << "\n     retour de Contact: ret= " << trouve;
+    if (!trouve)
+    {
+      if (!initial && (niveau > 5 || niv_cand > 5))
+        std::cout << "     --> pas de contact ";
+      continue;
+    }
+    if (initial)
+    {
+      if (n == 0)
+      {
+        if (Element_contact_deja_present(candidat) != nullptr)
+        {
+          std::cout << "\n*** Erreur : l'element de contact existe déjà, ce n'est pas normal " << X->Num_noeud()
+                    << " du maillage " << X->Num_Mail() << " la suite n'est pas possible "
+                    << " LesContacts::DefElemCont(.. \n";
+          tempsContact.Arret_du_comptage();
+          Sortie(1);
+        }
+        const Iter it = Insere(candidat);
+        resultat = true;
+        if (niveau > 3)
+        {
+          std::cout << "\n";
+          Ligne_creation(*it, c, z);
+        }
+        if (niveau > 6)
+        {
+          std::cout << "\n pt intersection: " << it->Point_intersection();
+          F.Affiche(0);
+        }
+      }
+      else
+      {
+        // the closer contact point wins; the most recent element is the one compared
+        const Iter premier = liste->front();
+        const double d_candidat = (P - candidat.Point_intersection()).Norme();
+        const double d_premier = (P - premier->Point_intersection()).Norme();
+        if (d_candidat < d_premier)
+        {
+          Efface(premier, " LesContacts::DefElemCont(.. \n");
+          ElContact* present = Element_contact_deja_present(candidat);
+          if (present != nullptr)
+          {
+            if (present->Actif() == 0)
+              present->Met_actif();
+          }
+          else
+          {
+            const Iter it = Insere(candidat);
+            resultat = true;
+            if (niveau > 3)
+            {
+              std::cout << "\n"
+                        << " --- changement d'element en contact ---";
+              Ligne_creation(*it, c, z);
+            }
+          }
+        }
+      }
+    }
+    else
+    {
+      ElContact* present = Element_contact_deja_present(candidat);
+      if (present != nullptr)
+      {
+        if (present->Actif() == 0)
+        {
+          present->Met_actif();
+          if (niveau > 5 || niv_cand > 5)
+          {
+            std::cout << " remis en actif:  ";
+            present->Affiche(1);
+          }
+        }
+        else if (niveau > 5 || niv_cand > 5)
+          std::cout << "     --> contact deja enregistre ";
+      }
+      else
+      {
+        const Iter it = Insere(candidat);
+        resultat = true;
+        if (niveau > 3 || niv_cand > 3)
+        {
+          std::cout << "\n    "
+                    << " newcontact: ";
+          it->Affiche(1);
+        }
+      }
+    }
+  }
+  return resultat;
+}
+
+bool LesContacts::DefElemCont(double d)
+{
+  tempsContact.Mise_en_route_du_comptage();
+  bool resultat = false;
+  const int niveau = Permet_affichage();
+  if (niveau > 4)
+    std::cout << "\n -- LesContacts::Def Elem Cont, initialement " << liste_contacts.size() << " elem contact ";
+  contacts_nouveaux.clear();
+  contacts_effaces.clear();
+  ElContact::Change_dep_max(2. * d);
+  const double D = std::abs(Parametres_recherche().DistanceMaxiAuPtProjete());
+  for (int i = 1; i <= nb_maillages_maitres; ++i)
+    for (int z = 1; z <= fronts_maitres(i).Taille(); ++z)
+      for (Front& f : fronts_maitres(i)(z)) f.Boite_encombrement_frontiere(TEMPS_t, 2. * d);
+  Construction_grilles(false, D);
+  const int nz = Nb_zones();
+  for (int k = 1; k <= nb_maillages_esclaves; ++k)
+    for (int z = 1; z <= std::min(nz, noeuds_esclaves(k).Taille()); ++z)
+    {
+      const Tableau<Noeud*>& tn = noeuds_esclaves(k)(z);
+      for (int m = 1; m <= tn.Taille(); ++m)
+      {
+        *num_noeud_courant = tn(m)->Num_noeud();
+        *num_element_courant = 0;
+        if (Recherche_noeud(tn(m), z, code_collage(k)(z)(m), true, d, D, niveau))
+          resultat = true;
+      }
+    }
+  Synchronise();
+  if (niveau > 2)
+  {
+    std::cout << "\n"
+              << "            apres Def Elem Cont: " << liste_contacts.size() << " elem contact ";
+    if (!contacts_nouveaux.empty())
+      std::cout << ", " << contacts_nouveaux.size() << " nouveau(x) ";
+    if (!contacts_effaces.empty())
+      std::cout << ", " << contacts_effaces.size() << " effacement(s) ";
+    std::cout << std::flush;
+  }
+  tempsContact.Arret_du_comptage();
+  return resultat;
+}
+
+bool LesContacts::Nouveau(double d)
+{
+  tempsContact.Mise_en_route_du_comptage();
+  const int niveau = Permet_affichage();
+  bool resultat = false;
+  const std::size_t nb_nouveaux_debut = contacts_nouveaux.size();
+  if (niveau > 3)
+    std::cout << "\n"
+              << " -- LesContacts::Nouveau:   temps= " << ParaGlob::Variables_de_temps()->TempsCourant();
+  const int nz = Nb_zones();
+  if (niveau > 4)
+  {
+    std::cout << "\n"
+              << "   >> bilan des noeud(s) actuellement en contact: ";
+    int nb_en_contact = 0;
+    for (int k = 1; k <= nb_maillages_esclaves; ++k)
+      for (int z = 1; z <= std::min(nz, noeuds_esclaves(k).Taille()); ++z)
+        for (int m = 1; m <= noeuds_esclaves(k)(z).Taille(); ++m)
+        {
+          Noeud* X = noeuds_esclaves(k)(z)(m);
+          *num_noeud_courant = X->Num_noeud();
+          *num_element_courant = 0;
+          const bool en_contact = Liste_du_noeud(X) != nullptr;
+          if (en_contact)
+            nb_en_contact++;
+          if (Permet_affichage(&grandeurs_courantes) > 5)
+          {
+            std::cout << "\n     noeud  " << X->Num_noeud() << " du maillage " << X->Num_Mail()
+                      << " coord2= " << *X->Coord2();
+            if (en_contact)
+            {
+              std::cout << "\n       --> noeud actuellement en contact ";
+              if (code_collage(k)(z)(m) != 0)
+                std::cout << " collant ";
+            }
+            else
+              std::cout << "\n       --> noeud actuellement pas en contact ";
+            std::cout << std::flush;
+          }
+        }
+    std::cout << "\n"
+              << "   ->> bilan : " << nb_en_contact << " noeud(s) actuellement en contact: ";
+    std::cout << "\n"
+              << "    >> liste des Elcontact au debut de LesContacts::Nouveau: (fct du niveau de commentaire des "
+                 "elcontact): ";
+    for (const ElContact& e : liste_contacts) e.Affiche(2);
+    std::cout << "    fin liste ";
+    std::cout << "\n"
+              << "   ->> bilan : " << liste_contacts.size() << " element(s) de contact: ";
+  }
+  Mise_a_jour_boite_encombrement_element_contenant_front();
+  ElContact::Change_dep_max(3. * d);
+  // inactive elements that are not glued: reactivated, or erased
+  for (Iter it = liste_contacts.begin(); it != liste_contacts.end();)
+  {
+    if (it->Actif() != 0 || it->Collant())
+    {
+      ++it;
+      continue;
+    }
+    *num_noeud_courant = it->Const_Esclave()->Num_noeud();
+    *num_element_courant = it->Elfront()->PtEI()->Num_elt_const();
+    if (it->Contact(true))
+    {
+      it->Met_actif();
+      if (Permet_affichage(&grandeurs_courantes) > 3)
+      {
+        std::cout << "\n    reactivation (dans LesContacts::Nouveau) contact: ";
+        it->Affiche(1);
+        std::cout << std::endl;
+      }
+      ++it;
+    }
+    else
+    {
+      if (Permet_affichage(&grandeurs_courantes) > 3)
+      {
+        std::cout << "\n    effacement contact (dans LesContacts::Nouveau): ";
+        it->Affiche(1);
+        std::cout << std::endl;
+      }
+      it = Efface(it, " LesContacts::Nouveau(.. \n");
+    }
+  }
+  for (int i = 1; i <= nb_maillages_maitres; ++i)
+    for (int z = 1; z <= fronts_maitres(i).Taille(); ++z)
+      for (Front& f : fronts_maitres(i)(z)) f.Boite_encombrement_frontiere(TEMPS_tdt, d);
+  Construction_grilles(true, 3. * d);
+  for (int k = 1; k <= nb_maillages_esclaves; ++k)
+    for (int z = 1; z <= std::min(nz, noeuds_esclaves(k).Taille()); ++z)
+    {
+      const Tableau<Noeud*>& tn = noeuds_esclaves(k)(z);
+      for (int m = 1; m <= tn.Taille(); ++m)
+      {
+        if (code_collage(k)(z)(m) != 0)
+          continue;
+        *num_noeud_courant = tn(m)->Num_noeud();
+        *num_element_courant = 0;
+        const int niv = Permet_affichage(&grandeurs_courantes);
+        if (niv > 6)
+          std::cout << "\n    "
+                    << " (re) examen eventuel : contact du noeud  " << tn(m)->Num_noeud() << " du maillage "
+                    << tn(m)->Num_Mail() << " coord2= " << *tn(m)->Coord2();
+        if (Recherche_noeud(tn(m), z, 0, false, d, 0., niv))
+          resultat = true;
+      }
+    }
+  Synchronise();
+  if (niveau > 3)
+  {
+    std::cout << "\n   "
+              << " en fin de  LesContacts::Nouveau: bilan: " << liste_contacts.size() << " elem(s) contact ";
+    if (!contacts_nouveaux.empty())
+      std::cout << ", " << (contacts_nouveaux.size() - nb_nouveaux_debut) << " nouveau(x) ";
+    if (!contacts_effaces.empty())
+      std::cout << ", " << contacts_effaces.size() << " effactement(s) ";
+  }
+  if (niveau > 4)
+  {
+    std::cout << "\n"
+              << " liste des Elcontact a la fin de LesContacts::Nouveau: (fct du niveau de commentaire des elcontact): ";
+    for (const ElContact& e : liste_contacts) e.Affiche(2);
+    std::cout << " fin liste ";
+  }
+  if (niveau > 3)
+    std::cout << "\n    "
+              << " <== fin LesContacts::Nouveau ";
+  tempsContact.Arret_du_comptage();
+  return resultat;
+}
