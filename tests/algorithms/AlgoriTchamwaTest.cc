@@ -1,6 +1,7 @@
 // Tchamwa calculation: parameters of the command file and their refusals, restart block
 // (a block of another type keeps the command file's values), factory and copy, variable
-// factor of the moderated variants, refusal of contact by those variants, XML schema.
+// factor of the moderated variants, refusal of contact by those variants, XML schema, the
+// step proposed by the contact.
 
 #include <algorithm>
 #include <fstream>
@@ -38,6 +39,8 @@ class TchamwaOuvert : public AlgoriTchamwa
   using AlgoriTchamwa::deltat_critique;
   using AlgoriTchamwa::deltat_critique_repris;
   using AlgoriTchamwa::deltat_repris;
+  using AlgoriTchamwa::dt2_X_Gt;
+  using AlgoriTchamwa::dt_V_Gt;
   using AlgoriTchamwa::degre_deno_;
   using AlgoriTchamwa::degre_num_;
   using AlgoriTchamwa::n_;
@@ -55,17 +58,18 @@ class Tchamwa : public ::testing::Test
   Calcul c;
   std::unique_ptr<TchamwaOuvert> algo;
   std::string sortie;
-  // The command file: the type record, then texte, then the control sections.
-  void Prepare(const std::string& texte, const std::string& controle = "")
+  // The command file: the type record, then texte, then the control sections; the mesh
+  // (cube.kor) a bar of one hexahedron unless given.
+  void Prepare(const std::string& texte, const std::string& controle = "", const std::string& maillage = "")
   {
-    RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+    RepertoireTemporaire::Ecrire("cube.kor", maillage.empty() ? Barre("cube", 1, 0.) : maillage);
     c.Prepare("< cube.kor\ndynamique_explicite_tchamwa\n" + texte + "\ncontrole\n" + controle +
               "\nresultats\nfin_du_fichier\n");
     kvtest::CaptureCout([&] { c.mails->LectureLesMaillages(); });
   }
-  void Construit(const std::string& texte, const std::string& controle = "")
+  void Construit(const std::string& texte, const std::string& controle = "", const std::string& maillage = "")
   {
-    Prepare(texte, controle);
+    Prepare(texte, controle, maillage);
     sortie = kvtest::CaptureCout([&] {
       algo = std::make_unique<TchamwaOuvert>(true, kSansSousType, kSansFlag, *c.lec);
       algo->pa.Lecture_paraAlgoControle(*c.lec);
@@ -388,5 +392,48 @@ TEST_F(Tchamwa, VariantesAPhiVariableRefusentLeContact)
         << r.sortie;
     EXPECT_NE(r.sortie.find("AlgoriTchamwa::Calcul_Equilibre" + std::to_string(variante)), std::string::npos);
   }
+}
+
+// ------------------------------------------------------------------ step proposed by the contact
+
+// A mesh without elements: no stability limit, so only the proposal moves the step.
+TEST_F(Tchamwa, PasProposeParLeContact)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n phi= 1.01", "DELTAt 1.e-3\nDELTAtMINI 1.e-6",
+            "nom_maillage point\nnoeuds\n1 NOEUDS\n1 0 0 0\nelements\n0 ELEMENTS\n");
+  LesMaillages* mails = c.mails.get();
+  const double coef_X_Gt = algo->coef_X_Gt;
+  struct Cas
+  {
+    double propose, pas;  // the proposal, the step it leaves
+    bool change;
+  } cas[] = {{0., 1.e-3, false}, {2.e-3, 1.e-3, false}, {1.e-3, 1.e-3, false}, {4.e-4, 4.e-4, true},
+             {1.e-6, 1.e-6, true}};
+  for (const Cas& k : cas)
+  {
+    bool change = false;
+    kvtest::CaptureCout([&] {
+      algo->pa.Modif_Deltat(1.e-3);
+      algo->Gestion_pas_de_temps(true, mails, 1, 0.);
+      change = algo->Gestion_pas_de_temps(false, mails, 3, k.propose);
+    });
+    EXPECT_EQ(change, k.change) << k.propose;
+    EXPECT_EQ(algo->deltat, k.pas) << k.propose;
+    EXPECT_EQ(algo->pa.Deltat(), k.pas) << k.propose;
+    // the coefficients of the scheme follow the step
+    EXPECT_EQ(algo->dt_V_Gt, k.pas) << k.propose;
+    EXPECT_DOUBLE_EQ(algo->dt2_X_Gt, k.pas * k.pas * coef_X_Gt) << k.propose;
+  }
+  // under the smallest step allowed the calculation stops
+  kvtest::CaptureCout([&] {
+    algo->pa.Modif_Deltat(1.e-3);
+    algo->Gestion_pas_de_temps(true, mails, 1, 0.);
+  });
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { algo->Gestion_pas_de_temps(false, mails, 3, 5.e-7); });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("modification du pas de temps  impossible, le nouveau pas de temps calcule est plus petit "
+                          "que le pas de temps mini limite: 1e-06"),
+            std::string::npos)
+      << r.sortie;
 }
 }  // namespace

@@ -297,6 +297,9 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       const bool aff_contact = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
       if (!SecondMembreEnergContact(lesContacts, *Ass_X, vglob_contact, aff_contact))
         arret = true;
+      // the step the contact elements propose applies from the next increment (without
+      // contact there is none, and the check of the step was made at the start)
+      Gestion_pas_de_temps(false, lesMail, 3, lesContacts->Pas_de_temps_ideal());
     }
     if (arret)
     {
